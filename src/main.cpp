@@ -1,0 +1,22 @@
+// The program entry: checks the command line and starts the client.
+#include <cstring>
+#include <string>
+
+#include "common/format.h"
+#include "platform/code_pages.h"
+#include "platform/machine_facts.h"
+#include "platform/message_box.h"
+
+int main(int argc, char** argv) {
+  bool hasAddress = false, hasPort = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--headless") == 0) Machine().headless = true;
+    if (std::strcmp(argv[i], "-gwsip") == 0 && i + 1 < argc) hasAddress = true;
+    if (std::strcmp(argv[i], "-gwsport") == 0 && i + 1 < argc) hasPort = true;
+  }
+  if (!hasAddress || !hasPort) {
+    ShowMessageBox(ConvertCodePage(GB("无法单独启动客户端，需要通过登陆器启动！"), kCodePageGb, DisplayCodePage()));
+    return 1;
+  }
+  return 0;
+}

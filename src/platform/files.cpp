@@ -1,0 +1,130 @@
+// Path resolution and file-system helpers on POSIX.
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Name of the entry of `folder` that matches `component`: exact first, then without regard to case.
+std::string MatchComponent(const std::string& folder, const std::string& component) {
+  if (component == "." || component == "..") return component;
+  std::string probe = folder.empty() ? component : folder + "/" + component;
+  struct stat st;
+  if (lstat(probe.c_str(), &st) == 0) return component;
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return component;
+  std::vector<std::string> candidates;
+  while (dirent* e = readdir(dir)) {
+    if (strcasecmp(e->d_name, component.c_str()) == 0) candidates.emplace_back(e->d_name);
+  }
+  closedir(dir);
+  if (candidates.empty()) return component;
+  return *std::min_element(candidates.begin(), candidates.end());
+}
+
+std::string Resolve(std::string folder, std::string_view path) {
+  std::string component;
+  bool first = true;
+  auto flush = [&] {
+    if (component.empty()) return;
+    std::string matched = MatchComponent(folder, component);
+    if (folder.empty()) {
+      folder = matched;
+    } else if (folder == "/") {
+      folder += matched;
+    } else {
+      folder += "/" + matched;
+    }
+    component.clear();
+  };
+  for (char c : path) {
+    if (c == '\\' || c == '/') {
+      if (first && folder.empty() && c == '/') folder = "/";
+      flush();
+    } else {
+      component.push_back(c);
+    }
+    first = false;
+  }
+  flush();
+  return folder;
+}
+
+}  // namespace
+
+std::string ResolvePath(std::string_view base, std::string_view gamePath) {
+  std::string folder(base);
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return Resolve(folder, gamePath);
+}
+
+std::string HostPath(std::string_view name) { return Resolve(std::string(), name); }
+
+bool FileExists(std::string_view name) {
+  struct stat st;
+  return stat(HostPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(std::string_view name) {
+  struct stat st;
+  return stat(HostPath(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int64_t FileSizeOf(std::string_view name) {
+  struct stat st;
+  if (stat(HostPath(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<int64_t>(st.st_size);
+}
+
+bool ForceDirectories(std::string_view name) {
+  std::string path = HostPath(name);
+  if (path.empty()) return false;
+  for (size_t i = 1; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/') {
+      std::string part = path.substr(0, i);
+      struct stat st;
+      if (stat(part.c_str(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode)) return false;
+        continue;
+      }
+      if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+  }
+  return true;
+}
+
+bool DeleteFileNamed(std::string_view name) { return unlink(HostPath(name).c_str()) == 0; }
+
+bool RenameFileNamed(std::string_view from, std::string_view to) {
+  return std::rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
+}
+
+bool CreateEmptyFile(std::string_view name) {
+  std::string path = HostPath(name);
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
+std::string ProgramFile() {
+  std::vector<char> buf(4096);
+  ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return std::string();
+  return std::string(buf.data(), static_cast<size_t>(n));
+}
+
+std::string ProgramFolder() {
+  std::string file = ProgramFile();
+  size_t slash = file.rfind('/');
+  return slash == std::string::npos ? std::string("./") : file.substr(0, slash + 1);
+}

@@ -1,0 +1,18 @@
+// The system's modal message box: an SDL message box where a display exists, otherwise one line on
+// stderr. Every message is also handed to the log hook (the error log, once the logs exist) and, in
+// tests, to a capture hook.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Shows `text`, given in the display code page (see DisplayCodePage), with the caption given in UTF-8.
+void ShowMessageBox(const std::string& text, const std::string& captionUtf8 = "");
+
+// The code page of texts handed to the system: 936 under a simplified-Chinese start-up locale, else 950.
+int DisplayCodePage();
+
+// Filled by the logs at start-up: receives each message (display code page) for the error log.
+extern void (*MessageBoxLogHook)(const std::string& text);
+// When set (tests, the scripted null backend), receives each message as UTF-8 instead of any box.
+extern std::function<void(const std::string& utf8)> MessageBoxCapture;
