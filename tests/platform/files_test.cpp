@@ -1,0 +1,91 @@
+// Path resolution, file helpers and streams.
+#include <gtest/gtest.h>
+
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/streams.h"
+#include "support/test_dirs.h"
+
+TEST(Files, ResolvesGamePathsWithoutRegardToCase) {
+  ScratchDir dir;
+  dir.Write("Dat/Effect.dat", "x");
+  dir.Write("dat2/a.txt", "y");
+  EXPECT_EQ(ResolvePath(dir.Path(), "dat\\EFFECT.DAT"), dir.Path() + "Dat/Effect.dat");
+  EXPECT_EQ(ResolvePath(dir.Path(), "DAT2\\A.TXT"), dir.Path() + "dat2/a.txt");
+  // A missing component (a file about to be made) is kept as written, below the matched folders.
+  EXPECT_EQ(ResolvePath(dir.Path(), "dat\\New.dat"), dir.Path() + "Dat/New.dat");
+  // A full name (root followed by a game path) resolves the same way.
+  EXPECT_TRUE(FileExists(dir.Path() + "DAT\\effect.dat"));
+  EXPECT_EQ(FileSizeOf(dir.Path() + "dat\\effect.DAT"), 1);
+  EXPECT_EQ(FileSizeOf(dir.Path() + "dat\\none.dat"), -1);
+  EXPECT_FALSE(FileExists(dir.Path() + "dat"));
+  EXPECT_TRUE(DirectoryExists(dir.Path() + "dat"));
+}
+
+TEST(Files, ExactMatchWinsOverCaseInsensitiveOne) {
+  ScratchDir dir;
+  dir.Write("abc", "lower");
+  dir.Write("ABC", "upper");
+  EXPECT_EQ(HostPath(dir.Path() + "ABC"), dir.Path() + "ABC");
+  EXPECT_EQ(HostPath(dir.Path() + "abc"), dir.Path() + "abc");
+  EXPECT_EQ(HostPath(dir.Path() + "Abc"), dir.Path() + "ABC");  // first in name order
+}
+
+TEST(Files, ForceDirectoriesAndEmptyFiles) {
+  ScratchDir dir;
+  EXPECT_TRUE(ForceDirectories(dir.Path() + "a\\b\\c"));
+  EXPECT_TRUE(DirectoryExists(dir.Path() + "a/b/c"));
+  EXPECT_TRUE(CreateEmptyFile(dir.Path() + "a\\b\\c\\f.ini"));
+  EXPECT_EQ(FileSizeOf(dir.Path() + "a/b/c/f.ini"), 0);
+  EXPECT_FALSE(ForceDirectories(dir.Path() + "a\\b\\c\\f.ini\\d"));  // a file stands in the way
+  EXPECT_FALSE(CreateEmptyFile(dir.Path() + "missing\\f.ini"));
+}
+
+TEST(Streams, ExactReadsRaiseOnShortData) {
+  ScratchDir dir;
+  std::string name = dir.Write("f.bin", std::string("\x01\x02\x03\x04\x05", 5));
+  TFileStream file(name, FileMode::OpenRead);
+  EXPECT_EQ(file.Size(), 5);
+  EXPECT_EQ(file.ReadValue<uint32_t>(), 0x04030201u);
+  uint8_t two[2];
+  EXPECT_THROW(file.ReadBuffer(two, 2), EReadError);
+  EXPECT_THROW(TFileStream(dir.Path() + "none", FileMode::OpenRead), EInOutError);
+
+  TMemoryStream mem;
+  mem.Write("abc", 3);
+  mem.SetPosition(1);
+  char c[2];
+  mem.ReadBuffer(c, 2);
+  EXPECT_EQ(std::string(c, 2), "bc");
+  EXPECT_THROW(mem.ReadBuffer(c, 1), EReadError);
+  mem.SetPosition(-5);
+  EXPECT_EQ(mem.Read(c, 1), 0u);
+}
+
+TEST(Streams, SplitsLinesAtCrLfAndCrLf) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"a\n", {"a"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"\n", {""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitTextLines(c.text), c.lines) << c.text;
+}
+
+TEST(Streams, AppendFileKeepsEarlierContent) {
+  ScratchDir dir;
+  std::string name = dir.Write("log.txt", "old\r\n");
+  TAppendFile file;
+  file.Open(name);
+  file.Write("new\r\n");
+  EXPECT_EQ(dir.Read("log.txt"), "old\r\nnew\r\n");  // on disk before Close
+  file.Close();
+  TAppendFile missing;
+  EXPECT_THROW(missing.Open(dir.Path() + "no/such/folder/x.log"), EInOutError);
+}

@@ -1,0 +1,41 @@
+// The INI reader and writer.
+#include "platform/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "support/test_dirs.h"
+
+TEST(IniFile, ReadsSectionsAndKeysWithoutRegardToCase) {
+  ScratchDir dir;
+  std::string name = dir.Write("Game.ini",
+                               "; comment\r\n[ChineseTranslate]\r\n ChineseType = 1 \r\nHex=0x10\r\nBad=12x\r\n"
+                               "[Other]\r\nChineseType=7\r\n");
+  TIniFile ini(name);
+  EXPECT_EQ(ini.ReadInteger("chinesetranslate", "CHINESETYPE", 0), 1);
+  EXPECT_EQ(ini.ReadInteger("Other", "ChineseType", 0), 7);
+  EXPECT_EQ(ini.ReadInteger("ChineseTranslate", "Hex", 0), 16);
+  EXPECT_EQ(ini.ReadInteger("ChineseTranslate", "Bad", 5), 5);
+  EXPECT_EQ(ini.ReadInteger("ChineseTranslate", "Missing", -3), -3);
+  EXPECT_EQ(ini.ReadString("Nowhere", "x", "def"), "def");
+  EXPECT_TRUE(ini.ValueExists("OTHER", "chinesetype"));
+  EXPECT_FALSE(ini.SectionExists("none"));
+}
+
+TEST(IniFile, WritesGoToTheFileAtOnceAndCreateIt) {
+  ScratchDir dir;
+  std::string name = dir.Path() + "new.ini";
+  {
+    TIniFile ini(name);
+    ini.WriteInteger("A", "x", 1);
+    ini.WriteInteger("B", "y", 2);
+    ini.WriteInteger("a", "z", 3);   // same section, other case
+    ini.WriteInteger("A", "X", -4);  // replaces x
+  }
+  EXPECT_EQ(dir.Read("new.ini"), "[A]\r\nX=-4\r\nz=3\r\n\r\n[B]\r\ny=2\r\n");
+  TIniFile again(name);
+  EXPECT_EQ(again.ReadInteger("a", "x", 0), -4);
+  again.DeleteKey("A", "z");
+  again.EraseSection("B");
+  EXPECT_EQ(dir.Read("new.ini"), "[A]\r\nX=-4\r\n\r\n");
+}
