@@ -20,7 +20,7 @@ bool SimplifiedLocale = false;
 namespace {
 
 constexpr uint16_t kLocaleEnglishUs = 0x0409;
-constexpr uint16_t kLanguageChinese = 4;     // primary language: the low 10 bits
+constexpr uint16_t kLanguageChinese = 4;        // primary language: the low 10 bits
 constexpr uint16_t kSubLanguageSimplified = 2;  // sub-language: bits 10 to 15
 
 constexpr const char* kSettingsFile = "GameSetting.ini";
@@ -28,9 +28,13 @@ constexpr const char* kLanguageSection = "ChineseTranslate";
 constexpr const char* kLanguageKey = "ChineseType";
 
 // The text as a zero-terminated string would hand it over.
-std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
+std::string_view UpToZero(std::string_view text) {
+  return text.substr(0, text.find('\0'));
+}
 
-std::string SettingsPath(std::string_view clientRoot) { return std::string(clientRoot) + kSettingsFile; }
+std::string SettingsPath(std::string_view clientRoot) {
+  return std::string(clientRoot) + kSettingsFile;
+}
 
 }  // namespace
 
@@ -50,7 +54,9 @@ std::string GbToDisplayText(std::string_view text) {
   return SimplifiedLocale ? std::string(text) : TGBBIG5Convert::GBToBIG5(text);
 }
 
-std::string GbToDisplayPChar(std::string_view text) { return GbToDisplayText(text); }
+std::string GbToDisplayPChar(std::string_view text) {
+  return GbToDisplayText(text);
+}
 
 std::string DateTimeToDisplayText(double moment) {
   constexpr int64_t kMsPerDay = 86400000;
@@ -65,13 +71,16 @@ std::string DateTimeToDisplayText(double moment) {
   unsigned month, dayOfMonth;
   CivilFromDays(day + kDateTimeEpochDays, &year, &month, &dayOfMonth);
   if (year < 1 || year > 9999) throw EConvertError("Invalid date and time");
-  std::string text = Format("%04lld-%02u-%02u %02lld:%02lld:%02lld", static_cast<long long>(year), month,
-                            dayOfMonth, static_cast<long long>(time / 3600000),
-                            static_cast<long long>(time / 60000 % 60), static_cast<long long>(time / 1000 % 60));
+  std::string text =
+      Format("%04lld-%02u-%02u %02lld:%02lld:%02lld", static_cast<long long>(year), month, dayOfMonth,
+             static_cast<long long>(time / 3600000), static_cast<long long>(time / 60000 % 60),
+             static_cast<long long>(time / 1000 % 60));
   return SimplifiedLocale ? text : Big5TextToGb(text);
 }
 
-void ShowDisplayMessage(std::string_view text) { ShowMessageBox(GbToDisplayPChar(text)); }
+void ShowDisplayMessage(std::string_view text) {
+  ShowMessageBox(GbToDisplayPChar(text));
+}
 
 std::string TGBBIG5Convert::GBToBIG5(std::string_view text) {
   // The mapping works on the characters themselves, so the GB text passes through UTF-8 on its way.
@@ -84,7 +93,9 @@ std::string TGBBIG5Convert::BIG5ToGB(std::string_view text) {
   return Utf8ToCodePage(kCodePageGb, MapChineseCharactersUtf8(utf8, false));
 }
 
-std::string Big5TextToGb(std::string_view text) { return TGBBIG5Convert::BIG5ToGB(text); }
+std::string Big5TextToGb(std::string_view text) {
+  return TGBBIG5Convert::BIG5ToGB(text);
+}
 
 int32_t RoundToInt(double x) {
   double sum = x + 6755399441055744.0;
@@ -107,4 +118,6 @@ void WriteChineseType(int32_t value, std::string_view clientRoot) {
   TIniFile(path).WriteInteger(kLanguageSection, kLanguageKey, value);
 }
 
-void SaveChineseType(std::string_view clientRoot) { WriteChineseType(ChineseType, clientRoot); }
+void SaveChineseType(std::string_view clientRoot) {
+  WriteChineseType(ChineseType, clientRoot);
+}

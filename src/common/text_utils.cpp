@@ -13,7 +13,9 @@ TFileVersion FileVersion;
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -68,7 +70,9 @@ std::string GetDelimitedField(std::string_view text, int32_t n, char separator) 
   }
 }
 
-std::string TextOrEmpty(std::string_view text) { return std::string(text); }
+std::string TextOrEmpty(std::string_view text) {
+  return std::string(text);
+}
 
 void PrefixZeroPadded(std::string_view prefix, int32_t number, int32_t digits, std::string& result) {
   // The limit 10^(digits + 1) rounded to an integer: 0 below the power 0, beyond any int32 from 10^10.
@@ -112,7 +116,9 @@ std::string GetLocalIpAddress() {
   return addresses.empty() ? std::string() : addresses.back();
 }
 
-std::string ReverseText(std::string_view text) { return std::string(text.rbegin(), text.rend()); }
+std::string ReverseText(std::string_view text) {
+  return std::string(text.rbegin(), text.rend());
+}
 
 std::string UpperCaseLatinLetters(std::string_view text) {
   std::string result(text);
@@ -159,4 +165,6 @@ int32_t QuadrantOfPoint(int32_t originX, int32_t originY, int32_t targetX, int32
   return 4;
 }
 
-int32_t IdFromWordAndHighByte(uint16_t low, uint8_t highByte) { return (highByte >> 1) * 65536 + low; }
+int32_t IdFromWordAndHighByte(uint16_t low, uint8_t highByte) {
+  return (highByte >> 1) * 65536 + low;
+}

@@ -96,7 +96,9 @@ std::string SecondsToDayHourMinuteText(int32_t seconds) {
 
 TvoTime::TvoTime() : startMs_(Clock().MonotonicMs()) {}
 
-uint64_t TvoTime::Elapsed64() const { return Clock().MonotonicMs() - startMs_; }
+uint64_t TvoTime::Elapsed64() const {
+  return Clock().MonotonicMs() - startMs_;
+}
 
 void TvoTime::StartPeriod() {
   if (!armed_) return;

@@ -40,7 +40,7 @@ class TvoTime {
  private:
   uint64_t Elapsed64() const;
 
-  uint64_t startMs_;       // monotonic clock at creation
+  uint64_t startMs_;         // monotonic clock at creation
   uint64_t periodMark_ = 0;  // elapsed time at which the current period began (64 bits: never wraps)
   bool armed_ = true;
 };
