@@ -3,11 +3,11 @@
 #include <string>
 
 #include "common/format.h"
-#include "platform/code_pages.h"
+#include "common/language.h"
 #include "platform/machine_facts.h"
-#include "platform/message_box.h"
 
 int main(int argc, char** argv) {
+  DetectSimplifiedLocale();
   bool hasAddress = false, hasPort = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--headless") == 0) Machine().headless = true;
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "-gwsport") == 0 && i + 1 < argc) hasPort = true;
   }
   if (!hasAddress || !hasPort) {
-    ShowMessageBox(ConvertCodePage(GB("无法单独启动客户端，需要通过登陆器启动！"), kCodePageGb, DisplayCodePage()));
+    ShowDisplayMessage(GB("无法单独启动客户端，需要通过登陆器启动！"));
     return 1;
   }
   return 0;
