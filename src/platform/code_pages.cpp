@@ -45,8 +45,8 @@ iconv_t Converter(int from, int to) {
 
 // The two OpenCC converters, opened on first use and closed at exit.
 struct ChineseMappers {
-  opencc_t toTraditional = opencc_open("s2t.json");
-  opencc_t toSimplified = opencc_open("t2s.json");
+  opencc_t toTraditional = opencc_open("s2tw.json");
+  opencc_t toSimplified = opencc_open("tw2s.json");
   ~ChineseMappers() {
     for (opencc_t od : {toTraditional, toSimplified}) {
       if (od != reinterpret_cast<opencc_t>(-1)) opencc_close(od);

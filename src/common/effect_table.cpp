@@ -1,0 +1,109 @@
+// Loading of the effect table and the parsing of its parameter texts.
+#include "common/effect_table.h"
+
+#include "common/errors.h"
+#include "common/table_file.h"
+#include "common/text_utils.h"
+#include "platform/files.h"
+
+namespace {
+
+// The effect names by code; the position is the code.
+const char* const kEffectNames[31] = {
+    "nil",
+    "NewKuangBaoDan",
+    "SuperKuangBaoDan",
+    "NewTieJiaDan",
+    "SuperTieJiaDan",
+    "AddMaxLife",
+    "AddNowLife",
+    "ChangeBody",
+    "AddFightExpRate",
+    "AddPotentRate",
+    "JinGeTieMa",
+    "ZhenQiDan",
+    "ChangeTrainWuGongState",
+    "AddTrainWuGongExp",
+    "ResistCondition",
+    "OddsResistLv",
+    "OddsResistValue",
+    "ReliefDamageValue",
+    "ReliefDamageRate",
+    "ReliefDamageMaxValue",
+    "KaiTypeAddDefendValue",
+    "KaiTypeAddAttackValue",
+    "Wugon_HuaXueValue",
+    "Wugon_HuaXueRate",
+    "Wugon_HuaneiValue",
+    "Wugon_HuaneiRate",
+    "CheckMaxLife",
+    "CheckPlayTime",
+    "CheckPlayTimeLowTo",
+    "ResistCondition_JieDuDan",
+    "ResistCondition_QingXinDan",
+};
+
+std::unique_ptr<TEffectTBManager> effectTableOwner;
+
+void DerivePairs(const ShortString<255>& text, int32_t& count, EffectPair* pairs) {
+  std::string params = text.str();
+  count = 0;
+  if (params.empty()) return;  // the list keeps the bytes the file holds
+  for (int32_t i = 1; i <= 8; ++i) {
+    std::string field = GetDelimitedField(params, i, ';');
+    if (field.empty()) break;
+    std::string name = GetDelimitedField(field, 1, ':');
+    int32_t value = TextToIntOrZero(GetDelimitedField(field, 2, ':'));
+    pairs[i - 1] = EffectPair{EffectNameIndex(name) & 0x7F, value};
+    ++count;
+  }
+}
+
+}  // namespace
+
+TEffectTBManager* EffectTable = nullptr;
+
+int32_t EffectNameIndex(std::string_view name) {
+  for (int32_t code = 0; code < 31; ++code) {
+    if (name == kEffectNames[code]) return code;
+  }
+  return 0;
+}
+
+void DeriveEffectPairs(EffectTableRecord& r) {
+  DerivePairs(r.parameterText1, r.pairCount[0], r.pairs1);
+  DerivePairs(r.parameterText2, r.pairCount[1], r.pairs2);
+  DerivePairs(r.parameterText3, r.pairCount[2], r.pairs3);
+  DerivePairs(r.parameterText4, r.pairCount[3], r.pairs4);
+  for (int32_t& count : r.pairCount) count = std::min(count, 8);
+}
+
+bool TEffectTBManager::Load(std::string_view fileName) {
+  if (!FileExists(fileName)) return false;
+  std::vector<EffectTableRecord> records = ReadTableFile<EffectTableRecord>(fileName);
+  for (EffectTableRecord& r : records) DeriveEffectPairs(r);
+  records_ = std::move(records);
+  return true;
+}
+
+const EffectTableRecord* TEffectTBManager::FindEffect(int32_t id) const {
+  for (const EffectTableRecord& r : records_) {
+    if (r.id == id) return &r;
+  }
+  return nullptr;
+}
+
+const EffectTableRecord& TEffectTBManager::Record(int32_t index) const {
+  CheckRange(index, 0, Count() - 1);
+  return records_[static_cast<size_t>(index)];
+}
+
+void CreateEffectTable() {
+  effectTableOwner = std::make_unique<TEffectTBManager>();
+  EffectTable = effectTableOwner.get();
+}
+
+void FreeEffectTable() {
+  EffectTable = nullptr;
+  effectTableOwner.reset();
+}
