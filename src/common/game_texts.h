@@ -96,5 +96,15 @@ class TextTable {
   mutable std::once_flag converted_;
 };
 
+#pragma pack(push, 1)
+// A text field of a built-in record: written as a UTF-8 literal, read as GB2312. Each literal is
+// converted on its first read and kept for the rest of the run.
+struct RecordText {
+  const char* utf8;
+  const std::string& Gb() const;
+};
+#pragma pack(pop)
+static_assert(sizeof(RecordText) == sizeof(const char*));
+
 // The capital letters "A" to "Z": entry k is the capital of the k-th letter of the alphabet.
 extern const TextTable<1, 26> CapitalLetterTexts;

@@ -12,14 +12,16 @@ constinit const TextTable<0, 2> kResults{"强化失败", "强化成功"};
 
 #pragma pack(push, 1)
 struct TicketRow {
+  RecordText name;
   uint8_t kind;
   uint32_t price;
   uint16_t seats;
 };
 #pragma pack(pop)
-static_assert(sizeof(TicketRow) == 7);
+static_assert(sizeof(TicketRow) == 15);
 
-constexpr RecordTable<TicketRow, 1, 2> kTickets{std::to_array<TicketRow>({{1, 500, 1}, {2, 3000, 7}})};
+constexpr RecordTable<TicketRow, 1, 2> kTickets{
+    std::to_array<TicketRow>({{"个人票", 1, 500, 1}, {"七人团体票", 2, 3000, 7}})};
 constexpr NumberTable<int16_t, 0, 3> kOffsets{std::to_array<int16_t>({-1, 0, 32767})};
 constexpr WideTextTable<1, 2> kPages{std::to_array<std::u16string_view>({u"http://a/", u"网页"})};
 
@@ -52,6 +54,8 @@ TEST(GameTexts, RecordNumberAndWideTablesReadTheSameWay) {
   // Fields of packed records are read by value (no reference to a misaligned field).
   EXPECT_EQ(uint32_t{kTickets[1].price}, 500u);
   EXPECT_EQ(uint16_t{kTickets[2].seats}, 7);
+  EXPECT_EQ(kTickets[1].name.Gb(), "\xB8\xF6\xC8\xCB\xC6\xB1");  // 个人票 in GB2312
+  EXPECT_EQ(&kTickets[2].name.Gb(), &kTickets[2].name.Gb());
   static_assert(kOffsets[0] == -1 && kOffsets[2] == 32767);  // readable in constant expressions
   EXPECT_EQ(kPages[2], u"网页");
 }
