@@ -1,5 +1,80 @@
-// The log writers (the logs themselves come with the file-log class).
+// The global logs and the forbidden-word filter: their owners, start-up and exit, and the log writers.
 #include "common/logs.h"
 
-void WriteErrorLog(const std::string&) {}
-void WriteInfoLog(const std::string&) {}
+#include <memory>
+
+#include "common/dirty_words.h"
+#include "common/file_log.h"
+#include "platform/code_pages.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+
+TFileLog* ErrorLog = nullptr;
+TFileLog* WarningLog = nullptr;
+TFileLog* GeneralLog = nullptr;
+
+namespace {
+
+// The owners; the globals above and DirtyWordFilter are aliases of them.
+std::unique_ptr<DGL_DirtyWord> dirtyWordOwner;
+std::unique_ptr<TFileLog> errorLogOwner;
+std::unique_ptr<TFileLog> warningLogOwner;
+std::unique_ptr<TFileLog> generalLogOwner;
+
+// Makes, names and opens one log; the global alias is set only once the file is open.
+void OpenLog(std::unique_ptr<TFileLog>& owner, TFileLog*& alias, const std::string& baseName) {
+  owner = std::make_unique<TFileLog>(true);
+  owner->SetFileName(baseName, "log");
+  owner->OpenFile();
+  alias = owner.get();
+}
+
+void CloseLog(std::unique_ptr<TFileLog>& owner, TFileLog*& alias) {
+  alias = nullptr;
+  owner.reset();
+}
+
+// Every message box also goes to the error log, in GB like every other line there. A log that cannot
+// be written must not keep the message from being shown.
+void LogMessageBox(const std::string& text) {
+  try {
+    int codePage = DisplayCodePage();
+    WriteErrorLog(codePage == kCodePageGb ? text : ConvertCodePage(text, codePage, kCodePageGb));
+  } catch (const EInOutError&) {
+  }
+}
+
+}  // namespace
+
+void OpenLogsAndWordFilter(const std::string& baseFolder) {
+  CloseLogsAndWordFilter();
+  dirtyWordOwner = std::make_unique<DGL_DirtyWord>();
+  DirtyWordFilter = dirtyWordOwner.get();
+  std::string prefix = baseFolder;
+  if (!prefix.empty() && prefix.back() != '/' && prefix.back() != '\\') prefix += '/';
+  if (!DirectoryExists(prefix + "log") && !ForceDirectories(prefix + "log")) {
+    throw EInOutError("Cannot create the folder \"" + prefix + "log\"");
+  }
+  OpenLog(errorLogOwner, ErrorLog, prefix + "log\\ErrorLog");
+  MessageBoxLogHook = LogMessageBox;
+  OpenLog(warningLogOwner, WarningLog, prefix + "log\\WarningLog");
+  OpenLog(generalLogOwner, GeneralLog, prefix + "log\\Log");
+}
+
+void CloseLogsAndWordFilter() {
+  if (MessageBoxLogHook == LogMessageBox) MessageBoxLogHook = nullptr;
+  DirtyWordFilter = nullptr;
+  dirtyWordOwner.reset();
+  CloseLog(errorLogOwner, ErrorLog);
+  CloseLog(warningLogOwner, WarningLog);
+  CloseLog(generalLogOwner, GeneralLog);
+}
+
+void WriteErrorLog(const std::string& text) {
+  if (ErrorLog) ErrorLog->WriteError(text);
+}
+
+void WriteInfoLog(const std::string& text) {
+  if (GeneralLog) GeneralLog->WriteLine(text);
+}

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/errors.h"
+#include "common/game_texts.h"
 #include "common/format.h"
 #include "platform/files.h"
 #include "platform/machine_facts.h"
@@ -123,7 +124,7 @@ std::string ReverseText(std::string_view text) {
 std::string UpperCaseLatinLetters(std::string_view text) {
   std::string result(text);
   for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c >= 'a' && c <= 'z') c = CapitalLetterTexts[c - 'a' + 1][0];
   }
   return result;
 }

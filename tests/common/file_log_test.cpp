@@ -1,0 +1,184 @@
+// Log files: names, line formats, appending, the day roll-over, and the global logs with their writers.
+#include "common/file_log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/dirty_words.h"
+#include "common/format.h"
+#include "common/logs.h"
+#include "platform/clock.h"
+#include "platform/code_pages.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/machine_facts.h"
+#include "platform/message_box.h"
+#include "support/test_dirs.h"
+
+namespace {
+
+const std::string kErrorMarker =
+    "\xA1\xBE"
+    "Error"
+    "\xA1\xBF";
+
+// Each test runs on a fake clock (so the 100 ms wait of a new log costs nothing) in a scratch folder.
+class FileLogTest : public testing::Test {
+ protected:
+  void SetUp() override { SetClockSource(&clock_); }
+  void TearDown() override {
+    CloseLogsAndWordFilter();
+    SetClockSource(nullptr);
+  }
+  void SetTime(TSystemTime t) { clock_.SetLocalTime(t); }
+  std::vector<std::string> LogFiles() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.Path() + "log")) {
+      names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  FakeClock clock_;
+  ScratchDir dir_;
+};
+
+}  // namespace
+
+TEST_F(FileLogTest, NamesTheFileForTheMomentAndWritesStampedLines) {
+  ForceDirectories(dir_ / "log");
+  TFileLog log(false);
+  EXPECT_TRUE(log.TimeInName());
+  EXPECT_TRUE(log.RollOver());
+  SetTime({2009, 3, 0, 7, 9, 5, 41, 62});
+  log.SetFileName(dir_ / "log\\ErrorLog", "log");
+  EXPECT_EQ(log.FileName(), dir_ / "log\\ErrorLog_2009_3_7_9_5_41_62.log");
+  EXPECT_EQ(log.Day(), 7);
+  log.OpenFile();
+  SetTime({2009, 3, 0, 7, 23, 0, 9, 5});
+  log.WriteLine("hello");
+  log.WriteError(GB("读取失败"));
+  log.WriteLine("");
+  log.WriteError("");
+  EXPECT_EQ(dir_.Read("log/ErrorLog_2009_3_7_9_5_41_62.log"),
+            "[2009/3/7 23:0:9.5] hello\r\n"
+            "[2009/3/7 23:0:9.5] " +
+                kErrorMarker + GB("读取失败") +
+                "\r\n"
+                "[2009/3/7 23:0:9.5] \r\n"
+                "[2009/3/7 23:0:9.5] " +
+                kErrorMarker + "\r\n");
+}
+
+TEST_F(FileLogTest, LogsMadeBackToBackGetDifferentNames) {
+  ForceDirectories(dir_ / "log");
+  TFileLog first;
+  first.SetFileName(dir_ / "log\\Log", "log");
+  TFileLog second;
+  second.SetFileName(dir_ / "log\\Log", "log");
+  EXPECT_NE(first.FileName(), second.FileName());
+}
+
+TEST_F(FileLogTest, AppendsToAnExistingFile) {
+  SetTime({2010, 1, 0, 2, 3, 4, 5, 6});
+  dir_.Write("log/Log_2010_1_2_3_4_5_6.log", "earlier\r\n");
+  TFileLog log;
+  SetTime({2010, 1, 0, 2, 3, 4, 5, 6});
+  log.SetFileName(dir_ / "log\\Log", "log");
+  log.OpenFile();
+  log.WriteText("later");
+  EXPECT_EQ(dir_.Read("log/Log_2010_1_2_3_4_5_6.log"), "earlier\r\nlater\r\n");
+}
+
+TEST_F(FileLogTest, DayChangeStartsAFileNamedForTheMomentOfTheChange) {
+  ForceDirectories(dir_ / "log");
+  SetTime({2009, 3, 0, 7, 23, 59, 59, 800});
+  TFileLog log;  // the wait moves the clock to 23:59:59.900
+  log.SetFileName(dir_ / "log\\ErrorLog", "log");
+  log.OpenFile();
+  log.WriteText("before");
+  clock_.Advance(200);  // 00:00:00.100 on the 8th
+  log.WriteText("after");
+  EXPECT_EQ(log.Day(), 8);
+  EXPECT_EQ(LogFiles(), (std::vector<std::string>{"ErrorLog_2009_3_7_23_59_59_900.log",
+                                                  "ErrorLog_2009_3_8_0_0_0_100.log"}));
+  EXPECT_EQ(dir_.Read("log/ErrorLog_2009_3_7_23_59_59_900.log"), "before\r\n");
+  EXPECT_EQ(dir_.Read("log/ErrorLog_2009_3_8_0_0_0_100.log"), "after\r\n");
+}
+
+TEST_F(FileLogTest, OnlyTheDayOfTheMonthDecidesTheRollOver) {
+  ForceDirectories(dir_ / "log");
+  SetTime({2009, 3, 0, 5, 10, 0, 0, 0});
+  TFileLog log;
+  log.SetFileName(dir_ / "log\\Log", "txt");
+  log.OpenFile();
+  SetTime({2009, 4, 0, 5, 11, 0, 0, 0});
+  log.WriteText("a month later, same day");
+  EXPECT_EQ(LogFiles(), (std::vector<std::string>{"Log_2009_3_5_10_0_0_100.txt"}));
+  SetTime({2009, 4, 0, 6, 0, 0, 0, 0});
+  log.WriteText("next day");
+  // The new file keeps the extension the log was named with.
+  EXPECT_EQ(LogFiles(),
+            (std::vector<std::string>{"Log_2009_3_5_10_0_0_100.txt", "Log_2009_4_6_0_0_0_0.txt"}));
+}
+
+TEST_F(FileLogTest, FileOperationsThatFailRaiseInOutError) {
+  TFileLog log;
+  log.SetFileName(dir_ / "missing\\folder\\Log", "log");
+  EXPECT_THROW(log.OpenFile(), EInOutError);
+  EXPECT_THROW(log.WriteLine("not open"), EInOutError);
+}
+
+TEST_F(FileLogTest, StartUpMakesTheFilterAndThreeLogsThatTheWritersUse) {
+  WriteErrorLog("before start-up");  // no log yet: nothing happens
+  WriteInfoLog("before start-up");
+  EXPECT_EQ(DirtyWordFilter, nullptr);
+
+  SetTime({2009, 3, 0, 7, 9, 5, 41, 0});
+  OpenLogsAndWordFilter(dir_.Path());
+  ASSERT_NE(DirtyWordFilter, nullptr);
+  EXPECT_EQ(DirtyWordFilter->Count(), 0u);
+  ASSERT_NE(ErrorLog, nullptr);
+  ASSERT_NE(WarningLog, nullptr);
+  ASSERT_NE(GeneralLog, nullptr);
+  // Made in this order, each 100 ms after the one before.
+  EXPECT_EQ(LogFiles(),
+            (std::vector<std::string>{"ErrorLog_2009_3_7_9_5_41_100.log", "Log_2009_3_7_9_5_41_300.log",
+                                      "WarningLog_2009_3_7_9_5_41_200.log"}));
+
+  WriteErrorLog("bad");
+  WriteInfoLog("fine");
+  MessageBoxCapture = [](const std::string&) {};
+  uint16_t locale = Machine().startupLocale;
+  Machine().startupLocale = 0x0804;
+  ShowMessageBox(GB("请重新登录"));
+  Machine().startupLocale = locale;
+  MessageBoxCapture = nullptr;
+  EXPECT_EQ(dir_.Read("log/ErrorLog_2009_3_7_9_5_41_100.log"), "[2009/3/7 9:5:41.300] " + kErrorMarker +
+                                                                   "bad\r\n" + "[2009/3/7 9:5:41.300] " +
+                                                                   kErrorMarker + GB("请重新登录") + "\r\n");
+  EXPECT_EQ(dir_.Read("log/Log_2009_3_7_9_5_41_300.log"), "[2009/3/7 9:5:41.300] fine\r\n");
+  EXPECT_EQ(dir_.Read("log/WarningLog_2009_3_7_9_5_41_200.log"), "");
+
+  CloseLogsAndWordFilter();
+  EXPECT_EQ(DirtyWordFilter, nullptr);
+  EXPECT_EQ(ErrorLog, nullptr);
+  EXPECT_EQ(MessageBoxLogHook, nullptr);
+  WriteErrorLog("after exit");  // nothing happens
+  EXPECT_EQ(dir_.Read("log/ErrorLog_2009_3_7_9_5_41_100.log").find("after exit"), std::string::npos);
+}
+
+TEST_F(FileLogTest, MessageBoxesInBig5AreLoggedInGb) {
+  OpenLogsAndWordFilter(dir_.Path());
+  MessageBoxCapture = [](const std::string&) {};
+  uint16_t locale = Machine().startupLocale;
+  Machine().startupLocale = 0x0404;
+  ShowMessageBox(Utf8ToCodePage(kCodePageBig5, "連線失敗"));
+  Machine().startupLocale = locale;
+  MessageBoxCapture = nullptr;
+  std::string log = dir_.Read("log/" + LogFiles().front());
+  EXPECT_NE(log.find(kErrorMarker + Utf8ToCodePage(kCodePageGb, "連線失敗") + "\r\n"), std::string::npos);
+}
