@@ -42,13 +42,14 @@ std::string Resolve(std::string folder, std::string_view path) {
     } else if (folder == "/") {
       folder += matched;
     } else {
-      folder += "/" + matched;
+      folder += '/';
+      folder += matched;
     }
     component.clear();
   };
   for (char c : path) {
     if (c == '\\' || c == '/') {
-      if (first && folder.empty() && c == '/') folder = "/";
+      if (first && folder.empty() && c == '/') folder.assign(1, '/');
       flush();
     } else {
       component.push_back(c);

@@ -122,7 +122,10 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
   int sec = FindSection(section);
   if (sec < 0) {
     if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
-    lines_.push_back("[" + std::string(Trim(section)) + "]");
+    std::string header(1, '[');
+    header.append(Trim(section));
+    header.push_back(']');
+    lines_.push_back(std::move(header));
     lines_.push_back(line);
   } else {
     int k = FindKey(sec, key);
