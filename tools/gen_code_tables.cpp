@@ -7,6 +7,7 @@
 #include <iconv.h>
 #include <opencc/opencc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -183,9 +184,7 @@ int DistinctValues(const std::vector<uint16_t>& table) {
 }
 
 int CountOf(const std::vector<uint16_t>& table, uint16_t value) {
-  int n = 0;
-  for (uint16_t v : table) n += v == value;
-  return n;
+  return static_cast<int>(std::count(table.begin(), table.end(), value));
 }
 
 }  // namespace
@@ -330,7 +329,7 @@ int main(int argc, char** argv) {
   if (stats) {
     std::printf("GBOrder: non-blank %d, blank %d (above 8835: %d), distinct %d, 0xA1BC %d\n",
                 kGbOrderCount - CountOf(gbOrder, kBlank), CountOf(gbOrder, kBlank),
-                [&] { int n = 0; for (int i = 8836; i < kGbOrderCount; ++i) n += gbOrder[i] == kBlank; return n; }(),
+                static_cast<int>(std::count(gbOrder.begin() + 8836, gbOrder.end(), kBlank)),
                 DistinctValues(gbOrder), CountOf(gbOrder, kWhiteSquare));
     std::printf("  GB2312 characters: same %d, other %d (simplified->traditional %d, white square %d), none %d\n",
                 gs.same, gs.other, gs.simplifiedToTraditional, gs.whiteSquare, gs.none);
