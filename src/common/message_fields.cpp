@@ -86,6 +86,10 @@ bool TNetCommon_Read::TakeField(int32_t width, std::string_view* bytes) {
   // not read: it yields 0 or an empty text and the position does not move. Well-formed messages never
   // end inside a field, and this way a reader never runs past the end or skips data it did not read.
   if (width < 0 || BytesLeft() < width) return false;
+  if (width == 0) {
+    *bytes = {};
+    return true;
+  }
   // The one place where the 1-based read position becomes a 0-based index into the text.
   const size_t index = static_cast<size_t>(position_ - 1);
   *bytes = std::string_view(text_).substr(index, static_cast<size_t>(width));
@@ -132,8 +136,9 @@ bool TNetCommon_Read::ReadStringToBuffer(std::span<char> buffer) {
 }
 
 std::string TNetCommon_Read::ReadRest() {
+  if (AtEnd()) return {};
   std::string_view rest;
-  if (!TakeField(BytesLeft(), &rest) || rest.empty()) return {};
+  TakeField(BytesLeft(), &rest);
   return std::string(rest);
 }
 

@@ -264,12 +264,19 @@ TEST(MessageReader, DWordWithTopBitRaises) {
   EXPECT_EQ(reader.ReadInteger(), kInt32Min);
 }
 
-TEST(MessageReader, SetTextRejectsPositionsBeforeTheFirstByte) {
+TEST(MessageReader, SetTextPositions) {
   TNetCommon_Read reader;
   EXPECT_THROW(reader.SetText("abc", 0), ERangeError);
   EXPECT_THROW(reader.SetText("abc", -5), ERangeError);
   reader.SetText("abc", 2);
   EXPECT_EQ(reader.ReadRest(), "bc");
+  // A start past the end reads nothing and keeps the position.
+  reader.SetText("abc", 7);
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ(reader.ReadRest(), "");
+  EXPECT_EQ(reader.ReadString16(), "");
+  EXPECT_EQ(reader.ReadByte(), 0);
+  EXPECT_EQ(reader.Position(), 7);
 }
 
 TEST(MessageReader, String16AndRest) {
