@@ -49,10 +49,10 @@ struct HeadquartersRowItems {
   std::array<int32_t, 3> itemIds;  // 0 ends a shorter row
 };
 constexpr HeadquartersRowItems kHeadquartersStartItems[] = {
-    {1, {24064, 24116}},  {2, {24067, 24119}},         {3, {24069, 24121}},  {4, {24070, 24122, 24127}},
-    {5, {24068, 24120}},  {6, {24108, 24123}},         {7, {24109, 24124}},  {8, {24060, 24112}},
-    {9, {24061, 24113}},  {10, {24062, 24114}},        {11, {24065, 24117}}, {12, {24066, 24118}},
-    {13, {24063, 24115}}, {14, {24110, 24125}},        {15, {24111, 24126}}, {16, {24128, 24129}},
+    {1, {24064, 24116}},  {2, {24067, 24119}},  {3, {24069, 24121}},  {4, {24070, 24122, 24127}},
+    {5, {24068, 24120}},  {6, {24108, 24123}},  {7, {24109, 24124}},  {8, {24060, 24112}},
+    {9, {24061, 24113}},  {10, {24062, 24114}}, {11, {24065, 24117}}, {12, {24066, 24118}},
+    {13, {24063, 24115}}, {14, {24110, 24125}}, {15, {24111, 24126}}, {16, {24128, 24129}},
 };
 
 std::array<HeadquartersEquipmentRow, kHeadquartersRows> headquartersEquipment;
@@ -90,8 +90,8 @@ int32_t SectIndexOfCode(int32_t code) {
 const std::string& SectNameById(int32_t code) {
   // One name per entry of SectCodes, in the same order.
   static const std::array<const std::string*, kSectCount> kNames = {
-      &GB("少林"), &GB("武当"), &GB("峨嵋"),   &GB("丐帮"),   &GB("华山"),   &GB("昆仑"),
-      &GB("崆峒"), &GB("唐门"), &GB("明教"),   &GB("天山"),   &GB("逍遥派"), &GB("星宿派"),
+      &GB("少林"),   &GB("武当"),   &GB("峨嵋"), &GB("丐帮"), &GB("华山"),   &GB("昆仑"),
+      &GB("崆峒"),   &GB("唐门"),   &GB("明教"), &GB("天山"), &GB("逍遥派"), &GB("星宿派"),
       &GB("全真教"), &GB("古墓派"), &GB("点苍"), &GB("青城"), &GB("桃花岛"),
   };
   static const std::string kNone;
@@ -111,7 +111,9 @@ void AddHeadquartersEquipment(int32_t row, int32_t itemId) {
   slot.itemIds.back() = itemId;
 }
 
-const HeadquartersEquipmentRow& HeadquartersEquipmentOfRow(int32_t row) { return RowOf(row); }
+const HeadquartersEquipmentRow& HeadquartersEquipmentOfRow(int32_t row) {
+  return RowOf(row);
+}
 
 void StartCommonData() {
   headquartersEquipment = {};

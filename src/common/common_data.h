@@ -23,9 +23,13 @@ const std::string& SectNameById(int32_t code);
 // 1 for servers 1..100, 2 for 101..200, 3 for 201..300, 4 for 301..400, else 0.
 int32_t ServerGroupOfServerId(int32_t serverId);
 // True for 1..9.
-inline bool IsEquipSlotNumber(int32_t number) { return number >= 1 && number <= 9; }
+inline bool IsEquipSlotNumber(int32_t number) {
+  return number >= 1 && number <= 9;
+}
 // The same 16 bits as an unsigned number.
-inline uint16_t WordOf(int16_t value) { return static_cast<uint16_t>(value); }
+inline uint16_t WordOf(int16_t value) {
+  return static_cast<uint16_t>(value);
+}
 
 // Headquarters equipment: rows 1..19 of item-id lists, one per faction headquarters.
 constexpr int32_t kHeadquartersRows = 19;

@@ -24,7 +24,9 @@ int32_t DigitsAt(std::string_view text, size_t first, size_t count) {
   return value;
 }
 
-bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int32_t year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 }  // namespace
 
@@ -49,10 +51,19 @@ int32_t CheckIdNumber(std::string_view text) {
 
   if (month < 1 || month > 12) return kIdWrongMonth;
   switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
       if (day < 1 || day > 31) return kIdWrongDayOf31;
       break;
-    case 4: case 6: case 9: case 11:
+    case 4:
+    case 6:
+    case 9:
+    case 11:
       if (day < 1 || day > 30) return kIdWrongDayOf30;
       break;
     default:

@@ -15,7 +15,9 @@ constexpr int32_t kMaxBufferSize = 1024;
 std::unique_ptr<TNetCommon_Read> sharedReaderOwner;
 std::unique_ptr<TNetCommon_Write> sharedWriterOwner;
 
-uint8_t ByteAt(std::string_view text, size_t index) { return static_cast<uint8_t>(text[index]); }
+uint8_t ByteAt(std::string_view text, size_t index) {
+  return static_cast<uint8_t>(text[index]);
+}
 
 // Little-endian unsigned value of all bytes of a text of at most 8 bytes.
 uint64_t LittleEndian(std::string_view text) {
@@ -107,7 +109,9 @@ uint16_t TNetCommon_Read::ReadWord() {
   return TakeField(2, &bytes) ? static_cast<uint16_t>(RawBytesToInt(bytes)) : 0;
 }
 
-uint32_t TNetCommon_Read::ReadDWord() { return RangeChecked<uint32_t>(ReadInteger()); }
+uint32_t TNetCommon_Read::ReadDWord() {
+  return RangeChecked<uint32_t>(ReadInteger());
+}
 
 int32_t TNetCommon_Read::ReadInteger() {
   std::string_view bytes;

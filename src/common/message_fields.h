@@ -94,8 +94,7 @@ std::string Int16ToLeBytes(uint16_t value);
 std::string Int32ToLeBytes(int32_t value);
 // The 8 bytes of a 64-bit integer or a double as held in memory, least significant first.
 template <typename T>
-  requires(sizeof(T) == 8 && std::is_trivially_copyable_v<T>)
-std::string QwordToByteString(const T& value) {
+requires(sizeof(T) == 8 && std::is_trivially_copyable_v<T>) std::string QwordToByteString(const T& value) {
   std::string bytes(8, '\0');
   std::memcpy(bytes.data(), &value, 8);
   return bytes;
@@ -111,7 +110,9 @@ std::string Int64ToSignByteString(int64_t value);
 // Bytes `position` and `position`+1 as an unsigned 16-bit value; either byte outside the text raises
 // ERangeError.
 uint16_t ByteStringToWordAt(std::string_view text, int32_t position);
-inline uint16_t ByteStringToWord(std::string_view text) { return ByteStringToWordAt(text, 1); }
+inline uint16_t ByteStringToWord(std::string_view text) {
+  return ByteStringToWordAt(text, 1);
+}
 // Bytes 1 to 4 as a signed 32-bit value; a text of fewer than 4 bytes raises ERangeError.
 int32_t ByteStringToLongInt(std::string_view text);
 // Raw copies of the first 2 or 8 bytes; bytes missing from a shorter text count as 0.
@@ -120,7 +121,9 @@ int64_t ByteStringToInt64(std::string_view text);
 double ByteStringToDouble(std::string_view text);
 // True when byte 1 equals 1; an empty text raises ERangeError.
 bool ByteStringToBool(std::string_view text);
-inline bool ByteIsOne(uint8_t value) { return value == 1; }
+inline bool ByteIsOne(uint8_t value) {
+  return value == 1;
+}
 // By the text's length: 4 bytes signed 32-bit, 2 bytes unsigned 16-bit, 1 byte that byte, else 0.
 int32_t RawBytesToInt(std::string_view text);
 // An 8-byte text as a signed 64-bit value; any other length gives 0.
@@ -130,11 +133,21 @@ int64_t RawBytesToInt64(std::string_view text);
 int64_t SignByteStringToInt64(std::string_view text);
 
 // Other names of the same operations, used by parts of the client.
-inline int32_t ByteStringToInt(std::string_view text) { return ByteStringToLongInt(text); }
-inline int32_t RawStringToLong(std::string_view text) { return ByteStringToLongInt(text); }
-inline uint16_t RawStringToWord(std::string_view text) { return ByteStringToWord(text); }
-inline std::string WordToRawBytes(uint16_t value) { return Int16ToLeBytes(value); }
-inline std::string DWordToRawBytes(int32_t value) { return Int32ToLeBytes(value); }
+inline int32_t ByteStringToInt(std::string_view text) {
+  return ByteStringToLongInt(text);
+}
+inline int32_t RawStringToLong(std::string_view text) {
+  return ByteStringToLongInt(text);
+}
+inline uint16_t RawStringToWord(std::string_view text) {
+  return ByteStringToWord(text);
+}
+inline std::string WordToRawBytes(uint16_t value) {
+  return Int16ToLeBytes(value);
+}
+inline std::string DWordToRawBytes(int32_t value) {
+  return Int32ToLeBytes(value);
+}
 
 // --- Buffer and bit operations ---
 
@@ -149,6 +162,12 @@ int32_t CopyTextToBuffer(std::string_view text, std::span<char> buffer);
 bool CopyTextToZeroPaddedBuffer(std::string_view text, std::span<char> buffer);
 
 // True when every bit set in the mask is set in the value.
-inline bool HasAllBits(uint8_t value, uint8_t mask) { return (value & mask) == mask; }
-inline bool HasAllBits16(uint16_t value, uint16_t mask) { return (value & mask) == mask; }
-inline bool HasAllBits32(uint32_t value, uint32_t mask) { return (value & mask) == mask; }
+inline bool HasAllBits(uint8_t value, uint8_t mask) {
+  return (value & mask) == mask;
+}
+inline bool HasAllBits16(uint16_t value, uint16_t mask) {
+  return (value & mask) == mask;
+}
+inline bool HasAllBits32(uint32_t value, uint32_t mask) {
+  return (value & mask) == mask;
+}

@@ -37,7 +37,9 @@ std::string BuildRequest(uint8_t which) {
 
 }  // namespace
 
-int32_t ExchangeListCount() { return static_cast<int32_t>(CoinExchangeList.size()); }
+int32_t ExchangeListCount() {
+  return static_cast<int32_t>(CoinExchangeList.size());
+}
 
 void TRole_SyncInfo::Reset() {
   ExchangeListReceived = false;

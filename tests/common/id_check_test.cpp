@@ -51,10 +51,10 @@ TEST_F(IdCheck, ResultCodes) {
       {"110105190002290017", kIdWrongDayOfFebruary},  // 1900 is no leap year
       {"110105199102290015", kIdWrongDayOfFebruary},
       {"110105199102300017", kIdWrongDayOfFebruary},
-      {"110105200002290013", kIdValidMinor},          // 29 February 2000 passes the date steps
+      {"110105200002290013", kIdValidMinor},  // 29 February 2000 passes the date steps
       {"110105200402290012", kIdValidMinor},
-      {"440304199103061231", kIdValidAdult},           // 18 yesterday
-      {"440304199103071237", kIdValidMinor},           // 18 today: not yet adult
+      {"440304199103061231", kIdValidAdult},  // 18 yesterday
+      {"440304199103071237", kIdValidMinor},  // 18 today: not yet adult
       {"440304199103081232", kIdValidMinor},
       {"440304199103071245", kIdValidMinor},
       {"110105199101010018", kIdValidAdult},

@@ -56,12 +56,8 @@ TEST(FieldBuilders, SignByteFieldRoundTrips) {
     const char* bytes;
   };
   const Case cases[] = {
-      {0, "01 00 00 00 00"},
-      {-1, "00 FF FF FF FF"},
-      {4294967295, "01 FF FF FF FF"},
-      {0x12345678, "01 78 56 34 12"},
-      {kInt32Min, "00 00 00 00 80"},
-      {-2, "00 FE FF FF FF"},
+      {0, "01 00 00 00 00"},          {-1, "00 FF FF FF FF"},        {4294967295, "01 FF FF FF FF"},
+      {0x12345678, "01 78 56 34 12"}, {kInt32Min, "00 00 00 00 80"}, {-2, "00 FE FF FF FF"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ToHex(Int64ToSignByteString(c.value)), c.bytes) << c.value;
@@ -79,10 +75,10 @@ TEST(FieldReaders, SignByteFieldFlagChoosesSignedness) {
   const Case cases[] = {
       {"02 FF FF FF FF", 4294967295},  // any flag but 0 reads the bits unsigned
       {"00 FF FF FF 7F", 2147483647},
-      {"00 FF FF", 65535},             // missing bytes count as 0
+      {"00 FF FF", 65535},  // missing bytes count as 0
       {"01", 0},
       {"", 0},
-      {"01 01 00 00 00 99", 1},        // bytes past the field are ignored
+      {"01 01 00 00 00 99", 1},  // bytes past the field are ignored
   };
   for (const Case& c : cases) EXPECT_EQ(SignByteStringToInt64(HexBytes(c.bytes)), c.value) << c.bytes;
 }
@@ -126,8 +122,8 @@ TEST(FieldReaders, RawBytesToIntGoesByLength) {
     int32_t value;
   };
   const Case cases[] = {
-      {"", 0},          {"FF", 255},         {"FF FF", 65535},        {"34 12", 0x1234},
-      {"01 02 03", 0},  {"FE FF FF FF", -2}, {"01 02 03 04 05", 0},
+      {"", 0},         {"FF", 255},         {"FF FF", 65535},      {"34 12", 0x1234},
+      {"01 02 03", 0}, {"FE FF FF FF", -2}, {"01 02 03 04 05", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(RawBytesToInt(HexBytes(c.bytes)), c.value) << c.bytes;
   EXPECT_EQ(RawBytesToInt64(HexBytes("08 07 06 05 04 03 02 81")), static_cast<int64_t>(0x8102030405060708));
@@ -293,7 +289,7 @@ TEST(MessageReader, String16AndRest) {
       {"00 00", {{true, "", 3}, {false, "", 3}}},
       {"02 00 61 62", {{true, "ab", 5}, {true, "", 5}}},
       {"03 00 61 62", {{true, "", 3}, {false, "ab", 5}}},  // longer than the whole text
-      {"01", {{true, "", 1}, {false, "\x01", 2}}},        // the length word itself is cut short
+      {"01", {{true, "", 1}, {false, "\x01", 2}}},         // the length word itself is cut short
       {"", {{true, "", 1}, {false, "", 1}}},
       // Declared length 5 within a 7-byte text but past its end: empty, position after the length word.
       {"02 00 61 62 05 00 63", {{true, "ab", 5}, {true, "", 7}, {false, "c", 8}}},

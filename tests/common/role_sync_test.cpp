@@ -87,11 +87,12 @@ TEST_F(RoleSync, ExchangeCountIsCappedByTheBytesOfTheReply) {
 TEST_F(RoleSync, MallCatalogueReadsCategoriesSeriesAndEntries) {
   // 2 categories: "AB" with series "s" holding (10, 20), (11, 21) and series "" holding none;
   // "C" with no series.
-  sync.ReadMallCatalogue(HexBytes("02"
-                                  "02 00 41 42  02 00"
-                                  "01 00 73  02 00  0A 00 14 00  0B 00 15 00"
-                                  "00 00  00 00"
-                                  "01 00 43  00 00"));
+  sync.ReadMallCatalogue(
+      HexBytes("02"
+               "02 00 41 42  02 00"
+               "01 00 73  02 00  0A 00 14 00  0B 00 15 00"
+               "00 00  00 00"
+               "01 00 43  00 00"));
   EXPECT_TRUE(sync.MallCatalogueReceived);
   ASSERT_EQ(MallCatalogue.size(), 2u);
   EXPECT_EQ(MallCatalogue[0].name.str(), "AB");

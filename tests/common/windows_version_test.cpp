@@ -62,8 +62,8 @@ TEST_F(WindowsVersion, CodesByVersionAndEdition) {
       {5, 2, kWorkstation, kX86, 0, 0, 8},
       {5, 2, kServer, kAmd64, 0, 0, 8},
       {5, 2, kServer, kX86, 0x8000, 0, 9},
-      {5, 2, kServer, kX86, 0x8000, 1, 9},         // Home Server replaces R2
-      {5, 2, kServer, kX86, 0x8010, 0, 8},         // the suite mask must be exactly 0x8000
+      {5, 2, kServer, kX86, 0x8000, 1, 9},  // Home Server replaces R2
+      {5, 2, kServer, kX86, 0x8010, 0, 8},  // the suite mask must be exactly 0x8000
       {5, 2, kServer, kX86, 0, 1, 10},
       {5, 3, kWorkstation, kX86, 0, 0, 0},
       {6, 0, kWorkstation, kAmd64, 0, 0, 11},
@@ -79,7 +79,8 @@ TEST_F(WindowsVersion, CodesByVersionAndEdition) {
       {3, 51, kWorkstation, kX86, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    Machine().os = OsVersionFacts{true, c.major, c.minor, c.productType, c.suiteMask, c.architecture, c.serverR2};
+    Machine().os =
+        OsVersionFacts{true, c.major, c.minor, c.productType, c.suiteMask, c.architecture, c.serverR2};
     EXPECT_EQ(DetectWindowsVersion(), c.code) << c.major << "." << c.minor << " type " << int{c.productType};
   }
 }
