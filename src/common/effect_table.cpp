@@ -1,6 +1,8 @@
 // Loading of the effect table and the parsing of its parameter texts.
 #include "common/effect_table.h"
 
+#include <cstring>
+
 #include "common/errors.h"
 #include "common/table_file.h"
 #include "common/text_utils.h"
@@ -45,10 +47,11 @@ const char* const kEffectNames[31] = {
 
 std::unique_ptr<TEffectTBManager> effectTableOwner;
 
-void DerivePairs(const ShortString<255>& text, int32_t& count, EffectPair* pairs) {
-  std::string params = text.str();
-  count = 0;
-  if (params.empty()) return;  // the list keeps the bytes the file holds
+// Parses one parameter text into pairs; returns the number of pairs, 0 for an empty text (whose
+// list then keeps the bytes the file holds).
+int32_t DerivePairs(const std::string& params, EffectPair (&pairs)[8]) {
+  int32_t count = 0;
+  if (params.empty()) return 0;
   for (int32_t i = 1; i <= 8; ++i) {
     std::string field = GetDelimitedField(params, i, ';');
     if (field.empty()) break;
@@ -57,6 +60,16 @@ void DerivePairs(const ShortString<255>& text, int32_t& count, EffectPair* pairs
     pairs[i - 1] = EffectPair{EffectNameIndex(name) & 0x7F, value};
     ++count;
   }
+  return count;
+}
+
+// The record is packed: its lists are copied out and back rather than referenced in place.
+void DeriveList(const ShortString<255>& text, int32_t index, EffectPair* list, EffectTableRecord& r) {
+  EffectPair pairs[8];
+  std::memcpy(pairs, list, sizeof pairs);
+  int32_t count = std::min(DerivePairs(text.str(), pairs), 8);
+  std::memcpy(list, pairs, sizeof pairs);
+  std::memcpy(reinterpret_cast<char*>(&r) + offsetof(EffectTableRecord, pairCount) + 4 * index, &count, 4);
 }
 
 }  // namespace
@@ -71,11 +84,10 @@ int32_t EffectNameIndex(std::string_view name) {
 }
 
 void DeriveEffectPairs(EffectTableRecord& r) {
-  DerivePairs(r.parameterText1, r.pairCount[0], r.pairs1);
-  DerivePairs(r.parameterText2, r.pairCount[1], r.pairs2);
-  DerivePairs(r.parameterText3, r.pairCount[2], r.pairs3);
-  DerivePairs(r.parameterText4, r.pairCount[3], r.pairs4);
-  for (int32_t& count : r.pairCount) count = std::min(count, 8);
+  DeriveList(r.parameterText1, 0, r.pairs1, r);
+  DeriveList(r.parameterText2, 1, r.pairs2, r);
+  DeriveList(r.parameterText3, 2, r.pairs3, r);
+  DeriveList(r.parameterText4, 3, r.pairs4, r);
 }
 
 bool TEffectTBManager::Load(std::string_view fileName) {

@@ -1,0 +1,10 @@
+// Byte strings written as hex text in tests: HexBytes("05 34 12") is the three bytes 05 34 12.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Two hex digits per byte; blanks between bytes are ignored. Anything else fails the running test.
+std::string HexBytes(std::string_view hex);
+// The bytes as upper-case hex pairs separated by blanks, for readable failure messages.
+std::string ToHex(std::string_view bytes);
