@@ -41,15 +41,7 @@ void FreeMoveMapTable() {
   moveMapOwner.reset();
 }
 
-const std::string& MaterialNames(int32_t index) {
-  CheckRange(index, 0, 3);
-  switch (index) {
-    case 0: return GB("木材");
-    case 1: return GB("石头");
-    case 2: return GB("钢铁");
-    default: return GB("炭火");
-  }
-}
+constinit const TextTable<0, 4> MaterialNames{"木材", "石头", "钢铁", "炭火"};
 
 void SendTeleportRequest(int32_t index, int32_t parameter1, int32_t parameter2, int32_t parameter3) {
   CheckRange(parameter1, 0, 65535);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/game_texts.h"
 #include "common/short_string.h"
 
 #pragma pack(push, 1)
@@ -44,8 +45,8 @@ extern TPlugIn_Common* MoveMapTable;
 void CreateMoveMapTable();
 void FreeMoveMapTable();
 
-// "木材", "石头", "钢铁", "炭火", by index 0..3 (ERangeError otherwise).
-const std::string& MaterialNames(int32_t index);
+// The materials the automation panel offers: "木材", "石头", "钢铁", "炭火", indexed 0..3.
+extern const TextTable<0, 4> MaterialNames;
 
 // Builds the teleport request (193/3/2) with the shared writer and queues it on the link. Raises
 // ERangeError before anything is queued when parameter 1 is outside 0..65,535 or the index or

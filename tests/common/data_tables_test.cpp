@@ -148,8 +148,8 @@ TEST(MoveMapTable, NamesBecomeDisplayTexts) {
   EXPECT_EQ(table.Record(1).name.str(), "abc");
   EXPECT_EQ(Value(table.Record(1).parameter3), 6);
   EXPECT_THROW(table.Record(2), ERangeError);
-  EXPECT_EQ(CodePageToUtf8(kCodePageGb, MaterialNames(3)), "炭火");
-  EXPECT_THROW(MaterialNames(4), ERangeError);
+  EXPECT_EQ(CodePageToUtf8(kCodePageGb, MaterialNames[3]), "炭火");
+  EXPECT_THROW(MaterialNames[4], ERangeError);
 }
 
 TEST(TeleportRequest, IsByteExactAndRangeChecked) {
