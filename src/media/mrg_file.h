@@ -75,5 +75,6 @@ class Tqo_MrgFile {
   std::vector<MrgIndexRecord> records_;
   std::vector<std::string> names_;  // sorted by CompareEntryNames
   std::unique_ptr<TFileStream> file_;
+  int64_t fileSize_ = 0;  // the archive is never written while open
   std::string fileName_;
 };
