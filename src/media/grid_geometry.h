@@ -1,0 +1,29 @@
+// Small grid geometry: the point at step n along a line, and a 1-based index turned into a grid cell.
+#pragma once
+
+#include <cstdint>
+
+// A point or cell in whole units (pixels or grid cells); x grows to the right, y downwards.
+struct IntPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+  friend bool operator==(const IntPoint&, const IntPoint&) = default;
+};
+
+// A cell of a grid counted in columns and rows from the top-left.
+struct GridCellPos {
+  uint32_t column = 0;
+  uint32_t row = 0;
+  friend bool operator==(const GridCellPos&, const GridCellPos&) = default;
+};
+
+// The point reached after n steps along the line from (x0, y0) towards (x1, y1). The line is walked
+// along y when |stepX| < |stepY|, else along x; the other coordinate follows the line, the division
+// truncating towards zero. A line without extent on the walked axis raises EDivByZero; arithmetic
+// that leaves 32 bits raises EIntOverflow.
+IntPoint LinePointAtStep(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stepX, int32_t stepY,
+                         int32_t n);
+
+// The cell of a 1-based index in a grid filled row by row: column (index - 1) mod columns, row
+// (index - 1) div columns. Index 0 raises ERangeError, no columns raises EDivByZero.
+GridCellPos IndexToGridCell(uint32_t columns, uint32_t index);
