@@ -3,14 +3,18 @@
 #include "media/mem_pictures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <utility>  // std::in_range, used by common/errors.h
 
 #include "common/errors.h"
 #include "media/blitters.h"
+#include "media/mrg_file.h"
 #include "media/mouse_hover.h"
 #include "platform/pixel_rows.h"
+
+static_assert(std::endian::native == std::endian::little, "entries are read as little-endian words");
 
 namespace {
 
@@ -74,6 +78,32 @@ void Tqo_PlainPic::LoadFromBgr24(const uint8_t* bytes, size_t size) {
     pixels[i] = static_cast<uint16_t>((p[0] >> 3) | ((p[1] >> 2) << 5) | ((p[2] >> 3) << 11));
   }
   std::fill(pixels + given, pixels + count, uint16_t{0});
+}
+
+void Tqo_PlainPic::LoadFromArchive(Tqo_MrgFile& archive, int32_t entry) {
+  int32_t size = archive.EntrySize(entry);
+  uint8_t header[8];
+  if (size < 8) {
+    ReleasePixels();
+    return;
+  }
+  archive.ReadAt(entry, header, 4, 0);
+  archive.ReadNext(entry, header + 4, 4);
+  int32_t w = 0, h = 0;
+  std::memcpy(&w, header, 4);
+  std::memcpy(&h, header + 4, 4);
+  // The pixels must lie inside the entry: never another entry's bytes, never a stale picture.
+  if (w < 0 || h < 0 || int64_t{w} * h * 2 > size - 8) {
+    ReleasePixels();
+    return;
+  }
+  if (w != width || h != height || !ownsPixels) SetSize(w, h);
+  try {
+    archive.ReadNext(entry, pixels, pitch * height);
+  } catch (...) {
+    ReleasePixels();  // an entry cut short by the end of its file leaves no half-loaded picture
+    throw;
+  }
 }
 
 bool Tqo_PlainPic::MakeHalfShadow(const Tqo_MemSur& source, Tqo_MemSur& target) {
