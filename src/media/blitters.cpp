@@ -8,8 +8,6 @@
 #include "platform/machine_facts.h"
 #include "platform/pixel_rows.h"
 
-#define VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-
 namespace {
 
 // The channels of an RGB565 pixel and the pixel of three channels.

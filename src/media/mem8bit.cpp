@@ -3,10 +3,8 @@
 
 #include <bit>
 #include <cstring>
-#include <utility>  // std::in_range, used by common/errors.h
 #include <vector>
 
-#include "common/errors.h"
 #include "media/mrg_file.h"
 #include "platform/streams.h"
 
@@ -71,8 +69,7 @@ void Tqo_Mem8bit::Load(const ReadBytes& read, int64_t remaining) {
   if (w < 0 || h < 0 || paletteBytes < 0 || paletteBytes > kMaxPaletteBytes) return;
   if (!in.Bytes(palette, paletteBytes) || !in.Int32(packedSize)) return;
   if (packedSize < 0 || packedSize > in.Remaining()) return;
-  // The buffer's byte count as the pictures compute it; an overflow is an error of its own.
-  CheckedAdd(CheckedMul(CheckedMul(w, h), int32_t{2}), int32_t{8});
+  BufferBytes(w, h);  // a size whose bytes overflow is an error of its own
   int64_t count = int64_t{w} * h;
   if (count > kPixelsPerPackedByte * packedSize) return;  // more pixels than the packed bytes can give
 

@@ -54,11 +54,16 @@ void Tqo_MemSur::ReleasePixels() {
   width = height = pitch = 0;
 }
 
+int32_t Tqo_MemSur::BufferBytes(int32_t w, int32_t h) {
+  // In int32 as the size computations of the pictures are: the pitch and the whole buffer.
+  CheckedMul(w, int32_t{2});
+  return CheckedAdd(CheckedMul(CheckedMul(w, h), int32_t{2}), int32_t{8});
+}
+
 void Tqo_MemSur::AllocatePixelBuffer(int32_t newWidth, int32_t newHeight) {
   ReleasePixels();
   if (newWidth < 0 || newHeight < 0) throw ERangeError();
-  // 2 × width × height + 8 bytes, in int32 as the size computations of the pictures are.
-  int32_t bytes = CheckedAdd(CheckedMul(CheckedMul(newWidth, newHeight), int32_t{2}), int32_t{8});
+  int32_t bytes = BufferBytes(newWidth, newHeight);
   buffer_ = std::make_unique<uint16_t[]>(static_cast<size_t>(bytes) / 2);
   pixels = buffer_.get();
   ownsPixels = true;

@@ -315,6 +315,7 @@ TEST(PlainPic, BuffersAndTheirErrors) {
 
   EXPECT_THROW(p.SetSize(-1, 4), ERangeError);
   EXPECT_THROW(p.SetSize(40000, 40000), EIntOverflow);
+  EXPECT_THROW(p.SetSize(1229539657, 0), EIntOverflow);  // no pixels, but the pitch overflows
   EXPECT_EQ(p.pixels, nullptr);
   EXPECT_EQ(p.width, 0);
 }
