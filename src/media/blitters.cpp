@@ -24,11 +24,15 @@ inline uint16_t SaturatedSum(uint16_t a, uint16_t b) {
   return Pack(r, g, bl);
 }
 
-// One alpha-blended channel: d + (((s - d + 64) * a) >> 8) - (a >> 2), in 16 bits.
-inline uint16_t AlphaChannel(uint16_t s, uint16_t d, uint16_t a) {
-  uint16_t biased = static_cast<uint16_t>(s - d + 64);
-  uint16_t product = static_cast<uint16_t>(biased * a);
-  return static_cast<uint16_t>(d + (product >> 8) - (a >> 2));
+// The change of one alpha-blended channel from the difference of its source and destination values.
+// The rule d + (((s - d + 64) * a) >> 8) - (a >> 2) equals d + (((s - d) * a + 64 * (a & 3)) >> 8) with
+// an arithmetic shift; the product stays within int16 for channels up to 63 and a up to 256. The bias
+// 64 * (a & 3) is left out at compile time for the usual alphas, multiples of 4.
+template <bool kBias>
+inline int16_t AlphaDelta(int16_t difference, uint16_t a, int16_t bias) {
+  auto product = static_cast<int16_t>(difference * a);
+  if (kBias) product = static_cast<int16_t>(product + bias);
+  return static_cast<int16_t>(product >> 8);
 }
 
 // A channel times a level over 64, in 16 bits (the product keeps its low 16 bits).
@@ -61,13 +65,28 @@ VECTOR_CLONES void TintRow(uint16_t* __restrict d, const uint16_t* __restrict s,
   }
 }
 
-VECTOR_CLONES void AlphaRow(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, uint16_t key,
-                            uint16_t a) {
+// Every new channel stays inside its field, so the three changes are added to D as a whole word.
+template <bool kBias>
+void AlphaLoop(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, uint16_t key, uint16_t a) {
+  auto bias = static_cast<int16_t>(64 * (a & 3));
   for (int32_t i = 0; i < n; ++i) {
     uint16_t p = s[i], q = d[i];
-    uint16_t blend = Pack(AlphaChannel(Red(p), Red(q), a), AlphaChannel(Green(p), Green(q), a),
-                          AlphaChannel(Blue(p), Blue(q), a));
+    auto red = static_cast<int16_t>(Red(p) - Red(q));
+    auto green = static_cast<int16_t>(static_cast<int16_t>((p & 0x07E0) - (q & 0x07E0)) >> 5);
+    auto blue = static_cast<int16_t>(Blue(p) - Blue(q));
+    auto blend = static_cast<uint16_t>(q + static_cast<uint16_t>(AlphaDelta<kBias>(red, a, bias) << 11) +
+                                       static_cast<uint16_t>(AlphaDelta<kBias>(green, a, bias) << 5) +
+                                       static_cast<uint16_t>(AlphaDelta<kBias>(blue, a, bias)));
     d[i] = p != key ? blend : q;
+  }
+}
+
+VECTOR_CLONES void AlphaRow(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, uint16_t key,
+                            uint16_t a) {
+  if (a & 3) {
+    AlphaLoop<true>(d, s, n, key, a);
+  } else {
+    AlphaLoop<false>(d, s, n, key, a);
   }
 }
 

@@ -72,10 +72,10 @@ TEST(Blitters, SaturatingSums) {
 }
 
 TEST(Blitters, AlphaBlend) {
-  auto alpha = [](uint16_t a) {
+  auto alpha = [](uint16_t a, uint16_t key = 0) {
     return [=](uint16_t s, uint16_t d) {
       uint16_t src[5] = {s}, dst[5] = {d};
-      MmxAlphaKeyBlit(src, dst, TRect{0, 0, 1, 1}, 0, 0, a, 0, 2, 2);
+      MmxAlphaKeyBlit(src, dst, TRect{0, 0, 1, 1}, 0, 0, a, key, 2, 2);
       return dst[0];
     };
   };
@@ -85,6 +85,11 @@ TEST(Blitters, AlphaBlend) {
               {"key", 0x0000, 0xFFFF, 0xFFFF}},
              alpha(128));
   CheckTable("alpha 64", {{"white over black", 0xFFFF, 0x0000, 0x39E7}}, alpha(64));
+  // Alphas that are not multiples of 4 keep the remainder of a >> 2.
+  CheckTable("alpha 255", {{"white over black", 0xFFFF, 0, 0xFFFF}, {"black over white", 0, 0xFFFF, 0}}, alpha(255, 0xF81F));
+  CheckTable("alpha 3", {{"white over black", 0xFFFF, 0, 0x0821}, {"black over white", 0, 0xFFFF, 0xFFFF}},
+             alpha(3, 0xF81F));
+  CheckTable("alpha 130", {{"mixed channels", 0x1234, 0xABCD, 0x5AF1}}, alpha(130));
   CheckTable("alpha 0", {{"leaves D", 0xFFFF, 0x1234, 0x1234}}, alpha(0));
   CheckTable("alpha 256", {{"copies S", 0x1234, 0xABCD, 0x1234}}, alpha(256));
   CheckTable("alpha 300", {{"acts as 256", 0x1234, 0xABCD, 0x1234}}, alpha(300));
