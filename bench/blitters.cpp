@@ -82,12 +82,13 @@ uint16_t RefAlpha(uint16_t s, uint16_t d, int a) {
 
 uint16_t RefLight(uint16_t s, uint16_t l, uint16_t c) {
   auto ch = [&](int sc, int cc, int max) { return std::min(max, ((sc * l) >> 6) + cc); };
-  return static_cast<uint16_t>((ch(s >> 11, c >> 11, 31) << 11) | (ch((s >> 5) & 63, (c >> 5) & 63, 63) << 5) |
-                               ch(s & 31, c & 31, 31));
+  return static_cast<uint16_t>((ch(s >> 11, c >> 11, 31) << 11) |
+                               (ch((s >> 5) & 63, (c >> 5) & 63, 63) << 5) | ch(s & 31, c & 31, 31));
 }
 
 // Reference paste of a whole picture at (x, y), clipped: key 0 or none, optionally alpha 128.
-void RefPaste(std::vector<uint16_t>& dst, const Tqo_PlainPic& src, int32_t x, int32_t y, bool key, int alpha) {
+void RefPaste(std::vector<uint16_t>& dst, const Tqo_PlainPic& src, int32_t x, int32_t y, bool key,
+              int alpha) {
   for (int32_t sy = 0; sy < src.height; ++sy) {
     for (int32_t sx = 0; sx < src.width; ++sx) {
       int32_t dx = x + sx, dy = y + sy;
@@ -136,11 +137,18 @@ void BM_OpaqueCopyFrame(benchmark::State& state) {
   SetPixels(state, kW * kH);
 }
 
+// The keyed picture of a case: range(0) 0 = sprite, 1 = frame; range(1) 0 = key in runs, 1 = random key.
+const Tqo_PlainPic& KeyedSource(const benchmark::State& state) {
+  Pictures& p = Pics();
+  bool frame = state.range(0) == 1, random = state.range(1) == 1;
+  return frame ? (random ? p.frameRandom : p.frameRuns) : (random ? p.spriteRandom : p.spriteRuns);
+}
+
 // Keyed paste: range(0) 0 = sprite, 1 = frame; range(1) 0 = key in runs, 1 = random key.
 void BM_KeyedPaste(benchmark::State& state) {
   Pictures& p = Pics();
-  bool frame = state.range(0) == 1, random = state.range(1) == 1;
-  const Tqo_PlainPic& src = frame ? (random ? p.frameRandom : p.frameRuns) : (random ? p.spriteRandom : p.spriteRuns);
+  bool frame = state.range(0) == 1;
+  const Tqo_PlainPic& src = KeyedSource(state);
   int32_t x = frame ? 0 : 300, y = frame ? 0 : 200;
   std::fill_n(p.canvas.pixels, kW * kH, 0x1111);
   std::vector<uint16_t> ref = CanvasPixels();
@@ -173,7 +181,8 @@ void BM_LightMapFrame(benchmark::State& state) {
   std::vector<uint16_t> out(kW * kH);
   MmxApplyLightMap(p.background.pixels, out.data(), p.light.pixels, 0x0841, kH, kW * 2);
   bool ok = true;
-  for (int32_t i = 0; i < kW * kH; ++i) ok = ok && out[i] == RefLight(p.background.pixels[i], p.light.pixels[i], 0x0841);
+  for (int32_t i = 0; i < kW * kH; ++i)
+    ok = ok && out[i] == RefLight(p.background.pixels[i], p.light.pixels[i], 0x0841);
   Check(state, ok);
   for (auto _ : state) {
     MmxApplyLightMap(p.background.pixels, out.data(), p.light.pixels, 0x0841, kH, kW * 2);
@@ -186,8 +195,8 @@ void BM_LightMapFrame(benchmark::State& state) {
 // SDL's colour-keyed blit of the same picture: range(0) 0 = sprite, 1 = frame; range(1) as above.
 void BM_SdlKeyedBlit(benchmark::State& state) {
   Pictures& p = Pics();
-  bool frame = state.range(0) == 1, random = state.range(1) == 1;
-  const Tqo_PlainPic& src = frame ? (random ? p.frameRandom : p.frameRuns) : (random ? p.spriteRandom : p.spriteRuns);
+  bool frame = state.range(0) == 1;
+  const Tqo_PlainPic& src = KeyedSource(state);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(src.pixels, src.width, src.height, 16, src.pitch,
                                                       SDL_PIXELFORMAT_RGB565);
   SDL_Surface* d = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 16, SDL_PIXELFORMAT_RGB565);
@@ -199,7 +208,8 @@ void BM_SdlKeyedBlit(benchmark::State& state) {
   RefPaste(ref, src, at.x, at.y, true, 0);
   bool ok = true;
   for (int32_t y = 0; y < kH; ++y) {
-    const auto* row = reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(d->pixels) + y * d->pitch);
+    const auto* row =
+        reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(d->pixels) + y * d->pitch);
     ok = ok && std::equal(row, row + kW, ref.begin() + static_cast<ptrdiff_t>(y) * kW);
   }
   Check(state, ok);
@@ -263,7 +273,7 @@ void BM_ComposeWorldFrame(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Memcpy)->Arg(kW * kH)->Arg(kSprite * kSprite);
+BENCHMARK(BM_Memcpy)->Arg(kW* kH)->Arg(kSprite* kSprite);
 BENCHMARK(BM_OpaqueCopyFrame);
 BENCHMARK(BM_KeyedPaste)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
 BENCHMARK(BM_SdlKeyedBlit)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
@@ -277,7 +287,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      if (!r.error_occurred && r.iterations > 0) seconds[r.benchmark_name()] = r.real_accumulated_time / r.iterations;
+      if (!r.error_occurred && r.iterations > 0)
+        seconds[r.benchmark_name()] = r.real_accumulated_time / r.iterations;
     }
   }
   std::map<std::string, double> seconds;
@@ -316,29 +327,25 @@ int main(int argc, char** argv) {
     double r = t[memFrame] / t["BM_OpaqueCopyFrame"];
     PrintRatio("opaque frame copy / memcpy", r, ">= 0.75", r >= 0.75);
   }
-  if (has({memSprite, "BM_KeyedPaste/0/0", "BM_KeyedPaste/0/1", "BM_SdlKeyedBlit/0/0"})) {
-    double r = t[memSprite] / t["BM_KeyedPaste/0/0"];
-    PrintRatio("keyed sprite paste (runs) / memcpy", r, ">= 0.45", r >= 0.45);
-    r = t[memSprite] / t["BM_KeyedPaste/0/1"];
-    PrintRatio("keyed sprite paste (random) / memcpy", r, ">= 0.45", r >= 0.45);
-    r = t["BM_KeyedPaste/0/1"] / t["BM_KeyedPaste/0/0"];
-    PrintRatio("sprite: random-key time / run-key time", r, "<= 1.10", r <= 1.10);
-    r = t["BM_SdlKeyedBlit/0/0"] / t["BM_KeyedPaste/0/0"];
-    PrintRatio("sprite: SDL keyed blit time / ours (runs)", r, ">= 5", r >= 5);
-    r = t["BM_SdlKeyedBlit/0/1"] / t["BM_KeyedPaste/0/1"];
-    PrintRatio("sprite: SDL keyed blit time / ours (random)", r, ">= 5", r >= 5);
-  }
-  if (has({memFrame, "BM_KeyedPaste/1/0", "BM_KeyedPaste/1/1", "BM_SdlKeyedBlit/1/0"})) {
-    double r = t[memFrame] / t["BM_KeyedPaste/1/0"];
-    PrintRatio("keyed frame paste (runs) / memcpy", r, ">= 0.45", r >= 0.45);
-    r = t[memFrame] / t["BM_KeyedPaste/1/1"];
-    PrintRatio("keyed frame paste (random) / memcpy", r, ">= 0.45", r >= 0.45);
-    r = t["BM_KeyedPaste/1/1"] / t["BM_KeyedPaste/1/0"];
-    PrintRatio("frame: random-key time / run-key time", r, "<= 1.10", r <= 1.10);
-    r = t["BM_SdlKeyedBlit/1/0"] / t["BM_KeyedPaste/1/0"];
-    PrintRatio("frame: SDL keyed blit time / ours (runs)", r, ">= 5", r >= 5);
-    r = t["BM_SdlKeyedBlit/1/1"] / t["BM_KeyedPaste/1/1"];
-    PrintRatio("frame: SDL keyed blit time / ours (random)", r, ">= 5", r >= 5);
+  // The keyed pastes of a sprite (0) and of a frame (1).
+  for (const char* size : {"0", "1"}) {
+    std::string mem = size[0] == '0' ? memSprite : memFrame, what = size[0] == '0' ? "sprite" : "frame";
+    std::string runs = std::string("BM_KeyedPaste/") + size + "/0",
+                random = std::string("BM_KeyedPaste/") + size + "/1";
+    std::string sdlRuns = std::string("BM_SdlKeyedBlit/") + size + "/0";
+    std::string sdlRandom = std::string("BM_SdlKeyedBlit/") + size + "/1";
+    if (!t.count(mem) || !t.count(runs) || !t.count(random) || !t.count(sdlRuns) || !t.count(sdlRandom))
+      continue;
+    double r = t[mem] / t[runs];
+    PrintRatio(("keyed " + what + " paste (runs) / memcpy").c_str(), r, ">= 0.45", r >= 0.45);
+    r = t[mem] / t[random];
+    PrintRatio(("keyed " + what + " paste (random) / memcpy").c_str(), r, ">= 0.45", r >= 0.45);
+    r = t[random] / t[runs];
+    PrintRatio((what + ": random-key time / run-key time").c_str(), r, "<= 1.10", r <= 1.10);
+    r = t[sdlRuns] / t[runs];
+    PrintRatio((what + ": SDL keyed blit time / ours (runs)").c_str(), r, ">= 5", r >= 5);
+    r = t[sdlRandom] / t[random];
+    PrintRatio((what + ": SDL keyed blit time / ours (random)").c_str(), r, ">= 5", r >= 5);
   }
   if (has({memFrame, "BM_KeyedHalfBlendFrame"})) {
     double r = t[memFrame] / t["BM_KeyedHalfBlendFrame"];
@@ -350,8 +357,8 @@ int main(int argc, char** argv) {
   }
   if (has({"BM_ComposeWorldFrame"})) {
     double share = t["BM_ComposeWorldFrame"] / 0.020 * 100;
-    std::printf("  %-48s %7.2f%%   goal %-10s %s   (%.0f us)\n", "whole-frame compose / 20 ms tick", share, "<= 2 %",
-                share <= 2 ? "met" : "MISSED", t["BM_ComposeWorldFrame"] * 1e6);
+    std::printf("  %-48s %7.2f%%   goal %-10s %s   (%.0f us)\n", "whole-frame compose / 20 ms tick", share,
+                "<= 2 %", share <= 2 ? "met" : "MISSED", t["BM_ComposeWorldFrame"] * 1e6);
   }
   benchmark::Shutdown();
   return 0;

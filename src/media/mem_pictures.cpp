@@ -10,15 +10,17 @@
 
 #include "common/errors.h"
 #include "media/blitters.h"
-#include "media/mrg_file.h"
 #include "media/mouse_hover.h"
+#include "media/mrg_file.h"
 #include "platform/pixel_rows.h"
 
 static_assert(std::endian::native == std::endian::little, "entries are read as little-endian words");
 
 namespace {
 
-TRect WholeOf(const Tqo_MemSur& s) { return TRect{0, 0, s.width, s.height}; }
+TRect WholeOf(const Tqo_MemSur& s) {
+  return TRect{0, 0, s.width, s.height};
+}
 
 // The key of the blend kinds: the source's key when both flags ask for it, else 0 (so that source
 // pixels of value 0 never change the destination).
@@ -28,8 +30,8 @@ uint16_t BlendKey(const Tqo_MemSur& source, bool useKey) {
 
 // A point difference that may leave the int32 range; such a point lies outside every picture.
 int32_t PointCoordinate(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -72,7 +74,9 @@ void Tqo_MemSur::AllocatePixelBuffer(int32_t newWidth, int32_t newHeight) {
   pitch = 2 * newWidth;
 }
 
-void Tqo_PlainPic::SetSize(int32_t newWidth, int32_t newHeight) { AllocatePixelBuffer(newWidth, newHeight); }
+void Tqo_PlainPic::SetSize(int32_t newWidth, int32_t newHeight) {
+  AllocatePixelBuffer(newWidth, newHeight);
+}
 
 void Tqo_PlainPic::LoadFromBgr24(const uint8_t* bytes, size_t size) {
   if (!ownsPixels) return;
@@ -114,8 +118,8 @@ void Tqo_PlainPic::LoadFromArchive(Tqo_MrgFile& archive, int32_t entry) {
 bool Tqo_PlainPic::MakeHalfShadow(const Tqo_MemSur& source, Tqo_MemSur& target) {
   int64_t count = int64_t{source.width} * source.height;
   if (count == 0) return true;
-  if (!source.pixels || !target.pixels || source.pitch != 2 * source.width || target.pitch != 2 * target.width ||
-      int64_t{target.width} * target.height < count) {
+  if (!source.pixels || !target.pixels || source.pitch != 2 * source.width ||
+      target.pitch != 2 * target.width || int64_t{target.width} * target.height < count) {
     return false;
   }
   for (int32_t y = 0; y < source.height; ++y) {
@@ -128,7 +132,8 @@ bool Tqo_PlainPic::MakeHalfShadow(const Tqo_MemSur& source, Tqo_MemSur& target) 
   return true;
 }
 
-bool Tqo_PlainPic::Prepare(int32_t x, int32_t y, const Tqo_MemSur& source, const TRect& part, Clip& clip) const {
+bool Tqo_PlainPic::Prepare(int32_t x, int32_t y, const Tqo_MemSur& source, const TRect& part,
+                           Clip& clip) const {
   if (!ownsPixels) throw Exception("memory not load");
   clip.dx = x;
   clip.dy = y;
@@ -204,7 +209,8 @@ void Tqo_PlainPic::PasteAlphaPart(int32_t x, int32_t y, const Tqo_MemSur& source
                                   const TRect& part, bool useKey) {
   Clip c;
   if (!Prepare(x, y, source, part, c)) return;
-  MmxAlphaKeyBlit(source.pixels, pixels, c.r, c.dx, c.dy, alpha, BlendKey(source, useKey), source.pitch, pitch);
+  MmxAlphaKeyBlit(source.pixels, pixels, c.r, c.dx, c.dy, alpha, BlendKey(source, useKey), source.pitch,
+                  pitch);
 }
 
 void Tqo_PlainPic::PasteBright(int32_t x, int32_t y, const Tqo_MemSur& source, uint16_t level, bool useKey) {
@@ -215,7 +221,8 @@ void Tqo_PlainPic::PasteBrightPart(int32_t x, int32_t y, const Tqo_MemSur& sourc
                                    const TRect& part, bool useKey) {
   Clip c;
   if (!Prepare(x, y, source, part, c)) return;
-  MmxBrightKeyBlit(source.pixels, pixels, c.r, c.dx, c.dy, level, BlendKey(source, useKey), source.pitch, pitch);
+  MmxBrightKeyBlit(source.pixels, pixels, c.r, c.dx, c.dy, level, BlendKey(source, useKey), source.pitch,
+                   pitch);
 }
 
 void Tqo_PlainPic::PasteHalf(int32_t x, int32_t y, const Tqo_MemSur& source) {
@@ -228,8 +235,8 @@ void Tqo_PlainPic::PasteHalfTinted(int32_t x, int32_t y, const Tqo_MemSur& sourc
   HalfPart(x, y, source, true, tint, clip);
 }
 
-void Tqo_PlainPic::PastePictureHitTest(const void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
-                                       const Tqo_MemSur& source, bool useKey) {
+void Tqo_PlainPic::PastePictureHitTest(const void* owner, int32_t mouseX, int32_t mouseY, int32_t x,
+                                       int32_t y, const Tqo_MemSur& source, bool useKey) {
   PastePicturePartHitTest(owner, mouseX, mouseY, x, y, source, WholeOf(source), useKey);
 }
 

@@ -43,7 +43,9 @@ void Load8(Tqo_Mem8bit& picture, const std::string& bytes) {
   picture.LoadFromStream(stream);
 }
 
-bool IsEmpty(const Tqo_MemSur& p) { return p.pixels == nullptr && p.width == 0 && p.height == 0; }
+bool IsEmpty(const Tqo_MemSur& p) {
+  return p.pixels == nullptr && p.width == 0 && p.height == 0;
+}
 
 TEST_F(PictureLoading, PlainPicture16ReusesOrReplacesTheBuffer) {
   Tqo_MrgFile& archive = Archive({{"a", MakePlainPicture16Entry(2, 2, {1, 2, 3, 4})},
@@ -89,17 +91,18 @@ TEST_F(PictureLoading, Mem8bitDecodesPaletteRunsAndOffsets) {
   entry.xOffset = -7;
   entry.yOffset = -300;
   entry.palette = {0xF800, 0x07E0, 0x001F, 0xFFFF, 0, 0, 0, 0x1234, 0, 0x4321};
-  entry.packed = std::string("\x03\x07\x00\x01\x02", 5)   // 7, 7, 7 then the rest plain: 1, 2
-                 + std::string("\x05\x09", 2)            // a full row of 9 ends without terminator
+  entry.packed = std::string("\x03\x07\x00\x01\x02", 5)         // 7, 7, 7 then the rest plain: 1, 2
+                 + std::string("\x05\x09", 2)                   // a full row of 9 ends without terminator
                  + std::string("\x00\x00\x01\x02\x03\x00", 6);  // the whole row plain
   Tqo_MrgFile& archive = Archive({{"pic", entry.Bytes()}});
   int32_t e = archive.IndexOfName("pic");
   Tqo_Mem8bit p;
   archive.SeekEntry(e, 0);
   p.LoadFromArchive(archive, e);
-  EXPECT_TRUE(PictureIs(p, {{0x1234, 0x1234, 0x1234, 0x07E0, 0x001F},
-                            {0x4321, 0x4321, 0x4321, 0x4321, 0x4321},
-                            {0xF800, 0x07E0, 0x001F, 0xFFFF, 0xF800}},
+  EXPECT_TRUE(PictureIs(p,
+                        {{0x1234, 0x1234, 0x1234, 0x07E0, 0x001F},
+                         {0x4321, 0x4321, 0x4321, 0x4321, 0x4321},
+                         {0xF800, 0x07E0, 0x001F, 0xFFFF, 0xF800}},
                         "8-bit entry"));
   EXPECT_EQ(p.xOffset, -7);
   EXPECT_EQ(p.yOffset, -300);
@@ -129,7 +132,12 @@ TEST(Mem8bit, UnpacksRowsByTheRules) {
     std::vector<uint8_t> indices;
   } cases[] = {
       {"run then plain rest", 5, 1, std::string("\x03\x07\x00\x01\x02", 5), true, {7, 7, 7, 1, 2}},
-      {"full run ends the row", 4, 2, std::string("\x04\x09\x02\x01\x02\x02", 6), true, {9, 9, 9, 9, 1, 1, 2, 2}},
+      {"full run ends the row",
+       4,
+       2,
+       std::string("\x04\x09\x02\x01\x02\x02", 6),
+       true,
+       {9, 9, 9, 9, 1, 1, 2, 2}},
       {"plain row", 3, 1, std::string("\x00\x05\x06\x07", 4), true, {5, 6, 7}},
       {"run crossing the row end", 4, 1, std::string("\x05\x09", 2), false, {}},
       {"packed bytes run out in a run", 4, 1, std::string("\x02\x09\x02", 3), false, {}},
@@ -141,7 +149,9 @@ TEST(Mem8bit, UnpacksRowsByTheRules) {
     p.width = c.width;
     p.height = c.height;
     std::vector<uint8_t> indices(static_cast<size_t>(c.width * c.height));
-    EXPECT_EQ(p.UnpackRows(reinterpret_cast<const uint8_t*>(c.packed.data()), c.packed.size(), indices.data()), c.ok)
+    EXPECT_EQ(
+        p.UnpackRows(reinterpret_cast<const uint8_t*>(c.packed.data()), c.packed.size(), indices.data()),
+        c.ok)
         << c.what;
     if (c.ok) {
       EXPECT_EQ(indices, c.indices) << c.what;
