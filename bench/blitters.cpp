@@ -194,7 +194,6 @@ void BM_LightMapFrame(benchmark::State& state) {
 
 // SDL's colour-keyed blit of the same picture: range(0) 0 = sprite, 1 = frame; range(1) as above.
 void BM_SdlKeyedBlit(benchmark::State& state) {
-  Pictures& p = Pics();
   bool frame = state.range(0) == 1;
   const Tqo_PlainPic& src = KeyedSource(state);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(src.pixels, src.width, src.height, 16, src.pitch,
