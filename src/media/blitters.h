@@ -1,0 +1,61 @@
+// The pixel engine: rectangle blits between 16-bit pictures that work on groups of four pixels (copy,
+// keyed copy to RGB555, saturating sum, tint, alpha blend, brightness, checkerboard halves, light-level
+// maxima) and the light map that lights each frame of the world stage. The blits do not clip: the
+// rectangle must lie inside both pictures. Pitches are in bytes.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/rect.h"
+
+// Whether the processor offers the vector instructions the client insists on at start.
+bool CpuHasMmx();
+
+// Copies the source rectangle to (dx, dy), leaving out source pixels equal to `key`.
+void MmxKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
+                int32_t srcPitch, int32_t dstPitch);
+// As MmxKeyBlit onto an RGB555 destination: each pixel is converted, and the key test compares the
+// converted pixel with the converted key.
+void MmxKeyBlit555(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
+                   int32_t srcPitch, int32_t dstPitch);
+// Each channel: min(max, S + D).
+void MmxAdditiveKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                        uint16_t key, int32_t srcPitch, int32_t dstPitch);
+// Each channel: min(max, S + tint).
+void MmxTintKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
+                    uint16_t tint, int32_t srcPitch, int32_t dstPitch);
+// Each channel: D + (((S - D + 64) * a) >> 8) - (a >> 2); alpha above 256 acts as 256.
+void MmxAlphaKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                     uint16_t alpha, uint16_t key, int32_t srcPitch, int32_t dstPitch);
+// Each channel: min(max, (S * level) >> 6); levels above 256 act as 256.
+void MmxBrightKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                      uint16_t level, uint16_t key, int32_t srcPitch, int32_t dstPitch);
+// Copies every other pixel: with an even phase the even offsets of the first row, the odd ones with an
+// odd phase; each following row swaps.
+void MmxHalfKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
+                    int32_t srcPitch, int32_t dstPitch, int32_t phase);
+// MmxTintKeyBlit on the checkerboard positions of MmxHalfKeyBlit.
+void MmxHalfTintKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                        uint16_t key, uint16_t tint, int32_t srcPitch, int32_t dstPitch, int32_t phase);
+// Light levels: D becomes the larger of D and S, both read as signed 16-bit numbers.
+void MmxMaxBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, int32_t srcPitch,
+                int32_t dstPitch);
+// As MmxMaxBlit with the source doubled (modulo 65536).
+void MmxMaxDoubledBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                       int32_t srcPitch, int32_t dstPitch);
+
+// Rows of 800 words: the light map and the frame canvas.
+constexpr int32_t kLightRowPixels = 800;
+
+// Writes `value` into rows × 800 consecutive words.
+void FillLightRows(uint16_t* buffer, uint16_t value, int32_t rows);
+// Writes diagonal stripes into rows × 800 consecutive words: by (x - y) mod 4 the level, half the level
+// twice, then 0.
+void FillLightStripes(uint16_t* buffer, int32_t level, int32_t rows);
+// Writes rows of 800 source pixels lit by the light map onto an RGB565 destination: each channel
+// min(max, ((S * L) >> 6) + C), C the colour offset. Exact for levels 0 to 255.
+void MmxApplyLightMap(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
+                      int32_t rows, int32_t dstPitch);
+// As MmxApplyLightMap onto an RGB555 destination; green is scaled by >> 7 and offset by C.G >> 1.
+void MmxApplyLightMap555(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
+                         int32_t rows, int32_t dstPitch);
