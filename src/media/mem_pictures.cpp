@@ -1,0 +1,244 @@
+// 16-bit pictures in memory: buffers, pixel tests, loaders, the shadow, and the clipped pastes that hand
+// their per-pixel work to the blitters.
+#include "media/mem_pictures.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <utility>  // std::in_range, used by common/errors.h
+
+#include "common/errors.h"
+#include "media/blitters.h"
+#include "media/mouse_hover.h"
+#include "platform/pixel_rows.h"
+
+namespace {
+
+TRect WholeOf(const Tqo_MemSur& s) { return TRect{0, 0, s.width, s.height}; }
+
+// The key of the blend kinds: the source's key when both flags ask for it, else 0 (so that source
+// pixels of value 0 never change the destination).
+uint16_t BlendKey(const Tqo_MemSur& source, bool useKey) {
+  return useKey && source.useKey ? source.keyColor : 0;
+}
+
+// A point difference that may leave the int32 range; such a point lies outside every picture.
+int32_t PointCoordinate(int64_t v) {
+  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+Tqo_MemSur::~Tqo_MemSur() = default;
+
+bool Tqo_MemSur::PixelEquals(int32_t x, int32_t y, uint16_t color) const {
+  if (x < 0 || x >= width || y < 0 || y >= height) return true;
+  return Row(y)[x] == color;
+}
+
+bool Tqo_MemSur::HalfPixelEquals(int32_t x, int32_t y, uint16_t color) const {
+  if (x < 0 || x >= width || y < 0 || y >= height) return true;
+  if (((x + y) & 1) == 0) return true;
+  return Row(y)[x] == color;
+}
+
+void Tqo_MemSur::ReleasePixels() {
+  buffer_.reset();
+  pixels = nullptr;
+  ownsPixels = false;
+  width = height = pitch = 0;
+}
+
+void Tqo_MemSur::AllocatePixelBuffer(int32_t newWidth, int32_t newHeight) {
+  ReleasePixels();
+  if (newWidth < 0 || newHeight < 0) throw ERangeError();
+  // 2 × width × height + 8 bytes, in int32 as the size computations of the pictures are.
+  int32_t bytes = CheckedAdd(CheckedMul(CheckedMul(newWidth, newHeight), int32_t{2}), int32_t{8});
+  buffer_ = std::make_unique<uint16_t[]>(static_cast<size_t>(bytes) / 2);
+  pixels = buffer_.get();
+  ownsPixels = true;
+  width = newWidth;
+  height = newHeight;
+  pitch = 2 * newWidth;
+}
+
+void Tqo_PlainPic::SetSize(int32_t newWidth, int32_t newHeight) { AllocatePixelBuffer(newWidth, newHeight); }
+
+void Tqo_PlainPic::LoadFromBgr24(const uint8_t* bytes, size_t size) {
+  if (!ownsPixels) return;
+  size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+  size_t given = std::min(count, size / 3);
+  for (size_t i = 0; i < given; ++i) {
+    const uint8_t* p = bytes + 3 * i;
+    pixels[i] = static_cast<uint16_t>((p[0] >> 3) | ((p[1] >> 2) << 5) | ((p[2] >> 3) << 11));
+  }
+  std::fill(pixels + given, pixels + count, uint16_t{0});
+}
+
+bool Tqo_PlainPic::MakeHalfShadow(const Tqo_MemSur& source, Tqo_MemSur& target) {
+  int64_t count = int64_t{source.width} * source.height;
+  if (count == 0) return true;
+  if (!source.pixels || !target.pixels || source.pitch != 2 * source.width || target.pitch != 2 * target.width ||
+      int64_t{target.width} * target.height < count) {
+    return false;
+  }
+  for (int32_t y = 0; y < source.height; ++y) {
+    const uint16_t* s = source.pixels + static_cast<size_t>(y) * source.width;
+    uint16_t* t = target.pixels + static_cast<size_t>(y) * source.width;
+    for (int32_t x = 0; x < source.width; ++x) {
+      t[x] = s[x] != source.keyColor && ((x + y) & 1) == 0 ? 0x0841 : 0;
+    }
+  }
+  return true;
+}
+
+bool Tqo_PlainPic::Prepare(int32_t x, int32_t y, const Tqo_MemSur& source, const TRect& part, Clip& clip) const {
+  if (!ownsPixels) throw Exception("memory not load");
+  clip.dx = x;
+  clip.dy = y;
+  clip.r = ClipCopy(part, source.width, source.height, clip.dx, clip.dy, width, height);
+  return !clip.r.IsEmpty();
+}
+
+bool Tqo_PlainPic::CopyPart(int32_t x, int32_t y, const Tqo_MemSur& source, const TRect& part, bool useKey,
+                            Clip& clip) {
+  if (!Prepare(x, y, source, part, clip)) return false;
+  if (useKey && source.useKey) {
+    MmxKeyBlit(source.pixels, pixels, clip.r, clip.dx, clip.dy, source.keyColor, source.pitch, pitch);
+    return true;
+  }
+  size_t rowBytes = static_cast<size_t>(clip.r.Width()) * 2;
+  for (int32_t i = 0; i < clip.r.Height(); ++i) {
+    std::memmove(Row(clip.dy + i) + clip.dx, source.Row(clip.r.Top + i) + clip.r.Left, rowBytes);
+  }
+  return true;
+}
+
+bool Tqo_PlainPic::HalfPart(int32_t x, int32_t y, const Tqo_MemSur& source, bool tinted, uint16_t tint,
+                            Clip& clip) {
+  if (!Prepare(x, y, source, WholeOf(source), clip)) return false;
+  // The phase makes exactly the destination pixels with an even x + y be written.
+  int32_t phase = (clip.dx + clip.dy) & 1;
+  if (tinted) {
+    MmxHalfTintKeyBlit(source.pixels, pixels, clip.r, clip.dx, clip.dy, 0, tint, source.pitch, pitch, phase);
+  } else {
+    MmxHalfKeyBlit(source.pixels, pixels, clip.r, clip.dx, clip.dy, 0, source.pitch, pitch, phase);
+  }
+  return true;
+}
+
+void Tqo_PlainPic::PastePicture(int32_t x, int32_t y, const Tqo_MemSur& source, bool useKey) {
+  Clip clip;
+  CopyPart(x, y, source, WholeOf(source), useKey, clip);
+}
+
+void Tqo_PlainPic::PastePicturePart(int32_t x, int32_t y, const Tqo_MemSur& source, const TRect& part,
+                                    bool useKey) {
+  Clip clip;
+  CopyPart(x, y, source, part, useKey, clip);
+}
+
+void Tqo_PlainPic::PasteTinted(int32_t x, int32_t y, const Tqo_MemSur& source, uint16_t tint) {
+  PasteTintedPart(x, y, source, WholeOf(source), tint);
+}
+
+void Tqo_PlainPic::PasteTintedPart(int32_t x, int32_t y, const Tqo_MemSur& source, const TRect& part,
+                                   uint16_t tint) {
+  Clip c;
+  if (!Prepare(x, y, source, part, c)) return;
+  MmxTintKeyBlit(source.pixels, pixels, c.r, c.dx, c.dy, source.keyColor, tint, source.pitch, pitch);
+}
+
+void Tqo_PlainPic::PasteAdditive(int32_t x, int32_t y, const Tqo_MemSur& source, bool useKey) {
+  PasteAdditivePart(x, y, source, WholeOf(source), useKey);
+}
+
+void Tqo_PlainPic::PasteAdditivePart(int32_t x, int32_t y, const Tqo_MemSur& source, const TRect& part,
+                                     bool useKey) {
+  Clip c;
+  if (!Prepare(x, y, source, part, c)) return;
+  MmxAdditiveKeyBlit(source.pixels, pixels, c.r, c.dx, c.dy, BlendKey(source, useKey), source.pitch, pitch);
+}
+
+void Tqo_PlainPic::PasteAlpha(int32_t x, int32_t y, const Tqo_MemSur& source, uint16_t alpha, bool useKey) {
+  PasteAlphaPart(x, y, source, alpha, WholeOf(source), useKey);
+}
+
+void Tqo_PlainPic::PasteAlphaPart(int32_t x, int32_t y, const Tqo_MemSur& source, uint16_t alpha,
+                                  const TRect& part, bool useKey) {
+  Clip c;
+  if (!Prepare(x, y, source, part, c)) return;
+  MmxAlphaKeyBlit(source.pixels, pixels, c.r, c.dx, c.dy, alpha, BlendKey(source, useKey), source.pitch, pitch);
+}
+
+void Tqo_PlainPic::PasteBright(int32_t x, int32_t y, const Tqo_MemSur& source, uint16_t level, bool useKey) {
+  PasteBrightPart(x, y, source, level, WholeOf(source), useKey);
+}
+
+void Tqo_PlainPic::PasteBrightPart(int32_t x, int32_t y, const Tqo_MemSur& source, uint16_t level,
+                                   const TRect& part, bool useKey) {
+  Clip c;
+  if (!Prepare(x, y, source, part, c)) return;
+  MmxBrightKeyBlit(source.pixels, pixels, c.r, c.dx, c.dy, level, BlendKey(source, useKey), source.pitch, pitch);
+}
+
+void Tqo_PlainPic::PasteHalf(int32_t x, int32_t y, const Tqo_MemSur& source) {
+  Clip clip;
+  HalfPart(x, y, source, false, 0, clip);
+}
+
+void Tqo_PlainPic::PasteHalfTinted(int32_t x, int32_t y, const Tqo_MemSur& source, uint16_t tint) {
+  Clip clip;
+  HalfPart(x, y, source, true, tint, clip);
+}
+
+void Tqo_PlainPic::PastePictureHitTest(const void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
+                                       const Tqo_MemSur& source, bool useKey) {
+  PastePicturePartHitTest(owner, mouseX, mouseY, x, y, source, WholeOf(source), useKey);
+}
+
+void Tqo_PlainPic::PastePicturePartHitTest(const void* owner, int32_t mouseX, int32_t mouseY, int32_t x,
+                                           int32_t y, const Tqo_MemSur& source, const TRect& part,
+                                           bool useKey) {
+  Clip clip;
+  if (!CopyPart(x, y, source, part, useKey, clip)) return;
+  // The mouse in source coordinates.
+  int32_t px = PointCoordinate(int64_t{mouseX} - x + part.Left);
+  int32_t py = PointCoordinate(int64_t{mouseY} - y + part.Top);
+  bool hit = useKey && source.useKey ? !source.PixelEquals(px, py, source.keyColor) : clip.r.Contains(px, py);
+  if (hit) MouseHover.widgetUnderMouse = owner;
+}
+
+void Tqo_PlainPic::PasteHalfHitTest(const void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
+                                    const Tqo_MemSur& source) {
+  Clip clip;
+  if (!HalfPart(x, y, source, false, 0, clip)) return;
+  int32_t px = PointCoordinate(int64_t{mouseX} - x);
+  int32_t py = PointCoordinate(int64_t{mouseY} - y);
+  if (!source.HalfPixelEquals(px, py, 0)) MouseHover.widgetUnderMouse = owner;
+}
+
+namespace {
+
+// Made at module start-up, freed at module shut-down.
+struct FramePictures {
+  FramePictures() {
+    canvas.SetSize(800, 600);
+    light.SetSize(800, 600);
+    FrameCanvas = &canvas;
+    LightMap = &light;
+  }
+  ~FramePictures() { FrameCanvas = LightMap = nullptr; }
+  Tqo_PlainPic canvas;
+  Tqo_PlainPic light;
+};
+
+}  // namespace
+
+Tqo_PlainPic* FrameCanvas = nullptr;
+Tqo_PlainPic* LightMap = nullptr;
+
+namespace {
+FramePictures framePictures;
+}
