@@ -15,7 +15,6 @@ namespace {
 
 // Texts are measured and drawn up to this many bytes: their length is a 16-bit number.
 constexpr size_t kLongestText = 0xFFFF;
-constexpr uint8_t kPlainStyle = 0;
 constexpr uint8_t kBoldShadowStyle = 1;
 constexpr uint8_t kDropShadowStyle = 2;
 constexpr uint8_t kUndrawableStandIn = '?';
@@ -187,6 +186,7 @@ void Tqo_Chinese::RenderGlyph(const GlyphRequest& glyph, GlyphCacheSlot& slot) c
   for (int32_t r = 0; r < cell.height; ++r) {
     std::fill_n(cell.Row(r), cell.width, style_ == kBoldShadowStyle ? backColour_ : uint16_t{0});
   }
+  // The plain style (0, and the values no caller uses) puts the glyph on a box of the back colour.
   if (style_ != kBoldShadowStyle && style_ != kDropShadowStyle) {
     for (int32_t r = 0; r < bits.height; ++r) std::fill_n(cell.Row(r), bits.width, backColour_);
   }
