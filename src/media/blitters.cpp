@@ -8,15 +8,21 @@
 #include "platform/machine_facts.h"
 #include "platform/pixel_rows.h"
 
-#define VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-
 namespace {
 
 // The channels of an RGB565 pixel and the pixel of three channels.
-inline uint16_t Red(uint16_t c) { return c >> 11; }
-inline uint16_t Green(uint16_t c) { return (c >> 5) & 63; }
-inline uint16_t Blue(uint16_t c) { return c & 31; }
-inline uint16_t Pack(uint16_t r, uint16_t g, uint16_t b) { return static_cast<uint16_t>((r << 11) | (g << 5) | b); }
+inline uint16_t Red(uint16_t c) {
+  return c >> 11;
+}
+inline uint16_t Green(uint16_t c) {
+  return (c >> 5) & 63;
+}
+inline uint16_t Blue(uint16_t c) {
+  return c & 31;
+}
+inline uint16_t Pack(uint16_t r, uint16_t g, uint16_t b) {
+  return static_cast<uint16_t>((r << 11) | (g << 5) | b);
+}
 
 // Channel sums clamped at each channel's maximum.
 inline uint16_t SaturatedSum(uint16_t a, uint16_t b) {
@@ -26,11 +32,15 @@ inline uint16_t SaturatedSum(uint16_t a, uint16_t b) {
   return Pack(r, g, bl);
 }
 
-// One alpha-blended channel: d + (((s - d + 64) * a) >> 8) - (a >> 2), in 16 bits.
-inline uint16_t AlphaChannel(uint16_t s, uint16_t d, uint16_t a) {
-  uint16_t biased = static_cast<uint16_t>(s - d + 64);
-  uint16_t product = static_cast<uint16_t>(biased * a);
-  return static_cast<uint16_t>(d + (product >> 8) - (a >> 2));
+// The change of one alpha-blended channel from the difference of its source and destination values.
+// The rule d + (((s - d + 64) * a) >> 8) - (a >> 2) equals d + (((s - d) * a + 64 * (a & 3)) >> 8) with
+// an arithmetic shift; the product stays within int16 for channels up to 63 and a up to 256. The bias
+// 64 * (a & 3) is left out at compile time for the usual alphas, multiples of 4.
+template <bool kBias>
+inline int16_t AlphaDelta(int16_t difference, uint16_t a, int16_t bias) {
+  auto product = static_cast<int16_t>(difference * a);
+  if (kBias) product = static_cast<int16_t>(product + bias);
+  return static_cast<int16_t>(product >> 8);
 }
 
 // A channel times a level over 64, in 16 bits (the product keeps its low 16 bits).
@@ -46,7 +56,8 @@ VECTOR_CLONES void Key555Row(uint16_t* __restrict d, const uint16_t* __restrict 
   }
 }
 
-VECTOR_CLONES void AdditiveRow(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, uint16_t key) {
+VECTOR_CLONES void AdditiveRow(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n,
+                               uint16_t key) {
   for (int32_t i = 0; i < n; ++i) {
     uint16_t p = s[i];
     uint16_t sum = SaturatedSum(p, d[i]);
@@ -63,13 +74,28 @@ VECTOR_CLONES void TintRow(uint16_t* __restrict d, const uint16_t* __restrict s,
   }
 }
 
-VECTOR_CLONES void AlphaRow(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, uint16_t key,
-                            uint16_t a) {
+// Every new channel stays inside its field, so the three changes are added to D as a whole word.
+template <bool kBias>
+void AlphaLoop(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, uint16_t key, uint16_t a) {
+  auto bias = static_cast<int16_t>(64 * (a & 3));
   for (int32_t i = 0; i < n; ++i) {
     uint16_t p = s[i], q = d[i];
-    uint16_t blend = Pack(AlphaChannel(Red(p), Red(q), a), AlphaChannel(Green(p), Green(q), a),
-                          AlphaChannel(Blue(p), Blue(q), a));
+    auto red = static_cast<int16_t>(Red(p) - Red(q));
+    auto green = static_cast<int16_t>(static_cast<int16_t>((p & 0x07E0) - (q & 0x07E0)) >> 5);
+    auto blue = static_cast<int16_t>(Blue(p) - Blue(q));
+    auto blend = static_cast<uint16_t>(q + static_cast<uint16_t>(AlphaDelta<kBias>(red, a, bias) << 11) +
+                                       static_cast<uint16_t>(AlphaDelta<kBias>(green, a, bias) << 5) +
+                                       static_cast<uint16_t>(AlphaDelta<kBias>(blue, a, bias)));
     d[i] = p != key ? blend : q;
+  }
+}
+
+VECTOR_CLONES void AlphaRow(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, uint16_t key,
+                            uint16_t a) {
+  if (a & 3) {
+    AlphaLoop<true>(d, s, n, key, a);
+  } else {
+    AlphaLoop<false>(d, s, n, key, a);
   }
 }
 
@@ -113,8 +139,8 @@ VECTOR_CLONES void MaxDoubledRow(uint16_t* __restrict d, const uint16_t* __restr
   }
 }
 
-VECTOR_CLONES void LightRow(uint16_t* __restrict d, const uint16_t* __restrict s, const uint16_t* __restrict l,
-                            uint16_t offset) {
+VECTOR_CLONES void LightRow(uint16_t* __restrict d, const uint16_t* __restrict s,
+                            const uint16_t* __restrict l, uint16_t offset) {
   uint16_t cr = Red(offset), cg = Green(offset), cb = Blue(offset);
   for (int32_t i = 0; i < kLightRowPixels; ++i) {
     uint16_t p = s[i], level = l[i];
@@ -124,8 +150,8 @@ VECTOR_CLONES void LightRow(uint16_t* __restrict d, const uint16_t* __restrict s
   }
 }
 
-VECTOR_CLONES void LightRow555(uint16_t* __restrict d, const uint16_t* __restrict s, const uint16_t* __restrict l,
-                               uint16_t offset) {
+VECTOR_CLONES void LightRow555(uint16_t* __restrict d, const uint16_t* __restrict s,
+                               const uint16_t* __restrict l, uint16_t offset) {
   uint16_t cr = Red(offset), cg = Green(offset) >> 1, cb = Blue(offset);
   for (int32_t i = 0; i < kLightRowPixels; ++i) {
     uint16_t p = s[i], level = l[i];
@@ -145,7 +171,8 @@ void WalkRows(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx,
   if (width <= 0 || height <= 0) return;
   const auto* s = reinterpret_cast<const uint8_t*>(src) + static_cast<intptr_t>(srcPitch) * rect.Top +
                   2 * static_cast<intptr_t>(rect.Left);
-  auto* d = reinterpret_cast<uint8_t*>(dst) + static_cast<intptr_t>(dstPitch) * dy + 2 * static_cast<intptr_t>(dx);
+  auto* d =
+      reinterpret_cast<uint8_t*>(dst) + static_cast<intptr_t>(dstPitch) * dy + 2 * static_cast<intptr_t>(dx);
   for (int32_t y = 0; y < height; ++y, s += srcPitch, d += dstPitch) {
     row(reinterpret_cast<uint16_t*>(d), reinterpret_cast<const uint16_t*>(s), width, y);
   }
@@ -153,7 +180,9 @@ void WalkRows(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx,
 
 }  // namespace
 
-bool CpuHasMmx() { return Machine().hasMmx; }
+bool CpuHasMmx() {
+  return Machine().hasMmx;
+}
 
 void MmxKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
                 int32_t srcPitch, int32_t dstPitch) {
@@ -161,8 +190,8 @@ void MmxKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t d
            [=](uint16_t* d, const uint16_t* s, int32_t n, int32_t) { CopyPixelRowKeyed(d, s, n, key); });
 }
 
-void MmxKeyBlit555(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
-                   int32_t srcPitch, int32_t dstPitch) {
+void MmxKeyBlit555(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                   uint16_t key, int32_t srcPitch, int32_t dstPitch) {
   WalkRows(src, dst, rect, dx, dy, srcPitch, dstPitch,
            [=](uint16_t* d, const uint16_t* s, int32_t n, int32_t) { Key555Row(d, s, n, key); });
 }
@@ -173,8 +202,8 @@ void MmxAdditiveKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, i
            [=](uint16_t* d, const uint16_t* s, int32_t n, int32_t) { AdditiveRow(d, s, n, key); });
 }
 
-void MmxTintKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
-                    uint16_t tint, int32_t srcPitch, int32_t dstPitch) {
+void MmxTintKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                    uint16_t key, uint16_t tint, int32_t srcPitch, int32_t dstPitch) {
   WalkRows(src, dst, rect, dx, dy, srcPitch, dstPitch,
            [=](uint16_t* d, const uint16_t* s, int32_t n, int32_t) { TintRow(d, s, n, key, tint); });
 }
@@ -193,22 +222,23 @@ void MmxBrightKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int
            [=](uint16_t* d, const uint16_t* s, int32_t n, int32_t) { BrightRow(d, s, n, key, l); });
 }
 
-void MmxHalfKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
-                    int32_t srcPitch, int32_t dstPitch, int32_t phase) {
-  WalkRows(src, dst, rect, dx, dy, srcPitch, dstPitch, [=](uint16_t* d, const uint16_t* s, int32_t n, int32_t y) {
-    HalfRow(d, s, n, (phase + y) & 1, key);
-  });
+void MmxHalfKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                    uint16_t key, int32_t srcPitch, int32_t dstPitch, int32_t phase) {
+  WalkRows(
+      src, dst, rect, dx, dy, srcPitch, dstPitch,
+      [=](uint16_t* d, const uint16_t* s, int32_t n, int32_t y) { HalfRow(d, s, n, (phase + y) & 1, key); });
 }
 
 void MmxHalfTintKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
                         uint16_t key, uint16_t tint, int32_t srcPitch, int32_t dstPitch, int32_t phase) {
-  WalkRows(src, dst, rect, dx, dy, srcPitch, dstPitch, [=](uint16_t* d, const uint16_t* s, int32_t n, int32_t y) {
-    HalfTintRow(d, s, n, (phase + y) & 1, key, tint);
-  });
+  WalkRows(src, dst, rect, dx, dy, srcPitch, dstPitch,
+           [=](uint16_t* d, const uint16_t* s, int32_t n, int32_t y) {
+             HalfTintRow(d, s, n, (phase + y) & 1, key, tint);
+           });
 }
 
-void MmxMaxBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, int32_t srcPitch,
-                int32_t dstPitch) {
+void MmxMaxBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                int32_t srcPitch, int32_t dstPitch) {
   WalkRows(src, dst, rect, dx, dy, srcPitch, dstPitch,
            [](uint16_t* d, const uint16_t* s, int32_t n, int32_t) { MaxRow(d, s, n); });
 }
@@ -234,20 +264,26 @@ void FillLightStripes(uint16_t* buffer, int32_t level, int32_t rows) {
   }
 }
 
-void MmxApplyLightMap(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
-                      int32_t rows, int32_t dstPitch) {
+namespace {
+
+template <typename RowFn>
+void ApplyLightRows(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
+                    int32_t rows, int32_t dstPitch, RowFn row) {
   auto* d = reinterpret_cast<uint8_t*>(dst);
   for (int32_t y = 0; y < rows; ++y, d += dstPitch) {
     size_t at = static_cast<size_t>(y) * kLightRowPixels;
-    LightRow(reinterpret_cast<uint16_t*>(d), src + at, lightMap + at, colourOffset);
+    row(reinterpret_cast<uint16_t*>(d), src + at, lightMap + at, colourOffset);
   }
+}
+
+}  // namespace
+
+void MmxApplyLightMap(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
+                      int32_t rows, int32_t dstPitch) {
+  ApplyLightRows(src, dst, lightMap, colourOffset, rows, dstPitch, LightRow);
 }
 
 void MmxApplyLightMap555(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
                          int32_t rows, int32_t dstPitch) {
-  auto* d = reinterpret_cast<uint8_t*>(dst);
-  for (int32_t y = 0; y < rows; ++y, d += dstPitch) {
-    size_t at = static_cast<size_t>(y) * kLightRowPixels;
-    LightRow555(reinterpret_cast<uint16_t*>(d), src + at, lightMap + at, colourOffset);
-  }
+  ApplyLightRows(src, dst, lightMap, colourOffset, rows, dstPitch, LightRow555);
 }

@@ -16,14 +16,14 @@ void MmxKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t d
                 int32_t srcPitch, int32_t dstPitch);
 // As MmxKeyBlit onto an RGB555 destination: each pixel is converted, and the key test compares the
 // converted pixel with the converted key.
-void MmxKeyBlit555(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
-                   int32_t srcPitch, int32_t dstPitch);
+void MmxKeyBlit555(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                   uint16_t key, int32_t srcPitch, int32_t dstPitch);
 // Each channel: min(max, S + D).
 void MmxAdditiveKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
                         uint16_t key, int32_t srcPitch, int32_t dstPitch);
 // Each channel: min(max, S + tint).
-void MmxTintKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
-                    uint16_t tint, int32_t srcPitch, int32_t dstPitch);
+void MmxTintKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                    uint16_t key, uint16_t tint, int32_t srcPitch, int32_t dstPitch);
 // Each channel: D + (((S - D + 64) * a) >> 8) - (a >> 2); alpha above 256 acts as 256.
 void MmxAlphaKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
                      uint16_t alpha, uint16_t key, int32_t srcPitch, int32_t dstPitch);
@@ -32,14 +32,14 @@ void MmxBrightKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int
                       uint16_t level, uint16_t key, int32_t srcPitch, int32_t dstPitch);
 // Copies every other pixel: with an even phase the even offsets of the first row, the odd ones with an
 // odd phase; each following row swaps.
-void MmxHalfKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,
-                    int32_t srcPitch, int32_t dstPitch, int32_t phase);
+void MmxHalfKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                    uint16_t key, int32_t srcPitch, int32_t dstPitch, int32_t phase);
 // MmxTintKeyBlit on the checkerboard positions of MmxHalfKeyBlit.
 void MmxHalfTintKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
                         uint16_t key, uint16_t tint, int32_t srcPitch, int32_t dstPitch, int32_t phase);
 // Light levels: D becomes the larger of D and S, both read as signed 16-bit numbers.
-void MmxMaxBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, int32_t srcPitch,
-                int32_t dstPitch);
+void MmxMaxBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
+                int32_t srcPitch, int32_t dstPitch);
 // As MmxMaxBlit with the source doubled (modulo 65536).
 void MmxMaxDoubledBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
                        int32_t srcPitch, int32_t dstPitch);

@@ -3,6 +3,7 @@
 #include "media/mem_pictures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <utility>  // std::in_range, used by common/errors.h
@@ -10,11 +11,16 @@
 #include "common/errors.h"
 #include "media/blitters.h"
 #include "media/mouse_hover.h"
+#include "media/mrg_file.h"
 #include "platform/pixel_rows.h"
+
+static_assert(std::endian::native == std::endian::little, "entries are read as little-endian words");
 
 namespace {
 
-TRect WholeOf(const Tqo_MemSur& s) { return TRect{0, 0, s.width, s.height}; }
+TRect WholeOf(const Tqo_MemSur& s) {
+  return TRect{0, 0, s.width, s.height};
+}
 
 // The key of the blend kinds: the source's key when both flags ask for it, else 0 (so that source
 // pixels of value 0 never change the destination).
@@ -24,8 +30,8 @@ uint16_t BlendKey(const Tqo_MemSur& source, bool useKey) {
 
 // A point difference that may leave the int32 range; such a point lies outside every picture.
 int32_t PointCoordinate(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -50,11 +56,16 @@ void Tqo_MemSur::ReleasePixels() {
   width = height = pitch = 0;
 }
 
+int32_t Tqo_MemSur::BufferBytes(int32_t w, int32_t h) {
+  // In int32 as the size computations of the pictures are: the pitch and the whole buffer.
+  CheckedMul(w, int32_t{2});
+  return CheckedAdd(CheckedMul(CheckedMul(w, h), int32_t{2}), int32_t{8});
+}
+
 void Tqo_MemSur::AllocatePixelBuffer(int32_t newWidth, int32_t newHeight) {
   ReleasePixels();
   if (newWidth < 0 || newHeight < 0) throw ERangeError();
-  // 2 × width × height + 8 bytes, in int32 as the size computations of the pictures are.
-  int32_t bytes = CheckedAdd(CheckedMul(CheckedMul(newWidth, newHeight), int32_t{2}), int32_t{8});
+  int32_t bytes = BufferBytes(newWidth, newHeight);
   buffer_ = std::make_unique<uint16_t[]>(static_cast<size_t>(bytes) / 2);
   pixels = buffer_.get();
   ownsPixels = true;
@@ -63,7 +74,9 @@ void Tqo_MemSur::AllocatePixelBuffer(int32_t newWidth, int32_t newHeight) {
   pitch = 2 * newWidth;
 }
 
-void Tqo_PlainPic::SetSize(int32_t newWidth, int32_t newHeight) { AllocatePixelBuffer(newWidth, newHeight); }
+void Tqo_PlainPic::SetSize(int32_t newWidth, int32_t newHeight) {
+  AllocatePixelBuffer(newWidth, newHeight);
+}
 
 void Tqo_PlainPic::LoadFromBgr24(const uint8_t* bytes, size_t size) {
   if (!ownsPixels) return;
@@ -76,11 +89,37 @@ void Tqo_PlainPic::LoadFromBgr24(const uint8_t* bytes, size_t size) {
   std::fill(pixels + given, pixels + count, uint16_t{0});
 }
 
+void Tqo_PlainPic::LoadFromArchive(Tqo_MrgFile& archive, int32_t entry) {
+  int32_t size = archive.EntrySize(entry);
+  uint8_t header[8];
+  if (size < 8) {
+    ReleasePixels();
+    return;
+  }
+  archive.ReadAt(entry, header, 4, 0);
+  archive.ReadNext(entry, header + 4, 4);
+  int32_t w = 0, h = 0;
+  std::memcpy(&w, header, 4);
+  std::memcpy(&h, header + 4, 4);
+  // The pixels must lie inside the entry: never another entry's bytes, never a stale picture.
+  if (w < 0 || h < 0 || int64_t{w} * h * 2 > size - 8) {
+    ReleasePixels();
+    return;
+  }
+  if (w != width || h != height || !ownsPixels) SetSize(w, h);
+  try {
+    archive.ReadNext(entry, pixels, pitch * height);
+  } catch (...) {
+    ReleasePixels();  // an entry cut short by the end of its file leaves no half-loaded picture
+    throw;
+  }
+}
+
 bool Tqo_PlainPic::MakeHalfShadow(const Tqo_MemSur& source, Tqo_MemSur& target) {
   int64_t count = int64_t{source.width} * source.height;
   if (count == 0) return true;
-  if (!source.pixels || !target.pixels || source.pitch != 2 * source.width || target.pitch != 2 * target.width ||
-      int64_t{target.width} * target.height < count) {
+  if (!source.pixels || !target.pixels || source.pitch != 2 * source.width ||
+      target.pitch != 2 * target.width || int64_t{target.width} * target.height < count) {
     return false;
   }
   for (int32_t y = 0; y < source.height; ++y) {
@@ -93,7 +132,8 @@ bool Tqo_PlainPic::MakeHalfShadow(const Tqo_MemSur& source, Tqo_MemSur& target) 
   return true;
 }
 
-bool Tqo_PlainPic::Prepare(int32_t x, int32_t y, const Tqo_MemSur& source, const TRect& part, Clip& clip) const {
+bool Tqo_PlainPic::Prepare(int32_t x, int32_t y, const Tqo_MemSur& source, const TRect& part,
+                           Clip& clip) const {
   if (!ownsPixels) throw Exception("memory not load");
   clip.dx = x;
   clip.dy = y;
@@ -169,7 +209,8 @@ void Tqo_PlainPic::PasteAlphaPart(int32_t x, int32_t y, const Tqo_MemSur& source
                                   const TRect& part, bool useKey) {
   Clip c;
   if (!Prepare(x, y, source, part, c)) return;
-  MmxAlphaKeyBlit(source.pixels, pixels, c.r, c.dx, c.dy, alpha, BlendKey(source, useKey), source.pitch, pitch);
+  MmxAlphaKeyBlit(source.pixels, pixels, c.r, c.dx, c.dy, alpha, BlendKey(source, useKey), source.pitch,
+                  pitch);
 }
 
 void Tqo_PlainPic::PasteBright(int32_t x, int32_t y, const Tqo_MemSur& source, uint16_t level, bool useKey) {
@@ -180,7 +221,8 @@ void Tqo_PlainPic::PasteBrightPart(int32_t x, int32_t y, const Tqo_MemSur& sourc
                                    const TRect& part, bool useKey) {
   Clip c;
   if (!Prepare(x, y, source, part, c)) return;
-  MmxBrightKeyBlit(source.pixels, pixels, c.r, c.dx, c.dy, level, BlendKey(source, useKey), source.pitch, pitch);
+  MmxBrightKeyBlit(source.pixels, pixels, c.r, c.dx, c.dy, level, BlendKey(source, useKey), source.pitch,
+                   pitch);
 }
 
 void Tqo_PlainPic::PasteHalf(int32_t x, int32_t y, const Tqo_MemSur& source) {
@@ -193,8 +235,8 @@ void Tqo_PlainPic::PasteHalfTinted(int32_t x, int32_t y, const Tqo_MemSur& sourc
   HalfPart(x, y, source, true, tint, clip);
 }
 
-void Tqo_PlainPic::PastePictureHitTest(const void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
-                                       const Tqo_MemSur& source, bool useKey) {
+void Tqo_PlainPic::PastePictureHitTest(const void* owner, int32_t mouseX, int32_t mouseY, int32_t x,
+                                       int32_t y, const Tqo_MemSur& source, bool useKey) {
   PastePicturePartHitTest(owner, mouseX, mouseY, x, y, source, WholeOf(source), useKey);
 }
 

@@ -43,6 +43,8 @@ class Tqo_MemSur {
   uint16_t keyColor = 0;
 
  protected:
+  // 2 × width × height + 8, the bytes of a buffer; EIntOverflow when it or the pitch leaves int32.
+  static int32_t BufferBytes(int32_t w, int32_t h);
   // Frees an owned buffer and allocates a new one for the size (pitch 2 × width; contents zero).
   // A negative size raises ERangeError, a byte count beyond int32 EIntOverflow; the picture is then
   // empty.

@@ -32,11 +32,15 @@ uint8_t* TBitmap::ScanLine(int32_t row) {
   return bytes_.data() + static_cast<size_t>(row) * static_cast<size_t>(pitch_);
 }
 
-const uint8_t* TBitmap::ScanLine(int32_t row) const { return const_cast<TBitmap*>(this)->ScanLine(row); }
+const uint8_t* TBitmap::ScanLine(int32_t row) const {
+  return const_cast<TBitmap*>(this)->ScanLine(row);
+}
 
 uint16_t* TBitmap::ScanLine16(int32_t row) {
   if (format_ != TPixelFormat::pf16bit) throw ERangeError("Scan line of a bitmap that is not 16-bit");
   return reinterpret_cast<uint16_t*>(ScanLine(row));
 }
 
-const uint16_t* TBitmap::ScanLine16(int32_t row) const { return const_cast<TBitmap*>(this)->ScanLine16(row); }
+const uint16_t* TBitmap::ScanLine16(int32_t row) const {
+  return const_cast<TBitmap*>(this)->ScanLine16(row);
+}

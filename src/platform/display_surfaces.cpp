@@ -56,11 +56,15 @@ TDirectDraw::TDirectDraw() : video_(std::make_shared<VideoMemory>()), rgb555_(Ma
   video_->freeBytes = uint64_t{Machine().freeVideoMemoryKb} * 1024;
 }
 
-uint32_t TDirectDraw::FreeVideoMemoryKb() const { return static_cast<uint32_t>(video_->freeBytes / 1024); }
+uint32_t TDirectDraw::FreeVideoMemoryKb() const {
+  return static_cast<uint32_t>(video_->freeBytes / 1024);
+}
 
 TDirectDrawSurface::TDirectDrawSurface(TDirectDraw& ddraw) : video_(ddraw.video_), rgb555_(ddraw.rgb555_) {}
 
-TDirectDrawSurface::~TDirectDrawSurface() { FreePixels(); }
+TDirectDrawSurface::~TDirectDrawSurface() {
+  FreePixels();
+}
 
 void TDirectDrawSurface::FreePixels() {
   video_->freeBytes += videoBytes_;
@@ -91,7 +95,9 @@ void TDirectDrawSurface::SetSize(int32_t width, int32_t height) {
   }
 }
 
-uint16_t* TDirectDrawSurface::Row(int32_t y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+uint16_t* TDirectDrawSurface::Row(int32_t y) {
+  return pixels_.data() + static_cast<size_t>(y) * width_;
+}
 
 const uint16_t* TDirectDrawSurface::Row(int32_t y) const {
   return pixels_.data() + static_cast<size_t>(y) * width_;
@@ -104,14 +110,16 @@ bool TDirectDrawSurface::Lock(TSurfaceDesc& desc) {
   return true;
 }
 
-void TDirectDrawSurface::Fill(uint16_t color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+void TDirectDrawSurface::Fill(uint16_t color) {
+  std::fill(pixels_.begin(), pixels_.end(), color);
+}
 
 void TDirectDrawSurface::Draw(int32_t x, int32_t y, const TDirectDrawSurface& source, bool transparent) {
   Draw(x, y, TRect{0, 0, source.Width(), source.Height()}, source, transparent);
 }
 
-void TDirectDrawSurface::Draw(int32_t x, int32_t y, const TRect& source, const TDirectDrawSurface& sourceSurface,
-                              bool transparent) {
+void TDirectDrawSurface::Draw(int32_t x, int32_t y, const TRect& source,
+                              const TDirectDrawSurface& sourceSurface, bool transparent) {
   if (&sourceSurface == this) {
     // Drawn onto itself: go through a copy so that overlapping rows read the old pixels.
     std::vector<uint16_t> copy = pixels_;
@@ -157,7 +165,8 @@ void TDirectDrawSurfaceCanvas::CopyToBitmap(const TRect& source, TBitmap& bitmap
                 surface_.IsRgb555() ? RowMode::To565 : RowMode::Plain, 0);
 }
 
-void TDirectDrawSurfaceCanvas::CopyFromBitmap(const TBitmap& bitmap, const TRect& source, int32_t x, int32_t y) {
+void TDirectDrawSurfaceCanvas::CopyFromBitmap(const TBitmap& bitmap, const TRect& source, int32_t x,
+                                              int32_t y) {
   CopyPlaneRect(PlaneOf(bitmap), source, PlaneOf(surface_), x, y,
                 surface_.IsRgb555() ? RowMode::To555 : RowMode::Plain, 0);
 }
@@ -166,7 +175,9 @@ void TDirectDrawSurfaceCanvas::Draw(int32_t x, int32_t y, const TBitmap& bitmap)
   CopyFromBitmap(bitmap, TRect{0, 0, bitmap.Width(), bitmap.Height()}, x, y);
 }
 
-TDXDraw::~TDXDraw() { Finalize(); }
+TDXDraw::~TDXDraw() {
+  Finalize();
+}
 
 void TDXDraw::Initialize(int32_t width, int32_t height) {
   Finalize();

@@ -3,13 +3,20 @@
 
 #include <algorithm>
 
-__attribute__((target_clones("avx2", "default"))) void CopyPixelRowKeyed(uint16_t* __restrict dst,
-                                                                         const uint16_t* __restrict src,
-                                                                         int32_t count, uint16_t key) {
+namespace {
+
+VECTOR_CLONES void KeyedRow(uint16_t* __restrict dst, const uint16_t* __restrict src, int32_t count,
+                            uint16_t key) {
   for (int32_t i = 0; i < count; ++i) {
     uint16_t s = src[i];
     dst[i] = s != key ? s : dst[i];
   }
+}
+
+}  // namespace
+
+void CopyPixelRowKeyed(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key) {
+  KeyedRow(dst, src, count, key);
 }
 
 TRect ClipCopy(const TRect& source, int32_t sourceWidth, int32_t sourceHeight, int32_t& x, int32_t& y,

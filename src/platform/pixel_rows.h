@@ -6,13 +6,21 @@
 
 #include "platform/rect.h"
 
+// Pixel loops compiled twice, for AVX2 and for the base target, the better one chosen at run time.
+// Only for functions inside one file (static or in an unnamed namespace).
+#define VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+
 // dst[i] = src[i] unless src[i] equals the key, for i in 0..count-1. The rows must not overlap.
 void CopyPixelRowKeyed(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key);
 
 // An RGB565 pixel as RGB555: red and the upper five bits of green move down one bit, blue stays.
-inline uint16_t Pixel565To555(uint16_t c) { return static_cast<uint16_t>((c & 0x1F) | ((c >> 6) << 5)); }
+inline uint16_t Pixel565To555(uint16_t c) {
+  return static_cast<uint16_t>((c & 0x1F) | ((c >> 6) << 5));
+}
 // An RGB555 pixel as RGB565 (the lowest green bit is 0).
-inline uint16_t Pixel555To565(uint16_t c) { return static_cast<uint16_t>((c & 0x1F) | ((c & 0x7FE0) << 1)); }
+inline uint16_t Pixel555To565(uint16_t c) {
+  return static_cast<uint16_t>((c & 0x1F) | ((c & 0x7FE0) << 1));
+}
 
 // A buffer of 16-bit pixels: first pixel, size and bytes from one row to the next.
 struct PixelPlane {

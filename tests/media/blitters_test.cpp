@@ -29,7 +29,8 @@ struct PixelCase {
 
 void CheckTable(const char* kind, const std::vector<PixelCase>& cases, const PixelBlit& blit) {
   for (const PixelCase& c : cases) {
-    EXPECT_EQ(blit(c.s, c.d), c.expected) << kind << ": " << c.what << std::hex << " S=0x" << c.s << " D=0x" << c.d;
+    EXPECT_EQ(blit(c.s, c.d), c.expected)
+        << kind << ": " << c.what << std::hex << " S=0x" << c.s << " D=0x" << c.d;
   }
 }
 
@@ -72,10 +73,10 @@ TEST(Blitters, SaturatingSums) {
 }
 
 TEST(Blitters, AlphaBlend) {
-  auto alpha = [](uint16_t a) {
+  auto alpha = [](uint16_t a, uint16_t key = 0) {
     return [=](uint16_t s, uint16_t d) {
       uint16_t src[5] = {s}, dst[5] = {d};
-      MmxAlphaKeyBlit(src, dst, TRect{0, 0, 1, 1}, 0, 0, a, 0, 2, 2);
+      MmxAlphaKeyBlit(src, dst, TRect{0, 0, 1, 1}, 0, 0, a, key, 2, 2);
       return dst[0];
     };
   };
@@ -85,6 +86,12 @@ TEST(Blitters, AlphaBlend) {
               {"key", 0x0000, 0xFFFF, 0xFFFF}},
              alpha(128));
   CheckTable("alpha 64", {{"white over black", 0xFFFF, 0x0000, 0x39E7}}, alpha(64));
+  // Alphas that are not multiples of 4 keep the remainder of a >> 2.
+  CheckTable("alpha 255", {{"white over black", 0xFFFF, 0, 0xFFFF}, {"black over white", 0, 0xFFFF, 0}},
+             alpha(255, 0xF81F));
+  CheckTable("alpha 3", {{"white over black", 0xFFFF, 0, 0x0821}, {"black over white", 0, 0xFFFF, 0xFFFF}},
+             alpha(3, 0xF81F));
+  CheckTable("alpha 130", {{"mixed channels", 0x1234, 0xABCD, 0x5AF1}}, alpha(130));
   CheckTable("alpha 0", {{"leaves D", 0xFFFF, 0x1234, 0x1234}}, alpha(0));
   CheckTable("alpha 256", {{"copies S", 0x1234, 0xABCD, 0x1234}}, alpha(256));
   CheckTable("alpha 300", {{"acts as 256", 0x1234, 0xABCD, 0x1234}}, alpha(300));
@@ -136,12 +143,17 @@ TEST(Blitters, RowWalkChangesExactlyTheRectangle) {
   const std::vector<std::pair<const char*, Blit>> kinds = {
       {"key", [&](auto s, auto d, auto& r, int x, int y) { MmxKeyBlit(s, d, r, x, y, key, 28, 28); }},
       {"key555", [&](auto s, auto d, auto& r, int x, int y) { MmxKeyBlit555(s, d, r, x, y, key, 28, 28); }},
-      {"additive", [&](auto s, auto d, auto& r, int x, int y) { MmxAdditiveKeyBlit(s, d, r, x, y, key, 28, 28); }},
-      {"tint", [&](auto s, auto d, auto& r, int x, int y) { MmxTintKeyBlit(s, d, r, x, y, key, 0x0841, 28, 28); }},
-      {"alpha", [&](auto s, auto d, auto& r, int x, int y) { MmxAlphaKeyBlit(s, d, r, x, y, 128, key, 28, 28); }},
-      {"bright", [&](auto s, auto d, auto& r, int x, int y) { MmxBrightKeyBlit(s, d, r, x, y, 96, key, 28, 28); }},
+      {"additive",
+       [&](auto s, auto d, auto& r, int x, int y) { MmxAdditiveKeyBlit(s, d, r, x, y, key, 28, 28); }},
+      {"tint",
+       [&](auto s, auto d, auto& r, int x, int y) { MmxTintKeyBlit(s, d, r, x, y, key, 0x0841, 28, 28); }},
+      {"alpha",
+       [&](auto s, auto d, auto& r, int x, int y) { MmxAlphaKeyBlit(s, d, r, x, y, 128, key, 28, 28); }},
+      {"bright",
+       [&](auto s, auto d, auto& r, int x, int y) { MmxBrightKeyBlit(s, d, r, x, y, 96, key, 28, 28); }},
       {"max", [&](auto s, auto d, auto& r, int x, int y) { MmxMaxBlit(s, d, r, x, y, 28, 28); }},
-      {"max doubled", [&](auto s, auto d, auto& r, int x, int y) { MmxMaxDoubledBlit(s, d, r, x, y, 28, 28); }},
+      {"max doubled",
+       [&](auto s, auto d, auto& r, int x, int y) { MmxMaxDoubledBlit(s, d, r, x, y, 28, 28); }},
   };
   const uint16_t sentinel = 0xAAAA;  // negative as a light level, so the max kinds change it too
   for (const auto& [name, blit] : kinds) {
@@ -205,7 +217,8 @@ TEST(LightMap, FillRowsAndStripes) {
   EXPECT_EQ(buf[800 * 4], 0xEEEE);
 
   FillLightStripes(buf.data(), 7, 5);
-  const uint16_t rows[5][5] = {{7, 3, 3, 0, 7}, {0, 7, 3, 3, 0}, {3, 0, 7, 3, 3}, {3, 3, 0, 7, 3}, {7, 3, 3, 0, 7}};
+  const uint16_t rows[5][5] = {
+      {7, 3, 3, 0, 7}, {0, 7, 3, 3, 0}, {3, 0, 7, 3, 3}, {3, 3, 0, 7, 3}, {7, 3, 3, 0, 7}};
   for (int y = 0; y < 5; ++y) {
     for (int x = 0; x < 5; ++x) EXPECT_EQ(buf[y * 800 + x], rows[y][x]) << "row " << y << " column " << x;
   }

@@ -117,6 +117,10 @@ TEST(Lzss, AgreesWithTheRingDecoderOnArbitraryStreams) {
     int32_t want = LzssRingDecode(packed.data(), packed.size(), expected.data(), expected.size());
     int32_t have = LzssDecode(static_cast<int32_t>(packed.size()), packed.data(), got.data(), got.size());
     ASSERT_EQ(have, want) << "round " << round;
+    // Only the bytes made count (-1: the whole buffer).
+    const size_t made = have < 0 ? capacity : static_cast<size_t>(have);
+    got.resize(made);
+    expected.resize(made);
     ASSERT_EQ(got, expected) << "round " << round;
   }
 }

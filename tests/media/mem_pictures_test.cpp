@@ -21,7 +21,9 @@ Tqo_PlainPic& Picture(Tqo_PlainPic& p, const PixelRows& rows, bool useKey = fals
   return p;
 }
 
-PixelRows Background(int w, int h) { return PixelRows(h, std::vector<uint16_t>(w, E)); }
+PixelRows Background(int w, int h) {
+  return PixelRows(h, std::vector<uint16_t>(w, E));
+}
 
 TEST(PlainPic, WholePasteClipsAgainstTheDestination) {
   Tqo_PlainPic src;
@@ -82,17 +84,34 @@ TEST(PlainPic, KeyChoiceOfEachPasteKind) {
     void (*paste)(Tqo_PlainPic& dst, const Tqo_PlainPic& src);
     std::vector<uint16_t> expected;
   } cases[] = {
-      {"copy without key copies 0", true, 0, [](auto& d, auto& s) { d.PastePicture(0, 0, s, false); }, {0, 5}},
-      {"copy asks, source does not", false, 0, [](auto& d, auto& s) { d.PastePicture(0, 0, s, true); }, {0, 5}},
+      {"copy without key copies 0",
+       true,
+       0,
+       [](auto& d, auto& s) { d.PastePicture(0, 0, s, false); },
+       {0, 5}},
+      {"copy asks, source does not",
+       false,
+       0,
+       [](auto& d, auto& s) { d.PastePicture(0, 0, s, true); },
+       {0, 5}},
       {"copy with key 0", true, 0, [](auto& d, auto& s) { d.PastePicture(0, 0, s, true); }, {7, 5}},
       {"copy with key 5", true, 5, [](auto& d, auto& s) { d.PastePicture(0, 0, s, true); }, {0, 7}},
-      {"alpha without key still skips 0", true, 5,
-       [](auto& d, auto& s) { d.PasteAlpha(0, 0, s, 256, false); }, {7, 5}},
+      {"alpha without key still skips 0",
+       true,
+       5,
+       [](auto& d, auto& s) { d.PasteAlpha(0, 0, s, 256, false); },
+       {7, 5}},
       {"alpha with key 5", true, 5, [](auto& d, auto& s) { d.PasteAlpha(0, 0, s, 256, true); }, {0, 7}},
-      {"additive without key skips 0", true, 5, [](auto& d, auto& s) { d.PasteAdditive(0, 0, s, false); },
+      {"additive without key skips 0",
+       true,
+       5,
+       [](auto& d, auto& s) { d.PasteAdditive(0, 0, s, false); },
        {7, 0x000C}},
       {"bright with key 5", true, 5, [](auto& d, auto& s) { d.PasteBright(0, 0, s, 64, true); }, {0, 7}},
-      {"tinted uses the key without the flag", false, 5, [](auto& d, auto& s) { d.PasteTinted(0, 0, s, 0); },
+      {"tinted uses the key without the flag",
+       false,
+       5,
+       [](auto& d, auto& s) { d.PasteTinted(0, 0, s, 0); },
        {0, 7}},
   };
   for (const Case& c : cases) {
@@ -113,20 +132,32 @@ TEST(PlainPic, BlendPastesPassTheirArguments) {
     uint16_t expected;
   } cases[] = {
       {"alpha 128", 0xF800, 0, [](auto& d, auto& s) { d.PasteAlpha(1, 0, s, 128, true); }, 0x7800},
-      {"alpha part", 0xF800, 0, [](auto& d, auto& s) { d.PasteAlphaPart(1, 0, s, 128, {0, 0, 1, 1}, true); },
+      {"alpha part", 0xF800, 0,
+       [](auto& d, auto& s) {
+         d.PasteAlphaPart(1, 0, s, 128, {0, 0, 1, 1}, true);
+       },
        0x7800},
       {"bright 128", 0x4208, 0, [](auto& d, auto& s) { d.PasteBright(1, 0, s, 128, true); }, 0x8410},
-      {"bright part", 0x4208, 0, [](auto& d, auto& s) { d.PasteBrightPart(1, 0, s, 128, {0, 0, 1, 1}, true); },
+      {"bright part", 0x4208, 0,
+       [](auto& d, auto& s) {
+         d.PasteBrightPart(1, 0, s, 128, {0, 0, 1, 1}, true);
+       },
        0x8410},
       {"tinted", 0x7BEF, 0, [](auto& d, auto& s) { d.PasteTinted(1, 0, s, 0x0841); }, 0x8430},
-      {"tinted part", 0x7BEF, 0, [](auto& d, auto& s) { d.PasteTintedPart(1, 0, s, {0, 0, 1, 1}, 0x0841); },
+      {"tinted part", 0x7BEF, 0,
+       [](auto& d, auto& s) {
+         d.PasteTintedPart(1, 0, s, {0, 0, 1, 1}, 0x0841);
+       },
        0x8430},
       {"additive", 0x8410, 0x8410, [](auto& d, auto& s) { d.PasteAdditive(1, 0, s, true); }, 0xFFFF},
-      {"additive part", 0x8410, 0x8410, [](auto& d, auto& s) { d.PasteAdditivePart(1, 0, s, {0, 0, 1, 1}, true); },
+      {"additive part", 0x8410, 0x8410,
+       [](auto& d, auto& s) {
+         d.PasteAdditivePart(1, 0, s, {0, 0, 1, 1}, true);
+       },
        0xFFFF},
       // (1, 0) has an odd x + y: the half kinds leave it.
-      {"half tinted at an odd place", 0x1234, 0x5555, [](auto& d, auto& s) { d.PasteHalfTinted(1, 0, s, 0x0841); },
-       0x5555},
+      {"half tinted at an odd place", 0x1234, 0x5555,
+       [](auto& d, auto& s) { d.PasteHalfTinted(1, 0, s, 0x0841); }, 0x5555},
   };
   for (const Case& c : cases) {
     Tqo_PlainPic src, dst;
@@ -176,13 +207,14 @@ TEST(MemSur, PixelTests) {
     uint16_t colour;
     bool equals, halfEquals;
   } cases[] = {
-      {-1, 0, 5, true, true}, {2, 0, 5, true, true},  {0, -1, 5, true, true},   {0, 2, 5, true, true},
-      {0, 0, 5, true, true},  {0, 0, 0, false, true}, {1, 0, 0, true, true},    {1, 0, 5, false, false},
-      {1, 1, 7, true, true},  {1, 1, 0, false, true}, {0, 1, 0, true, true},    {0, 1, 3, false, false},
+      {-1, 0, 5, true, true}, {2, 0, 5, true, true},  {0, -1, 5, true, true}, {0, 2, 5, true, true},
+      {0, 0, 5, true, true},  {0, 0, 0, false, true}, {1, 0, 0, true, true},  {1, 0, 5, false, false},
+      {1, 1, 7, true, true},  {1, 1, 0, false, true}, {0, 1, 0, true, true},  {0, 1, 3, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(p.PixelEquals(c.x, c.y, c.colour), c.equals) << c.x << "," << c.y << " colour " << c.colour;
-    EXPECT_EQ(p.HalfPixelEquals(c.x, c.y, c.colour), c.halfEquals) << c.x << "," << c.y << " colour " << c.colour;
+    EXPECT_EQ(p.HalfPixelEquals(c.x, c.y, c.colour), c.halfEquals)
+        << c.x << "," << c.y << " colour " << c.colour;
   }
 }
 
@@ -310,11 +342,12 @@ TEST(PlainPic, BuffersAndTheirErrors) {
   EXPECT_EQ(p.pitch, 10);
   EXPECT_TRUE(p.ownsPixels);
   p.pixels[5 * 3 + 3] = 1;  // the spare bytes behind the last row exist (ASan would object)
-  p.SetSize(0, 0);  // an empty picture with its own buffer takes pastes and draws nothing
+  p.SetSize(0, 0);          // an empty picture with its own buffer takes pastes and draws nothing
   p.PastePicture(0, 0, src, false);
 
   EXPECT_THROW(p.SetSize(-1, 4), ERangeError);
   EXPECT_THROW(p.SetSize(40000, 40000), EIntOverflow);
+  EXPECT_THROW(p.SetSize(1229539657, 0), EIntOverflow);  // no pixels, but the pitch overflows
   EXPECT_EQ(p.pixels, nullptr);
   EXPECT_EQ(p.width, 0);
 }

@@ -37,12 +37,12 @@ void WriteBmp565(const std::string& fileName, const PixelRows& rows) {
   Put(out, headers + rowBytes * h, 4);
   Put(out, 0, 4);
   Put(out, headers, 4);
-  Put(out, 40, 4);                      // info header size
+  Put(out, 40, 4);  // info header size
   Put(out, w, 4);
   Put(out, static_cast<uint32_t>(-static_cast<int32_t>(h)), 4);  // top-down rows
   Put(out, 1, 2);
   Put(out, 16, 2);
-  Put(out, 3, 4);                       // bit fields
+  Put(out, 3, 4);  // bit fields
   Put(out, rowBytes * h, 4);
   Put(out, 2835, 4);
   Put(out, 2835, 4);
