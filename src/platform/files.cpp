@@ -116,6 +116,58 @@ bool CreateEmptyFile(std::string_view name) {
   return true;
 }
 
+bool CopyFileNamed(std::string_view from, std::string_view to, bool replace) {
+  std::string source = HostPath(from);
+  std::string target = HostPath(to);
+  int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat st;
+  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(in);
+    return false;
+  }
+  int out = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (replace ? 0 : O_EXCL), 0644);
+  if (out < 0) {
+    close(in);
+    return false;
+  }
+  bool ok = true;
+  std::vector<char> buf(65536);
+  for (;;) {
+    ssize_t n = read(in, buf.data(), buf.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    for (ssize_t done = 0; done < n;) {
+      ssize_t w = write(out, buf.data() + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        ok = false;
+        break;
+      }
+      done += w;
+    }
+    if (!ok) break;
+  }
+  close(in);
+  if (close(out) != 0) ok = false;
+  return ok;
+}
+
+bool RemoveDirectoryNamed(std::string_view name) { return rmdir(HostPath(name).c_str()) == 0; }
+
+std::vector<std::string> ListDirectory(std::string_view name) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(HostPath(name).c_str());
+  if (!dir) return names;
+  while (dirent* e = readdir(dir)) {
+    std::string entry(e->d_name);
+    if (entry != "." && entry != "..") names.push_back(std::move(entry));
+  }
+  closedir(dir);
+  return names;
+}
+
 std::string ProgramFile() {
   std::vector<char> buf(4096);
   ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Turns a game path (components separated by '\' or '/') into a host path below `base`, which is taken
 // as it stands. Each component of `gamePath` names the entry of its folder with the same name, else the
@@ -26,6 +27,14 @@ bool DeleteFileNamed(std::string_view name);
 bool RenameFileNamed(std::string_view from, std::string_view to);
 // Creates an empty file when none exists; true when the file exists afterwards.
 bool CreateEmptyFile(std::string_view name);
+// Copies a regular file; an existing destination is replaced only when `replace` is set. False when
+// anything fails (the destination may then hold part of the copy).
+bool CopyFileNamed(std::string_view from, std::string_view to, bool replace);
+// Removes an empty folder; false when it is missing or still holds anything.
+bool RemoveDirectoryNamed(std::string_view name);
+// Names of every entry of the folder (files, folders and other kinds alike) without "." and "..", in
+// the order the system lists them; empty when the folder cannot be read.
+std::vector<std::string> ListDirectory(std::string_view name);
 // The folder of the running program, with a trailing '/'.
 std::string ProgramFolder();
 // The full host path of the running program.
