@@ -17,7 +17,7 @@ constexpr uint16_t kDeviceFrames = 1024;
 
 void SetSoundOutput(SoundOutput output) { chosenOutput = output; }
 
-TDXSound::TDXSound() : mixer_(std::make_unique<TSoundMixer>()) {}
+TDXSound::TDXSound(uint32_t outputRate) : mixer_(std::make_unique<TSoundMixer>(outputRate)) {}
 
 TDXSound::~TDXSound() { Finalize(); }
 

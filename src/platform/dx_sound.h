@@ -30,7 +30,8 @@ void SetSoundOutput(SoundOutput output);
 // Finalize.
 class TDXSound {
  public:
-  TDXSound();
+  // The mixer runs at `outputRate` frames per second (tests pick small rates).
+  explicit TDXSound(uint32_t outputRate = TSoundMixer::kDefaultOutputRate);
   ~TDXSound();
   TDXSound(const TDXSound&) = delete;
   TDXSound& operator=(const TDXSound&) = delete;

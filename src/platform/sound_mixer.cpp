@@ -19,7 +19,8 @@ void DecodeFrame(const uint8_t* p, const TWaveFormatEx& format, int32_t& left, i
 }
 
 int32_t Scale(int32_t sample, int32_t gain) {
-  return static_cast<int32_t>((static_cast<int64_t>(sample) * gain) >> 16);
+  // Divided, not shifted, so that both signs round toward zero alike.
+  return static_cast<int32_t>(static_cast<int64_t>(sample) * gain / 65536);
 }
 
 }  // namespace
