@@ -55,39 +55,35 @@ const TSoundMixer::Voice* TSoundMixer::Find(VoiceId voice) const {
   return it == voices_.end() ? nullptr : &it->second;
 }
 
-void TSoundMixer::ClearSound(Voice& v) {
+bool TSoundMixer::Reset(Voice& v, const TWaveFormatEx& format, bool stream) {
+  const bool playable = IsPlayablePcm(format);
+  v.format = format;
+  v.frameBytes = playable ? FrameBytes(format) : 0;
+  v.stream = stream;
+  v.bytes.clear();
   v.playing = false;
   v.frame = 0;
   v.ringRead = 0;
   v.ringFilled = 0;
   v.ended = false;
   v.fraction = 0;
+  return playable;
 }
 
 bool TSoundMixer::SetSound(VoiceId voice, const TWaveFormatEx& format, std::vector<uint8_t> samples) {
   std::lock_guard guard(lock_);
   Voice* v = Find(voice);
-  if (!v) return false;
-  ClearSound(*v);
-  const bool playable = IsPlayablePcm(format);
-  v->format = format;
-  v->frameBytes = playable ? FrameBytes(format) : 0;
-  v->stream = false;
-  v->bytes = playable ? std::move(samples) : std::vector<uint8_t>{};
-  return playable;
+  if (!v || !Reset(*v, format, false)) return false;
+  v->bytes = std::move(samples);
+  return true;
 }
 
 bool TSoundMixer::SetStream(VoiceId voice, const TWaveFormatEx& format, size_t ringBytes) {
   std::lock_guard guard(lock_);
   Voice* v = Find(voice);
-  if (!v) return false;
-  ClearSound(*v);
-  const bool playable = IsPlayablePcm(format);
-  v->format = format;
-  v->frameBytes = playable ? FrameBytes(format) : 0;
-  v->stream = true;
-  v->bytes.assign(playable ? ringBytes - ringBytes % v->frameBytes : 0, 0);
-  return playable;
+  if (!v || !Reset(*v, format, true)) return false;
+  v->bytes.assign(ringBytes - ringBytes % v->frameBytes, 0);
+  return true;
 }
 
 size_t TSoundMixer::StreamSpace(VoiceId voice) const {

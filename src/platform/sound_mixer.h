@@ -81,7 +81,8 @@ class TSoundMixer {
   Voice* Find(VoiceId voice);
   const Voice* Find(VoiceId voice) const;
   void MixVoice(Voice& v, int32_t* accumulator, size_t frames);
-  static void ClearSound(Voice& v);
+  // Gives the voice a format and empties it, stopped; returns whether the format can play.
+  static bool Reset(Voice& v, const TWaveFormatEx& format, bool stream);
 
   const uint32_t outputRate_;
   mutable std::mutex lock_;
