@@ -108,7 +108,7 @@ TEST_F(SoundPlayerTest, SearchesTheSevenArchivesInOrder) {
 }
 
 TEST_F(SoundPlayerTest, LoadEffectKeepsALoadedEffectAndSetsLoopingVolumeAndFrequency) {
-  Make({{{"Boom", Effect(1000, 4)}}});
+  Make({{{"Boom", Effect(1000, 4)}, {"Broken", "RIFF junk"}}});
   EXPECT_EQ(player->LoadEffect("BOOM", 0, 0, 0), -1);  // sound switched off
   player->ToggleSound();
   EXPECT_EQ(player->LoadEffect("nothing", 0, 0, 0), -1);
@@ -121,6 +121,13 @@ TEST_F(SoundPlayerTest, LoadEffectKeepsALoadedEffectAndSetsLoopingVolumeAndFrequ
   EXPECT_EQ(player->LoadEffect("Boom", 1, -2000, 2 * kRate), 3);
   EXPECT_EQ(archive.EntryPosition(entry), 0) << "a loaded effect must not be read again";
   EXPECT_EQ(player->SlotItem(5)->Name(), "");
+
+  // An entry that is no wave raises; its slot keeps the name and stays silent.
+  EXPECT_THROW(player->LoadEffect("broken", 0, 0, 0), EWaveStreamError);
+  EXPECT_EQ(player->SlotItem(5)->Name(), "BROKEN");
+  EXPECT_EQ(player->LoadEffect("broken", 0, 0, 0), 4);
+  player->PlayWave("BROKEN");
+  EXPECT_FALSE(player->SlotItem(5)->Playing());
 
   player->PlayWave("BOOM");  // looped, a tenth of the level, twice as fast through 4 frames
   EXPECT_EQ(Mix(3), (std::vector<int16_t>{100, 100, 100}));
