@@ -12,6 +12,41 @@ constexpr uint32_t kWindowMask = kWindowSize - 1;
 constexpr uint32_t kMaxMatch = 18;
 constexpr uint32_t kFirstWritePosition = kWindowSize - kMaxMatch;  // 4078
 constexpr uint8_t kWindowFill = 0x20;
+// The most one flag group can take (eight matches) and write (seven longest matches, then the 32
+// bytes that a match copy may write).
+constexpr size_t kMaxGroupInput = 16;
+constexpr size_t kMaxGroupOutput = 7 * kMaxMatch + 32;
+
+// Copies the longest match (18 bytes) from `distance` bytes back in fixed steps, writing up to 32
+// bytes; callers keep that much room and count only the match's real length. Steps never read bytes
+// that a later step of the same copy writes, so repeats of short patterns come out right.
+inline void Copy8(uint8_t* dst, const uint8_t* src) {
+  uint64_t v;
+  std::memcpy(&v, src, 8);
+  std::memcpy(dst, &v, 8);
+}
+
+inline void CopyMatch(uint8_t* dst, size_t distance) {
+  const uint8_t* src = dst - distance;
+  if (distance >= 16) {
+    uint8_t v[16];
+    std::memcpy(v, src, 16);
+    std::memcpy(dst, v, 16);
+    std::memcpy(v, src + 16, 16);
+    std::memcpy(dst + 16, v, 16);
+  } else if (distance >= 8) {
+    Copy8(dst, src);
+    Copy8(dst + 8, src + 8);
+    Copy8(dst + 16, src + 16);
+  } else {
+    // A pattern shorter than 8 bytes: lay down its first 8 bytes one by one, then copy 8-byte steps
+    // from a whole number of periods back (at least 8 bytes).
+    for (int k = 0; k < 8; ++k) dst[k] = src[k];
+    const size_t period = (8 + distance - 1) / distance * distance;
+    Copy8(dst + 8, dst + 8 - period);
+    Copy8(dst + 16, dst + 16 - period);
+  }
+}
 
 }  // namespace
 
@@ -38,11 +73,30 @@ int32_t LzssDecode(int32_t packedLength, const uint8_t* packed, uint8_t* output,
 
   while (j < inEnd) {
     uint32_t flags = packed[j++];
-    // Eight literals in a row: one copy when input and output both hold them.
-    if (flags == 0xFF && inEnd - j >= 8 && outEnd - i >= 8) {
-      std::memcpy(output + i, packed + j, 8);
-      i += 8;
-      j += 8;
+    // A whole group at once, with no bounds checks per item, once the window lies wholly in the output
+    // and the input and output both hold the largest group.
+    if (i >= kWindowSize && inEnd - j >= kMaxGroupInput && outEnd - i >= kMaxGroupOutput) {
+      if (flags == 0xFF) {
+        std::memcpy(output + i, packed + j, 8);
+        i += 8;
+        j += 8;
+        continue;
+      }
+      for (int bit = 0; bit < 8; ++bit, flags >>= 1) {
+        if (flags & 1) {
+          output[i++] = packed[j++];
+          continue;
+        }
+        const uint32_t b1 = packed[j];
+        const uint32_t b2 = packed[j + 1];
+        j += 2;
+        const uint32_t position = b1 | (b2 & 0xF0) << 4;
+        const uint32_t length = (b2 & 0x0F) + 3;
+        size_t distance = ((kFirstWritePosition + i) - position) & kWindowMask;
+        if (distance == 0) distance = kWindowSize;
+        CopyMatch(output + i, distance);
+        i += length;
+      }
       continue;
     }
     for (int bit = 0; bit < 8; ++bit, flags >>= 1) {

@@ -15,5 +15,7 @@ int32_t LzssUnpackedSize(const uint8_t* packed, size_t packedLength);
 // Unpacks `packedLength` bytes (header included, which is skipped) into `output`, which holds
 // `capacity` bytes, and returns the number of bytes written. The stream ends with its input; a partly
 // present last item is dropped. A stream that would produce more than `capacity` bytes fills the
-// output and returns -1. Nothing at or beyond `packedLength` is read; reentrant, no allocation.
+// output and returns -1. Nothing at or beyond `packedLength` is read and nothing at or beyond
+// `capacity` written; bytes behind the result (within the capacity) may be overwritten. Reentrant,
+// no allocation.
 int32_t LzssDecode(int32_t packedLength, const uint8_t* packed, uint8_t* output, size_t capacity);

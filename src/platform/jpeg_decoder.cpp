@@ -12,6 +12,9 @@ namespace {
 
 // Progressive streams may hold any number of scans; damaged ones can repeat them without end.
 constexpr int kMaxScans = 500;
+// Memory the decoder's whole-image buffers (progressive streams) may take: a damaged header that
+// announces a huge image fails instead of allocating gigabytes. Room for 4096 x 4096 colour pixels.
+constexpr long kMaxDecoderMemory = 4096L * 4096 * 3 * 2 + (8L << 20);
 
 struct ErrorManager {
   jpeg_error_mgr pub;
@@ -43,6 +46,7 @@ void Start(Decoder& d, const uint8_t* data, size_t size) {
   d.error.pub.error_exit = ErrorExit;
   d.error.pub.output_message = OutputMessage;
   jpeg_create_decompress(&d.cinfo);
+  d.cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
   d.progress.progress_monitor = LimitScans;
   d.cinfo.progress = &d.progress;
   jpeg_mem_src(&d.cinfo, data, static_cast<unsigned long>(size));
@@ -92,11 +96,7 @@ int32_t DecodeRect(Decoder& d, const uint8_t* data, size_t size, const TRect& re
   } else {
     const int64_t rowBytes = int64_t{rect.Width()} * channels;
     const int64_t stride = rowBytes + JpegRowFiller(rect.Width(), channels);
-    const uint64_t capacityBytes = capacity;
-    if (static_cast<uint64_t>(width * height * channels) > capacityBytes ||
-        static_cast<uint64_t>(stride * rect.Height()) > capacityBytes) {
-      status = kJpegBufferTooSmall;
-    }
+    if (static_cast<uint64_t>(stride * rect.Height()) > capacity) status = kJpegBufferTooSmall;
   }
   if (status != kJpegOk) {
     jpeg_destroy_decompress(&d.cinfo);

@@ -11,7 +11,7 @@
 enum JpegStatus : int32_t {
   kJpegOk = 0,
   kJpegInvalidArgument = -1,  // no data, no buffer, or a rectangle that is empty or outside the image
-  kJpegBufferTooSmall = -2,   // the image or the rectangle does not fit in the output buffer
+  kJpegBufferTooSmall = -2,   // the rectangle's rows do not fit in the output buffer
   kJpegBadData = -3,          // the bytes are not a JPEG image the decoder can read
   kJpegUnsupported = -4,      // a channel layout the decoder cannot produce
 };
@@ -30,9 +30,9 @@ int32_t JpegRowFiller(int32_t width, int32_t channels);
 
 // Decodes `rect` of the image (Left, Top inclusive; Right, Bottom exclusive; inside the image) into
 // `output`: rows from the top, each of width x channels bytes (blue, green, red for colour; one grey
-// byte otherwise) followed by JpegRowFiller bytes. Both the whole image (width x height x channels)
-// and the rectangle's rows must fit in `capacity`; this is checked before anything is decoded.
-// Damaged data never ends the process: it is answered by a negative status.
+// byte otherwise) followed by JpegRowFiller bytes. The rectangle must lie inside the image and its
+// rows must fit in `capacity`; both are checked before anything is decoded. Filler bytes are not
+// written. Damaged data never ends the process: it is answered by a negative status.
 int32_t JpegDecodeRect(const uint8_t* data, size_t size, const TRect& rect, uint8_t* output, size_t capacity);
 
 // The decoder's own text for a status code.

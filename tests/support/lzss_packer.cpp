@@ -2,6 +2,7 @@
 #include "support/lzss_packer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "media/lzss.h"
 
@@ -77,4 +78,43 @@ std::vector<uint8_t> LzssPack(const std::vector<uint8_t>& data, bool withHeader)
     ++bit;
   }
   return out;
+}
+
+int32_t LzssRingDecode(const uint8_t* packed, size_t packedLength, uint8_t* output, size_t capacity) {
+  uint8_t window[kWindow + kMaxMatch];
+  std::fill(std::begin(window), std::end(window), uint8_t{0x20});
+  size_t r = kWindow - kMaxMatch;
+  size_t i = 0;
+  const bool header = packedLength >= 4 && packed[0] == 0x56 && packed[1] == 0x8D && packed[2] == 0x0F &&
+                      packed[3] == 0x20;
+  size_t j = header ? std::min<size_t>(8, packedLength) : 0;
+  unsigned flags = 0;
+  for (;;) {
+    flags >>= 1;
+    if ((flags & 0x100) == 0) {
+      if (j >= packedLength) break;
+      flags = packed[j++] | 0xFF00;
+    }
+    if (flags & 1) {
+      if (j >= packedLength) break;
+      uint8_t c = packed[j++];
+      if (i >= capacity) return -1;
+      output[i++] = c;
+      window[r] = c;
+      r = (r + 1) & (kWindow - 1);
+    } else {
+      if (packedLength - j < 2) break;
+      size_t p = packed[j] | (packed[j + 1] & 0xF0) << 4;
+      size_t n = (packed[j + 1] & 0x0F) + kMinMatch;
+      j += 2;
+      for (size_t k = 0; k < n; ++k) {
+        uint8_t c = window[(p + k) & (kWindow - 1)];
+        if (i >= capacity) return -1;
+        output[i++] = c;
+        window[r] = c;
+        r = (r + 1) & (kWindow - 1);
+      }
+    }
+  }
+  return static_cast<int32_t>(i);
 }

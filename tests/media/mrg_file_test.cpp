@@ -1,0 +1,202 @@
+// The archive reader: name order and lookup, entry reads and cursors, creation and damaged files.
+#include "media/mrg_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "media/resource_root.h"
+#include "platform/exceptions.h"
+#include "support/mrg_writer.h"
+#include "support/test_dirs.h"
+
+namespace {
+
+class MrgFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = ResourceRoot;
+    ResourceRoot = dir_.Path();
+  }
+  void TearDown() override { ResourceRoot = saved_; }
+
+  ScratchDir dir_;
+  std::string saved_;
+};
+
+std::string Int32Bytes(int32_t v) {
+  std::string s(4, '\0');
+  std::memcpy(s.data(), &v, 4);
+  return s;
+}
+
+std::string Read(Tqo_MrgFile& archive, int32_t entry) {
+  std::string bytes(static_cast<size_t>(archive.EntrySize(entry)), '\0');
+  EXPECT_EQ(archive.ReadEntry(entry, bytes.data(), bytes.size()), static_cast<int32_t>(bytes.size()));
+  return bytes;
+}
+
+}  // namespace
+
+TEST(EntryNameOrder, IgnoresCaseAndPutsSymbolsDigitsLettersChineseInThatOrder) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int sign;
+  } cases[] = {
+      {"613", "DiceBG1s", -1}, {"DiceBG1s", "Mt1", -1},  {"mt1", "Mt1", 0},     {"Mt1", "mt2", -1},
+      {"a", "ab", -1},         {"_x", "0", -1},          {"Z", "\xB0\xA1", -1}, {"a\\b", "a0", -1},
+      {"abc", "ABD", -1},      {"\xB0\xA1", "\xB0\xA2", -1},
+  };
+  for (const Case& c : cases) {
+    int got = CompareEntryNames(c.a, c.b);
+    EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " vs " << c.b;
+    int back = CompareEntryNames(c.b, c.a);
+    EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.b << " vs " << c.a;
+  }
+}
+
+TEST_F(MrgFileTest, MissingArchiveIsCreatedEmpty) {
+  dir_.Write("pic/keep", "");
+  Tqo_MrgFile archive("pic\\New.mrg");
+  EXPECT_EQ(archive.FileName(), dir_.Path() + "pic\\New.mrg");
+  EXPECT_EQ(dir_.Read("pic/New.mrg"), std::string(8, '\0'));
+  EXPECT_EQ(archive.EntryCount(), 0);
+  EXPECT_EQ(archive.IndexOfName("anything"), -1);
+  // A second open reads the file it made: still no entries.
+  Tqo_MrgFile again(dir_.Path() + "pic\\New.mrg");
+  EXPECT_EQ(again.FileName(), dir_.Path() + "pic\\New.mrg");
+  EXPECT_EQ(again.IndexOfName(""), -1);
+}
+
+TEST_F(MrgFileTest, MissingFolderIsReported) {
+  EXPECT_THROW(Tqo_MrgFile("nofolder\\New.mrg"), EInOutError);
+}
+
+TEST_F(MrgFileTest, FindsEveryEntryByNameInAnyCaseAndLineBreak) {
+  const std::vector<MrgFixtureEntry> entries = {
+      {"DiceBG1s", "dice"}, {"Mt1", "mountain"}, {"613", "six"}, {"sub\\pic1", "keyed"}, {"_a", ""}};
+  for (NameBreak brk : {NameBreak::CrLf, NameBreak::Lf, NameBreak::Cr}) {
+    for (bool trailing : {true, false}) {
+      dir_.Write("a.mrg", MakeMrgArchive(entries, brk, trailing));
+      Tqo_MrgFile archive("a.mrg");
+      ASSERT_EQ(archive.EntryCount(), 5);
+      EXPECT_EQ(archive.IndexOfName("_A"), 0);
+      EXPECT_EQ(archive.IndexOfName("613"), 1);
+      EXPECT_EQ(archive.IndexOfName("dicebg1S"), 2);
+      for (const MrgFixtureEntry& e : entries) {
+        int32_t i = archive.IndexOfName(e.name);
+        ASSERT_GE(i, 0) << e.name;
+        EXPECT_EQ(Read(archive, i), e.bytes) << e.name;
+      }
+      EXPECT_EQ(archive.IndexOfName("SUB\\PIC1"), archive.IndexOfName("sub\\pic1"));
+      EXPECT_EQ(archive.IndexOfName(""), -1);  // no empty name from the last line break
+      EXPECT_EQ(archive.IndexOfName("Mt"), -1);
+    }
+  }
+}
+
+TEST_F(MrgFileTest, NulEndsTheNameBlock) {
+  std::string names = std::string("b\r\na") + '\0' + "zz\r\n";
+  std::string bytes = Int32Bytes(2) + Int32Bytes(static_cast<int32_t>(names.size()));
+  const int32_t dataStart = 8 + 26 + static_cast<int32_t>(names.size());
+  bytes += Int32Bytes(1) + Int32Bytes(0) + Int32Bytes(dataStart) + '\0';
+  bytes += Int32Bytes(1) + Int32Bytes(1) + Int32Bytes(dataStart + 1) + '\0';
+  bytes += names + "AB";
+  dir_.Write("n.mrg", bytes);
+  Tqo_MrgFile archive("n.mrg");
+  EXPECT_EQ(archive.IndexOfName("zz"), -1);
+  EXPECT_EQ(Read(archive, archive.IndexOfName("a")), "A");
+  EXPECT_EQ(Read(archive, archive.IndexOfName("B")), "B");
+}
+
+TEST_F(MrgFileTest, ReadsMoveTheEntryCursor) {
+  dir_.Write("c.mrg", MakeMrgArchive({{"one", "0123456789abcdef"}, {"two", "WXYZ"}}));
+  Tqo_MrgFile archive("c.mrg");
+  const int32_t one = archive.IndexOfName("one");
+  const int32_t two = archive.IndexOfName("two");
+  char buf[8] = {};
+  EXPECT_EQ(archive.EntryPosition(one), 0);
+
+  EXPECT_EQ(archive.ReadAt(one, buf, 4, 0), 4);
+  EXPECT_EQ(std::string(buf, 4), "0123");
+  EXPECT_EQ(archive.ReadNext(one, buf, 4), 4);
+  EXPECT_EQ(std::string(buf, 4), "4567");
+  EXPECT_EQ(archive.EntryPosition(one), 8);
+  EXPECT_EQ(archive.EntryPosition(two), 0);  // each entry keeps its own cursor
+
+  archive.SeekEntry(one, 10);
+  EXPECT_EQ(archive.EntryPosition(one), 10);
+  EXPECT_EQ(archive.ReadNext(one, buf, 2), 2);
+  EXPECT_EQ(std::string(buf, 2), "ab");
+
+  // Reads are not limited to the entry: after the whole entry come the next entry's bytes.
+  std::string whole(16, '\0');
+  EXPECT_EQ(archive.ReadEntry(one, whole.data(), whole.size()), 16);
+  EXPECT_EQ(archive.ReadNext(one, buf, 4), 4);
+  EXPECT_EQ(std::string(buf, 4), "WXYZ");
+  EXPECT_EQ(archive.ReadAt(one, buf, 2, -2), 2);
+  EXPECT_EQ(archive.EntryPosition(two), 0);
+}
+
+TEST_F(MrgFileTest, EntryNumbersOutOfRangeTouchNothing) {
+  dir_.Write("r.mrg", MakeMrgArchive({{"x", "abcd"}}));
+  Tqo_MrgFile archive("r.mrg");
+  char buf[4] = {'-', '-', '-', '-'};
+  for (int32_t entry : {-1, 1, INT32_MIN, INT32_MAX}) {
+    EXPECT_EQ(archive.EntrySize(entry), -1);
+    EXPECT_EQ(archive.EntryPosition(entry), -1);
+    EXPECT_EQ(archive.ReadAt(entry, buf, 4, 0), 0);
+    EXPECT_EQ(archive.ReadNext(entry, buf, 4), 0);
+    EXPECT_EQ(archive.ReadEntry(entry, buf, sizeof buf), 0);
+    archive.SeekEntry(entry, 0);
+  }
+  EXPECT_EQ(std::string(buf, 4), "----");
+  EXPECT_EQ(archive.EntryPosition(0), 0);
+}
+
+TEST_F(MrgFileTest, ReadsPastTheFileOrBufferFailWithoutMovingTheCursor) {
+  dir_.Write("e.mrg", MakeMrgArchive({{"x", "abcd"}}));
+  Tqo_MrgFile archive("e.mrg");
+  char buf[8] = {};
+  archive.SeekEntry(0, 2);
+  EXPECT_THROW(archive.ReadNext(0, buf, 3), EReadError);
+  EXPECT_THROW(archive.ReadAt(0, buf, 1, 4), EReadError);
+  EXPECT_THROW(archive.ReadAt(0, buf, 1, -1000), EReadError);
+  EXPECT_THROW(archive.ReadNext(0, buf, -1), ERangeError);
+  EXPECT_THROW(archive.ReadEntry(0, buf, 3), ERangeError);  // the entry does not fit the buffer
+  EXPECT_EQ(archive.EntryPosition(0), 2);
+  EXPECT_EQ(archive.ReadNext(0, buf, 2), 2);
+  EXPECT_EQ(std::string(buf, 2), "cd");
+}
+
+TEST_F(MrgFileTest, DamagedArchivesAreRefused) {
+  const std::string good = MakeMrgArchive({{"a", "1234"}, {"b", "5678"}});
+  auto patched = [&](size_t at, int32_t value) {
+    std::string bytes = good;
+    bytes.replace(at, 4, Int32Bytes(value));
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"short header", std::string(7, '\0')},
+      {"negative count", patched(0, -1)},
+      {"huge count", patched(0, INT32_MAX)},
+      {"count beyond the file", patched(0, 3)},
+      {"negative name length", patched(4, -5)},
+      {"huge name length", patched(4, INT32_MAX)},
+      {"negative entry size", patched(8, -1)},
+      {"entry size beyond the file", patched(8, 9)},
+      {"negative entry offset", patched(12, -1)},
+      {"entry offset beyond the file", patched(25, 100)},
+      {"duplicate names", MakeMrgArchive({{"abc", "1"}, {"ABC", "2"}})},
+  };
+  for (const Case& c : cases) {
+    dir_.Write("d.mrg", c.bytes);
+    EXPECT_THROW(Tqo_MrgFile("d.mrg"), EReadError) << c.what;
+  }
+  dir_.Write("d.mrg", good);
+  EXPECT_NO_THROW(Tqo_MrgFile("d.mrg"));
+}
