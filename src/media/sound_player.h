@@ -72,7 +72,8 @@ class TsoundForm {
   TDXWaveList* WaveList() const { return waveList_.get(); }
   TAudioStream* AudioStream() const { return audioStream_.get(); }
   Tqo_WaveStream* MusicStream() const { return musicStream_.get(); }
-  Tqo_MrgFile& Archive(int32_t index) const { return *archives_[static_cast<size_t>(index)]; }
+  // One of the seven archives, 0 .. 6.
+  Tqo_MrgFile& Archive(int32_t index) const { return *archives_.at(static_cast<size_t>(index)); }
 
  private:
   // The first archive holding the upper-cased name, and the entry there; archive -1 when none has it.
