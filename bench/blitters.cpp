@@ -14,7 +14,13 @@
 
 #include "media/blitters.h"
 #include "media/mem_pictures.h"
+#include "media/glyph_files.h"
+#include "media/resource_root.h"
+#include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
+#include "support/bench_texts.h"
+#include "support/glyph_file_writer.h"
+#include "support/test_dirs.h"
 
 namespace {
 
@@ -223,7 +229,7 @@ void BM_SdlKeyedBlit(benchmark::State& state) {
 }
 
 // One world frame: background, 100 keyed sprites, 20 keyed half-transparent sprites, the light map
-// onto the locked back surface.
+// onto the locked back surface, then 1,000 glyphs of window texts drawn onto the back surface.
 struct SpriteAt {
   int32_t x, y;
 };
@@ -237,7 +243,26 @@ std::vector<SpriteAt> SpritePlaces(int n, uint32_t seed) {
   return at;
 }
 
-void ComposeFrame(TDXDraw& dx, const std::vector<SpriteAt>& keyed, const std::vector<SpriteAt>& half) {
+// The glyph files and the text renderer of the frame's window texts.
+struct TextLayer {
+  ScratchDir fonts;
+  std::vector<std::string> lines = MakeGlyphLines(1000);
+  explicit TextLayer(TDirectDraw& ddraw) {
+    WriteGlyphFiles(fonts, 0, GlyphFontWriter(GlyphFontKind::Small).FillWithNoise(3),
+                    GlyphFontWriter(GlyphFontKind::Large).FillWithNoise(4));
+    ResourceRoot = fonts.Path();
+    GlyphChineseType = 0;
+    LoadGlyphFiles();
+    MakeTextRenderer(ddraw, 2);
+  }
+  ~TextLayer() {
+    FreeTextRenderer();
+    FreeGlyphFiles();
+  }
+};
+
+void ComposeFrame(TDXDraw& dx, const std::vector<SpriteAt>& keyed, const std::vector<SpriteAt>& half,
+                  const TextLayer* text) {
   Pictures& p = Pics();
   p.canvas.PastePicture(0, 0, p.background, false);
   for (size_t i = 0; i < keyed.size(); ++i) {
@@ -248,6 +273,11 @@ void ComposeFrame(TDXDraw& dx, const std::vector<SpriteAt>& keyed, const std::ve
   if (!dx.Surface().Lock(desc)) return;
   MmxApplyLightMap(p.canvas.pixels, desc.pixels, p.light.pixels, 0, kH, desc.pitch);
   dx.Surface().Unlock();
+  if (!text) return;
+  int32_t y = 0;
+  for (const std::string& line : text->lines) {
+    y = qo_Chinese->DrawText(10, y % 560, 0, 0xFFFF, 0, 780, 16, line, dx.Surface(), true);
+  }
 }
 
 void BM_ComposeWorldFrame(benchmark::State& state) {
@@ -255,7 +285,7 @@ void BM_ComposeWorldFrame(benchmark::State& state) {
   TDXDraw dx;
   dx.Initialize(kW, kH);
   std::vector<SpriteAt> keyed = SpritePlaces(100, 29), half = SpritePlaces(20, 31);
-  ComposeFrame(dx, keyed, half);
+  ComposeFrame(dx, keyed, half, nullptr);
   std::vector<uint16_t> ref(p.background.pixels, p.background.pixels + kW * kH);
   for (size_t i = 0; i < keyed.size(); ++i) {
     RefPaste(ref, i % 2 ? p.spriteRuns : p.spriteRandom, keyed[i].x, keyed[i].y, true, 0);
@@ -266,8 +296,10 @@ void BM_ComposeWorldFrame(benchmark::State& state) {
     ok = ok && dx.Surface().Row(i / kW)[i % kW] == RefLight(ref[i], p.light.pixels[i], 0);
   }
   Check(state, ok);
+  // The pixels are checked without the texts (whose drawing has tests of its own); the time includes them.
+  TextLayer text(dx.DDraw());
   for (auto _ : state) {
-    ComposeFrame(dx, keyed, half);
+    ComposeFrame(dx, keyed, half, &text);
     benchmark::ClobberMemory();
   }
 }

@@ -14,6 +14,7 @@
 #include "media/resource_root.h"
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
+#include "support/bench_texts.h"
 #include "support/glyph_file_writer.h"
 #include "support/test_dirs.h"
 
@@ -21,41 +22,12 @@ namespace {
 
 constexpr int kGlyphsPerIteration = 1000;
 
-// Lines of 10 to 40 glyphs, two GB characters in three, the rest short ASCII words; 1,000 glyphs in all.
-std::vector<std::string> MakeLines() {
-  std::mt19937 rng(7);
-  std::vector<std::string> pool;
-  std::uniform_int_distribution<int> lead(0xB0, 0xD7), trail(0xA1, 0xFE);
-  for (int i = 0; i < 300; ++i) pool.push_back({static_cast<char>(lead(rng)), static_cast<char>(trail(rng))});
-  static const char* const kWords[] = {"ok", "GM", "pk", "100", "lv50", "hi", "vs", "x3", ":", "!", " "};
-  std::uniform_int_distribution<int> length(10, 40), kind(0, 2), word(0, 10);
-  std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
-  std::vector<std::string> lines;
-  int glyphs = 0;
-  while (glyphs < kGlyphsPerIteration) {
-    std::string line;
-    for (int n = length(rng); n > 0 && glyphs < kGlyphsPerIteration;) {
-      if (kind(rng) != 0) {
-        line += pool[pick(rng)];
-        --n, ++glyphs;
-        continue;
-      }
-      for (const char* w = kWords[word(rng)]; *w && n > 0 && glyphs < kGlyphsPerIteration; ++w) {
-        line += *w;
-        --n, ++glyphs;
-      }
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 struct Bench {
   ScratchDir fonts;
   TDirectDraw ddraw;
   std::unique_ptr<TDirectDrawSurface> surface;
   Tqo_PlainPic picture;
-  std::vector<std::string> lines = MakeLines();
+  std::vector<std::string> lines = MakeGlyphLines(kGlyphsPerIteration);
 
   Bench() {
     // Every glyph inked with noise, so that rendering does the work of real glyphs.
