@@ -51,7 +51,8 @@ bool WritePixelsToSurface(TDirectDrawSurface& surface, const PixelPlane& from, c
 
 void ClearSurfaceRect(TDirectDrawSurface& surface, const TRect& rect) {
   TRect r = IntersectRect(rect, TRect{0, 0, surface.Width(), surface.Height()});
-  for (int32_t y = r.Top; y < r.Bottom; ++y) std::memset(surface.Row(y) + r.Left, 0, static_cast<size_t>(r.Width()) * 2);
+  for (int32_t y = r.Top; y < r.Bottom; ++y)
+    std::memset(surface.Row(y) + r.Left, 0, static_cast<size_t>(r.Width()) * 2);
 }
 
 void MakeDragIconSurface(TDirectDraw& ddraw) {

@@ -201,7 +201,8 @@ void Tqo_DXSurItemDB::DrawDragIcon(uint16_t item) {
   }
   // As the sheet cells are written: the whole cell, then the icon with its 0 pixels.
   ClearSurfaceRect(*DragIconSurface, cell);
-  if (icons_[slot].loaded) WritePixelsToSurface(*DragIconSurface, PlaneOf(icons_[slot].icon), cell, 0, 0, false);
+  if (icons_[slot].loaded)
+    WritePixelsToSurface(*DragIconSurface, PlaneOf(icons_[slot].icon), cell, 0, 0, false);
 }
 
 void Tqo_DXSurItemDB::DrawDragIconOnScreen(int32_t x, int32_t y) {
@@ -237,18 +238,20 @@ void Tqo_DXSurItemDB::LoadItemPicture(uint16_t item, Tqo_PlainPic& picture) {
   DecodeItemPicture(item, picture);
 }
 
-void Tqo_DXSurItemDB::DrawPicturePartKeyed(int32_t x, int32_t y, const Tqo_MemSur& picture, const TRect& part) {
+void Tqo_DXSurItemDB::DrawPicturePartKeyed(int32_t x, int32_t y, const Tqo_MemSur& picture,
+                                           const TRect& part) {
   WritePixelsToSurface(display_.Surface(), PlaneOf(picture), part, x, y, true);
 }
 
-bool Tqo_DXSurItemDB::ImageHitTest(int32_t mouseX, int32_t mouseY, int32_t x, int32_t y, const ImageSlot& slot,
-                                   const Tqo_PlainPic& image) {
+bool Tqo_DXSurItemDB::ImageHitTest(int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
+                                   const ImageSlot& slot, const Tqo_PlainPic& image) {
   if (!slot.loaded) return true;
   FrameCanvas->PastePicture(x, y, image, true);
   return image.PixelEquals(Relative(mouseX, x), Relative(mouseY, y), 0);
 }
 
-bool Tqo_DXSurItemDB::DrawItemImageHitTest(int32_t mouseX, int32_t mouseY, int32_t x, int32_t y, uint16_t item) {
+bool Tqo_DXSurItemDB::DrawItemImageHitTest(int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
+                                           uint16_t item) {
   const ImageSlot& s = images_[TakeImageSlot(item)];
   return ImageHitTest(mouseX, mouseY, x, y, s, s.image);
 }

@@ -32,7 +32,7 @@ struct TMainWindowPlacement {
 extern TMainWindowPlacement MainWindowPlacement;
 
 struct IconSlot {
-  uint16_t item = 0;  // 0: empty
+  uint16_t item = 0;    // 0: empty
   bool loaded = false;  // the icon was found and read; a slot without one draws nothing
   Tqo_PlainPic icon;
 };
@@ -40,8 +40,8 @@ struct IconSlot {
 struct ImageSlot {
   uint16_t item = 0;  // 0: empty
   bool loaded = false;
-  Tqo_PlainPic image;  // 36 × 36 as made; loading gives it the size of its entry
-  Tqo_PlainPic small;  // the three-quarter copy, 27 × 27
+  Tqo_PlainPic image;      // 36 × 36 as made; loading gives it the size of its entry
+  Tqo_PlainPic small;      // the three-quarter copy, 27 × 27
   uint8_t shadowKind = 0;  // 0 none, 1 made from the image, 2 made from the copy
   std::unique_ptr<Tqo_PlainPic> shadow;
 };

@@ -30,8 +30,8 @@ extern TItemTableView ItemTableView;
 int32_t ItemRecordOfNumber(uint16_t item);
 
 // Fields of a definition record. A record the view does not hold reads as 0 or an empty text.
-uint16_t ItemIdOfRecord(int32_t record);             // offset 130
-uint16_t ItemPictureNumber(int32_t record);          // offset 184: names "bm%05u" and "jg%05u"
+uint16_t ItemIdOfRecord(int32_t record);               // offset 130
+uint16_t ItemPictureNumber(int32_t record);            // offset 184: names "bm%05u" and "jg%05u"
 std::string ItemFemaleAppearanceCode(int32_t record);  // offset 186, up to 6 characters
 std::string ItemImageName(int32_t record);             // offset 450, up to 9 characters: the map image
 std::string ItemMaleAppearanceCode(int32_t record);    // offset 460, up to 6 characters

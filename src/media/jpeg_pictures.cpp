@@ -13,8 +13,8 @@ const std::unique_ptr<uint8_t[]> decodeBuffer = std::make_unique<uint8_t[]>(kJpe
 
 uint8_t* const JpegDecodeBuffer = decodeBuffer.get();
 
-bool DecodeJpegPicture(TIJL_JpgToBmp& decoder, Tqo_MrgFile& archive, int32_t entry, int32_t width, int32_t height,
-                       Tqo_PlainPic& picture) {
+bool DecodeJpegPicture(TIJL_JpgToBmp& decoder, Tqo_MrgFile& archive, int32_t entry, int32_t width,
+                       int32_t height, Tqo_PlainPic& picture) {
   if (width <= 0 || height <= 0) return false;
   decoder.OpenEntry(entry, archive);
   if (!decoder.IsOpen() || decoder.Width() < width || decoder.Height() < height) return false;
@@ -23,11 +23,12 @@ bool DecodeJpegPicture(TIJL_JpgToBmp& decoder, Tqo_MrgFile& archive, int32_t ent
   if (stride * height > static_cast<int64_t>(kJpegDecodeBufferBytes)) return false;
   decoder.DecodeRect(JpegDecodeBuffer, kJpegDecodeBufferBytes, TRect{0, 0, width, height});
   if (!decoder.IsOpen()) return false;  // the decoder closes itself on a decoding failure
-  if (picture.width != width || picture.height != height || !picture.ownsPixels) picture.SetSize(width, height);
+  if (picture.width != width || picture.height != height || !picture.ownsPixels)
+    picture.SetSize(width, height);
   const size_t capacity = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (channels == 3) {
-    TIJL_JpgToBmp::BgrRowsToRgb565(JpegDecodeBuffer, width, height, static_cast<int32_t>(stride), picture.pixels,
-                                   capacity);
+    TIJL_JpgToBmp::BgrRowsToRgb565(JpegDecodeBuffer, width, height, static_cast<int32_t>(stride),
+                                   picture.pixels, capacity);
     return true;
   }
   for (int32_t y = 0; y < height; ++y) {

@@ -16,5 +16,5 @@ extern uint8_t* const JpegDecodeBuffer;
 // (sized width × height) from it; colour images give RGB565, grey ones their grey levels. False, with the
 // picture untouched, when the entry is missing, is no JPEG the decoder can read, is smaller than the
 // rectangle or fails to decode: the buffer then holds nothing of this entry.
-bool DecodeJpegPicture(TIJL_JpgToBmp& decoder, Tqo_MrgFile& archive, int32_t entry, int32_t width, int32_t height,
-                       Tqo_PlainPic& picture);
+bool DecodeJpegPicture(TIJL_JpgToBmp& decoder, Tqo_MrgFile& archive, int32_t entry, int32_t width,
+                       int32_t height, Tqo_PlainPic& picture);

@@ -97,7 +97,8 @@ void Tqo_CachePicDB::DrawPartFromMemory(int32_t id, TDirectDrawSurface& target, 
   target.Unlock();
 }
 
-void Tqo_CachePicDB::DrawPicture(int32_t id, TDirectDrawSurface& target, int32_t x, int32_t y, bool transparent) {
+void Tqo_CachePicDB::DrawPicture(int32_t id, TDirectDrawSurface& target, int32_t x, int32_t y,
+                                 bool transparent) {
   int32_t slot = PrepareDraw(id);
   if (slot < 0) return;
   if (TDirectDrawSurface* surface = SurfaceOf(slot)) {

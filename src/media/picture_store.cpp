@@ -114,7 +114,8 @@ void Tqo_CachePicDB::BuildHeadTable() {
           id = FindPictureId(name);
           continue;
         }
-        std::string name = std::string(s == 0 ? "hbd" : "hgd") + kSetTexts[g] + (n <= 5 ? std::to_string(n) : "");
+        std::string name =
+            std::string(s == 0 ? "hbd" : "hgd") + kSetTexts[g] + (n <= 5 ? std::to_string(n) : "");
         // Only menu and menu2 are asked.
         int32_t entry = archives_[0]->IndexOfName(name);
         if (entry < 0) {

@@ -151,8 +151,8 @@ class Tqo_CachePicDB {
                            const TRect& source, bool transparent);
   void StretchBlitToMemory555(int32_t id, uint16_t* dst, int32_t w, int32_t h, int32_t pitch,
                               const TRect& dest, const TRect& source, bool transparent);
-  void StretchBlit(int32_t slot, const PixelPlane& to, const TRect& dest, const TRect& source, bool transparent,
-                   bool to555);
+  void StretchBlit(int32_t slot, const PixelPlane& to, const TRect& dest, const TRect& source,
+                   bool transparent, bool to555);
   // Draws the picture part from the pool into the locked target (the over-budget path).
   void DrawPartFromMemory(int32_t id, TDirectDrawSurface& target, int32_t x, int32_t y, const TRect* source,
                           bool transparent);

@@ -21,11 +21,18 @@ void MakeInterfacePictureStore(TDirectDraw& ddraw, int32_t memoryClass, int32_t 
   FreeInterfacePictureStore();
   MakeDragIconSurface(ddraw);
   switch (memoryClass) {
-    case 0: PoolPixels = 1000000; break;
-    case 1: PoolPixels = 2000000; break;
+    case 0:
+      PoolPixels = 1000000;
+      break;
+    case 1:
+      PoolPixels = 2000000;
+      break;
     case 2:
-    case 3: PoolPixels = 4000000; break;
-    default: break;
+    case 3:
+      PoolPixels = 4000000;
+      break;
+    default:
+      break;
   }
   pictureStoreOwner = std::make_unique<Tqo_CachePicDB>(ResourceRoot + "pic\\menu.mrg", ddraw);
   qo_CachePicDB = pictureStoreOwner.get();
@@ -42,7 +49,8 @@ void MakeInterfacePictureStore(TDirectDraw& ddraw, int32_t memoryClass, int32_t 
       qo_CachePicDB->VideoBudget = 5242880;
       qo_CachePicDB->DrawFromMemory = 0;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

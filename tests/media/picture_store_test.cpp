@@ -162,26 +162,51 @@ struct DrawCase {
 // the pool when the picture is over the video budget.
 TEST_F(PictureStoreTest, DrawsWholePartAndStretchedOntoSurfacesWithClipping) {
   const std::vector<DrawCase> cases = {
-      {"transparent", [](auto& s, int32_t id, auto& t) { s.DrawPicture(id, t, 1, 1, true); },
+      {"transparent",
+       [](auto& s, int32_t id, auto& t) { s.DrawPicture(id, t, 1, 1, true); },
        {{9, 9, 9, 9}, {9, 1, 9, 3}, {9, 4, 5, 9}}},
-      {"opaque", [](auto& s, int32_t id, auto& t) { s.DrawPicture(id, t, 1, 1, false); },
+      {"opaque",
+       [](auto& s, int32_t id, auto& t) { s.DrawPicture(id, t, 1, 1, false); },
        {{9, 9, 9, 9}, {9, 1, 0, 3}, {9, 4, 5, 0}}},
-      {"clipped", [](auto& s, int32_t id, auto& t) { s.DrawPicture(id, t, -1, -1, false); },
+      {"clipped",
+       [](auto& s, int32_t id, auto& t) { s.DrawPicture(id, t, -1, -1, false); },
        {{5, 0, 9, 9}, {9, 9, 9, 9}, {9, 9, 9, 9}}},
-      {"off the target", [](auto& s, int32_t id, auto& t) { s.DrawPicture(id, t, 4, 0, false); }, Filled(4, 3, 9)},
-      {"part at its corner", [](auto& s, int32_t id, auto& t) { s.DrawPicturePart(id, t, 0, 1, {1, 0, 3, 2}, true); },
+      {"off the target", [](auto& s, int32_t id, auto& t) { s.DrawPicture(id, t, 4, 0, false); },
+       Filled(4, 3, 9)},
+      {"part at its corner",
+       [](auto& s, int32_t id, auto& t) {
+         s.DrawPicturePart(id, t, 0, 1, {1, 0, 3, 2}, true);
+       },
        {{9, 9, 9, 9}, {9, 3, 9, 9}, {5, 9, 9, 9}}},
-      {"part clipped", [](auto& s, int32_t id, auto& t) { s.DrawPicturePart(id, t, -1, 2, {1, 0, 3, 2}, false); },
+      {"part clipped",
+       [](auto& s, int32_t id, auto& t) {
+         s.DrawPicturePart(id, t, -1, 2, {1, 0, 3, 2}, false);
+       },
        {{9, 9, 9, 9}, {9, 9, 9, 9}, {3, 9, 9, 9}}},
-      {"stretched larger", [](auto& s, int32_t id, auto& t) { s.StretchDrawPicture(id, t, {0, 0, 4, 3}, {0, 0, 3, 2}, false); },
+      {"stretched larger",
+       [](auto& s, int32_t id, auto& t) {
+         s.StretchDrawPicture(id, t, {0, 0, 4, 3}, {0, 0, 3, 2}, false);
+       },
        {{1, 1, 0, 3}, {1, 1, 0, 3}, {4, 4, 5, 0}}},
-      {"stretched keyed", [](auto& s, int32_t id, auto& t) { s.StretchDrawPicture(id, t, {0, 0, 4, 3}, {0, 0, 3, 2}, true); },
+      {"stretched keyed",
+       [](auto& s, int32_t id, auto& t) {
+         s.StretchDrawPicture(id, t, {0, 0, 4, 3}, {0, 0, 3, 2}, true);
+       },
        {{1, 1, 9, 3}, {1, 1, 9, 3}, {4, 4, 5, 9}}},
-      {"stretched smaller", [](auto& s, int32_t id, auto& t) { s.StretchDrawPicture(id, t, {2, 1, 4, 2}, {0, 0, 3, 2}, false); },
+      {"stretched smaller",
+       [](auto& s, int32_t id, auto& t) {
+         s.StretchDrawPicture(id, t, {2, 1, 4, 2}, {0, 0, 3, 2}, false);
+       },
        {{9, 9, 9, 9}, {9, 9, 1, 0}, {9, 9, 9, 9}}},
-      {"stretched off the left", [](auto& s, int32_t id, auto& t) { s.StretchDrawPicture(id, t, {-3, 0, 3, 2}, {0, 0, 3, 2}, false); },
+      {"stretched off the left",
+       [](auto& s, int32_t id, auto& t) {
+         s.StretchDrawPicture(id, t, {-3, 0, 3, 2}, {0, 0, 3, 2}, false);
+       },
        {{0, 3, 3, 9}, {5, 0, 0, 9}, {9, 9, 9, 9}}},
-      {"zero width", [](auto& s, int32_t id, auto& t) { s.StretchDrawPicture(id, t, {1, 0, 1, 3}, {0, 0, 3, 2}, false); },
+      {"zero width",
+       [](auto& s, int32_t id, auto& t) {
+         s.StretchDrawPicture(id, t, {1, 0, 1, 3}, {0, 0, 3, 2}, false);
+       },
        Filled(4, 3, 9)},
   };
   Archive("menu", {{"p", Entry(kPicture)}});
@@ -212,7 +237,8 @@ TEST_F(PictureStoreTest, FifteenBitDisplayGetsConvertedPixelsAndCanvasesKeepRgb5
     store.VideoBudget = fromMemory ? 0 : 1 << 20;
     auto target = Target(2, 2);
     store.DrawPicture(0, *target, 0, 0, true);
-    EXPECT_TRUE(SurfaceIs(*target, {{0x7C00, 9}, {0x03E0, 0x001F}}, fromMemory ? "555 memory" : "555 surface"));
+    EXPECT_TRUE(
+        SurfaceIs(*target, {{0x7C00, 9}, {0x03E0, 0x001F}}, fromMemory ? "555 memory" : "555 surface"));
     auto stretched = Target(2, 2);
     store.StretchDrawPicture(0, *stretched, {0, 0, 2, 2}, {0, 0, 2, 2}, false);
     EXPECT_TRUE(SurfaceIs(*stretched, {{0x7C00, 0}, {0x03E0, 0x001F}}, "555 stretched"));
@@ -276,10 +302,10 @@ TEST_F(PictureStoreTest, BrokenMissingAndUnknownPicturesDrawNothing) {
     ids.push_back(store.FindPictureId(name));
     ASSERT_GE(ids.back(), 0) << name;
   }
-  ids.push_back(store.FindPictureId("missing"));   // -1
-  ids.push_back(store.QrPictureId1 - 1);           // the id that belongs to nothing
-  ids.push_back(store.QrPictureId2 + 5);           // past every archive
-  ids.push_back(store.QrPictureId1);               // no stream given
+  ids.push_back(store.FindPictureId("missing"));  // -1
+  ids.push_back(store.QrPictureId1 - 1);          // the id that belongs to nothing
+  ids.push_back(store.QrPictureId2 + 5);          // past every archive
+  ids.push_back(store.QrPictureId1);              // no stream given
   for (int32_t id : ids) {
     auto target = Target();
     store.DrawPicture(id, *target, 0, 0, false);
@@ -324,7 +350,7 @@ TEST_F(PictureStoreTest, RunTimePicturesAreReadFromTheirStreamUntilEvicted) {
   stream.Bytes() = bytes(MakePicture16Entry(2, 1, {0x3333, 0x4444}));
   store.DrawPictureToCanvas(store.QrPictureId1, canvas, 0, 0, false);
   EXPECT_TRUE(PictureIs(canvas, {{0x1111, 0x2222}}, "qr kept"));
-  for (int i = 0; i < 4; ++i) store.AgeCaches();  // drawn twice: counter 3, expired after four steps
+  for (int i = 0; i < 4; ++i) store.AgeCaches();      // drawn twice: counter 3, expired after four steps
   store.DrawPictureToCanvas(0, canvas, 0, 0, false);  // compaction reclaims the run-time picture
   EXPECT_EQ(store.SlotOfId(store.QrPictureId1), nullptr);
   for (int i = 0; i < 3; ++i) store.AgeCaches();
@@ -428,8 +454,8 @@ TEST_F(PictureStoreTest, DragIconTakesTheCornerOfThePictureOverAClearedCell) {
   Tqo_CachePicDB& store = Store();
   store.DrawToDragIcon(0);
   EXPECT_EQ(DragIconSurface->Row(0)[0], 1);
-  EXPECT_EQ(DragIconSurface->Row(0)[1], 0);   // opaque: the 0 pixel is written
-  EXPECT_EQ(DragIconSurface->Row(0)[2], 0);   // the rest of the cell is cleared
+  EXPECT_EQ(DragIconSurface->Row(0)[1], 0);  // opaque: the 0 pixel is written
+  EXPECT_EQ(DragIconSurface->Row(0)[2], 0);  // the rest of the cell is cleared
   EXPECT_EQ(DragIconSurface->Row(35)[35], 0);
   EXPECT_EQ(DragIconSurface->Row(0)[36], 7);  // outside the cell
   EXPECT_EQ(DragIconSurface->TransparentColor(), 0);
@@ -487,7 +513,8 @@ TEST_F(PictureStoreTest, AgeingRunsThePromptWindowsOwnStep) {
 
 TEST_F(PictureStoreTest, LightMasksComeInPairsByLevel) {
   std::vector<MrgFixtureEntry> entries;
-  for (uint16_t k = 0; k < 8; ++k) entries.push_back({"m" + std::to_string(k), MakePlainPicture16Entry(1, 1, {k})});
+  for (uint16_t k = 0; k < 8; ++k)
+    entries.push_back({"m" + std::to_string(k), MakePlainPicture16Entry(1, 1, {k})});
   Archive("mask", entries);
   LoadLightMasks();
   ASSERT_NE(LightMasks, nullptr);
@@ -528,7 +555,8 @@ TEST_F(PictureStoreTest, StoresAreSizedByMemoryAndVideoClass) {
     int32_t videoClass, icons, images;
     bool sheet;
   };
-  for (const ItemCase& c : {ItemCase{0, 100, 40, false}, ItemCase{1, 100, 40, true}, ItemCase{2, 200, 80, true}}) {
+  for (const ItemCase& c :
+       {ItemCase{0, 100, 40, false}, ItemCase{1, 100, 40, true}, ItemCase{2, 200, 80, true}}) {
     MakeItemPictureStore(display, c.videoClass);
     ASSERT_NE(qo_DXSurItemDB, nullptr);
     EXPECT_EQ(IconSlotCount, c.icons);
