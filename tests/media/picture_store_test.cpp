@@ -228,7 +228,8 @@ TEST_F(PictureStoreTest, DrawsWholePartAndStretchedOntoSurfacesWithClipping) {
 TEST_F(PictureStoreTest, FifteenBitDisplayGetsConvertedPixelsAndCanvasesKeepRgb565) {
   Machine().rgb555Display = true;
   ddraw_ = std::make_unique<TDirectDraw>();
-  IsRgb555Display = 1;
+  NoteDisplayPixelFormat(*ddraw_);
+  EXPECT_EQ(IsRgb555Display, 1);
   const PixelRows picture = {{0xF800, 0}, {0x07E0, 0x001F}};
   Archive("menu", {{"p", Entry(picture)}});
   for (bool fromMemory : {false, true}) {
