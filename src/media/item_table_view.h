@@ -1,0 +1,37 @@
+// The item table as the pictures and figures read it: a read-only view that the item table fills once it
+// has loaded its definitions (the table itself lives with the items, above this layer).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// One item definition record is 566 bytes; records are numbered 0 to 30,000, record 0 standing for item
+// numbers without a definition.
+constexpr int32_t kItemDefinitionBytes = 566;
+constexpr int32_t kLastItemRecord = 30000;
+constexpr size_t kItemIdMapEntries = 65536;
+
+struct TItemTableView {
+  // Item number -> definition record number, kItemIdMapEntries entries; null while no table is loaded.
+  const uint16_t* idMap = nullptr;
+  // `recordCount` consecutive definition records of kItemDefinitionBytes bytes, record 0 first.
+  const uint8_t* records = nullptr;
+  int32_t recordCount = 0;
+  // The number of item definitions loaded (at most 30,000), as the item loader counted them.
+  uint16_t definitionCount = 0;
+};
+
+// Filled by the item table after loading; empty until then.
+extern TItemTableView ItemTableView;
+
+// The definition record of an item number: 0 while no map is filled; a record above 30,000 raises
+// ERangeError.
+int32_t ItemRecordOfNumber(uint16_t item);
+
+// Fields of a definition record. A record the view does not hold reads as 0 or an empty text.
+uint16_t ItemIdOfRecord(int32_t record);               // offset 130
+uint16_t ItemPictureNumber(int32_t record);            // offset 184: names "bm%05u" and "jg%05u"
+std::string ItemFemaleAppearanceCode(int32_t record);  // offset 186, up to 6 characters
+std::string ItemImageName(int32_t record);             // offset 450, up to 9 characters: the map image
+std::string ItemMaleAppearanceCode(int32_t record);    // offset 460, up to 6 characters

@@ -1,0 +1,16 @@
+// Drawing tests on display surfaces: a surface made from pixel rows and the pixel-by-pixel comparison
+// of a surface (BMP beside the test output on a mismatch).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/display_surfaces.h"
+#include "support/pictures.h"
+
+// Sizes the surface to the rows and writes their values.
+void FillSurface(TDirectDrawSurface& surface, const PixelRows& rows);
+PixelRows SurfaceRows(const TDirectDrawSurface& surface);
+::testing::AssertionResult SurfaceIs(const TDirectDrawSurface& surface, const PixelRows& expected,
+                                     const std::string& name);
