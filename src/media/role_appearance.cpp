@@ -133,13 +133,13 @@ void Tmainrole::LoadItemAppearanceCodes() {
     ShowMessageBox(ResourceRoot + kItemTableFileName + " not found!");
     return;
   }
-  const int32_t count = ItemTable.DefinitionCount();
+  const int32_t count = std::min<int32_t>(ItemTableView.definitionCount, kLastItemRecord);
   for (int32_t i = 1; i <= count; ++i) {
-    const uint16_t id = ItemTable.ItemId(i);
+    const uint16_t id = ItemIdOfRecord(i);
     if (id == 0) continue;
     AppearanceCodePair& pair = AppearanceCodes[id];
-    pair.female.assign(UpperCode(ItemTable.FemaleAppearanceCode(i)));
-    pair.male.assign(UpperCode(ItemTable.MaleAppearanceCode(i)));
+    pair.female.assign(UpperCode(ItemFemaleAppearanceCode(i)));
+    pair.male.assign(UpperCode(ItemMaleAppearanceCode(i)));
   }
   AppearanceCodes[kDefaultGarmentEntry].female.assign(UpperCode("ma0101"));
   AppearanceCodes[kDefaultGarmentEntry].male.assign(UpperCode("ma0101"));

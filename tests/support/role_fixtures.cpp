@@ -10,6 +10,9 @@
 
 namespace {
 
+// Where the fields the renderer reads lie in an item definition record.
+constexpr size_t kItemIdAt = 130, kFemaleCodeAt = 186, kMaleCodeAt = 460;
+
 void PutLe(std::string& out, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
@@ -107,27 +110,28 @@ void RoleDataFixture::Write(const std::string& root) const {
   }
 }
 
-ItemRecordsFixture::ItemRecordsFixture(uint16_t n) : count(n), bytes((size_t{n} + 1) * kItemDefinitionSize) {}
+ItemRecordsFixture::ItemRecordsFixture(uint16_t n) : count(n), bytes((size_t{n} + 1) * kItemDefinitionBytes) {}
 
 void ItemRecordsFixture::Set(int32_t record, uint16_t itemId, const std::string& female,
                              const std::string& male) {
-  uint8_t* r = bytes.data() + static_cast<size_t>(record) * kItemDefinitionSize;
-  r[ItemDefinitionOffset::ItemId] = static_cast<uint8_t>(itemId & 0xFF);
-  r[ItemDefinitionOffset::ItemId + 1] = static_cast<uint8_t>(itemId >> 8);
+  uint8_t* r = bytes.data() + static_cast<size_t>(record) * kItemDefinitionBytes;
+  r[kItemIdAt] = static_cast<uint8_t>(itemId & 0xFF);
+  r[kItemIdAt + 1] = static_cast<uint8_t>(itemId >> 8);
   auto put = [r](size_t at, const std::string& code) {
     r[at] = static_cast<uint8_t>(code.size());  // a longer text is written as a damaged length byte
     for (size_t i = 0; i < 6; ++i) r[at + 1 + i] = i < code.size() ? static_cast<uint8_t>(code[i]) : 0;
   };
-  put(ItemDefinitionOffset::FemaleAppearance, female);
-  put(ItemDefinitionOffset::MaleAppearance, male);
+  put(kFemaleCodeAt, female);
+  put(kMaleCodeAt, male);
 }
 
 void ItemRecordsFixture::Attach() const {
-  ItemTable.records = bytes.data();
-  ItemTable.definitionCount = count;
-  ItemTable.idMap = nullptr;
+  ItemTableView.records = bytes.data();
+  ItemTableView.recordCount = count + 1;
+  ItemTableView.definitionCount = count;
+  ItemTableView.idMap = nullptr;
 }
 
 void ItemRecordsFixture::Detach() {
-  ItemTable = TItemTableView{};
+  ItemTableView = TItemTableView{};
 }

@@ -54,7 +54,7 @@ struct RoleDataFixture {
 struct ItemRecordsFixture {
   explicit ItemRecordsFixture(uint16_t count);
   void Set(int32_t record, uint16_t itemId, const std::string& female, const std::string& male);
-  // Points ItemTable at the records; Detach() empties it again.
+  // Points ItemTableView at the records; Detach() empties it again.
   void Attach() const;
   static void Detach();
 
