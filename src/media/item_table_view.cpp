@@ -5,6 +5,8 @@
 #include <utility>  // std::in_range, used by common/errors.h
 
 #include "common/errors.h"
+#include "media/resource_root.h"
+#include "platform/files.h"
 
 TItemTableView ItemTableView;
 
@@ -56,4 +58,8 @@ std::string ItemImageName(int32_t record) {
 
 std::string ItemMaleAppearanceCode(int32_t record) {
   return Short(record, 460, 6);
+}
+
+bool ItemTableFileExists() {
+  return FileExists(ResourceRoot + kItemTableFileName);
 }

@@ -12,6 +12,9 @@ constexpr int32_t kItemDefinitionBytes = 566;
 constexpr int32_t kLastItemRecord = 30000;
 constexpr size_t kItemIdMapEntries = 65536;
 
+// The item table file, below ResourceRoot.
+inline constexpr char kItemTableFileName[] = "dat\\item3.dat";
+
 struct TItemTableView {
   // Item number -> definition record number, kItemIdMapEntries entries; null while no table is loaded.
   const uint16_t* idMap = nullptr;
@@ -35,3 +38,6 @@ uint16_t ItemPictureNumber(int32_t record);            // offset 184: names "bm%
 std::string ItemFemaleAppearanceCode(int32_t record);  // offset 186, up to 6 characters
 std::string ItemImageName(int32_t record);             // offset 450, up to 9 characters: the map image
 std::string ItemMaleAppearanceCode(int32_t record);    // offset 460, up to 6 characters
+
+// Whether ResourceRoot + "dat\item3.dat" exists.
+bool ItemTableFileExists();
