@@ -1,0 +1,137 @@
+// Speed of text drawing: 1,000 glyphs per iteration (chat-like lines mixing GB characters from a pool
+// of 300 and ASCII words) onto an 800 x 600 surface or picture, with warm caches, with cold caches (a
+// new colour each iteration, so every glyph is rendered at its first use), and in the medium size,
+// which has no cache.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "media/glyph_files.h"
+#include "media/mem_pictures.h"
+#include "media/resource_root.h"
+#include "media/text_renderer.h"
+#include "platform/display_surfaces.h"
+#include "support/glyph_file_writer.h"
+#include "support/test_dirs.h"
+
+namespace {
+
+constexpr int kGlyphsPerIteration = 1000;
+
+// Lines of 10 to 40 glyphs, two GB characters in three, the rest short ASCII words; 1,000 glyphs in all.
+std::vector<std::string> MakeLines() {
+  std::mt19937 rng(7);
+  std::vector<std::string> pool;
+  std::uniform_int_distribution<int> lead(0xB0, 0xD7), trail(0xA1, 0xFE);
+  for (int i = 0; i < 300; ++i) pool.push_back({static_cast<char>(lead(rng)), static_cast<char>(trail(rng))});
+  static const char* const kWords[] = {"ok", "GM", "pk", "100", "lv50", "hi", "vs", "x3", ":", "!", " "};
+  std::uniform_int_distribution<int> length(10, 40), kind(0, 2), word(0, 10);
+  std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
+  std::vector<std::string> lines;
+  int glyphs = 0;
+  while (glyphs < kGlyphsPerIteration) {
+    std::string line;
+    for (int n = length(rng); n > 0 && glyphs < kGlyphsPerIteration;) {
+      if (kind(rng) != 0) {
+        line += pool[pick(rng)];
+        --n, ++glyphs;
+        continue;
+      }
+      for (const char* w = kWords[word(rng)]; *w && n > 0 && glyphs < kGlyphsPerIteration; ++w) {
+        line += *w;
+        --n, ++glyphs;
+      }
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+struct Bench {
+  ScratchDir fonts;
+  TDirectDraw ddraw;
+  std::unique_ptr<TDirectDrawSurface> surface;
+  Tqo_PlainPic picture;
+  std::vector<std::string> lines = MakeLines();
+
+  Bench() {
+    // Every glyph inked with noise, so that rendering does the work of real glyphs.
+    WriteGlyphFiles(fonts, 0, GlyphFontWriter(GlyphFontKind::Small).FillWithNoise(3),
+                    GlyphFontWriter(GlyphFontKind::Large).FillWithNoise(4));
+    ResourceRoot = fonts.Path();
+    GlyphChineseType = 0;
+    LoadGlyphFiles();
+    MakeTextRenderer(ddraw, 2);
+    surface = std::make_unique<TDirectDrawSurface>(ddraw);
+    surface->SetSize(800, 600);
+    picture.SetSize(800, 600);
+  }
+  ~Bench() {
+    FreeTextRenderer();
+    FreeGlyphFiles();
+  }
+};
+
+// Runs `draw(line, y, iteration)` for every line, one line height apart; one item is one glyph.
+template <typename Draw>
+void OverLines(benchmark::State& state, Draw draw) {
+  Bench b;
+  int64_t iteration = 0;
+  for (auto _ : state) {
+    int32_t y = 0;
+    for (const std::string& line : b.lines) y = draw(b, line, y % 560, iteration);
+    benchmark::DoNotOptimize(y);
+    ++iteration;
+  }
+  state.SetItemsProcessed(state.iterations() * kGlyphsPerIteration);
+  state.SetLabel("items = glyphs");
+}
+
+void BM_DrawText_WarmCache(benchmark::State& state) {
+  OverLines(state, [](Bench& b, const std::string& line, int32_t y, int64_t) {
+    return qo_Chinese->DrawText(10, y, 0, 0xFFFF, 0, 780, 16, line, *b.surface, true);
+  });
+}
+
+void BM_DrawText_BoldShadow_WarmCache(benchmark::State& state) {
+  OverLines(state, [](Bench& b, const std::string& line, int32_t y, int64_t) {
+    return qo_Chinese->DrawText(10, y, 1, 0xFFE0, 0, 780, 16, line, *b.surface, true);
+  });
+}
+
+void BM_DrawText_ColdCache(benchmark::State& state) {
+  OverLines(state, [](Bench& b, const std::string& line, int32_t y, int64_t iteration) {
+    const auto colour = static_cast<int32_t>(0x0841 + iteration % 0xF000);
+    return qo_Chinese->DrawText(10, y, 1, colour, 0, 780, 16, line, *b.surface, true);
+  });
+}
+
+void BM_DrawTextOnPicture_WarmCache(benchmark::State& state) {
+  OverLines(state, [](Bench& b, const std::string& line, int32_t y, int64_t) {
+    return qo_Chinese->DrawTextOnPicture(10, y, 0, 0xFFFF, 0, 780, 16, line, b.picture, true);
+  });
+}
+
+void BM_DrawLargeText_WarmCache(benchmark::State& state) {
+  OverLines(state, [](Bench& b, const std::string& line, int32_t y, int64_t) {
+    return qo_Chinese->DrawLargeText(10, y, 0, 0xFFFF, 0, 780, 26, line, *b.surface, true);
+  });
+}
+
+void BM_DrawMediumText_Uncached(benchmark::State& state) {
+  OverLines(state, [](Bench& b, const std::string& line, int32_t y, int64_t) {
+    return qo_Chinese->DrawMediumText(10, y, 0, 0xFFFF, 0, 780, 20, line, *b.surface, true);
+  });
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawText_WarmCache)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawText_BoldShadow_WarmCache)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawText_ColdCache)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawTextOnPicture_WarmCache)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawLargeText_WarmCache)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawMediumText_Uncached)->Unit(benchmark::kMicrosecond);

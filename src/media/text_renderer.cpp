@@ -1,0 +1,424 @@
+// Text drawing of the bitmap-font renderer: colours, the layout of texts, glyph rendering into cache
+// cells (three styles, medium glyphs scaled from the small font) and the draws from the caches.
+#include "media/text_renderer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/code_tables.h"
+#include "common/errors.h"
+#include "media/glyph_files.h"
+#include "media/mem_pictures.h"
+#include "platform/display_surfaces.h"
+
+namespace {
+
+// Texts are measured and drawn up to this many bytes: their length is a 16-bit number.
+constexpr size_t kLongestText = 0xFFFF;
+constexpr uint8_t kBoldShadowStyle = 1;
+constexpr uint8_t kDropShadowStyle = 2;
+constexpr uint8_t kUndrawableStandIn = '?';
+
+// Rows and columns of the small glyph that make the medium glyph's rows and columns.
+constexpr std::array<uint8_t, 19> kMediumRows = {0, 1, 2, 2, 3, 4, 5, 6, 6, 7, 8, 9, 10, 10, 11, 12, 13, 13, 14};
+constexpr std::array<uint8_t, 10> kMediumHalfColumns = {0, 1, 1, 2, 3, 4, 5, 5, 6, 7};
+constexpr std::array<uint8_t, 20> kMediumFullColumns = {0, 1, 2,  3,  3,  4,  5,  6,  7,  7,
+                                                        8, 9, 10, 11, 11, 12, 13, 14, 14, 15};
+
+struct SizeMetrics {
+  int32_t advance;  // half-width advance in the plain and drop-shadow styles
+  int32_t height;
+};
+constexpr SizeMetrics kSmall{8, 15}, kMedium{10, 19}, kLarge{12, 24};
+
+uint16_t ClampColour(int32_t colour) { return colour < 0 || colour > 0xFFFE ? 0xFFFF : static_cast<uint16_t>(colour); }
+
+// The shade of the bold shadow style for a text colour: a darker form of the common colours, the text
+// colour itself for the others.
+uint16_t ShadeOf(uint16_t text) {
+  switch (text) {
+    case 0xFFFF: return 0x8410;
+    case 0xF800: return 0xA800;
+    case 0x07E0: return 0x0540;
+    case 0x001F: return 0x0015;
+    case 0xF81F: return 0xA815;
+    case 0xFD55: return 0xAD55;
+    case 0xFFE0: return 0xAD60;
+    case 0xFC00: return 0xAAA0;
+    case 0x07FF: return 0x0575;
+    case 0xC618: return 0x528A;
+    case 0x8410: return 0x528A;
+    default: return text;
+  }
+}
+
+// Where a glyph's bits lie in the loaded font, and how its cell maps onto them.
+struct GlyphBits {
+  const uint8_t* bytes = nullptr;  // null: the glyph is not in the font and shows blank
+  int32_t bytesPerRow = 0;
+  int32_t width = 0;               // the glyph's box in the cell
+  int32_t height = 0;
+  const uint8_t* rowMap = nullptr;     // medium glyphs: the source row of each row
+  const uint8_t* columnMap = nullptr;  // and the source column of each column
+
+  bool Ink(int32_t r, int32_t c) const {
+    if (bytes == nullptr) return false;
+    const int32_t sr = rowMap ? rowMap[r] : r;
+    const int32_t sc = columnMap ? columnMap[c] : c;
+    return (bytes[sr * bytesPerRow + sc / 8] & (0x80 >> (sc % 8))) != 0;
+  }
+};
+
+// The glyph's bytes when they lie wholly inside the font, else null.
+const uint8_t* FontBytes(std::span<const uint8_t> font, int64_t offset, int32_t count) {
+  if (offset < 0 || offset + count > static_cast<int64_t>(font.size())) return nullptr;
+  return font.data() + offset;
+}
+
+}  // namespace
+
+struct Tqo_Chinese::GlyphRequest {
+  GlyphSize size;
+  bool full;
+  GlyphTable table;
+  uint16_t code;  // the byte of a half-width glyph, the table index of a full-width one
+  int32_t x;
+  int32_t y;
+  TDirectDrawSurface* surface;
+  Tqo_PlainPic* picture;
+  bool transparent;
+
+  GlyphCacheKind Cache() const {
+    switch (size) {
+      case GlyphSize::Small: return full ? GlyphCacheKind::SmallFull : GlyphCacheKind::SmallHalf;
+      case GlyphSize::Medium: return full ? GlyphCacheKind::MediumFull : GlyphCacheKind::MediumHalf;
+      case GlyphSize::Large: break;
+    }
+    return full ? GlyphCacheKind::LargeFull : GlyphCacheKind::LargeHalf;
+  }
+  int16_t Key() const {
+    return static_cast<int16_t>(full && table == GlyphTable::Symbol ? kSymbolKeyBase + code : code);
+  }
+  // A full-width index outside its table cannot be drawn.
+  bool InTable() const {
+    if (!full) return true;
+    return table == GlyphTable::Main ? code < kMainGlyphCount : code < kSmallSymbolCount;
+  }
+  GlyphBits Bits() const {
+    GlyphBits bits;
+    const bool symbol = table == GlyphTable::Symbol;
+    if (size == GlyphSize::Large) {
+      std::span<const uint8_t> font = LargeGlyphFont();
+      if (full) {
+        const int64_t base = symbol ? kLargeSymbolTableOffset : kLargeMainTableOffset;
+        // The large symbol table is shorter than the small one: the glyphs it lacks show blank.
+        if (!symbol || code < kLargeSymbolCount)
+          bits.bytes = FontBytes(font, base + int64_t{code} * kLargeFullGlyphBytes, kLargeFullGlyphBytes);
+        bits.bytesPerRow = 3, bits.width = 24;
+      } else {
+        bits.bytes = FontBytes(font, int64_t{code} * kLargeHalfGlyphBytes, kLargeHalfGlyphBytes);
+        bits.bytesPerRow = 2, bits.width = 16;
+      }
+      bits.height = 24;
+      return bits;
+    }
+    std::span<const uint8_t> font = SmallGlyphFont();
+    if (full) {
+      const int64_t base = symbol ? kSmallSymbolTableOffset : kSmallMainTableOffset;
+      bits.bytes = FontBytes(font, base + int64_t{code} * kSmallFullGlyphBytes, kSmallFullGlyphBytes);
+      bits.bytesPerRow = 2, bits.width = 16;
+    } else {
+      bits.bytes = FontBytes(font, int64_t{code} * kSmallHalfGlyphBytes, kSmallHalfGlyphBytes);
+      bits.bytesPerRow = 1, bits.width = 8;
+    }
+    bits.height = 15;
+    if (size == GlyphSize::Medium) {
+      bits.rowMap = kMediumRows.data();
+      bits.columnMap = full ? kMediumFullColumns.data() : kMediumHalfColumns.data();
+      bits.width = full ? 20 : 10;
+      bits.height = 19;
+    }
+    return bits;
+  }
+};
+
+struct Tqo_Chinese::TextRequest {
+  GlyphSize size;
+  int32_t x;
+  int32_t y;
+  uint8_t style;
+  int32_t textColour;
+  int32_t backColour;
+  int32_t wrapWidth;
+  int32_t lineHeight;
+  std::string_view text;
+  TDirectDrawSurface* surface;
+  Tqo_PlainPic* picture;
+  bool transparent;
+};
+
+namespace {
+
+SizeMetrics MetricsOf(int size) {
+  switch (size) {
+    case 0: return kSmall;
+    case 1: return kMedium;
+    default: return kLarge;
+  }
+}
+
+// The half-width advance of a size in a style: one pixel wider in the bold shadow style.
+int32_t AdvanceOf(int size, uint8_t style) { return MetricsOf(size).advance + (style == kBoldShadowStyle ? 1 : 0); }
+
+}  // namespace
+
+void Tqo_Chinese::SetColours(int32_t textColour, int32_t backColour) {
+  textColour_ = ClampColour(textColour);
+  backColour_ = ClampColour(backColour);
+  shadeColour_ = ShadeOf(textColour_);
+}
+
+void Tqo_Chinese::RenderGlyph(const GlyphRequest& glyph, GlyphCacheSlot& slot) const {
+  Tqo_PlainPic& cell = slot.picture;
+  const GlyphBits bits = glyph.Bits();
+  auto at = [&cell](int32_t r, int32_t c) -> uint16_t& { return cell.Row(r)[c]; };
+
+  for (int32_t r = 0; r < cell.height; ++r) {
+    std::fill_n(cell.Row(r), cell.width, style_ == kBoldShadowStyle ? backColour_ : uint16_t{0});
+  }
+  // The plain style (0, and the values no caller uses) puts the glyph on a box of the back colour.
+  if (style_ != kBoldShadowStyle && style_ != kDropShadowStyle) {
+    for (int32_t r = 0; r < bits.height; ++r) std::fill_n(cell.Row(r), bits.width, backColour_);
+  }
+
+  const uint16_t text = textColour_;
+  auto shadeUnlessText = [&](int32_t r, int32_t c, uint16_t colour) {
+    if (at(r, c) != text) at(r, c) = colour;
+  };
+  auto darkWhereEmpty = [&](int32_t r, int32_t c) {
+    if (at(r, c) == 0) at(r, c) = darkShadeColour_;
+  };
+  // From the last row up, so that rims fall on rows already finished.
+  for (int32_t r = bits.height - 1; r >= 0; --r) {
+    for (int32_t c = 0; c < bits.width; ++c) {
+      if (!bits.Ink(r, c)) continue;
+      if (style_ == kDropShadowStyle) {
+        shadeUnlessText(r + 1, c + 1, darkShadeColour_);
+      } else if (style_ == kBoldShadowStyle) {
+        shadeUnlessText(r, c + 1, shadeColour_);
+        shadeUnlessText(r + 1, c + 1, shadeColour_);
+        shadeUnlessText(r + 1, c, shadeColour_);
+        darkWhereEmpty(r, c + 2);
+        darkWhereEmpty(r + 1, c + 2);
+        darkWhereEmpty(r + 2, c + 2);
+        darkWhereEmpty(r + 2, c);
+        darkWhereEmpty(r + 2, c + 1);
+      }
+      at(r, c) = text;
+    }
+  }
+
+  slot.key = glyph.Key();
+  slot.style = style_;
+  slot.backColour = backColour_;
+  slot.textColour = textColour_;
+  slot.language = static_cast<uint16_t>(GlyphChineseType);
+}
+
+void Tqo_Chinese::DrawGlyph(const GlyphRequest& glyph) {
+  if (!glyph.InTable()) return;
+  const GlyphCacheKind cache = glyph.Cache();
+  const CacheLookup lookup = FindCachedGlyph(cache, glyph.Key(), style_);
+  const int32_t index = lookup.found >= 0 ? lookup.found : lookup.slotToFill;
+  GlyphCacheSlot& slot = SlotAt(cache, index);
+  if (lookup.found < 0) {
+    RenderGlyph(glyph, slot);
+    StoreInSheet(cache, index);
+  }
+
+  const int size = static_cast<int>(glyph.size);
+  const int32_t width = AdvanceOf(size, style_) * (glyph.full ? 2 : 1);
+  const int32_t height = MetricsOf(size).height;
+  if (glyph.surface != nullptr) {
+    const GlyphCellSize cell = kGlyphCells[Index(cache)];
+    const int32_t left = (index % kGlyphSheetColumns) * cell.width;
+    const int32_t top = (index / kGlyphSheetColumns) * cell.height;
+    glyph.surface->Draw(glyph.x, glyph.y, TRect{left, top, left + width, top + height}, *sheets_[Index(cache)],
+                        glyph.transparent);
+  } else {
+    // On a picture the transparent colour is the back colour.
+    if (glyph.transparent) slot.picture.SetKeyColor(backColour_);
+    glyph.picture->PastePicturePart(glyph.x, glyph.y, slot.picture, TRect{0, 0, width, height}, glyph.transparent);
+  }
+}
+
+int32_t Tqo_Chinese::DrawTextAs(const TextRequest& request) {
+  // The colours and the style hold for this text only, whatever way it ends.
+  struct Restore {
+    Tqo_Chinese& renderer;
+    uint16_t text, back;
+    uint8_t style;
+    ~Restore() {
+      renderer.SetColours(text, back);
+      renderer.style_ = style;
+    }
+  } restore{*this, textColour_, backColour_, style_};
+  SetColours(request.textColour, request.backColour);
+  style_ = request.style;
+
+  const int size = static_cast<int>(request.size);
+  const int32_t advance = AdvanceOf(size, style_);
+  const int32_t lineStart = request.x;
+  int32_t x = request.x;
+  int32_t y = request.y;
+  // A glyph that would end beyond the wrap width starts a new line first, even the first glyph.
+  auto wrapBefore = [&](int32_t width) {
+    if (int64_t{x} + width - lineStart > request.wrapWidth) {
+      x = lineStart;
+      y = CheckedAdd(y, request.lineHeight);
+    }
+  };
+  auto draw = [&](bool full, GlyphTable table, uint16_t code) {
+    DrawGlyph(GlyphRequest{request.size, full, table, code, x, y, request.surface, request.picture,
+                           request.transparent});
+  };
+
+  const std::string_view text = request.text.substr(0, kLongestText);
+  size_t pos = 0;
+  while (pos < text.size()) {
+    uint16_t code = kSingleByteGlyph;
+    if (pos + 1 < text.size()) {
+      const std::string big5 = ConvertGbToBig5(text.substr(pos, 2), true);
+      if (big5.size() >= 2) {
+        code = GlyphIndexOfBig5(static_cast<uint8_t>(big5[0]), static_cast<uint8_t>(big5[1]));
+      }
+    }
+    if (code == kUndrawableGlyph) {
+      wrapBefore(advance);
+      draw(false, GlyphTable::Main, kUndrawableStandIn);
+      pos += 2;
+      x = CheckedAdd(x, advance);
+    } else if (code <= kLastSymbolGlyph) {
+      wrapBefore(2 * advance);
+      if (code < kFirstSymbolGlyph) {
+        draw(true, GlyphTable::Main, code);
+      } else {
+        draw(true, GlyphTable::Symbol, static_cast<uint16_t>(code - kFirstSymbolGlyph));
+      }
+      pos += 2;
+      x = CheckedAdd(x, 2 * advance);
+    } else {
+      // A single byte: the text's own byte, not the converted one.
+      wrapBefore(advance);
+      draw(false, GlyphTable::Main, static_cast<uint8_t>(text[pos]));
+      pos += 1;
+      x = CheckedAdd(x, advance);
+    }
+  }
+  return CheckedAdd(y, request.lineHeight);
+}
+
+int32_t Tqo_Chinese::WidthOf(std::string_view text, uint8_t style, GlyphSize size) const {
+  const int32_t advance = AdvanceOf(static_cast<int>(size), style);
+  text = text.substr(0, kLongestText);
+  int32_t width = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    uint16_t code = kSingleByteGlyph;
+    if (pos + 1 < text.size()) {
+      code = GlyphIndexOfBig5(static_cast<uint8_t>(text[pos]), static_cast<uint8_t>(text[pos + 1]));
+    }
+    if (code == kUndrawableGlyph) {
+      width += advance, pos += 2;
+    } else if (code <= kLastSymbolGlyph) {
+      width += 2 * advance, pos += 2;
+    } else {
+      width += advance, pos += 1;
+    }
+  }
+  return width;
+}
+
+int32_t Tqo_Chinese::TextWidth(std::string_view text, uint8_t style) const {
+  return WidthOf(text, style, GlyphSize::Small);
+}
+int32_t Tqo_Chinese::MediumTextWidth(std::string_view text, uint8_t style) const {
+  return WidthOf(text, style, GlyphSize::Medium);
+}
+int32_t Tqo_Chinese::LargeTextWidth(std::string_view text, uint8_t style) const {
+  return WidthOf(text, style, GlyphSize::Large);
+}
+
+int32_t Tqo_Chinese::DrawText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
+                              int32_t wrapWidth, int32_t lineHeight, std::string_view text,
+                              TDirectDrawSurface& target, bool transparent) {
+  return DrawTextAs({GlyphSize::Small, x, y, style, textColour, backColour, wrapWidth, lineHeight, text, &target,
+                     nullptr, transparent});
+}
+
+int32_t Tqo_Chinese::DrawMediumText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
+                                    int32_t wrapWidth, int32_t lineHeight, std::string_view text,
+                                    TDirectDrawSurface& target, bool transparent) {
+  return DrawTextAs({GlyphSize::Medium, x, y, style, textColour, backColour, wrapWidth, lineHeight, text, &target,
+                     nullptr, transparent});
+}
+
+int32_t Tqo_Chinese::DrawLargeText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
+                                   int32_t wrapWidth, int32_t lineHeight, std::string_view text,
+                                   TDirectDrawSurface& target, bool transparent) {
+  return DrawTextAs({GlyphSize::Large, x, y, style, textColour, backColour, wrapWidth, lineHeight, text, &target,
+                     nullptr, transparent});
+}
+
+int32_t Tqo_Chinese::DrawTextOnPicture(int32_t x, int32_t y, uint8_t style, int32_t textColour,
+                                       int32_t backColour, int32_t wrapWidth, int32_t lineHeight,
+                                       std::string_view text, Tqo_PlainPic& target, bool transparent) {
+  return DrawTextAs({GlyphSize::Small, x, y, style, textColour, backColour, wrapWidth, lineHeight, text, nullptr,
+                     &target, transparent});
+}
+
+int32_t Tqo_Chinese::DrawLargeTextOnPicture(int32_t x, int32_t y, uint8_t style, int32_t textColour,
+                                            int32_t backColour, int32_t wrapWidth, int32_t lineHeight,
+                                            std::string_view text, Tqo_PlainPic& target, bool transparent) {
+  return DrawTextAs({GlyphSize::Large, x, y, style, textColour, backColour, wrapWidth, lineHeight, text, nullptr,
+                     &target, transparent});
+}
+
+void Tqo_Chinese::DrawSmallHalfGlyph(int32_t x, int32_t y, uint8_t code, TDirectDrawSurface& target,
+                                     bool transparent) {
+  DrawGlyph({GlyphSize::Small, false, GlyphTable::Main, code, x, y, &target, nullptr, transparent});
+}
+void Tqo_Chinese::PasteSmallHalfGlyph(int32_t x, int32_t y, uint8_t code, Tqo_PlainPic& target, bool transparent) {
+  DrawGlyph({GlyphSize::Small, false, GlyphTable::Main, code, x, y, nullptr, &target, transparent});
+}
+void Tqo_Chinese::DrawSmallFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table,
+                                     TDirectDrawSurface& target, bool transparent) {
+  DrawGlyph({GlyphSize::Small, true, table, index, x, y, &target, nullptr, transparent});
+}
+void Tqo_Chinese::PasteSmallFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table, Tqo_PlainPic& target,
+                                      bool transparent) {
+  DrawGlyph({GlyphSize::Small, true, table, index, x, y, nullptr, &target, transparent});
+}
+void Tqo_Chinese::DrawMediumHalfGlyph(int32_t x, int32_t y, uint8_t code, TDirectDrawSurface& target,
+                                      bool transparent) {
+  DrawGlyph({GlyphSize::Medium, false, GlyphTable::Main, code, x, y, &target, nullptr, transparent});
+}
+void Tqo_Chinese::DrawMediumFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table,
+                                      TDirectDrawSurface& target, bool transparent) {
+  DrawGlyph({GlyphSize::Medium, true, table, index, x, y, &target, nullptr, transparent});
+}
+void Tqo_Chinese::DrawLargeHalfGlyph(int32_t x, int32_t y, uint8_t code, TDirectDrawSurface& target,
+                                     bool transparent) {
+  DrawGlyph({GlyphSize::Large, false, GlyphTable::Main, code, x, y, &target, nullptr, transparent});
+}
+void Tqo_Chinese::PasteLargeHalfGlyph(int32_t x, int32_t y, uint8_t code, Tqo_PlainPic& target, bool transparent) {
+  DrawGlyph({GlyphSize::Large, false, GlyphTable::Main, code, x, y, nullptr, &target, transparent});
+}
+void Tqo_Chinese::DrawLargeFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table,
+                                     TDirectDrawSurface& target, bool transparent) {
+  DrawGlyph({GlyphSize::Large, true, table, index, x, y, &target, nullptr, transparent});
+}
+void Tqo_Chinese::PasteLargeFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table, Tqo_PlainPic& target,
+                                      bool transparent) {
+  DrawGlyph({GlyphSize::Large, true, table, index, x, y, nullptr, &target, transparent});
+}

@@ -1,0 +1,158 @@
+// Tqo_Chinese, the bitmap-font renderer of every text on the game surface: glyph lookup by Big5 code,
+// the glyph caches, the drawing of single glyphs and of texts in three sizes and three styles onto
+// display surfaces and memory pictures, and text widths. Also its single instance and its making.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "media/glyph_cache.h"
+
+class TDirectDraw;
+class TDirectDrawSurface;
+class Tqo_PlainPic;
+
+// Markers of GlyphIndexOfBig5 besides glyph indices.
+constexpr uint16_t kSingleByteGlyph = 0xFFDC;  // a lead byte below 0x80
+constexpr uint16_t kUndrawableGlyph = 0xFFFE;
+// Glyph indices from here up to kLastSymbolGlyph are symbol-table glyphs.
+constexpr uint16_t kFirstSymbolGlyph = 13094;
+constexpr uint16_t kLastSymbolGlyph = 13909;
+// Cache keys of symbol glyphs are the symbol index plus this.
+constexpr int16_t kSymbolKeyBase = 20000;
+
+enum class GlyphTable { Main, Symbol };
+
+// The kinds of CopyGlyphBits.
+enum GlyphBitsKind : int32_t {
+  kSmallFullBits = 1,  // 30 bytes of the small font
+  kSmallHalfBits = 2,  // 15 bytes of the small font
+  kLargeFullBits = 3,  // 72 bytes of the large font
+  kLargeHalfBits = 4,  // 48 bytes of the large font
+};
+
+class Tqo_Chinese {
+ public:
+  // Builds the renderer with empty caches over the slots and sheets of the display set-up: text colour
+  // 0xFFFF, back colour 0, shade 0x8410, dark shade 0x1082, style 0. A slot count above a cache's
+  // capacity, or a sheet missing or too small for the cache's cells, raises ERangeError.
+  explicit Tqo_Chinese(GlyphCacheSetup setup);
+  ~Tqo_Chinese();
+  Tqo_Chinese(const Tqo_Chinese&) = delete;
+  Tqo_Chinese& operator=(const Tqo_Chinese&) = delete;
+
+  // The glyph index of a Big5 code: 0-13,093 main table, 13,094-13,909 symbol table (symbol index =
+  // result - 13,094), kUndrawableGlyph, or kSingleByteGlyph; other results count as single bytes.
+  static uint16_t GlyphIndexOfBig5(uint8_t lead, uint8_t trail);
+  // Copies the raw bits of one glyph of the loaded language into `destination`: the 30, 15, 72 or 48
+  // bytes (by kind) that end at the file offset `endOffset`. Copies nothing, and returns 0, for another
+  // kind, a glyph that does not lie inside the loaded font, or a destination too small; otherwise
+  // returns the number of bytes copied.
+  static size_t CopyGlyphBits(std::span<uint8_t> destination, int32_t kind, int32_t endOffset);
+
+  struct CacheLookup {
+    int32_t found;       // the slot holding the glyph, or -1
+    int32_t slotToFill;  // on a miss, the slot to render into
+  };
+  // Looks for the glyph in the cache with the current colours and the loaded language. A miss takes
+  // the cache's next slot in turn; a cache without slots answers its working cell, 0.
+  CacheLookup FindCachedGlyph(GlyphCacheKind cache, int16_t key, uint8_t style);
+  // Copies the slot's picture into its cell of the cache's sheet (converted to RGB555 on a 15-bit
+  // display); writes nothing when the sheet cannot be locked. A slot outside the cache raises ERangeError.
+  void StoreInSheet(GlyphCacheKind cache, int32_t slot);
+
+  // Sets both colours (a value outside 0..0xFFFE becomes 0xFFFF) and the shade colour that goes with
+  // the text colour.
+  void SetColours(int32_t textColour, int32_t backColour);
+
+  // The texts: drawn from (x, y), breaking to a new line (at the line start, lineHeight lower) before a
+  // glyph that would end beyond wrapWidth pixels from x; each returns the final y + lineHeight. The
+  // colours and the style hold for this text only. GB pairs are converted to Big5 to find their glyphs.
+  int32_t DrawText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
+                   int32_t wrapWidth, int32_t lineHeight, std::string_view text, TDirectDrawSurface& target,
+                   bool transparent);
+  int32_t DrawMediumText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
+                         int32_t wrapWidth, int32_t lineHeight, std::string_view text,
+                         TDirectDrawSurface& target, bool transparent);
+  int32_t DrawLargeText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
+                        int32_t wrapWidth, int32_t lineHeight, std::string_view text, TDirectDrawSurface& target,
+                        bool transparent);
+  int32_t DrawTextOnPicture(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
+                            int32_t wrapWidth, int32_t lineHeight, std::string_view text, Tqo_PlainPic& target,
+                            bool transparent);
+  int32_t DrawLargeTextOnPicture(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
+                                 int32_t wrapWidth, int32_t lineHeight, std::string_view text,
+                                 Tqo_PlainPic& target, bool transparent);
+
+  // The width of the text on one line (the text's own byte pairs, not converted).
+  int32_t TextWidth(std::string_view text, uint8_t style) const;
+  int32_t MediumTextWidth(std::string_view text, uint8_t style) const;
+  int32_t LargeTextWidth(std::string_view text, uint8_t style) const;
+
+  // Single glyphs in the current colours and style. A full-width index outside its table (main
+  // 0-13,093, symbol 0-815) draws nothing; symbol glyphs that the large font lacks are blank.
+  void DrawSmallHalfGlyph(int32_t x, int32_t y, uint8_t code, TDirectDrawSurface& target, bool transparent);
+  void PasteSmallHalfGlyph(int32_t x, int32_t y, uint8_t code, Tqo_PlainPic& target, bool transparent);
+  void DrawSmallFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table, TDirectDrawSurface& target,
+                          bool transparent);
+  void PasteSmallFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table, Tqo_PlainPic& target,
+                           bool transparent);
+  void DrawMediumHalfGlyph(int32_t x, int32_t y, uint8_t code, TDirectDrawSurface& target, bool transparent);
+  void DrawMediumFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table, TDirectDrawSurface& target,
+                           bool transparent);
+  void DrawLargeHalfGlyph(int32_t x, int32_t y, uint8_t code, TDirectDrawSurface& target, bool transparent);
+  void PasteLargeHalfGlyph(int32_t x, int32_t y, uint8_t code, Tqo_PlainPic& target, bool transparent);
+  void DrawLargeFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table, TDirectDrawSurface& target,
+                          bool transparent);
+  void PasteLargeFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table, Tqo_PlainPic& target,
+                           bool transparent);
+
+  uint16_t TextColour() const { return textColour_; }
+  uint16_t BackColour() const { return backColour_; }
+  uint16_t ShadeColour() const { return shadeColour_; }
+  uint16_t DarkShadeColour() const { return darkShadeColour_; }
+  uint8_t Style() const { return style_; }
+
+  // The caches, for the drawing code and for inspection.
+  int32_t SlotsInUse(GlyphCacheKind cache) const { return slotsInUse_[Index(cache)]; }
+  const GlyphCacheSlot& Slot(GlyphCacheKind cache, int32_t slot) const;
+  int32_t ReplacementCounter(GlyphCacheKind cache) const { return counters_[Index(cache)]; }
+  const TDirectDrawSurface& Sheet(GlyphCacheKind cache) const { return *sheets_[Index(cache)]; }
+
+ private:
+  enum class GlyphSize { Small, Medium, Large };
+  enum class Target { Surface, Picture };
+  struct GlyphRequest;
+  struct TextRequest;
+
+  static size_t Index(GlyphCacheKind cache) { return static_cast<size_t>(cache); }
+  int32_t DrawTextAs(const TextRequest& request);
+  int32_t WidthOf(std::string_view text, uint8_t style, GlyphSize size) const;
+  // Finds or renders the glyph, then draws it onto the surface or the picture.
+  void DrawGlyph(const GlyphRequest& glyph);
+  void RenderGlyph(const GlyphRequest& glyph, GlyphCacheSlot& slot) const;
+  GlyphCacheSlot& SlotAt(GlyphCacheKind cache, int32_t slot);
+
+  // The slots of each cache: the slots in use, or the working cell of a cache without slots.
+  std::array<std::unique_ptr<GlyphCacheSlot[]>, kGlyphCacheCount> slots_;
+  std::array<int32_t, kGlyphCacheCount> slotCounts_{};
+  std::array<int32_t, kGlyphCacheCount> slotsInUse_{};
+  std::array<int32_t, kGlyphCacheCount> counters_{};
+  std::array<std::unique_ptr<TDirectDrawSurface>, kGlyphCacheCount> sheets_;
+  uint16_t textColour_ = 0xFFFF;
+  uint16_t backColour_ = 0;
+  uint16_t shadeColour_ = 0x8410;
+  uint16_t darkShadeColour_ = 0x1082;
+  uint8_t style_ = 0;
+};
+
+// The single renderer: made with its sheets each time the drawing surfaces are made, freed with them.
+extern Tqo_Chinese* qo_Chinese;
+// Display set-up: frees the renderer held before, then makes the sheets for the video-memory class on
+// the display object and creates the renderer into qo_Chinese.
+void MakeTextRenderer(TDirectDraw& ddraw, uint8_t videoMemoryClass);
+// Release of the drawing surfaces: frees the renderer with its sheets; qo_Chinese becomes null.
+void FreeTextRenderer();

@@ -1,0 +1,498 @@
+// The text renderer: glyph caches and sheets, colours, glyphs in each size and style compared pixel by
+// pixel on small surfaces and pictures, the layout of texts, and text widths.
+#include "media/text_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "common/code_tables.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "media/glyph_files.h"
+#include "media/mem_pictures.h"
+#include "media/resource_root.h"
+#include "platform/display_surfaces.h"
+#include "platform/machine_facts.h"
+#include "support/glyph_file_writer.h"
+#include "support/pictures.h"
+#include "support/test_dirs.h"
+
+namespace {
+
+constexpr uint16_t T = 0xFFFF;  // text colour '#'
+constexpr uint16_t S = 0x8410;  // its shade 's'
+constexpr uint16_t D = 0x1082;  // dark shade 'd'
+constexpr uint16_t B = 0x001F;  // back colour 'b'
+constexpr uint16_t G = 0x07E0;  // what the target held before 'g'
+
+// A picture written with one character per pixel: '.' 0, '#' text, 's' shade, 'd' dark, 'b' back,
+// 'g' the target's own colour.
+PixelRows Art(std::initializer_list<std::string> rows) {
+  PixelRows out;
+  for (const std::string& row : rows) {
+    std::vector<uint16_t>& line = out.emplace_back();
+    for (char c : row) {
+      switch (c) {
+        case '#': line.push_back(T); break;
+        case 's': line.push_back(S); break;
+        case 'd': line.push_back(D); break;
+        case 'b': line.push_back(B); break;
+        case 'g': line.push_back(G); break;
+        default: line.push_back(0); break;
+      }
+    }
+  }
+  return out;
+}
+
+::testing::AssertionResult SurfaceIs(TDirectDrawSurface& surface, const PixelRows& expected,
+                                     const std::string& name) {
+  Tqo_MemSur view;
+  view.width = surface.Width();
+  view.height = surface.Height();
+  view.pitch = surface.Pitch();
+  view.pixels = surface.Row(0);
+  return PictureIs(view, expected, name);
+}
+
+// The text's ink: every pixel of the text colour, in row order.
+std::vector<std::pair<int32_t, int32_t>> InkOf(TDirectDrawSurface& surface) {
+  std::vector<std::pair<int32_t, int32_t>> ink;
+  for (int32_t y = 0; y < surface.Height(); ++y) {
+    for (int32_t x = 0; x < surface.Width(); ++x) {
+      if (surface.Row(y)[x] == T) ink.emplace_back(x, y);
+    }
+  }
+  return ink;
+}
+
+class TextRendererTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    fonts_ = new ScratchDir;
+    WriteFixtureGlyphFiles(*fonts_, 0);
+    WriteFixtureGlyphFiles(*fonts_, 1);
+  }
+  static void TearDownTestSuite() {
+    delete fonts_;
+    fonts_ = nullptr;
+  }
+  void SetUp() override {
+    savedRoot_ = ResourceRoot;
+    savedGbOrder_ = GBOrder;
+    ResourceRoot = fonts_->Path();
+    GlyphChineseType = 0;
+    LoadGlyphFiles();
+    Make(2);
+  }
+  void TearDown() override {
+    FreeTextRenderer();
+    ddraw_.reset();
+    FreeGlyphFiles();
+    GlyphChineseType = 0;
+    GBOrder = savedGbOrder_;
+    ResourceRoot = savedRoot_;
+    Machine().rgb555Display = false;
+  }
+  void Make(uint8_t videoMemoryClass) {
+    FreeTextRenderer();
+    ddraw_ = std::make_unique<TDirectDraw>();
+    MakeTextRenderer(*ddraw_, videoMemoryClass);
+  }
+  TDirectDrawSurface& Surface(int32_t width, int32_t height) {
+    surfaces_.push_back(std::make_unique<TDirectDrawSurface>(*ddraw_));
+    surfaces_.back()->SetSize(width, height);
+    surfaces_.back()->Fill(G);
+    return *surfaces_.back();
+  }
+  static Tqo_Chinese& R() { return *qo_Chinese; }
+
+  static ScratchDir* fonts_;
+  std::unique_ptr<TDirectDraw> ddraw_;
+  std::vector<std::unique_ptr<TDirectDrawSurface>> surfaces_;
+  std::string savedRoot_;
+  std::array<uint16_t, kGbOrderCount> savedGbOrder_{};
+};
+
+ScratchDir* TextRendererTest::fonts_ = nullptr;
+
+// --- Caches and sheets --------------------------------------------------------------------------
+
+TEST_F(TextRendererTest, DisplaySetUpSizesCachesAndSheetsByVideoMemoryClass) {
+  struct Case {
+    uint8_t videoClass;
+    std::array<int32_t, 6> slots;          // small half, medium half, large half, small full, medium full, large full
+    std::array<int32_t, 6> sheetHeights;   // medium caches: one working cell
+  };
+  const Case cases[] = {
+      {0, {100, 0, 40, 360, 0, 40}, {85, 21, 52, 306, 21, 52}},
+      {1, {100, 0, 60, 500, 0, 60}, {85, 21, 78, 425, 21, 78}},
+      {2, {100, 0, 100, 800, 0, 240}, {85, 21, 130, 680, 21, 312}},
+  };
+  const int32_t sheetWidths[] = {200, 12, 360, 360, 22, 520};
+  for (const Case& c : cases) {
+    Make(c.videoClass);
+    ASSERT_NE(qo_Chinese, nullptr);
+    for (int32_t i = 0; i < kGlyphCacheCount; ++i) {
+      const auto cache = static_cast<GlyphCacheKind>(i);
+      EXPECT_EQ(R().SlotsInUse(cache), c.slots[i]) << int{c.videoClass} << " cache " << i;
+      EXPECT_EQ(R().Sheet(cache).Width(), sheetWidths[i]) << int{c.videoClass} << " cache " << i;
+      EXPECT_EQ(R().Sheet(cache).Height(), c.sheetHeights[i]) << int{c.videoClass} << " cache " << i;
+      EXPECT_EQ(R().Sheet(cache).TransparentColor(), 0);
+      EXPECT_EQ(R().Slot(cache, 0).key, -1);
+      EXPECT_EQ(R().Slot(cache, 0).picture.width, kGlyphCells[i].width);
+    }
+  }
+  EXPECT_EQ(R().TextColour(), 0xFFFF);
+  EXPECT_EQ(R().BackColour(), 0);
+  EXPECT_EQ(R().ShadeColour(), 0x8410);
+  EXPECT_EQ(R().DarkShadeColour(), 0x1082);
+  EXPECT_EQ(R().Style(), 0);
+
+  EXPECT_THROW(Make(3), ERangeError);
+  EXPECT_EQ(qo_Chinese, nullptr) << "the old renderer is freed before the new one is made";
+  FreeTextRenderer();
+  EXPECT_EQ(qo_Chinese, nullptr);
+}
+
+TEST_F(TextRendererTest, RendererRefusesSlotsBeyondCapacityOrSheetsTooSmall) {
+  GlyphCacheSetup setup = MakeGlyphSheets(*ddraw_, 0);
+  setup.slotsInUse[static_cast<size_t>(GlyphCacheKind::LargeFull)] = 241;
+  EXPECT_THROW(Tqo_Chinese{std::move(setup)}, ERangeError);
+  GlyphCacheSetup small = MakeGlyphSheets(*ddraw_, 0);
+  small.slotsInUse[static_cast<size_t>(GlyphCacheKind::LargeFull)] = 60;  // the sheet holds 40
+  EXPECT_THROW(Tqo_Chinese{std::move(small)}, ERangeError);
+}
+
+TEST_F(TextRendererTest, CacheKeysOnColoursStyleAndLanguage) {
+  TDirectDrawSurface& s = Surface(40, 20);
+  const auto cache = GlyphCacheKind::SmallHalf;
+  R().DrawText(0, 0, 0, T, 0, 100, 16, "A", s, false);
+  R().DrawText(0, 0, 0, 0xF800, 0, 100, 16, "A", s, false);
+  EXPECT_EQ(R().ReplacementCounter(cache), 2) << "two colours, two slots";
+  EXPECT_EQ(R().Slot(cache, 1).textColour, 0xF800);
+  R().DrawText(0, 0, 0, T, 0, 100, 16, "AAA", s, false);
+  EXPECT_EQ(R().ReplacementCounter(cache), 2) << "the first colour is found again";
+  R().DrawText(0, 0, 1, T, 0, 100, 16, "A", s, false);
+  R().DrawText(0, 0, 0, T, B, 100, 16, "A", s, false);
+  EXPECT_EQ(R().ReplacementCounter(cache), 4) << "style and back colour are part of the key";
+
+  // After a language switch every glyph is rendered anew, from the other files.
+  GlyphChineseType = 1;
+  LoadGlyphFiles();
+  R().DrawText(0, 0, 0, T, 0, 100, 16, "A", s, false);
+  EXPECT_EQ(R().ReplacementCounter(cache), 5);
+  EXPECT_EQ(R().Slot(cache, 4).language, 1);
+  EXPECT_EQ(R().Slot(cache, 4).picture.Row(0)[0], T) << "the traditional 'A'";
+}
+
+TEST_F(TextRendererTest, MissTakesTheNextSlotInTurn) {
+  Make(0);
+  TDirectDrawSurface& s = Surface(30, 30);
+  const auto cache = GlyphCacheKind::LargeFull;
+  ASSERT_EQ(R().SlotsInUse(cache), 40);
+  for (uint16_t i = 0; i <= 40; ++i) R().DrawLargeFullGlyph(0, 0, i, GlyphTable::Main, s, false);
+  EXPECT_EQ(R().Slot(cache, 0).key, 40) << "the 41st glyph replaces slot 0";
+  EXPECT_EQ(R().Slot(cache, 1).key, 1);
+  EXPECT_EQ(R().ReplacementCounter(cache), 1);
+  R().DrawLargeFullGlyph(0, 0, 5, GlyphTable::Symbol, s, false);
+  EXPECT_EQ(R().Slot(cache, 1).key, 20005) << "symbol keys are the symbol index + 20,000";
+}
+
+TEST_F(TextRendererTest, CachesWithoutSlotsRenderEveryTime) {
+  TDirectDrawSurface& s = Surface(10, 4);
+  for (int round = 0; round < 3; ++round) {
+    R().DrawMediumText(0, 0, 0, T, B, 100, 20, "A", s, false);
+    EXPECT_EQ(R().ReplacementCounter(GlyphCacheKind::MediumHalf), 0);
+    EXPECT_TRUE(SurfaceIs(s, Art({"bbbbbbbbbb", "b###bbbbbb", "b##bbbbbbb", "b##bbbbbbb"}), "medium_again"));
+    s.Fill(G);
+  }
+  const auto lookup = R().FindCachedGlyph(GlyphCacheKind::MediumFull, 66, 0);
+  EXPECT_EQ(lookup.found, -1);
+  EXPECT_EQ(lookup.slotToFill, 0) << "the working cell";
+}
+
+TEST_F(TextRendererTest, StoreInSheetCopiesTheCellIntoItsPlace) {
+  const auto cache = GlyphCacheKind::SmallFull;
+  // Slot 21 lies in the second row of cells, second column: (18, 17).
+  auto& picture = const_cast<Tqo_PlainPic&>(R().Slot(cache, 21).picture);
+  picture.Row(0)[0] = 0xF81F;
+  picture.Row(16)[17] = 0x07E0;
+  R().StoreInSheet(cache, 21);
+  const TDirectDrawSurface& sheet = R().Sheet(cache);
+  EXPECT_EQ(sheet.Row(17)[18], 0xF81F);
+  EXPECT_EQ(sheet.Row(33)[35], 0x07E0);
+  EXPECT_EQ(sheet.Row(17)[17], 0);
+  EXPECT_THROW(R().StoreInSheet(cache, 800), ERangeError);
+  EXPECT_THROW(R().StoreInSheet(cache, -1), ERangeError);
+
+  // A sheet that cannot be locked is left alone.
+  auto& lockedSheet = const_cast<TDirectDrawSurface&>(sheet);
+  TSurfaceDesc desc;
+  ASSERT_TRUE(lockedSheet.Lock(desc));
+  picture.Row(0)[0] = 0x1234;
+  R().StoreInSheet(cache, 21);
+  lockedSheet.Unlock();
+  EXPECT_EQ(sheet.Row(17)[18], 0xF81F);
+}
+
+TEST_F(TextRendererTest, SheetsOfA15BitDisplayHoldRgb555) {
+  Machine().rgb555Display = true;
+  Make(2);
+  TDirectDrawSurface& s = Surface(2, 1);
+  R().DrawText(0, 0, 0, 0xF800, 0x07FF, 100, 16, "D", s, false);
+  EXPECT_EQ(R().Slot(GlyphCacheKind::SmallHalf, 0).picture.Row(0)[0], 0xF800) << "the cell stays RGB565";
+  EXPECT_EQ(R().Sheet(GlyphCacheKind::SmallHalf).Row(0)[0], Rgb565To555(0xF800));
+  EXPECT_EQ(Rgb565To555(0xF800), 0x7C00);
+  EXPECT_EQ(Rgb565To555(0x07FF), 0x03FF);
+  EXPECT_EQ(s.Row(0)[1], 0x03FF);
+}
+
+// --- Colours --------------------------------------------------------------------------------------
+
+TEST_F(TextRendererTest, SetColoursClampsAndPicksTheShade) {
+  const std::pair<int32_t, uint16_t> shades[] = {
+      {0xFFFF, 0x8410}, {0xF800, 0xA800}, {0x07E0, 0x0540}, {0x001F, 0x0015}, {0xF81F, 0xA815},
+      {0xFD55, 0xAD55}, {0xFFE0, 0xAD60}, {0xFC00, 0xAAA0}, {0x07FF, 0x0575}, {0xC618, 0x528A},
+      {0x8410, 0x528A}, {0x1234, 0x1234}, {0, 0},
+  };
+  for (const auto& [text, shade] : shades) {
+    R().SetColours(text, 5);
+    EXPECT_EQ(R().ShadeColour(), shade) << std::hex << text;
+  }
+  R().SetColours(0x10000, -1);
+  EXPECT_EQ(R().TextColour(), 0xFFFF);
+  EXPECT_EQ(R().BackColour(), 0xFFFF);
+  EXPECT_EQ(R().ShadeColour(), 0x8410);
+  R().SetColours(0xFFFE, 0);
+  EXPECT_EQ(R().TextColour(), 0xFFFE);
+}
+
+TEST_F(TextRendererTest, TextRestoresColoursAndStyle) {
+  TDirectDrawSurface& s = Surface(20, 20);
+  R().SetColours(0xF800, 0x1234);
+  R().DrawText(0, 0, 1, 0x07E0, 0x4321, 100, 16, "AB", s, true);
+  EXPECT_EQ(R().TextColour(), 0xF800);
+  EXPECT_EQ(R().BackColour(), 0x1234);
+  EXPECT_EQ(R().ShadeColour(), 0xA800);
+  EXPECT_EQ(R().Style(), 0);
+}
+
+// --- Glyphs in each size and style ---------------------------------------------------------------
+
+TEST_F(TextRendererTest, SmallHalfWidthGlyphsInEachStyle) {
+  struct Case {
+    const char* name;
+    uint8_t style;
+    uint16_t back;
+    bool transparent;
+    PixelRows expected;
+  };
+  const Case cases[] = {
+      {"small_plain", 0, B, false,
+       Art({"gbbbbbbbbbbbbbbb#ggg",  //
+            "gb##bbbbb#bbbbbbbggg",  //
+            "gb#bbbbbbbbbbbbbbggg",  //
+            "gbbbbbbbbbbbbbbbbggg"})},
+      {"small_bold_shadow", 1, 0, false,
+       Art({"g................#sg",  //
+            "g.##sd....#sd....ssg",  //
+            "g.#ssd....ssd....ddg",  //
+            "g.ssdd....ddd......g"})},
+      {"small_drop_shadow", 2, B, true,
+       Art({"gggggggggggggggg#ggg",  //
+            "gg##ggggg#gggggggggg",  //
+            "gg#ddgggggdggggggggg",  //
+            "gggdgggggggggggggggg"})},
+  };
+  for (const Case& c : cases) {
+    TDirectDrawSurface& s = Surface(20, 4);
+    EXPECT_EQ(R().DrawText(1, 0, c.style, T, c.back, 100, 16, "AB", s, c.transparent), 16);
+    EXPECT_TRUE(SurfaceIs(s, c.expected, c.name));
+  }
+}
+
+TEST_F(TextRendererTest, SmallFullWidthGlyphsFromBothTables) {
+  TDirectDrawSurface& s = Surface(34, 3);
+  R().DrawText(0, 0, 0, T, B, 100, 16, GB("中、"), s, false);
+  EXPECT_TRUE(SurfaceIs(s,
+                        Art({"#bbbbbbb#bbbbbbbb#bbbbbbbbbbbbbbgg",  //
+                             "bbbbbbbbbbbbbbb##bbbbbbbbbbbbbbbgg",  //
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbgg"}),
+                        "small_full"));
+}
+
+TEST_F(TextRendererTest, GlyphHeightCutsTheShadeBelowTheLastRow) {
+  TDirectDrawSurface& s = Surface(10, 5);
+  R().DrawText(0, -13, 1, T, 0, 100, 16, "C", s, false);
+  EXPECT_TRUE(SurfaceIs(s, Art({".........g", "#sd......g", "gggggggggg", "gggggggggg", "gggggggggg"}),
+                        "small_last_row"));
+}
+
+TEST_F(TextRendererTest, MediumGlyphsAreScaledSmallGlyphs) {
+  TDirectDrawSurface& plain = Surface(30, 5);
+  EXPECT_EQ(R().DrawMediumText(0, 0, 0, T, B, 100, 20, "A" + GB("中"), plain, false), 20);
+  EXPECT_TRUE(SurfaceIs(plain,
+                        Art({"bbbbbbbbbb#bbbbbbbbb#bbbbbbbbb",  //
+                             "b###bbbbbbbbbbbbbbbbbbbbbbbbb#",  //
+                             "b##bbbbbbbbbbbbbbbbbbbbbbbbbbb",  //
+                             "b##bbbbbbbbbbbbbbbbbbbbbbbbbbb",  //
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"}),
+                        "medium_plain"));
+  TDirectDrawSurface& bold = Surface(12, 6);
+  R().DrawMediumText(0, 0, 1, T, 0, 100, 20, "A", bold, false);
+  EXPECT_TRUE(SurfaceIs(bold,
+                        Art({"...........g",  //
+                             ".###sd.....g",  //
+                             ".##ssd.....g",  //
+                             ".##sdd.....g",  //
+                             ".sssd......g",  //
+                             ".dddd......g"}),
+                        "medium_bold_shadow"));
+}
+
+TEST_F(TextRendererTest, LargeGlyphsShowTwelveColumnsOrThirteenInBold) {
+  TDirectDrawSurface& plain = Surface(38, 3);
+  EXPECT_EQ(R().DrawLargeText(0, 0, 0, T, B, 100, 30, "A" + GB("中"), plain, false), 30);
+  EXPECT_TRUE(SurfaceIs(plain,
+                        Art({"bbbbbbbbbbb##bbbbbbb#bbbbbbb#bbbbbbbgg",  //
+                             "#bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb#gg",  //
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbgg"}),
+                        "large_plain"));
+  // The bold form shows 13 columns, whether it is rendered now or drawn from the cache.
+  for (const char* name : {"large_bold_rendered", "large_bold_cached"}) {
+    TDirectDrawSurface& bold = Surface(15, 3);
+    R().DrawLargeText(0, 0, 1, T, 0, 100, 30, "A", bold, false);
+    EXPECT_TRUE(SurfaceIs(bold, Art({"...........##gg", "#sd........ssgg", "ssd........ddgg"}), name));
+  }
+  TDirectDrawSurface& drop = Surface(14, 2);
+  R().DrawLargeText(0, 0, 2, T, 0, 100, 30, "A", drop, true);
+  EXPECT_TRUE(SurfaceIs(drop, Art({"ggggggggggg#gg", "#ggggggggggggg"}), "large_drop_shadow"));
+}
+
+TEST_F(TextRendererTest, LargeSymbolsBeyondTheFontAreBlank) {
+  TDirectDrawSurface& s = Surface(26, 2);
+  R().SetColours(T, B);
+  R().DrawLargeFullGlyph(0, 0, 800, GlyphTable::Symbol, s, false);
+  EXPECT_TRUE(SurfaceIs(s, Art({"bbbbbbbbbbbbbbbbbbbbbbbbgg", "bbbbbbbbbbbbbbbbbbbbbbbbgg"}), "large_symbol_800"));
+  // Indices outside their table draw nothing.
+  s.Fill(G);
+  R().DrawLargeFullGlyph(0, 0, 816, GlyphTable::Symbol, s, false);
+  R().DrawSmallFullGlyph(0, 0, kMainGlyphCount, GlyphTable::Main, s, false);
+  EXPECT_TRUE(SurfaceIs(s, Art({"gggggggggggggggggggggggggg", "gggggggggggggggggggggggggg"}), "outside_tables"));
+}
+
+TEST_F(TextRendererTest, WithoutGlyphFilesGlyphsAreBlank) {
+  FreeGlyphFiles();
+  TDirectDrawSurface& s = Surface(26, 1);
+  R().DrawText(0, 0, 0, T, B, 100, 16, "A" + GB("中"), s, false);
+  EXPECT_TRUE(SurfaceIs(s, Art({"bbbbbbbbbbbbbbbbbbbbbbbbgg"}), "no_fonts"));
+}
+
+TEST_F(TextRendererTest, TextsOnPicturesLeaveOutTheBackColour) {
+  Tqo_PlainPic small;
+  FillPicture(small, Art({"gggggggggggggggggggg", "gggggggggggggggggggg", "gggggggggggggggggggg"}));
+  EXPECT_EQ(R().DrawTextOnPicture(1, 0, 0, T, B, 100, 16, "AB", small, true), 16);
+  EXPECT_TRUE(PictureIs(small,
+                        Art({"gggggggggggggggg#ggg",  //
+                             "gg##ggggg#gggggggggg",  //
+                             "gg#ggggggggggggggggg"}),
+                        "picture_small_transparent"));
+
+  Tqo_PlainPic large;
+  FillPicture(large, Art({"gggggggggggggggggggggggggg", "gggggggggggggggggggggggggg"}));
+  EXPECT_EQ(R().DrawLargeTextOnPicture(0, 0, 0, T, B, 100, 30, GB("中"), large, false), 30);
+  EXPECT_TRUE(PictureIs(large,
+                        Art({"#bbbbbbb#bbbbbbb#bbbbbbbgg",  //
+                             "bbbbbbbbbbbbbbbbbbbbbbb#gg"}),
+                        "picture_large_opaque"));
+
+  // The drop shadow style on a picture: the cell's background is 0, left out only when it is the back
+  // colour.
+  Tqo_PlainPic drop;
+  FillPicture(drop, Art({"gggggggggg", "gggggggggg", "gggggggggg", "gggggggggg"}));
+  R().DrawTextOnPicture(0, 0, 2, T, 0, 100, 16, "A", drop, true);
+  EXPECT_TRUE(PictureIs(drop, Art({"gggggggggg", "g##ggggggg", "g#ddgggggg", "ggdggggggg"}), "picture_drop_shadow"));
+
+  Tqo_PlainPic single;
+  FillPicture(single, Art({"gggggggggggggggggggggggggggg"}));
+  R().SetColours(T, B);
+  R().PasteSmallHalfGlyph(0, 0, 'D', single, false);
+  R().PasteSmallFullGlyph(8, 0, GlyphIndexOfGb(GB("文")), GlyphTable::Main, single, true);
+  R().PasteLargeHalfGlyph(10, 0, 'D', single, true);
+  EXPECT_TRUE(PictureIs(single, Art({"#bbbbbbb#g#ggggggggggggggggg"}), "picture_single_glyphs"));
+}
+
+// --- Layout and widths ----------------------------------------------------------------------------
+
+TEST_F(TextRendererTest, LayoutPlacesAndWrapsGlyphs) {
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  const std::string wen = GB("文");
+  struct Case {
+    const char* what;
+    std::string text;
+    uint8_t style;
+    int32_t wrap;
+    int32_t returned;
+    Points ink;
+  };
+  const Case cases[] = {
+      {"empty text", "", 0, 100, 19, {}},
+      {"two letters", "DD", 0, 100, 19, {{5, 3}, {13, 3}}},
+      {"two letters in bold", "DD", 1, 100, 19, {{5, 3}, {14, 3}}},
+      {"full-width glyph past the wrap width", "DD" + wen, 0, 20, 35, {{5, 3}, {13, 3}, {5, 19}}},
+      {"wrap width 0: every glyph on its own line", "D" + wen + "D", 0, 0, 67, {{5, 19}, {5, 35}, {5, 51}}},
+      {"lone trailing lead byte", "D\xD6", 0, 100, 19, {{5, 3}, {14, 3}}},
+      {"line breaks are glyphs too", "D\r\nD", 0, 100, 19, {{5, 3}, {29, 3}}},
+  };
+  for (const Case& c : cases) {
+    TDirectDrawSurface& s = Surface(60, 80);
+    EXPECT_EQ(R().DrawText(5, 3, c.style, T, 0, c.wrap, 16, c.text, s, true), c.returned) << c.what;
+    EXPECT_EQ(InkOf(s), c.ink) << c.what;
+  }
+}
+
+TEST_F(TextRendererTest, PairsWithoutAGlyphOrBig5Form) {
+  // GB B0A1 converts to a Big5 code without a glyph: "?" takes both bytes.
+  ASSERT_TRUE(AddGBOrder(GbCodeIndex("\xB0\xA1"), 0x9040));
+  TDirectDrawSurface& undrawable = Surface(30, 4);
+  R().DrawText(5, 0, 0, T, 0, 100, 16, "\xB0\xA1" "D", undrawable, true);
+  EXPECT_EQ(InkOf(undrawable), (std::vector<std::pair<int32_t, int32_t>>{{7, 0}, {13, 0}, {7, 1}}));
+
+  // A blank table entry: the lead byte is drawn alone and its trail byte starts the next pair (here
+  // A1A2, the ideographic comma).
+  ASSERT_TRUE(AddGBOrder(GbCodeIndex("\xB0\xA1"), kBlankCodePair));
+  TDirectDrawSurface& blank = Surface(30, 4);
+  R().DrawText(5, 0, 0, T, 0, 100, 16, "\xB0\xA1\xA2", blank, true);
+  EXPECT_EQ(InkOf(blank), (std::vector<std::pair<int32_t, int32_t>>{{5, 0}, {14, 0}, {13, 1}}));
+}
+
+TEST_F(TextRendererTest, SameTextTwiceRendersItsGlyphsOnce) {
+  TDirectDrawSurface& s = Surface(100, 20);
+  const std::string text = "AB" + GB("中文") + "D";
+  R().DrawText(0, 0, 0, T, 0, 200, 16, text, s, false);
+  const int32_t half = R().ReplacementCounter(GlyphCacheKind::SmallHalf);
+  const int32_t full = R().ReplacementCounter(GlyphCacheKind::SmallFull);
+  EXPECT_EQ(half, 3);
+  EXPECT_EQ(full, 2);
+  R().DrawText(0, 0, 0, T, 0, 200, 16, text, s, false);
+  EXPECT_EQ(R().ReplacementCounter(GlyphCacheKind::SmallHalf), half);
+  EXPECT_EQ(R().ReplacementCounter(GlyphCacheKind::SmallFull), full);
+}
+
+TEST_F(TextRendererTest, WidthsCountAdvancesOnTheTextsOwnBytes) {
+  const std::string three = GB("中文字");
+  EXPECT_EQ(R().TextWidth(three, 0), 48);
+  EXPECT_EQ(R().TextWidth(three, 1), 54);
+  EXPECT_EQ(R().MediumTextWidth(three, 0), 60);
+  EXPECT_EQ(R().MediumTextWidth(three, 1), 66);
+  EXPECT_EQ(R().LargeTextWidth(three, 0), 72);
+  EXPECT_EQ(R().LargeTextWidth(three, 1), 78);
+  EXPECT_EQ(R().TextWidth("", 0), 0);
+  EXPECT_EQ(R().TextWidth("ab\xD6", 0), 24) << "a lone trailing lead byte counts one advance";
+  EXPECT_EQ(R().TextWidth("\x90\x40", 2), 8) << "an undrawable pair counts one advance";
+  EXPECT_EQ(R().TextWidth("\xFF\xFE", 0), 16) << "beyond the symbols: two single bytes";
+}
+
+}  // namespace
