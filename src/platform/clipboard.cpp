@@ -10,7 +10,9 @@ namespace {
 
 std::string memoryClipboard;  // GB text of the null backend's clipboard
 
-bool SystemClipboard() { return !Machine().headless && SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool SystemClipboard() {
+  return !Machine().headless && SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 }  // namespace
 

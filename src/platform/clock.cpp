@@ -107,14 +107,28 @@ void SetClockSource(ClockSource* clock) {
   gameClockOffset = 0;
 }
 
-ClockSource& Clock() { return *current; }
+ClockSource& Clock() {
+  return *current;
+}
 
-uint32_t timeGetTime() { return static_cast<uint32_t>(current->MonotonicMs()); }
-uint32_t GetTickCount() { return static_cast<uint32_t>(current->MonotonicMs()); }
-uint64_t MillisecondsSinceStart64() { return current->MonotonicMs() - startMs; }
-uint32_t MillisecondsSinceStart() { return static_cast<uint32_t>(MillisecondsSinceStart64()) + gameClockOffset; }
+uint32_t timeGetTime() {
+  return static_cast<uint32_t>(current->MonotonicMs());
+}
+uint32_t GetTickCount() {
+  return static_cast<uint32_t>(current->MonotonicMs());
+}
+uint64_t MillisecondsSinceStart64() {
+  return current->MonotonicMs() - startMs;
+}
+uint32_t MillisecondsSinceStart() {
+  return static_cast<uint32_t>(MillisecondsSinceStart64()) + gameClockOffset;
+}
 void SetMillisecondsSinceStart(uint32_t reading) {
   gameClockOffset = reading - static_cast<uint32_t>(MillisecondsSinceStart64());
 }
-TSystemTime GetLocalTime() { return current->LocalTime(); }
-void Sleep(uint32_t ms) { current->Sleep(ms); }
+TSystemTime GetLocalTime() {
+  return current->LocalTime();
+}
+void Sleep(uint32_t ms) {
+  current->Sleep(ms);
+}

@@ -39,7 +39,7 @@ class FakeClock : public ClockSource {
 
  private:
   uint64_t monotonic_;
-  int64_t localBaseMs_;   // local time, ms since 1970-01-01, at monotonicBase_
+  int64_t localBaseMs_;  // local time, ms since 1970-01-01, at monotonicBase_
   uint64_t monotonicBase_;
 };
 

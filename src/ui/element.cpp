@@ -27,10 +27,13 @@ Tqo_GrBasic::~Tqo_GrBasic() {
   // the record of the object under the mouse.
   if (qo_MenuHandler != nullptr) qo_MenuHandler->ForgetElement(this);
   if (MouseHover.widgetUnderMouse == AsHoverOwner(this)) MouseHover.widgetUnderMouse = nullptr;
-  if (MouseHover.widgetUnderMouseLastFrame == AsHoverOwner(this)) MouseHover.widgetUnderMouseLastFrame = nullptr;
+  if (MouseHover.widgetUnderMouseLastFrame == AsHoverOwner(this))
+    MouseHover.widgetUnderMouseLastFrame = nullptr;
 }
 
-int32_t Tqo_GrBasic::GetCursorKind() { return cursorKind; }
+int32_t Tqo_GrBasic::GetCursorKind() {
+  return cursorKind;
+}
 
 void Tqo_GrBasic::SetVisible(bool flag) {
   visible = flag;
@@ -38,7 +41,9 @@ void Tqo_GrBasic::SetVisible(bool flag) {
   for (int32_t i = 0; i < children.Count(); ++i) children.Get(i)->SetVisible(flag);
 }
 
-void Tqo_GrBasic::SetCursorKind(int32_t kind) { cursorKind = kind; }
+void Tqo_GrBasic::SetCursorKind(int32_t kind) {
+  cursorKind = kind;
+}
 
 void Tqo_GrBasic::MouseEnter() {
   if (onMouseEnter) onMouseEnter(this);
@@ -118,9 +123,13 @@ Tqo_GrBasic* Tqo_GrBasic::SetTop(int32_t newValue) {
   return this;
 }
 
-void Tqo_GrBasic::SetWidth(int32_t newValue) { width = newValue < 0 ? 0 : newValue; }
+void Tqo_GrBasic::SetWidth(int32_t newValue) {
+  width = newValue < 0 ? 0 : newValue;
+}
 
-void Tqo_GrBasic::SetHeight(int32_t newValue) { height = newValue < 0 ? 0 : newValue; }
+void Tqo_GrBasic::SetHeight(int32_t newValue) {
+  height = newValue < 0 ? 0 : newValue;
+}
 
 Tqo_GrBasic* Tqo_GrBasic::SetEnabled(bool flag) {
   enabled = flag;

@@ -25,7 +25,8 @@ constexpr uint16_t vkDown = 40;
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 // Mouse press or release: button, shift state and the position in screen coordinates.
-using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int32_t x, int32_t y)>;
+using TMouseEvent =
+    std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int32_t x, int32_t y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int32_t x, int32_t y)>;
 // Key press or release: the virtual-key code (the handler may change it) and the shift state.
 using TKeyEvent = std::function<void(TObject* sender, uint16_t& key, TShiftState shift)>;

@@ -32,8 +32,10 @@ class TGrowthServices {
   virtual void SetPracticeStop() {}
   virtual void ClosePractice() {}
   virtual bool LightBuilderPresent() { return false; }
-  virtual void LightBuilderMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
-  virtual void LightBuilderMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void LightBuilderMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
+                                     int32_t /*y*/) {}
+  virtual void LightBuilderMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
+                                   int32_t /*y*/) {}
   virtual void LightBuilderMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual bool DemoPresent() { return false; }
   virtual void DemoMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
@@ -98,8 +100,10 @@ class TSeaServices {
   virtual bool BoatManagerFlag() { return false; }
   virtual void SteerTo(int32_t /*mapX*/, int32_t /*mapY*/) {}
   virtual bool ShipyardPresent() { return false; }
-  virtual void ShipyardMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
-  virtual void ShipyardMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void ShipyardMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
+                                 int32_t /*y*/) {}
+  virtual void ShipyardMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
+  }
   virtual void ShipyardMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual bool ShipControlVisible() { return false; }
   virtual void SetShipWhisperTarget(int32_t /*personId*/) {}

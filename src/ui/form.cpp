@@ -67,7 +67,9 @@ void RegisterStreamChildKind(int32_t kind, StreamChildCreate create, StreamChild
   if (create != nullptr && test != nullptr) kinds.push_back({kind, create, test});
 }
 
-Tqo_Form::Tqo_Form() : Tqo_GrBasic(nullptr) { UseFrameStyle1(); }
+Tqo_Form::Tqo_Form() : Tqo_GrBasic(nullptr) {
+  UseFrameStyle1();
+}
 
 void Tqo_Form::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
@@ -102,9 +104,15 @@ Tqo_Form* Tqo_Form::SetBorder(int32_t newWidth) {
   return this;
 }
 
-void Tqo_Form::UseFrameStyle1() { LoadFrameSet(framePictures, kFrameStyle1); }
-void Tqo_Form::UseFrameStyle2() { LoadFrameSet(framePictures, kFrameStyle2); }
-void Tqo_Form::UseFrameStyle3() { LoadFrameSet(framePictures, kFrameStyle3); }
+void Tqo_Form::UseFrameStyle1() {
+  LoadFrameSet(framePictures, kFrameStyle1);
+}
+void Tqo_Form::UseFrameStyle2() {
+  LoadFrameSet(framePictures, kFrameStyle2);
+}
+void Tqo_Form::UseFrameStyle3() {
+  LoadFrameSet(framePictures, kFrameStyle3);
+}
 
 void Tqo_Form::LoadFromStream(TStream& stream) {
   Tqo_GrBasic::LoadFromStream(stream);

@@ -18,9 +18,9 @@ constexpr std::string_view kClose = "]]]";
 
 constexpr std::array<std::string_view, 2> kCommandNames = {"FontColor", "BackColor"};
 constexpr std::array<std::string_view, 23> kColorNames = {
-    "Black",      "NearBlack", "White",      "Red",    "DarkRed",    "Green",     "DarkGreen", "Blue",
-    "DarkBlue",   "Purple",    "DarkPurple", "Pink",   "DarkPink",   "Yellow",    "DarkYellow", "Gold",
-    "Orange",     "DarkOrange", "Sky",       "DarkSky", "LightGray", "Gray",      "DarkGray"};
+    "Black",    "NearBlack",  "White",      "Red",     "DarkRed",   "Green",  "DarkGreen",  "Blue",
+    "DarkBlue", "Purple",     "DarkPurple", "Pink",    "DarkPink",  "Yellow", "DarkYellow", "Gold",
+    "Orange",   "DarkOrange", "Sky",        "DarkSky", "LightGray", "Gray",   "DarkGray"};
 
 bool SameAsciiText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -54,7 +54,8 @@ bool ApplyCommands(std::string_view list, uint16_t& textColor, uint16_t& backCol
     list = space == std::string_view::npos ? std::string_view{} : list.substr(space + 1);
     const size_t equals = item.find('=');
     const std::string_view name = item.substr(0, equals);
-    const std::string_view colorName = equals == std::string_view::npos ? std::string_view{} : item.substr(equals + 1);
+    const std::string_view colorName =
+        equals == std::string_view::npos ? std::string_view{} : item.substr(equals + 1);
     const int32_t command = IndexOfName(kCommandNames, name);
     if (command < 0) continue;
     const int32_t color = IndexOfName(kColorNames, colorName);
@@ -67,7 +68,11 @@ bool ApplyCommands(std::string_view list, uint16_t& textColor, uint16_t& backCol
 class MarkupLayout {
  public:
   MarkupLayout(int32_t x, int32_t y, int32_t wrapWidth, int32_t lineHeight, const TCharWidth& charWidth)
-      : x_(x), wrapRight_(CheckedAdd(x, wrapWidth)), lineHeight_(lineHeight), penX_(x), penY_(y),
+      : x_(x),
+        wrapRight_(CheckedAdd(x, wrapWidth)),
+        lineHeight_(lineHeight),
+        penX_(x),
+        penY_(y),
         charWidth_(charWidth) {}
 
   // Places a run of text in one pair of colours, character by character.
@@ -113,10 +118,20 @@ class MarkupLayout {
 
 bool GetGlyphSize(int32_t fontSize, int32_t& glyphWidth, int32_t& lineHeight) {
   switch (fontSize) {
-    case 0: glyphWidth = 8; lineHeight = 15; return true;
-    case 1: glyphWidth = 10; lineHeight = 19; return true;
-    case 2: glyphWidth = 12; lineHeight = 24; return true;
-    default: return false;
+    case 0:
+      glyphWidth = 8;
+      lineHeight = 15;
+      return true;
+    case 1:
+      glyphWidth = 10;
+      lineHeight = 19;
+      return true;
+    case 2:
+      glyphWidth = 12;
+      lineHeight = 24;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -153,10 +168,11 @@ void DrawMarkupText(int32_t x, int32_t y, int32_t wrapWidth, uint16_t textColor,
   int32_t lineHeight = 15;
   GetGlyphSize(fontSize, glyphWidth, lineHeight);
   const int32_t wrapRight = CheckedAdd(x, wrapWidth);
-  for (const TMarkupPiece& piece : LayoutMarkupText(x, y, wrapWidth, textColor, backColor, fontSize, text, width)) {
+  for (const TMarkupPiece& piece :
+       LayoutMarkupText(x, y, wrapWidth, textColor, backColor, fontSize, text, width)) {
     // Every piece fits its line, so the renderer never wraps it.
-    renderer.DrawText(piece.x, piece.y, kStyle, piece.textColor, piece.backColor, wrapRight - piece.x, lineHeight,
-                      piece.text, *surface, true);
+    renderer.DrawText(piece.x, piece.y, kStyle, piece.textColor, piece.backColor, wrapRight - piece.x,
+                      lineHeight, piece.text, *surface, true);
   }
 }
 
@@ -168,4 +184,6 @@ std::string StripMarkup(std::string_view text) {
   return result;
 }
 
-void StartMillisecondClock() { SetMillisecondsSinceStart(kClockReadingAtStart); }
+void StartMillisecondClock() {
+  SetMillisecondsSinceStart(kClockReadingAtStart);
+}

@@ -12,9 +12,29 @@
 enum TCommandType : int32_t { ctFontColor = 0, ctBackColor = 1 };
 
 enum TColorType : int32_t {
-  clBlack, clNearBlack, clWhite, clRed, clDarkRed, clGreen, clDarkGreen, clBlue, clDarkBlue, clPurple,
-  clDarkPurple, clPink, clDarkPink, clYellow, clDarkYellow, clGold, clOrange, clDarkOrange, clSky,
-  clDarkSky, clLightGray, clGray, clDarkGray
+  clBlack,
+  clNearBlack,
+  clWhite,
+  clRed,
+  clDarkRed,
+  clGreen,
+  clDarkGreen,
+  clBlue,
+  clDarkBlue,
+  clPurple,
+  clDarkPurple,
+  clPink,
+  clDarkPink,
+  clYellow,
+  clDarkYellow,
+  clGold,
+  clOrange,
+  clDarkOrange,
+  clSky,
+  clDarkSky,
+  clLightGray,
+  clGray,
+  clDarkGray
 };
 
 // The RGB565 value of each TColorType.

@@ -13,7 +13,9 @@ class TObject {
 };
 
 // The value that hit tests write into MouseHover for an object, and back.
-inline const void* AsHoverOwner(const TObject* object) { return object; }
+inline const void* AsHoverOwner(const TObject* object) {
+  return object;
+}
 inline TObject* HoverOwnerObject(const void* owner) {
   return const_cast<TObject*>(static_cast<const TObject*>(owner));
 }

@@ -7,8 +7,19 @@
 
 // Scene modes.
 enum : int32_t {
-  smTileMap = 0, smSceneMap = 1, smBattle = 2, smMiniGame = 3, smDice = 4, smShipBuilding = 5, smHall = 6,
-  smHallEditing = 7, smHouse = 8, smHouseEditing = 9, smArtDemo = 10, smLightBuilding = 11, smSeaZoneEditing = 12
+  smTileMap = 0,
+  smSceneMap = 1,
+  smBattle = 2,
+  smMiniGame = 3,
+  smDice = 4,
+  smShipBuilding = 5,
+  smHall = 6,
+  smHallEditing = 7,
+  smHouse = 8,
+  smHouseEditing = 9,
+  smArtDemo = 10,
+  smLightBuilding = 11,
+  smSeaZoneEditing = 12
 };
 
 class TSceneServices {
@@ -21,8 +32,10 @@ class TSceneServices {
   virtual bool EventPackRunning() { return false; }
   virtual bool WorkFlag() { return false; }
   virtual void ClearWorkFlag() {}
-  virtual void MiniGameMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
-  virtual void MiniGameMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void MiniGameMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
+                                 int32_t /*y*/) {}
+  virtual void MiniGameMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
+  }
   virtual void MiniGameMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void MiniGameKeyUp(uint16_t /*key*/, TShiftState /*shift*/) {}
   virtual void DiceMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}

@@ -21,4 +21,6 @@ bool RegisterWindowFactory(std::string name, Tqo_GrBasic* (*create)()) {
   return true;
 }
 
-const std::vector<TWindowFactory>& WindowFactories() { return Factories(); }
+const std::vector<TWindowFactory>& WindowFactories() {
+  return Factories();
+}

@@ -18,7 +18,9 @@ Tqo_MenuHandler* qo_MenuHandler = nullptr;
 
 namespace {
 
-Tqo_GrBasic* AsElement(TObject* object) { return dynamic_cast<Tqo_GrBasic*>(object); }
+Tqo_GrBasic* AsElement(TObject* object) {
+  return dynamic_cast<Tqo_GrBasic*>(object);
+}
 
 void EraseFirst(std::vector<Tqo_GrBasic*>& queue, const Tqo_GrBasic* element) {
   auto it = std::find(queue.begin(), queue.end(), element);
@@ -226,10 +228,18 @@ void Tqo_MenuHandler::DrawWindows() {
   draggedItem = 0;
 }
 
-void Tqo_MenuHandler::ClaimHover(const TObject* object) { MouseHover.widgetUnderMouse = AsHoverOwner(object); }
-void Tqo_MenuHandler::SetHover(const TObject* object) { ClaimHover(object); }
-TObject* Tqo_MenuHandler::Hover() const { return HoverOwnerObject(MouseHover.widgetUnderMouse); }
-TObject* Tqo_MenuHandler::LastHover() const { return HoverOwnerObject(MouseHover.widgetUnderMouseLastFrame); }
+void Tqo_MenuHandler::ClaimHover(const TObject* object) {
+  MouseHover.widgetUnderMouse = AsHoverOwner(object);
+}
+void Tqo_MenuHandler::SetHover(const TObject* object) {
+  ClaimHover(object);
+}
+TObject* Tqo_MenuHandler::Hover() const {
+  return HoverOwnerObject(MouseHover.widgetUnderMouse);
+}
+TObject* Tqo_MenuHandler::LastHover() const {
+  return HoverOwnerObject(MouseHover.widgetUnderMouseLastFrame);
+}
 
 void Tqo_MenuHandler::ForgetElement(const Tqo_GrBasic* element) {
   if (focused == element) focused = nullptr;

@@ -20,8 +20,12 @@
 
 namespace {
 
-Tqo_GrBasic* AsElement(TObject* object) { return dynamic_cast<Tqo_GrBasic*>(object); }
-TSceneObject* AsSceneObject(TObject* object) { return dynamic_cast<TSceneObject*>(object); }
+Tqo_GrBasic* AsElement(TObject* object) {
+  return dynamic_cast<Tqo_GrBasic*>(object);
+}
+TSceneObject* AsSceneObject(TObject* object) {
+  return dynamic_cast<TSceneObject*>(object);
+}
 
 bool IsSceneKind(TObject* object, TSceneObjectKind kind) {
   const TSceneObject* sceneObject = AsSceneObject(object);
@@ -29,10 +33,18 @@ bool IsSceneKind(TObject* object, TSceneObjectKind kind) {
 }
 
 // The scene mode, -1 without a scene controller.
-int32_t Mode() { return SceneServices != nullptr ? SceneServices->SceneMode() : -1; }
-bool SceneBusy() { return SceneServices != nullptr && SceneServices->Busy(); }
-bool InBattle() { return BattleServices != nullptr && BattleServices->InBattle(); }
-bool Visible(const Tqo_GrBasic* window) { return window != nullptr && window->visible; }
+int32_t Mode() {
+  return SceneServices != nullptr ? SceneServices->SceneMode() : -1;
+}
+bool SceneBusy() {
+  return SceneServices != nullptr && SceneServices->Busy();
+}
+bool InBattle() {
+  return BattleServices != nullptr && BattleServices->InBattle();
+}
+bool Visible(const Tqo_GrBasic* window) {
+  return window != nullptr && window->visible;
+}
 
 void Notice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
@@ -42,7 +54,8 @@ void Notice(const std::string& text) {
 constexpr std::array<int32_t, 6> kWorkTools1 = {45010, 45023, 45035, 45039, 45403, 45423};
 constexpr std::array<int32_t, 7> kWorkTools2 = {45001, 45002, 45018, 45033, 45037, 45405, 45425};
 constexpr std::array<int32_t, 6> kWorkTools3 = {45007, 45021, 45034, 45038, 45401, 45421};
-constexpr std::array<int32_t, 9> kWorkTools4 = {45014, 45026, 45036, 45040, 45214, 45269, 45321, 45408, 45428};
+constexpr std::array<int32_t, 9> kWorkTools4 = {45014, 45026, 45036, 45040, 45214,
+                                                45269, 45321, 45408, 45428};
 
 template <size_t N>
 bool Holds(const std::array<int32_t, N>& tools, int32_t tool) {
@@ -51,15 +64,22 @@ bool Holds(const std::array<int32_t, N>& tools, int32_t tool) {
 
 bool ToolKeepsWork(int32_t workKind, int32_t tool) {
   switch (workKind) {
-    case 1: return Holds(kWorkTools1, tool);
-    case 2: return Holds(kWorkTools2, tool);
-    case 3: return Holds(kWorkTools3, tool);
-    case 4: return Holds(kWorkTools4, tool);
-    default: return false;
+    case 1:
+      return Holds(kWorkTools1, tool);
+    case 2:
+      return Holds(kWorkTools2, tool);
+    case 3:
+      return Holds(kWorkTools3, tool);
+    case 4:
+      return Holds(kWorkTools4, tool);
+    default:
+      return false;
   }
 }
 
-bool IsHouseScene(int32_t scene) { return (scene >= 21000 && scene <= 21009) || (scene >= 22000 && scene <= 22006); }
+bool IsHouseScene(int32_t scene) {
+  return (scene >= 21000 && scene <= 21009) || (scene >= 22000 && scene <= 22006);
+}
 
 bool IsHorseProfession(int32_t profession) {
   return (profession >= 20 && profession <= 25) || (profession >= 146 && profession <= 151);
@@ -176,7 +196,8 @@ bool Tqo_MenuHandler::CapturedByLongRunningWindow(TObject* hover) const {
   const bool pointerFree = qo_Cursor == nullptr || qo_Cursor->pointerMode < 1 || qo_Cursor->pointerMode > 3;
   TGrowthServices* growth = GrowthServices;
   if (growth != nullptr && pointerFree && growth->PracticeWindow() != nullptr) {
-    const bool exempt = hover == growth->PracticeWindow() || growth->IsPracticeButton(hover) || hud->IsFixedButton(hover);
+    const bool exempt =
+        hover == growth->PracticeWindow() || growth->IsPracticeButton(hover) || hud->IsFixedButton(hover);
     const bool boxesHidden = hud->MessageForm() != nullptr && !hud->MessageForm()->visible &&
                              hud->OKCancelForm() != nullptr && !hud->OKCancelForm()->visible;
     if (!exempt && boxesHidden) return true;
@@ -197,7 +218,8 @@ bool Tqo_MenuHandler::CapturedByLongRunningWindow(TObject* hover) const {
 bool Tqo_MenuHandler::RouteLifeSkillWork(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
   Tqo_Cursor* cursor = qo_Cursor;
   TActorServices* actors = ActorServices;
-  if (cursor == nullptr || cursor->cursorKind != 22 || Mode() != smTileMap || cursor->pointerMode == 2) return false;
+  if (cursor == nullptr || cursor->cursorKind != 22 || Mode() != smTileMap || cursor->pointerMode == 2)
+    return false;
   if (actors != nullptr && actors->RidesCart()) return false;
   THudServices* hud = HudServices;
   TObject* hover = Hover();
@@ -252,8 +274,8 @@ void Tqo_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int32_t 
       RoutePopupClick(button, shift, x, y);
       if (popup != nullptr || wasHover) return;
     } else if (route == TPopupRoute::DropDownList) {
-      const bool delivered = button == mbLeft && hoverElement != nullptr && routed->DropDownPress(hoverElement) !=
-                                                                                  TDropDownPress::Close;
+      const bool delivered = button == mbLeft && hoverElement != nullptr &&
+                             routed->DropDownPress(hoverElement) != TDropDownPress::Close;
       RouteDropDownClick(button, shift, x, y);
       if (delivered) return;
     } else if (route == TPopupRoute::RankPop) {
@@ -279,7 +301,8 @@ void Tqo_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int32_t 
     TObject* hover = Hover();
     if (button == mbLeft) {
       if (routed != nullptr && hover != nullptr &&
-          (hover == routed->UpControl() || hover == routed->DownControl() || hover == routed->ThumbControl())) {
+          (hover == routed->UpControl() || hover == routed->DownControl() ||
+           hover == routed->ThumbControl())) {
         ClickScrollControl(routed->ThumbControl(), shift, x, y);
         return;
       }
@@ -296,7 +319,8 @@ void Tqo_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int32_t 
   // Modality: presses on elements outside the modal window are dropped.
   {
     Tqo_GrBasic* hoverElement = AsElement(Hover());
-    if (modal && modalWindow != nullptr && hoverElement != nullptr && !modalWindow->Contains(hoverElement)) return;
+    if (modal && modalWindow != nullptr && hoverElement != nullptr && !modalWindow->Contains(hoverElement))
+      return;
   }
 
   if (BattleServices != nullptr) {
@@ -346,10 +370,12 @@ void Tqo_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int32_t 
 
   // Advanced-skill work.
   TGrowthServices* growth = GrowthServices;
-  if (mode == smTileMap && growth != nullptr && growth->SkillModelPresent() && growth->SkillWorkState() == 0) {
+  if (mode == smTileMap && growth != nullptr && growth->SkillModelPresent() &&
+      growth->SkillWorkState() == 0) {
     if (IsSceneKind(Hover(), TSceneObjectKind::PlacedObject)) return;
     const int32_t tool = ActorServices != nullptr ? ActorServices->ToolInHand() : 0;
-    growth->StopWork(cursor != nullptr ? cursor->workKind : 0, cursor != nullptr ? cursor->workValue : 0, tool);
+    growth->StopWork(cursor != nullptr ? cursor->workKind : 0, cursor != nullptr ? cursor->workValue : 0,
+                     tool);
     growth->SetWorkState(1);
     if (cursor != nullptr) {
       cursor->SetKind(0);
@@ -375,7 +401,8 @@ void Tqo_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int32_t 
   // After both branches.
   TObject* hover = Hover();
   Tqo_GrBasic* mapForm = OrganisationServices != nullptr ? OrganisationServices->MapForm() : nullptr;
-  Tqo_GrBasic* smallMapForm = OrganisationServices != nullptr ? OrganisationServices->SmallMapForm() : nullptr;
+  Tqo_GrBasic* smallMapForm =
+      OrganisationServices != nullptr ? OrganisationServices->SmallMapForm() : nullptr;
   if (mapWindowOpen && hover != nullptr && (hover == mapForm || hover == smallMapForm)) {
     mapWindowOpen = false;
     QueueHide(AsElement(hover));
@@ -445,7 +472,8 @@ void Tqo_MenuHandler::LeftPressOnScene(TShiftState shift, int32_t x, int32_t y) 
         Tqo_GrBasic* control = HudServices != nullptr ? HudServices->ControlForm() : nullptr;
         if (SeaServices != nullptr && SeaServices->ShipControlVisible()) {
           SeaServices->SetShipWhisperTarget(object->Id());
-        } else if (EventBattleServices != nullptr && EventBattleServices->WarKind19Visible() && !Visible(control)) {
+        } else if (EventBattleServices != nullptr && EventBattleServices->WarKind19Visible() &&
+                   !Visible(control)) {
           EventBattleServices->SetWarKind19TalkTarget(object->Id());
         } else if (Visible(control)) {
           HudServices->SetWhisperTarget(object->Id());
@@ -533,7 +561,8 @@ void Tqo_MenuHandler::MoveOrder(TShiftState shift, int32_t x, int32_t y) {
       break;
     case smHallEditing:
     case smHouseEditing:
-      if (HousingServices != nullptr && HousingServices->DragEnabled(mode)) HousingServices->BeginPieceDrag(mode);
+      if (HousingServices != nullptr && HousingServices->DragEnabled(mode))
+        HousingServices->BeginPieceDrag(mode);
       break;
     case smSeaZoneEditing:
       if (SeaServices != nullptr) SeaServices->SeaZoneMouseDownAt(x, y);
@@ -706,7 +735,8 @@ void Tqo_MenuHandler::KeyUp(uint16_t key, TShiftState shift) {
   }
   if (key >= vkLeft && key <= vkDown && ActorServices != nullptr) ActorServices->SetScrollDirection(0);
   if (modal) {
-    if (focused != nullptr && modalWindow != nullptr && modalWindow->Contains(focused)) focused->KeyUp(key, shift);
+    if (focused != nullptr && modalWindow != nullptr && modalWindow->Contains(focused))
+      focused->KeyUp(key, shift);
     return;
   }
   if (focused != nullptr) focused->KeyUp(key, shift);
