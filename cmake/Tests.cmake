@@ -48,3 +48,9 @@ foreach(src ${BENCH_SOURCES})
   add_executable(bench_${name} ${src})
   target_link_libraries(bench_${name} PRIVATE test_support benchmark::benchmark benchmark::benchmark_main)
 endforeach()
+
+# The window test opens every window of the factory list: the whole library is linked into it, so that
+# each window's registration is present even where no test names the window.
+if(TARGET test_ui)
+  target_link_options(test_ui PRIVATE "LINKER:--whole-archive" $<TARGET_FILE:jichuan_core> "LINKER:--no-whole-archive")
+endif()

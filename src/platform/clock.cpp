@@ -39,6 +39,8 @@ class RealClock : public ClockSource {
 RealClock realClock;
 ClockSource* current = &realClock;
 uint64_t startMs = realClock.MonotonicMs();
+// Added to the 32-bit game clock (unsigned, so it wraps like the clock itself).
+uint32_t gameClockOffset = 0;
 
 }  // namespace
 
@@ -102,13 +104,31 @@ void FakeClock::SetLocalTime(TSystemTime t) {
 void SetClockSource(ClockSource* clock) {
   current = clock ? clock : &realClock;
   startMs = current->MonotonicMs();
+  gameClockOffset = 0;
 }
 
-ClockSource& Clock() { return *current; }
+ClockSource& Clock() {
+  return *current;
+}
 
-uint32_t timeGetTime() { return static_cast<uint32_t>(current->MonotonicMs()); }
-uint32_t GetTickCount() { return static_cast<uint32_t>(current->MonotonicMs()); }
-uint64_t MillisecondsSinceStart64() { return current->MonotonicMs() - startMs; }
-uint32_t MillisecondsSinceStart() { return static_cast<uint32_t>(MillisecondsSinceStart64()); }
-TSystemTime GetLocalTime() { return current->LocalTime(); }
-void Sleep(uint32_t ms) { current->Sleep(ms); }
+uint32_t timeGetTime() {
+  return static_cast<uint32_t>(current->MonotonicMs());
+}
+uint32_t GetTickCount() {
+  return static_cast<uint32_t>(current->MonotonicMs());
+}
+uint64_t MillisecondsSinceStart64() {
+  return current->MonotonicMs() - startMs;
+}
+uint32_t MillisecondsSinceStart() {
+  return static_cast<uint32_t>(MillisecondsSinceStart64()) + gameClockOffset;
+}
+void SetMillisecondsSinceStart(uint32_t reading) {
+  gameClockOffset = reading - static_cast<uint32_t>(MillisecondsSinceStart64());
+}
+TSystemTime GetLocalTime() {
+  return current->LocalTime();
+}
+void Sleep(uint32_t ms) {
+  current->Sleep(ms);
+}

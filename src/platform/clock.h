@@ -39,7 +39,7 @@ class FakeClock : public ClockSource {
 
  private:
   uint64_t monotonic_;
-  int64_t localBaseMs_;   // local time, ms since 1970-01-01, at monotonicBase_
+  int64_t localBaseMs_;  // local time, ms since 1970-01-01, at monotonicBase_
   uint64_t monotonicBase_;
 };
 
@@ -51,9 +51,12 @@ ClockSource& Clock();
 // Milliseconds of the monotonic clock, cut to 32 bits (wraps after 49.7 days like the system's).
 uint32_t timeGetTime();
 uint32_t GetTickCount();
-// Milliseconds since the client started (since the clock source was installed).
+// The game's 32-bit millisecond clock: milliseconds since the client started (since the clock source
+// was installed) plus the offset set by SetMillisecondsSinceStart; wraps after 49.7 days.
 uint32_t MillisecondsSinceStart();
-// 64-bit milliseconds since the client started.
+// Makes MillisecondsSinceStart read `reading` now, moving only that 32-bit clock.
+void SetMillisecondsSinceStart(uint32_t reading);
+// 64-bit milliseconds since the client started, without the offset; the timers count on it.
 uint64_t MillisecondsSinceStart64();
 TSystemTime GetLocalTime();
 void Sleep(uint32_t ms);

@@ -1,4 +1,5 @@
-// The rectangle of the window system (Left, Top inclusive; Right, Bottom exclusive) and its intersection.
+// The rectangle of the window system (Left, Top inclusive; Right, Bottom exclusive), its intersection
+// and union.
 #pragma once
 
 #include <algorithm>
@@ -23,4 +24,13 @@ inline TRect IntersectRect(const TRect& a, const TRect& b) {
           std::min(a.Bottom, b.Bottom)};
   if (r.IsEmpty()) return TRect{};
   return r;
+}
+
+// The smallest rectangle holding both; an empty rectangle adds nothing, and two empty ones give
+// (0, 0, 0, 0).
+inline TRect UnionRect(const TRect& a, const TRect& b) {
+  if (a.IsEmpty()) return b.IsEmpty() ? TRect{} : b;
+  if (b.IsEmpty()) return a;
+  return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+               std::max(a.Bottom, b.Bottom)};
 }

@@ -1,0 +1,157 @@
+// What the window manager's routes need of the feature subsystems: one small interface per
+// subsystem, each behind a global pointer that its subsystem sets once it exists (null before).
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events.h"
+
+class TObject;
+class Tqo_GrBasic;
+
+// General list windows and feature confirmations (TDox_Form, TDox_TextInputForm).
+class TListWindowServices {
+ public:
+  virtual ~TListWindowServices() = default;
+  virtual void ClearPendingValue() {}
+  // The look-up text input (TDox_TextInputForm) and its cancel operation.
+  virtual Tqo_GrBasic* LookupInputForm() { return nullptr; }
+  virtual void CancelLookupInput() {}
+};
+extern TListWindowServices* ListWindowServices;
+
+// Character growth and feature windows: the practice window (TDox_DrillWugon), the light-effect
+// builder (TDox_BuildLight), the demonstration window (TZEB_KFDemo), the gold stove
+// (Tmav_GoldStoveForm) and the advanced-skill model (Tmav_HighLevelSkill).
+class TGrowthServices {
+ public:
+  virtual ~TGrowthServices() = default;
+  virtual Tqo_GrBasic* PracticeWindow() { return nullptr; }
+  // One of the practice window's four buttons.
+  virtual bool IsPracticeButton(const TObject* /*object*/) { return false; }
+  virtual void SetPracticeStop() {}
+  virtual void ClosePractice() {}
+  virtual bool LightBuilderPresent() { return false; }
+  virtual void LightBuilderMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
+                                     int32_t /*y*/) {}
+  virtual void LightBuilderMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
+                                   int32_t /*y*/) {}
+  virtual void LightBuilderMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual bool DemoPresent() { return false; }
+  virtual void DemoMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
+  virtual bool GoldStovePresent() { return false; }
+  // Clears the stove's state and the skill model's stove value.
+  virtual void ClearStove() {}
+  virtual bool SkillModelPresent() { return false; }
+  virtual bool PorterFlag() { return false; }
+  virtual void ClearPorterFlag() {}
+  // Clears the skill model's target value and pending flag.
+  virtual void ClearSkillTarget() {}
+  virtual int32_t SkillWorkState() { return 1; }
+  virtual void StopWork(uint8_t /*kind*/, uint8_t /*value*/, int32_t /*tool*/) {}
+  virtual void SetWorkState(int32_t /*state*/) {}
+};
+extern TGrowthServices* GrowthServices;
+
+// Commerce and trade: the item-composition window (TLir_ComChooseForm2).
+class TCommerceServices {
+ public:
+  virtual ~TCommerceServices() = default;
+  virtual bool CompositionWindowPresent() { return false; }
+  virtual void ClearCompositionAuto() {}
+};
+extern TCommerceServices* CommerceServices;
+
+// Organisations and factions: the map windows (TLir_MapForm, TMox_MapForm).
+class TOrganisationServices {
+ public:
+  virtual ~TOrganisationServices() = default;
+  virtual Tqo_GrBasic* MapForm() { return nullptr; }
+  virtual Tqo_GrBasic* SmallMapForm() { return nullptr; }
+};
+extern TOrganisationServices* OrganisationServices;
+
+// Housing and guild buildings: the scene drawer's life-skill work (TLir_Draw, TLir_Work), the
+// headquarters and house drawers (TLir_KDraw, TZEB_KDraw) with their editors, and the house handler
+// (Tmav_homeHandle). `mode` is the scene mode of the drawer (6 or 7 headquarters, 8 or 9 house).
+class THousingServices {
+ public:
+  virtual ~THousingServices() = default;
+  virtual int32_t LifeSkillWorkKind() { return 0; }  // 1..4
+  virtual void ClearDrawerWorkFlag() {}
+  virtual void CancelWork() {}
+  virtual void DrawerMouseMove(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual bool DragEnabled(int32_t /*mode*/) { return false; }
+  virtual void BeginPieceDrag(int32_t /*mode*/) {}
+  // The drag ends: drag flag 0, released flag 1.
+  virtual void EndPieceDrag(int32_t /*mode*/) {}
+  virtual bool EditorEnabled(int32_t /*mode*/) { return false; }
+  virtual void RightClickInEditor(int32_t /*mode*/) {}
+  // A click in a house scene; true when the house handler consumed it (its flag is then cleared).
+  virtual bool HouseClickAt(TShiftState /*shift*/, int32_t /*mapX*/, int32_t /*mapY*/) { return false; }
+};
+extern THousingServices* HousingServices;
+
+// Sea voyage: the boat manager, the shipyard editor (TDox_BuildShip), the ship control window
+// (TDox_CtrlBoat), the sea-zone editor (TPWA_SeaZoneEdit) and the ship-layout window (TSea_Build).
+class TSeaServices {
+ public:
+  virtual ~TSeaServices() = default;
+  virtual bool BoatManagerFlag() { return false; }
+  virtual void SteerTo(int32_t /*mapX*/, int32_t /*mapY*/) {}
+  virtual bool ShipyardPresent() { return false; }
+  virtual void ShipyardMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
+                                 int32_t /*y*/) {}
+  virtual void ShipyardMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
+  }
+  virtual void ShipyardMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual bool ShipControlVisible() { return false; }
+  virtual void SetShipWhisperTarget(int32_t /*personId*/) {}
+  virtual void SeaZoneMouseDownAt(int32_t /*x*/, int32_t /*y*/) {}
+  virtual void SeaZoneMouseMoveAt(int32_t /*x*/, int32_t /*y*/) {}
+  virtual void ClearSeaZoneDrag() {}
+  virtual void ShipLayoutRightMouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+};
+extern TSeaServices* SeaServices;
+
+// World objects and public transport: the own person's public vehicle.
+class TWorldObjectServices {
+ public:
+  virtual ~TWorldObjectServices() = default;
+  virtual bool OwnPersonOnVehicle() { return false; }
+  virtual bool OwnVehicleBoarding() { return false; }
+  // The flag of a public vehicle under the mouse.
+  virtual int32_t VehicleFlag(const TObject* /*vehicle*/) { return 0; }
+};
+extern TWorldObjectServices* WorldObjectServices;
+
+// Event battles, rankings and team battles: the famous-sect battle (Tzeb_FamousFight), the
+// war-kind-19 panel (Tzeb_Warkind_19_Form), the large map (Tzeb_ShowMap) and the cross-server windows
+// (TZeb_WCGForm, TZeb_WCGSelParty, TZeb_WCGHistoryForm, Tzeb_Pop_5).
+class TEventBattleServices {
+ public:
+  virtual ~TEventBattleServices() = default;
+  virtual int32_t FamousFightMode() { return 0; }
+  // Mode button 1..3 of the famous-sect battle, null when absent.
+  virtual Tqo_GrBasic* FamousFightButton(int32_t /*mode*/) { return nullptr; }
+  virtual bool WarKind19Visible() { return false; }
+  virtual void SetWarKind19TalkTarget(int32_t /*personId*/) {}
+  virtual Tqo_GrBasic* LargeMapForm() { return nullptr; }
+  virtual Tqo_GrBasic* CampSelectionWindow() { return nullptr; }
+  // One of the camp selection window's three controls.
+  virtual bool IsCampSelectionControl(const TObject* /*object*/) { return false; }
+  // Any of the lobby, camp selection and history windows exists.
+  virtual bool CrossServerWindowsExist() { return false; }
+  // Opens the lobby window (NPC 41246) or the choice pop-up (NPC 41247), creating it on first use.
+  virtual void OpenLobbyWindow(int32_t /*npcNumber*/) {}
+};
+extern TEventBattleServices* EventBattleServices;
+
+// Board, table and wager games: the game-table window (TDox_Casino) and its lobby menu
+// (TDox_CasinoMenu).
+class TTableGameServices {
+ public:
+  virtual ~TTableGameServices() = default;
+  virtual bool IsGameTableWindow(const TObject* /*object*/) { return false; }
+};
+extern TTableGameServices* TableGameServices;

@@ -1,0 +1,22 @@
+// The global pointers through which the window toolkit reaches the subsystems above it.
+#include "ui/actor_services.h"
+#include "ui/battle_services.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+#include "ui/scene_services.h"
+#include "ui/shell_services.h"
+
+TShellServices* ShellServices = nullptr;
+TSceneServices* SceneServices = nullptr;
+TActorServices* ActorServices = nullptr;
+THudServices* HudServices = nullptr;
+TBattleServices* BattleServices = nullptr;
+TListWindowServices* ListWindowServices = nullptr;
+TGrowthServices* GrowthServices = nullptr;
+TCommerceServices* CommerceServices = nullptr;
+TOrganisationServices* OrganisationServices = nullptr;
+THousingServices* HousingServices = nullptr;
+TSeaServices* SeaServices = nullptr;
+TWorldObjectServices* WorldObjectServices = nullptr;
+TEventBattleServices* EventBattleServices = nullptr;
+TTableGameServices* TableGameServices = nullptr;

@@ -1,0 +1,47 @@
+// What the window manager's routes need of the scene controller and the event pack.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events.h"
+
+// Scene modes.
+enum : int32_t {
+  smTileMap = 0,
+  smSceneMap = 1,
+  smBattle = 2,
+  smMiniGame = 3,
+  smDice = 4,
+  smShipBuilding = 5,
+  smHall = 6,
+  smHallEditing = 7,
+  smHouse = 8,
+  smHouseEditing = 9,
+  smArtDemo = 10,
+  smLightBuilding = 11,
+  smSeaZoneEditing = 12
+};
+
+class TSceneServices {
+ public:
+  virtual ~TSceneServices() = default;
+  virtual int32_t SceneMode() { return smTileMap; }
+  virtual int32_t SceneId() { return 0; }
+  // Any of the scene controller's three busy flags.
+  virtual bool Busy() { return false; }
+  virtual bool EventPackRunning() { return false; }
+  virtual bool WorkFlag() { return false; }
+  virtual void ClearWorkFlag() {}
+  virtual void MiniGameMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
+                                 int32_t /*y*/) {}
+  virtual void MiniGameMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
+  }
+  virtual void MiniGameMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void MiniGameKeyUp(uint16_t /*key*/, TShiftState /*shift*/) {}
+  virtual void DiceMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void DiceMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void DiceMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+};
+
+// Set by the scene controller while it exists (the world stage); null otherwise.
+extern TSceneServices* SceneServices;

@@ -1,0 +1,29 @@
+// What the window manager's routes need of the client shell: the stage controller, the link, the
+// message sender and the per-character settings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TShellServices {
+ public:
+  virtual ~TShellServices() = default;
+  // Stage controller.
+  virtual bool InputBlocked() { return false; }
+  virtual int32_t Stage() { return 0; }
+  virtual void LeaveStage() {}
+  virtual bool MoveLocked() { return false; }
+  // Link.
+  virtual bool CrossServerState() { return false; }
+  virtual void QueueMessage(const std::string& /*message*/) {}
+  // Message sender.
+  virtual void SendHorseCmd(uint8_t /*command*/) {}
+  virtual void SendCancelPorter() {}
+  virtual void SendHighSkillCmd31() {}
+  // Per-character settings: whether the numbered option is on.
+  virtual bool Option(int32_t /*number*/) { return false; }
+};
+
+// Set by the stage controller while it exists; null means "no stage controller" and the window
+// manager drops every input event.
+extern TShellServices* ShellServices;

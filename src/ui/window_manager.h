@@ -1,0 +1,146 @@
+// Tqo_MenuHandler, the single window manager: registered windows in drawing order, focus, modality,
+// pop-ups, the object under the mouse, the deferred show, hide and free queues, drawing, and the
+// routing of the main window's mouse and key events.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "media/draw_order.h"
+#include "ui/events.h"
+
+class TObject;
+class Tqo_GrBasic;
+
+class Tqo_MenuHandler {
+ public:
+  // Bits of the mouse state.
+  static constexpr uint8_t kLeftHeld = 1;
+  static constexpr uint8_t kLeftDelivered = 2;
+  static constexpr uint8_t kRightDelivered = 4;
+
+  Tqo_MenuHandler() = default;
+  // Frees only the members of the free queue (each first unregistered); registered windows belong to
+  // the features that made them.
+  ~Tqo_MenuHandler();
+  Tqo_MenuHandler(const Tqo_MenuHandler&) = delete;
+  Tqo_MenuHandler& operator=(const Tqo_MenuHandler&) = delete;
+
+  // --- Registration and visibility.
+  void AddWindow(Tqo_GrBasic* window);
+  // Unregisters; then clears the focus, hover and last hover when the window contains them.
+  void RemoveWindow(Tqo_GrBasic* window);
+  // Shows or hides a registered window; hiding (registered or not) also drops the focus inside it,
+  // the hover on it and modality when it is the modal window.
+  void SetWindowVisible(Tqo_GrBasic* window, bool visible);
+  // Focuses the element (the topmost window that contains it is shown and raised); returns the
+  // previous focus.
+  Tqo_GrBasic* FocusWidget(Tqo_GrBasic* element);
+  // Focuses the object under the mouse and raises its window.
+  void FocusWidgetUnderMouse();
+  // Scene change: hover, last hover, focus and modality are cleared.
+  void ResetInput();
+  // A new mouse position restarts the hint timer.
+  void TrackMouse(int32_t x, int32_t y);
+  bool IsRegistered(const Tqo_GrBasic* window) const { return windows.IndexOf(window) >= 0; }
+  int32_t WindowCount() const { return windowCount; }
+  Tqo_GrBasic* Window(int32_t index) const { return windows.Get(index); }
+
+  // --- Modality and pop-ups.
+  void SetModal(bool flag, Tqo_GrBasic* window);
+  void SetPopup(Tqo_GrBasic* element);
+  void SetPopupForm(Tqo_GrBasic* form);
+
+  // --- Deferred queues, applied once per tick by FlushQueues: hide, then show, then free.
+  void QueueShow(Tqo_GrBasic* element) { showQueue.push_back(element); }
+  void QueueHide(Tqo_GrBasic* window) { hideQueue.push_back(window); }
+  void QueueFree(Tqo_GrBasic* window) { freeQueue.push_back(window); }
+  void UnqueueShow(Tqo_GrBasic* element);
+  void UnqueueHide(Tqo_GrBasic* window);
+  void FlushQueues();
+
+  // --- Drawing.
+  // At the start of each frame's drawing (called by the stage controller): raises the hover exit and
+  // entry events when the object under the mouse changed, then starts a new hover for the frame.
+  void StartFrame();
+  // Draws every registered window in list order, the chat panel's note pane, the hint and the
+  // dragged icon.
+  void DrawWindows();
+  // The hit tests of the frame: the mouse position and the claim of the object under the mouse.
+  int32_t MouseX() const { return mouseX; }
+  int32_t MouseY() const { return mouseY; }
+  void ClaimHover(const TObject* object);
+  TObject* Hover() const;
+  TObject* LastHover() const;
+  // Sets the object under the mouse directly (the scene's hit tests and tests).
+  void SetHover(const TObject* object);
+
+  // --- Input handlers that the stage controller installs.
+  void KeyUp(uint16_t key, TShiftState shift);
+  void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  void MouseMove(TShiftState shift, int32_t x, int32_t y);
+  void CharInput(char character);
+  void DblClick();
+  // A click while the pointer targets; true when consumed.
+  bool HandleActionClick(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  // A press while a scrolling drop-down is open.
+  void RoutePopupClick(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  // A press while a combo box's drop-down list is open.
+  void RouteDropDownClick(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  // A synthetic click used by features.
+  void ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  // An NPC click in the cross-server scenes 15044 and 15049.
+  void OpenLobbyByNpc(int32_t npcNumber);
+
+  // An element that is being destroyed: every reference to it is dropped (focus, modal window, drag
+  // source, pop-ups, hover, the queues and the window list).
+  void ForgetElement(const Tqo_GrBasic* element);
+
+  // --- State.
+  std::vector<Tqo_GrBasic*> showQueue;
+  std::vector<Tqo_GrBasic*> hideQueue;
+  std::vector<Tqo_GrBasic*> freeQueue;
+  Tqo_GrBasic* popup = nullptr;
+  Tqo_GrBasic* popupForm = nullptr;  // the pop-up list form (TDox_PopForm)
+  Tqo_ZOrderList<Tqo_GrBasic> windows;
+  uint8_t mouseState = 0;
+  uint32_t hoverStart = 0;
+  Tqo_GrBasic* focused = nullptr;
+  Tqo_GrBasic* modalWindow = nullptr;
+  Tqo_GrBasic* dragSource = nullptr;
+  int32_t windowCount = 0;
+  int32_t mouseX = 0;
+  int32_t mouseY = 0;
+  bool modal = false;
+  bool mapWindowOpen = false;
+  bool largeMapOpen = false;
+  uint32_t battleEndTick = 0;
+  int32_t gmTestScene = 0;
+  int32_t gmTestDuration = 0;
+  // The last GM command sent: text, value, second value, command byte and extra byte.
+  std::string lastGmText;
+  int32_t lastGmValue = 0;
+  int32_t lastGmSecondValue = 0;
+  uint8_t lastGmCommand = 0;
+  uint8_t lastGmExtra = 0;
+  // The item icon drawn under the pointer this frame; cleared after drawing.
+  uint16_t draggedItem = 0;
+
+ private:
+  void FreeQueuedWindows();
+  // Hides a pop-up, takes it out of the show queue and forgets it; true when it was the hover.
+  bool ClosePopup(Tqo_GrBasic*& slot);
+  bool CapturedByLongRunningWindow(TObject* hover) const;
+  bool RouteLifeSkillWork(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  void LeftPressOnScene(TShiftState shift, int32_t x, int32_t y);
+  void MoveOrder(TShiftState shift, int32_t x, int32_t y);
+  bool RightPress(TShiftState shift, int32_t x, int32_t y);
+  void ClickScrollControl(Tqo_GrBasic* thumb, TShiftState shift, int32_t x, int32_t y);
+
+  std::vector<Tqo_GrBasic*> freePass_;  // the free queue being applied
+};
+
+// The single window manager, made at UI start-up after the pointer; null before.
+extern Tqo_MenuHandler* qo_MenuHandler;
