@@ -48,6 +48,13 @@ const std::string kFirstReplyErrorText = "message receive error !";
 
 }  // namespace
 
+// What a server message's head says: its whole length, the bytes before its body, its type.
+struct Tqo_Commute::MessageHead {
+  size_t length = 0;
+  size_t size = 0;
+  uint8_t type = 0;
+};
+
 Tqo_Commute::Tqo_Commute() {
   for (TClientSocket* socket : {&mainSocket_, &secondSocket_}) {
     socket->OnConnect = [this](TClientSocket&) { Connected = true; };
@@ -264,32 +271,12 @@ void Tqo_Commute::ReceiveError(const std::string& text, size_t length) {
 
 bool Tqo_Commute::ParseStream() {
   if (carry_.size() < 4) return true;
-  size_t length = 0;
+  MessageHead head;
   if (IsShortHeader(carry_)) {
-    length = ByteAt(carry_, 2);
-    if (carry_.size() < length) return true;
-    if (length < ServerFrame::kShortHead) {
-      ReceiveError(StreamErrorText(), carry_.size());
-      return false;
-    }
-    const uint8_t type = ByteAt(carry_, 3);
-    std::string body = carry_.substr(ServerFrame::kShortHead, length - ServerFrame::kShortHead);
-    if (type == 153 && !body.empty() && ByteAt(body, 0) == 4) {
-      if (body.size() >= 5) {
-        AcceptHandshake(std::string_view(body).substr(1, 4));
-      } else {
-        WriteErrorLog(StreamErrorText() + Format(" (handshake of %zu bytes)", body.size() - 1));
-      }
-    }
-    Deliver(type, std::move(body));
+    head = {ByteAt(carry_, 2), ServerFrame::kShortHead, ByteAt(carry_, 3)};
   } else if (IsLongHeader(carry_)) {
-    length = ByteStringToWordAt(carry_, 3);
-    if (carry_.size() < length) return true;
-    if (length < ServerFrame::kLongHead) {
-      ReceiveError(StreamErrorText(), carry_.size());
-      return false;
-    }
-    Deliver(ByteAt(carry_, 4), carry_.substr(ServerFrame::kLongHead, length - ServerFrame::kLongHead));
+    if (carry_.size() < ServerFrame::kLongHead) return true;
+    head = {ByteStringToWordAt(carry_, 3), ServerFrame::kLongHead, ByteAt(carry_, 4)};
   } else {
     const bool hasMarker = carry_.find('\x44') != std::string::npos || carry_.find('\xB3') != std::string::npos;
     if (!hasMarker && carry_.size() <= kMaxUnparsedStream) return true;  // more bytes may make a header
@@ -301,8 +288,22 @@ bool Tqo_Commute::ParseStream() {
     }
     return true;
   }
+  if (carry_.size() < head.length) return true;  // the rest comes with later frames
+  if (head.length < head.size) {
+    ReceiveError(StreamErrorText(), carry_.size());
+    return false;
+  }
+  std::string body = carry_.substr(head.size, head.length - head.size);
+  if (head.size == ServerFrame::kShortHead && head.type == 153 && !body.empty() && ByteAt(body, 0) == 4) {
+    if (body.size() >= 5) {
+      AcceptHandshake(std::string_view(body).substr(1, 4));
+    } else {
+      WriteErrorLog(StreamErrorText() + Format(" (handshake of %zu bytes)", body.size() - 1));
+    }
+  }
+  Deliver(head.type, std::move(body));
   // A transport frame carries one message or a piece of one: whatever follows the message is dropped.
-  const size_t dropped = carry_.size() - length;
+  const size_t dropped = carry_.size() - head.length;
   carry_.clear();
   if (dropped > kMaxUnparsedStream) {
     ReceiveError(StreamErrorText(), dropped);
@@ -325,42 +326,33 @@ void Tqo_Commute::FirstReplyFrame(const std::string& frameBody) {
   std::string plain = block;
   UnscrambleBlock(plain);
 
-  size_t length = 0;
-  bool keepMode = false;
+  MessageHead head;
   if (IsShortHeader(plain)) {
-    length = ByteAt(plain, 2);
-    if (block.size() < length) {
-      carry_ = std::move(block);
-      return;
-    }
-    if (length < ServerFrame::kShortHead) {
-      ReceiveError(kFirstReplyErrorText, block.size());
-      return;
-    }
-    const uint8_t type = ByteAt(plain, 3);
-    std::string body = plain.substr(ServerFrame::kShortHead, length - ServerFrame::kShortHead);
-    // Login refusals and identity checks (type 1, first body byte 0), the closing notice (5) and the
-    // point-card result (146) leave the link waiting for another first reply.
-    keepMode = (type == 1 && !body.empty() && ByteAt(body, 0) == 0) || type == 5 || type == 146;
-    Deliver(type, std::move(body));
+    head = {ByteAt(plain, 2), ServerFrame::kShortHead, ByteAt(plain, 3)};
   } else if (IsLongHeader(plain)) {
-    length = ByteStringToWordAt(plain, 3);
-    const uint8_t type = DecodeTypeCode(ByteStringToWordAt(plain, 5));
-    if (block.size() < length) {
-      carry_ = std::move(block);
-      return;
-    }
-    if (length < ServerFrame::kFirstReplyLongHead) {
-      ReceiveError(kFirstReplyErrorText, block.size());
-      return;
-    }
-    Deliver(type, plain.substr(ServerFrame::kFirstReplyLongHead, length - ServerFrame::kFirstReplyLongHead));
+    head = {ByteStringToWordAt(plain, 3), ServerFrame::kFirstReplyLongHead,
+            DecodeTypeCode(ByteStringToWordAt(plain, 5))};
   } else {
     ReceiveError(kFirstReplyErrorText, block.size());
     return;
   }
+  if (block.size() < head.length) {
+    carry_ = std::move(block);
+    return;
+  }
+  if (head.length < head.size) {
+    ReceiveError(kFirstReplyErrorText, block.size());
+    return;
+  }
+  std::string body = plain.substr(head.size, head.length - head.size);
+  // Short-form login refusals and identity checks (type 1, first body byte 0), the closing notice (5)
+  // and the point-card result (146) leave the link waiting for another first reply.
+  const bool keepMode = head.size == ServerFrame::kShortHead &&
+                        ((head.type == 1 && !body.empty() && ByteAt(body, 0) == 0) || head.type == 5 ||
+                         head.type == 146);
+  Deliver(head.type, std::move(body));
 
-  carry_ = block.substr(length);
+  carry_ = block.substr(head.length);
   if (keepMode) return;
   if (!carry_.empty()) {
     UnscrambleBlock(carry_);

@@ -83,6 +83,8 @@ class Tqo_Commute {
   bool SecondLinkFollowUp = false;
 
  private:
+  struct MessageHead;
+
   // The socket events installed on both sockets.
   void OnLinkRead(TClientSocket& socket);
   void OnSocketError(TClientSocket& socket, TErrorEvent event, int32_t& errorCode);
