@@ -77,7 +77,8 @@ constexpr HeaderTable MakeHeaders(bool tableB) {
         uint32_t x = Mix((tableB ? 0xB0000000u : 0xA0000000u) + (r * kHeaderColumns + c) * 8u + i);
         h.bytes[i] = static_cast<uint8_t>(x & 0xFFu);
       }
-      h.bytes[0] = tableB ? static_cast<uint8_t>(h.bytes[0] | 0x80u) : static_cast<uint8_t>(h.bytes[0] & 0x7Fu);
+      h.bytes[0] =
+          tableB ? static_cast<uint8_t>(h.bytes[0] | 0x80u) : static_cast<uint8_t>(h.bytes[0] & 0x7Fu);
     }
   }
   return table;

@@ -7,14 +7,14 @@
 
 // Everything one handshake settles; all 0 before the first one.
 struct HandshakeResults {
-  int32_t headerRow = 0;       // 0..9
-  int32_t headerColumn = 0;    // 0..109
-  uint32_t checkDivisor = 0;   // 1..255 once set
-  double keySeedValue = 0;     // KeySeedValue (a 48-bit real: every value fits its 40-bit mantissa)
+  int32_t headerRow = 0;      // 0..9
+  int32_t headerColumn = 0;   // 0..109
+  uint32_t checkDivisor = 0;  // 1..255 once set
+  double keySeedValue = 0;    // KeySeedValue (a 48-bit real: every value fits its 40-bit mantissa)
   double firstDouble = 0;
   double secondDouble = 0;
   float singleValue = 0;
-  double secondReal = 0;       // a 48-bit real, as KeySeedValue
+  double secondReal = 0;  // a 48-bit real, as KeySeedValue
   int64_t int64Value = 0;
 };
 

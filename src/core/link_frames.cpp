@@ -14,7 +14,9 @@ const HeaderString& HeaderStringAt(bool tableB, int32_t row, int32_t column) {
 }
 
 std::string ClientFrame::Block(std::string_view message, int32_t row, int32_t column) {
-  if (message.size() > kMaxMessage) throw ERangeError("Client message too long: " + std::to_string(message.size()));
+  if (message.size() > kMaxMessage) {
+    throw ERangeError("Client message too long: " + std::to_string(message.size()));
+  }
   std::string body(message);
   uint8_t type = body.empty() ? 0 : static_cast<uint8_t>(body[0]);
   if (type != 0) body[0] = static_cast<char>(kOpcodeTable[type - 1]);

@@ -62,7 +62,8 @@ std::string Tqo_MsgSender::SequenceBytes() {
   return DWordToBytes(NextSequence());
 }
 
-uint8_t Tqo_MsgSender::ChooseCheckByte(uint32_t builderConstant, std::initializer_list<uint64_t> choiceFields) {
+uint8_t Tqo_MsgSender::ChooseCheckByte(uint32_t builderConstant,
+                                       std::initializer_list<uint64_t> choiceFields) {
   uint64_t choice = builderConstant;
   for (uint64_t field : choiceFields) choice += field;
   return CheckByteForChoice(choice);

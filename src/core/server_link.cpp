@@ -278,7 +278,8 @@ bool Tqo_Commute::ParseStream() {
     if (carry_.size() < ServerFrame::kLongHead) return true;
     head = {ByteStringToWordAt(carry_, 3), ServerFrame::kLongHead, ByteAt(carry_, 4)};
   } else {
-    const bool hasMarker = carry_.find('\x44') != std::string::npos || carry_.find('\xB3') != std::string::npos;
+    const bool hasMarker =
+        carry_.find('\x44') != std::string::npos || carry_.find('\xB3') != std::string::npos;
     if (!hasMarker && carry_.size() <= kMaxUnparsedStream) return true;  // more bytes may make a header
     const size_t dropped = carry_.size();
     carry_.clear();
@@ -347,9 +348,9 @@ void Tqo_Commute::FirstReplyFrame(const std::string& frameBody) {
   std::string body = plain.substr(head.size, head.length - head.size);
   // Short-form login refusals and identity checks (type 1, first body byte 0), the closing notice (5)
   // and the point-card result (146) leave the link waiting for another first reply.
-  const bool keepMode = head.size == ServerFrame::kShortHead &&
-                        ((head.type == 1 && !body.empty() && ByteAt(body, 0) == 0) || head.type == 5 ||
-                         head.type == 146);
+  const bool keepMode =
+      head.size == ServerFrame::kShortHead &&
+      ((head.type == 1 && !body.empty() && ByteAt(body, 0) == 0) || head.type == 5 || head.type == 146);
   Deliver(head.type, std::move(body));
 
   carry_ = block.substr(head.length);

@@ -54,16 +54,16 @@ TEST_F(HandshakeTest, CalculatorsCombineResultsWithTheOwnId) {
   HandshakeRoutine(HexBytes("11 22 33 44"));
   // Calculator 0: 12345 * 3 + 11554 + 17 = 48606, low byte 222; the others alike.
   const uint8_t expected[12] = {222, 235, 183, 161, 36, 171, 163, 20, 9, 141, 234, 57};
-  uint8_t (*const calculators[12])() = {MessageCheckByte0, MessageCheckByte1, MessageCheckByte2,
-                                        MessageCheckByte3, MessageCheckByte4, MessageCheckByte5,
-                                        MessageCheckByte6, MessageCheckByte7, MessageCheckByte8,
+  uint8_t (*const calculators[12])() = {MessageCheckByte0, MessageCheckByte1,  MessageCheckByte2,
+                                        MessageCheckByte3, MessageCheckByte4,  MessageCheckByte5,
+                                        MessageCheckByte6, MessageCheckByte7,  MessageCheckByte8,
                                         MessageCheckByte9, MessageCheckByte10, MessageCheckByte11};
   for (int i = 0; i < 12; ++i) EXPECT_EQ(calculators[i](), expected[i]) << "calculator " << i;
   EXPECT_THROW(ComputeCheckByte(12, Handshake, 1), ERangeError);
 }
 
 TEST_F(HandshakeTest, ChoiceModuloTheDivisorPicksTheCalculatorOrZero) {
-  EXPECT_EQ(CheckByteForChoice(5), 0);  // no handshake yet: no divisor
+  EXPECT_EQ(CheckByteForChoice(5), 0);        // no handshake yet: no divisor
   HandshakeRoutine(HexBytes("11 22 33 44"));  // divisor 211
   EXPECT_EQ(CheckByteForChoice(0), MessageCheckByte0());
   EXPECT_EQ(CheckByteForChoice(211 * 7 + 11), MessageCheckByte11());

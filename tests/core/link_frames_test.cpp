@@ -20,11 +20,7 @@ TEST(Scramble, ChainsNeighboursAndMasksTheLastTwoBytes) {
   };
   // Masks 5A and C3. 75 F8 04 37: 75^04=71, F8^37=CF, 04^5A=5E, 37^C3=F4.
   const Case cases[] = {
-      {"", ""},
-      {"10", "4A"},
-      {"10 20", "4A E3"},
-      {"75 F8 04 37", "71 CF 5E F4"},
-      {"01 02 03", "02 58 C0"},
+      {"", ""}, {"10", "4A"}, {"10 20", "4A E3"}, {"75 F8 04 37", "71 CF 5E F4"}, {"01 02 03", "02 58 C0"},
   };
   for (const Case& c : cases) {
     std::string block = HexBytes(c.plain);

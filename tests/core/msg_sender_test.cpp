@@ -86,9 +86,10 @@ TEST_F(MsgSenderTest, InRectIncludesEveryBound) {
     bool inside;
   };
   // left 10, top 20, bottom 40, right 30.
-  const Case cases[] = {{10, 20, true}, {30, 40, true}, {20, 30, true}, {9, 30, false},
+  const Case cases[] = {{10, 20, true},  {30, 40, true},  {20, 30, true}, {9, 30, false},
                         {31, 30, false}, {20, 19, false}, {20, 41, false}};
-  for (const Case& c : cases) EXPECT_EQ(Tqo_MsgSender::InRect(10, 20, c.x, c.y, 40, 30), c.inside) << c.x << "," << c.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(Tqo_MsgSender::InRect(10, 20, c.x, c.y, 40, 30), c.inside) << c.x << "," << c.y;
 }
 
 TEST_F(MsgSenderTest, CheckByteChoiceAddsTheFieldsToTheBuildersConstant) {

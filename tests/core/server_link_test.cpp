@@ -128,9 +128,9 @@ TEST_F(LinkTest, CostDependsOnTypeAndOnTheSecondByteOfType21) {
     uint32_t cost;
   };
   const Case cases[] = {
-      {Msg(7, 0), 0},      {Msg(26, 0), 0},  {Msg(36, 0), 0},    {Msg(46, 0), 0},   {Msg(47, 0), 0},
-      {Msg(114, 0), 0},    {Msg(21, 55), 0}, {Msg(21, 54), 180}, {"\x15", 180},     {Msg(200, 0), 180},
-      {Msg(201, 0), 60},   {Msg(255, 0), 60}, {Msg(9, 55), 180},
+      {Msg(7, 0), 0},    {Msg(26, 0), 0},   {Msg(36, 0), 0},    {Msg(46, 0), 0}, {Msg(47, 0), 0},
+      {Msg(114, 0), 0},  {Msg(21, 55), 0},  {Msg(21, 54), 180}, {"\x15", 180},   {Msg(200, 0), 180},
+      {Msg(201, 0), 60}, {Msg(255, 0), 60}, {Msg(9, 55), 180},
   };
   for (const Case& c : cases) {
     link_ = std::make_unique<Tqo_Commute>();
@@ -276,8 +276,8 @@ TEST_F(LinkTest, RefusalsClosingNoticeAndCardResultKeepFirstReplyMode) {
     bool keeps;
   };
   const Case cases[] = {
-      {1, HexBytes("00 07"), true}, {5, "", true},     {146, HexBytes("01"), true},
-      {1, HexBytes("01 07"), false}, {2, HexBytes("00"), false},
+      {1, HexBytes("00 07"), true}, {5, "", true}, {146, HexBytes("01"), true}, {1, HexBytes("01 07"), false},
+      {2, HexBytes("00"), false},
   };
   for (const Case& c : cases) {
     link_ = std::make_unique<Tqo_Commute>();
@@ -291,8 +291,8 @@ TEST_F(LinkTest, RefusalsClosingNoticeAndCardResultKeepFirstReplyMode) {
 
 TEST_F(LinkTest, FramesBehindAFirstReplyWaitForTheNextTick) {
   // A refused login keeps the mode; the next reply is again a first reply.
-  link_->ReceiveBytes(Server::ShortFrame(1, HexBytes("00 01 02")) + Server::ShortFrame(1, HexBytes("01 01 02")) +
-                      Server::ShortFrame(0x40, "abc"));
+  link_->ReceiveBytes(Server::ShortFrame(1, HexBytes("00 01 02")) +
+                      Server::ShortFrame(1, HexBytes("01 01 02")) + Server::ShortFrame(0x40, "abc"));
   EXPECT_EQ(Take(), (std::vector<std::string>{"01:00 01 02"}));
   link_->PollSockets();
   EXPECT_EQ(Take(), (std::vector<std::string>{"01:01 01 02"}));
