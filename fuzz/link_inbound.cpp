@@ -1,0 +1,37 @@
+// Fuzz target of the link's inbound side: the input's first byte chooses how the rest is cut into
+// read notifications; between them the link gets a tick. Checks that the parsers never read past
+// their bytes and that the stream carry and the raw buffer stay bounded.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/handshake.h"
+#include "core/server_link.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const size_t chunk = 1 + data[0] % 64 * 37;
+  std::string_view stream(reinterpret_cast<const char*>(data + 1), size - 1);
+  Tqo_Commute link;
+  for (size_t at = 0; at < stream.size(); at += chunk) {
+    link.ReceiveBytes(stream.substr(at, chunk));
+    link.PollSockets();
+    for (const ReceivedMessage& m : link.Inbound()) Check(m.body.size() <= 65535);
+    link.Inbound().clear();
+    // A carry waits at most for one long message plus one frame body.
+    Check(link.StreamCarry().size() <= 2 * 65535 + 10000);
+  }
+  Check(Handshake.headerRow >= 0 && Handshake.headerRow <= 9);
+  Check(Handshake.headerColumn >= 0 && Handshake.headerColumn <= 109);
+  Handshake = HandshakeResults{};
+  return 0;
+}

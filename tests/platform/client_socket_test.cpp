@@ -1,0 +1,149 @@
+// The client socket against a plain loopback listener: the events of a connection's life, refused
+// connections with and without a handler that clears the error code, and sending while closed.
+#include "platform/client_socket.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A loopback listener on a port of the system's choice.
+class Listener {
+ public:
+  Listener() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(fd_, 2);
+    socklen_t length = sizeof a;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &length);
+    port_ = ntohs(a.sin_port);
+  }
+  ~Listener() {
+    if (peer_ >= 0) ::close(peer_);
+    if (fd_ >= 0) ::close(fd_);
+  }
+  uint16_t Port() const { return port_; }
+  int AcceptPeer() {
+    if (peer_ < 0) peer_ = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK);
+    return peer_;
+  }
+  void ClosePeer() {
+    ::close(peer_);
+    peer_ = -1;
+  }
+  void CloseListener() {
+    ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_ = -1;
+  int peer_ = -1;
+  uint16_t port_ = 0;
+};
+
+// Polls the socket until the condition holds (at most about two seconds of waiting).
+bool PollUntil(TClientSocket& socket, const std::function<bool()>& done) {
+  for (int i = 0; i < 400; ++i) {
+    socket.Poll();
+    if (done()) return true;
+    ::poll(nullptr, 0, 5);
+  }
+  return false;
+}
+
+TEST(ClientSocket, ConnectReadAndPeerClose) {
+  Listener listener;
+  TClientSocket socket;
+  std::vector<std::string> events;
+  std::string received;
+  socket.OnConnect = [&](TClientSocket&) { events.push_back("connect"); };
+  socket.OnRead = [&](TClientSocket& s) { received += s.ReceiveText(); };
+  socket.OnDisconnect = [&](TClientSocket&) { events.push_back("disconnect"); };
+  EXPECT_EQ(socket.SendText("x"), -1);  // not open
+  socket.Address = "127.0.0.1";
+  socket.Port = listener.Port();
+  socket.Open();
+  ASSERT_TRUE(socket.Active());
+  ASSERT_TRUE(PollUntil(socket, [&] { return socket.Connected(); }));
+  EXPECT_EQ(events, std::vector<std::string>{"connect"});
+  EXPECT_EQ(socket.RemoteAddress(), "127.0.0.1");
+
+  int peer = -1;
+  ASSERT_TRUE(PollUntil(socket, [&] { return (peer = listener.AcceptPeer()) >= 0; }));
+  EXPECT_EQ(socket.SendText("hello"), 5);
+  EXPECT_EQ(socket.SendText(""), 0);
+  char buffer[8] = {};
+  ASSERT_TRUE(PollUntil(socket, [&] { return ::recv(peer, buffer, sizeof buffer, 0) == 5; }));
+  EXPECT_EQ(std::string(buffer, 5), "hello");
+
+  ::send(peer, "abc", 3, 0);
+  listener.ClosePeer();
+  ASSERT_TRUE(PollUntil(socket, [&] { return !socket.Active(); }));
+  EXPECT_EQ(received, "abc");
+  EXPECT_EQ(events, (std::vector<std::string>{"connect", "disconnect"}));
+  EXPECT_EQ(socket.RemoteAddress(), "");
+}
+
+TEST(ClientSocket, ClosingAConnectedSocketReportsTheDisconnect) {
+  Listener listener;
+  TClientSocket socket;
+  int disconnects = 0;
+  socket.OnDisconnect = [&](TClientSocket&) { ++disconnects; };
+  socket.Address = "localhost";
+  socket.Port = listener.Port();
+  socket.Open();
+  ASSERT_TRUE(PollUntil(socket, [&] { return socket.Connected(); }));
+  socket.Close();
+  socket.Close();
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_FALSE(socket.Active());
+}
+
+TEST(ClientSocket, RefusedConnectionIsAnErrorEventThatMayBeSilenced) {
+  Listener listener;
+  const uint16_t port = listener.Port();
+  listener.CloseListener();
+
+  TClientSocket socket;
+  std::vector<TErrorEvent> errors;
+  socket.OnError = [&](TClientSocket&, TErrorEvent e, int32_t& code) {
+    errors.push_back(e);
+    code = 0;
+  };
+  socket.Address = "127.0.0.1";
+  socket.Port = port;
+  socket.Open();
+  ASSERT_TRUE(PollUntil(socket, [&] { return !socket.Active(); }));
+  EXPECT_EQ(errors, std::vector<TErrorEvent>{TErrorEvent::eeConnect});
+  EXPECT_FALSE(socket.Connected());
+
+  // Without a handler that clears the code the error is raised.
+  socket.OnError = nullptr;
+  EXPECT_THROW(
+      {
+        socket.Open();
+        PollUntil(socket, [&] { return !socket.Active(); });
+      },
+      ESocketError);
+  EXPECT_FALSE(socket.Active());
+}
+
+TEST(ClientSocket, HostLookupGivesDottedAddresses) {
+  EXPECT_EQ(LookupHostAddress("127.0.0.1"), "127.0.0.1");
+  EXPECT_EQ(LookupHostAddress("localhost"), "127.0.0.1");
+}
+
+}  // namespace

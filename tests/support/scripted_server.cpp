@@ -1,0 +1,273 @@
+// The scripted test server: loopback listener, client frame parser, server frame writer, scenario.
+#include "support/scripted_server.h"
+
+#include <arpa/inet.h>
+#include <errno.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+
+#include "common/link_tables.h"
+#include "common/message_fields.h"
+#include "core/handshake.h"
+#include "core/link_frames.h"
+#include "core/server_link.h"
+#include "platform/clock.h"
+#include "support/hex_bytes.h"
+
+namespace {
+
+// The opcode table read backwards: the type byte a substituted byte stands for.
+std::array<uint8_t, 256> InverseOpcodes() {
+  std::array<uint8_t, 256> inverse{};
+  for (uint32_t t = 1; t <= 255; ++t) inverse[kOpcodeTable[t - 1]] = static_cast<uint8_t>(t);
+  return inverse;
+}
+
+std::string HeaderBytes(const HeaderString& h) {
+  return std::string(reinterpret_cast<const char*>(h.bytes.data()), h.length);
+}
+
+}  // namespace
+
+ScriptedServer::ScriptedServer() {
+  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  int one = 1;
+  ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = 0;
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener_, 4) != 0) {
+    failures_.push_back(std::string("cannot listen: ") + std::strerror(errno));
+    return;
+  }
+  socklen_t length = sizeof address;
+  ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+  port_ = ntohs(address.sin_port);
+}
+
+ScriptedServer::~ScriptedServer() {
+  Close();
+  if (listener_ >= 0) ::close(listener_);
+}
+
+std::vector<int> ScriptedServer::Descriptors() const {
+  std::vector<int> fds{listener_};
+  if (client_ >= 0) fds.push_back(client_);
+  return fds;
+}
+
+ScriptedServer& ScriptedServer::Add(Step step) {
+  steps_.push_back(std::move(step));
+  return *this;
+}
+
+ScriptedServer& ScriptedServer::Expect(std::string message) {
+  return Add({Step::kExpect, std::move(message)});
+}
+
+ScriptedServer& ScriptedServer::Send(uint8_t type, std::string body) {
+  return Add({Step::kSendBytes, body.size() + 4 <= 255 ? ShortFrame(type, body) : LongFrame(type, body)});
+}
+
+ScriptedServer& ScriptedServer::SendLong(uint8_t type, std::string body) {
+  return Add({Step::kSendBytes, LongFrame(type, body)});
+}
+
+ScriptedServer& ScriptedServer::SendFirstReplyLong(uint8_t type, std::string body) {
+  return Add({Step::kSendBytes, FirstReplyLongFrame(type, body)});
+}
+
+ScriptedServer& ScriptedServer::SendRaw(std::string bytes) {
+  return Add({Step::kSendBytes, std::move(bytes)});
+}
+
+ScriptedServer& ScriptedServer::SendHandshake(std::string challenge) {
+  return Add({Step::kHandshake, std::move(challenge)});
+}
+
+ScriptedServer& ScriptedServer::Wait(uint32_t ms) {
+  Step step{Step::kWait, ""};
+  step.ms = ms;
+  return Add(step);
+}
+
+ScriptedServer& ScriptedServer::Hangup() {
+  return Add({Step::kHangup, ""});
+}
+
+std::string ScriptedServer::FrameBlock(std::string block) {
+  ScrambleBlock(block);
+  return Int16ToLeBytes(static_cast<uint16_t>(block.size())) + block;
+}
+
+std::string ScriptedServer::ShortFrame(uint8_t type, std::string_view body) {
+  std::string block{static_cast<char>(kServerShortHeader0), static_cast<char>(kServerShortHeader1),
+                    static_cast<char>(body.size() + 4), static_cast<char>(type)};
+  return FrameBlock(block.append(body));
+}
+
+std::string ScriptedServer::LongFrame(uint8_t type, std::string_view body) {
+  std::string block{static_cast<char>(kServerLongHeader0), static_cast<char>(kServerLongHeader1)};
+  block += Int16ToLeBytes(static_cast<uint16_t>(body.size() + 5));
+  block += static_cast<char>(type);
+  return FrameBlock(block.append(body));
+}
+
+std::string ScriptedServer::FirstReplyLongFrame(uint8_t type, std::string_view body) {
+  std::string block{static_cast<char>(kServerLongHeader0), static_cast<char>(kServerLongHeader1)};
+  block += Int16ToLeBytes(static_cast<uint16_t>(body.size() + 6));
+  block += Int16ToLeBytes(TypeCodeFor(type));
+  return FrameBlock(block.append(body));
+}
+
+uint16_t ScriptedServer::TypeCodeFor(uint8_t type) {
+  for (uint32_t code = 0; code <= 0xFFFF; ++code) {
+    if (DecodeTypeCode(static_cast<uint16_t>(code)) == type) return static_cast<uint16_t>(code);
+  }
+  return 0;
+}
+
+void ScriptedServer::Accept() {
+  int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+  if (fd < 0) return;
+  Close();
+  client_ = fd;
+  inbound_.clear();
+  outbound_.clear();
+}
+
+void ScriptedServer::Close() {
+  if (client_ >= 0) ::close(client_);
+  client_ = -1;
+}
+
+void ScriptedServer::ReadClient() {
+  if (client_ < 0) return;
+  char buffer[4096];
+  for (;;) {
+    ssize_t n = ::recv(client_, buffer, sizeof buffer, 0);
+    if (n > 0) {
+      inbound_.append(buffer, static_cast<size_t>(n));
+      rawReceived_.append(buffer, static_cast<size_t>(n));
+      continue;
+    }
+    if (n == 0) Close();
+    break;
+  }
+  ParseClientFrames();
+}
+
+void ScriptedServer::ParseClientFrames() {
+  while (inbound_.size() >= kTransportLengthSize) {
+    size_t n = ByteStringToWord(inbound_);
+    if (inbound_.size() < kTransportLengthSize + n) return;
+    std::string block = inbound_.substr(kTransportLengthSize, n);
+    inbound_.erase(0, kTransportLengthSize + n);
+    UnscrambleBlock(block);
+    ParseClientBlock(std::move(block));
+  }
+}
+
+void ScriptedServer::ParseClientBlock(std::string block) {
+  static const std::array<uint8_t, 256> inverse = InverseOpcodes();
+  const std::string headerA = HeaderBytes(HeaderStringAt(false, row_, column_));
+  const std::string headerB = HeaderBytes(HeaderStringAt(true, row_, column_));
+  std::string message;
+  if (!block.empty() && static_cast<uint8_t>(block[0]) < 0x80) {
+    if (block.compare(0, headerA.size(), headerA) != 0 || block.size() < headerA.size() + 2) {
+      failures_.push_back("client frame without the expected short header: " + ToHex(block));
+      return;
+    }
+    message = block.substr(headerA.size() + 1);
+    if (static_cast<uint8_t>(block[headerA.size()]) != block.size() || message.size() > 250) {
+      failures_.push_back("client frame with a wrong one-byte length: " + ToHex(block));
+      return;
+    }
+  } else {
+    if (block.compare(0, headerB.size(), headerB) != 0 || block.size() < headerB.size() + 3) {
+      failures_.push_back("client frame without the expected long header: " + ToHex(block));
+      return;
+    }
+    message = block.substr(headerB.size() + 2);
+    size_t length = ByteStringToWordAt(block, static_cast<int32_t>(headerB.size() + 1));
+    if (length != message.size() + headerA.size() + 2 || message.size() <= 250) {
+      failures_.push_back("client frame with a wrong two-byte length: " + ToHex(block));
+      return;
+    }
+  }
+  uint8_t type = static_cast<uint8_t>(message[0]);
+  if (type != 0) message[0] = static_cast<char>(inverse[type]);
+  received_.push_back(message);
+  unconsumed_.push_back(std::move(message));
+}
+
+void ScriptedServer::Flush() {
+  if (client_ < 0 || outbound_.empty()) return;
+  ssize_t n = ::send(client_, outbound_.data(), outbound_.size(), MSG_NOSIGNAL);
+  if (n > 0) outbound_.erase(0, static_cast<size_t>(n));
+}
+
+bool ScriptedServer::RunStep(Step& step) {
+  switch (step.kind) {
+    case Step::kExpect: {
+      if (unconsumed_.empty()) return false;
+      std::string got = std::move(unconsumed_.front());
+      unconsumed_.pop_front();
+      if (got != step.bytes) {
+        failures_.push_back("expected client message " + ToHex(step.bytes) + ", got " + ToHex(got));
+      }
+      return true;
+    }
+    case Step::kSendBytes:
+      if (client_ < 0) return false;
+      outbound_ += step.bytes;
+      return true;
+    case Step::kHandshake: {
+      if (client_ < 0) return false;
+      outbound_ += ShortFrame(153, std::string(1, '\x04') + step.bytes);
+      HandshakeResults results = DeriveHandshakeResults(step.bytes);
+      row_ = results.headerRow;
+      column_ = results.headerColumn;
+      return true;
+    }
+    case Step::kWait:
+      if (!step.started) {
+        step.started = true;
+        step.waitStart = Clock().MonotonicMs();
+      }
+      return Clock().MonotonicMs() - step.waitStart >= step.ms;
+    case Step::kHangup:
+      Flush();
+      Close();
+      return true;
+  }
+  return true;
+}
+
+void ScriptedServer::Poll() {
+  if (listener_ < 0) return;
+  Accept();
+  ReadClient();
+  while (!steps_.empty() && RunStep(steps_.front())) steps_.pop_front();
+  Flush();
+}
+
+bool RunExchange(Tqo_Commute& link, ScriptedServer& server, const std::function<bool()>& done, int rounds) {
+  for (int i = 0; i < rounds; ++i) {
+    link.PollSockets();
+    server.Poll();
+    if (done()) return true;
+    std::vector<pollfd> fds;
+    for (int fd : server.Descriptors()) fds.push_back({fd, POLLIN, 0});
+    if (link.ActiveSocket().Descriptor() >= 0) fds.push_back({link.ActiveSocket().Descriptor(), POLLIN, 0});
+    ::poll(fds.data(), fds.size(), 5);
+  }
+  return done();
+}

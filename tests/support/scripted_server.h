@@ -1,0 +1,104 @@
+// A game server for tests: listens on loopback, speaks the link's wire protocol (client frames with
+// the header tables and opcode table, server frames in the short, long and first-reply forms, the
+// scramble chain, the handshake) and follows a scenario of steps: expect a client message, send a
+// server message, wait. Everything runs on the caller's thread through Poll.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Tqo_Commute;
+
+class ScriptedServer {
+ public:
+  // Listens on 127.0.0.1 on a port the system chooses.
+  ScriptedServer();
+  ~ScriptedServer();
+  ScriptedServer(const ScriptedServer&) = delete;
+  ScriptedServer& operator=(const ScriptedServer&) = delete;
+
+  uint16_t Port() const { return port_; }
+
+  // --- Scenario steps, run in order by Poll ---
+
+  // Waits for the next client message and compares it byte for byte (a mismatch is a failure).
+  ScriptedServer& Expect(std::string message);
+  // A server message in the short form (whole length up to 255) or else the long form.
+  ScriptedServer& Send(uint8_t type, std::string body);
+  // A server message in the long form whatever its length.
+  ScriptedServer& SendLong(uint8_t type, std::string body);
+  // A long-form first reply whose type code the client decodes to `type`.
+  ScriptedServer& SendFirstReplyLong(uint8_t type, std::string body);
+  // Bytes as they stand (frames made by hand, several frames at once, half a frame).
+  ScriptedServer& SendRaw(std::string bytes);
+  // Message 153 with the body 4 and the 4 challenge bytes; client frames after it must carry the
+  // header strings that the challenge settles.
+  ScriptedServer& SendHandshake(std::string challenge);
+  // Waits until the clock (platform Clock(), a FakeClock in tests) has moved on by `ms`.
+  ScriptedServer& Wait(uint32_t ms);
+  // Closes the connection to the client.
+  ScriptedServer& Hangup();
+
+  // Accepts, reads and writes what the sockets allow and runs the scenario as far as it can go.
+  void Poll();
+  // Every step has run.
+  bool Done() const { return steps_.empty(); }
+  // Client messages received, with their type byte restored, oldest first.
+  const std::vector<std::string>& Received() const { return received_; }
+  // Protocol faults seen in client frames and scenario mismatches; empty when all went as scripted.
+  const std::vector<std::string>& Failures() const { return failures_; }
+  // Every byte received from the client, frames as they came.
+  const std::string& RawReceived() const { return rawReceived_; }
+  // Descriptors to wait on (the listener and the connection).
+  std::vector<int> Descriptors() const;
+
+  // --- Server frames, for tests that feed a link without sockets ---
+  static std::string ShortFrame(uint8_t type, std::string_view body);
+  static std::string LongFrame(uint8_t type, std::string_view body);
+  static std::string FirstReplyLongFrame(uint8_t type, std::string_view body);
+  // A frame around any plain block: scrambled and given its transport length.
+  static std::string FrameBlock(std::string block);
+  // The type code whose draw gives `type`.
+  static uint16_t TypeCodeFor(uint8_t type);
+
+ private:
+  struct Step {
+    enum Kind { kExpect, kSendBytes, kHandshake, kWait, kHangup } kind;
+    std::string bytes;
+    uint32_t ms = 0;
+    uint64_t waitStart = 0;
+    bool started = false;
+  };
+
+  ScriptedServer& Add(Step step);
+  void Accept();
+  void ReadClient();
+  void ParseClientFrames();
+  void ParseClientBlock(std::string block);
+  void Flush();
+  bool RunStep(Step& step);
+  void Close();
+
+  int listener_ = -1;
+  int client_ = -1;
+  uint16_t port_ = 0;
+  int32_t row_ = 0;
+  int32_t column_ = 0;
+  std::string inbound_;
+  std::string outbound_;
+  std::string rawReceived_;
+  std::deque<std::string> unconsumed_;
+  std::vector<std::string> received_;
+  std::vector<std::string> failures_;
+  std::deque<Step> steps_;
+};
+
+// Runs the exchange between a link and the server: waits briefly for socket activity, lets the link
+// deliver its socket events and the server do its work, until `done` holds or `rounds` have passed.
+// True when `done` held.
+bool RunExchange(Tqo_Commute& link, ScriptedServer& server, const std::function<bool()>& done,
+                 int rounds = 400);
