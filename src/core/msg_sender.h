@@ -45,7 +45,10 @@ class Tqo_MsgSender {
   // Queues a finished message on the link.
   static void Queue(const std::string& message);
 
-  // --- Builders of the catalogue (each area in its own messages_<area>.cpp) ---
+  // --- Builders of the catalogue (each area in its own messages_<area>.cpp; declarations go right
+  //     under the area's heading) ---
+
+
 
   // Login, account and chat messages (messages_login.cpp)
 
