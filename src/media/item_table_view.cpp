@@ -1,59 +1,63 @@
-// The read-only view of the item table: record fields at their offsets, and the table file's test.
+// Reading item definition fields through the item table view.
 #include "media/item_table_view.h"
 
-#include <bit>
-#include <cstring>
+#include <algorithm>
+#include <utility>  // std::in_range, used by common/errors.h
 
 #include "common/errors.h"
-#include "common/short_string.h"
 #include "media/resource_root.h"
 #include "platform/files.h"
 
-static_assert(std::endian::native == std::endian::little, "record fields are read as little-endian");
-
-TItemTableView ItemTable;
+TItemTableView ItemTableView;
 
 namespace {
 
-std::string ShortStringAt(const uint8_t* field) {
-  ShortString<6> text;
-  std::memcpy(&text, field, sizeof text);
-  return text.str();
+// The record's bytes, or null when the view does not hold it.
+const uint8_t* RecordBytes(int32_t record) {
+  if (ItemTableView.records == nullptr || record < 0 || record >= ItemTableView.recordCount) return nullptr;
+  return ItemTableView.records + static_cast<size_t>(record) * kItemDefinitionBytes;
+}
+
+uint16_t Word(int32_t record, int32_t offset) {
+  const uint8_t* r = RecordBytes(record);
+  return r ? static_cast<uint16_t>(r[offset] | (r[offset + 1] << 8)) : 0;
+}
+
+// A length byte, then up to `capacity` characters; a longer length (damaged data) reads as the capacity.
+std::string Short(int32_t record, int32_t offset, int32_t capacity) {
+  const uint8_t* r = RecordBytes(record);
+  if (r == nullptr) return {};
+  int32_t n = std::min<int32_t>(r[offset], capacity);
+  return std::string(reinterpret_cast<const char*>(r + offset + 1), static_cast<size_t>(n));
 }
 
 }  // namespace
 
-uint16_t TItemTableView::RecordOfItem(uint16_t itemNumber) const {
-  return idMap ? idMap[itemNumber] : 0;
+int32_t ItemRecordOfNumber(uint16_t item) {
+  if (ItemTableView.idMap == nullptr) return 0;
+  int32_t record = ItemTableView.idMap[item];
+  CheckRange(record, 0, kLastItemRecord);
+  return record;
 }
 
-int32_t TItemTableView::DefinitionCount() const {
-  return std::min<int32_t>(definitionCount, kMaxItemDefinition);
+uint16_t ItemIdOfRecord(int32_t record) {
+  return Word(record, 130);
 }
 
-const uint8_t* TItemTableView::Record(int32_t record) const {
-  CheckRange(record, 0, kMaxItemDefinition);
-  return records ? records + static_cast<size_t>(record) * kItemDefinitionSize : nullptr;
+uint16_t ItemPictureNumber(int32_t record) {
+  return Word(record, 184);
 }
 
-uint16_t TItemTableView::ItemId(int32_t record) const {
-  const uint8_t* r = Record(record);
-  if (!r) return 0;
-  uint16_t id;
-  std::memcpy(&id, r + ItemDefinitionOffset::ItemId, sizeof id);
-  return id;
+std::string ItemFemaleAppearanceCode(int32_t record) {
+  return Short(record, 186, 6);
 }
 
-std::string TItemTableView::FemaleAppearanceCode(int32_t record) const {
-  const uint8_t* r = Record(record);
-  return r ? ShortStringAt(r + ItemDefinitionOffset::FemaleAppearance) : std::string();
+std::string ItemImageName(int32_t record) {
+  return Short(record, 450, 9);
 }
 
-std::string TItemTableView::MaleAppearanceCode(int32_t record) const {
-  const uint8_t* r = Record(record);
-  return r ? ShortStringAt(r + ItemDefinitionOffset::MaleAppearance) : std::string();
+std::string ItemMaleAppearanceCode(int32_t record) {
+  return Short(record, 460, 6);
 }
 
-bool ItemTableFileExists() {
-  return FileExists(ResourceRoot + kItemTableFileName);
-}
+bool ItemTableFileExists() { return FileExists(ResourceRoot + kItemTableFileName); }

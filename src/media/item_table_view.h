@@ -1,53 +1,43 @@
-// The item table as the media layer reads it: the item id map, a few fields of the definition records
-// and the number of definitions loaded. The items layer owns and loads the table and points the view
-// at it; media only reads through the view.
+// The item table as the pictures and figures read it: a read-only view that the item table fills once it
+// has loaded its definitions (the table itself lives with the items, above this layer).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+// One item definition record is 566 bytes; records are numbered 0 to 30,000, record 0 standing for item
+// numbers without a definition.
+constexpr int32_t kItemDefinitionBytes = 566;
+constexpr int32_t kLastItemRecord = 30000;
+constexpr size_t kItemIdMapEntries = 65536;
+
 // The item table file, below ResourceRoot.
 inline constexpr char kItemTableFileName[] = "dat\\item3.dat";
 
-constexpr int32_t kItemDefinitionSize = 566;   // bytes of one ItemDefinition record
-constexpr int32_t kMaxItemDefinition = 30000;  // records are numbered 0 to 30,000
-constexpr int32_t kItemIdMapEntries = 65536;   // one entry per 16-bit item number
-
-// Where the fields read here lie in an ItemDefinition record; the items layer asserts its record
-// against these offsets.
-namespace ItemDefinitionOffset {
-constexpr size_t ItemId = 130;            // uint16
-constexpr size_t FemaleAppearance = 186;  // short string of up to 6 characters
-constexpr size_t MaleAppearance = 460;    // short string of up to 6 characters
-}  // namespace ItemDefinitionOffset
-
-// A read-only view of the loaded item table; it never owns what it points at. Empty (no map, no
-// records, count 0) until the items layer fills it.
 struct TItemTableView {
-  // 65,536 entries: item number → definition record number, 0 for item numbers without a definition.
+  // Item number -> definition record number, kItemIdMapEntries entries; null while no table is loaded.
   const uint16_t* idMap = nullptr;
-  // Records 0 to 30,000, kItemDefinitionSize bytes each, record 0 first.
+  // `recordCount` consecutive definition records of kItemDefinitionBytes bytes, record 0 first.
   const uint8_t* records = nullptr;
-  // Records 1 to definitionCount are loaded.
+  int32_t recordCount = 0;
+  // The number of item definitions loaded (at most 30,000), as the item loader counted them.
   uint16_t definitionCount = 0;
-
-  // The record number of an item number; 0 without a map.
-  uint16_t RecordOfItem(uint16_t itemNumber) const;
-  // The loaded count, never above 30,000.
-  int32_t DefinitionCount() const;
-  // Fields of record `record` (0 to 30,000, else ERangeError); 0 or empty without records. A length
-  // byte above 6 (a damaged record) is read as 6.
-  uint16_t ItemId(int32_t record) const;
-  std::string FemaleAppearanceCode(int32_t record) const;
-  std::string MaleAppearanceCode(int32_t record) const;
-
- private:
-  const uint8_t* Record(int32_t record) const;
 };
 
-// The one view; the items layer sets its pointers and count once the item table is loaded.
-extern TItemTableView ItemTable;
+// Filled by the item table after loading; empty until then.
+extern TItemTableView ItemTableView;
+
+// The definition record of an item number: 0 while no map is filled; a record above 30,000 raises
+// ERangeError.
+int32_t ItemRecordOfNumber(uint16_t item);
+
+// Fields of a definition record. A record the view does not hold reads as 0 or an empty text.
+uint16_t ItemIdOfRecord(int32_t record);             // offset 130
+uint16_t ItemPictureNumber(int32_t record);          // offset 184: names "bm%05u" and "jg%05u"
+std::string ItemFemaleAppearanceCode(int32_t record);  // offset 186, up to 6 characters
+std::string ItemImageName(int32_t record);             // offset 450, up to 9 characters: the map image
+std::string ItemMaleAppearanceCode(int32_t record);    // offset 460, up to 6 characters
 
 // Whether ResourceRoot + "dat\item3.dat" exists.
 bool ItemTableFileExists();

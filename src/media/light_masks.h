@@ -1,0 +1,23 @@
+// The eight light masks of the world stage: four pairs of 16-bit pictures picked by an actor's light level.
+#pragma once
+
+#include <cstdint>
+
+#include "media/mem_pictures.h"
+
+struct TLightMasks {
+  // Pair k (k = 1..4) holds entries 2k - 2 and 2k - 1 of pic\mask.mrg.
+  Tqo_PlainPic pictures[8];
+
+  // The mask of light level 1..4, the pair's second member when `second`; other levels raise ERangeError.
+  const Tqo_PlainPic& Mask(int32_t level, bool second) const;
+};
+
+// Null before LoadLightMasks and after FreeLightMasks.
+extern TLightMasks* LightMasks;
+
+// Module start-up, once ResourceRoot is known and before any window exists: reads entries 0..7 of
+// pic\mask.mrg into the masks (an entry that is missing or broken leaves its mask empty).
+void LoadLightMasks();
+// Module shut-down.
+void FreeLightMasks();

@@ -1,0 +1,208 @@
+// The renderer's construction and its static data: palette files, appearance codes of the items,
+// the part archives, and the single instance made at the display's first start-up.
+#include "media/role_appearance.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/errors.h"
+#include "common/format.h"
+#include "common/text_utils.h"
+#include "media/item_table_view.h"
+#include "media/mrg_file.h"
+#include "media/part_frame_buffer.h"
+#include "media/resource_root.h"
+#include "media/role_models.h"
+#include "media/tint_planes.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/streams.h"
+
+Tmainrole* mainrole = nullptr;
+
+namespace {
+
+std::unique_ptr<Tmainrole> mainroleOwner;
+
+constexpr int32_t kWorkBufferSide = 700;
+
+// The palette files in reading order; the required ones are read without an existence test.
+struct PaletteFile {
+  std::string name;
+  bool required;
+};
+
+std::vector<PaletteFile> PaletteFiles() {
+  std::vector<PaletteFile> files{{"role\\girl.pal", true}};
+  for (const char* name : {"role\\girl2.pal", "role\\girl3.pal", "role\\girl04.pal", "role\\girl05.pal",
+                           "role\\girl06.pal", "role\\girl07.pal", "role\\girl08.pal"}) {
+    files.push_back({name, false});
+  }
+  files.push_back({"role\\boy01.pal", true});
+  files.push_back({"role\\boy02.pal", true});
+  for (int i = 3; i <= 15; ++i) files.push_back({Format("role\\boy%.2d.pal", i), false});
+  for (int i = 9; i <= 14; ++i) files.push_back({Format("role\\girl%.2d.pal", i), false});
+  return files;
+}
+
+// The non-player figure archives in field order.
+std::vector<std::string> NpcArchiveNames() {
+  std::vector<std::string> names{"role\\NPC.mrg",   "role\\NPC02.mrg", "role\\NPC03.mrg", "role\\NPC04.mrg",
+                                 "role\\NPC05.mrg", "role\\NPC06.mrg", "role\\npc07.mrg", "role\\NPC08.mrg",
+                                 "role\\npc09.mrg", "role\\npc10.mrg", "role\\npc11.mrg", "role\\npc12.mrg",
+                                 "role\\npc13.mrg", "pic\\npc14.mrg"};
+  for (int i = 15; i <= 22; ++i) names.push_back(Format("role\\npc%d.mrg", i));
+  names.push_back("role\\npc101.mrg");
+  names.push_back("role\\npc102.mrg");
+  for (int i = 23; i <= 33; ++i) names.push_back(Format("role\\npc%d.mrg", i));
+  return names;
+}
+
+std::string UpperCode(std::string_view code) {
+  return UpperCaseLatinLetters(code.substr(0, 6));
+}
+
+// The base look of a garment or weapon family, decided by the code's first two characters; the code
+// itself for any other family.
+std::string BaseLookOf(const std::string& code) {
+  const std::string family = code.substr(0, 2);
+  if (family == "MA" || family == "MB" || family == "MC") return "MA0100";
+  if (family == "PA" || family == "PB" || family == "PC" || family == "PD") return "PA0100";
+  if (family.size() == 2 && family[0] == 'W' && family[1] >= 'A' && family[1] <= 'F') return family + "0100";
+  return code;
+}
+
+// The decimal number in characters 5 and 6, read up to the first non-digit; 0 without digits.
+int32_t ColourVariantOf(const std::string& code) {
+  int32_t value = 0;
+  for (size_t i = 4; i < std::min<size_t>(code.size(), 6); ++i) {
+    if (code[i] < '0' || code[i] > '9') break;
+    value = value * 10 + (code[i] - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+Tmainrole::Tmainrole()
+    : BodyCache(kBodySlots),
+      EquipCache(kEquipSlots),
+      FigureCache(kFigureSlots),
+      PaletteRecords(kRolePaletteRecords),
+      AppearanceCodes(kAppearanceCodeEntries) {
+  FillTintPlanes();
+  WorkBuffer = std::make_unique<Tbrymem8bit>();
+  WorkBuffer->SetSize(kWorkBufferSide, kWorkBufferSide);
+  LoadPaletteFiles();
+  LoadItemAppearanceCodes();
+  OpenArchives();
+}
+
+Tmainrole::~Tmainrole() = default;
+
+void Tmainrole::LoadPaletteFiles() {
+  // The files are read back to back into the records as they lie on disk; a trailing partial record
+  // is not counted and the next file's first record overwrites it. Records beyond the table's 561
+  // are not read.
+  constexpr size_t kTableBytes = size_t{kRolePaletteRecords} * kRolePaletteFileRecordSize;
+  std::vector<uint8_t> bytes(kTableBytes);
+  int32_t n = 0;
+  for (const PaletteFile& file : PaletteFiles()) {
+    const std::string name = ResourceRoot + file.name;
+    if (!file.required && !FileExists(name)) continue;
+    TFileStream stream(name, FileMode::OpenRead);
+    const size_t at = static_cast<size_t>(n) * kRolePaletteFileRecordSize;
+    const size_t take =
+        static_cast<size_t>(std::min<int64_t>(stream.Size(), static_cast<int64_t>(kTableBytes - at)));
+    stream.ReadBuffer(bytes.data() + at, take);
+    n += static_cast<int32_t>(take / kRolePaletteFileRecordSize);
+  }
+  PaletteRecordCount = n;
+
+  for (int32_t r = 0; r < kRolePaletteRecords; ++r) {
+    const uint8_t* from = bytes.data() + static_cast<size_t>(r) * kRolePaletteFileRecordSize;
+    RolePaletteRecord& record = PaletteRecords[static_cast<size_t>(r)];
+    std::memcpy(&record.code, from, sizeof record.code);
+    record.code.assign(UpperCode(record.code.str()));
+    std::memcpy(record.palettes, from + sizeof record.code, sizeof record.palettes);
+  }
+}
+
+void Tmainrole::LoadItemAppearanceCodes() {
+  if (!ItemTableFileExists()) {
+    ShowMessageBox(ResourceRoot + kItemTableFileName + " not found!");
+    return;
+  }
+  const int32_t count = std::min<int32_t>(ItemTableView.definitionCount, kLastItemRecord);
+  for (int32_t i = 1; i <= count; ++i) {
+    const uint16_t id = ItemIdOfRecord(i);
+    if (id == 0) continue;
+    AppearanceCodePair& pair = AppearanceCodes[id];
+    pair.female.assign(UpperCode(ItemFemaleAppearanceCode(i)));
+    pair.male.assign(UpperCode(ItemMaleAppearanceCode(i)));
+  }
+  AppearanceCodes[kDefaultGarmentEntry].female.assign(UpperCode("ma0101"));
+  AppearanceCodes[kDefaultGarmentEntry].male.assign(UpperCode("ma0101"));
+}
+
+void Tmainrole::OpenArchives() {
+  auto open = [](const std::string& name) { return std::make_unique<Tqo_MrgFile>(name); };
+  GirlArchives[0] = open("role\\girl.mrg");
+  for (int i = 2; i <= 8; ++i)
+    GirlArchives[static_cast<size_t>(i - 1)] = open(Format("role\\girl%.2d.mrg", i));
+  for (int i = 1; i <= 15; ++i)
+    BoyArchives[static_cast<size_t>(i - 1)] = open(Format("role\\boy%.2d.mrg", i));
+  for (int i = 9; i <= 14; ++i)
+    GirlArchives[static_cast<size_t>(i - 1)] = open(Format("role\\girl%.2d.mrg", i));
+  const std::vector<std::string> npc = NpcArchiveNames();
+  for (size_t i = 0; i < NpcArchives.size(); ++i) NpcArchives[i] = open(npc[i]);
+  HorseArchive = open("role\\Horse.mrg");
+}
+
+AppearanceCode Tmainrole::GetAppearanceCode(uint16_t itemId, int32_t model) const {
+  AppearanceCode result;
+  const RoleModel* m = FindRoleModel(model);
+  if (!m) return result;
+  const AppearanceCodePair& pair = AppearanceCodes[itemId];
+  std::string code = m->female ? pair.female.str() : pair.male.str();
+  if (m->baseLook) code = BaseLookOf(code);
+  // An item without a code for this sex shows its other code, as it stands.
+  if (code.empty()) code = m->female ? pair.male.str() : pair.female.str();
+  result.partCode = code.substr(0, 4);
+  result.colourVariant = ColourVariantOf(code);
+  return result;
+}
+
+void Tmainrole::FindPaletteRecord(int32_t slot, std::string_view paletteCode) {
+  CheckRange(slot, 0, kEquipSlots - 1);
+  EquipPartSlot& s = EquipCache[static_cast<size_t>(slot)];
+  s.paletteRecord = 0;
+  for (int32_t r = 0; r < PaletteRecordCount; ++r) {
+    if (PaletteRecords[static_cast<size_t>(r)].code.str() == paletteCode) {
+      s.paletteRecord = r;
+      return;
+    }
+  }
+}
+
+const uint16_t* Tmainrole::PaletteOf(int32_t record, int32_t variant) const {
+  if (record < 0 || record >= kRolePaletteRecords || variant < 0 || variant >= kColourVariants)
+    return nullptr;
+  return PaletteRecords[static_cast<size_t>(record)].palettes[variant];
+}
+
+void Tmainrole::SetCacheBudgets(int32_t memoryClass) {
+  RoleCacheBudgets budgets;
+  if (!RoleCacheBudgetsOf(memoryClass, budgets)) return;
+  BodyBudget = budgets.body;
+  EquipBudget = budgets.equip;
+  FigureBudget = budgets.figure;
+}
+
+void CreateMainRole(int32_t memoryClass) {
+  if (mainroleOwner) return;
+  auto made = std::make_unique<Tmainrole>();
+  made->SetCacheBudgets(memoryClass);
+  mainroleOwner = std::move(made);
+  mainrole = mainroleOwner.get();
+}
