@@ -156,30 +156,23 @@ struct FigureDraw {
                   bool lHalf) const {
     DrawFigureLayerSmall(role, lx, ly, owner, lid, lAction, lDirection, lFrame, target, tint, lHalf);
   }
+  void SizedLayer(bool small, int32_t lx, int32_t ly, int32_t lid, int32_t lAction, int32_t lDirection,
+                  int32_t lFrame, bool lHalf) const {
+    (small ? DrawFigureLayerSmall : DrawFigureLayer)(role, lx, ly, owner, lid, lAction, lDirection, lFrame,
+                                                     target, tint, lHalf);
+  }
 };
 
-// Draws what lies under the body at full size (marker, shadow figure, companion or base parts) and
-// gives the body's y.
-int32_t DrawUnderlayer(const FigureDraw& f, bool half, int32_t markerKind, uint8_t shadowLift) {
-  if (markerKind >= 1 && markerKind <= 3) {
-    f.Layer(f.x, CheckedAdd(f.y, 69 + markerKind), 66001 + markerKind, 4, 0, 0, false);
-    return f.y;
-  }
-  if (IsShadowGroupFigure(f.id)) {
-    if (ShadowGroupWithoutShadow(f.id)) return f.y;
-    const ShadowPlace p = FullShadowPlace(f.id, f.action, f.direction);
-    f.Layer(CheckedAdd(f.x, p.right - 4), CheckedAdd(f.FromAnchor(p.fromAnchor), int32_t{shadowLift}),
-            kShadowFigure, 4, 0, 0, true);
-    return f.FromAnchor(f.id == 10123 ? -38 : -52);
-  }
-  if (f.id == 20484) {
-    static constexpr MarkerPlace kMarkers[8] = {{65006, -4, -68},  {65007, -14, -44}, {65008, -19, -51},
-                                                {65009, -14, -54}, {65006, -4, -63},  {65007, -2, -38},
-                                                {65008, -8, -51},  {65009, -8, -60}};
-    const MarkerPlace& m = kMarkers[f.direction];
-    f.Layer(CheckedAdd(f.x, m.dx), f.FromAnchor(m.dy), m.figureId, 4, 0, 0, true);
-    return f.FromAnchor(-52);
-  }
+// The direction markers of figure 20484 (the full size counts from the anchor A, the three-quarter size
+// from y).
+constexpr MarkerPlace kFullMarkers[8] = {{65006, -4, -68},  {65007, -14, -44}, {65008, -19, -51},
+                                         {65009, -14, -54}, {65006, -4, -63},  {65007, -2, -38},
+                                         {65008, -8, -51},  {65009, -8, -60}};
+constexpr MarkerPlace kSmallMarkers[8] = {{65006, -4, 3}, {65007, -14, 2}, {65008, -19, 1}, {65009, -14, 1},
+                                          {65006, -4, 0}, {65007, -2, 4},  {65008, -8, 4},  {65009, -8, 0}};
+
+// The companion, still-picture and base parts under the other figures at full size; gives the body's y.
+int32_t DrawOtherUnderlayer(const FigureDraw& f, bool half) {
   int32_t bodyY = f.y;
   if (HasCompanionParts(f.id)) {
     f.Layer(f.x, f.y, f.id, CompanionAction(f.action), f.direction, f.frame, true);
@@ -203,26 +196,7 @@ int32_t DrawUnderlayer(const FigureDraw& f, bool half, int32_t markerKind, uint8
 }
 
 // The same at three-quarter size.
-int32_t DrawUnderlayerSmall(const FigureDraw& f, int32_t markerKind, uint8_t shadowLift) {
-  if (markerKind >= 1 && markerKind <= 3) {
-    f.Layer(f.x, CheckedAdd(f.y, 19 + markerKind), 66001 + markerKind, 4, 0, 0, false);
-    return f.y;
-  }
-  if (IsShadowGroupFigure(f.id)) {
-    if (ShadowGroupWithoutShadow(f.id)) return f.y;
-    const ShadowPlace p = SmallShadowPlace(f.id, f.action, f.direction);
-    f.LayerSmall(CheckedAdd(f.x, p.right - 4), CheckedAdd(f.FromAnchor(p.fromAnchor), int32_t{shadowLift}),
-                 kShadowFigure, 4, 0, 0, true);
-    return f.FromAnchor(f.id == 10123 ? -9 : -12);
-  }
-  if (f.id == 20484) {
-    static constexpr MarkerPlace kMarkers[8] = {{65006, -4, 3},  {65007, -14, 2}, {65008, -19, 1},
-                                                {65009, -14, 1}, {65006, -4, 0},  {65007, -2, 4},
-                                                {65008, -8, 4},  {65009, -8, 0}};
-    const MarkerPlace& m = kMarkers[f.direction];
-    f.LayerSmall(CheckedAdd(f.x, m.dx), CheckedAdd(f.y, m.dy), m.figureId, 4, 0, 0, true);
-    return f.FromAnchor(-12);
-  }
+int32_t DrawOtherUnderlayerSmall(const FigureDraw& f) {
   int32_t bodyY = f.y;
   if (f.id == 42104 || f.id == 42106) {
     f.LayerSmall(f.x, f.FromAnchor(-11), f.id, CompanionAction(f.action), f.direction, f.frame, true);
@@ -238,6 +212,32 @@ int32_t DrawUnderlayerSmall(const FigureDraw& f, int32_t markerKind, uint8_t sha
   }
   if (HasBaseFigure(f.id)) f.LayerSmall(f.x, bodyY, 41378, f.action, f.direction, f.frame, false);
   return bodyY;
+}
+
+// Draws what lies under the body (marker, shadow figure, direction markers, companion or base parts)
+// at full or three-quarter size and gives the body's y.
+int32_t DrawUnderlayer(const FigureDraw& f, bool small, bool half, int32_t markerKind, uint8_t shadowLift) {
+  if (markerKind >= 1 && markerKind <= 3) {
+    // The markers are drawn at full size in both forms.
+    f.Layer(f.x, CheckedAdd(f.y, (small ? 19 : 69) + markerKind), 66001 + markerKind, 4, 0, 0, false);
+    return f.y;
+  }
+  if (IsShadowGroupFigure(f.id)) {
+    if (ShadowGroupWithoutShadow(f.id)) return f.y;
+    const ShadowPlace p =
+        small ? SmallShadowPlace(f.id, f.action, f.direction) : FullShadowPlace(f.id, f.action, f.direction);
+    f.SizedLayer(small, CheckedAdd(f.x, p.right - 4),
+                 CheckedAdd(f.FromAnchor(p.fromAnchor), int32_t{shadowLift}), kShadowFigure, 4, 0, 0, true);
+    if (small) return f.FromAnchor(f.id == 10123 ? -9 : -12);
+    return f.FromAnchor(f.id == 10123 ? -38 : -52);
+  }
+  if (f.id == 20484) {
+    const MarkerPlace& m = (small ? kSmallMarkers : kFullMarkers)[f.direction];
+    f.SizedLayer(small, CheckedAdd(f.x, m.dx), CheckedAdd(small ? f.y : f.anchor, m.dy), m.figureId, 4, 0, 0,
+                 true);
+    return f.FromAnchor(small ? -12 : -52);
+  }
+  return small ? DrawOtherUnderlayerSmall(f) : DrawOtherUnderlayer(f, half);
 }
 
 // The steps DrawFigure and DrawFigureSmall share; `small` chooses the fixes, the size of the layers
@@ -258,14 +258,11 @@ void DrawWholeFigure(Tmainrole& role, int32_t x, int32_t y, const void* owner, i
   const bool still = AdjustSpecialFigure(x, y, id, action, direction, frame, !small);
   if (drawShadow && !still) {
     const FigureDraw f{role, x, y, owner, id, action, direction, frame, target, tint, anchor};
-    y = small ? DrawUnderlayerSmall(f, markerKind, shadowLift)
-              : DrawUnderlayer(f, half, markerKind, shadowLift);
+    y = DrawUnderlayer(f, small, half, markerKind, shadowLift);
   }
-  if (!drawBody) return;
-  if (small) {
-    DrawFigureLayerSmall(role, x, y, owner, id, action, direction, frame, target, tint, half);
-  } else {
-    DrawFigureLayer(role, x, y, owner, id, action, direction, frame, target, tint, half);
+  if (drawBody) {
+    (small ? DrawFigureLayerSmall : DrawFigureLayer)(role, x, y, owner, id, action, direction, frame, target,
+                                                     tint, half);
   }
 }
 

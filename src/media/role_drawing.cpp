@@ -119,52 +119,53 @@ void DrawShadowPart(Tmainrole& role, const RoleCall& c, int32_t x, const void* o
                    shadow.palette, tint, true, small, owner, target);
 }
 
-void DrawMark(Tmainrole& role, int32_t figureId, int32_t x, int32_t y, const void* owner,
-              Tqo_PlainPic& target, int32_t tint, bool half) {
-  DrawFigureLayer(role, x, y, owner, figureId, 4, 0, 0, target, tint, half);
-}
+// What a shadow kind draws under a player figure.
+enum class ShadowDraw : uint8_t { Nothing, Part, LiftedPart, Mark };
+struct ShadowStep {
+  ShadowDraw draw = ShadowDraw::Nothing;
+  int32_t markId = 0;
+  bool markHalf = false;
+  int32_t markBelow = 0;       // pixels below y′
+  int32_t heightQuarters = 0;  // the mark height h added in quarters: 4 for h, 3 for h′, 0 for none
+};
+
+// The shadow kinds 0 to 5 at full size (DrawRole) and at three-quarter size (DrawRoleSmall). The
+// marks are figure parts drawn at full size in both.
+constexpr ShadowStep kFullShadows[6] = {
+    {ShadowDraw::Part},
+    {ShadowDraw::Mark, 66002, false, 15, 4},
+    {ShadowDraw::Mark, 66003, false, 15, 4},
+    {ShadowDraw::Mark, 66004, false, 15, 4},
+    {ShadowDraw::Mark, 66002, false, 51, 0},
+    {ShadowDraw::LiftedPart},
+};
+constexpr ShadowStep kSmallShadows[6] = {
+    {ShadowDraw::Part},
+    {ShadowDraw::Mark, 66002, true, 0, 3},
+    {ShadowDraw::Mark, 66003, false, 15, 4},
+    {ShadowDraw::Mark, 66004, false, 15, 4},
+    {ShadowDraw::LiftedPart},
+    {ShadowDraw::Nothing},
+};
 
 void DrawShadow(Tmainrole& role, const RoleCall& c, int32_t x, const void* owner, Tqo_PlainPic& target,
-                int32_t tint, uint8_t kind, uint8_t lift) {
-  switch (kind) {
-    case 0:
-      DrawShadowPart(role, c, x, owner, target, tint, 0, false);
+                int32_t tint, uint8_t kind, uint8_t lift, bool small) {
+  if (kind >= 6) return;
+  const ShadowStep& step = (small ? kSmallShadows : kFullShadows)[kind];
+  switch (step.draw) {
+    case ShadowDraw::Part:
+      DrawShadowPart(role, c, x, owner, target, tint, 0, small);
       break;
-    case 1:
-    case 2:
-    case 3:
-      DrawMark(role, 66001 + kind, x, CheckedAdd(c.anchorY, 15 + MarkHeight(role, c)), owner, target, tint,
-               false);
+    case ShadowDraw::LiftedPart:
+      DrawShadowPart(role, c, x, owner, target, tint, lift, small);
       break;
-    case 4:
-      DrawMark(role, 66002, x, CheckedAdd(c.anchorY, 51), owner, target, tint, false);
+    case ShadowDraw::Mark: {
+      const int32_t h = step.heightQuarters == 0 ? 0 : step.heightQuarters * MarkHeight(role, c) / 4;
+      DrawFigureLayer(role, x, CheckedAdd(c.anchorY, step.markBelow + h), owner, step.markId, 4, 0, 0, target,
+                      tint, step.markHalf);
       break;
-    case 5:
-      DrawShadowPart(role, c, x, owner, target, tint, lift, false);
-      break;
-    default:
-      break;
-  }
-}
-
-void DrawShadowSmall(Tmainrole& role, const RoleCall& c, int32_t x, const void* owner, Tqo_PlainPic& target,
-                     int32_t tint, uint8_t kind, uint8_t lift) {
-  switch (kind) {
-    case 0:
-      DrawShadowPart(role, c, x, owner, target, tint, 0, true);
-      break;
-    case 1:
-      DrawMark(role, 66002, x, CheckedAdd(c.anchorY, 3 * MarkHeight(role, c) / 4), owner, target, tint, true);
-      break;
-    case 2:
-    case 3:
-      DrawMark(role, 66001 + kind, x, CheckedAdd(c.anchorY, 15 + MarkHeight(role, c)), owner, target, tint,
-               false);
-      break;
-    case 4:
-      DrawShadowPart(role, c, x, owner, target, tint, lift, true);
-      break;
-    default:
+    }
+    case ShadowDraw::Nothing:
       break;
   }
 }
@@ -188,13 +189,8 @@ void DrawPlayerFigure(Tmainrole& role, int32_t x, int32_t y, const void* owner, 
     return;
   }
   const RoleCall c = PrepareRole(y, model, pose, direction, frame, codes, small);
-  if (small ? shadowFlag != 0 : shadowFlag == 1) {
-    if (small) {
-      DrawShadowSmall(role, c, x, owner, target, tint, shadowKind, shadowLift);
-    } else {
-      DrawShadow(role, c, x, owner, target, tint, shadowKind, shadowLift);
-    }
-  }
+  if (small ? shadowFlag != 0 : shadowFlag == 1)
+    DrawShadow(role, c, x, owner, target, tint, shadowKind, shadowLift, small);
   for (uint16_t layer : LayerOrderOf(model, c.direction)) {
     if (layer == 0 ? skipBody != 0 : drawEquipment == 0) continue;
     PartFrame f;

@@ -19,7 +19,7 @@ namespace {
 constexpr uint16_t kAttack10001 = 0x1000, kShadow = 0x2000, kWalk30000 = 0x3000, kStand30000 = 0x3400,
                    kAttack30000 = 0x3800, kMarker66003 = 0x4000, kStill41001 = 0x5000, kWalk20500 = 0x6000,
                    kStand20500 = 0x6400, kCompanionWalk = 0x7000, kCompanionStand = 0x7400,
-                   kWalk10014 = 0x8000, kStand10021 = 0x8400;
+                   kWalk10014 = 0x8000, kStand10021 = 0x8400, kWalk20484 = 0x9000, kMarker65007 = 0x9400;
 
 // A part whose frames lie `dx` further right than MakeTinyPart puts them.
 PartEntryFixture Shifted(PartEntryFixture part, int16_t dx) {
@@ -44,6 +44,8 @@ class FigureDrawing : public ::testing::Test {
     scene.AddFigure(20500, 6, Shifted(MakeTinyPart(8, 4, 4, kCompanionStand), 10));
     scene.AddFigure(10014, 1, MakeTinyPart(8, 4, 4, kWalk10014));
     scene.AddFigure(10021, 2, MakeTinyPart(8, 4, 4, kStand10021));
+    scene.AddFigure(20484, 1, MakeTinyPart(8, 4, 4, kWalk20484));
+    scene.AddFigure(65007, 4, MakeTinyPart(1, 4, 4, kMarker65007));
     PartEntryFixture broken = MakeTinyPart(1, 4, 4, 0x0E00);
     broken.count = 3;  // fewer frame records than directions
     scene.AddFigure(30003, 2, broken);
@@ -153,6 +155,17 @@ TEST_F(FigureDrawing, FullSizeLayersLandWhereTheFigureKindPutsThem) {
        0,
        {Halved(TinyColour(kCompanionStand, 2, 1), 112, 100, 4, 4),
         Whole(TinyColour(kStand20500, 2, 1), 102, 100, 4, 4)}},
+      // The direction marker of 20484 and its body, each with its layer fix: (0, −15) and (0, −20).
+      {"direction marker",
+       20484,
+       1,
+       1,
+       0,
+       true,
+       0,
+       0,
+       {Halved(TinyColour(kMarker65007, 0, 0), 86, 61, 4, 4),
+        Whole(TinyColour(kWalk20484, 1, 0), 101, 48, 4, 4)}},
       {"direction outside 0 to 7 is 4",
        30000,
        1,
@@ -202,6 +215,13 @@ TEST_F(FigureDrawing, ThreeQuarterFormsScaleOffsetsAndFrames) {
                          {Halved(TinyColour(kShadow, 0, 0), 96, 63, 3, 3),
                           Whole(TinyColour(kAttack10001, 6, 17), 104, 57, 3, 3)},
                          "small shadow group"));
+
+  canvas.SetSize(200, 200);
+  DrawFigureSmall(*role, 100, 120, nullptr, 20484, 1, 1, 0, canvas, 0, false, true, true, 0, 0);
+  EXPECT_TRUE(ShowsParts(canvas,
+                         {Halved(TinyColour(kMarker65007, 0, 0), 86, 79, 3, 3),
+                          Whole(TinyColour(kWalk20484, 1, 0), 100, 69, 3, 3)},
+                         "small direction marker"));
 
   // The still figure gets its three-quarter offset twice: (x + 14, y − 29).
   canvas.SetSize(200, 200);
