@@ -59,35 +59,24 @@ struct ShadowPlace {
   int32_t right;
 };
 
-ShadowPlace FullShadowPlace(int32_t id, int32_t action, int32_t direction) {
-  if (id == 10561 || In(id, 10570, 10588) || id == 15063) return {-88, 0};
-  if (In(id, 10590, 10596)) return {-108, 0};
+// Where the shadow figure lies under a figure of the shadow group at full or three-quarter size.
+ShadowPlace ShadowPlaceOf(int32_t id, int32_t action, int32_t direction, bool small) {
+  auto pick = [small](ShadowPlace full, ShadowPlace threeQuarter) { return small ? threeQuarter : full; };
+  if (id == 10561 || In(id, 10570, 10588) || id == 15063) return pick({-88, 0}, {-40, 0});
+  if (In(id, 10590, 10596)) return pick({-108, 0}, {-60, 0});
   if (id == 10786) {
-    if (action != 3) return {-48, 0};
-    static constexpr ShadowPlace kAttacking[8] = {{-88, 35}, {-88, 20}, {-78, 0},  {-68, 0},
-                                                  {-68, 0},  {-68, 10}, {-68, 30}, {-68, 35}};
-    return kAttacking[direction];
+    if (action != 3) return pick({-48, 0}, {-15, 0});
+    static constexpr ShadowPlace kFull[8] = {{-88, 35}, {-88, 20}, {-78, 0},  {-68, 0},
+                                             {-68, 0},  {-68, 10}, {-68, 30}, {-68, 35}};
+    static constexpr ShadowPlace kSmall[8] = {{-35, 40}, {-40, 15}, {-38, 0},  {-25, 0},
+                                              {-20, 0},  {-20, 10}, {-20, 26}, {-20, 30}};
+    return (small ? kSmall : kFull)[direction];
   }
-  if (id == 10787) return {action == 2 ? -32 : 0, 0};
-  if (id == 10789) return {-56, 0};
-  if (id == 10792) return {-32, 0};
-  if (id == 10793) return {-86, 0};
-  return {-68, 0};
-}
-
-ShadowPlace SmallShadowPlace(int32_t id, int32_t action, int32_t direction) {
-  if (id == 10561 || In(id, 10570, 10588) || id == 15063) return {-40, 0};
-  if (In(id, 10590, 10596)) return {-60, 0};
-  if (id == 10786) {
-    if (action != 3) return {-15, 0};
-    static constexpr ShadowPlace kAttacking[8] = {{-35, 40}, {-40, 15}, {-38, 0},  {-25, 0},
-                                                  {-20, 0},  {-20, 10}, {-20, 26}, {-20, 30}};
-    return kAttacking[direction];
-  }
-  if (id == 10787) return {action == 2 ? -8 : 18, 0};
-  if (id == 10789 || id == 10792) return {0, 0};
-  if (id == 10793) return {-32, 0};
-  return {-20, 0};
+  if (id == 10787) return action == 2 ? pick({-32, 0}, {-8, 0}) : pick({0, 0}, {18, 0});
+  if (id == 10789) return pick({-56, 0}, {0, 0});
+  if (id == 10792) return pick({-32, 0}, {0, 0});
+  if (id == 10793) return pick({-86, 0}, {-32, 0});
+  return pick({-68, 0}, {-20, 0});
 }
 
 // The direction markers of figure 20484: marker figure and its place, by direction.
@@ -224,8 +213,7 @@ int32_t DrawUnderlayer(const FigureDraw& f, bool small, bool half, int32_t marke
   }
   if (IsShadowGroupFigure(f.id)) {
     if (ShadowGroupWithoutShadow(f.id)) return f.y;
-    const ShadowPlace p =
-        small ? SmallShadowPlace(f.id, f.action, f.direction) : FullShadowPlace(f.id, f.action, f.direction);
+    const ShadowPlace p = ShadowPlaceOf(f.id, f.action, f.direction, small);
     f.SizedLayer(small, CheckedAdd(f.x, p.right - 4),
                  CheckedAdd(f.FromAnchor(p.fromAnchor), int32_t{shadowLift}), kShadowFigure, 4, 0, 0, true);
     if (small) return f.FromAnchor(f.id == 10123 ? -9 : -12);

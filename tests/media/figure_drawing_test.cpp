@@ -19,13 +19,8 @@ namespace {
 constexpr uint16_t kAttack10001 = 0x1000, kShadow = 0x2000, kWalk30000 = 0x3000, kStand30000 = 0x3400,
                    kAttack30000 = 0x3800, kMarker66003 = 0x4000, kStill41001 = 0x5000, kWalk20500 = 0x6000,
                    kStand20500 = 0x6400, kCompanionWalk = 0x7000, kCompanionStand = 0x7400,
-                   kWalk10014 = 0x8000, kStand10021 = 0x8400, kWalk20484 = 0x9000, kMarker65007 = 0x9400;
-
-// A part whose frames lie `dx` further right than MakeTinyPart puts them.
-PartEntryFixture Shifted(PartEntryFixture part, int16_t dx) {
-  for (PartFrameFixture& f : part.frames) f.x = static_cast<int16_t>(f.x + dx);
-  return part;
-}
+                   kWalk10014 = 0x8000, kStand10021 = 0x8400, kWalk20484 = 0x9000, kMarker65007 = 0x9400,
+                   kAttack10786 = 0xA000;
 
 class FigureDrawing : public ::testing::Test {
  protected:
@@ -40,10 +35,11 @@ class FigureDrawing : public ::testing::Test {
     scene.AddFigure(41001, 4, MakeTinyPart(1, 4, 4, kStill41001));
     scene.AddFigure(20500, 1, MakeTinyPart(8, 4, 4, kWalk20500));
     scene.AddFigure(20500, 2, MakeTinyPart(8, 4, 4, kStand20500));
-    scene.AddFigure(20500, 5, Shifted(MakeTinyPart(8, 4, 4, kCompanionWalk), 10));
-    scene.AddFigure(20500, 6, Shifted(MakeTinyPart(8, 4, 4, kCompanionStand), 10));
+    scene.AddFigure(20500, 5, MovedPart(MakeTinyPart(8, 4, 4, kCompanionWalk), 10, 0));
+    scene.AddFigure(20500, 6, MovedPart(MakeTinyPart(8, 4, 4, kCompanionStand), 10, 0));
     scene.AddFigure(10014, 1, MakeTinyPart(8, 4, 4, kWalk10014));
     scene.AddFigure(10021, 2, MakeTinyPart(8, 4, 4, kStand10021));
+    scene.AddFigure(10786, 3, MakeTinyPart(8, 4, 4, kAttack10786));
     scene.AddFigure(20484, 1, MakeTinyPart(8, 4, 4, kWalk20484));
     scene.AddFigure(65007, 4, MakeTinyPart(1, 4, 4, kMarker65007));
     PartEntryFixture broken = MakeTinyPart(1, 4, 4, 0x0E00);
@@ -101,6 +97,17 @@ TEST_F(FigureDrawing, FullSizeLayersLandWhereTheFigureKindPutsThem) {
        0,
        0,
        {Whole(TinyColour(kAttack10001, 6, 17), 106, 51, 4, 4)}},
+      // 10786 attacking in direction 1 is moved by (−10, 36) first; its shadow lies at A − 88, 20 right.
+      {"moved figure with its own shadow place",
+       10786,
+       3,
+       1,
+       0,
+       true,
+       0,
+       0,
+       {Halved(TinyColour(kShadow, 0, 0), 106, 68, 4, 4),
+        Whole(TinyColour(kAttack10786, 1, 0), 91, 104, 4, 4)}},
       // Other figures have no shadow of their own and stand 16 pixels higher when one is asked for.
       {"other figure", 30000, 3, 6, 37, true, 0, 0, {Whole(TinyColour(kAttack30000, 6, 5), 106, 47, 4, 4)}},
       {"other figure without shadow",

@@ -26,11 +26,6 @@ uint16_t EquipColour(uint16_t base, int32_t variant, int32_t direction, int32_t 
   return static_cast<uint16_t>(TinyColour(base, direction, frame) + 0x100 * variant);
 }
 
-PartEntryFixture Lowered(PartEntryFixture part, int16_t dy) {
-  for (PartFrameFixture& f : part.frames) f.y = static_cast<int16_t>(f.y + dy);
-  return part;
-}
-
 class RoleDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,7 +42,7 @@ class RoleDrawing : public ::testing::Test {
     // a layer drawn too early is covered by the one above it.
     scene.Add("role\\boy01.mrg", "role\\m10000.cp1", MakeTinyPart(3, 8, 8, kBody1));
     scene.Add("role\\boy01.mrg", "role\\m10000.cp5", MakeTinyPart(1, 2, 2, kBody1Pose5));
-    scene.Add("role\\boy01.mrg", "role\\b10s.cp1", Lowered(MakeTinyPart(3, 4, 4, kShadow1), 20));
+    scene.Add("role\\boy01.mrg", "role\\b10s.cp1", MovedPart(MakeTinyPart(3, 4, 4, kShadow1), 0, 20));
     scene.Add("role\\boy01.mrg", "role\\m1MA01.cp1", MakeTinyPart(3, 6, 6));
     scene.Add("role\\boy01.mrg", "role\\m1WA01.cp1", MakeTinyPart(3, 4, 4));
     scene.Add("role\\boy01.mrg", "role\\m1PA01.cp1", MakeTinyPart(3, 2, 2));

@@ -13,6 +13,14 @@ uint16_t TinyColour(uint16_t colourBase, int32_t direction, int32_t frame) {
   return static_cast<uint16_t>(colourBase + 16 * direction + frame + 1);
 }
 
+PartEntryFixture MovedPart(PartEntryFixture part, int16_t dx, int16_t dy) {
+  for (PartFrameFixture& f : part.frames) {
+    f.x = static_cast<int16_t>(f.x + dx);
+    f.y = static_cast<int16_t>(f.y + dy);
+  }
+  return part;
+}
+
 std::ostream& operator<<(std::ostream& os, const DrawnPart& p) {
   return os << "colour 0x" << std::hex << p.colour << std::dec << " at (" << p.box.Left << ", " << p.box.Top
             << ")-(" << p.box.Right << ", " << p.box.Bottom << ")" << (p.half ? " half" : "");

@@ -19,6 +19,9 @@ class Tmainrole;
 // The colour of frame k of direction d of a MakeTinyPart with the colour base.
 uint16_t TinyColour(uint16_t colourBase, int32_t direction, int32_t frame);
 
+// The part with every frame moved by (dx, dy) from where MakeTinyPart puts it.
+PartEntryFixture MovedPart(PartEntryFixture part, int16_t dx, int16_t dy);
+
 // One colour on a picture: the rectangle its pixels span and whether it covers that rectangle only in
 // part (a half-transparent frame covers every other pixel).
 struct DrawnPart {
