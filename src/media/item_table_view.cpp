@@ -60,4 +60,6 @@ std::string ItemMaleAppearanceCode(int32_t record) {
   return Short(record, 460, 6);
 }
 
-bool ItemTableFileExists() { return FileExists(ResourceRoot + kItemTableFileName); }
+bool ItemTableFileExists() {
+  return FileExists(ResourceRoot + kItemTableFileName);
+}

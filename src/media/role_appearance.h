@@ -46,16 +46,16 @@ struct AppearanceCode {
 class Tmainrole {
  public:
   // Fills the tint planes, makes the 700 × 700 work buffer, loads the palette files, fills the
-  // appearance codes from the item table view and opens the part archives below ResourceRoot. A required palette
-  // file ("role\girl.pal", "role\boy01.pal", "role\boy02.pal") that cannot be read raises the file
+  // appearance codes from the item table view and opens the part archives below ResourceRoot. A required
+  // palette file ("role\girl.pal", "role\boy01.pal", "role\boy02.pal") that cannot be read raises the file
   // error, and so does an archive that cannot be opened or created. The budgets start at 0.
   Tmainrole();
   ~Tmainrole();
   Tmainrole(const Tmainrole&) = delete;
   Tmainrole& operator=(const Tmainrole&) = delete;
 
-  // Fills AppearanceCodes from the item table view (ItemTableView); without "dat\item3.dat" shows "<path> not found!" and fills
-  // nothing. Called by the constructor.
+  // Fills AppearanceCodes from the item table view (ItemTableView); without "dat\item3.dat" shows "<path> not
+  // found!" and fills nothing. Called by the constructor.
   void LoadItemAppearanceCodes();
   // The part code and colour variant of an item on a body model; empty for models that are not player
   // bodies.

@@ -61,6 +61,25 @@ void Install(PartFramesOf<N>& slot, PartDirection& part) {
   slot.bytes = part.bytes;
 }
 
+// Reads the direction of entry `entry` and, when the entry holds to its format, puts the part into
+// the cursor's slot: the old part there is released, `setKey` writes the key (and the palette), and
+// the frames and their bytes follow. False, with no slot changed, for a refused entry.
+template <class Slot, class SetKey>
+bool LoadIntoSlot(std::vector<Slot>& cache, int32_t cursor, int32_t& total, Tqo_MrgFile& archive,
+                  int32_t entry, int32_t direction, int32_t maxFrames,
+                  PartFrameRecord (&scratch)[kMaxPartFrames], SetKey setKey) {
+  if (entry < 0) return false;
+  PartDirection part;
+  if (!ReadPartDirection(ArchiveEntryReader(archive, entry), direction, maxFrames, scratch, part))
+    return false;
+  FreeSlotOf(cache, cursor, total);
+  Slot& slot = cache[static_cast<size_t>(cursor)];
+  setKey(slot, part);
+  Install(slot, part);
+  total += slot.bytes;
+  return true;
+}
+
 // Frees slots until the total is within the budget, first those behind the cursor's slot p, then
 // those from slot 0, and closes the gaps so that the slots in use run unbroken from slot 0. The slot
 // just loaded is always kept. Returns the new cursor: where that slot now lies.
@@ -137,22 +156,16 @@ int32_t Tmainrole::GetBodyPart(int32_t model, int32_t pose, int32_t direction, i
   const RoleModel* m = FindRoleModel(model);
   const int32_t entry =
       archive->IndexOfName((kind == 0 ? m->bodyEntry : m->shadowEntry) + std::to_string(pose));
-  if (entry < 0) return -1;
-  PartDirection part;
-  if (!ReadPartDirection(ArchiveEntryReader(*archive, entry), direction, kMaxPlayerPartFrames, FrameScratch,
-                         part)) {
-    return -1;
-  }
-
-  FreeBodySlot(BodyCursor);
-  BodyPartSlot& slot = BodyCache[static_cast<size_t>(BodyCursor)];
-  slot.model = static_cast<uint8_t>(model);
-  slot.pose = static_cast<uint8_t>(pose);
-  slot.direction = static_cast<uint8_t>(direction);
-  slot.kind = static_cast<uint8_t>(kind);
-  std::copy(std::begin(part.palette), std::end(part.palette), slot.palette);
-  Install(slot, part);
-  BodyBytes += slot.bytes;
+  const bool loaded =
+      LoadIntoSlot(BodyCache, BodyCursor, BodyBytes, *archive, entry, direction, kMaxPlayerPartFrames,
+                   FrameScratch, [&](BodyPartSlot& slot, const PartDirection& part) {
+                     slot.model = static_cast<uint8_t>(model);
+                     slot.pose = static_cast<uint8_t>(pose);
+                     slot.direction = static_cast<uint8_t>(direction);
+                     slot.kind = static_cast<uint8_t>(kind);
+                     std::copy(std::begin(part.palette), std::end(part.palette), slot.palette);
+                   });
+  if (!loaded) return -1;
   if (BodyBytes > BodyBudget) TrimBodyCache();
   return BodyCursor;
 }
@@ -181,21 +194,16 @@ int32_t Tmainrole::GetEquipPart(int32_t model, int32_t pose, int32_t direction, 
   if (!archive) return -1;
   const RoleModel* m = FindRoleModel(model);
   const int32_t entry = archive->IndexOfName(m->equipPrefix + code.partCode + ".cp" + std::to_string(pose));
-  if (entry < 0) return -1;
-  PartDirection part;  // the entry's palette is not used: equipment takes the palette records
-  if (!ReadPartDirection(ArchiveEntryReader(*archive, entry), direction, kMaxPlayerPartFrames, FrameScratch,
-                         part)) {
-    return -1;
-  }
-
-  FreeEquipSlot(EquipCursor);
-  EquipPartSlot& slot = EquipCache[static_cast<size_t>(EquipCursor)];
-  slot.model = static_cast<uint8_t>(model);
-  slot.pose = static_cast<uint8_t>(pose);
-  slot.direction = static_cast<uint8_t>(direction);
-  slot.partCode.assign(code.partCode);
-  Install(slot, part);
-  EquipBytes += slot.bytes;
+  // The entry's palette is not used: equipment takes its colours from the palette records.
+  const bool loaded =
+      LoadIntoSlot(EquipCache, EquipCursor, EquipBytes, *archive, entry, direction, kMaxPlayerPartFrames,
+                   FrameScratch, [&](EquipPartSlot& slot, const PartDirection&) {
+                     slot.model = static_cast<uint8_t>(model);
+                     slot.pose = static_cast<uint8_t>(pose);
+                     slot.direction = static_cast<uint8_t>(direction);
+                     slot.partCode.assign(code.partCode);
+                   });
+  if (!loaded) return -1;
   FindPaletteRecord(EquipCursor, m->palettePrefix + code.partCode);
   if (EquipBytes > EquipBudget) TrimEquipCache();
   return EquipCursor;
@@ -219,20 +227,15 @@ int32_t Tmainrole::GetFigurePart(int32_t figureId, int32_t action, int32_t direc
     if (entry >= 0) break;
   }
   if (entry < 0) return -1;
-  PartDirection part;
-  if (!ReadPartDirection(ArchiveEntryReader(*archive, entry), direction, kMaxFigurePartFrames, FrameScratch,
-                         part)) {
-    return -1;
-  }
-
-  FreeFigureSlot(FigureCursor);
-  FigurePartSlot& slot = FigureCache[static_cast<size_t>(FigureCursor)];
-  slot.figureId = figureId;
-  slot.action = static_cast<uint8_t>(action);
-  slot.direction = static_cast<uint8_t>(direction);
-  std::copy(std::begin(part.palette), std::end(part.palette), slot.palette);
-  Install(slot, part);
-  FigureBytes += slot.bytes;
+  const bool loaded =
+      LoadIntoSlot(FigureCache, FigureCursor, FigureBytes, *archive, entry, direction, kMaxFigurePartFrames,
+                   FrameScratch, [&](FigurePartSlot& slot, const PartDirection& part) {
+                     slot.figureId = figureId;
+                     slot.action = static_cast<uint8_t>(action);
+                     slot.direction = static_cast<uint8_t>(direction);
+                     std::copy(std::begin(part.palette), std::end(part.palette), slot.palette);
+                   });
+  if (!loaded) return -1;
   if (FigureBytes > FigureBudget) TrimFigureCache();
   return FigureCursor;
 }

@@ -110,7 +110,8 @@ void RoleDataFixture::Write(const std::string& root) const {
   }
 }
 
-ItemRecordsFixture::ItemRecordsFixture(uint16_t n) : count(n), bytes((size_t{n} + 1) * kItemDefinitionBytes) {}
+ItemRecordsFixture::ItemRecordsFixture(uint16_t n)
+    : count(n), bytes((size_t{n} + 1) * kItemDefinitionBytes) {}
 
 void ItemRecordsFixture::Set(int32_t record, uint16_t itemId, const std::string& female,
                              const std::string& male) {
