@@ -65,12 +65,166 @@ class Tqo_MsgSender {
   // Q-pet, mercenary, air-light and devil messages (messages_companions.cpp)
 
   // Game command messages, family 152 (messages_game_commands.cpp)
+  // 152/sub + text. Sub-codes 4, 5 and 6 carry nothing else (the text is ignored); 0, 1, 7, 13, 30..89,
+  // 164..170, 176 and 194..255 have no general form: an empty message goes to the link, which refuses it
+  // with ERangeError.
+  void SendGameCmd(uint8_t subCode, const std::string& text);
+  // 152/13: each text behind a one-byte length; a text longer than 255 bytes raises ERangeError and
+  // nothing is queued.
+  void SendDeleteRoleCheck(const std::string& first, const std::string& second);
+  // 152/41 and 152/43..53 of the mahjong table: sub-code, 3, table, then the action's bytes: 43 the seat
+  // and those of `tiles` numbered 41..49; 44 `tiles`; 48 the seat; 51 the seat and 1. Other sub-codes
+  // give an empty message (refused by the link).
+  void SendMahjongCmd(uint8_t subCode, uint8_t table, uint8_t ownSeat = 0, const std::string& tiles = {});
+  // 152/60: a move on the Chinese chess table. Points 1..90 are sent as the first player sees the
+  // board: for the second player each point p becomes 91 - p (the board turned half round).
+  void SendChessCmd60(uint8_t table, uint8_t piece, uint8_t fromPoint, uint8_t toPoint, uint8_t flag,
+                      bool ownSideIsSecond);
+  void SendChessCmd61(uint8_t table);
+  void SendChessCmd62(uint8_t table, uint8_t answer);
+  void SendChessCmd63(uint8_t table, uint8_t value);
+  void SendChessCmd65(uint8_t table, uint8_t answer);
+  void SendChessCmd66(uint8_t table, uint8_t piece, uint8_t attackerPoint, uint8_t generalPoint);
+  // Go (152/80..83) and Gobang (152/110..113): the seat goes out as seat + 1, the later arguments in
+  // reverse order.
+  void SendGoMove(uint8_t table, uint8_t seat, uint8_t colour, uint8_t firstIndex, uint8_t secondIndex);
+  void SendGoCmd81(uint8_t table, uint8_t seat);
+  void SendGoCmd82(uint8_t table, uint8_t seat, uint8_t third, uint8_t fourth);
+  void SendGoAnswer(uint8_t table, uint8_t answer);
+  void SendGobangMove(uint8_t table, uint8_t seat, uint8_t colour, uint8_t firstIndex, uint8_t secondIndex);
+  void SendGobangCmd111(uint8_t table, uint8_t seat, uint8_t third, uint8_t fourth);
+  void SendGobangAnswer(uint8_t table, uint8_t answer);
+  void SendGobangCmd113(uint8_t table, uint8_t seat, uint8_t third, uint8_t fourth, uint8_t fifth,
+                        uint8_t sixth);
+  // 152/150: kind, second byte, third byte; the companion code adds a 4-byte value.
+  void SendGameCmd150(uint8_t kind, uint8_t second, uint8_t third);
+  void SendGameCmd150(uint8_t kind, uint8_t second, uint8_t third, uint32_t value);
+  void SendStudyCmd152_170();
+  void SendGameCmd176(uint8_t kind, uint8_t second, uint8_t third);
+  // 152/163: the key byte made from two counters of the own character and the result masked with it.
+  void SendCatchManResult(uint32_t firstCounter, uint32_t secondCounter, uint16_t result);
+  // The password field of 152/25 and 152/26: exactly 6 bytes, cut or padded with blanks (six blanks
+  // for a table without a password).
+  static std::string TablePasswordBytes(const std::string& password);
 
   // Ship and sea messages, family 156 (messages_sea.cpp)
+  // 156/sub + text for sub-codes 1..70; other sub-codes give an empty message, which the link refuses
+  // with ERangeError. Either way the scene's current event effect is finished afterwards.
+  void SendShipCmd(uint8_t subCode, const std::string& text);
 
   // House and home-trade service messages, family 158 (messages_housing.cpp)
+  // One good chosen at the buyer stall (158/23): its list byte and its item triple.
+  struct TChosenGood {
+    uint8_t listByte = 0;
+    uint16_t item = 0;
+    uint16_t second = 0;
+    uint8_t grade = 0;
+  };
+  // The tax class of a house kind that 158/15 carries (kinds 0 and above 20 are class 1).
+  static uint8_t HouseTaxClass(uint8_t houseKind);
+
+  void SendServiceCmd1(uint16_t plot, uint8_t landChoice);
+  void SendServiceCmd2(uint16_t plot, uint8_t landChoice, uint8_t value);
+  void SendServiceCmd3();
+  // 158/4, 158/5 and the name of 158/9 carry the typed GB text, converted to Big5 while the simplified
+  // interface is active.
+  void SendServiceCmd4(const std::string& text);
+  void SendServiceCmd5(const std::string& text);
+  void SendServiceCmd6();
+  void SendServiceCmd7();
+  void SendServiceCmd8_1();
+  void SendServiceCmd8_2();
+  void SendServiceCmd9(uint8_t setting, const std::string& name);
+  void SendServiceCmd10(uint8_t answer);
+  void SendServiceCmd11(uint32_t firstAmount, uint32_t secondAmount);
+  void SendServiceCmd12(uint16_t tradeItem, uint32_t amount, uint8_t answer);
+  void SendServiceCmd13();
+  // 158/15: the fixed word 40840, the house number and the tax class of the house kind.
+  void SendServiceCmd15(uint16_t houseNumber, uint8_t houseKind);
+  void SendServiceCmd16();
+  void SendServiceCmd17(uint8_t slot, uint16_t item, uint16_t count, uint32_t price);
+  void SendServiceCmd18(uint8_t entry);
+  void SendServiceCmd19(uint8_t entry);
+  void SendServiceCmd20();
+  void SendServiceCmd21(uint8_t slot, uint16_t item, uint16_t second, uint8_t grade, uint32_t price);
+  void SendServiceCmd22(uint8_t entry);
+  void SendServiceCmd23(const std::vector<TChosenGood>& goods);
+  void SendHomeCmd24();
+  void SendServiceCmd25(uint16_t plot, uint8_t landChoice);
+  void SendServiceCmd26(uint16_t plot, uint8_t landChoice, uint32_t buyerId, uint32_t price);
+  void SendServiceCmd27(uint16_t tradeItem, uint8_t value, uint32_t amount, uint32_t secondAmount,
+                        uint8_t answer);
+  void SendServiceCmd28();
+  void SendServiceCmd29();
+  void SendServiceCmd30(uint16_t plot, uint8_t landChoice);
+  void SendServiceCmd31(uint32_t amount);
+  void SendServiceCmd32(uint32_t amount);
+  void SendServiceCmd33();
+  void SendServiceCmd34();
+  void SendServiceCmd35();
+  void SendServiceCmd36();
+  void SendServiceCmd37();
+  // 158/38, then the ticker notice that the porter is cancelled (posted even when none was hired).
+  void SendCancelPorter();
+  void SendServantCmd(uint8_t action);
 
   // NPC service, hall and sea-zone messages, families 158, 165 and 166 (messages_npc_services.cpp)
+  // The general builders: type, any sub-code, then the caller's text unchanged.
+  void SendServiceCmd(uint8_t subCode, const std::string& text);
+  void SendSeaBuildCmd(uint8_t subCode, const std::string& text);
+  void SendHallCmd(uint8_t subCode, const std::string& text);
+
+  void SendLogisticsCmd40();
+  void SendServiceCmd41(uint16_t item, uint16_t second, uint16_t count);
+  void SendLogisticsCmd42();
+  // 158/43 with kind 1 or 2 and the typed name; another kind gives an empty message (refused by the
+  // link).
+  void SendServiceAuthorise(uint8_t kind, const std::string& name);
+  void SendLogisticsCmd44();
+  void SendServiceCmd45(const std::string& name);
+  void SendServiceCmd46(uint32_t listHead, uint16_t item, uint16_t second, uint16_t count);
+  void SendLogisticsCmd47();
+  void SendServiceCmd48(uint8_t value);
+  void SendServiceCmd49(uint8_t value);
+  void SendOwlCmd50();
+  void SendOwlCmd51(uint8_t value);
+  void SendServiceCmd52();
+  void SendServiceCmd53();
+  void SendServiceCmd54(uint8_t answer);
+  void SendServiceCmd55(uint8_t action);
+  void SendServiceCmd56();
+  void SendServiceCmd57();
+  void SendServiceCmd58(uint32_t personId);
+  void SendServiceCmd59(uint8_t answer);
+  void SendServiceCmd60(uint8_t answer);
+  void SendServiceCmd61();
+  void SendWishMessage(uint8_t kind, const std::string& text);
+  void SendWishLight(uint8_t number);
+  void SendServiceCmd64();
+  void SendJewelBoxPut(uint16_t item, uint8_t count);
+  void SendJewelBoxTake(uint16_t item, uint8_t count);
+  void SendServiceCmd67(uint32_t ownId, uint16_t objectNumber);
+  void SendServiceCmd68(uint32_t value, uint16_t shipValue);
+  void SendServiceCmd69(uint16_t x, uint16_t y);
+  // 158/70 (refused with a ticker note while the command window's hall flag is set) or 158/71 with the
+  // side; another sub-code gives an empty message (refused by the link).
+  void SendServiceCmd70_71(uint8_t subCode, uint8_t side = 0);
+  void SendServiceCmd72();
+  void SendServiceCmd73(const std::string& name);
+  void SendServiceCmd74(uint8_t kind, uint8_t action);
+  void SendServiceCmd75(uint8_t value, uint16_t secondValue);
+  void SendStoneMakerOpen();
+  void SendStoneMake(uint16_t first, uint16_t second, uint16_t third);
+  void SendServiceCmd79(uint16_t value);
+  void SendServiceCmd80(uint8_t kind, uint8_t action, uint16_t item, uint16_t second, uint8_t grade);
+  void SendServiceCmd81(uint16_t item, uint16_t second, uint8_t grade);
+  void SendServiceCmd82(uint16_t item, uint16_t second, uint8_t grade);
+  void SendServiceCmd83(uint16_t lineItem, uint16_t item, uint16_t second, uint8_t grade);
+  void SendServiceCmd84(uint16_t lineValue, uint16_t item, uint16_t second, uint8_t grade);
+  void SendServiceCmd85(uint8_t choice);
+  // 158/88 carries the low byte of the tool number.
+  void SendServiceCmd88(int32_t toolNumber);
+  void SendServiceCmd89(uint16_t value);
 
   // Carriage, teaching, study, strong-box and inner-force messages, family 153 (messages_carriage.cpp)
 
