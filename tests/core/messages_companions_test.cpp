@@ -2,7 +2,6 @@
 // light 152/1, byte for byte.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,18 +11,12 @@
 
 namespace {
 
-struct Row {
-  const char* name;
-  std::function<void(Tqo_MsgSender&)> send;
-  const char* bytes;
-};
-
 using CompanionMessagesTest = CatalogueTest;
 
 TEST_F(CompanionMessagesTest, Rows) {
   const ItemTriple pack{58205, 3, 2};
   const ItemTriple food{54001, 0x0102, 9};
-  const Row rows[] = {
+  const CatalogueRow rows[] = {
       {"151/1", [](Tqo_MsgSender& s) { s.SendMercenaryCmd1(10, "ok"); }, "97 01 0A 6F 6B"},
       {"151/2", [](Tqo_MsgSender& s) { s.SendMercenaryCmd2(); }, "97 02"},
       {"151/3", [](Tqo_MsgSender& s) { s.SendMercenaryCmd3(); }, "97 03"},
@@ -102,10 +95,7 @@ TEST_F(CompanionMessagesTest, Rows) {
       {"152/1 empty", [](Tqo_MsgSender& s) { s.SendAirLight(9, 2, ""); },
        "98 01 09 00 00 00 02 00 20 20 20 20 20 20 20 20"},
   };
-  for (const Row& row : rows) {
-    row.send(sender_);
-    EXPECT_EQ(SentOne(), row.bytes) << row.name;
-  }
+  ExpectRows(rows);
 }
 
 TEST_F(CompanionMessagesTest, NothingOrARangeErrorForChoicesWithoutAMessage) {

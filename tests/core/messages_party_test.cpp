@@ -1,7 +1,6 @@
 // Party, challenge, battle request, merged-body, martial-art and organisation messages, byte for byte.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,17 +16,11 @@
 
 namespace {
 
-struct Row {
-  const char* name;
-  std::function<void(Tqo_MsgSender&)> send;
-  const char* bytes;
-};
-
 using PartyMessagesTest = CatalogueTest;
 
 TEST_F(PartyMessagesTest, UnguardedRows) {
   const std::string name = "Ab";
-  const Row rows[] = {
+  const CatalogueRow rows[] = {
       {"38 party name", [&](Tqo_MsgSender& s) { s.SendCreateParty(name); }, "26 41 62"},
       {"39", [](Tqo_MsgSender& s) { s.SendDisbandParty(); }, "27"},
       {"40", [](Tqo_MsgSender& s) { s.SendJoinParty(0x01020304); }, "28 04 03 02 01"},
@@ -64,16 +57,13 @@ TEST_F(PartyMessagesTest, UnguardedRows) {
       {"81", [](Tqo_MsgSender& s) { s.SendOrgViewRequest(3); }, "51 03"},
       {"82", [](Tqo_MsgSender& s) { s.SendOrgChiefVote(1); }, "52 01"},
   };
-  for (const Row& row : rows) {
-    row.send(sender_);
-    EXPECT_EQ(SentOne(), row.bytes) << row.name;
-  }
+  ExpectRows(rows);
 }
 
 // The guarded rows: sequence number 1001 (E9 03 00 00); the check byte's calculator is the choice
 // (the builder's constant plus the named fields) mod 12.
 TEST_F(PartyMessagesTest, GuardedRows) {
-  const Row rows[] = {
+  const CatalogueRow rows[] = {
       // chk(target, b1, b2, b4, seq) -> calculator 2.
       {"48",
        [](Tqo_MsgSender& s) { s.SendStartBattle(0x01020304, 1, 1, 0, 3, 0, 0, 57001, 0xAABBCCDD, 0, 0); },
@@ -88,11 +78,7 @@ TEST_F(PartyMessagesTest, GuardedRows) {
       // chk(art, value, seq): calculator 4; the practice window's count (none: 0) last.
       {"99", [](Tqo_MsgSender& s) { s.SendPractice(5001, 4); }, "63 89 13 04 E9 03 00 00 47 00 00"},
   };
-  for (const Row& row : rows) {
-    RestartSequence();
-    row.send(sender_);
-    EXPECT_EQ(SentOne(), row.bytes) << row.name;
-  }
+  ExpectRows(rows, true);
 }
 
 TEST_F(PartyMessagesTest, ReservedIdsStartOnlyBattleKindSix) {

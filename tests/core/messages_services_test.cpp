@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,6 @@
 
 namespace {
 
-struct Row {
-  const char* name;
-  std::function<void(Tqo_MsgSender&)> send;
-  const char* bytes;
-};
-
 using ServiceMessagesTest = CatalogueTest;
 
 TEST_F(ServiceMessagesTest, Rows) {
@@ -33,7 +26,7 @@ TEST_F(ServiceMessagesTest, Rows) {
   stakes[0] = 100;
   stakes[25] = 10000;
   const std::array<uint16_t, 26> noStakes{};
-  const Row rows[] = {
+  const CatalogueRow rows[] = {
       {"91", [](Tqo_MsgSender& s) { s.SendWorkCmd(4, 30001); }, "5B 04 31 75"},
       {"86", [](Tqo_MsgSender& s) { s.SendBillboardRequest(41); }, "56 29"},
       {"86/1", [](Tqo_MsgSender& s) { s.SendBillboardFirst(); }, "56 01"},
@@ -66,15 +59,12 @@ TEST_F(ServiceMessagesTest, Rows) {
       {"115 prison", [](Tqo_MsgSender& s) { s.SendGmPrison(1, 10, 3); }, "73 01 00 00 00 0A 03"},
       {"any type", [](Tqo_MsgSender& s) { s.SendTyped(236, HexBytes("AB 01")); }, "EC AB 01"},
   };
-  for (const Row& row : rows) {
-    row.send(sender_);
-    EXPECT_EQ(SentOne(), row.bytes) << row.name;
-  }
+  ExpectRows(rows);
 }
 
 // Sequence number 1001 (E9 03 00 00); the check byte closes the message.
 TEST_F(ServiceMessagesTest, GuardedWorkRows) {
-  const Row rows[] = {
+  const CatalogueRow rows[] = {
       // chk(action, kind, tool byte, seq) -> calculator 11.
       {"90 start", [](Tqo_MsgSender& s) { s.SendWork(1, 2, 3, 500, 30001, 4); },
        "5A E9 03 00 00 01 02 03 F4 01 31 75 04 3B"},
@@ -88,11 +78,15 @@ TEST_F(ServiceMessagesTest, GuardedWorkRows) {
        },
        "5C E9 03 00 00 04 01 31 75 F4 01 03 11"},
   };
-  for (const Row& row : rows) {
-    RestartSequence();
-    row.send(sender_);
-    EXPECT_EQ(SentOne(), row.bytes) << row.name;
-  }
+  ExpectRows(rows, true);
+}
+
+TEST_F(ServiceMessagesTest, MailRecipientsBeyondWhatTheirBytesCountAreRefused) {
+  EXPECT_THROW(sender_.SendMailCmd255({std::string(256, 'a')}, "Hi"), ERangeError);
+  EXPECT_THROW(sender_.SendMailCmd255(std::vector<std::string>(256, "a"), "Hi"), ERangeError);
+  EXPECT_TRUE(Sent().empty());
+  sender_.SendMailCmd255({std::string(255, 'a')}, "");
+  EXPECT_EQ(SentOne().substr(0, 12), "37 FF 01 FF ");
 }
 
 TEST_F(ServiceMessagesTest, GameMasterBuildersRecordTheRequestForTheReply) {

@@ -2,7 +2,6 @@
 // guarded event, family-87, firework and face messages.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,16 +13,10 @@
 
 namespace {
 
-struct Row {
-  const char* name;
-  std::function<void(Tqo_MsgSender&)> send;
-  const char* bytes;
-};
-
 using SocialMessagesTest = CatalogueTest;
 
 TEST_F(SocialMessagesTest, Rows) {
-  const Row rows[] = {
+  const CatalogueRow rows[] = {
       {"119", [](Tqo_MsgSender& s) { s.SendCommand119(); }, "77"},
       {"84", [](Tqo_MsgSender& s) { s.SendCommand84(); }, "54"},
       {"85", [](Tqo_MsgSender& s) { s.SendMailText85("Hi  "); }, "55 48 69 20 20"},
@@ -73,10 +66,7 @@ TEST_F(SocialMessagesTest, Rows) {
       {"49/170", [](Tqo_MsgSender& s) { s.SendMailReadCmd(3); }, "31 AA 03"},
       {"49/170/2", [](Tqo_MsgSender& s) { s.SendMailFeeChoice(1); }, "31 AA 02 01"},
   };
-  for (const Row& row : rows) {
-    row.send(sender_);
-    EXPECT_EQ(SentOne(), row.bytes) << row.name;
-  }
+  ExpectRows(rows);
 }
 
 TEST_F(SocialMessagesTest, ChoicesThatSendNothingOrAreRefused) {
@@ -94,7 +84,7 @@ TEST_F(SocialMessagesTest, ChoicesThatSendNothingOrAreRefused) {
 
 // Sequence number 1001 (E9 03 00 00); each row names the calculator that its choice gives.
 TEST_F(SocialMessagesTest, GuardedRows) {
-  const Row rows[] = {
+  const CatalogueRow rows[] = {
       {"87/3 (10)", [](Tqo_MsgSender& s) { s.SendCheckedCmd87_3(); }, "57 03 E9 03 00 00 B5"},
       {"87/4 (10)", [](Tqo_MsgSender& s) { s.SendCheckedCmd87_4(); }, "57 04 E9 03 00 00 B5"},
       {"87/5 (9)", [](Tqo_MsgSender& s) { s.SendCheckedCmd87_5(); }, "57 05 E9 03 00 00 61"},
@@ -117,11 +107,7 @@ TEST_F(SocialMessagesTest, GuardedRows) {
       {"145 mode 4", [](Tqo_MsgSender& s) { s.SendFaceOff(9, 2, 4); }, "91 09 02 E9 03 00 00 D3"},
       {"145 mode 0", [](Tqo_MsgSender& s) { s.SendFaceOff(9, 2, 0); }, "91 09 02 E9 03 00 00 D3"},
   };
-  for (const Row& row : rows) {
-    RestartSequence();
-    row.send(sender_);
-    EXPECT_EQ(SentOne(), row.bytes) << row.name;
-  }
+  ExpectRows(rows, true);
 }
 
 TEST_F(SocialMessagesTest, EventListValuesOutsideAWordAreRefusedBeforeAnythingMoves) {

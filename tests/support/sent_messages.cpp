@@ -45,3 +45,11 @@ std::string CatalogueTest::SentOne() {
   EXPECT_EQ(sent.size(), 1u);
   return sent.empty() ? std::string() : sent.front();
 }
+
+void CatalogueTest::ExpectRows(std::span<const CatalogueRow> rows, bool restartSequence) {
+  for (const CatalogueRow& row : rows) {
+    if (restartSequence) RestartSequence();
+    row.send(sender_);
+    EXPECT_EQ(SentOne(), row.bytes) << row.name;
+  }
+}
