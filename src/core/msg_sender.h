@@ -3,10 +3,15 @@
 // check-byte helpers, and the builders of the message catalogue, one source file per area.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "common/item_triple.h"
 
 class Tqo_MsgSender {
  public:
@@ -57,12 +62,181 @@ class Tqo_MsgSender {
   // Item, storage, shop and trade messages (messages_items.cpp)
 
   // Party, organisation, battle and martial-art messages (messages_party.cpp)
+  void SendCreateParty(const std::string& partyName);               // 38
+  void SendDisbandParty();                                          // 39
+  void SendJoinParty(uint32_t personId);                            // 40
+  void SendLeaveParty();                                            // 41
+  void SendPartyAddMember(uint32_t personId);                       // 44
+  void SendPartyInviteAnswer(uint8_t answer, uint32_t inviterId);   // 45: 1 accept, 0 refuse
+  void SendChallengeAnswer(uint8_t answer, uint32_t challengerId);  // 49/1 accept, 49/2 refuse
+  // 48. Nothing is sent from an own id in 71..400 unless b6 is 6. The target goes out as 0 when the
+  // first value is not 0; the check byte is chosen with the target as passed.
+  void SendStartBattle(uint32_t targetId, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4, uint8_t b5,
+                       uint8_t b6, uint32_t opponentGroup, uint32_t randomTag, uint16_t firstValue,
+                       uint16_t secondValue);
+  // 97; the slot of arts 5500..5529 follows AdjustArtSlot.
+  void SendSelectMartialArt(uint8_t slot, uint16_t artNumber);
+  // 98; the target id follows the check byte only when one is given.
+  void SendForceAction(uint8_t kind, std::optional<uint32_t> targetId);
+  // 99 with the practice window's count (the window is closed when that count is not 0); in the
+  // window's offline mode 49/131, then the stage controller's log-out, and the link is closed.
+  void SendPractice(uint16_t artNumber, uint8_t value);
+  // 94 with the study window's teacher value; nothing while the study window does not exist.
+  void SendLearnArt(uint16_t artNumber, uint16_t lessons);
+  void SendInnerForceKind(uint8_t kind);                   // 83
+  void SendInspect(uint32_t target);                       // 102: person id, or NPC number + 100,000,000
+  void SendNpcRequest(uint32_t npcNumber);                 // 104
+  void SendRecommendMentor(uint32_t personId);             // 117
+  void SendLootPermission(uint32_t personId);              // 37: 0 cancels
+  void SendMergeInvite(uint32_t personId);                 // 144/1
+  void SendMergeAnswer(uint32_t askerId, uint8_t answer);  // 144/2: 1 yes, 2 no
+  void SendMergeCmd(uint8_t subCode);                      // 144/3, 144/4
+  void SendOrgNominate(uint32_t personId);                 // 68
+  void SendCreateOrg(const std::string& orgName);          // 69
+  void SendOrgRules(const std::string& ruleRecords);       // 70: per rule b number, b length, text
+  void SendOrgHandOver(uint32_t personId);                 // 71
+  void SendOrgSetRank(uint32_t personId, uint8_t rank, const std::string& name);  // 72
+  void SendOrgWithdraw(uint32_t amount);                                          // 73/1
+  void SendOrgDonate(uint32_t amount);                                            // 73/2
+  void SendOrgSetTitle(uint32_t personId, const std::string& title);              // 77
+  void SendOrgRecruit(uint32_t personId);                                         // 78
+  void SendOrgJoinAccept(uint32_t askerId);                                       // 79/1
+  // 80; the name follows only when the id is 0 (a name the player directory does not know).
+  void SendExpelFromGang(uint32_t memberId, const std::string& name);
+  void SendOrgViewRequest(uint8_t kind);  // 81: 1, 2 rank list, 3 rules
+  void SendOrgChiefVote(uint8_t choice);  // 82
 
   // Service, game and game-master messages (messages_services.cpp)
+  // 90; a stop (action 3) sends every field after the action as 0.
+  void SendWork(uint8_t action, uint8_t workKind, uint8_t toolGrade, uint16_t toolSecondValue,
+                uint16_t toolItemNumber, uint8_t areaIndex);
+  void SendWorkCmd(uint8_t areaIndex, uint16_t seedItemNumber);                                  // 91
+  void SendWorkArea(uint8_t areaIndex, const ItemTriple& tool);                                  // 92
+  void SendBillboardRequest(uint8_t page);                                                       // 86
+  void SendBillboardFirst();                                                                     // 86/1
+  void SendMailRowPick(const std::vector<uint8_t>& rows);                                        // 58
+  void SendMailMarks(const std::vector<uint8_t>& lines);                                         // 66
+  void SendMailCmd255(const std::vector<std::string>& recipients, const std::string& mailText);  // 55/255
+  void SendBirdCall();                                                                           // 56
+  void SendDiceTableCmd(uint8_t command);                                                        // 125
+  // 126: one record (field, stake) for every field of the table whose stake is not 0.
+  void SendDiceBets(const std::array<uint16_t, 26>& stakes);
+  void SendLotteryTicket(uint8_t first, uint8_t second, uint8_t third);  // 132
+  void SendTeamDiceStake(uint8_t subCode, uint32_t amount);              // 135/1, 135/5
+  void SendTeamDiceCmd(uint8_t subCode);                                 // 135/2 .. 135/4
+  // 115 in its forms; each records what it sends as the window manager's last game-master request.
+  void SendGmCommand(uint32_t targetId, uint8_t command, const std::string& windowText);
+  void SendGmCommandText(uint32_t targetId, uint8_t command, const std::string& text);
+  void SendGmItemCommand(uint32_t targetId, uint8_t command, uint16_t itemValue);
+  void SendGmCommandValue(uint32_t targetId, uint8_t command, uint16_t value, uint8_t number);
+  // The characters whose prison commands are written to the prison log.
+  static constexpr std::array<uint32_t, 9> kPrisonLogStaffIds = {71, 72, 73, 74, 75, 76, 77, 78, 79};
+  // After queueing, a character of kPrisonLogStaffIds appends a line to ZEB_GM_Prison.txt; file errors
+  // (EInOutError, e.g. SERVER.INI missing) leave the builder after the message is queued.
+  void SendGmPrison(uint32_t targetId, uint8_t command, uint8_t days);
+  // Any type byte followed by the caller's body.
+  void SendTyped(uint8_t type, const std::string& body);
 
   // Social, command-window and guarded messages (messages_social.cpp)
+  void SendCommand119();                                                 // 119
+  void SendCommand84();                                                  // 84
+  void SendMailText85(const std::string& mailText);                      // 85
+  void SendOrgRelationCmd(uint8_t subCode, const std::string& orgName);  // 136/1 .. 136/5
+  // 137; only relation kinds 1..4 are sent.
+  void SendOrgRelationAnswer(uint8_t kind, uint8_t answer, const std::string& orgName);
+  void SendCommand140();                                             // 140
+  void SendWeddingCmd(const std::string& body);                      // 138: sub-code and fields
+  void SendMarriageProposal(uint32_t personId);                      // 138/6
+  void SendWeddingItemUse(const ItemTriple& item);                   // 138/10
+  void SendWeddingCmd11(uint32_t personId);                          // 138/11
+  void SendWeddingCmd12(uint32_t requestValue, uint8_t answer);      // 138/12
+  void SendWeddingCmd14(uint32_t personId);                          // 138/14
+  void SendWeddingSubCmd(uint8_t subCode, const std::string& text);  // 138/x
+  void SendNpcCmd143(uint32_t npcId);                                // 143
+  void SendNpcCmd154(uint32_t npcId);                                // 154
+  // 4/255 to the given online friends; nothing when there are none.
+  void SendFriendsChat(const std::vector<uint32_t>& friendIds, const std::string& chatText);
+  void SendMapRequest();                // 122
+  void SendCommand127(uint8_t choice);  // 127
+  // 127 from the list window: choice 1 sends 2, choice 2 sends 2, 3; other choices send nothing.
+  void SendCommand127Text(int32_t listChoice);
+  void SendFlowers(uint16_t flowerItemNumber, uint32_t recipientId);  // 128
+  void SendHunterCmd130(const std::vector<uint16_t>& hunterNumbers);  // 130
+  void SendHunterCmd131(const std::vector<uint16_t>& hunterNumbers);  // 131
+  void SendJailChoice(uint16_t jailList);                             // 139/1
+  void SendJailRescue(uint16_t jailList, uint32_t prisonerId);        // 139/2
+  void SendCatchEnemy(uint32_t targetId);                             // 139/3
+  void SendOrgMergeText(const std::string& password);                 // 79/2
+  // 79/4 (the name), 79/5 (the leader and the password), 79/6 (the leader alone); ERangeError for any
+  // other sub-code.
+  void SendOrgMergeCmd(uint8_t subCode, uint32_t leaderId, const std::string& text);
+  void SendOrgMemberListRequest();                    // 79/7
+  void SendServiceMail(const std::string& mailText);  // 199/3
+  void SendServiceChatLine(const std::string& line);  // 199/4
+  void SendMailReadCmd(uint8_t choice);               // 49/170: 1 or 3
+  void SendMailFeeChoice(uint8_t kind);               // 49/170/2
+  // Guarded: a fresh sequence number and a check byte.
+  void SendCheckedCmd87_3();
+  void SendCheckedCmd87_4();
+  void SendCheckedCmd87_5();
+  void SendCheckedCmd87_6();
+  // 107 behind the sum of its bytes; every list value must lie in 0..65535 (ERangeError otherwise).
+  void SendEventTrigger(uint16_t mapNumber, uint16_t eventIndex, int32_t eventValue,
+                        const std::vector<int32_t>& firstList, const std::vector<int32_t>& secondList);
+  void SendEventAnswer(uint16_t mapNumber, uint16_t eventIndex, uint16_t chosenValue);  // 111
+  // 142; the random pick and the picture byte are the builder's; the text goes out for kind 2 only.
+  void SendFirework(uint8_t kind, const ItemTriple& firework, uint32_t x, uint32_t y,
+                    const std::vector<uint32_t>& recipients, const std::string& text);
+  // 145; the mode byte follows only for modes 1..3.
+  void SendFaceOff(uint8_t faceValue, uint8_t facePart, uint8_t mode);
 
   // Q-pet, mercenary, air-light and devil messages (messages_companions.cpp)
+  void SendMercenaryCmd1(uint8_t entry, const std::string& text);  // 151/1
+  void SendMercenaryCmd2();                                        // 151/2
+  void SendMercenaryCmd3();                                        // 151/3
+  void SendMercenaryCmd4(uint8_t rowPlusOne);                      // 151/4
+  void SendMercenaryCmd5(uint8_t mercenary);                       // 151/5
+  void SendMercenaryListCmd(int32_t row);                          // 151/6; no row (-1) sends nothing
+  // 151/7; mode 1 buys the kind of a shop row (1-based; nothing without a row).
+  void SendQPetShopCmd(uint8_t mode, int32_t shopRow);
+  void SendRenameQPet(const std::string& name);  // 151/8
+  void SendClaimQPet();                          // 151/9
+  void SendBoardQPet();                          // 151/10
+  void SendQPetListCmd(uint8_t slot);            // 151/11
+  void SendQPetCmd12(uint8_t pet);               // 151/12
+  void SendQPetItemUse(uint16_t itemNumber);     // 151/13
+  void SendQPetCmd14();                          // 151/14
+  void SendQPetCmd15(uint16_t itemNumber);       // 151/15
+  void SendPunishQPet();                         // 151/16
+  void SendScoldQPet();                          // 151/17
+  // 151/18 with (attribute code, points added) per changed attribute; nothing when none changed.
+  void SendQPetPoints(const std::vector<std::pair<uint8_t, uint8_t>>& changes);
+  void SendHealQPet();                                                          // 151/19
+  void SendRestQPet();                                                          // 151/20
+  void SendQPetLook(uint32_t personId);                                         // 151/21
+  void SendQPetTradeState(uint8_t state);                                       // 151/22
+  void SendQPetTradeItems(uint8_t mode, const std::vector<ItemTriple>& items);  // 151/23
+  void SendQPetCmd24(uint32_t requestValue);                                    // 151/24
+  void SendQPetInfoRequest();                                                   // 151/25
+  void SendMercenaryInfoRequest();                                              // 151/26
+  void SendTrainQPet(const std::string& choice);                                // 151/27
+  // 151/28 (items put onto the pet) and 151/29 (taken from it); ERangeError for other sub-codes.
+  void SendQPetBankCmd(uint8_t subCode, const std::vector<ItemTriple>& items);
+  // 151/31 and 151/32 with the typed amount; ERangeError for other sub-codes.
+  void SendQPetBankCmd(uint8_t subCode, uint32_t amount);
+  // 151/30: modes 1..4 the items, 5 the person and the items, 6 the person; ERangeError otherwise.
+  void SendQPetLifeSkill(uint8_t mode, uint32_t personId, const std::vector<ItemTriple>& items);
+  void SendQPetCmd33();                                              // 151/33
+  void SendQPetArrived();                                            // 151/34
+  void SendQPetCmd35();                                              // 151/35
+  void SendDevilCmd(uint8_t subCode, const std::string& devilName);  // 151/40, 151/42
+  void SendQPetCmd(uint8_t subCode);                                 // 151/41
+  void SendDevilItem(const ItemTriple& item);                        // 151/43
+  // 151/44 and 151/46 alone, 151/45 with the item and the battle command's target values;
+  // ERangeError for other sub-codes.
+  void SendDevilSummon(uint8_t subCode, const ItemTriple& item, uint8_t secondTarget, uint8_t firstTarget);
+  // 152/1; the name is padded with blanks to 8 bytes, a longer one raises ERangeError.
+  void SendAirLight(uint32_t recipientId, uint16_t kind, const std::string& name);
 
   // Game command messages, family 152 (messages_game_commands.cpp)
   // 152/sub + text. Sub-codes 4, 5 and 6 carry nothing else (the text is ignored); 0, 1, 7, 13, 30..89,

@@ -199,6 +199,15 @@ void Tqo_Commute::CloseDown() {
   }
 }
 
+void Tqo_Commute::FrameAllQueued() {
+  for (std::deque<std::string>* queue : {&queues_.priority, &queues_.normal}) {
+    while (!queue->empty()) {
+      FrameMessage(queue->front());
+      queue->pop_front();
+    }
+  }
+}
+
 void Tqo_Commute::Disconnect() {
   if (Connected) CloseDown();
   ActiveSocket().Close();

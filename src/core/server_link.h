@@ -37,6 +37,9 @@ class Tqo_Commute {
   void PumpSend();
   // Offers pending out to the active socket, connected or not.
   void FlushPending();
+  // Frames every queued message onto pending out, the priority queue first, without the throttle: what
+  // must leave before a Disconnect (whose close-down sends only pending out).
+  void FrameAllQueued();
   // When connected: CloseDown; then closes the active socket.
   void Disconnect();
   // While the active socket is connected, offers pending out until it has taken all or refuses.
@@ -66,6 +69,7 @@ class Tqo_Commute {
 
   // The second socket while SecondLinkFlag is set, else the main socket.
   TClientSocket& ActiveSocket() { return SecondLinkFlag ? secondSocket_ : mainSocket_; }
+  const TClientSocket& MainSocket() const { return mainSocket_; }
   const TClientSocket& ActiveSocket() const { return SecondLinkFlag ? secondSocket_ : mainSocket_; }
 
   // The active socket is connected: set and cleared by the connect and disconnect handlers.

@@ -1,0 +1,21 @@
+// The small pieces of catalogue messages.
+#include "core/message_bytes.h"
+
+#include "common/errors.h"
+
+std::string CodeBytes(std::initializer_list<uint8_t> bytes) {
+  std::string text;
+  for (uint8_t b : bytes) text += static_cast<char>(b);
+  return text;
+}
+
+std::string CountByte(size_t count) {
+  if (count > 255) throw ERangeError("Group of " + std::to_string(count) + " entries behind a count byte");
+  return std::string(1, static_cast<char>(count));
+}
+
+std::string ByteCountedText(std::string_view text) {
+  if (text.size() > 255)
+    throw ERangeError("Text of " + std::to_string(text.size()) + " bytes behind a length byte");
+  return std::string(1, static_cast<char>(text.size())) + std::string(text);
+}

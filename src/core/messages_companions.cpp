@@ -1,0 +1,214 @@
+// Builders of family 151 (Q-pets, mercenaries, the pet trade, bank and life-skill windows, the little
+// devil) and of the air light, 152/1.
+#include "common/errors.h"
+#include "core/message_bytes.h"
+#include "core/msg_sender.h"
+
+namespace {
+
+// Family 151 with its sub-code.
+std::string PetCode(uint8_t subCode) {
+  return CodeBytes({151, subCode});
+}
+
+std::string ItemList(const std::vector<ItemTriple>& items) {
+  std::string bytes;
+  for (const ItemTriple& item : items) bytes += ItemTripleBytes(item);
+  return bytes;
+}
+
+// The pet kind that a row of the pet shop sells (rows count from 1).
+uint8_t ShopRowKind(int32_t row) {
+  if (row <= 4) return static_cast<uint8_t>(row);
+  if (row <= 6) return static_cast<uint8_t>(row + 1);
+  if (row <= 11) return static_cast<uint8_t>(row + 4);
+  return static_cast<uint8_t>(row + 5);
+}
+
+[[noreturn]] void RefuseSubCode(const char* builder, int32_t subCode) {
+  throw ERangeError(std::string(builder) + ": no message for choice " + std::to_string(subCode));
+}
+
+}  // namespace
+
+void Tqo_MsgSender::SendMercenaryCmd1(uint8_t entry, const std::string& text) {
+  Queue(PetCode(1) + CodeBytes({entry}) + text);
+}
+
+void Tqo_MsgSender::SendMercenaryCmd2() {
+  Queue(PetCode(2));
+}
+
+void Tqo_MsgSender::SendMercenaryCmd3() {
+  Queue(PetCode(3));
+}
+
+void Tqo_MsgSender::SendMercenaryCmd4(uint8_t rowPlusOne) {
+  Queue(PetCode(4) + CodeBytes({rowPlusOne}));
+}
+
+void Tqo_MsgSender::SendMercenaryCmd5(uint8_t mercenary) {
+  Queue(PetCode(5) + CodeBytes({mercenary}));
+}
+
+void Tqo_MsgSender::SendMercenaryListCmd(int32_t row) {
+  if (row < 0) return;
+  Queue(PetCode(6) + CodeBytes({static_cast<uint8_t>(row)}));
+}
+
+void Tqo_MsgSender::SendQPetShopCmd(uint8_t mode, int32_t shopRow) {
+  if (mode != 1) {
+    Queue(PetCode(7) + CodeBytes({mode}));
+    return;
+  }
+  if (shopRow < 1) return;
+  Queue(PetCode(7) + CodeBytes({mode, ShopRowKind(shopRow)}));
+}
+
+void Tqo_MsgSender::SendRenameQPet(const std::string& name) {
+  Queue(PetCode(8) + name);
+}
+
+void Tqo_MsgSender::SendClaimQPet() {
+  Queue(PetCode(9));
+}
+
+void Tqo_MsgSender::SendBoardQPet() {
+  Queue(PetCode(10));
+}
+
+void Tqo_MsgSender::SendQPetListCmd(uint8_t slot) {
+  Queue(PetCode(11) + CodeBytes({slot}));
+}
+
+void Tqo_MsgSender::SendQPetCmd12(uint8_t pet) {
+  Queue(PetCode(12) + CodeBytes({pet}));
+}
+
+void Tqo_MsgSender::SendQPetItemUse(uint16_t itemNumber) {
+  Queue(PetCode(13) + WordToBytes(itemNumber));
+}
+
+void Tqo_MsgSender::SendQPetCmd14() {
+  Queue(PetCode(14));
+}
+
+void Tqo_MsgSender::SendQPetCmd15(uint16_t itemNumber) {
+  Queue(PetCode(15) + WordToBytes(itemNumber));
+}
+
+void Tqo_MsgSender::SendPunishQPet() {
+  Queue(PetCode(16));
+}
+
+void Tqo_MsgSender::SendScoldQPet() {
+  Queue(PetCode(17));
+}
+
+void Tqo_MsgSender::SendQPetPoints(const std::vector<std::pair<uint8_t, uint8_t>>& changes) {
+  if (changes.empty()) return;
+  std::string message = PetCode(18);
+  for (const auto& [attribute, points] : changes) message += CodeBytes({attribute, points});
+  Queue(message);
+}
+
+void Tqo_MsgSender::SendHealQPet() {
+  Queue(PetCode(19));
+}
+
+void Tqo_MsgSender::SendRestQPet() {
+  Queue(PetCode(20));
+}
+
+void Tqo_MsgSender::SendQPetLook(uint32_t personId) {
+  Queue(PetCode(21) + DWordToBytes(personId));
+}
+
+void Tqo_MsgSender::SendQPetTradeState(uint8_t state) {
+  Queue(PetCode(22) + CodeBytes({state}));
+}
+
+void Tqo_MsgSender::SendQPetTradeItems(uint8_t mode, const std::vector<ItemTriple>& items) {
+  std::string message = PetCode(23) + CodeBytes({mode});
+  for (const ItemTriple& item : items) message += ItemTripleBytes(item) + CodeBytes({1});
+  Queue(message);
+}
+
+void Tqo_MsgSender::SendQPetCmd24(uint32_t requestValue) {
+  Queue(PetCode(24) + DWordToBytes(requestValue));
+}
+
+void Tqo_MsgSender::SendQPetInfoRequest() {
+  Queue(PetCode(25));
+}
+
+void Tqo_MsgSender::SendMercenaryInfoRequest() {
+  Queue(PetCode(26));
+}
+
+void Tqo_MsgSender::SendTrainQPet(const std::string& choice) {
+  Queue(PetCode(27) + choice);
+}
+
+void Tqo_MsgSender::SendQPetBankCmd(uint8_t subCode, const std::vector<ItemTriple>& items) {
+  if (subCode != 28 && subCode != 29) RefuseSubCode("SendQPetBankCmd", subCode);
+  Queue(PetCode(subCode) + ItemList(items));
+}
+
+void Tqo_MsgSender::SendQPetBankCmd(uint8_t subCode, uint32_t amount) {
+  if (subCode != 31 && subCode != 32) RefuseSubCode("SendQPetBankCmd", subCode);
+  Queue(PetCode(subCode) + DWordToBytes(amount));
+}
+
+void Tqo_MsgSender::SendQPetLifeSkill(uint8_t mode, uint32_t personId, const std::vector<ItemTriple>& items) {
+  if (mode < 1 || mode > 6) RefuseSubCode("SendQPetLifeSkill", mode);
+  std::string message = PetCode(30) + CodeBytes({mode});
+  if (mode >= 5) message += DWordToBytes(personId);
+  if (mode <= 5) message += ItemList(items);
+  Queue(message);
+}
+
+void Tqo_MsgSender::SendQPetCmd33() {
+  Queue(PetCode(33));
+}
+
+void Tqo_MsgSender::SendQPetArrived() {
+  Queue(PetCode(34));
+}
+
+void Tqo_MsgSender::SendQPetCmd35() {
+  Queue(PetCode(35));
+}
+
+void Tqo_MsgSender::SendDevilCmd(uint8_t subCode, const std::string& devilName) {
+  Queue(PetCode(subCode) + devilName);
+}
+
+void Tqo_MsgSender::SendQPetCmd(uint8_t subCode) {
+  Queue(PetCode(subCode));
+}
+
+void Tqo_MsgSender::SendDevilItem(const ItemTriple& item) {
+  Queue(PetCode(43) + ItemTripleBytes(item));
+}
+
+void Tqo_MsgSender::SendDevilSummon(uint8_t subCode, const ItemTriple& item, uint8_t secondTarget,
+                                    uint8_t firstTarget) {
+  switch (subCode) {
+    case 44:
+    case 46:
+      Queue(PetCode(subCode));
+      break;
+    case 45:
+      Queue(PetCode(45) + ItemTripleBytes(item) + CodeBytes({secondTarget, firstTarget}));
+      break;
+    default:
+      RefuseSubCode("SendDevilSummon", subCode);
+  }
+}
+
+void Tqo_MsgSender::SendAirLight(uint32_t recipientId, uint16_t kind, const std::string& name) {
+  if (name.size() > 8) throw ERangeError("Air-light name of " + std::to_string(name.size()) + " bytes");
+  Queue(CodeBytes({152, 1}) + DWordToBytes(recipientId) + WordToBytes(kind) + name +
+        std::string(8 - name.size(), ' '));
+}
