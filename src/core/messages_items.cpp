@@ -56,6 +56,19 @@ void QueueItemJob(Tqo_MsgSender& sender, uint8_t type, uint16_t itemNumber, uint
   Tqo_MsgSender::Queue(message.Bytes());
 }
 
+// 33: b kind, d amount, seq, chk(amount, kind, seq), then the other party's text for kind 2 (else none).
+void QueueBankMoney(Tqo_MsgSender& sender, uint8_t kind, uint32_t amount, const std::string& otherParty) {
+  const uint32_t sequence = sender.NextSequence();
+  Tqo_MsgSender::Queue(
+      TMessagePacker({33})
+          .Byte(kind)
+          .DWord(amount)
+          .DWord(sequence)
+          .Byte(Tqo_MsgSender::ChooseCheckByte(CheckChoiceConstant(33), {amount, kind, sequence}))
+          .Text(otherParty)
+          .Bytes());
+}
+
 }  // namespace
 
 void Tqo_MsgSender::SendUseItem(uint16_t itemNumber, uint16_t secondValue, uint8_t grade, uint32_t targetId) {
@@ -139,25 +152,12 @@ void Tqo_MsgSender::SendOpenBank() {
 }
 
 void Tqo_MsgSender::SendBankMoney(uint8_t kind, uint32_t amount) {
-  const uint32_t sequence = NextSequence();
-  Queue(TMessagePacker({33})
-            .Byte(kind)
-            .DWord(amount)
-            .DWord(sequence)
-            .Byte(ChooseCheckByte(CheckChoiceConstant(33), {amount, kind, sequence}))
-            .Bytes());
+  QueueBankMoney(*this, kind, amount, "");
 }
 
 void Tqo_MsgSender::SendBankMoneyTo(uint32_t amount, const std::string& otherParty) {
   constexpr uint8_t kToOtherParty = 2;
-  const uint32_t sequence = NextSequence();
-  Queue(TMessagePacker({33})
-            .Byte(kToOtherParty)
-            .DWord(amount)
-            .DWord(sequence)
-            .Byte(ChooseCheckByte(CheckChoiceConstant(33), {amount, kToOtherParty, sequence}))
-            .Text(otherParty)
-            .Bytes());
+  QueueBankMoney(*this, kToOtherParty, amount, otherParty);
 }
 
 void Tqo_MsgSender::SendDepositItem(uint8_t kind, uint16_t itemNumber, uint16_t secondValue, uint8_t grade,

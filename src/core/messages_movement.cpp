@@ -2,6 +2,7 @@
 // checkpoints, the place and scene-change messages with their group companions, the state pairs of
 // type 36, the person-information requests of family 150 and a few scene-controller messages.
 #include <cmath>
+#include <iterator>
 
 #include "common/errors.h"
 #include "common/format.h"
