@@ -23,7 +23,7 @@
 //   check byte:     11 65 1D E9 47 05 A1 D3 2B 61 B5 3B
 // The choice is the builder's constant (type * 37 + sub-code * 11 + 5) mod 251 plus its chosen fields.
 // The sequence number of every call is 4: the seeded generator's first step from 0.
-class CatalogueTest : public ::testing::Test {
+class CatalogueBytesTest : public ::testing::Test {
  protected:
   // One call of a builder and the messages it queues, as bytes.
   struct Row {

@@ -25,10 +25,10 @@ class FakeHud : public THudServices {
   }
 };
 
-class ItemMessagesTest : public CatalogueTest {
+class ItemMessagesTest : public CatalogueBytesTest {
  protected:
   void SetUp() override {
-    CatalogueTest::SetUp();
+    CatalogueBytesTest::SetUp();
     notices.clear();
     toolActions.clear();
     moneyLocked = false;
@@ -43,7 +43,7 @@ class ItemMessagesTest : public CatalogueTest {
     SetActionFromItemHook = nullptr;
     OwnRoleIdHook = nullptr;
     HudServices = nullptr;
-    CatalogueTest::TearDown();
+    CatalogueBytesTest::TearDown();
   }
 
   FakeHud hud_;

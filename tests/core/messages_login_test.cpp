@@ -12,16 +12,16 @@
 
 namespace {
 
-class LoginMessagesTest : public CatalogueTest {
+class LoginMessagesTest : public CatalogueBytesTest {
  protected:
   void SetUp() override {
-    CatalogueTest::SetUp();
+    CatalogueBytesTest::SetUp();
     FileVersion.versionText = "1.0.2 Beta";
   }
   void TearDown() override {
     FileVersion.Clear();
     AddChatLineHook = nullptr;
-    CatalogueTest::TearDown();
+    CatalogueBytesTest::TearDown();
   }
 };
 

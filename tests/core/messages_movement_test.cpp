@@ -48,10 +48,10 @@ class FakeScene : public TSceneServices {
   int32_t mode = smTileMap;
 };
 
-class MovementMessagesTest : public CatalogueTest {
+class MovementMessagesTest : public CatalogueBytesTest {
  protected:
   void SetUp() override {
-    CatalogueTest::SetUp();
+    CatalogueBytesTest::SetUp();
     world = World{};
     OwnPersonPositionHook = [] { return world.ownPosition; };
     OwnRaceProgressHook = [] { return &world.race; };
@@ -71,7 +71,7 @@ class MovementMessagesTest : public CatalogueTest {
     ActorServices = nullptr;
     HudServices = nullptr;
     SceneServices = nullptr;
-    CatalogueTest::TearDown();
+    CatalogueBytesTest::TearDown();
   }
 
   // The own person stands at (x, y) and walks from there.
