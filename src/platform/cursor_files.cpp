@@ -36,7 +36,8 @@ class Bytes {
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
   }
   bool HasTag(size_t offset, const char (&tag)[5]) const {
-    return offset <= data_.size() && data_.size() - offset >= 4 && std::memcmp(data_.data() + offset, tag, 4) == 0;
+    return offset <= data_.size() && data_.size() - offset >= 4 &&
+           std::memcmp(data_.data() + offset, tag, 4) == 0;
   }
   const uint8_t* Data() const { return data_.data(); }
 

@@ -15,9 +15,9 @@ namespace {
 
 // The arrow: 'X' black outline, '.' white body, blank transparent; hot spot at the tip.
 constexpr std::array<const char*, 19> kArrowRows{
-    "X",          "XX",         "X.X",        "X..X",       "X...X",      "X....X",     "X.....X",
-    "X......X",   "X.......X",  "X........X", "X.....XXXXX", "X..X..X",   "X.X X..X",   "XX  X..X",
-    "X    X..X",  "     X..X",  "      X..X", "      X..X", "       XX"};
+    "X",         "XX",        "X.X",        "X..X",        "X...X",    "X....X",   "X.....X",
+    "X......X",  "X.......X", "X........X", "X.....XXXXX", "X..X..X",  "X.X X..X", "XX  X..X",
+    "X    X..X", "     X..X", "      X..X", "      X..X",  "       XX"};
 constexpr int32_t kArrowWidth = 12;
 
 TCursorImage MakeArrow() {
@@ -28,7 +28,9 @@ TCursorImage MakeArrow() {
   for (int32_t y = 0; y < arrow.height; ++y) {
     for (int32_t x = 0; kArrowRows[y][x] != '\0'; ++x) {
       const char c = kArrowRows[y][x];
-      arrow.pixels[static_cast<size_t>(y * arrow.width + x)] = c == 'X' ? kCursorBlack : c == '.' ? 0xFFFF : 0;
+      arrow.pixels[static_cast<size_t>(y * arrow.width + x)] = c == 'X'   ? kCursorBlack
+                                                               : c == '.' ? 0xFFFF
+                                                                          : 0;
     }
   }
   return arrow;
@@ -36,7 +38,8 @@ TCursorImage MakeArrow() {
 
 // A picture as SDL's colour cursor: transparent pixels get alpha 0.
 SDL_Cursor* MakeSdlCursor(const TCursorImage& image) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return nullptr;
   SDL_LockSurface(surface);
   for (int32_t y = 0; y < image.height; ++y) {
@@ -129,7 +132,8 @@ bool TScreenCursors::SystemCursorsActive() const {
 void TScreenCursors::SetDrawing(TPointerDrawing drawing) {
   drawing_ = drawing;
   shownImage_ = nullptr;
-  if (SystemCursorsActive()) SDL_ShowCursor(drawing == TPointerDrawing::SystemCursor ? SDL_ENABLE : SDL_DISABLE);
+  if (SystemCursorsActive())
+    SDL_ShowCursor(drawing == TPointerDrawing::SystemCursor ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void TScreenCursors::Present(TDirectDrawSurface* surface, int32_t x, int32_t y) {

@@ -37,9 +37,9 @@ Tqo_Cursor* qo_Cursor = nullptr;
 namespace {
 
 // The notices of the practice actions of kinds 47, 65 and 67: stages 1 to 5 and the end.
-constinit const TextTable<1, 6> kProgressTexts{
-    "修练渐入佳境........", "修练已有小成........", "修练已过半程........",
-    "修练即将大成........", "修练已臻化境........", "修练完成，功力大进"};
+constinit const TextTable<1, 6> kProgressTexts{"修练渐入佳境........", "修练已有小成........",
+                                               "修练已过半程........", "修练即将大成........",
+                                               "修练已臻化境........", "修练完成，功力大进"};
 
 struct SlotFile {
   int32_t slot;
@@ -81,17 +81,34 @@ struct ToolCursors {
 
 const std::array<ToolCursors, 6>& WorkCursorTable() {
   static const std::array<ToolCursors, 6> table{{
-      {{{16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231},
-        {55001, 55003}, {55028, 55048}, {59601, 59630}, {59634, 59663}, {59667, 59696}},
+      {{{16121, 16125},
+        {44201, 44205},
+        {44211, 44211},
+        {44218, 44222},
+        {44226, 44229},
+        {44231, 44231},
+        {55001, 55003},
+        {55028, 55048},
+        {59601, 59630},
+        {59634, 59663},
+        {59667, 59696}},
        {"45_01.ani", "44_01.ani", "44_01.ani"}},
-      {{{45001, 45001}, {45018, 45018}, {45033, 45033}, {45037, 45037}}, {"42_02.ani", "42_01.ani", "43_01.ani"}},
+      {{{45001, 45001}, {45018, 45018}, {45033, 45033}, {45037, 45037}},
+       {"42_02.ani", "42_01.ani", "43_01.ani"}},
       {{{45002, 45002}, {45405, 45405}, {45425, 45425}}, {"14_04.ani", "14_03.ani", "14_02.ani"}},
       {{{45007, 45007}, {45021, 45021}, {45034, 45034}, {45038, 45038}, {45401, 45401}, {45421, 45421}},
        {"08_02.cur", "08_04.ani", "08_03.ani"}},
       {{{45010, 45010}, {45023, 45023}, {45035, 45035}, {45039, 45039}, {45403, 45403}, {45423, 45423}},
        {"01_02.cur", "01_04.ani", "01_03.ani"}},
-      {{{45014, 45014}, {45026, 45026}, {45036, 45036}, {45040, 45040}, {45214, 45214}, {45269, 45269},
-        {45321, 45321}, {45408, 45408}, {45428, 45428}},
+      {{{45014, 45014},
+        {45026, 45026},
+        {45036, 45036},
+        {45040, 45040},
+        {45214, 45214},
+        {45269, 45269},
+        {45321, 45321},
+        {45408, 45408},
+        {45428, 45428}},
        {"12_01.cur", "12_04.ani", "12_02.ani"}},
   }};
   return table;
@@ -548,7 +565,8 @@ void Tqo_Cursor::OnTimedActionDone() {
       break;
     case 48:
       if (CommerceServices != nullptr && CommerceServices->CompositionWindowPresent()) {
-        CommerceServices->FinishComposing(ListWindowServices != nullptr ? ListWindowServices->PendingValue() : 0);
+        CommerceServices->FinishComposing(ListWindowServices != nullptr ? ListWindowServices->PendingValue()
+                                                                        : 0);
       } else if (SceneServices != nullptr) {
         SceneServices->FinishCurrentEffect();
       }
@@ -607,7 +625,8 @@ void Tqo_Cursor::NextProgressNotice() {
 void Tqo_Cursor::DrawCarried() {
   if (qo_MenuHandler == nullptr) return;
   const int32_t x = qo_MenuHandler->MouseX(), y = qo_MenuHandler->MouseY();
-  if (carrying && carriedIcon && qo_DXSurItemDB != nullptr) qo_DXSurItemDB->DrawDragIconOnScreen(x - 18, y - 18);
+  if (carrying && carriedIcon && qo_DXSurItemDB != nullptr)
+    qo_DXSurItemDB->DrawDragIconOnScreen(x - 18, y - 18);
   TDirectDrawSurface* shown = DXDraw != nullptr && DXDraw->Initialized() ? &DXDraw->Primary() : nullptr;
   ScreenCursors().Present(shown, x, y);
 }

@@ -73,8 +73,9 @@ TEST(CursorFiles, HotSpotsAndTheChoiceAmongImages) {
   EXPECT_EQ(icon.hotX, 4);
   EXPECT_EQ(icon.hotY, 3);
   // Of several images the one nearest 32 pixels is shown.
-  const TCursorFile several = Decode(MakeCursorFile(
-      {SolidCursorImage(16, 16, 0xFF0000), SolidCursorImage(30, 30, 0x00FF00), SolidCursorImage(48, 48, 0x0000FF)}));
+  const TCursorFile several =
+      Decode(MakeCursorFile({SolidCursorImage(16, 16, 0xFF0000), SolidCursorImage(30, 30, 0x00FF00),
+                             SolidCursorImage(48, 48, 0x0000FF)}));
   EXPECT_EQ(several.frames[0].width, 30);
   EXPECT_EQ(several.frames[0].pixels[0], kGreen);
 }
@@ -103,8 +104,8 @@ TEST(CursorFiles, AnimatedCursorsFollowTheirRatesAndSequence) {
 
   // Per-step rates and a sequence that shows the second frame first and twice; a rate of 0 lasts
   // one jiffy.
-  const TCursorFile sequenced = Decode(TwoFrameAni(
-      {RiffChunk("rate", AniTable({3, 0, 60})), RiffChunk("seq ", AniTable({1, 1, 0}))}, 3));
+  const TCursorFile sequenced = Decode(
+      TwoFrameAni({RiffChunk("rate", AniTable({3, 0, 60})), RiffChunk("seq ", AniTable({1, 1, 0}))}, 3));
   ASSERT_EQ(sequenced.steps.size(), 3u);
   EXPECT_EQ(sequenced.steps[0].frame, 1u);
   EXPECT_EQ(sequenced.steps[0].durationMs, 50u);
@@ -145,14 +146,18 @@ TEST(CursorFiles, BrokenDataIsRefused) {
        patched(MakeCursorFile({{2, 2, 1, {0, 0xFFFFFF}, {0, 1, 1, 0}, {}}}), kImage + 32, {3, 0, 0, 0})},
       {"not an animated cursor", patched(TwoFrameAni({}), 8, {'A', 'V', 'I', ' '})},
       {"no animation header", MakeAniFile({AniFrameList({cur})})},
-      {"frames are raw bitmaps", MakeAniFile({RiffChunk("anih", AniHeaderBody(1, 1, 6, 0)), AniFrameList({cur})})},
+      {"frames are raw bitmaps",
+       MakeAniFile({RiffChunk("anih", AniHeaderBody(1, 1, 6, 0)), AniFrameList({cur})})},
       {"no frames", MakeAniFile({RiffChunk("anih", AniHeaderBody(0, 1, 6))})},
-      {"fewer icons than frames", MakeAniFile({RiffChunk("anih", AniHeaderBody(2, 2, 6)), AniFrameList({cur})})},
+      {"fewer icons than frames",
+       MakeAniFile({RiffChunk("anih", AniHeaderBody(2, 2, 6)), AniFrameList({cur})})},
       {"more steps than frames without a sequence", TwoFrameAni({}, 3)},
       {"short rate table", TwoFrameAni({RiffChunk("rate", AniTable({1}))})},
       {"sequence names a missing frame", TwoFrameAni({RiffChunk("seq ", AniTable({0, 2}))})},
-      {"chunk longer than the file", MakeAniFile({std::string("anih\xFF\xFF\x00\x00", 8) + AniHeaderBody(1, 1, 6)})},
-      {"broken frame", MakeAniFile({RiffChunk("anih", AniHeaderBody(1, 1, 6)), AniFrameList({std::string("\0\0\2\0", 4)})})},
+      {"chunk longer than the file",
+       MakeAniFile({std::string("anih\xFF\xFF\x00\x00", 8) + AniHeaderBody(1, 1, 6)})},
+      {"broken frame",
+       MakeAniFile({RiffChunk("anih", AniHeaderBody(1, 1, 6)), AniFrameList({std::string("\0\0\2\0", 4)})})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -74,8 +74,16 @@ TEST_F(ScreenCursorsTest, DrawnOnTheGameSurfaceAtItsHotSpot) {
   constexpr uint16_t c = 0xF81F, k = 0x7C1F;  // the colour, and as RGB555
   const std::vector<Case> cases = {
       {"inside", 2, 2, false, {{9, 9, 9, 9}, {9, 9, c, 9}, {9, c, c, 9}, {9, 9, 9, 9}}},
-      {"clipped at the top-left corner", 0, 0, false, {{c, 9, 9, 9}, {9, 9, 9, 9}, {9, 9, 9, 9}, {9, 9, 9, 9}}},
-      {"clipped at the bottom-right corner", 4, 4, false, {{9, 9, 9, 9}, {9, 9, 9, 9}, {9, 9, 9, 9}, {9, 9, 9, 9}}},
+      {"clipped at the top-left corner",
+       0,
+       0,
+       false,
+       {{c, 9, 9, 9}, {9, 9, 9, 9}, {9, 9, 9, 9}, {9, 9, 9, 9}}},
+      {"clipped at the bottom-right corner",
+       4,
+       4,
+       false,
+       {{9, 9, 9, 9}, {9, 9, 9, 9}, {9, 9, 9, 9}, {9, 9, 9, 9}}},
       {"partly outside on the right", 4, 1, false, {{9, 9, 9, 9}, {9, 9, 9, c}, {9, 9, 9, 9}, {9, 9, 9, 9}}},
       {"15-bit display", 2, 2, true, {{9, 9, 9, 9}, {9, 9, k, 9}, {9, k, k, 9}, {9, 9, 9, 9}}},
   };

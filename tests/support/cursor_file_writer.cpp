@@ -49,7 +49,8 @@ std::string CursorImageBytes(const CursorFixtureImage& image) {
         if (image.bits == 32) line[at + 3] = static_cast<char>(value >> 24);
       }
       if (i < image.mask.size() && image.mask[i] != 0) {
-        maskLine[static_cast<size_t>(x / 8)] = static_cast<char>(maskLine[static_cast<size_t>(x / 8)] | (0x80 >> (x % 8)));
+        maskLine[static_cast<size_t>(x / 8)] =
+            static_cast<char>(maskLine[static_cast<size_t>(x / 8)] | (0x80 >> (x % 8)));
       }
     }
     colours += line;

@@ -10,10 +10,10 @@
 struct CursorFixtureImage {
   int32_t width = 0;
   int32_t height = 0;
-  uint16_t bits = 32;              // 1, 4, 8, 24 or 32
-  std::vector<uint32_t> palette;   // 0xRRGGBB, for 1, 4 and 8 bits
-  std::vector<uint32_t> pixels;    // palette indexes, or 0xAARRGGBB for 24 and 32 bits
-  std::vector<uint8_t> mask;       // 1 where the AND mask is set (empty: none set)
+  uint16_t bits = 32;             // 1, 4, 8, 24 or 32
+  std::vector<uint32_t> palette;  // 0xRRGGBB, for 1, 4 and 8 bits
+  std::vector<uint32_t> pixels;   // palette indexes, or 0xAARRGGBB for 24 and 32 bits
+  std::vector<uint8_t> mask;      // 1 where the AND mask is set (empty: none set)
   int32_t hotX = 0;
   int32_t hotY = 0;
 };
@@ -35,4 +35,5 @@ std::string AniTable(const std::vector<uint32_t>& values);
 std::string MakeAniFile(const std::vector<std::string>& chunks);
 
 // A solid image of one colour (32 bits, opaque) with the hot spot at (hotX, hotY).
-CursorFixtureImage SolidCursorImage(int32_t width, int32_t height, uint32_t rgb, int32_t hotX = 0, int32_t hotY = 0);
+CursorFixtureImage SolidCursorImage(int32_t width, int32_t height, uint32_t rgb, int32_t hotX = 0,
+                                    int32_t hotY = 0);
