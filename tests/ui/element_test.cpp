@@ -10,6 +10,7 @@
 #include "platform/streams.h"
 #include "ui/form.h"
 #include "ui/interface_pictures.h"
+#include "ui/labels.h"
 #include "ui/stream_records.h"
 #include "ui_test_widgets.h"
 #include "widget_fixture.h"
@@ -260,11 +261,7 @@ TEST(ElementStreamTest, ShortOrImpossibleRecordsRaiseReadErrors) {
   }
 }
 
-// Stand-ins for labels and editors in the window record.
-class FakeLabel : public RecordingWidget {
- public:
-  explicit FakeLabel(Tqo_GrBasic* parent) : RecordingWidget(parent, "label", nullptr) {}
-};
+// A stand-in for editors in the window record; labels are the real ones.
 class FakeEditor : public RecordingWidget {
  public:
   explicit FakeEditor(Tqo_GrBasic* parent) : RecordingWidget(parent, "editor", nullptr) {}
@@ -274,14 +271,10 @@ class WindowStreamTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterStreamChildKind(
-        kStreamChildLabel, [](Tqo_Form* w) -> Tqo_GrBasic* { return new FakeLabel(w); },
-        [](const Tqo_GrBasic* e) { return dynamic_cast<const FakeLabel*>(e) != nullptr; });
-    RegisterStreamChildKind(
         kStreamChildEditor, [](Tqo_Form* w) -> Tqo_GrBasic* { return new FakeEditor(w); },
         [](const Tqo_GrBasic* e) { return dynamic_cast<const FakeEditor*>(e) != nullptr; });
   }
   void TearDown() override {
-    RegisterStreamChildKind(kStreamChildLabel, nullptr, nullptr);
     RegisterStreamChildKind(kStreamChildEditor, nullptr, nullptr);
   }
 };
@@ -293,7 +286,7 @@ TEST_F(WindowStreamTest, LabelsAndEditorsTravelInOrderOtherChildrenStayOut) {
   editor->SetBounds(5, 5, 100, 20);
   editor->caption = "ed";
   new RecordingWidget(&window, "button", nullptr);
-  auto* label = new FakeLabel(&window);
+  auto* label = new Tqo_Label(&window);
   label->SetBounds(40, 50, 10, 10);
   TMemoryStream stream;
   window.SaveToStream(stream);
@@ -306,7 +299,7 @@ TEST_F(WindowStreamTest, LabelsAndEditorsTravelInOrderOtherChildrenStayOut) {
   ASSERT_EQ(loaded.childCount, 2);
   EXPECT_NE(dynamic_cast<FakeEditor*>(loaded.children.Get(0)), nullptr);
   EXPECT_EQ(loaded.children.Get(0)->caption, "ed");
-  EXPECT_NE(dynamic_cast<FakeLabel*>(loaded.children.Get(1)), nullptr);
+  EXPECT_NE(dynamic_cast<Tqo_Label*>(loaded.children.Get(1)), nullptr);
   EXPECT_EQ(loaded.childrenBounds, (TRect{5, 5, 105, 60}));
 }
 
