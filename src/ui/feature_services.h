@@ -53,12 +53,23 @@ class TGrowthServices {
 };
 extern TGrowthServices* GrowthServices;
 
-// Commerce and trade: the item-composition window (TLir_ComChooseForm2).
+// Commerce and trade: the item-composition window (TLir_ComChooseForm2) and the bank's item window.
 class TCommerceServices {
  public:
   virtual ~TCommerceServices() = default;
   virtual bool CompositionWindowPresent() { return false; }
   virtual void ClearCompositionAuto() {}
+  // The composition window's recipe page and its recipe entries (index 0..255; other indexes answer 0).
+  virtual int32_t CompositionPage() { return 0; }
+  virtual uint16_t RecipeItemId(int32_t /*index*/) { return 0; }
+  virtual uint8_t RecipeGrade(int32_t /*index*/) { return 0; }
+  // The selected recipe's entry index (-1 none), and the selected recipe set by id and index.
+  virtual int32_t SelectedRecipeIndex() { return -1; }
+  virtual void SetSelectedRecipe(uint16_t /*id*/, int32_t /*index*/) {}
+  // Makes the recipe the selected one and fills the material list (TLir_ComChooseForm2.ShowRecipe).
+  virtual void ShowRecipe(uint16_t /*id*/) {}
+  // Makes the bank's item window (TVO_BankItemForm), owned by this subsystem; null when it cannot.
+  virtual Tqo_GrBasic* CreateBankItemWindow() { return nullptr; }
 };
 extern TCommerceServices* CommerceServices;
 
@@ -70,6 +81,10 @@ class TOrganisationServices {
   virtual Tqo_GrBasic* SmallMapForm() { return nullptr; }
 };
 extern TOrganisationServices* OrganisationServices;
+
+// The two arrangement windows and their store windows: the headquarters' (TLir_ZoneWorkForm,
+// TLir_ZoneStoreForm) and the house's (TZEB_HomeWorkForm, TZEB_HomeStoreForm).
+enum class TArrangementWindow { Headquarters, House };
 
 // Housing and guild buildings: the scene drawer's life-skill work (TLir_Draw, TLir_Work), the
 // headquarters and house drawers (TLir_KDraw, TZEB_KDraw) with their editors, and the house handler
@@ -89,6 +104,19 @@ class THousingServices {
   virtual void RightClickInEditor(int32_t /*mode*/) {}
   // A click in a house scene; true when the house handler consumed it (its flag is then cleared).
   virtual bool HouseClickAt(TShiftState /*shift*/, int32_t /*mapX*/, int32_t /*mapY*/) { return false; }
+  // The arrangement windows: catalogue page, placement mode, and the catalogue entry whose piece kind is
+  // to be placed (the house's entries lie below 22).
+  virtual int32_t CataloguePage(TArrangementWindow /*window*/) { return 0; }
+  virtual uint8_t PlacementMode(TArrangementWindow /*window*/) { return 0; }
+  virtual void SetPlacementMode(TArrangementWindow /*window*/, uint8_t /*mode*/) {}
+  virtual void PickCatalogueEntry(TArrangementWindow /*window*/, int32_t /*entry*/) {}
+  // The page of the store window's stock list.
+  virtual int32_t StorePage(TArrangementWindow /*window*/) { return 0; }
+  // The headquarters drawer's open-state flag (TLir_KDraw).
+  virtual bool HeadquartersDrawerOpen() { return false; }
+  // The headquarters action menu (TLir_BoxSelectMenu): hands out the window and clears the global that
+  // held it; null when there is none.
+  virtual Tqo_GrBasic* TakeBoxSelectMenu() { return nullptr; }
 };
 extern THousingServices* HousingServices;
 

@@ -3,6 +3,7 @@
 #include "ui/battle_services.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
+#include "ui/item_services.h"
 #include "ui/scene_services.h"
 #include "ui/shell_services.h"
 
@@ -10,6 +11,7 @@ TShellServices* ShellServices = nullptr;
 TSceneServices* SceneServices = nullptr;
 TActorServices* ActorServices = nullptr;
 THudServices* HudServices = nullptr;
+TItemServices* ItemServices = nullptr;
 TBattleServices* BattleServices = nullptr;
 TListWindowServices* ListWindowServices = nullptr;
 TGrowthServices* GrowthServices = nullptr;

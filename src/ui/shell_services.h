@@ -20,6 +20,10 @@ class TShellServices {
   virtual void SendHorseCmd(uint8_t /*command*/) {}
   virtual void SendCancelPorter() {}
   virtual void SendHighSkillCmd31() {}
+  // Message 58: the mail row the player picked.
+  virtual void SendMailRowPick(uint8_t /*row*/) {}
+  // Family 147: the zone item command with its sub-code, a value and the fields built by the caller.
+  virtual void SendZoneItemCmd(uint8_t /*subCode*/, int32_t /*value*/, const std::string& /*text*/) {}
   // Per-character settings: whether the numbered option is on.
   virtual bool Option(int32_t /*number*/) { return false; }
 };
