@@ -56,7 +56,7 @@ class Tqo_Label : public Tqo_GrBasic {
   uint8_t labelFontSize = 0;  // the label's own font size (the base field holds the code 2)
   int32_t textWidth = 0;
   int32_t textHeight = 0;  // the line height of the font size, once measured
-  bool blink = false;  // set by the owner
+  bool blink = false;      // set by the owner
   uint16_t alternateColor = 0;
 
  private:

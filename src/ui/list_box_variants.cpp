@@ -76,7 +76,8 @@ TRect RowSpan(const Tqo_ListBox& list, TPoint origin, int32_t row, int32_t item,
 void DrawRow(const Tqo_ListBox& list, const PagedLook& look, TPoint origin, int32_t row, uint8_t textDrawMode,
              uint16_t text, uint16_t back, std::string_view line) {
   DrawSmallWidgetText(CheckedAdd(CheckedAdd(origin.X, list.left), look.textIndent), RowTop(list, origin, row),
-                      textDrawMode, text, back, CheckedAdd(list.width, look.wrapExtra), list.lineHeight, line);
+                      textDrawMode, text, back, CheckedAdd(list.width, look.wrapExtra), list.lineHeight,
+                      line);
 }
 
 // Draws the rows of the page, the one under the mouse in the hover look when the list has one (its row
@@ -88,8 +89,9 @@ int32_t DrawPagedRows(const Tqo_ListBox& list, const PagedLook& look, const Tqo_
   for (int32_t row = 0; row < RowCount(list, look); ++row) {
     const int32_t item = ItemOfRow(list, look, row);
     if (item < 0) continue;
-    const bool over = look.hoverLook && RowSpan(list, origin, row, item, hoverFrom, hoverFrom)
-                                            .Contains(manager.MouseX(), manager.MouseY());
+    const bool over =
+        look.hoverLook &&
+        RowSpan(list, origin, row, item, hoverFrom, hoverFrom).Contains(manager.MouseX(), manager.MouseY());
     if (over) hovered = item;
     DrawRow(list, look, origin, row, 1, over ? look.hoverText : look.normalText, over ? look.hoverBack : 0,
             list.lines[item]);
@@ -166,7 +168,8 @@ PagedLook MenuLook() {
 
 // The catalogue lists of both arrangement windows: while a row is selected and the window is not
 // placing a piece (mode below 2), its entry is the kind to place, every frame.
-void PaintCatalogue(Tqo_ListBox& list, Tqo_MenuHandler& manager, TArrangementWindow window, int16_t* hoveredItem) {
+void PaintCatalogue(Tqo_ListBox& list, Tqo_MenuHandler& manager, TArrangementWindow window,
+                    int16_t* hoveredItem) {
   const PagedLook look = CatalogueLook(window);
   const int32_t hovered = DrawPagedRows(list, look, manager, 0);
   if (hoveredItem != nullptr) *hoveredItem = AsHoveredItem(hovered);
@@ -244,7 +247,8 @@ void TLir_ListBox::PaintAndHitTest(Tqo_MenuHandler& manager) {
     DrawSmallWidgetText(CheckedAdd(x, 20), rowTop(item), 1, kRed, 0, width, rowHeight, texts[item]);
   }
   if (selected >= firstVisible && selected >= 0 && selected < end) {
-    DrawSmallWidgetText(CheckedAdd(x, 20), rowTop(selected), 0, kYellow, kBlue, width, rowHeight, texts[selected]);
+    DrawSmallWidgetText(CheckedAdd(x, 20), rowTop(selected), 0, kYellow, kBlue, width, rowHeight,
+                        texts[selected]);
   }
   for (int32_t item = std::max(firstVisible, 0); item < end; ++item) {
     // A missing mark reads as not ticked.

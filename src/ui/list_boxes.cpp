@@ -88,8 +88,8 @@ void Tqo_ListBox::PaintAndHitTest(Tqo_MenuHandler& manager) {
     if (row == selected) continue;
     const TRect rect = RowRect(row);
     const bool hovered = rect.Contains(manager.MouseX(), manager.MouseY());
-    DrawSmallWidgetText(rect.Left, rect.Top, 1, hovered ? 0x07E0 : 0xF800, hovered ? 0xF800 : 0, width, lineHeight,
-                        lines[row]);
+    DrawSmallWidgetText(rect.Left, rect.Top, 1, hovered ? 0x07E0 : 0xF800, hovered ? 0xF800 : 0, width,
+                        lineHeight, lines[row]);
   }
   if (selected >= 0 && selected < Count()) {
     const TRect rect = RowRect(selected);
@@ -178,8 +178,8 @@ void TDox_PopForm::ThumbMoved() {
     firstVisibleItem = 0;
     return;
   }
-  firstVisibleItem =
-      RangeChecked<int32_t>((thumb->top - int64_t{thumb->minPosition}) * (itemCount - int64_t{rows}) / travel);
+  firstVisibleItem = RangeChecked<int32_t>((thumb->top - int64_t{thumb->minPosition}) *
+                                           (itemCount - int64_t{rows}) / travel);
 }
 
 void TDox_PopForm::PlaceThumb() {
@@ -189,8 +189,8 @@ void TDox_PopForm::PlaceThumb() {
     return;
   }
   const int64_t travel = int64_t{thumb->maxPosition} - thumb->minPosition;
-  thumb->top = RangeChecked<int32_t>(thumb->minPosition +
-                                     travel * firstVisibleItem / (itemCount - int64_t{rows}));
+  thumb->top =
+      RangeChecked<int32_t>(thumb->minPosition + travel * firstVisibleItem / (itemCount - int64_t{rows}));
 }
 
 void TDox_PopForm::PopUpAt(int32_t x, int32_t y) {

@@ -58,8 +58,8 @@ TDox_ScrollBar::~TDox_ScrollBar() {
 void TDox_ScrollBar::SetBounds(int32_t newLeft, int32_t newTop, int32_t newWidth, int32_t newHeight) {
   Tqo_GrBasic::SetBounds(newLeft, newTop, newWidth, newHeight);
   upButton->SetBounds(newLeft, newTop, upButton->width, upButton->height);
-  downButton->SetBounds(newLeft, CheckedSub(CheckedAdd(newTop, newHeight), downButton->height), downButton->width,
-                        downButton->height);
+  downButton->SetBounds(newLeft, CheckedSub(CheckedAdd(newTop, newHeight), downButton->height),
+                        downButton->width, downButton->height);
   Relayout();
 }
 
@@ -68,7 +68,8 @@ void TDox_ScrollBar::SetUpButtonBounds(int32_t newLeft, int32_t newTop, int32_t 
   Relayout();
 }
 
-void TDox_ScrollBar::SetDownButtonBounds(int32_t newLeft, int32_t newTop, int32_t newWidth, int32_t newHeight) {
+void TDox_ScrollBar::SetDownButtonBounds(int32_t newLeft, int32_t newTop, int32_t newWidth,
+                                         int32_t newHeight) {
   downButton->SetBounds(newLeft, newTop, newWidth, newHeight);
   Relayout();
 }
@@ -176,8 +177,8 @@ void TDox_ScrollBar::PlaceThumb() {
     return;
   }
   const int64_t travel = int64_t{thumb->maxPosition} - thumb->minPosition;
-  thumb->top = RangeChecked<int32_t>(thumb->minPosition + travel * firstVisibleItem /
-                                                              (int64_t{itemCount} - rowsPerPage));
+  thumb->top = RangeChecked<int32_t>(thumb->minPosition +
+                                     travel * firstVisibleItem / (int64_t{itemCount} - rowsPerPage));
 }
 
 void TDox_ScrollBar::SetAllVisible(bool flag) {
@@ -240,7 +241,8 @@ void TDox_ScrollBar::PaintAndHitTest(Tqo_MenuHandler& manager) {
     }
     if (highlight) {
       const int32_t from =
-          CheckedSub(CheckedAdd(int32_t{highlightPictureHeight} - trackHeight, thumb->top), upButton->top) - 4;
+          CheckedSub(CheckedAdd(int32_t{highlightPictureHeight} - trackHeight, thumb->top), upButton->top) -
+          4;
       DrawInterfacePicturePart(highlightPicture, highlightX,
                                CheckedSub(CheckedAdd(CheckedAdd(p.Y, thumb->top), thumb->height), 1),
                                TRect{0, from, trackWidth, highlightPictureHeight}, true);
@@ -251,7 +253,8 @@ void TDox_ScrollBar::PaintAndHitTest(Tqo_MenuHandler& manager) {
   upper.Bottom = CheckedSub(upper.Bottom, 2);
   TRect lower = LowerTrackArea();
   lower.Top = CheckedAdd(lower.Top, 2);
-  if (upper.Contains(manager.MouseX(), manager.MouseY()) || lower.Contains(manager.MouseX(), manager.MouseY()))
+  if (upper.Contains(manager.MouseX(), manager.MouseY()) ||
+      lower.Contains(manager.MouseX(), manager.MouseY()))
     manager.ClaimHover(this);
 }
 

@@ -56,7 +56,8 @@ void Tqo_ScrollButton::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
   const TPoint at = ScreenPosition();
-  if (InterfacePictureOpaqueAt(pictureId, CheckedSub(manager.MouseX(), at.X), CheckedSub(manager.MouseY(), at.Y)))
+  if (InterfacePictureOpaqueAt(pictureId, CheckedSub(manager.MouseX(), at.X),
+                               CheckedSub(manager.MouseY(), at.Y)))
     manager.ClaimHover(this);
 }
 
@@ -215,5 +216,6 @@ void Tqo_ScrollBar::Paint() {
 void Tqo_ScrollBar::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
-  if (enabled && RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  if (enabled && RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY()))
+    manager.ClaimHover(this);
 }

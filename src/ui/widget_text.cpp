@@ -2,9 +2,9 @@
 #include "ui/widget_text.h"
 
 #include "common/errors.h"
-#include "platform/pixel_rows.h"
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
+#include "platform/pixel_rows.h"
 #include "ui/display_target.h"
 
 int32_t WidgetTextWidth(uint8_t fontSize, std::string_view text, uint8_t style) {

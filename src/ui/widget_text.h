@@ -18,8 +18,9 @@ void DrawWidgetText(uint8_t fontSize, int32_t x, int32_t y, uint8_t textDrawMode
                     uint16_t backColor, int32_t wrapWidth, int32_t lineHeight, std::string_view text,
                     uint8_t style = 0);
 // The same with the small glyphs.
-inline void DrawSmallWidgetText(int32_t x, int32_t y, uint8_t textDrawMode, uint16_t textColor, uint16_t backColor,
-                                int32_t wrapWidth, int32_t lineHeight, std::string_view text) {
+inline void DrawSmallWidgetText(int32_t x, int32_t y, uint8_t textDrawMode, uint16_t textColor,
+                                uint16_t backColor, int32_t wrapWidth, int32_t lineHeight,
+                                std::string_view text) {
   DrawWidgetText(0, x, y, textDrawMode, textColor, backColor, wrapWidth, lineHeight, text);
 }
 

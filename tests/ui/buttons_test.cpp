@@ -80,16 +80,16 @@ TEST_F(ButtonTest, StateChoosesTheFrameDrawnAndHitTestedOnItsOpaquePixels) {
   window_.SetBorder(2);
   // Screen position: client origin (102, 52) + (10, 20).
   Frame();
-  EXPECT_TRUE(RegionIs(111, 71, Art({"gggggg", "ggaaag", "gaaaag", "gaaaag", "gggggg"}, kLegend),
-                       "button_normal"));
+  EXPECT_TRUE(
+      RegionIs(111, 71, Art({"gggggg", "ggaaag", "gaaaag", "gaaaag", "gggggg"}, kLegend), "button_normal"));
   struct Probe {
     int32_t state, x, y;
     bool claims;
   };
   const Probe probes[] = {
-      {0, 112, 72, false},  // the transparent corner of frame 0
-      {0, 113, 72, true},   {0, 115, 74, true},  {0, 116, 74, false},  // right edge excluded
-      {1, 112, 72, true},   {1, 115, 74, false},                      // frame 1 has its hole elsewhere
+      {0, 112, 72, false},                                            // the transparent corner of frame 0
+      {0, 113, 72, true},  {0, 115, 74, true},  {0, 116, 74, false},  // right edge excluded
+      {1, 112, 72, true},  {1, 115, 74, false},                       // frame 1 has its hole elsewhere
   };
   for (const Probe& p : probes) {
     button->state = p.state;

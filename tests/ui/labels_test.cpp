@@ -109,7 +109,8 @@ TEST_F(LabelTest, FixedLabelAlignsByBytesAndNeverMoves) {
 
 TEST_F(LabelTest, AlternateColourRotatesTheChannelsOrBrightensGreys) {
   const std::pair<uint16_t, uint16_t> cases[] = {
-      {0xFFFF, 0xFFDF}, {0x0000, 0x0000}, {0xF800, 0x001F}, {0x07E0, 0xF800}, {0x001F, 0x07C0}, {0x8410, 0xFA1F},
+      {0xFFFF, 0xFFDF}, {0x0000, 0x0000}, {0xF800, 0x001F},
+      {0x07E0, 0xF800}, {0x001F, 0x07C0}, {0x8410, 0xFA1F},
   };
   for (const auto& [color, alternate] : cases) EXPECT_EQ(BlinkAlternateColor(color), alternate) << color;
   Tqo_Label label;

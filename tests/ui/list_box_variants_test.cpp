@@ -25,9 +25,11 @@ struct FakeShell : TShellServices {
 
 struct FakeItems : TItemServices {
   Log* log;
-  void ShowItemTooltip(uint16_t item, uint16_t second, uint8_t grade, int32_t x, int32_t y, int32_t price) override {
-    log->push_back("tooltip " + std::to_string(item) + "/" + std::to_string(second) + "/" + std::to_string(grade) +
-                   " at " + std::to_string(x) + "," + std::to_string(y) + " price " + std::to_string(price));
+  void ShowItemTooltip(uint16_t item, uint16_t second, uint8_t grade, int32_t x, int32_t y,
+                       int32_t price) override {
+    log->push_back("tooltip " + std::to_string(item) + "/" + std::to_string(second) + "/" +
+                   std::to_string(grade) + " at " + std::to_string(x) + "," + std::to_string(y) + " price " +
+                   std::to_string(price));
   }
   void HideItemTooltip() override { log->push_back("tooltip hidden"); }
 };
@@ -63,7 +65,8 @@ struct FakeHousing : THousingServices {
     log->push_back("mode " + std::to_string(m));
   }
   void PickCatalogueEntry(TArrangementWindow w, int32_t entry) override {
-    log->push_back(std::string(w == TArrangementWindow::House ? "house" : "hq") + " pick " + std::to_string(entry));
+    log->push_back(std::string(w == TArrangementWindow::House ? "house" : "hq") + " pick " +
+                   std::to_string(entry));
   }
   bool HeadquartersDrawerOpen() override { return drawerOpen; }
   Tqo_GrBasic* TakeBoxSelectMenu() override {

@@ -40,9 +40,11 @@ class WidgetTest : public ::testing::Test {
   uint16_t Pixel(int32_t x, int32_t y);
   // The region of the back surface with its top-left corner at (x, y) holds exactly `expected`;
   // otherwise `name`.bmp is written beside the test output.
-  ::testing::AssertionResult RegionIs(int32_t x, int32_t y, const PixelRows& expected, const std::string& name);
+  ::testing::AssertionResult RegionIs(int32_t x, int32_t y, const PixelRows& expected,
+                                      const std::string& name);
   // Points of the region (x, y, w, h) holding `value`, in row order.
-  std::vector<std::pair<int32_t, int32_t>> PointsOf(uint16_t value, int32_t x, int32_t y, int32_t w, int32_t h);
+  std::vector<std::pair<int32_t, int32_t>> PointsOf(uint16_t value, int32_t x, int32_t y, int32_t w,
+                                                    int32_t h);
   // Moves the fake clock and the frame tick on by `ms`.
   void Advance(uint32_t ms);
   // The window manager's mouse position and a fresh hover for the next hit tests.
