@@ -216,7 +216,7 @@ void TForm1::DXDraw1InitializeSurface() {
   Call(MainWindowHooks.makeBattleSurfaces);
   if (FirstSurfaces) {
     CreateStandardWindows();
-    stageController_ = CreateStageController();
+    stageController_ = MakeStageController();
     StageController = stageController_.get();
     FirstSurfaces = false;
   }

@@ -5,16 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/command_line.h"
+#include "core/stage_control.h"
 #include "platform/display_surfaces.h"
 #include "platform/dx_sound.h"
 #include "platform/dx_timer.h"
 #include "platform/main_window_host.h"
 
-class TStageController;
 class Tqo_GameSet;
 class TMox_ForTeststr;
 class TsoundForm;
@@ -93,6 +94,9 @@ class TForm1 : public TWindowEvents {
   std::string ImeDescription;      // GB, at most 4 bytes
   bool FullScreen = false;         // Other.dat byte 0
   uint8_t AutomaticMode = 0;       // Other.dat byte 1
+
+  // Makes the stage controller at the first surface set-up.
+  std::function<std::unique_ptr<TStageController>()> MakeStageController = CreateStageController;
 
   TDXDraw DXDraw1;
   TDXTimer DXTimer1;
