@@ -50,17 +50,17 @@ constexpr KeyPair kFixedKeys[] = {
     {SDL_SCANCODE_KP_DIVIDE, 111},
     {SDL_SCANCODE_NUMLOCKCLEAR, 144},
     {SDL_SCANCODE_SCROLLLOCK, 145},
-    {SDL_SCANCODE_SEMICOLON, 186},     // VK_OEM_1
-    {SDL_SCANCODE_EQUALS, 187},        // VK_OEM_PLUS
-    {SDL_SCANCODE_COMMA, 188},         // VK_OEM_COMMA
-    {SDL_SCANCODE_MINUS, 189},         // VK_OEM_MINUS
-    {SDL_SCANCODE_PERIOD, 190},        // VK_OEM_PERIOD
-    {SDL_SCANCODE_SLASH, 191},         // VK_OEM_2
-    {SDL_SCANCODE_GRAVE, 192},         // VK_OEM_3
-    {SDL_SCANCODE_LEFTBRACKET, 219},   // VK_OEM_4
-    {SDL_SCANCODE_BACKSLASH, 220},     // VK_OEM_5
-    {SDL_SCANCODE_RIGHTBRACKET, 221},  // VK_OEM_6
-    {SDL_SCANCODE_APOSTROPHE, 222},    // VK_OEM_7
+    {SDL_SCANCODE_SEMICOLON, 186},       // VK_OEM_1
+    {SDL_SCANCODE_EQUALS, 187},          // VK_OEM_PLUS
+    {SDL_SCANCODE_COMMA, 188},           // VK_OEM_COMMA
+    {SDL_SCANCODE_MINUS, 189},           // VK_OEM_MINUS
+    {SDL_SCANCODE_PERIOD, 190},          // VK_OEM_PERIOD
+    {SDL_SCANCODE_SLASH, 191},           // VK_OEM_2
+    {SDL_SCANCODE_GRAVE, 192},           // VK_OEM_3
+    {SDL_SCANCODE_LEFTBRACKET, 219},     // VK_OEM_4
+    {SDL_SCANCODE_BACKSLASH, 220},       // VK_OEM_5
+    {SDL_SCANCODE_RIGHTBRACKET, 221},    // VK_OEM_6
+    {SDL_SCANCODE_APOSTROPHE, 222},      // VK_OEM_7
     {SDL_SCANCODE_NONUSBACKSLASH, 226},  // VK_OEM_102
 };
 
@@ -71,11 +71,11 @@ struct KeypadKey {
   uint16_t withoutNumLock;
 };
 constexpr KeypadKey kKeypadKeys[] = {
-    {SDL_SCANCODE_KP_0, 96, kVkInsert}, {SDL_SCANCODE_KP_1, 97, kVkEnd},
-    {SDL_SCANCODE_KP_2, 98, kVkDown},   {SDL_SCANCODE_KP_3, 99, kVkNext},
-    {SDL_SCANCODE_KP_4, 100, kVkLeft},  {SDL_SCANCODE_KP_5, 101, kVkClear},
-    {SDL_SCANCODE_KP_6, 102, kVkRight}, {SDL_SCANCODE_KP_7, 103, kVkHome},
-    {SDL_SCANCODE_KP_8, 104, kVkUp},    {SDL_SCANCODE_KP_9, 105, kVkPrior},
+    {SDL_SCANCODE_KP_0, 96, kVkInsert},       {SDL_SCANCODE_KP_1, 97, kVkEnd},
+    {SDL_SCANCODE_KP_2, 98, kVkDown},         {SDL_SCANCODE_KP_3, 99, kVkNext},
+    {SDL_SCANCODE_KP_4, 100, kVkLeft},        {SDL_SCANCODE_KP_5, 101, kVkClear},
+    {SDL_SCANCODE_KP_6, 102, kVkRight},       {SDL_SCANCODE_KP_7, 103, kVkHome},
+    {SDL_SCANCODE_KP_8, 104, kVkUp},          {SDL_SCANCODE_KP_9, 105, kVkPrior},
     {SDL_SCANCODE_KP_PERIOD, 110, kVkDelete},
 };
 

@@ -38,8 +38,8 @@ int32_t Size(const std::string& text) {
 }
 
 int32_t ClampToInt32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // The item name at the start of a definition record; empty when the item table does not hold it.
@@ -58,7 +58,7 @@ int64_t DigitsValue(const std::string& text) {
   for (char c : text) {
     if (c < '0' || c > '9') return 0;
     value = value > (std::numeric_limits<int64_t>::max() - 9) / 10 ? std::numeric_limits<int64_t>::max()
-                                                                    : value * 10 + (c - '0');
+                                                                   : value * 10 + (c - '0');
   }
   return value;
 }
@@ -212,7 +212,8 @@ void Tqo_Editor::RefreshTexts(bool expand) {
 
 void Tqo_Editor::InsertTextAtCaret(const std::string& text) {
   const bool atEnd = rawCaret >= rawLength;
-  if (!(limitOn && int64_t{rawLength} + Size(text) > maxLength)) rawText.insert(static_cast<size_t>(rawCaret), text);
+  if (!(limitOn && int64_t{rawLength} + Size(text) > maxLength))
+    rawText.insert(static_cast<size_t>(rawCaret), text);
   RefreshTexts(true);
   KeyDown(atEnd ? kKeyEnd : vkRight, 0);
 }
@@ -234,7 +235,8 @@ int32_t Tqo_Editor::LinkAtDisplayByte(int32_t i) const {
   if (!hasLinks) return -1;
   for (int32_t k = 0; k < linkCount; ++k) {
     const TItemLinkEntry& link = links[k];
-    if (!link.name.empty() && i >= link.displayPosition && i < link.displayPosition + Size(link.name)) return k;
+    if (!link.name.empty() && i >= link.displayPosition && i < link.displayPosition + Size(link.name))
+      return k;
   }
   return -1;
 }
@@ -543,8 +545,8 @@ Tqo_Editor::TVisibleBytes Tqo_Editor::VisibleBytes() const {
 
 void Tqo_Editor::DrawCaret(TPoint origin, bool countPaints) {
   if (!focused) return;
-  const int32_t x = alignment == 2 ? textX - (visibleWidth - caretColumn) * glyphWidth
-                                   : textX + caretColumn * glyphWidth;
+  const int32_t x =
+      alignment == 2 ? textX - (visibleWidth - caretColumn) * glyphWidth : textX + caretColumn * glyphWidth;
   if (countPaints) {
     if (++blinkTick >= kPasswordBlinkPaints) {
       blinkTick = 0;
@@ -579,10 +581,10 @@ void Tqo_Editor::Paint() {
       const int32_t first = std::max(link.displayPosition + 1, bytes.from);
       const int32_t last = std::min(link.displayPosition + Size(link.name), bytes.to);
       if (link.name.empty() || first > last) continue;
-      const std::string part =
-          link.name.substr(static_cast<size_t>(first - link.displayPosition - 1), static_cast<size_t>(last - first + 1));
-      DrawFieldText(0, origin.X + x + (first - bytes.from) * glyphWidth, origin.Y + textY, kLinkColor, backColor,
-                    width, lineHeight, part);
+      const std::string part = link.name.substr(static_cast<size_t>(first - link.displayPosition - 1),
+                                                static_cast<size_t>(last - first + 1));
+      DrawFieldText(0, origin.X + x + (first - bytes.from) * glyphWidth, origin.Y + textY, kLinkColor,
+                    backColor, width, lineHeight, part);
     }
   }
   DrawCaret(origin, false);
@@ -592,9 +594,10 @@ void Tqo_Editor::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
   const TPoint origin = ParentClientOrigin();
-  const bool hit = pictureId == -1 ? RectangleHit(origin, manager.MouseX(), manager.MouseY())
-                                   : InterfacePictureOpaqueAt(pictureId, manager.MouseX() - (origin.X + left) + 10,
-                                                              manager.MouseY() - (origin.Y + top));
+  const bool hit = pictureId == -1
+                       ? RectangleHit(origin, manager.MouseX(), manager.MouseY())
+                       : InterfacePictureOpaqueAt(pictureId, manager.MouseX() - (origin.X + left) + 10,
+                                                  manager.MouseY() - (origin.Y + top));
   if (hit) manager.ClaimHover(this);
 }
 

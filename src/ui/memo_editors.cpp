@@ -379,7 +379,8 @@ void TDox_Memo::Reflow(int32_t k) {
   }
   if (!ValidLine(k)) return;
   const bool hasNext = ValidLine(k + 1);
-  const std::string joined = lines[static_cast<size_t>(k)] + (hasNext ? lines[static_cast<size_t>(k) + 1] : "");
+  const std::string joined =
+      lines[static_cast<size_t>(k)] + (hasNext ? lines[static_cast<size_t>(k) + 1] : "");
   const bool cut = Size(joined) > kLineBreak;
   std::string rest = joined;
   if (cut) {
@@ -549,7 +550,8 @@ void TDox_Memo::Delete() {
 void TDox_Memo::Paint() {
   const TPoint origin = ParentClientOrigin();
   const int32_t rowHeight = lineHeight + 2;
-  const int64_t rows = std::min<int64_t>(int64_t{maxRow} + 1, static_cast<int64_t>(lines.size()) - firstVisible);
+  const int64_t rows =
+      std::min<int64_t>(int64_t{maxRow} + 1, static_cast<int64_t>(lines.size()) - firstVisible);
   for (int32_t i = std::max(0, -firstVisible); i < rows; ++i) {
     DrawFieldText(0, origin.X + textLeft, origin.Y + textTop + i * rowHeight, textColor, backColor, width,
                   lineHeight, lines[static_cast<size_t>(firstVisible + i)]);
@@ -561,8 +563,8 @@ void TDox_Memo::Paint() {
   }
   const int32_t row = caretLine - firstVisible;
   if (blinkPhase == 1 && row >= 0 && row <= maxRow) {
-    DrawCaretStrip(caretPicture, origin.X + textLeft + caretColumn * charWidth, origin.Y + textTop + row * rowHeight,
-                   lineHeight);
+    DrawCaretStrip(caretPicture, origin.X + textLeft + caretColumn * charWidth,
+                   origin.Y + textTop + row * rowHeight, lineHeight);
   }
 }
 

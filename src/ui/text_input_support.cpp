@@ -75,8 +75,8 @@ void DrawFieldText(uint8_t fontSize, int32_t x, int32_t y, uint16_t textColor, u
                                  *surface, true);
       break;
     case 2:
-      qo_Chinese->DrawLargeText(x, y, kPlainStyle, textColor, backColor, wrapWidth, lineHeight, text, *surface,
-                                true);
+      qo_Chinese->DrawLargeText(x, y, kPlainStyle, textColor, backColor, wrapWidth, lineHeight, text,
+                                *surface, true);
       break;
     default:
       qo_Chinese->DrawText(x, y, kPlainStyle, textColor, backColor, wrapWidth, lineHeight, text, *surface,

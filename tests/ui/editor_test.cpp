@@ -45,8 +45,8 @@ struct KeyCase {
   EditorSetup setup;
   std::string script;
   std::string text;
-  int32_t caret;    // display caret
-  int32_t column;   // caret column
+  int32_t caret;   // display caret
+  int32_t column;  // caret column
   std::string visible;
 };
 
@@ -66,7 +66,8 @@ TEST(EditorKeysTest, ScriptsGiveTextCaretColumnAndVisiblePart) {
       {"two bytes typed together", plain, "ab" + z, "ab" + z, 4, 4, "ab" + z},
       {"backspace removes both bytes", plain, "ab" + z + "<BS>", "ab", 2, 2, "ab"},
       {"delete removes both bytes", plain, z + "a<HOME><DEL>", "a", 0, 0, "a"},
-      {"left and right step over a character", plain, "a" + z + "b<L><L><R>", "a" + z + "b", 3, 3, "a" + z + "b"},
+      {"left and right step over a character", plain, "a" + z + "b<L><L><R>", "a" + z + "b", 3, 3,
+       "a" + z + "b"},
       {"overwrite one byte", plain, "abc<HOME><INS>X", "Xbc", 1, 1, "Xbc"},
       {"overwrite one byte with two", plain, "abc<HOME><INS>" + z, z + "bc", 2, 2, z + "bc"},
       {"overwrite two bytes with one", plain, z + wen + "<HOME><INS>a", "a" + wen, 1, 1, "a" + wen},
@@ -83,29 +84,45 @@ TEST(EditorKeysTest, ScriptsGiveTextCaretColumnAndVisiblePart) {
       {"end shows the last bytes", plain, "abcdefghijkl<HOME><END>", "abcdefghijkl", 12, 10, "cdefghijkl"},
       {"left past the edge scrolls back", plain, "abcdefghijkl<L><L><L><L><L><L><L>", "abcdefghijkl", 5, 4,
        "bcdefghijk"},
-      {"right past the edge scrolls forward", plain,
-       "abcdefghijkl<HOME><R><R><R><R><R><R><R><R><R><R><R>", "abcdefghijkl", 11, 6, "fghijkl"},
+      {"right past the edge scrolls forward", plain, "abcdefghijkl<HOME><R><R><R><R><R><R><R><R><R><R><R>",
+       "abcdefghijkl", 11, 6, "fghijkl"},
       {"scrolling never cuts a character", plain, "a" + z + z + z + z + z, "a" + z + z + z + z + z, 11, 6,
        z + z + z},
       {"end column keeps a character whole", plain, "ab" + z + z + z + z + z + "c<HOME><END>",
        "ab" + z + z + z + z + z + "c", 13, 9, z + z + z + z + "c"},
-      {"right edge never cuts a character", plain, "a" + z + z + z + z + z + "<HOME>", "a" + z + z + z + z + z, 0,
-       0, "a" + z + z + z + z},
+      {"right edge never cuts a character", plain, "a" + z + z + z + z + z + "<HOME>",
+       "a" + z + z + z + z + z, 0, 0, "a" + z + z + z + z},
       // Limits.
       {"eleventh byte refused", {.maxLength = 10}, "abcdefghijk", "abcdefghij", 10, 10, "abcdefghij"},
-      {"character ending at byte 11 refused", {.maxLength = 10}, "abcdefghi" + z, "abcdefghi", 9, 9, "abcdefghi"},
+      {"character ending at byte 11 refused",
+       {.maxLength = 10},
+       "abcdefghi" + z,
+       "abcdefghi",
+       9,
+       9,
+       "abcdefghi"},
       {"overwrite refused past the limit", {.maxLength = 3}, "abc<HOME><INS>" + z, "abc", 0, 0, "abc"},
       // Digits.
       {"letters refused", {.numeric = true}, "a1b2", "12", 2, 2, "12"},
       {"below the minimum", {.numeric = true, .minValue = 1, .maxValue = 99}, "0", "1", 1, 1, "1"},
       {"above the maximum", {.numeric = true, .minValue = 1, .maxValue = 99}, "100", "99", 2, 2, "99"},
-      {"digits beyond 32 bits keep", {.numeric = true, .minValue = 1}, "99999999999", "99999999999", 11, 6,
+      {"digits beyond 32 bits keep",
+       {.numeric = true, .minValue = 1},
+       "99999999999",
+       "99999999999",
+       11,
+       6,
        "999999"},
       // Right alignment keeps the text against the right edge.
       {"right-aligned typing", right, "123", "123", 3, kVisible, "123"},
       {"right-aligned home", right, "123<HOME>", "123", 0, kVisible - 3, "123"},
       {"right-aligned left", right, "123<L>", "123", 2, kVisible - 1, "123"},
-      {"right-aligned numeric", {.alignment = 2, .numeric = true, .maxValue = 500}, "7x89", "500", 3, kVisible,
+      {"right-aligned numeric",
+       {.alignment = 2, .numeric = true, .maxValue = 500},
+       "7x89",
+       "500",
+       3,
+       kVisible,
        "500"},
       {"right-aligned scrolling", right, "abcdefghijkl<HOME>", "abcdefghijkl", 0, 0, "abcdefghij"},
   };
@@ -211,8 +228,9 @@ TEST(EditorKeysTest, Big5InputIsConvertedOutsideTheSimplifiedLocale) {
     std::string typed;
   };
   // What the platform hands over for the typed character under each locale.
-  for (const Case& c : {Case{0x0804, TypedTextForLocale("国", true)}, Case{0x0404, TypedTextForLocale("国", false)},
-                        Case{0x0409, TypedTextForLocale("国", false)}}) {
+  for (const Case& c :
+       {Case{0x0804, TypedTextForLocale("国", true)}, Case{0x0404, TypedTextForLocale("国", false)},
+        Case{0x0409, TypedTextForLocale("国", false)}}) {
     SCOPED_TRACE(c.locale);
     Machine().startupLocale = c.locale;
     Tqo_Editor editor(nullptr);
