@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "common/format.h"
-#include "common/timers.h"
 #include "media/item_table_view.h"
 #include "ui/form.h"
 #include "ui/interface_pictures.h"
@@ -16,18 +15,6 @@
 
 namespace {
 
-constexpr uint16_t kKeyBackspace = 8;
-constexpr uint16_t kKeyTab = 9;
-constexpr uint16_t kKeyEnter = 13;
-constexpr uint16_t kKeyEsc = 27;
-constexpr uint16_t kKeyPageUp = 33;
-constexpr uint16_t kKeyPageDown = 34;
-constexpr uint16_t kKeyEnd = 35;
-constexpr uint16_t kKeyHome = 36;
-constexpr uint16_t kKeyInsert = 45;
-constexpr uint16_t kKeyDelete = 46;
-
-constexpr uint32_t kCaretBlinkMs = 250;
 constexpr uint32_t kPasswordBlinkPaints = 6;
 constexpr uint16_t kLinkColor = 0xFFE0;
 // Item names are at most 64 bytes.
@@ -548,13 +535,9 @@ void Tqo_Editor::DrawCaret(TPoint origin, bool countPaints) {
   const int32_t x =
       alignment == 2 ? textX - (visibleWidth - caretColumn) * glyphWidth : textX + caretColumn * glyphWidth;
   if (countPaints) {
-    if (++blinkTick >= kPasswordBlinkPaints) {
-      blinkTick = 0;
-      blinkPhase ^= 1;
-    }
-  } else if (FrameTick - blinkTick > kCaretBlinkMs) {
-    blinkTick = FrameTick;
-    blinkPhase ^= 1;
+    BlinkByPaints(blinkTick, blinkPhase, kPasswordBlinkPaints);
+  } else {
+    BlinkByTime(blinkTick, blinkPhase);
   }
   if (blinkPhase == 1) DrawCaretStrip(caretPicture, origin.X + x, origin.Y + textY, lineHeight);
 }

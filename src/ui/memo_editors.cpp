@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "common/timers.h"
 #include "ui/form.h"
 #include "ui/interface_pictures.h"
 #include "ui/markup_text.h"
@@ -13,20 +12,8 @@
 
 namespace {
 
-constexpr uint16_t kKeyBackspace = 8;
-constexpr uint16_t kKeyEnter = 13;
-constexpr uint16_t kKeyEsc = 27;
-constexpr uint16_t kKeyEnd = 35;
-constexpr uint16_t kKeyHome = 36;
-constexpr uint16_t kKeyInsert = 45;
-constexpr uint16_t kKeyDelete = 46;
-constexpr uint16_t kKeyTab = 9;
-constexpr uint16_t kKeyPageUp = 33;
-constexpr uint16_t kKeyPageDown = 34;
-
 constexpr char kLineEnd = '\r';
 constexpr char kCutLineEnd = ' ';
-constexpr uint32_t kCaretBlinkMs = 250;
 constexpr uint32_t kDoxBlinkPaints = 3;
 
 int32_t Size(const std::string& text) {
@@ -182,24 +169,13 @@ void TLir_Memo::InsertTyped() {
 void TLir_Memo::KeyDown(uint16_t key, TShiftState /*shift*/) {
   ScrollToCaret();
   if (!ValidLine(CaretLine())) return;
+  if (MoveCaretInLine(key, currentLine, caretColumn)) return;
   switch (key) {
     case kKeyBackspace:
       if (!readOnly) Backspace();
       break;
     case kKeyEnter:
       if (!readOnly && totalLength < kTotalLimit) Enter();
-      break;
-    case kKeyEnd:
-      caretColumn = Size(currentLine);
-      break;
-    case kKeyHome:
-      caretColumn = 0;
-      break;
-    case vkLeft:
-      caretColumn -= CharBytesBeforeColumn(currentLine, caretColumn);
-      break;
-    case vkRight:
-      caretColumn += CharBytesAtColumn(currentLine, caretColumn);
       break;
     case vkUp:
       if (CaretLine() > 0) MoveVertically(-1);
@@ -290,10 +266,7 @@ void TLir_Memo::Paint() {
   // Steady without the focus or when read-only; blinking while it takes input.
   bool shown = true;
   if (focused && !readOnly) {
-    if (FrameTick - blinkTick > kCaretBlinkMs) {
-      blinkTick = FrameTick;
-      blinkPhase ^= 1;
-    }
+    BlinkByTime(blinkTick, blinkPhase);
     shown = blinkPhase == 1;
   }
   if (shown) {
@@ -438,24 +411,13 @@ void TDox_Memo::InsertChar(char character) {
 void TDox_Memo::KeyDown(uint16_t key, TShiftState shift) {
   KeepCaretOnALine();
   caretColumn = std::clamp(caretColumn, 0, Size(currentLine));
+  if (MoveCaretInLine(key, currentLine, caretColumn)) return;
   switch (key) {
     case kKeyBackspace:
       Backspace();
       break;
     case kKeyEnter:
       Enter(key, shift);
-      break;
-    case kKeyEnd:
-      caretColumn = Size(currentLine);
-      break;
-    case kKeyHome:
-      caretColumn = 0;
-      break;
-    case vkLeft:
-      caretColumn -= CharBytesBeforeColumn(currentLine, caretColumn);
-      break;
-    case vkRight:
-      caretColumn += CharBytesAtColumn(currentLine, caretColumn);
       break;
     case vkUp:
       caretLine = std::max(caretLine - 1, 0);
@@ -557,10 +519,7 @@ void TDox_Memo::Paint() {
                   lineHeight, lines[static_cast<size_t>(firstVisible + i)]);
   }
   if (!focused) return;
-  if (++blinkCounter >= kDoxBlinkPaints) {
-    blinkCounter = 0;
-    blinkPhase ^= 1;
-  }
+  BlinkByPaints(blinkCounter, blinkPhase, kDoxBlinkPaints);
   const int32_t row = caretLine - firstVisible;
   if (blinkPhase == 1 && row >= 0 && row <= maxRow) {
     DrawCaretStrip(caretPicture, origin.X + textLeft + caretColumn * charWidth,

@@ -5,11 +5,13 @@
 
 #include "common/code_tables.h"
 #include "common/language.h"
+#include "common/timers.h"
 #include "media/picture_store.h"
 #include "media/picture_store_setup.h"
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
 #include "ui/display_target.h"
+#include "ui/events.h"
 
 namespace {
 
@@ -47,6 +49,38 @@ int32_t CutAtCharacter(std::string_view text, int32_t limit) {
   int32_t position = 0;
   while (position < limit && position < Size(text)) position += CharSizeAt(text, position);
   return std::min(position, Size(text));
+}
+
+bool MoveCaretInLine(uint16_t key, std::string_view line, int32_t& column) {
+  switch (key) {
+    case kKeyEnd:
+      column = Size(line);
+      return true;
+    case kKeyHome:
+      column = 0;
+      return true;
+    case vkLeft:
+      column -= CharBytesBeforeColumn(line, column);
+      return true;
+    case vkRight:
+      column += CharBytesAtColumn(line, column);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void BlinkByTime(uint32_t& lastFlip, uint8_t& phase) {
+  constexpr uint32_t kBlinkMs = 250;
+  if (FrameTick - lastFlip <= kBlinkMs) return;
+  lastFlip = FrameTick;
+  phase ^= 1;
+}
+
+void BlinkByPaints(uint32_t& paints, uint8_t& phase, uint32_t every) {
+  if (++paints < every) return;
+  paints = 0;
+  phase ^= 1;
 }
 
 bool CompleteTypedCharacter(char byte, bool& leadPending, std::string& pending) {

@@ -6,6 +6,18 @@
 #include <string>
 #include <string_view>
 
+// Virtual-key codes of the editing keys (the arrows are in ui/events.h).
+constexpr uint16_t kKeyBackspace = 8;
+constexpr uint16_t kKeyTab = 9;
+constexpr uint16_t kKeyEnter = 13;
+constexpr uint16_t kKeyEsc = 27;
+constexpr uint16_t kKeyPageUp = 33;
+constexpr uint16_t kKeyPageDown = 34;
+constexpr uint16_t kKeyEnd = 35;
+constexpr uint16_t kKeyHome = 36;
+constexpr uint16_t kKeyInsert = 45;
+constexpr uint16_t kKeyDelete = 46;
+
 // A byte of 0x80 or more starts a two-byte character; any other byte is a character by itself.
 inline bool IsLeadByte(char byte) {
   return static_cast<uint8_t>(byte) >= 0x80;
@@ -24,6 +36,15 @@ int32_t CharStartAtOrBefore(std::string_view line, int32_t column);
 // later; the bytes before that point (limit, or limit + 1 when a two-byte character covers the
 // limit), never more than the text holds.
 int32_t CutAtCharacter(std::string_view text, int32_t limit);
+
+// The caret keys that stay inside one line: End, Home, Left and Right (by one character). False for
+// any other key.
+bool MoveCaretInLine(uint16_t key, std::string_view line, int32_t& column);
+
+// The caret's blink: the phase flips when more than 250 ms passed on the frame tick since the last
+// flip (stored in `lastFlip`), or, counting paints in `paints`, at every `every`-th call.
+void BlinkByTime(uint32_t& lastFlip, uint8_t& phase);
+void BlinkByPaints(uint32_t& paints, uint8_t& phase, uint32_t every);
 
 // One typed byte of a character message. A lead byte is kept in `pending` and waits for its trail
 // byte (returns false); a completed character is left in `pending` (returns true): one byte, or the
