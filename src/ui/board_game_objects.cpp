@@ -32,6 +32,13 @@ std::unique_ptr<Tqo_Mem8bit> ArchivePicture(Tqo_MrgFile* archive, std::string_vi
 
 }  // namespace
 
+void TB_SGamePlace::SetBounds(int32_t newX, int32_t newY, int32_t newWidth, int32_t newHeight) {
+  x = RangeChecked<uint16_t>(newX);
+  y = RangeChecked<uint16_t>(newY);
+  width = RangeChecked<uint16_t>(newWidth);
+  height = RangeChecked<uint16_t>(newHeight);
+}
+
 // --- TB_SGameBtn -----------------------------------------------------------------------------------
 
 TB_SGameBtn::TB_SGameBtn(Tqo_MrgFile* archive, std::string_view pictureName)
@@ -40,13 +47,6 @@ TB_SGameBtn::TB_SGameBtn(Tqo_MrgFile* archive, std::string_view pictureName)
 }
 
 TB_SGameBtn::~TB_SGameBtn() = default;
-
-void TB_SGameBtn::SetBounds(int32_t newX, int32_t newY, int32_t newWidth, int32_t newHeight) {
-  x = RangeChecked<uint16_t>(newX);
-  y = RangeChecked<uint16_t>(newY);
-  width = RangeChecked<uint16_t>(newWidth);
-  height = RangeChecked<uint16_t>(newHeight);
-}
 
 void TB_SGameBtn::Press(int32_t pressX, int32_t pressY) {
   if (!enabled) return;
@@ -95,26 +95,12 @@ TB_SGameImage::TB_SGameImage(Tqo_MrgFile* archive, std::string_view pictureName)
 
 TB_SGameImage::~TB_SGameImage() = default;
 
-void TB_SGameImage::SetBounds(int32_t newX, int32_t newY, int32_t newWidth, int32_t newHeight) {
-  x = RangeChecked<uint16_t>(newX);
-  y = RangeChecked<uint16_t>(newY);
-  width = RangeChecked<uint16_t>(newWidth);
-  height = RangeChecked<uint16_t>(newHeight);
-}
-
 void TB_SGameImage::Paint() {
   if (!visible || picture == nullptr || picture->pixels == nullptr || FrameCanvas == nullptr) return;
   FrameCanvas->PastePicturePart(x, y, *picture, TRect{0, 0, width, height}, true);
 }
 
 // --- TB_SGameLabel ---------------------------------------------------------------------------------
-
-void TB_SGameLabel::SetBounds(int32_t newX, int32_t newY, int32_t newWidth, int32_t newHeight) {
-  x = RangeChecked<uint16_t>(newX);
-  y = RangeChecked<uint16_t>(newY);
-  width = RangeChecked<uint16_t>(newWidth);
-  height = RangeChecked<uint16_t>(newHeight);
-}
 
 void TB_SGameLabel::SetBlinking(bool flag) {
   blinking = flag;
@@ -148,6 +134,7 @@ TB_SGameMsgForm::TB_SGameMsgForm()
     : framePictureId(FindInterfacePictureId("add004")),
       okButton(std::make_unique<TB_SGameBtn>(nullptr, "Yes001")),
       cancelButton(std::make_unique<TB_SGameBtn>(nullptr, "Yes002")) {
+  SetBounds((800 - kWidth) / 2, (600 - kHeight) / 2, kWidth, kHeight);
   okButton->SetBounds(0, 0, 48, 20);
   cancelButton->SetBounds(0, 0, 48, 20);
   okButton->onClick = [this](TObject*, int32_t, int32_t) { OK(); };

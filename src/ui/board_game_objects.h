@@ -25,7 +25,19 @@ using TSGameAnswerEvent = std::function<void(TObject* sender, bool ok, int32_t t
 // A timer's expiry with its tag.
 using TTimerEvent = std::function<void(TObject* sender, int32_t tag)>;
 
-class TB_SGameBtn : public TObject {
+// Where a plain object lies on the work picture.
+class TB_SGamePlace : public TObject {
+ public:
+  // Values outside 0 .. 65535 raise ERangeError.
+  void SetBounds(int32_t x, int32_t y, int32_t width, int32_t height);
+
+  uint16_t x = 0;
+  uint16_t y = 0;
+  uint16_t width = 0;
+  uint16_t height = 0;
+};
+
+class TB_SGameBtn : public TB_SGamePlace {
  public:
   static constexpr uint8_t kPlain = 0;      // fires at the press
   static constexpr uint8_t kPush = 1;       // frame 1 while pressed
@@ -37,7 +49,6 @@ class TB_SGameBtn : public TObject {
   TB_SGameBtn(Tqo_MrgFile* archive, std::string_view pictureName);
   ~TB_SGameBtn() override;
 
-  void SetBounds(int32_t x, int32_t y, int32_t width, int32_t height);
   // The game's press: a plain button fires at once; the others show their pressed frame and fire from
   // Paint once 250 ms have passed. Nothing while disabled.
   void Press(int32_t x, int32_t y);
@@ -47,11 +58,7 @@ class TB_SGameBtn : public TObject {
   void PaintAndHitTest(Tqo_MenuHandler& manager);
 
   uint32_t pressTick = 0;
-  uint8_t frame = 0;
-  uint16_t x = 0;
-  uint16_t y = 0;
-  uint16_t width = 0;  // one frame's size
-  uint16_t height = 0;
+  uint8_t frame = 0;  // width and height are one frame's size
   bool pending = false;
   bool hovered = false;
   std::unique_ptr<Tqo_Mem8bit> picture;
@@ -62,28 +69,22 @@ class TB_SGameBtn : public TObject {
   bool visible = true;
 };
 
-class TB_SGameImage : public TObject {
+class TB_SGameImage : public TB_SGamePlace {
  public:
   // A picture only with both an archive and a name.
   TB_SGameImage(Tqo_MrgFile* archive, std::string_view pictureName);
   ~TB_SGameImage() override;
-  void SetBounds(int32_t x, int32_t y, int32_t width, int32_t height);
   // Visible with a picture: its part (0, 0, width, height) at (x, y), key colour skipped.
   void Paint();
 
   std::unique_ptr<Tqo_Mem8bit> picture;
-  uint16_t x = 0;
-  uint16_t y = 0;
-  uint16_t width = 0;
-  uint16_t height = 0;
   bool visible = true;
 };
 
-class TB_SGameLabel : public TObject {
+// Its width is the wrap width, its height the line height.
+class TB_SGameLabel : public TB_SGamePlace {
  public:
   TB_SGameLabel() = default;
-  // Width is the wrap width, height the line height.
-  void SetBounds(int32_t x, int32_t y, int32_t width, int32_t height);
   // Both also restart the phase timing now.
   void SetBlinking(bool flag);
   void SetVisible(bool flag);
@@ -97,10 +98,6 @@ class TB_SGameLabel : public TObject {
   bool blinking = false;
   uint32_t lastToggle = 0;
   std::string text;
-  uint16_t x = 0;
-  uint16_t y = 0;
-  uint16_t width = 0;
-  uint16_t height = 0;
   int32_t shownTime = 500;
   int32_t hiddenTime = 500;
   uint16_t backColour = 0;
@@ -116,7 +113,7 @@ struct TSGameMsgLine {
   int32_t height = 0;
 };
 
-class TB_SGameMsgForm : public TObject {
+class TB_SGameMsgForm : public TB_SGamePlace {
  public:
   static constexpr int32_t kWidth = 196;
   static constexpr int32_t kHeight = 144;
@@ -143,10 +140,6 @@ class TB_SGameMsgForm : public TObject {
   std::unique_ptr<TB_SGameBtn> cancelButton;
   int32_t tag = 0;
   TSGameAnswerEvent onAnswer;
-  uint16_t x = (800 - kWidth) / 2;
-  uint16_t y = (600 - kHeight) / 2;
-  uint16_t width = kWidth;
-  uint16_t height = kHeight;
   bool visible = false;
 
  private:

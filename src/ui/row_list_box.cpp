@@ -67,24 +67,25 @@ void TB_ListBox::SetBackground(std::string_view name, int32_t x, int32_t y, int3
   LayoutRows();
 }
 
+void TB_ListBox::PlacePart(Tqo_GrBasic* part, std::string_view name, int32_t x, int32_t y, int32_t w, int32_t h) {
+  part->pictureId = FindInterfacePictureId(name);
+  part->SetBounds(CheckedAdd(left, x), CheckedAdd(top, y), w, h);
+}
+
 void TB_ListBox::SetUpButton(std::string_view name, int32_t x, int32_t y, int32_t w, int32_t h) {
-  upButton->pictureId = FindInterfacePictureId(name);
-  upButton->SetBounds(CheckedAdd(left, x), CheckedAdd(top, y), w, h);
+  PlacePart(upButton, name, x, y, w, h);
 }
 
 void TB_ListBox::SetDownButton(std::string_view name, int32_t x, int32_t y, int32_t w, int32_t h) {
-  downButton->pictureId = FindInterfacePictureId(name);
-  downButton->SetBounds(CheckedAdd(left, x), CheckedAdd(top, y), w, h);
+  PlacePart(downButton, name, x, y, w, h);
 }
 
 void TB_ListBox::SetThumb(std::string_view name, int32_t x, int32_t y, int32_t w, int32_t h) {
-  thumb->pictureId = FindInterfacePictureId(name);
-  thumb->SetBounds(CheckedAdd(left, x), CheckedAdd(top, y), w, h);
+  PlacePart(thumb, name, x, y, w, h);
 }
 
 void TB_ListBox::SetTrack(std::string_view name, int32_t x, int32_t y, int32_t w, int32_t h) {
-  track->pictureId = FindInterfacePictureId(name);
-  track->SetBounds(CheckedAdd(left, x), CheckedAdd(top, y), w, h);
+  PlacePart(track, name, x, y, w, h);
   LayoutRows();
 }
 

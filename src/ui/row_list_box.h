@@ -129,4 +129,6 @@ class TB_ListBox : public Tqo_GrBasic {
   // the point; -1 when none.
   int32_t RowAt(int32_t x, int32_t y) const;
   TPoint RowsOrigin() const;
+  // A scroll part's picture by name, placed at the list's position plus (x, y).
+  void PlacePart(Tqo_GrBasic* part, std::string_view name, int32_t x, int32_t y, int32_t w, int32_t h);
 };

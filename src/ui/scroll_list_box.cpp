@@ -58,25 +58,24 @@ void TScrollListBox::SetTrackPicture(std::string_view name, int32_t pictureWidth
   PlaceBar();
 }
 
+void TScrollListBox::ResizePart(Tqo_GrBasic* part, int32_t pictureWidth, int32_t pictureHeight) {
+  part->SetBounds(part->left, part->top, pictureWidth, pictureHeight);
+  PlaceBar();
+}
+
 void TScrollListBox::SetUpButtonPicture(std::string_view name, int32_t pictureWidth, int32_t pictureHeight) {
   scrollBar->SetUpButtonPicture(name);
-  Tqo_Button* button = scrollBar->upButton;
-  button->SetBounds(button->left, button->top, pictureWidth, pictureHeight);
-  PlaceBar();
+  ResizePart(scrollBar->upButton, pictureWidth, pictureHeight);
 }
 
 void TScrollListBox::SetDownButtonPicture(std::string_view name, int32_t pictureWidth, int32_t pictureHeight) {
   scrollBar->SetDownButtonPicture(name);
-  Tqo_Button* button = scrollBar->downButton;
-  button->SetBounds(button->left, button->top, pictureWidth, pictureHeight);
-  PlaceBar();
+  ResizePart(scrollBar->downButton, pictureWidth, pictureHeight);
 }
 
 void TScrollListBox::SetThumbPicture(std::string_view name, int32_t pictureWidth, int32_t pictureHeight) {
   scrollBar->SetThumbPicture(name);
-  Tqo_ScrollButton* thumb = scrollBar->thumb;
-  thumb->SetBounds(thumb->left, thumb->top, pictureWidth, pictureHeight);
-  PlaceBar();
+  ResizePart(scrollBar->thumb, pictureWidth, pictureHeight);
 }
 
 void TScrollListBox::SetVisible(bool flag) {

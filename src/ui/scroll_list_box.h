@@ -50,6 +50,8 @@ class TScrollListBox : public Tqo_ListBox {
  private:
   // The bar at (left + width - bar width, top), as high as the list, with its item count told again.
   void PlaceBar();
+  // A part of the bar resized to its new picture, then the bar placed again.
+  void ResizePart(Tqo_GrBasic* part, int32_t pictureWidth, int32_t pictureHeight);
   // The screen rectangle of shown row i, `textBytes` glyphs wide.
   TRect ShownRowRect(int32_t i, size_t textBytes) const;
   int32_t BarWidth() const;
