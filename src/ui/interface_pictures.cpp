@@ -21,6 +21,17 @@ void DrawInterfacePicturePart(int32_t id, int32_t x, int32_t y, const TRect& sou
   qo_CachePicDB->DrawPicturePart(id, *surface, x, y, source, transparent);
 }
 
+void DrawInterfacePictureToCanvas(int32_t id, Tqo_MemSur& target, int32_t x, int32_t y, bool useKey) {
+  if (id < 0 || qo_CachePicDB == nullptr) return;
+  qo_CachePicDB->DrawPictureToCanvas(id, target, x, y, useKey);
+}
+
+void DrawInterfacePicturePartToCanvas(int32_t id, Tqo_MemSur& target, int32_t x, int32_t y, const TRect& source,
+                                      bool useKey) {
+  if (id < 0 || qo_CachePicDB == nullptr) return;
+  qo_CachePicDB->DrawPicturePartToCanvas(id, target, x, y, source, useKey);
+}
+
 bool InterfacePictureOpaqueAt(int32_t id, int32_t x, int32_t y) {
   return id >= 0 && qo_CachePicDB != nullptr && qo_CachePicDB->IsOpaqueAt(id, x, y);
 }

@@ -7,6 +7,8 @@
 
 #include "platform/rect.h"
 
+class Tqo_MemSur;
+
 // The id of the named picture in qo_CachePicDB; -1 while no store exists or no archive holds it.
 int32_t FindInterfacePictureId(std::string_view name);
 
@@ -15,6 +17,11 @@ int32_t FindInterfacePictureId(std::string_view name);
 void DrawInterfacePicture(int32_t id, int32_t x, int32_t y, bool transparent);
 // The rectangle `source` of the picture with its top-left corner at (x, y).
 void DrawInterfacePicturePart(int32_t id, int32_t x, int32_t y, const TRect& source, bool transparent);
+
+// The same onto a 16-bit memory picture (the board games' work picture); `useKey` skips pixels of 0.
+void DrawInterfacePictureToCanvas(int32_t id, Tqo_MemSur& target, int32_t x, int32_t y, bool useKey);
+void DrawInterfacePicturePartToCanvas(int32_t id, Tqo_MemSur& target, int32_t x, int32_t y, const TRect& source,
+                                      bool useKey);
 
 // Whether the pixel (x, y) of the picture is not 0; false without a store, for a negative id and
 // outside the picture.
