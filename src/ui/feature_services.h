@@ -60,7 +60,7 @@ class TGrowthServices {
 };
 extern TGrowthServices* GrowthServices;
 
-// Commerce and trade: the item-composition window (TLir_ComChooseForm2).
+// Commerce and trade: the item-composition window (TLir_ComChooseForm2) and the bank's item window.
 class TCommerceServices {
  public:
   virtual ~TCommerceServices() = default;
@@ -69,6 +69,17 @@ class TCommerceServices {
   // Finishes the composition at the end of its timed action, using the bag-3 item of the general list
   // window's pending value.
   virtual void FinishComposing(int32_t /*pendingValue*/) {}
+  // The composition window's recipe page and its recipe entries (index 0..255; other indexes answer 0).
+  virtual int32_t CompositionPage() { return 0; }
+  virtual uint16_t RecipeItemId(int32_t /*index*/) { return 0; }
+  virtual uint8_t RecipeGrade(int32_t /*index*/) { return 0; }
+  // The selected recipe's entry index (-1 none), and the selected recipe set by id and index.
+  virtual int32_t SelectedRecipeIndex() { return -1; }
+  virtual void SetSelectedRecipe(uint16_t /*id*/, int32_t /*index*/) {}
+  // Makes the recipe the selected one and fills the material list (TLir_ComChooseForm2.ShowRecipe).
+  virtual void ShowRecipe(uint16_t /*id*/) {}
+  // Makes the bank's item window (TVO_BankItemForm), owned by this subsystem; null when it cannot.
+  virtual Tqo_GrBasic* CreateBankItemWindow() { return nullptr; }
 };
 extern TCommerceServices* CommerceServices;
 
@@ -83,6 +94,10 @@ class TOrganisationServices {
   virtual void BuildSandCastleAtMouse() {}
 };
 extern TOrganisationServices* OrganisationServices;
+
+// The two arrangement windows and their store windows: the headquarters' (TLir_ZoneWorkForm,
+// TLir_ZoneStoreForm) and the house's (TZEB_HomeWorkForm, TZEB_HomeStoreForm).
+enum class TArrangementWindow { Headquarters, House };
 
 // Housing and guild buildings: the scene drawer's life-skill work (TLir_Draw, TLir_Work), the
 // headquarters and house drawers (TLir_KDraw, TZEB_KDraw) with their editors, and the house handler
@@ -105,6 +120,19 @@ class THousingServices {
   virtual void SetDrawerWorkFlag() {}
   // Both work flags of the scene drawer.
   virtual void ClearDrawerWorkFlags() {}
+  // The arrangement windows: catalogue page, placement mode, and the catalogue entry whose piece kind is
+  // to be placed (the house's entries lie below 22).
+  virtual int32_t CataloguePage(TArrangementWindow /*window*/) { return 0; }
+  virtual uint8_t PlacementMode(TArrangementWindow /*window*/) { return 0; }
+  virtual void SetPlacementMode(TArrangementWindow /*window*/, uint8_t /*mode*/) {}
+  virtual void PickCatalogueEntry(TArrangementWindow /*window*/, int32_t /*entry*/) {}
+  // The page of the store window's stock list.
+  virtual int32_t StorePage(TArrangementWindow /*window*/) { return 0; }
+  // The headquarters drawer's open-state flag (TLir_KDraw).
+  virtual bool HeadquartersDrawerOpen() { return false; }
+  // The headquarters action menu (TLir_BoxSelectMenu): hands out the window and clears the global that
+  // held it; null when there is none.
+  virtual Tqo_GrBasic* TakeBoxSelectMenu() { return nullptr; }
 };
 extern THousingServices* HousingServices;
 

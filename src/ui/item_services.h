@@ -1,5 +1,5 @@
-// What the window toolkit needs of the character, inventory and items subsystem: the inventory window
-// and the item table.
+// What the window toolkit needs of the character, inventory and items subsystem: the inventory window,
+// the item table and the shared item description pop-up (Tqo_ItemInfoForm).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,11 @@ class TItemServices {
   virtual Tqo_GrBasic* ItemForm() { return nullptr; }
   // The grade byte of the item's definition in the item table; 0 for unknown items.
   virtual uint8_t ItemGrade(uint16_t /*item*/) { return 0; }
+  // Fills and shows the shared item description at the screen point; a price of -1 shows none.
+  virtual void ShowItemTooltip(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/, int32_t /*x*/,
+                               int32_t /*y*/, int32_t /*price*/) {}
+  // Hides it (its SetVisible with false).
+  virtual void HideItemTooltip() {}
 };
 
 // Set once the item table and the inventory window exist; null before.

@@ -29,6 +29,9 @@ class Tqo_ListBox : public Tqo_GrBasic {
   virtual void Clear();
   // Appends the line; with auto-grow the box grows by a line height + 5 and widens to fit the line.
   virtual void AddItem(std::string text);
+  // The auto-grow flag and the row height, as the list-box variants set them.
+  void SetAutoSize(bool flag) { autoGrow = flag; }
+  void SetRowHeight(int32_t rowHeight) { lineHeight = rowHeight; }
 
   // Draws nothing: every list draws itself in PaintAndHitTest.
   void Paint() override {}

@@ -26,6 +26,10 @@ class TShellServices {
   virtual void SendShipCmd(uint8_t /*subCode*/, const std::string& /*fields*/) {}
   virtual void SendUtilityCmd(uint8_t /*subCode*/, const std::string& /*text*/) {}
   virtual void SendActionCmd(uint8_t /*subCode*/, const std::string& /*fields*/) {}
+  // Message 58: the mail row the player picked.
+  virtual void SendMailRowPick(uint8_t /*row*/) {}
+  // Family 147: the zone item command with its sub-code, a value and the fields built by the caller.
+  virtual void SendZoneItemCmd(uint8_t /*subCode*/, int32_t /*value*/, const std::string& /*text*/) {}
   // Per-character settings: whether the numbered option is on.
   virtual bool Option(int32_t /*number*/) { return false; }
   // Per-character settings: the item short-cut page shown.
