@@ -136,7 +136,8 @@ void TDox_GridImage::Paint() {
   }
   SetEmpty(false);
   pictureId = slot.itemId;
-  const TPoint at = ScreenPosition();
+  const TPoint origin = ImageOrigin();
+  const TPoint at{CheckedAdd(origin.X, left), CheckedAdd(origin.Y, top)};
   if (qo_DXSurItemDB != nullptr) {
     if (dragging && qo_MenuHandler != nullptr) {
       qo_DXSurItemDB->DrawItemIcon(qo_MenuHandler->MouseX() - 18, qo_MenuHandler->MouseY() - 18, slot.itemId,
