@@ -221,7 +221,8 @@ void TMox_GushItemMrg::StepAll() {
     item->Step();
     if (!item->landed) continue;
     if (!BattleInProgress() && ActorServices != nullptr) {
-      ActorServices->AddGroundItem(item->itemId, item->secondValue, item->grade, item->targetY, item->targetX);
+      ActorServices->AddGroundItem(item->itemId, item->secondValue, item->grade, item->targetY,
+                                   item->targetX);
     }
     item->active = false;
   }
@@ -234,7 +235,8 @@ void TMox_GushItemMrg::StepAll() {
   if (this == Mox_GushItemMrg) FreeGlobal();
 }
 
-int32_t TMox_GushItemMrg::Find(uint16_t item, uint16_t second, int32_t x, int32_t y, uint8_t itemGrade) const {
+int32_t TMox_GushItemMrg::Find(uint16_t item, uint16_t second, int32_t x, int32_t y,
+                               uint8_t itemGrade) const {
   for (int32_t i = 0; i < count; ++i) {
     const TMox_GushItem* flying = items[i].get();
     if (flying != nullptr && flying->active && flying->itemId == item && flying->secondValue == second &&

@@ -14,7 +14,8 @@ TB_Animation::TB_Animation(Tqo_GrBasic* window) : Tqo_GrBasic(window) {
   visible = true;
 }
 
-void TB_Animation::SetupFrames(uint8_t newMode, int32_t count, uint32_t interval, std::vector<int32_t> newPictures) {
+void TB_Animation::SetupFrames(uint8_t newMode, int32_t count, uint32_t interval,
+                               std::vector<int32_t> newPictures) {
   if (count < 1 || count > kMaxFrames) throw ERangeError("animation frame count out of range");
   mode = newMode;
   frameCount = static_cast<int16_t>(count);
@@ -161,8 +162,8 @@ void TB_Animation::Paint() {
   const int32_t frame = frameOrder[framePosition];
   const TPoint origin = ParentClientOrigin();
   const TRect part{CheckedMul(width, frame), 0, CheckedMul(width, frame + 1), height};
-  DrawInterfacePicturePart(pictures[0], CheckedAdd(origin.X, positionX), CheckedAdd(origin.Y, positionY), part,
-                           true);
+  DrawInterfacePicturePart(pictures[0], CheckedAdd(origin.X, positionX), CheckedAdd(origin.Y, positionY),
+                           part, true);
 }
 
 void TB_Animation::PaintAndHitTest(Tqo_MenuHandler& /*manager*/) {

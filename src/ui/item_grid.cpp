@@ -92,7 +92,8 @@ int32_t TB_ItemGrid::CellUnderPointer() const {
       if (entry < 0) return -1;
       const CellRect& cell = cells[static_cast<size_t>(r) * columns + c];
       const int32_t x0 = CheckedAdd(origin.X, cell.x), y0 = CheckedAdd(origin.Y, cell.y);
-      if (x >= x0 && y >= y0 && x < CheckedAdd(x0, cell.width) && y < CheckedAdd(y0, cell.height)) return entry;
+      if (x >= x0 && y >= y0 && x < CheckedAdd(x0, cell.width) && y < CheckedAdd(y0, cell.height))
+        return entry;
     }
   }
   return -1;
@@ -132,8 +133,8 @@ void TB_ItemGrid::PaintAndHitTest(Tqo_MenuHandler& manager) {
       const int32_t shown = EntryOfCell(r, c);
       if (shown < 0) return;
       const CellRect& cell = cells[static_cast<size_t>(r) * columns + c];
-      qo_DXSurItemDB->DrawItemIcon(CheckedAdd(origin.X, cell.x), CheckedAdd(origin.Y, cell.y), entries[shown].item,
-                                   true);
+      qo_DXSurItemDB->DrawItemIcon(CheckedAdd(origin.X, cell.x), CheckedAdd(origin.Y, cell.y),
+                                   entries[shown].item, true);
     }
   }
 }

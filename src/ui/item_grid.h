@@ -72,7 +72,7 @@ class TB_ItemGrid : public Tqo_GrBasic {
   TEntryEvent onRelease;
   TEntryEvent onRightPress;
   std::vector<CellRect> cells;  // row by row
-  uint8_t firstRow = 0;          // 1-based number of the first row shown
+  uint8_t firstRow = 0;         // 1-based number of the first row shown
 
  private:
   // The entry a shown cell holds, -1 past the entries.

@@ -336,8 +336,8 @@ TMox_ShowBar::TMox_ShowBar(Tqo_GrBasic* parentElement, int32_t face) : Tqo_GrBas
 void TMox_ShowBar::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
   const bool hovered = qo_MenuHandler != nullptr && qo_MenuHandler->Hover() == this;
-  DrawWidgetText(0, CheckedAdd(left, 20), CheckedAdd(top, 15), 1, hovered ? kYellow : kWhite, 0, width, height,
-                 text);
+  DrawWidgetText(0, CheckedAdd(left, 20), CheckedAdd(top, 15), 1, hovered ? kYellow : kWhite, 0, width,
+                 height, text);
 }
 
 void TMox_ShowBar::PaintAndHitTest(Tqo_MenuHandler& manager) {

@@ -227,9 +227,9 @@ void TDox_Grid::DiscardParts() {
   for (TDox_GridImage* cell : cells) delete cell;
   cells.clear();
   if (scrollBar != nullptr && parent != nullptr && parent->children.IndexOf(scrollBar) >= 0) {
-    for (Tqo_GrBasic* part : {static_cast<Tqo_GrBasic*>(scrollBar->upButton),
-                              static_cast<Tqo_GrBasic*>(scrollBar->downButton),
-                              static_cast<Tqo_GrBasic*>(scrollBar->thumb)}) {
+    for (Tqo_GrBasic* part :
+         {static_cast<Tqo_GrBasic*>(scrollBar->upButton), static_cast<Tqo_GrBasic*>(scrollBar->downButton),
+          static_cast<Tqo_GrBasic*>(scrollBar->thumb)}) {
       if (parent->children.IndexOf(part) >= 0) delete part;
     }
     delete scrollBar;
@@ -240,9 +240,10 @@ void TDox_Grid::DiscardParts() {
 void TDox_Grid::MakeTabButtons(uint8_t count, bool withPictures) {
   // Tab buttons belong to the owning window; a grid without one has none.
   if (parent == nullptr) return;
-  static constexpr std::array<const char*, kStandardTabs> kPictures = {"tab001", "tab002", "tab003", "tab004"};
-  static constexpr std::array<const char*, kStandardTabs> kSimplifiedPictures = {"tab001s", "tab002s", "tab003s",
-                                                                                 "tab004s"};
+  static constexpr std::array<const char*, kStandardTabs> kPictures = {"tab001", "tab002", "tab003",
+                                                                       "tab004"};
+  static constexpr std::array<const char*, kStandardTabs> kSimplifiedPictures = {"tab001s", "tab002s",
+                                                                                 "tab003s", "tab004s"};
   const bool simplified = withPictures && IsSimplifiedChinese(false);
   for (int32_t i = 0; i < count; ++i) {
     auto* button = new Tqo_TabButton(parent);
@@ -270,8 +271,9 @@ void TDox_Grid::MakeCells() {
 }
 
 void TDox_Grid::CreateScrollBar(const PartRect& bar, std::string_view upPicture, const PartRect& up,
-                                std::string_view downPicture, const PartRect& down, std::string_view thumbPicture,
-                                const PartRect& thumb, int32_t thumbHighestOffset, int32_t rowsPerPage) {
+                                std::string_view downPicture, const PartRect& down,
+                                std::string_view thumbPicture, const PartRect& thumb,
+                                int32_t thumbHighestOffset, int32_t rowsPerPage) {
   // The bar's parts belong to the owning window; a grid without one has no bar.
   if (parent == nullptr) return;
   auto at = [this](const PartRect& r) {
@@ -317,7 +319,8 @@ void TDox_Grid::BuildStandardFrame() {
 }
 
 GridSlot TDox_Grid::FromBag(uint16_t item, uint16_t secondValue, uint8_t grade, uint8_t state) const {
-  return GridSlot{item, secondValue, grade, state, static_cast<uint8_t>(NormalState(state) ? 1 : 3), 1, ownerMode};
+  return GridSlot{item, secondValue, grade, state, static_cast<uint8_t>(NormalState(state) ? 1 : 3),
+                  1,    ownerMode};
 }
 
 void TDox_Grid::Build(uint8_t newRows, uint8_t newColumns, uint8_t newTabCount, uint8_t newOwnerMode) {
@@ -397,7 +400,8 @@ int32_t TDox_Grid::TabOfItem(uint16_t item) {
   const uint8_t kind = ItemServices != nullptr ? ItemServices->ItemKind(item) : 0;
   if (kind < 10) return 1;
   if (kind <= 17) return 2;
-  if ((kind >= 18 && kind <= 33) || (kind >= 35 && kind <= 39) || kind == 44 || kind == 46 || kind == 47) return 3;
+  if ((kind >= 18 && kind <= 33) || (kind >= 35 && kind <= 39) || kind == 44 || kind == 46 || kind == 47)
+    return 3;
   if (kind == 34 || kind == 45) return 4;
   return 0;
 }
@@ -441,11 +445,13 @@ bool TDox_Grid::PutInFreeSlotOfTab(uint16_t item, uint16_t secondValue, uint8_t 
   return false;
 }
 
-void TDox_Grid::PutInFreeSlot(int32_t tab, uint16_t item, uint16_t secondValue, uint8_t grade, uint8_t state) {
+void TDox_Grid::PutInFreeSlot(int32_t tab, uint16_t item, uint16_t secondValue, uint8_t grade,
+                              uint8_t state) {
   if (!ValidTab(tab)) return;
   Tab& slots = tabs[tab - 1];
   const GridSlot filled = FromBag(item, secondValue, grade, state);
-  auto free = std::find_if(slots.slots.begin(), slots.slots.end(), [](const GridSlot& s) { return s.itemId == 0; });
+  auto free =
+      std::find_if(slots.slots.begin(), slots.slots.end(), [](const GridSlot& s) { return s.itemId == 0; });
   if (free != slots.slots.end()) {
     *free = filled;
   } else if (!Append(slots, filled)) {
@@ -486,7 +492,8 @@ void TDox_Grid::PutSlotAt(uint16_t item, uint16_t secondValue, uint8_t grade, ui
   slot.inUse = inUse;
 }
 
-void TDox_Grid::RemoveSlot(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t tab, int32_t slotIndex) {
+void TDox_Grid::RemoveSlot(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t tab,
+                           int32_t slotIndex) {
   if (!ValidTab(tab)) return;
   auto& slots = tabs[tab - 1].slots;
   for (int32_t i = 0; i < static_cast<int32_t>(slots.size()); ++i) {
@@ -539,7 +546,8 @@ void TDox_Grid::SelectTab() {
   const int32_t pressed = parent->tag;
   // Only a tab of this grid can be chosen.
   if (pressed < 0 || pressed >= static_cast<int32_t>(tabButtons.size()) || TabAt(pressed) == nullptr) return;
-  for (int32_t i = 0; i < static_cast<int32_t>(tabButtons.size()); ++i) tabButtons[i]->SetSelected(i == pressed);
+  for (int32_t i = 0; i < static_cast<int32_t>(tabButtons.size()); ++i)
+    tabButtons[i]->SetSelected(i == pressed);
   tag = pressed;
   if (scrollBar == nullptr) return;
   scrollBar->firstVisibleItem = 0;
@@ -571,8 +579,8 @@ void TDox_Grid::PaintAndHitTest(Tqo_MenuHandler& manager) {
 
 // --- TDox_Grid: drop handling ----------------------------------------------------------------------
 
-bool TDox_Grid::Accepts(const TCheckEvent& event, const GridSlot& slot, const std::string& text, int32_t index,
-                        uint8_t swapFlag) {
+bool TDox_Grid::Accepts(const TCheckEvent& event, const GridSlot& slot, const std::string& text,
+                        int32_t index, uint8_t swapFlag) {
   return !event || event(slot.itemId, slot.secondValue, text, index, swapFlag, slot.grade);
 }
 

@@ -14,9 +14,9 @@ namespace {
 
 // One 9-byte entry: item, second value, grade, target.
 std::string Entry(uint16_t item, uint16_t second, uint8_t grade, uint16_t x, uint16_t y) {
-  return {static_cast<char>(item), static_cast<char>(item >> 8), static_cast<char>(second),
-          static_cast<char>(second >> 8), static_cast<char>(grade), static_cast<char>(x),
-          static_cast<char>(x >> 8), static_cast<char>(y), static_cast<char>(y >> 8)};
+  return {static_cast<char>(item),        static_cast<char>(item >> 8), static_cast<char>(second),
+          static_cast<char>(second >> 8), static_cast<char>(grade),     static_cast<char>(x),
+          static_cast<char>(x >> 8),      static_cast<char>(y),         static_cast<char>(y >> 8)};
 }
 std::string Head(uint8_t flag, uint16_t x, uint16_t y) {
   return {static_cast<char>(flag), static_cast<char>(x), static_cast<char>(x >> 8), static_cast<char>(y),
@@ -61,7 +61,7 @@ TEST_F(FlyingLootTest, ListLaunchesWholeEntriesFromTheOriginAndShowsTheChest) {
   EXPECT_EQ(manager.Find(12, 0, 1000, 1800, 0), 1);
   EXPECT_EQ(manager.Find(12, 0, 1000, 1800, 1), -1);
 
-  manager.StartFromMessage(Head(0, 1, 1));  // a list without entries
+  manager.StartFromMessage(Head(0, 1, 1));         // a list without entries
   manager.StartFromMessage(std::string(4, '\1'));  // shorter than its head: nothing
   EXPECT_EQ(manager.count, 2);
   EXPECT_EQ(manager.sourceFlag, 0);
@@ -124,7 +124,8 @@ TEST_F(FlyingLootTest, ItemsLandOnTheirTargetsInEveryDirection) {
   Fly(60000);
   EXPECT_EQ(Mox_GushItemMrg, nullptr);
   std::vector<std::string> expected;
-  for (const auto& t : targets) expected.push_back("ground 20 0 0 at " + std::to_string(t[0]) + "," + std::to_string(t[1]));
+  for (const auto& t : targets)
+    expected.push_back("ground 20 0 0 at " + std::to_string(t[0]) + "," + std::to_string(t[1]));
   std::vector<std::string> landed = world_.Take();
   std::sort(landed.begin(), landed.end());
   std::sort(expected.begin(), expected.end());
@@ -149,7 +150,7 @@ TEST_F(FlyingLootTest, NearTargetsLandAtOnceRemovedItemsNeverAndFreedSlotsAreReu
   std::vector<std::string> after = world_.Take();
   std::sort(after.begin(), after.end());
   EXPECT_EQ(after, (std::vector<std::string>{"ground 13 0 0 at 100,400", "ground 14 0 0 at 100,700",
-                                                     "npc 2 visible 0"}));
+                                             "npc 2 visible 0"}));
 }
 
 TEST_F(FlyingLootTest, AtMost1999SlotsAreUsed) {
@@ -185,11 +186,11 @@ TEST_F(FlyingLootTest, DrawListTakesTheItemsInViewByTheSceneMode) {
     int32_t mode, x, y;
     bool listed;
   };
-  for (const Case& c : {Case{smTileMap, 986, 986, true}, Case{smTileMap, 985, 1000, false},
-                        Case{smTileMap, 1813, 1553, true}, Case{smTileMap, 1814, 1000, false},
-                        Case{smSceneMap, 982, 1557, true}, Case{smHouse, 1817, 1000, true},
-                        Case{smHall, 981, 1000, false}, Case{smBattle, 1000, 1000, false},
-                        Case{smDice, 1000, 1000, false}}) {
+  for (const Case& c :
+       {Case{smTileMap, 986, 986, true}, Case{smTileMap, 985, 1000, false}, Case{smTileMap, 1813, 1553, true},
+        Case{smTileMap, 1814, 1000, false}, Case{smSceneMap, 982, 1557, true},
+        Case{smHouse, 1817, 1000, true}, Case{smHall, 981, 1000, false}, Case{smBattle, 1000, 1000, false},
+        Case{smDice, 1000, 1000, false}}) {
     SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.x) + "," + std::to_string(c.y));
     scene_.mode = c.mode;
     item.x = c.x;

@@ -31,9 +31,7 @@ class ImageTest : public ItemWidgetTest {
     image->SetBounds(x, y, 36, 36);
     image->pictureId = item;
     image->tag = item * 10;
-    image->onDrop = [this](TObject* source, TObject* target) {
-      drops_.push_back({source, target});
-    };
+    image->onDrop = [this](TObject* source, TObject* target) { drops_.push_back({source, target}); };
     image->onDragStart = [this](TObject*) { ++dragStarts_; };
     return image;
   }
@@ -60,7 +58,8 @@ TEST_F(ImageTest, ReleaseFiresTheDropWithWhateverLiesUnderTheMouse) {
   // Over the other image, over the dragged image itself (which does not claim the mouse while dragged,
   // so its window is the target), and over nothing.
   for (const auto& [name, x, y, expected] :
-       {std::tuple{"other image", 210, 120, 1}, std::tuple{"itself", 120, 120, 2}, std::tuple{"nothing", 600, 500, 0}}) {
+       {std::tuple{"other image", 210, 120, 1}, std::tuple{"itself", 120, 120, 2},
+        std::tuple{"nothing", 600, 500, 0}}) {
     SCOPED_TRACE(name);
     drops_.clear();
     MoveTo(115, 115);

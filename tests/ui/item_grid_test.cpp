@@ -45,7 +45,8 @@ class ItemGridTest : public ItemWidgetTest {
 TEST_F(ItemGridTest, CellsShowTheEntriesOfTheirRowsFromTheFirstRowShown) {
   Fill(3);
   Frame();
-  for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(Pixel(CellX(c), CellY(0)), IconColour(static_cast<uint16_t>(c + 1)));
+  for (int32_t c = 0; c < 3; ++c)
+    EXPECT_EQ(Pixel(CellX(c), CellY(0)), IconColour(static_cast<uint16_t>(c + 1)));
   EXPECT_EQ(Pixel(CellX(3), CellY(0)), 0);
   EXPECT_EQ(Pixel(CellX(0), CellY(1)), 0);
 
@@ -135,7 +136,9 @@ class AnimationTest : public ItemWidgetTest {
     animation_->onPointReached = [this](TObject*, int32_t tag, int32_t index) {
       log_.push_back("point " + std::to_string(tag) + " " + std::to_string(index));
     };
-    animation_->onPathFinished = [this](TObject*, int32_t tag) { log_.push_back("path " + std::to_string(tag)); };
+    animation_->onPathFinished = [this](TObject*, int32_t tag) {
+      log_.push_back("path " + std::to_string(tag));
+    };
   }
   // One frame: the animation ticks and draws; returns the frame drawn (0 for none).
   int32_t Step(uint32_t ms) {

@@ -37,7 +37,8 @@ TBagSlotView ItemWorld::BagSlotAt(int32_t bag, int32_t index) {
   return bags[bag][index];
 }
 TChildItemEntry ItemWorld::ChildItemEntry(int32_t page, int32_t index) {
-  if (page < 0 || page >= kChildItemPages || index < 0 || index >= static_cast<int32_t>(childPages[page].size()))
+  if (page < 0 || page >= kChildItemPages || index < 0 ||
+      index >= static_cast<int32_t>(childPages[page].size()))
     return {};
   return childPages[page][index];
 }
@@ -65,8 +66,8 @@ void ItemWidgetTest::SetUp() {
     idMap_[item] = item;
     uint8_t* record = records_.data() + item * kItemDefinitionBytes;
     record[184] = static_cast<uint8_t>(item);
-    icons.push_back({Format("bm%05u", item), MakePlainPicture16Entry(36, 36, std::vector<uint16_t>(36 * 36,
-                                                                                                 IconColour(item)))});
+    icons.push_back({Format("bm%05u", item),
+                     MakePlainPicture16Entry(36, 36, std::vector<uint16_t>(36 * 36, IconColour(item)))});
   }
   ItemTableView = TItemTableView{idMap_.data(), records_.data(), kIconItems + 1, kIconItems};
   root_->Write("pic/items.mrg", MakeMrgArchive(std::move(icons)));

@@ -18,7 +18,6 @@
 #include "ui/shell_services.h"
 #include "widget_fixture.h"
 
-
 struct ItemShell : TShellServices {
   int32_t Stage() override { return 3; }
 };

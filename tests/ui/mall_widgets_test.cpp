@@ -121,8 +121,8 @@ TEST_F(MallWidgetsTest, ScrollTrackEndsWithTheLastRowsOfItsPicture) {
     ClearBack(0);
     scroll.Paint();
     const int32_t trackTop = 36, trackBottom = 36 + height - 31;
-    EXPECT_EQ(Pixel(11, trackTop), 1);                 // the picture's top at the track's top
-    EXPECT_EQ(Pixel(11, trackBottom - 1), 296);        // its last row ends the track
+    EXPECT_EQ(Pixel(11, trackTop), 1);           // the picture's top at the track's top
+    EXPECT_EQ(Pixel(11, trackBottom - 1), 296);  // its last row ends the track
     EXPECT_EQ(Pixel(11, trackBottom), 0);
     if (height == 400) {
       EXPECT_EQ(Pixel(11, trackBottom - 286), 11);  // rows 10.. of the end piece
@@ -142,8 +142,12 @@ TEST_F(MallWidgetsTest, ItemImageFiresPressesAndShowsItsTooltipOncePerVisit) {
   hidden->SetBounds(300, 100, 36, 36);
   hidden->SetItem(7, 0, 0, 0, TMox_ItemImage::kNoIcon);
   std::vector<std::string> presses;
-  own->onLeftPress = [&](TObject*, int32_t tag, int32_t x) { presses.push_back(Format("left %d %d", tag, x)); };
-  own->onRightPress = [&](TObject*, int32_t tag, int32_t x) { presses.push_back(Format("right %d %d", tag, x)); };
+  own->onLeftPress = [&](TObject*, int32_t tag, int32_t x) {
+    presses.push_back(Format("left %d %d", tag, x));
+  };
+  own->onRightPress = [&](TObject*, int32_t tag, int32_t x) {
+    presses.push_back(Format("right %d %d", tag, x));
+  };
   manager_.SetWindowVisible(window_, true);
   Frame();
   EXPECT_EQ(IconAt(100, 100), 3);
@@ -161,8 +165,9 @@ TEST_F(MallWidgetsTest, ItemImageFiresPressesAndShowsItsTooltipOncePerVisit) {
     int32_t x;
     std::vector<std::string> shown;
   };
-  for (const Visit& visit : {Visit{110, {"tooltip 3 4 5 100 100 -1"}}, Visit{210, {"tooltip 6 0 1 200 100 900"}},
-                             Visit{310, {}}, Visit{110, {"tooltip 3 4 5 100 100 -1"}}}) {
+  for (const Visit& visit :
+       {Visit{110, {"tooltip 3 4 5 100 100 -1"}}, Visit{210, {"tooltip 6 0 1 200 100 900"}}, Visit{310, {}},
+        Visit{110, {"tooltip 3 4 5 100 100 -1"}}}) {
     SCOPED_TRACE(visit.x);
     MoveTo(600, 500);
     MoveTo(600, 500);

@@ -68,7 +68,8 @@ class TabbedGridTest : public ItemWidgetTest {
 
 TEST_F(TabbedGridTest, StandardBagGridMirrorsTheBagsAndScrollsEachTab) {
   world_.bags[1] = {{1, 0, 0, 0}, {2, 5, 1, 0x80}, {3, 0, 0, 18}, {4, 0, 2, 0}};
-  for (uint16_t i = 0; i < 23; ++i) world_.bags[3].push_back({static_cast<uint16_t>(i == 21 ? 47040 : 5 + i), 0, 0, 0});
+  for (uint16_t i = 0; i < 23; ++i)
+    world_.bags[3].push_back({static_cast<uint16_t>(i == 21 ? 47040 : 5 + i), 0, 0, 0});
   TDox_Grid* grid = BagGrid();
   Show();
   ASSERT_EQ(grid->tabs.size(), 4u);
@@ -106,8 +107,8 @@ TEST_F(TabbedGridTest, StandardBagGridMirrorsTheBagsAndScrollsEachTab) {
   EXPECT_EQ(grid->scrollBar->firstVisibleItem, 4);
   Frame();
   EXPECT_EQ(grid->tabs[2].firstRow, 4);
-  EXPECT_EQ(IconAt(114, 134), 25);  // slot 20
-  EXPECT_TRUE(grid->cells[4]->empty);  // slot 21: an item that tab 3 never shows
+  EXPECT_EQ(IconAt(114, 134), 25);      // slot 20
+  EXPECT_TRUE(grid->cells[4]->empty);   // slot 21: an item that tab 3 never shows
   EXPECT_TRUE(grid->cells[12]->empty);  // column 3, row 0: slot 23 does not exist
 
   // Back on the first tab and again on the third: the row it showed is restored.
@@ -176,7 +177,7 @@ TEST_F(TabbedGridTest, SlotOperationsFillAppendClearSortAndMove) {
   tabbed->RemoveItems(20, 0, 1, 1);
   EXPECT_EQ(Items(tabbed->tabs[1]), (std::vector<uint16_t>{0, 0, 20}));
   EXPECT_EQ(+tabbed->tabs[1].slots[1].state, 9);  // clearing keeps state and origin
-  tabbed->AddItemByKind(20, 0, 1, 0, 0);  // into the first free slot, in use whatever was asked
+  tabbed->AddItemByKind(20, 0, 1, 0, 0);          // into the first free slot, in use whatever was asked
   EXPECT_EQ(+tabbed->tabs[1].slots[0].inUse, 1);
 
   TDox_Grid* target = RowGrid(2, 3);
@@ -212,14 +213,15 @@ TEST_F(TabbedGridTest, DropsBetweenGridsMoveOrSwapUnlessAGridOrItsEventsRefuse) 
     row->swapLock = c.swapLock;
     bags->dragOutLock = c.dragOutLock;
     std::vector<std::string> events;
-    row->onBeforeDrop = [&](uint16_t item, uint16_t second, const std::string& from, int32_t slot, uint8_t swap,
-                            uint8_t grade) {
+    row->onBeforeDrop = [&](uint16_t item, uint16_t second, const std::string& from, int32_t slot,
+                            uint8_t swap, uint8_t grade) {
       events.push_back("drop " + std::to_string(item) + "/" + std::to_string(second) + "/" +
                        std::to_string(grade) + " from " + from + " to " + std::to_string(slot) + " swap " +
                        std::to_string(swap));
       return !c.refuseDrop;
     };
-    bags->onBeforeTake = [&](uint16_t item, uint16_t, const std::string& from, int32_t slot, uint8_t, uint8_t) {
+    bags->onBeforeTake = [&](uint16_t item, uint16_t, const std::string& from, int32_t slot, uint8_t,
+                             uint8_t) {
       events.push_back("take " + std::to_string(item) + " from " + from + " slot " + std::to_string(slot));
       return true;
     };
@@ -231,9 +233,9 @@ TEST_F(TabbedGridTest, DropsBetweenGridsMoveOrSwapUnlessAGridOrItsEventsRefuse) 
     if (c.rowAfter[0] == 1) {
       EXPECT_EQ(+row->tabs[0].slots[0].secondValue, 3);
       EXPECT_EQ(+row->tabs[0].slots[0].inUse, 1);
-      EXPECT_EQ(events, (std::vector<std::string>{"drop 1/3/4 from bags to 0 swap " +
-                                                      std::string(c.targetItem != 0 ? "1" : "0"),
-                                                  "take 1 from bags slot 0"}));
+      EXPECT_EQ(events, (std::vector<std::string>{
+                            "drop 1/3/4 from bags to 0 swap " + std::string(c.targetItem != 0 ? "1" : "0"),
+                            "take 1 from bags slot 0"}));
     }
     if (std::string(c.name) == "move") {
       EXPECT_EQ(+bags->tabs[0].slots[0].displayKind, 3);
