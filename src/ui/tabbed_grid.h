@@ -107,7 +107,8 @@ class TDox_Grid : public Tqo_GrBasic {
   void Build(uint8_t rows, uint8_t columns, uint8_t tabCount, uint8_t ownerMode);
   // The standard four-tab grid filled from the own child's four item pages.
   void BuildForChild();
-  // The standard four-tab grid holding only the bags' items that the mode (1 to 4) keeps.
+  // The standard four-tab grid holding only the bags' items that the mode (1 to 4) keeps; mode 0 keeps
+  // every item (the plain bag grid of Build), any other mode none.
   void BuildFiltered(int32_t mode);
   // The scroll bar on the owning window; each rectangle is relative to the grid's position.
   void CreateScrollBar(const PartRect& bar, std::string_view upPicture, const PartRect& up,
