@@ -6,6 +6,17 @@
 
 class TObject;
 
+// One slot of the own character's bags as the widgets read it (BagSlot and its state byte).
+struct TBagSlotView {
+  uint16_t item = 0;
+  uint16_t secondValue = 0;
+  uint8_t grade = 0;
+  uint8_t state = 0;
+};
+
+// The bag numbers of BagSlotCount and BagSlotAt: 1 to 4 the four bags, 0 the main bag.
+constexpr int32_t kMainBag = 0;
+
 class TActorServices {
  public:
   virtual ~TActorServices() = default;
@@ -67,6 +78,15 @@ class TActorServices {
   virtual int32_t ViewLeft() { return 0; }
   virtual int32_t ViewTop() { return 0; }
   virtual void SetScrollDirection(int32_t /*direction*/) {}
+  // The map control's draw list of the frame (kind 0: a flying item), kept in order of y, then x.
+  virtual void AddToDrawList(TObject* /*object*/, int32_t /*kind*/, int32_t /*sortY*/, int32_t /*sortX*/) {}
+  // The ground items of the scene (Tqo_GdItemManager.AddItem): one more item at (x, y).
+  virtual void AddGroundItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/, int32_t /*y*/,
+                             int32_t /*x*/) {}
+  // The own character's bags (see kMainBag): the slots in use and one slot; a slot outside the count
+  // reads as empty.
+  virtual int32_t BagSlotCount(int32_t /*bag*/) { return 0; }
+  virtual TBagSlotView BagSlotAt(int32_t /*bag*/, int32_t /*index*/) { return {}; }
 };
 
 // Set while the own character and the scene's actors exist; null otherwise.

@@ -25,6 +25,7 @@
 #include "ui/element.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
+#include "ui/image.h"
 #include "ui/input_targets.h"
 #include "ui/item_services.h"
 #include "ui/scene_object.h"
@@ -263,7 +264,7 @@ void Tqo_Cursor::CancelCarry() {
       AsSceneObject(carriedObject)->Drop(HoverObject(), 0, x, y);
     }
     Tqo_GrBasic* source = qo_MenuHandler != nullptr ? qo_MenuHandler->dragSource : nullptr;
-    if (dynamic_cast<TItemDragSource*>(source) != nullptr) {
+    if (dynamic_cast<Tqo_Image*>(source) != nullptr || dynamic_cast<TItemDragSource*>(source) != nullptr) {
       source->MouseUp(0, x, y);
     } else if (dynamic_cast<TCommandDragSource*>(source) != nullptr) {
       source->RightMouseUp(0, x, y);

@@ -183,11 +183,27 @@ class TWorldObjectServices {
 extern TWorldObjectServices* WorldObjectServices;
 
 // Companions and pets: the item use on a person, and the child manager's work flag.
+// One 6-byte entry of the own child's item pages.
+struct TChildItemEntry {
+  uint16_t item = 0;
+  uint16_t secondValue = 0;
+  uint8_t grade = 0;
+  uint8_t state = 0;
+};
+constexpr int32_t kChildItemPages = 4;
+constexpr int32_t kChildItemPageEntries = 310;
+
 class TCompanionServices {
  public:
   virtual ~TCompanionServices() = default;
   virtual void SendItemUseOnPerson(int32_t /*personId*/, uint8_t /*code*/, uint8_t /*grade*/) {}
   virtual void ClearChildWorkFlag() {}
+  // The own child's item pages (TDox_ChildManager): entry 0..309 of page 0..3; others read as empty.
+  virtual TChildItemEntry ChildItemEntry(int32_t /*page*/, int32_t /*index*/) { return {}; }
+  // The NPCs of the scene (Tqo_NPCManager): the first of the kind (-1 none), its visibility and place.
+  virtual int32_t NpcIndexOfKind(int32_t /*kind*/, int32_t /*secondKey*/) { return -1; }
+  virtual void SetNpcVisible(int32_t /*index*/, bool /*flag*/) {}
+  virtual void SetNpcPosition(int32_t /*index*/, int32_t /*x*/, int32_t /*y*/) {}
 };
 extern TCompanionServices* CompanionServices;
 

@@ -18,6 +18,12 @@ class TItemServices {
                                int32_t /*y*/, int32_t /*price*/) {}
   // Hides it (its SetVisible with false).
   virtual void HideItemTooltip() {}
+  // The kind byte of the item's definition; 0 for unknown items.
+  virtual uint8_t ItemKind(uint16_t /*item*/) { return 0; }
+  // The gear class 1 to 6 of the item, 0 for other items.
+  virtual int32_t ItemGearClass(uint16_t /*item*/) { return 0; }
+  // The upgrade class of the item, 0 for none.
+  virtual int32_t ItemUpgradeClass(uint16_t /*item*/) { return 0; }
 };
 
 // Set by the item subsystem once the item table, the inventory window and the item description exist;
