@@ -3,7 +3,7 @@
 #include "common/code_tables.h"
 #include "common/format.h"
 #include "common/language.h"
-#include "core/message_packing.h"
+#include "core/message_bytes.h"
 #include "core/msg_sender.h"
 #include "ui/hud_services.h"
 
@@ -14,7 +14,7 @@ constexpr uint8_t kServiceType = 158;
 constexpr uint16_t kHouseTaxMark = 40840;
 
 std::string ServiceHead(uint8_t subCode) {
-  return PackBytes({kServiceType, subCode});
+  return CodeBytes({kServiceType, subCode});
 }
 
 // A typed house text goes out in Big5 while the simplified interface is active.
@@ -56,11 +56,11 @@ uint8_t Tqo_MsgSender::HouseTaxClass(uint8_t houseKind) {
 }
 
 void Tqo_MsgSender::SendServiceCmd1(uint16_t plot, uint8_t landChoice) {
-  Queue(ServiceHead(1) + WordToBytes(plot) + PackBytes({landChoice}));
+  Queue(ServiceHead(1) + WordToBytes(plot) + CodeBytes({landChoice}));
 }
 
 void Tqo_MsgSender::SendServiceCmd2(uint16_t plot, uint8_t landChoice, uint8_t value) {
-  Queue(ServiceHead(2) + WordToBytes(plot) + PackBytes({landChoice, value}));
+  Queue(ServiceHead(2) + WordToBytes(plot) + CodeBytes({landChoice, value}));
 }
 
 void Tqo_MsgSender::SendServiceCmd3() {
@@ -84,19 +84,19 @@ void Tqo_MsgSender::SendServiceCmd7() {
 }
 
 void Tqo_MsgSender::SendServiceCmd8_1() {
-  Queue(PackBytes({kServiceType, 8, 1}));
+  Queue(CodeBytes({kServiceType, 8, 1}));
 }
 
 void Tqo_MsgSender::SendServiceCmd8_2() {
-  Queue(PackBytes({kServiceType, 8, 2}));
+  Queue(CodeBytes({kServiceType, 8, 2}));
 }
 
 void Tqo_MsgSender::SendServiceCmd9(uint8_t setting, const std::string& name) {
-  Queue(PackBytes({kServiceType, 9, setting}) + HouseInputText(name));
+  Queue(CodeBytes({kServiceType, 9, setting}) + HouseInputText(name));
 }
 
 void Tqo_MsgSender::SendServiceCmd10(uint8_t answer) {
-  Queue(PackBytes({kServiceType, 10, answer}));
+  Queue(CodeBytes({kServiceType, 10, answer}));
 }
 
 void Tqo_MsgSender::SendServiceCmd11(uint32_t firstAmount, uint32_t secondAmount) {
@@ -104,7 +104,7 @@ void Tqo_MsgSender::SendServiceCmd11(uint32_t firstAmount, uint32_t secondAmount
 }
 
 void Tqo_MsgSender::SendServiceCmd12(uint16_t tradeItem, uint32_t amount, uint8_t answer) {
-  Queue(ServiceHead(12) + WordToBytes(tradeItem) + DWordToBytes(amount) + PackBytes({answer}));
+  Queue(ServiceHead(12) + WordToBytes(tradeItem) + DWordToBytes(amount) + CodeBytes({answer}));
 }
 
 void Tqo_MsgSender::SendServiceCmd13() {
@@ -113,7 +113,7 @@ void Tqo_MsgSender::SendServiceCmd13() {
 
 void Tqo_MsgSender::SendServiceCmd15(uint16_t houseNumber, uint8_t houseKind) {
   Queue(ServiceHead(15) + WordToBytes(kHouseTaxMark) + WordToBytes(houseNumber) +
-        PackBytes({HouseTaxClass(houseKind)}));
+        CodeBytes({HouseTaxClass(houseKind)}));
 }
 
 void Tqo_MsgSender::SendServiceCmd16() {
@@ -121,15 +121,15 @@ void Tqo_MsgSender::SendServiceCmd16() {
 }
 
 void Tqo_MsgSender::SendServiceCmd17(uint8_t slot, uint16_t item, uint16_t count, uint32_t price) {
-  Queue(PackBytes({kServiceType, 17, slot}) + WordToBytes(item) + WordToBytes(count) + DWordToBytes(price));
+  Queue(CodeBytes({kServiceType, 17, slot}) + WordToBytes(item) + WordToBytes(count) + DWordToBytes(price));
 }
 
 void Tqo_MsgSender::SendServiceCmd18(uint8_t entry) {
-  Queue(PackBytes({kServiceType, 18, entry}));
+  Queue(CodeBytes({kServiceType, 18, entry}));
 }
 
 void Tqo_MsgSender::SendServiceCmd19(uint8_t entry) {
-  Queue(PackBytes({kServiceType, 19, entry}));
+  Queue(CodeBytes({kServiceType, 19, entry}));
 }
 
 void Tqo_MsgSender::SendServiceCmd20() {
@@ -138,17 +138,16 @@ void Tqo_MsgSender::SendServiceCmd20() {
 
 void Tqo_MsgSender::SendServiceCmd21(uint8_t slot, uint16_t item, uint16_t second, uint8_t grade,
                                      uint32_t price) {
-  Queue(PackBytes({kServiceType, 21, slot}) + ItemTripleBytes(item, second, grade) + DWordToBytes(price));
+  Queue(CodeBytes({kServiceType, 21, slot}) + ItemTripleBytes({item, second, grade}) + DWordToBytes(price));
 }
 
 void Tqo_MsgSender::SendServiceCmd22(uint8_t entry) {
-  Queue(PackBytes({kServiceType, 22, entry}));
+  Queue(CodeBytes({kServiceType, 22, entry}));
 }
 
 void Tqo_MsgSender::SendServiceCmd23(const std::vector<TChosenGood>& goods) {
   std::string message = ServiceHead(23);
-  for (const TChosenGood& good : goods)
-    message += PackBytes({good.listByte}) + ItemTripleBytes(good.item, good.second, good.grade);
+  for (const TChosenGood& good : goods) message += CodeBytes({good.listByte}) + ItemTripleBytes(good.item);
   Queue(message);
 }
 
@@ -157,18 +156,18 @@ void Tqo_MsgSender::SendHomeCmd24() {
 }
 
 void Tqo_MsgSender::SendServiceCmd25(uint16_t plot, uint8_t landChoice) {
-  Queue(ServiceHead(25) + WordToBytes(plot) + PackBytes({landChoice}));
+  Queue(ServiceHead(25) + WordToBytes(plot) + CodeBytes({landChoice}));
 }
 
 void Tqo_MsgSender::SendServiceCmd26(uint16_t plot, uint8_t landChoice, uint32_t buyerId, uint32_t price) {
-  Queue(ServiceHead(26) + WordToBytes(plot) + PackBytes({landChoice}) + DWordToBytes(buyerId) +
+  Queue(ServiceHead(26) + WordToBytes(plot) + CodeBytes({landChoice}) + DWordToBytes(buyerId) +
         DWordToBytes(price));
 }
 
 void Tqo_MsgSender::SendServiceCmd27(uint16_t tradeItem, uint8_t value, uint32_t amount,
                                      uint32_t secondAmount, uint8_t answer) {
-  Queue(ServiceHead(27) + WordToBytes(tradeItem) + PackBytes({value}) + DWordToBytes(amount) +
-        DWordToBytes(secondAmount) + PackBytes({answer}));
+  Queue(ServiceHead(27) + WordToBytes(tradeItem) + CodeBytes({value}) + DWordToBytes(amount) +
+        DWordToBytes(secondAmount) + CodeBytes({answer}));
 }
 
 void Tqo_MsgSender::SendServiceCmd28() {
@@ -180,7 +179,7 @@ void Tqo_MsgSender::SendServiceCmd29() {
 }
 
 void Tqo_MsgSender::SendServiceCmd30(uint16_t plot, uint8_t landChoice) {
-  Queue(ServiceHead(30) + WordToBytes(plot) + PackBytes({landChoice}));
+  Queue(ServiceHead(30) + WordToBytes(plot) + CodeBytes({landChoice}));
 }
 
 void Tqo_MsgSender::SendServiceCmd31(uint32_t amount) {
@@ -217,5 +216,5 @@ void Tqo_MsgSender::SendCancelPorter() {
 }
 
 void Tqo_MsgSender::SendServantCmd(uint8_t action) {
-  Queue(PackBytes({kServiceType, 39, action}));
+  Queue(CodeBytes({kServiceType, 39, action}));
 }

@@ -2,7 +2,7 @@
 // wish lights, jewel box, stone maker, siege of the main hall), of the sea building family 165 and of
 // the sect hall family 166.
 #include "common/format.h"
-#include "core/message_packing.h"
+#include "core/message_bytes.h"
 #include "core/msg_sender.h"
 #include "core/sea_hall_hooks.h"
 #include "ui/hud_services.h"
@@ -14,7 +14,7 @@ constexpr uint8_t kSeaBuildType = 165;
 constexpr uint8_t kHallType = 166;
 
 std::string ServiceHead(uint8_t subCode) {
-  return PackBytes({kServiceType, subCode});
+  return CodeBytes({kServiceType, subCode});
 }
 
 }  // namespace
@@ -24,11 +24,11 @@ void Tqo_MsgSender::SendServiceCmd(uint8_t subCode, const std::string& text) {
 }
 
 void Tqo_MsgSender::SendSeaBuildCmd(uint8_t subCode, const std::string& text) {
-  Queue(PackBytes({kSeaBuildType, subCode}) + text);
+  Queue(CodeBytes({kSeaBuildType, subCode}) + text);
 }
 
 void Tqo_MsgSender::SendHallCmd(uint8_t subCode, const std::string& text) {
-  Queue(PackBytes({kHallType, subCode}) + text);
+  Queue(CodeBytes({kHallType, subCode}) + text);
 }
 
 void Tqo_MsgSender::SendLogisticsCmd40() {
@@ -45,7 +45,7 @@ void Tqo_MsgSender::SendLogisticsCmd42() {
 
 void Tqo_MsgSender::SendServiceAuthorise(uint8_t kind, const std::string& name) {
   if (kind != 1 && kind != 2) return Queue(std::string());
-  Queue(PackBytes({kServiceType, 43, kind}) + name);
+  Queue(CodeBytes({kServiceType, 43, kind}) + name);
 }
 
 void Tqo_MsgSender::SendLogisticsCmd44() {
@@ -66,11 +66,11 @@ void Tqo_MsgSender::SendLogisticsCmd47() {
 }
 
 void Tqo_MsgSender::SendServiceCmd48(uint8_t value) {
-  Queue(PackBytes({kServiceType, 48, value}));
+  Queue(CodeBytes({kServiceType, 48, value}));
 }
 
 void Tqo_MsgSender::SendServiceCmd49(uint8_t value) {
-  Queue(PackBytes({kServiceType, 49, value}));
+  Queue(CodeBytes({kServiceType, 49, value}));
 }
 
 void Tqo_MsgSender::SendOwlCmd50() {
@@ -78,7 +78,7 @@ void Tqo_MsgSender::SendOwlCmd50() {
 }
 
 void Tqo_MsgSender::SendOwlCmd51(uint8_t value) {
-  Queue(PackBytes({kServiceType, 51, value}));
+  Queue(CodeBytes({kServiceType, 51, value}));
 }
 
 void Tqo_MsgSender::SendServiceCmd52() {
@@ -90,11 +90,11 @@ void Tqo_MsgSender::SendServiceCmd53() {
 }
 
 void Tqo_MsgSender::SendServiceCmd54(uint8_t answer) {
-  Queue(PackBytes({kServiceType, 54, answer}));
+  Queue(CodeBytes({kServiceType, 54, answer}));
 }
 
 void Tqo_MsgSender::SendServiceCmd55(uint8_t action) {
-  Queue(PackBytes({kServiceType, 55, action}));
+  Queue(CodeBytes({kServiceType, 55, action}));
 }
 
 void Tqo_MsgSender::SendServiceCmd56() {
@@ -110,11 +110,11 @@ void Tqo_MsgSender::SendServiceCmd58(uint32_t personId) {
 }
 
 void Tqo_MsgSender::SendServiceCmd59(uint8_t answer) {
-  Queue(PackBytes({kServiceType, 59, answer}));
+  Queue(CodeBytes({kServiceType, 59, answer}));
 }
 
 void Tqo_MsgSender::SendServiceCmd60(uint8_t answer) {
-  Queue(PackBytes({kServiceType, 60, answer}));
+  Queue(CodeBytes({kServiceType, 60, answer}));
 }
 
 void Tqo_MsgSender::SendServiceCmd61() {
@@ -122,11 +122,11 @@ void Tqo_MsgSender::SendServiceCmd61() {
 }
 
 void Tqo_MsgSender::SendWishMessage(uint8_t kind, const std::string& text) {
-  Queue(PackBytes({kServiceType, 62, kind}) + text);
+  Queue(CodeBytes({kServiceType, 62, kind}) + text);
 }
 
 void Tqo_MsgSender::SendWishLight(uint8_t number) {
-  Queue(PackBytes({kServiceType, 63, number}));
+  Queue(CodeBytes({kServiceType, 63, number}));
 }
 
 void Tqo_MsgSender::SendServiceCmd64() {
@@ -134,11 +134,11 @@ void Tqo_MsgSender::SendServiceCmd64() {
 }
 
 void Tqo_MsgSender::SendJewelBoxPut(uint16_t item, uint8_t count) {
-  Queue(ServiceHead(65) + WordToBytes(item) + PackBytes({count}));
+  Queue(ServiceHead(65) + WordToBytes(item) + CodeBytes({count}));
 }
 
 void Tqo_MsgSender::SendJewelBoxTake(uint16_t item, uint8_t count) {
-  Queue(ServiceHead(66) + WordToBytes(item) + PackBytes({count}));
+  Queue(ServiceHead(66) + WordToBytes(item) + CodeBytes({count}));
 }
 
 void Tqo_MsgSender::SendServiceCmd67(uint32_t ownId, uint16_t objectNumber) {
@@ -164,7 +164,7 @@ void Tqo_MsgSender::SendServiceCmd70_71(uint8_t subCode, uint8_t side) {
       }
       return Queue(ServiceHead(70));
     case 71:
-      return Queue(PackBytes({kServiceType, 71, side}));
+      return Queue(CodeBytes({kServiceType, 71, side}));
     default:
       return Queue(std::string());
   }
@@ -179,11 +179,11 @@ void Tqo_MsgSender::SendServiceCmd73(const std::string& name) {
 }
 
 void Tqo_MsgSender::SendServiceCmd74(uint8_t kind, uint8_t action) {
-  Queue(PackBytes({kServiceType, 74, kind, action}));
+  Queue(CodeBytes({kServiceType, 74, kind, action}));
 }
 
 void Tqo_MsgSender::SendServiceCmd75(uint8_t value, uint16_t secondValue) {
-  Queue(PackBytes({kServiceType, 75, value}) + WordToBytes(secondValue));
+  Queue(CodeBytes({kServiceType, 75, value}) + WordToBytes(secondValue));
 }
 
 void Tqo_MsgSender::SendStoneMakerOpen() {
@@ -200,31 +200,31 @@ void Tqo_MsgSender::SendServiceCmd79(uint16_t value) {
 
 void Tqo_MsgSender::SendServiceCmd80(uint8_t kind, uint8_t action, uint16_t item, uint16_t second,
                                      uint8_t grade) {
-  Queue(PackBytes({kServiceType, 80, kind, action}) + ItemTripleBytes(item, second, grade));
+  Queue(CodeBytes({kServiceType, 80, kind, action}) + ItemTripleBytes({item, second, grade}));
 }
 
 void Tqo_MsgSender::SendServiceCmd81(uint16_t item, uint16_t second, uint8_t grade) {
-  Queue(ServiceHead(81) + ItemTripleBytes(item, second, grade));
+  Queue(ServiceHead(81) + ItemTripleBytes({item, second, grade}));
 }
 
 void Tqo_MsgSender::SendServiceCmd82(uint16_t item, uint16_t second, uint8_t grade) {
-  Queue(ServiceHead(82) + ItemTripleBytes(item, second, grade));
+  Queue(ServiceHead(82) + ItemTripleBytes({item, second, grade}));
 }
 
 void Tqo_MsgSender::SendServiceCmd83(uint16_t lineItem, uint16_t item, uint16_t second, uint8_t grade) {
-  Queue(ServiceHead(83) + WordToBytes(lineItem) + ItemTripleBytes(item, second, grade));
+  Queue(ServiceHead(83) + WordToBytes(lineItem) + ItemTripleBytes({item, second, grade}));
 }
 
 void Tqo_MsgSender::SendServiceCmd84(uint16_t lineValue, uint16_t item, uint16_t second, uint8_t grade) {
-  Queue(ServiceHead(84) + WordToBytes(lineValue) + ItemTripleBytes(item, second, grade));
+  Queue(ServiceHead(84) + WordToBytes(lineValue) + ItemTripleBytes({item, second, grade}));
 }
 
 void Tqo_MsgSender::SendServiceCmd85(uint8_t choice) {
-  Queue(PackBytes({kServiceType, 85, choice}));
+  Queue(CodeBytes({kServiceType, 85, choice}));
 }
 
 void Tqo_MsgSender::SendServiceCmd88(int32_t toolNumber) {
-  Queue(PackBytes({kServiceType, 88, static_cast<uint8_t>(toolNumber & 0xFF)}));
+  Queue(CodeBytes({kServiceType, 88, static_cast<uint8_t>(toolNumber & 0xFF)}));
 }
 
 void Tqo_MsgSender::SendServiceCmd89(uint16_t value) {
