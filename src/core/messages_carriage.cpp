@@ -5,6 +5,7 @@
 
 #include "common/link_tables.h"
 #include "core/carriage_message_hooks.h"
+#include "core/martial_art_windows.h"
 #include "core/message_bytes.h"
 #include "core/msg_sender.h"
 

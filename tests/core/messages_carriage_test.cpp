@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/carriage_message_hooks.h"
+#include "core/martial_art_windows.h"
 #include "core/msg_sender.h"
 #include "platform/exceptions.h"
 #include "support/hex_bytes.h"
@@ -22,7 +23,7 @@ uint8_t* PendingForceSlot() {
 uint8_t CommandByte() {
   return 0x44;
 }
-bool StudyWindow() {
+bool StudyWindow(uint16_t* /*teacherValue*/) {
   return studyWindowExists;
 }
 
@@ -33,12 +34,12 @@ class CarriageMessagesTest : public ::testing::Test {
     studyWindowExists = false;
     PendingForceByteHook = PendingForceSlot;
     CommandFormByteHook = CommandByte;
-    StudyWindowExistsHook = StudyWindow;
+    StudyWindowTeacherValueHook = StudyWindow;
   }
   void TearDown() override {
     PendingForceByteHook = nullptr;
     CommandFormByteHook = nullptr;
-    StudyWindowExistsHook = nullptr;
+    StudyWindowTeacherValueHook = nullptr;
   }
 
   QueuedMessages queued_;

@@ -143,7 +143,10 @@ TEST_F(PracticeAndStudyTest, PracticeCarriesTheWindowsCountAndClosesItWhenNotZer
 TEST_F(PracticeAndStudyTest, LearningNeedsTheStudyWindow) {
   sender_.SendLearnArt(5200, 1);
   EXPECT_TRUE(Sent().empty());
-  StudyWindowTeacherValueHook = [](uint16_t* value) { *value = 321; };
+  StudyWindowTeacherValueHook = [](uint16_t* value) {
+    *value = 321;
+    return true;
+  };
   // chk(teacher value, art, seq): calculator 10.
   sender_.SendLearnArt(5200, 1);
   EXPECT_EQ(SentOne(), "5E 41 01 50 14 01 00 E9 03 00 00 B5");
