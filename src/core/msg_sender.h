@@ -49,6 +49,9 @@ class Tqo_MsgSender {
   static uint8_t ChooseCheckByte(uint32_t builderConstant, std::initializer_list<uint64_t> choiceFields);
   // Queues a finished message on the link.
   static void Queue(const std::string& message);
+  // Queues a guarded message that carries nothing but its code and sequence number: type, sub-code, seq,
+  // chk(seq).
+  void QueueGuardedCode(uint8_t type, uint8_t subCode);
 
   // --- Builders of the catalogue (each area in its own messages_<area>.cpp; declarations go right
   //     under the area's heading) ---
