@@ -32,20 +32,16 @@ bool IsMahjongCommand(uint8_t subCode) {
   return subCode == 41 || (subCode >= 43 && subCode <= 53);
 }
 
-std::string GameHead(uint8_t subCode) {
-  return CodeBytes({kGameCmdType, subCode});
-}
-
 }  // namespace
 
 void Tqo_MsgSender::SendGameCmd(uint8_t subCode, const std::string& text) {
-  if (subCode == 4 || subCode == 5 || subCode == 6) return Queue(GameHead(subCode));
+  if (subCode == 4 || subCode == 5 || subCode == 6) return Queue(CodeBytes({kGameCmdType, subCode}));
   if (HasNoGeneralForm(subCode)) return Queue(std::string());
-  Queue(GameHead(subCode) + text);
+  Queue(CodeBytes({kGameCmdType, subCode}) + text);
 }
 
 void Tqo_MsgSender::SendDeleteRoleCheck(const std::string& first, const std::string& second) {
-  Queue(GameHead(13) + ByteCountedText(first) + ByteCountedText(second));
+  Queue(CodeBytes({kGameCmdType, 13}) + ByteCountedText(first) + ByteCountedText(second));
 }
 
 void Tqo_MsgSender::SendMahjongCmd(uint8_t subCode, uint8_t table, uint8_t ownSeat,
@@ -151,7 +147,7 @@ void Tqo_MsgSender::SendGameCmd150(uint8_t kind, uint8_t second, uint8_t third, 
 }
 
 void Tqo_MsgSender::SendStudyCmd152_170() {
-  Queue(GameHead(170));
+  Queue(CodeBytes({kGameCmdType, 170}));
 }
 
 void Tqo_MsgSender::SendGameCmd176(uint8_t kind, uint8_t second, uint8_t third) {
