@@ -4,7 +4,7 @@
 bool (*PracticeWindowOfflineHook)() = nullptr;
 uint16_t (*PracticeWindowCountHook)() = nullptr;
 void (*ClosePracticeWindowHook)() = nullptr;
-void (*StudyWindowTeacherValueHook)(uint16_t* value) = nullptr;
+bool (*StudyWindowTeacherValueHook)(uint16_t* value) = nullptr;
 void (*BeginOfflinePracticeHook)() = nullptr;
 
 bool PracticeWindowOffline() {
@@ -20,9 +20,12 @@ void ClosePracticeWindow() {
 }
 
 bool StudyWindowTeacherValue(uint16_t* value) {
-  if (!StudyWindowTeacherValueHook) return false;
-  StudyWindowTeacherValueHook(value);
-  return true;
+  return StudyWindowTeacherValueHook && StudyWindowTeacherValueHook(value);
+}
+
+bool StudyWindowExists() {
+  uint16_t unused = 0;
+  return StudyWindowTeacherValue(&unused);
 }
 
 void BeginOfflinePractice() {

@@ -13,8 +13,9 @@ extern uint16_t (*PracticeWindowCountHook)();
 // Removes the window from the window manager and frees it.
 extern void (*ClosePracticeWindowHook)();
 
-// The study window (TDox_StudyWugon) fills this while it exists: writes its teacher value.
-extern void (*StudyWindowTeacherValueHook)(uint16_t* value);
+// The study window (TDox_StudyWugon) answers through this: false while it does not exist; otherwise it
+// writes its teacher value and answers true.
+extern bool (*StudyWindowTeacherValueHook)(uint16_t* value);
 
 // The stage controller fills this: sets its offline-practice flag and sends the log-out message.
 extern void (*BeginOfflinePracticeHook)();
@@ -23,8 +24,11 @@ extern void (*BeginOfflinePracticeHook)();
 bool PracticeWindowOffline();
 uint16_t PracticeWindowCount();
 void ClosePracticeWindow();
-// False while the study window does not exist; otherwise its teacher value is written.
+// False while the study window does not exist (or the hook is empty); otherwise its teacher value is
+// written.
 bool StudyWindowTeacherValue(uint16_t* value);
+// Whether the study window exists, without its value.
+bool StudyWindowExists();
 void BeginOfflinePractice();
 
 // The slot that some arts (5500 to 5529) are chosen in, whatever slot the caller named; every other

@@ -47,6 +47,11 @@ TMessagePacker& TMessagePacker::DWord(uint32_t value) {
   return *this;
 }
 
+TMessagePacker& TMessagePacker::Item(const ItemTriple& item) {
+  Append(ItemTripleBytes(item));
+  return *this;
+}
+
 TMessagePacker& TMessagePacker::Text(std::string_view text) {
   Append(text);
   return *this;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/item_triple.h"
+
 // Overwrites the text's bytes with zeros (stores the compiler may not drop), leaving its length as it is.
 void WipeBytes(std::string& text);
 
@@ -37,6 +39,8 @@ class TMessagePacker {
   TMessagePacker& Byte(uint8_t value);
   TMessagePacker& Word(uint16_t value);
   TMessagePacker& DWord(uint32_t value);
+  // The 5 bytes of an item triple.
+  TMessagePacker& Item(const ItemTriple& item);
   // The text's bytes as they are, without a length (a field that runs to the end of the message).
   TMessagePacker& Text(std::string_view text);
   // A length word, then the bytes; a text of more than 65,535 bytes raises ERangeError.

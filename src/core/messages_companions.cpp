@@ -6,10 +6,7 @@
 
 namespace {
 
-// Family 151 with its sub-code.
-std::string PetCode(uint8_t subCode) {
-  return CodeBytes({151, subCode});
-}
+constexpr uint8_t kPetFamily = 151;
 
 std::string ItemList(const std::vector<ItemTriple>& items) {
   std::string bytes;
@@ -32,164 +29,164 @@ uint8_t ShopRowKind(int32_t row) {
 }  // namespace
 
 void Tqo_MsgSender::SendMercenaryCmd1(uint8_t entry, const std::string& text) {
-  Queue(PetCode(1) + CodeBytes({entry}) + text);
+  Queue(CodeBytes({kPetFamily, 1, entry}) + text);
 }
 
 void Tqo_MsgSender::SendMercenaryCmd2() {
-  Queue(PetCode(2));
+  Queue(CodeBytes({kPetFamily, 2}));
 }
 
 void Tqo_MsgSender::SendMercenaryCmd3() {
-  Queue(PetCode(3));
+  Queue(CodeBytes({kPetFamily, 3}));
 }
 
 void Tqo_MsgSender::SendMercenaryCmd4(uint8_t rowPlusOne) {
-  Queue(PetCode(4) + CodeBytes({rowPlusOne}));
+  Queue(CodeBytes({kPetFamily, 4, rowPlusOne}));
 }
 
 void Tqo_MsgSender::SendMercenaryCmd5(uint8_t mercenary) {
-  Queue(PetCode(5) + CodeBytes({mercenary}));
+  Queue(CodeBytes({kPetFamily, 5, mercenary}));
 }
 
 void Tqo_MsgSender::SendMercenaryListCmd(int32_t row) {
   if (row < 0) return;
-  Queue(PetCode(6) + CodeBytes({static_cast<uint8_t>(row)}));
+  Queue(CodeBytes({kPetFamily, 6, static_cast<uint8_t>(row)}));
 }
 
 void Tqo_MsgSender::SendQPetShopCmd(uint8_t mode, int32_t shopRow) {
   if (mode != 1) {
-    Queue(PetCode(7) + CodeBytes({mode}));
+    Queue(CodeBytes({kPetFamily, 7, mode}));
     return;
   }
   if (shopRow < 1) return;
-  Queue(PetCode(7) + CodeBytes({mode, ShopRowKind(shopRow)}));
+  Queue(CodeBytes({kPetFamily, 7, mode, ShopRowKind(shopRow)}));
 }
 
 void Tqo_MsgSender::SendRenameQPet(const std::string& name) {
-  Queue(PetCode(8) + name);
+  Queue(CodeBytes({kPetFamily, 8}) + name);
 }
 
 void Tqo_MsgSender::SendClaimQPet() {
-  Queue(PetCode(9));
+  Queue(CodeBytes({kPetFamily, 9}));
 }
 
 void Tqo_MsgSender::SendBoardQPet() {
-  Queue(PetCode(10));
+  Queue(CodeBytes({kPetFamily, 10}));
 }
 
 void Tqo_MsgSender::SendQPetListCmd(uint8_t slot) {
-  Queue(PetCode(11) + CodeBytes({slot}));
+  Queue(CodeBytes({kPetFamily, 11, slot}));
 }
 
 void Tqo_MsgSender::SendQPetCmd12(uint8_t pet) {
-  Queue(PetCode(12) + CodeBytes({pet}));
+  Queue(CodeBytes({kPetFamily, 12, pet}));
 }
 
 void Tqo_MsgSender::SendQPetItemUse(uint16_t itemNumber) {
-  Queue(PetCode(13) + WordToBytes(itemNumber));
+  Queue(CodeBytes({kPetFamily, 13}) + WordToBytes(itemNumber));
 }
 
 void Tqo_MsgSender::SendQPetCmd14() {
-  Queue(PetCode(14));
+  Queue(CodeBytes({kPetFamily, 14}));
 }
 
 void Tqo_MsgSender::SendQPetCmd15(uint16_t itemNumber) {
-  Queue(PetCode(15) + WordToBytes(itemNumber));
+  Queue(CodeBytes({kPetFamily, 15}) + WordToBytes(itemNumber));
 }
 
 void Tqo_MsgSender::SendPunishQPet() {
-  Queue(PetCode(16));
+  Queue(CodeBytes({kPetFamily, 16}));
 }
 
 void Tqo_MsgSender::SendScoldQPet() {
-  Queue(PetCode(17));
+  Queue(CodeBytes({kPetFamily, 17}));
 }
 
 void Tqo_MsgSender::SendQPetPoints(const std::vector<std::pair<uint8_t, uint8_t>>& changes) {
   if (changes.empty()) return;
-  std::string message = PetCode(18);
+  std::string message = CodeBytes({kPetFamily, 18});
   for (const auto& [attribute, points] : changes) message += CodeBytes({attribute, points});
   Queue(message);
 }
 
 void Tqo_MsgSender::SendHealQPet() {
-  Queue(PetCode(19));
+  Queue(CodeBytes({kPetFamily, 19}));
 }
 
 void Tqo_MsgSender::SendRestQPet() {
-  Queue(PetCode(20));
+  Queue(CodeBytes({kPetFamily, 20}));
 }
 
 void Tqo_MsgSender::SendQPetLook(uint32_t personId) {
-  Queue(PetCode(21) + DWordToBytes(personId));
+  Queue(CodeBytes({kPetFamily, 21}) + DWordToBytes(personId));
 }
 
 void Tqo_MsgSender::SendQPetTradeState(uint8_t state) {
-  Queue(PetCode(22) + CodeBytes({state}));
+  Queue(CodeBytes({kPetFamily, 22, state}));
 }
 
 void Tqo_MsgSender::SendQPetTradeItems(uint8_t mode, const std::vector<ItemTriple>& items) {
-  std::string message = PetCode(23) + CodeBytes({mode});
+  std::string message = CodeBytes({kPetFamily, 23, mode});
   for (const ItemTriple& item : items) message += ItemTripleBytes(item) + CodeBytes({1});
   Queue(message);
 }
 
 void Tqo_MsgSender::SendQPetCmd24(uint32_t requestValue) {
-  Queue(PetCode(24) + DWordToBytes(requestValue));
+  Queue(CodeBytes({kPetFamily, 24}) + DWordToBytes(requestValue));
 }
 
 void Tqo_MsgSender::SendQPetInfoRequest() {
-  Queue(PetCode(25));
+  Queue(CodeBytes({kPetFamily, 25}));
 }
 
 void Tqo_MsgSender::SendMercenaryInfoRequest() {
-  Queue(PetCode(26));
+  Queue(CodeBytes({kPetFamily, 26}));
 }
 
 void Tqo_MsgSender::SendTrainQPet(const std::string& choice) {
-  Queue(PetCode(27) + choice);
+  Queue(CodeBytes({kPetFamily, 27}) + choice);
 }
 
 void Tqo_MsgSender::SendQPetBankCmd(uint8_t subCode, const std::vector<ItemTriple>& items) {
   if (subCode != 28 && subCode != 29) RefuseSubCode("SendQPetBankCmd", subCode);
-  Queue(PetCode(subCode) + ItemList(items));
+  Queue(CodeBytes({kPetFamily, subCode}) + ItemList(items));
 }
 
 void Tqo_MsgSender::SendQPetBankCmd(uint8_t subCode, uint32_t amount) {
   if (subCode != 31 && subCode != 32) RefuseSubCode("SendQPetBankCmd", subCode);
-  Queue(PetCode(subCode) + DWordToBytes(amount));
+  Queue(CodeBytes({kPetFamily, subCode}) + DWordToBytes(amount));
 }
 
 void Tqo_MsgSender::SendQPetLifeSkill(uint8_t mode, uint32_t personId, const std::vector<ItemTriple>& items) {
   if (mode < 1 || mode > 6) RefuseSubCode("SendQPetLifeSkill", mode);
-  std::string message = PetCode(30) + CodeBytes({mode});
+  std::string message = CodeBytes({kPetFamily, 30, mode});
   if (mode >= 5) message += DWordToBytes(personId);
   if (mode <= 5) message += ItemList(items);
   Queue(message);
 }
 
 void Tqo_MsgSender::SendQPetCmd33() {
-  Queue(PetCode(33));
+  Queue(CodeBytes({kPetFamily, 33}));
 }
 
 void Tqo_MsgSender::SendQPetArrived() {
-  Queue(PetCode(34));
+  Queue(CodeBytes({kPetFamily, 34}));
 }
 
 void Tqo_MsgSender::SendQPetCmd35() {
-  Queue(PetCode(35));
+  Queue(CodeBytes({kPetFamily, 35}));
 }
 
 void Tqo_MsgSender::SendDevilCmd(uint8_t subCode, const std::string& devilName) {
-  Queue(PetCode(subCode) + devilName);
+  Queue(CodeBytes({kPetFamily, subCode}) + devilName);
 }
 
 void Tqo_MsgSender::SendQPetCmd(uint8_t subCode) {
-  Queue(PetCode(subCode));
+  Queue(CodeBytes({kPetFamily, subCode}));
 }
 
 void Tqo_MsgSender::SendDevilItem(const ItemTriple& item) {
-  Queue(PetCode(43) + ItemTripleBytes(item));
+  Queue(CodeBytes({kPetFamily, 43}) + ItemTripleBytes(item));
 }
 
 void Tqo_MsgSender::SendDevilSummon(uint8_t subCode, const ItemTriple& item, uint8_t secondTarget,
@@ -197,10 +194,10 @@ void Tqo_MsgSender::SendDevilSummon(uint8_t subCode, const ItemTriple& item, uin
   switch (subCode) {
     case 44:
     case 46:
-      Queue(PetCode(subCode));
+      Queue(CodeBytes({kPetFamily, subCode}));
       break;
     case 45:
-      Queue(PetCode(45) + ItemTripleBytes(item) + CodeBytes({secondTarget, firstTarget}));
+      Queue(CodeBytes({kPetFamily, 45}) + ItemTripleBytes(item) + CodeBytes({secondTarget, firstTarget}));
       break;
     default:
       RefuseSubCode("SendDevilSummon", subCode);

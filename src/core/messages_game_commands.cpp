@@ -1,6 +1,6 @@
 // Builders of the game command family 152: table games, the game hall, mini-games, placed map objects,
 // item uses and the windows that send through the family.
-#include "core/message_packing.h"
+#include "core/message_bytes.h"
 #include "core/msg_sender.h"
 
 namespace {
@@ -32,29 +32,25 @@ bool IsMahjongCommand(uint8_t subCode) {
   return subCode == 41 || (subCode >= 43 && subCode <= 53);
 }
 
-std::string GameHead(uint8_t subCode) {
-  return PackBytes({kGameCmdType, subCode});
-}
-
 }  // namespace
 
 void Tqo_MsgSender::SendGameCmd(uint8_t subCode, const std::string& text) {
-  if (subCode == 4 || subCode == 5 || subCode == 6) return Queue(GameHead(subCode));
+  if (subCode == 4 || subCode == 5 || subCode == 6) return Queue(CodeBytes({kGameCmdType, subCode}));
   if (HasNoGeneralForm(subCode)) return Queue(std::string());
-  Queue(GameHead(subCode) + text);
+  Queue(CodeBytes({kGameCmdType, subCode}) + text);
 }
 
 void Tqo_MsgSender::SendDeleteRoleCheck(const std::string& first, const std::string& second) {
-  Queue(GameHead(13) + ByteLengthText(first) + ByteLengthText(second));
+  Queue(CodeBytes({kGameCmdType, 13}) + ByteCountedText(first) + ByteCountedText(second));
 }
 
 void Tqo_MsgSender::SendMahjongCmd(uint8_t subCode, uint8_t table, uint8_t ownSeat,
                                    const std::string& tiles) {
   if (!IsMahjongCommand(subCode)) return Queue(std::string());
-  std::string message = PackBytes({kGameCmdType, subCode, kMahjongMark, table});
+  std::string message = CodeBytes({kGameCmdType, subCode, kMahjongMark, table});
   switch (subCode) {
     case 43:
-      message += PackBytes({ownSeat});
+      message += CodeBytes({ownSeat});
       for (char tile : tiles) {
         const auto number = static_cast<uint8_t>(tile);
         if (number >= kFirstLeavingTile && number <= kLastLeavingTile) message.push_back(tile);
@@ -64,10 +60,10 @@ void Tqo_MsgSender::SendMahjongCmd(uint8_t subCode, uint8_t table, uint8_t ownSe
       message += tiles;
       break;
     case 48:
-      message += PackBytes({ownSeat});
+      message += CodeBytes({ownSeat});
       break;
     case 51:
-      message += PackBytes({ownSeat, 1});
+      message += CodeBytes({ownSeat, 1});
       break;
     default:
       break;
@@ -81,88 +77,88 @@ void Tqo_MsgSender::SendChessCmd60(uint8_t table, uint8_t piece, uint8_t fromPoi
     fromPoint = static_cast<uint8_t>(kChessPointMirror - fromPoint);
     toPoint = static_cast<uint8_t>(kChessPointMirror - toPoint);
   }
-  Queue(PackBytes({kGameCmdType, 60, table, piece, fromPoint, toPoint, flag}));
+  Queue(CodeBytes({kGameCmdType, 60, table, piece, fromPoint, toPoint, flag}));
 }
 
 void Tqo_MsgSender::SendChessCmd61(uint8_t table) {
-  Queue(PackBytes({kGameCmdType, 61, table}));
+  Queue(CodeBytes({kGameCmdType, 61, table}));
 }
 
 void Tqo_MsgSender::SendChessCmd62(uint8_t table, uint8_t answer) {
-  Queue(PackBytes({kGameCmdType, 62, table, answer}));
+  Queue(CodeBytes({kGameCmdType, 62, table, answer}));
 }
 
 void Tqo_MsgSender::SendChessCmd63(uint8_t table, uint8_t value) {
-  Queue(PackBytes({kGameCmdType, 63, table, value}));
+  Queue(CodeBytes({kGameCmdType, 63, table, value}));
 }
 
 void Tqo_MsgSender::SendChessCmd65(uint8_t table, uint8_t answer) {
-  Queue(PackBytes({kGameCmdType, 65, table, answer}));
+  Queue(CodeBytes({kGameCmdType, 65, table, answer}));
 }
 
 void Tqo_MsgSender::SendChessCmd66(uint8_t table, uint8_t piece, uint8_t attackerPoint,
                                    uint8_t generalPoint) {
-  Queue(PackBytes({kGameCmdType, 66, table, piece, attackerPoint, generalPoint}));
+  Queue(CodeBytes({kGameCmdType, 66, table, piece, attackerPoint, generalPoint}));
 }
 
 void Tqo_MsgSender::SendGoMove(uint8_t table, uint8_t seat, uint8_t colour, uint8_t firstIndex,
                                uint8_t secondIndex) {
   Queue(
-      PackBytes({kGameCmdType, 80, table, static_cast<uint8_t>(seat + 1), colour, firstIndex, secondIndex}));
+      CodeBytes({kGameCmdType, 80, table, static_cast<uint8_t>(seat + 1), colour, firstIndex, secondIndex}));
 }
 
 void Tqo_MsgSender::SendGoCmd81(uint8_t table, uint8_t seat) {
-  Queue(PackBytes({kGameCmdType, 81, table, static_cast<uint8_t>(seat + 1)}));
+  Queue(CodeBytes({kGameCmdType, 81, table, static_cast<uint8_t>(seat + 1)}));
 }
 
 void Tqo_MsgSender::SendGoCmd82(uint8_t table, uint8_t seat, uint8_t third, uint8_t fourth) {
-  Queue(PackBytes({kGameCmdType, 82, table, static_cast<uint8_t>(seat + 1), fourth, third}));
+  Queue(CodeBytes({kGameCmdType, 82, table, static_cast<uint8_t>(seat + 1), fourth, third}));
 }
 
 void Tqo_MsgSender::SendGoAnswer(uint8_t table, uint8_t answer) {
-  Queue(PackBytes({kGameCmdType, 83, table, answer}));
+  Queue(CodeBytes({kGameCmdType, 83, table, answer}));
 }
 
 void Tqo_MsgSender::SendGobangMove(uint8_t table, uint8_t seat, uint8_t colour, uint8_t firstIndex,
                                    uint8_t secondIndex) {
   Queue(
-      PackBytes({kGameCmdType, 110, table, static_cast<uint8_t>(seat + 1), colour, firstIndex, secondIndex}));
+      CodeBytes({kGameCmdType, 110, table, static_cast<uint8_t>(seat + 1), colour, firstIndex, secondIndex}));
 }
 
 void Tqo_MsgSender::SendGobangCmd111(uint8_t table, uint8_t seat, uint8_t third, uint8_t fourth) {
-  Queue(PackBytes({kGameCmdType, 111, table, static_cast<uint8_t>(seat + 1), fourth, third}));
+  Queue(CodeBytes({kGameCmdType, 111, table, static_cast<uint8_t>(seat + 1), fourth, third}));
 }
 
 void Tqo_MsgSender::SendGobangAnswer(uint8_t table, uint8_t answer) {
-  Queue(PackBytes({kGameCmdType, 112, table, answer}));
+  Queue(CodeBytes({kGameCmdType, 112, table, answer}));
 }
 
 void Tqo_MsgSender::SendGobangCmd113(uint8_t table, uint8_t seat, uint8_t third, uint8_t fourth,
                                      uint8_t fifth, uint8_t sixth) {
-  Queue(PackBytes({kGameCmdType, 113, table, static_cast<uint8_t>(seat + 1), sixth, fifth, fourth, third}));
+  Queue(CodeBytes({kGameCmdType, 113, table, static_cast<uint8_t>(seat + 1), sixth, fifth, fourth, third}));
 }
 
 void Tqo_MsgSender::SendGameCmd150(uint8_t kind, uint8_t second, uint8_t third) {
-  Queue(PackBytes({kGameCmdType, 150, kind, second, third}));
+  Queue(CodeBytes({kGameCmdType, 150, kind, second, third}));
 }
 
 void Tqo_MsgSender::SendGameCmd150(uint8_t kind, uint8_t second, uint8_t third, uint32_t value) {
-  Queue(PackBytes({kGameCmdType, 150, kind, second, third}) + DWordToBytes(value));
+  Queue(CodeBytes({kGameCmdType, 150, kind, second, third}) + DWordToBytes(value));
 }
 
 void Tqo_MsgSender::SendStudyCmd152_170() {
-  Queue(GameHead(170));
+  Queue(CodeBytes({kGameCmdType, 170}));
 }
 
 void Tqo_MsgSender::SendGameCmd176(uint8_t kind, uint8_t second, uint8_t third) {
-  Queue(PackBytes({kGameCmdType, 176, kind, second, third}));
+  Queue(CodeBytes({kGameCmdType, 176, kind, second, third}));
 }
 
 void Tqo_MsgSender::SendCatchManResult(uint32_t firstCounter, uint32_t secondCounter, uint16_t result) {
   const auto key = static_cast<uint8_t>(((firstCounter + secondCounter + kCatchManKeyAdd) ^ kCatchManKeyMix) %
                                         kCatchManKeyModulus);
   const auto masked = static_cast<uint16_t>(static_cast<uint16_t>(result + key) ^ kCatchManResultMask);
-  SendGameCmd(163, PackBytes({key}) + WordToBytes(masked));
+  SendGameCmd(163, CodeBytes({key}) + WordToBytes(masked));
 }
 
 std::string Tqo_MsgSender::TablePasswordBytes(const std::string& password) {

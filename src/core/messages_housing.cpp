@@ -3,7 +3,7 @@
 #include "common/code_tables.h"
 #include "common/format.h"
 #include "common/language.h"
-#include "core/message_packing.h"
+#include "core/message_bytes.h"
 #include "core/msg_sender.h"
 #include "ui/hud_services.h"
 
@@ -12,10 +12,6 @@ namespace {
 constexpr uint8_t kServiceType = 158;
 // The fixed word in front of the house number in the tax payment 158/15.
 constexpr uint16_t kHouseTaxMark = 40840;
-
-std::string ServiceHead(uint8_t subCode) {
-  return PackBytes({kServiceType, subCode});
-}
 
 // A typed house text goes out in Big5 while the simplified interface is active.
 std::string HouseInputText(const std::string& text) {
@@ -56,166 +52,165 @@ uint8_t Tqo_MsgSender::HouseTaxClass(uint8_t houseKind) {
 }
 
 void Tqo_MsgSender::SendServiceCmd1(uint16_t plot, uint8_t landChoice) {
-  Queue(ServiceHead(1) + WordToBytes(plot) + PackBytes({landChoice}));
+  Queue(CodeBytes({kServiceType, 1}) + WordToBytes(plot) + CodeBytes({landChoice}));
 }
 
 void Tqo_MsgSender::SendServiceCmd2(uint16_t plot, uint8_t landChoice, uint8_t value) {
-  Queue(ServiceHead(2) + WordToBytes(plot) + PackBytes({landChoice, value}));
+  Queue(CodeBytes({kServiceType, 2}) + WordToBytes(plot) + CodeBytes({landChoice, value}));
 }
 
 void Tqo_MsgSender::SendServiceCmd3() {
-  Queue(ServiceHead(3));
+  Queue(CodeBytes({kServiceType, 3}));
 }
 
 void Tqo_MsgSender::SendServiceCmd4(const std::string& text) {
-  Queue(ServiceHead(4) + HouseInputText(text));
+  Queue(CodeBytes({kServiceType, 4}) + HouseInputText(text));
 }
 
 void Tqo_MsgSender::SendServiceCmd5(const std::string& text) {
-  Queue(ServiceHead(5) + HouseInputText(text));
+  Queue(CodeBytes({kServiceType, 5}) + HouseInputText(text));
 }
 
 void Tqo_MsgSender::SendServiceCmd6() {
-  Queue(ServiceHead(6));
+  Queue(CodeBytes({kServiceType, 6}));
 }
 
 void Tqo_MsgSender::SendServiceCmd7() {
-  Queue(ServiceHead(7));
+  Queue(CodeBytes({kServiceType, 7}));
 }
 
 void Tqo_MsgSender::SendServiceCmd8_1() {
-  Queue(PackBytes({kServiceType, 8, 1}));
+  Queue(CodeBytes({kServiceType, 8, 1}));
 }
 
 void Tqo_MsgSender::SendServiceCmd8_2() {
-  Queue(PackBytes({kServiceType, 8, 2}));
+  Queue(CodeBytes({kServiceType, 8, 2}));
 }
 
 void Tqo_MsgSender::SendServiceCmd9(uint8_t setting, const std::string& name) {
-  Queue(PackBytes({kServiceType, 9, setting}) + HouseInputText(name));
+  Queue(CodeBytes({kServiceType, 9, setting}) + HouseInputText(name));
 }
 
 void Tqo_MsgSender::SendServiceCmd10(uint8_t answer) {
-  Queue(PackBytes({kServiceType, 10, answer}));
+  Queue(CodeBytes({kServiceType, 10, answer}));
 }
 
 void Tqo_MsgSender::SendServiceCmd11(uint32_t firstAmount, uint32_t secondAmount) {
-  Queue(ServiceHead(11) + DWordToBytes(firstAmount) + DWordToBytes(secondAmount));
+  Queue(CodeBytes({kServiceType, 11}) + DWordToBytes(firstAmount) + DWordToBytes(secondAmount));
 }
 
 void Tqo_MsgSender::SendServiceCmd12(uint16_t tradeItem, uint32_t amount, uint8_t answer) {
-  Queue(ServiceHead(12) + WordToBytes(tradeItem) + DWordToBytes(amount) + PackBytes({answer}));
+  Queue(CodeBytes({kServiceType, 12}) + WordToBytes(tradeItem) + DWordToBytes(amount) + CodeBytes({answer}));
 }
 
 void Tqo_MsgSender::SendServiceCmd13() {
-  Queue(ServiceHead(13));
+  Queue(CodeBytes({kServiceType, 13}));
 }
 
 void Tqo_MsgSender::SendServiceCmd15(uint16_t houseNumber, uint8_t houseKind) {
-  Queue(ServiceHead(15) + WordToBytes(kHouseTaxMark) + WordToBytes(houseNumber) +
-        PackBytes({HouseTaxClass(houseKind)}));
+  Queue(CodeBytes({kServiceType, 15}) + WordToBytes(kHouseTaxMark) + WordToBytes(houseNumber) +
+        CodeBytes({HouseTaxClass(houseKind)}));
 }
 
 void Tqo_MsgSender::SendServiceCmd16() {
-  Queue(ServiceHead(16));
+  Queue(CodeBytes({kServiceType, 16}));
 }
 
 void Tqo_MsgSender::SendServiceCmd17(uint8_t slot, uint16_t item, uint16_t count, uint32_t price) {
-  Queue(PackBytes({kServiceType, 17, slot}) + WordToBytes(item) + WordToBytes(count) + DWordToBytes(price));
+  Queue(CodeBytes({kServiceType, 17, slot}) + WordToBytes(item) + WordToBytes(count) + DWordToBytes(price));
 }
 
 void Tqo_MsgSender::SendServiceCmd18(uint8_t entry) {
-  Queue(PackBytes({kServiceType, 18, entry}));
+  Queue(CodeBytes({kServiceType, 18, entry}));
 }
 
 void Tqo_MsgSender::SendServiceCmd19(uint8_t entry) {
-  Queue(PackBytes({kServiceType, 19, entry}));
+  Queue(CodeBytes({kServiceType, 19, entry}));
 }
 
 void Tqo_MsgSender::SendServiceCmd20() {
-  Queue(ServiceHead(20));
+  Queue(CodeBytes({kServiceType, 20}));
 }
 
 void Tqo_MsgSender::SendServiceCmd21(uint8_t slot, uint16_t item, uint16_t second, uint8_t grade,
                                      uint32_t price) {
-  Queue(PackBytes({kServiceType, 21, slot}) + ItemTripleBytes(item, second, grade) + DWordToBytes(price));
+  Queue(CodeBytes({kServiceType, 21, slot}) + ItemTripleBytes({item, second, grade}) + DWordToBytes(price));
 }
 
 void Tqo_MsgSender::SendServiceCmd22(uint8_t entry) {
-  Queue(PackBytes({kServiceType, 22, entry}));
+  Queue(CodeBytes({kServiceType, 22, entry}));
 }
 
 void Tqo_MsgSender::SendServiceCmd23(const std::vector<TChosenGood>& goods) {
-  std::string message = ServiceHead(23);
-  for (const TChosenGood& good : goods)
-    message += PackBytes({good.listByte}) + ItemTripleBytes(good.item, good.second, good.grade);
+  std::string message = CodeBytes({kServiceType, 23});
+  for (const TChosenGood& good : goods) message += CodeBytes({good.listByte}) + ItemTripleBytes(good.item);
   Queue(message);
 }
 
 void Tqo_MsgSender::SendHomeCmd24() {
-  Queue(ServiceHead(24));
+  Queue(CodeBytes({kServiceType, 24}));
 }
 
 void Tqo_MsgSender::SendServiceCmd25(uint16_t plot, uint8_t landChoice) {
-  Queue(ServiceHead(25) + WordToBytes(plot) + PackBytes({landChoice}));
+  Queue(CodeBytes({kServiceType, 25}) + WordToBytes(plot) + CodeBytes({landChoice}));
 }
 
 void Tqo_MsgSender::SendServiceCmd26(uint16_t plot, uint8_t landChoice, uint32_t buyerId, uint32_t price) {
-  Queue(ServiceHead(26) + WordToBytes(plot) + PackBytes({landChoice}) + DWordToBytes(buyerId) +
+  Queue(CodeBytes({kServiceType, 26}) + WordToBytes(plot) + CodeBytes({landChoice}) + DWordToBytes(buyerId) +
         DWordToBytes(price));
 }
 
 void Tqo_MsgSender::SendServiceCmd27(uint16_t tradeItem, uint8_t value, uint32_t amount,
                                      uint32_t secondAmount, uint8_t answer) {
-  Queue(ServiceHead(27) + WordToBytes(tradeItem) + PackBytes({value}) + DWordToBytes(amount) +
-        DWordToBytes(secondAmount) + PackBytes({answer}));
+  Queue(CodeBytes({kServiceType, 27}) + WordToBytes(tradeItem) + CodeBytes({value}) + DWordToBytes(amount) +
+        DWordToBytes(secondAmount) + CodeBytes({answer}));
 }
 
 void Tqo_MsgSender::SendServiceCmd28() {
-  Queue(ServiceHead(28));
+  Queue(CodeBytes({kServiceType, 28}));
 }
 
 void Tqo_MsgSender::SendServiceCmd29() {
-  Queue(ServiceHead(29));
+  Queue(CodeBytes({kServiceType, 29}));
 }
 
 void Tqo_MsgSender::SendServiceCmd30(uint16_t plot, uint8_t landChoice) {
-  Queue(ServiceHead(30) + WordToBytes(plot) + PackBytes({landChoice}));
+  Queue(CodeBytes({kServiceType, 30}) + WordToBytes(plot) + CodeBytes({landChoice}));
 }
 
 void Tqo_MsgSender::SendServiceCmd31(uint32_t amount) {
-  Queue(ServiceHead(31) + DWordToBytes(amount));
+  Queue(CodeBytes({kServiceType, 31}) + DWordToBytes(amount));
 }
 
 void Tqo_MsgSender::SendServiceCmd32(uint32_t amount) {
-  Queue(ServiceHead(32) + DWordToBytes(amount));
+  Queue(CodeBytes({kServiceType, 32}) + DWordToBytes(amount));
 }
 
 void Tqo_MsgSender::SendServiceCmd33() {
-  Queue(ServiceHead(33));
+  Queue(CodeBytes({kServiceType, 33}));
 }
 
 void Tqo_MsgSender::SendServiceCmd34() {
-  Queue(ServiceHead(34));
+  Queue(CodeBytes({kServiceType, 34}));
 }
 
 void Tqo_MsgSender::SendServiceCmd35() {
-  Queue(ServiceHead(35));
+  Queue(CodeBytes({kServiceType, 35}));
 }
 
 void Tqo_MsgSender::SendServiceCmd36() {
-  Queue(ServiceHead(36));
+  Queue(CodeBytes({kServiceType, 36}));
 }
 
 void Tqo_MsgSender::SendServiceCmd37() {
-  Queue(ServiceHead(37));
+  Queue(CodeBytes({kServiceType, 37}));
 }
 
 void Tqo_MsgSender::SendCancelPorter() {
-  Queue(ServiceHead(38));
+  Queue(CodeBytes({kServiceType, 38}));
   if (HudServices != nullptr) HudServices->PostTickerNotice(GB("脚夫功能已取消"), 0);
 }
 
 void Tqo_MsgSender::SendServantCmd(uint8_t action) {
-  Queue(PackBytes({kServiceType, 39, action}));
+  Queue(CodeBytes({kServiceType, 39, action}));
 }

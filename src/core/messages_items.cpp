@@ -40,16 +40,11 @@ std::optional<uint8_t> TransmigrationTrailer(int32_t windowKind) {
   }
 }
 
-// The fields of a bag item: w item number, w second value, b grade.
-TMessagePacker& PackItem(TMessagePacker& message, uint16_t itemNumber, uint16_t secondValue, uint8_t grade) {
-  return message.Word(itemNumber).Word(secondValue).Byte(grade);
-}
-
 // 60 and 65: an item found in the bags, seq, chk(item number, seq).
 void QueueItemJob(Tqo_MsgSender& sender, uint8_t type, uint16_t itemNumber, uint16_t secondValue,
                   uint8_t grade) {
   TMessagePacker message({type});
-  PackItem(message, itemNumber, secondValue, grade);
+  message.Item({itemNumber, secondValue, grade});
   const uint32_t sequence = sender.NextSequence();
   message.DWord(sequence).Byte(
       Tqo_MsgSender::ChooseCheckByte(CheckChoiceConstant(type), {itemNumber, sequence}));
@@ -73,7 +68,7 @@ void QueueBankMoney(Tqo_MsgSender& sender, uint8_t kind, uint32_t amount, const 
 
 void Tqo_MsgSender::SendUseItem(uint16_t itemNumber, uint16_t secondValue, uint8_t grade, uint32_t targetId) {
   TMessagePacker message({11});
-  PackItem(message, itemNumber, secondValue, grade).Byte(1);
+  message.Item({itemNumber, secondValue, grade}).Byte(1);
   const uint32_t sequence = NextSequence();
   message.DWord(sequence)
       .Byte(ChooseCheckByte(CheckChoiceConstant(11), {itemNumber, 1, sequence}))
@@ -89,7 +84,7 @@ void Tqo_MsgSender::SendDropItem(uint16_t itemNumber, uint16_t secondValue, uint
 void Tqo_MsgSender::SendDropItems(const std::vector<TItemDrop>& drops) {
   TMessagePacker message({13});
   for (const TItemDrop& drop : drops) {
-    PackItem(message, drop.itemNumber, drop.secondValue, drop.grade).Word(drop.groundX).Word(drop.groundY);
+    message.Item(drop.item).Word(drop.groundX).Word(drop.groundY);
   }
   Queue(message.Bytes());
 }
@@ -107,9 +102,7 @@ void Tqo_MsgSender::SendPickUpItem(uint16_t groundX, uint16_t groundY, uint8_t g
 }
 
 void Tqo_MsgSender::SendEquipItem(uint8_t slot, uint16_t itemNumber, uint16_t secondValue, uint8_t grade) {
-  TMessagePacker message({21});
-  PackItem(message.Byte(slot), itemNumber, secondValue, grade);
-  Queue(message.Bytes());
+  Queue(TMessagePacker({21}).Byte(slot).Item({itemNumber, secondValue, grade}).Bytes());
 }
 
 void Tqo_MsgSender::SendTakeOffItem(uint8_t slot) {
@@ -127,8 +120,7 @@ void Tqo_MsgSender::SendOpenShop(uint16_t shopNumber) {
 
 void Tqo_MsgSender::SendShopSell(const std::vector<TShopSale>& sales) {
   TMessagePacker message({50});
-  for (const TShopSale& sale : sales)
-    PackItem(message, sale.itemNumber, sale.secondValue, sale.grade).DWord(sale.slotValue);
+  for (const TShopSale& sale : sales) message.Item(sale.item).DWord(sale.slotValue);
   Queue(message.Bytes());
 }
 
@@ -163,16 +155,14 @@ void Tqo_MsgSender::SendBankMoneyTo(uint32_t amount, const std::string& otherPar
 void Tqo_MsgSender::SendDepositItem(uint8_t kind, uint16_t itemNumber, uint16_t secondValue, uint8_t grade,
                                     uint16_t count) {
   TMessagePacker message({34});
-  PackItem(message.Byte(kind), itemNumber, secondValue, grade).Word(count);
+  message.Byte(kind).Item({itemNumber, secondValue, grade}).Word(count);
   const uint32_t sequence = NextSequence();
   message.DWord(sequence).Byte(ChooseCheckByte(CheckChoiceConstant(34), {count, kind, sequence}));
   Queue(message.Bytes());
 }
 
 void Tqo_MsgSender::SendStoreItem(uint16_t itemNumber, uint16_t secondValue, uint8_t grade) {
-  TMessagePacker message({113});
-  PackItem(message, itemNumber, secondValue, grade);
-  Queue(message.Bytes());
+  Queue(TMessagePacker({113}).Item({itemNumber, secondValue, grade}).Bytes());
 }
 
 void Tqo_MsgSender::SendComposeItem(uint16_t recipeNumber, uint16_t firstValue, uint16_t secondValue,
@@ -194,9 +184,7 @@ void Tqo_MsgSender::SendUseTool(uint16_t toolItemNumber, uint16_t value, uint8_t
 }
 
 void Tqo_MsgSender::SendReadBook(uint16_t itemNumber, uint16_t secondValue, uint8_t grade) {
-  TMessagePacker message({96});
-  PackItem(message, itemNumber, secondValue, grade);
-  Queue(message.Bytes());
+  Queue(TMessagePacker({96}).Item({itemNumber, secondValue, grade}).Bytes());
 }
 
 void Tqo_MsgSender::SendTradeInvite(uint32_t personId) {
@@ -239,7 +227,8 @@ void Tqo_MsgSender::SendAuctionBid(uint8_t channel, uint32_t bid) {
 void Tqo_MsgSender::SendAuctionPutUp(uint8_t channel, uint16_t itemNumber, uint16_t secondValue,
                                      uint8_t grade, uint8_t count, uint32_t price) {
   TMessagePacker message({53});
-  PackItem(message.Byte(static_cast<uint8_t>(channel + 1)), itemNumber, secondValue, grade)
+  message.Byte(static_cast<uint8_t>(channel + 1))
+      .Item({itemNumber, secondValue, grade})
       .Byte(count)
       .DWord(price)
       .Byte(ChooseCheckByte(CheckChoiceConstant(53), {count, price}));

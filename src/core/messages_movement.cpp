@@ -111,14 +111,6 @@ void QueueGroupScene(uint32_t sequence, uint16_t mapNumber, uint8_t facing,
   Tqo_MsgSender::Queue(message.Bytes());
 }
 
-// 87/1 and 87/2.
-void QueueCheckedCmd87(uint8_t subCode, uint32_t sequence) {
-  Tqo_MsgSender::Queue(TMessagePacker({87, subCode})
-                           .DWord(sequence)
-                           .Byte(Tqo_MsgSender::ChooseCheckByte(CheckChoiceConstant(87, subCode), {sequence}))
-                           .Bytes());
-}
-
 }  // namespace
 
 void Tqo_MsgSender::SendWalk(uint16_t fromX, uint16_t fromY, uint16_t toX, uint16_t toY) {
@@ -261,11 +253,11 @@ void Tqo_MsgSender::SendHallTest(int32_t sceneNumber, int32_t seconds) {
 }
 
 void Tqo_MsgSender::SendCheckedCmd87_1() {
-  QueueCheckedCmd87(1, NextSequence());
+  QueueGuardedCode(87, 1);
 }
 
 void Tqo_MsgSender::SendCheckedCmd87_2() {
-  QueueCheckedCmd87(2, NextSequence());
+  QueueGuardedCode(87, 2);
 }
 
 void Tqo_MsgSender::SendMiniGameResult(uint8_t resultKind, uint8_t value) {

@@ -2,7 +2,7 @@
 // wish lights, jewel box, stone maker, siege of the main hall), of the sea building family 165 and of
 // the sect hall family 166.
 #include "common/format.h"
-#include "core/message_packing.h"
+#include "core/message_bytes.h"
 #include "core/msg_sender.h"
 #include "core/sea_hall_hooks.h"
 #include "ui/hud_services.h"
@@ -13,144 +13,140 @@ constexpr uint8_t kServiceType = 158;
 constexpr uint8_t kSeaBuildType = 165;
 constexpr uint8_t kHallType = 166;
 
-std::string ServiceHead(uint8_t subCode) {
-  return PackBytes({kServiceType, subCode});
-}
-
 }  // namespace
 
 void Tqo_MsgSender::SendServiceCmd(uint8_t subCode, const std::string& text) {
-  Queue(ServiceHead(subCode) + text);
+  Queue(CodeBytes({kServiceType, subCode}) + text);
 }
 
 void Tqo_MsgSender::SendSeaBuildCmd(uint8_t subCode, const std::string& text) {
-  Queue(PackBytes({kSeaBuildType, subCode}) + text);
+  Queue(CodeBytes({kSeaBuildType, subCode}) + text);
 }
 
 void Tqo_MsgSender::SendHallCmd(uint8_t subCode, const std::string& text) {
-  Queue(PackBytes({kHallType, subCode}) + text);
+  Queue(CodeBytes({kHallType, subCode}) + text);
 }
 
 void Tqo_MsgSender::SendLogisticsCmd40() {
-  Queue(ServiceHead(40));
+  Queue(CodeBytes({kServiceType, 40}));
 }
 
 void Tqo_MsgSender::SendServiceCmd41(uint16_t item, uint16_t second, uint16_t count) {
-  Queue(ServiceHead(41) + WordToBytes(item) + WordToBytes(second) + WordToBytes(count));
+  Queue(CodeBytes({kServiceType, 41}) + WordToBytes(item) + WordToBytes(second) + WordToBytes(count));
 }
 
 void Tqo_MsgSender::SendLogisticsCmd42() {
-  Queue(ServiceHead(42));
+  Queue(CodeBytes({kServiceType, 42}));
 }
 
 void Tqo_MsgSender::SendServiceAuthorise(uint8_t kind, const std::string& name) {
   if (kind != 1 && kind != 2) return Queue(std::string());
-  Queue(PackBytes({kServiceType, 43, kind}) + name);
+  Queue(CodeBytes({kServiceType, 43, kind}) + name);
 }
 
 void Tqo_MsgSender::SendLogisticsCmd44() {
-  Queue(ServiceHead(44));
+  Queue(CodeBytes({kServiceType, 44}));
 }
 
 void Tqo_MsgSender::SendServiceCmd45(const std::string& name) {
-  Queue(ServiceHead(45) + name);
+  Queue(CodeBytes({kServiceType, 45}) + name);
 }
 
 void Tqo_MsgSender::SendServiceCmd46(uint32_t listHead, uint16_t item, uint16_t second, uint16_t count) {
-  Queue(ServiceHead(46) + DWordToBytes(listHead) + WordToBytes(item) + WordToBytes(second) +
+  Queue(CodeBytes({kServiceType, 46}) + DWordToBytes(listHead) + WordToBytes(item) + WordToBytes(second) +
         WordToBytes(count));
 }
 
 void Tqo_MsgSender::SendLogisticsCmd47() {
-  Queue(ServiceHead(47));
+  Queue(CodeBytes({kServiceType, 47}));
 }
 
 void Tqo_MsgSender::SendServiceCmd48(uint8_t value) {
-  Queue(PackBytes({kServiceType, 48, value}));
+  Queue(CodeBytes({kServiceType, 48, value}));
 }
 
 void Tqo_MsgSender::SendServiceCmd49(uint8_t value) {
-  Queue(PackBytes({kServiceType, 49, value}));
+  Queue(CodeBytes({kServiceType, 49, value}));
 }
 
 void Tqo_MsgSender::SendOwlCmd50() {
-  Queue(ServiceHead(50));
+  Queue(CodeBytes({kServiceType, 50}));
 }
 
 void Tqo_MsgSender::SendOwlCmd51(uint8_t value) {
-  Queue(PackBytes({kServiceType, 51, value}));
+  Queue(CodeBytes({kServiceType, 51, value}));
 }
 
 void Tqo_MsgSender::SendServiceCmd52() {
-  Queue(ServiceHead(52));
+  Queue(CodeBytes({kServiceType, 52}));
 }
 
 void Tqo_MsgSender::SendServiceCmd53() {
-  Queue(ServiceHead(53));
+  Queue(CodeBytes({kServiceType, 53}));
 }
 
 void Tqo_MsgSender::SendServiceCmd54(uint8_t answer) {
-  Queue(PackBytes({kServiceType, 54, answer}));
+  Queue(CodeBytes({kServiceType, 54, answer}));
 }
 
 void Tqo_MsgSender::SendServiceCmd55(uint8_t action) {
-  Queue(PackBytes({kServiceType, 55, action}));
+  Queue(CodeBytes({kServiceType, 55, action}));
 }
 
 void Tqo_MsgSender::SendServiceCmd56() {
-  Queue(ServiceHead(56));
+  Queue(CodeBytes({kServiceType, 56}));
 }
 
 void Tqo_MsgSender::SendServiceCmd57() {
-  Queue(ServiceHead(57));
+  Queue(CodeBytes({kServiceType, 57}));
 }
 
 void Tqo_MsgSender::SendServiceCmd58(uint32_t personId) {
-  Queue(ServiceHead(58) + DWordToBytes(personId));
+  Queue(CodeBytes({kServiceType, 58}) + DWordToBytes(personId));
 }
 
 void Tqo_MsgSender::SendServiceCmd59(uint8_t answer) {
-  Queue(PackBytes({kServiceType, 59, answer}));
+  Queue(CodeBytes({kServiceType, 59, answer}));
 }
 
 void Tqo_MsgSender::SendServiceCmd60(uint8_t answer) {
-  Queue(PackBytes({kServiceType, 60, answer}));
+  Queue(CodeBytes({kServiceType, 60, answer}));
 }
 
 void Tqo_MsgSender::SendServiceCmd61() {
-  Queue(ServiceHead(61));
+  Queue(CodeBytes({kServiceType, 61}));
 }
 
 void Tqo_MsgSender::SendWishMessage(uint8_t kind, const std::string& text) {
-  Queue(PackBytes({kServiceType, 62, kind}) + text);
+  Queue(CodeBytes({kServiceType, 62, kind}) + text);
 }
 
 void Tqo_MsgSender::SendWishLight(uint8_t number) {
-  Queue(PackBytes({kServiceType, 63, number}));
+  Queue(CodeBytes({kServiceType, 63, number}));
 }
 
 void Tqo_MsgSender::SendServiceCmd64() {
-  Queue(ServiceHead(64));
+  Queue(CodeBytes({kServiceType, 64}));
 }
 
 void Tqo_MsgSender::SendJewelBoxPut(uint16_t item, uint8_t count) {
-  Queue(ServiceHead(65) + WordToBytes(item) + PackBytes({count}));
+  Queue(CodeBytes({kServiceType, 65}) + WordToBytes(item) + CodeBytes({count}));
 }
 
 void Tqo_MsgSender::SendJewelBoxTake(uint16_t item, uint8_t count) {
-  Queue(ServiceHead(66) + WordToBytes(item) + PackBytes({count}));
+  Queue(CodeBytes({kServiceType, 66}) + WordToBytes(item) + CodeBytes({count}));
 }
 
 void Tqo_MsgSender::SendServiceCmd67(uint32_t ownId, uint16_t objectNumber) {
-  Queue(ServiceHead(67) + DWordToBytes(ownId) + WordToBytes(objectNumber));
+  Queue(CodeBytes({kServiceType, 67}) + DWordToBytes(ownId) + WordToBytes(objectNumber));
 }
 
 void Tqo_MsgSender::SendServiceCmd68(uint32_t value, uint16_t shipValue) {
-  Queue(ServiceHead(68) + DWordToBytes(value) + WordToBytes(shipValue));
+  Queue(CodeBytes({kServiceType, 68}) + DWordToBytes(value) + WordToBytes(shipValue));
 }
 
 void Tqo_MsgSender::SendServiceCmd69(uint16_t x, uint16_t y) {
-  Queue(ServiceHead(69) + WordToBytes(x) + WordToBytes(y));
+  Queue(CodeBytes({kServiceType, 69}) + WordToBytes(x) + WordToBytes(y));
 }
 
 void Tqo_MsgSender::SendServiceCmd70_71(uint8_t subCode, uint8_t side) {
@@ -162,71 +158,71 @@ void Tqo_MsgSender::SendServiceCmd70_71(uint8_t subCode, uint8_t side) {
           HudServices->PostTickerNotice(GB("不是总坛组织人员或开战时间无法进入"), 0);
         return;
       }
-      return Queue(ServiceHead(70));
+      return Queue(CodeBytes({kServiceType, 70}));
     case 71:
-      return Queue(PackBytes({kServiceType, 71, side}));
+      return Queue(CodeBytes({kServiceType, 71, side}));
     default:
       return Queue(std::string());
   }
 }
 
 void Tqo_MsgSender::SendServiceCmd72() {
-  Queue(ServiceHead(72));
+  Queue(CodeBytes({kServiceType, 72}));
 }
 
 void Tqo_MsgSender::SendServiceCmd73(const std::string& name) {
-  Queue(ServiceHead(73) + name);
+  Queue(CodeBytes({kServiceType, 73}) + name);
 }
 
 void Tqo_MsgSender::SendServiceCmd74(uint8_t kind, uint8_t action) {
-  Queue(PackBytes({kServiceType, 74, kind, action}));
+  Queue(CodeBytes({kServiceType, 74, kind, action}));
 }
 
 void Tqo_MsgSender::SendServiceCmd75(uint8_t value, uint16_t secondValue) {
-  Queue(PackBytes({kServiceType, 75, value}) + WordToBytes(secondValue));
+  Queue(CodeBytes({kServiceType, 75, value}) + WordToBytes(secondValue));
 }
 
 void Tqo_MsgSender::SendStoneMakerOpen() {
-  Queue(ServiceHead(77));
+  Queue(CodeBytes({kServiceType, 77}));
 }
 
 void Tqo_MsgSender::SendStoneMake(uint16_t first, uint16_t second, uint16_t third) {
-  Queue(ServiceHead(78) + WordToBytes(first) + WordToBytes(second) + WordToBytes(third));
+  Queue(CodeBytes({kServiceType, 78}) + WordToBytes(first) + WordToBytes(second) + WordToBytes(third));
 }
 
 void Tqo_MsgSender::SendServiceCmd79(uint16_t value) {
-  Queue(ServiceHead(79) + WordToBytes(value));
+  Queue(CodeBytes({kServiceType, 79}) + WordToBytes(value));
 }
 
 void Tqo_MsgSender::SendServiceCmd80(uint8_t kind, uint8_t action, uint16_t item, uint16_t second,
                                      uint8_t grade) {
-  Queue(PackBytes({kServiceType, 80, kind, action}) + ItemTripleBytes(item, second, grade));
+  Queue(CodeBytes({kServiceType, 80, kind, action}) + ItemTripleBytes({item, second, grade}));
 }
 
 void Tqo_MsgSender::SendServiceCmd81(uint16_t item, uint16_t second, uint8_t grade) {
-  Queue(ServiceHead(81) + ItemTripleBytes(item, second, grade));
+  Queue(CodeBytes({kServiceType, 81}) + ItemTripleBytes({item, second, grade}));
 }
 
 void Tqo_MsgSender::SendServiceCmd82(uint16_t item, uint16_t second, uint8_t grade) {
-  Queue(ServiceHead(82) + ItemTripleBytes(item, second, grade));
+  Queue(CodeBytes({kServiceType, 82}) + ItemTripleBytes({item, second, grade}));
 }
 
 void Tqo_MsgSender::SendServiceCmd83(uint16_t lineItem, uint16_t item, uint16_t second, uint8_t grade) {
-  Queue(ServiceHead(83) + WordToBytes(lineItem) + ItemTripleBytes(item, second, grade));
+  Queue(CodeBytes({kServiceType, 83}) + WordToBytes(lineItem) + ItemTripleBytes({item, second, grade}));
 }
 
 void Tqo_MsgSender::SendServiceCmd84(uint16_t lineValue, uint16_t item, uint16_t second, uint8_t grade) {
-  Queue(ServiceHead(84) + WordToBytes(lineValue) + ItemTripleBytes(item, second, grade));
+  Queue(CodeBytes({kServiceType, 84}) + WordToBytes(lineValue) + ItemTripleBytes({item, second, grade}));
 }
 
 void Tqo_MsgSender::SendServiceCmd85(uint8_t choice) {
-  Queue(PackBytes({kServiceType, 85, choice}));
+  Queue(CodeBytes({kServiceType, 85, choice}));
 }
 
 void Tqo_MsgSender::SendServiceCmd88(int32_t toolNumber) {
-  Queue(PackBytes({kServiceType, 88, static_cast<uint8_t>(toolNumber & 0xFF)}));
+  Queue(CodeBytes({kServiceType, 88, static_cast<uint8_t>(toolNumber & 0xFF)}));
 }
 
 void Tqo_MsgSender::SendServiceCmd89(uint16_t value) {
-  Queue(ServiceHead(89) + WordToBytes(value));
+  Queue(CodeBytes({kServiceType, 89}) + WordToBytes(value));
 }

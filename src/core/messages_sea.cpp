@@ -1,5 +1,5 @@
 // Builder of the ship and sea family 156: one general builder for every command of the sea voyage.
-#include "core/message_packing.h"
+#include "core/message_bytes.h"
 #include "core/msg_sender.h"
 #include "core/sea_hall_hooks.h"
 
@@ -15,7 +15,7 @@ void Tqo_MsgSender::SendShipCmd(uint8_t subCode, const std::string& text) {
   const bool known = subCode >= kFirstShipCmd && subCode <= kLastShipCmd;
   // The effect that led to the command is finished whether the link takes the message or refuses it.
   try {
-    Queue(known ? PackBytes({kShipCmdType, subCode}) + text : std::string());
+    Queue(known ? CodeBytes({kShipCmdType, subCode}) + text : std::string());
   } catch (...) {
     FinishCurrentEffect();
     throw;

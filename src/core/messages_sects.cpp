@@ -1,7 +1,7 @@
 // Builders of the families that carry a sub-code and a caller-built text: 161 (self-founded sects),
 // 163 (utilities: gun loading, the listening block list, art study, couple and pointer actions, NPC
 // talk choices) and 164 (children).
-#include "core/msg_field_bytes.h"
+#include "core/message_bytes.h"
 #include "core/msg_sender.h"
 
 namespace {
@@ -15,13 +15,13 @@ constexpr uint8_t kChildFamily = 164;
 }  // namespace
 
 void Tqo_MsgSender::SendSectCmd(uint8_t subCode, const std::string& fields) {
-  Queue(MsgLimitedFamily(kSectFamily, subCode, kLastSectSubCode, fields));
+  Queue(LimitedFamily(kSectFamily, subCode, kLastSectSubCode, fields));
 }
 
 void Tqo_MsgSender::SendUtilityCmd(uint8_t subCode, const std::string& fields) {
-  Queue(MsgLimitedFamily(kUtilityFamily, subCode, kLastUtilitySubCode, fields));
+  Queue(LimitedFamily(kUtilityFamily, subCode, kLastUtilitySubCode, fields));
 }
 
 void Tqo_MsgSender::SendChildCmd(uint8_t subCode, const std::string& fields) {
-  Queue(MsgFamilyHead(kChildFamily, subCode) + fields);
+  Queue(CodeBytes({kChildFamily, subCode}) + fields);
 }

@@ -3,17 +3,13 @@
 #include <array>
 
 #include "common/link_tables.h"
-#include "core/msg_field_bytes.h"
+#include "core/message_bytes.h"
 #include "core/msg_sender.h"
 
 namespace {
 
 constexpr uint8_t kSkillFamily = 160;
 constexpr uint8_t kLastStallSubCode = 50;
-
-std::string Head(uint8_t subCode) {
-  return MsgFamilyHead(kSkillFamily, subCode);
-}
 
 // The tools that make products: each of three tool item numbers shares the product base of its row.
 struct ToolProductBase {
@@ -47,26 +43,26 @@ uint16_t ProductBaseOf(uint16_t toolItem) {
 }  // namespace
 
 void Tqo_MsgSender::SendStallCmd(uint8_t subCode, const std::string& fields) {
-  Queue(MsgLimitedFamily(kSkillFamily, subCode, kLastStallSubCode, fields));
+  Queue(LimitedFamily(kSkillFamily, subCode, kLastStallSubCode, fields));
 }
 
 void Tqo_MsgSender::SendHighSkillCmd1(uint16_t toolItem, uint16_t toolSecond, uint8_t toolGrade,
                                       uint16_t line) {
   const uint16_t base = ProductBaseOf(toolItem);
   if (base == 0) {
-    Queue(Head(1));
+    Queue(CodeBytes({kSkillFamily, 1}));
     return;
   }
-  Queue(Head(1) + MsgItemTriple(toolItem, toolSecond, toolGrade) +
+  Queue(CodeBytes({kSkillFamily, 1}) + ItemTripleBytes({toolItem, toolSecond, toolGrade}) +
         WordToBytes(static_cast<uint16_t>(base + line)));
 }
 
 void Tqo_MsgSender::SendRadarCmd(uint16_t radarValue, uint8_t onOff) {
-  Queue(Head(2) + WordToBytes(radarValue) + MsgByte(onOff));
+  Queue(CodeBytes({kSkillFamily, 2}) + WordToBytes(radarValue) + CodeBytes({onOff}));
 }
 
 void Tqo_MsgSender::SendSkillAuthorise(uint32_t personId, uint16_t value) {
-  Queue(Head(3) + DWordToBytes(personId) + WordToBytes(value));
+  Queue(CodeBytes({kSkillFamily, 3}) + DWordToBytes(personId) + WordToBytes(value));
 }
 
 void Tqo_MsgSender::SendHighSkillUse(uint8_t mode, uint8_t skillKind, uint8_t subCode, uint8_t byteValue,
@@ -75,51 +71,54 @@ void Tqo_MsgSender::SendHighSkillUse(uint8_t mode, uint8_t skillKind, uint8_t su
   const uint32_t sequence = NextSequence();
   const uint8_t check =
       ChooseCheckByte(CheckChoiceConstant(kSkillFamily, sub), {mode, skillKind, first, sequence});
-  Queue(Head(sub) + DWordToBytes(sequence) + MsgByte(mode) + MsgByte(skillKind) + WordToBytes(third) +
-        WordToBytes(second) + WordToBytes(first) + MsgByte(byteValue) + MsgByte(check));
+  Queue(CodeBytes({kSkillFamily, sub}) + DWordToBytes(sequence) + CodeBytes({mode, skillKind}) +
+        WordToBytes(third) + WordToBytes(second) + WordToBytes(first) + CodeBytes({byteValue, check}));
 }
 
 void Tqo_MsgSender::SendHighSkillCmd6(uint8_t value) {
-  Queue(Head(6) + MsgByte(value));
+  Queue(CodeBytes({kSkillFamily, 6, value}));
 }
 
 void Tqo_MsgSender::SendHighSkillCmd7(uint32_t objectId) {
-  Queue(Head(7) + WordToBytes(static_cast<uint16_t>(objectId)));
+  Queue(CodeBytes({kSkillFamily, 7}) + WordToBytes(static_cast<uint16_t>(objectId)));
 }
 
 void Tqo_MsgSender::SendHighSkillCmd8(uint16_t itemNumber, uint16_t secondValue, uint8_t grade,
                                       uint16_t rowValue) {
-  Queue(Head(8) + MsgItemTriple(itemNumber, secondValue, grade) + WordToBytes(rowValue));
+  Queue(CodeBytes({kSkillFamily, 8}) + ItemTripleBytes({itemNumber, secondValue, grade}) +
+        WordToBytes(rowValue));
 }
 
 void Tqo_MsgSender::SendHighSkillCmd11(uint32_t value, uint16_t itemNumber, uint16_t secondValue,
                                        uint8_t grade) {
-  Queue(Head(11) + DWordToBytes(value) + MsgItemTriple(itemNumber, secondValue, grade));
+  Queue(CodeBytes({kSkillFamily, 11}) + DWordToBytes(value) +
+        ItemTripleBytes({itemNumber, secondValue, grade}));
 }
 
 void Tqo_MsgSender::SendRepairCmd12(uint16_t itemNumber, uint16_t secondValue, uint8_t grade,
                                     uint16_t value) {
-  Queue(Head(12) + MsgItemTriple(itemNumber, secondValue, grade) + WordToBytes(value));
+  Queue(CodeBytes({kSkillFamily, 12}) + ItemTripleBytes({itemNumber, secondValue, grade}) +
+        WordToBytes(value));
 }
 
 void Tqo_MsgSender::SendRepairCmd13(uint16_t itemNumber, uint16_t secondValue, uint8_t grade) {
-  Queue(Head(13) + MsgItemTriple(itemNumber, secondValue, grade));
+  Queue(CodeBytes({kSkillFamily, 13}) + ItemTripleBytes({itemNumber, secondValue, grade}));
 }
 
 void Tqo_MsgSender::SendRepairCmd14(uint16_t itemNumber, uint16_t secondValue, uint8_t grade) {
-  Queue(Head(14) + MsgItemTriple(itemNumber, secondValue, grade));
+  Queue(CodeBytes({kSkillFamily, 14}) + ItemTripleBytes({itemNumber, secondValue, grade}));
 }
 
 void Tqo_MsgSender::SendRepairCmd15(uint8_t which, uint16_t itemNumber, uint16_t secondValue, uint8_t grade) {
-  Queue(Head(15) + MsgByte(which) + MsgItemTriple(itemNumber, secondValue, grade));
+  Queue(CodeBytes({kSkillFamily, 15, which}) + ItemTripleBytes({itemNumber, secondValue, grade}));
 }
 
 void Tqo_MsgSender::SendRepairPay(uint32_t amount) {
-  Queue(Head(16) + DWordToBytes(amount));
+  Queue(CodeBytes({kSkillFamily, 16}) + DWordToBytes(amount));
 }
 
 void Tqo_MsgSender::SendRepairStart(uint8_t startOrCancel) {
-  Queue(Head(17) + MsgByte(startOrCancel));
+  Queue(CodeBytes({kSkillFamily, 17, startOrCancel}));
 }
 
 // The start of practice (pointer mode 88) calls this, but the server has never been told of it: the
@@ -127,13 +126,13 @@ void Tqo_MsgSender::SendRepairStart(uint8_t startOrCancel) {
 void Tqo_MsgSender::SendHighSkillCmd28() {}
 
 void Tqo_MsgSender::SendGoldStoveCmd(uint16_t value) {
-  Queue(Head(29) + WordToBytes(value));
+  Queue(CodeBytes({kSkillFamily, 29}) + WordToBytes(value));
 }
 
 void Tqo_MsgSender::SendGoldStoveCmd30() {
-  Queue(Head(30));
+  Queue(CodeBytes({kSkillFamily, 30}));
 }
 
 void Tqo_MsgSender::SendHighSkillCmd31() {
-  Queue(Head(31));
+  Queue(CodeBytes({kSkillFamily, 31}));
 }

@@ -179,30 +179,20 @@ void Tqo_MsgSender::SendMailFeeChoice(uint8_t kind) {
 
 // --- Guarded messages ---
 
-namespace {
-
-void SendChecked87(Tqo_MsgSender& sender, uint8_t subCode) {
-  const uint32_t seq = sender.NextSequence();
-  const uint8_t check = Tqo_MsgSender::ChooseCheckByte(CheckChoiceConstant(87, subCode), {seq});
-  Tqo_MsgSender::Queue(CodeBytes({87, subCode}) + Tqo_MsgSender::DWordToBytes(seq) + CodeBytes({check}));
-}
-
-}  // namespace
-
 void Tqo_MsgSender::SendCheckedCmd87_3() {
-  SendChecked87(*this, 3);
+  QueueGuardedCode(87, 3);
 }
 
 void Tqo_MsgSender::SendCheckedCmd87_4() {
-  SendChecked87(*this, 4);
+  QueueGuardedCode(87, 4);
 }
 
 void Tqo_MsgSender::SendCheckedCmd87_5() {
-  SendChecked87(*this, 5);
+  QueueGuardedCode(87, 5);
 }
 
 void Tqo_MsgSender::SendCheckedCmd87_6() {
-  SendChecked87(*this, 6);
+  QueueGuardedCode(87, 6);
 }
 
 void Tqo_MsgSender::SendEventTrigger(uint16_t mapNumber, uint16_t eventIndex, int32_t eventValue,

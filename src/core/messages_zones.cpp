@@ -6,7 +6,7 @@
 
 #include "common/link_tables.h"
 #include "common/message_fields.h"
-#include "core/msg_field_bytes.h"
+#include "core/message_bytes.h"
 #include "core/msg_sender.h"
 
 namespace {
@@ -33,10 +33,10 @@ std::string ByteRow(const uint8_t (&bytes)[N]) {
 void Tqo_MsgSender::SendOrgZoneCmd(uint8_t subCode, uint8_t value, int64_t amount) {
   switch (subCode) {
     case 1:
-      Queue(MsgFamilyHead(kOrgZoneFamily, 1) + MsgByte(value));
+      Queue(CodeBytes({kOrgZoneFamily, 1, value}));
       break;
     case 2:
-      Queue(MsgFamilyHead(kOrgZoneFamily, 2) + MsgByte(value) + QwordToByteString(amount));
+      Queue(CodeBytes({kOrgZoneFamily, 2, value}) + QwordToByteString(amount));
       break;
     default:
       Queue(std::string());  // the link refuses it with a range error
@@ -48,15 +48,15 @@ void Tqo_MsgSender::SendOrgZoneCmd(uint8_t subCode, uint8_t value, int64_t amoun
 
 void Tqo_MsgSender::SendZoneItemCmd(uint8_t subCode, uint16_t value, const std::string& fields) {
   if (subCode == 0 || subCode > kLastZoneItemSubCode) {
-    Queue(MsgByte(kZoneItemFamily));
+    Queue(CodeBytes({kZoneItemFamily}));
     return;
   }
-  const std::string head = MsgFamilyHead(kZoneItemFamily, subCode);
+  const std::string head = CodeBytes({kZoneItemFamily, subCode});
   switch (subCode) {
     case 3: {
       const uint32_t sequence = NextSequence();
       const uint8_t check = ChooseCheckByte(CheckChoiceConstant(kZoneItemFamily, 3), {value, sequence});
-      Queue(head + WordToBytes(value) + DWordToBytes(sequence) + MsgByte(check));
+      Queue(head + WordToBytes(value) + DWordToBytes(sequence) + CodeBytes({check}));
       break;
     }
     case 4:
@@ -85,14 +85,14 @@ void Tqo_MsgSender::SendActionCmd(uint8_t subCode, uint32_t value, uint8_t byteV
       fields = DWordToBytes(value);
       break;
     case 2:
-      fields = DWordToBytes(value) + MsgByte(byteValue);
+      fields = DWordToBytes(value) + CodeBytes({byteValue});
       break;
     case 10:
     case 15:
-      fields = MsgByte(byteValue);
+      fields = CodeBytes({byteValue});
       break;
     case 16:
-      fields = MsgByte(byteValue) + text;
+      fields = CodeBytes({byteValue}) + text;
       break;
     case 14:
     case 18:
@@ -104,57 +104,56 @@ void Tqo_MsgSender::SendActionCmd(uint8_t subCode, uint32_t value, uint8_t byteV
     default:
       break;
   }
-  Queue(MsgLimitedFamily(kActionFamily, subCode, kLastActionSubCode, fields));
+  Queue(LimitedFamily(kActionFamily, subCode, kLastActionSubCode, fields));
 }
 
 // --- 155 ---
 
 void Tqo_MsgSender::SendContestCmd(uint8_t subCode, const std::string& fields) {
-  Queue(MsgFamilyHead(kContestFamily, subCode) + fields);
+  Queue(CodeBytes({kContestFamily, subCode}) + fields);
 }
 
 // --- 157 ---
 
 void Tqo_MsgSender::SendArrangeCmd(uint8_t kind) {
-  Queue(kind == 1 || kind == 4 ? MsgFamilyHead(kHouseFamily, kind) : std::string());
+  Queue(kind == 1 || kind == 4 ? CodeBytes({kHouseFamily, kind}) : std::string());
 }
 
 void Tqo_MsgSender::SendArrangeList(const std::vector<HousePiece>& pieces) {
-  std::string message = MsgFamilyHead(kHouseFamily, 2);
+  std::string message = CodeBytes({kHouseFamily, 2});
   for (const HousePiece& piece : pieces) {
     if (piece.number == 0) continue;
-    message += MsgByte(static_cast<uint8_t>(piece.number)) + MsgByte(static_cast<uint8_t>(piece.x)) +
-               MsgByte(static_cast<uint8_t>(piece.y));
+    message += CodeBytes(
+        {static_cast<uint8_t>(piece.number), static_cast<uint8_t>(piece.x), static_cast<uint8_t>(piece.y)});
   }
   Queue(message);
 }
 
 void Tqo_MsgSender::SendArrangeEnd() {
-  Queue(MsgFamilyHead(kHouseFamily, 3));
+  Queue(CodeBytes({kHouseFamily, 3}));
 }
 
 void Tqo_MsgSender::SendPlayerBoxCmd(uint8_t subCode, uint32_t value) {
   if (subCode == 5) {
     // The chosen value goes out one higher, so only values that stay within the byte are sent.
     if (value >= 255) return;
-    Queue(MsgFamilyHead(kHouseFamily, 5) + MsgByte(static_cast<uint8_t>(value + 1)));
+    Queue(CodeBytes({kHouseFamily, 5, static_cast<uint8_t>(value + 1)}));
     return;
   }
-  Queue(MsgFamilyHead(kHouseFamily, subCode) + MsgByte(static_cast<uint8_t>(value)));
+  Queue(CodeBytes({kHouseFamily, subCode, static_cast<uint8_t>(value)}));
 }
 
 void Tqo_MsgSender::SendPlayerBoxSlot(uint8_t subCode, uint8_t boxNumber, uint16_t itemNumber,
                                       uint16_t secondValue, uint8_t grade) {
-  Queue(MsgFamilyHead(kHouseFamily, subCode) + MsgByte(boxNumber) +
-        MsgItemTriple(itemNumber, secondValue, grade));
+  Queue(CodeBytes({kHouseFamily, subCode, boxNumber}) + ItemTripleBytes({itemNumber, secondValue, grade}));
 }
 
 void Tqo_MsgSender::SendPlayerBoxCmd14(uint8_t value) {
-  Queue(MsgFamilyHead(kHouseFamily, 14) + MsgByte(value));
+  Queue(CodeBytes({kHouseFamily, 14, value}));
 }
 
 void Tqo_MsgSender::SendHouseText157_1(const std::string& body) {
-  Queue(MsgByte(kHouseFamily) + body);
+  Queue(CodeBytes({kHouseFamily}) + body);
 }
 
 void Tqo_MsgSender::SendHouseText157_2(const std::string& body) {
@@ -180,103 +179,104 @@ void Tqo_MsgSender::SendHouseText157_6(const std::string& body) {
 // --- 159 ---
 
 void Tqo_MsgSender::SendHorseName(const std::string& name) {
-  Queue(MsgFamilyHead(kHorseFamily, 1) + name);
+  Queue(CodeBytes({kHorseFamily, 1}) + name);
 }
 
 void Tqo_MsgSender::SendHorseCmd(uint8_t command) {
-  Queue(MsgFamilyHead(kHorseFamily, 2) + MsgByte(command));
+  Queue(CodeBytes({kHorseFamily, 2, command}));
 }
 
 void Tqo_MsgSender::SendHorseCmd3() {
-  Queue(MsgFamilyHead(kHorseFamily, 3));
+  Queue(CodeBytes({kHorseFamily, 3}));
 }
 
 void Tqo_MsgSender::SendHorseCmd4() {
-  Queue(MsgFamilyHead(kHorseFamily, 4));
+  Queue(CodeBytes({kHorseFamily, 4}));
 }
 
 void Tqo_MsgSender::SendHorseCmd5() {
-  Queue(MsgFamilyHead(kHorseFamily, 5));
+  Queue(CodeBytes({kHorseFamily, 5}));
 }
 
 void Tqo_MsgSender::SendBuyHorse(uint8_t row) {
-  Queue(MsgFamilyHead(kHorseFamily, 6) + MsgByte(row));
+  Queue(CodeBytes({kHorseFamily, 6, row}));
 }
 
 void Tqo_MsgSender::SendHorseMove(uint16_t first, uint16_t second, uint16_t third, uint16_t fourth) {
-  Queue(MsgFamilyHead(kHorseFamily, 7) + WordToBytes(first) + WordToBytes(second) + WordToBytes(fourth) +
+  Queue(CodeBytes({kHorseFamily, 7}) + WordToBytes(first) + WordToBytes(second) + WordToBytes(fourth) +
         WordToBytes(third));
 }
 
 void Tqo_MsgSender::SendSharkCmd(uint8_t subCode, const std::string& fields) {
-  Queue(MsgFamilyHead(kHorseFamily, subCode) + fields);
+  Queue(CodeBytes({kHorseFamily, subCode}) + fields);
 }
 
 // --- 162 ---
 
 void Tqo_MsgSender::SendLotteryCardCmd() {
-  Queue(MsgFamilyHead(kLotteryFamily, 1));
+  Queue(CodeBytes({kLotteryFamily, 1}));
 }
 
 void Tqo_MsgSender::SendGiftExchange(const std::string& exchange) {
-  Queue(MsgFamilyHead(kLotteryFamily, 2) + exchange);
+  Queue(CodeBytes({kLotteryFamily, 2}) + exchange);
 }
 
 void Tqo_MsgSender::SendChooseWord(uint8_t word) {
-  Queue(MsgFamilyHead(kLotteryFamily, 3) + MsgByte(word));
+  Queue(CodeBytes({kLotteryFamily, 3, word}));
 }
 
 void Tqo_MsgSender::SendLotteryCard5(uint32_t value, uint8_t mode) {
-  Queue(MsgFamilyHead(kLotteryFamily, 5) + DWordToBytes(value) + MsgByte(mode == 0 ? 2 : 1));
+  Queue(CodeBytes({kLotteryFamily, 5}) + DWordToBytes(value) +
+        CodeBytes({static_cast<uint8_t>(mode == 0 ? 2 : 1)}));
 }
 
 void Tqo_MsgSender::SendWordExchange(const std::vector<uint16_t>& slotCounts) {
-  std::string message = MsgFamilyHead(kLotteryFamily, 6);
+  std::string message = CodeBytes({kLotteryFamily, 6});
   for (size_t slot = 0; slot < slotCounts.size(); ++slot) {
     if (slotCounts[slot] == 0) continue;
-    message += MsgByte(static_cast<uint8_t>(slot + 1)) + WordToBytes(slotCounts[slot]);
+    message += CodeBytes({static_cast<uint8_t>(slot + 1)}) + WordToBytes(slotCounts[slot]);
   }
   Queue(message);
 }
 
 void Tqo_MsgSender::SendWordCmd(uint8_t subCode) {
-  Queue(MsgFamilyHead(kLotteryFamily, subCode));
+  Queue(CodeBytes({kLotteryFamily, subCode}));
 }
 
 void Tqo_MsgSender::SendWordStake(uint32_t number) {
-  Queue(MsgFamilyHead(kLotteryFamily, 11) + DWordToBytes(number));
+  Queue(CodeBytes({kLotteryFamily, 11}) + DWordToBytes(number));
 }
 
 void Tqo_MsgSender::SendNumberLotteryCmd21(const uint8_t (&numbers)[6]) {
-  Queue(MsgFamilyHead(kLotteryFamily, 21) + ByteRow(numbers));
+  Queue(CodeBytes({kLotteryFamily, 21}) + ByteRow(numbers));
 }
 
 void Tqo_MsgSender::SendNumberLotteryCmd23(const uint8_t (&places)[49]) {
-  Queue(MsgFamilyHead(kLotteryFamily, 23) + ByteRow(places));
+  Queue(CodeBytes({kLotteryFamily, 23}) + ByteRow(places));
 }
 
 void Tqo_MsgSender::SendNumberLotteryCmd24(const uint8_t (&useFirst)[5], const uint8_t (&others)[48]) {
-  Queue(MsgFamilyHead(kLotteryFamily, 24) + ByteRow(useFirst) + ByteRow(others));
+  Queue(CodeBytes({kLotteryFamily, 24}) + ByteRow(useFirst) + ByteRow(others));
 }
 
 void Tqo_MsgSender::SendNumberLotteryCmd25(uint8_t firstCount, const uint8_t (&firstGroup)[48],
                                            const uint8_t (&secondGroup)[48]) {
-  Queue(MsgFamilyHead(kLotteryFamily, 25) + MsgByte(firstCount) + ByteRow(firstGroup) +
-        MsgByte(static_cast<uint8_t>(6 - firstCount)) + ByteRow(secondGroup));
+  Queue(CodeBytes({kLotteryFamily, 25, firstCount}) + ByteRow(firstGroup) +
+        CodeBytes({static_cast<uint8_t>(6 - firstCount)}) + ByteRow(secondGroup));
 }
 
 void Tqo_MsgSender::SendNumberLotteryCount(uint16_t count) {
-  Queue(MsgFamilyHead(kLotteryFamily, 22) + WordToBytes(count));
+  Queue(CodeBytes({kLotteryFamily, 22}) + WordToBytes(count));
 }
 
 void Tqo_MsgSender::SendNumberLotteryRange(uint16_t number, uint16_t value) {
-  Queue(MsgFamilyHead(kLotteryFamily, 26) + WordToBytes(number) + WordToBytes(value));
+  Queue(CodeBytes({kLotteryFamily, 26}) + WordToBytes(number) + WordToBytes(value));
 }
 
 void Tqo_MsgSender::SendNumberLotteryCmd(uint16_t number) {
-  Queue(MsgFamilyHead(kLotteryFamily, 27) + WordToBytes(number));
+  Queue(CodeBytes({kLotteryFamily, 27}) + WordToBytes(number));
 }
 
 void Tqo_MsgSender::SendNumberLotteryPick(uint16_t number) {
-  Queue(MsgFamilyHead(kLotteryFamily, 29) + WordToBytes(number));
+  Queue(CodeBytes({kLotteryFamily, 29}) + WordToBytes(number));
 }

@@ -2,10 +2,12 @@
 #include "core/msg_sender.h"
 
 #include "common/client_message_queue.h"
+#include "common/link_tables.h"
 #include "common/message_fields.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
 #include "core/handshake.h"
+#include "core/message_bytes.h"
 #include "core/server_link.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -71,4 +73,10 @@ uint8_t Tqo_MsgSender::ChooseCheckByte(uint32_t builderConstant,
 
 void Tqo_MsgSender::Queue(const std::string& message) {
   QueueClientMessage(message);
+}
+
+void Tqo_MsgSender::QueueGuardedCode(uint8_t type, uint8_t subCode) {
+  const uint32_t sequence = NextSequence();
+  const uint8_t check = ChooseCheckByte(CheckChoiceConstant(type, subCode), {sequence});
+  Queue(CodeBytes({type, subCode}) + DWordToBytes(sequence) + CodeBytes({check}));
 }

@@ -49,6 +49,9 @@ class Tqo_MsgSender {
   static uint8_t ChooseCheckByte(uint32_t builderConstant, std::initializer_list<uint64_t> choiceFields);
   // Queues a finished message on the link.
   static void Queue(const std::string& message);
+  // Queues a guarded message that carries nothing but its code and sequence number: type, sub-code, seq,
+  // chk(seq).
+  void QueueGuardedCode(uint8_t type, uint8_t subCode);
 
   // --- Builders of the catalogue (each area in its own messages_<area>.cpp; declarations go right
   //     under the area's heading) ---
@@ -173,19 +176,15 @@ class Tqo_MsgSender {
 
   // Item, storage, shop and trade messages (messages_items.cpp)
 
-  // An item dropped on the ground: w item number, w second value, b grade, w ground x, w ground y.
+  // An item dropped on the ground: its item triple, w ground x, w ground y.
   struct TItemDrop {
-    uint16_t itemNumber = 0;
-    uint16_t secondValue = 0;
-    uint8_t grade = 0;
+    ItemTriple item;
     uint16_t groundX = 0;
     uint16_t groundY = 0;
   };
-  // A bag slot offered to a shop: w item number, w second value, b grade, d the slot's last four bytes.
+  // A bag slot offered to a shop: its item triple, d the slot's last four bytes.
   struct TShopSale {
-    uint16_t itemNumber = 0;
-    uint16_t secondValue = 0;
-    uint8_t grade = 0;
+    ItemTriple item;
     uint32_t slotValue = 0;
   };
   // One unit bought from a shop: w item number, w second value, d the shop entry's price value.
@@ -506,9 +505,7 @@ class Tqo_MsgSender {
   // One good chosen at the buyer stall (158/23): its list byte and its item triple.
   struct TChosenGood {
     uint8_t listByte = 0;
-    uint16_t item = 0;
-    uint16_t second = 0;
-    uint8_t grade = 0;
+    ItemTriple item;
   };
   // The tax class of a house kind that 158/15 carries (kinds 0 and above 20 are class 1).
   static uint8_t HouseTaxClass(uint8_t houseKind);
@@ -630,9 +627,7 @@ class Tqo_MsgSender {
   static constexpr int kLearnConditionCount = 26;
   // One bag stack offered to the storage window: its item triple and its count.
   struct StoreStack {
-    uint16_t itemNumber;
-    uint16_t secondValue;
-    uint8_t grade;
+    ItemTriple item;
     uint8_t count;
   };
 

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "core/carriage_message_hooks.h"
+#include "core/martial_art_windows.h"
 #include "core/msg_sender.h"
 #include "platform/exceptions.h"
+#include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
-#include "support/queued_messages.h"
 
 namespace {
 
@@ -22,26 +23,26 @@ uint8_t* PendingForceSlot() {
 uint8_t CommandByte() {
   return 0x44;
 }
-bool StudyWindow() {
+bool StudyWindow(uint16_t* /*teacherValue*/) {
   return studyWindowExists;
 }
 
-class CarriageMessagesTest : public ::testing::Test {
+class CarriageMessagesTest : public CatalogueTest {
  protected:
   void SetUp() override {
+    CatalogueTest::SetUp();
     pendingForce = 0;
     studyWindowExists = false;
     PendingForceByteHook = PendingForceSlot;
     CommandFormByteHook = CommandByte;
-    StudyWindowExistsHook = StudyWindow;
+    StudyWindowTeacherValueHook = StudyWindow;
   }
   void TearDown() override {
     PendingForceByteHook = nullptr;
     CommandFormByteHook = nullptr;
-    StudyWindowExistsHook = nullptr;
+    StudyWindowTeacherValueHook = nullptr;
+    CatalogueTest::TearDown();
   }
-
-  QueuedMessages queued_;
 };
 
 using Sender = Tqo_MsgSender;
@@ -54,7 +55,7 @@ TEST_F(CarriageMessagesTest, BuildersLayOutTheirRows) {
   const std::vector<Sender::ArtDrillEntry> drill = {{0x0102, 0x0304}, {5, 6}};
   const std::vector<Sender::StoreStack> stacks = {{100, 1, 0, 10}, {100, 2, 0, 10}, {100, 3, 0, 10}};
 
-  queued_.ExpectCases({
+  ExpectRows({
       // Boarding a carriage alone: carriage 0x1234, station 5, seat 3, built by the window.
       {"153/2", [](Sender& s) { s.SendCartCmd(HexBytes("02 34 12 05 03")); }, "99 02 34 12 05 03"},
       {"153/6", [](Sender& s) { s.SendTeachCmd6(0x11223344); }, "99 06 44 33 22 11"},
@@ -91,38 +92,35 @@ TEST_F(CarriageMessagesTest, BuildersLayOutTheirRows) {
 TEST_F(CarriageMessagesTest, TextsLongerThanTheirLengthByteAreRefusedBeforeQueueing) {
   const std::string longText(256, 'x');
   const std::string fits(255, 'x');
-  Sender sender;
-  EXPECT_THROW(sender.SendDeleteRoleCheck153("ok", longText), ERangeError);
-  EXPECT_THROW(sender.SendStrongBoxApply(longText), ERangeError);
-  EXPECT_THROW(sender.SendStrongBoxApply44(longText), ERangeError);
-  EXPECT_THROW(sender.SendStrongBoxTake(longText, 1, 2, 3, 1), ERangeError);
-  EXPECT_EQ(queued_.TakeHex(), "");
-  sender.SendStrongBoxApply(fits);
-  EXPECT_EQ(queued_.TakeHex().substr(0, 8), "99 24 FF");
+  EXPECT_THROW(sender_.SendDeleteRoleCheck153("ok", longText), ERangeError);
+  EXPECT_THROW(sender_.SendStrongBoxApply(longText), ERangeError);
+  EXPECT_THROW(sender_.SendStrongBoxApply44(longText), ERangeError);
+  EXPECT_THROW(sender_.SendStrongBoxTake(longText, 1, 2, 3, 1), ERangeError);
+  EXPECT_EQ(SentHex(), "");
+  sender_.SendStrongBoxApply(fits);
+  EXPECT_EQ(SentHex().substr(0, 8), "99 24 FF");
 }
 
 TEST_F(CarriageMessagesTest, StudyArtIsGuardedAndNeedsTheStudyWindow) {
-  Sender sender;
-  sender.SetSequence(100);
-  sender.SendStudyArt(10, 6, 0x0102);
-  EXPECT_EQ(queued_.TakeHex(), "");
-  EXPECT_EQ(sender.GetSequence(), 100u);  // no sequence number taken
+  RestartSequence(104);  // from 100 in steps of 4, 3, 5
+  sender_.SendStudyArt(10, 6, 0x0102);
+  EXPECT_EQ(SentHex(), "");
+  EXPECT_EQ(sender_.GetSequence(), 100u);  // no sequence number taken
 
   studyWindowExists = true;
-  QueuedMessages::SeedSequenceSteps();  // steps 4, 3, 5
-  // Sequence 104. Choice 91 + 10 + 6 + 104 = 211: calculator 0 (the count 0x0102 does not count).
-  sender.SendStudyArt(10, 6, 0x0102);
-  EXPECT_EQ(queued_.TakeHex(), "99 12 0A 00 00 00 06 00 02 01 68 00 00 00 DE");
-  // Sequence 107: 91 + 7 + 7 + 107 = 212, calculator 1.
-  sender.SendStudyArt(7, 7, 500);
-  EXPECT_EQ(queued_.TakeHex(), "99 12 07 00 00 00 07 00 F4 01 6B 00 00 00 EB");
-  // Sequence 112: 91 + 1000 + 5 + 112 = 1208, remainder 153: no calculator, byte 0.
-  sender.SendStudyArt(1000, 5, 0);
-  EXPECT_EQ(queued_.TakeHex(), "99 12 E8 03 00 00 05 00 00 00 70 00 00 00 00");
+  // Sequence 104. Choice 91 + 10 + 6 + 104 = 211: calculator 7 (the count 0x0102 does not count).
+  sender_.SendStudyArt(10, 6, 0x0102);
+  EXPECT_EQ(SentHex(), "99 12 0A 00 00 00 06 00 02 01 68 00 00 00 D3");
+  // Sequence 107: 91 + 7 + 7 + 107 = 212, calculator 8.
+  sender_.SendStudyArt(7, 7, 500);
+  EXPECT_EQ(SentHex(), "99 12 07 00 00 00 07 00 F4 01 6B 00 00 00 2B");
+  // Sequence 112: 91 + 1000 + 5 + 112 = 1208, calculator 8 again.
+  sender_.SendStudyArt(1000, 5, 0);
+  EXPECT_EQ(SentHex(), "99 12 E8 03 00 00 05 00 00 00 70 00 00 00 2B");
 }
 
 TEST_F(CarriageMessagesTest, ForceCommandsFollowThePendingForceByte) {
-  queued_.ExpectCases({
+  ExpectRows({
       {"30", [](Sender& s) { s.SendForceCmd(30, 7); }, "99 1E 07 44"},
       {"31", [](Sender& s) { s.SendForceCmd(31, 9); }, "99 1F 00"},
       {"32", [](Sender& s) { s.SendForceCmd(32, 9); }, "99 20 00"},
@@ -132,7 +130,7 @@ TEST_F(CarriageMessagesTest, ForceCommandsFollowThePendingForceByte) {
   });
 
   pendingForce = 0x55;
-  queued_.ExpectCases({
+  ExpectRows({
       {"30 pending", [](Sender& s) { s.SendForceCmd(30, 7); }, ""},
       {"31 pending", [](Sender& s) { s.SendForceCmd(31, 7); }, ""},
       {"43 pending", [](Sender& s) { s.SendForceCmd(43, 7); }, ""},
@@ -140,17 +138,16 @@ TEST_F(CarriageMessagesTest, ForceCommandsFollowThePendingForceByte) {
   });
   EXPECT_EQ(pendingForce, 0x55);  // 34 keeps it
 
-  Sender sender;
-  sender.SendForceCmd(33, 9);
-  EXPECT_EQ(queued_.TakeHex(), "99 21 55");
+  sender_.SendForceCmd(33, 9);
+  EXPECT_EQ(SentHex(), "99 21 55");
   EXPECT_EQ(pendingForce, 0);
-  sender.SendForceCmd(33, 9);
-  EXPECT_EQ(queued_.TakeHex(), "99 21 00");
+  sender_.SendForceCmd(33, 9);
+  EXPECT_EQ(SentHex(), "99 21 00");
 
   // Without an own character nothing is pending.
   PendingForceByteHook = nullptr;
-  sender.SendForceCmd(34, 3);
-  EXPECT_EQ(queued_.TakeHex(), "99 22 03");
+  sender_.SendForceCmd(34, 3);
+  EXPECT_EQ(SentHex(), "99 22 03");
 }
 
 }  // namespace

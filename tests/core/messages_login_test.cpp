@@ -3,89 +3,79 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_fixture.h"
-
 #include "common/format.h"
 #include "common/text_utils.h"
 #include "core/sender_hooks.h"
 #include "platform/exceptions.h"
+#include "support/catalogue_test.h"
 
 namespace {
 
-class LoginMessagesTest : public CatalogueBytesTest {
+class LoginMessagesTest : public CatalogueTest {
  protected:
   void SetUp() override {
-    CatalogueBytesTest::SetUp();
+    CatalogueTest::SetUp();
     FileVersion.versionText = "1.0.2 Beta";
   }
   void TearDown() override {
     FileVersion.Clear();
     AddChatLineHook = nullptr;
-    CatalogueBytesTest::TearDown();
+    CatalogueTest::TearDown();
   }
 };
 
 TEST_F(LoginMessagesTest, EveryBuilderQueuesItsRow) {
   const bool channels[13] = {true,  false, true,  false, true,  false, true,
                              false, true,  false, true,  false, true};
+  // The confirmation texts "PW" and "CD" of the deletion messages, each behind its length byte.
+  const std::string confirmation = "02 " + ToHex("PW") + " 02 " + ToHex("CD");
   ExpectRows({
-      {"88 set passwords",
-       [](Tqo_MsgSender& s) { s.SendSetPasswords("New Pw", "CODE 9"); },
-       {HexThen("58 05 00", "newpw") + HexThen("05 00", "code9")}},
-      {"20 change password",
-       [](Tqo_MsgSender& s) { s.SendChangePassword(" Old", "N w", "C"); },
-       {HexThen("14 03 00", "old") + HexThen("02 00", "nw") + HexThen("01 00", "c")}},
+      {"88 set passwords", [](Tqo_MsgSender& s) { s.SendSetPasswords("New Pw", "CODE 9"); },
+       "58 05 00 " + ToHex("newpw") + " 05 00 " + ToHex("code9")},
+      {"20 change password", [](Tqo_MsgSender& s) { s.SendChangePassword(" Old", "N w", "C"); },
+       "14 03 00 " + ToHex("old") + " 02 00 " + ToHex("nw") + " 01 00 " + ToHex("c")},
       // The deletion window's texts go as they are: already upper-cased, blanks kept.
-      {"51/1 delete role",
-       [](Tqo_MsgSender& s) { s.SendDeleteRole("P W", "CODE"); },
-       {HexThen("33 01 03", "P W") + "CODE"}},
-      {"103 leave master",
-       [](Tqo_MsgSender& s) { s.SendLeaveMaster("PW", "CD"); },
-       {HexThen("67 04 00 00 00 02", "PW") + HexThen("02", "CD")}},
+      {"51/1 delete role", [](Tqo_MsgSender& s) { s.SendDeleteRole("P W", "CODE"); },
+       "33 01 03 " + ToHex("P W") + " " + ToHex("CODE")},
+      {"103 leave master", [](Tqo_MsgSender& s) { s.SendLeaveMaster("PW", "CD"); },
+       "67 04 00 00 00 " + confirmation},
       {"106 delete skill with its list",
        [](Tqo_MsgSender& s) {
          s.SendDeleteSkill(3, "PW", "CD", "skill", {"e1", "e2"});
        },
-       {HexThen("6A 03 02", "PW") + HexThen("02", "CD") + "skill",
-        HexThen("A0 05 02", "PW") + HexThen("02", "CD") + "e1",
-        HexThen("A0 05 02", "PW") + HexThen("02", "CD") + "e2"}},
-      {"106 without a chosen skill",
-       [](Tqo_MsgSender& s) { s.SendDeleteSkill(3, "PW", "CD", "", {"e1"}); },
-       {}},
-      {"24 client info",
-       [](Tqo_MsgSender& s) { s.SendClientInfo(0x01020304); },
-       {HexBytes("18 C9 00 00 00 65 05 00 00 00 04 03 02 01")}},
-      {"25 choose role", [](Tqo_MsgSender& s) { s.SendChooseRole(2, "name"); }, {HexThen("19 02", "name")}},
-      {"25 without a name", [](Tqo_MsgSender& s) { s.SendChooseRole(1, ""); }, {HexBytes("19 01")}},
-      {"32 new role name", [](Tqo_MsgSender& s) { s.SendNewRoleName(1, "X"); }, {HexThen("20 01", "X")}},
-      {"26 token echo", [](Tqo_MsgSender& s) { s.SendTokenEcho(0xDEADBEEF); }, {HexBytes("1A EF BE AD DE")}},
+       "6A 03 " + confirmation + " " + ToHex("skill") + " | A0 05 " + confirmation + " " + ToHex("e1") +
+           " | A0 05 " + confirmation + " " + ToHex("e2")},
+      {"106 without a chosen skill", [](Tqo_MsgSender& s) { s.SendDeleteSkill(3, "PW", "CD", "", {"e1"}); },
+       ""},
+      {"24 client info", [](Tqo_MsgSender& s) { s.SendClientInfo(0x01020304); },
+       "18 C9 00 00 00 65 05 00 00 00 04 03 02 01"},
+      {"25 choose role", [](Tqo_MsgSender& s) { s.SendChooseRole(2, "name"); }, "19 02 " + ToHex("name")},
+      {"25 without a name", [](Tqo_MsgSender& s) { s.SendChooseRole(1, ""); }, "19 01"},
+      {"32 new role name", [](Tqo_MsgSender& s) { s.SendNewRoleName(1, "X"); }, "20 01 " + ToHex("X")},
+      {"26 token echo", [](Tqo_MsgSender& s) { s.SendTokenEcho(0xDEADBEEF); }, "1A EF BE AD DE"},
       // The question's value plus 5 is cut to 32 bits.
-      {"121 referrer",
-       [](Tqo_MsgSender& s) { s.SendReferrer(1234, 0xFFFFFFFE); },
-       {HexBytes("79 D2 04 00 00 03 00 00 00")}},
-      {"5 logout", [](Tqo_MsgSender& s) { s.SendLogout(); }, {HexBytes("05")}},
-      {"2/255 while not connected", [](Tqo_MsgSender& s) { s.SendServerAddress(); }, {HexBytes("02 FF")}},
+      {"121 referrer", [](Tqo_MsgSender& s) { s.SendReferrer(1234, 0xFFFFFFFE); },
+       "79 D2 04 00 00 03 00 00 00"},
+      {"5 logout", [](Tqo_MsgSender& s) { s.SendLogout(); }, "05"},
+      {"2/255 while not connected", [](Tqo_MsgSender& s) { s.SendServerAddress(); }, "02 FF"},
       {"2 channel chat",
        [](Tqo_MsgSender& s) { s.SendChannelChat(6, HexBytes("01 00 11 27 02 00 03"), "hi"); },
-       {HexThen("02 06 01 00 11 27 02 00 03", "hi")}},
-      {"3 private chat",
-       [](Tqo_MsgSender& s) { s.SendPrivateChat(0x11223344, HexBytes("00"), "yo"); },
-       {HexThen("03 44 33 22 11 00", "yo")}},
-      {"4 nearby chat",
-       [](Tqo_MsgSender& s) { s.SendNearbyChatText(HexBytes("00"), "hey"); },
-       {HexThen("04 00", "hey")}},
-      {"42 channel switches",
-       [&channels](Tqo_MsgSender& s) { s.SendChannelSwitches(channels); },
-       {HexBytes("2A 01 01 02 00 03 01 04 00 05 01 06 00 07 01 08 00 09 01 0A 00 0B 01 0C 00 0D 01")}},
-      {"19 nickname", [](Tqo_MsgSender& s) { s.SendNickname("nick"); }, {HexThen("13", "nick")}},
+       "02 06 01 00 11 27 02 00 03 " + ToHex("hi")},
+      {"3 private chat", [](Tqo_MsgSender& s) { s.SendPrivateChat(0x11223344, HexBytes("00"), "yo"); },
+       "03 44 33 22 11 00 " + ToHex("yo")},
+      {"4 nearby chat", [](Tqo_MsgSender& s) { s.SendNearbyChatText(HexBytes("00"), "hey"); },
+       "04 00 " + ToHex("hey")},
+      {"42 channel switches", [&channels](Tqo_MsgSender& s) { s.SendChannelSwitches(channels); },
+       "2A 01 01 02 00 03 01 04 00 05 01 06 00 07 01 08 00 09 01 0A 00 0B 01 0C 00 0D 01"},
+      {"19 nickname", [](Tqo_MsgSender& s) { s.SendNickname("nick"); }, "13 " + ToHex("nick")},
       {"109 viewers",
        [](Tqo_MsgSender& s) {
          s.SendViewerList({1, 0x01000000});
        },
-       {HexBytes("6D 02 01 00 00 00 00 00 00 01")}},
-      {"109 no viewers", [](Tqo_MsgSender& s) { s.SendViewerList({}); }, {HexBytes("6D 00")}},
-      {"118 switch", [](Tqo_MsgSender& s) { s.SendSwitch118(3); }, {HexBytes("76 03")}},
-      {"do nothing", [](Tqo_MsgSender& s) { s.DoNothing(); }, {}},
+       "6D 02 01 00 00 00 00 00 00 01"},
+      {"109 no viewers", [](Tqo_MsgSender& s) { s.SendViewerList({}); }, "6D 00"},
+      {"118 switch", [](Tqo_MsgSender& s) { s.SendSwitch118(3); }, "76 03"},
+      {"do nothing", [](Tqo_MsgSender& s) { s.DoNothing(); }, ""},
   });
 }
 
@@ -104,7 +94,7 @@ TEST_F(LoginMessagesTest, LoginNormalisesTheAccountThenFoldsEveryText) {
     sender_.SendLogin(c.account, "Pa Ss", c.commandLineAccount);
     const std::string account = c.sentAccount;
     const std::string expected = HexBytes("01 00") + static_cast<char>(account.size()) + '\0' + account +
-                                 HexThen("04 00", "pass") + HexThen("09 00", "1.0.2beta");
+                                 HexBytes("04 00") + "pass" + HexBytes("09 00") + "1.0.2beta";
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 1u) << c.account;
     EXPECT_EQ(ToHex(sent[0]), ToHex(expected)) << c.account;

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_fixture.h"
-
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "common/timers.h"
+#include "core/game_state_hooks.h"
 #include "core/race_route_table.h"
 #include "core/sender_hooks.h"
 #include "platform/exceptions.h"
+#include "support/catalogue_test.h"
 #include "ui/actor_services.h"
-#include "ui/hud_services.h"
 #include "ui/scene_services.h"
 
 namespace {
@@ -23,7 +23,6 @@ struct World {
   TRaceProgress race;
   int32_t pendingWalkCancels = 0;
   std::vector<uint8_t> clearedAnswers;
-  std::vector<std::string> notices;
   bool inBattle = false;
 };
 World world;
@@ -34,24 +33,16 @@ class FakeActors : public TActorServices {
   int32_t mapNumber = 1;
 };
 
-class FakeHud : public THudServices {
- public:
-  void PostTickerNotice(const std::string& text, int32_t colour) override {
-    EXPECT_EQ(colour, 0);
-    world.notices.push_back(text);
-  }
-};
-
 class FakeScene : public TSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   int32_t mode = smTileMap;
 };
 
-class MovementMessagesTest : public CatalogueBytesTest {
+class MovementMessagesTest : public CatalogueTest {
  protected:
   void SetUp() override {
-    CatalogueBytesTest::SetUp();
+    CatalogueTest::SetUp();
     world = World{};
     OwnPersonPositionHook = [] { return world.ownPosition; };
     OwnRaceProgressHook = [] { return &world.race; };
@@ -59,7 +50,6 @@ class MovementMessagesTest : public CatalogueBytesTest {
     ClearPersonInfoAnswerHook = [](uint8_t subCode) { world.clearedAnswers.push_back(subCode); };
     BattleInProgressHook = [] { return world.inBattle; };
     ActorServices = &actors_;
-    HudServices = &hud_;
     SceneServices = &scene_;
   }
   void TearDown() override {
@@ -69,9 +59,8 @@ class MovementMessagesTest : public CatalogueBytesTest {
     ClearPersonInfoAnswerHook = nullptr;
     BattleInProgressHook = nullptr;
     ActorServices = nullptr;
-    HudServices = nullptr;
     SceneServices = nullptr;
-    CatalogueBytesTest::TearDown();
+    CatalogueTest::TearDown();
   }
 
   // The own person stands at (x, y) and walks from there.
@@ -81,7 +70,7 @@ class MovementMessagesTest : public CatalogueBytesTest {
   }
 
   FakeActors actors_;
-  FakeHud hud_;
+  TickerNotices notices_;
   FakeScene scene_;
 };
 
@@ -92,69 +81,59 @@ TEST_F(MovementMessagesTest, EveryBuilderQueuesItsRow) {
        [](Tqo_MsgSender& s) {
          s.SendGroupPlace(0x0102, 0x0304, 5, {{0x0A0B0C0D, 1, 2}, {7, 3, 4}});
        },
-       {HexBytes("07 02 02 01 04 03 05 0D 0C 0B 0A 01 00 02 00 07 00 00 00 03 00 04 00")}},
+       "07 02 02 01 04 03 05 0D 0C 0B 0A 01 00 02 00 07 00 00 00 03 00 04 00"},
       // chk: 50 + x 100 + y 200 + seq 4 = 354 -> 6.
-      {"8 scene change",
-       [](Tqo_MsgSender& s) { s.SendSceneChange(6457, 100, 200, 3); },
-       {HexBytes("08 04 00 00 00 39 19 64 00 C8 00 03 A1")}},
+      {"8 scene change", [](Tqo_MsgSender& s) { s.SendSceneChange(6457, 100, 200, 3); },
+       "08 04 00 00 00 39 19 64 00 C8 00 03 A1"},
       // chk: 183 + 100 + 200 + 4 = 487 -> 7.
-      {"93 scene re-change",
-       [](Tqo_MsgSender& s) { s.SendSceneRechange(6457, 100, 200, 3); },
-       {HexBytes("5D 39 19 64 00 C8 00 03 04 00 00 00 D3")}},
+      {"93 scene re-change", [](Tqo_MsgSender& s) { s.SendSceneRechange(6457, 100, 200, 3); },
+       "5D 39 19 64 00 C8 00 03 04 00 00 00 D3"},
       // chk: 238 + map 6457 + facing 3 + 4 = 6702 -> 6.
       {"47 group scene change",
        [](Tqo_MsgSender& s) {
          s.SendGroupSceneChange(6457, 3, {{9, 10, 11}});
        },
-       {HexBytes("2F 04 00 00 00 39 19 03 A1 09 00 00 00 0A 00 0B 00")}},
+       "2F 04 00 00 00 39 19 03 A1 09 00 00 00 0A 00 0B 00"},
       {"47 group scene re-change",
        [](Tqo_MsgSender& s) {
          s.SendGroupSceneRechange(6457, 3, {{9, 10, 11}});
        },
-       {HexBytes("2F 04 00 00 00 39 19 03 A1 09 00 00 00 0A 00 0B 00")}},
+       "2F 04 00 00 00 39 19 03 A1 09 00 00 00 0A 00 0B 00"},
       {"46 group walk",
        [](Tqo_MsgSender& s) {
          s.SendGroupWalk({{5, 6, 7}});
        },
-       {HexBytes("2E 05 00 00 00 06 00 07 00")}},
-      {"18 move state", [](Tqo_MsgSender& s) { s.SendMoveState(3); }, {HexBytes("12 03")}},
-      {"114 scene ready", [](Tqo_MsgSender& s) { s.SendSceneReady(); }, {HexBytes("72")}},
+       "2E 05 00 00 00 06 00 07 00"},
+      {"18 move state", [](Tqo_MsgSender& s) { s.SendMoveState(3); }, "12 03"},
+      {"114 scene ready", [](Tqo_MsgSender& s) { s.SendSceneReady(); }, "72"},
       {"17 emote with viewers",
        [](Tqo_MsgSender& s) {
          s.SendEmote(5, 2, {8, 9});
        },
-       {HexBytes("11 05 00 00 00 02 08 00 00 00 09 00 00 00")}},
-      {"17 emote without viewers",
-       [](Tqo_MsgSender& s) { s.SendEmote(0, 27, {}); },
-       {HexBytes("11 00 00 00 00 1B")}},
-      {"36 special switches",
-       [&switches](Tqo_MsgSender& s) { s.SendSpecialSwitches(switches); },
-       {HexBytes("24 07 01 06 02 03 01 04 02 08 01 0A 02 0B 01 0C 02 0D 01 0E 02 0F 01 10 02")}},
-      {"36/5 busy", [](Tqo_MsgSender& s) { s.SendBusyState(2); }, {HexBytes("24 05 02")}},
-      {"36 state free", [](Tqo_MsgSender& s) { s.SendStateFree(5); }, {HexBytes("24 05 01")}},
-      {"36 state busy", [](Tqo_MsgSender& s) { s.SendStateBusy(5); }, {HexBytes("24 05 02")}},
-      {"36 window state", [](Tqo_MsgSender& s) { s.SendWindowState(7, 1); }, {HexBytes("24 07 01")}},
-      {"150/0", [](Tqo_MsgSender& s) { s.SendPersonInfoRequest(0); }, {HexBytes("96 00")}},
-      {"150/1", [](Tqo_MsgSender& s) { s.SendPersonInfoRequest(1); }, {HexBytes("96 01")}},
-      {"150/2 person id",
-       [](Tqo_MsgSender& s) { s.SendPersonInfoRequest(2, 0x01020304); },
-       {HexBytes("96 02 04 03 02 01")}},
-      {"150/3 typed value",
-       [](Tqo_MsgSender& s) { s.SendPersonInfoRequest(3, 0x12345); },
-       {HexBytes("96 03 45 23")}},
-      {"150/6 answer",
-       [](Tqo_MsgSender& s) { s.SendComboSkillRequest(6, HexBytes("05 00 00 00 01")); },
-       {HexBytes("96 06 05 00 00 00 01")}},
-      {"150/10 cancel", [](Tqo_MsgSender& s) { s.SendComboSkillRequest(10, ""); }, {HexBytes("96 0A")}},
-      {"149 hall test", [](Tqo_MsgSender& s) { s.SendHallTest(9613, 300); }, {HexBytes("95 03 2C 01")}},
+       "11 05 00 00 00 02 08 00 00 00 09 00 00 00"},
+      {"17 emote without viewers", [](Tqo_MsgSender& s) { s.SendEmote(0, 27, {}); }, "11 00 00 00 00 1B"},
+      {"36 special switches", [&switches](Tqo_MsgSender& s) { s.SendSpecialSwitches(switches); },
+       "24 07 01 06 02 03 01 04 02 08 01 0A 02 0B 01 0C 02 0D 01 0E 02 0F 01 10 02"},
+      {"36/5 busy", [](Tqo_MsgSender& s) { s.SendBusyState(2); }, "24 05 02"},
+      {"36 state free", [](Tqo_MsgSender& s) { s.SendStateFree(5); }, "24 05 01"},
+      {"36 state busy", [](Tqo_MsgSender& s) { s.SendStateBusy(5); }, "24 05 02"},
+      {"36 window state", [](Tqo_MsgSender& s) { s.SendWindowState(7, 1); }, "24 07 01"},
+      {"150/0", [](Tqo_MsgSender& s) { s.SendPersonInfoRequest(0); }, "96 00"},
+      {"150/1", [](Tqo_MsgSender& s) { s.SendPersonInfoRequest(1); }, "96 01"},
+      {"150/2 person id", [](Tqo_MsgSender& s) { s.SendPersonInfoRequest(2, 0x01020304); },
+       "96 02 04 03 02 01"},
+      {"150/3 typed value", [](Tqo_MsgSender& s) { s.SendPersonInfoRequest(3, 0x12345); }, "96 03 45 23"},
+      {"150/6 answer", [](Tqo_MsgSender& s) { s.SendComboSkillRequest(6, HexBytes("05 00 00 00 01")); },
+       "96 06 05 00 00 00 01"},
+      {"150/10 cancel", [](Tqo_MsgSender& s) { s.SendComboSkillRequest(10, ""); }, "96 0A"},
+      {"149 hall test", [](Tqo_MsgSender& s) { s.SendHallTest(9613, 300); }, "95 03 2C 01"},
       // chk: 223 + 4 = 227 -> 11; 234 + 4 = 238 -> 10.
-      {"87/1", [](Tqo_MsgSender& s) { s.SendCheckedCmd87_1(); }, {HexBytes("57 01 04 00 00 00 3B")}},
-      {"87/2", [](Tqo_MsgSender& s) { s.SendCheckedCmd87_2(); }, {HexBytes("57 02 04 00 00 00 B5")}},
+      {"87/1", [](Tqo_MsgSender& s) { s.SendCheckedCmd87_1(); }, "57 01 04 00 00 00 3B"},
+      {"87/2", [](Tqo_MsgSender& s) { s.SendCheckedCmd87_2(); }, "57 02 04 00 00 00 B5"},
       // chk: 59 + 4 + kind 2 + value 9 = 74 -> 2.
-      {"110 mini-game result",
-       [](Tqo_MsgSender& s) { s.SendMiniGameResult(2, 9); },
-       {HexBytes("6E 04 00 00 00 02 09 1D")}},
-      {"133", [](Tqo_MsgSender& s) { s.SendCommand133(); }, {HexBytes("85")}},
+      {"110 mini-game result", [](Tqo_MsgSender& s) { s.SendMiniGameResult(2, 9); },
+       "6E 04 00 00 00 02 09 1D"},
+      {"133", [](Tqo_MsgSender& s) { s.SendCommand133(); }, "85"},
   });
   EXPECT_EQ(world.clearedAnswers, (std::vector<uint8_t>{0, 1, 2, 3}));
 }
@@ -220,23 +199,23 @@ TEST_F(MovementMessagesTest, RaceMapReportsCheckpointsAndTheFinishInsteadOfTheWa
   EXPECT_EQ(Sent(), std::vector<std::string>{HexBytes("9B 2D 8F 1C F4 08 1E 00 28 00")});
   WalkFrom(7312, 2291, 31, 40);  // one pixel above it
   EXPECT_EQ(Sent(), std::vector<std::string>{HexBytes("9B 2D 90 1C F3 08 1F 00 28 00")});
-  EXPECT_TRUE(world.notices.empty());
+  EXPECT_TRUE(notices_.texts.empty());
 
   WalkFrom(7574, 2480, 32, 40);  // the far corner, inclusive
   EXPECT_EQ(Sent(),
             (std::vector<std::string>{HexBytes("9B 2D 96 1D B0 09 20 00 28 00"),
                                       HexBytes("9B 2D 96 1D B0 09 20 00 28 00"), HexBytes("9B 2C 01 00")}));
   EXPECT_EQ(world.race.nextCheckpoint, 2);
-  EXPECT_EQ(world.notices, std::vector<std::string>{Utf8ToGb("请前往下一点")});
+  EXPECT_EQ(notices_.texts, std::vector<std::string>{Utf8ToGb("请前往下一点")});
 
   // The finish of route 1 at (7104, 2448): reported once, while racing.
-  world.notices.clear();
+  notices_.texts.clear();
   world.race.nextCheckpoint = 75;
   WalkFrom(7346, 2603, 33, 40);
   EXPECT_EQ(Sent(), (std::vector<std::string>{HexBytes("9B 2D B2 1C 2B 0A 21 00 28 00"),
                                               HexBytes("9B 2D B2 1C 2B 0A 21 00 28 00"), HexBytes("9B 2B")}));
   EXPECT_FALSE(world.race.racing);
-  EXPECT_EQ(world.notices, std::vector<std::string>{Utf8ToGb("已到达终点")});
+  EXPECT_EQ(notices_.texts, std::vector<std::string>{Utf8ToGb("已到达终点")});
   WalkFrom(7346, 2603, 34, 40);
   EXPECT_EQ(Sent().size(), 1u);
 

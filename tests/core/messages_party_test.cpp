@@ -10,9 +10,9 @@
 #include "core/msg_sender.h"
 #include "core/server_link.h"
 #include "platform/clock.h"
+#include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/scripted_server.h"
-#include "support/catalogue_test.h"
 
 namespace {
 
@@ -78,17 +78,19 @@ TEST_F(PartyMessagesTest, GuardedRows) {
       // chk(art, value, seq): calculator 4; the practice window's count (none: 0) last.
       {"99", [](Tqo_MsgSender& s) { s.SendPractice(5001, 4); }, "63 89 13 04 E9 03 00 00 47 00 00"},
   };
-  ExpectRows(rows, true);
+  ExpectRows(rows, 1001);
 }
 
 TEST_F(PartyMessagesTest, ReservedIdsStartOnlyBattleKindSix) {
+  RestartSequence(1001);
+  const uint32_t sequence = sender_.GetSequence();
   OwnRoleIdHook = [] { return uint32_t{100}; };
   sender_.SendStartBattle(0, 2, 1, 0, 14, 0, 5, 12021, 1, 0, 0);
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(sender_.GetSequence(), 1000u);  // nothing built, no sequence number taken
+  EXPECT_EQ(sender_.GetSequence(), sequence);  // nothing built, no sequence number taken
   // Calculator 10 with own id 100: 100 * 37 + 181 = 3881, low byte 0x29.
   sender_.SendStartBattle(0, 2, 1, 0, 14, 0, 6, 12021, 1, 0, 0);
-  EXPECT_EQ(SentOne(), "30 00 00 00 00 02 01 00 0E 00 06 F5 2E 00 00 01 00 00 00 00 00 00 00 E9 03 00 00 29");
+  EXPECT_EQ(SentHex(), "30 00 00 00 00 02 01 00 0E 00 06 F5 2E 00 00 01 00 00 00 00 00 00 00 E9 03 00 00 29");
 }
 
 // The practice window and the study window, as their hooks show them.
@@ -130,23 +132,28 @@ class PracticeAndStudyTest : public CatalogueTest {
 
 TEST_F(PracticeAndStudyTest, PracticeCarriesTheWindowsCountAndClosesItWhenNotZero) {
   Windows::count = 0;
+  RestartSequence(1001);
   sender_.SendPractice(5001, 4);
-  EXPECT_EQ(SentOne(), "63 89 13 04 E9 03 00 00 47 00 00");
+  EXPECT_EQ(SentHex(), "63 89 13 04 E9 03 00 00 47 00 00");
   EXPECT_EQ(Windows::closed, 0);
   Windows::count = 3;
-  RestartSequence();
+  RestartSequence(1001);
   sender_.SendPractice(5001, 4);
-  EXPECT_EQ(SentOne(), "63 89 13 04 E9 03 00 00 47 03 00");
+  EXPECT_EQ(SentHex(), "63 89 13 04 E9 03 00 00 47 03 00");
   EXPECT_EQ(Windows::closed, 1);
 }
 
 TEST_F(PracticeAndStudyTest, LearningNeedsTheStudyWindow) {
+  RestartSequence(1001);
   sender_.SendLearnArt(5200, 1);
   EXPECT_TRUE(Sent().empty());
-  StudyWindowTeacherValueHook = [](uint16_t* value) { *value = 321; };
+  StudyWindowTeacherValueHook = [](uint16_t* value) {
+    *value = 321;
+    return true;
+  };
   // chk(teacher value, art, seq): calculator 10.
   sender_.SendLearnArt(5200, 1);
-  EXPECT_EQ(SentOne(), "5E 41 01 50 14 01 00 E9 03 00 00 B5");
+  EXPECT_EQ(SentHex(), "5E 41 01 50 14 01 00 E9 03 00 00 B5");
 }
 
 // Offline practice over a real connection: the request and the log-out reach the server before the

@@ -8,8 +8,8 @@
 #include "core/msg_sender.h"
 #include "core/sea_hall_hooks.h"
 #include "platform/exceptions.h"
+#include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
-#include "support/sent_messages.h"
 
 namespace {
 
@@ -19,29 +19,27 @@ void CountFinishedEffect() {
   ++finishedEffects;
 }
 
-class SeaMessagesTest : public ::testing::Test {
+class SeaMessagesTest : public CatalogueTest {
  protected:
   void SetUp() override {
+    CatalogueTest::SetUp();
     finishedEffects = 0;
     FinishCurrentEffectHook = CountFinishedEffect;
   }
-  void TearDown() override { FinishCurrentEffectHook = nullptr; }
-
-  SentMessages sent_;
-  Tqo_MsgSender sender_;
+  void TearDown() override {
+    FinishCurrentEffectHook = nullptr;
+    CatalogueTest::TearDown();
+  }
 };
 
 TEST_F(SeaMessagesTest, SubCodesOneToSeventyCarryTheCallersFields) {
-  ExpectBuilderRows(
-      sent_, sender_,
-      {
-          {"new ship: kind and name", [](auto& s) { s.SendShipCmd(1, HexBytes("02 61 62")); },
-           "9C 01 02 61 62"},
-          {"open the new-ship window", [](auto& s) { s.SendShipCmd(9, ""); }, "9C 09"},
-          {"steer: id, heading, control", [](auto& s) { s.SendShipCmd(30, HexBytes("04 03 02 01 05 01")); },
-           "9C 1E 04 03 02 01 05 01"},
-          {"highest sub-code", [](auto& s) { s.SendShipCmd(70, HexBytes("01")); }, "9C 46 01"},
-      });
+  ExpectRows({
+      {"new ship: kind and name", [](auto& s) { s.SendShipCmd(1, HexBytes("02 61 62")); }, "9C 01 02 61 62"},
+      {"open the new-ship window", [](auto& s) { s.SendShipCmd(9, ""); }, "9C 09"},
+      {"steer: id, heading, control", [](auto& s) { s.SendShipCmd(30, HexBytes("04 03 02 01 05 01")); },
+       "9C 1E 04 03 02 01 05 01"},
+      {"highest sub-code", [](auto& s) { s.SendShipCmd(70, HexBytes("01")); }, "9C 46 01"},
+  });
   EXPECT_EQ(finishedEffects, 4);
 }
 
@@ -51,13 +49,13 @@ TEST_F(SeaMessagesTest, OtherSubCodesAreRefusedAndStillFinishTheEffect) {
     EXPECT_THROW(sender_.SendShipCmd(subCode, "x"), ERangeError) << int(subCode);
     EXPECT_EQ(finishedEffects, 1) << int(subCode);
   }
-  EXPECT_TRUE(sent_.Take().empty());
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(SeaMessagesTest, WithoutASceneNothingIsFinished) {
   FinishCurrentEffectHook = nullptr;
   sender_.SendShipCmd(40, HexBytes("01"));
-  EXPECT_EQ(sent_.Take(), std::vector<std::string>{"9C 28 01"});
+  EXPECT_EQ(SentHex(), "9C 28 01");
 }
 
 }  // namespace

@@ -4,20 +4,17 @@
 
 #include "core/msg_sender.h"
 #include "platform/exceptions.h"
+#include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
-#include "support/queued_messages.h"
 
 namespace {
 
 using Sender = Tqo_MsgSender;
 
-class SectMessagesTest : public ::testing::Test {
- protected:
-  QueuedMessages queued_;
-};
+using SectMessagesTest = CatalogueTest;
 
 TEST_F(SectMessagesTest, FieldsFollowTheSubCode) {
-  queued_.ExpectCases({
+  ExpectRows({
       {"161/1 sect name", [](Sender& s) { s.SendSectCmd(1, "name"); }, "A1 01 6E 61 6D 65"},
       {"161/40 last sect code", [](Sender& s) { s.SendSectCmd(40, ""); }, "A1 28"},
       // Gun loading: bullet item 500, slot 2.
@@ -29,12 +26,11 @@ TEST_F(SectMessagesTest, FieldsFollowTheSubCode) {
 }
 
 TEST_F(SectMessagesTest, SubCodesOutsideTheirRangeAreRefusedByTheLink) {
-  Sender sender;
-  EXPECT_THROW(sender.SendSectCmd(41, "x"), ERangeError);
-  EXPECT_THROW(sender.SendSectCmd(0, "x"), ERangeError);
-  EXPECT_THROW(sender.SendUtilityCmd(21, "x"), ERangeError);
-  EXPECT_THROW(sender.SendUtilityCmd(0, "x"), ERangeError);
-  EXPECT_EQ(queued_.TakeHex(), "");
+  EXPECT_THROW(sender_.SendSectCmd(41, "x"), ERangeError);
+  EXPECT_THROW(sender_.SendSectCmd(0, "x"), ERangeError);
+  EXPECT_THROW(sender_.SendUtilityCmd(21, "x"), ERangeError);
+  EXPECT_THROW(sender_.SendUtilityCmd(0, "x"), ERangeError);
+  EXPECT_EQ(SentHex(), "");
 }
 
 }  // namespace

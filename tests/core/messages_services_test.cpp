@@ -13,8 +13,8 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "support/hex_bytes.h"
 #include "support/catalogue_test.h"
+#include "support/hex_bytes.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -78,7 +78,7 @@ TEST_F(ServiceMessagesTest, GuardedWorkRows) {
        },
        "5C E9 03 00 00 04 01 31 75 F4 01 03 11"},
   };
-  ExpectRows(rows, true);
+  ExpectRows(rows, 1001);
 }
 
 TEST_F(ServiceMessagesTest, MailRecipientsBeyondWhatTheirBytesCountAreRefused) {
@@ -86,7 +86,9 @@ TEST_F(ServiceMessagesTest, MailRecipientsBeyondWhatTheirBytesCountAreRefused) {
   EXPECT_THROW(sender_.SendMailCmd255(std::vector<std::string>(256, "a"), "Hi"), ERangeError);
   EXPECT_TRUE(Sent().empty());
   sender_.SendMailCmd255({std::string(255, 'a')}, "");
-  EXPECT_EQ(SentOne().substr(0, 12), "37 FF 01 FF ");
+  const std::vector<std::string> longest = Sent();
+  ASSERT_EQ(longest.size(), 1u);
+  EXPECT_EQ(ToHex(longest[0]).substr(0, 12), "37 FF 01 FF ");
 }
 
 TEST_F(ServiceMessagesTest, GameMasterBuildersRecordTheRequestForTheReply) {
@@ -171,7 +173,7 @@ TEST_F(PrisonLogTest, NoMatchingLineGivesAnEmptyNameAndOthersWriteNothing) {
 TEST_F(PrisonLogTest, AMissingServerListEndsTheBuilderAfterQueueing) {
   OwnRoleIdHook = [] { return uint32_t{71}; };
   EXPECT_THROW(sender_.SendGmPrison(8, 10, 1), EInOutError);
-  EXPECT_EQ(SentOne(), "73 08 00 00 00 0A 01");
+  EXPECT_EQ(SentHex(), "73 08 00 00 00 0A 01");
 }
 
 }  // namespace

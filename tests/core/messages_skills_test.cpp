@@ -4,20 +4,17 @@
 
 #include "core/msg_sender.h"
 #include "platform/exceptions.h"
+#include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
-#include "support/queued_messages.h"
 
 namespace {
 
 using Sender = Tqo_MsgSender;
 
-class SkillMessagesTest : public ::testing::Test {
- protected:
-  QueuedMessages queued_;
-};
+using SkillMessagesTest = CatalogueTest;
 
 TEST_F(SkillMessagesTest, BuildersLayOutTheirRows) {
-  queued_.ExpectCases({
+  ExpectRows({
       // A thing put on the stall from the bags: item 0x1234, second value 1, grade 2, count 1.
       {"160/20", [](Sender& s) { s.SendStallCmd(20, HexBytes("34 12 01 00 02 01 00")); },
        "A0 14 34 12 01 00 02 01 00"},
@@ -51,23 +48,20 @@ TEST_F(SkillMessagesTest, BuildersLayOutTheirRows) {
 }
 
 TEST_F(SkillMessagesTest, StallCodesOutsideOneToFiftyAreRefusedByTheLink) {
-  Sender sender;
-  EXPECT_THROW(sender.SendStallCmd(51, "x"), ERangeError);
-  EXPECT_THROW(sender.SendStallCmd(0, "x"), ERangeError);
-  EXPECT_EQ(queued_.TakeHex(), "");
+  EXPECT_THROW(sender_.SendStallCmd(51, "x"), ERangeError);
+  EXPECT_THROW(sender_.SendStallCmd(0, "x"), ERangeError);
+  EXPECT_EQ(SentHex(), "");
 }
 
 TEST_F(SkillMessagesTest, SkillUseIsGuardedWithTheValuesInReverseOrder) {
-  Sender sender;
-  sender.SetSequence(100);
-  QueuedMessages::SeedSequenceSteps();  // steps 4, 3
-  // Sub-code 0 becomes 4; sequence 104. Choice 196 + 1 + 2 + 119 + 104 = 422: calculator 0. The second
+  RestartSequence(104);  // from 100 in steps of 4, 3
+  // Sub-code 0 becomes 4; sequence 104. Choice 196 + 1 + 2 + 119 + 104 = 422: calculator 2. The second
   // and third values (514, 771) do not count.
-  sender.SendHighSkillUse(1, 2, 0, 9, 119, 0x0202, 0x0303);
-  EXPECT_EQ(queued_.TakeHex(), "A0 04 68 00 00 00 01 02 03 03 02 02 77 00 09 DE");
-  // Sub-code 32 has its own constant 2; sequence 107: 2 + 3 + 4 + 96 + 107 = 212, calculator 1.
-  sender.SendHighSkillUse(3, 4, 32, 0, 96, 0, 0);
-  EXPECT_EQ(queued_.TakeHex(), "A0 20 6B 00 00 00 03 04 00 00 00 00 60 00 00 EB");
+  sender_.SendHighSkillUse(1, 2, 0, 9, 119, 0x0202, 0x0303);
+  EXPECT_EQ(SentHex(), "A0 04 68 00 00 00 01 02 03 03 02 02 77 00 09 1D");
+  // Sub-code 32 has its own constant 2; sequence 107: 2 + 3 + 4 + 96 + 107 = 212, calculator 8.
+  sender_.SendHighSkillUse(3, 4, 32, 0, 96, 0, 0);
+  EXPECT_EQ(SentHex(), "A0 20 6B 00 00 00 03 04 00 00 00 00 60 00 00 2B");
 }
 
 }  // namespace

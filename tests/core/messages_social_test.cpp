@@ -8,8 +8,8 @@
 #include "common/random_numbers.h"
 #include "core/msg_sender.h"
 #include "platform/exceptions.h"
-#include "support/hex_bytes.h"
 #include "support/catalogue_test.h"
+#include "support/hex_bytes.h"
 
 namespace {
 
@@ -107,14 +107,15 @@ TEST_F(SocialMessagesTest, GuardedRows) {
       {"145 mode 4", [](Tqo_MsgSender& s) { s.SendFaceOff(9, 2, 4); }, "91 09 02 E9 03 00 00 D3"},
       {"145 mode 0", [](Tqo_MsgSender& s) { s.SendFaceOff(9, 2, 0); }, "91 09 02 E9 03 00 00 D3"},
   };
-  ExpectRows(rows, true);
+  ExpectRows(rows, 1001);
 }
 
 TEST_F(SocialMessagesTest, EventListValuesOutsideAWordAreRefusedBeforeAnythingMoves) {
+  const uint32_t sequence = sender_.GetSequence();
   EXPECT_THROW(sender_.SendEventTrigger(1, 2, 3, {65536}, {}), ERangeError);
   EXPECT_THROW(sender_.SendEventTrigger(1, 2, 3, {1}, {-1}), ERangeError);
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(sender_.GetSequence(), 1000u);
+  EXPECT_EQ(sender_.GetSequence(), sequence);
 }
 
 // The firework draws its pick from RandSeed 0x12345678 (Random(5) gives 3, Random(6) gives 4); it
@@ -154,12 +155,13 @@ TEST_F(SocialMessagesTest, Fireworks) {
        {},
        "8E 05 90 B0 00 00 00 1E 00 00 00 28 00 00 00 04 FC B5 00"},
   };
+  const uint32_t sequence = sender_.GetSequence();
   for (const Case& c : cases) {
     RandSeed = 0x12345678;
     sender_.SendFirework(c.kind, c.item, c.x, c.y, c.recipients, "Hi");
-    EXPECT_EQ(SentOne(), c.bytes) << c.name;
+    EXPECT_EQ(SentHex(), c.bytes) << c.name;
   }
-  EXPECT_EQ(sender_.GetSequence(), 1000u);
+  EXPECT_EQ(sender_.GetSequence(), sequence);
 }
 
 }  // namespace

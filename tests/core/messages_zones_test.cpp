@@ -7,17 +7,14 @@
 
 #include "core/msg_sender.h"
 #include "platform/exceptions.h"
+#include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
-#include "support/queued_messages.h"
 
 namespace {
 
 using Sender = Tqo_MsgSender;
 
-class ZoneMessagesTest : public ::testing::Test {
- protected:
-  QueuedMessages queued_;
-};
+using ZoneMessagesTest = CatalogueTest;
 
 // n zero bytes as hex, each preceded by a blank.
 std::string Zeros(int n) {
@@ -27,7 +24,7 @@ std::string Zeros(int n) {
 }
 
 TEST_F(ZoneMessagesTest, OrganisationZoneAndZoneItemBuilders) {
-  queued_.ExpectCases({
+  ExpectRows({
       {"146/1", [](Sender& s) { s.SendOrgZoneCmd(1, 7, 0); }, "92 01 07"},
       {"146/2", [](Sender& s) { s.SendOrgZoneCmd(2, 9, 0x0102030405); }, "92 02 09 05 04 03 02 01 00 00 00"},
       {"147/1", [](Sender& s) { s.SendZoneItemCmd(1, 0, ""); }, "93 01"},
@@ -44,25 +41,22 @@ TEST_F(ZoneMessagesTest, OrganisationZoneAndZoneItemBuilders) {
       {"147/0 type byte alone", [](Sender& s) { s.SendZoneItemCmd(0, 5, "x"); }, "93"},
   });
   // 146 knows only 1 and 2.
-  Sender sender;
-  EXPECT_THROW(sender.SendOrgZoneCmd(3, 1, 1), ERangeError);
-  EXPECT_EQ(queued_.TakeHex(), "");
+  EXPECT_THROW(sender_.SendOrgZoneCmd(3, 1, 1), ERangeError);
+  EXPECT_EQ(SentHex(), "");
 }
 
 TEST_F(ZoneMessagesTest, CompositionIsGuarded) {
-  Sender sender;
-  sender.SetSequence(100);
-  QueuedMessages::SeedSequenceSteps();  // steps 4, 3
-  // Sequence 104: 206 + 112 + 104 = 422, calculator 0; the fields text is not part of 147/3.
-  sender.SendZoneItemCmd(3, 112, "x");
-  EXPECT_EQ(queued_.TakeHex(), "93 03 70 00 68 00 00 00 DE");
-  // Sequence 107: 206 + 110 + 107 = 423, calculator 1.
-  sender.SendZoneItemCmd(3, 110, "");
-  EXPECT_EQ(queued_.TakeHex(), "93 03 6E 00 6B 00 00 00 EB");
+  RestartSequence(104);  // from 100 in steps of 4, 3
+  // Sequence 104: 206 + 112 + 104 = 422, calculator 2; the fields text is not part of 147/3.
+  sender_.SendZoneItemCmd(3, 112, "x");
+  EXPECT_EQ(SentHex(), "93 03 70 00 68 00 00 00 1D");
+  // Sequence 107: 206 + 110 + 107 = 423, calculator 3.
+  sender_.SendZoneItemCmd(3, 110, "");
+  EXPECT_EQ(SentHex(), "93 03 6E 00 6B 00 00 00 E9");
 }
 
 TEST_F(ZoneMessagesTest, EachActionSubCodeCarriesItsOwnFields) {
-  queued_.ExpectCases({
+  ExpectRows({
       {"148/1", [](Sender& s) { s.SendActionCmd(1, 0x01020304, 9, "x"); }, "94 01 04 03 02 01"},
       {"148/2", [](Sender& s) { s.SendActionCmd(2, 5, 2, "x"); }, "94 02 05 00 00 00 02"},
       {"148/3", [](Sender& s) { s.SendActionCmd(3, 7, 9, ""); }, "94 03 07 00 00 00"},
@@ -77,15 +71,14 @@ TEST_F(ZoneMessagesTest, EachActionSubCodeCarriesItsOwnFields) {
       {"148/18", [](Sender& s) { s.SendActionCmd(18, 1, 1, "abc"); }, "94 12 61 62 63"},
       {"148/20", [](Sender& s) { s.SendActionCmd(20, 1, 1, "x"); }, "94 14"},
   });
-  Sender sender;
-  EXPECT_THROW(sender.SendActionCmd(24, 1, 1, "x"), ERangeError);
-  EXPECT_THROW(sender.SendActionCmd(0, 1, 1, "x"), ERangeError);
-  EXPECT_EQ(queued_.TakeHex(), "");
+  EXPECT_THROW(sender_.SendActionCmd(24, 1, 1, "x"), ERangeError);
+  EXPECT_THROW(sender_.SendActionCmd(0, 1, 1, "x"), ERangeError);
+  EXPECT_EQ(SentHex(), "");
 }
 
 TEST_F(ZoneMessagesTest, ContestAndHouseBuilders) {
   const std::vector<Sender::HousePiece> pieces = {{5, 0x0110, 0x0220}, {0, 1, 1}, {300, 7, 8}};
-  queued_.ExpectCases({
+  ExpectRows({
       {"155/20", [](Sender& s) { s.SendContestCmd(20, HexBytes("39 30 00 00")); }, "9B 14 39 30 00 00"},
       {"155/3 with text", [](Sender& s) { s.SendContestCmd(3, HexBytes("05 02") + "go"); },
        "9B 03 05 02 67 6F"},
@@ -104,13 +97,12 @@ TEST_F(ZoneMessagesTest, ContestAndHouseBuilders) {
       {"157 text 1", [](Sender& s) { s.SendHouseText157_1(HexBytes("09 01 02")); }, "9D 09 01 02"},
       {"157 text 6", [](Sender& s) { s.SendHouseText157_6(HexBytes("0D 05")); }, "9D 0D 05"},
   });
-  Sender sender;
-  EXPECT_THROW(sender.SendArrangeCmd(2), ERangeError);
-  EXPECT_EQ(queued_.TakeHex(), "");
+  EXPECT_THROW(sender_.SendArrangeCmd(2), ERangeError);
+  EXPECT_EQ(SentHex(), "");
 }
 
 TEST_F(ZoneMessagesTest, HorseAndSharkBuilders) {
-  queued_.ExpectCases({
+  ExpectRows({
       {"159/1", [](Sender& s) { s.SendHorseName("Bob"); }, "9F 01 42 6F 62"},
       {"159/2", [](Sender& s) { s.SendHorseCmd(2); }, "9F 02 02"},
       {"159/3", [](Sender& s) { s.SendHorseCmd3(); }, "9F 03"},
@@ -135,7 +127,7 @@ TEST_F(ZoneMessagesTest, LotteryBuilders) {
   uint8_t otherGroup[48] = {};
   const std::vector<uint16_t> slots = {0, 3, 0, 0x0102};
   otherGroup[47] = 0x30;
-  queued_.ExpectCases({
+  ExpectRows({
       {"162/1", [](Sender& s) { s.SendLotteryCardCmd(); }, "A2 01"},
       {"162/2", [](Sender& s) { s.SendGiftExchange(HexBytes("05 01 02")); }, "A2 02 05 01 02"},
       {"162/3", [](Sender& s) { s.SendChooseWord(22); }, "A2 03 16"},

@@ -4,10 +4,27 @@
 #include "common/random_numbers.h"
 #include "core/game_state_hooks.h"
 #include "core/handshake.h"
-#include "support/hex_bytes.h"
 
-// The calculators' addends; calculator 6 adds the divisor 12 to its 149.
-const uint8_t kTestCheckBytes[12] = {17, 101, 29, 233, 71, 5, 161, 211, 43, 97, 181, 59};
+namespace {
+
+// From this seed the generator's first sequence steps are 4, 3 and 5.
+constexpr uint32_t kSequenceSeed = 0x12345678;
+
+// The row's hex written the way ToHex writes it, message by message.
+std::string NormalHex(const std::string& expected) {
+  std::string hex;
+  size_t start = 0;
+  while (start < expected.size()) {
+    size_t end = expected.find('|', start);
+    if (end == std::string::npos) end = expected.size();
+    if (!hex.empty()) hex += " | ";
+    hex += ToHex(HexBytes(std::string_view(expected).substr(start, end - start)));
+    start = end + 1;
+  }
+  return hex;
+}
+
+}  // namespace
 
 void CatalogueTest::SetUp() {
   Handshake = HandshakeResults{};
@@ -18,11 +35,6 @@ void CatalogueTest::SetUp() {
   RestartSequence();
 }
 
-void CatalogueTest::RestartSequence() {
-  sender_.SetSequence(1000);
-  RandSeed = 0;
-}
-
 void CatalogueTest::TearDown() {
   qo_Commute = nullptr;
   link_.reset();
@@ -30,26 +42,52 @@ void CatalogueTest::TearDown() {
   OwnRoleIdHook = nullptr;
 }
 
+void CatalogueTest::RestartSequence(uint32_t next) {
+  ASSERT_GE(next, kFirstSequence);
+  RandSeed = kSequenceSeed;
+  sender_.SetSequence(next - kFirstSequence);
+}
+
+void CatalogueTest::ExpectRows(std::span<const CatalogueRow> rows, uint32_t firstSequence) {
+  for (const CatalogueRow& row : rows) {
+    RestartSequence(firstSequence);
+    row.send(sender_);
+    EXPECT_EQ(SentHex(), NormalHex(row.expected)) << row.name;
+  }
+}
+
+void CatalogueTest::ExpectRows(std::initializer_list<CatalogueRow> rows, uint32_t firstSequence) {
+  ExpectRows(std::span<const CatalogueRow>(rows.begin(), rows.size()), firstSequence);
+}
+
 std::vector<std::string> CatalogueTest::Sent() {
   std::vector<std::string> sent;
-  SendQueues& queues = link_->Queues();
-  for (const std::string& m : queues.normal) sent.push_back(ToHex(m));
-  for (const std::string& m : queues.priority) sent.push_back(ToHex(m));
-  queues.normal.clear();
-  queues.priority.clear();
+  for (auto* queue : {&link_->Queues().priority, &link_->Queues().normal}) {
+    sent.insert(sent.end(), queue->begin(), queue->end());
+    queue->clear();
+  }
   return sent;
 }
 
-std::string CatalogueTest::SentOne() {
-  std::vector<std::string> sent = Sent();
-  EXPECT_EQ(sent.size(), 1u);
-  return sent.empty() ? std::string() : sent.front();
+std::string CatalogueTest::SentHex() {
+  std::string hex;
+  for (const std::string& message : Sent()) {
+    if (!hex.empty()) hex += " | ";
+    hex += ToHex(message);
+  }
+  return hex;
 }
 
-void CatalogueTest::ExpectRows(std::span<const CatalogueRow> rows, bool restartSequence) {
-  for (const CatalogueRow& row : rows) {
-    if (restartSequence) RestartSequence();
-    row.send(sender_);
-    EXPECT_EQ(SentOne(), row.bytes) << row.name;
-  }
+TickerNotices::TickerNotices() {
+  HudServices = this;
+}
+
+TickerNotices::~TickerNotices() {
+  if (HudServices == this) HudServices = nullptr;
+}
+
+void TickerNotices::PostTickerNotice(const std::string& text, int32_t colour) {
+  EXPECT_EQ(colour, 0) << "ticker notice in another colour";
+  texts.push_back(text);
+  queuedAtPost.push_back(qo_Commute != nullptr ? qo_Commute->Queues().normal.size() : 0);
 }
