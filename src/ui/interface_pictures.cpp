@@ -1,10 +1,26 @@
-// The toolkit's name lookup in the interface picture store.
+// The toolkit's calls into the interface picture store, with the back surface as target.
 #include "ui/interface_pictures.h"
 
-std::function<int32_t(std::string_view name)> InterfacePictureLookup;
-
-std::function<void(uint16_t item, int32_t x, int32_t y)> ItemIconPainter;
+#include "media/picture_store.h"
+#include "media/picture_store_setup.h"
+#include "ui/display_target.h"
 
 int32_t FindInterfacePictureId(std::string_view name) {
-  return InterfacePictureLookup ? InterfacePictureLookup(name) : -1;
+  return qo_CachePicDB != nullptr ? qo_CachePicDB->FindPictureId(name) : -1;
+}
+
+void DrawInterfacePicture(int32_t id, int32_t x, int32_t y, bool transparent) {
+  TDirectDrawSurface* surface = BackSurface();
+  if (id < 0 || qo_CachePicDB == nullptr || surface == nullptr) return;
+  qo_CachePicDB->DrawPicture(id, *surface, x, y, transparent);
+}
+
+void DrawInterfacePicturePart(int32_t id, int32_t x, int32_t y, const TRect& source, bool transparent) {
+  TDirectDrawSurface* surface = BackSurface();
+  if (id < 0 || qo_CachePicDB == nullptr || surface == nullptr) return;
+  qo_CachePicDB->DrawPicturePart(id, *surface, x, y, source, transparent);
+}
+
+bool InterfacePictureOpaqueAt(int32_t id, int32_t x, int32_t y) {
+  return id >= 0 && qo_CachePicDB != nullptr && qo_CachePicDB->IsOpaqueAt(id, x, y);
 }

@@ -1,17 +1,21 @@
-// Access of the window toolkit to the interface picture store: picture ids by name.
+// The window toolkit's access to the interface picture store: picture ids by name, whole and partial
+// pictures drawn on the back surface, and the opaque-pixel test of hit tests.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
-// The store's name lookup, installed by whoever makes the interface picture store each time the
-// drawing surfaces are made, and cleared when they go. Empty: no store.
-extern std::function<int32_t(std::string_view name)> InterfacePictureLookup;
+#include "platform/rect.h"
 
-// The id of the named picture; -1 while no store is installed.
+// The id of the named picture in qo_CachePicDB; -1 while no store exists or no archive holds it.
 int32_t FindInterfacePictureId(std::string_view name);
 
-// The item picture store's icon drawing (Tqo_DXSurItemDB.DrawItemIcon): the 36 x 36 icon of an item
-// number at (x, y) on the back surface. Installed with the item picture store; empty: no store.
-extern std::function<void(uint16_t item, int32_t x, int32_t y)> ItemIconPainter;
+// Draw onto the back surface with qo_CachePicDB; nothing without a store or a display, or for a
+// negative id.
+void DrawInterfacePicture(int32_t id, int32_t x, int32_t y, bool transparent);
+// The rectangle `source` of the picture with its top-left corner at (x, y).
+void DrawInterfacePicturePart(int32_t id, int32_t x, int32_t y, const TRect& source, bool transparent);
+
+// Whether the pixel (x, y) of the picture is not 0; false without a store, for a negative id and
+// outside the picture.
+bool InterfacePictureOpaqueAt(int32_t id, int32_t x, int32_t y);

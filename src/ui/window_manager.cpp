@@ -5,13 +5,14 @@
 #include <exception>
 
 #include "common/timers.h"
+#include "media/item_picture_store.h"
 #include "media/mouse_hover.h"
+#include "media/picture_store_setup.h"
 #include "ui/cursor.h"
 #include "ui/element.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
 #include "ui/input_targets.h"
-#include "ui/interface_pictures.h"
 #include "ui/object.h"
 
 Tqo_MenuHandler* qo_MenuHandler = nullptr;
@@ -222,8 +223,8 @@ void Tqo_MenuHandler::DrawWindows() {
       hover->hasHint) {
     hover->ShowHint();
   }
-  if (dynamic_cast<TItemDragSource*>(dragSource) != nullptr && ItemIconPainter) {
-    ItemIconPainter(draggedItem, mouseX - 18, mouseY - 18);
+  if (dynamic_cast<TItemDragSource*>(dragSource) != nullptr && qo_DXSurItemDB != nullptr) {
+    qo_DXSurItemDB->DrawItemIcon(mouseX - 18, mouseY - 18, draggedItem, true);
   }
   draggedItem = 0;
 }

@@ -6,11 +6,14 @@
 
 #include "common/errors.h"
 #include "media/mouse_hover.h"
+#include "media/picture_store_setup.h"
 #include "platform/streams.h"
 #include "ui/form.h"
 #include "ui/interface_pictures.h"
+#include "ui/labels.h"
 #include "ui/stream_records.h"
 #include "ui_test_widgets.h"
+#include "widget_fixture.h"
 
 namespace {
 
@@ -113,17 +116,36 @@ TEST(ElementTest, ChildrenBoundsUniteTheRectanglesOfAddedChildren) {
   EXPECT_EQ(window.childrenBounds, (TRect{0, 10, 15, 22}));
 }
 
-TEST(ElementTest, FrameStylesLoadTheirPicturesAndStyle1KeepsSlot8) {
-  InterfacePictureLookup = [](std::string_view name) { return std::stoi(std::string(name.substr(3))); };
+using FrameStyleTest = WidgetTest;
+
+TEST_F(FrameStyleTest, FrameStylesLoadTheirPicturesAndStyle1KeepsSlot8) {
+  std::vector<MrgFixtureEntry> pictures;
+  for (const char* name : {"brd001", "brd002", "brd003", "brd004", "brd005", "brd006", "brd007", "brd008",
+                           "brd201", "brd202", "brd203", "brd204", "brd205", "brd206", "brd207", "brd208",
+                           "brd211", "brd301", "brd302", "brd303", "brd304", "brd305", "brd306", "brd307",
+                           "brd308", "brd309"}) {
+    pictures.push_back({name, PictureEntry(Filled(1, 1, 1))});
+  }
+  UsePictures(pictures);
+  auto ids = [](std::initializer_list<const char*> names) {
+    std::array<int32_t, 9> slots{};
+    size_t i = 0;
+    for (const char* name : names) slots[i++] = name != nullptr ? FindInterfacePictureId(name) : 0;
+    return slots;
+  };
   Tqo_Form window;
-  EXPECT_EQ(window.framePictures, (std::array<int32_t, 9>{1, 3, 5, 7, 2, 4, 6, 8, 0}));
+  EXPECT_EQ(window.framePictures,
+            ids({"brd001", "brd003", "brd005", "brd007", "brd002", "brd004", "brd006", "brd008", nullptr}));
+  EXPECT_NE(window.framePictures[1], window.framePictures[4]);
   window.UseFrameStyle2();
-  EXPECT_EQ(window.framePictures, (std::array<int32_t, 9>{201, 202, 203, 204, 205, 206, 207, 208, 211}));
+  EXPECT_EQ(window.framePictures,
+            ids({"brd201", "brd202", "brd203", "brd204", "brd205", "brd206", "brd207", "brd208", "brd211"}));
   window.UseFrameStyle1();
-  EXPECT_EQ(window.framePictures[8], 211);
+  EXPECT_EQ(window.framePictures[8], FindInterfacePictureId("brd211"));
   window.UseFrameStyle3();
-  EXPECT_EQ(window.framePictures, (std::array<int32_t, 9>{301, 302, 304, 303, 305, 308, 307, 306, 309}));
-  InterfacePictureLookup = nullptr;
+  EXPECT_EQ(window.framePictures,
+            ids({"brd301", "brd302", "brd304", "brd303", "brd305", "brd308", "brd307", "brd306", "brd309"}));
+  FreeInterfacePictureStore();
   Tqo_Form bare;
   EXPECT_EQ(bare.framePictures[0], -1);
 }
@@ -239,11 +261,7 @@ TEST(ElementStreamTest, ShortOrImpossibleRecordsRaiseReadErrors) {
   }
 }
 
-// Stand-ins for labels and editors in the window record.
-class FakeLabel : public RecordingWidget {
- public:
-  explicit FakeLabel(Tqo_GrBasic* parent) : RecordingWidget(parent, "label", nullptr) {}
-};
+// A stand-in for editors in the window record; labels are the real ones.
 class FakeEditor : public RecordingWidget {
  public:
   explicit FakeEditor(Tqo_GrBasic* parent) : RecordingWidget(parent, "editor", nullptr) {}
@@ -253,14 +271,10 @@ class WindowStreamTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterStreamChildKind(
-        kStreamChildLabel, [](Tqo_Form* w) -> Tqo_GrBasic* { return new FakeLabel(w); },
-        [](const Tqo_GrBasic* e) { return dynamic_cast<const FakeLabel*>(e) != nullptr; });
-    RegisterStreamChildKind(
         kStreamChildEditor, [](Tqo_Form* w) -> Tqo_GrBasic* { return new FakeEditor(w); },
         [](const Tqo_GrBasic* e) { return dynamic_cast<const FakeEditor*>(e) != nullptr; });
   }
   void TearDown() override {
-    RegisterStreamChildKind(kStreamChildLabel, nullptr, nullptr);
     RegisterStreamChildKind(kStreamChildEditor, nullptr, nullptr);
   }
 };
@@ -272,7 +286,7 @@ TEST_F(WindowStreamTest, LabelsAndEditorsTravelInOrderOtherChildrenStayOut) {
   editor->SetBounds(5, 5, 100, 20);
   editor->caption = "ed";
   new RecordingWidget(&window, "button", nullptr);
-  auto* label = new FakeLabel(&window);
+  auto* label = new Tqo_Label(&window);
   label->SetBounds(40, 50, 10, 10);
   TMemoryStream stream;
   window.SaveToStream(stream);
@@ -285,7 +299,7 @@ TEST_F(WindowStreamTest, LabelsAndEditorsTravelInOrderOtherChildrenStayOut) {
   ASSERT_EQ(loaded.childCount, 2);
   EXPECT_NE(dynamic_cast<FakeEditor*>(loaded.children.Get(0)), nullptr);
   EXPECT_EQ(loaded.children.Get(0)->caption, "ed");
-  EXPECT_NE(dynamic_cast<FakeLabel*>(loaded.children.Get(1)), nullptr);
+  EXPECT_NE(dynamic_cast<Tqo_Label*>(loaded.children.Get(1)), nullptr);
   EXPECT_EQ(loaded.childrenBounds, (TRect{5, 5, 105, 60}));
 }
 

@@ -1,0 +1,58 @@
+// Widget texts through the text renderer, and the rectangle fill of the back surface.
+#include "ui/widget_text.h"
+
+#include "common/errors.h"
+#include "platform/pixel_rows.h"
+#include "media/text_renderer.h"
+#include "platform/display_surfaces.h"
+#include "ui/display_target.h"
+
+int32_t WidgetTextWidth(uint8_t fontSize, std::string_view text, uint8_t style) {
+  if (qo_Chinese == nullptr) return 0;
+  switch (fontSize) {
+    case 1:
+      return qo_Chinese->MediumTextWidth(text, style);
+    case 2:
+      return qo_Chinese->LargeTextWidth(text, style);
+    default:
+      return qo_Chinese->TextWidth(text, style);
+  }
+}
+
+void DrawWidgetText(uint8_t fontSize, int32_t x, int32_t y, uint8_t textDrawMode, uint16_t textColor,
+                    uint16_t backColor, int32_t wrapWidth, int32_t lineHeight, std::string_view text,
+                    uint8_t style) {
+  TDirectDrawSurface* surface = BackSurface();
+  if (qo_Chinese == nullptr || surface == nullptr || text.empty()) return;
+  const bool transparent = textDrawMode != 0;
+  switch (fontSize) {
+    case 1:
+      qo_Chinese->DrawMediumText(x, y, style, textColor, backColor, wrapWidth, lineHeight, text, *surface,
+                                 transparent);
+      break;
+    case 2:
+      qo_Chinese->DrawLargeText(x, y, style, textColor, backColor, wrapWidth, lineHeight, text, *surface,
+                                transparent);
+      break;
+    default:
+      qo_Chinese->DrawText(x, y, style, textColor, backColor, wrapWidth, lineHeight, text, *surface,
+                           transparent);
+      break;
+  }
+}
+
+void FillBackRect(const TRect& rect, uint16_t color) {
+  TDirectDrawSurface* surface = BackSurface();
+  if (surface == nullptr) return;
+  const TRect area = IntersectRect(rect, TRect{0, 0, surface->Width(), surface->Height()});
+  if (area.IsEmpty()) return;
+  const uint16_t value = surface->IsRgb555() ? Pixel565To555(color) : color;
+  for (int32_t y = area.Top; y < area.Bottom; ++y) {
+    uint16_t* row = surface->Row(y);
+    for (int32_t x = area.Left; x < area.Right; ++x) row[x] = value;
+  }
+}
+
+int32_t FixedPitchWidth(std::string_view text, int32_t glyphWidth) {
+  return CheckedMul(RangeChecked<int32_t>(text.size()), glyphWidth);
+}
