@@ -25,8 +25,31 @@ class TActorServices {
   virtual void RelinkQuickBarEntry(uint8_t /*index*/) {}
   virtual void ContinueAutoWork(bool /*flag*/) {}
   virtual void SendWorkState(int32_t /*state*/) {}
+  // The pointer's targeted actions: the role's action value, the item in use, the hand items, the
+  // quick bar and the work of advanced skills.
+  virtual void ClearActionValue() {}
+  virtual uint16_t ItemInUse() { return 0; }
+  virtual void SetActionFromItem(uint16_t /*item*/) {}
+  virtual void ReleaseHandItem() {}
+  virtual void ReleaseSecondHandItem() {}
+  // The second-hand tool fits the NPC under the mouse.
+  virtual bool OffHandFitsHoveredNpc() { return false; }
+  virtual bool QuickBarItemPresent(uint8_t /*index*/) { return false; }
+  virtual int32_t QuickBarEntryPage(uint8_t /*index*/) { return -1; }
+  // Clears the entry's item word, second word and its two bytes.
+  virtual void ClearQuickBarEntry(uint8_t /*index*/) {}
+  virtual void RemoveFromQuickBar(uint8_t /*index*/) {}
+  // Removes one piece of the item from the bags (Tqo_Role.RemoveItem).
+  virtual void RemoveItemPiece(uint16_t /*item*/, uint8_t /*grade*/) {}
+  // The tool in hand suits the current work; `kind` and `value` receive the work values.
+  virtual bool CheckWorkTool(uint8_t& /*kind*/, uint8_t& /*value*/) { return false; }
+  virtual void ClearRoleWorkFlag() {}
   // The own person (the first person record).
   virtual const TObject* OwnPerson() { return nullptr; }
+  virtual int32_t OwnPersonId() { return 0; }
+  // The own person's map position in pixels.
+  virtual int32_t OwnX() { return 0; }
+  virtual int32_t OwnY() { return 0; }
   virtual bool OwnPersonWalking() { return false; }
   virtual void StopOwnPerson() {}
   virtual int32_t OwnProfession() { return 0; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/events.h"
 
@@ -21,6 +22,9 @@ class TBattleServices {
   virtual void MenuMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
   virtual void MenuMouseMove(int32_t /*x*/, int32_t /*y*/) {}
   virtual bool MenuModal() { return false; }
+  // The main martial-arts window (TDox_MainWugon) asks the text in the OK/Cancel box and takes the
+  // answer (the combo-art invitation of pointer kind 50).
+  virtual void AskComboArtInvitation(const std::string& /*text*/) {}
 };
 
 // Set by the battle director's creation; null before.

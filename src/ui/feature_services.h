@@ -14,6 +14,8 @@ class TListWindowServices {
  public:
   virtual ~TListWindowServices() = default;
   virtual void ClearPendingValue() {}
+  virtual bool HasPendingValue() { return false; }
+  virtual int32_t PendingValue() { return 0; }
   // The look-up text input (TDox_TextInputForm) and its cancel operation.
   virtual Tqo_GrBasic* LookupInputForm() { return nullptr; }
   virtual void CancelLookupInput() {}
@@ -39,6 +41,9 @@ class TGrowthServices {
   virtual void LightBuilderMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual bool DemoPresent() { return false; }
   virtual void DemoMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
+  // Practising has stopped; the point at which the window takes the click that ends a practice step.
+  virtual bool PracticeStopped() { return true; }
+  virtual void PracticeClickPoint(int32_t& /*x*/, int32_t& /*y*/) {}
   virtual bool GoldStovePresent() { return false; }
   // Clears the stove's state and the skill model's stove value.
   virtual void ClearStove() {}
@@ -49,6 +54,8 @@ class TGrowthServices {
   virtual void ClearSkillTarget() {}
   virtual int32_t SkillWorkState() { return 1; }
   virtual void StopWork(uint8_t /*kind*/, uint8_t /*value*/, int32_t /*tool*/) {}
+  virtual bool HasEnergyForWork() { return false; }
+  virtual void ContinueWork() {}
   virtual void SetWorkState(int32_t /*state*/) {}
 };
 extern TGrowthServices* GrowthServices;
@@ -59,6 +66,9 @@ class TCommerceServices {
   virtual ~TCommerceServices() = default;
   virtual bool CompositionWindowPresent() { return false; }
   virtual void ClearCompositionAuto() {}
+  // Finishes the composition at the end of its timed action, using the bag-3 item of the general list
+  // window's pending value.
+  virtual void FinishComposing(int32_t /*pendingValue*/) {}
 };
 extern TCommerceServices* CommerceServices;
 
@@ -68,6 +78,9 @@ class TOrganisationServices {
   virtual ~TOrganisationServices() = default;
   virtual Tqo_GrBasic* MapForm() { return nullptr; }
   virtual Tqo_GrBasic* SmallMapForm() { return nullptr; }
+  // The command window's builders at the mouse's map point (snowman, sand castle), with their notices.
+  virtual void BuildSnowmanAtMouse() {}
+  virtual void BuildSandCastleAtMouse() {}
 };
 extern TOrganisationServices* OrganisationServices;
 
@@ -89,6 +102,9 @@ class THousingServices {
   virtual void RightClickInEditor(int32_t /*mode*/) {}
   // A click in a house scene; true when the house handler consumed it (its flag is then cleared).
   virtual bool HouseClickAt(TShiftState /*shift*/, int32_t /*mapX*/, int32_t /*mapY*/) { return false; }
+  virtual void SetDrawerWorkFlag() {}
+  // Both work flags of the scene drawer.
+  virtual void ClearDrawerWorkFlags() {}
 };
 extern THousingServices* HousingServices;
 
@@ -111,6 +127,14 @@ class TSeaServices {
   virtual void SeaZoneMouseMoveAt(int32_t /*x*/, int32_t /*y*/) {}
   virtual void ClearSeaZoneDrag() {}
   virtual void ShipLayoutRightMouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  // The ship cannon of pointer kind 46: the boat manager's id, the ship control window's cannon value,
+  // its two target bytes and fire flag; the boarding invitation window.
+  virtual int32_t BoatId() { return 0; }
+  virtual int32_t CannonValue() { return 0; }
+  virtual uint8_t ShipControlByte() { return 0; }
+  virtual uint8_t ShipStateByte() { return 0; }
+  virtual void ClearFireFlag() {}
+  virtual void ReshowBoardingInvitation() {}
 };
 extern TSeaServices* SeaServices;
 
@@ -122,8 +146,22 @@ class TWorldObjectServices {
   virtual bool OwnVehicleBoarding() { return false; }
   // The flag of a public vehicle under the mouse.
   virtual int32_t VehicleFlag(const TObject* /*vehicle*/) { return 0; }
+  // The placed map objects (TDox_ItemNpc): the own campfire's use, the search by owner and kind (slot
+  // or -1), and the ammunition manager, made on first use.
+  virtual void UseOwnCampfire(TObject* /*campfire*/) {}
+  virtual int32_t FindItemNpc(int32_t /*ownerId*/, int32_t /*kind*/) { return -1; }
+  virtual void MakeAmmunitionManager() {}
 };
 extern TWorldObjectServices* WorldObjectServices;
+
+// Companions and pets: the item use on a person, and the child manager's work flag.
+class TCompanionServices {
+ public:
+  virtual ~TCompanionServices() = default;
+  virtual void SendItemUseOnPerson(int32_t /*personId*/, uint8_t /*code*/, uint8_t /*grade*/) {}
+  virtual void ClearChildWorkFlag() {}
+};
+extern TCompanionServices* CompanionServices;
 
 // Event battles, rankings and team battles: the famous-sect battle (Tzeb_FamousFight), the
 // war-kind-19 panel (Tzeb_Warkind_19_Form), the large map (Tzeb_ShowMap) and the cross-server windows

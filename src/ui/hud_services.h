@@ -38,6 +38,11 @@ class THudServices {
   virtual void PostTickerNotice(const std::string& /*text*/, int32_t /*colour*/) {}
   // The talker-choice window (Tqo_SelectTalkerForm).
   virtual bool IsTalkerChoiceButton(const TObject* /*object*/) { return false; }
+  // The command window: the firework launch, the follow-up actions that pointer kinds 61 (first)
+  // and 101 (second) arm, and the pending command's clearing.
+  virtual void LaunchFirework(uint16_t /*item*/, uint16_t /*slot*/, uint8_t /*value*/) {}
+  virtual void ArmFollowUpAction(int32_t /*which*/) {}
+  virtual void ClearPendingCommand() {}
   // The command window's pending command number.
   virtual int32_t PendingCommand() { return 0; }
 };

@@ -51,3 +51,10 @@ class TItemDragSource {
  public:
   virtual ~TItemDragSource() = default;
 };
+
+// The tag buttons and command buttons that can be dragged: a drag ended by the pointer's cancel
+// reaches them as a right release.
+class TCommandDragSource {
+ public:
+  virtual ~TCommandDragSource() = default;
+};

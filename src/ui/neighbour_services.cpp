@@ -3,6 +3,7 @@
 #include "ui/battle_services.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
+#include "ui/item_services.h"
 #include "ui/scene_services.h"
 #include "ui/shell_services.h"
 
@@ -18,5 +19,7 @@ TOrganisationServices* OrganisationServices = nullptr;
 THousingServices* HousingServices = nullptr;
 TSeaServices* SeaServices = nullptr;
 TWorldObjectServices* WorldObjectServices = nullptr;
+TCompanionServices* CompanionServices = nullptr;
+TItemServices* ItemServices = nullptr;
 TEventBattleServices* EventBattleServices = nullptr;
 TTableGameServices* TableGameServices = nullptr;

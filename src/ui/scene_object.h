@@ -42,3 +42,12 @@ class TSceneObject : public TObject {
   // Persons: the person's id. NPCs: the NPC's number.
   virtual int32_t Id() const { return 0; }
 };
+
+// The object as a scene object; null for anything else.
+inline TSceneObject* AsSceneObject(TObject* object) {
+  return dynamic_cast<TSceneObject*>(object);
+}
+inline bool IsSceneKind(TObject* object, TSceneObjectKind kind) {
+  const TSceneObject* sceneObject = AsSceneObject(object);
+  return sceneObject != nullptr && sceneObject->SceneKind() == kind;
+}

@@ -32,6 +32,10 @@ class TSceneServices {
   virtual bool EventPackRunning() { return false; }
   virtual bool WorkFlag() { return false; }
   virtual void ClearWorkFlag() {}
+  virtual void SetWorkFlag() {}
+  virtual void SetWorkStartTick(uint32_t /*tick*/) {}
+  // Finishes the event effect at the head of the effect queue.
+  virtual void FinishCurrentEffect() {}
   virtual void MiniGameMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
                                  int32_t /*y*/) {}
   virtual void MiniGameMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {

@@ -20,8 +20,16 @@ class TShellServices {
   virtual void SendHorseCmd(uint8_t /*command*/) {}
   virtual void SendCancelPorter() {}
   virtual void SendHighSkillCmd31() {}
+  // The general builders of the families that carry fields built by the caller: games (152), ships
+  // (156), utilities (163) and actions (148).
+  virtual void SendGameCmd(uint8_t /*subCode*/, const std::string& /*fields*/) {}
+  virtual void SendShipCmd(uint8_t /*subCode*/, const std::string& /*fields*/) {}
+  virtual void SendUtilityCmd(uint8_t /*subCode*/, const std::string& /*text*/) {}
+  virtual void SendActionCmd(uint8_t /*subCode*/, const std::string& /*fields*/) {}
   // Per-character settings: whether the numbered option is on.
   virtual bool Option(int32_t /*number*/) { return false; }
+  // Per-character settings: the item short-cut page shown.
+  virtual int32_t ShortcutPage() { return 0; }
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

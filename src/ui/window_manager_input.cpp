@@ -23,14 +23,6 @@ namespace {
 Tqo_GrBasic* AsElement(TObject* object) {
   return dynamic_cast<Tqo_GrBasic*>(object);
 }
-TSceneObject* AsSceneObject(TObject* object) {
-  return dynamic_cast<TSceneObject*>(object);
-}
-
-bool IsSceneKind(TObject* object, TSceneObjectKind kind) {
-  const TSceneObject* sceneObject = AsSceneObject(object);
-  return sceneObject != nullptr && sceneObject->SceneKind() == kind;
-}
 
 // The scene mode, -1 without a scene controller.
 int32_t Mode() {

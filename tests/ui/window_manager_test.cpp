@@ -20,6 +20,7 @@
 #include "ui/scene_object.h"
 #include "ui/scene_services.h"
 #include "ui/shell_services.h"
+#include "ui_test_services.h"
 #include "ui_test_widgets.h"
 
 namespace {
@@ -102,10 +103,7 @@ class WindowManagerTest : public ::testing::Test {
     HudServices = &hud_;
   }
   void TearDown() override {
-    ShellServices = nullptr;
-    SceneServices = nullptr;
-    ActorServices = nullptr;
-    HudServices = nullptr;
+    ClearNeighbourServices();
     qo_Cursor = nullptr;
     for (auto& window : windows_) {
       manager_.RemoveWindow(window.get());
