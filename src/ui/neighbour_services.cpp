@@ -23,3 +23,5 @@ TCompanionServices* CompanionServices = nullptr;
 TItemServices* ItemServices = nullptr;
 TEventBattleServices* EventBattleServices = nullptr;
 TTableGameServices* TableGameServices = nullptr;
+TGmToolServices* GmToolServices = nullptr;
+TAutomationServices* AutomationServices = nullptr;
