@@ -565,7 +565,7 @@ void Tqo_Editor::Paint() {
   const std::string visible =
       visibleLength > 0 ? text.substr(static_cast<size_t>(bytes.from - 1), static_cast<size_t>(visibleLength))
                         : std::string();
-  if (pictureId != -1) DrawInterfacePicture(pictureId, origin.X + left - 10, origin.Y + top);
+  if (pictureId != -1) DrawInterfacePicture(pictureId, origin.X + left - 10, origin.Y + top, true);
   if (!caption.empty()) {
     DrawFieldText(fontSize, origin.X + captionX, origin.Y + captionY, secondColor, 0, width, lineHeight,
                   caption);
@@ -601,7 +601,7 @@ void Tqo_Editor::PaintAndHitTest(Tqo_MenuHandler& manager) {
 void Tqo_PasswdEditor::Paint() {
   const TPoint origin = ParentClientOrigin();
   maskText.assign(static_cast<size_t>(rawLength), '*');
-  if (pictureId != -1) DrawInterfacePicture(pictureId, origin.X + left - 10, origin.Y + top);
+  if (pictureId != -1) DrawInterfacePicture(pictureId, origin.X + left - 10, origin.Y + top, true);
   const int32_t x = alignment == 2 ? textX - rawLength * glyphWidth : textX;
   DrawFieldText(fontSize, origin.X + x, origin.Y + textY, textColor, backColor, width, lineHeight, maskText);
   DrawCaret(origin, true);

@@ -59,6 +59,10 @@ class TLir_Memo : public Tqo_GrBasic, public TCharInputTarget {
   uint32_t blinkTick = 0;
   uint8_t blinkPhase = 0;
 
+ protected:
+  // The total length and the line count from the stored lines.
+  void RecountTotal();
+
  private:
   // Keeps the caret on the visible rows by moving the first visible line (the owner's scroll hook is
   // told of every change).
@@ -67,7 +71,6 @@ class TLir_Memo : public Tqo_GrBasic, public TCharInputTarget {
   // The stored line of the caret becomes the current line + CR.
   void StoreCurrentLine();
   void LoadCurrentLine();
-  void RecountTotal();
   void InsertTyped();
   bool ValidLine(int32_t index) const { return index >= 0 && index < static_cast<int32_t>(lines.size()); }
   void Backspace();

@@ -91,6 +91,3 @@ void DrawCaretStrip(int32_t pictureId, int32_t x, int32_t y, int32_t height) {
   qo_CachePicDB->DrawPicturePart(pictureId, *surface, x, y, TRect{0, 0, 1, height}, false);
 }
 
-void DrawInterfacePicture(int32_t pictureId, int32_t x, int32_t y) {
-  DrawInterfacePicture(pictureId, x, y, true);
-}

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "ui/interface_pictures.h"
-
 // A byte of 0x80 or more starts a two-byte character; any other byte is a character by itself.
 inline bool IsLeadByte(char byte) {
   return static_cast<uint8_t>(byte) >= 0x80;
@@ -44,5 +42,3 @@ void DrawFieldText(uint8_t fontSize, int32_t x, int32_t y, uint16_t textColor, u
                    int32_t wrapWidth, int32_t lineHeight, std::string_view text);
 // A caret: the strip (0, 0, 1, height) of the caret picture drawn at (x, y), not transparent.
 void DrawCaretStrip(int32_t pictureId, int32_t x, int32_t y, int32_t height);
-// The whole picture at (x, y), transparent.
-void DrawInterfacePicture(int32_t pictureId, int32_t x, int32_t y);
