@@ -7,6 +7,7 @@
 #include "common/format.h"
 #include "common/logs.h"
 #include "ui/cursor.h"
+#include "ui/hint_select_boxes.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -35,6 +36,8 @@ void Register(Tqo_GrBasic* window) {
 
 }  // namespace
 
+TMox_SelectForm* Mox_SelectForm = nullptr;
+
 void SetStandardWindowMaker(TStandardWindow window, TStandardWindowMaker maker) {
   Makers()[static_cast<size_t>(window)] = maker;
 }
@@ -60,4 +63,6 @@ void CreateStandardWindows() {
   Register(Make(TStandardWindow::ListForm));
   Register(Make(TStandardWindow::CountdownForm));
   Register(Make(TStandardWindow::SocialTextInputForm));
+  Mox_SelectForm = new TMox_SelectForm;
+  Register(Mox_SelectForm);
 }

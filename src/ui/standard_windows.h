@@ -3,10 +3,14 @@
 #pragma once
 
 class Tqo_GrBasic;
+class TMox_SelectForm;
 
 // Makes and registers the standard windows (pointer, message box, window manager, text inputs,
 // OK/Cancel boxes, list window, selection box). Runs once; the objects live until the program ends.
 void CreateStandardWindows();
+
+// The shared selection box, made by CreateStandardWindows; null before.
+extern TMox_SelectForm* Mox_SelectForm;
 
 // The standard windows whose classes live above the toolkit (the HUD's dialogs and list window, the
 // social features' text input). Their subsystems install a maker for each before the main window is
