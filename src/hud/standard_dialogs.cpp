@@ -54,8 +54,9 @@ void TStandardDialog::Paint() {
                       kLineHeight, text_);
 }
 
-void TStandardDialog::Open(std::string text) {
+void TStandardDialog::Open(std::string text, std::function<void(bool ok)> finish) {
   text_ = std::move(text);
+  finish_ = std::move(finish);
   if (qo_MenuHandler == nullptr) {
     SetVisible(true);
     return;
@@ -65,32 +66,36 @@ void TStandardDialog::Open(std::string text) {
   qo_MenuHandler->SetModal(true, this);
 }
 
-void TStandardDialog::Close() {
-  if (qo_MenuHandler == nullptr) {
+void TStandardDialog::PressOK() {
+  Finish(true);
+}
+
+void TStandardDialog::Cancel() {
+  Finish(false);
+}
+
+void TStandardDialog::Finish(bool ok) {
+  if (qo_MenuHandler != nullptr) {
+    qo_MenuHandler->SetWindowVisible(this, false);
+  } else {
     SetVisible(false);
-    return;
   }
-  qo_MenuHandler->SetWindowVisible(this, false);
+  // The answer may open the dialog again with a new question.
+  const std::function<void(bool ok)> finish = std::move(finish_);
+  finish_ = nullptr;
+  if (finish) finish(ok);
 }
 
 Tqo_MessageForm::Tqo_MessageForm() : TStandardDialog(kBoxWidth, kBoxHeight) {}
 
 void Tqo_MessageForm::ShowText(const std::string& text) {
-  ShowTextThen(text, nullptr, 0);
+  Open(text, nullptr);
 }
 
 void Tqo_MessageForm::ShowTextThen(const std::string& text, TDialogClosedEvent closed, int32_t data) {
-  closed_ = std::move(closed);
-  data_ = data;
-  Open(text);
-}
-
-void Tqo_MessageForm::PressOK() {
-  Close();
-  // The method may open the box again with a new text and method.
-  const TDialogClosedEvent closed = std::move(closed_);
-  closed_ = nullptr;
-  if (closed) closed(data_);
+  Open(text, [closed = std::move(closed), data](bool ok) {
+    if (ok && closed) closed(data);
+  });
 }
 
 Tqo_TextInputForm::Tqo_TextInputForm()
@@ -99,47 +104,17 @@ Tqo_TextInputForm::Tqo_TextInputForm()
 }
 
 void Tqo_TextInputForm::AskText(const std::string& prompt, TTextAnswerEvent answer, int32_t data) {
-  answer_ = std::move(answer);
-  data_ = data;
   editor_->Clear();
-  Open(prompt);
+  Open(prompt, [this, answer = std::move(answer), data](bool ok) {
+    if (answer) answer(data, ok, editor_->Text());
+  });
   if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(editor_);
 }
 
-void Tqo_TextInputForm::PressOK() {
-  Answer(true);
-}
-
-void Tqo_TextInputForm::Cancel() {
-  Answer(false);
-}
-
-void Tqo_TextInputForm::Answer(bool ok) {
-  Close();
-  const TTextAnswerEvent answer = std::move(answer_);
-  answer_ = nullptr;
-  if (answer) answer(data_, ok, editor_->Text());
-}
-
 void TConfirmDialog::Ask(const std::string& text, TConfirmAnswerEvent answer, int32_t data) {
-  answer_ = std::move(answer);
-  data_ = data;
-  Open(text);
-}
-
-void TConfirmDialog::PressOK() {
-  Answer(true);
-}
-
-void TConfirmDialog::Cancel() {
-  Answer(false);
-}
-
-void TConfirmDialog::Answer(bool ok) {
-  Close();
-  const TConfirmAnswerEvent answer = std::move(answer_);
-  answer_ = nullptr;
-  if (answer) answer(data_, ok);
+  Open(text, [answer = std::move(answer), data](bool ok) {
+    if (answer) answer(data, ok);
+  });
 }
 
 Tqo_OKCancelForm::Tqo_OKCancelForm() : TConfirmDialog(kBoxWidth, kBoxHeight) {}

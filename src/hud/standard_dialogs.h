@@ -16,23 +16,27 @@ class Tqo_Editor;
 using TDialogClosedEvent = std::function<void(int32_t data)>;
 
 // What the dialogs share: a window made without parent and hidden, opened as the modal window with a
-// text and closed again.
+// text, and ended once by OK or Cancel.
 class TStandardDialog : public Tqo_Form {
  public:
   TStandardDialog(int32_t width, int32_t height);
   // The text in the client area.
   void Paint() override;
+  // End the dialog: it is hidden, stops being the modal window, and its answer runs once.
+  void PressOK();
+  void Cancel();
 
   const std::string& Text() const { return text_; }
 
  protected:
-  // Shows the window on top and makes it the modal window.
-  void Open(std::string text);
-  // Hides it; it stops being the modal window.
-  void Close();
+  // Shows the window on top as the modal window; `finish` receives OK or not when the dialog ends.
+  void Open(std::string text, std::function<void(bool ok)> finish);
 
  private:
+  void Finish(bool ok);
+
   std::string text_;
+  std::function<void(bool ok)> finish_;
 };
 
 // The shared modal message box with one OK button.
@@ -42,46 +46,26 @@ class Tqo_MessageForm : public TStandardDialog {
   void ShowText(const std::string& text);
   // The same; OK then calls closed(data).
   void ShowTextThen(const std::string& text, TDialogClosedEvent closed, int32_t data);
-  void PressOK();
-
- private:
-  TDialogClosedEvent closed_;
-  int32_t data_ = 0;
 };
 
 // The shared modal text or number question; the game master's command window has three more.
 class Tqo_TextInputForm : public TStandardDialog {
  public:
   Tqo_TextInputForm();
-  // Opens the box with the prompt and an empty answer, the answer editor focused.
+  // Opens the box with the prompt and an empty answer, the answer editor focused; the answer method
+  // receives the data, OK or not, and the typed text.
   void AskText(const std::string& prompt, TTextAnswerEvent answer, int32_t data);
-  // End the question: the answer method receives the data, OK or not, and the typed text.
-  void PressOK();
-  void Cancel();
   Tqo_Editor& Editor() { return *editor_; }
 
  private:
-  void Answer(bool ok);
-
   Tqo_Editor* editor_;  // a child, owned by the window
-  TTextAnswerEvent answer_;
-  int32_t data_ = 0;
 };
 
-// What both yes/no questions share: the question, its answer method and data.
+// What both yes/no questions share: the answer method receives the data and OK or not.
 class TConfirmDialog : public TStandardDialog {
  public:
   using TStandardDialog::TStandardDialog;
   void Ask(const std::string& text, TConfirmAnswerEvent answer, int32_t data);
-  // End the question: the answer method receives the data and OK or not.
-  void PressOK();
-  void Cancel();
-
- private:
-  void Answer(bool ok);
-
-  TConfirmAnswerEvent answer_;
-  int32_t data_ = 0;
 };
 
 // The shared modal yes/no question, with the integer tag of the command that asked it.

@@ -11,9 +11,8 @@
 #include "hud/list_form.h"
 #include "platform/clock.h"
 #include "platform/machine_facts.h"
-#include "ui/cursor.h"
+#include "support/standard_windows_teardown.h"
 #include "ui/editor.h"
-#include "ui/hint_select_boxes.h"
 #include "ui/standard_windows.h"
 #include "ui/window_manager.h"
 
@@ -29,11 +28,7 @@ class StandardDialogsTest : public ::testing::Test {
     CreateStandardWindows();
   }
   void TearDown() override {
-    while (qo_MenuHandler->WindowCount() > 0) delete qo_MenuHandler->Window(0);
-    delete qo_MenuHandler;
-    qo_MenuHandler = nullptr;
-    delete qo_Cursor;
-    qo_Cursor = nullptr;
+    FreeStandardWindows();
     qo_MessageForm = nullptr;
     qo_TextInputForm = nullptr;
     qo_GmTextInputForm1 = qo_GmTextInputForm2 = qo_GmTextInputForm3 = nullptr;
@@ -41,7 +36,6 @@ class StandardDialogsTest : public ::testing::Test {
     Dox_OKCancelForm = nullptr;
     Dox_Form = nullptr;
     fy_TextInputForm = nullptr;
-    Mox_SelectForm = nullptr;
     SetClockSource(nullptr);
   }
 

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/machine_facts.h"
 #include "support/error_log_capture.h"
+#include "support/standard_windows_teardown.h"
 #include "ui/cursor.h"
 #include "ui/hint_select_boxes.h"
 #include "ui/window_manager.h"
@@ -53,15 +54,7 @@ class StandardWindowsTest : public ::testing::Test {
     SetStandardWindowMaker(TStandardWindow::SocialTextInputForm, FakeMaker<8>);
   }
   void TearDown() override {
-    // The program never frees these; the tests do, so that the next test starts without them.
-    if (qo_MenuHandler != nullptr) {
-      while (qo_MenuHandler->WindowCount() > 0) delete qo_MenuHandler->Window(0);
-      delete qo_MenuHandler;
-    }
-    qo_MenuHandler = nullptr;
-    delete qo_Cursor;
-    qo_Cursor = nullptr;
-    Mox_SelectForm = nullptr;
+    FreeStandardWindows();
     for (int i = 0; i <= static_cast<int>(TStandardWindow::SocialTextInputForm); ++i) {
       SetStandardWindowMaker(static_cast<TStandardWindow>(i), nullptr);
     }
