@@ -88,7 +88,8 @@ int32_t FirstFreeScreenshotNumber(const std::function<bool(int32_t number)>& tak
 std::string ScreenshotSideFilePath(std::string_view picturePath, std::string_view extension) {
   const size_t nameStart = picturePath.find_last_of("/\\");
   const size_t dot = picturePath.rfind('.');
-  const bool nameHasDot = dot != std::string_view::npos && (nameStart == std::string_view::npos || dot > nameStart);
+  const bool nameHasDot =
+      dot != std::string_view::npos && (nameStart == std::string_view::npos || dot > nameStart);
   return std::string(picturePath.substr(0, nameHasDot ? dot : picturePath.size())) + std::string(extension);
 }
 
@@ -98,7 +99,8 @@ TBitmap MakeScreenshotBitmap(TDXDraw& display, std::string_view dateLine, std::s
   work.SetSize(kScreenshotWidth, kScreenshotHeight);
   work.Draw(0, 0, display.Primary(), false);
   if (qo_Chinese != nullptr) {
-    qo_Chinese->DrawText(0, 0, 0, kCaptionColour, 0, kScreenshotWidth, kCaptionLineHeight, dateLine, work, true);
+    qo_Chinese->DrawText(0, 0, 0, kCaptionColour, 0, kScreenshotWidth, kCaptionLineHeight, dateLine, work,
+                         true);
     qo_Chinese->DrawText(0, kCaptionLineHeight, 0, kCaptionColour, 0, kScreenshotWidth, kCaptionLineHeight,
                          serverLine, work, true);
   }
@@ -180,8 +182,8 @@ void Tqo_MenuHandler::LookupServerName(const std::string& address, std::string& 
     const size_t first = line.find('*');
     if (first == std::string_view::npos) continue;
     const size_t second = line.find('*', first + 1);
-    const std::string_view lineAddress =
-        line.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
+    const std::string_view lineAddress = line.substr(
+        first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
     if (lineAddress == address) {
       name = std::string(line.substr(0, first));
       return;
@@ -212,11 +214,12 @@ void Tqo_MenuHandler::TakeScreenshot() {
       ForceDirectories(folder);
       prefix = record + "_";
     }
-    const int32_t number =
-        FirstFreeScreenshotNumber([&](int32_t n) { return FileExists(folder + ScreenshotFileName(prefix, n)); });
+    const int32_t number = FirstFreeScreenshotNumber(
+        [&](int32_t n) { return FileExists(folder + ScreenshotFileName(prefix, n)); });
     if (number == 0) return;
     const std::string path = folder + ScreenshotFileName(prefix, number);
-    const std::string serverLine = crossServer ? std::string(kCrossServerName) : ShellServices->SocketAddress();
+    const std::string serverLine =
+        crossServer ? std::string(kCrossServerName) : ShellServices->SocketAddress();
     const TBitmap picture = MakeScreenshotBitmap(*DXDraw, DateTimeToDisplayText(DateTimeOf(now)), serverLine);
     if (!sideFileWriterMade && ListWindowServices != nullptr) {
       sideFileWriterMade = true;

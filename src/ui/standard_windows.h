@@ -17,9 +17,9 @@ extern TMox_SelectForm* Mox_SelectForm;
 // made; a maker creates its window without parent and hidden, stores it in its subsystem's global and
 // returns it.
 enum class TStandardWindow {
-  MessageForm,          // Tqo_MessageForm
-  TextInputForm,        // Tqo_TextInputForm, the shared one
-  GmTextInputForm1,     // Tqo_TextInputForm, the three of the game master's command window
+  MessageForm,       // Tqo_MessageForm
+  TextInputForm,     // Tqo_TextInputForm, the shared one
+  GmTextInputForm1,  // Tqo_TextInputForm, the three of the game master's command window
   GmTextInputForm2,
   GmTextInputForm3,
   OKCancelForm,         // Tqo_OKCancelForm

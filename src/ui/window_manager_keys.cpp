@@ -50,9 +50,10 @@ constexpr uint8_t kGmMessageType = 115;
 
 // The notice names of the game-master commands 1 to 21.
 constinit const TextTable<1, 21> kGmCommandNames{
-    "禁言", "解言", "跳到玩家身边", "断线", "锁帐号", "查玩家IP", "抓某人到身边",
-    "帮玩家改名字", "查询玩家被锁状况", "关人", "放人", "要物品", "删组织", "查玩家ID",
-    "查玩家属性", "查玩家被关状况", "观战", "解锁", "地表透明", "战斗插槽", "查询实战经验"};
+    "禁言",         "解言",         "跳到玩家身边",     "断线",           "锁帐号", "查玩家IP",
+    "抓某人到身边", "帮玩家改名字", "查询玩家被锁状况", "关人",           "放人",   "要物品",
+    "删组织",       "查玩家ID",     "查玩家属性",       "查玩家被关状况", "观战",   "解锁",
+    "地表透明",     "战斗插槽",     "查询实战经验"};
 
 int32_t Mode() {
   return SceneServices != nullptr ? SceneServices->SceneMode() : -1;
@@ -211,8 +212,8 @@ bool Tqo_MenuHandler::HotKey(uint16_t key, TShiftState shift) {
   if (key == kKeyJ && shift == ssAlt && sceneController) {
     TActorServices* actors = ActorServices;
     const bool armedAction = qo_Cursor != nullptr && qo_Cursor->armed;
-    if (actors == nullptr || Mode() != smTileMap || InBattle() || actors->OwnHorseReady() || actors->Aboard() ||
-        actors->RidesCart() || modal || armedAction) {
+    if (actors == nullptr || Mode() != smTileMap || InBattle() || actors->OwnHorseReady() ||
+        actors->Aboard() || actors->RidesCart() || modal || armedAction) {
       return true;
     }
     if (actors->EquipmentItem(3) == kLeapItemSlot3 || actors->EquipmentItem(9) == kLeapItemSlot9 ||

@@ -44,9 +44,9 @@ class StandardDialogsTest : public ::testing::Test {
 };
 
 TEST_F(StandardDialogsTest, StartUpStoresEachDialogInItsGlobalInListOrder) {
-  const std::vector<Tqo_GrBasic*> expected = {qo_MessageForm,      qo_TextInputForm, qo_GmTextInputForm1,
-                                              qo_GmTextInputForm2, qo_GmTextInputForm3, qo_OKCancelForm,
-                                              Dox_Form,            Dox_OKCancelForm, fy_TextInputForm};
+  const std::vector<Tqo_GrBasic*> expected = {
+      qo_MessageForm,  qo_TextInputForm, qo_GmTextInputForm1, qo_GmTextInputForm2, qo_GmTextInputForm3,
+      qo_OKCancelForm, Dox_Form,         Dox_OKCancelForm,    fy_TextInputForm};
   ASSERT_EQ(qo_MenuHandler->WindowCount(), 10);
   for (size_t i = 0; i < expected.size(); ++i) {
     ASSERT_NE(expected[i], nullptr) << i;
@@ -80,7 +80,9 @@ TEST_F(StandardDialogsTest, TextQuestionIsModalTakesTypingAndAnswersOnce) {
 }
 
 TEST_F(StandardDialogsTest, YesNoQuestionsAnswerOkOrCancelWithTheirData) {
-  const auto answer = [this](int32_t data, bool ok) { answers_.push_back(std::to_string(data) + (ok ? " ok" : " no")); };
+  const auto answer = [this](int32_t data, bool ok) {
+    answers_.push_back(std::to_string(data) + (ok ? " ok" : " no"));
+  };
   qo_OKCancelForm->AskWithTag(1010, "?", answer, 3);
   EXPECT_EQ(qo_OKCancelForm->tag, 1010);
   EXPECT_EQ(qo_MenuHandler->modalWindow, qo_OKCancelForm);

@@ -59,7 +59,8 @@ struct Shell : TShellServices {
     log->push_back(Format("gm %u,%u", target, static_cast<unsigned>(command)));
   }
   void SendGmItemCommand(uint32_t target, uint8_t command, uint16_t value) override {
-    log->push_back(Format("gm item %u,%u,%u", target, static_cast<unsigned>(command), static_cast<unsigned>(value)));
+    log->push_back(
+        Format("gm item %u,%u,%u", target, static_cast<unsigned>(command), static_cast<unsigned>(value)));
   }
   void SendHallTest(int32_t scene, int32_t seconds) override {
     log->push_back(Format("hall test %d,%d", scene, seconds));
@@ -74,12 +75,17 @@ struct Scene : TSceneServices {
   Log* log = nullptr;
   int32_t mode = smTileMap;
   int32_t SceneMode() override { return mode; }
-  void MiniGameKeyDown(uint16_t key, TShiftState) override { log->push_back("mini-game " + std::to_string(key)); }
+  void MiniGameKeyDown(uint16_t key, TShiftState) override {
+    log->push_back("mini-game " + std::to_string(key));
+  }
   void GmTeleport(int32_t data, bool ok, const std::string& text) override {
     log->push_back(Format("teleport %d %d %s", data, ok ? 1 : 0, text.c_str()));
   }
-  void GmSetHallTest(int32_t, bool, const std::string& text) override { log->push_back("hall test set " + text); }
-  void PrepareBattleRequest(uint32_t target, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4, uint8_t b5) override {
+  void GmSetHallTest(int32_t, bool, const std::string& text) override {
+    log->push_back("hall test set " + text);
+  }
+  void PrepareBattleRequest(uint32_t target, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4,
+                            uint8_t b5) override {
     log->push_back(Format("battle request %u %u%u%u%u%u", target, b1, b2, b3, b4, b5));
   }
   void ToggleGroundTransparency() override { log->push_back("ground transparency"); }
@@ -101,7 +107,9 @@ struct Actors : TActorServices {
   bool RidesCart() override { return ridesCart; }
   int32_t CartNumber() override { return cartNumber; }
   void SetLeapFlag() override { log->push_back("leap"); }
-  void SetScrollDirection(int32_t direction) override { log->push_back("scroll " + std::to_string(direction)); }
+  void SetScrollDirection(int32_t direction) override {
+    log->push_back("scroll " + std::to_string(direction));
+  }
   void UpdateAllNpcs() override { log->push_back("npcs updated"); }
 };
 
@@ -149,7 +157,9 @@ struct Battle : TBattleServices {
   void BattleKeyDown(uint16_t key, uint8_t flag) override {
     log->push_back(Format("battle key %u,%u", static_cast<unsigned>(key), static_cast<unsigned>(flag)));
   }
-  void SelectArtByHotKey(uint16_t key, int32_t) override { log->push_back("select art " + std::to_string(key)); }
+  void SelectArtByHotKey(uint16_t key, int32_t) override {
+    log->push_back("select art " + std::to_string(key));
+  }
   void UseArtSlotByHotKey(uint16_t key) override { log->push_back("use art slot " + std::to_string(key)); }
   void SendPendingBattleRequest() override { log->push_back("start battle"); }
 };
@@ -197,9 +207,9 @@ class HotKeysTest : public ::testing::Test {
     MouseHover = {};
     qo_MenuHandler = &manager_;
     qo_Cursor = &cursor_;
-    for (auto* service : std::initializer_list<Log**>{&shell_.log, &scene_.log, &actors_.log, &hud_.log,
-                                                      &battle_.log, &maps_.log, &gmTools_.log,
-                                                      &automation_.log}) {
+    for (auto* service :
+         std::initializer_list<Log**>{&shell_.log, &scene_.log, &actors_.log, &hud_.log, &battle_.log,
+                                      &maps_.log, &gmTools_.log, &automation_.log}) {
       *service = &log_;
     }
     ShellServices = &shell_;
@@ -302,8 +312,8 @@ TEST_F(HotKeysTest, MapOpenedByItsKeyIsClosedByTheNextKeyOfAnyKind) {
 TEST_F(HotKeysTest, EscTogglesTheHeadsUpDisplayAndNeverReachesAnEditor) {
   manager_.FocusWidget(editor_);
   EXPECT_EQ(Press({{vkEscape, 0}}),
-            (Log{"sys button 0", "sys button 1", "sys button 2", "sys button 3", "sys button 4", "sys button 5",
-                 "collapse", "shortcuts", "pane step 2", "next pane step"}));
+            (Log{"sys button 0", "sys button 1", "sys button 2", "sys button 3", "sys button 4",
+                 "sys button 5", "collapse", "shortcuts", "pane step 2", "next pane step"}));
   hud_.paneStep = 3;
   shell_.stage = 2;
   EXPECT_EQ(Press({{vkEscape, 0}}), Log{});
@@ -356,7 +366,8 @@ TEST_F(HotKeysTest, KeysAfterTheTable) {
   battle_.inBattle = false;
   manager_.FocusWidget(nullptr);
   // Ctrl pages of the control panel.
-  EXPECT_EQ(Press({{vkPrior, ssCtrl}, {vkUp, ssCtrl}}), (Log{"first shortcut page", "previous command page"}));
+  EXPECT_EQ(Press({{vkPrior, ssCtrl}, {vkUp, ssCtrl}}),
+            (Log{"first shortcut page", "previous command page"}));
   // Arrows scroll the map view only with option 89; a carriage (number up to 499) keeps it still.
   shell_.option89 = true;
   EXPECT_EQ(Press({{vkUp, 0}, {vkDown, 0}, {vkLeft, 0}, {vkRight, 0}}),
@@ -470,10 +481,31 @@ TEST_F(HotKeysTest, AltZRepeatsTheLastGmCommand) {
     BecomeGameMaster(c.ownId);
     manager_.lastGmCommand = c.command;
     Log expected;
-    static const char* const kNames[] = {"", "禁言", "", "", "", "锁帐号", "", "", "帮玩家改名字", "查询玩家被锁状况",
-                                         "关人", "", "要物品", "删组织", "查玩家ID", "", "查玩家被关状况", "观战",
-                                         "解锁", "地表透明", "", "查询实战经验"};
-    if (!c.expected.empty()) expected.push_back("notice " + Utf8ToGb((std::string("使用了GM 特异功能 ") + kNames[c.command]).c_str()) + " /2");
+    static const char* const kNames[] = {"",
+                                         "禁言",
+                                         "",
+                                         "",
+                                         "",
+                                         "锁帐号",
+                                         "",
+                                         "",
+                                         "帮玩家改名字",
+                                         "查询玩家被锁状况",
+                                         "关人",
+                                         "",
+                                         "要物品",
+                                         "删组织",
+                                         "查玩家ID",
+                                         "",
+                                         "查玩家被关状况",
+                                         "观战",
+                                         "解锁",
+                                         "地表透明",
+                                         "",
+                                         "查询实战经验"};
+    if (!c.expected.empty())
+      expected.push_back("notice " +
+                         Utf8ToGb((std::string("使用了GM 特异功能 ") + kNames[c.command]).c_str()) + " /2");
     expected.insert(expected.end(), c.expected.begin(), c.expected.end());
     // The repeat goes on to the keys after the table, which focus the chat editor.
     EXPECT_EQ(Press({{kZ, ssAlt}}), expected);

@@ -154,7 +154,8 @@ class ScreenshotTest : public ::testing::Test {
 
 uint32_t Le32(const std::string& bytes, size_t at) {
   uint32_t value = 0;
-  for (size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+  for (size_t i = 0; i < 4; ++i)
+    value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
   return value;
 }
 
@@ -188,7 +189,8 @@ TEST_F(ScreenshotTest, RefereesKeepBattlesOfKind6AsRecordsInAFolderOfTheirOwn) {
   client_.Write("server.ini", "East*10.0.0.5*x\r\nWest/../..*10.0.0.7*y\r\n");
   manager_.KeyDown(kKeyP, ssAlt);
   EXPECT_TRUE(FileExists(data_ / "3-7-West....-77/3-7-West....-77_10001.bmp"));
-  EXPECT_EQ(sideFiles_.written, (std::vector<std::string>{data_ / "3-7-West....-77/3-7-West....-77_10001.bmp 2 3/7"}));
+  EXPECT_EQ(sideFiles_.written,
+            (std::vector<std::string>{data_ / "3-7-West....-77/3-7-West....-77_10001.bmp 2 3/7"}));
   shell_.crossServer = true;
   manager_.KeyDown(kKeyP, ssAlt);
   EXPECT_TRUE(FileExists(data_ / "3-7-WCG_PKServer-77/3-7-WCG_PKServer-77_10001.bmp"));

@@ -29,8 +29,8 @@ class NamedWindow : public Tqo_Form {
 
 template <int N>
 Tqo_GrBasic* FakeMaker() {
-  static const char* const kNames[] = {"message", "text", "gm1", "gm2", "gm3", "okcancel", "list", "countdown",
-                                       "social"};
+  static const char* const kNames[] = {"message",  "text", "gm1",       "gm2",   "gm3",
+                                       "okcancel", "list", "countdown", "social"};
   made.push_back(std::string(kNames[N]) + (qo_Cursor != nullptr ? " pointer" : "") +
                  (qo_MenuHandler != nullptr ? " manager" : ""));
   return new NamedWindow(kNames[N]);
@@ -88,8 +88,8 @@ TEST_F(StandardWindowsTest, MakesThePointerAndManagerAndRegistersTheWindowsInOrd
                                             "gm2 pointer manager", "gm3 pointer manager",
                                             "okcancel pointer manager", "list pointer manager",
                                             "countdown pointer manager", "social pointer manager"}));
-  EXPECT_EQ(WindowList(), (std::vector<std::string>{"message", "text", "gm1", "gm2", "gm3", "okcancel", "list",
-                                                    "countdown", "social", "select"}));
+  EXPECT_EQ(WindowList(), (std::vector<std::string>{"message", "text", "gm1", "gm2", "gm3", "okcancel",
+                                                    "list", "countdown", "social", "select"}));
   for (int32_t i = 0; i < qo_MenuHandler->WindowCount(); ++i) {
     EXPECT_FALSE(qo_MenuHandler->Window(i)->visible) << i;
     EXPECT_EQ(qo_MenuHandler->Window(i)->parent, nullptr) << i;
@@ -117,8 +117,8 @@ TEST_F(StandardWindowsTest, AWindowWithoutMakerIsLeftOutAndLogged) {
   ErrorLogCapture errors;
   SetStandardWindowMaker(TStandardWindow::CountdownForm, nullptr);
   CreateStandardWindows();
-  EXPECT_EQ(WindowList(), (std::vector<std::string>{"message", "text", "gm1", "gm2", "gm3", "okcancel", "list",
-                                                    "social", "select"}));
+  EXPECT_EQ(WindowList(), (std::vector<std::string>{"message", "text", "gm1", "gm2", "gm3", "okcancel",
+                                                    "list", "social", "select"}));
   EXPECT_NE(errors.Text().find("standard window 7 has no maker"), std::string::npos);
 }
 
