@@ -75,7 +75,7 @@ class Tqo_OKCancelForm : public TConfirmDialog {
   void AskWithTag(int32_t newTag, const std::string& text, TConfirmAnswerEvent answer, int32_t data);
 };
 
-// The second yes/no question; its countdown belongs to its own Part of the HUD.
+// The second yes/no question; the HUD adds its countdown.
 class TDox_OKCancelForm : public TConfirmDialog {
  public:
   TDox_OKCancelForm();
