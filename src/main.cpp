@@ -7,6 +7,8 @@
 #include "common/language.h"
 #include "core/client_program.h"
 #include "core/command_line.h"
+#include "features/organisations/social_text_input.h"
+#include "hud/standard_dialogs.h"
 #include "platform/machine_facts.h"
 
 namespace {
@@ -37,5 +39,8 @@ int main(int argc, char** argv) {
     ShowDisplayMessage(GB("无法单独启动客户端，需要通过登陆器启动！"));
     return 1;
   }
+  // The standard dialogs live above the toolkit: their subsystems hand the toolkit's start-up their makers.
+  InstallStandardDialogs();
+  InstallSocialTextInput();
   return RunClient(commandLine, options);
 }

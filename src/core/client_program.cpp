@@ -1,6 +1,8 @@
 // The module start-up and exit of the shell, and one run of the client.
 #include "core/client_program.h"
 
+#include "ui/standard_windows.h"
+
 #include <memory>
 
 #include "common/common_data.h"
@@ -95,6 +97,8 @@ int RunClient(const TCommandLine& commandLine, const TRunOptions& options) {
     }
     form.FormDestroy();
   }
+  // The toolkit's standard windows live until the main window is gone.
+  FreeStandardWindows();
   StopShellModules();
   if (fakeClock) SetClockSource(nullptr);
   return exitCode;

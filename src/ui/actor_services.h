@@ -26,6 +26,12 @@ class TActorServices {
   virtual bool SealedPoints() { return false; }
   virtual bool WaitingForAnswer() { return false; }
   virtual bool RidesCart() { return false; }
+  virtual int32_t CartNumber() { return 0; }
+  // The game-master byte of the own character record.
+  virtual bool GmFlag() { return false; }
+  // The item number in equipment slot 1..9 (0 for none) and the internal-power value.
+  virtual int32_t EquipmentItem(int32_t /*slot*/) { return 0; }
+  virtual int32_t InternalPower() { return 0; }
   virtual bool Aboard() { return false; }  // aboard a ship
   virtual int32_t WorkValue() { return 0; }
   virtual void ClearWorkValue() {}
@@ -69,6 +75,7 @@ class TActorServices {
   virtual bool OwnHorseReady() { return false; }
   // The person manager's move orders (map coordinates) and its leap flag.
   virtual bool LeapFlag() { return false; }
+  virtual void SetLeapFlag() {}
   virtual void WalkTo(int32_t /*mapX*/, int32_t /*mapY*/) {}
   virtual void LeapTo(int32_t /*mapX*/, int32_t /*mapY*/) {}
   virtual void WalkToByGrid(int32_t /*mapX*/, int32_t /*mapY*/) {}
@@ -87,6 +94,8 @@ class TActorServices {
   // reads as empty.
   virtual int32_t BagSlotCount(int32_t /*bag*/) { return 0; }
   virtual TBagSlotView BagSlotAt(int32_t /*bag*/, int32_t /*index*/) { return {}; }
+  // Tqo_NPCManager.UpdateAll: every NPC refreshed.
+  virtual void UpdateAllNpcs() {}
 };
 
 // Set while the own character and the scene's actors exist; null otherwise.

@@ -12,15 +12,26 @@ class TBattleServices {
   virtual ~TBattleServices() = default;
   // A battle state is present.
   virtual bool InBattle() { return false; }
+  // The battle state's kind and 32-bit battle number.
+  virtual int32_t BattleKind() { return 0; }
+  virtual uint32_t BattleNumber() { return 0; }
   virtual void BattleMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
   virtual void BattleMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
   virtual void BattleMouseMove(int32_t /*x*/, int32_t /*y*/) {}
   virtual void BattleDblClick() {}
+  // Shift+A gives the flag 1, every other key 0.
+  virtual void BattleKeyDown(uint16_t /*key*/, uint8_t /*flag*/) {}
   virtual void BattleKeyUp(uint16_t /*key*/) {}
+  // Alt and Ctrl with a function key in battle.
+  virtual void SelectArtByHotKey(uint16_t /*key*/, int32_t /*value*/) {}
+  virtual void UseArtSlotByHotKey(uint16_t /*key*/) {}
+  // Tqo_MsgSender.SendStartBattle with the battle director's pending request.
+  virtual void SendPendingBattleRequest() {}
   // The battle menu kit sees every mouse event.
   virtual void MenuMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
   virtual void MenuMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
   virtual void MenuMouseMove(int32_t /*x*/, int32_t /*y*/) {}
+  virtual void MenuKeyDown(uint16_t /*key*/) {}
   virtual bool MenuModal() { return false; }
   // The main martial-arts window (TDox_MainWugon) asks the text in the OK/Cancel box and takes the
   // answer (the combo-art invitation of pointer kind 50).

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "platform/clock.h"
 #include "ui/events.h"
 
 class TObject;
@@ -19,6 +21,10 @@ class TListWindowServices {
   // The look-up text input (TDox_TextInputForm) and its cancel operation.
   virtual Tqo_GrBasic* LookupInputForm() { return nullptr; }
   virtual void CancelLookupInput() {}
+  // ZEB_PhCamera.WriteSideFile: the side file of a screenshot (kind 2 in battle, 1 otherwise), made
+  // with the side-file writer, which this call creates on first use.
+  virtual void WriteScreenshotSideFile(const std::string& /*picturePath*/, int32_t /*kind*/,
+                                       const TSystemTime& /*time*/) {}
 };
 extern TListWindowServices* ListWindowServices;
 
@@ -41,6 +47,7 @@ class TGrowthServices {
   virtual void LightBuilderMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual bool DemoPresent() { return false; }
   virtual void DemoMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
+  virtual void DemoKeyDown(uint16_t /*key*/) {}
   // Practising has stopped; the point at which the window takes the click that ends a practice step.
   virtual bool PracticeStopped() { return true; }
   virtual void PracticeClickPoint(int32_t& /*x*/, int32_t& /*y*/) {}
@@ -89,6 +96,8 @@ class TOrganisationServices {
   virtual ~TOrganisationServices() = default;
   virtual Tqo_GrBasic* MapForm() { return nullptr; }
   virtual Tqo_GrBasic* SmallMapForm() { return nullptr; }
+  // Clears the map window's state value (the map opened by Ctrl+M).
+  virtual void ClearMapState() {}
   // The command window's builders at the mouse's map point (snowman, sand castle), with their notices.
   virtual void BuildSnowmanAtMouse() {}
   virtual void BuildSandCastleAtMouse() {}
@@ -133,6 +142,8 @@ class THousingServices {
   // The headquarters action menu (TLir_BoxSelectMenu): hands out the window and clears the global that
   // held it; null when there is none.
   virtual Tqo_GrBasic* TakeBoxSelectMenu() { return nullptr; }
+  // The arrow keys move the drawer's selection: 1 up, 2 down, 3 left, 4 right.
+  virtual void MoveDrawerSelection(int32_t /*mode*/, int32_t /*direction*/) {}
 };
 extern THousingServices* HousingServices;
 
@@ -150,6 +161,13 @@ class TSeaServices {
   }
   virtual void ShipyardMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual bool ShipControlVisible() { return false; }
+  // The ship control window itself, which takes keys while it is visible; null while absent.
+  virtual Tqo_GrBasic* ShipControlWindow() { return nullptr; }
+  // The shipyard stock window (TDox_BuildStock) of scene mode 5 and its moves by arrow key (vkUp ..).
+  virtual bool BuildStockPresent() { return false; }
+  virtual void MoveBuildStock(uint16_t /*arrowKey*/) {}
+  // The sea-zone editor scrolls by arrow key (vkUp ..) in scene mode 12.
+  virtual void ScrollSeaZone(uint16_t /*arrowKey*/) {}
   virtual void SetShipWhisperTarget(int32_t /*personId*/) {}
   virtual void SeaZoneMouseDownAt(int32_t /*x*/, int32_t /*y*/) {}
   virtual void SeaZoneMouseMoveAt(int32_t /*x*/, int32_t /*y*/) {}
@@ -218,6 +236,7 @@ class TEventBattleServices {
   virtual Tqo_GrBasic* FamousFightButton(int32_t /*mode*/) { return nullptr; }
   virtual bool WarKind19Visible() { return false; }
   virtual void SetWarKind19TalkTarget(int32_t /*personId*/) {}
+  virtual void ClearWarKind19OwnSelection() {}
   virtual Tqo_GrBasic* LargeMapForm() { return nullptr; }
   virtual Tqo_GrBasic* CampSelectionWindow() { return nullptr; }
   // One of the camp selection window's three controls.
@@ -228,6 +247,28 @@ class TEventBattleServices {
   virtual void OpenLobbyWindow(int32_t /*npcNumber*/) {}
 };
 extern TEventBattleServices* EventBattleServices;
+
+// Family, friends, mail and GM tools: the game master's command window (TVO_GMForm).
+class TGmToolServices {
+ public:
+  virtual ~TGmToolServices() = default;
+  virtual bool GmWindowExists() { return false; }
+  // The window's selected target id; 0 while none is selected.
+  virtual int32_t GmTargetId() { return 0; }
+  // Creates and registers the window on first use, then opens it (TVO_GMForm.Open).
+  virtual void OpenGmWindow() {}
+};
+extern TGmToolServices* GmToolServices;
+
+// Automation panel (TForm3): its hot keys, offered every key first, and its panel.
+class TAutomationServices {
+ public:
+  virtual ~TAutomationServices() = default;
+  // True when the panel consumed the key.
+  virtual bool HandleHotKey(uint16_t /*key*/, TShiftState /*shift*/) { return false; }
+  virtual void TogglePanel(int32_t /*show*/) {}
+};
+extern TAutomationServices* AutomationServices;
 
 // Board, table and wager games: the game-table window (TDox_Casino) and its lobby menu
 // (TDox_CasinoMenu).

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/events.h"
+
 class TObject;
 class Tqo_GrBasic;
 
@@ -24,6 +26,8 @@ class THudServices {
   virtual void PressOKCancelOK() {}
   virtual void PressCountdownOK() {}
   virtual int32_t OKCancelTag() { return 0; }
+  // Asks the shared text-input box (Tqo_TextInputForm.AskText); the answer method receives data 0.
+  virtual void AskText(const std::string& /*prompt*/, TTextAnswerEvent /*answer*/) {}
   // The control panel (Tqo_ControlForm) and its parts.
   virtual Tqo_GrBasic* ControlForm() { return nullptr; }
   virtual bool IsControlButton(const TObject* /*object*/) { return false; }
@@ -32,10 +36,35 @@ class THudServices {
   virtual Tqo_GrBasic* ChatEditor() { return nullptr; }
   virtual void SetCtrlHeld(bool /*flag*/) {}
   virtual void SetWhisperTarget(int32_t /*personId*/) {}
+  // Esc: the heads-up display toggled part by part: main button 0..5 (Tqo_SysButton.Toggle), the
+  // control panel's collapse button and sixteen short-cut cells, its chat-pane step.
+  virtual void ToggleSysButton(int32_t /*index*/) {}
+  virtual void ToggleCollapse() {}
+  virtual void ToggleShortcuts() {}
+  virtual int32_t ChatPaneStep() { return 0; }
+  virtual void SetChatPaneStep(int32_t /*step*/) {}
+  virtual void NextChatPaneStep() {}
+  // The control panel's short-cut button 1..8 and its command number; command tag 1..6 and the two
+  // extra buttons as 7 and 8; main button 1..5 (the system buttons). Null where absent.
+  virtual Tqo_GrBasic* ShortcutButton(int32_t /*number*/) { return nullptr; }
+  virtual int32_t ShortcutCommand(int32_t /*number*/) { return 0; }
+  virtual Tqo_GrBasic* CommandTag(int32_t /*number*/) { return nullptr; }
+  virtual Tqo_GrBasic* MainButton(int32_t /*number*/) { return nullptr; }
+  // Ctrl with the page keys: the item short-cut pages and the command-tag pages.
+  virtual void FirstShortcutPage() {}
+  virtual void LastShortcutPage() {}
+  virtual void PrevShortcutPage() {}
+  virtual void NextShortcutPage() {}
+  virtual void PrevCommandPage() {}
+  virtual void NextCommandPage() {}
   // The chat panel (Tqo_NoteForm): the window, its note pane and the ticker.
   virtual Tqo_GrBasic* NoteForm() { return nullptr; }
   virtual void DrawNotePane() {}
   virtual void PostTickerNotice(const std::string& /*text*/, int32_t /*colour*/) {}
+  virtual void ClearScreenChat() {}
+  // The chat panel's display mode (1..3, cycled by Alt+Space) and the panel flag that goes with it.
+  virtual int32_t NoteDisplayMode() { return 1; }
+  virtual void SetNoteDisplayMode(int32_t /*mode*/, bool /*flag*/) {}
   // The talker-choice window (Tqo_SelectTalkerForm).
   virtual bool IsTalkerChoiceButton(const TObject* /*object*/) { return false; }
   // The command window: the firework launch, the follow-up actions that pointer kinds 61 (first)

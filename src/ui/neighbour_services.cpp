@@ -23,3 +23,5 @@ TWorldObjectServices* WorldObjectServices = nullptr;
 TCompanionServices* CompanionServices = nullptr;
 TEventBattleServices* EventBattleServices = nullptr;
 TTableGameServices* TableGameServices = nullptr;
+TGmToolServices* GmToolServices = nullptr;
+TAutomationServices* AutomationServices = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/events.h"
 
@@ -41,10 +42,24 @@ class TSceneServices {
   virtual void MiniGameMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
   }
   virtual void MiniGameMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void MiniGameKeyDown(uint16_t /*key*/, TShiftState /*shift*/) {}
   virtual void MiniGameKeyUp(uint16_t /*key*/, TShiftState /*shift*/) {}
   virtual void DiceMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void DiceMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void DiceMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  // The answers of the game master's questions: teleport ("scene-X-Y"), the event pack's event run
+  // (an event number) and the hall test ("scene-seconds", stored as the window manager's gmTestScene
+  // and gmTestDuration outside battle and with OK).
+  virtual void GmTeleport(int32_t /*data*/, bool /*ok*/, const std::string& /*text*/) {}
+  virtual void GmRunEvent(int32_t /*data*/, bool /*ok*/, const std::string& /*text*/) {}
+  virtual void GmSetHallTest(int32_t /*data*/, bool /*ok*/, const std::string& /*text*/) {}
+  // Fills the battle director's pending request (the game master's test battle).
+  virtual void PrepareBattleRequest(uint32_t /*target*/, uint8_t /*b1*/, uint8_t /*b2*/, uint8_t /*b3*/,
+                                    uint8_t /*b4*/, uint8_t /*b5*/) {}
+  // The game master's transparency command: the ground-transparency switch, and the scene handle's
+  // transparency flag with its second switch.
+  virtual void ToggleGroundTransparency() {}
+  virtual void ToggleSceneTransparency() {}
 };
 
 // Set by the scene controller while it exists (the world stage); null otherwise.

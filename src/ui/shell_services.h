@@ -13,13 +13,22 @@ class TShellServices {
   virtual int32_t Stage() { return 0; }
   virtual void LeaveStage() {}
   virtual bool MoveLocked() { return false; }
+  // Alt+F4: the key-quit flag that Tqo_StageCtrl.QuitGame reads.
+  virtual void SetKeyQuit() {}
   // Link.
   virtual bool CrossServerState() { return false; }
   virtual void QueueMessage(const std::string& /*message*/) {}
+  // The dotted address of the link's main socket (screenshot captions and record names).
+  virtual std::string SocketAddress() { return {}; }
   // Message sender.
   virtual void SendHorseCmd(uint8_t /*command*/) {}
   virtual void SendCancelPorter() {}
   virtual void SendHighSkillCmd31() {}
+  virtual void SendMapRequest() {}
+  // The game-master builders of message 115 and the hall test 149 (the hot keys of the game master).
+  virtual void SendGmCommand(uint32_t /*targetId*/, uint8_t /*command*/) {}
+  virtual void SendGmItemCommand(uint32_t /*targetId*/, uint8_t /*command*/, uint16_t /*itemValue*/) {}
+  virtual void SendHallTest(int32_t /*sceneNumber*/, int32_t /*seconds*/) {}
   // The general builders of the families that carry fields built by the caller: games (152), ships
   // (156), utilities (163) and actions (148).
   virtual void SendGameCmd(uint8_t /*subCode*/, const std::string& /*fields*/) {}
@@ -34,6 +43,11 @@ class TShellServices {
   virtual bool Option(int32_t /*number*/) { return false; }
   // Per-character settings: the item short-cut page shown.
   virtual int32_t ShortcutPage() { return 0; }
+  // Settings file setting\Setting.ini read again (F12 of the game master).
+  virtual void ReloadSettings() {}
+  // The main window's game-master overlay: its two monitor values cleared, its display flag toggled.
+  virtual void ClearGmMonitorValues() {}
+  virtual void ToggleGmDisplay() {}
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

@@ -1,4 +1,81 @@
-// The toolkit's start-up. The standard windows are being written; until then nothing is made.
+// The toolkit's start-up: the single objects every in-game window relies on, made in the order that
+// puts the standard windows at the bottom of the window list.
 #include "ui/standard_windows.h"
 
-void CreateStandardWindows() {}
+#include <array>
+
+#include "common/format.h"
+#include "common/logs.h"
+#include "ui/cursor.h"
+#include "ui/element.h"
+#include "ui/hint_select_boxes.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+constexpr size_t kMakerCount = static_cast<size_t>(TStandardWindow::SocialTextInputForm) + 1;
+
+std::array<TStandardWindowMaker, kMakerCount>& Makers() {
+  static std::array<TStandardWindowMaker, kMakerCount> makers{};
+  return makers;
+}
+
+Tqo_GrBasic* Make(TStandardWindow window) {
+  const TStandardWindowMaker maker = Makers()[static_cast<size_t>(window)];
+  if (maker == nullptr) {
+    // The subsystem of this window did not install its maker: the window is not made, and whatever
+    // asks for it finds none.
+    WriteErrorLog(Format("standard window %d has no maker", static_cast<int>(window)));
+    return nullptr;
+  }
+  return maker();
+}
+
+void Register(Tqo_GrBasic* window) {
+  if (window != nullptr) qo_MenuHandler->AddWindow(window);
+}
+
+}  // namespace
+
+TMox_SelectForm* Mox_SelectForm = nullptr;
+
+void SetStandardWindowMaker(TStandardWindow window, TStandardWindowMaker maker) {
+  Makers()[static_cast<size_t>(window)] = maker;
+}
+
+void CreateStandardWindows() {
+  // Surfaces rebuilt later (the program deactivated and reactivated) find everything made already.
+  if (qo_MenuHandler != nullptr) return;
+  qo_Cursor = new Tqo_Cursor;
+  // The message box is built before the window manager exists and registered as its first window.
+  Tqo_GrBasic* messageForm = Make(TStandardWindow::MessageForm);
+  qo_MenuHandler = new Tqo_MenuHandler;
+  Register(messageForm);
+  Register(Make(TStandardWindow::TextInputForm));
+  // The game master's three boxes are made now whatever the game-master flag: the flag arrives with
+  // the own character long after this start-up, and the command window may ask its first question
+  // at any time after that.
+  Register(Make(TStandardWindow::GmTextInputForm1));
+  Tqo_GrBasic* gmSecond = Make(TStandardWindow::GmTextInputForm2);
+  Tqo_GrBasic* gmThird = Make(TStandardWindow::GmTextInputForm3);
+  Register(gmSecond);
+  Register(gmThird);
+  Register(Make(TStandardWindow::OKCancelForm));
+  Register(Make(TStandardWindow::ListForm));
+  Register(Make(TStandardWindow::CountdownForm));
+  Register(Make(TStandardWindow::SocialTextInputForm));
+  Mox_SelectForm = new TMox_SelectForm;
+  Register(Mox_SelectForm);
+}
+
+void FreeStandardWindows() {
+  if (qo_MenuHandler != nullptr) {
+    // A window being destroyed leaves the window list.
+    while (qo_MenuHandler->WindowCount() > 0) delete qo_MenuHandler->Window(0);
+    delete qo_MenuHandler;
+    qo_MenuHandler = nullptr;
+  }
+  delete qo_Cursor;
+  qo_Cursor = nullptr;
+  Mox_SelectForm = nullptr;
+}

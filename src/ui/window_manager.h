@@ -77,6 +77,10 @@ class Tqo_MenuHandler {
   void SetHover(const TObject* object);
 
   // --- Input handlers that the stage controller installs.
+  // The key-down handler of the whole game: the automation panel, the hot keys, the battle menu kit,
+  // then the focused widget, the mini-game, the battle screen, the ship control window, the editors
+  // and the map view.
+  void KeyDown(uint16_t key, TShiftState shift);
   void KeyUp(uint16_t key, TShiftState shift);
   void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
@@ -93,6 +97,9 @@ class Tqo_MenuHandler {
   void ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   // An NPC click in the cross-server scenes 15044 and 15049.
   void OpenLobbyByNpc(int32_t npcNumber);
+  // The name of the first line of the client folder's server.ini whose address equals `address`;
+  // `name` is left unchanged when no line matches. A missing file raises EInOutError.
+  static void LookupServerName(const std::string& address, std::string& name);
 
   // An element that is being destroyed: every reference to it is dropped (focus, modal window, drag
   // source, pop-ups, hover, the queues and the window list).
@@ -125,6 +132,8 @@ class Tqo_MenuHandler {
   int32_t lastGmSecondValue = 0;
   uint8_t lastGmCommand = 0;
   uint8_t lastGmExtra = 0;
+  // Set by the first screenshot, whose side file was written.
+  bool sideFileWriterMade = false;
   // The item icon drawn under the pointer this frame; cleared after drawing.
   uint16_t draggedItem = 0;
 
@@ -138,6 +147,13 @@ class Tqo_MenuHandler {
   void MoveOrder(TShiftState shift, int32_t x, int32_t y);
   bool RightPress(TShiftState shift, int32_t x, int32_t y);
   void ClickScrollControl(Tqo_GrBasic* thumb, TShiftState shift, int32_t x, int32_t y);
+  // The key-down steps: Esc, the hot-key table (true when the key was consumed), the keys after it.
+  void ToggleHeadsUpDisplay();
+  bool HotKey(uint16_t key, TShiftState shift);
+  void KeysAfterHotKeys(uint16_t key, TShiftState shift);
+  void ArrowKey(uint16_t key);
+  void RepeatLastGmCommand();
+  void TakeScreenshot();
 
   std::vector<Tqo_GrBasic*> freePass_;  // the free queue being applied
 };

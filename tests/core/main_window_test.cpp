@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/standard_windows.h"
+
 #include <filesystem>
 
 #include "common/dirty_words.h"
@@ -83,6 +85,7 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override { LoadChineseTypeSetting(ClientRoot); }
   void TearDown() override {
     form.reset();
+    FreeStandardWindows();
     MainWindowHooks = TMainWindowHooks{};
     SceneServices = nullptr;
     ServerDateTime = 0;

@@ -26,4 +26,6 @@ inline void ClearNeighbourServices() {
   CompanionServices = nullptr;
   EventBattleServices = nullptr;
   TableGameServices = nullptr;
+  GmToolServices = nullptr;
+  AutomationServices = nullptr;
 }

@@ -1,0 +1,18 @@
+// TDox_Form, the general list window shared by the feature handlers.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/form.h"
+
+class TDox_Form : public Tqo_Form {
+ public:
+  // Without parent, hidden.
+  TDox_Form();
+
+  // The value a feature left for the pointer and the window manager, which read and clear it.
+  int32_t pendingValue = 0;
+};
+
+// Made by the toolkit's start-up; null before.
+extern TDox_Form* Dox_Form;

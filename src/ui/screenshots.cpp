@@ -1,0 +1,233 @@
+// Screenshots of the game picture: names, the server names of server.ini, the picture with its
+// captions and origin mark, the bitmap file, and the window manager's Alt+P.
+#include "ui/screenshots.h"
+
+#include <array>
+#include <vector>
+
+#include "common/format.h"
+#include "common/language.h"
+#include "common/logs.h"
+#include "media/resource_root.h"
+#include "media/text_renderer.h"
+#include "platform/display_surfaces.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/streams.h"
+#include "ui/actor_services.h"
+#include "ui/battle_services.h"
+#include "ui/display_target.h"
+#include "ui/feature_services.h"
+#include "ui/gm_id_sets.h"
+#include "ui/shell_services.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+constexpr uint16_t kCaptionColour = 0x001F;  // blue
+constexpr int32_t kCaptionLineHeight = 16;
+// The battle kind whose screenshots a game master keeps as battle records.
+constexpr int32_t kRecordedBattleKind = 6;
+constexpr int64_t kMsPerDay = 86400000;
+
+bool ForbiddenInName(uint8_t byte) {
+  return byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F;
+}
+
+void PutLe16(std::vector<uint8_t>& out, uint32_t value) {
+  out.push_back(static_cast<uint8_t>(value));
+  out.push_back(static_cast<uint8_t>(value >> 8));
+}
+void PutLe32(std::vector<uint8_t>& out, uint32_t value) {
+  PutLe16(out, value & 0xFFFF);
+  PutLe16(out, value >> 16);
+}
+
+// The local time as a date-time value (days since 1899-12-30).
+double DateTimeOf(const TSystemTime& time) {
+  return static_cast<double>(SystemTimeToUnixMs(time)) / static_cast<double>(kMsPerDay) -
+         static_cast<double>(kDateTimeEpochDays);
+}
+
+}  // namespace
+
+std::string CleanNameText(std::string_view text) {
+  std::string clean;
+  clean.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(text[i]);
+    if (byte >= 0x81 && byte != 0xFF) {
+      // A GB character: both bytes stay or go together.
+      if (i + 1 < text.size() && !ForbiddenInName(static_cast<uint8_t>(text[i + 1]))) {
+        clean += text.substr(i, 2);
+      }
+      ++i;
+    } else if (!ForbiddenInName(byte)) {
+      clean += static_cast<char>(byte);
+    }
+  }
+  return clean;
+}
+
+std::string BattleRecordName(const TSystemTime& now, std::string_view serverName, uint32_t battleNumber) {
+  return Format("%u-%u-", static_cast<unsigned>(now.month), static_cast<unsigned>(now.day)) +
+         CleanNameText(serverName) + Format("-%u", static_cast<unsigned>(battleNumber));
+}
+
+std::string ScreenshotFileName(std::string_view prefix, int32_t number) {
+  return std::string(prefix) + std::to_string(number) + ".bmp";
+}
+
+int32_t FirstFreeScreenshotNumber(const std::function<bool(int32_t number)>& taken) {
+  for (int32_t number = kFirstScreenshotNumber; number <= kLastScreenshotNumber; ++number) {
+    if (!taken(number)) return number;
+  }
+  return 0;
+}
+
+std::string ScreenshotSideFilePath(std::string_view picturePath, std::string_view extension) {
+  const size_t nameStart = picturePath.find_last_of("/\\");
+  const size_t dot = picturePath.rfind('.');
+  const bool nameHasDot =
+      dot != std::string_view::npos && (nameStart == std::string_view::npos || dot > nameStart);
+  return std::string(picturePath.substr(0, nameHasDot ? dot : picturePath.size())) + std::string(extension);
+}
+
+TBitmap MakeScreenshotBitmap(TDXDraw& display, std::string_view dateLine, std::string_view serverLine) {
+  // The captions are drawn on a copy of the shown picture, never on the screen itself.
+  TDirectDrawSurface work(display.DDraw());
+  work.SetSize(kScreenshotWidth, kScreenshotHeight);
+  work.Draw(0, 0, display.Primary(), false);
+  if (qo_Chinese != nullptr) {
+    qo_Chinese->DrawText(0, 0, 0, kCaptionColour, 0, kScreenshotWidth, kCaptionLineHeight, dateLine, work,
+                         true);
+    qo_Chinese->DrawText(0, kCaptionLineHeight, 0, kCaptionColour, 0, kScreenshotWidth, kCaptionLineHeight,
+                         serverLine, work, true);
+  }
+  TBitmap rgb565(TPixelFormat::pf16bit);
+  rgb565.SetSize(kScreenshotWidth, kScreenshotHeight);
+  work.Canvas().CopyToBitmap(TRect{0, 0, kScreenshotWidth, kScreenshotHeight}, rgb565, 0, 0);
+  TBitmap picture(TPixelFormat::pf24bit);
+  picture.SetSize(kScreenshotWidth, kScreenshotHeight);
+  for (int32_t y = 0; y < kScreenshotHeight; ++y) {
+    const uint16_t* source = rgb565.ScanLine16(y);
+    uint8_t* row = picture.ScanLine(y);
+    for (int32_t x = 0; x < kScreenshotWidth; ++x) {
+      const uint32_t pixel = source[x];
+      const uint32_t red = (pixel >> 11) & 0x1F;
+      const uint32_t green = (pixel >> 5) & 0x3F;
+      const uint32_t blue = pixel & 0x1F;
+      row[3 * x] = static_cast<uint8_t>((blue << 3) | (blue >> 2));
+      row[3 * x + 1] = static_cast<uint8_t>((green << 2) | (green >> 4));
+      row[3 * x + 2] = static_cast<uint8_t>((red << 3) | (red >> 2));
+    }
+  }
+  ApplyOriginMark(picture);
+  return picture;
+}
+
+void ApplyOriginMark(TBitmap& bitmap) {
+  if (bitmap.PixelFormat() != TPixelFormat::pf24bit) return;
+  for (int32_t y = 0; y < bitmap.Height(); ++y) {
+    uint8_t* row = bitmap.ScanLine(y);
+    for (int32_t x = 0; x < bitmap.Width(); ++x) {
+      const uint8_t even = (x % 2 == 0) ? 1 : 0;
+      uint8_t* pixel = row + 3 * x;
+      pixel[0] = static_cast<uint8_t>((pixel[0] & 0xFE) | even);
+      pixel[1] = static_cast<uint8_t>((pixel[1] & 0xFE) | (even ^ 1));
+      pixel[2] = static_cast<uint8_t>((pixel[2] & 0xFE) | even);
+    }
+  }
+}
+
+void SaveBitmapFile(const TBitmap& bitmap, std::string_view fileName) {
+  constexpr uint32_t kHeaderBytes = 14 + 40;
+  const auto imageBytes = static_cast<uint32_t>(bitmap.Pitch()) * static_cast<uint32_t>(bitmap.Height());
+  std::vector<uint8_t> bytes;
+  bytes.reserve(kHeaderBytes + imageBytes);
+  bytes.push_back('B');
+  bytes.push_back('M');
+  PutLe32(bytes, kHeaderBytes + imageBytes);
+  PutLe32(bytes, 0);
+  PutLe32(bytes, kHeaderBytes);
+  PutLe32(bytes, 40);
+  PutLe32(bytes, static_cast<uint32_t>(bitmap.Width()));
+  PutLe32(bytes, static_cast<uint32_t>(bitmap.Height()));  // positive: rows bottom-up
+  PutLe16(bytes, 1);
+  PutLe16(bytes, static_cast<uint32_t>(bitmap.BytesPerPixel() * 8));
+  PutLe32(bytes, 0);  // no compression
+  PutLe32(bytes, imageBytes);
+  for (int i = 0; i < 4; ++i) PutLe32(bytes, 0);  // resolution and palette counts
+  for (int32_t y = bitmap.Height() - 1; y >= 0; --y) {
+    const uint8_t* row = bitmap.ScanLine(y);
+    bytes.insert(bytes.end(), row, row + bitmap.Pitch());
+  }
+  TFileStream file(fileName, FileMode::Create);
+  file.WriteBuffer(bytes.data(), bytes.size());
+}
+
+void Tqo_MenuHandler::LookupServerName(const std::string& address, std::string& name) {
+  TFileStream file(ResolvePath(ClientRoot, "server.ini"), FileMode::OpenRead);
+  const int64_t size = file.Size();
+  std::string text(static_cast<size_t>(size > 0 ? size : 0), '\0');
+  if (!text.empty()) file.ReadBuffer(text.data(), text.size());
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    start = end + 1;
+    // name*address[*more fields]
+    const size_t first = line.find('*');
+    if (first == std::string_view::npos) continue;
+    const size_t second = line.find('*', first + 1);
+    const std::string_view lineAddress = line.substr(
+        first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
+    if (lineAddress == address) {
+      name = std::string(line.substr(0, first));
+      return;
+    }
+  }
+}
+
+void Tqo_MenuHandler::TakeScreenshot() {
+  if (DXDraw == nullptr || !DXDraw->Initialized()) return;
+  try {
+    const TSystemTime now = GetLocalTime();
+    const bool inBattle = BattleServices != nullptr && BattleServices->InBattle();
+    const bool crossServer = ShellServices->CrossServerState();
+    std::string folder = ResourceRoot;
+    std::string prefix = "bmp";
+    const bool battleRecord = inBattle && ActorServices != nullptr && ActorServices->GmFlag() &&
+                              BattleServices->BattleKind() == kRecordedBattleKind &&
+                              InGmIdSet(TGmIdSet::F, ActorServices->OwnPersonId());
+    if (battleRecord) {
+      std::string server;
+      if (crossServer) {
+        server = kCrossServerName;
+      } else {
+        LookupServerName(ShellServices->SocketAddress(), server);
+      }
+      const std::string record = BattleRecordName(now, server, BattleServices->BattleNumber());
+      folder = ResolvePath(ResourceRoot, record) + "/";
+      ForceDirectories(folder);
+      prefix = record + "_";
+    }
+    const int32_t number = FirstFreeScreenshotNumber(
+        [&](int32_t n) { return FileExists(folder + ScreenshotFileName(prefix, n)); });
+    if (number == 0) return;
+    const std::string path = folder + ScreenshotFileName(prefix, number);
+    const std::string serverLine =
+        crossServer ? std::string(kCrossServerName) : ShellServices->SocketAddress();
+    const TBitmap picture = MakeScreenshotBitmap(*DXDraw, DateTimeToDisplayText(DateTimeOf(now)), serverLine);
+    if (!sideFileWriterMade && ListWindowServices != nullptr) {
+      sideFileWriterMade = true;
+      ListWindowServices->WriteScreenshotSideFile(path, inBattle ? 2 : 1, now);
+    }
+    SaveBitmapFile(picture, path);
+  } catch (const Exception& error) {
+    // A missing server.ini or a file that cannot be written: no screenshot.
+    WriteErrorLog(Format("screenshot not made: %s", error.what()));
+  }
+}
