@@ -10,6 +10,7 @@
 #include "media/item_picture_store.h"
 #include "media/picture_store_setup.h"
 #include "ui/feature_services.h"
+#include "ui/interface_pictures.h"
 #include "ui/item_services.h"
 #include "ui/markup_text.h"
 #include "ui/shell_services.h"
@@ -405,4 +406,9 @@ void TZEB_ListBox5::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
 
 void TZEB_ListBox6::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (visible) PaintStock(*this, manager, TArrangementWindow::House);
+}
+
+void TLir_Image::Paint() {
+  const TPoint origin = ImageOrigin();
+  DrawInterfacePicture(pictureId, CheckedAdd(origin.X, left), CheckedAdd(origin.Y, top), false);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/image.h"
 #include "ui/list_boxes.h"
 
 // The mail list: rows from the first visible item on, each with a mark column ("_" or "X").
@@ -109,4 +110,12 @@ class TZEB_ListBox6 : public TZEB_ListBox3 {
  public:
   using TZEB_ListBox3::TZEB_ListBox3;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+};
+
+// The read-mail window's picture: an image cell that shows the interface picture whose id it holds (not
+// an item icon), opaque; everything else is the image cell's.
+class TLir_Image : public Tqo_Image {
+ public:
+  using Tqo_Image::Tqo_Image;
+  void Paint() override;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/feature_services.h"
+#include "ui/interface_pictures.h"
 #include "ui/item_services.h"
 #include "ui/shell_services.h"
 #include "widget_fixture.h"
@@ -280,3 +281,20 @@ TEST_F(ListVariantTest, ActionMenuRowsOpenTheBankOrSendAndEveryPressClosesTheMen
 }
 
 }  // namespace
+
+TEST_F(ListVariantTest, PictureCellShowsItsInterfacePictureOpaque) {
+  const PixelRows picture = Art({"ab.", ".ba"}, {{'a', 0x1234}, {'b', 0x4321}});
+  UsePictures({{"mailpic", PictureEntry(picture)}});
+  auto* image = new TLir_Image(&window_);
+  image->SetBounds(7, 9, 3, 2);
+  image->pictureId = FindInterfacePictureId("mailpic");
+  image->SetVisible(true);
+  ClearBack(0x0F0F);
+  image->PaintAndHitTest(manager_);
+  // Opaque: the picture's 0 pixels replace the background too.
+  EXPECT_TRUE(RegionIs(100 + 7, 50 + 9, picture, "lir_image"));
+  image->pictureId = -1;
+  ClearBack(0x0F0F);
+  image->PaintAndHitTest(manager_);
+  EXPECT_TRUE(RegionIs(100 + 7, 50 + 9, Filled(3, 2, 0x0F0F), "lir_image_none"));
+}
