@@ -20,6 +20,16 @@ foreach(dir ${TEST_DIRS})
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE test_support GTest::gtest_main GTest::gmock)
+  # GoogleTest and the standard headers are compiled once, by the first test executable, and reused by
+  # the others (executables share their flags; the libraries are built position-independent instead).
+  if(NOT JICHUAN_TEST_PCH_OWNER)
+    set(JICHUAN_TEST_PCH_OWNER test_${name})
+    target_precompile_headers(test_${name} PRIVATE
+      <gtest/gtest.h> <algorithm> <array> <cstdint> <cstring> <functional> <map> <memory> <string>
+      <string_view> <vector>)
+  else()
+    target_precompile_headers(test_${name} REUSE_FROM ${JICHUAN_TEST_PCH_OWNER})
+  endif()
   add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "JICHUAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endforeach()
