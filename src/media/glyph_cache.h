@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "media/display_pixels.h"
 #include "media/mem_pictures.h"
 #include "platform/pixel_rows.h"
 
@@ -60,5 +61,3 @@ struct GlyphCacheSetup {
 // large half-width, small full-width, large full-width, then the working cells of the medium caches.
 GlyphCacheSetup MakeGlyphSheets(TDirectDraw& ddraw, uint8_t videoMemoryClass);
 
-// An RGB565 pixel as RGB555: ((pixel and 0xFFC0) shr 1) + (pixel and 0x1F).
-inline uint16_t Rgb565To555(uint16_t pixel) { return Pixel565To555(pixel); }

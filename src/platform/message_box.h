@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Shows `text`, given in the display code page (see DisplayCodePage), with the caption given in UTF-8.
 void ShowMessageBox(const std::string& text, const std::string& captionUtf8 = "");
@@ -16,3 +17,13 @@ int DisplayCodePage();
 extern void (*MessageBoxLogHook)(const std::string& text);
 // When set (tests, the scripted null backend), receives each message as UTF-8 instead of any box.
 extern std::function<void(const std::string& utf8)> MessageBoxCapture;
+
+// A question with buttons: `text` and the button texts in the display code page, the caption in UTF-8.
+// Answers the index of the button chosen. Without a display (the null backend, or when the box cannot
+// be shown) MessageBoxAnswer answers, else `defaultButton`. The text goes to the log hook and the
+// capture like every message box.
+int AskMessageBox(const std::string& text, const std::string& captionUtf8, const std::vector<std::string>& buttons,
+                  int defaultButton);
+// When set (tests, scripted runs), answers every question without a box: the text and the buttons in
+// UTF-8 in, the index of the chosen button out (an index outside the buttons takes the default).
+extern std::function<int(const std::string& utf8, const std::vector<std::string>& buttonsUtf8)> MessageBoxAnswer;

@@ -1,0 +1,101 @@
+// The module start-up and exit of the shell, and one run of the client.
+#include "core/client_program.h"
+
+#include <memory>
+
+#include "common/common_data.h"
+#include "common/day_login_table.h"
+#include "common/effect_table.h"
+#include "common/format.h"
+#include "common/logs.h"
+#include "common/message_fields.h"
+#include "core/command_line.h"
+#include "core/link_settings.h"
+#include "core/main_window.h"
+#include "core/ping.h"
+#include "core/settings_files.h"
+#include "media/glyph_files.h"
+#include "media/light_masks.h"
+#include "media/resource_root.h"
+#include "platform/clock.h"
+#include "platform/exceptions.h"
+#include "platform/machine_facts.h"
+#include "platform/message_box.h"
+
+namespace {
+
+std::unique_ptr<TPing> pingOwner;
+
+}  // namespace
+
+void StartShellModules() {
+  LaunchArguments = TCommandLine{};
+  InitResourceRoots();
+  MigrateDataFolders();
+  StartMessageFields();
+  StartCommonData();
+  OpenLogsAndWordFilter();
+  LoadChineseTypeSetting(ClientRoot);
+  ReadLinkSettings(ClientRoot + "GameSetting.ini");
+  ReadTestSettings();
+  LoadLightMasks();
+  pingOwner = std::make_unique<TPing>();
+  Ping = pingOwner.get();
+}
+
+void StopShellModules() {
+  Ping = nullptr;
+  pingOwner.reset();
+  FreeLightMasks();
+  FreeGlyphFiles();
+  FreeDayLoginTable();
+  FreeEffectTable();
+  CloseLogsAndWordFilter();
+  ClearResourceRoots();
+}
+
+int RunClient(const TCommandLine& commandLine, const TRunOptions& options) {
+  if (options.headless) Machine().headless = true;
+  std::unique_ptr<FakeClock> fakeClock;
+  if (options.fakeClock) {
+    fakeClock = std::make_unique<FakeClock>();
+    SetClockSource(fakeClock.get());
+  }
+  int exitCode = 0;
+  try {
+    StartShellModules();
+  } catch (const Exception& e) {
+    // Data the start-up needs is missing or broken: said once, and the program ends.
+    ShowMessageBox(e.what());
+    StopShellModules();
+    if (fakeClock) SetClockSource(nullptr);
+    return 1;
+  }
+  {
+    std::unique_ptr<TMainWindowHost> host = OpenMainWindowHost(false);
+    TForm1 form(*host, commandLine);
+    TMessageLoop loop;
+    form.SetMessageLoop(&loop);
+    bool started = false;
+    try {
+      started = form.FormCreate();
+    } catch (const Exception& e) {
+      // A start-up that fails on a file or table ends the program like its other stops.
+      WriteErrorLog(Format("start-up: %s", e.what()));
+      ShowMessageBox(e.what());
+      form.StartupStopped = true;
+      exitCode = 1;
+    }
+    if (started) {
+      host->Show();
+      if (!host->HasDisplay()) form.AppActivate();
+      loop.Run(*host, form, form.DXTimer1, options.limits);
+    } else if (exitCode == 0) {
+      exitCode = form.ExitCode();
+    }
+    form.FormDestroy();
+  }
+  StopShellModules();
+  if (fakeClock) SetClockSource(nullptr);
+  return exitCode;
+}

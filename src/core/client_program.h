@@ -1,0 +1,27 @@
+// The program as a whole: the module start-up and exit of the shell and the services below it, and
+// one run of the client from the command line to the end of the main window.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/main_window_host.h"
+
+struct TCommandLine;
+
+// Options of a run that are ours, not the launcher's.
+struct TRunOptions {
+  bool headless = false;   // the null backend: no window, silent sound, message boxes answered
+  bool fakeClock = false;  // a clock that moves only by the loop's own waiting (null backend runs)
+  TRunLimits limits;       // ticks or milliseconds after which the run ends (0 = none)
+};
+
+// Module start-up, before the main window exists: the resource roots (and the moving of old data
+// folders), the message fields and common data, the logs and the word filter, the settings files
+// (GameSetting.ini, the link settings, setting\Setting.ini), the light masks, the keep-alive pinger.
+void StartShellModules();
+// Module exit: frees what the start-up and the main window's creation made, in reverse.
+void StopShellModules();
+
+// One run: the window (or the null backend), the main window's creation, the message loop, the
+// destruction. Returns the program's exit code.
+int RunClient(const TCommandLine& commandLine, const TRunOptions& options);

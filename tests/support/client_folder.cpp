@@ -1,0 +1,65 @@
+// The client installation of the start-up tests.
+#include "support/client_folder.h"
+
+#include <filesystem>
+
+#include "common/day_login_table.h"
+#include "common/effect_table.h"
+#include "common/language.h"
+#include "media/resource_root.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "support/glyph_file_writer.h"
+#include "support/mrg_writer.h"
+#include "support/role_fixtures.h"
+#include "support/table_writers.h"
+#include "support/wav_writer.h"
+
+ClientFolder::ClientFolder()
+    : clock(std::make_unique<FakeClock>()),
+      savedResourceRoot_(ResourceRoot),
+      savedClientRoot_(ClientRoot),
+      savedMachine_(Machine()) {
+  SetClockSource(clock.get());
+  Machine().headless = true;
+  Machine().freeVideoMemoryKb = 6000;
+  Machine().physicalMemoryBytes = uint64_t{1} << 30;
+  // Message boxes then carry GB texts unconverted, as the tests write them.
+  Machine().startupLocale = 0x0804;
+  DetectSimplifiedLocale();
+  ResourceRoot = dir.Path();
+  ClientRoot = ProgramFolder();
+  MessageBoxCapture = [this](const std::string& utf8) { messages.push_back(utf8); };
+  MessageBoxAnswer = [this](const std::string&, const std::vector<std::string>&) { return answer; };
+
+  WriteFixtureGlyphFiles(dir, 0);
+  dir.Write("dat/Effect.dat", TableFileBytes(std::vector<EffectTableRecord>{MakeEffectRecord(1)}));
+  dir.Write("dat/DayLoginItem.dat", TableFileBytes(std::vector<DayLoginRecord>{MakeDayLoginRecord(1, 10, 1)}));
+  dir.Write("dat/item3.dat", "");  // read by the item table's owner; the renderer tests that it is there
+  RoleDataFixture{}.Write(dir.Path());
+  dir.Write("pic/menu.mrg", MakeMrgArchive({}));
+  dir.Write("pic/mask.mrg", MakeMrgArchive({}));
+  WriteSoundArchives(dir, {});
+  std::filesystem::create_directories(ProgramFolder());
+  SetExpansionSize("npc31", 36000000);
+  SetExpansionSize("npc32", 30000000);
+}
+
+ClientFolder::~ClientFolder() {
+  MessageBoxAnswer = nullptr;
+  MessageBoxCapture = nullptr;
+  ResourceRoot = savedResourceRoot_;
+  ClientRoot = savedClientRoot_;
+  Machine() = savedMachine_;
+  DetectSimplifiedLocale();
+  SetClockSource(nullptr);
+}
+
+void ClientFolder::WriteProgramFile(const std::string& name, const std::string& bytes) const {
+  dir.Write("rarir/" + name, bytes);
+}
+
+void ClientFolder::SetExpansionSize(const std::string& archive, int64_t bytes) const {
+  const std::string name = dir.Write("share/role/" + archive + ".mrg", "");
+  std::filesystem::resize_file(name, static_cast<uintmax_t>(bytes));
+}
