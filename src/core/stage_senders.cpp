@@ -121,6 +121,9 @@ void Tqo_StageCtrl::CancelPendingWalk() {
 }
 
 void Tqo_StageCtrl::RequestRoleName(const std::string& name) {
+  // The name waits for the server's check (message 37), which then chooses the character.
+  RoleNames[CreationSlot & 1] = name;
+  RoleRequestKind = static_cast<uint8_t>((CreationSlot & 1) + 1);
   if (qo_MsgSender) qo_MsgSender->SendNewRoleName(CreationSlot, name);
 }
 
