@@ -17,8 +17,10 @@ TRunOptions ReadRunOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--headless") == 0) options.headless = true;
     if (std::strcmp(argv[i], "--fake-clock") == 0) options.fakeClock = true;
-    if (std::strcmp(argv[i], "--ticks") == 0 && i + 1 < argc) options.limits.maxTicks = std::strtoull(argv[i + 1], nullptr, 10);
-    if (std::strcmp(argv[i], "--run-ms") == 0 && i + 1 < argc) options.limits.maxMs = std::strtoull(argv[i + 1], nullptr, 10);
+    if (std::strcmp(argv[i], "--ticks") == 0 && i + 1 < argc)
+      options.limits.maxTicks = std::strtoull(argv[i + 1], nullptr, 10);
+    if (std::strcmp(argv[i], "--run-ms") == 0 && i + 1 < argc)
+      options.limits.maxMs = std::strtoull(argv[i + 1], nullptr, 10);
   }
   return options;
 }

@@ -24,7 +24,8 @@ TForm2::TForm2() {
 
 bool TForm2::LoadText(std::string_view fileName) {
   if (!FileExists(fileName)) return true;
-  for (const std::string& line : ReadTextLines(fileName)) Memo1.push_back(GbToDisplayText(DescrambleWordLine(line)));
+  for (const std::string& line : ReadTextLines(fileName))
+    Memo1.push_back(GbToDisplayText(DescrambleWordLine(line)));
   return true;
 }
 

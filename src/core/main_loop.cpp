@@ -104,7 +104,8 @@ void TForm1::DrawFrame() {
   StageController->DrawStage();
   if (qo_MenuHandler) qo_MenuHandler->DrawWindows();
   if (qo_CachePicDB) qo_CachePicDB->AgeCaches();
-  if (StageController->Stage() == 3 && SceneInBattle() && MainWindowHooks.drawBattle) MainWindowHooks.drawBattle();
+  if (StageController->Stage() == 3 && SceneInBattle() && MainWindowHooks.drawBattle)
+    MainWindowHooks.drawBattle();
   if (MainWindowHooks.drawBattleMenu) MainWindowHooks.drawBattleMenu();
   if (Ask(MainWindowHooks.gameMasterMode)) DrawGmOverlay();
   DXDraw1.Flip();

@@ -45,10 +45,14 @@ namespace {
 // The budget of the picture cache by memory class.
 uint32_t PictureCacheBudget(uint8_t memoryClass) {
   switch (memoryClass) {
-    case 0: return 0x800000;
-    case 1: return 0xA00000;
-    case 2: return 0x1000000;
-    default: return 0x1E00000;
+    case 0:
+      return 0x800000;
+    case 1:
+      return 0xA00000;
+    case 2:
+      return 0x1000000;
+    default:
+      return 0x1E00000;
   }
 }
 
@@ -115,7 +119,8 @@ bool TForm1::FormCreate() {
   host_.SetFullScreen(FullScreen);
 
   gmTimer_ = std::make_unique<TvoTime>();
-  const std::string caption = Format("%s %s", commandLine_.serverName.c_str(), commandLine_.gatewayName.c_str());
+  const std::string caption =
+      Format("%s %s", commandLine_.serverName.c_str(), commandLine_.gatewayName.c_str());
   host_.SetCaption(CodePageToUtf8(kCodePageGb, caption));
 
   FirstSurfaces = true;
@@ -254,7 +259,8 @@ void TForm1::SaveCharacterFiles() {
   const bool ownCharacter = MainWindowHooks.ownCharacterExists && MainWindowHooks.ownCharacterExists();
   auto saveSettings = [&] {
     if (!ownCharacter || !qo_GameSet) return;
-    TryStep("prlfile", [&] { qo_GameSet->SaveToFile(folder + "\\gn3" + Format("%.10d", OwnRoleId()) + ".prl"); });
+    TryStep("prlfile",
+            [&] { qo_GameSet->SaveToFile(folder + "\\gn3" + Format("%.10d", OwnRoleId()) + ".prl"); });
   };
   if (DirectoryExists(folder)) {
     saveSettings();

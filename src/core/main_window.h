@@ -82,18 +82,18 @@ class TForm1 : public TWindowEvents {
   void SwapUpdater();
 
   // State of the main window.
-  int32_t BuildNumber = 0;         // 384679 at creation, 0 at destruction; a redirect stores another
+  int32_t BuildNumber = 0;  // 384679 at creation, 0 at destruction; a redirect stores another
   bool StartupStopped = false;
   bool ReconnectTried = false;
   bool Active = false;
   bool ContractShowing = false;
   bool FirstSurfaces = false;
   bool Closing = false;
-  uint8_t GmRepeatSwitch = 0;      // set by the GM window: 1 repeats GM command 15
+  uint8_t GmRepeatSwitch = 0;  // set by the GM window: 1 repeats GM command 15
   uint8_t GmRepeatState = 0;
-  std::string ImeDescription;      // GB, at most 4 bytes
-  bool FullScreen = false;         // Other.dat byte 0
-  uint8_t AutomaticMode = 0;       // Other.dat byte 1
+  std::string ImeDescription;  // GB, at most 4 bytes
+  bool FullScreen = false;     // Other.dat byte 0
+  uint8_t AutomaticMode = 0;   // Other.dat byte 1
 
   // Makes the stage controller at the first surface set-up.
   std::function<std::unique_ptr<TStageController>()> MakeStageController = CreateStageController;

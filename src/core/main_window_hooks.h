@@ -47,15 +47,15 @@ struct TMainWindowHooks {
   std::function<void()> freeBattleSurfaces;
 
   // The tick.
-  std::function<bool()> gameMasterMode;        // the own character's game-master flag
-  std::function<int32_t()> gmRepeatMinutes;    // the GM window's repeat time
-  std::function<void()> resendGmCommand;       // GM command 15 to the GM window's target
-  std::function<void()> drawBattle;            // the battle director's picture and the battle overlay
-  std::function<void()> drawBattleMenu;        // TQM_Menu
+  std::function<bool()> gameMasterMode;      // the own character's game-master flag
+  std::function<int32_t()> gmRepeatMinutes;  // the GM window's repeat time
+  std::function<void()> resendGmCommand;     // GM command 15 to the GM window's target
+  std::function<void()> drawBattle;          // the battle director's picture and the battle overlay
+  std::function<void()> drawBattleMenu;      // TQM_Menu
   std::function<void()> battleStepWithoutDrawing;
-  std::function<bool()> specialBattleMode;     // IsSpecialBattleMode
+  std::function<bool()> specialBattleMode;  // IsSpecialBattleMode
   std::function<TGmOverlayFacts()> gmOverlayFacts;
-  std::function<void()> drawPointer;           // Tqo_Cursor.DrawCarried, then Tqo_Cursor.UpdateFrame
+  std::function<void()> drawPointer;  // Tqo_Cursor.DrawCarried, then Tqo_Cursor.UpdateFrame
 
   // Activation: the battle state's reactivation flag, when a battle state exists.
   std::function<void()> setBattleReactivation;

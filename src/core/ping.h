@@ -12,8 +12,8 @@ class TPing {
   TPing();
   // The interval starts again from now.
   void Restart();
-  // When armed, a link exists and at least the interval passed since the last send (unsigned difference of the tick
-  // count), queues the keep-alive on the link and returns true.
+  // When armed, a link exists and at least the interval passed since the last send (unsigned difference of
+  // the tick count), queues the keep-alive on the link and returns true.
   bool Tick();
 
   bool Armed = false;

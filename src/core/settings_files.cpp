@@ -81,7 +81,8 @@ void ReadTestSettings(std::string_view fileName) {
     s.testItemPreserve = ini.ReadInteger("ItemPreserveSetting", "Test_Item_Preserve", 0);
     s.testBasicWugonRandom = byte("ItemPreserveSetting", "Test_Basic_Wugon_Random");
     s.newFightAttackCalcRate =
-        PositiveOr(ini.ReadInteger("TestNewFightSetting", "NewFightTest_AttackCalc_Rate", 10000), 10000) / 10000.0;
+        PositiveOr(ini.ReadInteger("TestNewFightSetting", "NewFightTest_AttackCalc_Rate", 10000), 10000) /
+        10000.0;
     s.newFightPreventCalcRate =
         PositiveOr(ini.ReadInteger("TestNewFightSetting", "NewFightTest_PreventCalc_Rate", 10000), 10000) /
         10000.0;
@@ -95,7 +96,8 @@ void ReadLanguageType(std::string_view resourceRoot) {
   LanguageType = TIniFile(name).ReadInteger("LanguageType", "Type", 0);
 }
 
-void WriteIniInteger(std::string_view fileName, std::string_view section, std::string_view key, int32_t value) {
+void WriteIniInteger(std::string_view fileName, std::string_view section, std::string_view key,
+                     int32_t value) {
   if (!FileExists(fileName)) return;
   TIniFile(fileName).WriteInteger(section, key, value);
 }

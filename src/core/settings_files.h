@@ -49,7 +49,8 @@ extern int32_t LanguageType;
 void ReadLanguageType(std::string_view resourceRoot);
 
 // Writes one integer into an existing settings file; does nothing when the file does not exist.
-void WriteIniInteger(std::string_view fileName, std::string_view section, std::string_view key, int32_t value);
+void WriteIniInteger(std::string_view fileName, std::string_view section, std::string_view key,
+                     int32_t value);
 
 // GameSetting.ini of the client root: ChineseType read at start-up (an empty file is created when
 // there is none) and written back at shut-down. A file that exists but cannot be opened leaves the

@@ -58,7 +58,8 @@ void WindowPointToPicture(int32_t windowWidth, int32_t windowHeight, int32_t wx,
   py = static_cast<int32_t>(std::clamp<int64_t>(y, 0, kPictureHeight - 1));
 }
 
-void TMessageLoop::Run(TMainWindowHost& host, TWindowEvents& events, TDXTimer& timer, const TRunLimits& limits) {
+void TMessageLoop::Run(TMainWindowHost& host, TWindowEvents& events, TDXTimer& timer,
+                       const TRunLimits& limits) {
   const uint64_t start = Clock().MonotonicMs();
   while (!terminated_) {
     host.PumpEvents(events);

@@ -31,8 +31,8 @@ void ShowMessageBox(const std::string& text, const std::string& captionUtf8) {
   std::fprintf(stderr, "%s\n", utf8.c_str());
 }
 
-int AskMessageBox(const std::string& text, const std::string& captionUtf8, const std::vector<std::string>& buttons,
-                  int defaultButton) {
+int AskMessageBox(const std::string& text, const std::string& captionUtf8,
+                  const std::vector<std::string>& buttons, int defaultButton) {
   const int count = static_cast<int>(buttons.size());
   std::string utf8 = CodePageToUtf8(DisplayCodePage(), text);
   std::vector<std::string> buttonsUtf8;

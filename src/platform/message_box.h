@@ -22,8 +22,9 @@ extern std::function<void(const std::string& utf8)> MessageBoxCapture;
 // Answers the index of the button chosen. Without a display (the null backend, or when the box cannot
 // be shown) MessageBoxAnswer answers, else `defaultButton`. The text goes to the log hook and the
 // capture like every message box.
-int AskMessageBox(const std::string& text, const std::string& captionUtf8, const std::vector<std::string>& buttons,
-                  int defaultButton);
+int AskMessageBox(const std::string& text, const std::string& captionUtf8,
+                  const std::vector<std::string>& buttons, int defaultButton);
 // When set (tests, scripted runs), answers every question without a box: the text and the buttons in
 // UTF-8 in, the index of the chosen button out (an index outside the buttons takes the default).
-extern std::function<int(const std::string& utf8, const std::vector<std::string>& buttonsUtf8)> MessageBoxAnswer;
+extern std::function<int(const std::string& utf8, const std::vector<std::string>& buttonsUtf8)>
+    MessageBoxAnswer;

@@ -145,7 +145,8 @@ TEST_F(MainWindowTest, StartsUpWithTheDisplayTheServicesAndTheStageControllerThe
   f.FormDestroy();
   EXPECT_EQ(f.BuildNumber, 0);
   EXPECT_EQ(folder.dir.Read("rarir/Other.dat"), std::string("\0\0", 2));
-  EXPECT_EQ(TIniFile(ClientRoot + "GameSetting.ini").ReadString("ChineseTranslate", "ChineseType", "none"), "0");
+  EXPECT_EQ(TIniFile(ClientRoot + "GameSetting.ini").ReadString("ChineseTranslate", "ChineseType", "none"),
+            "0");
   EXPECT_EQ(StageController, nullptr);
   EXPECT_EQ(qo_GameSet, nullptr);
   EXPECT_EQ(qo_Chinese, nullptr);
@@ -380,7 +381,8 @@ TEST_F(MainWindowTest, InputGoesToTheStageControllerExceptTheTabKey) {
 
 TEST_F(MainWindowTest, TheUpdaterIsReplacedOnlyWhenEveryPictureIsThere) {
   TForm1& f = Make();
-  for (const char* name : {"BISP", "BUpdate", "ConD", "ConU", "FUD", "FUU", "LGD", "LGU", "SGD", "SGU", "SUD"}) {
+  for (const char* name :
+       {"BISP", "BUpdate", "ConD", "ConU", "FUD", "FUU", "LGD", "LGU", "SGD", "SGU", "SUD"}) {
     folder.WriteProgramFile(std::string("ftp/") + name + ".bmp", "");
   }
   folder.WriteProgramFile("Update.b97", "new");

@@ -34,7 +34,8 @@ ClientFolder::ClientFolder()
 
   WriteFixtureGlyphFiles(dir, 0);
   dir.Write("dat/Effect.dat", TableFileBytes(std::vector<EffectTableRecord>{MakeEffectRecord(1)}));
-  dir.Write("dat/DayLoginItem.dat", TableFileBytes(std::vector<DayLoginRecord>{MakeDayLoginRecord(1, 10, 1)}));
+  dir.Write("dat/DayLoginItem.dat",
+            TableFileBytes(std::vector<DayLoginRecord>{MakeDayLoginRecord(1, 10, 1)}));
   dir.Write("dat/item3.dat", "");  // read by the item table's owner; the renderer tests that it is there
   RoleDataFixture{}.Write(dir.Path());
   dir.Write("pic/menu.mrg", MakeMrgArchive({}));

@@ -1,0 +1,55 @@
+// Keyboard input as the game reads it: SDL scancodes turned into Windows virtual-key codes, SDL's
+// modifier state into the game's shift set, and typed UTF-8 text into the game's code-page bytes.
+#pragma once
+
+#include <SDL_keycode.h>
+#include <SDL_scancode.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Virtual-key codes of the keys the game names (Windows values).
+constexpr uint16_t kVkBack = 8;
+constexpr uint16_t kVkTab = 9;
+constexpr uint16_t kVkClear = 12;
+constexpr uint16_t kVkReturn = 13;
+constexpr uint16_t kVkShift = 16;
+constexpr uint16_t kVkControl = 17;
+constexpr uint16_t kVkMenu = 18;  // Alt
+constexpr uint16_t kVkEscape = 27;
+constexpr uint16_t kVkPrior = 33;  // Page Up
+constexpr uint16_t kVkNext = 34;   // Page Down
+constexpr uint16_t kVkEnd = 35;
+constexpr uint16_t kVkHome = 36;
+constexpr uint16_t kVkLeft = 37;
+constexpr uint16_t kVkUp = 38;
+constexpr uint16_t kVkRight = 39;
+constexpr uint16_t kVkDown = 40;
+constexpr uint16_t kVkInsert = 45;
+constexpr uint16_t kVkDelete = 46;
+constexpr uint16_t kVkF1 = 112;
+
+// The shift set of the game's input events: bit 0 Shift, bit 1 Alt, bit 2 Ctrl (the same bits as the
+// window toolkit's TShiftState).
+constexpr uint8_t kShiftBit = 1;
+constexpr uint8_t kAltBit = 2;
+constexpr uint8_t kCtrlBit = 4;
+
+// The virtual-key code of a physical key, whatever the keyboard layout: letters and digits by their
+// position on a US keyboard, as Windows reports them. The keypad gives its digits while Num Lock is on
+// (KMOD_NUM in `modifiers`) and its navigation keys while it is off, as on Windows. Both Shift, both
+// Ctrl and both Alt keys give the one generic code. 0 for a key the game cannot see.
+uint16_t VirtualKeyOfScancode(SDL_Scancode scancode, uint16_t modifiers);
+
+// The shift set of SDL's modifier state (either Shift, Alt or Ctrl key).
+uint8_t ShiftStateOfModifiers(uint16_t modifiers);
+
+// Typed text (UTF-8, as SDL delivers it) as the bytes of the game's character messages: GB2312
+// (code page 936). A character without a GB form becomes '?'.
+std::string TypedTextToGb(std::string_view utf8);
+
+// The same bytes as a system of the given start-up locale would deliver them: GB under the
+// simplified-Chinese locale; under any other locale Big5 with the traditional form of each character,
+// which the editors turn back into GB (they read double-byte input as Big5 there).
+std::string TypedTextForLocale(std::string_view utf8, bool simplifiedLocale);
