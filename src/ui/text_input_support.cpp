@@ -130,7 +130,3 @@ void DrawInterfacePicture(int32_t pictureId, int32_t x, int32_t y) {
   if (qo_CachePicDB == nullptr || surface == nullptr) return;
   qo_CachePicDB->DrawPicture(pictureId, *surface, x, y, true);
 }
-
-bool InterfacePictureOpaqueAt(int32_t pictureId, int32_t x, int32_t y) {
-  return qo_CachePicDB != nullptr && qo_CachePicDB->IsOpaqueAt(pictureId, x, y);
-}

@@ -65,5 +65,4 @@ void DrawFieldText(uint8_t fontSize, int32_t x, int32_t y, uint16_t textColor, u
 void DrawCaretStrip(int32_t pictureId, int32_t x, int32_t y, int32_t height);
 // The whole picture at (x, y), transparent.
 void DrawInterfacePicture(int32_t pictureId, int32_t x, int32_t y);
-// Whether the picture is opaque at (x, y) of its own coordinates; false without a picture store.
-bool InterfacePictureOpaqueAt(int32_t pictureId, int32_t x, int32_t y);
+// Whether the picture is opaque at (x, y): InterfacePictureOpaqueAt of ui/interface_pictures.h.

@@ -55,11 +55,9 @@ class TextEntryDrawingTest : public ::testing::Test {
     display_.Initialize(800, 600);
     DXDraw = &display_;
     MakeInterfacePictureStore(display_.DDraw(), 0, 2);
-    InterfacePictureLookup = [](std::string_view name) { return qo_CachePicDB->FindPictureId(name); };
     MouseHover = {};
   }
   void TearDown() override {
-    InterfacePictureLookup = nullptr;
     FreeInterfacePictureStore();
     DXDraw = nullptr;
     display_.Finalize();
