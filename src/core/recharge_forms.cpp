@@ -17,6 +17,8 @@ TRechargeServices* RechargeServices = nullptr;
 Tqo_SelectRechargeForm* qo_SelectRechargeForm = nullptr;
 Tqo_UsePointCardForm* qo_UsePointCardForm = nullptr;
 Tqo_PhoneRechargeForm* qo_PhoneRechargeForm = nullptr;
+TvoTime_New RechargeRefreshTimer;
+TvoTime_New QrRetryTimer;
 
 namespace {
 
@@ -24,11 +26,6 @@ constexpr uint16_t kTextColour = 0x0841;
 constexpr uint16_t kRed = 0xF800;
 constexpr uint8_t kSmall = 0;
 constexpr uint8_t kLarge = 2;
-
-// One for the whole program: a refresh within 5000 ms of any earlier one is refused, also in a window
-// built again; the retry of missing payment-code pictures.
-TvoTime_New refreshTimer;
-TvoTime_New qrRetryTimer;
 
 void Register(Tqo_GrBasic* window) {
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(window);
@@ -86,6 +83,10 @@ Tqo_SelectRechargeForm::Tqo_SelectRechargeForm() {
   firstPaymentButton->onClick = [this](TObject*, int32_t) { OpenPayment(2); };
   secondPaymentButton = MakeButton<Tqo_ModalButton>(this, 168, 160, 48, 20, "an_weixin");
   secondPaymentButton->onClick = [this](TObject*, int32_t) { OpenPayment(4); };
+}
+
+Tqo_SelectRechargeForm::~Tqo_SelectRechargeForm() {
+  if (qo_SelectRechargeForm == this) qo_SelectRechargeForm = nullptr;
 }
 
 void Tqo_SelectRechargeForm::Open() {
@@ -231,12 +232,12 @@ void Tqo_PhoneRechargeForm::Open() {
 }
 
 void Tqo_PhoneRechargeForm::Refresh() {
-  if (!firstRefreshFree && !refreshTimer.HasElapsed(kRefreshMs)) {
+  if (!firstRefreshFree && !RechargeRefreshTimer.HasElapsed(kRefreshMs)) {
     Notice(GB("还未到刷新时间"));
     return;
   }
   firstRefreshFree = false;
-  refreshTimer.Restart();
+  RechargeRefreshTimer.Restart();
   if (RechargeServices != nullptr) RechargeServices->SendRechargeRefresh();
 }
 
@@ -262,8 +263,8 @@ void Tqo_PhoneRechargeForm::Paint() {
   const int32_t code = RechargeServices != nullptr ? RechargeServices->QrPictureId(payKind) : -1;
   if (code >= 0) {
     DrawInterfacePicture(code, left + 79, top + 48, false);
-  } else if (qrRetryTimer.HasElapsed(kQrRetryMs)) {
-    qrRetryTimer.Restart();
+  } else if (QrRetryTimer.HasElapsed(kQrRetryMs)) {
+    QrRetryTimer.Restart();
     const uint16_t mask = ActorServices != nullptr ? ActorServices->PaymentKindsMask() : 0;
     if (mask != 0 && RechargeServices != nullptr && RechargeServices->WriteQrBitmaps())
       RechargeServices->LoadQrPictures();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/timers.h"
 #include "ui/form.h"
 
 class Tqo_Button;
@@ -35,6 +36,7 @@ extern TRechargeServices* RechargeServices;
 class Tqo_SelectRechargeForm : public Tqo_Form {
  public:
   Tqo_SelectRechargeForm();
+  ~Tqo_SelectRechargeForm() override;
   // Focuses the window, then its first payment-service button, and makes it modal.
   void Open();
   // The buttons' actions: the point-card window, the payment window of pay kind 2 or 4.
@@ -102,6 +104,11 @@ class Tqo_PhoneRechargeForm : public Tqo_Form {
  private:
   int32_t background_ = -1;
 };
+
+// One for the whole program: a refresh within 5000 ms of any earlier one is refused, also in a window
+// built again; and the retry of missing payment-code pictures.
+extern TvoTime_New RechargeRefreshTimer;
+extern TvoTime_New QrRetryTimer;
 
 // The windows while they exist; null otherwise.
 extern Tqo_SelectRechargeForm* qo_SelectRechargeForm;

@@ -91,7 +91,10 @@ bool RecordingRecharge::WriteQrBitmaps() {
 
 void LoginWindowsTest::SetUpTestSuite() {
   root_ = new ScratchDir;
-  WriteFixtureGlyphFiles(*root_, 0);
+  // Every glyph inked at random, so that any text leaves pixels of its colour.
+  GlyphFontWriter small(GlyphFontKind::Small);
+  GlyphFontWriter large(GlyphFontKind::Large);
+  WriteGlyphFiles(*root_, 0, small.FillWithNoise(1), large.FillWithNoise(2));
 }
 
 void LoginWindowsTest::TearDownTestSuite() {
