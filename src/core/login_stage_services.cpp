@@ -4,27 +4,30 @@
 #include <algorithm>
 
 #include "common/language.h"
+#include "core/stage_hooks.h"
+#include "core/text_checks.h"
 #include "platform/message_box.h"
 #include "ui/editor.h"
-#include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
 
 TLoginStageServices* LoginStageServices = nullptr;
-bool (*BlankGlyphPairHook)(uint8_t lead, uint8_t trail) = nullptr;
 
 int32_t FindLanguagePicture(std::string_view plain, std::string_view simplified) {
   return FindInterfacePictureId(IsSimplifiedChinese(false) ? simplified : plain);
 }
 
 void ShowLoginMessage(const std::string& text, std::function<void()> afterClose) {
-  if (HudServices != nullptr && HudServices->ShowMessageText(text, afterClose)) return;
+  if (StageHooks.showMessage) {
+    StageHooks.showMessage(text, std::move(afterClose));
+    return;
+  }
   ShowMessageBox(text);
   if (afterClose) afterClose();
 }
 
 bool IsBlankGlyph(int32_t kind, uint8_t lead, uint8_t trail) {
   if (kind == 1) return lead == 0 || lead == ' ';
-  return BlankGlyphPairHook != nullptr && BlankGlyphPairHook(lead, trail);
+  return IsBlankGlyphHook != nullptr && IsBlankGlyphHook(lead, trail);
 }
 
 bool IsPrintableText(std::string_view text) {

@@ -34,22 +34,22 @@ class TLoginStageServices {
   virtual int32_t ServerKind() { return 0; }
 };
 
-// Set by the stage controller while it exists; null otherwise (the windows then send nothing).
+// Set while the stage controller's login-stage windows exist (core/login_stage_windows.cpp forwards it to
+// Tqo_StageCtrl); null otherwise (the windows then send nothing). Tests put their own in.
 extern TLoginStageServices* LoginStageServices;
 
 // The id of the picture for the interface language: `simplified` when the ChineseType setting says
 // simplified, else `plain`; -1 without a picture store.
 int32_t FindLanguagePicture(std::string_view plain, std::string_view simplified);
 
-// The shared message box with one OK button; `afterClose` runs when the player closes it. Without the
-// heads-up display the system's box is shown and `afterClose` runs when it returns.
+// The shared message box with one OK button (StageHooks.showMessage); `afterClose` runs when the player
+// closes it. Without it the system's box is shown and `afterClose` runs when it returns.
 void ShowLoginMessage(const std::string& text, std::function<void()> afterClose = {});
 
 // IsBlankGlyph: kind 1 asks whether the byte `lead` is 0 or a blank; kind 2 whether the two-byte code
-// is one that the glyph data draws as a blank (through BlankGlyphPairHook, which the own character's
-// glyph table fills; empty: no code is blank).
+// is one that the glyph data draws as a blank (through IsBlankGlyphHook of core/text_checks.h; empty: no
+// code is blank).
 bool IsBlankGlyph(int32_t kind, uint8_t lead, uint8_t trail = 0);
-extern bool (*BlankGlyphPairHook)(uint8_t lead, uint8_t trail);
 
 // True when the text is not empty and holds no byte of 32 or below outside double-byte characters (a
 // byte of 0x80 or above starts a two-byte character and takes the next byte with it).

@@ -125,13 +125,6 @@ void Tqo_AddButton::Paint() {
   DrawCaption();
 }
 
-void Tqo_AddButton::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  Paint();
-  if (StripFrameOpaqueAt(*this, ScreenPosition(), state, manager.MouseX(), manager.MouseY()))
-    manager.ClaimHover(this);
-}
-
 void Tqo_AddButton::MouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
   if (!enabled) return;
   state = 1;
@@ -389,7 +382,6 @@ void Tqo_NewRoleForm::ConfirmCreate() {
 
 void Tqo_NewRoleForm::NameTaken() {
   if (qo_MenuHandler != nullptr) qo_MenuHandler->SetModal(false, nullptr);
-  ShowLoginMessage(GB("此名字已有人使用"));
   creating = false;
 }
 

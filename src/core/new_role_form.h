@@ -22,9 +22,8 @@ class Tqo_AddButton : public Tqo_Button {
 
   // Enabled with frame 0, or disabled with frame 2.
   void SetEnabled(bool flag);
+  // The button's hit test (Tqo_Button's) tests the current frame, the disabled one included.
   void Paint() override;
-  // When visible: paints, then takes the mouse where the current frame is opaque.
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
   // Enabled: frame 1, then the callback with the tag.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
@@ -54,7 +53,8 @@ class Tqo_NewRoleForm : public Tqo_Form {
   static bool IsNameCharacters(const std::string& text);
   // The create button: the local checks, then the name question with all input blocked.
   void ConfirmCreate();
-  // The answers to the name question: the block ends; a taken name is told and the button works again.
+  // The answers to the name question (the handler of message 37 tells a taken name): the block ends; after
+  // a taken name the create button works again.
   void NameTaken();
   void NameAccepted();
 

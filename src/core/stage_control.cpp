@@ -1,8 +1,5 @@
-// The stage controller's place in the shell until the controller itself is built.
+// The stage controller's place in the shell: the global alias of the controller the main window owns.
+// CreateStageController (core/stage_ctrl.cpp) makes a Tqo_StageCtrl.
 #include "core/stage_control.h"
 
 TStageController* StageController = nullptr;
-
-std::unique_ptr<TStageController> CreateStageController() {
-  return std::make_unique<TStageController>();
-}

@@ -1,7 +1,7 @@
 // What the main window needs of the stage controller: its per-tick pump and per-frame drawing, its
 // stage, the connect on the second socket, the stage pictures that go and come with the drawing
-// surfaces, and the input method pointers the main window forwards events to. Tqo_StageCtrl derives
-// from it; until it exists the base class stands in and does nothing but mark itself ready to draw.
+// surfaces, and the input method pointers the main window forwards events to. Tqo_StageCtrl
+// (core/stage_ctrl.h) derives from it; the base class alone does nothing but mark itself ready to draw.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +42,7 @@ class TStageController {
   std::function<void(char& character)> OnChar;
 };
 
-// Makes the stage controller at the first surface set-up (after the standard windows).
+// Makes the stage controller (a Tqo_StageCtrl) at the first surface set-up (after the standard windows).
 std::unique_ptr<TStageController> CreateStageController();
 
 // The controller while it exists (owned by the main window); null before and after.

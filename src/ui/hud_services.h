@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class TObject;
@@ -17,11 +16,6 @@ class THudServices {
   virtual Tqo_GrBasic* TextInputForm() { return nullptr; }
   virtual Tqo_GrBasic* OKCancelForm() { return nullptr; }
   virtual Tqo_GrBasic* CountdownForm() { return nullptr; }
-  // Tqo_MessageForm.ShowTextThen: the shared message box with `text`; `afterClose` (may be empty) runs
-  // when its OK is pressed. False when there is no message box (the caller then falls back).
-  virtual bool ShowMessageText(const std::string& /*text*/, std::function<void()> /*afterClose*/) {
-    return false;
-  }
   // The month (1..12) and day pop-ups of the new-character window (Tqo_MonthPop, Tqo_DatePop): made
   // hidden, owned by the caller; null while they cannot be made. The number chosen in one (1 at its
   // creation).

@@ -5,6 +5,7 @@
 #include "common/timers.h"
 #include "core/command_line.h"
 #include "core/msg_sender.h"
+#include "core/stage_hooks.h"
 #include "media/glyph_files.h"
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
@@ -46,10 +47,9 @@ void RecordingStage::RememberServerAddress(const std::string& address) {
   calls.push_back("remember " + address);
 }
 
-bool RecordingHud::ShowMessageText(const std::string& text, std::function<void()> afterClose) {
+void RecordingHud::ShowMessageText(const std::string& text, std::function<void()> afterClose) {
   messages.push_back(text);
   closers.push_back(std::move(afterClose));
-  return true;
 }
 
 void RecordingHud::PostTickerNotice(const std::string& text, int32_t /*colour*/) {
@@ -124,6 +124,9 @@ void LoginWindowsTest::SetUp() {
   MouseHover = {};
   ShellServices = &shell_;
   HudServices = &hud_;
+  StageHooks.showMessage = [this](const std::string& text, std::function<void()> afterClose) {
+    hud_.ShowMessageText(text, std::move(afterClose));
+  };
   ActorServices = &actors_;
   LoginStageServices = &stage_;
   RechargeServices = &recharge_;
@@ -144,6 +147,7 @@ void LoginWindowsTest::TearDown() {
   LaunchArguments = TCommandLine{};
   ShellServices = nullptr;
   HudServices = nullptr;
+  StageHooks.showMessage = nullptr;
   ActorServices = nullptr;
   LoginStageServices = nullptr;
   RechargeServices = nullptr;

@@ -57,7 +57,7 @@ class RecordingStage : public TLoginStageServices {
 // The shared message box (its texts and the actions its OK runs), the ticker and the birth pop-ups.
 class RecordingHud : public THudServices {
  public:
-  bool ShowMessageText(const std::string& text, std::function<void()> afterClose) override;
+  void ShowMessageText(const std::string& text, std::function<void()> afterClose);
   void PostTickerNotice(const std::string& text, int32_t colour) override;
   Tqo_GrBasic* CreateBirthPopup(bool month) override;
   int32_t BirthPopupNumber(const Tqo_GrBasic* popup) override;

@@ -196,7 +196,6 @@ TEST_F(NewRoleFormTest, NameChecksThenTheNameQuestionWithInputBlocked) {
 
   form->NameTaken();
   EXPECT_FALSE(manager_.modal);
-  EXPECT_EQ(hud_.messages, std::vector<std::string>{GB("此名字已有人使用")});
   form->ConfirmCreate();
   EXPECT_EQ(stage_.calls.size(), 2u);
 }

@@ -1,0 +1,32 @@
+// The text operations of the stage controller: received texts cleaned of blanks and undrawable
+// characters, and the test that a name can be drawn.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The two-byte codes that the glyph data draws as blanks (Tqo_Role's glyph table); filled by the own
+// character's subsystem. Empty: no code counts as blank.
+extern bool (*IsBlankGlyphHook)(uint8_t lead, uint8_t trail);
+
+// The text without blanks, zero bytes and the eight two-byte codes that draw as blanks or place holders;
+// every other character is kept whole.
+std::string StripBlankCodes(std::string_view text);
+
+// A received text made drawable: two-byte characters that draw as blanks or are no Big5 pair become the
+// two symbols of MapUndrawableChar, a blank becomes "$" and a zero byte "!". A text that ends inside a
+// two-byte character gives an empty result.
+std::string SanitizeChatText(std::string_view text);
+
+// The two symbols that stand in for an undrawable character: the first chosen by the lead byte, the
+// second by the trail byte.
+struct TUndrawableSymbols {
+  char first;
+  char second;
+};
+TUndrawableSymbols MapUndrawableChar(uint8_t lead, uint8_t trail);
+
+// False as soon as a character would be replaced by SanitizeChatText, is one of the codes the fonts
+// cannot show, or is one of the stand-in symbols themselves; the name checks use it.
+bool IsDrawableText(std::string_view text);

@@ -1,0 +1,30 @@
+// The receive dispatcher's routes that leave the first level: the second-level family handlers and the
+// receivers of the subsystems above the handlers, which fill their hooks when they are made.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Tqo_StageCtrl;
+
+// The battle receiver (ReceiveBattleMessage): types 198, 210..251 and 253 with their body.
+extern void (*ReceiveBattleMessageHook)(uint8_t type, std::string& body);
+// The reward bag (type 93) and the team battles (type 252).
+extern void (*RewardBagMessageHook)(std::string& body);
+extern void (*TeamBattleMessageHook)(std::string& body);
+
+// Second-level family handlers; each switches again on a sub-code (still to be written: they do
+// nothing yet).
+void HandleFamily133(Tqo_StageCtrl& stage, std::string& body);
+void HandleFamily158(Tqo_StageCtrl& stage, std::string& body);
+void HandleFamily175(Tqo_StageCtrl& stage, std::string& body);
+void HandleFamily183(Tqo_StageCtrl& stage, std::string& body);
+void HandleFamily184(Tqo_StageCtrl& stage, std::string& body);
+void HandleFamily187(Tqo_StageCtrl& stage, std::string& body);
+void HandleFamily188(Tqo_StageCtrl& stage, std::string& body);
+void HandleFamily189(Tqo_StageCtrl& stage, std::string& body);
+void HandleFamily194(Tqo_StageCtrl& stage, std::string& body);
+void HandleFamily199(Tqo_StageCtrl& stage, std::string& body);
+// Type 151 with a first body byte of 11..30 and 31..50.
+void HandleLotteryCardMessage(Tqo_StageCtrl& stage, std::string& body);
+void HandleNumberLotteryMessage(Tqo_StageCtrl& stage, std::string& body);

@@ -1,0 +1,122 @@
+// The stage controller harness of the stage and handler tests.
+#include "support/stage_harness.h"
+
+#include <algorithm>
+
+#include "common/timers.h"
+#include "core/game_set.h"
+#include "core/handshake.h"
+#include "core/login_stage_windows.h"
+#include "core/msg_sender.h"
+#include "core/ping.h"
+#include "core/sender_hooks.h"
+#include "core/server_link.h"
+#include "core/stage_ctrl.h"
+#include "core/stage_hooks.h"
+#include "media/resource_root.h"
+#include "platform/clock.h"
+#include "support/hex_bytes.h"
+#include "ui/markup_text.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+class RecordingWindows : public TLoginStageWindows {
+ public:
+  explicit RecordingWindows(std::vector<std::string>& journal) : journal_(journal) {}
+  void EnterLoginStage() override { journal_.push_back("login enter"); }
+  void LeaveLoginStage() override { journal_.push_back("login leave"); }
+  void HideLogin() override { journal_.push_back("login hide"); }
+  void ShowSecondPassword() override { journal_.push_back("second password"); }
+  void ReturnToLogin(int code) override { journal_.push_back("return to login " + std::to_string(code)); }
+  void EnterRoleStage() override { journal_.push_back("role enter"); }
+  void LeaveRoleStage() override { journal_.push_back("role leave"); }
+  void NameTaken() override { journal_.push_back("name taken"); }
+  void NameAccepted(const std::string& name) override { journal_.push_back("name accepted " + name); }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+class RecordingHud : public THudServices {
+ public:
+  explicit RecordingHud(std::vector<std::string>& journal) : journal_(journal) {}
+  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { journal_.push_back("ticker " + text); }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+std::unique_ptr<RecordingHud> hud;
+std::vector<std::string>* chatJournal = nullptr;
+
+}  // namespace
+
+StageHarness::StageHarness()
+    : clock(std::make_unique<FakeClock>()), savedResourceRoot_(ResourceRoot), savedClientRoot_(ClientRoot) {
+  SetClockSource(clock.get());
+  ResourceRoot = root.Path();
+  ClientRoot = root.Path();
+  // As after the main window's creation: the millisecond clock reads about 432,000.
+  StartMillisecondClock();
+  FrameTick = MillisecondsSinceStart();
+  Handshake = HandshakeResults{};
+  ping = std::make_unique<TPing>();
+  Ping = ping.get();
+  gameSet = std::make_unique<Tqo_GameSet>();
+  qo_GameSet = gameSet.get();
+  hud = std::make_unique<RecordingHud>(journal);
+  HudServices = hud.get();
+  chatJournal = &journal;
+  AddChatLineHook = [](const std::string& text, int32_t) { chatJournal->push_back("chat " + text); };
+  StageHooks = TStageHooks{};
+  StageHooks.showMessage = [this](const std::string& text, std::function<void()> afterClose) {
+    journal.push_back("box " + text);
+    if (closeBoxes && afterClose) afterClose();
+  };
+  stage = std::make_unique<Tqo_StageCtrl>();
+  stage->LoginWindows = std::make_unique<RecordingWindows>(journal);
+}
+
+StageHarness::~StageHarness() {
+  stage.reset();
+  StageHooks = TStageHooks{};
+  AddChatLineHook = nullptr;
+  chatJournal = nullptr;
+  HudServices = nullptr;
+  hud.reset();
+  qo_GameSet = nullptr;
+  gameSet.reset();
+  Ping = nullptr;
+  ping.reset();
+  Handshake = HandshakeResults{};
+  ResourceRoot = savedResourceRoot_;
+  ClientRoot = savedClientRoot_;
+  SetClockSource(nullptr);
+}
+
+void StageHarness::Tick(uint32_t ms) {
+  clock->Advance(ms);
+  FrameTick = MillisecondsSinceStart();
+  if (qo_Commute) qo_Commute->PollSockets();
+  stage->Pump();
+}
+
+std::vector<std::string> StageHarness::TakeQueued() {
+  std::vector<std::string> out;
+  if (qo_Commute == nullptr) return out;
+  SendQueues& queues = qo_Commute->Queues();
+  for (auto* queue : {&queues.priority, &queues.normal}) {
+    for (const std::string& m : *queue) out.push_back(ToHex(m));
+    queue->clear();
+  }
+  return out;
+}
+
+std::vector<std::string> StageHarness::TakeJournal() {
+  return std::exchange(journal, {});
+}
+
+bool StageHarness::Journaled(const std::string& entry) const {
+  return std::find(journal.begin(), journal.end(), entry) != journal.end();
+}

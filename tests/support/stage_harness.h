@@ -1,0 +1,49 @@
+// A stage controller for one test: a fake clock, the keep-alive, the per-character settings, a scratch
+// resource root, the login windows and the stage's hooks recording what the controller asks of them
+// into one journal, and the messages it queues on its link read back in hex.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/test_dirs.h"
+
+class FakeClock;
+class TPing;
+class Tqo_GameSet;
+class Tqo_StageCtrl;
+
+class StageHarness {
+ public:
+  StageHarness();
+  ~StageHarness();
+  StageHarness(const StageHarness&) = delete;
+  StageHarness& operator=(const StageHarness&) = delete;
+
+  // `ms` on the clock and the global tick, the link's sockets polled, one stage pump.
+  void Tick(uint32_t ms = 20);
+  // Messages waiting in the link's queues (chat first), each in hex; the queues are emptied.
+  std::vector<std::string> TakeQueued();
+  // The journal's entries so far, emptied.
+  std::vector<std::string> TakeJournal();
+  // Whether the journal holds the entry.
+  bool Journaled(const std::string& entry) const;
+
+  ScratchDir root;  // the resource root: prlfile\ lies below it
+  std::unique_ptr<FakeClock> clock;
+  std::unique_ptr<TPing> ping;
+  std::unique_ptr<Tqo_GameSet> gameSet;
+  std::unique_ptr<Tqo_StageCtrl> stage;
+  // Window calls as "login enter", "role leave", "name taken" ...; message boxes as "box <GB text>";
+  // ticker notices as "ticker <GB text>"; chat lines as "chat <GB text>".
+  std::vector<std::string> journal;
+  // Whether closing a box runs what follows it (else the box stays open).
+  bool closeBoxes = true;
+
+ private:
+  std::string savedResourceRoot_;
+  std::string savedClientRoot_;
+};
