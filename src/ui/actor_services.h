@@ -71,6 +71,10 @@ class TActorServices {
   virtual void StopOwnPerson() {}
   virtual int32_t OwnProfession() { return 0; }
   virtual int32_t OwnMapNumber() { return 0; }
+  // The own character's remaining points and its payment-kinds mask (bit values 2 and 4 open the two
+  // payment services).
+  virtual int32_t OwnPoints() { return 0; }
+  virtual uint16_t PaymentKindsMask() { return 0; }
   // Both the own person's horse reference and its horse byte are set.
   virtual bool OwnHorseReady() { return false; }
   // The person manager's move orders (map coordinates) and its leap flag.

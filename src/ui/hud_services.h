@@ -18,6 +18,11 @@ class THudServices {
   virtual Tqo_GrBasic* TextInputForm() { return nullptr; }
   virtual Tqo_GrBasic* OKCancelForm() { return nullptr; }
   virtual Tqo_GrBasic* CountdownForm() { return nullptr; }
+  // The month (1..12) and day pop-ups of the new-character window (Tqo_MonthPop, Tqo_DatePop): made
+  // hidden, owned by the caller; null while they cannot be made. The number chosen in one (1 at its
+  // creation).
+  virtual Tqo_GrBasic* CreateBirthPopup(bool /*month*/) { return nullptr; }
+  virtual int32_t BirthPopupNumber(const Tqo_GrBasic* /*popup*/) { return 1; }
   // End a dialog with the cancel answer (the caller's answer method receives it).
   virtual void CancelTextInput() {}
   virtual void CancelOKCancel() {}
