@@ -7,6 +7,12 @@ add_library(test_support STATIC ${SUPPORT_SOURCES})
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(test_support PUBLIC jichuan_core GTest::gtest)
 
+# Programs of the end-to-end test and the demo: the scripted server and the demo's data writer.
+add_executable(jichuan_scripted_server ${CMAKE_SOURCE_DIR}/tests/support/programs/scripted_server_main.cpp)
+target_link_libraries(jichuan_scripted_server PRIVATE test_support)
+add_executable(jichuan_demo_data ${CMAKE_SOURCE_DIR}/tests/support/programs/demo_data_main.cpp)
+target_link_libraries(jichuan_demo_data PRIVATE test_support)
+
 # tests/<folder>/*.cpp -> test_<folder>
 file(GLOB TEST_DIRS CONFIGURE_DEPENDS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir ${TEST_DIRS})
@@ -33,6 +39,13 @@ foreach(dir ${TEST_DIRS})
   add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "JICHUAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endforeach()
+
+# The end-to-end test runs the program and the scripted server as they are built.
+if(TARGET test_e2e)
+  add_dependencies(test_e2e jichuan jichuan_scripted_server)
+  target_compile_definitions(test_e2e PRIVATE JICHUAN_CLIENT_PROGRAM="$<TARGET_FILE:jichuan>"
+                                              JICHUAN_SCRIPTED_SERVER="$<TARGET_FILE:jichuan_scripted_server>")
+endif()
 
 # fuzz/<target>.cpp defines LLVMFuzzerTestOneInput. Every build replays fuzz/seeds/<target>/ as a test;
 # with JICHUAN_FUZZ (clang) the real libFuzzer binary is built as well.

@@ -9,11 +9,14 @@
 #include "core/command_line.h"
 #include "features/organisations/social_text_input.h"
 #include "hud/standard_dialogs.h"
+#include "platform/exceptions.h"
 #include "platform/machine_facts.h"
+#include "platform/message_box.h"
 
 namespace {
 
-// Our own switches, which the launcher never passes: --headless, --fake-clock, --ticks N, --run-ms N.
+// Our own switches, which the launcher never passes: --headless, --fake-clock, --ticks N, --run-ms N,
+// --input STEPS (clicks, keys and text at chosen ticks), --save-picture FILE (the last picture as a BMP).
 TRunOptions ReadRunOptions(int argc, char** argv) {
   TRunOptions options;
   for (int i = 1; i < argc; ++i) {
@@ -23,6 +26,8 @@ TRunOptions ReadRunOptions(int argc, char** argv) {
       options.limits.maxTicks = std::strtoull(argv[i + 1], nullptr, 10);
     if (std::strcmp(argv[i], "--run-ms") == 0 && i + 1 < argc)
       options.limits.maxMs = std::strtoull(argv[i + 1], nullptr, 10);
+    if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) options.input = ParseInputScript(argv[i + 1]);
+    if (std::strcmp(argv[i], "--save-picture") == 0 && i + 1 < argc) options.pictureFile = argv[i + 1];
   }
   return options;
 }
@@ -31,9 +36,15 @@ TRunOptions ReadRunOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   DetectSimplifiedLocale();
-  const TRunOptions options = ReadRunOptions(argc, argv);
   // Read first, so that the password leaves the argument list at once.
   const TCommandLine commandLine = ReadCommandLine(argc, argv);
+  TRunOptions options;
+  try {
+    options = ReadRunOptions(argc, argv);
+  } catch (const Exception& e) {
+    ShowMessageBox(e.what());
+    return 2;
+  }
   if (!commandLine.HasGateway()) {
     if (options.headless) Machine().headless = true;
     ShowDisplayMessage(GB("无法单独启动客户端，需要通过登陆器启动！"));

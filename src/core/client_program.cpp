@@ -1,8 +1,6 @@
 // The module start-up and exit of the shell, and one run of the client.
 #include "core/client_program.h"
 
-#include "ui/standard_windows.h"
-
 #include <memory>
 
 #include "common/common_data.h"
@@ -23,10 +21,22 @@
 #include "platform/exceptions.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
+#include "ui/screenshots.h"
+#include "ui/standard_windows.h"
 
 namespace {
 
 std::unique_ptr<TPing> pingOwner;
+
+// The picture on the screen at the end of a run, for runs that nobody watches.
+void SaveShownPicture(TDXDraw& display, const std::string& fileName) {
+  if (!display.Initialized()) return;
+  try {
+    SaveBitmapFile(MakeScreenshotBitmap(display, "", ""), fileName);
+  } catch (const Exception& e) {
+    WriteErrorLog(Format("picture not saved: %s", e.what()));
+  }
+}
 
 }  // namespace
 
@@ -77,6 +87,7 @@ int RunClient(const TCommandLine& commandLine, const TRunOptions& options) {
     std::unique_ptr<TMainWindowHost> host = OpenMainWindowHost(false);
     TForm1 form(*host, commandLine);
     TMessageLoop loop;
+    loop.SetInput(options.input);
     form.SetMessageLoop(&loop);
     bool started = false;
     try {
@@ -92,6 +103,7 @@ int RunClient(const TCommandLine& commandLine, const TRunOptions& options) {
       host->Show();
       if (!host->HasDisplay()) form.AppActivate();
       loop.Run(*host, form, form.DXTimer1, options.limits);
+      if (!options.pictureFile.empty()) SaveShownPicture(form.DXDraw1, options.pictureFile);
     } else if (exitCode == 0) {
       exitCode = form.ExitCode();
     }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/main_window_host.h"
 
@@ -13,6 +15,8 @@ struct TRunOptions {
   bool headless = false;   // the null backend: no window, silent sound, message boxes answered
   bool fakeClock = false;  // a clock that moves only by the loop's own waiting (null backend runs)
   TRunLimits limits;       // ticks or milliseconds after which the run ends (0 = none)
+  std::vector<TScriptedInput> input;  // clicks, keys and text at chosen ticks (runs without a player)
+  std::string pictureFile;            // where the last picture shown is saved as a BMP at the end
 };
 
 // Module start-up, before the main window exists: the resource roots (and the moving of old data

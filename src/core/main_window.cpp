@@ -256,11 +256,14 @@ void CloseMainWindow() {
 
 void TForm1::SaveCharacterFiles() {
   const std::string folder = ResourceRoot + "prlfile";
-  const bool ownCharacter = MainWindowHooks.ownCharacterExists && MainWindowHooks.ownCharacterExists();
+  // Without the own character's owner the character is the one whose settings the world stage loaded
+  // (under the login id while no own character's id is known): they are saved back to where they came.
+  const bool ownCharacter = MainWindowHooks.ownCharacterExists ? MainWindowHooks.ownCharacterExists()
+                                                               : qo_GameSet != nullptr && qo_GameSet->Loaded;
   auto saveSettings = [&] {
     if (!ownCharacter || !qo_GameSet) return;
-    TryStep("prlfile",
-            [&] { qo_GameSet->SaveToFile(folder + "\\gn3" + Format("%.10d", OwnRoleId()) + ".prl"); });
+    const uint32_t id = OwnRoleId() != 0 ? OwnRoleId() : qo_GameSet->CharacterId;
+    TryStep("prlfile", [&] { qo_GameSet->SaveToFile(MainSettingsFileName(folder + "\\", id)); });
   };
   if (DirectoryExists(folder)) {
     saveSettings();

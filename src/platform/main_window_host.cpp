@@ -63,6 +63,9 @@ void TMessageLoop::Run(TMainWindowHost& host, TWindowEvents& events, TDXTimer& t
   const uint64_t start = Clock().MonotonicMs();
   while (!terminated_) {
     host.PumpEvents(events);
+    while (!terminated_ && nextInput_ < input_.size() && input_[nextInput_].tick <= ticks_) {
+      DeliverScriptedInput(input_[nextInput_++], events);
+    }
     if (terminated_) break;
     if (timer.DoIdle()) ++ticks_;
     if (terminated_) break;

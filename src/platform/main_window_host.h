@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/input_script.h"
 
 class TDirectDrawSurface;
 class TDXTimer;
@@ -90,8 +93,12 @@ class TMessageLoop {
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
   uint64_t Ticks() const { return ticks_; }
+  // Scripted input, delivered after the window's own events once the timer has ticked often enough.
+  void SetInput(std::vector<TScriptedInput> steps) { input_ = std::move(steps); }
 
  private:
   bool terminated_ = false;
   uint64_t ticks_ = 0;
+  std::vector<TScriptedInput> input_;
+  size_t nextInput_ = 0;
 };

@@ -2,6 +2,7 @@
 #include "support/client_folder.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "common/day_login_table.h"
 #include "common/effect_table.h"
@@ -32,18 +33,7 @@ ClientFolder::ClientFolder()
   MessageBoxCapture = [this](const std::string& utf8) { messages.push_back(utf8); };
   MessageBoxAnswer = [this](const std::string&, const std::vector<std::string>&) { return answer; };
 
-  WriteFixtureGlyphFiles(dir, 0);
-  dir.Write("dat/Effect.dat", TableFileBytes(std::vector<EffectTableRecord>{MakeEffectRecord(1)}));
-  dir.Write("dat/DayLoginItem.dat",
-            TableFileBytes(std::vector<DayLoginRecord>{MakeDayLoginRecord(1, 10, 1)}));
-  dir.Write("dat/item3.dat", "");  // read by the item table's owner; the renderer tests that it is there
-  RoleDataFixture{}.Write(dir.Path());
-  dir.Write("pic/menu.mrg", MakeMrgArchive({}));
-  dir.Write("pic/mask.mrg", MakeMrgArchive({}));
-  WriteSoundArchives(dir, {});
-  std::filesystem::create_directories(ProgramFolder());
-  SetExpansionSize("npc31", 36000000);
-  SetExpansionSize("npc32", 30000000);
+  WriteClientInstallation(dir, ProgramFolder());
 }
 
 ClientFolder::~ClientFolder() {
@@ -61,6 +51,29 @@ void ClientFolder::WriteProgramFile(const std::string& name, const std::string& 
 }
 
 void ClientFolder::SetExpansionSize(const std::string& archive, int64_t bytes) const {
-  const std::string name = dir.Write("share/role/" + archive + ".mrg", "");
+  SetExpansionArchiveSize(ProgramFolder(), archive, bytes);
+}
+
+void WriteClientInstallation(const ScratchDir& resources, const std::string& programFolder) {
+  WriteFixtureGlyphFiles(resources, 0);
+  resources.Write("dat/Effect.dat", TableFileBytes(std::vector<EffectTableRecord>{MakeEffectRecord(1)}));
+  resources.Write("dat/DayLoginItem.dat",
+                  TableFileBytes(std::vector<DayLoginRecord>{MakeDayLoginRecord(1, 10, 1)}));
+  resources.Write("dat/item3.dat", "");  // read by the item table's owner; the renderer tests that it is there
+  RoleDataFixture{}.Write(resources.Path());
+  resources.Write("pic/menu.mrg", MakeMrgArchive({}));
+  resources.Write("pic/mask.mrg", MakeMrgArchive({}));
+  WriteSoundArchives(resources, {});
+  std::filesystem::create_directories(programFolder);
+  SetExpansionArchiveSize(programFolder, "npc31", 36000000);
+  SetExpansionArchiveSize(programFolder, "npc32", 30000000);
+}
+
+void SetExpansionArchiveSize(const std::string& programFolder, const std::string& archive, int64_t bytes) {
+  // The start-up looks in share/role/ below the program folder without its last six characters ("rarir/").
+  const std::filesystem::path name =
+      std::filesystem::path(programFolder).parent_path().parent_path() / "share/role" / (archive + ".mrg");
+  std::filesystem::create_directories(name.parent_path());
+  if (!std::filesystem::exists(name)) std::ofstream(name, std::ios::binary);
   std::filesystem::resize_file(name, static_cast<uintmax_t>(bytes));
 }

@@ -15,6 +15,13 @@
 
 class FakeClock;
 
+// Writes a small installation: the data files below `resources` (the resource root) and the program
+// folder `programFolder` (ending in a separator, named "rarir/"), with the two expansion archives that
+// the start-up checks, as sparse files of the sizes it asks for, in share/role/ beside that folder.
+void WriteClientInstallation(const ScratchDir& resources, const std::string& programFolder);
+// Sets the size of an expansion archive ("npc31" or "npc32") beside `programFolder`, as a sparse file.
+void SetExpansionArchiveSize(const std::string& programFolder, const std::string& archive, int64_t bytes);
+
 class ClientFolder {
  public:
   ClientFolder();

@@ -14,16 +14,13 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::string HexBytes(std::string_view hex) {
+std::optional<std::string> ParseHexBytes(std::string_view hex) {
   std::string bytes;
   int high = -1;
   for (char c : hex) {
-    if (c == ' ') continue;
+    if (c == ' ' || c == '\t') continue;
     const int digit = HexDigit(c);
-    if (digit < 0) {
-      ADD_FAILURE() << "not a hex digit in \"" << hex << "\"";
-      return bytes;
-    }
+    if (digit < 0) return std::nullopt;
     if (high < 0) {
       high = digit;
     } else {
@@ -31,8 +28,17 @@ std::string HexBytes(std::string_view hex) {
       high = -1;
     }
   }
-  if (high >= 0) ADD_FAILURE() << "odd number of hex digits in \"" << hex << "\"";
+  if (high >= 0) return std::nullopt;
   return bytes;
+}
+
+std::string HexBytes(std::string_view hex) {
+  std::optional<std::string> bytes = ParseHexBytes(hex);
+  if (!bytes) {
+    ADD_FAILURE() << "not whole hex pairs in \"" << hex << "\"";
+    return std::string();
+  }
+  return *bytes;
 }
 
 std::string ToHex(std::string_view bytes) {

@@ -34,14 +34,14 @@ std::string HeaderBytes(const HeaderString& h) {
 
 }  // namespace
 
-ScriptedServer::ScriptedServer() {
+ScriptedServer::ScriptedServer(uint16_t port) {
   listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   int one = 1;
   ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
+  address.sin_port = htons(port);
   if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       ::listen(listener_, 4) != 0) {
     failures_.push_back(std::string("cannot listen: ") + std::strerror(errno));
@@ -70,6 +70,14 @@ ScriptedServer& ScriptedServer::Add(Step step) {
 
 ScriptedServer& ScriptedServer::Expect(std::string message) {
   return Add({Step::kExpect, std::move(message)});
+}
+
+ScriptedServer& ScriptedServer::ExpectType(uint8_t type) {
+  return Add({Step::kExpectType, std::string(1, static_cast<char>(type))});
+}
+
+ScriptedServer& ScriptedServer::AwaitClose() {
+  return Add({Step::kAwaitClose, ""});
 }
 
 ScriptedServer& ScriptedServer::Send(uint8_t type, std::string body) {
@@ -139,6 +147,7 @@ void ScriptedServer::Accept() {
   if (fd < 0) return;
   Close();
   client_ = fd;
+  clientClosed_ = false;
   inbound_.clear();
   outbound_.clear();
 }
@@ -158,7 +167,10 @@ void ScriptedServer::ReadClient() {
       rawReceived_.append(buffer, static_cast<size_t>(n));
       continue;
     }
-    if (n == 0) Close();
+    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+      Close();
+      clientClosed_ = true;
+    }
     break;
   }
   ParseClientFrames();
@@ -225,6 +237,18 @@ bool ScriptedServer::RunStep(Step& step) {
       }
       return true;
     }
+    case Step::kExpectType: {
+      if (unconsumed_.empty()) return false;
+      std::string got = std::move(unconsumed_.front());
+      unconsumed_.pop_front();
+      if (got.empty() || got[0] != step.bytes[0]) {
+        failures_.push_back("expected a client message of type " +
+                            std::to_string(static_cast<uint8_t>(step.bytes[0])) + ", got " + ToHex(got));
+      }
+      return true;
+    }
+    case Step::kAwaitClose:
+      return clientClosed_;
     case Step::kSendBytes:
       if (client_ < 0) return false;
       outbound_ += step.bytes;

@@ -15,8 +15,8 @@ class Tqo_Commute;
 
 class ScriptedServer {
  public:
-  // Listens on 127.0.0.1 on a port the system chooses.
-  ScriptedServer();
+  // Listens on 127.0.0.1 on `port`, or on a port the system chooses.
+  explicit ScriptedServer(uint16_t port = 0);
   ~ScriptedServer();
   ScriptedServer(const ScriptedServer&) = delete;
   ScriptedServer& operator=(const ScriptedServer&) = delete;
@@ -27,6 +27,9 @@ class ScriptedServer {
 
   // Waits for the next client message and compares it byte for byte (a mismatch is a failure).
   ScriptedServer& Expect(std::string message);
+  // Waits for the next client message and checks only its type (a message whose bytes the scenario
+  // cannot know, such as a login with any account and password).
+  ScriptedServer& ExpectType(uint8_t type);
   // A server message in the short form (whole length up to 255) or else the long form.
   ScriptedServer& Send(uint8_t type, std::string body);
   // A server message in the long form whatever its length.
@@ -42,6 +45,8 @@ class ScriptedServer {
   ScriptedServer& Wait(uint32_t ms);
   // Closes the connection to the client.
   ScriptedServer& Hangup();
+  // Waits until a client that connected has closed its connection.
+  ScriptedServer& AwaitClose();
 
   // Accepts, reads and writes what the sockets allow and runs the scenario as far as it can go.
   void Poll();
@@ -67,7 +72,7 @@ class ScriptedServer {
 
  private:
   struct Step {
-    enum Kind { kExpect, kSendBytes, kHandshake, kWait, kHangup } kind;
+    enum Kind { kExpect, kExpectType, kSendBytes, kHandshake, kWait, kHangup, kAwaitClose } kind;
     std::string bytes;
     uint32_t ms = 0;
     uint64_t waitStart = 0;
@@ -85,6 +90,7 @@ class ScriptedServer {
 
   int listener_ = -1;
   int client_ = -1;
+  bool clientClosed_ = false;  // a client connected, then closed its connection
   uint16_t port_ = 0;
   int32_t row_ = 0;
   int32_t column_ = 0;

@@ -15,7 +15,14 @@ ScratchDir::ScratchDir() {
   path_ = std::string(made) + "/";
 }
 
+ScratchDir::ScratchDir(const std::string& folder) : keep_(true) {
+  std::filesystem::create_directories(folder);
+  path_ = std::filesystem::absolute(folder).lexically_normal().string();
+  if (path_.empty() || path_.back() != '/') path_ += '/';
+}
+
 ScratchDir::~ScratchDir() {
+  if (keep_) return;
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
 }

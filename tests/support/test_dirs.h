@@ -1,11 +1,15 @@
-// Scratch folders for tests: a fresh empty folder per test, removed afterwards.
+// Scratch folders for tests: a fresh empty folder per test, removed afterwards, or a named folder kept.
 #pragma once
 
 #include <string>
 
 class ScratchDir {
  public:
+  // A fresh folder below the system's temporary folder, removed with the object.
   ScratchDir();
+  // The named folder (made when missing), kept when the object goes: where fixture writers fill a
+  // folder that outlives the program, such as the demo's data folder.
+  explicit ScratchDir(const std::string& folder);
   ~ScratchDir();
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;
@@ -18,4 +22,5 @@ class ScratchDir {
 
  private:
   std::string path_;
+  bool keep_ = false;
 };

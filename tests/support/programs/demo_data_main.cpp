@@ -1,0 +1,25 @@
+// jichuan_demo_data: writes the demo's installation into a folder, from the fixture writers: the data
+// folder FOLDER/share/ and the program folder FOLDER/rarir/ (where the client program is placed).
+//   jichuan_demo_data FOLDER
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "support/client_folder.h"
+#include "support/test_dirs.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: jichuan_demo_data FOLDER\n";
+    return 2;
+  }
+  try {
+    const ScratchDir root(argv[1]);
+    const ScratchDir resources(root / "share");
+    WriteClientInstallation(resources, root / "rarir/");
+  } catch (const std::exception& e) {
+    std::cerr << "jichuan_demo_data: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

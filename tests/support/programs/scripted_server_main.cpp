@@ -1,0 +1,118 @@
+// jichuan_scripted_server: the scripted server as a program, for the end-to-end test and the demo.
+// Listens on loopback, prints "port N", plays a scenario file (or the built-in login that reaches the
+// world and then waits for the client to quit) and writes the client's messages, one per line in hex.
+//   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N]
+// Exit code 0 when every step ran as scripted, 1 on a mismatch or protocol fault, 2 on a bad command
+// line or scenario, 3 when the time-out came first.
+#include <poll.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/hex_bytes.h"
+#include "support/scenario_file.h"
+#include "support/scripted_server.h"
+
+namespace {
+
+struct Options {
+  uint16_t port = 0;
+  std::string scenarioFile;
+  std::string recordFile;
+  uint64_t timeoutMs = 0;  // 0: none
+};
+
+Options ReadOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (i + 1 >= argc) throw std::runtime_error("missing value of " + name);
+    const std::string value = argv[++i];
+    if (name == "--port") {
+      options.port = static_cast<uint16_t>(std::stoul(value));
+    } else if (name == "--scenario") {
+      options.scenarioFile = value;
+    } else if (name == "--record") {
+      options.recordFile = value;
+    } else if (name == "--timeout-ms") {
+      options.timeoutMs = std::stoull(value);
+    } else {
+      throw std::runtime_error("unknown option " + name);
+    }
+  }
+  return options;
+}
+
+std::string ReadFile(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteRecord(const ScriptedServer& server, const std::string& name) {
+  if (name.empty()) return;
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  for (const std::string& message : server.Received()) out << ToHex(message) << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  std::string scenario;
+  try {
+    options = ReadOptions(argc, argv);
+    scenario = options.scenarioFile.empty() ? LoginScenarioText() + "await-close\n" : ReadFile(options.scenarioFile);
+  } catch (const std::exception& e) {
+    std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
+    return 2;
+  }
+  ScriptedServer server(options.port);
+  try {
+    AddScenarioSteps(server, scenario);
+  } catch (const std::runtime_error& e) {
+    std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
+    return 2;
+  }
+  if (server.Port() == 0) {
+    for (const std::string& failure : server.Failures()) std::cerr << "jichuan_scripted_server: " << failure << '\n';
+    return 2;
+  }
+  std::cout << "port " << server.Port() << std::endl;
+
+  const auto start = std::chrono::steady_clock::now();
+  bool timedOut = false;
+  size_t recorded = 0;
+  while (!server.Done()) {
+    server.Poll();
+    // The record is kept current, so that it holds what came even when the server is stopped.
+    if (server.Received().size() != recorded) {
+      recorded = server.Received().size();
+      WriteRecord(server, options.recordFile);
+    }
+    if (server.Done()) break;
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    if (options.timeoutMs != 0 && elapsed >= std::chrono::milliseconds(options.timeoutMs)) {
+      timedOut = true;
+      break;
+    }
+    std::vector<pollfd> fds;
+    for (int fd : server.Descriptors()) fds.push_back({fd, POLLIN, 0});
+    ::poll(fds.data(), fds.size(), 10);
+  }
+  WriteRecord(server, options.recordFile);
+  for (const std::string& failure : server.Failures()) std::cerr << "jichuan_scripted_server: " << failure << '\n';
+  if (timedOut) {
+    std::cerr << "jichuan_scripted_server: timed out with steps left\n";
+    return 3;
+  }
+  return server.Failures().empty() ? 0 : 1;
+}

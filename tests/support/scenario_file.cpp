@@ -1,0 +1,120 @@
+// Scenario files of the scripted server and its built-in login scenario.
+#include "support/scenario_file.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "common/message_fields.h"
+#include "support/hex_bytes.h"
+#include "support/scripted_server.h"
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r')) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+std::optional<uint32_t> Decimal(std::string_view word, uint32_t limit) {
+  if (word.empty() || word.size() > 9) return std::nullopt;
+  uint32_t value = 0;
+  for (char c : word) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<uint32_t>(c - '0');
+  }
+  if (value > limit) return std::nullopt;
+  return value;
+}
+
+void AddStep(ScriptedServer& server, std::string_view line) {
+  const size_t blank = line.find_first_of(" \t");
+  const std::string_view command = line.substr(0, blank);
+  std::string_view rest = blank == std::string_view::npos ? std::string_view() : Trim(line.substr(blank));
+  // The type, for the steps that start with one.
+  std::optional<uint32_t> type;
+  if (command == "send" || command == "expect-type") {
+    const size_t end = rest.find_first_of(" \t");
+    type = Decimal(rest.substr(0, end), 255);
+    if (!type || *type == 0) throw std::runtime_error("no message type (1..255)");
+    rest = end == std::string_view::npos ? std::string_view() : Trim(rest.substr(end));
+  }
+  const std::optional<std::string> bytes = ParseHexBytes(rest);
+  if (!bytes) throw std::runtime_error("not whole hex pairs");
+  if (command == "expect") {
+    if (bytes->empty()) throw std::runtime_error("an empty message");
+    server.Expect(*bytes);
+  } else if (command == "expect-type" && bytes->empty()) {
+    server.ExpectType(static_cast<uint8_t>(*type));
+  } else if (command == "send") {
+    server.Send(static_cast<uint8_t>(*type), *bytes);
+  } else if (command == "handshake" && bytes->size() == 4) {
+    server.SendHandshake(*bytes);
+  } else if (command == "wait") {
+    const std::optional<uint32_t> ms = Decimal(rest, 600000);
+    if (!ms) throw std::runtime_error("no milliseconds (0..600000)");
+    server.Wait(*ms);
+  } else if (command == "hangup" && rest.empty()) {
+    server.Hangup();
+  } else if (command == "await-close" && rest.empty()) {
+    server.AwaitClose();
+  } else {
+    throw std::runtime_error("not a step");
+  }
+}
+
+}  // namespace
+
+void AddScenarioSteps(ScriptedServer& server, std::string_view text) {
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    line = Trim(line.substr(0, line.find('#')));
+    if (line.empty()) continue;
+    try {
+      AddStep(server, line);
+    } catch (const std::runtime_error& e) {
+      throw std::runtime_error("scenario line " + std::to_string(lineNumber) + ": " + e.what() + ": " +
+                               std::string(line));
+    }
+  }
+}
+
+std::string WorldEntryBody(uint32_t clockValue) {
+  std::string record(120, '\0');
+  for (size_t i = 0; i < 50; ++i) record[47 + i] = static_cast<char>(0x40 + i);
+  return Int32ToLeBytes(static_cast<int32_t>(clockValue)) + record;
+}
+
+std::string LoginScenarioText(const LoginScenarioValues& v) {
+  // The part of the login reply behind a character's name: the account text, seven login bytes, the
+  // login id and the server group.
+  const std::string reply = std::string(1, '\x01') + v.challenge +
+                            static_cast<char>(v.characterName.size()) + v.characterName +
+                            static_cast<char>(v.replyAccount.size()) + v.replyAccount +
+                            std::string("\x01\x02\x03\x04\x05\x06\x07", 7) +
+                            Int32ToLeBytes(static_cast<int32_t>(v.loginId)) + '\0' +
+                            static_cast<char>(v.serverGroup);
+  std::string text;
+  text += "# The login, with any account and password; the answer names the account's character.\n";
+  text += "expect-type 1\n";
+  text += "handshake " + ToHex(v.challenge) + "\n";
+  text += "send 1 " + ToHex(reply) + "\n";
+  text += "# The version report and the choice of character 1.\n";
+  text += "expect-type 24\n";
+  text += "expect-type 25\n";
+  text += "# The world entry; the client reports its switches (channels, then the others).\n";
+  text += "send 30 " + ToHex(WorldEntryBody(v.clockValue)) + "\n";
+  text += "expect-type 42\n";
+  text += "expect-type 36\n";
+  text += "# The scene is ready.\n";
+  text += "send 49\n";
+  return text;
+}

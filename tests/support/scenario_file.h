@@ -1,0 +1,39 @@
+// Scenario files of the scripted server, one step per line ('#' starts a comment):
+//   expect HEX          the client's next message, byte for byte (type byte first)
+//   expect-type TYPE    the client's next message, of that type (decimal)
+//   send TYPE HEX       a server message (short form when it fits, else long)
+//   handshake HEX       message 153 with the four challenge bytes
+//   wait MS             milliseconds of the clock
+//   hangup              the server closes the connection
+//   await-close         the client closes the connection
+// and the built-in scenario of a login that reaches the world.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ScriptedServer;
+
+// Adds the steps of a scenario text to the server. A line that cannot be read raises
+// std::runtime_error naming the line.
+void AddScenarioSteps(ScriptedServer& server, std::string_view text);
+
+// The values the built-in scenario gives the client.
+struct LoginScenarioValues {
+  std::string challenge = std::string("\x11\x22\x33\x44", 4);  // the handshake's and the login reply's key bytes
+  std::string characterName = "Wanderer";  // the login reply's marker: the account's character, chosen at once
+  std::string replyAccount = "12345";      // the account number of the login reply
+  uint32_t loginId = 4321;
+  uint8_t serverGroup = 2;
+  uint32_t clockValue = 9;  // the world entry's game clock
+};
+
+// The built-in scenario as text: the client's login (any account and password); the handshake and the
+// login reply naming the account's character; the client's version report and its choice of character
+// 1; the world entry and the scene-ready message; the switches the client reports on entering the world.
+// It ends with the client in the world stage (add "await-close" to wait for it to quit).
+std::string LoginScenarioText(const LoginScenarioValues& values = {});
+// The world entry's body: the clock, then a login record whose count is 0, so that its own-person block
+// stands at byte 48.
+std::string WorldEntryBody(uint32_t clockValue);
