@@ -48,6 +48,9 @@ class TLoginStageWindowSet : public TLoginStageWindows, public TLoginStageServic
   void NameAccepted(const std::string& /*name*/) override {
     if (qo_NewRoleForm != nullptr) qo_NewRoleForm->NameAccepted();
   }
+  void CreationRecord(std::string& role) override {
+    if (qo_NewRoleForm != nullptr) qo_NewRoleForm->BuildRoleRecord(role);
+  }
 
   // --- What the windows call.
   void SetServerAddress(const std::string& address, int32_t port) override {

@@ -35,6 +35,8 @@ class TLoginStageWindows {
   virtual void NameTaken() {}
   // The name was accepted: the window is told it before the character is chosen.
   virtual void NameAccepted(const std::string& /*name*/) {}
+  // The new-character window's creation record, written over `role`; nothing without that window.
+  virtual void CreationRecord(std::string& /*role*/) {}
 };
 
 // Made once by the stage controller's creation. Until the windows exist this gives the empty base.

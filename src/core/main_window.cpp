@@ -16,6 +16,7 @@
 #include "core/game_set.h"
 #include "core/game_state_hooks.h"
 #include "core/main_window_hooks.h"
+#include "core/message_packer.h"
 #include "core/server_link.h"
 #include "core/settings_files.h"
 #include "core/stage_control.h"
@@ -105,6 +106,9 @@ bool TForm1::FormCreate() {
   ReadLanguageType(ResourceRoot);
   // The command line was read by the program's entry; the caption and the login window take it here.
   LaunchArguments = commandLine_;
+  // The login window takes the password from LaunchArguments; this window keeps no copy of it.
+  WipeBytes(commandLine_.password);
+  commandLine_.password.clear();
   SetChineseTypeAndReloadFonts(static_cast<int16_t>(ChineseType));
   LoadFontOrderTables(ResourceRoot);
   if (!Machine().hasMmx) return Stop("Playing the game needs MMX CPU !", 0);

@@ -253,7 +253,11 @@ void Tqo_StageCtrl::HandleNameCheckReply(std::string& body) {
   }
   const std::string name = RoleRequestKind == 1 || RoleRequestKind == 2 ? RoleNames[RoleRequestKind - 1] : "";
   if (LoginWindows) LoginWindows->NameAccepted(name);
-  SelectRole(RoleRequestKind, name);
+  // A character being created goes out as the new-character window's creation record; without that
+  // window the name alone is sent.
+  std::string role = name;
+  if (LoginWindows) LoginWindows->CreationRecord(role);
+  SelectRole(RoleRequestKind, role);
 }
 
 void Tqo_StageCtrl::HandleRoleDeleteReply(std::string& body) {

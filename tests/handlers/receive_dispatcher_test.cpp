@@ -148,6 +148,15 @@ TEST_F(DispatcherTest, TheNameCheckReEnablesTheWindowOrChoosesTheCharacter) {
   const std::vector<std::string> queued = h.TakeQueued();
   ASSERT_EQ(queued.size(), 2u);
   EXPECT_EQ(queued[1], "19 01 4C 69 6E");
+
+  // With the new-character window, its creation record goes out in place of the bare name.
+  h.creationRecord = HexBytes("03 00 03 4C 69 6E 00");
+  s.RequestRoleName("Lin");
+  h.TakeQueued();
+  s.Dispatch(37, HexBytes("00"));
+  const std::vector<std::string> created = h.TakeQueued();
+  ASSERT_EQ(created.size(), 2u);
+  EXPECT_EQ(created[1], "19 01 03 00 03 4C 69 6E 00");
 }
 
 TEST_F(DispatcherTest, PasswordResultsWithoutAPendingSettingOnlyPostNotices) {

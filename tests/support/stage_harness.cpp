@@ -23,7 +23,8 @@ namespace {
 
 class RecordingWindows : public TLoginStageWindows {
  public:
-  explicit RecordingWindows(std::vector<std::string>& journal) : journal_(journal) {}
+  RecordingWindows(std::vector<std::string>& journal, const std::string& record)
+      : journal_(journal), record_(record) {}
   void EnterLoginStage() override { journal_.push_back("login enter"); }
   void LeaveLoginStage() override { journal_.push_back("login leave"); }
   void HideLogin() override { journal_.push_back("login hide"); }
@@ -33,9 +34,13 @@ class RecordingWindows : public TLoginStageWindows {
   void LeaveRoleStage() override { journal_.push_back("role leave"); }
   void NameTaken() override { journal_.push_back("name taken"); }
   void NameAccepted(const std::string& name) override { journal_.push_back("name accepted " + name); }
+  void CreationRecord(std::string& role) override {
+    if (!record_.empty()) role = record_;
+  }
 
  private:
   std::vector<std::string>& journal_;
+  const std::string& record_;
 };
 
 class RecordingHud : public THudServices {
@@ -75,7 +80,7 @@ StageHarness::StageHarness()
     if (closeBoxes && afterClose) afterClose();
   };
   stage = std::make_unique<Tqo_StageCtrl>();
-  stage->LoginWindows = std::make_unique<RecordingWindows>(journal);
+  stage->LoginWindows = std::make_unique<RecordingWindows>(journal, creationRecord);
 }
 
 StageHarness::~StageHarness() {

@@ -40,6 +40,8 @@ class StageHarness {
   // Window calls as "login enter", "role leave", "name taken" ...; message boxes as "box <GB text>";
   // ticker notices as "ticker <GB text>"; chat lines as "chat <GB text>".
   std::vector<std::string> journal;
+  // What the stand-in new-character window gives as its creation record (empty: no such window).
+  std::string creationRecord;
   // Whether closing a box runs what follows it (else the box stays open).
   bool closeBoxes = true;
 
