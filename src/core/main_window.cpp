@@ -254,6 +254,13 @@ void TForm1::Close() {
   if (loop_) loop_->Terminate();
 }
 
+void TForm1::DeliverSocketNotifications() {
+  // The link's events run here, between ticks; an exception is swallowed as by the application's handler.
+  TryStep("link", [] {
+    if (qo_Commute) qo_Commute->PollSockets();
+  });
+}
+
 void CloseMainWindow() {
   if (Form1) Form1->Close();
 }
@@ -319,35 +326,51 @@ void TForm1::FormDestroy() {
   DXTimer1.Enabled = false;
 }
 
+// The input events: an exception that leaves the windows is logged and swallowed, as by the
+// application's handler, and the program goes on.
 void TForm1::KeyDown(uint16_t key, uint8_t shift) {
   if (key == 9) return;  // Tab never reaches the windows
-  if (StageController && StageController->OnKeyDown) StageController->OnKeyDown(key, shift);
+  TryStep("key down", [&] {
+    if (StageController && StageController->OnKeyDown) StageController->OnKeyDown(key, shift);
+  });
 }
 
 void TForm1::KeyUp(uint16_t key, uint8_t shift) {
-  if (StageController && StageController->OnKeyUp) StageController->OnKeyUp(key, shift);
+  TryStep("key up", [&] {
+    if (StageController && StageController->OnKeyUp) StageController->OnKeyUp(key, shift);
+  });
 }
 
 void TForm1::CharTyped(char gbByte) {
-  if (StageController && StageController->OnChar) StageController->OnChar(gbByte);
+  TryStep("character", [&] {
+    if (StageController && StageController->OnChar) StageController->OnChar(gbByte);
+  });
 }
 
 void TForm1::MouseDown(int32_t button, uint8_t shift, int32_t x, int32_t y) {
-  if (StageController && StageController->OnMouseDown) {
-    StageController->OnMouseDown(static_cast<TMouseButton>(button), shift, x, y);
-  }
+  TryStep("mouse down", [&] {
+    if (StageController && StageController->OnMouseDown) {
+      StageController->OnMouseDown(static_cast<TMouseButton>(button), shift, x, y);
+    }
+  });
 }
 
 void TForm1::MouseUp(int32_t button, uint8_t shift, int32_t x, int32_t y) {
-  if (StageController && StageController->OnMouseUp) {
-    StageController->OnMouseUp(static_cast<TMouseButton>(button), shift, x, y);
-  }
+  TryStep("mouse up", [&] {
+    if (StageController && StageController->OnMouseUp) {
+      StageController->OnMouseUp(static_cast<TMouseButton>(button), shift, x, y);
+    }
+  });
 }
 
 void TForm1::MouseMove(uint8_t shift, int32_t x, int32_t y) {
-  if (StageController && StageController->OnMouseMove) StageController->OnMouseMove(shift, x, y);
+  TryStep("mouse move", [&] {
+    if (StageController && StageController->OnMouseMove) StageController->OnMouseMove(shift, x, y);
+  });
 }
 
 void TForm1::DblClick() {
-  if (StageController && StageController->OnDblClick) StageController->OnDblClick();
+  TryStep("double click", [&] {
+    if (StageController && StageController->OnDblClick) StageController->OnDblClick();
+  });
 }

@@ -76,6 +76,7 @@ class TForm1 : public TWindowEvents {
   void Activated() override { AppActivate(); }
   void Deactivated() override { AppDeactivate(); }
   void CloseRequested() override { Close(); }
+  void DeliverSocketNotifications() override;
 
   // The start-up checks on their own.
   bool CheckExpansionData();

@@ -78,8 +78,8 @@ std::vector<TScriptedInput> ParseInputScript(std::string_view script) {
       throw EConvertError("input steps out of order: " + std::string(step));
     }
     const std::string_view action = TakeWord(rest);
-    if (action == "click") {
-      input.kind = TScriptedInput::kClick;
+    if (action == "move" || action == "click") {
+      input.kind = action == "move" ? TScriptedInput::kMove : TScriptedInput::kClick;
       input.x = static_cast<int32_t>(Number(TakeWord(rest), kPictureWidth - 1, step));
       input.y = static_cast<int32_t>(Number(TakeWord(rest), kPictureHeight - 1, step));
     } else if (action == "key") {
@@ -103,6 +103,9 @@ std::vector<TScriptedInput> ParseInputScript(std::string_view script) {
 
 void DeliverScriptedInput(const TScriptedInput& input, TWindowEvents& events) {
   switch (input.kind) {
+    case TScriptedInput::kMove:
+      events.MouseMove(0, input.x, input.y);
+      break;
     case TScriptedInput::kClick:
       events.MouseMove(0, input.x, input.y);
       events.MouseDown(0, 0, input.x, input.y);

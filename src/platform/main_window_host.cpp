@@ -63,6 +63,7 @@ void TMessageLoop::Run(TMainWindowHost& host, TWindowEvents& events, TDXTimer& t
   const uint64_t start = Clock().MonotonicMs();
   while (!terminated_) {
     host.PumpEvents(events);
+    events.DeliverSocketNotifications();
     while (!terminated_ && nextInput_ < input_.size() && input_[nextInput_].tick <= ticks_) {
       DeliverScriptedInput(input_[nextInput_++], events);
     }

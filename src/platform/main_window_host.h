@@ -34,6 +34,9 @@ class TWindowEvents {
   virtual void Deactivated() {}
   // The user closed the window.
   virtual void CloseRequested() {}
+  // The sockets' notifications (connected, data, closed, error), delivered between ticks like the
+  // window's own events.
+  virtual void DeliverSocketNotifications() {}
 };
 
 class TMainWindowHost {

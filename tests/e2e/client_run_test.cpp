@@ -18,6 +18,7 @@
 
 #include "support/client_folder.h"
 #include "support/hex_bytes.h"
+#include "support/login_screen.h"
 #include "support/scenario_file.h"
 #include "support/test_dirs.h"
 
@@ -133,7 +134,9 @@ class ChildProcess {
 class ClientRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteClientInstallation(ScratchDir(root / "share"), ProgramFolder());
+    const ScratchDir resources(root / "share");
+    WriteClientInstallation(resources, ProgramFolder());
+    WriteLoginScreen(resources, ProgramFolder());
     // The client finds its data from where its program file lies: a link to the built program (or a
     // copy where links cannot be made) inside the installation.
     std::error_code error;
@@ -174,9 +177,11 @@ TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile
   const std::string portLine = server.ReadLine(10000);
   ASSERT_EQ(portLine.rfind("port ", 0), 0u) << ReadFile(out / "server.err");
 
-  // The start picture goes on the first click; the login window, filled from the command line, logs in
-  // at once. The time limit only guards against a run that hangs.
-  ChildProcess client({ProgramFolder() + "jichuan", "--headless", "--run-ms", "30000", "--input", "1 click 400 300",
+  // The start picture goes on the first click; the login window is filled from the command line and its
+  // OK button pressed. The time limit only guards against a run that hangs.
+  const std::string ok = std::to_string(kLoginOkButtonX) + " " + std::to_string(kLoginOkButtonY);
+  const std::string input = "1 click 400 300; 3 move " + ok + "; 5 click " + ok;
+  ChildProcess client({ProgramFolder() + "jichuan", "--headless", "--run-ms", "30000", "--input", input,
                        "-gwsip", "127.0.0.1", "-gwsport", portLine.substr(5), "-account", kAccount, "-password",
                        kPassword},
                       ProgramFolder(), out / "client.out", out / "client.err");
@@ -186,11 +191,14 @@ TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile
   EXPECT_EQ(server.Wait(3000), 0) << ReadFile(out / "server.err");
 
   // Every client message on the way, as the server saw it (type byte first).
-  const std::string login = HexBytes("01 00") + Le16(5) + "hero1" + Le16(9) + Lower(kPassword) + Le16(7) + "1.0.0.1";
+  // The login: letters-then-digits accounts travel with the digits widened to eight; the password folded
+  // to lower case; the program's version.
+  const std::string login =
+      HexBytes("01 00") + Le16(12) + "hero00000001" + Le16(9) + Lower(kPassword) + Le16(7) + "1.0.0.1";
   std::vector<std::string> expected = {
       ToHex(login),
       // The version report: 201, the first check byte of the handshake, 5, the build number.
-      "18 " + ToHex(Le32(201)) + " 6E " + ToHex(Le32(5)) + " " + ToHex(Le32(384679)),
+      "18 " + ToHex(Le32(201)) + " CE " + ToHex(Le32(5)) + " " + ToHex(Le32(384679)),
       "19 01",  // character 1, no name
       // Entering the world: the channel switches (channels 8 and 10 off, 9 kept at 2) and the others.
       "2A 01 01 02 01 03 01 04 01 05 01 06 01 07 01 08 00 09 02 0A 00 0B 01 0C 01 0D 01",

@@ -1,11 +1,13 @@
 // jichuan_demo_data: writes the demo's installation into a folder, from the fixture writers: the data
-// folder FOLDER/share/ and the program folder FOLDER/rarir/ (where the client program is placed).
+// folder FOLDER/share/ and the program folder FOLDER/rarir/ (where the client program is placed), with
+// a login screen to look at.
 //   jichuan_demo_data FOLDER
 #include <exception>
 #include <iostream>
 #include <string>
 
 #include "support/client_folder.h"
+#include "support/login_screen.h"
 #include "support/test_dirs.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
     const ScratchDir root(argv[1]);
     const ScratchDir resources(root / "share");
     WriteClientInstallation(resources, root / "rarir/");
+    WriteLoginScreen(resources, root / "rarir/");
   } catch (const std::exception& e) {
     std::cerr << "jichuan_demo_data: " << e.what() << '\n';
     return 1;

@@ -1,0 +1,16 @@
+// The pictures of a login screen that a person can look at, for the demo and the end-to-end run: the
+// start picture, the login background, the login window with its buttons and caret, and glyphs of the
+// Latin letters and digits, all drawn here from a small block font.
+#pragma once
+
+#include <string>
+
+class ScratchDir;
+
+// Writes pic/newinfo.mrg (the start picture), pic/menu.mrg (the login and second-password windows'
+// pictures) and the glyph files below `resources`, and backpic.jpg into `programFolder`.
+void WriteLoginScreen(const ScratchDir& resources, const std::string& programFolder);
+
+// Where the login window's OK button lies on the screen (its centre).
+constexpr int kLoginOkButtonX = 105 + 159 + 24;
+constexpr int kLoginOkButtonY = 170 + 215 + 10;
