@@ -1,0 +1,82 @@
+// Scripted input of runs without a player: the steps read from the command line, the refused ones, and
+// their delivery by the message loop at their ticks.
+#include "platform/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/dx_timer.h"
+#include "platform/exceptions.h"
+#include "platform/main_window_host.h"
+
+namespace {
+
+// The events as text, each with the number of timer ticks so far.
+class RecordingEvents : public TWindowEvents {
+ public:
+  explicit RecordingEvents(const uint64_t& ticks) : ticks_(ticks) {}
+  void KeyDown(uint16_t key, uint8_t shift) override { Note("down " + std::to_string(key) + "/" + std::to_string(shift)); }
+  void KeyUp(uint16_t key, uint8_t) override { Note("up " + std::to_string(key)); }
+  void CharTyped(char c) override { Note(std::string("char ") + c); }
+  void MouseDown(int32_t button, uint8_t, int32_t x, int32_t y) override {
+    Note("press " + std::to_string(button) + " " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void MouseUp(int32_t, uint8_t, int32_t, int32_t) override { Note("release"); }
+  void MouseMove(uint8_t, int32_t x, int32_t y) override { Note("move " + std::to_string(x) + "," + std::to_string(y)); }
+  void CloseRequested() override { Note("close"); }
+
+  std::vector<std::string> log;
+
+ private:
+  void Note(const std::string& what) { log.push_back(std::to_string(ticks_) + " " + what); }
+  const uint64_t& ticks_;
+};
+
+TEST(InputScriptTest, StepsAreReadWithTheirTicksKeysAndPoints) {
+  const std::vector<TScriptedInput> steps =
+      ParseInputScript(" 1 click 400 300;3 move 0 599 ; 3 key alt+P; 4 key shift+ctrl+13; 9 text ab c;; 12 close ");
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[0].tick, 1u);
+  EXPECT_EQ(steps[0].kind, TScriptedInput::kClick);
+  EXPECT_EQ(steps[0].x, 400);
+  EXPECT_EQ(steps[0].y, 300);
+  EXPECT_EQ(steps[1].kind, TScriptedInput::kMove);
+  EXPECT_EQ(steps[1].y, 599);
+  EXPECT_EQ(steps[2].key, 'P');
+  EXPECT_EQ(steps[2].shift, 2);
+  EXPECT_EQ(steps[3].key, 13);
+  EXPECT_EQ(steps[3].shift, 5);
+  EXPECT_EQ(steps[4].text, "ab c");
+  EXPECT_EQ(steps[5].kind, TScriptedInput::kClose);
+  EXPECT_EQ(steps[5].tick, 12u);
+}
+
+TEST(InputScriptTest, StepsThatCannotBeReadAreRefused) {
+  for (const char* script : {"click 1 2", "1 click 800 0", "1 click 0 600", "1 click 5", "1 key 256", "1 key alt+",
+                             "1 key 13 14", "1 text", "1 jump", "5 close; 4 close", "x close",
+                             "99999999999999999999 close"}) {
+    EXPECT_THROW(ParseInputScript(script), EConvertError) << script;
+  }
+}
+
+TEST(InputScriptTest, TheLoopDeliversEachStepOnceItsTickHasCome) {
+  FakeClock clock;
+  SetClockSource(&clock);
+  std::unique_ptr<TMainWindowHost> host = MakeNullWindowHost();
+  TDXTimer timer;
+  timer.Enabled = true;
+  TMessageLoop loop;
+  uint64_t ticks = 0;
+  timer.OnTimer = [&] { ++ticks; };
+  RecordingEvents events(ticks);
+  loop.SetInput(ParseInputScript("0 key 65; 2 click 7 8; 2 text x; 4 close"));
+  loop.Run(*host, events, timer, TRunLimits{6, 0});
+  EXPECT_EQ(events.log, (std::vector<std::string>{"0 down 65/0", "0 up 65", "2 move 7,8", "2 press 0 7,8",
+                                                  "2 release", "2 char x", "4 close"}));
+  SetClockSource(nullptr);
+}
+
+}  // namespace
