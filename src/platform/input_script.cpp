@@ -25,7 +25,8 @@ std::string_view TakeWord(std::string_view& text) {
 }
 
 uint64_t Number(std::string_view word, uint64_t limit, std::string_view step) {
-  if (word.empty() || word.size() > 19) throw EConvertError("input step without a number: " + std::string(step));
+  if (word.empty() || word.size() > 19)
+    throw EConvertError("input step without a number: " + std::string(step));
   uint64_t value = 0;
   for (char c : word) {
     if (c < '0' || c > '9') throw EConvertError("input step without a number: " + std::string(step));

@@ -65,7 +65,8 @@ class ChildProcess {
     pid_ = ::fork();
     if (pid_ == 0) {
       if (::chdir(folder.c_str()) != 0) ::_exit(126);
-      const int out = outputFile.empty() ? fds[1] : ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int out =
+          outputFile.empty() ? fds[1] : ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       const int err = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       ::dup2(out, 1);
       ::dup2(err, 2);
@@ -167,8 +168,8 @@ class ClientRunTest : public ::testing::Test {
 
 TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile) {
   // The built-in scenario, then the server ends the login (message 5, the own id, reason 10).
-  const std::string scenario = LoginScenarioText(values) + "send 5 " + ToHex(Le32(values.loginId) + "\x0A") +
-                               "\nawait-close\n";
+  const std::string scenario =
+      LoginScenarioText(values) + "send 5 " + ToHex(Le32(values.loginId) + "\x0A") + "\nawait-close\n";
   out.Write("scenario.txt", scenario);
   ChildProcess server({JICHUAN_SCRIPTED_SERVER, "--scenario", out / "scenario.txt", "--record",
                        out / "record.txt", "--timeout-ms", "120000"},
@@ -181,10 +182,10 @@ TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile
   // OK button pressed. The time limit only guards against a run that hangs.
   const std::string ok = std::to_string(kLoginOkButtonX) + " " + std::to_string(kLoginOkButtonY);
   const std::string input = "1 click 400 300; 3 move " + ok + "; 5 click " + ok;
-  ChildProcess client({ProgramFolder() + "jichuan", "--headless", "--run-ms", "30000", "--input", input,
-                       "-gwsip", "127.0.0.1", "-gwsport", portLine.substr(5), "-account", kAccount, "-password",
-                       kPassword},
-                      ProgramFolder(), out / "client.out", out / "client.err");
+  ChildProcess client(
+      {ProgramFolder() + "jichuan", "--headless", "--run-ms", "30000", "--input", input, "-gwsip",
+       "127.0.0.1", "-gwsport", portLine.substr(5), "-account", kAccount, "-password", kPassword},
+      ProgramFolder(), out / "client.out", out / "client.err");
   ASSERT_TRUE(client.Started());
   EXPECT_EQ(client.Wait(60000), 0) << ReadFile(out / "client.err");
   // The server has seen the client go (or never will): it ends at once.
@@ -215,7 +216,8 @@ TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile
   ASSERT_EQ(main.size(), 1092u);
   EXPECT_EQ(main[2], 2) << "the default chat channel";
   EXPECT_EQ(ToHex(main.substr(484, 8)), "01 02 03 04 05 06 07 00");
-  EXPECT_EQ(ToHex(main.substr(136, 8)), ToHex(Le32(1000) + Le32(2008))) << "short-cut row 1 starts with the defaults";
+  EXPECT_EQ(ToHex(main.substr(136, 8)), ToHex(Le32(1000) + Le32(2008)))
+      << "short-cut row 1 starts with the defaults";
   EXPECT_EQ(ReadFile(prl / "music4321.set").size(), 22u);
   EXPECT_EQ(ReadFile(prl / "Menu4321.set").size(), 4u);
   EXPECT_TRUE(fs::exists(prl / "bk0000004321.txt"));

@@ -18,14 +18,18 @@ namespace {
 class RecordingEvents : public TWindowEvents {
  public:
   explicit RecordingEvents(const uint64_t& ticks) : ticks_(ticks) {}
-  void KeyDown(uint16_t key, uint8_t shift) override { Note("down " + std::to_string(key) + "/" + std::to_string(shift)); }
+  void KeyDown(uint16_t key, uint8_t shift) override {
+    Note("down " + std::to_string(key) + "/" + std::to_string(shift));
+  }
   void KeyUp(uint16_t key, uint8_t) override { Note("up " + std::to_string(key)); }
   void CharTyped(char c) override { Note(std::string("char ") + c); }
   void MouseDown(int32_t button, uint8_t, int32_t x, int32_t y) override {
     Note("press " + std::to_string(button) + " " + std::to_string(x) + "," + std::to_string(y));
   }
   void MouseUp(int32_t, uint8_t, int32_t, int32_t) override { Note("release"); }
-  void MouseMove(uint8_t, int32_t x, int32_t y) override { Note("move " + std::to_string(x) + "," + std::to_string(y)); }
+  void MouseMove(uint8_t, int32_t x, int32_t y) override {
+    Note("move " + std::to_string(x) + "," + std::to_string(y));
+  }
   void CloseRequested() override { Note("close"); }
 
   std::vector<std::string> log;
@@ -36,8 +40,8 @@ class RecordingEvents : public TWindowEvents {
 };
 
 TEST(InputScriptTest, StepsAreReadWithTheirTicksKeysAndPoints) {
-  const std::vector<TScriptedInput> steps =
-      ParseInputScript(" 1 click 400 300;3 move 0 599 ; 3 key alt+P; 4 key shift+ctrl+13; 9 text ab c;; 12 close ");
+  const std::vector<TScriptedInput> steps = ParseInputScript(
+      " 1 click 400 300;3 move 0 599 ; 3 key alt+P; 4 key shift+ctrl+13; 9 text ab c;; 12 close ");
   ASSERT_EQ(steps.size(), 6u);
   EXPECT_EQ(steps[0].tick, 1u);
   EXPECT_EQ(steps[0].kind, TScriptedInput::kClick);
@@ -55,9 +59,9 @@ TEST(InputScriptTest, StepsAreReadWithTheirTicksKeysAndPoints) {
 }
 
 TEST(InputScriptTest, StepsThatCannotBeReadAreRefused) {
-  for (const char* script : {"click 1 2", "1 click 800 0", "1 click 0 600", "1 click 5", "1 key 256", "1 key alt+",
-                             "1 key 13 14", "1 text", "1 jump", "5 close; 4 close", "x close",
-                             "99999999999999999999 close"}) {
+  for (const char* script :
+       {"click 1 2", "1 click 800 0", "1 click 0 600", "1 click 5", "1 key 256", "1 key alt+", "1 key 13 14",
+        "1 text", "1 jump", "5 close; 4 close", "x close", "99999999999999999999 close"}) {
     EXPECT_THROW(ParseInputScript(script), EConvertError) << script;
   }
 }

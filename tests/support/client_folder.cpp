@@ -59,7 +59,8 @@ void WriteClientInstallation(const ScratchDir& resources, const std::string& pro
   resources.Write("dat/Effect.dat", TableFileBytes(std::vector<EffectTableRecord>{MakeEffectRecord(1)}));
   resources.Write("dat/DayLoginItem.dat",
                   TableFileBytes(std::vector<DayLoginRecord>{MakeDayLoginRecord(1, 10, 1)}));
-  resources.Write("dat/item3.dat", "");  // read by the item table's owner; the renderer tests that it is there
+  resources.Write("dat/item3.dat",
+                  "");  // read by the item table's owner; the renderer tests that it is there
   RoleDataFixture{}.Write(resources.Path());
   resources.Write("pic/menu.mrg", MakeMrgArchive({}));
   resources.Write("pic/mask.mrg", MakeMrgArchive({}));

@@ -60,7 +60,8 @@ struct Rgb {
 // A picture of 24-bit colours, written out as RGB565 entries or as a JPEG.
 class Canvas {
  public:
-  Canvas(int width, int height, Rgb fill) : width_(width), height_(height), pixels_(size_t(width) * height, fill) {}
+  Canvas(int width, int height, Rgb fill)
+      : width_(width), height_(height), pixels_(size_t(width) * height, fill) {}
 
   void Fill(int x, int y, int w, int h, Rgb colour) {
     for (int row = y; row < y + h; ++row) {
@@ -76,7 +77,9 @@ class Canvas {
   // Colours running from `top` to `bottom` over the rows.
   void VerticalBlend(Rgb top, Rgb bottom) {
     for (int y = 0; y < height_; ++y) {
-      const auto mix = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * y / (height_ - 1)); };
+      const auto mix = [&](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>(a + (b - a) * y / (height_ - 1));
+      };
       Fill(0, y, width_, 1, {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b)});
     }
   }
@@ -89,13 +92,16 @@ class Canvas {
       Fill(x, top, 1, height_ - top, colour);
     }
   }
-  int TextWidth(std::string_view text, int scale) const { return static_cast<int>(text.size()) * 6 * scale - scale; }
+  int TextWidth(std::string_view text, int scale) const {
+    return static_cast<int>(text.size()) * 6 * scale - scale;
+  }
   void Text(int x, int y, std::string_view text, int scale, Rgb colour) {
     for (char c : text) {
       if (const BlockGlyph* g = FindGlyph(c)) {
         for (int row = 0; row < 7; ++row) {
           for (int column = 0; column < 5; ++column) {
-            if (g->rows[row] & (0x10 >> column)) Fill(x + column * scale, y + row * scale, scale, scale, colour);
+            if (g->rows[row] & (0x10 >> column))
+              Fill(x + column * scale, y + row * scale, scale, scale, colour);
           }
         }
       }
@@ -109,7 +115,8 @@ class Canvas {
   // The RGB565 picture entry of the interface archive (0, full black, is the transparent colour).
   std::string PictureEntry() const {
     std::vector<uint16_t> words;
-    for (const Rgb& p : pixels_) words.push_back(static_cast<uint16_t>(((p.r >> 3) << 11) | ((p.g >> 2) << 5) | (p.b >> 3)));
+    for (const Rgb& p : pixels_)
+      words.push_back(static_cast<uint16_t>(((p.r >> 3) << 11) | ((p.g >> 2) << 5) | (p.b >> 3)));
     return MakePicture16Entry(width_, height_, words);
   }
   std::string Jpeg() const {

@@ -21,9 +21,11 @@ void AddScenarioSteps(ScriptedServer& server, std::string_view text);
 
 // The values the built-in scenario gives the client.
 struct LoginScenarioValues {
-  std::string challenge = std::string("\x11\x22\x33\x44", 4);  // the handshake's and the login reply's key bytes
-  std::string characterName = "Wanderer";  // the login reply's marker: the account's character, chosen at once
-  std::string replyAccount = "12345";      // the account number of the login reply
+  std::string challenge =
+      std::string("\x11\x22\x33\x44", 4);  // the handshake's and the login reply's key bytes
+  std::string characterName =
+      "Wanderer";                      // the login reply's marker: the account's character, chosen at once
+  std::string replyAccount = "12345";  // the account number of the login reply
   uint32_t loginId = 4321;
   uint8_t serverGroup = 2;
   uint32_t clockValue = 9;  // the world entry's game clock

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
   std::string scenario;
   try {
     options = ReadOptions(argc, argv);
-    scenario = options.scenarioFile.empty() ? LoginScenarioText() + "await-close\n" : ReadFile(options.scenarioFile);
+    scenario =
+        options.scenarioFile.empty() ? LoginScenarioText() + "await-close\n" : ReadFile(options.scenarioFile);
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
     return 2;
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (server.Port() == 0) {
-    for (const std::string& failure : server.Failures()) std::cerr << "jichuan_scripted_server: " << failure << '\n';
+    for (const std::string& failure : server.Failures())
+      std::cerr << "jichuan_scripted_server: " << failure << '\n';
     return 2;
   }
   std::cout << "port " << server.Port() << std::endl;
@@ -109,7 +111,8 @@ int main(int argc, char** argv) {
     ::poll(fds.data(), fds.size(), 10);
   }
   WriteRecord(server, options.recordFile);
-  for (const std::string& failure : server.Failures()) std::cerr << "jichuan_scripted_server: " << failure << '\n';
+  for (const std::string& failure : server.Failures())
+    std::cerr << "jichuan_scripted_server: " << failure << '\n';
   if (timedOut) {
     std::cerr << "jichuan_scripted_server: timed out with steps left\n";
     return 3;
