@@ -14,13 +14,9 @@
 
 #include "media/blitters.h"
 #include "media/mem_pictures.h"
-#include "media/glyph_files.h"
-#include "media/resource_root.h"
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
 #include "support/bench_texts.h"
-#include "support/glyph_file_writer.h"
-#include "support/test_dirs.h"
 
 namespace {
 
@@ -245,20 +241,9 @@ std::vector<SpriteAt> SpritePlaces(int n, uint32_t seed) {
 
 // The glyph files and the text renderer of the frame's window texts.
 struct TextLayer {
-  ScratchDir fonts;
+  explicit TextLayer(TDirectDraw& ddraw) : renderer(ddraw) {}
+  BenchTextRenderer renderer;
   std::vector<std::string> lines = MakeGlyphLines(1000);
-  explicit TextLayer(TDirectDraw& ddraw) {
-    WriteGlyphFiles(fonts, 0, GlyphFontWriter(GlyphFontKind::Small).FillWithNoise(3),
-                    GlyphFontWriter(GlyphFontKind::Large).FillWithNoise(4));
-    ResourceRoot = fonts.Path();
-    GlyphChineseType = 0;
-    LoadGlyphFiles();
-    MakeTextRenderer(ddraw, 2);
-  }
-  ~TextLayer() {
-    FreeTextRenderer();
-    FreeGlyphFiles();
-  }
 };
 
 void ComposeFrame(TDXDraw& dx, const std::vector<SpriteAt>& keyed, const std::vector<SpriteAt>& half,

@@ -9,41 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "media/glyph_files.h"
 #include "media/mem_pictures.h"
-#include "media/resource_root.h"
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
 #include "support/bench_texts.h"
-#include "support/glyph_file_writer.h"
-#include "support/test_dirs.h"
 
 namespace {
 
 constexpr int kGlyphsPerIteration = 1000;
 
 struct Bench {
-  ScratchDir fonts;
   TDirectDraw ddraw;
   std::unique_ptr<TDirectDrawSurface> surface;
   Tqo_PlainPic picture;
+  BenchTextRenderer text{ddraw};
   std::vector<std::string> lines = MakeGlyphLines(kGlyphsPerIteration);
 
   Bench() {
-    // Every glyph inked with noise, so that rendering does the work of real glyphs.
-    WriteGlyphFiles(fonts, 0, GlyphFontWriter(GlyphFontKind::Small).FillWithNoise(3),
-                    GlyphFontWriter(GlyphFontKind::Large).FillWithNoise(4));
-    ResourceRoot = fonts.Path();
-    GlyphChineseType = 0;
-    LoadGlyphFiles();
-    MakeTextRenderer(ddraw, 2);
     surface = std::make_unique<TDirectDrawSurface>(ddraw);
     surface->SetSize(800, 600);
     picture.SetSize(800, 600);
-  }
-  ~Bench() {
-    FreeTextRenderer();
-    FreeGlyphFiles();
   }
 };
 

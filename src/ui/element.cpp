@@ -157,3 +157,9 @@ bool Tqo_GrBasic::RectangleHit(TPoint origin, int32_t x, int32_t y) const {
   const int32_t y0 = CheckedAdd(origin.Y, top);
   return x >= x0 && y >= y0 && x < CheckedAdd(x0, width) && y < CheckedAdd(y0, height);
 }
+
+void Tqo_GrBasic::PaintAndClaimRectangle(Tqo_MenuHandler& manager) {
+  if (!visible) return;
+  Paint();
+  if (RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+}

@@ -122,4 +122,7 @@ class Tqo_GrBasic : public TObject {
   // True when the screen point lies inside (left, top, left + width, top + height) placed at
   // `origin`, right and bottom edges excluded.
   bool RectangleHit(TPoint origin, int32_t x, int32_t y) const;
+  // PaintAndHitTest of an element that takes the mouse over its whole rectangle: nothing when hidden,
+  // else Paint, then the hover claimed when the mouse lies inside.
+  void PaintAndClaimRectangle(Tqo_MenuHandler& manager);
 };

@@ -171,9 +171,7 @@ void Tqo_Label::Paint() {
 }
 
 void Tqo_Label::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  Paint();
-  if (RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  PaintAndClaimRectangle(manager);
 }
 
 // --- Tqo_FixedLabel --------------------------------------------------------------------------------
@@ -244,9 +242,7 @@ void Tqo_FixedLabel::PaintAndHitTest(Tqo_MenuHandler& /*manager*/) {
 // --- TDox_Label ------------------------------------------------------------------------------------
 
 void TDox_Label::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  Paint();
-  if (RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  PaintAndClaimRectangle(manager);
 }
 
 void TDox_Label::ShowHint() {

@@ -276,9 +276,7 @@ void TLir_Memo::Paint() {
 }
 
 void TLir_Memo::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  Paint();
-  if (RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  PaintAndClaimRectangle(manager);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -528,9 +526,7 @@ void TDox_Memo::Paint() {
 }
 
 void TDox_Memo::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  Paint();
-  if (RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  PaintAndClaimRectangle(manager);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -552,12 +548,6 @@ void TLir_Editor::KeyDown(uint16_t key, TShiftState shift) {
     case kKeyTab:
     case kKeyPageUp:
     case kKeyPageDown:
-      break;
-    case kKeyEnter:
-      FireKeyEvent(onEnter, key, shift);
-      break;
-    case kKeyEsc:
-      Clear();
       break;
     default:
       Tqo_Editor::KeyDown(key, shift);

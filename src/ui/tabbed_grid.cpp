@@ -56,6 +56,17 @@ bool FilterKeeps(int32_t mode, int32_t bag, uint16_t item) {
   }
 }
 
+// The slot shows the item; the mode of the grid that first filled it stays.
+void ShowItemInSlot(GridSlot& slot, uint16_t item, uint16_t secondValue, uint8_t grade, uint8_t state,
+                    uint8_t inUse) {
+  slot.itemId = item;
+  slot.secondValue = secondValue;
+  slot.grade = grade;
+  slot.state = state;
+  slot.displayKind = 1;
+  slot.inUse = inUse;
+}
+
 // A window holding the standard bag grid, for the window factory list.
 class TGridHostForm : public Tqo_Form {
  public:
@@ -433,12 +444,7 @@ bool TDox_Grid::PutInFreeSlotOfTab(uint16_t item, uint16_t secondValue, uint8_t 
   if (tab == nullptr) return false;
   for (GridSlot& slot : tab->slots) {
     if (slot.itemId != 0) continue;
-    slot.itemId = item;
-    slot.secondValue = secondValue;
-    slot.grade = grade;
-    slot.state = state;
-    slot.displayKind = 1;
-    slot.inUse = inUse;
+    ShowItemInSlot(slot, item, secondValue, grade, state, inUse);
     if (tabIndex == tag) FollowScrollCount(tabIndex);
     return true;
   }
@@ -483,13 +489,7 @@ void TDox_Grid::PutSlotAt(uint16_t item, uint16_t secondValue, uint8_t grade, ui
     return;
   }
   if (slotIndex < 0) return;
-  GridSlot& slot = tab->slots[slotIndex];
-  slot.itemId = item;
-  slot.secondValue = secondValue;
-  slot.grade = grade;
-  slot.state = state;
-  slot.displayKind = 1;
-  slot.inUse = inUse;
+  ShowItemInSlot(tab->slots[slotIndex], item, secondValue, grade, state, inUse);
 }
 
 void TDox_Grid::RemoveSlot(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t tab,

@@ -6,19 +6,11 @@
 #include "core/command_line.h"
 #include "core/msg_sender.h"
 #include "core/stage_hooks.h"
-#include "media/glyph_files.h"
-#include "media/mouse_hover.h"
-#include "media/picture_store_setup.h"
-#include "media/resource_root.h"
-#include "media/text_renderer.h"
 #include "support/hex_bytes.h"
 #include "support/glyph_file_writer.h"
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"
-#include "ui/display_target.h"
 #include "ui/form.h"
-#include "ui/interface_pictures.h"
-#include "ui/markup_text.h"
 
 ScratchDir* LoginWindowsTest::root_ = nullptr;
 
@@ -104,25 +96,11 @@ void LoginWindowsTest::TearDownTestSuite() {
 }
 
 void LoginWindowsTest::SetUp() {
-  savedRoot_ = ResourceRoot;
-  savedMachine_ = Machine();
-  ResourceRoot = root_->Path();
-  Machine().headless = true;
-  Machine().rgb555Display = false;
-  SetClockSource(&clock_);
-  StartMillisecondClock();
-  FrameTick = MillisecondsSinceStart();
-  display_.Initialize(800, 600);
-  DXDraw = &display_;
-  GlyphChineseType = 0;
-  LoadGlyphFiles();
+  OpenDisplay(*root_);
   // The traditional interface: the windows take the plain picture names.
   savedChineseType_ = ChineseType;
   ChineseType = 1;
-  MakeTextRenderer(display_.DDraw(), 0);
-  UsePictures();
-  qo_MenuHandler = &manager_;
-  MouseHover = {};
+  UseWindowPictures();
   ShellServices = &shell_;
   HudServices = &hud_;
   StageHooks.showMessage = [this](const std::string& text, std::function<void()> afterClose) {
@@ -154,20 +132,11 @@ void LoginWindowsTest::TearDown() {
   ActorServices = nullptr;
   LoginStageServices = nullptr;
   RechargeServices = nullptr;
-  qo_MenuHandler = nullptr;
-  MouseHover = {};
-  FreeInterfacePictureStore();
-  FreeTextRenderer();
-  FreeGlyphFiles();
-  DXDraw = nullptr;
-  display_.Finalize();
-  SetClockSource(nullptr);
-  ResourceRoot = savedRoot_;
-  Machine() = savedMachine_;
+  CloseDisplay();
   ChineseType = savedChineseType_;
 }
 
-void LoginWindowsTest::UsePictures(std::vector<MrgFixtureEntry> extra) {
+void LoginWindowsTest::UseWindowPictures(std::vector<MrgFixtureEntry> extra) {
   std::vector<MrgFixtureEntry> pictures = {
       Strip("log010", 4, 4, 1, 0x1111),      Strip("log011", 48, 20, 2, 0x2222),
       Strip("log012", 48, 20, 2, 0x3333),    Strip("log013", 48, 20, 2, 0x4444),
@@ -189,8 +158,7 @@ void LoginWindowsTest::UsePictures(std::vector<MrgFixtureEntry> extra) {
       Strip("cwugon26", 4, 4, 1, 0xA5A5),
   };
   for (MrgFixtureEntry& entry : extra) pictures.push_back(std::move(entry));
-  root_->Write("pic/menu.mrg", MakeMrgArchive(std::move(pictures)));
-  MakeInterfacePictureStore(display_.DDraw(), 0, 2);
+  UsePictures(std::move(pictures));
 }
 
 void LoginWindowsTest::Advance(uint32_t ms) {
@@ -218,10 +186,6 @@ void LoginWindowsTest::Type(const std::string& text) {
 void LoginWindowsTest::Key(uint16_t key) {
   ASSERT_NE(manager_.focused, nullptr);
   manager_.focused->KeyDown(key, 0);
-}
-
-uint16_t LoginWindowsTest::Pixel(int32_t x, int32_t y) {
-  return display_.Surface().Row(y)[x];
 }
 
 std::vector<std::string> LoginWindowsTest::Sent() {

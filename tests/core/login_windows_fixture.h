@@ -16,14 +16,10 @@
 #include "core/msg_sender.h"
 #include "core/server_link.h"
 #include "core/recharge_forms.h"
-#include "platform/clock.h"
-#include "platform/display_surfaces.h"
-#include "platform/machine_facts.h"
-#include "support/mrg_writer.h"
+#include "support/display_bench.h"
 #include "ui/actor_services.h"
 #include "ui/hud_services.h"
 #include "ui/shell_services.h"
-#include "ui/window_manager.h"
 
 class ScratchDir;
 
@@ -92,7 +88,7 @@ class RecordingRecharge : public TRechargeServices {
   std::vector<std::string> calls;
 };
 
-class LoginWindowsTest : public ::testing::Test {
+class LoginWindowsTest : public DisplayBench {
  protected:
   static void SetUpTestSuite();
   static void TearDownTestSuite();
@@ -101,7 +97,7 @@ class LoginWindowsTest : public ::testing::Test {
 
   // Writes pic/menu.mrg with the default pictures of these windows plus `extra`, and makes the
   // interface picture store anew over it.
-  void UsePictures(std::vector<MrgFixtureEntry> extra = {});
+  void UseWindowPictures(std::vector<MrgFixtureEntry> extra = {});
   // Moves the fake clock and the frame tick on and applies the window manager's queues.
   void Advance(uint32_t ms);
   // One frame with the mouse at (x, y): the hit tests find what lies under it.
@@ -111,14 +107,10 @@ class LoginWindowsTest : public ::testing::Test {
   // Typed bytes to the focused element; a key to the focused element.
   void Type(const std::string& text);
   void Key(uint16_t key);
-  uint16_t Pixel(int32_t x, int32_t y);
   // The messages queued on the link since the last call, in hex.
   std::vector<std::string> Sent();
 
   static ScratchDir* root_;
-  FakeClock clock_;
-  TDXDraw display_;
-  Tqo_MenuHandler manager_;
   LoginStageShell shell_;
   RecordingStage stage_;
   RecordingHud hud_;
@@ -128,7 +120,5 @@ class LoginWindowsTest : public ::testing::Test {
   std::unique_ptr<Tqo_MsgSender> sender_;
 
  private:
-  std::string savedRoot_;
-  MachineFacts savedMachine_;
   int32_t savedChineseType_ = 0;
 };

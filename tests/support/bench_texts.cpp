@@ -3,6 +3,11 @@
 
 #include <random>
 
+#include "media/glyph_files.h"
+#include "media/resource_root.h"
+#include "media/text_renderer.h"
+#include "support/glyph_file_writer.h"
+
 std::vector<std::string> MakeGlyphLines(int glyphCount) {
   std::mt19937 rng(7);
   std::vector<std::string> pool;
@@ -29,4 +34,18 @@ std::vector<std::string> MakeGlyphLines(int glyphCount) {
     lines.push_back(line);
   }
   return lines;
+}
+
+BenchTextRenderer::BenchTextRenderer(TDirectDraw& ddraw) {
+  WriteGlyphFiles(fonts_, 0, GlyphFontWriter(GlyphFontKind::Small).FillWithNoise(3),
+                  GlyphFontWriter(GlyphFontKind::Large).FillWithNoise(4));
+  ResourceRoot = fonts_.Path();
+  GlyphChineseType = 0;
+  LoadGlyphFiles();
+  MakeTextRenderer(ddraw, 2);
+}
+
+BenchTextRenderer::~BenchTextRenderer() {
+  FreeTextRenderer();
+  FreeGlyphFiles();
 }

@@ -2,17 +2,10 @@
 #include "widget_fixture.h"
 
 #include "common/timers.h"
-#include "media/glyph_files.h"
 #include "media/mouse_hover.h"
-#include "media/picture_store_setup.h"
-#include "media/resource_root.h"
-#include "media/text_renderer.h"
-#include "platform/machine_facts.h"
 #include "support/glyph_file_writer.h"
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"
-#include "ui/display_target.h"
-#include "ui/markup_text.h"
 
 ScratchDir* WidgetTest::root_ = nullptr;
 
@@ -49,48 +42,16 @@ void WidgetTest::TearDownTestSuite() {
 }
 
 void WidgetTest::SetUp() {
-  savedRoot_ = ResourceRoot;
-  savedMachine_ = Machine();
-  ResourceRoot = root_->Path();
-  Machine().headless = true;
-  Machine().rgb555Display = false;
-  SetClockSource(&clock_);
-  StartMillisecondClock();
-  FrameTick = MillisecondsSinceStart();
-  display_.Initialize(800, 600);
-  DXDraw = &display_;
-  GlyphChineseType = 0;
-  LoadGlyphFiles();
-  MakeTextRenderer(display_.DDraw(), 0);
+  OpenDisplay(*root_);
   UsePictures({});
-  qo_MenuHandler = &manager_;
-  MouseHover = {};
 }
 
 void WidgetTest::TearDown() {
-  qo_MenuHandler = nullptr;
-  MouseHover = {};
-  FreeInterfacePictureStore();
-  FreeTextRenderer();
-  FreeGlyphFiles();
-  DXDraw = nullptr;
-  display_.Finalize();
-  SetClockSource(nullptr);
-  ResourceRoot = savedRoot_;
-  Machine() = savedMachine_;
-}
-
-void WidgetTest::UsePictures(std::vector<MrgFixtureEntry> pictures) {
-  root_->Write("pic/menu.mrg", MakeMrgArchive(std::move(pictures)));
-  MakeInterfacePictureStore(display_.DDraw(), 0, 2);
+  CloseDisplay();
 }
 
 void WidgetTest::ClearBack(uint16_t value) {
   display_.Surface().Fill(value);
-}
-
-uint16_t WidgetTest::Pixel(int32_t x, int32_t y) {
-  return display_.Surface().Row(y)[x];
 }
 
 ::testing::AssertionResult WidgetTest::RegionIs(int32_t x, int32_t y, const PixelRows& expected,

@@ -10,12 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/display_surfaces.h"
-#include "platform/machine_facts.h"
-#include "support/mrg_writer.h"
+#include "support/display_bench.h"
 #include "support/pictures.h"
-#include "ui/window_manager.h"
 
 class ScratchDir;
 
@@ -26,18 +22,15 @@ std::string PictureEntry(const PixelRows& rows);
 // A w x h picture of one value.
 PixelRows Filled(int32_t width, int32_t height, uint16_t value);
 
-class WidgetTest : public ::testing::Test {
+class WidgetTest : public DisplayBench {
  protected:
   static void SetUpTestSuite();
   static void TearDownTestSuite();
   void SetUp() override;
   void TearDown() override;
 
-  // Writes pic/menu.mrg with these pictures and makes the interface picture store anew over it.
-  void UsePictures(std::vector<MrgFixtureEntry> pictures);
   // The back surface cleared to `value`.
   void ClearBack(uint16_t value = 0);
-  uint16_t Pixel(int32_t x, int32_t y);
   // The region of the back surface with its top-left corner at (x, y) holds exactly `expected`;
   // otherwise `name`.bmp is written beside the test output.
   ::testing::AssertionResult RegionIs(int32_t x, int32_t y, const PixelRows& expected,
@@ -51,11 +44,4 @@ class WidgetTest : public ::testing::Test {
   void MouseAt(int32_t x, int32_t y);
 
   static ScratchDir* root_;
-  FakeClock clock_;
-  TDXDraw display_;
-  Tqo_MenuHandler manager_;
-
- private:
-  std::string savedRoot_;
-  MachineFacts savedMachine_;
 };
