@@ -158,8 +158,8 @@ void Tqo_StageCtrl::HandleLoginReply(std::string& body) {
   ReplyAccount = reader.ShortText();
   for (uint8_t& b : LoginBytes) b = reader.Byte();
   LoginId = static_cast<uint32_t>(reader.Long());
+  // The server-group byte follows the login id, when the reply runs on past it.
   if (reader.Remaining() > 1) {
-    reader.Byte();
     const uint8_t group = reader.Byte();
     if (group >= 1 && group <= 4) ServerGroup = group;
   }

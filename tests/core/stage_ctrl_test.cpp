@@ -132,7 +132,7 @@ TEST_F(StageMachineTest, ACharacterNameAsMarkerChoosesItAndSkipsCreation) {
   s.LeaveStage();
   h.TakeJournal();
   const std::string fields = std::string(1, '\x04') + "acct" + HexBytes("01 02 03 04 05 06 07") +
-                             Tqo_MsgSender::DWordToBytes(77) + HexBytes("00 03");
+                             Tqo_MsgSender::DWordToBytes(77) + HexBytes("03 00");
   s.Dispatch(1, LoginReply("Wanderer", fields));
   EXPECT_EQ(s.Stage(), 1);
   EXPECT_EQ(s.NextStage, 3);
