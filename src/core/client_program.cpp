@@ -10,6 +10,7 @@
 #include "common/logs.h"
 #include "common/message_fields.h"
 #include "core/command_line.h"
+#include "core/glyph_dialogs.h"
 #include "core/link_settings.h"
 #include "core/main_window.h"
 #include "core/ping.h"
@@ -74,12 +75,15 @@ int RunClient(const TCommandLine& commandLine, const TRunOptions& options) {
     SetClockSource(fakeClock.get());
   }
   int exitCode = 0;
+  // Message boxes are drawn with the game's glyphs once they are loaded.
+  InstallGlyphDialogs();
   try {
     StartShellModules();
   } catch (const Exception& e) {
     // Data the start-up needs is missing or broken: said once, and the program ends.
     ShowMessageBox(e.what());
     StopShellModules();
+    RemoveGlyphDialogs();
     if (fakeClock) SetClockSource(nullptr);
     return 1;
   }
@@ -112,6 +116,7 @@ int RunClient(const TCommandLine& commandLine, const TRunOptions& options) {
   // The toolkit's standard windows live until the main window is gone.
   FreeStandardWindows();
   StopShellModules();
+  RemoveGlyphDialogs();
   if (fakeClock) SetClockSource(nullptr);
   return exitCode;
 }

@@ -35,13 +35,17 @@ void TForm2::PlaceButtons(int32_t panelWidth) {
 }
 
 bool TForm2::ShowModal() {
-  std::string text;
+  TMessageBoxRequest request;
   for (const std::string& line : Memo1) {
-    text += line;
-    text += '\n';
+    request.text += line;
+    request.text += '\n';
   }
+  request.captionUtf8 = Caption;
+  request.buttons = {Button1Caption, Button2Caption};
+  request.document = true;
+  request.buttonLefts = {Button1Left, Button2Left};
   // Without a display the contract counts as agreed unless a script answers otherwise.
-  return AskMessageBox(text, Caption, {Button1Caption, Button2Caption}, 0) == 0;
+  return AskDocumentBox(request) == 0;
 }
 
 std::string ContractFileName(std::string_view programFolder, int32_t languageType) {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// TForm2, the contract: a read-only text above two buttons. The platform shows it as a question box
-// with the two button texts; the button places are kept for a panel as wide as the window.
+// TForm2, the contract: a read-only text that scrolls above two buttons, in a window of the picture's
+// size, the buttons at their places on a panel as wide as the window.
 class TForm2 {
  public:
   // FormCreate: the button captions "同意" and "不同意", in GB under the simplified interface, else

@@ -1,6 +1,8 @@
 // The scancode table of virtual-key codes, the shift set and the conversion of typed text.
 #include "platform/keyboard.h"
 
+#include <SDL_mouse.h>
+
 #include <array>
 
 #include "platform/code_pages.h"
@@ -101,6 +103,17 @@ uint16_t VirtualKeyOfScancode(SDL_Scancode scancode, uint16_t modifiers) {
     if (key.scancode == scancode) return (modifiers & KMOD_NUM) != 0 ? key.withNumLock : key.withoutNumLock;
   }
   return kFixedTable[scancode];
+}
+
+int32_t MouseButtonOfSdl(uint8_t sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return 0;
+  }
 }
 
 uint8_t ShiftStateOfModifiers(uint16_t modifiers) {

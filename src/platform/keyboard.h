@@ -1,5 +1,6 @@
-// Keyboard input as the game reads it: SDL scancodes turned into Windows virtual-key codes, SDL's
-// modifier state into the game's shift set, and typed UTF-8 text into the game's code-page bytes.
+// Keyboard and mouse input as the game reads it: SDL scancodes turned into Windows virtual-key codes,
+// SDL's modifier state into the game's shift set, SDL's mouse buttons into the game's, and typed UTF-8
+// text into the game's code-page bytes.
 #pragma once
 
 #include <SDL_keycode.h>
@@ -44,6 +45,9 @@ uint16_t VirtualKeyOfScancode(SDL_Scancode scancode, uint16_t modifiers);
 
 // The shift set of SDL's modifier state (either Shift, Alt or Ctrl key).
 uint8_t ShiftStateOfModifiers(uint16_t modifiers);
+
+// The game's mouse button of an SDL button: 0 left (and any other), 1 right, 2 middle.
+int32_t MouseButtonOfSdl(uint8_t sdlButton);
 
 // Typed text (UTF-8, as SDL delivers it) as the bytes of the game's character messages: GB2312
 // (code page 936). A character without a GB form becomes '?'.

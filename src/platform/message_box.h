@@ -3,12 +3,33 @@
 // tests, to a capture hook.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 // Shows `text`, given in the display code page (see DisplayCodePage), with the caption given in UTF-8.
 void ShowMessageBox(const std::string& text, const std::string& captionUtf8 = "");
+
+// What a drawn box shows: the text and the button texts in the display code page (no buttons: one
+// OK button), the caption in UTF-8. A document is a long text that scrolls above its buttons in a
+// window of the picture's size; buttonLefts, when given, places each button.
+struct TMessageBoxRequest {
+  std::string text;
+  std::string captionUtf8;
+  std::vector<std::string> buttons;
+  int defaultButton = 0;
+  bool document = false;
+  std::vector<int32_t> buttonLefts;
+};
+
+// Filled by the program once the game's glyphs are loaded: draws the box with them in a window of its
+// own and answers the index of the button chosen, or -1 when it cannot show a box (the system's box
+// is shown then). Never used under the null backend or while a capture or an answer hook is set.
+extern std::function<int(const TMessageBoxRequest&)> MessageBoxPresenter;
+
+// Shows a document (see TMessageBoxRequest) and answers the button chosen, like AskMessageBox.
+int AskDocumentBox(const TMessageBoxRequest& request);
 
 // The code page of texts handed to the system: 936 under a simplified-Chinese start-up locale, else 950.
 int DisplayCodePage();

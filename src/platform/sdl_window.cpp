@@ -13,17 +13,6 @@
 
 namespace {
 
-int32_t ButtonOf(Uint8 sdlButton) {
-  switch (sdlButton) {
-    case SDL_BUTTON_RIGHT:
-      return 1;
-    case SDL_BUTTON_MIDDLE:
-      return 2;
-    default:
-      return 0;
-  }
-}
-
 class SdlWindowHost : public TMainWindowHost {
  public:
   ~SdlWindowHost() override {
@@ -127,12 +116,12 @@ class SdlWindowHost : public TMainWindowHost {
         // As the window system does: the second press of a double click reports the double click
         // first, then the press.
         if (e.button.clicks == 2 && e.button.button == SDL_BUTTON_LEFT) events.DblClick();
-        events.MouseDown(ButtonOf(e.button.button),
+        events.MouseDown(MouseButtonOfSdl(e.button.button),
                          ShiftStateOfModifiers(static_cast<uint16_t>(SDL_GetModState())), x, y);
         break;
       case SDL_MOUSEBUTTONUP:
         ToPicture(e.button.x, e.button.y, x, y);
-        events.MouseUp(ButtonOf(e.button.button),
+        events.MouseUp(MouseButtonOfSdl(e.button.button),
                        ShiftStateOfModifiers(static_cast<uint16_t>(SDL_GetModState())), x, y);
         break;
       case SDL_MOUSEMOTION:
