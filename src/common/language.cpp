@@ -7,6 +7,7 @@
 
 #include "common/errors.h"
 #include "common/format.h"
+#include "common/logs.h"
 #include "platform/clock.h"
 #include "platform/code_pages.h"
 #include "platform/files.h"
@@ -34,6 +35,12 @@ std::string_view UpToZero(std::string_view text) {
 
 std::string SettingsPath(std::string_view clientRoot) {
   return std::string(clientRoot) + kSettingsFile;
+}
+
+// GameSetting.ini exists but cannot be read or written: the setting is left alone, and the language
+// stays usable for the rest of the run.
+void LogUnusableSettings() {
+  WriteErrorLog(Format("%s is not exist!", kSettingsFile));
 }
 
 }  // namespace
@@ -105,17 +112,26 @@ int32_t RoundToInt(double x) {
 void ReadChineseType(std::string_view clientRoot) {
   ChineseType = 0;
   std::string path = SettingsPath(clientRoot);
-  if (FileExists(path)) {
-    ChineseType = TIniFile(path).ReadInteger(kLanguageSection, kLanguageKey, 0);
-  } else {
+  if (!FileExists(path)) {
     CreateEmptyFile(path);
+    return;
+  }
+  try {
+    ChineseType = TIniFile(path).ReadInteger(kLanguageSection, kLanguageKey, 0);
+  } catch (const EInOutError&) {
+    ChineseType = 0;
+    LogUnusableSettings();
   }
 }
 
 void WriteChineseType(int32_t value, std::string_view clientRoot) {
   std::string path = SettingsPath(clientRoot);
   if (!FileExists(path)) return;
-  TIniFile(path).WriteInteger(kLanguageSection, kLanguageKey, value);
+  try {
+    TIniFile(path).WriteInteger(kLanguageSection, kLanguageKey, value);
+  } catch (const EInOutError&) {
+    LogUnusableSettings();
+  }
 }
 
 void SaveChineseType(std::string_view clientRoot) {

@@ -51,9 +51,12 @@ std::string Big5TextToGb(std::string_view text);
 int32_t RoundToInt(double x);
 
 // GameSetting.ini in the client root folder (given with its trailing separator).
-// Sets ChineseType to 0, then reads it from the file; creates the file empty when it does not exist.
+// A file that exists but cannot be read or written is logged as "GameSetting.ini is not exist!" and
+// raises nothing.
+// Sets ChineseType to 0, then reads it from the file (a file that cannot be read leaves 0); creates
+// the file empty when it does not exist.
 void ReadChineseType(std::string_view clientRoot);
-// Writes `value` as the setting; does nothing when the file does not exist.
+// Writes `value` as the setting; does nothing when the file does not exist or cannot be written.
 void WriteChineseType(int32_t value, std::string_view clientRoot);
 // Writes ChineseType back; does nothing when the file does not exist.
 void SaveChineseType(std::string_view clientRoot);

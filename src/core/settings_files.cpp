@@ -1,9 +1,7 @@
 // Reading and writing the settings files of the shell.
 #include "core/settings_files.h"
 
-#include "common/format.h"
 #include "common/language.h"
-#include "common/logs.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -14,24 +12,9 @@ int32_t LanguageType = 0;
 
 namespace {
 
-constexpr const char* kGameSettingFile = "GameSetting.ini";
-
 // A rate read as an integer: a value not above 0 becomes the default.
 int32_t PositiveOr(int32_t value, int32_t def) {
   return value > 0 ? value : def;
-}
-
-bool Readable(std::string_view fileName) {
-  try {
-    TFileStream probe(fileName, FileMode::OpenRead);
-    return true;
-  } catch (const EInOutError&) {
-    return false;
-  }
-}
-
-void LogMissingSettings() {
-  WriteErrorLog(Format("%s is not exist!", kGameSettingFile));
 }
 
 }  // namespace
@@ -103,21 +86,11 @@ void WriteIniInteger(std::string_view fileName, std::string_view section, std::s
 }
 
 void LoadChineseTypeSetting(std::string_view clientRoot) {
-  const std::string name = std::string(clientRoot) + kGameSettingFile;
-  if (FileExists(name) && !Readable(name)) {
-    ChineseType = 0;
-    LogMissingSettings();
-    return;
-  }
   ReadChineseType(clientRoot);
 }
 
 void StoreChineseTypeSetting(std::string_view clientRoot) {
-  try {
-    SaveChineseType(clientRoot);
-  } catch (const EInOutError&) {
-    LogMissingSettings();
-  }
+  SaveChineseType(clientRoot);
 }
 
 TDisplayPreferences ReadDisplayPreferences(std::string_view fileName) {

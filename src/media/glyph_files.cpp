@@ -54,6 +54,8 @@ void LoadGlyphFiles() {
 }
 
 void SetChineseTypeAndReloadFonts(int16_t type) {
+  // The interface language follows, so that the shut-down writes back the language chosen last.
+  ChineseType = type;
   GlyphChineseType = type;
   LoadGlyphFiles();
   WriteChineseType(type, ClientRoot);

@@ -35,8 +35,8 @@ extern int16_t GlyphChineseType;
 // except the simplified small file, which is read whole: bytes it lacks are blank, bytes beyond the
 // font's size are ignored.
 void LoadGlyphFiles();
-// GlyphChineseType := type, LoadGlyphFiles, then the type is written to GameSetting.ini in ClientRoot
-// (when that file exists).
+// ChineseType and GlyphChineseType := type, LoadGlyphFiles, then the type is written to GameSetting.ini
+// in ClientRoot (when that file exists).
 void SetChineseTypeAndReloadFonts(int16_t type);
 // Releases the glyph buffers (module shut-down).
 void FreeGlyphFiles();

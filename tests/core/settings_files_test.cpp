@@ -68,6 +68,7 @@ TEST(SettingsFilesTest, ASettingsFileThatCannotBeWrittenIsLoggedAndSkipped) {
   dir.Write("GameSetting.ini", "");
   std::filesystem::permissions(dir / "GameSetting.ini", std::filesystem::perms::none);
   ChineseType = 1;
+  EXPECT_NO_THROW(WriteChineseType(1, dir.Path())) << "the language switch goes on without writing";
   StoreChineseTypeSetting(dir.Path());
   LoadChineseTypeSetting(dir.Path());
   std::filesystem::permissions(dir / "GameSetting.ini", std::filesystem::perms::owner_all);

@@ -97,6 +97,7 @@ TEST_F(GlyphFilesTest, SwitchingLanguageReloadsAndStoresTheSetting) {
   SetChineseTypeAndReloadFonts(1);
   EXPECT_EQ(GlyphChineseType, 1);
   EXPECT_EQ(LoadedSmallA(), 0x40);
+  SaveChineseType(dir_.Path());  // the shut-down writes back the language chosen last
   ReadChineseType(dir_.Path());
   EXPECT_EQ(ChineseType, 1) << "written to GameSetting.ini";
 
