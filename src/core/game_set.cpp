@@ -2,6 +2,7 @@
 // files under prlfile\ and the machine classes.
 #include "core/game_set.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/errors.h"
@@ -23,6 +24,7 @@ TMusicChoice MusicChoice;
 TPanelLayout PanelLayout;
 TGameSetHooks GameSetHooks;
 TWorkProductTables WorkProductTables;
+std::vector<std::pair<uint16_t, uint16_t>> TradableItemRanges;
 
 namespace {
 
@@ -70,6 +72,14 @@ std::string ShortStringAt(const std::vector<uint8_t>& b, size_t at, size_t capac
   const size_t n = std::min<size_t>(b.at(at), capacity);
   if (at + 1 + n > b.size()) throw EReadError();
   return std::string(reinterpret_cast<const char*>(b.data()) + at + 1, n);
+}
+
+// The transfer class of a definition record: the byte 46 places behind its item id (offset 130); 0 for
+// record 0 (no definition) and for records the table does not hold.
+uint8_t TransferClassOfRecord(int32_t record) {
+  constexpr size_t kTransferClassOffset = 176;
+  if (ItemTableView.records == nullptr || record <= 0 || record >= ItemTableView.recordCount) return 0;
+  return ItemTableView.records[static_cast<size_t>(record) * kItemDefinitionBytes + kTransferClassOffset];
 }
 
 std::string Id10(uint32_t id) {
@@ -170,6 +180,9 @@ void Tqo_GameSet::SetDefaults() {
   for (int32_t n = 6; n <= 18; ++n) Setting(n) = (n == 13 || n == 15) ? 0 : 1;
   for (auto& row : Shortcuts) row.fill(-1);
   std::copy(std::begin(kDefaultFirstRow), std::end(kDefaultFirstRow), Shortcuts[1].begin());
+  // The slots show row 1, so row 1 is the current one: a row number out of range that made a main
+  // file unreadable is not written back into the next one.
+  CurrentRow = 1;
   Shortcuts[2][0] = 3002;
   Shortcuts[2][1] = 2000;
   Shortcuts[2][2] = 2007;
@@ -334,7 +347,7 @@ void Tqo_GameSet::Load(const std::string& mainFile, const std::string& prlFolder
   }
 }
 
-bool Tqo_GameSet::SaveToFile(const std::string& mainFile) {
+bool Tqo_GameSet::Save(const std::string& mainFile) {
   const std::string& folder = PrlFolder;
   const std::string id = Id10(CharacterId);
   bool all = true;
@@ -471,13 +484,18 @@ bool Tqo_GameSet::IsNonStorableItem(bool checkTransferClass, uint16_t itemNumber
     return true;
   }
   if (!checkTransferClass) return false;
-  // The transfer class lies 46 bytes behind the record's item id (offset 130).
-  constexpr int32_t kTransferClassOffset = 176;
-  const int32_t record = ItemRecordOfNumber(itemNumber);
-  if (ItemTableView.records == nullptr || record <= 0 || record >= ItemTableView.recordCount) return false;
-  const uint8_t transferClass = ItemTableView.records[static_cast<size_t>(record) * kItemDefinitionBytes +
-                                                      kTransferClassOffset];
+  const uint8_t transferClass = TransferClassOfRecord(ItemRecordOfNumber(itemNumber));
   return transferClass == 4 || transferClass == 5 || (transferClass >= 8 && transferClass <= 12);
+}
+
+void Tqo_GameSet::CollectTradableItems(std::vector<uint16_t>& list) const {
+  for (int32_t record = 1; record < ItemTableView.recordCount; ++record) {
+    const uint16_t item = ItemIdOfRecord(record);
+    const bool inRange = std::any_of(TradableItemRanges.begin(), TradableItemRanges.end(),
+                                     [&](const auto& range) { return item >= range.first && item <= range.second; });
+    const uint8_t transferClass = TransferClassOfRecord(record);
+    if (inRange && (transferClass == 1 || transferClass == 2)) list.push_back(item);
+  }
 }
 
 std::string MainSettingsFileName(const std::string& folder, uint32_t characterId) {

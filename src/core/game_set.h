@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The music window's choice, program-wide: own music chosen, and its name (at most 20 characters).
@@ -59,6 +60,10 @@ struct TWorkProductTables {
 };
 extern TWorkProductTables WorkProductTables;
 
+// The item-number ranges (first, last) of the items that Tqo_GameSet::CollectTradableItems considers;
+// the item data fills them.
+extern std::vector<std::pair<uint16_t, uint16_t>> TradableItemRanges;
+
 class Tqo_GameSet {
  public:
   static constexpr int32_t kFirstSetting = 4;
@@ -87,7 +92,7 @@ class Tqo_GameSet {
   //     prlfile\ under the resource root (with its separator); while it does not exist the main, bk and
   //     list files are read from the current folder instead.
 
-  // Reads the character's files and remembers the folder and the id for SaveToFile. `passwordRemembered`
+  // Reads the character's files and remembers the folder and the id for Save. `passwordRemembered`
   // gives setting 85. A missing or unreadable main file leaves the defaults (and still reports the
   // switches).
   void Load(const std::string& mainFile, const std::string& prlFolder, uint32_t characterId,
@@ -95,7 +100,7 @@ class Tqo_GameSet {
   // Writes the main file, then the bk list, the notes, the music and the menu file of the character
   // that Load read. Each file is tried on its own: one that cannot be written is logged and the others
   // are still written. True when all were written.
-  bool SaveToFile(const std::string& mainFile);
+  bool Save(const std::string& mainFile);
 
   void SetMusic(bool on);
   void SetSound(bool on);
@@ -108,6 +113,9 @@ class Tqo_GameSet {
   // Items that the bank, storage and item windows refuse; item 40943 with a full belt bag posts its
   // notice.
   bool IsNonStorableItem(bool checkTransferClass, uint16_t itemNumber);
+  // Adds the number of every defined item in TradableItemRanges whose transfer class is 1 or 2, in the
+  // order of the item table's records.
+  void CollectTradableItems(std::vector<uint16_t>& list) const;
 
   // --- State.
   std::array<std::array<int16_t, 8>, kShortcutRows + 1> Shortcuts{};  // rows 1..9; row 0 unused
@@ -125,7 +133,7 @@ class Tqo_GameSet {
   std::vector<std::string> FriendNames;
   std::vector<std::string> FriendValues;
   std::vector<std::string> BkList;
-  // The folder and character of the last Load; SaveToFile writes the companion files there.
+  // The folder and character of the last Load; Save writes the companion files there.
   std::string PrlFolder;
   uint32_t CharacterId = 0;
   bool Loaded = false;

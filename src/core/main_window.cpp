@@ -274,7 +274,7 @@ void TForm1::SaveCharacterFiles() {
   auto saveSettings = [&] {
     if (!ownCharacter || !qo_GameSet) return;
     const uint32_t id = OwnRoleId() != 0 ? OwnRoleId() : qo_GameSet->CharacterId;
-    TryStep("prlfile", [&] { qo_GameSet->SaveToFile(MainSettingsFileName(folder + "\\", id)); });
+    TryStep("prlfile", [&] { qo_GameSet->Save(MainSettingsFileName(folder + "\\", id)); });
   };
   if (DirectoryExists(folder)) {
     saveSettings();

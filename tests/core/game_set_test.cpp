@@ -1,6 +1,6 @@
 // The per-character settings: the files written and read back in a scratch folder, the main file's
 // short forms, the notes' limit, the friend list's filters, the defaults and the switches reported, a
-// save that goes on past a file it cannot write, and the money-button file name.
+// save that goes on past a file it cannot write, the money-button file name, and the item rules.
 #include "core/game_set.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "core/msg_sender.h"
 #include "core/server_link.h"
+#include "media/item_table_view.h"
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
 #include "support/test_dirs.h"
@@ -55,7 +56,7 @@ TEST_F(GameSetTest, EveryFileIsWrittenAndReadBack) {
   set.KillerNotes = {"k"};
   MusicChoice = {1, "song"};
   PanelLayout = {1, 0, 1, 2};
-  ASSERT_TRUE(set.SaveToFile(MainFile()));
+  ASSERT_TRUE(set.Save(MainFile()));
   EXPECT_EQ(std::filesystem::file_size(MainFile()), 1092u);
 
   MusicChoice = {};
@@ -105,11 +106,26 @@ TEST_F(GameSetTest, AHeadOnlyFileKeepsTheProductSwitchesAndColourEightIsNeverBla
   EXPECT_EQ(cut.Shortcuts[1][0], -1);
 }
 
+TEST_F(GameSetTest, AShortcutRowOutOfRangeGivesTheDefaultsAndIsNotWrittenBack) {
+  std::filesystem::create_directories(Folder());
+  std::string head(492, '\x01');
+  head[133] = 12;
+  dir.Write("prlfile/" + std::filesystem::path(MainFile()).filename().string(), head);
+  Tqo_GameSet set = Loaded();
+  EXPECT_EQ(set.Setting(4), 0) << "the defaults: music off";
+  EXPECT_EQ(set.Shortcuts[1][0], 1000);
+  EXPECT_EQ(set.CurrentRow, 1);
+
+  set.Setting(63) = 0;
+  ASSERT_TRUE(set.Save(MainFile()));
+  EXPECT_EQ(Loaded().Setting(63), 0) << "the saved file loads again";
+}
+
 TEST_F(GameSetTest, OnlyTheFiftyNewestNotesAreWritten) {
   std::filesystem::create_directories(Folder());
   Tqo_GameSet set = Loaded();
   for (int i = 0; i < 60; ++i) set.DeathNotes.push_back(Format("note %d", i));
-  ASSERT_TRUE(set.SaveToFile(MainFile()));
+  ASSERT_TRUE(set.Save(MainFile()));
   const Tqo_GameSet back = Loaded();
   ASSERT_EQ(back.DeathNotes.size(), 50u);
   EXPECT_EQ(back.DeathNotes.front(), "note 10");
@@ -166,7 +182,7 @@ TEST_F(GameSetTest, ASaveGoesOnPastAFileItCannotWrite) {
   set.DeathNotes = {"kept"};
   // The main file's place is taken by a folder: it cannot be written.
   std::filesystem::create_directories(MainFile());
-  EXPECT_FALSE(set.SaveToFile(MainFile()));
+  EXPECT_FALSE(set.Save(MainFile()));
   EXPECT_TRUE(std::filesystem::exists(dir / Format("prlfile/Die%.10u.note", kId)));
   EXPECT_TRUE(std::filesystem::exists(dir / Format("prlfile/Menu%u.set", kId)));
   EXPECT_NE(log.Text().find("prlfile gn3"), std::string::npos);
@@ -185,6 +201,29 @@ TEST_F(GameSetTest, TheMoneyButtonFileStaysInsideItsFolder) {
   EXPECT_FALSE(ReadMoneyButtonPlaces(dir / "none.prl").has_value());
 }
 
+// An item table of a few records (record 0 included), each given its item number and transfer class.
+class ItemRecords {
+ public:
+  explicit ItemRecords(const std::vector<std::pair<uint16_t, uint8_t>>& records)
+      : saved_(ItemTableView), idMap_(kItemIdMapEntries, 0), bytes_(records.size() * kItemDefinitionBytes, 0) {
+    for (size_t r = 0; r < records.size(); ++r) {
+      uint8_t* record = bytes_.data() + r * kItemDefinitionBytes;
+      record[130] = static_cast<uint8_t>(records[r].first);
+      record[131] = static_cast<uint8_t>(records[r].first >> 8);
+      record[176] = records[r].second;
+      if (r > 0) idMap_[records[r].first] = static_cast<uint16_t>(r);
+    }
+    ItemTableView = TItemTableView{idMap_.data(), bytes_.data(), static_cast<int32_t>(records.size()),
+                                   static_cast<uint16_t>(records.size() - 1)};
+  }
+  ~ItemRecords() { ItemTableView = saved_; }
+
+ private:
+  TItemTableView saved_;
+  std::vector<uint16_t> idMap_;
+  std::vector<uint8_t> bytes_;
+};
+
 TEST_F(GameSetTest, NonStorableItems) {
   Tqo_GameSet set;
   EXPECT_TRUE(set.IsNonStorableItem(false, 38103));
@@ -194,6 +233,20 @@ TEST_F(GameSetTest, NonStorableItems) {
   EXPECT_TRUE(set.IsNonStorableItem(false, 40943));
   beltFull = false;
   EXPECT_FALSE(set.IsNonStorableItem(true, 40943)) << "judged by its transfer class, and no item table is loaded";
+  const ItemRecords table({{0, 0}, {40943, 9}, {500, 3}});
+  EXPECT_TRUE(set.IsNonStorableItem(true, 40943));
+  EXPECT_FALSE(set.IsNonStorableItem(false, 40943));
+  EXPECT_FALSE(set.IsNonStorableItem(true, 500));
+}
+
+TEST_F(GameSetTest, TradableItemsAreTheDefinedOnesInTheRangesWithTransferClassOneOrTwo) {
+  const auto savedRanges = TradableItemRanges;
+  TradableItemRanges = {{100, 110}, {200, 200}};
+  const ItemRecords table({{100, 1}, {100, 1}, {101, 3}, {500, 2}, {110, 2}, {200, 1}, {201, 1}});
+  std::vector<uint16_t> list{7};
+  Tqo_GameSet().CollectTradableItems(list);
+  EXPECT_EQ(list, (std::vector<uint16_t>{7, 100, 110, 200})) << "record 0 is no definition; the list is added to";
+  TradableItemRanges = savedRanges;
 }
 
 }  // namespace
