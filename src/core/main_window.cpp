@@ -118,6 +118,7 @@ bool TForm1::FormCreate() {
   const TDisplayPreferences prefs = ReadDisplayPreferences(programFolder_ + "Other.dat");
   FullScreen = prefs.fullScreen;
   AutomaticMode = prefs.automaticMode;
+  displayPreferencesRead_ = true;
   // The desktop keeps its mode: full screen scales the picture onto it, so neither the switch to
   // 16-bit colour nor its question is needed.
   host_.SetFullScreen(FullScreen);
@@ -299,9 +300,21 @@ void TForm1::FormDestroy() {
   BuildNumber = 0;
   // Each file is tried on its own: one that cannot be written does not keep the others from being saved.
   TryStep("Other.dat", [&] {
-    const uint8_t relogin = qo_GameSet ? qo_GameSet->AutomaticRelogin : 2;
-    const uint8_t byte1 = relogin <= 1 ? relogin : static_cast<uint8_t>(FullScreen ? 1 : 0);
-    WriteDisplayPreferences(programFolder_ + "Other.dat", FullScreen, byte1);
+    const std::string name = programFolder_ + "Other.dat";
+    // A start-up that stopped before reading the file writes back what it holds, not the defaults.
+    if (!displayPreferencesRead_) {
+      const TDisplayPreferences held = ReadDisplayPreferences(name);
+      FullScreen = held.fullScreen;
+      AutomaticMode = held.automaticMode;
+    }
+    // Byte 1 takes the automatic re-login option when it is 0 or 1, else a copy of byte 0; before the
+    // per-character settings exist (a stopped start-up) it keeps what was read.
+    uint8_t byte1 = AutomaticMode;
+    if (qo_GameSet) {
+      const uint8_t relogin = qo_GameSet->AutomaticRelogin;
+      byte1 = relogin <= 1 ? relogin : static_cast<uint8_t>(FullScreen ? 1 : 0);
+    }
+    WriteDisplayPreferences(name, FullScreen, byte1);
   });
   if (!StartupStopped) {
     StoreChineseTypeSetting(programFolder_);

@@ -117,6 +117,7 @@ class TForm1 : public TWindowEvents {
   TMessageLoop* loop_ = nullptr;
   int exitCode_ = 0;
   bool destroyed_ = false;
+  bool displayPreferencesRead_ = false;  // Other.dat was read by the creation
   std::unique_ptr<TvoTime> gmTimer_;
   std::unique_ptr<Tqo_GameSet> gameSet_;
   std::unique_ptr<TMox_ForTeststr> loginMemory_;

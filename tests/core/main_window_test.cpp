@@ -26,6 +26,7 @@
 #include "platform/clock.h"
 #include "platform/ini_file.h"
 #include "support/client_folder.h"
+#include "support/test_dirs.h"
 #include "ui/display_target.h"
 #include "ui/scene_services.h"
 
@@ -232,6 +233,49 @@ TEST_F(MainWindowTest, OtherDatChoosesFullScreenAndShutDownWritesTheReloginOptio
   EXPECT_EQ(folder.dir.Read("rarir/Other.dat"), std::string("\x01\x00", 2));
 }
 
+TEST_F(MainWindowTest, AStoppedStartUpWritesBackTheDisplayPreferencesItFound) {
+  struct Case {
+    const char* name;
+    std::function<void(ClientFolder&)> prepare;
+  };
+  const Case cases[] = {
+      // Stopped before Other.dat is read, and after it but before the per-character settings exist.
+      {"processor", [](ClientFolder&) { Machine().hasMmx = false; }},
+      {"effect table", [](ClientFolder& c) { std::filesystem::remove(c.dir / "dat/Effect.dat"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClientFolder fresh;
+    fresh.WriteProgramFile("Other.dat", std::string("\x01\x00", 2));
+    c.prepare(fresh);
+    std::unique_ptr<TMainWindowHost> nullHost = MakeNullWindowHost();
+    TForm1 f(*nullHost, Launcher());
+    ASSERT_FALSE(f.FormCreate());
+    f.FormDestroy();
+    EXPECT_EQ(fresh.dir.Read("rarir/Other.dat"), std::string("\x01\x00", 2));
+  }
+}
+
+TEST_F(MainWindowTest, WithoutPrlfileTheOldListFilesMoveThereAndTheSettingsAreSaved) {
+  TForm1& f = Started();
+  ScratchDir current;  // the current folder, where the old list files lie
+  current.Write("tov0000000042.stp", "blocked");
+  current.Write("tov00000000042.frd", "friends");
+  MainWindowHooks.personManagerExists = [] { return true; };
+  MainWindowHooks.ownPersonId = [] { return 42u; };
+  MainWindowHooks.ownCharacterExists = [] { return true; };
+  OwnRoleIdHook = [] { return 42u; };
+  const std::filesystem::path saved = std::filesystem::current_path();
+  std::filesystem::current_path(current.Path());
+  f.FormDestroy();
+  std::filesystem::current_path(saved);
+  OwnRoleIdHook = nullptr;
+  EXPECT_EQ(folder.dir.Read("prlfile/tov0000000042.stp"), "blocked");
+  EXPECT_EQ(folder.dir.Read("prlfile/tov00000000042.frd"), "friends");
+  EXPECT_FALSE(std::filesystem::exists(current / "tov0000000042.stp"));
+  EXPECT_EQ(std::filesystem::file_size(folder.dir / "prlfile/gn30000000042.prl"), 1092u);
+}
+
 TEST_F(MainWindowTest, AFailingSettingsFileDoesNotKeepTheOthersFromBeingSaved) {
   TForm1& f = Started();
   ChineseType = 1;
@@ -371,6 +415,44 @@ TEST_F(MainWindowTest, ARedirectLogsInOnceOnTheSecondSocketOneTickAfterTheReques
   EXPECT_EQ(journal.front(), "pump");
   OwnRoleIdHook = nullptr;
   qo_Commute = nullptr;
+}
+
+TEST_F(MainWindowTest, InGameMasterModeTheRepeatedCommandGoesOutOncePerRepeatTime) {
+  TForm1& f = Started();
+  int sent = 0;
+  int32_t minutes = 1;
+  bool gameMaster = true;
+  MainWindowHooks.gameMasterMode = [&] { return gameMaster; };
+  MainWindowHooks.gmRepeatMinutes = [&] { return minutes; };
+  MainWindowHooks.resendGmCommand = [&] { ++sent; };
+  f.GmRepeatSwitch = 1;
+  f.DXTimer1Timer();  // the period begins
+  folder.clock->Advance(59999);
+  f.DXTimer1Timer();
+  EXPECT_EQ(sent, 0);
+  folder.clock->Advance(1);
+  f.DXTimer1Timer();
+  EXPECT_EQ(sent, 1);
+  f.DXTimer1Timer();  // the next period begins with this tick
+  folder.clock->Advance(60000);
+  f.DXTimer1Timer();
+  EXPECT_EQ(sent, 2);
+
+  // A repeat time of 0 clears the repeat state; without the switch or out of game-master mode nothing goes.
+  minutes = 0;
+  f.GmRepeatState = 1;
+  folder.clock->Advance(600000);
+  f.DXTimer1Timer();
+  EXPECT_EQ(f.GmRepeatState, 0);
+  minutes = 1;
+  f.GmRepeatSwitch = 0;
+  folder.clock->Advance(600000);
+  f.DXTimer1Timer();
+  f.GmRepeatSwitch = 1;
+  gameMaster = false;
+  folder.clock->Advance(600000);
+  f.DXTimer1Timer();
+  EXPECT_EQ(sent, 2);
 }
 
 TEST_F(MainWindowTest, InputGoesToTheStageControllerExceptTheTabKey) {

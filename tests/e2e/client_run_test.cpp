@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -227,6 +228,34 @@ TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile
     EXPECT_EQ(FilesHolding(form), std::vector<std::string>{}) << form;
   }
   EXPECT_FALSE(FilesHolding("ChineseType").empty()) << "the search reads the files (GameSetting.ini)";
+}
+
+// Every file and folder below `folder`.
+std::vector<std::string> Listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(ClientRunTest, WithoutTheGatewayTheLauncherMessageEndsTheProgramBeforeAnythingIsWritten) {
+  const std::vector<std::string> before = Listing(root.Path());
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"-gwsip", "127.0.0.1"}, {"-gwsport", "7000", "-account", kAccount}};
+  for (const std::vector<std::string>& launcher : cases) {
+    SCOPED_TRACE(::testing::PrintToString(launcher));
+    std::vector<std::string> args = {ProgramFolder() + "jichuan", "--headless"};
+    args.insert(args.end(), launcher.begin(), launcher.end());
+    ChildProcess client(args, ProgramFolder(), out / "client.out", out / "client.err");
+    ASSERT_TRUE(client.Started());
+    EXPECT_EQ(client.Wait(20000), 1);
+    // Shown in the interface of the start-up locale: simplified, or traditional characters.
+    const std::string shown = ReadFile(out / "client.err");
+    EXPECT_TRUE(shown.find("无法单独启动客户端，需要通过登陆器启动！") != std::string::npos ||
+                shown.find("無法單獨啟動客戶端，需要通過登陸器啟動！") != std::string::npos)
+        << shown;
+  }
+  EXPECT_EQ(Listing(root.Path()), before);
 }
 
 }  // namespace
