@@ -40,6 +40,11 @@ class TLoginStageWindowSet : public TLoginStageWindows, public TLoginStageServic
     qo_LoginForm->EndAttempt();
   }
   bool LoginVisible() override { return qo_LoginForm != nullptr && qo_LoginForm->visible; }
+  void AutomaticLogin(const std::string& account, const std::string& password) override {
+    if (qo_LoginForm == nullptr) return;
+    qo_LoginForm->SetTexts(account, password);
+    qo_LoginForm->LogIn();
+  }
   void EnterRoleStage() override { CreateNewRoleWindows(); }
   void LeaveRoleStage() override { FreeNewRoleWindows(); }
   void NameTaken() override {

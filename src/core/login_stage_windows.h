@@ -25,6 +25,9 @@ class TLoginStageWindows {
   virtual void ReturnToLogin(int /*refusalCode*/) {}
   // Whether the login window is visible.
   virtual bool LoginVisible() { return false; }
+  // The automatic login: the login window is filled with the remembered account and password and logs
+  // in at once, with the busy pointer.
+  virtual void AutomaticLogin(const std::string& /*account*/, const std::string& /*password*/) {}
 
   // Stage 2 begins: the new-character window with its month and date pop-ups is created and registered,
   // and its name editor gets the focus.

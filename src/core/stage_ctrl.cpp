@@ -1,6 +1,7 @@
 // The stage controller's life cycle, stages, pump, link events, failure paths and stage drawing.
 #include "core/stage_ctrl.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/format.h"
@@ -20,6 +21,7 @@
 #include "core/server_link.h"
 #include "core/settings_files.h"
 #include "core/stage_hooks.h"
+#include "media/blitters.h"
 #include "media/display_pixels.h"
 #include "media/jpeg_entry.h"
 #include "media/jpeg_pictures.h"
@@ -28,6 +30,7 @@
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "media/sound_player.h"
+#include "platform/display_surfaces.h"
 #include "platform/files.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/streams.h"
@@ -89,6 +92,25 @@ void DrawPicture(const Tqo_MemSur& picture, bool keyed) {
   if (back == nullptr || picture.pixels == nullptr) return;
   const PixelPlane plane{picture.pixels, picture.width, picture.height, picture.pitch};
   WritePixelsToSurface(*back, plane, TRect{0, 0, picture.width, picture.height}, 0, 0, keyed);
+}
+
+// The world stage's frame: the scene canvas written through the light map onto the back surface, with
+// the scene's colour offset, in the display's pixel format. The blitters walk whole 800-pixel rows on
+// every side, so pictures or a surface of another size are left alone.
+void DrawLitFrame(uint16_t colourOffset) {
+  TDirectDrawSurface* back = BackSurface();
+  if (back == nullptr || FrameCanvas == nullptr || LightMap == nullptr) return;
+  for (const Tqo_PlainPic* picture : {FrameCanvas, LightMap}) {
+    if (picture->pixels == nullptr || picture->width != kLightRowPixels || picture->height < kPictureHeight)
+      return;
+  }
+  TSurfaceDesc desc;
+  if (!back->Lock(desc)) return;
+  if (desc.width >= kLightRowPixels && desc.height >= kPictureHeight) {
+    const auto apply = IsRgb555Display != 0 ? MmxApplyLightMap555 : MmxApplyLightMap;
+    apply(FrameCanvas->pixels, desc.pixels, LightMap->pixels, colourOffset, kPictureHeight, desc.pitch);
+  }
+  back->Unlock();
 }
 
 }  // namespace
@@ -198,6 +220,10 @@ void Tqo_StageCtrl::EnterNextStage() {
       AddressReportDue = FrameTick + 100000 + Random(100000);
       AddressReportSent = false;
       ReminderCount = 0;
+      // The light map starts neutral (level 64 leaves every colour as it is) until the scene lights it.
+      if (LightMap != nullptr && LightMap->pixels != nullptr && LightMap->width == kLightRowPixels) {
+        FillLightRows(LightMap->pixels, 64, std::min(LightMap->height, kPictureHeight));
+      }
       CreateItemPictureStore();
       EnterWorldStage();
       if (StageHooks.createScene) StageHooks.createScene();
@@ -262,7 +288,15 @@ void Tqo_StageCtrl::EnterStartStage() {
 
 void Tqo_StageCtrl::EnterLoginStage() {
   ReloadStagePicture();
-  if (LoginWindows) LoginWindows->EnterLoginStage();
+  if (!LoginWindows) return;
+  LoginWindows->EnterLoginStage();
+  // The automatic login: a remembered account logs in at once with the remembered password. Nothing in
+  // the client itself fills the remembered account.
+  if (!LoginMemory.account.empty()) {
+    std::string password = ScramblePassword(LoginMemory.password);
+    LoginWindows->AutomaticLogin(LoginMemory.account, password);
+    WipeBytes(password);
+  }
 }
 
 void Tqo_StageCtrl::EnterRoleStage() {
@@ -354,7 +388,13 @@ void Tqo_StageCtrl::Pump() {
   if (qo_MenuHandler) qo_MenuHandler->FlushQueues();
 
   if (CurrentStage == kLoginStage && Connecting && FrameTick - ConnectStart > kConnectTimeoutMs) {
-    AbandonConnect();
+    if (LoginMemory.attempts < kConnectFailureAttempts) {
+      AbandonConnect();
+    } else if (!ConnectFailureShown && LoginWindows && LoginWindows->LoginVisible()) {
+      // After many attempts the player is told, once, instead of the silent end.
+      ConnectFailureShown = true;
+      ShowThenQuit("connecting fail");
+    }
   }
   if (CurrentStage == kWorldStage) {
     PostPlayTimeReminder();
@@ -404,7 +444,8 @@ void Tqo_StageCtrl::DrawStage() {
       break;
     case kWorldStage:
       if (StageHooks.drawScene) StageHooks.drawScene();
-      if (FrameCanvas) DrawPicture(*FrameCanvas, false);
+      DrawLitFrame(StageHooks.sceneColourOffset ? StageHooks.sceneColourOffset() : 0);
+      if (StageHooks.drawMiniGame) StageHooks.drawMiniGame();
       if (StageHooks.afterDrawScene) StageHooks.afterDrawScene();
       break;
     default:
@@ -484,10 +525,14 @@ void Tqo_StageCtrl::OnLinkClosed(TClientSocket& /*socket*/) {
 
 bool Tqo_StageCtrl::TakeAutomaticPath() {
   if (qo_GameSet == nullptr || qo_GameSet->AutomaticRelogin == 0 || AutoQuitTaken) return false;
-  if (!StageHooks.recordPendingAction || !StageHooks.recordPendingAction()) return false;
+  if (!SaveResumableActivity()) return false;
   AutoQuitTaken = true;
   QuitGame();
   return true;
+}
+
+bool Tqo_StageCtrl::SaveResumableActivity() {
+  return StageHooks.saveResumableActivity && StageHooks.saveResumableActivity();
 }
 
 void Tqo_StageCtrl::EndGame(const std::string& text) {
@@ -523,8 +568,7 @@ void Tqo_StageCtrl::QuitGame() {
   CloseLink();
   const bool closing = Form1 != nullptr && Form1->Closing;
   const bool keep = AutoQuitTaken && qo_GameSet != nullptr && qo_GameSet->AutomaticRelogin != 0 &&
-                    !LoginMemory.account.empty() && StageHooks.recordPendingAction &&
-                    StageHooks.recordPendingAction() && !NoKeep && !closing;
+                    !LoginMemory.account.empty() && SaveResumableActivity() && !NoKeep && !closing;
   if (!keep) {
     WipeBytes(LoginMemory.account);
     WipeBytes(LoginMemory.password);

@@ -27,7 +27,7 @@ struct TLoginMemory {
   std::string password;         // up to 16 characters, ScramblePassword applied
   std::string serverAddress;    // up to 15 characters
   int32_t attempts = 0;
-  // The activity to resume after an automatic re-login (RecordPendingAction fills it).
+  // The activity to resume after an automatic re-login (SaveResumableActivity fills it).
   uint8_t activityKind = 0;
   int32_t activityTarget = 0;
   int32_t activityX = 0;
@@ -57,6 +57,8 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   static constexpr uint32_t kReminderIntervalMs = 3600000;
   static constexpr uint32_t kOnlineUnitMs = 5000;
   static constexpr uint32_t kLinkErrorLimit = 50;
+  // From this many attempts of the login memory on, a connect time-out is told instead of ending silently.
+  static constexpr int32_t kConnectFailureAttempts = 20;
 
   // Binds the input pointers to the window manager, makes the link, clears the flags and the login
   // memory, and enters stage 0.
@@ -89,6 +91,9 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // The end of every failure path: the link closes, the login memory is kept only for an automatic
   // re-login, the main window closes.
   void QuitGame();
+  // Records in the login memory what the own character does that can be resumed after an automatic
+  // re-login; true when something was recorded.
+  bool SaveResumableActivity();
   void AbandonConnect();
   void CancelLoginAndClose();
   // Overwrites the account, password and new password with fixed texts.

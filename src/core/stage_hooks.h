@@ -28,13 +28,17 @@ struct TStageHooks {
   std::function<std::string()> chatPrefix;
 
   // The scene controller (Tqo_SceneCtrl): made with its path finders on entering the world, released
-  // and freed on leaving it; its tick; its frame drawing onto the back surface and its after-drawing
-  // step; the scene change; the game clock.
+  // and freed on leaving it; its tick; its frame drawing onto the scene canvas and the light map, and its
+  // after-drawing step; the scene change; the game clock.
   std::function<void()> createScene;
   std::function<void()> freeScene;
   std::function<void()> sceneTick;
   std::function<void()> drawScene;
   std::function<void()> afterDrawScene;
+  // The scene's colour offset (RGB565, 0 for none) that the frame adds while it passes the light map.
+  std::function<uint16_t()> sceneColourOffset;
+  // In mini-game mode the player-jump game or the jigsaw draws itself over the scene.
+  std::function<void()> drawMiniGame;
   std::function<void(uint16_t sceneId)> enterScene;
   std::function<void(int32_t clockValue)> syncGameClock;
   // Clears the scene's loading flag; true when it was set (the scene-ready step then runs in full).
@@ -52,9 +56,9 @@ struct TStageHooks {
   // The month card window is made once, registered and opened (an account whose time ran out).
   std::function<void()> openMonthCardWindow;
 
-  // Tqo_StageCtrl.RecordPendingAction: records what the own character does that can be resumed after an
-  // automatic re-login; true when something was recorded.
-  std::function<bool()> recordPendingAction;
+  // What Tqo_StageCtrl.SaveResumableActivity asks of the own character: records in the login memory what
+  // it does that can be resumed after an automatic re-login; true when something was recorded.
+  std::function<bool()> saveResumableActivity;
 
   // Rides: a running carriage ride ended (true when there was one); a boat trip ended; the two ride
   // buttons hidden; the map's weather applied again; the "下车" button's leave step.

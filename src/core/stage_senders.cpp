@@ -121,10 +121,11 @@ void Tqo_StageCtrl::CancelPendingWalk() {
 }
 
 void Tqo_StageCtrl::RequestRoleName(const std::string& name) {
-  // The name waits for the server's check (message 37), which then chooses the character.
+  // The name waits for the server's check (message 37), which then chooses the character. The slot on the
+  // wire counts from 1: the characters the account has so far, plus one.
   RoleNames[CreationSlot & 1] = name;
   RoleRequestKind = static_cast<uint8_t>((CreationSlot & 1) + 1);
-  if (qo_MsgSender) qo_MsgSender->SendNewRoleName(CreationSlot, name);
+  if (qo_MsgSender) qo_MsgSender->SendNewRoleName(RoleRequestKind, name);
 }
 
 void Tqo_StageCtrl::SelectRole(uint8_t number, const std::string& name) {

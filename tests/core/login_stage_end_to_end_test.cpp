@@ -1,6 +1,6 @@
 // The login window under the real stage controller against the scripted server: typed account and
 // password go out as the login message, a refusal hands the window back with an empty password field,
-// and the next attempt logs in again on the open link.
+// and the next attempt logs in again on the open link; a remembered account logs in by itself.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +81,17 @@ TEST_F(LoginStageEndToEndTest, TypedLoginReachesTheServerAndARefusalHandsTheWind
   ASSERT_TRUE(Run([&] { return server.Received().size() == 2; }));
   EXPECT_NE(server.Received()[1].find("secret2"), std::string::npos);
   EXPECT_EQ(server.Failures(), std::vector<std::string>{});
+}
+
+TEST_F(LoginStageEndToEndTest, ARememberedAccountLogsInAtOnceWithItsPassword) {
+  h.stage->LoginMemory.account = "hero";
+  h.stage->LoginMemory.password = ScramblePassword("secret1");
+  h.stage->LeaveStage();
+  ASSERT_NE(qo_LoginForm, nullptr);
+  EXPECT_EQ(qo_LoginForm->accountEditor->Text(), "hero");
+  EXPECT_TRUE(qo_LoginForm->busy);
+  ASSERT_TRUE(Run([&] { return server.Received().size() == 1; }));
+  EXPECT_NE(server.Received()[0].find("secret1"), std::string::npos);
 }
 
 }  // namespace

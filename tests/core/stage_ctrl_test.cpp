@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/errors.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "core/game_set.h"
@@ -16,10 +17,15 @@
 #include "core/sender_hooks.h"
 #include "core/server_link.h"
 #include "core/stage_hooks.h"
+#include "media/display_pixels.h"
+#include "media/mem_pictures.h"
 #include "platform/clock.h"
+#include "platform/display_surfaces.h"
+#include "platform/machine_facts.h"
 #include "support/hex_bytes.h"
 #include "support/scripted_server.h"
 #include "support/stage_harness.h"
+#include "ui/display_target.h"
 
 namespace {
 
@@ -101,7 +107,7 @@ TEST_F(StageMachineTest, LogsInCreatesACharacterEntersTheWorldAndQuits) {
 
   s.RequestRoleName("Hero");
   ASSERT_TRUE(Run([&] { return server.Received().size() == 2; }));
-  EXPECT_EQ(ToHex(server.Received()[1]), ToHex(HexBytes("20 00") + "Hero"));
+  EXPECT_EQ(ToHex(server.Received()[1]), ToHex(HexBytes("20 01") + "Hero"));
   server.Send(37, std::string(1, '\0'));
   ASSERT_TRUE(Run([&] { return server.Received().size() == 4; }));
   EXPECT_EQ(ReceivedTypes(2), (std::vector<int>{24, 25}));
@@ -178,6 +184,21 @@ TEST_F(StageMachineTest, AConnectWithoutAnswerIsAbandonedAfterFiftySeconds) {
   EXPECT_EQ(s.Account, "odqkknosne");
   EXPECT_EQ(s.Password, "znskvzewpm");
   EXPECT_EQ(s.NewPassword, "uaimiqtykh");
+  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"login enter"}) << "no box";
+}
+
+TEST_F(StageMachineTest, AfterManyAttemptsATimedOutConnectIsToldOnceWhileTheLoginWindowShows) {
+  Tqo_StageCtrl& s = *h.stage;
+  s.LeaveStage();
+  h.TakeJournal();
+  s.LoginMemory.attempts = Tqo_StageCtrl::kConnectFailureAttempts;
+  s.ServerPort = 1;
+  s.Connect("hero", "pw");
+  h.closeBoxes = false;
+  h.Tick(50001);
+  h.Tick(20);
+  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"box connecting fail"});
+  EXPECT_EQ(s.Account, "hero") << "the box, not the silent end";
 }
 
 struct ClosedCase {
@@ -204,7 +225,7 @@ TEST_F(StageMachineTest, AnUnexpectedCloseEndsTheGameByTheBoxOrTheAutomaticPath)
     s.CurrentStage = c.stage;
     s.DisconnectAnnounced = c.announced;
     fresh.gameSet->AutomaticRelogin = c.automatic ? 1 : 0;
-    StageHooks.recordPendingAction = [] { return true; };
+    StageHooks.saveResumableActivity = [] { return true; };
     s.LoginMemory.account = "kept";
     TClientSocket socket;
     s.OnLinkClosed(socket);
@@ -270,6 +291,134 @@ TEST_F(StageMachineTest, TheServerAddressReportGoesOnceWhenDue) {
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"02 FF"});
   h.Tick(1000);
   EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+TEST_F(StageMachineTest, TheWorldFrameGoesThroughTheLightMapThenTheMiniGameDrawsOverIt) {
+  Tqo_StageCtrl& s = *h.stage;
+  s.LeaveStage();
+  s.NextStage = Tqo_StageCtrl::kWorldStage;
+  s.LeaveStage();
+  ASSERT_EQ(s.Stage(), 3);
+  EXPECT_EQ(LightMap->Row(599)[799], 64) << "the light map starts neutral";
+
+  const bool savedHeadless = Machine().headless;
+  Machine().headless = true;
+  TDXDraw display;
+  display.Initialize(800, 600);
+  DXDraw = &display;
+  std::vector<std::string> order;
+  StageHooks.drawScene = [&] {
+    order.push_back("scene");
+    FrameCanvas->Row(10)[20] = 0xF800;
+    FrameCanvas->Row(10)[21] = 0xFFFF;
+    LightMap->Row(10)[20] = 32;  // half the light
+  };
+  StageHooks.sceneColourOffset = [] { return uint16_t{0x0841}; };
+  StageHooks.drawMiniGame = [&] {
+    order.push_back("mini-game");
+    display.Surface().Row(0)[0] = 0x1234;
+  };
+  StageHooks.afterDrawScene = [&] { order.push_back("after"); };
+  s.DrawStage();
+  EXPECT_EQ(order, (std::vector<std::string>{"scene", "mini-game", "after"}));
+  EXPECT_EQ(display.Surface().Row(10)[20], 0x8041) << "red halved, then the offset added";
+  EXPECT_EQ(display.Surface().Row(10)[21], 0xFFFF) << "saturated at full light";
+  EXPECT_EQ(display.Surface().Row(10)[22], 0x0841) << "black lifted by the offset";
+  EXPECT_EQ(display.Surface().Row(0)[0], 0x1234) << "the mini-game draws over the scene";
+
+  // A 15-bit display takes the frame in its own format.
+  IsRgb555Display = 1;
+  StageHooks.sceneColourOffset = nullptr;
+  s.DrawStage();
+  IsRgb555Display = 0;
+  EXPECT_EQ(display.Surface().Row(10)[21], 0x7FFF);
+
+  DXDraw = nullptr;
+  display.Finalize();
+  Machine().headless = savedHeadless;
+}
+
+TEST_F(StageMachineTest, WindowSendersCarryTheChatPrefixAndTheirFields) {
+  Tqo_StageCtrl& s = *h.stage;
+  s.LeaveStage();
+  h.TakeQueued();
+  StageHooks.chatPrefix = [] { return HexBytes("01 05 00 06 00 02"); };  // one item link
+  const std::string prefixAndLine = "01 05 00 06 00 02 68 69";
+  struct Case {
+    const char* name;
+    std::function<void(Tqo_StageCtrl&)> send;
+    std::vector<std::string> queued;
+  };
+  const Case cases[] = {
+      {"world", [](auto& c) { c.SendWorldChat("hi"); }, {"02 01 " + prefixAndLine}},
+      {"immortal", [](auto& c) { c.SendImmortalChat("hi"); }, {"02 02 " + prefixAndLine}},
+      {"sect", [](auto& c) { c.SendSectChat("hi"); }, {"02 04 " + prefixAndLine}},
+      {"organisation", [](auto& c) { c.SendOrgChat("hi"); }, {"02 05 " + prefixAndLine}},
+      {"party", [](auto& c) { c.SendPartyChat("hi"); }, {"02 06 " + prefixAndLine}},
+      {"channel 11", [](auto& c) { c.SendChannel11Chat("hi"); }, {"02 0B " + prefixAndLine}},
+      {"channel 13", [](auto& c) { c.SendChannel13Chat("hi"); }, {"02 0D " + prefixAndLine}},
+      {"private", [](auto& c) { c.SendPrivateChat(0x01020304, "hi"); }, {"03 04 03 02 01 " + prefixAndLine}},
+      {"nearby",
+       [](auto& c) {
+         c.SendNearbyChat({7, 0x0100}, "hi");
+       },
+       {"04 02 07 00 00 00 00 01 00 00 " + prefixAndLine}},
+      {"id list", [](auto& c) { c.SendIdList({7}); }, {"6D 01 07 00 00 00"}},
+      {"fee conversion, OK", [](auto& c) { c.AnswerFeeConversion(true); }, {"7F 02"}},
+      {"fee conversion, cancel", [](auto& c) { c.AnswerFeeConversion(false); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.send(s);
+    EXPECT_EQ(h.TakeQueued(), c.queued);
+  }
+  // A recipient count that does not fit its byte sends nothing.
+  EXPECT_THROW(s.SendNearbyChat(std::vector<uint32_t>(256, 1), "hi"), ERangeError);
+  EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+TEST_F(StageMachineTest, TheReferrerAnswerDropsAKnownPrefixAndAsksAgainForAnythingButAPositiveNumber) {
+  Tqo_StageCtrl& s = *h.stage;
+  s.LeaveStage();
+  h.TakeQueued();
+  s.ReferrerValue = 10;  // sent as 10 + 5
+  s.Account = "4321";
+  int asked = 0;
+  StageHooks.askText = [&](const std::string& prompt, auto) {
+    EXPECT_EQ(prompt, GB("请输入给你正式版游戏光碟的玩家ID"));
+    ++asked;
+  };
+  s.OnReferrerIdEntered(true, "to123");
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"79 7B 00 00 00 0F 00 00 00"});
+  s.OnReferrerIdEntered(false, "ignored");
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"79 E1 10 00 00 0F 00 00 00"})
+      << "the own account number";
+  for (const char* refused : {"TO", "0", "x12", "-4", "99999999999"}) {
+    SCOPED_TRACE(refused);
+    s.OnReferrerIdEntered(true, refused);
+    EXPECT_TRUE(h.TakeQueued().empty());
+  }
+  EXPECT_EQ(asked, 5);
+}
+
+TEST_F(StageMachineTest, EndRideEndsTheCarriageRideOrElseTheBoatTripThenHidesTheButtons) {
+  Tqo_StageCtrl& s = *h.stage;
+  for (const bool carriageRunning : {true, false}) {
+    SCOPED_TRACE(carriageRunning);
+    std::vector<std::string> steps;
+    StageHooks.endCarriageRide = [&] {
+      steps.push_back("carriage");
+      return carriageRunning;
+    };
+    StageHooks.endBoatTrip = [&] { steps.push_back("boat"); };
+    StageHooks.hideRideButtons = [&] { steps.push_back("hide"); };
+    StageHooks.reapplyWeather = [&] { steps.push_back("weather"); };
+    s.EndRide();
+    const std::vector<std::string> expected =
+        carriageRunning ? std::vector<std::string>{"carriage", "hide", "weather"}
+                        : std::vector<std::string>{"carriage", "boat", "hide", "weather"};
+    EXPECT_EQ(steps, expected);
+  }
 }
 
 TEST_F(StageMachineTest, TheWalkThrottleHoldsARequestAndSendsItFromTheRightPoint) {

@@ -139,7 +139,7 @@ TEST_F(DispatcherTest, TheNameCheckReEnablesTheWindowOrChoosesTheCharacter) {
   s.LeaveStage();
   h.TakeJournal();
   s.RequestRoleName("Lin");
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"20 00 4C 69 6E"});
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"20 01 4C 69 6E"});
   s.Dispatch(37, HexBytes("01"));
   EXPECT_EQ(h.TakeJournal(), (std::vector<std::string>{"box " + GB("此名字已有人使用"), "name taken"}));
   EXPECT_TRUE(h.TakeQueued().empty());

@@ -25,10 +25,23 @@ class RecordingWindows : public TLoginStageWindows {
  public:
   RecordingWindows(std::vector<std::string>& journal, const std::string& record)
       : journal_(journal), record_(record) {}
-  void EnterLoginStage() override { journal_.push_back("login enter"); }
-  void LeaveLoginStage() override { journal_.push_back("login leave"); }
-  void HideLogin() override { journal_.push_back("login hide"); }
-  void ShowSecondPassword() override { journal_.push_back("second password"); }
+  void EnterLoginStage() override {
+    journal_.push_back("login enter");
+    loginVisible_ = true;
+  }
+  void LeaveLoginStage() override {
+    journal_.push_back("login leave");
+    loginVisible_ = false;
+  }
+  void HideLogin() override {
+    journal_.push_back("login hide");
+    loginVisible_ = false;
+  }
+  void ShowSecondPassword() override {
+    journal_.push_back("second password");
+    loginVisible_ = false;
+  }
+  bool LoginVisible() override { return loginVisible_; }
   void ReturnToLogin(int code) override { journal_.push_back("return to login " + std::to_string(code)); }
   void EnterRoleStage() override { journal_.push_back("role enter"); }
   void LeaveRoleStage() override { journal_.push_back("role leave"); }
@@ -41,6 +54,7 @@ class RecordingWindows : public TLoginStageWindows {
  private:
   std::vector<std::string>& journal_;
   const std::string& record_;
+  bool loginVisible_ = false;
 };
 
 class RecordingHud : public THudServices {
