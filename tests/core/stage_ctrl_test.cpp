@@ -1,6 +1,7 @@
 // The stage controller: the stage machine against the scripted server (connect, handshake, login
 // reply, character choice, world entry, scene ready, quit), the failure paths of the link, the
-// connect time-out, the play-time reminders and on-line time, and the walk throttle.
+// connect time-out, the play-time reminders and on-line time, the walk throttle, and the map and
+// game-master keys that reach the sender.
 #include "core/stage_ctrl.h"
 
 #include <gtest/gtest.h>
