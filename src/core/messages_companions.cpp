@@ -1,6 +1,8 @@
 // Builders of family 151 (Q-pets, mercenaries, the pet trade, bank and life-skill windows, the little
 // devil) and of the air light, 152/1.
+#include "common/code_tables.h"
 #include "common/errors.h"
+#include "common/language.h"
 #include "core/message_bytes.h"
 #include "core/msg_sender.h"
 
@@ -205,7 +207,10 @@ void Tqo_MsgSender::SendDevilSummon(uint8_t subCode, const ItemTriple& item, uin
 }
 
 void Tqo_MsgSender::SendAirLight(uint32_t recipientId, uint16_t kind, const std::string& name) {
-  if (name.size() > 8) throw ERangeError("Air-light name of " + std::to_string(name.size()) + " bytes");
-  Queue(CodeBytes({152, 1}) + DWordToBytes(recipientId) + WordToBytes(kind) + name +
-        std::string(8 - name.size(), ' '));
+  // The name goes out in Big5 while the simplified interface is active.
+  const std::string sentName = ConvertGbToBig5(name, IsSimplifiedChinese(false));
+  if (sentName.size() > 8)
+    throw ERangeError("Air-light name of " + std::to_string(sentName.size()) + " bytes");
+  Queue(CodeBytes({152, 1}) + DWordToBytes(recipientId) + WordToBytes(kind) + sentName +
+        std::string(8 - sentName.size(), ' '));
 }

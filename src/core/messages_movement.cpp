@@ -250,6 +250,7 @@ void Tqo_MsgSender::SendHallTest(int32_t sceneNumber, int32_t seconds) {
             .Byte(static_cast<uint8_t>(sceneNumber % 10))
             .Word(static_cast<uint16_t>(seconds))
             .Bytes());
+  if (SceneServices != nullptr) SceneServices->SetWaitingFlag();
 }
 
 void Tqo_MsgSender::SendCheckedCmd87_1() {

@@ -1,4 +1,6 @@
 // Builders of the party, challenge, battle request, merged-body, martial-art and organisation messages.
+#include "common/code_tables.h"
+#include "common/language.h"
 #include "common/link_tables.h"
 #include "core/game_state_hooks.h"
 #include "core/martial_art_windows.h"
@@ -158,7 +160,9 @@ void Tqo_MsgSender::SendOrgDonate(uint32_t amount) {
 }
 
 void Tqo_MsgSender::SendOrgSetTitle(uint32_t personId, const std::string& title) {
-  Queue(CodeBytes({77}) + DWordToBytes(personId) + title);
+  // The server keeps titles in the simplified encoding.
+  const std::string sentTitle = IsSimplifiedChinese(false) ? title : ConvertBig5ToGb(title);
+  Queue(CodeBytes({77}) + DWordToBytes(personId) + sentTitle);
 }
 
 void Tqo_MsgSender::SendOrgRecruit(uint32_t personId) {

@@ -163,7 +163,7 @@ class Tqo_MsgSender {
   void SendPersonInfoRequest(uint8_t subCode, uint32_t value = 0);
   // 150/sub (4..13): the fields the caller packed, to the end.
   void SendComboSkillRequest(uint8_t subCode, const std::string& fields);
-  // 149: b headquarters scene number mod 10, w seconds.
+  // 149: b headquarters scene number mod 10, w seconds; then the scene controller's waiting flag is set.
   void SendHallTest(int32_t sceneNumber, int32_t seconds);
   // 87/1 and 87/2: seq, chk(seq).
   void SendCheckedCmd87_1();
@@ -313,7 +313,8 @@ class Tqo_MsgSender {
   void SendOrgSetRank(uint32_t personId, uint8_t rank, const std::string& name);  // 72
   void SendOrgWithdraw(uint32_t amount);                                          // 73/1
   void SendOrgDonate(uint32_t amount);                                            // 73/2
-  void SendOrgSetTitle(uint32_t personId, const std::string& title);              // 77
+  // 77; under the traditional interface the title is converted from Big5 to the simplified encoding.
+  void SendOrgSetTitle(uint32_t personId, const std::string& title);
   void SendOrgRecruit(uint32_t personId);                                         // 78
   void SendOrgJoinAccept(uint32_t askerId);                                       // 79/1
   // 80; the name follows only when the id is 0 (a name the player directory does not know).
@@ -399,7 +400,8 @@ class Tqo_MsgSender {
   void SendEventTrigger(uint16_t mapNumber, uint16_t eventIndex, int32_t eventValue,
                         const std::vector<int32_t>& firstList, const std::vector<int32_t>& secondList);
   void SendEventAnswer(uint16_t mapNumber, uint16_t eventIndex, uint16_t chosenValue);  // 111
-  // 142; the random pick and the picture byte are the builder's; the text goes out for kind 2 only.
+  // 142; the random pick and the picture byte are the builder's; the text goes out for kind 2 only. A
+  // fresh sequence number takes part in the check byte's choice without being sent.
   void SendFirework(uint8_t kind, const ItemTriple& firework, uint32_t x, uint32_t y,
                     const std::vector<uint32_t>& recipients, const std::string& text);
   // 145; the mode byte follows only for modes 1..3.
@@ -450,7 +452,8 @@ class Tqo_MsgSender {
   // 151/44 and 151/46 alone, 151/45 with the item and the battle command's target values;
   // ERangeError for other sub-codes.
   void SendDevilSummon(uint8_t subCode, const ItemTriple& item, uint8_t secondTarget, uint8_t firstTarget);
-  // 152/1; the name is padded with blanks to 8 bytes, a longer one raises ERangeError.
+  // 152/1; the name (GB, as the window holds it) goes out in Big5 while the simplified interface is
+  // active, padded with blanks to 8 bytes; a longer one raises ERangeError.
   void SendAirLight(uint32_t recipientId, uint16_t kind, const std::string& name);
 
   // Game command messages, family 152 (messages_game_commands.cpp)

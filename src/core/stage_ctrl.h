@@ -147,6 +147,11 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void SendHorseCmd(uint8_t command) override;
   void SendCancelPorter() override;
   void SendHighSkillCmd31() override;
+  void SendMapRequest() override;
+  // Message 115 with the game master's window text, and its item form.
+  void SendGmCommand(uint32_t targetId, uint8_t command) override;
+  void SendGmItemCommand(uint32_t targetId, uint8_t command, uint16_t itemValue) override;
+  void SendHallTest(int32_t sceneNumber, int32_t seconds) override;
   void SendGameCmd(uint8_t subCode, const std::string& fields) override;
   void SendShipCmd(uint8_t subCode, const std::string& fields) override;
   void SendUtilityCmd(uint8_t subCode, const std::string& text) override;

@@ -17,6 +17,7 @@
 #include "core/server_link.h"
 #include "core/stage_ctrl.h"
 #include "core/stage_hooks.h"
+#include "ui/feature_services.h"
 
 namespace {
 
@@ -195,6 +196,23 @@ void Tqo_StageCtrl::SendCancelPorter() {
 
 void Tqo_StageCtrl::SendHighSkillCmd31() {
   if (qo_MsgSender) qo_MsgSender->SendHighSkillCmd31();
+}
+
+void Tqo_StageCtrl::SendMapRequest() {
+  if (qo_MsgSender) qo_MsgSender->SendMapRequest();
+}
+
+void Tqo_StageCtrl::SendGmCommand(uint32_t targetId, uint8_t command) {
+  const std::string windowText = GmToolServices != nullptr ? GmToolServices->GmWindowText() : std::string();
+  if (qo_MsgSender) qo_MsgSender->SendGmCommand(targetId, command, windowText);
+}
+
+void Tqo_StageCtrl::SendGmItemCommand(uint32_t targetId, uint8_t command, uint16_t itemValue) {
+  if (qo_MsgSender) qo_MsgSender->SendGmItemCommand(targetId, command, itemValue);
+}
+
+void Tqo_StageCtrl::SendHallTest(int32_t sceneNumber, int32_t seconds) {
+  if (qo_MsgSender) qo_MsgSender->SendHallTest(sceneNumber, seconds);
 }
 
 void Tqo_StageCtrl::SendGameCmd(uint8_t subCode, const std::string& fields) {

@@ -255,6 +255,8 @@ class TGmToolServices {
   virtual bool GmWindowExists() { return false; }
   // The window's selected target id; 0 while none is selected.
   virtual int32_t GmTargetId() { return 0; }
+  // The text typed in the window (message 115 carries it when it is not empty).
+  virtual std::string GmWindowText() { return {}; }
   // Creates and registers the window on first use, then opens it (TVO_GMForm.Open).
   virtual void OpenGmWindow() {}
 };

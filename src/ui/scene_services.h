@@ -53,6 +53,8 @@ class TSceneServices {
   virtual void GmTeleport(int32_t /*data*/, bool /*ok*/, const std::string& /*text*/) {}
   virtual void GmRunEvent(int32_t /*data*/, bool /*ok*/, const std::string& /*text*/) {}
   virtual void GmSetHallTest(int32_t /*data*/, bool /*ok*/, const std::string& /*text*/) {}
+  // The scene controller's waiting flag, set once the hall test 149 has been sent.
+  virtual void SetWaitingFlag() {}
   // Fills the battle director's pending request (the game master's test battle).
   virtual void PrepareBattleRequest(uint32_t /*target*/, uint8_t /*b1*/, uint8_t /*b2*/, uint8_t /*b3*/,
                                     uint8_t /*b4*/, uint8_t /*b5*/) {}

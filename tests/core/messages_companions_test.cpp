@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/format.h"
+#include "common/language.h"
 #include "core/msg_sender.h"
 #include "platform/exceptions.h"
 #include "support/catalogue_test.h"
@@ -96,6 +98,20 @@ TEST_F(CompanionMessagesTest, Rows) {
        "98 01 09 00 00 00 02 00 20 20 20 20 20 20 20 20"},
   };
   ExpectRows(rows);
+}
+
+TEST_F(CompanionMessagesTest, AirLightNameGoesOutInBig5UnderTheSimplifiedInterface) {
+  const int32_t savedChineseType = ChineseType;
+  // 门 is C3 C5 in GB, 門 AA F9 in Big5; the blanks fill the eight bytes either way.
+  const std::string name = GB("门") + "ab";
+  ChineseType = 0;
+  sender_.SendAirLight(9, 2, name);
+  ChineseType = 1;
+  sender_.SendAirLight(9, 2, name);
+  ChineseType = savedChineseType;
+  EXPECT_EQ(
+      SentHex(),
+      "98 01 09 00 00 00 02 00 AA F9 61 62 20 20 20 20 | 98 01 09 00 00 00 02 00 C3 C5 61 62 20 20 20 20");
 }
 
 TEST_F(CompanionMessagesTest, NothingOrARangeErrorForChoicesWithoutAMessage) {

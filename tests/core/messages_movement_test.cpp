@@ -36,7 +36,9 @@ class FakeActors : public TActorServices {
 class FakeScene : public TSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
+  void SetWaitingFlag() override { ++waitingFlagSets; }
   int32_t mode = smTileMap;
+  int waitingFlagSets = 0;
 };
 
 class MovementMessagesTest : public CatalogueTest {
@@ -136,6 +138,7 @@ TEST_F(MovementMessagesTest, EveryBuilderQueuesItsRow) {
       {"133", [](Tqo_MsgSender& s) { s.SendCommand133(); }, "85"},
   });
   EXPECT_EQ(world.clearedAnswers, (std::vector<uint8_t>{0, 1, 2, 3}));
+  EXPECT_EQ(scene_.waitingFlagSets, 1);  // the hall test alone leaves the scene waiting
 }
 
 // The walk's check byte is chosen over its destination: 227 + to x + to y.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/language.h"
 #include "core/game_state_hooks.h"
 #include "core/handshake.h"
 #include "core/martial_art_windows.h"
@@ -79,6 +80,17 @@ TEST_F(PartyMessagesTest, GuardedRows) {
       {"99", [](Tqo_MsgSender& s) { s.SendPractice(5001, 4); }, "63 89 13 04 E9 03 00 00 47 00 00"},
   };
   ExpectRows(rows, 1001);
+}
+
+TEST_F(PartyMessagesTest, TitlesHeldInBig5GoOutSimplifiedUnderTheTraditionalInterface) {
+  const int32_t savedChineseType = ChineseType;
+  // 門 is AA F9 in Big5, 门 C3 C5 in GB; single bytes pass unchanged.
+  ChineseType = 1;
+  sender_.SendOrgSetTitle(5, HexBytes("AA F9 61"));
+  ChineseType = 0;
+  sender_.SendOrgSetTitle(5, HexBytes("AA F9 61"));
+  ChineseType = savedChineseType;
+  EXPECT_EQ(SentHex(), "4D 05 00 00 00 C3 C5 61 | 4D 05 00 00 00 AA F9 61");
 }
 
 TEST_F(PartyMessagesTest, ReservedIdsStartOnlyBattleKindSix) {

@@ -118,8 +118,9 @@ TEST_F(SocialMessagesTest, EventListValuesOutsideAWordAreRefusedBeforeAnythingMo
   EXPECT_EQ(sender_.GetSequence(), sequence);
 }
 
-// The firework draws its pick from RandSeed 0x12345678 (Random(5) gives 3, Random(6) gives 4); it
-// carries no sequence number, and its check byte is chosen from kind, item number, x and y.
+// The firework is guarded without carrying its sequence number: the fresh number (1001, drawn first)
+// takes part in the check byte's choice with kind, item number, x and y, and the next guarded message
+// carries a later one. The pick follows the sequence step's draw (Random(5) then gives 2, Random(6) 2).
 TEST_F(SocialMessagesTest, Fireworks) {
   struct Case {
     const char* name;
@@ -130,38 +131,37 @@ TEST_F(SocialMessagesTest, Fireworks) {
     const char* bytes;
   };
   const Case cases[] = {
-      // Picture 0xD2 + 114 = 0x44 (low byte); calculator 2; the text is not sent for kind 1.
+      // Picture 0xD2 + 114 = 0x44 (low byte); calculator 7; the text is not sent for kind 1.
       {"burst",
        1,
        {45010, 0, 1},
        300,
        400,
        {9, 10},
-       "8E 01 D2 AF 00 00 01 2C 01 00 00 90 01 00 00 04 44 1D 02 09 00 00 00 0A 00 00 00"},
-      // Pick 1..6; calculator 4; the typed text at the end.
+       "8E 01 D2 AF 00 00 01 2C 01 00 00 90 01 00 00 03 44 D3 02 09 00 00 00 0A 00 00 00"},
+      // Pick 1..6; calculator 9; the typed text at the end.
       {"text",
        2,
        {45011, 0, 1},
        300,
        400,
        {},
-       "8E 02 D3 AF 00 00 01 2C 01 00 00 90 01 00 00 05 45 47 00 48 69"},
-      // Picture 0x90 + 108 = 0xFC; calculator 10.
+       "8E 02 D3 AF 00 00 01 2C 01 00 00 90 01 00 00 03 45 61 00 48 69"},
+      // Picture 0x90 + 108 = 0xFC; calculator 3.
       {"map effect",
        5,
        {45200, 0, 0},
        30,
        40,
        {},
-       "8E 05 90 B0 00 00 00 1E 00 00 00 28 00 00 00 04 FC B5 00"},
+       "8E 05 90 B0 00 00 00 1E 00 00 00 28 00 00 00 03 FC E9 00"},
   };
-  const uint32_t sequence = sender_.GetSequence();
   for (const Case& c : cases) {
-    RandSeed = 0x12345678;
+    RestartSequence(1001);
     sender_.SendFirework(c.kind, c.item, c.x, c.y, c.recipients, "Hi");
     EXPECT_EQ(SentHex(), c.bytes) << c.name;
+    EXPECT_EQ(sender_.GetSequence(), 1001u) << c.name;
   }
-  EXPECT_EQ(sender_.GetSequence(), sequence);
 }
 
 }  // namespace

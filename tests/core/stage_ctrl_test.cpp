@@ -1,6 +1,7 @@
 // The stage controller: the stage machine against the scripted server (connect, handshake, login
 // reply, character choice, world entry, scene ready, quit), the failure paths of the link, the
-// connect time-out, the play-time reminders and on-line time, and the walk throttle.
+// connect time-out, the play-time reminders and on-line time, the walk throttle, and the map and
+// game-master keys that reach the sender.
 #include "core/stage_ctrl.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "support/scripted_server.h"
 #include "support/stage_harness.h"
 #include "ui/display_target.h"
+#include "ui/feature_services.h"
 
 namespace {
 
@@ -462,6 +464,29 @@ TEST_F(StageMachineTest, TheWalkThrottleHoldsARequestAndSendsItFromTheRightPoint
   EXPECT_EQ(sent[0].substr(0, 26), walk(500, 600, 330, 430));
   EXPECT_FALSE(s.WalkPending);
   OwnPersonPositionHook = nullptr;
+}
+
+// The window manager's map and game-master keys reach the sender through the stage controller; the
+// game master's command carries the window's text when there is one.
+TEST_F(StageMachineTest, TheMapAndGameMasterKeysReachTheirBuilders) {
+  struct GmWindow : TGmToolServices {
+    std::string GmWindowText() override { return "go"; }
+  } gmWindow;
+  Tqo_StageCtrl& s = *h.stage;
+  s.LeaveStage();
+  s.NextStage = Tqo_StageCtrl::kWorldStage;
+  s.LeaveStage();
+  h.TakeQueued();
+  TShellServices& shell = s;
+  shell.SendMapRequest();
+  shell.SendGmCommand(7, 3);
+  GmToolServices = &gmWindow;
+  shell.SendGmCommand(7, 3);
+  GmToolServices = nullptr;
+  shell.SendGmItemCommand(7, 10, 0x1234);
+  shell.SendHallTest(9613, 300);
+  EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"7A", "73 07 00 00 00 03", "73 07 00 00 00 03 67 6F",
+                                                      "73 07 00 00 00 0A 34 12 01", "95 03 2C 01"}));
 }
 
 }  // namespace
