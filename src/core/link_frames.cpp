@@ -39,7 +39,7 @@ std::string ClientFrame::Block(std::string_view message, int32_t row, int32_t co
 
 std::string ClientFrame::Build(std::string_view message, int32_t row, int32_t column) {
   std::string block = Block(message, row, column);
-  ScrambleBlock(block);
+  ScrambleOut(block);
   return Int16ToLeBytes(static_cast<uint16_t>(block.size())) + block;
 }
 
@@ -56,14 +56,14 @@ void XorMasks(std::string& block) {
 
 }  // namespace
 
-void ScrambleBlock(std::string& block) {
+void ScrambleOut(std::string& block) {
   const size_t n = block.size();
   // Ascending, so that each byte is XORed with the still unscrambled byte two places on.
   for (size_t i = 0; i + 2 < n; ++i) block[i] = static_cast<char>(block[i] ^ block[i + 2]);
   XorMasks(block);
 }
 
-void UnscrambleBlock(std::string& block) {
+void Unscramble(std::string& block) {
   XorMasks(block);
   for (size_t i = block.size(); i-- > 0;) {
     if (i + 2 < block.size()) block[i] = static_cast<char>(block[i] ^ block[i + 2]);

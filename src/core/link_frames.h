@@ -54,8 +54,8 @@ struct SendQueues {
 const HeaderString& HeaderStringAt(bool tableB, int32_t row, int32_t column);
 
 // The neighbour XOR chain with the two fixed masks, forward (sending) and backward (receiving).
-void ScrambleBlock(std::string& block);
-void UnscrambleBlock(std::string& block);
+void ScrambleOut(std::string& block);
+void Unscramble(std::string& block);
 
 // The type byte of a long-form first reply: the low byte of one draw below the fixed bound from the
 // generator seeded with the code; the generator's state is restored afterwards.

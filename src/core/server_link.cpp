@@ -264,7 +264,7 @@ void Tqo_Commute::HandleFrames() {
 }
 
 bool Tqo_Commute::NormalFrame(std::string body) {
-  UnscrambleBlock(body);
+  Unscramble(body);
   carry_ += body;
   return ParseStream();
 }
@@ -334,7 +334,7 @@ void Tqo_Commute::FirstReplyFrame(const std::string& frameBody) {
     return;
   }
   std::string plain = block;
-  UnscrambleBlock(plain);
+  Unscramble(plain);
 
   MessageHead head;
   if (IsShortHeader(plain)) {
@@ -365,7 +365,7 @@ void Tqo_Commute::FirstReplyFrame(const std::string& frameBody) {
   carry_ = block.substr(head.length);
   if (keepMode) return;
   if (!carry_.empty()) {
-    UnscrambleBlock(carry_);
+    Unscramble(carry_);
     ParseStream();
   }
   firstReplyMode_ = false;

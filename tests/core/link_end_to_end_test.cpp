@@ -85,6 +85,25 @@ TEST_F(LinkEndToEndTest, HandshakeAndMessagesBothWaysByteForByte) {
   EXPECT_EQ(server_.Failures(), std::vector<std::string>{});
 }
 
+TEST_F(LinkEndToEndTest, TheServerWritesFirstRepliesAndTakesTheChallengeOfAnAcceptedLogin) {
+  const std::string longBody(300, '\x61');
+  // A refusal keeps the client in first-reply mode, so a long message after it needs a type code.
+  server_.Send(1, HexBytes("00 07")).Send(0x40, longBody).Send(0x41, longBody);
+  // The accepted login answer carries the challenge in its body bytes 2 to 5.
+  server_.Send(1, HexBytes("01 11 22 33 44 00")).Expect(HexBytes("AA"));
+  ConnectLink();
+  ASSERT_TRUE(Exchange([&] { return link_->Inbound().size() == 4; }));
+  EXPECT_EQ(Inbound(), (std::vector<std::string>{"01:00 07", "40:" + ToHex(longBody), "41:" + ToHex(longBody),
+                                                 "01:01 11 22 33 44 00"}));
+  // What the login reply handler does with it.
+  link_->AcceptHandshake(link_->Inbound().back().body.substr(1, 4));
+  link_->QueueMessage(HexBytes("AA"));
+  Tick();
+  ASSERT_TRUE(Exchange([&] { return server_.Done(); }));
+  EXPECT_EQ(ToHex(server_.RawReceived()), "06 00 0B 59 77 57 5C F4");  // row 9, column 5
+  EXPECT_EQ(server_.Failures(), std::vector<std::string>{});
+}
+
 TEST_F(LinkEndToEndTest, ChatLinesGoFirstAndOrdinaryMessagesAreThrottled) {
   ConnectLink();
   for (uint8_t i = 1; i <= 8; ++i) link_->QueueMessage(std::string{'\x09', static_cast<char>(i)});

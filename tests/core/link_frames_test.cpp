@@ -24,9 +24,9 @@ TEST(Scramble, ChainsNeighboursAndMasksTheLastTwoBytes) {
   };
   for (const Case& c : cases) {
     std::string block = HexBytes(c.plain);
-    ScrambleBlock(block);
+    ScrambleOut(block);
     EXPECT_EQ(ToHex(block), c.scrambled) << c.plain;
-    UnscrambleBlock(block);
+    Unscramble(block);
     EXPECT_EQ(ToHex(block), ToHex(HexBytes(c.plain)));
   }
 }

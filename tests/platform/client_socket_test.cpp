@@ -43,6 +43,12 @@ class Listener {
     ::close(peer_);
     peer_ = -1;
   }
+  // Closes the peer with a reset instead of an orderly end.
+  void ResetPeer() {
+    linger hard{1, 0};
+    ::setsockopt(peer_, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    ClosePeer();
+  }
   void CloseListener() {
     ::close(fd_);
     fd_ = -1;
@@ -139,6 +145,38 @@ TEST(ClientSocket, RefusedConnectionIsAnErrorEventThatMayBeSilenced) {
       },
       ESocketError);
   EXPECT_FALSE(socket.Active());
+}
+
+TEST(ClientSocket, AResetConnectionReportsTheErrorThenTheDisconnect) {
+  // The reset is seen by a send (eeSend, and the send answers -1) or by the next poll (eeReceive).
+  for (const bool bySend : {true, false}) {
+    Listener listener;
+    TClientSocket socket;
+    std::vector<std::string> events;
+    socket.OnDisconnect = [&](TClientSocket&) { events.push_back("disconnect"); };
+    socket.OnError = [&](TClientSocket&, TErrorEvent e, int32_t& code) {
+      events.push_back("error " + std::to_string(static_cast<int32_t>(e)));
+      code = 0;
+    };
+    socket.Address = "127.0.0.1";
+    socket.Port = listener.Port();
+    socket.Open();
+    ASSERT_TRUE(PollUntil(socket, [&] { return socket.Connected() && listener.AcceptPeer() >= 0; }));
+    listener.ResetPeer();
+    ::poll(nullptr, 0, 20);
+    if (bySend) {
+      int32_t taken = 0;
+      for (int i = 0; i < 100 && taken >= 0; ++i) taken = socket.SendText("x");
+      EXPECT_EQ(taken, -1);
+    } else {
+      ASSERT_TRUE(PollUntil(socket, [&] { return !socket.Active(); }));
+    }
+    const std::string error = "error " + std::to_string(static_cast<int32_t>(bySend ? TErrorEvent::eeSend
+                                                                                      : TErrorEvent::eeReceive));
+    EXPECT_EQ(events, (std::vector<std::string>{error, "disconnect"})) << bySend;
+    EXPECT_FALSE(socket.Active());
+    EXPECT_EQ(socket.SendText("x"), -1);
+  }
 }
 
 TEST(ClientSocket, HostLookupGivesDottedAddresses) {

@@ -80,16 +80,23 @@ ScriptedServer& ScriptedServer::AwaitClose() {
   return Add({Step::kAwaitClose, ""});
 }
 
+ScriptedServer& ScriptedServer::AddMessage(uint8_t type, std::string body, Form form) {
+  Step step{Step::kSendMessage, std::move(body)};
+  step.type = type;
+  step.form = form;
+  return Add(std::move(step));
+}
+
 ScriptedServer& ScriptedServer::Send(uint8_t type, std::string body) {
-  return Add({Step::kSendBytes, body.size() + 4 <= 255 ? ShortFrame(type, body) : LongFrame(type, body)});
+  return AddMessage(type, std::move(body), Form::kChosen);
 }
 
 ScriptedServer& ScriptedServer::SendLong(uint8_t type, std::string body) {
-  return Add({Step::kSendBytes, LongFrame(type, body)});
+  return AddMessage(type, std::move(body), Form::kLong);
 }
 
 ScriptedServer& ScriptedServer::SendFirstReplyLong(uint8_t type, std::string body) {
-  return Add({Step::kSendBytes, FirstReplyLongFrame(type, body)});
+  return AddMessage(type, std::move(body), Form::kFirstReplyLong);
 }
 
 ScriptedServer& ScriptedServer::SendRaw(std::string bytes) {
@@ -97,7 +104,7 @@ ScriptedServer& ScriptedServer::SendRaw(std::string bytes) {
 }
 
 ScriptedServer& ScriptedServer::SendHandshake(std::string challenge) {
-  return Add({Step::kHandshake, std::move(challenge)});
+  return AddMessage(153, std::string(1, '\x04') + challenge, Form::kChosen);
 }
 
 ScriptedServer& ScriptedServer::Wait(uint32_t ms) {
@@ -111,7 +118,7 @@ ScriptedServer& ScriptedServer::Hangup() {
 }
 
 std::string ScriptedServer::FrameBlock(std::string block) {
-  ScrambleBlock(block);
+  ScrambleOut(block);
   return Int16ToLeBytes(static_cast<uint16_t>(block.size())) + block;
 }
 
@@ -133,6 +140,37 @@ std::string ScriptedServer::FirstReplyLongFrame(uint8_t type, std::string_view b
   block += Int16ToLeBytes(static_cast<uint16_t>(body.size() + 6));
   block += Int16ToLeBytes(TypeCodeFor(type));
   return FrameBlock(block.append(body));
+}
+
+std::string ScriptedServer::MessageFrame(const Step& step) {
+  const std::string& body = step.bytes;
+  Form form = step.form;
+  if (form == Form::kChosen && body.size() + ServerFrame::kShortHead > 255) {
+    form = firstReply_ ? Form::kFirstReplyLong : Form::kLong;
+  }
+  // Client frames after a new challenge carry the header strings it settles: those of a short message
+  // 153 with the body 4, and those of an accepted login answer, which carries the challenge in its
+  // body bytes 2 to 5.
+  const bool handshake153 = form == Form::kChosen && step.type == 153 && body.size() >= 5 && body[0] == 4;
+  const bool acceptedLogin = step.type == 1 && body.size() >= 5 && body[0] != 0;
+  if (handshake153 || acceptedLogin) {
+    const HandshakeResults results = DeriveHandshakeResults(std::string_view(body).substr(1, 4));
+    row_ = results.headerRow;
+    column_ = results.headerColumn;
+  }
+
+  if (form != Form::kChosen) {
+    // Any long first reply ends the client's first-reply mode.
+    firstReply_ = false;
+    return form == Form::kLong ? LongFrame(step.type, body) : FirstReplyLongFrame(step.type, body);
+  }
+  // A short first reply ends the mode unless it is a login refusal or identity check (type 1, first
+  // byte 0), the closing notice (5) or the point-card result (146), or shorter than 7 bytes: the
+  // client reads one of 6 bytes as in normal mode and keeps a shorter one for the next frame.
+  const bool keepsMode = (step.type == 1 && !body.empty() && body[0] == 0) || step.type == 5 ||
+                         step.type == 146 || body.size() + ServerFrame::kShortHead < 7;
+  if (!keepsMode) firstReply_ = false;
+  return ShortFrame(step.type, body);
 }
 
 uint16_t ScriptedServer::TypeCodeFor(uint8_t type) {
@@ -182,7 +220,7 @@ void ScriptedServer::ParseClientFrames() {
     if (inbound_.size() < kTransportLengthSize + n) return;
     std::string block = inbound_.substr(kTransportLengthSize, n);
     inbound_.erase(0, kTransportLengthSize + n);
-    UnscrambleBlock(block);
+    Unscramble(block);
     ParseClientBlock(std::move(block));
   }
 }
@@ -253,14 +291,10 @@ bool ScriptedServer::RunStep(Step& step) {
       if (client_ < 0) return false;
       outbound_ += step.bytes;
       return true;
-    case Step::kHandshake: {
+    case Step::kSendMessage:
       if (client_ < 0) return false;
-      outbound_ += ShortFrame(153, std::string(1, '\x04') + step.bytes);
-      HandshakeResults results = DeriveHandshakeResults(step.bytes);
-      row_ = results.headerRow;
-      column_ = results.headerColumn;
+      outbound_ += MessageFrame(step);
       return true;
-    }
     case Step::kWait:
       if (!step.started) {
         step.started = true;

@@ -30,9 +30,12 @@ class ScriptedServer {
   // Waits for the next client message and checks only its type (a message whose bytes the scenario
   // cannot know, such as a login with any account and password).
   ScriptedServer& ExpectType(uint8_t type);
-  // A server message in the short form (whole length up to 255) or else the long form.
+  // A server message in the short form (whole length up to 255) or else the long form; the long form
+  // of a first reply carries a type code. An accepted login answer (type 1, first byte not 0) hands
+  // the client its challenge in body bytes 2 to 5: client frames after it must carry the header
+  // strings that the challenge settles.
   ScriptedServer& Send(uint8_t type, std::string body);
-  // A server message in the long form whatever its length.
+  // A server message in the long form whatever its length (no type code, even as a first reply).
   ScriptedServer& SendLong(uint8_t type, std::string body);
   // A long-form first reply whose type code the client decodes to `type`.
   ScriptedServer& SendFirstReplyLong(uint8_t type, std::string body);
@@ -71,15 +74,24 @@ class ScriptedServer {
   static uint16_t TypeCodeFor(uint8_t type);
 
  private:
+  // The frame form of a message step.
+  enum class Form : uint8_t { kChosen, kLong, kFirstReplyLong };
+
   struct Step {
-    enum Kind { kExpect, kExpectType, kSendBytes, kHandshake, kWait, kHangup, kAwaitClose } kind;
-    std::string bytes;
+    enum Kind { kExpect, kExpectType, kSendBytes, kSendMessage, kWait, kHangup, kAwaitClose } kind;
+    std::string bytes;  // the bytes to send or expect; a message's body
+    uint8_t type = 0;   // a message's type
+    Form form = Form::kChosen;
     uint32_t ms = 0;
     uint64_t waitStart = 0;
     bool started = false;
   };
 
   ScriptedServer& Add(Step step);
+  ScriptedServer& AddMessage(uint8_t type, std::string body, Form form);
+  // The frame of a message step, in the form the client reads at this point; follows the client's
+  // first-reply mode and the challenge of an accepted login answer.
+  std::string MessageFrame(const Step& step);
   void Accept();
   void ReadClient();
   void ParseClientFrames();
@@ -94,6 +106,10 @@ class ScriptedServer {
   uint16_t port_ = 0;
   int32_t row_ = 0;
   int32_t column_ = 0;
+  // The client reads the next message as a first reply. A fresh client starts so and an ordinary
+  // re-connect does not restore it, so this server sets it once: a link re-opened on a second socket
+  // talks to another server.
+  bool firstReply_ = true;
   std::string inbound_;
   std::string outbound_;
   std::string rawReceived_;
