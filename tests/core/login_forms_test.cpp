@@ -4,6 +4,7 @@
 #include "core/login_forms.h"
 
 #include "common/format.h"
+#include "common/language.h"
 #include "core/command_line.h"
 #include "core/contract.h"
 #include "login_windows_fixture.h"
@@ -11,6 +12,7 @@
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
+#include "ui/interface_pictures.h"
 #include "ui/text_input_support.h"
 
 namespace {
@@ -133,6 +135,43 @@ TEST_F(LoginFormTest, CloseButtonGivesUpTheLoginOnceItsPressHasShown) {
   Advance(300);
   Frame(0, 0);
   EXPECT_EQ(stage_.calls, std::vector<std::string>{"cancel"});
+}
+
+TEST_F(LoginFormTest, TheSimplifiedInterfaceTakesTheSimplifiedPictures) {
+  ChineseType = 0;
+  UseWindowPictures(
+      {WindowPictureStrip("log010s", 4, 4, 1, 0x0101), WindowPictureStrip("log011s", 48, 20, 2, 0x0202),
+       WindowPictureStrip("log012s", 48, 20, 2, 0x0303), WindowPictureStrip("log013s", 48, 20, 2, 0x0404),
+       WindowPictureStrip("xchgpss", 4, 4, 1, 0x0505), WindowPictureStrip("pserrs", 8, 4, 1, 0x0606),
+       WindowPictureStrip("dpserrs", 8, 4, 1, 0x0707), WindowPictureStrip("psscopes", 8, 4, 1, 0x0808),
+       WindowPictureStrip("dpsscops", 8, 4, 1, 0x0909)});
+  CreateLoginWindows();
+  EXPECT_EQ(qo_LoginForm->okButton->pictureId, FindInterfacePictureId("log011s"));
+  EXPECT_EQ(qo_LoginForm->clearButton->pictureId, FindInterfacePictureId("log012s"));
+  EXPECT_EQ(qo_LoginForm->closeButton->pictureId, FindInterfacePictureId("log013s"));
+  Tqo_DarkCodeForm* form = qo_DarkCodeForm;
+  EXPECT_EQ(form->submitButton->pictureId, FindInterfacePictureId("log011s"));
+  manager_.SetWindowVisible(form, true);
+  Frame(0, 0);
+  EXPECT_EQ(Pixel(105, 170), 0x0101);
+  EXPECT_EQ(Pixel(100, 5), 0x0505);
+
+  // The four error pictures, one per refusal, centred in the window.
+  struct Case {
+    std::array<std::string, 4> texts;
+    uint16_t picture;
+  };
+  const std::vector<Case> cases = {{{"abcdef", "abcdeg", "second", "second"}, 0x0606},
+                                   {{"abcdef", "abcdef", "second", "secone"}, 0x0707},
+                                   {{"abcde", "abcde", "second", "second"}, 0x0808},
+                                   {{"abcdef", "abcdef", "short", "short"}, 0x0909}};
+  for (const Case& c : cases) {
+    for (size_t i = 0; i < c.texts.size(); ++i) form->editors[i]->SetText(c.texts[i]);
+    form->Submit();
+    Frame(0, 0);
+    EXPECT_EQ(Pixel(195, 244), c.picture) << c.texts[0] << "/" << c.texts[2];
+    Advance(2001);
+  }
 }
 
 TEST_F(LoginFormTest, UpperCaseLeavesDoubleByteCharactersAlone) {

@@ -6,23 +6,20 @@
 #include "core/command_line.h"
 #include "core/msg_sender.h"
 #include "core/stage_hooks.h"
-#include "support/hex_bytes.h"
 #include "support/glyph_file_writer.h"
+#include "support/hex_bytes.h"
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"
 #include "ui/form.h"
 
 ScratchDir* LoginWindowsTest::root_ = nullptr;
 
-namespace {
-
-// An opaque strip of `frames` frames of w x h in one value.
-MrgFixtureEntry Strip(const std::string& name, int32_t width, int32_t height, int32_t frames, uint16_t value) {
-  return {name, MakePicture16Entry(width * frames, height,
-                                   std::vector<uint16_t>(static_cast<size_t>(width * frames * height), value))};
+MrgFixtureEntry WindowPictureStrip(const std::string& name, int32_t width, int32_t height, int32_t frames,
+                                   uint16_t value) {
+  return {name,
+          MakePicture16Entry(width * frames, height,
+                             std::vector<uint16_t>(static_cast<size_t>(width * frames * height), value))};
 }
-
-}  // namespace
 
 void RecordingStage::SetServerAddress(const std::string& address, int32_t port) {
   calls.push_back("server " + address + ":" + std::to_string(port));
@@ -138,24 +135,41 @@ void LoginWindowsTest::TearDown() {
 
 void LoginWindowsTest::UseWindowPictures(std::vector<MrgFixtureEntry> extra) {
   std::vector<MrgFixtureEntry> pictures = {
-      Strip("log010", 4, 4, 1, 0x1111),      Strip("log011", 48, 20, 2, 0x2222),
-      Strip("log012", 48, 20, 2, 0x3333),    Strip("log013", 48, 20, 2, 0x4444),
-      Strip("xchgps", 4, 4, 1, 0x5555),      Strip("pserr", 8, 4, 1, 0x6666),
-      Strip("dpserr", 8, 4, 1, 0x7777),      Strip("psscope", 8, 4, 1, 0x8888),
-      Strip("dpsscope", 8, 4, 1, 0x9999),    Strip("crt007", 2, 2, 1, 0xFFFF),
-      Strip("frm016", 4, 4, 1, 0x1212),      Strip("map006", 4, 4, 1, 0x2323),
-      Strip("map008", 4, 4, 1, 0x3434),      Strip("map009", 4, 4, 1, 0x4545),
-      Strip("map007", 4, 4, 1, 0x5656),      Strip("home18", 4, 4, 1, 0x6767),
-      Strip("new005", 15, 15, 3, 0x7878),    Strip("new006", 15, 15, 3, 0x8989),
-      Strip("new007", 20, 18, 2, 0x9A9A),    Strip("new008", 20, 18, 2, 0xABAB),
-      Strip("new009", 24, 20, 1, 0xBCBC),    Strip("new010", 18, 20, 2, 0xCDCD),
-      Strip("add021", 40, 40, 2, 0xDEDE),    Strip("add022", 40, 40, 2, 0xEFEF),
-      Strip("add023", 52, 28, 2, 0x0F0F),    Strip("add024", 80, 28, 2, 0x1E1E),
-      Strip("add002", 4, 4, 1, 0x2D2D),      Strip("dianka", 48, 20, 2, 0x3C3C),
-      Strip("an_zhifubao", 65, 20, 2, 0x4B4B), Strip("an_weixin", 48, 20, 2, 0x5A5A),
-      Strip("yes001", 48, 20, 2, 0x6969),    Strip("yes002", 48, 20, 2, 0x7878),
-      Strip("cls002", 16, 16, 2, 0x8787),    Strip("shuaxin", 48, 20, 2, 0x9696),
-      Strip("cwugon26", 4, 4, 1, 0xA5A5),
+      WindowPictureStrip("log010", 4, 4, 1, 0x1111),
+      WindowPictureStrip("log011", 48, 20, 2, 0x2222),
+      WindowPictureStrip("log012", 48, 20, 2, 0x3333),
+      WindowPictureStrip("log013", 48, 20, 2, 0x4444),
+      WindowPictureStrip("xchgps", 4, 4, 1, 0x5555),
+      WindowPictureStrip("pserr", 8, 4, 1, 0x6666),
+      WindowPictureStrip("dpserr", 8, 4, 1, 0x7777),
+      WindowPictureStrip("psscope", 8, 4, 1, 0x8888),
+      WindowPictureStrip("dpsscope", 8, 4, 1, 0x9999),
+      WindowPictureStrip("crt007", 2, 2, 1, 0xFFFF),
+      WindowPictureStrip("frm016", 4, 4, 1, 0x1212),
+      WindowPictureStrip("map006", 4, 4, 1, 0x2323),
+      WindowPictureStrip("map008", 4, 4, 1, 0x3434),
+      WindowPictureStrip("map009", 4, 4, 1, 0x4545),
+      WindowPictureStrip("map007", 4, 4, 1, 0x5656),
+      WindowPictureStrip("home18", 4, 4, 1, 0x6767),
+      WindowPictureStrip("new005", 15, 15, 3, 0x7878),
+      WindowPictureStrip("new006", 15, 15, 3, 0x8989),
+      WindowPictureStrip("new007", 20, 18, 2, 0x9A9A),
+      WindowPictureStrip("new008", 20, 18, 2, 0xABAB),
+      WindowPictureStrip("new009", 24, 20, 1, 0xBCBC),
+      WindowPictureStrip("new010", 18, 20, 2, 0xCDCD),
+      WindowPictureStrip("add021", 40, 40, 2, 0xDEDE),
+      WindowPictureStrip("add022", 40, 40, 2, 0xEFEF),
+      WindowPictureStrip("add023", 52, 28, 2, 0x0F0F),
+      WindowPictureStrip("add024", 80, 28, 2, 0x1E1E),
+      WindowPictureStrip("add002", 4, 4, 1, 0x2D2D),
+      WindowPictureStrip("dianka", 48, 20, 2, 0x3C3C),
+      WindowPictureStrip("an_zhifubao", 65, 20, 2, 0x4B4B),
+      WindowPictureStrip("an_weixin", 48, 20, 2, 0x5A5A),
+      WindowPictureStrip("yes001", 48, 20, 2, 0x6969),
+      WindowPictureStrip("yes002", 48, 20, 2, 0x7878),
+      WindowPictureStrip("cls002", 16, 16, 2, 0x8787),
+      WindowPictureStrip("shuaxin", 48, 20, 2, 0x9696),
+      WindowPictureStrip("cwugon26", 4, 4, 1, 0xA5A5),
   };
   for (MrgFixtureEntry& entry : extra) pictures.push_back(std::move(entry));
   UsePictures(std::move(pictures));

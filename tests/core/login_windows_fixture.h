@@ -14,14 +14,18 @@
 
 #include "core/login_stage_services.h"
 #include "core/msg_sender.h"
-#include "core/server_link.h"
 #include "core/recharge_forms.h"
+#include "core/server_link.h"
 #include "support/display_bench.h"
 #include "ui/actor_services.h"
 #include "ui/hud_services.h"
 #include "ui/shell_services.h"
 
 class ScratchDir;
+
+// An opaque picture strip of `frames` frames of width x height, every pixel `value`.
+MrgFixtureEntry WindowPictureStrip(const std::string& name, int32_t width, int32_t height, int32_t frames,
+                                   uint16_t value);
 
 // The shell during the login stage: input is routed (stage 1), nothing is blocked.
 class LoginStageShell : public TShellServices {

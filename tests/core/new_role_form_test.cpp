@@ -3,9 +3,12 @@
 #include "core/new_role_form.h"
 
 #include "common/format.h"
+#include "common/language.h"
+#include "common/timers.h"
 #include "login_windows_fixture.h"
 #include "support/hex_bytes.h"
 #include "ui/editor.h"
+#include "ui/interface_pictures.h"
 #include "ui/scroll_bars.h"
 
 namespace {
@@ -214,6 +217,71 @@ TEST_F(NewRoleFormTest, CreationRecordCarriesTheChoices) {
   form->BuildRoleRecord(record);
   EXPECT_EQ(ToHex(record), ToHex(HexBytes("A9 1F 04") + "hero" + HexBytes("02") + "ab" +
                                  HexBytes("03 04 03 03 03 03 03  02 02 03 1C")));
+}
+
+TEST_F(NewRoleFormTest, TheSimplifiedInterfaceTakesTheSimplifiedPictures) {
+  ChineseType = 0;
+  UseWindowPictures(
+      {WindowPictureStrip("frm016s", 4, 4, 1, 0x0101), WindowPictureStrip("map006s", 4, 4, 1, 0x0202),
+       WindowPictureStrip("new003s", 52, 28, 2, 0x0303), WindowPictureStrip("new001s", 40, 40, 2, 0x0404),
+       WindowPictureStrip("new002s", 40, 40, 2, 0x0505), WindowPictureStrip("new004s", 80, 28, 2, 0x0606)});
+  Tqo_NewRoleForm* form = Create();
+  EXPECT_EQ(form->rerollButton->pictureId, FindInterfacePictureId("new003s"));
+  EXPECT_EQ(form->setButtons[0]->pictureId, FindInterfacePictureId("new001s"));
+  EXPECT_EQ(form->setButtons[1]->pictureId, FindInterfacePictureId("new002s"));
+  EXPECT_EQ(form->createButton->pictureId, FindInterfacePictureId("new004s"));
+  Frame(400, 300);
+  EXPECT_EQ(Pixel(0, 0), 0x0202);
+  Click(400, 300);
+  Frame(0, 0);
+  EXPECT_EQ(Pixel(46, 10), 0x0101);
+}
+
+TEST_F(NewRoleFormTest, PreviewPosesFollowTheBodyCode) {
+  Tqo_NewRoleForm* form = Create();
+  form->mapShown = false;
+  const auto steps = [this](int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+      Advance(101);
+      Frame(0, 0);
+    }
+  };
+  Advance(0);
+  form->previewStepTime = FrameTick;
+  Advance(100);
+  Frame(0, 0);
+  EXPECT_EQ(form->previewFrame, 0);  // a step needs more than 100 ms
+  steps(1);
+  EXPECT_EQ(form->previewFrame, 1);
+
+  // Body code 1: pose 2 for 12 steps, then 4, 5 or 6 for 15, then 3 for 12, then 2 again.
+  steps(10);
+  EXPECT_EQ(form->previewPose, 2);
+  steps(1);
+  const uint8_t action = form->previewPose;
+  EXPECT_GE(action, 4);
+  EXPECT_LE(action, 6);
+  EXPECT_EQ(form->previewFrame, 0);
+  steps(14);
+  EXPECT_EQ(form->previewPose, action);
+  steps(1);
+  EXPECT_EQ(form->previewPose, 3);
+  steps(11);
+  EXPECT_EQ(form->previewPose, 3);
+  steps(1);
+  EXPECT_EQ(form->previewPose, 2);
+
+  // Other body codes change pose once the count passes 6: 2, 4, 3, 2.
+  form->StepBody(1);
+  form->StepBody(1);
+  ASSERT_EQ(form->bodyCode, 3);
+  for (const uint8_t pose : {4, 3, 2}) {
+    steps(6);
+    EXPECT_NE(form->previewPose, pose);
+    steps(1);
+    EXPECT_EQ(form->previewPose, pose);
+    EXPECT_EQ(form->previewFrame, 0);
+  }
 }
 
 TEST_F(NewRoleFormTest, AddButtonShowsItsPressedFrameForTwoPaints) {
