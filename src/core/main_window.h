@@ -4,6 +4,7 @@
 // activation handlers and its destruction, which writes the settings back and releases everything.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -92,6 +93,8 @@ class TForm1 : public TWindowEvents {
   bool Closing = false;
   uint8_t GmRepeatSwitch = 0;  // set by the GM window: 1 repeats GM command 15
   uint8_t GmRepeatState = 0;
+  std::array<int32_t, 2> GmMonitorValues{};  // cleared by the game master's F9
+  bool GmDisplay = false;                    // toggled by the game master's F9
   std::string ImeDescription;  // GB, at most 4 bytes
   bool FullScreen = false;     // Other.dat byte 0
   uint8_t AutomaticMode = 0;   // Other.dat byte 1

@@ -160,6 +160,13 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void SendZoneItemCmd(uint8_t subCode, int32_t value, const std::string& text) override;
   bool Option(int32_t number) override;
   int32_t ShortcutPage() override;
+  // Alt+F4 sets KeyQuit; F12 of the game master reads setting\Setting.ini again; F9 clears the main
+  // window's monitor values or toggles its display flag.
+  void SetKeyQuit() override { KeyQuit = true; }
+  std::string SocketAddress() override;
+  void ReloadSettings() override;
+  void ClearGmMonitorValues() override;
+  void ToggleGmDisplay() override;
 
   // --- First-level handlers built so far (handlers/login_replies.cpp, handlers/scene_replies.cpp).
   void HandleLoginReply(std::string& body);
@@ -385,6 +392,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   bool ServerBroken = false;
   bool AutoQuitTaken = false;
   bool NoKeep = false;
+  bool KeyQuit = false;  // the player asked to quit with Alt+F4
   // Offline practice: the log-out was sent by the practice window's request.
   bool OfflinePractice = false;
   TLoginMemory LoginMemory;

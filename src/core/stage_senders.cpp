@@ -15,6 +15,7 @@
 #include "core/msg_sender.h"
 #include "core/sender_hooks.h"
 #include "core/server_link.h"
+#include "core/settings_files.h"
 #include "core/stage_ctrl.h"
 #include "core/stage_hooks.h"
 #include "ui/feature_services.h"
@@ -196,6 +197,22 @@ void Tqo_StageCtrl::SendCancelPorter() {
 
 void Tqo_StageCtrl::SendHighSkillCmd31() {
   if (qo_MsgSender) qo_MsgSender->SendHighSkillCmd31();
+}
+
+std::string Tqo_StageCtrl::SocketAddress() {
+  return link_ ? link_->PeerAddress() : std::string();
+}
+
+void Tqo_StageCtrl::ReloadSettings() {
+  ReadTestSettings();
+}
+
+void Tqo_StageCtrl::ClearGmMonitorValues() {
+  if (Form1) Form1->GmMonitorValues = {};
+}
+
+void Tqo_StageCtrl::ToggleGmDisplay() {
+  if (Form1) Form1->GmDisplay = !Form1->GmDisplay;
 }
 
 void Tqo_StageCtrl::SendMapRequest() {

@@ -127,6 +127,7 @@ TEST_F(StageMachineTest, LogsInCreatesACharacterEntersTheWorldAndQuits) {
   EXPECT_EQ(static_cast<uint8_t>(ownBlock[0]), 0x40);
   EXPECT_EQ(roleRecordBytes, 70u);
   EXPECT_EQ(server.Failures(), std::vector<std::string>{});
+  EXPECT_EQ(static_cast<TShellServices&>(s).SocketAddress(), "127.0.0.1");  // screenshot captions
 
   s.LeaveStage();  // the world is left: the sender goes with it
   EXPECT_EQ(s.Stage(), 4);
@@ -485,6 +486,9 @@ TEST_F(StageMachineTest, TheMapAndGameMasterKeysReachTheirBuilders) {
   GmToolServices = nullptr;
   shell.SendGmItemCommand(7, 10, 0x1234);
   shell.SendHallTest(9613, 300);
+  EXPECT_EQ(shell.SocketAddress(), "");  // no link connected
+  shell.SetKeyQuit();
+  EXPECT_TRUE(s.KeyQuit);
   EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"7A", "73 07 00 00 00 03", "73 07 00 00 00 03 67 6F",
                                                       "73 07 00 00 00 0A 34 12 01", "95 03 2C 01"}));
 }
