@@ -163,6 +163,8 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleSceneReady();
   void HandleGameClock(std::string& body);
   void HandleOnlineTime(std::string& body);
+  // Message 50: routed by its sub-code (handlers/challenge_replies.cpp).
+  void HandleChallenge(std::string& body);
   void RelayBattleMessage(uint8_t type, std::string& body);
   // The shared message box; `afterClose` (may be empty) runs when it is closed.
   void ShowMessage(const std::string& text, std::function<void()> afterClose);
@@ -209,7 +211,6 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleTeamInvite(std::string& body);
   void HandleTeamNews(std::string& body);
   void HandlePersonsRefresh(std::string& body);
-  void HandleChallenge(std::string& body);
   void HandleShopSellResult(std::string& body);
   void HandleGroundItemsGone(std::string& body);
   void HandleAuctionList(std::string& body);
