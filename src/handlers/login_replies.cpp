@@ -1,6 +1,6 @@
 // The login stage's replies: the login answer with its refusals and markers, the end of a login or the
 // departure of another person, the password results, the new character's name check, the character's
-// deletion, the world entry with the own character's record, and the length echo.
+// deletion, the world entry with the own character's record, the referrer question and the length echo.
 #include <string>
 
 #include "common/format.h"
@@ -295,6 +295,12 @@ void Tqo_StageCtrl::HandleEnterWorld(std::string& body) {
   if (StageHooks.loadOwnRecord) StageHooks.loadOwnRecord(personBlock, record);
   if (StageHooks.enterScene) StageHooks.enterScene(StageHooks.ownSceneId ? StageHooks.ownSceneId() : 0);
   if (qo_MenuHandler != nullptr) qo_MenuHandler->SetHover(nullptr);
+}
+
+void Tqo_StageCtrl::HandleReferrerPrompt(std::string& body) {
+  TBodyReader reader(body);
+  ReferrerValue = reader.Long();
+  if (reader.Byte() != 0) AskReferrerId();
 }
 
 void Tqo_StageCtrl::HandleDebugLength(std::string& body) {

@@ -1,11 +1,12 @@
 // The receive dispatcher and the login replies: routing by type (ignored types, the battle relay, the
 // split of type 151, the upper subsystems' hooks), the guard around each message, the refusals of a
-// login and the identity check, the end of a login, the password results, the name check, the game
-// clock and the on-line count, and the scene-ready step.
+// login and the identity check, the end of a login, the password results, the name check, the referrer
+// question, the game clock and the on-line count, and the scene-ready step.
 #include "handlers/receive_dispatcher.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,25 @@ TEST_F(DispatcherTest, TheGameClockIsTakenAsItStandsAndTheOnlineCountGoesBackWhe
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"1A 0B 00 00 00"});
   s.Dispatch(137, HexBytes("03"));
   EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+TEST_F(DispatcherTest, TheReferrerQuestionIsAskedOnlyWithItsFlagAndAnsweredWithTheServersValue) {
+  Tqo_StageCtrl& s = *h.stage;
+  s.LeaveStage();
+  h.TakeJournal();
+  h.TakeQueued();
+  std::function<void(bool, const std::string&)> answer;
+  StageHooks.askText = [&](const std::string& prompt, std::function<void(bool, const std::string&)> then) {
+    h.journal.push_back("ask " + prompt);
+    answer = std::move(then);
+  };
+  s.Dispatch(148, HexBytes("10 00 00 00 00"));
+  EXPECT_TRUE(h.TakeJournal().empty());
+  s.Dispatch(148, HexBytes("20 00 00 00 01"));
+  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ask " + GB("请输入给你正式版游戏光碟的玩家ID")});
+  ASSERT_TRUE(answer);
+  answer(true, "to42");
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"79 2A 00 00 00 25 00 00 00"});
 }
 
 TEST_F(DispatcherTest, TheEndOfALoginByReason) {
