@@ -34,6 +34,9 @@ class TLoginStageWindowSet : public TLoginStageWindows, public TLoginStageServic
   void HideLogin() override {
     if (qo_MenuHandler != nullptr && qo_LoginForm != nullptr) qo_MenuHandler->QueueHide(qo_LoginForm);
   }
+  void KeepRefusalCode(int refusalCode) override {
+    if (qo_LoginForm != nullptr) qo_LoginForm->lastRefusalCode = static_cast<uint8_t>(refusalCode);
+  }
   void ReturnToLogin(int refusalCode) override {
     if (qo_LoginForm == nullptr) return;
     qo_LoginForm->lastRefusalCode = static_cast<uint8_t>(refusalCode);

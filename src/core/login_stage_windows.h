@@ -20,6 +20,8 @@ class TLoginStageWindows {
   virtual void ShowSecondPassword() {}
   // The login window is queued for hiding (the month card window takes its place).
   virtual void HideLogin() {}
+  // Every refusal of the login: the login window keeps its code.
+  virtual void KeepRefusalCode(int /*refusalCode*/) {}
   // A refusal of the login: the login window keeps the code and, once its message is closed, takes the
   // player's input again.
   virtual void ReturnToLogin(int /*refusalCode*/) {}

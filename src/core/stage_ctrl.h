@@ -133,6 +133,8 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void RequestRoleName(const std::string& name);
   // The version report (24), then the role choice (25).
   void SelectRole(uint8_t number, const std::string& name);
+  // The shared text input asks for the referring player's id; the answer goes to OnReferrerIdEntered.
+  void AskReferrerId();
   void OnReferrerIdEntered(bool ok, const std::string& text);
   void AnswerFeeConversion(bool ok);
   void EndRide();
@@ -180,6 +182,9 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleSceneReady();
   void HandleGameClock(std::string& body);
   void HandleOnlineTime(std::string& body);
+  void HandleReferrerPrompt(std::string& body);
+  // Message 50: routed by its sub-code (handlers/challenge_replies.cpp).
+  void HandleChallenge(std::string& body);
   void RelayBattleMessage(uint8_t type, std::string& body);
   // The shared message box; `afterClose` (may be empty) runs when it is closed.
   void ShowMessage(const std::string& text, std::function<void()> afterClose);
@@ -226,7 +231,6 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleTeamInvite(std::string& body);
   void HandleTeamNews(std::string& body);
   void HandlePersonsRefresh(std::string& body);
-  void HandleChallenge(std::string& body);
   void HandleShopSellResult(std::string& body);
   void HandleGroundItemsGone(std::string& body);
   void HandleAuctionList(std::string& body);
@@ -316,7 +320,6 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleMentorRecommend(std::string& body);
   void HandleCardRechargeReply(std::string& body);
   void HandleEquipWear(std::string& body);
-  void HandleReferrerPrompt(std::string& body);
   void HandleMapPoints(std::string& body);
   void HandlePlayerSchool(std::string& body);
   void HandleSmsResult(std::string& body);

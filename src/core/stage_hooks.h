@@ -40,7 +40,11 @@ struct TStageHooks {
   // In mini-game mode the player-jump game or the jigsaw draws itself over the scene.
   std::function<void()> drawMiniGame;
   std::function<void(uint16_t sceneId)> enterScene;
+  // Message 30's clock (rounded to whole periods) and message 51's (taken as it stands, from now).
   std::function<void(int32_t clockValue)> syncGameClock;
+  std::function<void(int32_t clockValue)> setGameClock;
+  // Every roaming creature of the scene starts its wandering afresh.
+  std::function<void()> restartHunters;
   // Clears the scene's loading flag; true when it was set (the scene-ready step then runs in full).
   std::function<bool()> takeSceneLoading;
 
@@ -55,6 +59,10 @@ struct TStageHooks {
   std::function<void(int32_t personId)> removePerson;
   // The month card window is made once, registered and opened (an account whose time ran out).
   std::function<void()> openMonthCardWindow;
+  // The identity-check window of the login: made once, registered and opened (again); closed and
+  // forgotten when it is open.
+  std::function<void()> openIdentityWindow;
+  std::function<void()> closeIdentityWindow;
 
   // What Tqo_StageCtrl.SaveResumableActivity asks of the own character: records in the login memory what
   // it does that can be resumed after an automatic re-login; true when something was recorded.

@@ -31,10 +31,6 @@ std::string ChatPrefix() {
 // The prefixes a referrer's id may be typed with (compared without regard to case).
 constexpr std::array<std::string_view, 7> kReferrerPrefixes = {"TO", "TV", "JC", "OL", "GM", "ID", "NO"};
 
-const std::string& ReferrerPrompt() {
-  return GB("请输入给你正式版游戏光碟的玩家ID");
-}
-
 }  // namespace
 
 void Tqo_StageCtrl::SendChannelLine(uint8_t channel, const std::string& line) {
@@ -155,11 +151,16 @@ void Tqo_StageCtrl::OnReferrerIdEntered(bool ok, const std::string& text) {
   const int32_t id = IsDigitText(rest.substr(0, 255)) ? TextToIntOrZero(rest) : 0;
   if (id > 0) {
     qo_MsgSender->SendReferrer(static_cast<uint32_t>(id), referrerValue);
-  } else if (StageHooks.askText) {
-    StageHooks.askText(ReferrerPrompt(), [this](bool again, const std::string& answer) {
-      OnReferrerIdEntered(again, answer);
-    });
+  } else {
+    AskReferrerId();
   }
+}
+
+void Tqo_StageCtrl::AskReferrerId() {
+  if (!StageHooks.askText) return;
+  StageHooks.askText(GB("请输入给你正式版游戏光碟的玩家ID"), [this](bool ok, const std::string& answer) {
+    OnReferrerIdEntered(ok, answer);
+  });
 }
 
 void Tqo_StageCtrl::AnswerFeeConversion(bool ok) {

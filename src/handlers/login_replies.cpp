@@ -1,6 +1,6 @@
 // The login stage's replies: the login answer with its refusals and markers, the end of a login or the
 // departure of another person, the password results, the new character's name check, the character's
-// deletion, the world entry with the own character's record, and the length echo.
+// deletion, the world entry with the own character's record, the referrer question and the length echo.
 #include <string>
 
 #include "common/format.h"
@@ -85,12 +85,21 @@ void Tqo_StageCtrl::HandleLoginReply(std::string& body) {
     LoginAnswerAwaited = false;
     Connecting = false;
     const uint8_t code = reader.Byte();
+    if (LoginWindows) LoginWindows->KeepRefusalCode(code);
+    if (code == 7) {
+      if (StageHooks.openIdentityWindow) StageHooks.openIdentityWindow();
+      return;
+    }
     if (code == 50) {
+      // The identity check passed: the login answer is awaited again.
       LoginAnswerAwaited = true;
+      if (StageHooks.closeIdentityWindow) StageHooks.closeIdentityWindow();
       return;
     }
     if (IsIdentityNotice(code)) {
-      ShowMessage(IdentityNoticeText(code), nullptr);
+      ShowMessage(IdentityNoticeText(code), [] {
+        if (StageHooks.openIdentityWindow) StageHooks.openIdentityWindow();
+      });
       return;
     }
     for (const TRefusal& refusal : kRefusals) {
@@ -112,6 +121,7 @@ void Tqo_StageCtrl::HandleLoginReply(std::string& body) {
   // A three-byte answer that is no refusal carries nothing.
   if (body.size() == 3) return;
 
+  if (StageHooks.closeIdentityWindow) StageHooks.closeIdentityWindow();
   const std::string challenge = reader.Bytes(4);
   if (link_) link_->AcceptHandshake(challenge);
   LoginAnswerAwaited = false;
@@ -128,8 +138,9 @@ void Tqo_StageCtrl::HandleLoginReply(std::string& body) {
     reader.ShortText();  // a text the client does not use
     for (uint8_t& b : LoginBytes) b = reader.Byte();
     LoginId = static_cast<uint32_t>(reader.Long());
-    reader.Byte();
-    if (reader.Remaining() > 0) {
+    // One byte the client does not use, then the server group when the reply runs on that far.
+    if (reader.Remaining() >= 2) {
+      reader.Byte();
       const uint8_t group = reader.Byte();
       ServerGroup = group >= 2 && group <= 4 ? group : 1;
     } else {
@@ -284,6 +295,12 @@ void Tqo_StageCtrl::HandleEnterWorld(std::string& body) {
   if (StageHooks.loadOwnRecord) StageHooks.loadOwnRecord(personBlock, record);
   if (StageHooks.enterScene) StageHooks.enterScene(StageHooks.ownSceneId ? StageHooks.ownSceneId() : 0);
   if (qo_MenuHandler != nullptr) qo_MenuHandler->SetHover(nullptr);
+}
+
+void Tqo_StageCtrl::HandleReferrerPrompt(std::string& body) {
+  TBodyReader reader(body);
+  ReferrerValue = reader.Long();
+  if (reader.Byte() != 0) AskReferrerId();
 }
 
 void Tqo_StageCtrl::HandleDebugLength(std::string& body) {

@@ -39,7 +39,6 @@ void Tqo_StageCtrl::HandleTeamLeave(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTeamInvite(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTeamNews(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePersonsRefresh(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleChallenge(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopSellResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleGroundItemsGone(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionList(std::string& /*body*/) {}
@@ -129,7 +128,6 @@ void Tqo_StageCtrl::HandleChoiceList144(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMentorRecommend(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleCardRechargeReply(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleEquipWear(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleReferrerPrompt(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMapPoints(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePlayerSchool(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSmsResult(std::string& /*body*/) {}
@@ -178,3 +176,5 @@ void HandleFamily194(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily199(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleLotteryCardMessage(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleNumberLotteryMessage(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
+void HandleBattleSubMessage(std::string& /*body*/) {}
+void HandleServerEventMessage(std::string& /*body*/) {}

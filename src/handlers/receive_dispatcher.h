@@ -28,3 +28,7 @@ void HandleFamily199(Tqo_StageCtrl& stage, std::string& body);
 // Type 151 with a first body byte of 11..30 and 31..50.
 void HandleLotteryCardMessage(Tqo_StageCtrl& stage, std::string& body);
 void HandleNumberLotteryMessage(Tqo_StageCtrl& stage, std::string& body);
+// Message 50 with sub-codes 10 and 11, and 3..9 while a battle is in progress: the battle's sub-messages.
+void HandleBattleSubMessage(std::string& body);
+// Message 50 with sub-codes 12 and above: the server's events (among them the move to another server).
+void HandleServerEventMessage(std::string& body);

@@ -7,6 +7,14 @@
 #include "core/stage_ctrl.h"
 #include "core/stage_hooks.h"
 #include "handlers/body_reader.h"
+#include "ui/cursor.h"
+
+namespace {
+
+// The pointer shown while a scene loads.
+constexpr int32_t kWaitingCursorKind = 11;
+
+}  // namespace
 
 void Tqo_StageCtrl::HandleSceneReady() {
   // Arrived on the server the client was sent to: input is taken again.
@@ -16,6 +24,8 @@ void Tqo_StageCtrl::HandleSceneReady() {
   }
   // The rest runs once per scene change, while the scene is still marked as loading.
   if (!StageHooks.takeSceneLoading || !StageHooks.takeSceneLoading()) return;
+  // The waiting pointer of the scene change gives way to the arrow.
+  if (qo_Cursor != nullptr && qo_Cursor->cursorKind == kWaitingCursorKind) qo_Cursor->SetKind(0);
   if (qo_MsgSender == nullptr) return;
   qo_MsgSender->SendBusyState(1);
   GroupsDirty = false;
@@ -27,13 +37,24 @@ void Tqo_StageCtrl::HandleGameClock(std::string& body) {
   TBodyReader reader(body);
   const int32_t clock = reader.Long();
   OnlineTimeValue = reader.Long();
-  if (StageHooks.syncGameClock) StageHooks.syncGameClock(clock);
+  if (StageHooks.setGameClock) StageHooks.setGameClock(clock);
+  if (StageHooks.restartHunters) StageHooks.restartHunters();
 }
 
 void Tqo_StageCtrl::HandleOnlineTime(std::string& body) {
   TBodyReader reader(body);
-  if (reader.Byte() != 1) return;
-  OnlineUnits = static_cast<uint32_t>(reader.Long());
-  OnlineMark = FrameTick;
-  CountingOnline = true;
+  switch (reader.Byte()) {
+    case 1:
+      // The server's count; counting goes on from here.
+      OnlineUnits = static_cast<uint32_t>(reader.Long());
+      OnlineMark = FrameTick;
+      CountingOnline = true;
+      break;
+    case 2:
+      // The server asks for the count.
+      if (qo_MsgSender != nullptr) qo_MsgSender->SendTokenEcho(OnlineUnits);
+      break;
+    default:
+      break;
+  }
 }

@@ -94,4 +94,17 @@ TEST_F(LoginStageEndToEndTest, ARememberedAccountLogsInAtOnceWithItsPassword) {
   EXPECT_NE(server.Received()[0].find("secret1"), std::string::npos);
 }
 
+TEST_F(LoginStageEndToEndTest, TheWindowKeepsTheCodeOfEveryRefusal) {
+  h.stage->LeaveStage();
+  ASSERT_NE(qo_LoginForm, nullptr);
+  h.stage->Dispatch(1, HexBytes("00 02"));
+  EXPECT_EQ(qo_LoginForm->lastRefusalCode, 2);
+  // The identity check and codes without a text show no box, yet the window keeps their code, so that
+  // its clear button no longer brings the launcher's account back.
+  for (const uint8_t code : {7, 99}) {
+    h.stage->Dispatch(1, std::string{'\0', static_cast<char>(code)});
+    EXPECT_EQ(qo_LoginForm->lastRefusalCode, code);
+  }
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 // The receive dispatcher and the login replies: routing by type (ignored types, the battle relay, the
 // split of type 151, the upper subsystems' hooks), the guard around each message, the refusals of a
-// login, the end of a login, the password results and the name check.
+// login and the identity check, the end of a login, the password results, the name check, the referrer
+// question, the game clock and the on-line count, and the scene-ready step.
 #include "handlers/receive_dispatcher.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
 #include "support/stage_harness.h"
+#include "ui/cursor.h"
 
 namespace {
 
@@ -105,6 +108,78 @@ TEST_F(DispatcherTest, LoginRefusalsReturnToTheLoginWindowOrEndTheGame) {
   EXPECT_TRUE(h.journal.empty());
 }
 
+TEST_F(DispatcherTest, TheIdentityCheckOpensItsWindowAgainAfterEachNoticeAndAnAcceptedLoginClosesIt) {
+  StageHooks.openIdentityWindow = [this] { h.journal.push_back("identity open"); };
+  StageHooks.closeIdentityWindow = [this] { h.journal.push_back("identity close"); };
+  Tqo_StageCtrl& s = *h.stage;
+  struct Case {
+    std::string body;
+    std::vector<std::string> journal;
+  };
+  const Case cases[] = {
+      {HexBytes("00 07"), {"identity open"}},
+      {HexBytes("00 33"), {"box " + GB("您所提供的认证资讯不规范"), "identity open"}},
+      {HexBytes("00 38"), {"box " + GB("身份证信息已被注册"), "identity open"}},
+      {HexBytes("00 32"), {"identity close"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToHex(c.body));
+    s.Dispatch(1, c.body);
+    EXPECT_EQ(h.TakeJournal(), c.journal);
+  }
+  EXPECT_TRUE(s.LoginAnswerAwaited) << "a passed identity check waits for the login answer again";
+
+  // An accepted login closes the window first; a reply that ends right after the login id still takes
+  // its road (the server group is then 1).
+  s.ServerGroup = 3;
+  const std::string marker = kLoginMarkerNewAccount;
+  s.Dispatch(1, HexBytes("01 11 22 33 44") + std::string(1, static_cast<char>(marker.size())) + marker +
+                    HexBytes("00 01 02 03 04 05 06 07 2A 00 00 00"));
+  EXPECT_EQ(h.TakeJournal(), (std::vector<std::string>{"identity close", "second password"}));
+  EXPECT_EQ(s.LoginId, 42u);
+  EXPECT_EQ(s.ServerGroup, 1);
+  EXPECT_FALSE(s.LoginAnswerAwaited);
+}
+
+TEST_F(DispatcherTest, TheGameClockIsTakenAsItStandsAndTheOnlineCountGoesBackWhenAsked) {
+  Tqo_StageCtrl& s = *h.stage;
+  s.LeaveStage();
+  h.TakeJournal();
+  h.TakeQueued();
+  StageHooks.syncGameClock = [this](int32_t value) { h.journal.push_back(Format("sync %d", value)); };
+  StageHooks.setGameClock = [this](int32_t value) { h.journal.push_back(Format("set %d", value)); };
+  StageHooks.restartHunters = [this] { h.journal.push_back("hunters"); };
+  s.Dispatch(51, HexBytes("09 00 00 00 D2 04 00 00"));
+  EXPECT_EQ(h.TakeJournal(), (std::vector<std::string>{"set 9", "hunters"}));
+  EXPECT_EQ(s.OnlineTimeValue, 1234);
+
+  s.Dispatch(137, HexBytes("01 0A 00 00 00"));
+  h.Tick(5000);
+  s.Dispatch(137, HexBytes("02"));
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"1A 0B 00 00 00"});
+  s.Dispatch(137, HexBytes("03"));
+  EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+TEST_F(DispatcherTest, TheReferrerQuestionIsAskedOnlyWithItsFlagAndAnsweredWithTheServersValue) {
+  Tqo_StageCtrl& s = *h.stage;
+  s.LeaveStage();
+  h.TakeJournal();
+  h.TakeQueued();
+  std::function<void(bool, const std::string&)> answer;
+  StageHooks.askText = [&](const std::string& prompt, std::function<void(bool, const std::string&)> then) {
+    h.journal.push_back("ask " + prompt);
+    answer = std::move(then);
+  };
+  s.Dispatch(148, HexBytes("10 00 00 00 00"));
+  EXPECT_TRUE(h.TakeJournal().empty());
+  s.Dispatch(148, HexBytes("20 00 00 00 01"));
+  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ask " + GB("请输入给你正式版游戏光碟的玩家ID")});
+  ASSERT_TRUE(answer);
+  answer(true, "to42");
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"79 2A 00 00 00 25 00 00 00"});
+}
+
 TEST_F(DispatcherTest, TheEndOfALoginByReason) {
   StageHooks.removePerson = [this](int32_t id) { h.journal.push_back(Format("removed %d", id)); };
   struct Case {
@@ -178,7 +253,12 @@ TEST_F(DispatcherTest, SceneReadyOnTheSecondLinkTakesInputAgainAndAnswersOncePer
   StageHooks.takeSceneLoading = [&] { return std::exchange(loading, false); };
   qo_Commute->SecondLinkFlag = true;
   s.InputBlockedFlag = true;
+  Tqo_Cursor cursor;
+  qo_Cursor = &cursor;
+  cursor.SetKind(11);  // the waiting pointer of the scene change
   s.Dispatch(49, "");
+  qo_Cursor = nullptr;
+  EXPECT_EQ(cursor.cursorKind, 0);
   EXPECT_FALSE(s.InputBlocked());
   EXPECT_TRUE(qo_Commute->ArrivedOnSecondLink);
   EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"24 05 01", "72"}));
