@@ -46,19 +46,11 @@ constexpr uint16_t kFocusColour = 0xFFE0;
 constexpr uint16_t kTrackColour = 0x2104;
 constexpr uint16_t kThumbColour = 0x6B4D;
 
-void FillRect(TDirectDrawSurface& target, const TRect& r, uint16_t rgb565) {
-  const uint16_t colour = target.IsRgb555() ? Rgb565To555(rgb565) : rgb565;
-  const TRect clipped = IntersectRect(r, TRect{0, 0, target.Width(), target.Height()});
-  for (int32_t y = clipped.Top; y < clipped.Bottom; ++y) {
-    std::fill(target.Row(y) + clipped.Left, target.Row(y) + clipped.Right, colour);
-  }
-}
-
 void FrameRect(TDirectDrawSurface& target, const TRect& r, uint16_t rgb565) {
-  FillRect(target, TRect{r.Left, r.Top, r.Right, r.Top + 1}, rgb565);
-  FillRect(target, TRect{r.Left, r.Bottom - 1, r.Right, r.Bottom}, rgb565);
-  FillRect(target, TRect{r.Left, r.Top, r.Left + 1, r.Bottom}, rgb565);
-  FillRect(target, TRect{r.Right - 1, r.Top, r.Right, r.Bottom}, rgb565);
+  FillSurfaceRect(target, TRect{r.Left, r.Top, r.Right, r.Top + 1}, rgb565);
+  FillSurfaceRect(target, TRect{r.Left, r.Bottom - 1, r.Right, r.Bottom}, rgb565);
+  FillSurfaceRect(target, TRect{r.Left, r.Top, r.Left + 1, r.Bottom}, rgb565);
+  FillSurfaceRect(target, TRect{r.Right - 1, r.Top, r.Right, r.Bottom}, rgb565);
 }
 
 // The renderer reads GB; under a traditional locale the system's texts are Big5.
@@ -196,8 +188,8 @@ int32_t TGlyphDialog::ButtonAt(int32_t x, int32_t y) const {
 }
 
 void TGlyphDialog::Draw(TDirectDrawSurface& target) const {
-  FillRect(target, TRect{0, 0, width_, height_}, kFaceColour);
-  FillRect(target, frame_, kTextBackColour);
+  FillSurfaceRect(target, TRect{0, 0, width_, height_}, kFaceColour);
+  FillSurfaceRect(target, frame_, kTextBackColour);
   FrameRect(target, frame_, kFrameColour);
   const int32_t last = std::min(static_cast<int32_t>(lines_.size()), firstLine_ + visibleLines_);
   for (int32_t i = firstLine_; i < last; ++i) {
@@ -205,14 +197,14 @@ void TGlyphDialog::Draw(TDirectDrawSurface& target) const {
                        kTextBackColour, width_, kLineHeight, lines_[static_cast<size_t>(i)], target, true);
   }
   if (!scrollBar_.IsEmpty()) {
-    FillRect(target, scrollBar_, kTrackColour);
+    FillSurfaceRect(target, scrollBar_, kTrackColour);
     const TRect thumb = Thumb();
-    FillRect(target, thumb, kThumbColour);
+    FillSurfaceRect(target, thumb, kThumbColour);
     FrameRect(target, thumb, kFrameColour);
   }
   for (int32_t i = 0; i < ButtonCount(); ++i) {
     const Button& b = buttons_[static_cast<size_t>(i)];
-    FillRect(target, b.rect, i == pressed_ ? kPressedColour : kButtonColour);
+    FillSurfaceRect(target, b.rect, i == pressed_ ? kPressedColour : kButtonColour);
     FrameRect(target, b.rect, i == focused_ ? kFocusColour : kFrameColour);
     const int32_t textWidth = renderer_.TextWidth(b.caption, 0);
     renderer_.DrawText(b.rect.Left + (b.rect.Width() - textWidth) / 2, b.rect.Top + 6, 0, kTextColour,

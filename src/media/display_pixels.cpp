@@ -1,6 +1,7 @@
 // The 15-bit display flag, rectangle copies between 16-bit planes and the dragged-icon surface.
 #include "media/display_pixels.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -53,6 +54,13 @@ void ClearSurfaceRect(TDirectDrawSurface& surface, const TRect& rect) {
   TRect r = IntersectRect(rect, TRect{0, 0, surface.Width(), surface.Height()});
   for (int32_t y = r.Top; y < r.Bottom; ++y)
     std::memset(surface.Row(y) + r.Left, 0, static_cast<size_t>(r.Width()) * 2);
+}
+
+void FillSurfaceRect(TDirectDrawSurface& surface, const TRect& rect, uint16_t rgb565) {
+  const TRect r = IntersectRect(rect, TRect{0, 0, surface.Width(), surface.Height()});
+  const uint16_t value = surface.IsRgb555() ? Pixel565To555(rgb565) : rgb565;
+  for (int32_t y = r.Top; y < r.Bottom; ++y)
+    std::fill(surface.Row(y) + r.Left, surface.Row(y) + r.Right, value);
 }
 
 void MakeDragIconSurface(TDirectDraw& ddraw) {

@@ -34,6 +34,9 @@ bool WritePixelsToSurface(TDirectDrawSurface& surface, const PixelPlane& from, c
                           int32_t y, bool transparent);
 // Writes 0 into the rectangle of the surface (clipped).
 void ClearSurfaceRect(TDirectDrawSurface& surface, const TRect& rect);
+// Fills the rectangle (right and bottom edges excluded), clipped to the surface, with an RGB565 colour
+// (converted on an RGB555 surface).
+void FillSurfaceRect(TDirectDrawSurface& surface, const TRect& rect, uint16_t rgb565);
 
 // The 72 × 36 surface (colour key 0) that the pointer draws while an icon is dragged. Made by the display
 // set-up each time the drawing surfaces are made, freed when they are released; null otherwise.

@@ -2,9 +2,9 @@
 #include "ui/widget_text.h"
 
 #include "common/errors.h"
+#include "media/display_pixels.h"
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
-#include "platform/pixel_rows.h"
 #include "ui/display_target.h"
 
 int32_t WidgetTextWidth(uint8_t fontSize, std::string_view text, uint8_t style) {
@@ -42,15 +42,7 @@ void DrawWidgetText(uint8_t fontSize, int32_t x, int32_t y, uint8_t textDrawMode
 }
 
 void FillBackRect(const TRect& rect, uint16_t color) {
-  TDirectDrawSurface* surface = BackSurface();
-  if (surface == nullptr) return;
-  const TRect area = IntersectRect(rect, TRect{0, 0, surface->Width(), surface->Height()});
-  if (area.IsEmpty()) return;
-  const uint16_t value = surface->IsRgb555() ? Pixel565To555(color) : color;
-  for (int32_t y = area.Top; y < area.Bottom; ++y) {
-    uint16_t* row = surface->Row(y);
-    for (int32_t x = area.Left; x < area.Right; ++x) row[x] = value;
-  }
+  if (TDirectDrawSurface* surface = BackSurface()) FillSurfaceRect(*surface, rect, color);
 }
 
 int32_t FixedPitchWidth(std::string_view text, int32_t glyphWidth) {
