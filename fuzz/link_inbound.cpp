@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/handshake.h"
-#include "core/server_link.h"
+#include "link/handshake.h"
+#include "link/server_link.h"
 
 namespace {
 

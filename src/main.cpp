@@ -5,8 +5,8 @@
 
 #include "common/format.h"
 #include "common/language.h"
-#include "core/client_program.h"
-#include "core/command_line.h"
+#include "shell/client_program.h"
+#include "login/command_line.h"
 #include "features/organisations/social_text_input.h"
 #include "hud/standard_dialogs.h"
 #include "platform/exceptions.h"

@@ -2,8 +2,8 @@
 // sub-messages and to the server's events.
 #include <string>
 
-#include "core/game_state_hooks.h"
-#include "core/stage_ctrl.h"
+#include "link/game_state_hooks.h"
+#include "shell/stage_ctrl.h"
 #include "handlers/body_reader.h"
 #include "handlers/receive_dispatcher.h"
 

@@ -1,5 +1,5 @@
 // The first- and second-level handlers still to be written: each takes its body and does nothing yet.
-#include "core/stage_ctrl.h"
+#include "shell/stage_ctrl.h"
 #include "handlers/receive_dispatcher.h"
 
 void Tqo_StageCtrl::HandlePersonsEnter(std::string& /*body*/) {}

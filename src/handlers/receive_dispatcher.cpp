@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "core/stage_ctrl.h"
+#include "shell/stage_ctrl.h"
 
 void (*ReceiveBattleMessageHook)(uint8_t type, std::string& body) = nullptr;
 void (*RewardBagMessageHook)(std::string& body) = nullptr;

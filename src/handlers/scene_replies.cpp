@@ -2,10 +2,10 @@
 #include <string>
 
 #include "common/timers.h"
-#include "core/msg_sender.h"
-#include "core/server_link.h"
-#include "core/stage_ctrl.h"
-#include "core/stage_hooks.h"
+#include "link/msg_sender.h"
+#include "link/server_link.h"
+#include "shell/stage_ctrl.h"
+#include "login/stage_hooks.h"
 #include "handlers/body_reader.h"
 #include "ui/cursor.h"
 

@@ -12,9 +12,9 @@
 
 #include "common/format.h"
 #include "common/timers.h"
-#include "core/server_link.h"
-#include "core/stage_ctrl.h"
-#include "core/stage_hooks.h"
+#include "link/server_link.h"
+#include "shell/stage_ctrl.h"
+#include "login/stage_hooks.h"
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
 #include "support/stage_harness.h"

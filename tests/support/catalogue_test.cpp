@@ -2,8 +2,8 @@
 #include "support/catalogue_test.h"
 
 #include "common/random_numbers.h"
-#include "core/game_state_hooks.h"
-#include "core/handshake.h"
+#include "link/game_state_hooks.h"
+#include "link/handshake.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/msg_sender.h"
-#include "core/server_link.h"
+#include "link/msg_sender.h"
+#include "link/server_link.h"
 #include "support/hex_bytes.h"
 #include "ui/hud_services.h"
 

@@ -13,9 +13,9 @@
 
 #include "common/link_tables.h"
 #include "common/message_fields.h"
-#include "core/handshake.h"
-#include "core/link_frames.h"
-#include "core/server_link.h"
+#include "link/handshake.h"
+#include "link/link_frames.h"
+#include "link/server_link.h"
 #include "platform/clock.h"
 #include "support/hex_bytes.h"
 

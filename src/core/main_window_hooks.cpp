@@ -1,4 +1,0 @@
-// The main window's slots for the subsystems above the shell.
-#include "core/main_window_hooks.h"
-
-TMainWindowHooks MainWindowHooks;

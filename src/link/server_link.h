@@ -1,0 +1,125 @@
+// Tqo_Commute, the client's one link to the game server: its two sockets, the send queues with their
+// throttle, the framing and scrambling of client messages, and the cutting of the server's byte stream
+// into complete messages for the stage pump.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "link/link_frames.h"
+#include "platform/client_socket.h"
+
+class Tqo_Commute {
+ public:
+  // Two sockets with the link's own handlers, empty queues and lists, first-reply mode on. Fills the
+  // common services' QueueClientMessageHook with QueueMessage.
+  Tqo_Commute();
+  // Closes whatever is open without sending pending out; clears the hook.
+  ~Tqo_Commute();
+  Tqo_Commute(const Tqo_Commute&) = delete;
+  Tqo_Commute& operator=(const Tqo_Commute&) = delete;
+
+  // Sets the active socket's address and port and opens it; the connect event follows later. A port
+  // outside 0..65535 raises ERangeError.
+  void Connect(const std::string& address, int32_t port);
+  // Replace the active socket's connect, disconnect and error handlers (the read handler stays).
+  void SetOnConnect(TSocketNotifyEvent handler);
+  void SetOnDisconnect(TSocketNotifyEvent handler);
+  void SetOnError(TSocketErrorEvent handler);
+
+  // Puts a message on the priority queue (types 2, 3 and 4) or the normal queue. An empty message, or
+  // one too long for a frame, raises ERangeError and is not queued.
+  void QueueMessage(const std::string& message);
+  // The send pump, once per stage pump: at most one chat message, then the normal queue under its
+  // throttle (all of it at once during a battle or aboard a ship).
+  void PumpSend();
+  // Offers pending out to the active socket, connected or not.
+  void FlushPending();
+  // Frames every queued message onto pending out, the priority queue first, without the throttle: what
+  // must leave before a Disconnect (whose close-down sends only pending out).
+  void FrameAllQueued();
+  // When connected: CloseDown; then closes the active socket.
+  void Disconnect();
+  // While the active socket is connected, offers pending out until it has taken all or refuses.
+  void CloseDown();
+  // The server's dotted address as the active socket sees it; empty when not connected.
+  std::string PeerAddress() const;
+  // Runs the handshake over 4 challenge bytes.
+  void AcceptHandshake(std::string_view challenge);
+
+  // Once per tick, before the stage pump: handles frames already waiting in the raw receive buffer,
+  // then delivers the events of both sockets.
+  void PollSockets();
+  // Prepares the re-opening on the second socket: not connected, stream carry and pending out empty,
+  // first-reply mode on, not arrived on the second link. The raw receive buffer is kept.
+  void ResetForSecondLink();
+
+  // What a read notification does with the bytes the socket held: appends them to the raw receive
+  // buffer and handles every complete transport frame (one only in first-reply mode).
+  void ReceiveBytes(std::string_view bytes);
+
+  // Complete server messages, oldest first; the stage pump takes them from the front.
+  std::deque<ReceivedMessage>& Inbound() { return inbound_; }
+  SendQueues& Queues() { return queues_; }
+  const std::string& PendingOut() const { return pendingOut_; }
+  const std::string& StreamCarry() const { return carry_; }
+  bool FirstReplyMode() const { return firstReplyMode_; }
+
+  // The second socket while SecondLinkFlag is set, else the main socket.
+  TClientSocket& ActiveSocket() { return SecondLinkFlag ? secondSocket_ : mainSocket_; }
+  const TClientSocket& MainSocket() const { return mainSocket_; }
+  const TClientSocket& ActiveSocket() const { return SecondLinkFlag ? secondSocket_ : mainSocket_; }
+
+  // The active socket is connected: set and cleared by the connect and disconnect handlers.
+  bool Connected = false;
+  // The server closed the link to move the client to another server; the main loop turns it into
+  // SecondLinkFlag.
+  bool ReopenPending = false;
+  // The scene-ready message arrived while the second link was in use.
+  bool ArrivedOnSecondLink = false;
+  // The link runs on the second socket.
+  bool SecondLinkFlag = false;
+  // Set by the cross-server message and read by feature windows; the link itself does not read it.
+  bool CrossServerFlag = false;
+  // Set by a first-level handler on the second link; read by the settings loader and the chat channel.
+  bool SecondLinkFollowUp = false;
+
+ private:
+  struct MessageHead;
+
+  // The socket events installed on both sockets.
+  void OnLinkRead(TClientSocket& socket);
+  void OnSocketError(TClientSocket& socket, TErrorEvent event, int32_t& errorCode);
+
+  // Frames one message (type substitution, header, length, scramble, transport length) onto pending out.
+  void FrameMessage(const std::string& message);
+  // The throttle cost of a normal-queue message.
+  uint32_t CostOf(const std::string& message) const;
+  // Offers pending out when connected; false when the socket refused (-1), which ends the pump.
+  bool SendPending();
+
+  // Handles complete transport frames of the raw receive buffer.
+  void HandleFrames();
+  // Unscrambles a frame body onto the stream carry and parses it once; false after a receive error.
+  bool NormalFrame(std::string body);
+  void FirstReplyFrame(const std::string& body);
+  // Takes at most one message from the stream carry; false after a receive error.
+  bool ParseStream();
+  void Deliver(uint8_t type, std::string body);
+  // Drops malformed data: logs the error and empties the carry.
+  void ReceiveError(const std::string& text, size_t length);
+
+  TClientSocket mainSocket_;
+  TClientSocket secondSocket_;
+  SendQueues queues_;
+  std::string pendingOut_;
+  std::string rawReceive_;
+  std::string carry_;
+  std::deque<ReceivedMessage> inbound_;
+  bool firstReplyMode_ = true;
+};
+
+// The one link, created and freed by the stage controller; nullptr while there is none.
+extern Tqo_Commute* qo_Commute;

@@ -1,0 +1,67 @@
+// Reading the launcher's command line.
+#include "login/command_line.h"
+
+#include <strings.h>
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+#include "platform/code_pages.h"
+
+TCommandLine LaunchArguments;
+
+namespace {
+
+bool IsSwitch(const char* argument, const char* name) {
+  return strcasecmp(argument, name) == 0;
+}
+
+std::string TextOf(const char* utf8) {
+  return Utf8ToCodePage(kCodePageGb, utf8);
+}
+
+// A decimal 32-bit number with an optional sign and nothing else.
+bool ParsePort(std::string_view text, int32_t& port) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return false;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+TCommandLine ReadCommandLine(int argc, char** argv) {
+  TCommandLine line;
+  static const char kEmpty[] = "";
+  int i = 1;
+  while (i < argc) {
+    const char* argument = argv[i];
+    const bool hasNext = i + 1 < argc;
+    char* value = hasNext ? argv[i + 1] : nullptr;
+    const char* text = value ? value : kEmpty;
+    bool takesValue = true;
+    if (IsSwitch(argument, "-gwsip")) {
+      line.gatewayAddress = TextOf(text);
+      line.hasAddress = true;
+    } else if (IsSwitch(argument, "-gwsport")) {
+      line.hasPort = ParsePort(text, line.gatewayPort);
+      if (!line.hasPort) line.gatewayPort = 0;
+    } else if (IsSwitch(argument, "-lsname")) {
+      line.serverName = TextOf(text);
+    } else if (IsSwitch(argument, "-gwsname")) {
+      line.gatewayName = TextOf(text);
+    } else if (IsSwitch(argument, "-account")) {
+      line.account = TextOf(text);
+    } else if (IsSwitch(argument, "-password")) {
+      line.password = TextOf(text);
+      if (value) std::memset(value, 0, std::strlen(value));
+    } else {
+      takesValue = false;
+      if (IsSwitch(argument, "-showcontract")) line.showContract = true;
+      // -showlog is accepted and does nothing; unknown arguments are passed over.
+    }
+    i += takesValue ? 2 : 1;
+  }
+  return line;
+}

@@ -1,0 +1,122 @@
+// The module start-up and exit of the shell, and one run of the client.
+#include "shell/client_program.h"
+
+#include <memory>
+
+#include "common/common_data.h"
+#include "common/day_login_table.h"
+#include "common/effect_table.h"
+#include "common/format.h"
+#include "common/logs.h"
+#include "common/message_fields.h"
+#include "login/command_line.h"
+#include "shell/glyph_dialogs.h"
+#include "link/link_settings.h"
+#include "shell/main_window.h"
+#include "link/ping.h"
+#include "shell/settings_files.h"
+#include "media/glyph_files.h"
+#include "media/light_masks.h"
+#include "media/resource_root.h"
+#include "platform/clock.h"
+#include "platform/exceptions.h"
+#include "platform/machine_facts.h"
+#include "platform/message_box.h"
+#include "ui/screenshots.h"
+#include "ui/standard_windows.h"
+
+namespace {
+
+std::unique_ptr<TPing> pingOwner;
+
+// The picture on the screen at the end of a run, for runs that nobody watches.
+void SaveShownPicture(TDXDraw& display, const std::string& fileName) {
+  if (!display.Initialized()) return;
+  try {
+    SaveBitmapFile(MakeScreenshotBitmap(display, "", ""), fileName);
+  } catch (const Exception& e) {
+    WriteErrorLog(Format("picture not saved: %s", e.what()));
+  }
+}
+
+}  // namespace
+
+void StartShellModules() {
+  LaunchArguments = TCommandLine{};
+  InitResourceRoots();
+  MigrateDataFolders();
+  StartMessageFields();
+  StartCommonData();
+  OpenLogsAndWordFilter();
+  LoadChineseTypeSetting(ClientRoot);
+  ReadLinkSettings(ClientRoot + "GameSetting.ini");
+  ReadTestSettings();
+  LoadLightMasks();
+  pingOwner = std::make_unique<TPing>();
+  Ping = pingOwner.get();
+}
+
+void StopShellModules() {
+  Ping = nullptr;
+  pingOwner.reset();
+  FreeLightMasks();
+  FreeGlyphFiles();
+  FreeDayLoginTable();
+  FreeEffectTable();
+  CloseLogsAndWordFilter();
+  ClearResourceRoots();
+}
+
+int RunClient(const TCommandLine& commandLine, const TRunOptions& options) {
+  if (options.headless) Machine().headless = true;
+  std::unique_ptr<FakeClock> fakeClock;
+  if (options.fakeClock) {
+    fakeClock = std::make_unique<FakeClock>();
+    SetClockSource(fakeClock.get());
+  }
+  int exitCode = 0;
+  // Message boxes are drawn with the game's glyphs once they are loaded.
+  InstallGlyphDialogs();
+  try {
+    StartShellModules();
+  } catch (const Exception& e) {
+    // Data the start-up needs is missing or broken: said once, and the program ends.
+    ShowMessageBox(e.what());
+    StopShellModules();
+    RemoveGlyphDialogs();
+    if (fakeClock) SetClockSource(nullptr);
+    return 1;
+  }
+  {
+    std::unique_ptr<TMainWindowHost> host = OpenMainWindowHost(false);
+    TForm1 form(*host, commandLine);
+    TMessageLoop loop;
+    loop.SetInput(options.input);
+    form.SetMessageLoop(&loop);
+    bool started = false;
+    try {
+      started = form.FormCreate();
+    } catch (const Exception& e) {
+      // A start-up that fails on a file or table ends the program like its other stops.
+      WriteErrorLog(Format("start-up: %s", e.what()));
+      ShowMessageBox(e.what());
+      form.StartupStopped = true;
+      exitCode = 1;
+    }
+    if (started) {
+      host->Show();
+      if (!host->HasDisplay()) form.AppActivate();
+      loop.Run(*host, form, form.DXTimer1, options.limits);
+      if (!options.pictureFile.empty()) SaveShownPicture(form.DXDraw1, options.pictureFile);
+    } else if (exitCode == 0) {
+      exitCode = form.ExitCode();
+    }
+    form.FormDestroy();
+  }
+  // The toolkit's standard windows live until the main window is gone.
+  FreeStandardWindows();
+  StopShellModules();
+  RemoveGlyphDialogs();
+  if (fakeClock) SetClockSource(nullptr);
+  return exitCode;
+}

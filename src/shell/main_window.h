@@ -1,0 +1,134 @@
+// TForm1, the main window: its creation (machine and installation checks, command line, display
+// preferences, start-up tables), the events of its display component that build the drawing surfaces
+// and the long-lived services, the 20 ms tick, the forwarding of input to the stage controller, the
+// activation handlers and its destruction, which writes the settings back and releases everything.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "login/command_line.h"
+#include "shell/stage_control.h"
+#include "platform/display_surfaces.h"
+#include "platform/dx_sound.h"
+#include "platform/dx_timer.h"
+#include "platform/main_window_host.h"
+
+class Tqo_GameSet;
+class TMox_ForTeststr;
+class TsoundForm;
+class TvoTime;
+
+constexpr int32_t kClientBuildNumber = 384679;
+
+// The server's date-time as a day count, and the global tick of its last whole second; the handler
+// of message 169 sets both, the tick advances them. 0 means unknown (never advanced).
+extern double ServerDateTime;
+extern uint32_t ServerDateTimeMark;
+// The Windows version code of the start-up (0 here: no Windows edition is recognised).
+extern uint8_t WindowsVersionCode;
+
+class TForm1 : public TWindowEvents {
+ public:
+  // `programFolder`: the folder of the program (with its trailing separator) where Other.dat, the
+  // contract, the updater files and GameSetting.ini lie, and below whose parent the expansion data
+  // is looked for; empty means ClientRoot.
+  TForm1(TMainWindowHost& host, const TCommandLine& commandLine, std::string programFolder = "");
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // The start-up sequence. False when it stopped (its message shown); ExitCode then tells the code.
+  bool FormCreate();
+  // The shut-down sequence; runs once (the destructor runs it when nobody did).
+  void FormDestroy();
+  int ExitCode() const { return exitCode_; }
+
+  // The display component's events: DirectDraw started (every time), the drawing surfaces made or
+  // released.
+  void DXDraw1Initialize();
+  void DXDraw1InitializeSurface();
+  void DXDraw1FinalizeSurface();
+  // Starting and releasing the display component: the surfaces, then the events above.
+  void InitializeDisplay();
+  void FinalizeDisplay();
+
+  // The 20 ms tick.
+  void DXTimer1Timer();
+
+  void AppActivate();
+  void AppDeactivate();
+  // Ends the message loop; the destruction follows.
+  void Close();
+  // The loop that runs this window, told when the window closes.
+  void SetMessageLoop(TMessageLoop* loop) { loop_ = loop; }
+
+  // TWindowEvents: the input goes on to the stage controller's input method pointers.
+  void KeyDown(uint16_t key, uint8_t shift) override;
+  void KeyUp(uint16_t key, uint8_t shift) override;
+  void CharTyped(char gbByte) override;
+  void MouseDown(int32_t button, uint8_t shift, int32_t x, int32_t y) override;
+  void MouseUp(int32_t button, uint8_t shift, int32_t x, int32_t y) override;
+  void MouseMove(uint8_t shift, int32_t x, int32_t y) override;
+  void DblClick() override;
+  void Activated() override { AppActivate(); }
+  void Deactivated() override { AppDeactivate(); }
+  void CloseRequested() override { Close(); }
+  void DeliverSocketNotifications() override;
+
+  // The start-up checks on their own.
+  bool CheckExpansionData();
+  void SwapUpdater();
+
+  // State of the main window.
+  int32_t BuildNumber = 0;  // 384679 at creation, 0 at destruction; a redirect stores another
+  bool StartupStopped = false;
+  bool ReconnectTried = false;
+  bool Active = false;
+  bool ContractShowing = false;
+  bool FirstSurfaces = false;
+  bool Closing = false;
+  uint8_t GmRepeatSwitch = 0;  // set by the GM window: 1 repeats GM command 15
+  uint8_t GmRepeatState = 0;
+  std::array<int32_t, 2> GmMonitorValues{};  // cleared by the game master's F9
+  bool GmDisplay = false;                    // toggled by the game master's F9
+  std::string ImeDescription;  // GB, at most 4 bytes
+  bool FullScreen = false;     // Other.dat byte 0
+  uint8_t AutomaticMode = 0;   // Other.dat byte 1
+
+  // Makes the stage controller at the first surface set-up.
+  std::function<std::unique_ptr<TStageController>()> MakeStageController = CreateStageController;
+
+  TDXDraw DXDraw1;
+  TDXTimer DXTimer1;
+  TDXSound DXSound1;
+  TMainWindowHost& Host() { return host_; }
+
+ private:
+  // A start-up stop: the message, the stop flag, the exit code.
+  bool Stop(const std::string& gbText, int exitCode);
+  void DrawFrame();
+  void DrawGmOverlay();
+  void SaveCharacterFiles();
+
+  TMainWindowHost& host_;
+  TCommandLine commandLine_;
+  std::string programFolder_;
+  TMessageLoop* loop_ = nullptr;
+  int exitCode_ = 0;
+  bool destroyed_ = false;
+  bool displayPreferencesRead_ = false;  // Other.dat was read by the creation
+  std::unique_ptr<TvoTime> gmTimer_;
+  std::unique_ptr<Tqo_GameSet> gameSet_;
+  std::unique_ptr<TMox_ForTeststr> loginMemory_;
+  std::unique_ptr<TsoundForm> soundPlayer_;
+  std::unique_ptr<TStageController> stageController_;
+};
+
+// The main window while it exists; null otherwise.
+extern TForm1* Form1;
+// Closes the main window (stage 4, or the end of a failure path); nothing without a main window.
+void CloseMainWindow();

@@ -1,0 +1,614 @@
+// The stage controller's life cycle, stages, pump, link events, failure paths and stage drawing.
+#include "shell/stage_ctrl.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/format.h"
+#include "common/language.h"
+#include "common/logs.h"
+#include "common/random_numbers.h"
+#include "common/timers.h"
+#include "login/command_line.h"
+#include "shell/game_set.h"
+#include "link/game_state_hooks.h"
+#include "shell/login_stage_windows.h"
+#include "shell/main_window.h"
+#include "link/martial_art_windows.h"
+#include "link/message_packer.h"
+#include "link/msg_sender.h"
+#include "link/sender_hooks.h"
+#include "link/server_link.h"
+#include "shell/settings_files.h"
+#include "login/stage_hooks.h"
+#include "media/blitters.h"
+#include "media/display_pixels.h"
+#include "media/jpeg_entry.h"
+#include "media/jpeg_pictures.h"
+#include "media/mem_pictures.h"
+#include "media/mrg_file.h"
+#include "media/picture_store_setup.h"
+#include "media/resource_root.h"
+#include "media/sound_player.h"
+#include "platform/display_surfaces.h"
+#include "platform/files.h"
+#include "platform/jpeg_decoder.h"
+#include "platform/streams.h"
+#include "ui/display_target.h"
+#include "ui/window_manager.h"
+
+Tqo_StageCtrl* qo_StageCtrl = nullptr;
+TStageHooks StageHooks;
+
+std::unique_ptr<TStageController> CreateStageController() {
+  return std::make_unique<Tqo_StageCtrl>();
+}
+
+namespace {
+
+// Fixed texts that take the place of the login texts once they are scrubbed.
+constexpr const char* kScrubbedAccount = "odqkknosne";
+constexpr const char* kScrubbedPassword = "znskvzewpm";
+constexpr const char* kScrubbedNewPassword = "uaimiqtykh";
+
+// The reminders of play time, by the number of reminders already shown (the last repeats).
+const std::string& ReminderLine(uint32_t shown) {
+  switch (shown) {
+    case 0: return GB("系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！");
+    case 1: return GB("系统讯息: 你已经玩了两个钟头的游戏罗！记得让眼睛休息个十分钟吧");
+    case 2: return GB("系统讯息: 已经玩了三个小时，肚子有点饿，好想吃东西喔.....");
+    case 3: return GB("系统讯息: 暂停一下，不跟你玩了，盯著电脑已四个小时了");
+    case 4: return GB("系统讯息: 厉害厉害，已经玩五个小时没休息了，玩游戏不用这么拼吧");
+    default: return GB("系统讯息: 明天再继续玩吧，我好想睡觉喔.....");
+  }
+}
+
+// Replaces a secret text: its bytes are overwritten before the buffer is released or reused.
+void ReplaceSecret(std::string& text, std::string_view with) {
+  WipeBytes(text);
+  text.clear();
+  text.assign(with);
+}
+
+// A JPEG file of 800 x 600 colour pixels as a picture; null on any failure.
+std::unique_ptr<Tqo_PlainPic> LoadJpegFilePicture(const std::string& fileName) {
+  if (!FileExists(fileName)) return nullptr;
+  const std::vector<uint8_t> bytes = ReadWholeFile(fileName);
+  JpegImageInfo info;
+  if (JpegReadParameters(bytes.data(), bytes.size(), info) < 0 || info.channels != 3 ||
+      info.width < kPictureWidth || info.height < kPictureHeight) {
+    return nullptr;
+  }
+  const TRect rect{0, 0, kPictureWidth, kPictureHeight};
+  if (JpegDecodeRect(bytes.data(), bytes.size(), rect, JpegDecodeBuffer, kJpegDecodeBufferBytes) < 0) return nullptr;
+  auto picture = std::make_unique<Tqo_PlainPic>();
+  picture->SetSize(kPictureWidth, kPictureHeight);
+  picture->LoadFromBgr24(JpegDecodeBuffer, kJpegDecodeBufferBytes);
+  return picture;
+}
+
+void DrawPicture(const Tqo_MemSur& picture, bool keyed) {
+  TDirectDrawSurface* back = BackSurface();
+  if (back == nullptr || picture.pixels == nullptr) return;
+  const PixelPlane plane{picture.pixels, picture.width, picture.height, picture.pitch};
+  WritePixelsToSurface(*back, plane, TRect{0, 0, picture.width, picture.height}, 0, 0, keyed);
+}
+
+// The world stage's frame: the scene canvas written through the light map onto the back surface, with
+// the scene's colour offset, in the display's pixel format. The blitters walk whole 800-pixel rows on
+// every side, so pictures or a surface of another size are left alone.
+void DrawLitFrame(uint16_t colourOffset) {
+  TDirectDrawSurface* back = BackSurface();
+  if (back == nullptr || FrameCanvas == nullptr || LightMap == nullptr) return;
+  for (const Tqo_PlainPic* picture : {FrameCanvas, LightMap}) {
+    if (picture->pixels == nullptr || picture->width != kLightRowPixels || picture->height < kPictureHeight)
+      return;
+  }
+  TSurfaceDesc desc;
+  if (!back->Lock(desc)) return;
+  if (desc.width >= kLightRowPixels && desc.height >= kPictureHeight) {
+    const auto apply = IsRgb555Display != 0 ? MmxApplyLightMap555 : MmxApplyLightMap;
+    apply(FrameCanvas->pixels, desc.pixels, LightMap->pixels, colourOffset, kPictureHeight, desc.pitch);
+  }
+  back->Unlock();
+}
+
+}  // namespace
+
+void TLoginMemory::Clear() {
+  WipeBytes(account);
+  WipeBytes(password);
+  account.clear();
+  password.clear();
+  serverAddress.clear();
+  attempts = 0;
+  activityKind = 0;
+  activityTarget = activityX = activityY = 0;
+  activityValues.fill(0);
+  automaticRelogin = 0;
+}
+
+std::string ScramblePassword(std::string text) {
+  for (char& c : text) c = static_cast<char>(static_cast<uint8_t>(c) ^ kPasswordScramble);
+  return text;
+}
+
+Tqo_StageCtrl::Tqo_StageCtrl() {
+  qo_StageCtrl = this;
+  ShellServices = this;
+  OnKeyDown = [](uint16_t& key, TShiftState shift) {
+    if (qo_MenuHandler) qo_MenuHandler->KeyDown(key, shift);
+  };
+  OnKeyUp = [](uint16_t& key, TShiftState shift) {
+    if (qo_MenuHandler) qo_MenuHandler->KeyUp(key, shift);
+  };
+  OnMouseDown = [](TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    if (qo_MenuHandler) qo_MenuHandler->MouseDown(button, shift, x, y);
+  };
+  OnMouseUp = [](TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    if (qo_MenuHandler) qo_MenuHandler->MouseUp(button, shift, x, y);
+  };
+  OnMouseMove = [](TShiftState shift, int32_t x, int32_t y) {
+    if (qo_MenuHandler) qo_MenuHandler->MouseMove(shift, x, y);
+  };
+  OnDblClick = [] {
+    if (qo_MenuHandler) qo_MenuHandler->DblClick();
+  };
+  OnChar = [](char& character) {
+    if (qo_MenuHandler) qo_MenuHandler->CharInput(character);
+  };
+  CancelPendingWalkHook = [] {
+    if (qo_StageCtrl) qo_StageCtrl->CancelPendingWalk();
+  };
+  BeginOfflinePracticeHook = [] {
+    if (qo_StageCtrl == nullptr) return;
+    qo_StageCtrl->OfflinePractice = true;
+    if (qo_MsgSender) qo_MsgSender->SendLogout();
+  };
+  link_ = std::make_unique<Tqo_Commute>();
+  qo_Commute = link_.get();
+  LoginWindows = CreateLoginStageWindows();
+  ServerAddress = LaunchArguments.gatewayAddress;
+  ServerPort = LaunchArguments.gatewayPort;
+  LoginMemory.Clear();
+  NextStage = kStartStage;
+  try {
+    EnterNextStage();
+  } catch (const std::exception& e) {
+    WriteErrorLog(Format("stage %u: %s", NextStage, e.what()));
+  }
+}
+
+Tqo_StageCtrl::~Tqo_StageCtrl() {
+  WipeLoginSecrets();
+  LoginMemory.Clear();
+  FreeStagePicture();
+  if (sender_) {
+    qo_MsgSender = nullptr;
+    sender_.reset();
+  }
+  qo_Commute = nullptr;
+  link_.reset();
+  if (CancelPendingWalkHook != nullptr) CancelPendingWalkHook = nullptr;
+  BeginOfflinePracticeHook = nullptr;
+  if (ShellServices == this) ShellServices = nullptr;
+  if (qo_StageCtrl == this) qo_StageCtrl = nullptr;
+}
+
+// --- Stages ------------------------------------------------------------------------------------------
+
+void Tqo_StageCtrl::EnterNextStage() {
+  CurrentStage = NextStage;
+  switch (CurrentStage) {
+    case kStartStage:
+      NextStage = kLoginStage;
+      EnterStartStage();
+      break;
+    case kLoginStage:
+      NextStage = kRoleStage;
+      sender_ = std::make_unique<Tqo_MsgSender>();
+      qo_MsgSender = sender_.get();
+      EnterLoginStage();
+      break;
+    case kRoleStage:
+      NextStage = kWorldStage;
+      EnterRoleStage();
+      break;
+    case kWorldStage:
+      NextStage = kQuitStage;
+      WorldEntryTick = FrameTick;
+      AddressReportDue = FrameTick + 100000 + Random(100000);
+      AddressReportSent = false;
+      ReminderCount = 0;
+      // The light map starts neutral (level 64 leaves every colour as it is) until the scene lights it.
+      if (LightMap != nullptr && LightMap->pixels != nullptr && LightMap->width == kLightRowPixels) {
+        FillLightRows(LightMap->pixels, 64, std::min(LightMap->height, kPictureHeight));
+      }
+      CreateItemPictureStore();
+      EnterWorldStage();
+      if (StageHooks.createScene) StageHooks.createScene();
+      LoadCharacterSettings();
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqo_StageCtrl::LeaveStage() {
+  try {
+    switch (CurrentStage) {
+      case kStartStage:
+        FreeStagePicture();
+        break;
+      case kLoginStage:
+        if (LoginWindows) LoginWindows->LeaveLoginStage();
+        if (SkipCreation) FreeStagePicture();
+        WipeLoginSecrets();
+        break;
+      case kRoleStage:
+        if (LoginWindows) LoginWindows->LeaveRoleStage();
+        FreeStagePicture();
+        break;
+      case kWorldStage:
+        if (soundForm) soundForm->StopMusic();
+        LeaveWorldStage();
+        if (StageHooks.freeScene) StageHooks.freeScene();
+        qo_MsgSender = nullptr;
+        sender_.reset();
+        FreeItemPictureStore();
+        break;
+      case kQuitStage:
+        CloseMainWindow();
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception& e) {
+    WriteErrorLog(Format("leaving stage %u: %s", CurrentStage, e.what()));
+  }
+  ReadyToDraw = false;
+  try {
+    EnterNextStage();
+  } catch (const std::exception& e) {
+    WriteErrorLog(Format("entering stage %u: %s", CurrentStage, e.what()));
+  }
+}
+
+void Tqo_StageCtrl::EnterStartStage() {
+  FreeStagePicture();
+  Tqo_MrgFile archive(ResourceRoot + "pic\\newinfo.mrg");
+  const int32_t entry = archive.IndexOfName(IsSimplifiedChinese(false) ? "ver001s" : "ver001");
+  if (entry < 0) return;
+  auto picture = std::make_unique<Tqo_PlainPic>();
+  TIJL_JpgToBmp decoder;
+  if (DecodeJpegPicture(decoder, archive, entry, kPictureWidth, kPictureHeight, *picture)) {
+    stagePicture_ = std::move(picture);
+  }
+}
+
+void Tqo_StageCtrl::EnterLoginStage() {
+  ReloadStagePicture();
+  if (!LoginWindows) return;
+  LoginWindows->EnterLoginStage();
+  // The automatic login: a remembered account logs in at once with the remembered password. Nothing in
+  // the client itself fills the remembered account.
+  if (!LoginMemory.account.empty()) {
+    std::string password = ScramblePassword(LoginMemory.password);
+    LoginWindows->AutomaticLogin(LoginMemory.account, password);
+    WipeBytes(password);
+  }
+}
+
+void Tqo_StageCtrl::EnterRoleStage() {
+  if (LoginWindows) LoginWindows->EnterRoleStage();
+}
+
+void Tqo_StageCtrl::EnterWorldStage() {
+  if (StageHooks.createWorldWindows) StageHooks.createWorldWindows(link_ && link_->SecondLinkFlag);
+}
+
+void Tqo_StageCtrl::LeaveWorldStage() {
+  if (StageHooks.freeWorldWindows) StageHooks.freeWorldWindows();
+}
+
+void Tqo_StageCtrl::LoadCharacterSettings() {
+  if (qo_GameSet == nullptr) return;
+  const std::string prlFolder = ResourceRoot + "prlfile\\";
+  const uint32_t id = CharacterFileId();
+  const std::string mainFile =
+      DirectoryExists(prlFolder) ? MainSettingsFileName(prlFolder, id) : MainSettingsFileName(std::string(), id);
+  qo_GameSet->Load(mainFile, prlFolder, id, !LoginMemory.password.empty());
+  LoginMemory.automaticRelogin = qo_GameSet->AutomaticRelogin;
+}
+
+uint32_t Tqo_StageCtrl::CharacterFileId() const {
+  const uint32_t own = OwnRoleId();
+  return own != 0 ? own : LoginId;
+}
+
+void Tqo_StageCtrl::ReloadStagePicture() {
+  if (CurrentStage == kStartStage) {
+    EnterStartStage();
+    return;
+  }
+  FreeStagePicture();
+  try {
+    stagePicture_ = LoadJpegFilePicture(ClientRoot + (LanguageType == 2 ? "backpic_gat.jpg" : "backpic.jpg"));
+  } catch (const std::exception&) {
+    stagePicture_.reset();
+  }
+}
+
+void Tqo_StageCtrl::FreeStagePicture() {
+  stagePicture_.reset();
+}
+
+void Tqo_StageCtrl::CreateItemPictureStore() {
+  if (DXDraw == nullptr || qo_GameSet == nullptr) return;
+  MakeItemPictureStore(*DXDraw, qo_GameSet->VideoMemoryClass);
+}
+
+void Tqo_StageCtrl::SurfacesMade() {
+  if (CurrentStage <= kRoleStage) {
+    ReloadStagePicture();
+  } else if (CurrentStage == kWorldStage) {
+    CreateItemPictureStore();
+  }
+}
+
+void Tqo_StageCtrl::SurfacesReleased() {
+  if (CurrentStage <= kRoleStage) {
+    FreeStagePicture();
+  } else if (CurrentStage == kWorldStage) {
+    FreeItemPictureStore();
+  }
+}
+
+// --- Pump and drawing ---------------------------------------------------------------------------------
+
+void Tqo_StageCtrl::Pump() {
+  ReadyToDraw = true;
+  CountOnlineTime();
+  while (link_ && !link_->Inbound().empty()) {
+    ReceivedMessage message = std::move(link_->Inbound().front());
+    link_->Inbound().pop_front();
+    const uint8_t type = message.type;
+    const size_t length = message.body.size();
+    // One message's failure ends that message only; the next one is dispatched.
+    try {
+      Dispatch(type, std::move(message.body));
+    } catch (const std::exception& e) {
+      WriteErrorLog(Format("message %u (%zu bytes): %s", type, length, e.what()));
+    }
+  }
+  if (link_) {
+    link_->PumpSend();
+    link_->FlushPending();
+  }
+  if (qo_MenuHandler) qo_MenuHandler->FlushQueues();
+
+  if (CurrentStage == kLoginStage && Connecting && FrameTick - ConnectStart > kConnectTimeoutMs) {
+    if (LoginMemory.attempts < kConnectFailureAttempts) {
+      AbandonConnect();
+    } else if (!ConnectFailureShown && LoginWindows && LoginWindows->LoginVisible()) {
+      // After many attempts the player is told, once, instead of the silent end.
+      ConnectFailureShown = true;
+      ShowThenQuit("connecting fail");
+    }
+  }
+  if (CurrentStage == kWorldStage) {
+    PostPlayTimeReminder();
+    if (!AddressReportSent && static_cast<int32_t>(FrameTick - AddressReportDue) > 0 && qo_MsgSender) {
+      qo_MsgSender->SendServerAddress();
+      AddressReportSent = true;
+    }
+    SendPendingWalk();
+    if (soundForm) soundForm->UpdateMusic();
+    if (StageHooks.sceneTick) StageHooks.sceneTick();
+    if (StageHooks.automationTick) StageHooks.automationTick();
+  }
+  if (CurrentStage == kQuitStage) LeaveStage();
+}
+
+void Tqo_StageCtrl::CountOnlineTime() {
+  if (!CountingOnline) return;
+  if (FrameTick < OnlineMark) {
+    OnlineMark = FrameTick;
+    return;
+  }
+  const uint32_t units = (FrameTick - OnlineMark) / kOnlineUnitMs;
+  if (units == 0) return;
+  OnlineUnits += units;
+  OnlineMark += units * kOnlineUnitMs;
+}
+
+void Tqo_StageCtrl::PostPlayTimeReminder() {
+  const uint64_t due = static_cast<uint64_t>(ReminderCount) * kReminderIntervalMs + kFirstReminderMs;
+  if (static_cast<uint64_t>(FrameTick - WorldEntryTick) <= due) return;
+  AddChatLine(ReminderLine(ReminderCount), 12);
+  ++ReminderCount;
+}
+
+void Tqo_StageCtrl::DrawStage() {
+  if (qo_MenuHandler) qo_MenuHandler->StartFrame();
+  if (FrameCanvas && FrameCanvas->pixels) {
+    for (int32_t y = 0; y < FrameCanvas->height; ++y) std::fill_n(FrameCanvas->Row(y), FrameCanvas->width, 0);
+  }
+  switch (CurrentStage) {
+    case kStartStage:
+      if (stagePicture_) DrawPicture(*stagePicture_, true);
+      break;
+    case kLoginStage:
+    case kRoleStage:
+      if (stagePicture_) DrawPicture(*stagePicture_, false);
+      break;
+    case kWorldStage:
+      if (StageHooks.drawScene) StageHooks.drawScene();
+      DrawLitFrame(StageHooks.sceneColourOffset ? StageHooks.sceneColourOffset() : 0);
+      if (StageHooks.drawMiniGame) StageHooks.drawMiniGame();
+      if (StageHooks.afterDrawScene) StageHooks.afterDrawScene();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Link ---------------------------------------------------------------------------------------------
+
+void Tqo_StageCtrl::Connect(const std::string& account, const std::string& password) {
+  if (!link_) return;
+  ReplaceSecret(Account, account);
+  ReplaceSecret(Password, password);
+  link_->SetOnConnect([this](TClientSocket& socket) { OnLinkConnected(socket); });
+  link_->SetOnDisconnect([this](TClientSocket& socket) { OnLinkClosed(socket); });
+  link_->SetOnError([this](TClientSocket& socket, TErrorEvent event, int32_t& code) { OnLinkError(socket, event, code); });
+  Connecting = true;
+  ConnectStart = FrameTick;
+  link_->Connect(ServerAddress, ServerPort);
+}
+
+void Tqo_StageCtrl::Relogin(const std::string& account, const std::string& password) {
+  ReplaceSecret(Account, account);
+  ReplaceSecret(Password, password);
+  if (qo_MsgSender) qo_MsgSender->SendLogin(Account, Password, LaunchArguments.account);
+  WipeBytes(Password);
+  Password.clear();
+  Connecting = true;
+  ConnectStart = FrameTick;
+}
+
+void Tqo_StageCtrl::OnLinkConnected(TClientSocket& /*socket*/) {
+  link_->Queues().normal.clear();
+  link_->Queues().priority.clear();
+  Connecting = false;
+  link_->Connected = true;
+  if (!ConnectFailureShown && qo_MsgSender) qo_MsgSender->SendLogin(Account, Password, LaunchArguments.account);
+  // The login message carries the password from here on; the controller's copy is not needed again.
+  WipeBytes(Password);
+  Password.clear();
+}
+
+void Tqo_StageCtrl::OnLinkError(TClientSocket& /*socket*/, TErrorEvent event, int32_t& errorCode) {
+  errorCode = 0;
+  if (event == TErrorEvent::eeSend || event == TErrorEvent::eeReceive) ++LinkErrorCount;
+  if (LinkErrorCount > kLinkErrorLimit) {
+    EndGame(GB("网路传输错误，游戏即将结束"));
+  } else if (event == TErrorEvent::eeDisconnect) {
+    EndGame(GB("网路传输中断，游戏即将结束"));
+  }
+}
+
+void Tqo_StageCtrl::OnLinkClosed(TClientSocket& /*socket*/) {
+  // A close the client asked for itself (quitting, the main window's shut-down) is no failure.
+  if (closingLink_ || (Form1 != nullptr && Form1->Closing)) {
+    link_->Connected = false;
+    return;
+  }
+  const int32_t build = Form1 != nullptr ? Form1->BuildNumber : 0;
+  if (build != 0 && build != kClientBuildNumber && !link_->ArrivedOnSecondLink) {
+    link_->ReopenPending = true;
+    return;
+  }
+  if (!DisconnectAnnounced) {
+    if (StageHooks.closePokerTable) StageHooks.closePokerTable();
+    const std::string text = "server connected broken. type: 12";
+    if (ServerBroken) {
+      ShowThenQuit(text);
+    } else {
+      EndGame(text);
+    }
+  } else if (CurrentStage != kWorldStage) {
+    EndGame(GB("网路传输中断，游戏即将结束"));
+  }
+  link_->Connected = false;
+}
+
+bool Tqo_StageCtrl::TakeAutomaticPath() {
+  if (qo_GameSet == nullptr || qo_GameSet->AutomaticRelogin == 0 || AutoQuitTaken) return false;
+  if (!SaveResumableActivity()) return false;
+  AutoQuitTaken = true;
+  QuitGame();
+  return true;
+}
+
+bool Tqo_StageCtrl::SaveResumableActivity() {
+  return StageHooks.saveResumableActivity && StageHooks.saveResumableActivity();
+}
+
+void Tqo_StageCtrl::EndGame(const std::string& text) {
+  if (!TakeAutomaticPath()) ShowThenQuit(text);
+}
+
+void Tqo_StageCtrl::ShowMessage(const std::string& text, std::function<void()> afterClose) {
+  if (StageHooks.showMessage) {
+    StageHooks.showMessage(text, std::move(afterClose));
+    return;
+  }
+  ShowDisplayMessage(text);
+  if (afterClose) afterClose();
+}
+
+void Tqo_StageCtrl::ShowThenQuit(const std::string& text) {
+  ShowMessage(text, [this] { QuitGame(); });
+}
+
+void Tqo_StageCtrl::CloseLink() {
+  if (!link_ || !link_->Connected) return;
+  closingLink_ = true;
+  try {
+    link_->Disconnect();
+  } catch (...) {
+    closingLink_ = false;
+    throw;
+  }
+  closingLink_ = false;
+}
+
+void Tqo_StageCtrl::QuitGame() {
+  CloseLink();
+  const bool closing = Form1 != nullptr && Form1->Closing;
+  const bool keep = AutoQuitTaken && qo_GameSet != nullptr && qo_GameSet->AutomaticRelogin != 0 &&
+                    !LoginMemory.account.empty() && SaveResumableActivity() && !NoKeep && !closing;
+  if (!keep) {
+    WipeBytes(LoginMemory.account);
+    WipeBytes(LoginMemory.password);
+    LoginMemory.account.clear();
+    LoginMemory.password.clear();
+    ScrubLoginTexts();
+  }
+  CloseMainWindow();
+}
+
+void Tqo_StageCtrl::AbandonConnect() {
+  ScrubLoginTexts();
+  Connecting = false;
+  CloseLink();
+  CloseMainWindow();
+}
+
+void Tqo_StageCtrl::CancelLoginAndClose() {
+  AbandonConnect();
+}
+
+void Tqo_StageCtrl::ScrubLoginTexts() {
+  ReplaceSecret(Account, kScrubbedAccount);
+  ReplaceSecret(Password, kScrubbedPassword);
+  ReplaceSecret(NewPassword, kScrubbedNewPassword);
+  WipeBytes(NewSecondPassword);
+  NewSecondPassword.clear();
+}
+
+void Tqo_StageCtrl::SetNewPassword(const std::string& text) {
+  ReplaceSecret(NewPassword, text);
+}
+
+void Tqo_StageCtrl::SetNewSecondPassword(const std::string& text) {
+  ReplaceSecret(NewSecondPassword, text);
+}
+
+void Tqo_StageCtrl::WipeLoginSecrets() {
+  for (std::string* secret : {&Password, &NewPassword, &NewSecondPassword}) {
+    WipeBytes(*secret);
+    secret->clear();
+  }
+}

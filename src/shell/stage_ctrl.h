@@ -1,0 +1,444 @@
+// Tqo_StageCtrl, the single controller of the client's run: the five stages from the start picture to
+// the end, the link and its events, the per-tick pump that dispatches received messages and drives the
+// send side, the stage drawing, the small senders that windows call, and the first-level handlers of
+// the server's messages (defined in handlers/).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/stage_control.h"
+#include "platform/client_socket.h"
+#include "ui/shell_services.h"
+
+class Tqo_Commute;
+class Tqo_MsgSender;
+class Tqo_PlainPic;
+class TLoginStageWindows;
+
+// What the login memory keeps for an automatic re-login. Nothing in the client fills the account; the
+// password is held scrambled and only in memory.
+struct TLoginMemory {
+  std::string account;          // up to 16 characters
+  std::string password;         // up to 16 characters, ScramblePassword applied
+  std::string serverAddress;    // up to 15 characters
+  int32_t attempts = 0;
+  // The activity to resume after an automatic re-login (SaveResumableActivity fills it).
+  uint8_t activityKind = 0;
+  int32_t activityTarget = 0;
+  int32_t activityX = 0;
+  int32_t activityY = 0;
+  std::array<int32_t, 4> activityValues{};
+  uint8_t automaticRelogin = 0;
+  // Empties every field; the texts are overwritten before they are released.
+  void Clear();
+};
+
+// The remembered password's scramble: every byte XOR kPasswordScramble, both ways.
+constexpr uint8_t kPasswordScramble = 0x5A;
+std::string ScramblePassword(std::string text);
+
+// The three markers of an accepted login reply, agreed with the server: a new account whose passwords
+// must be set first, an account that is ready, and one that must give its second password.
+inline constexpr char kLoginMarkerNewAccount[] = "~login~markA";
+inline constexpr char kLoginMarkerReady[] = "~login~markB";
+inline constexpr char kLoginMarkerSecondPassword[] = "~login~markC";
+
+class Tqo_StageCtrl : public TStageController, public TShellServices {
+ public:
+  enum : uint8_t { kStartStage = 0, kLoginStage = 1, kRoleStage = 2, kWorldStage = 3, kQuitStage = 4 };
+  static constexpr uint32_t kConnectTimeoutMs = 50000;
+  static constexpr uint32_t kWalkIntervalMs = 600;
+  static constexpr uint32_t kFirstReminderMs = 3000000;
+  static constexpr uint32_t kReminderIntervalMs = 3600000;
+  static constexpr uint32_t kOnlineUnitMs = 5000;
+  static constexpr uint32_t kLinkErrorLimit = 50;
+  // From this many attempts of the login memory on, a connect time-out is told instead of ending silently.
+  static constexpr int32_t kConnectFailureAttempts = 20;
+
+  // Binds the input pointers to the window manager, makes the link, clears the flags and the login
+  // memory, and enters stage 0.
+  Tqo_StageCtrl();
+  // Frees the link and the stage picture.
+  ~Tqo_StageCtrl() override;
+  Tqo_StageCtrl(const Tqo_StageCtrl&) = delete;
+  Tqo_StageCtrl& operator=(const Tqo_StageCtrl&) = delete;
+
+  // --- TStageController: what the main window calls.
+  void Pump() override;
+  void DrawStage() override;
+  int32_t Stage() const override { return CurrentStage; }
+  void Connect(const std::string& account, const std::string& password) override;
+  void SurfacesMade() override;
+  void SurfacesReleased() override;
+
+  // --- Stages.
+  void EnterNextStage();
+  // The only way to change stage: the current stage's exit work, then the next stage's entry.
+  void LeaveStage() override;
+  void ReloadStagePicture();
+  void CreateItemPictureStore();
+
+  // --- Link.
+  void Relogin(const std::string& account, const std::string& password);
+  void OnLinkConnected(TClientSocket& socket);
+  void OnLinkClosed(TClientSocket& socket);
+  void OnLinkError(TClientSocket& socket, TErrorEvent event, int32_t& errorCode);
+  // The end of every failure path: the link closes, the login memory is kept only for an automatic
+  // re-login, the main window closes.
+  void QuitGame();
+  // Records in the login memory what the own character does that can be resumed after an automatic
+  // re-login; true when something was recorded.
+  bool SaveResumableActivity();
+  void AbandonConnect();
+  void CancelLoginAndClose();
+  // Overwrites the account, password and new password with fixed texts.
+  void ScrubLoginTexts();
+  void SetNewPassword(const std::string& text);
+  void SetNewSecondPassword(const std::string& text);
+
+  // --- Pump steps.
+  void CountOnlineTime();
+  void PostPlayTimeReminder();
+  // Routes one received message to its handler (handlers/receive_dispatcher.cpp).
+  void Dispatch(uint8_t type, std::string body);
+
+  // --- Senders for windows.
+  void SendWorldChat(const std::string& line);
+  void SendImmortalChat(const std::string& line);
+  void SendSectChat(const std::string& line);
+  void SendOrgChat(const std::string& line);
+  void SendPartyChat(const std::string& line);
+  void SendChannel11Chat(const std::string& line);
+  void SendChannel13Chat(const std::string& line);
+  void SendServiceChat(const std::string& line);
+  void SendPrivateChat(uint32_t personId, const std::string& line);
+  // Message 4 to the listed persons: more than 255 ids raise ERangeError and nothing is sent.
+  void SendNearbyChat(const std::vector<uint32_t>& personIds, const std::string& line);
+  void SendIdList(const std::vector<uint32_t>& personIds);
+  // Message 5; the server is taken as gone, the link and the main window close.
+  void SendLeaveGame();
+  void SendNickname(const std::string& text);
+  void SendPlacePosition(uint16_t x, uint16_t y, uint8_t facing);
+  void RequestSceneChange(uint16_t mapNumber, uint16_t x, uint16_t y, uint8_t facing);
+  // Message 6 through the walk throttle: at most one walk message per 600 ms.
+  void RequestWalk(int32_t x, int32_t y);
+  void CancelPendingWalk();
+  // The pump's half of the throttle: a pending walk goes once more than 600 ms passed.
+  void SendPendingWalk();
+  void RequestRoleName(const std::string& name);
+  // The version report (24), then the role choice (25).
+  void SelectRole(uint8_t number, const std::string& name);
+  // The shared text input asks for the referring player's id; the answer goes to OnReferrerIdEntered.
+  void AskReferrerId();
+  void OnReferrerIdEntered(bool ok, const std::string& text);
+  void AnswerFeeConversion(bool ok);
+  void EndRide();
+  void LeaveCarriage();
+
+  // --- TShellServices: what the window manager's routes ask.
+  bool InputBlocked() override { return InputBlockedFlag; }
+  int32_t Stage() override { return CurrentStage; }
+  bool MoveLocked() override { return false; }
+  bool CrossServerState() override;
+  void QueueMessage(const std::string& message) override;
+  void SendHorseCmd(uint8_t command) override;
+  void SendCancelPorter() override;
+  void SendHighSkillCmd31() override;
+  void SendMapRequest() override;
+  // Message 115 with the game master's window text, and its item form.
+  void SendGmCommand(uint32_t targetId, uint8_t command) override;
+  void SendGmItemCommand(uint32_t targetId, uint8_t command, uint16_t itemValue) override;
+  void SendHallTest(int32_t sceneNumber, int32_t seconds) override;
+  void SendGameCmd(uint8_t subCode, const std::string& fields) override;
+  void SendShipCmd(uint8_t subCode, const std::string& fields) override;
+  void SendUtilityCmd(uint8_t subCode, const std::string& text) override;
+  void SendActionCmd(uint8_t subCode, const std::string& fields) override;
+  void SendMailRowPick(uint8_t row) override;
+  void SendZoneItemCmd(uint8_t subCode, int32_t value, const std::string& text) override;
+  bool Option(int32_t number) override;
+  int32_t ShortcutPage() override;
+  // Alt+F4 sets KeyQuit; F12 of the game master reads setting\Setting.ini again; F9 clears the main
+  // window's monitor values or toggles its display flag.
+  void SetKeyQuit() override { KeyQuit = true; }
+  std::string SocketAddress() override;
+  void ReloadSettings() override;
+  void ClearGmMonitorValues() override;
+  void ToggleGmDisplay() override;
+
+  // --- First-level handlers built so far (handlers/login_replies.cpp, handlers/scene_replies.cpp).
+  void HandleLoginReply(std::string& body);
+  void IgnoreMessage3(std::string& body);
+  void HandleLeave(std::string& body);
+  void HandlePasswordReply(std::string& body);
+  void HandleEnterWorld(std::string& body);
+  void HandleNameCheckReply(std::string& body);
+  void HandleRoleDeleteReply(std::string& body);
+  void HandleDebugLength(std::string& body);
+  void HandleSceneReady();
+  void HandleGameClock(std::string& body);
+  void HandleOnlineTime(std::string& body);
+  void HandleReferrerPrompt(std::string& body);
+  // Message 50: routed by its sub-code (handlers/challenge_replies.cpp).
+  void HandleChallenge(std::string& body);
+  void RelayBattleMessage(uint8_t type, std::string& body);
+  // The shared message box; `afterClose` (may be empty) runs when it is closed.
+  void ShowMessage(const std::string& text, std::function<void()> afterClose);
+  // Shows a message box whose closing quits the game.
+  void ShowThenQuit(const std::string& text);
+  // The character id the per-character files are named by: the own character's, else the login id.
+  uint32_t CharacterFileId() const;
+
+  // --- First-level handlers still to be written: each takes its body and does nothing yet.
+  void HandlePersonsEnter(std::string& body);
+  void HandleChatLine(std::string& body);
+  void HandlePersonSteps(std::string& body);
+  void HandlePersonPlaced(std::string& body);
+  void HandleOwnSceneChange(std::string& body);
+  void HandleShopPrices(std::string& body);
+  void HandleShopBuyResult(std::string& body);
+  void HandleItemsUsedUp(std::string& body);
+  void HandleItemDropped(std::string& body);
+  void HandleItemPicked(std::string& body);
+  void HandleGroundItemTaken(std::string& body);
+  void HandleEmote(std::string& body);
+  void HandleServerNotice(std::string& body);
+  void HandleNicknameChange(std::string& body);
+  void HandleEquipChange(std::string& body);
+  void HandleEquipRemove(std::string& body);
+  void HandleResultCode(std::string& body);
+  void HandleShopOpen(std::string& body);
+  void HandleWalkTo(std::string& body);
+  void HandleDeathRemains(std::string& body);
+  void HandleTradeRequest(std::string& body);
+  void HandleTradeItem(std::string& body);
+  void HandleTradeMoney(std::string& body);
+  void HandleTradeDone(std::string& body);
+  void HandleTradeState(std::string& body);
+  void HandleItemsGiven(std::string& body);
+  void HandleBankMoneyResult(std::string& body);
+  void HandleBankItemResult(std::string& body);
+  void HandleBankStatement(std::string& body);
+  void HandlePickPermission(std::string& body);
+  void HandleTeamCreated(std::string& body);
+  void HandleTeamDissolved(std::string& body);
+  void HandleTeamKick(std::string& body);
+  void HandleTeamLeave(std::string& body);
+  void HandleTeamInvite(std::string& body);
+  void HandleTeamNews(std::string& body);
+  void HandlePersonsRefresh(std::string& body);
+  void HandleShopSellResult(std::string& body);
+  void HandleGroundItemsGone(std::string& body);
+  void HandleAuctionList(std::string& body);
+  void HandleAuctionResult(std::string& body);
+  void HandleTenBoard(std::string& body);
+  void HandleAuctionBid(std::string& body);
+  void HandleAuctionSlotState(std::string& body);
+  void HandleGroundItems(std::string& body);
+  void HandleMailList(std::string& body);
+  void HandleMailArrived(std::string& body);
+  void HandlePlayerRecords(std::string& body);
+  void HandleRemainsList(std::string& body);
+  void HandleSchoolRecords(std::string& body);
+  void HandleGuildRecords(std::string& body);
+  void HandleTeamRecords(std::string& body);
+  void HandleMailText(std::string& body);
+  void HandleWorkItem(std::string& body);
+  void HandleJobReward(std::string& body);
+  void HandleConsignedGoodsList(std::string& body);
+  void HandleConsignmentNotice(std::string& body);
+  void HandleItemsCollected(std::string& body);
+  void HandleJobGoodsReceived(std::string& body);
+  void HandleJobList(std::string& body);
+  void HandleOrgNomination(std::string& body);
+  void HandleOrgCreated(std::string& body);
+  void HandleOrgLeaderHandover(std::string& body);
+  void HandleOrgRankChange(std::string& body);
+  void HandleOrgFunds(std::string& body);
+  void HandleOrgTitleGrant(std::string& body);
+  void HandleOrgJoinRequest(std::string& body);
+  void HandleOrgJoinAnswer(std::string& body);
+  void HandleOrgExpel(std::string& body);
+  void HandleOrgLeave(std::string& body);
+  void HandleOrgRankView(std::string& body);
+  void HandleOrgRules(std::string& body);
+  void HandleOrgRecallVote(std::string& body);
+  void HandleOrgLeaderRecalled(std::string& body);
+  void HandleOrgOnlineMembers(std::string& body);
+  void HandleNpcSpeech(std::string& body);
+  void HandleRest(std::string& body);
+  void HandlePlayerRecordsOnline(std::string& body);
+  void HandlePersonsEnterShort(std::string& body);
+  void HandlePersonLeavesScene(std::string& body);
+  void HandleMaximaUpdate(std::string& body);
+  void HandleWorkResult(std::string& body);
+  void HandleWorkProgress(std::string& body);
+  void HandleSowResult(std::string& body);
+  void HandleWorkSlots(std::string& body);
+  void HandleStudyResult(std::string& body);
+  void HandleToolBroken(std::string& body);
+  void HandleToolResult(std::string& body);
+  void HandleJobFailed(std::string& body);
+  void HandleFieldStates(std::string& body);
+  void HandleWorkAreaStates(std::string& body);
+  void HandleArtSlot(std::string& body);
+  void HandleInnerForceUpdate(std::string& body);
+  void HandleArtTraining(std::string& body);
+  void HandlePersonSceneChange(std::string& body);
+  void HandleAttributeTable(std::string& body);
+  void HandleChoiceList115(std::string& body);
+  void HandleBountyLicence(std::string& body);
+  void HandleFightTaunt(std::string& body);
+  void HandleArtValues(std::string& body);
+  void HandleItemsReceived(std::string& body);
+  void HandleTradeChat(std::string& body);
+  void HandleChoiceList121(std::string& body);
+  void HandleSkillDeleted(std::string& body);
+  void HandleAttributes(std::string& body);
+  void HandleSchoolLeave(std::string& body);
+  void HandleEventReply(std::string& body);
+  void HandleFightMark(std::string& body);
+  void HandleIntimidationResult(std::string& body);
+  void HandleArtUpdate(std::string& body);
+  void HandleEventRun(std::string& body);
+  void HandleActionState(std::string& body);
+  void HandleRemainsAdded(std::string& body);
+  void HandleRemainsPickRefused(std::string& body);
+  void HandleCartChange(std::string& body);
+  void HandlePersonStateEffect(std::string& body);
+  void HandleStorageFee(std::string& body);
+  void HandlePlayerMarks(std::string& body);
+  void HandleRestOffer(std::string& body);
+  void HandleChatBanAndBattleCounts(std::string& body);
+  void HandleOnlineAddress(std::string& body);
+  void HandleArtRecovery(std::string& body);
+  void HandleChoiceList144(std::string& body);
+  void HandleMentorRecommend(std::string& body);
+  void HandleCardRechargeReply(std::string& body);
+  void HandleEquipWear(std::string& body);
+  void HandleMapPoints(std::string& body);
+  void HandlePlayerSchool(std::string& body);
+  void HandleSmsResult(std::string& body);
+  void HandleOrgMassMail(std::string& body);
+  void HandleGuardSmoke(std::string& body);
+  void HandleDiceStart(std::string& body);
+  void HandleDiceResult(std::string& body);
+  void HandleLockList(std::string& body);
+  void HandleMonthFee(std::string& body);
+  void HandleOwnStats(std::string& body);
+  void HandleHunterStates(std::string& body);
+  void HandleHuntersChase(std::string& body);
+  void HandleLotteryPurchase(std::string& body);
+  void HandleLotteryDraw(std::string& body);
+  void HandleLotteryChatLine(std::string& body);
+  void HandlePersonFlags(std::string& body);
+  void HandlePickFailed(std::string& body);
+  void HandleRaceSignUp(std::string& body);
+  void HandleOwnArts(std::string& body);
+  void HandleWagerMessage(std::string& body);
+  void HandlePlayerRecordView(std::string& body);
+  void HandleOrgDiplomacyMessage(std::string& body);
+  void HandleMarriageMessage(std::string& body);
+  void HandleAttributePill(std::string& body);
+  void HandleFireworks(std::string& body);
+  void HandleBeggingResult(std::string& body);
+  void HandlePartnerMessage(std::string& body);
+  void HandleBiddingMessage(std::string& body);
+  void HandleServiceMessage(std::string& body);
+  void HandleSelfMadeArts(std::string& body);
+  void HandleFamily185(std::string& body);
+  void HandleBoatMessage(std::string& body);
+  void HandleLoveMessage(std::string& body);
+  void HandleSchoolMessage(std::string& body);
+  void HandleBattleStart(std::string& body);
+
+  // --- State.
+  uint8_t CurrentStage = 0;
+  uint8_t NextStage = 0;
+  // Login texts; the password and the new passwords are wiped as soon as they are no longer needed.
+  std::string Account;
+  std::string Password;
+  std::string NewPassword;
+  std::string NewSecondPassword;
+  std::string ServerAddress;
+  int32_t ServerPort = 0;
+  bool Connecting = false;
+  uint32_t ConnectStart = 0;
+  bool ConnectFailureShown = false;
+  uint32_t LinkErrorCount = 0;
+  // The world stage's times.
+  uint32_t WorldEntryTick = 0;
+  uint32_t ReminderCount = 0;
+  uint32_t AddressReportDue = 0;
+  bool AddressReportSent = false;
+  // On-line time in 5-second units.
+  bool CountingOnline = false;
+  uint32_t OnlineMark = 0;
+  uint32_t OnlineUnits = 0;
+  // The walk throttle; -1 = none.
+  bool WalkPending = false;
+  uint32_t LastWalkTick = 0;
+  int32_t PendingStartX = -1, PendingStartY = -1;
+  int32_t PendingTargetX = -1, PendingTargetY = -1;
+  // Character creation.
+  std::array<std::string, 2> RoleNames;
+  uint8_t CreationSlot = 0;
+  uint8_t ChosenRole = 0;
+  bool SkipCreation = false;
+  // Flags of the failure paths.
+  bool InputBlockedFlag = false;
+  bool DisconnectAnnounced = false;
+  bool ServerBroken = false;
+  bool AutoQuitTaken = false;
+  bool NoKeep = false;
+  bool KeyQuit = false;  // the player asked to quit with Alt+F4
+  // Offline practice: the log-out was sent by the practice window's request.
+  bool OfflinePractice = false;
+  TLoginMemory LoginMemory;
+  // The login reply's results.
+  bool LoginAnswerAwaited = false;
+  uint32_t LoginId = 0;
+  bool LoggedOut = false;
+  bool FirstPasswordFlag = false;
+  bool SecondPasswordFlag = false;
+  uint8_t RoleRequestKind = 0;
+  std::string ReplyAccount;  // the account text of the reply; names the money-button file
+  std::array<uint8_t, 7> LoginBytes{};
+  uint8_t ServerGroup = 1;
+  int32_t ReferrerValue = 0;
+  int32_t OnlineTimeValue = 0;
+  bool GroupsDirty = false;
+
+  std::unique_ptr<TLoginStageWindows> LoginWindows;
+
+ private:
+  void EnterStartStage();
+  void EnterLoginStage();
+  void EnterRoleStage();
+  void EnterWorldStage();
+  void LeaveWorldStage();
+  void LoadCharacterSettings();
+  // The automatic path of the failure paths: taken once, when an automatic re-login is on and there is
+  // something to resume.
+  bool TakeAutomaticPath();
+  // Ends the game by the automatic path or with the message box.
+  void EndGame(const std::string& text);
+  void SendChannelLine(uint8_t channel, const std::string& line);
+  void SendWalkFrom(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+  void FreeStagePicture();
+  void WipeLoginSecrets();
+  // Closes a connected link; the close that follows is the client's own and no failure.
+  void CloseLink();
+
+  std::unique_ptr<Tqo_Commute> link_;
+  std::unique_ptr<Tqo_PlainPic> stagePicture_;
+  std::unique_ptr<Tqo_MsgSender> sender_;
+  bool closingLink_ = false;
+};
+
+// The stage controller while it exists; null before and after (the main window owns it).
+extern Tqo_StageCtrl* qo_StageCtrl;

@@ -1,0 +1,179 @@
+// Work-area, notice-board, mail-choice, dice, lottery and game-master messages byte for byte, the
+// game master's last request and the prison log.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/format.h"
+#include "link/game_state_hooks.h"
+#include "link/msg_sender.h"
+#include "platform/clock.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/streams.h"
+#include "support/catalogue_test.h"
+#include "support/hex_bytes.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+using ServiceMessagesTest = CatalogueTest;
+
+TEST_F(ServiceMessagesTest, Rows) {
+  std::array<uint16_t, 26> stakes{};
+  stakes[0] = 100;
+  stakes[25] = 10000;
+  const std::array<uint16_t, 26> noStakes{};
+  const CatalogueRow rows[] = {
+      {"91", [](Tqo_MsgSender& s) { s.SendWorkCmd(4, 30001); }, "5B 04 31 75"},
+      {"86", [](Tqo_MsgSender& s) { s.SendBillboardRequest(41); }, "56 29"},
+      {"86/1", [](Tqo_MsgSender& s) { s.SendBillboardFirst(); }, "56 01"},
+      {"58 one click", [](Tqo_MsgSender& s) { s.SendMailRowPick({7}); }, "3A 07"},
+      {"66 marks",
+       [](Tqo_MsgSender& s) {
+         s.SendMailMarks({1, 3, 99});
+       },
+       "42 01 03 63"},
+      {"66 no marks", [](Tqo_MsgSender& s) { s.SendMailMarks({}); }, "42"},
+      {"55/255",
+       [](Tqo_MsgSender& s) {
+         s.SendMailCmd255({"Ab", "", "C"}, "Hi");
+       },
+       "37 FF 03 02 41 62 00 01 43 48 69"},
+      {"56", [](Tqo_MsgSender& s) { s.SendBirdCall(); }, "38"},
+      {"125", [](Tqo_MsgSender& s) { s.SendDiceTableCmd(2); }, "7D 02"},
+      {"126 fields in order", [&](Tqo_MsgSender& s) { s.SendDiceBets(stakes); }, "7E 00 64 00 19 10 27"},
+      {"126 no stake", [&](Tqo_MsgSender& s) { s.SendDiceBets(noStakes); }, "7E"},
+      {"132", [](Tqo_MsgSender& s) { s.SendLotteryTicket(0, 17, 31); }, "84 00 11 1F"},
+      {"135/5", [](Tqo_MsgSender& s) { s.SendTeamDiceStake(5, 70000); }, "87 05 70 11 01 00"},
+      {"135/3", [](Tqo_MsgSender& s) { s.SendTeamDiceCmd(3); }, "87 03"},
+      {"115 no text", [](Tqo_MsgSender& s) { s.SendGmCommand(1234, 7, ""); }, "73 D2 04 00 00 07"},
+      {"115 window text", [](Tqo_MsgSender& s) { s.SendGmCommand(1234, 7, "go"); },
+       "73 D2 04 00 00 07 67 6F"},
+      {"115 text", [](Tqo_MsgSender& s) { s.SendGmCommandText(1, 9, "x"); }, "73 01 00 00 00 09 78"},
+      {"115 item", [](Tqo_MsgSender& s) { s.SendGmItemCommand(1, 4, 40386); }, "73 01 00 00 00 04 C2 9D 01"},
+      {"115 value", [](Tqo_MsgSender& s) { s.SendGmCommandValue(1, 5, 300, 12); },
+       "73 01 00 00 00 05 2C 01 0C"},
+      {"115 prison", [](Tqo_MsgSender& s) { s.SendGmPrison(1, 10, 3); }, "73 01 00 00 00 0A 03"},
+      {"any type", [](Tqo_MsgSender& s) { s.SendTyped(236, HexBytes("AB 01")); }, "EC AB 01"},
+  };
+  ExpectRows(rows);
+}
+
+// Sequence number 1001 (E9 03 00 00); the check byte closes the message.
+TEST_F(ServiceMessagesTest, GuardedWorkRows) {
+  const CatalogueRow rows[] = {
+      // chk(action, kind, tool byte, seq) -> calculator 11.
+      {"90 start", [](Tqo_MsgSender& s) { s.SendWork(1, 2, 3, 500, 30001, 4); },
+       "5A E9 03 00 00 01 02 03 F4 01 31 75 04 3B"},
+      // A stop sends every field after the action as 0, and the check follows what is sent.
+      {"90 stop", [](Tqo_MsgSender& s) { s.SendWork(3, 2, 3, 500, 30001, 4); },
+       "5A E9 03 00 00 03 00 00 00 00 00 00 00 2B"},
+      // chk(area, 1, seq) -> calculator 0.
+      {"92",
+       [](Tqo_MsgSender& s) {
+         s.SendWorkArea(4, {30001, 500, 3});
+       },
+       "5C E9 03 00 00 04 01 31 75 F4 01 03 11"},
+  };
+  ExpectRows(rows, 1001);
+}
+
+TEST_F(ServiceMessagesTest, MailRecipientsBeyondWhatTheirBytesCountAreRefused) {
+  EXPECT_THROW(sender_.SendMailCmd255({std::string(256, 'a')}, "Hi"), ERangeError);
+  EXPECT_THROW(sender_.SendMailCmd255(std::vector<std::string>(256, "a"), "Hi"), ERangeError);
+  EXPECT_TRUE(Sent().empty());
+  sender_.SendMailCmd255({std::string(255, 'a')}, "");
+  const std::vector<std::string> longest = Sent();
+  ASSERT_EQ(longest.size(), 1u);
+  EXPECT_EQ(ToHex(longest[0]).substr(0, 12), "37 FF 01 FF ");
+}
+
+TEST_F(ServiceMessagesTest, GameMasterBuildersRecordTheRequestForTheReply) {
+  Tqo_MenuHandler manager;
+  qo_MenuHandler = &manager;
+  sender_.SendGmCommand(1234, 7, "go");
+  EXPECT_EQ(manager.lastGmValue, 1234);
+  EXPECT_EQ(manager.lastGmCommand, 7);
+  EXPECT_EQ(manager.lastGmText, "go");
+  // Each builder overwrites only what it sends.
+  sender_.SendGmCommandValue(55, 5, 300, 12);
+  EXPECT_EQ(manager.lastGmValue, 55);
+  EXPECT_EQ(manager.lastGmCommand, 5);
+  EXPECT_EQ(manager.lastGmSecondValue, 300);
+  EXPECT_EQ(manager.lastGmExtra, 12);
+  EXPECT_EQ(manager.lastGmText, "go");
+  sender_.SendGmItemCommand(66, 4, 40386);
+  EXPECT_EQ(manager.lastGmSecondValue, 40386);
+  EXPECT_EQ(manager.lastGmExtra, 12);
+  sender_.SendGmPrison(77, 10, 3);
+  EXPECT_EQ(manager.lastGmValue, 77);
+  EXPECT_EQ(manager.lastGmExtra, 3);
+  EXPECT_EQ(manager.lastGmSecondValue, 40386);
+  qo_MenuHandler = nullptr;
+  Sent();
+}
+
+class PrisonLogTest : public CatalogueTest {
+ protected:
+  void SetUp() override {
+    CatalogueTest::SetUp();
+    SetClockSource(&clock_);  // 2009-03-07 09:05:41
+    DeleteFileNamed(log_);
+    DeleteFileNamed(serverIni_);
+  }
+  void TearDown() override {
+    DeleteFileNamed(log_);
+    DeleteFileNamed(serverIni_);
+    SetClockSource(nullptr);
+    CatalogueTest::TearDown();
+  }
+  void WriteServerIni(const std::string& text) {
+    TMemoryStream stream;
+    stream.Write(text.data(), text.size());
+    stream.SaveToFile(serverIni_);
+  }
+
+  FakeClock clock_;
+  const std::string log_ = ProgramFolder() + "ZEB_GM_Prison.txt";
+  const std::string serverIni_ = ProgramFolder() + "SERVER.INI";
+};
+
+TEST_F(PrisonLogTest, StaffAppendOneLineNamingTheServerOfTheMainAddress) {
+  OwnRoleIdHook = [] { return uint32_t{73}; };
+  link_->ActiveSocket().Address = "10.1.2.3";
+  // "Alpha" holds the address inside a longer one; the last matching line wins.
+  WriteServerIni("[Servers]\r\nAlpha=10.1.2.30\r\nBeta=10.1.2.3\r\nOther=10.9.9.9\r\n");
+  sender_.SendGmPrison(1234, 10, 3);
+  sender_.SendGmPrison(5, 10, 30);
+  EXPECT_EQ(Sent().size(), 2u);
+  const std::vector<uint8_t> bytes = ReadWholeFile(log_);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+            "Beta   ID:1234" + GB("    被关时间:") + "2009-03-07 09:05:41" + GB("    天数: ") + "3" +
+                GB("天") + "\r\nBeta   ID:5" + GB("    被关时间:") + "2009-03-07 09:05:41" +
+                GB("    天数: ") + "30" + GB("天") + "\r\n");
+}
+
+TEST_F(PrisonLogTest, NoMatchingLineGivesAnEmptyNameAndOthersWriteNothing) {
+  OwnRoleIdHook = [] { return uint32_t{79}; };
+  link_->ActiveSocket().Address = "10.1.2.3";
+  WriteServerIni("Other=10.9.9.9\r\n");
+  sender_.SendGmPrison(8, 10, 1);
+  EXPECT_EQ(ReadTextLines(log_).at(0).substr(0, 6), "   ID:");
+  DeleteFileNamed(log_);
+
+  OwnRoleIdHook = [] { return uint32_t{80}; };
+  sender_.SendGmPrison(8, 10, 1);
+  EXPECT_FALSE(FileExists(log_));
+  EXPECT_EQ(Sent().size(), 2u);
+}
+
+TEST_F(PrisonLogTest, AMissingServerListEndsTheBuilderAfterQueueing) {
+  OwnRoleIdHook = [] { return uint32_t{71}; };
+  EXPECT_THROW(sender_.SendGmPrison(8, 10, 1), EInOutError);
+  EXPECT_EQ(SentHex(), "73 08 00 00 00 0A 01");
+}
+
+}  // namespace
