@@ -12,6 +12,9 @@ add_executable(jichuan_scripted_server ${CMAKE_SOURCE_DIR}/tests/support/program
 target_link_libraries(jichuan_scripted_server PRIVATE test_support)
 add_executable(jichuan_demo_data ${CMAKE_SOURCE_DIR}/tests/support/programs/demo_data_main.cpp)
 target_link_libraries(jichuan_demo_data PRIVATE test_support)
+# The seed writer of the fuzz target server_messages (run by hand when its table changes).
+add_executable(jichuan_server_seeds ${CMAKE_SOURCE_DIR}/tests/support/programs/server_seeds_main.cpp)
+target_link_libraries(jichuan_server_seeds PRIVATE test_support)
 
 # tests/<folder>/*.cpp -> test_<folder>
 file(GLOB TEST_DIRS CONFIGURE_DEPENDS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)

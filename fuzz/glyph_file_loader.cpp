@@ -1,26 +1,26 @@
 // Fuzz target of the glyph-file loader: the input is one glyph file, after one leading byte that picks
 // which (bit 0: the traditional files, bit 1: the large file; the other file of the pair is a well-formed
-// fixture). The pair is loaded; when it loads, texts taken from the input's tail are drawn in every size
-// and style onto a surface and a picture, and raw glyph bits are copied at offsets taken from the input.
+// fixture). The pair is loaded from memory, through the entry that the file loader feeds too; when it
+// loads, texts taken from the input's tail are drawn in every size and style onto a surface and a
+// picture, and raw glyph bits are copied at offsets taken from the input.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "fuzz_check.h"
 #include "media/glyph_files.h"
 #include "media/mem_pictures.h"
-#include "media/resource_root.h"
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
 #include "platform/exceptions.h"
 #include "support/glyph_file_writer.h"
-#include "support/test_dirs.h"
 
 namespace {
 
 struct World {
-  ScratchDir dir;
   std::string smallBytes = GlyphFontWriter(GlyphFontKind::Small).FillWithNoise(1).FileBytes();
   std::string largeBytes = GlyphFontWriter(GlyphFontKind::Large).FillWithNoise(2).FileBytes();
   TDirectDraw ddraw;
@@ -28,17 +28,12 @@ struct World {
   Tqo_PlainPic picture;
 
   World() {
-    ResourceRoot = ClientRoot = dir.Path();
     MakeTextRenderer(ddraw, 0);
     surface = std::make_unique<TDirectDrawSurface>(ddraw);
     surface->SetSize(64, 48);
     picture.SetSize(64, 48);
   }
 };
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 }  // namespace
 
@@ -48,13 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int16_t language = data[0] & 1;
   const bool inputIsLarge = (data[0] & 2) != 0;
   const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::string ext = language == 0 ? ".jpc" : ".twn";
-  world.dir.Write("font/tatpc1" + ext, inputIsLarge ? world.smallBytes : input);
-  world.dir.Write("font/tatpc2" + ext, inputIsLarge ? input : world.largeBytes);
-
+  const auto bytes = [](const std::string& file) {
+    return std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+  };
   GlyphChineseType = language;
   try {
-    LoadGlyphFiles();
+    LoadGlyphFonts(bytes(inputIsLarge ? world.smallBytes : input),
+                   bytes(inputIsLarge ? input : world.largeBytes));
   } catch (const EInOutError&) {
     Check(SmallGlyphFont().empty() && LargeGlyphFont().empty());
     // A file shorter than its size is the only refusal, and only the simplified small file may be short.

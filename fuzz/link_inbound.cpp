@@ -6,16 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "link/handshake.h"
 #include "link/server_link.h"
-
-namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

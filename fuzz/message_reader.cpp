@@ -9,12 +9,9 @@
 #include "common/errors.h"
 #include "common/message_fields.h"
 #include "common/role_sync.h"
+#include "fuzz_check.h"
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 // Buffer sizes for ReadStringToBuffer, around the 1..1024 limits.
 constexpr size_t kBufferSizes[16] = {0, 1, 2, 3, 4, 5, 8, 16, 30, 64, 255, 1000, 1023, 1024, 1025, 2048};

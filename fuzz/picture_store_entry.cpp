@@ -1,31 +1,37 @@
 // Fuzz target of the interface picture store: any bytes as a 16-bit entry, an 8-bit entry and a run-time
-// picture stream, each drawn onto a surface and a canvas by both drawing paths and hit-tested.
+// picture stream, each drawn onto a surface and a canvas by both drawing paths and hit-tested. The
+// archives are held in memory (the store's entry for archives already open), so nothing is written.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "media/mrg_file.h"
 #include "media/picture_store.h"
-#include "media/resource_root.h"
 #include "platform/display_surfaces.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 #include "support/mrg_writer.h"
-#include "support/test_dirs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static ScratchDir dir;
   static TDirectDraw ddraw;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  ResourceRoot = dir.Path();
-  dir.Write("pic/menu.mrg", MakeMrgArchive({{"p", bytes}, {"q", "\x01\0\0\0\x01\0\0\0\x02\0\0\0\x34\x12"}}));
-  dir.Write("pic/KComMrg.mrg", MakeMrgArchive({{"k", bytes}}));
+  const auto archive = [](const std::string& name, const std::vector<MrgFixtureEntry>& entries) {
+    const std::string file = MakeMrgArchive(entries);
+    return std::make_unique<Tqo_MrgFile>(name, std::vector<uint8_t>(file.begin(), file.end()));
+  };
   TMemoryStream stream(std::vector<uint8_t>(data, data + size));
   QrPictureStreams = {&stream, nullptr};
   PoolPixels = 64;  // small enough for pictures to find no room
   try {
-    Tqo_CachePicDB store(ResourceRoot + "pic\\menu.mrg", ddraw);
+    TPictureArchives archives;
+    archives.pictures[0] = archive(
+        "pic\\menu.mrg", {{"p", bytes}, {"q", std::string("\x01\0\0\0\x01\0\0\0\x02\0\0\0\x34\x12", 14)}});
+    archives.pictures[12] = archive("pic\\KComMrg.mrg", {{"k", bytes}});
+    Tqo_CachePicDB store(std::move(archives), ddraw);
     TDirectDrawSurface target(ddraw);
     target.SetSize(8, 8);
     Tqo_PlainPic canvas;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "media/item_table_view.h"
 #include "platform/machine_facts.h"
 #include "ui/editor.h"
@@ -35,10 +36,6 @@ struct FuzzItemTable {
     ItemTableView.recordCount = 3;
   }
 };
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 void CheckEditor(const Tqo_Editor& e) {
   Check(e.displayCaret >= 0 && e.displayCaret <= e.displayLength);

@@ -15,19 +15,6 @@
 
 namespace {
 
-// The server name of the lines of SERVER.INI: the start of the last line that contains the address, up
-// to two characters before the address (the separator between them is dropped); empty when none does.
-std::string ServerNameFor(const std::vector<std::string>& lines, const std::string& address) {
-  std::string name;
-  if (address.empty()) return name;
-  for (const std::string& line : lines) {
-    const size_t at = line.find(address);
-    if (at == std::string::npos) continue;
-    name = line.substr(0, at > 0 ? at - 1 : 0);
-  }
-  return name;
-}
-
 // The local date and time as the log shows it.
 std::string NowText() {
   const TSystemTime t = GetLocalTime();
@@ -159,8 +146,8 @@ void Tqo_MsgSender::SendGmPrison(uint32_t targetId, uint8_t command, uint8_t day
   log.Open(ProgramFolder() + "ZEB_GM_Prison.txt");
   ReadServerList();
   const std::string address = qo_Commute != nullptr ? qo_Commute->MainSocket().Address : std::string();
-  log.Write(ServerNameFor(ServerList, address) + "   ID:" + std::to_string(targetId) + GB("    被关时间:") +
-            NowText() + GB("    天数: ") + std::to_string(days) + GB("天") + "\r\n");
+  log.Write(ServerNameInList(ServerList, address) + "   ID:" + std::to_string(targetId) +
+            GB("    被关时间:") + NowText() + GB("    天数: ") + std::to_string(days) + GB("天") + "\r\n");
   log.Close();
 }
 

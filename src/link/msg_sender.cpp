@@ -48,7 +48,12 @@ void Tqo_MsgSender::SendPrebuilt(const std::string& message) {
 }
 
 void Tqo_MsgSender::ReadServerList() {
-  std::vector<std::string> lines = ReadTextLines(ResolvePath(ProgramFolder(), "SERVER.INI"));
+  const std::vector<uint8_t> bytes = ReadWholeFile(ResolvePath(ProgramFolder(), "SERVER.INI"));
+  TakeServerList(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+void Tqo_MsgSender::TakeServerList(std::string_view text) {
+  std::vector<std::string> lines = SplitTextLines(text);
   if (lines.size() > static_cast<size_t>(kMaxServerListLines)) lines.resize(kMaxServerListLines);
   ServerList = std::move(lines);
   ServerListCount = static_cast<int32_t>(ServerList.size());
@@ -79,4 +84,15 @@ void Tqo_MsgSender::QueueGuardedCode(uint8_t type, uint8_t subCode) {
   const uint32_t sequence = NextSequence();
   const uint8_t check = ChooseCheckByte(CheckChoiceConstant(type, subCode), {sequence});
   Queue(CodeBytes({type, subCode}) + DWordToBytes(sequence) + CodeBytes({check}));
+}
+
+std::string ServerNameInList(const std::vector<std::string>& lines, const std::string& address) {
+  std::string name;
+  if (address.empty()) return name;
+  for (const std::string& line : lines) {
+    const size_t at = line.find(address);
+    if (at == std::string::npos) continue;
+    name = line.substr(0, at > 0 ? at - 1 : 0);
+  }
+  return name;
 }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,8 @@ class Tqo_MsgSender {
   // Reads SERVER.INI of the program's folder into ServerList (at most 10,001 lines) and sets
   // ServerListCount. A file that cannot be read raises EInOutError.
   void ReadServerList();
+  // ReadServerList from the file's bytes (its lines end in CR, LF or CR LF).
+  void TakeServerList(std::string_view text);
   // After the link is re-opened following a loss: sequence number and last own position back to 0.
   void ResetAfterLinkLoss();
 
@@ -826,6 +829,10 @@ class Tqo_MsgSender {
 extern int32_t ServerListCount;
 // The most lines of SERVER.INI that the server list holds.
 constexpr int32_t kMaxServerListLines = 10001;
+// The server name that the prison log gives the address: the start of the last line of the server list
+// that contains the address, up to two characters before the address (the separator between them is
+// dropped); empty when no line does or the address is empty.
+std::string ServerNameInList(const std::vector<std::string>& lines, const std::string& address);
 
 // The one sender, created and freed by the stage controller; nullptr while there is none.
 extern Tqo_MsgSender* qo_MsgSender;

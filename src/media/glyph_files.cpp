@@ -2,6 +2,7 @@
 #include "media/glyph_files.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,35 +23,61 @@ std::string GlyphFileName(const char* base) {
   return ResourceRoot + "font\\" + base + (GlyphChineseType == 0 ? ".jpc" : ".twn");
 }
 
-void Descramble(std::vector<uint8_t>& bytes) {
-  for (uint8_t& b : bytes) b ^= kGlyphFileXorKey;
+// The first `size` bytes of the file, or the whole file when it is shorter.
+std::vector<uint8_t> ReadGlyphFileHead(const std::string& name, int32_t size) {
+  TFileStream file(name, FileMode::OpenRead);
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::min<int64_t>(file.Size(), size)));
+  file.ReadBuffer(bytes.data(), bytes.size());
+  return bytes;
 }
 
-// Reads the first `size` bytes of the file into a fresh buffer. A shorter file raises EInOutError unless
-// `shortAllowed`, when the bytes it lacks stay 0 (blank once descrambled) and bytes beyond `size` are left
-// unread.
-std::vector<uint8_t> ReadGlyphFile(const std::string& name, int32_t size, bool shortAllowed) {
-  TFileStream file(name, FileMode::OpenRead);
-  const int64_t fileSize = file.Size();
-  if (fileSize < size && !shortAllowed) {
-    throw EInOutError("Glyph file \"" + file.HostName() + "\" is shorter than " + std::to_string(size) +
-                      " bytes");
+// The font of `size` bytes from the file's bytes, descrambled into `font` (whose storage is reused, so
+// that loading the same fonts again allocates nothing); bytes the file lacks are blank, bytes beyond
+// `size` are left out. Eight bytes at a time, as the fonts are large.
+void FillFont(std::vector<uint8_t>& font, std::span<const uint8_t> file, int32_t size) {
+  constexpr uint64_t kWordKey = 0x0101010101010101ull * kGlyphFileXorKey;
+  font.resize(static_cast<size_t>(size));
+  const size_t n = std::min(file.size(), font.size());
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, file.data() + i, 8);
+    word ^= kWordKey;
+    std::memcpy(font.data() + i, &word, 8);
   }
-  std::vector<uint8_t> bytes(static_cast<size_t>(size), kGlyphFileXorKey);
-  file.ReadBuffer(bytes.data(), static_cast<size_t>(std::min<int64_t>(fileSize, size)));
-  Descramble(bytes);
-  return bytes;
+  for (; i < n; ++i) font[i] = file[i] ^ kGlyphFileXorKey;
+  std::fill(font.begin() + static_cast<std::ptrdiff_t>(n), font.end(), uint8_t{0});
+}
+
+// Both fonts of GlyphChineseType from their files' bytes. A file shorter than its font raises EInOutError
+// (naming it) and leaves no fonts, except the simplified small file, which may be short.
+void LoadFonts(std::span<const uint8_t> smallFile, std::span<const uint8_t> largeFile,
+               const std::string& smallName, const std::string& largeName) {
+  const auto refuse = [](const std::string& name, int32_t size) {
+    FreeGlyphFiles();
+    return EInOutError("Glyph file \"" + name + "\" is shorter than " + std::to_string(size) + " bytes");
+  };
+  if (largeFile.size() < size_t{kLargeGlyphFileSize}) throw refuse(largeName, kLargeGlyphFileSize);
+  if (GlyphChineseType != 0 && smallFile.size() < size_t{kSmallGlyphFileSize}) {
+    throw refuse(smallName, kSmallGlyphFileSize);
+  }
+  FillFont(largeFont, largeFile, kLargeGlyphFileSize);
+  FillFont(smallFont, smallFile, kSmallGlyphFileSize);
 }
 
 }  // namespace
 
 void LoadGlyphFiles() {
   FreeGlyphFiles();
-  std::vector<uint8_t> large = ReadGlyphFile(GlyphFileName("tatpc2"), kLargeGlyphFileSize, false);
-  // The simplified small file is read whole; the traditional one must hold the full size.
-  std::vector<uint8_t> small = ReadGlyphFile(GlyphFileName("tatpc1"), kSmallGlyphFileSize, GlyphChineseType == 0);
-  largeFont = std::move(large);
-  smallFont = std::move(small);
+  const std::string largeName = GlyphFileName("tatpc2");
+  const std::vector<uint8_t> large = ReadGlyphFileHead(largeName, kLargeGlyphFileSize);
+  const std::string smallName = GlyphFileName("tatpc1");
+  const std::vector<uint8_t> small = ReadGlyphFileHead(smallName, kSmallGlyphFileSize);
+  LoadFonts(small, large, smallName, largeName);
+}
+
+void LoadGlyphFonts(std::span<const uint8_t> smallFile, std::span<const uint8_t> largeFile) {
+  LoadFonts(smallFile, largeFile, "small glyph file", "large glyph file");
 }
 
 void SetChineseTypeAndReloadFonts(int16_t type) {

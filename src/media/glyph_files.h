@@ -35,6 +35,10 @@ extern int16_t GlyphChineseType;
 // except the simplified small file, which is read whole: bytes it lacks are blank, bytes beyond the
 // font's size are ignored.
 void LoadGlyphFiles();
+// LoadGlyphFiles from the files' bytes as stored (scrambled): `smallFile` and `largeFile` hold the two
+// files of GlyphChineseType, or at least their first font-size bytes; the same rules on short files.
+// The file loader reads the files and hands their bytes here.
+void LoadGlyphFonts(std::span<const uint8_t> smallFile, std::span<const uint8_t> largeFile);
 // ChineseType and GlyphChineseType := type, LoadGlyphFiles, then the type is written to GameSetting.ini
 // in ClientRoot (when that file exists).
 void SetChineseTypeAndReloadFonts(int16_t type);

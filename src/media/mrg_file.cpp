@@ -63,6 +63,11 @@ Tqo_MrgFile::Tqo_MrgFile(const std::string& fileName) {
   Open();
 }
 
+Tqo_MrgFile::Tqo_MrgFile(std::string name, std::vector<uint8_t> bytes)
+    : file_(std::make_unique<TMemoryStream>(std::move(bytes))), fileName_(std::move(name)) {
+  ReadIndex();
+}
+
 Tqo_MrgFile::~Tqo_MrgFile() = default;
 
 void Tqo_MrgFile::Open() {
@@ -73,6 +78,10 @@ void Tqo_MrgFile::Open() {
     created.WriteBuffer(zeros, sizeof zeros);
   }
   file_ = std::make_unique<TFileStream>(fileName_, FileMode::OpenReadWrite);
+  ReadIndex();
+}
+
+void Tqo_MrgFile::ReadIndex() {
   auto damaged = [this](const char* why) { return EReadError("Archive \"" + fileName_ + "\" is damaged: " + why); };
 
   const int64_t fileSize = fileSize_ = file_->Size();

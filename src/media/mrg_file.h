@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-class TFileStream;
+class TStream;
 
 // The order of entry names in an archive index: compared without regard to letter case, the way the
 // system's locale collation orders them: other ASCII characters (by code) before digits, digits before
@@ -33,6 +33,9 @@ class Tqo_MrgFile {
   // `fileName` is usually relative ("pic\Scene6.mrg"); ResourceRoot is put in front unless the name
   // already contains it.
   explicit Tqo_MrgFile(const std::string& fileName);
+  // An archive held in memory: the same reading of the same bytes as from a file, nothing on disk.
+  // `name` only names the archive in errors and FileName().
+  Tqo_MrgFile(std::string name, std::vector<uint8_t> bytes);
   ~Tqo_MrgFile();
   Tqo_MrgFile(const Tqo_MrgFile&) = delete;
   Tqo_MrgFile& operator=(const Tqo_MrgFile&) = delete;
@@ -66,7 +69,10 @@ class Tqo_MrgFile {
   bool InRange(int32_t entry) const { return entry >= 0 && entry < count_; }
   int64_t EntryStart(int32_t entry) const;
   int32_t ReadFrom(int32_t entry, int64_t position, void* buffer, int32_t count);
+  // Opens the file (made empty when missing), then reads the index.
   void Open();
+  // Reads the header, index and names from the stream and checks them against its size.
+  void ReadIndex();
   void LoadNames(const std::vector<uint8_t>& block);
 
   int32_t count_ = 0;       // N
@@ -74,7 +80,7 @@ class Tqo_MrgFile {
   int32_t dataStart_ = 8;
   std::vector<MrgIndexRecord> records_;
   std::vector<std::string> names_;  // sorted by CompareEntryNames
-  std::unique_ptr<TFileStream> file_;
+  std::unique_ptr<TStream> file_;   // the file, or the bytes of an archive in memory
   int64_t fileSize_ = 0;  // the archive is never written while open
   std::string fileName_;
 };

@@ -40,6 +40,11 @@ int32_t PixelBytesOf(int32_t w, int32_t h, int32_t byteCount, int64_t remaining)
   return static_cast<int32_t>(px);
 }
 
+// An archive without entries, in memory: a header of two zero counts.
+std::unique_ptr<Tqo_MrgFile> EmptyArchive() {
+  return std::make_unique<Tqo_MrgFile>("(empty)", std::vector<uint8_t>(8, 0));
+}
+
 // Restores a stream's position to 0 when the read is done, however it ends.
 struct RewindAtEnd {
   TStream& stream;
@@ -48,18 +53,36 @@ struct RewindAtEnd {
 
 }  // namespace
 
+TPictureArchives OpenPictureArchives(const std::string& menuPath) {
+  TPictureArchives archives;
+  archives.pictures[0] = std::make_unique<Tqo_MrgFile>(menuPath);
+  for (int32_t a = 1; a < TPictureArchives::kCount; ++a) {
+    archives.pictures[a] = std::make_unique<Tqo_MrgFile>(kArchiveNames[a]);
+  }
+  archives.newInfo = std::make_unique<Tqo_MrgFile>("pic\\newinfo.mrg");
+  const bool shared = ResourceRoot.find("share") != std::string::npos;
+  archives.newInfo2 = std::make_unique<Tqo_MrgFile>(shared ? "pic\\newinfo2.mrg" : "newinfo2.mrg");
+  return archives;
+}
+
 Tqo_CachePicDB::Tqo_CachePicDB(const std::string& menuPath, TDirectDraw& ddraw)
+    : Tqo_CachePicDB(OpenPictureArchives(menuPath), ddraw) {}
+
+Tqo_CachePicDB::Tqo_CachePicDB(TPictureArchives archives, TDirectDraw& ddraw)
     : ddraw_(ddraw), ids_(kPictureIdCount), slots_(kPictureIdCount) {
   CheckRange(PoolPixels, 0, std::numeric_limits<int32_t>::max() / 2 - 4);
   pool_.assign(static_cast<size_t>(PoolPixels) + 4, 0);
-  archives_[0] = std::make_unique<Tqo_MrgFile>(menuPath);
-  for (int32_t a = 1; a < kArchiveCount; ++a) archives_[a] = std::make_unique<Tqo_MrgFile>(kArchiveNames[a]);
-  newInfo_ = std::make_unique<Tqo_MrgFile>("pic\\newinfo.mrg");
-  bool shared = ResourceRoot.find("share") != std::string::npos;
-  newInfo2_ = std::make_unique<Tqo_MrgFile>(shared ? "pic\\newinfo2.mrg" : "newinfo2.mrg");
+  archives_ = std::move(archives.pictures);
+  newInfo_ = std::move(archives.newInfo);
+  newInfo2_ = std::move(archives.newInfo2);
+  for (std::unique_ptr<Tqo_MrgFile>* archive : {&newInfo_, &newInfo2_}) {
+    if (!*archive) *archive = EmptyArchive();
+  }
+  for (std::unique_ptr<Tqo_MrgFile>& archive : archives_) {
+    if (!archive) archive = EmptyArchive();
+  }
   jpeg_ = std::make_unique<TIJL_JpgToBmp>();
   decoder8_ = std::make_unique<Tqo_Mem8bit>();
-  pageCanvas_.SetSize(800, 600);
 
   // Every id of an archive's range, and the two run-time ids, must lie below kPictureIdCount.
   int32_t base = 0;

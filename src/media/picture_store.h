@@ -54,11 +54,26 @@ struct PictureSlot {
   int32_t counter = 0;
 };
 
+// The archives of the store: the fifteen picture archives in id order ("pic\menu.mrg" ... "pic\smap.mrg";
+// the 13th and 14th, KComMrg and KComMrg4, hold 8-bit entries), then the two information archives.
+struct TPictureArchives {
+  static constexpr int32_t kCount = 15;
+  std::array<std::unique_ptr<Tqo_MrgFile>, kCount> pictures;
+  std::unique_ptr<Tqo_MrgFile> newInfo;
+  std::unique_ptr<Tqo_MrgFile> newInfo2;
+};
+// Opens the store's archive files: the first from `menuPath`, the rest below ResourceRoot ("newinfo2.mrg"
+// in pic\ only when the root is a "share" folder).
+TPictureArchives OpenPictureArchives(const std::string& menuPath);
+
 class Tqo_CachePicDB {
  public:
-  // Opens the archives (the first from `menuPath`, the rest below ResourceRoot) and builds the id space
-  // and the head table; too many entries for the ids raise ERangeError. Surfaces are made on `ddraw`.
+  // Opens the archives (OpenPictureArchives) and builds the id space and the head table; too many
+  // entries for the ids raise ERangeError. Surfaces are made on `ddraw`.
   Tqo_CachePicDB(const std::string& menuPath, TDirectDraw& ddraw);
+  // The same over archives already open, such as archives held in memory; a missing one counts as an
+  // archive without entries.
+  Tqo_CachePicDB(TPictureArchives archives, TDirectDraw& ddraw);
   ~Tqo_CachePicDB();
   Tqo_CachePicDB(const Tqo_CachePicDB&) = delete;
   Tqo_CachePicDB& operator=(const Tqo_CachePicDB&) = delete;
@@ -116,7 +131,7 @@ class Tqo_CachePicDB {
   const PictureSlot* SlotOfId(int32_t id) const;
 
  private:
-  static constexpr int32_t kArchiveCount = 15;
+  static constexpr int32_t kArchiveCount = TPictureArchives::kCount;
   static constexpr int32_t kPageSurfaceBytes = 800 * 600 * 2;
 
   void BuildHeadTable();
@@ -169,7 +184,7 @@ class Tqo_CachePicDB {
   int32_t poolUsed_ = 0;
   std::vector<uint16_t> pool_;
   int32_t slotCount_ = 0;
-  Tqo_PlainPic pageCanvas_;
+  Tqo_PlainPic pageCanvas_;  // sized by the first page decoded into it
   bool pageValid_ = false;  // the canvas holds the decoded page NewInfoPageId
   std::unique_ptr<TDirectDrawSurface> pageSurface_;
   bool pageDue_ = false;  // the page surface waits for the canvas's pixels

@@ -25,6 +25,7 @@ namespace {
 std::unique_ptr<Tmainrole> mainroleOwner;
 
 constexpr int32_t kWorkBufferSide = 700;
+constexpr size_t kPaletteTableBytes = size_t{kRolePaletteRecords} * kRolePaletteFileRecordSize;
 
 // The palette files in reading order; the required ones are read without an existence test.
 struct PaletteFile {
@@ -100,32 +101,43 @@ Tmainrole::Tmainrole()
 
 Tmainrole::~Tmainrole() = default;
 
-void Tmainrole::LoadPaletteFiles() {
-  // The files are read back to back into the records as they lie on disk; a trailing partial record
-  // is not counted and the next file's first record overwrites it. Records beyond the table's 561
-  // are not read.
-  constexpr size_t kTableBytes = size_t{kRolePaletteRecords} * kRolePaletteFileRecordSize;
-  std::vector<uint8_t> bytes(kTableBytes);
+int32_t ReadRolePaletteTable(const std::vector<std::vector<uint8_t>>& files,
+                             std::vector<RolePaletteRecord>& records) {
+  // The table's bytes as far as the files reach; every record beyond them is zero.
+  std::vector<uint8_t> bytes;
   int32_t n = 0;
-  for (const PaletteFile& file : PaletteFiles()) {
-    const std::string name = ResourceRoot + file.name;
-    if (!file.required && !FileExists(name)) continue;
-    TFileStream stream(name, FileMode::OpenRead);
+  for (const std::vector<uint8_t>& file : files) {
     const size_t at = static_cast<size_t>(n) * kRolePaletteFileRecordSize;
-    const size_t take =
-        static_cast<size_t>(std::min<int64_t>(stream.Size(), static_cast<int64_t>(kTableBytes - at)));
-    stream.ReadBuffer(bytes.data() + at, take);
+    const size_t take = std::min(file.size(), kPaletteTableBytes - at);
+    if (bytes.size() < at + take) bytes.resize(at + take);
+    std::copy_n(file.begin(), take, bytes.begin() + static_cast<std::ptrdiff_t>(at));
     n += static_cast<int32_t>(take / kRolePaletteFileRecordSize);
   }
-  PaletteRecordCount = n;
-
-  for (int32_t r = 0; r < kRolePaletteRecords; ++r) {
-    const uint8_t* from = bytes.data() + static_cast<size_t>(r) * kRolePaletteFileRecordSize;
-    RolePaletteRecord& record = PaletteRecords[static_cast<size_t>(r)];
+  const size_t reached = (bytes.size() + kRolePaletteFileRecordSize - 1) / kRolePaletteFileRecordSize;
+  bytes.resize(reached * kRolePaletteFileRecordSize);
+  records.assign(kRolePaletteRecords, RolePaletteRecord{});
+  for (size_t r = 0; r < reached; ++r) {
+    const uint8_t* from = bytes.data() + r * kRolePaletteFileRecordSize;
+    RolePaletteRecord& record = records[r];
     std::memcpy(&record.code, from, sizeof record.code);
     record.code.assign(UpperCode(record.code.str()));
     std::memcpy(record.palettes, from + sizeof record.code, sizeof record.palettes);
   }
+  return n;
+}
+
+void Tmainrole::LoadPaletteFiles() {
+  // Each file is read as far as the table could hold it.
+  std::vector<std::vector<uint8_t>> files;
+  for (const PaletteFile& file : PaletteFiles()) {
+    const std::string name = ResourceRoot + file.name;
+    if (!file.required && !FileExists(name)) continue;
+    TFileStream stream(name, FileMode::OpenRead);
+    std::vector<uint8_t> bytes(static_cast<size_t>(std::min<int64_t>(stream.Size(), kPaletteTableBytes)));
+    stream.ReadBuffer(bytes.data(), bytes.size());
+    files.push_back(std::move(bytes));
+  }
+  PaletteRecordCount = ReadRolePaletteTable(files, PaletteRecords);
 }
 
 void Tmainrole::LoadItemAppearanceCodes() {

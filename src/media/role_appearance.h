@@ -28,6 +28,14 @@ constexpr int32_t kRolePaletteFileRecordSize = 3079;
 constexpr int32_t kRolePaletteRecords = 561;
 constexpr int32_t kColourVariants = 6;
 
+// The palette table from the bytes of the palette files in reading order (files that are absent left
+// out). The files lie back to back: a trailing partial record is not counted and the next file's first
+// record overwrites it; bytes beyond the table's kRolePaletteRecords records are not read. Fills
+// `records` (resized to kRolePaletteRecords, codes in upper case, records beyond the bytes zero) and
+// answers the number of whole records. The renderer's loader reads the files and hands their bytes here.
+int32_t ReadRolePaletteTable(const std::vector<std::vector<uint8_t>>& files,
+                             std::vector<RolePaletteRecord>& records);
+
 // The appearance codes of one item: part code (four characters) and colour variant (two digits),
 // such as "MA0101"; empty when the item changes no part of the figure.
 struct AppearanceCodePair {

@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -96,7 +97,9 @@ int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, in
     base = 16;
     s += 2;
   }
-  if (*s == '\0') return def;
+  // Digits must follow the sign and the prefix at once: strtoll would take a second sign or blanks.
+  const unsigned char first = static_cast<unsigned char>(*s);
+  if (base == 16 ? !std::isxdigit(first) : !std::isdigit(first)) return def;
   char* end = nullptr;
   errno = 0;
   long long v = std::strtoll(s, &end, base);

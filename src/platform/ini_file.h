@@ -15,7 +15,8 @@ class TIniFile {
 
   const std::string& FileName() const { return name_; }
   std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
-  // The value as a decimal (or "0x"/"$" hexadecimal) 32-bit integer, `def` when missing or invalid.
+  // The value as a decimal (or "0x"/"$" hexadecimal) 32-bit integer after at most one sign, `def` when
+  // missing or invalid.
   int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;
   bool ReadBool(std::string_view section, std::string_view key, bool def) const;
   bool SectionExists(std::string_view section) const;

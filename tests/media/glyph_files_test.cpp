@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "common/language.h"
 #include "media/resource_root.h"
@@ -167,6 +171,44 @@ TEST_F(GlyphFilesTest, SimplifiedSmallFileIsReadWhole) {
   SetChineseTypeAndReloadFonts(0);
   ASSERT_EQ(SmallGlyphFont().size(), size_t{kSmallGlyphFileSize});
   EXPECT_EQ(SmallGlyphFont()[kSmallGlyphFileSize - 30], 0xFF);
+}
+
+TEST_F(GlyphFilesTest, FontsFromMemoryFollowTheRulesOfTheFiles) {
+  const auto span = [](const std::string& bytes) {
+    return std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  };
+  const std::string small = GlyphFontWriter(GlyphFontKind::Small).FillWithNoise(5).FileBytes();
+  const std::string large = GlyphFontWriter(GlyphFontKind::Large).FillWithNoise(6).FileBytes();
+  // Every byte descrambled, whatever the length's remainder by eight; what a short simplified small file
+  // lacks is blank.
+  GlyphChineseType = 0;
+  for (size_t length : {size_t{0}, size_t{1003}, small.size()}) {
+    LoadGlyphFonts(span(small.substr(0, length)), span(large));
+    ASSERT_EQ(SmallGlyphFont().size(), small.size()) << length;
+    size_t wrong = 0;
+    for (size_t i = 0; i < small.size(); ++i) {
+      const uint8_t want = i < length ? static_cast<uint8_t>(small[i]) ^ kGlyphFileXorKey : 0;
+      wrong += SmallGlyphFont()[i] != want;
+    }
+    EXPECT_EQ(wrong, 0u) << length;
+    EXPECT_EQ(LargeGlyphFont()[kLargeGlyphFileSize - 1],
+              static_cast<uint8_t>(large.back()) ^ kGlyphFileXorKey);
+  }
+  // The same fonts as from the files.
+  WriteGlyphFiles(dir_, 1, GlyphFontWriter(GlyphFontKind::Small).FillWithNoise(5),
+                  GlyphFontWriter(GlyphFontKind::Large).FillWithNoise(6));
+  GlyphChineseType = 1;
+  LoadGlyphFiles();
+  const std::vector<uint8_t> fromFiles(SmallGlyphFont().begin(), SmallGlyphFont().end());
+  LoadGlyphFonts(span(small + "beyond the font"), span(large));
+  EXPECT_TRUE(
+      std::equal(fromFiles.begin(), fromFiles.end(), SmallGlyphFont().begin(), SmallGlyphFont().end()));
+  // Short files are refused and leave no fonts.
+  EXPECT_THROW(LoadGlyphFonts(span(small.substr(1)), span(large)), EInOutError);
+  EXPECT_TRUE(SmallGlyphFont().empty() && LargeGlyphFont().empty());
+  GlyphChineseType = 0;
+  EXPECT_THROW(LoadGlyphFonts(span(small), span(large.substr(1))), EInOutError);
+  EXPECT_TRUE(SmallGlyphFont().empty() && LargeGlyphFont().empty());
 }
 
 TEST(GlyphIndexOfBig5, MapsLeadAndTrailBytes) {

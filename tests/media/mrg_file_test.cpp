@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "media/resource_root.h"
 #include "platform/exceptions.h"
@@ -139,6 +140,20 @@ TEST_F(MrgFileTest, ReadsMoveTheEntryCursor) {
   EXPECT_EQ(archive.EntryPosition(two), 0);
 }
 
+TEST_F(MrgFileTest, AnArchiveInMemoryReadsAsFromAFileAndWritesNothing) {
+  const std::string bytes = MakeMrgArchive({{"one", "0123456789"}, {"two", "WXYZ"}});
+  Tqo_MrgFile archive("pic\\Held.mrg", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  EXPECT_EQ(archive.FileName(), "pic\\Held.mrg");
+  const int32_t one = archive.IndexOfName("ONE");
+  EXPECT_EQ(Read(archive, one), "0123456789");
+  char buf[4] = {};
+  EXPECT_EQ(archive.ReadNext(one, buf, 4), 4);  // on into the next entry, as in a file
+  EXPECT_EQ(std::string(buf, 4), "WXYZ");
+  EXPECT_THROW(archive.ReadNext(one, buf, 1), EReadError);
+  EXPECT_EQ(Read(archive, archive.IndexOfName("two")), "WXYZ");
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() + "pic"));
+}
+
 TEST_F(MrgFileTest, EntryNumbersOutOfRangeTouchNothing) {
   dir_.Write("r.mrg", MakeMrgArchive({{"x", "abcd"}}));
   Tqo_MrgFile archive("r.mrg");
@@ -196,6 +211,8 @@ TEST_F(MrgFileTest, DamagedArchivesAreRefused) {
   for (const Case& c : cases) {
     dir_.Write("d.mrg", c.bytes);
     EXPECT_THROW(Tqo_MrgFile("d.mrg"), EReadError) << c.what;
+    EXPECT_THROW(Tqo_MrgFile("d.mrg", std::vector<uint8_t>(c.bytes.begin(), c.bytes.end())), EReadError)
+        << c.what;
   }
   dir_.Write("d.mrg", good);
   EXPECT_NO_THROW(Tqo_MrgFile("d.mrg"));

@@ -9,6 +9,7 @@
 #include "media/display_pixels.h"
 #include "media/item_picture_store.h"
 #include "media/light_masks.h"
+#include "media/mrg_file.h"
 #include "media/picture_store.h"
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
@@ -102,6 +103,25 @@ TEST_F(PictureStoreTest, IdsFollowTheArchiveOrderAndNamesTheSearchOrder) {
   EXPECT_EQ(store.FindPictureId("missing"), -1);
   EXPECT_EQ(store.QrPictureId1, 8);
   EXPECT_EQ(store.QrPictureId2, 9);
+}
+
+TEST_F(PictureStoreTest, ArchivesHeldInMemoryServeAsTheFilesDoAndMissingOnesHoldNothing) {
+  const auto inMemory = [](std::vector<MrgFixtureEntry> entries) {
+    const std::string bytes = MakeMrgArchive(std::move(entries));
+    return std::make_unique<Tqo_MrgFile>("memory.mrg", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  };
+  TPictureArchives archives;
+  archives.pictures[0] = inMemory({{"a", Entry(kPicture)}});
+  archives.pictures[14] = inMemory({{"s", Entry(Filled(2, 1, 7))}});
+  archives.newInfo = inMemory({{"page", ""}});
+  Tqo_CachePicDB store(std::move(archives), *ddraw_);
+  EXPECT_EQ(store.FindPictureId("a"), 0);
+  EXPECT_EQ(store.FindPictureId("s"), 1);
+  EXPECT_EQ(store.FindNewInfoPageId("page"), 0);
+  EXPECT_EQ(store.QrPictureId1, 3);
+  auto target = Target();
+  store.DrawPicture(1, *target, 1, 1, false);
+  EXPECT_TRUE(SurfaceIs(*target, {{9, 9, 9, 9}, {9, 7, 7, 9}, {9, 9, 9, 9}}, "memory_smap"));
 }
 
 TEST_F(PictureStoreTest, TooManyEntriesForTheIdsRaiseRangeError) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/files.h"
 #include "support/test_dirs.h"
 
@@ -20,6 +22,21 @@ TEST(IniFile, ReadsSectionsAndKeysWithoutRegardToCase) {
   EXPECT_EQ(ini.ReadString("Nowhere", "x", "def"), "def");
   EXPECT_TRUE(ini.ValueExists("OTHER", "chinesetype"));
   EXPECT_FALSE(ini.SectionExists("none"));
+}
+
+TEST(IniFile, IntegersTakeOneSignAndDigitsRightAfterIt) {
+  ScratchDir dir;
+  TIniFile ini(dir.Write("Signs.ini",
+                         "[S]\nPlus=+5\nMinusHex=-$1f\nLowest=-2147483648\nTop=0xFFFFFFFF\n"
+                         "TwoSigns=--5\nLimit=--9223372036854775808\nBlank=- 5\nSignedHex=0x-5\n"
+                         "DollarSign=$+5\nBeyond=2147483648\nPrefixOnly=0x\n"));
+  const struct {
+    const char* key;
+    int32_t value;
+  } cases[] = {{"Plus", 5},        {"MinusHex", -31}, {"Lowest", INT32_MIN}, {"Top", -1},
+               {"TwoSigns", 99},   {"Limit", 99},     {"Blank", 99},         {"SignedHex", 99},
+               {"DollarSign", 99}, {"Beyond", 99},    {"PrefixOnly", 99}};
+  for (const auto& c : cases) EXPECT_EQ(ini.ReadInteger("S", c.key, 99), c.value) << c.key;
 }
 
 TEST(IniFile, WritesGoToTheFileAtOnceAndCreateIt) {

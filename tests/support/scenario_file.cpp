@@ -93,14 +93,17 @@ std::string WorldEntryBody(uint32_t clockValue) {
   return Int32ToLeBytes(static_cast<int32_t>(clockValue)) + record;
 }
 
-std::string LoginScenarioText(const LoginScenarioValues& v) {
+std::string CharacterLoginReply(const LoginScenarioValues& v) {
   // The part of the login reply behind a character's name: the account text, seven login bytes, the
   // login id and the server group.
-  const std::string reply = std::string(1, '\x01') + v.challenge + static_cast<char>(v.characterName.size()) +
-                            v.characterName + static_cast<char>(v.replyAccount.size()) + v.replyAccount +
-                            std::string("\x01\x02\x03\x04\x05\x06\x07", 7) +
-                            Int32ToLeBytes(static_cast<int32_t>(v.loginId)) + '\0' +
-                            static_cast<char>(v.serverGroup);
+  return std::string(1, '\x01') + v.challenge + static_cast<char>(v.characterName.size()) + v.characterName +
+         static_cast<char>(v.replyAccount.size()) + v.replyAccount +
+         std::string("\x01\x02\x03\x04\x05\x06\x07", 7) + Int32ToLeBytes(static_cast<int32_t>(v.loginId)) +
+         '\0' + static_cast<char>(v.serverGroup);
+}
+
+std::string LoginScenarioText(const LoginScenarioValues& v) {
+  const std::string reply = CharacterLoginReply(v);
   std::string text;
   text += "# The login, with any account and password; the answer names the account's character.\n";
   text += "expect-type 1\n";

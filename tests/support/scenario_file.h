@@ -36,6 +36,9 @@ struct LoginScenarioValues {
 // 1; the world entry and the scene-ready message; the switches the client reports on entering the world.
 // It ends with the client in the world stage (add "await-close" to wait for it to quit).
 std::string LoginScenarioText(const LoginScenarioValues& values = {});
+// The login reply of the built-in scenario: accepted with the challenge, its marker the account's
+// character (chosen at once), then the account number, seven login bytes, the login id and the group.
+std::string CharacterLoginReply(const LoginScenarioValues& values = {});
 // The world entry's body: the clock, then a login record whose count is 0, so that its own-person block
 // stands at byte 48.
 std::string WorldEntryBody(uint32_t clockValue);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "common/link_tables.h"
 #include "common/message_fields.h"
@@ -142,35 +143,37 @@ std::string ScriptedServer::FirstReplyLongFrame(uint8_t type, std::string_view b
   return FrameBlock(block.append(body));
 }
 
+std::string ScriptedServer::ChosenFrame(uint8_t type, std::string_view body, bool& firstReply) {
+  if (body.size() + ServerFrame::kShortHead > 255) {
+    // Any long first reply ends the client's first-reply mode.
+    const bool wasFirstReply = std::exchange(firstReply, false);
+    return wasFirstReply ? FirstReplyLongFrame(type, body) : LongFrame(type, body);
+  }
+  // A short first reply ends the mode unless it is a login refusal or identity check (type 1, first
+  // byte 0), the closing notice (5) or the point-card result (146), or shorter than 7 bytes: the
+  // client reads one of 6 bytes as in normal mode and keeps a shorter one for the next frame.
+  const bool keepsMode = (type == 1 && !body.empty() && body[0] == 0) || type == 5 || type == 146 ||
+                         body.size() + ServerFrame::kShortHead < 7;
+  if (!keepsMode) firstReply = false;
+  return ShortFrame(type, body);
+}
+
 std::string ScriptedServer::MessageFrame(const Step& step) {
   const std::string& body = step.bytes;
-  Form form = step.form;
-  if (form == Form::kChosen && body.size() + ServerFrame::kShortHead > 255) {
-    form = firstReply_ ? Form::kFirstReplyLong : Form::kLong;
-  }
   // Client frames after a new challenge carry the header strings it settles: those of a short message
   // 153 with the body 4, and those of an accepted login answer, which carries the challenge in its
   // body bytes 2 to 5.
-  const bool handshake153 = form == Form::kChosen && step.type == 153 && body.size() >= 5 && body[0] == 4;
+  const bool handshake153 = step.form == Form::kChosen && body.size() + ServerFrame::kShortHead <= 255 &&
+                            step.type == 153 && body.size() >= 5 && body[0] == 4;
   const bool acceptedLogin = step.type == 1 && body.size() >= 5 && body[0] != 0;
   if (handshake153 || acceptedLogin) {
     const HandshakeResults results = DeriveHandshakeResults(std::string_view(body).substr(1, 4));
     row_ = results.headerRow;
     column_ = results.headerColumn;
   }
-
-  if (form != Form::kChosen) {
-    // Any long first reply ends the client's first-reply mode.
-    firstReply_ = false;
-    return form == Form::kLong ? LongFrame(step.type, body) : FirstReplyLongFrame(step.type, body);
-  }
-  // A short first reply ends the mode unless it is a login refusal or identity check (type 1, first
-  // byte 0), the closing notice (5) or the point-card result (146), or shorter than 7 bytes: the
-  // client reads one of 6 bytes as in normal mode and keeps a shorter one for the next frame.
-  const bool keepsMode = (step.type == 1 && !body.empty() && body[0] == 0) || step.type == 5 ||
-                         step.type == 146 || body.size() + ServerFrame::kShortHead < 7;
-  if (!keepsMode) firstReply_ = false;
-  return ShortFrame(step.type, body);
+  if (step.form == Form::kChosen) return ChosenFrame(step.type, body, firstReply_);
+  firstReply_ = false;
+  return step.form == Form::kLong ? LongFrame(step.type, body) : FirstReplyLongFrame(step.type, body);
 }
 
 uint16_t ScriptedServer::TypeCodeFor(uint8_t type) {

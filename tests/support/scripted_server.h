@@ -68,6 +68,10 @@ class ScriptedServer {
   static std::string ShortFrame(uint8_t type, std::string_view body);
   static std::string LongFrame(uint8_t type, std::string_view body);
   static std::string FirstReplyLongFrame(uint8_t type, std::string_view body);
+  // The frame the server chooses for a message: the short form when it fits, else the long form (the
+  // long first-reply form while the client reads first replies). `firstReply`, the client's first-reply
+  // mode, follows the frame.
+  static std::string ChosenFrame(uint8_t type, std::string_view body, bool& firstReply);
   // A frame around any plain block: scrambled and given its transport length.
   static std::string FrameBlock(std::string block);
   // The type code whose draw gives `type`.

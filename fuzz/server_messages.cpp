@@ -1,0 +1,52 @@
+// Fuzz target of the server's door: arbitrary bytes as the server sends them go through the link's read
+// entry (Tqo_Commute::ReceiveBytes, which the socket feeds), then the client ticks as its main loop
+// does (the link's sockets polled, the stage controller pumped), so that every message the link cuts
+// goes through the dispatcher into the real handlers. The client is rebuilt for every input as a
+// running client stands in the world: the stage harness's fake clock, scratch resource root and
+// recording windows under the null backend, logged in with the seeds' login id. Seeds: the table of
+// tests/support/server_message_seeds.cpp, written by jichuan_server_seeds.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "common/random_numbers.h"
+#include "fuzz_check.h"
+#include "link/server_link.h"
+#include "platform/machine_facts.h"
+#include "platform/message_box.h"
+#include "shell/stage_ctrl.h"
+#include "support/server_message_seeds.h"
+#include "support/stage_harness.h"
+
+namespace {
+
+// Ticks after the read: a link still reading first replies takes one frame per tick, and frames that
+// follow a receive error wait for the next tick.
+constexpr int kTicks = 6;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Machine().headless = true;
+  MessageBoxCapture = [](const std::string&) {};
+  RandSeed = 1;
+  StageHarness client;
+  Tqo_StageCtrl& stage = *client.stage;
+  // Start picture, login, character choice: the world.
+  stage.LeaveStage();
+  stage.LoginId = kSeedLoginId;
+  stage.LeaveStage();
+  stage.LeaveStage();
+  Check(stage.Stage() == Tqo_StageCtrl::kWorldStage);
+  client.TakeQueued();
+
+  qo_Commute->ReceiveBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+  for (int tick = 0; tick < kTicks && qo_Commute != nullptr; ++tick) {
+    client.Tick();
+    client.TakeQueued();
+    Check(qo_Commute == nullptr || qo_Commute->Inbound().empty());
+  }
+  Check(stage.Stage() <= Tqo_StageCtrl::kQuitStage);
+  return 0;
+}

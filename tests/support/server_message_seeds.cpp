@@ -1,0 +1,165 @@
+// The seed table of the server-message fuzz target and its framing.
+#include "support/server_message_seeds.h"
+
+#include <filesystem>
+#include <initializer_list>
+
+#include "common/format.h"
+#include "common/message_fields.h"
+#include "platform/streams.h"
+#include "shell/stage_ctrl.h"
+#include "support/scenario_file.h"
+#include "support/scripted_server.h"
+
+const std::string kSeedChallenge("\x11\x22\x33\x44", 4);
+
+namespace {
+
+std::string Bytes(std::initializer_list<uint8_t> bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+std::string Long(uint32_t value) {
+  return Int32ToLeBytes(static_cast<int32_t>(value));
+}
+
+std::string ShortText(const std::string& text) {
+  return static_cast<char>(text.size()) + text;
+}
+
+// An accepted login reply: the challenge and the marker, then what follows it.
+std::string LoginReply(const std::string& marker, const std::string& rest) {
+  return '\x01' + kSeedChallenge + ShortText(marker) + rest;
+}
+
+// The seven login bytes and the login id.
+std::string LoginBytesAndId() {
+  return Bytes({1, 2, 3, 4, 5, 6, 7}) + Long(kSeedLoginId);
+}
+
+// The world entry with a record whose count is `count`: the own person's block stands at byte
+// 48 + 5 x count of the record, which is `recordBytes` long.
+std::string WorldEntry(uint16_t count, size_t recordBytes) {
+  std::string record(recordBytes, '\0');
+  record[0] = static_cast<char>(count);
+  record[1] = static_cast<char>(count >> 8);
+  for (size_t i = 47 + 5 * size_t{count}; i < recordBytes && i < 97 + 5 * size_t{count}; ++i) {
+    record[i] = static_cast<char>(0x40 + i % 50);
+  }
+  return Long(9) + record;
+}
+
+std::vector<ServerMessageSeed> MakeSeeds() {
+  std::vector<ServerMessageSeed> seeds;
+  const auto add = [&](std::string name, uint8_t type, std::string body) {
+    seeds.push_back({std::move(name), {{type, std::move(body)}}});
+  };
+
+  // 1: the login reply. Refusals by code (return to the login window, end the game, close the link),
+  // the identity check's answers, an unknown code, the three-byte answer, the four accepted forms and a
+  // reply cut inside its fields.
+  for (uint8_t code : {1, 8, 11, 20, 30, 52, 7, 50, 51, 56, 99})
+    add(Format("login_refusal_%u", code), 1, Bytes({0, code}));
+  add("login_three_bytes", 1, Bytes({1, 2, 3}));
+  add("login_new_account", 1,
+      LoginReply(kLoginMarkerNewAccount, ShortText("") + LoginBytesAndId() + Bytes({0, 3})));
+  add("login_ready_without_group", 1, LoginReply(kLoginMarkerReady, ShortText("x") + LoginBytesAndId()));
+  add("login_second_password", 1,
+      LoginReply(kLoginMarkerSecondPassword, ShortText("12345") + LoginBytesAndId() + Bytes({4})));
+  add("login_character_named", 1, CharacterLoginReply());
+  add("login_cut_short", 1, LoginReply(kLoginMarkerReady, Bytes({0, 1, 2})));
+  // 3: read and ignored.
+  add("ignored_3", 3, Bytes({1, 2}));
+  // 5: the end of a login: another person's, the own one by reason (5 carries minutes; 99 is no known
+  // reason), the id 0, and a body cut inside the id.
+  add("leave_other_person", 5, Long(9) + Bytes({2}));
+  for (uint8_t reason : {2, 3, 4, 10, 214, 215, 99})
+    add(Format("leave_own_%u", reason), 5, Long(kSeedLoginId) + Bytes({reason}));
+  add("leave_own_locked", 5, Long(kSeedLoginId) + Bytes({5, 30, 0}));
+  add("leave_zero_id", 5, Long(0) + Bytes({1}));
+  add("leave_cut_short", 5, Bytes({1}));
+  // 22: the password results.
+  for (uint8_t code = 0; code <= 5; ++code) add(Format("password_reply_%u", code), 22, Bytes({code}));
+  // 30: the world entry, with the own block at its place, behind a counted run (a long frame) and beyond
+  // a record too short for it.
+  add("world_entry", 30, WorldEntryBody(9));
+  add("world_entry_counted_long", 30, WorldEntry(40, 400));
+  add("world_entry_short_record", 30, WorldEntry(2, 60));
+  // 37: the name check; 54: the character's deletion.
+  add("name_free", 37, Bytes({0}));
+  add("name_taken", 37, Bytes({1}));
+  for (uint8_t result = 0; result <= 2; ++result) add(Format("role_delete_%u", result), 54, Bytes({result}));
+  // 148: the referrer question, without and with its flag, and cut short.
+  add("referrer_value_only", 148, Long(16) + Bytes({0}));
+  add("referrer_asked", 148, Long(32) + Bytes({1}));
+  add("referrer_cut_short", 148, Bytes({1}));
+  // 255: the length echo, short and long.
+  add("length_echo", 255, std::string(17, 'x'));
+  add("length_echo_long", 255, std::string(300, 'y'));
+  // 49: scene ready; 51: the game clock; 137: the on-line count set, asked for, unknown, empty.
+  add("scene_ready", 49, "");
+  add("game_clock", 51, Long(9) + Long(1234));
+  add("game_clock_cut_short", 51, Bytes({9, 0}));
+  add("online_count_set", 137, Bytes({1}) + Long(10));
+  add("online_count_asked", 137, Bytes({2}));
+  add("online_count_unknown", 137, Bytes({3}));
+  add("online_count_empty", 137, "");
+  // 50: the challenge family by sub-code: duel requests, the battle's sub-messages (3 to 9 only during
+  // a battle), the server's events, and an empty body.
+  for (uint8_t sub : {0, 1, 2, 3, 9, 10, 11, 12, 200})
+    add(Format("challenge_%u", sub), 50, Bytes({sub, 1, 0, 0, 0, 2}));
+  add("challenge_empty", 50, "");
+
+  // Several messages in one read, as a session in the world brings them.
+  seeds.push_back({"session_in_the_world",
+                   {{51, Long(9) + Long(1234)},
+                    {137, Bytes({1}) + Long(10)},
+                    {49, ""},
+                    {148, Long(32) + Bytes({1})},
+                    {22, Bytes({1})},
+                    {137, Bytes({2})},
+                    {255, "abc"}}});
+  // The link still reading first replies: the login answer itself opens it, or a refusal keeps the mode
+  // until the handshake; a long world entry as the first reply carries its type code.
+  seeds.push_back({"first_reply_login_then_world",
+                   {{1, CharacterLoginReply()}, {30, WorldEntryBody(9)}, {49, ""}},
+                   ServerMessageSeed::Opening::FirstReply});
+  seeds.push_back({"first_reply_refusal_then_handshake",
+                   {{1, Bytes({0, 1})}, {153, '\x04' + kSeedChallenge}, {51, Long(9) + Long(1234)}},
+                   ServerMessageSeed::Opening::FirstReply});
+  seeds.push_back(
+      {"first_reply_long_world_entry", {{30, WorldEntry(40, 400)}}, ServerMessageSeed::Opening::FirstReply});
+  return seeds;
+}
+
+}  // namespace
+
+const std::vector<ServerMessageSeed>& ServerMessageSeeds() {
+  static const std::vector<ServerMessageSeed> seeds = MakeSeeds();
+  return seeds;
+}
+
+std::vector<ServerSeedMessage> ServerMessageSeedDelivery(const ServerMessageSeed& seed) {
+  std::vector<ServerSeedMessage> delivered;
+  if (seed.opening == ServerMessageSeed::Opening::Handshake)
+    delivered.push_back({153, '\x04' + kSeedChallenge});
+  delivered.insert(delivered.end(), seed.messages.begin(), seed.messages.end());
+  return delivered;
+}
+
+std::string ServerMessageSeedBytes(const ServerMessageSeed& seed) {
+  bool firstReply = true;
+  std::string bytes;
+  for (const ServerSeedMessage& message : ServerMessageSeedDelivery(seed)) {
+    bytes += ScriptedServer::ChosenFrame(message.type, message.body, firstReply);
+  }
+  return bytes;
+}
+
+void WriteServerMessageSeeds(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  for (const ServerMessageSeed& seed : ServerMessageSeeds()) {
+    const std::string bytes = ServerMessageSeedBytes(seed);
+    TMemoryStream(std::vector<uint8_t>(bytes.begin(), bytes.end())).SaveToFile(folder + "/" + seed.name);
+  }
+}
