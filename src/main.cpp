@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   if (!commandLine.HasGateway()) {
     if (options.headless) Machine().headless = true;
     ShowDisplayMessage(GB("无法单独启动客户端，需要通过登陆器启动！"));
-    return 1;
+    return kRefusedStartExitCode;
   }
   // The standard dialogs live above the toolkit: their subsystems hand the toolkit's start-up their makers.
   InstallStandardDialogs();

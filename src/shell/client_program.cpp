@@ -85,7 +85,7 @@ int RunClient(const TCommandLine& commandLine, const TRunOptions& options) {
     StopShellModules();
     RemoveGlyphDialogs();
     if (fakeClock) SetClockSource(nullptr);
-    return 1;
+    return kRefusedStartExitCode;
   }
   {
     std::unique_ptr<TMainWindowHost> host = OpenMainWindowHost(false);
@@ -101,7 +101,7 @@ int RunClient(const TCommandLine& commandLine, const TRunOptions& options) {
       WriteErrorLog(Format("start-up: %s", e.what()));
       ShowMessageBox(e.what());
       form.StartupStopped = true;
-      exitCode = 1;
+      exitCode = kRefusedStartExitCode;
     }
     if (started) {
       host->Show();

@@ -10,6 +10,10 @@
 
 struct TCommandLine;
 
+// The exit code of a start that the program refused: the launcher's arguments or data the start-up
+// needs are missing or wrong, or the machine cannot run the game.
+constexpr int kRefusedStartExitCode = 1;
+
 // Options of a run that are ours, not the launcher's.
 struct TRunOptions {
   bool headless = false;   // the null backend: no window, silent sound, message boxes answered

@@ -13,6 +13,7 @@
 #include "common/timers.h"
 #include "common/windows_version.h"
 #include "login/contract.h"
+#include "shell/client_program.h"
 #include "shell/game_set.h"
 #include "link/game_state_hooks.h"
 #include "shell/main_window_hooks.h"
@@ -88,10 +89,10 @@ TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
 }
 
-bool TForm1::Stop(const std::string& gbText, int exitCode) {
+bool TForm1::Stop(const std::string& gbText) {
   ShowDisplayMessage(gbText);
   StartupStopped = true;
-  exitCode_ = exitCode;
+  exitCode_ = kRefusedStartExitCode;
   return false;
 }
 
@@ -101,7 +102,7 @@ bool TForm1::FormCreate() {
 
   FileVersion.Clear();
   FileVersion.versionText = GetFileVersionText(ProgramFile());
-  if (FileVersion.versionText.empty()) return Stop(GB("请仔细查验执行文件的版本信息！"), 0);
+  if (FileVersion.versionText.empty()) return Stop(GB("请仔细查验执行文件的版本信息！"));
 
   ReadLanguageType(ResourceRoot);
   // The command line was read by the program's entry; the caption and the login window take it here.
@@ -111,7 +112,7 @@ bool TForm1::FormCreate() {
   commandLine_.password.clear();
   SetChineseTypeAndReloadFonts(static_cast<int16_t>(ChineseType));
   LoadFontOrderTables(ResourceRoot);
-  if (!Machine().hasMmx) return Stop("Playing the game needs MMX CPU !", 0);
+  if (!Machine().hasMmx) return Stop("Playing the game needs MMX CPU !");
   if (!CheckExpansionData()) return false;
   WindowsVersionCode = DetectWindowsVersion();
 
@@ -143,10 +144,10 @@ bool TForm1::FormCreate() {
   Call(MainWindowHooks.loadNpcTable);
 
   CreateEffectTable();
-  if (!EffectTable->Load(ResourceRoot + "dat\\Effect.dat")) return Stop("do not find <dat\\Effect.dat>", 1);
+  if (!EffectTable->Load(ResourceRoot + "dat\\Effect.dat")) return Stop("do not find <dat\\Effect.dat>");
   CreateDayLoginTable();
   if (!DayLoginTable->Load(ResourceRoot + "dat\\DayLoginItem.dat")) {
-    return Stop("do not find <dat\\DayLoginItem.dat>", 1);
+    return Stop("do not find <dat\\DayLoginItem.dat>");
   }
   Closing = false;
   if (DirtyWordFilter) DirtyWordFilter->LoadFromFile(ResourceRoot + "Dat\\DirtyWord.Dat");
@@ -167,8 +168,8 @@ bool TForm1::CheckExpansionData() {
   const bool present = FileSizeOf(parent + "share\\role\\npc31.mrg") >= 36000000 &&
                        FileSizeOf(parent + "share\\role\\npc32.mrg") >= 30000000;
   if (present) return true;
-  if (IsSimplifiedChinese(false)) return Stop(GB("版本错误，请安装「霜天远行」资料片再进行游戏！"), 0);
-  return Stop(GB("版本错误，请安装「七峰刀会」资料片再进行游戏！"), 0);
+  if (IsSimplifiedChinese(false)) return Stop(GB("版本错误，请安装「霜天远行」资料片再进行游戏！"));
+  return Stop(GB("版本错误，请安装「七峰刀会」资料片再进行游戏！"));
 }
 
 void TForm1::SwapUpdater() {

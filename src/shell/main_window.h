@@ -41,7 +41,8 @@ class TForm1 : public TWindowEvents {
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
-  // The start-up sequence. False when it stopped (its message shown); ExitCode then tells the code.
+  // The start-up sequence. False when it stopped (its message shown); ExitCode then tells the code:
+  // kRefusedStartExitCode (shell/client_program.h) for a refused start, 0 when the player declined the contract.
   bool FormCreate();
   // The shut-down sequence; runs once (the destructor runs it when nobody did).
   void FormDestroy();
@@ -108,8 +109,8 @@ class TForm1 : public TWindowEvents {
   TMainWindowHost& Host() { return host_; }
 
  private:
-  // A start-up stop: the message, the stop flag, the exit code.
-  bool Stop(const std::string& gbText, int exitCode);
+  // A refused start: the message, the stop flag and kRefusedStartExitCode.
+  bool Stop(const std::string& gbText);
   void DrawFrame();
   void DrawGmOverlay();
   void SaveCharacterFiles();

@@ -12,6 +12,7 @@
 #include "common/dirty_words.h"
 #include "common/language.h"
 #include "common/timers.h"
+#include "shell/client_program.h"
 #include "shell/game_set.h"
 #include "link/game_state_hooks.h"
 #include "link/link_settings.h"
@@ -157,24 +158,23 @@ TEST_F(MainWindowTest, StartsUpWithTheDisplayTheServicesAndTheStageControllerThe
   EXPECT_EQ(DXDraw, nullptr);
 }
 
-TEST_F(MainWindowTest, StartUpStopsWithItsMessage) {
+TEST_F(MainWindowTest, ARefusedStartStopsWithItsMessageAndANonZeroExitCode) {
   struct Case {
     const char* name;
     std::function<void(ClientFolder&)> prepare;
     const char* message;
-    int exitCode;
   };
   const Case cases[] = {
-      {"version", [](ClientFolder&) { Machine().versionText.clear(); }, "请仔细查验执行文件的版本信息！", 0},
-      {"processor", [](ClientFolder&) { Machine().hasMmx = false; }, "Playing the game needs MMX CPU !", 0},
+      {"version", [](ClientFolder&) { Machine().versionText.clear(); }, "请仔细查验执行文件的版本信息！"},
+      {"processor", [](ClientFolder&) { Machine().hasMmx = false; }, "Playing the game needs MMX CPU !"},
       {"expansion short", [](ClientFolder& c) { c.SetExpansionSize("npc32", 29999999); },
-       "版本错误，请安装「霜天远行」资料片再进行游戏！", 0},
+       "版本错误，请安装「霜天远行」资料片再进行游戏！"},
       {"expansion missing", [](ClientFolder& c) { std::filesystem::remove(c.dir / "share/role/npc31.mrg"); },
-       "版本错误，请安装「霜天远行」资料片再进行游戏！", 0},
+       "版本错误，请安装「霜天远行」资料片再进行游戏！"},
       {"effect table", [](ClientFolder& c) { std::filesystem::remove(c.dir / "dat/Effect.dat"); },
-       "do not find <dat\\Effect.dat>", 1},
+       "do not find <dat\\Effect.dat>"},
       {"daily login table", [](ClientFolder& c) { std::filesystem::remove(c.dir / "dat/DayLoginItem.dat"); },
-       "do not find <dat\\DayLoginItem.dat>", 1},
+       "do not find <dat\\DayLoginItem.dat>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,7 +185,7 @@ TEST_F(MainWindowTest, StartUpStopsWithItsMessage) {
       TForm1 f(*nullHost, Launcher());
       EXPECT_FALSE(f.FormCreate());
       EXPECT_TRUE(f.StartupStopped);
-      EXPECT_EQ(f.ExitCode(), c.exitCode);
+      EXPECT_EQ(f.ExitCode(), kRefusedStartExitCode);
       ASSERT_FALSE(fresh.messages.empty());
       EXPECT_EQ(fresh.messages.back(), c.message);
       EXPECT_FALSE(f.DXDraw1.Initialized());
@@ -219,6 +219,7 @@ TEST_F(MainWindowTest, TheContractIsShownOnlyWhenAskedAndADisagreementStopsTheSt
   EXPECT_FALSE(f.FormCreate());
   EXPECT_TRUE(f.StartupStopped);
   EXPECT_TRUE(f.ContractShowing);
+  EXPECT_EQ(f.ExitCode(), 0) << "declining is the player's choice, not a refused start";
 }
 
 TEST_F(MainWindowTest, OtherDatChoosesFullScreenAndShutDownWritesTheReloginOption) {
