@@ -31,5 +31,6 @@ void StartShellModules();
 void StopShellModules();
 
 // One run: the window (or the null backend), the main window's creation, the message loop, the
-// destruction. Returns the program's exit code.
-int RunClient(const TCommandLine& commandLine, const TRunOptions& options);
+// destruction. The launcher's record moves into the main window (which hands it on to LaunchArguments).
+// Returns the program's exit code.
+int RunClient(TCommandLine commandLine, const TRunOptions& options);

@@ -1,6 +1,8 @@
 // The main window's creation and destruction, its display events, activation and input forwarding.
 #include "shell/main_window.h"
 
+#include <utility>
+
 #include "common/day_login_table.h"
 #include "common/dirty_words.h"
 #include "common/effect_table.h"
@@ -17,7 +19,6 @@
 #include "shell/game_set.h"
 #include "link/game_state_hooks.h"
 #include "shell/main_window_hooks.h"
-#include "link/message_packer.h"
 #include "link/server_link.h"
 #include "shell/settings_files.h"
 #include "shell/stage_control.h"
@@ -75,8 +76,8 @@ void TryStep(const char* what, Step step) {
 
 }  // namespace
 
-TForm1::TForm1(TMainWindowHost& host, const TCommandLine& commandLine, std::string programFolder)
-    : host_(host), commandLine_(commandLine), programFolder_(std::move(programFolder)) {
+TForm1::TForm1(TMainWindowHost& host, TCommandLine commandLine, std::string programFolder)
+    : host_(host), commandLine_(std::move(commandLine)), programFolder_(std::move(programFolder)) {
   if (programFolder_.empty()) programFolder_ = ClientRoot;
   Form1 = this;
   DXTimer1.Interval = 20;
@@ -105,11 +106,10 @@ bool TForm1::FormCreate() {
   if (FileVersion.versionText.empty()) return Stop(GB("请仔细查验执行文件的版本信息！"));
 
   ReadLanguageType(ResourceRoot);
-  // The command line was read by the program's entry; the caption and the login window take it here.
-  LaunchArguments = commandLine_;
-  // The login window takes the password from LaunchArguments; this window keeps no copy of it.
-  WipeBytes(commandLine_.password);
-  commandLine_.password.clear();
+  // The command line was read by the program's entry; the caption and the login window take it from
+  // LaunchArguments. Moved, not copied: the login window wipes the password there, and no other copy
+  // remains.
+  LaunchArguments = std::move(commandLine_);
   SetChineseTypeAndReloadFonts(static_cast<int16_t>(ChineseType));
   LoadFontOrderTables(ResourceRoot);
   if (!Machine().hasMmx) return Stop("Playing the game needs MMX CPU !");
@@ -126,12 +126,12 @@ bool TForm1::FormCreate() {
 
   gmTimer_ = std::make_unique<TvoTime>();
   const std::string caption =
-      Format("%s %s", commandLine_.serverName.c_str(), commandLine_.gatewayName.c_str());
+      Format("%s %s", LaunchArguments.serverName.c_str(), LaunchArguments.gatewayName.c_str());
   host_.SetCaption(CodePageToUtf8(kCodePageGb, caption));
 
   FirstSurfaces = true;
   Randomize();
-  if (commandLine_.showContract && !ShowContract(programFolder_, LanguageType, ContractShowing)) {
+  if (LaunchArguments.showContract && !ShowContract(programFolder_, LanguageType, ContractShowing)) {
     StartupStopped = true;
     return false;
   }

@@ -35,8 +35,9 @@ class TForm1 : public TWindowEvents {
  public:
   // `programFolder`: the folder of the program (with its trailing separator) where Other.dat, the
   // contract, the updater files and GameSetting.ini lie, and below whose parent the expansion data
-  // is looked for; empty means ClientRoot.
-  TForm1(TMainWindowHost& host, const TCommandLine& commandLine, std::string programFolder = "");
+  // is looked for; empty means ClientRoot. The launcher's record moves in; the creation moves it on to
+  // LaunchArguments, so that the password has one holder.
+  TForm1(TMainWindowHost& host, TCommandLine commandLine, std::string programFolder = "");
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;

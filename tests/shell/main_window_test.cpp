@@ -72,8 +72,9 @@ class BattleScene : public TSceneServices {
   int32_t SceneMode() override { return smBattle; }
 };
 
-TCommandLine Launcher() {
+TCommandLine Launcher(bool showContract = false) {
   TCommandLine line;
+  line.showContract = showContract;
   line.gatewayAddress = "127.0.0.1";
   line.gatewayPort = 7000;
   line.hasAddress = line.hasPort = true;
@@ -94,8 +95,8 @@ class MainWindowTest : public ::testing::Test {
     ServerDateTimeMark = 0;
   }
 
-  TForm1& Make(const TCommandLine& line = Launcher()) {
-    form = std::make_unique<TForm1>(*host, line);
+  TForm1& Make(TCommandLine line = Launcher()) {
+    form = std::make_unique<TForm1>(*host, std::move(line));
     form->MakeStageController = [this] {
       auto made = std::make_unique<RecordingStage>(journal);
       stage = made.get();
@@ -203,11 +204,9 @@ TEST_F(MainWindowTest, TheContractIsShownOnlyWhenAskedAndADisagreementStopsTheSt
     EXPECT_TRUE(folder.messages.empty());  // not asked for: not shown
     form.reset();
   }
-  TCommandLine line = Launcher();
-  line.showContract = true;
   folder.answer = 0;
   {
-    TForm1& f = Make(line);
+    TForm1& f = Make(Launcher(true));
     ASSERT_TRUE(f.FormCreate());
     ASSERT_EQ(folder.messages.size(), 1u);
     EXPECT_EQ(folder.messages[0], "hi\n");
@@ -215,11 +214,28 @@ TEST_F(MainWindowTest, TheContractIsShownOnlyWhenAskedAndADisagreementStopsTheSt
     form.reset();
   }
   folder.answer = 1;
-  TForm1& f = Make(line);
+  TForm1& f = Make(Launcher(true));
   EXPECT_FALSE(f.FormCreate());
   EXPECT_TRUE(f.StartupStopped);
   EXPECT_TRUE(f.ContractShowing);
   EXPECT_EQ(f.ExitCode(), 0) << "declining is the player's choice, not a refused start";
+}
+
+TEST_F(MainWindowTest, TheLauncherPasswordMovesToTheLoginWindowsRecordWithoutACopy) {
+  const std::string secret = "Qz7-a-password-longer-than-a-string-holds-inline";
+  TCommandLine line = Launcher();
+  line.password = secret;
+  const char* const buffer = line.password.data();
+  TForm1& f = Make(std::move(line));
+  EXPECT_EQ(line.password, "") << "the program entry's record keeps nothing";
+  ASSERT_TRUE(f.FormCreate());
+  // The same buffer all the way: handed on, never copied.
+  EXPECT_EQ(LaunchArguments.password, secret);
+  EXPECT_EQ(LaunchArguments.password.data(), buffer);
+  EXPECT_EQ(host->Caption(), "Alpha Gate") << "the window reads the rest of the record there";
+  // What the login window does once its field has the password: the one copy is wiped in place.
+  LaunchArguments.WipePassword();
+  EXPECT_EQ(std::string_view(buffer, secret.size()), std::string(secret.size(), '\0'));
 }
 
 TEST_F(MainWindowTest, OtherDatChoosesFullScreenAndShutDownWritesTheReloginOption) {
