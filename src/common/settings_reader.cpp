@@ -12,8 +12,9 @@ int32_t TSettingsReader::Integer(std::string_view section, std::string_view key,
   if (ParseIniInteger(text, value) && value >= min && value <= max) return value;
   const std::string sectionText(section);
   const std::string keyText(key);
-  WriteErrorLog(Format("%s: [%s] %s=%s is not a number of %d..%d; the default %d is used", ini_.FileName().c_str(),
-                       sectionText.c_str(), keyText.c_str(), text.c_str(), min, max, def));
+  WriteErrorLog(Format("%s: [%s] %s=%s is not a number of %d..%d; the default %d is used",
+                       ini_.FileName().c_str(), sectionText.c_str(), keyText.c_str(), text.c_str(), min, max,
+                       def));
   return def;
 }
 

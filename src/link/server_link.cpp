@@ -274,15 +274,18 @@ void Tqo_Commute::BoundBuffers() {
   if (rawReceive_.size() > kMaxTransportFrame) {
     size_t complete = 0;
     while (rawReceive_.size() - complete >= kTransportLengthSize) {
-      const size_t frame = kTransportLengthSize + ByteStringToWordAt(rawReceive_, static_cast<int32_t>(complete) + 1);
+      const size_t frame =
+          kTransportLengthSize + ByteStringToWordAt(rawReceive_, static_cast<int32_t>(complete) + 1);
       if (rawReceive_.size() - complete < frame) break;
       complete += frame;
     }
     rawReceive_.erase(0, complete);
-    ReceiveError(StreamErrorText() + Format(" (frames waiting beyond %zu bytes)", kMaxTransportFrame), complete);
+    ReceiveError(StreamErrorText() + Format(" (frames waiting beyond %zu bytes)", kMaxTransportFrame),
+                 complete);
   }
   if (carry_.size() > ServerFrame::kMaxMessage) {
-    ReceiveError(StreamErrorText() + Format(" (carry beyond %zu bytes)", ServerFrame::kMaxMessage), carry_.size());
+    ReceiveError(StreamErrorText() + Format(" (carry beyond %zu bytes)", ServerFrame::kMaxMessage),
+                 carry_.size());
   }
 }
 

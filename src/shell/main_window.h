@@ -43,7 +43,8 @@ class TForm1 : public TWindowEvents {
   TForm1& operator=(const TForm1&) = delete;
 
   // The start-up sequence. False when it stopped (its message shown); ExitCode then tells the code:
-  // kRefusedStartExitCode (shell/client_program.h) for a refused start, 0 when the player declined the contract.
+  // kRefusedStartExitCode (shell/client_program.h) for a refused start, 0 when the player declined the
+  // contract.
   bool FormCreate();
   // The shut-down sequence; runs once (the destructor runs it when nobody did).
   void FormDestroy();

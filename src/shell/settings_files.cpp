@@ -60,9 +60,11 @@ void ReadTestSettings(std::string_view fileName) {
     s.testItemPreserve = ini.Integer("ItemPreserveSetting", "Test_Item_Preserve", 0);
     s.testBasicWugonRandom = ini.Byte("ItemPreserveSetting", "Test_Basic_Wugon_Random", 0);
     s.newFightAttackCalcRate =
-        PositiveOr(ini.Integer("TestNewFightSetting", "NewFightTest_AttackCalc_Rate", 10000), 10000) / 10000.0;
+        PositiveOr(ini.Integer("TestNewFightSetting", "NewFightTest_AttackCalc_Rate", 10000), 10000) /
+        10000.0;
     s.newFightPreventCalcRate =
-        PositiveOr(ini.Integer("TestNewFightSetting", "NewFightTest_PreventCalc_Rate", 10000), 10000) / 10000.0;
+        PositiveOr(ini.Integer("TestNewFightSetting", "NewFightTest_PreventCalc_Rate", 10000), 10000) /
+        10000.0;
   }
   TestSettings = s;
 }

@@ -159,7 +159,8 @@ bool Tqo_GrBasic::RectangleHit(TPoint origin, int32_t x, int32_t y) const {
 }
 
 void Tqo_GrBasic::HitTest(Tqo_MenuHandler& manager) {
-  if (visible && RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  if (visible && RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY()))
+    manager.ClaimHover(this);
 }
 
 void Tqo_GrBasic::PaintAndClaimRectangle(Tqo_MenuHandler& manager) {

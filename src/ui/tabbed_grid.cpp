@@ -565,7 +565,8 @@ void TDox_Grid::Paint() {
 }
 
 Tqo_TabButton* TDox_Grid::CurrentTabButton() const {
-  return tabCount > 0 && tag >= 0 && tag < static_cast<int32_t>(tabButtons.size()) ? tabButtons[tag] : nullptr;
+  return tabCount > 0 && tag >= 0 && tag < static_cast<int32_t>(tabButtons.size()) ? tabButtons[tag]
+                                                                                   : nullptr;
 }
 
 void TDox_Grid::PaintAndHitTest(Tqo_MenuHandler& manager) {

@@ -20,7 +20,7 @@ TEST(SettingsReaderTest, ABadValueIsLoggedWithFileAndKeyAndGivesTheDefault) {
     bool logged;
   };
   const Case cases[] = {
-      {"Top", 100, false}, {"Over", 7, true},  {"Low", 7, true},     {"Word", 7, true},
+      {"Top", 100, false}, {"Over", 7, true},   {"Low", 7, true},      {"Word", 7, true},
       {"Huge", 7, true},   {"Empty", 7, false}, {"Missing", 7, false},
   };
   for (const Case& c : cases) {

@@ -248,8 +248,8 @@ TEST_F(ClientRunTest, ARefusedStartEndsTheProgramWithANonZeroExitCode) {
     const fs::path aside = c.file.string() + ".aside";
     if (!c.file.empty()) fs::rename(c.file, aside);
     if (c.archive != nullptr) SetExpansionArchiveSize(ProgramFolder(), c.archive, 36000000 - 1);
-    ChildProcess client({ProgramFolder() + "jichuan", "--headless", "--run-ms", "20000", "-gwsip", "127.0.0.1",
-                         "-gwsport", "1", "-account", kAccount},
+    ChildProcess client({ProgramFolder() + "jichuan", "--headless", "--run-ms", "20000", "-gwsip",
+                         "127.0.0.1", "-gwsport", "1", "-account", kAccount},
                         ProgramFolder(), out / "client.out", out / "client.err");
     ASSERT_TRUE(client.Started());
     EXPECT_EQ(client.Wait(30000), 1);
