@@ -1,6 +1,7 @@
 // Fuzz target of the link's inbound side: the input's first byte chooses how the rest is cut into
 // read notifications; between them the link gets a tick. Checks that the parsers never read past
-// their bytes and that the stream carry and the raw buffer stay bounded.
+// their bytes and that the raw buffer (at most the longest transport frame) and the stream carry (at
+// most the longest message) stay bounded.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     link.PollSockets();
     for (const ReceivedMessage& m : link.Inbound()) Check(m.body.size() <= 65535);
     link.Inbound().clear();
-    // A carry waits at most for one long message plus one frame body.
-    Check(link.StreamCarry().size() <= 2 * 65535 + 10000);
+    Check(link.RawReceive().size() <= kMaxTransportFrame);
+    Check(link.StreamCarry().size() <= ServerFrame::kMaxMessage);
   }
   Check(Handshake.headerRow >= 0 && Handshake.headerRow <= 9);
   Check(Handshake.headerColumn >= 0 && Handshake.headerColumn <= 109);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "common/format.h"
 #include "common/language.h"
@@ -36,8 +37,9 @@ TRunOptions ReadRunOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   DetectSimplifiedLocale();
-  // Read first, so that the password leaves the argument list at once.
-  const TCommandLine commandLine = ReadCommandLine(argc, argv);
+  // Read first, so that the password leaves the argument list at once. The record moves on to the run
+  // (and from there to the login window's), so that this frame keeps no copy for the session.
+  TCommandLine commandLine = ReadCommandLine(argc, argv);
   TRunOptions options;
   try {
     options = ReadRunOptions(argc, argv);
@@ -48,10 +50,10 @@ int main(int argc, char** argv) {
   if (!commandLine.HasGateway()) {
     if (options.headless) Machine().headless = true;
     ShowDisplayMessage(GB("无法单独启动客户端，需要通过登陆器启动！"));
-    return 1;
+    return kRefusedStartExitCode;
   }
   // The standard dialogs live above the toolkit: their subsystems hand the toolkit's start-up their makers.
   InstallStandardDialogs();
   InstallSocialTextInput();
-  return RunClient(commandLine, options);
+  return RunClient(std::move(commandLine), options);
 }

@@ -8,6 +8,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/logs.h"
+#include "common/settings_reader.h"
 #include "platform/clock.h"
 #include "platform/code_pages.h"
 #include "platform/files.h"
@@ -117,7 +118,8 @@ void ReadChineseType(std::string_view clientRoot) {
     return;
   }
   try {
-    ChineseType = TIniFile(path).ReadInteger(kLanguageSection, kLanguageKey, 0);
+    // The value goes on as a 16-bit number (SetChineseTypeAndReloadFonts).
+    ChineseType = TSettingsReader(path).Integer(kLanguageSection, kLanguageKey, 0, INT16_MIN, INT16_MAX);
   } catch (const EInOutError&) {
     ChineseType = 0;
     LogUnusableSettings();

@@ -11,6 +11,8 @@ struct HeaderString;
 
 // The 2-byte little-endian length in front of every scrambled block, both ways.
 constexpr size_t kTransportLengthSize = 2;
+// The longest legal transport frame: the length and the longest block it can count.
+constexpr size_t kMaxTransportFrame = kTransportLengthSize + 65535;
 
 // Client to server: transport length, then the scrambled block of header string (table A with a 1-byte
 // length for messages up to 250 bytes, table B with a 2-byte length above), the length, and the message
@@ -29,6 +31,8 @@ struct ClientFrame {
 //   long:  FB 93, L (2 bytes), type, body (L - 5 bytes)
 //   long first reply: FB 93, L (2 bytes), type code (2 bytes), body (L - 6 bytes)
 struct ServerFrame {
+  // The longest message a head can announce (its length field has 2 bytes).
+  static constexpr size_t kMaxMessage = 65535;
   static constexpr uint32_t kShortHead = 4;
   static constexpr uint32_t kLongHead = 5;
   static constexpr uint32_t kFirstReplyLongHead = 6;

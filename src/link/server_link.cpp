@@ -248,6 +248,11 @@ void Tqo_Commute::ReceiveBytes(std::string_view bytes) {
 }
 
 void Tqo_Commute::HandleFrames() {
+  HandleWaitingFrames();
+  BoundBuffers();
+}
+
+void Tqo_Commute::HandleWaitingFrames() {
   while (rawReceive_.size() >= kTransportLengthSize) {
     const size_t n = ByteStringToWord(rawReceive_);
     if (rawReceive_.size() < kTransportLengthSize + n) return;
@@ -260,6 +265,27 @@ void Tqo_Commute::HandleFrames() {
     }
     // A receive error ends the notification; what is left waits for the next one or the next tick.
     if (!NormalFrame(std::move(body))) return;
+  }
+}
+
+void Tqo_Commute::BoundBuffers() {
+  // Only an incomplete frame, at most one byte short of the longest, is waited for; complete frames
+  // wait only in first-reply mode (one per notification) or behind a receive error.
+  if (rawReceive_.size() > kMaxTransportFrame) {
+    size_t complete = 0;
+    while (rawReceive_.size() - complete >= kTransportLengthSize) {
+      const size_t frame =
+          kTransportLengthSize + ByteStringToWordAt(rawReceive_, static_cast<int32_t>(complete) + 1);
+      if (rawReceive_.size() - complete < frame) break;
+      complete += frame;
+    }
+    rawReceive_.erase(0, complete);
+    ReceiveError(StreamErrorText() + Format(" (frames waiting beyond %zu bytes)", kMaxTransportFrame),
+                 complete);
+  }
+  if (carry_.size() > ServerFrame::kMaxMessage) {
+    ReceiveError(StreamErrorText() + Format(" (carry beyond %zu bytes)", ServerFrame::kMaxMessage),
+                 carry_.size());
   }
 }
 

@@ -57,7 +57,11 @@ class Tqo_Commute {
   void ResetForSecondLink();
 
   // What a read notification does with the bytes the socket held: appends them to the raw receive
-  // buffer and handles every complete transport frame (one only in first-reply mode).
+  // buffer and handles every complete transport frame (one only in first-reply mode). Complete frames
+  // that still wait once the raw buffer holds more than the longest frame (kMaxTransportFrame) are
+  // dropped and reported as a receive error, and so is a stream carry longer than the longest message:
+  // a server that keeps the link in first-reply mode, or sends frame after broken frame, cannot make
+  // the client buffer without limit.
   void ReceiveBytes(std::string_view bytes);
 
   // Complete server messages, oldest first; the stage pump takes them from the front.
@@ -65,6 +69,8 @@ class Tqo_Commute {
   SendQueues& Queues() { return queues_; }
   const std::string& PendingOut() const { return pendingOut_; }
   const std::string& StreamCarry() const { return carry_; }
+  // The raw receive buffer: transport frames not handled yet.
+  const std::string& RawReceive() const { return rawReceive_; }
   bool FirstReplyMode() const { return firstReplyMode_; }
 
   // The second socket while SecondLinkFlag is set, else the main socket.
@@ -100,8 +106,12 @@ class Tqo_Commute {
   // Offers pending out when connected; false when the socket refused (-1), which ends the pump.
   bool SendPending();
 
-  // Handles complete transport frames of the raw receive buffer.
+  // Handles complete transport frames of the raw receive buffer, then keeps the buffers bounded.
   void HandleFrames();
+  void HandleWaitingFrames();
+  // Drops the complete frames that wait beyond kMaxTransportFrame (the incomplete one at the end stays,
+  // so that the framing stays in step) and a carry beyond the longest message; each is reported.
+  void BoundBuffers();
   // Unscrambles a frame body onto the stream carry and parses it once; false after a receive error.
   bool NormalFrame(std::string body);
   void FirstReplyFrame(const std::string& body);

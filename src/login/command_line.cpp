@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "login/login_stage_services.h"
 #include "platform/code_pages.h"
 
 TCommandLine LaunchArguments;
@@ -31,6 +32,44 @@ bool ParsePort(std::string_view text, int32_t& port) {
 
 }  // namespace
 
+TCommandLine::TCommandLine(TCommandLine&& other) noexcept
+    : gatewayAddress(std::move(other.gatewayAddress)),
+      gatewayPort(other.gatewayPort),
+      serverName(std::move(other.serverName)),
+      gatewayName(std::move(other.gatewayName)),
+      account(std::move(other.account)),
+      password(std::move(other.password)),
+      showContract(other.showContract),
+      hasAddress(other.hasAddress),
+      hasPort(other.hasPort) {
+  // A short password is copied out of the string's own buffer, not handed over: wipe what stays.
+  other.WipePassword();
+}
+
+TCommandLine& TCommandLine::operator=(TCommandLine&& other) noexcept {
+  if (this == &other) return *this;
+  WipePassword();
+  gatewayAddress = std::move(other.gatewayAddress);
+  gatewayPort = other.gatewayPort;
+  serverName = std::move(other.serverName);
+  gatewayName = std::move(other.gatewayName);
+  account = std::move(other.account);
+  password = std::move(other.password);
+  showContract = other.showContract;
+  hasAddress = other.hasAddress;
+  hasPort = other.hasPort;
+  other.WipePassword();
+  return *this;
+}
+
+TCommandLine::~TCommandLine() {
+  WipePassword();
+}
+
+void TCommandLine::WipePassword() {
+  WipeText(password);
+}
+
 TCommandLine ReadCommandLine(int argc, char** argv) {
   TCommandLine line;
   static const char kEmpty[] = "";
@@ -54,6 +93,7 @@ TCommandLine ReadCommandLine(int argc, char** argv) {
     } else if (IsSwitch(argument, "-account")) {
       line.account = TextOf(text);
     } else if (IsSwitch(argument, "-password")) {
+      line.WipePassword();  // a repeated switch: the earlier value's buffer is not freed unwiped
       line.password = TextOf(text);
       if (value) std::memset(value, 0, std::strlen(value));
     } else {

@@ -5,7 +5,16 @@
 #include <cstdint>
 #include <string>
 
+// The password has one holder at a time: the record is never copied, moving it hands the password on
+// and wipes it from the record it leaves, and a record wipes it when it goes.
 struct TCommandLine {
+  TCommandLine() = default;
+  TCommandLine(TCommandLine&& other) noexcept;
+  TCommandLine& operator=(TCommandLine&& other) noexcept;
+  TCommandLine(const TCommandLine&) = delete;
+  TCommandLine& operator=(const TCommandLine&) = delete;
+  ~TCommandLine();
+
   std::string gatewayAddress;  // -gwsip
   int32_t gatewayPort = 0;     // -gwsport
   std::string serverName;      // -lsname, first word of the caption
@@ -18,6 +27,8 @@ struct TCommandLine {
 
   // Both -gwsip and -gwsport were given (a port that is not a decimal number counts as not given).
   bool HasGateway() const { return hasAddress && hasPort; }
+  // Overwrites every byte of the password's buffer and empties it.
+  void WipePassword();
 };
 
 // Scans the arguments from argv[1], each compared with the switches without regard to case. A switch
@@ -26,5 +37,6 @@ struct TCommandLine {
 // password's bytes are overwritten in argv at once, so that no listing of the process shows them.
 TCommandLine ReadCommandLine(int argc, char** argv);
 
-// The launcher's arguments of this run (filled once by the program's entry).
+// The launcher's arguments of this run: the main window's creation moves the program entry's record
+// here, and the login window takes the password into its field and wipes it from here.
 extern TCommandLine LaunchArguments;

@@ -231,19 +231,17 @@ void Tqo_DarkCodeForm::Paint() {
   }
 }
 
-void Tqo_DarkCodeForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  Paint();
+bool Tqo_DarkCodeForm::ClaimWindowArea(Tqo_MenuHandler& manager) {
   if (errorShown) {
     // The hit test follows the picture where it is drawn.
     const TPoint at = ErrorPosition();
     if (InterfacePictureOpaqueAt(errorPicture, manager.MouseX() - at.X, manager.MouseY() - at.Y))
       manager.ClaimHover(this);
-    return;
+    return false;
   }
   if (InterfacePictureOpaqueAt(background_, manager.MouseX() - left, manager.MouseY() - top))
     manager.ClaimHover(this);
-  PaintChildren(manager);
+  return true;
 }
 
 // --- The stage's windows

@@ -68,8 +68,6 @@ class Tqo_DarkCodeForm : public Tqo_Form {
   // The error picture goes once it has shown for more than 2000 ms; it is drawn centred in place of the
   // window while it shows.
   void Paint() override;
-  // While an error picture shows, only it takes the mouse (where it is opaque) and no child is drawn.
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
 
   bool sent = false;
   bool errorShown = false;
@@ -78,6 +76,11 @@ class Tqo_DarkCodeForm : public Tqo_Form {
   // 0 new password, 1 the same again, 2 new second password, 3 the same again.
   std::array<Tqo_PasswdEditor*, 4> editors{};
   Tqo_Button* submitButton = nullptr;
+
+ protected:
+  // While an error picture shows, only it takes the mouse (where it is opaque) and no child is drawn
+  // or tested; otherwise the background takes it where it is opaque, then the children.
+  bool ClaimWindowArea(Tqo_MenuHandler& manager) override;
 
  private:
   void ShowError(int32_t picture);

@@ -488,15 +488,10 @@ void Tqo_NewRoleForm::Paint() {
   }
 }
 
-void Tqo_NewRoleForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  Paint();
-  if (mapShown) {
-    manager.ClaimHover(this);
-    return;
-  }
-  if (RectangleHit(TPoint{}, manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
-  PaintChildren(manager);
+bool Tqo_NewRoleForm::ClaimWindowArea(Tqo_MenuHandler& manager) {
+  if (!mapShown) return Tqo_Form::ClaimWindowArea(manager);
+  manager.ClaimHover(this);
+  return false;
 }
 
 // --- The stage's windows

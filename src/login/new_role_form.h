@@ -76,7 +76,6 @@ class Tqo_NewRoleForm : public Tqo_Form {
   int32_t GetCursorKind() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void Paint() override;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
 
   int16_t birthplaceCode = kDefaultBirthplace;
   uint32_t previewStepTime = 0;
@@ -111,6 +110,11 @@ class Tqo_NewRoleForm : public Tqo_Form {
   uint8_t otherBodyCode = 128;
   Tqo_GrBasic* monthPop = nullptr;
   Tqo_GrBasic* datePop = nullptr;
+
+ protected:
+  // While the birthplace map shows, the window takes the mouse everywhere and no child is drawn or
+  // tested; otherwise its rectangle, then the children.
+  bool ClaimWindowArea(Tqo_MenuHandler& manager) override;
 
  private:
   // The hot spot of the birthplace map under the screen point, or -1.

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "common/format.h"
+#include "common/logs.h"
 #include "common/text_utils.h"
 #include "common/timers.h"
 #include "media/mrg_file.h"
@@ -46,8 +48,10 @@ TsoundForm::TsoundForm(const std::array<std::string, kSoundArchiveCount>& archiv
   ready_ = true;
   try {
     dxSound_.Initialize();
-  } catch (const Exception&) {
-    ready_ = false;  // no sound device: the game goes on silent
+  } catch (const Exception& e) {
+    // No sound device: one line in the log, and the game goes on silent.
+    WriteErrorLog(Format("sound: no device (%s); the game goes on without sound", e.what()));
+    ready_ = false;
     return;
   }
   waveList_ = std::make_unique<TDXWaveList>(dxSound_);

@@ -2,8 +2,11 @@
 #include "platform/dx_sound.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/machine_facts.h"
 #include "platform/streams.h"
@@ -12,6 +15,31 @@ namespace {
 
 SoundOutput chosenOutput = SoundOutput::Automatic;
 constexpr uint16_t kDeviceFrames = 1024;
+
+// Points the process's standard error at /dev/null while it lives. The audio back ends that SDL tries
+// (ALSA's library above all) print their own lines there, a dozen for every try on a machine without
+// a sound device; what went wrong still reaches the caller through SDL_GetError.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 }  // namespace
 
@@ -30,21 +58,29 @@ void TDXSound::Initialize() {
     initialized_ = true;
     return;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw EDirectSoundError(SDL_GetError());
-  SDL_AudioSpec want{};
-  want.freq = static_cast<int>(mixer_->OutputRate());
-  want.format = AUDIO_S16SYS;
-  want.channels = 2;
-  want.samples = kDeviceFrames;
-  want.callback = &TDXSound::Pull;
-  want.userdata = this;
-  SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) {
-    std::string why = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    throw EDirectSoundError(why);
+  std::string why;
+  {
+    // The device is opened quietly; the caller reports a failure once.
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      why = SDL_GetError();
+    } else {
+      SDL_AudioSpec want{};
+      want.freq = static_cast<int>(mixer_->OutputRate());
+      want.format = AUDIO_S16SYS;
+      want.channels = 2;
+      want.samples = kDeviceFrames;
+      want.callback = &TDXSound::Pull;
+      want.userdata = this;
+      SDL_AudioSpec have{};
+      device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+      if (device_ == 0) {
+        why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
+    }
   }
+  if (device_ == 0) throw EDirectSoundError(why.empty() ? std::string("No sound device") : why);
   initialized_ = true;
   SDL_PauseAudioDevice(device_, 0);
 }

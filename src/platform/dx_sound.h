@@ -36,7 +36,8 @@ class TDXSound {
   TDXSound(const TDXSound&) = delete;
   TDXSound& operator=(const TDXSound&) = delete;
 
-  // Opens the output; raises EDirectSoundError when no device opens.
+  // Opens the output; raises EDirectSoundError (with SDL's reason) when no device opens. The audio
+  // back ends' own error lines are kept off standard error while the device is opened.
   void Initialize();
   void Finalize();
   bool Initialized() const { return initialized_; }

@@ -83,10 +83,9 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
   return std::string(v);
 }
 
-int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, int32_t def) const {
-  std::string text = ReadString(section, key, "");
-  if (text.empty()) return def;
-  const char* s = text.c_str();
+bool ParseIniInteger(std::string_view text, int32_t& value) {
+  const std::string copy(text);
+  const char* s = copy.c_str();
   int base = 10;
   bool negative = false;
   if (*s == '-' || *s == '+') negative = (*s++ == '-');
@@ -97,17 +96,23 @@ int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, in
     base = 16;
     s += 2;
   }
-  // Digits must follow the sign and the prefix at once: strtoll would take a second sign or blanks.
-  const unsigned char first = static_cast<unsigned char>(*s);
-  if (base == 16 ? !std::isxdigit(first) : !std::isdigit(first)) return def;
+  // Digits must follow at once (strtoll itself would pass over blanks and a second sign).
+  const auto first = static_cast<unsigned char>(*s);
+  if (base == 10 ? !std::isdigit(first) : !std::isxdigit(first)) return false;
   char* end = nullptr;
   errno = 0;
   long long v = std::strtoll(s, &end, base);
-  if (*end != '\0' || errno != 0) return def;
+  if (*end != '\0' || errno != 0) return false;
   if (negative) v = -v;
   if (base == 10 ? (v < INT32_MIN || v > INT32_MAX) : (v < INT32_MIN || v > static_cast<long long>(UINT32_MAX)))
-    return def;
-  return static_cast<int32_t>(static_cast<uint32_t>(v));
+    return false;
+  value = static_cast<int32_t>(static_cast<uint32_t>(v));
+  return true;
+}
+
+int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, int32_t def) const {
+  int32_t value = def;
+  return ParseIniInteger(ReadString(section, key, ""), value) ? value : def;
 }
 
 bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+// The text of a value as an integer: decimal, or hexadecimal after "0x" or "$", with an optional sign;
+// hexadecimal takes the 32 bits of an unsigned value. False (and `value` untouched) for any other text.
+bool ParseIniInteger(std::string_view text, int32_t& value);
+
 class TIniFile {
  public:
   // Reads the file when it exists; a missing file reads as empty.

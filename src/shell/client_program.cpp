@@ -2,6 +2,7 @@
 #include "shell/client_program.h"
 
 #include <memory>
+#include <utility>
 
 #include "common/common_data.h"
 #include "common/day_login_table.h"
@@ -67,7 +68,7 @@ void StopShellModules() {
   ClearResourceRoots();
 }
 
-int RunClient(const TCommandLine& commandLine, const TRunOptions& options) {
+int RunClient(TCommandLine commandLine, const TRunOptions& options) {
   if (options.headless) Machine().headless = true;
   std::unique_ptr<FakeClock> fakeClock;
   if (options.fakeClock) {
@@ -85,11 +86,11 @@ int RunClient(const TCommandLine& commandLine, const TRunOptions& options) {
     StopShellModules();
     RemoveGlyphDialogs();
     if (fakeClock) SetClockSource(nullptr);
-    return 1;
+    return kRefusedStartExitCode;
   }
   {
     std::unique_ptr<TMainWindowHost> host = OpenMainWindowHost(false);
-    TForm1 form(*host, commandLine);
+    TForm1 form(*host, std::move(commandLine));
     TMessageLoop loop;
     loop.SetInput(options.input);
     form.SetMessageLoop(&loop);
@@ -101,7 +102,7 @@ int RunClient(const TCommandLine& commandLine, const TRunOptions& options) {
       WriteErrorLog(Format("start-up: %s", e.what()));
       ShowMessageBox(e.what());
       form.StartupStopped = true;
-      exitCode = 1;
+      exitCode = kRefusedStartExitCode;
     }
     if (started) {
       host->Show();

@@ -10,6 +10,10 @@
 
 struct TCommandLine;
 
+// The exit code of a start that the program refused: the launcher's arguments or data the start-up
+// needs are missing or wrong, or the machine cannot run the game.
+constexpr int kRefusedStartExitCode = 1;
+
 // Options of a run that are ours, not the launcher's.
 struct TRunOptions {
   bool headless = false;   // the null backend: no window, silent sound, message boxes answered
@@ -27,5 +31,6 @@ void StartShellModules();
 void StopShellModules();
 
 // One run: the window (or the null backend), the main window's creation, the message loop, the
-// destruction. Returns the program's exit code.
-int RunClient(const TCommandLine& commandLine, const TRunOptions& options);
+// destruction. The launcher's record moves into the main window (which hands it on to LaunchArguments).
+// Returns the program's exit code.
+int RunClient(TCommandLine commandLine, const TRunOptions& options);

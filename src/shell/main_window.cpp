@@ -1,6 +1,8 @@
 // The main window's creation and destruction, its display events, activation and input forwarding.
 #include "shell/main_window.h"
 
+#include <utility>
+
 #include "common/day_login_table.h"
 #include "common/dirty_words.h"
 #include "common/effect_table.h"
@@ -13,10 +15,10 @@
 #include "common/timers.h"
 #include "common/windows_version.h"
 #include "login/contract.h"
+#include "shell/client_program.h"
 #include "shell/game_set.h"
 #include "link/game_state_hooks.h"
 #include "shell/main_window_hooks.h"
-#include "link/message_packer.h"
 #include "link/server_link.h"
 #include "shell/settings_files.h"
 #include "shell/stage_control.h"
@@ -74,8 +76,8 @@ void TryStep(const char* what, Step step) {
 
 }  // namespace
 
-TForm1::TForm1(TMainWindowHost& host, const TCommandLine& commandLine, std::string programFolder)
-    : host_(host), commandLine_(commandLine), programFolder_(std::move(programFolder)) {
+TForm1::TForm1(TMainWindowHost& host, TCommandLine commandLine, std::string programFolder)
+    : host_(host), commandLine_(std::move(commandLine)), programFolder_(std::move(programFolder)) {
   if (programFolder_.empty()) programFolder_ = ClientRoot;
   Form1 = this;
   DXTimer1.Interval = 20;
@@ -88,10 +90,10 @@ TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
 }
 
-bool TForm1::Stop(const std::string& gbText, int exitCode) {
+bool TForm1::Stop(const std::string& gbText) {
   ShowDisplayMessage(gbText);
   StartupStopped = true;
-  exitCode_ = exitCode;
+  exitCode_ = kRefusedStartExitCode;
   return false;
 }
 
@@ -101,17 +103,16 @@ bool TForm1::FormCreate() {
 
   FileVersion.Clear();
   FileVersion.versionText = GetFileVersionText(ProgramFile());
-  if (FileVersion.versionText.empty()) return Stop(GB("请仔细查验执行文件的版本信息！"), 0);
+  if (FileVersion.versionText.empty()) return Stop(GB("请仔细查验执行文件的版本信息！"));
 
   ReadLanguageType(ResourceRoot);
-  // The command line was read by the program's entry; the caption and the login window take it here.
-  LaunchArguments = commandLine_;
-  // The login window takes the password from LaunchArguments; this window keeps no copy of it.
-  WipeBytes(commandLine_.password);
-  commandLine_.password.clear();
+  // The command line was read by the program's entry; the caption and the login window take it from
+  // LaunchArguments. Moved, not copied: the login window wipes the password there, and no other copy
+  // remains.
+  LaunchArguments = std::move(commandLine_);
   SetChineseTypeAndReloadFonts(static_cast<int16_t>(ChineseType));
   LoadFontOrderTables(ResourceRoot);
-  if (!Machine().hasMmx) return Stop("Playing the game needs MMX CPU !", 0);
+  if (!Machine().hasMmx) return Stop("Playing the game needs MMX CPU !");
   if (!CheckExpansionData()) return false;
   WindowsVersionCode = DetectWindowsVersion();
 
@@ -125,12 +126,12 @@ bool TForm1::FormCreate() {
 
   gmTimer_ = std::make_unique<TvoTime>();
   const std::string caption =
-      Format("%s %s", commandLine_.serverName.c_str(), commandLine_.gatewayName.c_str());
+      Format("%s %s", LaunchArguments.serverName.c_str(), LaunchArguments.gatewayName.c_str());
   host_.SetCaption(CodePageToUtf8(kCodePageGb, caption));
 
   FirstSurfaces = true;
   Randomize();
-  if (commandLine_.showContract && !ShowContract(programFolder_, LanguageType, ContractShowing)) {
+  if (LaunchArguments.showContract && !ShowContract(programFolder_, LanguageType, ContractShowing)) {
     StartupStopped = true;
     return false;
   }
@@ -143,10 +144,10 @@ bool TForm1::FormCreate() {
   Call(MainWindowHooks.loadNpcTable);
 
   CreateEffectTable();
-  if (!EffectTable->Load(ResourceRoot + "dat\\Effect.dat")) return Stop("do not find <dat\\Effect.dat>", 1);
+  if (!EffectTable->Load(ResourceRoot + "dat\\Effect.dat")) return Stop("do not find <dat\\Effect.dat>");
   CreateDayLoginTable();
   if (!DayLoginTable->Load(ResourceRoot + "dat\\DayLoginItem.dat")) {
-    return Stop("do not find <dat\\DayLoginItem.dat>", 1);
+    return Stop("do not find <dat\\DayLoginItem.dat>");
   }
   Closing = false;
   if (DirtyWordFilter) DirtyWordFilter->LoadFromFile(ResourceRoot + "Dat\\DirtyWord.Dat");
@@ -167,8 +168,8 @@ bool TForm1::CheckExpansionData() {
   const bool present = FileSizeOf(parent + "share\\role\\npc31.mrg") >= 36000000 &&
                        FileSizeOf(parent + "share\\role\\npc32.mrg") >= 30000000;
   if (present) return true;
-  if (IsSimplifiedChinese(false)) return Stop(GB("版本错误，请安装「霜天远行」资料片再进行游戏！"), 0);
-  return Stop(GB("版本错误，请安装「七峰刀会」资料片再进行游戏！"), 0);
+  if (IsSimplifiedChinese(false)) return Stop(GB("版本错误，请安装「霜天远行」资料片再进行游戏！"));
+  return Stop(GB("版本错误，请安装「七峰刀会」资料片再进行游戏！"));
 }
 
 void TForm1::SwapUpdater() {

@@ -35,13 +35,16 @@ class TForm1 : public TWindowEvents {
  public:
   // `programFolder`: the folder of the program (with its trailing separator) where Other.dat, the
   // contract, the updater files and GameSetting.ini lie, and below whose parent the expansion data
-  // is looked for; empty means ClientRoot.
-  TForm1(TMainWindowHost& host, const TCommandLine& commandLine, std::string programFolder = "");
+  // is looked for; empty means ClientRoot. The launcher's record moves in; the creation moves it on to
+  // LaunchArguments, so that the password has one holder.
+  TForm1(TMainWindowHost& host, TCommandLine commandLine, std::string programFolder = "");
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
-  // The start-up sequence. False when it stopped (its message shown); ExitCode then tells the code.
+  // The start-up sequence. False when it stopped (its message shown); ExitCode then tells the code:
+  // kRefusedStartExitCode (shell/client_program.h) for a refused start, 0 when the player declined the
+  // contract.
   bool FormCreate();
   // The shut-down sequence; runs once (the destructor runs it when nobody did).
   void FormDestroy();
@@ -108,8 +111,8 @@ class TForm1 : public TWindowEvents {
   TMainWindowHost& Host() { return host_; }
 
  private:
-  // A start-up stop: the message, the stop flag, the exit code.
-  bool Stop(const std::string& gbText, int exitCode);
+  // A refused start: the message, the stop flag and kRefusedStartExitCode.
+  bool Stop(const std::string& gbText);
   void DrawFrame();
   void DrawGmOverlay();
   void SaveCharacterFiles();

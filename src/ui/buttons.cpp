@@ -122,7 +122,11 @@ void Tqo_Button::Paint() {
 void Tqo_Button::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
-  if (StripFrameOpaqueAt(*this, ScreenPosition(), state, manager.MouseX(), manager.MouseY()))
+  HitTest(manager);
+}
+
+void Tqo_Button::HitTest(Tqo_MenuHandler& manager) {
+  if (visible && StripFrameOpaqueAt(*this, ScreenPosition(), state, manager.MouseX(), manager.MouseY()))
     manager.ClaimHover(this);
 }
 
@@ -184,7 +188,11 @@ void Tqo_DragButton::Paint() {
 void Tqo_DragButton::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
-  if (StripFrameOpaqueAt(*this, ScreenPosition(), state, manager.MouseX(), manager.MouseY()))
+  HitTest(manager);
+}
+
+void Tqo_DragButton::HitTest(Tqo_MenuHandler& manager) {
+  if (visible && StripFrameOpaqueAt(*this, ScreenPosition(), state, manager.MouseX(), manager.MouseY()))
     manager.ClaimHover(this);
 }
 

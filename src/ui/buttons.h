@@ -40,6 +40,7 @@ class Tqo_Button : public Tqo_GrBasic {
   void Paint() override;
   // When visible: paints; takes the mouse where its current frame is opaque.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
   // Enabled and not pressed: state 1, then the press event and the click event.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void MouseUp(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) override {}
@@ -98,7 +99,9 @@ class Tqo_DragButton : public Tqo_GrBasic {
   explicit Tqo_DragButton(Tqo_GrBasic* parent = nullptr);
 
   void Paint() override;
+  // As Tqo_Button's.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
   // Enabled and not pressed: state 1; no event.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // After a drag the drop event with the widget under the mouse, otherwise the click event.

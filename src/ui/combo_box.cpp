@@ -207,8 +207,7 @@ void TB_SelectForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
     thumb->SetTop(std::clamp(mouseY - grabOffset - top, thumbTop, std::max(thumbTop, thumbBottom)));
     ThumbMoved();
   }
-  if (RectangleHit(TPoint{}, mouseX, mouseY)) manager.ClaimHover(this);
-  PaintChildren(manager);
+  if (ClaimWindowArea(manager)) PaintChildren(manager);
 }
 
 void TB_SelectForm::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
@@ -309,6 +308,10 @@ void TB_ComboBox::SetShown(bool flag) {
 
 void TB_ComboBox::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (list->visible) list->PaintAndHitTest(manager);
+}
+
+void TB_ComboBox::HitTest(Tqo_MenuHandler& manager) {
+  list->HitTest(manager);
 }
 
 // --- TB_ChooseForm ---------------------------------------------------------------------------------

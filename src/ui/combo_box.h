@@ -50,7 +50,8 @@ class TB_SelectForm : public Tqo_PopForm, public TRoutedPopup {
 
   void Paint() override {}
   // The background (a short list keeps its picture's bottom edge), the rows with the one under the
-  // pointer highlighted, the dragged thumb, the hover, then the scroll parts.
+  // pointer highlighted, the dragged thumb, the hover, then the scroll parts (ClaimWindowArea and the
+  // children, as every window).
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
   // The row under the pointer is chosen and the choice event fires.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
@@ -114,6 +115,7 @@ class TB_ComboBox : public Tqo_GrBasic {
   void Paint() override {}
   // An open list is drawn again here, so that it lies above the window that holds the combo box.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
 
   bool shown = false;
   Tqo_Button* dropButton = nullptr;

@@ -576,6 +576,11 @@ void Tqo_Editor::Paint() {
 void Tqo_Editor::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
+  HitTest(manager);
+}
+
+void Tqo_Editor::HitTest(Tqo_MenuHandler& manager) {
+  if (!visible) return;
   const TPoint origin = ParentClientOrigin();
   const bool hit = pictureId == -1
                        ? RectangleHit(origin, manager.MouseX(), manager.MouseY())

@@ -28,6 +28,8 @@ class Tqo_Editor : public Tqo_GrBasic, public TCharInputTarget {
 
   void Paint() override;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // Its rectangle, or where its picture is opaque when it has one.
+  void HitTest(Tqo_MenuHandler& manager) override;
   // The editing keys; ignored while the editor is not editable.
   void KeyDown(uint16_t key, TShiftState shift) override;
   // The base setter, then Layout.

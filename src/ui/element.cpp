@@ -158,8 +158,13 @@ bool Tqo_GrBasic::RectangleHit(TPoint origin, int32_t x, int32_t y) const {
   return x >= x0 && y >= y0 && x < CheckedAdd(x0, width) && y < CheckedAdd(y0, height);
 }
 
+void Tqo_GrBasic::HitTest(Tqo_MenuHandler& manager) {
+  if (visible && RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY()))
+    manager.ClaimHover(this);
+}
+
 void Tqo_GrBasic::PaintAndClaimRectangle(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
-  if (RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  Tqo_GrBasic::HitTest(manager);
 }

@@ -39,6 +39,12 @@ class Tqo_GrBasic : public TObject {
   // return at once when not visible; Paint; claim the hover (manager.ClaimHover) when the mouse lies
   // over it; windows then draw their children from the last added to the first.
   virtual void PaintAndHitTest(Tqo_MenuHandler& manager) = 0;
+  // The hit test of PaintAndHitTest alone: the same claims, without drawing and without the looks and
+  // timers that drawing keeps; windows then test their children in the order they draw them. The window
+  // manager runs it when a button event comes at a point the last frame's hit tests did not see. Every
+  // class whose PaintAndHitTest claims otherwise than this base overrides it, and its PaintAndHitTest
+  // claims through it. The base: the rectangle at the parent's client origin, when visible.
+  virtual void HitTest(Tqo_MenuHandler& manager);
   virtual void ShowHint() {}
   // Fire the mouse-enter and mouse-leave events when set.
   virtual void MouseEnter();
@@ -123,6 +129,6 @@ class Tqo_GrBasic : public TObject {
   // `origin`, right and bottom edges excluded.
   bool RectangleHit(TPoint origin, int32_t x, int32_t y) const;
   // PaintAndHitTest of an element that takes the mouse over its whole rectangle: nothing when hidden,
-  // else Paint, then the hover claimed when the mouse lies inside.
+  // else Paint, then the base HitTest.
   void PaintAndClaimRectangle(Tqo_MenuHandler& manager);
 };

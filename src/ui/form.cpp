@@ -74,13 +74,27 @@ Tqo_Form::Tqo_Form() : Tqo_GrBasic(nullptr) {
 void Tqo_Form::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
+  if (ClaimWindowArea(manager)) PaintChildren(manager);
+}
+
+void Tqo_Form::HitTest(Tqo_MenuHandler& manager) {
+  if (visible && ClaimWindowArea(manager)) HitTestChildren(manager);
+}
+
+bool Tqo_Form::ClaimWindowArea(Tqo_MenuHandler& manager) {
   if (RectangleHit(TPoint{}, manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
-  PaintChildren(manager);
+  return true;
 }
 
 void Tqo_Form::PaintChildren(Tqo_MenuHandler& manager) {
   for (int32_t i = children.Count() - 1; i >= 0; --i) {
     if (Tqo_GrBasic* child = children.Get(i)) child->PaintAndHitTest(manager);
+  }
+}
+
+void Tqo_Form::HitTestChildren(Tqo_MenuHandler& manager) {
+  for (int32_t i = children.Count() - 1; i >= 0; --i) {
+    if (Tqo_GrBasic* child = children.Get(i)) child->HitTest(manager);
   }
 }
 

@@ -13,9 +13,11 @@ class Tqo_Form : public Tqo_GrBasic {
   Tqo_Form();
 
   void Paint() override {}
-  // Hidden: nothing. Otherwise Paint, claim the hover when the mouse lies inside the window's
-  // rectangle (screen coordinates), then the children from the last added to the first.
+  // Hidden: nothing. Otherwise Paint, ClaimWindowArea, then (unless it says otherwise) the children
+  // from the last added to the first.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // The same without drawing: ClaimWindowArea, then the children's HitTest in the same order.
+  void HitTest(Tqo_MenuHandler& manager) override;
   // The element record, the child count, then each label or editor as its kind and its record.
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) override;
@@ -41,8 +43,14 @@ class Tqo_Form : public Tqo_GrBasic {
   std::array<int32_t, 9> framePictures{};
 
  protected:
+  // The window's own claim, shared by PaintAndHitTest and HitTest: the hover when the mouse lies inside
+  // the window's rectangle (screen coordinates). False when the children are neither drawn nor tested
+  // after it (a window that shows one picture alone).
+  virtual bool ClaimWindowArea(Tqo_MenuHandler& manager);
   // Paints the children from the last added to the first (child 0 ends on top).
   void PaintChildren(Tqo_MenuHandler& manager);
+  // Their HitTest in the same order.
+  void HitTestChildren(Tqo_MenuHandler& manager);
 };
 
 // The kinds of children a window's stream record can hold: 1 label, 2 editor. The classes register

@@ -46,6 +46,7 @@ class TB_Animation : public Tqo_GrBasic {
   void Paint() override;
   // When visible: Tick, then Paint; it never takes the mouse.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& /*manager*/) override {}
 
   std::vector<TPoint> path;
   uint16_t pathIndex = 0;

@@ -104,9 +104,15 @@ void TMox_ShowHint::Paint() {
 }
 
 void TMox_ShowHint::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible || !shown) return;
-  Paint();
-  PaintChildren(manager);
+  if (shown) Tqo_Form::PaintAndHitTest(manager);
+}
+
+void TMox_ShowHint::HitTest(Tqo_MenuHandler& manager) {
+  if (shown) Tqo_Form::HitTest(manager);
+}
+
+bool TMox_ShowHint::ClaimWindowArea(Tqo_MenuHandler& /*manager*/) {
+  return true;
 }
 
 void FreeMoxShowHint() {
@@ -170,9 +176,15 @@ void TMox_SelectForm::Paint() {
 }
 
 void TMox_SelectForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible || !shown) return;
-  Paint();
-  if (RectangleHit(TPoint{}, manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  if (shown) Tqo_Form::PaintAndHitTest(manager);
+}
+
+void TMox_SelectForm::HitTest(Tqo_MenuHandler& manager) {
+  if (shown) Tqo_Form::HitTest(manager);
+}
+
+bool TMox_SelectForm::ClaimWindowArea(Tqo_MenuHandler& manager) {
+  Tqo_Form::ClaimWindowArea(manager);
   const int32_t x = manager.MouseX() - left;
   const int32_t y = manager.MouseY() - top;
   const auto last = std::min<size_t>(entries.size(), kLastChoosable + 1);
@@ -181,7 +193,7 @@ void TMox_SelectForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
     const TRect area{entry.x, entry.y, entry.x + entry.width, entry.y + entry.height};
     if (x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom) choice = static_cast<uint8_t>(i);
   }
-  PaintChildren(manager);
+  return true;
 }
 
 void TMox_SelectForm::MouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {

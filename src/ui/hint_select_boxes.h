@@ -31,14 +31,18 @@ class TMox_ShowHint : public Tqo_Form {
 
   // The picture, then the lines in yellow.
   void Paint() override;
-  // Only while shown: Paint, then the close button.
+  // Only while shown: Paint, then the close button (the box itself never takes the mouse).
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
 
   bool shown = false;
   int32_t firstLine = 0;
   int32_t lastLine = -1;  // -1: no line
   Tqo_Button* closeButton = nullptr;
   std::array<std::string, kLineCapacity> lines;
+
+ protected:
+  bool ClaimWindowArea(Tqo_MenuHandler& manager) override;
 };
 
 // The single hint box; null until the first Show.
@@ -78,6 +82,7 @@ class TMox_SelectForm : public Tqo_Form {
   // Only while shown: Paint, the box takes the mouse, the choice follows the mouse over the entries
   // (the title excluded) and stays on the last one touched; then the children.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
   // A press on the box answers once a choice has been touched.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
@@ -85,4 +90,7 @@ class TMox_SelectForm : public Tqo_Form {
   TSelectAnswerEvent onAnswer;
   uint8_t choice = 0;
   std::vector<TMox_StrList> entries;
+
+ protected:
+  bool ClaimWindowArea(Tqo_MenuHandler& manager) override;
 };

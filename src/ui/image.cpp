@@ -21,7 +21,11 @@ void Tqo_Image::Paint() {
 void Tqo_Image::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
-  if (!dragging && ImageHit(manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  HitTest(manager);
+}
+
+void Tqo_Image::HitTest(Tqo_MenuHandler& manager) {
+  if (visible && !dragging && ImageHit(manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
 }
 
 void Tqo_Image::DblClick() {

@@ -26,6 +26,7 @@ class Tqo_Image : public Tqo_GrBasic {
   // When visible: paints; takes the mouse over its rectangle unless it is being dragged, so that the
   // widget under the mouse at the release is the drop target.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
   void DblClick() override;
   // Unless empty: starts the drag (the window manager's drag source, the pointer carries the icon).
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;

@@ -99,11 +99,15 @@ int32_t TB_ItemGrid::CellUnderPointer() const {
   return -1;
 }
 
+void TB_ItemGrid::HitTest(Tqo_MenuHandler& manager) {
+  if (visible && !entries.empty() && hasLayout && CellUnderPointer() >= 0) manager.ClaimHover(this);
+}
+
 void TB_ItemGrid::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   const int32_t entry = CellUnderPointer();
   if (entries.empty() || !hasLayout) return;
-  if (entry >= 0) manager.ClaimHover(this);
+  HitTest(manager);
   if (entry < 0) {
     if (hoveredEntry != -1) {
       hoveredEntry = -1;

@@ -54,6 +54,8 @@ class TB_ItemGrid : public Tqo_GrBasic {
 
   void Paint() override {}
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // Takes the mouse over a filled cell once the grid has its entries and layout.
+  void HitTest(Tqo_MenuHandler& manager) override;
   void DblClick() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void MouseUp(TShiftState shift, int32_t x, int32_t y) override;

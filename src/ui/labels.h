@@ -87,6 +87,7 @@ class Tqo_FixedLabel : public Tqo_GrBasic {
   void Paint() override;
   // When visible: paints; never takes the mouse.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& /*manager*/) override {}
 
   bool realign = true;
   uint8_t blinkPhase = 0;
@@ -109,6 +110,7 @@ class TDox_Label : public Tqo_FixedLabel {
 
   // When visible: paints, then takes the mouse over its rectangle.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override { Tqo_GrBasic::HitTest(manager); }
   // A yellow box 20 pixels below the label's top, 8 pixels per byte of the hint plus 4 wide and 19
   // high, with the hint in near-black.
   void ShowHint() override;

@@ -125,8 +125,9 @@ int32_t HoveredRow(int16_t hoveredItem, const PagedLook& look) {
   return RangeChecked<int32_t>(hoveredItem - int64_t{look.page} * look.rowsPerPage);
 }
 
-// Takes the mouse over the rectangle (x + dx, y + dy, x + w + dx, y + h + dy) of the list.
+// Takes the mouse over the rectangle (x + dx, y + dy, x + w + dx, y + h + dy) of a visible list.
 void ClaimShiftedRect(Tqo_ListBox& list, Tqo_MenuHandler& manager, int32_t dx, int32_t dy) {
+  if (!list.visible) return;
   const TPoint at = list.ScreenPosition();
   const TRect area{CheckedAdd(at.X, dx), CheckedAdd(at.Y, dy), CheckedAdd(CheckedAdd(at.X, list.width), dx),
                    CheckedAdd(CheckedAdd(at.Y, list.height), dy)};
@@ -182,7 +183,7 @@ void PaintCatalogue(Tqo_ListBox& list, Tqo_MenuHandler& manager, TArrangementWin
       HousingServices->PickCatalogueEntry(window, item);
     DrawSelectedRow(list, look, pickable ? std::string_view(list.lines[item]) : std::string_view());
   }
-  ClaimShiftedRect(list, manager, 0, kRowsTop);
+  list.HitTest(manager);
 }
 
 // A press on a catalogue row selects it and sets the window's placement mode to 0; then the selection.
@@ -234,10 +235,9 @@ void TLir_ListBox::Clear() {
 
 void TLir_ListBox::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
-  // This list places its rows at its window's own position, not at the window's client origin.
-  const TPoint owner = parent != nullptr ? TPoint{parent->left, parent->top} : TPoint{};
-  const int32_t x = CheckedAdd(owner.X, left);
-  const int32_t y = CheckedAdd(owner.Y, top);
+  const TPoint rows = RowsOrigin();
+  const int32_t x = rows.X;
+  const int32_t y = rows.Y;
   const int32_t count = static_cast<int32_t>(texts.size());
   const int64_t end = std::min<int64_t>(int64_t{firstVisible} + visibleRows, count);
   auto rowTop = [&](int32_t item) {
@@ -256,8 +256,20 @@ void TLir_ListBox::PaintAndHitTest(Tqo_MenuHandler& manager) {
     const bool ticked = item < static_cast<int32_t>(marks.size()) && marks[item] != "0";
     DrawSmallWidgetText(CheckedAdd(x, 5), rowTop(item), 1, kRed, 0, width, rowHeight, ticked ? "X" : "_");
   }
-  const TRect area{x, y, CheckedAdd(x, width), CheckedAdd(y, height)};
+  HitTest(manager);
+}
+
+void TLir_ListBox::HitTest(Tqo_MenuHandler& manager) {
+  if (!visible) return;
+  const TPoint at = RowsOrigin();
+  const TRect area{at.X, at.Y, CheckedAdd(at.X, width), CheckedAdd(at.Y, height)};
   if (area.Contains(manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+}
+
+TPoint TLir_ListBox::RowsOrigin() const {
+  // This list places its rows at its window's own position, not at the window's client origin.
+  const TPoint owner = parent != nullptr ? TPoint{parent->left, parent->top} : TPoint{};
+  return TPoint{CheckedAdd(owner.X, left), CheckedAdd(owner.Y, top)};
 }
 
 void TLir_ListBox::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
@@ -323,6 +335,10 @@ void TLir_ListBox3::PaintAndHitTest(Tqo_MenuHandler& manager) {
     const TPoint at = ScreenPosition();
     if (qo_DXSurItemDB != nullptr) qo_DXSurItemDB->DrawItemPicture(CheckedAdd(at.X, 140), at.Y, id);
   }
+  HitTest(manager);
+}
+
+void TLir_ListBox3::HitTest(Tqo_MenuHandler& manager) {
   ClaimShiftedRect(*this, manager, 10, 0);
 }
 
@@ -345,6 +361,10 @@ void TLir_ListBox4::PaintAndHitTest(Tqo_MenuHandler& manager) {
   look.hoverLook = false;
   look.wrapExtra = 16;
   DrawPagedRows(*this, look, manager, 10);
+  HitTest(manager);
+}
+
+void TLir_ListBox4::HitTest(Tqo_MenuHandler& manager) {
   ClaimShiftedRect(*this, manager, 10, 0);
 }
 
@@ -352,6 +372,10 @@ void TLir_ListBox4::PaintAndHitTest(Tqo_MenuHandler& manager) {
 
 void TLir_ListBox5::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (visible) PaintCatalogue(*this, manager, TArrangementWindow::Headquarters, &hoveredItem);
+}
+
+void TLir_ListBox5::HitTest(Tqo_MenuHandler& manager) {
+  ClaimShiftedRect(*this, manager, 0, kRowsTop);
 }
 
 void TLir_ListBox5::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
@@ -368,6 +392,10 @@ void TLir_ListBox7::PaintAndHitTest(Tqo_MenuHandler& manager) {
   hoveredItem = AsHoveredItem(DrawPagedRows(*this, look, manager, 0));
   const int32_t item = SelectedItem(*this, look);
   if (item >= 0) DrawSelectedRow(*this, look, lines[item]);
+  HitTest(manager);
+}
+
+void TLir_ListBox7::HitTest(Tqo_MenuHandler& manager) {
   ClaimShiftedRect(*this, manager, 0, kRowsTop);
 }
 
@@ -398,6 +426,10 @@ void TLir_ListBox7::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
 
 void TZEB_ListBox5::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (visible) PaintCatalogue(*this, manager, TArrangementWindow::House, nullptr);
+}
+
+void TZEB_ListBox5::HitTest(Tqo_MenuHandler& manager) {
+  ClaimShiftedRect(*this, manager, 0, kRowsTop);
 }
 
 void TZEB_ListBox5::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {

@@ -31,6 +31,8 @@ class TLir_ListBox : public Tqo_GrBasic {
   void Paint() override {}
   // Rows placed at the owning window's own position (not its client origin) + the list's.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // The list's rectangle at that place.
+  void HitTest(Tqo_MenuHandler& manager) override;
   // Rows placed at the client origin: a press on a row's text selects it and sends its index (message
   // 58); a press in its mark column selects it and toggles its mark.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
@@ -43,6 +45,10 @@ class TLir_ListBox : public Tqo_GrBasic {
   int32_t firstVisible = 0;  // set by the owning window, which scrolls the list with it
   int32_t visibleRows = 0;
   std::vector<std::string> marks;  // "0" not ticked, "1" ticked; kept parallel to the texts by the owner
+
+ private:
+  // The owning window's own position plus the list's.
+  TPoint RowsOrigin() const;
 };
 
 // The recipe list of the composition window: 14 rows a page, the hovered recipe's item description,
@@ -54,6 +60,8 @@ class TLir_ListBox3 : public Tqo_ListBox {
   // The base setter; the hovered item is forgotten.
   void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // The list's rectangle 10 pixels to the right (as the composition window's material list).
+  void HitTest(Tqo_MenuHandler& manager) override;
   // A press on a row's text (and 16 pixels beyond) selects the row; the selection event fires.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
@@ -65,6 +73,8 @@ class TLir_ListBox4 : public Tqo_ListBox {
  public:
   using Tqo_ListBox::Tqo_ListBox;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // The list's rectangle 10 pixels to the right.
+  void HitTest(Tqo_MenuHandler& manager) override;
 };
 
 // The headquarters' catalogue: 10 rows a page; the selected entry is the piece kind being placed.
@@ -72,6 +82,8 @@ class TLir_ListBox5 : public TLir_ListBox3 {
  public:
   using TLir_ListBox3::TLir_ListBox3;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // The list's rectangle moved down to its rows.
+  void HitTest(Tqo_MenuHandler& manager) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 };
 
@@ -80,6 +92,8 @@ class TLir_ListBox6 : public TLir_ListBox3 {
  public:
   using TLir_ListBox3::TLir_ListBox3;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // Display only: it never takes the mouse.
+  void HitTest(Tqo_MenuHandler& /*manager*/) override {}
 };
 
 // The headquarters' action menu: row 0 opens the bank's item window, row 1 sends the zone item command;
@@ -88,6 +102,8 @@ class TLir_ListBox7 : public TLir_ListBox3 {
  public:
   using TLir_ListBox3::TLir_ListBox3;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // The list's rectangle moved down to its rows.
+  void HitTest(Tqo_MenuHandler& manager) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 };
 
@@ -102,6 +118,8 @@ class TZEB_ListBox5 : public TZEB_ListBox3 {
  public:
   using TZEB_ListBox3::TZEB_ListBox3;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // The list's rectangle moved down to its rows.
+  void HitTest(Tqo_MenuHandler& manager) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 };
 
@@ -110,6 +128,8 @@ class TZEB_ListBox6 : public TZEB_ListBox3 {
  public:
   using TZEB_ListBox3::TZEB_ListBox3;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // Display only: it never takes the mouse.
+  void HitTest(Tqo_MenuHandler& /*manager*/) override {}
 };
 
 // The read-mail window's picture: an image cell that shows the interface picture whose id it holds (not

@@ -95,7 +95,7 @@ void Tqo_ListBox::PaintAndHitTest(Tqo_MenuHandler& manager) {
     const TRect rect = RowRect(selected);
     DrawSmallWidgetText(rect.Left, rect.Top, 0, 0xFFE0, 0x001F, width, lineHeight, lines[selected]);
   }
-  if (RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  HitTest(manager);
 }
 
 void Tqo_ListBox::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {

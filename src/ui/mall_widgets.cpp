@@ -312,13 +312,13 @@ void TMox_StrBtn::Paint() {
 
 void TMox_StrBtn::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible || !active) return;
-  if (InScreenRect(*this, manager.MouseX(), manager.MouseY())) {
-    manager.ClaimHover(this);
-    currentColor = kYellow;
-  } else {
-    currentColor = textColor;
-  }
+  HitTest(manager);
+  currentColor = InScreenRect(*this, manager.MouseX(), manager.MouseY()) ? kYellow : textColor;
   Paint();
+}
+
+void TMox_StrBtn::HitTest(Tqo_MenuHandler& manager) {
+  if (visible && active && InScreenRect(*this, manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
 }
 
 void TMox_StrBtn::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
@@ -342,8 +342,12 @@ void TMox_ShowBar::Paint() {
 
 void TMox_ShowBar::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible || !active) return;
-  if (InScreenRect(*this, manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  HitTest(manager);
   Paint();
+}
+
+void TMox_ShowBar::HitTest(Tqo_MenuHandler& manager) {
+  if (visible && active && InScreenRect(*this, manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
 }
 
 void TMox_ShowBar::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {

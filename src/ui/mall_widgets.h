@@ -152,7 +152,9 @@ class TMox_StrBtn : public Tqo_GrBasic {
   void SetText(std::string text, bool large, uint8_t style);
 
   void Paint() override;
+  // Active: yellow under the mouse, which it takes over its screen rectangle.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
   // A press inside selects it; the click event fires with the value in every case.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
@@ -178,7 +180,9 @@ class TMox_ShowBar : public Tqo_GrBasic {
   void SetText(std::string newText) { text = std::move(newText); }
 
   void Paint() override;
+  // Active: takes the mouse over its screen rectangle.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
   // A press inside marks it pressed; the click event fires with the value in every case.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 

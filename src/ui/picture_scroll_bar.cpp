@@ -248,6 +248,11 @@ void TDox_ScrollBar::PaintAndHitTest(Tqo_MenuHandler& manager) {
                                TRect{0, from, trackWidth, highlightPictureHeight}, true);
     }
   }
+  HitTest(manager);
+}
+
+void TDox_ScrollBar::HitTest(Tqo_MenuHandler& manager) {
+  if (!visible) return;
   // The bar takes the mouse over the track, 2 pixels clear of the thumb, so the thumb keeps its edges.
   TRect upper = UpperTrackArea();
   upper.Bottom = CheckedSub(upper.Bottom, 2);

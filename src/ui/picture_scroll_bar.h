@@ -57,6 +57,8 @@ class TDox_ScrollBar : public Tqo_GrBasic {
   // Paint; a held track steps once its interval has passed and shows the highlight; the bar takes the
   // mouse over the track above and below the thumb.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // The track above and below the thumb, 2 pixels clear of it.
+  void HitTest(Tqo_MenuHandler& manager) override;
   // A press on the track above the thumb steps up and holds, below steps down and holds; elsewhere it
   // clears both.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;

@@ -59,7 +59,11 @@ void TB_Image::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!caption.empty()) {
     DrawSmallWidgetText(captionX, captionY, 1, textColor, backColor, captionWidth, captionLineHeight, caption);
   }
-  if (RectangleHit(origin, manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  HitTest(manager);
+}
+
+void TB_Image::HitTest(Tqo_MenuHandler& manager) {
+  if (pictureId >= 0) Tqo_GrBasic::HitTest(manager);
 }
 
 void TB_Image::MouseDown(TShiftState /*shift*/, int32_t x, int32_t /*y*/) {

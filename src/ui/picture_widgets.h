@@ -27,6 +27,7 @@ class TB_Image : public Tqo_GrBasic {
   // Visible and with a picture: the source rectangle of the picture, the caption, and the mouse over
   // the element's rectangle. Without a picture it is neither drawn nor hovered.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
   // Enabled: the press or release event with the tag and the pointer's x.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void MouseUp(TShiftState shift, int32_t x, int32_t y) override;

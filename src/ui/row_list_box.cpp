@@ -204,12 +204,9 @@ void TB_ListBox::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
   if (!rowHovered && onHover) onHover(this, -1);
-  if (RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
+  Tqo_GrBasic::HitTest(manager);
   // Drawn again above the list's background; the part under the pointer, not the list, takes the mouse.
-  for (Tqo_GrBasic* part : {static_cast<Tqo_GrBasic*>(track), static_cast<Tqo_GrBasic*>(upButton),
-                            static_cast<Tqo_GrBasic*>(downButton), static_cast<Tqo_GrBasic*>(thumb)}) {
-    part->PaintAndHitTest(manager);
-  }
+  for (Tqo_GrBasic* part : ScrollParts()) part->PaintAndHitTest(manager);
   if (!dragging) return;
   const int32_t windowY = parent != nullptr ? parent->top : 0;
   const int32_t y = CheckedSub(CheckedSub(CheckedSub(manager.MouseY(), grabOffset), windowY), top);
@@ -217,6 +214,16 @@ void TB_ListBox::PaintAndHitTest(Tqo_MenuHandler& manager) {
     thumb->SetTop(y);
   }
   ThumbDragged();
+}
+
+void TB_ListBox::HitTest(Tqo_MenuHandler& manager) {
+  if (!visible) return;
+  Tqo_GrBasic::HitTest(manager);
+  for (Tqo_GrBasic* part : ScrollParts()) part->HitTest(manager);
+}
+
+std::array<Tqo_GrBasic*, 4> TB_ListBox::ScrollParts() const {
+  return {track, upButton, downButton, thumb};
 }
 
 // --- Input -----------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // windows).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -93,6 +94,8 @@ class TB_ListBox : public Tqo_GrBasic {
   // Paint, the hover event with -1 when no row was under the pointer, the list's hover, the scroll
   // parts over it, and the dragged thumb.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // The list's rectangle, then the scroll parts over it.
+  void HitTest(Tqo_MenuHandler& manager) override;
   // After a left press on a row.
   void DblClick() override;
   // The row under the pointer: its press event, then the selection toggles; the after-press event in
@@ -129,6 +132,8 @@ class TB_ListBox : public Tqo_GrBasic {
   // the point; -1 when none.
   int32_t RowAt(int32_t x, int32_t y) const;
   TPoint RowsOrigin() const;
+  // The scroll parts in the order they are drawn over the list: track, up, down, thumb.
+  std::array<Tqo_GrBasic*, 4> ScrollParts() const;
   // A scroll part's picture by name, placed at the list's position plus (x, y).
   void PlacePart(Tqo_GrBasic* part, std::string_view name, int32_t x, int32_t y, int32_t w, int32_t h);
 };

@@ -55,6 +55,11 @@ void Tqo_ScrollButton::Paint() {
 void Tqo_ScrollButton::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
+  HitTest(manager);
+}
+
+void Tqo_ScrollButton::HitTest(Tqo_MenuHandler& manager) {
+  if (!visible) return;
   const TPoint at = ScreenPosition();
   if (InterfacePictureOpaqueAt(pictureId, CheckedSub(manager.MouseX(), at.X),
                                CheckedSub(manager.MouseY(), at.Y)))
@@ -216,6 +221,9 @@ void Tqo_ScrollBar::Paint() {
 void Tqo_ScrollBar::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
-  if (enabled && RectangleHit(ParentClientOrigin(), manager.MouseX(), manager.MouseY()))
-    manager.ClaimHover(this);
+  HitTest(manager);
+}
+
+void Tqo_ScrollBar::HitTest(Tqo_MenuHandler& manager) {
+  if (enabled) Tqo_GrBasic::HitTest(manager);
 }

@@ -30,6 +30,7 @@ class Tqo_ScrollButton : public Tqo_GrBasic {
   void Paint() override;
   // When visible: paints; takes the mouse where its picture is opaque.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
   // Enabled: grabbed, with the grab offset of the pointer.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // Enabled: the release event when grabbed, then not grabbed.
@@ -72,6 +73,7 @@ class Tqo_ScrollBar : public Tqo_GrBasic {
   void Paint() override;
   // When visible: paints; enabled, takes the mouse over its rectangle.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
   // Enabled: grabs the thumb or steps by an arrow; clicks on the track do nothing.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // Releases the thumb, which snaps to the position's place.

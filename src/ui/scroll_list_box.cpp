@@ -135,11 +135,16 @@ void TScrollListBox::PaintAndHitTest(Tqo_MenuHandler& manager) {
     const TRect row = ShownRowRect(selected - first, plain.size());
     DrawSmallWidgetText(row.Left, row.Top, 0, selectedTextColor, selectedBackColor, width, lineHeight, plain);
   }
+  HitTest(manager);
+}
+
+void TScrollListBox::HitTest(Tqo_MenuHandler& manager) {
+  if (!visible) return;
   const TPoint origin = ParentClientOrigin();
   const int32_t x0 = CheckedAdd(origin.X, left);
   const int32_t y0 = CheckedAdd(origin.Y, top);
   const TRect area{x0, y0, CheckedAdd(x0, CheckedSub(width, BarWidth())), CheckedAdd(y0, height)};
-  if (area.Contains(mouseX, mouseY)) manager.ClaimHover(this);
+  if (area.Contains(manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
 }
 
 void TScrollListBox::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {

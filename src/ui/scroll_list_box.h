@@ -33,6 +33,7 @@ class TScrollListBox : public Tqo_ListBox {
   // The rows of the bar's page plus one, from its first visible item: markup rows, the row under the
   // mouse highlighted, the selected row in the selection colours; the list less the bar takes the mouse.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
   // While selection is allowed: the first shown row under the pointer is selected; the selection event
   // fires whether or not a row was hit.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;

@@ -164,12 +164,6 @@ void TDox_GridImage::Paint() {
   }
 }
 
-void TDox_GridImage::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  Paint();
-  if (!dragging && ImageHit(manager.MouseX(), manager.MouseY())) manager.ClaimHover(this);
-}
-
 void TDox_GridImage::MouseEnter() {
   Tqo_Image::MouseEnter();
   if (hoverRunning) return;
@@ -570,11 +564,21 @@ void TDox_Grid::Paint() {
   scrollBar->Paint();
 }
 
+Tqo_TabButton* TDox_Grid::CurrentTabButton() const {
+  return tabCount > 0 && tag >= 0 && tag < static_cast<int32_t>(tabButtons.size()) ? tabButtons[tag]
+                                                                                   : nullptr;
+}
+
 void TDox_Grid::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
-  if (tabCount > 0 && tag >= 0 && tag < static_cast<int32_t>(tabButtons.size()))
-    tabButtons[tag]->PaintAndHitTest(manager);
+  if (Tqo_TabButton* button = CurrentTabButton()) button->PaintAndHitTest(manager);
   for (TDox_GridImage* cell : cells) cell->PaintAndHitTest(manager);
+}
+
+void TDox_Grid::HitTest(Tqo_MenuHandler& manager) {
+  if (!visible) return;
+  if (Tqo_TabButton* button = CurrentTabButton()) button->HitTest(manager);
+  for (TDox_GridImage* cell : cells) cell->HitTest(manager);
 }
 
 // --- TDox_Grid: drop handling ----------------------------------------------------------------------

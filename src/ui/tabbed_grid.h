@@ -51,7 +51,6 @@ class TDox_GridImage : public Tqo_Image {
   TDox_GridImage(TDox_Grid* grid, int32_t column, int32_t row);
 
   void Paint() override;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
   void MouseEnter() override;
   void MouseLeave() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
@@ -134,6 +133,7 @@ class TDox_Grid : public Tqo_GrBasic {
   void Paint() override;
   // The current tab's button again (on top), then every cell, column by column.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
 
   // The tab of an item's kind (1 to 4), 0 for kinds that belong to no tab.
   static int32_t TabOfItem(uint16_t item);
@@ -165,6 +165,8 @@ class TDox_Grid : public Tqo_GrBasic {
   TCheckEvent onBeforeTake;
 
  private:
+  // The button of the current tab; none without tabs or with a tag outside them.
+  Tqo_TabButton* CurrentTabButton() const;
   // Frees the tab buttons, cells and scroll bar of an earlier build.
   void DiscardParts();
   // The standard grid's tabs, cells and scroll bar, without slots.

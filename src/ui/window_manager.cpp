@@ -213,6 +213,8 @@ void Tqo_MenuHandler::StartFrame() {
 }
 
 void Tqo_MenuHandler::DrawWindows() {
+  hitTestX_ = mouseX;
+  hitTestY_ = mouseY;
   for (int32_t i = 0; i < windows.Count(); ++i) {
     if (Tqo_GrBasic* window = windows.Get(i)) window->PaintAndHitTest(*this);
   }
@@ -227,6 +229,17 @@ void Tqo_MenuHandler::DrawWindows() {
     qo_DXSurItemDB->DrawItemIcon(mouseX - 18, mouseY - 18, draggedItem, true);
   }
   draggedItem = 0;
+}
+
+void Tqo_MenuHandler::RefreshHitTest(int32_t x, int32_t y) {
+  TrackMouse(x, y);
+  if (x == hitTestX_ && y == hitTestY_) return;
+  hitTestX_ = x;
+  hitTestY_ = y;
+  if (AsElement(Hover()) != nullptr) MouseHover.widgetUnderMouse = nullptr;
+  for (int32_t i = 0; i < windows.Count(); ++i) {
+    if (Tqo_GrBasic* window = windows.Get(i)) window->HitTest(*this);
+  }
 }
 
 void Tqo_MenuHandler::ClaimHover(const TObject* object) {

@@ -75,6 +75,12 @@ class Tqo_MenuHandler {
   TObject* LastHover() const;
   // Sets the object under the mouse directly (the scene's hit tests and tests).
   void SetHover(const TObject* object);
+  // Before a button event is routed: when (x, y) is not the point the last frame's hit tests saw (a
+  // move and a press within one tick), the mouse is placed there and the windows' hit tests run again
+  // without drawing (Tqo_GrBasic::HitTest), so that the press reaches what lies under its own point.
+  // Objects of the scene are tested only where their figures are drawn: one found at the last point
+  // stays the hover unless a window now lies under the new one.
+  void RefreshHitTest(int32_t x, int32_t y);
 
   // --- Input handlers that the stage controller installs.
   // The key-down handler of the whole game: the automation panel, the hot keys, the battle menu kit,
@@ -156,6 +162,9 @@ class Tqo_MenuHandler {
   void TakeScreenshot();
 
   std::vector<Tqo_GrBasic*> freePass_;  // the free queue being applied
+  // The mouse position of the last hit tests (DrawWindows or RefreshHitTest).
+  int32_t hitTestX_ = 0;
+  int32_t hitTestY_ = 0;
 };
 
 // The single window manager, made at UI start-up after the pointer; null before.

@@ -242,6 +242,7 @@ bool Tqo_MenuHandler::RouteLifeSkillWork(TMouseButton button, TShiftState shift,
 void Tqo_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
   TShellServices* shell = ShellServices;
   if (shell == nullptr || shell->InputBlocked()) return;
+  RefreshHitTest(x, y);
   if (shell->Stage() == 0) {
     shell->LeaveStage();
     return;
@@ -598,6 +599,7 @@ bool Tqo_MenuHandler::RightPress(TShiftState shift, int32_t x, int32_t y) {
 
 void Tqo_MenuHandler::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
   if (ShellServices == nullptr) return;
+  RefreshHitTest(x, y);
   if (BattleServices != nullptr) BattleServices->MenuMouseUp(x, y, button);
   const int32_t mode = Mode();
   switch (mode) {

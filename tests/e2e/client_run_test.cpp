@@ -230,6 +230,37 @@ TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile
   EXPECT_FALSE(FilesHolding("ChineseType").empty()) << "the search reads the files (GameSetting.ini)";
 }
 
+TEST_F(ClientRunTest, ARefusedStartEndsTheProgramWithANonZeroExitCode) {
+  // Each refusal is made in the installation, the program run against it, and the installation mended.
+  struct Case {
+    const char* name;
+    fs::path file;        // a data file taken away, or
+    const char* archive;  // an expansion archive made one byte too small
+    const char* shown;    // a part of the message shown (both interface forms hold it), or empty
+  };
+  const Case cases[] = {
+      {"expansion archive too small", "", "npc31", ""},
+      {"effect table missing", root / "share/dat/Effect.dat", nullptr, "do not find <dat\\Effect.dat>"},
+      {"daily login table missing", root / "share/dat/DayLoginItem.dat", nullptr, "DayLoginItem.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path aside = c.file.string() + ".aside";
+    if (!c.file.empty()) fs::rename(c.file, aside);
+    if (c.archive != nullptr) SetExpansionArchiveSize(ProgramFolder(), c.archive, 36000000 - 1);
+    ChildProcess client({ProgramFolder() + "jichuan", "--headless", "--run-ms", "20000", "-gwsip",
+                         "127.0.0.1", "-gwsport", "1", "-account", kAccount},
+                        ProgramFolder(), out / "client.out", out / "client.err");
+    ASSERT_TRUE(client.Started());
+    EXPECT_EQ(client.Wait(30000), 1);
+    const std::string shown = ReadFile(out / "client.err");
+    EXPECT_FALSE(shown.empty()) << "the refusal is told";
+    EXPECT_NE(shown.find(c.shown), std::string::npos) << shown;
+    if (!c.file.empty()) fs::rename(aside, c.file);
+    if (c.archive != nullptr) SetExpansionArchiveSize(ProgramFolder(), c.archive, 36000000);
+  }
+}
+
 // Every file and folder below `folder`.
 std::vector<std::string> Listing(const fs::path& folder) {
   std::vector<std::string> names;

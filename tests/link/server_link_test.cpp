@@ -343,4 +343,65 @@ TEST_F(LinkTest, AFirstReplyWithAnUnknownHeaderIsDroppedAndTheNextOneIsRead) {
   EXPECT_FALSE(link_->FirstReplyMode());
 }
 
+// --- Bounds of what waits ---
+
+TEST_F(LinkTest, FramesWaitingBeyondTheLongestFrameAreDroppedAndReportedAndTheLinkGoesOn) {
+  // A server that keeps first-reply mode on (6-byte frames) reads one frame per tick; one that sends
+  // broken frames ends every notification after one frame. Either way the rest would pile up.
+  struct Case {
+    const char* name;
+    bool normalMode;
+    std::string frame;
+  };
+  const Case cases[] = {
+      {"first-reply mode held by 6-byte frames", false, Server::ShortFrame(9, "ab")},
+      {"broken frames in normal mode", true, Server::FrameBlock(HexBytes("8E 63 02 07 AA BB"))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ErrorLogCapture log;
+    link_ = std::make_unique<Tqo_Commute>();
+    if (c.normalMode) EnterNormalMode();
+    std::string flood;
+    while (flood.size() <= 100000) flood += c.frame;
+    const std::string tail = Server::ShortFrame(0x50, "next").substr(0, 3);  // a frame cut short
+    for (int tick = 0; tick < 50; ++tick) {
+      link_->ReceiveBytes(flood);
+      link_->PollSockets();
+      ASSERT_LE(link_->RawReceive().size(), kMaxTransportFrame);
+    }
+    link_->Inbound().clear();
+    EXPECT_NE(log.Text().find("frames waiting beyond 65537 bytes"), std::string::npos) << log.Text();
+    // The framing stays in step: the incomplete frame at the end is kept and completes.
+    link_->ReceiveBytes(flood + tail);
+    EXPECT_EQ(link_->RawReceive(), tail);
+    link_->Inbound().clear();
+    link_->ReceiveBytes(Server::ShortFrame(0x50, "next").substr(3) + Server::ShortFrame(0x51, "welcome"));
+    link_->PollSockets();
+    link_->PollSockets();
+    const std::vector<std::string> got = Take();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back(), "51:" + ToHex("welcome"));
+    EXPECT_EQ(got.end()[-2], "50:" + ToHex("next"));
+  }
+}
+
+TEST_F(LinkTest, TheLongestFramesArriveWhateverTheirPieces) {
+  // In either mode a frame of the longest length waits whole, one byte short, without a report.
+  ErrorLogCapture log;
+  const std::string firstReply = Server::FirstReplyLongFrame(0x5C, std::string(65535 - 6, 'f'));
+  const std::string normal = Server::LongFrame(0x22, std::string(65535 - 5, 'n'));
+  ASSERT_EQ(firstReply.size(), kMaxTransportFrame);
+  ASSERT_EQ(normal.size(), kMaxTransportFrame);
+  link_->ReceiveBytes(firstReply.substr(0, kMaxTransportFrame - 1));
+  EXPECT_EQ(link_->RawReceive().size(), kMaxTransportFrame - 1);
+  link_->ReceiveBytes(firstReply.substr(kMaxTransportFrame - 1) + normal.substr(0, 10));
+  link_->ReceiveBytes(normal.substr(10));
+  link_->PollSockets();
+  ASSERT_EQ(link_->Inbound().size(), 2u);
+  EXPECT_EQ(link_->Inbound()[0].body.size(), 65535u - 6);
+  EXPECT_EQ(link_->Inbound()[1].body.size(), 65535u - 5);
+  EXPECT_EQ(log.Text(), "");
+}
+
 }  // namespace

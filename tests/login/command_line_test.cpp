@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -69,4 +72,30 @@ TEST(CommandLineTest, NamesComeInAsGbAndThePasswordLeavesTheArgumentList) {
   EXPECT_EQ(std::string(a.text[8].c_str()), "");
   EXPECT_EQ(a.text[8], std::string(6, '\0'));
   EXPECT_EQ(std::string(a.pointers[6]), "player");
+}
+
+TEST(CommandLineTest, TheRecordWipesThePasswordItLeavesOrDropsAndIsNeverCopied) {
+  static_assert(!std::is_copy_constructible_v<TCommandLine> && !std::is_copy_assignable_v<TCommandLine>);
+  // A short password lies in the string's own buffer, so a move copies its bytes: the record left
+  // behind is wiped.
+  TCommandLine from;
+  from.password = "pw1";
+  from.account = "player";
+  const char* const inside = from.password.data();
+  TCommandLine to(std::move(from));
+  EXPECT_EQ(to.password, "pw1");
+  EXPECT_EQ(to.account, "player");
+  EXPECT_EQ(std::string_view(inside, 3), std::string(3, '\0'));
+  TCommandLine assigned;
+  assigned = std::move(to);
+  EXPECT_EQ(assigned.password, "pw1");
+  EXPECT_EQ(to.password, "");
+
+  // A record that goes wipes its password.
+  alignas(TCommandLine) unsigned char storage[sizeof(TCommandLine)];
+  auto* gone = new (storage) TCommandLine;
+  gone->password = "pw2";
+  const char* const held = gone->password.data();
+  gone->~TCommandLine();
+  EXPECT_EQ(std::string_view(held, 3), std::string(3, '\0'));
 }

@@ -2,6 +2,8 @@
 // suppression, the switches, background music choices and the music wave stream's reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/timers.h"
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
@@ -9,6 +11,7 @@
 #include "media/wave_stream.h"
 #include "platform/audio_stream.h"
 #include "platform/dx_sound.h"
+#include "support/error_log_capture.h"
 #include "support/mrg_writer.h"
 #include "support/test_dirs.h"
 #include "support/wav_writer.h"
@@ -71,8 +74,12 @@ class SoundPlayerTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(SoundPlayerTest, WithoutADeviceThePlayerIsSilentButTheSwitchesWork) {
+  ErrorLogCapture log;
   SetSoundOutput(SoundOutput::Unavailable);
   Make({{{"BOOM", Effect(5)}}});
+  const std::string logged = log.Text();
+  EXPECT_NE(logged.find("sound: no device (No sound device)"), std::string::npos) << logged;
+  EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << "one line: " << logged;
   EXPECT_EQ(soundForm, player.get());
   EXPECT_FALSE(player->Ready());
   EXPECT_EQ(player->WaveList(), nullptr);

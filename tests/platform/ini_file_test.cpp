@@ -56,3 +56,36 @@ TEST(IniFile, WritesGoToTheFileAtOnceAndCreateIt) {
   again.EraseSection("B");
   EXPECT_EQ(dir.Read("new.ini"), "[A]\r\nX=-4\r\n\r\n");
 }
+
+TEST(IniFile, IntegerTextIsDecimalOrHexadecimalAndNothingElse) {
+  struct Case {
+    const char* text;
+    bool valid;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"12", true, 12},
+      {"-12", true, -12},
+      {"+7", true, 7},
+      {"0x10", true, 16},
+      {"$ff", true, 255},
+      {"-$10", true, -16},
+      {"0xFFFFFFFF", true, -1},
+      {"2147483647", true, INT32_MAX},
+      {"-2147483648", true, INT32_MIN},
+      {"2147483648", false, 0},
+      {"0x100000000", false, 0},
+      {"12x", false, 0},
+      {"", false, 0},
+      {"--5", false, 0},
+      {"- 5", false, 0},
+      {"0x", false, 0},
+      {"0x-5", false, 0},
+      {"abc", false, 0},
+  };
+  for (const Case& c : cases) {
+    int32_t value = 99;
+    EXPECT_EQ(ParseIniInteger(c.text, value), c.valid) << c.text;
+    EXPECT_EQ(value, c.valid ? c.value : 99) << c.text;
+  }
+}

@@ -1,13 +1,19 @@
 // Tests of the wave chunk walk, the mixer (volume, frequency, looping) and the audio stream's refill.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/audio_stream.h"
 #include "platform/dx_sound.h"
+#include "platform/machine_facts.h"
 #include "platform/sound_mixer.h"
 #include "platform/streams.h"
 #include "platform/wave_data.h"
+#include "support/test_dirs.h"
 #include "support/wav_writer.h"
 
 namespace {
@@ -289,6 +295,34 @@ TEST(DXSound, OutputChoiceDecidesWhetherInitializeSucceeds) {
   silent.Finalize();
   EXPECT_FALSE(silent.Initialized());
   SetSoundOutput(SoundOutput::Automatic);
+}
+
+TEST(DXSound, ADeviceThatDoesNotOpenLeavesTheTerminalQuiet) {
+  // ALSA with a device that no machine has: its library prints a dozen lines for the failed open.
+  ScratchDir dir;
+  const std::string errorFile = dir / "stderr.txt";
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "no-such-sound-device", 1);
+  const bool wasHeadless = Machine().headless;
+  Machine().headless = false;
+  SetSoundOutput(SoundOutput::Automatic);
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  const int file = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(file, STDERR_FILENO);
+  {
+    TDXSound sound;
+    EXPECT_THROW(sound.Initialize(), EDirectSoundError);
+    EXPECT_FALSE(sound.Initialized());
+  }
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  ::close(file);
+  Machine().headless = wasHeadless;
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("AUDIODEV");
+  EXPECT_EQ(dir.Read("stderr.txt"), "");
 }
 
 TEST(WaveCollectionItem, LoadsRiffWaveBytesFromAStream) {

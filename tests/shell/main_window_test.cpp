@@ -12,6 +12,7 @@
 #include "common/dirty_words.h"
 #include "common/language.h"
 #include "common/timers.h"
+#include "shell/client_program.h"
 #include "shell/game_set.h"
 #include "link/game_state_hooks.h"
 #include "link/link_settings.h"
@@ -71,8 +72,9 @@ class BattleScene : public TSceneServices {
   int32_t SceneMode() override { return smBattle; }
 };
 
-TCommandLine Launcher() {
+TCommandLine Launcher(bool showContract = false) {
   TCommandLine line;
+  line.showContract = showContract;
   line.gatewayAddress = "127.0.0.1";
   line.gatewayPort = 7000;
   line.hasAddress = line.hasPort = true;
@@ -93,8 +95,8 @@ class MainWindowTest : public ::testing::Test {
     ServerDateTimeMark = 0;
   }
 
-  TForm1& Make(const TCommandLine& line = Launcher()) {
-    form = std::make_unique<TForm1>(*host, line);
+  TForm1& Make(TCommandLine line = Launcher()) {
+    form = std::make_unique<TForm1>(*host, std::move(line));
     form->MakeStageController = [this] {
       auto made = std::make_unique<RecordingStage>(journal);
       stage = made.get();
@@ -157,24 +159,23 @@ TEST_F(MainWindowTest, StartsUpWithTheDisplayTheServicesAndTheStageControllerThe
   EXPECT_EQ(DXDraw, nullptr);
 }
 
-TEST_F(MainWindowTest, StartUpStopsWithItsMessage) {
+TEST_F(MainWindowTest, ARefusedStartStopsWithItsMessageAndANonZeroExitCode) {
   struct Case {
     const char* name;
     std::function<void(ClientFolder&)> prepare;
     const char* message;
-    int exitCode;
   };
   const Case cases[] = {
-      {"version", [](ClientFolder&) { Machine().versionText.clear(); }, "请仔细查验执行文件的版本信息！", 0},
-      {"processor", [](ClientFolder&) { Machine().hasMmx = false; }, "Playing the game needs MMX CPU !", 0},
+      {"version", [](ClientFolder&) { Machine().versionText.clear(); }, "请仔细查验执行文件的版本信息！"},
+      {"processor", [](ClientFolder&) { Machine().hasMmx = false; }, "Playing the game needs MMX CPU !"},
       {"expansion short", [](ClientFolder& c) { c.SetExpansionSize("npc32", 29999999); },
-       "版本错误，请安装「霜天远行」资料片再进行游戏！", 0},
+       "版本错误，请安装「霜天远行」资料片再进行游戏！"},
       {"expansion missing", [](ClientFolder& c) { std::filesystem::remove(c.dir / "share/role/npc31.mrg"); },
-       "版本错误，请安装「霜天远行」资料片再进行游戏！", 0},
+       "版本错误，请安装「霜天远行」资料片再进行游戏！"},
       {"effect table", [](ClientFolder& c) { std::filesystem::remove(c.dir / "dat/Effect.dat"); },
-       "do not find <dat\\Effect.dat>", 1},
+       "do not find <dat\\Effect.dat>"},
       {"daily login table", [](ClientFolder& c) { std::filesystem::remove(c.dir / "dat/DayLoginItem.dat"); },
-       "do not find <dat\\DayLoginItem.dat>", 1},
+       "do not find <dat\\DayLoginItem.dat>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,7 +186,7 @@ TEST_F(MainWindowTest, StartUpStopsWithItsMessage) {
       TForm1 f(*nullHost, Launcher());
       EXPECT_FALSE(f.FormCreate());
       EXPECT_TRUE(f.StartupStopped);
-      EXPECT_EQ(f.ExitCode(), c.exitCode);
+      EXPECT_EQ(f.ExitCode(), kRefusedStartExitCode);
       ASSERT_FALSE(fresh.messages.empty());
       EXPECT_EQ(fresh.messages.back(), c.message);
       EXPECT_FALSE(f.DXDraw1.Initialized());
@@ -203,11 +204,9 @@ TEST_F(MainWindowTest, TheContractIsShownOnlyWhenAskedAndADisagreementStopsTheSt
     EXPECT_TRUE(folder.messages.empty());  // not asked for: not shown
     form.reset();
   }
-  TCommandLine line = Launcher();
-  line.showContract = true;
   folder.answer = 0;
   {
-    TForm1& f = Make(line);
+    TForm1& f = Make(Launcher(true));
     ASSERT_TRUE(f.FormCreate());
     ASSERT_EQ(folder.messages.size(), 1u);
     EXPECT_EQ(folder.messages[0], "hi\n");
@@ -215,10 +214,28 @@ TEST_F(MainWindowTest, TheContractIsShownOnlyWhenAskedAndADisagreementStopsTheSt
     form.reset();
   }
   folder.answer = 1;
-  TForm1& f = Make(line);
+  TForm1& f = Make(Launcher(true));
   EXPECT_FALSE(f.FormCreate());
   EXPECT_TRUE(f.StartupStopped);
   EXPECT_TRUE(f.ContractShowing);
+  EXPECT_EQ(f.ExitCode(), 0) << "declining is the player's choice, not a refused start";
+}
+
+TEST_F(MainWindowTest, TheLauncherPasswordMovesToTheLoginWindowsRecordWithoutACopy) {
+  const std::string secret = "Qz7-a-password-longer-than-a-string-holds-inline";
+  TCommandLine line = Launcher();
+  line.password = secret;
+  const char* const buffer = line.password.data();
+  TForm1& f = Make(std::move(line));
+  EXPECT_EQ(line.password, "") << "the program entry's record keeps nothing";
+  ASSERT_TRUE(f.FormCreate());
+  // The same buffer all the way: handed on, never copied.
+  EXPECT_EQ(LaunchArguments.password, secret);
+  EXPECT_EQ(LaunchArguments.password.data(), buffer);
+  EXPECT_EQ(host->Caption(), "Alpha Gate") << "the window reads the rest of the record there";
+  // What the login window does once its field has the password: the one copy is wiped in place.
+  LaunchArguments.WipePassword();
+  EXPECT_EQ(std::string_view(buffer, secret.size()), std::string(secret.size(), '\0'));
 }
 
 TEST_F(MainWindowTest, OtherDatChoosesFullScreenAndShutDownWritesTheReloginOption) {

@@ -43,6 +43,33 @@ TEST(SettingsFilesTest, TestSwitchesKeepTheirDefaultsAndFixTheirRates) {
   TestSettings = TTestSettings{};
 }
 
+TEST(SettingsFilesTest, AnOutOfRangeValueIsLoggedAndReplacedByItsDefaultWhileTheOthersAreRead) {
+  ErrorLogCapture log;
+  ScratchDir dir;
+  const std::string name = dir.Write("setting/Setting.ini",
+                                     "[SpWugon]\nSp_Wugon_Open=1\nSp_Wugon_ProcessTime=2147483647\n"
+                                     "[AllFight_Test]\nFirstForceFight_Test=300\nUnionFight_Test=2\n");
+  ASSERT_NO_THROW(ReadTestSettings(name));
+  EXPECT_EQ(TestSettings.spWugonProcessTimeMs, 0);
+  EXPECT_EQ(TestSettings.firstForceFightTest, 0);
+  EXPECT_EQ(TestSettings.spWugonOpen, 1);
+  EXPECT_EQ(TestSettings.unionFightTest, 2);
+  for (const char* key : {"Sp_Wugon_ProcessTime=2147483647", "FirstForceFight_Test=300"}) {
+    EXPECT_NE(log.Text().find(key), std::string::npos) << log.Text();
+  }
+  EXPECT_NE(log.Text().find(name), std::string::npos) << log.Text();
+  // The largest time that still fits a count of milliseconds is read.
+  ReadTestSettings(dir.Write("setting/Setting.ini", "[SpWugon]\nSp_Wugon_ProcessTime=2147483\n"));
+  EXPECT_EQ(TestSettings.spWugonProcessTimeMs, 2147483000);
+  TestSettings = TTestSettings{};
+
+  // The interface language of GameSetting.ini goes on as a 16-bit number.
+  dir.Write("GameSetting.ini", "[ChineseTranslate]\nChineseType=40000\n");
+  LoadChineseTypeSetting(dir.Path());
+  EXPECT_EQ(ChineseType, 0);
+  EXPECT_NE(log.Text().find("ChineseType=40000"), std::string::npos);
+}
+
 TEST(SettingsFilesTest, ChineseTypeIsCreatedReadAndWrittenBack) {
   ScratchDir dir;
   ChineseType = 1;

@@ -270,6 +270,65 @@ TEST_F(WindowManagerTest, TheLaterOfOverlappingWindowsTakesTheClickThenAClickRai
   EXPECT_EQ(Events(), (EventLog{"upper:down", "lower:down"}));
 }
 
+TEST_F(WindowManagerTest, APressAfterAMoveWithinOneTickReachesWhatLiesUnderItsOwnPoint) {
+  // The last frame saw the mouse over "a"; the move and the button come before the next frame.
+  struct Case {
+    const char* name;
+    bool sceneHover;  // the last frame's hover was an object of the scene
+    int32_t x, y;
+    EventLog expected;
+  };
+  const Case cases[] = {
+      {"to the other widget", false, 55, 5, {"b:down@55,5", "b:up"}},
+      {"to the window around them", false, 30, 50, {"w:down"}},
+      {"off every window", false, 300, 300, {"walk 1300,2300"}},
+      {"from an object of the scene to a window", true, 55, 5, {"b:down@55,5", "b:up"}},
+      // Figures are tested only where they are drawn: off the windows the object keeps the press.
+      {"from an object of the scene to another point of the scene", true, 301, 300, {"item picked up"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeGroundItem item(&log_);
+    RecordingWindow* window = AddWindow("w", 0, 0, 100, 100);
+    AddWidget(window, "a", 0, 0);
+    AddWidget(window, "b", 50, 0);
+    if (c.sceneHover) {
+      MoveTo(300, 300);
+      manager_.SetHover(&item);
+    } else {
+      MoveTo(5, 5);
+      ASSERT_NE(manager_.Hover(), window);
+    }
+    log_.clear();
+    manager_.MouseMove(0, c.x, c.y);
+    manager_.MouseDown(mbLeft, 0, c.x, c.y);
+    manager_.MouseUp(mbLeft, 0, c.x, c.y);
+    EXPECT_EQ(Events(), c.expected);
+    EXPECT_EQ(manager_.MouseX(), c.x);
+    manager_.RemoveWindow(window);
+    windows_.clear();
+    manager_.focused = nullptr;
+    MouseHover = {};
+  }
+}
+
+TEST_F(WindowManagerTest, AReleaseAtANewPointSeesWhatLiesUnderIt) {
+  // The left press on "a", then a move and the release within one tick: the release's own point decides
+  // the hover (what a carried ground item is dropped on).
+  RecordingWindow* window = AddWindow("w", 0, 0, 100, 100);
+  RecordingWidget* a = AddWidget(window, "a", 0, 0);
+  RecordingWidget* b = AddWidget(window, "b", 50, 0);
+  Press(mbLeft, 5, 5);
+  EXPECT_EQ(manager_.Hover(), a);
+  manager_.MouseMove(0, 55, 5);
+  manager_.MouseUp(mbLeft, 0, 55, 5);
+  EXPECT_EQ(manager_.Hover(), b);
+  // Without a move the frame's hover stands: no hit test runs again.
+  manager_.SetHover(a);
+  manager_.MouseDown(mbLeft, 0, 55, 5);
+  EXPECT_EQ(manager_.Hover(), a);
+}
+
 TEST_F(WindowManagerTest, HoverEventsFireWhenTheObjectUnderTheMouseChanges) {
   RecordingWindow* window = AddWindow("w", 0, 0, 100, 100);
   AddWidget(window, "a", 0, 0);
