@@ -77,6 +77,9 @@ class TActorServices {
   virtual uint16_t PaymentKindsMask() { return 0; }
   // Both the own person's horse reference and its horse byte are set.
   virtual bool OwnHorseReady() { return false; }
+  // Tqo_Role.TestItemCount: the own character's pieces of the item compared with the amount
+  // (comparison 0: at least the amount).
+  virtual bool TestItemCount(int32_t /*item*/, int32_t /*comparison*/, int32_t /*amount*/) { return false; }
   // The person manager's move orders (map coordinates) and its leap flag.
   virtual bool LeapFlag() { return false; }
   virtual void SetLeapFlag() {}

@@ -139,6 +139,8 @@ class THousingServices {
   virtual int32_t StorePage(TArrangementWindow /*window*/) { return 0; }
   // The headquarters drawer's open-state flag (TLir_KDraw).
   virtual bool HeadquartersDrawerOpen() { return false; }
+  // One of the two selection values of the headquarters picture cache is not 0.
+  virtual bool HeadquartersSelectionSet() { return false; }
   // The headquarters action menu (TLir_BoxSelectMenu): hands out the window and clears the global that
   // held it; null when there is none.
   virtual Tqo_GrBasic* TakeBoxSelectMenu() { return nullptr; }

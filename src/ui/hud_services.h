@@ -62,6 +62,8 @@ class THudServices {
   virtual void NextShortcutPage() {}
   virtual void PrevCommandPage() {}
   virtual void NextCommandPage() {}
+  // The control panel's 22 hall flags (numbered 1..22): every scene-map load clears them.
+  virtual void ClearHallFlags() {}
   // The chat panel (Tqo_NoteForm): the window, its note pane and the ticker.
   virtual Tqo_GrBasic* NoteForm() { return nullptr; }
   virtual void DrawNotePane() {}
