@@ -51,14 +51,15 @@ bool InBattle() {
 }
 
 // Forces snow in the winter scenes while the own character carries the token; outside them a forced
-// snow ends and the switch it saved comes back.
+// snow ends and the switch it saved comes back. The switch is saved only when no forced snow runs
+// yet: a second winter map would otherwise save the forced "on" and lose the player's own setting.
 void ApplyWinterRule() {
   if (qo_SceneCtrl == nullptr) return;
   Tqo_SceneCtrl& scene = *qo_SceneCtrl;
   const int32_t ownScene = ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
   if (ownScene >= kFirstWinterScene && ownScene <= kLastWinterScene &&
       ActorServices->TestItemCount(kWinterToken, 0, 1)) {
-    scene.ForcedSnow = scene.WeatherOn != 0 ? 1 : 2;
+    if (scene.ForcedSnow == 0) scene.ForcedSnow = scene.WeatherOn != 0 ? 1 : 2;
     CreateMapWeather();
     scene.WeatherOn = 1;
     B_WeatherManager->SetWeather(kSnowKind, kForcedSnowIntensity);

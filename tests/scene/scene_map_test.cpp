@@ -459,6 +459,9 @@ TEST_F(SceneMapTest, WinterScenesForceSnowWhileTheTokenIsCarried) {
     ASSERT_NE(B_WeatherManager, nullptr);
     EXPECT_EQ(B_WeatherManager->Kind, 1);
     EXPECT_EQ(B_WeatherManager->Intensity, 3);
+    // A second winter map keeps the switch saved by the first.
+    handle.LoadScene("1001");
+    EXPECT_EQ(scene_.ForcedSnow, c.forcedSnowAfter);
 
     actors_.ownScene = 10853;
     handle.LoadScene("1001");
