@@ -183,3 +183,11 @@ int32_t QuadrantOfPoint(int32_t originX, int32_t originY, int32_t targetX, int32
 int32_t IdFromWordAndHighByte(uint16_t low, uint8_t highByte) {
   return (highByte >> 1) * 65536 + low;
 }
+
+std::string TrimBlanks(std::string_view text) {
+  size_t from = 0;
+  size_t to = text.size();
+  while (from < to && static_cast<uint8_t>(text[from]) <= ' ') ++from;
+  while (to > from && static_cast<uint8_t>(text[to - 1]) <= ' ') --to;
+  return std::string(text.substr(from, to - from));
+}

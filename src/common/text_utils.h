@@ -22,6 +22,8 @@ bool TryTextToInt(std::string_view text, int32_t& value);
 int32_t TextToIntOrZero(std::string_view text);
 // Decimal value of the text; raises EConvertError unless it is a valid int32 (as TryTextToInt).
 int32_t StrToInt(std::string_view text);
+// The text without the bytes of 32 and below at both ends.
+std::string TrimBlanks(std::string_view text);
 // Every blank removed and A-Z turned into a-z.
 std::string StripBlanksLower(std::string_view text);
 // True when the text, trimmed of characters up to 0x20 at both ends, is only 0-9 (also when empty).

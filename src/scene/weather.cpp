@@ -34,3 +34,5 @@ void ApplyMapWeather(int32_t /*map*/) {
     B_WeatherManager->SetWeather(0, 2);
   }
 }
+
+bool SceneShowsWeather(int32_t /*kind*/, int32_t /*scene*/) { return false; }

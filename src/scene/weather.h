@@ -25,3 +25,5 @@ void FreeMapWeather();
 // freed, with it clear the overlay is switched off (kind 0, intensity 2); without an overlay nothing
 // happens.
 void ApplyMapWeather(int32_t map);
+// Whether the scene shows the world weather of that kind. No scene is on the weather lists yet.
+bool SceneShowsWeather(int32_t kind, int32_t scene);
