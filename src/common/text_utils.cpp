@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "common/errors.h"
-#include "common/game_texts.h"
 #include "common/format.h"
+#include "common/game_texts.h"
 #include "platform/files.h"
 #include "platform/machine_facts.h"
 
@@ -20,20 +20,34 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-int32_t TextToIntOrZero(std::string_view text) {
+bool TryTextToInt(std::string_view text, int32_t& value) {
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) return 0;
-  int64_t value = 0;
+  if (i == text.size()) return false;
+  int64_t v = 0;
   for (; i < text.size(); ++i) {
-    if (!IsDigit(text[i])) return 0;
-    value = value * 10 + (text[i] - '0');
-    if (value > int64_t{1} << 31) return 0;
+    if (!IsDigit(text[i])) return false;
+    v = v * 10 + (text[i] - '0');
+    if (v > int64_t{1} << 31) return false;
   }
-  if (negative) value = -value;
-  return std::in_range<int32_t>(value) ? static_cast<int32_t>(value) : 0;
+  if (negative) v = -v;
+  if (!std::in_range<int32_t>(v)) return false;
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+int32_t TextToIntOrZero(std::string_view text) {
+  int32_t value = 0;
+  return TryTextToInt(text, value) ? value : 0;
+}
+
+int32_t StrToInt(std::string_view text) {
+  int32_t value = 0;
+  if (!TryTextToInt(text, value))
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  return value;
 }
 
 std::string StripBlanksLower(std::string_view text) {
@@ -168,4 +182,12 @@ int32_t QuadrantOfPoint(int32_t originX, int32_t originY, int32_t targetX, int32
 
 int32_t IdFromWordAndHighByte(uint16_t low, uint8_t highByte) {
   return (highByte >> 1) * 65536 + low;
+}
+
+std::string TrimBlanks(std::string_view text) {
+  size_t from = 0;
+  size_t to = text.size();
+  while (from < to && static_cast<uint8_t>(text[from]) <= ' ') ++from;
+  while (to > from && static_cast<uint8_t>(text[to - 1]) <= ' ') --to;
+  return std::string(text.substr(from, to - from));
 }

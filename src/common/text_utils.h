@@ -15,8 +15,15 @@ struct TFileVersion {
 };
 extern TFileVersion FileVersion;
 
+// Decimal value of the text when it is a valid int32 (leading blanks allowed, trailing ones not);
+// false, with `value` untouched, for any other text.
+bool TryTextToInt(std::string_view text, int32_t& value);
 // Decimal value of the text; 0 unless it is a valid int32 (leading blanks allowed, trailing ones not).
 int32_t TextToIntOrZero(std::string_view text);
+// Decimal value of the text; raises EConvertError unless it is a valid int32 (as TryTextToInt).
+int32_t StrToInt(std::string_view text);
+// The text without the bytes of 32 and below at both ends.
+std::string TrimBlanks(std::string_view text);
 // Every blank removed and A-Z turned into a-z.
 std::string StripBlanksLower(std::string_view text);
 // True when the text, trimmed of characters up to 0x20 at both ends, is only 0-9 (also when empty).

@@ -6,7 +6,6 @@ void Tqo_StageCtrl::HandlePersonsEnter(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChatLine(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePersonSteps(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePersonPlaced(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleOwnSceneChange(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopPrices(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopBuyResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleItemsUsedUp(std::string& /*body*/) {}
@@ -112,7 +111,6 @@ void Tqo_StageCtrl::HandleEventReply(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFightMark(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleIntimidationResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleArtUpdate(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleEventRun(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleActionState(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRemainsAdded(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRemainsPickRefused(std::string& /*body*/) {}

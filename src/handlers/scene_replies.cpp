@@ -1,20 +1,108 @@
-// The world's arrival replies: the scene-ready step, the game clock and the on-line time counter.
+// The world's arrival replies: the own scene change (8), the scene-ready step (49, or the scene
+// controller's time-out) with the resumed action, the game clock (51), the answer to a waiting map
+// event (129) and the on-line time counter.
 #include <string>
 
+#include "common/format.h"
 #include "common/timers.h"
+#include "handlers/body_reader.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
-#include "shell/stage_ctrl.h"
 #include "login/stage_hooks.h"
-#include "handlers/body_reader.h"
+#include "scene/scene_ctrl.h"
+#include "shell/stage_ctrl.h"
+#include "ui/actor_services.h"
 #include "ui/cursor.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+#include "ui/window_manager.h"
 
 namespace {
 
 // The pointer shown while a scene loads.
 constexpr int32_t kWaitingCursorKind = 11;
+constexpr int32_t kWorkCursorKind = 22;
+constexpr int32_t kWorkCursorSlot = 22;
+
+bool IsTeamBattleScene(uint16_t n) {
+  return (n >= 17001 && n <= 17005) || (n >= 17011 && n <= 17090) || n == 17128 || n == 17129 ||
+         (n >= 17164 && n <= 17172) || n == 17174 || n == 17175 || (n >= 17316 && n <= 17333) ||
+         (n >= 17339 && n <= 17341);
+}
+
+bool IsSeaScene(uint16_t n) { return n >= 9800 && n <= 9899; }
+
+void ArmCursor(int32_t kind, int32_t slot, const char* file) {
+  if (qo_Cursor == nullptr) return;
+  qo_Cursor->LoadAndSetKind(kind, slot, file);
+  qo_Cursor->targeting = true;
+}
+
+void HirePageBoy() {
+  if (ActorServices != nullptr && ActorServices->Money() >= 1000) {
+    if (qo_MsgSender != nullptr) qo_MsgSender->SendServiceCmd55(1);
+    ActorServices->SetPageBoyHired();
+  } else if (HudServices != nullptr) {
+    HudServices->PostTickerNotice(GB("金钱不足 无法雇用书僮"), 0);
+  }
+}
 
 }  // namespace
+
+void Tqo_StageCtrl::HandleOwnSceneChange(std::string& body) {
+  TBodyReader reader(body);
+  const uint16_t scene = reader.Word();
+  const uint16_t x = reader.Word();
+  const uint16_t y = reader.Word();
+  const uint8_t facing = reader.Byte();
+  Tqo_SceneCtrl* sceneCtrl = qo_SceneCtrl;
+  const uint16_t oldScene = sceneCtrl != nullptr ? sceneCtrl->SceneId : 0;
+  THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
+  if (skill != nullptr && skill->actionStart != 0) {
+    skill->actionByte = 0;
+    skill->actionStart = 0;
+  }
+  if ((oldScene == 8119 || scene == 8119) && ActorServices != nullptr) ActorServices->RememberRide();
+  if (HudServices != nullptr) HudServices->SetSceneEntryTime(scene == 2496 ? FrameTick : 0);
+  if (scene == 17347 && ActorServices != nullptr) ActorServices->ClearTeamBattleFlag();
+  if (IsTeamBattleScene(scene)) {
+    const bool reduced = scene >= 17011 && scene <= 17090;
+    if (EventBattleServices != nullptr) EventBattleServices->SetTeamBattleLayout(reduced ? 2 : 1);
+    if (ActorServices != nullptr) ActorServices->ClearTeamBattleFlag();
+  } else if (EventBattleServices != nullptr) {
+    EventBattleServices->SetTeamBattleLayout(0);
+  }
+  if (oldScene == 8208 && scene == 8206 && TableGameServices != nullptr) TableGameServices->CloseSharkRace();
+  if (sceneCtrl != nullptr && sceneCtrl->SceneMode == smBattle) sceneCtrl->LeaveBattleDirector();
+  // The old scene goes.
+  if (SeaServices != nullptr) SeaServices->FreeCannonBalls();
+  if (EventBattleServices != nullptr) EventBattleServices->CloseTeamBattlePopup();
+  GroupsDirty = true;
+  if (ActorServices != nullptr) ActorServices->ClearSceneActors();
+  if (WorldObjectServices != nullptr) WorldObjectServices->ClearSceneObjects();
+  if (sceneCtrl != nullptr) sceneCtrl->ResetSceneInput();
+  // The own person arrives.
+  if (ActorServices != nullptr) ActorServices->CreateOwnPerson(x, y, facing, scene);
+  if (CompanionServices != nullptr) CompanionServices->PlaceFollowingChild(x, y, facing, scene);
+  if (sceneCtrl != nullptr) sceneCtrl->EnterScene(scene);
+  if (qo_MenuHandler != nullptr) {
+    qo_MenuHandler->SetHover(nullptr);
+    qo_MenuHandler->hoverStart = FrameTick;
+  }
+  if (SeaServices != nullptr) SeaServices->ClearShips(IsSeaScene(scene));
+  if (CompanionServices != nullptr) CompanionServices->RefreshKidsForScene();
+  if (scene == 3345 && ActorServices != nullptr) ActorServices->TransformOwnPerson(10102);
+  if (EventBattleServices != nullptr) EventBattleServices->CloseTreasureBox();
+  if (scene == 66) {
+    if (ActorServices != nullptr) ActorServices->ClearAutoWorkFlag();
+    if (GrowthServices != nullptr && GrowthServices->CloseGoldStove() && qo_Cursor != nullptr) {
+      qo_Cursor->SetKind(0);
+      qo_Cursor->targeting = false;
+    }
+    if (qo_MsgSender != nullptr) qo_MsgSender->SendStallCmd(25, "");
+    if (CommerceServices != nullptr) CommerceServices->CloseStallWindows();
+  }
+}
 
 void Tqo_StageCtrl::HandleSceneReady() {
   // Arrived on the server the client was sent to: input is taken again.
@@ -28,17 +116,137 @@ void Tqo_StageCtrl::HandleSceneReady() {
   if (qo_Cursor != nullptr && qo_Cursor->cursorKind == kWaitingCursorKind) qo_Cursor->SetKind(0);
   if (qo_MsgSender == nullptr) return;
   qo_MsgSender->SendBusyState(1);
+  if (GroupsDirty && ActorServices != nullptr) ActorServices->RebuildGroupsFromTeams();
   GroupsDirty = false;
+  if (ActorServices != nullptr) ActorServices->ApplySceneRules();
   qo_MsgSender->ClearLastTarget();
   qo_MsgSender->SendSceneReady();
+  if (ActorServices != nullptr && ActorServices->OwnPersonFollows()) {
+    qo_MsgSender->SendMoveState(3);
+    qo_MsgSender->SendPlacePosition(static_cast<uint16_t>(ActorServices->OwnX()),
+                                    static_cast<uint16_t>(ActorServices->OwnY()), ActorServices->OwnFacing());
+  }
+  if (PendingAction.kind != 0 && !ResumePendingAction()) return;
+  ApplyPendingOptions();
+}
+
+bool Tqo_StageCtrl::ResumePendingAction() {
+  TPendingAction& record = PendingAction;
+  THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
+  ReapplyShortcutPages();
+  switch (record.kind) {
+    case 2:
+    case 3:
+    case 4:
+    case 5: {
+      RestorePendingRoleState();
+      if (ActorServices != nullptr) ActorServices->SetWorkState(2);
+      const char* file = record.kind == 2   ? "cursor\\cur08_03.ani"
+                         : record.kind == 3 ? "cursor\\cur01_03.ani"
+                         : record.kind == 4 ? "cursor\\cur43_01.ani"
+                                            : "cursor\\cur12_02.ani";
+      if (record.kind != 5 && (record.itemValue == 45002 || record.itemValue == 45405 || record.itemValue == 45425)) {
+        file = "cursor\\cur14_02.ani";
+      }
+      const bool cursorAllowed = record.kind != 4 || record.cursorSuppress == 0;
+      if (!cursorAllowed) break;
+      if (record.slotValue != 0) {
+        if (qo_Cursor == nullptr) break;
+        qo_Cursor->LoadAndSetKind(kWorkCursorKind, kWorkCursorSlot, file);
+        qo_Cursor->workKind = static_cast<uint8_t>(record.cursorIndex);
+        qo_Cursor->workValue = record.actionByte;
+        if (qo_SceneCtrl != nullptr) {
+          qo_SceneCtrl->Working = 1;
+          qo_SceneCtrl->WorkStartedAt = FrameTick;
+        }
+        qo_Cursor->workCycle = 1;
+        qo_Cursor->StartWorkCycle(1);
+      } else {
+        if (record.kind == 2 && HousingServices != nullptr) HousingServices->SetDrawerWorkFlag();
+        if (ActorServices != nullptr) ActorServices->StartAutoWork(record.kind == 5 ? 1 : 2);
+        if (qo_Cursor != nullptr) qo_Cursor->LoadAndSetKind(kWorkCursorKind, kWorkCursorSlot, file);
+      }
+      break;
+    }
+    case 6:
+      if (ActorServices != nullptr) ActorServices->SetWorkState(2);
+      if (skill != nullptr) {
+        skill->actionStart = FrameTick;
+        skill->actionByte = record.actionByte;
+      }
+      if (HudServices != nullptr) HudServices->SetSelectedCommandItem(static_cast<uint16_t>(record.itemValue));
+      if ((record.optionBits & 0x16) != 0) HirePageBoy();
+      break;
+    case 7:
+      if ((record.optionBits & 4) != 0) qo_MsgSender->SendServiceCmd52();
+      if (GrowthServices != nullptr) {
+        GrowthServices->OpenGoldStove(record.slotValue, record.itemValue);
+        qo_MsgSender->SendGoldStoveCmd(GrowthServices->StoveValueOf(record.itemValue));
+      }
+      ArmCursor(89, 89, "cursor\\Cur64_02.ani");
+      break;
+    case 8: {
+      if (ActorServices != nullptr) ActorServices->SetWorkState(2);
+      const bool restoreItem = record.itemValue >= 63182 && record.itemValue <= 63511;
+      if (skill != nullptr) {
+        skill->actionStart = FrameTick;
+        if (record.itemValue >= 256) {
+          if (restoreItem) skill->restoreItem = static_cast<uint16_t>(record.itemValue);
+        } else {
+          skill->restoreKind = static_cast<uint8_t>(record.itemValue);
+          skill->restoreItem = 0;
+        }
+        skill->restoreGrade = static_cast<uint8_t>(record.slotValue);
+        skill->actionByte = record.actionByte;
+      }
+      ArmCursor(88, 88, "cursor\\Cur29_02.ani");
+      if (restoreItem) {
+        qo_MsgSender->SendServiceCmd89(static_cast<uint16_t>(record.itemValue));
+      } else {
+        qo_MsgSender->SendServiceCmd(49, std::string{static_cast<char>(record.itemValue & 0xFF),
+                                                     static_cast<char>(record.slotValue & 0xFF)});
+      }
+      if ((record.optionBits & 0x16) != 0) HirePageBoy();
+      return !restoreItem;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+void Tqo_StageCtrl::ApplyPendingOptions() {
+  TPendingAction& record = PendingAction;
+  THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
+  for (uint8_t mode : {uint8_t{1}, uint8_t{2}}) {
+    if ((record.optionBits & mode) == 0 || skill == nullptr) continue;
+    skill->autoWorkMode = mode;
+    for (size_t i = 0; i < record.tools.size(); ++i) {
+      if (record.tools[i].item != 0) skill->tools[i] = record.tools[i];
+    }
+    skill->workTime = FrameTick;
+    qo_MsgSender->SendServiceCmd37();
+  }
+  if ((record.optionBits & 8) != 0 && record.owlByte != 0 && record.owlByte != 4) {
+    if (skill != nullptr) skill->owlState = record.owlByte;
+    qo_MsgSender->SendOwlCmd51(record.owlByte);
+    if (HudServices != nullptr) HudServices->PostTickerNotice(GB("枭出去罗"), 0);
+  }
 }
 
 void Tqo_StageCtrl::HandleGameClock(std::string& body) {
   TBodyReader reader(body);
   const int32_t clock = reader.Long();
-  OnlineTimeValue = reader.Long();
   if (StageHooks.setGameClock) StageHooks.setGameClock(clock);
+  OnlineTimeValue = reader.Long();
   if (StageHooks.restartHunters) StageHooks.restartHunters();
+}
+
+void Tqo_StageCtrl::HandleEventRun(std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t answer = reader.Byte();
+  if (answer < 1 || answer > 3 || qo_SceneCtrl == nullptr) return;
+  qo_SceneCtrl->AnswerEventRun(answer == 1);
 }
 
 void Tqo_StageCtrl::HandleOnlineTime(std::string& body) {

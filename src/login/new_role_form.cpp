@@ -6,6 +6,7 @@
 #include "common/code_tables.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
+#include "common/text_utils.h"
 #include "common/timers.h"
 #include "login/login_stage_services.h"
 #include "link/msg_sender.h"
@@ -72,14 +73,6 @@ int32_t CodeAtThumb(const TCodeRange& range, const TTrack& track, int32_t thumb)
 // Two characters, a space before numbers below 10.
 std::string TwoColumnNumber(int32_t number) {
   return number < 10 ? " " + std::to_string(number) : std::to_string(number);
-}
-
-std::string TrimBlanks(const std::string& text) {
-  size_t from = 0;
-  size_t to = text.size();
-  while (from < to && static_cast<uint8_t>(text[from]) <= ' ') ++from;
-  while (to > from && static_cast<uint8_t>(text[to - 1]) <= ' ') --to;
-  return text.substr(from, to - from);
 }
 
 Tqo_Button* MakeButton(Tqo_Form* parent, int32_t left, int32_t top, int32_t width, int32_t height,

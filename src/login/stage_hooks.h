@@ -27,11 +27,9 @@ struct TStageHooks {
   // The chat editor's prefix text that channel chat lines carry.
   std::function<std::string()> chatPrefix;
 
-  // The scene controller (Tqo_SceneCtrl): made with its path finders on entering the world, released
-  // and freed on leaving it; its tick; its frame drawing onto the scene canvas and the light map, and its
-  // after-drawing step; the scene change; the game clock.
-  std::function<void()> createScene;
-  std::function<void()> freeScene;
+  // The scene controller (Tqo_SceneCtrl, made and freed by the stage controller with the world stage):
+  // its tick; its frame drawing onto the scene canvas and the light map, and its after-drawing step; the
+  // scene change; the game clock.
   std::function<void()> sceneTick;
   std::function<void()> drawScene;
   std::function<void()> afterDrawScene;

@@ -88,11 +88,9 @@ class TLoginStageWindowSet : public TLoginStageWindows, public TLoginStageServic
   void RequestRoleName(const std::string& name) override {
     if (qo_StageCtrl != nullptr) qo_StageCtrl->RequestRoleName(name);
   }
-  // Names are free of forbidden words, except on the servers of groups 3 and 4.
   bool IsForbiddenText(const std::string& text) override {
-    if (qo_StageCtrl != nullptr && (qo_StageCtrl->ServerGroup == 3 || qo_StageCtrl->ServerGroup == 4))
-      return false;
-    return DirtyWordFilter != nullptr && DirtyWordFilter->ContainsForbiddenWord(text);
+    return qo_StageCtrl != nullptr ? qo_StageCtrl->IsForbiddenText(text)
+                                   : DirtyWordFilter != nullptr && DirtyWordFilter->ContainsForbiddenWord(text);
   }
   // The seven base attributes that the login reply (and message 90/3) bring.
   int32_t BaseAttribute(int32_t index) override {

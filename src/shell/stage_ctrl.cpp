@@ -30,6 +30,7 @@
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "media/sound_player.h"
+#include "scene/scene_ctrl.h"
 #include "platform/display_surfaces.h"
 #include "platform/files.h"
 #include "platform/jpeg_decoder.h"
@@ -182,6 +183,7 @@ Tqo_StageCtrl::Tqo_StageCtrl() {
 Tqo_StageCtrl::~Tqo_StageCtrl() {
   WipeLoginSecrets();
   LoginMemory.Clear();
+  FreeSceneController();
   FreeStagePicture();
   if (sender_) {
     qo_MsgSender = nullptr;
@@ -226,7 +228,7 @@ void Tqo_StageCtrl::EnterNextStage() {
       }
       CreateItemPictureStore();
       EnterWorldStage();
-      if (StageHooks.createScene) StageHooks.createScene();
+      CreateSceneController();
       LoadCharacterSettings();
       break;
     default:
@@ -250,9 +252,9 @@ void Tqo_StageCtrl::LeaveStage() {
         FreeStagePicture();
         break;
       case kWorldStage:
-        if (soundForm) soundForm->StopMusic();
+        if (qo_SceneCtrl != nullptr) StopBackgroundMusic(qo_SceneCtrl->ChooseSceneMusic() == 1 ? "bak001" : "Scene2");
         LeaveWorldStage();
-        if (StageHooks.freeScene) StageHooks.freeScene();
+        FreeSceneController();
         qo_MsgSender = nullptr;
         sender_.reset();
         FreeItemPictureStore();

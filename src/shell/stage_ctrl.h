@@ -13,6 +13,8 @@
 
 #include "shell/stage_control.h"
 #include "platform/client_socket.h"
+#include "ui/actor_services.h"
+#include "ui/feature_services.h"
 #include "ui/shell_services.h"
 
 class Tqo_Commute;
@@ -47,6 +49,39 @@ std::string ScramblePassword(std::string text);
 inline constexpr char kLoginMarkerNewAccount[] = "~login~markA";
 inline constexpr char kLoginMarkerReady[] = "~login~markB";
 inline constexpr char kLoginMarkerSecondPassword[] = "~login~markC";
+
+// The own character's interrupted action, recorded when the link breaks or the game is quit and resumed
+// by the scene-ready step after the reconnection. Kept in memory only.
+struct TPendingAction {
+  // 0 none; 1 martial-art practice; 2..5 work in a resource area; 6 advanced-skill work; 7 gold stove;
+  // 8 restoring items.
+  uint8_t kind = 0;
+  // 1, 2 automatic advanced work in mode 1 or 2; 4 a gold-stove request; 8 the owl out; 16 the page boy.
+  uint8_t optionBits = 0;
+  uint8_t actionByte = 0;
+  uint8_t practiceFlag = 0;
+  uint16_t cursorIndex = 0;
+  int32_t drillListOffset = 0;
+  int32_t drillClickX = 0;
+  int32_t drillClickY = 0;
+  TAutoWorkFields roleFields;  // its tool is the record's tool item
+  int32_t itemValue = 0;
+  int32_t slotValue = 0;
+  uint8_t cursorSuppress = 0;
+  std::array<THighSkillTool, 3> tools{};
+  uint8_t owlByte = 0;
+};
+
+// One entry of a quick-bar page: item id, second value, grade and five further bytes.
+#pragma pack(push, 1)
+struct TShortcutEntry {
+  uint16_t item;
+  uint16_t secondValue;
+  uint8_t grade;
+  uint8_t extra[5];
+};
+#pragma pack(pop)
+static_assert(sizeof(TShortcutEntry) == 10);
 
 class Tqo_StageCtrl : public TStageController, public TShellServices {
  public:
@@ -90,7 +125,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void OnLinkError(TClientSocket& socket, TErrorEvent event, int32_t& errorCode);
   // The end of every failure path: the link closes, the login memory is kept only for an automatic
   // re-login, the main window closes.
-  void QuitGame();
+  void QuitGame() override;
   // Records in the login memory what the own character does that can be resumed after an automatic
   // re-login; true when something was recorded.
   bool SaveResumableActivity();
@@ -124,7 +159,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void SendLeaveGame();
   void SendNickname(const std::string& text);
   void SendPlacePosition(uint16_t x, uint16_t y, uint8_t facing);
-  void RequestSceneChange(uint16_t mapNumber, uint16_t x, uint16_t y, uint8_t facing);
+  void RequestSceneChange(uint16_t mapNumber, uint16_t x, uint16_t y, uint8_t facing) override;
   // Message 6 through the walk throttle: at most one walk message per 600 ms.
   void RequestWalk(int32_t x, int32_t y);
   void CancelPendingWalk();
@@ -166,6 +201,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // window's monitor values or toggles its display flag.
   void SetKeyQuit() override { KeyQuit = true; }
   std::string SocketAddress() override;
+  std::string AccountName() override { return Account; }
   void ReloadSettings() override;
   void ClearGmMonitorValues() override;
   void ToggleGmDisplay() override;
@@ -179,7 +215,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleNameCheckReply(std::string& body);
   void HandleRoleDeleteReply(std::string& body);
   void HandleDebugLength(std::string& body);
-  void HandleSceneReady();
+  void HandleSceneReady() override;
   void HandleGameClock(std::string& body);
   void HandleOnlineTime(std::string& body);
   void HandleReferrerPrompt(std::string& body);
@@ -193,12 +229,30 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // The character id the per-character files are named by: the own character's, else the login id.
   uint32_t CharacterFileId() const;
 
+  // --- The pending-action record and the name check (handlers/pending_action.cpp).
+  bool RecordPendingAction();
+  // The record's last steps: the automatic work, the stove request and the owl.
+  bool FinishPendingRecord(bool result);
+  void ClearPendingAction();
+  void RestorePendingRoleState();
+  void ReapplyShortcutPages();
+  void ReapplyShortcutEntry(uint16_t item, uint16_t secondValue, uint8_t grade);
+  bool IsTradeBlockingWindowOpen();
+  bool IsValidNameText(const std::string& text);
+  // Names are free of forbidden words, except on the servers of groups 3 and 4.
+  bool IsForbiddenText(const std::string& text) const;
+  // Message 8 and the answer to a waiting map event (handlers/scene_replies.cpp).
+  void HandleOwnSceneChange(std::string& body);
+  void HandleEventRun(std::string& body);
+  // The scene-ready step's resumed action (false: the step ends there) and its option bits.
+  bool ResumePendingAction();
+  void ApplyPendingOptions();
+
   // --- First-level handlers still to be written: each takes its body and does nothing yet.
   void HandlePersonsEnter(std::string& body);
   void HandleChatLine(std::string& body);
   void HandlePersonSteps(std::string& body);
   void HandlePersonPlaced(std::string& body);
-  void HandleOwnSceneChange(std::string& body);
   void HandleShopPrices(std::string& body);
   void HandleShopBuyResult(std::string& body);
   void HandleItemsUsedUp(std::string& body);
@@ -304,7 +358,6 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleFightMark(std::string& body);
   void HandleIntimidationResult(std::string& body);
   void HandleArtUpdate(std::string& body);
-  void HandleEventRun(std::string& body);
   void HandleActionState(std::string& body);
   void HandleRemainsAdded(std::string& body);
   void HandleRemainsPickRefused(std::string& body);
@@ -412,6 +465,9 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   int32_t ReferrerValue = 0;
   int32_t OnlineTimeValue = 0;
   bool GroupsDirty = false;
+  TPendingAction PendingAction;
+  // The copy of the 50 quick-bar pages of 8 entries.
+  std::array<std::array<TShortcutEntry, 8>, 50> ShortcutPages{};
 
   std::unique_ptr<TLoginStageWindows> LoginWindows;
 

@@ -17,6 +17,19 @@ struct TBagSlotView {
 // The bag numbers of BagSlotCount and BagSlotAt: 1 to 4 the four bags, 0 the main bag.
 constexpr int32_t kMainBag = 0;
 
+// The own character's saved automatic-work fields (written when automatic skill work starts, restored
+// after a reconnection).
+struct TAutoWorkFields {
+  uint8_t mode = 0;
+  uint16_t firstTarget = 0;
+  uint16_t secondTarget = 0;
+  uint8_t area = 0;
+  int32_t value = 0;
+  uint8_t actionKind = 0;  // 1 practice with automatic refill, 2 automatic skill work
+  uint16_t toolCopy = 0;
+  uint16_t tool = 0;
+};
+
 class TActorServices {
  public:
   virtual ~TActorServices() = default;
@@ -77,6 +90,9 @@ class TActorServices {
   virtual uint16_t PaymentKindsMask() { return 0; }
   // Both the own person's horse reference and its horse byte are set.
   virtual bool OwnHorseReady() { return false; }
+  // Tqo_Role.TestItemCount: the own character's pieces of the item compared with the amount
+  // (comparison 0: at least the amount).
+  virtual bool TestItemCount(int32_t /*item*/, int32_t /*comparison*/, int32_t /*amount*/) { return false; }
   // The person manager's move orders (map coordinates) and its leap flag.
   virtual bool LeapFlag() { return false; }
   virtual void SetLeapFlag() {}
@@ -100,6 +116,57 @@ class TActorServices {
   virtual TBagSlotView BagSlotAt(int32_t /*bag*/, int32_t /*index*/) { return {}; }
   // Tqo_NPCManager.UpdateAll: every NPC refreshed.
   virtual void UpdateAllNpcs() {}
+  // What the scene change asks of the own person, the person manager and the map view: the facing, the
+  // ship aboard (0 none), a move to a point, the map's size, the view centred on the own person, the
+  // scene's NPCs and roaming creatures dropped and reloaded.
+  virtual uint8_t OwnFacing() { return 0; }
+  virtual int32_t ShipNumber() { return 0; }
+  virtual void MoveOwnPersonTo(int32_t /*x*/, int32_t /*y*/) {}
+  virtual void SetMapSize(int32_t /*width*/, int32_t /*height*/) {}
+  virtual void CentreViewOnOwnPerson() {}
+  virtual void ReloadSceneActors() {}
+  // The own character's scene-bound flag; its aspect show (scene 6457) on or all three flags off.
+  virtual void ClearSceneBoundFlag() {}
+  virtual void SetAspectShow(bool /*on*/) {}
+  // The command window's mark for the own person, given to it again.
+  virtual void ApplyCommandMark() {}
+  // After a battle: action 0 with parameter 0, frame value 8 and duration 100; no pointed person. The
+  // horse mounted again when there is one.
+  virtual void ResetOwnActionAfterBattle() {}
+  virtual void TryMountHorse() {}
+  // The own guild number and the guild that owns the headquarters of the directory's index.
+  virtual int32_t OwnGuildNumber() { return 0; }
+  virtual int32_t HeadquartersOwner(int32_t /*index*/) { return 0; }
+  // When the own person leads a team, the members' scene change (message 47 after 8, or after 93).
+  virtual void SendTeamSceneChange(bool /*rechange*/, uint16_t /*map*/, uint8_t /*facing*/) {}
+  // The own character's work state (5 working an area, 2 working) and the own person's action state,
+  // read from the person manager's own entry.
+  virtual int32_t WorkState() { return 0; }
+  virtual void SetWorkState(int32_t /*state*/) {}
+  virtual int32_t OwnActionState() { return 0; }
+  virtual void RestoreAutoWork(const TAutoWorkFields& /*fields*/) {}
+  virtual void StartAutoWork(int32_t /*mode*/) {}
+  virtual void PutOnQuickBar(int32_t /*bag*/, int32_t /*slot*/) {}
+  virtual int32_t Money() { return 0; }
+  virtual void SetPageBoyHired() {}
+  // The own scene change (message 8): the ride remembered when the own person rides a horse into or out
+  // of the horse-keeping scene; the role flag of the team-battle scenes; the old scene's actors cleared
+  // (formation groups, every person after the own one's state is saved, public-transport vehicles,
+  // children but the own child); the own person made again at the point with its facing and scene, and
+  // its pregnancy mark shown again; the transformation of scene 3345; the automatic-work flag; the
+  // groups rebuilt from the teams; the scene's rules for the role; the follower's place sent again.
+  virtual void RememberRide() {}
+  virtual void ClearTeamBattleFlag() {}
+  virtual void ClearSceneActors() {}
+  virtual void CreateOwnPerson(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/, uint16_t /*scene*/) {}
+  virtual void TransformOwnPerson(int32_t /*figure*/) {}
+  virtual void ClearAutoWorkFlag() {}
+  virtual void RebuildGroupsFromTeams() {}
+  virtual void ApplySceneRules() {}
+  virtual bool OwnPersonFollows() { return false; }
+  // The own character's school and the school directory's overall switch.
+  virtual int32_t OwnSchoolId() { return 0; }
+  virtual bool SchoolSwitchOn() { return false; }
 };
 
 // Set while the own character and the scene's actors exist; null otherwise.

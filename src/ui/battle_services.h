@@ -36,6 +36,8 @@ class TBattleServices {
   // The main martial-arts window (TDox_MainWugon) asks the text in the OK/Cancel box and takes the
   // answer (the combo-art invitation of pointer kind 50).
   virtual void AskComboArtInvitation(const std::string& /*text*/) {}
+  // The battle director drops its battle state (and with it the scene controller's battle wait).
+  virtual void DropBattleState() {}
 };
 
 // Set by the battle director's creation; null before.

@@ -2,6 +2,7 @@
 // subsystem, each behind a global pointer that its subsystem sets once it exists (null before).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "ui/events.h"
 
 class TObject;
+struct THighSkillState;
 class Tqo_GrBasic;
 
 // General list windows and feature confirmations (TDox_Form, TDox_TextInputForm).
@@ -64,14 +66,52 @@ class TGrowthServices {
   virtual bool HasEnergyForWork() { return false; }
   virtual void ContinueWork() {}
   virtual void SetWorkState(int32_t /*state*/) {}
+  // The drill window (exists, its automatic refill, its closing flag), the martial-art study window,
+  // the advanced-skill object (null while there is none) and the gold-stove window opened with the
+  // advanced-skill object's values.
+  virtual bool DrillWindowPresent() { return false; }
+  virtual bool DrillAutoRefill() { return false; }
+  virtual void SetDrillAutoRefill(bool /*on*/) {}
+  virtual bool DrillClosing() { return false; }
+  virtual bool StudyWindowPresent() { return false; }
+  virtual THighSkillState* HighSkill() { return nullptr; }
+  virtual void OpenGoldStove(int32_t /*state*/, int32_t /*value*/) {}
+  virtual uint16_t StoveValueOf(int32_t /*itemValue*/) { return 0; }
+  virtual bool CloseGoldStove() { return false; }  // true when it was open
 };
 extern TGrowthServices* GrowthServices;
+
+// The advanced-skill object's state (Tmav_HighLevelSkill) as the pending-action record reads and
+// restores it.
+struct THighSkillTool {
+  uint16_t item = 0;
+  uint16_t value = 0;
+  uint8_t extra = 0;
+};
+struct THighSkillState {
+  uint32_t actionStart = 0;  // a pending timed action when not 0
+  uint8_t actionByte = 0;    // 2 restoring items
+  uint16_t restoreItem = 0;
+  uint8_t restoreKind = 0;
+  uint8_t restoreGrade = 0;
+  bool pageBoyHired = false;
+  bool stoveWorking = false;
+  int32_t stoveValue = 0;
+  int32_t stoveState = 0;
+  bool stoveRequestPending = false;
+  uint8_t autoWorkMode = 0;  // 0 off
+  std::array<THighSkillTool, 3> tools{};
+  uint32_t workTime = 0;
+  bool owlOut = false;
+  uint8_t owlState = 0;
+};
 
 // Commerce and trade: the item-composition window (TLir_ComChooseForm2) and the bank's item window.
 class TCommerceServices {
  public:
   virtual ~TCommerceServices() = default;
   virtual bool CompositionWindowPresent() { return false; }
+  virtual bool ShopWindowPresent() { return false; }
   virtual void ClearCompositionAuto() {}
   // Finishes the composition at the end of its timed action, using the bag-3 item of the general list
   // window's pending value.
@@ -87,6 +127,8 @@ class TCommerceServices {
   virtual void ShowRecipe(uint16_t /*id*/) {}
   // Makes the bank's item window (TVO_BankItemForm), owned by this subsystem; null when it cannot.
   virtual Tqo_GrBasic* CreateBankItemWindow() { return nullptr; }
+  // Scene 66 closes the stall windows.
+  virtual void CloseStallWindows() {}
 };
 extern TCommerceServices* CommerceServices;
 
@@ -139,11 +181,25 @@ class THousingServices {
   virtual int32_t StorePage(TArrangementWindow /*window*/) { return 0; }
   // The headquarters drawer's open-state flag (TLir_KDraw).
   virtual bool HeadquartersDrawerOpen() { return false; }
+  // One of the two selection values of the headquarters picture cache is not 0.
+  virtual bool HeadquartersSelectionSet() { return false; }
   // The headquarters action menu (TLir_BoxSelectMenu): hands out the window and clears the global that
   // held it; null when there is none.
   virtual Tqo_GrBasic* TakeBoxSelectMenu() { return nullptr; }
   // The arrow keys move the drawer's selection: 1 up, 2 down, 3 left, 4 right.
   virtual void MoveDrawerSelection(int32_t /*mode*/, int32_t /*direction*/) {}
+  // The scene change into headquarters (mode 6) and houses (mode 8): the land-scene flag of the housing
+  // controller; the headquarters loaded; the house of the map selected (its kind) with its floor
+  // rebuilt; the house drawer set up, then given its layout state; a blocked point moved to a free one; the
+  // drawer's map size.
+  virtual void SetLandScene(bool /*on*/) {}
+  virtual void LoadHeadquarters(int32_t /*scene*/) {}
+  virtual int32_t SelectHouseOfCurrentMap() { return 0; }
+  virtual void RebuildHouseFloor(int32_t /*floorIndex*/) {}
+  virtual void SetupHouseScene(int32_t /*scene*/) {}
+  virtual void SetHouseLayoutState(int32_t /*state*/) {}
+  virtual void DrawerFreePoint(int32_t /*mode*/, int32_t& /*x*/, int32_t& /*y*/) {}
+  virtual void DrawerMapSize(int32_t /*mode*/, int32_t& /*width*/, int32_t& /*height*/) {}
 };
 extern THousingServices* HousingServices;
 
@@ -181,6 +237,10 @@ class TSeaServices {
   virtual uint8_t ShipStateByte() { return 0; }
   virtual void ClearFireFlag() {}
   virtual void ReshowBoardingInvitation() {}
+  // Leaving a scene: the cannon balls freed; the ship manager cleared, and outside the sea scenes the
+  // ship control window closed and the manager freed.
+  virtual void FreeCannonBalls() {}
+  virtual void ClearShips(bool /*keepManager*/) {}
 };
 extern TSeaServices* SeaServices;
 
@@ -197,6 +257,8 @@ class TWorldObjectServices {
   virtual void UseOwnCampfire(TObject* /*campfire*/) {}
   virtual int32_t FindItemNpc(int32_t /*ownerId*/, int32_t /*kind*/) { return -1; }
   virtual void MakeAmmunitionManager() {}
+  // Leaving a scene: the flying items, the money shower, the lantern riddle and the placed objects freed.
+  virtual void ClearSceneObjects() {}
 };
 extern TWorldObjectServices* WorldObjectServices;
 
@@ -222,6 +284,10 @@ class TCompanionServices {
   virtual int32_t NpcIndexOfKind(int32_t /*kind*/, int32_t /*secondKey*/) { return -1; }
   virtual void SetNpcVisible(int32_t /*index*/, bool /*flag*/) {}
   virtual void SetNpcPosition(int32_t /*index*/, int32_t /*x*/, int32_t /*y*/) {}
+  // The own scene change: the following child placed near the own person; the walking children of other
+  // players placed again for the new scene.
+  virtual void PlaceFollowingChild(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/, uint16_t /*scene*/) {}
+  virtual void RefreshKidsForScene() {}
 };
 extern TCompanionServices* CompanionServices;
 
@@ -245,6 +311,11 @@ class TEventBattleServices {
   virtual bool CrossServerWindowsExist() { return false; }
   // Opens the lobby window (NPC 41246) or the choice pop-up (NPC 41247), creating it on first use.
   virtual void OpenLobbyWindow(int32_t /*npcNumber*/) {}
+  // The team-battle interface: 0 the normal one (the participant table cleared), 1 the team-battle panel,
+  // 2 the panel with the reduced interface; the choice pop-up and the treasure-box window closed.
+  virtual void SetTeamBattleLayout(int32_t /*layout*/) {}
+  virtual void CloseTeamBattlePopup() {}
+  virtual void CloseTreasureBox() {}
 };
 extern TEventBattleServices* EventBattleServices;
 
@@ -278,5 +349,6 @@ class TTableGameServices {
  public:
   virtual ~TTableGameServices() = default;
   virtual bool IsGameTableWindow(const TObject* /*object*/) { return false; }
+  virtual void CloseSharkRace() {}
 };
 extern TTableGameServices* TableGameServices;

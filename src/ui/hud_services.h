@@ -62,6 +62,8 @@ class THudServices {
   virtual void NextShortcutPage() {}
   virtual void PrevCommandPage() {}
   virtual void NextCommandPage() {}
+  // The control panel's 22 hall flags (numbered 1..22): every scene-map load clears them.
+  virtual void ClearHallFlags() {}
   // The chat panel (Tqo_NoteForm): the window, its note pane and the ticker.
   virtual Tqo_GrBasic* NoteForm() { return nullptr; }
   virtual void DrawNotePane() {}
@@ -79,6 +81,13 @@ class THudServices {
   virtual void ClearPendingCommand() {}
   // The command window's pending command number.
   virtual int32_t PendingCommand() { return 0; }
+  // The command window's selected item.
+  virtual uint16_t SelectedCommandItem() { return 0; }
+  virtual void SetSelectedCommandItem(uint16_t /*item*/) {}
+  // The control panel's entry time of scene 2496 (0 elsewhere).
+  virtual void SetSceneEntryTime(uint32_t /*tick*/) {}
+  // The control panel's scene-name line.
+  virtual void SetSceneName(const std::string& /*text*/) {}
 };
 
 // Set once the heads-up display's objects are made; null before.

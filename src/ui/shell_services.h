@@ -48,6 +48,15 @@ class TShellServices {
   // The main window's game-master overlay: its two monitor values cleared, its display flag toggled.
   virtual void ClearGmMonitorValues() {}
   virtual void ToggleGmDisplay() {}
+  // What the scene controller asks of the stage controller: the game's end, the scene-ready step (a
+  // scene that loads too long), the scene change request, and the background piece fixed in the
+  // settings (empty: none).
+  virtual void QuitGame() {}
+  virtual void HandleSceneReady() {}
+  virtual void RequestSceneChange(uint16_t /*map*/, uint16_t /*x*/, uint16_t /*y*/, uint8_t /*facing*/) {}
+  virtual std::string FixedMusic() { return {}; }
+  // The account name that log lines end with.
+  virtual std::string AccountName() { return {}; }
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

@@ -15,11 +15,13 @@
 
 namespace {
 
-TEST(TextUtils, TextToIntOrZero) {
+TEST(TextUtils, DecimalNumbers) {
+  // A value of 0 in the table marks a text that is no valid int32 (except "0" itself).
   const std::pair<const char*, int32_t> cases[] = {
       {"123", 123},
       {"  -45", -45},
       {"+7", 7},
+      {"0", 0},
       {"12 ", 0},
       {"", 0},
       {"-", 0},
@@ -30,7 +32,18 @@ TEST(TextUtils, TextToIntOrZero) {
       {"-2147483648", std::numeric_limits<int32_t>::min()},
       {"99999999999999999999", 0},
   };
-  for (const auto& [text, value] : cases) EXPECT_EQ(TextToIntOrZero(text), value) << text;
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(TextToIntOrZero(text), value) << text;
+    const bool valid = value != 0 || std::string(text) == "0";
+    int32_t parsed = -1;
+    EXPECT_EQ(TryTextToInt(text, parsed), valid) << text;
+    EXPECT_EQ(parsed, valid ? value : -1) << text;
+    if (valid) {
+      EXPECT_EQ(StrToInt(text), value);
+    } else {
+      EXPECT_THROW(StrToInt(text), EConvertError) << text;
+    }
+  }
 }
 
 TEST(TextUtils, LoginTextFolding) {

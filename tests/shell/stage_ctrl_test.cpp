@@ -117,12 +117,13 @@ TEST_F(StageMachineTest, LogsInCreatesACharacterEntersTheWorldAndQuits) {
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"name accepted Hero"});
 
   server.Send(30, WorldEntry()).Send(49, "");
-  // The settings go out on entering the world (42, 36), then the scene-ready answers (36/5, 114).
-  ASSERT_TRUE(Run([&] { return server.Received().size() == 8; }));
+  // The settings go out on entering the world (42, 36); the scene has no map, so the own person is put
+  // on the fallback point (18, 7); then the scene-ready answers (36/5, 114).
+  ASSERT_TRUE(Run([&] { return server.Received().size() == 10; }));
   EXPECT_EQ(s.Stage(), 3);
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"role leave"});
-  EXPECT_EQ(ReceivedTypes(4), (std::vector<int>{42, 36, 36, 114}));
-  EXPECT_EQ(ToHex(server.Received()[6]), "24 05 01");
+  EXPECT_EQ(ReceivedTypes(4), (std::vector<int>{42, 36, 18, 7, 36, 114}));
+  EXPECT_EQ(ToHex(server.Received()[8]), "24 05 01");
   EXPECT_EQ(ownBlock.size(), 50u);
   EXPECT_EQ(static_cast<uint8_t>(ownBlock[0]), 0x40);
   EXPECT_EQ(roleRecordBytes, 70u);

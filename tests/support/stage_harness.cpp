@@ -2,6 +2,7 @@
 #include "support/stage_harness.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "common/timers.h"
 #include "shell/game_set.h"
@@ -76,6 +77,9 @@ StageHarness::StageHarness()
   SetClockSource(clock.get());
   ResourceRoot = root.Path();
   ClientRoot = root.Path();
+  // The installation's picture and data folders, where the world's scene archives are opened.
+  std::filesystem::create_directories(root / "pic");
+  std::filesystem::create_directories(root / "dat");
   // As after the main window's creation: the millisecond clock reads about 432,000.
   StartMillisecondClock();
   FrameTick = MillisecondsSinceStart();

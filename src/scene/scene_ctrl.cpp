@@ -1,0 +1,589 @@
+// The scene controller: its lifetime and world objects, the mode by scene number, the scene change, the
+// return from a battle, the re-sent change, the tick's watches, darkness and the game clock.
+#include "scene/scene_ctrl.h"
+
+#include <algorithm>
+#include <array>
+
+#include "actors/scene_actors.h"
+#include "common/format.h"
+#include "common/logs.h"
+#include "common/text_utils.h"
+#include "common/timers.h"
+#include "link/msg_sender.h"
+#include "login/stage_hooks.h"
+#include "media/blitters.h"
+#include "media/diamond_path_finder.h"
+#include "media/mem_pictures.h"
+#include "media/path_finder.h"
+#include "media/sound_player.h"
+#include "scene/map_objects.h"
+#include "scene/scene_map.h"
+#include "scene/tile_map.h"
+#include "scene/weather.h"
+#include "ui/actor_services.h"
+#include "ui/battle_services.h"
+#include "ui/cursor.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+#include "ui/shell_services.h"
+#include "ui/window_manager.h"
+
+Tqo_SceneCtrl* qo_SceneCtrl = nullptr;
+TLir_Draw* Lir_Draw = nullptr;
+TLir_objArray* Lir_objArray = nullptr;
+
+// The world's path finders (A..H), made with the scene objects.
+Tqo_FindPath* qo_FindPathA = nullptr;
+Tqo_FindPath* qo_FindPathB = nullptr;
+Tqo_FindPath* qo_FindPathC = nullptr;
+Tqo_FindPath* qo_FindPathD = nullptr;
+Tqo_FindDiamondPath* qo_FindDiamondPathE = nullptr;
+Tqo_FindDiamondPath* qo_FindDiamondPathF = nullptr;
+Tqo_FindPath* qo_FindPathG = nullptr;
+Tqo_FindPath* qo_FindPathH = nullptr;
+
+namespace {
+
+constexpr int32_t kWaitingCursorKind = 11;
+constexpr int32_t kLightRows = 600;
+constexpr uint32_t kClockStepMs = 75000;
+constexpr int32_t kPersonCapacity = 2800;
+
+// The scene controller's side of the window manager's routes.
+}  // namespace
+
+class TSceneCtrlServices : public TSceneServices {
+ public:
+  explicit TSceneCtrlServices(Tqo_SceneCtrl& scene) : scene_(scene) {}
+  int32_t SceneMode() override { return scene_.SceneMode; }
+  int32_t SceneId() override { return scene_.SceneId; }
+  bool Busy() override { return scene_.BattleWait != 0 || scene_.SceneChangePending != 0 || scene_.SceneLoading != 0; }
+  bool WorkFlag() override { return scene_.Working != 0; }
+  void ClearWorkFlag() override { scene_.Working = 0; }
+  void SetWorkFlag() override { scene_.Working = 1; }
+  void SetWorkStartTick(uint32_t tick) override { scene_.WorkStartedAt = tick; }
+  void GmTeleport(int32_t /*data*/, bool ok, const std::string& text) override { scene_.OnGmMoveEntered(ok, text); }
+
+ private:
+  Tqo_SceneCtrl& scene_;
+};
+
+namespace {
+
+std::unique_ptr<Tqo_SceneCtrl> sceneOwner;
+std::unique_ptr<TLir_Draw> tileMapOwner;
+std::unique_ptr<TLir_objArray> mapObjectsOwner;
+std::unique_ptr<TVO_SceneHandle> sceneHandleOwner;
+std::array<std::unique_ptr<Tqo_FindPath>, 6> gridFinders;
+std::array<std::unique_ptr<Tqo_FindDiamondPath>, 2> diamondFinders;
+
+// The scene's origin inside its region map (pixels), by scene number.
+struct TCoordinateOffset {
+  int32_t scene;
+  uint16_t x;
+  uint16_t y;
+};
+constexpr std::array<TCoordinateOffset, 4> kCoordinateOffsets{{
+    {4661, 5760, 0},
+    {4657, 5760, 720},
+    {4644, 3840, 2160},
+    {5000, 25600, 0},
+}};
+
+Tqo_FindPath* MakeGridFinder(size_t slot, int32_t columns, int32_t rows, int32_t limit) {
+  gridFinders[slot] = std::make_unique<Tqo_FindPath>();
+  gridFinders[slot]->SetGridSize(columns, rows);
+  gridFinders[slot]->SetMaxLength(limit);
+  return gridFinders[slot].get();
+}
+
+Tqo_FindDiamondPath* MakeDiamondFinder(size_t slot, int32_t side, int32_t limit) {
+  diamondFinders[slot] = std::make_unique<Tqo_FindDiamondPath>();
+  diamondFinders[slot]->SetGridSize(side, side);
+  diamondFinders[slot]->SetMaxLength(limit);
+  return diamondFinders[slot].get();
+}
+
+bool InRange(int32_t n, int32_t low, int32_t high) { return n >= low && n <= high; }
+
+int32_t OwnScene() { return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0; }
+
+void SetCursorKind(int32_t from, int32_t to) {
+  if (qo_Cursor != nullptr && (from < 0 || qo_Cursor->cursorKind == from)) qo_Cursor->SetKind(to);
+}
+
+}  // namespace
+
+// --- Scene numbers.
+
+int32_t SceneModeOnEntry(int32_t n) {
+  if (n / 100 == 96 || n / 100 == 97) return smHall;
+  if (n == 9902 || n == 9903) return smTileMap;
+  if (n / 1000 == 23 || n / 1000 == 24) return smHouse;
+  if (n == 1000 || n == 2000 || n == 3000 || n == 4000 || (n / 1000 == 9 && !InRange(n, 9360, 9363))) {
+    return smTileMap;
+  }
+  for (int32_t tile : {7000, 8000, 6457, 8201, 15046, 5000, 6000, 7, 61, 109}) {
+    if (n == tile) return smTileMap;
+  }
+  return smSceneMap;
+}
+
+int32_t SceneModeAfterBattle(int32_t n) {
+  if (n / 100 == 96 || n / 100 == 97) return smHall;
+  if (n / 1000 == 23 || n / 1000 == 24) return smHouse;
+  if (n / 1000 == 9 && !InRange(n, 9360, 9363)) return smTileMap;
+  for (int32_t tile : {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 8201, 15046, 7, 61}) {
+    if (n == tile) return smTileMap;
+  }
+  return smSceneMap;
+}
+
+int32_t SceneRegionOf(int32_t n) {
+  if (InRange(n, 4311, 4399)) return 46;
+  if (n == 1 || n == 3) return 101;
+  if (n == 8) return 28;
+  if (InRange(n, 15, 18)) return 102 + (n - 15);
+  for (int32_t base : {20, 21, 22, 23, 24}) {
+    const int32_t offset = base - 20;
+    const std::array<int32_t, 7> group{base, 25 + 2 * offset, 26 + 2 * offset, 36 + 2 * offset,
+                                       37 + 2 * offset, 46 + 2 * offset, 47 + 2 * offset};
+    if (std::find(group.begin(), group.end(), n) != group.end()) return 111 + offset;
+  }
+  if (n == 64) return 108;
+  if (n == 1234 || n == 1235) return 107;
+  if (InRange(n, 9001, 9020)) return 201 + (n - 9001) / 5;
+  if (InRange(n, 9101, 9106)) return 211 + (n - 9101);
+  if (InRange(n, 9111, 9113)) return 251;
+  if (n == 9114) return 252;
+  if (InRange(n, 9151, 9160)) return 300 + n % 100;
+  if (InRange(n, 9201, 9210)) return 217;
+  if (n == 9211) return 218;
+  if (InRange(n, 9212, 9219)) return 219;
+  if (InRange(n, 9501, 9517)) return 220 + n % 100;
+  struct THall {
+    int32_t region;
+    std::array<int32_t, 5> scenes;
+  };
+  static constexpr std::array<THall, 5> kHalls{{{121, {9601, 9606, 9701, 0, 0}},
+                                                 {122, {9602, 9607, 9702, 0, 0}},
+                                                 {123, {9603, 9608, 9612, 9703, 9712}},
+                                                 {124, {9604, 9609, 9613, 9704, 9713}},
+                                                 {125, {9605, 9610, 9611, 9705, 9711}}}};
+  for (const THall& hall : kHalls) {
+    if (std::find(hall.scenes.begin(), hall.scenes.end(), n) != hall.scenes.end()) return hall.region;
+  }
+  if (InRange(n, 9851, 9860)) return 400 + n % 100;
+  return n > 100 ? n / 100 : 106;
+}
+
+int32_t HouseLayoutState(int32_t k) {
+  if (k == 1 || k == 2 || k == 7 || k == 8) return 1;
+  if (InRange(k, 3, 6) || InRange(k, 9, 11)) return 4;
+  if (k == 12 || k == 13 || k == 17 || k == 18) return 5;
+  if (InRange(k, 14, 16) || k == 19 || k == 20) return 7;
+  return 0;
+}
+
+int32_t HouseObjectSet(int32_t k, int32_t n) {
+  const int32_t s = HouseLayoutState(k);
+  const bool even = n % 2 == 0;
+  if (InRange(k, 1, 6)) return even ? 23002 : (s == 1 ? 23001 : 23004);
+  if (InRange(k, 7, 11)) return even ? 23038 : (s == 1 ? 23037 : 23006);
+  if (InRange(k, 12, 16)) return even ? 24002 : (s == 5 ? 24001 : 24003);
+  if (InRange(k, 17, 20)) return even ? 24026 : (s == 5 ? 24025 : 24007);
+  return 0;
+}
+
+int32_t SceneMusicKind(int32_t s, uint32_t tick) {
+  const int32_t hundreds = s / 100;
+  if (hundreds == 13 || hundreds == 28 || hundreds == 33 || hundreds == 81 || InRange(s, 20, 24) ||
+      InRange(s, 56, 60)) {
+    return 2;
+  }
+  if (InRange(s, 9801, 9899)) return 3;
+  return (tick & 1) != 0 ? 1 : 4;
+}
+
+// --- Lifetime.
+
+Tqo_SceneCtrl::Tqo_SceneCtrl() {
+  services_ = std::make_unique<TSceneCtrlServices>(*this);
+  SceneServices = services_.get();
+  StageHooks.sceneTick = [this] { Tick(); };
+  StageHooks.drawScene = [this] { DrawScene(); };
+  StageHooks.enterScene = [this](uint16_t scene) { EnterScene(scene); };
+  StageHooks.syncGameClock = [this](int32_t value) { SyncGameClock(value); };
+  StageHooks.setGameClock = [this](int32_t value) { SetGameClock(value); };
+  StageHooks.takeSceneLoading = [this] { return std::exchange(SceneLoading, uint8_t{0}) != 0; };
+}
+
+Tqo_SceneCtrl::~Tqo_SceneCtrl() {
+  ClearEffects();
+  StageHooks.sceneTick = nullptr;
+  StageHooks.drawScene = nullptr;
+  StageHooks.enterScene = nullptr;
+  StageHooks.syncGameClock = nullptr;
+  StageHooks.setGameClock = nullptr;
+  StageHooks.takeSceneLoading = nullptr;
+  if (SceneServices == services_.get()) SceneServices = nullptr;
+}
+
+void Tqo_SceneCtrl::CreateSceneObjects() {
+  qo_FindPathA = MakeGridFinder(0, 51, 39, 360);
+  qo_FindPathB = MakeGridFinder(1, 51, 39, 360);
+  qo_FindPathC = MakeGridFinder(2, 41, 31, 288);
+  qo_FindPathD = MakeGridFinder(3, 41, 31, 288);
+  qo_FindDiamondPathE = MakeDiamondFinder(0, 28, 224);
+  qo_FindDiamondPathF = MakeDiamondFinder(1, 28, 224);
+  qo_FindPathG = MakeGridFinder(4, 51, 39, 360);
+  qo_FindPathH = MakeGridFinder(5, 41, 31, 288);
+  tileMapOwner = std::make_unique<TLir_Draw>();
+  Lir_Draw = tileMapOwner.get();
+  Lir_Draw->SetPictureBudget(3145728);
+  sceneHandleOwner = std::make_unique<TVO_SceneHandle>();
+  VO_SceneHandle = sceneHandleOwner.get();
+  CreateSceneActors(kPersonCapacity);
+  mapObjectsOwner = std::make_unique<TLir_objArray>();
+  Lir_objArray = mapObjectsOwner.get();
+}
+
+void Tqo_SceneCtrl::FreeSceneObjects() {
+  Lir_objArray = nullptr;
+  mapObjectsOwner.reset();
+  FreeSceneActors();
+  VO_SceneHandle = nullptr;
+  sceneHandleOwner.reset();
+  Lir_Draw = nullptr;
+  tileMapOwner.reset();
+  for (Tqo_FindPath** finder : {&qo_FindPathA, &qo_FindPathB, &qo_FindPathC, &qo_FindPathD, &qo_FindPathG,
+                                &qo_FindPathH}) {
+    *finder = nullptr;
+  }
+  qo_FindDiamondPathE = qo_FindDiamondPathF = nullptr;
+  for (auto& finder : gridFinders) finder.reset();
+  for (auto& finder : diamondFinders) finder.reset();
+}
+
+void CreateSceneController() {
+  FreeSceneController();
+  sceneOwner = std::make_unique<Tqo_SceneCtrl>();
+  qo_SceneCtrl = sceneOwner.get();
+  qo_SceneCtrl->CreateSceneObjects();
+}
+
+void FreeSceneController() {
+  if (!sceneOwner) return;
+  sceneOwner->FreeSceneObjects();
+  qo_SceneCtrl = nullptr;
+  sceneOwner.reset();
+}
+
+void Tqo_SceneCtrl::ClearEffects() {
+  Effects.clear();
+  EffectSubjects.clear();
+  EffectCount = 0;
+  EffectBusy = 0;
+}
+
+// --- Scene change.
+
+void Tqo_SceneCtrl::MoveOwnPerson(int32_t x, int32_t y) {
+  if (ActorServices != nullptr) ActorServices->MoveOwnPersonTo(x, y);
+  if (qo_MsgSender != nullptr) {
+    qo_MsgSender->SendMoveState(3);
+    const uint8_t facing = ActorServices != nullptr ? ActorServices->OwnFacing() : 0;
+    qo_MsgSender->SendPlacePosition(static_cast<uint16_t>(x), static_cast<uint16_t>(y), facing);
+  }
+}
+
+void Tqo_SceneCtrl::PlaceOwnPersonInMode(int32_t mode, uint16_t scene) {
+  int32_t x = ActorServices != nullptr ? ActorServices->OwnX() : 0;
+  int32_t y = ActorServices != nullptr ? ActorServices->OwnY() : 0;
+  const int32_t oldX = x, oldY = y;
+  int32_t width = 0, height = 0;
+  switch (mode) {
+    case smTileMap:
+      if (Lir_Draw == nullptr) return;
+      Lir_Draw->LoadMap(std::to_string(scene));
+      if (Lir_Draw->IsCellBlocked(x / TLir_Draw::kCellPixels, y / TLir_Draw::kCellPixels)) {
+        Lir_Draw->SnapToLandingPoint(scene, x, y);
+      }
+      width = Lir_Draw->TileColumns * TLir_Draw::kTilePixels;
+      height = Lir_Draw->TileRows * TLir_Draw::kTilePixels;
+      break;
+    case smSceneMap:
+      if (VO_SceneHandle == nullptr) return;
+      VO_SceneHandle->LoadScene(std::to_string(scene));
+      VO_SceneHandle->FindFreePoint(x, y);
+      width = VO_SceneHandle->MapWidth;
+      height = VO_SceneHandle->MapHeight;
+      break;
+    default:
+      if (HousingServices != nullptr) {
+        if (mode == smHall) HousingServices->LoadHeadquarters(scene);
+        HousingServices->DrawerFreePoint(mode, x, y);
+        HousingServices->DrawerMapSize(mode, width, height);
+      }
+      break;
+  }
+  if (x != oldX || y != oldY) MoveOwnPerson(x, y);
+  if (ActorServices != nullptr) {
+    ActorServices->SetMapSize(width, height);
+    ActorServices->CentreViewOnOwnPerson();
+  }
+}
+
+void Tqo_SceneCtrl::EnterTestScene(uint16_t scene) {
+  if (VO_SceneHandle == nullptr) return;
+  VO_SceneHandle->LoadScene(std::to_string(scene));
+  int32_t x = ActorServices != nullptr ? ActorServices->OwnX() : 0;
+  int32_t y = ActorServices != nullptr ? ActorServices->OwnY() : 0;
+  const int32_t oldX = x, oldY = y;
+  VO_SceneHandle->FindFreePoint(x, y);
+  if (ActorServices == nullptr) return;
+  if (x != oldX || y != oldY) ActorServices->MoveOwnPersonTo(x, y);
+  ActorServices->SetMapSize(VO_SceneHandle->MapWidth, VO_SceneHandle->MapHeight);
+  ActorServices->CentreViewOnOwnPerson();
+}
+
+void Tqo_SceneCtrl::EnterHouse(uint16_t n) {
+  InHouse = 1;
+  const int32_t kind = HousingServices != nullptr ? HousingServices->SelectHouseOfCurrentMap() : 0;
+  const int32_t floor = (n % 100) * 2 + (n / 1000 == 24 ? 1 : 0);
+  if (HousingServices != nullptr) HousingServices->RebuildHouseFloor(floor);
+  try {
+    if (Lir_objArray != nullptr) Lir_objArray->LoadMapObjects(HouseObjectSet(kind, n));
+  } catch (const std::exception& e) {
+    // A house without its object set is still entered.
+    WriteErrorLog(Format("house objects of scene %u: %s", n, e.what()));
+  }
+  if (HousingServices != nullptr) {
+    HousingServices->SetupHouseScene(n);
+    HousingServices->SetHouseLayoutState(HouseLayoutState(kind));
+  }
+  PlaceOwnPersonInMode(smHouse, n);
+}
+
+void Tqo_SceneCtrl::ApplySceneWeather(uint16_t n) {
+  if (ForcedSnow != 0 || B_WeatherManager == nullptr) return;
+  if (B_WeatherManager->Kind == 1) {
+    ApplyMapWeather(n);
+  } else if (SceneShowsWeather(WorldWeatherKind, n)) {
+    B_WeatherManager->SetWeather(WorldWeatherKind, WorldWeatherIntensity);
+    if (Lightning != 0) LightningAt = FrameTick;
+  } else {
+    B_WeatherManager->SetWeather(0, 2);
+    LightningAt = 0;
+  }
+}
+
+void Tqo_SceneCtrl::EnterScene(uint16_t n) {
+  const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
+  if (!gm && (n == 1800 || n == 1801) && ShellServices != nullptr) ShellServices->QuitGame();
+  LandZone = (n / 1000 == 21 || n / 1000 == 22) ? 1 : 0;
+  if (HousingServices != nullptr) HousingServices->SetLandScene(LandZone != 0);
+  if (ActorServices != nullptr) {
+    if (n != 1300 && n != 2800 && n != 3300 && n != 8100) ActorServices->ClearSceneBoundFlag();
+    ActorServices->SetAspectShow(n == 6457);
+  }
+  SceneChangePending = 0;
+  if (LightMap != nullptr && LightMap->pixels != nullptr && LightMap->width == kLightRowPixels) {
+    FillLightRows(LightMap->pixels, 0, std::min(LightMap->height, kLightRows));
+  }
+  const int32_t mode = SceneModeOnEntry(n);
+  SceneMode = static_cast<uint8_t>(mode);
+  if (HudServices != nullptr) HudServices->SetSceneName(SceneNameOf(n));
+  const bool riding = ActorServices != nullptr && ActorServices->CartNumber() != 0 && ActorServices->ShipNumber() != 0;
+  SceneLoading = riding ? 0 : 1;
+  SceneEnteredAt = FrameTick;
+  SetCursorKind(-1, kWaitingCursorKind);
+  if (SceneId == 9000 && n == 9135 && HudServices != nullptr) {
+    HudServices->PostTickerNotice(GB("咻~你哇的一声跌入洞内"), 0);
+  }
+  SceneId = n;
+  if (mode == smTileMap) HomeTownScene = n;
+  LoadCoordinateOffset();
+  const int32_t music = ChooseSceneMusic();
+  const std::string fixed = ShellServices != nullptr ? ShellServices->FixedMusic() : std::string();
+  if (!fixed.empty()) {
+    PlayBackgroundMusic(fixed);
+  } else if (music != MusicKind) {
+    static constexpr std::array<const char*, 4> kPieces{"BAK001", "SCENE1", "sea", "SCENE2"};
+    PlayBackgroundMusic(kPieces[static_cast<size_t>(music - 1)]);
+  }
+  MusicKind = music;
+  if (Lir_Draw != nullptr) Lir_Draw->FreeTextures();
+  if (mode == smTileMap && (n == 9902 || n == 9903)) {
+    EnterTestScene(n);
+    return;
+  }
+  if (mode == smHouse) {
+    EnterHouse(n);
+    return;
+  }
+  PlaceOwnPersonInMode(mode, n);
+  if (Lir_objArray != nullptr) {
+    if (LandZone != 0) InHouse = 0;
+    Lir_objArray->LoadMapObjects(n);
+  }
+  if (mode != smHall && ActorServices != nullptr) ActorServices->ReloadSceneActors();
+  if (ActorServices != nullptr) ActorServices->ApplyCommandMark();
+  ApplySceneWeather(n);
+}
+
+void Tqo_SceneCtrl::ResetSceneInput() {
+  if (qo_Cursor != nullptr) {
+    if (qo_Cursor->cursorKind == 20 || qo_Cursor->cursorKind == 23) {
+      qo_Cursor->ApplyTargetClick(TMouseButton::mbLeft, TShiftState{}, 0, 0);
+    }
+    qo_Cursor->CancelCarry();
+  }
+  ClearEffects();
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->ResetInput();
+}
+
+void Tqo_SceneCtrl::LeaveBattleDirector() {
+  if (BattleServices != nullptr) BattleServices->DropBattleState();
+  BattleWait = 0;
+  RaceTeamPicks = {};
+  BattleSlots = {};
+}
+
+void Tqo_SceneCtrl::ReturnFromBattle() {
+  LeaveBattleDirector();
+  if (ActorServices != nullptr) ActorServices->ResetOwnActionAfterBattle();
+  const int32_t n = OwnScene();
+  const int32_t mode = SceneModeAfterBattle(n);
+  SceneMode = static_cast<uint8_t>(mode);
+  if (mode == smHouse && HousingServices != nullptr) HousingServices->SetupHouseScene(n);
+  PlaceOwnPersonInMode(mode, static_cast<uint16_t>(n));
+  if (ActorServices != nullptr) ActorServices->TryMountHorse();
+  SceneLoading = 0;
+  SetCursorKind(kWaitingCursorKind, 0);
+}
+
+void Tqo_SceneCtrl::RechangeScene() {
+  const bool sameRegion = IsSameRegion(ChangeTarget, OwnScene());
+  const std::string account = ShellServices != nullptr ? ShellServices->AccountName() : std::string();
+  WriteInfoLog(Format(sameRegion ? "Tqo_SceneCtrl.RechangeScene(ChangeScene)! map=%d, account=%s"
+                                 : "Tqo_SceneCtrl.RechangeScene(Sd_ChangeScene)! map=%d, account=%s",
+                      ChangeTarget, account.c_str()));
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendBusyState(2);
+  ChangeAskedAt = FrameTick;
+  if (ActorServices != nullptr) ActorServices->StopOwnPerson();
+  const auto x = static_cast<uint16_t>(ChangeX);
+  if (sameRegion) {
+    if (qo_MsgSender != nullptr) qo_MsgSender->SendSceneRechange(ChangeTarget, x, ChangeY, ChangeFacing);
+  } else if (ShellServices != nullptr) {
+    ShellServices->RequestSceneChange(ChangeTarget, x, ChangeY, ChangeFacing);
+  }
+  if (ActorServices != nullptr) ActorServices->SendTeamSceneChange(sameRegion, ChangeTarget, ChangeFacing);
+}
+
+void Tqo_SceneCtrl::OnGmMoveEntered(bool ok, const std::string& text) {
+  if (!ok) return;
+  int32_t scene = 0, x = 0, y = 0;
+  if (!TryTextToInt(GetDelimitedField(text, 1, '-'), scene) || !TryTextToInt(GetDelimitedField(text, 2, '-'), x) ||
+      !TryTextToInt(GetDelimitedField(text, 3, '-'), y)) {
+    return;
+  }
+  if (SceneChangePending != 0) return;
+  ChangeTarget = static_cast<uint16_t>(scene);
+  ChangeX = static_cast<int16_t>(x);
+  ChangeY = static_cast<uint16_t>(y);
+  ChangeFacing = 4;
+  ChangeAskedAt = FrameTick;
+  if (ShellServices != nullptr) {
+    std::string message{static_cast<char>(155), static_cast<char>(57)};
+    for (int32_t value : {scene, x, y}) {
+      message.push_back(static_cast<char>(value & 0xFF));
+      message.push_back(static_cast<char>((value >> 8) & 0xFF));
+    }
+    ShellServices->QueueMessage(message);
+  }
+  SceneChangePending = 1;
+}
+
+void Tqo_SceneCtrl::LoadCoordinateOffset() {
+  CoordOffsetX = CoordOffsetY = 0;
+  for (const TCoordinateOffset& row : kCoordinateOffsets) {
+    if (row.scene == SceneId) {
+      CoordOffsetX = row.x;
+      CoordOffsetY = row.y;
+      return;
+    }
+  }
+}
+
+int32_t Tqo_SceneCtrl::ChooseSceneMusic() { return SceneMusicKind(OwnScene(), FrameTick); }
+
+// --- Tick, darkness and clock.
+
+void Tqo_SceneCtrl::Tick() {
+  if (SceneChangePending != 0 && FrameTick - ChangeAskedAt > kRechangeMs) RechangeScene();
+  if (BattleWait != 0 && FrameTick - BattleWaitSince > kLoadingTimeoutMs &&
+      (BattleServices == nullptr || !BattleServices->InBattle())) {
+    BattleWait = 0;
+  }
+  if (SceneLoading != 0 && FrameTick - SceneEnteredAt > kLoadingTimeoutMs && ShellServices != nullptr) {
+    ShellServices->HandleSceneReady();
+  }
+  const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
+  if (!gm && WarEntry == 0) CheckHeadquartersAccess();
+}
+
+void Tqo_SceneCtrl::CheckHeadquartersAccess() {
+  const int32_t n = SceneId;
+  if (!InRange(n, 9601, 9613) && !InRange(n, 9701, 9705) && !InRange(n, 9711, 9713)) return;
+  const int32_t index = n % 100 - (InRange(n, 9606, 9613) ? 5 : 0);
+  const int32_t owner = ActorServices != nullptr ? ActorServices->HeadquartersOwner(index) : 0;
+  const int32_t own = ActorServices != nullptr ? ActorServices->OwnGuildNumber() : 0;
+  if ((owner == 0 || owner != own) && ShellServices != nullptr) ShellServices->QuitGame();
+}
+
+int32_t Tqo_SceneCtrl::FrameLightLevel() const {
+  if (SceneMode == smMiniGame || SceneMode == smArtDemo || SceneMode == smLightBuilding) return kFullLight;
+  if (SceneMode == smBattle && BattleServices != nullptr && BattleServices->InBattle()) {
+    const int32_t kind = BattleServices->BattleKind();
+    const uint32_t number = BattleServices->BattleNumber();
+    if (kind == 11 || kind == 13 || kind == 15 || kind == 19 || (kind == 12 && number >= 9601 && number <= 9603)) {
+      return kFullLight;
+    }
+  }
+  return static_cast<int32_t>(LightLevel);
+}
+
+void Tqo_SceneCtrl::DrawScene() {
+  if (LightMap != nullptr && LightMap->pixels != nullptr && LightMap->width == kLightRowPixels) {
+    const int32_t level = FrameLightLevel();
+    const int32_t rows = std::min(LightMap->height, kLightRows);
+    const bool dazed = level != kFullLight && ActorServices != nullptr && ActorServices->Stun() != 0;
+    if (!dazed) {
+      FillLightRows(LightMap->pixels, static_cast<uint16_t>(level), rows);
+    } else {
+      // A dazed character sees every second row at half the light.
+      for (int32_t row = 0; row < rows; ++row) {
+        const auto value = static_cast<uint16_t>(row % 2 == 0 ? level : level / 2);
+        FillLightRows(LightMap->pixels + static_cast<size_t>(row) * kLightRowPixels, value, 1);
+      }
+    }
+  }
+  if (SceneMode == smTileMap || SceneMode == smSceneMap || SceneMode == smHall || SceneMode == smHouse) {
+    DrawSceneTop();
+  }
+}
+
+void Tqo_SceneCtrl::DrawSceneTop() {}
+
+void Tqo_SceneCtrl::SetGameClock(int32_t value) {
+  clockValue_ = value;
+  ClockBaseTick = FrameTick;
+}
+
+void Tqo_SceneCtrl::SyncGameClock(int32_t value) {
+  const int32_t within = value & 3;
+  clockValue_ = value - within;
+  ClockBaseTick = FrameTick - static_cast<uint32_t>(within) * kClockStepMs;
+}

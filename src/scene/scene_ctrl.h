@@ -1,0 +1,192 @@
+// Tqo_SceneCtrl: the scene controller of the world stage: the current scene and its mode, the objects
+// of the world (path finders, map drawers, actor managers) it makes and frees, the scene change, the
+// per-mode tick and drawing, and the small services other code asks of the current scene.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scene/event_effect.h"
+#include "ui/scene_services.h"
+
+class TSceneCtrlServices;
+
+// The team race choices (records 1..10) and the battle slots (records 1..80) that other handlers fill.
+struct TRaceTeamPick {
+  int32_t personId = 0;
+  int32_t choice = 0;
+};
+#pragma pack(push, 1)
+struct TBattleSlot {
+  int32_t personId;
+  int32_t kind;
+  uint8_t first;
+  uint8_t second;
+};
+#pragma pack(pop)
+static_assert(sizeof(TBattleSlot) == 10);
+
+// The scene mode a scene number is entered in, and the one it is rebuilt in after a battle (the list
+// of tile maps differs: 6457 and 109 are scene maps after a battle).
+int32_t SceneModeOnEntry(int32_t scene);
+int32_t SceneModeAfterBattle(int32_t scene);
+// The region a scene belongs to; two scenes of one region change without leaving the region map.
+int32_t SceneRegionOf(int32_t scene);
+// A house interior by the housing controller's house kind: the drawer's layout state and the map-object
+// set of the floor scene.
+int32_t HouseLayoutState(int32_t houseKind);
+int32_t HouseObjectSet(int32_t houseKind, int32_t scene);
+// The music kind of a scene: 2 the quiet places, 3 the sea, else 1 or 4 by the tick's lowest bit.
+int32_t SceneMusicKind(int32_t scene, uint32_t tick);
+
+class Tqo_SceneCtrl {
+ public:
+  static constexpr uint32_t kLoadingTimeoutMs = 20000;
+  static constexpr uint32_t kRechangeMs = 20000;
+  static constexpr int32_t kFullLight = 64;
+
+  // Zeroes the state, makes the work-area object and the firework particles, fills the scene slots of
+  // the stage hooks and takes the scene services.
+  Tqo_SceneCtrl();
+  ~Tqo_SceneCtrl();
+  Tqo_SceneCtrl(const Tqo_SceneCtrl&) = delete;
+  Tqo_SceneCtrl& operator=(const Tqo_SceneCtrl&) = delete;
+
+  // The objects of the world, made once after creation and freed before the controller is.
+  void CreateSceneObjects();
+  void FreeSceneObjects();
+
+  // --- Scene change.
+  void EnterScene(uint16_t scene);
+  // Cancels a pending target click, drops what the pointer carries and every queued effect, and resets
+  // the window manager's input.
+  void ResetSceneInput();
+  void ReturnFromBattle();
+  void RechangeScene();
+  void EnterTestScene(uint16_t scene);
+  // The game master's "scene-X-Y" answer: sends the change unless one is pending.
+  void OnGmMoveEntered(bool ok, const std::string& text);
+  void LoadCoordinateOffset();
+  int32_t ChooseSceneMusic();
+  static bool IsSameRegion(int32_t a, int32_t b) { return SceneRegionOf(a) == SceneRegionOf(b); }
+  // The battle director drops its battle state; the battle wait and the race and slot tables go with it.
+  void LeaveBattleDirector();
+
+  // --- Tick and drawing.
+  // The loading time-out, the re-sent scene change and the headquarters check of the tick.
+  void Tick();
+  void CheckHeadquartersAccess();
+  // The light level the frame uses and the mode's scene; then DrawSceneTop.
+  void DrawScene();
+  void DrawSceneTop();
+  // The level the light map is filled with this frame (full light in mini-games, the light editors and
+  // the bright battles).
+  int32_t FrameLightLevel() const;
+  void SetLightLevel(uint32_t level) { LightLevel = level; }
+  void SetGameClock(int32_t value);
+  void SyncGameClock(int32_t value);
+  int32_t ClockValue() const { return clockValue_; }
+
+  // --- Scene names and restrictions.
+  static std::string SceneNameOf(int32_t scene);
+  static std::string ParityPrefix(int32_t number);
+  // Refuses action 0..7 in a scene that forbids it: posts the notice and gives true.
+  bool ShowSceneNotice(int32_t action);
+  bool IsSectTrialNpc(int32_t npcKind) const;
+  void OnShipNameEntered(bool ok, const std::string& text);
+
+  // The server's answer to a map event that waited for it (success or failure). The event pack that
+  // waits comes with the map events; until then there is nothing to carry on.
+  void AnswerEventRun(bool /*success*/) {}
+  // Frees every queued effect; the head effect is no longer busy.
+  void ClearEffects();
+
+  // --- State.
+  uint8_t BattleWait = 0;
+  uint8_t SceneChangePending = 0;
+  uint32_t BattleWaitSince = 0;
+  uint32_t PeriodEdgeTick = 0;
+  uint32_t ClockBaseTick = 0;
+  int32_t MiniGameKind = 0;
+  uint16_t SceneId = 0;
+  uint8_t SceneLoading = 0;
+  uint16_t ChangeTarget = 0;
+  int16_t ChangeX = 0;
+  uint16_t ChangeY = 0;
+  uint8_t ChangeFacing = 0;
+  uint32_t ChangeAskedAt = 0;
+  uint32_t SceneEnteredAt = 0;
+  uint32_t MiniGameEndedAt = 0;
+  uint8_t SceneMode = smTileMap;
+  int32_t DiceKind = 0;
+  int32_t MusicKind = 0;
+  int32_t CoordOffsetX = 0;
+  int32_t CoordOffsetY = 0;
+  std::vector<void*> EffectSubjects;
+  std::vector<std::unique_ptr<TLir_Effect>> Effects;
+  int32_t EffectCount = 0;
+  uint8_t EffectBusy = 0;
+  uint32_t LightLevel = kFullLight;
+  uint8_t Lightning = 0;
+  uint32_t LightningAt = 0;
+  int32_t LightningCount = 0;
+  uint32_t TintColour = 0;
+  uint16_t ClockYear = 0;
+  uint8_t ClockMonth = 0;
+  uint8_t ClockDay = 0;
+  uint8_t ClockPeriod = 0;
+  uint8_t ClockStep = 0;
+  uint32_t RestStartedAt = 0;
+  uint32_t WorkStartedAt = 0;
+  uint8_t Working = 0;
+  std::string ExpelTargetName;
+  uint8_t ExpelPending = 0;
+  uint8_t WarEntry = 0;
+  // 0 no forced snow; 1 forced snow, WeatherOn was set before; 2 forced snow, WeatherOn was clear
+  // before. Ending a forced snow restores WeatherOn from it and clears it.
+  uint8_t ForcedSnow = 0;
+  uint8_t LandZone = 0;
+  uint32_t WeatherScene = 0;
+  uint8_t InHouse = 0;
+  uint32_t PetCommandAt = 0;
+  int32_t TrackX = 0;
+  int32_t TrackY = 0;
+  uint16_t TrackScene = 0;
+  uint32_t TrackAt = 0;
+  uint8_t SavedMode = 0;
+  int32_t HomeTownScene = 0;
+  std::array<TRaceTeamPick, 10> RaceTeamPicks{};
+  std::array<TBattleSlot, 80> BattleSlots{};
+  std::vector<int32_t> TableSeats;
+  uint8_t TableNumber = 0;
+  uint8_t TableSetting1 = 0;
+  uint8_t TableSetting2 = 0;
+  uint8_t RaceSlot = 0;
+  int32_t RaceValue = 0;
+  uint8_t WeatherOn = 0;  // the scene's weather switch
+  uint8_t EventBattle = 0;
+  // The world weather the server set last (kind and intensity), shown in the scenes that have weather.
+  int32_t WorldWeatherKind = 0;
+  int32_t WorldWeatherIntensity = 2;
+
+ private:
+  // Puts the own person on a free point of the loaded map (mode 0 tile map, 1 scene map, 6
+  // headquarters, 8 house), sizes the map and centres the view.
+  void PlaceOwnPersonInMode(int32_t mode, uint16_t scene);
+  void MoveOwnPerson(int32_t x, int32_t y);
+  void ApplySceneWeather(uint16_t scene);
+  void EnterHouse(uint16_t scene);
+
+  std::unique_ptr<TSceneCtrlServices> services_;
+  int32_t clockValue_ = 0;
+};
+
+// The single scene controller while the world stage runs; null otherwise.
+extern Tqo_SceneCtrl* qo_SceneCtrl;
+// Makes the scene controller and its world objects, and frees them (the stage controller's entry into
+// and exit from the world stage).
+void CreateSceneController();
+void FreeSceneController();

@@ -1,0 +1,112 @@
+// TVO_SceneHandle: the scene map in memory (header, walk grid of 20-pixel cells, four element layers,
+// up to ten battle zones) with its loader from the twelve scene archives, the scene-id mapping and the
+// walk-grid and zone queries.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/short_string.h"
+#include "scene/scene_element.h"
+#include "scene/scene_map_entry.h"
+
+class TGroundHandle;
+class Tqo_MrgFile;
+
+constexpr int32_t kWalkGridSide = 350;  // the walk grid is kWalkGridSide x kWalkGridSide bytes, row-major
+constexpr int32_t kSceneCellPixels = 20;
+
+// A battle zone in memory. The first point is the zone's place on the map; the battle start also takes
+// the second point and copies the first side x side cells into the battle state.
+struct BattleZone {
+  uint8_t reserved;
+  int16_t firstX;
+  int16_t firstY;
+  uint16_t unset1[2];  // never set by the loader
+  int16_t secondX;
+  int16_t secondY;
+  uint16_t unset2[2];
+  int32_t side;
+  uint8_t cells[kMaxZoneSide * kMaxZoneSide][kZoneCellBytes];  // the first side x side are used
+};
+
+class TVO_SceneHandle {
+ public:
+  // Opens the eleven scene-picture archives and the twelve scene archives (each made empty when
+  // missing), creates the ground handler and 200 elements in each layer.
+  TVO_SceneHandle();
+  ~TVO_SceneHandle();
+  TVO_SceneHandle(const TVO_SceneHandle&) = delete;
+  TVO_SceneHandle& operator=(const TVO_SceneHandle&) = delete;
+
+  // Loads the map of a scene: `idText` is a decimal scene id (mapped through MapIdOfScene; a text that
+  // is no number raises EConvertError) or "g" and a battle-map number. A map that is loaded already
+  // is not read again (ids of fewer than four characters always are). An id that no archive holds
+  // leaves the map as it was, its elements reset; a damaged entry is refused with one line in the
+  // error log and leaves everything as it was.
+  void LoadScene(const std::string& idText);
+  // Replaces a scene id by the id of the map it shares; ids outside the table stay.
+  static void MapIdOfScene(int32_t& sceneId);
+  // Zone count 0; every zone record's reserved byte and 16-bit values 0, and its first side x side cells
+  // (the side kept) set to 0, 0, 0, 1.
+  void ClearZones();
+  // Fills the walk grid from the packed walk grid for the rows and columns of the map.
+  void ExpandWalkGrid();
+  // Every element of the four layers: state 0, picture cleared.
+  void ResetElements();
+
+  // True outside the map's rows and columns, else whether the cell's walk-grid byte is 1.
+  bool IsCellBlocked(int32_t row, int32_t column) const;
+  // Moves the point (map pixels) onto a free cell: points outside the map go to 200 first; a blocked
+  // cell is left by probing rings around it. When no probe can reach a free cell the point stays
+  // where the clamping put it.
+  void FindFreePoint(int32_t& x, int32_t& y) const;
+  // Blocks the cells under the large NPCs of kinds 41378..41390 standing at (x, y); other kinds
+  // change nothing. Cells outside the walk grid are left out.
+  void MarkNpcFootprint(uint16_t kind, uint16_t x, uint16_t y);
+  // The zone whose first point is nearest by |dx| + |dy| (the later of equal ones); 0 without zones.
+  int32_t NearestZone(int32_t x, int32_t y) const;
+  // While the headquarters picture cache has a selection: 0 <= x - x0 <= size and 0 <= y - y0 <= size.
+  bool IsInSquare(uint8_t size, int32_t x, int32_t y, int32_t x0, int32_t y0) const;
+
+  // Elements of layer 2..5 (ERangeError outside), number 0..199.
+  TElmHandle& Element(int32_t layer, int32_t number);
+  const TElmHandle& Element(int32_t layer, int32_t number) const;
+  uint16_t ElementCount(int32_t layer) const;
+  // The walk-grid byte of a cell inside the 350 x 350 grid (ERangeError outside).
+  uint8_t& WalkCell(int32_t row, int32_t column);
+
+  std::unique_ptr<TGroundHandle> Ground;
+  ShortString<50> GroundName{};
+  uint16_t Rows = 0;
+  uint16_t Columns = 0;
+  std::vector<uint8_t> WalkGrid;        // kWalkGridSide x kWalkGridSide: 1 blocked, 0 free
+  std::vector<uint8_t> PackedWalkGrid;  // kWalkGridSide rows of kPackedRowBytes, as read
+  uint8_t Loaded = 0;                   // 1 once a map has been read
+  std::string LoadedMapId;              // the padded id of the map in memory
+  uint8_t ElementDisplay = 1;           // the game master's element display switch
+  uint8_t FrameRowSelector = 0;         // state of the current draw call
+  uint8_t TintSelector = 0;
+  int32_t ZoneCount = 0;          // 0..kMaxBattleZones
+  std::vector<BattleZone> Zones;  // kMaxBattleZones records
+  uint16_t MapWidth = 0;          // pixels
+  uint16_t MapHeight = 0;
+
+ private:
+  // Finds the padded id in the scene archives, newest first; null when none holds it.
+  Tqo_MrgFile* FindSceneArchive(const std::string& padded, int32_t& entry) const;
+  void Commit(const SceneEntry& entry);
+  void ApplyPostLoadRules();
+
+  std::vector<std::unique_ptr<Tqo_MrgFile>> pictureArchives_;  // in lookup order
+  TScenePictureArchives pictureLookup_;
+  std::vector<std::unique_ptr<Tqo_MrgFile>> sceneArchives_;  // "dat\WSG.dat" .. "dat\WSG99.dat"
+  std::array<std::vector<TElmHandle>, kSceneLayerCount> layers_;
+  std::array<uint16_t, kSceneLayerCount> counts_{};
+};
+
+// The scene map of the world stage; made and freed by the scene controller, null otherwise.
+extern TVO_SceneHandle* VO_SceneHandle;

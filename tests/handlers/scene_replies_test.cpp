@@ -1,0 +1,287 @@
+// The own scene change (8), the scene-ready step (49) with the resumed action, the game clock (51),
+// the event answer (129), the pending-action record and the typed-name check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/format.h"
+#include "common/language.h"
+#include "common/timers.h"
+#include "link/server_link.h"
+#include "scene/scene_ctrl.h"
+#include "shell/stage_ctrl.h"
+#include "support/error_log_capture.h"
+#include "support/hex_bytes.h"
+#include "support/stage_harness.h"
+#include "ui/actor_services.h"
+#include "ui/feature_services.h"
+#include "ui/item_services.h"
+
+namespace {
+
+class FakeActors : public TActorServices {
+ public:
+  int32_t OwnMapNumber() override { return scene; }
+  int32_t WorkState() override { return workState; }
+  int32_t OwnActionState() override { return actionState; }
+  int32_t ShipNumber() override { return ship; }
+  int32_t OwnPersonId() override { return 500; }
+  void CreateOwnPerson(int32_t x, int32_t y, uint8_t facing, uint16_t sceneId) override {
+    scene = sceneId;
+    journal.push_back(Format("own %d %d %u %u", x, y, facing, sceneId));
+  }
+  void ClearTeamBattleFlag() override { journal.push_back("team flag"); }
+  int32_t BagSlotCount(int32_t bag) override { return bag == 2 ? 3 : 0; }
+  TBagSlotView BagSlotAt(int32_t /*bag*/, int32_t index) override {
+    static const TBagSlotView slots[3] = {{7, 1, 2, 16}, {7, 1, 3, 0}, {7, 1, 2, 0}};
+    return slots[index];
+  }
+  void PutOnQuickBar(int32_t bag, int32_t slot) override { journal.push_back(Format("quick %d %d", bag, slot)); }
+  int32_t scene = 0, workState = 0, actionState = 0, ship = 0;
+  std::vector<std::string> journal;
+};
+
+class FakeGrowth : public TGrowthServices {
+ public:
+  THighSkillState* HighSkill() override { return present ? &skill : nullptr; }
+  bool present = true;
+  THighSkillState skill;
+};
+
+class FakeFeatures : public TEventBattleServices {
+ public:
+  void SetTeamBattleLayout(int32_t layout) override { layouts.push_back(layout); }
+  std::vector<int32_t> layouts;
+};
+
+class FakeSea : public TSeaServices {
+ public:
+  void ClearShips(bool keep) override { kept.push_back(keep); }
+  std::vector<bool> kept;
+};
+
+class FakeTables : public TTableGameServices {
+ public:
+  void CloseSharkRace() override { ++closed; }
+  int closed = 0;
+};
+
+class FakeItems : public TItemServices {
+ public:
+  uint8_t ItemKind(uint16_t item) override { return item == 7 ? 2 : 9; }
+};
+
+class SceneRepliesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.stage->LeaveStage();  // the login stage: the message sender exists
+    h.TakeQueued();
+    h.TakeJournal();
+    ActorServices = &actors;
+    GrowthServices = &growth;
+    EventBattleServices = &features;
+    SeaServices = &sea;
+    TableGameServices = &tables;
+    ItemServices = &items;
+    CreateSceneController();
+  }
+  void TearDown() override {
+    FreeSceneController();
+    ActorServices = nullptr;
+    GrowthServices = nullptr;
+    EventBattleServices = nullptr;
+    SeaServices = nullptr;
+    TableGameServices = nullptr;
+    ItemServices = nullptr;
+  }
+  // Message 8 to the scene at (30, 40) facing 2.
+  void ChangeScene(uint16_t scene) {
+    h.stage->Dispatch(8, HexBytes(Format("%02X %02X 1E 00 28 00 02", scene & 0xFF, scene >> 8)));
+  }
+
+  StageHarness h;
+  FakeActors actors;
+  FakeGrowth growth;
+  FakeFeatures features;
+  FakeSea sea;
+  FakeTables tables;
+  FakeItems items;
+};
+
+TEST_F(SceneRepliesTest, OwnSceneChangeRebuildsTheOwnPersonAndLoadsTheScene) {
+  growth.skill.actionStart = 5;
+  growth.skill.actionByte = 3;
+  ChangeScene(100);
+  EXPECT_EQ(actors.journal, std::vector<std::string>{"own 30 40 2 100"});
+  EXPECT_EQ(qo_SceneCtrl->SceneId, 100);
+  EXPECT_EQ(qo_SceneCtrl->SceneLoading, 1);
+  EXPECT_TRUE(h.stage->GroupsDirty);
+  EXPECT_EQ(growth.skill.actionStart, 0u);
+  EXPECT_EQ(growth.skill.actionByte, 0);
+  EXPECT_EQ(sea.kept, std::vector<bool>{false});
+  EXPECT_EQ(features.layouts, std::vector<int32_t>{0});
+}
+
+TEST_F(SceneRepliesTest, TeamBattleScenesSeaScenesSharkRaceAndTheStallScene) {
+  ChangeScene(17050);
+  ChangeScene(100);
+  EXPECT_EQ(features.layouts, (std::vector<int32_t>{2, 0}));
+  ChangeScene(17001);
+  EXPECT_EQ(features.layouts.back(), 1);
+  ChangeScene(9850);
+  EXPECT_EQ(sea.kept.back(), true);
+
+  ChangeScene(8207);
+  ChangeScene(8206);
+  EXPECT_EQ(tables.closed, 0);
+  ChangeScene(8208);
+  ChangeScene(8206);
+  EXPECT_EQ(tables.closed, 1);
+
+  h.TakeQueued();
+  ChangeScene(66);
+  std::vector<std::string> queued = h.TakeQueued();
+  EXPECT_NE(std::find(queued.begin(), queued.end(), "A0 19"), queued.end()) << ::testing::PrintToString(queued);
+}
+
+TEST_F(SceneRepliesTest, AShortBodyChangesNothing) {
+  ErrorLogCapture log;
+  qo_Commute->Inbound().push_back({8, HexBytes("64 00 1E 00 28 00")});  // through the pump's guard
+  h.Tick();
+  EXPECT_TRUE(actors.journal.empty());
+  EXPECT_EQ(qo_SceneCtrl->SceneId, 0);
+  EXPECT_NE(log.Text().find("message 8 (6 bytes)"), std::string::npos) << log.Text();
+}
+
+TEST_F(SceneRepliesTest, SceneReadyAnswersOncePerScene) {
+  ChangeScene(100);
+  h.TakeQueued();
+  h.stage->Dispatch(49, "");
+  EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"24 05 01", "72"}));
+  EXPECT_FALSE(h.stage->GroupsDirty);
+  h.stage->Dispatch(49, "");
+  EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+TEST_F(SceneRepliesTest, TheSceneControllerRunsTheReadyStepAfterTwentySeconds) {
+  ChangeScene(100);
+  h.TakeQueued();
+  qo_SceneCtrl->Tick();
+  EXPECT_TRUE(h.TakeQueued().empty());
+  FrameTick += 20001;
+  qo_SceneCtrl->Tick();
+  EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"24 05 01", "72"}));
+}
+
+TEST_F(SceneRepliesTest, RestoringWithARestoreItemSends89AndSkipsTheOptions) {
+  TPendingAction& record = h.stage->PendingAction;
+  record.kind = 8;
+  record.itemValue = 63200;
+  record.slotValue = 3;
+  record.optionBits = 1;
+  ChangeScene(100);
+  h.TakeQueued();
+  h.stage->Dispatch(49, "");
+  EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"24 05 01", "72", "9E 59 E0 F6"}));
+  EXPECT_EQ(growth.skill.restoreItem, 63200);
+  EXPECT_EQ(growth.skill.autoWorkMode, 0);
+
+  record.itemValue = 12;
+  ChangeScene(100);
+  h.TakeQueued();
+  h.stage->Dispatch(49, "");
+  EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"24 05 01", "72", "9E 31 0C 03", "9E 25"}));
+  EXPECT_EQ(growth.skill.restoreKind, 12);
+  EXPECT_EQ(growth.skill.restoreItem, 0);
+  EXPECT_EQ(growth.skill.autoWorkMode, 1);
+}
+
+TEST_F(SceneRepliesTest, GameClockAndAShortBody) {
+  h.stage->Dispatch(51, HexBytes("10 00 00 00 05 00 00 00"));
+  EXPECT_EQ(qo_SceneCtrl->ClockValue(), 16);
+  EXPECT_EQ(h.stage->OnlineTimeValue, 5);
+  qo_Commute->Inbound().push_back({51, HexBytes("20 00 00 00")});  // through the pump's guard
+  h.Tick(7);
+  EXPECT_EQ(qo_SceneCtrl->ClockValue(), 32) << "the clock is set before the body runs out";
+  EXPECT_EQ(qo_SceneCtrl->ClockBaseTick, FrameTick);
+  EXPECT_EQ(h.stage->OnlineTimeValue, 5);
+}
+
+TEST_F(SceneRepliesTest, PendingActionRecordReadsTheOwnPersonsActionState) {
+  Tqo_StageCtrl& s = *h.stage;
+  actors.workState = 5;
+  struct Case {
+    int32_t actionState;
+    bool result;
+    uint8_t kind;
+  };
+  for (const Case& c : std::vector<Case>{{3, true, 3}, {4, true, 4}, {5, true, 2}, {6, true, 5}, {7, false, 0}}) {
+    s.PendingAction = {};
+    s.PendingAction.slotValue = 9;
+    actors.actionState = c.actionState;
+    EXPECT_EQ(s.RecordPendingAction(), c.result) << c.actionState;
+    EXPECT_EQ(s.PendingAction.kind, c.kind) << c.actionState;
+    EXPECT_EQ(s.PendingAction.slotValue, 0);
+  }
+  actors.actionState = 4;
+  actors.ship = 500;
+  s.RecordPendingAction();
+  EXPECT_EQ(s.PendingAction.cursorSuppress, 1);
+}
+
+TEST_F(SceneRepliesTest, PendingActionRecordOfTheAdvancedSkillAndTheOwl) {
+  Tqo_StageCtrl& s = *h.stage;
+  growth.skill.actionStart = 1;
+  growth.skill.actionByte = 2;
+  growth.skill.restoreItem = 100;
+  growth.skill.restoreKind = 6;
+  growth.skill.restoreGrade = 4;
+  growth.skill.pageBoyHired = true;
+  growth.skill.autoWorkMode = 2;
+  growth.skill.tools[1] = {45, 2, 1};
+  EXPECT_TRUE(s.RecordPendingAction());
+  EXPECT_EQ(s.PendingAction.kind, 8);
+  EXPECT_EQ(s.PendingAction.itemValue, 6);
+  EXPECT_EQ(s.PendingAction.slotValue, 4);
+  EXPECT_EQ(s.PendingAction.optionBits, 16 | 2);
+  EXPECT_EQ(s.PendingAction.tools[1].item, 45);
+
+  s.ClearPendingAction();
+  EXPECT_EQ(s.PendingAction.kind, 0);
+  EXPECT_EQ(s.PendingAction.optionBits, 0);
+  EXPECT_EQ(s.PendingAction.slotValue, 4) << "kept";
+  EXPECT_EQ(s.PendingAction.tools[1].item, 45) << "kept";
+
+  growth.skill = {};
+  growth.skill.owlOut = true;
+  growth.skill.owlState = 3;
+  EXPECT_TRUE(s.RecordPendingAction());
+  EXPECT_EQ(s.PendingAction.optionBits, 8);
+  EXPECT_EQ(s.PendingAction.owlByte, 3);
+  growth.skill.owlOut = false;
+  s.ClearPendingAction();
+  EXPECT_FALSE(s.RecordPendingAction());
+}
+
+TEST_F(SceneRepliesTest, ShortcutEntriesGoBackToTheFirstNormalSlotOfTheirBag) {
+  Tqo_StageCtrl& s = *h.stage;
+  s.ShortcutPages[4][2] = {7, 1, 2, {}};
+  s.ShortcutPages[9][0] = {8, 1, 2, {}};  // a kind without a bag
+  s.ReapplyShortcutPages();
+  EXPECT_EQ(actors.journal, std::vector<std::string>{"quick 2 2"});
+}
+
+TEST_F(SceneRepliesTest, NameCheckConvertsOnlyTypedTraditionalText) {
+  Tqo_StageCtrl& s = *h.stage;
+  const int32_t saved = ChineseType;
+  ChineseType = 0;
+  EXPECT_FALSE(s.IsValidNameText(GB("系统")));
+  EXPECT_TRUE(s.IsValidNameText(GB("英雄")));
+  EXPECT_FALSE(s.IsValidNameText(""));
+  EXPECT_TRUE(s.IsValidNameText("Hero"));
+  ChineseType = saved;
+}
+
+}  // namespace

@@ -1,0 +1,386 @@
+// The scene controller: the mode and region of scene numbers, its lifetime and hooks, the scene change
+// (map loading with the own person moved off a blocked point, the fall notice, music, houses, the quit
+// scenes), the return from a battle, the tick's time-outs, the game master's move, headquarters access,
+// darkness, scene names and restrictions.
+#include "scene/scene_ctrl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/format.h"
+#include "common/timers.h"
+#include "login/stage_hooks.h"
+#include "media/diamond_path_finder.h"
+#include "media/path_finder.h"
+#include "scene/map_objects.h"
+#include "scene/scene_map.h"
+#include "support/error_log_capture.h"
+#include "support/hex_bytes.h"
+#include "support/scene_map_writer.h"
+#include "ui/actor_services.h"
+#include "ui/battle_services.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+#include "ui/shell_services.h"
+
+extern Tqo_FindPath* qo_FindPathC;
+extern Tqo_FindDiamondPath* qo_FindDiamondPathE;
+
+namespace {
+
+class FakeActors : public TActorServices {
+ public:
+  bool GmFlag() override { return gm; }
+  int32_t OwnMapNumber() override { return scene; }
+  int32_t OwnX() override { return x; }
+  int32_t OwnY() override { return y; }
+  void MoveOwnPersonTo(int32_t toX, int32_t toY) override {
+    x = toX;
+    y = toY;
+    moves.push_back(Format("%d,%d", toX, toY));
+  }
+  void SetMapSize(int32_t width, int32_t height) override { mapSize = Format("%dx%d", width, height); }
+  int32_t HeadquartersOwner(int32_t index) override { return index == ownerIndex ? owner : 0; }
+  int32_t OwnGuildNumber() override { return guild; }
+  int32_t OwnSchoolId() override { return school; }
+  bool gm = false;
+  int32_t scene = 0, x = 0, y = 0;
+  std::vector<std::string> moves;
+  std::string mapSize;
+  int32_t ownerIndex = 0, owner = 0, guild = 0, school = 0;
+};
+
+class FakeShell : public TShellServices {
+ public:
+  void QuitGame() override { ++quits; }
+  void HandleSceneReady() override { ++readySteps; }
+  void RequestSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t facing) override {
+    requests.push_back(Format("%u %u %u %u", map, x, y, facing));
+  }
+  void QueueMessage(const std::string& message) override { queued.push_back(ToHex(message)); }
+  std::string AccountName() override { return "hero"; }
+  int quits = 0, readySteps = 0;
+  std::vector<std::string> requests, queued;
+};
+
+class FakeHud : public THudServices {
+ public:
+  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
+  void SetSceneName(const std::string& text) override { sceneName = text; }
+  std::vector<std::string> notices;
+  std::string sceneName;
+};
+
+class FakeHousing : public THousingServices {
+ public:
+  int32_t SelectHouseOfCurrentMap() override { return kind; }
+  void RebuildHouseFloor(int32_t floorIndex) override { floor = floorIndex; }
+  void SetHouseLayoutState(int32_t state) override { layout = state; }
+  int32_t kind = 0, floor = -1, layout = -1;
+};
+
+class FakeBattle : public TBattleServices {
+ public:
+  bool InBattle() override { return true; }
+  int32_t BattleKind() override { return kind; }
+  uint32_t BattleNumber() override { return number; }
+  int32_t kind = 0;
+  uint32_t number = 0;
+};
+
+class SceneCtrlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteSampleSceneFiles(root.Dir());
+    FrameTick = 1000;
+    ActorServices = &actors;
+    ShellServices = &shell;
+    HudServices = &hud;
+    HousingServices = &housing;
+    CreateSceneController();
+    scene = qo_SceneCtrl;
+  }
+  void TearDown() override {
+    FreeSceneController();
+    ActorServices = nullptr;
+    ShellServices = nullptr;
+    HudServices = nullptr;
+    HousingServices = nullptr;
+    BattleServices = nullptr;
+    FrameTick = 0;
+  }
+
+  SceneResourceRoot root;
+  FakeActors actors;
+  FakeShell shell;
+  FakeHud hud;
+  FakeHousing housing;
+  Tqo_SceneCtrl* scene = nullptr;
+};
+
+TEST(SceneNumbers, ModeOnEntryAndAfterABattle) {
+  struct Case {
+    int32_t scene, entry, afterBattle;
+  };
+  for (const Case& c : std::vector<Case>{{1234, 1, 1},    {9360, 1, 1},    {9363, 1, 1},    {9359, 0, 0},
+                                         {9364, 0, 0},    {9000, 0, 0},    {9602, 6, 6},    {9713, 6, 6},
+                                         {23001, 8, 8},   {24344, 8, 8},   {9902, 0, 0},    {6457, 0, 1},
+                                         {109, 0, 1},     {1000, 0, 0},    {61, 0, 0},      {15046, 0, 0},
+                                         {21000, 1, 1},   {8201, 0, 0},    {100, 1, 1}}) {
+    EXPECT_EQ(SceneModeOnEntry(c.scene), c.entry) << c.scene;
+    EXPECT_EQ(SceneModeAfterBattle(c.scene), c.afterBattle) << c.scene;
+  }
+}
+
+TEST(SceneNumbers, Regions) {
+  struct Case {
+    int32_t scene, region;
+  };
+  for (const Case& c : std::vector<Case>{{4350, 46},   {1, 101},    {8, 28},     {17, 104},   {37, 111},
+                                         {49, 112},    {55, 115},   {64, 108},   {1235, 107}, {9007, 202},
+                                         {9106, 216},  {9114, 252}, {9155, 355}, {9211, 218}, {9219, 219},
+                                         {9517, 237},  {9608, 123}, {9711, 125}, {9855, 455}, {150, 1},
+                                         {100, 106},   {4310, 43}}) {
+    EXPECT_EQ(SceneRegionOf(c.scene), c.region) << c.scene;
+  }
+  EXPECT_TRUE(Tqo_SceneCtrl::IsSameRegion(9601, 9701));
+  EXPECT_FALSE(Tqo_SceneCtrl::IsSameRegion(9601, 9602));
+}
+
+TEST(SceneNumbers, HouseLayoutAndObjectSets) {
+  struct Case {
+    int32_t kind, scene, layout, set;
+  };
+  for (const Case& c : std::vector<Case>{{1, 23001, 1, 23001}, {3, 23003, 4, 23004}, {4, 23004, 4, 23002},
+                                         {8, 23005, 1, 23037}, {10, 23005, 4, 23006}, {13, 24001, 5, 24001},
+                                         {15, 24003, 7, 24003}, {18, 24001, 5, 24025}, {19, 24001, 7, 24007},
+                                         {20, 24002, 7, 24026}, {0, 23001, 0, 0},     {21, 23001, 0, 0}}) {
+    EXPECT_EQ(HouseLayoutState(c.kind), c.layout) << c.kind;
+    EXPECT_EQ(HouseObjectSet(c.kind, c.scene), c.set) << c.kind << " " << c.scene;
+  }
+}
+
+TEST(SceneNumbers, MusicKinds) {
+  EXPECT_EQ(SceneMusicKind(1305, 7), 2);
+  EXPECT_EQ(SceneMusicKind(58, 7), 2);
+  EXPECT_EQ(SceneMusicKind(9850, 7), 3);
+  EXPECT_EQ(SceneMusicKind(100, 7), 1);
+  EXPECT_EQ(SceneMusicKind(100, 8), 4);
+}
+
+TEST_F(SceneCtrlTest, LifetimeMakesTheWorldObjectsAndFillsTheHooks) {
+  ASSERT_NE(qo_FindPathC, nullptr);
+  EXPECT_EQ(qo_FindPathC->Columns(), 41);
+  EXPECT_EQ(qo_FindPathC->Rows(), 31);
+  EXPECT_EQ(qo_FindPathC->MaxLength(), 288);
+  ASSERT_NE(qo_FindDiamondPathE, nullptr);
+  EXPECT_EQ(qo_FindDiamondPathE->VCount(), 28);
+  EXPECT_NE(VO_SceneHandle, nullptr);
+  ASSERT_NE(SceneServices, nullptr);
+  ASSERT_TRUE(StageHooks.takeSceneLoading);
+  scene->SceneLoading = 1;
+  scene->SceneMode = smHouse;
+  EXPECT_EQ(SceneServices->SceneMode(), smHouse);
+  EXPECT_TRUE(StageHooks.takeSceneLoading());
+  EXPECT_FALSE(StageHooks.takeSceneLoading());
+
+  FreeSceneController();
+  EXPECT_EQ(qo_SceneCtrl, nullptr);
+  EXPECT_EQ(qo_FindPathC, nullptr);
+  EXPECT_EQ(VO_SceneHandle, nullptr);
+  EXPECT_EQ(SceneServices, nullptr);
+  EXPECT_FALSE(StageHooks.sceneTick);
+}
+
+TEST_F(SceneCtrlTest, EnteringASceneMapMovesTheOwnPersonOffABlockedPoint) {
+  actors.scene = 1002;
+  actors.x = 85;  // column 4, row 1: the wall
+  actors.y = 30;
+  scene->EnterScene(1002);
+  EXPECT_EQ(scene->SceneMode, smSceneMap);
+  EXPECT_EQ(scene->SceneId, 1002);
+  EXPECT_EQ(scene->SceneLoading, 1);
+  EXPECT_EQ(scene->SceneEnteredAt, 1000u);
+  ASSERT_EQ(actors.moves.size(), 1u);
+  EXPECT_FALSE(VO_SceneHandle->IsCellBlocked(actors.y / 20, actors.x / 20));
+  EXPECT_EQ(actors.mapSize, "200x100");
+  EXPECT_EQ(Lir_objArray->LoadedSet, 1002);
+
+  // A free point stays.
+  actors.moves.clear();
+  actors.x = 30;
+  scene->EnterScene(1002);
+  EXPECT_TRUE(actors.moves.empty());
+}
+
+TEST_F(SceneCtrlTest, TheFallNoticeOnlyFromScene9000) {
+  scene->EnterScene(9000);
+  scene->EnterScene(9135);
+  EXPECT_EQ(hud.notices, std::vector<std::string>{GB("咻~你哇的一声跌入洞内")});
+  scene->EnterScene(9001);
+  scene->EnterScene(9135);
+  EXPECT_EQ(hud.notices.size(), 1u);
+  EXPECT_EQ(scene->HomeTownScene, 9135);
+}
+
+TEST_F(SceneCtrlTest, TheMusicKindFollowsTheOwnScene) {
+  actors.scene = 100;
+  FrameTick = 1001;
+  scene->EnterScene(100);
+  EXPECT_EQ(scene->MusicKind, 1);
+  FrameTick = 1004;
+  scene->EnterScene(100);
+  EXPECT_EQ(scene->MusicKind, 4);
+  actors.scene = 9850;
+  scene->EnterScene(9850);
+  EXPECT_EQ(scene->MusicKind, 3);
+}
+
+TEST_F(SceneCtrlTest, TheClosedScenesQuitAllButTheGameMaster) {
+  scene->EnterScene(1800);
+  EXPECT_EQ(shell.quits, 1);
+  EXPECT_EQ(scene->SceneId, 1800) << "the rest of the change still runs";
+  actors.gm = true;
+  scene->EnterScene(1801);
+  EXPECT_EQ(shell.quits, 1);
+}
+
+TEST_F(SceneCtrlTest, AHouseFloorTakesItsLayoutAndObjectSet) {
+  housing.kind = 14;
+  scene->EnterScene(24003);
+  EXPECT_EQ(scene->SceneMode, smHouse);
+  EXPECT_EQ(scene->InHouse, 1);
+  EXPECT_EQ(housing.floor, 7);
+  EXPECT_EQ(housing.layout, 7);
+  EXPECT_EQ(Lir_objArray->LoadedSet, 24003);
+}
+
+TEST_F(SceneCtrlTest, CoordinateOffsets) {
+  scene->EnterScene(4657);
+  EXPECT_EQ(scene->CoordOffsetX, 5760);
+  EXPECT_EQ(scene->CoordOffsetY, 720);
+  scene->EnterScene(1234);
+  EXPECT_EQ(scene->CoordOffsetX, 0);
+  EXPECT_EQ(scene->CoordOffsetY, 0);
+}
+
+TEST_F(SceneCtrlTest, ReturnFromBattleRebuildsBySceneAndEndsLoading) {
+  actors.scene = 6457;
+  scene->BattleWait = 1;
+  scene->RaceTeamPicks[3].personId = 9;
+  scene->SceneMode = smBattle;
+  scene->SceneLoading = 1;
+  scene->ReturnFromBattle();
+  EXPECT_EQ(scene->SceneMode, smSceneMap);
+  EXPECT_EQ(scene->SceneLoading, 0);
+  EXPECT_EQ(scene->BattleWait, 0);
+  EXPECT_EQ(scene->RaceTeamPicks[3].personId, 0);
+}
+
+TEST_F(SceneCtrlTest, TheTickEndsLoadingAndResendsAChangeAfterTwentySecondsAcrossTheWrap) {
+  FrameTick = 0xFFFFF000u;
+  scene->EnterScene(100);
+  scene->SceneChangePending = 1;
+  scene->ChangeAskedAt = FrameTick;
+  scene->ChangeTarget = 2005;
+  scene->ChangeX = 30;
+  scene->ChangeY = 40;
+  scene->ChangeFacing = 4;
+  actors.scene = 100;
+  FrameTick += 20000;
+  scene->Tick();
+  EXPECT_EQ(shell.readySteps, 0);
+  EXPECT_TRUE(shell.requests.empty());
+  ErrorLogCapture log;
+  FrameTick += 1;  // past the wrap of the 32-bit tick
+  scene->Tick();
+  EXPECT_EQ(shell.readySteps, 1);
+  EXPECT_EQ(shell.requests, std::vector<std::string>{"2005 30 40 4"});
+  EXPECT_EQ(scene->ChangeAskedAt, FrameTick);
+  EXPECT_EQ(scene->SceneChangePending, 1) << "repeated until a scene is entered";
+}
+
+TEST_F(SceneCtrlTest, TheGameMastersMoveIsSentOnceWhileNoneIsPending) {
+  scene->OnGmMoveEntered(true, "12x-1-2");
+  scene->OnGmMoveEntered(false, "1-2-3");
+  EXPECT_TRUE(shell.queued.empty());
+  scene->OnGmMoveEntered(true, "1234-300-260");
+  EXPECT_EQ(shell.queued, std::vector<std::string>{"9B 39 D2 04 2C 01 04 01"});
+  EXPECT_EQ(scene->ChangeFacing, 4);
+  EXPECT_EQ(scene->SceneChangePending, 1);
+  scene->OnGmMoveEntered(true, "5-6-7");
+  EXPECT_EQ(shell.queued.size(), 1u);
+}
+
+TEST_F(SceneCtrlTest, HeadquartersOfAnotherGuildQuit) {
+  actors.guild = 77;
+  actors.ownerIndex = 3;  // scene 9608: 8 - 5
+  actors.owner = 77;
+  scene->SceneId = 9608;
+  scene->Tick();
+  EXPECT_EQ(shell.quits, 0);
+  actors.owner = 78;
+  scene->Tick();
+  EXPECT_EQ(shell.quits, 1);
+  scene->WarEntry = 1;
+  scene->Tick();
+  EXPECT_EQ(shell.quits, 1);
+  scene->WarEntry = 0;
+  scene->SceneId = 9706;  // not a headquarters of the list
+  scene->Tick();
+  EXPECT_EQ(shell.quits, 1);
+}
+
+TEST_F(SceneCtrlTest, FullLightInMiniGamesEditorsAndTheBrightBattles) {
+  FakeBattle battle;
+  BattleServices = &battle;
+  scene->LightLevel = 40;
+  struct Case {
+    uint8_t mode;
+    int32_t kind;
+    uint32_t number;
+    int32_t level;
+  };
+  for (const Case& c : std::vector<Case>{{smMiniGame, 0, 0, 64}, {smArtDemo, 0, 0, 64},  {smTileMap, 13, 0, 40},
+                                         {smBattle, 13, 0, 64},  {smBattle, 12, 9602, 64}, {smBattle, 12, 9604, 40},
+                                         {smBattle, 1, 0, 40}}) {
+    scene->SceneMode = c.mode;
+    battle.kind = c.kind;
+    battle.number = c.number;
+    EXPECT_EQ(scene->FrameLightLevel(), c.level) << int(c.mode) << " " << c.kind << " " << c.number;
+  }
+}
+
+TEST_F(SceneCtrlTest, NamesAndRestrictions) {
+  EXPECT_EQ(Tqo_SceneCtrl::SceneNameOf(15920), GB("迷宫") + "17" + GB("层"));
+  EXPECT_EQ(Tqo_SceneCtrl::SceneNameOf(15940), GB("迷宫") + "6" + GB("层"));
+  EXPECT_FALSE(Tqo_SceneCtrl::SceneNameOf(15934).empty());
+  EXPECT_EQ(Tqo_SceneCtrl::SceneNameOf(23005), Tqo_SceneCtrl::SceneNameOf(23001));
+  EXPECT_NE(Tqo_SceneCtrl::SceneNameOf(23005).find(GB("1加")), std::string::npos);
+  EXPECT_NE(Tqo_SceneCtrl::SceneNameOf(24002).find(GB("2加")), std::string::npos);
+  EXPECT_EQ(Tqo_SceneCtrl::SceneNameOf(99), "");
+
+  scene->EnterScene(15940);
+  EXPECT_EQ(hud.sceneName, GB("迷宫") + "6" + GB("层"));
+  EXPECT_TRUE(scene->ShowSceneNotice(5));
+  EXPECT_FALSE(scene->ShowSceneNotice(3));
+  ASSERT_EQ(hud.notices.size(), 1u);
+  EXPECT_EQ(hud.notices[0].rfind(GB("此场景无法"), 0), 0u);
+  scene->SceneId = 17369;
+  for (int32_t action = 0; action <= 7; ++action) EXPECT_TRUE(scene->ShowSceneNotice(action));
+  scene->SceneId = 17375;
+  EXPECT_TRUE(scene->ShowSceneNotice(6));
+  EXPECT_FALSE(scene->ShowSceneNotice(3));
+}
+
+TEST_F(SceneCtrlTest, SectTrialNpcsByTheOwnSchool) {
+  actors.school = 22;
+  EXPECT_TRUE(scene->IsSectTrialNpc(11415));
+  EXPECT_FALSE(scene->IsSectTrialNpc(24029));
+  actors.school = 0;
+  EXPECT_FALSE(scene->IsSectTrialNpc(11415));
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Fixture writer for scene-map entries and the sample scene files.
+#include "support/scene_map_writer.h"
+
+#include <algorithm>
+
+#include "media/resource_root.h"
+#include "platform/files.h"
+#include "support/picture_entries.h"
+
+namespace {
+
+void Put8(std::string& out, uint32_t v) {
+  out.push_back(static_cast<char>(v & 0xFF));
+}
+
+void Put16(std::string& out, uint32_t v) {
+  Put8(out, v);
+  Put8(out, v >> 8);
+}
+
+void PutShortString50(std::string& out, const std::string& text) {
+  const size_t n = std::min<size_t>(text.size(), 50);
+  Put8(out, static_cast<uint32_t>(n));
+  out += text.substr(0, n);
+  out.append(50 - n, '\0');
+}
+
+}  // namespace
+
+std::string SceneMapFixture::Bytes() const {
+  std::string out;
+  PutShortString50(out, groundName);
+  Put16(out, mapWidth);
+  Put16(out, mapHeight);
+  Put16(out, rows);
+  Put16(out, columns);
+  const size_t rowBytes = columns / 8 + 1;
+  std::string grid(rows * rowBytes, '\0');
+  for (auto [row, column] : blocked) {
+    if (row < 0 || row >= rows || column < 0 || column >= columns) continue;
+    grid[static_cast<size_t>(row) * rowBytes + static_cast<size_t>(column / 8)] |=
+        static_cast<char>(1 << (column % 8));
+  }
+  out += grid;
+  for (size_t layer = 0; layer < layers.size(); ++layer) {
+    Put16(out,
+          statedElementCounts ? (*statedElementCounts)[layer] : static_cast<uint32_t>(layers[layer].size()));
+  }
+  for (const auto& layer : layers) {
+    for (const SceneMapElementFixture& e : layer) {
+      Put16(out, e.frameInterval);
+      PutShortString50(out, e.pictureName);
+      Put16(out, e.frameWidth);
+      Put16(out, e.frameHeight);
+      Put16(out, e.x);
+      Put16(out, e.y);
+      Put16(out, e.spare);
+      Put16(out, static_cast<uint16_t>(e.sortRow));
+      Put8(out, e.animationMode);
+      Put8(out, e.frameCount);
+      Put8(out, e.extraWidth);
+      Put8(out, e.extraHeight);
+      for (int i = 0; i < e.extraWidth * e.extraHeight; ++i) Put8(out, static_cast<uint32_t>(0xA0 + i));
+    }
+  }
+  Put8(out, 0x5A);  // spare byte
+  Put8(out, statedZoneCount ? *statedZoneCount : static_cast<uint32_t>(zones.size()));
+  for (const SceneMapZoneFixture& z : zones) {
+    Put16(out, static_cast<uint16_t>(z.firstX));
+    Put16(out, static_cast<uint16_t>(z.firstY));
+    Put16(out, static_cast<uint16_t>(z.secondX));
+    Put16(out, static_cast<uint16_t>(z.secondY));
+    Put8(out, z.side);
+    if (!z.cells.empty()) {
+      out.append(z.cells.begin(), z.cells.end());
+    } else {
+      for (int i = 0; i < z.side * z.side; ++i) {
+        for (int b = 0; b < 4; ++b) Put8(out, static_cast<uint32_t>(i + b));
+      }
+    }
+  }
+  return out;
+}
+
+SceneMapFixture LeastSceneMap() {
+  return SceneMapFixture{};
+}
+
+SceneMapFixture SampleSceneMap() {
+  SceneMapFixture map;
+  map.groundName = "1002";
+  map.mapWidth = 200;
+  map.mapHeight = 100;
+  map.rows = 5;
+  map.columns = 10;
+  for (int32_t row = 0; row < 4; ++row) map.blocked.emplace_back(row, 4);
+  for (int32_t column = 0; column < 10; ++column) map.blocked.emplace_back(4, column);
+  map.layers[0] = {{.pictureName = "SmpGround", .frameWidth = 4, .frameHeight = 4, .x = 0, .y = 0}};
+  map.layers[1] = {
+      {.frameInterval = 0,
+       .pictureName = "SmpTree",
+       .frameWidth = 4,
+       .frameHeight = 4,
+       .x = 40,
+       .y = 20,
+       .spare = 7,
+       .sortRow = 2,
+       .extraWidth = 2,
+       .extraHeight = 3},
+      {.frameInterval = 150,
+       .pictureName = "SmpLamp",
+       .frameWidth = 4,
+       .frameHeight = 4,
+       .x = 120,
+       .y = 40,
+       .sortRow = 3,
+       .animationMode = 1,
+       .frameCount = 2},
+  };
+  map.layers[2] = {{.pictureName = "SmpRoof", .frameWidth = 4, .frameHeight = 4, .x = 100, .y = 0}};
+  map.layers[3] = {{.pictureName = "SmpCloud", .frameWidth = 4, .frameHeight = 4, .x = 160, .y = 60}};
+  map.zones = {
+      {.firstX = 20, .firstY = 20, .secondX = 60, .secondY = 60, .side = 2},
+      {.firstX = 140, .firstY = 60, .secondX = 190, .secondY = 90, .side = 3},
+  };
+  return map;
+}
+
+std::vector<MrgFixtureEntry> SampleScenePictures() {
+  std::vector<MrgFixtureEntry> entries;
+  const std::pair<const char*, int32_t> pictures[] = {
+      {"SmpGround", 4}, {"SmpTree", 4}, {"SmpLamp", 8}, {"SmpRoof", 4}, {"SmpCloud", 4}};
+  uint16_t colour = 0x0841;
+  for (auto [name, height] : pictures) {
+    Picture8Entry picture;
+    picture.width = 4;
+    picture.height = height;
+    picture.palette = {0, colour};
+    std::vector<uint8_t> indices(static_cast<size_t>(4 * height), 1);
+    indices[0] = 0;  // the key colour in the corner
+    picture.packed = PackPicture8Rows(indices, 4, height);
+    entries.push_back({name, picture.Bytes()});
+    colour = static_cast<uint16_t>(colour * 3);
+  }
+  return entries;
+}
+
+void WriteSampleSceneFiles(const ScratchDir& dir) {
+  dir.Write("dat/WSG.dat",
+            MakeMrgArchive({{"1001", LeastSceneMap().Bytes()}, {"1002", SampleSceneMap().Bytes()}}));
+  dir.Write("pic/Scene2.mrg", MakeMrgArchive(SampleScenePictures()));
+}
+
+SceneResourceRoot::SceneResourceRoot() : saved_(ResourceRoot) {
+  ResourceRoot = dir_.Path();
+  ForceDirectories(dir_ / "dat");
+  ForceDirectories(dir_ / "pic");
+}
+
+SceneResourceRoot::~SceneResourceRoot() {
+  ResourceRoot = saved_;
+}
