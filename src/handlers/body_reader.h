@@ -17,6 +17,9 @@ class TNetCommon_Read;
 class TBodyReader {
  public:
   explicit TBodyReader(std::string_view body) : body_(body) {}
+  // The reader keeps a view: the body must outlive it.
+  explicit TBodyReader(const std::string& body) : body_(body) {}
+  explicit TBodyReader(std::string&& body) = delete;
 
   uint8_t Byte();
   // ByteStringToWord: unsigned 16-bit.
