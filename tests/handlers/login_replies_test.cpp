@@ -17,7 +17,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
-#include "support/server_message_seeds.h"
+#include "handlers/server_message_seeds.h"
 #include "support/stage_harness.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The seed table of server messages.
-#include "support/server_message_seeds.h"
+#include "handlers/server_message_seeds.h"
 
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
