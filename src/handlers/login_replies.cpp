@@ -1,9 +1,12 @@
 // The login stage's replies: the login answer with its refusals and markers, the end of a login or the
 // departure of another person, the password results, the new character's name check, the character's
-// deletion, the world entry with the own character's record, the referrer question and the length echo.
+// deletion, the world entry with the own character's record, the point-card recharge result, the referrer
+// question and the length echo; and the kept texts of a password change that the server may ask for again.
 #include <string>
 
 #include "common/format.h"
+#include "link/message_packer.h"
+#include "login/recharge_forms.h"
 #include "shell/game_set.h"
 #include "shell/login_stage_windows.h"
 #include "link/msg_sender.h"
@@ -22,6 +25,8 @@ namespace {
 // of the record, n being the record's first 16-bit value.
 constexpr size_t kOwnPersonBlockBytes = 50;
 constexpr size_t kOwnPersonBlockBase = 47;
+// The role settings' automatic-reconnect switch (off by default).
+constexpr int32_t kAutoReconnectSwitch = 80;
 
 void PostTicker(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
@@ -76,7 +81,64 @@ std::string LeaveText(uint8_t reason, uint16_t minutes) {
   }
 }
 
+// The point-card recharge's answers other than success, by code; codes without a text show no box.
+const std::string* RechargeRefusalText(uint8_t code) {
+  switch (code) {
+    case 1: return &GB("卡片资料错误，请重新输入");
+    case 2: return &GB("卡号或密码错误");
+    case 3: return &GB("卡已使用过");
+    case 4: return &GB("卡片资料错误，请重新输入");
+    case 5: return &GB("充值失败");
+    case 6: return &GB("非指定卡号");
+    case 7: return &GB("卡号类别错误");
+    case 8: return &GB("操作太快");
+    default: return nullptr;
+  }
+}
+
 }  // namespace
+
+TKeptPasswordChange::~TKeptPasswordChange() {
+  Wipe();
+}
+
+void TKeptPasswordChange::Keep(const std::string& oldPassword, const std::string& newPassword,
+                               const std::string& secondCode) {
+  Wipe();
+  oldPassword_ = oldPassword;
+  newPassword_ = newPassword;
+  secondCode_ = secondCode;
+  held_ = true;
+}
+
+void TKeptPasswordChange::Wipe() {
+  for (std::string* text : {&oldPassword_, &newPassword_, &secondCode_}) {
+    WipeBytes(*text);
+    text->clear();
+  }
+  held_ = false;
+}
+
+void Tqo_StageCtrl::SendPasswordChange(const std::string& oldPassword, const std::string& newPassword,
+                                       const std::string& secondCode) {
+  KeptPasswordChange.Keep(oldPassword, newPassword, secondCode);
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendChangePassword(oldPassword, newPassword, secondCode);
+}
+
+void Tqo_StageCtrl::ClearLoginTables() {
+  for (std::string& name : RoleNames) name.clear();
+  ReplyAccount.clear();
+  LoginBytes.fill(0);
+  AccountLoginBytes.fill(0);
+}
+
+void Tqo_StageCtrl::ChooseAccountRole() {
+  CreationSlot = 1;
+  RoleRequestKind = 1;
+  SelectRole(1, std::string());
+  NextStage = kWorldStage;
+  SkipCreation = true;
+}
 
 void Tqo_StageCtrl::HandleLoginReply(std::string& body) {
   if (qo_Cursor != nullptr) qo_Cursor->SetKind(0);
@@ -122,11 +184,14 @@ void Tqo_StageCtrl::HandleLoginReply(std::string& body) {
   if (body.size() == 3) return;
 
   if (StageHooks.closeIdentityWindow) StageHooks.closeIdentityWindow();
+  ClearLoginTables();
+  // The link's key routine (RenewLinkKey) takes the four key bytes in the order received.
   const std::string challenge = reader.Bytes(4);
   if (link_) link_->AcceptHandshake(challenge);
   LoginAnswerAwaited = false;
   Connecting = false;
   const std::string marker = reader.ShortText();
+  LoginSucceeded = true;
   if (Ping != nullptr) {
     Ping->Armed = true;
     Ping->Restart();
@@ -159,15 +224,11 @@ void Tqo_StageCtrl::HandleLoginReply(std::string& body) {
   if (!secondPassword) {
     // Any other text is the name of the account's character: it is chosen at once and the character
     // stage is skipped.
-    CreationSlot = 1;
-    RoleRequestKind = 1;
+    ChooseAccountRole();
     RoleNames[0] = marker;
-    SelectRole(1, std::string());
-    NextStage = kWorldStage;
-    SkipCreation = true;
   }
   ReplyAccount = reader.ShortText();
-  for (uint8_t& b : LoginBytes) b = reader.Byte();
+  for (uint8_t& b : AccountLoginBytes) b = reader.Byte();
   LoginId = static_cast<uint32_t>(reader.Long());
   // The server-group byte follows the login id, when the reply runs on past it.
   if (reader.Remaining() > 1) {
@@ -208,14 +269,25 @@ void Tqo_StageCtrl::HandleLeave(std::string& body) {
   const std::string text = LeaveText(reason, minutes);
   if (!text.empty()) {
     ShowThenQuit(text);
-  } else {
-    EndGame(Format("server connected broken. type: %u", reason));
+    return;
   }
+  // Any other reason: the automatic reconnect, once, when switched on and the current action can be
+  // resumed (Tqo_StageCtrl.RecordPendingAction decides that here; SaveResumableActivity stands in).
+  if (qo_GameSet != nullptr && qo_GameSet->On(kAutoReconnectSwitch) && !AutoQuitTaken && SaveResumableActivity()) {
+    AutoQuitTaken = true;
+    QuitGame();
+    return;
+  }
+  ShowThenQuit(Format("server connected broken. type: %u", reason));
 }
 
 void Tqo_StageCtrl::HandlePasswordReply(std::string& body) {
   TBodyReader reader(body);
-  switch (reader.Byte()) {
+  const uint8_t result = reader.Byte();
+  // Every answer but "send it again" (and codes the client does not know) ends the change: its texts are
+  // wiped now, not when the controller goes.
+  if (result <= 5 && result != 2) KeptPasswordChange.Wipe();
+  switch (result) {
     case 0:
       if (FirstPasswordFlag || SecondPasswordFlag) {
         ShowThenQuit(GB("第一次设定密码失败，游戏即将结束"));
@@ -230,10 +302,7 @@ void Tqo_StageCtrl::HandlePasswordReply(std::string& body) {
         LeaveStage();
       } else if (SecondPasswordFlag) {
         SecondPasswordFlag = false;
-        RoleRequestKind = 1;
-        SelectRole(1, std::string());
-        NextStage = kWorldStage;
-        SkipCreation = true;
+        ChooseAccountRole();
       } else {
         PostTicker(GB("更改密码成功"));
       }
@@ -247,8 +316,15 @@ void Tqo_StageCtrl::HandlePasswordReply(std::string& body) {
     case 5:
       ShowThenQuit(GB("设定密码与原先密码相同,请重新设定"));
       break;
+    case 2:
+      // The server asks for the change once more: sent again with the kept texts, which are then wiped.
+      if (KeptPasswordChange.Held() && qo_MsgSender != nullptr) {
+        qo_MsgSender->SendChangePassword(KeptPasswordChange.OldPassword(), KeptPasswordChange.NewPassword(),
+                                         KeptPasswordChange.SecondCode());
+      }
+      KeptPasswordChange.Wipe();
+      break;
     default:
-      // 2 asks for the change again: the password-change window keeps its texts and sends it.
       break;
   }
 }
@@ -295,6 +371,24 @@ void Tqo_StageCtrl::HandleEnterWorld(std::string& body) {
   if (StageHooks.loadOwnRecord) StageHooks.loadOwnRecord(personBlock, record);
   if (StageHooks.enterScene) StageHooks.enterScene(StageHooks.ownSceneId ? StageHooks.ownSceneId() : 0);
   if (qo_MenuHandler != nullptr) qo_MenuHandler->SetHover(nullptr);
+}
+
+void Tqo_StageCtrl::HandleCardRechargeReply(std::string& body) {
+  if (CurrentStage == kLoginStage) return;
+  TBodyMessageReader reader(body);
+  const uint8_t code = reader.Byte();
+  const int32_t points = reader.Long();
+  const std::string cardNumber = reader.LongText();
+  if (RechargeServices != nullptr && RechargeServices->BatchRechargeAwaitingResult()) {
+    RechargeServices->TakeBatchRechargeResult(cardNumber, code);
+    return;
+  }
+  if (code == 0) {
+    // "卡片<%s>充值完成！共充值了%d点", filled without using the server's text as a format.
+    ShowMessage(GB("卡片<") + cardNumber + GB(">充值完成！共充值了") + Format("%d", points) + GB("点"), nullptr);
+  } else if (const std::string* text = RechargeRefusalText(code)) {
+    ShowMessage(*text, nullptr);
+  }
 }
 
 void Tqo_StageCtrl::HandleReferrerPrompt(std::string& body) {

@@ -124,7 +124,6 @@ void Tqo_StageCtrl::HandleOnlineAddress(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleArtRecovery(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList144(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMentorRecommend(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleCardRechargeReply(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleEquipWear(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMapPoints(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePlayerSchool(std::string& /*body*/) {}

@@ -20,6 +20,10 @@ class TRechargeServices {
   virtual ~TRechargeServices() = default;
   // The batch card-recharge window is visible or waits for the server's answer to a card.
   virtual bool BatchRechargeBusy() { return false; }
+  // TForm4.IsAwaitingResult: the batch card-recharge window waits for the server's answer to a card; it
+  // then takes the answer (card number, result code) and goes on with its next card.
+  virtual bool BatchRechargeAwaitingResult() { return false; }
+  virtual void TakeBatchRechargeResult(const std::string& /*cardNumber*/, uint8_t /*code*/) {}
   // Message 120 (card number, card password, kind byte) and message 193/5 (the refresh request).
   virtual void SendPointCardRecharge(const std::string& /*number*/, const std::string& /*password*/,
                                      uint8_t /*kind*/) {}

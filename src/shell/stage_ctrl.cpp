@@ -598,6 +598,7 @@ void Tqo_StageCtrl::ScrubLoginTexts() {
   ReplaceSecret(NewPassword, kScrubbedNewPassword);
   WipeBytes(NewSecondPassword);
   NewSecondPassword.clear();
+  KeptPasswordChange.Wipe();
 }
 
 void Tqo_StageCtrl::SetNewPassword(const std::string& text) {

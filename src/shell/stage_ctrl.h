@@ -83,6 +83,30 @@ struct TShortcutEntry {
 #pragma pack(pop)
 static_assert(sizeof(TShortcutEntry) == 10);
 
+// The texts of a password change (message 20) that the server may ask for once more (message 22 with
+// result 2). Held in memory only, never written anywhere; every text is overwritten before it is
+// released: when the answer has used them, when the login texts are scrubbed and at destruction.
+class TKeptPasswordChange {
+ public:
+  TKeptPasswordChange() = default;
+  ~TKeptPasswordChange();
+  TKeptPasswordChange(const TKeptPasswordChange&) = delete;
+  TKeptPasswordChange& operator=(const TKeptPasswordChange&) = delete;
+
+  void Keep(const std::string& oldPassword, const std::string& newPassword, const std::string& secondCode);
+  void Wipe();
+  bool Held() const { return held_; }
+  const std::string& OldPassword() const { return oldPassword_; }
+  const std::string& NewPassword() const { return newPassword_; }
+  const std::string& SecondCode() const { return secondCode_; }
+
+ private:
+  std::string oldPassword_;
+  std::string newPassword_;
+  std::string secondCode_;
+  bool held_ = false;
+};
+
 class Tqo_StageCtrl : public TStageController, public TShellServices {
  public:
   enum : uint8_t { kStartStage = 0, kLoginStage = 1, kRoleStage = 2, kWorldStage = 3, kQuitStage = 4 };
@@ -206,7 +230,8 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void ClearGmMonitorValues() override;
   void ToggleGmDisplay() override;
 
-  // --- First-level handlers built so far (handlers/login_replies.cpp, handlers/scene_replies.cpp).
+  // --- First-level handlers built so far (handlers/login_replies.cpp, handlers/scene_replies.cpp); the
+  //     table of routes is in handlers/receive_dispatcher.cpp.
   void HandleLoginReply(std::string& body);
   void IgnoreMessage3(std::string& body);
   void HandleLeave(std::string& body);
@@ -219,6 +244,16 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleGameClock(std::string& body);
   void HandleOnlineTime(std::string& body);
   void HandleReferrerPrompt(std::string& body);
+  void HandleCardRechargeReply(std::string& body);
+  // Sends a password change (message 20) and keeps its texts for the server's request to send it again.
+  void SendPasswordChange(const std::string& oldPassword, const std::string& newPassword,
+                          const std::string& secondCode);
+  // The login reply's per-login tables emptied: the role names, the account text, both places of the
+  // seven login bytes.
+  void ClearLoginTables();
+  // The account's character is chosen at once (role kind 1 without a name); the character stage is
+  // skipped.
+  void ChooseAccountRole();
   // Message 50: routed by its sub-code (handlers/challenge_replies.cpp).
   void HandleChallenge(std::string& body);
   void RelayBattleMessage(uint8_t type, std::string& body);
@@ -371,7 +406,6 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleArtRecovery(std::string& body);
   void HandleChoiceList144(std::string& body);
   void HandleMentorRecommend(std::string& body);
-  void HandleCardRechargeReply(std::string& body);
   void HandleEquipWear(std::string& body);
   void HandleMapPoints(std::string& body);
   void HandlePlayerSchool(std::string& body);
@@ -460,7 +494,12 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   bool SecondPasswordFlag = false;
   uint8_t RoleRequestKind = 0;
   std::string ReplyAccount;  // the account text of the reply; names the money-button file
+  // The seven login bytes: of markers A and B here (the new-character window reads them), of marker C and
+  // a character's name in AccountLoginBytes.
   std::array<uint8_t, 7> LoginBytes{};
+  std::array<uint8_t, 7> AccountLoginBytes{};
+  bool LoginSucceeded = false;
+  TKeptPasswordChange KeptPasswordChange;
   uint8_t ServerGroup = 1;
   int32_t ReferrerValue = 0;
   int32_t OnlineTimeValue = 0;

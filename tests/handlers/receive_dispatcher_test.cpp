@@ -76,6 +76,24 @@ TEST_F(DispatcherTest, AMalformedMessageIsLoggedOnceAndTheNextOneIsHandled) {
   EXPECT_NE(log.Text().find("message 5 (1 bytes)"), std::string::npos) << log.Text();
 }
 
+// Every type, routed or not, with bodies that stop early or whose first fields are large counts and
+// lengths: the guard takes what fails and the next message is handled.
+TEST_F(DispatcherTest, EveryTypeWithShortOrCountHeavyBodiesLeavesThePumpRunning) {
+  const std::string bodies[] = {"", HexBytes("01"), HexBytes("FF FF"), HexBytes("02 FF FF FF 7F"),
+                                HexBytes("0C FF FF 00 00 FF FF FF FF 41")};
+  for (int type = 0; type <= 255; ++type) {
+    SCOPED_TRACE(type);
+    StageHarness fresh;
+    fresh.closeBoxes = false;
+    fresh.stage->LeaveStage();
+    for (const std::string& body : bodies) qo_Commute->Inbound().push_back({static_cast<uint8_t>(type), body});
+    qo_Commute->Inbound().push_back({255, "abcd"});
+    fresh.Tick();
+    EXPECT_TRUE(fresh.Journaled("box 4"));
+    EXPECT_TRUE(qo_Commute->Inbound().empty());
+  }
+}
+
 TEST_F(DispatcherTest, LoginRefusalsReturnToTheLoginWindowOrEndTheGame) {
   struct Case {
     uint8_t code;
