@@ -17,7 +17,8 @@
 #include "shell/stage_ctrl.h"
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
-#include "handlers/server_message_seeds.h"
+#include "scene/scene_ctrl.h"
+#include "support/server_message_seeds.h"
 #include "support/stage_harness.h"
 
 namespace {
@@ -137,20 +138,23 @@ TEST(LoginRepliesTest, TheWorldEntryCutsTheOwnPersonBlockOutOfTheRecord) {
   StageHarness h;
   Tqo_StageCtrl& s = *h.stage;
   std::vector<std::string> calls;
-  StageHooks.syncGameClock = [&](int32_t value) { calls.push_back(Format("clock %d", value)); };
+  // Entering the world stage makes the scene controller: the clock and the scene are its own.
   StageHooks.loadOwnRecord = [&](const std::string& block, const std::string& role) {
-    calls.push_back(Format("person %zu ", block.size()) + ToHex(block.substr(0, 2)) + Format(" role %zu ", role.size()) +
+    calls.push_back(Format("clock %d ", qo_SceneCtrl != nullptr ? qo_SceneCtrl->ClockValue() : -1) +
+                    Format("person %zu ", block.size()) + ToHex(block.substr(0, 2)) + Format(" role %zu ", role.size()) +
                     role.substr(role.size() - 4));
   };
   StageHooks.ownSceneId = [] { return uint16_t{1201}; };
-  StageHooks.enterScene = [&](uint16_t scene) { calls.push_back(Format("scene %u", scene)); };
   s.CurrentStage = Tqo_StageCtrl::kRoleStage;
   s.NextStage = Tqo_StageCtrl::kWorldStage;
   // Count 2: the block stands at byte 48 + 10 of the record.
   const std::string record = HexBytes("02 00") + std::string(55, '\x10') + HexBytes("AB CD") + std::string(48, '\x20') + "role";
   s.Dispatch(30, HexBytes("0B 00 00 00") + record);
   EXPECT_EQ(s.CurrentStage, Tqo_StageCtrl::kWorldStage);
-  EXPECT_EQ(calls, (std::vector<std::string>{"clock 11", "person 50 AB CD role 61 role", "scene 1201"}));
+  // The clock value 11 is synchronised to its step (11 - 11 mod 4) before the record is loaded.
+  EXPECT_EQ(calls, (std::vector<std::string>{"clock 8 person 50 AB CD role 61 role"}));
+  ASSERT_NE(qo_SceneCtrl, nullptr);
+  EXPECT_EQ(qo_SceneCtrl->SceneId, 1201);
 }
 
 TEST(LoginRepliesTest, TheDeletionResultEndsTheGameOrPostsItsFailure) {
@@ -260,25 +264,28 @@ TEST(LoginRepliesTest, AMessageCutShortKeepsWhatItChangedBeforeTheCut) {
 
   // The world entry whose count points past the record: the stage change and the clock stay.
   std::vector<std::string> calls;
-  StageHooks.syncGameClock = [&](int32_t value) { calls.push_back(Format("clock %d", value)); };
   StageHooks.loadOwnRecord = [&](const std::string&, const std::string&) { calls.push_back("record"); };
   s.CurrentStage = Tqo_StageCtrl::kRoleStage;
   s.NextStage = Tqo_StageCtrl::kWorldStage;
   qo_Commute->Inbound().push_back({30, HexBytes("0B 00 00 00 FF FF") + std::string(60, '\x10')});
   h.Tick();
   EXPECT_EQ(s.CurrentStage, Tqo_StageCtrl::kWorldStage);
-  EXPECT_EQ(calls, std::vector<std::string>{"clock 11"});
+  EXPECT_TRUE(calls.empty());
+  ASSERT_NE(qo_SceneCtrl, nullptr);
+  EXPECT_EQ(qo_SceneCtrl->ClockValue(), 8);
 }
 
 TEST(LoginRepliesTest, EverySeedMessageAndEveryCutOfItLeavesTheProgramRunning) {
   for (const ServerMessageSeed& seed : ServerMessageSeeds()) {
-    for (size_t length = 0; length <= seed.body.size(); ++length) {
-      SCOPED_TRACE(std::string(seed.name) + Format(" cut to %zu", length));
+    if (seed.messages.size() != 1) continue;  // the sessions are replayed by the fuzz target
+    const ServerSeedMessage& message = seed.messages.front();
+    for (size_t length = 0; length <= message.body.size(); ++length) {
+      SCOPED_TRACE(seed.name + Format(" cut to %zu", length));
       StageHarness h;
       h.closeBoxes = false;
       h.stage->LeaveStage();
-      h.stage->LoginId = 7;
-      qo_Commute->Inbound().push_back({seed.type, seed.body.substr(0, length)});
+      h.stage->LoginId = kSeedLoginId;
+      qo_Commute->Inbound().push_back({message.type, message.body.substr(0, length)});
       qo_Commute->Inbound().push_back({255, "abcd"});
       h.Tick();
       EXPECT_TRUE(h.Journaled("box 4")) << "the next message is handled";

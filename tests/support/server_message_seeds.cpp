@@ -110,6 +110,36 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add(Format("challenge_%u", sub), 50, Bytes({sub, 1, 0, 0, 0, 2}));
   add("challenge_empty", 50, "");
 
+  // 8: the own scene change (scene, x, y, facing) to a scene map, a tile map, a headquarters, a house,
+  // a scene that ends the game for a player, and a body cut inside the point; 129: an event answer.
+  for (uint16_t scene : {1001, 100, 9601, 23001, 1800})
+    add(Format("own_scene_change_%u", scene), 8,
+        Bytes({static_cast<uint8_t>(scene), static_cast<uint8_t>(scene >> 8), 30, 0, 40, 0, 2}));
+  add("own_scene_change_cut_short", 8, Bytes({0xE9, 0x03, 30}));
+  add("event_answer", 129, Bytes({1}));
+  add("event_answer_empty", 129, "");
+  // Bodies cut inside a field, counts or lengths past the body, and empty bodies of the types above.
+  add("login_marker_past_body", 1, '\x01' + kSeedChallenge + Bytes({0x40, 0x61, 0x62}));
+  add("login_cut_in_login_id", 1, LoginReply(kLoginMarkerReady, ShortText("") + Bytes({1, 2, 3, 4, 5, 6, 7, 42, 0})));
+  add("login_account_past_body", 1, LoginReply("Lin", Bytes({0xFF, 0x61})));
+  add("leave_own_cut_in_minutes", 5, Long(kSeedLoginId) + Bytes({5, 30}));
+  add("password_reply_unknown", 22, Bytes({9}));
+  add("password_reply_empty", 22, "");
+  add("world_entry_count_past_body", 30, Long(11) + Bytes({0xFF, 0xFF}) + std::string(60, '\x10'));
+  add("world_entry_cut_in_clock", 30, Bytes({11, 0}));
+  add("name_check_empty", 37, "");
+  add("role_delete_empty", 54, "");
+  // 146: the point-card recharge result: done (points and the card's number), a used card, a number
+  // longer than the body, a body cut in the points.
+  add("recharge_done", 146, Bytes({0, 0xF4, 1, 0, 0, 4, 0, 'A', '1', '2', '3'}));
+  add("recharge_used_card", 146, Bytes({3, 0, 0, 0, 0, 0, 0}));
+  add("recharge_card_past_body", 146, Bytes({0, 0xF4, 1, 0, 0, 0xFF, 0, 'A'}));
+  add("recharge_cut_in_points", 146, Bytes({0, 0xF4, 1}));
+  // The short-message family by its first byte, a type without a handler, and the battle relay.
+  add("sms_family_empty", 151, "");
+  add("no_handler_59", 59, Bytes({1, 2, 3}));
+  add("battle_relay_220", 220, Bytes({1, 2}));
+
   // Several messages in one read, as a session in the world brings them.
   seeds.push_back({"session_in_the_world",
                    {{51, Long(9) + Long(1234)},
