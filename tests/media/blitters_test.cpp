@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "media/mem_pictures.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -492,6 +494,52 @@ TEST_P(BlitterWidths, LightMapFollowsThePerPixelRules) {
     MmxApplyLightMap555(src.data(), dst555.data(), light.data(), offset, rows, 2 * dstStride);
     EXPECT_EQ(dst, expected) << std::hex << "offset 0x" << offset;
     EXPECT_EQ(dst555, expected555) << std::hex << "offset 0x" << offset << " (555)";
+  }
+}
+
+// Pictures pasted across every edge of the canvas: the clipped rectangle starts inside the source
+// (left and top cut) or ends before its end (right and bottom cut), at odd offsets.
+TEST_P(BlitterWidths, ClippedPastesFollowThePerPixelRules) {
+  const int32_t canvasW = 70, canvasH = 20, spriteW = 45, spriteH = 9;
+  uint32_t seed = 17;
+  Tqo_PlainPic sprite, canvas;
+  sprite.SetSize(spriteW, spriteH);
+  sprite.SetUseKey(true);
+  sprite.SetKeyColor(kKey);
+  std::vector<uint16_t> pixels = SourcePixels(static_cast<size_t>(spriteW) * spriteH, true, seed);
+  std::copy(pixels.begin(), pixels.end(), sprite.pixels);
+  canvas.SetSize(canvasW, canvasH);
+  const std::vector<uint16_t> background =
+      SourcePixels(static_cast<size_t>(canvasW) * canvasH, false, seed + 1);
+  struct Paste {
+    const char* what;
+    std::function<void(int32_t x, int32_t y)> paste;
+    std::function<uint16_t(uint16_t s, uint16_t d)> rule;
+  } pastes[] = {
+      {"keyed", [&](int32_t x, int32_t y) { canvas.PastePicture(x, y, sprite, true); },
+       [](uint16_t s, uint16_t) { return s; }},
+      {"alpha 128", [&](int32_t x, int32_t y) { canvas.PasteAlpha(x, y, sprite, 128, true); },
+       [](uint16_t s, uint16_t d) { return AlphaRule(s, d, 128); }},
+      {"alpha 77", [&](int32_t x, int32_t y) { canvas.PasteAlpha(x, y, sprite, 77, true); },
+       [](uint16_t s, uint16_t d) { return AlphaRule(s, d, 77); }},
+  };
+  for (const Paste& paste : pastes) {
+    for (auto [x, y] : {std::pair{-7, -3}, {-33, 15}, {31, -5}, {40, 14}, {-1, 0}, {3, 11}}) {
+      std::copy(background.begin(), background.end(), canvas.pixels);
+      std::vector<uint16_t> expected = background;
+      for (int32_t sy = 0; sy < spriteH; ++sy) {
+        for (int32_t sx = 0; sx < spriteW; ++sx) {
+          int32_t cx = x + sx, cy = y + sy;
+          uint16_t s = sprite.Row(sy)[sx];
+          if (cx < 0 || cy < 0 || cx >= canvasW || cy >= canvasH || s == kKey) continue;
+          uint16_t& d = expected[static_cast<size_t>(cy) * canvasW + cx];
+          d = paste.rule(s, d);
+        }
+      }
+      paste.paste(x, y);
+      EXPECT_EQ(std::vector<uint16_t>(canvas.pixels, canvas.pixels + canvasW * canvasH), expected)
+          << paste.what << " at (" << x << ", " << y << ")";
+    }
   }
 }
 
