@@ -1,7 +1,8 @@
 // Speed of the blitters against a hot memcpy of the same bytes and SDL's colour-keyed blit, side by
 // side in one run: full-frame copy, keyed pastes (key in runs and at random pixels), the keyed 50 %
 // blend, the light map and a whole composed frame. Every case is first checked against a plain
-// per-pixel reference; the ratios to the goals are printed at the end.
+// per-pixel reference; the ratios to the goals are printed at the end. --width=sse|avx2|avx512 times the
+// blitters of one vector width instead of the widest the processor has.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -317,7 +318,7 @@ void PrintRatio(const char* what, double ratio, const char* goal, bool met) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --width=sse|avx2|avx512 times the kernels of one vector width (the widest the processor has by default).
+  // --width=NAME: the blitters of that vector width.
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg.rfind("--width=", 0) != 0) continue;
