@@ -1,7 +1,8 @@
 // Speed of the blitters against a hot memcpy of the same bytes and SDL's colour-keyed blit, side by
 // side in one run: full-frame copy, keyed pastes (key in runs and at random pixels), the keyed 50 %
 // blend, the light map and a whole composed frame. Every case is first checked against a plain
-// per-pixel reference; the ratios to the goals are printed at the end.
+// per-pixel reference; the ratios to the goals are printed at the end. --width=sse|avx2|avx512 times the
+// blitters of one vector width instead of the widest the processor has.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -317,6 +318,27 @@ void PrintRatio(const char* what, double ratio, const char* goal, bool met) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --width=NAME: the blitters of that vector width.
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg.rfind("--width=", 0) != 0) continue;
+    bool known = false;
+    for (BlitterWidth w : kBlitterWidths) {
+      if (arg.substr(8) != BlitterWidthName(w)) continue;
+      known = true;
+      if (!UseBlitterWidth(w)) {
+        std::fprintf(stderr, "this processor lacks %s\n", BlitterWidthName(w));
+        return 1;
+      }
+    }
+    if (!known) {
+      std::fprintf(stderr, "unknown width: %s\n", arg.c_str());
+      return 1;
+    }
+    for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+    --argc;
+    --i;
+  }
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -338,7 +360,7 @@ int main(int argc, char** argv) {
     double pixels = sprite ? kSprite * kSprite : kW * kH;
     std::printf("  %-34s %10.0f\n", name.c_str(), pixels / s / 1e6);
   }
-  std::printf("\nRatios (same run):\n");
+  std::printf("\nRatios (same run, %s kernels):\n", BlitterWidthName(CurrentBlitterWidth()));
   if (has({memFrame, "BM_OpaqueCopyFrame"})) {
     double r = t[memFrame] / t["BM_OpaqueCopyFrame"];
     PrintRatio("opaque frame copy / memcpy", r, ">= 0.75", r >= 0.75);

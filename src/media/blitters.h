@@ -1,7 +1,7 @@
 // The pixel engine: rectangle blits between 16-bit pictures that work on groups of four pixels (copy,
 // keyed copy to RGB555, saturating sum, tint, alpha blend, brightness, checkerboard halves, light-level
 // maxima) and the light map that lights each frame of the world stage. The blits do not clip: the
-// rectangle must lie inside both pictures. Pitches are in bytes.
+// rectangle must lie inside both pictures, and the two must not overlap. Pitches are in bytes.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,21 @@
 
 // Whether the processor offers the vector instructions the client insists on at start.
 bool CpuHasMmx();
+
+// The vector widths of the blitters: 8 pixels (SSE4.2, every machine of the x86-64-v2 base), 16 (AVX2)
+// and 32 (AVX-512BW). Every width gives the same pixels.
+enum class BlitterWidth : uint8_t { Sse, Avx2, Avx512 };
+constexpr BlitterWidth kBlitterWidths[] = {BlitterWidth::Sse, BlitterWidth::Avx2, BlitterWidth::Avx512};
+
+// Whether this processor (and its system) runs the width.
+bool BlitterWidthAvailable(BlitterWidth width);
+// The width the blitters use: the widest available, unless UseBlitterWidth chose another.
+BlitterWidth CurrentBlitterWidth();
+// Makes the blitters use `width` from now on (tests and benchmarks compare the widths); false, changing
+// nothing, when the processor lacks it.
+bool UseBlitterWidth(BlitterWidth width);
+// "sse", "avx2" or "avx512".
+const char* BlitterWidthName(BlitterWidth width);
 
 // Copies the source rectangle to (dx, dy), leaving out source pixels equal to `key`.
 void MmxKeyBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy, uint16_t key,

@@ -1,11 +1,21 @@
 // The blitters and the light map: every kind against pixel values worked out by hand, the row walk with
-// its partial last group, and the light-map fills.
+// its partial last group, the light-map fills, and every vector width against per-pixel rules on
+// rectangles of many widths, offsets and key layouts.
 #include "media/blitters.h"
 
 #include <gtest/gtest.h>
 
+#include "media/mem_pictures.h"
+
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
+
+// Names the width in test messages.
+void PrintTo(BlitterWidth width, std::ostream* os) {
+  *os << BlitterWidthName(width);
+}
 
 namespace {
 
@@ -259,5 +269,283 @@ TEST(LightMap, AppliesLevelsAndColourOffset) {
     }
   }
 }
+
+// The per-pixel rules, written straight from the descriptions in blitters.h.
+int Channel(uint16_t c, int shift, int bits) {
+  return (c >> shift) & ((1 << bits) - 1);
+}
+
+uint16_t Pack565(int r, int g, int b) {
+  return static_cast<uint16_t>(((r & 31) << 11) | ((g & 63) << 5) | (b & 31));
+}
+
+uint16_t To555(uint16_t c) {
+  return static_cast<uint16_t>((Channel(c, 11, 5) << 10) | ((Channel(c, 5, 6) >> 1) << 5) | Channel(c, 0, 5));
+}
+
+// Each channel by `rule(channel of S, channel of D, channel maximum)`.
+template <typename Rule>
+uint16_t PerChannel(uint16_t s, uint16_t d, Rule rule) {
+  return Pack565(rule(Channel(s, 11, 5), Channel(d, 11, 5), 31), rule(Channel(s, 5, 6), Channel(d, 5, 6), 63),
+                 rule(Channel(s, 0, 5), Channel(d, 0, 5), 31));
+}
+
+uint16_t SumRule(uint16_t s, uint16_t d) {
+  return PerChannel(s, d, [](int a, int b, int max) { return std::min(max, a + b); });
+}
+
+uint16_t AlphaRule(uint16_t s, uint16_t d, int a) {
+  return PerChannel(s, d, [a](int sc, int dc, int) { return dc + (((sc - dc + 64) * a) >> 8) - (a >> 2); });
+}
+
+uint16_t BrightRule(uint16_t s, int level) {
+  return PerChannel(s, 0,
+                    [level](int c, int, int max) { return std::min(max, ((c * level) & 0xFFFF) >> 6); });
+}
+
+int16_t Signed(uint16_t v) {
+  return static_cast<int16_t>(v);
+}
+
+// A blit kind as the test runs it, with its rule for one pixel at offset x of rectangle row y.
+struct Kind {
+  std::string name;
+  std::function<void(const uint16_t*, uint16_t*, const TRect&, int32_t, int32_t, int32_t, int32_t)> blit;
+  std::function<uint16_t(uint16_t s, uint16_t d, int32_t x, int32_t y)> rule;
+};
+
+constexpr uint16_t kKey = 0xF81F;
+
+std::vector<Kind> AllKinds() {
+  const uint16_t key = kKey;
+  auto keyed = [](auto rule) {
+    return [rule](uint16_t s, uint16_t d, int32_t, int32_t) { return s != kKey ? rule(s, d) : d; };
+  };
+  std::vector<Kind> kinds = {
+      {"key",
+       [=](auto s, auto d, auto& r, int x, int y, int sp, int dp) { MmxKeyBlit(s, d, r, x, y, key, sp, dp); },
+       keyed([](uint16_t s, uint16_t) { return s; })},
+      {"key555",
+       [=](auto s, auto d, auto& r, int x, int y, int sp, int dp) {
+         MmxKeyBlit555(s, d, r, x, y, key, sp, dp);
+       },
+       [=](uint16_t s, uint16_t d, int32_t, int32_t) { return To555(s) != To555(key) ? To555(s) : d; }},
+      {"additive",
+       [=](auto s, auto d, auto& r, int x, int y, int sp, int dp) {
+         MmxAdditiveKeyBlit(s, d, r, x, y, key, sp, dp);
+       },
+       keyed(SumRule)},
+      {"tint",
+       [=](auto s, auto d, auto& r, int x, int y, int sp, int dp) {
+         MmxTintKeyBlit(s, d, r, x, y, key, 0x1863, sp, dp);
+       },
+       keyed([](uint16_t s, uint16_t) { return SumRule(s, 0x1863); })},
+      {"max",
+       [](auto s, auto d, auto& r, int x, int y, int sp, int dp) { MmxMaxBlit(s, d, r, x, y, sp, dp); },
+       [](uint16_t s, uint16_t d, int32_t, int32_t) { return Signed(d) < Signed(s) ? s : d; }},
+      {"max doubled",
+       [](auto s, auto d, auto& r, int x, int y, int sp, int dp) {
+         MmxMaxDoubledBlit(s, d, r, x, y, sp, dp);
+       },
+       [](uint16_t s, uint16_t d, int32_t, int32_t) {
+         auto twice = static_cast<uint16_t>(s << 1);
+         return Signed(d) < Signed(twice) ? twice : d;
+       }},
+  };
+  // Alpha 0, 128 and 256 (and above) take shortcuts; the others the general rule, with and without the
+  // remainder of a >> 2.
+  for (int alpha : {0, 1, 3, 64, 127, 128, 129, 200, 255, 256, 300}) {
+    int a = std::min(alpha, 256);
+    kinds.push_back({"alpha " + std::to_string(alpha),
+                     [=](auto s, auto d, auto& r, int x, int y, int sp, int dp) {
+                       MmxAlphaKeyBlit(s, d, r, x, y, static_cast<uint16_t>(alpha), key, sp, dp);
+                     },
+                     keyed([a](uint16_t s, uint16_t d) { return AlphaRule(s, d, a); })});
+  }
+  for (int level : {0, 40, 64, 200, 300}) {
+    int l = std::min(level, 256);
+    kinds.push_back({"bright " + std::to_string(level),
+                     [=](auto s, auto d, auto& r, int x, int y, int sp, int dp) {
+                       MmxBrightKeyBlit(s, d, r, x, y, static_cast<uint16_t>(level), key, sp, dp);
+                     },
+                     keyed([l](uint16_t s, uint16_t) { return BrightRule(s, l); })});
+  }
+  for (int phase : {0, 1}) {
+    auto board = [=](uint16_t s, uint16_t d, int32_t x, int32_t y, uint16_t written) {
+      return s != key && ((x + y + phase) & 1) == 0 ? written : d;
+    };
+    kinds.push_back({"half, phase " + std::to_string(phase),
+                     [=](auto s, auto d, auto& r, int x, int y, int sp, int dp) {
+                       MmxHalfKeyBlit(s, d, r, x, y, key, sp, dp, phase);
+                     },
+                     [=](uint16_t s, uint16_t d, int32_t x, int32_t y) { return board(s, d, x, y, s); }});
+    kinds.push_back({"half tint, phase " + std::to_string(phase),
+                     [=](auto s, auto d, auto& r, int x, int y, int sp, int dp) {
+                       MmxHalfTintKeyBlit(s, d, r, x, y, key, 0x0841, sp, dp, phase);
+                     },
+                     [=](uint16_t s, uint16_t d, int32_t x, int32_t y) {
+                       return board(s, d, x, y, SumRule(s, 0x0841));
+                     }});
+  }
+  return kinds;
+}
+
+uint32_t NextRandom(uint32_t& s) {
+  s ^= s << 13;
+  s ^= s >> 17;
+  s ^= s << 5;
+  return s;
+}
+
+// Source pixels with the key in runs of 1 to 40 pixels, or at random pixels.
+std::vector<uint16_t> SourcePixels(size_t count, bool keyInRuns, uint32_t seed) {
+  std::vector<uint16_t> pixels(count);
+  bool inKey = false;
+  uint32_t runLeft = 0;
+  for (uint16_t& p : pixels) {
+    if (keyInRuns && runLeft-- == 0) {
+      inKey = !inKey;
+      runLeft = NextRandom(seed) % 40;
+    }
+    bool key = keyInRuns ? inKey : NextRandom(seed) % 3 == 0;
+    p = key ? kKey : static_cast<uint16_t>(NextRandom(seed));
+  }
+  return pixels;
+}
+
+// Runs each kind at one vector width.
+class BlitterWidths : public testing::TestWithParam<BlitterWidth> {
+ protected:
+  void SetUp() override {
+    if (!BlitterWidthAvailable(GetParam()))
+      GTEST_SKIP() << "this processor lacks " << BlitterWidthName(GetParam());
+    ASSERT_TRUE(UseBlitterWidth(GetParam()));
+    ASSERT_EQ(CurrentBlitterWidth(), GetParam());
+  }
+  void TearDown() override { UseBlitterWidth(widest_); }
+
+ private:
+  BlitterWidth widest_ = CurrentBlitterWidth();
+};
+
+// Rectangles of every width around the vector sizes, at source and destination offsets that put their
+// rows at every alignment, in buffers that end right after the last pixel used (so that a read or write
+// past a row's end is caught); the whole destination is compared, so pixels outside the rectangle must
+// stay as they were.
+TEST_P(BlitterWidths, EveryKindFollowsThePerPixelRules) {
+  const int32_t srcStride = 150, dstStride = 157, rows = 3;  // pixels per row
+  const std::vector<Kind> kinds = AllKinds();
+  uint32_t seed = 99;
+  for (bool keyInRuns : {true, false}) {
+    for (int32_t width : {1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 63, 64, 65, 97, 128, 129, 146}) {
+      for (int32_t left : {0, 1, 3}) {
+        int32_t dx = (left * 5 + width) % 9;
+        size_t srcSize = static_cast<size_t>(srcStride) * rows + left + width;
+        size_t dstSize = static_cast<size_t>(dstStride) * rows + dx + width;
+        std::vector<uint16_t> src = SourcePixels(srcSize, keyInRuns, seed++);
+        std::vector<uint16_t> before = SourcePixels(dstSize, false, seed++);
+        TRect rect{left, 1, left + width,
+                   1 + rows};  // the source's rows 1 to 3, onto the destination's 0 to 2
+        for (const Kind& kind : kinds) {
+          std::vector<uint16_t> dst = before, expected = before;
+          for (int32_t y = 0; y < rows; ++y) {
+            for (int32_t x = 0; x < width; ++x) {
+              uint16_t& d = expected[static_cast<size_t>(y) * dstStride + dx + x];
+              d = kind.rule(src[static_cast<size_t>(y + 1) * srcStride + left + x], d, x, y);
+            }
+          }
+          kind.blit(src.data(), dst.data(), rect, dx, 0, 2 * srcStride, 2 * dstStride);
+          ASSERT_EQ(dst, expected) << kind.name << ", width " << width << ", left " << left
+                                   << (keyInRuns ? ", key in runs" : ", random key");
+        }
+      }
+    }
+  }
+}
+
+// The light map at every level a word can hold (the products keep their low 16 bits), several colour
+// offsets, onto a destination whose rows are wider than the light map's.
+TEST_P(BlitterWidths, LightMapFollowsThePerPixelRules) {
+  const int32_t rows = 3, dstStride = 803;
+  uint32_t seed = 5;
+  std::vector<uint16_t> src(kLightRowPixels * rows), light(kLightRowPixels * rows);
+  for (uint16_t& p : src) p = static_cast<uint16_t>(NextRandom(seed));
+  for (size_t i = 0; i < light.size(); ++i) {
+    light[i] = static_cast<uint16_t>(i < light.size() / 2 ? NextRandom(seed) % 256 : NextRandom(seed));
+  }
+  for (uint16_t offset : {0x0000, 0x0841, 0xFFFF, 0x8410}) {
+    std::vector<uint16_t> dst(static_cast<size_t>(dstStride) * rows, 0xEEEE), dst555 = dst;
+    std::vector<uint16_t> expected = dst, expected555 = dst;
+    for (int32_t y = 0; y < rows; ++y) {
+      for (int32_t x = 0; x < kLightRowPixels; ++x) {
+        uint16_t s = src[static_cast<size_t>(y) * kLightRowPixels + x];
+        int l = light[static_cast<size_t>(y) * kLightRowPixels + x];
+        auto lit = [&](int shift, int bits, int scale, int offsetShift) {
+          int c = Channel(s, shift, bits), o = Channel(offset, shift, bits) >> offsetShift;
+          return std::min(bits == 6 && offsetShift == 0 ? 63 : 31, (((c * l) & 0xFFFF) >> scale) + o);
+        };
+        size_t at = static_cast<size_t>(y) * dstStride + x;
+        expected[at] = Pack565(lit(11, 5, 6, 0), lit(5, 6, 6, 0), lit(0, 5, 6, 0));
+        expected555[at] =
+            static_cast<uint16_t>((lit(11, 5, 6, 0) << 10) | (lit(5, 6, 7, 1) << 5) | lit(0, 5, 6, 0));
+      }
+    }
+    MmxApplyLightMap(src.data(), dst.data(), light.data(), offset, rows, 2 * dstStride);
+    MmxApplyLightMap555(src.data(), dst555.data(), light.data(), offset, rows, 2 * dstStride);
+    EXPECT_EQ(dst, expected) << std::hex << "offset 0x" << offset;
+    EXPECT_EQ(dst555, expected555) << std::hex << "offset 0x" << offset << " (555)";
+  }
+}
+
+// Pictures pasted across every edge of the canvas: the clipped rectangle starts inside the source
+// (left and top cut) or ends before its end (right and bottom cut), at odd offsets.
+TEST_P(BlitterWidths, ClippedPastesFollowThePerPixelRules) {
+  const int32_t canvasW = 70, canvasH = 20, spriteW = 45, spriteH = 9;
+  uint32_t seed = 17;
+  Tqo_PlainPic sprite, canvas;
+  sprite.SetSize(spriteW, spriteH);
+  sprite.SetUseKey(true);
+  sprite.SetKeyColor(kKey);
+  std::vector<uint16_t> pixels = SourcePixels(static_cast<size_t>(spriteW) * spriteH, true, seed);
+  std::copy(pixels.begin(), pixels.end(), sprite.pixels);
+  canvas.SetSize(canvasW, canvasH);
+  const std::vector<uint16_t> background =
+      SourcePixels(static_cast<size_t>(canvasW) * canvasH, false, seed + 1);
+  struct Paste {
+    const char* what;
+    std::function<void(int32_t x, int32_t y)> paste;
+    std::function<uint16_t(uint16_t s, uint16_t d)> rule;
+  } pastes[] = {
+      {"keyed", [&](int32_t x, int32_t y) { canvas.PastePicture(x, y, sprite, true); },
+       [](uint16_t s, uint16_t) { return s; }},
+      {"alpha 128", [&](int32_t x, int32_t y) { canvas.PasteAlpha(x, y, sprite, 128, true); },
+       [](uint16_t s, uint16_t d) { return AlphaRule(s, d, 128); }},
+      {"alpha 77", [&](int32_t x, int32_t y) { canvas.PasteAlpha(x, y, sprite, 77, true); },
+       [](uint16_t s, uint16_t d) { return AlphaRule(s, d, 77); }},
+  };
+  for (const Paste& paste : pastes) {
+    for (auto [x, y] : {std::pair{-7, -3}, {-33, 15}, {31, -5}, {40, 14}, {-1, 0}, {3, 11}}) {
+      std::copy(background.begin(), background.end(), canvas.pixels);
+      std::vector<uint16_t> expected = background;
+      for (int32_t sy = 0; sy < spriteH; ++sy) {
+        for (int32_t sx = 0; sx < spriteW; ++sx) {
+          int32_t cx = x + sx, cy = y + sy;
+          uint16_t s = sprite.Row(sy)[sx];
+          if (cx < 0 || cy < 0 || cx >= canvasW || cy >= canvasH || s == kKey) continue;
+          uint16_t& d = expected[static_cast<size_t>(cy) * canvasW + cx];
+          d = paste.rule(s, d);
+        }
+      }
+      paste.paste(x, y);
+      EXPECT_EQ(std::vector<uint16_t>(canvas.pixels, canvas.pixels + canvasW * canvasH), expected)
+          << paste.what << " at (" << x << ", " << y << ")";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BlitterWidths, testing::ValuesIn(kBlitterWidths),
+                         [](const testing::TestParamInfo<BlitterWidth>& info) {
+                           return std::string(BlitterWidthName(info.param));
+                         });
 
 }  // namespace
