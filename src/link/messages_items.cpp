@@ -78,7 +78,7 @@ void Tqo_MsgSender::SendUseItem(uint16_t itemNumber, uint16_t secondValue, uint8
 
 void Tqo_MsgSender::SendDropItem(uint16_t itemNumber, uint16_t secondValue, uint8_t grade, uint16_t groundX,
                                  uint16_t groundY) {
-  SendDropItems({{itemNumber, secondValue, grade, groundX, groundY}});
+  SendDropItems({{{itemNumber, secondValue, grade}, groundX, groundY}});
 }
 
 void Tqo_MsgSender::SendDropItems(const std::vector<TItemDrop>& drops) {

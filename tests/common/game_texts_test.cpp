@@ -21,7 +21,7 @@ struct TicketRow {
 static_assert(sizeof(TicketRow) == 15);
 
 constexpr RecordTable<TicketRow, 1, 2> kTickets{
-    std::to_array<TicketRow>({{"个人票", 1, 500, 1}, {"七人团体票", 2, 3000, 7}})};
+    std::to_array<TicketRow>({{{"个人票"}, 1, 500, 1}, {{"七人团体票"}, 2, 3000, 7}})};
 constexpr NumberTable<int16_t, 0, 3> kOffsets{std::to_array<int16_t>({-1, 0, 32767})};
 constexpr WideTextTable<1, 2> kPages{std::to_array<std::u16string_view>({u"http://a/", u"网页"})};
 

@@ -53,7 +53,7 @@ TEST_F(CarriageMessagesTest, BuildersLayOutTheirRows) {
   conditions[3] = {false, 77};  // an empty editor is left out
   conditions[25] = {true, 0x01020304};
   const std::vector<Sender::ArtDrillEntry> drill = {{0x0102, 0x0304}, {5, 6}};
-  const std::vector<Sender::StoreStack> stacks = {{100, 1, 0, 10}, {100, 2, 0, 10}, {100, 3, 0, 10}};
+  const std::vector<Sender::StoreStack> stacks = {{{100, 1, 0}, 10}, {{100, 2, 0}, 10}, {{100, 3, 0}, 10}};
 
   ExpectRows({
       // Boarding a carriage alone: carriage 0x1234, station 5, seat 3, built by the window.

@@ -60,7 +60,7 @@ TEST_F(HousingMessagesTest, EveryBuilderLaysItsFieldsOutInWireOrder) {
       {"22", [](auto& s) { s.SendServiceCmd22(1); }, "9E 16 01"},
       {"23 two goods",
        [](auto& s) {
-         s.SendServiceCmd23({Good{1, 0x1234, 2, 3}, Good{2, 0x0506, 0, 9}});
+         s.SendServiceCmd23({Good{1, {0x1234, 2, 3}}, Good{2, {0x0506, 0, 9}}});
        },
        "9E 17 01 34 12 02 00 03 02 06 05 00 00 09"},
       {"24", [](auto& s) { s.SendHomeCmd24(); }, "9E 18"},

@@ -47,7 +47,7 @@ TEST_F(ItemMessagesTest, EveryBuilderQueuesItsRow) {
        "0D 11 27 02 00 03 64 00 C8 00"},
       {"13 drop items",
        [](Tqo_MsgSender& s) {
-         s.SendDropItems({{10001, 2, 3, 100, 200}, {5, 6, 7, 8, 9}});
+         s.SendDropItems({{{10001, 2, 3}, 100, 200}, {{5, 6, 7}, 8, 9}});
        },
        "0D 11 27 02 00 03 64 00 C8 00 05 00 06 00 07 08 00 09 00"},
       {"13 no matching slot", [](Tqo_MsgSender& s) { s.SendDropItems({}); }, "0D"},
@@ -60,7 +60,7 @@ TEST_F(ItemMessagesTest, EveryBuilderQueuesItsRow) {
       {"9 open shop", [](Tqo_MsgSender& s) { s.SendOpenShop(36); }, "09 24 00 04 00 00 00 D3"},
       {"50 shop sell",
        [](Tqo_MsgSender& s) {
-         s.SendShopSell({{10001, 2, 3, 0xAABBCCDD}, {5, 6, 7, 8}});
+         s.SendShopSell({{{10001, 2, 3}, 0xAABBCCDD}, {{5, 6, 7}, 8}});
        },
        "32 11 27 02 00 03 DD CC BB AA 05 00 06 00 07 08 00 00 00"},
       {"10 shop buy",
