@@ -19,8 +19,17 @@ elseif(CMAKE_BUILD_TYPE STREQUAL "Test")
     add_compile_options(-fsanitize=fuzzer-no-link)
   endif()
   set(JICHUAN_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  set(CMAKE_CXX_FLAGS_TEST "-O1 -g")
-  set(CMAKE_C_FLAGS_TEST "-O1 -g")
+  # Line tables are all that the sanitizers' reports need; full debug information (variable locations at
+  # -O1) takes 40 % of the library's compile time. Configure with -DJICHUAN_DEBUG_INFO=-g for a debugger.
+  set(JICHUAN_DEBUG_INFO -g1 CACHE STRING "Debug information of the Test configuration (-g1: line tables)")
+  set(CMAKE_CXX_FLAGS_TEST "-O1 ${JICHUAN_DEBUG_INFO}")
+  set(CMAKE_C_FLAGS_TEST "-O1 ${JICHUAN_DEBUG_INFO}")
+  if(NOT JICHUAN_FUZZ)
+    # The tests, their fixtures, the seed replays and the benchmark programs compile at -O0, in half the
+    # time that -O1 takes under the sanitizers; the library keeps -O1 (speed of the tests, and the
+    # warnings that only the optimiser finds). The fuzz build keeps -O1 everywhere: fuzzing wants speed.
+    set(JICHUAN_TEST_CODE_OPTIONS -O0)
+  endif()
   add_compile_options(-Werror ${JICHUAN_SANITIZE})
   add_link_options(${JICHUAN_SANITIZE})
 endif()

@@ -2,16 +2,49 @@
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
+# Test code (the fixtures of tests/support/ and the tests of each folder) compiles in unity batches of up
+# to eight files of one folder: a batch parses our headers once and emits the code of the inline
+# functions of GoogleTest, the standard library and ours once, which costs more than the tests
+# themselves (a batch takes a third of the time of its files compiled one by one). A file's own names
+# (anonymous namespace, static functions, macros) must therefore differ from those of the other files of
+# its folder; a file that cannot yet is listed here and compiles alone.
+set(JICHUAN_UNITY_ALONE
+  tests/ui/buttons_test.cpp)
+function(jichuan_unity_batches target)
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources count)
+  # Batches of equal size: 9 files make batches of 5 and 4, not 8 and 1.
+  math(EXPR batches "(${count} + 7) / 8")
+  math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+  foreach(src ${sources})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${src})
+    if(relative IN_LIST JICHUAN_UNITY_ALONE)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+  # A fixture class in a file's anonymous namespace is the base of its tests; inside a batch the file is
+  # an included one, where g++ would take that for a header's mistake.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 add_library(test_support STATIC ${SUPPORT_SOURCES})
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(test_support PUBLIC jichuan_core GTest::gtest)
+target_compile_options(test_support PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+jichuan_unity_batches(test_support)
 
 # Programs of the end-to-end test and the demo: the scripted server and the demo's data writer.
 add_executable(jichuan_scripted_server ${CMAKE_SOURCE_DIR}/tests/support/programs/scripted_server_main.cpp)
 target_link_libraries(jichuan_scripted_server PRIVATE test_support)
 add_executable(jichuan_demo_data ${CMAKE_SOURCE_DIR}/tests/support/programs/demo_data_main.cpp)
 target_link_libraries(jichuan_demo_data PRIVATE test_support)
+foreach(program jichuan_scripted_server jichuan_demo_data)
+  target_compile_options(${program} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+endforeach()
 
 # tests/<folder>/*.cpp -> test_<folder>
 file(GLOB TEST_DIRS CONFIGURE_DEPENDS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
@@ -26,6 +59,8 @@ foreach(dir ${TEST_DIRS})
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE test_support GTest::gtest_main GTest::gmock)
+  target_compile_options(test_${name} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
+  jichuan_unity_batches(test_${name})
   # GoogleTest and the standard headers are compiled once, by the first test executable, and reused by
   # the others (executables share their flags; the libraries are built position-independent instead).
   if(NOT JICHUAN_TEST_PCH_OWNER)
@@ -51,10 +86,13 @@ endif()
 # with JICHUAN_FUZZ (clang) the real libFuzzer binary is built as well.
 file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
 list(REMOVE_ITEM FUZZ_SOURCES ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+add_library(fuzz_replay_main OBJECT ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+target_compile_options(fuzz_replay_main PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
 foreach(src ${FUZZ_SOURCES})
   get_filename_component(name ${src} NAME_WE)
-  add_executable(replay_${name} ${src} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+  add_executable(replay_${name} ${src} $<TARGET_OBJECTS:fuzz_replay_main>)
   target_link_libraries(replay_${name} PRIVATE test_support)
+  target_compile_options(replay_${name} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
   add_test(NAME fuzz_seeds_${name} COMMAND replay_${name} ${CMAKE_SOURCE_DIR}/fuzz/seeds/${name})
   if(JICHUAN_FUZZ)
     add_executable(fuzz_${name} ${src})
@@ -69,6 +107,7 @@ file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 foreach(src ${BENCH_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   add_executable(bench_${name} ${src})
+  target_compile_options(bench_${name} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
   target_link_libraries(bench_${name} PRIVATE test_support benchmark::benchmark benchmark::benchmark_main)
 endforeach()
 
