@@ -272,8 +272,8 @@ void Tqo_StageCtrl::HandleLeave(std::string& body) {
     return;
   }
   // Any other reason: the automatic reconnect, once, when switched on and the current action can be
-  // resumed (Tqo_StageCtrl.RecordPendingAction decides that here; SaveResumableActivity stands in).
-  if (qo_GameSet != nullptr && qo_GameSet->On(kAutoReconnectSwitch) && !AutoQuitTaken && SaveResumableActivity()) {
+  // resumed (the pending-action record is filled here).
+  if (qo_GameSet != nullptr && qo_GameSet->On(kAutoReconnectSwitch) && !AutoQuitTaken && RecordPendingAction()) {
     AutoQuitTaken = true;
     QuitGame();
     return;

@@ -62,10 +62,6 @@ struct TStageHooks {
   std::function<void()> openIdentityWindow;
   std::function<void()> closeIdentityWindow;
 
-  // What Tqo_StageCtrl.SaveResumableActivity asks of the own character: records in the login memory what
-  // it does that can be resumed after an automatic re-login; true when something was recorded.
-  std::function<bool()> saveResumableActivity;
-
   // Rides: a running carriage ride ended (true when there was one); a boat trip ended; the two ride
   // buttons hidden; the map's weather applied again; the "下车" button's leave step.
   std::function<bool()> endCarriageRide;

@@ -123,9 +123,6 @@ void TLoginMemory::Clear() {
   password.clear();
   serverAddress.clear();
   attempts = 0;
-  activityKind = 0;
-  activityTarget = activityX = activityY = 0;
-  activityValues.fill(0);
   automaticRelogin = 0;
 }
 
@@ -527,14 +524,10 @@ void Tqo_StageCtrl::OnLinkClosed(TClientSocket& /*socket*/) {
 
 bool Tqo_StageCtrl::TakeAutomaticPath() {
   if (qo_GameSet == nullptr || qo_GameSet->AutomaticRelogin == 0 || AutoQuitTaken) return false;
-  if (!SaveResumableActivity()) return false;
+  if (!RecordPendingAction()) return false;
   AutoQuitTaken = true;
   QuitGame();
   return true;
-}
-
-bool Tqo_StageCtrl::SaveResumableActivity() {
-  return StageHooks.saveResumableActivity && StageHooks.saveResumableActivity();
 }
 
 void Tqo_StageCtrl::EndGame(const std::string& text) {
@@ -570,7 +563,7 @@ void Tqo_StageCtrl::QuitGame() {
   CloseLink();
   const bool closing = Form1 != nullptr && Form1->Closing;
   const bool keep = AutoQuitTaken && qo_GameSet != nullptr && qo_GameSet->AutomaticRelogin != 0 &&
-                    !LoginMemory.account.empty() && SaveResumableActivity() && !NoKeep && !closing;
+                    !LoginMemory.account.empty() && RecordPendingAction() && !NoKeep && !closing;
   if (!keep) {
     WipeBytes(LoginMemory.account);
     WipeBytes(LoginMemory.password);

@@ -29,12 +29,6 @@ struct TLoginMemory {
   std::string password;         // up to 16 characters, ScramblePassword applied
   std::string serverAddress;    // up to 15 characters
   int32_t attempts = 0;
-  // The activity to resume after an automatic re-login (SaveResumableActivity fills it).
-  uint8_t activityKind = 0;
-  int32_t activityTarget = 0;
-  int32_t activityX = 0;
-  int32_t activityY = 0;
-  std::array<int32_t, 4> activityValues{};
   uint8_t automaticRelogin = 0;
   // Empties every field; the texts are overwritten before they are released.
   void Clear();
@@ -150,9 +144,6 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // The end of every failure path: the link closes, the login memory is kept only for an automatic
   // re-login, the main window closes.
   void QuitGame() override;
-  // Records in the login memory what the own character does that can be resumed after an automatic
-  // re-login; true when something was recorded.
-  bool SaveResumableActivity();
   void AbandonConnect();
   void CancelLoginAndClose();
   // Overwrites the account, password and new password with fixed texts.

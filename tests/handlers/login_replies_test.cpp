@@ -215,8 +215,7 @@ TEST(LoginRepliesTest, TheRechargeResultGoesToTheWaitingBatchWindowOrToABoxByCod
 TEST(LoginRepliesTest, AnUnknownLeaveReasonReconnectsOnceWhenSwitchedOnAndResumable) {
   StageHarness h;
   Tqo_StageCtrl& s = *h.stage;
-  bool resumable = true;
-  StageHooks.saveResumableActivity = [&] { return resumable; };
+  ResumableWork work;
   s.LoginId = 7;
   qo_GameSet->Setting(80) = 1;
   s.Dispatch(5, HexBytes("07 00 00 00 63"));
@@ -229,7 +228,7 @@ TEST(LoginRepliesTest, AnUnknownLeaveReasonReconnectsOnceWhenSwitchedOnAndResuma
 
   StageHarness off;
   off.stage->LoginId = 7;
-  StageHooks.saveResumableActivity = [] { return false; };
+  work.working = false;
   qo_GameSet->Setting(80) = 1;
   off.stage->Dispatch(5, HexBytes("07 00 00 00 63"));
   EXPECT_EQ(off.TakeJournal(), std::vector<std::string>{"box server connected broken. type: 99"})

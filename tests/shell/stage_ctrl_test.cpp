@@ -229,7 +229,7 @@ TEST_F(StageMachineTest, AnUnexpectedCloseEndsTheGameByTheBoxOrTheAutomaticPath)
     s.CurrentStage = c.stage;
     s.DisconnectAnnounced = c.announced;
     fresh.gameSet->AutomaticRelogin = c.automatic ? 1 : 0;
-    StageHooks.saveResumableActivity = [] { return true; };
+    ResumableWork work;
     s.LoginMemory.account = "kept";
     TClientSocket socket;
     s.OnLinkClosed(socket);

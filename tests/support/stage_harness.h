@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/test_dirs.h"
+#include "ui/actor_services.h"
 
 class FakeClock;
 class TPing;
@@ -48,4 +49,20 @@ class StageHarness {
  private:
   std::string savedResourceRoot_;
   std::string savedClientRoot_;
+};
+
+// The own character working a resource area while it lives: the pending-action record then has
+// something to resume after a broken link (`working` false: nothing to resume).
+class ResumableWork : public TActorServices {
+ public:
+  ResumableWork() : saved_(ActorServices) { ActorServices = this; }
+  ~ResumableWork() override { ActorServices = saved_; }
+  ResumableWork(const ResumableWork&) = delete;
+  ResumableWork& operator=(const ResumableWork&) = delete;
+  int32_t WorkState() override { return working ? 5 : 0; }
+  int32_t OwnActionState() override { return 3; }
+  bool working = true;
+
+ private:
+  TActorServices* saved_;
 };
