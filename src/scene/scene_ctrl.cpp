@@ -18,6 +18,7 @@
 #include "media/path_finder.h"
 #include "media/sound_player.h"
 #include "scene/map_objects.h"
+#include "scene/particle_system.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
 #include "scene/weather.h"
@@ -32,6 +33,7 @@
 Tqo_SceneCtrl* qo_SceneCtrl = nullptr;
 TLir_Draw* Lir_Draw = nullptr;
 TLir_objArray* Lir_objArray = nullptr;
+TParticleSystem* ParticleSystem = nullptr;
 
 // The world's path finders (A..H), made with the scene objects.
 Tqo_FindPath* qo_FindPathA = nullptr;
@@ -211,6 +213,8 @@ int32_t SceneMusicKind(int32_t s, uint32_t tick) {
 Tqo_SceneCtrl::Tqo_SceneCtrl() {
   services_ = std::make_unique<TSceneCtrlServices>(*this);
   SceneServices = services_.get();
+  particles_ = std::make_unique<TParticleSystem>();
+  ParticleSystem = particles_.get();
   StageHooks.sceneTick = [this] { Tick(); };
   StageHooks.drawScene = [this] { DrawScene(); };
   StageHooks.enterScene = [this](uint16_t scene) { EnterScene(scene); };
@@ -220,6 +224,8 @@ Tqo_SceneCtrl::Tqo_SceneCtrl() {
 }
 
 Tqo_SceneCtrl::~Tqo_SceneCtrl() {
+  if (ParticleSystem == particles_.get()) ParticleSystem = nullptr;
+  particles_.reset();
   ClearEffects();
   StageHooks.sceneTick = nullptr;
   StageHooks.drawScene = nullptr;
@@ -389,6 +395,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
     ActorServices->SetAspectShow(n == 6457);
   }
   SceneChangePending = 0;
+  particles_->ClearAll();
   if (LightMap != nullptr && LightMap->pixels != nullptr && LightMap->width == kLightRowPixels) {
     FillLightRows(LightMap->pixels, 0, std::min(LightMap->height, kLightRows));
   }
@@ -522,6 +529,7 @@ int32_t Tqo_SceneCtrl::ChooseSceneMusic() { return SceneMusicKind(OwnScene(), Fr
 // --- Tick, darkness and clock.
 
 void Tqo_SceneCtrl::Tick() {
+  particles_->Step();
   if (SceneChangePending != 0 && FrameTick - ChangeAskedAt > kRechangeMs) RechangeScene();
   if (BattleWait != 0 && FrameTick - BattleWaitSince > kLoadingTimeoutMs &&
       (BattleServices == nullptr || !BattleServices->InBattle())) {
@@ -575,7 +583,12 @@ void Tqo_SceneCtrl::DrawScene() {
   }
 }
 
-void Tqo_SceneCtrl::DrawSceneTop() {}
+void Tqo_SceneCtrl::DrawSceneTop() {
+  if (ActorServices != nullptr) ActorServices->DrawPointerLayers();
+  const int32_t left = ActorServices != nullptr ? ActorServices->ViewLeft() : 0;
+  const int32_t top = ActorServices != nullptr ? ActorServices->ViewTop() : 0;
+  particles_->Draw(left, top);
+}
 
 void Tqo_SceneCtrl::SetGameClock(int32_t value) {
   clockValue_ = value;

@@ -12,6 +12,7 @@
 #include "scene/event_effect.h"
 #include "ui/scene_services.h"
 
+class TParticleSystem;
 class TSceneCtrlServices;
 
 // The team race choices (records 1..10) and the battle slots (records 1..80) that other handlers fill.
@@ -79,7 +80,8 @@ class Tqo_SceneCtrl {
   // The loading time-out, the re-sent scene change and the headquarters check of the tick.
   void Tick();
   void CheckHeadquartersAccess();
-  // The light level the frame uses and the mode's scene; then DrawSceneTop.
+  // The light level the frame uses and the mode's scene; then DrawSceneTop (the pointer's layers of the
+  // map view and the firework bursts at the view's origin) in the modes that walk a map.
   void DrawScene();
   void DrawSceneTop();
   // The level the light map is filled with this frame (full light in mini-games, the light editors and
@@ -181,6 +183,7 @@ class Tqo_SceneCtrl {
   void EnterHouse(uint16_t scene);
 
   std::unique_ptr<TSceneCtrlServices> services_;
+  std::unique_ptr<TParticleSystem> particles_;
   int32_t clockValue_ = 0;
 };
 

@@ -105,6 +105,9 @@ class TActorServices {
   virtual int32_t ViewLeft() { return 0; }
   virtual int32_t ViewTop() { return 0; }
   virtual void SetScrollDirection(int32_t /*direction*/) {}
+  // What is drawn over the finished map: the hover lists, the house overlays, the outline of the actor
+  // under the pointer and the ammunition layer.
+  virtual void DrawPointerLayers() {}
   // The map control's draw list of the frame (kind 0: a flying item), kept in order of y, then x.
   virtual void AddToDrawList(TObject* /*object*/, int32_t /*kind*/, int32_t /*sortY*/, int32_t /*sortX*/) {}
   // The ground items of the scene (Tqo_GdItemManager.AddItem): one more item at (x, y).

@@ -15,6 +15,7 @@
 #include "media/diamond_path_finder.h"
 #include "media/path_finder.h"
 #include "scene/map_objects.h"
+#include "scene/particle_system.h"
 #include "scene/scene_map.h"
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
@@ -384,3 +385,32 @@ TEST_F(SceneCtrlTest, SectTrialNpcsByTheOwnSchool) {
 }
 
 }  // namespace
+
+TEST_F(SceneCtrlTest, TheTopLayersAndBurstsAreDrawnOnlyInTheWalkingModes) {
+  struct ViewActors : FakeActors {
+    int32_t ViewLeft() override { return 300; }
+    int32_t ViewTop() override { return 200; }
+    void DrawPointerLayers() override { ++layers; }
+    int layers = 0;
+  } view;
+  ActorServices = &view;
+  ASSERT_NE(ParticleSystem, nullptr);
+  for (uint8_t mode : {smTileMap, smSceneMap, smHall, smHouse, smBattle, smMiniGame}) {
+    scene->SceneMode = mode;
+    const int before = ParticleSystem->Draws;
+    scene->DrawScene();
+    const bool walking = mode == smTileMap || mode == smSceneMap || mode == smHall || mode == smHouse;
+    EXPECT_EQ(ParticleSystem->Draws - before, walking ? 1 : 0) << int(mode);
+  }
+  EXPECT_EQ(view.layers, 4);
+  EXPECT_EQ(ParticleSystem->LastViewLeft, 300);
+  EXPECT_EQ(ParticleSystem->LastViewTop, 200);
+  // Stepped by the tick, emptied by a scene change, gone with the controller.
+  scene->Tick();
+  EXPECT_EQ(ParticleSystem->Steps, 1);
+  scene->EnterScene(1002);
+  EXPECT_EQ(ParticleSystem->Clears, 1);
+  ActorServices = &actors;
+  FreeSceneController();
+  EXPECT_EQ(ParticleSystem, nullptr);
+}
