@@ -285,7 +285,7 @@ TEST_F(ClientRunTest, EntersSceneMapsAndOutlivesMalformedBodiesOfEveryHandledTyp
       {8, "EB 03 00", true},                   // cut inside x
       {22, "", true},                          // no result
       {37, "", true},                          // no flag
-      {49, "01 02", false},                    // no scene loads: only the arrival step
+      {49, "01 02", false},                    // body not read; no scene is loading: nothing sent
       {51, "09 00", true},                     // cut inside the clock
       {54, "", true},                          // no result
       {129, "", true},                         // no answer
@@ -313,8 +313,7 @@ TEST_F(ClientRunTest, EntersSceneMapsAndOutlivesMalformedBodiesOfEveryHandledTyp
   // One line of the pump's guard for each refused message, none for the others.
   const std::string log = ErrorLogText();
   for (const Malformed& m : malformed) {
-    const size_t length = std::string(m.body).empty() ? 0 : (std::string(m.body).size() + 1) / 3;
-    const std::string line = Format("message %u (%zu bytes): ", m.type, length);
+    const std::string line = Format("message %u (%zu bytes): ", m.type, HexBytes(m.body).size());
     EXPECT_EQ(log.find(line) != std::string::npos, m.refused) << line << "\n" << log;
   }
 }
