@@ -314,7 +314,9 @@ TEST_F(ClientRunTest, EntersSceneMapsAndOutlivesMalformedBodiesOfEveryHandledTyp
   const std::string log = ErrorLogText();
   for (const Malformed& m : malformed) {
     const std::string line = Format("message %u (%zu bytes): ", m.type, HexBytes(m.body).size());
-    EXPECT_EQ(log.find(line) != std::string::npos, m.refused) << line << "\n" << log;
+    size_t lines = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++lines;
+    EXPECT_EQ(lines, m.refused ? 1u : 0u) << line << "\n" << log;
   }
 }
 
