@@ -14,9 +14,7 @@ target_compile_options(test_support PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
 # anonymous namespace of a test file must therefore differ from those of the other test files of its
 # folder; a file that cannot yet is listed here and compiles alone.
 set(JICHUAN_UNITY_ALONE
-  tests/ui/buttons_test.cpp
-  tests/scene/scene_map_test.cpp
-  tests/scene/scene_map_walk_test.cpp)
+  tests/ui/buttons_test.cpp)
 function(jichuan_unity_batches target)
   get_target_property(sources ${target} SOURCES)
   list(LENGTH sources count)

@@ -17,10 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "common/format.h"
 #include "support/client_folder.h"
 #include "support/hex_bytes.h"
 #include "support/login_screen.h"
 #include "support/scenario_file.h"
+#include "support/scene_map_writer.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -139,6 +141,7 @@ class ClientRunTest : public ::testing::Test {
     const ScratchDir resources(root / "share");
     WriteClientInstallation(resources, ProgramFolder());
     WriteLoginScreen(resources, ProgramFolder());
+    WriteArrivalSceneMaps(resources);
     // The client finds its data from where its program file lies: a link to the built program (or a
     // copy where links cannot be made) inside the installation.
     std::error_code error;
@@ -162,35 +165,58 @@ class ClientRunTest : public ::testing::Test {
     return found;
   }
 
+  // Runs the client logged in from the command line against the server playing `scenario`; both must
+  // end as scripted. The client's messages, as the server saw them.
+  std::vector<std::string> RunLoggedIn(const std::string& scenario) {
+    out.Write("scenario.txt", scenario);
+    ChildProcess server({JICHUAN_SCRIPTED_SERVER, "--scenario", out / "scenario.txt", "--record",
+                         out / "record.txt", "--timeout-ms", "120000"},
+                        out.Path(), "", out / "server.err");
+    EXPECT_TRUE(server.Started());
+    const std::string portLine = server.ReadLine(10000);
+    EXPECT_EQ(portLine.rfind("port ", 0), 0u) << ReadFile(out / "server.err");
+    if (portLine.rfind("port ", 0) != 0) return {};
+    // The start picture goes on the first click; the login window is filled from the command line and
+    // its OK button pressed. The time limit only guards against a run that hangs.
+    const std::string ok = std::to_string(kLoginOkButtonX) + " " + std::to_string(kLoginOkButtonY);
+    const std::string input = "1 click 400 300; 3 move " + ok + "; 5 click " + ok;
+    ChildProcess client(
+        {ProgramFolder() + "jichuan", "--headless", "--run-ms", "30000", "--input", input, "-gwsip",
+         "127.0.0.1", "-gwsport", portLine.substr(5), "-account", kAccount, "-password", kPassword},
+        ProgramFolder(), out / "client.out", out / "client.err");
+    EXPECT_TRUE(client.Started());
+    EXPECT_EQ(client.Wait(60000), 0) << ReadFile(out / "client.err");
+    // The server has seen the client go (or never will): it ends at once.
+    EXPECT_EQ(server.Wait(3000), 0) << ReadFile(out / "server.err");
+    std::vector<std::string> received;
+    std::istringstream record(ReadFile(out / "record.txt"));
+    for (std::string line; std::getline(record, line);) received.push_back(line);
+    return received;
+  }
+
+  // The server's end of the login: message 5 with the own id and reason 10; the client closes the link
+  // and quits.
+  std::string EndOfLogin() const {
+    return "send 5 " + ToHex(Le32(values.loginId) + "\x0A") + "\nawait-close\n";
+  }
+
+  // Every line of the client's error logs.
+  std::string ErrorLogText() const {
+    std::string text;
+    for (const auto& entry : fs::directory_iterator(ProgramFolder() + "log")) {
+      if (entry.path().filename().string().rfind("ErrorLog", 0) == 0) text += ReadFile(entry.path());
+    }
+    return text;
+  }
+
   ScratchDir root;  // the installation: share/ (data) and rarir/ (program folder)
   ScratchDir out;   // the scenario, the server's record and both programs' output
   LoginScenarioValues values;
 };
 
 TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile) {
-  // The built-in scenario, then the server ends the login (message 5, the own id, reason 10).
-  const std::string scenario =
-      LoginScenarioText(values) + "send 5 " + ToHex(Le32(values.loginId) + "\x0A") + "\nawait-close\n";
-  out.Write("scenario.txt", scenario);
-  ChildProcess server({JICHUAN_SCRIPTED_SERVER, "--scenario", out / "scenario.txt", "--record",
-                       out / "record.txt", "--timeout-ms", "120000"},
-                      out.Path(), "", out / "server.err");
-  ASSERT_TRUE(server.Started());
-  const std::string portLine = server.ReadLine(10000);
-  ASSERT_EQ(portLine.rfind("port ", 0), 0u) << ReadFile(out / "server.err");
-
-  // The start picture goes on the first click; the login window is filled from the command line and its
-  // OK button pressed. The time limit only guards against a run that hangs.
-  const std::string ok = std::to_string(kLoginOkButtonX) + " " + std::to_string(kLoginOkButtonY);
-  const std::string input = "1 click 400 300; 3 move " + ok + "; 5 click " + ok;
-  ChildProcess client(
-      {ProgramFolder() + "jichuan", "--headless", "--run-ms", "30000", "--input", input, "-gwsip",
-       "127.0.0.1", "-gwsport", portLine.substr(5), "-account", kAccount, "-password", kPassword},
-      ProgramFolder(), out / "client.out", out / "client.err");
-  ASSERT_TRUE(client.Started());
-  EXPECT_EQ(client.Wait(60000), 0) << ReadFile(out / "client.err");
-  // The server has seen the client go (or never will): it ends at once.
-  EXPECT_EQ(server.Wait(3000), 0) << ReadFile(out / "server.err");
+  // The built-in login scenario, then the server ends the login.
+  const std::vector<std::string> received = RunLoggedIn(LoginScenarioText(values) + EndOfLogin());
 
   // Every client message on the way, as the server saw it (type byte first).
   // The login: letters-then-digits accounts travel with the digits widened to eight; the password folded
@@ -206,9 +232,6 @@ TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile
       "2A 01 01 02 01 03 01 04 01 05 01 06 01 07 01 08 00 09 02 0A 00 0B 01 0C 01 0D 01",
       "24 07 01 06 01 03 01 04 01 08 01 0A 01 0B 01 0C 02 0D 01 0E 02 0F 02 10 01",
   };
-  std::vector<std::string> received;
-  std::istringstream record(ReadFile(out / "record.txt"));
-  for (std::string line; std::getline(record, line);) received.push_back(line);
   EXPECT_EQ(received, expected);
 
   // The character's files, saved under prlfile\ at the end under the login id.
@@ -228,6 +251,73 @@ TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile
     EXPECT_EQ(FilesHolding(form), std::vector<std::string>{}) << form;
   }
   EXPECT_FALSE(FilesHolding("ChineseType").empty()) << "the search reads the files (GameSetting.ini)";
+}
+
+TEST_F(ClientRunTest, EntersSceneMapsAndOutlivesMalformedBodiesOfEveryHandledType) {
+  // The client's place message 7/1 for the own person at (x, y) facing 0, with the check byte that the
+  // handshake of the scenario's challenge gives for that point.
+  const auto place = [](uint16_t x, uint16_t y, const char* check) {
+    return "07 01 " + ToHex(Le16(x) + Le16(y)) + " 00 " + check;
+  };
+  const std::string firstPlace = place(40, 20, "00");
+  const std::string secondPlace = place(40, 40, "00");
+  // The answers to a scene change onto the blocked cell (0, 0) of an arrival map and to the scene-ready
+  // message: the move state 18/3 and the free point, then 36/5 (free again) and 114 (scene loaded).
+  const auto arrival = [](const std::string& placed) {
+    return std::vector<std::string>{"12 03", placed, "24 05 01", "72"};
+  };
+  const auto awaitArrival = [](const std::string& placed) {
+    return "await " + placed + "\nexpect 24 05 01\nexpect 72\n";
+  };
+  // A body of each handled type that its handler cannot read whole (cut inside a field, a length past
+  // the body), or that it does not read at all (3, 49, 255), sent in the world stage. Message 30 is
+  // not among them: in the world stage it leaves the stage before its body is read, which ends the game.
+  struct Malformed {
+    uint8_t type;
+    const char* body;
+    bool refused;  // the pump's guard logs the message
+  };
+  const Malformed malformed[] = {
+      {1, "00", true},                         // a refusal without its code
+      {1, "01 11 22 33 44 40 61 62", true},    // the marker's length past the body
+      {3, "", false},                          // ignored
+      {5, "E1 10", true},                      // cut inside the id
+      {8, "EB 03 00", true},                   // cut inside x
+      {22, "", true},                          // no result
+      {37, "", true},                          // no flag
+      {49, "01 02", false},                    // body not read; no scene is loading: nothing sent
+      {51, "09 00", true},                     // cut inside the clock
+      {54, "", true},                          // no result
+      {129, "", true},                         // no answer
+      {137, "01 0A 00", true},                 // cut inside the count
+      {146, "00 F4 01 00 00 FF 00 41", true},  // the card number's length past the body
+      {148, "01", true},                       // cut inside the id
+      {255, "", false},                        // any length, 0 too
+  };
+  std::string scenario =
+      LoginScenarioText(values) + SceneArrivalText(kArrivalScene, 0, 0, 0) + awaitArrival(firstPlace);
+  for (const Malformed& m : malformed) scenario += Format("send %u %s\n", m.type, m.body);
+  scenario += SceneArrivalText(kSecondArrivalScene, 0, 0, 0) + awaitArrival(secondPlace) + EndOfLogin();
+  const std::vector<std::string> received = RunLoggedIn(scenario);
+
+  // The world entry's own scene comes first (what it answers depends on the own character's record);
+  // the two arrivals end the record, with nothing between them for the malformed messages.
+  std::vector<std::string> tail = arrival(firstPlace);
+  for (const std::string& message : arrival(secondPlace)) tail.push_back(message);
+  ASSERT_GE(received.size(), tail.size());
+  EXPECT_EQ(
+      std::vector<std::string>(received.end() - static_cast<std::ptrdiff_t>(tail.size()), received.end()),
+      tail)
+      << ::testing::PrintToString(received);
+
+  // One line of the pump's guard for each refused message, none for the others.
+  const std::string log = ErrorLogText();
+  for (const Malformed& m : malformed) {
+    const std::string line = Format("message %u (%zu bytes): ", m.type, HexBytes(m.body).size());
+    size_t lines = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++lines;
+    EXPECT_EQ(lines, m.refused ? 1u : 0u) << line << "\n" << log;
+  }
 }
 
 TEST_F(ClientRunTest, ARefusedStartEndsTheProgramWithANonZeroExitCode) {

@@ -14,34 +14,12 @@
 #include "shell/stage_ctrl.h"
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
+#include "support/scene_fakes.h"
 #include "support/stage_harness.h"
-#include "ui/actor_services.h"
 #include "ui/feature_services.h"
 #include "ui/item_services.h"
 
 namespace {
-
-class FakeActors : public TActorServices {
- public:
-  int32_t OwnMapNumber() override { return scene; }
-  int32_t WorkState() override { return workState; }
-  int32_t OwnActionState() override { return actionState; }
-  int32_t ShipNumber() override { return ship; }
-  int32_t OwnPersonId() override { return 500; }
-  void CreateOwnPerson(int32_t x, int32_t y, uint8_t facing, uint16_t sceneId) override {
-    scene = sceneId;
-    journal.push_back(Format("own %d %d %u %u", x, y, facing, sceneId));
-  }
-  void ClearTeamBattleFlag() override { journal.push_back("team flag"); }
-  int32_t BagSlotCount(int32_t bag) override { return bag == 2 ? 3 : 0; }
-  TBagSlotView BagSlotAt(int32_t /*bag*/, int32_t index) override {
-    static const TBagSlotView slots[3] = {{7, 1, 2, 16}, {7, 1, 3, 0}, {7, 1, 2, 0}};
-    return slots[index];
-  }
-  void PutOnQuickBar(int32_t bag, int32_t slot) override { journal.push_back(Format("quick %d %d", bag, slot)); }
-  int32_t scene = 0, workState = 0, actionState = 0, ship = 0;
-  std::vector<std::string> journal;
-};
 
 class FakeGrowth : public TGrowthServices {
  public:
@@ -79,7 +57,6 @@ class SceneRepliesTest : public ::testing::Test {
     h.stage->LeaveStage();  // the login stage: the message sender exists
     h.TakeQueued();
     h.TakeJournal();
-    ActorServices = &actors;
     GrowthServices = &growth;
     EventBattleServices = &features;
     SeaServices = &sea;
@@ -89,7 +66,6 @@ class SceneRepliesTest : public ::testing::Test {
   }
   void TearDown() override {
     FreeSceneController();
-    ActorServices = nullptr;
     GrowthServices = nullptr;
     EventBattleServices = nullptr;
     SeaServices = nullptr;
@@ -102,7 +78,8 @@ class SceneRepliesTest : public ::testing::Test {
   }
 
   StageHarness h;
-  FakeActors actors;
+  SceneFakes fakes{SceneFakes::kActors};
+  SceneFakeActors& actors = fakes.actors;
   FakeGrowth growth;
   FakeFeatures features;
   FakeSea sea;
@@ -267,6 +244,8 @@ TEST_F(SceneRepliesTest, PendingActionRecordOfTheAdvancedSkillAndTheOwl) {
 
 TEST_F(SceneRepliesTest, ShortcutEntriesGoBackToTheFirstNormalSlotOfTheirBag) {
   Tqo_StageCtrl& s = *h.stage;
+  actors.slotBag = 2;
+  actors.slots = {{7, 1, 2, 16}, {7, 1, 3, 0}, {7, 1, 2, 0}};
   s.ShortcutPages[4][2] = {7, 1, 2, {}};
   s.ShortcutPages[9][0] = {8, 1, 2, {}};  // a kind without a bag
   s.ReapplyShortcutPages();

@@ -18,106 +18,33 @@
 #include "scene/particle_system.h"
 #include "scene/scene_map.h"
 #include "support/error_log_capture.h"
-#include "support/hex_bytes.h"
+#include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/shell_services.h"
 
 extern Tqo_FindPath* qo_FindPathC;
 extern Tqo_FindDiamondPath* qo_FindDiamondPathE;
 
 namespace {
 
-class FakeActors : public TActorServices {
- public:
-  bool GmFlag() override { return gm; }
-  int32_t OwnMapNumber() override { return scene; }
-  int32_t OwnX() override { return x; }
-  int32_t OwnY() override { return y; }
-  void MoveOwnPersonTo(int32_t toX, int32_t toY) override {
-    x = toX;
-    y = toY;
-    moves.push_back(Format("%d,%d", toX, toY));
-  }
-  void SetMapSize(int32_t width, int32_t height) override { mapSize = Format("%dx%d", width, height); }
-  int32_t HeadquartersOwner(int32_t index) override { return index == ownerIndex ? owner : 0; }
-  int32_t OwnGuildNumber() override { return guild; }
-  int32_t OwnSchoolId() override { return school; }
-  bool gm = false;
-  int32_t scene = 0, x = 0, y = 0;
-  std::vector<std::string> moves;
-  std::string mapSize;
-  int32_t ownerIndex = 0, owner = 0, guild = 0, school = 0;
-};
-
-class FakeShell : public TShellServices {
- public:
-  void QuitGame() override { ++quits; }
-  void HandleSceneReady() override { ++readySteps; }
-  void RequestSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t facing) override {
-    requests.push_back(Format("%u %u %u %u", map, x, y, facing));
-  }
-  void QueueMessage(const std::string& message) override { queued.push_back(ToHex(message)); }
-  std::string AccountName() override { return "hero"; }
-  int quits = 0, readySteps = 0;
-  std::vector<std::string> requests, queued;
-};
-
-class FakeHud : public THudServices {
- public:
-  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
-  void SetSceneName(const std::string& text) override { sceneName = text; }
-  std::vector<std::string> notices;
-  std::string sceneName;
-};
-
-class FakeHousing : public THousingServices {
- public:
-  int32_t SelectHouseOfCurrentMap() override { return kind; }
-  void RebuildHouseFloor(int32_t floorIndex) override { floor = floorIndex; }
-  void SetHouseLayoutState(int32_t state) override { layout = state; }
-  int32_t kind = 0, floor = -1, layout = -1;
-};
-
-class FakeBattle : public TBattleServices {
- public:
-  bool InBattle() override { return true; }
-  int32_t BattleKind() override { return kind; }
-  uint32_t BattleNumber() override { return number; }
-  int32_t kind = 0;
-  uint32_t number = 0;
-};
-
 class SceneCtrlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteSampleSceneFiles(root.Dir());
     FrameTick = 1000;
-    ActorServices = &actors;
-    ShellServices = &shell;
-    HudServices = &hud;
-    HousingServices = &housing;
     CreateSceneController();
     scene = qo_SceneCtrl;
   }
   void TearDown() override {
     FreeSceneController();
-    ActorServices = nullptr;
-    ShellServices = nullptr;
-    HudServices = nullptr;
-    HousingServices = nullptr;
-    BattleServices = nullptr;
     FrameTick = 0;
   }
 
   SceneResourceRoot root;
-  FakeActors actors;
-  FakeShell shell;
-  FakeHud hud;
-  FakeHousing housing;
+  SceneFakes fakes{SceneFakes::kActors | SceneFakes::kShell | SceneFakes::kHud | SceneFakes::kHousing};
+  SceneFakeActors& actors = fakes.actors;
+  SceneFakeShell& shell = fakes.shell;
+  SceneFakeHud& hud = fakes.hud;
+  SceneFakeHousing& housing = fakes.housing;
   Tqo_SceneCtrl* scene = nullptr;
 };
 
@@ -335,8 +262,9 @@ TEST_F(SceneCtrlTest, HeadquartersOfAnotherGuildQuit) {
 }
 
 TEST_F(SceneCtrlTest, FullLightInMiniGamesEditorsAndTheBrightBattles) {
-  FakeBattle battle;
-  BattleServices = &battle;
+  SceneFakeBattle& battle = fakes.battle;
+  battle.inBattle = true;
+  fakes.Use(SceneFakes::kBattle);
   scene->LightLevel = 40;
   struct Case {
     uint8_t mode;

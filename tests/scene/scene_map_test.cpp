@@ -13,51 +13,15 @@
 #include "scene/scene_ground.h"
 #include "scene/weather.h"
 #include "support/error_log_capture.h"
+#include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
-class FakeBattle : public TBattleServices {
- public:
-  bool InBattle() override { return inBattle; }
-  int32_t BattleKind() override { return kind; }
-  uint32_t BattleNumber() override { return number; }
-  bool inBattle = false;
-  int32_t kind = 0;
-  uint32_t number = 0;
-};
-
-class FakeActors : public TActorServices {
- public:
-  int32_t OwnMapNumber() override { return ownScene; }
-  bool TestItemCount(int32_t item, int32_t comparison, int32_t amount) override {
-    return item == 60547 && comparison == 0 && amount == 1 && carriesWinterToken;
-  }
-  int32_t ownScene = 0;
-  bool carriesWinterToken = false;
-};
-
-class FakeHud : public THudServices {
- public:
-  void ClearHallFlags() override { ++hallFlagClears; }
-  int32_t hallFlagClears = 0;
-};
-
 class SceneMapTest : public ::testing::Test {
  protected:
-  SceneMapTest() {
-    BattleServices = &battle_;
-    ActorServices = &actors_;
-    HudServices = &hud_;
-    qo_SceneCtrl = &scene_;
-  }
+  SceneMapTest() { qo_SceneCtrl = &scene_; }
   ~SceneMapTest() override {
-    BattleServices = nullptr;
-    ActorServices = nullptr;
-    HudServices = nullptr;
     qo_SceneCtrl = nullptr;
     FreeMapWeather();
   }
@@ -72,9 +36,10 @@ class SceneMapTest : public ::testing::Test {
   }
 
   SceneResourceRoot root_;
-  FakeBattle battle_;
-  FakeActors actors_;
-  FakeHud hud_;
+  SceneFakes fakes_{SceneFakes::kBattle | SceneFakes::kActors | SceneFakes::kHud};
+  SceneFakeBattle& battle_ = fakes_.battle;
+  SceneFakeActors& actors_ = fakes_.actors;
+  SceneFakeHud& hud_ = fakes_.hud;
   Tqo_SceneCtrl scene_;
   std::unique_ptr<TVO_SceneHandle> handle_;
 };
@@ -451,7 +416,7 @@ TEST_F(SceneMapTest, WinterScenesForceSnowWhileTheTokenIsCarried) {
   for (const Case& c : cases) {
     scene_.WeatherOn = c.weatherOn;
     scene_.ForcedSnow = 0;
-    actors_.ownScene = 10810;
+    actors_.scene = 10810;
     actors_.carriesWinterToken = true;
     handle.LoadScene("1001");
     EXPECT_EQ(scene_.ForcedSnow, c.forcedSnowAfter);
@@ -463,7 +428,7 @@ TEST_F(SceneMapTest, WinterScenesForceSnowWhileTheTokenIsCarried) {
     handle.LoadScene("1001");
     EXPECT_EQ(scene_.ForcedSnow, c.forcedSnowAfter);
 
-    actors_.ownScene = 10853;
+    actors_.scene = 10853;
     handle.LoadScene("1001");
     EXPECT_EQ(scene_.ForcedSnow, 0);
     EXPECT_EQ(scene_.WeatherOn, c.weatherOn);
@@ -478,7 +443,7 @@ TEST_F(SceneMapTest, WinterScenesForceSnowWhileTheTokenIsCarried) {
 
   // Without the token, or during a battle, nothing changes.
   scene_.WeatherOn = 0;
-  actors_.ownScene = 10804;
+  actors_.scene = 10804;
   actors_.carriesWinterToken = false;
   handle.LoadScene("1001");
   EXPECT_EQ(scene_.ForcedSnow, 0);

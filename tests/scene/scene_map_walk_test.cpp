@@ -6,8 +6,8 @@
 #include <set>
 
 #include "scene/scene_map.h"
+#include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
-#include "ui/feature_services.h"
 
 namespace {
 
@@ -25,12 +25,6 @@ class SceneWalkTest : public ::testing::Test {
 
   SceneResourceRoot root_;
   TVO_SceneHandle handle_;
-};
-
-class FakeHousing : public THousingServices {
- public:
-  bool HeadquartersSelectionSet() override { return selection; }
-  bool selection = false;
 };
 
 }  // namespace
@@ -168,8 +162,8 @@ TEST_F(SceneWalkTest, NearestZoneTakesTheLaterOfEqualDistances) {
 }
 
 TEST_F(SceneWalkTest, SquareTestNeedsAHeadquartersSelection) {
-  FakeHousing housing;
-  HousingServices = &housing;
+  SceneFakes fakes(SceneFakes::kHousing);
+  SceneFakeHousing& housing = fakes.housing;
   EXPECT_FALSE(handle_.IsInSquare(5, 12, 12, 10, 10));
   housing.selection = true;
   struct Case {
@@ -179,5 +173,4 @@ TEST_F(SceneWalkTest, SquareTestNeedsAHeadquartersSelection) {
                {10, 16, false}, {9, 12, false}, {12, 9, false}};
   for (const Case& c : cases)
     EXPECT_EQ(handle_.IsInSquare(5, c.x, c.y, 10, 10), c.inside) << c.x << "," << c.y;
-  HousingServices = nullptr;
 }

@@ -45,9 +45,13 @@ void AddStep(ScriptedServer& server, std::string_view line) {
   }
   const std::optional<std::string> bytes = ParseHexBytes(rest);
   if (!bytes) throw std::runtime_error("not whole hex pairs");
-  if (command == "expect") {
+  if (command == "expect" || command == "await") {
     if (bytes->empty()) throw std::runtime_error("an empty message");
-    server.Expect(*bytes);
+    if (command == "expect") {
+      server.Expect(*bytes);
+    } else {
+      server.Await(*bytes);
+    }
   } else if (command == "expect-type" && bytes->empty()) {
     server.ExpectType(static_cast<uint8_t>(*type));
   } else if (command == "send") {
@@ -119,4 +123,11 @@ std::string LoginScenarioText(const LoginScenarioValues& v) {
   text += "# The scene is ready.\n";
   text += "send 49\n";
   return text;
+}
+
+std::string SceneArrivalText(uint16_t scene, uint16_t x, uint16_t y, uint8_t facing) {
+  const std::string body =
+      Int16ToLeBytes(scene) + Int16ToLeBytes(x) + Int16ToLeBytes(y) + static_cast<char>(facing);
+  return "# The own scene change into scene " + std::to_string(scene) + ", then the scene is ready.\n" +
+         "send 8 " + ToHex(body) + "\nsend 49\n";
 }

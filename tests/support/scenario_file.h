@@ -1,6 +1,7 @@
 // Scenario files of the scripted server, one step per line ('#' starts a comment):
 //   expect HEX          the client's next message, byte for byte (type byte first)
 //   expect-type TYPE    the client's next message, of that type (decimal)
+//   await HEX           the client's messages up to this one, byte for byte (those before it passed over)
 //   send TYPE HEX       a server message (short form when it fits, else long)
 //   handshake HEX       message 153 with the four challenge bytes
 //   wait MS             milliseconds of the clock
@@ -36,6 +37,9 @@ struct LoginScenarioValues {
 // 1; the world entry and the scene-ready message; the switches the client reports on entering the world.
 // It ends with the client in the world stage (add "await-close" to wait for it to quit).
 std::string LoginScenarioText(const LoginScenarioValues& values = {});
+// The own scene change (message 8) into `scene` at (x, y) with `facing`, then the scene-ready message
+// (49), as scenario lines.
+std::string SceneArrivalText(uint16_t scene, uint16_t x, uint16_t y, uint8_t facing);
 // The login reply of the built-in scenario: accepted with the challenge, its marker the account's
 // character (chosen at once), then the account number, seven login bytes, the login id and the group.
 std::string CharacterLoginReply(const LoginScenarioValues& values = {});

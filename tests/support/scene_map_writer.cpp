@@ -151,6 +151,22 @@ void WriteSampleSceneFiles(const ScratchDir& dir) {
   dir.Write("pic/Scene2.mrg", MakeMrgArchive(SampleScenePictures()));
 }
 
+void WriteArrivalSceneMaps(const ScratchDir& resources) {
+  std::vector<MrgFixtureEntry> entries;
+  for (uint16_t scene : {kArrivalScene, kSecondArrivalScene}) {
+    SceneMapFixture map;
+    map.groundName = std::to_string(scene);
+    map.mapWidth = 200;
+    map.mapHeight = 100;
+    map.rows = 5;
+    map.columns = 10;
+    map.blocked = {{0, 0}};
+    if (scene == kSecondArrivalScene) map.blocked.emplace_back(1, 2);
+    entries.push_back({std::to_string(scene), map.Bytes()});
+  }
+  resources.Write("dat/WSG3.dat", MakeMrgArchive(entries));
+}
+
 SceneResourceRoot::SceneResourceRoot() : saved_(ResourceRoot) {
   ResourceRoot = dir_.Path();
   ForceDirectories(dir_ / "dat");

@@ -67,6 +67,14 @@ std::vector<MrgFixtureEntry> SampleScenePictures();
 // "pic/Scene2.mrg" with the sample's pictures.
 void WriteSampleSceneFiles(const ScratchDir& dir);
 
+// The scene maps that the end-to-end run and the demo enter after the world entry, in "dat/WSG3.dat".
+// Both are 200 x 100 pixels of 5 rows and 10 columns whose cell (0, 0) is blocked, so that an own person
+// arriving at (0, 0) is moved to the first free probe around it: (40, 20) on the first map, and (40, 40)
+// on the second, where cell (1, 2) is blocked too.
+constexpr uint16_t kArrivalScene = 1003;
+constexpr uint16_t kSecondArrivalScene = 1004;
+void WriteArrivalSceneMaps(const ScratchDir& resources);
+
 // A scratch folder that is the resource root for as long as the object lives (the root before comes
 // back afterwards), holding the folders "dat" and "pic" where the scene handle opens its archives: a
 // test writes its scene files there before it makes the handle.

@@ -77,6 +77,10 @@ ScriptedServer& ScriptedServer::ExpectType(uint8_t type) {
   return Add({Step::kExpectType, std::string(1, static_cast<char>(type))});
 }
 
+ScriptedServer& ScriptedServer::Await(std::string message) {
+  return Add({Step::kAwait, std::move(message)});
+}
+
 ScriptedServer& ScriptedServer::AwaitClose() {
   return Add({Step::kAwaitClose, ""});
 }
@@ -288,6 +292,13 @@ bool ScriptedServer::RunStep(Step& step) {
       }
       return true;
     }
+    case Step::kAwait:
+      while (!unconsumed_.empty()) {
+        const bool found = unconsumed_.front() == step.bytes;
+        unconsumed_.pop_front();
+        if (found) return true;
+      }
+      return false;
     case Step::kAwaitClose:
       return clientClosed_;
     case Step::kSendBytes:

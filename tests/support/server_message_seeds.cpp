@@ -68,8 +68,9 @@ std::vector<ServerMessageSeed> MakeSeeds() {
       LoginReply(kLoginMarkerSecondPassword, ShortText("12345") + LoginBytesAndId() + Bytes({4})));
   add("login_character_named", 1, CharacterLoginReply());
   add("login_cut_short", 1, LoginReply(kLoginMarkerReady, Bytes({0, 1, 2})));
-  // 3: read and ignored.
+  // 3: read and ignored, whatever its body.
   add("ignored_3", 3, Bytes({1, 2}));
+  add("ignored_3_empty", 3, "");
   // 5: the end of a login: another person's, the own one by reason (5 carries minutes; 99 is no known
   // reason), the id 0, and a body cut inside the id.
   add("leave_other_person", 5, Long(9) + Bytes({2}));
@@ -96,14 +97,17 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   // 255: the length echo, short and long.
   add("length_echo", 255, std::string(17, 'x'));
   add("length_echo_long", 255, std::string(300, 'y'));
+  add("length_echo_empty", 255, "");
   // 49: scene ready; 51: the game clock; 137: the on-line count set, asked for, unknown, empty.
   add("scene_ready", 49, "");
+  add("scene_ready_with_bytes", 49, Bytes({1, 2}));
   add("game_clock", 51, Long(9) + Long(1234));
   add("game_clock_cut_short", 51, Bytes({9, 0}));
   add("online_count_set", 137, Bytes({1}) + Long(10));
   add("online_count_asked", 137, Bytes({2}));
   add("online_count_unknown", 137, Bytes({3}));
   add("online_count_empty", 137, "");
+  add("online_count_cut_in_count", 137, Bytes({1, 10, 0}));
   // 50: the challenge family by sub-code: duel requests, the battle's sub-messages (3 to 9 only during
   // a battle), the server's events, and an empty body.
   for (uint8_t sub : {0, 1, 2, 3, 9, 10, 11, 12, 200})
@@ -116,7 +120,12 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add(Format("own_scene_change_%u", scene), 8,
         Bytes({static_cast<uint8_t>(scene), static_cast<uint8_t>(scene >> 8), 30, 0, 40, 0, 2}));
   add("own_scene_change_cut_short", 8, Bytes({0xE9, 0x03, 30}));
+  add("own_scene_change_empty", 8, "");
+  // 129: success, the two failures, an answer without meaning, and none.
   add("event_answer", 129, Bytes({1}));
+  add("event_answer_2", 129, Bytes({2}));
+  add("event_answer_3", 129, Bytes({3}));
+  add("event_answer_unknown", 129, Bytes({9}));
   add("event_answer_empty", 129, "");
   // Bodies cut inside a field, counts or lengths past the body, and empty bodies of the types above.
   add("login_marker_past_body", 1, '\x01' + kSeedChallenge + Bytes({0x40, 0x61, 0x62}));
@@ -149,6 +158,14 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                     {22, Bytes({1})},
                     {137, Bytes({2})},
                     {255, "abc"}}});
+  // A scene change and its ready step, a change cut short (the scene stays), a ready step with nothing
+  // loading, and the clock.
+  seeds.push_back({"session_scene_arrival",
+                   {{8, Bytes({0xEB, 0x03, 0, 0, 0, 0, 0})},
+                    {49, ""},
+                    {8, Bytes({0xEC, 0x03, 0})},
+                    {49, ""},
+                    {51, Long(9) + Long(1234)}}});
   // The link still reading first replies: the login answer itself opens it, or a refusal keeps the mode
   // until the handshake; a long world entry as the first reply carries its type code.
   seeds.push_back({"first_reply_login_then_world",

@@ -1,6 +1,6 @@
 // jichuan_demo_data: writes the demo's installation into a folder, from the fixture writers: the data
 // folder FOLDER/share/ and the program folder FOLDER/rarir/ (where the client program is placed), with
-// a login screen to look at.
+// a login screen to look at and the scene map that the character enters after the login.
 //   jichuan_demo_data FOLDER
 #include <exception>
 #include <iostream>
@@ -8,6 +8,7 @@
 
 #include "support/client_folder.h"
 #include "support/login_screen.h"
+#include "support/scene_map_writer.h"
 #include "support/test_dirs.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     const ScratchDir resources(root / "share");
     WriteClientInstallation(resources, root / "rarir/");
     WriteLoginScreen(resources, root / "rarir/");
+    WriteArrivalSceneMaps(resources);
   } catch (const std::exception& e) {
     std::cerr << "jichuan_demo_data: " << e.what() << '\n';
     return 1;
