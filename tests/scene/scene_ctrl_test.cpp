@@ -315,7 +315,7 @@ TEST_F(SceneCtrlTest, SectTrialNpcsByTheOwnSchool) {
 }  // namespace
 
 TEST_F(SceneCtrlTest, TheTopLayersAndBurstsAreDrawnOnlyInTheWalkingModes) {
-  struct ViewActors : FakeActors {
+  struct ViewActors : SceneFakeActors {
     int32_t ViewLeft() override { return 300; }
     int32_t ViewTop() override { return 200; }
     void DrawPointerLayers() override { ++layers; }
