@@ -8,6 +8,9 @@
 #include "actors/persons/person_services.h"
 #include "actors/persons_fixture.h"
 #include "actors/scene_actors.h"
+#include "common/timers.h"
+#include "scene/scene_ctrl.h"
+#include "support/scene_map_writer.h"
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
@@ -130,6 +133,26 @@ TEST(SceneActors, ServicesInstalledBeforeStayInPlace) {
   FreeSceneActors();
   EXPECT_EQ(ActorServices, &standIn);
   ActorServices = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneActors, TheSceneControllersTickWalksThePersons) {
+  SceneResourceRoot root;
+  WriteSampleSceneFiles(root.Dir());
+  CreateSceneController();
+  ASSERT_NE(qo_ManManager, nullptr);
+  Tqo_Man& person = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(31));
+  person.PlaceAt(100, 100, 4);
+  const uint32_t start = FrameTick;
+  person.WalkTo(300, 100);
+  FrameTick = start + 1000;
+  qo_SceneCtrl->Tick();
+  EXPECT_EQ(person.X, 230);
+  FreeSceneController();
+  EXPECT_EQ(qo_ManManager, nullptr);
 }
 
 }  // namespace
