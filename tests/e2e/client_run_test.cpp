@@ -254,10 +254,11 @@ TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile
 }
 
 TEST_F(ClientRunTest, EntersSceneMapsAndOutlivesMalformedBodiesOfEveryHandledType) {
-  // The client's place message 7/1 for the own person at (x, y) facing 0, with the check byte that the
-  // handshake of the scenario's challenge gives for that point.
+  // The client's place message 7/1 for the own person at (x, y), facing the way it was moved from the
+  // blocked cell (0, 0) (5: down and right), with the check byte that the handshake of the scenario's
+  // challenge gives for that point.
   const auto place = [](uint16_t x, uint16_t y, const char* check) {
-    return "07 01 " + ToHex(Le16(x) + Le16(y)) + " 00 " + check;
+    return "07 01 " + ToHex(Le16(x) + Le16(y)) + " 05 " + check;
   };
   const std::string firstPlace = place(40, 20, "00");
   const std::string secondPlace = place(40, 40, "00");
