@@ -342,6 +342,9 @@ class TAutomationServices {
   virtual void TogglePanel(int32_t /*show*/) {}
 };
 extern TAutomationServices* AutomationServices;
+// Non-zero while the server enables the automation panel; written only by the own character record when
+// it reads message 30, read by the panel. 0 at start.
+extern int32_t PanelEnabled;
 
 // Board, table and wager games: the game-table window (TDox_Casino) and its lobby menu
 // (TDox_CasinoMenu).
