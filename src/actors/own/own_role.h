@@ -296,6 +296,15 @@ class Tqo_Role {
   // Message 159: the own-entry record (50 bytes) and the attribute block.
   void LoadAttributes(std::string_view body);
 
+  // The attribute lists, entry by entry until the body ends, each value a flag byte (non-zero:
+  // unsigned) and a 32-bit number: message 123 (code, value) through SetAttribute, 114 (code, index,
+  // value) through SetIndexedAttribute, 118 (table code, index, kind, value) through SetSkillField. An
+  // entry cut short raises EReadError and a value that does not fit its field ERangeError; the entries
+  // before it stay applied.
+  void ApplyAttributeList(std::string_view body);
+  void ApplyIndexedAttributeList(std::string_view body);
+  void ApplySkillFieldList(std::string_view body);
+
   // --- Bag slots and item placement ----------------------------------------------------------------
   // The bag (1..5) of an item by its definition's kind byte; 0 when it has none.
   static int32_t BagOfItem(uint16_t item);

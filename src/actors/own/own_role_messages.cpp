@@ -67,6 +67,13 @@ void PostWarningLetters(int32_t count) {
       GB("目前身上有") + Format("%d", count) + GB("封警告函，超过三封就被开除，慎思..."), 0);
 }
 
+// A 5-byte value: a flag byte (non-zero: the number is unsigned), then a 32-bit number.
+int64_t TaggedValue(TRoleBodyCursor& cursor) {
+  const uint8_t unsignedFlag = cursor.Byte();
+  const uint32_t number = cursor.ULong();
+  return unsignedFlag != 0 ? static_cast<int64_t>(number) : static_cast<int64_t>(static_cast<int32_t>(number));
+}
+
 int16_t LessOffset(uint16_t sent) { return static_cast<int16_t>(static_cast<uint16_t>(sent - 2000)); }
 
 }  // namespace
@@ -77,6 +84,9 @@ struct Tqo_Role::BagListCounts {
 };
 
 void Tqo_Role::AppendListedItem(uint16_t item, uint16_t valueWord, uint8_t uses) {
+  // A record of item 0 holds nothing: counted as filled it would leave the counters above the items
+  // the bag really holds.
+  if (item == 0) return;
   const int32_t bag = BagOfItem(item);
   if (bag == 0) return;
   const size_t b = static_cast<size_t>(bag - 1);
@@ -270,4 +280,31 @@ void Tqo_Role::LoadAttributes(std::string_view body) {
   if (OwnPersonLink) OwnPersonLink->LoadOwnEntry(block);
   ReadAttributeBlock(cursor, cursor.Remaining() >= kLongBlockBytes ? BlockForm::kLong : BlockForm::kShort);
   FollowUpOnPerson(true);
+}
+
+void Tqo_Role::ApplyAttributeList(std::string_view body) {
+  TRoleBodyCursor cursor(body);
+  while (cursor.Remaining() > 0) {
+    const uint8_t code = cursor.Byte();
+    SetAttribute(code, TaggedValue(cursor));
+  }
+}
+
+void Tqo_Role::ApplyIndexedAttributeList(std::string_view body) {
+  TRoleBodyCursor cursor(body);
+  while (cursor.Remaining() > 0) {
+    const uint8_t code = cursor.Byte();
+    const uint8_t index = cursor.Byte();
+    SetIndexedAttribute(code, index, TaggedValue(cursor));
+  }
+}
+
+void Tqo_Role::ApplySkillFieldList(std::string_view body) {
+  TRoleBodyCursor cursor(body);
+  while (cursor.Remaining() > 0) {
+    const uint8_t table = cursor.Byte();
+    const uint8_t index = cursor.Byte();
+    const uint8_t kind = cursor.Byte();
+    SetSkillField(table, index, kind, TaggedValue(cursor));
+  }
 }

@@ -158,6 +158,13 @@ TEST_F(StateMessageTest, BagsAndAttributesEmptyTheEquipment) {
   EXPECT_EQ(role.BagFilled[1], 2);
 }
 
+TEST_F(StateMessageTest, ABagRecordOfItemZeroIsNotCounted) {
+  role.LoadBagsAndAttributes(ItemList({{0, 5, 5}, {kBagOneItem, 0, 1}}) + AttributeBlock(false));
+  EXPECT_EQ(role.BagFilled[0], 1);
+  EXPECT_EQ(role.TotalCount, 1);
+  EXPECT_EQ(+role.BagAt(1)[0].item, kBagOneItem);
+}
+
 TEST_F(StateMessageTest, AttributesGiveTheOwnEntryToThePerson) {
   const std::string entry(50, 'E');
   role.LoadAttributes(entry + AttributeBlock(true));
@@ -212,6 +219,46 @@ TEST_F(StateMessageTest, AFullBagEndsTheBagListWithARangeError) {
                ERangeError);
   EXPECT_EQ(role.BagLength[0], kBagSlots);
   EXPECT_EQ(role.BagFilled[0], kBagSlots);
+}
+
+}  // namespace own_role_test
+
+namespace own_role_test {
+
+using AttributeListTest = OwnRoleTest;
+
+TEST_F(AttributeListTest, ListsApplyEntriesUntilTheBodyEnds) {
+  std::string attributes;
+  PutByte(attributes, 60);  // money, unsigned
+  PutByte(attributes, 1);
+  PutLong(attributes, 4000000000u);
+  PutByte(attributes, 69);  // good and evil, signed
+  PutByte(attributes, 0);
+  PutLong(attributes, static_cast<uint32_t>(-300));
+  role.ApplyAttributeList(attributes);
+  EXPECT_EQ(role.Money, 4000000000u);
+  EXPECT_EQ(role.GoodEvil, -300);
+
+  std::string indexed;
+  for (uint8_t b : {62, 9, 0, 31, 0, 0, 0}) PutByte(indexed, b);
+  role.ApplyIndexedAttributeList(indexed);
+  EXPECT_EQ(role.Status[9], 31);
+
+  std::string skills;
+  for (uint8_t b : {181, 3, 4, 1, 0x71, 0x17, 0, 0}) PutByte(skills, b);
+  role.ApplySkillFieldList(skills);
+  EXPECT_EQ(+role.Arts[3].artId, 6001);
+}
+
+TEST_F(AttributeListTest, AnEntryCutShortOrTooWideStopsTheList) {
+  std::string attributes;
+  for (uint8_t b : {30, 0, 20, 0, 0, 0, 31, 0, 44, 1, 0, 0, 32, 0, 5, 0, 0, 0}) PutByte(attributes, b);
+  EXPECT_THROW(role.ApplyAttributeList(attributes), ERangeError);  // 300 does not fit a byte
+  EXPECT_EQ(role.Strength, 20);
+  EXPECT_EQ(role.Courage, 0);
+  EXPECT_EQ(role.Insight, 0);
+  EXPECT_THROW(role.ApplyAttributeList(attributes.substr(0, 9)), EReadError);
+  EXPECT_THROW(role.ApplySkillFieldList(std::string(7, '\0')), EReadError);
 }
 
 }  // namespace own_role_test
