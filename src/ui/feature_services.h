@@ -62,6 +62,10 @@ class TGrowthServices {
   // Clears the skill model's target value and pending flag.
   virtual void ClearSkillTarget() {}
   virtual int32_t SkillWorkState() { return 1; }
+  // Tmav_HighLevelSkill.RecalcGearBonuses and RecalcWorkBonuses: the advanced-skill totals recomputed
+  // from the equipped items (after entering the world, with flag 0).
+  virtual void RecalcGearBonuses(uint8_t /*flag*/) {}
+  virtual void RecalcWorkBonuses(uint8_t /*flag*/) {}
   virtual void StopWork(uint8_t /*kind*/, uint8_t /*value*/, int32_t /*tool*/) {}
   virtual bool HasEnergyForWork() { return false; }
   virtual void ContinueWork() {}
@@ -288,6 +292,14 @@ class TCompanionServices {
   // players placed again for the new scene.
   virtual void PlaceFollowingChild(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/, uint16_t /*scene*/) {}
   virtual void RefreshKidsForScene() {}
+  // The own child's refill (TDox_ChildManager): whether it is set up, its inner-force target, and the
+  // refill of an attribute from its current value up to the target with the items the child carries.
+  virtual bool ChildRefillSetUp() { return false; }
+  virtual int32_t ChildInnerForceTarget() { return 0; }
+  virtual void RefillChildAttribute(int32_t /*code*/, int32_t /*current*/, int32_t /*target*/) {}
+  // Tqo_Role.AutoRestoreEnergy: an energy-restoring item used from the per-character item list, unless
+  // 15 or more uses are pending.
+  virtual void AutoRestoreEnergy() {}
 };
 extern TCompanionServices* CompanionServices;
 

@@ -406,6 +406,8 @@ class Tqo_Role {
   void NoteOwnValuesChanged();
   // Code 40 in battle: a learning-point item is used when the points allow it (at most every 7000 ms).
   void ConvertLearningPoints();
+  // Code 27 in battle: the own child refills the inner force up to its target.
+  void RefillChildInnerForce();
   void RelinkSavedPages(int32_t bag, const BagSlot& slot, int32_t oldIndex, int32_t newIndex);
 };
 

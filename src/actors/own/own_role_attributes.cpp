@@ -11,9 +11,10 @@
 #include "common/timers.h"
 #include "link/game_state_hooks.h"
 #include "link/msg_sender.h"
+#include "ui/battle_services.h"
+#include "ui/feature_services.h"
 
 bool (*AutoLearningItemsOptionHook)() = nullptr;
-void (*AutoRestoreEnergyHook)() = nullptr;
 
 namespace {
 
@@ -284,10 +285,24 @@ void Tqo_Role::AfterAttributeSet(int32_t code) {
   } else if (code == 22) {
     if (EnergyCountdown != 0) {
       --EnergyCountdown;
-    } else if ((WorkState == 1 || WorkState == 2) && IsEnergyLow(Energy) && AutoRestoreEnergyHook != nullptr) {
-      AutoRestoreEnergyHook();
+    } else if ((WorkState == 1 || WorkState == 2) && IsEnergyLow(Energy) && CompanionServices != nullptr) {
+      CompanionServices->AutoRestoreEnergy();
     }
+  } else if (code == 27) {
+    RefillChildInnerForce();
   }
+}
+
+void Tqo_Role::RefillChildInnerForce() {
+  if (CompanionServices == nullptr || !CompanionServices->ChildRefillSetUp() || !BattleInProgress()) return;
+  // The battles of conferences, contests and events take no refill.
+  static constexpr int32_t kNoRefillKinds[] = {6, 10, 11, 13, 15, 18, 19, 32};
+  const int32_t kind = BattleServices != nullptr ? BattleServices->BattleKind() : 0;
+  for (int32_t refused : kNoRefillKinds) {
+    if (kind == refused) return;
+  }
+  const int32_t target = CompanionServices->ChildInnerForceTarget();
+  if (target >= InnerForce) CompanionServices->RefillChildAttribute(27, InnerForce, target);
 }
 
 void Tqo_Role::ConvertLearningPoints() {

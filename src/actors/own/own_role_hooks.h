@@ -20,9 +20,6 @@ extern void (*OwnValuesChangedHook)();
 // Whether the per-character setting allows the automatic use of learning-point items in battle; filled
 // by the settings' owner (the shell).
 extern bool (*AutoLearningItemsOptionHook)();
-// Tqo_Role.AutoRestoreEnergy: an energy-restoring item used from the per-character item list; filled by
-// the companions.
-extern void (*AutoRestoreEnergyHook)();
 
 // The enter-world message's values that the stage controller and the payment codes read (written by
 // Tqo_Role::LoadEnterWorld, 0 before): the first four bytes of the login block as a 32-bit value, the

@@ -257,6 +257,10 @@ void Tqo_Role::LoadEnterWorld(std::string_view body) {
   EnterWorldValues.stageByte = cursor.Byte();
   if (AutomationServices != nullptr) AutomationServices->TogglePanel(0);
   FollowUpOnPerson(true);
+  if (GrowthServices != nullptr) {
+    GrowthServices->RecalcGearBonuses(0);
+    GrowthServices->RecalcWorkBonuses(0);
+  }
   if (EnterWorldValues.paymentBits != 0 && RechargeServices != nullptr) {
     RechargeServices->BuildPaymentTexts();
     if (RechargeServices->WriteQrBitmaps()) RechargeServices->LoadQrPictures();

@@ -2,6 +2,8 @@
 // of learning points and energy.
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
+#include "ui/battle_services.h"
+#include "ui/feature_services.h"
 #include "link/handshake.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
@@ -14,7 +16,26 @@ namespace {
 bool battleRuns = false;
 int32_t changedFlags = 0;
 bool learningOption = false;
-int32_t restoreCalls = 0;
+
+class RecordingCompanions : public TCompanionServices {
+ public:
+  bool ChildRefillSetUp() override { return setUp; }
+  int32_t ChildInnerForceTarget() override { return target; }
+  void RefillChildAttribute(int32_t code, int32_t current, int32_t upTo) override {
+    refills.push_back(std::to_string(code) + " " + std::to_string(current) + " " + std::to_string(upTo));
+  }
+  void AutoRestoreEnergy() override { ++restores; }
+  bool setUp = true;
+  int32_t target = 0;
+  int32_t restores = 0;
+  std::vector<std::string> refills;
+};
+
+class BattleOfKind : public TBattleServices {
+ public:
+  int32_t BattleKind() override { return kind; }
+  int32_t kind = 1;
+};
 
 class AttributesTest : public OwnRoleTest {
  protected:
@@ -22,16 +43,19 @@ class AttributesTest : public OwnRoleTest {
     battleRuns = false;
     changedFlags = 0;
     learningOption = false;
-    restoreCalls = 0;
     BattleInProgressHook = [] { return battleRuns; };
     OwnValuesChangedHook = [] { ++changedFlags; };
     AutoLearningItemsOptionHook = [] { return learningOption; };
-    AutoRestoreEnergyHook = [] { ++restoreCalls; };
+    CompanionServices = &companions;
+    BattleServices = &battle;
   }
   ~AttributesTest() override {
     AutoLearningItemsOptionHook = nullptr;
-    AutoRestoreEnergyHook = nullptr;
+    CompanionServices = nullptr;
+    BattleServices = nullptr;
   }
+  RecordingCompanions companions;
+  BattleOfKind battle;
 };
 
 }  // namespace
@@ -170,17 +194,31 @@ TEST_F(AttributesTest, EnergyCountsDownBeforeRestoring) {
   role.EnergyCountdown = 1;
   role.SetAttribute(22, 10);
   EXPECT_EQ(role.EnergyCountdown, 0);
-  EXPECT_EQ(restoreCalls, 0);
+  EXPECT_EQ(companions.restores, 0);
   role.SetAttribute(22, 10);
-  EXPECT_EQ(restoreCalls, 1);
+  EXPECT_EQ(companions.restores, 1);
   role.SetAttribute(22, 80);  // not low for a maximum of 500
-  EXPECT_EQ(restoreCalls, 1);
+  EXPECT_EQ(companions.restores, 1);
   const std::pair<uint16_t, uint16_t> limits[] = {{600, 80}, {1200, 300}, {1201, 600}, {0, 600}};
   for (auto [maximum, low] : limits) {
     role.MaxEnergy = maximum;
     EXPECT_TRUE(role.IsEnergyLow(static_cast<uint16_t>(low - 1))) << maximum;
     EXPECT_FALSE(role.IsEnergyLow(low)) << maximum;
   }
+}
+
+TEST_F(AttributesTest, InnerForceInBattleIsRefilledByTheChildUpToItsTarget) {
+  companions.target = 500;
+  role.SetAttribute(27, 100);  // no battle
+  battleRuns = true;
+  role.SetAttribute(27, 200);
+  role.SetAttribute(27, 600);  // above the target
+  battle.kind = 18;            // a conference
+  role.SetAttribute(27, 300);
+  battle.kind = 2;
+  companions.setUp = false;
+  role.SetAttribute(27, 300);
+  EXPECT_EQ(companions.refills, std::vector<std::string>{"27 200 500"});
 }
 
 class LearningPointsTest : public AttributesTest {

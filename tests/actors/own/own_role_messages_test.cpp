@@ -33,19 +33,29 @@ class RecordingPayment : public TRechargeServices {
   std::vector<std::string> calls;
 };
 
+class RecordingGrowth : public TGrowthServices {
+ public:
+  void RecalcGearBonuses(uint8_t flag) override { calls.push_back("gear " + std::to_string(flag)); }
+  void RecalcWorkBonuses(uint8_t flag) override { calls.push_back("work " + std::to_string(flag)); }
+  std::vector<std::string> calls;
+};
+
 class StateMessageTest : public OwnRoleTest {
  protected:
   StateMessageTest() {
     AutomationServices = &panel;
     RechargeServices = &payment;
+    GrowthServices = &growth;
   }
   ~StateMessageTest() override {
     AutomationServices = nullptr;
     RechargeServices = nullptr;
+    GrowthServices = nullptr;
     PanelEnabled = 0;
   }
   RecordingPanel panel;
   RecordingPayment payment;
+  RecordingGrowth growth;
 };
 
 std::string EnterWorldBody(const std::vector<ListedItem>& bag, const std::string& equipment, bool longBlock,
@@ -113,6 +123,7 @@ TEST_F(StateMessageTest, EnterWorldReadsListsBlockAndTrailingFields) {
   EXPECT_EQ(EnterWorldValues.paymentBits, 6);
   EXPECT_EQ(EnterWorldValues.stageByte, 9);
   EXPECT_EQ(panel.toggles, std::vector<int32_t>{0});
+  EXPECT_EQ(growth.calls, (std::vector<std::string>{"gear 0", "work 0"}));
   EXPECT_EQ(payment.calls, (std::vector<std::string>{"texts", "write", "load"}));
   // The own person.
   const std::vector<std::string> expected = {"worn 6 30000 40 7", "rank 3",   "profession 4",
