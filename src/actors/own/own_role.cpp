@@ -5,6 +5,8 @@
 #include "actors/own/own_role_hooks.h"
 #include "common/timers.h"
 #include "link/game_state_hooks.h"
+#include "link/msg_sender.h"
+#include "ui/cursor.h"
 
 Tqo_Role* qo_Role = nullptr;
 TOwnPersonLink* OwnPersonLink = nullptr;
@@ -93,6 +95,21 @@ bool Tqo_Role::MustStableHorse(int32_t mapNumber) const {
   if (mapNumber == 9151 || mapNumber == 9350 || mapNumber == 9351 || mapNumber == 9352) return false;
   if ((mapNumber >= 9801 && mapNumber <= 9825) || (mapNumber >= 9851 && mapNumber <= 9854)) return false;
   return true;
+}
+
+void Tqo_Role::ReportCursorMode(uint8_t state) {
+  if (qo_Cursor == nullptr) return;
+  if (qo_MsgSender != nullptr) {
+    // Work-timer mode 4 reports no aimed item.
+    const bool noItem = qo_Cursor->workKind == 4;
+    qo_MsgSender->SendHighSkillUse(state, qo_Cursor->workKind, kCursorModeSubCode, noItem ? 0 : AimedItemUses,
+                                   noItem ? 0 : AimedItemValueWord,
+                                   noItem ? 0 : static_cast<uint16_t>(AimedItemId), qo_Cursor->workValue);
+  }
+  if (state == 3) {
+    qo_Cursor->workKind = 0;
+    qo_Cursor->workValue = 0;
+  }
 }
 
 void Tqo_Role::ClearBags() {

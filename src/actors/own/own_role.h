@@ -284,6 +284,11 @@ class Tqo_Role {
   void ShowMount();
   // The own person has a horse and the map keeps no horses: the scene change stables it.
   bool MustStableHorse(int32_t mapNumber) const;
+  // Reports the pointer's work-timer mode to the server (message 160, sub-code 32): the state (1 start,
+  // 2 continue, 3 stop), the pointer's work-timer mode and value, and the aimed item's id, value word
+  // and uses byte (zeros in mode 4); state 3 then resets the pointer's mode and value.
+  static constexpr uint8_t kCursorModeSubCode = 32;
+  void ReportCursorMode(uint8_t state);
   // Empties the five bags and their counters, the quick bar and the equipment (the waist pack stays).
   void ClearBags();
 

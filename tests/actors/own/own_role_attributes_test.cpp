@@ -4,9 +4,6 @@
 #include "actors/own/own_role_fixture.h"
 #include "ui/battle_services.h"
 #include "ui/feature_services.h"
-#include "link/handshake.h"
-#include "link/msg_sender.h"
-#include "link/server_link.h"
 #include "platform/exceptions.h"
 
 namespace own_role_test {
@@ -228,24 +225,9 @@ class LearningPointsTest : public AttributesTest {
     items.Add({63523, 34, 1, 1, 0, 0});
     battleRuns = true;
     learningOption = true;
-    Handshake = HandshakeResults{};
-    Handshake.checkDivisor = 12;
-    qo_Commute = &link;
-    qo_MsgSender = &sender;
   }
-  ~LearningPointsTest() override {
-    qo_MsgSender = nullptr;
-    qo_Commute = nullptr;
-    Handshake = HandshakeResults{};
-  }
-  // Every message the link queued.
-  std::vector<std::string> Sent() {
-    std::vector<std::string> sent(link.Queues().normal.begin(), link.Queues().normal.end());
-    link.Queues().normal.clear();
-    return sent;
-  }
-  Tqo_Commute link;
-  Tqo_MsgSender sender;
+  std::vector<std::string> Sent() { return queued.Sent(); }
+  QueuedMessages queued;
 };
 
 TEST_F(LearningPointsTest, FirstRuleWithTheItemCarriedIsUsedOncePerSevenSeconds) {

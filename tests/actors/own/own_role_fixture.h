@@ -15,6 +15,9 @@
 #include "actors/own/own_role_hooks.h"
 #include "common/timers.h"
 #include "link/game_state_hooks.h"
+#include "link/handshake.h"
+#include "link/msg_sender.h"
+#include "link/server_link.h"
 #include "support/item_table_fixture.h"
 #include "ui/hud_services.h"
 #include "ui/item_services.h"
@@ -87,6 +90,35 @@ class ShownPageShell : public TShellServices {
  public:
   int32_t ShortcutPage() override { return page; }
   int32_t page = 1;
+};
+
+// A link and a message sender standing in as qo_Commute and qo_MsgSender while they live; the link's
+// queue collects what the sender queues (check divisor 12, so guarded messages can be built).
+class QueuedMessages {
+ public:
+  QueuedMessages() {
+    Handshake = HandshakeResults{};
+    Handshake.checkDivisor = 12;
+    qo_Commute = &link_;
+    qo_MsgSender = &sender_;
+  }
+  ~QueuedMessages() {
+    qo_MsgSender = nullptr;
+    qo_Commute = nullptr;
+    Handshake = HandshakeResults{};
+  }
+  QueuedMessages(const QueuedMessages&) = delete;
+  QueuedMessages& operator=(const QueuedMessages&) = delete;
+  // Every message queued since the last call, oldest first.
+  std::vector<std::string> Sent() {
+    std::vector<std::string> sent(link_.Queues().normal.begin(), link_.Queues().normal.end());
+    link_.Queues().normal.clear();
+    return sent;
+  }
+
+ private:
+  Tqo_Commute link_;
+  Tqo_MsgSender sender_;
 };
 
 // Little-endian field writers.

@@ -3,6 +3,7 @@
 
 #include "actors/own/own_role_fixture.h"
 #include "link/game_state_hooks.h"
+#include "ui/cursor.h"
 
 namespace own_role_test {
 
@@ -89,6 +90,30 @@ TEST_F(RecordTest, MustStableHorseOutsideTheHorseMaps) {
   for (auto [map, expected] : cases) EXPECT_EQ(role.MustStableHorse(map), expected) << map;
   person.horse = false;
   EXPECT_FALSE(role.MustStableHorse(1001));
+}
+
+TEST_F(RecordTest, CursorModeReportCarriesTheAimedItemUnlessModeFour) {
+  QueuedMessages queued;
+  Tqo_Cursor cursor;
+  Tqo_Cursor* keptCursor = qo_Cursor;
+  qo_Cursor = &cursor;
+  role.AimedItemId = 0x1234;
+  role.AimedItemValueWord = 0x0506;
+  role.AimedItemUses = 7;
+  cursor.workKind = 2;
+  cursor.workValue = 9;
+  role.ReportCursorMode(1);
+  cursor.workKind = 4;
+  role.ReportCursorMode(3);
+  const std::vector<std::string> sent = queued.Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  // 160/32, sequence, state, mode, value word, item, aimed value word, uses byte, check byte.
+  EXPECT_EQ(sent[0].substr(0, 2), "\xA0\x20");
+  EXPECT_EQ(sent[0].substr(6), std::string("\x01\x02\x09\x00\x34\x12\x06\x05\x07", 9) + sent[0].back());
+  EXPECT_EQ(sent[1].substr(6), std::string("\x03\x04\x09\x00\x00\x00\x00\x00\x00", 9) + sent[1].back());
+  EXPECT_EQ(cursor.workKind, 0);
+  EXPECT_EQ(cursor.workValue, 0);
+  qo_Cursor = keptCursor;
 }
 
 TEST(BagKinds, EachKindChoosesItsBag) {
