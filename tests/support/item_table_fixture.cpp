@@ -12,9 +12,13 @@ void PutWord(uint8_t* at, uint16_t value) {
 
 }  // namespace
 
-ItemTableFixture::ItemTableFixture() : records_(kItemDefinitionBytes), idMap_(kItemIdMapEntries) { Attach(); }
+ItemTableFixture::ItemTableFixture() : records_(kItemDefinitionBytes), idMap_(kItemIdMapEntries) {
+  Attach();
+}
 
-ItemTableFixture::~ItemTableFixture() { ItemTableView = TItemTableView{}; }
+ItemTableFixture::~ItemTableFixture() {
+  ItemTableView = TItemTableView{};
+}
 
 int32_t ItemTableFixture::Add(const ItemDefinitionFields& fields) {
   const int32_t record = static_cast<int32_t>(records_.size() / kItemDefinitionBytes);
@@ -25,7 +29,9 @@ int32_t ItemTableFixture::Add(const ItemDefinitionFields& fields) {
   return record;
 }
 
-void ItemTableFixture::SetUnknown(const ItemDefinitionFields& fields) { Write(0, fields); }
+void ItemTableFixture::SetUnknown(const ItemDefinitionFields& fields) {
+  Write(0, fields);
+}
 
 void ItemTableFixture::Write(int32_t record, const ItemDefinitionFields& fields) {
   uint8_t* r = records_.data() + static_cast<size_t>(record) * kItemDefinitionBytes;

@@ -18,17 +18,27 @@ namespace {
 
 std::unique_ptr<Tqo_Role> roleOwner;
 
-uint32_t OwnRoleIdOfRecord() { return qo_Role != nullptr ? qo_Role->OwnId : 0; }
+uint32_t OwnRoleIdOfRecord() {
+  return qo_Role != nullptr ? qo_Role->OwnId : 0;
+}
 
 }  // namespace
 
-bool IsFirstBagKind(uint8_t kind) { return kind < 10; }
-bool IsSecondBagKind(uint8_t kind) { return kind >= 10 && kind <= 17; }
+bool IsFirstBagKind(uint8_t kind) {
+  return kind < 10;
+}
+bool IsSecondBagKind(uint8_t kind) {
+  return kind >= 10 && kind <= 17;
+}
 bool IsThirdBagKind(uint8_t kind) {
   return (kind >= 18 && kind <= 33) || (kind >= 35 && kind <= 39) || kind == 44 || kind == 46 || kind == 47;
 }
-bool IsFourthBagKind(uint8_t kind) { return kind == 34 || kind == 45; }
-bool IsFifthBagKind(uint8_t kind) { return (kind >= 40 && kind <= 43) || kind == 50; }
+bool IsFourthBagKind(uint8_t kind) {
+  return kind == 34 || kind == 45;
+}
+bool IsFifthBagKind(uint8_t kind) {
+  return (kind >= 40 && kind <= 43) || kind == 50;
+}
 
 int32_t BagOfKind(uint8_t kind) {
   if (IsFirstBagKind(kind)) return 1;
@@ -45,7 +55,9 @@ void KTime::Start(uint32_t intervalMs) {
   running_ = true;
 }
 
-bool KTime::Due() const { return running_ && FrameTick - start_ >= interval_; }
+bool KTime::Due() const {
+  return running_ && FrameTick - start_ >= interval_;
+}
 
 Tqo_Role::Tqo_Role() : SyncInfo(std::make_unique<TRole_SyncInfo>()) {
   SyncInfo->Reset();
@@ -54,10 +66,18 @@ Tqo_Role::Tqo_Role() : SyncInfo(std::make_unique<TRole_SyncInfo>()) {
   EffectTimers[2].Start(7200u * 1000u);
 }
 
-std::string Tqo_Role::GetOwnName() const { return OwnPersonLink ? OwnPersonLink->Name() : std::string(); }
-uint16_t Tqo_Role::GetFactionId() const { return OwnPersonLink ? OwnPersonLink->SchoolId() : 0; }
-uint16_t Tqo_Role::GetOrgId() const { return OwnPersonLink ? OwnPersonLink->GuildId() : 0; }
-uint16_t Tqo_Role::GetPartyId() const { return OwnPersonLink ? OwnPersonLink->PartyId() : 0; }
+std::string Tqo_Role::GetOwnName() const {
+  return OwnPersonLink ? OwnPersonLink->Name() : std::string();
+}
+uint16_t Tqo_Role::GetFactionId() const {
+  return OwnPersonLink ? OwnPersonLink->SchoolId() : 0;
+}
+uint16_t Tqo_Role::GetOrgId() const {
+  return OwnPersonLink ? OwnPersonLink->GuildId() : 0;
+}
+uint16_t Tqo_Role::GetPartyId() const {
+  return OwnPersonLink ? OwnPersonLink->PartyId() : 0;
+}
 
 void Tqo_Role::SetFactionId(uint16_t id) {
   if (OwnPersonLink) OwnPersonLink->SetSchoolId(id);
@@ -86,7 +106,8 @@ void Tqo_Role::ShowMount() {
     OwnPersonLink->RemoveHorse();
     return;
   }
-  OwnPersonLink->SetHorse(static_cast<uint8_t>(HorseKind - 1), HorseName, HorseStamina, HorseMaxStamina, HorseLife);
+  OwnPersonLink->SetHorse(static_cast<uint8_t>(HorseKind - 1), HorseName, HorseStamina, HorseMaxStamina,
+                          HorseLife);
 }
 
 bool Tqo_Role::MustStableHorse(int32_t mapNumber) const {

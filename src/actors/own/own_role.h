@@ -67,7 +67,7 @@ class Tqo_Role {
   Tqo_Role(const Tqo_Role&) = delete;
   Tqo_Role& operator=(const Tqo_Role&) = delete;
 
-  // --- The record (Part of the design: groups in their declared order) -----------------------------
+  // --- The record, field groups in their declared order ---------------------------------------------
   uint16_t BaseLoad = 0;            // code 53
   uint32_t ChangeClock = 0;         // last equipment change or waist-pack put
   uint32_t LearningPointClock = 0;  // last automatic conversion of learning points
@@ -250,13 +250,13 @@ class Tqo_Role {
   int32_t StallValue = 0;
   // Status values 0..27; index 9 is the stun counter.
   std::array<int16_t, kStatusValues> Status{};
-  std::array<uint16_t, kArtClasses> EquippedArts{};     // codes 85..99
+  std::array<uint16_t, kArtClasses> EquippedArts{};         // codes 85..99
   std::array<BasicSkillRecord, kArtClasses> BasicSkills{};  // codes 100..129
-  std::array<ArtRecord, kArtRecords> Arts{};  // records 0 .. ArtsInUse()-1 are in use
-  std::array<LifeSkillRecord, kLifeSkills> LifeSkills{};  // codes 190..211
+  std::array<ArtRecord, kArtRecords> Arts{};                // records 0 .. ArtsInUse()-1 are in use
+  std::array<LifeSkillRecord, kLifeSkills> LifeSkills{};    // codes 190..211
   std::array<PractisedSkillEntry, 16> PractisedSkills{};
   std::array<ItemCountEntry, 65> ItemCounts{};
-  // Companion area (its records are specified with the companions): the current mercenary (1..4) and
+  // Companion area (its records belong to the companions): the current mercenary (1..4) and
   // the current pet (1..5), each 0 for none, with the five pets' kinds.
   uint8_t CurrentMercenary = 0;
   uint8_t CurrentPet = 0;

@@ -96,75 +96,144 @@ struct FieldRef {
 // The plain fields of the code table (codes kept elsewhere or in tables are handled by the callers).
 FieldRef PlainField(Tqo_Role& r, int32_t code) {
   switch (code) {
-    case 21: return FieldRef::Of(r.MaxEnergy);
-    case 22: return FieldRef::Of(r.Energy);
-    case 23: return FieldRef::Of(r.MaxHealth);
-    case 24: return FieldRef::Of(r.Health);
-    case 25: return FieldRef::Of(r.MaxSpirit);
-    case 26: return FieldRef::Of(r.Spirit);
-    case 27: return FieldRef::Of(r.InnerForce);
-    case 28: return FieldRef::Of(r.MaxInnerForce);
-    case 30: return FieldRef::Of(r.Strength);
-    case 31: return FieldRef::Of(r.Courage);
-    case 32: return FieldRef::Of(r.Insight);
-    case 33: return FieldRef::Of(r.Fortune);
-    case 34: return FieldRef::Of(r.Composure);
-    case 35: return FieldRef::Of(r.Agility);
-    case 36: return FieldRef::Of(r.Constitution);
-    case 37: return FieldRef::Of(r.SelfFlag);
-    case 40: return FieldRef::Of(r.LearningPoints);
-    case 41: return FieldRef::Of(r.Attack);
-    case 42: return FieldRef::Of(r.Defence);
-    case 43: return FieldRef::Of(r.CombatExperience);
-    case 44: return FieldRef::Of(r.MartialAttack);
-    case 45: return FieldRef::Of(r.HiddenAttack);
-    case 46: return FieldRef::Of(r.HealingPower);
-    case 47: return FieldRef::Of(r.WeaponStrength);
-    case 48: return FieldRef::Of(r.ArmourStrength);
-    case 50: return FieldRef::Of(r.Load);
-    case 51: return FieldRef::Of(r.MedicineTaken);
-    case 52: return FieldRef::Of(r.Satiety);
-    case 54: return FieldRef::Of(r.Thirst);
-    case 55: return FieldRef::Of(r.KillingAura);
-    case 56: return FieldRef::Of(r.PkValue);
-    case 57: return FieldRef::Of(r.EntryPoint);
-    case 58: return FieldRef::Of(r.Bounty);
-    case 60: return FieldRef::Of(r.Money);
-    case 61: return FieldRef::Of(r.Fame);
-    case 64: return FieldRef::Of(r.Sex);
-    case 66: return FieldRef::Of(r.Master);
-    case 67: return FieldRef::Of(r.Spouse);
-    case 68: return FieldRef::Of(r.WorldExperience);
-    case 69: return FieldRef::Of(r.GoodEvil);
-    case 73: return FieldRef::Of(r.SchoolSkillLevel);
-    case 74: return FieldRef::Of(r.SchoolSkillExperience);
-    case 80: return FieldRef::Of(r.MartialTendency);
-    case 81: return FieldRef::Of(r.Partner1);
-    case 82: return FieldRef::Of(r.Partner1Favour);
-    case 83: return FieldRef::Of(r.Partner2);
-    case 84: return FieldRef::Of(r.Partner2Favour);
-    case 170: return FieldRef::Of(r.ReadingArtLevel);
-    case 171: return FieldRef::Of(r.ReadingArtExperience);
-    case 172: return FieldRef::Of(r.SecondSpecialLevel);
-    case 173: return FieldRef::Of(r.SecondSpecialExperience);
-    case 175: return FieldRef::Of(r.InnerForceValue);
-    case 180: return FieldRef::Of(r.ArtCount);
-    case 230: return FieldRef::Of(r.FactionRank);
-    case 231: return FieldRef::Of(r.Profession);
-    case 238: return FieldRef::Of(r.Code238);
-    case 239: return FieldRef::Of(r.Code239);
-    case 245: return FieldRef::Of(r.Code245);
-    case 246: return FieldRef::Of(r.Code246);
-    case 247: return FieldRef::Of(r.Code247);
-    case 248: return FieldRef::Of(r.Code248);
-    case 249: return FieldRef::Of(r.Code249);
-    case 250: return FieldRef::Of(r.RecommendValue);
-    case 251: return FieldRef::Of(r.RecommendRight);
-    case 252: return FieldRef::Of(r.Code252);
-    case 253: return FieldRef::Of(r.Code253);
-    case 254: return FieldRef::Of(r.Code254);
-    case 255: return FieldRef::Of(r.Code255);
-    default: return {};
+    case 21:
+      return FieldRef::Of(r.MaxEnergy);
+    case 22:
+      return FieldRef::Of(r.Energy);
+    case 23:
+      return FieldRef::Of(r.MaxHealth);
+    case 24:
+      return FieldRef::Of(r.Health);
+    case 25:
+      return FieldRef::Of(r.MaxSpirit);
+    case 26:
+      return FieldRef::Of(r.Spirit);
+    case 27:
+      return FieldRef::Of(r.InnerForce);
+    case 28:
+      return FieldRef::Of(r.MaxInnerForce);
+    case 30:
+      return FieldRef::Of(r.Strength);
+    case 31:
+      return FieldRef::Of(r.Courage);
+    case 32:
+      return FieldRef::Of(r.Insight);
+    case 33:
+      return FieldRef::Of(r.Fortune);
+    case 34:
+      return FieldRef::Of(r.Composure);
+    case 35:
+      return FieldRef::Of(r.Agility);
+    case 36:
+      return FieldRef::Of(r.Constitution);
+    case 37:
+      return FieldRef::Of(r.SelfFlag);
+    case 40:
+      return FieldRef::Of(r.LearningPoints);
+    case 41:
+      return FieldRef::Of(r.Attack);
+    case 42:
+      return FieldRef::Of(r.Defence);
+    case 43:
+      return FieldRef::Of(r.CombatExperience);
+    case 44:
+      return FieldRef::Of(r.MartialAttack);
+    case 45:
+      return FieldRef::Of(r.HiddenAttack);
+    case 46:
+      return FieldRef::Of(r.HealingPower);
+    case 47:
+      return FieldRef::Of(r.WeaponStrength);
+    case 48:
+      return FieldRef::Of(r.ArmourStrength);
+    case 50:
+      return FieldRef::Of(r.Load);
+    case 51:
+      return FieldRef::Of(r.MedicineTaken);
+    case 52:
+      return FieldRef::Of(r.Satiety);
+    case 54:
+      return FieldRef::Of(r.Thirst);
+    case 55:
+      return FieldRef::Of(r.KillingAura);
+    case 56:
+      return FieldRef::Of(r.PkValue);
+    case 57:
+      return FieldRef::Of(r.EntryPoint);
+    case 58:
+      return FieldRef::Of(r.Bounty);
+    case 60:
+      return FieldRef::Of(r.Money);
+    case 61:
+      return FieldRef::Of(r.Fame);
+    case 64:
+      return FieldRef::Of(r.Sex);
+    case 66:
+      return FieldRef::Of(r.Master);
+    case 67:
+      return FieldRef::Of(r.Spouse);
+    case 68:
+      return FieldRef::Of(r.WorldExperience);
+    case 69:
+      return FieldRef::Of(r.GoodEvil);
+    case 73:
+      return FieldRef::Of(r.SchoolSkillLevel);
+    case 74:
+      return FieldRef::Of(r.SchoolSkillExperience);
+    case 80:
+      return FieldRef::Of(r.MartialTendency);
+    case 81:
+      return FieldRef::Of(r.Partner1);
+    case 82:
+      return FieldRef::Of(r.Partner1Favour);
+    case 83:
+      return FieldRef::Of(r.Partner2);
+    case 84:
+      return FieldRef::Of(r.Partner2Favour);
+    case 170:
+      return FieldRef::Of(r.ReadingArtLevel);
+    case 171:
+      return FieldRef::Of(r.ReadingArtExperience);
+    case 172:
+      return FieldRef::Of(r.SecondSpecialLevel);
+    case 173:
+      return FieldRef::Of(r.SecondSpecialExperience);
+    case 175:
+      return FieldRef::Of(r.InnerForceValue);
+    case 180:
+      return FieldRef::Of(r.ArtCount);
+    case 230:
+      return FieldRef::Of(r.FactionRank);
+    case 231:
+      return FieldRef::Of(r.Profession);
+    case 238:
+      return FieldRef::Of(r.Code238);
+    case 239:
+      return FieldRef::Of(r.Code239);
+    case 245:
+      return FieldRef::Of(r.Code245);
+    case 246:
+      return FieldRef::Of(r.Code246);
+    case 247:
+      return FieldRef::Of(r.Code247);
+    case 248:
+      return FieldRef::Of(r.Code248);
+    case 249:
+      return FieldRef::Of(r.Code249);
+    case 250:
+      return FieldRef::Of(r.RecommendValue);
+    case 251:
+      return FieldRef::Of(r.RecommendRight);
+    case 252:
+      return FieldRef::Of(r.Code252);
+    case 253:
+      return FieldRef::Of(r.Code253);
+    case 254:
+      return FieldRef::Of(r.Code254);
+    case 255:
+      return FieldRef::Of(r.Code255);
+    default:
+      return {};
   }
 }
 

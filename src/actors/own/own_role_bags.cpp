@@ -9,13 +9,17 @@
 
 namespace {
 
-int32_t GearClassOf(uint16_t item) { return ItemServices != nullptr ? ItemServices->ItemGearClass(item) : 0; }
+int32_t GearClassOf(uint16_t item) {
+  return ItemServices != nullptr ? ItemServices->ItemGearClass(item) : 0;
+}
 
 bool SameVariant(const BagSlot& slot, uint16_t item, uint16_t valueWord, uint8_t uses) {
   return slot.item == item && slot.valueWord == valueWord && slot.uses == uses;
 }
 
-bool InRange(uint16_t item, uint16_t first, uint16_t last) { return item >= first && item <= last; }
+bool InRange(uint16_t item, uint16_t first, uint16_t last) {
+  return item >= first && item <= last;
+}
 
 // The job goods of bag 3 that are never usable from a bag slot.
 bool IsTransportGood(uint16_t item) {
@@ -32,7 +36,8 @@ bool IsRestrictedBagFiveItem(uint16_t item) {
 // also unlinks 48036.
 bool UnlinksOnRemoval(int32_t bag, uint16_t item, bool withBankKey) {
   if (bag == 1) return item == 16013 || item == 16016 || item == 16017 || item == 16020;
-  if (bag == 3) return InRange(item, 45001, 45999) || InRange(item, 54001, 54010) || (withBankKey && item == 48036);
+  if (bag == 3)
+    return InRange(item, 45001, 45999) || InRange(item, 54001, 54010) || (withBankKey && item == 48036);
   return false;
 }
 
@@ -41,11 +46,15 @@ bool AnyEquipmentMarked(const std::array<EquipSlot, kEquipSlots>& equipment) {
                      [](const EquipSlot& slot) { return slot.state == kSlotMarked; });
 }
 
-bool ValidBagSlot(int32_t bag, int32_t slot) { return bag >= 1 && bag <= 4 && slot >= 0 && slot < kBagSlots; }
+bool ValidBagSlot(int32_t bag, int32_t slot) {
+  return bag >= 1 && bag <= 4 && slot >= 0 && slot < kBagSlots;
+}
 
 }  // namespace
 
-int32_t Tqo_Role::BagOfItem(uint16_t item) { return BagOfKind(ItemKindOfRecord(ItemRecordOfNumber(item))); }
+int32_t Tqo_Role::BagOfItem(uint16_t item) {
+  return BagOfKind(ItemKindOfRecord(ItemRecordOfNumber(item)));
+}
 
 void Tqo_Role::EmptySlot(int32_t bag, BagSlot& slot) {
   slot.item = 0;
@@ -96,7 +105,8 @@ bool Tqo_Role::RemoveItem(uint16_t item, uint16_t valueWord, uint8_t uses, uint8
     BagSlot& slot = Bags[b][static_cast<size_t>(i)];
     if (!SameVariant(slot, item, valueWord, uses) || SlotState(slot) != state) continue;
     EmptySlot(bag, slot);
-    if (state == kSlotLinked && UnlinksOnRemoval(bag, item, true)) UnlinkQuickBarItem(item, valueWord, i, uses);
+    if (state == kSlotLinked && UnlinksOnRemoval(bag, item, true))
+      UnlinkQuickBarItem(item, valueWord, i, uses);
     return true;
   }
   return false;
@@ -193,7 +203,8 @@ bool Tqo_Role::ReleaseSlotState(uint16_t item, uint16_t valueWord, uint8_t uses,
   return false;
 }
 
-bool Tqo_Role::FindItemSlot(uint16_t item, uint16_t valueWord, uint8_t uses, int32_t& bag, int32_t& slot) const {
+bool Tqo_Role::FindItemSlot(uint16_t item, uint16_t valueWord, uint8_t uses, int32_t& bag,
+                            int32_t& slot) const {
   const int32_t itemBag = BagOfItem(item);
   if (itemBag < 1 || itemBag > 4) return false;
   const size_t b = static_cast<size_t>(itemBag - 1);
@@ -333,8 +344,8 @@ void Tqo_Role::AnswerDrop(uint16_t item, uint16_t valueWord, uint8_t uses, bool 
 }
 
 void Tqo_Role::UnlinkQuickBarItem(uint16_t item, uint16_t valueWord, int32_t slot, uint8_t uses) {
-  const bool byVariant = item == 16013 || item == 16016 || item == 16017 || item == 16020 || item == 48036 ||
-                         item == 58216;
+  const bool byVariant =
+      item == 16013 || item == 16016 || item == 16017 || item == 16020 || item == 48036 || item == 58216;
   const bool linkedOnly = InRange(item, 45001, 45999);
   const bool bySlot = linkedOnly || InRange(item, 54001, 54009);
   if (!byVariant && !bySlot) return;

@@ -21,16 +21,22 @@ bool IsFreeState(int32_t bag, const BagSlot& slot) {
 }
 
 int32_t CountFilledEquipment(const std::array<EquipSlot, kEquipSlots>& equipment) {
-  return static_cast<int32_t>(
-      std::count_if(equipment.begin(), equipment.end(), [](const EquipSlot& slot) { return slot.item != 0; }));
+  return static_cast<int32_t>(std::count_if(equipment.begin(), equipment.end(),
+                                            [](const EquipSlot& slot) { return slot.item != 0; }));
 }
 
-int32_t WeightOf(uint16_t item) { return ItemWeightOfRecord(ItemRecordOfNumber(item)); }
+int32_t WeightOf(uint16_t item) {
+  return ItemWeightOfRecord(ItemRecordOfNumber(item));
+}
 
-TSavedShortcutPages* SavedPages() { return SavedShortcutPagesHook != nullptr ? SavedShortcutPagesHook() : nullptr; }
+TSavedShortcutPages* SavedPages() {
+  return SavedShortcutPagesHook != nullptr ? SavedShortcutPagesHook() : nullptr;
+}
 
 // The page the quick bar shows, 1..50; 0 without settings.
-int32_t ShownPage() { return ShellServices != nullptr ? ShellServices->ShortcutPage() : 0; }
+int32_t ShownPage() {
+  return ShellServices != nullptr ? ShellServices->ShortcutPage() : 0;
+}
 
 }  // namespace
 
@@ -61,7 +67,8 @@ int32_t Tqo_Role::CountItemSlots(uint16_t item) const {
   const int32_t bag = BagOfItem(item);
   if (bag == 0) return 0;
   const Bag& slots = BagAt(bag);
-  return static_cast<int32_t>(std::count_if(slots.begin(), slots.begin() + BagLength[static_cast<size_t>(bag - 1)],
+  return static_cast<int32_t>(std::count_if(slots.begin(),
+                                            slots.begin() + BagLength[static_cast<size_t>(bag - 1)],
                                             [item](const BagSlot& slot) { return slot.item == item; }));
 }
 
@@ -79,8 +86,9 @@ int32_t Tqo_Role::CountItemVariant(uint16_t item, uint16_t valueWord, uint8_t us
   if (bag == 0 || bag == 5) return 0;
   const Bag& slots = BagAt(bag);
   return static_cast<int32_t>(std::count_if(
-      slots.begin(), slots.begin() + BagLength[static_cast<size_t>(bag - 1)],
-      [&](const BagSlot& slot) { return SameVariant(slot, item, valueWord, uses) && IsFreeState(bag, slot); }));
+      slots.begin(), slots.begin() + BagLength[static_cast<size_t>(bag - 1)], [&](const BagSlot& slot) {
+        return SameVariant(slot, item, valueWord, uses) && IsFreeState(bag, slot);
+      }));
 }
 
 int32_t Tqo_Role::CountItemUses(uint16_t item, uint8_t uses) const {
@@ -108,7 +116,8 @@ bool Tqo_Role::CountUsableItems(uint16_t item, int32_t comparison, int64_t numbe
       ++count;
     }
   }
-  count += std::count_if(Equipment.begin(), Equipment.end(), [item](const EquipSlot& slot) { return slot.item == item; });
+  count += std::count_if(Equipment.begin(), Equipment.end(),
+                         [item](const EquipSlot& slot) { return slot.item == item; });
   return CompareValues(count, comparison, number);
 }
 
@@ -250,7 +259,8 @@ void Tqo_Role::ClearMarkBits() {
 }
 
 void Tqo_Role::UpdateUsesByte(uint16_t item, uint16_t valueWord, uint8_t oldUses, uint8_t newUses) {
-  if (AimedItemId == item && AimedItemValueWord == valueWord && AimedItemUses == oldUses) AimedItemUses = newUses;
+  if (AimedItemId == item && AimedItemValueWord == valueWord && AimedItemUses == oldUses)
+    AimedItemUses = newUses;
   auto first = [&](auto accept) -> BagSlot* {
     for (int32_t i = 0; i < BagLength[2]; ++i) {
       BagSlot& slot = Bags[2][static_cast<size_t>(i)];
@@ -271,7 +281,8 @@ void Tqo_Role::UpdateUsesByte(uint16_t item, uint16_t valueWord, uint8_t oldUses
     UpdateQuickBarUses(item, valueWord, oldUses, newUses);
     return;
   }
-  if (BagSlot* slot = first([](const BagSlot& s) { return SlotState(s) == kSlotNormal; })) slot->uses = newUses;
+  if (BagSlot* slot = first([](const BagSlot& s) { return SlotState(s) == kSlotNormal; }))
+    slot->uses = newUses;
 }
 
 void Tqo_Role::UpdateQuickBarUses(uint16_t item, uint16_t valueWord, uint8_t oldUses, uint8_t newUses) {
@@ -282,7 +293,8 @@ void Tqo_Role::UpdateQuickBarUses(uint16_t item, uint16_t valueWord, uint8_t old
   entry.uses = newUses;
   const int32_t page = ShownPage();
   TSavedShortcutPages* pages = SavedPages();
-  if (pages != nullptr && page >= 1 && page <= kShortcutPages) (*pages)[static_cast<size_t>(page - 1)][index].uses = newUses;
+  if (pages != nullptr && page >= 1 && page <= kShortcutPages)
+    (*pages)[static_cast<size_t>(page - 1)][index].uses = newUses;
 }
 
 void Tqo_Role::SetValueWord(uint16_t item, uint16_t valueWord, uint8_t uses, uint16_t newValueWord) {

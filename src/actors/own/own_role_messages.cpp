@@ -71,10 +71,13 @@ void PostWarningLetters(int32_t count) {
 int64_t TaggedValue(TRoleBodyCursor& cursor) {
   const uint8_t unsignedFlag = cursor.Byte();
   const uint32_t number = cursor.ULong();
-  return unsignedFlag != 0 ? static_cast<int64_t>(number) : static_cast<int64_t>(static_cast<int32_t>(number));
+  return unsignedFlag != 0 ? static_cast<int64_t>(number)
+                           : static_cast<int64_t>(static_cast<int32_t>(number));
 }
 
-int16_t LessOffset(uint16_t sent) { return static_cast<int16_t>(static_cast<uint16_t>(sent - 2000)); }
+int16_t LessOffset(uint16_t sent) {
+  return static_cast<int16_t>(static_cast<uint16_t>(sent - 2000));
+}
 
 }  // namespace
 
@@ -244,9 +247,9 @@ void Tqo_Role::LoadEnterWorld(std::string_view body) {
   const BlockForm form =
       cursor.Remaining() >= kLongBlockBytes + kTrailingBytes ? BlockForm::kLong : BlockForm::kShort;
   ReadAttributeBlock(cursor, form);
-  EnterWorldValues.loginValue = static_cast<uint32_t>(LoginBlock[0]) | (static_cast<uint32_t>(LoginBlock[1]) << 8) |
-                                (static_cast<uint32_t>(LoginBlock[2]) << 16) |
-                                (static_cast<uint32_t>(LoginBlock[3]) << 24);
+  EnterWorldValues.loginValue =
+      static_cast<uint32_t>(LoginBlock[0]) | (static_cast<uint32_t>(LoginBlock[1]) << 8) |
+      (static_cast<uint32_t>(LoginBlock[2]) << 16) | (static_cast<uint32_t>(LoginBlock[3]) << 24);
   EnterWorldValues.featureSwitch = cursor.Byte();
   EnterWorldValues.worldEntryMode = cursor.Byte();
   EnterWorldByte = cursor.Byte();

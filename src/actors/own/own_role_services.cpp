@@ -16,7 +16,9 @@ int32_t RecordBag(int32_t bag) {
 
 }  // namespace
 
-int32_t TOwnRoleServices::Stun() const { return qo_Role != nullptr ? qo_Role->Status[9] : 0; }
+int32_t TOwnRoleServices::Stun() const {
+  return qo_Role != nullptr ? qo_Role->Status[9] : 0;
+}
 
 int32_t TOwnRoleServices::EquipmentItem(int32_t slot) const {
   if (qo_Role == nullptr || slot < 1 || slot > kEquipSlots) return 0;
@@ -47,10 +49,15 @@ TBagSlotView TOwnRoleServices::BagSlotAt(int32_t bag, int32_t index) const {
 int32_t TOwnRoleServices::Money() const {
   if (qo_Role == nullptr) return 0;
   const uint32_t money = qo_Role->Money;
-  return money > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()) ? std::numeric_limits<int32_t>::max()
-                                                                            : static_cast<int32_t>(money);
+  return money > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())
+             ? std::numeric_limits<int32_t>::max()
+             : static_cast<int32_t>(money);
 }
 
-uint16_t TOwnRoleServices::PaymentKindsMask() const { return EnterWorldValues.paymentBits; }
+uint16_t TOwnRoleServices::PaymentKindsMask() const {
+  return EnterWorldValues.paymentBits;
+}
 
-int32_t TOwnRoleServices::OwnSchoolId() const { return qo_Role != nullptr ? qo_Role->GetFactionId() : 0; }
+int32_t TOwnRoleServices::OwnSchoolId() const {
+  return qo_Role != nullptr ? qo_Role->GetFactionId() : 0;
+}

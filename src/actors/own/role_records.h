@@ -13,12 +13,12 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the records are little
 // One item place of a bag. Two slots hold the same item variant when item, value word and uses byte
 // are equal.
 struct BagSlot {
-  uint16_t item;        // 0 = empty slot
-  uint16_t valueWord;   // the item's second value
-  uint8_t uses;         // uses or durability left; 200 never ages
-  uint8_t present;      // written 1 whenever the slot is filled
-  uint8_t state;        // low 7 bits the slot state; 0x80 the timed value is set
-  int32_t timedValue;   // valid while the state byte's top bit is set
+  uint16_t item;       // 0 = empty slot
+  uint16_t valueWord;  // the item's second value
+  uint8_t uses;        // uses or durability left; 200 never ages
+  uint8_t present;     // written 1 whenever the slot is filled
+  uint8_t state;       // low 7 bits the slot state; 0x80 the timed value is set
+  int32_t timedValue;  // valid while the state byte's top bit is set
 };
 static_assert(sizeof(BagSlot) == 11);
 static_assert(offsetof(BagSlot, state) == 6 && offsetof(BagSlot, timedValue) == 7);
@@ -89,9 +89,13 @@ constexpr uint8_t kSlotLinked = 20;
 constexpr uint8_t kSlotChosen = 21;
 constexpr uint8_t kSlotTimedBit = 0x80;
 
-inline uint8_t SlotState(const BagSlot& slot) { return slot.state & 0x7F; }
+inline uint8_t SlotState(const BagSlot& slot) {
+  return slot.state & 0x7F;
+}
 // Carried: the state is below 16, or 20, or 21 (load and space count such slots).
-inline bool IsCarriedState(uint8_t state) { return state < 16 || state == kSlotLinked || state == kSlotChosen; }
+inline bool IsCarriedState(uint8_t state) {
+  return state < 16 || state == kSlotLinked || state == kSlotChosen;
+}
 
 constexpr int32_t kBagCount = 5;
 constexpr int32_t kBagSlots = 515;

@@ -2,9 +2,9 @@
 // of learning points and energy.
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
+#include "platform/exceptions.h"
 #include "ui/battle_services.h"
 #include "ui/feature_services.h"
-#include "platform/exceptions.h"
 
 namespace own_role_test {
 
@@ -58,9 +58,9 @@ class AttributesTest : public OwnRoleTest {
 }  // namespace
 
 TEST(ConditionCodes, MapToAttributeCodes) {
-  const std::pair<int32_t, int32_t> cases[] = {{119, 119}, {120, 110}, {125, 115}, {126, 126}, {130, 116},
-                                               {133, 119}, {144, 120}, {145, 121}, {155, 122}, {162, 129},
-                                               {163, 163}, {40, 40}};
+  const std::pair<int32_t, int32_t> cases[] = {{119, 119}, {120, 110}, {125, 115}, {126, 126},
+                                               {130, 116}, {133, 119}, {144, 120}, {145, 121},
+                                               {155, 122}, {162, 129}, {163, 163}, {40, 40}};
   for (auto [condition, code] : cases) EXPECT_EQ(Tqo_Role::MapConditionCode(condition), code) << condition;
 }
 
@@ -83,19 +83,19 @@ TEST_F(AttributesTest, TestsReadTheFieldOfTheCode) {
     bool expected;
   };
   const Case cases[] = {
-      {120, 0, 5, true},           // basic skill 5's level (code 110)
-      {120, 1, 5, false},          //
-      {111, 2, 700, true},         // basic skill 5's proficiency
-      {193, 2, 33, true},          // life skill 1's proficiency
-      {88, 2, 4100, true},         // equipped art of class 3
+      {120, 0, 5, true},            // basic skill 5's level (code 110)
+      {120, 1, 5, false},           //
+      {111, 2, 700, true},          // basic skill 5's proficiency
+      {193, 2, 33, true},           // life skill 1's proficiency
+      {88, 2, 4100, true},          // equipped art of class 3
       {43, 0, 3999999999LL, true},  // unsigned 32-bit
-      {53, 2, 100, true},          // computed capacity, not the base load
-      {53, 2, 20, false},          //
-      {69, 1, -49, true},          // signed 16-bit
-      {70, 2, 12, true},           // the own player record
-      {230, 2, 9, false},          // rank bytes are not tested
-      {59, 2, 0, false},           // no such code
-      {30, 4, 0, false},           // no such comparison
+      {53, 2, 100, true},           // computed capacity, not the base load
+      {53, 2, 20, false},           //
+      {69, 1, -49, true},           // signed 16-bit
+      {70, 2, 12, true},            // the own player record
+      {230, 2, 9, false},           // rank bytes are not tested
+      {59, 2, 0, false},            // no such code
+      {30, 4, 0, false},            // no such comparison
       {30, 3, 11, true},
   };
   for (const Case& c : cases) {
@@ -110,10 +110,10 @@ TEST_F(AttributesTest, SetterTakesOnlyValuesThatFitTheField) {
     int64_t value;
     bool fits;
   };
-  const Case cases[] = {{30, 255, true},          {30, 256, false},         {30, -1, false},
-                        {21, 65535, true},        {21, 65536, false},       {23, -2147483648LL, true},
+  const Case cases[] = {{30, 255, true},           {30, 256, false},         {30, -1, false},
+                        {21, 65535, true},         {21, 65536, false},       {23, -2147483648LL, true},
                         {23, 2147483648LL, false}, {60, 4294967295LL, true}, {60, -1, false},
-                        {69, -32768, true},       {69, 32768, false},       {65, 65536, false}};
+                        {69, -32768, true},        {69, 32768, false},       {65, 65536, false}};
   for (const Case& c : cases) {
     Tqo_Role fresh;
     if (c.fits) {

@@ -62,7 +62,9 @@ TEST_F(BagSlotsTest, PositiveChangeStopsAtTheFirstPieceWithoutRoom) {
 }
 
 TEST_F(BagSlotsTest, NegativeChangeTakesNormalAndLinkedSlotsThenChosenOnes) {
-  Fill(1, {{kBagOneItem, kSlotChosen}, {kBagOneItem, kSlotUseRequested}, {kBagOneItem, kSlotLinked},
+  Fill(1, {{kBagOneItem, kSlotChosen},
+           {kBagOneItem, kSlotUseRequested},
+           {kBagOneItem, kSlotLinked},
            {kBagOneItem, kSlotNormal}});
   role.QuickBar[3] = QuickBarEntry{kBagOneItem, 0, 1, 1, 2, 0, 1};
   role.ChangeItemCount(kBagOneItem, -3, 0);

@@ -82,7 +82,8 @@ TEST_F(CountsTest, FreeCountsTakeWholeStateFourOnlyInBagThree) {
 }
 
 TEST_F(CountsTest, UsableCountsIncludeEquipmentAndCompareByCode) {
-  Fill(1, {{kBagOneItem, 0}, {kBagOneItem, kSlotFromEquipment}, {kBagOneItem, kSlotLinked}, {kBagOneItem, 17}});
+  Fill(1,
+       {{kBagOneItem, 0}, {kBagOneItem, kSlotFromEquipment}, {kBagOneItem, kSlotLinked}, {kBagOneItem, 17}});
   role.BagAt(1)[0].uses = 10;  // full
   role.EquipAt(3).item = kBagOneItem;
   struct Case {
@@ -91,8 +92,8 @@ TEST_F(CountsTest, UsableCountsIncludeEquipmentAndCompareByCode) {
     bool fullOnly;
     bool expected;
   };
-  const Case cases[] = {{0, 4, false, true}, {0, 5, false, false}, {2, 4, false, true}, {1, 4, false, false},
-                        {3, 4, false, false}, {2, 2, true, true},  {4, 4, false, false}};
+  const Case cases[] = {{0, 4, false, true},  {0, 5, false, false}, {2, 4, false, true}, {1, 4, false, false},
+                        {3, 4, false, false}, {2, 2, true, true},   {4, 4, false, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(role.CountUsableItems(kBagOneItem, c.comparison, c.number, c.fullOnly), c.expected)
         << c.comparison << " " << c.number;

@@ -26,15 +26,15 @@
 namespace own_role_test {
 
 // Items of the fixture table, by the bag their kind chooses.
-constexpr uint16_t kBagOneItem = 100;     // kind 1, max uses 10, weight 2
-constexpr uint16_t kBagOneLinked = 16013;  // kind 2
-constexpr uint16_t kBagTwoItem = 11000;   // kind 12, weight 3
-constexpr uint16_t kBagThreeItem = 30000;  // kind 20, max uses 50, weight 5
-constexpr uint16_t kGearTool = 11178;      // kind 20, gear class 1
+constexpr uint16_t kBagOneItem = 100;       // kind 1, max uses 10, weight 2
+constexpr uint16_t kBagOneLinked = 16013;   // kind 2
+constexpr uint16_t kBagTwoItem = 11000;     // kind 12, weight 3
+constexpr uint16_t kBagThreeItem = 30000;   // kind 20, max uses 50, weight 5
+constexpr uint16_t kGearTool = 11178;       // kind 20, gear class 1
 constexpr uint16_t kTransportGood = 47040;  // kind 20
-constexpr uint16_t kBagFourItem = 34000;  // kind 34, weight 1
-constexpr uint16_t kBagFiveItem = 50000;  // kind 40, max uses 9
-constexpr uint16_t kNoBagItem = 60000;    // kind 48
+constexpr uint16_t kBagFourItem = 34000;    // kind 34, weight 1
+constexpr uint16_t kBagFiveItem = 50000;    // kind 40, max uses 9
+constexpr uint16_t kNoBagItem = 60000;      // kind 48
 
 // The own person and its player record, recorded.
 class RecordingPerson : public TOwnPersonLink {
@@ -76,7 +76,9 @@ class RecordingPerson : public TOwnPersonLink {
 
 class RecordingHud : public THudServices {
  public:
-  void PostTickerNotice(const std::string& text, int32_t colour) override { notices.emplace_back(text, colour); }
+  void PostTickerNotice(const std::string& text, int32_t colour) override {
+    notices.emplace_back(text, colour);
+  }
   std::vector<std::pair<std::string, int32_t>> notices;
 };
 
@@ -122,7 +124,9 @@ class QueuedMessages {
 };
 
 // Little-endian field writers.
-inline void PutByte(std::string& s, uint8_t v) { s.push_back(static_cast<char>(v)); }
+inline void PutByte(std::string& s, uint8_t v) {
+  s.push_back(static_cast<char>(v));
+}
 inline void PutWord(std::string& s, uint16_t v) {
   PutByte(s, static_cast<uint8_t>(v & 0xFF));
   PutByte(s, static_cast<uint8_t>(v >> 8));
@@ -131,7 +135,9 @@ inline void PutLong(std::string& s, uint32_t v) {
   PutWord(s, static_cast<uint16_t>(v & 0xFFFF));
   PutWord(s, static_cast<uint16_t>(v >> 16));
 }
-inline void PokeByte(std::string& s, size_t at, uint8_t v) { s[at] = static_cast<char>(v); }
+inline void PokeByte(std::string& s, size_t at, uint8_t v) {
+  s[at] = static_cast<char>(v);
+}
 inline void PokeWord(std::string& s, size_t at, uint16_t v) {
   PokeByte(s, at, static_cast<uint8_t>(v & 0xFF));
   PokeByte(s, at + 1, static_cast<uint8_t>(v >> 8));
@@ -163,26 +169,26 @@ inline std::string ItemList(const std::vector<ListedItem>& items, bool counted =
 // fields the tests look at.
 inline std::string AttributeBlock(bool longForm) {
   std::string b(longForm ? 879 : 559, '\0');
-  PokeWord(b, 0, 900);           // maximum energy
-  PokeWord(b, 2, 850);           // energy
-  PokeLong(b, 4, 5000);          // maximum health
-  PokeLong(b, 8, 4321);          // health
-  PokeByte(b, 24, 30);           // strength
-  PokeByte(b, 30, 36);           // constitution
-  PokeLong(b, 42, 0xF0000000u);  // combat experience, unsigned
-  PokeByte(b, 78, 7);            // PK value
-  PokeLong(b, 87, 123456);       // money
+  PokeWord(b, 0, 900);                                  // maximum energy
+  PokeWord(b, 2, 850);                                  // energy
+  PokeLong(b, 4, 5000);                                 // maximum health
+  PokeLong(b, 8, 4321);                                 // health
+  PokeByte(b, 24, 30);                                  // strength
+  PokeByte(b, 30, 36);                                  // constitution
+  PokeLong(b, 42, 0xF0000000u);                         // combat experience, unsigned
+  PokeByte(b, 78, 7);                                   // PK value
+  PokeLong(b, 87, 123456);                              // money
   PokeWord(b, 95 + 2 * 20, static_cast<uint16_t>(-5));  // status value 20
-  PokeByte(b, 137, 0x11);        // login block
+  PokeByte(b, 137, 0x11);                               // login block
   PokeByte(b, 140, 0x44);
-  PokeWord(b, 146, 15);          // school id
-  PokeWord(b, 160, 1990);        // good and evil + 2000
-  PokeWord(b, 162, 77);          // guild id
-  PokeWord(b, 164, 88);          // party id
-  PokeWord(b, 171, 2100);        // martial tendency + 2000
-  PokeWord(b, 183 + 2 * 14, 4242);  // equipped art of class 14
-  PokeWord(b, 213 + 6 * 5, 12);     // basic skill 5: level
-  PokeByte(b, 316, 255);            // art count, beyond the 50 records
+  PokeWord(b, 146, 15);                 // school id
+  PokeWord(b, 160, 1990);               // good and evil + 2000
+  PokeWord(b, 162, 77);                 // guild id
+  PokeWord(b, 164, 88);                 // party id
+  PokeWord(b, 171, 2100);               // martial tendency + 2000
+  PokeWord(b, 183 + 2 * 14, 4242);      // equipped art of class 14
+  PokeWord(b, 213 + 6 * 5, 12);         // basic skill 5: level
+  PokeByte(b, 316, 255);                // art count, beyond the 50 records
   PokeWord(b, 317 + 9 * 15 + 7, 6015);  // art record 15: art id
   PokeByte(b, 461 + 5 * 10, 9);         // life skill 10: level
   PokeByte(b, 516, 3);                  // faction rank
@@ -218,7 +224,9 @@ inline std::string TrailingFields(const Trailing& t) {
   return s;
 }
 
-inline std::string NoEquipment() { return ItemList(std::vector<ListedItem>(9, ListedItem{0, 0, 0}), false); }
+inline std::string NoEquipment() {
+  return ItemList(std::vector<ListedItem>(9, ListedItem{0, 0, 0}), false);
+}
 
 class OwnRoleTest : public ::testing::Test {
  protected:

@@ -66,8 +66,8 @@ std::string EnterWorldBody(const std::vector<ListedItem>& bag, const std::string
 }  // namespace
 
 TEST_F(StateMessageTest, EnterWorldReadsListsBlockAndTrailingFields) {
-  const std::vector<ListedItem> bag = {{58137, 0, 1},        {kBagThreeItem, 7, 40}, {kNoBagItem, 0, 1},
-                                       {58137, 0, 1},        {kBagThreeItem, 7, 40}, {58119, 0, 1},
+  const std::vector<ListedItem> bag = {{58137, 0, 1},       {kBagThreeItem, 7, 40}, {kNoBagItem, 0, 1},
+                                       {58137, 0, 1},       {kBagThreeItem, 7, 40}, {58119, 0, 1},
                                        {kBagOneItem, 2, 10}};
   items.Add({58137, 1, 1, 0, 0, 0});
   items.Add({58119, 1, 1, 0, 0, 0});
@@ -126,7 +126,7 @@ TEST_F(StateMessageTest, EnterWorldReadsListsBlockAndTrailingFields) {
   EXPECT_EQ(growth.calls, (std::vector<std::string>{"gear 0", "work 0"}));
   EXPECT_EQ(payment.calls, (std::vector<std::string>{"texts", "write", "load"}));
   // The own person.
-  const std::vector<std::string> expected = {"worn 6 30000 40 7", "rank 3",   "profession 4",
+  const std::vector<std::string> expected = {"worn 6 30000 40 7", "rank 3",  "profession 4",
                                              "moral -10",         "crime 7", "health 4321"};
   EXPECT_EQ(person.calls, expected);
 }
@@ -202,9 +202,19 @@ TEST_F(StateMessageTest, BodiesCutShortEndWithAReadErrorAndKeepWhatWasRead) {
     size_t length;
   };
   // In the count, in a bag record, in the equipment, in the block, in the trailing fields.
-  const Cut cuts[] = {{30, 1},  {30, 5},   {30, 10},  {30, 300},  {30, enter.size() - 1},
-                      {29, 0},  {29, 8},   {29, 100}, {29, bags.size() - 1},
-                      {159, 0}, {159, 49}, {159, 60}, {159, attributes.size() - 1}};
+  const Cut cuts[] = {{30, 1},
+                      {30, 5},
+                      {30, 10},
+                      {30, 300},
+                      {30, enter.size() - 1},
+                      {29, 0},
+                      {29, 8},
+                      {29, 100},
+                      {29, bags.size() - 1},
+                      {159, 0},
+                      {159, 49},
+                      {159, 60},
+                      {159, attributes.size() - 1}};
   for (const Cut& cut : cuts) {
     Tqo_Role fresh;
     const std::string& whole = cut.message == 30 ? enter : cut.message == 29 ? bags : attributes;
@@ -225,9 +235,10 @@ TEST_F(StateMessageTest, BodiesCutShortEndWithAReadErrorAndKeepWhatWasRead) {
 TEST_F(StateMessageTest, AFullBagEndsTheBagListWithARangeError) {
   role.LoadBagsAndAttributes(ItemList(std::vector<ListedItem>(300, ListedItem{kBagOneItem, 0, 1})) +
                              AttributeBlock(false));
-  EXPECT_THROW(role.LoadBagsAndAttributes(ItemList(std::vector<ListedItem>(300, ListedItem{kBagOneItem, 0, 1})) +
-                                          AttributeBlock(false)),
-               ERangeError);
+  EXPECT_THROW(
+      role.LoadBagsAndAttributes(ItemList(std::vector<ListedItem>(300, ListedItem{kBagOneItem, 0, 1})) +
+                                 AttributeBlock(false)),
+      ERangeError);
   EXPECT_EQ(role.BagLength[0], kBagSlots);
   EXPECT_EQ(role.BagFilled[0], kBagSlots);
 }

@@ -68,8 +68,11 @@ TEST_F(RecordTest, ShowMountTakesOnlyHorseKindsZeroToFive) {
     uint8_t kindByte;
     const char* call;
   };
-  const Case cases[] = {{0, "no horse"}, {1, "horse 0 Dobbin 5/9 300"}, {6, "horse 5 Dobbin 5/9 300"},
-                        {7, "no horse"}, {255, "no horse"}};
+  const Case cases[] = {{0, "no horse"},
+                        {1, "horse 0 Dobbin 5/9 300"},
+                        {6, "horse 5 Dobbin 5/9 300"},
+                        {7, "no horse"},
+                        {255, "no horse"}};
   role.HorseName = "Dobbin";
   role.HorseStamina = 5;
   role.HorseMaxStamina = 9;
@@ -85,7 +88,7 @@ TEST_F(RecordTest, ShowMountTakesOnlyHorseKindsZeroToFive) {
 TEST_F(RecordTest, MustStableHorseOutsideTheHorseMaps) {
   const std::pair<int32_t, bool> cases[] = {{1000, false}, {9000, false}, {10000, true}, {1001, true},
                                             {9151, false}, {9350, false}, {9352, false}, {9353, true},
-                                            {9801, false}, {9825, false}, {9826, true}, {9854, false}};
+                                            {9801, false}, {9825, false}, {9826, true},  {9854, false}};
   person.horse = true;
   for (auto [map, expected] : cases) EXPECT_EQ(role.MustStableHorse(map), expected) << map;
   person.horse = false;
