@@ -30,6 +30,9 @@ class TRechargeServices {
   virtual void SendRechargeRefresh() {}
   // The interface picture id of the payment-code picture of the pay kind (2 or 4); -1 while there is none.
   virtual int32_t QrPictureId(uint8_t /*payKind*/) { return -1; }
+  // TQRcodeManager.BuildPaymentTexts: the two payment texts and picture file names from the game-server
+  // number and the account, in the playing stage; 0 outside it.
+  virtual int32_t BuildPaymentTexts() { return 0; }
   // Writes the payment-code pictures (true when written), and loads them as pictures.
   virtual bool WriteQrBitmaps() { return false; }
   virtual void LoadQrPictures() {}

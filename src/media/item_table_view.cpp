@@ -23,6 +23,19 @@ uint16_t Word(int32_t record, int32_t offset) {
   return r ? static_cast<uint16_t>(r[offset] | (r[offset + 1] << 8)) : 0;
 }
 
+uint8_t Byte(int32_t record, int32_t offset) {
+  const uint8_t* r = RecordBytes(record);
+  return r ? r[offset] : 0;
+}
+
+int32_t Long(int32_t record, int32_t offset) {
+  const uint8_t* r = RecordBytes(record);
+  if (r == nullptr) return 0;
+  return static_cast<int32_t>(static_cast<uint32_t>(r[offset]) | (static_cast<uint32_t>(r[offset + 1]) << 8) |
+                              (static_cast<uint32_t>(r[offset + 2]) << 16) |
+                              (static_cast<uint32_t>(r[offset + 3]) << 24));
+}
+
 // A length byte, then up to `capacity` characters; a longer length (damaged data) reads as the capacity.
 std::string Short(int32_t record, int32_t offset, int32_t capacity) {
   const uint8_t* r = RecordBytes(record);
@@ -62,6 +75,26 @@ std::string ItemImageName(int32_t record) {
 
 std::string ItemMaleAppearanceCode(int32_t record) {
   return Short(record, 460, 6);
+}
+
+uint8_t ItemKindOfRecord(int32_t record) {
+  return Byte(record, 133);
+}
+
+uint8_t ItemMaxUsesOfRecord(int32_t record) {
+  return Byte(record, 173);
+}
+
+uint8_t ItemWeightOfRecord(int32_t record) {
+  return Byte(record, 183);
+}
+
+int32_t ItemSchoolOfRecord(int32_t record) {
+  return Long(record, 456);
+}
+
+uint8_t ItemGroupOfRecord(int32_t record) {
+  return Byte(record, 467);
 }
 
 bool ItemTableFileExists() {

@@ -39,6 +39,11 @@ uint16_t ItemPictureNumber(int32_t record);            // offset 184: names "bm%
 std::string ItemFemaleAppearanceCode(int32_t record);  // offset 186, up to 6 characters
 std::string ItemImageName(int32_t record);             // offset 450, up to 9 characters: the map image
 std::string ItemMaleAppearanceCode(int32_t record);    // offset 460, up to 6 characters
+uint8_t ItemKindOfRecord(int32_t record);              // offset 133: the kind byte (chooses the bag)
+uint8_t ItemMaxUsesOfRecord(int32_t record);           // offset 173: the maximum-uses byte
+uint8_t ItemWeightOfRecord(int32_t record);            // offset 183: the weight byte
+int32_t ItemSchoolOfRecord(int32_t record);            // offset 456: the school number (32-bit)
+uint8_t ItemGroupOfRecord(int32_t record);             // offset 467: the group code byte
 
 // Whether ResourceRoot + "dat\item3.dat" exists.
 bool ItemTableFileExists();

@@ -63,6 +63,10 @@ class TGrowthServices {
   // Clears the skill model's target value and pending flag.
   virtual void ClearSkillTarget() {}
   virtual int32_t SkillWorkState() { return 1; }
+  // Tmav_HighLevelSkill.RecalcGearBonuses and RecalcWorkBonuses: the advanced-skill totals recomputed
+  // from the equipped items (after entering the world, with flag 0).
+  virtual void RecalcGearBonuses(uint8_t /*flag*/) {}
+  virtual void RecalcWorkBonuses(uint8_t /*flag*/) {}
   virtual void StopWork(uint8_t /*kind*/, uint8_t /*value*/, int32_t /*tool*/) {}
   virtual bool HasEnergyForWork() { return false; }
   virtual void ContinueWork() {}
@@ -313,6 +317,14 @@ class TCompanionServices {
   // The per-person companion steps: head-picture frame rows and companion-driven motion (action 5).
   virtual void AdvanceManFrameRows(Tqo_Man& /*person*/) {}
   virtual void StepCompanionMotion(Tqo_Man& /*person*/) {}
+  // The own child's refill (TDox_ChildManager): whether it is set up, its inner-force target, and the
+  // refill of an attribute from its current value up to the target with the items the child carries.
+  virtual bool ChildRefillSetUp() { return false; }
+  virtual int32_t ChildInnerForceTarget() { return 0; }
+  virtual void RefillChildAttribute(int32_t /*code*/, int32_t /*current*/, int32_t /*target*/) {}
+  // Tqo_Role.AutoRestoreEnergy: an energy-restoring item used from the per-character item list, unless
+  // 15 or more uses are pending.
+  virtual void AutoRestoreEnergy() {}
 };
 extern TCompanionServices* CompanionServices;
 
@@ -367,6 +379,9 @@ class TAutomationServices {
   virtual void TogglePanel(int32_t /*show*/) {}
 };
 extern TAutomationServices* AutomationServices;
+// Non-zero while the server enables the automation panel; written only by the own character record when
+// it reads message 30, read by the panel. 0 at start.
+extern int32_t PanelEnabled;
 
 // Board, table and wager games: the game-table window (TDox_Casino) and its lobby menu
 // (TDox_CasinoMenu).

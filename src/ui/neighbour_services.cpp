@@ -25,3 +25,4 @@ TEventBattleServices* EventBattleServices = nullptr;
 TTableGameServices* TableGameServices = nullptr;
 TGmToolServices* GmToolServices = nullptr;
 TAutomationServices* AutomationServices = nullptr;
+int32_t PanelEnabled = 0;

@@ -1,0 +1,423 @@
+// Tqo_Role, the own character record: attributes, balances, the five bags, equipment, waist pack, quick
+// bar, martial arts and skills, with the readers of the state messages (30, 29, 159), the bag
+// operations, counts and compaction, and the attributes by code.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "actors/own/role_records.h"
+#include "common/role_sync.h"
+
+// A millisecond interval timer of the timed item effects: started with its interval, due once that
+// much of the frame tick has passed.
+class KTime {
+ public:
+  void Start(uint32_t intervalMs);
+  void Stop() { running_ = false; }
+  bool Running() const { return running_; }
+  bool Due() const;
+
+ private:
+  uint32_t start_ = 0;
+  uint32_t interval_ = 0;
+  bool running_ = false;
+};
+
+// One entry of the control panel's list.
+struct ControlPanelListEntry {
+  int32_t id = 0;
+  int32_t value = 0;
+};
+
+#pragma pack(push, 1)
+// One entry of the practised-skill table.
+struct PractisedSkillEntry {
+  uint8_t tier;
+  uint8_t skillKind;
+  uint16_t value;
+  uint8_t extra[4];
+};
+static_assert(sizeof(PractisedSkillEntry) == 8);
+// One entry of the item count table.
+struct ItemCountEntry {
+  uint16_t item;
+  uint16_t count;
+};
+static_assert(sizeof(ItemCountEntry) == 4);
+// One racer of the contest messages.
+struct RacerEntry {
+  int32_t personId;
+  uint8_t value;
+  uint8_t horseKind;  // 0..5
+};
+static_assert(sizeof(RacerEntry) == 6);
+#pragma pack(pop)
+
+class TRoleBodyCursor;
+
+class Tqo_Role {
+ public:
+  // Create: every value 0 except the feature byte (1); the effect timers, the companion timer and the
+  // sync-info object made, the sync-info tables reset.
+  Tqo_Role();
+  Tqo_Role(const Tqo_Role&) = delete;
+  Tqo_Role& operator=(const Tqo_Role&) = delete;
+
+  // --- The record, field groups in their declared order ---------------------------------------------
+  uint16_t BaseLoad = 0;            // code 53
+  uint32_t ChangeClock = 0;         // last equipment change or waist-pack put
+  uint32_t LearningPointClock = 0;  // last automatic conversion of learning points
+  uint8_t AimedItemUses = 0;        // the item aimed with the item-target pointer
+  uint8_t AimedToolUses = 0;        // the composition tool aimed with the composition pointer
+  uint8_t SceneFlag = 0;
+  // Base attributes.
+  uint8_t Agility = 0;       // 35
+  uint8_t Strength = 0;      // 30
+  uint8_t Courage = 0;       // 31
+  uint8_t Insight = 0;       // 32
+  uint8_t Fortune = 0;       // 33
+  uint8_t Composure = 0;     // 34
+  uint8_t Constitution = 0;  // 36
+  uint8_t SelfFlag = 0;      // 37
+  // Condition bytes.
+  uint8_t Satiety = 0;           // 52
+  uint8_t Thirst = 0;            // 54
+  uint8_t PkValue = 0;           // 56
+  uint8_t Sex = 0;               // 64
+  uint8_t SchoolSkillLevel = 0;  // 73
+  // Point balances.
+  uint32_t CoinBalance = 0;
+  uint32_t GamePoints = 0;
+  // Partner favour and small values.
+  uint8_t Partner1Favour = 0;   // 82
+  uint8_t Partner2Favour = 0;   // 84
+  uint8_t InnerForceValue = 0;  // 175
+  uint8_t ArtCount = 0;         // 180, at most 50 records in use
+  uint8_t FactionRank = 0;      // 230
+  uint8_t Profession = 0;       // 231
+  uint8_t RecommendValue = 0;   // 250
+  uint8_t RecommendRight = 0;   // 251
+  uint8_t Code238 = 0;
+  uint8_t Code239 = 0;
+  uint8_t Code245 = 0;
+  // Work and action state.
+  uint8_t WorkState = 0;     // 2 = working at a spot
+  uint8_t AutoWorkMode = 0;  // 0 none, 1..4
+  uint8_t WorkAreaIndex = 0;
+  uint8_t LastFilledBag = 0;  // 1..4, the bag the last AddItem filled
+  uint8_t OwnFactionByte = 0;
+  uint8_t PetByte = 0;
+  uint8_t EnergyCountdown = 0;
+  uint8_t ToolKind = 0;
+  uint8_t FeatureByte = 1;
+  std::array<uint8_t, 2> RaceMarkerFrames{};
+  uint8_t RaceValue = 0;
+  uint8_t RaceSpeed = 0;       // 0..10
+  uint8_t RaceRoute = 0;       // 1..4
+  uint8_t RaceCheckpoint = 0;  // 1..75
+  uint8_t PendingForceByte = 0;
+  uint8_t StallByte = 0;
+  uint8_t FriendWindowByte = 0;
+  std::array<uint8_t, 2> PracticeCounters{};
+  std::array<uint8_t, 2> SecondLevelBytes{};
+  // Aimed value words.
+  uint16_t AimedItemValueWord = 0;
+  uint16_t AimedToolValueWord = 0;
+  // Pool values.
+  uint16_t Energy = 0;          // 22
+  uint16_t MaxSpirit = 0;       // 25
+  uint16_t Spirit = 0;          // 26
+  uint16_t MaxEnergy = 0;       // 21
+  uint16_t LearningPoints = 0;  // 40
+  // Equipment strengths.
+  int32_t WeaponStrength = 0;  // 47
+  int32_t ArmourStrength = 0;  // 48
+  // Loads and counters.
+  uint16_t Load = 0;           // 50, as the server keeps it
+  uint16_t MedicineTaken = 0;  // 51
+  uint16_t CharacterWindowValue = 0;
+  uint16_t ReadingArtLevel = 0;     // 170
+  uint16_t SecondSpecialLevel = 0;  // 172
+  uint16_t CarriageNumber = 0;
+  // Work spot.
+  uint16_t WorkSpotX = 0;
+  uint16_t WorkSpotY = 0;
+  int16_t AutoWorkMaterial = 0;
+  int16_t AutoWorkTool = 0;
+  uint16_t ToolItem = 0;
+  std::array<uint16_t, 4> ContestWords{};
+  std::array<int32_t, 2> EventValues{};
+  std::array<ControlPanelListEntry, 8> ControlPanelList{};
+  // Balances and experience.
+  uint32_t CombatExperience = 0;  // 43
+  uint32_t Money = 0;             // 60
+  uint32_t Fame = 0;              // 61
+  uint32_t WorldExperience = 0;   // 68
+  uint32_t Code252 = 0;
+  uint32_t Code253 = 0;
+  uint32_t Code254 = 0;
+  uint32_t Code255 = 0;
+  uint32_t Code247 = 0;
+  uint32_t Code248 = 0;
+  uint32_t Code249 = 0;
+  // Action rate window.
+  uint32_t ActionWindowStart = 0;
+  uint32_t RaceMarkerClock = 0;
+  // Alignment values (sent with 2000 added).
+  int16_t GoodEvil = 0;         // 69
+  int16_t MartialTendency = 0;  // 80
+  uint32_t OwnId = 0;
+  uint32_t AimedItemId = 0;
+  uint32_t AimedToolId = 0;
+  // Pools and powers.
+  int32_t Attack = 0;                   // 41
+  int32_t MaxHealth = 0;                // 23
+  int32_t Health = 0;                   // 24
+  int32_t InnerForce = 0;               // 27
+  int32_t MaxInnerForce = 0;            // 28
+  int32_t Defence = 0;                  // 42
+  int32_t MartialAttack = 0;            // 44
+  int32_t HiddenAttack = 0;             // 45
+  int32_t HealingPower = 0;             // 46
+  int32_t KillingAura = 0;              // 55
+  int32_t EntryPoint = 0;               // 57
+  int32_t Bounty = 0;                   // 58
+  int32_t Master = 0;                   // 66
+  int32_t Spouse = 0;                   // 67
+  int32_t SchoolSkillExperience = 0;    // 74
+  int32_t Partner1 = 0;                 // 81
+  int32_t Partner2 = 0;                 // 83
+  int32_t ReadingArtExperience = 0;     // 171
+  int32_t SecondSpecialExperience = 0;  // 173
+  int32_t Code246 = 0;
+  int32_t ClosingValue = 0;  // the last value of the attribute block
+  // Feature values.
+  int32_t ShipCartValue = 0;
+  int32_t ActionCount = 0;
+  int32_t WorkAreaValue = 0;
+  int32_t SecondLevelValue = 0;
+  int32_t CommandValue = 0;
+  int32_t TournamentValue = 0;
+  std::array<int32_t, 3> RaceValues{};
+  int32_t SceneReadyValue = 0;  // 0 or 750
+  std::array<double, 2> WeddingValues{};
+  // Flags.
+  uint8_t DisplayEffectFlag = 0;
+  uint8_t RaceFlag = 0;
+  uint8_t SecondRaceFlag = 0;
+  uint8_t SprintFlag = 0;
+  // Login block, eight bytes as the attribute block carries them.
+  std::array<uint8_t, 8> LoginBlock{};
+  // Own horse as the horse messages send it.
+  uint8_t HorseCopyByte = 0;
+  uint8_t HorseKind = 0;  // kind + 1; 0 = no horse
+  std::string HorseName;  // up to 10 characters
+  uint32_t HorseLife = 0;
+  uint16_t HorseStamina = 0;
+  uint16_t HorseMaxStamina = 0;
+  uint8_t HorseAttack = 0;
+  // Trailing values of the enter-world message.
+  uint8_t EnterWorldByte = 0;
+  double EnterWorldValue = 0;
+  uint16_t DailyLoginWord = 0;
+  int32_t LoginGiftValue = 0;
+  uint32_t EffectSwitches = 0;
+  uint8_t WorkCursorState = 0;  // 5 = shown
+  uint8_t SceneByte = 0;
+  // Bags 1..5 (index 0 = bag 1), equipment slots 1..9 (index 0 = slot 1; slot 6 the weapon), waist
+  // pack, quick bar.
+  std::array<Bag, kBagCount> Bags{};
+  std::array<EquipSlot, kEquipSlots> Equipment{};
+  std::array<WaistPackEntry, kWaistPackEntries> WaistPack{};
+  std::array<QuickBarEntry, kQuickBarEntries> QuickBar{};
+  // Bag counters: the total of filled slots, and per bag its filled slots and used length.
+  int32_t TotalCount = 0;
+  std::array<int32_t, kBagCount> BagFilled{};
+  std::array<int32_t, kBagCount> BagLength{};
+  // Feature values of the stall price, furnace, battle and contest windows.
+  uint16_t StallPriceWord = 0;
+  int32_t StallPriceValue = 0;
+  std::array<uint8_t, 2> FurnaceBytes{};
+  int32_t FurnaceValue = 0;
+  uint8_t BattleByte = 0;
+  int32_t BattleValue = 0;
+  // Effect timers of the items 28202 (1200 s), 28203 and 28204 (7200 s each).
+  std::array<KTime, 3> EffectTimers{};
+  int32_t StallValue = 0;
+  // Status values 0..27; index 9 is the stun counter.
+  std::array<int16_t, kStatusValues> Status{};
+  std::array<uint16_t, kArtClasses> EquippedArts{};         // codes 85..99
+  std::array<BasicSkillRecord, kArtClasses> BasicSkills{};  // codes 100..129
+  std::array<ArtRecord, kArtRecords> Arts{};                // records 0 .. ArtsInUse()-1 are in use
+  std::array<LifeSkillRecord, kLifeSkills> LifeSkills{};    // codes 190..211
+  std::array<PractisedSkillEntry, 16> PractisedSkills{};
+  std::array<ItemCountEntry, 65> ItemCounts{};
+  // Companion area (its records belong to the companions): the current mercenary (1..4) and
+  // the current pet (1..5), each 0 for none, with the five pets' kinds.
+  uint8_t CurrentMercenary = 0;
+  uint8_t CurrentPet = 0;
+  std::array<int32_t, 5> PetKinds{};
+  std::unique_ptr<TRole_SyncInfo> SyncInfo;
+  KTime CompanionTimer;
+  std::array<RacerEntry, 7> Racers{};  // racers 1..7
+
+  // The art records in use: the art count, which the server sends as a byte, never beyond the 50
+  // records.
+  int32_t ArtsInUse() const { return ArtCount < kArtRecords ? ArtCount : kArtRecords; }
+
+  // --- Own person and player record --------------------------------------------------------------
+  void SetOwnId(uint32_t id) { OwnId = id; }
+  std::string GetOwnName() const;
+  uint16_t GetFactionId() const;
+  uint16_t GetOrgId() const;
+  uint16_t GetPartyId() const;
+  void SetFactionId(uint16_t id);
+  void SetOrgId(uint16_t id);
+  void SetPartyId(uint16_t id);
+  // Spirit, health, energy and inner force to their maxima; every status value but index 17 to 0.
+  void RestoreToMaximum();
+  // The own person's horse from the horse fields (kind byte 0: removed).
+  void ShowMount();
+  // The own person has a horse and the map keeps no horses: the scene change stables it.
+  bool MustStableHorse(int32_t mapNumber) const;
+  // Reports the pointer's work-timer mode to the server (message 160, sub-code 32): the state (1 start,
+  // 2 continue, 3 stop), the pointer's work-timer mode and value, and the aimed item's id, value word
+  // and uses byte (zeros in mode 4); state 3 then resets the pointer's mode and value.
+  static constexpr uint8_t kCursorModeSubCode = 32;
+  void ReportCursorMode(uint8_t state);
+  // Empties the five bags and their counters, the quick bar and the equipment (the waist pack stays).
+  void ClearBags();
+
+  // --- State messages ------------------------------------------------------------------------------
+  // Message 30 after the handler took the scene number and the own-entry record out: bag list,
+  // equipment list, attribute block and trailing fields.
+  void LoadEnterWorld(std::string_view body);
+  // Message 29 after the person id, the four values and the own-entry record: bag list, attributes.
+  void LoadBagsAndAttributes(std::string_view body);
+  // Message 159: the own-entry record (50 bytes) and the attribute block.
+  void LoadAttributes(std::string_view body);
+
+  // The attribute lists, entry by entry until the body ends, each value a flag byte (non-zero:
+  // unsigned) and a 32-bit number: message 123 (code, value) through SetAttribute, 114 (code, index,
+  // value) through SetIndexedAttribute, 118 (table code, index, kind, value) through SetSkillField. An
+  // entry cut short raises EReadError and a value that does not fit its field ERangeError; the entries
+  // before it stay applied.
+  void ApplyAttributeList(std::string_view body);
+  void ApplyIndexedAttributeList(std::string_view body);
+  void ApplySkillFieldList(std::string_view body);
+
+  // --- Bag slots and item placement ----------------------------------------------------------------
+  // The bag (1..5) of an item by its definition's kind byte; 0 when it has none.
+  static int32_t BagOfItem(uint16_t item);
+  Bag& BagAt(int32_t bag) { return Bags[static_cast<size_t>(bag - 1)]; }
+  const Bag& BagAt(int32_t bag) const { return Bags[static_cast<size_t>(bag - 1)]; }
+  EquipSlot& EquipAt(int32_t slot) { return Equipment[static_cast<size_t>(slot - 1)]; }
+  const EquipSlot& EquipAt(int32_t slot) const { return Equipment[static_cast<size_t>(slot - 1)]; }
+
+  bool AddItem(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state);
+  bool RemoveItem(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state);
+  void RemoveItems(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state, int32_t count);
+  void RemoveSlotsInState(uint16_t item, uint8_t state, int32_t count);
+  // The server's item count change: adds or removes pieces. Adding stops at the first piece that finds
+  // no room; the change is taken in 64 bits, so no change (INT32_MIN included) overflows.
+  void ChangeItemCount(uint16_t item, int32_t change, uint16_t valueWord);
+  bool ReleaseSlotState(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state);
+  bool FindItemSlot(uint16_t item, uint16_t valueWord, uint8_t uses, int32_t& bag, int32_t& slot) const;
+  void ClearBagSlot(int32_t bag, int32_t slot);
+  bool IsSlotUsable(int32_t bag, int32_t slot) const;
+  bool CarriesRestrictedItem() const;
+  bool IsTimedSlotUsable(int32_t bag, int32_t slot) const;
+  void SetTimedValue(uint16_t item, uint16_t valueWord, uint8_t uses, int32_t timedValue);
+  void SetBagSlot(int32_t bag, int32_t slot, uint16_t item, uint16_t valueWord, uint8_t uses);
+  void ConfirmReturnedItem(uint16_t item, uint16_t valueWord, uint8_t uses);
+  // Places bit set: 1 bag 1, 2 bag 2, 4 bag 3, 8 bag 4, 32 bag 5, 16 waist pack, 128 quick bar, 64
+  // equipment; flags bit 1: only items of the own school.
+  void RemoveItemsOfGroup(uint8_t places, uint8_t groupCode, uint8_t flags);
+  bool AddPickedUpItem(uint16_t item, uint16_t valueWord, uint8_t uses) {
+    return AddItem(item, valueWord, uses, kSlotPickedUp);
+  }
+  bool RemovePickedUpItem(uint16_t item, uint16_t valueWord, uint8_t uses) {
+    return RemoveItem(item, valueWord, uses, kSlotPickedUp);
+  }
+  void AnswerPickUp(uint16_t item, uint16_t valueWord, uint8_t uses, bool success);
+  void AnswerDrop(uint16_t item, uint16_t valueWord, uint8_t uses, bool success);
+  // The live quick-bar entry that stands for a removed linked slot is emptied.
+  void UnlinkQuickBarItem(uint16_t item, uint16_t valueWord, int32_t slot, uint8_t uses);
+
+  // --- Bag counts, load and compaction -------------------------------------------------------------
+  int32_t CountItemSlots(uint16_t item) const;
+  int32_t CountFreeItem(uint16_t item) const;
+  int32_t CountItemVariant(uint16_t item, uint16_t valueWord, uint8_t uses) const;
+  int32_t CountItemUses(uint16_t item, uint8_t uses) const;
+  bool CountUsableItems(uint16_t item, int32_t comparison, int64_t number, bool fullOnly) const;
+  bool TestItemCount(uint16_t item, int32_t comparison, int64_t number) const {
+    return CountUsableItems(item, comparison, number, false);
+  }
+  uint8_t GetBagFiveGrade(uint16_t item) const;
+  int32_t GetWearLevel(uint16_t item) const;
+  int32_t CountUsedSpace() const;
+  int32_t CountUsedSpaceBagsOneToFour() const;
+  int32_t CountCarriedSlots(bool skipBagFive) const;
+  int32_t CurrentLoad() const;
+  uint16_t MaxLoad() const;
+  void CompactBags();
+  void ClearMarkBits();
+  void UpdateUsesByte(uint16_t item, uint16_t valueWord, uint8_t oldUses, uint8_t newUses);
+  void UpdateQuickBarUses(uint16_t item, uint16_t valueWord, uint8_t oldUses, uint8_t newUses);
+  void SetValueWord(uint16_t item, uint16_t valueWord, uint8_t uses, uint16_t newValueWord);
+  void SpendQuickBarUse(uint16_t item, uint16_t valueWord, uint8_t uses);
+  void RelinkQuickBarEntry(uint8_t entry);
+
+  // --- Attributes by code --------------------------------------------------------------------------
+  static int32_t MapConditionCode(int32_t conditionCode);
+  // The comparison codes: 0 value >= operand, 1 <, 2 ==, 3 !=; any other code is false.
+  static bool CompareValues(int64_t value, int32_t comparison, int64_t operand);
+  static bool CompareSigned(int32_t value, int32_t comparison, int64_t operand);
+  static bool CompareUnsigned(uint32_t value, int32_t comparison, int64_t operand);
+  // A value that does not fit the code's field raises ERangeError and stores nothing.
+  void SetAttribute(int32_t code, int64_t value);
+  void SetAttributeOfCode(int32_t conditionCode, int64_t value);
+  bool TestAttribute(int32_t conditionCode, int32_t comparison, int64_t operand) const;
+  void SetIndexedAttribute(int32_t code, int32_t index, int64_t value);
+  void SetSkillField(int32_t tableCode, int32_t index, int32_t kind, int64_t value);
+  // Energy is low for its maximum: below 80 for a maximum of 1..600, below 300 for 601..1200, else
+  // below 600.
+  bool IsEnergyLow(uint16_t energy) const;
+  // The first slot of the item in bag 3, else bag 4 (a bag-4 slot is marked as use requested).
+  bool FindWorkItem(uint16_t item, int32_t& bag, int32_t& slot);
+
+ private:
+  enum class BlockForm { kShort, kLong };
+  struct BagListCounts;
+  void ReadBagList(TRoleBodyCursor& cursor, BagListCounts* letters);
+  void ReadAttributeBlock(TRoleBodyCursor& cursor, BlockForm form);
+  void FollowUpOnPerson(bool withHealth);
+  // Puts a bag-list record at the bag's used length; a full bag raises ERangeError.
+  void AppendListedItem(uint16_t item, uint16_t valueWord, uint8_t uses);
+  void EmptySlot(int32_t bag, BagSlot& slot);
+  // Empties up to `count` slots of the item's bag that `match` accepts, in slot order; with `unlink`
+  // a linked slot takes its quick-bar entry along. Returns the number emptied.
+  template <typename Match>
+  int32_t EmptyMatchingSlots(uint16_t item, int32_t count, bool unlink, Match match);
+  // Stores a value into the field of an attribute code; false when the code has no field here.
+  bool StoreAttribute(int32_t code, int64_t value, bool withLocalCodes);
+  bool ReadAttribute(int32_t code, int64_t& value) const;
+  void AfterAttributeSet(int32_t code);
+  // While a battle runs, the battle state learns that the own values changed.
+  void NoteOwnValuesChanged();
+  // Code 40 in battle: a learning-point item is used when the points allow it (at most every 7000 ms).
+  void ConvertLearningPoints();
+  // Code 27 in battle: the own child refills the inner force up to its target.
+  void RefillChildInnerForce();
+  void RelinkSavedPages(int32_t bag, const BagSlot& slot, int32_t oldIndex, int32_t newIndex);
+};
+
+// The own character record while the player is in the world; null otherwise.
+extern Tqo_Role* qo_Role;
+// Made by the scene controller's creation step (own id set right after) and freed by its release step.
+void CreateOwnRole(uint32_t ownId);
+void FreeOwnRole();

@@ -1,0 +1,27 @@
+// What the own character record answers of the actor services (TActorServices, ui/actor_services.h):
+// the actors' services object forwards these members here, so that the windows reach the record
+// without knowing it. Every answer is 0, empty or false while no record exists.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/actor_services.h"
+
+class TOwnRoleServices {
+ public:
+  // The stun counter (status value 9).
+  int32_t Stun() const;
+  // The item in equipment slot 1..9; 0 for an empty slot or another slot number.
+  int32_t EquipmentItem(int32_t slot) const;
+  void RelinkQuickBarEntry(uint8_t index);
+  bool TestItemCount(int32_t item, int32_t comparison, int32_t amount) const;
+  // Bags 1..4, and kMainBag for bag 3 (the bag of wearable items, tools and goods): the used length and
+  // one slot; another bag reads as empty, a slot outside the used length as an empty slot.
+  int32_t BagSlotCount(int32_t bag) const;
+  TBagSlotView BagSlotAt(int32_t bag, int32_t index) const;
+  // The money, saturated at the largest 32-bit signed value the interface can carry.
+  int32_t Money() const;
+  // The payment-feature bit set of message 30.
+  uint16_t PaymentKindsMask() const;
+  int32_t OwnSchoolId() const;
+};
