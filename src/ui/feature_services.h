@@ -241,6 +241,9 @@ class TSeaServices {
   // ship control window closed and the manager freed.
   virtual void FreeCannonBalls() {}
   virtual void ClearShips(bool /*keepManager*/) {}
+  // A person set down in the sea scene with ships: the ship of the same id (TDox_BoatManager) is put at
+  // the point, its destination too; nothing when no such ship is known.
+  virtual void PlaceShipOf(int32_t /*id*/, int32_t /*x*/, int32_t /*y*/) {}
 };
 extern TSeaServices* SeaServices;
 
@@ -288,6 +291,10 @@ class TCompanionServices {
   // players placed again for the new scene.
   virtual void PlaceFollowingChild(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/, uint16_t /*scene*/) {}
   virtual void RefreshKidsForScene() {}
+  // A player's walking child placed beside the player who entered (TDox_KidManager.PlaceKidOfPlayer);
+  // the own equipment set checked for its reward (CheckEquipmentSetReward).
+  virtual void PlaceKidOfPlayer(int32_t /*playerId*/, int32_t /*slot*/) {}
+  virtual void CheckEquipmentSetReward() {}
 };
 extern TCompanionServices* CompanionServices;
 
