@@ -20,6 +20,9 @@ struct TActorHooks {
   std::function<void(int32_t x, int32_t y, uint8_t facing)> sendTeamGather;
   // The pending multi-leg walk of the own person goes on (the per-tick step); empty: nothing.
   std::function<void()> continuePendingWalk;
+  // Tqo_StageCtrl.OnWornItemChanged: a worn item put on (0) or taken off (1) with its uses byte; empty:
+  // nothing.
+  std::function<void(uint16_t item, int32_t takenOff, uint8_t uses)> wornItemChanged;
 };
 
 extern TActorHooks ActorHooks;

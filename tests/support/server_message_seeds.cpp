@@ -140,7 +140,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   // transformation scene, a name whose length byte passes its field, a record cut short and a header cut
   // short; leaving (98); steps (6), one cut inside; set down (7) and moved (113), cut short; equipment put
   // on (23: the returned piece 255, a shown slot, a hidden one) and taken off (24: a slot, the group code,
-  // a high slot), with a record cut inside; the first cart (134) and the carried light (135).
+  // a high slot), with a record cut inside; the first cart (134), the carried light (135), emotes (19),
+  // a follower's walk order (28), the activity state (130) and the badge bytes (167).
   {
     PersonLooks walker;
     walker.x = 200;
@@ -201,6 +202,15 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("cart_change_cut_short", 134, Long(70001) + Bytes({0x1A}));
   add("light_change", 135, Long(70001) + Bytes({3}));
   add("light_change_cut_short", 135, Long(70001));
+  add("emote", 19, Long(70001) + Long(70002) + Bytes({4}));
+  add("emote_cut_short", 19, Long(70001) + Bytes({2}));
+  add("walk_order", 28, Bytes({101, 0, 200, 0}));
+  add("walk_order_cut_short", 28, Bytes({101, 0}));
+  add("activity_state", 130, Long(70001) + Bytes({3, 1}));
+  add("own_activity_state", 130, Long(kSeedLoginId) + Bytes({0, 0}));
+  add("activity_state_cut_short", 130, Long(70001));
+  add("person_badge", 167, Long(70001) + Bytes({1, 9}));
+  add("person_badge_cut_short", 167, Long(70001) + Bytes({2}));
 
   // The short-message family by its first byte, a type without a handler, and the battle relay.
   add("sms_family_empty", 151, "");
