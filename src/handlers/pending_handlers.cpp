@@ -14,7 +14,6 @@ void Tqo_StageCtrl::HandleServerNotice(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleNicknameChange(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleResultCode(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopOpen(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleWalkTo(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleDeathRemains(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTradeRequest(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTradeItem(std::string& /*body*/) {}

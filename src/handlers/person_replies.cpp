@@ -1,10 +1,11 @@
 // The persons of the scene as the server tells them: persons entering with full (2, 48) or short (97)
 // records, leaving (98), walking (6), set down (7), moved to another scene (113), equipment put on (23)
-// and taken off (24), the first cart (134) and the carried light (135).
+// and taken off (24), the first cart (134), the carried light (135) and a team follower's walk order (28).
 #include <string>
 #include <string_view>
 
 #include "actors/followers/car.h"
+#include "actors/followers/group.h"
 #include "actors/persons/appearance_records.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -295,5 +296,32 @@ void Tqo_StageCtrl::HandlePersonStateEffect(std::string& body) {
     person->ClearLight();
   } else {
     person->SetLightFromCode(kind);
+  }
+}
+
+void Tqo_StageCtrl::HandleWalkTo(std::string& body) {
+  TBodyReader reader(body);
+  int32_t x = reader.Word();
+  const int32_t y = reader.Word();
+  // Persons stand on points whose coordinate sum is even.
+  if ((x + y) % 2 != 0) ++x;
+  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  if (own == nullptr || own->Team == nullptr || own->IsLeader != 0 || qo_SceneCtrl == nullptr ||
+      ActorServices == nullptr) {
+    return;
+  }
+  switch (qo_SceneCtrl->SceneMode) {
+    case smTileMap:
+      ActorServices->WalkTo(x, y);
+      break;
+    case smSceneMap:
+      ActorServices->WalkToInScene(x, y);
+      break;
+    case smHall:
+    case smHouse:
+      ActorServices->WalkToInHall(x, y);
+      break;
+    default:
+      break;
   }
 }

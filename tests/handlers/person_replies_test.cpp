@@ -8,6 +8,7 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/followers/car.h"
+#include "actors/followers/group.h"
 #include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -45,6 +46,9 @@ class PersonJournalActors : public TActorServices {
   void JoinTeamGroup(int32_t id) override { journal.push_back(Format("join %d", id)); }
   void RemoveGroupOfLeader(int32_t id) override { journal.push_back(Format("drop group %d", id)); }
   void SetCameraTarget(int32_t x, int32_t y) override { journal.push_back(Format("camera %d %d", x, y)); }
+  void WalkTo(int32_t x, int32_t y) override { journal.push_back(Format("walk tile %d %d", x, y)); }
+  void WalkToInScene(int32_t x, int32_t y) override { journal.push_back(Format("walk scene %d %d", x, y)); }
+  void WalkToInHall(int32_t x, int32_t y) override { journal.push_back(Format("walk hall %d %d", x, y)); }
   std::vector<std::string> journal;
 };
 
@@ -188,8 +192,16 @@ TEST_F(PersonRepliesTest, LeavingRemovesThePersonAndItsGroup) {
   Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
   Send(98, LeLong(kB));
   EXPECT_TRUE(actors.journal.empty());
+  // The team that holds the person lets it go with it.
+  Tqo_Group team;
+  team.LeaderId = kB;
+  team.MemberCount = 2;
+  team.MemberIds = {kB, kA};
+  Person(kA)->Team = &team;
   Send(98, LeLong(kA));
   EXPECT_EQ(Person(kA), nullptr);
+  EXPECT_EQ(team.MemberCount, 1);
+  EXPECT_EQ(team.MemberIds[1], 0);
   EXPECT_NE(players.FindPlayer(kA), nullptr);
   EXPECT_EQ(actors.journal, std::vector<std::string>{Format("drop group %d", kA)});
   EXPECT_THROW(Send(98, HexBytes("01 02")), EReadError);
@@ -312,6 +324,36 @@ TEST_F(PersonRepliesTest, FirstCartAndCarriedLight) {
   Send(134, LeLong(kB) + LeWord(43002));
   Send(135, LeLong(kB) + OneByte(4));
   EXPECT_THROW(Send(134, LeLong(kA) + OneByte(1)), EReadError);
+}
+
+TEST_F(PersonRepliesTest, WalkOrderMovesTheOwnFollowerByTheSceneMode) {
+  Tqo_Group team;
+  const std::string order = LeWord(101) + LeWord(200);
+  Send(28, order);
+  own->Team = &team;
+  own->IsLeader = 1;
+  Send(28, order);
+  EXPECT_TRUE(actors.journal.empty());
+  own->IsLeader = 0;
+  struct Case {
+    uint8_t mode;
+    const char* walk;
+  };
+  for (const Case& c : {Case{smTileMap, "walk tile 102 200"}, Case{smSceneMap, "walk scene 102 200"},
+                        Case{smHall, "walk hall 102 200"}, Case{smHouse, "walk hall 102 200"}, Case{smBattle, ""}}) {
+    actors.journal.clear();
+    qo_SceneCtrl->SceneMode = c.mode;
+    Send(28, order);
+    EXPECT_EQ(actors.journal, std::string(c.walk).empty() ? std::vector<std::string>{}
+                                                          : std::vector<std::string>{c.walk})
+        << int{c.mode};
+  }
+  qo_SceneCtrl->SceneMode = smTileMap;
+  actors.journal.clear();
+  Send(28, LeWord(100) + LeWord(200));
+  EXPECT_EQ(actors.journal, std::vector<std::string>{"walk tile 100 200"});
+  own->Team = nullptr;
+  EXPECT_THROW(Send(28, LeWord(1)), EReadError);
 }
 
 }  // namespace
