@@ -63,9 +63,10 @@ bool IsOwnPerson(const Tqo_Man* person) {
   return person != nullptr && qo_ManManager != nullptr && person == qo_ManManager->OwnPerson();
 }
 
-int32_t OwnPersonId() {
+// Whether the id is the own person's (none without the persons of the scene).
+bool IsOwnId(int32_t id) {
   const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-  return own != nullptr ? own->Id() : 0;
+  return own != nullptr && own->PersonId == id;
 }
 
 void Transform(Tqo_Man& person) {
@@ -73,19 +74,24 @@ void Transform(Tqo_Man& person) {
   person.FigureId = kTransformationFigure;
 }
 
+// A person record of `size` bytes must stand whole in the body, as every other field.
+void NeedRecord(const TBodyReader& reader, size_t size) {
+  if (reader.Remaining() < size) throw EReadError();
+}
+
 // Passes over one record of `size` bytes of a person the manager could not hold.
 void SkipRecord(TBodyReader& reader, size_t size) {
-  if (reader.Remaining() < size) throw EReadError();
+  NeedRecord(reader, size);
   reader.Skip(size);
 }
 
-// Lets the person read its record from the front of the body, then passes over the bytes it read.
+// Lets the person read its record of `size` bytes from the front of the body, then passes over it.
 template <typename Load>
-void ReadPersonRecord(TBodyReader& reader, Load&& load) {
+void ReadPersonRecord(TBodyReader& reader, size_t size, Load&& load) {
+  NeedRecord(reader, size);
   std::string_view rest = reader.RestView();
-  const size_t before = rest.size();
   load(rest);
-  reader.Skip(before - rest.size());
+  reader.Skip(size);
 }
 
 // The person of the id, added when absent; none when the manager is full (or absent).
@@ -108,7 +114,7 @@ void ReadFullPersonRecords(std::string& body, bool entering) {
       return;
     }
     if (entering) person->SetSceneId(scene);
-    ReadPersonRecord(r, [&](std::string_view& text) { person->LoadAppearance(text); });
+    ReadPersonRecord(r, sizeof(TAppearanceRecord), [&](std::string_view& text) { person->LoadAppearance(text); });
     if (!entering) {
       person->SetSceneId(scene);
     } else if (scene == kTransformationScene) {
@@ -139,7 +145,8 @@ void Tqo_StageCtrl::HandlePersonsEnterShort(std::string& body) {
       SkipRecord(r, sizeof(TShortAppearanceRecord));
       return;
     }
-    ReadPersonRecord(r, [&](std::string_view& text) { person->LoadShortAppearance(text); });
+    ReadPersonRecord(r, sizeof(TShortAppearanceRecord),
+                     [&](std::string_view& text) { person->LoadShortAppearance(text); });
     person->SetSceneId(scene);
     if (!known && person->FirstCart != nullptr && IsEscortCartKind(person->FirstCart->Kind)) {
       person->HoldBack = 1;
@@ -191,7 +198,7 @@ void Tqo_StageCtrl::HandlePersonPlaced(std::string& body) {
   if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneId == kShipSeaScene && SeaServices != nullptr) {
     SeaServices->PlaceShipOf(id, x, y);
   }
-  if (id == OwnPersonId() && ActorServices != nullptr) ActorServices->SetCameraTarget(x, y);
+  if (IsOwnId(id) && ActorServices != nullptr) ActorServices->SetCameraTarget(x, y);
 }
 
 void Tqo_StageCtrl::HandlePersonSceneChange(std::string& body) {
@@ -201,7 +208,7 @@ void Tqo_StageCtrl::HandlePersonSceneChange(std::string& body) {
   const uint16_t x = reader.Word();
   const uint16_t y = reader.Word();
   const uint8_t facing = reader.Byte();
-  if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneMode == smBattle && id == OwnPersonId()) {
+  if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneMode == smBattle && IsOwnId(id)) {
     qo_SceneCtrl->LeaveBattleDirector();
   }
   Tqo_Man* person = PersonInScene(id);
@@ -228,7 +235,7 @@ void Tqo_StageCtrl::HandleEquipChange(std::string& body) {
     const uint16_t item = r.Word();
     const uint16_t secondValue = r.Word();
     const uint8_t grade = r.Byte();
-    const bool own = id == OwnPersonId() && id != 0;
+    const bool own = IsOwnId(id);
     if (slot == 255) {
       if (own && ActorServices != nullptr) ActorServices->ReturnMarkedEquipment(item, secondValue, grade);
       return;
