@@ -64,6 +64,12 @@ class TSceneCtrlServices : public TSceneServices {
   void SetWorkFlag() override { scene_.Working = 1; }
   void SetWorkStartTick(uint32_t tick) override { scene_.WorkStartedAt = tick; }
   void GmTeleport(int32_t /*data*/, bool ok, const std::string& text) override { scene_.OnGmMoveEntered(ok, text); }
+  bool IsTileCellBlocked(int32_t column, int32_t row) override {
+    return Lir_Draw != nullptr && Lir_Draw->IsCellBlocked(column, row);
+  }
+  bool IsSceneCellBlocked(int32_t row, int32_t column) override {
+    return VO_SceneHandle != nullptr && VO_SceneHandle->IsCellBlocked(row, column);
+  }
 
  private:
   Tqo_SceneCtrl& scene_;
@@ -532,6 +538,7 @@ void Tqo_SceneCtrl::Tick() {
   }
   const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
   if (!gm && WarEntry == 0) CheckHeadquartersAccess();
+  if (SceneLoading == 0) UpdateSceneActors();
 }
 
 void Tqo_SceneCtrl::CheckHeadquartersAccess() {

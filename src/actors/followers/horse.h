@@ -33,6 +33,9 @@ class Tqo_Horse : public TSceneObject {
   int32_t Y = 0;
   int32_t TargetX = 0;
   int32_t TargetY = 0;
+  int32_t Value32 = 0;
+  uint16_t Value16 = 0;
+  uint8_t OwnByte = 0;
   int32_t Figure = 0;
   int32_t Stamina = 0;
   int32_t MaxStamina = 0;
