@@ -69,16 +69,15 @@ std::string OneByte(uint8_t value) { return std::string(1, static_cast<char>(val
 class PersonRepliesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qo_PlayerManager = &players;
-    qo_ManManager = &men;
     ActorServices = &actors;
     CompanionServices = &features;
     SeaServices = &features;
-    CreateSceneController();
+    CreateSceneController();  // with the player directory and the persons of the scene
+    ASSERT_NE(qo_ManManager, nullptr);
     OwnRole = TOwnRoleState{};
     OwnRole.id = kOwn;
     FrameTick = 5000;
-    own = men.EnterScene(10, 20);
+    own = men().EnterScene(10, 20);
     walker.x = 200;
     walker.y = 300;
     walker.name = "walker";
@@ -89,16 +88,13 @@ class PersonRepliesTest : public ::testing::Test {
     SeaServices = nullptr;
     CompanionServices = nullptr;
     ActorServices = nullptr;
-    qo_ManManager = nullptr;
-    qo_PlayerManager = nullptr;
     OwnRole = TOwnRoleState{};
   }
-  Tqo_Man* Person(int32_t id) { return men.GetMan(men.IndexOfId(id)); }
+  static Tqo_ManManager& men() { return *qo_ManManager; }
+  Tqo_Man* Person(int32_t id) { return men().GetMan(men().IndexOfId(id)); }
   void Send(uint8_t type, const std::string& body) { h.stage->Dispatch(type, body); }
 
   StageHarness h;
-  Tqo_PlayerManager players;
-  Tqo_ManManager men;
   PersonJournalActors actors;
   PersonJournalFeatures features;
   Tqo_Man* own = nullptr;
@@ -150,7 +146,7 @@ TEST_F(PersonRepliesTest, RecordCutShortKeepsThePersonsBeforeIt) {
 }
 
 TEST_F(PersonRepliesTest, FullTableSkipsNewPersonsAndReadsOn) {
-  for (int32_t id = 1; men.FindOrAddMan(id) >= 0; ++id) {
+  for (int32_t id = 1; men().FindOrAddMan(id) >= 0; ++id) {
   }
   ASSERT_NE(Person(1), nullptr);
   Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker) + PersonHeaderBytes(1, 1001) +
@@ -172,7 +168,7 @@ TEST_F(PersonRepliesTest, ShortRecordsMarkNewEscortsPlaceChildrenAndJoinGroups) 
   EXPECT_EQ(a->HoldBack, 1);
   EXPECT_EQ(a->HoldBackStart, 5000u);
   EXPECT_EQ(a->SceneId, 1001);
-  const int32_t slot = men.IndexOfId(kA);
+  const int32_t slot = men().IndexOfId(kA);
   EXPECT_EQ(features.journal, std::vector<std::string>{Format("kid %d %d", kA, slot)});
   EXPECT_EQ(actors.journal, std::vector<std::string>{Format("join %d", kA)});
   // A known person keeps its mark as it was; an ordinary cart marks nobody; a loading scene joins no group.
@@ -202,7 +198,7 @@ TEST_F(PersonRepliesTest, LeavingRemovesThePersonAndItsGroup) {
   EXPECT_EQ(Person(kA), nullptr);
   EXPECT_EQ(team.MemberCount, 1);
   EXPECT_EQ(team.MemberIds[1], 0);
-  EXPECT_NE(players.FindPlayer(kA), nullptr);
+  EXPECT_NE(qo_PlayerManager->FindPlayer(kA), nullptr);
   EXPECT_EQ(actors.journal, std::vector<std::string>{Format("drop group %d", kA)});
   EXPECT_THROW(Send(98, HexBytes("01 02")), EReadError);
 }
@@ -296,7 +292,7 @@ TEST_F(PersonRepliesTest, EquipmentTakenOffBySlotAndGroupCode) {
       {true, 11, {1, 2, 3}, {"group code 11"}},
   };
   for (const Case& c : cases) {
-    Tqo_Man* person = c.ownPerson ? own : men.GetMan(men.FindOrAddMan(kA));
+    Tqo_Man* person = c.ownPerson ? own : men().GetMan(men().FindOrAddMan(kA));
     person->WornItems = {TWornItem{1, 0, 0}, TWornItem{2, 0, 0}, TWornItem{3, 0, 0}};
     actors.journal.clear();
     Send(24, LeLong(person->PersonId) + OneByte(c.slot));
