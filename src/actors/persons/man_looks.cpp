@@ -11,6 +11,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/directories/player_manager.h"
+#include "common/errors.h"
 #include "common/timers.h"
 #include "ui/actor_services.h"
 #include "ui/feature_services.h"
@@ -246,7 +247,7 @@ void Tqo_Man::Dismount() {
 
 void Tqo_Man::ReleaseChild() {
   if (ChildFollows == 0 || IsOwnPerson() || CompanionServices == nullptr) return;
-  CompanionServices->RemoveChild(PersonId + kChildIdOffset);
+  CompanionServices->RemoveChild(CheckedAdd(PersonId, kChildIdOffset));
 }
 
 TFollowerPresence Tqo_Man::FollowersPresent() const {
