@@ -282,6 +282,15 @@ TEST_F(ManLooksTest, SpentLightIsRenewedOnlyWithAFreeLampInTheThirdBag) {
     EXPECT_EQ(own->LightKind, c.renewed ? 3 : 0);
     EXPECT_EQ(own->LightStart, c.renewed ? 1101u : 1000u);
   }
+  // The own person's step checks it; another person's light runs on.
+  bag.slots.clear();
+  own->LightStart = other->LightStart = 0;
+  own->LightKind = other->LightKind = 1;
+  own->LightDuration = other->LightDuration = 10;
+  own->MoveStep();
+  other->MoveStep();
+  EXPECT_EQ(own->LightKind, 0);
+  EXPECT_EQ(other->LightKind, 1);
 }
 
 TEST_F(ManLooksTest, HorseFigureByBodyModelAndRiding) {
