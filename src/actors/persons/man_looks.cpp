@@ -5,12 +5,12 @@
 #include <string>
 
 #include "actors/actor_hooks.h"
+#include "actors/directories/player_manager.h"
 #include "actors/followers/car.h"
 #include "actors/followers/horse.h"
 #include "actors/persons/appearance_records.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
-#include "actors/directories/player_manager.h"
 #include "common/errors.h"
 #include "common/timers.h"
 #include "ui/actor_services.h"
