@@ -25,6 +25,9 @@ struct TActorHooks {
   std::function<std::string(uint16_t guildId)> orgName;
   // The pending multi-leg walk of the own person goes on (the per-tick step); empty: nothing.
   std::function<void()> continuePendingWalk;
+  // Tqo_StageCtrl.OnWornItemChanged: a worn item put on (0) or taken off (1) with its uses byte; empty:
+  // nothing.
+  std::function<void(uint16_t item, int32_t takenOff, uint8_t uses)> wornItemChanged;
 };
 
 extern TActorHooks ActorHooks;

@@ -2,10 +2,7 @@
 #include "shell/stage_ctrl.h"
 #include "handlers/receive_dispatcher.h"
 
-void Tqo_StageCtrl::HandlePersonsEnter(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChatLine(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePersonSteps(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePersonPlaced(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopPrices(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopBuyResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleItemsUsedUp(std::string& /*body*/) {}
@@ -15,11 +12,8 @@ void Tqo_StageCtrl::HandleGroundItemTaken(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleEmote(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleServerNotice(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleNicknameChange(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleEquipChange(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleEquipRemove(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleResultCode(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopOpen(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleWalkTo(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleDeathRemains(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTradeRequest(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTradeItem(std::string& /*body*/) {}
@@ -37,7 +31,6 @@ void Tqo_StageCtrl::HandleTeamKick(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTeamLeave(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTeamInvite(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTeamNews(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePersonsRefresh(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopSellResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleGroundItemsGone(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionList(std::string& /*body*/) {}
@@ -79,8 +72,6 @@ void Tqo_StageCtrl::HandleOrgOnlineMembers(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleNpcSpeech(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRest(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePlayerRecordsOnline(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePersonsEnterShort(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePersonLeavesScene(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMaximaUpdate(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleWorkResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleWorkProgress(std::string& /*body*/) {}
@@ -95,7 +86,6 @@ void Tqo_StageCtrl::HandleWorkAreaStates(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleArtSlot(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleInnerForceUpdate(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleArtTraining(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePersonSceneChange(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAttributeTable(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList115(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleBountyLicence(std::string& /*body*/) {}
@@ -114,8 +104,6 @@ void Tqo_StageCtrl::HandleArtUpdate(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleActionState(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRemainsAdded(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRemainsPickRefused(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleCartChange(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePersonStateEffect(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleStorageFee(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePlayerMarks(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRestOffer(std::string& /*body*/) {}

@@ -167,6 +167,19 @@ class TActorServices {
   virtual void RebuildGroupsFromTeams() {}
   virtual void ApplySceneRules() {}
   virtual bool OwnPersonFollows() { return false; }
+  // The persons' messages (2 to 24, 97, 98): the own character's equipment (Tqo_Role: a piece put on
+  // from the bags, a special piece worn straight from the bags, the piece marked for return taken back,
+  // a slot emptied, the group codes 10..12), the formation group of a person entering with its team
+  // (Tqo_GroupManager, only while no scene loads), the group of a leader who leaves, and the map view's
+  // camera target (Tqo_MapCtrl.SetCameraTarget).
+  virtual void EquipItem(uint8_t /*slot*/, uint16_t /*item*/, uint8_t /*grade*/, uint16_t /*secondValue*/) {}
+  virtual void WearSpecialItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/, uint8_t /*slot*/) {}
+  virtual void ReturnMarkedEquipment(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  virtual void UnequipSlot(uint8_t /*slot*/) {}
+  virtual void UnequipGroup(uint8_t /*code*/) {}
+  virtual void JoinTeamGroup(int32_t /*personId*/) {}
+  virtual void RemoveGroupOfLeader(int32_t /*leaderId*/) {}
+  virtual void SetCameraTarget(int32_t /*x*/, int32_t /*y*/) {}
   // The own character's school and the school directory's overall switch.
   virtual int32_t OwnSchoolId() { return 0; }
   virtual bool SchoolSwitchOn() { return false; }

@@ -246,6 +246,9 @@ class TSeaServices {
   // ship control window closed and the manager freed.
   virtual void FreeCannonBalls() {}
   virtual void ClearShips(bool /*keepManager*/) {}
+  // A person set down in the sea scene with ships: the ship of the same id (TDox_BoatManager) is put at
+  // the point, its destination too; nothing when no such ship is known.
+  virtual void PlaceShipOf(int32_t /*id*/, int32_t /*x*/, int32_t /*y*/) {}
 };
 extern TSeaServices* SeaServices;
 
@@ -325,6 +328,10 @@ class TCompanionServices {
   // Tqo_Role.AutoRestoreEnergy: an energy-restoring item used from the per-character item list, unless
   // 15 or more uses are pending.
   virtual void AutoRestoreEnergy() {}
+  // A player's walking child placed beside the player who entered (TDox_KidManager.PlaceKidOfPlayer);
+  // the own equipment set checked for its reward (CheckEquipmentSetReward).
+  virtual void PlaceKidOfPlayer(int32_t /*playerId*/, int32_t /*slot*/) {}
+  virtual void CheckEquipmentSetReward() {}
 };
 extern TCompanionServices* CompanionServices;
 

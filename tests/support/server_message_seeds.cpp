@@ -8,6 +8,7 @@
 #include "common/message_fields.h"
 #include "platform/streams.h"
 #include "shell/stage_ctrl.h"
+#include "support/person_records.h"
 #include "support/scenario_file.h"
 #include "support/scripted_server.h"
 
@@ -144,6 +145,82 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("recharge_used_card", 146, Bytes({3, 0, 0, 0, 0, 0, 0}));
   add("recharge_card_past_body", 146, Bytes({0, 0xF4, 1, 0, 0, 0xFF, 0, 'A'}));
   add("recharge_cut_in_points", 146, Bytes({0, 0xF4, 1}));
+  // The persons of the scene: full records (2, 48) and short ones (97), two in a row, one for the
+  // transformation scene, a name whose length byte passes its field, a record cut short and a header cut
+  // short; leaving (98); steps (6), one cut inside; set down (7) and moved (113), cut short; equipment put
+  // on (23: the returned piece 255, a shown slot, a hidden one) and taken off (24: a slot, the group code,
+  // a high slot), with a record cut inside; the first cart (134), the carried light (135), emotes (19),
+  // a follower's walk order (28), the activity state (130) and the badge bytes (167).
+  {
+    PersonLooks walker;
+    walker.x = 200;
+    walker.y = 300;
+    walker.facing = 2;
+    walker.name = "walker";
+    walker.lookCodes[0] = 11001;
+    walker.firstCartKind = 43001;
+    walker.lightCode = 3;
+    walker.secondCartKind = 7;
+    walker.secondCartName = "escort";
+    walker.petKind = 3;
+    walker.petName = "pet";
+    PersonLooks longName = walker;
+    longName.nameLengthByte = 200;
+    const std::string full = AppearanceRecordBytes(walker);
+    const std::string brief = ShortAppearanceRecordBytes(walker);
+    add("persons_enter", 2, PersonHeaderBytes(70001, 1001) + full + PersonHeaderBytes(70002, 3345) + full);
+    add("persons_enter_long_name", 2, PersonHeaderBytes(70001, 1001) + AppearanceRecordBytes(longName));
+    add("persons_enter_record_cut", 2, PersonHeaderBytes(70001, 1001) + full.substr(0, 50));
+    add("persons_enter_header_cut", 2, PersonHeaderBytes(70001, 1001) + full + Bytes({1, 2, 3}));
+    add("persons_refresh", 48, PersonHeaderBytes(70001, 3345) + full);
+    add("persons_refresh_record_cut", 48, PersonHeaderBytes(70001, 1001) + full.substr(0, 89));
+    add("persons_enter_short", 97, PersonHeaderBytes(70001, 1001) + brief + PersonHeaderBytes(70002, 3345) + brief);
+    add("persons_enter_short_record_cut", 97, PersonHeaderBytes(70001, 1001) + brief.substr(0, 20));
+    add("person_leaves", 98, Long(70001));
+    add("person_leaves_cut_short", 98, Bytes({1, 2}));
+    seeds.push_back({"persons_enter_and_leave",
+                     {{2, PersonHeaderBytes(70001, 1001) + full}, {98, Long(70001)}, {98, Long(70001)}}});
+    seeds.push_back({"persons_enter_walk_and_change",
+                     {{97, PersonHeaderBytes(70001, 1001) + brief},
+                      {6, Long(70001) + Bytes({10, 0, 20, 0, 100, 0, 200, 0})},
+                      {7, Long(70001) + Bytes({50, 0, 60, 0, 3})},
+                      {113, Long(70001) + Bytes({0xEA, 0x03, 50, 0, 60, 0, 3})},
+                      {23, Long(70001) + Bytes({1, 0xF9, 0x2A, 0, 0, 5, 3, 1, 0, 0, 0, 2})},
+                      {24, Long(70001) + Bytes({1, 10, 23})},
+                      {134, Long(70001) + Bytes({0x1A, 0xA8})},
+                      {134, Long(70001) + Bytes({0, 0})},
+                      {135, Long(70001) + Bytes({4})},
+                      {135, Long(70001) + Bytes({0})}}});
+  }
+  add("person_steps", 6, Long(70001) + Bytes({10, 0, 20, 0, 100, 0, 200, 0}) + Long(70002) +
+                             Bytes({10, 0, 20, 0, 100, 0, 200, 0}));
+  add("person_steps_cut_short", 6, Long(70001) + Bytes({10, 0, 20, 0, 100}));
+  add("person_placed", 7, Long(70001) + Bytes({50, 0, 60, 0, 3}));
+  add("person_placed_cut_short", 7, Long(70001) + Bytes({50, 0}));
+  add("person_scene_change", 113, Long(70001) + Bytes({0xEA, 0x03, 50, 0, 60, 0, 3}));
+  add("own_person_scene_change", 113, Long(kSeedLoginId) + Bytes({0xEA, 0x03, 50, 0, 60, 0, 3}));
+  add("own_equip_change", 23, Long(kSeedLoginId) + Bytes({1, 0x78, 0x2B, 0, 0, 5, 255, 0xF9, 0x2A, 0, 0, 5}));
+  add("own_equip_remove", 24, Long(kSeedLoginId) + Bytes({1, 10, 11, 12}));
+  add("person_scene_change_cut_short", 113, Long(70001) + Bytes({0xEA}));
+  add("equip_change", 23, Long(70001) + Bytes({255, 0xF9, 0x2A, 0, 0, 5, 1, 0xF9, 0x2A, 0, 0, 5, 2, 1, 0, 0, 0, 2}));
+  add("equip_change_record_cut", 23, Long(70001) + Bytes({1, 0xF9, 0x2A, 0}));
+  add("equip_change_cut_in_id", 23, Bytes({1, 0}));
+  add("equip_remove", 24, Long(70001) + Bytes({1, 10, 23, 6}));
+  add("equip_remove_cut_in_id", 24, Bytes({1}));
+  add("cart_change", 134, Long(70001) + Bytes({0x1A, 0xA8}));
+  add("cart_change_cut_short", 134, Long(70001) + Bytes({0x1A}));
+  add("light_change", 135, Long(70001) + Bytes({3}));
+  add("light_change_cut_short", 135, Long(70001));
+  add("emote", 19, Long(70001) + Long(70002) + Bytes({4}));
+  add("emote_cut_short", 19, Long(70001) + Bytes({2}));
+  add("walk_order", 28, Bytes({101, 0, 200, 0}));
+  add("walk_order_cut_short", 28, Bytes({101, 0}));
+  add("activity_state", 130, Long(70001) + Bytes({3, 1}));
+  add("own_activity_state", 130, Long(kSeedLoginId) + Bytes({0, 0}));
+  add("activity_state_cut_short", 130, Long(70001));
+  add("person_badge", 167, Long(70001) + Bytes({1, 9}));
+  add("person_badge_cut_short", 167, Long(70001) + Bytes({2}));
+
   // The short-message family by its first byte, a type without a handler, and the battle relay.
   add("sms_family_empty", 151, "");
   add("no_handler_59", 59, Bytes({1, 2, 3}));

@@ -9,6 +9,9 @@
 
 class Tqo_Man;
 
+// Horse states: standing, following the owner, walking to the owner to be mounted, ridden.
+enum : uint8_t { kHorseStanding = 0, kHorseFollowing = 1, kHorseComing = 2, kHorseRidden = 3 };
+
 class Tqo_Horse : public TSceneObject {
  public:
   explicit Tqo_Horse(Tqo_Man& owner) : Owner(owner) {}
@@ -18,6 +21,10 @@ class Tqo_Horse : public TSceneObject {
   void FollowOwnerTo(int32_t x, int32_t y);
   void Stop();
   void Tick();
+  // Kind 0..5 of the horse kind table: name, stamina and figure from the table (another kind raises
+  // ERangeError); the ridden state (horse_kinds.cpp).
+  void SetKind(int32_t kind);
+  void SetRidden();
 
   Tqo_Man& Owner;
   int32_t Kind = 0;
@@ -29,5 +36,8 @@ class Tqo_Horse : public TSceneObject {
   int32_t Value32 = 0;
   uint16_t Value16 = 0;
   uint8_t OwnByte = 0;
-  uint8_t State = 0;  // 3: ridden
+  int32_t Figure = 0;
+  int32_t Stamina = 0;
+  int32_t MaxStamina = 0;
+  uint8_t State = kHorseStanding;
 };

@@ -370,6 +370,7 @@ void Tqo_Man::MoveStep() {
   }
   if (Pet != nullptr && CompanionServices != nullptr) guarded([this] { CompanionServices->TickPet(*this); });
   if (Horse) guarded([this] { Horse->Tick(); });
+  if (IsOwnPerson()) CheckCarriedLight();
 }
 
 void Tqo_Man::MoveDeckStep() {

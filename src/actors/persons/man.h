@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "actors/persons/appearance_records.h"
 #include "ui/scene_object.h"
 
 class Tqo_Player;
@@ -92,6 +93,45 @@ class Tqo_Man : public TSceneObject {
   void MoveStep();
   void MoveDeckStep();
   static uint8_t FacingTowards(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+
+  // --- Looks, followers and carried light (man_looks.cpp).
+  // The own entry block of the world entry; one appearance record (or its short form) read from the
+  // front of `text` and removed from it, whole or not at all (a shorter text raises ERangeError).
+  void LoadOwnEntry(std::string_view record);
+  void LoadAppearance(std::string_view& text);
+  void LoadShortAppearance(std::string_view& text);
+  // Worn-item records by equipment slot (1, 3 and 6; other slots change nothing); ClearWornItems keeps
+  // the third record.
+  void SetWornItem(int32_t slot, uint16_t item, uint8_t uses, uint16_t valueWord);
+  void ClearWornItem(int32_t slot);
+  void ClearWornItems();
+  void SetLightFromCode(uint8_t code);
+  void StartLightByItem(uint16_t item);
+  void ClearLight();
+  // The own person's light when its time is up: renewed while a renewing lamp is at hand, else out.
+  void CheckCarriedLight();
+  void SetFirstCart(int32_t kind);
+  void SetSecondCart(int32_t kind, const std::string& name);
+  void SetThirdCart(int32_t kind);
+  void SetFourthCart(int32_t kind);
+  void RemoveFirstCart();
+  void RemoveSecondCart();
+  void RemoveThirdCart();
+  void RemoveFourthCart();
+  void SetHorse(int32_t kind);
+  void RemoveHorse();
+  void Mount();
+  void Dismount();
+  // The following child of another person leaves with it.
+  void ReleaseChild();
+  // The places of the followers in the line behind the person (count of followers, the asking one's place).
+  void CountFollowers(TFollowerAsking asking, int32_t& count, int32_t& place) const;
+  void CountFollowersForCart(int32_t& count, int32_t& place) const { CountFollowers(TFollowerAsking::Cart, count, place); }
+  void CountFollowersForKind7(int32_t& count, int32_t& place) const { CountFollowers(TFollowerAsking::CartKind7, count, place); }
+  void CountFollowersForKind8(int32_t& count, int32_t& place) const { CountFollowers(TFollowerAsking::CartKind8, count, place); }
+  void CountFollowersForKind9(int32_t& count, int32_t& place) const { CountFollowers(TFollowerAsking::CartKind9, count, place); }
+  void CountFollowersForHorse(int32_t& count, int32_t& place) const { CountFollowers(TFollowerAsking::Horse, count, place); }
+  TFollowerPresence FollowersPresent() const;
 
   // --- Data (public: the drawing, looks and message code of the subsystem read and write it).
   uint8_t StatusTint = 0;
@@ -236,6 +276,7 @@ class Tqo_Man : public TSceneObject {
   // Whether the map cell of a point is blocked (16-pixel cells of the tile map, 20-pixel cells of the
   // scene map; other modes block nothing).
   bool IsBlockedAt(int32_t x, int32_t y) const;
+  void ApplyLooks(const TLooksFields& looks);
 
   mutable int32_t playerSlot_ = -1;  // where the player record was found last; checked before use
 };

@@ -160,9 +160,7 @@ int32_t Tqo_ManManager::FindOrAddMan(int32_t id) {
 void Tqo_ManManager::FreeSlot(int32_t slot) {
   std::unique_ptr<Tqo_Man>& held = slots_[slot];
   if (!held) return;
-  if (held->ChildFollows != 0 && held.get() != ownPerson_ && CompanionServices != nullptr) {
-    CompanionServices->RemoveChild(CheckedAdd(held->PersonId, Tqo_Man::kChildIdOffset));
-  }
+  held->ReleaseChild();
   ForgetHoverOf(held.get());
   if (held.get() == ownPerson_) ownPerson_ = nullptr;
   held.reset();
@@ -220,24 +218,13 @@ Tqo_Man* Tqo_ManManager::EnterScene(int32_t x, int32_t y) {
     own->LightDuration = SavedLightDuration;
   }
   if (CompanionServices != nullptr) CompanionServices->SetIdleOwnChildSpeed(SavedSpeed);
-  if (SavedFirstCartKind != 0) {
-    own->FirstCart = std::make_unique<Tqo_Car>(*own);
-    own->FirstCart->Kind = SavedFirstCartKind;
-    own->FirstCart->X = own->FirstCart->TargetX = x;
-    own->FirstCart->Y = own->FirstCart->TargetY = y;
-  }
-  if (SavedMercenary != 0) {
-    own->SecondCart = std::make_unique<Tqo_Car>(*own);
-    own->SecondCart->Kind = OwnRole.mercenaryId;
-    own->SecondCart->Name = OwnRole.mercenaryName;
-    own->SecondCart->X = own->SecondCart->TargetX = x;
-    own->SecondCart->Y = own->SecondCart->TargetY = y;
-  }
+  if (SavedFirstCartKind != 0) own->SetFirstCart(SavedFirstCartKind);
+  if (SavedMercenary != 0) own->SetSecondCart(OwnRole.mercenaryId, OwnRole.mercenaryName);
   if (SavedPetKind > 0 && CompanionServices != nullptr) CompanionServices->AttachPetToMan(*own, SavedPetKind, "");
   // The worn items of equipment slots 1, 3 and 6 are the own person's three look codes.
-  static constexpr std::array<std::pair<size_t, size_t>, 3> kLookSlots{{{0, 0}, {2, 1}, {5, 2}}};
-  for (const auto& [equipment, record] : kLookSlots) {
-    if (OwnRole.equipment[equipment].item != 0) own->WornItems[record] = OwnRole.equipment[equipment];
+  for (size_t i = 0; i < OwnRole.equipment.size(); ++i) {
+    const TWornItem& piece = OwnRole.equipment[i];
+    if (piece.item != 0) own->SetWornItem(static_cast<int32_t>(i) + 1, piece.item, piece.uses, piece.valueWord);
   }
   PathIndex = -1;
   own->SkillEffectX = static_cast<int32_t>(SavedSkillEffect.offsetX);
@@ -248,18 +235,15 @@ Tqo_Man* Tqo_ManManager::EnterScene(int32_t x, int32_t y) {
   own->SkillEffectDuration = SavedSkillEffect.duration;
   own->SkillEffectRunning = static_cast<uint8_t>(SavedSkillEffect.running);
   if (CarriedHorse.carried != 0) {
-    own->Horse = std::make_unique<Tqo_Horse>(*own);
+    own->SetHorse(CarriedHorse.kind);
     Tqo_Horse& horse = *own->Horse;
-    horse.Kind = CarriedHorse.kind;
     horse.Name = CarriedHorse.name.str();
     horse.Value32 = CarriedHorse.value32;
     horse.Value16 = CarriedHorse.value16;
     horse.OwnByte = CarriedHorse.ownByte;
-    horse.X = horse.TargetX = x;
-    horse.Y = horse.TargetY = y;
     CarriedHorse.carried = 0;
     own->Riding = CarriedHorse.riding;
-    if (own->Riding != 0) horse.State = 3;
+    if (own->Riding != 0) horse.State = kHorseRidden;
   }
   return own;
 }

@@ -1,0 +1,334 @@
+// The persons of the scene as the server tells them: persons entering with full (2, 48) or short (97)
+// records, leaving (98), walking (6), set down (7), moved to another scene (113), equipment put on (23)
+// and taken off (24), the first cart (134), the carried light (135) and a team follower's walk order (28).
+#include <string>
+#include <string_view>
+
+#include "actors/followers/car.h"
+#include "actors/followers/group.h"
+#include "actors/persons/appearance_records.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "common/format.h"
+#include "common/logs.h"
+#include "common/timers.h"
+#include "handlers/body_reader.h"
+#include "scene/scene_ctrl.h"
+#include "shell/stage_ctrl.h"
+#include "ui/actor_services.h"
+#include "ui/feature_services.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+// Persons entering this scene are shown as a special figure.
+constexpr uint16_t kTransformationScene = 3345;
+constexpr uint16_t kTransformationFigure = 10102;
+// The sea scene whose ships move with the persons of the same id.
+constexpr uint16_t kShipSeaScene = 9857;
+
+bool IsEscortCartKind(int32_t kind) {
+  struct TRange {
+    int32_t first, last;
+  };
+  static constexpr TRange kEscortKinds[] = {{43001, 43010}, {47037, 47072}, {47085, 47090}, {47115, 47138},
+                                            {47147, 47160}, {51019, 51054}, {51204, 51209}, {51283, 51320}};
+  for (const TRange& range : kEscortKinds) {
+    if (kind >= range.first && kind <= range.last) return true;
+  }
+  return false;
+}
+
+bool IsSetRewardItem(uint16_t item) {
+  return (item >= 11180 && item <= 11184) || (item >= 12181 && item <= 12185) || (item >= 13105 && item <= 13109) ||
+         (item >= 14095 && item <= 14099) || (item >= 15119 && item <= 15123) || (item >= 18120 && item <= 18124);
+}
+
+bool IsSpecialEquipment(uint16_t item) {
+  static constexpr uint16_t kSpecial[] = {11128, 12122, 13062, 14050, 15073, 18057, 20047,
+                                          22055, 23032, 24026, 25045, 26062, 27123};
+  for (uint16_t special : kSpecial) {
+    if (special == item) return true;
+  }
+  return false;
+}
+
+// The person of the scene with this id, or none.
+Tqo_Man* PersonInScene(int32_t id) {
+  if (qo_ManManager == nullptr) return nullptr;
+  return qo_ManManager->GetMan(qo_ManManager->IndexOfId(id));
+}
+
+bool IsOwnPerson(const Tqo_Man* person) {
+  return person != nullptr && qo_ManManager != nullptr && person == qo_ManManager->OwnPerson();
+}
+
+// Whether the id is the own person's (none without the persons of the scene).
+bool IsOwnId(int32_t id) {
+  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  return own != nullptr && own->PersonId == id;
+}
+
+void Transform(Tqo_Man& person) {
+  person.SpecialFigure = 1;
+  person.FigureId = kTransformationFigure;
+}
+
+// A person record of `size` bytes must stand whole in the body, as every other field.
+void NeedRecord(const TBodyReader& reader, size_t size) {
+  if (reader.Remaining() < size) throw EReadError();
+}
+
+// Passes over one record of `size` bytes of a person the manager could not hold.
+void SkipRecord(TBodyReader& reader, size_t size) {
+  NeedRecord(reader, size);
+  reader.Skip(size);
+}
+
+// Lets the person read its record of `size` bytes from the front of the body, then passes over it.
+template <typename Load>
+void ReadPersonRecord(TBodyReader& reader, size_t size, Load&& load) {
+  NeedRecord(reader, size);
+  std::string_view rest = reader.RestView();
+  load(rest);
+  reader.Skip(size);
+}
+
+// The person of the id, added when absent; none when the manager is full (or absent).
+Tqo_Man* FoundOrAddedPerson(int32_t id) {
+  if (qo_ManManager == nullptr) return nullptr;
+  return qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(id));
+}
+
+// Messages 2 and 48: records of id, scene and a full appearance record until the body ends. Persons
+// entering (2) take the scene before their record and are transformed in scene 3345; refreshed persons
+// (48) take it after the record and are never transformed.
+void ReadFullPersonRecords(std::string& body, bool entering) {
+  TBodyReader reader(body);
+  ReadRecordsUntilEmpty(reader, [entering](TBodyReader& r) {
+    const int32_t id = r.Long();
+    const uint16_t scene = r.Word();
+    Tqo_Man* person = FoundOrAddedPerson(id);
+    if (person == nullptr) {
+      SkipRecord(r, sizeof(TAppearanceRecord));
+      return;
+    }
+    if (entering) person->SetSceneId(scene);
+    ReadPersonRecord(r, sizeof(TAppearanceRecord), [&](std::string_view& text) { person->LoadAppearance(text); });
+    if (!entering) {
+      person->SetSceneId(scene);
+    } else if (scene == kTransformationScene) {
+      Transform(*person);
+    }
+  });
+}
+
+}  // namespace
+
+void Tqo_StageCtrl::HandlePersonsEnter(std::string& body) { ReadFullPersonRecords(body, true); }
+
+void Tqo_StageCtrl::HandlePersonsRefresh(std::string& body) { ReadFullPersonRecords(body, false); }
+
+void Tqo_StageCtrl::HandlePersonsEnterShort(std::string& body) {
+  TBodyReader reader(body);
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
+    const int32_t id = r.Long();
+    const uint16_t scene = r.Word();
+    if (qo_ManManager == nullptr) {
+      SkipRecord(r, sizeof(TShortAppearanceRecord));
+      return;
+    }
+    const bool known = qo_ManManager->IndexOfId(id) >= 0;
+    const int32_t slot = qo_ManManager->FindOrAddMan(id);
+    Tqo_Man* person = qo_ManManager->GetMan(slot);
+    if (person == nullptr) {
+      SkipRecord(r, sizeof(TShortAppearanceRecord));
+      return;
+    }
+    ReadPersonRecord(r, sizeof(TShortAppearanceRecord),
+                     [&](std::string_view& text) { person->LoadShortAppearance(text); });
+    person->SetSceneId(scene);
+    if (!known && person->FirstCart != nullptr && IsEscortCartKind(person->FirstCart->Kind)) {
+      person->HoldBack = 1;
+      person->HoldBackStart = FrameTick;
+    }
+    if (CompanionServices != nullptr) CompanionServices->PlaceKidOfPlayer(id, slot);
+    if ((qo_SceneCtrl == nullptr || qo_SceneCtrl->SceneLoading == 0) && ActorServices != nullptr) {
+      ActorServices->JoinTeamGroup(id);
+    }
+    if (scene == kTransformationScene) Transform(*person);
+  });
+}
+
+void Tqo_StageCtrl::HandlePersonLeavesScene(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t id = reader.Long();
+  if (PersonInScene(id) == nullptr) return;
+  if (ActorServices != nullptr) ActorServices->RemoveGroupOfLeader(id);
+  // RemoveMan takes the person out of every list and team that holds it before freeing it.
+  qo_ManManager->RemoveMan(id);
+}
+
+void Tqo_StageCtrl::HandlePersonSteps(std::string& body) {
+  TBodyReader reader(body);
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
+    const int32_t id = r.Long();
+    const uint16_t x = r.Word();
+    const uint16_t y = r.Word();
+    const uint16_t toX = r.Word();
+    const uint16_t toY = r.Word();
+    // Each step is its own guard: a person that fails does not stop the steps of the others.
+    try {
+      Tqo_Man* person = PersonInScene(id);
+      if (person == nullptr || IsOwnPerson(person)) return;
+      person->WalkFromMidpoint(x, y, toX, toY);
+    } catch (const std::exception& e) {
+      WriteErrorLog(Format("walking step of person %d: %s", id, e.what()));
+    }
+  });
+}
+
+void Tqo_StageCtrl::HandlePersonPlaced(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t id = reader.Long();
+  const uint16_t x = reader.Word();
+  const uint16_t y = reader.Word();
+  const uint8_t facing = reader.Byte();
+  if (Tqo_Man* person = PersonInScene(id)) person->PlaceAt(x, y, facing);
+  if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneId == kShipSeaScene && SeaServices != nullptr) {
+    SeaServices->PlaceShipOf(id, x, y);
+  }
+  if (IsOwnId(id) && ActorServices != nullptr) ActorServices->SetCameraTarget(x, y);
+}
+
+void Tqo_StageCtrl::HandlePersonSceneChange(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t id = reader.Long();
+  const uint16_t scene = reader.Word();
+  const uint16_t x = reader.Word();
+  const uint16_t y = reader.Word();
+  const uint8_t facing = reader.Byte();
+  if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneMode == smBattle && IsOwnId(id)) {
+    qo_SceneCtrl->LeaveBattleDirector();
+  }
+  Tqo_Man* person = PersonInScene(id);
+  if (person == nullptr) return;
+  person->PlaceAt(x, y, facing);
+  person->SetSceneId(scene);
+  if (!IsOwnPerson(person)) return;
+  // The input of the old scene is dropped before the new scene is entered.
+  if (qo_SceneCtrl != nullptr) {
+    qo_SceneCtrl->ResetSceneInput();
+    qo_SceneCtrl->EnterScene(scene);
+  }
+  if (qo_MenuHandler != nullptr) {
+    qo_MenuHandler->SetHover(nullptr);
+    qo_MenuHandler->hoverStart = FrameTick;
+  }
+}
+
+void Tqo_StageCtrl::HandleEquipChange(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t id = reader.Long();
+  ReadRecordsUntilEmpty(reader, [id](TBodyReader& r) {
+    const uint8_t slot = r.Byte();
+    const uint16_t item = r.Word();
+    const uint16_t secondValue = r.Word();
+    const uint8_t grade = r.Byte();
+    const bool own = IsOwnId(id);
+    if (slot == 255) {
+      if (own && ActorServices != nullptr) ActorServices->ReturnMarkedEquipment(item, secondValue, grade);
+      return;
+    }
+    Tqo_Man* person = PersonInScene(id);
+    if (own && ActorServices != nullptr) {
+      if (IsSpecialEquipment(item)) {
+        ActorServices->WearSpecialItem(item, secondValue, grade, slot);
+      } else {
+        ActorServices->EquipItem(slot, item, grade, secondValue);
+      }
+    }
+    if (person != nullptr) person->SetWornItem(slot, item, grade, secondValue);
+    if (own && IsSetRewardItem(item) && CompanionServices != nullptr) CompanionServices->CheckEquipmentSetReward();
+  });
+}
+
+void Tqo_StageCtrl::HandleEquipRemove(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t id = reader.Long();
+  ReadRecordsUntilEmpty(reader, [id](TBodyReader& r) {
+    const uint8_t slot = r.Byte();
+    Tqo_Man* person = PersonInScene(id);
+    if (IsOwnPerson(person)) {
+      if (slot < 10) {
+        if (ActorServices != nullptr) ActorServices->UnequipSlot(slot);
+        person->ClearWornItem(slot);
+      } else {
+        if (ActorServices != nullptr) ActorServices->UnequipGroup(slot);
+        if (slot == 10) person->ClearWornItems();
+      }
+      return;
+    }
+    if (person == nullptr) return;
+    if (slot == 10) {
+      person->ClearWornItems();
+    } else if (slot < 21) {
+      person->ClearWornItem(slot);
+    } else {
+      person->ClearWornItem(slot - 20);
+    }
+  });
+}
+
+void Tqo_StageCtrl::HandleCartChange(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t id = reader.Long();
+  const uint16_t kind = reader.Word();
+  Tqo_Man* person = PersonInScene(id);
+  if (person == nullptr) return;
+  if (kind == 0) {
+    person->RemoveFirstCart();
+  } else {
+    person->SetFirstCart(kind);
+  }
+}
+
+void Tqo_StageCtrl::HandlePersonStateEffect(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t id = reader.Long();
+  const uint8_t kind = reader.Byte();
+  Tqo_Man* person = PersonInScene(id);
+  if (person == nullptr) return;
+  if (kind == 0) {
+    person->ClearLight();
+  } else {
+    person->SetLightFromCode(kind);
+  }
+}
+
+void Tqo_StageCtrl::HandleWalkTo(std::string& body) {
+  TBodyReader reader(body);
+  int32_t x = reader.Word();
+  const int32_t y = reader.Word();
+  // Persons stand on points whose coordinate sum is even.
+  if ((x + y) % 2 != 0) ++x;
+  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  if (own == nullptr || own->Team == nullptr || own->IsLeader != 0 || qo_SceneCtrl == nullptr ||
+      ActorServices == nullptr) {
+    return;
+  }
+  switch (qo_SceneCtrl->SceneMode) {
+    case smTileMap:
+      ActorServices->WalkTo(x, y);
+      break;
+    case smSceneMap:
+      ActorServices->WalkToInScene(x, y);
+      break;
+    case smHall:
+    case smHouse:
+      ActorServices->WalkToInHall(x, y);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,355 @@
+// The persons' messages: persons entering with full and short records (2, 48, 97), leaving (98),
+// walking (6), set down (7), moved to another scene (113), equipment put on and taken off (23, 24), the
+// first cart (134) and the carried light (135); records cut short, ids not in the scene, a full table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actors/directories/player_manager.h"
+#include "actors/followers/car.h"
+#include "actors/followers/group.h"
+#include "actors/own_role_state.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "common/message_fields.h"
+#include "common/timers.h"
+#include "scene/scene_ctrl.h"
+#include "shell/stage_ctrl.h"
+#include "support/hex_bytes.h"
+#include "support/person_records.h"
+#include "support/stage_harness.h"
+#include "ui/actor_services.h"
+#include "ui/feature_services.h"
+
+namespace {
+
+constexpr int32_t kOwn = 500;
+constexpr int32_t kA = 70001;
+constexpr int32_t kB = 70002;
+
+class PersonJournalActors : public TActorServices {
+ public:
+  void EquipItem(uint8_t slot, uint16_t item, uint8_t grade, uint16_t second) override {
+    journal.push_back(Format("equip %u %u %u %u", slot, item, grade, second));
+  }
+  void WearSpecialItem(uint16_t item, uint16_t second, uint8_t grade, uint8_t slot) override {
+    journal.push_back(Format("special %u %u %u %u", item, second, grade, slot));
+  }
+  void ReturnMarkedEquipment(uint16_t item, uint16_t second, uint8_t grade) override {
+    journal.push_back(Format("return %u %u %u", item, second, grade));
+  }
+  void UnequipSlot(uint8_t slot) override { journal.push_back(Format("unequip %u", slot)); }
+  void UnequipGroup(uint8_t code) override { journal.push_back(Format("group code %u", code)); }
+  void JoinTeamGroup(int32_t id) override { journal.push_back(Format("join %d", id)); }
+  void RemoveGroupOfLeader(int32_t id) override { journal.push_back(Format("drop group %d", id)); }
+  void SetCameraTarget(int32_t x, int32_t y) override { journal.push_back(Format("camera %d %d", x, y)); }
+  void WalkTo(int32_t x, int32_t y) override { journal.push_back(Format("walk tile %d %d", x, y)); }
+  void WalkToInScene(int32_t x, int32_t y) override { journal.push_back(Format("walk scene %d %d", x, y)); }
+  void WalkToInHall(int32_t x, int32_t y) override { journal.push_back(Format("walk hall %d %d", x, y)); }
+  std::vector<std::string> journal;
+};
+
+class PersonJournalFeatures : public TCompanionServices, public TSeaServices {
+ public:
+  void PlaceKidOfPlayer(int32_t id, int32_t slot) override { journal.push_back(Format("kid %d %d", id, slot)); }
+  void CheckEquipmentSetReward() override { journal.push_back("set reward"); }
+  void PlaceShipOf(int32_t id, int32_t x, int32_t y) override {
+    journal.push_back(Format("ship %d %d %d", id, x, y));
+  }
+  std::vector<std::string> journal;
+};
+
+std::string LeLong(int32_t value) { return Int32ToLeBytes(value); }
+std::string LeWord(uint16_t value) { return Int16ToLeBytes(value); }
+std::string OneByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
+
+class PersonRepliesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ActorServices = &actors;
+    CompanionServices = &features;
+    SeaServices = &features;
+    CreateSceneController();  // with the player directory and the persons of the scene
+    ASSERT_NE(qo_ManManager, nullptr);
+    OwnRole = TOwnRoleState{};
+    OwnRole.id = kOwn;
+    FrameTick = 5000;
+    own = men().EnterScene(10, 20);
+    walker.x = 200;
+    walker.y = 300;
+    walker.name = "walker";
+    walker.lookCodes[0] = 11001;
+  }
+  void TearDown() override {
+    FreeSceneController();
+    SeaServices = nullptr;
+    CompanionServices = nullptr;
+    ActorServices = nullptr;
+    OwnRole = TOwnRoleState{};
+  }
+  static Tqo_ManManager& men() { return *qo_ManManager; }
+  Tqo_Man* Person(int32_t id) { return men().GetMan(men().IndexOfId(id)); }
+  void Send(uint8_t type, const std::string& body) { h.stage->Dispatch(type, body); }
+
+  StageHarness h;
+  PersonJournalActors actors;
+  PersonJournalFeatures features;
+  Tqo_Man* own = nullptr;
+  PersonLooks walker;
+};
+
+TEST_F(PersonRepliesTest, FullRecordsAddPersonsAndOnlyScene3345Transforms) {
+  PersonLooks second = walker;
+  second.name = "second";
+  Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker) + PersonHeaderBytes(kB, 3345) +
+              AppearanceRecordBytes(second));
+  Tqo_Man* a = Person(kA);
+  Tqo_Man* b = Person(kB);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->SceneId, 1001);
+  EXPECT_EQ(a->X, 200);
+  EXPECT_EQ(a->GetName(), "walker");
+  EXPECT_EQ(a->WornItems[0].item, 11001);
+  EXPECT_EQ(a->SpecialFigure, 0);
+  EXPECT_EQ(b->GetName(), "second");
+  EXPECT_EQ(b->SpecialFigure, 1);
+  EXPECT_EQ(b->FigureId, 10102);
+  // Message 48 reads the record first, then the scene, and transforms nobody.
+  Send(48, PersonHeaderBytes(kA, 3345) + AppearanceRecordBytes(second));
+  EXPECT_EQ(a->GetName(), "second");
+  EXPECT_EQ(a->SceneId, 3345);
+  EXPECT_EQ(a->SpecialFigure, 0);
+}
+
+TEST_F(PersonRepliesTest, RecordCutShortKeepsThePersonsBeforeIt) {
+  for (uint8_t type : {uint8_t{2}, uint8_t{48}, uint8_t{97}}) {
+    const std::string record = type == 97 ? ShortAppearanceRecordBytes(walker) : AppearanceRecordBytes(walker);
+    for (size_t cut : {size_t{3}, size_t{6}, size_t{6} + record.size() - 1}) {
+      Send(98, LeLong(kA));
+      Send(98, LeLong(kB));
+      const std::string body = PersonHeaderBytes(kA, 1001) + record + (PersonHeaderBytes(kB, 1001) + record).substr(0, cut);
+      EXPECT_THROW(Send(type, body), EReadError) << int{type} << " " << cut;
+      ASSERT_NE(Person(kA), nullptr) << int{type};
+      EXPECT_EQ(Person(kA)->X, 200) << int{type};
+      // A cut header adds nobody; a cut record leaves the person it was meant for without its looks.
+      Tqo_Man* b = Person(kB);
+      if (b != nullptr) {
+        EXPECT_EQ(b->X, 0) << int{type} << " " << cut;
+      }
+    }
+  }
+  EXPECT_NO_THROW(Send(2, ""));
+}
+
+TEST_F(PersonRepliesTest, FullTableSkipsNewPersonsAndReadsOn) {
+  for (int32_t id = 1; men().FindOrAddMan(id) >= 0; ++id) {
+  }
+  ASSERT_NE(Person(1), nullptr);
+  Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker) + PersonHeaderBytes(1, 1001) +
+              AppearanceRecordBytes(walker));
+  EXPECT_EQ(Person(kA), nullptr);
+  EXPECT_EQ(Person(1)->X, 200);
+  Send(97, PersonHeaderBytes(kA, 1001) + ShortAppearanceRecordBytes(walker) + PersonHeaderBytes(2, 1001) +
+               ShortAppearanceRecordBytes(walker));
+  EXPECT_EQ(Person(kA), nullptr);
+  EXPECT_EQ(Person(2)->X, 200);
+}
+
+TEST_F(PersonRepliesTest, ShortRecordsMarkNewEscortsPlaceChildrenAndJoinGroups) {
+  PersonLooks escort = walker;
+  escort.firstCartKind = 47040;
+  Send(97, PersonHeaderBytes(kA, 1001) + ShortAppearanceRecordBytes(escort));
+  Tqo_Man* a = Person(kA);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->HoldBack, 1);
+  EXPECT_EQ(a->HoldBackStart, 5000u);
+  EXPECT_EQ(a->SceneId, 1001);
+  const int32_t slot = men().IndexOfId(kA);
+  EXPECT_EQ(features.journal, std::vector<std::string>{Format("kid %d %d", kA, slot)});
+  EXPECT_EQ(actors.journal, std::vector<std::string>{Format("join %d", kA)});
+  // A known person keeps its mark as it was; an ordinary cart marks nobody; a loading scene joins no group.
+  a->HoldBack = 0;
+  qo_SceneCtrl->SceneLoading = 1;
+  PersonLooks cart = walker;
+  cart.firstCartKind = 43011;
+  Send(97, PersonHeaderBytes(kA, 3345) + ShortAppearanceRecordBytes(escort) + PersonHeaderBytes(kB, 1001) +
+               ShortAppearanceRecordBytes(cart));
+  EXPECT_EQ(a->HoldBack, 0);
+  EXPECT_EQ(a->SpecialFigure, 1);
+  EXPECT_EQ(Person(kB)->HoldBack, 0);
+  EXPECT_EQ(actors.journal.size(), 1u);
+}
+
+TEST_F(PersonRepliesTest, LeavingRemovesThePersonAndItsGroup) {
+  Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
+  Send(98, LeLong(kB));
+  EXPECT_TRUE(actors.journal.empty());
+  // The team that holds the person lets it go with it.
+  Tqo_Group team;
+  team.LeaderId = kB;
+  team.MemberCount = 2;
+  team.MemberIds = {kB, kA};
+  Person(kA)->Team = &team;
+  Send(98, LeLong(kA));
+  EXPECT_EQ(Person(kA), nullptr);
+  EXPECT_EQ(team.MemberCount, 1);
+  EXPECT_EQ(team.MemberIds[1], 0);
+  EXPECT_NE(qo_PlayerManager->FindPlayer(kA), nullptr);
+  EXPECT_EQ(actors.journal, std::vector<std::string>{Format("drop group %d", kA)});
+  EXPECT_THROW(Send(98, HexBytes("01 02")), EReadError);
+}
+
+TEST_F(PersonRepliesTest, StepsMoveOtherPersonsAndIgnoreTheOwnOne) {
+  Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
+  Send(6, LeLong(kOwn) + LeWord(100) + LeWord(100) + LeWord(400) + LeWord(400) + LeLong(kB) + LeWord(1) + LeWord(1) + LeWord(2) +
+              LeWord(2) + LeLong(kA) + LeWord(100) + LeWord(100) + LeWord(40) + LeWord(60));
+  EXPECT_EQ(own->X, 10);
+  EXPECT_EQ(own->Action, kActionStand);
+  Tqo_Man* a = Person(kA);
+  EXPECT_EQ(a->X, 150);
+  EXPECT_EQ(a->Y, 200);
+  EXPECT_EQ(a->TargetX, 40);
+  EXPECT_EQ(a->TargetY, 60);
+  EXPECT_EQ(a->Action, kActionWalk);
+  EXPECT_THROW(Send(6, LeLong(kA) + LeWord(1) + LeWord(2) + LeWord(3)), EReadError);
+}
+
+TEST_F(PersonRepliesTest, PlacedPersonsTheCameraAndTheShipsOfTheSeaScene) {
+  Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
+  Send(7, LeLong(kA) + LeWord(50) + LeWord(60) + OneByte(3));
+  EXPECT_EQ(Person(kA)->X, 50);
+  EXPECT_EQ(Person(kA)->Facing, 3);
+  Send(7, LeLong(kOwn) + LeWord(70) + LeWord(80) + OneByte(2));
+  EXPECT_EQ(own->X, 70);
+  EXPECT_EQ(actors.journal, std::vector<std::string>{"camera 70 80"});
+  EXPECT_TRUE(features.journal.empty());
+  qo_SceneCtrl->SceneId = 9857;
+  Send(7, LeLong(kB) + LeWord(90) + LeWord(92) + OneByte(0));
+  EXPECT_EQ(features.journal, std::vector<std::string>{Format("ship %d 90 92", kB)});
+  EXPECT_THROW(Send(7, LeLong(kA) + LeWord(1) + LeWord(2)), EReadError);
+}
+
+TEST_F(PersonRepliesTest, SceneChangeMovesOthersAndTakesTheOwnPersonIntoTheScene) {
+  Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
+  Send(113, LeLong(kA) + LeWord(1002) + LeWord(50) + LeWord(60) + OneByte(3));
+  EXPECT_EQ(Person(kA)->SceneId, 1002);
+  EXPECT_EQ(Person(kA)->X, 50);
+  EXPECT_EQ(qo_SceneCtrl->SceneId, 0);
+  qo_SceneCtrl->SceneMode = smBattle;
+  Send(113, LeLong(kOwn) + LeWord(1003) + LeWord(70) + LeWord(80) + OneByte(5));
+  EXPECT_EQ(own->SceneId, 1003);
+  EXPECT_EQ(own->X, 70);
+  EXPECT_EQ(own->Facing, 5);
+  EXPECT_EQ(qo_SceneCtrl->SceneId, 1003);
+  EXPECT_EQ(qo_SceneCtrl->SceneLoading, 1);
+  EXPECT_THROW(Send(113, LeLong(kA) + LeWord(1)), EReadError);
+}
+
+TEST_F(PersonRepliesTest, EquipmentPutOnByOthersAndByTheOwnCharacter) {
+  Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
+  // Slot (1), item (2), second value (2), grade (1).
+  const auto piece = [](uint8_t slot, uint16_t item, uint16_t second, uint8_t grade) {
+    return OneByte(slot) + LeWord(item) + LeWord(second) + OneByte(grade);
+  };
+  Send(23, LeLong(kA) + piece(3, 12002, 7, 4) + piece(2, 14004, 0, 1) + piece(255, 1, 1, 1));
+  Tqo_Man* a = Person(kA);
+  EXPECT_EQ(a->WornItems[1].item, 12002);
+  EXPECT_EQ(a->WornItems[1].uses, 4);
+  EXPECT_EQ(a->WornItems[1].valueWord, 7);
+  EXPECT_TRUE(actors.journal.empty());
+  Send(23, LeLong(kOwn) + piece(1, 11128, 2, 3) + piece(6, 11180, 0, 9) + piece(255, 11001, 5, 6));
+  EXPECT_EQ(actors.journal,
+            (std::vector<std::string>{"special 11128 2 3 1", "equip 6 11180 9 0", "return 11001 5 6"}));
+  EXPECT_EQ(features.journal, std::vector<std::string>{"set reward"});
+  EXPECT_EQ(own->WornItems[0].item, 11128);
+  EXPECT_EQ(own->WornItems[2].item, 11180);
+  // Ids not in the scene change nothing; a record cut short ends the message after the records before it.
+  Send(23, LeLong(kB) + piece(1, 11001, 0, 0));
+  EXPECT_THROW(Send(23, LeLong(kA) + piece(1, 11005, 0, 0) + piece(6, 13003, 0, 0).substr(0, 4)), EReadError);
+  EXPECT_EQ(a->WornItems[0].item, 11005);
+  EXPECT_EQ(a->WornItems[2].item, 0);
+}
+
+TEST_F(PersonRepliesTest, EquipmentTakenOffBySlotAndGroupCode) {
+  struct Case {
+    bool ownPerson;
+    uint8_t slot;
+    std::array<uint16_t, 3> left;
+    std::vector<std::string> journal;
+  };
+  const Case cases[] = {
+      {false, 3, {1, 0, 3}, {}},
+      {false, 10, {0, 0, 3}, {}},
+      {false, 26, {1, 2, 0}, {}},
+      {false, 21, {0, 2, 3}, {}},
+      {false, 2, {1, 2, 3}, {}},
+      {true, 6, {1, 2, 0}, {"unequip 6"}},
+      {true, 10, {0, 0, 3}, {"group code 10"}},
+      {true, 11, {1, 2, 3}, {"group code 11"}},
+  };
+  for (const Case& c : cases) {
+    Tqo_Man* person = c.ownPerson ? own : men().GetMan(men().FindOrAddMan(kA));
+    person->WornItems = {TWornItem{1, 0, 0}, TWornItem{2, 0, 0}, TWornItem{3, 0, 0}};
+    actors.journal.clear();
+    Send(24, LeLong(person->PersonId) + OneByte(c.slot));
+    EXPECT_EQ(person->WornItems[0].item, c.left[0]) << int{c.slot};
+    EXPECT_EQ(person->WornItems[1].item, c.left[1]) << int{c.slot};
+    EXPECT_EQ(person->WornItems[2].item, c.left[2]) << int{c.slot};
+    EXPECT_EQ(actors.journal, c.journal) << int{c.slot};
+  }
+  EXPECT_THROW(Send(24, HexBytes("01")), EReadError);
+}
+
+TEST_F(PersonRepliesTest, FirstCartAndCarriedLight) {
+  Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
+  Tqo_Man* a = Person(kA);
+  Send(134, LeLong(kA) + LeWord(43002));
+  ASSERT_NE(a->FirstCart, nullptr);
+  EXPECT_EQ(a->FirstCart->Kind, 43002);
+  EXPECT_EQ(a->FirstCart->X, 200);
+  Send(134, LeLong(kA) + LeWord(0));
+  EXPECT_EQ(a->FirstCart, nullptr);
+  Send(135, LeLong(kA) + OneByte(4));
+  EXPECT_EQ(a->LightKind, 3);
+  Send(135, LeLong(kA) + OneByte(0));
+  EXPECT_EQ(a->LightKind, 0);
+  Send(134, LeLong(kB) + LeWord(43002));
+  Send(135, LeLong(kB) + OneByte(4));
+  EXPECT_THROW(Send(134, LeLong(kA) + OneByte(1)), EReadError);
+}
+
+TEST_F(PersonRepliesTest, WalkOrderMovesTheOwnFollowerByTheSceneMode) {
+  Tqo_Group team;
+  const std::string order = LeWord(101) + LeWord(200);
+  Send(28, order);
+  own->Team = &team;
+  own->IsLeader = 1;
+  Send(28, order);
+  EXPECT_TRUE(actors.journal.empty());
+  own->IsLeader = 0;
+  struct Case {
+    uint8_t mode;
+    const char* walk;
+  };
+  for (const Case& c : {Case{smTileMap, "walk tile 102 200"}, Case{smSceneMap, "walk scene 102 200"},
+                        Case{smHall, "walk hall 102 200"}, Case{smHouse, "walk hall 102 200"}, Case{smBattle, ""}}) {
+    actors.journal.clear();
+    qo_SceneCtrl->SceneMode = c.mode;
+    Send(28, order);
+    EXPECT_EQ(actors.journal, std::string(c.walk).empty() ? std::vector<std::string>{}
+                                                          : std::vector<std::string>{c.walk})
+        << int{c.mode};
+  }
+  qo_SceneCtrl->SceneMode = smTileMap;
+  actors.journal.clear();
+  Send(28, LeWord(100) + LeWord(200));
+  EXPECT_EQ(actors.journal, std::vector<std::string>{"walk tile 100 200"});
+  own->Team = nullptr;
+  EXPECT_THROW(Send(28, LeWord(1)), EReadError);
+}
+
+}  // namespace
