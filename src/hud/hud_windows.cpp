@@ -5,6 +5,7 @@
 #include "hud/standard_dialogs.h"
 #include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
+#include "ui/buttons.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -32,6 +33,37 @@ Tqo_GrBasic* THudWindows::OKCancelForm() {
 
 Tqo_GrBasic* THudWindows::CountdownForm() {
   return Dox_OKCancelForm;
+}
+
+void THudWindows::CancelTextInput() {
+  if (qo_TextInputForm != nullptr) qo_TextInputForm->Cancel();
+}
+
+void THudWindows::CancelOKCancel() {
+  if (qo_OKCancelForm != nullptr) qo_OKCancelForm->Cancel();
+}
+
+void THudWindows::CancelCountdown() {
+  if (Dox_OKCancelForm != nullptr) Dox_OKCancelForm->Cancel();
+}
+
+void THudWindows::PressOKCancelOK() {
+  if (qo_OKCancelForm != nullptr) qo_OKCancelForm->okButton->MouseDown(0, 0, 0);
+}
+
+void THudWindows::PressCountdownOK() {
+  if (Dox_OKCancelForm != nullptr) Dox_OKCancelForm->okButton->MouseDown(0, 0, 0);
+}
+
+int32_t THudWindows::OKCancelTag() {
+  return qo_OKCancelForm != nullptr ? qo_OKCancelForm->integerTag : 0;
+}
+
+void THudWindows::AskText(const std::string& prompt, TTextAnswerEvent answer) {
+  if (qo_TextInputForm == nullptr) return;
+  qo_TextInputForm->AskText(prompt, [answer = std::move(answer)](bool ok, const std::string& text) {
+    if (answer) answer(0, ok, text);
+  });
 }
 
 Tqo_GrBasic* THudWindows::NoteForm() {

@@ -13,6 +13,14 @@ class THudWindows : public THudServices {
   Tqo_GrBasic* TextInputForm() override;
   Tqo_GrBasic* OKCancelForm() override;
   Tqo_GrBasic* CountdownForm() override;
+  void CancelTextInput() override;
+  void CancelOKCancel() override;
+  void CancelCountdown() override;
+  void PressOKCancelOK() override;
+  void PressCountdownOK() override;
+  int32_t OKCancelTag() override;
+  // The shared text input's AskText; the answer receives data 0.
+  void AskText(const std::string& prompt, TTextAnswerEvent answer) override;
   Tqo_GrBasic* NoteForm() override;
   // The ticker over every window, unless the chat panel draws it on its background.
   void DrawNotePane() override;
