@@ -63,13 +63,27 @@ void BM_AddChatLines(benchmark::State& state) {
   BenchItems items;
   const std::vector<std::string> messages = MakeMessages();
   const bool checkLinks = state.range(0) != 0;
-  for (auto _ : state) {
-    Tqo_NoteForm form;
+  // One link of the messages is declared, as a received chat message declares its links.
+  auto declare = [](Tqo_NoteForm& form) {
     std::string declared = std::string("\x01", 1) + ItemLinkMarker(1001, 3, 9).substr(1);
     form.LoadItemLinks(declared);
+  };
+  for (auto _ : state) {
+    Tqo_NoteForm form;
+    declare(form);
     for (const std::string& m : messages) form.AddChatLine(m, 1, 42, checkLinks);
     benchmark::DoNotOptimize(form.LineCount());
   }
+  // The display lines one pass makes, counted outside the timing: each message into an empty log.
+  int64_t lines = 0;
+  for (const std::string& m : messages) {
+    Tqo_NoteForm single;
+    declare(single);
+    single.AddChatLine(m, 1, 42, checkLinks);
+    lines += single.LineCount();
+  }
+  state.counters["lines"] =
+      benchmark::Counter(static_cast<double>(lines * state.iterations()), benchmark::Counter::kIsRate);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * messages.size()));
   state.SetLabel("items = chat messages");
 }

@@ -73,6 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const Exception&) {
     // A file that cannot be read to its end refuses the start; anything else is a finding.
   }
-  ClearItemTable();
+  // The table stays loaded: the next input's load overwrites it in place.
   return 0;
 }

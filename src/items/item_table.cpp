@@ -23,8 +23,22 @@ uint16_t SuitStoneCount = 0;
 
 namespace {
 
-// Records 0..30000 once loaded; empty before, when every record reads as zero bytes.
+// Records 0..30000; they read as zero bytes until a load succeeds. A refused load keeps the memory for
+// the next one (the fuzz target loads again and again); ClearItemTable releases it.
 std::vector<ItemDefinition> definitions;
+bool loaded = false;
+
+// Everything of ClearItemTable but the release of the records' memory.
+void ForgetItemTable() {
+  if (ItemTableView.records == reinterpret_cast<const uint8_t*>(definitions.data()))
+    ItemTableView = TItemTableView{};
+  if (ItemServices == &ItemTableServices()) ItemServices = nullptr;
+  loaded = false;
+  ItemDefinitionCount = 0;
+  std::fill(std::begin(ItemIdMap), std::end(ItemIdMap), uint16_t{0});
+  std::memset(SuitStoneEntries, 0, sizeof SuitStoneEntries);
+  SuitStoneCount = 0;
+}
 
 const ItemDefinition& ZeroRecord() {
   static const ItemDefinition zero{};
@@ -119,8 +133,9 @@ TSkillRequirement DecodeSkillRequirement(int32_t code) {
 }
 
 TItemLoadResult LoadItemDefinitions() {
-  definitions.assign(static_cast<size_t>(kItemTableRecords), ItemDefinition{});
+  loaded = false;
   ItemDefinitionCount = 0;
+  definitions.assign(static_cast<size_t>(kItemTableRecords), ItemDefinition{});
   int32_t count = 0;
   for (const char* file : {kItemFileName3, kItemFileName4}) {
     if (!ReadItemFile(file, count)) return TItemLoadResult::TooManyRecords;
@@ -138,6 +153,7 @@ TItemLoadResult LoadItemDefinitions() {
   }
   AppendBuiltInItems(count);
   ItemDefinitionCount = static_cast<uint16_t>(count);
+  loaded = true;
   LoadSuitStoneTable();
   return TItemLoadResult::Loaded;
 }
@@ -154,10 +170,10 @@ void BuildItemIdMap() {
 std::string LoadItemTable() {
   switch (LoadItemDefinitions()) {
     case TItemLoadResult::NoRecords:
-      ClearItemTable();
+      ForgetItemTable();
       return Format("do not find <%s> or <%s>", kItemFileName3, kItemFileName4);
     case TItemLoadResult::TooManyRecords:
-      ClearItemTable();
+      ForgetItemTable();
       return Format("<%s> and <%s> hold more than %d item definitions", kItemFileName3, kItemFileName4,
                     static_cast<int>(kMaxItemFileRecords));
     case TItemLoadResult::Loaded:
@@ -187,7 +203,7 @@ void LoadSuitStoneTable() {
 
 const ItemDefinition& ItemRecord(int32_t record) {
   CheckRange(record, 0, kLastItemRecord);
-  return definitions.empty() ? ZeroRecord() : definitions[static_cast<size_t>(record)];
+  return loaded ? definitions[static_cast<size_t>(record)] : ZeroRecord();
 }
 
 uint16_t ItemIndexOfId(uint16_t id) {
@@ -311,12 +327,6 @@ int32_t FindExtraItemEntry(uint16_t /*id*/) {
 }
 
 void ClearItemTable() {
-  if (ItemTableView.records == reinterpret_cast<const uint8_t*>(definitions.data()))
-    ItemTableView = TItemTableView{};
-  if (ItemServices == &ItemTableServices()) ItemServices = nullptr;
+  ForgetItemTable();
   std::vector<ItemDefinition>().swap(definitions);
-  ItemDefinitionCount = 0;
-  std::fill(std::begin(ItemIdMap), std::end(ItemIdMap), uint16_t{0});
-  std::memset(SuitStoneEntries, 0, sizeof SuitStoneEntries);
-  SuitStoneCount = 0;
 }
