@@ -101,4 +101,16 @@ void InstallHudWindows() {
   StageHooks.createWorldWindows = [](bool /*redirected*/) { CreateHudWindows(); };
   StageHooks.freeWorldWindows = [] { FreeHudWindows(); };
   AddChatLineHook = &AddFeatureChatLine;
+  // The stage controller's questions go to the shared boxes. Its messages stay with the system's box,
+  // which a refused login needs before the program ends.
+  StageHooks.askText = [](const std::string& prompt,
+                          std::function<void(bool ok, const std::string& text)> answer) {
+    if (qo_TextInputForm != nullptr) qo_TextInputForm->AskText(prompt, std::move(answer));
+  };
+  StageHooks.askOkCancel = [](const std::string& question, std::function<void(bool ok)> answer) {
+    if (qo_OKCancelForm == nullptr) return;
+    qo_OKCancelForm->AskWithTag(0, question, [answer = std::move(answer)](bool ok, int32_t) {
+      if (answer) answer(ok);
+    });
+  };
 }

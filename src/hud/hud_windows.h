@@ -35,6 +35,6 @@ void CreateHudWindows();
 // Frees them; HudServices is emptied when it points at the HUD. At shut-down the toolkit may free the
 // registered panel first (FreeStandardWindows): its global is then already empty.
 void FreeHudWindows();
-// Lets the stage controller make and free the HUD with the world stage, and the link's builders add
-// their chat lines (AddChatLineHook).
+// Lets the stage controller make and free the HUD with the world stage and ask through the shared text
+// and OK/Cancel boxes, and the link's builders add their chat lines (AddChatLineHook).
 void InstallHudWindows();

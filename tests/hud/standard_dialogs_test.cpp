@@ -15,6 +15,8 @@
 #include "hud/hud_windows.h"
 #include "hud/list_form.h"
 #include "hud/note_form.h"
+#include "link/sender_hooks.h"
+#include "login/stage_hooks.h"
 #include "platform/clock.h"
 #include "platform/machine_facts.h"
 #include "ui/buttons.h"
@@ -258,6 +260,22 @@ TEST_F(StandardDialogsTest, TheWindowManagerCancelsAnOpenBoxAndPressesOkThroughT
   HudServices->CancelTextInput();
   EXPECT_EQ(answers_, (std::vector<std::string>{"no 11", "ok 12"}));
   EXPECT_EQ(typed, std::vector<std::string>{"0 0 "});
+}
+
+TEST_F(StandardDialogsTest, TheStageControllerAsksThroughTheSharedBoxes) {
+  const TStageHooks saved = StageHooks;
+  InstallHudWindows();
+  StageHooks.askOkCancel("?", [this](bool ok) { answers_.push_back(ok ? "yes" : "no"); });
+  EXPECT_EQ(qo_MenuHandler->modalWindow, qo_OKCancelForm);
+  Press(qo_OKCancelForm->okButton);
+  StageHooks.askText("id?", [this](bool ok, const std::string& text) {
+    answers_.push_back(Format("%d %s", ok, text.c_str()));
+  });
+  qo_TextInputForm->Editor().InsertChar('9');
+  qo_TextInputForm->PressOK();
+  EXPECT_EQ(answers_, (std::vector<std::string>{"yes", "1 9"}));
+  StageHooks = saved;
+  AddChatLineHook = nullptr;
 }
 
 TEST_F(StandardDialogsTest, CloseBoxesHideTheirWindowUnlessItClosesItselfAndTagButtonsReportTheirTag) {
