@@ -9,6 +9,7 @@
 #include "shell/client_program.h"
 #include "login/command_line.h"
 #include "features/organisations/social_text_input.h"
+#include "hud/hud_windows.h"
 #include "hud/standard_dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/machine_facts.h"
@@ -55,5 +56,6 @@ int main(int argc, char** argv) {
   // The standard dialogs live above the toolkit: their subsystems hand the toolkit's start-up their makers.
   InstallStandardDialogs();
   InstallSocialTextInput();
+  InstallHudWindows();
   return RunClient(std::move(commandLine), options);
 }

@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/message_fields.h"
+#include "items/item_table.h"
 #include "login/command_line.h"
 #include "shell/glyph_dialogs.h"
 #include "link/link_settings.h"
@@ -64,6 +65,8 @@ void StopShellModules() {
   FreeGlyphFiles();
   FreeDayLoginTable();
   FreeEffectTable();
+  // Loaded by the main window's creation; kept until the program ends.
+  ClearItemTable();
   CloseLogsAndWordFilter();
   ClearResourceRoots();
 }

@@ -87,6 +87,9 @@ class Tqo_GameSet {
   uint8_t VideoMemoryClass = 0;
   // Setting 85: automatic re-login (on exactly when a password is remembered).
   uint8_t AutomaticRelogin = 0;
+  // The notice switch: the chat panel draws its ticker and its notice lines (kind 12) while it is on.
+  // Not kept in the character's files.
+  uint8_t NoticeSwitch = 1;
 
   // --- Files: the main file's name is given; the others follow from the character's id. `prlFolder` is
   //     prlfile\ under the resource root (with its separator); while it does not exist the main, bk and

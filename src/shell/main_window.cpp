@@ -14,6 +14,7 @@
 #include "common/text_utils.h"
 #include "common/timers.h"
 #include "common/windows_version.h"
+#include "items/item_table.h"
 #include "login/contract.h"
 #include "shell/client_program.h"
 #include "shell/game_set.h"
@@ -140,7 +141,7 @@ bool TForm1::FormCreate() {
   ImeDescription = GB("英数");
 
   Call(MainWindowHooks.createBattleDirector);
-  Call(MainWindowHooks.loadItemTable);
+  if (const std::string refusal = LoadItemTable(); !refusal.empty()) return Stop(refusal);
   Call(MainWindowHooks.loadNpcTable);
 
   CreateEffectTable();

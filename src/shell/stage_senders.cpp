@@ -263,6 +263,10 @@ bool Tqo_StageCtrl::Option(int32_t number) {
          qo_GameSet->On(number);
 }
 
+bool Tqo_StageCtrl::NoticeSwitchOn() {
+  return qo_GameSet == nullptr || qo_GameSet->NoticeSwitch != 0;
+}
+
 int32_t Tqo_StageCtrl::ShortcutPage() {
   return qo_GameSet != nullptr ? qo_GameSet->CurrentRow : 0;
 }

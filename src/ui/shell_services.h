@@ -41,6 +41,8 @@ class TShellServices {
   virtual void SendZoneItemCmd(uint8_t /*subCode*/, int32_t /*value*/, const std::string& /*text*/) {}
   // Per-character settings: whether the numbered option is on.
   virtual bool Option(int32_t /*number*/) { return false; }
+  // Per-character settings: whether the notice ticker (and the notice lines of the chat log) is drawn.
+  virtual bool NoticeSwitchOn() { return true; }
   // Per-character settings: the item short-cut page shown.
   virtual int32_t ShortcutPage() { return 0; }
   // Settings file setting\Setting.ini read again (F12 of the game master).

@@ -21,6 +21,7 @@
 #include "link/server_link.h"
 #include "shell/settings_files.h"
 #include "shell/stage_control.h"
+#include "media/item_table_view.h"
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "media/text_renderer.h"
@@ -176,6 +177,11 @@ TEST_F(MainWindowTest, ARefusedStartStopsWithItsMessageAndANonZeroExitCode) {
        "do not find <dat\\Effect.dat>"},
       {"daily login table", [](ClientFolder& c) { std::filesystem::remove(c.dir / "dat/DayLoginItem.dat"); },
        "do not find <dat\\DayLoginItem.dat>"},
+      {"item files", [](ClientFolder& c) { std::filesystem::remove(c.dir / "dat/item3.dat"); },
+       "do not find <Dat\\Item3.dat> or <Dat\\Item4.dat>"},
+      {"too many items",
+       [](ClientFolder& c) { std::filesystem::resize_file(c.dir / "dat/item3.dat", 29999u * kItemDefinitionBytes); },
+       "<Dat\\Item3.dat> and <Dat\\Item4.dat> hold more than 29998 item definitions"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

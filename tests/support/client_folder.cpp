@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "support/glyph_file_writer.h"
+#include "support/item_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/role_fixtures.h"
 #include "support/table_writers.h"
@@ -59,8 +60,7 @@ void WriteClientInstallation(const ScratchDir& resources, const std::string& pro
   resources.Write("dat/Effect.dat", TableFileBytes(std::vector<EffectTableRecord>{MakeEffectRecord(1)}));
   resources.Write("dat/DayLoginItem.dat",
                   TableFileBytes(std::vector<DayLoginRecord>{MakeDayLoginRecord(1, 10, 1)}));
-  resources.Write("dat/item3.dat",
-                  "");  // read by the item table's owner; the renderer tests that it is there
+  resources.Write("dat/item3.dat", SampleItemFile());
   RoleDataFixture{}.Write(resources.Path());
   resources.Write("pic/menu.mrg", MakeMrgArchive({}));
   resources.Write("pic/mask.mrg", MakeMrgArchive({}));

@@ -1,0 +1,116 @@
+// Making and freeing the HUD's windows, and the HUD's answers to the toolkit.
+#include "hud/hud_windows.h"
+
+#include "hud/note_form.h"
+#include "hud/standard_dialogs.h"
+#include "link/sender_hooks.h"
+#include "login/stage_hooks.h"
+#include "ui/buttons.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+THudWindows hudWindows;
+
+void AddFeatureChatLine(const std::string& text, int32_t kind) {
+  if (qo_NoteForm != nullptr && kind >= 0 && kind <= 255)
+    qo_NoteForm->AddChatLine(text, static_cast<uint8_t>(kind), -1, false);
+}
+
+}  // namespace
+
+Tqo_GrBasic* THudWindows::MessageForm() {
+  return qo_MessageForm;
+}
+
+Tqo_GrBasic* THudWindows::TextInputForm() {
+  return qo_TextInputForm;
+}
+
+Tqo_GrBasic* THudWindows::OKCancelForm() {
+  return qo_OKCancelForm;
+}
+
+Tqo_GrBasic* THudWindows::CountdownForm() {
+  return Dox_OKCancelForm;
+}
+
+void THudWindows::CancelTextInput() {
+  if (qo_TextInputForm != nullptr) qo_TextInputForm->Cancel();
+}
+
+void THudWindows::CancelOKCancel() {
+  if (qo_OKCancelForm != nullptr) qo_OKCancelForm->Cancel();
+}
+
+void THudWindows::CancelCountdown() {
+  if (Dox_OKCancelForm != nullptr) Dox_OKCancelForm->Cancel();
+}
+
+void THudWindows::PressOKCancelOK() {
+  if (qo_OKCancelForm != nullptr) qo_OKCancelForm->okButton->MouseDown(0, 0, 0);
+}
+
+void THudWindows::PressCountdownOK() {
+  if (Dox_OKCancelForm != nullptr) Dox_OKCancelForm->okButton->MouseDown(0, 0, 0);
+}
+
+int32_t THudWindows::OKCancelTag() {
+  return qo_OKCancelForm != nullptr ? qo_OKCancelForm->integerTag : 0;
+}
+
+void THudWindows::AskText(const std::string& prompt, TTextAnswerEvent answer) {
+  if (qo_TextInputForm == nullptr) return;
+  qo_TextInputForm->AskText(prompt, [answer = std::move(answer)](bool ok, const std::string& text) {
+    if (answer) answer(0, ok, text);
+  });
+}
+
+Tqo_GrBasic* THudWindows::NoteForm() {
+  return qo_NoteForm;
+}
+
+void THudWindows::DrawNotePane() {
+  if (qo_NoteForm != nullptr) qo_NoteForm->DrawTickerOverWindows();
+}
+
+void THudWindows::PostTickerNotice(const std::string& text, int32_t colour) {
+  if (qo_NoteForm != nullptr)
+    qo_NoteForm->PostTickerNotice(text, static_cast<uint8_t>(colour >= 0 && colour <= 5 ? colour : 0));
+}
+
+void THudWindows::ClearScreenChat() {
+  if (qo_NoteForm != nullptr) qo_NoteForm->ClearLog();
+}
+
+void CreateHudWindows() {
+  if (qo_NoteForm != nullptr) return;
+  qo_NoteForm = new Tqo_NoteForm;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_NoteForm);
+  qo_NoteForm->SetVisible(true);
+  HudServices = &hudWindows;
+}
+
+void FreeHudWindows() {
+  if (HudServices == &hudWindows) HudServices = nullptr;
+  // A window being destroyed leaves the window list; the panel's destructor empties its global.
+  delete qo_NoteForm;
+}
+
+void InstallHudWindows() {
+  StageHooks.createWorldWindows = [](bool /*redirected*/) { CreateHudWindows(); };
+  StageHooks.freeWorldWindows = [] { FreeHudWindows(); };
+  AddChatLineHook = &AddFeatureChatLine;
+  // The stage controller's questions go to the shared boxes. Its messages stay with the system's box,
+  // which a refused login needs before the program ends.
+  StageHooks.askText = [](const std::string& prompt,
+                          std::function<void(bool ok, const std::string& text)> answer) {
+    if (qo_TextInputForm != nullptr) qo_TextInputForm->AskText(prompt, std::move(answer));
+  };
+  StageHooks.askOkCancel = [](const std::string& question, std::function<void(bool ok)> answer) {
+    if (qo_OKCancelForm == nullptr) return;
+    qo_OKCancelForm->AskWithTag(0, question, [answer = std::move(answer)](bool ok, int32_t) {
+      if (answer) answer(ok);
+    });
+  };
+}

@@ -1,0 +1,40 @@
+// The heads-up display's windows of the world stage and its answers to the toolkit (THudServices):
+// the chat panel with its ticker and the shared dialogs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/hud_services.h"
+
+class THudWindows : public THudServices {
+ public:
+  Tqo_GrBasic* MessageForm() override;
+  Tqo_GrBasic* TextInputForm() override;
+  Tqo_GrBasic* OKCancelForm() override;
+  Tqo_GrBasic* CountdownForm() override;
+  void CancelTextInput() override;
+  void CancelOKCancel() override;
+  void CancelCountdown() override;
+  void PressOKCancelOK() override;
+  void PressCountdownOK() override;
+  int32_t OKCancelTag() override;
+  // The shared text input's AskText; the answer receives data 0.
+  void AskText(const std::string& prompt, TTextAnswerEvent answer) override;
+  Tqo_GrBasic* NoteForm() override;
+  // The ticker over every window, unless the chat panel draws it on its background.
+  void DrawNotePane() override;
+  // A colour index outside 0..5 shows as colour 0.
+  void PostTickerNotice(const std::string& text, int32_t colour) override;
+  void ClearScreenChat() override;
+};
+
+// Makes the HUD's windows of the world stage (the chat panel, registered with the window manager and
+// shown) and points HudServices at the HUD; a second call makes nothing.
+void CreateHudWindows();
+// Frees them; HudServices is emptied when it points at the HUD. At shut-down the toolkit may free the
+// registered panel first (FreeStandardWindows): its global is then already empty.
+void FreeHudWindows();
+// Lets the stage controller make and free the HUD with the world stage and ask through the shared text
+// and OK/Cancel boxes, and the link's builders add their chat lines (AddChatLineHook).
+void InstallHudWindows();

@@ -1,0 +1,130 @@
+// The chat panel Tqo_NoteForm: the chat log (display lines with their item links, the message ring)
+// and the one-line notice ticker through which the client tells the player something.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/form.h"
+
+// An item link shown on a display line (the toolkit's editor keeps the same kind of record).
+struct rItemFocus {
+  std::string text;               // "【name】"; empty: the slot is free
+  std::array<uint8_t, 4> link{};  // item id, then the attribute word, each low byte first
+  uint8_t uses = 0;
+  uint16_t x = 0;  // pixels from the line's left edge
+};
+
+// A link of the message being added.
+struct TNote_ItemFocus {
+  std::string text;
+  uint16_t itemId = 0;
+  // 0-based. Server texts may be longer than 16 bits can count, so both are kept in 32 bits.
+  int32_t expandedPosition = 0;  // in the expanded text
+  int32_t rawPosition = 0;       // in the raw text
+};
+
+class Tqo_NoteForm : public Tqo_Form {
+ public:
+  static constexpr int32_t kCapacity = 200;
+  static constexpr int32_t kRingEntryBytes = 90;
+  static constexpr int32_t kLinkSlots = 4;
+  static constexpr int32_t kMaxMessageLinks = 5;
+  static constexpr int32_t kKnownLinkBytes = 5;
+  static constexpr int32_t kContinuationBlanks = 4;
+
+  struct TLineRecord {
+    uint8_t kind = 0;
+    int32_t value = -1;
+    int32_t messageIndex = 0;
+  };
+  struct TTickerEntry {
+    std::string text;
+    int32_t packed = 0;  // blanks × 256 + colour index
+    int32_t Blanks() const { return packed >> 8; }
+    uint8_t Colour() const { return static_cast<uint8_t>(packed & 0xFF); }
+  };
+
+  // Place (0, 64), size 280 × 368, border 8, font kind 0; hidden until the HUD shows it.
+  Tqo_NoteForm();
+  // Empties qo_NoteForm when it points here.
+  ~Tqo_NoteForm() override;
+
+  // Appends one message to the log: link expansion, wrapping into lines of at most N half-width
+  // characters (continuations start with four blanks and carry value -1), the message ring.
+  void AddChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks);
+  // Queues a notice on the ticker; colour index 0..5.
+  void PostTickerNotice(const std::string& text, uint8_t colour);
+  // Takes the known-links table off the front of a received chat text: a count byte (at most 5), then
+  // 5 bytes per link. An empty text, a count above 5 or a text too short raises EReadError.
+  void LoadItemLinks(std::string& text);
+  bool IsKnownItemLink(std::string_view link) const;
+  void ClearLog();
+  void ScrollToEnd();
+
+  // One ticker step at the frame tick, then its drawing (while the notice switch is on).
+  void StepTicker();
+  // The window manager's call after every window painted: the ticker over the windows unless the panel
+  // draws it itself (background flag on).
+  void DrawTickerOverWindows();
+  void Paint() override;
+
+  // Font kind 0 (8 × 15), 1 (10 × 19) or 2 (12 × 24): glyph width, line height and characters per line.
+  void SetFontKind(int32_t kind);
+
+  // The algorithms' steps, public so that they can be examined one by one.
+  std::string ExpandMessageLinks(const std::string& text, bool checkLinks);
+  std::string ExpandLineLinks(const std::string& text, bool checkLinks,
+                              std::array<rItemFocus, kLinkSlots>& slots);
+  int32_t LinkAwareWrapPosition(const std::string& expanded) const;
+  int32_t PlainWrapPosition(const std::string& raw) const;
+  void AddDisplayLine(const std::string& text, uint8_t kind, bool checkLinks, int32_t value);
+  // The longest prefix of at most n bytes that does not split a double-byte character.
+  static std::string LeftBytes(std::string_view text, int32_t n);
+
+  // --- Log state.
+  std::deque<std::string> displayTexts;  // oldest first; their number is the line count
+  std::deque<TLineRecord> lineRecords;
+  std::deque<std::array<rItemFocus, kLinkSlots>> linkSlots;
+  std::deque<std::string> messageRing;  // each at most 90 bytes; their number is the message count
+  int32_t messageLinkCount = 0;
+  std::array<TNote_ItemFocus, kMaxMessageLinks> messageLinks{};
+  int32_t knownLinkCount = 0;
+  std::array<std::array<uint8_t, kKnownLinkBytes>, kMaxMessageLinks> knownLinks{};
+  int32_t topLine = 0;
+  int32_t visibleLines = 20;
+  int32_t glyphWidth = 8;
+  int32_t lineHeight = 15;
+  int32_t charsPerLine = 31;
+  bool backgroundFlag = false;
+
+  // --- Ticker state.
+  std::deque<TTickerEntry> tickerQueue;
+  int32_t scrollPosition = 0;
+  uint32_t lastStepTick = 0;
+  uint8_t stepInterval = 100;
+
+  int32_t LineCount() const { return static_cast<int32_t>(displayTexts.size()); }
+  int32_t MessageCount() const { return static_cast<int32_t>(messageRing.size()); }
+
+ protected:
+  // The panel takes the mouse over its whole rectangle only while it shows its background; otherwise
+  // the scene under it stays reachable.
+  bool ClaimWindowArea(Tqo_MenuHandler& manager) override;
+
+ private:
+  // The raw position of an expanded position of the message being added: the links shown before it
+  // take their display length instead of 6 raw bytes, the links taken out take none.
+  int32_t RawPositionOf(int32_t expanded) const;
+  void DrawTicker();
+
+  // Expanded positions of the links taken out of the message being added.
+  std::vector<int32_t> removedLinkPositions_;
+};
+
+// The chat panel of the HUD; null while no HUD exists.
+extern Tqo_NoteForm* qo_NoteForm;

@@ -1,0 +1,15 @@
+// The item services the item table answers by itself (kind byte, gear and upgrade classes), offered to
+// the toolkit until the inventory window's services take their place.
+#pragma once
+
+#include "ui/item_services.h"
+
+class TItemTableServices : public TItemServices {
+ public:
+  uint8_t ItemKind(uint16_t item) override;
+  int32_t ItemGearClass(uint16_t item) override;
+  int32_t ItemUpgradeClass(uint16_t item) override;
+};
+
+// The one instance.
+TItemTableServices& ItemTableServices();
