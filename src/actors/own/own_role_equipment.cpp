@@ -155,7 +155,8 @@ void Tqo_Role::PutOnEquipment(int32_t slot, int32_t bag, int32_t bagSlot) {
     return;
   }
   const int32_t scene = ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
-  if (IsContestRestrictedItem(item) && (battleKind == 6 || battleKind == 18 || scene == 64 || scene == 1744)) {
+  if (IsContestRestrictedItem(item) &&
+      (battleKind == 6 || battleKind == 18 || scene == 64 || scene == 1744)) {
     Notice(GB("武林大会中无法使用此装备"));
     return;
   }

@@ -41,7 +41,8 @@ void NextPage() {
 // The saved entry of a page 1..50 and entry 0..7; null without settings or outside the pages.
 QuickBarEntry* SavedEntry(int32_t page, int32_t entry) {
   TSavedShortcutPages* pages = Pages();
-  if (pages == nullptr || page < 1 || page > kShortcutPages || entry < 0 || entry >= kQuickBarEntries) return nullptr;
+  if (pages == nullptr || page < 1 || page > kShortcutPages || entry < 0 || entry >= kQuickBarEntries)
+    return nullptr;
   return &(*pages)[static_cast<size_t>(page - 1)][static_cast<size_t>(entry)];
 }
 
@@ -72,7 +73,8 @@ int32_t Tqo_Role::PutOnQuickBar(int32_t bag, int32_t bagSlot) {
   // Each round either finds a free entry or moves to another page; more rounds than pages mean that no
   // page came into the quick bar (no control panel), and nothing is put on.
   for (int32_t round = 0; round <= kShortcutPages + 1; ++round) {
-    const auto free = std::find_if(QuickBar.begin(), QuickBar.end(), [](const QuickBarEntry& e) { return e.item == 0; });
+    const auto free =
+        std::find_if(QuickBar.begin(), QuickBar.end(), [](const QuickBarEntry& e) { return e.item == 0; });
     if (free == QuickBar.end()) {
       if (CurrentPage() < kShortcutPages) {
         NextPage();
@@ -238,7 +240,8 @@ void Tqo_Role::RemoveFromBagPages(uint16_t item, int32_t count) {
   uint16_t selectedItem = 0;
   uint16_t selectedValue = 0;
   uint8_t selectedUses = 0;
-  const bool selected = byVariant && ItemServices->SelectedItemVariant(selectedItem, selectedValue, selectedUses);
+  const bool selected =
+      byVariant && ItemServices->SelectedItemVariant(selectedItem, selectedValue, selectedUses);
   SavePage();
   int32_t found = 0;
   for (int32_t page = 1; page <= kShortcutPages; ++page) {
@@ -249,7 +252,8 @@ void Tqo_Role::RemoveFromBagPages(uint16_t item, int32_t count) {
       const QuickBarEntry* saved = SavedEntry(page, entry);
       if (saved == nullptr) return;
       if (saved->item != item) continue;
-      if (byVariant && !(selected && SameVariant(*saved, selectedItem, selectedValue, selectedUses))) continue;
+      if (byVariant && !(selected && SameVariant(*saved, selectedItem, selectedValue, selectedUses)))
+        continue;
       ClearShortcutPageEntry(page, entry);
       if (++found == count) {
         LoadPage();

@@ -129,7 +129,8 @@ void Tqo_Role::UseBagItem(int32_t mode, int32_t slot, uint32_t targetId) {
   BagSlot& s = BagAt(use.bag)[static_cast<size_t>(slot)];
   if (use.mark == UseMark::kRequested) s.state |= kUseRequestedBits;
   if (use.mark == UseMark::kAll) s.state = 0xFF;
-  if (qo_MsgSender != nullptr) qo_MsgSender->SendUseItem(s.item, s.valueWord, s.uses, use.withTarget ? targetId : 0);
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendUseItem(s.item, s.valueWord, s.uses, use.withTarget ? targetId : 0);
 }
 
 void Tqo_Role::DropBagItem(int32_t bag, int32_t slot) {
@@ -153,15 +154,18 @@ void Tqo_Role::DropBagItem(int32_t bag, int32_t slot) {
     Notice(GB("此物品无法丢弃"));
     return;
   }
-  if (CommerceServices != nullptr && CommerceServices->RefuseActivatedItem(s.item, s.valueWord, s.uses)) return;
+  if (CommerceServices != nullptr && CommerceServices->RefuseActivatedItem(s.item, s.valueWord, s.uses))
+    return;
   s.state = kSlotDropRequested;
   int32_t x = ActorServices != nullptr ? ActorServices->OwnX() : 0;
   int32_t y = ActorServices != nullptr ? ActorServices->OwnY() : 0;
   if (OwnRoleUseHooks.randomSpotNearOwn) OwnRoleUseHooks.randomSpotNearOwn(x, y);
-  if (OwnRoleUseHooks.addOwnDropPlaceholder) OwnRoleUseHooks.addOwnDropPlaceholder(s.item, s.valueWord, s.uses, x, y);
+  if (OwnRoleUseHooks.addOwnDropPlaceholder)
+    OwnRoleUseHooks.addOwnDropPlaceholder(s.item, s.valueWord, s.uses, x, y);
   // The server takes the point as two 16-bit map coordinates.
   if (qo_MsgSender != nullptr) {
-    qo_MsgSender->SendDropItem(s.item, s.valueWord, s.uses, static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    qo_MsgSender->SendDropItem(s.item, s.valueWord, s.uses, static_cast<uint16_t>(x),
+                               static_cast<uint16_t>(y));
   }
 }
 
@@ -212,7 +216,8 @@ void Tqo_Role::BeginSkillTargeting(uint16_t item, uint16_t valueWord, uint8_t us
 
 void Tqo_Role::CancelItemTargeting() {
   const uint16_t item = static_cast<uint16_t>(AimedItemId);
-  ReleaseSlotState(item, AimedItemValueWord, AimedItemUses, IsWorkMaterial(item) ? kSlotUseRequested : kSlotToolInUse);
+  ReleaseSlotState(item, AimedItemValueWord, AimedItemUses,
+                   IsWorkMaterial(item) ? kSlotUseRequested : kSlotToolInUse);
   ToolKind = 0;
 }
 

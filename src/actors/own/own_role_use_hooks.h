@@ -27,7 +27,8 @@ struct TOwnRoleUseHooks {
   std::function<int32_t()> hoveredObjectNumber;
   // Tqo_GdItemManager.AddItemWithKey with key -1: the own dropped item lies at the point until the
   // server answers; empty: nothing.
-  std::function<void(uint16_t item, uint16_t valueWord, uint8_t uses, int32_t x, int32_t y)> addOwnDropPlaceholder;
+  std::function<void(uint16_t item, uint16_t valueWord, uint8_t uses, int32_t x, int32_t y)>
+      addOwnDropPlaceholder;
 };
 
 extern TOwnRoleUseHooks OwnRoleUseHooks;
