@@ -136,7 +136,9 @@ class TCommerceServices {
   virtual void CloseStallWindows() {}
   // RefuseActivatedItem: true when an action on one of the activated items must be refused because its
   // remaining-use figure differs from the expected one.
-  virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*valueWord*/, uint8_t /*uses*/) { return false; }
+  virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*valueWord*/, uint8_t /*uses*/) {
+    return false;
+  }
   // The composition kind chooser (TLir_ComChooseForm1.FillKindsForTool) and the item-composition window
   // (TLir_ComChooseForm2.SelectTool) for a composition set: made and registered on first use, filled,
   // queued for showing.
