@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,6 +146,13 @@ inline void PokeWord(std::string& s, size_t at, uint16_t v) {
 inline void PokeLong(std::string& s, size_t at, uint32_t v) {
   PokeWord(s, at, static_cast<uint16_t>(v & 0xFFFF));
   PokeWord(s, at + 2, static_cast<uint16_t>(v >> 16));
+}
+
+// The bytes of a message, written as numbers.
+inline std::string ByteString(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s.push_back(static_cast<char>(v));
+  return s;
 }
 
 struct ListedItem {
