@@ -65,8 +65,8 @@ class TSceneServices {
   // The walk cells of the current maps, blocked also outside the map: the tile map's 16-pixel cells
   // (TLir_Draw.IsCellBlocked, column first) and the scene map's 20-pixel cells
   // (TVO_SceneHandle.IsCellBlocked, row first). Without a map every cell is blocked.
-  virtual bool TileCellBlocked(int32_t /*column*/, int32_t /*row*/) { return true; }
-  virtual bool SceneCellBlocked(int32_t /*row*/, int32_t /*column*/) { return true; }
+  virtual bool IsTileCellBlocked(int32_t /*column*/, int32_t /*row*/) { return true; }
+  virtual bool IsSceneCellBlocked(int32_t /*row*/, int32_t /*column*/) { return true; }
 };
 
 // Set by the scene controller while it exists (the world stage); null otherwise.

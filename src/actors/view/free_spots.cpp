@@ -36,8 +36,8 @@ bool RoomCellBlocked(int32_t drawer, MapCell cell) {
   return HousingServices == nullptr || HousingServices->DrawerCellBlocked(drawer, cell);
 }
 
-bool TileCellBlocked(int32_t column, int32_t row) {
-  return SceneServices == nullptr || SceneServices->TileCellBlocked(column, row);
+bool TileBlocked(int32_t column, int32_t row) {
+  return SceneServices == nullptr || SceneServices->IsTileCellBlocked(column, row);
 }
 
 // A coordinate narrowed to the 32 bits of a map position (positions come from 16-bit values, so the
@@ -64,8 +64,8 @@ int32_t Tqo_MapCtrl::WalkCellPixels() const {
 
 bool Tqo_MapCtrl::WalkCellBlocked(int32_t column, int32_t row) const {
   if (SceneMode() == smSceneMap)
-    return SceneServices == nullptr || SceneServices->SceneCellBlocked(row, column);
-  return TileCellBlocked(column, row);
+    return SceneServices == nullptr || SceneServices->IsSceneCellBlocked(row, column);
+  return TileBlocked(column, row);
 }
 
 namespace {
@@ -282,11 +282,11 @@ void Tqo_MapCtrl::SnapOutOfBlockedTile(int32_t& x, int32_t& y) {
   }};
   const int32_t column = x / kTileCellPixels;
   const int32_t row = y / kTileCellPixels;
-  if (!TileCellBlocked(column, row)) return;
+  if (!TileBlocked(column, row)) return;
   for (const MapCell step : kTries) {
     const int32_t c = column + step.column;
     const int32_t r = row + step.row;
-    if (TileCellBlocked(c, r)) continue;
+    if (TileBlocked(c, r)) continue;
     x = Narrow(int64_t{c} * kTileCellPixels + kTileCellPixels / 2);
     y = Narrow(int64_t{r} * kTileCellPixels + kTileCellPixels / 2);
     return;

@@ -39,10 +39,10 @@ struct SpotScene : TSceneServices {
   int32_t mode = smTileMap;
   WalkGrid grid;
   int32_t SceneMode() override { return mode; }
-  bool TileCellBlocked(int32_t column, int32_t row) override {
+  bool IsTileCellBlocked(int32_t column, int32_t row) override {
     return mode != smTileMap || grid.Blocked(column, row);
   }
-  bool SceneCellBlocked(int32_t row, int32_t column) override {
+  bool IsSceneCellBlocked(int32_t row, int32_t column) override {
     return mode != smSceneMap || grid.Blocked(column, row);
   }
 };
