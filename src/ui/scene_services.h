@@ -62,11 +62,14 @@ class TSceneServices {
   // transparency flag with its second switch.
   virtual void ToggleGroundTransparency() {}
   virtual void ToggleSceneTransparency() {}
-  // The walk cells of the current maps, blocked also outside the map: the tile map's 16-pixel cells
-  // (TLir_Draw.IsCellBlocked, column first) and the scene map's 20-pixel cells
-  // (TVO_SceneHandle.IsCellBlocked, row first). Without a map every cell is blocked.
-  virtual bool IsTileCellBlocked(int32_t /*column*/, int32_t /*row*/) { return true; }
-  virtual bool IsSceneCellBlocked(int32_t /*row*/, int32_t /*column*/) { return true; }
+  // Walkability of the loaded map: a 16-pixel cell of the tile map (TLir_Draw.IsCellBlocked), a 20-pixel
+  // cell of the scene map (TVO_SceneHandle.IsCellBlocked, row first); a point of the scene map moved to
+  // the nearest walkable cell (TVO_SceneHandle.SnapToWalkable).
+  virtual bool IsTileCellBlocked(int32_t /*column*/, int32_t /*row*/) { return false; }
+  virtual bool IsSceneCellBlocked(int32_t /*row*/, int32_t /*column*/) { return false; }
+  virtual void SnapToWalkable(int32_t& /*x*/, int32_t& /*y*/) {}
+  // The grid cell of a map point in the headquarters (mode 6) or house (mode 8) drawer; false without one.
+  virtual bool PointToCell(int32_t /*x*/, int32_t /*y*/, int32_t& /*column*/, int32_t& /*row*/) { return false; }
 };
 
 // Set by the scene controller while it exists (the world stage); null otherwise.
