@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
 #include "media/two_front_search.h"
 #include "ui/feature_services.h"
 #include "ui/scene_services.h"
@@ -46,13 +48,22 @@ int32_t Narrow(int64_t value) {
   return static_cast<int32_t>(value);
 }
 
-// The own person's map position, and the walk targets of the persons standing in the own person's
-// scene (the own person's among them unless `withOwn` is false).
+// The own person's map position ((0, 0) without one), and the walk targets of the persons standing in
+// the own person's scene (the own person's among them unless `withOwn` is false).
 IntPoint OwnPosition() {
-  return {};
+  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  return own != nullptr ? IntPoint{own->GetX(), own->GetY()} : IntPoint{};
 }
 template <typename Mark>
-void ForEachWalkTarget(bool /*withOwn*/, Mark&& /*mark*/) {}
+void ForEachWalkTarget(bool withOwn, Mark&& mark) {
+  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  if (own == nullptr) return;
+  for (int32_t slot = 0; slot < qo_ManManager->Top(); ++slot) {
+    const Tqo_Man* person = qo_ManManager->GetMan(slot);
+    if (person == nullptr || (person == own && !withOwn) || person->SceneId != own->SceneId) continue;
+    mark(IntPoint{person->TargetX, person->TargetY});
+  }
+}
 
 }  // namespace
 
