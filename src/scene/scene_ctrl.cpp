@@ -66,10 +66,10 @@ class TSceneCtrlServices : public TSceneServices {
   void SetWorkStartTick(uint32_t tick) override { scene_.WorkStartedAt = tick; }
   void GmTeleport(int32_t /*data*/, bool ok, const std::string& text) override { scene_.OnGmMoveEntered(ok, text); }
   bool IsTileCellBlocked(int32_t column, int32_t row) override {
-    return Lir_Draw == nullptr || Lir_Draw->IsCellBlocked(column, row);
+    return Lir_Draw != nullptr && Lir_Draw->IsCellBlocked(column, row);
   }
   bool IsSceneCellBlocked(int32_t row, int32_t column) override {
-    return VO_SceneHandle == nullptr || VO_SceneHandle->IsCellBlocked(row, column);
+    return VO_SceneHandle != nullptr && VO_SceneHandle->IsCellBlocked(row, column);
   }
 
  private:
@@ -541,6 +541,7 @@ void Tqo_SceneCtrl::Tick() {
   }
   const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
   if (!gm && WarEntry == 0) CheckHeadquartersAccess();
+  if (SceneLoading == 0) UpdateSceneActors();
   // On the maps the view follows the own person.
   const bool onMap = SceneMode == smTileMap || SceneMode == smSceneMap || SceneMode == smHall || SceneMode == smHouse;
   if (onMap && qo_MapCtrl != nullptr && ActorServices != nullptr) {

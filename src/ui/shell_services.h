@@ -57,6 +57,8 @@ class TShellServices {
   virtual std::string FixedMusic() { return {}; }
   // The account name that log lines end with.
   virtual std::string AccountName() { return {}; }
+  // The character id the login reply named (0 before it).
+  virtual uint32_t LoginCharacterId() { return 0; }
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

@@ -73,11 +73,15 @@ class Tqo_ManManager {
   // The per-tick step: shared animation frames, every person's walk, the pending multi-leg walk.
   void Update();
   int32_t GetOwnWalkDirection() const;
-  std::string FactionNameOf(uint16_t factionId) const;
-  std::string OrgNameOf(uint16_t orgId) const;
+  static std::string FactionNameOf(uint16_t factionId);
+  static std::string OrgNameOf(uint16_t orgId);
   void RefreshFactionNames();
   void RefreshOrgNames();
   static std::string CleanName(std::string_view name);
+  // The mark over a player who expects a child: shown (15 s, restarted by every call) when the person is
+  // in the scene, hidden by slot.
+  void ShowExpectingMark(int32_t id);
+  void HideExpectingMark(int32_t slot);
 
   int32_t Count() const { return count_; }
   int32_t Top() const { return top_; }

@@ -22,6 +22,7 @@ class TPersonServices : public TMapViewServices {
   void ClearSceneActors() override;
   void CreateOwnPerson(int32_t x, int32_t y, uint8_t facing, uint16_t scene) override;
   int32_t OwnActionState() override;
+  void RememberRide() override;
   bool LeapFlag() override;
   void SetLeapFlag() override;
 };
