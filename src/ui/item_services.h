@@ -24,6 +24,8 @@ class TItemServices {
   virtual int32_t ItemGearClass(uint16_t /*item*/) { return 0; }
   // The upgrade class of the item, 0 for none.
   virtual int32_t ItemUpgradeClass(uint16_t /*item*/) { return 0; }
+  // Tqo_WugonForm.RebuildArtLists: the martial-arts window rebuilds its lists from the own arts.
+  virtual void RebuildArtLists() {}
 };
 
 // Set by the item subsystem once the item table, the inventory window and the item description exist;
