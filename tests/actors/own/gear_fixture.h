@@ -12,7 +12,10 @@
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
 #include "ui/battle_services.h"
+#include "ui/cursor.h"
 #include "ui/item_services.h"
+#include "ui/scene_object.h"
+#include "ui/window_manager.h"
 
 namespace own_role_test {
 
@@ -21,6 +24,38 @@ class PersonWithBody : public RecordingPerson {
   Tqo_Man* Person() override { return present ? &man : nullptr; }
   Tqo_Man man;
   bool present = true;
+};
+
+// The pointer and the window manager, standing in for the globals while they live.
+class PointerStandIn {
+ public:
+  PointerStandIn() : keptCursor_(qo_Cursor), keptManager_(qo_MenuHandler) {
+    qo_Cursor = &cursor;
+    qo_MenuHandler = &manager;
+  }
+  ~PointerStandIn() {
+    qo_Cursor = keptCursor_;
+    qo_MenuHandler = keptManager_;
+  }
+  PointerStandIn(const PointerStandIn&) = delete;
+  PointerStandIn& operator=(const PointerStandIn&) = delete;
+  Tqo_Cursor cursor;
+  Tqo_MenuHandler manager;
+
+ private:
+  Tqo_Cursor* keptCursor_;
+  Tqo_MenuHandler* keptManager_;
+};
+
+// An NPC of the scene with its number, as the hit tests leave it under the pointer.
+class NpcStandIn : public TSceneObject {
+ public:
+  explicit NpcStandIn(int32_t number) : number_(number) {}
+  TSceneObjectKind SceneKind() const override { return TSceneObjectKind::Npc; }
+  int32_t Id() const override { return number_; }
+
+ private:
+  int32_t number_;
 };
 
 class RecordingBattle : public TBattleServices {
