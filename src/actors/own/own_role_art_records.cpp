@@ -117,8 +117,9 @@ void Tqo_Role::TakeOffUnmetEquipment() {
 
 bool Tqo_Role::TestSkillRange(uint16_t artId, int32_t level, int32_t mode) const {
   auto any = [&](auto accept) {
-    return std::any_of(Arts.begin(), Arts.end(),
-                       [&](const ArtRecord& art) { return art.artId == artId && accept(int32_t{art.level}); });
+    return std::any_of(Arts.begin(), Arts.end(), [&](const ArtRecord& art) {
+      return art.artId == artId && accept(int32_t{art.level});
+    });
   };
   switch (mode) {
     case 1:

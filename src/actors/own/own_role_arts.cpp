@@ -156,7 +156,8 @@ void Tqo_Role::ApplyStudyResult(const std::string& text, bool quiet) {
   size_t start = 0;
   while (numbers.size() < 5) {
     const size_t end = text.find('@', start);
-    numbers.push_back(StrToInt(std::string_view(text).substr(start, end == std::string::npos ? end : end - start)));
+    numbers.push_back(
+        StrToInt(std::string_view(text).substr(start, end == std::string::npos ? end : end - start)));
     if (end == std::string::npos) break;
     start = end + 1;
   }
@@ -176,7 +177,8 @@ void Tqo_Role::ApplyStudyResult(const std::string& text, bool quiet) {
     ReadingArtExperience = experience;
   } else {
     const uint16_t id = RangeChecked<uint16_t>(artId);
-    auto held = std::find_if(Arts.begin(), Arts.end(), [id](const ArtRecord& art) { return art.artId == id; });
+    auto held =
+        std::find_if(Arts.begin(), Arts.end(), [id](const ArtRecord& art) { return art.artId == id; });
     if (held == Arts.end())
       held = std::find_if(Arts.begin(), Arts.end(), [](const ArtRecord& art) { return art.artId == 0; });
     if (held != Arts.end()) {

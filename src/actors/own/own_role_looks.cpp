@@ -3,6 +3,7 @@
 // against the NPC under the pointer, the school gear of a new scene and the marriage answer.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "actors/actor_hooks.h"
@@ -11,10 +12,10 @@
 #include "actors/own/own_role_item_groups.h"
 #include "actors/persons/man.h"
 #include "common/format.h"
+#include "common/message_fields.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
 #include "link/game_state_hooks.h"
-#include "common/message_fields.h"
 #include "link/msg_sender.h"
 #include "ui/battle_services.h"
 #include "ui/cursor.h"
@@ -43,18 +44,23 @@ void Ticker(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
-// The id of the first slot of the used range that holds an item of the group, when its uses byte is
-// not 0; 0 when the first such slot is used up or there is none. `found` tells whether there was one.
+// The first slot of the used range that holds an item of the group decides: its id when its uses byte
+// is not 0, else 0 (used up). Empty when no slot holds one.
 template <typename InGroup>
-uint16_t FirstOfGroup(const Bag& slots, int32_t length, InGroup inGroup, bool& found) {
+std::optional<uint16_t> FirstOfGroup(const Bag& slots, int32_t length, InGroup inGroup) {
   for (int32_t i = 0; i < length; ++i) {
     const BagSlot& slot = slots[static_cast<size_t>(i)];
-    if (!inGroup(slot.item)) continue;
-    found = true;
-    return slot.uses != 0 ? slot.item : 0;
+    if (inGroup(slot.item)) return slot.uses != 0 ? slot.item : uint16_t{0};
   }
-  found = false;
-  return 0;
+  return std::nullopt;
+}
+
+bool IsMercenaryCar(uint16_t item) {
+  return ItemInRange(item, 43001, 43010);
+}
+
+bool IsCarriedPet(uint16_t item) {
+  return ItemInRange(item, 52001, 52019);
 }
 
 // The six main schools and their home maps.
@@ -132,27 +138,24 @@ void Tqo_Role::RefreshStatusLook() {
 }
 
 uint16_t Tqo_Role::GetEscortItem() const {
-  bool found = false;
-  const uint16_t escort = FirstOfGroup(Bags[2], BagLength[2], IsEscortGood, found);
-  if (found) return escort;
-  return FirstOfGroup(Bags[4], BagLength[4], IsBodyguardContract, found);
+  if (const std::optional<uint16_t> escort = FirstOfGroup(Bags[2], BagLength[2], IsEscortGood))
+    return *escort;
+  return FirstOfGroup(Bags[4], BagLength[4], IsBodyguardContract).value_or(0);
 }
 
 uint16_t Tqo_Role::GetMercenaryCarItem() const {
-  bool found = false;
-  return FirstOfGroup(Bags[2], BagLength[2], [](uint16_t item) { return ItemInRange(item, 43001, 43010); }, found);
+  return FirstOfGroup(Bags[2], BagLength[2], IsMercenaryCar).value_or(0);
 }
 
 uint16_t Tqo_Role::GetCarriedPetItem() const {
-  bool found = false;
-  return FirstOfGroup(Bags[4], BagLength[4], [](uint16_t item) { return ItemInRange(item, 52001, 52019); }, found);
+  return FirstOfGroup(Bags[4], BagLength[4], IsCarriedPet).value_or(0);
 }
 
 int32_t Tqo_Role::PetItemFigure(uint16_t item) {
   // Figures of the pet items 52001..52019 in item order.
   static constexpr int32_t kFigures[] = {20504, 20502, 20500, 20501, 20503, 20505, 20506, 20511, 20507, 20508,
                                          20509, 20510, 20512, 20513, 20514, 20515, 20516, 20517, 20518};
-  if (!ItemInRange(item, 52001, 52019)) return -1;
+  if (!IsCarriedPet(item)) return -1;
   return kFigures[item - 52001];
 }
 
@@ -218,7 +221,8 @@ void Tqo_Role::ApplySchoolGearRules() {
   bool hasGear = false;
   for (int32_t i = 0; i < BagLength[0]; ++i) {
     const uint16_t item = Bags[0][static_cast<size_t>(i)].item;
-    if (std::find(std::begin(kSchoolGear), std::end(kSchoolGear), item) != std::end(kSchoolGear)) hasGear = true;
+    if (std::find(std::begin(kSchoolGear), std::end(kSchoolGear), item) != std::end(kSchoolGear))
+      hasGear = true;
   }
   auto askForGear = [&] {
     if (TotalCount > kCrowdedBags) Ticker(GB("身上物品太多，门派装备可能放不下"));
@@ -246,8 +250,8 @@ void Tqo_Role::ApplySchoolGearRules() {
       askForGear();
     }
     static constexpr int32_t kGearReturnMaps[] = {2100, 2201, 2401, 3100, 4000, 5100, 5101};
-    const bool returnMap = std::find(std::begin(kGearReturnMaps), std::end(kGearReturnMaps), map) !=
-                           std::end(kGearReturnMaps);
+    const bool returnMap =
+        std::find(std::begin(kGearReturnMaps), std::end(kGearReturnMaps), map) != std::end(kGearReturnMaps);
     if (returnMap && home != nullptr && hasGear) SendSchoolGearCmd(kReturnSchoolGear, school);
     return;
   }

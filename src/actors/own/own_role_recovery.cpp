@@ -44,8 +44,10 @@ void Tqo_Role::RecoveryTick() {
   const bool pullsCart = person != nullptr && person->FirstCart != nullptr;
   if (CombatExperience > kHungerExperience && !pullsCart) {
     const THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
-    if (skill == nullptr || skill->satietySupply != 1) Satiety = static_cast<uint8_t>(std::max(0, Satiety - kHungerStep));
-    if (skill == nullptr || skill->thirstSupply != 1) Thirst = static_cast<uint8_t>(std::max(0, Thirst - kHungerStep));
+    if (skill == nullptr || skill->satietySupply != 1)
+      Satiety = static_cast<uint8_t>(std::max(0, Satiety - kHungerStep));
+    if (skill == nullptr || skill->thirstSupply != 1)
+      Thirst = static_cast<uint8_t>(std::max(0, Thirst - kHungerStep));
   }
   if (ThirstFlag != 0) Thirst = kFull;
   if (FullSupplyFlag != 0) {
@@ -69,7 +71,8 @@ void Tqo_Role::RecoveryTick() {
     Recover(Health, MaxHealth, Gain(MaxHealth, factor(12), 10 * d));
     Recover(Spirit, MaxSpirit, Gain(MaxSpirit, factor(26), 10 * d));
   }
-  if (!set(4) && !set(9) && allowed) Recover(InnerForce, MaxInnerForce, std::max<int64_t>(1, Gain(MaxInnerForce, factor(23), 10)));
+  if (!set(4) && !set(9) && allowed)
+    Recover(InnerForce, MaxInnerForce, std::max<int64_t>(1, Gain(MaxInnerForce, factor(23), 10)));
 
   const int64_t tenthOfMaximum = MaxHealth / 10;
   if (set(2)) Health = NotBelowZero(int64_t{Health} - tenthOfMaximum);

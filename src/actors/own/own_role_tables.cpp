@@ -38,7 +38,8 @@ void Tqo_Role::SubtractItemCount(uint16_t item, int32_t amount) {
 }
 
 bool Tqo_Role::IsItemCountTableEmpty() const {
-  return std::all_of(ItemCounts.begin(), ItemCounts.end(), [](const ItemCountEntry& e) { return e.item == 0; });
+  return std::all_of(ItemCounts.begin(), ItemCounts.end(),
+                     [](const ItemCountEntry& e) { return e.item == 0; });
 }
 
 int32_t Tqo_Role::GetItemCount(uint16_t item) const {

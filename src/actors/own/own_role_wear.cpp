@@ -44,12 +44,13 @@ std::string JobFailureNotice(uint16_t item) {
 
 // Bag-3 items that message 138 never wears.
 bool KeepsItsUses(uint16_t item) {
-  static constexpr uint16_t kSingles[] = {11179, 12180, 13104, 14094, 15118, 18119, 33727, 33728, 33742,
-                                          35053, 40781, 40840, 48040, 48042, 48043, 58134, 58204, 58527, 63531};
+  static constexpr uint16_t kSingles[] = {11179, 12180, 13104, 14094, 15118, 18119, 33727,
+                                          33728, 33742, 35053, 40781, 40840, 48040, 48042,
+                                          48043, 58134, 58204, 58527, 63531};
   if (std::find(std::begin(kSingles), std::end(kSingles), item) != std::end(kSingles)) return true;
-  return In(item, 33550, 33557) || In(item, 33618, 33622) || In(item, 33624, 33635) || In(item, 33782, 33813) ||
-         In(item, 57001, 57999) || In(item, 58514, 58517) || In(item, 58522, 58525) || In(item, 58536, 58538) ||
-         In(item, 63031, 63036);
+  return In(item, 33550, 33557) || In(item, 33618, 33622) || In(item, 33624, 33635) ||
+         In(item, 33782, 33813) || In(item, 57001, 57999) || In(item, 58514, 58517) ||
+         In(item, 58522, 58525) || In(item, 58536, 58538) || In(item, 63031, 63036);
 }
 
 bool KindKeepsItsUses(uint8_t kind) {
@@ -99,7 +100,8 @@ void Tqo_Role::WearCarriedItems() {
     for (int32_t i = 0; i < BagLength[b]; ++i) {
       BagSlot& slot = Bags[b][static_cast<size_t>(i)];
       if (slot.item == 0 || slot.uses == kNeverAges) continue;
-      if (bag == 3 && (KeepsItsUses(slot.item) || KindKeepsItsUses(ItemKindOfRecord(ItemRecordOfNumber(slot.item)))))
+      if (bag == 3 &&
+          (KeepsItsUses(slot.item) || KindKeepsItsUses(ItemKindOfRecord(ItemRecordOfNumber(slot.item)))))
         continue;
       switch (SlotState(slot)) {
         case kSlotNormal:

@@ -23,14 +23,16 @@ class ArtRecordsTest : public GearTest {
   }
   std::vector<std::pair<uint16_t, uint16_t>> Held() const {
     std::vector<std::pair<uint16_t, uint16_t>> held;
-    for (int32_t i = 0; i < role.ArtsInUse(); ++i) held.emplace_back(uint16_t{role.Arts[i].artId}, uint16_t{role.Arts[i].level});
+    for (int32_t i = 0; i < role.ArtsInUse(); ++i)
+      held.emplace_back(uint16_t{role.Arts[i].artId}, uint16_t{role.Arts[i].level});
     return held;
   }
   // The equipped-art slots that the server was asked to empty.
   static std::vector<int32_t> Dropped(const std::vector<std::string>& sent) {
     std::vector<int32_t> slots;
     for (const std::string& message : sent) {
-      if (message.size() == 4 && message[0] == 97 && message[2] == 0 && message[3] == 0) slots.push_back(message[1]);
+      if (message.size() == 4 && message[0] == 97 && message[2] == 0 && message[3] == 0)
+        slots.push_back(message[1]);
     }
     return slots;
   }
@@ -108,9 +110,10 @@ TEST_F(ArtRecordsTest, RangeTestsWalkAllRecords) {
     int32_t level;
     int32_t mode;
     bool result;
-  } cases[] = {{1201, 13, 1, true},  {1201, 12, 1, false}, {999, 1, 1, true},     {1201, 12, 2, true},
+  } cases[] = {{1201, 13, 1, true},  {1201, 12, 1, false},  {999, 1, 1, true},   {1201, 12, 2, true},
                {1201, 13, 2, false}, {1305, 100, 3, false}, {1201, 12, 3, true}, {1201, 1, 4, false}};
-  for (const auto& c : cases) EXPECT_EQ(role.TestSkillRange(c.art, c.level, c.mode), c.result) << c.art << c.mode;
+  for (const auto& c : cases)
+    EXPECT_EQ(role.TestSkillRange(c.art, c.level, c.mode), c.result) << c.art << c.mode;
   EXPECT_TRUE(role.HasArt(1305));
   EXPECT_EQ(role.CountHighArts(40), 1);
   EXPECT_EQ(role.CountHighArts(41), 0);
@@ -140,10 +143,10 @@ TEST_F(ArtRecordsTest, ForeignArtsDroppedAtBattleStartBySchool) {
     std::array<uint16_t, 4> arts;
     std::vector<int32_t> dropped;
   } cases[] = {
-      {15, {1201, 4010, 1510, 0}, {0}},            // another table school; school 40 is not in the table
-      {15, {1201, 3831, 1202, 0}, {0, 1}},         // a shared foreign art ends the examination
-      {19, {1901, 1201, 12001, 0}, {1, 2}},        // everything not of school 19
-      {10, {1201, 1501, 0, 0}, {}},                // school 10 keeps everything
+      {15, {1201, 4010, 1510, 0}, {0}},      // another table school; school 40 is not in the table
+      {15, {1201, 3831, 1202, 0}, {0, 1}},   // a shared foreign art ends the examination
+      {19, {1901, 1201, 12001, 0}, {1, 2}},  // everything not of school 19
+      {10, {1201, 1501, 0, 0}, {}},          // school 10 keeps everything
       {26, {3868, 1201, 0, 0}, {0}},
   };
   for (const auto& c : cases) {
@@ -161,9 +164,9 @@ TEST_F(ArtRecordsTest, ArtsASchoolMayEquip) {
     uint16_t school;
     uint16_t art;
     bool allowed;
-  } cases[] = {{10, 0, true},     {10, 1001, true},   {10, 1501, false}, {19, 1901, true},  {19, 4001, false},
-               {15, 1501, true},  {15, 3831, false},  {15, 1201, false}, {15, 4001, true},  {15, 12001, true},
-               {23, 3800, true},  {23, 2301, true},   {23, 1001, false}, {40, 1001, true},  {32, 3601, false}};
+  } cases[] = {{10, 0, true},    {10, 1001, true},  {10, 1501, false}, {19, 1901, true}, {19, 4001, false},
+               {15, 1501, true}, {15, 3831, false}, {15, 1201, false}, {15, 4001, true}, {15, 12001, true},
+               {23, 3800, true}, {23, 2301, true},  {23, 1001, false}, {40, 1001, true}, {32, 3601, false}};
   for (const auto& c : cases) {
     body.school = c.school;
     EXPECT_EQ(role.MayEquipArt(c.art), c.allowed) << c.school << " " << c.art;

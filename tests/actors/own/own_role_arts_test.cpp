@@ -36,9 +36,9 @@ TEST_F(ArtsTest, LevelsAndComparisonsOfTheFirstHeldRecord) {
     int32_t comparison;
     int64_t level;
     bool result;
-  } cases[] = {{1201, 0, 20, true},  {1201, 1, 20, false}, {1201, 2, 20, true}, {1201, 3, 20, false},
-               {1201, 4, 20, false}, {1500, 1, 5, true},   {1500, 0, 0, false}, {1500, 2, 0, false},
-               {1500, 3, 0, true}};
+  } cases[] = {{1201, 0, 20, true},  {1201, 1, 20, false}, {1201, 2, 20, true},
+               {1201, 3, 20, false}, {1201, 4, 20, false}, {1500, 1, 5, true},
+               {1500, 0, 0, false},  {1500, 2, 0, false},  {1500, 3, 0, true}};
   for (const auto& c : cases) {
     EXPECT_EQ(role.TestSkillLevel(c.art, c.comparison, c.level), c.result) << c.art << " " << c.comparison;
   }
@@ -57,10 +57,10 @@ TEST_F(ArtsTest, ItemRequirements) {
     uint16_t value;
     bool meets;
   } cases[] = {
-      {0, 0, 0, 0, 0, 0, true},         {2, 0, 0, 0, 0, 0, false},         {1, 0, 0, 0, 0, 0, true},
-      {0, 1007, 30, 0, 0, 0, true},     {0, 1007, 30, 29, 0, 0, false},    {0, 1007, 30, 30, 0, 0, true},
-      {0, 0, 0, 0, 21, 30, true},       {0, 0, 0, 0, 21, 31, false},       {0, 0, 0, 0, 1002, 500, true},
-      {0, 0, 0, 0, 1002, 501, false},   {0, 0, 0, 0, 170, 9999, true},     {0, 0, 0, 0, 13, 9999, true},
+      {0, 0, 0, 0, 0, 0, true},       {2, 0, 0, 0, 0, 0, false},      {1, 0, 0, 0, 0, 0, true},
+      {0, 1007, 30, 0, 0, 0, true},   {0, 1007, 30, 29, 0, 0, false}, {0, 1007, 30, 30, 0, 0, true},
+      {0, 0, 0, 0, 21, 30, true},     {0, 0, 0, 0, 21, 31, false},    {0, 0, 0, 0, 1002, 500, true},
+      {0, 0, 0, 0, 1002, 501, false}, {0, 0, 0, 0, 170, 9999, true},  {0, 0, 0, 0, 13, 9999, true},
   };
   uint16_t item = 20001;
   for (const auto& c : cases) {
@@ -165,7 +165,8 @@ TEST_F(ArtsTest, StudyResultsReachSkillsReadingArtAndRecords) {
   role.ApplyStudyResult("1305@1@2@6@870@", false);
   EXPECT_EQ(+role.Arts[1].artId, 1305);
   EXPECT_EQ(+role.ArtCount, 2);
-  EXPECT_EQ(Notices(), std::vector<std::string>{GB("研读") + "art1305" + GB("后，") + GB("目前的精：") + "870"});
+  EXPECT_EQ(Notices(),
+            std::vector<std::string>{GB("研读") + "art1305" + GB("后，") + GB("目前的精：") + "870"});
   EXPECT_THROW(role.ApplyStudyResult("1305@1@2@", true), EConvertError);
   EXPECT_THROW(role.ApplyStudyResult("1305@x@2@6@870@", true), EConvertError);
 }

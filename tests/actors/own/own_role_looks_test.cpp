@@ -73,9 +73,9 @@ TEST_F(LooksTest, FiveActionsPerWindowOfMoreThanASecond) {
 }
 
 TEST_F(LooksTest, StatusFlagsByStatusValue) {
-  const std::pair<int32_t, uint8_t> cases[] = {{5, 0x01},  {9, 0x02},  {3, 0x02},  {6, 0x02}, {7, 0x04},
+  const std::pair<int32_t, uint8_t> cases[] = {{5, 0x01},  {9, 0x02},  {3, 0x02},  {6, 0x02},  {7, 0x04},
                                                {4, 0x08},  {1, 0x10},  {8, 0x20},  {11, 0x80}, {20, 0x80},
-                                               {15, 0x00}, {17, 0x00}, {19, 0x00}, {0, 0x00}, {12, 0x80}};
+                                               {15, 0x00}, {17, 0x00}, {19, 0x00}, {0, 0x00},  {12, 0x80}};
   Tqo_Man& man = body.man;
   for (auto [k, bit] : cases) {
     role.Status = {};
@@ -190,8 +190,8 @@ TEST_F(LooksTest, AimedToolAgainstTheNpcUnderThePointer) {
     int32_t npc;
     uint32_t tool;
     bool fits;
-  } cases[] = {{41001, 45013, true}, {41026, 45025, true}, {41026, 45003, false}, {41055, 45019, true},
-               {41011, 45022, true}, {41029, 45012, false}, {41037, 45012, true}, {41038, 45012, false}};
+  } cases[] = {{41001, 45013, true}, {41026, 45025, true},  {41026, 45003, false}, {41055, 45019, true},
+               {41011, 45022, true}, {41029, 45012, false}, {41037, 45012, true},  {41038, 45012, false}};
   for (const auto& c : cases) {
     NpcStandIn npc(c.npc);
     pointer.manager.SetHover(&npc);

@@ -87,7 +87,7 @@ TEST_F(RecoveryTest, PoolGainsWithTheSlowStatusAndTheSchoolBonus) {
     int32_t healthAfter;
     int32_t innerAfter;
   } cases[] = {
-      {0, 0, 0, 300, 1500, 3000},   {0, 0, 1, 150, 750, 3000},   {26, 35, 0, 309, 1500, 3000},
+      {0, 0, 0, 300, 1500, 3000},   {0, 0, 1, 150, 750, 3000},    {26, 35, 0, 309, 1500, 3000},
       {26, 9, 0, 300, 1500, 3000},  {12, 35, 0, 300, 1545, 3000}, {23, 100, 0, 300, 1500, 3300},
       {12, 55, 0, 300, 1575, 3000},
   };
@@ -151,9 +151,9 @@ TEST_F(RecoveryTest, StatusesTakeHealthNeverBelowZero) {
     int16_t value;
     int32_t health;
     int32_t after;
-  } cases[] = {{2, 1, 1000, 500},   {8, 3, 1000, 500},  {2, 1, 300, 0},     {5, 40, 100, 140},
-               {5, -40, 100, 60},   {11, 30, 100, 70}, {27, -30, 100, 130}, {20, 500, 100, 0},
-               {13, 50, 100, 100},  {17, 50, 100, 100}};
+  } cases[] = {{2, 1, 1000, 500},  {8, 3, 1000, 500}, {2, 1, 300, 0},      {5, 40, 100, 140},
+               {5, -40, 100, 60},  {11, 30, 100, 70}, {27, -30, 100, 130}, {20, 500, 100, 0},
+               {13, 50, 100, 100}, {17, 50, 100, 100}};
   for (const auto& c : cases) {
     role.Status = {};
     role.Status[static_cast<size_t>(c.k)] = c.value;
@@ -182,7 +182,7 @@ TEST_F(RecoveryTest, PoisonDamageByResistance) {
   role.BasicSkills[8].level = 20;
   role.Constitution = 16;
   const struct {
-    int16_t poison;  // status 14
+    int16_t poison;    // status 14
     int16_t strength;  // status 13
     int32_t after;
   } cases[] = {{10, -5, 90}, {1, -1, 99}, {3, 5, 99}, {-10, -5, 99}};

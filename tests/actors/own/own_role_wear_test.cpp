@@ -48,10 +48,10 @@ TEST_F(WearTest, MessageOneThreeEightWearsBagThreeByState) {
       {kAxe, kSlotChosen, 3, kSlotChosen, 2},
       {kAxe, kSlotToolInUse, 3, kSlotToolInUse, 3},  // a tool in use is left alone
       {kAxe, kSlotMarked, 3, kSlotMarked, 3},
-      {kAxe, 0, 200, 0, 200},                   // never ages
-      {kKeptItem, 0, 3, 0, 3},                  // on the exclusion list
-      {kBagThreeItem, 0, 3, 0, 3},              // kind 20
-      {kAxe, kSlotDropRequested, 3, 0, 2},      // the drop is over
+      {kAxe, 0, 200, 0, 200},               // never ages
+      {kKeptItem, 0, 3, 0, 3},              // on the exclusion list
+      {kBagThreeItem, 0, 3, 0, 3},          // kind 20
+      {kAxe, kSlotDropRequested, 3, 0, 2},  // the drop is over
   };
   for (const auto& c : cases) Put(3, c.item, c.uses, c.state, 7);
   role.WearCarriedItems();
@@ -95,9 +95,11 @@ TEST_F(WearTest, UsedUpItemsLeaveWithTheirNotices) {
   EXPECT_EQ(role.BagFilled[4], 1);
   // The parcel tells its failure only; the pass tells its own text on the ticker, the contract in the
   // chat log.
-  const std::vector<std::pair<std::string, int32_t>> expected = {
-      {GB("代送镖局包裹失败！"), 2}, {"Axe" + GB("损坏"), 2}, {GB("损坏"), 2},
-      {GB("保护雇主失败！"), 2},     {"pass expired", 0}};
+  const std::vector<std::pair<std::string, int32_t>> expected = {{GB("代送镖局包裹失败！"), 2},
+                                                                 {"Axe" + GB("损坏"), 2},
+                                                                 {GB("损坏"), 2},
+                                                                 {GB("保护雇主失败！"), 2},
+                                                                 {"pass expired", 0}};
   EXPECT_EQ(hud.notices, expected);
   ASSERT_EQ(chat().size(), 1u);
   EXPECT_EQ(chat()[0], std::make_pair(std::string("contract over"), 11));
@@ -164,7 +166,8 @@ TEST_F(WearTest, TickAgesBagsFourAndFiveAndCompactsThem) {
 }
 
 TEST_F(WearTest, TickRunsTheHorseDownBetweenItsMarks) {
-  const std::pair<uint32_t, uint32_t> cases[] = {{100, 96}, {5, 1}, {4, 4}, {9999999, 9999995}, {10000000, 10000000}};
+  const std::pair<uint32_t, uint32_t> cases[] = {
+      {100, 96}, {5, 1}, {4, 4}, {9999999, 9999995}, {10000000, 10000000}};
   person.horse = true;
   body.horse = true;
   for (auto [life, after] : cases) {
