@@ -85,6 +85,14 @@ uint8_t ItemMaxUsesOfRecord(int32_t record) {
   return Byte(record, 173);
 }
 
+uint8_t ItemEquipSlotOfRecord(int32_t record) {
+  return Byte(record, 162);
+}
+
+uint8_t ItemTransferClassOfRecord(int32_t record) {
+  return Byte(record, 176);
+}
+
 uint8_t ItemWeightOfRecord(int32_t record) {
   return Byte(record, 183);
 }
@@ -103,10 +111,6 @@ uint16_t ItemRequiredArtOfRecord(int32_t record) {
 
 uint16_t ItemRequiredArtLevelOfRecord(int32_t record) {
   return Word(record, 160);
-}
-
-uint8_t ItemEquipSlotOfRecord(int32_t record) {
-  return Byte(record, 162);
 }
 
 uint8_t ItemRequiredSexOfRecord(int32_t record) {

@@ -15,6 +15,12 @@ class TBattleServices {
   // The battle state's kind and 32-bit battle number.
   virtual int32_t BattleKind() { return 0; }
   virtual uint32_t BattleNumber() { return 0; }
+  // The battle state's four attribute-weapon effect flags (any of them at 1) and its martial-doll effect
+  // value (non-zero); false outside battles.
+  virtual bool AttributeWeaponEffectActive() { return false; }
+  virtual bool MartialDollEffectActive() { return false; }
+  // TQM_Fight.RefreshCommandList: the battle commands recounted after the weapon in hand changed.
+  virtual void RefreshCommandList() {}
   virtual void BattleMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
   virtual void BattleMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
   virtual void BattleMouseMove(int32_t /*x*/, int32_t /*y*/) {}
@@ -40,8 +46,6 @@ class TBattleServices {
   virtual void DropBattleState() {}
   // TQM_Fight.CancelCommand: the pending battle command selection is cancelled.
   virtual void CancelCommand() {}
-  // TQM_Fight.RefreshCommandList: the commands are recounted from the equipped arts and the weapon.
-  virtual void RefreshCommandList() {}
   // TVO_KFManager.ArtName: the martial-arts catalogue's name of an art; empty for an unknown art.
   virtual std::string ArtName(uint16_t /*artId*/) { return {}; }
 };

@@ -137,6 +137,16 @@ class TCommerceServices {
   virtual Tqo_GrBasic* CreateBankItemWindow() { return nullptr; }
   // Scene 66 closes the stall windows.
   virtual void CloseStallWindows() {}
+  // RefuseActivatedItem: true when an action on one of the activated items must be refused because its
+  // remaining-use figure differs from the expected one.
+  virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*valueWord*/, uint8_t /*uses*/) {
+    return false;
+  }
+  // The composition kind chooser (TLir_ComChooseForm1.FillKindsForTool) and the item-composition window
+  // (TLir_ComChooseForm2.SelectTool) for a composition set: made and registered on first use, filled,
+  // queued for showing.
+  virtual void OpenCompositionKindChooser(int32_t /*set*/) {}
+  virtual void OpenCompositionWindow(int32_t /*set*/) {}
 };
 extern TCommerceServices* CommerceServices;
 

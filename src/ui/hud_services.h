@@ -60,6 +60,13 @@ class THudServices {
   virtual void LastShortcutPage() {}
   virtual void PrevShortcutPage() {}
   virtual void NextShortcutPage() {}
+  // Tqo_ControlForm.LoadShortcutPage and SaveShortcutPage: the current page of the per-character
+  // settings copied into the own character's quick bar, and the quick bar copied back into it.
+  virtual void LoadShortcutPage() {}
+  virtual void SaveShortcutPage() {}
+  // The command window's weapon class of the self-made martial art in use (item id / 1000); while it is
+  // 18 the weapon may be taken off in a self-made-art battle.
+  virtual int32_t SelfMadeArtWeaponClass() { return 0; }
   virtual void PrevCommandPage() {}
   virtual void NextCommandPage() {}
   // The control panel's 22 hall flags (numbered 1..22): every scene-map load clears them.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class Tqo_GrBasic;
 
@@ -26,6 +27,13 @@ class TItemServices {
   virtual int32_t ItemUpgradeClass(uint16_t /*item*/) { return 0; }
   // Tqo_WugonForm.RebuildArtLists: the martial-arts window rebuilds its lists from the own arts.
   virtual void RebuildArtLists() {}
+  // The inventory window's frame: the picture of that name (Tqo_CachePicDB.FindPictureId), the layout of
+  // its labels and button (Tqo_ItemForm.ApplyFrameLayout, 1 large or 2 normal) and its frame number.
+  virtual void SetItemFormFrame(const std::string& /*picture*/, int32_t /*layout*/, uint8_t /*frame*/) {}
+  // The item variant selected in the inventory window; false when none is.
+  virtual bool SelectedItemVariant(uint16_t& /*item*/, uint16_t& /*valueWord*/, uint8_t& /*uses*/) {
+    return false;
+  }
 };
 
 // Set by the item subsystem once the item table, the inventory window and the item description exist;

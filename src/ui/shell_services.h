@@ -45,6 +45,11 @@ class TShellServices {
   virtual bool NoticeSwitchOn() { return true; }
   // Per-character settings: the item short-cut page shown.
   virtual int32_t ShortcutPage() { return 0; }
+  virtual void SetShortcutPage(int32_t /*page*/) {}
+  // The stage controller's drop lock (set and cleared by the server's event message) and its match flag
+  // (set while the own character takes part in a match).
+  virtual bool DropLocked() { return false; }
+  virtual bool InMatch() { return false; }
   // Settings file setting\Setting.ini read again (F12 of the game master).
   virtual void ReloadSettings() {}
   // The main window's game-master overlay: its two monitor values cleared, its display flag toggled.

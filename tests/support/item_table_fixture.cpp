@@ -61,6 +61,7 @@ void ItemTableFixture::Write(int32_t record, const ItemDefinitionFields& fields)
   PutWord(r + 170, fields.requiredValue);
   r[173] = fields.maxUses;
   PutWord(r + 174, fields.noticeMode);
+  r[176] = fields.transferClass;
   r[183] = fields.weight;
   PutShort(r + 193, fields.description, 255);
   PutLong(r + 456, static_cast<uint32_t>(fields.school));

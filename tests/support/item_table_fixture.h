@@ -1,7 +1,7 @@
 // A small item table for tests of the own character: 566-byte definition records with the fields the
-// bags and the own character's rules read (kind, maximum uses, weight, school, group code, name,
-// requirements, notice mode and text) and the item-id map, pointed at by
-// ItemTableView while the fixture lives.
+// bags, the equipment and the own character's rules read (kind, maximum uses, weight, school, group
+// code, equipment slot, transfer class, name, requirements, notice mode and text) and the item-id map,
+// pointed at by ItemTableView while the fixture lives.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +15,10 @@ struct ItemDefinitionFields {
   uint8_t weight = 0;
   int32_t school = 0;
   uint8_t group = 0;
+  uint8_t equipSlot = 0;
+  uint8_t transferClass = 0;
   // The requirements and texts of the own character's rules.
   std::string name;  // GB bytes, up to 64
-  uint8_t equipSlot = 0;
   uint16_t requiredArt = 0;
   uint16_t requiredArtLevel = 0;
   uint8_t requiredSex = 0;

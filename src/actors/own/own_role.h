@@ -345,7 +345,7 @@ class Tqo_Role {
   }
   void AnswerPickUp(uint16_t item, uint16_t valueWord, uint8_t uses, bool success);
   void AnswerDrop(uint16_t item, uint16_t valueWord, uint8_t uses, bool success);
-  // The live quick-bar entry that stands for a removed linked slot is emptied.
+  // A removed linked slot takes its saved short-cut entry and its quick-bar entry along.
   void UnlinkQuickBarItem(uint16_t item, uint16_t valueWord, int32_t slot, uint8_t uses);
 
   // --- Bag counts, load and compaction -------------------------------------------------------------
@@ -463,9 +463,61 @@ class Tqo_Role {
   int32_t CountPractisedSkills() const;
   void DeletePractisedSkill(uint8_t tier, uint8_t kind);
 
-  // Equipment operations these rules call (built with the equipment).
+  // --- Item use, dropping and targeted tools ---------------------------------------------------------
+  // Asks the server to use the item of a bag slot: mode 1 bag 1 and 4 bag 4 mark the slot (state byte
+  // OR 0x11), 5 bag 1 and 8 bag 4 set its state byte to 0xFF, 3 bag 3 and 7 bag 3 (with the target id)
+  // leave it; other modes do nothing. Refused while the stun counter is above 30.
+  void UseBagItem(int32_t mode, int32_t slot, uint32_t targetId);
+  // Asks the server to drop the item of a bag 1..4 slot beside the own person.
+  void DropBagItem(int32_t bag, int32_t slot);
+  // Tool kind and tool item by the tool table; any other item: both 0.
+  void SetToolKind(uint16_t item);
+  // Aiming an item at the map (pointer kind 20), the same for the automatic work (no pointer pictures,
+  // no armed click), and aiming a composition tool (kind 23). The caller has marked the slot already.
+  void BeginItemTargeting(uint16_t item, uint16_t valueWord, uint8_t uses);
+  void BeginWorkTargeting(uint16_t item, uint16_t valueWord, uint8_t uses);
+  void BeginSkillTargeting(uint16_t item, uint16_t valueWord, uint8_t uses);
+  // Aiming ends: the aimed slot goes back to normal.
+  void CancelItemTargeting();
+  void CancelSkillTargeting();
+  // The click armed by BeginSkillTargeting.
+  void OnComposeTargetClick();
+
+  // --- Equipment ----------------------------------------------------------------------------------------
+  // Equipment slot 1..9 from a bag 1 or 2 slot; at most one change per 500 ms.
+  void PutOnEquipment(int32_t slot, int32_t bag, int32_t bagSlot);
   void TakeOffEquipment(int32_t slot);
+  bool RemoveWornItem(uint16_t item, uint16_t valueWord, uint8_t uses);
+  // The server's answers: a put-on that did not take place, a school item put on, a worn item confirmed
+  // or changed, a take-off confirmed, equipment cleared by code 10..29.
+  void ReturnMarkedEquipment(uint16_t item, uint16_t valueWord, uint8_t uses);
+  void EquipSchoolItem(uint16_t item, uint16_t valueWord, uint8_t uses, int32_t slot);
+  void UpdateWornItem(int32_t slot, uint16_t item, uint8_t uses, uint16_t valueWord);
+  void ConfirmTakeOff(int32_t slot);
+  void ApplyEquipmentCode(int32_t code);
+  void ConfirmTakenOffItem(int32_t slot, uint8_t state);
+  // The definition's equipment slot; -1 for an id without a definition.
+  static int32_t EquipSlotOfItem(uint16_t item);
+  static bool IsSchoolItem(uint16_t item);
   static bool IsContestRestrictedItem(uint16_t item);
+  bool IsSchoolContestRestricted(uint16_t item) const;
+  void RemoveSchoolItemsOfBagOne();
+  void RemoveSchoolItems();
+
+  // --- Quick bar and short-cut pages -------------------------------------------------------------------
+  // Puts a bag 1..4 slot on the first free entry, moving on through the pages; the entry used, 0 when
+  // every page is full.
+  int32_t PutOnQuickBar(int32_t bag, int32_t bagSlot);
+  void SetQuickBarEntry(int32_t entry, int32_t bag, int32_t bagSlot);
+  void RemoveFromQuickBar(int32_t entry);
+  void SwapQuickBarEntries(int32_t a, int32_t b);
+  // The page whose saved entry was cleared on the current page, or -1.
+  int32_t ClearSavedPageEntry(uint16_t item, uint16_t valueWord, int32_t bagSlot, uint8_t uses);
+  bool FindFreePageEntry(int32_t& page, int32_t& entry) const;
+  bool IsQuickBarClear() const;
+  void RemoveFromBagPages(uint16_t item, int32_t count);
+  // Clears saved entry 0..7 of page 1..50 and undoes its link.
+  void ClearShortcutPageEntry(int32_t page, int32_t entry);
 
  private:
   // Takes off every worn item whose requirements are no longer met.

@@ -342,18 +342,3 @@ void Tqo_Role::AnswerDrop(uint16_t item, uint16_t valueWord, uint8_t uses, bool 
   }
   if (!RemoveItem(item, valueWord, uses, kSlotDropRequested)) RemoveItem(item, valueWord, uses, kSlotNormal);
 }
-
-void Tqo_Role::UnlinkQuickBarItem(uint16_t item, uint16_t valueWord, int32_t slot, uint8_t uses) {
-  const bool byVariant =
-      item == 16013 || item == 16016 || item == 16017 || item == 16020 || item == 48036 || item == 58216;
-  const bool linkedOnly = InRange(item, 45001, 45999);
-  const bool bySlot = linkedOnly || InRange(item, 54001, 54009);
-  if (!byVariant && !bySlot) return;
-  for (QuickBarEntry& entry : QuickBar) {
-    if (entry.item != item || entry.valueWord != valueWord || entry.uses != uses) continue;
-    if (linkedOnly && entry.link != 1) continue;
-    if (bySlot && entry.bagSlot != slot) continue;
-    entry = QuickBarEntry{};
-    return;
-  }
-}

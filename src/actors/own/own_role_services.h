@@ -14,6 +14,23 @@ class TOwnRoleServices {
   // The item in equipment slot 1..9; 0 for an empty slot or another slot number.
   int32_t EquipmentItem(int32_t slot) const;
   void RelinkQuickBarEntry(uint8_t index);
+  // Item aiming, the quick bar and the server's equipment answers (own_role_use_services.cpp): the hand
+  // item is the aimed tool (CancelItemTargeting), the second hand the composition tool
+  // (CancelSkillTargeting); the item in use is the aimed item and the action from an item its tool kind.
+  void ReleaseHandItem();
+  void ReleaseSecondHandItem();
+  uint16_t ItemInUse() const;
+  void SetActionFromItem(uint16_t item);
+  void PutOnQuickBar(int32_t bag, int32_t slot);
+  void RemoveFromQuickBar(uint8_t index);
+  // A piece put on confirmed (UpdateWornItem), a school piece worn straight from the bags
+  // (EquipSchoolItem), the piece marked for return taken back, a take-off confirmed (ConfirmTakeOff),
+  // the equipment codes (ApplyEquipmentCode).
+  void EquipItem(uint8_t slot, uint16_t item, uint8_t uses, uint16_t valueWord);
+  void WearSpecialItem(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t slot);
+  void ReturnMarkedEquipment(uint16_t item, uint16_t valueWord, uint8_t uses);
+  void UnequipSlot(uint8_t slot);
+  void UnequipGroup(uint8_t code);
   bool TestItemCount(int32_t item, int32_t comparison, int32_t amount) const;
   // Bags 1..4, and kMainBag for bag 3 (the bag of wearable items, tools and goods): the used length and
   // one slot; another bag reads as empty, a slot outside the used length as an empty slot.

@@ -7,11 +7,14 @@ namespace own_role_test {
 
 namespace {
 
-constexpr uint16_t kRing = 20500;  // worn in slot 1, needs art 1201 at level 10
+constexpr uint16_t kArtRing = 20500;  // worn in slot 1, needs art 1201 at level 10
 
 class ArtRecordsTest : public GearTest {
  protected:
-  ArtRecordsTest() { items.Add({kRing, 1, 9, 1, 0, 0, "", 1, 1201, 10}); }
+  ArtRecordsTest() {
+    items.Add(
+        {.id = kArtRing, .kind = 1, .maxUses = 9, .equipSlot = 1, .requiredArt = 1201, .requiredArtLevel = 10});
+  }
   void Give(std::initializer_list<std::pair<uint16_t, uint16_t>> arts) {
     for (auto [art, level] : arts) {
       ArtRecord& record = role.Arts[role.ArtCount];
@@ -79,19 +82,19 @@ TEST_F(ArtRecordsTest, RemovingMovesTheRestDownAndTakesOffUnmetEquipment) {
   role.Arts[1].first = 5;
   role.Arts[2].first = 6;
   role.EquippedArts[3] = 1201;
-  role.EquipAt(1) = EquipSlot{kRing, 0, 9, 0};
+  role.EquipAt(1) = EquipSlot{kArtRing, 0, 9, 0};
   role.RemoveArtRecord(1305);
   EXPECT_EQ(Held(), (std::vector<std::pair<uint16_t, uint16_t>>{{1201, 12}, {1410, 3}}));
   EXPECT_EQ(+role.Arts[1].first, 6);
   EXPECT_EQ(+role.Arts[2].artId, 0);
   EXPECT_EQ(+role.Arts[2].first, 6);  // the leading byte of the freed record stays
-  EXPECT_EQ(+role.EquipAt(1).item, kRing);
+  EXPECT_EQ(+role.EquipAt(1).item, kArtRing);
   EXPECT_TRUE(queued.Sent().empty());
   // The ring's art leaves: the ring's requirement still passes (an art not held does not fail), so it
   // stays on; the equipped art is emptied.
   role.RemoveArtRecord(1201);
   EXPECT_EQ(role.EquippedArts[3], 0);
-  EXPECT_EQ(+role.EquipAt(1).item, kRing);
+  EXPECT_EQ(+role.EquipAt(1).item, kArtRing);
   // A level below the requirement takes the ring off.
   Give({{1201, 9}});
   role.RemoveArtRecord(1410);

@@ -64,7 +64,13 @@ TEST_F(ArtsTest, ItemRequirements) {
   };
   uint16_t item = 20001;
   for (const auto& c : cases) {
-    items.Add({item, 21, 1, 1, 0, 0, "", 0, c.art, c.artLevel, c.sex, c.code, c.value});
+    items.Add({.id = item,
+               .kind = 21,
+               .requiredArt = c.art,
+               .requiredArtLevel = c.artLevel,
+               .requiredSex = c.sex,
+               .requirementCode = c.code,
+               .requiredValue = c.value});
     role.ArtCount = 0;
     if (c.heldLevel != 0) {
       Hold(0, c.art, c.heldLevel);

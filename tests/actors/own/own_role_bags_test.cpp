@@ -120,11 +120,18 @@ TEST_F(BagSlotsTest, RemovingAMarkedToolLooksForTheMarkedSlot) {
 }
 
 TEST_F(BagSlotsTest, RemovingALinkedSlotUnlinksItsQuickBarEntry) {
+  static TSavedShortcutPages pages;
+  pages = {};
+  SavedShortcutPagesHook = [] { return &pages; };
+  ShownPageShell shell;
+  ShellServices = &shell;
   Fill(1, {{kBagOneLinked, kSlotLinked}});
   role.QuickBar[0] = QuickBarEntry{kBagOneLinked, 0, 1, 1, 0, 0, 1};
   role.QuickBar[1] = QuickBarEntry{kBagOneItem, 0, 1, 1, 0, 0, 1};
+  pages[0][0] = role.QuickBar[0];
   ASSERT_TRUE(role.RemoveItem(kBagOneLinked, 0, 1, kSlotLinked));
   EXPECT_EQ(+role.QuickBar[0].item, 0);
+  EXPECT_EQ(+pages[0][0].item, 0);
   EXPECT_EQ(+role.QuickBar[1].item, kBagOneItem);
 }
 

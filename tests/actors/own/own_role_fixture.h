@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,12 +65,14 @@ class RecordingPerson : public TOwnPersonLink {
                     std::to_string(maxStamina) + " " + std::to_string(life));
   }
   void SetBankItemSlot(int32_t slot) override { calls.push_back("bank slot " + std::to_string(slot)); }
+  Tqo_Man* Person() override { return body; }
 
   std::string name;
   uint16_t school = 0;
   uint16_t guild = 0;
   uint16_t party = 0;
   bool horse = false;
+  Tqo_Man* body = nullptr;  // the own person on the map, when a test gives one
   std::string entry;
   std::vector<std::string> calls;
 };
@@ -145,6 +148,13 @@ inline void PokeWord(std::string& s, size_t at, uint16_t v) {
 inline void PokeLong(std::string& s, size_t at, uint32_t v) {
   PokeWord(s, at, static_cast<uint16_t>(v & 0xFFFF));
   PokeWord(s, at + 2, static_cast<uint16_t>(v >> 16));
+}
+
+// The bytes of a message, written as numbers.
+inline std::string ByteString(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s.push_back(static_cast<char>(v));
+  return s;
 }
 
 struct ListedItem {

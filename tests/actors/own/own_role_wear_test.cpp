@@ -18,12 +18,22 @@ constexpr uint16_t kSword = 11500;     // bag 1, worn in slot 6
 class WearTest : public GearTest {
  protected:
   WearTest() {
-    items.Add({kAxe, 21, 50, 1, 0, 0, "Axe"});
-    items.Add({kKeptItem, 21, 50, 1, 0, 0, "Kept"});
-    items.Add({kParcel, 21, 1, 1, 0, 0, "Parcel"});
-    items.Add({kContract, 40, 9, 0, 0, 0, "Contract", 0, 0, 0, 0, 0, 0, 2, "contract over"});
-    items.Add({kPass, 40, 9, 0, 0, 0, "Pass", 0, 0, 0, 0, 0, 0, 1, "pass expired"});
-    items.Add({kSword, 1, 80, 3, 0, 0, "Sword", 6});
+    items.Add({.id = kAxe, .kind = 21, .maxUses = 50, .weight = 1, .name = "Axe"});
+    items.Add({.id = kKeptItem, .kind = 21, .maxUses = 50, .weight = 1, .name = "Kept"});
+    items.Add({.id = kParcel, .kind = 21, .maxUses = 1, .weight = 1, .name = "Parcel"});
+    items.Add({.id = kContract,
+               .kind = 40,
+               .maxUses = 9,
+               .name = "Contract",
+               .noticeMode = 2,
+               .description = "contract over"});
+    items.Add({.id = kPass,
+               .kind = 40,
+               .maxUses = 9,
+               .name = "Pass",
+               .noticeMode = 1,
+               .description = "pass expired"});
+    items.Add({.id = kSword, .kind = 1, .maxUses = 80, .weight = 3, .equipSlot = 6, .name = "Sword"});
     ActorHooks.endPendingDrop = [this](uint16_t item, uint16_t valueWord, uint8_t uses) {
       drops.push_back({item, valueWord, uses});
     };
