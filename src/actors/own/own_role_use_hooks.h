@@ -25,6 +25,9 @@ struct TOwnRoleUseHooks {
   // server answers; empty: nothing.
   std::function<void(uint16_t item, uint16_t valueWord, uint8_t uses, int32_t x, int32_t y)>
       addOwnDropPlaceholder;
+  // Tqo_GdItemManager.EndPendingDrop: the drop of this item variant is over (the item wore out or the
+  // wear settled its slot first); empty: nothing.
+  std::function<void(uint16_t item, uint16_t valueWord, uint8_t uses)> endPendingDrop;
 };
 
 extern TOwnRoleUseHooks OwnRoleUseHooks;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "actors/actor_hooks.h"
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_item_groups.h"
+#include "actors/own/own_role_use_hooks.h"
 #include "actors/persons/man.h"
 #include "common/format.h"
 #include "link/game_state_hooks.h"
@@ -112,7 +112,8 @@ void Tqo_Role::WearCarriedItems() {
           KeepTimedBit(slot, kSlotNormal);
           break;
         case kSlotDropRequested:
-          if (ActorHooks.endPendingDrop) ActorHooks.endPendingDrop(slot.item, slot.valueWord, slot.uses);
+          if (OwnRoleUseHooks.endPendingDrop)
+            OwnRoleUseHooks.endPendingDrop(slot.item, slot.valueWord, slot.uses);
           KeepTimedBit(slot, kSlotNormal);
           break;
         case kSlotLinked:

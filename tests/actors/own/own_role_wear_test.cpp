@@ -1,7 +1,7 @@
 // Item wear of message 138 by slot state, the wear of an equipped item (message 147) and the periodic
 // ageing of perishables, job items and the horse.
-#include "actors/actor_hooks.h"
 #include "actors/own/gear_fixture.h"
+#include "actors/own/own_role_use_hooks.h"
 #include "common/format.h"
 
 namespace own_role_test {
@@ -34,11 +34,11 @@ class WearTest : public GearTest {
                .noticeMode = 1,
                .description = "pass expired"});
     items.Add({.id = kSword, .kind = 1, .maxUses = 80, .weight = 3, .equipSlot = 6, .name = "Sword"});
-    ActorHooks.endPendingDrop = [this](uint16_t item, uint16_t valueWord, uint8_t uses) {
+    OwnRoleUseHooks.endPendingDrop = [this](uint16_t item, uint16_t valueWord, uint8_t uses) {
       drops.push_back({item, valueWord, uses});
     };
   }
-  ~WearTest() override { ActorHooks.endPendingDrop = nullptr; }
+  ~WearTest() override { OwnRoleUseHooks.endPendingDrop = nullptr; }
   std::vector<ListedItem> drops;
 };
 
