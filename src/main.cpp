@@ -18,7 +18,8 @@
 namespace {
 
 // Our own switches, which the launcher never passes: --headless, --fake-clock, --ticks N, --run-ms N,
-// --input STEPS (clicks, keys and text at chosen ticks), --save-picture FILE (the last picture as a BMP).
+// --input STEPS (clicks, keys and text at chosen ticks), --save-picture FILE (the last picture as a BMP),
+// --save-chat FILE (the chat panel as text when the world's windows close).
 TRunOptions ReadRunOptions(int argc, char** argv) {
   TRunOptions options;
   for (int i = 1; i < argc; ++i) {
@@ -30,6 +31,7 @@ TRunOptions ReadRunOptions(int argc, char** argv) {
       options.limits.maxMs = std::strtoull(argv[i + 1], nullptr, 10);
     if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) options.input = ParseInputScript(argv[i + 1]);
     if (std::strcmp(argv[i], "--save-picture") == 0 && i + 1 < argc) options.pictureFile = argv[i + 1];
+    if (std::strcmp(argv[i], "--save-chat") == 0 && i + 1 < argc) SaveChatFile = argv[i + 1];
   }
   return options;
 }

@@ -66,6 +66,12 @@ std::string GbToDisplayPChar(std::string_view text) {
   return GbToDisplayText(text);
 }
 
+double SystemTimeToDateTime(const TSystemTime& time) {
+  constexpr int64_t kMsPerDay = 86400000;
+  return static_cast<double>(SystemTimeToUnixMs(time)) / static_cast<double>(kMsPerDay) -
+         static_cast<double>(kDateTimeEpochDays);
+}
+
 std::string DateTimeToDisplayText(double moment) {
   constexpr int64_t kMsPerDay = 86400000;
   // Days of 0001-01-01 and 9999-12-31, the range of dates a date-time value can hold.

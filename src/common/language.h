@@ -30,6 +30,9 @@ std::string GbToDisplayPChar(std::string_view text);
 // "yyyy-mm-dd hh:nn:ss" of a date-time value (days since 1899-12-30), in GB. Raises EConvertError for
 // a value that is not a date between the years 1 and 9999.
 std::string DateTimeToDisplayText(double moment);
+struct TSystemTime;
+// A local date and time as a date-time value (days since 1899-12-30).
+double SystemTimeToDateTime(const TSystemTime& time);
 // A modal message box with a GB text, converted for the system by GbToDisplayText.
 void ShowDisplayMessage(std::string_view text);
 

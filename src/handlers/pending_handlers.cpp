@@ -2,7 +2,6 @@
 #include "shell/stage_ctrl.h"
 #include "handlers/receive_dispatcher.h"
 
-void Tqo_StageCtrl::HandleChatLine(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopPrices(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopBuyResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleItemsUsedUp(std::string& /*body*/) {}
@@ -10,7 +9,6 @@ void Tqo_StageCtrl::HandleItemDropped(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleItemPicked(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleGroundItemTaken(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleEmote(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleServerNotice(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleNicknameChange(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleResultCode(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopOpen(std::string& /*body*/) {}
@@ -92,7 +90,6 @@ void Tqo_StageCtrl::HandleBountyLicence(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFightTaunt(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleArtValues(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleItemsReceived(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleTradeChat(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList121(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSkillDeleted(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAttributes(std::string& /*body*/) {}

@@ -3,14 +3,29 @@
 
 #include "hud/note_form.h"
 #include "hud/standard_dialogs.h"
+#include "common/format.h"
+#include "common/logs.h"
 #include "link/sender_hooks.h"
+#include "platform/exceptions.h"
+#include "platform/streams.h"
 #include "login/stage_hooks.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
 
+std::string SaveChatFile;
+
 namespace {
 
 THudWindows hudWindows;
+
+void WriteChatFile(const std::string& name, const std::string& text) {
+  try {
+    TFileStream file(name, FileMode::Create);
+    file.WriteBuffer(text.data(), text.size());
+  } catch (const Exception& error) {
+    WriteErrorLog(Format("chat file %s: %s", name.c_str(), error.what()));
+  }
+}
 
 void AddFeatureChatLine(const std::string& text, int32_t kind) {
   if (qo_NoteForm != nullptr && kind >= 0 && kind <= 255)
@@ -83,6 +98,27 @@ void THudWindows::ClearScreenChat() {
   if (qo_NoteForm != nullptr) qo_NoteForm->ClearLog();
 }
 
+std::string ChatPanelText(const Tqo_NoteForm& panel) {
+  std::string text;
+  for (int32_t i = 0; i < panel.LineCount(); ++i) {
+    const Tqo_NoteForm::TLineRecord& record = panel.lineRecords[static_cast<size_t>(i)];
+    text += Format("line %u %d ", record.kind, record.value) + panel.displayTexts[static_cast<size_t>(i)] + "\n";
+    for (const rItemFocus& slot : panel.linkSlots[static_cast<size_t>(i)]) {
+      if (slot.text.empty()) continue;
+      text += Format("  link %u %02X %02X %02X %02X %u ", slot.x, slot.link[0], slot.link[1], slot.link[2],
+                     slot.link[3], slot.uses) +
+              slot.text + "\n";
+    }
+  }
+  for (const Tqo_NoteForm::TTickerEntry& entry : panel.tickerQueue)
+    text += Format("ticker %u ", entry.Colour()) + entry.text + "\n";
+  return text;
+}
+
+void SaveChatPanel() {
+  if (!SaveChatFile.empty() && qo_NoteForm != nullptr) WriteChatFile(SaveChatFile, ChatPanelText(*qo_NoteForm));
+}
+
 void CreateHudWindows() {
   if (qo_NoteForm != nullptr) return;
   qo_NoteForm = new Tqo_NoteForm;
@@ -93,6 +129,7 @@ void CreateHudWindows() {
 
 void FreeHudWindows() {
   if (HudServices == &hudWindows) HudServices = nullptr;
+  SaveChatPanel();
   // A window being destroyed leaves the window list; the panel's destructor empties its global.
   delete qo_NoteForm;
 }

@@ -7,6 +7,8 @@
 
 #include "ui/hud_services.h"
 
+class Tqo_NoteForm;
+
 class THudWindows : public THudServices {
  public:
   Tqo_GrBasic* MessageForm() override;
@@ -28,6 +30,17 @@ class THudWindows : public THudServices {
   void PostTickerNotice(const std::string& text, int32_t colour) override;
   void ClearScreenChat() override;
 };
+
+// Where the chat panel's log and ticker are written as text when the world's windows are freed, for
+// runs without a player (the program's --save-chat switch); empty: nowhere. One line per display line,
+// "line <kind> <value> <text>", each filled link slot after it as "  link <x> <4 link bytes in hex>
+// <uses> <text>", then "ticker <colour> <text>" per waiting notice; texts as they are (GB).
+extern std::string SaveChatFile;
+// That text of a chat panel.
+std::string ChatPanelText(const Tqo_NoteForm& panel);
+// Writes the chat panel into SaveChatFile (when both exist); the world's windows call it when they are
+// freed and the program at the end of its loop, whichever comes first and while the panel is there.
+void SaveChatPanel();
 
 // Makes the HUD's windows of the world stage (the chat panel, registered with the window manager and
 // shown) and points HudServices at the HUD; a second call makes nothing.

@@ -102,18 +102,24 @@ std::string Tqo_NoteForm::LeftBytes(std::string_view text, int32_t n) {
   return std::string(text.substr(0, static_cast<size_t>(SplitsCharacterAt(text, n) ? n - 1 : n)));
 }
 
-void Tqo_NoteForm::LoadItemLinks(std::string& text) {
-  knownLinkCount = 0;
+size_t Tqo_NoteForm::ItemLinkTableBytes(std::string_view text) {
   if (text.empty()) throw EReadError("chat text without its link count");
   const int32_t count = static_cast<uint8_t>(text[0]);
   if (count > kMaxMessageLinks) throw EReadError("chat text announces more than five links");
-  if (text.size() < 1 + static_cast<size_t>(count) * kKnownLinkBytes)
-    throw EReadError("chat links cut short");
+  const size_t bytes = 1 + static_cast<size_t>(count) * kKnownLinkBytes;
+  if (text.size() < bytes) throw EReadError("chat links cut short");
+  return bytes;
+}
+
+void Tqo_NoteForm::LoadItemLinks(std::string& text) {
+  knownLinkCount = 0;
+  const size_t bytes = ItemLinkTableBytes(text);
+  const int32_t count = static_cast<uint8_t>(text[0]);
   for (int32_t i = 0; i < count; ++i) {
     std::memcpy(knownLinks[static_cast<size_t>(i)].data(), text.data() + 1 + i * kKnownLinkBytes,
                 kKnownLinkBytes);
   }
-  text.erase(0, 1 + static_cast<size_t>(count) * kKnownLinkBytes);
+  text.erase(0, bytes);
   knownLinkCount = count;
 }
 

@@ -62,6 +62,8 @@ class Tqo_NoteForm : public Tqo_Form {
   // Takes the known-links table off the front of a received chat text: a count byte (at most 5), then
   // 5 bytes per link. An empty text, a count above 5 or a text too short raises EReadError.
   void LoadItemLinks(std::string& text);
+  // The bytes of that table at the front of the text (the same checks, without keeping the links).
+  static size_t ItemLinkTableBytes(std::string_view text);
   bool IsKnownItemLink(std::string_view link) const;
   void ClearLog();
   void ScrollToEnd();

@@ -102,3 +102,5 @@ struct TSkillRequirement {
 // Decodes a RequiredSkillCode. A basic-art index outside 0..14 raises ERangeError, as indexing the
 // character's fifteen basic arts with it would.
 TSkillRequirement DecodeSkillRequirement(int32_t code);
+// The same without raising: false for a basic-art index outside 0..14 (`out` then stays None).
+bool TryDecodeSkillRequirement(int32_t code, TSkillRequirement& out);

@@ -121,15 +121,29 @@ bool InRanges(uint16_t id, std::initializer_list<IdRange> ranges) {
 
 }  // namespace
 
-TSkillRequirement DecodeSkillRequirement(int32_t code) {
-  if (code == 0) return {};
-  if (code == 170) return {TSkillRequirementKind::Reading, 0};
-  if (code == 172) return {TSkillRequirementKind::Trade, 0};
+bool TryDecodeSkillRequirement(int32_t code, TSkillRequirement& out) {
+  out = {};
+  if (code == 0) return true;
+  if (code == 170) {
+    out = {TSkillRequirementKind::Reading, 0};
+    return true;
+  }
+  if (code == 172) {
+    out = {TSkillRequirementKind::Trade, 0};
+    return true;
+  }
   const int32_t m = code % 10;
-  if (m != 1 && m != 2) return {};
+  if (m != 1 && m != 2) return true;
   const int32_t art = (code / 10) % 100;
-  CheckRange(art, 0, 14);
-  return {m == 1 ? TSkillRequirementKind::BasicArtLevel : TSkillRequirementKind::BasicArtPoints, art};
+  if (art < 0 || art > 14) return false;
+  out = {m == 1 ? TSkillRequirementKind::BasicArtLevel : TSkillRequirementKind::BasicArtPoints, art};
+  return true;
+}
+
+TSkillRequirement DecodeSkillRequirement(int32_t code) {
+  TSkillRequirement requirement;
+  if (!TryDecodeSkillRequirement(code, requirement)) CheckRange((code / 10) % 100, 0, 14);
+  return requirement;
 }
 
 TItemLoadResult LoadItemDefinitions() {

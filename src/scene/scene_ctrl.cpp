@@ -6,6 +6,7 @@
 #include <array>
 
 #include "actors/scene_actors.h"
+#include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/text_utils.h"
@@ -257,6 +258,7 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   sceneHandleOwner = std::make_unique<TVO_SceneHandle>();
   VO_SceneHandle = sceneHandleOwner.get();
   CreateSceneActors(kPersonCapacity);
+  CreateMapView();
   mapObjectsOwner = std::make_unique<TLir_objArray>();
   Lir_objArray = mapObjectsOwner.get();
 }
@@ -264,6 +266,7 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
 void Tqo_SceneCtrl::FreeSceneObjects() {
   Lir_objArray = nullptr;
   mapObjectsOwner.reset();
+  FreeMapView();
   FreeSceneActors();
   VO_SceneHandle = nullptr;
   sceneHandleOwner.reset();
@@ -547,6 +550,11 @@ void Tqo_SceneCtrl::Tick() {
   const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
   if (!gm && WarEntry == 0) CheckHeadquartersAccess();
   if (SceneLoading == 0) UpdateSceneActors();
+  // On the maps the view follows the own person.
+  const bool onMap = SceneMode == smTileMap || SceneMode == smSceneMap || SceneMode == smHall || SceneMode == smHouse;
+  if (onMap && qo_MapCtrl != nullptr && ActorServices != nullptr) {
+    qo_MapCtrl->FollowTarget(ActorServices->OwnX(), ActorServices->OwnY());
+  }
 }
 
 void Tqo_SceneCtrl::CheckHeadquartersAccess() {

@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/message_fields.h"
+#include "hud/hud_windows.h"
 #include "items/item_table.h"
 #include "login/command_line.h"
 #include "shell/glyph_dialogs.h"
@@ -112,6 +113,7 @@ int RunClient(TCommandLine commandLine, const TRunOptions& options) {
       if (!host->HasDisplay()) form.AppActivate();
       loop.Run(*host, form, form.DXTimer1, options.limits);
       if (!options.pictureFile.empty()) SaveShownPicture(form.DXDraw1, options.pictureFile);
+      SaveChatPanel();
     } else if (exitCode == 0) {
       exitCode = form.ExitCode();
     }

@@ -276,9 +276,16 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   bool ResumePendingAction();
   void ApplyPendingOptions();
 
+  // --- Chat lines (4), server notices (20) and trading lines (120) (handlers/chat_lines.cpp).
+  void HandleChatLine(std::string& body);
+  void HandleServerNotice(std::string& body);
+  void HandleTradeChat(std::string& body);
+  // Files a notice by its kind: the chat log (1, 3, 13), the kill logs (2), the server values (4); the
+  // values are read for kind 4 only.
+  void PostServerNotice(uint8_t kind, const std::string& text, int32_t third, int32_t second, int32_t first);
+
   // --- First-level handlers still to be written: each takes its body and does nothing yet.
   void HandlePersonsEnter(std::string& body);
-  void HandleChatLine(std::string& body);
   void HandlePersonSteps(std::string& body);
   void HandlePersonPlaced(std::string& body);
   void HandleShopPrices(std::string& body);
@@ -288,7 +295,6 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleItemPicked(std::string& body);
   void HandleGroundItemTaken(std::string& body);
   void HandleEmote(std::string& body);
-  void HandleServerNotice(std::string& body);
   void HandleNicknameChange(std::string& body);
   void HandleEquipChange(std::string& body);
   void HandleEquipRemove(std::string& body);
@@ -377,7 +383,6 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleFightTaunt(std::string& body);
   void HandleArtValues(std::string& body);
   void HandleItemsReceived(std::string& body);
-  void HandleTradeChat(std::string& body);
   void HandleChoiceList121(std::string& body);
   void HandleSkillDeleted(std::string& body);
   void HandleAttributes(std::string& body);
@@ -496,6 +501,9 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   uint8_t ServerGroup = 1;
   int32_t ReferrerValue = 0;
   int32_t OnlineTimeValue = 0;
+  // From the system notices: the server's date and time as it last told it, and whether it is saving.
+  std::string ServerTimeText;
+  bool ServerSaving = false;
   bool GroupsDirty = false;
   TPendingAction PendingAction;
   // The copy of the 50 quick-bar pages of 8 entries.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "media/grid_geometry.h"
 #include "platform/clock.h"
 #include "ui/events.h"
 
@@ -218,6 +219,12 @@ class THousingServices {
   virtual void SetHouseLayoutState(int32_t /*state*/) {}
   virtual void DrawerFreePoint(int32_t /*mode*/, int32_t& /*x*/, int32_t& /*y*/) {}
   virtual void DrawerMapSize(int32_t /*mode*/, int32_t& /*width*/, int32_t& /*height*/) {}
+  // The cell grid of the headquarters (mode 6) or house (mode 8) drawer: a map point's cell
+  // (PointToCell), a cell's map point (CellToPoint), and whether a cell is blocked or outside the grid
+  // (IsCellBlocked). Without a drawer every cell is blocked.
+  virtual MapCell DrawerPointToCell(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/) { return {}; }
+  virtual IntPoint DrawerCellToPoint(int32_t /*mode*/, MapCell /*cell*/) { return {}; }
+  virtual bool DrawerCellBlocked(int32_t /*mode*/, MapCell /*cell*/) { return true; }
 };
 extern THousingServices* HousingServices;
 

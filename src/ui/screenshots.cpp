@@ -28,7 +28,6 @@ constexpr uint16_t kCaptionColour = 0x001F;  // blue
 constexpr int32_t kCaptionLineHeight = 16;
 // The battle kind whose screenshots a game master keeps as battle records.
 constexpr int32_t kRecordedBattleKind = 6;
-constexpr int64_t kMsPerDay = 86400000;
 
 bool ForbiddenInName(uint8_t byte) {
   return byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F;
@@ -41,12 +40,6 @@ void PutLe16(std::vector<uint8_t>& out, uint32_t value) {
 void PutLe32(std::vector<uint8_t>& out, uint32_t value) {
   PutLe16(out, value & 0xFFFF);
   PutLe16(out, value >> 16);
-}
-
-// The local time as a date-time value (days since 1899-12-30).
-double DateTimeOf(const TSystemTime& time) {
-  return static_cast<double>(SystemTimeToUnixMs(time)) / static_cast<double>(kMsPerDay) -
-         static_cast<double>(kDateTimeEpochDays);
 }
 
 }  // namespace
@@ -220,7 +213,7 @@ void Tqo_MenuHandler::TakeScreenshot() {
     const std::string path = folder + ScreenshotFileName(prefix, number);
     const std::string serverLine =
         crossServer ? std::string(kCrossServerName) : ShellServices->SocketAddress();
-    const TBitmap picture = MakeScreenshotBitmap(*DXDraw, DateTimeToDisplayText(DateTimeOf(now)), serverLine);
+    const TBitmap picture = MakeScreenshotBitmap(*DXDraw, DateTimeToDisplayText(SystemTimeToDateTime(now)), serverLine);
     if (!sideFileWriterMade && ListWindowServices != nullptr) {
       sideFileWriterMade = true;
       ListWindowServices->WriteScreenshotSideFile(path, inBattle ? 2 : 1, now);

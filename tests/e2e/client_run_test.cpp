@@ -181,7 +181,8 @@ class ClientRunTest : public ::testing::Test {
     const std::string ok = std::to_string(kLoginOkButtonX) + " " + std::to_string(kLoginOkButtonY);
     const std::string input = "1 click 400 300; 3 move " + ok + "; 5 click " + ok;
     ChildProcess client(
-        {ProgramFolder() + "jichuan", "--headless", "--run-ms", "30000", "--input", input, "-gwsip",
+        {ProgramFolder() + "jichuan", "--headless", "--run-ms", "30000", "--input", input, "--save-chat",
+         out / "chat.txt", "-gwsip",
          "127.0.0.1", "-gwsport", portLine.substr(5), "-account", kAccount, "-password", kPassword},
         ProgramFolder(), out / "client.out", out / "client.err");
     EXPECT_TRUE(client.Started());
@@ -280,10 +281,13 @@ TEST_F(ClientRunTest, EntersSceneMapsAndOutlivesMalformedBodiesOfEveryHandledTyp
   };
   const Malformed malformed[] = {
       {1, "00", true},                         // a refusal without its code
+      {4, "01 64 00 00 00 06 01", true},       // six item links announced
+      {4, "0B 64 00 00 00 00 01 02", true},    // a love line's target id cut short
       {1, "01 11 22 33 44 40 61 62", true},    // the marker's length past the body
       {3, "", false},                          // ignored
       {5, "E1 10", true},                      // cut inside the id
       {8, "EB 03 00", true},                   // cut inside x
+      {20, "", true},                          // no notice kind
       {22, "", true},                          // no result
       {37, "", true},                          // no flag
       {49, "01 02", false},                    // body not read; no scene is loading: nothing sent
@@ -298,6 +302,11 @@ TEST_F(ClientRunTest, EntersSceneMapsAndOutlivesMalformedBodiesOfEveryHandledTyp
   std::string scenario =
       LoginScenarioText(values) + SceneArrivalText(kArrivalScene, 0, 0, 0) + awaitArrival(firstPlace);
   for (const Malformed& m : malformed) scenario += Format("send %u %s\n", m.type, m.body);
+  // A game master's world line with an announced link to item 101 ("sword" in the installation's item
+  // file: id 101, attribute word 0x0203, uses 9), and a system notice.
+  const std::string link = "00 65 00 03 02 09";
+  scenario += "send 4 01 64 00 00 00 01 65 00 03 02 09 " + ToHex("see") + " " + link + " 21\n";
+  scenario += "send 20 03 " + ToHex("saving soon") + "\n";
   scenario += SceneArrivalText(kSecondArrivalScene, 0, 0, 0) + awaitArrival(secondPlace) + EndOfLogin();
   const std::vector<std::string> received = RunLoggedIn(scenario);
 
@@ -319,6 +328,14 @@ TEST_F(ClientRunTest, EntersSceneMapsAndOutlivesMalformedBodiesOfEveryHandledTyp
     for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++lines;
     EXPECT_EQ(lines, m.refused ? 1u : 0u) << line << "\n" << log;
   }
+
+  // The chat panel as the client wrote it when the world's windows closed: the line with the item's name
+  // in its link slot (8 pixels a byte after "<全>GM100: see"), then the notice. Nothing else reached the
+  // log, and nothing waits on the ticker.
+  const std::string sword = GB("【") + "sword" + GB("】");
+  EXPECT_EQ(ReadFile(out / "chat.txt"), "line 1 100 " + GB("<全>") + "GM100: see" + sword + "!\n" +
+                                            "  link 112 65 00 03 02 9 " + sword + "\n" + "line 12 -1 " +
+                                            GB("系统讯息: ") + "saving soon\n");
 }
 
 TEST_F(ClientRunTest, ARefusedStartEndsTheProgramWithANonZeroExitCode) {

@@ -221,6 +221,50 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("person_badge", 167, Long(70001) + Bytes({1, 9}));
   add("person_badge_cut_short", 167, Long(70001) + Bytes({2}));
 
+  // Chat lines (4): every channel from a game master, from players known or not, with item links
+  // announced and not; love and wish lines to the own character and to others, with and without words;
+  // malformed: no channel, the sender cut, no link count, six links, links past the body, a target id
+  // cut short. Trading lines (120), plain and empty. Notices (20) of every kind, the server's time, the
+  // saving flag, the kill logs, kind 4 with its values whole, cut and missing, and an empty body.
+  {
+    const auto chat = [](uint8_t channel, uint32_t sender, const std::string& links, const std::string& text) {
+      return std::string(1, static_cast<char>(channel)) + Long(sender) + links + text;
+    };
+    const std::string noLinks(1, '\0');
+    for (uint8_t channel = 0; channel <= 14; ++channel) {
+      add(Format("chat_channel_%u", channel), 4, chat(channel, 100, noLinks, "hello"));
+      add(Format("chat_channel_%u_player", channel), 4, chat(channel, 70001, noLinks, "hello"));
+    }
+    const std::string link = Bytes({0, 0x65, 0, 3, 2, 9});
+    add("chat_item_link", 4, chat(1, 100, '\x01' + link.substr(1), "see" + link + "!" + Bytes({0, 0x66, 0, 0, 0, 0})));
+    add("chat_five_links", 4, chat(1, 100, '\x05' + std::string(25, '\x01'), "x"));
+    add("chat_love_own", 4, chat(11, 100, noLinks, Long(kSeedLoginId) + "dear"));
+    add("chat_love_other_flowers", 4, chat(11, 100, noLinks, Long(70001) + "  "));
+    add("chat_wish_own_silent", 4, chat(13, 100, noLinks, Long(kSeedLoginId)));
+    add("chat_wish_other", 4, chat(13, 100, noLinks, Long(70001) + "luck"));
+    add("chat_empty", 4, "");
+    add("chat_cut_in_sender", 4, Bytes({1, 0x64, 0}));
+    add("chat_no_link_count", 4, Bytes({1}) + Long(100));
+    add("chat_six_links", 4, chat(1, 100, '\x06' + std::string(30, '\x01'), "x"));
+    add("chat_links_past_body", 4, chat(1, 100, '\x02' + std::string(7, '\x01'), ""));
+    add("chat_love_target_cut", 4, chat(11, 100, noLinks, Bytes({1, 2})));
+    add("chat_wish_no_target", 4, chat(13, 100, noLinks, ""));
+    add("trade_chat", 120, "cheap swords");
+    add("trade_chat_empty", 120, "");
+    for (const uint8_t kind : std::initializer_list<uint8_t>{0, 1, 2, 3, 5, 6, 12, 13, 200}) {
+      add(Format("notice_kind_%u", kind), 20, Bytes({kind}) + "notice");
+    }
+    add("notice_server_time", 20, Bytes({3}) + GB("目前伺服器的时间为") + "2026/12/14 04:10");
+    add("notice_saving", 20, Bytes({3}) + GB("系统存档中"));
+    add("notice_saved", 20, Bytes({3}) + GB("系统存档结束"));
+    add("notice_killed_by", 20, Bytes({2}) + "B" + GB("将你杀死"));
+    add("notice_killed", 20, Bytes({2}) + GB("你杀死") + "B");
+    add("notice_values", 20, Bytes({4}) + Long(1) + Long(2) + Long(3));
+    add("notice_values_cut", 20, Bytes({4}) + Long(1) + Bytes({2, 0}));
+    add("notice_values_missing", 20, Bytes({4}));
+    add("notice_empty", 20, "");
+  }
+
   // The short-message family by its first byte, a type without a handler, and the battle relay.
   add("sms_family_empty", 151, "");
   add("no_handler_59", 59, Bytes({1, 2, 3}));

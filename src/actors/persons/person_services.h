@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "ui/actor_services.h"
+#include "actors/view/map_view_services.h"
 
-class TPersonServices : public TActorServices {
+class TPersonServices : public TMapViewServices {
  public:
   const TObject* OwnPerson() override;
   int32_t OwnPersonId() override;
