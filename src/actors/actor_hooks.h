@@ -28,6 +28,9 @@ struct TActorHooks {
   // Tqo_StageCtrl.OnWornItemChanged: a worn item put on (0) or taken off (1) with its uses byte; empty:
   // nothing.
   std::function<void(uint16_t item, int32_t takenOff, uint8_t uses)> wornItemChanged;
+  // Entry 0..11 of the school directory's table of twelve schools (Tqo_FactionManager): its school id
+  // and the open flag the server sets; empty: false (no entry).
+  std::function<bool(int32_t index, uint16_t& schoolId, bool& open)> schoolTableEntry;
 };
 
 extern TActorHooks ActorHooks;

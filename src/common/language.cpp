@@ -116,6 +116,11 @@ int32_t RoundToInt(double x) {
   return static_cast<int32_t>(static_cast<uint32_t>(std::bit_cast<uint64_t>(sum)));
 }
 
+int64_t RoundToInt64(double x) {
+  // The default rounding mode rounds halfway cases to the even neighbour.
+  return static_cast<int64_t>(std::nearbyint(x));
+}
+
 void ReadChineseType(std::string_view clientRoot) {
   ChineseType = 0;
   std::string path = SettingsPath(clientRoot);

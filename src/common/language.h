@@ -52,6 +52,8 @@ std::string Big5TextToGb(std::string_view text);
 // Rounds to the nearest integer, ties to the even neighbour (the processor's default rounding): adds
 // 1.5 x 2^52 in double precision and takes the low 32 bits of the sum. Valid within the int32 range.
 int32_t RoundToInt(double x);
+// The same rounding (ties to the even neighbour) for values beyond the int32 range.
+int64_t RoundToInt64(double x);
 
 // GameSetting.ini in the client root folder (given with its trailing separator).
 // A file that exists but cannot be read or written is logged as "GameSetting.ini is not exist!" and

@@ -105,6 +105,34 @@ uint8_t ItemGroupOfRecord(int32_t record) {
   return Byte(record, 467);
 }
 
+uint16_t ItemRequiredArtOfRecord(int32_t record) {
+  return Word(record, 158);
+}
+
+uint16_t ItemRequiredArtLevelOfRecord(int32_t record) {
+  return Word(record, 160);
+}
+
+uint8_t ItemRequiredSexOfRecord(int32_t record) {
+  return Byte(record, 165);
+}
+
+int32_t ItemRequirementCodeOfRecord(int32_t record) {
+  return Long(record, 166);
+}
+
+uint16_t ItemRequiredValueOfRecord(int32_t record) {
+  return Word(record, 170);
+}
+
+uint16_t ItemNoticeModeOfRecord(int32_t record) {
+  return Word(record, 174);
+}
+
+std::string ItemDescriptionOfRecord(int32_t record) {
+  return Short(record, 193, 255);
+}
+
 bool ItemTableFileExists() {
   return FileExists(ResourceRoot + kItemTableFileName);
 }

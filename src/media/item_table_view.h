@@ -46,6 +46,14 @@ uint8_t ItemTransferClassOfRecord(int32_t record);     // offset 176: the transf
 uint8_t ItemWeightOfRecord(int32_t record);            // offset 183: the weight byte
 int32_t ItemSchoolOfRecord(int32_t record);            // offset 456: the school number (32-bit)
 uint8_t ItemGroupOfRecord(int32_t record);             // offset 467: the group code byte
+// The requirements and notices that the own character's rules read.
+uint16_t ItemRequiredArtOfRecord(int32_t record);       // offset 158: the art the user must hold, 0 none
+uint16_t ItemRequiredArtLevelOfRecord(int32_t record);  // offset 160
+uint8_t ItemRequiredSexOfRecord(int32_t record);        // offset 165: 0 any
+int32_t ItemRequirementCodeOfRecord(int32_t record);    // offset 166: see DecodeSkillRequirement
+uint16_t ItemRequiredValueOfRecord(int32_t record);     // offset 170
+uint16_t ItemNoticeModeOfRecord(int32_t record);        // offset 174: 1 ticker, 2 chat log on expiry
+std::string ItemDescriptionOfRecord(int32_t record);    // offset 193, up to 255 characters
 
 // Whether ResourceRoot + "dat\item3.dat" exists.
 bool ItemTableFileExists();

@@ -44,6 +44,10 @@ class TBattleServices {
   virtual void AskComboArtInvitation(const std::string& /*text*/) {}
   // The battle director drops its battle state (and with it the scene controller's battle wait).
   virtual void DropBattleState() {}
+  // TQM_Fight.CancelCommand: the pending battle command selection is cancelled.
+  virtual void CancelCommand() {}
+  // TVO_KFManager.ArtName: the martial-arts catalogue's name of an art; empty for an unknown art.
+  virtual std::string ArtName(uint16_t /*artId*/) { return {}; }
 };
 
 // Set by the battle director's creation; null before.

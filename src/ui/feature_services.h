@@ -110,6 +110,9 @@ struct THighSkillState {
   uint32_t workTime = 0;
   bool owlOut = false;
   uint8_t owlState = 0;
+  // 1: satiety (first), thirst (second) does not drop in the server's recovery tick.
+  uint8_t satietySupply = 0;
+  uint8_t thirstSupply = 0;
 };
 
 // Commerce and trade: the item-composition window (TLir_ComChooseForm2) and the bank's item window.

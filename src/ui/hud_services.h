@@ -89,6 +89,9 @@ class THudServices {
   // and 101 (second) arm, and the pending command's clearing.
   virtual void LaunchFirework(uint16_t /*item*/, uint16_t /*slot*/, uint8_t /*value*/) {}
   virtual void ArmFollowUpAction(int32_t /*which*/) {}
+  // The command window's person-click action: what a click on a person does once the marriage choice
+  // armed it (the pointer calls it with the click's button and shift).
+  virtual void CommandPersonClick(TMouseButton /*button*/, TShiftState /*shift*/) {}
   virtual void ClearPendingCommand() {}
   // The command window's pending command number.
   virtual int32_t PendingCommand() { return 0; }

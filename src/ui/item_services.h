@@ -25,6 +25,8 @@ class TItemServices {
   virtual int32_t ItemGearClass(uint16_t /*item*/) { return 0; }
   // The upgrade class of the item, 0 for none.
   virtual int32_t ItemUpgradeClass(uint16_t /*item*/) { return 0; }
+  // Tqo_WugonForm.RebuildArtLists: the martial-arts window rebuilds its lists from the own arts.
+  virtual void RebuildArtLists() {}
   // The inventory window's frame: the picture of that name (Tqo_CachePicDB.FindPictureId), the layout of
   // its labels and button (Tqo_ItemForm.ApplyFrameLayout, 1 large or 2 normal) and its frame number.
   virtual void SetItemFormFrame(const std::string& /*picture*/, int32_t /*layout*/, uint8_t /*frame*/) {}

@@ -1,6 +1,9 @@
 // A small item table for tests of the own character, attached to ItemTableView.
 #include "support/item_table_fixture.h"
 
+#include <algorithm>
+#include <string>
+
 #include "media/item_table_view.h"
 
 namespace {
@@ -8,6 +11,18 @@ namespace {
 void PutWord(uint8_t* at, uint16_t value) {
   at[0] = static_cast<uint8_t>(value & 0xFF);
   at[1] = static_cast<uint8_t>(value >> 8);
+}
+
+void PutLong(uint8_t* at, uint32_t value) {
+  PutWord(at, static_cast<uint16_t>(value & 0xFFFF));
+  PutWord(at + 2, static_cast<uint16_t>(value >> 16));
+}
+
+// A length byte and the text's bytes, cut to the capacity.
+void PutShort(uint8_t* at, const std::string& text, size_t capacity) {
+  const size_t n = std::min(text.size(), capacity);
+  at[0] = static_cast<uint8_t>(n);
+  std::copy_n(text.begin(), n, at + 1);
 }
 
 }  // namespace
@@ -35,15 +50,22 @@ void ItemTableFixture::SetUnknown(const ItemDefinitionFields& fields) {
 
 void ItemTableFixture::Write(int32_t record, const ItemDefinitionFields& fields) {
   uint8_t* r = records_.data() + static_cast<size_t>(record) * kItemDefinitionBytes;
+  PutShort(r, fields.name, 64);
   PutWord(r + 130, fields.id);
   r[133] = fields.kind;
-  r[173] = fields.maxUses;
-  r[183] = fields.weight;
-  PutWord(r + 456, static_cast<uint16_t>(static_cast<uint32_t>(fields.school) & 0xFFFF));
-  PutWord(r + 458, static_cast<uint16_t>(static_cast<uint32_t>(fields.school) >> 16));
-  r[467] = fields.group;
+  PutWord(r + 158, fields.requiredArt);
+  PutWord(r + 160, fields.requiredArtLevel);
   r[162] = fields.equipSlot;
+  r[165] = fields.requiredSex;
+  PutLong(r + 166, static_cast<uint32_t>(fields.requirementCode));
+  PutWord(r + 170, fields.requiredValue);
+  r[173] = fields.maxUses;
+  PutWord(r + 174, fields.noticeMode);
   r[176] = fields.transferClass;
+  r[183] = fields.weight;
+  PutShort(r + 193, fields.description, 255);
+  PutLong(r + 456, static_cast<uint32_t>(fields.school));
+  r[467] = fields.group;
 }
 
 void ItemTableFixture::Attach() {

@@ -1,9 +1,11 @@
 // A small item table for tests of the own character: 566-byte definition records with the fields the
-// bags and the equipment read (kind, maximum uses, weight, school, group code, equipment slot, transfer
-// class) and the item-id map, pointed at by ItemTableView while the fixture lives.
+// bags, the equipment and the own character's rules read (kind, maximum uses, weight, school, group
+// code, equipment slot, transfer class, name, requirements, notice mode and text) and the item-id map,
+// pointed at by ItemTableView while the fixture lives.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct ItemDefinitionFields {
@@ -15,6 +17,15 @@ struct ItemDefinitionFields {
   uint8_t group = 0;
   uint8_t equipSlot = 0;
   uint8_t transferClass = 0;
+  // The requirements and texts of the own character's rules.
+  std::string name;  // GB bytes, up to 64
+  uint16_t requiredArt = 0;
+  uint16_t requiredArtLevel = 0;
+  uint8_t requiredSex = 0;
+  int32_t requirementCode = 0;
+  uint16_t requiredValue = 0;
+  uint16_t noticeMode = 0;
+  std::string description;  // GB bytes, up to 255
 };
 
 class ItemTableFixture {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class Tqo_Man;
+
 class TOwnPersonLink {
  public:
   virtual ~TOwnPersonLink() = default;
@@ -37,6 +39,8 @@ class TOwnPersonLink {
                         uint16_t /*maxStamina*/, uint32_t /*life*/) {}
   // The own person's bank-item slot (a portable-bank item went into a reused bag-3 slot).
   virtual void SetBankItemSlot(int32_t /*slot*/) {}
+  // The own person itself (its status look, worn items, position and carts); null while there is none.
+  virtual Tqo_Man* Person() { return nullptr; }
 };
 
 // Set by the person manager while the own person exists; null otherwise.

@@ -390,6 +390,79 @@ class Tqo_Role {
   // The first slot of the item in bag 3, else bag 4 (a bag-4 slot is marked as use requested).
   bool FindWorkItem(uint16_t item, int32_t& bag, int32_t& slot);
 
+  // --- Wear, arts, looks, recovery and the small tables --------------------------------------------
+  // Flags set by other features: the thirst flag keeps thirst at 100, the full-supply flag keeps
+  // thirst and satiety at 100 through the recovery tick.
+  uint8_t ThirstFlag = 0;
+  uint8_t FullSupplyFlag = 0;
+
+  // Item ageing and wear (own_role_wear.cpp). Message 138: one use off every wearing item of bags 3, 4
+  // and 5. Message 147: an equipped item's uses byte changed. The periodic tick of message 20: bags 4
+  // and 5 age by the amount, then the bags are compacted and the horse's life runs down.
+  void WearCarriedItems();
+  void WearEquipment(uint16_t item, uint16_t valueWord, uint8_t oldUses, uint8_t newUses);
+  void AgeCarriedItems(uint32_t amount);
+
+  // Art tests, skill books, study results and item requirements (own_role_arts.cpp).
+  // The level of the first art record in use with the id; 0 when none holds it.
+  int32_t GetSkillValue(uint16_t artId) const;
+  // Compares the first held record of the art; an art not held passes comparisons 1 (<) and 3 (!=).
+  bool TestSkillLevel(uint16_t artId, int32_t comparison, int64_t level) const;
+  // Sex, required art level (an art not held does not fail) and basic-skill requirement of an item.
+  bool MeetsRequirements(uint16_t item) const;
+  // Closes gaps in the 50 art records; the art count stays.
+  void CompactArtRecords();
+  // Checks the character's condition for the book and sends the read request.
+  void ReadSkillBook(uint16_t book, uint16_t valueWord, uint8_t uses);
+  // Message 104 as the handler passes it: "id@level@experience@points@energy@".
+  void ApplyStudyResult(const std::string& text, bool quiet);
+  // Arms the pointer to heal the next clicked person with an equipped healing art.
+  void BeginHealingArt();
+
+  // Action limit, own looks and school gear (own_role_looks.cpp).
+  // At most five actions from the start of one window until more than 1000 ms have passed.
+  bool AllowAction();
+  void RefreshStatusLook();
+  uint16_t GetEscortItem() const;
+  uint16_t GetMercenaryCarItem() const;
+  uint16_t GetCarriedPetItem() const;
+  // The figure of a carried pet item 52001..52019; -1 for any other item.
+  static int32_t PetItemFigure(uint16_t item);
+  int32_t GetLookVariant() const;
+  int32_t GetLifeSkillTitle() const;
+  // A point within -10..9 pixels of the own person on either axis.
+  void RandomSpotNearOwn(int32_t& x, int32_t& y) const;
+  bool AimedItemFitsNpc() const;
+  // Run when a new scene is ready: contest gear off, school gear asked for or given back.
+  void ApplySchoolGearRules();
+  void OnMarriageAnswer(bool confirmed, int32_t choice);
+
+  // Martial-art records and school rules for arts (own_role_art_records.cpp). Levels and experience
+  // that leave their fields raise ERangeError (EIntOverflow for a sum beyond 32 bits).
+  void SetArtRecord(uint16_t artId, int32_t level, int32_t experience);
+  void AddToArtRecord(uint16_t artId, int32_t levelChange, int32_t experienceChange);
+  void RemoveArtRecord(uint16_t artId);
+  bool TestSkillRange(uint16_t artId, int32_t level, int32_t mode) const;
+  int32_t CountHighArts(int32_t level) const;
+  bool HasArt(uint16_t artId) const;
+  static bool IsUnscalableArt(uint16_t artId);
+  void ScaleArts(int32_t numerator, int32_t denominator);
+  bool MayEquipArt(uint16_t artId) const;
+  void DropForeignArts();
+
+  // Recovery and status damage of the server's tick (own_role_recovery.cpp).
+  void RecoveryTick();
+
+  // Item count table and practised-skill table (own_role_tables.cpp).
+  int32_t FindCountEntry(uint16_t item) const;
+  void AddItemCount(uint16_t item, int32_t amount);
+  void SubtractItemCount(uint16_t item, int32_t amount);
+  bool IsItemCountTableEmpty() const;
+  int32_t GetItemCount(uint16_t item) const;
+  void ClearItemCountTable();
+  int32_t CountPractisedSkills() const;
+  void DeletePractisedSkill(uint8_t tier, uint8_t kind);
+
   // --- Item use, dropping and targeted tools ---------------------------------------------------------
   // Asks the server to use the item of a bag slot: mode 1 bag 1 and 4 bag 4 mark the slot (state byte
   // OR 0x11), 5 bag 1 and 8 bag 4 set its state byte to 0xFF, 3 bag 3 and 7 bag 3 (with the target id)
@@ -447,6 +520,13 @@ class Tqo_Role {
   void ClearShortcutPageEntry(int32_t page, int32_t entry);
 
  private:
+  // Takes off every worn item whose requirements are no longer met.
+  void TakeOffUnmetEquipment();
+  // The wear step of a bag-3 or bag-4 slot; the slot is emptied at its last use.
+  void WearSlot(int32_t bag, BagSlot& slot);
+  // Empties a used-up bag-5 slot with its notices.
+  void ExpireBagFiveSlot(BagSlot& slot);
+
   enum class BlockForm { kShort, kLong };
   struct BagListCounts;
   void ReadBagList(TRoleBodyCursor& cursor, BagListCounts* letters);

@@ -165,7 +165,7 @@ void Tqo_Role::PutOnEquipment(int32_t slot, int32_t bag, int32_t bagSlot) {
     return;
   }
   if (EquipSlotOfItem(item) != slot) return;
-  if (OwnRoleUseHooks.meetsRequirements && !OwnRoleUseHooks.meetsRequirements(item)) {
+  if (!MeetsRequirements(item)) {
     Notice(GB("条件不足，无法装备"));
     return;
   }

@@ -157,9 +157,9 @@ void Tqo_Role::DropBagItem(int32_t bag, int32_t slot) {
   if (CommerceServices != nullptr && CommerceServices->RefuseActivatedItem(s.item, s.valueWord, s.uses))
     return;
   s.state = kSlotDropRequested;
-  int32_t x = ActorServices != nullptr ? ActorServices->OwnX() : 0;
-  int32_t y = ActorServices != nullptr ? ActorServices->OwnY() : 0;
-  if (OwnRoleUseHooks.randomSpotNearOwn) OwnRoleUseHooks.randomSpotNearOwn(x, y);
+  int32_t x = 0;
+  int32_t y = 0;
+  RandomSpotNearOwn(x, y);
   if (OwnRoleUseHooks.addOwnDropPlaceholder)
     OwnRoleUseHooks.addOwnDropPlaceholder(s.item, s.valueWord, s.uses, x, y);
   // The server takes the point as two 16-bit map coordinates.

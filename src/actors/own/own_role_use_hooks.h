@@ -1,7 +1,7 @@
 // What the own character's item use, equipment and quick bar reach beside the record: the own person's
-// reach and drop point, the ground items, the usable object under the pointer and the record's rules of
-// requirements, work materials, waist pack and work clicks. Whoever owns each of them fills its slot; an
-// empty slot answers as noted.
+// reach, the ground items, the usable object under the pointer and the record's rules of work
+// materials, waist pack and work clicks. Whoever owns each of them fills its slot; an empty slot
+// answers as noted.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,6 @@
 #include "ui/events.h"
 
 struct TOwnRoleUseHooks {
-  // Tqo_Role.MeetsRequirements: the own character meets the item's requirements; empty: met.
-  std::function<bool(uint16_t item)> meetsRequirements;
-  // Tqo_Role.RandomSpotNearOwn: a map point beside the own person; empty: the own person's position.
-  std::function<void(int32_t& x, int32_t& y)> randomSpotNearOwn;
   // Tqo_Role.WaistPackHasItems: the waist pack holds anything; empty: false.
   std::function<bool()> waistPackHasItems;
   // Tqo_Role.OnWorkTargetClick: the click of an aimed tool or material; empty: nothing.
@@ -29,6 +25,9 @@ struct TOwnRoleUseHooks {
   // server answers; empty: nothing.
   std::function<void(uint16_t item, uint16_t valueWord, uint8_t uses, int32_t x, int32_t y)>
       addOwnDropPlaceholder;
+  // Tqo_GdItemManager.EndPendingDrop: the drop of this item variant is over (the item wore out or the
+  // wear settled its slot first); empty: nothing.
+  std::function<void(uint16_t item, uint16_t valueWord, uint8_t uses)> endPendingDrop;
 };
 
 extern TOwnRoleUseHooks OwnRoleUseHooks;

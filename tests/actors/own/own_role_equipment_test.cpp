@@ -63,7 +63,7 @@ class EquipmentTest : public OwnRoleTest {
  protected:
   EquipmentTest() {
     StartCommonData();
-    items.Add({kWeapon, 12, 50, 1, 0, 0, 6, 0});
+    items.Add({.id = kWeapon, .kind = 12, .maxUses = 50, .weight = 1, .equipSlot = 6, .requiredSex = 2});
     items.Add({kOldWeapon, 12, 50, 1, 0, 0, 6, 0});
     items.Add({kHelmet, 13, 50, 1, 0, 0, 1, 0});
     items.Add({kRing, 1, 50, 1, 0, 0, 3, 0});
@@ -74,6 +74,7 @@ class EquipmentTest : public OwnRoleTest {
     items.Add({kPrize, 12, 50, 1, 0, 0, 6, 0});
     items.Add({kHallItem, 12, 50, 1, 0, 0, 2, 0});
     items.Add({kAttributeBlade, 12, 50, 1, 0, 0, 6, 0});
+    role.Sex = 2;  // the weapon's requirement
     HudServices = &artHud;
     BattleServices = &battle;
     ActorServices = &actors;
@@ -207,7 +208,8 @@ TEST_F(EquipmentTest, PutOnChecks) {
     artHud.weaponClass = c.artClass;
     actors.map = c.map;
     person.school = c.school;
-    OwnRoleUseHooks.meetsRequirements = [&c](uint16_t) { return c.requirementsMet; };
+    // The weapon asks for sex 2.
+    role.Sex = c.requirementsMet ? 2 : 1;
     role.PutOnEquipment(c.slot, bag, 0);
     const std::string notice = c.notice;
     const std::vector<std::string> sent = queued.Sent();

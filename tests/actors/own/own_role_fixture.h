@@ -65,12 +65,14 @@ class RecordingPerson : public TOwnPersonLink {
                     std::to_string(maxStamina) + " " + std::to_string(life));
   }
   void SetBankItemSlot(int32_t slot) override { calls.push_back("bank slot " + std::to_string(slot)); }
+  Tqo_Man* Person() override { return body; }
 
   std::string name;
   uint16_t school = 0;
   uint16_t guild = 0;
   uint16_t party = 0;
   bool horse = false;
+  Tqo_Man* body = nullptr;  // the own person on the map, when a test gives one
   std::string entry;
   std::vector<std::string> calls;
 };

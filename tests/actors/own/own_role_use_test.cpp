@@ -5,7 +5,9 @@
 
 #include "actors/own/own_role_fixture.h"
 #include "actors/own/own_role_use_hooks.h"
+#include "actors/persons/man.h"
 #include "common/format.h"
+#include "common/random_numbers.h"
 #include "ui/cursor.h"
 #include "ui/feature_services.h"
 #include "ui/shell_services.h"
@@ -55,10 +57,11 @@ class UseTest : public OwnRoleTest {
     ShellServices = &shell;
     ItemServices = &itemServices;
     CommerceServices = &compose;
-    OwnRoleUseHooks.randomSpotNearOwn = [](int32_t& x, int32_t& y) {
-      x = 0x0123;
-      y = 0x0456;
-    };
+    // With the generator's state at 0 both draws are 0: the drop point lies 10 pixels up and left.
+    man.SetX(0x0123 + 10);
+    man.SetY(0x0456 + 10);
+    person.body = &man;
+    RandSeed = 0;
     OwnRoleUseHooks.addOwnDropPlaceholder = [this](uint16_t item, uint16_t, uint8_t, int32_t x, int32_t y) {
       placeholders.push_back(std::to_string(item) + " at " + std::to_string(x) + "," + std::to_string(y));
     };
@@ -74,6 +77,7 @@ class UseTest : public OwnRoleTest {
   UseItemServices itemServices;
   ComposeWindows compose;
   std::vector<std::string> placeholders;
+  Tqo_Man man;
 };
 
 TEST_F(UseTest, UseModesChooseBagSlotMarkAndTarget) {
