@@ -265,6 +265,11 @@ class Tqo_Role {
   KTime CompanionTimer;
   std::array<RacerEntry, 7> Racers{};  // racers 1..7
 
+  // --- Art in use, work at a spot and the waist pack ----------------------------------------------
+  // The martial art in use (the character's state word 36), whose learnt record the art results of
+  // message 143 update.
+  uint16_t ArtInUse = 0;
+
   // The art records in use: the art count, which the server sends as a byte, never beyond the 50
   // records.
   int32_t ArtsInUse() const { return ArtCount < kArtRecords ? ArtCount : kArtRecords; }
