@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "actors/own/own_role_hooks.h"
 #include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -18,6 +19,9 @@
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
+#include "support/scenario_file.h"
+#include "support/scene_map_writer.h"
+#include "ui/actor_services.h"
 #include "support/stage_harness.h"
 #include "actors/own/own_role_fixture.h"
 
@@ -246,6 +250,32 @@ TEST_F(OwnRoleRepliesTest, GainsAfterAnActionStoreWhatTheBodyHolds) {
   EXPECT_EQ(role().Spirit, 12);
   EXPECT_EQ(role().Money, 1234u);
   EXPECT_EQ(Tickers(), std::vector<std::string>{GB("化缘成功，获得银两：") + "100"});
+}
+
+TEST(OwnRoleWorldEntryTest, TheWorldEntryPlacesTheOwnPersonAndFillsTheRecord) {
+  StageHarness h;
+  ItemTableFixture items;
+  items.Add({kWorldEntrySword, 20, 30, 3, 0, 0});
+  items.Add({kWorldEntryAntidote, 18, 10, 1, 0, 0});
+  h.stage->LoginId = 4321;
+  h.stage->CurrentStage = Tqo_StageCtrl::kRoleStage;
+  h.stage->NextStage = Tqo_StageCtrl::kWorldStage;
+  h.stage->Dispatch(30, WorldEntryBody(9));
+  ASSERT_NE(qo_Role, nullptr);
+  ASSERT_NE(qo_ManManager, nullptr);
+  const Tqo_Man* own = qo_ManManager->OwnPerson();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->PersonId, 4321);
+  EXPECT_EQ(own->GetName(), "Wanderer");
+  EXPECT_EQ(qo_SceneCtrl->SceneId, kWorldEntryScene);
+  // The worn sword left the bag; the two stacks stay; the weapon is the own person's third look.
+  EXPECT_EQ(qo_Role->CountItemSlots(kWorldEntrySword), 0);
+  EXPECT_EQ(qo_Role->CountItemSlots(kWorldEntryAntidote), 2);
+  EXPECT_EQ(ActorServices->BagSlotCount(kMainBag), 2);
+  EXPECT_EQ(ActorServices->EquipmentItem(6), kWorldEntrySword);
+  EXPECT_EQ(own->WornItems[2].item, kWorldEntrySword);
+  EXPECT_EQ(ActorServices->Money(), static_cast<int32_t>(kWorldEntryMoney));
+  EXPECT_EQ(EnterWorldValues.featureSwitch, 1);
 }
 
 }  // namespace

@@ -164,6 +164,14 @@ void WriteArrivalSceneMaps(const ScratchDir& resources) {
     if (scene == kSecondArrivalScene) map.blocked.emplace_back(1, 2);
     entries.push_back({std::to_string(scene), map.Bytes()});
   }
+  SceneMapFixture world;
+  world.groundName = std::to_string(kWorldEntryScene);
+  world.mapWidth = 800;
+  world.mapHeight = 600;
+  world.rows = 30;
+  world.columns = 40;
+  world.blocked = {{15, 20}};
+  entries.push_back({std::to_string(kWorldEntryScene), world.Bytes()});
   resources.Write("dat/WSG3.dat", MakeMrgArchive(entries));
 }
 
