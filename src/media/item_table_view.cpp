@@ -85,6 +85,10 @@ uint8_t ItemMaxUsesOfRecord(int32_t record) {
   return Byte(record, 173);
 }
 
+uint8_t ItemTransferClassOfRecord(int32_t record) {
+  return Byte(record, 176);
+}
+
 uint8_t ItemWeightOfRecord(int32_t record) {
   return Byte(record, 183);
 }

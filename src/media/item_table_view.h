@@ -41,6 +41,7 @@ std::string ItemImageName(int32_t record);             // offset 450, up to 9 ch
 std::string ItemMaleAppearanceCode(int32_t record);    // offset 460, up to 6 characters
 uint8_t ItemKindOfRecord(int32_t record);              // offset 133: the kind byte (chooses the bag)
 uint8_t ItemMaxUsesOfRecord(int32_t record);           // offset 173: the maximum-uses byte
+uint8_t ItemTransferClassOfRecord(int32_t record);     // offset 176: the transfer class byte
 uint8_t ItemWeightOfRecord(int32_t record);            // offset 183: the weight byte
 int32_t ItemSchoolOfRecord(int32_t record);            // offset 456: the school number (32-bit)
 uint8_t ItemGroupOfRecord(int32_t record);             // offset 467: the group code byte

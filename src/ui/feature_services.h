@@ -115,6 +115,9 @@ struct THighSkillState {
 class TCommerceServices {
  public:
   virtual ~TCommerceServices() = default;
+  // RefuseActivatedItem: true when an activated item's remaining-use figure is not the expected one, so
+  // that the own character's action on it is refused (without a notice of its own).
+  virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*valueWord*/, uint8_t /*uses*/) { return false; }
   virtual bool CompositionWindowPresent() { return false; }
   virtual bool ShopWindowPresent() { return false; }
   virtual void ClearCompositionAuto() {}

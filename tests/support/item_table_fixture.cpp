@@ -42,6 +42,7 @@ void ItemTableFixture::Write(int32_t record, const ItemDefinitionFields& fields)
   PutWord(r + 456, static_cast<uint16_t>(static_cast<uint32_t>(fields.school) & 0xFFFF));
   PutWord(r + 458, static_cast<uint16_t>(static_cast<uint32_t>(fields.school) >> 16));
   r[467] = fields.group;
+  r[176] = fields.transferClass;
 }
 
 void ItemTableFixture::Attach() {

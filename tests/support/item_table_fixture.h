@@ -1,5 +1,5 @@
 // A small item table for tests of the own character: 566-byte definition records with the fields the
-// bags read (kind, maximum uses, weight, school, group code) and the item-id map, pointed at by
+// bags read (kind, maximum uses, weight, school, group code, transfer class) and the item-id map, pointed at by
 // ItemTableView while the fixture lives.
 #pragma once
 
@@ -13,6 +13,7 @@ struct ItemDefinitionFields {
   uint8_t weight = 0;
   int32_t school = 0;
   uint8_t group = 0;
+  uint8_t transferClass = 0;
 };
 
 class ItemTableFixture {

@@ -270,6 +270,19 @@ class Tqo_Role {
   // message 143 update.
   uint16_t ArtInUse = 0;
 
+  // The waist pack's seven places (0..6). A put-in moves the bag slot's item into the place at once
+  // (place state 22 until the server confirms) and asks the server (message 152/14); an item the place
+  // held goes back into the bags in state 5 (152/15). Put-ins share the equipment's change clock: at
+  // most one in 500 ms. Refusals are ticker notices; a place above 6, a bag outside 1..4 or a slot
+  // above 514 does nothing.
+  static constexpr uint8_t kWaistPackPutState = 22;
+  void PutIntoWaistPack(int32_t place, int32_t bag, int32_t bagSlot);
+  void TakeFromWaistPack(int32_t place);
+  void ConfirmWaistPackPut(uint16_t item, uint16_t valueWord, uint8_t uses);
+  // A place written as the server says; its bag byte is the bag the last AddItem filled.
+  void SetWaistPackEntry(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state, int32_t place);
+  bool WaistPackHasItems() const;
+
   // The art records in use: the art count, which the server sends as a byte, never beyond the 50
   // records.
   int32_t ArtsInUse() const { return ArtCount < kArtRecords ? ArtCount : kArtRecords; }
