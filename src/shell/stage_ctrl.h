@@ -255,7 +255,9 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   bool RecordPendingAction();
   // The record's last steps: the automatic work, the stove request and the owl.
   bool FinishPendingRecord(bool result);
-  void ClearPendingAction();
+  void ClearPendingAction() override;
+  void RecordAutoWork(const TAutoWorkFields& fields) override { PendingAction.roleFields = fields; }
+  void RecordAutoWorkMaterial(uint16_t item) override { PendingAction.roleFields.toolCopy = item; }
   void RestorePendingRoleState();
   void ReapplyShortcutPages();
   void ReapplyShortcutEntry(uint16_t item, uint16_t secondValue, uint8_t grade);

@@ -165,6 +165,18 @@ class THousingServices {
  public:
   virtual ~THousingServices() = default;
   virtual int32_t LifeSkillWorkKind() { return 0; }  // 1..4
+  // The work areas (TLir_Work): the own character's work slot (1..20) at a map point (0: none), whether
+  // a slot is taken, and the work request at a map point with the item aimed (false: refused); the
+  // scene drawer's current work-area index and value.
+  virtual int32_t WorkSlotAt(int32_t /*mapX*/, int32_t /*mapY*/) { return 0; }
+  virtual bool WorkSlotTaken(int32_t /*slot*/) { return false; }
+  virtual bool StartWorkAt(int32_t /*mapX*/, int32_t /*mapY*/, uint8_t /*uses*/, uint16_t /*valueWord*/,
+                           uint16_t /*item*/) {
+    return false;
+  }
+  virtual int32_t DrawerWorkAreaIndex() { return 0; }
+  virtual void SetDrawerWorkAreaIndex(int32_t /*index*/) {}
+  virtual int32_t DrawerWorkAreaValue() { return 0; }
   virtual void ClearDrawerWorkFlag() {}
   virtual void CancelWork() {}
   virtual void DrawerMouseMove(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/) {}

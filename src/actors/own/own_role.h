@@ -283,6 +283,22 @@ class Tqo_Role {
   void SetWaistPackEntry(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state, int32_t place);
   bool WaistPackHasItems() const;
 
+  // Work at a spot: the click of the work pointer on the map starts the work (work state 2, work
+  // pointer state 5, the work mode of the aimed tool); each ended piece of work continues it with the
+  // same tool or material at the same spot until they run out or the player cancels.
+  static constexpr uint8_t kWorkCursorShown = 5;
+  void OnWorkTargetClick();
+  // Start kind 1 (material work) or 2 (tool work): true when a cycle was started.
+  bool StartAutoWork(int32_t startKind);
+  void RepeatWork();
+  void ContinueAutoWork(bool goOn);
+  // The aimed item's marked slot goes back to normal (state 17 for a work material, else 4).
+  void ReleaseAimedItem();
+  // The automatic cycle's aim at the material or tool it found: the aimed item, the tool kind, the
+  // item-target pointer and the scene's work-area display (the item window's aiming does the same and
+  // also loads the pointer's pictures and arms the click).
+  void AimWorkItem(uint16_t item, uint16_t valueWord, uint8_t uses);
+
   // The art records in use: the art count, which the server sends as a byte, never beyond the 50
   // records.
   int32_t ArtsInUse() const { return ArtCount < kArtRecords ? ArtCount : kArtRecords; }

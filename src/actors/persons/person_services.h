@@ -39,6 +39,9 @@ class TPersonServices : public TActorServices {
   int32_t Money() override { return role_.Money(); }
   uint16_t PaymentKindsMask() override { return role_.PaymentKindsMask(); }
   int32_t OwnSchoolId() override { return role_.OwnSchoolId(); }
+  void ContinueAutoWork(bool goOn) override { role_.ContinueAutoWork(goOn); }
+  void StartAutoWork(int32_t mode) override { role_.StartAutoWork(mode); }
+  int32_t WorkState() override { return role_.WorkState(); }
 
  private:
   TOwnRoleServices role_;
