@@ -18,6 +18,7 @@
 #include "media/item_table_view.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
+#include "ui/feature_services.h"
 #include "ui/hud_services.h"
 #include "ui/window_manager.h"
 
@@ -56,6 +57,15 @@ bool NameOfKnownItem(uint16_t item, std::string& name) {
 void StoreOwnValues(std::initializer_list<std::pair<int32_t, int64_t>> values) {
   if (qo_Role == nullptr) return;
   for (const auto& [code, value] : values) qo_Role->SetAttribute(code, value);
+}
+
+// Arms the pointer for the next targeted action: the cursor file into its slot, the pointer switched to
+// it with targeting on, the scene controller's armed-action time and flag set.
+constexpr int32_t kStudyCursorSlot = 15;
+constexpr int32_t kArmedActionMode = 2;
+
+void ArmTargetCursor(int32_t slot, const char* file) {
+  if (qo_Cursor != nullptr) qo_Cursor->LoadAndSetKind(kArmedActionMode, slot, file);
 }
 
 Tqo_Man* OwnMan() {
@@ -340,6 +350,7 @@ void Tqo_StageCtrl::HandleInnerForceUpdate(std::string& body) {
   StoreOwnValues({{24, qi}, {27, innerForce}, {28, reader.Long()}});
   if (!reader.AtEnd() && qo_Role != nullptr) qo_Role->Status[4] = static_cast<int16_t>(reader.Word());
   PostTicker(GB("内力:") + Format("%d", innerForce));
+  ArmTargetCursor(kStudyCursorSlot, "cursor\\cur33_02.ani");
 }
 
 void Tqo_StageCtrl::HandleArtTraining(std::string& body) {
@@ -395,7 +406,11 @@ void Tqo_StageCtrl::HandleStudyResult(std::string& body) {
   const int32_t proficiency = reader.Long();
   const uint16_t training = reader.Word();
   const uint16_t vitality = reader.Word();
+  // The five numbers as decimal text, each followed by '@'.
+  const std::string text = Format("%u@%u@%d@%u@%u@", art, level, proficiency, training, vitality);
+  if (GrowthServices != nullptr && GrowthServices->ShowStudyResult(text)) return;
   if (qo_Role != nullptr) ApplyOwnStudyResult(*qo_Role, art, level, proficiency, training, vitality);
+  ArmTargetCursor(kStudyCursorSlot, art == 1007 ? "cursor\\cur36_02.ani" : "cursor\\cur29_02.ani");
 }
 
 void Tqo_StageCtrl::HandleBeggingResult(std::string& body) {

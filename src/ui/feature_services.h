@@ -75,6 +75,9 @@ class TGrowthServices {
   // the advanced-skill object (null while there is none) and the gold-stove window opened with the
   // advanced-skill object's values.
   virtual bool DrillWindowPresent() { return false; }
+  // TDox_StudyWugon.ShowStudyResult: the martial-art study window, when open, takes the study result
+  // text (true); false while it is closed.
+  virtual bool ShowStudyResult(const std::string& /*text*/) { return false; }
   virtual bool DrillAutoRefill() { return false; }
   virtual void SetDrillAutoRefill(bool /*on*/) {}
   virtual bool DrillClosing() { return false; }

@@ -22,6 +22,7 @@
 #include "support/scenario_file.h"
 #include "support/scene_map_writer.h"
 #include "ui/actor_services.h"
+#include "ui/feature_services.h"
 #include "support/stage_harness.h"
 #include "actors/own/own_role_fixture.h"
 
@@ -250,6 +251,33 @@ TEST_F(OwnRoleRepliesTest, GainsAfterAnActionStoreWhatTheBodyHolds) {
   EXPECT_EQ(role().Spirit, 12);
   EXPECT_EQ(role().Money, 1234u);
   EXPECT_EQ(Tickers(), std::vector<std::string>{GB("化缘成功，获得银两：") + "100"});
+}
+
+// The study window, while open, takes the study result as text.
+class StudyWindow : public TGrowthServices {
+ public:
+  bool ShowStudyResult(const std::string& text) override {
+    shown.push_back(text);
+    return open;
+  }
+  bool open = true;
+  std::vector<std::string> shown;
+};
+
+TEST_F(OwnRoleRepliesTest, StudyResultsGoToTheOpenStudyWindowElseIntoTheRecord) {
+  StudyWindow window;
+  GrowthServices = &window;
+  Send(170, "E9 03 05 00 10 00 00 00");
+  Send(104, "E9 03 06 00 FF FF FF FF 64 00 32 00");
+  EXPECT_EQ(window.shown, std::vector<std::string>{"1001@6@-1@100@50@"});
+  EXPECT_EQ(+role().Arts[0].level, 5);
+  window.open = false;
+  Send(104, "E9 03 06 00 FF FF FF FF 64 00 32 00");
+  EXPECT_EQ(+role().Arts[0].level, 6);
+  EXPECT_EQ(+role().Arts[0].experience, -1);
+  EXPECT_EQ(role().LearningPoints, 100);
+  EXPECT_EQ(role().Energy, 50);
+  GrowthServices = nullptr;
 }
 
 TEST(OwnRoleWorldEntryTest, TheWorldEntryPlacesTheOwnPersonAndFillsTheRecord) {
