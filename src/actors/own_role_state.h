@@ -1,6 +1,8 @@
-// What the persons read of the own character record (Tqo_Role): its id, the flags that change how persons
-// walk, the walked-distance counter and the values the own person takes on scene entry. The own
-// character record keeps these current; until it exists they hold their start values.
+// What the persons keep of the own character beside its record (Tqo_Role, which holds the rank bytes,
+// the moral and crime values, the energy, the equipment and the race flag that the persons read): the
+// id the login named (the record is made with the same id), the world-entry flag that changes how persons
+// walk, the walked-distance counter and the looks and follower values the own person takes on scene
+// entry.
 #pragma once
 
 #include <array>
@@ -12,17 +14,10 @@
 struct TOwnRoleState {
   int32_t id = 0;
   uint8_t worldEntryMode = 0;  // set while the world-entry message is being applied
-  uint8_t raceFlag = 0;        // while 1 the map view is centred on every step of the own person
   uint32_t walkedDistance = 0;
   int32_t recordValue = 0;
-  uint8_t factionRank = 0;
-  uint8_t profession = 0;  // the body model
-  int32_t moralValue = 0;
-  int32_t crimeValue = 0;
-  uint32_t energy = 0;
   uint8_t lookVariant = 0;
   uint8_t titleNumber = 0;
-  std::array<TWornItem, 9> equipment{};  // equipment slots 1..9 at 0..8
   int32_t mercenaryId = 0;
   std::string mercenaryName;
 };

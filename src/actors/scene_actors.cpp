@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "actors/directories/player_manager.h"
+#include "actors/followers/horse.h"
+#include "actors/own/own_person_link.h"
+#include "actors/own/own_role.h"
 #include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -22,17 +25,89 @@ std::unique_ptr<TPersonServices> servicesOwner;
 // The stage hooks this module filled (slots that were empty when the managers were made).
 bool filledStageHooks = false;
 
-const Tqo_Man* Own() {
+Tqo_Man* OwnMan() {
   return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
 }
 
+
 TMapPoint OwnPersonPoint() {
-  const Tqo_Man* own = Own();
+  const Tqo_Man* own = OwnMan();
   return own != nullptr ? TMapPoint{own->X, own->Y} : TMapPoint{};
 }
 
-uint32_t OwnCharacterId() {
-  return static_cast<uint32_t>(OwnRole.id);
+// What the own character record reaches of the own person and its player record: whichever own person
+// the persons manager holds at the moment of the call; without one every operation does nothing.
+class TManOwnPersonLink final : public TOwnPersonLink {
+ public:
+  std::string Name() override { return OwnMan() != nullptr ? OwnMan()->GetName() : std::string(); }
+  uint16_t SchoolId() override { return Record() != nullptr ? Record()->FactionId : 0; }
+  uint16_t GuildId() override { return Record() != nullptr ? Record()->OrgId : 0; }
+  uint16_t PartyId() override { return Record() != nullptr ? static_cast<uint16_t>(Record()->PartyId) : 0; }
+  void SetSchoolId(uint16_t id) override {
+    if (Tqo_Player* record = Record()) record->FactionId = id;
+  }
+  void SetGuildId(uint16_t id) override {
+    if (Tqo_Player* record = Record()) record->OrgId = id;
+  }
+  void SetPartyId(uint16_t id) override {
+    if (Tqo_Player* record = Record()) record->PartyId = static_cast<int16_t>(id);
+  }
+  void SetFactionRank(uint8_t rank) override {
+    if (Tqo_Man* own = OwnMan()) own->SetFactionRank(rank);
+  }
+  void SetProfession(uint8_t profession) override {
+    if (Tqo_Man* own = OwnMan()) own->SetProfession(profession);
+  }
+  void LoadOwnEntry(const std::string& block) override {
+    if (Tqo_Man* own = OwnMan()) own->LoadOwnEntry(block);
+  }
+  void SetWornItem(int32_t type, uint16_t item, uint8_t flag, uint16_t valueWord) override {
+    Tqo_Man* own = OwnMan();
+    if (own == nullptr) return;
+    if (item == 0) {
+      own->ClearWornItem(type);
+    } else {
+      own->SetWornItem(type, item, flag, valueWord);
+    }
+  }
+  void SetMoralValue(int16_t value) override {
+    if (Tqo_Man* own = OwnMan()) own->MoralValue = value;
+  }
+  void SetCrimeValue(uint8_t value) override {
+    if (Tqo_Man* own = OwnMan()) own->CrimeValue = value;
+  }
+  void SetHealth(int32_t value) override {
+    if (Tqo_Man* own = OwnMan()) own->PoolValue = value > 0 ? static_cast<uint32_t>(value) : 0;
+  }
+  bool HasHorse() override { return OwnMan() != nullptr && OwnMan()->Horse != nullptr; }
+  void RemoveHorse() override {
+    if (Tqo_Man* own = OwnMan()) own->RemoveHorse();
+  }
+  void SetHorse(uint8_t kind, const std::string& name, uint16_t stamina, uint16_t maxStamina,
+                uint32_t life) override {
+    Tqo_Man* own = OwnMan();
+    if (own == nullptr) return;
+    own->SetHorse(kind);
+    if (own->Horse == nullptr) return;
+    own->Horse->Name = name;
+    own->Horse->Stamina = stamina;
+    own->Horse->MaxStamina = maxStamina;
+    own->Horse->Value32 = static_cast<int32_t>(life);
+  }
+
+ private:
+  static Tqo_Player* Record() { return OwnMan() != nullptr ? OwnMan()->Player() : nullptr; }
+};
+
+TManOwnPersonLink ownPersonLink;
+bool filledLoadOwnRecord = false;
+
+// The world entry's own-character record: the own person is made when the scene has none yet, takes its
+// entry block (name, place, scene), and the own character record reads the rest.
+void LoadOwnRecord(const std::string& personBlock, const std::string& roleRecord) {
+  if (qo_ManManager != nullptr && qo_ManManager->OwnPerson() == nullptr) qo_ManManager->EnterScene(0, 0);
+  if (OwnPersonLink != nullptr) OwnPersonLink->LoadOwnEntry(personBlock);
+  if (qo_Role != nullptr) qo_Role->LoadEnterWorld(roleRecord);
 }
 
 // Another player left the game: out of the scene, then out of the player directory.
@@ -52,27 +127,35 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   qo_PlayerManager = playersOwner.get();
   personsOwner = std::make_unique<Tqo_ManManager>();
   qo_ManManager = personsOwner.get();
+  CreateOwnRole(static_cast<uint32_t>(OwnRole.id));
+  OwnPersonLink = &ownPersonLink;
   servicesOwner = std::make_unique<TPersonServices>();
   // Services someone installed before (a test's stand-in) stay in place.
   if (ActorServices == nullptr) ActorServices = servicesOwner.get();
   if (OwnPersonPositionHook == nullptr) OwnPersonPositionHook = &OwnPersonPoint;
-  if (OwnRoleIdHook == nullptr) OwnRoleIdHook = &OwnCharacterId;
   if (!StageHooks.removePerson && !StageHooks.ownSceneId && !StageHooks.ownFacing) {
     StageHooks.removePerson = &RemovePerson;
-    StageHooks.ownSceneId = [] { return Own() != nullptr ? Own()->SceneId : uint16_t{0}; };
-    StageHooks.ownFacing = [] { return Own() != nullptr ? Own()->Facing : uint8_t{0}; };
+    StageHooks.ownSceneId = [] { return OwnMan() != nullptr ? OwnMan()->SceneId : uint16_t{0}; };
+    StageHooks.ownFacing = [] { return OwnMan() != nullptr ? OwnMan()->Facing : uint8_t{0}; };
     filledStageHooks = true;
+  }
+  if (!StageHooks.loadOwnRecord) {
+    StageHooks.loadOwnRecord = &LoadOwnRecord;
+    filledLoadOwnRecord = true;
   }
 }
 
 void FreeSceneActors() {
   if (OwnPersonPositionHook == &OwnPersonPoint) OwnPersonPositionHook = nullptr;
-  if (OwnRoleIdHook == &OwnCharacterId) OwnRoleIdHook = nullptr;
   if (filledStageHooks) {
     StageHooks.removePerson = nullptr;
     StageHooks.ownSceneId = nullptr;
     StageHooks.ownFacing = nullptr;
     filledStageHooks = false;
+  }
+  if (filledLoadOwnRecord) {
+    StageHooks.loadOwnRecord = nullptr;
+    filledLoadOwnRecord = false;
   }
   if (servicesOwner && ActorServices == servicesOwner.get()) ActorServices = nullptr;
   servicesOwner.reset();
@@ -81,6 +164,8 @@ void FreeSceneActors() {
   personsOwner.reset();
   qo_PlayerManager = nullptr;
   playersOwner.reset();
+  if (OwnPersonLink == &ownPersonLink) OwnPersonLink = nullptr;
+  FreeOwnRole();
 }
 
 bool SceneActorsExist() {

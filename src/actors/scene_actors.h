@@ -1,5 +1,6 @@
 // The world's actor directories and managers, made by the scene controller with the world and freed with
-// it: the player directory and the persons of the scene (with the actor services and the own person's
+// it: the player directory, the persons of the scene and the own character record (with the actor
+// services, the own person's link for the record, the world entry's record reader and the own person's
 // position for the message sender while they exist), and the persons' per-tick step.
 #pragma once
 

@@ -156,7 +156,7 @@ void Tqo_StageCtrl::RestorePendingRoleState() {
 void Tqo_StageCtrl::ReapplyShortcutPages() {
   for (const auto& page : ShortcutPages) {
     for (const TShortcutEntry& entry : page) {
-      if (entry.item != 0) ReapplyShortcutEntry(entry.item, entry.secondValue, entry.grade);
+      if (entry.item != 0) ReapplyShortcutEntry(entry.item, entry.valueWord, entry.uses);
     }
   }
 }

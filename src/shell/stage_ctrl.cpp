@@ -158,6 +158,7 @@ Tqo_StageCtrl::Tqo_StageCtrl() {
   CancelPendingWalkHook = [] {
     if (qo_StageCtrl) qo_StageCtrl->CancelPendingWalk();
   };
+  SavedShortcutPagesHook = [] { return qo_StageCtrl != nullptr ? &qo_StageCtrl->ShortcutPages : nullptr; };
   BeginOfflinePracticeHook = [] {
     if (qo_StageCtrl == nullptr) return;
     qo_StageCtrl->OfflinePractice = true;
@@ -190,6 +191,7 @@ Tqo_StageCtrl::~Tqo_StageCtrl() {
   link_.reset();
   if (CancelPendingWalkHook != nullptr) CancelPendingWalkHook = nullptr;
   BeginOfflinePracticeHook = nullptr;
+  SavedShortcutPagesHook = nullptr;
   if (ShellServices == this) ShellServices = nullptr;
   if (qo_StageCtrl == this) qo_StageCtrl = nullptr;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/own/own_role_hooks.h"
 #include "shell/stage_control.h"
 #include "platform/client_socket.h"
 #include "ui/actor_services.h"
@@ -66,16 +67,9 @@ struct TPendingAction {
   uint8_t owlByte = 0;
 };
 
-// One entry of a quick-bar page: item id, second value, grade and five further bytes.
-#pragma pack(push, 1)
-struct TShortcutEntry {
-  uint16_t item;
-  uint16_t secondValue;
-  uint8_t grade;
-  uint8_t extra[5];
-};
-#pragma pack(pop)
-static_assert(sizeof(TShortcutEntry) == 10);
+// One entry of a quick-bar page: the own character's quick-bar entry (item id, second value, uses byte and
+// its bag-slot link), so that the saved pages and the record share one layout.
+using TShortcutEntry = QuickBarEntry;
 
 // The texts of a password change (message 20) that the server may ask for once more (message 22 with
 // result 2). Held in memory only, never written anywhere; every text is overwritten before it is
@@ -261,7 +255,9 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   bool RecordPendingAction();
   // The record's last steps: the automatic work, the stove request and the owl.
   bool FinishPendingRecord(bool result);
-  void ClearPendingAction();
+  void ClearPendingAction() override;
+  void RecordAutoWork(const TAutoWorkFields& fields) override { PendingAction.roleFields = fields; }
+  void RecordAutoWorkMaterial(uint16_t item) override { PendingAction.roleFields.toolCopy = item; }
   void RestorePendingRoleState();
   void ReapplyShortcutPages();
   void ReapplyShortcutEntry(uint16_t item, uint16_t secondValue, uint8_t grade);
@@ -507,7 +503,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   bool GroupsDirty = false;
   TPendingAction PendingAction;
   // The copy of the 50 quick-bar pages of 8 entries.
-  std::array<std::array<TShortcutEntry, 8>, 50> ShortcutPages{};
+  TSavedShortcutPages ShortcutPages{};
 
   std::unique_ptr<TLoginStageWindows> LoginWindows;
 

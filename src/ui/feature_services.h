@@ -76,6 +76,9 @@ class TGrowthServices {
   // the advanced-skill object (null while there is none) and the gold-stove window opened with the
   // advanced-skill object's values.
   virtual bool DrillWindowPresent() { return false; }
+  // TDox_StudyWugon.ShowStudyResult: the martial-art study window, when open, takes the study result
+  // text (true); false while it is closed.
+  virtual bool ShowStudyResult(const std::string& /*text*/) { return false; }
   virtual bool DrillAutoRefill() { return false; }
   virtual void SetDrillAutoRefill(bool /*on*/) {}
   virtual bool DrillClosing() { return false; }
@@ -119,6 +122,9 @@ struct THighSkillState {
 class TCommerceServices {
  public:
   virtual ~TCommerceServices() = default;
+  // RefuseActivatedItem: true when an activated item's remaining-use figure is not the expected one, so
+  // that the own character's action on it is refused (without a notice of its own).
+  virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*valueWord*/, uint8_t /*uses*/) { return false; }
   virtual bool CompositionWindowPresent() { return false; }
   virtual bool ShopWindowPresent() { return false; }
   virtual void ClearCompositionAuto() {}
@@ -138,11 +144,6 @@ class TCommerceServices {
   virtual Tqo_GrBasic* CreateBankItemWindow() { return nullptr; }
   // Scene 66 closes the stall windows.
   virtual void CloseStallWindows() {}
-  // RefuseActivatedItem: true when an action on one of the activated items must be refused because its
-  // remaining-use figure differs from the expected one.
-  virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*valueWord*/, uint8_t /*uses*/) {
-    return false;
-  }
   // The composition kind chooser (TLir_ComChooseForm1.FillKindsForTool) and the item-composition window
   // (TLir_ComChooseForm2.SelectTool) for a composition set: made and registered on first use, filled,
   // queued for showing.
@@ -176,6 +177,18 @@ class THousingServices {
  public:
   virtual ~THousingServices() = default;
   virtual int32_t LifeSkillWorkKind() { return 0; }  // 1..4
+  // The work areas (TLir_Work): the own character's work slot (1..20) at a map point (0: none), whether
+  // a slot is taken, and the work request at a map point with the item aimed (false: refused); the
+  // scene drawer's current work-area index and value.
+  virtual int32_t WorkSlotAt(int32_t /*mapX*/, int32_t /*mapY*/) { return 0; }
+  virtual bool WorkSlotTaken(int32_t /*slot*/) { return false; }
+  virtual bool StartWorkAt(int32_t /*mapX*/, int32_t /*mapY*/, uint8_t /*uses*/, uint16_t /*valueWord*/,
+                           uint16_t /*item*/) {
+    return false;
+  }
+  virtual int32_t DrawerWorkAreaIndex() { return 0; }
+  virtual void SetDrawerWorkAreaIndex(int32_t /*index*/) {}
+  virtual int32_t DrawerWorkAreaValue() { return 0; }
   virtual void ClearDrawerWorkFlag() {}
   virtual void CancelWork() {}
   virtual void DrawerMouseMove(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/) {}

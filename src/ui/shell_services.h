@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/actor_services.h"
+
 class TShellServices {
  public:
   virtual ~TShellServices() = default;
@@ -13,6 +15,11 @@ class TShellServices {
   virtual int32_t Stage() { return 0; }
   virtual void LeaveStage() {}
   virtual bool MoveLocked() { return false; }
+  // The pending-action record (Tqo_StageCtrl.PendingAction): the own character's automatic work as it
+  // starts at a spot, the material it uses, and the record cleared when the work stops.
+  virtual void RecordAutoWork(const TAutoWorkFields& /*fields*/) {}
+  virtual void RecordAutoWorkMaterial(uint16_t /*item*/) {}
+  virtual void ClearPendingAction() {}
   // Alt+F4: the key-quit flag that Tqo_StageCtrl.QuitGame reads.
   virtual void SetKeyQuit() {}
   // Link.

@@ -216,8 +216,9 @@ class ClientRunTest : public ::testing::Test {
 };
 
 TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile) {
-  // The built-in login scenario, then the server ends the login.
-  const std::vector<std::string> received = RunLoggedIn(LoginScenarioText(values) + EndOfLogin());
+  // The built-in login scenario; the client's answers to the scene-ready step end what the server waits
+  // for before it ends the login.
+  const std::vector<std::string> received = RunLoggedIn(LoginScenarioText(values) + "await 72\n" + EndOfLogin());
 
   // Every client message on the way, as the server saw it (type byte first).
   // The login: letters-then-digits accounts travel with the digits widened to eight; the password folded
@@ -232,8 +233,17 @@ TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile
       // Entering the world: the channel switches (channels 8 and 10 off, 9 kept at 2) and the others.
       "2A 01 01 02 01 03 01 04 01 05 01 06 01 07 01 08 00 09 02 0A 00 0B 01 0C 01 0D 01",
       "24 07 01 06 01 03 01 04 01 08 01 0A 01 0B 01 0C 02 0D 01 0E 02 0F 02 10 01",
+      // The world entry's record put the own person at (400, 300) of its scene, on the map's one blocked
+      // cell: it moves to the free cell on its left (380, 300), facing left (2), and says so (18/3, then
+      // 7/1 with the check byte of the scenario's challenge).
+      "12 03",
+      "07 01 " + ToHex(Le16(380) + Le16(300)) + " 02 00",
+      // The scene is ready: free again (36/5) and loaded (114).
+      "24 05 01",
+      "72",
   };
   EXPECT_EQ(received, expected);
+  EXPECT_EQ(ErrorLogText().find("message 30"), std::string::npos) << "the world entry is read whole";
 
   // The character's files, saved under prlfile\ at the end under the login id.
   const fs::path prl = root / "share/prlfile";

@@ -246,8 +246,8 @@ TEST_F(SceneRepliesTest, ShortcutEntriesGoBackToTheFirstNormalSlotOfTheirBag) {
   Tqo_StageCtrl& s = *h.stage;
   actors.slotBag = 2;
   actors.slots = {{7, 1, 2, 16}, {7, 1, 3, 0}, {7, 1, 2, 0}};
-  s.ShortcutPages[4][2] = {7, 1, 2, {}};
-  s.ShortcutPages[9][0] = {8, 1, 2, {}};  // a kind without a bag
+  s.ShortcutPages[4][2] = {7, 1, 2, 0, 0, 0, 0};
+  s.ShortcutPages[9][0] = {8, 1, 2, 0, 0, 0, 0};  // a kind without a bag
   s.ReapplyShortcutPages();
   EXPECT_EQ(actors.journal, std::vector<std::string>{"quick 2 2"});
 }

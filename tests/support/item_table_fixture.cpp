@@ -66,6 +66,7 @@ void ItemTableFixture::Write(int32_t record, const ItemDefinitionFields& fields)
   PutShort(r + 193, fields.description, 255);
   PutLong(r + 456, static_cast<uint32_t>(fields.school));
   r[467] = fields.group;
+  r[176] = fields.transferClass;
 }
 
 void ItemTableFixture::Attach() {

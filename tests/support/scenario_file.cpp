@@ -6,6 +6,7 @@
 
 #include "common/message_fields.h"
 #include "support/hex_bytes.h"
+#include "support/scene_map_writer.h"
 #include "support/scripted_server.h"
 
 namespace {
@@ -91,10 +92,39 @@ void AddScenarioSteps(ScriptedServer& server, std::string_view text) {
   }
 }
 
+namespace {
+
+// One 5-byte record of a bag or equipment list: item id, second value, uses.
+std::string ListedItem(uint16_t item, uint16_t valueWord, uint8_t uses) {
+  return Int16ToLeBytes(item) + Int16ToLeBytes(valueWord) + static_cast<char>(uses);
+}
+
+}  // namespace
+
 std::string WorldEntryBody(uint32_t clockValue) {
-  std::string record(120, '\0');
-  for (size_t i = 0; i < 50; ++i) record[47 + i] = static_cast<char>(0x40 + i);
-  return Int32ToLeBytes(static_cast<int32_t>(clockValue)) + record;
+  // The bag list: the worn sword (listed in the bag too, so the equipment takes it out) and two stacks
+  // of antidotes.
+  std::string record = Int16ToLeBytes(3) + ListedItem(kWorldEntrySword, 0, 30) +
+                       ListedItem(kWorldEntryAntidote, 0, 5) + ListedItem(kWorldEntryAntidote, 0, 3);
+  // The equipment list: the sword in slot 6 (the weapon), the other eight empty.
+  for (int32_t slot = 1; slot <= 9; ++slot) {
+    record += slot == 6 ? ListedItem(kWorldEntrySword, 0, 30) : ListedItem(0, 0, 0);
+  }
+  // The own person's block: id, name, second name, scene, x, y (each 16-bit value followed by 2 unused
+  // bytes).
+  std::string block(50, '\0');
+  const std::string name = "Wanderer";
+  block[4] = static_cast<char>(name.size());
+  block.replace(5, name.size(), name);
+  block.replace(38, 2, Int16ToLeBytes(kWorldEntryScene));
+  block.replace(42, 2, Int16ToLeBytes(400));
+  block.replace(46, 2, Int16ToLeBytes(300));
+  // The attribute block (all 0 but the money) and the trailing fields (the feature switch on).
+  std::string attributes(559, '\0');
+  attributes.replace(87, 4, Int32ToLeBytes(kWorldEntryMoney));
+  std::string trailing(22, '\0');
+  trailing[0] = 1;
+  return Int32ToLeBytes(static_cast<int32_t>(clockValue)) + record + block + attributes + trailing;
 }
 
 std::string CharacterLoginReply(const LoginScenarioValues& v) {

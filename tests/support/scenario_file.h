@@ -43,6 +43,11 @@ std::string SceneArrivalText(uint16_t scene, uint16_t x, uint16_t y, uint8_t fac
 // The login reply of the built-in scenario: accepted with the challenge, its marker the account's
 // character (chosen at once), then the account number, seven login bytes, the login id and the group.
 std::string CharacterLoginReply(const LoginScenarioValues& values = {});
-// The world entry's body: the clock, then a login record whose count is 0, so that its own-person block
-// stands at byte 48.
+// The world entry's body: the clock, then the own character's record: three bag records (the worn
+// sword and two stacks of antidotes of the sample item table), the sword in equipment slot 6, the own
+// person's block ("Wanderer" in kWorldEntryScene at (400, 300)), an attribute block whose only value is
+// the money, and the trailing fields.
 std::string WorldEntryBody(uint32_t clockValue);
+constexpr uint16_t kWorldEntrySword = 101;
+constexpr uint16_t kWorldEntryAntidote = 102;
+constexpr uint32_t kWorldEntryMoney = 5000;

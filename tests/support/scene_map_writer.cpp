@@ -152,17 +152,26 @@ void WriteSampleSceneFiles(const ScratchDir& dir) {
 }
 
 void WriteArrivalSceneMaps(const ScratchDir& resources) {
+  // Scene number, size in pixels and the blocked cells (row, column) of 20-pixel cells.
+  struct Arrival {
+    uint16_t scene;
+    uint16_t width;
+    uint16_t height;
+    std::vector<std::pair<int32_t, int32_t>> blocked;
+  };
+  const Arrival arrivals[] = {{kArrivalScene, 200, 100, {{0, 0}}},
+                              {kSecondArrivalScene, 200, 100, {{0, 0}, {1, 2}}},
+                              {kWorldEntryScene, 800, 600, {{15, 20}}}};
   std::vector<MrgFixtureEntry> entries;
-  for (uint16_t scene : {kArrivalScene, kSecondArrivalScene}) {
+  for (const Arrival& arrival : arrivals) {
     SceneMapFixture map;
-    map.groundName = std::to_string(scene);
-    map.mapWidth = 200;
-    map.mapHeight = 100;
-    map.rows = 5;
-    map.columns = 10;
-    map.blocked = {{0, 0}};
-    if (scene == kSecondArrivalScene) map.blocked.emplace_back(1, 2);
-    entries.push_back({std::to_string(scene), map.Bytes()});
+    map.groundName = std::to_string(arrival.scene);
+    map.mapWidth = arrival.width;
+    map.mapHeight = arrival.height;
+    map.rows = static_cast<uint16_t>(arrival.height / 20);
+    map.columns = static_cast<uint16_t>(arrival.width / 20);
+    map.blocked = arrival.blocked;
+    entries.push_back({std::to_string(arrival.scene), map.Bytes()});
   }
   resources.Write("dat/WSG3.dat", MakeMrgArchive(entries));
 }

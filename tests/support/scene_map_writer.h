@@ -73,6 +73,9 @@ void WriteSampleSceneFiles(const ScratchDir& dir);
 // on the second, where cell (1, 2) is blocked too.
 constexpr uint16_t kArrivalScene = 1003;
 constexpr uint16_t kSecondArrivalScene = 1004;
+// The scene of the built-in world entry: 800 x 600 (30 rows of 40 cells), the own person's entry point
+// (400, 300) on its one blocked cell (row 15, column 20).
+constexpr uint16_t kWorldEntryScene = 1005;
 void WriteArrivalSceneMaps(const ScratchDir& resources);
 
 // A scratch folder that is the resource root for as long as the object lives (the root before comes

@@ -265,6 +265,59 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("notice_empty", 20, "");
   }
 
+  // The own character: the state record (159) and the bags reloaded after a death (29, own and another
+  // person, a count past the body), the attribute lists (123, 114, 118, one cut inside a value), the mark
+  // bits (27), the tool's uses (105), own drops and pick-ups (13, 16, 168), items used up, given and
+  // received (11, 36, 119), wear (147), equipped and learnt arts (110, a slot past the fifteen; 170 with
+  // a trailing partial record; 128), leaving the school (124), the taunt (117), and the gains after an
+  // action (99, 111 short and long, 112, 143, 104, 178, 127, 116, 106).
+  {
+    const std::string attributes(559, '\0');
+    const std::string entry = Long(kSeedLoginId) + std::string(46, '\0');
+    const std::string died = Bytes({0, 0, 0, 0, 0, 0, 0, 0}) + Bytes({1, 0, 0x30, 0x75, 0, 0, 5}) +
+                             std::string(50, '\0') + attributes;
+    add("own_state_record", 159, entry + attributes);
+    add("own_state_record_cut", 159, entry.substr(0, 30));
+    add("own_death_reload", 29, Long(kSeedLoginId) + died);
+    add("person_death", 29, Long(70001) + died);
+    add("own_death_count_past_body", 29, Long(kSeedLoginId) + Bytes({0, 0, 0, 0, 0, 0, 0, 0, 200, 0, 1}));
+    add("own_attributes", 123, Bytes({60, 1, 0xFF, 0xFF, 0xFF, 0xFF, 56, 0, 3, 0, 0, 0}));
+    add("own_attributes_cut", 123, Bytes({69, 0, 1, 0, 0, 0, 60, 1, 5}));
+    add("own_attribute_table", 114, Bytes({62, 3, 0, 5, 0, 0, 0, 85, 2, 0, 0xE9, 3, 0, 0}));
+    add("own_art_values", 118, Bytes({181, 0, 1, 0, 7, 0, 0, 0, 100, 200, 0, 0, 1, 0, 0, 0}));
+    add("own_mark_bits", 27, "");
+    add("own_tool_uses", 105, Bytes({0x30, 0x75, 0, 0, 5, 4}));
+    add("own_tool_broken", 105, Bytes({0x30, 0x75, 0, 0, 5, 0}));
+    add("own_drop", 13, Long(kSeedLoginId) + Bytes({100, 0, 0, 0, 1, 1, 0, 2, 0}) + Long(70001) +
+                            Bytes({100, 0, 1, 0, 1, 1, 0, 2, 0}));
+    add("own_pick_up", 16, Bytes({100, 0, 0, 0, 1, 5, 0, 6, 0}));
+    add("own_pick_up_failed", 168, Bytes({100, 0, 0, 0, 1, 5, 0, 6, 0}));
+    add("own_items_used_up", 11, Bytes({100, 0, 0, 0, 1, 2}));
+    add("own_items_given", 36, std::string(9, '\0') + Bytes({100, 0, 0, 0, 1, 0x30, 0x75, 0, 0, 5}));
+    add("own_items_received", 119, Bytes({100, 0, 0, 0, 1, 3, 0x07, 0xE3, 0, 0, 1, 1}));
+    add("own_items_received_cut", 119, Bytes({100, 0, 0, 0, 1, 3, 100, 0}));
+    add("own_equipment_wear", 147, Bytes({0x30, 0x75, 0, 0, 5, 3}));
+    add("own_art_slot", 110, Bytes({2, 0xD2, 0x04}));
+    add("own_art_slot_out_of_range", 110, Bytes({200, 1, 0}));
+    add("own_arts", 170, Bytes({0xE9, 3, 5, 0, 16, 0, 0, 0, 0xEA, 3, 6, 0, 32, 0, 0, 0, 0xEB, 3}));
+    add("own_art_update", 128, Bytes({0xE9, 3, 7, 0, 17, 0, 0, 0}));
+    for (uint8_t result = 1; result <= 5; ++result) add(Format("own_school_leave_%u", result), 124, Bytes({result}));
+    add("own_taunt", 117, Bytes({2}));
+    add("own_maxima", 99, Bytes({0xE8, 3, 0x10, 0x27, 0, 0, 0xF4, 1, 1}));
+    add("own_inner_force", 111, Long(10) + Long(20) + Long(30));
+    add("own_inner_force_state", 111, Long(10) + Long(20) + Long(30) + Bytes({5, 0}));
+    add("own_art_training", 112, Bytes({100, 0, 50, 0, 0x41, 0x1F, 3, 0}) + Long(77));
+    add("own_art_recovery", 143, Bytes({50, 0}) + Long(60) + Bytes({70, 0}) + Long(8) + Long(33) + Bytes({6, 0}));
+    add("own_study_result", 104, Bytes({0xE9, 3, 4, 0}) + Long(12) + Bytes({100, 0, 50, 0}));
+    add("own_begging_items", 178, Bytes({1, 11, 0, 12, 0, 100, 0, 0, 0, 1, 0x30, 0x75, 0, 0, 5}));
+    add("own_begging_money", 178, Bytes({3, 11, 0, 12, 0, 100, 0}) + Long(1234));
+    add("own_begging_too_soon", 178, Bytes({5}));
+    add("own_intimidation", 127, Bytes({1, 11, 0, 12, 0, 100, 0, 0, 0, 1}));
+    add("own_intimidation_failed", 127, Bytes({2}));
+    add("own_bounty_licence", 116, Bytes({1}));
+    add("own_tool_result", 106, Bytes({100, 0, 0, 0, 1, 2}));
+  }
+
   // The short-message family by its first byte, a type without a handler, and the battle relay.
   add("sms_family_empty", 151, "");
   add("no_handler_59", 59, Bytes({1, 2, 3}));

@@ -265,6 +265,40 @@ class Tqo_Role {
   KTime CompanionTimer;
   std::array<RacerEntry, 7> Racers{};  // racers 1..7
 
+  // --- Art in use, work at a spot and the waist pack ----------------------------------------------
+  // The martial art in use (the character's state word 36), whose learnt record the art results of
+  // message 143 update.
+  uint16_t ArtInUse = 0;
+
+  // The waist pack's seven places (0..6). A put-in moves the bag slot's item into the place at once
+  // (place state 22 until the server confirms) and asks the server (message 152/14); an item the place
+  // held goes back into the bags in state 5 (152/15). Put-ins share the equipment's change clock: at
+  // most one in 500 ms. Refusals are ticker notices; a place above 6, a bag outside 1..4 or a slot
+  // above 514 does nothing.
+  static constexpr uint8_t kWaistPackPutState = 22;
+  void PutIntoWaistPack(int32_t place, int32_t bag, int32_t bagSlot);
+  void TakeFromWaistPack(int32_t place);
+  void ConfirmWaistPackPut(uint16_t item, uint16_t valueWord, uint8_t uses);
+  // A place written as the server says; its bag byte is the bag the last AddItem filled.
+  void SetWaistPackEntry(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state, int32_t place);
+  bool WaistPackHasItems() const;
+
+  // Work at a spot: the click of the work pointer on the map starts the work (work state 2, work
+  // pointer state 5, the work mode of the aimed tool); each ended piece of work continues it with the
+  // same tool or material at the same spot until they run out or the player cancels.
+  static constexpr uint8_t kWorkCursorShown = 5;
+  void OnWorkTargetClick();
+  // Start kind 1 (material work) or 2 (tool work): true when a cycle was started.
+  bool StartAutoWork(int32_t startKind);
+  void RepeatWork();
+  void ContinueAutoWork(bool goOn);
+  // The aimed item's marked slot goes back to normal (state 17 for a work material, else 4).
+  void ReleaseAimedItem();
+  // The automatic cycle's aim at the material or tool it found: the aimed item, the tool kind, the
+  // item-target pointer and the scene's work-area display (the item window's aiming does the same and
+  // also loads the pointer's pictures and arms the click).
+  void AimWorkItem(uint16_t item, uint16_t valueWord, uint8_t uses);
+
   // The art records in use: the art count, which the server sends as a byte, never beyond the 50
   // records.
   int32_t ArtsInUse() const { return ArtCount < kArtRecords ? ArtCount : kArtRecords; }

@@ -61,3 +61,15 @@ uint16_t TOwnRoleServices::PaymentKindsMask() const {
 int32_t TOwnRoleServices::OwnSchoolId() const {
   return qo_Role != nullptr ? qo_Role->GetFactionId() : 0;
 }
+
+void TOwnRoleServices::ContinueAutoWork(bool goOn) {
+  if (qo_Role != nullptr) qo_Role->ContinueAutoWork(goOn);
+}
+
+bool TOwnRoleServices::StartAutoWork(int32_t startKind) {
+  return qo_Role != nullptr && qo_Role->StartAutoWork(startKind);
+}
+
+int32_t TOwnRoleServices::WorkState() const {
+  return qo_Role != nullptr ? qo_Role->WorkState : 0;
+}

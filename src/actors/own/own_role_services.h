@@ -41,4 +41,8 @@ class TOwnRoleServices {
   // The payment-feature bit set of message 30.
   uint16_t PaymentKindsMask() const;
   int32_t OwnSchoolId() const;
+  // The automatic work at a spot: its next cycle or its end, its start by kind, and the work state.
+  void ContinueAutoWork(bool goOn);
+  bool StartAutoWork(int32_t startKind);
+  int32_t WorkState() const;
 };

@@ -12,6 +12,7 @@
 #include "actors/followers/car.h"
 #include "actors/followers/group.h"
 #include "actors/followers/horse.h"
+#include "actors/own/own_role.h"
 #include "actors/own_role_state.h"
 #include "actors/persons/man_manager.h"
 #include "common/errors.h"
@@ -323,7 +324,7 @@ bool Tqo_Man::WalkSegmentStep(int32_t speed, uint32_t elapsed, bool onDeck) {
   towards(posX, nx, TargetX);
   towards(posY, ny, TargetY);
   if (!onDeck) {
-    if (own && OwnRole.raceFlag == 1 && ActorHooks.centerViewOn) ActorHooks.centerViewOn(posX, posY);
+    if (own && qo_Role != nullptr && qo_Role->RaceFlag == 1 && ActorHooks.centerViewOn) ActorHooks.centerViewOn(posX, posY);
     if (!own && OwnRole.worldEntryMode == 0 && IsBlockedAt(posX, posY)) {
       if (IsBlockedAt(TargetX, TargetY)) {
         posX = beforeX;

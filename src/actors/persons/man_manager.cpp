@@ -11,6 +11,7 @@
 #include "actors/followers/car.h"
 #include "actors/followers/group.h"
 #include "actors/followers/horse.h"
+#include "actors/own/own_role.h"
 #include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "common/code_tables.h"
@@ -202,11 +203,13 @@ Tqo_Man* Tqo_ManManager::EnterScene(int32_t x, int32_t y) {
   ownPerson_ = GetMan(slot);
   Tqo_Man* own = ownPerson_;
   if (own == nullptr) return nullptr;
-  own->SetFactionRank(OwnRole.factionRank);
-  own->SetProfession(OwnRole.profession);
-  own->MoralValue = OwnRole.moralValue;
-  own->CrimeValue = OwnRole.crimeValue;
-  own->PoolValue = OwnRole.energy;
+  if (const Tqo_Role* role = qo_Role) {
+    own->SetFactionRank(role->FactionRank);
+    own->SetProfession(role->Profession);
+    own->MoralValue = role->GoodEvil;
+    own->CrimeValue = role->PkValue;
+    own->PoolValue = role->Energy;
+  }
   own->LookVariant = OwnRole.lookVariant;
   own->TitleNumber = OwnRole.titleNumber;
   own->SetX(x);
@@ -222,9 +225,11 @@ Tqo_Man* Tqo_ManManager::EnterScene(int32_t x, int32_t y) {
   if (SavedMercenary != 0) own->SetSecondCart(OwnRole.mercenaryId, OwnRole.mercenaryName);
   if (SavedPetKind > 0 && CompanionServices != nullptr) CompanionServices->AttachPetToMan(*own, SavedPetKind, "");
   // The worn items of equipment slots 1, 3 and 6 are the own person's three look codes.
-  for (size_t i = 0; i < OwnRole.equipment.size(); ++i) {
-    const TWornItem& piece = OwnRole.equipment[i];
-    if (piece.item != 0) own->SetWornItem(static_cast<int32_t>(i) + 1, piece.item, piece.uses, piece.valueWord);
+  if (const Tqo_Role* role = qo_Role) {
+    for (int32_t slot = 1; slot <= kEquipSlots; ++slot) {
+      const EquipSlot& piece = role->EquipAt(slot);
+      if (piece.item != 0) own->SetWornItem(slot, piece.item, piece.uses, piece.valueWord);
+    }
   }
   PathIndex = -1;
   own->SkillEffectX = static_cast<int32_t>(SavedSkillEffect.offsetX);

@@ -1,10 +1,12 @@
 // TPersonServices: the window manager's and scene controller's view of the persons of the scene (the own
-// person's position, facing and walking, the scene change), set as ActorServices while they exist.
+// person's position, facing and walking, the scene change) with the own character record's answers, set
+// as ActorServices while they exist.
 #pragma once
 
 #include <cstdint>
 
 #include "actors/view/map_view_services.h"
+#include "actors/own/own_role_services.h"
 
 class TPersonServices : public TMapViewServices {
  public:
@@ -25,4 +27,22 @@ class TPersonServices : public TMapViewServices {
   void RememberRide() override;
   bool LeapFlag() override;
   void SetLeapFlag() override;
+  // The own character record's answers (TOwnRoleServices).
+  int32_t Stun() override { return role_.Stun(); }
+  int32_t EquipmentItem(int32_t slot) override { return role_.EquipmentItem(slot); }
+  void RelinkQuickBarEntry(uint8_t index) override { role_.RelinkQuickBarEntry(index); }
+  bool TestItemCount(int32_t item, int32_t comparison, int32_t amount) override {
+    return role_.TestItemCount(item, comparison, amount);
+  }
+  int32_t BagSlotCount(int32_t bag) override { return role_.BagSlotCount(bag); }
+  TBagSlotView BagSlotAt(int32_t bag, int32_t index) override { return role_.BagSlotAt(bag, index); }
+  int32_t Money() override { return role_.Money(); }
+  uint16_t PaymentKindsMask() override { return role_.PaymentKindsMask(); }
+  int32_t OwnSchoolId() override { return role_.OwnSchoolId(); }
+  void ContinueAutoWork(bool goOn) override { role_.ContinueAutoWork(goOn); }
+  void StartAutoWork(int32_t mode) override { role_.StartAutoWork(mode); }
+  int32_t WorkState() override { return role_.WorkState(); }
+
+ private:
+  TOwnRoleServices role_;
 };

@@ -1,0 +1,490 @@
+// The own character's messages: the state record (159), the bags reloaded after a death (29), the
+// attribute lists (123, 114, 118), the mark bits (27), the tool's uses (105), the own drops and pick-ups
+// (13, 16, 168), items used up, given and received (11, 36, 119), equipment wear (147), the equipped and
+// learnt arts (110, 170), leaving the school (124), the taunt (117), and the gains after an action (99,
+// 111, 112, 128, 143, 104, 178, 127, 116, 106).
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <string>
+
+#include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "common/format.h"
+#include "handlers/body_reader.h"
+#include "handlers/own_role_joins.h"
+#include "media/item_table_view.h"
+#include "shell/stage_ctrl.h"
+#include "ui/cursor.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+void PostTicker(const std::string& text) {
+  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+}
+
+// An item variant as the messages carry it: item id, second value, grade (uses byte).
+struct TVariant {
+  uint16_t item;
+  uint16_t valueWord;
+  uint8_t uses;
+};
+
+TVariant ReadVariant(TBodyReader& reader) {
+  const uint16_t item = reader.Word();
+  const uint16_t valueWord = reader.Word();
+  return TVariant{item, valueWord, reader.Byte()};
+}
+
+uint8_t KindOfItem(uint16_t item) {
+  return ItemKindOfRecord(ItemRecordOfNumber(item));
+}
+
+// The item's name when the item table holds a record of it (record 0 stands for unknown ids).
+bool NameOfKnownItem(uint16_t item, std::string& name) {
+  const int32_t record = ItemRecordOfNumber(item);
+  if (record == 0) return false;
+  name = ItemNameOfRecord(record);
+  return true;
+}
+
+// Stores values under their attribute codes, in order; nothing without the record.
+void StoreOwnValues(std::initializer_list<std::pair<int32_t, int64_t>> values) {
+  if (qo_Role == nullptr) return;
+  for (const auto& [code, value] : values) qo_Role->SetAttribute(code, value);
+}
+
+// Arms the pointer for the next targeted action: the cursor file into its slot, the pointer switched to
+// it with targeting on, the scene controller's armed-action time and flag set.
+constexpr int32_t kStudyCursorSlot = 15;
+constexpr int32_t kArmedActionMode = 2;
+
+void ArmTargetCursor(int32_t slot, const char* file) {
+  if (qo_Cursor != nullptr) qo_Cursor->LoadAndSetKind(kArmedActionMode, slot, file);
+}
+
+Tqo_Man* OwnMan() {
+  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+}
+
+constexpr uint16_t kWarningLetter = 58137;
+constexpr uint16_t kMasterWarningLetter = 58119;
+constexpr uint16_t kFirstSchoolItem = 53818;
+constexpr uint16_t kLastSchoolItem = 53842;
+constexpr uint16_t kBountyLicence = 40147;
+// The fifteen special arts kept apart from the learnt arts (basic skills 0..14).
+constexpr uint16_t kFirstSpecialArt = 8001;
+constexpr uint16_t kLastSpecialArt = 8015;
+
+// An art's values as messages 112 and 128 carry them: art id, level, proficiency.
+struct TArtValues {
+  uint16_t art;
+  uint16_t level;
+  int32_t proficiency;
+};
+
+TArtValues ReadArtValues(TBodyReader& reader) {
+  const uint16_t art = reader.Word();
+  const uint16_t level = reader.Word();
+  return TArtValues{art, level, reader.Long()};
+}
+
+// Leaving the school: the own player record loses school id and name, the record its school id, rank
+// and the two school values.
+void LeaveOwnSchool(Tqo_Role& role) {
+  if (Tqo_Man* own = OwnMan()) {
+    if (Tqo_Player* player = own->Player()) player->SetFactionName("");
+  }
+  role.SetFactionId(0);
+  role.FactionRank = 0;
+  role.SchoolSkillLevel = 0;
+  role.SchoolSkillExperience = 0;
+}
+
+void RemoveSchoolItems(Tqo_Role& role) {
+  for (uint16_t item = kFirstSchoolItem; item <= kLastSchoolItem; ++item) role.RemoveSlotsInState(item, kSlotNormal, 1);
+}
+
+// The taunt texts of message 117 by code 1..9.
+const std::string& TauntText(uint8_t code) {
+  switch (code) {
+    case 1: return GB(" 简直就是不堪一击!");
+    case 2: return GB(" 这种对手");
+    case 3: return GB(" 要往哪里跑?");
+    case 4: return GB(" 看起来好像很好欺负的样子");
+    case 5: return GB(" 看起来比你弱小一些");
+    case 6: return GB(" 看起来跟你旗鼓相当");
+    case 7: return GB("你需要些运气才能打败这样的敌人...");
+    case 8: return GB("看来你可能需要很多的运气跟一些超级装备!");
+    default: return GB("你为什么不干脆先帮自己挖好坟墓呢?");
+  }
+}
+
+}  // namespace
+
+// --- The state record and the attribute lists ------------------------------------------------------------
+
+void Tqo_StageCtrl::HandleOwnStats(std::string& body) {
+  if (qo_Role != nullptr) qo_Role->LoadAttributes(body);
+}
+
+void Tqo_StageCtrl::HandleDeathRemains(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t personId = reader.Long();
+  reader.Skip(8);  // key, second key, x, y of the remains: the remains manager's
+  std::string rest = reader.Rest();
+  TBodyReader counter(rest);
+  const size_t at = 2 + 5 * static_cast<size_t>(counter.Word());
+  if (rest.size() < at + 50) throw EReadError();
+  rest.erase(at, 50);
+  Tqo_Man* own = OwnMan();
+  if (own != nullptr && own->PersonId == personId) {
+    if (qo_Role != nullptr) {
+      qo_Role->ClearBags();
+      qo_Role->LoadBagsAndAttributes(rest);
+    }
+    own->StopAtCurrentPosition();
+    if (qo_MenuHandler != nullptr) qo_MenuHandler->SetHover(nullptr);
+  } else if (qo_ManManager != nullptr) {
+    qo_ManManager->RemoveMan(personId);
+  }
+}
+
+void Tqo_StageCtrl::HandleAttributes(std::string& body) {
+  if (qo_Role != nullptr) qo_Role->ApplyAttributeList(body);
+}
+
+void Tqo_StageCtrl::HandleAttributeTable(std::string& body) {
+  if (qo_Role != nullptr) qo_Role->ApplyIndexedAttributeList(body);
+}
+
+void Tqo_StageCtrl::HandleArtValues(std::string& body) {
+  if (qo_Role != nullptr) qo_Role->ApplySkillFieldList(body);
+}
+
+// The shop's item list behind the mark bits is the NPC shop's; here only the own bags' marks end.
+void Tqo_StageCtrl::HandleShopOpen(std::string& /*body*/) {
+  if (qo_Role != nullptr) qo_Role->ClearMarkBits();
+}
+
+// A new uses byte other than 0 only changes the tool's uses; a broken tool (0) is the work area's.
+void Tqo_StageCtrl::HandleToolBroken(std::string& body) {
+  TBodyReader reader(body);
+  const TVariant tool = ReadVariant(reader);
+  const uint8_t newUses = reader.Byte();
+  if (newUses == 0 || qo_Role == nullptr) return;
+  qo_Role->UpdateUsesByte(tool.item, tool.valueWord, tool.uses, newUses);
+  qo_Role->UpdateQuickBarUses(tool.item, tool.valueWord, tool.uses, newUses);
+}
+
+// --- Own drops and pick-ups ----------------------------------------------------------------------------
+
+void Tqo_StageCtrl::HandleItemDropped(std::string& body) {
+  TBodyReader reader(body);
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
+    const int32_t personId = r.Long();
+    const TVariant v = ReadVariant(r);
+    r.Skip(4);  // x, y: the ground's
+    if (v.item == 0 || v.valueWord == 1 || qo_Role == nullptr) return;
+    if (static_cast<uint32_t>(personId) == qo_Role->OwnId) qo_Role->AnswerDrop(v.item, v.valueWord, v.uses, true);
+  });
+}
+
+void Tqo_StageCtrl::HandleItemPicked(std::string& body) {
+  TBodyReader reader(body);
+  const TVariant v = ReadVariant(reader);
+  reader.Skip(4);
+  if (qo_Role != nullptr) qo_Role->AnswerPickUp(v.item, v.valueWord, v.uses, true);
+}
+
+void Tqo_StageCtrl::HandlePickFailed(std::string& body) {
+  TBodyReader reader(body);
+  const TVariant v = ReadVariant(reader);
+  reader.Skip(4);
+  if (qo_Role != nullptr) qo_Role->RemovePickedUpItem(v.item, v.valueWord, v.uses);
+}
+
+// --- Items used up, given and received, equipment wear -------------------------------------------------
+
+void Tqo_StageCtrl::HandleItemsUsedUp(std::string& body) {
+  TBodyReader reader(body);
+  const TVariant v = ReadVariant(reader);
+  const uint8_t count = reader.Byte();
+  if (qo_Role == nullptr) return;
+  // A kind-18 item reported with no count comes back as one fresh piece.
+  if (KindOfItem(v.item) == 18 && count == 0) qo_Role->AddItem(v.item, v.valueWord, v.uses, kSlotNormal);
+  for (uint8_t i = 0; i < count; ++i) {
+    if (!qo_Role->RemoveItem(v.item, v.valueWord, v.uses, kSlotUseRequested)) {
+      qo_Role->RemoveItem(v.item, v.valueWord, v.uses, kSlotNormal);
+    }
+  }
+}
+
+void Tqo_StageCtrl::HandleItemsGiven(std::string& body) {
+  TBodyReader reader(body);
+  reader.Skip(9);
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
+    const TVariant v = ReadVariant(r);
+    if (qo_Role != nullptr) qo_Role->AddItem(v.item, v.valueWord, v.uses, kSlotNormal);
+  });
+}
+
+void Tqo_StageCtrl::HandleItemsReceived(std::string& body) {
+  TBodyReader reader(body);
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
+    const TVariant v = ReadVariant(r);
+    const uint8_t count = r.Byte();
+    if (qo_Role == nullptr) return;
+    for (uint8_t i = 0; i < count; ++i) qo_Role->AddItem(v.item, v.valueWord, v.uses, kSlotNormal);
+    if (v.item == kMasterWarningLetter) PostTicker(GB("你的师父寄警告函给你  "));
+  });
+}
+
+void Tqo_StageCtrl::HandleEquipWear(std::string& body) {
+  TBodyReader reader(body);
+  const TVariant v = ReadVariant(reader);
+  const uint8_t wear = reader.Byte();
+  if (qo_Role != nullptr) SetOwnEquipmentWear(*qo_Role, v.item, v.valueWord, wear, v.uses);
+}
+
+// --- Arts ----------------------------------------------------------------------------------------------
+
+void Tqo_StageCtrl::HandleArtSlot(std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t slot = reader.Byte();
+  const uint16_t art = reader.Word();
+  if (qo_Role == nullptr) return;
+  if (slot >= qo_Role->EquippedArts.size()) throw ERangeError();
+  uint16_t& held = qo_Role->EquippedArts[slot];
+  if (held == art) PostTicker(GB("武功切换失败, 请稍候再试"));
+  held = art;
+}
+
+void Tqo_StageCtrl::HandleOwnArts(std::string& body) {
+  if (qo_Role == nullptr) return;
+  Tqo_Role& role = *qo_Role;
+  for (ArtRecord& art : role.Arts) art = ArtRecord{};
+  // Whole 8-byte records only; the table has room for 50, further records are not read.
+  const size_t records = std::min<size_t>(body.size() / 8, kArtRecords);
+  role.ArtCount = static_cast<uint8_t>(records);
+  TBodyReader reader(body);
+  for (size_t i = 0; i < records; ++i) {
+    ArtRecord& art = role.Arts[i];
+    art.artId = reader.Word();
+    art.level = reader.Word();
+    art.experience = reader.Long();
+  }
+}
+
+void Tqo_StageCtrl::HandleSchoolLeave(std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t result = reader.Byte();
+  if (qo_Role == nullptr) return;
+  Tqo_Role& role = *qo_Role;
+  const auto removeLetters = [&role] { role.RemoveSlotsInState(kWarningLetter, kSlotNormal, 4); };
+  switch (result) {
+    case 1:
+      removeLetters();
+      PostTicker(GB("你已经脱离门派"));
+      RemoveSchoolItems(role);
+      ScaleOwnArts(role, 1, 2);
+      LeaveOwnSchool(role);
+      break;
+    case 2:
+      PostTicker(GB("无法背叛门派"));
+      break;
+    case 3:
+      ScaleOwnArts(role, 4, 5);
+      break;
+    case 4:
+      ScaleOwnArts(role, 1, 2);
+      RemoveSchoolItems(role);
+      PostTicker(GB("你已经脱离门派"));
+      break;
+    case 5:
+      removeLetters();
+      PostTicker(GB("你已经脱离门派"));
+      RemoveSchoolItems(role);
+      LeaveOwnSchool(role);
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqo_StageCtrl::HandleFightTaunt(std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t code = reader.Byte();
+  if (code < 1 || code > 9) return;
+  const std::string name = ChosenOpponentName();
+  const std::string& text = TauntText(code);
+  switch (code) {
+    case 2: PostTicker(GB("你赤手空拳就可以打败 ") + name + text); break;
+    case 3: PostTicker(GB("嘿嘿! 这下看 ") + name + text); break;
+    case 7:
+    case 8:
+    case 9: PostTicker(text); break;
+    default: PostTicker(name + text); break;
+  }
+}
+
+// --- Gains after an action -----------------------------------------------------------------------------
+
+void Tqo_StageCtrl::HandleMaximaUpdate(std::string& body) {
+  TBodyReader reader(body);
+  const uint16_t maxVitality = reader.Word();
+  const int32_t maxQi = reader.Long();
+  const uint16_t maxSpirit = reader.Word();
+  StoreOwnValues({{21, maxVitality}, {23, maxQi}, {25, maxSpirit}, {251, reader.Byte()}});
+}
+
+void Tqo_StageCtrl::HandleInnerForceUpdate(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t qi = reader.Long();
+  const int32_t innerForce = reader.Long();
+  StoreOwnValues({{24, qi}, {27, innerForce}, {28, reader.Long()}});
+  if (!reader.AtEnd() && qo_Role != nullptr) qo_Role->Status[4] = static_cast<int16_t>(reader.Word());
+  PostTicker(GB("内力:") + Format("%d", innerForce));
+  ArmTargetCursor(kStudyCursorSlot, "cursor\\cur33_02.ani");
+}
+
+void Tqo_StageCtrl::HandleArtTraining(std::string& body) {
+  TBodyReader reader(body);
+  const uint16_t training = reader.Word();
+  const uint16_t vitality = reader.Word();
+  const TArtValues v = ReadArtValues(reader);
+  StoreOwnValues({{40, training}, {22, vitality}});
+  if (qo_Role == nullptr) return;
+  if (v.art >= kFirstSpecialArt && v.art <= kLastSpecialArt) {
+    BasicSkillRecord& special = qo_Role->BasicSkills[v.art - kFirstSpecialArt];
+    special.level = v.level;
+    special.proficiency = v.proficiency;
+  } else if (ArtRecord* record = FindLearntArt(*qo_Role, v.art)) {
+    record->level = v.level;
+    record->experience = v.proficiency;
+  }
+}
+
+void Tqo_StageCtrl::HandleArtUpdate(std::string& body) {
+  TBodyReader reader(body);
+  const TArtValues v = ReadArtValues(reader);
+  if (qo_Role != nullptr) SetOwnLearntArt(*qo_Role, v.art, v.level, v.proficiency);
+}
+
+void Tqo_StageCtrl::HandleArtRecovery(std::string& body) {
+  TBodyReader reader(body);
+  const uint16_t vitality = reader.Word();
+  const int32_t qi = reader.Long();
+  const uint16_t spirit = reader.Word();
+  const int32_t innerForce = reader.Long();
+  const int32_t proficiency = reader.Long();
+  const uint16_t level = reader.Word();
+  if (qo_Role == nullptr) return;
+  Tqo_Role& role = *qo_Role;
+  role.SetAttribute(27, innerForce);
+  if (vitality != role.Energy) PostTicker(GB("施展结果  精回复到") + Format("%u", vitality));
+  if (qi != role.Health) PostTicker(GB("施展结果  气回复到") + Format("%d", qi));
+  if (spirit != role.Spirit) PostTicker(GB("施展结果  神回复到") + Format("%u", spirit));
+  StoreOwnValues({{22, vitality}, {24, qi}, {26, spirit}});
+  const uint16_t inUse = role.ArtInUse;
+  ArtRecord* record = FindLearntArt(role, inUse);
+  if (record == nullptr) return;
+  record->experience = proficiency;
+  record->level = level;
+  PostTicker(OwnArtName(inUse) + GB("等级") + Format("%u", level) + GB("熟练度") + Format("%d", proficiency));
+}
+
+void Tqo_StageCtrl::HandleStudyResult(std::string& body) {
+  TBodyReader reader(body);
+  const uint16_t art = reader.Word();
+  const uint16_t level = reader.Word();
+  const int32_t proficiency = reader.Long();
+  const uint16_t training = reader.Word();
+  const uint16_t vitality = reader.Word();
+  // The five numbers as decimal text, each followed by '@'.
+  const std::string text = Format("%u@%u@%d@%u@%u@", art, level, proficiency, training, vitality);
+  if (GrowthServices != nullptr && GrowthServices->ShowStudyResult(text)) return;
+  if (qo_Role != nullptr) ApplyOwnStudyResult(*qo_Role, art, level, proficiency, training, vitality);
+  ArmTargetCursor(kStudyCursorSlot, art == 1007 ? "cursor\\cur36_02.ani" : "cursor\\cur29_02.ani");
+}
+
+void Tqo_StageCtrl::HandleBeggingResult(std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t result = reader.Byte();
+  if (result == 5) {
+    PostTicker(GB("刚刚才化缘过"));
+    return;
+  }
+  const uint16_t vitality = reader.Word();
+  StoreOwnValues({{22, vitality}, {26, reader.Word()}});
+  if (qo_Role == nullptr) return;
+  switch (result) {
+    case 1: {
+      std::string names;
+      ReadRecordsUntilEmpty(reader, [&names](TBodyReader& r) {
+        const TVariant v = ReadVariant(r);
+        qo_Role->AddItem(v.item, v.valueWord, v.uses, kSlotNormal);
+        if (!names.empty()) names += '_';
+        names += ItemNameOfRecord(ItemRecordOfNumber(v.item));
+      });
+      PostTicker(GB("乞讨成功，共获得：") + names);
+      break;
+    }
+    case 2: PostTicker(GB("乞讨失败")); break;
+    case 3: {
+      const uint16_t amount = reader.Word();
+      const int32_t money = reader.Long();
+      qo_Role->SetAttribute(60, static_cast<uint32_t>(money));
+      PostTicker(GB("化缘成功，获得银两：") + Format("%u", amount));
+      break;
+    }
+    case 4: PostTicker(GB("化缘失败")); break;
+    default: break;
+  }
+}
+
+void Tqo_StageCtrl::HandleIntimidationResult(std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t result = reader.Byte();
+  if (result != 1) {
+    PostTicker(GB("威吓失败"));
+    if (qo_Cursor != nullptr) qo_Cursor->CancelCarry();
+    return;
+  }
+  const uint16_t vitality = reader.Word();
+  StoreOwnValues({{22, vitality}, {26, reader.Word()}});
+  if (qo_Role == nullptr || reader.AtEnd()) return;
+  PostTicker(GB("威吓成功"));
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
+    const TVariant v = ReadVariant(r);
+    qo_Role->AddItem(v.item, v.valueWord, v.uses, kSlotNormal);
+    std::string name;
+    if (NameOfKnownItem(v.item, name)) PostTicker(GB("已获得") + name.substr(0, 70));
+  });
+}
+
+void Tqo_StageCtrl::HandleBountyLicence(std::string& body) {
+  TBodyReader reader(body);
+  switch (reader.Byte()) {
+    case 1:
+      PostTicker(GB("您已成功领取赏金猎人执照"));
+      if (qo_Role != nullptr) {
+        qo_Role->AddItem(kBountyLicence, 0, ItemMaxUsesOfRecord(ItemRecordOfNumber(kBountyLicence)), kSlotNormal);
+      }
+      break;
+    case 2: PostTicker(GB("您身上已经有赏金猎人执照了")); break;
+    case 3: PostTicker(GB("无法领取")); break;
+    default: break;
+  }
+}
+
+void Tqo_StageCtrl::HandleToolResult(std::string& body) {
+  TBodyReader reader(body);
+  reader.Skip(6);  // tool id, second value, grade: not used
+  if (reader.Byte() == 2) PostTicker(GB("使用工具失败"));
+}

@@ -1,0 +1,309 @@
+// The own character's messages through the stage controller's dispatch: the state record (159) and the
+// bags reloaded after a death (29), the attribute lists (123), drops and pick-ups (13, 16, 168), items
+// used up and received (11, 119), the equipped and learnt arts (110, 170, 128), leaving the school (124),
+// and the gains after an action (111, 143, 178); bodies cut short and counts past the body.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actors/own/own_role.h"
+#include "actors/own/own_role_hooks.h"
+#include "actors/own_role_state.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "common/message_fields.h"
+#include "scene/scene_ctrl.h"
+#include "shell/stage_ctrl.h"
+#include "support/hex_bytes.h"
+#include "support/item_table_fixture.h"
+#include "support/scenario_file.h"
+#include "support/scene_map_writer.h"
+#include "ui/actor_services.h"
+#include "ui/feature_services.h"
+#include "support/stage_harness.h"
+#include "actors/own/own_role_fixture.h"
+
+namespace {
+
+using namespace own_role_test;
+
+constexpr uint16_t kKind18Item = 30018;  // kind 18, bag 3
+constexpr uint16_t kPotion = 100;        // kind 1, bag 1
+
+class OwnRoleRepliesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    items.SetUnknown({0, 48, 0, 0, 0, 0});
+    items.Add({kPotion, 1, 10, 2, 0, 0});
+    items.Add({kKind18Item, 18, 10, 2, 0, 0});
+    items.Add({kBagThreeItem, 20, 50, 5, 0, 0});
+    items.Add({58119, 40, 1, 0, 0, 0});
+    items.Add({58137, 40, 1, 0, 0, 0});
+    h.stage->LoginId = 4321;  // the own character's id
+    CreateSceneController();
+    ASSERT_NE(qo_Role, nullptr);
+    own = qo_ManManager->EnterScene(10, 20);
+    h.TakeJournal();
+  }
+  void TearDown() override {
+    FreeSceneController();
+    OwnRole = TOwnRoleState{};
+  }
+  // As the pump hands a message over: a body the handler cannot read ends it, what it changed before
+  // stays. True when the handler read to its end.
+  bool SendBytes(uint8_t type, const std::string& body) {
+    try {
+      h.stage->Dispatch(type, body);
+      return true;
+    } catch (const Exception&) {
+      return false;
+    }
+  }
+  bool Send(uint8_t type, const std::string& hex) { return SendBytes(type, HexBytes(hex)); }
+  Tqo_Role& role() { return *qo_Role; }
+  int32_t Count(uint16_t item) const { return qo_Role->CountItemSlots(item); }
+  std::vector<std::string> Tickers() {
+    std::vector<std::string> tickers;
+    for (const std::string& entry : h.TakeJournal()) {
+      if (entry.rfind("ticker ", 0) == 0) tickers.push_back(entry.substr(7));
+    }
+    return tickers;
+  }
+  // A bag slot of the item in the given state (filled as a reader would).
+  void Put(uint16_t item, uint8_t state) {
+    ASSERT_TRUE(role().AddItem(item, 0, 1, state));
+  }
+  int32_t CountInState(uint16_t item, uint8_t state) const {
+    int32_t n = 0;
+    const int32_t bag = Tqo_Role::BagOfItem(item);
+    for (int32_t i = 0; i < qo_Role->BagLength[bag - 1]; ++i) {
+      const BagSlot& slot = qo_Role->BagAt(bag)[i];
+      if (slot.item == item && SlotState(slot) == state) ++n;
+    }
+    return n;
+  }
+
+  StageHarness h;
+  ItemTableFixture items;
+  Tqo_Man* own = nullptr;
+};
+
+TEST_F(OwnRoleRepliesTest, WorldStateRecordMovesTheOwnPersonAndTheDeathReloadClearsTheBags) {
+  // 159: the own-entry block (name, scene 1201 at (400, 300)), then the attribute block.
+  std::string entry(50, '\0');
+  PokeByte(entry, 4, 4);
+  entry.replace(5, 4, "Hero");
+  PokeWord(entry, 38, 1201);
+  PokeWord(entry, 42, 400);
+  PokeWord(entry, 46, 300);
+  SendBytes(159, entry + AttributeBlock(false));
+  EXPECT_EQ(own->X, 400);
+  EXPECT_EQ(own->Y, 300);
+  EXPECT_EQ(own->SceneId, 1201);
+  EXPECT_EQ(own->GetName(), "Hero");
+  EXPECT_EQ(role().Money, 123456u);
+  EXPECT_EQ(own->CrimeValue, 7);
+
+  // 29 for the own person: the bags are emptied and reloaded from the list; the 50 bytes behind the
+  // list are not read.
+  Put(kPotion, kSlotNormal);
+  Put(kPotion, kSlotNormal);
+  const std::string head = Int32ToLeBytes(4321) + std::string(8, '\0');
+  SendBytes(29, head + ItemList({{kBagThreeItem, 0, 5}}) + std::string(50, '\x7F') + AttributeBlock(false));
+  EXPECT_EQ(Count(kPotion), 0);
+  EXPECT_EQ(Count(kBagThreeItem), 1);
+  EXPECT_EQ(role().TotalCount, 1);
+  // For another person, it leaves the scene; the own bags stay.
+  ASSERT_GE(qo_ManManager->FindOrAddMan(777), 0);
+  SendBytes(29, Int32ToLeBytes(777) + std::string(8, '\0') + ItemList({}) + std::string(50, '\0') + AttributeBlock(false));
+  EXPECT_LT(qo_ManManager->IndexOfId(777), 0);
+  EXPECT_EQ(Count(kBagThreeItem), 1);
+  // A list whose count runs past the body: refused before anything changes.
+  EXPECT_FALSE(SendBytes(29, head + std::string("\x09\x00", 2) + std::string(20, '\0')));
+  EXPECT_EQ(Count(kBagThreeItem), 1);
+}
+
+TEST_F(OwnRoleRepliesTest, AttributeCodesTakeTaggedValuesAndACutRecordKeepsTheOnesBefore) {
+  // Code 60 (money) with mode 1: unsigned; code 56 (PK value) goes to the own person's crime value too.
+  Send(123, "3C 01 FF FF FF FF 38 00 03 00 00 00");
+  EXPECT_EQ(role().Money, 4294967295u);
+  EXPECT_EQ(role().PkValue, 3);
+  EXPECT_EQ(own->CrimeValue, 3);
+  // Code 69 (good and evil) with mode 0: signed; the record after it is cut inside its value.
+  EXPECT_FALSE(Send(123, "45 00 FF FF FF FF 3C 01 05 00"));
+  EXPECT_EQ(role().GoodEvil, -1);
+  EXPECT_EQ(role().Money, 4294967295u);
+}
+
+TEST_F(OwnRoleRepliesTest, ItemsUsedUpTakeTheSlotsWaitingForTheUseFirst) {
+  // A kind-18 item reported with no count: one piece added, none removed.
+  Send(11, Format("%02X %02X 00 00 01 00", kKind18Item & 0xFF, kKind18Item >> 8));
+  EXPECT_EQ(Count(kKind18Item), 1);
+  // Count 2 with one slot waiting for the use and two normal ones: the waiting one and one normal go.
+  Put(kPotion, kSlotNormal);
+  Put(kPotion, kSlotUseRequested);
+  Put(kPotion, kSlotNormal);
+  Send(11, "64 00 00 00 01 02");
+  EXPECT_EQ(CountInState(kPotion, kSlotUseRequested), 0);
+  EXPECT_EQ(CountInState(kPotion, kSlotNormal), 1);
+  // A count past the pieces held removes what there is.
+  Send(11, "64 00 00 00 01 09");
+  EXPECT_EQ(Count(kPotion), 0);
+}
+
+TEST_F(OwnRoleRepliesTest, OwnDropsAndPickUpsAreSettledByTheServersAnswers) {
+  Put(kPotion, kSlotDropRequested);
+  Put(kBagThreeItem, kSlotPickedUp);
+  Put(kPotion, kSlotPickedUp);
+  // 13: another person's drop and remains (second value 1) leave the bags alone; the own drop settles.
+  Send(13, "09 00 00 00 64 00 00 00 01 01 00 02 00");
+  Send(13, "E1 10 00 00 64 00 01 00 01 01 00 02 00");
+  EXPECT_EQ(CountInState(kPotion, kSlotDropRequested), 1);
+  Send(13, "E1 10 00 00 64 00 00 00 01 01 00 02 00");
+  EXPECT_EQ(CountInState(kPotion, kSlotDropRequested), 0);
+  // 16: the pick-up is confirmed; 168: refused, the slot goes.
+  Send(16, "30 75 00 00 01 05 00 06 00");
+  EXPECT_EQ(CountInState(kBagThreeItem, kSlotNormal), 1);
+  Send(168, "64 00 00 00 01 05 00 06 00");
+  EXPECT_EQ(Count(kPotion), 0);
+}
+
+TEST_F(OwnRoleRepliesTest, ItemsReceivedAddTheirCountsAndTheMastersLetterIsAnnounced) {
+  Send(119, "64 00 00 00 01 03 07 E3 00 00 01 01");
+  EXPECT_EQ(Count(kPotion), 3);
+  EXPECT_EQ(Count(58119), 1);
+  EXPECT_EQ(Tickers(), std::vector<std::string>{GB("你的师父寄警告函给你  ")});
+  // A record cut short: the records before it stay.
+  EXPECT_FALSE(Send(119, "64 00 00 00 01 01 64 00"));
+  EXPECT_EQ(Count(kPotion), 4);
+}
+
+TEST_F(OwnRoleRepliesTest, EquippedAndLearntArts) {
+  // 110 repeating the art in the slot: refused on the ticker, the slot keeps it; a slot past the 15.
+  Send(110, "02 D2 04");
+  EXPECT_TRUE(Tickers().empty());
+  Send(110, "02 D2 04");
+  EXPECT_EQ(Tickers(), std::vector<std::string>{GB("武功切换失败, 请稍候再试")});
+  EXPECT_EQ(role().EquippedArts[2], 1234);
+  EXPECT_FALSE(Send(110, "0F 01 00"));
+  EXPECT_EQ(role().EquippedArts[14], 0);
+  // 170: whole records only, at most 50.
+  Send(170, "E9 03 05 00 10 00 00 00 EA 03 06 00 20 00 00 00 EB 03");
+  EXPECT_EQ(role().ArtCount, 2);
+  EXPECT_EQ(+role().Arts[1].artId, 1002);
+  EXPECT_EQ(+role().Arts[1].level, 6);
+  EXPECT_EQ(+role().Arts[1].experience, 32);
+  std::string many;
+  for (int i = 0; i < 60; ++i) many += Format("%02X 00 01 00 00 00 00 00 ", i + 1);
+  Send(170, many);
+  EXPECT_EQ(role().ArtCount, 50);
+  EXPECT_EQ(+role().Arts[49].artId, 50);
+  // 128 updates an art or takes the first free entry.
+  Send(170, "E9 03 05 00 10 00 00 00");
+  Send(128, "E9 03 07 00 11 00 00 00");
+  Send(128, "F0 03 01 00 00 00 00 00");
+  EXPECT_EQ(role().ArtCount, 2);
+  EXPECT_EQ(+role().Arts[0].level, 7);
+  EXPECT_EQ(+role().Arts[1].artId, 1008);
+}
+
+TEST_F(OwnRoleRepliesTest, LeavingTheSchoolScalesTheArtsByResult) {
+  Send(170, "E9 03 0A 00 00 00 00 00");
+  role().FactionRank = 3;
+  Send(124, "03");
+  EXPECT_EQ(+role().Arts[0].level, 8) << "4/5 of 10";
+  EXPECT_EQ(role().FactionRank, 3) << "the membership stays";
+  for (int i = 0; i < 5; ++i) Put(58137, kSlotNormal);
+  Send(124, "01");
+  EXPECT_EQ(+role().Arts[0].level, 4);
+  EXPECT_EQ(role().FactionRank, 0);
+  EXPECT_EQ(Count(58137), 1) << "at most four letters go";
+  EXPECT_EQ(Tickers(), std::vector<std::string>{GB("你已经脱离门派")});
+}
+
+TEST_F(OwnRoleRepliesTest, GainsAfterAnActionStoreWhatTheBodyHolds) {
+  // 111: a 12-byte body leaves state word 4; 14 bytes set it.
+  role().Status[4] = 9;
+  Send(111, "0A 00 00 00 14 00 00 00 1E 00 00 00");
+  EXPECT_EQ(role().Status[4], 9);
+  EXPECT_EQ(role().InnerForce, 20);
+  Send(111, "0A 00 00 00 14 00 00 00 1E 00 00 00 05 00");
+  EXPECT_EQ(role().Status[4], 5);
+  h.TakeJournal();
+  // 143 with all three pools unchanged: only the art notice.
+  Send(170, "E9 03 05 00 10 00 00 00");
+  role().ArtInUse = 1001;
+  role().Energy = 50;
+  role().Health = 60;
+  role().Spirit = 70;
+  Send(143, "32 00 3C 00 00 00 46 00 08 00 00 00 21 00 00 00 06 00");
+  EXPECT_EQ(Tickers(), std::vector<std::string>{GB("等级") + "6" + GB("熟练度") + "33"});
+  EXPECT_EQ(role().InnerForce, 8);
+  EXPECT_EQ(+role().Arts[0].level, 6);
+  // 178: result 5 reads no pools; result 3 sets the money.
+  Send(178, "05");
+  EXPECT_EQ(Tickers(), std::vector<std::string>{GB("刚刚才化缘过")});
+  Send(178, "03 0B 00 0C 00 64 00 D2 04 00 00");
+  EXPECT_EQ(role().Energy, 11);
+  EXPECT_EQ(role().Spirit, 12);
+  EXPECT_EQ(role().Money, 1234u);
+  EXPECT_EQ(Tickers(), std::vector<std::string>{GB("化缘成功，获得银两：") + "100"});
+}
+
+// The study window, while open, takes the study result as text.
+class StudyWindow : public TGrowthServices {
+ public:
+  bool ShowStudyResult(const std::string& text) override {
+    shown.push_back(text);
+    return open;
+  }
+  bool open = true;
+  std::vector<std::string> shown;
+};
+
+TEST_F(OwnRoleRepliesTest, StudyResultsGoToTheOpenStudyWindowElseIntoTheRecord) {
+  StudyWindow window;
+  GrowthServices = &window;
+  Send(170, "E9 03 05 00 10 00 00 00");
+  Send(104, "E9 03 06 00 FF FF FF FF 64 00 32 00");
+  EXPECT_EQ(window.shown, std::vector<std::string>{"1001@6@-1@100@50@"});
+  EXPECT_EQ(+role().Arts[0].level, 5);
+  window.open = false;
+  Send(104, "E9 03 06 00 FF FF FF FF 64 00 32 00");
+  EXPECT_EQ(+role().Arts[0].level, 6);
+  EXPECT_EQ(+role().Arts[0].experience, -1);
+  EXPECT_EQ(role().LearningPoints, 100);
+  EXPECT_EQ(role().Energy, 50);
+  GrowthServices = nullptr;
+}
+
+TEST(OwnRoleWorldEntryTest, TheWorldEntryPlacesTheOwnPersonAndFillsTheRecord) {
+  StageHarness h;
+  ItemTableFixture items;
+  items.Add({kWorldEntrySword, 20, 30, 3, 0, 0});
+  items.Add({kWorldEntryAntidote, 18, 10, 1, 0, 0});
+  h.stage->LoginId = 4321;
+  h.stage->CurrentStage = Tqo_StageCtrl::kRoleStage;
+  h.stage->NextStage = Tqo_StageCtrl::kWorldStage;
+  h.stage->Dispatch(30, WorldEntryBody(9));
+  ASSERT_NE(qo_Role, nullptr);
+  ASSERT_NE(qo_ManManager, nullptr);
+  const Tqo_Man* own = qo_ManManager->OwnPerson();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->PersonId, 4321);
+  EXPECT_EQ(own->GetName(), "Wanderer");
+  EXPECT_EQ(qo_SceneCtrl->SceneId, kWorldEntryScene);
+  // The worn sword left the bag; the two stacks stay; the weapon is the own person's third look.
+  EXPECT_EQ(qo_Role->CountItemSlots(kWorldEntrySword), 0);
+  EXPECT_EQ(qo_Role->CountItemSlots(kWorldEntryAntidote), 2);
+  EXPECT_EQ(ActorServices->BagSlotCount(kMainBag), 2);
+  EXPECT_EQ(ActorServices->EquipmentItem(6), kWorldEntrySword);
+  EXPECT_EQ(own->WornItems[2].item, kWorldEntrySword);
+  EXPECT_EQ(ActorServices->Money(), static_cast<int32_t>(kWorldEntryMoney));
+  EXPECT_EQ(EnterWorldValues.featureSwitch, 1);
+}
+
+}  // namespace
