@@ -184,6 +184,9 @@ void Tqo_DeleteRoleForm::SendAction(const std::string& password, const std::stri
 }
 
 void Tqo_DeleteRoleForm::Confirm() {
+  // OK and Enter both confirm: once the message is out the window only waits to be freed.
+  if (sent_) return;
+  sent_ = true;
   // The server judges the passwords; empty texts go as they are.
   std::string password = UpperCaseGbText(passwordEditor->Text());
   std::string secondCode = UpperCaseGbText(secondEditor->Text());
@@ -265,6 +268,7 @@ bool Tqo_ChgPasswdForm::IsPrintableText(std::string_view text) {
 }
 
 void Tqo_ChgPasswdForm::Confirm() {
+  if (sent_) return;
   std::string oldPassword = UpperCaseGbText(oldEditor->Text());
   std::string newPassword = UpperCaseGbText(newEditor->Text());
   std::string confirmation = UpperCaseGbText(confirmEditor->Text());
@@ -285,6 +289,7 @@ void Tqo_ChgPasswdForm::Confirm() {
     WipeEditor(*confirmEditor);
     return;
   }
+  sent_ = true;
   WipeEditors();
   if (qo_ChgPasswdForm == this) qo_ChgPasswdForm = nullptr;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->QueueFree(this);

@@ -53,6 +53,7 @@ class Tqo_DeleteRoleForm : public Tqo_Form {
   void PlaceWidgets(bool deleteRoleLayout);
   void SendAction(const std::string& password, const std::string& secondCode);
   int32_t background_ = -1;
+  bool sent_ = false;
 };
 
 class Tqo_ChgPasswdForm : public Tqo_Form {
@@ -80,6 +81,7 @@ class Tqo_ChgPasswdForm : public Tqo_Form {
 
  private:
   int32_t background_ = -1;
+  bool sent_ = false;
 };
 
 // The windows while they exist; null otherwise.

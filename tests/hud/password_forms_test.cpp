@@ -129,6 +129,16 @@ TEST_F(PasswordFormsTest, OkWipesTheEditorsAndFreesTheWindowCancelWipesAndKeepsI
   manager.FlushQueues();
   SentHex();
 
+  // OK and then Enter before the window is freed: one message.
+  OpenDeleteRoleConfirm(4);
+  Tqo_DeleteRoleForm* twice = qo_DeleteRoleForm;
+  twice->passwordEditor->SetText("p");
+  twice->okButton->onClick(twice->okButton, 0);
+  uint16_t enter = 13;
+  twice->secondEditor->onEnter(twice->secondEditor, enter, {});
+  EXPECT_EQ(SentHex(), "98 0D 01 50 00");
+  manager.FlushQueues();
+
   OpenDeleteRoleConfirm(5);
   Tqo_DeleteRoleForm& form = *qo_DeleteRoleForm;
   form.passwordEditor->SetText("secret");
