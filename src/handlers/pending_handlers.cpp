@@ -32,7 +32,6 @@ void Tqo_StageCtrl::HandleAuctionBid(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionSlotState(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleGroundItems(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMailList(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleMailArrived(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePlayerRecords(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRemainsList(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSchoolRecords(std::string& /*body*/) {}

@@ -1,6 +1,9 @@
 // Making and freeing the HUD's windows, and the HUD's answers to the toolkit.
 #include "hud/hud_windows.h"
 
+#include "hud/bird_button.h"
+#include "hud/card_recharge_forms.h"
+#include "hud/choice_forms.h"
 #include "hud/note_form.h"
 #include "hud/standard_dialogs.h"
 #include "common/format.h"
@@ -150,4 +153,20 @@ void InstallHudWindows() {
       if (answer) answer(ok);
     });
   };
+  InstallAccountWindowHooks();
+}
+
+void THudWindows::SetHasMail(bool flag, bool clearStillPicture) {
+  if (qo_BirdButton == nullptr) return;
+  qo_BirdButton->SetHasMail(flag);
+  if (clearStillPicture) qo_BirdButton->stillPicture = 0;
+}
+
+Tqo_GrBasic* THudWindows::CreateBirthPopup(bool month) {
+  if (month) return new Tqo_MonthPop;
+  return new Tqo_DatePop;
+}
+
+int32_t THudWindows::BirthPopupNumber(const Tqo_GrBasic* popup) {
+  return popup != nullptr ? popup->tag : 1;
 }

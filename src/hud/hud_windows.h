@@ -29,6 +29,11 @@ class THudWindows : public THudServices {
   // A colour index outside 0..5 shows as colour 0.
   void PostTickerNotice(const std::string& text, int32_t colour) override;
   void ClearScreenChat() override;
+  // The birthday pickers of the new-character window (Tqo_MonthPop, Tqo_DatePop) and their numbers.
+  Tqo_GrBasic* CreateBirthPopup(bool month) override;
+  int32_t BirthPopupNumber(const Tqo_GrBasic* popup) override;
+  // The control panel's pigeon, when it is there.
+  void SetHasMail(bool flag, bool clearStillPicture) override;
 };
 
 // Where the chat panel's log and ticker are written as text when the world's windows are freed, for

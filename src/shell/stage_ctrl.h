@@ -216,6 +216,16 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void ReloadSettings() override;
   void ClearGmMonitorValues() override;
   void ToggleGmDisplay() override;
+  // What the HUD's account windows need (shell/account_window_services.cpp).
+  std::vector<std::string> FriendNames() override;
+  uint8_t SettingByte(int32_t number) override;
+  void SetSettingByte(int32_t number, uint8_t value) override;
+  uint8_t FullScreenPreference() override;
+  void SetFullScreenPreference(uint8_t value) override;
+  void SetAutomaticRelogin(uint8_t value) override;
+  void SetReloginPassword(const std::string& password) override;
+  void ArmAnswerWatchdog() override;
+  void ClearAnswerWatchdog() override;
 
   // --- First-level handlers built so far (handlers/login_replies.cpp, handlers/scene_replies.cpp); the
   //     table of routes is in handlers/receive_dispatcher.cpp.
@@ -234,7 +244,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleCardRechargeReply(std::string& body);
   // Sends a password change (message 20) and keeps its texts for the server's request to send it again.
   void SendPasswordChange(const std::string& oldPassword, const std::string& newPassword,
-                          const std::string& secondCode);
+                          const std::string& secondCode) override;
   // The login reply's per-login tables emptied: the role names, the account text, both places of the
   // seven login bytes.
   void ClearLoginTables();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "media/grid_geometry.h"
 #include "platform/clock.h"
@@ -29,6 +30,12 @@ class TListWindowServices {
   // with the side-file writer, which this call creates on first use.
   virtual void WriteScreenshotSideFile(const std::string& /*picturePath*/, int32_t /*kind*/,
                                        const TSystemTime& /*time*/) {}
+  // ShowServerChoiceList: the general list window's question of the kind and value, with the caller's
+  // text (the recharge road of a card, the automatic-reconnect warning).
+  virtual void ShowServerChoiceList(int32_t /*kind*/, int32_t /*value*/, const std::string& /*text*/) {}
+  // The migration target kept when the player chose the server to move to, and its clearing.
+  virtual std::string MigrationTarget() { return {}; }
+  virtual void ClearMigrationTarget() {}
 };
 extern TListWindowServices* ListWindowServices;
 
@@ -53,6 +60,13 @@ class TGrowthServices {
   virtual void DemoMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
   virtual void DemoKeyDown(uint16_t /*key*/) {}
   // Practising has stopped; the point at which the window takes the click that ends a practice step.
+  // The skill-deletion window (TVO_DelSKillForm) while it exists: its mode byte, its chosen-skills text
+  // and its list of 2-byte skill-level entries (false without the window); and its freeing.
+  virtual bool SkillDeletionChoice(uint8_t& /*mode*/, std::string& /*chosenSkills*/,
+                                   std::vector<std::string>& /*levelEntries*/) {
+    return false;
+  }
+  virtual void FreeSkillDeletionWindow() {}
   virtual bool PracticeStopped() { return true; }
   virtual void PracticeClickPoint(int32_t& /*x*/, int32_t& /*y*/) {}
   virtual bool GoldStovePresent() { return false; }
@@ -400,6 +414,9 @@ extern TEventBattleServices* EventBattleServices;
 class TGmToolServices {
  public:
   virtual ~TGmToolServices() = default;
+  // The own child's window (TDox_ChildMenu): made with kind 9, registered and opened on its information
+  // page when it does not exist; nothing when it does.
+  virtual void OpenOwnChildInfo() {}
   virtual bool GmWindowExists() { return false; }
   // The window's selected target id; 0 while none is selected.
   virtual int32_t GmTargetId() { return 0; }
@@ -407,6 +424,9 @@ class TGmToolServices {
   virtual std::string GmWindowText() { return {}; }
   // Creates and registers the window on first use, then opens it (TVO_GMForm.Open).
   virtual void OpenGmWindow() {}
+  // The write-mail window (TLir_EditMailForm), made and registered on first use: recipient and title
+  // emptied, the title re-laid out, the recipient focused (which shows the window).
+  virtual void OpenWriteMailWindow() {}
 };
 extern TGmToolServices* GmToolServices;
 

@@ -102,6 +102,15 @@ class THudServices {
   virtual void SetSceneEntryTime(uint32_t /*tick*/) {}
   // The control panel's scene-name line.
   virtual void SetSceneName(const std::string& /*text*/) {}
+  // --- The mail button (Tqo_BirdButton) and what it reads of its neighbours.
+  // The second message panel's state and screen top: the pigeon stands at a fixed place in states 1 and
+  // 2, above the panel in state 0 and is not drawn in any other state.
+  virtual int32_t SecondPanelState() { return 1; }
+  virtual int32_t SecondPanelTop() { return 0; }
+  // The chat input's two flags: true when chat or public chat is not allowed.
+  virtual bool ChatMuted() { return false; }
+  // Tqo_BirdButton.SetHasMail; `clearStillPicture` also clears its still-picture flag.
+  virtual void SetHasMail(bool /*flag*/, bool /*clearStillPicture*/) {}
 };
 
 // Set once the heads-up display's objects are made; null before.

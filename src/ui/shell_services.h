@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/actor_services.h"
 
@@ -73,6 +74,27 @@ class TShellServices {
   virtual std::string AccountName() { return {}; }
   // The character id the login reply named (0 before it).
   virtual uint32_t LoginCharacterId() { return 0; }
+  // --- What the HUD's account windows need of the shell.
+  // The per-character friend names (empty without settings).
+  virtual std::vector<std::string> FriendNames() { return {}; }
+  // Per-character setting byte n (4..96): 0 outside that range or without settings; writes outside it
+  // are ignored.
+  virtual uint8_t SettingByte(int32_t /*number*/) { return 0; }
+  virtual void SetSettingByte(int32_t /*number*/, uint8_t /*value*/) {}
+  // Message 20, its texts kept in memory for the server's request to send it once more.
+  virtual void SendPasswordChange(const std::string& /*oldPassword*/, const std::string& /*newPassword*/,
+                                  const std::string& /*secondCode*/) {}
+  // The display mode of the next start (1 full screen, 0 windowed).
+  virtual uint8_t FullScreenPreference() { return 0; }
+  virtual void SetFullScreenPreference(uint8_t /*value*/) {}
+  // The login memory's automatic re-login switch, and its password: handed over upper-cased, kept
+  // scrambled, at most 16 bytes, in memory only.
+  virtual void SetAutomaticRelogin(uint8_t /*value*/) {}
+  virtual void SetReloginPassword(const std::string& /*password*/) {}
+  // The login stage's answer watchdog (a request without answer for 50,000 ms ends in "connecting
+  // fail"): armed only when a request has just been sent, and cleared.
+  virtual void ArmAnswerWatchdog() {}
+  virtual void ClearAnswerWatchdog() {}
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

@@ -128,6 +128,13 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("event_answer_3", 129, Bytes({3}));
   add("event_answer_unknown", 129, Bytes({9}));
   add("event_answer_empty", 129, "");
+  // 63: the mail notice: the probe, system and staff mail, a full mailbox, sender 0, cut short.
+  add("mail_probe", 63, Long(9) + Bytes({250}));
+  add("mail_system", 63, Long(100000000) + Bytes({1}));
+  add("mail_staff", 63, Long(100000007) + Bytes({1}));
+  add("mail_box_full", 63, Long(9) + Bytes({255}));
+  add("mail_sender_zero", 63, Long(0) + Bytes({0}));
+  add("mail_cut_short", 63, Bytes({9, 0}));
   // Bodies cut inside a field, counts or lengths past the body, and empty bodies of the types above.
   add("login_marker_past_body", 1, '\x01' + kSeedChallenge + Bytes({0x40, 0x61, 0x62}));
   add("login_cut_in_login_id", 1, LoginReply(kLoginMarkerReady, ShortText("") + Bytes({1, 2, 3, 4, 5, 6, 7, 42, 0})));

@@ -62,6 +62,9 @@ class RecordingHud : public THudServices {
  public:
   explicit RecordingHud(std::vector<std::string>& journal) : journal_(journal) {}
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { journal_.push_back("ticker " + text); }
+  void SetHasMail(bool flag, bool clearStillPicture) override {
+    journal_.push_back(std::string("mail ") + (flag ? "1" : "0") + (clearStillPicture ? " still cleared" : ""));
+  }
 
  private:
   std::vector<std::string>& journal_;

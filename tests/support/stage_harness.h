@@ -39,7 +39,8 @@ class StageHarness {
   std::unique_ptr<Tqo_GameSet> gameSet;
   std::unique_ptr<Tqo_StageCtrl> stage;
   // Window calls as "login enter", "role leave", "name taken" ...; message boxes as "box <GB text>";
-  // ticker notices as "ticker <GB text>"; chat lines as "chat <GB text>".
+  // ticker notices as "ticker <GB text>"; chat lines as "chat <GB text>"; the pigeon's announcements as
+  // "mail 1", "mail 0" or "mail 1 still cleared".
   std::vector<std::string> journal;
   // What the stand-in new-character window gives as its creation record (empty: no such window).
   std::string creationRecord;

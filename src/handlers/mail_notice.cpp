@@ -1,0 +1,47 @@
+// The mail notice (63): who sent mail, the pigeon's announcement, a full mailbox, and the server's probe
+// that the client answers at once.
+#include <string>
+
+#include "actors/directories/player_manager.h"
+#include "common/format.h"
+#include "handlers/body_reader.h"
+#include "link/msg_sender.h"
+#include "shell/stage_ctrl.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+// Mail from the system; senders above it are the service centre's staff, numbered from it.
+constexpr int32_t kSystemSender = 100000000;
+// The probe byte: answered with the two bytes 36, 21 and nothing else.
+constexpr uint8_t kProbe = 250;
+constexpr uint8_t kMailboxFull = 255;
+
+void Ticker(const std::string& text) {
+  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+}
+
+}  // namespace
+
+void Tqo_StageCtrl::HandleMailArrived(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t sender = reader.Long();
+  const uint8_t kind = reader.Byte();
+  if (kind == kProbe) {
+    Tqo_MsgSender::Queue(std::string{'\x24', '\x15'});
+    return;
+  }
+  if (sender == kSystemSender) {
+    Ticker(GB("系统寄信给你"));
+  } else if (sender > kSystemSender) {
+    Ticker(GB("客服中心 GM") + Format("%d", sender - kSystemSender) + GB("寄信给你"));
+  }
+  if (sender == 0) {
+    if (HudServices != nullptr) HudServices->SetHasMail(kind != 0, false);
+  } else if (kind == kMailboxFull) {
+    const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(sender) : nullptr;
+    if (player != nullptr) Ticker(player->GetName() + GB("想寄信给你，但信箱已满"));
+  } else if (HudServices != nullptr) {
+    HudServices->SetHasMail(true, true);
+  }
+}

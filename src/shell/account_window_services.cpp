@@ -1,0 +1,61 @@
+// The stage controller's answers to the HUD's account windows: friend names and setting bytes of the
+// per-character settings, the display-mode preference, the login memory's automatic re-login and the
+// login stage's answer watchdog.
+#include <string>
+#include <vector>
+
+#include "common/timers.h"
+#include "link/message_packer.h"
+#include "shell/game_set.h"
+#include "shell/main_window.h"
+#include "shell/stage_ctrl.h"
+
+namespace {
+
+// The login memory keeps a password of at most 16 bytes.
+constexpr size_t kReloginPasswordBytes = 16;
+
+bool IsSettingNumber(int32_t number) {
+  return number >= Tqo_GameSet::kFirstSetting && number <= Tqo_GameSet::kLastSetting;
+}
+
+}  // namespace
+
+std::vector<std::string> Tqo_StageCtrl::FriendNames() {
+  return qo_GameSet != nullptr ? qo_GameSet->FriendNames : std::vector<std::string>{};
+}
+
+uint8_t Tqo_StageCtrl::SettingByte(int32_t number) {
+  return qo_GameSet != nullptr && IsSettingNumber(number) ? qo_GameSet->Setting(number) : 0;
+}
+
+void Tqo_StageCtrl::SetSettingByte(int32_t number, uint8_t value) {
+  if (qo_GameSet != nullptr && IsSettingNumber(number)) qo_GameSet->Setting(number) = value;
+}
+
+uint8_t Tqo_StageCtrl::FullScreenPreference() {
+  return Form1 != nullptr && Form1->FullScreen ? 1 : 0;
+}
+
+void Tqo_StageCtrl::SetFullScreenPreference(uint8_t value) {
+  // Written with the display preferences at shut-down; the display itself changes at the next start.
+  if (Form1 != nullptr) Form1->FullScreen = value != 0;
+}
+
+void Tqo_StageCtrl::SetAutomaticRelogin(uint8_t value) {
+  LoginMemory.automaticRelogin = value;
+}
+
+void Tqo_StageCtrl::SetReloginPassword(const std::string& password) {
+  WipeBytes(LoginMemory.password);
+  LoginMemory.password = ScramblePassword(password.substr(0, kReloginPasswordBytes));
+}
+
+void Tqo_StageCtrl::ArmAnswerWatchdog() {
+  Connecting = true;
+  ConnectStart = FrameTick;
+}
+
+void Tqo_StageCtrl::ClearAnswerWatchdog() {
+  Connecting = false;
+}
