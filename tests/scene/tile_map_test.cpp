@@ -269,20 +269,6 @@ std::string Sheet8bit(int32_t width, int32_t height, const TRect& spot, uint16_t
   return entry.Bytes();
 }
 
-// One index record of "pic\Comt2.Pos" and its definition record in "Pic\S02.pak".
-void AddDefinition(std::string& index, std::string& records, int32_t code, const std::string& file, uint16_t side) {
-  const auto offset = static_cast<int32_t>(records.size());
-  index.append(reinterpret_cast<const char*>(&code), 4).append(reinterpret_cast<const char*>(&offset), 4);
-  std::string record(124, '\0');
-  record[0] = static_cast<char>(file.size());
-  record.replace(1, file.size(), file);
-  std::memcpy(&record[100], &code, 4);
-  const uint16_t fields[7] = {side, side, 0, 0, 255, 255, 0};
-  std::memcpy(&record[104], fields, sizeof fields);
-  records += record;
-  records += std::string(side / 48 * 3 * (side / 48 * 3) + (side / 48) * (side / 48), '\0');
-}
-
 constexpr uint16_t kRed = 0xF800, kGreen = 0x07E0, kBlue = 0x001F, kCyan = 0x07FF, kYellow = 0xFFE0,
                    kMagenta = 0xF81F, kWhite = 0xFFFF, kGrey = 0x8410;
 
@@ -302,8 +288,8 @@ TEST_F(TileMapTest, DrawsTheGroundFromTheCacheWithBlendingCoastsCliffsAndObjects
                                    {"Lamp", Sheet8bit(16, 16, {4, 4, 12, 12}, kGrey)}});
   std::string index;
   std::string records;
-  AddDefinition(index, records, 3290, "Rock.bmp", 16);
-  AddDefinition(index, records, 101, "Lamp.bmp", 16);
+  AddObjectDefinition(index, records, {.code = 3290, .fileName = "Rock.bmp", .width = 16, .height = 16});
+  AddObjectDefinition(index, records, {.code = 101, .fileName = "Lamp.bmp", .width = 16, .height = 16});
   root_.Dir().Write("pic/Comt2.Pos", index);
   root_.Dir().Write("pic/S02.pak", records);
   WriteArchive("pic/MapMrg9.mrg", {{"300", GroundAndObjectsMap().Packed()}});

@@ -60,3 +60,17 @@ TileMapFixture GroundAndObjectsMap() {
   map.lists[3].push_back({102, 15, 12});
   return map;
 }
+
+void AddObjectDefinition(std::string& index, std::string& records, const ObjectDefinitionFixture& d) {
+  const auto offset = static_cast<int32_t>(records.size());
+  index.append(reinterpret_cast<const char*>(&d.code), 4).append(reinterpret_cast<const char*>(&offset), 4);
+  std::string record(124, '\0');
+  record[0] = static_cast<char>(d.fileName.size());
+  record.replace(1, d.fileName.size(), d.fileName);
+  std::memcpy(&record[100], &d.code, 4);
+  const uint16_t fields[7] = {d.width, d.height, d.anchorX, d.anchorY, 255, d.frameCount, d.frameDelay};
+  std::memcpy(&record[104], fields, sizeof fields);
+  const size_t cells = static_cast<size_t>(d.height / 48 * 3) * (d.width / 48 * 3);
+  const size_t tiles = static_cast<size_t>(d.height / 48) * (d.width / 48);
+  records += record + std::string(cells + tiles, '\0');
+}

@@ -31,3 +31,17 @@ TileMapFixture LeastTileMap();
 // 20 × 16 tiles: grass with a dirt border, a pond of water code 80, a cliff and a coast piece, one
 // object in each of the four lists.
 TileMapFixture GroundAndObjectsMap();
+
+// One object definition: its index record (code, offset) appended to `index` ("pic\Comt2.Pos") and its
+// record, with empty cell and tile masks, to `records` ("Pic\S02.pak").
+struct ObjectDefinitionFixture {
+  int32_t code = 0;
+  std::string fileName;  // with its extension
+  uint16_t width = 48;
+  uint16_t height = 48;
+  uint16_t anchorX = 0;
+  uint16_t anchorY = 0;
+  uint8_t frameCount = 255;
+  uint8_t frameDelay = 0;
+};
+void AddObjectDefinition(std::string& index, std::string& records, const ObjectDefinitionFixture& definition);
