@@ -9,11 +9,14 @@
 
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
+#include "ui/feature_services.h"
+#include "ui/window_manager.h"
 #include "support/error_log_capture.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/pictures.h"
+#include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
 #include "support/tile_map_writer.h"
 
@@ -333,6 +336,86 @@ TEST_F(TileMapTest, DrawsTheGroundFromTheCacheWithBlendingCoastsCliffsAndObjects
   EXPECT_EQ(canvas_.Row(0)[0], kRed);     // tile (1, 0) of the top border
   EXPECT_EQ(canvas_.Row(32)[0], kGreen);  // tile (1, 1)
   EXPECT_EQ(canvas_.Row(5 * 48 - 16)[4 * 48], kCyan);
+}
+
+// The work system as a test sets it: farm plots and work areas with their flags.
+class FakeWork : public THousingServices {
+ public:
+  bool FarmPlot(int32_t plot, uint8_t& state, int32_t& seedItem) override {
+    if (plot != farmPlot) return false;
+    state = farmState;
+    seedItem = farmSeed;
+    return true;
+  }
+  int32_t FindWorkAreaAt(int32_t, int32_t, int32_t kind, bool& flag) override {
+    flag = areaFlag;
+    return kind == areaKind ? 1 : 0;
+  }
+  int32_t farmPlot = 0;
+  uint8_t farmState = 0;
+  int32_t farmSeed = 0;
+  int32_t areaKind = 0;
+  bool areaFlag = false;
+};
+
+TEST_F(TileMapTest, WorkStateReplacesFarmPlotsAndTreesAndTheFirstObjectUnderTheMouseIsHovered) {
+  WriteArchive("pic/Lir_Com.mrg", {{"farm2", Sheet8bit(8, 8, {0, 0, 8, 8}, kRed)},
+                                   {"fruit", Sheet8bit(8, 8, {0, 0, 8, 8}, kGreen)},
+                                   {"KTree", Sheet8bit(8, 8, {0, 0, 8, 8}, kYellow)},
+                                   {"Plot", Sheet8bit(16, 16, {0, 0, 16, 16}, kBlue)},
+                                   {"Tree", Sheet8bit(16, 16, {0, 0, 16, 16}, kCyan)}});
+  SceneFakes fakes(SceneFakes::kActors);
+  FakeWork work;
+  HousingServices = &work;
+  Tqo_MenuHandler manager;
+  qo_MenuHandler = &manager;
+  TLir_Draw& d = Drawer();
+  TLir_Com plot;
+  plot.Code = 3550;
+  plot.Name = "Plot";
+  plot.Width = plot.Height = 16;
+  plot.Source = {0, 0, 16, 16};
+  TLir_Com tree = plot;
+  tree.Code = 3545;
+  tree.Name = "Tree";
+
+  fakes.actors.scene = 9501;  // a farm map: plot 3 in state 2 with seed 44203
+  work.farmPlot = 3;
+  work.farmState = 2;
+  work.farmSeed = 44203;
+  d.CurrentGroundEntry = 3;
+  d.DrawMapObject(plot, 100, 100, 0);
+  EXPECT_TRUE(plot.Hidden);
+  EXPECT_EQ(canvas_.Row(100)[100], kRed);         // "farm2" at its place
+  EXPECT_EQ(canvas_.Row(100)[124], kGreen);       // "fruit" 24 pixels to the right
+  EXPECT_EQ(canvas_.Row(110)[110], 0);            // not its own picture
+  d.CurrentGroundEntry = 4;                       // a plot in state 0 shows itself
+  d.DrawMapObject(plot, 300, 100, 0);
+  EXPECT_FALSE(plot.Hidden);
+  EXPECT_EQ(canvas_.Row(110)[310], kBlue);
+
+  fakes.actors.scene = 1000;  // a tree whose work area has its tree flag clear
+  work.areaKind = 1;
+  d.DrawMapObject(tree, 200, 200, 0);
+  EXPECT_TRUE(tree.Hidden);
+  EXPECT_EQ(canvas_.Row(344)[248], kYellow);
+  work.areaFlag = true;
+  d.DrawMapObject(tree, 400, 200, 0);
+  EXPECT_FALSE(tree.Hidden);
+  EXPECT_EQ(canvas_.Row(200)[400], kCyan);
+
+  // Two objects under the mouse with work targeting on: the first one drawn is reported.
+  manager.TrackMouse(505, 505);
+  d.WorkTargeting = true;
+  d.HoveredClass = -1;
+  TLir_Com other = tree;
+  other.Code = 3556;
+  EXPECT_TRUE(d.DrawMapObject(tree, 500, 500, 0));
+  EXPECT_FALSE(d.DrawMapObject(other, 500, 500, 1));
+  EXPECT_EQ(d.HoveredClass, 1);
+
+  qo_MenuHandler = nullptr;
+  HousingServices = nullptr;
 }
 
 }  // namespace
