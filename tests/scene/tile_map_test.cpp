@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/exceptions.h"
+#include "common/timers.h"
 #include "platform/message_box.h"
 #include "ui/feature_services.h"
 #include "ui/window_manager.h"
@@ -336,6 +337,46 @@ TEST_F(TileMapTest, DrawsTheGroundFromTheCacheWithBlendingCoastsCliffsAndObjects
   EXPECT_EQ(canvas_.Row(0)[0], kRed);     // tile (1, 0) of the top border
   EXPECT_EQ(canvas_.Row(32)[0], kGreen);  // tile (1, 1)
   EXPECT_EQ(canvas_.Row(5 * 48 - 16)[4 * 48], kCyan);
+}
+
+TEST_F(TileMapTest, FlowingMapsScrollAndCoastTwoMapsChangeWaterAfter1200Milliseconds) {
+  TileMapFixture flowing = LeastTileMap();
+  flowing.flowX = 129;  // +1
+  flowing.flowY = 127;  // -1
+  WriteArchive("pic/MapMrg5.mrg", {{"9130", flowing.Packed()}, {"9114", LeastTileMap().Packed()},
+                                   {"9120", LeastTileMap().Packed()}});
+  TLir_Draw& d = Drawer();
+  d.LoadMap("9130");
+  ASSERT_TRUE(d.FlowingMap);
+  EXPECT_FALSE(d.Coast2);
+  std::vector<int32_t> sorted;
+  std::vector<std::pair<int32_t, int32_t>> scrolls;
+  for (int32_t frame = 0; frame < 12; ++frame) {
+    d.DrawGround(0, 0, sorted);
+    scrolls.emplace_back(d.ScrollX, d.ScrollY);
+  }
+  EXPECT_EQ(scrolls[4], std::pair(0, 0));
+  EXPECT_EQ(scrolls[5], std::pair(431, 1));  // counter 6: x wraps from 0 to 431
+  EXPECT_EQ(scrolls[11], std::pair(430, 2));
+
+  d.LoadMap("9115");  // read as 9114
+  EXPECT_EQ(d.MapName, "9114");
+  EXPECT_FALSE(d.FlowingMap);
+
+  d.LoadMap("9853");  // tile data of 9120, a coast-2 map
+  EXPECT_EQ(d.MapName, "9120");
+  ASSERT_TRUE(d.Coast2);
+  const uint32_t saved = FrameTick;
+  d.WaterFrameTime = FrameTick = 5000;
+  d.DrawGround(0, 0, sorted);
+  const int32_t first = d.WaterFrame;
+  FrameTick = 6200;
+  d.DrawGround(0, 0, sorted);
+  EXPECT_EQ(d.WaterFrame, first);
+  FrameTick = 6201;
+  d.DrawGround(0, 0, sorted);
+  EXPECT_EQ(d.WaterFrame, (first + 1) % 3);
+  FrameTick = saved;
 }
 
 // The work system as a test sets it: farm plots and work areas with their flags.
