@@ -325,8 +325,8 @@ void Tqo_SceneCtrl::PlaceOwnPersonInMode(int32_t mode, uint16_t scene) {
       if (Lir_Draw->IsCellBlocked(x / TLir_Draw::kCellPixels, y / TLir_Draw::kCellPixels)) {
         Lir_Draw->SnapToLandingPoint(scene, x, y);
       }
-      width = Lir_Draw->TileColumns * TLir_Draw::kTilePixels;
-      height = Lir_Draw->TileRows * TLir_Draw::kTilePixels;
+      width = Lir_Draw->Width * TLir_Draw::kTilePixels;
+      height = Lir_Draw->Height * TLir_Draw::kTilePixels;
       break;
     case smSceneMap:
       if (VO_SceneHandle == nullptr) return;

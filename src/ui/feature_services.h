@@ -244,6 +244,11 @@ class THousingServices {
   virtual void RebuildHouseFloor(int32_t /*floorIndex*/) {}
   virtual void SetupHouseScene(int32_t /*scene*/) {}
   virtual void SetHouseLayoutState(int32_t /*state*/) {}
+  // The work system as the tile-map objects show it (TLir_Work): the state byte (0..17) and seed item of
+  // farm plot 1..20, false without one; the work area of the kind (1 tree, 2 fishing spot, 3 mine) at a
+  // map point, its index (1 or more when found) with its tree, fishing or mine flag in `flag`.
+  virtual bool FarmPlot(int32_t /*plot*/, uint8_t& /*state*/, int32_t& /*seedItem*/) { return false; }
+  virtual int32_t FindWorkAreaAt(int32_t /*x*/, int32_t /*y*/, int32_t /*kind*/, bool& /*flag*/) { return 0; }
   virtual void DrawerFreePoint(int32_t /*mode*/, int32_t& /*x*/, int32_t& /*y*/) {}
   virtual void DrawerMapSize(int32_t /*mode*/, int32_t& /*width*/, int32_t& /*height*/) {}
   // The cell grid of the headquarters (mode 6) or house (mode 8) drawer: a map point's cell
@@ -332,6 +337,8 @@ class TCompanionServices {
  public:
   virtual ~TCompanionServices() = default;
   virtual void SendItemUseOnPerson(int32_t /*personId*/, uint8_t /*code*/, uint8_t /*grade*/) {}
+  // The child currently chosen in the children's manager, -1 none (the tile-map objects' child target).
+  virtual int32_t ChosenChild() { return -1; }
   virtual void ClearChildWorkFlag() {}
   // The own child's item pages (TDox_ChildManager): entry 0..309 of page 0..3; others read as empty.
   virtual TChildItemEntry ChildItemEntry(int32_t /*page*/, int32_t /*index*/) { return {}; }

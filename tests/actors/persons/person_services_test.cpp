@@ -10,6 +10,9 @@
 #include "actors/scene_actors.h"
 #include "common/timers.h"
 #include "scene/scene_ctrl.h"
+#include "scene/tile_map.h"
+#include "support/mrg_writer.h"
+#include "support/tile_map_writer.h"
 #include "support/scene_map_writer.h"
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
@@ -142,7 +145,12 @@ namespace {
 TEST(SceneActors, TheSceneControllersTickWalksThePersons) {
   SceneResourceRoot root;
   WriteSampleSceneFiles(root.Dir());
+  // The controller starts in tile-map mode: a free tile map of 10 x 5 tiles to walk on.
+  TileMapFixture ground;
+  ground.Resize(10, 5);
+  root.Dir().Write("pic/MapMrg5.mrg", MakeMrgArchive({{"1", ground.Packed()}}));
   CreateSceneController();
+  Lir_Draw->LoadMap("1");
   ASSERT_NE(qo_ManManager, nullptr);
   Tqo_Man& person = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(31));
   person.PlaceAt(100, 100, 4);
