@@ -200,6 +200,22 @@ class THousingServices {
   virtual void SetHouseLayoutState(int32_t /*state*/) {}
   virtual void DrawerFreePoint(int32_t /*mode*/, int32_t& /*x*/, int32_t& /*y*/) {}
   virtual void DrawerMapSize(int32_t /*mode*/, int32_t& /*width*/, int32_t& /*height*/) {}
+  // The cell grid of the drawer of scene mode 6 (headquarters) or 8 (house) as the walks ask it: a map
+  // point's cell and a cell's map point, a point snapped to its cell's centre, a cell blocked (outside
+  // the grid too) and a map point on a blocked cell or outside the grid.
+  virtual void DrawerPointToCell(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/, int32_t& column, int32_t& row) {
+    column = row = 0;
+  }
+  virtual void DrawerCellToPoint(int32_t /*mode*/, int32_t /*column*/, int32_t /*row*/, int32_t& x, int32_t& y) {
+    x = y = 0;
+  }
+  virtual void DrawerSnapPointToCell(int32_t /*mode*/, int32_t x, int32_t y, int32_t& snappedX,
+                                     int32_t& snappedY) {
+    snappedX = x;
+    snappedY = y;
+  }
+  virtual bool DrawerCellBlocked(int32_t /*mode*/, int32_t /*row*/, int32_t /*column*/) { return false; }
+  virtual bool DrawerBlockedAtPoint(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/) { return false; }
 };
 extern THousingServices* HousingServices;
 
@@ -210,6 +226,8 @@ class TSeaServices {
   virtual ~TSeaServices() = default;
   virtual bool BoatManagerFlag() { return false; }
   virtual void SteerTo(int32_t /*mapX*/, int32_t /*mapY*/) {}
+  // TDox_BoatManager.SendMoveTarget: the own ship's movement target (message 156/46).
+  virtual void SendMoveTarget(int32_t /*mapX*/, int32_t /*mapY*/) {}
   virtual bool ShipyardPresent() { return false; }
   virtual void ShipyardMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
                                  int32_t /*y*/) {}
@@ -259,6 +277,9 @@ class TWorldObjectServices {
   virtual void MakeAmmunitionManager() {}
   // Leaving a scene: the flying items, the money shower, the lantern riddle and the placed objects freed.
   virtual void ClearSceneObjects() {}
+  // A placed map object takes the 16-pixel cell (TDox_ItemNpcManager.IsCellTaken), asked only while the
+  // placed-object manager exists and one of its three activity flags is set; otherwise false.
+  virtual bool PlacedObjectTakesCell(int32_t /*column*/, int32_t /*row*/) { return false; }
 };
 extern TWorldObjectServices* WorldObjectServices;
 

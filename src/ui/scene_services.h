@@ -6,6 +6,9 @@
 
 #include "ui/events.h"
 
+class Tqo_FindPath;
+class Tqo_FindDiamondPath;
+
 // Scene modes.
 enum : int32_t {
   smTileMap = 0,
@@ -62,6 +65,15 @@ class TSceneServices {
   // transparency flag with its second switch.
   virtual void ToggleGroundTransparency() {}
   virtual void ToggleSceneTransparency() {}
+  // Walkability of the current map by cell (outside the map: blocked): a 16-pixel cell of the tile map
+  // (TLir_Draw.IsCellBlocked) and a 20-pixel cell of the scene map (TVO_SceneHandle.IsCellBlocked).
+  virtual bool TileCellBlocked(int32_t /*column*/, int32_t /*row*/) { return false; }
+  virtual bool SceneCellBlocked(int32_t /*column*/, int32_t /*row*/) { return false; }
+  // The own person's path finders: the tile maps' (finder B), the scene maps' and the sea's (finder A)
+  // and the diamond grids' (finder E); null while the scene objects do not exist.
+  virtual Tqo_FindPath* TileMapFinder() { return nullptr; }
+  virtual Tqo_FindPath* SceneMapFinder() { return nullptr; }
+  virtual Tqo_FindDiamondPath* DiamondFinder() { return nullptr; }
 };
 
 // Set by the scene controller while it exists (the world stage); null otherwise.

@@ -57,6 +57,10 @@ class TShellServices {
   virtual std::string FixedMusic() { return {}; }
   // The account name that log lines end with.
   virtual std::string AccountName() { return {}; }
+  // The own person's walk target (message 6, held while the last one went out less than 600 ms ago) and
+  // its stopping point with its facing (message 7/1).
+  virtual void RequestWalk(int32_t /*x*/, int32_t /*y*/) {}
+  virtual void SendPlacePosition(uint16_t /*x*/, uint16_t /*y*/, uint8_t /*facing*/) {}
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window
