@@ -17,6 +17,13 @@ struct GridCellPos {
   friend bool operator==(const GridCellPos&, const GridCellPos&) = default;
 };
 
+// A cell of a walk grid in columns and rows; signed, since a cell next to a grid lies outside it.
+struct MapCell {
+  int32_t column = 0;
+  int32_t row = 0;
+  friend bool operator==(const MapCell&, const MapCell&) = default;
+};
+
 // The point reached after n steps along the line from (x0, y0) towards (x1, y1). The line is walked
 // along y when |stepX| < |stepY|, else along x; the other coordinate follows the line, the division
 // truncating towards zero. A line without extent on the walked axis raises EDivByZero; arithmetic

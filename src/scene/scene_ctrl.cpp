@@ -6,6 +6,7 @@
 #include <array>
 
 #include "actors/scene_actors.h"
+#include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/text_utils.h"
@@ -67,7 +68,7 @@ class TSceneCtrlServices : public TSceneServices {
   bool TileCellBlocked(int32_t column, int32_t row) override {
     return Lir_Draw == nullptr || Lir_Draw->IsCellBlocked(column, row);
   }
-  bool SceneCellBlocked(int32_t column, int32_t row) override {
+  bool SceneCellBlocked(int32_t row, int32_t column) override {
     return VO_SceneHandle == nullptr || VO_SceneHandle->IsCellBlocked(row, column);
   }
   Tqo_FindPath* TileMapFinder() override { return qo_FindPathB; }
@@ -254,6 +255,7 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   sceneHandleOwner = std::make_unique<TVO_SceneHandle>();
   VO_SceneHandle = sceneHandleOwner.get();
   CreateSceneActors(kPersonCapacity);
+  CreateMapView();
   mapObjectsOwner = std::make_unique<TLir_objArray>();
   Lir_objArray = mapObjectsOwner.get();
 }
@@ -261,6 +263,7 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
 void Tqo_SceneCtrl::FreeSceneObjects() {
   Lir_objArray = nullptr;
   mapObjectsOwner.reset();
+  FreeMapView();
   FreeSceneActors();
   VO_SceneHandle = nullptr;
   sceneHandleOwner.reset();
@@ -541,6 +544,11 @@ void Tqo_SceneCtrl::Tick() {
   }
   const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
   if (!gm && WarEntry == 0) CheckHeadquartersAccess();
+  // On the maps the view follows the own person.
+  const bool onMap = SceneMode == smTileMap || SceneMode == smSceneMap || SceneMode == smHall || SceneMode == smHouse;
+  if (onMap && qo_MapCtrl != nullptr && ActorServices != nullptr) {
+    qo_MapCtrl->FollowTarget(ActorServices->OwnX(), ActorServices->OwnY());
+  }
 }
 
 void Tqo_SceneCtrl::CheckHeadquartersAccess() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "media/grid_geometry.h"
 #include "platform/clock.h"
 #include "ui/events.h"
 
@@ -200,22 +201,16 @@ class THousingServices {
   virtual void SetHouseLayoutState(int32_t /*state*/) {}
   virtual void DrawerFreePoint(int32_t /*mode*/, int32_t& /*x*/, int32_t& /*y*/) {}
   virtual void DrawerMapSize(int32_t /*mode*/, int32_t& /*width*/, int32_t& /*height*/) {}
-  // The cell grid of the drawer of scene mode 6 (headquarters) or 8 (house) as the walks ask it: a map
-  // point's cell and a cell's map point, a point snapped to its cell's centre, a cell blocked (outside
-  // the grid too) and a map point on a blocked cell or outside the grid.
-  virtual void DrawerPointToCell(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/, int32_t& column, int32_t& row) {
-    column = row = 0;
-  }
-  virtual void DrawerCellToPoint(int32_t /*mode*/, int32_t /*column*/, int32_t /*row*/, int32_t& x, int32_t& y) {
-    x = y = 0;
-  }
-  virtual void DrawerSnapPointToCell(int32_t /*mode*/, int32_t x, int32_t y, int32_t& snappedX,
-                                     int32_t& snappedY) {
-    snappedX = x;
-    snappedY = y;
-  }
-  virtual bool DrawerCellBlocked(int32_t /*mode*/, int32_t /*row*/, int32_t /*column*/) { return false; }
-  virtual bool DrawerBlockedAtPoint(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/) { return false; }
+  // The cell grid of the headquarters (mode 6) or house (mode 8) drawer: a map point's cell
+  // (PointToCell), a cell's map point (CellToPoint), and whether a cell is blocked or outside the grid
+  // (IsCellBlocked). Without a drawer every cell is blocked.
+  virtual MapCell DrawerPointToCell(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/) { return {}; }
+  virtual IntPoint DrawerCellToPoint(int32_t /*mode*/, MapCell /*cell*/) { return {}; }
+  virtual bool DrawerCellBlocked(int32_t /*mode*/, MapCell /*cell*/) { return true; }
+  // The same drawer's point snapped to the centre of its cell (SnapPointToCell), and whether a map point
+  // lies on a blocked cell or outside the grid (IsBlockedAtPoint); without a drawer every point is.
+  virtual IntPoint DrawerSnapPointToCell(int32_t /*mode*/, IntPoint point) { return point; }
+  virtual bool DrawerBlockedAtPoint(int32_t /*mode*/, IntPoint /*point*/) { return true; }
 };
 extern THousingServices* HousingServices;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "login/stage_hooks.h"
@@ -213,6 +214,31 @@ TEST_F(SceneCtrlTest, EnteringASceneMapMovesTheOwnPersonOffABlockedPoint) {
   actors.x = 30;
   scene->EnterScene(1002);
   EXPECT_TRUE(actors.moves.empty());
+}
+
+TEST_F(SceneCtrlTest, TheMapViewLivesWithTheWorldFollowsTheOwnPersonAndSearchesTheSceneMap) {
+  ASSERT_NE(qo_MapCtrl, nullptr);
+  actors.scene = 1002;
+  actors.x = 30;
+  actors.y = 30;
+  scene->EnterScene(1002);
+  // The sample's wall stands in column 4, rows 0..3: from column 5, row 1 the first free cell of ring 1
+  // is (5, 0), the top side's second (the first, (4, 0), is the wall).
+  uint16_t x = 105, y = 25;
+  EXPECT_TRUE(qo_MapCtrl->FindFreeSpotNear(x, y, 1));
+  EXPECT_EQ(x, 105);
+  EXPECT_EQ(y, 5);
+
+  qo_MapCtrl->SetMapSize(2000, 2000);
+  qo_MapCtrl->CenterViewOn(1000, 1000);
+  actors.x = 1500;
+  actors.y = 1200;
+  scene->Tick();
+  EXPECT_EQ(qo_MapCtrl->ViewX, 1100);
+  EXPECT_EQ(qo_MapCtrl->ViewY, 900);
+
+  FreeSceneController();
+  EXPECT_EQ(qo_MapCtrl, nullptr);
 }
 
 TEST_F(SceneCtrlTest, TheFallNoticeOnlyFromScene9000) {

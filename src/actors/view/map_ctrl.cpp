@@ -1,0 +1,183 @@
+// The map view's lifetime, its camera (map size, centring, the per-tick follow step) and its draw list.
+#include "actors/view/map_ctrl.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "common/timers.h"
+#include "ui/shell_services.h"
+#include "ui/window_manager.h"
+
+Tqo_MapCtrl* qo_MapCtrl = nullptr;
+
+namespace {
+
+std::unique_ptr<Tqo_MapCtrl> mapViewOwner;
+
+// The own person's facing (0 up, 1 up-left ... 7 up-right) while it walks, -1 otherwise.
+int32_t OwnWalkDirection() {
+  return -1;
+}
+
+// A set of facing codes 0..7 as bits, and whether a walking direction (-1 none) is among them.
+constexpr uint8_t Facings(std::initializer_list<int32_t> codes) {
+  uint8_t bits = 0;
+  for (const int32_t code : codes) bits = static_cast<uint8_t>(bits | (1u << code));
+  return bits;
+}
+bool OneOf(int32_t direction, uint8_t facings) {
+  return direction >= 0 && direction < 8 && (facings & (1u << direction)) != 0;
+}
+
+// One axis of CenterViewOn: the smallest, largest and current origin for a point at `centre` on a map
+// `size` long seen through a screen `screen` long.
+void CentreAxis(int32_t centre, int32_t size, int32_t screen, int32_t& minimum, int32_t& maximum,
+                int32_t& origin) {
+  if (size >= screen) {
+    minimum = 0;
+    maximum = size - screen;
+    origin = centre - screen / 2;
+    if (origin < 0) origin = 0;
+    if (centre + screen / 2 > size) origin = size - screen;
+  } else {
+    minimum = maximum = origin = -((screen - size) / 2);
+  }
+}
+
+// The margins of one axis of FollowTarget: a target nearer the low edge than `low` goes to `lowWalking`
+// when the own person walks in one of `towardsLow`, else to `low`; the same at the high edge.
+struct TFollowAxis {
+  int32_t screen;
+  int32_t low;
+  int32_t lowWalking;
+  uint8_t towardsLow;
+  int32_t high;
+  int32_t highWalking;
+  uint8_t towardsHigh;
+  // The scroll towards the low edge runs while the target stays below `lowScrollLimit` on the
+  // screen, the scroll towards the high edge while it stays above `highScrollLimit`.
+  int32_t lowScrollLimit;
+  int32_t highScrollLimit;
+  uint32_t lowKey;
+  uint32_t highKey;
+};
+
+constexpr TFollowAxis kHorizontal{
+    800, 40, 100, Facings({0, 1, 2, 3, 4}), 760, 700, Facings({0, 4, 5, 6, 7}), 720, 80, 4, 2};
+constexpr TFollowAxis kVertical{
+    600, 100, 160, Facings({0, 1, 2, 6, 7}), 440, 380, Facings({2, 3, 4, 5, 6}), 400, 140, 3, 1};
+
+constexpr int32_t kScrollStep = 32;
+constexpr int32_t kPointerEdge = 5;
+
+void FollowAxis(const TFollowAxis& axis, int32_t target, int32_t pointer, uint32_t scrollKey,
+                int32_t direction, bool edgeScroll, int32_t minimum, int32_t maximum, int32_t& origin) {
+  if (!edgeScroll) {
+    origin = target - axis.screen / 2;
+  } else {
+    int32_t d = target - origin;
+    if (d < axis.low) d = OneOf(direction, axis.towardsLow) ? axis.lowWalking : axis.low;
+    if (d > axis.high) d = OneOf(direction, axis.towardsHigh) ? axis.highWalking : axis.high;
+    origin = target - d;
+    if ((pointer <= kPointerEdge || scrollKey == axis.lowKey) && d < axis.lowScrollLimit) {
+      origin -= kScrollStep;
+    } else if ((pointer >= axis.screen - kPointerEdge || scrollKey == axis.highKey) &&
+               d > axis.highScrollLimit) {
+      origin += kScrollStep;
+    }
+  }
+  if (origin < minimum) {
+    origin = minimum;
+  } else if (origin > maximum) {
+    origin = maximum;
+  }
+}
+
+}  // namespace
+
+void CreateMapView() {
+  mapViewOwner = std::make_unique<Tqo_MapCtrl>();
+  qo_MapCtrl = mapViewOwner.get();
+}
+
+void FreeMapView() {
+  qo_MapCtrl = nullptr;
+  mapViewOwner.reset();
+}
+
+// --- Camera.
+
+void Tqo_MapCtrl::SetMapSize(int32_t width, int32_t height) {
+  MapWidth = width;
+  MapHeight = height;
+}
+
+void Tqo_MapCtrl::SetCameraTarget(int32_t x, int32_t y) {
+  CameraTargetX = static_cast<float>(x) + 0.3f;
+  CameraTargetY = static_cast<float>(y) + 0.6f;
+  CameraStamp = FrameTick;
+}
+
+void Tqo_MapCtrl::CenterViewOn(int32_t x, int32_t y) {
+  SetCameraTarget(x, y);
+  CentreAxis(x, MapWidth, kScreenWidth, MinViewX, MaxViewX, ViewX);
+  CentreAxis(y, MapHeight, kScreenHeight, MinViewY, MaxViewY, ViewY);
+}
+
+void Tqo_MapCtrl::FollowTarget(int32_t x, int32_t y) {
+  const int32_t direction = OwnWalkDirection();
+  const bool edgeScroll = ShellServices != nullptr && ShellServices->Option(kEdgeScrollOption);
+  // Without a window manager the pointer rests in the screen's middle, on no edge.
+  const int32_t pointerX = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseX() : kScreenWidth / 2;
+  const int32_t pointerY = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseY() : kScreenHeight / 2;
+  if (MapWidth > kScreenWidth) {
+    FollowAxis(kHorizontal, x, pointerX, ScrollKey, direction, edgeScroll, MinViewX, MaxViewX, ViewX);
+  }
+  if (MapHeight > kScreenHeight) {
+    FollowAxis(kVertical, y, pointerY, ScrollKey, direction, edgeScroll, MinViewY, MaxViewY, ViewY);
+  }
+  SetCameraTarget(x, y);
+}
+
+// --- Drawing.
+
+void Tqo_MapCtrl::PaintMap() {
+  DrawCount = 0;
+}
+
+bool Tqo_MapCtrl::AddToDrawList(TObject* object, int32_t kind, int32_t sortX, int32_t sortY) {
+  if (DrawCount >= kDrawListCapacity) return false;
+  const auto before = [](int32_t y1, int32_t x1, const TDrawEntry& e) {
+    return y1 < e.SortY || (y1 == e.SortY && x1 < e.SortX);
+  };
+  const auto after = [](int32_t y1, int32_t x1, const TDrawEntry& e) {
+    return y1 > e.SortY || (y1 == e.SortY && x1 > e.SortX);
+  };
+  const TDrawEntry entry{sortX, sortY, object, kind};
+  const auto first = DrawList.begin();
+  const auto end = first + DrawCount;
+  int32_t place = 0;
+  if (DrawCount == 0 || before(sortY, sortX, DrawList[0])) {
+    place = 0;
+  } else if (after(sortY, sortX, DrawList[static_cast<size_t>(DrawCount - 1)])) {
+    place = DrawCount;
+  } else {
+    // Entry 0 is not after the new key and the last entry not before it: the new entry goes right
+    // after the last entry of lo .. hi whose key is smaller, i.e. in front of its equals.
+    int32_t lo = 0;
+    int32_t hi = DrawCount - 1;
+    while (lo < hi - 1) {
+      const int32_t mid = (lo + hi) / 2;
+      if (after(sortY, sortX, DrawList[static_cast<size_t>(mid)])) {
+        lo = mid;
+      } else {
+        hi = mid;
+      }
+    }
+    place = lo + 1;
+  }
+  std::move_backward(first + place, end, end + 1);
+  DrawList[static_cast<size_t>(place)] = entry;
+  ++DrawCount;
+  return true;
+}

@@ -1,0 +1,137 @@
+// Tqo_MapCtrl: the map view of the current scene: the map size and the view origin with the camera that
+// keeps the own person on the screen, the frame's draw list in back-to-front order, and the free-spot
+// searches that put persons and followers on walkable ground.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "media/grid_geometry.h"
+
+class TObject;
+
+// One entry of the draw list: an actor object (kind 0), or a piece of the map itself (no object; the
+// kind is the piece's index in its drawer).
+struct TDrawEntry {
+  int32_t SortX = 0;
+  int32_t SortY = 0;
+  TObject* Object = nullptr;
+  int32_t Kind = 0;
+};
+
+class Tqo_MapCtrl {
+ public:
+  static constexpr int32_t kScreenWidth = 800;
+  static constexpr int32_t kScreenHeight = 600;
+  static constexpr int32_t kDrawListCapacity = 2000;
+  // The occupancy grid: kGridSide x kGridSide cells, its centre kGridReach cells from each side.
+  static constexpr int32_t kGridSide = 101;
+  static constexpr int32_t kGridReach = 50;
+  static constexpr int32_t kMaxFoundCells = 400;
+  // Values of the occupancy grid.
+  static constexpr int16_t kCellFree = 0;
+  static constexpr int16_t kCellBlocked = -1;
+  static constexpr int16_t kCellWalkTarget = -2;  // a person's walk target stands there
+  static constexpr int16_t kCellTaken = -3;       // given away by TakeFreeCell
+  // The per-character setting that lets the view lag behind the own person (edge scrolling).
+  static constexpr int32_t kEdgeScrollOption = 89;
+
+  Tqo_MapCtrl() = default;
+  virtual ~Tqo_MapCtrl() = default;
+  Tqo_MapCtrl(const Tqo_MapCtrl&) = delete;
+  Tqo_MapCtrl& operator=(const Tqo_MapCtrl&) = delete;
+
+  // --- Map size and camera.
+  void SetMapSize(int32_t width, int32_t height);
+  // Centres the 800 x 600 view on the map point, kept inside the map; a map narrower (lower) than the
+  // screen is centred with the same empty margin on both sides. Sets the smallest and largest origin.
+  void CenterViewOn(int32_t x, int32_t y);
+  // The camera step of each tick: with the edge-scroll setting on, the view moves only when the point
+  // comes near a screen edge (with a wider margin towards the side the own person walks to) or while an
+  // arrow key is held or the pointer rests on a screen edge; with it off the point stays centred.
+  void FollowTarget(int32_t x, int32_t y);
+  // Remembers the point for the callers that set it (nothing in the view reads it).
+  void SetCameraTarget(int32_t x, int32_t y);
+
+  // --- The frame's drawing. So far only the emptying of the draw list at the start of the pass; the
+  // ground, the managers' entries and the drawing come with the paint pass.
+  virtual void PaintMap();
+
+  // --- Draw list: entries 0 .. DrawCount - 1 ordered by (sort y, sort x). A new entry goes in front
+  // of the entries with its key, except in front of entry 0. Sort x comes before sort y, as in the
+  // entry. False (the thing is not drawn this frame) once the list holds kDrawListCapacity entries.
+  bool AddToDrawList(TObject* object, int32_t kind, int32_t sortX, int32_t sortY);
+  std::span<const TDrawEntry> DrawEntries() const {
+    return {DrawList.data(), static_cast<size_t>(DrawCount)};
+  }
+
+  // --- Free-spot searches (tile maps: 16-pixel cells, scene maps: 20-pixel cells).
+  // The occupancy grid around the own person's cell; the own person's walk target is left out.
+  void BuildOccupancyGrid();
+  // The occupancy grid with the given corner cell: clears it, marks the walk targets of the persons in
+  // the own person's scene, then the blocked cells.
+  void BuildOccupancyGridAt(int32_t cornerColumn, int32_t cornerRow);
+  // The first free cell on ring `ring` around the map cell (top side left to right, left side down,
+  // bottom side right to left, right side up); cells outside the grid are skipped. The find is
+  // FoundCells[0] (grid offsets) with FoundCount 1; FoundCount 0 when none.
+  bool SearchRing(int32_t column, int32_t row, int32_t ring);
+  // Gives the point a cell of its own in the current grid: its own cell when free, else the first free
+  // cell within `rings` rings (the point keeps its offset inside the cell); the cell is then taken.
+  // Without a free cell the point stays. Always true.
+  bool TakeFreeCell(uint16_t& x, uint16_t& y, int32_t rings);
+  // Builds the grid around the point and moves it to the nearest free cell within `rings` rings (never
+  // its own cell); false, the point unchanged, when there is none. Outside tile and scene maps: true.
+  bool FindFreeSpotNear(uint16_t& x, uint16_t& y, int32_t rings);
+  // House (mode 8) and headquarters: moves the point onto a cell reachable from the reference point's
+  // cell within six steps, the one nearest the point's cell; true when the point's cell is reached or
+  // was moved, false when the two cells lie more than five cells apart or nothing can be reached.
+  bool FitToRoomGrid(uint16_t& x, uint16_t& y, uint16_t referenceX, uint16_t referenceY);
+  // House (mode 8) and headquarters: whether free cells join the two cells inside a 28 x 28 window.
+  bool CanWalkBetweenCells(MapCell a, MapCell b);
+  // Tile maps: a point on a blocked cell goes to the centre of the first free cell of 28 nearby ones.
+  void SnapOutOfBlockedTile(int32_t& x, int32_t& y);
+  // House (mode 8) and headquarters: a point on a blocked cell goes to the nearest free neighbour.
+  void NudgeOutOfBlockedRoomCell(int32_t& x, int32_t& y);
+
+  // --- State.
+  int32_t MinViewX = 0;
+  int32_t MinViewY = 0;
+  // The free-spot search: found cells (grid offsets), the grid's corner cell, the grid itself
+  // [column offset][row offset].
+  uint32_t FoundCount = 0;
+  std::array<MapCell, kMaxFoundCells> FoundCells{};
+  int32_t GridCornerColumn = 0;
+  int32_t GridCornerRow = 0;
+  std::array<std::array<int16_t, kGridSide>, kGridSide> OccupancyGrid{};
+  // The camera target (the point plus 0.3 and 0.6) and the tick it was stored at.
+  uint32_t CameraStamp = 0;
+  float CameraTargetX = 0;
+  float CameraTargetY = 0;
+  int32_t ViewX = 0;
+  int32_t ViewY = 0;
+  int32_t MapWidth = 0;
+  int32_t MapHeight = 0;
+  int32_t MaxViewX = 0;
+  int32_t MaxViewY = 0;
+  int32_t DrawCount = 0;
+  std::array<TDrawEntry, kDrawListCapacity> DrawList{};
+  // The arrow key held: 0 none, 1 down, 2 right, 3 up, 4 left.
+  uint32_t ScrollKey = 0;
+
+ private:
+  // The cell size of the current scene mode's walk grid, and its blocked test.
+  int32_t WalkCellPixels() const;
+  bool WalkCellBlocked(int32_t column, int32_t row) const;
+  int16_t& GridAt(MapCell offset) {
+    return OccupancyGrid[static_cast<size_t>(offset.column)][static_cast<size_t>(offset.row)];
+  }
+  // Moves the point into found cell 1, keeping its offset inside the cell.
+  void MoveIntoFoundCell(uint16_t& x, uint16_t& y) const;
+};
+
+// The map view of the world stage; made and freed with the world's objects, null otherwise.
+extern Tqo_MapCtrl* qo_MapCtrl;
+void CreateMapView();
+void FreeMapView();

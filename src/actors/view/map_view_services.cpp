@@ -1,0 +1,29 @@
+// The map view's side of the actor services; each does nothing while there is no map view.
+#include "actors/view/map_view_services.h"
+
+#include "actors/view/map_ctrl.h"
+
+int32_t TMapViewServices::ViewLeft() {
+  return qo_MapCtrl != nullptr ? qo_MapCtrl->ViewX : 0;
+}
+
+int32_t TMapViewServices::ViewTop() {
+  return qo_MapCtrl != nullptr ? qo_MapCtrl->ViewY : 0;
+}
+
+void TMapViewServices::SetScrollDirection(int32_t direction) {
+  if (qo_MapCtrl != nullptr) qo_MapCtrl->ScrollKey = static_cast<uint32_t>(direction);
+}
+
+// The services name sort y first; the map view's list takes sort x first, as its entries hold them.
+void TMapViewServices::AddToDrawList(TObject* object, int32_t kind, int32_t sortY, int32_t sortX) {
+  if (qo_MapCtrl != nullptr) qo_MapCtrl->AddToDrawList(object, kind, sortX, sortY);
+}
+
+void TMapViewServices::SetMapSize(int32_t width, int32_t height) {
+  if (qo_MapCtrl != nullptr) qo_MapCtrl->SetMapSize(width, height);
+}
+
+void TMapViewServices::CentreViewOnOwnPerson() {
+  if (qo_MapCtrl != nullptr) qo_MapCtrl->CenterViewOn(OwnX(), OwnY());
+}

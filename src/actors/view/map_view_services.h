@@ -1,0 +1,16 @@
+// TMapViewServices: the map view's side of the actor services (origin, scroll key, draw list, map size,
+// the view centred on the own person). The actors' services class derives from it and supplies the own
+// person's position.
+#pragma once
+
+#include "ui/actor_services.h"
+
+class TMapViewServices : public TActorServices {
+ public:
+  int32_t ViewLeft() override;
+  int32_t ViewTop() override;
+  void SetScrollDirection(int32_t direction) override;
+  void AddToDrawList(TObject* object, int32_t kind, int32_t sortY, int32_t sortX) override;
+  void SetMapSize(int32_t width, int32_t height) override;
+  void CentreViewOnOwnPerson() override;
+};
