@@ -13,6 +13,7 @@
 class TObject;
 struct THighSkillState;
 class Tqo_GrBasic;
+class Tqo_Man;  // a person of the scene (actors)
 
 // General list windows and feature confirmations (TDox_Form, TDox_TextInputForm).
 class TListWindowServices {
@@ -304,6 +305,27 @@ class TCompanionServices {
   // players placed again for the new scene.
   virtual void PlaceFollowingChild(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/, uint16_t /*scene*/) {}
   virtual void RefreshKidsForScene() {}
+  // The child manager and the child directory (TDox_ChildManager, TDox_KidManager) as the persons use
+  // them: whether a child actor exists, its removal (state 0 first) and its directory entry's removal,
+  // the owner's speed, the walks after the owner, the own child's position.
+  virtual bool ChildExists(int32_t /*childId*/) { return false; }
+  virtual void RemoveChild(int32_t /*childId*/) {}
+  virtual void RemoveKid(int32_t /*childId*/) {}
+  virtual void SetOwnerSpeed(int32_t /*ownerId*/, int32_t /*speed*/) {}
+  virtual void WalkOwnChild(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
+  virtual void WalkChild(int32_t /*childId*/, int32_t /*x*/, uint8_t /*facing*/, int32_t /*y*/) {}
+  virtual void WalkOwnChildOnDeck(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
+  virtual bool OwnChildPosition(int32_t& /*x*/, int32_t& /*y*/) { return false; }
+  // A person's pet (Tfy_Pet): attached and freed, following, stopping, its tick; both rest marks set.
+  virtual void AttachPetToMan(Tqo_Man& /*person*/, int32_t /*kind*/, const std::string& /*name*/) {}
+  virtual void DetachPetFromMan(Tqo_Man& /*person*/) {}
+  virtual void PetFollowOwnerTo(Tqo_Man& /*person*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void StopPet(Tqo_Man& /*person*/) {}
+  virtual void TickPet(Tqo_Man& /*person*/) {}
+  virtual bool PetResting(Tqo_Man& /*person*/) { return false; }
+  // The per-person companion steps: head-picture frame rows and companion-driven motion (action 5).
+  virtual void AdvanceManFrameRows(Tqo_Man& /*person*/) {}
+  virtual void StepCompanionMotion(Tqo_Man& /*person*/) {}
 };
 extern TCompanionServices* CompanionServices;
 

@@ -68,6 +68,10 @@ class THudServices {
   virtual Tqo_GrBasic* NoteForm() { return nullptr; }
   virtual void DrawNotePane() {}
   virtual void PostTickerNotice(const std::string& /*text*/, int32_t /*colour*/) {}
+  // Tqo_NoteForm.NotifyFriendPresence: a friend came online (mode 1) or went offline (other modes).
+  virtual void NotifyFriendPresence(int32_t /*playerId*/, int32_t /*mode*/) {}
+  // Tqo_NoteForm.IsKnownItemLink: the 5-byte link equals one of the chat panel's item entries.
+  virtual bool IsKnownItemLink(uint16_t /*item*/, uint16_t /*attribute*/, uint8_t /*extra*/) { return false; }
   virtual void ClearScreenChat() {}
   // The chat panel's display mode (1..3, cycled by Alt+Space) and the panel flag that goes with it.
   virtual int32_t NoteDisplayMode() { return 1; }

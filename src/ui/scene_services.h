@@ -75,6 +75,14 @@ class TSceneServices {
   virtual Tqo_FindPath* TileMapFinder() { return nullptr; }
   virtual Tqo_FindPath* SceneMapFinder() { return nullptr; }
   virtual Tqo_FindDiamondPath* DiamondFinder() { return nullptr; }
+  // Walkability of the loaded map: a 16-pixel cell of the tile map (TLir_Draw.IsCellBlocked), a 20-pixel
+  // cell of the scene map (TVO_SceneHandle.IsCellBlocked, row first); a point of the scene map moved to
+  // the nearest walkable cell (TVO_SceneHandle.SnapToWalkable).
+  virtual bool IsTileCellBlocked(int32_t /*column*/, int32_t /*row*/) { return false; }
+  virtual bool IsSceneCellBlocked(int32_t /*row*/, int32_t /*column*/) { return false; }
+  virtual void SnapToWalkable(int32_t& /*x*/, int32_t& /*y*/) {}
+  // The grid cell of a map point in the headquarters (mode 6) or house (mode 8) drawer; false without one.
+  virtual bool PointToCell(int32_t /*x*/, int32_t /*y*/, int32_t& /*column*/, int32_t& /*row*/) { return false; }
 };
 
 // Set by the scene controller while it exists (the world stage); null otherwise.

@@ -97,8 +97,8 @@ IntPoint TWindowedFinder::CellCentre(IntPoint cell) const {
 
 TWalkPlan PlanGridWalk(TWindowedFinder& window, IntPoint ownCell, IntPoint targetCell,
                        const TCellBlockedFn& blocked) {
-  if (!window.Usable() || !window.Contains(ownCell) || !window.Contains(targetCell)) return {};
   if (ownCell == targetCell) return {TWalkPlan::Kind::Straight};
+  if (!window.Usable() || !window.Contains(ownCell) || !window.Contains(targetCell)) return {};
   window.Fill(blocked);
   Tqo_FindPath& finder = window.Finder();
   finder.StraightPath(ownCell.x, ownCell.y, targetCell.x, targetCell.y);
@@ -124,51 +124,40 @@ bool PlaceWindowAround(TWalkWindow window, IntPoint ownCell, IntPoint targetCell
   return true;
 }
 
-void TPendingWalk::StartGrid(const TWindowedFinder& window, int32_t x, int32_t y) {
-  Clear();
-  pathIndex = 1;
-  goalX = x;
-  goalY = y;
-  originColumn = window.Origin().x;
-  originRow = window.Origin().y;
-  grid = &window.Finder();
-  cellSize = window.Window().cellSize;
+TWalkLegs GridLegs(const TWindowedFinder& window) {
+  return {&window.Finder(), window.Window().cellSize, nullptr};
 }
 
-void TPendingWalk::StartDiamond(Tqo_FindDiamondPath& finder, int32_t waypointCount) {
-  Clear();
-  if (waypointCount >= 2) {
-    pathIndex = 1;
-    diamond = &finder;
-  }
+TWalkLegs DiamondLegs(Tqo_FindDiamondPath& finder) {
+  return {nullptr, 0, &finder};
 }
 
-bool TPendingWalk::NextLeg(IntPoint& leg) {
-  if (!Waiting()) return false;
-  if (grid != nullptr) {
+bool NextWalkLeg(int32_t& pathIndex, IntPoint goal, IntPoint origin, const TWalkLegs& legs, IntPoint& leg) {
+  if (pathIndex < 1) return false;
+  if (legs.grid != nullptr) {
     ++pathIndex;
-    const auto turns = grid->Turns();
+    const auto turns = legs.grid->Turns();
     if (static_cast<size_t>(pathIndex) >= turns.size()) {
-      leg = {goalX, goalY};
-      Clear();
+      leg = goal;
+      pathIndex = -1;
       return true;
     }
-    const auto path = grid->Path();
+    const auto path = legs.grid->Path();
     const auto point = static_cast<size_t>(turns[static_cast<size_t>(pathIndex)]);
     if (point >= path.size()) {
-      Clear();
+      pathIndex = -1;
       return false;
     }
-    leg = {(originColumn + path[point].x) * cellSize + cellSize / 2,
-           (originRow + path[point].y) * cellSize + cellSize / 2};
+    const int32_t size = legs.cellSize;
+    leg = {(origin.x + path[point].x) * size + size / 2, (origin.y + path[point].y) * size + size / 2};
     return true;
   }
-  if (diamond != nullptr && pathIndex < diamond->WaypointCount()) {
-    leg = diamond->Waypoints()[static_cast<size_t>(pathIndex)];
+  if (legs.diamond != nullptr && pathIndex < legs.diamond->WaypointCount()) {
+    leg = legs.diamond->Waypoints()[static_cast<size_t>(pathIndex)];
     ++pathIndex;
     return true;
   }
-  Clear();
+  pathIndex = -1;
   return false;
 }
 

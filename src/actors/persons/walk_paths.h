@@ -68,7 +68,8 @@ struct TWalkPlan {
 
 // The windowed search from the own cell to the target cell (both relative to the window): the straight
 // line first, then the finder's search, else the end of the straight line. The window is filled from
-// `blocked` (map cells) before the search. Cells outside the window give no walk.
+// `blocked` (map cells) before the search. Equal cells walk straight; otherwise cells outside the
+// window give no walk.
 TWalkPlan PlanGridWalk(TWindowedFinder& window, IntPoint ownCell, IntPoint targetCell,
                        const TCellBlockedFn& blocked);
 
@@ -76,28 +77,23 @@ TWalkPlan PlanGridWalk(TWindowedFinder& window, IntPoint ownCell, IntPoint targe
 // when the two cells lie too far apart for the window (the member then walks straight).
 bool PlaceWindowAround(TWalkWindow window, IntPoint ownCell, IntPoint targetCell, IntPoint& origin);
 
-// The own person's pending multi-leg walk. The legs stay in the finder that found them; the walk keeps
-// that finder and its cell size, so that later legs read the same grid they were found in whatever the
-// scene mode says (a sea walk searches the scene-map finder on 20-pixel cells inside a tile-map scene).
-struct TPendingWalk {
-  int32_t pathIndex = -1;  // -1 or 0: none; else the index of the next leg
-  int32_t goalX = 0;
-  int32_t goalY = 0;
-  int32_t originColumn = 0;
-  int32_t originRow = 0;
+// Where the legs of the own person's pending multi-leg walk wait: in the finder that found them. The
+// walk keeps that finder and its cell size, so that later legs read the grid they were found in whatever
+// the scene mode says (a sea walk searches the scene-map finder on 20-pixel cells inside a tile-map
+// scene). The path index, goal and window origin are the persons manager's.
+struct TWalkLegs {
   Tqo_FindPath* grid = nullptr;            // grid walks: the finder holding the turn points
   int32_t cellSize = 0;                    // of the grid walk's cells
   Tqo_FindDiamondPath* diamond = nullptr;  // diamond walks: the finder holding the waypoints
-
-  void Clear() { *this = TPendingWalk{}; }
-  bool Waiting() const { return pathIndex >= 1; }
-  // Remembers the grid walk that `window` found; the next leg is turn point 2.
-  void StartGrid(const TWindowedFinder& window, int32_t goalX, int32_t goalY);
-  void StartDiamond(Tqo_FindDiamondPath& finder, int32_t waypointCount);
-  // The next leg of a waiting walk: true with its map point, or false when nothing is left (the walk is
-  // then over). The last grid leg goes to the goal itself.
-  bool NextLeg(IntPoint& leg);
 };
+TWalkLegs GridLegs(const TWindowedFinder& window);
+TWalkLegs DiamondLegs(Tqo_FindDiamondPath& finder);
+
+// The next leg of a waiting walk (path index 1 or more): true with its map point, or false when nothing
+// is left. A grid walk's legs go to the turn points after the one its first leg went to, the last to the
+// goal itself; a diamond walk's to the waypoints in turn. The path index becomes -1 once the last leg is
+// given.
+bool NextWalkLeg(int32_t& pathIndex, IntPoint goal, IntPoint origin, const TWalkLegs& legs, IntPoint& leg);
 
 // A drawer of a diamond floor (house or headquarters) as the walk asks it.
 class TDiamondFloor {

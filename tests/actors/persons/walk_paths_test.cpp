@@ -114,17 +114,17 @@ TEST(GridWalkPlan, APathRoundAWallWalksItsLegsAndEndsOnTheClickedPoint) {
   };
   EXPECT_EQ(plan.leg, centreOfTurn(1));
 
-  TPendingWalk walk;
-  walk.StartGrid(window, 40, 200);
+  int32_t pathIndex = 1;
+  const TWalkLegs legs = GridLegs(window);
   IntPoint leg;
   for (size_t t = 2; t < turns.size(); ++t) {
-    ASSERT_TRUE(walk.NextLeg(leg));
+    ASSERT_TRUE(NextWalkLeg(pathIndex, {40, 200}, {2, 1}, legs, leg));
     EXPECT_EQ(leg, centreOfTurn(t));
   }
-  ASSERT_TRUE(walk.NextLeg(leg));
+  ASSERT_TRUE(NextWalkLeg(pathIndex, {40, 200}, {2, 1}, legs, leg));
   EXPECT_EQ(leg, (IntPoint{40, 200}));
-  EXPECT_EQ(walk.pathIndex, -1);
-  EXPECT_FALSE(walk.NextLeg(leg));
+  EXPECT_EQ(pathIndex, -1);
+  EXPECT_FALSE(NextWalkLeg(pathIndex, {40, 200}, {2, 1}, legs, leg));
   // Every leg stays on the map's free cells and one of them passes the gap's row.
   bool throughGap = false;
   for (size_t t = 1; t < turns.size(); ++t) {
@@ -186,14 +186,14 @@ TEST(GridWalkPlan, ASeaWalkContinuesInTheFinderAndCellSizeThatFoundIt) {
   TWindowedFinder sea(finderA, kSceneMapWindow, {0, 0});
   ASSERT_TRUE(PlanGridWalk(sea, {2, 2}, {2, 12}, map.Fn()).pending);
   ASSERT_GE(finderA.TurnCount(), 3);
-  TPendingWalk walk;
-  walk.StartGrid(sea, 50, 250);
+  const TWalkLegs legs = GridLegs(sea);
   TWindowedFinder tile(finderB, kTileMapWindow, {0, 0});
   TextMap other = OpenMap(60, 45, WallInColumn10(30));
   PlanGridWalk(tile, {1, 20}, {30, 2}, other.Fn());
 
+  int32_t pathIndex = 1;
   IntPoint leg;
-  ASSERT_TRUE(walk.NextLeg(leg));
+  ASSERT_TRUE(NextWalkLeg(pathIndex, {50, 250}, {0, 0}, legs, leg));
   const IntPoint cell = finderA.Path()[static_cast<size_t>(finderA.Turns()[2])];
   EXPECT_EQ(leg, Centre(cell, 20));
 }
@@ -261,15 +261,14 @@ TEST(DiamondWalkPlan, AWallIsPassedByWaypointsOfClearSight) {
     from = p;
   }
   // The walk keeps the waypoints for its later legs.
-  TPendingWalk walk;
-  walk.StartDiamond(finder, count);
+  int32_t pathIndex = 1;
   IntPoint leg;
   for (int32_t i = 1; i < count; ++i) {
-    ASSERT_TRUE(walk.NextLeg(leg));
+    ASSERT_TRUE(NextWalkLeg(pathIndex, {}, {}, DiamondLegs(finder), leg));
     EXPECT_EQ(leg, points[static_cast<size_t>(i)]);
   }
-  EXPECT_FALSE(walk.NextLeg(leg));
-  EXPECT_EQ(walk.pathIndex, -1);
+  EXPECT_FALSE(NextWalkLeg(pathIndex, {}, {}, DiamondLegs(finder), leg));
+  EXPECT_EQ(pathIndex, -1);
 }
 
 TEST(DiamondWalkPlan, WithoutAWayTheWalkApproachesTheLastClearPoint) {

@@ -1,0 +1,25 @@
+// Hooks through which the persons reach the parts of the actors and the layers above that fill them
+// later: the map view's free-spot searches and centring, the rankings' union holder, and the pending
+// multi-leg walk of the own person. An empty slot does nothing (or answers as noted).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+struct TActorHooks {
+  // Tqo_MapCtrl.CanWalkBetweenCells on the headquarters or house grid; empty: false.
+  std::function<bool(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t toRow)> canWalkBetweenCells;
+  // The map view's free-spot search for the own person's stopping point in scene modes 0, 6 and 8
+  // (moves the point onto a walkable one); empty: the point stays.
+  std::function<void(int32_t mode, int32_t& x, int32_t& y)> snapToFreeSpot;
+  // Tqo_MapCtrl.CenterViewOn; empty: nothing.
+  std::function<void(int32_t x, int32_t y)> centerViewOn;
+  // The holder id of the union record (Tqo_RankUnion); empty: 0.
+  std::function<int32_t()> unionHolderId;
+  // Tqo_Group.SendGather around the own person's stopping point while it leads its team; empty: nothing.
+  std::function<void(int32_t x, int32_t y, uint8_t facing)> sendTeamGather;
+  // The pending multi-leg walk of the own person goes on (the per-tick step); empty: nothing.
+  std::function<void()> continuePendingWalk;
+};
+
+extern TActorHooks ActorHooks;

@@ -1,0 +1,233 @@
+// Tqo_Man: one person of the current scene (another player or the own person): its data, its
+// accessors, and its walking on the map and on a ship deck, stepped once per 20 ms tick.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ui/scene_object.h"
+
+class Tqo_Player;
+class Tqo_Car;
+class Tqo_Horse;
+class Tfy_Pet;
+struct Tqo_Group;
+
+// Person actions.
+enum : uint8_t {
+  kActionStand = 0,
+  kActionWalk = 1,
+  kActionBusy2 = 2,
+  kActionBusy3 = 3,
+  kActionJump = 4,
+  kActionCompanionMotion = 5,
+  kActionSpiral = 6
+};
+
+// One worn-item record: the item id is a look code of the appearance renderer.
+struct TWornItem {
+  uint16_t item = 0;
+  uint16_t valueWord = 0;
+  uint8_t uses = 0;
+};
+
+// A point on the spiral of two persons (16-bit coordinates).
+struct TSpiralPoint {
+  uint16_t x = 0;
+  uint16_t y = 0;
+};
+
+class Tqo_Man : public TSceneObject {
+ public:
+  static constexpr int32_t kDefaultSpeed = 260;
+  static constexpr int32_t kChildIdOffset = 30000000;
+  // A walk segment whose offset leaves -3000..2999 on either axis is completed at once.
+  static constexpr int32_t kJumpDistance = 3000;
+
+  Tqo_Man();
+  ~Tqo_Man() override;
+
+  TSceneObjectKind SceneKind() const override { return TSceneObjectKind::Person; }
+  int32_t Id() const override { return PersonId; }
+
+  // --- Accessors.
+  int32_t GetX() const { return X; }
+  int32_t GetY() const { return Y; }
+  void SetX(int32_t x) { X = x; }
+  void SetY(int32_t y) { Y = y; }
+  int32_t GetSpeed() const { return Speed; }
+  // The player record of the person's id (looked up in the player directory each time, so a record
+  // removed from the directory is never read); null without one.
+  Tqo_Player* Player() const;
+  std::string GetName() const;
+  std::string GetSecondName() const;
+  void SetName(std::string_view name);
+  uint8_t GetFactionRank() const;
+  uint8_t GetProfession() const;
+  void SetFactionRank(uint8_t rank);
+  void SetProfession(uint8_t model);
+  int32_t GetRecordValue() const;
+  // Stores the id and makes sure the player directory holds a record of it.
+  void SetId(int32_t id);
+  void SetSceneId(uint16_t scene) { SceneId = scene; }
+  void SetVisible(uint8_t visible) { Visible = visible; }
+  bool IsOwnPerson() const;
+  // Sets action, frame, frame count and frame time unless the action is already the current one.
+  void SetAction(uint8_t action, uint8_t frame, uint8_t frameCount, uint16_t frameTime);
+
+  // --- Walking.
+  void WalkTo(int32_t x, int32_t y);
+  void WalkFromMidpoint(int32_t x0, int32_t y0, int32_t x, int32_t y);
+  void WalkOnDeck(int32_t x, int32_t y);
+  void StopAtCurrentPosition();
+  void PlaceAt(int32_t x, int32_t y, uint8_t facing);
+  void MoveInstantly(int32_t x, int32_t y);
+  void SetDrawTarget(int32_t x, int32_t y);
+  void SetSpeedLevel(uint8_t level);
+  void UpdateStepClock();
+  int32_t GetEffectiveSpeed();
+  void MoveStep();
+  void MoveDeckStep();
+  static uint8_t FacingTowards(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+
+  // --- Data (public: the drawing, looks and message code of the subsystem read and write it).
+  uint8_t StatusTint = 0;
+  uint32_t StatusTintTime = 0;
+  uint32_t WalkFrameTime = 100;
+  uint8_t Visible = 1;
+  int32_t BubbleOffsetX = 0;
+  int32_t BubbleOffsetY = 0;
+  uint8_t BubbleShown = 0;
+  uint32_t IconTime = 0;
+  int32_t IconFrame = 0;
+  int32_t X = 0;
+  int32_t Y = 0;
+  uint32_t BubbleTime = 0;
+  std::string BubbleText;
+  int32_t PersonId = 0;
+  uint16_t SceneId = 0;
+  int32_t TargetY = 0;
+  int32_t Speed = kDefaultSpeed;
+  uint32_t ReportedSpeed = 0;
+  uint32_t WalkClock = 0;
+  uint32_t FrameClock = 0;
+  int32_t StartY = 0;
+  uint8_t Action = kActionStand;
+  uint8_t Facing = 0;
+  uint8_t Frame = 0;
+  uint8_t FrameCount = 8;
+  uint16_t FrameTime = 100;
+  Tqo_Group* Team = nullptr;  // the team the person is in (not owned)
+  int32_t TeamLeaderId = 0;
+  uint8_t IsLeader = 0;
+  int32_t MoralValue = 0;
+  int32_t CrimeValue = 0;
+  int32_t TargetX = 0;
+  int32_t EmotePicture = -1;
+  uint8_t EmoteShown = 0;
+  uint32_t EmoteStart = 0;
+  int32_t EmoteFrameCount = 0;
+  uint16_t EmoteSpare = 0;
+  uint8_t FightMarkShown = 0;
+  uint32_t FightMarkStart = 0;
+  int32_t FightMarkPicture = -1;
+  uint32_t LightStart = 0;
+  uint32_t LightDuration = 0;
+  int32_t LightKind = 0;
+  int32_t StartX = 0;
+  int32_t DrawX = 0;
+  int32_t DrawY = 0;
+  float JumpStartX = 0;
+  float JumpStartY = 0;
+  float JumpStartHeight = 0;
+  float JumpVelocityX = 0;
+  float JumpVelocityY = 0;
+  float JumpVelocityHeight = 0;
+  int32_t JumpDuration = 0;
+  uint8_t PoseOverride = 0;
+  uint8_t Transformation = 0;
+  uint8_t TransformFrame1 = 0;
+  uint8_t TransformFrame2 = 0;
+  int32_t EffectX = 0;
+  int32_t EffectY = 0;
+  uint32_t TransformTime1 = 0;
+  uint32_t TransformTime2 = 0;
+  uint8_t Transformed = 0;
+  uint8_t TransformByte = 0;
+  int32_t EffectFrameCount = 0;
+  uint32_t CelebrationClock = 0;
+  std::array<int32_t, 3> CelebrationFrames{};
+  uint8_t HoldBack = 0;
+  uint32_t HoldBackStart = 0;
+  std::array<TWornItem, 3> WornItems{};
+  uint32_t PoolValue = 0;
+  uint8_t KindAndStatus = 0;
+  uint8_t StatusFlags = 0;
+  uint8_t LookVariant = 0;
+  uint8_t TitleNumber = 0;
+  uint8_t SkillEffectRunning = 0;
+  int32_t SkillEffectX = 0;
+  int32_t SkillEffectY = 0;
+  uint8_t SkillEffectVariant = 0;
+  int32_t SkillEffectId = 0;
+  uint32_t SkillEffectStart = 0;
+  uint32_t SkillEffectDuration = 0;
+  std::unique_ptr<Tqo_Car> FirstCart;
+  std::unique_ptr<Tqo_Car> SecondCart;
+  int32_t VehicleId = 0;
+  int32_t ShipId = 0;
+  uint8_t OnDeck = 0;
+  Tfy_Pet* Pet = nullptr;  // owned through the companions (freed with DetachPetFromMan)
+  std::unique_ptr<Tqo_Horse> Horse;
+  uint8_t Riding = 0;
+  uint8_t FaceEffectRequest = 0;
+  uint8_t FaceEffectRunning = 0;
+  uint32_t FaceEffectStart = 0;
+  uint8_t SpecialFigure = 0;
+  uint16_t FigureId = 0;
+  std::array<uint8_t, 7> StatusBytes{};
+  uint8_t OverrideMark1 = 0;
+  uint8_t OverrideMark2 = 0;
+  uint8_t NoBody = 0;
+  uint8_t SpecialDraw = 0;
+  uint8_t EffectBits = 0;
+  uint8_t EffectFrame = 0;
+  uint8_t EffectKind = 0;
+  std::array<uint8_t, 2> EffectBytes{};
+  uint8_t EffectFrameTime = 0;
+  uint32_t EffectDuration = 0;
+  uint32_t EffectStart = 0;
+  uint32_t EffectSteps = 0;
+  std::array<TSpiralPoint, 8> SpiralPoints{};
+  uint8_t SpiralFrame = 0;
+  uint8_t SpiralPointIndex = 0;
+  uint8_t SpiralFrameTime = 0;
+  uint8_t SpiralHeight = 0;
+  uint8_t SpiralSpeed = 0;
+  uint8_t SpiralShown = 0;
+  uint32_t SpiralFrameClock = 0;
+  int32_t SpiralDelay = 0;
+  uint32_t SpiralStart = 0;
+  uint8_t SpiralRising = 0;
+  uint8_t SpiralMode = 0;
+  std::array<uint8_t, 3> ExtraLayers{};
+  uint8_t ChildFollows = 0;
+  uint16_t FillColour = 0xF800;
+  uint32_t HaloClock = 0;
+  std::array<int16_t, 2> HaloFrames{};
+  uint32_t MarkClock = 0;
+  std::array<int16_t, 10> MarkFrames{};  // indexed by event mark 1..10
+  std::unique_ptr<Tqo_Car> FourthCart;
+  uint16_t TitleTableIndex = 1;
+  std::string OriginServerName;
+  std::unique_ptr<Tqo_Car> ThirdCart;
+  uint8_t Celebration = 0;
+
+ private:
+  // One tick's walk along the segment on the map position (or the draw position on a deck).
+  void WalkSegmentStep(int32_t speed, uint32_t elapsed, bool onDeck);
+  void AdvanceAnimation(bool onDeck);
+};

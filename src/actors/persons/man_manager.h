@@ -1,0 +1,146 @@
+// Tqo_ManManager: the persons of the current scene with the own person among them: finding, adding and
+// removing persons, the scene change that keeps the own person's state, the per-tick step, the school
+// and guild names of the player records, name cleaning, and the pictures all persons share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/short_string.h"
+
+class Tqo_Man;
+class Tqo_Mem8bit;
+
+// One flash animation of the shared table.
+struct TFlashAnimation {
+  std::unique_ptr<Tqo_Mem8bit> picture;
+  uint8_t count = 0;
+  uint8_t mode = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  uint32_t time = 0;
+};
+
+// The own person's horse kept across one scene change (into or out of the horse-keeping scene).
+struct TCarriedHorse {
+  uint8_t kind = 0;
+  ShortString<10> name{};
+  int32_t value32 = 0;
+  uint16_t value16 = 0;
+  uint8_t ownByte = 0;
+  uint8_t carried = 0;
+  uint8_t riding = 0;
+};
+
+// The own person's running skill effect, copied as it stands across a scene change.
+struct TSavedSkillEffect {
+  uint32_t offsetX = 0;
+  uint32_t offsetY = 0;
+  uint32_t effectId = 0;
+  uint32_t start = 0;
+  uint8_t variant = 0;
+  uint32_t duration = 0;
+  uint32_t running = 0;
+};
+
+class Tqo_ManManager {
+ public:
+  static constexpr int32_t kCapacity = 2800;
+
+  Tqo_ManManager();
+  ~Tqo_ManManager();
+  Tqo_ManManager(const Tqo_ManManager&) = delete;
+  Tqo_ManManager& operator=(const Tqo_ManManager&) = delete;
+
+  // Slot of the person with the id (0..top-1, first match), -1 when absent.
+  int32_t IndexOfId(int32_t id) const;
+  // The person of a slot; null outside 0..top-1 and for an empty slot.
+  Tqo_Man* GetMan(int32_t slot) const;
+  // The person with the id; null when absent.
+  Tqo_Man* FindMan(int32_t id) const;
+  // The slot of the person with the id, made when absent; -1 when all slots are taken.
+  int32_t FindOrAddMan(int32_t id);
+  // Removes the person: its following child goes, it leaves its team, and nothing refers to it afterwards.
+  void RemoveMan(int32_t id);
+  // Keeps the own person's carried state and removes every person.
+  void LeaveScene();
+  // Makes the own person at (x, y) and gives it back its kept state; returns it (null when the table is
+  // full).
+  Tqo_Man* EnterScene(int32_t x, int32_t y);
+  // The per-tick step: shared animation frames, every person's walk, the pending multi-leg walk.
+  void Update();
+  int32_t GetOwnWalkDirection() const;
+  std::string FactionNameOf(uint16_t factionId) const;
+  std::string OrgNameOf(uint16_t orgId) const;
+  void RefreshFactionNames();
+  void RefreshOrgNames();
+  static std::string CleanName(std::string_view name);
+
+  int32_t Count() const { return count_; }
+  int32_t Top() const { return top_; }
+  Tqo_Man* OwnPerson() const { return ownPerson_; }
+
+  // --- Kept across a scene change.
+  int32_t SavedSpeed = 0;
+  // The pending multi-leg walk of the own person: -1 or 0 none, else the next leg.
+  int32_t PathIndex = -1;
+  int32_t PathGoalX = 0;
+  int32_t PathGoalY = 0;
+  int32_t PathOriginColumn = 0;
+  int32_t PathOriginRow = 0;
+  uint32_t SavedLightKind = 0;
+  uint32_t SavedLightStart = 0;
+  uint32_t SavedLightDuration = 0;
+  int32_t SavedFirstCartKind = 0;
+  TSavedSkillEffect SavedSkillEffect;
+  int32_t SavedMercenary = 0;
+  int32_t SavedPetKind = 0;
+
+  // --- Shared pictures.
+  std::array<int32_t, 8> SharedPictureIds{};  // "fgt001", "anm001", "anm014", "anm008", "anm012", "anm021",
+                                              // "seaf68", "anm022"
+  std::unique_ptr<Tqo_Mem8bit> KingPicture;
+  std::unique_ptr<Tqo_Mem8bit> KingsPicture;
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 6> AuraPictures;
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 7> EffectPictures;
+  std::unique_ptr<Tqo_Mem8bit> HeartPicture2;
+  std::unique_ptr<Tqo_Mem8bit> HeartPicture1;
+  std::unique_ptr<Tqo_Mem8bit> ExpectingPicture;
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 6> GodPictures;
+  std::array<TFlashAnimation, 7> Flashes;
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 14> FlashPictures;  // numbers 1..14 at 0..13
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 10> MarkPictures;   // numbers 1..10 at 0..9
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 5> FurtherPictures;
+  int32_t OrgCrownPictureId = -1;
+
+  // --- Animation frames of the shared pictures, each with the tick of its last change.
+  int32_t CommonFrame = 0;
+  uint32_t CommonFrameTick = 0;
+  std::array<int32_t, 3> AuraFrames{5, 5, 5};
+  std::array<uint32_t, 3> AuraFrameTicks{};
+  int32_t UnionFrame = 1;
+  uint32_t UnionFrameTick = 0;
+  int32_t SecondCommonFrame = 0;
+  uint32_t SecondCommonFrameTick = 0;
+
+  TCarriedHorse CarriedHorse;
+  uint8_t LeapMode = 0;
+  uint8_t LeapRange = 0;
+  uint32_t LastShotKind = 0;
+
+ private:
+  // Frees the person of a slot (its following child first) and empties the slot.
+  void FreeSlot(int32_t slot);
+  void AdvanceSharedFrames(uint32_t now);
+
+  std::array<std::unique_ptr<Tqo_Man>, kCapacity> slots_;
+  Tqo_Man* ownPerson_ = nullptr;
+  int32_t count_ = 0;
+  int32_t top_ = 0;
+};
+
+// The persons of the scene while the world stage runs; null otherwise.
+extern Tqo_ManManager* qo_ManManager;
