@@ -25,6 +25,8 @@ struct TOwnRoleState {
   std::array<TWornItem, 9> equipment{};  // equipment slots 1..9 at 0..8
   int32_t mercenaryId = 0;
   std::string mercenaryName;
+  uint8_t contestFlag = 0;    // set by the server's contest message; clicks in scene 6457 wait for it
+  int32_t emoteTargetId = 0;  // the person the command panel's pending close-range emote is for
 };
 
 extern TOwnRoleState OwnRole;

@@ -224,6 +224,10 @@ class TSeaServices {
   virtual void SteerTo(int32_t /*mapX*/, int32_t /*mapY*/) {}
   // TDox_BoatManager.SendMoveTarget: the own ship's movement target (message 156/46).
   virtual void SendMoveTarget(int32_t /*mapX*/, int32_t /*mapY*/) {}
+  // The ship of an id (TDox_BoatManager.FindBoatIndex; -1 absent) and the person id of crew entry 1..7
+  // of the ship control bar (TDox_CtrlBoat; 0 none).
+  virtual int32_t FindBoatIndex(int32_t /*shipId*/) { return -1; }
+  virtual int32_t CrewMemberId(int32_t /*entry*/) { return 0; }
   virtual bool ShipyardPresent() { return false; }
   virtual void ShipyardMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
                                  int32_t /*y*/) {}
@@ -276,6 +280,10 @@ class TWorldObjectServices {
   // A placed map object takes the 16-pixel cell (TDox_ItemNpcManager.IsCellTaken), asked only while the
   // placed-object manager exists and one of its three activity flags is set; otherwise false.
   virtual bool PlacedObjectTakesCell(int32_t /*column*/, int32_t /*row*/) { return false; }
+  // The public-transport vehicle of an id (TDox_CartManager.FindCartIndex; -1 absent) and the person id
+  // in its seat 1..20 (PassengerAt; 0 none).
+  virtual int32_t FindCartIndex(int32_t /*cartId*/) { return -1; }
+  virtual int32_t PassengerAt(int32_t /*cartIndex*/, int32_t /*seat*/) { return 0; }
 };
 extern TWorldObjectServices* WorldObjectServices;
 
@@ -326,6 +334,10 @@ class TCompanionServices {
   // The per-person companion steps: head-picture frame rows and companion-driven motion (action 5).
   virtual void AdvanceManFrameRows(Tqo_Man& /*person*/) {}
   virtual void StepCompanionMotion(Tqo_Man& /*person*/) {}
+  // The frame's draw list: the person's pet at its own position; the child that follows the owner
+  // (TDox_ChildManager.AddOwnersChildToDrawList: id owner + 30,000,000, when present).
+  virtual void AddPetToDrawList(Tqo_Man& /*person*/) {}
+  virtual void AddOwnersChildToDrawList(int32_t /*ownerId*/) {}
 };
 extern TCompanionServices* CompanionServices;
 
