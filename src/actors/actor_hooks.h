@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 struct TActorHooks {
   // Tqo_MapCtrl.CanWalkBetweenCells on the headquarters or house grid; empty: false.
@@ -18,6 +19,10 @@ struct TActorHooks {
   std::function<int32_t()> unionHolderId;
   // Tqo_Group.SendGather around the own person's stopping point while it leads its team; empty: nothing.
   std::function<void(int32_t x, int32_t y, uint8_t facing)> sendTeamGather;
+  // The school's name in the school directory (Tqo_FactionManager) and the guild's name in the guild
+  // directory (Tqo_OrgManager); empty: no name.
+  std::function<std::string(uint16_t schoolId)> factionName;
+  std::function<std::string(uint16_t guildId)> orgName;
   // The pending multi-leg walk of the own person goes on (the per-tick step); empty: nothing.
   std::function<void()> continuePendingWalk;
 };

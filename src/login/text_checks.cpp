@@ -2,6 +2,7 @@
 #include "login/text_checks.h"
 
 #include <array>
+#include <functional>
 #include <utility>
 
 #include "common/code_tables.h"
@@ -79,7 +80,7 @@ TUndrawableSymbols MapUndrawableChar(uint8_t lead, uint8_t trail) {
   return {first, second};
 }
 
-std::string SanitizeChatText(std::string_view text) {
+std::string SubstituteMarkedChars(std::string_view text, const std::function<bool(uint8_t, uint8_t)>& replacePair) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
@@ -88,7 +89,7 @@ std::string SanitizeChatText(std::string_view text) {
       // A lead byte without its trail byte reads past the text: the whole result is dropped.
       if (i + 1 >= text.size()) return std::string();
       const uint8_t trail = static_cast<uint8_t>(text[i + 1]);
-      if (IsUndrawablePair(c, trail)) {
+      if (replacePair(c, trail)) {
         const TUndrawableSymbols s = MapUndrawableChar(c, trail);
         out.push_back(s.first);
         out.push_back(s.second);
@@ -102,6 +103,10 @@ std::string SanitizeChatText(std::string_view text) {
     ++i;
   }
   return out;
+}
+
+std::string SanitizeChatText(std::string_view text) {
+  return SubstituteMarkedChars(text, IsUndrawablePair);
 }
 
 bool IsDrawableText(std::string_view text) {

@@ -42,3 +42,11 @@ GridCellPos IndexToGridCell(uint32_t columns, uint32_t index) {
   if (columns == 0) throw EDivByZero();
   return GridCellPos{(index - 1) % columns, (index - 1) / columns};
 }
+
+FloatPoint RotateToView(double x, double y, double z) {
+  return {x, 0.5 * y + 0.866 * z};
+}
+
+FloatPoint RotateFromView(double x, double y) {
+  return {x, y / 0.5};
+}

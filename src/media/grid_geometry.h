@@ -34,3 +34,13 @@ IntPoint LinePointAtStep(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t
 // The cell of a 1-based index in a grid filled row by row: column (index - 1) mod columns, row
 // (index - 1) div columns. Index 0 raises ERangeError, no columns raises EDivByZero.
 GridCellPos IndexToGridCell(uint32_t columns, uint32_t index);
+
+// The tilted view of the sea scenes and the free-spot searches: a ground point (x, y, height z) seen
+// through the fixed 60-degree tilt (rows 1 0 0 / 0 0.5 0.866 / 0 -0.866 0.5), and back: the ground
+// point of height 0 that the tilt maps onto a view point.
+struct FloatPoint {
+  double x = 0;
+  double y = 0;
+};
+FloatPoint RotateToView(double x, double y, double z);
+FloatPoint RotateFromView(double x, double y);

@@ -40,6 +40,10 @@ int32_t ItemRecordOfNumber(uint16_t item) {
   return record;
 }
 
+std::string ItemNameOfRecord(int32_t record) {
+  return Short(record, 0, 64);
+}
+
 uint16_t ItemIdOfRecord(int32_t record) {
   return Word(record, 130);
 }

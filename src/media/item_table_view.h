@@ -33,6 +33,7 @@ extern TItemTableView ItemTableView;
 int32_t ItemRecordOfNumber(uint16_t item);
 
 // Fields of a definition record. A record the view does not hold reads as 0 or an empty text.
+std::string ItemNameOfRecord(int32_t record);          // offset 0, up to 64 characters
 uint16_t ItemIdOfRecord(int32_t record);               // offset 130
 uint16_t ItemPictureNumber(int32_t record);            // offset 184: names "bm%05u" and "jg%05u"
 std::string ItemFemaleAppearanceCode(int32_t record);  // offset 186, up to 6 characters

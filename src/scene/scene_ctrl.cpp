@@ -74,6 +74,12 @@ class TSceneCtrlServices : public TSceneServices {
   Tqo_FindPath* TileMapFinder() override { return qo_FindPathB; }
   Tqo_FindPath* SceneMapFinder() override { return qo_FindPathA; }
   Tqo_FindDiamondPath* DiamondFinder() override { return qo_FindDiamondPathE; }
+  bool IsTileCellBlocked(int32_t column, int32_t row) override {
+    return Lir_Draw != nullptr && Lir_Draw->IsCellBlocked(column, row);
+  }
+  bool IsSceneCellBlocked(int32_t row, int32_t column) override {
+    return VO_SceneHandle != nullptr && VO_SceneHandle->IsCellBlocked(row, column);
+  }
 
  private:
   Tqo_SceneCtrl& scene_;
@@ -544,6 +550,7 @@ void Tqo_SceneCtrl::Tick() {
   }
   const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
   if (!gm && WarEntry == 0) CheckHeadquartersAccess();
+  if (SceneLoading == 0) UpdateSceneActors();
   // On the maps the view follows the own person.
   const bool onMap = SceneMode == smTileMap || SceneMode == smSceneMap || SceneMode == smHall || SceneMode == smHouse;
   if (onMap && qo_MapCtrl != nullptr && ActorServices != nullptr) {

@@ -17,8 +17,6 @@ namespace {
 
 constexpr uint32_t kPasswordBlinkPaints = 6;
 constexpr uint16_t kLinkColor = 0xFFE0;
-// Item names are at most 64 bytes.
-constexpr int32_t kItemNameCapacity = 64;
 
 int32_t Size(const std::string& text) {
   return static_cast<int32_t>(text.size());
@@ -27,15 +25,6 @@ int32_t Size(const std::string& text) {
 int32_t ClampToInt32(int64_t value) {
   return static_cast<int32_t>(
       std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-// The item name at the start of a definition record; empty when the item table does not hold it.
-std::string ItemNameOfRecord(int32_t record) {
-  const TItemTableView& view = ItemTableView;
-  if (view.records == nullptr || record < 0 || record >= view.recordCount) return {};
-  const uint8_t* bytes = view.records + static_cast<size_t>(record) * kItemDefinitionBytes;
-  const int32_t length = std::min<int32_t>(bytes[0], kItemNameCapacity);
-  return std::string(reinterpret_cast<const char*>(bytes + 1), static_cast<size_t>(length));
 }
 
 // The value of a digits-only text, saturated at the int64 range; 0 for any other text.

@@ -324,6 +324,8 @@ class TCompanionServices {
   virtual void WalkChild(int32_t /*childId*/, int32_t /*x*/, uint8_t /*facing*/, int32_t /*y*/) {}
   virtual void WalkOwnChildOnDeck(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
   virtual bool OwnChildPosition(int32_t& /*x*/, int32_t& /*y*/) { return false; }
+  // The own child, when it exists and stands in state 0, takes the speed.
+  virtual void SetIdleOwnChildSpeed(int32_t /*speed*/) {}
   // A person's pet (Tfy_Pet): attached and freed, following, stopping, its tick; both rest marks set.
   virtual void AttachPetToMan(Tqo_Man& /*person*/, int32_t /*kind*/, const std::string& /*name*/) {}
   virtual void DetachPetFromMan(Tqo_Man& /*person*/) {}
@@ -331,6 +333,7 @@ class TCompanionServices {
   virtual void StopPet(Tqo_Man& /*person*/) {}
   virtual void TickPet(Tqo_Man& /*person*/) {}
   virtual bool PetResting(Tqo_Man& /*person*/) { return false; }
+  virtual int32_t PetKind(Tqo_Man& /*person*/) { return 0; }
   // The per-person companion steps: head-picture frame rows and companion-driven motion (action 5).
   virtual void AdvanceManFrameRows(Tqo_Man& /*person*/) {}
   virtual void StepCompanionMotion(Tqo_Man& /*person*/) {}

@@ -26,4 +26,8 @@ class Tqo_Horse : public TSceneObject {
   int32_t Y = 0;
   int32_t TargetX = 0;
   int32_t TargetY = 0;
+  int32_t Value32 = 0;
+  uint16_t Value16 = 0;
+  uint8_t OwnByte = 0;
+  uint8_t State = 0;  // 3: ridden
 };

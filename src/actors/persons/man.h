@@ -227,7 +227,15 @@ class Tqo_Man : public TSceneObject {
   uint8_t Celebration = 0;
 
  private:
-  // One tick's walk along the segment on the map position (or the draw position on a deck).
-  void WalkSegmentStep(int32_t speed, uint32_t elapsed, bool onDeck);
+  // A walk segment from a point (the map or the draw position) to a target, starting now.
+  void StartSegment(int32_t fromX, int32_t fromY, int32_t x, int32_t y);
+  // One tick's walk along the segment, on the map position or on the draw position (deck); false when
+  // the tick ends with it (no segment, or a jump to the target).
+  bool WalkSegmentStep(int32_t speed, uint32_t elapsed, bool onDeck);
   void AdvanceAnimation(bool onDeck);
+  // Whether the map cell of a point is blocked (16-pixel cells of the tile map, 20-pixel cells of the
+  // scene map; other modes block nothing).
+  bool IsBlockedAt(int32_t x, int32_t y) const;
+
+  mutable int32_t playerSlot_ = -1;  // where the player record was found last; checked before use
 };

@@ -75,11 +75,15 @@ class Tqo_ManManager {
   // The per-tick step: shared animation frames, every person's walk, the pending multi-leg walk.
   void Update();
   int32_t GetOwnWalkDirection() const;
-  std::string FactionNameOf(uint16_t factionId) const;
-  std::string OrgNameOf(uint16_t orgId) const;
+  static std::string FactionNameOf(uint16_t factionId);
+  static std::string OrgNameOf(uint16_t orgId);
   void RefreshFactionNames();
   void RefreshOrgNames();
   static std::string CleanName(std::string_view name);
+  // The mark over a player who expects a child: shown (15 s, restarted by every call) when the person is
+  // in the scene, hidden by slot.
+  void ShowExpectingMark(int32_t id);
+  void HideExpectingMark(int32_t slot);
 
   // --- The own person's walk requests (a click, by scene mode, or a team member's walk order), the
   //     legs that follow as it stops, and the reachability test (walk_requests.cpp).

@@ -1,19 +1,95 @@
-// The persons' side of the actor services.
+// The persons' side of the actor services: the own person's position, facing and walking, and the scene
+// change that drops the scene's persons and makes the own person again.
 #include "actors/persons/person_services.h"
 
-const TObject* TPersonServices::OwnPerson() { return nullptr; }
-int32_t TPersonServices::OwnPersonId() { return 0; }
-int32_t TPersonServices::OwnX() { return 0; }
-int32_t TPersonServices::OwnY() { return 0; }
-bool TPersonServices::OwnPersonWalking() { return false; }
-void TPersonServices::StopOwnPerson() {}
-int32_t TPersonServices::OwnProfession() { return 0; }
-int32_t TPersonServices::OwnMapNumber() { return 0; }
-uint8_t TPersonServices::OwnFacing() { return 0; }
-int32_t TPersonServices::ShipNumber() { return 0; }
-void TPersonServices::MoveOwnPersonTo(int32_t, int32_t) {}
-void TPersonServices::ClearSceneActors() {}
-void TPersonServices::CreateOwnPerson(int32_t, int32_t, uint8_t, uint16_t) {}
-int32_t TPersonServices::OwnActionState() { return 0; }
-bool TPersonServices::LeapFlag() { return false; }
-void TPersonServices::SetLeapFlag() {}
+#include "actors/directories/player_manager.h"
+#include "actors/own_role_state.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+
+namespace {
+
+Tqo_Man* Own() {
+  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+}
+
+}  // namespace
+
+const TObject* TPersonServices::OwnPerson() {
+  return Own();
+}
+
+int32_t TPersonServices::OwnPersonId() {
+  const Tqo_Man* own = Own();
+  return own != nullptr ? own->PersonId : OwnRole.id;
+}
+
+int32_t TPersonServices::OwnX() {
+  const Tqo_Man* own = Own();
+  return own != nullptr ? own->X : 0;
+}
+
+int32_t TPersonServices::OwnY() {
+  const Tqo_Man* own = Own();
+  return own != nullptr ? own->Y : 0;
+}
+
+bool TPersonServices::OwnPersonWalking() {
+  const Tqo_Man* own = Own();
+  return own != nullptr && own->Action == kActionWalk;
+}
+
+void TPersonServices::StopOwnPerson() {
+  if (Tqo_Man* own = Own()) own->StopAtCurrentPosition();
+}
+
+int32_t TPersonServices::OwnProfession() {
+  const Tqo_Man* own = Own();
+  return own != nullptr ? own->GetProfession() : 0;
+}
+
+int32_t TPersonServices::OwnMapNumber() {
+  const Tqo_Man* own = Own();
+  return own != nullptr ? own->SceneId : 0;
+}
+
+uint8_t TPersonServices::OwnFacing() {
+  const Tqo_Man* own = Own();
+  return own != nullptr ? own->Facing : 0;
+}
+
+int32_t TPersonServices::ShipNumber() {
+  const Tqo_Man* own = Own();
+  return own != nullptr ? own->ShipId : 0;
+}
+
+void TPersonServices::MoveOwnPersonTo(int32_t x, int32_t y) {
+  if (Tqo_Man* own = Own()) own->MoveInstantly(x, y);
+}
+
+void TPersonServices::ClearSceneActors() {
+  if (qo_ManManager != nullptr) qo_ManManager->LeaveScene();
+}
+
+void TPersonServices::CreateOwnPerson(int32_t x, int32_t y, uint8_t facing, uint16_t scene) {
+  if (qo_ManManager == nullptr) return;
+  Tqo_Man* own = qo_ManManager->EnterScene(x, y);
+  if (own == nullptr) return;
+  own->SetSceneId(scene);
+  own->PlaceAt(x, y, facing);
+  qo_ManManager->PathIndex = -1;
+  if (qo_PlayerManager != nullptr) qo_PlayerManager->RefreshExpectingMark(own->PersonId);
+}
+
+int32_t TPersonServices::OwnActionState() {
+  const Tqo_Man* own = Own();
+  return own != nullptr ? own->Action : 0;
+}
+
+bool TPersonServices::LeapFlag() {
+  return qo_ManManager != nullptr && qo_ManManager->LeapMode != 0;
+}
+
+void TPersonServices::SetLeapFlag() {
+  if (qo_ManManager != nullptr) qo_ManManager->LeapMode = 1;
+}

@@ -1,0 +1,35 @@
+// The world of persons shared by the actor tests.
+#include "actors/persons_fixture.h"
+
+#include "actors/actor_hooks.h"
+#include "actors/own_role_state.h"
+#include "common/timers.h"
+
+PersonsWorld::PersonsWorld() {
+  OwnRole = TOwnRoleState{};
+  ActorHooks = TActorHooks{};
+  FrameTick = 100000;
+  players = std::make_unique<Tqo_PlayerManager>();
+  qo_PlayerManager = players.get();
+  persons = std::make_unique<Tqo_ManManager>();
+  qo_ManManager = persons.get();
+  SceneServices = &scene;
+  CompanionServices = &companions;
+  HudServices = &hud;
+}
+
+PersonsWorld::~PersonsWorld() {
+  qo_ManManager = nullptr;
+  persons.reset();
+  qo_PlayerManager = nullptr;
+  players.reset();
+  SceneServices = nullptr;
+  CompanionServices = nullptr;
+  HudServices = nullptr;
+  OwnRole = TOwnRoleState{};
+  ActorHooks = TActorHooks{};
+}
+
+Tqo_Man& PersonsWorld::Person(int32_t id) {
+  return *persons->GetMan(persons->FindOrAddMan(id));
+}
