@@ -26,7 +26,7 @@ class BenchScene : public TSceneServices {
     finder.SetMaxLength(360);
   }
   int32_t SceneMode() override { return smTileMap; }
-  bool TileCellBlocked(int32_t column, int32_t row) override {
+  bool IsTileCellBlocked(int32_t column, int32_t row) override {
     return column < 0 || row < 0 || (row == 20 && column != 45);
   }
   Tqo_FindPath* TileMapFinder() override { return &finder; }

@@ -65,12 +65,6 @@ class TSceneCtrlServices : public TSceneServices {
   void SetWorkFlag() override { scene_.Working = 1; }
   void SetWorkStartTick(uint32_t tick) override { scene_.WorkStartedAt = tick; }
   void GmTeleport(int32_t /*data*/, bool ok, const std::string& text) override { scene_.OnGmMoveEntered(ok, text); }
-  bool TileCellBlocked(int32_t column, int32_t row) override {
-    return Lir_Draw == nullptr || Lir_Draw->IsCellBlocked(column, row);
-  }
-  bool SceneCellBlocked(int32_t row, int32_t column) override {
-    return VO_SceneHandle == nullptr || VO_SceneHandle->IsCellBlocked(row, column);
-  }
   Tqo_FindPath* TileMapFinder() override { return qo_FindPathB; }
   Tqo_FindPath* SceneMapFinder() override { return qo_FindPathA; }
   Tqo_FindDiamondPath* DiamondFinder() override { return qo_FindDiamondPathE; }

@@ -226,6 +226,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void SetKeyQuit() override { KeyQuit = true; }
   std::string SocketAddress() override;
   std::string AccountName() override { return Account; }
+  uint32_t LoginCharacterId() override { return LoginId; }
   void ReloadSettings() override;
   void ClearGmMonitorValues() override;
   void ToggleGmDisplay() override;

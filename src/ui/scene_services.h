@@ -65,11 +65,6 @@ class TSceneServices {
   // transparency flag with its second switch.
   virtual void ToggleGroundTransparency() {}
   virtual void ToggleSceneTransparency() {}
-  // The walk cells of the current maps, blocked also outside the map: the tile map's 16-pixel cells
-  // (TLir_Draw.IsCellBlocked, column first) and the scene map's 20-pixel cells
-  // (TVO_SceneHandle.IsCellBlocked, row first). Without a map every cell is blocked.
-  virtual bool TileCellBlocked(int32_t /*column*/, int32_t /*row*/) { return true; }
-  virtual bool SceneCellBlocked(int32_t /*row*/, int32_t /*column*/) { return true; }
   // The own person's path finders: the tile maps' (finder B), the scene maps' and the sea's (finder A)
   // and the diamond grids' (finder E); null while the scene objects do not exist.
   virtual Tqo_FindPath* TileMapFinder() { return nullptr; }

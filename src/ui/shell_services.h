@@ -61,6 +61,8 @@ class TShellServices {
   // its stopping point with its facing (message 7/1).
   virtual void RequestWalk(int32_t /*x*/, int32_t /*y*/) {}
   virtual void SendPlacePosition(uint16_t /*x*/, uint16_t /*y*/, uint8_t /*facing*/) {}
+  // The character id the login reply named (0 before it).
+  virtual uint32_t LoginCharacterId() { return 0; }
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

@@ -30,8 +30,11 @@ class RecordingScene : public TSceneServices {
     probes.emplace_back(column, row);
     return blockedSceneCells.count({row, column}) != 0;
   }
+  // A scene-map point moves by `snapShift` pixels to the right.
+  void SnapToWalkable(int32_t& x, int32_t& /*y*/) override { x += snapShift; }
   int32_t mode = smTileMap;
   int32_t scene = 0;
+  int32_t snapShift = 0;
   std::set<std::pair<int32_t, int32_t>> blockedTiles;
   std::set<std::pair<int32_t, int32_t>> blockedSceneCells;
   std::vector<std::pair<int32_t, int32_t>> probes;  // (column, row) in asking order

@@ -3,6 +3,7 @@
 #include "actors/persons/person_services.h"
 
 #include "actors/directories/player_manager.h"
+#include "actors/followers/horse.h"
 #include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -84,6 +85,20 @@ void TPersonServices::CreateOwnPerson(int32_t x, int32_t y, uint8_t facing, uint
 int32_t TPersonServices::OwnActionState() {
   const Tqo_Man* own = Own();
   return own != nullptr ? own->Action : 0;
+}
+
+void TPersonServices::RememberRide() {
+  const Tqo_Man* own = Own();
+  if (own == nullptr || !own->Horse || qo_ManManager == nullptr) return;
+  const Tqo_Horse& horse = *own->Horse;
+  TCarriedHorse& kept = qo_ManManager->CarriedHorse;
+  kept.kind = static_cast<uint8_t>(horse.Kind);
+  kept.name.assign(horse.Name);
+  kept.value32 = horse.Value32;
+  kept.value16 = horse.Value16;
+  kept.ownByte = horse.OwnByte;
+  kept.riding = own->Riding;
+  kept.carried = 1;
 }
 
 bool TPersonServices::LeapFlag() {

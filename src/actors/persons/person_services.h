@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "ui/actor_services.h"
+#include "actors/view/map_view_services.h"
 
-class TPersonServices : public TActorServices {
+class TPersonServices : public TMapViewServices {
  public:
   const TObject* OwnPerson() override;
   int32_t OwnPersonId() override;
@@ -22,6 +22,7 @@ class TPersonServices : public TActorServices {
   void ClearSceneActors() override;
   void CreateOwnPerson(int32_t x, int32_t y, uint8_t facing, uint16_t scene) override;
   int32_t OwnActionState() override;
+  void RememberRide() override;
   bool LeapFlag() override;
   void SetLeapFlag() override;
 };

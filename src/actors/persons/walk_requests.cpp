@@ -37,11 +37,11 @@ IntPoint Minus(IntPoint a, IntPoint b) {
 }
 
 bool TileBlocked(int32_t column, int32_t row) {
-  return SceneServices == nullptr || SceneServices->TileCellBlocked(column, row);
+  return SceneServices == nullptr || SceneServices->IsTileCellBlocked(column, row);
 }
 
 bool SceneBlocked(int32_t column, int32_t row) {
-  return SceneServices == nullptr || SceneServices->SceneCellBlocked(row, column);
+  return SceneServices == nullptr || SceneServices->IsSceneCellBlocked(row, column);
 }
 
 // How the own person walks a leg and what the server is told.

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
 #include "media/two_front_search.h"
 #include "ui/feature_services.h"
 #include "ui/scene_services.h"
@@ -36,8 +38,8 @@ bool RoomCellBlocked(int32_t drawer, MapCell cell) {
   return HousingServices == nullptr || HousingServices->DrawerCellBlocked(drawer, cell);
 }
 
-bool TileCellBlocked(int32_t column, int32_t row) {
-  return SceneServices == nullptr || SceneServices->TileCellBlocked(column, row);
+bool TileBlocked(int32_t column, int32_t row) {
+  return SceneServices == nullptr || SceneServices->IsTileCellBlocked(column, row);
 }
 
 // A coordinate narrowed to the 32 bits of a map position (positions come from 16-bit values, so the
@@ -46,13 +48,22 @@ int32_t Narrow(int64_t value) {
   return static_cast<int32_t>(value);
 }
 
-// The own person's map position, and the walk targets of the persons standing in the own person's
-// scene (the own person's among them unless `withOwn` is false).
+// The own person's map position ((0, 0) without one), and the walk targets of the persons standing in
+// the own person's scene (the own person's among them unless `withOwn` is false).
 IntPoint OwnPosition() {
-  return {};
+  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  return own != nullptr ? IntPoint{own->GetX(), own->GetY()} : IntPoint{};
 }
 template <typename Mark>
-void ForEachWalkTarget(bool /*withOwn*/, Mark&& /*mark*/) {}
+void ForEachWalkTarget(bool withOwn, Mark&& mark) {
+  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  if (own == nullptr) return;
+  for (int32_t slot = 0; slot < qo_ManManager->Top(); ++slot) {
+    const Tqo_Man* person = qo_ManManager->GetMan(slot);
+    if (person == nullptr || (person == own && !withOwn) || person->SceneId != own->SceneId) continue;
+    mark(IntPoint{person->TargetX, person->TargetY});
+  }
+}
 
 }  // namespace
 
@@ -64,8 +75,8 @@ int32_t Tqo_MapCtrl::WalkCellPixels() const {
 
 bool Tqo_MapCtrl::WalkCellBlocked(int32_t column, int32_t row) const {
   if (SceneMode() == smSceneMap)
-    return SceneServices == nullptr || SceneServices->SceneCellBlocked(row, column);
-  return TileCellBlocked(column, row);
+    return SceneServices == nullptr || SceneServices->IsSceneCellBlocked(row, column);
+  return TileBlocked(column, row);
 }
 
 namespace {
@@ -282,11 +293,11 @@ void Tqo_MapCtrl::SnapOutOfBlockedTile(int32_t& x, int32_t& y) {
   }};
   const int32_t column = x / kTileCellPixels;
   const int32_t row = y / kTileCellPixels;
-  if (!TileCellBlocked(column, row)) return;
+  if (!TileBlocked(column, row)) return;
   for (const MapCell step : kTries) {
     const int32_t c = column + step.column;
     const int32_t r = row + step.row;
-    if (TileCellBlocked(c, r)) continue;
+    if (TileBlocked(c, r)) continue;
     x = Narrow(int64_t{c} * kTileCellPixels + kTileCellPixels / 2);
     y = Narrow(int64_t{r} * kTileCellPixels + kTileCellPixels / 2);
     return;

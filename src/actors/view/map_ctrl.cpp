@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "actors/actor_hooks.h"
+#include "actors/persons/man_manager.h"
 #include "common/timers.h"
+#include "ui/scene_services.h"
 #include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
@@ -16,7 +19,31 @@ std::unique_ptr<Tqo_MapCtrl> mapViewOwner;
 
 // The own person's facing (0 up, 1 up-left ... 7 up-right) while it walks, -1 otherwise.
 int32_t OwnWalkDirection() {
-  return -1;
+  return qo_ManManager != nullptr ? qo_ManManager->GetOwnWalkDirection() : -1;
+}
+
+// What the persons ask of the map view through their hooks: the reachability test on room grids, the
+// own person's stopping point moved out of a blocked cell (tile maps, headquarters and houses), and the
+// centring.
+void FillActorHooks(Tqo_MapCtrl& view) {
+  ActorHooks.canWalkBetweenCells = [&view](int32_t fromColumn, int32_t fromRow, int32_t toColumn,
+                                           int32_t toRow) {
+    return view.CanWalkBetweenCells({fromColumn, fromRow}, {toColumn, toRow});
+  };
+  ActorHooks.snapToFreeSpot = [&view](int32_t mode, int32_t& x, int32_t& y) {
+    if (mode == smTileMap) {
+      view.SnapOutOfBlockedTile(x, y);
+    } else if (mode == smHall || mode == smHouse) {
+      view.NudgeOutOfBlockedRoomCell(x, y);
+    }
+  };
+  ActorHooks.centerViewOn = [&view](int32_t x, int32_t y) { view.CenterViewOn(x, y); };
+}
+
+void ClearActorHooks() {
+  ActorHooks.canWalkBetweenCells = nullptr;
+  ActorHooks.snapToFreeSpot = nullptr;
+  ActorHooks.centerViewOn = nullptr;
 }
 
 // A set of facing codes 0..7 as bits, and whether a walking direction (-1 none) is among them.
@@ -96,11 +123,14 @@ void FollowAxis(const TFollowAxis& axis, int32_t target, int32_t pointer, uint32
 }  // namespace
 
 void CreateMapView() {
+  FreeMapView();
   mapViewOwner = std::make_unique<Tqo_MapCtrl>();
   qo_MapCtrl = mapViewOwner.get();
+  FillActorHooks(*qo_MapCtrl);
 }
 
 void FreeMapView() {
+  if (mapViewOwner) ClearActorHooks();
   qo_MapCtrl = nullptr;
   mapViewOwner.reset();
 }

@@ -44,8 +44,8 @@ class WalkScene : public TSceneServices {
   }
   int32_t SceneMode() override { return mode; }
   int32_t SceneId() override { return scene; }
-  bool TileCellBlocked(int32_t column, int32_t row) override { return Blocked(column, row); }
-  bool SceneCellBlocked(int32_t row, int32_t column) override { return Blocked(column, row); }
+  bool IsTileCellBlocked(int32_t column, int32_t row) override { return Blocked(column, row); }
+  bool IsSceneCellBlocked(int32_t row, int32_t column) override { return Blocked(column, row); }
   Tqo_FindPath* TileMapFinder() override { return &finderB; }
   Tqo_FindPath* SceneMapFinder() override { return &finderA; }
   Tqo_FindDiamondPath* DiamondFinder() override { return &diamond; }

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "actors/actor_hooks.h"
 #include "actors/view/map_ctrl.h"
 #include "ui/feature_services.h"
 #include "ui/scene_services.h"
@@ -39,10 +40,10 @@ struct SpotScene : TSceneServices {
   int32_t mode = smTileMap;
   WalkGrid grid;
   int32_t SceneMode() override { return mode; }
-  bool TileCellBlocked(int32_t column, int32_t row) override {
+  bool IsTileCellBlocked(int32_t column, int32_t row) override {
     return mode != smTileMap || grid.Blocked(column, row);
   }
-  bool SceneCellBlocked(int32_t row, int32_t column) override {
+  bool IsSceneCellBlocked(int32_t row, int32_t column) override {
     return mode != smSceneMap || grid.Blocked(column, row);
   }
 };
@@ -270,6 +271,31 @@ TEST_F(FreeSpotTest, CanWalkBetweenCellsFollowsFreeCellsInsideTheWindow) {
     EXPECT_EQ(view_.CanWalkBetweenCells(c.a, c.b), c.reachable)
         << c.a.column << "," << c.a.row << " to " << c.b.column << "," << c.b.row;
   }
+}
+
+// The persons reach the searches and the centring through their hooks while the map view lives.
+TEST_F(FreeSpotTest, ThePersonsHooksReachTheMapViewWhileItLives) {
+  CreateMapView();
+  ASSERT_TRUE(ActorHooks.snapToFreeSpot && ActorHooks.canWalkBetweenCells && ActorHooks.centerViewOn);
+  scene_.grid = WalkGrid{{"...", ".#.", "..."}};
+  rooms_.grid = scene_.grid;
+  const std::tuple<int32_t, int32_t, int32_t> cases[] = {
+      {smTileMap, 40, 24}, {smSceneMap, 20, 21}, {smHouse, 48, 16}, {smHall, 48, 16}};
+  for (const auto& [mode, toX, toY] : cases) {
+    scene_.mode = mode;
+    int32_t x = 20, y = 21;  // the blocked cell (1, 1) of the tile map; (40, 40) of the room grid
+    if (mode == smHouse || mode == smHall) x = y = 40;
+    ActorHooks.snapToFreeSpot(mode, x, y);
+    EXPECT_EQ(std::tie(x, y), std::tie(toX, toY)) << mode;
+  }
+  scene_.mode = smHouse;
+  EXPECT_FALSE(ActorHooks.canWalkBetweenCells(1, 1, 2, 2));
+  EXPECT_TRUE(ActorHooks.canWalkBetweenCells(0, 0, 2, 2));
+  qo_MapCtrl->SetMapSize(2000, 2000);
+  ActorHooks.centerViewOn(1900, 1950);
+  EXPECT_EQ(std::tie(qo_MapCtrl->ViewX, qo_MapCtrl->ViewY), std::make_tuple(1200, 1400));
+  FreeMapView();
+  EXPECT_FALSE(ActorHooks.snapToFreeSpot || ActorHooks.canWalkBetweenCells || ActorHooks.centerViewOn);
 }
 
 }  // namespace

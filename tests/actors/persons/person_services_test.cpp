@@ -1,0 +1,158 @@
+// The persons' side of the actor services: the own person through the scene change (with a horse carried
+// into the next scene), stopping on a walkable point, and the managers' lifetime with the hooks they fill.
+#include <gtest/gtest.h>
+
+#include "actors/actor_hooks.h"
+#include "actors/followers/horse.h"
+#include "actors/own_role_state.h"
+#include "actors/persons/person_services.h"
+#include "actors/persons_fixture.h"
+#include "actors/scene_actors.h"
+#include "common/timers.h"
+#include "scene/scene_ctrl.h"
+#include "support/scene_map_writer.h"
+#include "link/game_state_hooks.h"
+#include "link/sender_hooks.h"
+#include "login/stage_hooks.h"
+#include "ui/shell_services.h"
+
+namespace {
+
+class PersonServicesTest : public ::testing::Test {
+ protected:
+  PersonServicesTest() { OwnRole.id = 21; }
+  PersonsWorld world;
+  TPersonServices services;
+};
+
+TEST_F(PersonServicesTest, TheSceneChangeMakesTheOwnPersonAgainAtItsPointFacingAndScene) {
+  services.CreateOwnPerson(300, 200, 6, 1001);
+  for (int32_t id : {5, 6}) world.Person(id);
+  world.persons->PathIndex = 2;
+  services.ClearSceneActors();
+  EXPECT_EQ(services.OwnPerson(), nullptr);
+  EXPECT_EQ(services.OwnX(), 0);
+  services.CreateOwnPerson(640, 320, 3, 2002);
+  EXPECT_NE(services.OwnPerson(), nullptr);
+  EXPECT_EQ(services.OwnPersonId(), 21);
+  EXPECT_EQ(services.OwnX(), 640);
+  EXPECT_EQ(services.OwnY(), 320);
+  EXPECT_EQ(services.OwnFacing(), 3);
+  EXPECT_EQ(services.OwnMapNumber(), 2002);
+  EXPECT_FALSE(services.OwnPersonWalking());
+  EXPECT_EQ(world.persons->PathIndex, -1);
+  EXPECT_EQ(world.persons->Count(), 1);
+}
+
+TEST_F(PersonServicesTest, ARememberedHorseComesAlongIntoTheNextSceneOnce) {
+  services.CreateOwnPerson(100, 100, 4, 8119);
+  Tqo_Man& own = *world.persons->OwnPerson();
+  own.Horse = std::make_unique<Tqo_Horse>(own);
+  own.Horse->Kind = 3;
+  own.Horse->Name = "Red Hare";
+  own.Horse->Value32 = 900;
+  own.Riding = 1;
+  services.RememberRide();
+  services.ClearSceneActors();
+  services.CreateOwnPerson(50, 60, 4, 1000);
+  const Tqo_Man& again = *world.persons->OwnPerson();
+  ASSERT_TRUE(again.Horse);
+  EXPECT_EQ(again.Horse->Kind, 3);
+  EXPECT_EQ(again.Horse->Name, "Red Hare");
+  EXPECT_EQ(again.Horse->Value32, 900);
+  EXPECT_EQ(again.Riding, 1);
+  EXPECT_EQ(again.Horse->State, 3);
+  services.ClearSceneActors();
+  services.CreateOwnPerson(50, 60, 4, 1000);
+  EXPECT_FALSE(world.persons->OwnPerson()->Horse);
+}
+
+TEST_F(PersonServicesTest, StoppingTheOwnPersonPutsItOnAWalkablePointAndEndsThePendingWalk) {
+  services.CreateOwnPerson(100, 100, 4, 1);
+  Tqo_Man& own = *world.persons->OwnPerson();
+  world.scene.mode = smSceneMap;
+  world.scene.snapShift = 20;
+  own.WalkTo(500, 100);
+  world.persons->PathIndex = 2;
+  services.StopOwnPerson();
+  EXPECT_EQ(own.X, 120);
+  EXPECT_EQ(own.Action, kActionStand);
+  EXPECT_EQ(world.persons->PathIndex, -1);
+
+  world.scene.mode = smTileMap;
+  int32_t askedMode = -1;
+  ActorHooks.snapToFreeSpot = [&](int32_t mode, int32_t& x, int32_t& y) {
+    askedMode = mode;
+    x = 64;
+    y = 48;
+  };
+  services.StopOwnPerson();
+  EXPECT_EQ(askedMode, smTileMap);
+  EXPECT_EQ(own.X, 64);
+  EXPECT_EQ(own.Y, 48);
+  // Another person stops where it stands.
+  Tqo_Man& other = world.Person(9);
+  other.PlaceAt(7, 9, 0);
+  other.StopAtCurrentPosition();
+  EXPECT_EQ(other.X, 7);
+}
+
+class LoginShell : public TShellServices {
+ public:
+  uint32_t LoginCharacterId() override { return 4711; }
+};
+
+TEST(SceneActors, TheManagersFillTheEmptyHooksWhileTheyExist) {
+  LoginShell shell;
+  ShellServices = &shell;
+  CreateSceneActors(Tqo_ManManager::kCapacity);
+  ASSERT_TRUE(SceneActorsExist());
+  EXPECT_NE(ActorServices, nullptr);
+  EXPECT_EQ(OwnRoleId(), 4711u);
+  ActorServices->CreateOwnPerson(30, 40, 2, 77);
+  EXPECT_EQ(ActorServices->OwnPersonId(), 4711);
+  EXPECT_EQ(OwnPersonPosition().x, 30);
+  EXPECT_EQ(StageHooks.ownSceneId(), 77);
+  qo_ManManager->FindOrAddMan(12);
+  StageHooks.removePerson(12);
+  EXPECT_EQ(qo_ManManager->IndexOfId(12), -1);
+  EXPECT_EQ(qo_PlayerManager->IndexOfId(12), -1);
+  FreeSceneActors();
+  EXPECT_FALSE(SceneActorsExist());
+  EXPECT_EQ(ActorServices, nullptr);
+  EXPECT_EQ(OwnRoleId(), 0u);
+  EXPECT_FALSE(StageHooks.removePerson);
+  ShellServices = nullptr;
+}
+
+TEST(SceneActors, ServicesInstalledBeforeStayInPlace) {
+  TActorServices standIn;
+  ActorServices = &standIn;
+  CreateSceneActors(Tqo_ManManager::kCapacity);
+  EXPECT_EQ(ActorServices, &standIn);
+  FreeSceneActors();
+  EXPECT_EQ(ActorServices, &standIn);
+  ActorServices = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneActors, TheSceneControllersTickWalksThePersons) {
+  SceneResourceRoot root;
+  WriteSampleSceneFiles(root.Dir());
+  CreateSceneController();
+  ASSERT_NE(qo_ManManager, nullptr);
+  Tqo_Man& person = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(31));
+  person.PlaceAt(100, 100, 4);
+  const uint32_t start = FrameTick;
+  person.WalkTo(300, 100);
+  FrameTick = start + 1000;
+  qo_SceneCtrl->Tick();
+  EXPECT_EQ(person.X, 230);
+  FreeSceneController();
+  EXPECT_EQ(qo_ManManager, nullptr);
+}
+
+}  // namespace
