@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "actors/actor_hooks.h"
 #include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -33,35 +34,52 @@ class BenchScene : public TSceneServices {
   Tqo_FindPath finder;
 };
 
-// A scene of 200 persons, each walking toward a point far away; the persons keep walking however many
-// ticks run.
+// A scene of 200 persons, each walking toward a point a few hundred pixels away; the own person walks a
+// path of several legs round the wall, continued by the per-tick step.
 struct WalkingScene {
   WalkingScene() {
     SceneServices = &scene;
     qo_MapCtrl = &view;
     qo_ManManager = &persons;
+    ActorHooks.continuePendingWalk = [this] { persons.ContinueWalk(); };
     OwnRole.id = 1;
     persons.EnterScene(400, 300);
-    for (int32_t i = 1; i < kPersons; ++i) {
-      Tqo_Man* person = persons.GetMan(persons.FindOrAddMan(1000 + i));
-      person->X = 100 + (i * 37) % 600;
-      person->Y = 100 + (i * 53) % 400;
-      person->WalkTo(60000 - person->X, 60000 - person->Y);
-    }
+    for (int32_t i = 1; i < kPersons; ++i) persons.FindOrAddMan(1000 + i);
   }
   ~WalkingScene() {
+    ActorHooks.continuePendingWalk = nullptr;
     SceneServices = nullptr;
     qo_MapCtrl = nullptr;
     qo_ManManager = nullptr;
+  }
+  // Every person back at its starting point and walking again.
+  void StartWalks() {
+    for (int32_t slot = 0; slot < persons.Top(); ++slot) {
+      Tqo_Man* person = persons.GetMan(slot);
+      if (person == persons.OwnPerson()) continue;
+      const int32_t i = person->PersonId - 1000;
+      person->MoveInstantly(100 + (i * 37) % 600, 100 + (i * 53) % 400);
+      person->WalkTo(person->X + 300, person->Y + 200);
+    }
+    Tqo_Man* own = persons.OwnPerson();
+    own->MoveInstantly(10 * 16 + 8, 5 * 16 + 8);
+    persons.WalkOnTileMap(10 * 16 + 8, 35 * 16 + 8);
   }
   BenchScene scene;
   Tqo_MapCtrl view;
   Tqo_ManManager persons;
 };
 
+// The walks are started again every 100 ticks (2 s, less than any walk takes), outside the timing.
 void BM_PersonsWalkOneTick(benchmark::State& state) {
   WalkingScene walking;
+  int64_t tick = 0;
   for (auto _ : state) {
+    if (tick++ % 100 == 0) {
+      state.PauseTiming();
+      walking.StartWalks();
+      state.ResumeTiming();
+    }
     FrameTick += kTickMs;
     walking.persons.Update();
   }
