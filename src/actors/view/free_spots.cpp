@@ -79,46 +79,37 @@ bool Tqo_MapCtrl::WalkCellBlocked(int32_t column, int32_t row) const {
   return TileBlocked(column, row);
 }
 
-namespace {
-
-void BuildGrid(Tqo_MapCtrl& view, int32_t cornerColumn, int32_t cornerRow, bool withOwn, int32_t cellPixels) {
-  for (auto& column : view.OccupancyGrid) column.fill(Tqo_MapCtrl::kCellFree);
-  view.GridCornerColumn = cornerColumn;
-  view.GridCornerRow = cornerRow;
-  ForEachWalkTarget(withOwn, [&](IntPoint target) {
-    // Cells by division toward zero, as everywhere on the map; the window test keeps them in the grid.
-    const int64_t left = int64_t{cornerColumn} * cellPixels;
-    const int64_t top = int64_t{cornerRow} * cellPixels;
-    const int64_t span = int64_t{Tqo_MapCtrl::kGridSide} * cellPixels;
-    if (target.x < left || target.x >= left + span || target.y < top || target.y >= top + span) return;
-    const int32_t column = target.x / cellPixels - cornerColumn;
-    const int32_t row = target.y / cellPixels - cornerRow;
-    if (column < 0 || column >= Tqo_MapCtrl::kGridSide || row < 0 || row >= Tqo_MapCtrl::kGridSide) return;
-    view.OccupancyGrid[static_cast<size_t>(column)][static_cast<size_t>(row)] = Tqo_MapCtrl::kCellWalkTarget;
-  });
-}
-
-}  // namespace
-
-void Tqo_MapCtrl::BuildOccupancyGrid() {
+void Tqo_MapCtrl::BuildGrid(int32_t cornerColumn, int32_t cornerRow, bool withOwnTarget) {
   const int32_t s = WalkCellPixels();
-  const IntPoint own = OwnPosition();
-  BuildGrid(*this, own.x / s - kGridReach, own.y / s - kGridReach, false, s);
-  for (int32_t column = 0; column < kGridSide; ++column) {
-    for (int32_t row = 0; row < kGridSide; ++row) {
-      if (WalkCellBlocked(GridCornerColumn + column, GridCornerRow + row))
-        GridAt({column, row}) = kCellBlocked;
-    }
-  }
-}
-
-void Tqo_MapCtrl::BuildOccupancyGridAt(int32_t cornerColumn, int32_t cornerRow) {
-  BuildGrid(*this, cornerColumn, cornerRow, true, WalkCellPixels());
+  for (auto& column : OccupancyGrid) column.fill(kCellFree);
+  GridCornerColumn = cornerColumn;
+  GridCornerRow = cornerRow;
+  const int64_t left = int64_t{cornerColumn} * s;
+  const int64_t top = int64_t{cornerRow} * s;
+  const int64_t span = int64_t{kGridSide} * s;
+  ForEachWalkTarget(withOwnTarget, [&](IntPoint target) {
+    if (target.x < left || target.x >= left + span || target.y < top || target.y >= top + span) return;
+    // Cells by division toward zero: in a window left of or above the map's origin a target's cell
+    // can fall one past the grid, and is left out.
+    const MapCell offset{target.x / s - cornerColumn, target.y / s - cornerRow};
+    if (offset.column < 0 || offset.column >= kGridSide || offset.row < 0 || offset.row >= kGridSide) return;
+    GridAt(offset) = kCellWalkTarget;
+  });
   for (int32_t column = 0; column < kGridSide; ++column) {
     for (int32_t row = 0; row < kGridSide; ++row) {
       if (WalkCellBlocked(cornerColumn + column, cornerRow + row)) GridAt({column, row}) = kCellBlocked;
     }
   }
+}
+
+void Tqo_MapCtrl::BuildOccupancyGrid() {
+  const int32_t s = WalkCellPixels();
+  const IntPoint own = OwnPosition();
+  BuildGrid(own.x / s - kGridReach, own.y / s - kGridReach, false);
+}
+
+void Tqo_MapCtrl::BuildOccupancyGridAt(int32_t cornerColumn, int32_t cornerRow) {
+  BuildGrid(cornerColumn, cornerRow, true);
 }
 
 bool Tqo_MapCtrl::SearchRing(int32_t column, int32_t row, int32_t ring) {

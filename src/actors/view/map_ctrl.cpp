@@ -192,8 +192,9 @@ bool Tqo_MapCtrl::AddToDrawList(TObject* object, int32_t kind, int32_t sortX, in
   } else if (after(sortY, sortX, DrawList[static_cast<size_t>(DrawCount - 1)])) {
     place = DrawCount;
   } else {
-    // Entry 0 is not after the new key and the last entry not before it: the new entry goes right
-    // after the last entry of lo .. hi whose key is smaller, i.e. in front of its equals.
+    // Entry 0's key is not larger than the new key and the last entry's not smaller: the search keeps
+    // a smaller key at lo, and the new entry goes right after the last smaller key, in front of its
+    // equals (right after entry 0 when that one is equal).
     int32_t lo = 0;
     int32_t hi = DrawCount - 1;
     while (lo < hi - 1) {

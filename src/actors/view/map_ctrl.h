@@ -127,6 +127,9 @@ class Tqo_MapCtrl {
   int16_t& GridAt(MapCell offset) {
     return OccupancyGrid[static_cast<size_t>(offset.column)][static_cast<size_t>(offset.row)];
   }
+  // Clears the grid, puts its corner, marks the walk targets in the own person's scene (the own
+  // person's only with `withOwnTarget`), then the blocked cells.
+  void BuildGrid(int32_t cornerColumn, int32_t cornerRow, bool withOwnTarget);
   // Moves the point into found cell 1, keeping its offset inside the cell.
   void MoveIntoFoundCell(uint16_t& x, uint16_t& y) const;
 };

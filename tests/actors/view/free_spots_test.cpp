@@ -15,7 +15,7 @@
 namespace {
 
 // A walk grid drawn as text, one string per row: '#' blocked, anything else free; outside blocked.
-struct WalkGrid {
+struct ViewWalkGrid {
   std::vector<std::string> rows;
   bool Blocked(int32_t column, int32_t row) const {
     if (row < 0 || row >= static_cast<int32_t>(rows.size())) return true;
@@ -26,8 +26,8 @@ struct WalkGrid {
 };
 
 // An open grid of the size with the listed (column, row) cells blocked.
-WalkGrid OpenGrid(int32_t columns, int32_t rows, std::vector<MapCell> walls = {}) {
-  WalkGrid grid{
+ViewWalkGrid OpenViewGrid(int32_t columns, int32_t rows, std::vector<MapCell> walls = {}) {
+  ViewWalkGrid grid{
       std::vector<std::string>(static_cast<size_t>(rows), std::string(static_cast<size_t>(columns), '.'))};
   for (const MapCell cell : walls)
     grid.rows[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)] = '#';
@@ -36,9 +36,9 @@ WalkGrid OpenGrid(int32_t columns, int32_t rows, std::vector<MapCell> walls = {}
 
 // The scene controller's side: the mode and the walk grid of the current map, asked through the
 // tile map (column first) or the scene map (row first).
-struct SpotScene : TSceneServices {
+struct ViewSpotScene : TSceneServices {
   int32_t mode = smTileMap;
-  WalkGrid grid;
+  ViewWalkGrid grid;
   int32_t SceneMode() override { return mode; }
   bool IsTileCellBlocked(int32_t column, int32_t row) override {
     return mode != smTileMap || grid.Blocked(column, row);
@@ -50,8 +50,8 @@ struct SpotScene : TSceneServices {
 
 // A room drawer with 32-pixel square cells whose point is the cell's centre; the mode says which
 // drawer was asked (6 headquarters, 8 house).
-struct SpotRooms : THousingServices {
-  WalkGrid grid;
+struct ViewSpotRooms : THousingServices {
+  ViewWalkGrid grid;
   int32_t askedDrawer = -1;
   MapCell DrawerPointToCell(int32_t mode, int32_t x, int32_t y) override {
     askedDrawer = mode;
@@ -65,7 +65,7 @@ struct SpotRooms : THousingServices {
   }
 };
 
-class FreeSpotTest : public ::testing::Test {
+class MapViewFreeSpotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SceneServices = &scene_;
@@ -76,14 +76,14 @@ class FreeSpotTest : public ::testing::Test {
     HousingServices = nullptr;
   }
 
-  SpotScene scene_;
-  SpotRooms rooms_;
+  ViewSpotScene scene_;
+  ViewSpotRooms rooms_;
   Tqo_MapCtrl view_;
 };
 
-using Point16 = std::tuple<uint16_t, uint16_t>;
+using ViewPoint16 = std::tuple<uint16_t, uint16_t>;
 
-TEST_F(FreeSpotTest, FindFreeSpotNearTakesTheFirstFreeCellOfTheRingsKeepingTheOffset) {
+TEST_F(MapViewFreeSpotTest, FindFreeSpotNearTakesTheFirstFreeCellOfTheRingsKeepingTheOffset) {
   struct Case {
     int32_t mode;
     std::vector<MapCell> walls;
@@ -107,52 +107,52 @@ TEST_F(FreeSpotTest, FindFreeSpotNearTakesTheFirstFreeCellOfTheRingsKeepingTheOf
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " at " << c.x << "," << c.y);
     scene_.mode = c.mode;
-    scene_.grid = OpenGrid(10, 10, c.walls);
+    scene_.grid = OpenViewGrid(10, 10, c.walls);
     uint16_t x = c.x, y = c.y;
     EXPECT_EQ(view_.FindFreeSpotNear(x, y, c.rings), c.found);
-    EXPECT_EQ(Point16(x, y), Point16(c.toX, c.toY));
+    EXPECT_EQ(ViewPoint16(x, y), ViewPoint16(c.toX, c.toY));
   }
 }
 
-TEST_F(FreeSpotTest, FindFreeSpotNearLeavesThePointOutsideTileAndSceneMaps) {
+TEST_F(MapViewFreeSpotTest, FindFreeSpotNearLeavesThePointOutsideTileAndSceneMaps) {
   for (const int32_t mode : {smHall, smHouse, smBattle}) {
     scene_.mode = mode;
     uint16_t x = 40, y = 41;
     EXPECT_TRUE(view_.FindFreeSpotNear(x, y, 50));
-    EXPECT_EQ(Point16(x, y), Point16(40, 41));
+    EXPECT_EQ(ViewPoint16(x, y), ViewPoint16(40, 41));
   }
 }
 
-TEST_F(FreeSpotTest, TakeFreeCellGivesEachPointACellOfItsOwn) {
-  scene_.grid = OpenGrid(10, 10, {{1, 1}});
+TEST_F(MapViewFreeSpotTest, TakeFreeCellGivesEachPointACellOfItsOwn) {
+  scene_.grid = OpenViewGrid(10, 10, {{1, 1}});
   view_.BuildOccupancyGridAt(0, 0);
   EXPECT_EQ(view_.OccupancyGrid[1][1], Tqo_MapCtrl::kCellBlocked);
   uint16_t x1 = 40, y1 = 41, x2 = 42, y2 = 43;
   EXPECT_TRUE(view_.TakeFreeCell(x1, y1, 50));
-  EXPECT_EQ(Point16(x1, y1), Point16(40, 41));  // its own cell, now taken
+  EXPECT_EQ(ViewPoint16(x1, y1), ViewPoint16(40, 41));  // its own cell, now taken
   EXPECT_EQ(view_.OccupancyGrid[2][2], Tqo_MapCtrl::kCellTaken);
   EXPECT_TRUE(view_.TakeFreeCell(x2, y2, 50));
-  EXPECT_EQ(Point16(x2, y2), Point16(42, 27));  // (1, 1) is blocked: the next of ring 1, (2, 1)
+  EXPECT_EQ(ViewPoint16(x2, y2), ViewPoint16(42, 27));  // (1, 1) is blocked: the next of ring 1, (2, 1)
   EXPECT_EQ(view_.OccupancyGrid[2][1], Tqo_MapCtrl::kCellTaken);
 
   // Every cell within the rings taken or blocked: the point stays, the answer is still true.
-  scene_.grid = OpenGrid(1, 1);
+  scene_.grid = OpenViewGrid(1, 1);
   view_.BuildOccupancyGridAt(0, 0);
   uint16_t x = 5, y = 5;
   EXPECT_TRUE(view_.TakeFreeCell(x, y, 3));
   EXPECT_TRUE(view_.TakeFreeCell(x, y, 3));
-  EXPECT_EQ(Point16(x, y), Point16(5, 5));
+  EXPECT_EQ(ViewPoint16(x, y), ViewPoint16(5, 5));
 }
 
-TEST_F(FreeSpotTest, TakeFreeCellOfAPointOutsideTheGridSearchesOnlyTheGridsCells) {
-  scene_.grid = OpenGrid(200, 200);
+TEST_F(MapViewFreeSpotTest, TakeFreeCellOfAPointOutsideTheGridSearchesOnlyTheGridsCells) {
+  scene_.grid = OpenViewGrid(200, 200);
   view_.BuildOccupancyGridAt(0, 0);            // cells 0..100
   uint16_t x = 101 * 16 + 3, y = 50 * 16 + 4;  // column 101, just outside
   EXPECT_TRUE(view_.TakeFreeCell(x, y, 1));
-  EXPECT_EQ(Point16(x, y), Point16(100 * 16 + 3, 49 * 16 + 4));
+  EXPECT_EQ(ViewPoint16(x, y), ViewPoint16(100 * 16 + 3, 49 * 16 + 4));
 }
 
-TEST_F(FreeSpotTest, SnapOutOfBlockedTileGoesToTheCentreOfTheFirstFreeNearbyCell) {
+TEST_F(MapViewFreeSpotTest, SnapOutOfBlockedTileGoesToTheCentreOfTheFirstFreeNearbyCell) {
   struct Case {
     std::vector<std::string> rows;
     int32_t x, y, toX, toY;
@@ -167,14 +167,14 @@ TEST_F(FreeSpotTest, SnapOutOfBlockedTileGoesToTheCentreOfTheFirstFreeNearbyCell
   };
   scene_.mode = smTileMap;
   for (const Case& c : cases) {
-    scene_.grid = WalkGrid{c.rows};
+    scene_.grid = ViewWalkGrid{c.rows};
     int32_t x = c.x, y = c.y;
     view_.SnapOutOfBlockedTile(x, y);
     EXPECT_EQ(std::tie(x, y), std::tie(c.toX, c.toY)) << c.x << "," << c.y << " on " << c.rows[0];
   }
 }
 
-TEST_F(FreeSpotTest, NudgeOutOfBlockedRoomCellTakesTheNearestFreeNeighbour) {
+TEST_F(MapViewFreeSpotTest, NudgeOutOfBlockedRoomCellTakesTheNearestFreeNeighbour) {
   struct Case {
     int32_t mode;
     std::vector<std::string> rows;
@@ -189,7 +189,7 @@ TEST_F(FreeSpotTest, NudgeOutOfBlockedRoomCellTakesTheNearestFreeNeighbour) {
   };
   for (const Case& c : cases) {
     scene_.mode = c.mode;
-    rooms_.grid = WalkGrid{c.rows};
+    rooms_.grid = ViewWalkGrid{c.rows};
     int32_t x = c.x, y = c.y;
     view_.NudgeOutOfBlockedRoomCell(x, y);
     EXPECT_EQ(std::tie(x, y), std::tie(c.toX, c.toY)) << c.x << "," << c.y;
@@ -197,7 +197,7 @@ TEST_F(FreeSpotTest, NudgeOutOfBlockedRoomCellTakesTheNearestFreeNeighbour) {
   }
 }
 
-TEST_F(FreeSpotTest, FitToRoomGridMovesThePointToTheReachedCellNearestIt) {
+TEST_F(MapViewFreeSpotTest, FitToRoomGridMovesThePointToTheReachedCellNearestIt) {
   struct Case {
     int32_t mode;
     std::vector<std::string> rows;
@@ -223,47 +223,47 @@ TEST_F(FreeSpotTest, FitToRoomGridMovesThePointToTheReachedCellNearestIt) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " next to " << c.referenceX << ","
                                     << c.referenceY);
     scene_.mode = c.mode;
-    rooms_.grid = WalkGrid{c.rows};
+    rooms_.grid = ViewWalkGrid{c.rows};
     uint16_t x = c.x, y = c.y;
     EXPECT_EQ(view_.FitToRoomGrid(x, y, c.referenceX, c.referenceY), c.fitted);
-    EXPECT_EQ(Point16(x, y), Point16(c.toX, c.toY));
+    EXPECT_EQ(ViewPoint16(x, y), ViewPoint16(c.toX, c.toY));
   }
 }
 
-TEST_F(FreeSpotTest, FitToRoomGridFloodsAtMostSixSteps) {
+TEST_F(MapViewFreeSpotTest, FitToRoomGridFloodsAtMostSixSteps) {
   scene_.mode = smHouse;
   // The point's cell (0, 0) is free but lies ten steps from the reference cell (2, 0) around the wall:
   // the flood stops before it, and the reference cell itself is the nearest reached cell.
-  rooms_.grid = WalkGrid{{".#....", ".#....", ".#....", ".#....", ".#....", "......"}};
+  rooms_.grid = ViewWalkGrid{{".#....", ".#....", ".#....", ".#....", ".#....", "......"}};
   uint16_t x = 1, y = 1;
   EXPECT_TRUE(view_.FitToRoomGrid(x, y, 65, 1));
-  EXPECT_EQ(Point16(x, y), Point16(33, 33));
+  EXPECT_EQ(ViewPoint16(x, y), ViewPoint16(33, 33));
 }
 
-TEST_F(FreeSpotTest, CanWalkBetweenCellsFollowsFreeCellsInsideTheWindow) {
+TEST_F(MapViewFreeSpotTest, CanWalkBetweenCellsFollowsFreeCellsInsideTheWindow) {
   struct Case {
     int32_t mode;
-    WalkGrid grid;
+    ViewWalkGrid grid;
     MapCell a, b;
     bool reachable;
   };
-  WalkGrid wall = OpenGrid(40, 40);
+  ViewWalkGrid wall = OpenViewGrid(40, 40);
   for (auto& row : wall.rows) row[20] = '#';
-  WalkGrid gap = wall;
+  ViewWalkGrid gap = wall;
   gap.rows[5][20] = '.';
-  WalkGrid farGap = wall;
+  ViewWalkGrid farGap = wall;
   farGap.rows[39][20] = '.';  // outside the 28-row window around rows 10..12
   const Case cases[] = {
       {smHouse, wall, {3, 3}, {3, 3}, true},
       {smHouse, wall, {15, 10}, {25, 12}, false},
       {smHall, gap, {15, 10}, {25, 12}, true},
       {smHall, farGap, {15, 10}, {25, 12}, false},
-      {smHouse, OpenGrid(40, 40), {0, 0}, {27, 27}, true},
-      {smHouse, OpenGrid(40, 40), {0, 0}, {28, 0}, false},  // too far apart
-      {smHouse, OpenGrid(40, 40, {{5, 5}}), {5, 5}, {6, 6}, false},
-      {smHouse, OpenGrid(40, 40), {5, 5}, {-1, 5}, false},  // outside the grid
+      {smHouse, OpenViewGrid(40, 40), {0, 0}, {27, 27}, true},
+      {smHouse, OpenViewGrid(40, 40), {0, 0}, {28, 0}, false},  // too far apart
+      {smHouse, OpenViewGrid(40, 40, {{5, 5}}), {5, 5}, {6, 6}, false},
+      {smHouse, OpenViewGrid(40, 40), {5, 5}, {-1, 5}, false},  // outside the grid
       // Diagonal steps pass between two walls that touch at a corner.
-      {smHouse, OpenGrid(4, 4, {{1, 0}, {0, 1}}), {0, 0}, {1, 1}, true},
+      {smHouse, OpenViewGrid(4, 4, {{1, 0}, {0, 1}}), {0, 0}, {1, 1}, true},
   };
   for (const Case& c : cases) {
     scene_.mode = c.mode;
@@ -274,10 +274,10 @@ TEST_F(FreeSpotTest, CanWalkBetweenCellsFollowsFreeCellsInsideTheWindow) {
 }
 
 // The persons reach the searches and the centring through their hooks while the map view lives.
-TEST_F(FreeSpotTest, ThePersonsHooksReachTheMapViewWhileItLives) {
+TEST_F(MapViewFreeSpotTest, ThePersonsHooksReachTheMapViewWhileItLives) {
   CreateMapView();
   ASSERT_TRUE(ActorHooks.snapToFreeSpot && ActorHooks.canWalkBetweenCells && ActorHooks.centerViewOn);
-  scene_.grid = WalkGrid{{"...", ".#.", "..."}};
+  scene_.grid = ViewWalkGrid{{"...", ".#.", "..."}};
   rooms_.grid = scene_.grid;
   const std::tuple<int32_t, int32_t, int32_t> cases[] = {
       {smTileMap, 40, 24}, {smSceneMap, 20, 21}, {smHouse, 48, 16}, {smHall, 48, 16}};

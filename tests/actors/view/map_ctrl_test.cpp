@@ -16,12 +16,12 @@
 namespace {
 
 // The per-character settings as the camera reads them: only the edge-scroll option.
-struct CameraSettings : TShellServices {
+struct ViewCameraSettings : TShellServices {
   bool edgeScroll = false;
   bool Option(int32_t number) override { return number == Tqo_MapCtrl::kEdgeScrollOption && edgeScroll; }
 };
 
-class CameraTest : public ::testing::Test {
+class MapViewCameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ShellServices = &settings_;
@@ -41,12 +41,12 @@ class CameraTest : public ::testing::Test {
     view_.ViewY = viewY;
   }
 
-  CameraSettings settings_;
+  ViewCameraSettings settings_;
   Tqo_MenuHandler pointer_;
   Tqo_MapCtrl view_;
 };
 
-TEST_F(CameraTest, CentringKeepsTheViewInsideTheMapAndCentresSmallMaps) {
+TEST_F(MapViewCameraTest, CentringKeepsTheViewInsideTheMapAndCentresSmallMaps) {
   struct Case {
     int32_t width, height, x, y;
     int32_t viewX, viewY, minX, maxX, minY, maxY;
@@ -71,7 +71,7 @@ TEST_F(CameraTest, CentringKeepsTheViewInsideTheMapAndCentresSmallMaps) {
   EXPECT_FLOAT_EQ(view_.CameraTargetY, 0.6f);
 }
 
-TEST_F(CameraTest, WithoutEdgeScrollTheTargetStaysCentredWithinTheMap) {
+TEST_F(MapViewCameraTest, WithoutEdgeScrollTheTargetStaysCentredWithinTheMap) {
   LargeMapAt(0, 0);
   const std::tuple<int32_t, int32_t, int32_t, int32_t> cases[] = {
       {1000, 1000, 600, 700}, {100, 100, 0, 0}, {3990, 2990, 3200, 2400}, {417, 333, 17, 33}};
@@ -83,7 +83,7 @@ TEST_F(CameraTest, WithoutEdgeScrollTheTargetStaysCentredWithinTheMap) {
   }
 }
 
-TEST_F(CameraTest, EdgeScrollMovesTheViewOnlyNearTheScreenEdges) {
+TEST_F(MapViewCameraTest, EdgeScrollMovesTheViewOnlyNearTheScreenEdges) {
   settings_.edgeScroll = true;
   struct Case {
     int32_t screenX, screenY;  // the target's place on the screen before the step
@@ -102,7 +102,7 @@ TEST_F(CameraTest, EdgeScrollMovesTheViewOnlyNearTheScreenEdges) {
   }
 }
 
-TEST_F(CameraTest, ArrowKeysAndThePointerOnAnEdgeScrollWhileTheTargetStaysInside) {
+TEST_F(MapViewCameraTest, ArrowKeysAndThePointerOnAnEdgeScrollWhileTheTargetStaysInside) {
   settings_.edgeScroll = true;
   struct Case {
     uint32_t key;
@@ -128,7 +128,7 @@ TEST_F(CameraTest, ArrowKeysAndThePointerOnAnEdgeScrollWhileTheTargetStaysInside
   }
 }
 
-TEST_F(CameraTest, FollowingClampsAtTheMapEdgesAndLeavesScreenSizedAxesAlone) {
+TEST_F(MapViewCameraTest, FollowingClampsAtTheMapEdgesAndLeavesScreenSizedAxesAlone) {
   settings_.edgeScroll = true;
   LargeMapAt(0, 0);
   view_.ScrollKey = 4;
@@ -150,26 +150,26 @@ TEST_F(CameraTest, FollowingClampsAtTheMapEdgesAndLeavesScreenSizedAxesAlone) {
 
 // --- Draw list.
 
-struct Drawn : TObject {};
+struct ViewDrawn : TObject {};
 
-using Key = std::pair<int32_t, int32_t>;  // (sort y, sort x)
+using ViewKey = std::pair<int32_t, int32_t>;  // (sort y, sort x)
 
-std::vector<Key> KeysOf(const Tqo_MapCtrl& view) {
-  std::vector<Key> keys;
+std::vector<ViewKey> ViewKeysOf(const Tqo_MapCtrl& view) {
+  std::vector<ViewKey> keys;
   for (const TDrawEntry& entry : view.DrawEntries()) keys.emplace_back(entry.SortY, entry.SortX);
   return keys;
 }
 
-TEST(DrawListTest, OrdersBySortYThenSortX) {
+TEST(MapViewDrawListTest, OrdersBySortYThenSortX) {
   Tqo_MapCtrl view;
   view.AddToDrawList(nullptr, 0, 5, 10);  // sort x first: (y 10, x 5)
   view.AddToDrawList(nullptr, 0, 3, 10);
   view.AddToDrawList(nullptr, 0, 100, 5);
-  EXPECT_EQ(KeysOf(view), (std::vector<Key>{{5, 100}, {10, 3}, {10, 5}}));
+  EXPECT_EQ(ViewKeysOf(view), (std::vector<ViewKey>{{5, 100}, {10, 3}, {10, 5}}));
 }
 
-TEST(DrawListTest, EqualKeysGoInFrontOfTheirEqualsButNeverBeforeTheFirst) {
-  Drawn a, b, c, d, e;
+TEST(MapViewDrawListTest, EqualKeysGoInFrontOfTheirEqualsButNeverBeforeTheFirst) {
+  ViewDrawn a, b, c, d, e;
   Tqo_MapCtrl view;
   view.AddToDrawList(&a, 0, 7, 7);
   view.AddToDrawList(&b, 0, 7, 7);  // after A: A is first and not larger
@@ -191,8 +191,8 @@ TEST(DrawListTest, EqualKeysGoInFrontOfTheirEqualsButNeverBeforeTheFirst) {
   EXPECT_EQ(order, (std::vector<const TObject*>{&a, &e, &b, &d, &c}));
 }
 
-TEST(DrawListTest, SceneElementsCoverActorsOnTheirSortRowAndKeepTheirKind) {
-  Drawn person;
+TEST(MapViewDrawListTest, SceneElementsCoverActorsOnTheirSortRowAndKeepTheirKind) {
+  ViewDrawn person;
   Tqo_MapCtrl view;
   view.AddToDrawList(nullptr, 17, 65535, 300);  // scene element 17 on sort row 300
   view.AddToDrawList(&person, 0, 420, 300);
@@ -204,7 +204,7 @@ TEST(DrawListTest, SceneElementsCoverActorsOnTheirSortRowAndKeepTheirKind) {
   EXPECT_EQ(view.DrawList[2].Object, nullptr);
 }
 
-TEST(DrawListTest, RandomEntriesComeOutOrderedAndTheListStopsAtItsCapacity) {
+TEST(MapViewDrawListTest, RandomEntriesComeOutOrderedAndTheListStopsAtItsCapacity) {
   Tqo_MapCtrl view;
   uint32_t seed = 99;
   const auto next = [&] {
@@ -215,7 +215,7 @@ TEST(DrawListTest, RandomEntriesComeOutOrderedAndTheListStopsAtItsCapacity) {
     ASSERT_TRUE(view.AddToDrawList(nullptr, i, next(), next()));
   EXPECT_FALSE(view.AddToDrawList(nullptr, -1, 0, 0));
   EXPECT_EQ(view.DrawCount, Tqo_MapCtrl::kDrawListCapacity);
-  const std::vector<Key> keys = KeysOf(view);
+  const std::vector<ViewKey> keys = ViewKeysOf(view);
   EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
   for (const TDrawEntry& entry : view.DrawEntries()) EXPECT_NE(entry.Kind, -1);
 
@@ -243,7 +243,7 @@ TEST(MapViewServicesTest, ForwardTheViewAndTheDrawListToTheMapView) {
   EXPECT_EQ(qo_MapCtrl->ScrollKey, 3u);
   services.AddToDrawList(nullptr, 0, 10, 5);   // y 10, x 5
   services.AddToDrawList(nullptr, 0, 5, 100);  // y 5, x 100
-  EXPECT_EQ(KeysOf(*qo_MapCtrl), (std::vector<Key>{{5, 100}, {10, 5}}));
+  EXPECT_EQ(ViewKeysOf(*qo_MapCtrl), (std::vector<ViewKey>{{5, 100}, {10, 5}}));
   FreeMapView();
   EXPECT_EQ(qo_MapCtrl, nullptr);
 }
