@@ -182,7 +182,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // Message 5; the server is taken as gone, the link and the main window close.
   void SendLeaveGame();
   void SendNickname(const std::string& text);
-  void SendPlacePosition(uint16_t x, uint16_t y, uint8_t facing) override;
+  void SendPlacePosition(uint16_t x, uint16_t y, uint8_t facing);
   void RequestSceneChange(uint16_t mapNumber, uint16_t x, uint16_t y, uint8_t facing) override;
   // Message 6 through the walk throttle: at most one walk message per 600 ms.
   void RequestWalk(int32_t x, int32_t y) override;

@@ -57,10 +57,8 @@ class TShellServices {
   virtual std::string FixedMusic() { return {}; }
   // The account name that log lines end with.
   virtual std::string AccountName() { return {}; }
-  // The own person's walk target (message 6, held while the last one went out less than 600 ms ago) and
-  // its stopping point with its facing (message 7/1).
+  // The own person's walk target (message 6, held while the last one went out less than 600 ms ago).
   virtual void RequestWalk(int32_t /*x*/, int32_t /*y*/) {}
-  virtual void SendPlacePosition(uint16_t /*x*/, uint16_t /*y*/, uint8_t /*facing*/) {}
   // The character id the login reply named (0 before it).
   virtual uint32_t LoginCharacterId() { return 0; }
 };

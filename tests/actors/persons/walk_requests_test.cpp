@@ -258,54 +258,56 @@ TEST_F(WalkRequestTest, ReachabilityByModeSceneAndId) {
   EXPECT_FALSE(persons.CanReachMan(*other));
 }
 
-// The stage controller's senders: the walk target through the 600 ms throttle (message 6), then the
-// stopping point (7/1).
-TEST(WalkMessages, WalkTargetsAndTheStoppingPointReachTheLink) {
+// The world stage as the program makes it: a click routed to the actor services walks the own person and
+// tells the server through the stage controller's throttle (message 6 at most once per 600 ms); the own
+// person's stop sends its stopping point (7/1).
+TEST(WalkMessages, ClicksAndTheStopReachTheLinkInTheWorldStage) {
   StageHarness h;
   Tqo_StageCtrl& s = *h.stage;
   s.LeaveStage();
   s.NextStage = Tqo_StageCtrl::kWorldStage;
   s.LeaveStage();
   h.TakeQueued();
-  WalkScene scene;
-  Tqo_MapCtrl view;
-  Tqo_ManManager persons;
-  ScopedGlobal<TSceneServices> sceneSlot{SceneServices, &scene};
-  ScopedGlobal<Tqo_MapCtrl> viewSlot{qo_MapCtrl, &view};
-  ScopedGlobal<Tqo_ManManager> personsSlot{qo_ManManager, &persons};
+  ASSERT_NE(qo_ManManager, nullptr);
+  ASSERT_NE(ActorServices, nullptr);
   OwnRole.id = 7;
-  Tqo_Man* own = persons.EnterScene(100, 200);
+  Tqo_Man* own = qo_ManManager->EnterScene(100, 200);
   ASSERT_NE(own, nullptr);
-  own->X = 100;
-  own->Y = 200;
-  OwnPersonPositionHook = [] { return TMapPoint{100, 200}; };
+  h.TakeQueued();
   const auto hex = [](std::initializer_list<uint16_t> words) {
     std::string bytes;
     for (uint16_t w : words) bytes += Tqo_MsgSender::WordToBytes(w);
     return ToHex(bytes);
   };
 
-  persons.WalkOnTileMap(300, 200);
+  ActorServices->WalkTo(300, 200);
   std::vector<std::string> sent = h.TakeQueued();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(0, 2), "06");
   EXPECT_EQ(sent[0].substr(3, 23), hex({100, 200, 300, 200}));
 
   h.Tick(100);
-  persons.WalkOnTileMap(310, 210);
+  const IntPoint from{own->X, own->Y};
+  ActorServices->WalkTo(310, 210);
   EXPECT_TRUE(h.TakeQueued().empty());  // held: the last went out 100 ms ago
-  h.Tick(520);
+  h.Tick(500);
+  EXPECT_TRUE(h.TakeQueued().empty());
+  // The held target goes out from where the own person stands when the tick's pump runs (before the
+  // persons' step of that tick).
+  const IntPoint before{own->X, own->Y};
+  h.Tick(20);
   sent = h.TakeQueued();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].substr(3, 23), hex({100, 200, 310, 210}));
+  EXPECT_EQ(sent[0].substr(3, 11), hex({static_cast<uint16_t>(before.x), static_cast<uint16_t>(before.y)}));
+  EXPECT_EQ(sent[0].substr(15, 11), hex({310, 210}));
+  EXPECT_GT(own->X, from.x);  // the own person walked meanwhile
 
-  ShellServices->SendPlacePosition(150, 220, 6);
+  own->StopAtCurrentPosition();
   sent = h.TakeQueued();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].substr(0, 5), "07 01");
-  EXPECT_EQ(sent[0].substr(6, 14), hex({150, 220}) + " 06");
-
-  OwnPersonPositionHook = nullptr;
+  EXPECT_EQ(sent[0].substr(0, 20), "07 01 " +
+                                       hex({static_cast<uint16_t>(own->X), static_cast<uint16_t>(own->Y)}) +
+                                       " 0" + std::to_string(own->Facing));
   OwnRole = TOwnRoleState{};
 }
 
