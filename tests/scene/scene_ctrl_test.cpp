@@ -241,6 +241,23 @@ TEST_F(SceneCtrlTest, TheMapViewLivesWithTheWorldFollowsTheOwnPersonAndSearchesT
   EXPECT_EQ(qo_MapCtrl, nullptr);
 }
 
+// With the actors' own services the scene change reaches the map view: the sample map (200 x 100) is
+// narrower and lower than the screen, so the view is centred on it whatever the own person's place.
+TEST(SceneCtrlMapView, TheSceneChangeSizesTheMapAndCentresTheView) {
+  SceneResourceRoot root;
+  WriteSampleSceneFiles(root.Dir());
+  CreateSceneController();
+  ASSERT_NE(ActorServices, nullptr);
+  ASSERT_NE(qo_MapCtrl, nullptr);
+  qo_SceneCtrl->EnterScene(1002);
+  EXPECT_EQ(qo_MapCtrl->MapWidth, 200);
+  EXPECT_EQ(qo_MapCtrl->MapHeight, 100);
+  EXPECT_EQ(qo_MapCtrl->ViewX, -300);
+  EXPECT_EQ(qo_MapCtrl->ViewY, -250);
+  FreeSceneController();
+  EXPECT_EQ(ActorServices, nullptr);
+}
+
 TEST_F(SceneCtrlTest, TheFallNoticeOnlyFromScene9000) {
   scene->EnterScene(9000);
   scene->EnterScene(9135);
