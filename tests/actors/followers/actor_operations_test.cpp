@@ -67,12 +67,12 @@ TEST(EightPointsAround, PointsLieOnTheGroundCircleSeenThroughTheTilt) {
   EXPECT_EQ(ys, (std::vector<int32_t>{85, 89, 100, 110, 115, 110, 100, 89}));
 }
 
-class FreeSpotAroundTest : public ::testing::Test {
+class FreeSpotTest : public ::testing::Test {
  protected:
   PersonsWorld world;
 };
 
-TEST_F(FreeSpotAroundTest, PointsAreTriedInTheFacingsOrderAndTheFirstFreeOneWins) {
+TEST_F(FreeSpotTest, PointsAreTriedInTheFacingsOrderAndTheFirstFreeOneWins) {
   world.scene.mode = smSceneMap;
   const TEightPoints p = EightPointsAround(1000, 1000, 90);
   for (int32_t i = 0; i < 8; ++i) {
@@ -93,7 +93,7 @@ TEST_F(FreeSpotAroundTest, PointsAreTriedInTheFacingsOrderAndTheFirstFreeOneWins
   EXPECT_EQ(world.scene.probes, expected);
 }
 
-TEST_F(FreeSpotAroundTest, TileMapPointsInCellZeroAreNeverFree) {
+TEST_F(FreeSpotTest, TileMapPointsInCellZeroAreNeverFree) {
   world.scene.mode = smTileMap;
   int32_t x = 7;
   int32_t y = 7;
@@ -103,7 +103,7 @@ TEST_F(FreeSpotAroundTest, TileMapPointsInCellZeroAreNeverFree) {
   EXPECT_TRUE(FindFreeSpotAround(100, 500, 10, 4, x, y));
 }
 
-TEST_F(FreeSpotAroundTest, HousesNeedAnOwnChildAndAWayFromItsCell) {
+TEST_F(FreeSpotTest, HousesNeedAnOwnChildAndAWayFromItsCell) {
   world.scene.mode = smHouse;
   int32_t x = 0;
   int32_t y = 0;
@@ -111,7 +111,7 @@ TEST_F(FreeSpotAroundTest, HousesNeedAnOwnChildAndAWayFromItsCell) {
   EXPECT_THROW(FindFreeSpotAround(100, 100, 30, 8, x, y), ERangeError);
 }
 
-TEST_F(FreeSpotAroundTest, ScenesBelongToTheirRegions) {
+TEST_F(FreeSpotTest, ScenesBelongToTheirRegions) {
   const struct {
     int32_t scene;
     int32_t region;
