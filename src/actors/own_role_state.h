@@ -20,6 +20,8 @@ struct TOwnRoleState {
   uint8_t titleNumber = 0;
   int32_t mercenaryId = 0;
   std::string mercenaryName;
+  uint8_t contestFlag = 0;    // set by the server's contest message; clicks in scene 6457 wait for it
+  int32_t emoteTargetId = 0;  // the person the command panel's pending close-range emote is for
 };
 
 extern TOwnRoleState OwnRole;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
 #include "actors/followers/horse.h"
 #include "actors/own/own_person_link.h"
@@ -11,6 +12,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons/person_services.h"
+#include "actors/persons/walk_requests.h"
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
@@ -129,7 +131,8 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   qo_ManManager = personsOwner.get();
   CreateOwnRole(static_cast<uint32_t>(OwnRole.id));
   OwnPersonLink = &ownPersonLink;
-  servicesOwner = std::make_unique<TPersonServices>();
+  servicesOwner = std::make_unique<TPersonWalkServices>();
+  ActorHooks.continuePendingWalk = [] { qo_ManManager->ContinueWalk(); };
   // Services someone installed before (a test's stand-in) stay in place.
   if (ActorServices == nullptr) ActorServices = servicesOwner.get();
   if (OwnPersonPositionHook == nullptr) OwnPersonPositionHook = &OwnPersonPoint;
@@ -159,6 +162,7 @@ void FreeSceneActors() {
   }
   if (servicesOwner && ActorServices == servicesOwner.get()) ActorServices = nullptr;
   servicesOwner.reset();
+  ActorHooks.continuePendingWalk = nullptr;
   // The persons go first: they read their records from the directory until the end.
   qo_ManManager = nullptr;
   personsOwner.reset();

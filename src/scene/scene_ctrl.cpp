@@ -67,6 +67,9 @@ class TSceneCtrlServices : public TSceneServices {
   void SetWorkFlag() override { scene_.Working = 1; }
   void SetWorkStartTick(uint32_t tick) override { scene_.WorkStartedAt = tick; }
   void GmTeleport(int32_t /*data*/, bool ok, const std::string& text) override { scene_.OnGmMoveEntered(ok, text); }
+  Tqo_FindPath* TileMapFinder() override { return qo_FindPathB; }
+  Tqo_FindPath* SceneMapFinder() override { return qo_FindPathA; }
+  Tqo_FindDiamondPath* DiamondFinder() override { return qo_FindDiamondPathE; }
   bool IsTileCellBlocked(int32_t column, int32_t row) override {
     return Lir_Draw != nullptr && Lir_Draw->IsCellBlocked(column, row);
   }

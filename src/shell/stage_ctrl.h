@@ -170,7 +170,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void SendPlacePosition(uint16_t x, uint16_t y, uint8_t facing);
   void RequestSceneChange(uint16_t mapNumber, uint16_t x, uint16_t y, uint8_t facing) override;
   // Message 6 through the walk throttle: at most one walk message per 600 ms.
-  void RequestWalk(int32_t x, int32_t y);
+  void RequestWalk(int32_t x, int32_t y) override;
   void CancelPendingWalk();
   // The pump's half of the throttle: a pending walk goes once more than 600 ms passed.
   void SendPendingWalk();

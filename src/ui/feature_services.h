@@ -257,6 +257,10 @@ class THousingServices {
   virtual MapCell DrawerPointToCell(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/) { return {}; }
   virtual IntPoint DrawerCellToPoint(int32_t /*mode*/, MapCell /*cell*/) { return {}; }
   virtual bool DrawerCellBlocked(int32_t /*mode*/, MapCell /*cell*/) { return true; }
+  // The same drawer's point snapped to the centre of its cell (SnapPointToCell), and whether a map point
+  // lies on a blocked cell or outside the grid (IsBlockedAtPoint); without a drawer every point is.
+  virtual IntPoint DrawerSnapPointToCell(int32_t /*mode*/, IntPoint point) { return point; }
+  virtual bool DrawerBlockedAtPoint(int32_t /*mode*/, IntPoint /*point*/) { return true; }
 };
 extern THousingServices* HousingServices;
 
@@ -267,6 +271,12 @@ class TSeaServices {
   virtual ~TSeaServices() = default;
   virtual bool BoatManagerFlag() { return false; }
   virtual void SteerTo(int32_t /*mapX*/, int32_t /*mapY*/) {}
+  // TDox_BoatManager.SendMoveTarget: the own ship's movement target (message 156/46).
+  virtual void SendMoveTarget(int32_t /*mapX*/, int32_t /*mapY*/) {}
+  // The ship of an id (TDox_BoatManager.FindBoatIndex; -1 absent) and the person id of crew entry 1..7
+  // of the ship control bar (TDox_CtrlBoat; 0 none).
+  virtual int32_t FindBoatIndex(int32_t /*shipId*/) { return -1; }
+  virtual int32_t CrewMemberId(int32_t /*entry*/) { return 0; }
   virtual bool ShipyardPresent() { return false; }
   virtual void ShipyardMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
                                  int32_t /*y*/) {}
@@ -319,6 +329,13 @@ class TWorldObjectServices {
   virtual void MakeAmmunitionManager() {}
   // Leaving a scene: the flying items, the money shower, the lantern riddle and the placed objects freed.
   virtual void ClearSceneObjects() {}
+  // A placed map object takes the 16-pixel cell (TDox_ItemNpcManager.IsCellTaken), asked only while the
+  // placed-object manager exists and one of its three activity flags is set; otherwise false.
+  virtual bool PlacedObjectTakesCell(int32_t /*column*/, int32_t /*row*/) { return false; }
+  // The public-transport vehicle of an id (TDox_CartManager.FindCartIndex; -1 absent) and the person id
+  // in its seat 1..20 (PassengerAt; 0 none).
+  virtual int32_t FindCartIndex(int32_t /*cartId*/) { return -1; }
+  virtual int32_t PassengerAt(int32_t /*cartIndex*/, int32_t /*seat*/) { return 0; }
 };
 extern TWorldObjectServices* WorldObjectServices;
 
@@ -386,6 +403,10 @@ class TCompanionServices {
   // the own equipment set checked for its reward (CheckEquipmentSetReward).
   virtual void PlaceKidOfPlayer(int32_t /*playerId*/, int32_t /*slot*/) {}
   virtual void CheckEquipmentSetReward() {}
+  // The frame's draw list: the person's pet at its own position; the child that follows the owner
+  // (TDox_ChildManager.AddOwnersChildToDrawList: id owner + 30,000,000, when present).
+  virtual void AddPetToDrawList(Tqo_Man& /*person*/) {}
+  virtual void AddOwnersChildToDrawList(int32_t /*ownerId*/) {}
 };
 extern TCompanionServices* CompanionServices;
 

@@ -79,6 +79,10 @@ class THudServices {
   virtual void NotifyFriendPresence(int32_t /*playerId*/, int32_t /*mode*/) {}
   // Tqo_NoteForm.IsKnownItemLink: the 5-byte link equals one of the chat panel's item entries.
   virtual bool IsKnownItemLink(uint16_t /*item*/, uint16_t /*attribute*/, uint8_t /*extra*/) { return false; }
+  // The command panel's close-range emote that waits for its target to come near (not yet done), and
+  // its performance (Tqo_CommandForm.CompleteNearEmote).
+  virtual bool NearEmotePending() { return false; }
+  virtual void CompleteNearEmote() {}
   virtual void ClearScreenChat() {}
   // The chat panel's display mode (1..3, cycled by Alt+Space) and the panel flag that goes with it.
   virtual int32_t NoteDisplayMode() { return 1; }

@@ -6,6 +6,9 @@
 
 #include "ui/events.h"
 
+class Tqo_FindPath;
+class Tqo_FindDiamondPath;
+
 // Scene modes.
 enum : int32_t {
   smTileMap = 0,
@@ -62,6 +65,11 @@ class TSceneServices {
   // transparency flag with its second switch.
   virtual void ToggleGroundTransparency() {}
   virtual void ToggleSceneTransparency() {}
+  // The own person's path finders: the tile maps' (finder B), the scene maps' and the sea's (finder A)
+  // and the diamond grids' (finder E); null while the scene objects do not exist.
+  virtual Tqo_FindPath* TileMapFinder() { return nullptr; }
+  virtual Tqo_FindPath* SceneMapFinder() { return nullptr; }
+  virtual Tqo_FindDiamondPath* DiamondFinder() { return nullptr; }
   // Walkability of the loaded map: a 16-pixel cell of the tile map (TLir_Draw.IsCellBlocked), a 20-pixel
   // cell of the scene map (TVO_SceneHandle.IsCellBlocked, row first); a point of the scene map moved to
   // the nearest walkable cell (TVO_SceneHandle.SnapToWalkable).

@@ -72,6 +72,8 @@ class TShellServices {
   virtual std::string FixedMusic() { return {}; }
   // The account name that log lines end with.
   virtual std::string AccountName() { return {}; }
+  // The own person's walk target (message 6, held while the last one went out less than 600 ms ago).
+  virtual void RequestWalk(int32_t /*x*/, int32_t /*y*/) {}
   // The character id the login reply named (0 before it).
   virtual uint32_t LoginCharacterId() { return 0; }
   // --- What the HUD's account windows need of the shell.

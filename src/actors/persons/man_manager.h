@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "actors/persons/walk_paths.h"
 #include "common/short_string.h"
 
 class Tqo_Man;
@@ -83,6 +85,32 @@ class Tqo_ManManager {
   void ShowExpectingMark(int32_t id);
   void HideExpectingMark(int32_t slot);
 
+  // --- The own person's walk requests (a click, by scene mode, or a team member's walk order), the
+  //     legs that follow as it stops, and the reachability test (walk_requests.cpp).
+  void WalkOnTileMap(int32_t x, int32_t y);
+  void WalkOnSceneMap(int32_t x, int32_t y);
+  void WalkOnSea(int32_t x, int32_t y);
+  void MemberWalkOnTileMap(int32_t x, int32_t y);
+  void MemberWalkOnSceneMap(int32_t x, int32_t y);
+  void WalkOnDiamond(int32_t x, int32_t y);
+  void MemberWalkOnDiamond(int32_t x, int32_t y) { WalkOnDiamond(x, y); }
+  // The next leg of the pending walk once the own person stands (the per-tick step's last work).
+  void ContinueWalk();
+  // A placed map object takes the 16-pixel cell.
+  static bool IsCellTakenByObject(int32_t column, int32_t row);
+  // Whether the person (by id, or the person itself) can be reached on foot from the own person.
+  bool CanReach(int32_t personId) const;
+  bool CanReachMan(const Tqo_Man& person) const;
+
+  // --- Persons in the frame's draw list, and the persons around the own person
+  //     (persons_draw_list.cpp).
+  void AddPersonsToDrawList(int32_t viewLeft, int32_t viewTop);
+  void AddCartPassengersToDrawList(int32_t viewLeft, int32_t viewTop);
+  int32_t AddShipCrewToDrawList(int32_t viewLeft, int32_t viewTop);
+  // Writes the ids of up to 250 other persons near the own person (never more than `ids` holds) and
+  // returns their count.
+  uint8_t CollectNearbyIds(std::span<int32_t> ids) const;
+
   int32_t Count() const { return count_; }
   int32_t Top() const { return top_; }
   Tqo_Man* OwnPerson() const { return ownPerson_; }
@@ -95,6 +123,7 @@ class Tqo_ManManager {
   int32_t PathGoalY = 0;
   int32_t PathOriginColumn = 0;
   int32_t PathOriginRow = 0;
+  TWalkLegs PathLegs;  // where the pending walk's legs wait
   uint32_t SavedLightKind = 0;
   uint32_t SavedLightStart = 0;
   uint32_t SavedLightDuration = 0;
