@@ -54,11 +54,7 @@ void Tqo_StageCtrl::SendPrivateChat(uint32_t personId, const std::string& line) 
 }
 
 void Tqo_StageCtrl::SendNearbyChat(const std::vector<uint32_t>& personIds, const std::string& line) {
-  TMessagePacker message({4});
-  message.Byte(RangeChecked<uint8_t>(personIds.size()));
-  for (uint32_t id : personIds) message.DWord(id);
-  message.Text(ChatPrefix()).Text(line);
-  if (link_) link_->QueueMessage(message.Bytes());
+  if (qo_MsgSender) qo_MsgSender->SendNearbyChat(personIds, ChatPrefix(), line);
 }
 
 void Tqo_StageCtrl::SendIdList(const std::vector<uint32_t>& personIds) {
