@@ -79,7 +79,7 @@ void Tqo_ControlForm::SendChatLine() {
   const std::string line = chatEditor->Text();
   // An item link is a zero byte and five link bytes: the upper-case copy would not line up with it.
   const std::string search = line.find('\0') == std::string::npos ? UpperCaseLatinLetters(line) : std::string();
-  if (HudServices != nullptr) HudServices->SetNoteDisplayMode(1, true);
+  if (qo_NoteForm != nullptr) qo_NoteForm->SetDisplayMode(1, true);
   if (!SendOnChannel(line, StripDirtyWords(line, search), chatEditor->GetItemLinkBytes())) return;
   history[static_cast<size_t>(historyIndex)] = chatEditor->Text();
   historyIndex = historyIndex == kHistoryLines - 1 ? 0 : historyIndex + 1;

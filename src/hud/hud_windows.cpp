@@ -100,6 +100,16 @@ void THudWindows::ClearScreenChat() {
   if (qo_NoteForm != nullptr) qo_NoteForm->ClearLog();
 }
 
+int32_t THudWindows::NoteDisplayMode() {
+  return qo_NoteForm != nullptr ? qo_NoteForm->displayMode : 1;
+}
+
+void THudWindows::SetNoteDisplayMode(int32_t mode, bool flag) {
+  if (qo_NoteForm == nullptr) return;
+  qo_NoteForm->displayMode = mode;
+  qo_NoteForm->backgroundFlag = flag;
+}
+
 Tqo_GrBasic* THudWindows::ControlForm() {
   return qo_ControlForm;
 }

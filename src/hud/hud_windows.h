@@ -29,6 +29,8 @@ class THudWindows : public THudServices {
   // A colour index outside 0..5 shows as colour 0.
   void PostTickerNotice(const std::string& text, int32_t colour) override;
   void ClearScreenChat() override;
+  int32_t NoteDisplayMode() override;
+  void SetNoteDisplayMode(int32_t mode, bool flag) override;
   // The control panel and its chat line.
   Tqo_GrBasic* ControlForm() override;
   Tqo_GrBasic* ChatEditor() override;

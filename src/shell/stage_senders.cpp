@@ -259,6 +259,11 @@ bool Tqo_StageCtrl::Option(int32_t number) {
          qo_GameSet->On(number);
 }
 
+uint16_t Tqo_StageCtrl::ChatKindColour(int32_t number) {
+  if (qo_GameSet == nullptr || number < 1 || number > 8) return 0xFFFF;
+  return qo_GameSet->ChatColors[static_cast<size_t>(number - 1)];
+}
+
 bool Tqo_StageCtrl::NoticeSwitchOn() {
   return qo_GameSet == nullptr || qo_GameSet->NoticeSwitch != 0;
 }
