@@ -112,6 +112,10 @@ Tqo_ControlForm::Tqo_ControlForm() {
   chatEditor->onPageDown = [this](TObject*, uint16_t&, TShiftState) { HistoryForward(); };
   chatEditor->SetVisible(true);
 
+  channelListButton = MakeSwitch(this, 164, -20, 18, 18, "zav026", &Tqo_ControlForm::ShowChannelList);
+  channelPop = new Tqo_ChannelPop;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(channelPop);
+
   channelButton = new Tqo_DlgButton(this);
   channelButton->SetBounds(182, -20, 76, 20);
   channelButton->ShowChannel(0);
@@ -122,6 +126,44 @@ Tqo_ControlForm::Tqo_ControlForm() {
 
 Tqo_ControlForm::~Tqo_ControlForm() {
   if (qo_ControlForm == this) qo_ControlForm = nullptr;
+  // A window being destroyed leaves the window list.
+  delete channelPop;
+}
+
+void Tqo_ControlForm::ShowChannelList() {
+  ShowPopupAt(channelPop, 0, 0);
+}
+
+Tqo_ChannelPop::Tqo_ChannelPop() {
+  SetBounds(160, 412, 90, 170);
+  SetBorder(8);
+  UseFrameStyle3();
+  pictureId = FindInterfacePictureId("add016");
+  visible = false;
+}
+
+int32_t Tqo_ChannelPop::RowAt(int32_t x, int32_t y) const {
+  if (x < left + 12 || x >= left + 76) return -1;
+  for (int32_t row = 0; row < kRows; ++row) {
+    const int32_t rowTop = top + 14 + kRowHeight * row;
+    if (y >= rowTop && y < rowTop + kRowHeight) return row;
+  }
+  return -1;
+}
+
+void Tqo_ChannelPop::Paint() {
+  DrawInterfacePicture(pictureId, left, top, true);
+  const int32_t mouseRow = qo_MenuHandler != nullptr ? RowAt(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY()) : -1;
+  for (int32_t row = 0; row < kRows; ++row) {
+    const bool hovered = row == mouseRow;
+    DrawWidgetText(0, left + 12, top + 14 + kRowHeight * row, hovered ? 0 : kTransparentText,
+                   hovered ? 0x07E0 : 0x0841, hovered ? 0xF800 : 0, 200, 15, kChannelNames[row], hovered ? 0 : 1);
+  }
+}
+
+void Tqo_ChannelPop::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
+  const int32_t row = RowAt(x, y);
+  if (row >= 0 && qo_ControlForm != nullptr) qo_ControlForm->SelectChannel(row);
 }
 
 int32_t Tqo_ControlForm::StatePicture(int32_t index) const {

@@ -8,6 +8,7 @@
 
 #include "ui/buttons.h"
 #include "ui/form.h"
+#include "ui/list_boxes.h"
 
 class Tqo_Editor;
 
@@ -41,6 +42,19 @@ class Tqo_DlgButton : public Tqo_Button {
   int32_t channel = 0;
 };
 
+// The channel list pop-up: rows 0..7 name the channels; a press on a row chooses that channel.
+class Tqo_ChannelPop : public Tqo_PopForm {
+ public:
+  static constexpr int32_t kRows = 8;
+  static constexpr int32_t kRowHeight = 18;
+  // Place (160, 412), 90 × 170, border 8, picture "add016"; hidden.
+  Tqo_ChannelPop();
+  void Paint() override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  // The row whose hit box holds the screen point, -1 for none.
+  int32_t RowAt(int32_t x, int32_t y) const;
+};
+
 class Tqo_ControlForm : public Tqo_Form {
  public:
   static constexpr int32_t kHistoryLines = 20;
@@ -63,6 +77,8 @@ class Tqo_ControlForm : public Tqo_Form {
   void ToggleGauges();
   void ToggleShortcutBar();
   void CycleNotePanel();
+  // Opens the channel list pop-up at its own place.
+  void ShowChannelList();
 
   // --- Chat.
   void SendChatLine();
@@ -106,6 +122,9 @@ class Tqo_ControlForm : public Tqo_Form {
   Tqo_Button* barSwitch = nullptr;
   Tqo_Button* noteSwitch = nullptr;
   Tqo_Button* mailSwitch = nullptr;
+  Tqo_Button* channelListButton = nullptr;
+  // Made with the panel and registered as a window; freed with it.
+  Tqo_ChannelPop* channelPop = nullptr;
 
  private:
   struct TGaugeValues {

@@ -185,6 +185,18 @@ TEST_F(ControlPanelChatTest, TheChannelButtonCyclesThroughTheFirstSevenChannels)
   EXPECT_EQ(panel_->Channel(), 0);
 }
 
+TEST_F(ControlPanelChatTest, TheChannelListReachesEveryChannelTheButtonSkips) {
+  Tqo_ChannelPop& list = *panel_->channelPop;
+  list.MouseDown(0, 160 + 12, 412 + 14 + 18 * 7 + 1);
+  EXPECT_EQ(panel_->Channel(), 7);
+  EXPECT_EQ(panel_->channelButton->caption, GB("客服中心"));
+  list.MouseDown(0, 160 + 12, 412 + 14 + 18 * 3);
+  EXPECT_EQ(panel_->Channel(), 3);
+  list.MouseDown(0, 160 + 76, 412 + 14);  // right of the rows' hit boxes
+  list.MouseDown(0, 160 + 12, 412 + 14 + 18 * 8);  // below the last row
+  EXPECT_EQ(panel_->Channel(), 3);
+}
+
 TEST(ControlPanelNearby, AtMostTwoHundredFiftyIdsAreCollected) {
   OwnRole = TOwnRoleState{};
   OwnRole.id = 1;
