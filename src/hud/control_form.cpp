@@ -114,6 +114,7 @@ Tqo_ControlForm::Tqo_ControlForm() {
 
   channelListButton = MakeSwitch(this, 164, -20, 18, 18, "zav026", &Tqo_ControlForm::ShowChannelList);
   channelPop = new Tqo_ChannelPop;
+  channelPop->owner = this;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(channelPop);
 
   channelButton = new Tqo_DlgButton(this);
@@ -127,11 +128,14 @@ Tqo_ControlForm::Tqo_ControlForm() {
 Tqo_ControlForm::~Tqo_ControlForm() {
   if (qo_ControlForm == this) qo_ControlForm = nullptr;
   // A window being destroyed leaves the window list.
-  delete channelPop;
+  if (channelPop != nullptr) {
+    channelPop->owner = nullptr;
+    delete channelPop;
+  }
 }
 
 void Tqo_ControlForm::ShowChannelList() {
-  ShowPopupAt(channelPop, 0, 0);
+  if (channelPop != nullptr) ShowPopupAt(channelPop, 0, 0);
 }
 
 Tqo_ChannelPop::Tqo_ChannelPop() {
@@ -140,6 +144,10 @@ Tqo_ChannelPop::Tqo_ChannelPop() {
   UseFrameStyle3();
   pictureId = FindInterfacePictureId("add016");
   visible = false;
+}
+
+Tqo_ChannelPop::~Tqo_ChannelPop() {
+  if (owner != nullptr) owner->channelPop = nullptr;
 }
 
 int32_t Tqo_ChannelPop::RowAt(int32_t x, int32_t y) const {

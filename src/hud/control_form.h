@@ -42,6 +42,8 @@ class Tqo_DlgButton : public Tqo_Button {
   int32_t channel = 0;
 };
 
+class Tqo_ControlForm;
+
 // The channel list pop-up: rows 0..7 name the channels; a press on a row chooses that channel.
 class Tqo_ChannelPop : public Tqo_PopForm {
  public:
@@ -49,10 +51,14 @@ class Tqo_ChannelPop : public Tqo_PopForm {
   static constexpr int32_t kRowHeight = 18;
   // Place (160, 412), 90 × 170, border 8, picture "add016"; hidden.
   Tqo_ChannelPop();
+  // Tells its panel, which then no longer frees it (the toolkit may free the registered windows first).
+  ~Tqo_ChannelPop() override;
   void Paint() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The row whose hit box holds the screen point, -1 for none.
   int32_t RowAt(int32_t x, int32_t y) const;
+
+  Tqo_ControlForm* owner = nullptr;
 };
 
 class Tqo_ControlForm : public Tqo_Form {

@@ -197,6 +197,12 @@ TEST_F(ControlPanelChatTest, TheChannelListReachesEveryChannelTheButtonSkips) {
   EXPECT_EQ(panel_->Channel(), 3);
 }
 
+TEST_F(ControlPanelChatTest, TheChannelListFreedFirstLeavesThePanelWithoutIt) {
+  delete panel_->channelPop;  // as the toolkit's shut-down frees the registered windows
+  EXPECT_EQ(panel_->channelPop, nullptr);
+  panel_->ShowChannelList();
+}
+
 TEST(ControlPanelNearby, AtMostTwoHundredFiftyIdsAreCollected) {
   OwnRole = TOwnRoleState{};
   OwnRole.id = 1;
