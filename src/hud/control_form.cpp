@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/timers.h"
+#include "platform/clock.h"
 #include "hud/note_form.h"
 #include "ui/actor_services.h"
 #include "ui/editor.h"
@@ -97,6 +98,7 @@ Tqo_ControlForm::Tqo_ControlForm() {
   barTop_ = FindInterfacePictureId("zav002");
   barMiddle_ = FindInterfacePictureId("zav003");
   barBottom_ = FindInterfacePictureId("zav001");
+  clockPicture_ = FindInterfacePictureId("zav008");
 
   gaugeSwitch = MakeSwitch(this, 20, -166, 19, 19, "zav011", &Tqo_ControlForm::ToggleGauges);
   barSwitch = MakeSwitch(this, 344, -139, 21, 31, "zav004", &Tqo_ControlForm::ToggleShortcutBar);
@@ -250,6 +252,14 @@ void Tqo_ControlForm::PaintCounterLine() {
   DrawWidgetText(2, left + 570, lineY, kTransparentText, 0xFC00, 0, 200, 15, text);
 }
 
+void Tqo_ControlForm::PaintClock() {
+  // The second message panel is not part of this HUD: the clock keeps its place on the panel.
+  DrawInterfacePicture(clockPicture_, left + 548, top - 66, true);
+  const TSystemTime now = GetLocalTime();
+  PanelText(left + 690, top - 42, 0x0841, 0xFFFF, 200, 20,
+            Format("%.2u:%.2u", static_cast<uint32_t>(now.hour), static_cast<uint32_t>(now.minute)));
+}
+
 void Tqo_ControlForm::Paint() {
   if (compactFlag == 0) {
     DrawInterfacePicture(gaugeBackground_, left, top - 108, true);
@@ -268,6 +278,7 @@ void Tqo_ControlForm::Paint() {
     DrawInterfacePicture(barMiddle_, left + 162, top - 108, true);
   }
   DrawInterfacePicture(barBottom_, left + 162, top - 22, true);
+  PaintClock();
   PaintStatusLine();
   PlaceBarWidgets();
   PaintCounterLine();

@@ -142,6 +142,7 @@ class Tqo_ControlForm : public Tqo_Form {
   void PaintGauges();
   void PaintStatusLine();
   void PaintCounterLine();
+  void PaintClock();
   void PaintGaugeTexts(int32_t mouseX, int32_t mouseY);
   void PlaceBarWidgets();
   // With the bar shown the panel takes the mouse over the tag and cell area.
@@ -160,6 +161,7 @@ class Tqo_ControlForm : public Tqo_Form {
   int32_t barTop_ = -1;
   int32_t barMiddle_ = -1;
   int32_t barBottom_ = -1;
+  int32_t clockPicture_ = -1;
   std::array<int32_t, 7> icons_{};
 };
 

@@ -215,7 +215,8 @@ TEST(ControlPanelNearby, AtMostTwoHundredFiftyIdsAreCollected) {
   men.LeaveScene();
 }
 
-constexpr uint16_t kBack = 0x1111, kTop = 0x2222, kGaugeLeft = 0x3333, kGaugeRight = 0x4444, kFrame = 0x5555;
+constexpr uint16_t kBack = 0x1111, kTop = 0x2222, kGaugeLeft = 0x3333, kGaugeRight = 0x4444, kFrame = 0x5555,
+                   kClock = 0x6666;
 
 class ControlPanelDrawingTest : public DisplayBench {
  protected:
@@ -226,7 +227,8 @@ class ControlPanelDrawingTest : public DisplayBench {
                  {"zav010", MakeHalvesPicture16Entry(160, 66, kTop, kTop)},
                  {"zav022", MakeHalvesPicture16Entry(4, 4, kFrame, kFrame)},
                  {"zav016", MakeHalvesPicture16Entry(136, 15, kGaugeLeft, kGaugeRight)},
-                 {"zav020", MakeHalvesPicture16Entry(31, 18, kGaugeLeft, kGaugeRight)}});
+                 {"zav020", MakeHalvesPicture16Entry(31, 18, kGaugeLeft, kGaugeRight)},
+                 {"zav008", MakeHalvesPicture16Entry(250, 60, kClock, kClock)}});
     CreateOwnRole(1);
     panel_ = std::make_unique<Tqo_ControlForm>();
     manager_.AddWindow(panel_.get());
@@ -252,6 +254,9 @@ TEST_F(ControlPanelDrawingTest, TheFullGaugeShowsThePictureRightPartForItsFill) 
   EXPECT_EQ(Pixel(13 + 68, 503), kBack);
   EXPECT_EQ(Pixel(8, 500), kFrame);
   EXPECT_EQ(Pixel(0, 426), kTop);
+  EXPECT_EQ(Pixel(548, 534), kClock);
+  // The time "hh:mm" at (690, 558) on near black.
+  EXPECT_EQ(Pixel(690, 558), 0x0841);
 }
 
 TEST_F(ControlPanelDrawingTest, ANegativeOrMissingValueDrawsAnEmptyGauge) {
