@@ -9,11 +9,13 @@
 #include "shell/client_program.h"
 #include "login/command_line.h"
 #include "features/organisations/social_text_input.h"
+#include "hud/control_form.h"
 #include "hud/hud_windows.h"
 #include "hud/standard_dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
+#include "shell/game_set.h"
 
 namespace {
 
@@ -59,5 +61,9 @@ int main(int argc, char** argv) {
   InstallStandardDialogs();
   InstallSocialTextInput();
   InstallHudWindows();
+  // The character's stored chat channel goes to the control panel's channel button.
+  GameSetHooks.setChatChannel = [](uint8_t channel, const std::string& /*caption*/) {
+    if (qo_ControlForm != nullptr) qo_ControlForm->SelectChannel(channel);
+  };
   return RunClient(std::move(commandLine), options);
 }

@@ -4,6 +4,7 @@
 #include "hud/bird_button.h"
 #include "hud/card_recharge_forms.h"
 #include "hud/choice_forms.h"
+#include "hud/control_form.h"
 #include "hud/note_form.h"
 #include "hud/standard_dialogs.h"
 #include "common/format.h"
@@ -13,6 +14,7 @@
 #include "platform/streams.h"
 #include "login/stage_hooks.h"
 #include "ui/buttons.h"
+#include "ui/editor.h"
 #include "ui/window_manager.h"
 
 std::string SaveChatFile;
@@ -101,6 +103,36 @@ void THudWindows::ClearScreenChat() {
   if (qo_NoteForm != nullptr) qo_NoteForm->ClearLog();
 }
 
+int32_t THudWindows::NoteDisplayMode() {
+  return qo_NoteForm != nullptr ? qo_NoteForm->displayMode : 1;
+}
+
+void THudWindows::SetNoteDisplayMode(int32_t mode, bool flag) {
+  if (qo_NoteForm == nullptr) return;
+  qo_NoteForm->displayMode = mode;
+  qo_NoteForm->backgroundFlag = flag;
+}
+
+Tqo_GrBasic* THudWindows::ControlForm() {
+  return qo_ControlForm;
+}
+
+Tqo_GrBasic* THudWindows::ChatEditor() {
+  return qo_ControlForm != nullptr ? qo_ControlForm->chatEditor : nullptr;
+}
+
+void THudWindows::SetCtrlHeld(bool flag) {
+  if (qo_ControlForm != nullptr) qo_ControlForm->ctrlHeld = flag ? 1 : 0;
+}
+
+void THudWindows::SetWhisperTarget(int32_t personId) {
+  if (qo_ControlForm != nullptr) qo_ControlForm->SetWhisperTarget(personId);
+}
+
+void THudWindows::SetSceneName(const std::string& text) {
+  if (qo_ControlForm != nullptr) qo_ControlForm->sceneName = text;
+}
+
 std::string ChatPanelText(const Tqo_NoteForm& panel) {
   std::string text;
   for (int32_t i = 0; i < panel.LineCount(); ++i) {
@@ -127,13 +159,18 @@ void CreateHudWindows() {
   qo_NoteForm = new Tqo_NoteForm;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_NoteForm);
   qo_NoteForm->SetVisible(true);
+  qo_ControlForm = new Tqo_ControlForm;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_ControlForm);
+  qo_ControlForm->SetVisible(true);
   HudServices = &hudWindows;
+  qo_ControlForm->SelectChannel(2);
 }
 
 void FreeHudWindows() {
   if (HudServices == &hudWindows) HudServices = nullptr;
   SaveChatPanel();
-  // A window being destroyed leaves the window list; the panel's destructor empties its global.
+  // A window being destroyed leaves the window list; each panel's destructor empties its global.
+  delete qo_ControlForm;
   delete qo_NoteForm;
 }
 
@@ -141,6 +178,10 @@ void InstallHudWindows() {
   StageHooks.createWorldWindows = [](bool /*redirected*/) { CreateHudWindows(); };
   StageHooks.freeWorldWindows = [] { FreeHudWindows(); };
   AddChatLineHook = &AddFeatureChatLine;
+  // The stage controller's chat messages carry the chat editor's item-link block.
+  StageHooks.chatPrefix = [] {
+    return qo_ControlForm != nullptr ? qo_ControlForm->chatEditor->GetItemLinkBytes() : std::string(1, '\0');
+  };
   // The stage controller's questions go to the shared boxes. Its messages stay with the system's box,
   // which a refused login needs before the program ends.
   StageHooks.askText = [](const std::string& prompt,

@@ -34,6 +34,14 @@ class THudWindows : public THudServices {
   int32_t BirthPopupNumber(const Tqo_GrBasic* popup) override;
   // The control panel's pigeon, when it is there.
   void SetHasMail(bool flag, bool clearStillPicture) override;
+  int32_t NoteDisplayMode() override;
+  void SetNoteDisplayMode(int32_t mode, bool flag) override;
+  // The control panel and its chat line.
+  Tqo_GrBasic* ControlForm() override;
+  Tqo_GrBasic* ChatEditor() override;
+  void SetCtrlHeld(bool flag) override;
+  void SetWhisperTarget(int32_t personId) override;
+  void SetSceneName(const std::string& text) override;
 };
 
 // Where the chat panel's log and ticker are written as text when the world's windows are freed, for
@@ -47,8 +55,9 @@ std::string ChatPanelText(const Tqo_NoteForm& panel);
 // freed and the program at the end of its loop, whichever comes first and while the panel is there.
 void SaveChatPanel();
 
-// Makes the HUD's windows of the world stage (the chat panel, registered with the window manager and
-// shown) and points HudServices at the HUD; a second call makes nothing.
+// Makes the HUD's windows of the world stage (the chat panel, then the control panel, each registered
+// with the window manager and shown; chat channel 2 chosen) and points HudServices at the HUD; a second
+// call makes nothing.
 void CreateHudWindows();
 // Frees them; HudServices is emptied when it points at the HUD. At shut-down the toolkit may free the
 // registered panel first (FreeStandardWindows): its global is then already empty.

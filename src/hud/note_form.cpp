@@ -8,6 +8,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "items/item_table.h"
+#include "ui/interface_pictures.h"
 #include "ui/shell_services.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
@@ -79,6 +80,7 @@ Tqo_NoteForm::Tqo_NoteForm() {
   SetBounds(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
   SetBorder(kPanelBorder);
   SetFontKind(0);
+  backgroundPicture_ = FindInterfacePictureId("add015");
   visible = false;
 }
 
@@ -364,10 +366,6 @@ void Tqo_NoteForm::DrawTickerOverWindows() {
 }
 
 bool Tqo_NoteForm::ClaimWindowArea(Tqo_MenuHandler& manager) {
-  if (backgroundFlag) return Tqo_Form::ClaimWindowArea(manager);
+  if (backgroundFlag || linkHovered) return Tqo_Form::ClaimWindowArea(manager);
   return true;
-}
-
-void Tqo_NoteForm::Paint() {
-  if (backgroundFlag) StepTicker();
 }

@@ -73,7 +73,27 @@ class Tqo_NoteForm : public Tqo_Form {
   // The window manager's call after every window painted: the ticker over the windows unless the panel
   // draws it itself (background flag on).
   void DrawTickerOverWindows();
+  // The window: the background (display mode 2), the ticker (while the panel shows it) and the rows.
   void Paint() override;
+  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // Makes the sender of the line under the mouse the control panel's whisper partner.
+  void DblClick() override;
+
+  // --- The chat log window: display modes, rows and scrolling.
+  static constexpr int32_t kTextLeft = 20;
+  static constexpr int32_t kRowsTop = 32;
+  // Mode 1 all lines, 2 all lines on the background, 3 only kinds 10, 11 and 12; in battle mode 2 is
+  // skipped and the background flag stays as it is. Mode 0 counts as 1.
+  void CycleDisplayMode();
+  // Mode and lines-shown flag together (a chat line sent shows mode 1 with its lines).
+  void SetDisplayMode(int32_t mode, bool showLines);
+  void ScrollUp();
+  void ScrollDown();
+  // The y offset of a row from the panel's top; -1 for a row outside the visible ones.
+  int32_t RowTop(int32_t row) const;
+  // The row under the screen point, -1 outside the rows' rectangle.
+  int32_t LineUnderMouse(int32_t mouseX, int32_t mouseY) const;
+  void DrawLines(int32_t mouseX, int32_t mouseY);
 
   // Font kind 0 (8 × 15), 1 (10 × 19) or 2 (12 × 24): glyph width, line height and characters per line.
   void SetFontKind(int32_t kind);
@@ -103,6 +123,15 @@ class Tqo_NoteForm : public Tqo_Form {
   int32_t lineHeight = 15;
   int32_t charsPerLine = 31;
   bool backgroundFlag = false;
+  int32_t displayMode = 1;
+  bool linesShown = true;
+  int32_t cut = 10;  // rows of the 368-row background picture left out
+  // The item link under the mouse: its line, slot and place.
+  bool linkHovered = false;
+  int32_t hoveredLine = 0;
+  int32_t hoveredSlot = 0;
+  int32_t hoveredX = 0;
+  int32_t hoveredY = 0;
 
   // --- Ticker state.
   std::deque<TTickerEntry> tickerQueue;
@@ -123,6 +152,10 @@ class Tqo_NoteForm : public Tqo_Form {
   // take their display length instead of 6 raw bytes, the links taken out take none.
   int32_t RawPositionOf(int32_t expanded) const;
   void DrawTicker();
+  void DrawBackground();
+  void DrawRowLinks(int32_t line, int32_t rowY, bool hoveredRow, int32_t mouseX, int32_t mouseY);
+
+  int32_t backgroundPicture_ = -1;
 
   // Expanded positions of the links taken out of the message being added.
   std::vector<int32_t> removedLinkPositions_;

@@ -145,6 +145,15 @@ void Tqo_MsgSender::SendPrivateChat(uint32_t personId, const std::string& itemLi
   Queue(message.Bytes());
 }
 
+void Tqo_MsgSender::SendNearbyChat(const std::vector<uint32_t>& personIds, const std::string& itemLinks,
+                                   const std::string& line) {
+  TMessagePacker message({4});
+  message.Byte(RangeChecked<uint8_t>(personIds.size()));
+  for (uint32_t id : personIds) message.DWord(id);
+  message.Text(itemLinks).Text(line);
+  Queue(message.Bytes());
+}
+
 void Tqo_MsgSender::SendNearbyChatText(const std::string& itemLinks, const std::string& line) {
   TMessagePacker message({4});
   message.Text(itemLinks).Text(line);

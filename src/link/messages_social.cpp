@@ -1,5 +1,7 @@
 // Builders of the social, organisation-relation, wedding (family 138), jail, mail and command-window
 // messages, and of the guarded event, family-87, firework and face messages.
+#include <algorithm>
+
 #include "common/errors.h"
 #include "common/link_tables.h"
 #include "common/random_numbers.h"
@@ -92,8 +94,9 @@ void Tqo_MsgSender::SendNpcCmd154(uint32_t npcId) {
 
 void Tqo_MsgSender::SendFriendsChat(const std::vector<uint32_t>& friendIds, const std::string& chatText) {
   if (friendIds.empty()) return;
-  std::string message = CodeBytes({4, 255}) + CountByte(friendIds.size());
-  for (uint32_t id : friendIds) message += DWordToBytes(id);
+  const size_t count = std::min<size_t>(friendIds.size(), 255);
+  std::string message = CodeBytes({4, 255}) + CountByte(count);
+  for (size_t i = 0; i < count; ++i) message += DWordToBytes(friendIds[i]);
   Queue(message + chatText);
 }
 

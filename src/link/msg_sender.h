@@ -101,6 +101,8 @@ class Tqo_MsgSender {
   void SendChannelChat(uint8_t channel, const std::string& itemLinks, const std::string& line);
   // 3: d addressee's person id, item-link block, t line.
   void SendPrivateChat(uint32_t personId, const std::string& itemLinks, const std::string& line);
+  // 4: b count, count x d person id (more than 255 raise ERangeError), item-link block, t line.
+  void SendNearbyChat(const std::vector<uint32_t>& personIds, const std::string& itemLinks, const std::string& line);
   // 4: item-link block, t line (no recipient list).
   void SendNearbyChatText(const std::string& itemLinks, const std::string& line);
   // 42: 13 x (b channel 1..13, b 1 on or 0 off); element i is channel i + 1.
@@ -373,7 +375,8 @@ class Tqo_MsgSender {
   void SendWeddingSubCmd(uint8_t subCode, const std::string& text);  // 138/x
   void SendNpcCmd143(uint32_t npcId);                                // 143
   void SendNpcCmd154(uint32_t npcId);                                // 154
-  // 4/255 to the given online friends; nothing when there are none.
+  // 4/255 to the given online friends; nothing when there are none. The count is a byte, so only the
+  // first 255 friends are addressed.
   void SendFriendsChat(const std::vector<uint32_t>& friendIds, const std::string& chatText);
   void SendMapRequest();                // 122
   void SendCommand127(uint8_t choice);  // 127

@@ -228,13 +228,14 @@ void Tqo_GameSet::ApplyMainFile(const std::vector<uint8_t>& b) {
   for (int32_t n = 93; n <= 96; ++n) Setting(n) = b[82 + (n - 93)];
   Setting(88) = b[86];
   for (int32_t n = 34; n <= 63; ++n) Setting(n) = b[103 + (n - 34)];
-  CurrentRow = b[133];
+  // The row and the channel index the panel later; a damaged file cannot point them outside.
+  CurrentRow = static_cast<int16_t>(std::clamp<int32_t>(b[133], 1, kShortcutRows));
   for (size_t row = 1; row <= kShortcutRows; ++row) {
     for (size_t i = 0; i < 8; ++i) Shortcuts[row][i] = static_cast<int16_t>(Long(b, 136 + ((row - 1) * 8 + i) * 4));
   }
   ApplyShortcutRow();
   const bool channelZero = qo_Commute != nullptr && qo_Commute->SecondLinkFlag && !qo_Commute->SecondLinkFollowUp;
-  ApplyChatChannel(channelZero ? 0 : b[2]);
+  ApplyChatChannel(channelZero ? 0 : std::min<uint8_t>(b[2], kLastChatChannel));
   for (size_t i = 0; i < ChatColors.size(); ++i) ChatColors[i] = Word(b, 424 + i * 2);
   if (ChatColors[8] == 0) ChatColors[8] = kColourEight;
 }

@@ -69,6 +69,7 @@ class Tqo_GameSet {
   static constexpr int32_t kFirstSetting = 4;
   static constexpr int32_t kLastSetting = 96;
   static constexpr int32_t kShortcutRows = 9;
+  static constexpr uint8_t kLastChatChannel = 8;
   static constexpr int32_t kMaxNotes = 50;
   static constexpr size_t kMainFileBytes = 1092;
   static constexpr size_t kMainFileHeadBytes = 492;

@@ -205,6 +205,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void SendMailRowPick(uint8_t row) override;
   void SendZoneItemCmd(uint8_t subCode, int32_t value, const std::string& text) override;
   bool Option(int32_t number) override;
+  uint16_t ChatKindColour(int32_t number) override;
   bool NoticeSwitchOn() override;
   int32_t ShortcutPage() override;
   // Alt+F4 sets KeyQuit; F12 of the game master reads setting\Setting.ini again; F9 clears the main

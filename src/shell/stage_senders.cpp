@@ -54,11 +54,7 @@ void Tqo_StageCtrl::SendPrivateChat(uint32_t personId, const std::string& line) 
 }
 
 void Tqo_StageCtrl::SendNearbyChat(const std::vector<uint32_t>& personIds, const std::string& line) {
-  TMessagePacker message({4});
-  message.Byte(RangeChecked<uint8_t>(personIds.size()));
-  for (uint32_t id : personIds) message.DWord(id);
-  message.Text(ChatPrefix()).Text(line);
-  if (link_) link_->QueueMessage(message.Bytes());
+  if (qo_MsgSender) qo_MsgSender->SendNearbyChat(personIds, ChatPrefix(), line);
 }
 
 void Tqo_StageCtrl::SendIdList(const std::vector<uint32_t>& personIds) {
@@ -261,6 +257,11 @@ void Tqo_StageCtrl::SendZoneItemCmd(uint8_t subCode, int32_t value, const std::s
 bool Tqo_StageCtrl::Option(int32_t number) {
   return qo_GameSet != nullptr && number >= Tqo_GameSet::kFirstSetting && number <= Tqo_GameSet::kLastSetting &&
          qo_GameSet->On(number);
+}
+
+uint16_t Tqo_StageCtrl::ChatKindColour(int32_t number) {
+  if (qo_GameSet == nullptr || number < 1 || number > 8) return 0xFFFF;
+  return qo_GameSet->ChatColors[static_cast<size_t>(number - 1)];
 }
 
 bool Tqo_StageCtrl::NoticeSwitchOn() {

@@ -51,6 +51,8 @@ class TShellServices {
   virtual bool Option(int32_t /*number*/) { return false; }
   // Per-character settings: whether the notice ticker (and the notice lines of the chat log) is drawn.
   virtual bool NoticeSwitchOn() { return true; }
+  // Per-character settings: the chat log's kind colour 1..8 (white outside).
+  virtual uint16_t ChatKindColour(int32_t /*number*/) { return 0xFFFF; }
   // Per-character settings: the item short-cut page shown.
   virtual int32_t ShortcutPage() { return 0; }
   virtual void SetShortcutPage(int32_t /*page*/) {}

@@ -16,23 +16,14 @@ namespace {
 
 constexpr uint16_t kBox = 0x1111, kOkUp = 0x2222, kOkDown = 0x3333, kCancelUp = 0x4444;
 
-// A picture of width × height whose left and right halves hold two values (a button's two frames).
-std::string Picture(int32_t width, int32_t height, uint16_t left, uint16_t right) {
-  std::vector<uint16_t> pixels;
-  for (int32_t y = 0; y < height; ++y) {
-    for (int32_t x = 0; x < width; ++x) pixels.push_back(x < width / 2 ? left : right);
-  }
-  return MakePicture16Entry(width, height, pixels);
-}
-
 class DialogDrawingTest : public DisplayBench {
  protected:
   void SetUp() override {
     WriteFixtureGlyphFiles(root_, 0);
     OpenDisplay(root_);
-    UsePictures({{"add009", Picture(194, 133, kBox, kBox)},
-                 {"yes001", Picture(96, 20, kOkUp, kOkDown)},
-                 {"yes002", Picture(96, 20, kCancelUp, kCancelUp)}});
+    UsePictures({{"add009", MakeHalvesPicture16Entry(194, 133, kBox, kBox)},
+                 {"yes001", MakeHalvesPicture16Entry(96, 20, kOkUp, kOkDown)},
+                 {"yes002", MakeHalvesPicture16Entry(96, 20, kCancelUp, kCancelUp)}});
   }
   void TearDown() override { CloseDisplay(); }
 

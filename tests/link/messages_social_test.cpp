@@ -77,9 +77,18 @@ TEST_F(SocialMessagesTest, ChoicesThatSendNothingOrAreRefused) {
   sender_.SendOrgRelationAnswer(5, 1, "Ab");
   EXPECT_TRUE(Sent().empty());
   EXPECT_THROW(sender_.SendOrgMergeCmd(3, 9, "pw"), ERangeError);
-  // More friends than a count byte can tell.
-  EXPECT_THROW(sender_.SendFriendsChat(std::vector<uint32_t>(256, 1), "Hi"), ERangeError);
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(SocialMessagesTest, FriendsChatAddressesAtMostTheFriendsACountByteCanTell) {
+  std::vector<uint32_t> friends(256, 1);
+  friends.back() = 2;  // the 256th friend is left out
+  sender_.SendFriendsChat(friends, "Hi");
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 3u + 255u * 4u + 2u);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][2]), 255);
+  EXPECT_EQ(sent[0].find(std::string("\x02\0\0\0", 4)), std::string::npos);
 }
 
 // Sequence number 1001 (E9 03 00 00); each row names the calculator that its choice gives.

@@ -106,15 +106,19 @@ TEST_F(GameSetTest, AHeadOnlyFileKeepsTheProductSwitchesAndColourEightIsNeverBla
   EXPECT_EQ(cut.Shortcuts[1][0], -1);
 }
 
-TEST_F(GameSetTest, AShortcutRowOutOfRangeGivesTheDefaultsAndIsNotWrittenBack) {
+TEST_F(GameSetTest, ARowAndChannelOutOfRangeAreClampedAndTheFileKept) {
   std::filesystem::create_directories(Folder());
   std::string head(492, '\x01');
   head[133] = 12;
+  head[2] = static_cast<char>(200);
   dir.Write("prlfile/" + std::filesystem::path(MainFile()).filename().string(), head);
   Tqo_GameSet set = Loaded();
-  EXPECT_EQ(set.Setting(4), 0) << "the defaults: music off";
-  EXPECT_EQ(set.Shortcuts[1][0], 1000);
-  EXPECT_EQ(set.CurrentRow, 1);
+  EXPECT_EQ(set.Setting(4), 1) << "the file's own values: music on";
+  EXPECT_EQ(set.CurrentRow, 9);
+  EXPECT_EQ(set.ChatChannel, 8);
+  head[133] = 0;
+  dir.Write("prlfile/" + std::filesystem::path(MainFile()).filename().string(), head);
+  EXPECT_EQ(Loaded().CurrentRow, 1);
 
   set.Setting(63) = 0;
   ASSERT_TRUE(set.Save(MainFile()));

@@ -34,6 +34,14 @@ std::string MakePicture16Entry(int32_t width, int32_t height, const std::vector<
   return out;
 }
 
+std::string MakeHalvesPicture16Entry(int32_t width, int32_t height, uint16_t left, uint16_t right) {
+  std::vector<uint16_t> pixels;
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x < width; ++x) pixels.push_back(x < width / 2 ? left : right);
+  }
+  return MakePicture16Entry(width, height, pixels);
+}
+
 std::string PackPicture8Rows(const std::vector<uint8_t>& indices, int32_t width, int32_t height) {
   std::string out;
   for (int32_t y = 0; y < height; ++y) {

@@ -11,6 +11,9 @@
 std::string MakePlainPicture16Entry(int32_t width, int32_t height, const std::vector<uint16_t>& pixels);
 // int32 width, int32 height, int32 byte count of the pixels, then the pixels.
 std::string MakePicture16Entry(int32_t width, int32_t height, const std::vector<uint16_t>& pixels);
+// That entry for a picture whose left and right halves hold one value each (a button's two frames, or a
+// gauge whose drawn part shows which side it came from).
+std::string MakeHalvesPicture16Entry(int32_t width, int32_t height, uint16_t left, uint16_t right);
 
 // Packs width × height indices row by row into runs (count 1..255, index); no run crosses a row end.
 std::string PackPicture8Rows(const std::vector<uint8_t>& indices, int32_t width, int32_t height);

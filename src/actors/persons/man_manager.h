@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "actors/persons/walk_paths.h"
 #include "common/short_string.h"
@@ -61,6 +62,10 @@ class Tqo_ManManager {
   int32_t IndexOfId(int32_t id) const;
   // The person of a slot; null outside 0..top-1 and for an empty slot.
   Tqo_Man* GetMan(int32_t slot) const;
+  // The ids of the other persons of the own scene that stand inside left <= x < right, top <= y < bottom,
+  // in slot order; at most kMaxNearbyIds, the most any caller sends behind its count byte.
+  static constexpr size_t kMaxNearbyIds = 250;
+  std::vector<uint32_t> CollectNearbyIds(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
   // The person with the id; null when absent.
   Tqo_Man* FindMan(int32_t id) const;
   // The slot of the person with the id, made when absent; -1 when all slots are taken.

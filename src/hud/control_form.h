@@ -1,0 +1,169 @@
+// The control panel Tqo_ControlForm at the bottom of the world screen: its gauges and status line, the
+// fold switches, and the chat line (editor, channel button, history) with the sending of chat lines.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ui/buttons.h"
+#include "ui/form.h"
+#include "ui/list_boxes.h"
+
+class Tqo_Editor;
+
+// Whether chat is allowed at all (every channel but customer service is refused while it is false) and
+// whether the public channels are; a server message switches them, both true at start.
+extern bool ChatAllowed;
+extern bool PublicChatAllowed;
+
+// The fill length of a gauge of `width` pixels: current × width / maximum, full when current reaches a
+// positive maximum, empty when the maximum is below 1. Worked in 64 bits and kept within 0..width, so a
+// negative or oversized value never gives a rectangle outside the picture.
+int32_t GaugeFillLength(int64_t current, int64_t maximum, int32_t width);
+// The own position as the status line shows it: X and Y each right-aligned to five characters, joined by
+// a comma.
+std::string PositionText(int32_t x, int32_t y);
+
+// The chat channel button: a press steps through channels 0..6 and gives the chat editor the focus.
+class Tqo_DlgButton : public Tqo_Button {
+ public:
+  static constexpr int32_t kChannelCount = 9;
+  // Copies the channel names (channel 8 is the game masters' channel for a game master).
+  explicit Tqo_DlgButton(Tqo_GrBasic* parent);
+  // Takes the mouse over its whole rectangle.
+  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  // Channel := index and the caption its name; an index without a name leaves the caption empty.
+  void ShowChannel(int32_t index);
+
+  std::array<std::string, kChannelCount> names;
+  int32_t channel = 0;
+};
+
+class Tqo_ControlForm;
+
+// The channel list pop-up: rows 0..7 name the channels; a press on a row chooses that channel.
+class Tqo_ChannelPop : public Tqo_PopForm {
+ public:
+  static constexpr int32_t kRows = 8;
+  static constexpr int32_t kRowHeight = 18;
+  // Place (160, 412), 90 × 170, border 8, picture "add016"; hidden.
+  Tqo_ChannelPop();
+  // Tells its panel, which then no longer frees it (the toolkit may free the registered windows first).
+  ~Tqo_ChannelPop() override;
+  void Paint() override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  // The row whose hit box holds the screen point, -1 for none.
+  int32_t RowAt(int32_t x, int32_t y) const;
+
+  Tqo_ControlForm* owner = nullptr;
+};
+
+class Tqo_ControlForm : public Tqo_Form {
+ public:
+  static constexpr int32_t kHistoryLines = 20;
+  static constexpr uint32_t kSendIntervalMs = 2000;
+  static constexpr int32_t kEditorMaxLength = 84;
+  static constexpr int32_t kStatePictures = 11;
+
+  // Place (0, 600), 800 × 170, border 0: the children stand at negative y. Picture ids are looked up
+  // here once; the last send tick is the creation tick.
+  Tqo_ControlForm();
+  // Empties qo_ControlForm when it points here.
+  ~Tqo_ControlForm() override;
+
+  void Paint() override;
+  // While visible: Paint, the tag and cell area's hover, the children, then the hover texts.
+  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
+
+  // The fold switches.
+  void ToggleGauges();
+  void ToggleShortcutBar();
+  void CycleNotePanel();
+  // Opens the channel list pop-up at its own place.
+  void ShowChannelList();
+
+  // --- Chat.
+  void SendChatLine();
+  void HistoryBack();
+  void HistoryForward();
+  // Channel := index (no cap), caption, the chat editor focused.
+  void SelectChannel(int32_t index);
+  // An index above 6 becomes 0; then as SelectChannel.
+  void SetChannel(int32_t index);
+  // The private-talk target, when the player is known; a chat log line names it.
+  void SetWhisperTarget(int32_t playerId);
+  void SetWhisperTargetByName(bool ok, const std::string& name);
+  // The text with the forbidden words cut out (positions taken from `search`) when the text holds one,
+  // else the text unchanged.
+  static std::string StripDirtyWords(const std::string& text, const std::string& search);
+  // The id of a state picture 0..10 (keys "zav047" .. "zav057"); -1 outside that range.
+  int32_t StatePicture(int32_t index) const;
+  int32_t Channel() const;
+
+  // --- Fields.
+  int32_t compactFlag = 0;       // 1: the compact gauges
+  int32_t barHidden = 0;         // 1: the short-cut bar folded away
+  int32_t notePanelState = 0;    // 0: the second message panel shown; 1 and 2: hidden
+  uint8_t ctrlHeld = 0;
+  std::string sceneName;
+  uint32_t lastSendTick = 0;
+  int32_t historyIndex = 0;
+  std::array<std::string, kHistoryLines> history;
+  int32_t whisperTarget = 0;
+  // The world channel's repeat guard: the last world line and how often it came again.
+  std::string lastWorldLine;
+  uint8_t worldRepeatCount = 0;
+  // The event counter line: display flag, kind 1..4 and the remaining count.
+  uint8_t counterDisplay = 0;
+  uint8_t counterKind = 0;
+  uint16_t counterRemaining = 0;
+
+  Tqo_Editor* chatEditor = nullptr;
+  Tqo_DlgButton* channelButton = nullptr;
+  Tqo_Button* gaugeSwitch = nullptr;
+  Tqo_Button* barSwitch = nullptr;
+  Tqo_Button* noteSwitch = nullptr;
+  Tqo_Button* mailSwitch = nullptr;
+  Tqo_Button* channelListButton = nullptr;
+  // Made with the panel and registered as a window; freed with it.
+  Tqo_ChannelPop* channelPop = nullptr;
+
+ private:
+  struct TGaugeValues {
+    int64_t current = 0;
+    int64_t maximum = 0;
+  };
+  // 精, 气, 神 and 内力 of the own character.
+  std::array<TGaugeValues, 4> GaugeValues() const;
+  void PaintGauges();
+  void PaintStatusLine();
+  void PaintCounterLine();
+  void PaintClock();
+  void PaintGaugeTexts(int32_t mouseX, int32_t mouseY);
+  void PlaceBarWidgets();
+  // With the bar shown the panel takes the mouse over the tag and cell area.
+  void ClaimShortcutArea(Tqo_MenuHandler& manager);
+  // Runs the channel's own steps; false when the line stops there (it stays in the editor).
+  bool SendOnChannel(const std::string& line, const std::string& outgoing, const std::string& links);
+  bool WorldRepeatAllowed(const std::string& line);
+
+  std::array<int32_t, 4> fullGauges_{};
+  std::array<int32_t, 4> compactGauges_{};
+  std::array<int32_t, kStatePictures> statePictures_{};
+  int32_t gaugeBackground_ = -1;
+  int32_t gaugeTop_ = -1;
+  int32_t fullFrame_ = -1;
+  int32_t compactFrame_ = -1;
+  int32_t barTop_ = -1;
+  int32_t barMiddle_ = -1;
+  int32_t barBottom_ = -1;
+  int32_t clockPicture_ = -1;
+  std::array<int32_t, 7> icons_{};
+};
+
+// The control panel of the HUD; null while no HUD exists.
+extern Tqo_ControlForm* qo_ControlForm;
