@@ -17,6 +17,8 @@ class THudServices {
   virtual Tqo_GrBasic* MessageForm() { return nullptr; }
   virtual Tqo_GrBasic* TextInputForm() { return nullptr; }
   virtual Tqo_GrBasic* OKCancelForm() { return nullptr; }
+  // The OK/Cancel box's quick flag (it shortens one kind of timed work).
+  virtual bool ConfirmationQuickFlag() { return false; }
   virtual Tqo_GrBasic* CountdownForm() { return nullptr; }
   // The month (1..12) and day pop-ups of the new-character window (Tqo_MonthPop, Tqo_DatePop): made
   // hidden, owned by the caller; null while they cannot be made. The number chosen in one (1 at its
