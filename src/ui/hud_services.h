@@ -73,6 +73,8 @@ class THudServices {
   virtual void NextCommandPage() {}
   // The control panel's 22 hall flags (numbered 1..22): every scene-map load clears them.
   virtual void ClearHallFlags() {}
+  // Whether hall flag `number` (1..22) is set; numbers outside read as clear.
+  virtual bool HallFlag(int32_t /*number*/) { return false; }
   // The chat panel (Tqo_NoteForm): the window, its note pane and the ticker.
   virtual Tqo_GrBasic* NoteForm() { return nullptr; }
   virtual void DrawNotePane() {}
