@@ -378,6 +378,7 @@ void Tqo_SceneCtrl::EnterHouse(uint16_t n) {
 }
 
 void Tqo_SceneCtrl::ApplySceneWeather(uint16_t n) {
+  if (B_WeatherManager != nullptr) B_WeatherManager->MapAllows = IsWeatherMap(n) ? 1 : 0;
   if (ForcedSnow != 0 || B_WeatherManager == nullptr) return;
   if (B_WeatherManager->Kind == 1) {
     ApplyMapWeather(n);
@@ -572,6 +573,7 @@ void Tqo_SceneCtrl::DrawScene() {
   if (SceneMode == smTileMap || SceneMode == smSceneMap || SceneMode == smHall || SceneMode == smHouse) {
     DrawSceneTop();
   }
+  if (B_WeatherManager != nullptr) B_WeatherManager->Draw();
 }
 
 void Tqo_SceneCtrl::DrawSceneTop() {
