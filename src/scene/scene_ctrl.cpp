@@ -1,5 +1,5 @@
 // The scene controller: its lifetime and world objects, the mode by scene number, the scene change, the
-// return from a battle, the re-sent change, the tick's watches, darkness and the game clock.
+// return from a battle, the re-sent change, headquarters access and darkness.
 #include "scene/scene_ctrl.h"
 
 #include <algorithm>
@@ -50,7 +50,6 @@ namespace {
 
 constexpr int32_t kWaitingCursorKind = 11;
 constexpr int32_t kLightRows = 600;
-constexpr uint32_t kClockStepMs = 75000;
 constexpr int32_t kPersonCapacity = 2800;
 
 // The scene controller's side of the window manager's routes.
@@ -385,6 +384,7 @@ void Tqo_SceneCtrl::EnterHouse(uint16_t n) {
 }
 
 void Tqo_SceneCtrl::ApplySceneWeather(uint16_t n) {
+  if (B_WeatherManager != nullptr) B_WeatherManager->MapAllows = IsWeatherMap(n) ? 1 : 0;
   if (ForcedSnow != 0 || B_WeatherManager == nullptr) return;
   if (B_WeatherManager->Kind == 1) {
     ApplyMapWeather(n);
@@ -538,27 +538,7 @@ void Tqo_SceneCtrl::LoadCoordinateOffset() {
 
 int32_t Tqo_SceneCtrl::ChooseSceneMusic() { return SceneMusicKind(OwnScene(), FrameTick); }
 
-// --- Tick, darkness and clock.
-
-void Tqo_SceneCtrl::Tick() {
-  particles_->Step();
-  if (SceneChangePending != 0 && FrameTick - ChangeAskedAt > kRechangeMs) RechangeScene();
-  if (BattleWait != 0 && FrameTick - BattleWaitSince > kLoadingTimeoutMs &&
-      (BattleServices == nullptr || !BattleServices->InBattle())) {
-    BattleWait = 0;
-  }
-  if (SceneLoading != 0 && FrameTick - SceneEnteredAt > kLoadingTimeoutMs && ShellServices != nullptr) {
-    ShellServices->HandleSceneReady();
-  }
-  const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
-  if (!gm && WarEntry == 0) CheckHeadquartersAccess();
-  if (SceneLoading == 0) UpdateSceneActors();
-  // On the maps the view follows the own person.
-  const bool onMap = SceneMode == smTileMap || SceneMode == smSceneMap || SceneMode == smHall || SceneMode == smHouse;
-  if (onMap && qo_MapCtrl != nullptr && ActorServices != nullptr) {
-    qo_MapCtrl->FollowTarget(ActorServices->OwnX(), ActorServices->OwnY());
-  }
-}
+// --- Headquarters access and darkness (the tick and the game clock are in scene_tick.cpp).
 
 void Tqo_SceneCtrl::CheckHeadquartersAccess() {
   const int32_t n = SceneId;
@@ -599,6 +579,7 @@ void Tqo_SceneCtrl::DrawScene() {
   if (SceneMode == smTileMap || SceneMode == smSceneMap || SceneMode == smHall || SceneMode == smHouse) {
     DrawSceneTop();
   }
+  if (B_WeatherManager != nullptr) B_WeatherManager->Draw();
 }
 
 void Tqo_SceneCtrl::DrawSceneTop() {
@@ -606,15 +587,4 @@ void Tqo_SceneCtrl::DrawSceneTop() {
   const int32_t left = ActorServices != nullptr ? ActorServices->ViewLeft() : 0;
   const int32_t top = ActorServices != nullptr ? ActorServices->ViewTop() : 0;
   particles_->Draw(left, top);
-}
-
-void Tqo_SceneCtrl::SetGameClock(int32_t value) {
-  clockValue_ = value;
-  ClockBaseTick = FrameTick;
-}
-
-void Tqo_SceneCtrl::SyncGameClock(int32_t value) {
-  const int32_t within = value & 3;
-  clockValue_ = value - within;
-  ClockBaseTick = FrameTick - static_cast<uint32_t>(within) * kClockStepMs;
 }

@@ -77,7 +77,9 @@ class Tqo_SceneCtrl {
   void LeaveBattleDirector();
 
   // --- Tick and drawing.
-  // The loading time-out, the re-sent scene change and the headquarters check of the tick.
+  // The scene controller's share of every 20-ms tick: the pending-change and loading time-outs, then
+  // (while no scene loads) the battle wait, the event input lock, the headquarters check, the game clock
+  // and daylight, overnight rest, timed work and the actors' steps.
   void Tick();
   void CheckHeadquartersAccess();
   // The light level the frame uses and the mode's scene; then DrawSceneTop (the pointer's layers of the
@@ -91,6 +93,16 @@ class Tqo_SceneCtrl {
   void SetGameClock(int32_t value);
   void SyncGameClock(int32_t value);
   int32_t ClockValue() const { return clockValue_; }
+  // Year, month, day, period and step from the clock value and the steps passed since it was set (at
+  // most three); the NPCs hear of a new period and, in a few scenes, of a new step.
+  void UpdateGameClock();
+  // The light level and tint of the period (blended across period edges), or a lightning flash.
+  void UpdateDaylight();
+  // (clock value mod 96) x 15 plus one game minute per 5,000 ms since the clock was set.
+  int32_t GameMinuteOfDay() const;
+  // Raises the own character's four refilling values by the time since `since`: each becomes the value
+  // it had at `since` plus elapsed x maximum div divisor, capped at its maximum.
+  void ApplyTimedGain(uint32_t since, uint32_t divisor);
 
   // --- Scene names and restrictions.
   static std::string SceneNameOf(int32_t scene);
@@ -142,6 +154,10 @@ class Tqo_SceneCtrl {
   uint8_t ClockPeriod = 0;
   uint8_t ClockStep = 0;
   uint32_t RestStartedAt = 0;
+  // The overnight rest runs while both flags are set (the rest handler sets them and RestStartedAt); the
+  // tick clears the second once the refill is complete.
+  uint8_t RestFirstFlag = 0;
+  uint8_t RestSecondFlag = 0;
   uint32_t WorkStartedAt = 0;
   uint8_t Working = 0;
   std::string ExpelTargetName;
@@ -181,11 +197,40 @@ class Tqo_SceneCtrl {
   void MoveOwnPerson(int32_t x, int32_t y);
   void ApplySceneWeather(uint16_t scene);
   void EnterHouse(uint16_t scene);
+  void StepRest();
+  void StepTimedWork();
+
+  // The own character's four refilling values as they stood when a rest or a timed gain began, so that
+  // every tick computes the value from the start instead of adding the elapsed time again.
+  struct TRefillStart {
+    bool taken = false;
+    uint32_t since = 0;
+    std::array<int64_t, 4> values{};
+  };
+  void RaiseRefillValues(TRefillStart& start, uint32_t since, uint32_t divisor);
+  TRefillStart restStart_;
+  TRefillStart gainStart_;
 
   std::unique_ptr<TSceneCtrlServices> services_;
   std::unique_ptr<TParticleSystem> particles_;
   int32_t clockValue_ = 0;
 };
+
+// The duration of the pointer's timed work by its kind: `variant` is the pointer's work kind (kind 22
+// lasts 8,000 ms with variant 2), `ownDuration` its own duration value (kind 53), `shortened` the own
+// character's first privilege flag, `quickConfirm` the shared confirmation dialog's quick flag (kind
+// 65), `testDuration` the game master's test duration for kinds 47, 65 and 67 (negative: off).
+struct TWorkDurationInputs {
+  int32_t kind = 0;
+  int32_t variant = 0;
+  int32_t ownDuration = 0;
+  bool shortened = false;
+  bool quickConfirm = false;
+  int32_t testDuration = -1;
+};
+uint32_t WorkDurationMs(const TWorkDurationInputs& in);
+// Scene maps with day and night (tile maps always have them).
+bool IsDaylightScene(int32_t scene);
 
 // The single scene controller while the world stage runs; null otherwise.
 extern Tqo_SceneCtrl* qo_SceneCtrl;

@@ -1,6 +1,6 @@
 // TElmHandle: one picture element of a scene map (a still picture or a vertical strip of animation
-// frames at a fixed map position), as the scene-map loader fills it; its drawing comes with the
-// layered scene drawing.
+// frames at a fixed map position) with its picture lookup and its drawing, and TVOTime, the frame timer
+// of animated elements.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +14,24 @@ class Tqo_Mem8bit;
 class Tqo_MrgFile;
 
 // The scene-picture archives an element looks its picture up in, in lookup order ("pic\Scene12.mrg"
-// first). The scene handle owns them; they outlive its elements.
+// first, "pic\ScenePic.mrg" last). The scene handle owns them; they outlive its elements.
 using TScenePictureArchives = std::vector<Tqo_MrgFile*>;
+
+// A period timer on the platform's millisecond tick count: armed at creation; StartPeriod marks the
+// time once, PeriodElapsed re-arms once the period has passed.
+class TVOTime {
+ public:
+  void StartPeriod();
+  bool PeriodElapsed(uint32_t ms);
+
+  uint32_t PeriodMark = 0;
+  uint8_t Armed = 1;
+};
+
+// The tint selectors 1..9 of element drawing (RGB565 values added per channel with saturation); 0 draws
+// untinted, selectors above 9 draw nothing.
+constexpr uint8_t kMaxTintSelector = 9;
+uint16_t ElementTintColour(uint8_t selector);
 
 class TElmHandle {
  public:
@@ -25,11 +41,17 @@ class TElmHandle {
   TElmHandle& operator=(TElmHandle&&) noexcept;
 
   // Looks the name up in the scene-picture archives; the first archive that holds it is decoded into
-  // the picture (a decoding failure there is dropped). No archive holding it: the picture stays.
+  // the picture. A picture that cannot be decoded leaves the element without one (the map loads on).
+  // No archive holding it: the picture stays.
   void LoadPicture(std::string_view name);
   // Frees the picture and gives the element a new empty one.
   void ClearPicture();
+  // Draws the element onto FrameCanvas with its top-left corner at (x, y), with the scene handle's
+  // frame-row selector (still elements: 1..4 a sub-frame row, 6 the first sub-frame, 7 the rest) and
+  // tint selector. Animated elements step their frame once their interval has passed.
+  void Draw(int32_t x, int32_t y, uint8_t rowSelector, uint8_t tintSelector);
 
+  TVOTime FrameTimer;
   int32_t CurrentFrame = 0;
   std::unique_ptr<Tqo_Mem8bit> Picture;  // never null
   uint16_t FrameInterval = 0;            // milliseconds per animation frame
@@ -48,5 +70,8 @@ class TElmHandle {
   uint8_t ExtraHeight = 1;
 
  private:
+  void DrawAnimated(int32_t x, int32_t y, bool additive);
+  void DrawStill(int32_t x, int32_t y, uint8_t rowSelector, uint8_t tintSelector);
+
   const TScenePictureArchives* archives_;
 };

@@ -1,14 +1,73 @@
-// TGroundHandle: the ground picture of a scene map. For now it only keeps the name of the picture the
-// loader opened last; the tiled JPEG ground and its drawing come with the scene ground pictures.
+// TGroundHandle: the ground picture of a scene map, one JPEG as large as the map from the scene
+// background archives, drawn under the 800 x 600 view in 64 x 64 tiles that are decoded when they first
+// come into view and kept in a scrolling cache.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "media/tile_cache.h"
+
+class TIJL_JpgToBmp;
+class Tqo_MrgFile;
+class Tqo_PlainPic;
 
 class TGroundHandle {
  public:
-  // Opens the named ground picture.
-  void LoadGround(std::string_view name) { PictureName = std::string(name); }
+  static constexpr int32_t kTilePixels = 64;
+  static constexpr int32_t kCacheColumns = 16;
+  static constexpr int32_t kCacheRows = 11;
+  static constexpr int32_t kDrawnColumns = 14;
+  static constexpr int32_t kDrawnRows = 10;
+  static constexpr size_t kDecodeBufferBytes = 16394;
 
-  std::string PictureName;  // the picture of the last LoadGround
+  // Makes the tile cache with its 16 x 11 tile pictures, opens the fourteen background archives.
+  TGroundHandle();
+  ~TGroundHandle();
+  TGroundHandle(const TGroundHandle&) = delete;
+  TGroundHandle& operator=(const TGroundHandle&) = delete;
+
+  // Opens the named picture from the newest background archive that holds it and takes its size. A
+  // name no archive holds, or an entry the decoder cannot open, leaves the previous picture, its size
+  // and its decoded tiles in place.
+  void LoadGround(std::string_view name);
+  // Records a new picture's size in tiles (the drawn part at most 14 x 10) and forgets every decoded tile.
+  void SetPictureSize(int32_t width, int32_t height);
+  // Records the view (map pixels) and scrolls the cache when the origin tile changed.
+  void SetView(int32_t viewX, int32_t viewY);
+  // Draws the ground under the view onto FrameCanvas, decoding the tiles not yet in the cache.
+  void Draw(int32_t viewX, int32_t viewY);
+
+  std::string PictureName;  // the picture opened last
+  int32_t LastOriginColumn = 0;
+  int32_t LastOriginRow = 0;
+  int32_t OriginColumn = 0;
+  int32_t OriginRow = 0;
+  int32_t ViewX = 0;
+  int32_t ViewY = 0;
+  int32_t DrawnColumns = 0;
+  int32_t DrawnRows = 0;
+  int32_t ColumnLimit = 0;
+  int32_t RowLimit = 0;
+  int32_t PictureWidth = 0;
+  int32_t PictureHeight = 0;
+  int32_t PictureColumns = 0;  // tiles, rounded up
+  int32_t PictureRows = 0;
+  int32_t Decodes = 0;  // tiles decoded since creation
+
+ private:
+  struct TGroundTile;
+  // Fills the decode buffer with the tile's pixels: the part inside the picture decoded, the rest 0.
+  void DecodeTile(int32_t column, int32_t row);
+
+  Tqo_CacheArray cache_;
+  std::vector<std::unique_ptr<TGroundTile>> tiles_;
+  std::vector<std::unique_ptr<Tqo_MrgFile>> archives_;  // "Pic\SceneBG.mrg" .. "Pic\SceneBG14.mrg"
+  std::vector<uint8_t> buffer_;
+  std::vector<uint8_t> scratch_;
+  std::unique_ptr<TIJL_JpgToBmp> decoder_;
 };

@@ -95,6 +95,9 @@ TVO_SceneHandle::TVO_SceneHandle()
     pictureLookup_.push_back(
         pictureArchives_[static_cast<size_t>(at - std::begin(kPictureArchiveNumbers))].get());
   }
+  // The shared scene pictures are searched last.
+  pictureArchives_.push_back(std::make_unique<Tqo_MrgFile>("pic\\ScenePic.mrg"));
+  pictureLookup_.push_back(pictureArchives_.back().get());
   Ground = std::make_unique<TGroundHandle>();
   for (const char* name : kSceneArchiveNames) sceneArchives_.push_back(std::make_unique<Tqo_MrgFile>(name));
   for (std::vector<TElmHandle>& layer : layers_) {

@@ -33,9 +33,15 @@ struct BattleZone {
   uint8_t cells[kMaxZoneSide * kMaxZoneSide][kZoneCellBytes];  // the first side x side are used
 };
 
+// One layer-3 element listed for the frame's depth sort: its number and its sort key (sort row x 20 + 20).
+struct TSortedElement {
+  int32_t number;
+  int32_t sortKey;
+};
+
 class TVO_SceneHandle {
  public:
-  // Opens the eleven scene-picture archives and the twelve scene archives (each made empty when
+  // Opens the twelve scene-picture archives and the twelve scene archives (each made empty when
   // missing), creates the ground handler and 200 elements in each layer.
   TVO_SceneHandle();
   ~TVO_SceneHandle();
@@ -72,6 +78,29 @@ class TVO_SceneHandle {
   // While the headquarters picture cache has a selection: 0 <= x - x0 <= size and 0 <= y - y0 <= size.
   bool IsInSquare(uint8_t size, int32_t x, int32_t y, int32_t x0, int32_t y0) const;
 
+  // --- Drawing, once per frame by the map view (view x, y in map pixels).
+  // The ground and the flat layer 2 (when a map is loaded); with the display switch on, the layer-3
+  // elements near the view are listed for the depth sort (`list` refilled, `count` their number); with
+  // it off, neither is touched.
+  void DrawGround(int32_t viewX, int32_t viewY, std::vector<TSortedElement>& list, int32_t& count);
+  // One layer-3 element with the given selectors (they stay for the overlays); in the hall scenes the
+  // hall rule may hide it.
+  void DrawSortedElement(int32_t viewX, int32_t viewY, int32_t number, uint8_t rowSelector,
+                         uint8_t tintSelector);
+  // Layers 4 and 5 over the persons; layer 5 only with the display switch off.
+  void DrawOverlayElements(int32_t viewX, int32_t viewY);
+  // A layer-3 element's place relative to the view, its picture name ("0" when empty) and the layer's
+  // element count.
+  void ElementInfo(int32_t viewX, int32_t viewY, int32_t number, int32_t& x, int32_t& y, std::string& name,
+                   int32_t& count) const;
+  // The house pieces the server lists: values[0..last] set layer-3 elements 0..last (a house piece
+  // number shows that picture, 2 the element's own picture, anything else hides it). Entries beyond the
+  // list or past element 199 are left out.
+  void ApplyElementStates(const std::vector<int32_t>& values, int32_t last);
+  // The guild hall rule of a layer-3 element whose picture names the value `n`: false while its hall
+  // flag is clear; the element may be moved to its place and get its sort row.
+  bool HallElementVisible(int32_t number, int32_t n);
+
   // Elements of layer 2..5 (ERangeError outside), number 0..199.
   TElmHandle& Element(int32_t layer, int32_t number);
   const TElmHandle& Element(int32_t layer, int32_t number) const;
@@ -101,7 +130,9 @@ class TVO_SceneHandle {
   void Commit(const SceneEntry& entry);
   void ApplyPostLoadRules();
 
-  std::vector<std::unique_ptr<Tqo_MrgFile>> pictureArchives_;  // in lookup order
+  void DrawLayer(size_t layer, int32_t viewX, int32_t viewY);
+
+  std::vector<std::unique_ptr<Tqo_MrgFile>> pictureArchives_;  // in opening order
   TScenePictureArchives pictureLookup_;
   std::vector<std::unique_ptr<Tqo_MrgFile>> sceneArchives_;  // "dat\WSG.dat" .. "dat\WSG99.dat"
   std::array<std::vector<TElmHandle>, kSceneLayerCount> layers_;

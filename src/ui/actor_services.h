@@ -183,6 +183,12 @@ class TActorServices {
   // The own character's school and the school directory's overall switch.
   virtual int32_t OwnSchoolId() { return 0; }
   virtual bool SchoolSwitchOn() { return false; }
+  // The game clock's news for the NPC manager: a new period (0..11), a new step (scenes with NPCs that
+  // follow the clock).
+  virtual void SetNpcPeriod(int32_t /*period*/) {}
+  virtual void NpcClockStep() {}
+  // The own character is in a team whose leader is someone else.
+  virtual bool FollowsOtherLeader() { return false; }
 };
 
 // Set while the own character and the scene's actors exist; null otherwise.

@@ -15,6 +15,8 @@ class TBattleServices {
   // The battle state's kind and 32-bit battle number.
   virtual int32_t BattleKind() { return 0; }
   virtual uint32_t BattleNumber() { return 0; }
+  // The battle director's state (3 while the battle's end is shown).
+  virtual int32_t DirectorState() { return 0; }
   // The battle state's four attribute-weapon effect flags (any of them at 1) and its martial-doll effect
   // value (non-zero); false outside battles.
   virtual bool AttributeWeaponEffectActive() { return false; }

@@ -17,6 +17,8 @@ class THudServices {
   virtual Tqo_GrBasic* MessageForm() { return nullptr; }
   virtual Tqo_GrBasic* TextInputForm() { return nullptr; }
   virtual Tqo_GrBasic* OKCancelForm() { return nullptr; }
+  // The OK/Cancel box's quick flag (it shortens one kind of timed work).
+  virtual bool ConfirmationQuickFlag() { return false; }
   virtual Tqo_GrBasic* CountdownForm() { return nullptr; }
   // The month (1..12) and day pop-ups of the new-character window (Tqo_MonthPop, Tqo_DatePop): made
   // hidden, owned by the caller; null while they cannot be made. The number chosen in one (1 at its
@@ -71,6 +73,8 @@ class THudServices {
   virtual void NextCommandPage() {}
   // The control panel's 22 hall flags (numbered 1..22): every scene-map load clears them.
   virtual void ClearHallFlags() {}
+  // Whether hall flag `number` (1..22) is set; numbers outside read as clear.
+  virtual bool HallFlag(int32_t /*number*/) { return false; }
   // The chat panel (Tqo_NoteForm): the window, its note pane and the ticker.
   virtual Tqo_GrBasic* NoteForm() { return nullptr; }
   virtual void DrawNotePane() {}

@@ -47,6 +47,10 @@ class TShellServices {
   virtual void SendMailRowPick(uint8_t /*row*/) {}
   // Family 147: the zone item command with its sub-code, a value and the fields built by the caller.
   virtual void SendZoneItemCmd(uint8_t /*subCode*/, int32_t /*value*/, const std::string& /*text*/) {}
+  // The main window's first privilege flag of the own character (it halves long work durations) and the
+  // game master's test duration of long work (negative while the test switch is off).
+  virtual bool FirstPrivilegeFlag() { return false; }
+  virtual int32_t TestWorkDuration() { return -1; }
   // Per-character settings: whether the numbered option is on.
   virtual bool Option(int32_t /*number*/) { return false; }
   // Per-character settings: whether the notice ticker (and the notice lines of the chat log) is drawn.

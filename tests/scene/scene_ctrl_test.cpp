@@ -161,6 +161,7 @@ TEST_F(SceneCtrlTest, TheMapViewLivesWithTheWorldFollowsTheOwnPersonAndSearchesT
   qo_MapCtrl->CenterViewOn(1000, 1000);
   actors.x = 1500;
   actors.y = 1200;
+  scene->SceneLoading = 0;  // the tick waits for the scene-ready message
   scene->Tick();
   EXPECT_EQ(qo_MapCtrl->ViewX, 1100);
   EXPECT_EQ(qo_MapCtrl->ViewY, 900);

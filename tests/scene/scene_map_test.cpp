@@ -206,6 +206,7 @@ TEST_F(SceneMapTest, BattleMaps11311And11314SwapOutsideTheirOwnBattles) {
   WriteArchive("dat/WSG.dat", {{"g11311", MapNamed("g11311", 311).Bytes()},
                                {"g11314", MapNamed("g11314", 314).Bytes()},
                                {"g500", MapNamed("g500", 500).Bytes()}});
+  WriteSceneGrounds(root_.Dir(), {{"g11311", 64, 64}, {"g11314", 64, 64}, {"g500", 64, 64}});
   struct Case {
     bool inBattle;
     int32_t kind;
@@ -304,6 +305,7 @@ TEST_F(SceneMapTest, DamagedEntriesAreRefusedWithOneLogLineAndChangeNothing) {
     entries.push_back({"9" + std::to_string(100 + i), cases[i].second});
   WriteArchive("dat/WSG.dat", entries);
   WriteArchive("pic/Scene2.mrg", SampleScenePictures());
+  WriteSceneGrounds(root_.Dir(), {{"1002", 200, 100}});
   TVO_SceneHandle& handle = Handle();
   handle.LoadScene("1002");
   ErrorLogCapture log;

@@ -5,6 +5,7 @@
 
 #include "media/resource_root.h"
 #include "platform/files.h"
+#include "support/jpeg_writer.h"
 #include "support/picture_entries.h"
 
 namespace {
@@ -149,6 +150,40 @@ void WriteSampleSceneFiles(const ScratchDir& dir) {
   dir.Write("dat/WSG.dat",
             MakeMrgArchive({{"1001", LeastSceneMap().Bytes()}, {"1002", SampleSceneMap().Bytes()}}));
   dir.Write("pic/Scene2.mrg", MakeMrgArchive(SampleScenePictures()));
+  WriteSceneGrounds(dir, {{"1001", 20, 20}, {"1002", 200, 100}});
+}
+
+namespace {
+// A tile's grey level: one level per tile, so that no colour difference is blended across tile edges,
+// in the middle of its 16-bit bins (8k + 5) so that small JPEG errors keep the 16-bit colour.
+uint8_t TileGrey(int32_t column, int32_t row) {
+  return static_cast<uint8_t>(8 * ((column * 3 + row * 7 + 2) % 31) + 5);
+}
+}  // namespace
+
+uint16_t GroundTileColour(int32_t column, int32_t row) {
+  const int32_t v = TileGrey(column, row);
+  return static_cast<uint16_t>((v >> 3) << 11 | (v >> 2) << 5 | (v >> 3));
+}
+
+std::string SceneGroundJpeg(int32_t width, int32_t height) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x < width; ++x) {
+      uint8_t* p =
+          &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3];
+      p[0] = p[1] = p[2] = TileGrey(x / 64, y / 64);
+    }
+  }
+  const std::vector<uint8_t> jpeg = EncodeJpeg(pixels, width, height, 3, 100);
+  return std::string(jpeg.begin(), jpeg.end());
+}
+
+void WriteSceneGrounds(const ScratchDir& dir, const std::vector<SceneGroundFixture>& grounds,
+                       const std::string& archive) {
+  std::vector<MrgFixtureEntry> entries;
+  for (const SceneGroundFixture& g : grounds) entries.push_back({g.name, SceneGroundJpeg(g.width, g.height)});
+  dir.Write(archive, MakeMrgArchive(entries));
 }
 
 void WriteArrivalSceneMaps(const ScratchDir& resources) {

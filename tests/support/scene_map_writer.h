@@ -63,8 +63,20 @@ SceneMapFixture SampleSceneMap();
 // 8-bit picture entries for the sample's element names (pictures of 4 x 4 pixels, the lamp 4 x 8).
 std::vector<MrgFixtureEntry> SampleScenePictures();
 
-// Writes "dat/WSG.dat" with the least map as entry "1001" and the sample as "1002", and
-// "pic/Scene2.mrg" with the sample's pictures.
+// A ground picture of width x height pixels as a JPEG entry; each 64 x 64 tile is one flat grey,
+// GroundTileColour of its tile column and row as it decodes to 16 bits.
+std::string SceneGroundJpeg(int32_t width, int32_t height);
+uint16_t GroundTileColour(int32_t column, int32_t row);
+// "pic/SceneBG.mrg" (or another background archive) with ground pictures of the given names and sizes.
+struct SceneGroundFixture {
+  std::string name;
+  int32_t width;
+  int32_t height;
+};
+void WriteSceneGrounds(const ScratchDir& dir, const std::vector<SceneGroundFixture>& grounds,
+                       const std::string& archive = "pic/SceneBG.mrg");
+// Writes "dat/WSG.dat" with the least map as entry "1001" and the sample as "1002", "pic/Scene2.mrg"
+// with the sample's pictures and "pic/SceneBG.mrg" with their grounds (20 x 20 and 200 x 100).
 void WriteSampleSceneFiles(const ScratchDir& dir);
 
 // The scene maps that the end-to-end run and the demo enter after the world entry, in "dat/WSG3.dat".

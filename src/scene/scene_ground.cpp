@@ -1,0 +1,134 @@
+// The scene ground: the background archives, opening a picture, the tile cache that scrolls with the
+// view, and decoding and drawing the tiles under the view.
+#include "scene/scene_ground.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/format.h"
+#include "common/logs.h"
+#include "media/jpeg_entry.h"
+#include "media/mem_pictures.h"
+#include "media/mrg_file.h"
+#include "platform/jpeg_decoder.h"
+
+struct TGroundHandle::TGroundTile : TCacheItem {
+  Tqo_PlainPic picture;
+};
+
+namespace {
+constexpr int32_t kArchiveCount = 14;
+constexpr size_t kTileRowBytes = TGroundHandle::kTilePixels * 3;
+}  // namespace
+
+TGroundHandle::TGroundHandle() : buffer_(kDecodeBufferBytes), scratch_(kDecodeBufferBytes) {
+  cache_.SetSize(kCacheColumns, kCacheRows);
+  for (int32_t x = 0; x < kCacheColumns; ++x) {
+    for (int32_t y = 0; y < kCacheRows; ++y) {
+      tiles_.push_back(std::make_unique<TGroundTile>());
+      tiles_.back()->picture.SetSize(kTilePixels, kTilePixels);
+      cache_.SetItem(x, y, tiles_.back().get());
+    }
+  }
+  cache_.ResetOrigin(0, 0);
+  archives_.push_back(std::make_unique<Tqo_MrgFile>("Pic\\SceneBG.mrg"));
+  for (int32_t n = 2; n <= kArchiveCount; ++n) {
+    archives_.push_back(std::make_unique<Tqo_MrgFile>(Format("Pic\\SceneBG%d.mrg", n)));
+  }
+  decoder_ = std::make_unique<TIJL_JpgToBmp>();
+}
+
+TGroundHandle::~TGroundHandle() = default;
+
+void TGroundHandle::LoadGround(std::string_view name) {
+  for (auto it = archives_.rbegin(); it != archives_.rend(); ++it) {
+    const int32_t entry = (*it)->IndexOfName(name);
+    if (entry < 0) continue;
+    auto decoder = std::make_unique<TIJL_JpgToBmp>();
+    decoder->OpenEntry(entry, **it);
+    if (!decoder->IsOpen()) {
+      WriteErrorLog(Format("Ground picture %s of %s cannot be opened", std::string(name).c_str(),
+                           (*it)->FileName().c_str()));
+      return;
+    }
+    decoder_ = std::move(decoder);
+    PictureName = std::string(name);
+    SetPictureSize(decoder_->Width(), decoder_->Height());
+    return;
+  }
+}
+
+void TGroundHandle::SetPictureSize(int32_t width, int32_t height) {
+  PictureWidth = width;
+  PictureHeight = height;
+  PictureColumns = width / kTilePixels + (width % kTilePixels != 0 ? 1 : 0);
+  PictureRows = height / kTilePixels + (height % kTilePixels != 0 ? 1 : 0);
+  ColumnLimit = std::min(PictureColumns, kDrawnColumns);
+  RowLimit = std::min(PictureRows, kDrawnRows);
+  DrawnColumns = kDrawnColumns;
+  DrawnRows = kDrawnRows;
+  for (int32_t x = 0; x < kCacheColumns; ++x) {
+    for (int32_t y = 0; y < kCacheRows; ++y) cache_.SetLoaded(x, y, 0);
+  }
+}
+
+void TGroundHandle::SetView(int32_t viewX, int32_t viewY) {
+  ViewX = viewX;
+  ViewY = viewY;
+  OriginColumn = viewX / kTilePixels;
+  OriginRow = viewY / kTilePixels;
+  if (OriginColumn == LastOriginColumn && OriginRow == LastOriginRow) return;
+  cache_.MoveOrigin(OriginColumn, OriginRow);
+  LastOriginColumn = OriginColumn;
+  LastOriginRow = OriginRow;
+}
+
+void TGroundHandle::DecodeTile(int32_t column, int32_t row) {
+  // The decoder refuses rectangles outside the picture: only the part inside is decoded, into the
+  // scratch buffer, and laid into the tile's rows; the rest of the tile stays 0.
+  std::fill(buffer_.begin(), buffer_.end(), uint8_t{0});
+  const TRect tile{column * kTilePixels, row * kTilePixels, (column + 1) * kTilePixels,
+                   (row + 1) * kTilePixels};
+  const TRect inside{tile.Left, tile.Top, std::min(tile.Right, PictureWidth),
+                     std::min(tile.Bottom, PictureHeight)};
+  if (inside.IsEmpty() || !decoder_->IsOpen()) return;
+  decoder_->DecodeRect(scratch_.data(), scratch_.size(), inside);
+  if (!decoder_->IsOpen()) return;
+  const size_t channels = static_cast<size_t>(std::max(decoder_->Channels(), 1));
+  const size_t width = static_cast<size_t>(inside.Width());
+  const size_t stride =
+      width * channels + static_cast<size_t>(JpegRowFiller(inside.Width(), static_cast<int32_t>(channels)));
+  for (size_t y = 0; y < static_cast<size_t>(inside.Height()); ++y) {
+    const uint8_t* from = scratch_.data() + y * stride;
+    uint8_t* to = buffer_.data() + y * kTileRowBytes;
+    if (channels == 3) {
+      std::memcpy(to, from, width * 3);
+    } else {
+      for (size_t x = 0; x < width; ++x) to[3 * x] = to[3 * x + 1] = to[3 * x + 2] = from[x * channels];
+    }
+  }
+}
+
+void TGroundHandle::Draw(int32_t viewX, int32_t viewY) {
+  SetView(viewX, viewY);
+  for (int32_t i = 1; i <= kDrawnColumns; ++i) {
+    for (int32_t j = 1; j <= kDrawnRows; ++j) {
+      const int32_t c = OriginColumn + i - 1;
+      const int32_t r = OriginRow + j - 1;
+      const CacheCell cell = cache_.GetCell(i, j);
+      auto* tile = static_cast<TGroundTile*>(cell.Item);
+      const bool valid =
+          c >= 0 && (c <= 9 || c <= PictureColumns - 1) && r >= 0 && (r <= 9 || r <= PictureRows - 1);
+      if (cell.Loaded == 0 && valid) {
+        DecodeTile(c, r);
+        ++Decodes;
+        tile->picture.LoadFromBgr24(buffer_.data(), kTilePixels * kTileRowBytes);
+        if (j >= RowLimit || i >= ColumnLimit) std::fill(buffer_.begin(), buffer_.end(), uint8_t{0});
+        cache_.SetLoaded(i, j, 1);
+      }
+      if (cache_.GetCell(i, j).Loaded != 0 && FrameCanvas != nullptr) {
+        FrameCanvas->PastePicture(c * kTilePixels - viewX, r * kTilePixels - viewY, tile->picture, false);
+      }
+    }
+  }
+}

@@ -1,0 +1,306 @@
+// The scene controller's tick: the time-outs of a scene change, the game clock, the daylight with its
+// lightning, the overnight rest, the timed work of the pointer and the actors' steps.
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include "actors/own/own_role.h"
+#include "actors/scene_actors.h"
+#include "actors/view/map_ctrl.h"
+#include "common/random_numbers.h"
+#include "common/timers.h"
+#include "link/msg_sender.h"
+#include "media/sound_player.h"
+#include "scene/particle_system.h"
+#include "scene/scene_ctrl.h"
+#include "ui/actor_services.h"
+#include "ui/battle_services.h"
+#include "ui/cursor.h"
+#include "ui/hud_services.h"
+#include "ui/shell_services.h"
+
+namespace {
+
+constexpr uint32_t kClockStepMs = 75000;
+constexpr int32_t kStepsPerPeriod = 8;
+constexpr int32_t kStepsPerDay = 96;
+constexpr int32_t kStepsPerMonth = 2880;
+constexpr int32_t kStepsPerYear = 34560;
+constexpr uint32_t kRestMs = 15000;
+constexpr uint32_t kLightningFlash = 78;
+constexpr uint32_t kLightningPauseMs = 38000;
+constexpr int32_t kLightningBurst = 30;
+constexpr int64_t kBlendSpan = 2 * int64_t{kClockStepMs};
+
+struct TDaylight {
+  int32_t level;
+  int32_t red, green, blue;
+};
+// Light level and the tint's 5-6-5 channels of the periods 0..11.
+constexpr std::array<TDaylight, 12> kDaylight{{{22, 0, 3, 5},
+                                               {48, 0, 3, 5},
+                                               {58, 0, 0, 4},
+                                               {62, 0, 0, 3},
+                                               {65, 0, 0, 2},
+                                               {68, 0, 0, 1},
+                                               {72, 0, 0, 0},
+                                               {68, 0, 0, 0},
+                                               {64, 2, 0, 0},
+                                               {58, 1, 0, 0},
+                                               {48, 0, 0, 0},
+                                               {26, 0, 2, 5}}};
+
+// Scene maps with day and night, as ranges.
+struct TSceneRange {
+  int32_t first, last;
+};
+constexpr TSceneRange kDaylightScenes[] = {{4, 4},       {14, 14},       {20, 24},       {56, 60},
+                                           {66, 66},     {88, 88},       {1100, 1100},   {1200, 1205},
+                                           {1300, 1308}, {2800, 2810},   {3300, 3308},   {8100, 8106},
+                                           {9601, 9613}, {10100, 10102}, {10701, 10706}, {21000, 22999}};
+
+bool InRange(int32_t n, int32_t low, int32_t high) {
+  return n >= low && n <= high;
+}
+
+// The blend of two periods' values weighted (75,000 + d) : (75,000 - d).
+int32_t Blend(int32_t near, int32_t far, int64_t d) {
+  return static_cast<int32_t>((near * (kClockStepMs + d) + far * (kClockStepMs - d)) / kBlendSpan);
+}
+
+// The own character's four refilling values: current and maximum of vitality, health, spirit and inner
+// force (two 16-bit and two 32-bit pairs).
+struct TRefillValue {
+  int64_t current;
+  int64_t maximum;
+};
+std::array<TRefillValue, 4> ReadRefillValues(const Tqo_Role& role) {
+  return {{{role.Energy, role.MaxEnergy},
+           {role.Health, role.MaxHealth},
+           {role.Spirit, role.MaxSpirit},
+           {role.InnerForce, role.MaxInnerForce}}};
+}
+void WriteRefillValues(Tqo_Role& role, const std::array<int64_t, 4>& values) {
+  role.Energy = static_cast<uint16_t>(values[0]);
+  role.Health = static_cast<int32_t>(values[1]);
+  role.Spirit = static_cast<uint16_t>(values[2]);
+  role.InnerForce = static_cast<int32_t>(values[3]);
+}
+
+}  // namespace
+
+bool IsDaylightScene(int32_t scene) {
+  return std::any_of(std::begin(kDaylightScenes), std::end(kDaylightScenes),
+                     [scene](const TSceneRange& r) { return InRange(scene, r.first, r.last); });
+}
+
+uint32_t WorkDurationMs(const TWorkDurationInputs& in) {
+  const bool test = in.testDuration >= 0;
+  switch (in.kind) {
+    case 22:
+      return in.variant == 2 ? 8000 : 5000;
+    case 47:
+      return test ? static_cast<uint32_t>(in.testDuration) : in.shortened ? 180000 : 360000;
+    case 48:
+      return 2500;
+    case 49:
+      return 1500;
+    case 53:
+      return static_cast<uint32_t>(in.ownDuration);
+    case 55:
+    case 60:
+      return 15000;
+    case 63:
+    case 78:
+      return 8000;
+    case 65:
+      if (test) return static_cast<uint32_t>(in.testDuration);
+      if (in.shortened) return 600000;
+      return in.quickConfirm ? 120000 : 1200000;
+    case 66:
+      return 18000;
+    case 67:
+      return test ? static_cast<uint32_t>(in.testDuration) : in.shortened ? 450000 : 900000;
+    case 102:
+      return 10000;
+    default:
+      return 5000;
+  }
+}
+
+void Tqo_SceneCtrl::Tick() {
+  const uint32_t now = FrameTick;
+  particles_->Step();
+  if (SceneChangePending != 0 && now - ChangeAskedAt > kRechangeMs) RechangeScene();
+  if (SceneLoading != 0 && now - SceneEnteredAt > kLoadingTimeoutMs && ShellServices != nullptr) {
+    ShellServices->HandleSceneReady();
+  }
+  if (SceneLoading != 0 || SceneChangePending != 0) return;
+  if (BattleWait != 0 && now - BattleWaitSince > kLoadingTimeoutMs &&
+      (BattleServices == nullptr || !BattleServices->InBattle())) {
+    BattleWait = 0;
+  }
+  const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
+  if (!gm && WarEntry == 0) CheckHeadquartersAccess();
+  UpdateGameClock();
+  UpdateDaylight();
+  StepRest();
+  StepTimedWork();
+  if (SceneMode == smTileMap || SceneMode == smSceneMap || SceneMode == smHall || SceneMode == smHouse) {
+    UpdateSceneActors();
+    // On the maps the view follows the own person.
+    if (qo_MapCtrl != nullptr && ActorServices != nullptr) {
+      qo_MapCtrl->FollowTarget(ActorServices->OwnX(), ActorServices->OwnY());
+    }
+  }
+}
+
+// --- Game clock.
+
+void Tqo_SceneCtrl::SetGameClock(int32_t value) {
+  clockValue_ = value;
+  ClockBaseTick = FrameTick;
+}
+
+void Tqo_SceneCtrl::SyncGameClock(int32_t value) {
+  const int32_t within = value & 3;
+  clockValue_ = value - within;
+  ClockBaseTick = FrameTick - static_cast<uint32_t>(within) * kClockStepMs;
+  UpdateGameClock();
+}
+
+void Tqo_SceneCtrl::UpdateGameClock() {
+  const uint32_t elapsed = FrameTick - ClockBaseTick;
+  const uint32_t passed = std::min<uint32_t>(elapsed / kClockStepMs, 3);
+  // The clock value counts up from the server's; a negative one is read as the unsigned count it holds.
+  const uint32_t v = static_cast<uint32_t>(clockValue_) + passed;
+  const uint8_t oldPeriod = ClockPeriod;
+  const uint8_t oldStep = ClockStep;
+  ClockYear = static_cast<uint16_t>(v / kStepsPerYear);
+  ClockMonth = static_cast<uint8_t>(v % kStepsPerYear / kStepsPerMonth);
+  ClockDay = static_cast<uint8_t>(v % kStepsPerMonth / kStepsPerDay);
+  ClockPeriod = static_cast<uint8_t>(v % kStepsPerDay / kStepsPerPeriod);
+  ClockStep = static_cast<uint8_t>(v % kStepsPerPeriod);
+  if (ClockStep == 0) PeriodEdgeTick = ClockBaseTick + passed * kClockStepMs;
+  if (ClockStep == 7) PeriodEdgeTick = ClockBaseTick + (passed + 1) * kClockStepMs;
+  if (ClockPeriod != oldPeriod && ActorServices != nullptr) ActorServices->SetNpcPeriod(ClockPeriod);
+  if (ClockStep != oldStep && ActorServices != nullptr &&
+      (SceneId == 3313 || SceneId == 3324 || SceneId == 3501 || SceneId == 9113)) {
+    ActorServices->NpcClockStep();
+  }
+}
+
+int32_t Tqo_SceneCtrl::GameMinuteOfDay() const {
+  const uint32_t v = static_cast<uint32_t>(clockValue_);
+  return static_cast<int32_t>(v % kStepsPerDay * 15 + (FrameTick - ClockBaseTick) / 5000);
+}
+
+// --- Daylight.
+
+void Tqo_SceneCtrl::UpdateDaylight() {
+  const uint32_t now = FrameTick;
+  if (Lightning != 0 && LightningAt != 0) {
+    if (LightningCount < kLightningBurst) {
+      const uint32_t r = Random(300) + 1;
+      if (now - LightningAt > r) {
+        if (now - LightningAt >= 301) {
+          LightningAt = now;
+          LightLevel = kLightningFlash;
+          return;
+        }
+        LightningAt = now;
+        ++LightningCount;
+      }
+    } else if (now - LightningAt > kLightningPauseMs) {
+      PlaySoundEffect("lighten", true);
+      LightningAt = now;
+      LightningCount = 0;
+    }
+  }
+  const bool battleKind5 =
+      BattleServices != nullptr && BattleServices->InBattle() && BattleServices->BattleKind() == 5;
+  const bool applies = (IsDaylightScene(SceneId) || SceneMode == smTileMap) && !battleKind5 &&
+                       SceneMode != smShipBuilding && !InRange(SceneId, 9601, 9613) && SceneMode != smDice &&
+                       SceneMode != smHallEditing;
+  if (!applies) {
+    LightLevel = kFullLight;
+    TintColour = 0;
+    return;
+  }
+  const TDaylight& p = kDaylight[ClockPeriod % 12];
+  if (ClockStep >= 1 && ClockStep <= 6) {
+    LightLevel = static_cast<uint32_t>(p.level);
+    TintColour = static_cast<uint32_t>(p.red * 2048 + p.green * 32 + p.blue);
+    return;
+  }
+  // Step 7 blends towards the next period, step 0 from the previous one; at the edge both weigh half.
+  const TDaylight& q = kDaylight[ClockStep == 7 ? (ClockPeriod + 1) % 12 : (ClockPeriod + 11) % 12];
+  const int64_t toEdge = ClockStep == 7 ? static_cast<int32_t>(PeriodEdgeTick - now)
+                                        : static_cast<int32_t>(now - PeriodEdgeTick);
+  const int64_t d = std::clamp<int64_t>(toEdge, 0, kClockStepMs);
+  LightLevel = static_cast<uint32_t>(Blend(p.level, q.level, d));
+  TintColour = static_cast<uint32_t>(Blend(p.red, q.red, d) * 2048 + Blend(p.green, q.green, d) * 32 +
+                                     Blend(p.blue, q.blue, d));
+}
+
+// --- Overnight rest and timed work.
+
+void Tqo_SceneCtrl::RaiseRefillValues(TRefillStart& start, uint32_t since, uint32_t divisor) {
+  if (qo_Role == nullptr || divisor == 0) return;
+  const std::array<TRefillValue, 4> now = ReadRefillValues(*qo_Role);
+  if (!start.taken || start.since != since) {
+    start.taken = true;
+    start.since = since;
+    for (size_t i = 0; i < now.size(); ++i) start.values[i] = now[i].current;
+  }
+  const int64_t elapsed = FrameTick - since;
+  std::array<int64_t, 4> values{};
+  for (size_t i = 0; i < now.size(); ++i) {
+    const int64_t maximum = now[i].maximum;
+    const int64_t from = start.values[i];
+    const int64_t gain = std::max<int64_t>(0, elapsed * maximum / divisor);
+    values[i] = from < maximum ? std::min(from + gain, maximum) : maximum;
+  }
+  WriteRefillValues(*qo_Role, values);
+}
+
+void Tqo_SceneCtrl::ApplyTimedGain(uint32_t since, uint32_t divisor) {
+  RaiseRefillValues(gainStart_, since, divisor);
+}
+
+void Tqo_SceneCtrl::StepRest() {
+  if (RestFirstFlag == 0 || RestSecondFlag == 0) {
+    restStart_.taken = false;
+    return;
+  }
+  RaiseRefillValues(restStart_, RestStartedAt, kRestMs);
+  if (FrameTick - RestStartedAt <= kRestMs) return;
+  RestSecondFlag = 0;
+  restStart_.taken = false;
+  const bool follower = ActorServices != nullptr && ActorServices->FollowsOtherLeader();
+  if (!follower && qo_MsgSender != nullptr) qo_MsgSender->SendCheckedCmd87_2();
+}
+
+void Tqo_SceneCtrl::StepTimedWork() {
+  if (Working == 0 || qo_Cursor == nullptr) {
+    gainStart_.taken = false;
+    return;
+  }
+  TWorkDurationInputs in;
+  in.kind = qo_Cursor->cursorKind;
+  in.variant = qo_Cursor->workKind;
+  in.ownDuration = qo_Cursor->timedValue;
+  in.shortened = ShellServices != nullptr && ShellServices->FirstPrivilegeFlag();
+  in.quickConfirm = HudServices != nullptr && HudServices->ConfirmationQuickFlag();
+  in.testDuration = ShellServices != nullptr ? ShellServices->TestWorkDuration() : -1;
+  const uint32_t duration = WorkDurationMs(in);
+  const uint32_t elapsed = FrameTick - WorkStartedAt;
+  if (elapsed <= duration) {
+    qo_Cursor->NextProgressNotice();
+  } else {
+    qo_Cursor->OnTimedActionDone();
+  }
+  if (Working != 0 && FrameTick - WorkStartedAt < duration && qo_Cursor->cursorKind == 60) {
+    ApplyTimedGain(WorkStartedAt, duration);
+  }
+}

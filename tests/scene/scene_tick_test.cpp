@@ -1,0 +1,273 @@
+// The scene tick on a fake clock: the game clock and its three-step limit, daylight across period edges
+// and in scenes without day and night, lightning, the overnight rest's refill computed from its start,
+// and the durations and ending of timed work.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actors/own/own_role.h"
+#include "actors/own/own_role_fixture.h"
+#include "common/random_numbers.h"
+#include "common/timers.h"
+#include "scene/scene_ctrl.h"
+#include "support/scene_fakes.h"
+#include "support/scene_map_writer.h"
+#include "ui/cursor.h"
+
+namespace {
+
+constexpr uint32_t kStep = 75000;
+
+class SceneTickTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteSampleSceneFiles(root.Dir());
+    FrameTick = 1000;
+    CreateSceneController();
+    scene = qo_SceneCtrl;
+    scene->SceneLoading = 0;
+    scene->SceneMode = smTileMap;
+  }
+  void TearDown() override {
+    FreeSceneController();
+    FrameTick = 0;
+  }
+  // The clock set to `value` at the current tick, then the tick run at `after` ms later.
+  void ClockAfter(int32_t value, uint32_t after) {
+    scene->SetGameClock(value);
+    FrameTick += after;
+    scene->Tick();
+  }
+
+  SceneResourceRoot root;
+  SceneFakes fakes{SceneFakes::kActors | SceneFakes::kShell | SceneFakes::kHud};
+  Tqo_SceneCtrl* scene = nullptr;
+};
+
+TEST_F(SceneTickTest, ClockRunsAtMostThreeStepsPastTheServersValue) {
+  struct Case {
+    uint32_t after;
+    int32_t step;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0},
+                                         {74999, 0},
+                                         {75000, 1},
+                                         {149999, 1},
+                                         {150000, 2},
+                                         {224999, 2},
+                                         {225000, 3},
+                                         {10000000, 3}}) {
+    ClockAfter(8 * 3, c.after);  // period 3, step 0
+    EXPECT_EQ(scene->ClockStep, c.step) << c.after;
+    EXPECT_EQ(scene->ClockPeriod, 3) << c.after;
+  }
+}
+
+TEST_F(SceneTickTest, ClockSplitsTheValueIntoCalendarUnits) {
+  // 2 years, 5 months, 7 days, period 9, step 6.
+  const int32_t value = 2 * 34560 + 5 * 2880 + 7 * 96 + 9 * 8 + 6;
+  ClockAfter(value, 0);
+  EXPECT_EQ(scene->ClockYear, 2);
+  EXPECT_EQ(scene->ClockMonth, 5);
+  EXPECT_EQ(scene->ClockDay, 7);
+  EXPECT_EQ(scene->ClockPeriod, 9);
+  EXPECT_EQ(scene->ClockStep, 6);
+  FrameTick += 10000;
+  EXPECT_EQ(scene->GameMinuteOfDay(), (7 * 96 + 9 * 8 + 6) % 96 * 15 + 2);
+}
+
+TEST_F(SceneTickTest, SyncKeepsTheValueWithinItsFourStepBlock) {
+  FrameTick = 500000;
+  scene->SyncGameClock(8 * 4 + 2);  // two steps into the block: the clock started 150,000 ms ago
+  EXPECT_EQ(scene->ClockValue(), 8 * 4);
+  EXPECT_EQ(scene->ClockBaseTick, 500000u - 2 * kStep);
+  EXPECT_EQ(scene->ClockStep, 2);
+}
+
+TEST_F(SceneTickTest, DaylightFollowsThePeriodAndBlendsAtItsEdges) {
+  // Period 3, steps 1..6: the period's own values.
+  ClockAfter(8 * 3 + 2, 0);
+  EXPECT_EQ(scene->LightLevel, 62u);
+  EXPECT_EQ(scene->TintColour, 3u);
+  // Period 0 step 7 at its edge: the mean of 22 and 48; tint blue (5+5)/2, green (3+3)/2.
+  ClockAfter(7, kStep - 1);  // the clock shows the value plus nothing until 75,000 ms have passed
+  FrameTick += 1;
+  scene->Tick();  // now step 0 of period 1, exactly at the edge
+  EXPECT_EQ(scene->ClockPeriod, 1);
+  EXPECT_EQ(scene->ClockStep, 0);
+  EXPECT_EQ(scene->LightLevel, 35u);
+  // Half a step after the edge: (48 x 112,500 + 22 x 37,500) div 150,000.
+  FrameTick += kStep / 2;
+  scene->Tick();
+  EXPECT_EQ(scene->LightLevel, static_cast<uint32_t>((48 * 112500 + 22 * 37500) / 150000));
+  // Step 7 of period 11 half a step before the edge blends towards period 0.
+  ClockAfter(11 * 8 + 7, kStep / 2);
+  EXPECT_EQ(scene->ClockStep, 7);
+  EXPECT_EQ(scene->LightLevel, static_cast<uint32_t>((22 * 37500 + 26 * 112500) / 150000));
+}
+
+TEST_F(SceneTickTest, SceneMapsWithoutDayAndNightStayInFullLight) {
+  struct Case {
+    int32_t mode;
+    uint16_t scene;
+    uint32_t light;
+  };
+  for (const Case& c : std::vector<Case>{{smSceneMap, 1003, 64},
+                                         {smSceneMap, 1300, 22},
+                                         {smTileMap, 1003, 22},
+                                         {smSceneMap, 21500, 22},
+                                         {smHall, 9605, 64},
+                                         {smDice, 1300, 64},
+                                         {smHallEditing, 1300, 64}}) {
+    scene->SceneMode = static_cast<uint8_t>(c.mode);
+    scene->SceneId = c.scene;
+    ClockAfter(3, 0);  // period 0, step 3: light 22 with a tint
+    EXPECT_EQ(scene->LightLevel, c.light) << c.scene << " mode " << c.mode;
+    EXPECT_EQ(scene->TintColour == 0, c.light == 64) << c.scene;
+  }
+}
+
+TEST_F(SceneTickTest, LightningFlashesThenPausesWithItsSound) {
+  scene->SetGameClock(8 * 6 + 3);
+  scene->Lightning = 1;
+  scene->LightningAt = FrameTick;
+  FrameTick += 301;  // more than any draw of 1..300 and at least 301: a flash
+  scene->Tick();
+  EXPECT_EQ(scene->LightLevel, 78u);
+  EXPECT_EQ(scene->LightningAt, FrameTick);
+  // A burst of 30 ends in a pause of 38,000 ms with the sound.
+  scene->LightningCount = 30;
+  FrameTick += 38000;
+  scene->Tick();
+  EXPECT_EQ(scene->LightningCount, 30);
+  FrameTick += 1;
+  scene->Tick();
+  EXPECT_EQ(scene->LightningCount, 0);
+  EXPECT_EQ(scene->LightLevel, 72u);  // period 6 by day
+}
+
+class SceneRestTest : public SceneTickTest {
+ protected:
+  void SetUp() override {
+    SceneTickTest::SetUp();
+    CreateOwnRole(500);
+    qo_Role->MaxEnergy = 1500;
+    qo_Role->Energy = 300;
+    qo_Role->MaxHealth = 30000;
+    qo_Role->Health = 0;
+    qo_Role->MaxSpirit = 100;
+    qo_Role->Spirit = 100;
+    qo_Role->MaxInnerForce = 600;
+    qo_Role->InnerForce = 700;
+  }
+  void TearDown() override {
+    FreeOwnRole();
+    SceneTickTest::TearDown();
+  }
+  own_role_test::QueuedMessages messages;
+};
+
+TEST_F(SceneRestTest, RestRefillsFromTheStartValuesOnEveryTick) {
+  scene->RestStartedAt = FrameTick;
+  scene->RestFirstFlag = scene->RestSecondFlag = 1;
+  // Every 20 ms for 5 s: the values grow with the time since the start, not with the ticks.
+  for (int i = 0; i < 250; ++i) {
+    FrameTick += 20;
+    scene->Tick();
+  }
+  EXPECT_EQ(qo_Role->Energy, 300 + 5000 * 1500 / 15000);
+  EXPECT_EQ(qo_Role->Health, 5000 * 30000 / 15000);
+  EXPECT_EQ(qo_Role->Spirit, 100);
+  EXPECT_EQ(qo_Role->InnerForce, 600);  // above its maximum: brought down to it
+  EXPECT_TRUE(messages.Sent().empty());
+  FrameTick += 10000;  // 15,000 ms: everything full, the rest still on
+  scene->Tick();
+  EXPECT_EQ(qo_Role->Energy, 1500);
+  EXPECT_EQ(qo_Role->Health, 30000);
+  EXPECT_EQ(scene->RestSecondFlag, 1);
+  FrameTick += 1;
+  scene->Tick();
+  EXPECT_EQ(scene->RestSecondFlag, 0);
+  const std::vector<std::string> sent = messages.Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][0]), 87);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][1]), 2);
+}
+
+TEST_F(SceneRestTest, FollowerOfAnotherLeaderDoesNotReportTheRest) {
+  struct Follower : SceneFakeActors {
+    bool FollowsOtherLeader() override { return true; }
+  } follower;
+  ActorServices = &follower;
+  scene->RestStartedAt = FrameTick;
+  scene->RestFirstFlag = scene->RestSecondFlag = 1;
+  FrameTick += 15001;
+  scene->Tick();
+  EXPECT_EQ(scene->RestSecondFlag, 0);
+  EXPECT_TRUE(messages.Sent().empty());
+  ActorServices = &fakes.actors;
+}
+
+TEST_F(SceneRestTest, TimedGainOfWorkKind60GrowsWithElapsedTime) {
+  Tqo_Cursor cursor;
+  qo_Cursor = &cursor;
+  cursor.cursorKind = 60;
+  scene->Working = 1;
+  scene->WorkStartedAt = FrameTick;
+  for (int i = 0; i < 100; ++i) {  // 2,000 ms of the 15,000 ms work
+    FrameTick += 20;
+    scene->Tick();
+  }
+  EXPECT_EQ(qo_Role->Energy, 300 + 2000 * 1500 / 15000);
+  EXPECT_EQ(qo_Role->Health, 2000 * 30000 / 15000);
+  qo_Cursor = nullptr;
+}
+
+TEST(WorkDurations, ByPointerKindPrivilegeAndTestDuration) {
+  struct Case {
+    TWorkDurationInputs in;
+    uint32_t ms;
+  };
+  const std::vector<Case> cases{
+      {{.kind = 22}, 5000},
+      {{.kind = 22, .variant = 2}, 8000},
+      {{.kind = 47}, 360000},
+      {{.kind = 47, .shortened = true}, 180000},
+      {{.kind = 47, .testDuration = 0}, 0},
+      {{.kind = 48, .shortened = true}, 2500},
+      {{.kind = 49}, 1500},
+      {{.kind = 53, .ownDuration = 4321}, 4321},
+      {{.kind = 55}, 15000},
+      {{.kind = 60}, 15000},
+      {{.kind = 63}, 8000},
+      {{.kind = 78}, 8000},
+      {{.kind = 65}, 1200000},
+      {{.kind = 65, .quickConfirm = true}, 120000},
+      {{.kind = 65, .shortened = true, .quickConfirm = true}, 600000},
+      {{.kind = 65, .testDuration = 777}, 777},
+      {{.kind = 66}, 18000},
+      {{.kind = 67}, 900000},
+      {{.kind = 67, .shortened = true}, 450000},
+      {{.kind = 102}, 10000},
+      {{.kind = 1}, 5000},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WorkDurationMs(c.in), c.ms) << c.in.kind;
+}
+
+TEST_F(SceneTickTest, TimedWorkEndsOnceItsDurationHasPassed) {
+  Tqo_Cursor cursor;
+  qo_Cursor = &cursor;
+  cursor.cursorKind = 49;  // 1,500 ms
+  scene->Working = 1;
+  scene->WorkStartedAt = FrameTick;
+  FrameTick += 1500;
+  scene->Tick();
+  EXPECT_EQ(scene->Working, 1);
+  FrameTick += 1;
+  scene->Tick();
+  EXPECT_EQ(scene->Working, 0);
+  qo_Cursor = nullptr;
+}
+
+}  // namespace
