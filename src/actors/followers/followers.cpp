@@ -2,6 +2,30 @@
 #include "actors/followers/car.h"
 #include "actors/followers/horse.h"
 
+#include <cmath>
+
+#include "actors/persons/man.h"
+
+namespace {
+
+// Until carts and horses walk by their own rules, a follower steps straight toward its target at its
+// owner's speed (speed / 2000 pixels per millisecond, one 20-ms tick per step) and stops there.
+void StepToward(int32_t& x, int32_t& y, int32_t targetX, int32_t targetY, int32_t speed) {
+  const double dx = static_cast<double>(targetX) - x;
+  const double dy = static_cast<double>(targetY) - y;
+  const double distance = std::hypot(dx, dy);
+  const double step = std::max(speed, 1) * 20.0 / 2000.0;
+  if (distance <= step) {
+    x = targetX;
+    y = targetY;
+    return;
+  }
+  x += static_cast<int32_t>(dx * step / distance);
+  y += static_cast<int32_t>(dy * step / distance);
+}
+
+}  // namespace
+
 void Tqo_Car::WalkTo(int32_t x, int32_t y) {
   TargetX = x;
   TargetY = y;
@@ -12,7 +36,7 @@ void Tqo_Car::Stop() {
   TargetY = Y;
 }
 
-void Tqo_Car::Tick() {}
+void Tqo_Car::Tick() { StepToward(X, Y, TargetX, TargetY, Owner.Speed); }
 
 void Tqo_Horse::FollowOwnerTo(int32_t x, int32_t y) {
   TargetX = x;
@@ -24,4 +48,4 @@ void Tqo_Horse::Stop() {
   TargetY = Y;
 }
 
-void Tqo_Horse::Tick() {}
+void Tqo_Horse::Tick() { StepToward(X, Y, TargetX, TargetY, Owner.Speed); }
