@@ -1,0 +1,221 @@
+// The fixture of the end-to-end runs: the real client program against the scripted server program, both
+// as separate processes, in an installation made by the fixture writers. Each run logs in from the
+// command line, is answered by the server's scenario and ends as scripted; the test reads what the
+// server received and what the client wrote.
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/format.h"
+#include "support/client_folder.h"
+#include "support/hex_bytes.h"
+#include "support/login_screen.h"
+#include "support/scenario_file.h"
+#include "support/scene_map_writer.h"
+#include "support/test_dirs.h"
+
+namespace fs = std::filesystem;
+
+inline const std::string kAccount = "hero1";
+inline const std::string kPassword = "Qz7Secret";  // the editors take at most 10 bytes
+
+inline std::string ReadFile(const fs::path& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline std::string Le16(uint16_t v) {
+  return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
+
+inline std::string Le32(uint32_t v) {
+  return Le16(static_cast<uint16_t>(v & 0xFFFF)) + Le16(static_cast<uint16_t>(v >> 16));
+}
+
+inline std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+inline std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A program run as a child process in `folder`, its standard error in `errorFile` and its standard
+// output in `outputFile`, or in a pipe that ReadLine reads when `outputFile` is empty.
+class ChildProcess {
+ public:
+  ChildProcess(const std::vector<std::string>& args, const std::string& folder, const std::string& outputFile,
+               const std::string& errorFile) {
+    int fds[2] = {-1, -1};
+    if (outputFile.empty() && ::pipe(fds) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      if (::chdir(folder.c_str()) != 0) ::_exit(126);
+      const int out =
+          outputFile.empty() ? fds[1] : ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(out, 1);
+      ::dup2(err, 2);
+      std::vector<char*> argv;
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    if (outputFile.empty()) {
+      ::close(fds[1]);
+      output_ = fds[0];
+    }
+  }
+  ~ChildProcess() {
+    if (pid_ > 0 && !ended_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (output_ >= 0) ::close(output_);
+  }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool Started() const { return pid_ > 0; }
+
+  // The next line of the output pipe; empty when none came within `ms`.
+  std::string ReadLine(int ms) {
+    std::string line;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+      pollfd p{output_, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) continue;
+      char c = 0;
+      if (::read(output_, &c, 1) != 1) break;
+      if (c == '\n') return line;
+      line.push_back(c);
+    }
+    return std::string();
+  }
+
+  // Waits at most `ms` for the end (then kills the process): the exit code, or 128 + the signal.
+  int Wait(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    int status = 0;
+    for (;;) {
+      const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+      if (done == pid_) break;
+      if (std::chrono::steady_clock::now() >= end) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ended_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int output_ = -1;
+  bool ended_ = false;
+};
+
+class ClientRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ScratchDir resources(root / "share");
+    WriteClientInstallation(resources, ProgramFolder());
+    WriteLoginScreen(resources, ProgramFolder());
+    WriteArrivalSceneMaps(resources);
+    // The client finds its data from where its program file lies: a link to the built program (or a
+    // copy where links cannot be made) inside the installation.
+    std::error_code error;
+    fs::create_hard_link(JICHUAN_CLIENT_PROGRAM, ProgramFolder() + "jichuan", error);
+    if (error) fs::copy_file(JICHUAN_CLIENT_PROGRAM, ProgramFolder() + "jichuan");
+  }
+
+  std::string ProgramFolder() const { return root / "rarir/"; }
+
+  // Every file below the installation (data, program folder, logs) and the client's output holding
+  // `bytes`.
+  std::vector<std::string> FilesHolding(const std::string& bytes) const {
+    std::vector<std::string> found;
+    std::vector<fs::path> files = {out / "client.out", out / "client.err"};
+    for (const auto& entry : fs::recursive_directory_iterator(root.Path())) {
+      if (entry.is_regular_file() && entry.path().filename() != "jichuan") files.push_back(entry.path());
+    }
+    for (const fs::path& file : files) {
+      if (ReadFile(file).find(bytes) != std::string::npos) found.push_back(file.string());
+    }
+    return found;
+  }
+
+  // Runs the client logged in from the command line against the server playing `scenario`; both must
+  // end as scripted. The client's messages, as the server saw them.
+  // `moreInput` is added to the input script after the login's clicks (ticks counted from the start,
+  // "N click X Y; N key K; ..."), `moreArgs` to the client's command line.
+  std::vector<std::string> RunLoggedIn(const std::string& scenario, const std::string& moreInput = "",
+                                       const std::vector<std::string>& moreArgs = {}) {
+    out.Write("scenario.txt", scenario);
+    ChildProcess server({JICHUAN_SCRIPTED_SERVER, "--scenario", out / "scenario.txt", "--record",
+                         out / "record.txt", "--timeout-ms", "120000"},
+                        out.Path(), "", out / "server.err");
+    EXPECT_TRUE(server.Started());
+    const std::string portLine = server.ReadLine(10000);
+    EXPECT_EQ(portLine.rfind("port ", 0), 0u) << ReadFile(out / "server.err");
+    if (portLine.rfind("port ", 0) != 0) return {};
+    // The start picture goes on the first click; the login window is filled from the command line and
+    // its OK button pressed. The time limit only guards against a run that hangs.
+    const std::string ok = std::to_string(kLoginOkButtonX) + " " + std::to_string(kLoginOkButtonY);
+    std::string input = "1 click 400 300; 3 move " + ok + "; 5 click " + ok;
+    if (!moreInput.empty()) input += "; " + moreInput;
+    std::vector<std::string> args = {ProgramFolder() + "jichuan", "--headless", "--run-ms", "30000", "--input",
+                                     input, "--save-chat", out / "chat.txt", "-gwsip", "127.0.0.1", "-gwsport",
+                                     portLine.substr(5), "-account", kAccount, "-password", kPassword};
+    args.insert(args.end(), moreArgs.begin(), moreArgs.end());
+    ChildProcess client(args, ProgramFolder(), out / "client.out", out / "client.err");
+    EXPECT_TRUE(client.Started());
+    EXPECT_EQ(client.Wait(60000), 0) << ReadFile(out / "client.err");
+    // The server has seen the client go (or never will): it ends at once.
+    EXPECT_EQ(server.Wait(3000), 0) << ReadFile(out / "server.err");
+    std::vector<std::string> received;
+    std::istringstream record(ReadFile(out / "record.txt"));
+    for (std::string line; std::getline(record, line);) received.push_back(line);
+    return received;
+  }
+
+  // The server's end of the login: message 5 with the own id and reason 10; the client closes the link
+  // and quits.
+  std::string EndOfLogin() const {
+    return "send 5 " + ToHex(Le32(values.loginId) + "\x0A") + "\nawait-close\n";
+  }
+
+  // Every line of the client's error logs.
+  std::string ErrorLogText() const {
+    std::string text;
+    for (const auto& entry : fs::directory_iterator(ProgramFolder() + "log")) {
+      if (entry.path().filename().string().rfind("ErrorLog", 0) == 0) text += ReadFile(entry.path());
+    }
+    return text;
+  }
+
+  ScratchDir root;  // the installation: share/ (data) and rarir/ (program folder)
+  ScratchDir out;   // the scenario, the server's record and both programs' output
+  LoginScenarioValues values;
+};
