@@ -81,8 +81,10 @@ void Tqo_StageCtrl::MoveItemToQuickBar(uint16_t item, int32_t count) {
   for (int32_t slot = 0; slot < role->BagLength[static_cast<size_t>(bag - 1)] && moved < count; ++slot) {
     const BagSlot& piece = role->BagAt(bag)[static_cast<size_t>(slot)];
     if (piece.item != item || SlotState(piece) != kSlotNormal) continue;
-    // Every page full: nothing more goes on.
-    if (role->PutOnQuickBar(bag, slot) == 0) return;
+    // A slot put on is linked to its entry; with every page full it stays as it was and nothing more
+    // goes on.
+    role->PutOnQuickBar(bag, slot);
+    if (SlotState(piece) == kSlotNormal) return;
     ++moved;
   }
 }

@@ -22,6 +22,7 @@
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
+#include "support/item_table_fixture.h"
 #include "support/person_records.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
@@ -487,6 +488,28 @@ TEST_F(PersonRepliesTest, OwnAutomaticWorkAsksForTheSuppliesItRunsShortOf) {
   Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
   Send(130, LeLong(kA) + OneByte(3) + OneByte(0));
   EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+TEST_F(PersonRepliesTest, WorkToolsGoOntoTheQuickBarFromTheirFreeSlotsUpToTheCount) {
+  ItemTableFixture items;
+  items.Add({.id = 28007, .kind = 20});  // a third-bag kind
+  Tqo_Role& role = *qo_Role;
+  constexpr uint16_t kTool = 28007;
+  role.BagAt(3)[0] = BagSlot{kTool, 1, 5, 1, 0, 0};
+  role.BagAt(3)[1] = BagSlot{30000, 0, 5, 1, 0, 0};
+  role.BagAt(3)[2] = BagSlot{kTool, 2, 5, 1, kSlotLinked, 0};
+  role.BagAt(3)[3] = BagSlot{kTool, 3, 5, 1, 0, 0};
+  role.BagAt(3)[4] = BagSlot{kTool, 4, 5, 1, 0, 0};
+  role.BagLength[2] = 5;
+  h.stage->MoveItemToQuickBar(kTool, 2);
+  EXPECT_EQ(role.QuickBar[0].valueWord, 1);
+  EXPECT_EQ(role.QuickBar[1].valueWord, 3);
+  EXPECT_EQ(role.QuickBar[2].item, 0);
+  EXPECT_EQ(role.BagAt(3)[3].state, kSlotLinked);
+  EXPECT_EQ(role.BagAt(3)[4].state, 0);
+  h.stage->MoveItemToQuickBar(kTool, 400);
+  EXPECT_EQ(role.QuickBar[2].valueWord, 4);
+  EXPECT_EQ(role.QuickBar[3].item, 0);
 }
 
 }  // namespace
