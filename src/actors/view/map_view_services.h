@@ -1,5 +1,5 @@
 // TMapViewServices: the map view's side of the actor services (origin, scroll key, draw list, map size,
-// the view centred on the own person). The actors' services class derives from it and supplies the own
+// the view centred on the own person, the camera target). The actors' services class derives from it and supplies the own
 // person's position.
 #pragma once
 
@@ -13,4 +13,5 @@ class TMapViewServices : public TActorServices {
   void AddToDrawList(TObject* object, int32_t kind, int32_t sortY, int32_t sortX) override;
   void SetMapSize(int32_t width, int32_t height) override;
   void CentreViewOnOwnPerson() override;
+  void SetCameraTarget(int32_t x, int32_t y) override;
 };
