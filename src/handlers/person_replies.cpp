@@ -107,7 +107,8 @@ void Transform(Tqo_Man& person) {
 void ReactToOwnActivity(uint8_t previous, uint8_t state) {
   Tqo_Role* role = qo_Role;
   if (state >= kFirstWorkState && state <= kLastWorkState) {
-    if (qo_Cursor != nullptr && qo_Cursor->workCycle == kSkillWorkRunning) qo_Cursor->workCycle = kSkillWorkHeld;
+    if (qo_Cursor != nullptr && qo_Cursor->workCycle == kSkillWorkRunning)
+      qo_Cursor->workCycle = kSkillWorkHeld;
     return;
   }
   if (state != 0) return;
@@ -134,7 +135,8 @@ void CheckWorkSupplies(Tqo_StageCtrl& stage, const Tqo_Role& role, uint8_t state
     }
   }
   for (const TWorkSupply& supply : kWorkSupplies) {
-    if (supply.state == state && !role.TestItemCount(supply.item, 0, kEnoughSupplies) && qo_MsgSender != nullptr) {
+    if (supply.state == state && !role.TestItemCount(supply.item, 0, kEnoughSupplies) &&
+        qo_MsgSender != nullptr) {
       qo_MsgSender->SendServiceCmd39(supply.supply);
     }
   }
@@ -431,8 +433,8 @@ void Tqo_StageCtrl::HandleActionState(std::string& body) {
   if (!IsOwnPerson(person)) return;
   ReactToOwnActivity(previous, state);
   const THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
-  if (state >= kFirstWorkState && state <= kLastSuppliedWorkState && skill != nullptr && skill->autoWorkMode != 0 &&
-      qo_Role != nullptr) {
+  if (state >= kFirstWorkState && state <= kLastSuppliedWorkState && skill != nullptr &&
+      skill->autoWorkMode != 0 && qo_Role != nullptr) {
     CheckWorkSupplies(*this, *qo_Role, state);
   }
 }

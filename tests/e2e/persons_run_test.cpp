@@ -77,7 +77,8 @@ TEST_F(ClientRunTest, PersonsEnterTheOwnPersonWalksToAClickedPointAndALeavingPer
                     AppearanceRecordBytes(own) + PersonHeaderBytes(kWalkerA, kArrivalScene) +
                     AppearanceRecordBytes(walkerA)) +
               "\n";
-  scenario += "send 48 " + ToHex(PersonHeaderBytes(kWalkerB, kArrivalScene) + AppearanceRecordBytes(walkerB)) + "\n";
+  scenario +=
+      "send 48 " + ToHex(PersonHeaderBytes(kWalkerB, kArrivalScene) + AppearanceRecordBytes(walkerB)) + "\n";
   // The two clicks' walk messages; then A leaves, and its later steps find nobody.
   scenario += "expect-type 6\nexpect-type 6\n";
   scenario += "send 98 " + ToHex(Le32(kWalkerA)) + "\n";

@@ -391,7 +391,8 @@ TEST_F(PersonRepliesTest, BadgeBytesByWhich) {
   Tqo_Man* a = Person(kA);
   Send(167, LeLong(kA) + OneByte(1) + OneByte(9));
   Send(167, LeLong(kA) + OneByte(2) + OneByte(7));
-  for (uint8_t which : {uint8_t{0}, uint8_t{3}, uint8_t{255}}) Send(167, LeLong(kA) + OneByte(which) + OneByte(1));
+  for (uint8_t which : {uint8_t{0}, uint8_t{3}, uint8_t{255}})
+    Send(167, LeLong(kA) + OneByte(which) + OneByte(1));
   EXPECT_EQ(a->Badges, (std::array<uint8_t, 2>{9, 7}));
   Send(167, LeLong(kB) + OneByte(1) + OneByte(1));
   EXPECT_THROW(Send(167, LeLong(kA) + OneByte(1)), EReadError);
@@ -469,10 +470,8 @@ TEST_F(PersonRepliesTest, OwnAutomaticWorkAsksForTheSuppliesItRunsShortOf) {
     uint8_t state;
     std::vector<std::string> asked;  // 158/39 with the supply short of
   };
-  const Case cases[] = {{3, {"9E 27 04", "9E 27 02"}},
-                        {4, {"9E 27 04", "9E 27 03"}},
-                        {5, {"9E 27 04", "9E 27 01"}},
-                        {6, {}}};
+  const Case cases[] = {
+      {3, {"9E 27 04", "9E 27 02"}}, {4, {"9E 27 04", "9E 27 03"}}, {5, {"9E 27 04", "9E 27 01"}}, {6, {}}};
   for (const Case& c : cases) {
     Send(130, LeLong(kOwn) + OneByte(c.state) + OneByte(0));
     EXPECT_EQ(h.TakeQueued(), c.asked) << int{c.state};

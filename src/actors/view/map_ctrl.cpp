@@ -141,7 +141,8 @@ void ForgetDrawnObject(const TObject* object) {
   if (object == nullptr) return;
   if (qo_MapCtrl != nullptr) qo_MapCtrl->RemoveFromDrawList(object);
   if (MouseHover.widgetUnderMouse == AsHoverOwner(object)) MouseHover.widgetUnderMouse = nullptr;
-  if (MouseHover.widgetUnderMouseLastFrame == AsHoverOwner(object)) MouseHover.widgetUnderMouseLastFrame = nullptr;
+  if (MouseHover.widgetUnderMouseLastFrame == AsHoverOwner(object))
+    MouseHover.widgetUnderMouseLastFrame = nullptr;
 }
 
 // --- Camera.
@@ -186,7 +187,8 @@ void Tqo_MapCtrl::PaintMap() {
 
 void Tqo_MapCtrl::RemoveFromDrawList(const TObject* object) {
   const auto first = DrawList.begin();
-  const auto kept = std::remove_if(first, first + DrawCount, [object](const TDrawEntry& e) { return e.Object == object; });
+  const auto kept =
+      std::remove_if(first, first + DrawCount, [object](const TDrawEntry& e) { return e.Object == object; });
   DrawCount = static_cast<int32_t>(kept - first);
 }
 

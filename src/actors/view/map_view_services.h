@@ -1,6 +1,6 @@
 // TMapViewServices: the map view's side of the actor services (origin, scroll key, draw list, map size,
-// the view centred on the own person, the camera target). The actors' services class derives from it and supplies the own
-// person's position.
+// the view centred on the own person, the camera target). The actors' services class derives from it and
+// supplies the own person's position.
 #pragma once
 
 #include "ui/actor_services.h"
