@@ -511,4 +511,15 @@ TEST_F(PersonRepliesTest, WorkToolsGoOntoTheQuickBarFromTheirFreeSlotsUpToTheCou
   EXPECT_EQ(role.QuickBar[3].item, 0);
 }
 
+TEST_F(PersonRepliesTest, TheOwnPersonMadeAgainOnSceneEntryShowsTheOwnStatusLook) {
+  ASSERT_NE(qo_Role, nullptr);
+  qo_Role->Status[5] = 1;
+  qo_Role->Status[2] = 1;
+  men().LeaveScene();
+  Tqo_Man* again = men().EnterScene(30, 40);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->StatusFlags, 0x01);
+  EXPECT_EQ(again->KindAndStatus & 0x40, 0x40);
+}
+
 }  // namespace
