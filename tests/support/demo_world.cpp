@@ -229,6 +229,9 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t wal
   return text;
 }
 
-ScopedMainRole::ScopedMainRole() : role_(std::make_unique<Tmainrole>()), saved_(mainrole) { mainrole = role_.get(); }
+ScopedMainRole::ScopedMainRole(int32_t memoryClass) : role_(std::make_unique<Tmainrole>()), saved_(mainrole) {
+  role_->SetCacheBudgets(memoryClass);
+  mainrole = role_.get();
+}
 
 ScopedMainRole::~ScopedMainRole() { mainrole = saved_; }

@@ -39,11 +39,12 @@ void WriteDemoWorld(const ScratchDir& resources);
 
 class Tmainrole;
 
-// The appearance renderer over the current resource root, as the renderer of the frame (mainrole) while
-// the object lives (kept out of the tests' headers: its slot constants clash with the own record's).
+// The appearance renderer over the current resource root with the part-cache budgets of a memory class
+// (3: the machines of today), as the renderer of the frame (mainrole) while the object lives (kept out of
+// the tests' headers: its slot constants clash with the own record's).
 class ScopedMainRole {
  public:
-  ScopedMainRole();
+  explicit ScopedMainRole(int32_t memoryClass = 3);
   ~ScopedMainRole();
   ScopedMainRole(const ScopedMainRole&) = delete;
   ScopedMainRole& operator=(const ScopedMainRole&) = delete;
