@@ -242,7 +242,8 @@ void WriteGlyphs(const ScratchDir& resources) {
 
 }  // namespace
 
-void WriteLoginScreen(const ScratchDir& resources, const std::string& programFolder) {
+void WriteLoginScreen(const ScratchDir& resources, const std::string& programFolder,
+                      std::vector<MrgFixtureEntry> morePictures) {
   const std::string start = StartPicture();
   resources.Write("pic/newinfo.mrg", MakeMrgArchive({{"ver001", start}, {"ver001s", start}}));
   ScratchDir(programFolder).Write("backpic.jpg", LoginBackground());
@@ -264,6 +265,7 @@ void WriteLoginScreen(const ScratchDir& resources, const std::string& programFol
   add("dpsscope", "dpsscops", ErrorPicture("6 TO 10 LETTERS OR DIGITS"));
   pictures.push_back({"crt003", Caret()});
   pictures.push_back({"crt007", Caret()});
+  for (MrgFixtureEntry& picture : morePictures) pictures.push_back(std::move(picture));
   resources.Write("pic/menu.mrg", MakeMrgArchive(std::move(pictures)));
   WriteGlyphs(resources);
 }

@@ -4,12 +4,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "support/mrg_writer.h"
 
 class ScratchDir;
 
 // Writes pic/newinfo.mrg (the start picture), pic/menu.mrg (the login and second-password windows'
-// pictures) and the glyph files below `resources`, and backpic.jpg into `programFolder`.
-void WriteLoginScreen(const ScratchDir& resources, const std::string& programFolder);
+// pictures, and `morePictures`) and the glyph files below `resources`, and backpic.jpg into
+// `programFolder`.
+void WriteLoginScreen(const ScratchDir& resources, const std::string& programFolder,
+                      std::vector<MrgFixtureEntry> morePictures = {});
 
 // Where the login window's OK button lies on the screen (its centre).
 constexpr int kLoginOkButtonX = 105 + 159 + 24;

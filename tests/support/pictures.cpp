@@ -83,3 +83,26 @@ void WriteBmp565(const std::string& fileName, const PixelRows& rows) {
   }
   return ::testing::AssertionFailure() << why.str();
 }
+
+uint64_t PictureChecksum(const Tqo_MemSur& picture) {
+  uint64_t hash = 14695981039346656037ull;
+  for (int32_t y = 0; y < picture.height; ++y) {
+    const uint16_t* row = picture.Row(y);
+    for (int32_t x = 0; x < picture.width; ++x) {
+      for (const uint16_t byte : {static_cast<uint16_t>(row[x] & 0xFF), static_cast<uint16_t>(row[x] >> 8)}) {
+        hash = (hash ^ byte) * 1099511628211ull;
+      }
+    }
+  }
+  return hash;
+}
+
+::testing::AssertionResult PictureChecksumIs(const Tqo_MemSur& picture, uint64_t expected, const std::string& name) {
+  const uint64_t actual = PictureChecksum(picture);
+  if (actual == expected) return ::testing::AssertionSuccess();
+  WriteBmp565(name + ".bmp", PictureRows(picture));
+  std::ostringstream text;
+  text << name << ": checksum 0x" << std::hex << actual << ", expected 0x" << expected << " (actual picture in "
+       << name << ".bmp)";
+  return ::testing::AssertionFailure() << text.str();
+}

@@ -23,3 +23,9 @@ void WriteBmp565(const std::string& fileName, const PixelRows& rows);
 // folder and reports the first differing pixel.
 ::testing::AssertionResult PictureIs(const Tqo_MemSur& picture, const PixelRows& expected,
                                      const std::string& name);
+
+// A 64-bit FNV-1a checksum of the picture's pixels, row by row (whatever its pitch).
+uint64_t PictureChecksum(const Tqo_MemSur& picture);
+// Passes when the picture's checksum is the one that was checked by eye; otherwise writes `name`.bmp
+// into the current folder and reports the checksum it has.
+::testing::AssertionResult PictureChecksumIs(const Tqo_MemSur& picture, uint64_t expected, const std::string& name);

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
+#include "actors/own/own_role.h"
 #include "actors/own_role_state.h"
 #include "actors/persons_fixture.h"
 #include "actors/view/paint_layers.h"
@@ -13,7 +15,13 @@
 #include "media/blitters.h"
 #include "media/light_masks.h"
 #include "media/mem_pictures.h"
+#include "support/figure_scene.h"
+#include "support/scoped_global.h"
 #include "ui/battle_services.h"
+
+// The frame's appearance renderer (media/role_appearance.h, whose slot constants clash with the own
+// record's).
+extern Tmainrole* mainrole;
 
 namespace {
 
@@ -195,6 +203,46 @@ TEST_F(ManDrawTest, ItemEffectsPlayOverThePersonForFortyFiveSeconds) {
   BattleServices = nullptr;
   EXPECT_EQ(arts.played, (std::vector<std::vector<int32_t>>{{399, 315, 900004, 1}, {399, 315, 900004, 1}}));
   EXPECT_EQ(p.SkillEffectRunning, 0);
+}
+
+// Race mode: riders drawn on their mounts by a renderer over tiny parts, each with a colour of its own.
+TEST_F(ManDrawTest, InRaceModeRidersSitOnTheirMountsAndOthersAreNotDrawn) {
+  constexpr uint16_t kMount = 0x1000, kSecondMount = 0x1800, kRiderStanding = 0x2000, kRiderWalking = 0x2800;
+  RoleScene roles;
+  roles.AddFigure(20581, 2, MakeTinyPart(1, 8, 8, kMount));
+  roles.AddFigure(20583, 1, MakeTinyPart(1, 8, 8, kSecondMount));
+  roles.Add("role\\Horse.mrg", "role\\m10000.cp9", MakeTinyPart(1, 4, 4, kRiderStanding));
+  roles.Add("role\\Horse.mrg", "role\\m10000.cp8", MakeTinyPart(1, 4, 4, kRiderWalking));
+  Tmainrole& renderer = roles.Make();
+  ScopedGlobal<Tmainrole> rendererSlot(mainrole, &renderer);
+  Tqo_PlainPic canvas;
+  ScopedGlobal<Tqo_PlainPic> canvasSlot(FrameCanvas, &canvas);
+  CreateOwnRole(7);
+  qo_Role->RaceFlag = 1;
+  qo_Role->Racers[2] = RacerEntry{.personId = 22, .value = 0, .horseKind = 2};
+  const auto colours = [&](Tqo_Man& p) {
+    canvas.SetSize(200, 200);
+    p.X = 100;
+    p.Y = 150;
+    p.DrawBody(0, 0);
+    std::set<uint16_t> found;
+    for (const DrawnPart& part : DrawnParts(canvas)) found.insert(part.colour);
+    return found;
+  };
+  // A standing person of body model 12 rides figure 20581 (its standing action) as model 1 in pose 9.
+  Tqo_Man& twelve = *other_;
+  twelve.SetProfession(12);
+  EXPECT_EQ(colours(twelve), (std::set<uint16_t>{TinyColour(kMount, 0, 0), TinyColour(kRiderStanding, 0, 0)}));
+  // A walking racer rides its horse kind's figure (walking action), the body in pose 8.
+  Tqo_Man& racer = world_.Person(22);
+  racer.SetProfession(1);
+  racer.Action = kActionWalk;
+  EXPECT_EQ(colours(racer), (std::set<uint16_t>{TinyColour(kSecondMount, 0, 0), TinyColour(kRiderWalking, 0, 0)}));
+  // Anyone else is not drawn while the race lasts.
+  Tqo_Man& bystander = world_.Person(23);
+  bystander.SetProfession(1);
+  EXPECT_TRUE(colours(bystander).empty());
+  FreeOwnRole();
 }
 
 // The light map and one pair of light masks for the tests of the carried light.

@@ -1,7 +1,7 @@
 // jichuan_scripted_server: the scripted server as a program, for the end-to-end test and the demo.
 // Listens on loopback, prints "port N", plays a scenario file (or the built-in login that reaches the
-// world, moves the own character into the first arrival scene map and then waits for the client to
-// quit) and writes the client's messages, one per line in hex.
+// world, moves the own character into the demo world where a few persons walk and one says hello, and
+// then waits for the client to quit) and writes the client's messages, one per line in hex.
 //   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N]
 // Exit code 0 when every step ran as scripted, 1 on a mismatch or protocol fault, 2 on a bad command
 // line or scenario, 3 when the time-out came first.
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/demo_world.h"
 #include "support/hex_bytes.h"
 #include "support/scenario_file.h"
 #include "support/scene_map_writer.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
   try {
     options = ReadOptions(argc, argv);
     scenario = options.scenarioFile.empty()
-                   ? LoginScenarioText() + SceneArrivalText(kArrivalScene, 0, 0, 0) + "await-close\n"
+                   ? LoginScenarioText() + DemoWorldScenarioText() + "await-close\n"
                    : ReadFile(options.scenarioFile);
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';

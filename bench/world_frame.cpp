@@ -1,0 +1,169 @@
+// Speed of one whole world frame into the 800 x 600 picture: the scene map's full ground, 40 scene
+// elements, 200 persons (standing and walking, two body models) through the paint pass, the lit frame
+// onto the back surface, the overlay passes, and the window manager drawing the control panel and the
+// chat window with a full page of lines; also as a share of the 20 ms tick and as a ratio to one
+// full-frame opaque copy timed in the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "actors/own_role_state.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "actors/view/map_ctrl.h"
+#include "common/timers.h"
+#include "hud/hud_windows.h"
+#include "hud/note_form.h"
+#include "media/blitters.h"
+#include "media/mem_pictures.h"
+#include "platform/message_box.h"
+#include "scene/scene_ctrl.h"
+#include "scene/scene_map.h"
+#include "support/demo_world.h"
+#include "support/display_bench.h"
+#include "support/glyph_file_writer.h"
+#include "support/role_fixtures.h"
+#include "support/scene_map_writer.h"
+#include "support/test_dirs.h"
+
+namespace {
+
+constexpr int32_t kWorldBenchPersons = 200;
+constexpr int32_t kWorldBenchElements = 40;
+constexpr int32_t kViewLeft = 400;
+constexpr int32_t kViewTop = 320;
+
+// The demo world's map with 40 upright elements inside the view: the house and 39 trees.
+std::string CrowdedSceneBytes() {
+  SceneMapFixture map;
+  map.groundName = "demo";
+  map.mapWidth = kDemoWorldWidth;
+  map.mapHeight = kDemoWorldHeight;
+  map.rows = static_cast<uint16_t>(kDemoWorldHeight / 20);
+  map.columns = static_cast<uint16_t>(kDemoWorldWidth / 20);
+  const auto element = [](const char* name, uint16_t w, uint16_t h, int32_t x, int32_t bottom) {
+    return SceneMapElementFixture{.pictureName = name,
+                                  .frameWidth = w,
+                                  .frameHeight = h,
+                                  .x = static_cast<uint16_t>(x),
+                                  .y = static_cast<uint16_t>(bottom - h),
+                                  .sortRow = static_cast<int16_t>(bottom / 20 - 1)};
+  };
+  map.layers[1] = {element("DemoHouse", 160, 140, 610, 540)};
+  for (int32_t i = 1; i < kWorldBenchElements; ++i) {
+    map.layers[1].push_back(element("DemoTree", 64, 112, kViewLeft + (i % 10) * 78, kViewTop + 120 + (i / 10) * 130));
+  }
+  return map.Bytes();
+}
+
+// The display, the world and the HUD, made once for the run.
+class WorldFrameBench : public DisplayBench {
+ public:
+  WorldFrameBench() {
+    MessageBoxCapture = [](const std::string&) {};
+    WriteFixtureGlyphFiles(root_, 0);
+    RoleDataFixture{}.Write(root_.Path());
+    WriteDemoWorld(root_);
+    root_.Write("dat/WSG4.dat", MakeMrgArchive({{std::to_string(kDemoWorldScene), CrowdedSceneBytes()}}));
+    OpenDisplay(root_);
+    canvas_.SetSize(800, 600);
+    light_.SetSize(800, 600);
+    copySource_.SetSize(800, 600);
+    FrameCanvas = &canvas_;
+    LightMap = &light_;
+    role_ = std::make_unique<ScopedMainRole>();
+    OwnRole.id = 4321;
+    CreateSceneController();
+    qo_SceneCtrl->SceneMode = smSceneMap;
+    qo_SceneCtrl->SceneId = kDemoWorldScene;
+    qo_SceneCtrl->SetLightLevel(48);
+    VO_SceneHandle->LoadScene(std::to_string(kDemoWorldScene));
+    Tqo_Man* own = qo_ManManager->EnterScene(kDemoOwnX, kDemoOwnY);
+    own->SetProfession(1);
+    for (int32_t i = 1; i < kWorldBenchPersons; ++i) {
+      Tqo_Man& person = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(10000 + i));
+      person.SetSceneId(own->SceneId);
+      person.SetProfession(i % 2 == 0 ? 1 : 3);
+      const auto x = static_cast<uint16_t>(kViewLeft + 20 + (i * 37) % 760);
+      const auto y = static_cast<uint16_t>(kViewTop + 60 + (i * 53) % 520);
+      person.PlaceAt(x, y, static_cast<uint8_t>(i % 8));
+      if (i % 3 == 0) person.WalkTo(x + 200, y + 100);
+    }
+    qo_MapCtrl->SetMapSize(kDemoWorldWidth, kDemoWorldHeight);
+    qo_MapCtrl->CenterViewOn(kDemoOwnX, kDemoOwnY);
+    CreateHudWindows();
+    for (int32_t line = 0; line < 40; ++line)
+      qo_NoteForm->AddChatLine("Traveller " + std::to_string(line) + ": the road east is clear today.", 1, 7, false);
+  }
+  ~WorldFrameBench() override {
+    FreeHudWindows();
+    FreeSceneController();
+    role_.reset();
+    FrameCanvas = LightMap = nullptr;
+    CloseDisplay();
+  }
+  void TestBody() override {}
+
+  // One frame as the world stage draws it.
+  void Frame() {
+    FrameTick += 20;
+    qo_ManManager->Update();
+    manager_.StartFrame();
+    std::fill_n(canvas_.pixels, 800 * 600, uint16_t{0});
+    qo_SceneCtrl->DrawScene();
+    TSurfaceDesc desc;
+    if (display_.Surface().Lock(desc)) {
+      MmxApplyLightMap(canvas_.pixels, desc.pixels, light_.pixels, 0, 600, desc.pitch);
+      display_.Surface().Unlock();
+    }
+    qo_SceneCtrl->DrawSceneOverlays();
+    manager_.DrawWindows();
+  }
+  void OpaqueCopy() { canvas_.PastePicture(0, 0, copySource_, false); }
+
+ private:
+  ScratchDir root_;
+  Tqo_PlainPic canvas_;
+  Tqo_PlainPic light_;
+  Tqo_PlainPic copySource_;
+  std::unique_ptr<ScopedMainRole> role_;
+};
+
+WorldFrameBench& Shared() {
+  static WorldFrameBench bench;
+  return bench;
+}
+
+double copyNanoseconds = 0;
+
+void BM_FullFrameOpaqueCopy(benchmark::State& state) {
+  WorldFrameBench& b = Shared();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    b.OpaqueCopy();
+    benchmark::ClobberMemory();
+  }
+  copyNanoseconds = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+                    static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FullFrameOpaqueCopy);
+
+void BM_WholeWorldFrame(benchmark::State& state) {
+  WorldFrameBench& b = Shared();
+  for (int32_t i = 0; i < 10; ++i) b.Frame();  // warm caches: ground tiles, body parts, glyphs
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    b.Frame();
+    benchmark::ClobberMemory();
+  }
+  const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+                    static_cast<double>(state.iterations());
+  state.counters["pct_of_tick"] = ns / 20e6 * 100.0;
+  if (copyNanoseconds > 0) state.counters["x_full_copy"] = ns / copyNanoseconds;
+  state.counters["entries"] = static_cast<double>(qo_MapCtrl->DrawCount);
+}
+BENCHMARK(BM_WholeWorldFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

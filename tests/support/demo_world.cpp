@@ -1,0 +1,237 @@
+// The demo world: its scene map, pictures, ground, bodies and scenario.
+#include "support/demo_world.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/message_fields.h"
+#include "media/role_appearance.h"
+#include "support/hex_bytes.h"
+#include "support/jpeg_writer.h"
+#include "support/person_records.h"
+#include "support/picture_entries.h"
+#include "support/role_fixtures.h"
+#include "support/scene_map_writer.h"
+
+namespace {
+
+constexpr uint16_t Rgb(int r, int g, int b) { return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3)); }
+
+// An 8-bit picture from rows of characters: '.' is the key colour, every other character the colour
+// the legend gives it.
+std::string DemoPicture(const std::vector<std::string>& rows, const std::vector<std::pair<char, uint16_t>>& legend) {
+  Picture8Entry picture;
+  picture.width = static_cast<int32_t>(rows.front().size());
+  picture.height = static_cast<int32_t>(rows.size());
+  picture.palette = {0};
+  for (const auto& [c, colour] : legend) picture.palette.push_back(colour);
+  std::vector<uint8_t> indices;
+  for (const std::string& row : rows) {
+    for (char c : row) {
+      uint8_t index = 0;
+      for (size_t i = 0; i < legend.size(); ++i) {
+        if (legend[i].first == c) index = static_cast<uint8_t>(i + 1);
+      }
+      indices.push_back(index);
+    }
+  }
+  picture.packed = PackPicture8Rows(indices, picture.width, picture.height);
+  return picture.Bytes();
+}
+
+// A tree of 64 x 112 pixels: a round crown over a trunk.
+std::string TreePicture() {
+  std::vector<std::string> rows;
+  for (int32_t y = 0; y < 112; ++y) {
+    std::string row(64, '.');
+    for (int32_t x = 0; x < 64; ++x) {
+      const int32_t dx = x - 32, dy = y - 38;
+      if (dx * dx + dy * dy < 30 * 30) row[static_cast<size_t>(x)] = (x + y) % 7 == 0 ? 'l' : 'g';
+      if (y >= 60 && x >= 27 && x < 37) row[static_cast<size_t>(x)] = 't';
+    }
+    rows.push_back(row);
+  }
+  return DemoPicture(rows, {{'g', Rgb(30, 110, 40)}, {'l', Rgb(70, 160, 60)}, {'t', Rgb(100, 60, 30)}});
+}
+
+// A house of 160 x 140 pixels: a red roof over white walls with a door and two windows.
+std::string HousePicture() {
+  std::vector<std::string> rows;
+  for (int32_t y = 0; y < 140; ++y) {
+    std::string row(160, '.');
+    for (int32_t x = 0; x < 160; ++x) {
+      char c = '.';
+      if (y < 60 && std::abs(x - 80) <= y * 80 / 60) c = y % 8 == 0 ? 'd' : 'r';
+      if (y >= 60 && x >= 12 && x < 148) c = 'w';
+      if (y >= 95 && x >= 70 && x < 90) c = 'b';
+      if (y >= 75 && y < 95 && ((x >= 28 && x < 52) || (x >= 108 && x < 132))) c = 'k';
+      row[static_cast<size_t>(x)] = c;
+    }
+    rows.push_back(row);
+  }
+  return DemoPicture(rows, {{'r', Rgb(170, 40, 30)},
+                            {'d', Rgb(120, 20, 20)},
+                            {'w', Rgb(230, 225, 210)},
+                            {'b', Rgb(90, 50, 20)},
+                            {'k', Rgb(60, 90, 140)}});
+}
+
+// The ground: grass with a sandy road across the map and a pond.
+std::string DemoGroundJpeg() {
+  std::vector<uint8_t> pixels(static_cast<size_t>(kDemoWorldWidth) * kDemoWorldHeight * 3);
+  for (int32_t y = 0; y < kDemoWorldHeight; ++y) {
+    for (int32_t x = 0; x < kDemoWorldWidth; ++x) {
+      uint8_t* p = &pixels[(static_cast<size_t>(y) * kDemoWorldWidth + static_cast<size_t>(x)) * 3];
+      const int32_t shade = ((x / 16 + y / 16) % 2) * 8 + ((x * 7 + y * 13) % 11);
+      int r = 60 + shade, g = 130 + shade, b = 50;
+      if (std::abs(y - 650 - (x - 800) / 8) < 40) r = 190 + shade, g = 170 + shade, b = 110;
+      const int32_t px = x - 1200, py = y - 300;
+      if (px * px + 2 * py * py < 120 * 120) r = 50, g = 90 + shade, b = 170;
+      p[0] = static_cast<uint8_t>(r);
+      p[1] = static_cast<uint8_t>(g);
+      p[2] = static_cast<uint8_t>(b);
+    }
+  }
+  const std::vector<uint8_t> jpeg = EncodeJpeg(pixels, kDemoWorldWidth, kDemoWorldHeight, 3, 85);
+  return std::string(jpeg.begin(), jpeg.end());
+}
+
+// A body part of 24 x 56 pixels per frame: head, coat and legs that swing with the walking frame.
+PartEntryFixture DemoBody(uint16_t coat, bool walking) {
+  PartEntryFixture part;
+  part.palette = {0, Rgb(240, 200, 160), coat, Rgb(40, 40, 60), Rgb(30, 20, 10)};
+  for (int32_t d = 0; d < 8; ++d) {
+    for (int32_t k = 0; k < 8; ++k) {
+      PartFrameFixture f;
+      f.width = 24;
+      f.height = 56;
+      f.x = -12;
+      f.y = 0;  // the frame's top 56 pixels over the foot point
+      f.indices.assign(24 * 56, 0);
+      const int32_t swing = walking ? (k % 4 < 2 ? 3 : -3) : 0;
+      for (int32_t y = 0; y < 56; ++y) {
+        for (int32_t x = 0; x < 24; ++x) {
+          uint8_t c = 0;
+          const int32_t dx = x - 12, dy = y - 8;
+          if (dx * dx + dy * dy <= 36) c = 1;
+          if (y < 6 && std::abs(dx) <= 6 && (d == 0 || d == 1 || d == 7)) c = 4;  // hair seen from behind
+          if (y >= 15 && y < 40 && x >= 4 && x < 20) c = 2;
+          if (y >= 40 && ((x >= 6 + swing && x < 11 + swing) || (x >= 13 - swing && x < 18 - swing))) c = 3;
+          f.indices[static_cast<size_t>(y * 24 + x)] = c;
+        }
+      }
+      part.frames.push_back(f);
+    }
+  }
+  return part;
+}
+
+std::string Hex(const std::string& bytes) { return ToHex(bytes); }
+
+}  // namespace
+
+std::string DemoWorldSceneBytes() {
+  SceneMapFixture map;
+  map.groundName = "demo";
+  map.mapWidth = kDemoWorldWidth;
+  map.mapHeight = kDemoWorldHeight;
+  map.rows = static_cast<uint16_t>(kDemoWorldHeight / 20);
+  map.columns = static_cast<uint16_t>(kDemoWorldWidth / 20);
+  // The house's walls block the cells under them.
+  for (int32_t row = 24; row < 27; ++row)
+    for (int32_t column = 31; column < 38; ++column) map.blocked.emplace_back(row, column);
+  const auto element = [](const char* name, uint16_t w, uint16_t h, uint16_t x, uint16_t bottom) {
+    return SceneMapElementFixture{.pictureName = name,
+                                  .frameWidth = w,
+                                  .frameHeight = h,
+                                  .x = x,
+                                  .y = static_cast<uint16_t>(bottom - h),
+                                  .sortRow = static_cast<int16_t>(bottom / 20 - 1)};
+  };
+  map.layers[1] = {element("DemoHouse", 160, 140, 610, 540)};
+  const std::pair<uint16_t, uint16_t> trees[] = {{420, 480}, {520, 780}, {980, 500}, {1060, 820}, {300, 700},
+                                                 {1150, 640}, {700, 900}, {880, 380}};
+  for (const auto& [x, bottom] : trees) map.layers[1].push_back(element("DemoTree", 64, 112, x, bottom));
+  return map.Bytes();
+}
+
+std::vector<MrgFixtureEntry> DemoWorldPictures() {
+  return {{"DemoHouse", HousePicture()}, {"DemoTree", TreePicture()}};
+}
+
+std::vector<MrgFixtureEntry> DemoBodyEntries(int32_t model) {
+  const uint16_t coat = model == 1 ? Rgb(40, 70, 170) : Rgb(170, 40, 60);
+  const std::string prefix = "role\\m" + std::to_string(model) + "0000.cp";
+  return {{prefix + "1", DemoBody(coat, true).Bytes()}, {prefix + "7", DemoBody(coat, false).Bytes()}};
+}
+
+std::vector<MrgFixtureEntry> DemoPanelPictures() {
+  const uint16_t wood = Rgb(90, 60, 40), dark = Rgb(50, 35, 25);
+  return {{"zav009", MakeHalvesPicture16Entry(160, 108, wood, wood)},
+          {"zav010", MakeHalvesPicture16Entry(160, 66, dark, dark)},
+          {"zav022", MakeHalvesPicture16Entry(4, 4, Rgb(200, 170, 90), Rgb(200, 170, 90))},
+          {"zav016", MakeHalvesPicture16Entry(136, 15, Rgb(200, 40, 40), Rgb(120, 20, 20))},
+          {"zav017", MakeHalvesPicture16Entry(136, 15, Rgb(40, 80, 200), Rgb(20, 40, 120))},
+          {"zav014", MakeHalvesPicture16Entry(136, 15, Rgb(40, 170, 60), Rgb(20, 90, 30))},
+          {"zav015", MakeHalvesPicture16Entry(136, 15, Rgb(220, 190, 40), Rgb(120, 100, 20))},
+          {"zav008", MakeHalvesPicture16Entry(250, 60, dark, wood)}};
+}
+
+void WriteDemoWorld(const ScratchDir& resources) {
+  resources.Write("dat/WSG4.dat", MakeMrgArchive({{std::to_string(kDemoWorldScene), DemoWorldSceneBytes()}}));
+  resources.Write("pic/Scene2.mrg", MakeMrgArchive(DemoWorldPictures()));
+  resources.Write("pic/SceneBG.mrg", MakeMrgArchive({{"demo", DemoGroundJpeg()}}));
+  resources.Write("role/boy01.mrg", MakeMrgArchive(DemoBodyEntries(1)));
+  resources.Write("role/boy03.mrg", MakeMrgArchive(DemoBodyEntries(3)));
+}
+
+const std::vector<DemoPerson>& DemoPersons() {
+  static const std::vector<DemoPerson> persons = {
+      {5001, 3, 700, 600, 980, 640, "Lotus"},  {5002, 1, 900, 700, 620, 690, "Pine"},
+      {5003, 3, 560, 560, 600, 760, "Crane"},  {5004, 1, 1000, 560, 1040, 740, "Willow"},
+      {5005, 1, 640, 620, 760, 560, "Stone"},
+  };
+  return persons;
+}
+
+std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t walks) {
+  std::string text = SceneArrivalText(kDemoWorldScene, kDemoOwnX, kDemoOwnY, 4);
+  // The own person's looks (body model 1) and the persons entering the scene.
+  const auto looks = [](const std::string& name, uint8_t model, uint16_t x, uint16_t y, uint8_t facing) {
+    PersonLooks l;
+    l.x = x;
+    l.y = y;
+    l.facing = facing;
+    l.name = name;
+    l.secondRank = model;
+    return l;
+  };
+  text += "# The own person's looks.\nsend 48 " +
+          Hex(PersonHeaderBytes(static_cast<int32_t>(values.loginId), kDemoWorldScene) +
+              AppearanceRecordBytes(looks(values.characterName, 1, kDemoOwnX, kDemoOwnY, 4))) +
+          "\n";
+  std::string entering;
+  for (const DemoPerson& p : DemoPersons())
+    entering += PersonHeaderBytes(p.id, kDemoWorldScene) + AppearanceRecordBytes(looks(p.name, p.model, p.x, p.y, 4));
+  text += "# Persons enter.\nsend 2 " + Hex(entering) + "\n";
+  // Channel 1, the sender, no item links, the text.
+  text += "# A line of chat from one of them.\nsend 4 " +
+          Hex(std::string(1, '\x01') + Int32ToLeBytes(5002) + std::string(1, '\0') + "Hello, traveller!") + "\n";
+  for (int32_t round = 0; round < walks; ++round) {
+    std::string steps;
+    for (const DemoPerson& p : DemoPersons()) {
+      const bool out = round % 2 == 0;
+      steps += Int32ToLeBytes(p.id) + Int16ToLeBytes(out ? p.x : p.toX) + Int16ToLeBytes(out ? p.y : p.toY) +
+               Int16ToLeBytes(out ? p.toX : p.x) + Int16ToLeBytes(out ? p.toY : p.y);
+    }
+    text += "# The persons walk.\nsend 6 " + Hex(steps) + "\nwait 1500\n";
+  }
+  return text;
+}
+
+ScopedMainRole::ScopedMainRole(int32_t memoryClass) : role_(std::make_unique<Tmainrole>()), saved_(mainrole) {
+  role_->SetCacheBudgets(memoryClass);
+  mainrole = role_.get();
+}
+
+ScopedMainRole::~ScopedMainRole() { mainrole = saved_; }

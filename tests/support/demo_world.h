@@ -1,0 +1,69 @@
+// The small world of the demo and of the world-frame tests: a scene map with a ground picture, trees
+// and a house that persons walk behind, two body models whose figures are drawn people, and the
+// scenario that logs in, enters that scene, shows the own character, a few walking persons and a line
+// of chat, and then waits for the client to quit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/mrg_writer.h"
+#include "support/scenario_file.h"
+#include "support/test_dirs.h"
+
+// The demo scene: 1600 x 1200 pixels of 20-pixel cells.
+constexpr uint16_t kDemoWorldScene = 1006;
+constexpr int32_t kDemoWorldWidth = 1600;
+constexpr int32_t kDemoWorldHeight = 1200;
+// Where the own character stands.
+constexpr uint16_t kDemoOwnX = 800;
+constexpr uint16_t kDemoOwnY = 620;
+
+// The scene map entry of the demo scene (its upright elements listed for the depth sort).
+std::string DemoWorldSceneBytes();
+// The entries of the demo scene's element pictures ("pic/Scene2.mrg").
+std::vector<MrgFixtureEntry> DemoWorldPictures();
+// The body entries of models 1 and 3 for "role/boy01.mrg" and "role/boy03.mrg": walking (pose 1) and
+// standing (pose 7), eight frames in each of the eight directions.
+std::vector<MrgFixtureEntry> DemoBodyEntries(int32_t model);
+
+// The control panel's pictures for the interface picture store (pic/menu.mrg): the gauge panel, its
+// frame, the four gauges and the clock.
+std::vector<MrgFixtureEntry> DemoPanelPictures();
+
+// Writes the demo scene into "dat/WSG4.dat", its pictures and ground, and the two body archives below
+// the resource folder (after WriteClientInstallation).
+void WriteDemoWorld(const ScratchDir& resources);
+
+class Tmainrole;
+
+// The appearance renderer over the current resource root with the part-cache budgets of a memory class
+// (3: the machines of today), as the renderer of the frame (mainrole) while the object lives (kept out of
+// the tests' headers: its slot constants clash with the own record's).
+class ScopedMainRole {
+ public:
+  explicit ScopedMainRole(int32_t memoryClass = 3);
+  ~ScopedMainRole();
+  ScopedMainRole(const ScopedMainRole&) = delete;
+  ScopedMainRole& operator=(const ScopedMainRole&) = delete;
+
+ private:
+  std::unique_ptr<Tmainrole> role_;
+  Tmainrole* saved_ = nullptr;
+};
+
+// A person of the demo world: id, body model, where it stands and where it walks to and fro.
+struct DemoPerson {
+  int32_t id;
+  uint8_t model;
+  uint16_t x, y;
+  uint16_t toX, toY;
+  std::string name;
+};
+const std::vector<DemoPerson>& DemoPersons();
+
+// The scenario text after the login: the scene change into the demo scene, the own person's looks, the
+// persons entering, a chat line, then `walks` rounds of the persons' walking 1500 ms apart.
+std::string DemoWorldScenarioText(const LoginScenarioValues& values = {}, int32_t walks = 4);
