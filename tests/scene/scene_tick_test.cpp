@@ -10,10 +10,14 @@
 #include "actors/own/own_role_fixture.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
+#include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
+#include "scene/tile_map.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
+#include "link/sea_hall_hooks.h"
 #include "ui/cursor.h"
+#include "ui/scene_services.h"
 
 namespace {
 
@@ -268,6 +272,113 @@ TEST_F(SceneTickTest, TimedWorkEndsOnceItsDurationHasPassed) {
   scene->Tick();
   EXPECT_EQ(scene->Working, 0);
   qo_Cursor = nullptr;
+}
+
+// --- The event pack's input lock, the effect queue and the pointers of the walking modes.
+
+TEST_F(SceneTickTest, TheEventInputLockOpensThreeSecondsAfterTheRequestAcrossTheWrap) {
+  ASSERT_NE(Lir_EventPack, nullptr);
+  FrameTick = 0xFFFFFF00u;
+  Lir_EventPack->InputLocked = 1;
+  Lir_EventPack->RequestTime = FrameTick;
+  FrameTick += 2999;
+  scene->Tick();
+  EXPECT_EQ(Lir_EventPack->InputLocked, 1);
+  FrameTick += 1;
+  scene->Tick();
+  EXPECT_EQ(Lir_EventPack->InputLocked, 0);
+}
+
+TEST_F(SceneTickTest, QueuedEffectsRunOnePerTickAndNoneWhileTheHeadStays) {
+  int subjects[3] = {};
+  for (int& subject : subjects) scene->AddEffect(&subject).Kind = 0;
+  EXPECT_EQ(scene->EffectCount, 3);
+  // The head stays (a window carries it on): nothing runs behind it.
+  scene->EffectBusy = 1;
+  Lir_EventPack->Busy = 1;
+  scene->Tick();
+  EXPECT_EQ(scene->EffectCount, 3);
+  ASSERT_NE(SceneServices, nullptr);
+  EXPECT_TRUE(SceneServices->EventPackRunning());
+  // The window ends it through the scene services; the ship builders through their hook.
+  SceneServices->FinishCurrentEffect();
+  EXPECT_EQ(scene->EffectCount, 2);
+  EXPECT_EQ(scene->EffectSubjects.front(), &subjects[1]);
+  EXPECT_EQ(scene->EffectBusy, 0);
+  EXPECT_EQ(Lir_EventPack->Busy, 0);
+  FinishCurrentEffect();
+  EXPECT_EQ(scene->EffectCount, 1);
+  // A kind without a feature of its own ends at once: one per tick.
+  scene->Tick();
+  EXPECT_EQ(scene->EffectCount, 0);
+  EXPECT_TRUE(scene->EffectSubjects.empty());
+  EXPECT_EQ(scene->EffectBusy, 0);
+  // A count that disagrees with the empty list only clears the busy flag.
+  scene->EffectCount = 1;
+  scene->Tick();
+  EXPECT_EQ(scene->EffectCount, 0);
+  EXPECT_EQ(scene->EffectBusy, 0);
+}
+
+TEST_F(SceneTickTest, PointerOverNoMapObjectLeavesKindFourUnlessAnotherLeaderDecides) {
+  Tqo_Cursor cursor;
+  qo_Cursor = &cursor;
+  cursor.cursorKind = 4;
+  scene->Tick();
+  EXPECT_EQ(cursor.cursorKind, 0);
+  struct Follower : SceneFakeActors {
+    bool FollowsOtherLeader() override { return true; }
+  } follower;
+  ActorServices = &follower;
+  cursor.cursorKind = 4;
+  scene->Tick();
+  EXPECT_EQ(cursor.cursorKind, 4);
+  ActorServices = &fakes.actors;
+  qo_Cursor = nullptr;
+}
+
+TEST_F(SceneRestTest, WorkPointerFollowsTheHoveredWorkClassAndTheToolInHand) {
+  struct Case {
+    int32_t mode;
+    int32_t hoveredClass;
+    uint16_t tool;
+    int32_t kindBefore;
+    int32_t kindAfter;
+  };
+  const Case cases[] = {
+      {smTileMap, -1, 45010, 21, 20},   // nothing hovered: back to the plain work pointer
+      {smTileMap, 2, 45010, 20, 21},    // fishing spot, fishing rod
+      {smTileMap, 2, 45001, 20, 20},    // fishing spot, pick
+      {smTileMap, 3, 45425, 20, 21},    // mine, pick
+      {smTileMap, 4, 45421, 20, 21},    // code 3544
+      {smTileMap, 5, 45428, 20, 21},    // farm plot, listed tool
+      {smTileMap, 5, 59650, 20, 21},    // farm plot, seed
+      {smTileMap, 5, 59633, 20, 20},    // between the seed runs
+      {smTileMap, 1, 45010, 20, 20},    // trees never switch
+      {smTileMap, 2, 45010, 7, 7},      // other kinds stay
+      {smMiniGame, 3, 45001, 20, 21},   // the mini-game mode has the work pointer too
+      {smBattle, 3, 45001, 20, 20},     // the battle has not
+  };
+  Tqo_Cursor cursor;
+  qo_Cursor = &cursor;
+  for (const Case& c : cases) {
+    scene->SceneMode = static_cast<uint8_t>(c.mode);
+    Lir_Draw->HoveredClass = c.hoveredClass;
+    qo_Role->ToolItem = c.tool;
+    cursor.cursorKind = c.kindBefore;
+    scene->Tick();
+    EXPECT_EQ(cursor.cursorKind, c.kindAfter) << c.mode << " class " << c.hoveredClass << " tool " << c.tool;
+  }
+  qo_Cursor = nullptr;
+}
+
+TEST(WorkTools, ClassFiveTakesTheSeedsAndFarmToolsOfItsRuns) {
+  for (const uint16_t item : {16121, 16125, 44201, 44211, 44218, 44229, 44231, 55001, 55048, 59601, 59696}) {
+    EXPECT_TRUE(IsWorkToolOfClass5(item)) << item;
+  }
+  for (const uint16_t item : {16120, 16126, 44206, 44210, 44212, 44225, 44230, 55004, 55027, 59631, 59664, 59697}) {
+    EXPECT_FALSE(IsWorkToolOfClass5(item)) << item;
+  }
 }
 
 }  // namespace
