@@ -212,6 +212,10 @@ class Tqo_SceneCtrl {
   // own person, then the work pointer.
   void StepMapObjects();
   void StepWorkPointer();
+  // The work area told of the own character's work; the headquarters and house editors' tools applied
+  // at the cell under the pointer while the button is held.
+  void StepWorkArea();
+  void StepPieceEditor();
 
   // The own character's four refilling values as they stood when a rest or a timed gain began, so that
   // every tick computes the value from the start instead of adding the elapsed time again.

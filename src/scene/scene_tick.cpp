@@ -19,6 +19,7 @@
 #include "ui/actor_services.h"
 #include "ui/battle_services.h"
 #include "ui/cursor.h"
+#include "ui/feature_services.h"
 #include "ui/hud_services.h"
 #include "ui/shell_services.h"
 #include "ui/window_manager.h"
@@ -155,6 +156,9 @@ void Tqo_SceneCtrl::Tick() {
   UpdateDaylight();
   StepRest();
   StepTimedWork();
+  if (qo_Cursor != nullptr && qo_Cursor->pointerMode == 1 && GrowthServices != nullptr) {
+    GrowthServices->StepPracticeWindow();
+  }
   if (EffectBusy == 0 && EffectCount >= 1) RunEffect();
   switch (SceneMode) {
     case smTileMap:
@@ -162,19 +166,86 @@ void Tqo_SceneCtrl::Tick() {
     case smHall:
     case smHouse:
       UpdateSceneActors();
+      if (GrowthServices != nullptr) GrowthServices->StepSkillModel();
+      if (WorldObjectServices != nullptr) WorldObjectServices->StepAmmunition();
+      if (GrowthServices != nullptr) GrowthServices->StepGoldStove();
+      if (SeaServices != nullptr) SeaServices->StepShips();
+      if (WorldObjectServices != nullptr) WorldObjectServices->StepItemNpcs();
       // On the maps the view follows the own person.
       if (qo_MapCtrl != nullptr && ActorServices != nullptr) {
         qo_MapCtrl->FollowTarget(ActorServices->OwnX(), ActorServices->OwnY());
       }
       StepMapObjects();
+      StepWorkArea();
       StepWorkPointer();
       break;
-    case smMiniGame:
+    case smBattle:
+      if (BattleServices != nullptr && BattleServices->StepBattle()) ReturnFromBattle();
+      break;
+    case smMiniGame: {
+      if (GrowthServices != nullptr) GrowthServices->StepGoldStove();
+      const uint8_t pointerMode = qo_Cursor != nullptr ? qo_Cursor->pointerMode : 0;
+      if (pointerMode == 3 && GrowthServices != nullptr) GrowthServices->StepSkillModel();
+      if (pointerMode == 2 && ActorServices != nullptr && ActorServices->WorkState() == 5) StepWorkArea();
       StepWorkPointer();
+      break;
+    }
+    case smShipBuilding:
+      if (SeaServices != nullptr) SeaServices->StepShipyard();
+      break;
+    case smHallEditing:
+    case smHouseEditing:
+      StepPieceEditor();
+      break;
+    case smLightBuilding:
+      if (GrowthServices != nullptr) GrowthServices->StepLightBuilder();
       break;
     default:
       break;
   }
+}
+
+// --- Work areas and the piece editors.
+
+void Tqo_SceneCtrl::StepWorkArea() {
+  if (HousingServices == nullptr || ActorServices == nullptr) return;
+  if (ActorServices->WorkState() == 5 && qo_Role != nullptr) {
+    HousingServices->StepWorkArea(qo_Role->ToolItem, qo_Role->WorkAreaIndex, ActorServices->OwnFacing());
+  }
+  if (SceneId / 100 == 95) HousingServices->StepWorkAreaScene();
+}
+
+void Tqo_SceneCtrl::StepPieceEditor() {
+  const int32_t mode = SceneMode;
+  if (HousingServices == nullptr || !HousingServices->PieceButtonHeld(mode)) return;
+  const TArrangementWindow window = mode == smHallEditing ? TArrangementWindow::Headquarters : TArrangementWindow::House;
+  const int32_t mouseX = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseX() : 0;
+  const int32_t mouseY = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseY() : 0;
+  const int32_t viewX = qo_MapCtrl != nullptr ? qo_MapCtrl->ViewX : 0;
+  const int32_t viewY = qo_MapCtrl != nullptr ? qo_MapCtrl->ViewY : 0;
+  const MapCell cell = HousingServices->DrawerPointToCell(mode, mouseX + viewX, mouseY + viewY);
+  switch (HousingServices->PlacementMode(window)) {
+    case 0:
+      HousingServices->PlacePiece(mode, cell, HousingServices->SelectedPieceKind(window));
+      break;
+    case 1:
+      HousingServices->RemovePiece(mode, cell);
+      break;
+    case 2:
+      // The piece goes with the pointer: it is put down by the next press after the button was released.
+      HousingServices->SetSelectedPieceKind(window, HousingServices->RemovePiece(mode, cell));
+      HousingServices->SetPlacementMode(window, 3);
+      break;
+    case 3:
+      if (HousingServices->PieceReleaseMark(mode)) {
+        HousingServices->PlacePiece(mode, cell, HousingServices->SelectedPieceKind(window));
+        HousingServices->SetSelectedPieceKind(window, 0);
+      }
+      break;
+    default:
+      break;
+  }
+  HousingServices->ClearPieceReleaseMark(mode);
 }
 
 // --- Map objects and the work pointer.

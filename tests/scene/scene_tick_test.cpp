@@ -3,7 +3,9 @@
 // and the durations and ending of timed work.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/own/own_role.h"
@@ -17,6 +19,8 @@
 #include "support/scene_map_writer.h"
 #include "link/sea_hall_hooks.h"
 #include "ui/cursor.h"
+#include "ui/feature_services.h"
+#include "ui/window_manager.h"
 #include "ui/scene_services.h"
 
 namespace {
@@ -379,6 +383,137 @@ TEST(WorkTools, ClassFiveTakesTheSeedsAndFarmToolsOfItsRuns) {
   for (const uint16_t item : {16120, 16126, 44206, 44210, 44212, 44225, 44230, 55004, 55027, 59631, 59664, 59697}) {
     EXPECT_FALSE(IsWorkToolOfClass5(item)) << item;
   }
+}
+
+// --- The steps of the other scene modes.
+
+TEST_F(SceneTickTest, TheBattleModeReturnsToTheMapOnceTheDirectorReportsTheEnd) {
+  struct Director : SceneFakeBattle {
+    bool StepBattle() override {
+      ++steps;
+      return finished;
+    }
+    int steps = 0;
+    bool finished = false;
+  } director;
+  BattleServices = &director;
+  fakes.actors.scene = 6457;
+  scene->SceneMode = smBattle;
+  scene->Tick();
+  EXPECT_EQ(director.steps, 1);
+  EXPECT_EQ(scene->SceneMode, smBattle);
+  director.finished = true;
+  scene->Tick();
+  EXPECT_EQ(director.steps, 2);
+  EXPECT_EQ(scene->SceneMode, smSceneMap);
+  BattleServices = nullptr;
+}
+
+// The headquarters and house drawers with their pieces by cell, the held and release marks and the
+// arrangement windows' tools and selected kinds.
+class SceneTickFakeEditor : public SceneFakeHousing {
+ public:
+  bool PieceButtonHeld(int32_t /*mode*/) override { return held; }
+  bool PieceReleaseMark(int32_t /*mode*/) override { return released; }
+  void ClearPieceReleaseMark(int32_t /*mode*/) override { released = false; }
+  uint8_t PlacementMode(TArrangementWindow /*window*/) override { return tool; }
+  void SetPlacementMode(TArrangementWindow /*window*/, uint8_t mode) override { tool = mode; }
+  int32_t SelectedPieceKind(TArrangementWindow /*window*/) override { return selected; }
+  void SetSelectedPieceKind(TArrangementWindow /*window*/, int32_t kind) override { selected = kind; }
+  // Cells of 10 x 10 pixels.
+  MapCell DrawerPointToCell(int32_t /*mode*/, int32_t x, int32_t y) override { return {x / 10, y / 10}; }
+  void PlacePiece(int32_t /*mode*/, MapCell cell, int32_t kind) override { pieces[{cell.column, cell.row}] = kind; }
+  int32_t RemovePiece(int32_t /*mode*/, MapCell cell) override {
+    const auto it = pieces.find({cell.column, cell.row});
+    if (it == pieces.end()) return 0;
+    const int32_t kind = it->second;
+    pieces.erase(it);
+    return kind;
+  }
+  bool held = false;
+  bool released = false;
+  uint8_t tool = 0;
+  int32_t selected = 0;
+  std::map<std::pair<int32_t, int32_t>, int32_t> pieces;
+};
+
+TEST_F(SceneTickTest, TheEditorsApplyTheirToolAtTheCellUnderThePointerWhileTheButtonIsHeld) {
+  SceneTickFakeEditor editor;
+  HousingServices = &editor;
+  Tqo_MenuHandler menu;
+  qo_MenuHandler = &menu;
+  menu.mouseX = 25;
+  menu.mouseY = 42;
+  const std::pair<int32_t, int32_t> cell{2, 4};
+  for (const int32_t mode : {smHallEditing, smHouseEditing}) {
+    SCOPED_TRACE(mode);
+    scene->SceneMode = static_cast<uint8_t>(mode);
+    editor.pieces.clear();
+    editor.selected = 7;
+    editor.tool = 0;
+    scene->Tick();  // not held: nothing
+    EXPECT_TRUE(editor.pieces.empty());
+    editor.held = true;
+    scene->Tick();  // tool 0 places the selected kind
+    EXPECT_EQ(editor.pieces[cell], 7);
+    editor.tool = 2;
+    scene->Tick();  // tool 2 picks the piece up: it goes with the pointer as tool 3
+    EXPECT_EQ(editor.pieces.count(cell), 0u);
+    EXPECT_EQ(editor.tool, 3);
+    EXPECT_EQ(editor.selected, 7);
+    menu.mouseX = 55;
+    scene->Tick();  // still the same press: nothing is put down
+    EXPECT_TRUE(editor.pieces.empty());
+    editor.held = false;  // the mouse-up sets the release mark
+    editor.released = true;
+    scene->Tick();
+    EXPECT_TRUE(editor.released);
+    editor.held = true;  // the next press puts it down and selects no kind
+    scene->Tick();
+    EXPECT_EQ(editor.pieces[std::make_pair(5, 4)], 7);
+    EXPECT_EQ(editor.selected, 0);
+    EXPECT_FALSE(editor.released);
+    editor.tool = 1;
+    scene->Tick();  // tool 1 removes
+    EXPECT_TRUE(editor.pieces.empty());
+    editor.held = false;
+    menu.mouseX = 25;
+  }
+  qo_MenuHandler = nullptr;
+  HousingServices = nullptr;
+}
+
+TEST_F(SceneRestTest, TheWorkAreaHearsOfTheOwnWorkAndTheWorkScenesStepTheirArea) {
+  struct WorkArea : SceneFakeHousing {
+    void StepWorkArea(uint16_t item, int32_t place, uint8_t /*facing*/) override {
+      steps.push_back(std::to_string(item) + "@" + std::to_string(place));
+    }
+    void StepWorkAreaScene() override { steps.push_back("scene"); }
+    std::vector<std::string> steps;
+  } area;
+  HousingServices = &area;
+  qo_Role->ToolItem = 45010;
+  qo_Role->WorkAreaIndex = 3;
+  scene->SceneId = 100;
+  scene->Tick();  // not working an area
+  EXPECT_TRUE(area.steps.empty());
+  fakes.actors.workState = 5;
+  scene->Tick();
+  scene->SceneId = 9512;
+  scene->Tick();
+  EXPECT_EQ(area.steps, (std::vector<std::string>{"45010@3", "45010@3", "scene"}));
+  // In a mini-game only while the pointer works too.
+  area.steps.clear();
+  Tqo_Cursor cursor;
+  qo_Cursor = &cursor;
+  scene->SceneMode = smMiniGame;
+  scene->Tick();
+  EXPECT_TRUE(area.steps.empty());
+  cursor.pointerMode = 2;
+  scene->Tick();
+  EXPECT_EQ(area.steps, (std::vector<std::string>{"45010@3", "scene"}));
+  qo_Cursor = nullptr;
+  HousingServices = nullptr;
 }
 
 }  // namespace
