@@ -210,6 +210,8 @@ class Tqo_SceneCtrl {
   void StepTimedWork();
   // The walking modes' share of the tick: the pointer over map objects and firing the objects under the
   // own person, then the work pointer.
+  // The map view follows the own person, or at sea the ship the ship control steers.
+  void FollowView();
   void StepMapObjects();
   void StepWorkPointer();
   // The work area told of the own character's work; the headquarters and house editors' tools applied

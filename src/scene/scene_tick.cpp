@@ -171,10 +171,7 @@ void Tqo_SceneCtrl::Tick() {
       if (GrowthServices != nullptr) GrowthServices->StepGoldStove();
       if (SeaServices != nullptr) SeaServices->StepShips();
       if (WorldObjectServices != nullptr) WorldObjectServices->StepItemNpcs();
-      // On the maps the view follows the own person.
-      if (qo_MapCtrl != nullptr && ActorServices != nullptr) {
-        qo_MapCtrl->FollowTarget(ActorServices->OwnX(), ActorServices->OwnY());
-      }
+      FollowView();
       StepMapObjects();
       StepWorkArea();
       StepWorkPointer();
@@ -250,10 +247,28 @@ void Tqo_SceneCtrl::StepPieceEditor() {
 
 // --- Map objects and the work pointer.
 
+void Tqo_SceneCtrl::FollowView() {
+  if (qo_MapCtrl == nullptr || ActorServices == nullptr) return;
+  int32_t x = ActorServices->OwnX();
+  int32_t y = ActorServices->OwnY();
+  // At sea with the ship control active the view follows the own ship (or the own boat) unless the own
+  // person is the ship the manager steers and it does not ride.
+  if (SeaServices != nullptr && SeaServices->ShipControlActive() &&
+      (ActorServices->OwnPersonId() != SeaServices->CurrentShipNumber() || SeaServices->ShipManagerRiding())) {
+    if (SeaServices->BoatManagerFlag()) {
+      ActorServices->OwnBoatPosition(x, y);
+    } else {
+      SeaServices->CurrentShipPosition(x, y);
+    }
+  }
+  qo_MapCtrl->FollowTarget(x, y);
+}
+
 void Tqo_SceneCtrl::StepMapObjects() {
   if (Lir_EventPack == nullptr || ActorServices == nullptr) return;
   // A team member who follows another leader neither points at objects nor fires them: the leader does.
   if (ActorServices->FollowsOtherLeader()) return;
+  if (HousingServices != nullptr) HousingServices->ClearHoverFlag();
   const int32_t ownX = ActorServices->OwnX();
   const int32_t ownY = ActorServices->OwnY();
   const int32_t mouseX = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseX() : 0;

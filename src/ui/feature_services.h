@@ -251,6 +251,8 @@ class THousingServices {
   virtual void RebuildHouseFloor(int32_t /*floorIndex*/) {}
   virtual void SetupHouseScene(int32_t /*scene*/) {}
   virtual void SetHouseLayoutState(int32_t /*state*/) {}
+  // The housing hover flag, cleared by the scene tick before the map objects under the pointer are sought.
+  virtual void ClearHoverFlag() {}
   // The scene tick's work-area step: the work area is told the own character's work item, place and
   // facing; the work area's own step of the 95xx scenes.
   virtual void StepWorkArea(uint16_t /*workItem*/, int32_t /*place*/, uint8_t /*facing*/) {}
@@ -300,6 +302,12 @@ class TSeaServices {
   virtual int32_t FindBoatIndex(int32_t /*shipId*/) { return -1; }
   virtual int32_t CrewMemberId(int32_t /*entry*/) { return 0; }
   virtual bool ShipyardPresent() { return false; }
+  // The camera at sea: the ship control exists and is active; the ship manager's current ship number,
+  // its riding state and the current ship's position (false without one).
+  virtual bool ShipControlActive() { return false; }
+  virtual int32_t CurrentShipNumber() { return 0; }
+  virtual bool ShipManagerRiding() { return false; }
+  virtual bool CurrentShipPosition(int32_t& /*x*/, int32_t& /*y*/) { return false; }
   // The scene tick's steps of the ship manager (while it exists) and of the shipyard (scene mode 5).
   virtual void StepShips() {}
   virtual void StepShipyard() {}

@@ -10,6 +10,7 @@
 
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
+#include "actors/view/map_ctrl.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
 #include "scene/event_pack.h"
@@ -514,6 +515,60 @@ TEST_F(SceneRestTest, TheWorkAreaHearsOfTheOwnWorkAndTheWorkScenesStepTheirArea)
   EXPECT_EQ(area.steps, (std::vector<std::string>{"45010@3", "scene"}));
   qo_Cursor = nullptr;
   HousingServices = nullptr;
+}
+
+TEST_F(SceneTickTest, AtSeaTheViewFollowsTheSteeredShipOrTheOwnBoat) {
+  struct Sea : TSeaServices {
+    bool ShipControlActive() override { return active; }
+    int32_t CurrentShipNumber() override { return ship; }
+    bool ShipManagerRiding() override { return riding; }
+    bool BoatManagerFlag() override { return boat; }
+    bool CurrentShipPosition(int32_t& x, int32_t& y) override {
+      x = 3000;
+      y = 2000;
+      return true;
+    }
+    bool active = false, riding = false, boat = false;
+    int32_t ship = 0;
+  } sea;
+  struct Sailor : SceneFakeActors {
+    void OwnBoatPosition(int32_t& bx, int32_t& by) override {
+      bx = 2000;
+      by = 1500;
+    }
+  } sailor;
+  sailor.ownId = 500;
+  sailor.x = 1500;
+  sailor.y = 1200;
+  ActorServices = &sailor;
+  SeaServices = &sea;
+  ASSERT_NE(qo_MapCtrl, nullptr);
+  qo_MapCtrl->SetMapSize(5000, 5000);
+  qo_MapCtrl->CenterViewOn(1000, 1000);
+  struct Case {
+    bool active;
+    int32_t ship;
+    bool riding, boat;
+    int32_t viewX, viewY;
+  };
+  const Case cases[] = {
+      {false, 77, false, false, 1100, 900},  // no active ship control: the own person
+      {true, 77, false, false, 2600, 1700},  // another ship is steered: that ship
+      {true, 77, false, true, 1600, 1200},   // with the boat flag: the own boat
+      {true, 500, false, false, 1100, 900},  // the own person is the steered ship
+      {true, 500, true, false, 2600, 1700},  // ... but the manager rides
+  };
+  for (const Case& c : cases) {
+    sea.active = c.active;
+    sea.ship = c.ship;
+    sea.riding = c.riding;
+    sea.boat = c.boat;
+    scene->Tick();
+    EXPECT_EQ(qo_MapCtrl->ViewX, c.viewX) << c.active << c.ship << c.riding << c.boat;
+    EXPECT_EQ(qo_MapCtrl->ViewY, c.viewY) << c.active << c.ship << c.riding << c.boat;
+  }
+  SeaServices = nullptr;
+  ActorServices = &fakes.actors;
 }
 
 }  // namespace
