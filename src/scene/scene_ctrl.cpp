@@ -12,12 +12,14 @@
 #include "common/text_utils.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
+#include "link/sea_hall_hooks.h"
 #include "login/stage_hooks.h"
 #include "media/blitters.h"
 #include "media/diamond_path_finder.h"
 #include "media/mem_pictures.h"
 #include "media/path_finder.h"
 #include "media/sound_player.h"
+#include "scene/event_pack.h"
 #include "scene/map_objects.h"
 #include "scene/particle_system.h"
 #include "scene/scene_map.h"
@@ -65,6 +67,8 @@ class TSceneCtrlServices : public TSceneServices {
   void ClearWorkFlag() override { scene_.Working = 0; }
   void SetWorkFlag() override { scene_.Working = 1; }
   void SetWorkStartTick(uint32_t tick) override { scene_.WorkStartedAt = tick; }
+  bool EventPackRunning() override { return Lir_EventPack != nullptr && Lir_EventPack->Busy != 0; }
+  void FinishCurrentEffect() override { scene_.FinishCurrentEffect(); }
   void GmTeleport(int32_t /*data*/, bool ok, const std::string& text) override { scene_.OnGmMoveEntered(ok, text); }
   Tqo_FindPath* TileMapFinder() override { return qo_FindPathB; }
   Tqo_FindPath* SceneMapFinder() override { return qo_FindPathA; }
@@ -129,6 +133,7 @@ namespace {
 std::unique_ptr<Tqo_SceneCtrl> sceneOwner;
 std::unique_ptr<TLir_Draw> tileMapOwner;
 std::unique_ptr<TLir_objArray> mapObjectsOwner;
+std::unique_ptr<TLir_EventPack> eventPackOwner;
 std::unique_ptr<TVO_SceneHandle> sceneHandleOwner;
 std::array<std::unique_ptr<Tqo_FindPath>, 6> gridFinders;
 std::array<std::unique_ptr<Tqo_FindDiamondPath>, 2> diamondFinders;
@@ -275,6 +280,9 @@ Tqo_SceneCtrl::Tqo_SceneCtrl() {
   StageHooks.syncGameClock = [this](int32_t value) { SyncGameClock(value); };
   StageHooks.setGameClock = [this](int32_t value) { SetGameClock(value); };
   StageHooks.takeSceneLoading = [this] { return std::exchange(SceneLoading, uint8_t{0}) != 0; };
+  FinishCurrentEffectHook = [] {
+    if (qo_SceneCtrl != nullptr) qo_SceneCtrl->FinishCurrentEffect();
+  };
 }
 
 Tqo_SceneCtrl::~Tqo_SceneCtrl() {
@@ -288,6 +296,7 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() {
   StageHooks.syncGameClock = nullptr;
   StageHooks.setGameClock = nullptr;
   StageHooks.takeSceneLoading = nullptr;
+  FinishCurrentEffectHook = nullptr;
   if (SceneServices == services_.get()) SceneServices = nullptr;
 }
 
@@ -309,9 +318,13 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   CreateMapView();
   mapObjectsOwner = std::make_unique<TLir_objArray>();
   Lir_objArray = mapObjectsOwner.get();
+  eventPackOwner = std::make_unique<TLir_EventPack>();
+  Lir_EventPack = eventPackOwner.get();
 }
 
 void Tqo_SceneCtrl::FreeSceneObjects() {
+  Lir_EventPack = nullptr;
+  eventPackOwner.reset();
   Lir_objArray = nullptr;
   mapObjectsOwner.reset();
   FreeMapView();

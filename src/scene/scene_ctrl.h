@@ -104,6 +104,8 @@ class Tqo_SceneCtrl {
   void UpdateGameClock();
   // The light level and tint of the period (blended across period edges), or a lightning flash.
   void UpdateDaylight();
+  // Hands a new period of the game clock to the NPCs.
+  void OnPeriodChanged(uint8_t period);
   // (clock value mod 96) x 15 plus one game minute per 5,000 ms since the clock was set.
   int32_t GameMinuteOfDay() const;
   // Raises the own character's four refilling values by the time since `since`: each becomes the value
@@ -123,6 +125,13 @@ class Tqo_SceneCtrl {
   void AnswerEventRun(bool /*success*/) {}
   // Frees every queued effect; the head effect is no longer busy.
   void ClearEffects();
+  // Appends an empty effect with its subject (the NPC, person or map object whose event queued it) and
+  // hands it to the caller to fill.
+  TLir_Effect& AddEffect(void* subject);
+  // Runs the head effect (the tick calls it while no effect is busy and one is queued).
+  void RunEffect();
+  // Ends the head effect: nothing is busy any more, the head effect and its subject leave the queue.
+  void FinishCurrentEffect();
 
   // --- State.
   uint8_t BattleWait = 0;
@@ -205,6 +214,16 @@ class Tqo_SceneCtrl {
   void EnterHouse(uint16_t scene);
   void StepRest();
   void StepTimedWork();
+  // The walking modes' share of the tick: the pointer over map objects and firing the objects under the
+  // own person, then the work pointer.
+  // The map view follows the own person, or at sea the ship the ship control steers.
+  void FollowView();
+  void StepMapObjects();
+  void StepWorkPointer();
+  // The work area told of the own character's work; the headquarters and house editors' tools applied
+  // at the cell under the pointer while the button is held.
+  void StepWorkArea();
+  void StepPieceEditor();
 
   // The own character's four refilling values as they stood when a rest or a timed gain began, so that
   // every tick computes the value from the start instead of adding the elapsed time again.
@@ -237,6 +256,11 @@ struct TWorkDurationInputs {
 uint32_t WorkDurationMs(const TWorkDurationInputs& in);
 // Scene maps with day and night (tile maps always have them).
 bool IsDaylightScene(int32_t scene);
+// The seeds and farm tools that work the plots of work class 5 (besides the listed tools).
+bool IsWorkToolOfClass5(uint16_t item);
+// Whether the own character's work item fits the hovered work class 2..5 (fishing spot, mine, code
+// 3544, farm plot); false for every other class.
+bool WorkItemFitsClass(uint16_t item, int32_t workClass);
 
 // The single scene controller while the world stage runs; null otherwise.
 extern Tqo_SceneCtrl* qo_SceneCtrl;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 #include "actors/own/own_role.h"
 #include "actors/scene_actors.h"
@@ -11,13 +12,17 @@
 #include "common/timers.h"
 #include "link/msg_sender.h"
 #include "media/sound_player.h"
+#include "scene/event_pack.h"
 #include "scene/particle_system.h"
+#include "scene/tile_map.h"
 #include "scene/scene_ctrl.h"
 #include "ui/actor_services.h"
 #include "ui/battle_services.h"
 #include "ui/cursor.h"
+#include "ui/feature_services.h"
 #include "ui/hud_services.h"
 #include "ui/shell_services.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -31,6 +36,8 @@ constexpr uint32_t kLightningFlash = 78;
 constexpr uint32_t kLightningPauseMs = 38000;
 constexpr int32_t kLightningBurst = 30;
 constexpr int64_t kBlendSpan = 2 * int64_t{kClockStepMs};
+// Numbers of the map objects the event pack holds; listed numbers at or above it are not fired.
+constexpr int32_t kMapObjectCount = 3200;
 
 struct TDaylight {
   int32_t level;
@@ -140,18 +147,186 @@ void Tqo_SceneCtrl::Tick() {
       (BattleServices == nullptr || !BattleServices->InBattle())) {
     BattleWait = 0;
   }
+  if (Lir_EventPack != nullptr && now - Lir_EventPack->RequestTime >= TLir_EventPack::kInputLockMs) {
+    Lir_EventPack->InputLocked = 0;
+  }
   const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
   if (!gm && WarEntry == 0) CheckHeadquartersAccess();
   UpdateGameClock();
   UpdateDaylight();
   StepRest();
   StepTimedWork();
-  if (SceneMode == smTileMap || SceneMode == smSceneMap || SceneMode == smHall || SceneMode == smHouse) {
-    UpdateSceneActors();
-    // On the maps the view follows the own person.
-    if (qo_MapCtrl != nullptr && ActorServices != nullptr) {
-      qo_MapCtrl->FollowTarget(ActorServices->OwnX(), ActorServices->OwnY());
+  if (qo_Cursor != nullptr && qo_Cursor->pointerMode == 1 && GrowthServices != nullptr) {
+    GrowthServices->StepPracticeWindow();
+  }
+  if (EffectBusy == 0 && EffectCount >= 1) RunEffect();
+  switch (SceneMode) {
+    case smTileMap:
+    case smSceneMap:
+    case smHall:
+    case smHouse:
+      UpdateSceneActors();
+      if (GrowthServices != nullptr) GrowthServices->StepSkillModel();
+      if (WorldObjectServices != nullptr) WorldObjectServices->StepAmmunition();
+      if (GrowthServices != nullptr) GrowthServices->StepGoldStove();
+      if (SeaServices != nullptr) SeaServices->StepShips();
+      if (WorldObjectServices != nullptr) WorldObjectServices->StepItemNpcs();
+      FollowView();
+      StepMapObjects();
+      StepWorkArea();
+      StepWorkPointer();
+      break;
+    case smBattle:
+      if (BattleServices != nullptr && BattleServices->StepBattle()) ReturnFromBattle();
+      break;
+    case smMiniGame: {
+      if (GrowthServices != nullptr) GrowthServices->StepGoldStove();
+      const uint8_t pointerMode = qo_Cursor != nullptr ? qo_Cursor->pointerMode : 0;
+      if (pointerMode == 3 && GrowthServices != nullptr) GrowthServices->StepSkillModel();
+      if (pointerMode == 2 && ActorServices != nullptr && ActorServices->WorkState() == 5) StepWorkArea();
+      StepWorkPointer();
+      break;
     }
+    case smShipBuilding:
+      if (SeaServices != nullptr) SeaServices->StepShipyard();
+      break;
+    case smHallEditing:
+    case smHouseEditing:
+      StepPieceEditor();
+      break;
+    case smLightBuilding:
+      if (GrowthServices != nullptr) GrowthServices->StepLightBuilder();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Work areas and the piece editors.
+
+void Tqo_SceneCtrl::StepWorkArea() {
+  if (HousingServices == nullptr || ActorServices == nullptr) return;
+  if (ActorServices->WorkState() == 5 && qo_Role != nullptr) {
+    HousingServices->StepWorkArea(qo_Role->ToolItem, qo_Role->WorkAreaIndex, ActorServices->OwnFacing());
+  }
+  if (SceneId / 100 == 95) HousingServices->StepWorkAreaScene();
+}
+
+void Tqo_SceneCtrl::StepPieceEditor() {
+  const int32_t mode = SceneMode;
+  if (HousingServices == nullptr || !HousingServices->PieceButtonHeld(mode)) return;
+  const TArrangementWindow window = mode == smHallEditing ? TArrangementWindow::Headquarters : TArrangementWindow::House;
+  const int32_t mouseX = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseX() : 0;
+  const int32_t mouseY = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseY() : 0;
+  const int32_t viewX = qo_MapCtrl != nullptr ? qo_MapCtrl->ViewX : 0;
+  const int32_t viewY = qo_MapCtrl != nullptr ? qo_MapCtrl->ViewY : 0;
+  const MapCell cell = HousingServices->DrawerPointToCell(mode, mouseX + viewX, mouseY + viewY);
+  switch (HousingServices->PlacementMode(window)) {
+    case 0:
+      HousingServices->PlacePiece(mode, cell, HousingServices->SelectedPieceKind(window));
+      break;
+    case 1:
+      HousingServices->RemovePiece(mode, cell);
+      break;
+    case 2:
+      // The piece goes with the pointer: it is put down by the next press after the button was released.
+      HousingServices->SetSelectedPieceKind(window, HousingServices->RemovePiece(mode, cell));
+      HousingServices->SetPlacementMode(window, 3);
+      break;
+    case 3:
+      if (HousingServices->PieceReleaseMark(mode)) {
+        HousingServices->PlacePiece(mode, cell, HousingServices->SelectedPieceKind(window));
+        HousingServices->SetSelectedPieceKind(window, 0);
+      }
+      break;
+    default:
+      break;
+  }
+  HousingServices->ClearPieceReleaseMark(mode);
+}
+
+// --- Map objects and the work pointer.
+
+void Tqo_SceneCtrl::FollowView() {
+  if (qo_MapCtrl == nullptr || ActorServices == nullptr) return;
+  int32_t x = ActorServices->OwnX();
+  int32_t y = ActorServices->OwnY();
+  // At sea with the ship control active the view follows the own ship (or the own boat) unless the own
+  // person is the ship the manager steers and it does not ride.
+  if (SeaServices != nullptr && SeaServices->ShipControlActive() &&
+      (ActorServices->OwnPersonId() != SeaServices->CurrentShipNumber() || SeaServices->ShipManagerRiding())) {
+    if (SeaServices->BoatManagerFlag()) {
+      ActorServices->OwnBoatPosition(x, y);
+    } else {
+      SeaServices->CurrentShipPosition(x, y);
+    }
+  }
+  qo_MapCtrl->FollowTarget(x, y);
+}
+
+void Tqo_SceneCtrl::StepMapObjects() {
+  if (Lir_EventPack == nullptr || ActorServices == nullptr) return;
+  // A team member who follows another leader neither points at objects nor fires them: the leader does.
+  if (ActorServices->FollowsOtherLeader()) return;
+  if (HousingServices != nullptr) HousingServices->ClearHoverFlag();
+  const int32_t ownX = ActorServices->OwnX();
+  const int32_t ownY = ActorServices->OwnY();
+  const int32_t mouseX = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseX() : 0;
+  const int32_t mouseY = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseY() : 0;
+  const int32_t viewX = qo_MapCtrl != nullptr ? qo_MapCtrl->ViewX : 0;
+  const int32_t viewY = qo_MapCtrl != nullptr ? qo_MapCtrl->ViewY : 0;
+  std::vector<int32_t> objects;
+  const int32_t pointed = Lir_EventPack->ObjectsAt(ownX, ownY, objects, mouseX + viewX, mouseY + viewY);
+  if (qo_Cursor != nullptr) {
+    const bool windowUnderMouse = qo_MenuHandler != nullptr && qo_MenuHandler->Hover() != nullptr;
+    if (pointed != 1 || windowUnderMouse || ActorServices->WaitingForAnswer()) {
+      if (qo_Cursor->cursorKind == 4) qo_Cursor->SetKind(0);
+    } else if (qo_Cursor->cursorKind == 0) {
+      qo_Cursor->SetKind(4);
+    }
+  }
+  const bool carrying = qo_Cursor != nullptr && qo_Cursor->carrying;
+  const bool carriage = qo_Role != nullptr && qo_Role->CarriageNumber != 0;
+  if (EffectBusy != 0 || carriage || carrying) return;
+  for (const int32_t object : objects) {
+    if (object < kMapObjectCount && Lir_EventPack->Happen(object, nullptr)) break;
+  }
+}
+
+void Tqo_SceneCtrl::StepWorkPointer() {
+  if (qo_Cursor == nullptr || Lir_Draw == nullptr) return;
+  const int32_t workClass = Lir_Draw->HoveredClass;
+  if (workClass == -1) {
+    if (qo_Cursor->cursorKind == 21) qo_Cursor->SetKind(20);
+    return;
+  }
+  const uint16_t item = qo_Role != nullptr ? qo_Role->ToolItem : 0;
+  if (qo_Cursor->cursorKind == 20 && WorkItemFitsClass(item, workClass)) qo_Cursor->SetKind(21);
+}
+
+bool IsWorkToolOfClass5(uint16_t item) {
+  static constexpr TSceneRange kTools[] = {{16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222},
+                                           {44226, 44229}, {44231, 44231}, {55001, 55003}, {55028, 55048},
+                                           {59601, 59630}, {59634, 59663}, {59667, 59696}};
+  return std::any_of(std::begin(kTools), std::end(kTools),
+                     [item](const TSceneRange& r) { return InRange(item, r.first, r.last); });
+}
+
+bool WorkItemFitsClass(uint16_t item, int32_t workClass) {
+  auto listed = [item](std::initializer_list<uint16_t> tools) {
+    return std::find(tools.begin(), tools.end(), item) != tools.end();
+  };
+  switch (workClass) {
+    case 2:
+      return listed({45010, 45023, 45035, 45039, 45403, 45423});
+    case 3:
+      return listed({45001, 45002, 45018, 45033, 45037, 45405, 45425});
+    case 4:
+      return listed({45007, 45021, 45034, 45038, 45401, 45421});
+    case 5:
+      return listed({45014, 45026, 45214, 45269, 45321, 45036, 45040, 45408, 45428}) || IsWorkToolOfClass5(item);
+    default:
+      return false;
   }
 }
 
@@ -183,11 +358,15 @@ void Tqo_SceneCtrl::UpdateGameClock() {
   ClockStep = static_cast<uint8_t>(v % kStepsPerPeriod);
   if (ClockStep == 0) PeriodEdgeTick = ClockBaseTick + passed * kClockStepMs;
   if (ClockStep == 7) PeriodEdgeTick = ClockBaseTick + (passed + 1) * kClockStepMs;
-  if (ClockPeriod != oldPeriod && ActorServices != nullptr) ActorServices->SetNpcPeriod(ClockPeriod);
+  if (ClockPeriod != oldPeriod) OnPeriodChanged(ClockPeriod);
   if (ClockStep != oldStep && ActorServices != nullptr &&
       (SceneId == 3313 || SceneId == 3324 || SceneId == 3501 || SceneId == 9113)) {
     ActorServices->NpcClockStep();
   }
+}
+
+void Tqo_SceneCtrl::OnPeriodChanged(uint8_t period) {
+  if (ActorServices != nullptr) ActorServices->SetNpcPeriod(period);
 }
 
 int32_t Tqo_SceneCtrl::GameMinuteOfDay() const {

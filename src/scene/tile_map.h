@@ -100,6 +100,8 @@ class TLir_Draw {
   void LoadObjectDefinitions();
   void CollectSortedObjects(std::vector<int32_t>& sorted) const;
   void DrawSortedObject(int32_t viewX, int32_t viewY, int32_t placement, int32_t slot);
+  // The ground objects (list 0), drawn inside DrawGround before the actors are sorted.
+  void DrawGroundObjects();
   void DrawUpperObjects();
   void DrawTopObjects();
   bool DrawMapObject(TLir_Com& definition, int32_t x, int32_t y, int32_t slot);

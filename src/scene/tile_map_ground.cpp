@@ -181,7 +181,7 @@ void TLir_Draw::DrawGround(int32_t viewX, int32_t viewY, std::vector<int32_t>& s
   } else {
     DrawCliffs();
   }
-  DrawObjectList(0);
+  DrawGroundObjects();
 
   sorted.clear();
   CollectSortedObjects(sorted);

@@ -217,6 +217,10 @@ void TLir_Draw::DrawSortedObject(int32_t viewX, int32_t viewY, int32_t placement
                 (p.tileY - ty0) * kTilePixels - definition.AnchorY - viewY % kTilePixels, slot);
 }
 
+void TLir_Draw::DrawGroundObjects() {
+  DrawObjectList(0);
+}
+
 void TLir_Draw::DrawUpperObjects() {
   DrawObjectList(2);
 }

@@ -19,6 +19,7 @@
 #include "shell/client_program.h"
 #include "shell/game_set.h"
 #include "link/game_state_hooks.h"
+#include "scene/npc_data.h"
 #include "shell/main_window_hooks.h"
 #include "link/server_link.h"
 #include "shell/settings_files.h"
@@ -142,7 +143,7 @@ bool TForm1::FormCreate() {
 
   Call(MainWindowHooks.createBattleDirector);
   if (const std::string refusal = LoadItemTable(); !refusal.empty()) return Stop(refusal);
-  Call(MainWindowHooks.loadNpcTable);
+  LoadNpcTable();
 
   CreateEffectTable();
   if (!EffectTable->Load(ResourceRoot + "dat\\Effect.dat")) return Stop("do not find <dat\\Effect.dat>");

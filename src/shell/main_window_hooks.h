@@ -30,7 +30,6 @@ struct TGmOverlayFacts {
 struct TMainWindowHooks {
   // The main window's creation, in this order.
   std::function<void()> createBattleDirector;      // TQM
-  std::function<void()> loadNpcTable;              // Dat\Npc3.Dat and its NPC-id map
   std::function<void()> createEffectManager;       // TEffectManager
   std::function<void()> createRankUnion;           // Tqo_RankUnion
   std::function<void()> createPaymentCodeManager;  // TQRcodeManager

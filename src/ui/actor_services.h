@@ -124,6 +124,8 @@ class TActorServices {
   // scene's NPCs and roaming creatures dropped and reloaded.
   virtual uint8_t OwnFacing() { return 0; }
   virtual int32_t ShipNumber() { return 0; }
+  // The own person's boat position (the camera follows it while the ship manager's boat flag is set).
+  virtual void OwnBoatPosition(int32_t& /*x*/, int32_t& /*y*/) {}
   virtual void MoveOwnPersonTo(int32_t /*x*/, int32_t /*y*/) {}
   virtual void SetMapSize(int32_t /*width*/, int32_t /*height*/) {}
   virtual void CentreViewOnOwnPerson() {}

@@ -20,6 +20,8 @@ class TBattleServices {
   virtual uint32_t BattleNumber() { return 0; }
   // The battle director's state (3 while the battle's end is shown).
   virtual int32_t DirectorState() { return 0; }
+  // The battle director's step of the scene tick (scene mode 2); true once it reports the battle finished.
+  virtual bool StepBattle() { return false; }
   // The battle state's four attribute-weapon effect flags (any of them at 1) and its martial-doll effect
   // value (non-zero); false outside battles.
   virtual bool AttributeWeaponEffectActive() { return false; }

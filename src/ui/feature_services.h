@@ -73,6 +73,13 @@ class TGrowthServices {
   // Clears the stove's state and the skill model's stove value.
   virtual void ClearStove() {}
   virtual bool SkillModelPresent() { return false; }
+  // The scene tick's steps: the practice window's practice step (while it exists and is not closing),
+  // the gold stove's and the advanced-skill model's per-frame steps and the light builder's step, each
+  // while its object exists.
+  virtual void StepPracticeWindow() {}
+  virtual void StepGoldStove() {}
+  virtual void StepSkillModel() {}
+  virtual void StepLightBuilder() {}
   virtual bool PorterFlag() { return false; }
   virtual void ClearPorterFlag() {}
   // Clears the skill model's target value and pending flag.
@@ -244,6 +251,23 @@ class THousingServices {
   virtual void RebuildHouseFloor(int32_t /*floorIndex*/) {}
   virtual void SetupHouseScene(int32_t /*scene*/) {}
   virtual void SetHouseLayoutState(int32_t /*state*/) {}
+  // The housing hover flag, cleared by the scene tick before the map objects under the pointer are sought.
+  virtual void ClearHoverFlag() {}
+  // The scene tick's work-area step: the work area is told the own character's work item, place and
+  // facing; the work area's own step of the 95xx scenes.
+  virtual void StepWorkArea(uint16_t /*workItem*/, int32_t /*place*/, uint8_t /*facing*/) {}
+  virtual void StepWorkAreaScene() {}
+  // The headquarters (mode 7) and house (mode 9) editors: the drawer's held mark (set by a mouse-down,
+  // cleared by the mouse-up, which sets the release mark), the release mark and its clearing; the
+  // selected piece kind of the arrangement window (0 none); a piece placed at a cell, and removed from
+  // it (its kind, 0 when the cell held none).
+  virtual bool PieceButtonHeld(int32_t /*mode*/) { return false; }
+  virtual bool PieceReleaseMark(int32_t /*mode*/) { return false; }
+  virtual void ClearPieceReleaseMark(int32_t /*mode*/) {}
+  virtual int32_t SelectedPieceKind(TArrangementWindow /*window*/) { return 0; }
+  virtual void SetSelectedPieceKind(TArrangementWindow /*window*/, int32_t /*kind*/) {}
+  virtual void PlacePiece(int32_t /*mode*/, MapCell /*cell*/, int32_t /*kind*/) {}
+  virtual int32_t RemovePiece(int32_t /*mode*/, MapCell /*cell*/) { return 0; }
   // The work system as the tile-map objects show it (TLir_Work): the state byte (0..17) and seed item of
   // farm plot 1..20, false without one; the work area of the kind (1 tree, 2 fishing spot, 3 mine) at a
   // map point, its index (1 or more when found) with its tree, fishing or mine flag in `flag`.
@@ -278,6 +302,15 @@ class TSeaServices {
   virtual int32_t FindBoatIndex(int32_t /*shipId*/) { return -1; }
   virtual int32_t CrewMemberId(int32_t /*entry*/) { return 0; }
   virtual bool ShipyardPresent() { return false; }
+  // The camera at sea: the ship control exists and is active; the ship manager's current ship number,
+  // its riding state and the current ship's position (false without one).
+  virtual bool ShipControlActive() { return false; }
+  virtual int32_t CurrentShipNumber() { return 0; }
+  virtual bool ShipManagerRiding() { return false; }
+  virtual bool CurrentShipPosition(int32_t& /*x*/, int32_t& /*y*/) { return false; }
+  // The scene tick's steps of the ship manager (while it exists) and of the shipyard (scene mode 5).
+  virtual void StepShips() {}
+  virtual void StepShipyard() {}
   virtual void ShipyardMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
                                  int32_t /*y*/) {}
   virtual void ShipyardMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
@@ -335,6 +368,9 @@ class TWorldObjectServices {
   virtual void MakeAmmunitionManager() {}
   // Leaving a scene: the flying items, the money shower, the lantern riddle and the placed objects freed.
   virtual void ClearSceneObjects() {}
+  // The scene tick's steps of the ammunition manager and the item-NPC manager, each while it exists.
+  virtual void StepAmmunition() {}
+  virtual void StepItemNpcs() {}
   // A placed map object takes the 16-pixel cell (TDox_ItemNpcManager.IsCellTaken), asked only while the
   // placed-object manager exists and one of its three activity flags is set; otherwise false.
   virtual bool PlacedObjectTakesCell(int32_t /*column*/, int32_t /*row*/) { return false; }

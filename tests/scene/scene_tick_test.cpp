@@ -3,17 +3,26 @@
 // and the durations and ending of timed work.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
+#include "actors/view/map_ctrl.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
+#include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
+#include "scene/tile_map.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
+#include "link/sea_hall_hooks.h"
 #include "ui/cursor.h"
+#include "ui/feature_services.h"
+#include "ui/window_manager.h"
+#include "ui/scene_services.h"
 
 namespace {
 
@@ -268,6 +277,298 @@ TEST_F(SceneTickTest, TimedWorkEndsOnceItsDurationHasPassed) {
   scene->Tick();
   EXPECT_EQ(scene->Working, 0);
   qo_Cursor = nullptr;
+}
+
+// --- The event pack's input lock, the effect queue and the pointers of the walking modes.
+
+TEST_F(SceneTickTest, TheEventInputLockOpensThreeSecondsAfterTheRequestAcrossTheWrap) {
+  ASSERT_NE(Lir_EventPack, nullptr);
+  FrameTick = 0xFFFFFF00u;
+  Lir_EventPack->InputLocked = 1;
+  Lir_EventPack->RequestTime = FrameTick;
+  FrameTick += 2999;
+  scene->Tick();
+  EXPECT_EQ(Lir_EventPack->InputLocked, 1);
+  FrameTick += 1;
+  scene->Tick();
+  EXPECT_EQ(Lir_EventPack->InputLocked, 0);
+}
+
+TEST_F(SceneTickTest, QueuedEffectsRunOnePerTickAndNoneWhileTheHeadStays) {
+  int subjects[3] = {};
+  for (int& subject : subjects) scene->AddEffect(&subject).Kind = 0;
+  EXPECT_EQ(scene->EffectCount, 3);
+  // The head stays (a window carries it on): nothing runs behind it.
+  scene->EffectBusy = 1;
+  Lir_EventPack->Busy = 1;
+  scene->Tick();
+  EXPECT_EQ(scene->EffectCount, 3);
+  ASSERT_NE(SceneServices, nullptr);
+  EXPECT_TRUE(SceneServices->EventPackRunning());
+  // The window ends it through the scene services; the ship builders through their hook.
+  SceneServices->FinishCurrentEffect();
+  EXPECT_EQ(scene->EffectCount, 2);
+  EXPECT_EQ(scene->EffectSubjects.front(), &subjects[1]);
+  EXPECT_EQ(scene->EffectBusy, 0);
+  EXPECT_EQ(Lir_EventPack->Busy, 0);
+  FinishCurrentEffect();
+  EXPECT_EQ(scene->EffectCount, 1);
+  // A kind without a feature of its own ends at once: one per tick.
+  scene->Tick();
+  EXPECT_EQ(scene->EffectCount, 0);
+  EXPECT_TRUE(scene->EffectSubjects.empty());
+  EXPECT_EQ(scene->EffectBusy, 0);
+  // A count that disagrees with the empty list only clears the busy flag.
+  scene->EffectCount = 1;
+  scene->Tick();
+  EXPECT_EQ(scene->EffectCount, 0);
+  EXPECT_EQ(scene->EffectBusy, 0);
+}
+
+TEST_F(SceneTickTest, PointerOverNoMapObjectLeavesKindFourUnlessAnotherLeaderDecides) {
+  Tqo_Cursor cursor;
+  qo_Cursor = &cursor;
+  cursor.cursorKind = 4;
+  scene->Tick();
+  EXPECT_EQ(cursor.cursorKind, 0);
+  struct Follower : SceneFakeActors {
+    bool FollowsOtherLeader() override { return true; }
+  } follower;
+  ActorServices = &follower;
+  cursor.cursorKind = 4;
+  scene->Tick();
+  EXPECT_EQ(cursor.cursorKind, 4);
+  ActorServices = &fakes.actors;
+  qo_Cursor = nullptr;
+}
+
+TEST_F(SceneRestTest, WorkPointerFollowsTheHoveredWorkClassAndTheToolInHand) {
+  struct Case {
+    int32_t mode;
+    int32_t hoveredClass;
+    uint16_t tool;
+    int32_t kindBefore;
+    int32_t kindAfter;
+  };
+  const Case cases[] = {
+      {smTileMap, -1, 45010, 21, 20},   // nothing hovered: back to the plain work pointer
+      {smTileMap, 2, 45010, 20, 21},    // fishing spot, fishing rod
+      {smTileMap, 2, 45001, 20, 20},    // fishing spot, pick
+      {smTileMap, 3, 45425, 20, 21},    // mine, pick
+      {smTileMap, 4, 45421, 20, 21},    // code 3544
+      {smTileMap, 5, 45428, 20, 21},    // farm plot, listed tool
+      {smTileMap, 5, 59650, 20, 21},    // farm plot, seed
+      {smTileMap, 5, 59633, 20, 20},    // between the seed runs
+      {smTileMap, 1, 45010, 20, 20},    // trees never switch
+      {smTileMap, 2, 45010, 7, 7},      // other kinds stay
+      {smMiniGame, 3, 45001, 20, 21},   // the mini-game mode has the work pointer too
+      {smBattle, 3, 45001, 20, 20},     // the battle has not
+  };
+  Tqo_Cursor cursor;
+  qo_Cursor = &cursor;
+  for (const Case& c : cases) {
+    scene->SceneMode = static_cast<uint8_t>(c.mode);
+    Lir_Draw->HoveredClass = c.hoveredClass;
+    qo_Role->ToolItem = c.tool;
+    cursor.cursorKind = c.kindBefore;
+    scene->Tick();
+    EXPECT_EQ(cursor.cursorKind, c.kindAfter) << c.mode << " class " << c.hoveredClass << " tool " << c.tool;
+  }
+  qo_Cursor = nullptr;
+}
+
+TEST(WorkTools, ClassFiveTakesTheSeedsAndFarmToolsOfItsRuns) {
+  for (const uint16_t item : {16121, 16125, 44201, 44211, 44218, 44229, 44231, 55001, 55048, 59601, 59696}) {
+    EXPECT_TRUE(IsWorkToolOfClass5(item)) << item;
+  }
+  for (const uint16_t item : {16120, 16126, 44206, 44210, 44212, 44225, 44230, 55004, 55027, 59631, 59664, 59697}) {
+    EXPECT_FALSE(IsWorkToolOfClass5(item)) << item;
+  }
+}
+
+// --- The steps of the other scene modes.
+
+TEST_F(SceneTickTest, TheBattleModeReturnsToTheMapOnceTheDirectorReportsTheEnd) {
+  struct Director : SceneFakeBattle {
+    bool StepBattle() override {
+      ++steps;
+      return finished;
+    }
+    int steps = 0;
+    bool finished = false;
+  } director;
+  BattleServices = &director;
+  fakes.actors.scene = 6457;
+  scene->SceneMode = smBattle;
+  scene->Tick();
+  EXPECT_EQ(director.steps, 1);
+  EXPECT_EQ(scene->SceneMode, smBattle);
+  director.finished = true;
+  scene->Tick();
+  EXPECT_EQ(director.steps, 2);
+  EXPECT_EQ(scene->SceneMode, smSceneMap);
+  BattleServices = nullptr;
+}
+
+// The headquarters and house drawers with their pieces by cell, the held and release marks and the
+// arrangement windows' tools and selected kinds.
+class SceneTickFakeEditor : public SceneFakeHousing {
+ public:
+  bool PieceButtonHeld(int32_t /*mode*/) override { return held; }
+  bool PieceReleaseMark(int32_t /*mode*/) override { return released; }
+  void ClearPieceReleaseMark(int32_t /*mode*/) override { released = false; }
+  uint8_t PlacementMode(TArrangementWindow /*window*/) override { return tool; }
+  void SetPlacementMode(TArrangementWindow /*window*/, uint8_t mode) override { tool = mode; }
+  int32_t SelectedPieceKind(TArrangementWindow /*window*/) override { return selected; }
+  void SetSelectedPieceKind(TArrangementWindow /*window*/, int32_t kind) override { selected = kind; }
+  // Cells of 10 x 10 pixels.
+  MapCell DrawerPointToCell(int32_t /*mode*/, int32_t x, int32_t y) override { return {x / 10, y / 10}; }
+  void PlacePiece(int32_t /*mode*/, MapCell cell, int32_t kind) override { pieces[{cell.column, cell.row}] = kind; }
+  int32_t RemovePiece(int32_t /*mode*/, MapCell cell) override {
+    const auto it = pieces.find({cell.column, cell.row});
+    if (it == pieces.end()) return 0;
+    const int32_t kind = it->second;
+    pieces.erase(it);
+    return kind;
+  }
+  bool held = false;
+  bool released = false;
+  uint8_t tool = 0;
+  int32_t selected = 0;
+  std::map<std::pair<int32_t, int32_t>, int32_t> pieces;
+};
+
+TEST_F(SceneTickTest, TheEditorsApplyTheirToolAtTheCellUnderThePointerWhileTheButtonIsHeld) {
+  SceneTickFakeEditor editor;
+  HousingServices = &editor;
+  Tqo_MenuHandler menu;
+  qo_MenuHandler = &menu;
+  menu.mouseX = 25;
+  menu.mouseY = 42;
+  const std::pair<int32_t, int32_t> cell{2, 4};
+  for (const int32_t mode : {smHallEditing, smHouseEditing}) {
+    SCOPED_TRACE(mode);
+    scene->SceneMode = static_cast<uint8_t>(mode);
+    editor.pieces.clear();
+    editor.selected = 7;
+    editor.tool = 0;
+    scene->Tick();  // not held: nothing
+    EXPECT_TRUE(editor.pieces.empty());
+    editor.held = true;
+    scene->Tick();  // tool 0 places the selected kind
+    EXPECT_EQ(editor.pieces[cell], 7);
+    editor.tool = 2;
+    scene->Tick();  // tool 2 picks the piece up: it goes with the pointer as tool 3
+    EXPECT_EQ(editor.pieces.count(cell), 0u);
+    EXPECT_EQ(editor.tool, 3);
+    EXPECT_EQ(editor.selected, 7);
+    menu.mouseX = 55;
+    scene->Tick();  // still the same press: nothing is put down
+    EXPECT_TRUE(editor.pieces.empty());
+    editor.held = false;  // the mouse-up sets the release mark
+    editor.released = true;
+    scene->Tick();
+    EXPECT_TRUE(editor.released);
+    editor.held = true;  // the next press puts it down and selects no kind
+    scene->Tick();
+    EXPECT_EQ(editor.pieces[std::make_pair(5, 4)], 7);
+    EXPECT_EQ(editor.selected, 0);
+    EXPECT_FALSE(editor.released);
+    editor.tool = 1;
+    scene->Tick();  // tool 1 removes
+    EXPECT_TRUE(editor.pieces.empty());
+    editor.held = false;
+    menu.mouseX = 25;
+  }
+  qo_MenuHandler = nullptr;
+  HousingServices = nullptr;
+}
+
+TEST_F(SceneRestTest, TheWorkAreaHearsOfTheOwnWorkAndTheWorkScenesStepTheirArea) {
+  struct WorkArea : SceneFakeHousing {
+    void StepWorkArea(uint16_t item, int32_t place, uint8_t /*facing*/) override {
+      steps.push_back(std::to_string(item) + "@" + std::to_string(place));
+    }
+    void StepWorkAreaScene() override { steps.push_back("scene"); }
+    std::vector<std::string> steps;
+  } area;
+  HousingServices = &area;
+  qo_Role->ToolItem = 45010;
+  qo_Role->WorkAreaIndex = 3;
+  scene->SceneId = 100;
+  scene->Tick();  // not working an area
+  EXPECT_TRUE(area.steps.empty());
+  fakes.actors.workState = 5;
+  scene->Tick();
+  scene->SceneId = 9512;
+  scene->Tick();
+  EXPECT_EQ(area.steps, (std::vector<std::string>{"45010@3", "45010@3", "scene"}));
+  // In a mini-game only while the pointer works too.
+  area.steps.clear();
+  Tqo_Cursor cursor;
+  qo_Cursor = &cursor;
+  scene->SceneMode = smMiniGame;
+  scene->Tick();
+  EXPECT_TRUE(area.steps.empty());
+  cursor.pointerMode = 2;
+  scene->Tick();
+  EXPECT_EQ(area.steps, (std::vector<std::string>{"45010@3", "scene"}));
+  qo_Cursor = nullptr;
+  HousingServices = nullptr;
+}
+
+TEST_F(SceneTickTest, AtSeaTheViewFollowsTheSteeredShipOrTheOwnBoat) {
+  struct Sea : TSeaServices {
+    bool ShipControlActive() override { return active; }
+    int32_t CurrentShipNumber() override { return ship; }
+    bool ShipManagerRiding() override { return riding; }
+    bool BoatManagerFlag() override { return boat; }
+    bool CurrentShipPosition(int32_t& x, int32_t& y) override {
+      x = 3000;
+      y = 2000;
+      return true;
+    }
+    bool active = false, riding = false, boat = false;
+    int32_t ship = 0;
+  } sea;
+  struct Sailor : SceneFakeActors {
+    void OwnBoatPosition(int32_t& bx, int32_t& by) override {
+      bx = 2000;
+      by = 1500;
+    }
+  } sailor;
+  sailor.ownId = 500;
+  sailor.x = 1500;
+  sailor.y = 1200;
+  ActorServices = &sailor;
+  SeaServices = &sea;
+  ASSERT_NE(qo_MapCtrl, nullptr);
+  qo_MapCtrl->SetMapSize(5000, 5000);
+  qo_MapCtrl->CenterViewOn(1000, 1000);
+  struct Case {
+    bool active;
+    int32_t ship;
+    bool riding, boat;
+    int32_t viewX, viewY;
+  };
+  const Case cases[] = {
+      {false, 77, false, false, 1100, 900},  // no active ship control: the own person
+      {true, 77, false, false, 2600, 1700},  // another ship is steered: that ship
+      {true, 77, false, true, 1600, 1200},   // with the boat flag: the own boat
+      {true, 500, false, false, 1100, 900},  // the own person is the steered ship
+      {true, 500, true, false, 2600, 1700},  // ... but the manager rides
+  };
+  for (const Case& c : cases) {
+    sea.active = c.active;
+    sea.ship = c.ship;
+    sea.riding = c.riding;
+    sea.boat = c.boat;
+    scene->Tick();
+    EXPECT_EQ(qo_MapCtrl->ViewX, c.viewX) << c.active << c.ship << c.riding << c.boat;
+    EXPECT_EQ(qo_MapCtrl->ViewY, c.viewY) << c.active << c.ship << c.riding << c.boat;
+  }
+  SeaServices = nullptr;
+  ActorServices = &fakes.actors;
 }
 
 }  // namespace

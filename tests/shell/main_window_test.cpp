@@ -27,6 +27,7 @@
 #include "media/text_renderer.h"
 #include "platform/clock.h"
 #include "platform/ini_file.h"
+#include "scene/npc_data.h"
 #include "support/client_folder.h"
 #include "support/test_dirs.h"
 #include "ui/display_target.h"
@@ -141,6 +142,11 @@ TEST_F(MainWindowTest, StartsUpWithTheDisplayTheServicesAndTheStageControllerThe
   EXPECT_EQ(StageController, stage);
   EXPECT_FALSE(f.FirstSurfaces);
   EXPECT_TRUE(folder.messages.empty()) << folder.messages.front();
+  // Both NPC files are loaded, merged in id order and mapped.
+  ASSERT_EQ(NpcMainTable.Count, 3);
+  EXPECT_EQ(NpcIndexOfId[150], 2);
+  EXPECT_EQ(NpcMainTable.Records[2].name.str(), "Innkeeper");
+  EXPECT_EQ(NpcIndexOfId[205], 3);
 
   TMessageLoop loop;
   f.SetMessageLoop(&loop);

@@ -13,6 +13,7 @@
 #include "support/glyph_file_writer.h"
 #include "support/item_file_writer.h"
 #include "support/mrg_writer.h"
+#include "support/npc_file_writer.h"
 #include "support/role_fixtures.h"
 #include "support/table_writers.h"
 #include "support/wav_writer.h"
@@ -61,6 +62,8 @@ void WriteClientInstallation(const ScratchDir& resources, const std::string& pro
   resources.Write("dat/DayLoginItem.dat",
                   TableFileBytes(std::vector<DayLoginRecord>{MakeDayLoginRecord(1, 10, 1)}));
   resources.Write("dat/item3.dat", SampleItemFile());
+  resources.Write("dat/Npc3.Dat", NpcFileBytes({PlainNpc(101, "Guard"), PlainNpc(205, "Smith")}));
+  resources.Write("dat/Npc4.Dat", NpcFileBytes({PlainNpc(150, "xInnkeeper")}));
   RoleDataFixture{}.Write(resources.Path());
   resources.Write("pic/menu.mrg", MakeMrgArchive({}));
   resources.Write("pic/mask.mrg", MakeMrgArchive({}));
