@@ -42,6 +42,24 @@ class THudWindows : public THudServices {
   void SetCtrlHeld(bool flag) override;
   void SetWhisperTarget(int32_t personId) override;
   void SetSceneName(const std::string& text) override;
+  // The fold switches (Esc folds the whole display): gauges, short-cut bar, second-panel state.
+  void ToggleCollapse() override;
+  void ToggleShortcuts() override;
+  int32_t ChatPaneStep() override;
+  void SetChatPaneStep(int32_t step) override;
+  void NextChatPaneStep() override;
+  // The page keys.
+  void FirstShortcutPage() override;
+  void LastShortcutPage() override;
+  void PrevShortcutPage() override;
+  void NextShortcutPage() override;
+  void PrevCommandPage() override;
+  void NextCommandPage() override;
+  // What the pigeon reads: the second message panel's state (1 without a panel) and top, and the two
+  // chat flags.
+  int32_t SecondPanelState() override;
+  int32_t SecondPanelTop() override;
+  bool ChatMuted() override;
 };
 
 // Where the chat panel's log and ticker are written as text when the world's windows are freed, for

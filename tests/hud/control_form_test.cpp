@@ -254,8 +254,16 @@ TEST_F(ControlPanelDrawingTest, TheFullGaugeShowsThePictureRightPartForItsFill) 
   EXPECT_EQ(Pixel(13 + 68, 503), kBack);
   EXPECT_EQ(Pixel(8, 500), kFrame);
   EXPECT_EQ(Pixel(0, 426), kTop);
+}
+
+TEST_F(ControlPanelDrawingTest, TheClockSitsOnTheSecondPanelWhileItIsShown) {
+  // State 0 without a second panel: its resting top 492, the clock at 492 - 66 and the time at 492 - 42.
+  manager_.DrawWindows();
+  EXPECT_EQ(Pixel(548, 426), kClock);
+  EXPECT_EQ(Pixel(690, 450), 0x0841) << "the time \"hh:mm\" on near black";
+  panel_->CycleNotePanel();
+  manager_.DrawWindows();
   EXPECT_EQ(Pixel(548, 534), kClock);
-  // The time "hh:mm" at (690, 558) on near black.
   EXPECT_EQ(Pixel(690, 558), 0x0841);
 }
 
