@@ -1,0 +1,204 @@
+// The control panel within the whole HUD: the second-panel cycle with its switches, the fold services
+// that Esc runs, the mail switch and the pigeon as the panel's child, what the pigeon reads through the
+// HUD services, the status and date texts, and the hover texts as drawn.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "actors/own/own_role.h"
+#include "common/format.h"
+#include "hud/bird_button.h"
+#include "hud/control_form.h"
+#include "hud/hud_windows.h"
+#include "hud/note_form2.h"
+#include "support/display_bench.h"
+#include "support/glyph_file_writer.h"
+#include "support/picture_entries.h"
+#include "support/test_dirs.h"
+#include "ui/hud_services.h"
+#include "ui/scene_services.h"
+
+namespace {
+
+class FoldHudTest : public ::testing::Test {
+ protected:
+  void SetUp() override { CreateHudWindows(); }
+  void TearDown() override {
+    FreeHudWindows();
+    ChatAllowed = PublicChatAllowed = true;
+  }
+};
+
+TEST_F(FoldHudTest, TheSecondPanelIsShownOnlyInStateZeroAndItsSwitchesFollowIt) {
+  Tqo_ControlForm& panel = *qo_ControlForm;
+  ASSERT_NE(qo_NoteForm2, nullptr);
+  qo_NoteForm2->DragTopTo(450);
+  struct Step {
+    int32_t state;
+    bool shown;
+    int32_t noteTop, mailTop;
+  };
+  const Step steps[] = {{1, false, -57, -52}, {2, false, -57, -52}, {0, true, 450 - 657, 450 - 652},
+                        {1, false, -57, -52}};
+  for (const Step& step : steps) {
+    panel.CycleNotePanel();
+    EXPECT_EQ(panel.notePanelState, step.state);
+    EXPECT_EQ(qo_NoteForm2->visible, step.shown) << step.state;
+    EXPECT_EQ(panel.noteSwitch->top, step.noteTop) << step.state;
+    EXPECT_EQ(panel.mailSwitch->top, step.mailTop) << step.state;
+    EXPECT_EQ(HudServices->SecondPanelState(), step.state);
+  }
+  EXPECT_EQ(HudServices->SecondPanelTop(), 450);
+}
+
+TEST_F(FoldHudTest, EscFoldsGaugesBarAndSecondPanelAndASecondEscUnfoldsThem) {
+  Tqo_ControlForm& panel = *qo_ControlForm;
+  // The toolkit's Esc: each part through the HUD services, the pane step 1 becoming 2 first.
+  auto esc = [] {
+    THudServices& hud = *HudServices;
+    hud.ToggleCollapse();
+    hud.ToggleShortcuts();
+    if (hud.ChatPaneStep() == 1) hud.SetChatPaneStep(2);
+    hud.NextChatPaneStep();
+  };
+  esc();
+  EXPECT_EQ(panel.compactFlag, 1);
+  EXPECT_EQ(panel.gaugeSwitch->top, -58);
+  EXPECT_EQ(panel.barHidden, 1);
+  EXPECT_EQ(panel.barSwitch->top, -53);
+  EXPECT_FALSE(panel.tagPageUp->visible);
+  EXPECT_FALSE(panel.shortcutForward->visible);
+  EXPECT_FALSE(qo_NoteForm2->visible);
+  esc();
+  EXPECT_EQ(panel.compactFlag, 0);
+  EXPECT_EQ(panel.barHidden, 0);
+  EXPECT_TRUE(panel.tagPageDown->visible);
+  EXPECT_EQ(panel.notePanelState, 0);
+  EXPECT_TRUE(qo_NoteForm2->visible);
+}
+
+TEST_F(FoldHudTest, ThePigeonIsThePanelsChildAndTheMailSwitchAlternatesItsAnimations) {
+  Tqo_ControlForm& panel = *qo_ControlForm;
+  ASSERT_NE(panel.mailButton, nullptr);
+  EXPECT_EQ(qo_BirdButton, panel.mailButton);
+  EXPECT_EQ(panel.mailButton->parent, &panel);
+  panel.mailButton->frameCounter = 5;
+  panel.mailSwitch->MouseDown(0, 0, 0);
+  EXPECT_EQ(panel.mailButton->pictureState, 1);
+  EXPECT_EQ(panel.mailButton->frameCounter, 0);
+  panel.ToggleMailPicture();
+  EXPECT_EQ(panel.mailButton->pictureState, 2);
+
+  // The mail notice's path: the HUD services reach the panel's pigeon.
+  HudServices->SetHasMail(true, true);
+  EXPECT_EQ(panel.mailButton->hasMail, 1);
+  EXPECT_EQ(panel.mailButton->stillPicture, 0);
+}
+
+TEST_F(FoldHudTest, EitherChatFlagMutesThePigeon) {
+  EXPECT_FALSE(HudServices->ChatMuted());
+  PublicChatAllowed = false;
+  EXPECT_TRUE(HudServices->ChatMuted());
+  PublicChatAllowed = true;
+  ChatAllowed = false;
+  EXPECT_TRUE(HudServices->ChatMuted());
+}
+
+TEST(FoldTexts, TheGameDateCountsMonthsAndDaysFromOne) {
+  struct Case {
+    TGameDate date;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{.year = 3, .month = 2, .day = 4, .period = 0, .quarter = 2},
+       " 3" + GB("月") + "  5" + GB("日") + " " + GB("子时") + " 2" + GB("刻")},
+      {{.year = 0, .month = 11, .day = 29, .period = 11, .quarter = 7},
+       "12" + GB("月") + " 30" + GB("日") + " " + GB("亥时") + " 7" + GB("刻")},
+      // Values outside the clock's ranges show as the first month, day and period.
+      {{.year = 0, .month = 12, .day = -1, .period = 12, .quarter = 0},
+       " 1" + GB("月") + "  1" + GB("日") + " " + GB("子时") + " 0" + GB("刻")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GameDateText(c.date), c.text);
+}
+
+TEST(FoldTexts, TheStatusTextNamesTheActiveStates) {
+  CreateOwnRole(1);
+  Tqo_ControlForm panel;
+  EXPECT_EQ(panel.GetStatusText(), GB("无"));
+  EXPECT_FALSE(panel.HasActiveState());
+  qo_Role->Status[1] = 3;
+  qo_Role->Status[23] = 1;
+  EXPECT_EQ(panel.GetStatusText(), GB("醉") + " " + GB("重创") + " ");
+  EXPECT_TRUE(panel.HasActiveState());
+  qo_Role->Status = {};
+  qo_Role->Status[0] = 1;  // state 0 is no named state, but a state value all the same
+  EXPECT_EQ(panel.GetStatusText(), GB("无"));
+  EXPECT_TRUE(panel.HasActiveState());
+  FreeOwnRole();
+}
+
+constexpr uint16_t kFoldHoverBack = 0x001F, kFoldClockBack = 0x0841;
+
+class FoldHoverDrawingTest : public DisplayBench {
+ protected:
+  void SetUp() override {
+    WriteFixtureGlyphFiles(root_, 0);
+    OpenDisplay(root_);
+    UsePictures({});
+    CreateOwnRole(1);
+    panel_ = std::make_unique<Tqo_ControlForm>();
+    manager_.AddWindow(panel_.get());
+    panel_->SetVisible(true);
+  }
+  void TearDown() override {
+    panel_.reset();
+    FreeOwnRole();
+    CloseDisplay();
+  }
+  // Draws a fresh frame with the mouse at (x, y).
+  void DrawWithMouseAt(int32_t x, int32_t y) {
+    display_.Surface().Fill(0);
+    manager_.mouseX = x;
+    manager_.mouseY = y;
+    manager_.DrawWindows();
+  }
+
+  ScratchDir root_;
+  std::unique_ptr<Tqo_ControlForm> panel_;
+};
+
+TEST_F(FoldHoverDrawingTest, AnIconShowsItsValueAboveIt) {
+  // The money icon's box x 50..66, y 467..485: its text at (50, 451) on blue.
+  DrawWithMouseAt(55, 470);
+  EXPECT_EQ(Pixel(50 + 5, 451 + 5), kFoldHoverBack);
+  EXPECT_EQ(Pixel(7 + 5, 451 + 5), 0) << "no other icon's text";
+  // In the compact layout the icons say nothing.
+  panel_->ToggleGauges();
+  DrawWithMouseAt(55, 470);
+  EXPECT_EQ(Pixel(50 + 5, 451 + 5), 0);
+}
+
+TEST_F(FoldHoverDrawingTest, TheClockShowsTheDateWhereTheClockIs) {
+  panel_->CycleNotePanel();  // state 1: the clock on the panel
+  DrawWithMouseAt(700, 560);
+  EXPECT_EQ(Pixel(580 + 5, 558 + 5), kFoldClockBack);
+  panel_->CycleNotePanel();
+  panel_->CycleNotePanel();  // state 0: on the second panel's resting top 492
+  DrawWithMouseAt(700, 560);
+  EXPECT_EQ(Pixel(580 + 5, 558 + 5), 0) << "the old place is not hovered";
+  DrawWithMouseAt(700, 455);
+  EXPECT_EQ(Pixel(580 + 5, 450 + 5), kFoldClockBack);
+  EXPECT_EQ(Pixel(765 + 5, 450 + 5), kFoldClockBack) << "the input method's name";
+}
+
+TEST_F(FoldHoverDrawingTest, ThePageButtonsNameTheirKeysWhileTheBarIsShown) {
+  // Over the short-cut page back button (528..545, 537..558): "Ctrl+←" at (548, 538) on blue.
+  DrawWithMouseAt(535, 545);
+  EXPECT_EQ(Pixel(548 + 3, 538 + 5), kFoldHoverBack);
+  panel_->ToggleShortcutBar();
+  DrawWithMouseAt(535, 545);
+  EXPECT_EQ(Pixel(548 + 3, 538 + 5), 0);
+}
+
+}  // namespace
