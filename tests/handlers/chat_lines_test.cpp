@@ -293,10 +293,11 @@ TEST_F(ChatLinesTest, FightAndAnnouncementNoticesGoToTheSecondPanel) {
     EXPECT_EQ(panel.lineRecords.back().value, -1);
   }
   // A kill notice also reaches the kill log, and nothing of it the chat log.
+  const int32_t logged = note.MessageCount();
   Send(20, NoticeBody(2, "B" + GB("将你杀死")));
   EXPECT_EQ(panel.displayTexts.back(), "B" + GB("将你杀死"));
   EXPECT_EQ(h.gameSet->DeathNotes.size(), 1u);
-  EXPECT_EQ(note.MessageCount(), 0);
+  EXPECT_EQ(note.MessageCount(), logged);
 }
 
 TEST_F(ChatLinesTest, SystemNoticesKeepTheServerTimeAndTheSavingFlag) {
