@@ -9,6 +9,7 @@
 #include "shell/client_program.h"
 #include "login/command_line.h"
 #include "features/organisations/social_text_input.h"
+#include "features/social/mail_windows.h"
 #include "hud/control_form.h"
 #include "hud/hud_windows.h"
 #include "hud/standard_dialogs.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   InstallStandardDialogs();
   InstallSocialTextInput();
   InstallHudWindows();
+  InstallMailWindows();
   // The character's stored chat channel goes to the control panel's channel button.
   GameSetHooks.setChatChannel = [](uint8_t channel, const std::string& /*caption*/) {
     if (qo_ControlForm != nullptr) qo_ControlForm->SelectChannel(channel);

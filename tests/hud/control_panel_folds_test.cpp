@@ -8,6 +8,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "features/social/mail_windows.h"
 #include "hud/bird_button.h"
 #include "hud/control_form.h"
 #include "hud/hud_windows.h"
@@ -15,7 +16,10 @@
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
 #include "support/picture_entries.h"
+#include "support/scoped_global.h"
 #include "support/test_dirs.h"
+#include "ui/editor.h"
+#include "ui/feature_services.h"
 #include "ui/hud_services.h"
 #include "ui/scene_services.h"
 
@@ -94,6 +98,31 @@ TEST_F(FoldHudTest, ThePigeonIsThePanelsChildAndTheMailSwitchAlternatesItsAnimat
   HudServices->SetHasMail(true, true);
   EXPECT_EQ(panel.mailButton->hasMail, 1);
   EXPECT_EQ(panel.mailButton->stillPicture, 0);
+}
+
+TEST_F(FoldHudTest, ThePigeonWithoutMailOpensABlankWriteMailWindowOnce) {
+  ScopedGlobal<TGmToolServices> noServices(GmToolServices, nullptr);
+  InstallMailWindows();
+  ASSERT_NE(GmToolServices, nullptr);
+  Tqo_BirdButton& bird = *qo_ControlForm->mailButton;
+  bird.MouseDown(0, 0, 0);
+  ASSERT_NE(Lir_EditMailForm, nullptr);
+  TLir_EditMailForm* window = Lir_EditMailForm;
+  EXPECT_TRUE(window->visible);
+  EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailBeingWritten);
+
+  // Written into and closed, the next press finds the same window with both editors empty again.
+  window->recipientEditor->SetText("friend");
+  window->titleEditor->SetText("hello");
+  window->SetVisible(false);
+  bird.mailWindowState = Tqo_BirdButton::kNoMailWindow;
+  bird.MouseDown(0, 0, 0);
+  EXPECT_EQ(Lir_EditMailForm, window);
+  EXPECT_TRUE(window->visible);
+  EXPECT_TRUE(window->recipientEditor->Text().empty());
+  EXPECT_TRUE(window->titleEditor->Text().empty());
+  delete window;
+  EXPECT_EQ(Lir_EditMailForm, nullptr);
 }
 
 TEST_F(FoldHudTest, EitherChatFlagMutesThePigeon) {
