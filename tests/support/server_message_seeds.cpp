@@ -271,6 +271,11 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("notice_values_missing", 20, Bytes({4}));
     add("notice_empty", 20, "");
     // A fight notice for the second message panel, long enough to wrap twice with a character across a cut.
+    add("counter_chosen", 169, Bytes({100, 4, 1, 4}));
+    add("counter_taken_away", 169, Bytes({100, 0}));
+    add("counter_cut", 169, Bytes({100, 2, 1}));
+    add("counter_remaining", 169, Bytes({102, 0x2C, 0x01}));
+    add("counter_remaining_cut", 169, Bytes({102, 7}));
     add("notice_panel_wrapped", 20, Bytes({8}) + std::string(22, 'a') + GB("中文") + std::string(30, 'b'));
   }
 
