@@ -118,6 +118,11 @@ Tqo_GrBasic* THudWindows::ControlForm() {
   return qo_ControlForm;
 }
 
+bool THudWindows::IsControlButton(const TObject* object) {
+  const auto* button = dynamic_cast<const Tqo_Button*>(object);
+  return button != nullptr && qo_ControlForm != nullptr && button->parent == qo_ControlForm;
+}
+
 Tqo_GrBasic* THudWindows::ChatEditor() {
   return qo_ControlForm != nullptr ? qo_ControlForm->chatEditor : nullptr;
 }

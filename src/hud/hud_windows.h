@@ -38,6 +38,8 @@ class THudWindows : public THudServices {
   void SetNoteDisplayMode(int32_t mode, bool flag) override;
   // The control panel and its chat line.
   Tqo_GrBasic* ControlForm() override;
+  // One of the control panel's own buttons (switches, page buttons, channel buttons).
+  bool IsControlButton(const TObject* object) override;
   Tqo_GrBasic* ChatEditor() override;
   void SetCtrlHeld(bool flag) override;
   void SetWhisperTarget(int32_t personId) override;

@@ -18,6 +18,7 @@
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
+#include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
@@ -123,6 +124,18 @@ TEST_F(FoldHudTest, ThePigeonWithoutMailOpensABlankWriteMailWindowOnce) {
   EXPECT_TRUE(window->titleEditor->Text().empty());
   delete window;
   EXPECT_EQ(Lir_EditMailForm, nullptr);
+}
+
+TEST_F(FoldHudTest, ThePanelsButtonsAreKnownAsItsButtons) {
+  Tqo_ControlForm& panel = *qo_ControlForm;
+  for (const TObject* button : {static_cast<TObject*>(panel.gaugeSwitch), static_cast<TObject*>(panel.mailSwitch),
+                                static_cast<TObject*>(panel.shortcutBack), static_cast<TObject*>(panel.channelButton)})
+    EXPECT_TRUE(HudServices->IsControlButton(button));
+  EXPECT_FALSE(HudServices->IsControlButton(&panel));
+  EXPECT_FALSE(HudServices->IsControlButton(panel.chatEditor));
+  EXPECT_FALSE(HudServices->IsControlButton(panel.mailButton)) << "the pigeon is no button";
+  EXPECT_FALSE(HudServices->IsControlButton(qo_NoteForm2->clearButton)) << "another window's button";
+  EXPECT_FALSE(HudServices->IsControlButton(nullptr));
 }
 
 TEST_F(FoldHudTest, EitherChatFlagMutesThePigeon) {
