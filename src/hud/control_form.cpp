@@ -287,12 +287,30 @@ bool Tqo_ControlForm::IsCounterModeScene() const {
 }
 
 std::array<Tqo_ControlForm::TGaugeValues, 4> Tqo_ControlForm::GaugeValues() const {
+  auto same = [](int64_t current, int64_t maximum) { return TGaugeValues{current, maximum, current, maximum}; };
+  TBattleServices* battle = BattleServices;
+  const int32_t kind = battle != nullptr && battle->InBattle() ? battle->BattleKind() : 0;
+  if (kind == 11 || kind == 13 || kind == 15) {
+    // 精 and 神 are full; 气 and 内力 come from the battle.
+    constexpr int64_t kBattleScale = 1000;
+    const TGaugeValues full{1, 1, kBattleScale, kBattleScale};
+    const int64_t display = battle->DisplayCurrent(), displayMaximum = battle->DisplayMaximum();
+    const int64_t force = battle->BattleInnerForce();
+    TGaugeValues health = same(display, displayMaximum);
+    TGaugeValues inner = same(force, kBattleScale);
+    if (kind == 13) {
+      inner = same(force, battle->CurrentArtInnerForceLimit());
+    } else if (kind == 15) {
+      health.current = displayMaximum >= 1 ? display : 0;
+      health.maximum = kBattleScale;
+      inner.current = inner.maximum = 1;
+    }
+    return {{full, health, full, inner}};
+  }
   if (qo_Role == nullptr) return {};
   const Tqo_Role& role = *qo_Role;
-  return {{{role.Energy, role.MaxEnergy},
-           {role.Health, role.MaxHealth},
-           {role.Spirit, role.MaxSpirit},
-           {role.InnerForce, role.MaxInnerForce}}};
+  return {{same(role.Energy, role.MaxEnergy), same(role.Health, role.MaxHealth), same(role.Spirit, role.MaxSpirit),
+           same(role.InnerForce, role.MaxInnerForce)}};
 }
 
 void Tqo_ControlForm::PaintGauges() {
@@ -426,8 +444,8 @@ void Tqo_ControlForm::PaintGaugeTexts(int32_t mouseX, int32_t mouseY) {
   const std::array<TGaugeValues, 4> values = GaugeValues();
   static constexpr std::array<uint16_t, 4> kBacks = {0x0540, 0xA800, 0xAD60, 0x0015};
   auto text = [&](size_t i) {
-    return kGaugeNames[i] + Format("%lld/%lld", static_cast<long long>(values[i].current),
-                                      static_cast<long long>(values[i].maximum));
+    return kGaugeNames[i] + Format("%lld/%lld", static_cast<long long>(values[i].shownCurrent),
+                                      static_cast<long long>(values[i].shownMaximum));
   };
   for (size_t i = 0; i < 4; ++i) {
     const int32_t wrap = i == 3 ? 160 : 120;

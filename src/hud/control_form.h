@@ -130,6 +130,16 @@ class Tqo_ControlForm : public Tqo_Form {
   int32_t StatePicture(int32_t index) const;
   int32_t Channel() const;
 
+  // A gauge's fill pair and the pair its number text shows (the same outside the special battles).
+  struct TGaugeValues {
+    int64_t current = 0;
+    int64_t maximum = 0;
+    int64_t shownCurrent = 0;
+    int64_t shownMaximum = 0;
+  };
+  // 精, 气, 神 and 内力 of the own character, or of the battle in battles of kinds 11, 13 and 15.
+  std::array<TGaugeValues, 4> GaugeValues() const;
+
   // --- Fields.
   int32_t compactFlag = 0;       // 1: the compact gauges
   int32_t barHidden = 0;         // 1: the short-cut bar folded away
@@ -200,12 +210,6 @@ class Tqo_ControlForm : public Tqo_Form {
   Tqo_ChannelPop* channelPop = nullptr;
 
  private:
-  struct TGaugeValues {
-    int64_t current = 0;
-    int64_t maximum = 0;
-  };
-  // 精, 气, 神 and 内力 of the own character.
-  std::array<TGaugeValues, 4> GaugeValues() const;
   void PaintGauges();
   void PaintStatusLine();
   void PaintCounterLine();

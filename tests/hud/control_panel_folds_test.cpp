@@ -18,6 +18,7 @@
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
+#include "ui/battle_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/feature_services.h"
@@ -177,6 +178,61 @@ TEST(FoldTexts, TheStatusTextNamesTheActiveStates) {
   qo_Role->Status[0] = 1;  // state 0 is no named state, but a state value all the same
   EXPECT_EQ(panel.GetStatusText(), GB("无"));
   EXPECT_TRUE(panel.HasActiveState());
+  FreeOwnRole();
+}
+
+class FoldBattle : public TBattleServices {
+ public:
+  bool InBattle() override { return true; }
+  int32_t BattleKind() override { return kind; }
+  int32_t DisplayCurrent() override { return display; }
+  int32_t DisplayMaximum() override { return displayMaximum; }
+  int32_t BattleInnerForce() override { return force; }
+  int32_t CurrentArtInnerForceLimit() override { return limit; }
+  int32_t kind = 0, display = 0, displayMaximum = 0, force = 0, limit = 0;
+};
+
+TEST(FoldBattleGauges, SpecialBattlesShowTheBattlesValuesInsteadOfTheCharacters) {
+  CreateOwnRole(1);
+  qo_Role->Energy = 3;
+  qo_Role->MaxEnergy = 9;
+  qo_Role->Spirit = 3;
+  qo_Role->MaxSpirit = 9;
+  qo_Role->Health = 40;
+  qo_Role->MaxHealth = 80;
+  Tqo_ControlForm panel;
+  FoldBattle battle;
+  ScopedGlobal<TBattleServices> installed(BattleServices, &battle);
+  battle.display = 250;
+  battle.displayMaximum = 400;
+  battle.force = 600;
+  battle.limit = 500;
+  using Pair = std::array<int64_t, 4>;  // fill current and maximum, shown current and maximum
+  auto pairs = [&](size_t gauge) {
+    const Tqo_ControlForm::TGaugeValues v = panel.GaugeValues()[gauge];
+    return Pair{v.current, v.maximum, v.shownCurrent, v.shownMaximum};
+  };
+  struct Case {
+    int32_t kind;
+    Pair energy, health, inner;
+  };
+  const Case cases[] = {
+      {0, {3, 9, 3, 9}, {40, 80, 40, 80}, {0, 0, 0, 0}},  // an ordinary battle: the character's values
+      {11, {1, 1, 1000, 1000}, {250, 400, 250, 400}, {600, 1000, 600, 1000}},
+      {13, {1, 1, 1000, 1000}, {250, 400, 250, 400}, {600, 500, 600, 500}},  // full: the amount passed the limit
+      {15, {1, 1, 1000, 1000}, {250, 1000, 250, 400}, {1, 1, 600, 1000}},
+  };
+  for (const Case& c : cases) {
+    battle.kind = c.kind;
+    EXPECT_EQ(pairs(0), c.energy) << c.kind;
+    EXPECT_EQ(pairs(2), c.energy) << c.kind << " 神 as 精";
+    EXPECT_EQ(pairs(1), c.health) << c.kind;
+    EXPECT_EQ(pairs(3), c.inner) << c.kind;
+  }
+  // Kind 15 without a display maximum: an empty 气 gauge.
+  battle.kind = 15;
+  battle.displayMaximum = 0;
+  EXPECT_EQ(GaugeFillLength(panel.GaugeValues()[1].current, panel.GaugeValues()[1].maximum, 136), 0);
   FreeOwnRole();
 }
 
