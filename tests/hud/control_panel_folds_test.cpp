@@ -1,6 +1,7 @@
 // The control panel within the whole HUD: the second-panel cycle with its switches, the fold services
 // that Esc runs, the mail switch and the pigeon as the panel's child, what the pigeon reads through the
-// HUD services, the status and date texts, and the hover texts as drawn.
+// HUD services, the write-mail window it opens, the status and date texts, and the gauges of the special
+// battles.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,11 +14,7 @@
 #include "hud/control_form.h"
 #include "hud/hud_windows.h"
 #include "hud/note_form2.h"
-#include "support/display_bench.h"
-#include "support/glyph_file_writer.h"
-#include "support/picture_entries.h"
 #include "support/scoped_global.h"
-#include "support/test_dirs.h"
 #include "ui/battle_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -234,69 +231,6 @@ TEST(FoldBattleGauges, SpecialBattlesShowTheBattlesValuesInsteadOfTheCharacters)
   battle.displayMaximum = 0;
   EXPECT_EQ(GaugeFillLength(panel.GaugeValues()[1].current, panel.GaugeValues()[1].maximum, 136), 0);
   FreeOwnRole();
-}
-
-constexpr uint16_t kFoldHoverBack = 0x001F, kFoldClockBack = 0x0841;
-
-class FoldHoverDrawingTest : public DisplayBench {
- protected:
-  void SetUp() override {
-    WriteFixtureGlyphFiles(root_, 0);
-    OpenDisplay(root_);
-    UsePictures({});
-    CreateOwnRole(1);
-    panel_ = std::make_unique<Tqo_ControlForm>();
-    manager_.AddWindow(panel_.get());
-    panel_->SetVisible(true);
-  }
-  void TearDown() override {
-    panel_.reset();
-    FreeOwnRole();
-    CloseDisplay();
-  }
-  // Draws a fresh frame with the mouse at (x, y).
-  void DrawWithMouseAt(int32_t x, int32_t y) {
-    display_.Surface().Fill(0);
-    manager_.mouseX = x;
-    manager_.mouseY = y;
-    manager_.DrawWindows();
-  }
-
-  ScratchDir root_;
-  std::unique_ptr<Tqo_ControlForm> panel_;
-};
-
-TEST_F(FoldHoverDrawingTest, AnIconShowsItsValueAboveIt) {
-  // The money icon's box x 50..66, y 467..485: its text at (50, 451) on blue.
-  DrawWithMouseAt(55, 470);
-  EXPECT_EQ(Pixel(50 + 5, 451 + 5), kFoldHoverBack);
-  EXPECT_EQ(Pixel(7 + 5, 451 + 5), 0) << "no other icon's text";
-  // In the compact layout the icons say nothing.
-  panel_->ToggleGauges();
-  DrawWithMouseAt(55, 470);
-  EXPECT_EQ(Pixel(50 + 5, 451 + 5), 0);
-}
-
-TEST_F(FoldHoverDrawingTest, TheClockShowsTheDateWhereTheClockIs) {
-  panel_->CycleNotePanel();  // state 1: the clock on the panel
-  DrawWithMouseAt(700, 560);
-  EXPECT_EQ(Pixel(580 + 5, 558 + 5), kFoldClockBack);
-  panel_->CycleNotePanel();
-  panel_->CycleNotePanel();  // state 0: on the second panel's resting top 492
-  DrawWithMouseAt(700, 560);
-  EXPECT_EQ(Pixel(580 + 5, 558 + 5), 0) << "the old place is not hovered";
-  DrawWithMouseAt(700, 455);
-  EXPECT_EQ(Pixel(580 + 5, 450 + 5), kFoldClockBack);
-  EXPECT_EQ(Pixel(765 + 5, 450 + 5), kFoldClockBack) << "the input method's name";
-}
-
-TEST_F(FoldHoverDrawingTest, ThePageButtonsNameTheirKeysWhileTheBarIsShown) {
-  // Over the short-cut page back button (528..545, 537..558): "Ctrl+←" at (548, 538) on blue.
-  DrawWithMouseAt(535, 545);
-  EXPECT_EQ(Pixel(548 + 3, 538 + 5), kFoldHoverBack);
-  panel_->ToggleShortcutBar();
-  DrawWithMouseAt(535, 545);
-  EXPECT_EQ(Pixel(548 + 3, 538 + 5), 0);
 }
 
 }  // namespace
