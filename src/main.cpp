@@ -22,7 +22,7 @@ namespace {
 
 // Our own switches, which the launcher never passes: --headless, --fake-clock, --ticks N, --run-ms N,
 // --input STEPS (clicks, keys and text at chosen ticks), --save-picture FILE (the last picture as a BMP),
-// --save-chat FILE (the chat panel as text when the world's windows close).
+// --save-chat FILE (the chat panel and the second message panel as text when the world's windows close).
 TRunOptions ReadRunOptions(int argc, char** argv) {
   TRunOptions options;
   for (int i = 1; i < argc; ++i) {

@@ -212,8 +212,19 @@ std::string ChatPanelText(const Tqo_NoteForm& panel) {
   return text;
 }
 
+std::string SecondPanelText(const Tqo_NoteForm2& panel) {
+  std::string text;
+  for (int32_t i = 0; i < panel.LineCount(); ++i) {
+    const Tqo_NoteForm2::TLineRecord& record = panel.lineRecords[static_cast<size_t>(i)];
+    text += Format("panel %u %d ", record.kind, record.value) + panel.displayTexts[static_cast<size_t>(i)] + "\n";
+  }
+  return text;
+}
+
 void SaveChatPanel() {
-  if (!SaveChatFile.empty() && qo_NoteForm != nullptr) WriteChatFile(SaveChatFile, ChatPanelText(*qo_NoteForm));
+  if (SaveChatFile.empty() || qo_NoteForm == nullptr) return;
+  WriteChatFile(SaveChatFile,
+                ChatPanelText(*qo_NoteForm) + (qo_NoteForm2 != nullptr ? SecondPanelText(*qo_NoteForm2) : std::string()));
 }
 
 void CreateHudWindows() {

@@ -8,6 +8,7 @@
 #include "ui/hud_services.h"
 
 class Tqo_NoteForm;
+class Tqo_NoteForm2;
 
 class THudWindows : public THudServices {
  public:
@@ -67,10 +68,13 @@ class THudWindows : public THudServices {
 // Where the chat panel's log and ticker are written as text when the world's windows are freed, for
 // runs without a player (the program's --save-chat switch); empty: nowhere. One line per display line,
 // "line <kind> <value> <text>", each filled link slot after it as "  link <x> <4 link bytes in hex>
-// <uses> <text>", then "ticker <colour> <text>" per waiting notice; texts as they are (GB).
+// <uses> <text>", then "ticker <colour> <text>" per waiting notice, then the second message panel's
+// lines; texts as they are (GB).
 extern std::string SaveChatFile;
 // That text of a chat panel.
 std::string ChatPanelText(const Tqo_NoteForm& panel);
+// The second message panel's lines, "panel <kind> <value> <text>" each, written after the chat panel's.
+std::string SecondPanelText(const Tqo_NoteForm2& panel);
 // Writes the chat panel into SaveChatFile (when both exist); the world's windows call it when they are
 // freed and the program at the end of its loop, whichever comes first and while the panel is there.
 void SaveChatPanel();
