@@ -9,6 +9,7 @@
 #include "shell/client_program.h"
 #include "login/command_line.h"
 #include "features/organisations/social_text_input.h"
+#include "features/social/mail_windows.h"
 #include "hud/control_form.h"
 #include "hud/hud_windows.h"
 #include "hud/standard_dialogs.h"
@@ -21,7 +22,7 @@ namespace {
 
 // Our own switches, which the launcher never passes: --headless, --fake-clock, --ticks N, --run-ms N,
 // --input STEPS (clicks, keys and text at chosen ticks), --save-picture FILE (the last picture as a BMP),
-// --save-chat FILE (the chat panel as text when the world's windows close).
+// --save-chat FILE (the chat panel and the second message panel as text when the world's windows close).
 TRunOptions ReadRunOptions(int argc, char** argv) {
   TRunOptions options;
   for (int i = 1; i < argc; ++i) {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   InstallStandardDialogs();
   InstallSocialTextInput();
   InstallHudWindows();
+  InstallMailWindows();
   // The character's stored chat channel goes to the control panel's channel button.
   GameSetHooks.setChatChannel = [](uint8_t channel, const std::string& /*caption*/) {
     if (qo_ControlForm != nullptr) qo_ControlForm->SelectChannel(channel);

@@ -15,6 +15,7 @@
 #include "handlers/body_reader.h"
 #include "hud/dirty_word_cut.h"
 #include "hud/note_form.h"
+#include "hud/note_form2.h"
 #include "login/stage_hooks.h"
 #include "login/text_checks.h"
 #include "platform/clock.h"
@@ -40,6 +41,10 @@ constexpr uint8_t kLoveKind = 14;
 constexpr uint8_t kDailyNoticeKind = 10;
 constexpr uint8_t kSystemNoticeKind = 12;
 constexpr uint8_t kTradeKind = 15;
+// The second message panel's kinds: notices 2 and 5 take 21, notices 6..12 take 22..28.
+constexpr uint8_t kFirstPanelKind = 21;
+constexpr uint8_t kFirstPanelNotice = 6;
+constexpr uint8_t kLastPanelNotice = 12;
 
 enum : uint8_t {
   kWorldChannel = 1,
@@ -94,6 +99,11 @@ std::string OwnName() {
 
 uint16_t OwnSceneId() {
   return StageHooks.ownSceneId ? StageHooks.ownSceneId() : uint16_t{0};
+}
+
+// A system message's line in the second message panel.
+void AddPanelLine(const std::string& text, uint8_t kind) {
+  if (qo_NoteForm2 != nullptr) qo_NoteForm2->AddLine(text, kind, -1);
 }
 
 void AddLogLine(const std::string& text, uint8_t kind, int32_t value) {
@@ -266,6 +276,7 @@ void Tqo_StageCtrl::PostServerNotice(uint8_t kind, const std::string& text, int3
   switch (kind) {
     case 1: AddLogLine(GB("每日公告: ") + text, kDailyNoticeKind, -1); break;
     case 2:
+      AddPanelLine(text, kFirstPanelKind);
       if (qo_GameSet == nullptr) break;
       if (EndsWith(text, GB("将你杀死"))) AddKillNote(qo_GameSet->DeathNotes, text);
       if (text.rfind(GB("你杀死"), 0) == 0) AddKillNote(qo_GameSet->KillerNotes, text);
@@ -274,7 +285,11 @@ void Tqo_StageCtrl::PostServerNotice(uint8_t kind, const std::string& text, int3
       AddLogLine(GB("系统讯息: ") + text, kSystemNoticeKind, -1);
       NoteSystemNotice(*this, text);
       break;
+    case 5: AddPanelLine(text, kFirstPanelKind); break;
     case 13: AddLogLine(text, kLoveKind, -1); break;
-    default: break;
+    default:
+      if (kind >= kFirstPanelNotice && kind <= kLastPanelNotice)
+        AddPanelLine(text, static_cast<uint8_t>(kFirstPanelKind + 1 + kind - kFirstPanelNotice));
+      break;
   }
 }

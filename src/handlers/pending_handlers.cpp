@@ -97,7 +97,6 @@ void Tqo_StageCtrl::HandleHuntersChase(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryPurchase(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryDraw(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryChatLine(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleRaceSignUp(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleWagerMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePlayerRecordView(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleOrgDiplomacyMessage(std::string& /*body*/) {}

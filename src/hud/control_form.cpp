@@ -9,6 +9,10 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/timers.h"
+#include "hud/bird_button.h"
+#include "hud/note_form2.h"
+#include "ui/battle_services.h"
+#include "ui/scene_services.h"
 #include "platform/clock.h"
 #include "hud/note_form.h"
 #include "ui/actor_services.h"
@@ -36,6 +40,15 @@ constexpr uint8_t kTransparentText = 1;
 
 constinit const TextTable<1, 4> kCounterKindNames{"盗贼", "妖物", "黄金猪", "鬼怪"};
 constinit const TextTable<0, 4> kGaugeNames{"精 ", "气 ", "神 ", "内力 "};
+constinit const TextTable<0, 12> kPeriodNames{"子", "丑", "寅", "卯", "辰", "巳",
+                                              "午", "未", "申", "酉", "戌", "亥"};
+// The own character's states 1..27 by name (the named poisons 11, 12, 16, 17, 18 and 20 included).
+constexpr int32_t kLastState = 27;
+constinit const TextTable<0, 28> kStateNames{
+    "",     "醉",   "内伤", "麻痹",   "走火入魔", "中毒",   "封穴",     "气血失调", "流血", "昏迷",
+    "混乱", "蛇毒", "蝎毒", "毒量",   "毒等级",   "无力",   "蜈蚣毒",   "蟾蜍毒",   "蛛毒", "寒冰毒",
+    "花毒", "冻伤", "烧伤", "重创",   "呕血",     "血流不止", "毒气攻心", "寒毒"};
+constinit const TextTable<0, 4> kPageHints{"Ctrl+←", "Ctrl+→", "Ctrl+↑", "Ctrl+↓"};
 constinit const TextTable<0, 8> kChannelNames{"千里传音", "传音入密", "轻声细语", "门派交谈",
                                               "组织交谈", "队伍交谈", "好友交谈", "客服中心"};
 
@@ -77,6 +90,15 @@ std::string PositionText(int32_t x, int32_t y) {
   return Format("%5d,%5d", x, y);
 }
 
+std::string GameDateText(const TGameDate& date) {
+  // The clock counts months and days from 0; a value outside its range shows as the first.
+  const int32_t month = date.month >= 0 && date.month < 12 ? date.month + 1 : 1;
+  const int32_t day = date.day >= 0 && date.day < 30 ? date.day + 1 : 1;
+  const int32_t period = date.period >= 0 && date.period < 12 ? date.period : 0;
+  return Format("%2d", month) + GB("月") + (day < 10 ? "  " : " ") + Format("%d", day) + GB("日") + " " +
+         kPeriodNames[period] + GB("时") + " " + Format("%d", date.quarter) + GB("刻");
+}
+
 Tqo_ControlForm::Tqo_ControlForm() {
   SetBounds(0, 600, 800, 170);
   SetBorder(0);
@@ -103,8 +125,7 @@ Tqo_ControlForm::Tqo_ControlForm() {
   gaugeSwitch = MakeSwitch(this, 20, -166, 19, 19, "zav011", &Tqo_ControlForm::ToggleGauges);
   barSwitch = MakeSwitch(this, 344, -139, 21, 31, "zav004", &Tqo_ControlForm::ToggleShortcutBar);
   noteSwitch = MakeSwitch(this, 761, -165, 19, 19, "zav007", &Tqo_ControlForm::CycleNotePanel);
-  mailSwitch = MakeSwitch(this, 743, -160, 18, 19, "zav006", &Tqo_ControlForm::CycleNotePanel);
-  mailSwitch->onPress = nullptr;  // the mail picture's switch belongs to the mail button
+  mailSwitch = MakeSwitch(this, 743, -160, 18, 19, "zav006", &Tqo_ControlForm::ToggleMailPicture);
 
   chatEditor = new Tqo_Editor(this);
   chatEditor->SetBounds(259, -20, 277, 20);
@@ -119,10 +140,19 @@ Tqo_ControlForm::Tqo_ControlForm() {
   channelPop->owner = this;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(channelPop);
 
+  tagPageUp = MakeSwitch(this, 528, -105, 17, 18, "zav024", &Tqo_ControlForm::PrevTagPage);
+  tagPageDown = MakeSwitch(this, 528, -85, 17, 18, "zav025", &Tqo_ControlForm::NextTagPage);
+  shortcutBack = MakeSwitch(this, 530, -60, 13, 11, "zav027", &Tqo_ControlForm::PrevShortcutPage);
+  shortcutForward = MakeSwitch(this, 530, -38, 13, 11, "zav028", &Tqo_ControlForm::NextShortcutPage);
+
   channelButton = new Tqo_DlgButton(this);
   channelButton->SetBounds(182, -20, 76, 20);
   channelButton->ShowChannel(0);
   channelButton->SetVisible(true);
+
+  // The pigeon draws itself at fixed screen places; its rectangle is only its size.
+  mailButton = new Tqo_BirdButton(this);
+  mailButton->SetVisible(true);
 
   lastSendTick = FrameTick;
 }
@@ -195,25 +225,92 @@ void Tqo_ControlForm::ToggleShortcutBar() {
 }
 
 void Tqo_ControlForm::PlaceBarWidgets() {
-  barSwitch->SetBounds(344, barHidden != 0 ? -53 : -139, 21, 31);
+  const bool shown = barHidden == 0;
+  barSwitch->SetBounds(344, shown ? -139 : -53, 21, 31);
+  for (Tqo_Button* button : {tagPageUp, tagPageDown, shortcutBack, shortcutForward}) button->SetVisible(shown);
+}
+
+int32_t Tqo_ControlForm::SecondPanelTop() {
+  return qo_NoteForm2 != nullptr ? qo_NoteForm2->top : Tqo_NoteForm2::kTop;
+}
+
+void Tqo_ControlForm::PlaceNoteSwitches(int32_t panelTop) {
+  noteSwitch->SetBounds(761, panelTop - 657, 19, 19);
+  mailSwitch->SetBounds(743, panelTop - 652, 18, 19);
 }
 
 void Tqo_ControlForm::CycleNotePanel() {
   const int32_t previous = notePanelState;
   notePanelState = previous + 1;
-  // The second message panel is not part of this HUD yet: its switches keep their folded places.
-  noteSwitch->SetBounds(761, -57, 19, 19);
-  mailSwitch->SetBounds(743, -52, 18, 19);
+  if (previous == 2) {
+    if (qo_NoteForm2 != nullptr) qo_NoteForm2->SetVisible(true);
+    PlaceNoteSwitches(SecondPanelTop());
+  } else {
+    if (qo_NoteForm2 != nullptr) qo_NoteForm2->SetVisible(false);
+    noteSwitch->SetBounds(761, -57, 19, 19);
+    mailSwitch->SetBounds(743, -52, 18, 19);
+  }
   if (notePanelState > 2) notePanelState = 0;
 }
 
+void Tqo_ControlForm::ToggleMailPicture() {
+  if (mailButton != nullptr) mailButton->ToggleMailPicture();
+}
+
+// The command tags and the item short-cut cells come with the short-cut bar; until it is there the page
+// buttons and keys have no pages to turn.
+void Tqo_ControlForm::PrevTagPage() {}
+void Tqo_ControlForm::NextTagPage() {}
+void Tqo_ControlForm::PrevShortcutPage() {}
+void Tqo_ControlForm::NextShortcutPage() {}
+void Tqo_ControlForm::ShortcutPageHome() {}
+void Tqo_ControlForm::ShortcutPageEnd() {}
+
+std::string Tqo_ControlForm::GetStatusText() const {
+  std::string text;
+  for (int32_t state = 1; state <= kLastState; ++state) {
+    if (StateActive(state)) text += kStateNames[state] + " ";
+  }
+  if (text.empty()) text = GB("无");
+  return text;
+}
+
+bool Tqo_ControlForm::HasActiveState() const {
+  return qo_Role != nullptr &&
+         std::any_of(qo_Role->Status.begin(), qo_Role->Status.end(), [](int16_t value) { return value != 0; });
+}
+
+bool Tqo_ControlForm::IsCounterModeScene() const {
+  if (counterKind != 4 || ActorServices == nullptr) return false;
+  const int32_t scene = ActorServices->OwnMapNumber();
+  return (scene >= 3301 && scene <= 3305) || scene == 3307;
+}
+
 std::array<Tqo_ControlForm::TGaugeValues, 4> Tqo_ControlForm::GaugeValues() const {
+  auto same = [](int64_t current, int64_t maximum) { return TGaugeValues{current, maximum, current, maximum}; };
+  TBattleServices* battle = BattleServices;
+  const int32_t kind = battle != nullptr && battle->InBattle() ? battle->BattleKind() : 0;
+  if (kind == 11 || kind == 13 || kind == 15) {
+    // 精 and 神 are full; 气 and 内力 come from the battle.
+    constexpr int64_t kBattleScale = 1000;
+    const TGaugeValues full{1, 1, kBattleScale, kBattleScale};
+    const int64_t display = battle->DisplayCurrent(), displayMaximum = battle->DisplayMaximum();
+    const int64_t force = battle->BattleInnerForce();
+    TGaugeValues health = same(display, displayMaximum);
+    TGaugeValues inner = same(force, kBattleScale);
+    if (kind == 13) {
+      inner = same(force, battle->CurrentArtInnerForceLimit());
+    } else if (kind == 15) {
+      health.current = displayMaximum >= 1 ? display : 0;
+      health.maximum = kBattleScale;
+      inner.current = inner.maximum = 1;
+    }
+    return {{full, health, full, inner}};
+  }
   if (qo_Role == nullptr) return {};
   const Tqo_Role& role = *qo_Role;
-  return {{{role.Energy, role.MaxEnergy},
-           {role.Health, role.MaxHealth},
-           {role.Spirit, role.MaxSpirit},
-           {role.InnerForce, role.MaxInnerForce}}};
+  return {{same(role.Energy, role.MaxEnergy), same(role.Health, role.MaxHealth), same(role.Spirit, role.MaxSpirit),
+           same(role.InnerForce, role.MaxInnerForce)}};
 }
 
 void Tqo_ControlForm::PaintGauges() {
@@ -239,7 +336,12 @@ void Tqo_ControlForm::PaintStatusLine() {
   const int32_t lineY = top - (barHidden != 0 ? 44 : 130);
   PanelText(left + 174, lineY, 0, 0xFFFF, 200, 20, sceneName);
   const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-  if (own != nullptr) PanelText(left + 234, lineY, 0, 0xFFFF, 200, 20, PositionText(own->X, own->Y));
+  if (own != nullptr) {
+    const int32_t originX = SceneServices != nullptr ? SceneServices->MapOriginX() : 0;
+    const int32_t originY = SceneServices != nullptr ? SceneServices->MapOriginY() : 0;
+    PanelText(left + 234, lineY, 0, 0xFFFF, 200, 20, PositionText(own->X + originX, own->Y + originY));
+  }
+  if (SceneServices != nullptr) PanelText(left + 386, lineY, 0, 0xFFFF, 200, 20, GameDateText(SceneServices->GameDate()));
 }
 
 void Tqo_ControlForm::PaintCounterLine() {
@@ -252,11 +354,16 @@ void Tqo_ControlForm::PaintCounterLine() {
   DrawWidgetText(2, left + 570, lineY, kTransparentText, 0xFC00, 0, 200, 15, text);
 }
 
+int32_t Tqo_ControlForm::ClockTop() const {
+  return notePanelState == 0 ? SecondPanelTop() : top;
+}
+
 void Tqo_ControlForm::PaintClock() {
-  // The second message panel is not part of this HUD: the clock keeps its place on the panel.
-  DrawInterfacePicture(clockPicture_, left + 548, top - 66, true);
+  // With the second message panel shown the clock sits on its top edge.
+  const int32_t base = ClockTop();
+  DrawInterfacePicture(clockPicture_, left + 548, base - 66, true);
   const TSystemTime now = GetLocalTime();
-  PanelText(left + 690, top - 42, 0x0841, 0xFFFF, 200, 20,
+  PanelText(left + 690, base - 42, 0x0841, 0xFFFF, 200, 20,
             Format("%.2u:%.2u", static_cast<uint32_t>(now.hour), static_cast<uint32_t>(now.minute)));
 }
 
@@ -282,14 +389,63 @@ void Tqo_ControlForm::Paint() {
   PaintStatusLine();
   PlaceBarWidgets();
   PaintCounterLine();
+  if (BattleServices != nullptr && BattleServices->InBattle()) PaintEventCounters();
+}
+
+void Tqo_ControlForm::PaintEventCounters() {
+  constexpr uint8_t kLarge = 2;
+  constexpr uint16_t kOrange = 0xFC00, kRed = 0xF800, kYellow = 0xFFE0;
+  const int32_t kind = BattleServices->BattleKind();
+  const uint32_t event = BattleServices->BattleNumber();
+  auto text = [](uint8_t font, int32_t x, int32_t y, uint16_t colour, const std::string& value, uint8_t style) {
+    DrawWidgetText(font, x, y, kTransparentText, colour, 0, 800, 15, value, style);
+  };
+  auto secondsSince = [](uint32_t tick) { return static_cast<int32_t>((FrameTick - tick) / 1000); };
+  if (kind == 14 && event == 211200) {
+    text(kLarge, 460, 14, kOrange, GB("累积击杀的NPC数量:") + Format("%u", static_cast<uint32_t>(killCount)), 1);
+  } else if (kind == 14 && event == 211400) {
+    static constexpr std::array<const char*, 4> kThresholds = {"0", "1260", "900", "540"};
+    const char* threshold = scoreRank < kThresholds.size() ? kThresholds[scoreRank] : "";
+    text(kLarge, 460, 14, kOrange,
+         GB("累积分数:") + Format("%u", static_cast<uint32_t>(score)) + " " + GB("≥") + threshold, 1);
+    if (sentenceDisplay == 1 && countdownOver == 0 && secondsSince(countdownStart) <= 12)
+      text(kLarge, 430, 240, kRed, Format("%d", secondsSince(countdownStart)), 1);
+  } else if (kind == 14 && event == 1713300) {
+    if (!timedEventText.empty()) {
+      if (FrameTick - timedEventStart < static_cast<uint32_t>(std::max(timedEventSeconds, 0)) * 1000u) {
+        text(kLarge, 255, 14, kOrange, timedEventText, 1);
+      } else {
+        timedEventText.clear();
+      }
+    }
+    if (stageByte == 2 && stageStart != 0) {
+      text(kLarge, 430, 240, kRed, Format("%d", secondsSince(stageStart)), 1);
+      if (secondsSince(stageStart) > 10) {
+        stageByte = 0;
+        stageStart = 0;
+        eventTables[2].fill(0);
+      }
+    }
+  } else if (kind == 26) {
+    static constexpr std::array<std::array<int32_t, 4>, 3> kPlaces = {
+        {{10, 156, 246, 6}, {420, 566, 656, 6}, {10, 156, 246, 22}}};
+    for (size_t i = 0; i < skillLines.size(); ++i) {
+      const TSkillLine& line = skillLines[i];
+      if (!line.shown) continue;
+      const std::array<int32_t, 4>& place = kPlaces[i];
+      text(0, place[0], place[3], kYellow, line.name, 1);
+      text(0, place[1], place[3], kYellow, GB("等级:") + Format("%u", static_cast<uint32_t>(line.level)), 1);
+      text(0, place[2], place[3], kYellow, GB("熟练度:") + Format("%u", line.proficiency), 1);
+    }
+  }
 }
 
 void Tqo_ControlForm::PaintGaugeTexts(int32_t mouseX, int32_t mouseY) {
   const std::array<TGaugeValues, 4> values = GaugeValues();
   static constexpr std::array<uint16_t, 4> kBacks = {0x0540, 0xA800, 0xAD60, 0x0015};
   auto text = [&](size_t i) {
-    return kGaugeNames[i] + Format("%lld/%lld", static_cast<long long>(values[i].current),
-                                      static_cast<long long>(values[i].maximum));
+    return kGaugeNames[i] + Format("%lld/%lld", static_cast<long long>(values[i].shownCurrent),
+                                      static_cast<long long>(values[i].shownMaximum));
   };
   for (size_t i = 0; i < 4; ++i) {
     const int32_t wrap = i == 3 ? 160 : 120;
@@ -316,7 +472,63 @@ void Tqo_ControlForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
     PanelText(left + 166, top - 50, 0x0841, 0xFFFF, 16, 15,
               Format("%.2d", ShellServices != nullptr ? ShellServices->ShortcutPage() : 0));
   }
+  PaintPageHints(manager.MouseX(), manager.MouseY());
+  PaintClockTexts(manager.MouseX(), manager.MouseY());
+  PaintIconTexts(manager.MouseX(), manager.MouseY());
   PaintGaugeTexts(manager.MouseX(), manager.MouseY());
+}
+
+void Tqo_ControlForm::PaintPageHints(int32_t mouseX, int32_t mouseY) {
+  if (barHidden != 0) return;
+  struct THint {
+    int32_t textTop, left, top, right, bottom;  // tops and bottoms above the panel's y
+  };
+  static constexpr std::array<THint, 4> kHints = {
+      {{62, 528, 63, 545, 42}, {41, 528, 46, 570, 26}, {102, 528, 105, 545, 88}, {85, 528, 88, 570, 68}}};
+  for (size_t i = 0; i < kHints.size(); ++i) {
+    const THint& hint = kHints[i];
+    if (mouseX >= hint.left && mouseX <= hint.right && mouseY >= top - hint.top && mouseY <= top - hint.bottom) {
+      PanelText(548, top - hint.textTop, 0x001F, 0xFFFF, 120, 20, kPageHints[i]);
+      return;
+    }
+  }
+}
+
+void Tqo_ControlForm::PaintClockTexts(int32_t mouseX, int32_t mouseY) {
+  const bool panelShown = notePanelState == 0;
+  const int32_t base = ClockTop();
+  const int32_t bottom = panelShown ? base - 28 : base + 1;
+  if (mouseX < left + 690 || mouseX > left + 730 || mouseY < base - 42 || mouseY > bottom) return;
+  const TSystemTime now = GetLocalTime();
+  const int32_t gameYear = SceneServices != nullptr ? SceneServices->GameDate().year : 0;
+  PanelText(left + 580, base - 42, 0x0841, 0xFFFF, 200, 20,
+            Format("%u", static_cast<uint32_t>(now.year)) + GB("年") + Format("%u", static_cast<uint32_t>(now.month)) +
+                GB("月") + Format("%u", static_cast<uint32_t>(now.day)) + GB("日") + GB("霁川") +
+                Format("%d", gameYear + 1) + GB("年"));
+  // No input method is ever active in this client: the plain letters and digits.
+  if (panelShown) PanelText(left + 765, base - 42, 0x0841, 0xFFFF, 200, 20, GB("英数"));
+}
+
+void Tqo_ControlForm::PaintIconTexts(int32_t mouseX, int32_t mouseY) {
+  if (compactFlag != 0 || qo_Role == nullptr || mouseY < top - 133 || mouseY > top - 115) return;
+  static constexpr std::array<std::array<int32_t, 2>, 7> kBoxes = {
+      {{7, 22}, {28, 45}, {50, 66}, {72, 88}, {94, 110}, {117, 132}, {138, 155}}};
+  const Tqo_Role& role = *qo_Role;
+  for (size_t i = 0; i < kBoxes.size(); ++i) {
+    if (mouseX < left + kBoxes[i][0] || mouseX > left + kBoxes[i][1]) continue;
+    std::string text;
+    switch (i) {
+      case 0: text = GB("饮食 ") + Format("%u", static_cast<uint32_t>(role.Satiety)); break;
+      case 1: text = GB("饮水 ") + Format("%u", static_cast<uint32_t>(role.Thirst)); break;
+      case 2: text = GB("金钱 ") + Format("%u", role.Money); break;
+      case 3: text = GB("状态 ") + GetStatusText(); break;
+      case 4: text = GB("善恶 ") + Format("%d", static_cast<int32_t>(role.GoodEvil)); break;
+      case 5: text = GB("学点 ") + Format("%u", static_cast<uint32_t>(role.LearningPoints)); break;
+      default: text = GB("实战 ") + Format("%u", role.CombatExperience); break;
+    }
+    PanelText(left + kBoxes[i][0], top - 149, 0x001F, 0xFFFF, i == 3 ? 450 : 120, 20, text);
+    return;
+  }
 }
 
 void Tqo_ControlForm::HitTest(Tqo_MenuHandler& manager) {

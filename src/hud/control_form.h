@@ -10,6 +10,7 @@
 #include "ui/form.h"
 #include "ui/list_boxes.h"
 
+class Tqo_BirdButton;
 class Tqo_Editor;
 
 // Whether chat is allowed at all (every channel but customer service is refused while it is false) and
@@ -24,6 +25,9 @@ int32_t GaugeFillLength(int64_t current, int64_t maximum, int32_t width);
 // The own position as the status line shows it: X and Y each right-aligned to five characters, joined by
 // a comma.
 std::string PositionText(int32_t x, int32_t y);
+struct TGameDate;
+// The game date of the status line: " 3月  5日 子时 2刻" (month and day counted from 1).
+std::string GameDateText(const TGameDate& date);
 
 // The chat channel button: a press steps through channels 0..6 and gives the chat editor the focus.
 class Tqo_DlgButton : public Tqo_Button {
@@ -85,6 +89,28 @@ class Tqo_ControlForm : public Tqo_Form {
   void CycleNotePanel();
   // Opens the channel list pop-up at its own place.
   void ShowChannelList();
+  // The mail switch: the pigeon's arrival animation and its short one take turns, from frame 0.
+  void ToggleMailPicture();
+  // The second-panel and mail switches on the second message panel's top edge (screen y).
+  void PlaceNoteSwitches(int32_t panelTop);
+  // The second message panel's screen top; its resting place while there is none.
+  static int32_t SecondPanelTop();
+
+  // The page buttons and Ctrl with the page keys: command-tag pages and item short-cut pages.
+  void PrevTagPage();
+  void NextTagPage();
+  void PrevShortcutPage();
+  void NextShortcutPage();
+  void ShortcutPageHome();
+  void ShortcutPageEnd();
+
+  // The names of the own character's active states, each followed by a blank; "无" when none is.
+  std::string GetStatusText() const;
+  bool HasActiveState() const;
+  // The ghost counter (kind 4) in the scenes 3301..3305 and 3307.
+  bool IsCounterModeScene() const;
+  // The counters some battles and events draw at the top of the screen.
+  void PaintEventCounters();
 
   // --- Chat.
   void SendChatLine();
@@ -104,6 +130,16 @@ class Tqo_ControlForm : public Tqo_Form {
   int32_t StatePicture(int32_t index) const;
   int32_t Channel() const;
 
+  // A gauge's fill pair and the pair its number text shows (the same outside the special battles).
+  struct TGaugeValues {
+    int64_t current = 0;
+    int64_t maximum = 0;
+    int64_t shownCurrent = 0;
+    int64_t shownMaximum = 0;
+  };
+  // 精, 气, 神 and 内力 of the own character, or of the battle in battles of kinds 11, 13 and 15.
+  std::array<TGaugeValues, 4> GaugeValues() const;
+
   // --- Fields.
   int32_t compactFlag = 0;       // 1: the compact gauges
   int32_t barHidden = 0;         // 1: the short-cut bar folded away
@@ -117,10 +153,45 @@ class Tqo_ControlForm : public Tqo_Form {
   // The world channel's repeat guard: the last world line and how often it came again.
   std::string lastWorldLine;
   uint8_t worldRepeatCount = 0;
-  // The event counter line: display flag, kind 1..4 and the remaining count.
+  // The event counter line: active byte, first byte, display flag, kind 1..4 and the remaining count.
+  uint8_t counterActive = 0;
+  uint8_t counterFirst = 0;
   uint8_t counterDisplay = 0;
   uint8_t counterKind = 0;
   uint16_t counterRemaining = 0;
+  // A timed event text at the top of the screen: its text, how long it stays (seconds) and its start.
+  std::string timedEventText;
+  int32_t timedEventSeconds = 0;
+  uint32_t timedEventStart = 0;
+  // The values the event handlers write for PaintEventCounters.
+  uint8_t killCount = 0;
+  uint8_t scoreRank = 0;
+  uint8_t sentenceDisplay = 0;
+  uint16_t score = 0;
+  uint8_t sentenceNumber = 0;
+  uint32_t countdownStart = 0;
+  uint8_t countdownOver = 0;
+  uint8_t stageByte = 0;
+  uint32_t stageStart = 0;
+  // Three tables of 15 entries: two presence bytes and a shown byte each.
+  std::array<std::array<uint8_t, 45>, 3> eventTables{};
+  struct TSkillLine {
+    bool shown = false;
+    uint16_t level = 0;
+    uint32_t proficiency = 0;
+    std::string name;
+  };
+  std::array<TSkillLine, 3> skillLines{};
+  // Stall values the stall handler sets for the tooltip and the stall money window: two timers (start
+  // tick, total seconds, state 1 = shown unchanged), the cash box and the stall flag.
+  struct TStallTimer {
+    uint32_t start = 0;
+    int32_t totalSeconds = 0;
+    uint8_t state = 0;
+  };
+  std::array<TStallTimer, 2> stallTimers{};
+  int32_t stallCashBox = 0;
+  uint8_t stallFlag = 0;
 
   Tqo_Editor* chatEditor = nullptr;
   Tqo_DlgButton* channelButton = nullptr;
@@ -129,22 +200,27 @@ class Tqo_ControlForm : public Tqo_Form {
   Tqo_Button* noteSwitch = nullptr;
   Tqo_Button* mailSwitch = nullptr;
   Tqo_Button* channelListButton = nullptr;
+  Tqo_Button* tagPageUp = nullptr;
+  Tqo_Button* tagPageDown = nullptr;
+  Tqo_Button* shortcutBack = nullptr;
+  Tqo_Button* shortcutForward = nullptr;
+  // The mail pigeon, a child of the panel.
+  Tqo_BirdButton* mailButton = nullptr;
   // Made with the panel and registered as a window; freed with it.
   Tqo_ChannelPop* channelPop = nullptr;
 
  private:
-  struct TGaugeValues {
-    int64_t current = 0;
-    int64_t maximum = 0;
-  };
-  // 精, 气, 神 and 内力 of the own character.
-  std::array<TGaugeValues, 4> GaugeValues() const;
   void PaintGauges();
   void PaintStatusLine();
   void PaintCounterLine();
   void PaintClock();
   void PaintGaugeTexts(int32_t mouseX, int32_t mouseY);
+  void PaintIconTexts(int32_t mouseX, int32_t mouseY);
+  void PaintClockTexts(int32_t mouseX, int32_t mouseY);
+  void PaintPageHints(int32_t mouseX, int32_t mouseY);
   void PlaceBarWidgets();
+  // The screen y the clock is placed from: the second message panel's top while it is shown.
+  int32_t ClockTop() const;
   // With the bar shown the panel takes the mouse over the tag and cell area.
   void ClaimShortcutArea(Tqo_MenuHandler& manager);
   // Runs the channel's own steps; false when the line stops there (it stays in the editor).

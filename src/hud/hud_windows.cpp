@@ -6,6 +6,7 @@
 #include "hud/choice_forms.h"
 #include "hud/control_form.h"
 #include "hud/note_form.h"
+#include "hud/note_form2.h"
 #include "hud/standard_dialogs.h"
 #include "common/format.h"
 #include "common/logs.h"
@@ -117,6 +118,11 @@ Tqo_GrBasic* THudWindows::ControlForm() {
   return qo_ControlForm;
 }
 
+bool THudWindows::IsControlButton(const TObject* object) {
+  const auto* button = dynamic_cast<const Tqo_Button*>(object);
+  return button != nullptr && qo_ControlForm != nullptr && button->parent == qo_ControlForm;
+}
+
 Tqo_GrBasic* THudWindows::ChatEditor() {
   return qo_ControlForm != nullptr ? qo_ControlForm->chatEditor : nullptr;
 }
@@ -137,6 +143,62 @@ void THudWindows::SetSceneName(const std::string& text) {
   if (qo_ControlForm != nullptr) qo_ControlForm->sceneName = text;
 }
 
+void THudWindows::ToggleCollapse() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->ToggleGauges();
+}
+
+void THudWindows::ToggleShortcuts() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->ToggleShortcutBar();
+}
+
+int32_t THudWindows::ChatPaneStep() {
+  return qo_ControlForm != nullptr ? qo_ControlForm->notePanelState : 0;
+}
+
+void THudWindows::SetChatPaneStep(int32_t step) {
+  if (qo_ControlForm != nullptr && step >= 0 && step <= 2) qo_ControlForm->notePanelState = step;
+}
+
+void THudWindows::NextChatPaneStep() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->CycleNotePanel();
+}
+
+void THudWindows::FirstShortcutPage() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->ShortcutPageHome();
+}
+
+void THudWindows::LastShortcutPage() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->ShortcutPageEnd();
+}
+
+void THudWindows::PrevShortcutPage() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->PrevShortcutPage();
+}
+
+void THudWindows::NextShortcutPage() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->NextShortcutPage();
+}
+
+void THudWindows::PrevCommandPage() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->PrevTagPage();
+}
+
+void THudWindows::NextCommandPage() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->NextTagPage();
+}
+
+int32_t THudWindows::SecondPanelState() {
+  return qo_ControlForm != nullptr ? qo_ControlForm->notePanelState : 1;
+}
+
+int32_t THudWindows::SecondPanelTop() {
+  return Tqo_ControlForm::SecondPanelTop();
+}
+
+bool THudWindows::ChatMuted() {
+  return !ChatAllowed || !PublicChatAllowed;
+}
+
 std::string ChatPanelText(const Tqo_NoteForm& panel) {
   std::string text;
   for (int32_t i = 0; i < panel.LineCount(); ++i) {
@@ -154,8 +216,19 @@ std::string ChatPanelText(const Tqo_NoteForm& panel) {
   return text;
 }
 
+std::string SecondPanelText(const Tqo_NoteForm2& panel) {
+  std::string text;
+  for (int32_t i = 0; i < panel.LineCount(); ++i) {
+    const Tqo_NoteForm2::TLineRecord& record = panel.lineRecords[static_cast<size_t>(i)];
+    text += Format("panel %u %d ", record.kind, record.value) + panel.displayTexts[static_cast<size_t>(i)] + "\n";
+  }
+  return text;
+}
+
 void SaveChatPanel() {
-  if (!SaveChatFile.empty() && qo_NoteForm != nullptr) WriteChatFile(SaveChatFile, ChatPanelText(*qo_NoteForm));
+  if (SaveChatFile.empty() || qo_NoteForm == nullptr) return;
+  WriteChatFile(SaveChatFile,
+                ChatPanelText(*qo_NoteForm) + (qo_NoteForm2 != nullptr ? SecondPanelText(*qo_NoteForm2) : std::string()));
 }
 
 void CreateHudWindows() {
@@ -163,6 +236,9 @@ void CreateHudWindows() {
   qo_NoteForm = new Tqo_NoteForm;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_NoteForm);
   qo_NoteForm->SetVisible(true);
+  qo_NoteForm2 = new Tqo_NoteForm2;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_NoteForm2);
+  qo_NoteForm2->SetVisible(true);
   qo_ControlForm = new Tqo_ControlForm;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_ControlForm);
   qo_ControlForm->SetVisible(true);
@@ -175,6 +251,7 @@ void FreeHudWindows() {
   SaveChatPanel();
   // A window being destroyed leaves the window list; each panel's destructor empties its global.
   delete qo_ControlForm;
+  delete qo_NoteForm2;
   delete qo_NoteForm;
 }
 

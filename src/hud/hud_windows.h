@@ -8,6 +8,7 @@
 #include "ui/hud_services.h"
 
 class Tqo_NoteForm;
+class Tqo_NoteForm2;
 
 class THudWindows : public THudServices {
  public:
@@ -38,20 +39,43 @@ class THudWindows : public THudServices {
   void SetNoteDisplayMode(int32_t mode, bool flag) override;
   // The control panel and its chat line.
   Tqo_GrBasic* ControlForm() override;
+  // One of the control panel's own buttons (switches, page buttons, channel buttons).
+  bool IsControlButton(const TObject* object) override;
   Tqo_GrBasic* ChatEditor() override;
   void SetCtrlHeld(bool flag) override;
   bool CtrlHeld() override;
   void SetWhisperTarget(int32_t personId) override;
   void SetSceneName(const std::string& text) override;
+  // The fold switches (Esc folds the whole display): gauges, short-cut bar, second-panel state.
+  void ToggleCollapse() override;
+  void ToggleShortcuts() override;
+  int32_t ChatPaneStep() override;
+  void SetChatPaneStep(int32_t step) override;
+  void NextChatPaneStep() override;
+  // The page keys.
+  void FirstShortcutPage() override;
+  void LastShortcutPage() override;
+  void PrevShortcutPage() override;
+  void NextShortcutPage() override;
+  void PrevCommandPage() override;
+  void NextCommandPage() override;
+  // What the pigeon reads: the second message panel's state (1 without a panel) and top, and the two
+  // chat flags.
+  int32_t SecondPanelState() override;
+  int32_t SecondPanelTop() override;
+  bool ChatMuted() override;
 };
 
 // Where the chat panel's log and ticker are written as text when the world's windows are freed, for
 // runs without a player (the program's --save-chat switch); empty: nowhere. One line per display line,
 // "line <kind> <value> <text>", each filled link slot after it as "  link <x> <4 link bytes in hex>
-// <uses> <text>", then "ticker <colour> <text>" per waiting notice; texts as they are (GB).
+// <uses> <text>", then "ticker <colour> <text>" per waiting notice, then the second message panel's
+// lines; texts as they are (GB).
 extern std::string SaveChatFile;
 // That text of a chat panel.
 std::string ChatPanelText(const Tqo_NoteForm& panel);
+// The second message panel's lines, "panel <kind> <value> <text>" each, written after the chat panel's.
+std::string SecondPanelText(const Tqo_NoteForm2& panel);
 // Writes the chat panel into SaveChatFile (when both exist); the world's windows call it when they are
 // freed and the program at the end of its loop, whichever comes first and while the panel is there.
 void SaveChatPanel();

@@ -296,22 +296,35 @@ void Tqo_NoteForm::ScrollToEnd() {
 }
 
 void Tqo_NoteForm::PostTickerNotice(const std::string& text, uint8_t colour) {
+  Ticker().Post(text, colour);
+}
+
+void Tqo_NoteForm::StepTicker() {
+  TNoticeTicker ticker = Ticker();
+  ticker.Step();
+  if (NoticeSwitchOn()) ticker.Draw(left + kTickerLeft, top + kTickerTop, width);
+}
+
+TNoticeTicker Tqo_NoteForm::Ticker() {
+  return TNoticeTicker{tickerQueue, scrollPosition, lastStepTick, stepInterval, charsPerLine};
+}
+
+void TNoticeTicker::Post(const std::string& text, uint8_t colour) {
   int64_t remaining = 0;
-  for (const TTickerEntry& entry : tickerQueue)
-    remaining += static_cast<int64_t>(entry.text.size()) + entry.Blanks();
-  if (tickerQueue.empty()) {
+  for (const Tqo_NoteForm::TTickerEntry& entry : queue) remaining += static_cast<int64_t>(entry.text.size()) + entry.Blanks();
+  if (queue.empty()) {
     scrollPosition = 0;
     lastStepTick = FrameTick;
   }
   const int64_t rest = remaining - scrollPosition;
   const int32_t blanks = std::max(
       rest < charsPerLine ? charsPerLine - static_cast<int32_t>(rest) : kMinimumBlanks, kMinimumBlanks);
-  tickerQueue.push_back({text, blanks * 256 + colour});
+  queue.push_back({text, blanks * 256 + colour});
 }
 
-void Tqo_NoteForm::StepTicker() {
-  if (tickerQueue.empty()) return;
-  const TTickerEntry& first = tickerQueue.front();
+void TNoticeTicker::Step() {
+  if (queue.empty()) return;
+  const Tqo_NoteForm::TTickerEntry& first = queue.front();
   const int32_t blanks = first.Blanks();
   const int32_t length = blanks + static_cast<int32_t>(first.text.size());
   if (scrollPosition < length) {
@@ -327,18 +340,17 @@ void Tqo_NoteForm::StepTicker() {
     }
   }
   if (scrollPosition >= length) {
-    tickerQueue.pop_front();
+    queue.pop_front();
     scrollPosition = 0;
-    const size_t q = tickerQueue.size();
+    const size_t q = queue.size();
     stepInterval = static_cast<uint8_t>(q < 5 ? 100 : q < 10 ? 50 : q < 15 ? 20 : q <= 20 ? 10 : 0);
   }
-  if (NoticeSwitchOn()) DrawTicker();
 }
 
-void Tqo_NoteForm::DrawTicker() {
+void TNoticeTicker::Draw(int32_t x, int32_t y, int32_t wrapWidth) const {
   int32_t previousEnd = 0;
-  for (size_t i = 0; i < tickerQueue.size(); ++i) {
-    const TTickerEntry& entry = tickerQueue[i];
+  for (size_t i = 0; i < queue.size(); ++i) {
+    const Tqo_NoteForm::TTickerEntry& entry = queue[i];
     std::string_view text = entry.text;
     int32_t cell = 0;
     if (i == 0) {
@@ -353,9 +365,8 @@ void Tqo_NoteForm::DrawTicker() {
     }
     if (cell >= charsPerLine) break;
     const TTickerColours colours = TickerColours(entry.Colour());
-    DrawSmallWidgetText(left + kTickerLeft + cell * kTickerCell, top + kTickerTop, colours.back == 0 ? 1 : 0,
-                        colours.text, colours.back, width, kTickerLineHeight,
-                        LeftBytes(text, charsPerLine - cell));
+    DrawSmallWidgetText(x + cell * kTickerCell, y, colours.back == 0 ? 1 : 0, colours.text, colours.back, wrapWidth,
+                        kTickerLineHeight, Tqo_NoteForm::LeftBytes(text, charsPerLine - cell));
     previousEnd = cell + static_cast<int32_t>(text.size());
     if (previousEnd >= charsPerLine) break;
   }

@@ -28,6 +28,8 @@ struct TNote_ItemFocus {
   int32_t rawPosition = 0;       // in the raw text
 };
 
+struct TNoticeTicker;
+
 class Tqo_NoteForm : public Tqo_Form {
  public:
   static constexpr int32_t kCapacity = 200;
@@ -70,6 +72,8 @@ class Tqo_NoteForm : public Tqo_Form {
 
   // One ticker step at the frame tick, then its drawing (while the notice switch is on).
   void StepTicker();
+  // The ticker working on this panel's queue.
+  TNoticeTicker Ticker();
   // The window manager's call after every window painted: the ticker over the windows unless the panel
   // draws it itself (background flag on).
   void DrawTickerOverWindows();
@@ -151,7 +155,6 @@ class Tqo_NoteForm : public Tqo_Form {
   // The raw position of an expanded position of the message being added: the links shown before it
   // take their display length instead of 6 raw bytes, the links taken out take none.
   int32_t RawPositionOf(int32_t expanded) const;
-  void DrawTicker();
   void DrawBackground();
   void DrawRowLinks(int32_t line, int32_t rowY, bool hoveredRow, int32_t mouseX, int32_t mouseY);
 
@@ -159,6 +162,24 @@ class Tqo_NoteForm : public Tqo_Form {
 
   // Expanded positions of the links taken out of the message being added.
   std::vector<int32_t> removedLinkPositions_;
+};
+
+// A notice ticker's steps on the queue and scroll state of the panel that owns them (the chat panel and
+// the second message panel each have their own).
+struct TNoticeTicker {
+  std::deque<Tqo_NoteForm::TTickerEntry>& queue;
+  int32_t& scrollPosition;
+  uint32_t& lastStepTick;
+  uint8_t& stepInterval;
+  int32_t charsPerLine;
+
+  // Queues a notice (colour index 0..5) with enough blanks before it to start at the line's end.
+  void Post(const std::string& text, uint8_t colour);
+  // Moves the first notice by one cell (two over a double-byte character) once its interval has passed;
+  // a notice scrolled out leaves the queue and the interval follows the queue's length.
+  void Step();
+  // The visible part of the queue on one line at (x, y).
+  void Draw(int32_t x, int32_t y, int32_t wrapWidth) const;
 };
 
 // The chat panel of the HUD; null while no HUD exists.

@@ -62,6 +62,11 @@ class TSceneCtrlServices : public TSceneServices {
   explicit TSceneCtrlServices(Tqo_SceneCtrl& scene) : scene_(scene) {}
   int32_t SceneMode() override { return scene_.SceneMode; }
   int32_t SceneId() override { return scene_.SceneId; }
+  TGameDate GameDate() override {
+    return {scene_.ClockYear, scene_.ClockMonth, scene_.ClockDay, scene_.ClockPeriod, scene_.ClockStep};
+  }
+  int32_t MapOriginX() override { return scene_.CoordOffsetX; }
+  int32_t MapOriginY() override { return scene_.CoordOffsetY; }
   bool Busy() override { return scene_.BattleWait != 0 || scene_.SceneChangePending != 0 || scene_.SceneLoading != 0; }
   bool WorkFlag() override { return scene_.Working != 0; }
   void ClearWorkFlag() override { scene_.Working = 0; }

@@ -55,6 +55,13 @@ class TBattleServices {
   virtual void CancelCommand() {}
   // TVO_KFManager.ArtName: the martial-arts catalogue's name of an art; empty for an unknown art.
   virtual std::string ArtName(uint16_t /*artId*/) { return {}; }
+  // What the control panel's gauges show in battles of kinds 11, 13 and 15: the battle's display pair
+  // (current and maximum), its inner-force value, and the inner-force limit of the martial art in use
+  // in the catalogue.
+  virtual int32_t DisplayCurrent() { return 0; }
+  virtual int32_t DisplayMaximum() { return 0; }
+  virtual int32_t BattleInnerForce() { return 0; }
+  virtual int32_t CurrentArtInnerForceLimit() { return 0; }
 };
 
 // Set by the battle director's creation; null before.

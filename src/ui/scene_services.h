@@ -35,11 +35,26 @@ struct TMapPiece {
   int32_t sortY = 0;
 };
 
+// The game clock as the scene controller keeps it: year, month 0..11, day 0..29, two-hour period 0..11
+// and quarter 0..7.
+struct TGameDate {
+  int32_t year = 0;
+  int32_t month = 0;
+  int32_t day = 0;
+  int32_t period = 0;
+  int32_t quarter = 0;
+};
+
 class TSceneServices {
  public:
   virtual ~TSceneServices() = default;
   virtual int32_t SceneMode() { return smTileMap; }
   virtual int32_t SceneId() { return 0; }
+  // The game clock's date and time of day.
+  virtual TGameDate GameDate() { return {}; }
+  // The scene's origin inside its region map (pixels), added to map positions shown to the player.
+  virtual int32_t MapOriginX() { return 0; }
+  virtual int32_t MapOriginY() { return 0; }
   // Any of the scene controller's three busy flags.
   virtual bool Busy() { return false; }
   virtual bool EventPackRunning() { return false; }

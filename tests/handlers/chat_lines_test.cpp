@@ -15,11 +15,13 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "hud/note_form.h"
+#include "hud/note_form2.h"
 #include "items/item_table.h"
 #include "scene/scene_ctrl.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "support/item_file_writer.h"
+#include "support/scoped_global.h"
 #include "support/stage_harness.h"
 
 namespace {
@@ -267,6 +269,35 @@ TEST_F(ChatLinesTest, NoticesAreFiledByKind) {
   Send(120, "cheap swords");
   EXPECT_EQ(note.messageRing.back(), GB("<卖>: ") + "cheap swords");
   EXPECT_EQ(note.lineRecords.back().kind, 15);
+}
+
+TEST_F(ChatLinesTest, FightAndAnnouncementNoticesGoToTheSecondPanel) {
+  Tqo_NoteForm2 panel;
+  ScopedGlobal<Tqo_NoteForm2> installed(qo_NoteForm2, &panel);
+  struct Case {
+    uint8_t notice;
+    int32_t panelKind;  // -1: nothing in the second panel
+  };
+  const Case cases[] = {{2, 21}, {5, 21}, {6, 22}, {7, 23}, {8, 24}, {9, 25}, {10, 26}, {11, 27},
+                        {12, 28}, {0, -1}, {1, -1}, {3, -1}, {4, -1}, {13, -1}, {99, -1}};
+  for (const Case& c : cases) {
+    const int32_t before = panel.LineCount();
+    Send(20, NoticeBody(c.notice, "n"));
+    if (c.panelKind < 0) {
+      EXPECT_EQ(panel.LineCount(), before) << +c.notice;
+      continue;
+    }
+    ASSERT_EQ(panel.LineCount(), before + 1) << +c.notice;
+    EXPECT_EQ(panel.displayTexts.back(), "n");
+    EXPECT_EQ(panel.lineRecords.back().kind, c.panelKind);
+    EXPECT_EQ(panel.lineRecords.back().value, -1);
+  }
+  // A kill notice also reaches the kill log, and nothing of it the chat log.
+  const int32_t logged = note.MessageCount();
+  Send(20, NoticeBody(2, "B" + GB("将你杀死")));
+  EXPECT_EQ(panel.displayTexts.back(), "B" + GB("将你杀死"));
+  EXPECT_EQ(h.gameSet->DeathNotes.size(), 1u);
+  EXPECT_EQ(note.MessageCount(), logged);
 }
 
 TEST_F(ChatLinesTest, SystemNoticesKeepTheServerTimeAndTheSavingFlag) {

@@ -1,5 +1,5 @@
 // The control panel: gauge fills, the position text, the chat line's messages, throttle, repeat guard and
-// history, and the panel as drawn.
+// history, and the panel as drawn with its hover texts.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -217,6 +217,8 @@ TEST(ControlPanelNearby, AtMostTwoHundredFiftyIdsAreCollected) {
 
 constexpr uint16_t kBack = 0x1111, kTop = 0x2222, kGaugeLeft = 0x3333, kGaugeRight = 0x4444, kFrame = 0x5555,
                    kClock = 0x6666;
+// The hover texts' backgrounds: blue for the icons and page keys, near black for the clock.
+constexpr uint16_t kHoverBack = 0x001F, kClockTextBack = 0x0841;
 
 class ControlPanelDrawingTest : public DisplayBench {
  protected:
@@ -239,6 +241,13 @@ class ControlPanelDrawingTest : public DisplayBench {
     FreeOwnRole();
     CloseDisplay();
   }
+  // Draws a fresh frame with the mouse at (x, y).
+  void DrawWithMouseAt(int32_t x, int32_t y) {
+    display_.Surface().Fill(0);
+    manager_.mouseX = x;
+    manager_.mouseY = y;
+    manager_.DrawWindows();
+  }
 
   ScratchDir root_;
   std::unique_ptr<Tqo_ControlForm> panel_;
@@ -254,8 +263,16 @@ TEST_F(ControlPanelDrawingTest, TheFullGaugeShowsThePictureRightPartForItsFill) 
   EXPECT_EQ(Pixel(13 + 68, 503), kBack);
   EXPECT_EQ(Pixel(8, 500), kFrame);
   EXPECT_EQ(Pixel(0, 426), kTop);
+}
+
+TEST_F(ControlPanelDrawingTest, TheClockSitsOnTheSecondPanelWhileItIsShown) {
+  // State 0 without a second panel: its resting top 492, the clock at 492 - 66 and the time at 492 - 42.
+  manager_.DrawWindows();
+  EXPECT_EQ(Pixel(548, 426), kClock);
+  EXPECT_EQ(Pixel(690, 450), 0x0841) << "the time \"hh:mm\" on near black";
+  panel_->CycleNotePanel();
+  manager_.DrawWindows();
   EXPECT_EQ(Pixel(548, 534), kClock);
-  // The time "hh:mm" at (690, 558) on near black.
   EXPECT_EQ(Pixel(690, 558), 0x0841);
 }
 
@@ -279,6 +296,39 @@ TEST_F(ControlPanelDrawingTest, TheCompactLayoutDrawsSmallGaugesAtTheBottom) {
   EXPECT_EQ(Pixel(6 + 30, 576), kGaugeRight);
   EXPECT_EQ(Pixel(0, 534), kTop);
   EXPECT_EQ(Pixel(0, 500), 0) << "no full-layout background";
+}
+
+TEST_F(ControlPanelDrawingTest, AnIconShowsItsValueAboveIt) {
+  // The money icon's box x 50..66, y 467..485: its text at (50, 451) on blue.
+  DrawWithMouseAt(55, 470);
+  EXPECT_EQ(Pixel(50 + 5, 451 + 5), kHoverBack);
+  EXPECT_EQ(Pixel(7 + 5, 451 + 5), kTop) << "no other icon's text";
+  // In the compact layout the icons say nothing.
+  panel_->ToggleGauges();
+  DrawWithMouseAt(55, 470);
+  EXPECT_NE(Pixel(50 + 5, 451 + 5), kHoverBack);
+}
+
+TEST_F(ControlPanelDrawingTest, TheClockShowsTheDateWhereTheClockIs) {
+  panel_->CycleNotePanel();  // state 1: the clock on the panel
+  DrawWithMouseAt(700, 560);
+  EXPECT_EQ(Pixel(580 + 5, 558 + 5), kClockTextBack);
+  panel_->CycleNotePanel();
+  panel_->CycleNotePanel();  // state 0: on the second panel's resting top 492
+  DrawWithMouseAt(700, 560);
+  EXPECT_NE(Pixel(580 + 5, 558 + 5), kClockTextBack) << "the old place is not hovered";
+  DrawWithMouseAt(700, 455);
+  EXPECT_EQ(Pixel(580 + 5, 450 + 5), kClockTextBack);
+  EXPECT_EQ(Pixel(765 + 5, 450 + 5), kClockTextBack) << "the input method's name";
+}
+
+TEST_F(ControlPanelDrawingTest, ThePageButtonsNameTheirKeysWhileTheBarIsShown) {
+  // Over the short-cut page back button (528..545, 537..558): "Ctrl+←" at (548, 538) on blue.
+  DrawWithMouseAt(535, 545);
+  EXPECT_EQ(Pixel(548 + 3, 538 + 5), kHoverBack);
+  panel_->ToggleShortcutBar();
+  DrawWithMouseAt(535, 545);
+  EXPECT_NE(Pixel(548 + 3, 538 + 5), kHoverBack);
 }
 
 }  // namespace

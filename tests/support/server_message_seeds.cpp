@@ -287,6 +287,13 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("notice_values_cut", 20, Bytes({4}) + Long(1) + Bytes({2, 0}));
     add("notice_values_missing", 20, Bytes({4}));
     add("notice_empty", 20, "");
+    // A fight notice for the second message panel, long enough to wrap twice with a character across a cut.
+    add("counter_chosen", 169, Bytes({100, 4, 1, 4}));
+    add("counter_taken_away", 169, Bytes({100, 0}));
+    add("counter_cut", 169, Bytes({100, 2, 1}));
+    add("counter_remaining", 169, Bytes({102, 0x2C, 0x01}));
+    add("counter_remaining_cut", 169, Bytes({102, 7}));
+    add("notice_panel_wrapped", 20, Bytes({8}) + std::string(22, 'a') + GB("中文") + std::string(30, 'b'));
   }
 
   // The own character: the state record (159) and the bags reloaded after a death (29, own and another

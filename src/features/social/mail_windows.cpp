@@ -1,0 +1,68 @@
+// The write-mail window's recipient and title, opened blank by the mail pigeon.
+#include "features/social/mail_windows.h"
+
+#include "ui/editor.h"
+#include "ui/feature_services.h"
+#include "ui/window_factory.h"
+#include "ui/window_manager.h"
+
+TLir_EditMailForm* Lir_EditMailForm = nullptr;
+
+namespace {
+
+constexpr int32_t kEditorLeft = 60;
+constexpr int32_t kEditorWidth = 200;
+constexpr int32_t kEditorHeight = 20;
+
+const bool kRegistered =
+    RegisterWindowFactory("TLir_EditMailForm", []() -> Tqo_GrBasic* { return new TLir_EditMailForm; });
+
+class TMailServices : public TGmToolServices {
+ public:
+  void OpenWriteMailWindow() override { ::OpenWriteMailWindow(); }
+};
+
+TMailServices mailServices;
+
+Tqo_Editor* MakeEditor(TLir_EditMailForm* form, int32_t top) {
+  auto* editor = new Tqo_Editor(form);
+  editor->SetBounds(kEditorLeft, top, kEditorWidth, kEditorHeight);
+  editor->SetVisible(true);
+  return editor;
+}
+
+}  // namespace
+
+TLir_EditMailForm::TLir_EditMailForm() {
+  SetBounds(200, 100, 400, 300);
+  recipientEditor = MakeEditor(this, 40);
+  titleEditor = MakeEditor(this, 80);
+  visible = false;
+}
+
+TLir_EditMailForm::~TLir_EditMailForm() {
+  if (Lir_EditMailForm == this) Lir_EditMailForm = nullptr;
+}
+
+void TLir_EditMailForm::OpenBlank() {
+  recipientEditor->Clear();
+  titleEditor->Clear();
+  titleEditor->Layout();
+  if (qo_MenuHandler != nullptr) {
+    qo_MenuHandler->FocusWidget(recipientEditor);
+  } else {
+    SetVisible(true);
+  }
+}
+
+void OpenWriteMailWindow() {
+  if (Lir_EditMailForm == nullptr) {
+    Lir_EditMailForm = new TLir_EditMailForm;
+    if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(Lir_EditMailForm);
+  }
+  Lir_EditMailForm->OpenBlank();
+}
+
+void InstallMailWindows() {
+  if (GmToolServices == nullptr) GmToolServices = &mailServices;
+}

@@ -1,0 +1,50 @@
+// Message 169: the race sign-up and the family behind it. So far the family's event counter of the
+// control panel (sub-code 100: which counter is shown, 102: how many remain).
+#include <string>
+
+#include "handlers/body_reader.h"
+#include "handlers/receive_dispatcher.h"
+#include "hud/control_form.h"
+#include "shell/stage_ctrl.h"
+
+namespace {
+
+constexpr uint8_t kCounterChoice = 100;
+constexpr uint8_t kCounterRemaining = 102;
+// The counters 1..4; a first byte 0 takes the counter away.
+constexpr uint8_t kLastCounter = 4;
+
+}  // namespace
+
+void Tqo_StageCtrl::HandleRaceSignUp(std::string& body) {
+  const uint8_t subCode = TBodyReader(body).Byte();
+  // Sub-codes 1 and 2 open the race sign-up window or tell its refusal; they come with the race windows.
+  if (subCode == 1 || subCode == 2) return;
+  HandleRaceFamily(*this, body);
+}
+
+void HandleRaceFamily(Tqo_StageCtrl& /*stage*/, std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t subCode = reader.Byte();
+  if (subCode == kCounterChoice) {
+    const uint8_t first = reader.Byte();
+    if (first == 0) {
+      if (qo_ControlForm == nullptr) return;
+      qo_ControlForm->counterDisplay = 0;
+      qo_ControlForm->counterKind = 0;
+      qo_ControlForm->counterRemaining = 0;
+      return;
+    }
+    if (first > kLastCounter) return;
+    const uint8_t display = reader.Byte();
+    const uint8_t kind = reader.Byte();
+    if (qo_ControlForm == nullptr) return;
+    qo_ControlForm->counterActive = 1;
+    qo_ControlForm->counterFirst = first;
+    qo_ControlForm->counterDisplay = display;
+    qo_ControlForm->counterKind = kind;
+  } else if (subCode == kCounterRemaining) {
+    const uint16_t remaining = reader.Word();
+    if (qo_ControlForm != nullptr) qo_ControlForm->counterRemaining = remaining;
+  }
+}

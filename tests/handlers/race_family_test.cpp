@@ -1,0 +1,63 @@
+// Message 169's event counter of the control panel: sub-code 100 chooses or takes away the counter,
+// 102 sets how many remain; the race sign-up's own sub-codes and the others leave the panel alone, and a
+// short body ends the handling before anything changes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/errors.h"
+#include "hud/control_form.h"
+#include "shell/stage_ctrl.h"
+#include "support/scoped_global.h"
+#include "support/stage_harness.h"
+
+namespace {
+
+std::string CounterBody(std::initializer_list<uint8_t> bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+class RaceFamilyCounterTest : public ::testing::Test {
+ protected:
+  void Send(const std::string& body) { h.stage->Dispatch(169, body); }
+
+  StageHarness h;
+  Tqo_ControlForm panel;
+  ScopedGlobal<Tqo_ControlForm> installed{qo_ControlForm, &panel};
+};
+
+TEST_F(RaceFamilyCounterTest, SubCode100ChoosesTheCounterAnd102SetsWhatRemains) {
+  Send(CounterBody({100, 3, 1, 2, 9}));
+  EXPECT_EQ(panel.counterActive, 1);
+  EXPECT_EQ(panel.counterFirst, 3);
+  EXPECT_EQ(panel.counterDisplay, 1);
+  EXPECT_EQ(panel.counterKind, 2);
+  Send(CounterBody({102, 0x2C, 0x01}));
+  EXPECT_EQ(panel.counterRemaining, 300);
+
+  // A first byte beyond the four counters changes nothing; 0 takes the counter away.
+  Send(CounterBody({100, 5, 0, 0}));
+  EXPECT_EQ(panel.counterKind, 2);
+  Send(CounterBody({100, 0}));
+  EXPECT_EQ(panel.counterDisplay, 0);
+  EXPECT_EQ(panel.counterKind, 0);
+  EXPECT_EQ(panel.counterRemaining, 0);
+  EXPECT_EQ(panel.counterActive, 1) << "only the display is taken away";
+}
+
+TEST_F(RaceFamilyCounterTest, OtherSubCodesAndShortBodiesLeaveThePanelAlone) {
+  for (const std::string& body : {CounterBody({1}), CounterBody({2}), CounterBody({101, 4, 1, 1}),
+                                  CounterBody({21, 1, 2, 3, 4, 5})}) {
+    Send(body);
+  }
+  EXPECT_EQ(panel.counterKind, 0);
+  EXPECT_EQ(panel.counterRemaining, 0);
+  for (const std::string& body : {CounterBody({}), CounterBody({100}), CounterBody({100, 4, 1}),
+                                  CounterBody({102, 7})}) {
+    EXPECT_THROW(Send(body), EReadError) << body.size();
+  }
+  EXPECT_EQ(panel.counterKind, 0);
+  EXPECT_EQ(panel.counterRemaining, 0);
+}
+
+}  // namespace
