@@ -3,6 +3,7 @@
 
 #include "hud/bird_button.h"
 #include "hud/card_recharge_forms.h"
+#include "hud/chat_windows.h"
 #include "hud/choice_forms.h"
 #include "hud/control_form.h"
 #include "hud/note_form.h"
@@ -162,6 +163,7 @@ void CreateHudWindows() {
   qo_ControlForm = new Tqo_ControlForm;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_ControlForm);
   qo_ControlForm->SetVisible(true);
+  CreateTalkerWindows();
   HudServices = &hudWindows;
   qo_ControlForm->SelectChannel(2);
 }
@@ -170,6 +172,7 @@ void FreeHudWindows() {
   if (HudServices == &hudWindows) HudServices = nullptr;
   SaveChatPanel();
   // A window being destroyed leaves the window list; each panel's destructor empties its global.
+  FreeChatWindows();
   delete qo_ControlForm;
   delete qo_NoteForm;
 }
