@@ -6,6 +6,7 @@
 #include "common/game_texts.h"
 #include "hud/account_window_parts.h"
 #include "hud/control_form.h"
+#include "hud/note_form.h"
 #include "link/msg_sender.h"
 #include "login/login_stage_services.h"
 #include "ui/buttons.h"
@@ -154,9 +155,9 @@ void Tqo_TalkerPop::AddRecentTalker(int32_t id, const std::string& name) {
 }
 
 std::string Tqo_TalkerPop::ShownName(const std::string& name) {
-  if (name.size() <= kShownNameBytes) return name;
-  const bool lead = (static_cast<uint8_t>(name[kShownNameBytes - 1]) & 0x80) != 0;
-  return name.substr(0, lead ? kShownNameBytes - 1 : kShownNameBytes);
+  // Cut on a character boundary: testing the 11th byte alone would split a character that a
+  // single-byte one earlier in the name shifted.
+  return Tqo_NoteForm::LeftBytes(name, kShownNameBytes);
 }
 
 int32_t Tqo_TalkerPop::RowAt(int32_t x, int32_t y) const {

@@ -60,7 +60,7 @@ class Tqo_TalkerPop : public Tqo_PopForm {
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The row whose hit box holds the screen point, -1 for none.
   int32_t RowAt(int32_t x, int32_t y) const;
-  // The name as a row shows it: from 12 bytes on cut to 11, or to 10 when the 11th byte begins a
+  // The name as a row shows it: from 12 bytes on cut to 11, or to 10 where the 11th byte begins a
   // double-byte character.
   static std::string ShownName(const std::string& name);
 
