@@ -130,6 +130,12 @@ void THudWindows::SetWhisperTarget(int32_t personId) {
   if (qo_ControlForm != nullptr) qo_ControlForm->SetWhisperTarget(personId);
 }
 
+bool THudWindows::IsTalkerChoiceButton(const TObject* object) {
+  const Tqo_SelectTalkerForm* form = qo_SelectTalkerForm;
+  return form != nullptr && object != nullptr &&
+         (object == form->okButton || object == form->cancelButton || object == form->listButton);
+}
+
 void THudWindows::SetSceneName(const std::string& text) {
   if (qo_ControlForm != nullptr) qo_ControlForm->sceneName = text;
 }

@@ -41,6 +41,8 @@ class THudWindows : public THudServices {
   Tqo_GrBasic* ChatEditor() override;
   void SetCtrlHeld(bool flag) override;
   void SetWhisperTarget(int32_t personId) override;
+  // The partner-name window's OK, Cancel and list buttons (they take clicks while the pointer targets).
+  bool IsTalkerChoiceButton(const TObject* object) override;
   void SetSceneName(const std::string& text) override;
 };
 
