@@ -34,10 +34,10 @@ constinit const TextTable<1, 12> kSwitchNames{"千里传音", "天外飞仙", "�
                                               "字花频道", "情话绵绵", "好友交谈", "祈愿天灯"};
 // The settings byte of switches 1..13.
 constexpr std::array<int32_t, Tqo_ChannelForm::kSwitches> kSwitchSettings = {16, 23, 17, 19, 20, 21, 18,
-                                                                            22, 24, 25, 26, 27, 28};
+                                                                             22, 24, 25, 26, 27, 28};
 
-const bool kRegisteredTalker = RegisterWindowFactory(
-    "Tqo_SelectTalkerForm", []() -> Tqo_GrBasic* { return new Tqo_SelectTalkerForm; });
+const bool kRegisteredTalker =
+    RegisterWindowFactory("Tqo_SelectTalkerForm", []() -> Tqo_GrBasic* { return new Tqo_SelectTalkerForm; });
 const bool kRegisteredTalkerPop =
     RegisterWindowFactory("Tqo_TalkerPop", []() -> Tqo_GrBasic* { return new Tqo_TalkerPop; });
 const bool kRegisteredChannels =
@@ -148,7 +148,8 @@ void Tqo_TalkerPop::AddRecentTalker(int32_t id, const std::string& name) {
     if (talkers[static_cast<size_t>(i)].id == id) return;
   }
   if (count == kCapacity) {
-    for (int32_t i = 1; i < kCapacity; ++i) talkers[static_cast<size_t>(i - 1)] = talkers[static_cast<size_t>(i)];
+    for (int32_t i = 1; i < kCapacity; ++i)
+      talkers[static_cast<size_t>(i - 1)] = talkers[static_cast<size_t>(i)];
     --count;
   }
   talkers[static_cast<size_t>(count++)] = {name, id};
@@ -171,9 +172,11 @@ int32_t Tqo_TalkerPop::RowAt(int32_t x, int32_t y) const {
 
 void Tqo_TalkerPop::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
-  const int32_t mouseRow = qo_MenuHandler != nullptr ? RowAt(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY()) : -1;
+  const int32_t mouseRow =
+      qo_MenuHandler != nullptr ? RowAt(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY()) : -1;
   for (int32_t row = 0; row < count; ++row)
-    DrawPopRow(left + 8, top + 12 + kRowHeight * row, row == mouseRow, ShownName(talkers[static_cast<size_t>(row)].name));
+    DrawPopRow(left + 8, top + 12 + kRowHeight * row, row == mouseRow,
+               ShownName(talkers[static_cast<size_t>(row)].name));
 }
 
 void Tqo_TalkerPop::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
@@ -237,7 +240,8 @@ int32_t Tqo_ChannelForm::CellAt(int32_t x, int32_t y) const {
 
 void Tqo_ChannelForm::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
-  const int32_t mouseCell = qo_MenuHandler != nullptr ? CellAt(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY()) : 0;
+  const int32_t mouseCell =
+      qo_MenuHandler != nullptr ? CellAt(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY()) : 0;
   for (int32_t cell = 1; cell <= kCells; ++cell) {
     const bool on = switches[static_cast<size_t>(SwitchOfCell(cell) - 1)] != 0;
     const std::string label = kSwitchNames[cell] + (on ? GB(" 开") : GB(" 关"));

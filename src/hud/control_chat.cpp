@@ -40,7 +40,7 @@ constexpr uint8_t kSectDrinkCost = 2;
 constexpr uint8_t kOrgDrinkCost = 2;  // masked chat: the organisation line needs it but costs nothing
 constexpr uint8_t kMaskedWorldDrinkCost = 5;
 constexpr uint32_t kMaskedWorldExperience = 100;  // above it the masked world line costs drink
-constexpr int32_t kPrivateSwitchSetting = 17;  // listening switch 3 in the settings' switch bytes
+constexpr int32_t kPrivateSwitchSetting = 17;     // listening switch 3 in the settings' switch bytes
 constexpr int32_t kLastLobbyChannel = 3;
 // The masked event's scenes, where the lobby keeps the normal channel layout.
 constexpr uint16_t kMaskedFirstScene = 17334;
@@ -103,7 +103,8 @@ void PayDrink(uint8_t cost) {
 }
 
 void PrivateSwitchNotice() {
-  if (ShellServices != nullptr && !ShellServices->Option(kPrivateSwitchSetting)) Notice(GB("你的密频没有打开喔！"));
+  if (ShellServices != nullptr && !ShellServices->Option(kPrivateSwitchSetting))
+    Notice(GB("你的密频没有打开喔！"));
 }
 
 // The other passengers of the public vehicle the own person rides: a count byte and their ids.
@@ -181,7 +182,8 @@ void Tqo_ControlForm::SendChatLine() {
   chatEditor->SetText(StripDirtyWords(chatEditor->Text(), chatEditor->Text()));
   const std::string line = chatEditor->Text();
   // An item link is a zero byte and five link bytes: the upper-case copy would not line up with it.
-  const std::string search = line.find('\0') == std::string::npos ? UpperCaseLatinLetters(line) : std::string();
+  const std::string search =
+      line.find('\0') == std::string::npos ? UpperCaseLatinLetters(line) : std::string();
   const int32_t channel = Channel();
   if (IsJailScene(OwnScene()) && (channel == 0 || channel == 3 || channel == 4 || channel == 5)) {
     Notice(GB("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道"));
@@ -246,7 +248,8 @@ bool Tqo_ControlForm::SendOnChannel(const std::string& line, const std::string& 
     }
     case 1:
       if (!WhisperTargetOnline()) return true;
-      if (qo_MsgSender != nullptr) qo_MsgSender->SendPrivateChat(static_cast<uint32_t>(whisperTarget), links, outgoing);
+      if (qo_MsgSender != nullptr)
+        qo_MsgSender->SendPrivateChat(static_cast<uint32_t>(whisperTarget), links, outgoing);
       LogLine(GB("<密>") + own + "->" + PlayerName(whisperTarget) + ": " + line, 3, false);
       PrivateSwitchNotice();
       return true;
@@ -279,7 +282,8 @@ bool Tqo_ControlForm::SendOnChannel(const std::string& line, const std::string& 
       LogLine(GB("<组>") + own + ": " + line, 5, false);
       return true;
     case 5:
-      if (!masked && (!PublicChatAllowed || ownPerson == nullptr || ownPerson->TeamLeaderId == 0)) return false;
+      if (!masked && (!PublicChatAllowed || ownPerson == nullptr || ownPerson->TeamLeaderId == 0))
+        return false;
       if (qo_MsgSender != nullptr) qo_MsgSender->SendChannelChat(6, links, outgoing);
       LogLine(GB("<队>") + own + ": " + line, 6, false);
       return true;

@@ -178,7 +178,8 @@ void Tqo_ChannelPop::Paint() {
   const bool lobby = LobbyLayout();
   if (lobby) {
     // The lobby's three rows take only the lower part of the frame.
-    DrawInterfacePicturePart(pictureId, left, top + kLobbyFrameTop, TRect{0, kLobbyFrameTop, width, height}, true);
+    DrawInterfacePicturePart(pictureId, left, top + kLobbyFrameTop, TRect{0, kLobbyFrameTop, width, height},
+                             true);
   } else {
     DrawInterfacePicture(pictureId, left, top, true);
   }

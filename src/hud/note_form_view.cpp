@@ -51,9 +51,9 @@ constexpr int32_t kPracticeIndexes[11] = {5, 6, 7, 8, 2, 3, 4, 0, 9, 1, 10};
 
 struct TKindLook {
   uint16_t text;
-  uint16_t back;   // 0: none
-  uint8_t style;   // 1: half-width glyphs with a 9-pixel advance
-  int32_t setting; // 1..8: the text colour comes from the settings' kind colours
+  uint16_t back;    // 0: none
+  uint8_t style;    // 1: half-width glyphs with a 9-pixel advance
+  int32_t setting;  // 1..8: the text colour comes from the settings' kind colours
 };
 
 // The looks of the line kinds 0..16; kinds 9 and 13 share the seventh setting colour.
@@ -121,7 +121,8 @@ void Tqo_NoteForm::ThumbMoved() {
     return;
   }
   const int64_t hidden = LineCount() - visibleLines;
-  topLine = static_cast<int32_t>(std::clamp<int64_t>(hidden * (thumb->top - thumb->minPosition) / span, 0, hidden));
+  topLine =
+      static_cast<int32_t>(std::clamp<int64_t>(hidden * (thumb->top - thumb->minPosition) / span, 0, hidden));
 }
 
 void Tqo_NoteForm::UpdateThumb() {
@@ -133,7 +134,8 @@ void Tqo_NoteForm::UpdateThumb() {
   } else {
     topLine = 0;
   }
-  thumb->top = static_cast<int32_t>(std::clamp<int64_t>(place, thumb->minPosition, std::max(thumb->maxPosition, thumb->minPosition)));
+  thumb->top = static_cast<int32_t>(
+      std::clamp<int64_t>(place, thumb->minPosition, std::max(thumb->maxPosition, thumb->minPosition)));
 }
 
 void Tqo_NoteForm::BuildWindowControls() {
@@ -207,7 +209,8 @@ void Tqo_NoteForm::MouseUp(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) 
 int32_t Tqo_NoteForm::GetCursorKind() {
   if (qo_MenuHandler != nullptr) {
     const int32_t y = qo_MenuHandler->MouseY();
-    if ((y >= top && y < top + kEdge) || (y >= top + height - kEdge && y < top + height)) return kResizeCursor;
+    if ((y >= top && y < top + kEdge) || (y >= top + height - kEdge && y < top + height))
+      return kResizeCursor;
   }
   return Tqo_Form::GetCursorKind();
 }
@@ -242,8 +245,8 @@ void Tqo_NoteForm::DrawBackground() {
   if (resizeAnchor == 1) {
     const int32_t from = std::clamp(kBackgroundRows - height + kBackgroundFoot, 0, kBackgroundRows);
     DrawInterfacePicturePart(backgroundPicture_, left, top, TRect{0, 0, width, kBackgroundFoot}, true);
-    DrawInterfacePicturePart(backgroundPicture_, left, top + kBackgroundFoot, TRect{0, from, width, kBackgroundRows},
-                             true);
+    DrawInterfacePicturePart(backgroundPicture_, left, top + kBackgroundFoot,
+                             TRect{0, from, width, kBackgroundRows}, true);
     return;
   }
   const int32_t shown = std::clamp(kBackgroundRows - cut, 0, kBackgroundRows);
@@ -265,14 +268,15 @@ void Tqo_NoteForm::DrawRowLinks(int32_t line, int32_t rowY, bool hoveredRow, int
     const rItemFocus& link = slots[static_cast<size_t>(slot)];
     if (link.text.empty()) continue;
     const int32_t x = left + kTextLeft + link.x;
-    DrawWidgetText(0, x, rowY, hoveredRow ? kFilled : kTransparent, kLinkColour, hoveredRow ? backColor : 0, width,
-                   lineHeight + 1, link.text);
+    DrawWidgetText(0, x, rowY, hoveredRow ? kFilled : kTransparent, kLinkColour, hoveredRow ? backColor : 0,
+                   width, lineHeight + 1, link.text);
     const int32_t linkWidth = static_cast<int32_t>(link.text.size()) * glyphWidth;
     if (linkHovered && line == hoveredLine && slot == hoveredSlot && mouseX >= 0) {
-      DrawWidgetText(0, hoveredX, hoveredY, kFilled, kLinkColour, hoveredRow ? kHoveredRowLinkBack : backColor, width,
-                     lineHeight + 1, link.text);
+      DrawWidgetText(0, hoveredX, hoveredY, kFilled, kLinkColour,
+                     hoveredRow ? kHoveredRowLinkBack : backColor, width, lineHeight + 1, link.text);
     }
-    if (!linkHovered && mouseX >= x && mouseX < x + linkWidth && mouseY >= rowY && mouseY < rowY + lineHeight) {
+    if (!linkHovered && mouseX >= x && mouseX < x + linkWidth && mouseY >= rowY &&
+        mouseY < rowY + lineHeight) {
       linkHovered = true;
       hoveredLine = line;
       hoveredSlot = slot;
@@ -291,7 +295,8 @@ void Tqo_NoteForm::DrawLines(int32_t mouseX, int32_t mouseY) {
   if (linkHovered) {
     const int32_t linkBytes =
         hoveredLine < LineCount()
-            ? static_cast<int32_t>(linkSlots[static_cast<size_t>(hoveredLine)][static_cast<size_t>(hoveredSlot)].text.size())
+            ? static_cast<int32_t>(
+                  linkSlots[static_cast<size_t>(hoveredLine)][static_cast<size_t>(hoveredSlot)].text.size())
             : 0;
     linkHovered = mouseX >= hoveredX && mouseX < hoveredX + linkBytes * glyphWidth && mouseY >= hoveredY &&
                   mouseY < hoveredY + lineHeight;
@@ -322,8 +327,8 @@ void Tqo_NoteForm::DrawLines(int32_t mouseX, int32_t mouseY) {
         const uint16_t colour = record.kind == 14 ? 31 : record.kind == 16 ? 0x001F : KindTextColour(look);
         DrawWidgetText(0, x, rowY, kFilled, colour, back, width, lineHeight + 1, text, 0);
       } else if (displayMode != 3 || backgroundFlag) {
-        DrawWidgetText(0, x, rowY, look.back == 0 ? kTransparent : kFilled, KindTextColour(look), look.back, width,
-                       lineHeight + 1, text, look.style);
+        DrawWidgetText(0, x, rowY, look.back == 0 ? kTransparent : kFilled, KindTextColour(look), look.back,
+                       width, lineHeight + 1, text, look.style);
       }
       if (displayMode != 3 || backgroundFlag || IsNoticeKind(record.kind))
         DrawRowLinks(line, rowY, hoveredRow, row == mouseRow ? mouseX : -1, mouseY);
@@ -353,8 +358,8 @@ void Tqo_NoteForm::StepTooltip(int32_t mouseY) {
   if (ItemServices != nullptr) {
     const uint16_t item = static_cast<uint16_t>(link.link[0] | (link.link[1] << 8));
     const uint16_t attribute = static_cast<uint16_t>(link.link[2] | (link.link[3] << 8));
-    ItemServices->ShowItemTooltip(item, attribute, link.uses, width + link.x + static_cast<int32_t>(link.text.size()),
-                                  mouseY, -1);
+    ItemServices->ShowItemTooltip(item, attribute, link.uses,
+                                  width + link.x + static_cast<int32_t>(link.text.size()), mouseY, -1);
   }
   tooltipArmed = false;
   menuOpen = false;
@@ -408,7 +413,8 @@ int32_t Tqo_NoteForm::SkillPercent(int64_t experience, int64_t level) {
 void Tqo_NoteForm::DrawWorkStatus() {
   if (qo_Role == nullptr) return;
   const Tqo_Role& role = *qo_Role;
-  const int32_t y = qo_ControlForm != nullptr && qo_ControlForm->compactFlag != 0 ? kCompactWorkLineY : kWorkLineY;
+  const int32_t y =
+      qo_ControlForm != nullptr && qo_ControlForm->compactFlag != 0 ? kCompactWorkLineY : kWorkLineY;
   auto draw = [&](int64_t level, const std::string& value) {
     DrawWidgetText(0, left + 60, y, kFilled, 0xFFFF, kWorkLineBack, 100, 20, "Lv   /");
     DrawWidgetText(0, left + 76, y, kFilled, 0xFFE0, kWorkLineBack, 200, 20,

@@ -94,7 +94,9 @@ class ControlPanelChatTest : public CatalogueTest {
   }
   Tqo_Man& Own() { return *men_.OwnPerson(); }
   Tqo_Player& OwnPlayer() { return *players_.GetPlayer(players_.IndexOfId(10)); }
-  std::string LastLogLine() const { return log_.displayTexts.empty() ? std::string() : log_.displayTexts.back(); }
+  std::string LastLogLine() const {
+    return log_.displayTexts.empty() ? std::string() : log_.displayTexts.back();
+  }
 
   ChatShellFake shell_;
   Tqo_MapCtrl view_;
@@ -203,7 +205,7 @@ TEST_F(ControlPanelChatTest, TheChannelListReachesEveryChannelTheButtonSkips) {
   EXPECT_EQ(panel_->channelButton->caption, GB("客服中心"));
   list.MouseDown(0, 160 + 12, 412 + 14 + 18 * 3);
   EXPECT_EQ(panel_->Channel(), 3);
-  list.MouseDown(0, 160 + 76, 412 + 14);  // right of the rows' hit boxes
+  list.MouseDown(0, 160 + 76, 412 + 14);           // right of the rows' hit boxes
   list.MouseDown(0, 160 + 12, 412 + 14 + 18 * 8);  // below the last row
   EXPECT_EQ(panel_->Channel(), 3);
 }
@@ -216,7 +218,8 @@ TEST_F(ControlPanelChatTest, TheChannelListFreedFirstLeavesThePanelWithoutIt) {
 
 TEST_F(ControlPanelChatTest, AJailLeavesOnlyThePrivateNearbyAndFriendsChannels) {
   Own().SceneId = 1802;
-  const std::string jailNotice = GB("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
+  const std::string jailNotice =
+      GB("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
   for (int32_t channel : {0, 3, 4, 5}) {
     notices_.texts.clear();
     EXPECT_EQ(Say(channel, "out"), "") << channel;
@@ -375,11 +378,11 @@ TEST(ChatRecentPartners, LongNamesAreCutWithoutSplittingACharacter) {
     std::string name, shown;
   };
   const Case cases[] = {
-      {"abcdefghijk", "abcdefghijk"},               // 11 bytes: whole
-      {"abcdefghijkl", "abcdefghijk"},              // 12: cut to 11
-      {chinese + "xy", chinese + "x"},              // the 11th byte is a single-byte character
-      {chinese + GB("己"), chinese},                // the 11th byte begins a character: 10 bytes
-      {"x" + chinese + "y", "x" + chinese},         // the 11th byte ends one: kept, never half a character
+      {"abcdefghijk", "abcdefghijk"},        // 11 bytes: whole
+      {"abcdefghijkl", "abcdefghijk"},       // 12: cut to 11
+      {chinese + "xy", chinese + "x"},       // the 11th byte is a single-byte character
+      {chinese + GB("己"), chinese},         // the 11th byte begins a character: 10 bytes
+      {"x" + chinese + "y", "x" + chinese},  // the 11th byte ends one: kept, never half a character
   };
   for (const Case& c : cases) EXPECT_EQ(Tqo_TalkerPop::ShownName(c.name), c.shown) << c.name;
 }
@@ -411,8 +414,9 @@ TEST_F(ChannelSwitchesTest, CellsToggleTheirSwitchesAndOkSavesAndSendsThemAll) {
   form_.MouseDown(0, 290 + 130, 200 + 25);           // cell 2: switch 2 on
   form_.MouseDown(0, 290 + 116, 200 + 25);           // between the columns: nothing
   form_.okButton->MouseDown(0, 0, 0);
-  EXPECT_EQ(SentHex(),
-            ToHex(HexBytes("2A 01 00 02 01 03 00 04 00 05 00 06 00 07 00 08 00 09 01 0A 00 0B 01 0C 00 0D 00")));
+  EXPECT_EQ(
+      SentHex(),
+      ToHex(HexBytes("2A 01 00 02 01 03 00 04 00 05 00 06 00 07 00 08 00 09 01 0A 00 0B 01 0C 00 0D 00")));
   EXPECT_EQ(shell_.settings[16], 0);
   EXPECT_EQ(shell_.settings[23], 1);
   EXPECT_EQ(shell_.settings[26], 1);
