@@ -235,7 +235,8 @@ void Tqo_GameSet::ApplyMainFile(const std::vector<uint8_t>& b) {
   }
   ApplyShortcutRow();
   // The lobby, and a second link the server has not followed up yet, start on channel 0.
-  const bool unfollowedLink = qo_Commute != nullptr && qo_Commute->SecondLinkFlag && !qo_Commute->SecondLinkFollowUp;
+  const bool unfollowedLink =
+      qo_Commute != nullptr && qo_Commute->SecondLinkFlag && !qo_Commute->SecondLinkFollowUp;
   const bool lobby = qo_Commute != nullptr && qo_Commute->LobbyFlag && !qo_Commute->MaskedChatFlag;
   const bool channelZero = unfollowedLink || lobby;
   ApplyChatChannel(channelZero ? 0 : std::min<uint8_t>(b[2], kLastChatChannel));
