@@ -16,12 +16,13 @@
 #include "platform/streams.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
+#include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
+#include "ui/buttons.h"
 #include "ui/item_services.h"
 #include "ui/scene_services.h"
 #include "ui/scroll_bars.h"
-#include "ui/buttons.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ TEST(ChatLogWindowWorkStatus, PracticeItemsAndPercentages) {
     uint16_t item;
     int32_t index;
   };
-  const PracticeCase items[] = {{63182, 5}, {63191, 5}, {63192, 6}, {63252, 0}, {63291, 10},
+  const PracticeCase items[] = {{63182, 5}, {63191, 5},      {63192, 6}, {63252, 0}, {63291, 10},
                                 {63292, 5}, {63402 + 90, 1}, {63512, 0}, {63181, 0}, {0, 0}};
   for (const PracticeCase& c : items) EXPECT_EQ(Tqo_NoteForm::PracticeIndexOfItem(c.item), c.index) << c.item;
   struct PercentCase {
@@ -219,9 +220,9 @@ TEST(ChatLogWindowWorkStatus, PracticeItemsAndPercentages) {
     int32_t percent;
   };
   const PercentCase percents[] = {
-      {125, 1, 50},          // 125 × 100 / (5 × 5 × 10)
-      {-40, 1, 0},           // a negative value from the server shows 0
-      {INT32_MAX, 0, 100},   // worked in 64 bits, no more than 100
+      {125, 1, 50},           // 125 × 100 / (5 × 5 × 10)
+      {-40, 1, 0},            // a negative value from the server shows 0
+      {INT32_MAX, 0, 100},    // worked in 64 bits, no more than 100
       {INT32_MAX, 65535, 4},  // the largest level: its divisor needs 64 bits too
   };
   for (const PercentCase& c : percents)
@@ -303,6 +304,66 @@ TEST_F(ChatLogWindowDrawingTest, ARightClickSelectsTheLineAndItsSender) {
   panel_->RightMouseDown(0, 30, 64 + panel_->RowTop(0) + 2);
   EXPECT_FALSE(panel_->menuOpen) << "masked chat: no player menu";
   EXPECT_EQ(panel_->selectedLine, 1);
+}
+
+// The background and the scroll track from pictures whose every row has its own value (row r: 1 + r for
+// the background, 1000 + r for the track), so that a pixel tells which row of which picture it shows.
+class ChatLogWindowPictureTest : public DisplayBench {
+ protected:
+  static std::string RowsPicture(int32_t width, int32_t height, uint16_t first) {
+    std::vector<uint16_t> pixels;
+    for (int32_t row = 0; row < height; ++row)
+      pixels.insert(pixels.end(), static_cast<size_t>(width), first + row);
+    return MakePicture16Entry(width, height, pixels);
+  }
+  void SetUp() override {
+    WriteFixtureGlyphFiles(root_, 0);
+    OpenDisplay(root_);
+    UsePictures({{"add015", RowsPicture(280, 368, 1)}, {"scr004", RowsPicture(10, 296, 1000)}});
+    panel_ = std::make_unique<Tqo_NoteForm>();
+    manager_.AddWindow(panel_.get());
+    panel_->SetVisible(true);
+    panel_->SetDisplayMode(2, true);
+  }
+  void TearDown() override {
+    panel_.reset();
+    CloseDisplay();
+  }
+  uint16_t Drawn(int32_t x, int32_t y) {
+    display_.Surface().Fill(0);
+    manager_.DrawWindows();
+    return Pixel(x, y);
+  }
+
+  ScratchDir root_;
+  std::unique_ptr<Tqo_NoteForm> panel_;
+};
+
+TEST_F(ChatLogWindowPictureTest, TheBackgroundKeepsItsFootAtTheDraggedEdge) {
+  EXPECT_EQ(Drawn(270, 64 + 100), 1 + 100);
+  EXPECT_EQ(Drawn(270, 64 + 357), 1 + 357);
+  EXPECT_EQ(Drawn(5, 64 + 44), 1000) << "the track from its first row";
+  EXPECT_EQ(Drawn(5, 64 + 368 - 36), 1000 + 288) << "and its foot above the bottom";
+  // The bottom edge up to y 264: 200 rows of the picture, then its last 10.
+  panel_->MouseDown(0, 30, 64 + 367);
+  panel_->MouseDrag(0, 30, 264);
+  EXPECT_EQ(Drawn(270, 64 + 199), 1 + 199);
+  EXPECT_EQ(Drawn(270, 64 + 200), 1 + 358);
+  EXPECT_EQ(Drawn(270, 64 + 209), 1 + 367);
+  EXPECT_EQ(Drawn(270, 64 + 210), 0) << "nothing below the panel";
+  EXPECT_EQ(Drawn(5, 64 + 210 - 36), 1000 + 288);
+  // The top edge down to y 200 (a fresh panel, 368 high): its first 10 rows, then the picture's lower
+  // rows up to the fixed bottom at 442.
+  panel_ = std::make_unique<Tqo_NoteForm>();
+  manager_.AddWindow(panel_.get());
+  panel_->SetVisible(true);
+  panel_->SetDisplayMode(2, true);
+  panel_->MouseDown(0, 30, 64);
+  panel_->MouseDrag(0, 30, 200);
+  EXPECT_EQ(Drawn(270, 199), 0);
+  EXPECT_EQ(Drawn(270, 200 + 9), 1 + 9);
+  EXPECT_EQ(Drawn(270, 200 + 10), 1 + 368 - 242 + 10);
+  EXPECT_EQ(Drawn(270, 441), 1 + 367);
 }
 
 }  // namespace
