@@ -13,6 +13,7 @@
 #include "common/message_fields.h"
 #include "common/text_utils.h"
 #include "handlers/body_reader.h"
+#include "hud/chat_windows.h"
 #include "hud/dirty_word_cut.h"
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
@@ -249,6 +250,7 @@ void Tqo_StageCtrl::HandleChatLine(std::string& body) {
 
   TChatLine line = ChannelLine(channel, shown, text);
   if (line.dropped) return;
+  if (channel == kPrivateChannel && qo_TalkerPop != nullptr) qo_TalkerPop->AddRecentTalker(sender, shown);
   RewriteForMaskedScene(line, channel, sender, text);
   if (line.dropped) return;
   AddLogLine(line.text, line.kind, sender);

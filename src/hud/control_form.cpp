@@ -37,6 +37,12 @@ constexpr std::array<int32_t, 7> kIconLefts = {5, 28, 50, 71, 94, 115, 138};
 constexpr int32_t kStateHeavyWound = 23;  // the 气 gauge shows state picture 1
 constexpr int32_t kStateColdPoison = 27;  // else state picture 8
 constexpr uint8_t kTransparentText = 1;
+// The lobby: the channel button cycles 0..2, and the channel list shows three rows in the frame's lower
+// part, except in the masked event's scenes.
+constexpr int32_t kLastLobbyButtonChannel = 2;
+constexpr int32_t kLobbyRows = 3;
+constexpr int32_t kLobbyFrameTop = 100;
+constexpr int32_t kLobbyRowsTop = 114;
 
 constinit const TextTable<1, 4> kCounterKindNames{"盗贼", "妖物", "黄金猪", "鬼怪"};
 constinit const TextTable<0, 4> kGaugeNames{"精 ", "气 ", "神 ", "内力 "};
@@ -51,6 +57,7 @@ constinit const TextTable<0, 28> kStateNames{
 constinit const TextTable<0, 4> kPageHints{"Ctrl+←", "Ctrl+→", "Ctrl+↑", "Ctrl+↓"};
 constinit const TextTable<0, 8> kChannelNames{"千里传音", "传音入密", "轻声细语", "门派交谈",
                                               "组织交谈", "队伍交谈", "好友交谈", "客服中心"};
+constinit const TextTable<0, 3> kLobbyChannelNames{"千里传音", "桌频交谈", "队伍交谈"};
 
 const bool kRegistered =
     RegisterWindowFactory("Tqo_ControlForm", []() -> Tqo_GrBasic* { return new Tqo_ControlForm; });
@@ -182,22 +189,36 @@ Tqo_ChannelPop::~Tqo_ChannelPop() {
   if (owner != nullptr) owner->channelPop = nullptr;
 }
 
+bool Tqo_ChannelPop::LobbyLayout() {
+  return CurrentChatMode() == TChatMode::Lobby && !InMaskedEventScene();
+}
+
 int32_t Tqo_ChannelPop::RowAt(int32_t x, int32_t y) const {
   if (x < left + 12 || x >= left + 76) return -1;
-  for (int32_t row = 0; row < kRows; ++row) {
-    const int32_t rowTop = top + 14 + kRowHeight * row;
+  const bool lobby = LobbyLayout();
+  const int32_t rowsTop = top + (lobby ? kLobbyRowsTop : 14);
+  for (int32_t row = 0; row < (lobby ? kLobbyRows : kRows); ++row) {
+    const int32_t rowTop = rowsTop + kRowHeight * row;
     if (y >= rowTop && y < rowTop + kRowHeight) return row;
   }
   return -1;
 }
 
 void Tqo_ChannelPop::Paint() {
-  DrawInterfacePicture(pictureId, left, top, true);
+  const bool lobby = LobbyLayout();
+  if (lobby) {
+    // The lobby's three rows take only the lower part of the frame.
+    DrawInterfacePicturePart(pictureId, left, top + kLobbyFrameTop, TRect{0, kLobbyFrameTop, width, height},
+                             true);
+  } else {
+    DrawInterfacePicture(pictureId, left, top, true);
+  }
   const int32_t mouseRow = qo_MenuHandler != nullptr ? RowAt(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY()) : -1;
-  for (int32_t row = 0; row < kRows; ++row) {
+  for (int32_t row = 0; row < (lobby ? kLobbyRows : kRows); ++row) {
     const bool hovered = row == mouseRow;
-    DrawWidgetText(0, left + 12, top + 14 + kRowHeight * row, hovered ? 0 : kTransparentText,
-                   hovered ? 0x07E0 : 0x0841, hovered ? 0xF800 : 0, 200, 15, kChannelNames[row], hovered ? 0 : 1);
+    DrawWidgetText(0, left + 12, top + (lobby ? kLobbyRowsTop : 14) + kRowHeight * row,
+                   hovered ? 0 : kTransparentText, hovered ? 0x07E0 : 0x0841, hovered ? 0xF800 : 0, 200, 15,
+                   lobby ? kLobbyChannelNames[row] : kChannelNames[row], hovered ? 0 : 1);
   }
 }
 
@@ -545,6 +566,10 @@ void Tqo_ControlForm::ClaimShortcutArea(Tqo_MenuHandler& manager) {
 Tqo_DlgButton::Tqo_DlgButton(Tqo_GrBasic* parent) : Tqo_Button(parent) {
   SetTextColor(0xFFE0);
   pictureId = -1;
+  if (CurrentChatMode() == TChatMode::Lobby) {
+    for (size_t i = 0; i < kLobbyChannelNames.Size(); ++i) names[i] = kLobbyChannelNames[i];
+    return;
+  }
   for (size_t i = 0; i < kChannelNames.Size(); ++i) names[i] = kChannelNames[i];
   const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
   names[8] = gm ? GB("天外飞仙") : GB("千里传音");
@@ -565,7 +590,7 @@ void Tqo_DlgButton::HitTest(Tqo_MenuHandler& manager) {
 
 void Tqo_DlgButton::MouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
   int32_t next = channel + 1;
-  if (next > 6) next = 0;
+  if (next > (CurrentChatMode() == TChatMode::Lobby ? kLastLobbyButtonChannel : 6)) next = 0;
   ShowChannel(next);
   if (qo_MenuHandler != nullptr && qo_ControlForm != nullptr) qo_MenuHandler->FocusWidget(qo_ControlForm->chatEditor);
 }

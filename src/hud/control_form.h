@@ -18,6 +18,13 @@ class Tqo_Editor;
 extern bool ChatAllowed;
 extern bool PublicChatAllowed;
 
+// The chat line's modes, by the link's flags: masked chat (senders hidden, whatever the lobby flag), the
+// cross-server lobby, or normal.
+enum class TChatMode : uint8_t { Normal, Masked, Lobby };
+TChatMode CurrentChatMode();
+// The own person stands in one of the masked event's scenes (17334..17336).
+bool InMaskedEventScene();
+
 // The fill length of a gauge of `width` pixels: current × width / maximum, full when current reaches a
 // positive maximum, empty when the maximum is below 1. Worked in 64 bits and kept within 0..width, so a
 // negative or oversized value never gives a rectangle outside the picture.
@@ -48,7 +55,8 @@ class Tqo_DlgButton : public Tqo_Button {
 
 class Tqo_ControlForm;
 
-// The channel list pop-up: rows 0..7 name the channels; a press on a row chooses that channel.
+// The channel list pop-up: rows 0..7 name the channels (in the lobby rows 0..2); a press on a row chooses
+// that channel.
 class Tqo_ChannelPop : public Tqo_PopForm {
  public:
   static constexpr int32_t kRows = 8;
@@ -61,6 +69,8 @@ class Tqo_ChannelPop : public Tqo_PopForm {
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The row whose hit box holds the screen point, -1 for none.
   int32_t RowAt(int32_t x, int32_t y) const;
+  // In the lobby (outside the masked event's scenes) only the lobby's three channels are listed.
+  static bool LobbyLayout();
 
   Tqo_ControlForm* owner = nullptr;
 };
@@ -225,6 +235,9 @@ class Tqo_ControlForm : public Tqo_Form {
   void ClaimShortcutArea(Tqo_MenuHandler& manager);
   // Runs the channel's own steps; false when the line stops there (it stays in the editor).
   bool SendOnChannel(const std::string& line, const std::string& outgoing, const std::string& links);
+  bool SendOnLobbyChannel(const std::string& line, const std::string& outgoing);
+  // The private-talk target is set and online; otherwise its notice.
+  bool WhisperTargetOnline();
   bool WorldRepeatAllowed(const std::string& line);
 
   std::array<int32_t, 4> fullGauges_{};

@@ -3,6 +3,7 @@
 
 #include "hud/bird_button.h"
 #include "hud/card_recharge_forms.h"
+#include "hud/chat_windows.h"
 #include "hud/choice_forms.h"
 #include "hud/control_form.h"
 #include "hud/note_form.h"
@@ -139,6 +140,12 @@ void THudWindows::SetWhisperTarget(int32_t personId) {
   if (qo_ControlForm != nullptr) qo_ControlForm->SetWhisperTarget(personId);
 }
 
+bool THudWindows::IsTalkerChoiceButton(const TObject* object) {
+  const Tqo_SelectTalkerForm* form = qo_SelectTalkerForm;
+  return form != nullptr && object != nullptr &&
+         (object == form->okButton || object == form->cancelButton || object == form->listButton);
+}
+
 void THudWindows::SetSceneName(const std::string& text) {
   if (qo_ControlForm != nullptr) qo_ControlForm->sceneName = text;
 }
@@ -242,6 +249,7 @@ void CreateHudWindows() {
   qo_ControlForm = new Tqo_ControlForm;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_ControlForm);
   qo_ControlForm->SetVisible(true);
+  CreateTalkerWindows();
   HudServices = &hudWindows;
   qo_ControlForm->SelectChannel(2);
 }
@@ -250,6 +258,7 @@ void FreeHudWindows() {
   if (HudServices == &hudWindows) HudServices = nullptr;
   SaveChatPanel();
   // A window being destroyed leaves the window list; each panel's destructor empties its global.
+  FreeChatWindows();
   delete qo_ControlForm;
   delete qo_NoteForm2;
   delete qo_NoteForm;

@@ -45,6 +45,8 @@ class THudWindows : public THudServices {
   void SetCtrlHeld(bool flag) override;
   bool CtrlHeld() override;
   void SetWhisperTarget(int32_t personId) override;
+  // The partner-name window's OK, Cancel and list buttons (they take clicks while the pointer targets).
+  bool IsTalkerChoiceButton(const TObject* object) override;
   void SetSceneName(const std::string& text) override;
   // The fold switches (Esc folds the whole display): gauges, short-cut bar, second-panel state.
   void ToggleCollapse() override;

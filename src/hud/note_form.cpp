@@ -81,6 +81,7 @@ Tqo_NoteForm::Tqo_NoteForm() {
   SetBorder(kPanelBorder);
   SetFontKind(0);
   backgroundPicture_ = FindInterfacePictureId("add015");
+  BuildWindowControls();
   visible = false;
 }
 
@@ -289,10 +290,12 @@ void Tqo_NoteForm::ClearLog() {
   messageLinks = {};
   removedLinkPositions_.clear();
   topLine = 0;
+  UpdateThumb();
 }
 
 void Tqo_NoteForm::ScrollToEnd() {
   topLine = std::max(LineCount() - visibleLines, 0);
+  UpdateThumb();
 }
 
 void Tqo_NoteForm::PostTickerNotice(const std::string& text, uint8_t colour) {

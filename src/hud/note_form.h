@@ -1,5 +1,6 @@
-// The chat panel Tqo_NoteForm: the chat log (display lines with their item links, the message ring)
-// and the one-line notice ticker through which the client tells the player something.
+// The chat panel Tqo_NoteForm: the chat log (display lines with their item links, the message ring),
+// the one-line notice ticker through which the client tells the player something, and the window that
+// shows them (modes, scrolling, resizing, link tooltips, the work status line).
 #pragma once
 
 #include <array>
@@ -9,7 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/timers.h"
 #include "ui/form.h"
+
+class Tqo_Button;
+class Tqo_ScrollButton;
 
 // An item link shown on a display line (the toolkit's editor keeps the same kind of record).
 struct rItemFocus {
@@ -80,8 +85,25 @@ class Tqo_NoteForm : public Tqo_Form {
   // The window: the background (display mode 2), the ticker (while the panel shows it) and the rows.
   void Paint() override;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
-  // Makes the sender of the line under the mouse the control panel's whisper partner.
+  // Makes the sender of the line under the mouse the whisper partner of the ship control bar, the war
+  // HUD or the control panel.
   void DblClick() override;
+  // The top or bottom 10 pixels start a resize from that edge.
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  void MouseDrag(TShiftState shift, int32_t x, int32_t y) override;
+  void MouseUp(TShiftState shift, int32_t x, int32_t y) override;
+  // The item-link tooltip follows the pointer over the panel.
+  void MouseEnter() override;
+  void MouseLeave() override;
+  // Selects the line under the mouse and its sender for the player menu.
+  void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  // The resize pointer over the top and bottom edges.
+  int32_t GetCursorKind() override;
+  // The height, as one signed 32-bit value.
+  void LoadFromStream(TStream& stream) override;
+  void SaveToStream(TStream& stream) override;
+  // (x, y + border): the children have no left border.
+  TPoint GetClientOrigin() const override;
 
   // --- The chat log window: display modes, rows and scrolling.
   static constexpr int32_t kTextLeft = 20;
@@ -93,6 +115,20 @@ class Tqo_NoteForm : public Tqo_Form {
   void SetDisplayMode(int32_t mode, bool showLines);
   void ScrollUp();
   void ScrollDown();
+  // The top line follows the thumb, and the thumb the top line.
+  void ThumbMoved();
+  void UpdateThumb();
+  // The panel's new height from a drag of its top (anchor 1) or bottom (anchor 2) edge to screen y; a
+  // y outside the edge's range is ignored.
+  void DragEdgeTo(int32_t y);
+  // The clear button: the log emptied, with its notice.
+  void ClearByButton();
+  // The work status line under the panel (its level and value or percentage).
+  void DrawWorkStatus();
+  // The 0..10 entry of the second work table that a practice item trains (0 for other items).
+  static int32_t PracticeIndexOfItem(uint16_t item);
+  // Experience × 100 / ((level + 4)² × 10), worked in 64 bits and kept within 0..100.
+  static int32_t SkillPercent(int64_t experience, int64_t level);
   // The y offset of a row from the panel's top; -1 for a row outside the visible ones.
   int32_t RowTop(int32_t row) const;
   // The row under the screen point, -1 outside the rows' rectangle.
@@ -136,6 +172,21 @@ class Tqo_NoteForm : public Tqo_Form {
   int32_t hoveredSlot = 0;
   int32_t hoveredX = 0;
   int32_t hoveredY = 0;
+  // The tooltip of the hovered link: armed on entering, shown once, tracked until the pointer leaves
+  // the link; the player menu keeps its pop-up open.
+  bool tooltipArmed = false;
+  bool tracking = false;
+  bool menuOpen = false;
+  int32_t selectedPlayer = 0;
+  int32_t selectedLine = 0;
+  // Resizing: anchor 1 the top edge, 2 the bottom edge.
+  uint8_t resizeAnchor = 2;
+  bool dragging = false;
+  Tqo_Button* modeButton = nullptr;
+  Tqo_Button* clearButton = nullptr;
+  Tqo_Button* scrollUpButton = nullptr;
+  Tqo_Button* scrollDownButton = nullptr;
+  Tqo_ScrollButton* thumb = nullptr;
 
   // --- Ticker state.
   std::deque<TTickerEntry> tickerQueue;
@@ -157,6 +208,13 @@ class Tqo_NoteForm : public Tqo_Form {
   int32_t RawPositionOf(int32_t expanded) const;
   void DrawBackground();
   void DrawRowLinks(int32_t line, int32_t rowY, bool hoveredRow, int32_t mouseX, int32_t mouseY);
+  void BuildWindowControls();
+  void DrawScrollTrack();
+  void StepTooltip(int32_t mouseY);
+  // Once a minute, while a bonus state is on, its reminder on the ticker.
+  void RunReminders();
+  int32_t scrollTrackPicture_ = -1;
+  TvoTime reminderTimer_;
 
   int32_t backgroundPicture_ = -1;
 

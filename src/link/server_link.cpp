@@ -234,6 +234,8 @@ void Tqo_Commute::ResetForSecondLink() {
   pendingOut_.clear();
   firstReplyMode_ = true;
   ArrivedOnSecondLink = false;
+  LobbyFlag = false;
+  MaskedChatFlag = false;
 }
 
 // --- Receiving ---

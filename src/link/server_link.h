@@ -53,7 +53,8 @@ class Tqo_Commute {
   // then delivers the events of both sockets.
   void PollSockets();
   // Prepares the re-opening on the second socket: not connected, stream carry and pending out empty,
-  // first-reply mode on, not arrived on the second link. The raw receive buffer is kept.
+  // first-reply mode on, not arrived on the second link, the lobby and masked chat flags off. The raw
+  // receive buffer is kept.
   void ResetForSecondLink();
 
   // What a read notification does with the bytes the socket held: appends them to the raw receive
@@ -91,6 +92,10 @@ class Tqo_Commute {
   bool CrossServerFlag = false;
   // Set by a first-level handler on the second link; read by the settings loader and the chat channel.
   bool SecondLinkFollowUp = false;
+  // The cross-server lobby and the masked chat (senders hidden), both switched by the server: the chat
+  // line's channels and rules follow them. Preparing the re-opening clears both.
+  bool LobbyFlag = false;
+  bool MaskedChatFlag = false;
 
  private:
   struct MessageHead;

@@ -25,6 +25,10 @@ std::vector<std::string> Tqo_StageCtrl::FriendNames() {
   return qo_GameSet != nullptr ? qo_GameSet->FriendNames : std::vector<std::string>{};
 }
 
+std::vector<std::string> Tqo_StageCtrl::FriendMarks() {
+  return qo_GameSet != nullptr ? qo_GameSet->FriendTags : std::vector<std::string>{};
+}
+
 uint8_t Tqo_StageCtrl::SettingByte(int32_t number) {
   return qo_GameSet != nullptr && IsSettingNumber(number) ? qo_GameSet->Setting(number) : 0;
 }

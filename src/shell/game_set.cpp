@@ -234,7 +234,11 @@ void Tqo_GameSet::ApplyMainFile(const std::vector<uint8_t>& b) {
     for (size_t i = 0; i < 8; ++i) Shortcuts[row][i] = static_cast<int16_t>(Long(b, 136 + ((row - 1) * 8 + i) * 4));
   }
   ApplyShortcutRow();
-  const bool channelZero = qo_Commute != nullptr && qo_Commute->SecondLinkFlag && !qo_Commute->SecondLinkFollowUp;
+  // The lobby, and a second link the server has not followed up yet, start on channel 0.
+  const bool unfollowedLink =
+      qo_Commute != nullptr && qo_Commute->SecondLinkFlag && !qo_Commute->SecondLinkFollowUp;
+  const bool lobby = qo_Commute != nullptr && qo_Commute->LobbyFlag && !qo_Commute->MaskedChatFlag;
+  const bool channelZero = unfollowedLink || lobby;
   ApplyChatChannel(channelZero ? 0 : std::min<uint8_t>(b[2], kLastChatChannel));
   for (size_t i = 0; i < ChatColors.size(); ++i) ChatColors[i] = Word(b, 424 + i * 2);
   if (ChatColors[8] == 0) ChatColors[8] = kColourEight;

@@ -219,6 +219,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void ToggleGmDisplay() override;
   // What the HUD's account windows need (shell/account_window_services.cpp).
   std::vector<std::string> FriendNames() override;
+  std::vector<std::string> FriendMarks() override;
   uint8_t SettingByte(int32_t number) override;
   void SetSettingByte(int32_t number, uint8_t value) override;
   uint8_t FullScreenPreference() override;

@@ -137,6 +137,18 @@ struct THighSkillState {
   // 1: satiety (first), thirst (second) does not drop in the server's recovery tick.
   uint8_t satietySupply = 0;
   uint8_t thirstSupply = 0;
+  // The skill shown on the work status line for 10 s (1..16, 0 none) and its start tick; the work under
+  // way (working value 0: none) with its mode 0..2, its skill 1..16, the practice item and the work
+  // index 0..10; the double-proficiency state (1..4 on) and the drink waiver of the chat (1 on).
+  uint8_t flashSkill = 0;
+  uint32_t flashStart = 0;
+  int32_t workingValue = 0;
+  uint8_t workMode = 0;
+  uint8_t workingSkill = 0;
+  uint16_t practiceItem = 0;
+  uint8_t workIndex = 0;
+  uint8_t doubleProficiency = 0;
+  uint8_t drinkWaiver = 0;
 };
 
 // Commerce and trade: the item-composition window (TLir_ComChooseForm2) and the bank's item window.

@@ -85,6 +85,8 @@ class TShellServices {
   // --- What the HUD's account windows need of the shell.
   // The per-character friend names (empty without settings).
   virtual std::vector<std::string> FriendNames() { return {}; }
+  // Their marks, one per name ("“": a friend to talk to on the friends channel).
+  virtual std::vector<std::string> FriendMarks() { return {}; }
   // Per-character setting byte n (4..96): 0 outside that range or without settings; writes outside it
   // are ignored.
   virtual uint8_t SettingByte(int32_t /*number*/) { return 0; }

@@ -14,6 +14,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "hud/chat_windows.h"
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
 #include "items/item_table.h"
@@ -327,6 +328,18 @@ TEST_F(ChatLinesTest, KillNoticesGoToTheKillLogsWithTheirDate) {
   EXPECT_EQ(death[4], '-');
   EXPECT_EQ(h.gameSet->KillerNotes.back().substr(19), ":" + GB("你杀死") + "B");
   EXPECT_EQ(note.MessageCount(), 0);
+}
+
+TEST_F(ChatLinesTest, APrivateLineMakesItsSenderARecentPartner) {
+  Tqo_TalkerPop partners;
+  qo_TalkerPop = &partners;
+  Send(4, ChatBody(3, kFriendId, "psst"));
+  Send(4, ChatBody(1, kOtherId, "world"));
+  Send(4, ChatBody(3, kFriendId, "again"));
+  qo_TalkerPop = nullptr;
+  ASSERT_EQ(partners.count, 1);
+  EXPECT_EQ(partners.talkers[0].id, kFriendId);
+  EXPECT_EQ(partners.talkers[0].name, "A");
 }
 
 }  // namespace

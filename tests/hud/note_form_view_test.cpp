@@ -1,17 +1,28 @@
-// The chat log window: display modes, scrolling, the rows as drawn per mode, and the double click that
-// picks the whisper partner.
+// The chat log window: display modes, scrolling with buttons and thumb, resizing, the rows as drawn per
+// mode, the link tooltip, the work status line, and the clicks that pick a line's sender.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
+#include "common/format.h"
 #include "hud/control_form.h"
 #include "hud/note_form.h"
+#include "link/server_link.h"
+#include "platform/streams.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
+#include "support/picture_entries.h"
+#include "support/scoped_global.h"
 #include "support/test_dirs.h"
+#include "ui/buttons.h"
+#include "ui/item_services.h"
 #include "ui/scene_services.h"
+#include "ui/scroll_bars.h"
 
 namespace {
 
@@ -124,6 +135,235 @@ TEST_F(ChatLogWindowDrawingTest, ADoubleClickOnALineMakesItsSenderTheWhisperPart
   EXPECT_EQ(control.Channel(), 1);
   qo_ControlForm = nullptr;
   qo_PlayerManager = nullptr;
+}
+
+TEST(ChatLogWindowScrolling, TheThumbFollowsTheTopLineAndTheTopLineTheThumb) {
+  Tqo_NoteForm panel;
+  for (int i = 0; i < 5; ++i) panel.AddChatLine("short", 2, -1, false);
+  EXPECT_EQ(panel.thumb->top, 36) << "all lines fit: the thumb stays at its minimum";
+  for (int i = 0; i < 40; ++i) panel.AddChatLine("more", 2, -1, false);
+  EXPECT_EQ(panel.topLine, 25);
+  EXPECT_EQ(panel.thumb->top, 368 - 46) << "the view at the end: the thumb at its maximum";
+  panel.thumb->top = 36 + (322 - 36) / 2;
+  panel.ThumbMoved();
+  EXPECT_EQ(panel.topLine, 12);  // 25 × 143 / 286
+  panel.scrollUpButton->MouseDown(0, 0, 0);
+  EXPECT_EQ(panel.topLine, 11);
+  EXPECT_EQ(panel.thumb->top, 36 + 286 * 11 / 25);
+  panel.clearButton->MouseDown(0, 0, 0);
+  EXPECT_EQ(panel.LineCount(), 0);
+  EXPECT_EQ(panel.thumb->top, 36);
+  ASSERT_EQ(panel.tickerQueue.size(), 1u);
+  EXPECT_EQ(panel.tickerQueue.front().text, GB("荧幕对话清除"));
+}
+
+TEST(ChatLogWindowResizing, EitherEdgeDragsWithinItsRange) {
+  struct Case {
+    int32_t grabY, dragY;
+    int32_t top, height;  // afterwards
+  };
+  const Case cases[] = {
+      {64, 200, 200, 242},  // the top edge: the bottom stays at 442
+      {64, 73, 64, 368},    // above its range: ignored
+      {64, 343, 64, 368},   // below it: ignored
+      {64, 342, 342, 100},  // the lowest top
+      {431, 264, 64, 210},  // the bottom edge: 10 pixels below the mouse
+      {431, 163, 64, 368},  // less than 100 below the top: ignored
+  };
+  for (const Case& c : cases) {
+    Tqo_NoteForm panel;
+    panel.MouseDown(0, 30, c.grabY);
+    panel.MouseDrag(0, 30, c.dragY);
+    panel.MouseUp(0, 30, c.dragY);
+    panel.MouseDrag(0, 30, c.dragY + 5);  // released: no more resizing
+    EXPECT_EQ(panel.top, c.top) << c.grabY << " to " << c.dragY;
+    EXPECT_EQ(panel.height, c.height) << c.grabY << " to " << c.dragY;
+    EXPECT_EQ(panel.visibleLines, (c.height - 44) / 16);
+    EXPECT_EQ(panel.scrollDownButton->top, c.height - 32);
+    EXPECT_EQ(panel.thumb->maxPosition, c.height - 46);
+  }
+}
+
+TEST(ChatLogWindowResizing, TheHeightIsStoredAndAWildOneIsLimited) {
+  Tqo_NoteForm panel;
+  panel.MouseDown(0, 30, 64);
+  panel.MouseDrag(0, 30, 200);
+  TMemoryStream stream;
+  panel.SaveToStream(stream);
+  ASSERT_EQ(stream.Size(), 4);
+  Tqo_NoteForm restored;
+  stream.SetPosition(0);
+  restored.LoadFromStream(stream);
+  EXPECT_EQ(restored.height, 242);
+  EXPECT_EQ(restored.visibleLines, 12);
+  for (int32_t wild : {-5000, 0, 100000}) {
+    TMemoryStream bytes;
+    bytes.WriteBuffer(&wild, sizeof wild);
+    bytes.SetPosition(0);
+    restored.LoadFromStream(bytes);
+    EXPECT_GE(restored.height, 100) << wild;
+    EXPECT_LE(restored.height, 368) << wild;
+    EXPECT_GT(restored.visibleLines, 0) << wild;
+  }
+}
+
+TEST(ChatLogWindowWorkStatus, PracticeItemsAndPercentages) {
+  struct PracticeCase {
+    uint16_t item;
+    int32_t index;
+  };
+  const PracticeCase items[] = {{63182, 5}, {63191, 5},      {63192, 6}, {63252, 0}, {63291, 10},
+                                {63292, 5}, {63402 + 90, 1}, {63512, 0}, {63181, 0}, {0, 0}};
+  for (const PracticeCase& c : items) EXPECT_EQ(Tqo_NoteForm::PracticeIndexOfItem(c.item), c.index) << c.item;
+  struct PercentCase {
+    int64_t experience, level;
+    int32_t percent;
+  };
+  const PercentCase percents[] = {
+      {125, 1, 50},           // 125 × 100 / (5 × 5 × 10)
+      {-40, 1, 0},            // a negative value from the server shows 0
+      {INT32_MAX, 0, 100},    // worked in 64 bits, no more than 100
+      {INT32_MAX, 65535, 4},  // the largest level: its divisor needs 64 bits too
+  };
+  for (const PercentCase& c : percents)
+    EXPECT_EQ(Tqo_NoteForm::SkillPercent(c.experience, c.level), c.percent) << c.experience << "/" << c.level;
+}
+
+// The item tooltip that the window shows for the hovered link.
+class ChatLogTooltips : public TItemServices {
+ public:
+  void ShowItemTooltip(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t x, int32_t y,
+                       int32_t price) override {
+    shown.push_back(Format("%u %u %u %d %d %d", item, secondValue, grade, x, y, price));
+  }
+  std::vector<std::string> shown;
+};
+
+TEST_F(ChatLogWindowDrawingTest, TheHoveredLinkShowsItsTooltipOncePerVisit) {
+  ChatLogTooltips tooltips;
+  ItemServices = &tooltips;
+  // A line with a link at 16 pixels: item 0x0201, attribute 0x0403, 5 uses.
+  std::array<rItemFocus, Tqo_NoteForm::kLinkSlots> slots{};
+  slots[0] = {.text = "[ab]", .link = {0x01, 0x02, 0x03, 0x04}, .uses = 5, .x = 16};
+  panel_->displayTexts.push_back("  [ab]");
+  panel_->lineRecords.push_back({.kind = 1, .value = 7, .messageIndex = 0});
+  panel_->linkSlots.push_back(slots);
+  const int32_t rowY = 64 + panel_->RowTop(2);
+  manager_.MouseMove(0, 20 + 16 + 3, rowY + 2);
+  panel_->MouseEnter();
+  manager_.DrawWindows();
+  manager_.DrawWindows();
+  EXPECT_EQ(tooltips.shown, std::vector<std::string>{Format("513 1027 5 300 %d -1", rowY + 2)});
+  manager_.MouseMove(0, 20 + 100, rowY + 2);
+  manager_.DrawWindows();
+  EXPECT_FALSE(panel_->linkHovered);
+  manager_.MouseMove(0, 20 + 16 + 3, rowY + 2);
+  manager_.DrawWindows();
+  EXPECT_EQ(tooltips.shown.size(), 2u) << "back on the link: shown again";
+  panel_->MouseLeave();
+  EXPECT_FALSE(panel_->tooltipArmed);
+  ItemServices = nullptr;
+}
+
+TEST_F(ChatLogWindowDrawingTest, TheWorkStatusLineShowsOnlyEntriesItsTablesHold) {
+  CreateOwnRole(1);
+  auto statusInked = [&] {
+    display_.Surface().Fill(0);
+    manager_.DrawWindows();
+    for (int32_t x = 60; x < 200; ++x) {
+      if (Pixel(x, 428 + 2) != 0) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(statusInked()) << "no work";
+  qo_Role->WorkKind = 1;
+  qo_Role->LifeSkills[0] = {.level = 3, .proficiency = 40};
+  EXPECT_TRUE(statusInked());
+  for (uint8_t kind : {12, 150, 212}) {  // beyond the 11 work entries and the 16 advanced skills
+    qo_Role->WorkKind = kind;
+    EXPECT_FALSE(statusInked()) << static_cast<int>(kind);
+  }
+  qo_Role->WorkKind = 115;
+  EXPECT_TRUE(statusInked());
+  FreeOwnRole();
+}
+
+TEST_F(ChatLogWindowDrawingTest, ARightClickSelectsTheLineAndItsSender) {
+  manager_.MouseMove(0, 30, 64 + panel_->RowTop(1) + 2);
+  EXPECT_EQ(panel_->GetCursorKind(), panel_->cursorKind);
+  panel_->RightMouseDown(0, 30, 64 + panel_->RowTop(1) + 2);
+  EXPECT_EQ(panel_->selectedLine, 1);
+  EXPECT_EQ(panel_->selectedPlayer, 7);
+  EXPECT_TRUE(panel_->menuOpen);
+  manager_.MouseMove(0, 30, 64 + 3);
+  EXPECT_EQ(panel_->GetCursorKind(), -7) << "the top edge resizes";
+  Tqo_Commute link;
+  ScopedGlobal<Tqo_Commute> linkSlot(qo_Commute, &link);
+  link.MaskedChatFlag = true;
+  panel_->menuOpen = false;
+  panel_->RightMouseDown(0, 30, 64 + panel_->RowTop(0) + 2);
+  EXPECT_FALSE(panel_->menuOpen) << "masked chat: no player menu";
+  EXPECT_EQ(panel_->selectedLine, 1);
+}
+
+// The background and the scroll track from pictures whose every row has its own value (row r: 1 + r for
+// the background, 1000 + r for the track), so that a pixel tells which row of which picture it shows.
+class ChatLogWindowPictureTest : public DisplayBench {
+ protected:
+  static std::string RowsPicture(int32_t width, int32_t height, uint16_t first) {
+    std::vector<uint16_t> pixels;
+    for (int32_t row = 0; row < height; ++row)
+      pixels.insert(pixels.end(), static_cast<size_t>(width), first + row);
+    return MakePicture16Entry(width, height, pixels);
+  }
+  void SetUp() override {
+    WriteFixtureGlyphFiles(root_, 0);
+    OpenDisplay(root_);
+    UsePictures({{"add015", RowsPicture(280, 368, 1)}, {"scr004", RowsPicture(10, 296, 1000)}});
+    panel_ = std::make_unique<Tqo_NoteForm>();
+    manager_.AddWindow(panel_.get());
+    panel_->SetVisible(true);
+    panel_->SetDisplayMode(2, true);
+  }
+  void TearDown() override {
+    panel_.reset();
+    CloseDisplay();
+  }
+  uint16_t Drawn(int32_t x, int32_t y) {
+    display_.Surface().Fill(0);
+    manager_.DrawWindows();
+    return Pixel(x, y);
+  }
+
+  ScratchDir root_;
+  std::unique_ptr<Tqo_NoteForm> panel_;
+};
+
+TEST_F(ChatLogWindowPictureTest, TheBackgroundKeepsItsFootAtTheDraggedEdge) {
+  EXPECT_EQ(Drawn(270, 64 + 100), 1 + 100);
+  EXPECT_EQ(Drawn(270, 64 + 357), 1 + 357);
+  EXPECT_EQ(Drawn(5, 64 + 44), 1000) << "the track from its first row";
+  EXPECT_EQ(Drawn(5, 64 + 368 - 36), 1000 + 288) << "and its foot above the bottom";
+  // The bottom edge up to y 264: 200 rows of the picture, then its last 10.
+  panel_->MouseDown(0, 30, 64 + 367);
+  panel_->MouseDrag(0, 30, 264);
+  EXPECT_EQ(Drawn(270, 64 + 199), 1 + 199);
+  EXPECT_EQ(Drawn(270, 64 + 200), 1 + 358);
+  EXPECT_EQ(Drawn(270, 64 + 209), 1 + 367);
+  EXPECT_EQ(Drawn(270, 64 + 210), 0) << "nothing below the panel";
+  EXPECT_EQ(Drawn(5, 64 + 210 - 36), 1000 + 288);
+  // The top edge down to y 200 (a fresh panel, 368 high): its first 10 rows, then the picture's lower
+  // rows up to the fixed bottom at 442.
+  panel_ = std::make_unique<Tqo_NoteForm>();
+  manager_.AddWindow(panel_.get());
+  panel_->SetVisible(true);
+  panel_->SetDisplayMode(2, true);
+  panel_->MouseDown(0, 30, 64);
+  panel_->MouseDrag(0, 30, 200);
+  EXPECT_EQ(Drawn(270, 199), 0);
+  EXPECT_EQ(Drawn(270, 200 + 9), 1 + 9);
+  EXPECT_EQ(Drawn(270, 200 + 10), 1 + 368 - 242 + 10);
+  EXPECT_EQ(Drawn(270, 441), 1 + 367);
 }
 
 }  // namespace

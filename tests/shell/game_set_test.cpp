@@ -253,4 +253,19 @@ TEST_F(GameSetTest, TradableItemsAreTheDefinedOnesInTheRangesWithTransferClassOn
   TradableItemRanges = savedRanges;
 }
 
+TEST_F(GameSetTest, TheLobbyStartsOnTheFirstChannel) {
+  std::filesystem::create_directories(Folder());
+  std::string head(492, '\x01');
+  head[2] = 5;
+  dir.Write("prlfile/" + std::filesystem::path(MainFile()).filename().string(), head);
+  Tqo_Commute link;
+  Tqo_Commute* const saved = qo_Commute;
+  qo_Commute = &link;
+  link.LobbyFlag = true;
+  EXPECT_EQ(Loaded().ChatChannel, 0);
+  link.MaskedChatFlag = true;  // masked chat keeps the normal channels
+  EXPECT_EQ(Loaded().ChatChannel, 5);
+  qo_Commute = saved;
+}
+
 }  // namespace

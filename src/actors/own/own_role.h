@@ -429,6 +429,16 @@ class Tqo_Role {
   // thirst and satiety at 100 through the recovery tick.
   uint8_t ThirstFlag = 0;
   uint8_t FullSupplyFlag = 0;
+  // Either flag waives the drink cost of the chat channels.
+  std::array<uint8_t, 2> ChatCostExemptions{};
+  // What the work status line under the chat log shows: the work kind (0 none; 1..99 life skill
+  // kind - 1; 100..200 advanced skill kind mod 100; 201 and above third-tier skill kind - 201), the
+  // third-tier skills, the advanced skills and the single work pair.
+  static constexpr int32_t kAdvancedSkills = 16;
+  uint8_t WorkKind = 0;
+  std::array<LifeSkillRecord, kLifeSkills> ThirdTierSkills{};
+  std::array<AdvancedSkillRecord, kAdvancedSkills> AdvancedSkills{};
+  LifeSkillRecord WorkPair{};
 
   // Item ageing and wear (own_role_wear.cpp). Message 138: one use off every wearing item of bags 3, 4
   // and 5. Message 147: an equipped item's uses byte changed. The periodic tick of message 20: bags 4

@@ -73,6 +73,14 @@ struct LifeSkillRecord {
 };
 static_assert(sizeof(LifeSkillRecord) == 5);
 
+struct AdvancedSkillRecord {
+  uint8_t grade;
+  uint8_t kind;  // 0: the entry is not in use
+  uint16_t level;
+  int32_t experience;
+};
+static_assert(sizeof(AdvancedSkillRecord) == 8);
+
 #pragma pack(pop)
 
 // Slot states (the low seven bits of a bag slot's state byte).

@@ -112,19 +112,6 @@ int32_t Tqo_ManManager::IndexOfId(int32_t id) const {
   return -1;
 }
 
-std::vector<uint32_t> Tqo_ManManager::CollectNearbyIds(int32_t left, int32_t top, int32_t right,
-                                                       int32_t bottom) const {
-  std::vector<uint32_t> ids;
-  const uint16_t scene = ownPerson_ != nullptr ? ownPerson_->SceneId : 0;
-  for (int32_t i = 0; i < top_ && ids.size() < kMaxNearbyIds; ++i) {
-    const Tqo_Man* man = slots_[i].get();
-    if (man == nullptr || man == ownPerson_ || man->SceneId != scene) continue;
-    if (man->X < left || man->X >= right || man->Y < top || man->Y >= bottom) continue;
-    ids.push_back(static_cast<uint32_t>(man->PersonId));
-  }
-  return ids;
-}
-
 Tqo_Man* Tqo_ManManager::GetMan(int32_t slot) const {
   if (slot < 0 || slot >= top_) return nullptr;
   return slots_[slot].get();

@@ -62,10 +62,8 @@ class Tqo_ManManager {
   int32_t IndexOfId(int32_t id) const;
   // The person of a slot; null outside 0..top-1 and for an empty slot.
   Tqo_Man* GetMan(int32_t slot) const;
-  // The ids of the other persons of the own scene that stand inside left <= x < right, top <= y < bottom,
-  // in slot order; at most kMaxNearbyIds, the most any caller sends behind its count byte.
+  // The most ids CollectNearbyIds writes: the most any caller sends behind its count byte.
   static constexpr size_t kMaxNearbyIds = 250;
-  std::vector<uint32_t> CollectNearbyIds(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
   // The person with the id; null when absent.
   Tqo_Man* FindMan(int32_t id) const;
   // The slot of the person with the id, made when absent; -1 when all slots are taken.
@@ -112,8 +110,8 @@ class Tqo_ManManager {
   void AddPersonsToDrawList(int32_t viewLeft, int32_t viewTop);
   void AddCartPassengersToDrawList(int32_t viewLeft, int32_t viewTop);
   int32_t AddShipCrewToDrawList(int32_t viewLeft, int32_t viewTop);
-  // Writes the ids of up to 250 other persons near the own person (never more than `ids` holds) and
-  // returns their count.
+  // Writes the ids of up to kMaxNearbyIds other persons near the own person (never more than `ids`
+  // holds) and returns their count.
   uint8_t CollectNearbyIds(std::span<int32_t> ids) const;
 
   int32_t Count() const { return count_; }

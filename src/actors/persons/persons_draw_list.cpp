@@ -25,7 +25,6 @@ constexpr int32_t kLowSpiralLift = 30;
 constexpr int32_t kLastScreenCart = 500;
 constexpr int32_t kSeats = 20;
 constexpr int32_t kCrewEntries = 7;
-constexpr size_t kMostNearbyIds = 250;
 
 int32_t SceneMode() {
   return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
@@ -137,7 +136,7 @@ int32_t Tqo_ManManager::AddShipCrewToDrawList(int32_t viewLeft, int32_t viewTop)
 
 uint8_t Tqo_ManManager::CollectNearbyIds(std::span<int32_t> ids) const {
   const Tqo_Man* own = OwnPerson();
-  const size_t most = std::min(ids.size(), kMostNearbyIds);
+  const size_t most = std::min(ids.size(), kMaxNearbyIds);
   size_t count = 0;
   auto take = [&](const Tqo_Man& person) {
     if (&person == own || person.VehicleId != 0 || count >= most) return;
