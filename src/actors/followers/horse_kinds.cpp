@@ -40,6 +40,11 @@ const std::string& HorseKindName(int32_t kind) {
 
 }  // namespace
 
+std::string HorseKindNameOf(int32_t kind) {
+  if (kind < 0 || kind > 5) return {};
+  return HorseKindName(kind);
+}
+
 void Tqo_Horse::SetKind(int32_t kind) {
   const THorseKind& row = HorseKindOf(kind);
   Kind = kind;
