@@ -55,6 +55,29 @@ int32_t OwnSpiralDelay() {
   return value / 50;
 }
 
+// How a person's spiral begins: its first heart frame, the frame time and the facing.
+struct TSpiralOpening {
+  uint8_t frame;
+  uint8_t frameTime;
+  uint8_t facing;
+};
+
+// From (fromX, fromY) (the walk start and the hearts' place) toward spiral point `index`, fast.
+void HeadForSpiralPoint(Tqo_Man& person, int32_t fromX, int32_t fromY, uint8_t index, TSpiralOpening opening) {
+  person.TargetX = person.SpiralPoints[index].x;
+  person.TargetY = person.SpiralPoints[index].y;
+  person.StartX = person.EffectX = fromX;
+  person.StartY = person.EffectY = fromY;
+  person.SetAction(kActionSpiral, 0, 8, 100);
+  person.SpiralFrame = opening.frame;
+  person.SpiralStart = FrameTick;
+  person.SpiralFrameTime = opening.frameTime;
+  person.SpiralPointIndex = index;
+  person.Facing = opening.facing;
+  person.SpiralHeight = 0;
+  person.SpiralSpeed = 255;
+}
+
 }  // namespace
 
 // --- Timed effects.
@@ -124,18 +147,7 @@ void Tqo_ManManager::StartSpiral(int32_t slot) {
   SetSpiralPoints(slot, baseX - kSpiralRadius, baseY);
   BaseX(*person) = person->SpiralPoints[6].x;
   BaseY(*person) = person->SpiralPoints[6].y;
-  person->TargetX = person->SpiralPoints[7].x;
-  person->TargetY = person->SpiralPoints[7].y;
-  person->StartX = person->EffectX = baseX;
-  person->StartY = person->EffectY = baseY;
-  person->SetAction(kActionSpiral, 0, 8, 100);
-  person->SpiralFrame = 0;
-  person->SpiralStart = FrameTick;
-  person->SpiralFrameTime = 100;
-  person->SpiralPointIndex = 7;
-  person->Facing = 2;
-  person->SpiralHeight = 0;
-  person->SpiralSpeed = 255;
+  HeadForSpiralPoint(*person, baseX, baseY, 7, {0, 100, 2});
   person->SpiralShown = 1;
   person->SpiralDelay = person == OwnPerson() ? OwnSpiralDelay() : kOtherPersonDelay;
   person->SpiralRising = 0;
@@ -160,19 +172,8 @@ void Tqo_ManManager::JoinSpiral(int32_t firstId, int32_t secondId) {
     b->X = start.x;
     b->Y = start.y;
   }
-  b->TargetX = a->SpiralPoints[3].x;
-  b->TargetY = a->SpiralPoints[3].y;
-  b->StartX = b->EffectX = start.x;
-  b->StartY = b->EffectY = start.y;
-  b->SetAction(kActionSpiral, 0, 8, 100);
+  HeadForSpiralPoint(*b, start.x, start.y, 3, {3, 60, 7});
   b->SpiralShown = 0;
-  b->SpiralFrame = 3;
-  b->SpiralStart = FrameTick;
-  b->SpiralFrameTime = 60;
-  b->SpiralPointIndex = 3;
-  b->Facing = 7;
-  b->SpiralHeight = 0;
-  b->SpiralSpeed = 255;
   if (b == OwnPerson()) {
     b->SpiralDelay = OwnSpiralDelay();
     if (qo_Cursor != nullptr) qo_Cursor->LoadAndSetKind(0, kCoupleCursorSlot, "cursor\\Cur25_02.ani");

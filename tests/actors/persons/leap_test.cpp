@@ -47,7 +47,7 @@ class LeapTest : public ::testing::Test {
   ScopedGlobal<THudServices> hud{HudServices, &notices};
   std::unique_ptr<Tqo_Role> role = std::make_unique<Tqo_Role>();
   ScopedGlobal<Tqo_Role> roleSlot{qo_Role, role.get()};
-  QueuedMessages sent;
+  own_role_test::QueuedMessages sent;
   Tqo_Man* own = nullptr;
   double artClass = 0;
 };

@@ -43,7 +43,7 @@ constexpr uint16_t kOverlayEmoteBase = 0x4000;
 constexpr uint16_t kOverlayBadgeA = 0x5001;
 constexpr uint16_t kOverlayBadgeB = 0x5002;
 // The checksum of the whole overlay frame, taken once the picture was checked by eye.
-constexpr uint32_t kOverlayFrameChecksum = 0;
+constexpr uint32_t kOverlayFrameChecksum = 3234082311u;
 
 class PersonOverlayDrawingTest : public DisplayBench {
  protected:
