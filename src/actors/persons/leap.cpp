@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 #include <utility>  // std::in_range, used by common/errors.h
+#include <vector>
 
 #include "actors/actor_hooks.h"
 #include "actors/own/own_role.h"
@@ -61,7 +61,8 @@ bool TileBlocked(int32_t column, int32_t row) {
 int32_t Tqo_ManManager::LeapLevel() const {
   if (qo_Role == nullptr) return 0;
   const uint16_t art = qo_Role->EquippedArts[kLightnessArtSlot];
-  const double classValue = art > kLastCatalogueArt ? 1.0 : (ActorHooks.artClass ? ActorHooks.artClass(art) : 0.0);
+  const double classValue =
+      art > kLastCatalogueArt ? 1.0 : (ActorHooks.artClass ? ActorHooks.artClass(art) : 0.0);
   const int32_t value = LeapValueOf(RoundToInt(classValue), qo_Role->GetSkillValue(art));
   if (value == 0 && HudServices != nullptr) HudServices->PostTickerNotice(GB("轻功等级不足"), 0);
   return value;

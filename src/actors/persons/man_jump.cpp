@@ -205,10 +205,12 @@ void Tqo_Man::UpdateSpiralEffect(int32_t viewX, int32_t viewY, Tqo_PlainPic& can
   if (SpiralShown != 1 || qo_ManManager == nullptr) return;
   const TRect row{0, SpiralFrame * 180, 180, SpiralFrame * 180 + 180};
   if (SpiralMode != 0 && qo_ManManager->HeartPicture1) {
-    canvas.PasteAdditivePart(EffectX - 120 - viewX, baseY - 145 - viewY, *qo_ManManager->HeartPicture1, row, true);
+    canvas.PasteAdditivePart(EffectX - 120 - viewX, baseY - 145 - viewY, *qo_ManManager->HeartPicture1, row,
+                             true);
   }
   if (qo_ManManager->HeartPicture2) {
-    canvas.PasteAdditivePart(EffectX - 120 - viewX, EffectY - 100 - viewY, *qo_ManManager->HeartPicture2, row, true);
+    canvas.PasteAdditivePart(EffectX - 120 - viewX, EffectY - 100 - viewY, *qo_ManManager->HeartPicture2, row,
+                             true);
   }
 }
 
@@ -269,16 +271,17 @@ bool WithinReach(const Tqo_Man& person, int32_t x, int32_t y, int64_t reach) {
 
 int64_t WorkReachOf(uint32_t tool) {
   static constexpr std::pair<uint32_t, uint32_t> kReach60[] = {
-      {16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231},
-      {45014, 45014}, {45026, 45026}, {45036, 45036}, {45040, 45040}, {45214, 45214}, {45269, 45269},
-      {45321, 45321}, {45408, 45408}, {45428, 45428}, {55001, 55003}, {55028, 55048}, {59601, 59630},
-      {59634, 59663}, {59667, 59696}};
-  static constexpr std::pair<uint32_t, uint32_t> kReach150[] = {{45001, 45001}, {45018, 45018}, {45033, 45033},
-                                                                {45037, 45037}};
-  static constexpr std::pair<uint32_t, uint32_t> kReach180[] = {{45002, 45002}, {45405, 45405}, {45425, 45425}};
+      {16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229},
+      {44231, 44231}, {45014, 45014}, {45026, 45026}, {45036, 45036}, {45040, 45040},
+      {45214, 45214}, {45269, 45269}, {45321, 45321}, {45408, 45408}, {45428, 45428},
+      {55001, 55003}, {55028, 55048}, {59601, 59630}, {59634, 59663}, {59667, 59696}};
+  static constexpr std::pair<uint32_t, uint32_t> kReach150[] = {
+      {45001, 45001}, {45018, 45018}, {45033, 45033}, {45037, 45037}};
+  static constexpr std::pair<uint32_t, uint32_t> kReach180[] = {
+      {45002, 45002}, {45405, 45405}, {45425, 45425}};
   static constexpr std::pair<uint32_t, uint32_t> kReach80[] = {
-      {45007, 45007}, {45010, 45010}, {45021, 45021}, {45023, 45023}, {45034, 45035}, {45038, 45039},
-      {45401, 45401}, {45403, 45403}, {45421, 45421}, {45423, 45423}};
+      {45007, 45007}, {45010, 45010}, {45021, 45021}, {45023, 45023}, {45034, 45035},
+      {45038, 45039}, {45401, 45401}, {45403, 45403}, {45421, 45421}, {45423, 45423}};
   if (InAnyRange(tool, kReach60)) return 60;
   if (InAnyRange(tool, kReach150)) return 150;
   if (InAnyRange(tool, kReach180)) return 180;
@@ -300,8 +303,8 @@ bool Tqo_Man::IsInComposeReach(int32_t x, int32_t y) const {
 }
 
 bool Tqo_Man::IsInNpcComposeReach(int32_t npcId, int32_t x, int32_t y) const {
-  static constexpr std::pair<uint32_t, uint32_t> kNpcs[] = {
-      {41003, 41003}, {41006, 41006}, {41027, 41027}, {41262, 41268}, {42001, 42003},
-      {42115, 42116}, {45411, 45411}, {45431, 45431}};
+  static constexpr std::pair<uint32_t, uint32_t> kNpcs[] = {{41003, 41003}, {41006, 41006}, {41027, 41027},
+                                                            {41262, 41268}, {42001, 42003}, {42115, 42116},
+                                                            {45411, 45411}, {45431, 45431}};
   return npcId > 0 && InAnyRange(static_cast<uint32_t>(npcId), kNpcs) && WithinReach(*this, x, y, 160);
 }

@@ -108,8 +108,8 @@ std::string Tqo_Man::PlateSchoolLine() const {
     std::string name;
     if (!Redirected()) {
       name = player.GetFactionName();
-    } else if (person.TitleTableIndex >= 1 && person.TitleTableIndex <= 200 && school >= 101 && school <= 240 &&
-               ActorHooks.serverSchoolName) {
+    } else if (person.TitleTableIndex >= 1 && person.TitleTableIndex <= 200 && school >= 101 &&
+               school <= 240 && ActorHooks.serverSchoolName) {
       // The server rows hold schools 101..240; 100 and ids past 240 have no name there.
       name = ActorHooks.serverSchoolName(person.TitleTableIndex, school);
     }
@@ -136,7 +136,9 @@ void DrawRaceLines(const Tqo_Man& person, TDirectDrawSurface& target, int32_t t,
   if (own == nullptr || own->SceneId != kRaceScene || qo_Role == nullptr || qo_Role->RaceFlag != 1) return;
   const RacerEntry* racer = RacerOf(person.PersonId);
   if (&person != own) {
-    if (racer != nullptr) DrawOverlayText(target, t, secondNameY + 38, kYellow, kLineHeight, kWrapWidth, HorseKindNameOf(racer->horseKind));
+    if (racer != nullptr)
+      DrawOverlayText(target, t, secondNameY + 38, kYellow, kLineHeight, kWrapWidth,
+                      HorseKindNameOf(racer->horseKind));
     return;
   }
   std::string mount = racer != nullptr ? HorseKindNameOf(racer->horseKind) : std::string();
@@ -213,7 +215,8 @@ void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
         const int32_t watched = ActorHooks.watchedPersonId ? ActorHooks.watchedPersonId() : 0;
         if (watched != PersonId) {
           if (ActorHooks.setWatchedPersonId) ActorHooks.setWatchedPersonId(PersonId);
-          if (qo_MsgSender != nullptr) qo_MsgSender->SendPersonInfoRequest(2, static_cast<uint32_t>(PersonId));
+          if (qo_MsgSender != nullptr)
+            qo_MsgSender->SendPersonInfoRequest(2, static_cast<uint32_t>(PersonId));
         }
       }
       const int32_t field = ActorHooks.battlefieldNumber ? ActorHooks.battlefieldNumber() : 0;
@@ -231,7 +234,8 @@ void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
       line(GB("自创第一人"), IsHolder(players.TitleHolders, PersonId) ? kCyan : kGold, kBoldTextStyle);
     }
     for (size_t i = 0; i < players.TitleHolders.size(); ++i) {
-      if (players.TitleHolders[i] == PersonId) line(HolderTitle(static_cast<int32_t>(i)), kGold, kBoldTextStyle);
+      if (players.TitleHolders[i] == PersonId)
+        line(HolderTitle(static_cast<int32_t>(i)), kGold, kBoldTextStyle);
     }
     if (PersonId == players.WarGodId) line(GB("战神"), kGold, kBoldTextStyle);
   }
@@ -287,7 +291,8 @@ void Tqo_Man::DrawRiderPlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& t
     y += kLineStep;
   };
   if (OwnRole.worldEntryMode != 0) line(Format("%d", PersonId), kYellow);
-  if (player != nullptr && player->FactionId >= kFirstBuiltInSchool && player->FactionId <= kLastBuiltInSchool) {
+  if (player != nullptr && player->FactionId >= kFirstBuiltInSchool &&
+      player->FactionId <= kLastBuiltInSchool) {
     line(BuiltInSchoolName(player->FactionId) + SchoolRankTitle(*this, *player), kGreen);
   }
   if (guild != 0) {

@@ -47,20 +47,10 @@ int32_t SceneMode() {
 // The icon picture of a kind: the shared pictures of the persons manager in kind order (2, 3, 4, 5, 6,
 // 11, then the single icons of kinds 13 and 15); -1 for a kind without one.
 int32_t StatusIconPicture(uint8_t kind) {
-  if (qo_ManManager == nullptr) return -1;
-  int32_t index = -1;
-  switch (kind) {
-    case 2: index = 0; break;
-    case 3: index = 1; break;
-    case 4: index = 2; break;
-    case 5: index = 3; break;
-    case 6: index = 4; break;
-    case 11: index = 5; break;
-    case 13: index = 6; break;
-    case 15: index = 7; break;
-    default: return -1;
-  }
-  return qo_ManManager->SharedPictureIds[static_cast<size_t>(index)];
+  static constexpr std::array<uint8_t, 8> kIconKinds{2, 3, 4, 5, 6, 11, 13, 15};
+  const auto* found = std::find(kIconKinds.begin(), kIconKinds.end(), kind);
+  if (qo_ManManager == nullptr || found == kIconKinds.end()) return -1;
+  return qo_ManManager->SharedPictureIds[static_cast<size_t>(found - kIconKinds.begin())];
 }
 
 bool OwnRides() {
@@ -134,7 +124,8 @@ void Tqo_Man::DrawStatusIcon(int32_t viewX, int32_t viewY, TDirectDrawSurface& t
   } else {
     return;
   }
-  StretchOverlayPicture(target, StatusIconPicture(kind), TRect{left, top, left + width, top + height}, source);
+  StretchOverlayPicture(target, StatusIconPicture(kind), TRect{left, top, left + width, top + height},
+                        source);
 }
 
 // --- Speech.
@@ -259,9 +250,11 @@ void Tqo_Man::DrawEffectA(int32_t viewX, int32_t viewY, TDirectDrawSurface& targ
     EffectBits &= static_cast<uint8_t>(~1u);
     return;
   }
-  const Tqo_Mem8bit* sheet =
-      qo_ManManager != nullptr ? qo_ManManager->EffectPictures[static_cast<size_t>(4 + EffectKind)].get() : nullptr;
-  if (sheet != nullptr) BlitAdditiveToScreen(*sheet, X - viewX - 50, Y - viewY - 100, SheetRow(EffectFrame, 100, 110), target);
+  const Tqo_Mem8bit* sheet = qo_ManManager != nullptr
+                                 ? qo_ManManager->EffectPictures[static_cast<size_t>(4 + EffectKind)].get()
+                                 : nullptr;
+  if (sheet != nullptr)
+    BlitAdditiveToScreen(*sheet, X - viewX - 50, Y - viewY - 100, SheetRow(EffectFrame, 100, 110), target);
 }
 
 void Tqo_Man::DrawEffectB(int32_t viewX, int32_t viewY, TDirectDrawSurface& target) {
@@ -277,8 +270,9 @@ void Tqo_Man::DrawEffectB(int32_t viewX, int32_t viewY, TDirectDrawSurface& targ
     EffectBits &= static_cast<uint8_t>(~16u);
     return;
   }
-  const Tqo_Mem8bit* sheet =
-      qo_ManManager != nullptr ? qo_ManManager->EffectPictures[static_cast<size_t>(EffectKind)].get() : nullptr;
+  const Tqo_Mem8bit* sheet = qo_ManManager != nullptr
+                                 ? qo_ManManager->EffectPictures[static_cast<size_t>(EffectKind)].get()
+                                 : nullptr;
   if (sheet != nullptr) {
     BlitAdditiveToScreen(*sheet, X - viewX + look.left, Y - viewY + look.top,
                          SheetRow(EffectFrame, look.side, look.side), target);

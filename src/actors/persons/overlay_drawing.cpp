@@ -16,7 +16,8 @@ void DrawOverlayText(TDirectDrawSurface& target, int32_t x, int32_t y, uint16_t 
   qo_Chinese->DrawText(x, y, style, colour, shade, wrapWidth, lineHeight, text, target, true);
 }
 
-void DrawOverlayPicturePart(TDirectDrawSurface& target, int32_t id, int32_t x, int32_t y, const TRect& source) {
+void DrawOverlayPicturePart(TDirectDrawSurface& target, int32_t id, int32_t x, int32_t y,
+                            const TRect& source) {
   if (id < 0 || qo_CachePicDB == nullptr) return;
   qo_CachePicDB->DrawPicturePart(id, target, x, y, source, true);
 }

@@ -19,7 +19,8 @@ void DrawOverlayText(TDirectDrawSurface& target, int32_t x, int32_t y, uint16_t 
                      uint16_t shade = 0);
 // Interface pictures of the store: a rectangle of one at (x, y), the whole picture, or a rectangle
 // stretched into `dest`; nothing without a store or for a negative id.
-void DrawOverlayPicturePart(TDirectDrawSurface& target, int32_t id, int32_t x, int32_t y, const TRect& source);
+void DrawOverlayPicturePart(TDirectDrawSurface& target, int32_t id, int32_t x, int32_t y,
+                            const TRect& source);
 void DrawOverlayPicture(TDirectDrawSurface& target, int32_t id, int32_t x, int32_t y);
 void StretchOverlayPicture(TDirectDrawSurface& target, int32_t id, const TRect& dest, const TRect& source);
 // A filled rectangle, clipped to the surface.

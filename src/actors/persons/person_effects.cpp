@@ -45,8 +45,12 @@ bool ShowsSpiral(const Tqo_Man* person) {
 }
 
 // Where the spiral runs: the draw position on a ship deck, else the map position.
-int32_t& BaseX(Tqo_Man& person) { return person.OnDeck != 0 ? person.DrawX : person.X; }
-int32_t& BaseY(Tqo_Man& person) { return person.OnDeck != 0 ? person.DrawY : person.Y; }
+int32_t& BaseX(Tqo_Man& person) {
+  return person.OnDeck != 0 ? person.DrawX : person.X;
+}
+int32_t& BaseY(Tqo_Man& person) {
+  return person.OnDeck != 0 ? person.DrawY : person.Y;
+}
 
 // The own person circles for its spirit (body models with the high bit) or energy ÷ 50 seconds.
 int32_t OwnSpiralDelay() {
@@ -63,7 +67,8 @@ struct TSpiralOpening {
 };
 
 // From (fromX, fromY) (the walk start and the hearts' place) toward spiral point `index`, fast.
-void HeadForSpiralPoint(Tqo_Man& person, int32_t fromX, int32_t fromY, uint8_t index, TSpiralOpening opening) {
+void HeadForSpiralPoint(Tqo_Man& person, int32_t fromX, int32_t fromY, uint8_t index,
+                        TSpiralOpening opening) {
   person.TargetX = person.SpiralPoints[index].x;
   person.TargetY = person.SpiralPoints[index].y;
   person.StartX = person.EffectX = fromX;
@@ -129,7 +134,8 @@ void Tqo_ManManager::ClearOwnSpiralValue() {
 void Tqo_ManManager::SetSpiralPoints(int32_t slot, int32_t x, int32_t y) {
   Tqo_Man* person = GetMan(slot);
   if (person == nullptr) return;
-  const TEightPoints points = EightPointsAround(static_cast<uint16_t>(x), static_cast<uint16_t>(y), kSpiralRadius);
+  const TEightPoints points =
+      EightPointsAround(static_cast<uint16_t>(x), static_cast<uint16_t>(y), kSpiralRadius);
   for (size_t i = 0; i < person->SpiralPoints.size(); ++i) {
     person->SpiralPoints[i] = {static_cast<uint16_t>(points.x[i]), static_cast<uint16_t>(points.y[i])};
   }

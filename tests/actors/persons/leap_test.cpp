@@ -8,10 +8,10 @@
 
 #include "actors/actor_hooks.h"
 #include "actors/own/own_role.h"
+#include "actors/own/own_role_fixture.h"
 #include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
-#include "actors/own/own_role_fixture.h"
 #include "actors/persons_fixture.h"
 #include "media/mem_pictures.h"
 #include "support/hex_bytes.h"
@@ -58,9 +58,9 @@ TEST_F(LeapTest, TheLightnessArtsClassAndLevelGiveTheLeapValue) {
     uint16_t level;
     int32_t value;
   };
-  const std::vector<Case> cases = {{5, 80, 11}, {5, 81, 13}, {5, 100, 15}, {0, 30, 0}, {0, 31, 2},  {0, 600, 9},
-                                   {0, 601, 0}, {1, 191, 10}, {2, 1, 2},   {3, 176, 16}, {4, 181, 20}, {4.4, 40, 4},
-                                   {6, 100, 0}};
+  const std::vector<Case> cases = {{5, 80, 11},  {5, 81, 13},  {5, 100, 15}, {0, 30, 0}, {0, 31, 2},
+                                   {0, 600, 9},  {0, 601, 0},  {1, 191, 10}, {2, 1, 2},  {3, 176, 16},
+                                   {4, 181, 20}, {4.4, 40, 4}, {6, 100, 0}};
   for (const Case& c : cases) {
     artClass = c.artClass;
     SetLevel(c.level);
@@ -101,7 +101,9 @@ TEST_F(LeapTest, RangeOneLightsTheFourNeighboursOfTheOwnCell) {
   const int32_t left = 9 * 16;
   const int32_t top = 7 * 16;
   world.persons->DrawLeapRange(left, top, canvas);
-  const auto lit = [&](int32_t column, int32_t row) { return canvas.Row((row - 7) * 16 + 8)[(column - 9) * 16 + 8]; };
+  const auto lit = [&](int32_t column, int32_t row) {
+    return canvas.Row((row - 7) * 16 + 8)[(column - 9) * 16 + 8];
+  };
   EXPECT_EQ(lit(10, 7), 520);
   EXPECT_EQ(lit(9, 8), 520);
   EXPECT_EQ(lit(10, 9), 520);

@@ -244,7 +244,7 @@ TEST_F(ManJumpTest, ReachesCountTheLimitAsInsideAndUnlistedToolsAsOutOfReach) {
   view.ViewX = 100;
   view.ViewY = 50;
   Tqo_Man& own = StandingAt(30, 300, 250);  // (200, 200) in the view
-  role->ToolItem = 45002;                  // reach 180
+  role->ToolItem = 45002;                   // reach 180
   EXPECT_TRUE(own.IsInWorkReach(200 + 108, 200 + 144)) << "exactly 180";
   EXPECT_FALSE(own.IsInWorkReach(200 + 108, 200 + 145));
   role->ToolItem = 59650;  // reach 60

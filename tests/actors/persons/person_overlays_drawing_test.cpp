@@ -249,7 +249,9 @@ TEST_F(PersonOverlayDrawingTest, AWholeOverlayFrameMatchesItsCheckedPicture) {
   rogue.CrimeValue = 3;
   players.FindPlayer(31)->OrgId = 77;
   ActorHooks.rankingPlaceGuild = [](int32_t place) -> uint16_t { return place <= 3 ? 77 : 0; };
-  ActorHooks.rankingBadgePicture = [](int32_t place) { return FindInterfacePictureId(place == 2 ? "badge2" : "badge5"); };
+  ActorHooks.rankingBadgePicture = [](int32_t place) {
+    return FindInterfacePictureId(place == 2 ? "badge2" : "badge5");
+  };
   ActorHooks.orgName = [](uint16_t) { return std::string("DAD"); };
   FrameTick += 130;
   for (Tqo_Man* person : {&chief, &rogue}) person->DrawStatusIcon(40, 30, Screen());

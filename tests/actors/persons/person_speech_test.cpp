@@ -95,11 +95,13 @@ TEST_F(PersonSpeechTest, EmoteSentencesJoinThePiecesByWhoEmotesAtWhom) {
       {"other, no target", kSpeechActorId, 2, 0, "Al" + EmotePiece(2, 1)},
       {"other at the own person", kSpeechActorId, 2, kSpeechOwnId, "Al" + EmotePiece(2, 6)},
       {"other at itself", kSpeechActorId, 2, kSpeechActorId, "Al" + EmotePiece(2, 8)},
-      {"other at a third", kSpeechActorId, 2, kSpeechTargetId, "Al" + EmotePiece(2, 4) + "Bo" + EmotePiece(2, 5)},
+      {"other at a third", kSpeechActorId, 2, kSpeechTargetId,
+       "Al" + EmotePiece(2, 4) + "Bo" + EmotePiece(2, 5)},
       {"other at an absent target", kSpeechActorId, 2, 999, "Al" + EmotePiece(2, 4) + EmotePiece(2, 5)},
       {"crying at a third wets the shoulder", kSpeechActorId, 4, kSpeechTargetId,
        "Al" + EmotePiece(4, 4) + "Bo" + EmotePiece(4, 5) + "Bo" + GB("的肩膀都哭湿了。")},
-      {"angry at a target ends with its name", kSpeechActorId, 0, kSpeechTargetId, "Al" + EmotePiece(0, 4) + "Bo"},
+      {"angry at a target ends with its name", kSpeechActorId, 0, kSpeechTargetId,
+       "Al" + EmotePiece(0, 4) + "Bo"},
   };
   for (const Case& c : cases) {
     log.lines.clear();
@@ -114,7 +116,8 @@ TEST_F(PersonSpeechTest, EmoteSentencesJoinThePiecesByWhoEmotesAtWhom) {
 
 TEST_F(PersonSpeechTest, EmotesRunFourOrFiveFramesAndNumbersOutsideTheTableAreIgnored) {
   Tqo_Man& actor = world.Person(kSpeechActorId);
-  const std::vector<std::pair<int32_t, int32_t>> frames = {{0, 4}, {15, 4}, {16, 5}, {22, 4}, {25, 4}, {27, 5}};
+  const std::vector<std::pair<int32_t, int32_t>> frames = {{0, 4},  {15, 4}, {16, 5},
+                                                           {22, 4}, {25, 4}, {27, 5}};
   for (const auto& [emote, count] : frames) {
     actor.ShowEmote(emote, 0);
     EXPECT_EQ(actor.EmoteFrameCount, count) << emote;
@@ -145,8 +148,14 @@ TEST_F(PersonSpeechTest, DisplayNamesMarkOnlyTheEnds) {
       {"a b", "a b"},
       {"ab ", "ab\n"},
       {"ab\xA1\x40", "ab\xA1\xB7"},
-      {"\xA1\x40" "ab", "\xA1\xB7" "ab"},
-      {"a\xA1\x40" "b", "a\xA1\x40" "b"},
+      {"\xA1\x40"
+       "ab",
+       "\xA1\xB7"
+       "ab"},
+      {"a\xA1\x40"
+       "b",
+       "a\xA1\x40"
+       "b"},
       {"\xC4\xE3\xBA\xC3", "\xC4\xE3\xBA\xC3"},
       {"ab\xA1", "ab\xA1"},
   };
@@ -203,8 +212,9 @@ TEST(PersonPlateTables, ColoursTitlesAndBadges) {
     int32_t moral, crime;
     uint16_t plate, bubble;
   };
-  const std::vector<Colour> colours = {{351, 0, 0xFFFF, 0xFFFF}, {350, 0, 0xFFE0, 0xFFFF}, {0, 0, 0xFFE0, 0xFFE0},
-                                       {-350, 0, 0xFFE0, 0x07FF}, {-351, 0, 0x07FF, 0x07FF}, {351, 1, 0xF800, 0xF800},
+  const std::vector<Colour> colours = {{351, 0, 0xFFFF, 0xFFFF},  {350, 0, 0xFFE0, 0xFFFF},
+                                       {0, 0, 0xFFE0, 0xFFE0},    {-350, 0, 0xFFE0, 0x07FF},
+                                       {-351, 0, 0x07FF, 0x07FF}, {351, 1, 0xF800, 0xF800},
                                        {-351, 5, 0xF800, 0xF800}};
   for (const Colour& c : colours) {
     EXPECT_EQ(PlateNameColour(c.moral, c.crime), c.plate) << c.moral << "/" << c.crime;
