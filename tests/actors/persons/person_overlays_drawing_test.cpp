@@ -10,6 +10,8 @@
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
 #include "actors/persons/man.h"
+#include "actors/own/own_role.h"
+#include "actors/own_role_state.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons_fixture.h"
 #include "common/timers.h"
@@ -18,6 +20,7 @@
 #include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
+#include "support/scoped_global.h"
 #include "support/surface_pictures.h"
 #include "support/test_dirs.h"
 #include "ui/interface_pictures.h"
@@ -216,6 +219,30 @@ TEST_F(PersonOverlayDrawingTest, BadgesOfTwoRankingPlacesStandAtTheFirstTwoOffse
   // Row base 300 - 92; place 5 is badge number 2 at (-5, -78), place 2 number 1 at (-28, -78).
   EXPECT_EQ(Pixel(395, 130), kOverlayBadgeB);
   EXPECT_EQ(Pixel(372, 130), kOverlayBadgeA);
+}
+
+TEST_F(PersonOverlayDrawingTest, TheOwnRacerGetsASpeedBarColouredBySpeed) {
+  auto role = std::make_unique<Tqo_Role>();
+  ScopedGlobal<Tqo_Role> roleSlot(qo_Role, role.get());
+  OwnRole.id = 1;
+  Tqo_Man& own = *world_->persons->EnterScene(400, 300);
+  own.SceneId = 6457;
+  role->RaceFlag = 1;
+  // No title lines: the second name at 300 - 118, the bar 56 lower from x 360.
+  const int32_t barY = 300 - 118 + 56;
+  for (const auto& [speed, colour] : {std::pair{10, 0x07E0}, std::pair{6, 0xFFE0}, std::pair{5, 0xF800}}) {
+    role->RaceSpeed = static_cast<uint8_t>(speed);
+    Screen().Fill(0);
+    own.DrawNamePlate(0, 0, Screen());
+    EXPECT_EQ(Pixel(360, barY), colour) << speed;
+    EXPECT_EQ(Pixel(360 + 10 * speed - 1, barY + 2), colour) << speed;
+    EXPECT_NE(Pixel(360 + 10 * speed, barY + 1), colour) << speed;
+    EXPECT_NE(Pixel(360, barY + 3), colour) << speed;
+  }
+  role->RaceFlag = 0;
+  Screen().Fill(0);
+  own.DrawNamePlate(0, 0, Screen());
+  EXPECT_FALSE(AnyPixel(360, barY, 460, barY + 3, 0xF800)) << "no bar outside the race";
 }
 
 // FNV-1a over the surface's pixels, row by row.
