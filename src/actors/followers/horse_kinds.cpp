@@ -45,6 +45,10 @@ std::string HorseKindNameOf(int32_t kind) {
   return HorseKindName(kind);
 }
 
+int32_t HorseFigureOfKind(int32_t kind) {
+  return kind >= 0 && kind <= 5 ? HorseKindOf(kind).figure : 0;
+}
+
 void Tqo_Horse::SetKind(int32_t kind) {
   const THorseKind& row = HorseKindOf(kind);
   Kind = kind;

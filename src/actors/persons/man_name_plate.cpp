@@ -208,7 +208,7 @@ void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
 
   if (OwnRole.worldEntryMode != 0) {
     const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-    if (!OptionOn(kNamePlateOption) && own != nullptr && IsBattleWatcherId(own->PersonId)) {
+    if (!NamePlatesShown() && own != nullptr && IsBattleWatcherId(own->PersonId)) {
       if (Kind() != kWatchedKind) {
         if (ActorHooks.setWatchedPersonId) ActorHooks.setWatchedPersonId(0);
       } else if (own != this) {

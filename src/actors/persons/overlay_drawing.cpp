@@ -8,7 +8,9 @@
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
 #include "platform/rect.h"
+#include "actors/persons/name_plate_tables.h"
 #include "ui/feature_services.h"
+#include "ui/shell_services.h"
 
 void DrawOverlayText(TDirectDrawSurface& target, int32_t x, int32_t y, uint16_t colour, int32_t lineHeight,
                      int32_t wrapWidth, std::string_view text, uint8_t style, uint16_t shade) {
@@ -35,6 +37,10 @@ void StretchOverlayPicture(TDirectDrawSurface& target, int32_t id, const TRect& 
 void FillOverlayRect(TDirectDrawSurface& target, const TRect& rect, uint16_t colour) {
   const TRect r = IntersectRect(rect, TRect{0, 0, target.Width(), target.Height()});
   for (int32_t y = r.Top; y < r.Bottom; ++y) std::fill_n(target.Row(y) + r.Left, r.Width(), colour);
+}
+
+bool NamePlatesShown() {
+  return ShellServices == nullptr || ShellServices->Option(kNamePlateOption);
 }
 
 bool TransportViewActive() {

@@ -26,6 +26,9 @@ void StretchOverlayPicture(TDirectDrawSurface& target, int32_t id, const TRect& 
 // A filled rectangle, clipped to the surface.
 void FillOverlayRect(TDirectDrawSurface& target, const TRect& rect, uint16_t colour);
 
+// The per-character switch of the name plates (on while no settings are loaded).
+bool NamePlatesShown();
+
 // The public-transport manager is active (the own character rides a public vehicle).
 bool TransportViewActive();
 // The sea-scene manager is active, and it shows the deck view.

@@ -169,11 +169,7 @@ void Tqo_MapCtrl::FollowTarget(int32_t x, int32_t y) {
   SetCameraTarget(x, y);
 }
 
-// --- Drawing.
-
-void Tqo_MapCtrl::PaintMap() {
-  DrawCount = 0;
-}
+// --- Draw list.
 
 bool Tqo_MapCtrl::AddToDrawList(TObject* object, int32_t kind, int32_t sortX, int32_t sortY) {
   if (DrawCount >= kDrawListCapacity) return false;

@@ -13,4 +13,6 @@ class TMapViewServices : public TActorServices {
   void AddToDrawList(TObject* object, int32_t kind, int32_t sortY, int32_t sortX) override;
   void SetMapSize(int32_t width, int32_t height) override;
   void CentreViewOnOwnPerson() override;
+  // The label of the ground item, horse or remains under the pointer (the map paint hooks' hover label).
+  void DrawPointerLayers() override;
 };

@@ -13,6 +13,8 @@
 #include "actors/own/own_role.h"
 #include "actors/own_role_state.h"
 #include "actors/persons/man_manager.h"
+#include "actors/persons/person_paint_hooks.h"
+#include "actors/view/map_ctrl.h"
 #include "actors/persons_fixture.h"
 #include "common/timers.h"
 #include "media/mem8bit.h"
@@ -243,6 +245,27 @@ TEST_F(PersonOverlayDrawingTest, TheOwnRacerGetsASpeedBarColouredBySpeed) {
   Screen().Fill(0);
   own.DrawNamePlate(0, 0, Screen());
   EXPECT_FALSE(AnyPixel(360, barY, 460, barY + 3, 0xF800)) << "no bar outside the race";
+}
+
+TEST_F(PersonOverlayDrawingTest, ThePaintPassDrawsThePersonsOverlaysThroughItsHooks) {
+  Tqo_Man& person = At(30, 400, 300);
+  person.KindAndStatus = 2;
+  person.IconTime = FrameTick;
+  person.ShowFightMark();
+  Tqo_MapCtrl view;
+  view.ViewX = 100;
+  view.ViewY = 50;
+  ASSERT_TRUE(view.AddToDrawList(&person, 0, person.X, person.Y));
+  FillPersonPaintHooks();
+  view.PaintOverlays();
+  EXPECT_EQ(Pixel(300 - 16, 250 - 120), kOverlayIconBase) << "the status icon on the screen surface";
+  view.PaintPersonTops();
+  EXPECT_EQ(Pixel(300 - 40, 250 - 140 + 39), kOverlayMarkBase) << "the fight mark last";
+  ClearPersonPaintHooks();
+  Screen().Fill(0);
+  view.PaintOverlays();
+  view.PaintPersonTops();
+  EXPECT_TRUE(Blank()) << "no hooks once the persons are gone";
 }
 
 // FNV-1a over the surface's pixels, row by row.
