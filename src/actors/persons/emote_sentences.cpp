@@ -1,4 +1,4 @@
-// The emote sentences: 28 emotes of nine pieces each, by role: 0 the own person alone, 1 another person
+// The emote sentences: 28 emotes of nine fragments each, by role: 0 the own person alone, 1 another person
 // alone (after its name), 2 and 3 the own person at another (around the target's name), 4 and 5 a person
 // at a third (after the actor's name, around the target's name), 6 another person at the own person, 7 the
 // own person at itself, 8 another person at itself.
@@ -10,7 +10,7 @@
 
 namespace {
 
-constinit const TextTable<0, kEmoteCount * kEmotePieces> kEmoteTexts{
+constinit const TextTable<0, kEmoteCount * kEmoteFragments> kEmoteTexts{
     // 0 angry: the sentences at a target end with its name.
     "你气得火冒三丈，暴跳如雷！", "气得火冒三丈，暴跳如雷！", "你怒气冲冲地瞪着", "", "怒气冲冲地瞪着", "",
     "怒气冲冲地瞪着你，好像要把你吃了！", "你对自己生起气来，真是莫名其妙。",
@@ -27,7 +27,7 @@ constinit const TextTable<0, kEmoteCount * kEmotePieces> kEmoteTexts{
     "你用力地鼓掌：『好！好！好！』", "用力地鼓起掌来：『好！好！好！』", "你对着", "用力地鼓掌叫好。",
     "对着", "用力地鼓掌叫好。", "对着你用力地鼓掌叫好。", "你给自己鼓了鼓掌，自我感觉良好。",
     "给自己鼓起掌来，真是自我感觉良好。",
-    // 4 crying: at a third person the target's name and "的肩膀都哭湿了。" follow piece 5.
+    // 4 crying: at a third person the target's name and "的肩膀都哭湿了。" follow fragment 5.
     "你哇的一声哭了出来。", "哇的一声哭了出来。", "你扑在", "的怀里放声大哭。", "扑在", "的怀里放声大哭，",
     "扑在你的怀里放声大哭。", "你自怨自艾，忍不住哭了起来。", "自怨自艾，忍不住哭了起来。",
     // 5 fainting
@@ -117,25 +117,25 @@ constexpr int32_t kCryingEmote = 4;
 
 }  // namespace
 
-const std::string& EmotePiece(int32_t emote, int32_t piece) {
+const std::string& EmoteFragment(int32_t emote, int32_t fragment) {
   CheckRange(emote, 0, kEmoteCount - 1);
-  CheckRange(piece, 0, kEmotePieces - 1);
-  return kEmoteTexts[emote * kEmotePieces + piece];
+  CheckRange(fragment, 0, kEmoteFragments - 1);
+  return kEmoteTexts[emote * kEmoteFragments + fragment];
 }
 
 std::string EmoteSentence(int32_t emote, const TEmoteRoles& roles) {
-  const auto piece = [emote](int32_t n) -> const std::string& { return EmotePiece(emote, n); };
+  const auto fragment = [emote](int32_t n) -> const std::string& { return EmoteFragment(emote, n); };
   const std::string& a = roles.actorName;
   const std::string& t = roles.targetName;
   if (roles.actorId == roles.ownId) {
-    if (roles.targetId == roles.actorId) return piece(7);
-    if (roles.targetId == 0) return piece(0);
-    return piece(2) + t + piece(3);
+    if (roles.targetId == roles.actorId) return fragment(7);
+    if (roles.targetId == 0) return fragment(0);
+    return fragment(2) + t + fragment(3);
   }
-  if (roles.targetId == roles.ownId && roles.ownId != 0) return a + piece(6);
-  if (roles.targetId == 0) return a + piece(1);
-  if (roles.targetId == roles.actorId) return a + piece(8);
-  std::string sentence = a + piece(4) + t + piece(5);
+  if (roles.targetId == roles.ownId && roles.ownId != 0) return a + fragment(6);
+  if (roles.targetId == 0) return a + fragment(1);
+  if (roles.targetId == roles.actorId) return a + fragment(8);
+  std::string sentence = a + fragment(4) + t + fragment(5);
   if (emote == kCryingEmote) sentence += t + GB("的肩膀都哭湿了。");
   return sentence;
 }

@@ -1,4 +1,4 @@
-// The sentences of the 28 emotes: nine pieces per emote, joined with the names of the emoting person and
+// The sentences of the 28 emotes: nine fragments per emote, joined with the names of the emoting person and
 // its target by who shows the emote at whom; the sentence goes to the chat log.
 #pragma once
 
@@ -6,10 +6,10 @@
 #include <string>
 
 constexpr int32_t kEmoteCount = 28;
-constexpr int32_t kEmotePieces = 9;
+constexpr int32_t kEmoteFragments = 9;
 
-// Piece 0..8 of emote 0..27 in GB text; ERangeError outside the table.
-const std::string& EmotePiece(int32_t emote, int32_t piece);
+// Fragment 0..8 of emote 0..27 in GB text; ERangeError outside the table.
+const std::string& EmoteFragment(int32_t emote, int32_t fragment);
 
 // Who is who in an emote: the person showing it, its target (0 none) and the own person.
 struct TEmoteRoles {

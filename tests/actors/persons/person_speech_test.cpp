@@ -79,7 +79,7 @@ TEST_F(PersonSpeechTest, SayShowsTheExpandedTextForTwoSecondsThenMoveStepHidesIt
   EXPECT_TRUE(actor.BubbleText.empty());
 }
 
-TEST_F(PersonSpeechTest, EmoteSentencesJoinThePiecesByWhoEmotesAtWhom) {
+TEST_F(PersonSpeechTest, EmoteSentencesJoinTheFragmentsByWhoEmotesAtWhom) {
   struct Case {
     const char* name;
     int32_t actor;
@@ -87,21 +87,21 @@ TEST_F(PersonSpeechTest, EmoteSentencesJoinThePiecesByWhoEmotesAtWhom) {
     int32_t target;
     std::string sentence;
   };
-  const std::string& farewell2 = EmotePiece(2, 2);
+  const std::string& farewell2 = EmoteFragment(2, 2);
   const std::vector<Case> cases = {
-      {"own, no target", kSpeechOwnId, 2, 0, EmotePiece(2, 0)},
-      {"own at another", kSpeechOwnId, 2, kSpeechActorId, farewell2 + "Al" + EmotePiece(2, 3)},
-      {"own at itself", kSpeechOwnId, 2, kSpeechOwnId, EmotePiece(2, 7)},
-      {"other, no target", kSpeechActorId, 2, 0, "Al" + EmotePiece(2, 1)},
-      {"other at the own person", kSpeechActorId, 2, kSpeechOwnId, "Al" + EmotePiece(2, 6)},
-      {"other at itself", kSpeechActorId, 2, kSpeechActorId, "Al" + EmotePiece(2, 8)},
+      {"own, no target", kSpeechOwnId, 2, 0, EmoteFragment(2, 0)},
+      {"own at another", kSpeechOwnId, 2, kSpeechActorId, farewell2 + "Al" + EmoteFragment(2, 3)},
+      {"own at itself", kSpeechOwnId, 2, kSpeechOwnId, EmoteFragment(2, 7)},
+      {"other, no target", kSpeechActorId, 2, 0, "Al" + EmoteFragment(2, 1)},
+      {"other at the own person", kSpeechActorId, 2, kSpeechOwnId, "Al" + EmoteFragment(2, 6)},
+      {"other at itself", kSpeechActorId, 2, kSpeechActorId, "Al" + EmoteFragment(2, 8)},
       {"other at a third", kSpeechActorId, 2, kSpeechTargetId,
-       "Al" + EmotePiece(2, 4) + "Bo" + EmotePiece(2, 5)},
-      {"other at an absent target", kSpeechActorId, 2, 999, "Al" + EmotePiece(2, 4) + EmotePiece(2, 5)},
+       "Al" + EmoteFragment(2, 4) + "Bo" + EmoteFragment(2, 5)},
+      {"other at an absent target", kSpeechActorId, 2, 999, "Al" + EmoteFragment(2, 4) + EmoteFragment(2, 5)},
       {"crying at a third wets the shoulder", kSpeechActorId, 4, kSpeechTargetId,
-       "Al" + EmotePiece(4, 4) + "Bo" + EmotePiece(4, 5) + "Bo" + GB("的肩膀都哭湿了。")},
+       "Al" + EmoteFragment(4, 4) + "Bo" + EmoteFragment(4, 5) + "Bo" + GB("的肩膀都哭湿了。")},
       {"angry at a target ends with its name", kSpeechActorId, 0, kSpeechTargetId,
-       "Al" + EmotePiece(0, 4) + "Bo"},
+       "Al" + EmoteFragment(0, 4) + "Bo"},
   };
   for (const Case& c : cases) {
     log.lines.clear();
@@ -111,7 +111,7 @@ TEST_F(PersonSpeechTest, EmoteSentencesJoinThePiecesByWhoEmotesAtWhom) {
     EXPECT_EQ(log.lines[0].kind, 7) << c.name;
     EXPECT_EQ(log.lines[0].value, -1) << c.name;
   }
-  EXPECT_EQ(EmotePiece(2, 0), GB("你双手向四面一拱，说道：『大家再见！』"));
+  EXPECT_EQ(EmoteFragment(2, 0), GB("你双手向四面一拱，说道：『大家再见！』"));
 }
 
 TEST_F(PersonSpeechTest, EmotesRunFourOrFiveFramesAndNumbersOutsideTheTableAreIgnored) {
@@ -129,11 +129,11 @@ TEST_F(PersonSpeechTest, EmotesRunFourOrFiveFramesAndNumbersOutsideTheTableAreIg
   EXPECT_TRUE(log.lines.empty());
   EXPECT_EQ(actor.EmoteShown, 0);
   for (int32_t emote = 0; emote < kEmoteCount; ++emote) {
-    for (int32_t piece = 0; piece < kEmotePieces; ++piece) {
-      const bool empty = EmotePiece(emote, piece).empty();
-      const bool expectEmpty = emote == 26 || (emote == 0 && (piece == 3 || piece == 5)) ||
-                               (emote == 27 && piece != 2 && piece != 3 && piece != 6);
-      EXPECT_EQ(empty, expectEmpty) << "emote " << emote << " piece " << piece;
+    for (int32_t fragment = 0; fragment < kEmoteFragments; ++fragment) {
+      const bool empty = EmoteFragment(emote, fragment).empty();
+      const bool expectEmpty = emote == 26 || (emote == 0 && (fragment == 3 || fragment == 5)) ||
+                               (emote == 27 && fragment != 2 && fragment != 3 && fragment != 6);
+      EXPECT_EQ(empty, expectEmpty) << "emote " << emote << " fragment " << fragment;
     }
   }
 }
