@@ -9,13 +9,13 @@
 
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
-#include "actors/persons/man.h"
 #include "actors/own/own_role.h"
 #include "actors/own_role_state.h"
+#include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons/person_paint_hooks.h"
-#include "actors/view/map_ctrl.h"
 #include "actors/persons_fixture.h"
+#include "actors/view/map_ctrl.h"
 #include "common/timers.h"
 #include "media/mem8bit.h"
 #include "support/display_bench.h"
@@ -221,6 +221,33 @@ TEST_F(PersonOverlayDrawingTest, BadgesOfTwoRankingPlacesStandAtTheFirstTwoOffse
   // Row base 300 - 92; place 5 is badge number 2 at (-5, -78), place 2 number 1 at (-28, -78).
   EXPECT_EQ(Pixel(395, 130), kOverlayBadgeB);
   EXPECT_EQ(Pixel(372, 130), kOverlayBadgeA);
+}
+
+TEST_F(PersonOverlayDrawingTest, RiderPlatesTakeTheLaterBadgeOffsetsAndStandOnTheRidePicture) {
+  Tqo_Man& rider = At(30, 400, 300);
+  world_->players->FindPlayer(30)->OrgId = 77;
+  ActorHooks.rankingBadgePicture = [](int32_t place) {
+    return FindInterfacePictureId(place == 2 ? "badge2" : "badge5");
+  };
+  // Places 2 and 1 (visited downward): badge numbers 10 (-40, -60) and 9 (-18, -78), row base 300 - 92.
+  ActorHooks.rankingPlaceGuild = [](int32_t place) -> uint16_t { return place <= 2 ? 77 : 0; };
+  rider.VehicleId = 300;
+  rider.DrawRiderPlate(100, 50, Screen());
+  EXPECT_EQ(Pixel(400 - 40, 300 - 92 - 60), kOverlayBadgeA) << "vehicles up to 500: the plain map point";
+  EXPECT_EQ(Pixel(400 - 18, 300 - 92 - 78), kOverlayBadgeB);
+  Screen().Fill(0);
+  rider.VehicleId = 501;
+  rider.DrawRiderPlate(100, 50, Screen());
+  EXPECT_EQ(Pixel(300 - 40, 250 - 92 - 60), kOverlayBadgeA) << "other vehicles: the view point";
+  // Six places: place 6 would be number 6 + 8, past the offset table, and is left out.
+  ActorHooks.rankingPlaceGuild = [](int32_t place) -> uint16_t { return place <= 6 ? 77 : 0; };
+  ActorHooks.rankingBadgePicture = [](int32_t place) {
+    return FindInterfacePictureId(place == 6 ? "badge2" : "badge5");
+  };
+  Screen().Fill(0);
+  rider.DrawRiderPlate(100, 50, Screen());
+  EXPECT_FALSE(AnyPixel(0, 0, 800, 600, kOverlayBadgeA));
+  EXPECT_TRUE(AnyPixel(0, 0, 800, 600, kOverlayBadgeB));
 }
 
 TEST_F(PersonOverlayDrawingTest, TheOwnRacerGetsASpeedBarColouredBySpeed) {
