@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 struct TActorHooks {
   // Tqo_MapCtrl.CanWalkBetweenCells on the headquarters or house grid; empty: false.
@@ -31,6 +32,29 @@ struct TActorHooks {
   // Entry 0..11 of the school directory's table of twelve schools (Tqo_FactionManager): its school id
   // and the open flag the server sets; empty: false (no entry).
   std::function<bool(int32_t index, uint16_t& schoolId, bool& open)> schoolTableEntry;
+
+  // --- What the name plates read of the directories and the battle director.
+  // The school directory's rank title of a person (by id, school and body model); empty: none.
+  std::function<std::string(int32_t personId, uint16_t schoolId, uint8_t bodyModel)> schoolRankTitle;
+  // The stage controller's school name of a server row (title table index 1..200) for school ids
+  // 101..240, used after a redirect; empty: none.
+  std::function<std::string(int32_t titleTableIndex, uint16_t schoolId)> serverSchoolName;
+  // The guild directory: the guild holding ranking place 1..9 (0 none), the badge picture of a place
+  // (an interface picture id, -1 none) and the top guild; empty: none.
+  std::function<uint16_t(int32_t place)> rankingPlaceGuild;
+  std::function<int32_t(int32_t place)> rankingBadgePicture;
+  std::function<uint16_t()> topGuildId;
+  // The NPC code's second switch (toggled by the game master's key and window); empty: off.
+  std::function<bool()> npcSecondSwitch;
+  // The battle director's watched person id, read and written by the plates, and its battlefield
+  // number; empty: 0 and nothing.
+  std::function<int32_t()> watchedPersonId;
+  std::function<void(int32_t personId)> setWatchedPersonId;
+  std::function<int32_t()> battlefieldNumber;
+  // TruncateRoleName: the origin server's name as plates show it; empty: cut to 6 bytes.
+  std::function<std::string(std::string_view name)> truncateRoleName;
+  // The class value of a martial art in the catalogue (TVO_KFManager.ArtIndex); empty: 0.
+  std::function<double(uint16_t artId)> artClass;
 };
 
 extern TActorHooks ActorHooks;

@@ -11,6 +11,7 @@
 #include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "actors/persons/person_paint_hooks.h"
 #include "actors/persons/person_services.h"
 #include "actors/persons/walk_requests.h"
 #include "link/game_state_hooks.h"
@@ -134,6 +135,7 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   OwnPersonLink = &ownPersonLink;
   servicesOwner = std::make_unique<TPersonWalkServices>();
   ActorHooks.continuePendingWalk = [] { qo_ManManager->ContinueWalk(); };
+  FillPersonPaintHooks();
   // Services someone installed before (a test's stand-in) stay in place.
   if (ActorServices == nullptr) ActorServices = servicesOwner.get();
   if (OwnPersonPositionHook == nullptr) OwnPersonPositionHook = &OwnPersonPoint;
@@ -164,6 +166,7 @@ void FreeSceneActors() {
   if (servicesOwner && ActorServices == servicesOwner.get()) ActorServices = nullptr;
   servicesOwner.reset();
   ActorHooks.continuePendingWalk = nullptr;
+  ClearPersonPaintHooks();
   // The persons go first: they read their records from the directory until the end.
   qo_ManManager = nullptr;
   personsOwner.reset();

@@ -197,6 +197,11 @@ void RewriteForMaskedScene(TChatLine& line, uint8_t channel, int32_t sender, con
   }
 }
 
+// Whisper lines also float over the sender while it stands in the scene.
+void ShowSpeechBubble(int32_t sender, const std::string& text) {
+  if (Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->FindMan(sender) : nullptr) person->Say(text, true);
+}
+
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -251,6 +256,7 @@ void Tqo_StageCtrl::HandleChatLine(std::string& body) {
   TChatLine line = ChannelLine(channel, shown, text);
   if (line.dropped) return;
   if (channel == kPrivateChannel && qo_TalkerPop != nullptr) qo_TalkerPop->AddRecentTalker(sender, shown);
+  if (channel == kWhisperChannel) ShowSpeechBubble(sender, text);
   RewriteForMaskedScene(line, channel, sender, text);
   if (line.dropped) return;
   AddLogLine(line.text, line.kind, sender);

@@ -29,6 +29,7 @@ class THudWindows : public THudServices {
   void DrawNotePane() override;
   // A colour index outside 0..5 shows as colour 0.
   void PostTickerNotice(const std::string& text, int32_t colour) override;
+  void AddChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks) override;
   void ClearScreenChat() override;
   // The birthday pickers of the new-character window (Tqo_MonthPop, Tqo_DatePop) and their numbers.
   Tqo_GrBasic* CreateBirthPopup(bool month) override;

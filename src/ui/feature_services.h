@@ -306,6 +306,8 @@ class TSeaServices {
  public:
   virtual ~TSeaServices() = default;
   virtual bool BoatManagerFlag() { return false; }
+  // The boat manager's deck view (status icons and name plates are placed by the draw position).
+  virtual bool DeckViewShown() { return false; }
   virtual void SteerTo(int32_t /*mapX*/, int32_t /*mapY*/) {}
   // TDox_BoatManager.SendMoveTarget: the own ship's movement target (message 156/46).
   virtual void SendMoveTarget(int32_t /*mapX*/, int32_t /*mapY*/) {}
@@ -466,6 +468,8 @@ class TCompanionServices {
   // (TDox_ChildManager.AddOwnersChildToDrawList: id owner + 30,000,000, when present).
   virtual void AddPetToDrawList(Tqo_Man& /*person*/) {}
   virtual void AddOwnersChildToDrawList(int32_t /*ownerId*/) {}
+  // TDox_ChildManager.JumpChild: the child of a jumping person jumps after it.
+  virtual void JumpChild(int32_t /*ownerId*/, int32_t /*x*/, int32_t /*y*/) {}
   // The map paint pass: the sky lanterns' layers (0 under the list, 1 over it, 2 with the overlays) and
   // the companion marks of a person (its third overlay walk).
   virtual void DrawSkyLanterns(int32_t /*layer*/, int32_t /*viewX*/, int32_t /*viewY*/) {}

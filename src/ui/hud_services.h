@@ -80,6 +80,8 @@ class THudServices {
   virtual Tqo_GrBasic* NoteForm() { return nullptr; }
   virtual void DrawNotePane() {}
   virtual void PostTickerNotice(const std::string& /*text*/, int32_t /*colour*/) {}
+  // Tqo_NoteForm.AddChatLine: a line of the chat log (kind, value, links checked).
+  virtual void AddChatLine(const std::string& /*text*/, uint8_t /*kind*/, int32_t /*value*/, bool /*checkLinks*/) {}
   // Tqo_NoteForm.NotifyFriendPresence: a friend came online (mode 1) or went offline (other modes).
   virtual void NotifyFriendPresence(int32_t /*playerId*/, int32_t /*mode*/) {}
   // Tqo_NoteForm.IsKnownItemLink: the 5-byte link equals one of the chat panel's item entries.

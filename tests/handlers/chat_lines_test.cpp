@@ -221,6 +221,17 @@ TEST_F(ChatLinesTest, TheMaskedScenesRewritePartyAndWhisperLines) {
   EXPECT_EQ(note.messageRing.back(), GB("<队>") + "B: go");
 }
 
+TEST_F(ChatLinesTest, WhisperLinesFloatOverTheSenderInTheScene) {
+  Tqo_Man& sender = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(kFriendId));
+  Send(4, ChatBody(7, kFriendId, "psst"));
+  EXPECT_EQ(sender.BubbleText, "psst");
+  EXPECT_EQ(sender.BubbleShown, 1);
+  Send(4, ChatBody(1, kFriendId, "loud"));
+  EXPECT_EQ(sender.BubbleText, "psst") << "other channels show no bubble";
+  Send(4, ChatBody(7, kOtherId, "far"));  // in the directory, not in the scene
+  EXPECT_EQ(note.messageRing.back(), GB("<轻>") + "B: far");
+}
+
 TEST_F(ChatLinesTest, MalformedChatBodiesEndBeforeAnythingIsAdded) {
   const std::string bodies[] = {
       "",                                            // no channel

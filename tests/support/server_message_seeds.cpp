@@ -187,6 +187,11 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("person_leaves_cut_short", 98, Bytes({1, 2}));
     seeds.push_back({"persons_enter_and_leave",
                      {{2, PersonHeaderBytes(70001, 1001) + full}, {98, Long(70001)}, {98, Long(70001)}}});
+    // A whisper floats over a person of the scene: its bubble expands a whole item link and one cut short.
+    seeds.push_back({"person_whispers_with_links",
+                     {{97, PersonHeaderBytes(70001, 1001) + brief},
+                      {4, Bytes({7}) + Long(70001) + Bytes({1, 0x65, 0, 3, 2, 9}) + "see" +
+                              Bytes({0, 0x65, 0, 3, 2, 9, 0, 0x66, 0})}}});
     seeds.push_back({"persons_enter_walk_and_change",
                      {{97, PersonHeaderBytes(70001, 1001) + brief},
                       {6, Long(70001) + Bytes({10, 0, 20, 0, 100, 0, 200, 0})},

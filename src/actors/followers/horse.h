@@ -12,6 +12,9 @@ class Tqo_Man;
 // Horse states: standing, following the owner, walking to the owner to be mounted, ridden.
 enum : uint8_t { kHorseStanding = 0, kHorseFollowing = 1, kHorseComing = 2, kHorseRidden = 3 };
 
+// The name of horse kind 0..5 (the race plates show the racers' mounts by it); empty for another kind.
+std::string HorseKindNameOf(int32_t kind);
+
 class Tqo_Horse : public TSceneObject {
  public:
   explicit Tqo_Horse(Tqo_Man& owner) : Owner(owner) {}

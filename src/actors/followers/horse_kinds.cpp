@@ -40,6 +40,11 @@ const std::string& HorseKindName(int32_t kind) {
 
 }  // namespace
 
+std::string HorseKindNameOf(int32_t kind) {
+  if (kind < 0 || kind > 5) return {};
+  return HorseKindName(kind);
+}
+
 int32_t HorseFigureOfKind(int32_t kind) {
   return kind >= 0 && kind <= 5 ? HorseKindOf(kind).figure : 0;
 }

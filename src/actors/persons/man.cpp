@@ -367,10 +367,13 @@ void Tqo_Man::MoveStep() {
   const uint32_t elapsed = FrameTick - WalkClock;
   if (Action == kActionWalk) {
     if (!WalkSegmentStep(speed, elapsed, false)) return;
+  } else if (Action == kActionJump) {
+    JumpStep(elapsed);
   } else if (Action == kActionCompanionMotion) {
     if (CompanionServices != nullptr) CompanionServices->StepCompanionMotion(*this);
+  } else if (Action == kActionSpiral && SpiralMode != 0) {
+    SpiralStep(elapsed);
   }
-  // The jump arc (action 4) and the rising spiral (action 6) are stepped by their own code.
   if (BubbleShown != 0 && FrameTick - BubbleTime > 2000) {
     BubbleShown = 0;
     BubbleText.clear();
@@ -395,6 +398,7 @@ void Tqo_Man::MoveDeckStep() {
   const int32_t speed = GetEffectiveSpeed();
   const uint32_t elapsed = FrameTick - WalkClock;
   if (Action == kActionWalk && !WalkSegmentStep(speed, elapsed, true)) return;
+  if (Action == kActionSpiral && SpiralMode != 0) SpiralStep(elapsed);
   if (BubbleShown != 0 && FrameTick - BubbleTime > 2000) {
     BubbleShown = 0;
     BubbleText.clear();

@@ -14,6 +14,10 @@
 
 class Tqo_Player;
 class Tqo_Car;
+class Tqo_MemSur;
+class Tqo_PlainPic;
+class TDirectDrawSurface;
+struct TRect;
 class Tqo_Horse;
 class Tfy_Pet;
 struct Tqo_Group;
@@ -151,6 +155,63 @@ class Tqo_Man : public TSceneObject {
   void CountFollowersForHorse(int32_t& count, int32_t& place) const { CountFollowers(TFollowerAsking::Horse, count, place); }
   TFollowerPresence FollowersPresent() const;
 
+  // --- Jump, rising spiral and combat targets (man_jump.cpp).
+  // A ballistic jump from (fromX, fromY) to (toX, toY) in action 4; nothing when the target is where the
+  // person stands. A jump that starts on its own target places the person there.
+  void JumpTo(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+  // One tick of the jump arc, `elapsed` ms after the jump began (MoveStep, action 4).
+  void JumpStep(uint32_t elapsed);
+  // One step of the rising spiral (MoveStep and MoveDeckStep in action 6 while spiral mode is set).
+  void SpiralStep(uint32_t elapsed);
+  // The per-frame part of the spiral: its frame, the descent after the delay, and the heart pictures
+  // pasted onto the scene picture.
+  void UpdateSpiralEffect(int32_t viewX, int32_t viewY, Tqo_PlainPic& canvas);
+  bool CanStartFight() const;
+  int32_t GetFightTargetId() const;
+  int32_t GetKind2TargetId() const;
+  int32_t GetPlainTargetId() const;
+  int32_t GetIdUnlessKind2() const;
+  // Whether a point of the view lies within the reach of the own character's tool, aimed composition
+  // tool or the clicked composition NPC; an id without a reach gives false.
+  bool IsInWorkReach(int32_t x, int32_t y) const;
+  bool IsInComposeReach(int32_t x, int32_t y) const;
+  bool IsInNpcComposeReach(int32_t npcId, int32_t x, int32_t y) const;
+  // The person kind: the low six bits of the kind and status byte.
+  uint8_t Kind() const { return static_cast<uint8_t>(KindAndStatus & 0x3F); }
+
+  // --- Overlays drawn over the bodies of a frame (man_overlays.cpp), on the screen surface.
+  void DrawStatusIcon(int32_t viewX, int32_t viewY, TDirectDrawSurface& target);
+  // Shows a speech bubble for 2000 ms; with `onlyKnownLinks` an item link the chat panel does not know is
+  // left out of it.
+  void Say(std::string_view text, bool onlyKnownLinks);
+  void DrawBubble(int32_t viewX, int32_t viewY, TDirectDrawSurface& target);
+  // Shows emote 0..27 over the person for 4000 ms and writes its sentence to the chat log; another
+  // number is ignored.
+  void ShowEmote(int32_t emote, int32_t targetId);
+  void DrawEmoteAndEffects(int32_t viewX, int32_t viewY, TDirectDrawSurface& target);
+  void DrawEffectA(int32_t viewX, int32_t viewY, TDirectDrawSurface& target);
+  void DrawEffectB(int32_t viewX, int32_t viewY, TDirectDrawSurface& target);
+  void DrawRaisedName(int32_t viewX, int32_t viewY, TDirectDrawSurface& target);
+  // Adds the sheet's rectangle onto the surface channel by channel (saturating), leaving out the sheet's
+  // key colour, clipped to the map area above the control panel (800 x 490).
+  static void BlitAdditiveToScreen(const Tqo_MemSur& sheet, int32_t x, int32_t y, const TRect& source,
+                                   TDirectDrawSurface& target);
+  void ShowFightMark();
+  void DrawFightMark(int32_t viewX, int32_t viewY, TDirectDrawSurface& target);
+
+  // --- Name plates and titles (man_name_plate.cpp).
+  void DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& target);
+  void DrawRiderPlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& target);
+  // The school line of the full plate: the school's name (a server school's with the nickname) and the
+  // school's rank title; empty without a school.
+  std::string PlateSchoolLine() const;
+  // The name as plates and emote sentences show it: a blank or zero byte at either end becomes a line
+  // break mark, a marked two-byte character at either end the middle dot; behind the origin server's
+  // name after a redirect.
+  std::string GetDisplayName() const;
+  // Kind 1: the byte is 0 or a blank; kind 2: the pair is one of the 56 marked codes; else false.
+  static bool IsMarkedNameChar(int32_t kind, uint8_t first, uint8_t second);
+
   // --- Drawing (man_draw.cpp), once per frame by the map paint pass onto the scene picture.
   // The body pass (or the deck pass aboard a ship), then one frame of the running skill effect.
   void DrawPerson(int32_t viewX, int32_t viewY);
@@ -282,11 +343,11 @@ class Tqo_Man : public TSceneObject {
   uint8_t EffectBits = 0;
   uint8_t EffectFrame = 0;
   uint8_t EffectKind = 0;
-  std::array<uint8_t, 2> EffectBytes{};
-  uint8_t EffectFrameTime = 0;
+  uint8_t EffectByte = 0;       // the first of the two effect bytes a timed effect sets
+  uint8_t EffectFrameTime = 0;  // the second: milliseconds per effect frame
   uint32_t EffectDuration = 0;
   uint32_t EffectStart = 0;
-  uint32_t EffectSteps = 0;
+  uint32_t EffectSteps = 0;  // frames the running effect has advanced since it started
   std::array<TSpiralPoint, 8> SpiralPoints{};
   uint8_t SpiralFrame = 0;
   uint8_t SpiralPointIndex = 0;

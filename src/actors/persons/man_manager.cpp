@@ -33,9 +33,22 @@ namespace {
 // Persons who walk at speed 1000 when they appear while the world-entry message is applied.
 constexpr std::array<int32_t, 9> kFastEntryIds{341, 342, 345, 347, 1020, 1050, 1051, 1066, 1069};
 
+bool HasPixels(const std::unique_ptr<Tqo_Mem8bit>& picture) {
+  return picture && picture->width > 0 && picture->height > 0;
+}
+
+// Frames that advance when more than `period` ms passed since their last change.
+bool FrameDue(uint32_t now, uint32_t& lastChange, uint32_t period) {
+  if (now - lastChange <= period) return false;
+  lastChange = now;
+  return true;
+}
+
+}  // namespace
+
 // An 8-bit picture of an archive entry with its key colour on; empty when the archive or the entry is
 // missing or broken.
-std::unique_ptr<Tqo_Mem8bit> LoadPicture(const std::string& archiveName, const std::string& entryName) {
+std::unique_ptr<Tqo_Mem8bit> Tqo_ManManager::LoadSharedPicture(const std::string& archiveName, const std::string& entryName) {
   auto picture = std::make_unique<Tqo_Mem8bit>();
   picture->SetUseKey(true);
   if (!FileExists(ResolvePath(ResourceRoot, archiveName))) return picture;
@@ -52,35 +65,22 @@ std::unique_ptr<Tqo_Mem8bit> LoadPicture(const std::string& archiveName, const s
   return picture;
 }
 
-bool HasPixels(const std::unique_ptr<Tqo_Mem8bit>& picture) {
-  return picture && picture->width > 0 && picture->height > 0;
-}
-
-// Frames that advance when more than `period` ms passed since their last change.
-bool FrameDue(uint32_t now, uint32_t& lastChange, uint32_t period) {
-  if (now - lastChange <= period) return false;
-  lastChange = now;
-  return true;
-}
-
-}  // namespace
-
 Tqo_ManManager::Tqo_ManManager() {
   static constexpr std::array<const char*, 8> kSharedNames{"fgt001", "anm001", "anm014", "anm008",
                                                            "anm012", "anm021", "seaf68", "anm022"};
   for (size_t i = 0; i < kSharedNames.size(); ++i) SharedPictureIds[i] = FindInterfacePictureId(kSharedNames[i]);
   OrgCrownPictureId = FindInterfacePictureId("org1st");
-  KingPicture = LoadPicture("pic\\king.mrg", "king");
-  KingsPicture = LoadPicture("pic\\king.mrg", "kings");
+  KingPicture = LoadSharedPicture("pic\\king.mrg", "king");
+  KingsPicture = LoadSharedPicture("pic\\king.mrg", "kings");
   static constexpr std::array<const char*, 6> kAuraEntries{"3", "2", "1", "6", "5", "4"};
-  for (size_t i = 0; i < kAuraEntries.size(); ++i) AuraPictures[i] = LoadPicture("pic\\Tenth.mrg", kAuraEntries[i]);
-  EffectPictures[0] = LoadPicture("pic\\KongFu3.mrg", "184");
+  for (size_t i = 0; i < kAuraEntries.size(); ++i) AuraPictures[i] = LoadSharedPicture("pic\\Tenth.mrg", kAuraEntries[i]);
+  EffectPictures[0] = LoadSharedPicture("pic\\KongFu3.mrg", "184");
   for (size_t i = 0; i < GodPictures.size(); ++i) {
-    GodPictures[i] = LoadPicture("pic\\EP15.mrg", Format("God_bmp%zu", i + 1));
+    GodPictures[i] = LoadSharedPicture("pic\\EP15.mrg", Format("God_bmp%zu", i + 1));
   }
   for (size_t i = 0; i < Flashes.size(); ++i) {
     TFlashAnimation& flash = Flashes[i];
-    flash.picture = LoadPicture("pic\\GenFlash01.mrg", Format("Flash0%zu", i + 1));
+    flash.picture = LoadSharedPicture("pic\\GenFlash01.mrg", Format("Flash0%zu", i + 1));
     const bool last = i == Flashes.size() - 1;
     flash.count = i == 0 ? 24 : (last ? 13 : 8);
     flash.mode = last ? 2 : 1;
@@ -89,15 +89,15 @@ Tqo_ManManager::Tqo_ManManager() {
   }
   for (size_t i = 0; i < FlashPictures.size(); ++i) {
     const std::string entry = Format("%zu", 610 + i);
-    FlashPictures[i] = LoadPicture("pic\\FlashPic01.mrg", entry);
-    if (!HasPixels(FlashPictures[i])) FlashPictures[i] = LoadPicture("pic\\FlashPic02.mrg", entry);
+    FlashPictures[i] = LoadSharedPicture("pic\\FlashPic01.mrg", entry);
+    if (!HasPixels(FlashPictures[i])) FlashPictures[i] = LoadSharedPicture("pic\\FlashPic02.mrg", entry);
   }
   static constexpr std::array<const char*, 7> kMarkEntries{"187", "195", "185", "169", "176", "184", "207"};
-  for (size_t i = 0; i < kMarkEntries.size(); ++i) MarkPictures[3 + i] = LoadPicture("pic\\KongFu3.mrg", kMarkEntries[i]);
-  FurtherPictures[0] = LoadPicture("pic\\KongFu.mrg", "076");
+  for (size_t i = 0; i < kMarkEntries.size(); ++i) MarkPictures[3 + i] = LoadSharedPicture("pic\\KongFu3.mrg", kMarkEntries[i]);
+  FurtherPictures[0] = LoadSharedPicture("pic\\KongFu.mrg", "076");
   static constexpr std::array<const char*, 4> kFurtherEntries{"217", "238", "217", "218"};
   for (size_t i = 0; i < kFurtherEntries.size(); ++i) {
-    FurtherPictures[1 + i] = LoadPicture("pic\\KongFu3.mrg", kFurtherEntries[i]);
+    FurtherPictures[1 + i] = LoadSharedPicture("pic\\KongFu3.mrg", kFurtherEntries[i]);
   }
 }
 
@@ -317,19 +317,3 @@ std::string Tqo_ManManager::CleanName(std::string_view name) {
   });
 }
 
-void Tqo_ManManager::ShowExpectingMark(int32_t id) {
-  if (!ExpectingPicture) ExpectingPicture = LoadPicture("pic\\KongFu3.mrg", "199");
-  Tqo_Man* person = FindMan(id);
-  if (person == nullptr) return;
-  person->EffectBits |= 4;
-  person->EffectFrame = 0;
-  person->EffectDuration = 15000;
-  person->EffectStart = FrameTick;
-  person->EffectSteps = 0;
-  person->EffectKind = static_cast<uint8_t>(LastShotKind);
-  person->EffectBytes = {0, 180};
-}
-
-void Tqo_ManManager::HideExpectingMark(int32_t slot) {
-  if (Tqo_Man* person = GetMan(slot)) person->EffectBits &= static_cast<uint8_t>(~4u);
-}

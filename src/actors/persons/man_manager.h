@@ -16,6 +16,7 @@
 
 class Tqo_Man;
 class Tqo_Mem8bit;
+class Tqo_PlainPic;
 
 // One flash animation of the shared table.
 struct TFlashAnimation {
@@ -83,10 +84,37 @@ class Tqo_ManManager {
   void RefreshFactionNames();
   void RefreshOrgNames();
   static std::string CleanName(std::string_view name);
+  // An 8-bit picture of an archive entry with its key colour on; empty when the archive or the entry is
+  // missing or broken.
+  static std::unique_ptr<Tqo_Mem8bit> LoadSharedPicture(const std::string& archiveName,
+                                                        const std::string& entryName);
   // The mark over a player who expects a child: shown (15 s, restarted by every call) when the person is
   // in the scene, hidden by slot.
   void ShowExpectingMark(int32_t id);
   void HideExpectingMark(int32_t slot);
+
+  // --- Hit effects and the rising spiral of two persons (person_effects.cpp). The slot operations do
+  //     nothing for an empty slot.
+  void ShowHitEffectA(int32_t slot);
+  void ShowHitEffectB(int32_t slot);
+  void StartSpiral(int32_t slot);
+  void JoinSpiral(int32_t firstId, int32_t secondId);
+  void EndSpiral(int32_t firstId, int32_t secondId);
+  void CancelSpiral(int32_t slot);
+  // The eight spiral points of the person around the view point (x, y) at distance 30.
+  void SetSpiralPoints(int32_t slot, int32_t x, int32_t y);
+  // The own character's spirit (body models with the high bit) or energy goes to 0 when its spiral ends.
+  static void ClearOwnSpiralValue();
+
+  // --- The own person's leap on the tile map (leap.cpp).
+  // The leap value of the own character's lightness art, 0 (with a ticker notice) when too low.
+  int32_t LeapLevel() const;
+  // The leap range in 16-pixel cells (computed once per leap); leap mode ends when it comes out 0.
+  int32_t ComputeLeapRange();
+  // The glowing cells the own person can leap to, added onto the scene picture.
+  void DrawLeapRange(int32_t viewLeft, int32_t viewTop, Tqo_PlainPic& canvas);
+  // The click that chooses the leap target (map point); sends the leap when it lies within range.
+  void LeapTo(int32_t x, int32_t y);
 
   // --- The own person's walk requests (a click, by scene mode, or a team member's walk order), the
   //     legs that follow as it stops, and the reachability test (walk_requests.cpp).
@@ -163,6 +191,7 @@ class Tqo_ManManager {
   uint32_t SecondCommonFrameTick = 0;
 
   TCarriedHorse CarriedHorse;
+  std::unique_ptr<Tqo_PlainPic> LeapHighlight;  // 16 x 16 of colour value 520
   uint8_t LeapMode = 0;
   uint8_t LeapRange = 0;
   uint32_t LastShotKind = 0;

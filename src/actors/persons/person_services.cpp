@@ -106,6 +106,10 @@ bool TPersonServices::LeapFlag() {
   return qo_ManManager != nullptr && qo_ManManager->LeapMode != 0;
 }
 
+void TPersonServices::LeapTo(int32_t mapX, int32_t mapY) {
+  if (qo_ManManager != nullptr) qo_ManManager->LeapTo(mapX, mapY);
+}
+
 void TPersonServices::SetLeapFlag() {
   if (qo_ManManager != nullptr) qo_ManManager->LeapMode = 1;
 }
