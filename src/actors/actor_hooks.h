@@ -31,6 +31,11 @@ struct TActorHooks {
   // Entry 0..11 of the school directory's table of twelve schools (Tqo_FactionManager): its school id
   // and the open flag the server sets; empty: false (no entry).
   std::function<bool(int32_t index, uint16_t& schoolId, bool& open)> schoolTableEntry;
+  // The scene's text fireworks: when one of the ten text-firework slots is free, a group of bursts at
+  // the burst point and the text written by a text firework prepared at the text point (map pixels);
+  // false, nothing launched, when every slot is busy. Empty: false.
+  std::function<bool(int32_t burstX, int32_t burstY, int32_t textX, int32_t textY, const std::string& text)>
+      launchTextFirework;
 };
 
 extern TActorHooks ActorHooks;

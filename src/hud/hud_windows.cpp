@@ -125,6 +125,10 @@ void THudWindows::SetCtrlHeld(bool flag) {
   if (qo_ControlForm != nullptr) qo_ControlForm->ctrlHeld = flag ? 1 : 0;
 }
 
+bool THudWindows::CtrlHeld() {
+  return qo_ControlForm != nullptr && qo_ControlForm->ctrlHeld != 0;
+}
+
 void THudWindows::SetWhisperTarget(int32_t personId) {
   if (qo_ControlForm != nullptr) qo_ControlForm->SetWhisperTarget(personId);
 }

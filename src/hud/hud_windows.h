@@ -40,6 +40,7 @@ class THudWindows : public THudServices {
   Tqo_GrBasic* ControlForm() override;
   Tqo_GrBasic* ChatEditor() override;
   void SetCtrlHeld(bool flag) override;
+  bool CtrlHeld() override;
   void SetWhisperTarget(int32_t personId) override;
   void SetSceneName(const std::string& text) override;
 };

@@ -42,6 +42,7 @@ class THudServices {
   virtual bool IsFixedButton(const TObject* /*object*/) { return false; }
   virtual Tqo_GrBasic* ChatEditor() { return nullptr; }
   virtual void SetCtrlHeld(bool /*flag*/) {}
+  virtual bool CtrlHeld() { return false; }
   virtual void SetWhisperTarget(int32_t /*personId*/) {}
   // Esc: the heads-up display toggled part by part: main button 0..5 (Tqo_SysButton.Toggle), the
   // control panel's collapse button and sixteen short-cut cells, its chat-pane step.

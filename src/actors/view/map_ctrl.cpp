@@ -167,9 +167,16 @@ void Tqo_MapCtrl::FollowTarget(int32_t x, int32_t y) {
     FollowAxis(kVertical, y, pointerY, ScrollKey, direction, edgeScroll, MinViewY, MaxViewY, ViewY);
   }
   SetCameraTarget(x, y);
+  AgeFireShows();
 }
 
 // --- Drawing.
+
+Tqo_MapCtrl::Tqo_MapCtrl() : FireShowCounterStamp(FrameTick), WeddingTimer(std::make_unique<TvoTime>()) {
+  ResetWeddingPictures();
+}
+
+Tqo_MapCtrl::~Tqo_MapCtrl() = default;
 
 void Tqo_MapCtrl::PaintMap() {
   DrawCount = 0;
