@@ -16,6 +16,7 @@
 #include "actors/persons/person_services.h"
 #include "actors/persons/walk_requests.h"
 #include "actors/view/ground_items.h"
+#include "actors/view/ground_paint_hooks.h"
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
@@ -146,6 +147,7 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   OwnRoleUseHooks.endPendingDrop = [](uint16_t item, uint16_t valueWord, uint8_t uses) {
     if (qo_GdItemManager != nullptr) qo_GdItemManager->EndPendingDrop(item, valueWord, uses);
   };
+  InstallGroundPaintHooks();
   OwnPersonLink = &ownPersonLink;
   servicesOwner = std::make_unique<TPersonWalkServices>();
   ActorHooks.continuePendingWalk = [] { qo_ManManager->ContinueWalk(); };
@@ -179,6 +181,7 @@ void FreeSceneActors() {
   if (servicesOwner && ActorServices == servicesOwner.get()) ActorServices = nullptr;
   servicesOwner.reset();
   ActorHooks.continuePendingWalk = nullptr;
+  RemoveGroundPaintHooks();
   OwnRoleUseHooks.addOwnDropPlaceholder = nullptr;
   OwnRoleUseHooks.endPendingDrop = nullptr;
   qo_BodyManager = nullptr;

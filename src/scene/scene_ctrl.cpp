@@ -75,8 +75,52 @@ class TSceneCtrlServices : public TSceneServices {
   bool IsSceneCellBlocked(int32_t row, int32_t column) override {
     return VO_SceneHandle != nullptr && VO_SceneHandle->IsCellBlocked(row, column);
   }
+  // The tile map draws onto its canvas: without one (no display yet) it draws nothing.
+  static bool TileMapDrawable() { return Lir_Draw != nullptr && Lir_Draw->Canvas != nullptr; }
+  void DrawTileGround(int32_t viewX, int32_t viewY, std::vector<TMapPiece>& pieces) override {
+    pieces.clear();
+    if (!TileMapDrawable()) return;
+    Lir_Draw->DrawGround(viewX, viewY, tileObjects_);
+    // An upright object sorts by the bottom edge of its tile row and the left edge of its column.
+    const std::vector<TilePlacement>& placements = Lir_Draw->Placements[1];
+    for (const int32_t i : tileObjects_) {
+      const TilePlacement& p = placements[static_cast<size_t>(i)];
+      pieces.push_back({i, p.tileX * kTilePixels, (p.tileY + 1) * kTilePixels});
+    }
+  }
+  void DrawTileObject(int32_t viewX, int32_t viewY, int32_t listPosition, int32_t index) override {
+    if (TileMapDrawable()) Lir_Draw->DrawSortedObject(viewX, viewY, index, listPosition);
+  }
+  void DrawTileUpperLayers() override {
+    if (!TileMapDrawable()) return;
+    Lir_Draw->DrawUpperObjects();
+    Lir_Draw->DrawTopObjects();
+  }
+  void DrawSceneGround(int32_t viewX, int32_t viewY, std::vector<TMapPiece>& pieces) override {
+    pieces.clear();
+    if (VO_SceneHandle == nullptr) return;
+    int32_t count = 0;
+    VO_SceneHandle->DrawGround(viewX, viewY, sceneElements_, count);
+    const size_t listed = std::min(sceneElements_.size(), static_cast<size_t>(std::max(count, 0)));
+    for (size_t i = 0; i < listed; ++i) pieces.push_back({sceneElements_[i].number, 0, sceneElements_[i].sortKey});
+  }
+  void DrawSceneElement(int32_t viewX, int32_t viewY, int32_t index, uint8_t flags, uint8_t secondMode) override {
+    if (VO_SceneHandle != nullptr) VO_SceneHandle->DrawSortedElement(viewX, viewY, index, flags, secondMode);
+  }
+  void DrawSceneOverlays(int32_t viewX, int32_t viewY) override {
+    if (VO_SceneHandle != nullptr) VO_SceneHandle->DrawOverlayElements(viewX, viewY);
+  }
+  std::string SceneElementName(int32_t viewX, int32_t viewY, int32_t index) override {
+    if (VO_SceneHandle == nullptr) return {};
+    int32_t x = 0, y = 0, count = 0;
+    std::string name;
+    VO_SceneHandle->ElementInfo(viewX, viewY, index, x, y, name, count);
+    return name;
+  }
 
  private:
+  std::vector<int32_t> tileObjects_;
+  std::vector<TSortedElement> sceneElements_;
   Tqo_SceneCtrl& scene_;
 };
 
@@ -226,6 +270,7 @@ Tqo_SceneCtrl::Tqo_SceneCtrl() {
   ParticleSystem = particles_.get();
   StageHooks.sceneTick = [this] { Tick(); };
   StageHooks.drawScene = [this] { DrawScene(); };
+  StageHooks.afterDrawScene = [this] { DrawSceneOverlays(); };
   StageHooks.enterScene = [this](uint16_t scene) { EnterScene(scene); };
   StageHooks.syncGameClock = [this](int32_t value) { SyncGameClock(value); };
   StageHooks.setGameClock = [this](int32_t value) { SetGameClock(value); };
@@ -238,6 +283,7 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() {
   ClearEffects();
   StageHooks.sceneTick = nullptr;
   StageHooks.drawScene = nullptr;
+  StageHooks.afterDrawScene = nullptr;
   StageHooks.enterScene = nullptr;
   StageHooks.syncGameClock = nullptr;
   StageHooks.setGameClock = nullptr;
@@ -576,10 +622,19 @@ void Tqo_SceneCtrl::DrawScene() {
       }
     }
   }
-  if (SceneMode == smTileMap || SceneMode == smSceneMap || SceneMode == smHall || SceneMode == smHouse) {
-    DrawSceneTop();
-  }
+  if (qo_MapCtrl != nullptr && (IsWalkedMapMode() || SceneMode == smSeaZoneEditing)) qo_MapCtrl->PaintMap();
+  if (IsWalkedMapMode()) DrawSceneTop();
   if (B_WeatherManager != nullptr) B_WeatherManager->Draw();
+}
+
+bool Tqo_SceneCtrl::IsWalkedMapMode() const {
+  return SceneMode == smTileMap || SceneMode == smSceneMap || SceneMode == smHall || SceneMode == smHouse;
+}
+
+void Tqo_SceneCtrl::DrawSceneOverlays() {
+  if (qo_MapCtrl == nullptr || !IsWalkedMapMode()) return;
+  qo_MapCtrl->PaintOverlays();
+  qo_MapCtrl->PaintPersonTops();
 }
 
 void Tqo_SceneCtrl::DrawSceneTop() {

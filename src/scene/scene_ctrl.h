@@ -82,10 +82,16 @@ class Tqo_SceneCtrl {
   // and daylight, overnight rest, timed work and the actors' steps.
   void Tick();
   void CheckHeadquartersAccess();
-  // The light level the frame uses and the mode's scene; then DrawSceneTop (the pointer's layers of the
-  // map view and the firework bursts at the view's origin) in the modes that walk a map.
+  // The light level the frame uses and the map view's paint pass (the modes that walk a map and the
+  // sea-zone editing); then DrawSceneTop (the pointer's layers of the map view and the firework bursts
+  // at the view's origin) in the modes that walk a map, and the weather.
   void DrawScene();
   void DrawSceneTop();
+  // The second drawing step, after the lit frame is on the back surface: the map view's overlay passes
+  // and the persons' fight marks, in the modes that walk a map.
+  void DrawSceneOverlays();
+  // Tile map, scene map, guild headquarters or house.
+  bool IsWalkedMapMode() const;
   // The level the light map is filled with this frame (full light in mini-games, the light editors and
   // the bright battles).
   int32_t FrameLightLevel() const;

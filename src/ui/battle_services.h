@@ -12,6 +12,9 @@ class TBattleServices {
   virtual ~TBattleServices() = default;
   // A battle state is present.
   virtual bool InBattle() { return false; }
+  // One frame of a martial art's animation at a screen point (the catalogue's playback mode 10; `plain`
+  // for the plain form).
+  virtual void PlayArtEffect(int32_t /*x*/, int32_t /*y*/, int32_t /*effectId*/, bool /*plain*/) {}
   // The battle state's kind and 32-bit battle number.
   virtual int32_t BattleKind() { return 0; }
   virtual uint32_t BattleNumber() { return 0; }

@@ -313,6 +313,12 @@ class TSeaServices {
   // A person set down in the sea scene with ships: the ship of the same id (TDox_BoatManager) is put at
   // the point, its destination too; nothing when no such ship is known.
   virtual void PlaceShipOf(int32_t /*id*/, int32_t /*x*/, int32_t /*y*/) {}
+  // The map paint pass: whether the sea-scene manager exists and shows the own ship (its ship and both
+  // shown flags set), the ships' drawing after the list and their overlay.
+  virtual bool SeaSceneManagerPresent() { return false; }
+  virtual bool OwnShipShown() { return false; }
+  virtual void DrawShipsAfterList() {}
+  virtual void DrawShipOverlay(int32_t /*viewX*/, int32_t /*viewY*/) {}
 };
 extern TSeaServices* SeaServices;
 
@@ -341,6 +347,11 @@ class TWorldObjectServices {
   // The placed-object manager exists and shows the goods of portable stalls on the ground (a new scene
   // item list then keeps them).
   virtual bool StallGoodsShown() { return false; }
+  // The map paint pass: the public-transport manager's ride-view and ride-scene flags, and the money
+  // shower's step and drawing while it exists.
+  virtual bool RideViewOn() { return false; }
+  virtual bool RideSceneOn() { return false; }
+  virtual void StepAndDrawMoneyShower() {}
 };
 extern TWorldObjectServices* WorldObjectServices;
 
@@ -412,6 +423,33 @@ class TCompanionServices {
   // (TDox_ChildManager.AddOwnersChildToDrawList: id owner + 30,000,000, when present).
   virtual void AddPetToDrawList(Tqo_Man& /*person*/) {}
   virtual void AddOwnersChildToDrawList(int32_t /*ownerId*/) {}
+  // The map paint pass: the sky lanterns' layers (0 under the list, 1 over it, 2 with the overlays) and
+  // the companion marks of a person (its third overlay walk).
+  virtual void DrawSkyLanterns(int32_t /*layer*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+  virtual void DrawCompanionMarks(Tqo_Man& /*person*/) {}
+  // A person's body pass: the drawings the companion code owns. `pose` is the renderer's pose, `tint`
+  // the status tint, `looks` the three look codes.
+  virtual void DrawOwnRaceMarker(Tqo_Man& /*own*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+  virtual void DrawRaceMounts(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+  virtual void DrawRankedLook(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*place*/,
+                              int32_t /*tint*/, const std::array<int16_t, 3>& /*looks*/, int32_t /*pose*/) {}
+  // Special figures and transformed persons, at full size (`small` false) or three-quarter size.
+  virtual void DrawSpecialFigure(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, bool /*small*/,
+                                 int32_t /*tint*/, const std::array<int16_t, 3>& /*looks*/, int32_t /*pose*/) {}
+  virtual void DrawTransformed(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, bool /*small*/,
+                               int32_t /*tint*/, const std::array<int16_t, 3>& /*looks*/, int32_t /*pose*/) {}
+  virtual bool WearsHaloLook(const Tqo_Man& /*person*/) { return false; }
+  virtual void DrawCelebration(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // The contest entrant's figure of a person in the contest scenes (false: not an entrant).
+  virtual bool DrawContestEntrant(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) { return false; }
+  // The special-draw flag's extra figure, the three extra layer codes, the item-effect slots.
+  virtual void DrawExtraFigure(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*pose*/) {}
+  virtual void DrawCompanionFigure(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*type*/,
+                                   int32_t /*pose*/) {}
+  virtual void DrawCompanionLayer2(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*type*/,
+                                   int32_t /*pose*/) {}
+  virtual void DrawCompanionIcon(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) {}
+  virtual void DrawPersonLayer(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
 };
 extern TCompanionServices* CompanionServices;
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/events.h"
 
@@ -24,6 +25,14 @@ enum : int32_t {
   smArtDemo = 10,
   smLightBuilding = 11,
   smSeaZoneEditing = 12
+};
+
+// One upright piece of the map that a ground drawing found in view: its index in its drawer and the
+// key it sorts by in the frame's draw list.
+struct TMapPiece {
+  int32_t index = 0;
+  int32_t sortX = 0;
+  int32_t sortY = 0;
 };
 
 class TSceneServices {
@@ -78,6 +87,29 @@ class TSceneServices {
   virtual void SnapToWalkable(int32_t& /*x*/, int32_t& /*y*/) {}
   // The grid cell of a map point in the headquarters (mode 6) or house (mode 8) drawer; false without one.
   virtual bool PointToCell(int32_t /*x*/, int32_t /*y*/, int32_t& /*column*/, int32_t& /*row*/) { return false; }
+  // The game clock's day period (below 3 is night) and the small-figure switch of scene maps, houses
+  // and headquarters.
+  virtual int32_t DayPeriod() { return 3; }
+  virtual bool SmallFigures() { return false; }
+  // The map drawers as the map view's paint pass uses them (view x, y: the view origin in map pixels).
+  // Each ground drawing paints the ground onto FrameCanvas and refills `pieces` with the upright pieces
+  // in view. Tile maps: the map objects, one of them (its place in the list picks its animation slot),
+  // then the upper and the top object layers over everything.
+  virtual void DrawTileGround(int32_t /*viewX*/, int32_t /*viewY*/, std::vector<TMapPiece>& pieces) { pieces.clear(); }
+  virtual void DrawTileObject(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*listPosition*/, int32_t /*index*/) {}
+  virtual void DrawTileUpperLayers() {}
+  // Scene maps: the flat layers and the upright elements; one element with its two drawing-mode bytes;
+  // the top element layers; an element's picture name.
+  virtual void DrawSceneGround(int32_t /*viewX*/, int32_t /*viewY*/, std::vector<TMapPiece>& pieces) { pieces.clear(); }
+  virtual void DrawSceneElement(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/, uint8_t /*flags*/,
+                                uint8_t /*secondMode*/) {}
+  virtual void DrawSceneOverlays(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // The tile map's current work kind set to none (the voyage scene with the work cursor showing).
+  virtual void ClearTileWorkKind() {}
+  virtual std::string SceneElementName(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) { return {}; }
+  // Guild headquarters and houses: the drawer of the current mode's ground and placed pieces.
+  virtual void DrawRoomGround(int32_t /*viewX*/, int32_t /*viewY*/, std::vector<TMapPiece>& pieces) { pieces.clear(); }
+  virtual void DrawRoomPiece(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) {}
 };
 
 // Set by the scene controller while it exists (the world stage); null otherwise.

@@ -41,3 +41,6 @@ class Tqo_Horse : public TSceneObject {
   int32_t MaxStamina = 0;
   uint8_t State = kHorseStanding;
 };
+
+// The figure a horse of the kind (0..5) is drawn with; 0 for another kind.
+int32_t HorseFigureOfKind(int32_t kind);

@@ -40,6 +40,10 @@ const std::string& HorseKindName(int32_t kind) {
 
 }  // namespace
 
+int32_t HorseFigureOfKind(int32_t kind) {
+  return kind >= 0 && kind <= 5 ? HorseKindOf(kind).figure : 0;
+}
+
 void Tqo_Horse::SetKind(int32_t kind) {
   const THorseKind& row = HorseKindOf(kind);
   Kind = kind;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "actors/persons/appearance_records.h"
+#include "media/role_drawing.h"
 #include "ui/scene_object.h"
 
 class Tqo_Player;
@@ -40,6 +41,23 @@ struct TSpiralPoint {
   uint16_t x = 0;
   uint16_t y = 0;
 };
+
+// The status tint codes of a person this frame, in list order (at most 16).
+struct TStatusTints {
+  std::array<uint8_t, 16> codes{};
+  int32_t count = 0;
+};
+
+class Tqo_Man;
+// The codes of the person's status flags, kind-and-status bits and (with `withStatusBytes`) status bytes.
+TStatusTints CollectStatusTints(const Tqo_Man& person, bool withStatusBytes);
+// The honour holders of the player directory by person id (ids below 1 are never holders): the three
+// named title holders, the three aura holders, the third id list, and the place 1..4 among the four
+// numbered title holders (0 none).
+bool IsHaloHolder(int32_t id);
+bool IsPictureHolder(int32_t id);
+bool IsListedHonour(int32_t id);
+int32_t RankedHolderPlace(int32_t id);
 
 class Tqo_Man : public TSceneObject {
  public:
@@ -135,6 +153,30 @@ class Tqo_Man : public TSceneObject {
   void CountFollowersForKind9(int32_t& count, int32_t& place) const { CountFollowers(TFollowerAsking::CartKind9, count, place); }
   void CountFollowersForHorse(int32_t& count, int32_t& place) const { CountFollowers(TFollowerAsking::Horse, count, place); }
   TFollowerPresence FollowersPresent() const;
+
+  // --- Drawing (man_draw.cpp), once per frame by the map paint pass onto the scene picture.
+  // The body pass (or the deck pass aboard a ship), then one frame of the running skill effect.
+  void DrawPerson(int32_t viewX, int32_t viewY);
+  void DrawBody(int32_t viewX, int32_t viewY);
+  void DrawOnDeck(int32_t viewX, int32_t viewY);
+  // The expecting mark (effect bit 2) and the carried light pasted into the light map.
+  void DrawEffectC(int32_t viewX, int32_t viewY);
+  void DrawLight(int32_t viewX, int32_t viewY) const;
+  // The martial-art effect over the person: an item's effect for 45,000 ms, or the six values stored.
+  void StartItemEffect(uint16_t item);
+  void SetSkillEffect(int32_t offsetX, int32_t offsetY, int32_t effectId, uint8_t variant, uint32_t start,
+                      uint32_t duration);
+  // The shown status tint: one code shows as it is; several take turns, each for a little over 2000 ms.
+  uint8_t SelectStatusTint(const TStatusTints& tints, uint32_t now);
+  // The chosen tint after the two override marks and the night glow of the glowing clothes.
+  int32_t FinalTint(uint8_t chosen, bool night) const;
+  // The renderer's pose (1 walking, 7 standing, 4 special, 8 and 9 riding); clears the pose override
+  // at animation frame 7.
+  int32_t BodyPose(uint32_t now);
+  // Weapon (-2 when the school hides it), clothes and third look code.
+  EquipmentCodes LookCodes() const;
+  // The body model drawn: the second rank byte, 250 for ids 100..400, 131 or 5 while transformed.
+  int32_t BodyModel() const;
 
   // --- Data (public: the drawing, looks and message code of the subsystem read and write it).
   uint8_t StatusTint = 0;
@@ -280,6 +322,16 @@ class Tqo_Man : public TSceneObject {
   // scene map; other modes block nothing).
   bool IsBlockedAt(int32_t x, int32_t y) const;
   void ApplyLooks(const TLooksFields& looks);
+  // Drawing parts: the hold-back of newly added cart owners, the renderer call, the race rider, the
+  // plain body with its holder and figure forms, the honour layers and the companion layers.
+  bool HeldBack(uint32_t now);
+  void DrawBodyFigure(int32_t x, int32_t y, bool small, int32_t model, int32_t pose, int32_t tint,
+                      const EquipmentCodes& looks, int32_t raise);
+  void DrawRaceRider(int32_t x, int32_t y, int32_t model, int32_t pose, int32_t tint, const EquipmentCodes& looks);
+  void DrawPlainBody(int32_t x, int32_t y, bool small, int32_t model, int32_t pose, int32_t tint,
+                     const EquipmentCodes& looks);
+  void DrawHonourLayers(int32_t x, int32_t y, bool sceneSizes);
+  void DrawCompanionLayers(int32_t x, int32_t y, int32_t pose);
 
   mutable int32_t playerSlot_ = -1;  // where the player record was found last; checked before use
 };

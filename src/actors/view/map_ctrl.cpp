@@ -170,17 +170,13 @@ void Tqo_MapCtrl::FollowTarget(int32_t x, int32_t y) {
   AgeFireShows();
 }
 
-// --- Drawing.
-
 Tqo_MapCtrl::Tqo_MapCtrl() : FireShowCounterStamp(FrameTick), WeddingTimer(std::make_unique<TvoTime>()) {
   ResetWeddingPictures();
 }
 
 Tqo_MapCtrl::~Tqo_MapCtrl() = default;
 
-void Tqo_MapCtrl::PaintMap() {
-  DrawCount = 0;
-}
+// --- Draw list.
 
 bool Tqo_MapCtrl::AddToDrawList(TObject* object, int32_t kind, int32_t sortX, int32_t sortY) {
   if (DrawCount >= kDrawListCapacity) return false;

@@ -12,6 +12,8 @@
 #include "actors/view/fire_sprite.h"
 #include "media/grid_geometry.h"
 #include "platform/rect.h"
+#include "ui/scene_object.h"
+#include "ui/scene_services.h"
 
 class TObject;
 class TDirectDrawSurface;
@@ -62,9 +64,18 @@ class Tqo_MapCtrl {
   // Remembers the point for the callers that set it (nothing in the view reads it).
   void SetCameraTarget(int32_t x, int32_t y);
 
-  // --- The frame's drawing. So far only the emptying of the draw list at the start of the pass; the
-  // ground, the managers' entries and the drawing come with the paint pass.
+  // --- The frame's drawing (map_paint.cpp). Step one, onto the scene picture: empties the draw list,
+  // draws the mode's ground, lets the managers enter what stands in view, draws the list back to front
+  // and the layers over it (tile maps, scene maps, headquarters and houses, sea-zone editing; a tile map
+  // seen from a public vehicle or a ship draws the ride or the voyage scene instead), and at last the
+  // carried ground item. Step two, after the lit frame is on the screen: the overlay passes over the
+  // same list (status icons, bubbles, emotes, name plates, the Ctrl pass, fire shows, sky lanterns, the
+  // money shower, wedding pictures), then the persons' fight marks.
   virtual void PaintMap();
+  void PaintRideScene(int32_t viewX, int32_t viewY);
+  void PaintSeaScene();
+  void PaintOverlays();
+  void PaintPersonTops();
 
   // --- Draw list: entries 0 .. DrawCount - 1 ordered by (sort y, sort x). A new entry goes in front
   // of the entries with its key, except in front of entry 0. Sort x comes before sort y, as in the
@@ -126,9 +137,11 @@ class Tqo_MapCtrl {
   std::array<TDrawEntry, kDrawListCapacity> DrawList{};
   // The arrow key held: 0 none, 1 down, 2 right, 3 up, 4 left.
   uint32_t ScrollKey = 0;
-  // The ground item being dragged, set by its drawing and drawn once more at the end of the paint pass;
-  // cleared there and whenever the item is freed.
+  // The ground item travelling with the pointer, drawn last by the paint pass and cleared after it;
+  // whoever frees a ground item clears this when it names that item.
   TObject* CarriedGroundItem = nullptr;
+  // Whether the last sea-zone edit frame saw the server's editing request (its request goes out once).
+  uint8_t SeaZoneEditWasRequested = 0;
 
   // --- Fire shows: up to 100 fountains of sparks at map points, each aged once per scene tick until
   //     age 100; a stream starts one more show each frame at five screen points in turn while its
@@ -203,7 +216,27 @@ class Tqo_MapCtrl {
   void BuildGrid(int32_t cornerColumn, int32_t cornerRow, bool withOwnTarget);
   // Moves the point into found cell 1, keeping its offset inside the cell.
   void MoveIntoFoundCell(uint16_t& x, uint16_t& y) const;
+
+  // The paint pass by mode; true when the mode finished at once (ride view, voyage, editing request).
+  bool PaintTileMap();
+  void PaintSceneMap();
+  void PaintRoom(int32_t mode);
+  bool PaintSeaZoneEdit();
+  // The ground's upright pieces enter the list (scene elements after every actor of their row).
+  void AddPieces(const std::vector<TMapPiece>& pieces, bool elements);
+  void AddPersons();
+  void AddGroundItemsAndRemains();
+  // One list entry with an object, drawn when its class is drawn in the mode (ships under Ctrl are set
+  // aside for after the list).
+  void DrawEntry(const TDrawEntry& entry, int32_t mode, bool remainsOnTop, bool ctrlHeld,
+                 std::vector<TSceneObject*>& setAside);
+  void DrawEntriesOfKind(TSceneObjectKind kind);
+  std::vector<TMapPiece> pieces_;
 };
+
+// How an element of the voyage scene is drawn, from the number its picture is named by and the controlled
+// ship's state: the flags byte of the element's drawing, or -1 when it is not drawn.
+int32_t ShipSceneElementFlags(int32_t number, int32_t shipState);
 
 // The map view of the world stage; made and freed with the world's objects, null otherwise.
 extern Tqo_MapCtrl* qo_MapCtrl;

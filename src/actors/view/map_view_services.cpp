@@ -3,6 +3,9 @@
 
 #include "actors/view/ground_items.h"
 #include "actors/view/map_ctrl.h"
+#include "actors/view/paint_layers.h"
+#include "ui/scene_object.h"
+#include "ui/window_manager.h"
 
 int32_t TMapViewServices::ViewLeft() {
   return qo_MapCtrl != nullptr ? qo_MapCtrl->ViewX : 0;
@@ -31,4 +34,13 @@ void TMapViewServices::SetMapSize(int32_t width, int32_t height) {
 
 void TMapViewServices::CentreViewOnOwnPerson() {
   if (qo_MapCtrl != nullptr) qo_MapCtrl->CenterViewOn(OwnX(), OwnY());
+}
+
+void TMapViewServices::DrawPointerLayers() {
+  if (qo_MenuHandler == nullptr || !MapPaintHooks.drawHoverLabel) return;
+  TSceneObject* hovered = AsSceneObject(qo_MenuHandler->Hover());
+  if (hovered == nullptr) return;
+  const TSceneObjectKind kind = hovered->SceneKind();
+  if (kind == TSceneObjectKind::GroundItem || kind == TSceneObjectKind::Horse || kind == TSceneObjectKind::Body)
+    MapPaintHooks.drawHoverLabel(*hovered);
 }

@@ -14,4 +14,6 @@ class TMapViewServices : public TActorServices {
   void SetMapSize(int32_t width, int32_t height) override;
   void CentreViewOnOwnPerson() override;
   void AddGroundItem(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t y, int32_t x) override;
+  // The label of the ground item, horse or remains under the pointer (the map paint hooks' hover label).
+  void DrawPointerLayers() override;
 };

@@ -121,7 +121,7 @@ TEST_F(RemainsTest, TheDrawListTakesPilesSlightlyOutsideTheView) {
     SCOPED_TRACE(testing::Message() << c.mode << ": " << c.x << "," << c.y);
     world_.scene.mode = c.mode;
     manager_.Clear();
-    view_.PaintMap();
+    view_.DrawCount = 0;
     manager_.Add(1, 1, 1, c.x, c.y);
     manager_.AddVisibleToDrawList(1000, 2000);
     EXPECT_EQ(view_.DrawCount, c.listed ? 1 : 0);
@@ -146,7 +146,7 @@ TEST_F(RemainsTest, RemainsDroppedOnTheOwnPersonAreAskedForAndHiddenUntilTheAnsw
   EXPECT_EQ(ToHex(sent[0]).substr(0, 29), "0F 10 01 20 02 00 09 09 01 00");
   pile->Click(0, 0, 0);
   EXPECT_FALSE(cursor_.carrying) << "a pending pile cannot be dragged";
-  view_.PaintMap();
+  view_.DrawCount = 0;
   manager_.AddVisibleToDrawList(0, 0);
   EXPECT_EQ(view_.DrawCount, 0);
 }

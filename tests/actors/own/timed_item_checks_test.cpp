@@ -15,8 +15,6 @@
 
 namespace {
 
-using namespace own_role_test;
-
 constexpr int32_t kTimedOwnId = 4321;
 constexpr uint16_t kCaveScene = 13050;
 constexpr uint16_t kTownScene = 1003;
@@ -40,9 +38,9 @@ class TimedItemChecksTest : public ::testing::Test {
     qo_Role->QuickBar[static_cast<size_t>(entry)] = QuickBarEntry{pill, 0, 1, 1, 0, 0, 0};
   }
 
-  RecordingHud hud_;
+  own_role_test::RecordingHud hud_;
   ScopedGlobal<THudServices> hudSlot_{HudServices, &hud_};
-  QueuedMessages sent_;
+  own_role_test::QueuedMessages sent_;
   Tqo_Man own_;
 };
 

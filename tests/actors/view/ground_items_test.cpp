@@ -23,8 +23,6 @@
 
 namespace {
 
-using own_role_test::QueuedMessages;
-
 constexpr uint16_t kGroundPotion = 100;  // kind 1, weight 2
 constexpr uint16_t kGroundStone = 300;   // kind 1, weight 200
 constexpr int32_t kGroundOwnId = 4321;
@@ -88,7 +86,7 @@ class GroundItemsTest : public ::testing::Test {
   ItemTableFixture items_;
   Tqo_Cursor cursor_;
   ScopedGlobal<Tqo_Cursor> cursorSlot_{qo_Cursor, &cursor_};
-  QueuedMessages sent_;
+  own_role_test::QueuedMessages sent_;
   std::unique_ptr<Tqo_MapCtrl> view_;
   std::unique_ptr<Tqo_GdItemManager> manager_ = std::make_unique<Tqo_GdItemManager>();
   ScopedGlobal<Tqo_GdItemManager> managerSlot_{qo_GdItemManager, manager_.get()};
@@ -271,13 +269,13 @@ TEST_F(GroundItemsTest, TheDrawListTakesTheItemsInsideTheViewRectangle) {
     SCOPED_TRACE(testing::Message() << c.mode << ": " << c.x << "," << c.y);
     world_.scene.mode = c.mode;
     manager_->ReplaceAll();
-    view_->PaintMap();
+    view_->DrawCount = 0;
     manager_->AddItem(1, 0, c.x, c.y, 1);
     manager_->AddToDrawList(1000, 2000);
     EXPECT_EQ(view_->DrawCount, c.listed ? 1 : 0);
   }
   world_.scene.mode = smTileMap;
-  view_->PaintMap();
+  view_->DrawCount = 0;
   manager_->ReplaceAll();
   Tqo_GroundItem* item = manager_->AddItem(kGroundPotion, 0, 1100, 2100, 1);
   manager_->RequestPickUp(item);

@@ -1,0 +1,376 @@
+// The map view's paint pass: the ground, the managers' entries in the draw list, the list drawn back to
+// front and the layers over it, by scene mode (with the ride and voyage scenes); then, after the lit
+// frame is on the screen, the overlay passes and the persons' fight marks.
+#include <vector>
+
+#include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "actors/view/map_ctrl.h"
+#include "actors/view/paint_layers.h"
+#include "common/text_utils.h"
+#include "link/msg_sender.h"
+#include "ui/actor_services.h"
+#include "ui/cursor.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+#include "ui/scene_object.h"
+#include "ui/scene_services.h"
+
+TMapPaintHooks MapPaintHooks;
+
+namespace {
+
+// A scene element sorts after every actor on its own sort row.
+constexpr int32_t kElementSortX = 65535;
+constexpr int32_t kSeaFacilityScene = 9857;
+// The pointer's work kind and the own character's work state while its work cursor shows.
+constexpr int32_t kWorkCursorKind = 22;
+constexpr int32_t kWorkCursorShown = 5;
+
+// Bits of the scene modes in which a class of list entry is drawn.
+constexpr uint32_t ModeBit(int32_t mode) { return 1u << static_cast<uint32_t>(mode); }
+constexpr uint32_t kMapModes = ModeBit(smTileMap) | ModeBit(smSceneMap) | ModeBit(smHall) | ModeBit(smHouse);
+constexpr uint32_t kOpenMapModes = ModeBit(smTileMap) | ModeBit(smSceneMap);
+
+uint32_t ModesOf(TSceneObjectKind kind) {
+  switch (kind) {
+    case TSceneObjectKind::Person:
+    case TSceneObjectKind::Child:
+    case TSceneObjectKind::Cart:
+    case TSceneObjectKind::Pet:
+    case TSceneObjectKind::GroundItem:
+    case TSceneObjectKind::Body:
+      return kMapModes;
+    case TSceneObjectKind::Npc:
+    case TSceneObjectKind::PlacedObject:
+      return kOpenMapModes;
+    case TSceneObjectKind::Horse:
+    case TSceneObjectKind::PublicVehicle:
+    case TSceneObjectKind::Boat:
+    case TSceneObjectKind::SeaFacility:
+      return ModeBit(smTileMap);
+    case TSceneObjectKind::RiddleLantern:
+    case TSceneObjectKind::WishLantern:
+      return ModeBit(smSceneMap);
+    default:
+      return 0;
+  }
+}
+
+bool Switch(const std::function<bool()>& hook, bool otherwise) { return hook ? hook() : otherwise; }
+
+bool CtrlHeld() { return HudServices != nullptr && HudServices->CtrlHeld(); }
+
+int32_t CurrentSceneMode() { return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap; }
+
+void DrawObject(TSceneObject& object, int32_t viewX, int32_t viewY) {
+  if (MapPaintHooks.drawListObject) MapPaintHooks.drawListObject(object, viewX, viewY);
+}
+
+void SkyLanterns(int32_t layer, int32_t viewX, int32_t viewY) {
+  if (CompanionServices != nullptr && Switch(MapPaintHooks.skyLanternsShown, false))
+    CompanionServices->DrawSkyLanterns(layer, viewX, viewY);
+}
+
+// The number in a scene element's picture name ("0" for an unnamed one); a name that is no number
+// counts as 0.
+int32_t ElementNumber(const std::string& name) {
+  int32_t n = 0;
+  return TryTextToInt(name, n) ? n : 0;
+}
+
+}  // namespace
+
+// --- Step one.
+
+void Tqo_MapCtrl::PaintMap() {
+  DrawCount = 0;
+  const int32_t mode = CurrentSceneMode();
+  bool finished = false;
+  switch (mode) {
+    case smTileMap:
+      finished = PaintTileMap();
+      break;
+    case smSceneMap:
+      PaintSceneMap();
+      break;
+    case smHall:
+    case smHouse:
+      PaintRoom(mode);
+      break;
+    case smSeaZoneEditing:
+      finished = PaintSeaZoneEdit();
+      break;
+    default:
+      break;
+  }
+  if (finished) return;
+  // The carried ground item is drawn once more over everything, then forgotten until the next frame's
+  // ground item draw sets it again.
+  if (CarriedGroundItem != nullptr && IsSceneKind(CarriedGroundItem, TSceneObjectKind::GroundItem) &&
+      MapPaintHooks.drawCarriedItem) {
+    MapPaintHooks.drawCarriedItem(*CarriedGroundItem);
+  }
+  CarriedGroundItem = nullptr;
+}
+
+void Tqo_MapCtrl::AddPieces(const std::vector<TMapPiece>& pieces, bool elements) {
+  for (const TMapPiece& piece : pieces) {
+    AddToDrawList(nullptr, piece.index, elements ? kElementSortX : piece.sortX, piece.sortY);
+  }
+}
+
+void Tqo_MapCtrl::AddPersons() {
+  if (qo_ManManager != nullptr) qo_ManManager->AddPersonsToDrawList(ViewX, ViewY);
+}
+
+void Tqo_MapCtrl::AddGroundItemsAndRemains() {
+  if (MapPaintHooks.addGroundItems) MapPaintHooks.addGroundItems(ViewX, ViewY);
+  if (MapPaintHooks.addRemains) MapPaintHooks.addRemains(ViewX, ViewY);
+}
+
+void Tqo_MapCtrl::DrawEntry(const TDrawEntry& entry, int32_t mode, bool remainsOnTop, bool ctrlHeld,
+                            std::vector<TSceneObject*>& setAside) {
+  TSceneObject* object = AsSceneObject(entry.Object);
+  if (object == nullptr) return;
+  const TSceneObjectKind kind = object->SceneKind();
+  if ((ModesOf(kind) & ModeBit(mode)) == 0) return;
+  if (kind == TSceneObjectKind::Body && remainsOnTop) return;
+  if (kind == TSceneObjectKind::SeaFacility && (SceneServices == nullptr || SceneServices->SceneId() != kSeaFacilityScene))
+    return;
+  if (kind == TSceneObjectKind::Boat && ctrlHeld) {
+    setAside.push_back(object);
+    return;
+  }
+  if (kind == TSceneObjectKind::Person) {
+    static_cast<Tqo_Man*>(object)->DrawPerson(ViewX, ViewY);
+  } else {
+    DrawObject(*object, ViewX, ViewY);
+  }
+}
+
+void Tqo_MapCtrl::DrawEntriesOfKind(TSceneObjectKind kind) {
+  for (const TDrawEntry& entry : DrawEntries()) {
+    if (IsSceneKind(entry.Object, kind)) DrawObject(*AsSceneObject(entry.Object), ViewX, ViewY);
+  }
+}
+
+bool Tqo_MapCtrl::PaintTileMap() {
+  const int32_t carriage = ActorServices != nullptr ? ActorServices->CartNumber() : 0;
+  if (carriage != 0 && WorldObjectServices != nullptr && WorldObjectServices->RideViewOn()) {
+    const int32_t hundreds = carriage / 100;
+    if (hundreds == 5 || hundreds == 6) {
+      PaintRideScene(ViewX, ViewY);
+    } else {
+      PaintRideScene(0, 0);
+    }
+    return true;
+  }
+  const bool seaManager = SeaServices != nullptr && SeaServices->SeaSceneManagerPresent();
+  if (qo_Role != nullptr && qo_Role->ShipCartValue != 0 && seaManager && SeaServices->OwnShipShown()) {
+    PaintSeaScene();
+    return true;
+  }
+  std::vector<TMapPiece>& pieces = pieces_;
+  if (SceneServices != nullptr) SceneServices->DrawTileGround(ViewX, ViewY, pieces);
+  AddPersons();
+  AddGroundItemsAndRemains();
+  AddPieces(pieces, false);
+  SkyLanterns(0, ViewX, ViewY);
+  const bool remainsOnTop = Switch(MapPaintHooks.remainsOnTop, false);
+  const bool ctrlHeld = CtrlHeld();
+  std::vector<TSceneObject*> ships;
+  for (int32_t i = 0; i < DrawCount; ++i) {
+    const TDrawEntry& entry = DrawList[static_cast<size_t>(i)];
+    if (entry.Object == nullptr) {
+      if (SceneServices != nullptr) SceneServices->DrawTileObject(ViewX, ViewY, i, entry.Kind);
+    } else {
+      DrawEntry(entry, smTileMap, remainsOnTop, ctrlHeld, ships);
+    }
+  }
+  for (TSceneObject* ship : ships) DrawObject(*ship, ViewX, ViewY);
+  if (ctrlHeld) DrawEntriesOfKind(TSceneObjectKind::GroundItem);
+  if (remainsOnTop) DrawEntriesOfKind(TSceneObjectKind::Body);
+  if (seaManager) SeaServices->DrawShipsAfterList();
+  if (SceneServices != nullptr) SceneServices->DrawTileUpperLayers();
+  SkyLanterns(1, ViewX, ViewY);
+  return false;
+}
+
+void Tqo_MapCtrl::PaintSceneMap() {
+  std::vector<TMapPiece>& pieces = pieces_;
+  if (SceneServices != nullptr) SceneServices->DrawSceneGround(ViewX, ViewY, pieces);
+  AddPersons();
+  AddGroundItemsAndRemains();
+  AddPieces(pieces, true);
+  SkyLanterns(0, ViewX, ViewY);
+  const bool remainsOnTop = Switch(MapPaintHooks.remainsOnTop, false);
+  std::vector<TSceneObject*> unused;
+  for (const TDrawEntry& entry : DrawEntries()) {
+    if (entry.Object == nullptr) {
+      if (SceneServices != nullptr) SceneServices->DrawSceneElement(ViewX, ViewY, entry.Kind, 0, 0);
+    } else {
+      DrawEntry(entry, smSceneMap, remainsOnTop, false, unused);
+    }
+  }
+  if (CtrlHeld()) DrawEntriesOfKind(TSceneObjectKind::GroundItem);
+  if (remainsOnTop) DrawEntriesOfKind(TSceneObjectKind::Body);
+  if (SceneServices != nullptr) SceneServices->DrawSceneOverlays(ViewX, ViewY);
+  SkyLanterns(1, ViewX, ViewY);
+}
+
+void Tqo_MapCtrl::PaintRoom(int32_t mode) {
+  std::vector<TMapPiece>& pieces = pieces_;
+  if (SceneServices != nullptr) SceneServices->DrawRoomGround(ViewX, ViewY, pieces);
+  AddPersons();
+  AddGroundItemsAndRemains();
+  AddPieces(pieces, false);
+  SkyLanterns(0, ViewX, ViewY);
+  const bool remainsOnTop = Switch(MapPaintHooks.remainsOnTop, false);
+  std::vector<TSceneObject*> unused;
+  for (const TDrawEntry& entry : DrawEntries()) {
+    if (entry.Object == nullptr) {
+      if (SceneServices != nullptr) SceneServices->DrawRoomPiece(ViewX, ViewY, entry.Kind);
+    } else {
+      DrawEntry(entry, mode, remainsOnTop, false, unused);
+    }
+  }
+  if (remainsOnTop) DrawEntriesOfKind(TSceneObjectKind::Body);
+  SkyLanterns(1, ViewX, ViewY);
+}
+
+bool Tqo_MapCtrl::PaintSeaZoneEdit() {
+  // The editing request is sent once when the server's flag rises, not every frame while it stays up.
+  const bool requested = Switch(MapPaintHooks.seaZoneEditRequested, false);
+  const bool rising = requested && SeaZoneEditWasRequested == 0;
+  SeaZoneEditWasRequested = requested ? 1 : 0;
+  if (requested) {
+    if (rising && qo_MsgSender != nullptr) qo_MsgSender->SendHallCmd(3, std::string());
+    if (MapPaintHooks.drawSeaZoneEditWindows) MapPaintHooks.drawSeaZoneEditWindows();
+    return true;
+  }
+  std::vector<TMapPiece>& pieces = pieces_;
+  if (SceneServices != nullptr) SceneServices->DrawTileGround(ViewX, ViewY, pieces);
+  AddPieces(pieces, false);
+  for (int32_t i = 0; i < DrawCount; ++i) {
+    const TDrawEntry& entry = DrawList[static_cast<size_t>(i)];
+    if (entry.Object == nullptr && SceneServices != nullptr) SceneServices->DrawTileObject(ViewX, ViewY, i, entry.Kind);
+  }
+  if (MapPaintHooks.drawSeaZoneFacilities) MapPaintHooks.drawSeaZoneFacilities(ViewX, ViewY);
+  return false;
+}
+
+void Tqo_MapCtrl::PaintRideScene(int32_t viewX, int32_t viewY) {
+  std::vector<TMapPiece>& pieces = pieces_;
+  if (SceneServices != nullptr) SceneServices->DrawSceneGround(viewX, viewY, pieces);
+  if (qo_ManManager != nullptr) qo_ManManager->AddCartPassengersToDrawList(viewX, viewY);
+  AddPieces(pieces, true);
+  const bool rideScene = WorldObjectServices != nullptr && WorldObjectServices->RideSceneOn();
+  for (const TDrawEntry& entry : DrawEntries()) {
+    if (entry.Object == nullptr) {
+      if (rideScene && SceneServices != nullptr) SceneServices->DrawSceneElement(viewX, viewY, entry.Kind, 0, 0);
+    } else if (IsSceneKind(entry.Object, TSceneObjectKind::Person)) {
+      static_cast<Tqo_Man*>(entry.Object)->DrawPerson(viewX, viewY);
+    } else if (IsSceneKind(entry.Object, TSceneObjectKind::Child)) {
+      DrawObject(*AsSceneObject(entry.Object), viewX, viewY);
+    }
+  }
+  if (rideScene && SceneServices != nullptr) SceneServices->DrawSceneOverlays(viewX, viewY);
+}
+
+int32_t ShipSceneElementFlags(int32_t number, int32_t shipState) {
+  const int32_t n = number % 1000;
+  if (n == 25 && (shipState == 3 || shipState == 4)) return -1;
+  if (n == 107) return 6;
+  if (n >= 100 && n <= 199) return 1;
+  if (n >= 200 && n <= 299) return 0;
+  if (n >= 300) return -1;
+  const bool shown = (n != 6 || shipState == 3) && (n != 7 || shipState == 4) && (n != 18 || shipState == 5) &&
+                     (n != 19 || shipState == 6) && ((n != 1 && n != 2) || shipState == 2);
+  return shown ? 0 : -1;
+}
+
+void Tqo_MapCtrl::PaintSeaScene() {
+  if (qo_Cursor != nullptr && qo_Cursor->cursorKind == kWorkCursorKind && ActorServices != nullptr &&
+      ActorServices->WorkState() == kWorkCursorShown && SceneServices != nullptr) {
+    SceneServices->ClearTileWorkKind();
+  }
+  std::vector<TMapPiece>& pieces = pieces_;
+  if (SceneServices != nullptr) SceneServices->DrawSceneGround(ViewX, ViewY, pieces);
+  if (qo_ManManager != nullptr) qo_ManManager->AddShipCrewToDrawList(ViewX, ViewY);
+  AddPieces(pieces, true);
+  const int32_t state = SeaServices != nullptr ? SeaServices->ShipStateByte() : 0;
+  for (const TDrawEntry& entry : DrawEntries()) {
+    if (entry.Object == nullptr) {
+      if (SceneServices == nullptr) continue;
+      const int32_t flags =
+          ShipSceneElementFlags(ElementNumber(SceneServices->SceneElementName(ViewX, ViewY, entry.Kind)), state);
+      if (flags >= 0) SceneServices->DrawSceneElement(ViewX, ViewY, entry.Kind, static_cast<uint8_t>(flags), 0);
+    } else if (IsSceneKind(entry.Object, TSceneObjectKind::Person)) {
+      static_cast<Tqo_Man*>(entry.Object)->DrawPerson(ViewX, ViewY);
+    } else if (IsSceneKind(entry.Object, TSceneObjectKind::Child)) {
+      DrawObject(*AsSceneObject(entry.Object), ViewX, ViewY);
+    }
+  }
+  if (SceneServices != nullptr) SceneServices->DrawSceneOverlays(ViewX, ViewY);
+  if (SeaServices != nullptr) SeaServices->DrawShipOverlay(ViewX, ViewY);
+}
+
+// --- Step two.
+
+void Tqo_MapCtrl::PaintOverlays() {
+  const auto person = [](const TDrawEntry& entry) -> Tqo_Man* {
+    return IsSceneKind(entry.Object, TSceneObjectKind::Person) ? static_cast<Tqo_Man*>(entry.Object) : nullptr;
+  };
+  const auto other = [this](const TDrawEntry& entry, int32_t pass) {
+    TSceneObject* object = AsSceneObject(entry.Object);
+    if (object != nullptr && object->SceneKind() != TSceneObjectKind::Person && MapPaintHooks.drawObjectOverlay)
+      MapPaintHooks.drawObjectOverlay(*object, pass, ViewX, ViewY);
+  };
+  const auto personPass = [&](const TPersonLayer& layer, int32_t pass) {
+    for (const TDrawEntry& entry : DrawEntries()) {
+      if (Tqo_Man* man = person(entry)) {
+        if (layer) layer(*man, ViewX, ViewY);
+      } else if (pass != 0) {
+        other(entry, pass);
+      }
+    }
+  };
+  personPass(MapPaintHooks.drawStatusIcon, 1);
+  personPass(MapPaintHooks.drawBubble, 2);
+  for (const TDrawEntry& entry : DrawEntries()) {
+    if (Tqo_Man* man = person(entry)) {
+      if (MapPaintHooks.drawEmoteAndEffects) MapPaintHooks.drawEmoteAndEffects(*man, ViewX, ViewY);
+      if (CompanionServices != nullptr) CompanionServices->DrawCompanionMarks(*man);
+    }
+  }
+  if (Switch(MapPaintHooks.namePlatesShown, true)) {
+    const bool rideView = WorldObjectServices != nullptr && WorldObjectServices->RideViewOn();
+    for (const TDrawEntry& entry : DrawEntries()) {
+      Tqo_Man* man = person(entry);
+      if (man == nullptr) {
+        other(entry, 4);
+      } else if (rideView) {
+        if (MapPaintHooks.drawRiderPlate) MapPaintHooks.drawRiderPlate(*man, ViewX, ViewY);
+      } else if (man->VehicleId == 0 && man->OnDeck == 0 && man->KindAndStatus != 14) {
+        if (MapPaintHooks.drawNamePlate) MapPaintHooks.drawNamePlate(*man, ViewX, ViewY);
+      }
+    }
+  }
+  if (CtrlHeld()) {
+    for (const TDrawEntry& entry : DrawEntries()) other(entry, 5);
+  }
+  if (MapPaintHooks.runFireShows) MapPaintHooks.runFireShows(ViewX, ViewY);
+  SkyLanterns(2, ViewX, ViewY);
+  if (WorldObjectServices != nullptr) WorldObjectServices->StepAndDrawMoneyShower();
+  if (MapPaintHooks.runWeddingPictures) MapPaintHooks.runWeddingPictures(ViewX, ViewY);
+}
+
+void Tqo_MapCtrl::PaintPersonTops() {
+  if (!MapPaintHooks.drawFightMark) return;
+  for (const TDrawEntry& entry : DrawEntries()) {
+    if (IsSceneKind(entry.Object, TSceneObjectKind::Person))
+      MapPaintHooks.drawFightMark(*static_cast<Tqo_Man*>(entry.Object), ViewX, ViewY);
+  }
+}
