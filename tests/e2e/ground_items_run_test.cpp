@@ -1,9 +1,8 @@
 // Ground items end to end: the server lays an item on the ground of the world entry's scene; the player
 // drags it with the mouse onto the own person and the client asks for it (message 15); the server's
 // answer (16) takes it off the ground, so a second drag at the same spot asks nothing (the press walks
-// there instead); a person who
-// leaves the scene (98) meanwhile leaves nothing behind that the frames could still touch (the run is an
-// AddressSanitizer run).
+// there instead); a person who leaves the scene (98) meanwhile leaves nothing behind that the frames could
+// still touch (the run is an AddressSanitizer run).
 #include "e2e/client_run_fixture.h"
 
 #include <algorithm>
