@@ -47,6 +47,7 @@ TMapPoint OwnPersonPoint() {
 // the persons manager holds at the moment of the call; without one every operation does nothing.
 class TManOwnPersonLink final : public TOwnPersonLink {
  public:
+  Tqo_Man* Person() override { return OwnMan(); }
   std::string Name() override { return OwnMan() != nullptr ? OwnMan()->GetName() : std::string(); }
   uint16_t SchoolId() override { return Record() != nullptr ? Record()->FactionId : 0; }
   uint16_t GuildId() override { return Record() != nullptr ? Record()->OrgId : 0; }

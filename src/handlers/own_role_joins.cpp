@@ -5,6 +5,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "media/item_table_view.h"
+#include "shell/stage_ctrl.h"
 #include "ui/hud_services.h"
 
 void SetOwnEquipmentWear(Tqo_Role& role, uint16_t item, uint16_t valueWord, uint8_t wear, uint8_t uses) {
@@ -69,4 +70,21 @@ std::string OwnArtName(uint16_t /*art*/) {
 
 std::string ChosenOpponentName() {
   return std::string();
+}
+
+void Tqo_StageCtrl::MoveItemToQuickBar(uint16_t item, int32_t count) {
+  Tqo_Role* role = qo_Role;
+  if (role == nullptr) return;
+  const int32_t bag = Tqo_Role::BagOfItem(item);
+  if (bag < 1 || bag > 4) return;
+  int32_t moved = 0;
+  for (int32_t slot = 0; slot < role->BagLength[static_cast<size_t>(bag - 1)] && moved < count; ++slot) {
+    const BagSlot& piece = role->BagAt(bag)[static_cast<size_t>(slot)];
+    if (piece.item != item || SlotState(piece) != kSlotNormal) continue;
+    // A slot put on is linked to its entry; with every page full it stays as it was and nothing more
+    // goes on.
+    role->PutOnQuickBar(bag, slot);
+    if (SlotState(piece) == kSlotNormal) return;
+    ++moved;
+  }
 }

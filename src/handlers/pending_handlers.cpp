@@ -4,7 +4,6 @@
 
 void Tqo_StageCtrl::HandleShopPrices(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopBuyResult(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleEmote(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleNicknameChange(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleResultCode(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTradeRequest(std::string& /*body*/) {}
@@ -70,7 +69,6 @@ void Tqo_StageCtrl::HandleChoiceList121(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSkillDeleted(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleEventReply(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFightMark(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleActionState(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleStorageFee(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePlayerMarks(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRestOffer(std::string& /*body*/) {}
@@ -92,7 +90,6 @@ void Tqo_StageCtrl::HandleHuntersChase(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryPurchase(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryDraw(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryChatLine(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePersonFlags(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRaceSignUp(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleWagerMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePlayerRecordView(std::string& /*body*/) {}

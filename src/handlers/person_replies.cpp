@@ -1,11 +1,13 @@
 // The persons of the scene as the server tells them: persons entering with full (2, 48) or short (97)
-// records, leaving (98), walking (6), set down (7), moved to another scene (113), equipment put on (23)
-// and taken off (24), the first cart (134), the carried light (135) and a team follower's walk order (28).
+// records, leaving (98), walking (6), set down (7), moved to another scene (113), emotes (19), equipment
+// put on (23) and taken off (24), the first cart (134), the carried light (135), the badge bytes (167),
+// the activity state with the own automatic work's reactions (130) and a team follower's walk order (28).
 #include <string>
 #include <string_view>
 
 #include "actors/followers/car.h"
 #include "actors/followers/group.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/appearance_records.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -13,9 +15,12 @@
 #include "common/logs.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
+#include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
+#include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "ui/actor_services.h"
+#include "ui/cursor.h"
 #include "ui/feature_services.h"
 #include "ui/window_manager.h"
 
@@ -26,6 +31,28 @@ constexpr uint16_t kTransformationScene = 3345;
 constexpr uint16_t kTransformationFigure = 10102;
 // The sea scene whose ships move with the persons of the same id.
 constexpr uint16_t kShipSeaScene = 9857;
+// The per-character setting that shows other persons' emotes.
+constexpr int32_t kEmoteDisplaySetting = 66;
+// Activity states of work: 3, 4 and 5 use supplies; 6 is work that ends without a next cycle.
+constexpr uint8_t kFirstWorkState = 3;
+constexpr uint8_t kLastSuppliedWorkState = 5;
+constexpr uint8_t kLastWorkState = 6;
+// The skill-work states of the pointer: working, and held while the person is busy.
+constexpr uint8_t kSkillWorkRunning = 1;
+constexpr uint8_t kSkillWorkHeld = 2;
+// Supplies of automatic work: the tool (moved onto the quick bar while at least two are held) and the
+// material of each supplied work state, with the supply number that tells the server which ran short.
+constexpr uint16_t kWorkToolItem = 28007;
+constexpr int32_t kWorkToolsToQuickBar = 400;
+constexpr uint8_t kToolSupply = 4;
+struct TWorkSupply {
+  uint8_t state;
+  uint16_t item;
+  uint8_t supply;
+};
+constexpr TWorkSupply kWorkSupplies[] = {{3, 45010, 2}, {4, 45001, 3}, {5, 45007, 1}};
+// Fewer pieces than this of a supply count as running short.
+constexpr int32_t kEnoughSupplies = 2;
 
 bool IsEscortCartKind(int32_t kind) {
   struct TRange {
@@ -72,6 +99,47 @@ bool IsOwnId(int32_t id) {
 void Transform(Tqo_Man& person) {
   person.SpecialFigure = 1;
   person.FigureId = kTransformationFigure;
+}
+
+// The own person's activity changed to `state` (from `previous`): the pointer's skill work is held while
+// the person works and goes on when it stands again; automatic work starts its next cycle, or stops
+// when no cycle can start.
+void ReactToOwnActivity(uint8_t previous, uint8_t state) {
+  Tqo_Role* role = qo_Role;
+  if (state >= kFirstWorkState && state <= kLastWorkState) {
+    if (qo_Cursor != nullptr && qo_Cursor->workCycle == kSkillWorkRunning)
+      qo_Cursor->workCycle = kSkillWorkHeld;
+    return;
+  }
+  if (state != 0) return;
+  const bool automatic = role != nullptr && role->AutoWorkMode != 0;
+  if (!automatic) {
+    if (qo_Cursor != nullptr && qo_Cursor->workCycle == kSkillWorkHeld) qo_Cursor->StartWorkCycle(1);
+    return;
+  }
+  if (previous == kLastWorkState || role->StartAutoWork(2)) return;
+  role->ContinueAutoWork(false);
+  if (qo_Cursor != nullptr) qo_Cursor->SetKind(0);
+  if (HousingServices != nullptr) HousingServices->ClearDrawerWorkFlag();
+  role->WorkCursorState = 0;
+}
+
+// Automatic work of the advanced skills in work state 3, 4 or 5: the tool goes onto the quick bar or
+// is asked for, and a material running short is asked for.
+void CheckWorkSupplies(Tqo_StageCtrl& stage, const Tqo_Role& role, uint8_t state) {
+  if (role.CountItemSlots(kWorkToolItem) == 0) {
+    if (role.TestItemCount(kWorkToolItem, 0, kEnoughSupplies)) {
+      stage.MoveItemToQuickBar(kWorkToolItem, kWorkToolsToQuickBar);
+    } else if (qo_MsgSender != nullptr) {
+      qo_MsgSender->SendServiceCmd39(kToolSupply);
+    }
+  }
+  for (const TWorkSupply& supply : kWorkSupplies) {
+    if (supply.state == state && !role.TestItemCount(supply.item, 0, kEnoughSupplies) &&
+        qo_MsgSender != nullptr) {
+      qo_MsgSender->SendServiceCmd39(supply.supply);
+    }
+  }
 }
 
 // A person record of `size` bytes must stand whole in the body, as every other field.
@@ -330,5 +398,43 @@ void Tqo_StageCtrl::HandleWalkTo(std::string& body) {
       break;
     default:
       break;
+  }
+}
+
+void Tqo_StageCtrl::HandleEmote(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t id = reader.Long();
+  const int32_t target = reader.Long();
+  const uint8_t emote = reader.Byte();
+  if (qo_GameSet != nullptr && !qo_GameSet->On(kEmoteDisplaySetting)) return;
+  if (Tqo_Man* person = PersonInScene(id)) person->ShowEmote(emote, target);
+}
+
+void Tqo_StageCtrl::HandlePersonFlags(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t id = reader.Long();
+  const uint8_t which = reader.Byte();
+  const uint8_t value = reader.Byte();
+  Tqo_Man* person = PersonInScene(id);
+  if (person == nullptr || which < 1 || which > person->Badges.size()) return;
+  person->Badges[which - 1u] = value;
+}
+
+void Tqo_StageCtrl::HandleActionState(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t id = reader.Long();
+  const uint8_t state = reader.Byte();
+  const uint8_t subState = reader.Byte();
+  Tqo_Man* person = PersonInScene(id);
+  if (person == nullptr) return;
+  const uint8_t previous = person->ActivityState;
+  person->ActivityState = state;
+  person->ActivitySubState = subState;
+  if (!IsOwnPerson(person)) return;
+  ReactToOwnActivity(previous, state);
+  const THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
+  if (state >= kFirstWorkState && state <= kLastSuppliedWorkState && skill != nullptr &&
+      skill->autoWorkMode != 0 && qo_Role != nullptr) {
+    CheckWorkSupplies(*this, *qo_Role, state);
   }
 }

@@ -206,6 +206,10 @@ void Tqo_MsgSender::SendServiceCmd37() {
   Queue(CodeBytes({kServiceType, 37}));
 }
 
+void Tqo_MsgSender::SendServiceCmd39(uint8_t supply) {
+  Queue(CodeBytes({kServiceType, 39, supply}));
+}
+
 void Tqo_MsgSender::SendCancelPorter() {
   Queue(CodeBytes({kServiceType, 38}));
   if (HudServices != nullptr) HudServices->PostTickerNotice(GB("脚夫功能已取消"), 0);

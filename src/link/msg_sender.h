@@ -560,6 +560,9 @@ class Tqo_MsgSender {
   void SendServiceCmd35();
   void SendServiceCmd36();
   void SendServiceCmd37();
+  // 158/39: the automatic work is short of a supply (1, 2 and 3 the materials of the three kinds of
+  // work, 4 the tool).
+  void SendServiceCmd39(uint8_t supply);
   // 158/38, then the ticker notice that the porter is cancelled (posted even when none was hired).
   void SendCancelPorter();
   void SendServantCmd(uint8_t action);

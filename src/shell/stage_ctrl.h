@@ -399,6 +399,9 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleIntimidationResult(std::string& body);
   void HandleArtUpdate(std::string& body);
   void HandleActionState(std::string& body);
+  // Puts up to `count` free pieces of the item, each from its own slot of the item's bag, onto the
+  // quick bar (handlers/own_role_joins.cpp).
+  void MoveItemToQuickBar(uint16_t item, int32_t count);
   void HandleRemainsAdded(std::string& body);
   void HandleRemainsPickRefused(std::string& body);
   void HandleCartChange(std::string& body);

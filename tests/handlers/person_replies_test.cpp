@@ -1,6 +1,7 @@
 // The persons' messages: persons entering with full and short records (2, 48, 97), leaving (98),
 // walking (6), set down (7), moved to another scene (113), equipment put on and taken off (23, 24), the
-// first cart (134) and the carried light (135); records cut short, ids not in the scene, a full table.
+// first cart (134), the carried light (135), emotes (19), badges (167) and the activity state with the
+// own automatic work (130); records cut short, ids not in the scene, a full table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "actors/directories/player_manager.h"
 #include "actors/followers/car.h"
 #include "actors/followers/group.h"
+#include "actors/own/own_role.h"
 #include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -17,11 +19,15 @@
 #include "common/message_fields.h"
 #include "common/timers.h"
 #include "scene/scene_ctrl.h"
+#include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
+#include "support/item_table_fixture.h"
 #include "support/person_records.h"
+#include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/actor_services.h"
+#include "ui/cursor.h"
 #include "ui/feature_services.h"
 
 namespace {
@@ -350,6 +356,170 @@ TEST_F(PersonRepliesTest, WalkOrderMovesTheOwnFollowerByTheSceneMode) {
   EXPECT_EQ(actors.journal, std::vector<std::string>{"walk tile 100 200"});
   own->Team = nullptr;
   EXPECT_THROW(Send(28, LeWord(1)), EReadError);
+}
+
+TEST_F(PersonRepliesTest, EmotesShowOverPersonsWhileTheSettingIsOn) {
+  Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
+  Tqo_Man* a = Person(kA);
+  h.gameSet->Setting(66) = 1;  // on, as the settings' defaults have it
+  FrameTick = 7000;
+  struct Case {
+    uint8_t emote;
+    int32_t frames;
+  };
+  // Four frames for emotes 0..15, 22 and 25, five for the others.
+  for (const Case& c : {Case{0, 4}, Case{15, 4}, Case{16, 5}, Case{22, 4}, Case{25, 4}, Case{27, 5}}) {
+    a->EmoteShown = 0;
+    Send(19, LeLong(kA) + LeLong(kB) + OneByte(c.emote));
+    EXPECT_EQ(a->EmoteShown, 1) << int{c.emote};
+    EXPECT_EQ(a->EmoteFrameCount, c.frames) << int{c.emote};
+  }
+  EXPECT_EQ(a->EmoteStart, 7000u);
+  EXPECT_EQ(a->EmoteTargetId, kB);
+  // Switched off, nobody's emote shows; a person not in the scene is passed over.
+  a->EmoteShown = 0;
+  h.gameSet->Setting(66) = 0;
+  Send(19, LeLong(kA) + LeLong(0) + OneByte(2));
+  EXPECT_EQ(a->EmoteShown, 0);
+  h.gameSet->Setting(66) = 1;
+  Send(19, LeLong(kB) + LeLong(kA) + OneByte(2));
+  EXPECT_THROW(Send(19, LeLong(kA) + LeLong(kB)), EReadError);
+}
+
+TEST_F(PersonRepliesTest, BadgeBytesByWhich) {
+  Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
+  Tqo_Man* a = Person(kA);
+  Send(167, LeLong(kA) + OneByte(1) + OneByte(9));
+  Send(167, LeLong(kA) + OneByte(2) + OneByte(7));
+  for (uint8_t which : {uint8_t{0}, uint8_t{3}, uint8_t{255}})
+    Send(167, LeLong(kA) + OneByte(which) + OneByte(1));
+  EXPECT_EQ(a->Badges, (std::array<uint8_t, 2>{9, 7}));
+  Send(167, LeLong(kB) + OneByte(1) + OneByte(1));
+  EXPECT_THROW(Send(167, LeLong(kA) + OneByte(1)), EReadError);
+}
+
+// The advanced skill's automatic-work switch for the activity state's supply checks.
+class PersonRepliesSkill : public TGrowthServices {
+ public:
+  THighSkillState* HighSkill() override { return &skill; }
+  THighSkillState skill;
+};
+
+TEST_F(PersonRepliesTest, ActivityStateOfOthersIsStoredOnly) {
+  Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
+  Tqo_Man* a = Person(kA);
+  h.TakeQueued();
+  Send(130, LeLong(kA) + OneByte(4) + OneByte(2));
+  EXPECT_EQ(a->ActivityState, 4);
+  EXPECT_EQ(a->ActivitySubState, 2);
+  Send(130, LeLong(kB) + OneByte(4) + OneByte(2));
+  EXPECT_TRUE(h.TakeQueued().empty());
+  EXPECT_THROW(Send(130, LeLong(kA) + OneByte(4)), EReadError);
+}
+
+TEST_F(PersonRepliesTest, OwnActivityHoldsAndResumesTheSkillWork) {
+  Tqo_Cursor cursor;
+  ScopedGlobal<Tqo_Cursor> cursorSlot(qo_Cursor, &cursor);
+  ASSERT_NE(qo_Role, nullptr);
+  cursor.workCycle = 1;
+  Send(130, LeLong(kOwn) + OneByte(6) + OneByte(0));
+  EXPECT_EQ(cursor.workCycle, 2) << "held while the own person works";
+  EXPECT_EQ(own->ActivityState, 6);
+  // Standing again without automatic work: the held work goes on (here it ends at once, as the
+  // skill has no energy for work).
+  Send(130, LeLong(kOwn) + OneByte(0) + OneByte(0));
+  EXPECT_EQ(cursor.workCycle, 0);
+  // Work that was not held is left alone.
+  cursor.workCycle = 1;
+  Send(130, LeLong(kOwn) + OneByte(0) + OneByte(0));
+  EXPECT_EQ(cursor.workCycle, 1);
+}
+
+TEST_F(PersonRepliesTest, OwnActivityEndsAutomaticWorkThatCannotGoOnExceptAfterState6) {
+  Tqo_Cursor cursor;
+  ScopedGlobal<Tqo_Cursor> cursorSlot(qo_Cursor, &cursor);
+  Tqo_Role& role = *qo_Role;
+  const auto startAutomaticWork = [&] {
+    role.AutoWorkMode = 2;  // tool work, with no tool in the bags: no cycle can start
+    role.WorkCursorState = Tqo_Role::kWorkCursorShown;
+    cursor.cursorKind = 22;
+  };
+  startAutomaticWork();
+  Send(130, LeLong(kOwn) + OneByte(6) + OneByte(0));
+  Send(130, LeLong(kOwn) + OneByte(0) + OneByte(0));
+  EXPECT_EQ(role.AutoWorkMode, 2) << "no new cycle after state 6";
+  EXPECT_EQ(cursor.cursorKind, 22);
+  Send(130, LeLong(kOwn) + OneByte(3) + OneByte(0));
+  Send(130, LeLong(kOwn) + OneByte(0) + OneByte(0));
+  EXPECT_EQ(role.AutoWorkMode, 0);
+  EXPECT_EQ(role.WorkCursorState, 0);
+  EXPECT_EQ(cursor.cursorKind, 0);
+}
+
+TEST_F(PersonRepliesTest, OwnAutomaticWorkAsksForTheSuppliesItRunsShortOf) {
+  PersonRepliesSkill growth;
+  ScopedGlobal<TGrowthServices> growthSlot(GrowthServices, &growth);
+  Tqo_Role& role = *qo_Role;
+  h.stage->LeaveStage();  // into the login stage: the message sender exists
+  h.TakeQueued();
+  // Switched off: nothing is checked.
+  Send(130, LeLong(kOwn) + OneByte(3) + OneByte(0));
+  EXPECT_TRUE(h.TakeQueued().empty());
+  growth.skill.autoWorkMode = 1;
+  struct Case {
+    uint8_t state;
+    std::vector<std::string> asked;  // 158/39 with the supply short of
+  };
+  const Case cases[] = {
+      {3, {"9E 27 04", "9E 27 02"}}, {4, {"9E 27 04", "9E 27 03"}}, {5, {"9E 27 04", "9E 27 01"}}, {6, {}}};
+  for (const Case& c : cases) {
+    Send(130, LeLong(kOwn) + OneByte(c.state) + OneByte(0));
+    EXPECT_EQ(h.TakeQueued(), c.asked) << int{c.state};
+  }
+  // Two tools and two pieces of the material held (worn, outside the bags): nothing is asked.
+  role.EquipAt(1).item = 28007;
+  role.EquipAt(2).item = 28007;
+  role.EquipAt(3).item = 45001;
+  role.EquipAt(4).item = 45001;
+  Send(130, LeLong(kOwn) + OneByte(4) + OneByte(0));
+  EXPECT_TRUE(h.TakeQueued().empty());
+  // Another person's work asks nothing.
+  Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
+  Send(130, LeLong(kA) + OneByte(3) + OneByte(0));
+  EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+TEST_F(PersonRepliesTest, WorkToolsGoOntoTheQuickBarFromTheirFreeSlotsUpToTheCount) {
+  ItemTableFixture items;
+  items.Add({.id = 28007, .kind = 20});  // a third-bag kind
+  Tqo_Role& role = *qo_Role;
+  constexpr uint16_t kTool = 28007;
+  role.BagAt(3)[0] = BagSlot{kTool, 1, 5, 1, 0, 0};
+  role.BagAt(3)[1] = BagSlot{30000, 0, 5, 1, 0, 0};
+  role.BagAt(3)[2] = BagSlot{kTool, 2, 5, 1, kSlotLinked, 0};
+  role.BagAt(3)[3] = BagSlot{kTool, 3, 5, 1, 0, 0};
+  role.BagAt(3)[4] = BagSlot{kTool, 4, 5, 1, 0, 0};
+  role.BagLength[2] = 5;
+  h.stage->MoveItemToQuickBar(kTool, 2);
+  EXPECT_EQ(role.QuickBar[0].valueWord, 1);
+  EXPECT_EQ(role.QuickBar[1].valueWord, 3);
+  EXPECT_EQ(role.QuickBar[2].item, 0);
+  EXPECT_EQ(role.BagAt(3)[3].state, kSlotLinked);
+  EXPECT_EQ(role.BagAt(3)[4].state, 0);
+  h.stage->MoveItemToQuickBar(kTool, 400);
+  EXPECT_EQ(role.QuickBar[2].valueWord, 4);
+  EXPECT_EQ(role.QuickBar[3].item, 0);
+}
+
+TEST_F(PersonRepliesTest, TheOwnPersonMadeAgainOnSceneEntryShowsTheOwnStatusLook) {
+  ASSERT_NE(qo_Role, nullptr);
+  qo_Role->Status[5] = 1;
+  qo_Role->Status[2] = 1;
+  men().LeaveScene();
+  Tqo_Man* again = men().EnterScene(30, 40);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->StatusFlags, 0x01);
+  EXPECT_EQ(again->KindAndStatus & 0x40, 0x40);
 }
 
 }  // namespace

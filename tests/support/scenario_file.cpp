@@ -44,6 +44,13 @@ void AddStep(ScriptedServer& server, std::string_view line) {
     if (!type || *type == 0) throw std::runtime_error("no message type (1..255)");
     rest = end == std::string_view::npos ? std::string_view() : Trim(rest.substr(end));
   }
+  if (command == "wait") {
+    // Milliseconds in decimal, not hex pairs ("wait 300").
+    const std::optional<uint32_t> ms = Decimal(rest, 600000);
+    if (!ms) throw std::runtime_error("no milliseconds (0..600000)");
+    server.Wait(*ms);
+    return;
+  }
   const std::optional<std::string> bytes = ParseHexBytes(rest);
   if (!bytes) throw std::runtime_error("not whole hex pairs");
   if (command == "expect" || command == "await") {
@@ -61,10 +68,6 @@ void AddStep(ScriptedServer& server, std::string_view line) {
     server.Send(static_cast<uint8_t>(*type), *bytes);
   } else if (command == "handshake" && bytes->size() == 4) {
     server.SendHandshake(*bytes);
-  } else if (command == "wait") {
-    const std::optional<uint32_t> ms = Decimal(rest, 600000);
-    if (!ms) throw std::runtime_error("no milliseconds (0..600000)");
-    server.Wait(*ms);
   } else if (command == "hangup" && rest.empty()) {
     server.Hangup();
   } else if (command == "await-close" && rest.empty()) {

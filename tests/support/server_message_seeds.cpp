@@ -198,7 +198,24 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                       {134, Long(70001) + Bytes({0, 0})},
                       {135, Long(70001) + Bytes({4})},
                       {135, Long(70001) + Bytes({0})}}});
+    seeds.push_back({"persons_enter_emote_badges_and_work",
+                     {{2, PersonHeaderBytes(70001, 1001) + full + PersonHeaderBytes(70002, 1001) + full},
+                      {19, Long(70001) + Long(70002) + Bytes({4})},
+                      {19, Long(70002) + Long(0) + Bytes({27})},
+                      {19, Long(70002) + Long(70001) + Bytes({255})},
+                      {167, Long(70001) + Bytes({1, 9})},
+                      {167, Long(70002) + Bytes({2, 3})},
+                      {167, Long(70002) + Bytes({3, 3})},
+                      {130, Long(70001) + Bytes({3, 1})},
+                      {130, Long(70001) + Bytes({0, 0})}}});
   }
+  // The own person's work states one after another: held, standing, after the work of state 6.
+  seeds.push_back({"own_activity_states",
+                   {{130, Long(kSeedLoginId) + Bytes({3, 0})},
+                    {130, Long(kSeedLoginId) + Bytes({0, 0})},
+                    {130, Long(kSeedLoginId) + Bytes({6, 0})},
+                    {130, Long(kSeedLoginId) + Bytes({0, 0})},
+                    {130, Long(kSeedLoginId) + Bytes({5, 2})}}});
   add("person_steps", 6, Long(70001) + Bytes({10, 0, 20, 0, 100, 0, 200, 0}) + Long(70002) +
                              Bytes({10, 0, 20, 0, 100, 0, 200, 0}));
   add("person_steps_cut_short", 6, Long(70001) + Bytes({10, 0, 20, 0, 100}));

@@ -12,6 +12,7 @@ class Tqo_Man;
 class Tqo_Car : public TSceneObject {
  public:
   explicit Tqo_Car(Tqo_Man& owner) : Owner(owner) {}
+  ~Tqo_Car() override;
   TSceneObjectKind SceneKind() const override { return TSceneObjectKind::Cart; }
 
   // Walks after the owner toward (x, y); stops where it stands; the per-tick step.

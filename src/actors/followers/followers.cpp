@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "actors/persons/man.h"
+#include "actors/view/map_ctrl.h"
 
 namespace {
 
@@ -25,6 +26,14 @@ void StepToward(int32_t& x, int32_t& y, int32_t targetX, int32_t targetY, int32_
 }
 
 }  // namespace
+
+Tqo_Car::~Tqo_Car() {
+  ForgetDrawnObject(this);
+}
+
+Tqo_Horse::~Tqo_Horse() {
+  ForgetDrawnObject(this);
+}
 
 void Tqo_Car::WalkTo(int32_t x, int32_t y) {
   TargetX = x;

@@ -15,6 +15,7 @@ enum : uint8_t { kHorseStanding = 0, kHorseFollowing = 1, kHorseComing = 2, kHor
 class Tqo_Horse : public TSceneObject {
  public:
   explicit Tqo_Horse(Tqo_Man& owner) : Owner(owner) {}
+  ~Tqo_Horse() override;
   TSceneObjectKind SceneKind() const override { return TSceneObjectKind::Horse; }
 
   // Walks to its place behind the owner's target; stops where it stands; the per-tick step.

@@ -15,10 +15,13 @@
 #include "actors/own/own_role.h"
 #include "actors/own_role_state.h"
 #include "actors/persons/man_manager.h"
+#include "actors/view/map_ctrl.h"
 #include "common/errors.h"
+#include "common/format.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
 #include "ui/feature_services.h"
+#include "ui/interface_pictures.h"
 #include "ui/scene_services.h"
 
 namespace {
@@ -36,6 +39,8 @@ int32_t SceneMode() {
 Tqo_Man::Tqo_Man() = default;
 
 Tqo_Man::~Tqo_Man() {
+  // Nothing drawn or hovered may name the person after it is gone (its carts and horse do the same).
+  ForgetDrawnObject(this);
   if (Pet != nullptr && CompanionServices != nullptr) CompanionServices->DetachPetFromMan(*this);
   Pet = nullptr;
 }
@@ -111,6 +116,17 @@ void Tqo_Man::SetAction(uint8_t action, uint8_t frame, uint8_t frameCount, uint1
 
 uint8_t Tqo_Man::FacingTowards(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
   return FacingToward(fromX, fromY, toX, toY);
+}
+
+// --- Overlays.
+
+void Tqo_Man::ShowEmote(uint8_t emote, int32_t targetId) {
+  // The pictures are numbered from 1 with three digits: "fce001" for emote 0.
+  EmotePicture = FindInterfacePictureId(Format("fce%03d", emote + 1));
+  EmoteFrameCount = emote <= 15 || emote == 22 || emote == 25 ? 4 : 5;
+  EmoteShown = 1;
+  EmoteStart = FrameTick;
+  EmoteTargetId = targetId;
 }
 
 // --- Walking.

@@ -177,6 +177,10 @@ class Tqo_Man : public TSceneObject {
   EquipmentCodes LookCodes() const;
   // The body model drawn: the second rank byte, 250 for ids 100..400, 131 or 5 while transformed.
   int32_t BodyModel() const;
+  // --- Overlays over the head.
+  // An emote (0..27) over the person, aimed at another person (0: at nobody): its picture "fceNNN" of
+  // the interface pictures, its frame count, and its timer restarted.
+  void ShowEmote(uint8_t emote, int32_t targetId);
 
   // --- Data (public: the drawing, looks and message code of the subsystem read and write it).
   uint8_t StatusTint = 0;
@@ -310,6 +314,13 @@ class Tqo_Man : public TSceneObject {
   std::string OriginServerName;
   std::unique_ptr<Tqo_Car> ThirdCart;
   uint8_t Celebration = 0;
+  // What the person is busy with as the server tells it (3, 4, 5 and 6 are kinds of work), with its
+  // sub-state, and the two badge bytes: the carried-token badge and the skill badge.
+  uint8_t ActivityState = 0;
+  uint8_t ActivitySubState = 0;
+  std::array<uint8_t, 2> Badges{};
+  // The person the last emote was aimed at (0 none).
+  int32_t EmoteTargetId = 0;
 
  private:
   // A walk segment from a point (the map or the draw position) to a target, starting now.

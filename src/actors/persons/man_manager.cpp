@@ -20,7 +20,6 @@
 #include "common/timers.h"
 #include "login/text_checks.h"
 #include "media/mem8bit.h"
-#include "media/mouse_hover.h"
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
 #include "platform/files.h"
@@ -64,12 +63,6 @@ bool FrameDue(uint32_t now, uint32_t& lastChange, uint32_t period) {
   return true;
 }
 
-// The window manager's object under the mouse must not outlive the person it names.
-void ForgetHoverOf(const Tqo_Man* person) {
-  if (MouseHover.widgetUnderMouse == AsHoverOwner(person)) MouseHover.widgetUnderMouse = nullptr;
-  if (MouseHover.widgetUnderMouseLastFrame == AsHoverOwner(person)) MouseHover.widgetUnderMouseLastFrame = nullptr;
-}
-
 }  // namespace
 
 Tqo_ManManager::Tqo_ManManager() {
@@ -109,10 +102,7 @@ Tqo_ManManager::Tqo_ManManager() {
 }
 
 Tqo_ManManager::~Tqo_ManManager() {
-  for (int32_t i = 0; i < top_; ++i) {
-    ForgetHoverOf(slots_[i].get());
-    slots_[i].reset();
-  }
+  for (int32_t i = 0; i < top_; ++i) slots_[i].reset();
 }
 
 int32_t Tqo_ManManager::IndexOfId(int32_t id) const {
@@ -175,7 +165,6 @@ void Tqo_ManManager::FreeSlot(int32_t slot) {
   std::unique_ptr<Tqo_Man>& held = slots_[slot];
   if (!held) return;
   held->ReleaseChild();
-  ForgetHoverOf(held.get());
   if (held.get() == ownPerson_) ownPerson_ = nullptr;
   held.reset();
 }
@@ -227,6 +216,7 @@ Tqo_Man* Tqo_ManManager::EnterScene(int32_t x, int32_t y) {
   own->TitleNumber = OwnRole.titleNumber;
   own->SetX(x);
   own->SetY(y);
+  if (qo_Role != nullptr) qo_Role->RefreshStatusLook();
   if (SavedSpeed != 0) own->Speed = SavedSpeed;
   if (SavedLightKind != 0) {
     own->LightKind = static_cast<int32_t>(SavedLightKind);

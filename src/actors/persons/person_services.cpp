@@ -83,8 +83,9 @@ void TPersonServices::CreateOwnPerson(int32_t x, int32_t y, uint8_t facing, uint
 }
 
 int32_t TPersonServices::OwnActionState() {
+  // The activity the server last told (3 to 6 while working), not the walking action.
   const Tqo_Man* own = Own();
-  return own != nullptr ? own->Action : 0;
+  return own != nullptr ? own->ActivityState : 0;
 }
 
 void TPersonServices::RememberRide() {

@@ -42,6 +42,23 @@ class TPersonServices : public TMapViewServices {
   void ContinueAutoWork(bool goOn) override { role_.ContinueAutoWork(goOn); }
   void StartAutoWork(int32_t mode) override { role_.StartAutoWork(mode); }
   int32_t WorkState() override { return role_.WorkState(); }
+  void ReleaseHandItem() override { role_.ReleaseHandItem(); }
+  void ReleaseSecondHandItem() override { role_.ReleaseSecondHandItem(); }
+  uint16_t ItemInUse() override { return role_.ItemInUse(); }
+  void SetActionFromItem(uint16_t item) override { role_.SetActionFromItem(item); }
+  void PutOnQuickBar(int32_t bag, int32_t slot) override { role_.PutOnQuickBar(bag, slot); }
+  void RemoveFromQuickBar(uint8_t index) override { role_.RemoveFromQuickBar(index); }
+  void EquipItem(uint8_t slot, uint16_t item, uint8_t grade, uint16_t secondValue) override {
+    role_.EquipItem(slot, item, grade, secondValue);
+  }
+  void WearSpecialItem(uint16_t item, uint16_t secondValue, uint8_t grade, uint8_t slot) override {
+    role_.WearSpecialItem(item, secondValue, grade, slot);
+  }
+  void ReturnMarkedEquipment(uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    role_.ReturnMarkedEquipment(item, secondValue, grade);
+  }
+  void UnequipSlot(uint8_t slot) override { role_.UnequipSlot(slot); }
+  void UnequipGroup(uint8_t code) override { role_.UnequipGroup(code); }
 
  private:
   TOwnRoleServices role_;

@@ -7,6 +7,8 @@
 #include "actors/actor_hooks.h"
 #include "actors/persons/man_manager.h"
 #include "common/timers.h"
+#include "media/mouse_hover.h"
+#include "ui/object.h"
 #include "ui/scene_services.h"
 #include "ui/shell_services.h"
 #include "ui/window_manager.h"
@@ -135,6 +137,14 @@ void FreeMapView() {
   mapViewOwner.reset();
 }
 
+void ForgetDrawnObject(const TObject* object) {
+  if (object == nullptr) return;
+  if (qo_MapCtrl != nullptr) qo_MapCtrl->RemoveFromDrawList(object);
+  if (MouseHover.widgetUnderMouse == AsHoverOwner(object)) MouseHover.widgetUnderMouse = nullptr;
+  if (MouseHover.widgetUnderMouseLastFrame == AsHoverOwner(object))
+    MouseHover.widgetUnderMouseLastFrame = nullptr;
+}
+
 // --- Camera.
 
 void Tqo_MapCtrl::SetMapSize(int32_t width, int32_t height) {
@@ -177,6 +187,13 @@ Tqo_MapCtrl::Tqo_MapCtrl() : FireShowCounterStamp(FrameTick), WeddingTimer(std::
 Tqo_MapCtrl::~Tqo_MapCtrl() = default;
 
 // --- Draw list.
+
+void Tqo_MapCtrl::RemoveFromDrawList(const TObject* object) {
+  const auto first = DrawList.begin();
+  const auto kept =
+      std::remove_if(first, first + DrawCount, [object](const TDrawEntry& e) { return e.Object == object; });
+  DrawCount = static_cast<int32_t>(kept - first);
+}
 
 bool Tqo_MapCtrl::AddToDrawList(TObject* object, int32_t kind, int32_t sortX, int32_t sortY) {
   if (DrawCount >= kDrawListCapacity) return false;

@@ -84,6 +84,8 @@ class Tqo_MapCtrl {
   std::span<const TDrawEntry> DrawEntries() const {
     return {DrawList.data(), static_cast<size_t>(DrawCount)};
   }
+  // Takes the object's entries out of the list, the others keeping their order.
+  void RemoveFromDrawList(const TObject* object);
 
   // --- Free-spot searches (tile maps: 16-pixel cells, scene maps: 20-pixel cells).
   // The occupancy grid around the own person's cell; the own person's walk target is left out.
@@ -242,3 +244,6 @@ int32_t ShipSceneElementFlags(int32_t number, int32_t shipState);
 extern Tqo_MapCtrl* qo_MapCtrl;
 void CreateMapView();
 void FreeMapView();
+// An actor object (person, cart, horse) that goes away: the frame's draw list, which is read again
+// after drawing (nearby persons, the hover pass), and the object under the mouse forget it.
+void ForgetDrawnObject(const TObject* object);

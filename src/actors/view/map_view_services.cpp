@@ -32,6 +32,10 @@ void TMapViewServices::SetMapSize(int32_t width, int32_t height) {
   if (qo_MapCtrl != nullptr) qo_MapCtrl->SetMapSize(width, height);
 }
 
+void TMapViewServices::SetCameraTarget(int32_t x, int32_t y) {
+  if (qo_MapCtrl != nullptr) qo_MapCtrl->SetCameraTarget(x, y);
+}
+
 void TMapViewServices::CentreViewOnOwnPerson() {
   if (qo_MapCtrl != nullptr) qo_MapCtrl->CenterViewOn(OwnX(), OwnY());
 }

@@ -1,6 +1,6 @@
 // TMapViewServices: the map view's side of the actor services (origin, scroll key, draw list, map size,
-// the view centred on the own person). The actors' services class derives from it and supplies the own
-// person's position.
+// the view centred on the own person, the camera target). The actors' services class derives from it and
+// supplies the own person's position.
 #pragma once
 
 #include "ui/actor_services.h"
@@ -16,4 +16,5 @@ class TMapViewServices : public TActorServices {
   void AddGroundItem(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t y, int32_t x) override;
   // The label of the ground item, horse or remains under the pointer (the map paint hooks' hover label).
   void DrawPointerLayers() override;
+  void SetCameraTarget(int32_t x, int32_t y) override;
 };

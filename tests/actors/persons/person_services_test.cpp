@@ -1,22 +1,26 @@
 // The persons' side of the actor services: the own person through the scene change (with a horse carried
-// into the next scene), stopping on a walkable point, and the managers' lifetime with the hooks they fill.
+// into the next scene), stopping on a walkable point, the managers' lifetime with the hooks they fill, and
+// the record's and the map view's answers reached through the services.
 #include <gtest/gtest.h>
 
 #include "actors/actor_hooks.h"
 #include "actors/followers/horse.h"
+#include "actors/own/own_role.h"
 #include "actors/own_role_state.h"
 #include "actors/persons/person_services.h"
 #include "actors/persons_fixture.h"
 #include "actors/scene_actors.h"
+#include "actors/view/map_ctrl.h"
 #include "common/timers.h"
-#include "scene/scene_ctrl.h"
-#include "scene/tile_map.h"
-#include "support/mrg_writer.h"
-#include "support/tile_map_writer.h"
-#include "support/scene_map_writer.h"
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
+#include "scene/scene_ctrl.h"
+#include "scene/tile_map.h"
+#include "support/mrg_writer.h"
+#include "support/scene_map_writer.h"
+#include "support/scoped_global.h"
+#include "support/tile_map_writer.h"
 #include "ui/shell_services.h"
 
 namespace {
@@ -45,6 +49,27 @@ TEST_F(PersonServicesTest, TheSceneChangeMakesTheOwnPersonAgainAtItsPointFacingA
   EXPECT_FALSE(services.OwnPersonWalking());
   EXPECT_EQ(world.persons->PathIndex, -1);
   EXPECT_EQ(world.persons->Count(), 1);
+}
+
+TEST_F(PersonServicesTest, EquipmentAnswersReachTheRecordAndTheCameraTargetTheMapView) {
+  CreateOwnRole(21);
+  EquipSlot& weapon = qo_Role->EquipAt(6);
+  weapon = EquipSlot{};
+  weapon.item = 101;
+  weapon.valueWord = 3;
+  weapon.uses = 9;
+  weapon.state = 18;  // put on, waiting for the server
+  services.EquipItem(6, 101, 9, 3);
+  EXPECT_EQ(weapon.state, 0);
+  FreeOwnRole();
+  services.EquipItem(6, 101, 9, 3);  // without a record: nothing
+  Tqo_MapCtrl view;
+  ScopedGlobal<Tqo_MapCtrl> viewSlot(qo_MapCtrl, &view);
+  FrameTick = 4000;
+  services.SetCameraTarget(10, 20);
+  EXPECT_FLOAT_EQ(view.CameraTargetX, 10.3f);
+  EXPECT_FLOAT_EQ(view.CameraTargetY, 20.6f);
+  EXPECT_EQ(view.CameraStamp, 4000u);
 }
 
 TEST_F(PersonServicesTest, ARememberedHorseComesAlongIntoTheNextSceneOnce) {

@@ -1,5 +1,6 @@
 // The persons manager's draw-list passes: the visible rectangle, sort points of spirals, followers in
-// order with a ridden horse before its rider, cart passengers and their children, and the nearby ids.
+// order with a ridden horse before its rider, cart passengers and their children, the nearby ids, and the
+// persons and followers that go away taken out of the list.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -240,6 +241,30 @@ TEST_F(PersonsDrawListTest, NearbyIdsInABattleAreTheFirst250InSlotOrder) {
   persons.AddPersonsToDrawList(0, 0);
   std::vector<int32_t> few(3, 0);
   EXPECT_EQ(persons.CollectNearbyIds(few), 3);
+}
+
+TEST_F(PersonsDrawListTest, PersonsAndFollowersThatGoAreTakenOutOfTheList) {
+  Tqo_Man& leaving = Person(2, 420, 300);
+  leaving.SetFirstCart(43001);
+  leaving.SetHorse(1);
+  Person(3, 430, 300);
+  persons.AddPersonsToDrawList(0, 0);
+  const TObject* person = &leaving;
+  const TObject* cart = leaving.FirstCart.get();
+  const TObject* horse = leaving.Horse.get();
+  ASSERT_NE(EntryOf(cart), nullptr);
+  leaving.RemoveFirstCart();
+  EXPECT_EQ(EntryOf(cart), nullptr);
+  ASSERT_EQ(view.DrawCount, 4);  // the own person, the leaving one, its horse, the third
+  // The list is read again after drawing: nearby ids must not meet the person that left.
+  persons.RemoveMan(2);
+  EXPECT_EQ(EntryOf(person), nullptr);
+  EXPECT_EQ(EntryOf(horse), nullptr);
+  std::vector<int32_t> ids(4, 0);
+  ASSERT_EQ(persons.CollectNearbyIds(ids), 1);
+  EXPECT_EQ(ids[0], 3);
+  persons.LeaveScene();
+  EXPECT_EQ(view.DrawCount, 0);
 }
 
 }  // namespace
