@@ -15,7 +15,6 @@
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
 #include "media/text_renderer.h"
-#include "ui/cursor.h"
 #include "ui/display_target.h"
 #include "ui/hud_services.h"
 #include "ui/scene_services.h"
@@ -176,21 +175,13 @@ void Tqo_Body::Drop(TObject* target, TShiftState /*shift*/, int32_t /*x*/, int32
 void Tqo_Body::BeginCarry() {
   if (pending != 0) return;
   carried = 1;
-  if (qo_Cursor != nullptr) {
-    qo_Cursor->SetCarrying(true);
-    qo_Cursor->carriedObject = this;
-    qo_Cursor->carriedIcon = true;
-  }
+  CarryOnPointer(this);
   if (qo_DXSurItemDB != nullptr) qo_DXSurItemDB->DrawDragIcon(kPileItem);
 }
 
 void Tqo_Body::EndCarry(TObject* hovered) {
   carried = 0;
-  if (qo_Cursor != nullptr && qo_Cursor->carriedObject == this) {
-    qo_Cursor->SetCarrying(false);
-    qo_Cursor->carriedIcon = false;
-    qo_Cursor->carriedObject = nullptr;
-  }
+  ReleaseFromPointer(this);
   DropOn(hovered);
 }
 

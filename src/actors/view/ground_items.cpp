@@ -38,13 +38,23 @@ bool PointerCarries(const TObject* object) {
 
 }  // namespace
 
+void CarryOnPointer(TObject* object) {
+  if (qo_Cursor == nullptr) return;
+  qo_Cursor->SetCarrying(true);
+  qo_Cursor->carriedObject = object;
+  qo_Cursor->carriedIcon = true;
+}
+
+void ReleaseFromPointer(const TObject* object) {
+  if (qo_Cursor == nullptr || qo_Cursor->carriedObject != object) return;
+  qo_Cursor->SetCarrying(false);
+  qo_Cursor->carriedIcon = false;
+  qo_Cursor->carriedObject = nullptr;
+}
+
 void ForgetSceneObject(const TObject* object) {
   if (object == nullptr) return;
-  if (qo_Cursor != nullptr && qo_Cursor->carriedObject == object) {
-    qo_Cursor->SetCarrying(false);
-    qo_Cursor->carriedIcon = false;
-    qo_Cursor->carriedObject = nullptr;
-  }
+  ReleaseFromPointer(object);
   if (qo_MapCtrl != nullptr && qo_MapCtrl->CarriedGroundItem == object) qo_MapCtrl->CarriedGroundItem = nullptr;
   if (MouseHover.widgetUnderMouse == AsHoverOwner(object)) MouseHover.widgetUnderMouse = nullptr;
   if (MouseHover.widgetUnderMouseLastFrame == AsHoverOwner(object)) MouseHover.widgetUnderMouseLastFrame = nullptr;
@@ -306,11 +316,7 @@ void Tqo_GroundItem::BeginCarry() {
   if (IsStallGood()) owner_.RequestStallGood(ownerKey, state - kStallGoodBase);
   if (state != kLying) return;
   carried = 1;
-  if (qo_Cursor != nullptr) {
-    qo_Cursor->SetCarrying(true);
-    qo_Cursor->carriedObject = this;
-    qo_Cursor->carriedIcon = true;
-  }
+  CarryOnPointer(this);
   const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
   const bool disguised = own != nullptr && own->SceneId == kDisguiseScene;
   if (qo_DXSurItemDB != nullptr) qo_DXSurItemDB->DrawDragIcon(disguised ? kDisguiseItem : itemId);
@@ -318,11 +324,7 @@ void Tqo_GroundItem::BeginCarry() {
 
 void Tqo_GroundItem::EndCarry(TObject* hovered) {
   carried = 0;
-  if (qo_Cursor != nullptr && qo_Cursor->carriedObject == this) {
-    qo_Cursor->SetCarrying(false);
-    qo_Cursor->carriedIcon = false;
-    qo_Cursor->carriedObject = nullptr;
-  }
+  ReleaseFromPointer(this);
   if (qo_MapCtrl != nullptr && qo_MapCtrl->CarriedGroundItem == this) qo_MapCtrl->CarriedGroundItem = nullptr;
   DropOn(hovered);
 }

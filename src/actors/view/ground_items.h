@@ -131,6 +131,10 @@ class Tqo_GdItemManager {
 // The ground items of the world stage; made and freed with the scene's actors, null otherwise.
 extern Tqo_GdItemManager* qo_GdItemManager;
 
+// The pointer carries a ground item or remains (its drag icon is the caller's), and lets go of it again
+// (nothing when it carries something else).
+void CarryOnPointer(TObject* object);
+void ReleaseFromPointer(const TObject* object);
 // Drops every reference the pointer, the map view and the window manager hold to an object of the scene
 // that is about to be freed (a carried or hovered ground item or remains).
 void ForgetSceneObject(const TObject* object);
