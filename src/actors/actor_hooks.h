@@ -55,6 +55,11 @@ struct TActorHooks {
   std::function<std::string(std::string_view name)> truncateRoleName;
   // The class value of a martial art in the catalogue (TVO_KFManager.ArtIndex); empty: 0.
   std::function<double(uint16_t artId)> artClass;
+  // The scene's text fireworks: when one of the ten text-firework slots is free, a group of bursts at
+  // the burst point and the text written by a text firework prepared at the text point (map pixels);
+  // false, nothing launched, when every slot is busy. Empty: false.
+  std::function<bool(int32_t burstX, int32_t burstY, int32_t textX, int32_t textY, const std::string& text)>
+      launchTextFirework;
 };
 
 extern TActorHooks ActorHooks;

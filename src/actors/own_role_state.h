@@ -22,6 +22,9 @@ struct TOwnRoleState {
   std::string mercenaryName;
   uint8_t contestFlag = 0;    // set by the server's contest message; clicks in scene 6457 wait for it
   int32_t emoteTargetId = 0;  // the person the command panel's pending close-range emote is for
+  // The stall good last asked about (the stall owner's id and the good's stall slot).
+  uint32_t stallGoodKey = 0;
+  int32_t stallGoodSlot = 0;
 };
 
 extern TOwnRoleState OwnRole;

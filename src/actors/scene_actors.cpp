@@ -6,14 +6,18 @@
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
 #include "actors/followers/horse.h"
+#include "actors/followers/remains.h"
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
+#include "actors/own/own_role_use_hooks.h"
 #include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons/person_paint_hooks.h"
 #include "actors/persons/person_services.h"
 #include "actors/persons/walk_requests.h"
+#include "actors/view/ground_items.h"
+#include "actors/view/ground_paint_hooks.h"
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
@@ -24,6 +28,8 @@ namespace {
 std::unique_ptr<Tqo_PlayerManager> playersOwner;
 std::unique_ptr<Tqo_ManManager> personsOwner;
 std::unique_ptr<TPersonServices> servicesOwner;
+std::unique_ptr<Tqo_GdItemManager> groundItemsOwner;
+std::unique_ptr<Tqo_BodyManager> remainsOwner;
 
 // The stage hooks this module filled (slots that were empty when the managers were made).
 bool filledStageHooks = false;
@@ -132,6 +138,18 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   personsOwner = std::make_unique<Tqo_ManManager>();
   qo_ManManager = personsOwner.get();
   CreateOwnRole(static_cast<uint32_t>(OwnRole.id));
+  groundItemsOwner = std::make_unique<Tqo_GdItemManager>();
+  qo_GdItemManager = groundItemsOwner.get();
+  remainsOwner = std::make_unique<Tqo_BodyManager>();
+  qo_BodyManager = remainsOwner.get();
+  OwnRoleUseHooks.addOwnDropPlaceholder = [](uint16_t item, uint16_t valueWord, uint8_t uses, int32_t x,
+                                             int32_t y) {
+    if (qo_GdItemManager != nullptr) qo_GdItemManager->AddItemWithKey(item, valueWord, x, y, uses, -1, 0);
+  };
+  OwnRoleUseHooks.endPendingDrop = [](uint16_t item, uint16_t valueWord, uint8_t uses) {
+    if (qo_GdItemManager != nullptr) qo_GdItemManager->EndPendingDrop(item, valueWord, uses);
+  };
+  InstallGroundPaintHooks();
   OwnPersonLink = &ownPersonLink;
   servicesOwner = std::make_unique<TPersonWalkServices>();
   ActorHooks.continuePendingWalk = [] { qo_ManManager->ContinueWalk(); };
@@ -167,6 +185,13 @@ void FreeSceneActors() {
   servicesOwner.reset();
   ActorHooks.continuePendingWalk = nullptr;
   ClearPersonPaintHooks();
+  RemoveGroundPaintHooks();
+  OwnRoleUseHooks.addOwnDropPlaceholder = nullptr;
+  OwnRoleUseHooks.endPendingDrop = nullptr;
+  qo_BodyManager = nullptr;
+  remainsOwner.reset();
+  qo_GdItemManager = nullptr;
+  groundItemsOwner.reset();
   // The persons go first: they read their records from the directory until the end.
   qo_ManManager = nullptr;
   personsOwner.reset();

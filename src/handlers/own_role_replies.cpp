@@ -1,8 +1,7 @@
-// The own character's messages: the state record (159), the bags reloaded after a death (29), the
-// attribute lists (123, 114, 118), the mark bits (27), the tool's uses (105), the own drops and pick-ups
-// (13, 16, 168), items used up, given and received (11, 36, 119), equipment wear (147), the equipped and
-// learnt arts (110, 170), leaving the school (124), the taunt (117), and the gains after an action (99,
-// 111, 112, 128, 143, 104, 178, 127, 116, 106).
+// The own character's messages: the state record (159), the attribute lists (123, 114, 118), the mark
+// bits (27), the tool's uses (105), items used up, given and received (11, 36, 119), equipment wear
+// (147), the equipped and learnt arts (110, 170), leaving the school (124), the taunt (117), and the
+// gains after an action (99, 111, 112, 128, 143, 104, 178, 127, 116, 106).
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -133,28 +132,6 @@ void Tqo_StageCtrl::HandleOwnStats(std::string& body) {
   if (qo_Role != nullptr) qo_Role->LoadAttributes(body);
 }
 
-void Tqo_StageCtrl::HandleDeathRemains(std::string& body) {
-  TBodyReader reader(body);
-  const int32_t personId = reader.Long();
-  reader.Skip(8);  // key, second key, x, y of the remains: the remains manager's
-  std::string rest = reader.Rest();
-  TBodyReader counter(rest);
-  const size_t at = 2 + 5 * static_cast<size_t>(counter.Word());
-  if (rest.size() < at + 50) throw EReadError();
-  rest.erase(at, 50);
-  Tqo_Man* own = OwnMan();
-  if (own != nullptr && own->PersonId == personId) {
-    if (qo_Role != nullptr) {
-      qo_Role->ClearBags();
-      qo_Role->LoadBagsAndAttributes(rest);
-    }
-    own->StopAtCurrentPosition();
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->SetHover(nullptr);
-  } else if (qo_ManManager != nullptr) {
-    qo_ManManager->RemoveMan(personId);
-  }
-}
-
 void Tqo_StageCtrl::HandleAttributes(std::string& body) {
   if (qo_Role != nullptr) qo_Role->ApplyAttributeList(body);
 }
@@ -180,33 +157,6 @@ void Tqo_StageCtrl::HandleToolBroken(std::string& body) {
   if (newUses == 0 || qo_Role == nullptr) return;
   qo_Role->UpdateUsesByte(tool.item, tool.valueWord, tool.uses, newUses);
   qo_Role->UpdateQuickBarUses(tool.item, tool.valueWord, tool.uses, newUses);
-}
-
-// --- Own drops and pick-ups ----------------------------------------------------------------------------
-
-void Tqo_StageCtrl::HandleItemDropped(std::string& body) {
-  TBodyReader reader(body);
-  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
-    const int32_t personId = r.Long();
-    const TVariant v = ReadVariant(r);
-    r.Skip(4);  // x, y: the ground's
-    if (v.item == 0 || v.valueWord == 1 || qo_Role == nullptr) return;
-    if (static_cast<uint32_t>(personId) == qo_Role->OwnId) qo_Role->AnswerDrop(v.item, v.valueWord, v.uses, true);
-  });
-}
-
-void Tqo_StageCtrl::HandleItemPicked(std::string& body) {
-  TBodyReader reader(body);
-  const TVariant v = ReadVariant(reader);
-  reader.Skip(4);
-  if (qo_Role != nullptr) qo_Role->AnswerPickUp(v.item, v.valueWord, v.uses, true);
-}
-
-void Tqo_StageCtrl::HandlePickFailed(std::string& body) {
-  TBodyReader reader(body);
-  const TVariant v = ReadVariant(reader);
-  reader.Skip(4);
-  if (qo_Role != nullptr) qo_Role->RemovePickedUpItem(v.item, v.valueWord, v.uses);
 }
 
 // --- Items used up, given and received, equipment wear -------------------------------------------------

@@ -4,7 +4,6 @@
 
 void Tqo_StageCtrl::HandleShopPrices(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopBuyResult(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleGroundItemTaken(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleNicknameChange(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleResultCode(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTradeRequest(std::string& /*body*/) {}
@@ -15,7 +14,6 @@ void Tqo_StageCtrl::HandleTradeState(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleBankMoneyResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleBankItemResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleBankStatement(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePickPermission(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTeamCreated(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTeamDissolved(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTeamKick(std::string& /*body*/) {}
@@ -23,16 +21,13 @@ void Tqo_StageCtrl::HandleTeamLeave(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTeamInvite(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTeamNews(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopSellResult(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleGroundItemsGone(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionList(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTenBoard(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionBid(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionSlotState(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleGroundItems(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMailList(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePlayerRecords(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleRemainsList(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSchoolRecords(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleGuildRecords(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTeamRecords(std::string& /*body*/) {}
@@ -74,8 +69,6 @@ void Tqo_StageCtrl::HandleChoiceList121(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSkillDeleted(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleEventReply(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFightMark(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleRemainsAdded(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleRemainsPickRefused(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleStorageFee(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePlayerMarks(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRestOffer(std::string& /*body*/) {}

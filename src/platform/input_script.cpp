@@ -79,8 +79,11 @@ std::vector<TScriptedInput> ParseInputScript(std::string_view script) {
       throw EConvertError("input steps out of order: " + std::string(step));
     }
     const std::string_view action = TakeWord(rest);
-    if (action == "move" || action == "click") {
-      input.kind = action == "move" ? TScriptedInput::kMove : TScriptedInput::kClick;
+    if (action == "move" || action == "click" || action == "press" || action == "release") {
+      input.kind = action == "move"    ? TScriptedInput::kMove
+                   : action == "click" ? TScriptedInput::kClick
+                   : action == "press" ? TScriptedInput::kPress
+                                       : TScriptedInput::kRelease;
       input.x = static_cast<int32_t>(Number(TakeWord(rest), kPictureWidth - 1, step));
       input.y = static_cast<int32_t>(Number(TakeWord(rest), kPictureHeight - 1, step));
     } else if (action == "key") {
@@ -110,6 +113,14 @@ void DeliverScriptedInput(const TScriptedInput& input, TWindowEvents& events) {
     case TScriptedInput::kClick:
       events.MouseMove(0, input.x, input.y);
       events.MouseDown(0, 0, input.x, input.y);
+      events.MouseUp(0, 0, input.x, input.y);
+      break;
+    case TScriptedInput::kPress:
+      events.MouseMove(0, input.x, input.y);
+      events.MouseDown(0, 0, input.x, input.y);
+      break;
+    case TScriptedInput::kRelease:
+      events.MouseMove(0, input.x, input.y);
       events.MouseUp(0, 0, input.x, input.y);
       break;
     case TScriptedInput::kKey:

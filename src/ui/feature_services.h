@@ -89,6 +89,8 @@ class TGrowthServices {
   // from the equipped items (after entering the world, with flag 0).
   virtual void RecalcGearBonuses(uint8_t /*flag*/) {}
   virtual void RecalcWorkBonuses(uint8_t /*flag*/) {}
+  // The bonus total of a work-bonus item (58396, 58397, 58398, 37147) raised or lowered by `change`.
+  virtual void AdjustWorkItemBonus(uint16_t /*item*/, int32_t /*change*/) {}
   virtual void StopWork(uint8_t /*kind*/, uint8_t /*value*/, int32_t /*tool*/) {}
   virtual bool HasEnergyForWork() { return false; }
   virtual void ContinueWork() {}
@@ -392,6 +394,9 @@ class TWorldObjectServices {
   // in its seat 1..20 (PassengerAt; 0 none).
   virtual int32_t FindCartIndex(int32_t /*cartId*/) { return -1; }
   virtual int32_t PassengerAt(int32_t /*cartIndex*/, int32_t /*seat*/) { return 0; }
+  // The placed-object manager exists and shows the goods of portable stalls on the ground (a new scene
+  // item list then keeps them).
+  virtual bool StallGoodsShown() { return false; }
   // The map paint pass: the public-transport manager's ride-view and ride-scene flags, and the money
   // shower's step and drawing while it exists.
   virtual bool RideViewOn() { return false; }

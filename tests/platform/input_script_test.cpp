@@ -83,4 +83,20 @@ TEST(InputScriptTest, TheLoopDeliversEachStepOnceItsTickHasCome) {
   SetClockSource(nullptr);
 }
 
+TEST(InputScriptTest, APressAndALaterReleaseDragThePointer) {
+  const std::vector<TScriptedInput> steps = ParseInputScript("1 press 10 20; 3 move 30 40; 5 release 50 60");
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[0].kind, TScriptedInput::kPress);
+  EXPECT_EQ(steps[2].kind, TScriptedInput::kRelease);
+  EXPECT_EQ(steps[2].x, 50);
+  EXPECT_THROW(ParseInputScript("1 press 10"), EConvertError);
+  EXPECT_THROW(ParseInputScript("1 release 800 0"), EConvertError);
+
+  uint64_t ticks = 0;
+  RecordingEvents events(ticks);
+  for (const TScriptedInput& step : steps) DeliverScriptedInput(step, events);
+  EXPECT_EQ(events.log, (std::vector<std::string>{"0 move 10,20", "0 press 0 10,20", "0 move 30,40", "0 move 50,60",
+                                                  "0 release"}));
+}
+
 }  // namespace

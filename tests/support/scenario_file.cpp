@@ -38,7 +38,7 @@ void AddStep(ScriptedServer& server, std::string_view line) {
   std::string_view rest = blank == std::string_view::npos ? std::string_view() : Trim(line.substr(blank));
   // The type, for the steps that start with one.
   std::optional<uint32_t> type;
-  if (command == "send" || command == "expect-type") {
+  if (command == "send" || command == "expect-type" || command == "await-type") {
     const size_t end = rest.find_first_of(" \t");
     type = Decimal(rest.substr(0, end), 255);
     if (!type || *type == 0) throw std::runtime_error("no message type (1..255)");
@@ -62,6 +62,8 @@ void AddStep(ScriptedServer& server, std::string_view line) {
     }
   } else if (command == "expect-type" && bytes->empty()) {
     server.ExpectType(static_cast<uint8_t>(*type));
+  } else if (command == "await-type" && bytes->empty()) {
+    server.AwaitType(static_cast<uint8_t>(*type));
   } else if (command == "send") {
     server.Send(static_cast<uint8_t>(*type), *bytes);
   } else if (command == "handshake" && bytes->size() == 4) {

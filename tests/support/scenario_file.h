@@ -2,6 +2,7 @@
 //   expect HEX          the client's next message, byte for byte (type byte first)
 //   expect-type TYPE    the client's next message, of that type (decimal)
 //   await HEX           the client's messages up to this one, byte for byte (those before it passed over)
+//   await-type TYPE     the same up to the first message of that type (decimal), whatever its bytes
 //   send TYPE HEX       a server message (short form when it fits, else long)
 //   handshake HEX       message 153 with the four challenge bytes
 //   wait MS             milliseconds of the clock

@@ -81,6 +81,10 @@ ScriptedServer& ScriptedServer::Await(std::string message) {
   return Add({Step::kAwait, std::move(message)});
 }
 
+ScriptedServer& ScriptedServer::AwaitType(uint8_t type) {
+  return Add({Step::kAwaitType, std::string(1, static_cast<char>(type))});
+}
+
 ScriptedServer& ScriptedServer::AwaitClose() {
   return Add({Step::kAwaitClose, ""});
 }
@@ -295,6 +299,13 @@ bool ScriptedServer::RunStep(Step& step) {
     case Step::kAwait:
       while (!unconsumed_.empty()) {
         const bool found = unconsumed_.front() == step.bytes;
+        unconsumed_.pop_front();
+        if (found) return true;
+      }
+      return false;
+    case Step::kAwaitType:
+      while (!unconsumed_.empty()) {
+        const bool found = !unconsumed_.front().empty() && unconsumed_.front()[0] == step.bytes[0];
         unconsumed_.pop_front();
         if (found) return true;
       }

@@ -33,6 +33,8 @@ class ScriptedServer {
   // Waits until the client sends this message, byte for byte; the client's messages before it are
   // passed over (a scenario that cannot know how many come first, but knows which one ends them).
   ScriptedServer& Await(std::string message);
+  // The same for the first message of a type, whatever its bytes (a message with a check byte).
+  ScriptedServer& AwaitType(uint8_t type);
   // A server message in the short form (whole length up to 255) or else the long form; the long form
   // of a first reply carries a type code. An accepted login answer (type 1, first byte not 0) hands
   // the client its challenge in body bytes 2 to 5: client frames after it must carry the header
@@ -85,7 +87,7 @@ class ScriptedServer {
   enum class Form : uint8_t { kChosen, kLong, kFirstReplyLong };
 
   struct Step {
-    enum Kind { kExpect, kExpectType, kAwait, kSendBytes, kSendMessage, kWait, kHangup, kAwaitClose } kind;
+    enum Kind { kExpect, kExpectType, kAwait, kAwaitType, kSendBytes, kSendMessage, kWait, kHangup, kAwaitClose } kind;
     std::string bytes;  // the bytes to send or expect; a message's body
     uint8_t type = 0;   // a message's type
     Form form = Form::kChosen;

@@ -354,6 +354,33 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("own_tool_result", 106, Bytes({100, 0, 0, 0, 1, 2}));
   }
 
+  // Ground items and remains: the scene's lists (61 with a skipped record and a trailing partial one,
+  // 66, an empty 61), remains added and refused (131, 132), drops of items and remains (13), items and
+  // remains gone (53) and taken (17), the permission to pick (41), and a session that lays items down and
+  // takes them away again.
+  {
+    const std::string item = Bytes({0x64, 0, 2, 0, 1, 0x20, 0, 0x30, 0});
+    const std::string remains = Long(70001) + Bytes({0x65, 0, 1, 0, 0x40, 0, 0x50, 0});
+    add("ground_items", 61, item + std::string(9, '\0') + Bytes({0x66, 0, 0, 0}));
+    add("ground_items_empty", 61, "");
+    add("remains_list", 66, remains + Long(0) + std::string(8, '\0'));
+    add("remains_added", 131, remains + remains.substr(0, 5));
+    add("remains_refused", 132, Bytes({0x65, 0, 1, 0}));
+    add("remains_dropped", 13, Long(70001) + Bytes({0x65, 0, 1, 0, 0, 0x40, 0, 0x50, 0}));
+    add("ground_items_gone", 53, item + Bytes({0x65, 0, 3, 0, 0, 0x40, 0, 0x50, 0}));
+    add("ground_item_taken", 17, Long(70001) + item);
+    add("remains_taken", 17, Long(70001) + Bytes({0x65, 0, 1, 0, 0, 0x40, 0, 0x50, 0}));
+    add("pick_permission", 41, Long(kSeedLoginId) + Bytes({1}));
+    add("pick_permission_cut", 41, Long(kSeedLoginId));
+    seeds.push_back({"ground_session",
+                     {{61, item + item},
+                      {66, remains},
+                      {16, item},
+                      {17, Long(70001) + item},
+                      {53, Bytes({0x65, 0, 1, 0, 0, 0x40, 0, 0x50, 0})},
+                      {168, item}}});
+  }
+
   // The short-message family by its first byte, a type without a handler, and the battle relay.
   add("sms_family_empty", 151, "");
   add("no_handler_59", 59, Bytes({1, 2, 3}));

@@ -61,9 +61,6 @@ bool KTime::Due() const {
 
 Tqo_Role::Tqo_Role() : SyncInfo(std::make_unique<TRole_SyncInfo>()) {
   SyncInfo->Reset();
-  EffectTimers[0].Start(1200u * 1000u);
-  EffectTimers[1].Start(7200u * 1000u);
-  EffectTimers[2].Start(7200u * 1000u);
 }
 
 std::string Tqo_Role::GetOwnName() const {

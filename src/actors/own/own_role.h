@@ -245,8 +245,14 @@ class Tqo_Role {
   int32_t FurnaceValue = 0;
   uint8_t BattleByte = 0;
   int32_t BattleValue = 0;
-  // Effect timers of the items 28202 (1200 s), 28203 and 28204 (7200 s each).
+  // Effect timers of the items 28202 "煞气不减丹" (1200 s), the training pill 28203 and the inner-force
+  // training pill 28204 (7200 s each); made stopped, started when the item's effect begins.
   std::array<KTime, 3> EffectTimers{};
+  // The battle-state timer (300 s), started and stopped by the challenge messages.
+  KTime BattleStateTimer;
+  // Automatic use of the two training pills while the own person stays in the training cave.
+  bool AutoTrainingPill = false;
+  bool AutoInnerTrainingPill = false;
   int32_t StallValue = 0;
   // Status values 0..27; index 9 is the stun counter.
   std::array<int16_t, kStatusValues> Status{};
@@ -547,6 +553,11 @@ class Tqo_Role {
   bool IsSchoolContestRestricted(uint16_t item) const;
   void RemoveSchoolItemsOfBagOne();
   void RemoveSchoolItems();
+
+  // --- Timed items: the next training pill from the quick bar is used and its effect timer started;
+  //     without one on the bar automatic use ends with a notice.
+  void AutoUseTrainingPill();
+  void AutoUseInnerTrainingPill();
 
   // --- Quick bar and short-cut pages -------------------------------------------------------------------
   // Puts a bag 1..4 slot on the first free entry, moving on through the pages; the entry used, 0 when

@@ -75,6 +75,9 @@ class Tqo_Man : public TSceneObject {
 
   TSceneObjectKind SceneKind() const override { return TSceneObjectKind::Person; }
   int32_t Id() const override { return PersonId; }
+  // The own character's timed item checks of each frame's body drawing (the own person only, never while
+  // it is of kind 10): effects that ran out, leaving the training cave, and the automatic training pills.
+  void CheckTimedItems();
 
   // --- Accessors.
   int32_t GetX() const { return X; }

@@ -177,7 +177,14 @@ void Tqo_MapCtrl::FollowTarget(int32_t x, int32_t y) {
     FollowAxis(kVertical, y, pointerY, ScrollKey, direction, edgeScroll, MinViewY, MaxViewY, ViewY);
   }
   SetCameraTarget(x, y);
+  AgeFireShows();
 }
+
+Tqo_MapCtrl::Tqo_MapCtrl() : FireShowCounterStamp(FrameTick), WeddingTimer(std::make_unique<TvoTime>()) {
+  ResetWeddingPictures();
+}
+
+Tqo_MapCtrl::~Tqo_MapCtrl() = default;
 
 // --- Draw list.
 

@@ -9,11 +9,15 @@
 #include <span>
 #include <vector>
 
+#include "actors/view/fire_sprite.h"
 #include "media/grid_geometry.h"
+#include "platform/rect.h"
 #include "ui/scene_object.h"
 #include "ui/scene_services.h"
 
 class TObject;
+class TDirectDrawSurface;
+class TvoTime;
 
 // One entry of the draw list: an actor object (kind 0), or a piece of the map itself (no object; the
 // kind is the piece's index in its drawer).
@@ -41,8 +45,10 @@ class Tqo_MapCtrl {
   // The per-character setting that lets the view lag behind the own person (edge scrolling).
   static constexpr int32_t kEdgeScrollOption = 89;
 
-  Tqo_MapCtrl() = default;
-  virtual ~Tqo_MapCtrl() = default;
+  // Fire shows idle with the counter stamp at the current tick, the wedding pictures at their start and
+  // their animation timer armed.
+  Tqo_MapCtrl();
+  virtual ~Tqo_MapCtrl();
   Tqo_MapCtrl(const Tqo_MapCtrl&) = delete;
   Tqo_MapCtrl& operator=(const Tqo_MapCtrl&) = delete;
 
@@ -138,6 +144,67 @@ class Tqo_MapCtrl {
   TObject* CarriedGroundItem = nullptr;
   // Whether the last sea-zone edit frame saw the server's editing request (its request goes out once).
   uint8_t SeaZoneEditWasRequested = 0;
+
+  // --- Fire shows: up to 100 fountains of sparks at map points, each aged once per scene tick until
+  //     age 100; a stream starts one more show each frame at five screen points in turn while its
+  //     counter, stepped every 300 ms, stays below 75 (fire_shows.cpp).
+  static constexpr int32_t kFireShowSlots = 100;
+  static constexpr int16_t kFireShowEndAge = 100;
+  static constexpr int16_t kFireStreamEnd = 75;
+  static constexpr uint32_t kFireStreamStepMs = 300;
+  struct TFireShowSlot {
+    uint8_t Range = 0;
+    uint8_t Kind = 0;  // 1..5 busy, 0 free
+    uint16_t SpriteCount = 0;
+    std::vector<std::unique_ptr<TDox_Fire>> Sprites;
+  };
+  // Starts one show at the map point under the screen point; nothing with every slot busy or a kind or
+  // spread outside 1..5.
+  void StartFireShow(int32_t screenX, int32_t screenY, int32_t kind, int32_t spread);
+  void AgeFireShows();
+  void DrawFireShows(TDirectDrawSurface& target) const;
+  void StartStandardFireShow();
+  void StartThemedFireShow(int32_t theme);
+  // The overlay pass's fire-show step: the stream's next show and counter step, then the running shows.
+  void PaintFireShows(TDirectDrawSurface& target);
+  std::array<TFireShowSlot, kFireShowSlots> FireShows{};
+  std::array<int16_t, kFireShowSlots> FireShowAges{};
+  uint8_t FireShowRunning = 0;
+  uint8_t FirstFireShow = 0;
+  int16_t FireShowCounter = 0;
+  uint8_t FireShowTheme = 0;
+  uint32_t FireShowCounterStamp = 0;
+
+  // --- Wedding pictures: pairs of the pictures "qobd002" (B) and "qobd001" (A) flying over the screen,
+  //     in screen coordinates (wedding_pictures.cpp).
+  struct TWeddingPair {
+    int32_t AX = 0;
+    int32_t AY = 0;
+    int32_t BX = 0;
+    int32_t BY = 0;
+  };
+  static constexpr int32_t kWeddingFrameSide = 36;
+  void ResetWeddingPictures();
+  // Draws the celebration onto the target and moves it one frame.
+  void DrawWeddingPictures(TDirectDrawSurface& target);
+  void LaunchWeddingTextFirework();
+  void MoveCrossingPair();
+  void MoveWeddingPair(int32_t group);
+  // The overlay pass's wedding step: reset while the wedding flag is clear, else drawn.
+  void PaintWeddingPictures(TDirectDrawSurface& target);
+  // Group 0 the crossing pair, 1..5 the rising pairs, 6..8 the top pairs.
+  std::array<TWeddingPair, 9> WeddingPairs{};
+  int32_t WeddingPictureA = -1;
+  int32_t WeddingPictureB = -1;
+  std::unique_ptr<TvoTime> WeddingTimer;
+  int32_t WeddingFrame = 0;
+  TRect WeddingSource{};
+  uint8_t WeddingPhaseOne = 0;
+  uint8_t WeddingPhaseTwo = 0;
+  uint8_t WeddingFlag = 0;
+  // The size of the surface the pictures were last reset or drawn for (W and H of the moves).
+  int32_t WeddingWidth = kScreenWidth;
+  int32_t WeddingHeight = kScreenHeight;
 
  private:
   // The cell size of the current scene mode's walk grid, and its blocked test.

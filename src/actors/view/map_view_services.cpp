@@ -1,6 +1,7 @@
 // The map view's side of the actor services; each does nothing while there is no map view.
 #include "actors/view/map_view_services.h"
 
+#include "actors/view/ground_items.h"
 #include "actors/view/map_ctrl.h"
 #include "actors/view/paint_layers.h"
 #include "ui/scene_object.h"
@@ -21,6 +22,10 @@ void TMapViewServices::SetScrollDirection(int32_t direction) {
 // The services name sort y first; the map view's list takes sort x first, as its entries hold them.
 void TMapViewServices::AddToDrawList(TObject* object, int32_t kind, int32_t sortY, int32_t sortX) {
   if (qo_MapCtrl != nullptr) qo_MapCtrl->AddToDrawList(object, kind, sortX, sortY);
+}
+
+void TMapViewServices::AddGroundItem(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t y, int32_t x) {
+  if (qo_GdItemManager != nullptr) qo_GdItemManager->AddItem(item, secondValue, x, y, grade);
 }
 
 void TMapViewServices::SetMapSize(int32_t width, int32_t height) {

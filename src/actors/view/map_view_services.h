@@ -13,6 +13,7 @@ class TMapViewServices : public TActorServices {
   void AddToDrawList(TObject* object, int32_t kind, int32_t sortY, int32_t sortX) override;
   void SetMapSize(int32_t width, int32_t height) override;
   void CentreViewOnOwnPerson() override;
+  void AddGroundItem(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t y, int32_t x) override;
   // The label of the ground item, horse or remains under the pointer (the map paint hooks' hover label).
   void DrawPointerLayers() override;
   void SetCameraTarget(int32_t x, int32_t y) override;

@@ -9,7 +9,7 @@ namespace own_role_test {
 
 using RecordTest = OwnRoleTest;
 
-TEST_F(RecordTest, FreshRecordIsEmptyWithLiveEffectTimers) {
+TEST_F(RecordTest, FreshRecordIsEmptyWithItsEffectTimersStopped) {
   Tqo_Role fresh;
   EXPECT_EQ(fresh.TotalCount, 0);
   for (int32_t bag = 1; bag <= kBagCount; ++bag) {
@@ -20,7 +20,9 @@ TEST_F(RecordTest, FreshRecordIsEmptyWithLiveEffectTimers) {
   EXPECT_EQ(fresh.Money, 0u);
   EXPECT_EQ(fresh.Health, 0);
   EXPECT_EQ(fresh.FeatureByte, 1);
-  for (const KTime& timer : fresh.EffectTimers) EXPECT_TRUE(timer.Running());
+  // A timer that ran from the start would end effects never begun ("药效已过" notices with no pill used).
+  for (const KTime& timer : fresh.EffectTimers) EXPECT_FALSE(timer.Running());
+  EXPECT_FALSE(fresh.BattleStateTimer.Running());
   ASSERT_NE(fresh.SyncInfo, nullptr);
 }
 
