@@ -31,6 +31,8 @@ struct TActorHooks {
   // Entry 0..11 of the school directory's table of twelve schools (Tqo_FactionManager): its school id
   // and the open flag the server sets; empty: false (no entry).
   std::function<bool(int32_t index, uint16_t& schoolId, bool& open)> schoolTableEntry;
+  // The school directory's own-sect flag cleared (the own character left its school); empty: nothing.
+  std::function<void()> clearOwnSectFlag;
 };
 
 extern TActorHooks ActorHooks;

@@ -8,7 +8,6 @@
 #include "actors/followers/horse.h"
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons/person_services.h"
@@ -81,6 +80,7 @@ class TManOwnPersonLink final : public TOwnPersonLink {
   void SetHealth(int32_t value) override {
     if (Tqo_Man* own = OwnMan()) own->PoolValue = value > 0 ? static_cast<uint32_t>(value) : 0;
   }
+  Tqo_Man* Person() override { return OwnMan(); }
   bool HasHorse() override { return OwnMan() != nullptr && OwnMan()->Horse != nullptr; }
   void RemoveHorse() override {
     if (Tqo_Man* own = OwnMan()) own->RemoveHorse();
@@ -122,14 +122,12 @@ void RemovePerson(int32_t id) {
 
 void CreateSceneActors(int32_t /*personCapacity*/) {
   FreeSceneActors();
-  // The own character's id is the one the login named.
-  OwnRole = TOwnRoleState{};
-  if (ShellServices != nullptr) OwnRole.id = static_cast<int32_t>(ShellServices->LoginCharacterId());
   playersOwner = std::make_unique<Tqo_PlayerManager>();
   qo_PlayerManager = playersOwner.get();
   personsOwner = std::make_unique<Tqo_ManManager>();
   qo_ManManager = personsOwner.get();
-  CreateOwnRole(static_cast<uint32_t>(OwnRole.id));
+  // The own character's id is the one the login named.
+  CreateOwnRole(ShellServices != nullptr ? ShellServices->LoginCharacterId() : 0);
   OwnPersonLink = &ownPersonLink;
   servicesOwner = std::make_unique<TPersonWalkServices>();
   ActorHooks.continuePendingWalk = [] { qo_ManManager->ContinueWalk(); };

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "actors/directories/player_manager.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
@@ -15,6 +15,7 @@
 #include "handlers/body_reader.h"
 #include "hud/dirty_word_cut.h"
 #include "hud/note_form.h"
+#include "link/game_state_hooks.h"
 #include "login/stage_hooks.h"
 #include "login/text_checks.h"
 #include "platform/clock.h"
@@ -129,7 +130,7 @@ struct TChatLine {
 TChatLine LoveLine(const std::string& shown, std::string text) {
   const int32_t target = TakeTargetId(text);
   const std::string& tag = ChannelTag(kLoveChannel);
-  if (target == OwnRole.id) return {tag + shown + ": " + OwnName() + ", " + text, kLoveKind};
+  if (target == static_cast<int32_t>(OwnRoleId())) return {tag + shown + ": " + OwnName() + ", " + text, kLoveKind};
   const Tqo_Player* player = PlayerOfId(target);
   if (player == nullptr) return {{}, kLoveKind, true};
   const std::string targetName = player->GetDisplayName();
@@ -143,7 +144,7 @@ TChatLine WishLine(const std::string& shown, std::string text) {
   const int32_t target = TakeTargetId(text);
   const std::string& tag = ChannelTag(kWishChannel);
   const std::string& silent = GB("默然不语地送了一个天灯给");
-  if (target == OwnRole.id) {
+  if (target == static_cast<int32_t>(OwnRoleId())) {
     if (text.empty()) return {tag + shown + silent + GB("你"), kLoveKind};
     return {tag + shown + ": " + OwnName() + "," + text, kLoveKind};
   }
@@ -161,7 +162,7 @@ TChatLine ChannelLine(uint8_t channel, const std::string& shown, const std::stri
     case kWishChannel: return WishLine(shown, text);
     case kFriendChannel: return {tag + shown + ": " + text, kFriendKind, !FriendLinesOn()};
     case kRumourChannel:
-      if (OwnRole.id >= kNamelessRumourId) return {tag + ": " + text, channel};
+      if (static_cast<int32_t>(OwnRoleId()) >= kNamelessRumourId) return {tag + ": " + text, channel};
       return {tag + shown + ": " + text, channel};
     default:
       if (tag.empty()) return {{}, channel};

@@ -9,7 +9,6 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
@@ -61,8 +60,7 @@ class ControlPanelChatTest : public CatalogueTest {
   void SetUp() override {
     CatalogueTest::SetUp();
     qo_MsgSender = &sender_;
-    OwnRole = TOwnRoleState{};
-    OwnRole.id = 10;
+    CreateOwnRole(10);
     qo_ManManager = &men_;
     qo_PlayerManager = &players_;
     ASSERT_NE(men_.EnterScene(100, 100), nullptr);
@@ -72,7 +70,6 @@ class ControlPanelChatTest : public CatalogueTest {
     near->Y = 200;
     far->X = 900;
     far->Y = 200;
-    CreateOwnRole(10);
     FrameTick = 50000;
     panel_ = std::make_unique<Tqo_ControlForm>();
     qo_ControlForm = panel_.get();
@@ -204,8 +201,7 @@ TEST_F(ControlPanelChatTest, TheChannelListFreedFirstLeavesThePanelWithoutIt) {
 }
 
 TEST(ControlPanelNearby, AtMostTwoHundredFiftyIdsAreCollected) {
-  OwnRole = TOwnRoleState{};
-  OwnRole.id = 1;
+  CreateOwnRole(1);
   Tqo_ManManager men;
   ASSERT_NE(men.EnterScene(0, 0), nullptr);
   for (int32_t id = 2; id < 300; ++id) men.GetMan(men.FindOrAddMan(id))->X = 10;
@@ -213,6 +209,7 @@ TEST(ControlPanelNearby, AtMostTwoHundredFiftyIdsAreCollected) {
   ASSERT_EQ(ids.size(), Tqo_ManManager::kMaxNearbyIds);
   EXPECT_EQ(ids.front(), 2u) << "slot order, the own person left out";
   men.LeaveScene();
+  FreeOwnRole();
 }
 
 constexpr uint16_t kBack = 0x1111, kTop = 0x2222, kGaugeLeft = 0x3333, kGaugeRight = 0x4444, kFrame = 0x5555,

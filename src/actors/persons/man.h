@@ -107,6 +107,11 @@ class Tqo_Man : public TSceneObject {
   void ClearWornItems();
   void SetLightFromCode(uint8_t code);
   void StartLightByItem(uint16_t item);
+  // The martial-art effect over the person: offset, effect id, variant, start and duration.
+  void SetSkillEffect(int32_t x, int32_t y, int32_t effectId, uint8_t variant, uint32_t start,
+                      uint32_t duration);
+  // An item's effect over the person (45 s from now); items without one change nothing.
+  void StartItemEffect(uint16_t item);
   void ClearLight();
   // The own person's light when its time is up: renewed while a renewing lamp is at hand, else out.
   void CheckCarriedLight();

@@ -171,6 +171,31 @@ void Tqo_Man::StartLightByItem(uint16_t item) {
   StartLight(*this, LightOfItem(item, light), light);
 }
 
+void Tqo_Man::SetSkillEffect(int32_t x, int32_t y, int32_t effectId, uint8_t variant, uint32_t start,
+                             uint32_t duration) {
+  SkillEffectX = x;
+  SkillEffectY = y;
+  SkillEffectId = effectId;
+  SkillEffectVariant = variant;
+  SkillEffectStart = start;
+  SkillEffectDuration = duration;
+  SkillEffectRunning = 1;
+}
+
+void Tqo_Man::StartItemEffect(uint16_t item) {
+  struct TItemEffect {
+    uint16_t item;
+    int32_t x, y, effectId;
+  };
+  static constexpr TItemEffect kItemEffects[] = {
+      {40304, -5, -40, 900001}, {40305, -1, -35, 900004}, {40306, 0, -40, 900005}, {58509, 0, -40, 900011},
+      {58510, 0, -40, 900012},  {58511, 0, -40, 900013},  {58512, 0, -40, 900014}};
+  constexpr uint32_t kItemEffectMs = 45000;
+  for (const TItemEffect& effect : kItemEffects) {
+    if (effect.item == item) SetSkillEffect(effect.x, effect.y, effect.effectId, 0, FrameTick, kItemEffectMs);
+  }
+}
+
 void Tqo_Man::ClearLight() { LightKind = 0; }
 
 void Tqo_Man::CheckCarriedLight() {
