@@ -12,6 +12,8 @@
 #include "actors/persons/man_manager.h"
 #include "actors/persons/person_services.h"
 #include "actors/persons/walk_requests.h"
+#include "actors/view/map_ctrl.h"
+#include "common/format.h"
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
@@ -176,4 +178,30 @@ bool SceneActorsExist() {
 
 void UpdateSceneActors() {
   if (qo_ManManager != nullptr) qo_ManManager->Update();
+}
+
+std::string SceneActorsStateText() {
+  const Tqo_Role* role = qo_Role;
+  if (role == nullptr) return std::string();
+  std::string text;
+  if (const Tqo_Man* own = OwnMan()) {
+    text += Format("own-person %d %d %d %u %u\n", own->PersonId, own->X, own->Y, own->SceneId, own->Facing);
+    text += Format("own-looks %u %u %u\n", own->WornItems[0].item, own->WornItems[1].item, own->WornItems[2].item);
+    text += Format("crime %u\n", own->CrimeValue);
+  }
+  if (qo_MapCtrl != nullptr) text += Format("view %d %d\n", qo_MapCtrl->ViewX, qo_MapCtrl->ViewY);
+  const auto list = [](const auto& values) {
+    std::string numbers;
+    for (const auto& value : values) numbers += Format(" %d", static_cast<int32_t>(value));
+    return numbers;
+  };
+  text += "bag-filled" + list(role->BagFilled) + "\n";
+  text += "bag-lengths" + list(role->BagLength) + "\n";
+  text += Format("bag-total %d\n", role->TotalCount);
+  std::string equipment;
+  for (const EquipSlot& slot : role->Equipment) equipment += Format(" %u", slot.item);
+  text += "equipment" + equipment + "\n";
+  text += Format("money %u\n", role->Money);
+  text += Format("pk %u\n", role->PkValue);
+  return text;
 }
