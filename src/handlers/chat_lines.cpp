@@ -263,7 +263,7 @@ void Tqo_StageCtrl::HandleServerNotice(std::string& body) {
 }
 
 void Tqo_StageCtrl::PostServerNotice(uint8_t kind, const std::string& text, int32_t /*third*/,
-                                     int32_t /*second*/, int32_t /*first*/) {
+                                     int32_t second, int32_t /*first*/) {
   switch (kind) {
     case 1: AddLogLine(GB("每日公告: ") + text, kDailyNoticeKind, -1); break;
     case 2:
@@ -274,6 +274,10 @@ void Tqo_StageCtrl::PostServerNotice(uint8_t kind, const std::string& text, int3
     case 3:
       AddLogLine(GB("系统讯息: ") + text, kSystemNoticeKind, -1);
       NoteSystemNotice(*this, text);
+      break;
+    case 4:
+      // The periodic tick: the own character's perishables and job items age by the second value.
+      if (qo_Role != nullptr) qo_Role->AgeCarriedItems(static_cast<uint32_t>(std::max(second, 0)));
       break;
     case 13: AddLogLine(text, kLoveKind, -1); break;
     default: break;

@@ -258,6 +258,31 @@ void Tqo_StageCtrl::HandleToolBroken(std::string& body) {
   qo_Role->UpdateQuickBarUses(tool.item, tool.valueWord, tool.uses, newUses);
 }
 
+// The own character's periodic ticks and the players' record values: sub-code 1 wears the carried items
+// by one use, 2 is the recovery tick, 3 gives known players their record value (8-byte records of id and
+// value; a trailing partial record is not read).
+void Tqo_StageCtrl::HandlePlayerMarks(std::string& body) {
+  TBodyReader reader(body);
+  switch (reader.Byte()) {
+    case 1:
+      if (qo_Role != nullptr) qo_Role->WearCarriedItems();
+      break;
+    case 2:
+      if (qo_Role != nullptr) qo_Role->RecoveryTick();
+      break;
+    case 3:
+      while (reader.Remaining() >= 8) {
+        const int32_t id = reader.Long();
+        const int32_t value = reader.Long();
+        if (qo_PlayerManager == nullptr) continue;
+        if (Tqo_Player* player = qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfId(id))) player->RecordValue = value;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 // --- Own drops and pick-ups ----------------------------------------------------------------------------
 
 void Tqo_StageCtrl::HandleItemDropped(std::string& body) {

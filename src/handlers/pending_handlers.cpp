@@ -79,7 +79,6 @@ void Tqo_StageCtrl::HandleActionState(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRemainsAdded(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRemainsPickRefused(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleStorageFee(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePlayerMarks(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRestOffer(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChatBanAndBattleCounts(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleOnlineAddress(std::string& /*body*/) {}

@@ -42,6 +42,8 @@ constexpr uint16_t kReplyWornBlade = 11050;  // kind 11, bag 2, equipment slot 6
 constexpr uint16_t kReplyEffectItem = 40304;  // kind 27: an item whose use shows its effect over the person
 constexpr uint16_t kReplyServantSupply = 28007;  // kind 20, bag 3
 constexpr uint16_t kReplyOre = 45001;            // kind 34, bag 4: a material of automatic work
+constexpr uint16_t kReplyRope = 30021;           // kind 21, bag 3: wears with use
+constexpr uint16_t kReplyBun = 34001;            // kind 34, bag 4: spoils
 
 // The advanced skill with its automatic work on, the drill window, and what they were told.
 class OwnReplyGrowth : public TGrowthServices {
@@ -90,6 +92,8 @@ class OwnRoleRepliesTest : public ::testing::Test {
     items.Add({.id = kReplyEffectItem, .kind = 27, .maxUses = 1});
     items.Add({.id = kReplyServantSupply, .kind = 20, .maxUses = 1});
     items.Add({.id = kReplyOre, .kind = 34, .maxUses = 1});
+    items.Add({.id = kReplyRope, .kind = 21, .maxUses = 9, .name = "rope"});
+    items.Add({.id = kReplyBun, .kind = 34, .maxUses = 9, .name = "bun"});
     h.stage->LoginId = 4321;  // the own character's id
     CreateSceneController();
     ASSERT_NE(qo_Role, nullptr);
@@ -239,6 +243,34 @@ TEST_F(OwnRoleRepliesTest, AnItemUsedUpShowsItsEffectAndAutomaticWorkAsksForSupp
   // Outside the work states nothing is asked.
   own->Action = 2;
   EXPECT_TRUE(useUp(kReplyServantSupply).empty());
+}
+
+TEST_F(OwnRoleRepliesTest, TheServersTicksWearAgeAndRecoverTheOwnCharacter) {
+  // 138/1: one use off a wearing item; a slot waiting for its use is normal again.
+  ASSERT_TRUE(role().AddItem(kReplyRope, 0, 3, kSlotUseRequested));
+  Send(138, "01");
+  EXPECT_EQ(+role().BagAt(3)[0].uses, 2);
+  EXPECT_EQ(SlotState(role().BagAt(3)[0]), kSlotNormal);
+  // 138/2: the recovery tick (fed, nothing blocking): energy gains 3/10 of its maximum.
+  role().MaxEnergy = 1000;
+  role().Energy = 500;
+  role().Satiety = 50;
+  role().Thirst = 50;
+  Send(138, "02");
+  EXPECT_EQ(role().Energy, 800);
+  // 138/3: known players take their record value; unknown ids and a trailing partial record are passed
+  // over.
+  qo_PlayerManager->AddPlayer(4711);
+  Send(138, "03 67 12 00 00 2A 00 00 00 09 00 00 00 01 00 00 00 67 12");
+  EXPECT_EQ(qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfId(4711))->RecordValue, 42);
+  // 20 of kind 4: the second value ages the perishables; one whose uses run out spoils.
+  ASSERT_TRUE(role().AddItem(kReplyBun, 0, 5, kSlotNormal));
+  ASSERT_TRUE(role().AddItem(kReplyBun, 1, 6, kSlotNormal));
+  h.TakeJournal();
+  Send(20, "04 09 00 00 00 05 00 00 00 00 00 00 00");
+  EXPECT_EQ(Count(kReplyBun), 1);
+  EXPECT_EQ(+role().BagAt(4)[0].uses, 1);
+  EXPECT_EQ(Tickers(), std::vector<std::string>{"bun" + GB("腐坏")});
 }
 
 TEST_F(OwnRoleRepliesTest, OwnDropsAndPickUpsAreSettledByTheServersAnswers) {
