@@ -1,5 +1,6 @@
 // The own character's messages: the state record (159), the bags reloaded after a death (29), the
-// attribute lists (123, 114, 118), the mark bits (27), the tool's uses (105), the own drops and pick-ups
+// attribute lists (123, 114, 118), the mark bits (27), the tool's uses (105), the periodic wear and
+// recovery ticks with the players' record values (138), the own drops and pick-ups
 // (13, 16, 168), items used up, given and received (11, 36, 119), equipment wear (147), the equipped and
 // learnt arts (110, 170), leaving the school (124), the taunt (117), and the gains after an action (99,
 // 111, 112, 128, 143, 104, 178, 127, 116, 106).
@@ -128,8 +129,8 @@ void RemoveSchoolItems(Tqo_Role& role) {
   for (uint16_t item = kFirstSchoolItem; item <= kLastSchoolItem; ++item) role.RemoveSlotsInState(item, kSlotNormal, 1);
 }
 
-// The servant's supplies of automatic work (message 158/39 with the servant action): the spot's own
-// person works in activity state 3, 4 or 5 while the advanced skill's automatic work is on.
+// The servant's supplies of automatic work (message 158/39 with the servant action), asked for while the
+// own person works (activity state 3, 4 or 5) and the advanced skill's automatic work is on.
 constexpr uint16_t kServantSupply = 28007;
 constexpr int32_t kServantSupplyBatch = 400;
 
