@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "actors/actor_hooks.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
@@ -42,11 +42,12 @@ struct WalkingScene {
     qo_MapCtrl = &view;
     qo_ManManager = &persons;
     ActorHooks.continuePendingWalk = [this] { persons.ContinueWalk(); };
-    OwnRole.id = 1;
+    CreateOwnRole(1);
     persons.EnterScene(400, 300);
     for (int32_t i = 1; i < kPersons; ++i) persons.FindOrAddMan(1000 + i);
   }
   ~WalkingScene() {
+    FreeOwnRole();
     ActorHooks.continuePendingWalk = nullptr;
     SceneServices = nullptr;
     qo_MapCtrl = nullptr;

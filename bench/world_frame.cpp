@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
@@ -74,8 +74,8 @@ class WorldFrameBench : public DisplayBench {
     FrameCanvas = &canvas_;
     LightMap = &light_;
     role_ = std::make_unique<ScopedMainRole>();
-    OwnRole.id = 4321;
     CreateSceneController();
+    qo_Role->SetOwnId(4321);
     qo_SceneCtrl->SceneMode = smSceneMap;
     qo_SceneCtrl->SceneId = kDemoWorldScene;
     qo_SceneCtrl->SetLightLevel(48);

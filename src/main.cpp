@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/format.h"
+#include "common/state_file.h"
 #include "common/language.h"
 #include "shell/client_program.h"
 #include "login/command_line.h"
@@ -22,7 +23,8 @@ namespace {
 
 // Our own switches, which the launcher never passes: --headless, --fake-clock, --ticks N, --run-ms N,
 // --input STEPS (clicks, keys and text at chosen ticks), --save-picture FILE (the last picture as a BMP),
-// --save-chat FILE (the chat panel and the second message panel as text when the world's windows close).
+// --save-chat FILE (the chat panel and the second message panel as text when the world's windows close),
+// --save-state FILE (the own character's state as text when the world's objects are freed).
 TRunOptions ReadRunOptions(int argc, char** argv) {
   TRunOptions options;
   for (int i = 1; i < argc; ++i) {
@@ -35,6 +37,7 @@ TRunOptions ReadRunOptions(int argc, char** argv) {
     if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) options.input = ParseInputScript(argv[i + 1]);
     if (std::strcmp(argv[i], "--save-picture") == 0 && i + 1 < argc) options.pictureFile = argv[i + 1];
     if (std::strcmp(argv[i], "--save-chat") == 0 && i + 1 < argc) SaveChatFile = argv[i + 1];
+    if (std::strcmp(argv[i], "--save-state") == 0 && i + 1 < argc) SaveStateFile = argv[i + 1];
   }
   return options;
 }

@@ -60,6 +60,8 @@ struct TActorHooks {
   // false, nothing launched, when every slot is busy. Empty: false.
   std::function<bool(int32_t burstX, int32_t burstY, int32_t textX, int32_t textY, const std::string& text)>
       launchTextFirework;
+  // The school directory's own-sect flag cleared (the own character left its school); empty: nothing.
+  std::function<void()> clearOwnSectFlag;
 };
 
 extern TActorHooks ActorHooks;

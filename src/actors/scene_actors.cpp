@@ -10,7 +10,6 @@
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_use_hooks.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons/person_paint_hooks.h"
@@ -18,6 +17,8 @@
 #include "actors/persons/walk_requests.h"
 #include "actors/view/ground_items.h"
 #include "actors/view/ground_paint_hooks.h"
+#include "actors/view/map_ctrl.h"
+#include "common/format.h"
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
@@ -130,14 +131,12 @@ void RemovePerson(int32_t id) {
 
 void CreateSceneActors(int32_t /*personCapacity*/) {
   FreeSceneActors();
-  // The own character's id is the one the login named.
-  OwnRole = TOwnRoleState{};
-  if (ShellServices != nullptr) OwnRole.id = static_cast<int32_t>(ShellServices->LoginCharacterId());
   playersOwner = std::make_unique<Tqo_PlayerManager>();
   qo_PlayerManager = playersOwner.get();
   personsOwner = std::make_unique<Tqo_ManManager>();
   qo_ManManager = personsOwner.get();
-  CreateOwnRole(static_cast<uint32_t>(OwnRole.id));
+  // The own character's id is the one the login named.
+  CreateOwnRole(ShellServices != nullptr ? ShellServices->LoginCharacterId() : 0);
   groundItemsOwner = std::make_unique<Tqo_GdItemManager>();
   qo_GdItemManager = groundItemsOwner.get();
   remainsOwner = std::make_unique<Tqo_BodyManager>();
@@ -207,4 +206,30 @@ bool SceneActorsExist() {
 
 void UpdateSceneActors() {
   if (qo_ManManager != nullptr) qo_ManManager->Update();
+}
+
+std::string SceneActorsStateText() {
+  const Tqo_Role* role = qo_Role;
+  if (role == nullptr) return std::string();
+  std::string text;
+  if (const Tqo_Man* own = OwnMan()) {
+    text += Format("own-person %d %d %d %u %u\n", own->PersonId, own->X, own->Y, own->SceneId, own->Facing);
+    text += Format("own-looks %u %u %u\n", own->WornItems[0].item, own->WornItems[1].item, own->WornItems[2].item);
+    text += Format("crime %u\n", own->CrimeValue);
+  }
+  if (qo_MapCtrl != nullptr) text += Format("view %d %d\n", qo_MapCtrl->ViewX, qo_MapCtrl->ViewY);
+  const auto list = [](const auto& values) {
+    std::string numbers;
+    for (const auto& value : values) numbers += Format(" %d", static_cast<int32_t>(value));
+    return numbers;
+  };
+  text += "bag-filled" + list(role->BagFilled) + "\n";
+  text += "bag-lengths" + list(role->BagLength) + "\n";
+  text += Format("bag-total %d\n", role->TotalCount);
+  std::string equipment;
+  for (const EquipSlot& slot : role->Equipment) equipment += Format(" %u", slot.item);
+  text += "equipment" + equipment + "\n";
+  text += Format("money %u\n", role->Money);
+  text += Format("pk %u\n", role->PkValue);
+  return text;
 }

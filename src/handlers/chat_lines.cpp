@@ -5,7 +5,7 @@
 #include <string>
 
 #include "actors/directories/player_manager.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
@@ -17,6 +17,7 @@
 #include "hud/dirty_word_cut.h"
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
+#include "link/game_state_hooks.h"
 #include "login/stage_hooks.h"
 #include "login/text_checks.h"
 #include "platform/clock.h"
@@ -140,7 +141,7 @@ struct TChatLine {
 TChatLine LoveLine(const std::string& shown, std::string text) {
   const int32_t target = TakeTargetId(text);
   const std::string& tag = ChannelTag(kLoveChannel);
-  if (target == OwnRole.id) return {tag + shown + ": " + OwnName() + ", " + text, kLoveKind};
+  if (target == static_cast<int32_t>(OwnRoleId())) return {tag + shown + ": " + OwnName() + ", " + text, kLoveKind};
   const Tqo_Player* player = PlayerOfId(target);
   if (player == nullptr) return {{}, kLoveKind, true};
   const std::string targetName = player->GetDisplayName();
@@ -154,7 +155,7 @@ TChatLine WishLine(const std::string& shown, std::string text) {
   const int32_t target = TakeTargetId(text);
   const std::string& tag = ChannelTag(kWishChannel);
   const std::string& silent = GB("默然不语地送了一个天灯给");
-  if (target == OwnRole.id) {
+  if (target == static_cast<int32_t>(OwnRoleId())) {
     if (text.empty()) return {tag + shown + silent + GB("你"), kLoveKind};
     return {tag + shown + ": " + OwnName() + "," + text, kLoveKind};
   }
@@ -172,7 +173,7 @@ TChatLine ChannelLine(uint8_t channel, const std::string& shown, const std::stri
     case kWishChannel: return WishLine(shown, text);
     case kFriendChannel: return {tag + shown + ": " + text, kFriendKind, !FriendLinesOn()};
     case kRumourChannel:
-      if (OwnRole.id >= kNamelessRumourId) return {tag + ": " + text, channel};
+      if (static_cast<int32_t>(OwnRoleId()) >= kNamelessRumourId) return {tag + ": " + text, channel};
       return {tag + shown + ": " + text, channel};
     default:
       if (tag.empty()) return {{}, channel};
@@ -280,7 +281,7 @@ void Tqo_StageCtrl::HandleServerNotice(std::string& body) {
 }
 
 void Tqo_StageCtrl::PostServerNotice(uint8_t kind, const std::string& text, int32_t /*third*/,
-                                     int32_t /*second*/, int32_t /*first*/) {
+                                     int32_t second, int32_t /*first*/) {
   switch (kind) {
     case 1: AddLogLine(GB("每日公告: ") + text, kDailyNoticeKind, -1); break;
     case 2:
@@ -292,6 +293,10 @@ void Tqo_StageCtrl::PostServerNotice(uint8_t kind, const std::string& text, int3
     case 3:
       AddLogLine(GB("系统讯息: ") + text, kSystemNoticeKind, -1);
       NoteSystemNotice(*this, text);
+      break;
+    case 4:
+      // The periodic tick: the own character's perishables and job items age by the second value.
+      if (qo_Role != nullptr) qo_Role->AgeCarriedItems(static_cast<uint32_t>(std::max(second, 0)));
       break;
     case 5: AddPanelLine(text, kFirstPanelKind); break;
     case 13: AddLogLine(text, kLoveKind, -1); break;

@@ -369,6 +369,9 @@ void Tqo_StageCtrl::HandleEnterWorld(std::string& body) {
   const std::string personBlock = record.substr(at, kOwnPersonBlockBytes);
   record.erase(at, kOwnPersonBlockBytes);
   if (StageHooks.loadOwnRecord) StageHooks.loadOwnRecord(personBlock, record);
+  LoginBlockValue = EnterWorldValues.loginValue;
+  GameServerNumber = EnterWorldValues.gameServerNumber;
+  EnterWorldByte = EnterWorldValues.stageByte;
   if (StageHooks.enterScene) StageHooks.enterScene(StageHooks.ownSceneId ? StageHooks.ownSceneId() : 0);
   if (qo_MenuHandler != nullptr) qo_MenuHandler->SetHover(nullptr);
 }

@@ -1,23 +1,32 @@
 // The own character's messages: the state record (159), the attribute lists (123, 114, 118), the mark
-// bits (27), the tool's uses (105), items used up, given and received (11, 36, 119), equipment wear
-// (147), the equipped and learnt arts (110, 170), leaving the school (124), the taunt (117), and the
-// gains after an action (99, 111, 112, 128, 143, 104, 178, 127, 116, 106).
+// bits (27), the tool's uses (105), the periodic wear and recovery ticks with the players' record values
+// (138), items used up, given and received (11, 36, 119), equipment wear (147), the equipped and learnt
+// arts (110, 170), leaving the school (124), the taunt (117), and the gains after an action (99, 111, 112,
+// 128, 143, 104, 178, 127, 116, 106).
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <string>
 
+#include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "battle/martial_arts_catalogue.h"
+#include "battle/prize_hunter_handle.h"
 #include "common/format.h"
+#include "common/timers.h"
 #include "handlers/body_reader.h"
-#include "handlers/own_role_joins.h"
+#include "hud/command_window_target.h"
+#include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "shell/stage_ctrl.h"
+#include "ui/battle_services.h"
 #include "ui/cursor.h"
 #include "ui/feature_services.h"
+#include "ui/item_services.h"
+#include "ui/scene_services.h"
 #include "ui/hud_services.h"
 #include "ui/window_manager.h"
 
@@ -79,6 +88,11 @@ constexpr uint16_t kBountyLicence = 40147;
 // The fifteen special arts kept apart from the learnt arts (basic skills 0..14).
 constexpr uint16_t kFirstSpecialArt = 8001;
 constexpr uint16_t kLastSpecialArt = 8015;
+// The art whose training message 112 tells on the ticker.
+constexpr uint16_t kSelfTrainedArt = 2501;
+constexpr int32_t kPracticeCursorSlot = 45;
+// Pending target ids up to this one are the scripted opponents of the command window.
+constexpr int32_t kLastScriptedOpponent = 9999;
 
 // An art's values as messages 112 and 128 carry them: art id, level, proficiency.
 struct TArtValues {
@@ -93,6 +107,10 @@ TArtValues ReadArtValues(TBodyReader& reader) {
   return TArtValues{art, level, reader.Long()};
 }
 
+void ClearOwnSectFlag() {
+  if (ActorHooks.clearOwnSectFlag) ActorHooks.clearOwnSectFlag();
+}
+
 // Leaving the school: the own player record loses school id and name, the record its school id, rank
 // and the two school values.
 void LeaveOwnSchool(Tqo_Role& role) {
@@ -103,10 +121,69 @@ void LeaveOwnSchool(Tqo_Role& role) {
   role.FactionRank = 0;
   role.SchoolSkillLevel = 0;
   role.SchoolSkillExperience = 0;
+  ClearOwnSectFlag();
 }
 
 void RemoveSchoolItems(Tqo_Role& role) {
   for (uint16_t item = kFirstSchoolItem; item <= kLastSchoolItem; ++item) role.RemoveSlotsInState(item, kSlotNormal, 1);
+}
+
+// The servant's supplies of automatic work (message 158/39 with the servant action), asked for while the
+// own person works (activity state 3, 4 or 5) and the advanced skill's automatic work is on.
+constexpr uint16_t kServantSupply = 28007;
+constexpr int32_t kServantSupplyBatch = 400;
+
+bool AutomaticWorkRunning() {
+  if (GrowthServices == nullptr) return false;
+  const THighSkillState* skill = GrowthServices->HighSkill();
+  return skill != nullptr && skill->autoWorkMode != 0;
+}
+
+void SendServantAction(uint8_t action) {
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendServantCmd(action);
+}
+
+// Puts up to `count` free pieces of the item from its bag onto the quick bar, slot by slot, until the
+// bar has no free entry left.
+void PutPiecesOnQuickBar(Tqo_Role& role, uint16_t item, int32_t count) {
+  const int32_t bag = Tqo_Role::BagOfItem(item);
+  if (bag < 1 || bag > 4) return;
+  for (int32_t slot = 0; slot < role.BagLength[static_cast<size_t>(bag - 1)] && count > 0; ++slot) {
+    const BagSlot& held = role.BagAt(bag)[static_cast<size_t>(slot)];
+    if (held.item != item || SlotState(held) != kSlotNormal) continue;
+    role.PutOnQuickBar(bag, slot);
+    if (SlotState(held) != kSlotLinked) return;  // no free entry left
+    --count;
+  }
+}
+
+// A supply used up during automatic work: the servant brings more, or the quick bar takes the pieces
+// still in the bags.
+void ReplenishWorkSupplies(Tqo_Role& role, uint16_t item, int32_t activityState) {
+  if (item == kServantSupply) {
+    // Automatic work takes the supply from the quick bar: while the bar holds none, the bags' pieces go
+    // onto it when there are at least two, else the servant brings more.
+    const auto onBar = [item](const QuickBarEntry& entry) { return entry.item == item; };
+    if (std::any_of(role.QuickBar.begin(), role.QuickBar.end(), onBar)) return;
+    if (role.CountItemSlots(item) >= 2) {
+      PutPiecesOnQuickBar(role, item, kServantSupplyBatch);
+    } else {
+      SendServantAction(4);
+    }
+    return;
+  }
+  static constexpr uint16_t kWorkMaterials[] = {45001, 45007, 45010, 45401, 45403, 45421, 45423};
+  if (std::find(std::begin(kWorkMaterials), std::end(kWorkMaterials), item) == std::end(kWorkMaterials)) return;
+  // By the activity state: the material that state works with, and the servant action that brings it.
+  struct TStateSupply {
+    int32_t state;
+    uint16_t material;
+    uint8_t action;
+  };
+  static constexpr TStateSupply kStateSupplies[] = {{3, 45010, 2}, {4, 45001, 3}, {5, 45007, 1}};
+  for (const TStateSupply& supply : kStateSupplies) {
+    if (supply.state == activityState && role.TestItemCount(supply.material, 1, 2)) SendServantAction(supply.action);
+  }
 }
 
 // The taunt texts of message 117 by code 1..9.
@@ -125,6 +202,11 @@ const std::string& TauntText(uint8_t code) {
 }
 
 }  // namespace
+
+// Puts up to `count` free pieces of the item from its bag onto the quick bar.
+void Tqo_StageCtrl::MoveItemToQuickBar(uint16_t item, int32_t count) {
+  if (qo_Role != nullptr) PutPiecesOnQuickBar(*qo_Role, item, count);
+}
 
 // --- The state record and the attribute lists ------------------------------------------------------------
 
@@ -159,6 +241,31 @@ void Tqo_StageCtrl::HandleToolBroken(std::string& body) {
   qo_Role->UpdateQuickBarUses(tool.item, tool.valueWord, tool.uses, newUses);
 }
 
+// The own character's periodic ticks and the players' record values: sub-code 1 wears the carried items
+// by one use, 2 is the recovery tick, 3 gives known players their record value (8-byte records of id and
+// value; a trailing partial record is not read).
+void Tqo_StageCtrl::HandlePlayerMarks(std::string& body) {
+  TBodyReader reader(body);
+  switch (reader.Byte()) {
+    case 1:
+      if (qo_Role != nullptr) qo_Role->WearCarriedItems();
+      break;
+    case 2:
+      if (qo_Role != nullptr) qo_Role->RecoveryTick();
+      break;
+    case 3:
+      while (reader.Remaining() >= 8) {
+        const int32_t id = reader.Long();
+        const int32_t value = reader.Long();
+        if (qo_PlayerManager == nullptr) continue;
+        if (Tqo_Player* player = qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfId(id))) player->RecordValue = value;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 // --- Items used up, given and received, equipment wear -------------------------------------------------
 
 void Tqo_StageCtrl::HandleItemsUsedUp(std::string& body) {
@@ -173,6 +280,10 @@ void Tqo_StageCtrl::HandleItemsUsedUp(std::string& body) {
       qo_Role->RemoveItem(v.item, v.valueWord, v.uses, kSlotNormal);
     }
   }
+  Tqo_Man* own = OwnMan();
+  if (own != nullptr && KindOfItem(v.item) == 27) own->StartItemEffect(v.item);
+  const int32_t activity = own != nullptr ? own->Action : 0;
+  if (activity >= 3 && activity <= 5 && AutomaticWorkRunning()) ReplenishWorkSupplies(*qo_Role, v.item, activity);
 }
 
 void Tqo_StageCtrl::HandleItemsGiven(std::string& body) {
@@ -199,7 +310,7 @@ void Tqo_StageCtrl::HandleEquipWear(std::string& body) {
   TBodyReader reader(body);
   const TVariant v = ReadVariant(reader);
   const uint8_t wear = reader.Byte();
-  if (qo_Role != nullptr) SetOwnEquipmentWear(*qo_Role, v.item, v.valueWord, wear, v.uses);
+  if (qo_Role != nullptr) qo_Role->WearEquipment(v.item, v.valueWord, v.uses, wear);
 }
 
 // --- Arts ----------------------------------------------------------------------------------------------
@@ -213,6 +324,8 @@ void Tqo_StageCtrl::HandleArtSlot(std::string& body) {
   uint16_t& held = qo_Role->EquippedArts[slot];
   if (held == art) PostTicker(GB("武功切换失败, 请稍候再试"));
   held = art;
+  if (ItemServices != nullptr) ItemServices->RebuildArtLists();
+  if (BattleServices != nullptr && BattleServices->InBattle()) BattleServices->RefreshCommandList();
 }
 
 void Tqo_StageCtrl::HandleOwnArts(std::string& body) {
@@ -242,17 +355,19 @@ void Tqo_StageCtrl::HandleSchoolLeave(std::string& body) {
       removeLetters();
       PostTicker(GB("你已经脱离门派"));
       RemoveSchoolItems(role);
-      ScaleOwnArts(role, 1, 2);
+      role.ScaleArts(1, 2);
       LeaveOwnSchool(role);
       break;
     case 2:
       PostTicker(GB("无法背叛门派"));
       break;
     case 3:
-      ScaleOwnArts(role, 4, 5);
+      role.ScaleArts(4, 5);
+      ClearOwnSectFlag();
       break;
     case 4:
-      ScaleOwnArts(role, 1, 2);
+      role.ScaleArts(1, 2);
+      ClearOwnSectFlag();
       RemoveSchoolItems(role);
       PostTicker(GB("你已经脱离门派"));
       break;
@@ -271,7 +386,7 @@ void Tqo_StageCtrl::HandleFightTaunt(std::string& body) {
   TBodyReader reader(body);
   const uint8_t code = reader.Byte();
   if (code < 1 || code > 9) return;
-  const std::string name = ChosenOpponentName();
+  const std::string name = CommandTargetName();
   const std::string& text = TauntText(code);
   switch (code) {
     case 2: PostTicker(GB("你赤手空拳就可以打败 ") + name + text); break;
@@ -310,20 +425,41 @@ void Tqo_StageCtrl::HandleArtTraining(std::string& body) {
   const TArtValues v = ReadArtValues(reader);
   StoreOwnValues({{40, training}, {22, vitality}});
   if (qo_Role == nullptr) return;
+  Tqo_Role& role = *qo_Role;
+  const bool drilling = GrowthServices != nullptr && GrowthServices->DrillWindowPresent();
+  if (drilling) {
+    GrowthServices->UpdateDrillArtRow(v.art, v.level, v.proficiency);
+    if (role.IsEnergyLow(role.Energy) && GrowthServices->DrillAutoRefill() && CompanionServices != nullptr)
+      CompanionServices->AutoRestoreEnergy();
+  }
   if (v.art >= kFirstSpecialArt && v.art <= kLastSpecialArt) {
-    BasicSkillRecord& special = qo_Role->BasicSkills[v.art - kFirstSpecialArt];
+    BasicSkillRecord& special = role.BasicSkills[v.art - kFirstSpecialArt];
     special.level = v.level;
     special.proficiency = v.proficiency;
-  } else if (ArtRecord* record = FindLearntArt(*qo_Role, v.art)) {
+  } else if (ArtRecord* record = role.FindArtRecord(v.art)) {
     record->level = v.level;
     record->experience = v.proficiency;
+  }
+  if (v.art == kSelfTrainedArt) {
+    PostTicker(GB("修练") + CatalogueArtName(v.art) + GB("等级：") + Format("%u", v.level) + GB("，熟练度：") +
+               Format("%d", v.proficiency));
+  } else if (drilling) {
+    // The next practice step waits for the click of the practice pointer, unless the window is closing
+    // or the pointer is the plain one.
+    const bool plainPointer = qo_Cursor != nullptr && qo_Cursor->cursorKind == 1;
+    if (!GrowthServices->DrillClosing() && !plainPointer) {
+      ArmTargetCursor(kPracticeCursorSlot, "cursor\\cur36_02.ani");
+    } else if (SceneServices != nullptr) {
+      SceneServices->SetWorkStartTick(FrameTick);
+      SceneServices->SetWorkFlag();
+    }
   }
 }
 
 void Tqo_StageCtrl::HandleArtUpdate(std::string& body) {
   TBodyReader reader(body);
   const TArtValues v = ReadArtValues(reader);
-  if (qo_Role != nullptr) SetOwnLearntArt(*qo_Role, v.art, v.level, v.proficiency);
+  if (qo_Role != nullptr) qo_Role->SetArtRecord(v.art, v.level, v.proficiency);
 }
 
 void Tqo_StageCtrl::HandleArtRecovery(std::string& body) {
@@ -342,11 +478,11 @@ void Tqo_StageCtrl::HandleArtRecovery(std::string& body) {
   if (spirit != role.Spirit) PostTicker(GB("施展结果  神回复到") + Format("%u", spirit));
   StoreOwnValues({{22, vitality}, {24, qi}, {26, spirit}});
   const uint16_t inUse = role.ArtInUse;
-  ArtRecord* record = FindLearntArt(role, inUse);
+  ArtRecord* record = role.FindArtRecord(inUse);
   if (record == nullptr) return;
   record->experience = proficiency;
   record->level = level;
-  PostTicker(OwnArtName(inUse) + GB("等级") + Format("%u", level) + GB("熟练度") + Format("%d", proficiency));
+  PostTicker(CatalogueArtName(inUse) + GB("等级") + Format("%u", level) + GB("熟练度") + Format("%d", proficiency));
 }
 
 void Tqo_StageCtrl::HandleStudyResult(std::string& body) {
@@ -359,7 +495,7 @@ void Tqo_StageCtrl::HandleStudyResult(std::string& body) {
   // The five numbers as decimal text, each followed by '@'.
   const std::string text = Format("%u@%u@%d@%u@%u@", art, level, proficiency, training, vitality);
   if (GrowthServices != nullptr && GrowthServices->ShowStudyResult(text)) return;
-  if (qo_Role != nullptr) ApplyOwnStudyResult(*qo_Role, art, level, proficiency, training, vitality);
+  if (qo_Role != nullptr) qo_Role->ApplyStudyResult(text, false);
   ArmTargetCursor(kStudyCursorSlot, art == 1007 ? "cursor\\cur36_02.ani" : "cursor\\cur29_02.ani");
 }
 
@@ -404,6 +540,14 @@ void Tqo_StageCtrl::HandleIntimidationResult(std::string& body) {
   if (result != 1) {
     PostTicker(GB("威吓失败"));
     if (qo_Cursor != nullptr) qo_Cursor->CancelCarry();
+    // A person (not a scripted opponent) that was not frightened fights: the own person stops and the
+    // battle is asked for with the values of an attack on a person.
+    const int32_t target = CommandPendingTargetId();
+    if (target <= kLastScriptedOpponent) return;
+    if (Tqo_Man* own = OwnMan()) own->StopAtCurrentPosition();
+    if (SceneServices != nullptr) SceneServices->PrepareBattleRequest(static_cast<uint32_t>(target), 1, 1, 0, 1, 1);
+    if (BattleServices != nullptr)
+      BattleServices->SendPendingBattleRequestTo(static_cast<uint32_t>(target), CommandPendingValue());
     return;
   }
   const uint16_t vitality = reader.Word();
@@ -431,6 +575,7 @@ void Tqo_StageCtrl::HandleBountyLicence(std::string& body) {
     case 3: PostTicker(GB("无法领取")); break;
     default: break;
   }
+  FreePrizeHunterHandle();
 }
 
 void Tqo_StageCtrl::HandleToolResult(std::string& body) {

@@ -70,7 +70,6 @@ void Tqo_StageCtrl::HandleSkillDeleted(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleEventReply(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFightMark(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleStorageFee(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePlayerMarks(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRestOffer(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChatBanAndBattleCounts(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleOnlineAddress(std::string& /*body*/) {}

@@ -9,6 +9,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/logs.h"
+#include "common/state_file.h"
 #include "common/text_utils.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
@@ -330,6 +331,8 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
 void Tqo_SceneCtrl::FreeSceneObjects() {
   Lir_EventPack = nullptr;
   eventPackOwner.reset();
+  // The state file takes what the world's actors hold before they go.
+  if (const std::string state = SceneActorsStateText(); !state.empty()) WriteStateFile(state);
   Lir_objArray = nullptr;
   mapObjectsOwner.reset();
   FreeMapView();

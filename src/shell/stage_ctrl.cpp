@@ -51,6 +51,9 @@ namespace {
 constexpr const char* kScrubbedAccount = "odqkknosne";
 constexpr const char* kScrubbedPassword = "znskvzewpm";
 constexpr const char* kScrubbedNewPassword = "uaimiqtykh";
+// The per-character setting that lets a battle use learning-point items by itself (the special
+// settings' "自动天书" switch).
+constexpr int32_t kAutoLearningItemsSetting = 84;
 
 // The reminders of play time, by the number of reminders already shown (the last repeats).
 const std::string& ReminderLine(uint32_t shown) {
@@ -159,6 +162,7 @@ Tqo_StageCtrl::Tqo_StageCtrl() {
     if (qo_StageCtrl) qo_StageCtrl->CancelPendingWalk();
   };
   SavedShortcutPagesHook = [] { return qo_StageCtrl != nullptr ? &qo_StageCtrl->ShortcutPages : nullptr; };
+  AutoLearningItemsOptionHook = [] { return qo_GameSet != nullptr && qo_GameSet->On(kAutoLearningItemsSetting); };
   BeginOfflinePracticeHook = [] {
     if (qo_StageCtrl == nullptr) return;
     qo_StageCtrl->OfflinePractice = true;
@@ -192,6 +196,7 @@ Tqo_StageCtrl::~Tqo_StageCtrl() {
   if (CancelPendingWalkHook != nullptr) CancelPendingWalkHook = nullptr;
   BeginOfflinePracticeHook = nullptr;
   SavedShortcutPagesHook = nullptr;
+  AutoLearningItemsOptionHook = nullptr;
   if (ShellServices == this) ShellServices = nullptr;
   if (qo_StageCtrl == this) qo_StageCtrl = nullptr;
 }

@@ -401,7 +401,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleArtUpdate(std::string& body);
   void HandleActionState(std::string& body);
   // Puts up to `count` free pieces of the item, each from its own slot of the item's bag, onto the
-  // quick bar (handlers/own_role_joins.cpp).
+  // quick bar (handlers/own_role_replies.cpp).
   void MoveItemToQuickBar(uint16_t item, int32_t count);
   void HandleRemainsAdded(std::string& body);
   void HandleRemainsPickRefused(std::string& body);
@@ -510,6 +510,12 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   bool LoginSucceeded = false;
   TKeptPasswordChange KeptPasswordChange;
   uint8_t ServerGroup = 1;
+  // What the world entry (message 30) hands over: the first four bytes of the character's login block
+  // (a value features compare with thresholds), the game-server number the payment codes use, and one
+  // further byte.
+  uint32_t LoginBlockValue = 0;
+  uint32_t GameServerNumber = 0;
+  uint8_t EnterWorldByte = 0;
   int32_t ReferrerValue = 0;
   int32_t OnlineTimeValue = 0;
   // From the system notices: the server's date and time as it last told it, and whether it is saving.

@@ -40,6 +40,9 @@ class TBattleServices {
   virtual void UseArtSlotByHotKey(uint16_t /*key*/) {}
   // Tqo_MsgSender.SendStartBattle with the battle director's pending request.
   virtual void SendPendingBattleRequest() {}
+  // The same for a person the command window chose: its id and the command window's pending value go
+  // with the director's prepared values.
+  virtual void SendPendingBattleRequestTo(uint32_t /*targetId*/, int32_t /*pendingValue*/) {}
   // The battle menu kit sees every mouse event.
   virtual void MenuMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
   virtual void MenuMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}

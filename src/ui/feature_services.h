@@ -103,6 +103,8 @@ class TGrowthServices {
   // text (true); false while it is closed.
   virtual bool ShowStudyResult(const std::string& /*text*/) { return false; }
   virtual bool DrillAutoRefill() { return false; }
+  // The drill window's row of the art takes its new level and proficiency (message 112).
+  virtual void UpdateDrillArtRow(uint16_t /*art*/, uint16_t /*level*/, int32_t /*proficiency*/) {}
   virtual void SetDrillAutoRefill(bool /*on*/) {}
   virtual bool DrillClosing() { return false; }
   virtual bool StudyWindowPresent() { return false; }

@@ -89,6 +89,8 @@ class THudServices {
   // The command panel's close-range emote that waits for its target to come near (not yet done), and
   // its performance (Tqo_CommandForm.CompleteNearEmote).
   virtual bool NearEmotePending() { return false; }
+  // The person that close-range emote is for.
+  virtual int32_t NearEmoteTargetId() { return 0; }
   virtual void CompleteNearEmote() {}
   virtual void ClearScreenChat() {}
   // The chat panel's display mode (1..3, cycled by Alt+Space) and the panel flag that goes with it.

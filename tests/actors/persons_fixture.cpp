@@ -2,11 +2,12 @@
 #include "actors/persons_fixture.h"
 
 #include "actors/actor_hooks.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
+#include "actors/own/own_role_hooks.h"
 #include "common/timers.h"
 
 PersonsWorld::PersonsWorld() {
-  OwnRole = TOwnRoleState{};
+  CreateOwnRole(0);
   ActorHooks = TActorHooks{};
   FrameTick = 100000;
   players = std::make_unique<Tqo_PlayerManager>();
@@ -26,7 +27,8 @@ PersonsWorld::~PersonsWorld() {
   SceneServices = nullptr;
   CompanionServices = nullptr;
   HudServices = nullptr;
-  OwnRole = TOwnRoleState{};
+  FreeOwnRole();
+  EnterWorldValues = {};
   ActorHooks = TActorHooks{};
 }
 

@@ -77,7 +77,8 @@ class RecordingHud : public THudServices {
   std::set<uint16_t> knownItems;
 };
 
-// Installs the directories, the services and a clean own-character state; undoes all of it at the end.
+// Installs the directories, the services and a fresh own character record (id 0); undoes all of it at
+// the end.
 class PersonsWorld {
  public:
   PersonsWorld();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "actors/directories/player_manager.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/dirty_words.h"
@@ -49,7 +49,7 @@ class ChatLinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CreateSceneController();
-    OwnRole.id = kOwnId;
+    qo_Role->SetOwnId(kOwnId);
     own = qo_ManManager->EnterScene(10, 20);
     ASSERT_NE(own, nullptr);
     NamePlayer(kOwnId, "Me");
@@ -62,7 +62,6 @@ class ChatLinesTest : public ::testing::Test {
   void TearDown() override {
     qo_NoteForm = nullptr;
     FreeSceneController();
-    OwnRole = TOwnRoleState{};
   }
 
   static void NamePlayer(int32_t id, const std::string& name) {
@@ -128,7 +127,7 @@ TEST_F(ChatLinesTest, ChannelsTagTheShownSenderOrDropTheLine) {
   EXPECT_EQ(note.messageRing.back(), GB("<全>") + "GM100: gm");
 
   // From own id 1100 on a rumour comes without its teller.
-  OwnRole.id = 1100;
+  qo_Role->SetOwnId(1100);
   Send(4, ChatBody(9, kOtherId, "r"));
   EXPECT_EQ(note.messageRing.back(), GB("<谣>") + ": r");
 }

@@ -12,7 +12,6 @@
 #include "actors/followers/remains.h"
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/ground_items.h"
@@ -57,7 +56,6 @@ class GroundItemRepliesTest : public ::testing::Test {
   }
   void TearDown() override {
     FreeSceneController();
-    OwnRole = TOwnRoleState{};
   }
   bool Send(uint8_t type, const std::string& hex) {
     try {

@@ -1,28 +1,34 @@
 // The own character's messages through the stage controller's dispatch: the state record (159) and the
 // bags reloaded after a death (29), the attribute lists (123), drops and pick-ups (13, 16, 168), items
-// used up and received (11, 119), the equipped and learnt arts (110, 170, 128), leaving the school (124),
-// and the gains after an action (111, 143, 178); bodies cut short and counts past the body.
+// used up with the supplies of automatic work, and received (11, 119), equipment wear (147), the equipped
+// and learnt arts (110, 170, 128), leaving the school (124), and the gains after an action (111, 112,
+// 143, 178); bodies cut short and counts past the body.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "actors/actor_hooks.h"
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_hooks.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
 #include "support/scenario_file.h"
 #include "support/scene_map_writer.h"
+#include "support/scoped_global.h"
 #include "ui/actor_services.h"
+#include "ui/battle_services.h"
+#include "ui/cursor.h"
 #include "ui/feature_services.h"
+#include "ui/item_services.h"
 #include "support/stage_harness.h"
 #include "actors/own/own_role_fixture.h"
 
@@ -32,6 +38,46 @@ using namespace own_role_test;
 
 constexpr uint16_t kKind18Item = 30018;  // kind 18, bag 3
 constexpr uint16_t kPotion = 100;        // kind 1, bag 1
+constexpr uint16_t kReplyWornBlade = 11050;  // kind 11, bag 2, equipment slot 6
+constexpr uint16_t kReplyEffectItem = 40304;  // kind 27: an item whose use shows its effect over the person
+constexpr uint16_t kReplyServantSupply = 28007;  // kind 20, bag 3
+constexpr uint16_t kReplyOre = 45001;            // kind 34, bag 4: a material of automatic work
+constexpr uint16_t kReplyRope = 30021;           // kind 21, bag 3: wears with use
+constexpr uint16_t kReplyBun = 34001;            // kind 34, bag 4: spoils
+
+// The advanced skill with its automatic work on, the drill window, and what they were told.
+class OwnReplyGrowth : public TGrowthServices {
+ public:
+  THighSkillState* HighSkill() override { return &skill; }
+  bool DrillWindowPresent() override { return drill; }
+  bool DrillAutoRefill() override { return autoRefill; }
+  void UpdateDrillArtRow(uint16_t art, uint16_t level, int32_t proficiency) override {
+    rows.push_back(Format("%u %u %d", art, level, proficiency));
+  }
+  THighSkillState skill;
+  bool drill = false;
+  bool autoRefill = false;
+  std::vector<std::string> rows;
+};
+
+class OwnReplyRefill : public TCompanionServices {
+ public:
+  void AutoRestoreEnergy() override { ++restores; }
+  int32_t restores = 0;
+};
+
+// The martial-arts window's rebuilds and a running battle's recounts.
+class OwnReplyArtLists : public TItemServices {
+ public:
+  void RebuildArtLists() override { ++rebuilds; }
+  int32_t rebuilds = 0;
+};
+class OwnReplyBattle : public TBattleServices {
+ public:
+  bool InBattle() override { return true; }
+  void RefreshCommandList() override { ++recounts; }
+  int32_t recounts = 0;
+};
 
 class OwnRoleRepliesTest : public ::testing::Test {
  protected:
@@ -42,6 +88,12 @@ class OwnRoleRepliesTest : public ::testing::Test {
     items.Add({kBagThreeItem, 20, 50, 5, 0, 0});
     items.Add({58119, 40, 1, 0, 0, 0});
     items.Add({58137, 40, 1, 0, 0, 0});
+    items.Add({.id = kReplyWornBlade, .kind = 11, .maxUses = 50, .equipSlot = 6, .name = "blade"});
+    items.Add({.id = kReplyEffectItem, .kind = 27, .maxUses = 1});
+    items.Add({.id = kReplyServantSupply, .kind = 20, .maxUses = 1});
+    items.Add({.id = kReplyOre, .kind = 34, .maxUses = 1});
+    items.Add({.id = kReplyRope, .kind = 21, .maxUses = 9, .name = "rope"});
+    items.Add({.id = kReplyBun, .kind = 34, .maxUses = 9, .name = "bun"});
     h.stage->LoginId = 4321;  // the own character's id
     CreateSceneController();
     ASSERT_NE(qo_Role, nullptr);
@@ -50,7 +102,6 @@ class OwnRoleRepliesTest : public ::testing::Test {
   }
   void TearDown() override {
     FreeSceneController();
-    OwnRole = TOwnRoleState{};
   }
   // As the pump hands a message over: a body the handler cannot read ends it, what it changed before
   // stays. True when the handler read to its end.
@@ -154,6 +205,74 @@ TEST_F(OwnRoleRepliesTest, ItemsUsedUpTakeTheSlotsWaitingForTheUseFirst) {
   EXPECT_EQ(Count(kPotion), 0);
 }
 
+TEST_F(OwnRoleRepliesTest, AnItemUsedUpShowsItsEffectAndAutomaticWorkAsksForSupplies) {
+  // A kind-27 item shows its effect over the own person.
+  Send(11, Format("%02X %02X 00 00 01 00", kReplyEffectItem & 0xFF, kReplyEffectItem >> 8));
+  EXPECT_EQ(own->SkillEffectId, 900001);
+  EXPECT_EQ(own->SkillEffectRunning, 1);
+
+  OwnReplyGrowth growth;
+  ScopedGlobal<TGrowthServices> growthSlot(GrowthServices, &growth);
+  Tqo_MsgSender sender;
+  ScopedGlobal<Tqo_MsgSender> senderSlot(qo_MsgSender, &sender);
+  const auto useUp = [this](uint16_t item) {
+    Send(11, Format("%02X %02X 00 00 01 01", item & 0xFF, item >> 8));
+    return h.TakeQueued();
+  };
+  // Mining (activity state 4) with one ore left after the use: the servant brings more (158/39 with 3);
+  // with the automatic work off, nothing is asked.
+  own->Action = 4;
+  Put(kReplyOre, kSlotNormal);
+  Put(kReplyOre, kSlotNormal);
+  EXPECT_TRUE(useUp(kReplyOre).empty());
+  growth.skill.autoWorkMode = 1;
+  Put(kReplyOre, kSlotNormal);
+  EXPECT_EQ(useUp(kReplyOre), std::vector<std::string>{"9E 27 03"});
+  // No supply on the quick bar: two pieces in the bags go onto it (nothing sent); with fewer than two the
+  // servant is asked (158/39 with 4).
+  Put(kReplyServantSupply, kSlotNormal);
+  Put(kReplyServantSupply, kSlotNormal);
+  Put(kReplyServantSupply, kSlotNormal);
+  EXPECT_TRUE(useUp(kReplyServantSupply).empty());
+  EXPECT_EQ(+role().QuickBar[0].item, kReplyServantSupply);
+  EXPECT_EQ(+role().QuickBar[1].item, kReplyServantSupply);
+  role().ClearBags();
+  Put(kReplyServantSupply, kSlotNormal);
+  Put(kReplyServantSupply, kSlotNormal);
+  EXPECT_EQ(useUp(kReplyServantSupply), std::vector<std::string>{"9E 27 04"});
+  // Outside the work states nothing is asked.
+  own->Action = 2;
+  EXPECT_TRUE(useUp(kReplyServantSupply).empty());
+}
+
+TEST_F(OwnRoleRepliesTest, TheServersTicksWearAgeAndRecoverTheOwnCharacter) {
+  // 138/1: one use off a wearing item; a slot waiting for its use is normal again.
+  ASSERT_TRUE(role().AddItem(kReplyRope, 0, 3, kSlotUseRequested));
+  Send(138, "01");
+  EXPECT_EQ(+role().BagAt(3)[0].uses, 2);
+  EXPECT_EQ(SlotState(role().BagAt(3)[0]), kSlotNormal);
+  // 138/2: the recovery tick (fed, nothing blocking): energy gains 3/10 of its maximum.
+  role().MaxEnergy = 1000;
+  role().Energy = 500;
+  role().Satiety = 50;
+  role().Thirst = 50;
+  Send(138, "02");
+  EXPECT_EQ(role().Energy, 800);
+  // 138/3: known players take their record value; unknown ids and a trailing partial record are passed
+  // over.
+  qo_PlayerManager->AddPlayer(4711);
+  Send(138, "03 67 12 00 00 2A 00 00 00 09 00 00 00 01 00 00 00 67 12");
+  EXPECT_EQ(qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfId(4711))->RecordValue, 42);
+  // 20 of kind 4: the second value ages the perishables; one whose uses run out spoils.
+  ASSERT_TRUE(role().AddItem(kReplyBun, 0, 5, kSlotNormal));
+  ASSERT_TRUE(role().AddItem(kReplyBun, 1, 6, kSlotNormal));
+  h.TakeJournal();
+  Send(20, "04 09 00 00 00 05 00 00 00 00 00 00 00");
+  EXPECT_EQ(Count(kReplyBun), 1);
+  EXPECT_EQ(+role().BagAt(4)[0].uses, 1);
+  EXPECT_EQ(Tickers(), std::vector<std::string>{"bun" + GB("腐坏")});
+}
+
 TEST_F(OwnRoleRepliesTest, OwnDropsAndPickUpsAreSettledByTheServersAnswers) {
   Put(kPotion, kSlotDropRequested);
   Put(kBagThreeItem, kSlotPickedUp);
@@ -183,11 +302,18 @@ TEST_F(OwnRoleRepliesTest, ItemsReceivedAddTheirCountsAndTheMastersLetterIsAnnou
 
 TEST_F(OwnRoleRepliesTest, EquippedAndLearntArts) {
   // 110 repeating the art in the slot: refused on the ticker, the slot keeps it; a slot past the 15.
+  // Each change rebuilds the martial-arts window's lists and recounts a running battle's commands.
+  OwnReplyArtLists lists;
+  OwnReplyBattle battle;
+  ScopedGlobal<TItemServices> listsSlot(ItemServices, &lists);
+  ScopedGlobal<TBattleServices> battleSlot(BattleServices, &battle);
   Send(110, "02 D2 04");
   EXPECT_TRUE(Tickers().empty());
   Send(110, "02 D2 04");
   EXPECT_EQ(Tickers(), std::vector<std::string>{GB("武功切换失败, 请稍候再试")});
   EXPECT_EQ(role().EquippedArts[2], 1234);
+  EXPECT_EQ(lists.rebuilds, 2);
+  EXPECT_EQ(battle.recounts, 2);
   EXPECT_FALSE(Send(110, "0F 01 00"));
   EXPECT_EQ(role().EquippedArts[14], 0);
   // 170: whole records only, at most 50.
@@ -201,27 +327,53 @@ TEST_F(OwnRoleRepliesTest, EquippedAndLearntArts) {
   Send(170, many);
   EXPECT_EQ(role().ArtCount, 50);
   EXPECT_EQ(+role().Arts[49].artId, 50);
-  // 128 updates an art or takes the first free entry.
+  // 128 updates an art or appends it; level and experience both 0 remove it.
   Send(170, "E9 03 05 00 10 00 00 00");
   Send(128, "E9 03 07 00 11 00 00 00");
   Send(128, "F0 03 01 00 00 00 00 00");
   EXPECT_EQ(role().ArtCount, 2);
   EXPECT_EQ(+role().Arts[0].level, 7);
   EXPECT_EQ(+role().Arts[1].artId, 1008);
+  Send(128, "E9 03 00 00 00 00 00 00");
+  EXPECT_EQ(role().ArtCount, 1);
+  EXPECT_EQ(+role().Arts[0].artId, 1008);
+}
+
+TEST_F(OwnRoleRepliesTest, EquipmentWearWarnsAndABrokenWeaponLeavesTheSlotAndTheLook) {
+  role().EquipAt(6) = EquipSlot{kReplyWornBlade, 0, 9, 0};
+  own->SetWornItem(6, kReplyWornBlade, 9, 0);
+  Send(147, "2A 2B 00 00 09 03");
+  EXPECT_EQ(+role().EquipAt(6).uses, 3);
+  EXPECT_EQ(Tickers(), std::vector<std::string>{"blade" + GB(" 快要损坏")});
+  // Another variant (second value 1) leaves the slot alone.
+  Send(147, "2A 2B 01 00 03 00");
+  EXPECT_EQ(+role().EquipAt(6).item, kReplyWornBlade);
+  Send(147, "2A 2B 00 00 03 00");
+  EXPECT_EQ(+role().EquipAt(6).item, 0);
+  EXPECT_EQ(+own->WornItems[2].item, 0);
+  EXPECT_EQ(Tickers(), std::vector<std::string>{GB("!$*!") + "blade" + GB("损坏")});
 }
 
 TEST_F(OwnRoleRepliesTest, LeavingTheSchoolScalesTheArtsByResult) {
+  int32_t sectFlagClears = 0;
+  ActorHooks.clearOwnSectFlag = [&sectFlagClears] { ++sectFlagClears; };
   Send(170, "E9 03 0A 00 00 00 00 00");
   role().FactionRank = 3;
+  Send(124, "02");
+  EXPECT_EQ(sectFlagClears, 0);
   Send(124, "03");
   EXPECT_EQ(+role().Arts[0].level, 8) << "4/5 of 10";
   EXPECT_EQ(role().FactionRank, 3) << "the membership stays";
+  EXPECT_EQ(sectFlagClears, 1);
+  h.TakeJournal();
   for (int i = 0; i < 5; ++i) Put(58137, kSlotNormal);
   Send(124, "01");
   EXPECT_EQ(+role().Arts[0].level, 4);
   EXPECT_EQ(role().FactionRank, 0);
   EXPECT_EQ(Count(58137), 1) << "at most four letters go";
   EXPECT_EQ(Tickers(), std::vector<std::string>{GB("你已经脱离门派")});
+  EXPECT_EQ(sectFlagClears, 2);
+  ActorHooks.clearOwnSectFlag = nullptr;
 }
 
 TEST_F(OwnRoleRepliesTest, GainsAfterAnActionStoreWhatTheBodyHolds) {
@@ -253,6 +405,39 @@ TEST_F(OwnRoleRepliesTest, GainsAfterAnActionStoreWhatTheBodyHolds) {
   EXPECT_EQ(Tickers(), std::vector<std::string>{GB("化缘成功，获得银两：") + "100"});
 }
 
+TEST_F(OwnRoleRepliesTest, ArtTrainingUpdatesTheDrillWindowAndArmsItsNextStep) {
+  OwnReplyGrowth growth;
+  OwnReplyRefill refill;
+  Tqo_Cursor cursor;
+  ScopedGlobal<Tqo_Cursor> cursorSlot(qo_Cursor, &cursor);
+  ScopedGlobal<TGrowthServices> growthSlot(GrowthServices, &growth);
+  ScopedGlobal<TCompanionServices> refillSlot(CompanionServices, &refill);
+  Send(170, "E9 03 05 00 10 00 00 00");
+  role().MaxEnergy = 1000;
+  // Without the drill window: training value and vitality stored, the art's entry updated, nothing else.
+  Send(112, "64 00 C8 00 E9 03 06 00 21 00 00 00");
+  EXPECT_EQ(role().LearningPoints, 100);
+  EXPECT_EQ(role().Energy, 200);
+  EXPECT_EQ(+role().Arts[0].level, 6);
+  EXPECT_EQ(+role().Arts[0].experience, 33);
+  EXPECT_TRUE(growth.rows.empty());
+  EXPECT_NE(qo_Cursor->cursorKind, 45);
+  // With the drill window and its automatic refill: its row, the energy refilled while it is low, and
+  // the practice pointer armed in slot 45; a special art (8003) goes to its basic skill.
+  growth.drill = true;
+  growth.autoRefill = true;
+  Send(112, "64 00 C8 00 43 1F 04 00 07 00 00 00");
+  EXPECT_EQ(growth.rows, std::vector<std::string>{"8003 4 7"});
+  EXPECT_EQ(refill.restores, 1);
+  EXPECT_EQ(role().BasicSkills[2].level, 4);
+  EXPECT_EQ(qo_Cursor->cursorKind, 45);
+  // Art 2501 tells its new level and proficiency instead.
+  h.TakeJournal();
+  Send(112, "64 00 E8 03 C5 09 02 00 05 00 00 00");
+  EXPECT_EQ(refill.restores, 1) << "the energy is not low";
+  EXPECT_EQ(Tickers(), std::vector<std::string>{GB("修练") + GB("等级：") + "2" + GB("，熟练度：") + "5"});
+}
+
 // The study window, while open, takes the study result as text.
 class StudyWindow : public TGrowthServices {
  public:
@@ -277,6 +462,7 @@ TEST_F(OwnRoleRepliesTest, StudyResultsGoToTheOpenStudyWindowElseIntoTheRecord) 
   EXPECT_EQ(+role().Arts[0].experience, -1);
   EXPECT_EQ(role().LearningPoints, 100);
   EXPECT_EQ(role().Energy, 50);
+  EXPECT_EQ(Tickers().back(), GB("研读") + GB("后，") + GB("目前的精：") + "50");
   GrowthServices = nullptr;
 }
 
@@ -301,9 +487,18 @@ TEST(OwnRoleWorldEntryTest, TheWorldEntryPlacesTheOwnPersonAndFillsTheRecord) {
   EXPECT_EQ(qo_Role->CountItemSlots(kWorldEntryAntidote), 2);
   EXPECT_EQ(ActorServices->BagSlotCount(kMainBag), 2);
   EXPECT_EQ(ActorServices->EquipmentItem(6), kWorldEntrySword);
-  EXPECT_EQ(own->WornItems[2].item, kWorldEntrySword);
+  EXPECT_EQ(+own->WornItems[2].item, kWorldEntrySword);
   EXPECT_EQ(ActorServices->Money(), static_cast<int32_t>(kWorldEntryMoney));
   EXPECT_EQ(EnterWorldValues.featureSwitch, 1);
+  // The stage controller takes what the world entry hands it.
+  EXPECT_EQ(h.stage->GameServerNumber, kWorldEntryServerNumber);
+  EXPECT_EQ(h.stage->EnterWorldByte, kWorldEntryStageByte);
+  // The learning-point items are used in battle while the character's switch says so.
+  ASSERT_NE(AutoLearningItemsOptionHook, nullptr);
+  h.gameSet->Setting(84) = 1;
+  EXPECT_TRUE(AutoLearningItemsOptionHook());
+  h.gameSet->Setting(84) = 0;
+  EXPECT_FALSE(AutoLearningItemsOptionHook());
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "actors/followers/car.h"
 #include "actors/followers/group.h"
 #include "actors/own/own_role.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/errors.h"
@@ -80,8 +79,7 @@ class PersonRepliesTest : public ::testing::Test {
     SeaServices = &features;
     CreateSceneController();  // with the player directory and the persons of the scene
     ASSERT_NE(qo_ManManager, nullptr);
-    OwnRole = TOwnRoleState{};
-    OwnRole.id = kOwn;
+    qo_Role->SetOwnId(kOwn);
     FrameTick = 5000;
     own = men().EnterScene(10, 20);
     walker.x = 200;
@@ -94,7 +92,6 @@ class PersonRepliesTest : public ::testing::Test {
     SeaServices = nullptr;
     CompanionServices = nullptr;
     ActorServices = nullptr;
-    OwnRole = TOwnRoleState{};
   }
   static Tqo_ManManager& men() { return *qo_ManManager; }
   Tqo_Man* Person(int32_t id) { return men().GetMan(men().IndexOfId(id)); }

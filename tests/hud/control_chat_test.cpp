@@ -10,7 +10,6 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
@@ -52,10 +51,9 @@ class ControlPanelChatTest : public CatalogueTest {
     CatalogueTest::SetUp();
     ShellServices = &shell_;
     qo_MsgSender = &sender_;
-    OwnRole = TOwnRoleState{};
-    OwnRole.id = 10;
     qo_ManManager = &men_;
     qo_PlayerManager = &players_;
+    CreateOwnRole(10);
     ASSERT_NE(men_.EnterScene(100, 100), nullptr);
     Tqo_Man* near = men_.GetMan(men_.FindOrAddMan(0x0102));
     Tqo_Man* far = men_.GetMan(men_.FindOrAddMan(0x0304));
@@ -65,7 +63,6 @@ class ControlPanelChatTest : public CatalogueTest {
     far->Y = 200;
     view_.AddToDrawList(near, 0, near->X, near->Y);
     players_.AddPlayer(10);
-    CreateOwnRole(10);
     qo_NoteForm = &log_;
     FrameTick = 50000;
     panel_ = std::make_unique<Tqo_ControlForm>();

@@ -8,7 +8,6 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/format.h"

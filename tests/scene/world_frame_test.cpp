@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
@@ -33,8 +33,8 @@ class WorldFrameTest : public ::testing::Test {
     light_.SetSize(800, 600);
     role_ = std::make_unique<ScopedMainRole>();
     FrameTick = 1000;
-    OwnRole.id = 4321;
     CreateSceneController();
+    qo_Role->SetOwnId(4321);
     qo_SceneCtrl->SceneMode = smSceneMap;
     qo_SceneCtrl->SceneId = kDemoWorldScene;
     VO_SceneHandle->LoadScene(std::to_string(kDemoWorldScene));
@@ -54,7 +54,6 @@ class WorldFrameTest : public ::testing::Test {
   void TearDown() override {
     FreeSceneController();
     role_.reset();
-    OwnRole = TOwnRoleState{};
     FrameTick = 0;
     MessageBoxCapture = nullptr;
   }

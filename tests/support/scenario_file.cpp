@@ -129,6 +129,8 @@ std::string WorldEntryBody(uint32_t clockValue) {
   attributes.replace(87, 4, Int32ToLeBytes(kWorldEntryMoney));
   std::string trailing(22, '\0');
   trailing[0] = 1;
+  trailing.replace(15, 4, Int32ToLeBytes(static_cast<int32_t>(kWorldEntryServerNumber)));
+  trailing[21] = static_cast<char>(kWorldEntryStageByte);
   return Int32ToLeBytes(static_cast<int32_t>(clockValue)) + record + block + attributes + trailing;
 }
 

@@ -47,8 +47,10 @@ std::string CharacterLoginReply(const LoginScenarioValues& values = {});
 // The world entry's body: the clock, then the own character's record: three bag records (the worn
 // sword and two stacks of antidotes of the sample item table), the sword in equipment slot 6, the own
 // person's block ("Wanderer" in kWorldEntryScene at (400, 300)), an attribute block whose only value is
-// the money, and the trailing fields.
+// the money, and the trailing fields (the feature switch on, the game-server number and the stage byte).
 std::string WorldEntryBody(uint32_t clockValue);
 constexpr uint16_t kWorldEntrySword = 101;
 constexpr uint16_t kWorldEntryAntidote = 102;
 constexpr uint32_t kWorldEntryMoney = 5000;
+constexpr uint32_t kWorldEntryServerNumber = 123;  // the game-server number of the trailing fields
+constexpr uint8_t kWorldEntryStageByte = 7;         // the byte handed to the stage controller

@@ -329,6 +329,11 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("own_pick_up", 16, Bytes({100, 0, 0, 0, 1, 5, 0, 6, 0}));
     add("own_pick_up_failed", 168, Bytes({100, 0, 0, 0, 1, 5, 0, 6, 0}));
     add("own_items_used_up", 11, Bytes({100, 0, 0, 0, 1, 2}));
+    add("own_items_used_up_supply", 11, Bytes({0x67, 0x6D, 0, 0, 1, 1}));
+    add("own_ticks_wear", 138, Bytes({1}));
+    add("own_ticks_recovery", 138, Bytes({2}));
+    add("player_record_values", 138, Bytes({3}) + Long(70001) + Long(42) + Bytes({1, 2}));
+    add("notice_ageing_tick", 20, Bytes({4}) + Long(9) + Long(5) + Long(1));
     add("own_items_given", 36, std::string(9, '\0') + Bytes({100, 0, 0, 0, 1, 0x30, 0x75, 0, 0, 5}));
     add("own_items_received", 119, Bytes({100, 0, 0, 0, 1, 3, 0x07, 0xE3, 0, 0, 1, 1}));
     add("own_items_received_cut", 119, Bytes({100, 0, 0, 0, 1, 3, 100, 0}));
@@ -343,6 +348,7 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("own_inner_force", 111, Long(10) + Long(20) + Long(30));
     add("own_inner_force_state", 111, Long(10) + Long(20) + Long(30) + Bytes({5, 0}));
     add("own_art_training", 112, Bytes({100, 0, 50, 0, 0x41, 0x1F, 3, 0}) + Long(77));
+    add("own_art_training_told", 112, Bytes({100, 0, 50, 0, 0xC5, 0x09, 3, 0}) + Long(77));
     add("own_art_recovery", 143, Bytes({50, 0}) + Long(60) + Bytes({70, 0}) + Long(8) + Long(33) + Bytes({6, 0}));
     add("own_study_result", 104, Bytes({0xE9, 3, 4, 0}) + Long(12) + Bytes({100, 0, 50, 0}));
     add("own_begging_items", 178, Bytes({1, 11, 0, 12, 0, 100, 0, 0, 0, 1, 0x30, 0x75, 0, 0, 5}));

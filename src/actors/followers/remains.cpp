@@ -3,7 +3,8 @@
 #include "actors/followers/remains.h"
 
 #include "actors/directories/player_manager.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
+#include "link/game_state_hooks.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/ground_items.h"
@@ -119,7 +120,7 @@ void Tqo_BodyManager::PickUpRefused(uint16_t itemNumber, uint16_t valueWord) {
     if (body == nullptr || body->itemNumber != itemNumber || body->valueWord != valueWord) continue;
     body->pending = 0;
     const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-    const int32_t ownId = own != nullptr ? own->PersonId : OwnRole.id;
+    const int32_t ownId = own != nullptr ? own->PersonId : static_cast<int32_t>(OwnRoleId());
     PostNotice(body->ownerId == ownId ? GB("负重不足无法捡取") : GB("你无权捡取此遗物"));
     return;
   }

@@ -143,6 +143,7 @@ void CreateOwnRole(uint32_t ownId) {
   roleOwner = std::make_unique<Tqo_Role>();
   qo_Role = roleOwner.get();
   qo_Role->SetOwnId(ownId);
+  EnterWorldValues = {};
   OwnRoleIdHook = &OwnRoleIdOfRecord;
 }
 

@@ -171,6 +171,10 @@ class Tqo_Role {
   int16_t GoodEvil = 0;         // 69
   int16_t MartialTendency = 0;  // 80
   uint32_t OwnId = 0;
+  // The distance the own person walked (pixels; a jump counts 1000), and the own character's value that
+  // the battle protocol copies for the own person (Tqo_Man.GetRecordValue).
+  uint32_t WalkedDistance = 0;
+  int32_t RecordValue = 0;
   uint32_t AimedItemId = 0;
   uint32_t AimedToolId = 0;
   // Pools and powers.
@@ -210,6 +214,10 @@ class Tqo_Role {
   uint8_t RaceFlag = 0;
   uint8_t SecondRaceFlag = 0;
   uint8_t SprintFlag = 0;
+  uint8_t ContestFlag = 0;  // set by the server's contest message; clicks in scene 6457 wait for it
+  // The stall good last asked about: the stall owner's id and the good's stall slot.
+  uint32_t StallGoodKey = 0;
+  int32_t StallGoodSlot = 0;
   // Login block, eight bytes as the attribute block carries them.
   std::array<uint8_t, 8> LoginBlock{};
   // Own horse as the horse messages send it.
@@ -265,6 +273,11 @@ class Tqo_Role {
   // Companion area (its records belong to the companions): the current mercenary (1..4) and
   // the current pet (1..5), each 0 for none, with the five pets' kinds.
   uint8_t CurrentMercenary = 0;
+  struct MercenaryRecord {
+    int32_t id = 0;
+    std::string name;
+  };
+  std::array<MercenaryRecord, 4> Mercenaries{};  // mercenaries 1..4
   uint8_t CurrentPet = 0;
   std::array<int32_t, 5> PetKinds{};
   std::unique_ptr<TRole_SyncInfo> SyncInfo;
@@ -300,10 +313,6 @@ class Tqo_Role {
   void ContinueAutoWork(bool goOn);
   // The aimed item's marked slot goes back to normal (state 17 for a work material, else 4).
   void ReleaseAimedItem();
-  // The automatic cycle's aim at the material or tool it found: the aimed item, the tool kind, the
-  // item-target pointer and the scene's work-area display (the item window's aiming does the same and
-  // also loads the pointer's pictures and arms the click).
-  void AimWorkItem(uint16_t item, uint16_t valueWord, uint8_t uses);
 
   // The art records in use: the art count, which the server sends as a byte, never beyond the 50
   // records.
@@ -454,6 +463,9 @@ class Tqo_Role {
   void AgeCarriedItems(uint32_t amount);
 
   // Art tests, skill books, study results and item requirements (own_role_arts.cpp).
+  // The first art record in use with the id; null when the art is not held.
+  ArtRecord* FindArtRecord(uint16_t artId);
+  const ArtRecord* FindArtRecord(uint16_t artId) const;
   // The level of the first art record in use with the id; 0 when none holds it.
   int32_t GetSkillValue(uint16_t artId) const;
   // Compares the first held record of the art; an art not held passes comparisons 1 (<) and 3 (!=).
@@ -522,8 +534,10 @@ class Tqo_Role {
   void DropBagItem(int32_t bag, int32_t slot);
   // Tool kind and tool item by the tool table; any other item: both 0.
   void SetToolKind(uint16_t item);
-  // Aiming an item at the map (pointer kind 20), the same for the automatic work (no pointer pictures,
-  // no armed click), and aiming a composition tool (kind 23). The caller has marked the slot already.
+  // Aiming an item at the map: the tool kind, the aimed item, the item-target pointer (kind 20) and the
+  // scene's work-area display; the automatic work's aim at the material or tool it found does the same
+  // without loading the pointer's pictures and without arming the click. Aiming a composition tool
+  // (kind 23). The caller has marked the slot already.
   void BeginItemTargeting(uint16_t item, uint16_t valueWord, uint8_t uses);
   void BeginWorkTargeting(uint16_t item, uint16_t valueWord, uint8_t uses);
   void BeginSkillTargeting(uint16_t item, uint16_t valueWord, uint8_t uses);
@@ -586,7 +600,9 @@ class Tqo_Role {
   struct BagListCounts;
   void ReadBagList(TRoleBodyCursor& cursor, BagListCounts* letters);
   void ReadAttributeBlock(TRoleBodyCursor& cursor, BlockForm form);
-  void FollowUpOnPerson(bool withHealth);
+  // The record's values on the own person (ranks, moral and crime values, looks, status look), with the
+  // health copy and the followers (escort cart, mercenary cart, pet) when asked for.
+  void FollowUpOnPerson(bool withHealth, bool withFollowers);
   // Puts a bag-list record at the bag's used length; a full bag raises ERangeError.
   void AppendListedItem(uint16_t item, uint16_t valueWord, uint8_t uses);
   void EmptySlot(int32_t bag, BagSlot& slot);

@@ -3,6 +3,7 @@
 // the healing art used on another person.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/own/own_role.h"
@@ -62,18 +63,24 @@ bool FirstFailure(std::initializer_list<BookCheck> checks) {
 
 }  // namespace
 
-int32_t Tqo_Role::GetSkillValue(uint16_t artId) const {
+const ArtRecord* Tqo_Role::FindArtRecord(uint16_t artId) const {
   for (int32_t i = 0; i < ArtsInUse(); ++i) {
-    if (Arts[static_cast<size_t>(i)].artId == artId) return Arts[static_cast<size_t>(i)].level;
+    if (Arts[static_cast<size_t>(i)].artId == artId) return &Arts[static_cast<size_t>(i)];
   }
-  return 0;
+  return nullptr;
+}
+
+ArtRecord* Tqo_Role::FindArtRecord(uint16_t artId) {
+  return const_cast<ArtRecord*>(std::as_const(*this).FindArtRecord(artId));
+}
+
+int32_t Tqo_Role::GetSkillValue(uint16_t artId) const {
+  const ArtRecord* art = FindArtRecord(artId);
+  return art != nullptr ? art->level : 0;
 }
 
 bool Tqo_Role::TestSkillLevel(uint16_t artId, int32_t comparison, int64_t level) const {
-  for (int32_t i = 0; i < ArtsInUse(); ++i) {
-    const ArtRecord& art = Arts[static_cast<size_t>(i)];
-    if (art.artId == artId) return CompareValues(art.level, comparison, level);
-  }
+  if (const ArtRecord* art = FindArtRecord(artId)) return CompareValues(art->level, comparison, level);
   return comparison == 1 || comparison == 3;
 }
 
@@ -83,12 +90,8 @@ bool Tqo_Role::MeetsRequirements(uint16_t item) const {
   if (sex != 0 && sex != Sex) return false;
   const uint16_t art = ItemRequiredArtOfRecord(record);
   if (art != 0) {
-    for (int32_t i = 0; i < ArtsInUse(); ++i) {
-      const ArtRecord& held = Arts[static_cast<size_t>(i)];
-      if (held.artId != art) continue;
-      if (held.level < ItemRequiredArtLevelOfRecord(record)) return false;
-      break;
-    }
+    const ArtRecord* held = FindArtRecord(art);
+    if (held != nullptr && held->level < ItemRequiredArtLevelOfRecord(record)) return false;
   }
   // Codes whose units digit is neither 1 nor 2 ask for nothing here (the reading and trade codes
   // included).

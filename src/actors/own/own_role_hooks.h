@@ -21,11 +21,12 @@ extern void (*OwnValuesChangedHook)();
 // by the settings' owner (the shell).
 extern bool (*AutoLearningItemsOptionHook)();
 
-// The enter-world message's values that the stage controller and the payment codes read (written by
-// Tqo_Role::LoadEnterWorld, 0 before): the first four bytes of the login block as a 32-bit value, the
-// game-server number, the byte handed to the stage controller, the feature switch (a feature answers
-// "尚未开放" while it is below 1), the world-entry mode flag and the payment-feature bit set (the
-// automation panel's switch is PanelEnabled, ui/feature_services.h).
+// The enter-world message's values (written by Tqo_Role::LoadEnterWorld, 0 from the record's creation
+// until then): the first four bytes of the login block as a 32-bit value, the game-server number and the
+// byte handed to the stage controller (which copies them once the message is read), the feature switch
+// (a feature answers "尚未开放" while it is below 1), the world-entry mode flag that the persons read
+// and the payment-feature bit set (the automation panel's switch is PanelEnabled,
+// ui/feature_services.h).
 struct TEnterWorldValues {
   uint32_t loginValue = 0;
   uint32_t gameServerNumber = 0;

@@ -5,6 +5,7 @@
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_hooks.h"
+#include "actors/persons/man.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "login/recharge_forms.h"
@@ -214,13 +215,29 @@ void Tqo_Role::ReadAttributeBlock(TRoleBodyCursor& c, BlockForm form) {
   for (size_t i = 21; i < Status.size(); ++i) Status[i] = c.Short();
 }
 
-void Tqo_Role::FollowUpOnPerson(bool withHealth) {
+void Tqo_Role::FollowUpOnPerson(bool withHealth, bool withFollowers) {
   if (OwnPersonLink == nullptr) return;
   OwnPersonLink->SetFactionRank(FactionRank);
   OwnPersonLink->SetProfession(Profession);
   OwnPersonLink->SetMoralValue(GoodEvil);
   OwnPersonLink->SetCrimeValue(PkValue);
   if (withHealth) OwnPersonLink->SetHealth(Health);
+  Tqo_Man* own = OwnPersonLink->Person();
+  if (own == nullptr) return;
+  own->LookVariant = static_cast<uint8_t>(GetLookVariant());
+  own->TitleNumber = static_cast<uint8_t>(GetLifeSkillTitle());
+  RefreshStatusLook();
+  if (!withFollowers) return;
+  if (const uint16_t escort = GetEscortItem(); escort != 0) own->SetFirstCart(escort);
+  if (GetMercenaryCarItem() != 0 && CurrentMercenary >= 1 && CurrentMercenary <= Mercenaries.size()) {
+    const MercenaryRecord& mercenary = Mercenaries[CurrentMercenary - 1u];
+    own->SetSecondCart(mercenary.id, mercenary.name);
+  }
+  const uint16_t pet = GetCarriedPetItem();
+  if (pet != 0 && CurrentPet >= 1 && CurrentPet <= PetKinds.size() && PetKinds[CurrentPet - 1u] == pet &&
+      CompanionServices != nullptr) {
+    CompanionServices->AttachPetToMan(*own, pet, "");
+  }
 }
 
 // The long form is taken only when the whole long block (and, for message 30, the trailing fields after
@@ -259,7 +276,7 @@ void Tqo_Role::LoadEnterWorld(std::string_view body) {
   EnterWorldValues.paymentBits = cursor.Word();
   EnterWorldValues.stageByte = cursor.Byte();
   if (AutomationServices != nullptr) AutomationServices->TogglePanel(0);
-  FollowUpOnPerson(true);
+  FollowUpOnPerson(true, true);
   if (GrowthServices != nullptr) {
     GrowthServices->RecalcGearBonuses(0);
     GrowthServices->RecalcWorkBonuses(0);
@@ -278,7 +295,7 @@ void Tqo_Role::LoadBagsAndAttributes(std::string_view body) {
     for (int32_t type = 1; type <= kEquipSlots; ++type) OwnPersonLink->SetWornItem(type, 0, 0, 0);
   }
   ReadAttributeBlock(cursor, cursor.Remaining() >= kLongBlockBytes ? BlockForm::kLong : BlockForm::kShort);
-  FollowUpOnPerson(false);
+  FollowUpOnPerson(false, false);
 }
 
 void Tqo_Role::LoadAttributes(std::string_view body) {
@@ -286,7 +303,7 @@ void Tqo_Role::LoadAttributes(std::string_view body) {
   const std::string block(cursor.Bytes(kOwnEntryBytes));
   if (OwnPersonLink) OwnPersonLink->LoadOwnEntry(block);
   ReadAttributeBlock(cursor, cursor.Remaining() >= kLongBlockBytes ? BlockForm::kLong : BlockForm::kShort);
-  FollowUpOnPerson(true);
+  FollowUpOnPerson(true, false);
 }
 
 void Tqo_Role::ApplyAttributeList(std::string_view body) {

@@ -187,18 +187,19 @@ void Tqo_Role::BeginWorkTargeting(uint16_t item, uint16_t valueWord, uint8_t use
   AimedItemId = item;
   AimedItemValueWord = valueWord;
   AimedItemUses = uses;
+  if (qo_Cursor != nullptr) qo_Cursor->SetKind(kItemTargetCursor);
+  if (HousingServices != nullptr) HousingServices->SetDrawerWorkFlag();
 }
 
 void Tqo_Role::BeginItemTargeting(uint16_t item, uint16_t valueWord, uint8_t uses) {
+  // The pointer's pictures first, so that the item-target kind shows them.
+  if (qo_Cursor != nullptr) qo_Cursor->LoadToolCursors(item);
   BeginWorkTargeting(item, valueWord, uses);
   if (qo_Cursor != nullptr) {
-    qo_Cursor->LoadToolCursors(item);
-    qo_Cursor->SetKind(kItemTargetCursor);
     qo_Cursor->ArmClickAction([](TMouseButton button, TShiftState shift) {
       if (OwnRoleUseHooks.workTargetClick) OwnRoleUseHooks.workTargetClick(button, shift);
     });
   }
-  if (HousingServices != nullptr) HousingServices->SetDrawerWorkFlag();
 }
 
 void Tqo_Role::BeginSkillTargeting(uint16_t item, uint16_t valueWord, uint8_t uses) {

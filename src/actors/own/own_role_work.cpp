@@ -105,17 +105,6 @@ void Tqo_Role::ReleaseAimedItem() {
                    IsWorkMaterialItem(item) ? kSlotUseRequested : kSlotToolInUse);
 }
 
-// Aims the material or tool found in the bags again, as the work pointer's first aim did, without
-// loading the pointer's pictures or arming its click.
-void Tqo_Role::AimWorkItem(uint16_t item, uint16_t valueWord, uint8_t uses) {
-  ToolKind = static_cast<uint8_t>(WorkModeOfTool(item));
-  AimedItemId = item;
-  AimedItemValueWord = valueWord;
-  AimedItemUses = uses;
-  SetPointerKind(kItemTargetCursor);
-  if (HousingServices != nullptr) HousingServices->SetDrawerWorkFlag();
-}
-
 void Tqo_Role::OnWorkTargetClick() {
   const uint16_t aimed = static_cast<uint16_t>(AimedItemId);
   int32_t mapX = 0;
@@ -198,7 +187,7 @@ bool Tqo_Role::StartAutoWork(int32_t startKind) {
       return false;
     }
     const BagSlot& found = BagAt(bag)[static_cast<size_t>(slot)];
-    AimWorkItem(material, found.valueWord, found.uses);
+    BeginWorkTargeting(material, found.valueWord, found.uses);
   } else if (startKind == 2) {
     const uint16_t aimed = static_cast<uint16_t>(AimedItemId);
     if (WorkModeOfTool(aimed) != 0) AutoWorkTool = static_cast<int16_t>(aimed);
@@ -209,7 +198,7 @@ bool Tqo_Role::StartAutoWork(int32_t startKind) {
     }
     WorkCursorState = 0;
     const BagSlot& found = BagAt(bag)[static_cast<size_t>(slot)];
-    AimWorkItem(tool, found.valueWord, found.uses);
+    BeginWorkTargeting(tool, found.valueWord, found.uses);
   } else {
     return false;
   }

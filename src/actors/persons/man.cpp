@@ -13,7 +13,7 @@
 #include "actors/followers/group.h"
 #include "actors/followers/horse.h"
 #include "actors/own/own_role.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role_hooks.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
 #include "common/errors.h"
@@ -88,7 +88,7 @@ void Tqo_Man::SetProfession(uint8_t model) {
 }
 
 int32_t Tqo_Man::GetRecordValue() const {
-  if (IsOwnPerson()) return OwnRole.recordValue;
+  if (IsOwnPerson()) return qo_Role != nullptr ? qo_Role->RecordValue : 0;
   const Tqo_Player* player = Player();
   return player != nullptr ? player->RecordValue : 0;
 }
@@ -311,7 +311,7 @@ bool Tqo_Man::WalkSegmentStep(int32_t speed, uint32_t elapsed, bool onDeck) {
     posX = TargetX;
     posY = TargetY;
     Action = kActionStand;
-    if (own) OwnRole.walkedDistance += 1000;
+    if (own && qo_Role != nullptr) qo_Role->WalkedDistance += 1000;
     return false;
   }
   // The point on the segment after `elapsed` ms at speed / 2000 pixels per ms from the segment start.
@@ -341,7 +341,7 @@ bool Tqo_Man::WalkSegmentStep(int32_t speed, uint32_t elapsed, bool onDeck) {
   towards(posY, ny, TargetY);
   if (!onDeck) {
     if (own && qo_Role != nullptr && qo_Role->RaceFlag == 1 && ActorHooks.centerViewOn) ActorHooks.centerViewOn(posX, posY);
-    if (!own && OwnRole.worldEntryMode == 0 && IsBlockedAt(posX, posY)) {
+    if (!own && EnterWorldValues.worldEntryMode == 0 && IsBlockedAt(posX, posY)) {
       if (IsBlockedAt(TargetX, TargetY)) {
         posX = beforeX;
         posY = beforeY;
@@ -356,7 +356,7 @@ bool Tqo_Man::WalkSegmentStep(int32_t speed, uint32_t elapsed, bool onDeck) {
   if (own) {
     const double mx = static_cast<double>(posX) - beforeX;
     const double my = static_cast<double>(posY) - beforeY;
-    OwnRole.walkedDistance += static_cast<uint32_t>(std::sqrt(mx * mx + my * my));
+    if (qo_Role != nullptr) qo_Role->WalkedDistance += static_cast<uint32_t>(std::sqrt(mx * mx + my * my));
   }
   return true;
 }

@@ -12,12 +12,13 @@
 #include "actors/followers/group.h"
 #include "actors/followers/horse.h"
 #include "actors/own/own_role.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role_hooks.h"
 #include "actors/persons/man.h"
 #include "common/code_tables.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/timers.h"
+#include "link/game_state_hooks.h"
 #include "login/text_checks.h"
 #include "media/mem8bit.h"
 #include "media/mrg_file.h"
@@ -140,7 +141,7 @@ int32_t Tqo_ManManager::FindOrAddMan(int32_t id) {
   Tqo_Man& person = *slots_[slot];
   person.SetId(id);
   if (qo_PlayerManager != nullptr) qo_PlayerManager->RefreshExpectingMark(id);
-  if (OwnRole.worldEntryMode != 0) {
+  if (EnterWorldValues.worldEntryMode != 0) {
     for (int32_t fast : kFastEntryIds) {
       if (fast == id) person.Speed = 1000;
     }
@@ -188,7 +189,7 @@ void Tqo_ManManager::LeaveScene() {
 }
 
 Tqo_Man* Tqo_ManManager::EnterScene(int32_t x, int32_t y) {
-  const int32_t slot = FindOrAddMan(OwnRole.id);
+  const int32_t slot = FindOrAddMan(static_cast<int32_t>(OwnRoleId()));
   ownPerson_ = GetMan(slot);
   Tqo_Man* own = ownPerson_;
   if (own == nullptr) return nullptr;
@@ -198,9 +199,9 @@ Tqo_Man* Tqo_ManManager::EnterScene(int32_t x, int32_t y) {
     own->MoralValue = role->GoodEvil;
     own->CrimeValue = role->PkValue;
     own->PoolValue = role->Energy;
+    own->LookVariant = static_cast<uint8_t>(role->GetLookVariant());
+    own->TitleNumber = static_cast<uint8_t>(role->GetLifeSkillTitle());
   }
-  own->LookVariant = OwnRole.lookVariant;
-  own->TitleNumber = OwnRole.titleNumber;
   own->SetX(x);
   own->SetY(y);
   if (qo_Role != nullptr) qo_Role->RefreshStatusLook();
@@ -212,7 +213,13 @@ Tqo_Man* Tqo_ManManager::EnterScene(int32_t x, int32_t y) {
   }
   if (CompanionServices != nullptr) CompanionServices->SetIdleOwnChildSpeed(SavedSpeed);
   if (SavedFirstCartKind != 0) own->SetFirstCart(SavedFirstCartKind);
-  if (SavedMercenary != 0) own->SetSecondCart(OwnRole.mercenaryId, OwnRole.mercenaryName);
+  if (SavedMercenary != 0 && qo_Role != nullptr) {
+    const uint8_t current = qo_Role->CurrentMercenary;
+    if (current >= 1 && current <= qo_Role->Mercenaries.size()) {
+      const Tqo_Role::MercenaryRecord& mercenary = qo_Role->Mercenaries[current - 1u];
+      own->SetSecondCart(mercenary.id, mercenary.name);
+    }
+  }
   if (SavedPetKind > 0 && CompanionServices != nullptr) CompanionServices->AttachPetToMan(*own, SavedPetKind, "");
   // The worn items of equipment slots 1, 3 and 6 are the own person's three look codes.
   if (const Tqo_Role* role = qo_Role) {

@@ -11,7 +11,7 @@
 #include "actors/directories/player_manager.h"
 #include "actors/followers/horse.h"
 #include "actors/own/own_role.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role_hooks.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons/name_plate_tables.h"
@@ -206,7 +206,7 @@ void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
     y += kLineStep;
   };
 
-  if (OwnRole.worldEntryMode != 0) {
+  if (EnterWorldValues.worldEntryMode != 0) {
     const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
     if (!NamePlatesShown() && own != nullptr && IsBattleWatcherId(own->PersonId)) {
       if (Kind() != kWatchedKind) {
@@ -290,7 +290,7 @@ void Tqo_Man::DrawRiderPlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& t
     DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth, text, style);
     y += kLineStep;
   };
-  if (OwnRole.worldEntryMode != 0) line(Format("%d", PersonId), kYellow);
+  if (EnterWorldValues.worldEntryMode != 0) line(Format("%d", PersonId), kYellow);
   if (player != nullptr && player->FactionId >= kFirstBuiltInSchool &&
       player->FactionId <= kLastBuiltInSchool) {
     line(BuiltInSchoolName(player->FactionId) + SchoolRankTitle(*this, *player), kGreen);

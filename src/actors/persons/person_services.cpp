@@ -4,9 +4,9 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/followers/horse.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "link/game_state_hooks.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const TObject* TPersonServices::OwnPerson() {
 
 int32_t TPersonServices::OwnPersonId() {
   const Tqo_Man* own = Own();
-  return own != nullptr ? own->PersonId : OwnRole.id;
+  return own != nullptr ? own->PersonId : static_cast<int32_t>(OwnRoleId());
 }
 
 int32_t TPersonServices::OwnX() {

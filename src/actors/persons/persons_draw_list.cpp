@@ -5,7 +5,6 @@
 
 #include "actors/followers/car.h"
 #include "actors/followers/horse.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
@@ -90,7 +89,7 @@ void Tqo_ManManager::AddPersonsToDrawList(int32_t viewLeft, int32_t viewTop) {
     if (person->OnDeck != 0 && person->ShipId != person->PersonId) continue;
     AddPerson(*person, person->GetX(), person->GetY());
     if (HudServices != nullptr && HudServices->NearEmotePending() &&
-        near.Contains(person->GetX(), person->GetY()) && person->PersonId == OwnRole.emoteTargetId) {
+        near.Contains(person->GetX(), person->GetY()) && person->PersonId == HudServices->NearEmoteTargetId()) {
       HudServices->CompleteNearEmote();
     }
     AddFollowers(*person);

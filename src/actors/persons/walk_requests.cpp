@@ -3,7 +3,7 @@
 // test and the reachability test.
 #include "actors/persons/walk_requests.h"
 
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons/reach_test.h"
@@ -176,7 +176,7 @@ Tqo_FindPath* SceneMapFinder() {
 }  // namespace
 
 void Tqo_ManManager::WalkOnTileMap(int32_t x, int32_t y) {
-  if (SceneServices != nullptr && SceneServices->SceneId() == kContestScene && OwnRole.contestFlag == 0)
+  if (SceneServices != nullptr && SceneServices->SceneId() == kContestScene && (qo_Role == nullptr || qo_Role->ContestFlag == 0))
     return;
   Tqo_Man* own = OwnPerson();
   if (own == nullptr) return;

@@ -3,7 +3,7 @@
 #include "actors/view/ground_items.h"
 
 #include "actors/own/own_role.h"
-#include "actors/own_role_state.h"
+#include "link/game_state_hooks.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
@@ -120,7 +120,7 @@ Tqo_GroundItem* Tqo_GdItemManager::AddItem(uint16_t itemId, uint16_t valueWord, 
 
 Tqo_GroundItem* Tqo_GdItemManager::AddDroppedItem(int32_t ownerId, uint16_t itemId, uint16_t valueWord, int32_t x,
                                                   int32_t y, uint8_t uses) {
-  if (ownerId == OwnRole.id) {
+  if (ownerId == static_cast<int32_t>(OwnRoleId())) {
     const int32_t slot = FindItem(itemId, valueWord, x, y, uses, Tqo_GroundItem::kOwnDropPending);
     if (slot >= 0) {
       Tqo_GroundItem* placeholder = ItemAt(slot);
@@ -269,8 +269,10 @@ void Tqo_GdItemManager::RequestStallGood(uint32_t key, int32_t slot) {
       static_cast<uint32_t>(qo_ManManager->OwnPerson()->PersonId) == key) {
     return;
   }
-  OwnRole.stallGoodKey = key;
-  OwnRole.stallGoodSlot = slot;
+  if (qo_Role != nullptr) {
+    qo_Role->StallGoodKey = key;
+    qo_Role->StallGoodSlot = slot;
+  }
   if (qo_MsgSender == nullptr) return;
   std::string fields;
   for (int32_t shift = 0; shift < 32; shift += 8) fields.push_back(static_cast<char>((key >> shift) & 0xFF));

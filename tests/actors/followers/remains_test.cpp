@@ -9,7 +9,7 @@
 
 #include "actors/followers/remains.h"
 #include "actors/own/own_role_fixture.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons_fixture.h"
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
@@ -31,7 +31,7 @@ class RemainsNotices : public THudServices {
 class RemainsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    OwnRole.id = kRemainsOwnId;
+    qo_Role->SetOwnId(kRemainsOwnId);
     own_ = world_.persons->EnterScene(100, 100);
     own_->PersonId = kRemainsOwnId;
     qo_MapCtrl = &view_;

@@ -3,6 +3,8 @@
 #include "actors/own/own_role.h"
 
 #include "actors/own/own_role_fixture.h"
+#include "actors/followers/car.h"
+#include "actors/persons/man.h"
 #include "common/format.h"
 #include "login/recharge_forms.h"
 #include "platform/exceptions.h"
@@ -152,6 +154,51 @@ TEST_F(StateMessageTest, PaymentPicturesAreLoadedOnlyWhenWritten) {
   trailing.paymentBits = 2;
   role.LoadEnterWorld(EnterWorldBody({}, NoEquipment(), false, trailing));
   EXPECT_EQ(payment.calls, (std::vector<std::string>{"texts", "write"}));
+}
+
+// The pet companions attached to the own person.
+class StateMessagePets : public TCompanionServices {
+ public:
+  void AttachPetToMan(Tqo_Man& /*person*/, int32_t kind, const std::string& /*name*/) override {
+    attached.push_back(kind);
+  }
+  std::vector<int32_t> attached;
+};
+
+TEST_F(StateMessageTest, TheWorldEntryGivesTheOwnPersonItsLooksAndFollowers) {
+  constexpr uint16_t kEscortGood = 47040, kMercenaryCar = 43001, kPetItem = 52003, kLookItem = 50060;
+  items.Add({kMercenaryCar, 21, 1, 1, 0, 0});
+  for (uint16_t item : {kPetItem, kLookItem}) items.Add({item, 40, 9, 0, 0, 0});
+  Tqo_Man body;
+  person.body = &body;
+  StateMessagePets pets;
+  CompanionServices = &pets;
+  role.CurrentMercenary = 2;
+  role.Mercenaries[1] = {777, "guard"};
+  role.CurrentPet = 1;
+  role.PetKinds[0] = kPetItem;
+  const std::vector<ListedItem> bag = {
+      {kEscortGood, 0, 1}, {kMercenaryCar, 0, 1}, {kLookItem, 0, 1}, {kPetItem, 0, 1}};
+  role.LoadEnterWorld(EnterWorldBody(bag, NoEquipment(), false));
+  EXPECT_EQ(body.LookVariant, 1);
+  EXPECT_EQ(body.StatusFlags & 0x80, 0x80) << "status value 20 of the block";
+  ASSERT_NE(body.FirstCart, nullptr);
+  EXPECT_EQ(body.FirstCart->Kind, kEscortGood);
+  ASSERT_NE(body.SecondCart, nullptr);
+  EXPECT_EQ(body.SecondCart->Kind, 777);
+  EXPECT_EQ(body.SecondCart->Name, "guard");
+  EXPECT_EQ(pets.attached, std::vector<int32_t>{kPetItem});
+
+  // The bags reloaded after a death change the looks but bring no followers.
+  Tqo_Man reloaded;
+  person.body = &reloaded;
+  role.ClearBags();
+  role.LoadBagsAndAttributes(ItemList(bag) + AttributeBlock(false));
+  EXPECT_EQ(reloaded.LookVariant, 1);
+  EXPECT_EQ(reloaded.FirstCart, nullptr);
+  EXPECT_EQ(pets.attached.size(), 1u);
+  person.body = nullptr;
+  CompanionServices = nullptr;
 }
 
 TEST_F(StateMessageTest, BagsAndAttributesEmptyTheEquipment) {

@@ -231,9 +231,14 @@ TEST_F(UseTest, AimingAToolArmsTheWorkClickAndCancellingReleasesTheSlot) {
   EXPECT_EQ(+role.ToolKind, 0);
 
   // A work material is released from state 17.
+  // The automatic work's aim turns the pointer to the item target as well, without arming its click.
   Fill(4, {{kMaterial, kSlotUseRequested}});
+  cursor.SetKind(0);
+  cursor.armed = false;
+  cursor.clickCallback = nullptr;
   role.BeginWorkTargeting(kMaterial, 0, 1);
-  EXPECT_EQ(cursor.cursorKind, 20);  // the automatic work leaves the pointer alone
+  EXPECT_EQ(cursor.cursorKind, 20);
+  EXPECT_FALSE(cursor.armed || cursor.clickCallback);
   role.CancelItemTargeting();
   EXPECT_EQ(+role.BagAt(4)[0].state, 0);
   qo_Cursor = keptCursor;

@@ -9,7 +9,6 @@
 #include "actors/actor_hooks.h"
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons_fixture.h"
@@ -29,7 +28,7 @@ class LeapNotices : public RecordingHud {
 class LeapTest : public ::testing::Test {
  protected:
   LeapTest() {
-    OwnRole.id = 1;
+    qo_Role->SetOwnId(1);
     own = world.persons->EnterScene(kLeapOwnX, kLeapOwnY);
     role->EquippedArts[7] = kLeapArt;
     role->ArtCount = 1;

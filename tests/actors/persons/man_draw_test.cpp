@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
-#include "actors/own_role_state.h"
 #include "actors/persons_fixture.h"
 #include "actors/view/paint_layers.h"
 #include "common/timers.h"
@@ -29,7 +28,7 @@ class ManDrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FrameTick = 100000;
-    OwnRole.id = 7;
+    qo_Role->SetOwnId(7);
     own_ = world_.persons->EnterScene(400, 300);
     ASSERT_NE(own_, nullptr);
     other_ = &world_.Person(21);

@@ -8,7 +8,6 @@
 
 #include "actors/followers/group.h"
 #include "actors/own/own_role.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons_fixture.h"
@@ -86,7 +85,7 @@ class SpiralTest : public ManJumpTest {
  protected:
   SpiralTest() {
     qo_Role = role.get();
-    OwnRole.id = 1;
+    qo_Role->SetOwnId(1);
     world.persons->EnterScene(400, 300);
   }
   ~SpiralTest() override { qo_Role = nullptr; }
@@ -203,8 +202,7 @@ TEST_F(SpiralTest, HitEffectsRestartTheirTimeAndKeepTheirBit) {
 }
 
 TEST_F(ManJumpTest, FightTargetsNameTheTeamLeaderAndNeverTheOwnSide) {
-  qo_Role = nullptr;
-  OwnRole.id = 1;
+  qo_Role->SetOwnId(1);
   world.persons->EnterScene(0, 0);
   Tqo_Man& own = *world.persons->OwnPerson();
   Tqo_Man& loner = StandingAt(40, 10, 10);

@@ -10,7 +10,7 @@
 #include "actors/directories/player_manager.h"
 #include "actors/followers/car.h"
 #include "actors/followers/horse.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/errors.h"
@@ -47,8 +47,7 @@ class ManLooksTest : public ::testing::Test {
     qo_PlayerManager = &players;
     qo_ManManager = &men;
     CompanionServices = &companions;
-    OwnRole = TOwnRoleState{};
-    OwnRole.id = kOwnId;
+    CreateOwnRole(kOwnId);
     FrameTick = 1000;
     own = men.EnterScene(10, 20);
     other = men.GetMan(men.FindOrAddMan(kOtherId));
@@ -87,7 +86,7 @@ class ManLooksTest : public ::testing::Test {
     CompanionServices = nullptr;
     qo_ManManager = nullptr;
     qo_PlayerManager = nullptr;
-    OwnRole = TOwnRoleState{};
+    FreeOwnRole();
   }
   void Load(Tqo_Man& person, const PersonLooks& record) {
     const std::string bytes = AppearanceRecordBytes(record);

@@ -5,7 +5,8 @@
 #include "actors/actor_hooks.h"
 #include "actors/followers/car.h"
 #include "actors/followers/group.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
+#include "actors/own/own_role_hooks.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons_fixture.h"
 #include "common/timers.h"
@@ -60,10 +61,10 @@ TEST_F(PersonsTest, NewPersonsGetTheirPlayerRecordAndTheExpectingMark) {
 }
 
 TEST_F(PersonsTest, PersonsAppearingDuringWorldEntryWalkFastWhenListed) {
-  OwnRole.worldEntryMode = 1;
+  EnterWorldValues.worldEntryMode = 1;
   EXPECT_EQ(world.Person(1050).Speed, 1000);
   EXPECT_EQ(world.Person(1049).Speed, Tqo_Man::kDefaultSpeed);
-  OwnRole.worldEntryMode = 0;
+  EnterWorldValues.worldEntryMode = 0;
   EXPECT_EQ(world.Person(345).Speed, Tqo_Man::kDefaultSpeed);
 }
 
@@ -87,7 +88,7 @@ TEST_F(PersonsTest, ARemovedPersonLeavesItsTeamTheHoverAndItsChild) {
 }
 
 TEST_F(PersonsTest, ASceneChangeKeepsTheOwnPersonsStateAndDropsEveryoneElse) {
-  OwnRole.id = 10;
+  qo_Role->SetOwnId(10);
   world.companions.petKind = 52003;
   Tqo_Man* own = persons.EnterScene(100, 100);
   ASSERT_NE(own, nullptr);
@@ -168,7 +169,7 @@ TEST_F(PersonsTest, APersonWhoseStepFailsDoesNotStopTheOthers) {
 }
 
 TEST_F(PersonsTest, OwnWalkDirectionIsTheFacingWhileWalking) {
-  OwnRole.id = 3;
+  qo_Role->SetOwnId(3);
   Tqo_Man& own = *persons.EnterScene(100, 100);
   EXPECT_EQ(persons.GetOwnWalkDirection(), -1);
   own.WalkTo(100, 0);

@@ -4,7 +4,8 @@
 
 #include "actors/actor_hooks.h"
 #include "actors/followers/group.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
+#include "actors/own/own_role_hooks.h"
 #include "actors/persons/man.h"
 #include "actors/persons_fixture.h"
 #include "common/timers.h"
@@ -99,7 +100,7 @@ TEST_F(ManWalkTest, FarTargetsAreReachedInOneTick) {
 }
 
 TEST_F(ManWalkTest, TheOwnPersonCountsItsWalkedDistance) {
-  OwnRole.id = 1;
+  qo_Role->SetOwnId(1);
   world.persons->EnterScene(0, 0);
   Tqo_Man& own = *world.persons->OwnPerson();
   own.PlaceAt(0, 0, 4);
@@ -107,11 +108,11 @@ TEST_F(ManWalkTest, TheOwnPersonCountsItsWalkedDistance) {
   own.WalkTo(0, 400);
   StepAt(own, 1000, start);
   EXPECT_EQ(own.Y, 130);
-  EXPECT_EQ(OwnRole.walkedDistance, 130u);
+  EXPECT_EQ(qo_Role->WalkedDistance, 130u);
   own.WalkTo(5000, 130);
   StepAt(own, 20, start + 1000);
   EXPECT_EQ(own.X, 5000);
-  EXPECT_EQ(OwnRole.walkedDistance, 1130u);
+  EXPECT_EQ(qo_Role->WalkedDistance, 1130u);
 }
 
 TEST_F(ManWalkTest, ABlockedCellStopsAnotherPersonOnTheTargetOrBackWhereItWas) {
@@ -135,7 +136,7 @@ TEST_F(ManWalkTest, ABlockedCellStopsAnotherPersonOnTheTargetOrBackWhereItWas) {
   EXPECT_EQ(person.TargetX, 166);
 
   // While the world-entry message is applied nobody is held back.
-  OwnRole.worldEntryMode = 1;
+  EnterWorldValues.worldEntryMode = 1;
   start = FrameTick;
   person.WalkTo(300, 100);
   StepAt(person, 500, start);

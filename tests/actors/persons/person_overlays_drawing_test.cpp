@@ -10,7 +10,6 @@
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons/person_paint_hooks.h"
@@ -253,7 +252,7 @@ TEST_F(PersonOverlayDrawingTest, RiderPlatesTakeTheLaterBadgeOffsetsAndStandOnTh
 TEST_F(PersonOverlayDrawingTest, TheOwnRacerGetsASpeedBarColouredBySpeed) {
   auto role = std::make_unique<Tqo_Role>();
   ScopedGlobal<Tqo_Role> roleSlot(qo_Role, role.get());
-  OwnRole.id = 1;
+  qo_Role->SetOwnId(1);
   Tqo_Man& own = *world_->persons->EnterScene(400, 300);
   own.SceneId = 6457;
   role->RaceFlag = 1;

@@ -6,7 +6,6 @@
 #include "actors/actor_hooks.h"
 #include "actors/followers/horse.h"
 #include "actors/own/own_role.h"
-#include "actors/own_role_state.h"
 #include "actors/persons/person_services.h"
 #include "actors/persons_fixture.h"
 #include "actors/scene_actors.h"
@@ -27,7 +26,7 @@ namespace {
 
 class PersonServicesTest : public ::testing::Test {
  protected:
-  PersonServicesTest() { OwnRole.id = 21; }
+  PersonServicesTest() { qo_Role->SetOwnId(21); }
   PersonsWorld world;
   TPersonServices services;
 };

@@ -8,7 +8,7 @@
 
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/emote_sentences.h"
 #include "actors/persons/man.h"
 #include "actors/persons/name_plate_tables.h"
@@ -39,7 +39,7 @@ class SpeechChatLog : public RecordingHud {
 class PersonSpeechTest : public ::testing::Test {
  protected:
   PersonSpeechTest() {
-    OwnRole.id = kSpeechOwnId;
+    qo_Role->SetOwnId(kSpeechOwnId);
     world.persons->EnterScene(100, 100);
     world.players->FindPlayer(kSpeechOwnId)->SetName("Me");
     Named(kSpeechActorId, "Al");

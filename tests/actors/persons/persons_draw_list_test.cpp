@@ -8,7 +8,7 @@
 
 #include "actors/followers/car.h"
 #include "actors/followers/horse.h"
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
@@ -29,11 +29,13 @@ class DrawScene : public TSceneServices {
 class RecordingEmote : public THudServices {
  public:
   bool NearEmotePending() override { return pending; }
+  int32_t NearEmoteTargetId() override { return target; }
   void CompleteNearEmote() override {
     pending = false;
     ++completed;
   }
   bool pending = false;
+  int32_t target = 0;
   int32_t completed = 0;
 };
 
@@ -62,15 +64,14 @@ class OwnCart : public TActorServices {
 class PersonsDrawListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    OwnRole = TOwnRoleState{};
-    OwnRole.id = 1;
+    CreateOwnRole(1);
     own = persons.EnterScene(400, 300);
     ASSERT_NE(own, nullptr);
     own->X = 400;
     own->Y = 300;
     own->SceneId = 5;
   }
-  void TearDown() override { OwnRole = TOwnRoleState{}; }
+  void TearDown() override { FreeOwnRole(); }
   Tqo_Man& Person(int32_t id, int32_t x, int32_t y) {
     Tqo_Man* p = persons.GetMan(persons.FindOrAddMan(id));
     EXPECT_NE(p, nullptr);
@@ -194,7 +195,7 @@ TEST_F(PersonsDrawListTest, ASpiralSortsAboveItsPersonWhileLowAndBelowByItsHeigh
 }
 
 TEST_F(PersonsDrawListTest, ThePendingNearEmoteFiresOnceItsTargetIsClose) {
-  OwnRole.emoteTargetId = 9;
+  emote.target = 9;
   emote.pending = true;
   Tqo_Man& target = Person(9, 400 + 140, 300);  // outside 130 pixels on a tile map
   persons.AddPersonsToDrawList(0, 0);

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
@@ -98,13 +98,12 @@ class WalkRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
     housing.scene = &scene;
-    OwnRole = TOwnRoleState{};
-    OwnRole.id = 7;
+    CreateOwnRole(7);
     own = persons.EnterScene(100, 100);
     ASSERT_NE(own, nullptr);
     own->SceneId = 1;
   }
-  void TearDown() override { OwnRole = TOwnRoleState{}; }
+  void TearDown() override { FreeOwnRole(); }
   void Place(int32_t x, int32_t y) {
     own->X = x;
     own->Y = y;
@@ -192,7 +191,7 @@ TEST_F(WalkRequestTest, TheContestSceneIgnoresClicksUntilTheContestFlagIsSet) {
   Place(100, 100);
   persons.WalkOnTileMap(300, 100);
   EXPECT_TRUE(shell.walks.empty());
-  OwnRole.contestFlag = 1;
+  qo_Role->ContestFlag = 1;
   persons.WalkOnTileMap(300, 100);
   EXPECT_EQ(shell.walks, (Points{{300, 100}}));
 }
@@ -281,7 +280,7 @@ TEST(WalkMessages, ClicksAndTheStopReachTheLinkInTheWorldStage) {
   ASSERT_NE(Lir_Draw, nullptr);
   Lir_Draw->LoadMap("1");
   ASSERT_EQ(Lir_Draw->Width, 10);
-  OwnRole.id = 7;
+  qo_Role->SetOwnId(7);
   Tqo_Man* own = qo_ManManager->EnterScene(100, 200);
   ASSERT_NE(own, nullptr);
   h.TakeQueued();
@@ -319,7 +318,6 @@ TEST(WalkMessages, ClicksAndTheStopReachTheLinkInTheWorldStage) {
   EXPECT_EQ(sent[0].substr(0, 20), "07 01 " +
                                        hex({static_cast<uint16_t>(own->X), static_cast<uint16_t>(own->Y)}) +
                                        " 0" + std::to_string(own->Facing));
-  OwnRole = TOwnRoleState{};
 }
 
 }  // namespace

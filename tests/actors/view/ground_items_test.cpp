@@ -10,7 +10,6 @@
 
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
-#include "actors/own_role_state.h"
 #include "actors/persons_fixture.h"
 #include "actors/view/ground_items.h"
 #include "actors/view/map_ctrl.h"
@@ -44,7 +43,6 @@ class GroundItemsTest : public ::testing::Test {
     items_.SetUnknown({.id = 0, .kind = 48});
     items_.Add({.id = kGroundPotion, .kind = 1, .maxUses = 10, .weight = 2});
     items_.Add({.id = kGroundStone, .kind = 1, .maxUses = 10, .weight = 200});
-    OwnRole.id = kGroundOwnId;
     CreateOwnRole(kGroundOwnId);
     qo_Role->Strength = 10;  // carries 50
     own_ = world_.persons->EnterScene(100, 100);
@@ -246,8 +244,8 @@ TEST_F(GroundItemsTest, StallGoodsAreAskedForUnlessTheStallIsTheOwn) {
   Tqo_GroundItem* other = manager_->AddItemWithKey(1, 0, 0, 0, 1, 0x01020304, 23);
   other->BeginCarry();
   EXPECT_FALSE(cursor_.carrying) << "stall goods are not dragged";
-  EXPECT_EQ(OwnRole.stallGoodKey, 0x01020304u);
-  EXPECT_EQ(OwnRole.stallGoodSlot, 3);
+  EXPECT_EQ(qo_Role->StallGoodKey, 0x01020304u);
+  EXPECT_EQ(qo_Role->StallGoodSlot, 3);
   const std::vector<std::string> sent = sent_.Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(ToHex(sent[0]), "A0 2F 04 03 02 01 03");

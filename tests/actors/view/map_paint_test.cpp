@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons_fixture.h"
 #include "actors/view/map_ctrl.h"
 #include "actors/view/paint_layers.h"
@@ -104,7 +104,7 @@ class PaintCarriage : public TActorServices {
 class MapPaintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    OwnRole.id = 7;
+    qo_Role->SetOwnId(7);
     own_ = world_.persons->EnterScene(1400, 1500);
     ASSERT_NE(own_, nullptr);
     view_.ViewX = 1000;

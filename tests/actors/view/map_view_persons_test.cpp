@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "actors/own_role_state.h"
+#include "actors/own/own_role.h"
 #include "actors/persons_fixture.h"
 #include "actors/view/map_ctrl.h"
 #include "ui/shell_services.h"
@@ -20,7 +20,7 @@ class MapViewPersonsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ShellServices = &settings_;
-    OwnRole.id = 7;
+    qo_Role->SetOwnId(7);
     own_ = world_.persons->EnterScene(160, 160);
     ASSERT_NE(own_, nullptr);
   }
