@@ -118,17 +118,6 @@ uint8_t Tqo_Man::FacingTowards(int32_t fromX, int32_t fromY, int32_t toX, int32_
   return FacingToward(fromX, fromY, toX, toY);
 }
 
-// --- Overlays.
-
-void Tqo_Man::ShowEmote(uint8_t emote, int32_t targetId) {
-  // The pictures are numbered from 1 with three digits: "fce001" for emote 0.
-  EmotePicture = FindInterfacePictureId(Format("fce%03d", emote + 1));
-  EmoteFrameCount = emote <= 15 || emote == 22 || emote == 25 ? 4 : 5;
-  EmoteShown = 1;
-  EmoteStart = FrameTick;
-  EmoteTargetId = targetId;
-}
-
 // --- Walking.
 
 void Tqo_Man::StartSegment(int32_t fromX, int32_t fromY, int32_t x, int32_t y) {

@@ -188,8 +188,8 @@ class Tqo_Man : public TSceneObject {
   // left out of it.
   void Say(std::string_view text, bool onlyKnownLinks);
   void DrawBubble(int32_t viewX, int32_t viewY, TDirectDrawSurface& target);
-  // Shows emote 0..27 over the person for 4000 ms and writes its sentence to the chat log; another
-  // number is ignored.
+  // Shows emote 0..27 over the person for 4000 ms, aimed at another person (0: at nobody), and writes its
+  // sentence to the chat log; another number is ignored.
   void ShowEmote(int32_t emote, int32_t targetId);
   void DrawEmoteAndEffects(int32_t viewX, int32_t viewY, TDirectDrawSurface& target);
   void DrawEffectA(int32_t viewX, int32_t viewY, TDirectDrawSurface& target);
@@ -238,10 +238,6 @@ class Tqo_Man : public TSceneObject {
   EquipmentCodes LookCodes() const;
   // The body model drawn: the second rank byte, 250 for ids 100..400, 131 or 5 while transformed.
   int32_t BodyModel() const;
-  // --- Overlays over the head.
-  // An emote (0..27) over the person, aimed at another person (0: at nobody): its picture "fceNNN" of
-  // the interface pictures, its frame count, and its timer restarted.
-  void ShowEmote(uint8_t emote, int32_t targetId);
 
   // --- Data (public: the drawing, looks and message code of the subsystem read and write it).
   uint8_t StatusTint = 0;

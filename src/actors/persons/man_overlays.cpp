@@ -194,6 +194,7 @@ void Tqo_Man::ShowEmote(int32_t emote, int32_t targetId) {
   EmoteFrameCount = (emote <= 15 || emote == 22 || emote == 25) ? 4 : 5;
   EmoteShown = 1;
   EmoteStart = FrameTick;
+  EmoteTargetId = targetId;
   const std::string sentence = EmoteSentence(emote, roles);
   if (HudServices != nullptr) HudServices->AddChatLine(sentence, kChatLineEmote, -1, true);
 }
