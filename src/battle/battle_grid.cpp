@@ -61,7 +61,8 @@ void TQM_Fight::SubtractSideWeight(int32_t mode, int32_t slot, int32_t amount, i
   weight = static_cast<uint16_t>(std::max<int64_t>(0, static_cast<int64_t>(weight) - amount));
 }
 
-void TQM_Fight::ApplyFootprint(bool add, int32_t mode, int32_t y, int32_t footprint, int32_t side, int32_t x) {
+void TQM_Fight::ApplyFootprint(bool add, int32_t mode, int32_t y, int32_t footprint, int32_t side,
+                               int32_t x) {
   auto apply = [&](int32_t cy, int32_t cx, int32_t weight) {
     if (cy < 0 || cx < 0) return;
     if (add)
@@ -75,9 +76,15 @@ void TQM_Fight::ApplyFootprint(bool add, int32_t mode, int32_t y, int32_t footpr
   };
   if (footprint == 5 && !IsZoneBattle()) footprint = 0;
   switch (footprint) {
-    case 3: block(3, 3); break;
-    case 4: block(2, 2); break;
-    case 5: block(3, 2); break;
+    case 3:
+      block(3, 3);
+      break;
+    case 4:
+      block(2, 2);
+      break;
+    case 5:
+      block(3, 2);
+      break;
     default:
       apply(y, x, 99);
       apply(y - 1, x, 1);
@@ -102,7 +109,9 @@ bool TQM_Fight::UpdateCellOnScreen(int32_t y, int32_t x) {
   return on;
 }
 
-bool TQM_Fight::PointInView(int32_t x, int32_t y) { return x >= -200 && x < 1000 && y >= -200 && y < 800; }
+bool TQM_Fight::PointInView(int32_t x, int32_t y) {
+  return x >= -200 && x < 1000 && y >= -200 && y < 800;
+}
 
 bool TQM_Fight::HealingCommandSelected() const {
   uint8_t command = CurrentCommand();

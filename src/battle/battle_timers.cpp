@@ -7,7 +7,9 @@
 #include "media/mrg_file.h"
 #include "platform/clock.h"
 
-TGTime::TGTime() { Restart(); }
+TGTime::TGTime() {
+  Restart();
+}
 
 void TGTime::Restart() {
   Start = MillisecondsSinceStart64();
@@ -71,8 +73,8 @@ bool TJumpTimeText::Running() {
 
 void TJumpTimeText::Caption(std::string& text) const {
   if (Mode != 1) return;
-  text = GB("模拟比武再过 ") + TvoTime_New::MsToCoarseDurationText(false, static_cast<int64_t>(Seconds) * 1000) +
-         GB(" 即将结束");
+  text = GB("模拟比武再过 ") +
+         TvoTime_New::MsToCoarseDurationText(false, static_cast<int64_t>(Seconds) * 1000) + GB(" 即将结束");
 }
 
 TKImage::TKImage(const std::string& name, std::span<Tqo_MrgFile* const> archives) {

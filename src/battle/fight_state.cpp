@@ -84,9 +84,10 @@ void TQM_Fight::Reset() {
 void TQM_Fight::PlayBattleMusic(int32_t mode) {
   if (mode == 2) {
     MusicBeforeBattle = CurrentMusicName.str();
-    static constexpr uint8_t kFight3Kinds[] = {3, 5, 6, 7, 9, 10, 11, 12, 13, 15, 18,
+    static constexpr uint8_t kFight3Kinds[] = {3,  5,  6,  7,  9,  10, 11, 12, 13, 15, 18,
                                                19, 22, 23, 24, 25, 26, 28, 29, 31, 32};
-    bool fight3 = std::find(std::begin(kFight3Kinds), std::end(kFight3Kinds), WarKind) != std::end(kFight3Kinds);
+    bool fight3 =
+        std::find(std::begin(kFight3Kinds), std::end(kFight3Kinds), WarKind) != std::end(kFight3Kinds);
     PlayBackgroundMusic(fight3 ? "Fight3" : "Fight");
   } else if (mode == 1) {
     PlayBackgroundMusic(Surroundings().SceneNumber() / 100 == 98 ? std::string("sea") : MusicBeforeBattle);
@@ -134,7 +135,9 @@ uint8_t TQM_Fight::RandomDraw(int32_t index, int32_t n) const {
   return static_cast<uint8_t>(Surroundings().RandomTableByte(k, k) % n);
 }
 
-void TQM_Fight::RaiseMaxSide(uint8_t side) { MaxSide = std::max(MaxSide, side); }
+void TQM_Fight::RaiseMaxSide(uint8_t side) {
+  MaxSide = std::max(MaxSide, side);
+}
 
 bool TQM_Fight::SpecialItemReady() const {
   return SpecialItemArmed && Surroundings().OwnRoleListsItem(kSpecialBattleItem);
@@ -157,9 +160,42 @@ void TQM_Fight::CollectFighters() {
   }
 }
 
+namespace {
+
+template <typename T, typename Field>
+T* ReplaceOwned(std::array<std::unique_ptr<T>, TQM_Fight::kCampSize>& owners,
+                std::array<Human, TQM_Fight::kCampSize>& camp, int32_t slot, std::unique_ptr<T> fresh,
+                Field field) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize) return nullptr;
+  owners[slot] = std::move(fresh);
+  camp[slot].*field = owners[slot].get();
+  return owners[slot].get();
+}
+
+}  // namespace
+
+KTime* TQM_Fight::ReplaceExtraClockA(int32_t slot) {
+  return ReplaceOwned(ExtraClocksA, CampOne, slot, std::make_unique<KTime>(), &Human::ExtraClockA);
+}
+
+KTime* TQM_Fight::ReplaceExtraClockB(int32_t slot) {
+  return ReplaceOwned(ExtraClocksB, CampOne, slot, std::make_unique<KTime>(), &Human::ExtraClockB);
+}
+
+TKImage* TQM_Fight::ReplaceEffectImage(int32_t slot, std::unique_ptr<TKImage> image) {
+  return ReplaceOwned(EffectImages, CampOne, slot, std::move(image), &Human::EffectImage);
+}
+
 uint8_t TQM_Fight::FighterLimit(uint8_t warKind, int32_t battleId) {
   switch (warKind) {
-    case 5: case 11: case 12: case 13: case 14: case 15: case 28: case 29:
+    case 5:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 28:
+    case 29:
       return 250;
     case 3:
       if (battleId == 21208) return 55;

@@ -105,6 +105,12 @@ class TQM_Fight {
   void RefreshScreenPositions();
   void RecordTrail(int32_t camp, int32_t slot);
 
+  // The two clocks and the effect picture a camp-1 record may be given: a new one replaces (and frees)
+  // the slot's old one, so repeated messages do not pile them up. Null for a slot outside the camp.
+  KTime* ReplaceExtraClockA(int32_t slot);
+  KTime* ReplaceExtraClockB(int32_t slot);
+  TKImage* ReplaceEffectImage(int32_t slot, std::unique_ptr<TKImage> image);
+
   uint8_t CurrentCommand() const { return Selection[1]; }
   uint8_t CommandSubMode() const { return Selection[2]; }
 

@@ -115,9 +115,9 @@ TEST_F(FightStateTest, StartLimitAndZoneBattlesFollowKindAndNumber) {
     bool zone;
   };
   const Case cases[] = {
-      {1, 0, 50, false},      {3, 21208, 55, false}, {3, 5602, 250, false}, {3, 16017, 250, false},
-      {3, 16018, 50, false},  {5, 0, 250, true},     {11, 0, 250, true},    {12, 0, 250, false},
-      {12, 9602, 250, true},  {14, 0, 250, false},   {15, 0, 250, true},    {29, 0, 250, false},
+      {1, 0, 50, false},     {3, 21208, 55, false}, {3, 5602, 250, false}, {3, 16017, 250, false},
+      {3, 16018, 50, false}, {5, 0, 250, true},     {11, 0, 250, true},    {12, 0, 250, false},
+      {12, 9602, 250, true}, {14, 0, 250, false},   {15, 0, 250, true},    {29, 0, 250, false},
       {30, 9601, 50, true},
   };
   auto fight = std::make_unique<TQM_Fight>();
@@ -175,6 +175,24 @@ TEST_F(FightStateTest, ReleaseSendsTheEndMessageRestoresWeatherAndControlText) {
   std::make_unique<TQM_Fight>().reset();
   EXPECT_TRUE(around_.queued.empty());
   EXPECT_TRUE(around_.controlText.empty());  // nothing saved: the panel keeps its text
+}
+
+TEST_F(FightStateTest, GivenClocksAndPicturesReplaceTheSlotsOldOnes) {
+  auto fight = std::make_unique<TQM_Fight>();
+  KTime* first = fight->ReplaceExtraClockA(3);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(fight->CampOne[3].ExtraClockA, first);
+  fight->ReplaceExtraClockA(3);
+  EXPECT_EQ(fight->CampOne[3].ExtraClockA, fight->ExtraClocksA[3].get());
+  EXPECT_NE(fight->ReplaceExtraClockB(249), nullptr);
+  EXPECT_EQ(fight->ReplaceExtraClockB(250), nullptr);
+
+  TKImage* image =
+      fight->ReplaceEffectImage(3, std::make_unique<TKImage>("none", std::span<Tqo_MrgFile* const>{}));
+  image->Rect = {1, 2, 3, 4};
+  EXPECT_EQ(fight->CampOne[3].EffectImage, image);
+  fight->ReplaceEffectImage(3, nullptr);
+  EXPECT_EQ(fight->CampOne[3].EffectImage, nullptr);
 }
 
 TEST_F(FightStateTest, PlainFighterAndSpecialItemFollowTheirFlags) {
