@@ -29,25 +29,6 @@ void TGTime::NextStep() {
   if (Counter < 0) Counter += 3000;
 }
 
-KTime::KTime() : Base(MillisecondsSinceStart64()) {}
-
-int32_t KTime::ElapsedMs() const {
-  uint64_t elapsed = MillisecondsSinceStart64() - Base;
-  return elapsed > INT32_MAX ? INT32_MAX : static_cast<int32_t>(elapsed);
-}
-
-void KTime::StartPeriod() {
-  if (!Armed) return;
-  Mark = ElapsedMs();
-  Armed = 0;
-}
-
-bool KTime::PeriodElapsed(int32_t ms) {
-  if (static_cast<int64_t>(ElapsedMs()) - Mark < ms) return false;
-  Armed = 1;
-  return true;
-}
-
 TJumpTimeText::TJumpTimeText() : Timer(std::make_unique<TGTime>()) {}
 
 void TJumpTimeText::Start(uint8_t mode, int32_t seconds) {

@@ -1,12 +1,14 @@
-// The battle's clocks: the restartable stopwatch with a step counter (TGTime), the interval timer with
-// an armed period mark (KTime), the mock-duel countdown caption (TJumpTimeText) and the picture
-// holder that loads an art picture by name (TKImage).
+// The battle's clocks beside the interval timer KTime: the restartable stopwatch with a step counter
+// (TGTime), the mock-duel countdown caption (TJumpTimeText) and the picture holder that loads an art
+// picture by name (TKImage).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+
+#include "common/k_time.h"
 
 class Tqo_Mem8bit;
 class Tqo_MrgFile;
@@ -26,25 +28,6 @@ class TGTime {
   int32_t Step = 1;
   uint64_t Start = 0;  // monotonic milliseconds at the beginning of the interval
   std::string Text;
-};
-
-// An interval timer: each frame StartPeriod, then act when PeriodElapsed(ms) is true; the next
-// StartPeriod after a true result begins the next period.
-class KTime {
- public:
-  KTime();
-  // Milliseconds since creation, cut to signed 32 bits.
-  int32_t ElapsedMs() const;
-  void StartPeriod();
-  bool PeriodElapsed(int32_t ms);
-
-  uint64_t Base = 0;
-  int32_t Mark = 0;
-  uint8_t Armed = 1;
-  // Set by the battle receiver on the clocks it gives a camp-1 record; the own turn's end reads Flag.
-  uint64_t Stamp = 0;
-  int32_t Count = 0;
-  uint8_t Flag = 0;
 };
 
 // The one-second countdown caption of mock duels.
