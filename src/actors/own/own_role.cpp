@@ -49,16 +49,6 @@ int32_t BagOfKind(uint8_t kind) {
   return 0;
 }
 
-void KTime::Start(uint32_t intervalMs) {
-  start_ = FrameTick;
-  interval_ = intervalMs;
-  running_ = true;
-}
-
-bool KTime::Due() const {
-  return running_ && FrameTick - start_ >= interval_;
-}
-
 Tqo_Role::Tqo_Role() : SyncInfo(std::make_unique<TRole_SyncInfo>()) {
   SyncInfo->Reset();
 }

@@ -10,22 +10,8 @@
 #include <string_view>
 
 #include "actors/own/role_records.h"
+#include "common/k_time.h"
 #include "common/role_sync.h"
-
-// A millisecond interval timer of the timed item effects: started with its interval, due once that
-// much of the frame tick has passed.
-class KTime {
- public:
-  void Start(uint32_t intervalMs);
-  void Stop() { running_ = false; }
-  bool Running() const { return running_; }
-  bool Due() const;
-
- private:
-  uint32_t start_ = 0;
-  uint32_t interval_ = 0;
-  bool running_ = false;
-};
 
 // One entry of the control panel's list.
 struct ControlPanelListEntry {

@@ -1,0 +1,217 @@
+// The battle grid's cell operations: the checked cell accessors, side weights and footprints, screen
+// tests, the valid-target rule, the cell-marker lists, horse capture, the screen-position refresh
+// after a display restore and the trail of fallen fighters.
+#include <algorithm>
+
+#include "battle/fight_state.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+void CheckCell(int32_t y, int32_t x, int32_t low) {
+  if (y < low || x < low || y > kGridLimit || x > kGridLimit) throw ERangeError("battle cell out of range");
+}
+
+}  // namespace
+
+BattleCell& TQM_Fight::CellAt(int32_t y, int32_t x) {
+  CheckCell(y, x, -1);
+  return cells_[static_cast<size_t>(y + 1) * kCellRowSpan + static_cast<size_t>(x + 1)];
+}
+
+const BattleCell& TQM_Fight::CellAt(int32_t y, int32_t x) const {
+  CheckCell(y, x, -1);
+  return cells_[static_cast<size_t>(y + 1) * kCellRowSpan + static_cast<size_t>(x + 1)];
+}
+
+Occupancy& TQM_Fight::OccupancyAt(int32_t y, int32_t x) {
+  CheckCell(y, x, 0);
+  return occupancy_[static_cast<size_t>(y) * (kGridLimit + 1) + static_cast<size_t>(x)];
+}
+
+const Occupancy& TQM_Fight::OccupancyAt(int32_t y, int32_t x) const {
+  CheckCell(y, x, 0);
+  return occupancy_[static_cast<size_t>(y) * (kGridLimit + 1) + static_cast<size_t>(x)];
+}
+
+CellEffect& TQM_Fight::CellEffectAt(int32_t y, int32_t x) {
+  CheckCell(y, x, 0);
+  return cellEffects_[static_cast<size_t>(y) * (kGridLimit + 1) + static_cast<size_t>(x)];
+}
+
+// Both weight changes ignore cells beyond the grid and side slots beyond the table, so a fighter on
+// the last row or a team number from the server cannot write past them.
+void TQM_Fight::AddSideWeight(int32_t mode, int32_t slot, int32_t amount, int32_t x, int32_t y) {
+  if (!InGrid(y, x) || slot < 0 || slot >= kSideWeightSlots) return;
+  if (mode != 0 && mode != 1) return;
+  if (mode == 0 && OccupancyAt(y, x).StartSide != 0) return;
+  uint16_t& weight = CellAt(y, x).SideWeight[slot];
+  weight = static_cast<uint16_t>(std::min<int64_t>(65535, static_cast<int64_t>(weight) + amount));
+}
+
+void TQM_Fight::SubtractSideWeight(int32_t mode, int32_t slot, int32_t amount, int32_t x, int32_t y) {
+  if (!InGrid(y, x) || slot < 0 || slot >= kSideWeightSlots) return;
+  const Occupancy& occupancy = OccupancyAt(y, x);
+  if (occupancy.InField == 0) return;
+  if (mode != 0 && mode != 1) return;
+  if (mode == 0 && occupancy.StartSide != 0) return;
+  uint16_t& weight = CellAt(y, x).SideWeight[slot];
+  weight = static_cast<uint16_t>(std::max<int64_t>(0, static_cast<int64_t>(weight) - amount));
+}
+
+void TQM_Fight::ApplyFootprint(bool add, int32_t mode, int32_t y, int32_t footprint, int32_t side,
+                               int32_t x) {
+  auto apply = [&](int32_t cy, int32_t cx, int32_t weight) {
+    if (cy < 0 || cx < 0) return;
+    if (add)
+      AddSideWeight(mode, side, weight, cx, cy);
+    else
+      SubtractSideWeight(mode, side, weight, cx, cy);
+  };
+  auto block = [&](int32_t rows, int32_t columns) {
+    for (int32_t cy = y - rows + 1; cy <= y; ++cy)
+      for (int32_t cx = x - columns + 1; cx <= x; ++cx) apply(cy, cx, 99);
+  };
+  if (footprint == 5 && !IsZoneBattle()) footprint = 0;
+  switch (footprint) {
+    case 3:
+      block(3, 3);
+      break;
+    case 4:
+      block(2, 2);
+      break;
+    case 5:
+      block(3, 2);
+      break;
+    default:
+      apply(y, x, 99);
+      apply(y - 1, x, 1);
+      apply(y, x - 1, 1);
+      apply(y + 1, x, 1);
+      apply(y, x + 1, 1);
+  }
+}
+
+void TQM_Fight::AddFootprintWeight(int32_t mode, int32_t y, int32_t footprint, int32_t side, int32_t x) {
+  ApplyFootprint(true, mode, y, footprint, side, x);
+}
+
+void TQM_Fight::RemoveFootprintWeight(int32_t mode, int32_t y, int32_t footprint, int32_t side, int32_t x) {
+  ApplyFootprint(false, mode, y, footprint, side, x);
+}
+
+bool TQM_Fight::UpdateCellOnScreen(int32_t y, int32_t x) {
+  BattleCell& cell = CellAt(y, x);
+  bool on = cell.PointX >= -96 && cell.PointX <= 899 && cell.PointY >= -32 && cell.PointY <= 699;
+  cell.OnScreen = on ? 1 : 0;
+  return on;
+}
+
+bool TQM_Fight::PointInView(int32_t x, int32_t y) {
+  return x >= -200 && x < 1000 && y >= -200 && y < 800;
+}
+
+bool TQM_Fight::HealingCommandSelected() const {
+  uint8_t command = CurrentCommand();
+  uint8_t sub = CommandSubMode();
+  return command == 6 || (command == 17 && sub >= 1 && sub <= 3);
+}
+
+bool TQM_Fight::IsValidTarget(uint8_t side) const {
+  bool healing = HealingCommandSelected();
+  return (side != CampOne[0].Side) != healing;
+}
+
+int32_t TQM_Fight::FindCellMarker(int32_t list, int32_t x, int32_t y) const {
+  if (list < 1 || list > 3) return -1;
+  const auto& slots = MarkerLists[list - 1];
+  for (int32_t i = 0; i < kMarkerSlots; ++i)
+    if (slots[i].X == x && slots[i].Y == y) return i;
+  return -1;
+}
+
+bool TQM_Fight::EditCellMarker(int32_t list, int32_t x, int32_t y, int32_t value, bool remove) {
+  if (list < 1 || list > 3) return false;
+  auto& slots = MarkerLists[list - 1];
+  int32_t& count = MarkerCounts[list - 1];
+  if (!remove) {
+    if (count < 0 || count >= kMarkerSlots) return false;
+    slots[count] = CellMarker{.Used = 1, .Value = value, .X = x, .Y = y};
+    ++count;
+    return true;
+  }
+  int32_t k = FindCellMarker(list, x, y);
+  if (k < 0 || count <= 0) return true;
+  slots[k] = slots[count - 1];
+  slots[count - 1] = CellMarker{};
+  --count;
+  return true;
+}
+
+bool TQM_Fight::NearOwnCell(int32_t y, int32_t x) const {
+  return std::abs(y - CampOne[0].CellY) <= 1 && std::abs(x - CampOne[0].CellX) <= 1;
+}
+
+void TQM_Fight::MarkHorseCapture(int32_t mode, int32_t slot) {
+  if (slot < 0 || slot >= kCampSize) return;
+  Human& horse = CampTwo[slot];
+  if (horse.Number < 40116 || horse.Number > 40122) return;
+  if (mode == 14) {
+    if (HudServices) HudServices->PostTickerNotice(GB("拥有马的数量己达上限,无法再捕捉"), 0);
+    return;
+  }
+  if (mode != 13) return;
+  horse.CaptureMarked = 1;
+  horse.CaptureByte = 0;
+  int32_t best = 99;
+  int32_t last = std::min<int32_t>(GridSize, kGridLimit);
+  for (int32_t y = 0; y <= last; ++y)
+    for (int32_t x = 0; x <= last; ++x) {
+      if (OccupancyAt(y, x).EscapeCell != 1) continue;
+      int32_t distance = GridDistance(y, x, horse.CellY, horse.CellX);
+      if (distance < best) {
+        best = distance;
+        horse.CaptureCellY = y;
+        horse.CaptureCellX = x;
+      }
+    }
+}
+
+void TQM_Fight::RefreshScreenPositions() {
+  if (RefreshCountdown == 0) return;
+  if (RefreshCountdown < 3) {
+    ++RefreshCountdown;
+    return;
+  }
+  if (RefreshCountdown > 6) {
+    RefreshCountdown = 0;
+    return;
+  }
+  auto place = [&](Human& h) {
+    if (!h.InUse) return;
+    const BattleCell& cell = CellAt(h.CellY, h.CellX);
+    h.ScreenX = cell.PointX - 81 - ViewX;
+    h.ScreenY = cell.PointY - 91 - ViewY;
+    h.RestX = h.DestX = h.ScreenX;
+    h.RestY = h.DestY = h.ScreenY;
+  };
+  for (Human& h : CampOne) place(h);
+  for (Human& h : CampTwo) place(h);
+  CollectFighters();
+  ++RefreshCountdown;
+  if (RefreshCountdown > 6) RefreshCountdown = 0;
+}
+
+void TQM_Fight::RecordTrail(int32_t camp, int32_t slot) {
+  if (slot < 0 || slot >= kCampSize) return;
+  const Human* h = camp == 1 ? &CampOne[slot] : camp == 2 ? &CampTwo[slot] : nullptr;
+  if (!h || !h->Down) return;
+  TrailRing[TrailPos % TrailRing.size()] =
+      TrailSlot{.CellX = h->CellX,
+                .CellY = h->CellY,
+                .Size = h->ShapeUnit,
+                .Sum = static_cast<uint8_t>(h->CellX + h->CellY + h->Facing)};
+  TrailPos = static_cast<uint8_t>(TrailPos >= 30 ? 0 : TrailPos + 1);
+}

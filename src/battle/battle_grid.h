@@ -1,0 +1,60 @@
+// The battle grid's records: the occupancy of a cell, the cell itself with its marks and side
+// weights, the cell-marker slots and the trail of fallen fighters.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The grid runs 0..kGridLimit on both axes; the cell array also has row and column -1.
+inline constexpr int32_t kGridLimit = 250;
+inline constexpr int32_t kSideWeightSlots = 255;
+inline constexpr int32_t kMarkerSlots = 100;
+
+struct Occupancy {
+  uint8_t InField = 0;     // the cell belongs to the battlefield
+  uint8_t StartSide = 0;   // 1 or 2: start cell of that side
+  uint8_t EscapeCell = 0;  // a fighter may leave the battle here
+  uint8_t StepCost = 0;
+};
+
+struct BattleCell {
+  uint8_t MoveMark = 0;
+  uint8_t AttackMark = 0;
+  uint8_t ZoneMark = 0;
+  uint8_t ArrayCell = 0;
+  int32_t CellArrayId = 0;
+  uint8_t ArraySide = 0;
+  uint8_t ArrayMemberCount = 0;
+  int16_t ArrayArtGroup = 0;
+  uint8_t ArraySlotA = 0, ArraySlotB = 0;
+  std::array<uint16_t, kSideWeightSlots> SideWeight{};  // weight left here by fighters of each side
+  uint16_t WeightTotal = 0, WeightOthers = 0;
+  uint16_t MoveCost = 0, ActionCost = 0;
+  int32_t PointX = 0, PointY = 0;
+  uint8_t OnScreen = 0;
+  int32_t BaseX = 0, BaseY = 0;
+  uint8_t TerrainSubType = 0, TerrainType = 0;
+  int16_t StartNpc = 0;
+  uint8_t StartNpcSide = 0;
+  uint16_t ItemId = 0, ItemValue = 0;
+  uint8_t ItemKind = 0;
+  std::array<int32_t, 4> MarkCount{};
+};
+
+struct CellEffect {
+  std::array<uint8_t, 3> Counters{};
+};
+
+struct CellMarker {
+  uint8_t Used = 0;
+  int32_t Value = 0;
+  int32_t X = 0;
+  int32_t Y = 0;
+};
+
+struct TrailSlot {
+  uint8_t CellX = 0;
+  uint8_t CellY = 0;
+  uint8_t Size = 0;
+  uint8_t Sum = 0;
+};

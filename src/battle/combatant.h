@@ -1,0 +1,181 @@
+// Human: the record of one combatant of a battle (a person or a non-player fighter). Every field is
+// plain data; the clocks, the gauge timer and the effect picture are owned by the battle state, so a
+// copy of a record (the combined fighter list, the director's saved record) owns nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/short_string.h"
+
+class TGTime;
+class KTime;
+class TKImage;
+
+// A formation mark a fighter lays on a cell.
+struct FormationMark {
+  uint8_t CellX = 0;
+  uint8_t CellY = 0;
+  int32_t Value = 0;
+};
+
+// A waypoint of a walk path: column, row and a spare byte.
+struct Waypoint {
+  uint8_t CellX = 0;
+  uint8_t CellY = 0;
+  uint8_t Spare = 0;
+};
+
+struct Human {
+  uint8_t TurnGranted = 0;
+  uint8_t InUse = 0;
+  int32_t Number = 0;
+  int32_t Id = 0;
+  int32_t Life = 0;
+  int32_t MaxLife = 0;
+  int32_t OwnerId = 0;
+  int32_t OwnerSlot = 0;
+  ShortString<20> Name{};
+  uint8_t Side = 0;
+  uint8_t HomeSide = 0;
+  uint16_t OrgId = 0;
+  int32_t PartnerSlot = 0;
+  int32_t EscortSlot = 0;
+  ShortString<30> BounceText{};
+  int32_t BounceX = 0, BounceOffset = 0;
+  uint8_t HpDeltaTimer = 0, HurtFlash = 0, HealFlash = 0, CaptionTimer = 0;
+  uint8_t BounceStep = 0;
+  ShortString<30> LiftTextA{};
+  int32_t LiftXA = 0, LiftOffsetA = 0;
+  uint8_t LiftStepA = 0;
+  ShortString<30> LiftTextB{};
+  int32_t LiftXB = 0, LiftOffsetB = 0;
+  ShortString<30> BlinkText{};
+  int32_t BlinkX = 0, BlinkY = 0;
+  uint8_t LiftStepB = 0, BlinkStep = 0;
+  ShortString<30> LiftTextC{};
+  int32_t LiftXC = 0, LiftOffsetC = 0;
+  uint8_t LiftStepC = 0;
+  uint8_t Down = 0;
+  int32_t HpDelta = 0;
+  std::array<int32_t, 31> HpDeltaTrail{};
+  ShortString<30> CaptionText{};
+  int32_t LastArtId = 0, CaptionX = 0, CaptionY = 0;
+  uint8_t EffectMarkA = 0, IndicatorTimer1 = 0, IndicatorValue1 = 0, IndicatorPicture1 = 0;
+  uint8_t IndicatorTimer2 = 0, IndicatorTimer3 = 0;
+  uint8_t EffectMarkB = 0;
+  uint8_t IndicatorTimer4 = 0;
+  std::array<int32_t, 4> ExtraDeltaOn{};
+  std::array<int32_t, 4> ExtraDelta{};
+  int32_t SavedGaugeInterval = 0;
+  uint8_t ActionKind = 0;
+  uint8_t Stance = 0;
+  int32_t ArrayId = 0;
+  int32_t OwnArrayArt = 0;
+  uint8_t InArray = 0, ArrayMembers = 0;
+  std::array<int16_t, 12> ArraySlots{};
+  uint16_t NameIndex = 0;
+  uint8_t Camp = 0;
+  int32_t ScreenX = 0, ScreenY = 0;
+  uint8_t AnimFrame = 0;
+  uint8_t Facing = 0;
+  // [0] aimed column, [1] aimed row, [3] target column, [4] target row, [6], [7] a second copy of
+  // the target cell.
+  std::array<uint8_t, 8> ActionDetail{};
+  int32_t SourceIndex = 0;
+  uint8_t JoinOrder = 0;
+  uint8_t StartPlaced = 0;
+  uint8_t CellX = 0;  // grid column (second index)
+  uint8_t CellY = 0;  // grid row (first index)
+  int32_t DestX = 0, DestY = 0;
+  uint8_t MoveCellX = 0, MoveCellY = 0;
+  int32_t RestX = 0, RestY = 0;
+  uint8_t PrevCellY = 0, PrevCellX = 0;
+  uint8_t JumpKind = 0;
+  int32_t JumpHeight = 0, JumpSpan = 0, JumpLeft = 0;
+  uint8_t Placed = 0;
+  uint8_t ActionGauge = 0;
+  uint8_t OnCursorCell = 0;
+  uint8_t InZone = 0;
+  int32_t AnimTick = 0;
+  int32_t TargetIndex = 0;
+  uint8_t TargetKind = 0;
+  uint8_t MoveRange = 0;
+  uint8_t LeapRadius = 0;
+  uint8_t ActionPhase = 0;
+  int32_t ArtId = 0;
+  uint16_t ArtLevel = 0;
+  uint16_t NpcLevel = 0;
+  uint8_t ArtSlot = 0, AiClass = 0;
+  std::array<uint8_t, 32> AiCopy{};
+  KTime* ExtraClockA = nullptr;  // owned by the battle state
+  uint8_t FirearmReady = 0;
+  uint8_t DirectorByte1 = 0, DirectorByte2 = 0;
+  uint8_t MoveFacing = 0;
+  uint8_t Hidden = 0;
+  uint16_t WeaponId = 0;
+  int32_t CooperateArtId = 0;
+  std::string CooperateArtName;
+  uint8_t CooperateArg1 = 0, CooperateArg2 = 0;
+  uint8_t SchoolPoints = 0;
+  KTime* ExtraClockB = nullptr;  // owned by the battle state
+  uint8_t ChargeState = 0;
+  TKImage* EffectImage = nullptr;  // owned by the battle state
+  TGTime* GaugeTimer = nullptr;    // owned by the battle state; camp-1 record 0 and camp-2 records
+  uint8_t ArtClass = 0, ArtSpan = 0;
+  int32_t AttackPattern = 0;
+  uint8_t ArtRange = 0, ArtArea = 0;
+  int32_t InnerForce = 0;
+  int32_t WarValue = 0;
+  std::array<int16_t, 28> Status{};
+  uint8_t HeroSlotA = 0, HeroSlotC = 0, HeroSlotB = 0;
+  int32_t GaugeIntervalCopy = 0;
+  int32_t GaugeInterval = 0, GaugeCarry = 0;
+  uint16_t KillsLeft = 0;
+  int32_t KindFourteenCount = 0;
+  uint8_t HitToggle = 0;
+  uint8_t FollowsOwnFacing = 0;
+  int16_t ShieldKind = 0;
+  int32_t ShieldAmount = 0;
+  uint8_t ShieldTimer = 0;
+  int32_t ShieldAbsorbed = 0;
+  uint8_t EffectTimer = 0;
+  int32_t EffectValue = 0;
+  uint8_t KindFiveRole = 0;
+  int32_t FormationArt = 0;
+  uint8_t FormationByte1 = 0, FormationByte2 = 0, FormationFormed = 0;
+  std::array<FormationMark, 5> FormationMarks{};
+  uint8_t OwnFormationNo = 0;
+  uint8_t StatusKind = 0;
+  int32_t StatusTimer = 0;
+  int32_t MoneyAtStart = 0;
+  uint8_t SizeClass = 0;
+  uint8_t ShapeCode = 0;
+  uint8_t ShapeUnit = 0;
+  uint8_t SpanY = 0, SpanX = 0;
+  uint8_t CaptureMarked = 0, CaptureByte = 0;
+  int32_t CaptureCellY = 0, CaptureCellX = 0;
+  int16_t RankA = 0, RankB = 0;
+  uint16_t PendingSupportItem = 0;
+  uint16_t PendingItemId = 0;
+  uint8_t PendingItemKind = 0;
+  uint16_t PendingItemIndex = 0, PendingItemSerial = 0;
+  uint8_t PendingItemCount = 0, PendingItemBatch = 0;
+  std::array<Waypoint, 8> Waypoints{};
+  uint8_t WaypointCount = 0, WaypointNo = 0;
+  int32_t WaypointX = 0, WaypointY = 0;
+  uint8_t HoldsTally = 0;
+  uint8_t StageEntrant = 0;
+  int32_t Score = 0;
+  uint8_t BossPhase = 0;
+  uint8_t AiHalted = 0;
+  uint8_t RoleNo = 0;
+};
+
+// Fighter ids: persons below 100,000,000; a non-player fighter is 100,000,000 + 100,000 x its camp-2
+// slot + its NPC number.
+inline constexpr int32_t kNpcIdBase = 100000000;
+inline int32_t NpcFighterId(int32_t campTwoSlot, int32_t npcNumber) {
+  return kNpcIdBase + 100000 * campTwoSlot + npcNumber;
+}

@@ -1,0 +1,222 @@
+// The battle state: creation and release, the per-battle reset, music, lookups, the combined fighter
+// list and the restart of the timers and view.
+#include "battle/fight_state.h"
+
+#include <algorithm>
+
+#include "media/sound_player.h"
+
+TFightSurroundings* FightSurroundings = nullptr;
+TQM_Fight* QM_Fight = nullptr;
+
+namespace {
+
+TFightSurroundings& Surroundings() {
+  static TFightSurroundings none;
+  return FightSurroundings ? *FightSurroundings : none;
+}
+
+// The music that played when the last battle began; played again when it ends.
+std::string MusicBeforeBattle;
+
+constexpr int32_t kEndBattleItem = 58494;
+constexpr int32_t kSpecialBattleItem = 51323;
+
+}  // namespace
+
+TQM_Fight::TQM_Fight()
+    : cells_(static_cast<size_t>(kCellRowSpan) * kCellRowSpan),
+      occupancy_(static_cast<size_t>(kGridLimit + 1) * (kGridLimit + 1)),
+      cellEffects_(static_cast<size_t>(kGridLimit + 1) * (kGridLimit + 1)) {
+  NpcCtrl = std::make_unique<TNpcCtrl>();
+  JudgeTimer = std::make_unique<TGTime>();
+  AnimTimer = std::make_unique<TGTime>();
+  ResultTimer = std::make_unique<TGTime>();
+  NpcTurnTimer = std::make_unique<TGTime>();
+  StepTimer = std::make_unique<TGTime>();
+  FourthTimer = std::make_unique<TGTime>();
+  BattleClock = std::make_unique<KTime>();
+  CountdownText = std::make_unique<TJumpTimeText>();
+  for (auto& timer : CommandTimers) timer = std::make_unique<TGTime>();
+  OwnGaugeTimer = std::make_unique<TGTime>();
+  CampOne[0].GaugeTimer = OwnGaugeTimer.get();
+  for (int32_t i = 0; i < kCampSize; ++i) {
+    CampTwoGaugeTimers[i] = std::make_unique<TGTime>();
+    CampTwo[i].GaugeTimer = CampTwoGaugeTimers[i].get();
+  }
+  PlayBattleMusic(2);
+  Reset();
+}
+
+TQM_Fight::~TQM_Fight() {
+  TFightSurroundings& around = Surroundings();
+  if (around.OwnBattleWord() >= 10000 && around.OwnItemCount(kEndBattleItem) >= 1)
+    around.QueueMessage(std::string{'1', '\x0f'});
+  uint8_t back = around.BattleReturnByte();
+  if (back == 1) around.SetWeatherSwitch(true);
+  if (back == 2) around.SetWeatherSwitch(false);
+  around.ApplyOwnMapWeather();
+  around.SetBattleReturnByte(0);
+  if (!SavedControlText.empty()) around.SetControlPanelText(SavedControlText);
+  // The owned objects go with the members; the effect pictures' parts are cleared first, as the
+  // presentation may still hold them for its last frame.
+  for (int32_t i = 0; i < kCampSize; ++i) {
+    if (TKImage* image = CampOne[i].EffectImage) image->Rect = {};
+  }
+  around.DisposeArtShow();
+  around.ClearCatalogueBattleFlag();
+  PlayBattleMusic(1);
+}
+
+void TQM_Fight::Reset() {
+  ItemCells.clear();
+  ItemCellCount = 0;
+  QuickItemId = 0;
+  QuickItemFlag = 0;
+  SavedControlText.clear();
+  CampOne[0].ChargeState = 0;
+  ResetFlag = 0;
+  HideNames = Surroundings().HideNamesInBattle() ? 1 : 0;
+  for (auto& list : MarkerLists) list = {};
+  MarkerCounts = {};
+}
+
+void TQM_Fight::PlayBattleMusic(int32_t mode) {
+  if (mode == 2) {
+    MusicBeforeBattle = CurrentMusicName.str();
+    static constexpr uint8_t kFight3Kinds[] = {3,  5,  6,  7,  9,  10, 11, 12, 13, 15, 18,
+                                               19, 22, 23, 24, 25, 26, 28, 29, 31, 32};
+    bool fight3 =
+        std::find(std::begin(kFight3Kinds), std::end(kFight3Kinds), WarKind) != std::end(kFight3Kinds);
+    PlayBackgroundMusic(fight3 ? "Fight3" : "Fight");
+  } else if (mode == 1) {
+    PlayBackgroundMusic(Surroundings().SceneNumber() / 100 == 98 ? std::string("sea") : MusicBeforeBattle);
+  }
+}
+
+int32_t TQM_Fight::CampOneIndexOfId(int32_t id) const {
+  for (int32_t i = 0; i < std::min<int32_t>(CampOneCount, kCampSize); ++i)
+    if (CampOne[i].InUse && CampOne[i].Id == id) return i;
+  return -1;
+}
+
+int32_t TQM_Fight::FighterIndexOfNumber(int32_t number) const {
+  for (int32_t i = 0; i < FighterCount; ++i) {
+    const Human& f = Fighters[i];
+    if (f.InUse && !f.Down && !f.Hidden && f.Number == number) return i;
+  }
+  return -1;
+}
+
+int32_t TQM_Fight::FighterIndexOfId(int32_t id) const {
+  if (id == 0) return -1;
+  for (int32_t i = 0; i < FighterCount; ++i)
+    if (Fighters[i].InUse && Fighters[i].Id == id) return i;
+  return -1;
+}
+
+bool TQM_Fight::IsPlainFighter(int32_t index) const {
+  if (index < 0 || index >= kFighterSize) return false;
+  const Human& f = Fighters[index];
+  if (f.Down == 1) return false;
+  if (f.Number == Surroundings().OwnPersonId()) return true;
+  return f.Hidden || f.DirectorByte1 != 1;
+}
+
+bool TQM_Fight::IsZoneBattle() const {
+  if (BattleId >= 9601 && BattleId <= 9603) return true;
+  return WarKind == 5 || WarKind == 11 || WarKind == 13 || WarKind == 15;
+}
+
+uint8_t TQM_Fight::RandomDraw(int32_t index, int32_t n) const {
+  if (n < 1) return 0;
+  int32_t k = static_cast<int32_t>((static_cast<int64_t>(index) + RandomCursor) % 256);
+  if (k < 0) k += 256;
+  return static_cast<uint8_t>(Surroundings().RandomTableByte(k, k) % n);
+}
+
+void TQM_Fight::RaiseMaxSide(uint8_t side) {
+  MaxSide = std::max(MaxSide, side);
+}
+
+bool TQM_Fight::SpecialItemReady() const {
+  return SpecialItemArmed && Surroundings().OwnRoleListsItem(kSpecialBattleItem);
+}
+
+int32_t TQM_Fight::GridDistance(int32_t y1, int32_t x1, int32_t y2, int32_t x2) {
+  return std::abs(x1 - x2) + std::abs(y1 - y2);
+}
+
+void TQM_Fight::CollectFighters() {
+  int32_t one = std::min<int32_t>(CampOneCount, kCampSize);
+  int32_t two = std::min<int32_t>(CampTwoCount, kCampSize);
+  for (int32_t i = 0; i < one; ++i) {
+    Fighters[i] = CampOne[i];
+    Fighters[i].Camp = 1;
+  }
+  for (int32_t j = 0; j < two; ++j) {
+    Fighters[one + j] = CampTwo[j];
+    Fighters[one + j].Camp = 2;
+  }
+}
+
+namespace {
+
+template <typename T, typename Field>
+T* ReplaceOwned(std::array<std::unique_ptr<T>, TQM_Fight::kCampSize>& owners,
+                std::array<Human, TQM_Fight::kCampSize>& camp, int32_t slot, std::unique_ptr<T> fresh,
+                Field field) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize) return nullptr;
+  owners[slot] = std::move(fresh);
+  camp[slot].*field = owners[slot].get();
+  return owners[slot].get();
+}
+
+}  // namespace
+
+KTime* TQM_Fight::ReplaceExtraClockA(int32_t slot) {
+  return ReplaceOwned(ExtraClocksA, CampOne, slot, std::make_unique<KTime>(), &Human::ExtraClockA);
+}
+
+KTime* TQM_Fight::ReplaceExtraClockB(int32_t slot) {
+  return ReplaceOwned(ExtraClocksB, CampOne, slot, std::make_unique<KTime>(), &Human::ExtraClockB);
+}
+
+TKImage* TQM_Fight::ReplaceEffectImage(int32_t slot, std::unique_ptr<TKImage> image) {
+  return ReplaceOwned(EffectImages, CampOne, slot, std::move(image), &Human::EffectImage);
+}
+
+uint8_t TQM_Fight::FighterLimit(uint8_t warKind, int32_t battleId) {
+  switch (warKind) {
+    case 5:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 28:
+    case 29:
+      return 250;
+    case 3:
+      if (battleId == 21208) return 55;
+      if ((battleId >= 5601 && battleId <= 5603) || (battleId >= 16015 && battleId <= 16017)) return 250;
+      return 50;
+    default:
+      return 50;
+  }
+}
+
+void TQM_Fight::RestartTimersAndView() {
+  StoryBase = 0;
+  LastTurnMs = -1000;
+  for (TGTime* timer : {JudgeTimer.get(), AnimTimer.get(), ResultTimer.get(), NpcTurnTimer.get(),
+                        StepTimer.get(), FourthTimer.get()})
+    timer->Restart();
+  ViewX = 0;
+  ViewY = 0;
+  GridOriginX = FieldWidth / 2 - 96;
+  GridOriginY = -(FieldHeight / 2);
+  // The grid arrays end at 250: a taller field uses the cells it has.
+  GridSize = static_cast<uint8_t>(std::clamp(FieldHeight / 16, 0, kGridLimit));
+  DirectorStartFlag = 0;
+}

@@ -1,0 +1,199 @@
+// TQM_Fight: the whole state of one battle as this client sees it (the two camps, the combined
+// fighter list, the cell grid with its weights and markers, the timers), and the services it reaches
+// outside the battle through TFightSurroundings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_grid.h"
+#include "battle/battle_timers.h"
+#include "battle/combatant.h"
+
+// What the battle state asks of the rest of the game; the shell fills FightSurroundings, and an empty
+// slot (or a default answer) means the other side does not exist yet.
+class TFightSurroundings {
+ public:
+  virtual ~TFightSurroundings() = default;
+  // The own role's battle word and its count of one item.
+  virtual int32_t OwnBattleWord() { return 0; }
+  virtual int32_t OwnItemCount(int32_t /*itemId*/) { return 0; }
+  virtual bool OwnRoleListsItem(int32_t /*itemId*/) { return false; }
+  virtual int32_t OwnPersonId() { return 0; }
+  virtual void QueueMessage(const std::string& /*bytes*/) {}
+  // The scene controller's battle-return byte and the weather.
+  virtual uint8_t BattleReturnByte() { return 0; }
+  virtual void SetBattleReturnByte(uint8_t /*value*/) {}
+  virtual void SetWeatherSwitch(bool /*on*/) {}
+  virtual void ApplyOwnMapWeather() {}
+  virtual int32_t SceneNumber() { return 0; }
+  virtual void SetControlPanelText(const std::string& /*text*/) {}
+  // The presentation: its art-show object, the catalogue's battle flag, the director's random table.
+  virtual void DisposeArtShow() {}
+  virtual void ClearCatalogueBattleFlag() {}
+  virtual uint8_t RandomTableByte(int32_t /*row*/, int32_t /*column*/) { return 0; }
+  // Names are hidden in this battle: the server's switch, the own person's map and the director's mode.
+  virtual bool HideNamesInBattle() { return false; }
+};
+
+extern TFightSurroundings* FightSurroundings;
+
+// The NPC-control object: made and freed with the state, nothing more.
+class TNpcCtrl {};
+
+struct AddNpcRd {
+  int32_t Number = 0;
+  int32_t Word = 0;
+  std::string Name;
+};
+
+class TQM_Fight {
+ public:
+  static constexpr int32_t kCampSize = 250;
+  static constexpr int32_t kFighterSize = 500;
+  static constexpr int32_t kCommandCount = 35;
+
+  TQM_Fight();
+  ~TQM_Fight();
+  TQM_Fight(const TQM_Fight&) = delete;
+  TQM_Fight& operator=(const TQM_Fight&) = delete;
+
+  void Reset();
+  // 2: the battle starts (remembers the music playing); 1: the battle ends.
+  void PlayBattleMusic(int32_t mode);
+
+  int32_t CampOneIndexOfId(int32_t id) const;
+  int32_t FighterIndexOfNumber(int32_t number) const;
+  int32_t FighterIndexOfId(int32_t id) const;
+  bool IsPlainFighter(int32_t index) const;
+  bool IsZoneBattle() const;
+  uint8_t RandomDraw(int32_t index, int32_t n) const;
+  void RaiseMaxSide(uint8_t side);
+  bool SpecialItemReady() const;
+  static int32_t GridDistance(int32_t y1, int32_t x1, int32_t y2, int32_t x2);
+  bool OwnFighterReady() const { return CampOne[0].ActionGauge >= 43; }
+  void CollectFighters();
+  // The value of FighterCount when a battle starts, by kind and number.
+  static uint8_t FighterLimit(uint8_t warKind, int32_t battleId);
+  void RestartTimersAndView();
+
+  // Grid cells. CellAt and OccupancyAt raise ERangeError for a cell outside the grid (the cell array
+  // also has row and column -1); InGrid tells without raising.
+  static bool InGrid(int32_t y, int32_t x) { return y >= 0 && x >= 0 && y <= kGridLimit && x <= kGridLimit; }
+  BattleCell& CellAt(int32_t y, int32_t x);
+  const BattleCell& CellAt(int32_t y, int32_t x) const;
+  Occupancy& OccupancyAt(int32_t y, int32_t x);
+  const Occupancy& OccupancyAt(int32_t y, int32_t x) const;
+  CellEffect& CellEffectAt(int32_t y, int32_t x);
+
+  void AddSideWeight(int32_t mode, int32_t slot, int32_t amount, int32_t x, int32_t y);
+  void SubtractSideWeight(int32_t mode, int32_t slot, int32_t amount, int32_t x, int32_t y);
+  void AddFootprintWeight(int32_t mode, int32_t y, int32_t footprint, int32_t side, int32_t x);
+  void RemoveFootprintWeight(int32_t mode, int32_t y, int32_t footprint, int32_t side, int32_t x);
+  bool UpdateCellOnScreen(int32_t y, int32_t x);
+  static bool PointInView(int32_t x, int32_t y);
+  bool HealingCommandSelected() const;
+  bool IsValidTarget(uint8_t side) const;
+  int32_t FindCellMarker(int32_t list, int32_t x, int32_t y) const;
+  // False when the list is full (an add) or the list number is not 1..3; the message that asked ends.
+  bool EditCellMarker(int32_t list, int32_t x, int32_t y, int32_t value, bool remove);
+  bool NearOwnCell(int32_t y, int32_t x) const;
+  void MarkHorseCapture(int32_t mode, int32_t slot);
+  void RefreshScreenPositions();
+  void RecordTrail(int32_t camp, int32_t slot);
+
+  // The two clocks and the effect picture a camp-1 record may be given: a new one replaces (and frees)
+  // the slot's old one, so repeated messages do not pile them up. Null for a slot outside the camp.
+  KTime* ReplaceExtraClockA(int32_t slot);
+  KTime* ReplaceExtraClockB(int32_t slot);
+  TKImage* ReplaceEffectImage(int32_t slot, std::unique_ptr<TKImage> image);
+
+  uint8_t CurrentCommand() const { return Selection[1]; }
+  uint8_t CommandSubMode() const { return Selection[2]; }
+
+  // View and field.
+  int32_t ViewX = 0, ViewY = 0;
+  int32_t GridOriginX = 0, GridOriginY = 0;
+  int32_t FieldWidth = 0, FieldHeight = 0;
+  std::unique_ptr<TGTime> JudgeTimer, AnimTimer;
+  int32_t MouseX = 0, MouseY = 0;
+  std::unique_ptr<TGTime> ResultTimer, NpcTurnTimer, StepTimer, FourthTimer;
+  std::array<std::unique_ptr<TGTime>, 4> ItemTimers;
+  std::unique_ptr<TJumpTimeText> CountdownText;
+  std::string SavedControlText;
+  std::unique_ptr<KTime> BattleClock;
+  uint8_t TickPaused = 0;
+  uint8_t JudgeNow = 0;
+  uint16_t ResultCode = 0;
+  uint8_t ResultByte = 0, JudgeRequest = 0;
+
+  // The camps: CampOne[0] is the fighter this client controls; Fighters holds copies of both.
+  std::array<Human, kCampSize> CampOne;
+  std::array<Human, kCampSize> CampTwo;
+  std::array<Human, kFighterSize> Fighters;
+  uint8_t FighterCount = 0;
+  uint8_t CampOneCount = 0, CampTwoCount = 0;
+
+  std::vector<std::array<uint8_t, 6>> ItemCells;
+  int32_t ItemCellCount = 0;
+  int32_t QuickItemId = 0;
+  uint8_t QuickItemFlag = 0;
+
+  uint8_t CursorCellX = 0, CursorCellY = 0;
+  uint8_t GridSize = 0;
+  int32_t GroundObjectCount = 0;
+  AddNpcRd PendingNpc;
+  uint8_t NpcHost = 0;
+  uint8_t RebuildFighters = 0, CellFlagsDirty = 0;
+  int32_t SceneValue = 0;
+  uint8_t WarKind = 0;
+  int32_t BattleId = 0;
+  uint8_t SceneByte = 0;
+  uint8_t ViewMode = 0;
+  uint16_t SceneIndex = 0;
+  int32_t RandomCursor = 0;
+  uint8_t StoryBase = 0;
+  int32_t LastTurnMs = 0;
+  uint8_t HideNames = 0;
+  uint8_t ResetFlag = 0;
+  uint8_t TargetInRange = 0;
+  uint8_t CountdownRunning = 0, OutcomeFixed = 0;
+  int32_t CoreSlot = 0;
+  std::array<TrailSlot, 31> TrailRing{};
+  uint8_t TrailPos = 0;
+  uint16_t LearnPointsAtStart = 0;
+  int64_t ExperienceAtStart = 0;
+  uint8_t SpecialItemArmed = 0;
+  uint8_t MaxSide = 0;
+  std::unique_ptr<TNpcCtrl> NpcCtrl;
+  uint8_t RefreshCountdown = 0;
+  int32_t ShownArtId = 0;
+  uint8_t DirectorStartFlag = 0;
+
+  // The panel's own entry.
+  uint8_t CommandArmed = 0, CurrentOption = 0;
+  std::array<uint8_t, 6> Selection{};  // [1] the current command, [2] its sub-mode
+  std::array<std::unique_ptr<TGTime>, kCommandCount> CommandTimers;
+
+  std::array<std::array<CellMarker, kMarkerSlots>, 3> MarkerLists{};
+  std::array<int32_t, 3> MarkerCounts{};
+
+  // Objects the camp records point at; owned here so that copies of a record own nothing.
+  std::array<std::unique_ptr<TGTime>, kCampSize> CampTwoGaugeTimers;
+  std::unique_ptr<TGTime> OwnGaugeTimer;
+  std::array<std::unique_ptr<KTime>, kCampSize> ExtraClocksA, ExtraClocksB;
+  std::array<std::unique_ptr<TKImage>, kCampSize> EffectImages;
+
+ private:
+  static constexpr int32_t kCellRowSpan = kGridLimit + 2;  // rows and columns -1..250
+  std::vector<BattleCell> cells_;
+  std::vector<Occupancy> occupancy_;
+  std::vector<CellEffect> cellEffects_;
+  void ApplyFootprint(bool add, int32_t mode, int32_t y, int32_t footprint, int32_t side, int32_t x);
+};
+
+// The state of the battle being fought; null outside a battle.
+extern TQM_Fight* QM_Fight;
