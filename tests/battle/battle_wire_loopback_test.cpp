@@ -21,7 +21,7 @@ constexpr uint32_t kWireRoleId = 40961;
 constexpr uint32_t kWireMaskValue = 9001;
 constexpr uint8_t kWireCode = 215;
 
-// Builds "masked id, tick-free field, check" for the code: the check covers the plain id and the field.
+// Builds "masked id, one plain byte, check" for the code: the check covers the plain id and the byte.
 class WireBattleState : public BattleMessageSource {
  public:
   std::optional<std::string> BuildBattlePayload(uint8_t code, uint8_t /*variant*/, int32_t value) override {
