@@ -86,6 +86,10 @@ void Tqo_MsgSender::QueueGuardedCode(uint8_t type, uint8_t subCode) {
   Queue(CodeBytes({type, subCode}) + DWordToBytes(sequence) + CodeBytes({check}));
 }
 
+void Tqo_MsgSender::SendBattleMessage(uint8_t code, const std::string& payload) {
+  Queue(CodeBytes({code}) + payload);
+}
+
 std::string ServerNameInList(const std::vector<std::string>& lines, const std::string& address) {
   std::string name;
   if (address.empty()) return name;

@@ -55,6 +55,8 @@ class Tqo_MsgSender {
   // Queues a guarded message that carries nothing but its code and sequence number: type, sub-code, seq,
   // chk(seq).
   void QueueGuardedCode(uint8_t type, uint8_t subCode);
+  // A client battle message: the code byte followed by the payload, queued like every other message.
+  static void SendBattleMessage(uint8_t code, const std::string& payload);
 
   // --- Builders of the catalogue (each area in its own messages_<area>.cpp; declarations go right
   //     under the area's heading) ---

@@ -176,6 +176,7 @@ std::string ScriptedServer::MessageFrame(const Step& step) {
   const bool acceptedLogin = step.type == 1 && body.size() >= 5 && body[0] != 0;
   if (handshake153 || acceptedLogin) {
     const HandshakeResults results = DeriveHandshakeResults(std::string_view(body).substr(1, 4));
+    handshake_ = results;
     row_ = results.headerRow;
     column_ = results.headerColumn;
   }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "link/handshake.h"
+
 class Tqo_Commute;
 
 class ScriptedServer {
@@ -66,6 +68,9 @@ class ScriptedServer {
   const std::vector<std::string>& Failures() const { return failures_; }
   // Every byte received from the client, frames as they came.
   const std::string& RawReceived() const { return rawReceived_; }
+  // What the last challenge the server sent settles (all 0 before one): the check values of the
+  // client's guarded messages follow from it.
+  const HandshakeResults& ChallengeResults() const { return handshake_; }
   // Descriptors to wait on (the listener and the connection).
   std::vector<int> Descriptors() const;
 
@@ -115,6 +120,7 @@ class ScriptedServer {
   uint16_t port_ = 0;
   int32_t row_ = 0;
   int32_t column_ = 0;
+  HandshakeResults handshake_;
   // The client reads the next message as a first reply. A fresh client starts so and an ordinary
   // re-connect does not restore it, so this server sets it once: a link re-opened on a second socket
   // talks to another server.
