@@ -1,6 +1,7 @@
 // The world drawn whole by the real client: after the login the demo world is entered, its persons come
 // and walk and one of them chats; the client's last frame, saved as a picture, shows the scene map with
-// its house, the own person and the chat line, and the run leaves the error log without a message fault.
+// its house, the own person, the ring on the ground and the chat line, and the run leaves the error log
+// without a message fault.
 #include <cstdint>
 
 #include "e2e/client_run_fixture.h"
@@ -20,7 +21,7 @@ PaintRunPixel PaintRunPixelAt(const std::string& bmp, int32_t x, int32_t y) {
   return {static_cast<uint8_t>(bmp[at + 2]), static_cast<uint8_t>(bmp[at + 1]), static_cast<uint8_t>(bmp[at])};
 }
 
-TEST_F(ClientRunTest, TheWorldIsDrawnWithItsSceneMapPersonsAndChat) {
+TEST_F(ClientRunTest, TheWorldIsDrawnWithItsSceneMapPersonsGroundItemAndChat) {
   WriteDemoWorld(ScratchDir(root / "share"));
   const std::string picture = out / "world.bmp";
   RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoWorldScenarioText(values, 2) + EndOfLogin(), "",
@@ -33,6 +34,9 @@ TEST_F(ClientRunTest, TheWorldIsDrawnWithItsSceneMapPersonsAndChat) {
   EXPECT_GT(roof.r, 2 * roof.g) << "roof " << roof.r << "," << roof.g << "," << roof.b;
   const PaintRunPixel coat = PaintRunPixelAt(bmp, 400, 270);
   EXPECT_GT(coat.b, 2 * coat.r) << "coat " << coat.r << "," << coat.g << "," << coat.b;
+  // The ring lying on the ground at map (880, 660): its red stone 11 pixels above that point.
+  const PaintRunPixel stone = PaintRunPixelAt(bmp, kDemoItemX - 400, kDemoItemY - 320 - 11);
+  EXPECT_GT(stone.r, 3 * stone.g) << "ring " << stone.r << "," << stone.g << "," << stone.b;
   const PaintRunPixel grass = PaintRunPixelAt(bmp, 5, 200);
   EXPECT_GT(grass.g, grass.r + 40) << "grass " << grass.r << "," << grass.g << "," << grass.b;
   EXPECT_EQ(ErrorLogText().find("message "), std::string::npos) << ErrorLogText();

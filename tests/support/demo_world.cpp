@@ -7,6 +7,7 @@
 #include "common/message_fields.h"
 #include "media/role_appearance.h"
 #include "support/hex_bytes.h"
+#include "support/item_file_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/person_records.h"
 #include "support/picture_entries.h"
@@ -128,6 +129,21 @@ PartEntryFixture DemoBody(uint16_t coat, bool walking) {
 
 std::string Hex(const std::string& bytes) { return ToHex(bytes); }
 
+// The ground item's map picture: 36 x 36, a gold ring with a red stone on the key colour.
+std::string DemoRingPicture() {
+  std::vector<uint16_t> pixels(36 * 36, 0);
+  for (int32_t y = 0; y < 36; ++y) {
+    for (int32_t x = 0; x < 36; ++x) {
+      const int32_t dx = x - 18, dy = y - 20, d = dx * dx + dy * dy;
+      uint16_t& p = pixels[static_cast<size_t>(y * 36 + x)];
+      if (d >= 8 * 8 && d <= 12 * 12) p = (x + y) % 5 == 0 ? Rgb(255, 240, 150) : Rgb(220, 180, 40);
+      const int32_t sx = x - 18, sy = y - 7;
+      if (sx * sx + sy * sy <= 16) p = Rgb(200, 20, 40);
+    }
+  }
+  return MakePlainPicture16Entry(36, 36, pixels);
+}
+
 }  // namespace
 
 std::string DemoWorldSceneBytes() {
@@ -183,6 +199,12 @@ void WriteDemoWorld(const ScratchDir& resources) {
   resources.Write("pic/SceneBG.mrg", MakeMrgArchive({{"demo", DemoGroundJpeg()}}));
   resources.Write("role/boy01.mrg", MakeMrgArchive(DemoBodyEntries(1)));
   resources.Write("role/boy03.mrg", MakeMrgArchive(DemoBodyEntries(3)));
+  // The item lying on the ground: its definition in the second item file, its picture in the item archive.
+  ItemDefinition ring = MakeItemDefinition(kDemoGroundItem, "jade ring");
+  ring.ItemKind = 1;
+  ring.AppearanceEntry.assign("gi" + std::to_string(kDemoGroundItem));
+  resources.Write("dat/item4.dat", ScrambledItemRecords({ring}));
+  resources.Write("pic/items.mrg", MakeMrgArchive({{"gi" + std::to_string(kDemoGroundItem), DemoRingPicture()}}));
 }
 
 const std::vector<DemoPerson>& DemoPersons() {
@@ -215,8 +237,23 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t wal
     entering += PersonHeaderBytes(p.id, kDemoWorldScene) + AppearanceRecordBytes(looks(p.name, p.model, p.x, p.y, 4));
   text += "# Persons enter.\nsend 2 " + Hex(entering) + "\n";
   // Channel 1, the sender, no item links, the text.
+  // An item on the ground beside the own character: item, value word, uses, x, y.
+  text += "# An item lies on the ground.\nsend 61 " +
+          Hex(Int16ToLeBytes(kDemoGroundItem) + Int16ToLeBytes(0) + std::string(1, '\x01') +
+              Int16ToLeBytes(kDemoItemX) + Int16ToLeBytes(kDemoItemY)) +
+          "\n";
+  // Channel 1, the sender, no item links, the text.
   text += "# A line of chat from one of them.\nsend 4 " +
           Hex(std::string(1, '\x01') + Int32ToLeBytes(5002) + std::string(1, '\0') + "Hello, traveller!") + "\n";
+  // A whispered line floats over its speaker for two seconds: the speaker says one more on every round
+  // of walking, so that a bubble is always up.
+  const auto whisper = [](int32_t round) {
+    static const char* const kLines[] = {"Fine weather today.", "Tea, anyone?", "Mind the pond!"};
+    return "send 4 " +
+           Hex(std::string(1, '\x07') + Int32ToLeBytes(kDemoSpeaker) + std::string(1, '\0') + kLines[round % 3]) +
+           "\n";
+  };
+  text += "# One of them says something nearby.\n" + whisper(0);
   for (int32_t round = 0; round < walks; ++round) {
     std::string steps;
     for (const DemoPerson& p : DemoPersons()) {
@@ -224,7 +261,7 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t wal
       steps += Int32ToLeBytes(p.id) + Int16ToLeBytes(out ? p.x : p.toX) + Int16ToLeBytes(out ? p.y : p.toY) +
                Int16ToLeBytes(out ? p.toX : p.x) + Int16ToLeBytes(out ? p.toY : p.y);
     }
-    text += "# The persons walk.\nsend 6 " + Hex(steps) + "\nwait 1500\n";
+    text += "# The persons walk.\nsend 6 " + Hex(steps) + "\n" + (round > 0 ? whisper(round) : "") + "wait 1500\n";
   }
   return text;
 }

@@ -20,6 +20,12 @@ constexpr int32_t kDemoWorldHeight = 1200;
 // Where the own character stands.
 constexpr uint16_t kDemoOwnX = 800;
 constexpr uint16_t kDemoOwnY = 620;
+// The item lying on the ground near the own character ("dat/item4.dat", picture "gi130" in "pic/items.mrg").
+constexpr uint16_t kDemoGroundItem = 130;
+constexpr uint16_t kDemoItemX = 880;
+constexpr uint16_t kDemoItemY = 660;
+// The person whose whispered line shows a speech bubble.
+constexpr int32_t kDemoSpeaker = 5005;
 
 // The scene map entry of the demo scene (its upright elements listed for the depth sort).
 std::string DemoWorldSceneBytes();
@@ -33,8 +39,8 @@ std::vector<MrgFixtureEntry> DemoBodyEntries(int32_t model);
 // frame, the four gauges and the clock.
 std::vector<MrgFixtureEntry> DemoPanelPictures();
 
-// Writes the demo scene into "dat/WSG4.dat", its pictures and ground, and the two body archives below
-// the resource folder (after WriteClientInstallation).
+// Writes the demo scene into "dat/WSG4.dat", its pictures and ground, the two body archives and the
+// ground item's definition and picture below the resource folder (after WriteClientInstallation).
 void WriteDemoWorld(const ScratchDir& resources);
 
 class Tmainrole;
@@ -65,5 +71,6 @@ struct DemoPerson {
 const std::vector<DemoPerson>& DemoPersons();
 
 // The scenario text after the login: the scene change into the demo scene, the own person's looks, the
-// persons entering, a chat line, then `walks` rounds of the persons' walking 1500 ms apart.
+// persons entering, the ground item, a chat line and a whispered one, then `walks` rounds of the
+// persons' walking 1500 ms apart, the whisper repeated from the second round on.
 std::string DemoWorldScenarioText(const LoginScenarioValues& values = {}, int32_t walks = 4);

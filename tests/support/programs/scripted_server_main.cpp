@@ -1,7 +1,8 @@
 // jichuan_scripted_server: the scripted server as a program, for the end-to-end test and the demo.
 // Listens on loopback, prints "port N", plays a scenario file (or the built-in login that reaches the
-// world, moves the own character into the demo world where a few persons walk and one says hello, and
-// then waits for the client to quit) and writes the client's messages, one per line in hex.
+// world, moves the own character into the demo world where a ring lies on the ground, a few persons walk,
+// one says hello and another whispers, and then waits for the client to quit) and writes the client's
+// messages, one per line in hex.
 //   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N]
 // Exit code 0 when every step ran as scripted, 1 on a mismatch or protocol fault, 2 on a bad command
 // line or scenario, 3 when the time-out came first.
