@@ -374,13 +374,15 @@ TEST_F(BattleSetupTest, EventBattleFollowUpsAndTheBusyState) {
     uint8_t wait;
     int32_t lose;
     const char* sent;  // the window-state byte sent, "" for none
+    size_t times = 1;
   };
   const Case cases[] = {
       {"plain battle with follow-ups", 1, 1, 100, false, 1, 41, "busy"},
       {"plain battle without", 0, 1, 100, false, 0, -1, "free"},
       {"team follower waits for nothing", 1, 1, 100, true, 0, 41, ""},
       {"scripted value outside the groups", 1, 5, 100, false, 0, -1, "free"},
-      {"scripted value in the groups", 1, 5, 5601, false, 1, 41, "busy"},
+      // Told once by the group rule and once more by the general one.
+      {"scripted value in the groups", 1, 5, 5601, false, 1, 41, "busy", 2},
       {"value 6 in the groups", 1, 6, 5708, false, 0, -1, "free"},
       {"no follow-ups in the groups", 0, 8, 5650, false, 0, -1, "free"},
   };
@@ -397,8 +399,10 @@ TEST_F(BattleSetupTest, EventBattleFollowUpsAndTheBusyState) {
       EXPECT_TRUE(sent.empty()) << c.name;
       continue;
     }
-    ASSERT_EQ(sent.size(), 1u) << c.name;
-    EXPECT_EQ(sent[0], std::string("\x24\x05", 2) + (expected == "busy" ? '\x02' : '\x01')) << c.name;
+    ASSERT_EQ(sent.size(), c.times) << c.name;
+    for (const std::string& m : sent) {
+      EXPECT_EQ(m, std::string("\x24\x05", 2) + (expected == "busy" ? '\x02' : '\x01')) << c.name;
+    }
   }
 }
 
