@@ -33,12 +33,18 @@ constexpr int32_t kScriptedEffectLimit = 3200;
 constexpr size_t kLimitFlagByte = 16;
 constexpr int32_t kSeatEntries = 12;
 
-bool IsSeaScene(int32_t scene) { return scene / 100 == 98; }
+bool IsSeaScene(int32_t scene) {
+  return scene / 100 == 98;
+}
 
-bool HeadquartersAlias(int32_t group) { return group >= 999901 && group <= 999903; }
+bool HeadquartersAlias(int32_t group) {
+  return group >= 999901 && group <= 999903;
+}
 
 // A battle whose result is handled by the event pack's follow-ups.
-bool IsScriptedFollowUpValue(int32_t valueH) { return valueH == 5 || valueH == 6 || valueH == 8; }
+bool IsScriptedFollowUpValue(int32_t valueH) {
+  return valueH == 5 || valueH == 6 || valueH == 8;
+}
 
 }  // namespace
 
@@ -109,7 +115,8 @@ bool ReadBattleLimits(Tqo_MrgFile& archive, std::string_view entryName, TBattleL
   const int32_t entry = archive.IndexOfName(entryName);
   if (entry < 0) return false;
   TBattleLimits read{};
-  if (archive.ReadAt(entry, read.data(), static_cast<int32_t>(read.size()), 0) != static_cast<int32_t>(read.size())) {
+  if (archive.ReadAt(entry, read.data(), static_cast<int32_t>(read.size()), 0) !=
+      static_cast<int32_t>(read.size())) {
     return false;
   }
   limits = read;
@@ -188,15 +195,16 @@ TBattleRequest Tqo_SceneCtrl::FillBattleRequest(uint8_t b1, uint8_t b3, uint8_t 
   return request;
 }
 
-TBattleRequest Tqo_SceneCtrl::PrepareBattleRequest(uint32_t& id, uint8_t b1, uint8_t b3, uint8_t b2, uint8_t b4,
-                                                   uint8_t b5) {
+TBattleRequest Tqo_SceneCtrl::PrepareBattleRequest(uint32_t& id, uint8_t b1, uint8_t b3, uint8_t b2,
+                                                   uint8_t b4, uint8_t b5) {
   if (b2 == 0) id += kNpcIdBase;
   const TBattleRequest request = FillBattleRequest(b1, b3, b2, b4, b5, false);
   if (BattleServices != nullptr) BattleServices->SetPendingRequest(request);
   return request;
 }
 
-TBattleRequest Tqo_SceneCtrl::PrepareSeaBattleRequest(uint8_t b1, uint8_t b3, uint8_t b2, uint8_t b4, uint8_t b5) {
+TBattleRequest Tqo_SceneCtrl::PrepareSeaBattleRequest(uint8_t b1, uint8_t b3, uint8_t b2, uint8_t b4,
+                                                      uint8_t b5) {
   const TBattleRequest request = FillBattleRequest(b1, b3, b2, b4, b5, true);
   if (BattleServices != nullptr) BattleServices->SetPendingRequest(request);
   return request;
@@ -321,8 +329,8 @@ void SendFollowUpState(TLir_EventPack& pack) {
 }  // namespace
 
 void Tqo_SceneCtrl::PrepareEventBattle(int32_t battleId, int32_t effect, int32_t valueJ, int32_t valueE,
-                                       uint8_t sideFlag, int32_t opponentGroup, int32_t battleKind, int32_t valueG,
-                                       int32_t valueH, int32_t valueF) {
+                                       uint8_t sideFlag, int32_t opponentGroup, int32_t battleKind,
+                                       int32_t valueG, int32_t valueH, int32_t valueF) {
   if (effect >= kScriptedEffectLimit) return;
   static const TLir_War kNoWar;
   const TLir_Effect* source = Lir_EventPack != nullptr ? Lir_EventPack->EffectAt(effect) : nullptr;
@@ -376,8 +384,8 @@ void Tqo_SceneCtrl::PrepareEventBattle(int32_t battleId, int32_t effect, int32_t
 }
 
 void Tqo_SceneCtrl::PrepareRaceBattle(int32_t battleId, bool sideFlag, int32_t valueE, int32_t valueF,
-                                      int32_t battleKind, int32_t valueG, int32_t valueH, int32_t opponentGroup,
-                                      int32_t valueJ, int32_t valueK) {
+                                      int32_t battleKind, int32_t valueG, int32_t valueH,
+                                      int32_t opponentGroup, int32_t valueJ, int32_t valueK) {
   TBattleSetUp setUp;
   setUp.SideFlag = sideFlag;
   setUp.ValueE = valueE;
@@ -421,11 +429,13 @@ void Tqo_SceneCtrl::PrepareRaceBattle(int32_t battleId, bool sideFlag, int32_t v
     slot.Number = battleId % 100000;
     slot.EffectNumber = valueK;
     if (valueK != 0) {
-      const TLir_EventObjInfo* object = Lir_EventPack != nullptr ? Lir_EventPack->EventObjectAt(valueK) : nullptr;
+      const TLir_EventObjInfo* object =
+          Lir_EventPack != nullptr ? Lir_EventPack->EventObjectAt(valueK) : nullptr;
       if (object != nullptr) slot.Name = object->Name.substr(0, 20);
     } else if (slot.Number >= 0 && slot.Number < static_cast<int32_t>(NpcIndexOfId.size())) {
       const uint16_t record = NpcIndexOfId[static_cast<size_t>(slot.Number)];
-      if (record != 0 && record < NpcMainTable.Records.size()) slot.Name = NpcMainTable.Records[record].name.str();
+      if (record != 0 && record < NpcMainTable.Records.size())
+        slot.Name = NpcMainTable.Records[record].name.str();
     }
     slot.Count = 1;
     setUp.Enemies.push_back(slot);

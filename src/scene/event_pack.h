@@ -22,7 +22,8 @@ class TLir_EventPack {
 
   // The objects in use that the own person's point hits, in number order, into `objects`; 1 when the
   // mouse point hits a plain object, else -1.
-  int32_t ObjectsAt(int32_t ownX, int32_t ownY, std::vector<int32_t>& objects, int32_t mouseX, int32_t mouseY);
+  int32_t ObjectsAt(int32_t ownX, int32_t ownY, std::vector<int32_t>& objects, int32_t mouseX,
+                    int32_t mouseY);
   // Fires the events of the map object on behalf of the subject; true when one fired.
   bool Happen(int32_t object, void* subject);
 

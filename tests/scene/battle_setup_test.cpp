@@ -110,13 +110,25 @@ TEST(BattlePlace, ByModeSceneAndShip) {
       {"98xx only for sea requests", {.sceneMode = smTileMap, .scene = 9805, .tileBackground = 5}, 4, 5},
       {"98xx sea request", {.sceneMode = smTileMap, .scene = 9805, .seaRequest = true}, 8, 990200},
       {"98xx on a sailing ship",
-       {.sceneMode = smTileMap, .scene = 9805, .seaRequest = true, .shipManagerPresent = true, .shipState = 2},
-       8, 990300},
+       {.sceneMode = smTileMap,
+        .scene = 9805,
+        .seaRequest = true,
+        .shipManagerPresent = true,
+        .shipState = 2},
+       8,
+       990300},
       {"98xx ship in another state",
-       {.sceneMode = smTileMap, .scene = 9805, .seaRequest = true, .shipManagerPresent = true, .shipState = 3},
-       8, 990200},
+       {.sceneMode = smTileMap,
+        .scene = 9805,
+        .seaRequest = true,
+        .shipManagerPresent = true,
+        .shipState = 3},
+       8,
+       990200},
       {"ship state without a manager",
-       {.sceneMode = smTileMap, .scene = 9805, .seaRequest = true, .shipState = 1}, 8, 990200},
+       {.sceneMode = smTileMap, .scene = 9805, .seaRequest = true, .shipState = 1},
+       8,
+       990200},
   };
   for (const Case& c : cases) {
     TBattleRequest r;
@@ -195,7 +207,8 @@ TEST_F(BattleSetupTest, ObjectBattleRequestsSendTheWarsValues) {
     EXPECT_EQ(static_cast<uint8_t>(m[0]), 48) << c.name;
     EXPECT_EQ(m.substr(1, 4), std::string(4, '\0')) << c.name;
     std::string fields;
-    for (size_t i = 5; i < 11; ++i) fields += (fields.empty() ? "" : " ") + Format("%.2X", static_cast<uint8_t>(m[i]));
+    for (size_t i = 5; i < 11; ++i)
+      fields += (fields.empty() ? "" : " ") + Format("%.2X", static_cast<uint8_t>(m[i]));
     EXPECT_EQ(fields, c.bytes) << c.name;
     auto u32 = [&](size_t at) {
       return static_cast<uint32_t>(static_cast<uint8_t>(m[at]) | static_cast<uint8_t>(m[at + 1]) << 8 |
@@ -272,10 +285,10 @@ TEST(ArenaGroups, HeadquartersAliases) {
   struct Case {
     int32_t kind, group, arena;
   };
-  for (const Case& c : {Case{13, 999901, 9601}, Case{13, 999903, 9603}, Case{13, 13600, 136},
-                        Case{13, 999911, 999911}, Case{11, 999912, 9602}, Case{15, 999914, 9604},
-                        Case{15, 999915, 9605}, Case{12, 999902, 9602}, Case{12, 999912, 999912},
-                        Case{11, 5000, 5000}, Case{4, 999901, 999901}}) {
+  for (const Case& c :
+       {Case{13, 999901, 9601}, Case{13, 999903, 9603}, Case{13, 13600, 136}, Case{13, 999911, 999911},
+        Case{11, 999912, 9602}, Case{15, 999914, 9604}, Case{15, 999915, 9605}, Case{12, 999902, 9602},
+        Case{12, 999912, 999912}, Case{11, 5000, 5000}, Case{4, 999901, 999901}}) {
     EXPECT_EQ(RaceArenaGroup(c.kind, c.group), c.arena) << c.kind << " " << c.group;
   }
 }
@@ -288,7 +301,8 @@ TEST_F(BattleSetupTest, ARaceBattleLaysOutItsArenaSeatsAndOpponent) {
   pack.EventObjects.resize(8);
   pack.EventObjects[7].Name = "a very long name of an opponent";
   scene.PrepareRaceBattle(2123456789, true, 5, 2, 15, 66, 1, 999902, 77, 7);
-  EXPECT_EQ(housing.log, (std::vector<std::string>{"floor 9602", "piece 7 3,4", "piece 8 5,6", "fixed", "grid"}));
+  EXPECT_EQ(housing.log,
+            (std::vector<std::string>{"floor 9602", "piece 7 3,4", "piece 8 5,6", "fixed", "grid"}));
   ASSERT_EQ(director.setUps, 1);
   const TBattleSetUp& s = director.setUp;
   EXPECT_TRUE(s.SideFlag);
@@ -331,7 +345,8 @@ TEST_F(BattleSetupTest, AnEventBattleTakesTheWarsSidesAndOpponents) {
                   {.Tag = 3, .Value1 = 65535},
                   {.Tag = 4, .Value2 = 255, .Value3 = 256},
                   {.Tag = 5, .Value16 = 8, .Value1 = -3}};
-  war.Enemies = {{.Number = 11, .Name = "first", .Bytes = {1, 2, 3}}, {.Number = 12, .Name = "second", .Bytes = {4, 5, 6}}};
+  war.Enemies = {{.Number = 11, .Name = "first", .Bytes = {1, 2, 3}},
+                 {.Number = 12, .Name = "second", .Bytes = {4, 5, 6}}};
   scene.PrepareEventBattle(900, 2, 44, 1, 1, 5000, 4, 66, 1, 0);
   const TBattleSetUp& s = director.setUp;
   EXPECT_TRUE(s.SideFlag);
