@@ -12,3 +12,13 @@ int32_t TLir_EventPack::ObjectsAt(int32_t /*ownX*/, int32_t /*ownY*/, std::vecto
 bool TLir_EventPack::Happen(int32_t /*object*/, void* /*subject*/) {
   return false;
 }
+
+const TLir_Effect* TLir_EventPack::EffectAt(int32_t number) const {
+  if (number < 0 || static_cast<size_t>(number) >= EffectTable.size()) return nullptr;
+  return &EffectTable[static_cast<size_t>(number)];
+}
+
+const TLir_EventObjInfo* TLir_EventPack::EventObjectAt(int32_t number) const {
+  if (number < 0 || static_cast<size_t>(number) >= EventObjects.size()) return nullptr;
+  return &EventObjects[static_cast<size_t>(number)];
+}

@@ -75,6 +75,11 @@ class TSceneCtrlServices : public TSceneServices {
   void SetWorkStartTick(uint32_t tick) override { scene_.WorkStartedAt = tick; }
   bool EventPackRunning() override { return Lir_EventPack != nullptr && Lir_EventPack->Busy != 0; }
   void FinishCurrentEffect() override { scene_.FinishCurrentEffect(); }
+  uint32_t PrepareBattleRequest(uint32_t target, uint8_t b1, uint8_t b3, uint8_t b2, uint8_t b4,
+                                uint8_t b5) override {
+    scene_.PrepareBattleRequest(target, b1, b3, b2, b4, b5);
+    return target;
+  }
   void GmTeleport(int32_t /*data*/, bool ok, const std::string& text) override { scene_.OnGmMoveEntered(ok, text); }
   Tqo_FindPath* TileMapFinder() override { return qo_FindPathB; }
   Tqo_FindPath* SceneMapFinder() override { return qo_FindPathA; }
@@ -535,6 +540,7 @@ void Tqo_SceneCtrl::LeaveBattleDirector() {
   BattleWait = 0;
   RaceTeamPicks = {};
   BattleSlots = {};
+  FinishCurrentEffect();
 }
 
 void Tqo_SceneCtrl::ReturnFromBattle() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scene/event_effect.h"
+#include "ui/battle_services.h"
 #include "ui/scene_services.h"
 
 class TParticleSystem;
@@ -73,8 +74,27 @@ class Tqo_SceneCtrl {
   void LoadCoordinateOffset();
   int32_t ChooseSceneMusic();
   static bool IsSameRegion(int32_t a, int32_t b) { return SceneRegionOf(a) == SceneRegionOf(b); }
-  // The battle director drops its battle state; the battle wait and the race and slot tables go with it.
+  // The battle director drops its battle state; the battle wait and the race and slot tables go with it,
+  // and the head effect (a scripted battle's) is finished.
   void LeaveBattleDirector();
+
+  // --- Battle requests and set-up.
+  // The director's pending request from the scene: the bytes as given, the place by scene mode and a
+  // random tag; with byte 2 at 0 the target is a scripted opponent and its id is raised by 100,000,000.
+  TBattleRequest PrepareBattleRequest(uint32_t& id, uint8_t b1, uint8_t b3, uint8_t b2, uint8_t b4,
+                                      uint8_t b5);
+  // The same without a target, for the ship code and map objects: the sea scenes give sea places.
+  TBattleRequest PrepareSeaBattleRequest(uint8_t b1, uint8_t b3, uint8_t b2, uint8_t b4, uint8_t b5);
+  // Asks the server for the scripted battle of an effect at a map event object.
+  void RequestObjectBattle(int32_t effect, int32_t object);
+  // The battle state's set-up when the server starts a battle with an effect number (scripted battles)
+  // and without one (race and headquarters battles, with their arena).
+  void PrepareEventBattle(int32_t battleId, int32_t effect, int32_t valueJ, int32_t valueE, uint8_t sideFlag,
+                          int32_t opponentGroup, int32_t battleKind, int32_t valueG, int32_t valueH,
+                          int32_t valueF);
+  void PrepareRaceBattle(int32_t battleId, bool sideFlag, int32_t valueE, int32_t valueF, int32_t battleKind,
+                         int32_t valueG, int32_t valueH, int32_t opponentGroup, int32_t valueJ,
+                         int32_t valueK);
 
   // --- Tick and drawing.
   // The scene controller's share of every 20-ms tick: the pending-change and loading time-outs, then
@@ -224,6 +244,8 @@ class Tqo_SceneCtrl {
   // at the cell under the pointer while the button is held.
   void StepWorkArea();
   void StepPieceEditor();
+  TBattleRequest FillBattleRequest(uint8_t b1, uint8_t b3, uint8_t b2, uint8_t b4, uint8_t b5,
+                                   bool seaRequest);
 
   // The own character's four refilling values as they stood when a rest or a timed gain began, so that
   // every tick computes the value from the start instead of adding the elapsed time again.

@@ -190,6 +190,9 @@ class TActorServices {
   virtual void SetNpcPeriod(int32_t /*period*/) {}
   virtual void NpcClockStep() {}
   // The own character is in a team whose leader is someone else.
+  // The own character is in a team that has members; the hunter manager's current hunter item.
+  virtual bool OwnTeamHasMembers() { return false; }
+  virtual int32_t CurrentHunterItem() { return 0; }
   virtual bool FollowsOtherLeader() { return false; }
 };
 

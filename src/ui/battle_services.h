@@ -2,10 +2,80 @@
 // battle menu kit (TQM_Handle, TQM_Menu).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/events.h"
+
+// The battle director's pending request, filled from the scene before a fight is asked for.
+struct TBattleRequest {
+  uint8_t Byte1 = 0;
+  uint8_t Kind = 0;  // the kind of place the fight happens in
+  uint8_t Byte2 = 0;
+  uint8_t Byte3 = 0;
+  uint8_t Byte4 = 0;
+  uint8_t Byte5 = 0;
+  int32_t Place = 0;
+  int32_t RandomTag = 0;
+};
+
+// The director's two 26-byte battle-limit records, one after the other; byte 16 of the first is the
+// limit flag.
+constexpr size_t kBattleLimitRecordBytes = 26;
+using TBattleLimits = std::array<uint8_t, 2 * kBattleLimitRecordBytes>;
+
+// One side's set-up record, by what the map event's battle settings and options fill in.
+struct TBattleSideSetUp {
+  bool Present = false;
+  uint16_t Value = 0;        // tag 1
+  uint16_t SecondValue = 0;  // tag 2 of the options
+  uint8_t Byte = 0;          // tag 2 of the settings
+  uint16_t Word = 0;         // tag 3
+  uint8_t PairFirst = 0;     // tag 4
+  uint8_t PairSecond = 0;
+  uint16_t TagValue = 0;  // tag 5
+  int32_t TagLong = 0;
+  int32_t ValueG = 0;  // the battle header's value G (second side)
+};
+
+struct TBattleEnemySlot {
+  int32_t Id = 0;
+  int32_t Number = 0;
+  int32_t EffectNumber = 0;
+  std::string Name;  // at most 20 characters
+  uint8_t Extra = 0;
+  uint8_t Count = 0;
+};
+
+// A seat of a multi-seat arena: the grid cell (row * kBattleSeatRow + column) and its value.
+constexpr int32_t kBattleSeatRow = 252;
+struct TBattleSeat {
+  int32_t Cell = 0;
+  int32_t Value = 0;
+};
+
+// What the scene controller fills into the battle state when the server starts a battle.
+struct TBattleSetUp {
+  bool SideFlag = false;
+  int32_t ValueE = 0;
+  int32_t ValueF = 0;
+  int32_t ValueH = 0;
+  int32_t ValueJ = 0;
+  int32_t EffectNumber = 0;
+  int32_t BattleId = 0;
+  int32_t BattleKind = 0;
+  int32_t OpponentGroup = 0;
+  uint8_t BattleParam = 0;
+  int32_t BattleValue = 0;
+  std::array<TBattleSideSetUp, 2> Sides{};
+  std::vector<TBattleEnemySlot> Enemies;
+  int32_t EnemyCount = 0;
+  int32_t EnemyTotal = 0;
+  std::vector<TBattleSeat> Seats;
+  bool MultiSeat = false;
+};
 
 class TBattleServices {
  public:
@@ -52,6 +122,12 @@ class TBattleServices {
   // The main martial-arts window (TDox_MainWugon) asks the text in the OK/Cancel box and takes the
   // answer (the combo-art invitation of pointer kind 50).
   virtual void AskComboArtInvitation(const std::string& /*text*/) {}
+  // The director's pending request and battle-limit records.
+  virtual void SetPendingRequest(const TBattleRequest& /*request*/) {}
+  virtual void SetBattleLimits(const TBattleLimits& /*limits*/) {}
+  virtual TBattleLimits BattleLimits() { return {}; }
+  // The battle state takes the scene's set-up of the battle the server started.
+  virtual void SetUpBattle(const TBattleSetUp& /*setUp*/) {}
   // The battle director drops its battle state (and with it the scene controller's battle wait).
   virtual void DropBattleState() {}
   // TQM_Fight.CancelCommand: the pending battle command selection is cancelled.

@@ -301,6 +301,12 @@ class THousingServices {
   // lies on a blocked cell or outside the grid (IsBlockedAtPoint); without a drawer every point is.
   virtual IntPoint DrawerSnapPointToCell(int32_t /*mode*/, IntPoint point) { return point; }
   virtual bool DrawerBlockedAtPoint(int32_t /*mode*/, IntPoint /*point*/) { return true; }
+  // Laying out a headquarters or race arena for a battle: the floor of the group's headquarters, a
+  // piece of the arena file at a cell, the headquarters' fixed pieces and the rebuilt walk grid.
+  virtual void PrepareHeadquartersFloor(int32_t /*group*/) {}
+  virtual void PutArenaPiece(uint8_t /*kind*/, uint8_t /*x*/, uint8_t /*y*/) {}
+  virtual void PutFixedPieces() {}
+  virtual void RebuildWalkGrid() {}
 };
 extern THousingServices* HousingServices;
 
@@ -364,6 +370,9 @@ class TSeaServices {
   virtual void PlaceShipOf(int32_t /*id*/, int32_t /*x*/, int32_t /*y*/) {}
   // The map paint pass: whether the sea-scene manager exists and shows the own ship (its ship and both
   // shown flags set), the ships' drawing after the list and their overlay.
+  // The ship manager exists, and the state byte of its current ship.
+  virtual bool ShipManagerPresent() { return false; }
+  virtual uint8_t CurrentShipState() { return 0; }
   virtual bool SeaSceneManagerPresent() { return false; }
   virtual bool OwnShipShown() { return false; }
   virtual void DrawShipsAfterList() {}

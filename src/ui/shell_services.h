@@ -105,6 +105,10 @@ class TShellServices {
   // fail"): armed only when a request has just been sent, and cleared.
   virtual void ArmAnswerWatchdog() {}
   virtual void ClearAnswerWatchdog() {}
+  // Entry 1..12 of the stage controller's battle seat list: value, column and row.
+  virtual void BattleSeatEntry(int32_t /*entry*/, int32_t& value, int32_t& column, int32_t& row) {
+    value = column = row = 0;
+  }
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

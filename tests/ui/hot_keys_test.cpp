@@ -84,9 +84,10 @@ struct Scene : TSceneServices {
   void GmSetHallTest(int32_t, bool, const std::string& text) override {
     log->push_back("hall test set " + text);
   }
-  void PrepareBattleRequest(uint32_t target, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4,
-                            uint8_t b5) override {
+  uint32_t PrepareBattleRequest(uint32_t target, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4,
+                                uint8_t b5) override {
     log->push_back(Format("battle request %u %u%u%u%u%u", target, b1, b2, b3, b4, b5));
+    return target;
   }
   void ToggleGroundTransparency() override { log->push_back("ground transparency"); }
   void ToggleSceneTransparency() override { log->push_back("scene transparency"); }
