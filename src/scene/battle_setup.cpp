@@ -197,7 +197,9 @@ TBattleRequest Tqo_SceneCtrl::FillBattleRequest(uint8_t b1, uint8_t b3, uint8_t 
 
 TBattleRequest Tqo_SceneCtrl::PrepareBattleRequest(uint32_t& id, uint8_t b1, uint8_t b3, uint8_t b2,
                                                    uint8_t b4, uint8_t b5) {
-  if (b2 == 0) id += kNpcIdBase;
+  // The fifth value is the person flag: 0 names an NPC, whose id is marked by the raise. (Every
+  // fight the command window starts passes 0 as the fourth value, persons too.)
+  if (b4 == 0) id += kNpcIdBase;
   const TBattleRequest request = FillBattleRequest(b1, b3, b2, b4, b5, false);
   if (BattleServices != nullptr) BattleServices->SetPendingRequest(request);
   return request;

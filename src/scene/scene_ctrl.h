@@ -80,7 +80,8 @@ class Tqo_SceneCtrl {
 
   // --- Battle requests and set-up.
   // The director's pending request from the scene: the bytes as given, the place by scene mode and a
-  // random tag; with byte 2 at 0 the target is a scripted opponent and its id is raised by 100,000,000.
+  // random tag; with the person flag (b4, the fifth value) at 0 the target is an NPC and its id is
+  // raised by 100,000,000.
   TBattleRequest PrepareBattleRequest(uint32_t& id, uint8_t b1, uint8_t b3, uint8_t b2, uint8_t b4,
                                       uint8_t b5);
   // The same without a target, for the ship code and map objects: the sea scenes give sea places.

@@ -83,7 +83,7 @@ class TSceneServices {
   // The scene controller's waiting flag, set once the hall test 149 has been sent.
   virtual void SetWaitingFlag() {}
   // Fills the battle director's pending request from the scene (bytes 1, 3, 2, 4 and 5 in this order);
-  // the target id as it is sent (raised by 100,000,000 for a scripted opponent, byte 2 at 0).
+  // the target id as it is sent (raised by 100,000,000 for an NPC: the person flag, the fifth value, at 0).
   virtual uint32_t PrepareBattleRequest(uint32_t target, uint8_t /*b1*/, uint8_t /*b3*/, uint8_t /*b2*/,
                                         uint8_t /*b4*/, uint8_t /*b5*/) {
     return target;

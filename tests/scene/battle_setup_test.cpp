@@ -140,23 +140,25 @@ TEST(BattlePlace, ByModeSceneAndShip) {
   }
 }
 
-TEST_F(BattleSetupTest, ARequestRaisesTheIdOfAScriptedOpponentAndKeepsItsBytes) {
+TEST_F(BattleSetupTest, ARequestRaisesTheIdOfAnNpcOpponentAndKeepsItsBytes) {
   scene.SceneMode = smHall;
   scene.SceneId = 9603;
   uint32_t id = 12;
-  const TBattleRequest r = scene.PrepareBattleRequest(id, 1, 6, 0, 4, 5);
+  // An NPC fight (person flag, the fifth value, 0): the id is marked.
+  const TBattleRequest r = scene.PrepareBattleRequest(id, 1, 6, 0, 0, 5);
   EXPECT_EQ(id, 100000012u);
   EXPECT_EQ(director.request.Byte1, 1);
   EXPECT_EQ(director.request.Byte3, 6);
   EXPECT_EQ(director.request.Byte2, 0);
-  EXPECT_EQ(director.request.Byte4, 4);
+  EXPECT_EQ(director.request.Byte4, 0);
   EXPECT_EQ(director.request.Byte5, 5);
   EXPECT_EQ(director.request.Kind, 5);
   EXPECT_EQ(director.request.Place, 9603);
   EXPECT_GE(r.RandomTag, 0);
   EXPECT_LE(r.RandomTag, 113465535);
+  // Attacking a person (1, 1, 0, 1, 1): the third value is 0 as for NPCs, the id stays.
   id = 12;
-  scene.PrepareBattleRequest(id, 1, 6, 2, 4, 5);
+  scene.PrepareBattleRequest(id, 1, 1, 0, 1, 1);
   EXPECT_EQ(id, 12u);
   // The ship code's own scenes: 9851 never takes the sea place, 98xx otherwise does.
   scene.SceneMode = smMiniGame;
