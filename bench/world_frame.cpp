@@ -3,10 +3,11 @@
 // pass, the lit frame onto the back surface, the overlay passes (every person with a speech bubble, an
 // emote and a name plate with its second name), and the window manager drawing the control panel and
 // the chat window with a full page of lines; also as a share of the 20 ms tick and as a ratio to one
-// full-frame opaque copy timed in the same run.
+// full-frame opaque copy timed in the same run, by the wall clock and by the thread's processor time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,14 +193,24 @@ WorldFrameBench& Shared() {
 }
 
 double copyNanoseconds = 0;
+double copyCpuNanoseconds = 0;
+
+// Processor time of this thread, which a busy machine does not stretch as it does the wall clock.
+double ThreadCpuNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
 
 void BM_FullFrameOpaqueCopy(benchmark::State& state) {
   WorldFrameBench& b = Shared();
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadCpuNanoseconds();
   for (auto _ : state) {
     b.OpaqueCopy();
     benchmark::ClobberMemory();
   }
+  copyCpuNanoseconds = (ThreadCpuNanoseconds() - cpuStart) / static_cast<double>(state.iterations());
   copyNanoseconds = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
                     static_cast<double>(state.iterations());
 }
@@ -209,14 +220,18 @@ void BM_WholeWorldFrame(benchmark::State& state) {
   WorldFrameBench& b = Shared();
   for (int32_t i = 0; i < 10; ++i) b.Frame();  // warm caches: ground tiles, body parts, glyphs
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadCpuNanoseconds();
   for (auto _ : state) {
     b.Frame();
     benchmark::ClobberMemory();
   }
+  const double cpuNs = (ThreadCpuNanoseconds() - cpuStart) / static_cast<double>(state.iterations());
   const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
                     static_cast<double>(state.iterations());
   state.counters["pct_of_tick"] = ns / 20e6 * 100.0;
+  state.counters["cpu_pct_of_tick"] = cpuNs / 20e6 * 100.0;
   if (copyNanoseconds > 0) state.counters["x_full_copy"] = ns / copyNanoseconds;
+  if (copyCpuNanoseconds > 0) state.counters["cpu_x_full_copy"] = cpuNs / copyCpuNanoseconds;
   state.counters["entries"] = static_cast<double>(qo_MapCtrl->DrawCount);
 }
 BENCHMARK(BM_WholeWorldFrame)->Unit(benchmark::kMicrosecond);
