@@ -1,29 +1,39 @@
 // Speed of one whole world frame into the 800 x 600 picture: the scene map's full ground, 40 scene
-// elements, 200 persons (standing and walking, two body models) through the paint pass, the lit frame
-// onto the back surface, the overlay passes, and the window manager drawing the control panel and the
-// chat window with a full page of lines; also as a share of the 20 ms tick and as a ratio to one
-// full-frame opaque copy timed in the same run.
+// elements, 30 ground items and 200 persons (standing and walking, two body models) through the paint
+// pass, the lit frame onto the back surface, the overlay passes (every person with a speech bubble, an
+// emote and a name plate with its second name), and the window manager drawing the control panel and
+// the chat window with a full page of lines; also as a share of the 20 ms tick and as a ratio to one
+// full-frame opaque copy timed in the same run, by the wall clock and by the thread's processor time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "actors/view/ground_items.h"
 #include "actors/view/map_ctrl.h"
+#include "common/format.h"
 #include "common/timers.h"
 #include "hud/hud_windows.h"
 #include "hud/note_form.h"
 #include "media/blitters.h"
+#include "media/item_table_view.h"
 #include "media/mem_pictures.h"
+#include "media/picture_store_setup.h"
 #include "platform/message_box.h"
 #include "scene/scene_ctrl.h"
 #include "scene/scene_map.h"
 #include "support/demo_world.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
+#include "support/mrg_writer.h"
+#include "support/picture_entries.h"
 #include "support/role_fixtures.h"
 #include "support/scene_map_writer.h"
 #include "support/test_dirs.h"
@@ -32,6 +42,8 @@ namespace {
 
 constexpr int32_t kWorldBenchPersons = 200;
 constexpr int32_t kWorldBenchElements = 40;
+constexpr int32_t kWorldBenchGroundItems = 30;
+constexpr uint16_t kWorldBenchItem = 120;
 constexpr int32_t kViewLeft = 400;
 constexpr int32_t kViewTop = 320;
 
@@ -58,6 +70,13 @@ std::string CrowdedSceneBytes() {
   return map.Bytes();
 }
 
+// A 36 x 36 ground picture of one colour with a transparent corner.
+std::string WorldBenchItemImage() {
+  std::vector<uint16_t> pixels(36 * 36, 0x07E0);
+  for (int32_t y = 0; y < 4; ++y) std::fill_n(pixels.begin() + y * 36, 4, uint16_t{0});
+  return MakePlainPicture16Entry(36, 36, pixels);
+}
+
 // The display, the world and the HUD, made once for the run.
 class WorldFrameBench : public DisplayBench {
  public:
@@ -67,7 +86,20 @@ class WorldFrameBench : public DisplayBench {
     RoleDataFixture{}.Write(root_.Path());
     WriteDemoWorld(root_);
     root_.Write("dat/WSG4.dat", MakeMrgArchive({{std::to_string(kDemoWorldScene), CrowdedSceneBytes()}}));
+    root_.Write("pic/items.mrg", MakeMrgArchive({{"gi120", WorldBenchItemImage()}}));
     OpenDisplay(root_);
+    MakeItemPictureStore(display_, 0);
+    itemIds_.assign(kItemIdMapEntries, 0);
+    itemRecords_.assign(2 * kItemDefinitionBytes, 0);
+    itemIds_[kWorldBenchItem] = 1;
+    uint8_t* record = itemRecords_.data() + kItemDefinitionBytes;
+    const std::string itemName = "ABD";
+    const std::string itemImage = "gi120";
+    record[0] = static_cast<uint8_t>(itemName.size());
+    std::copy(itemName.begin(), itemName.end(), record + 1);
+    record[450] = static_cast<uint8_t>(itemImage.size());
+    std::copy(itemImage.begin(), itemImage.end(), record + 451);
+    ItemTableView = TItemTableView{itemIds_.data(), itemRecords_.data(), 2, 1};
     canvas_.SetSize(800, 600);
     light_.SetSize(800, 600);
     copySource_.SetSize(800, 600);
@@ -90,6 +122,13 @@ class WorldFrameBench : public DisplayBench {
       const auto y = static_cast<uint16_t>(kViewTop + 60 + (i * 53) % 520);
       person.PlaceAt(x, y, static_cast<uint8_t>(i % 8));
       if (i % 3 == 0) person.WalkTo(x + 200, y + 100);
+      person.SetName(GB("张三丰") + Format("%d", i));
+      if (Tqo_Player* player = qo_PlayerManager->FindPlayer(10000 + i)) player->SecondName.assign(GB("江湖客"));
+      person.ShowEmote(i % 28, 0);
+    }
+    for (int32_t i = 0; i < kWorldBenchGroundItems; ++i) {
+      qo_GdItemManager->AddItem(kWorldBenchItem, 0, kViewLeft + 40 + (i % 10) * 75, kViewTop + 80 + (i / 10) * 150,
+                                1);
     }
     qo_MapCtrl->SetMapSize(kDemoWorldWidth, kDemoWorldHeight);
     qo_MapCtrl->CenterViewOn(kDemoOwnX, kDemoOwnY);
@@ -100,6 +139,8 @@ class WorldFrameBench : public DisplayBench {
   ~WorldFrameBench() override {
     FreeHudWindows();
     FreeSceneController();
+    FreeItemPictureStore();
+    ItemTableView = TItemTableView{};
     role_.reset();
     FrameCanvas = LightMap = nullptr;
     CloseDisplay();
@@ -110,6 +151,18 @@ class WorldFrameBench : public DisplayBench {
   void Frame() {
     FrameTick += 20;
     qo_ManManager->Update();
+    // Bubbles and emotes last a few seconds: every person speaks again, and its emote starts over,
+    // before they go.
+    if (FrameTick - lastSpeech_ >= 1000) {
+      lastSpeech_ = FrameTick;
+      for (int32_t slot = 0; slot < kWorldBenchPersons; ++slot) {
+        Tqo_Man* person = qo_ManManager->GetMan(slot);
+        if (person == nullptr) continue;
+        person->Say(GB("大家好，今天天气不错"), false);
+        person->EmoteShown = 1;
+        person->EmoteStart = FrameTick;
+      }
+    }
     manager_.StartFrame();
     std::fill_n(canvas_.pixels, 800 * 600, uint16_t{0});
     qo_SceneCtrl->DrawScene();
@@ -129,6 +182,9 @@ class WorldFrameBench : public DisplayBench {
   Tqo_PlainPic light_;
   Tqo_PlainPic copySource_;
   std::unique_ptr<ScopedMainRole> role_;
+  std::vector<uint16_t> itemIds_;
+  std::vector<uint8_t> itemRecords_;
+  uint32_t lastSpeech_ = 0;
 };
 
 WorldFrameBench& Shared() {
@@ -137,14 +193,24 @@ WorldFrameBench& Shared() {
 }
 
 double copyNanoseconds = 0;
+double copyCpuNanoseconds = 0;
+
+// Processor time of this thread, which a busy machine does not stretch as it does the wall clock.
+double ThreadCpuNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
 
 void BM_FullFrameOpaqueCopy(benchmark::State& state) {
   WorldFrameBench& b = Shared();
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadCpuNanoseconds();
   for (auto _ : state) {
     b.OpaqueCopy();
     benchmark::ClobberMemory();
   }
+  copyCpuNanoseconds = (ThreadCpuNanoseconds() - cpuStart) / static_cast<double>(state.iterations());
   copyNanoseconds = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
                     static_cast<double>(state.iterations());
 }
@@ -154,14 +220,18 @@ void BM_WholeWorldFrame(benchmark::State& state) {
   WorldFrameBench& b = Shared();
   for (int32_t i = 0; i < 10; ++i) b.Frame();  // warm caches: ground tiles, body parts, glyphs
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadCpuNanoseconds();
   for (auto _ : state) {
     b.Frame();
     benchmark::ClobberMemory();
   }
+  const double cpuNs = (ThreadCpuNanoseconds() - cpuStart) / static_cast<double>(state.iterations());
   const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
                     static_cast<double>(state.iterations());
   state.counters["pct_of_tick"] = ns / 20e6 * 100.0;
+  state.counters["cpu_pct_of_tick"] = cpuNs / 20e6 * 100.0;
   if (copyNanoseconds > 0) state.counters["x_full_copy"] = ns / copyNanoseconds;
+  if (copyCpuNanoseconds > 0) state.counters["cpu_x_full_copy"] = cpuNs / copyCpuNanoseconds;
   state.counters["entries"] = static_cast<double>(qo_MapCtrl->DrawCount);
 }
 BENCHMARK(BM_WholeWorldFrame)->Unit(benchmark::kMicrosecond);

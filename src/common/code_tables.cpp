@@ -81,6 +81,21 @@ std::string ConvertGbToBig5(std::string_view text, bool enabled) {
   });
 }
 
+uint16_t GbPairToBig5Lead(uint8_t b1, uint8_t b2) {
+  const auto entryOf = [](uint8_t lead, uint8_t trail) -> int32_t {
+    const int32_t index = GbIndexOf(lead, trail);
+    return index >= 0 && index < kGbOrderCount ? GBOrder[static_cast<size_t>(index)] : kNoEntry;
+  };
+  // A zero byte starts an embedded sequence: both bytes pass unchanged.
+  if (b1 == 0) return b2;
+  const int32_t pair = entryOf(b1, b2);
+  if (pair >= 0) return static_cast<uint16_t>(pair);
+  // The lead byte stays; the second byte, now last, is completed with a blank and converted as a pair.
+  if (b2 == 0) return static_cast<uint16_t>(b1 << 8);
+  const int32_t last = entryOf(b2, kBlankByte);
+  return static_cast<uint16_t>((b1 << 8) | (last >= 0 ? last >> 8 : b2));
+}
+
 std::string ConvertBig5ToGb(std::string_view text) {
   return ConvertPairs(text, [](uint8_t b1, uint8_t b2) -> int32_t {
     if (!IsBig5Pair(b1, b2)) return kNoEntry;

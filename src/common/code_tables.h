@@ -21,6 +21,9 @@ extern std::array<uint16_t, kBid5OrderCount> BID5Order;
 // Converts a GB text pair by pair to Big5 glyph codes through GBOrder; returns the text unchanged when
 // it is empty or `enabled` is false.
 std::string ConvertGbToBig5(std::string_view text, bool enabled);
+// The first two bytes (lead byte high) that ConvertGbToBig5 gives for the two-byte text {b1, b2} with
+// conversion on, without building the text: what the text renderer looks its glyphs up by.
+uint16_t GbPairToBig5Lead(uint8_t b1, uint8_t b2);
 // Converts a Big5 text pair by pair to GB through BID5Order.
 std::string ConvertBig5ToGb(std::string_view text);
 // True when the text has two bytes or more, its first byte is 0xA1 or above and its second lies in

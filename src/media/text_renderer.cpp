@@ -288,10 +288,8 @@ int32_t Tqo_Chinese::DrawTextAs(const TextRequest& request) {
   while (pos < text.size()) {
     uint16_t code = kSingleByteGlyph;
     if (pos + 1 < text.size()) {
-      const std::string big5 = ConvertGbToBig5(text.substr(pos, 2), true);
-      if (big5.size() >= 2) {
-        code = GlyphIndexOfBig5(static_cast<uint8_t>(big5[0]), static_cast<uint8_t>(big5[1]));
-      }
+      const uint16_t big5 = GbPairToBig5Lead(static_cast<uint8_t>(text[pos]), static_cast<uint8_t>(text[pos + 1]));
+      code = GlyphIndexOfBig5(static_cast<uint8_t>(big5 >> 8), static_cast<uint8_t>(big5 & 0xFF));
     }
     if (code == kUndrawableGlyph) {
       wrapBefore(advance);

@@ -30,6 +30,11 @@ void CopyPlaneRect(const PixelPlane& from, const TRect& source, const PixelPlane
                    RowMode mode, uint16_t key) {
   TRect r = ClipCopy(source, from.width, from.height, x, y, to.width, to.height);
   int32_t n = r.Width();
+  if (mode == RowMode::Keyed) {
+    if (n <= 0 || r.Height() <= 0) return;
+    CopyPixelRectKeyed(to.Row(y) + x, to.pitch, from.Row(r.Top) + r.Left, from.pitch, n, r.Height(), key);
+    return;
+  }
   for (int32_t row = 0; row < r.Height(); ++row) {
     const uint16_t* s = from.Row(r.Top + row) + r.Left;
     uint16_t* d = to.Row(y + row) + x;

@@ -13,10 +13,31 @@ VECTOR_CLONES void KeyedRow(uint16_t* __restrict dst, const uint16_t* __restrict
   }
 }
 
+// The keyed copy of a whole rectangle in one call, so that a glyph's or a figure's short rows do not
+// each pay for a call through the clone dispatch.
+VECTOR_CLONES void KeyedRect(uint8_t* dst, intptr_t dstPitch, const uint8_t* src, intptr_t srcPitch,
+                             int32_t width, int32_t rows, uint16_t key) {
+  for (int32_t row = 0; row < rows; ++row) {
+    auto* __restrict d = reinterpret_cast<uint16_t*>(dst + row * dstPitch);
+    const auto* __restrict s = reinterpret_cast<const uint16_t*>(src + row * srcPitch);
+    for (int32_t i = 0; i < width; ++i) {
+      const uint16_t pixel = s[i];
+      d[i] = pixel != key ? pixel : d[i];
+    }
+  }
+}
+
 }  // namespace
 
 void CopyPixelRowKeyed(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key) {
   KeyedRow(dst, src, count, key);
+}
+
+void CopyPixelRectKeyed(uint16_t* dst, int32_t dstPitch, const uint16_t* src, int32_t srcPitch, int32_t width,
+                        int32_t rows, uint16_t key) {
+  if (width <= 0 || rows <= 0) return;
+  KeyedRect(reinterpret_cast<uint8_t*>(dst), dstPitch, reinterpret_cast<const uint8_t*>(src), srcPitch, width, rows,
+            key);
 }
 
 TRect ClipCopy(const TRect& source, int32_t sourceWidth, int32_t sourceHeight, int32_t& x, int32_t& y,

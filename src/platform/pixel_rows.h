@@ -12,6 +12,9 @@
 
 // dst[i] = src[i] unless src[i] equals the key, for i in 0..count-1. The rows must not overlap.
 void CopyPixelRowKeyed(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key);
+// The same over `rows` rows of `width` pixels; the pitches are in bytes. The rectangles must not overlap.
+void CopyPixelRectKeyed(uint16_t* dst, int32_t dstPitch, const uint16_t* src, int32_t srcPitch, int32_t width,
+                        int32_t rows, uint16_t key);
 
 // An RGB565 pixel as RGB555: red and the upper five bits of green move down one bit, blue stays.
 inline uint16_t Pixel565To555(uint16_t c) {

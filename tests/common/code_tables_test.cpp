@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "common/errors.h"
 
@@ -146,6 +147,29 @@ TEST_F(CodeTablesTest, ConvertersReadPatchedEntries) {
   ASSERT_TRUE(AddBID5Order(Big5CodeIndex("\xB0\xEA"), 0xB0A1));
   EXPECT_EQ(ConvertGbToBig5("\xDE\xB9", true), "\xC2\xC8");
   EXPECT_EQ(ConvertBig5ToGb("\xB0\xEA"), "\xB0\xA1");
+}
+
+// The renderer's pair lookup against the text converter, for every pair of bytes (the last byte
+// completed with a blank, embedded zero bytes, lead bytes kept alone) and after a patch.
+TEST_F(CodeTablesTest, PairLookupGivesTheConvertedTextsFirstTwoBytes) {
+  const auto firstTwo = [](uint8_t b1, uint8_t b2) {
+    const std::string out = ConvertGbToBig5(std::string{static_cast<char>(b1), static_cast<char>(b2)}, true);
+    return static_cast<uint16_t>((static_cast<uint8_t>(out.at(0)) << 8) | static_cast<uint8_t>(out.at(1)));
+  };
+  int32_t differing = 0;
+  for (int32_t b1 = 0; b1 < 256; ++b1) {
+    for (int32_t b2 = 0; b2 < 256; ++b2) {
+      const auto lead = static_cast<uint8_t>(b1);
+      const auto trail = static_cast<uint8_t>(b2);
+      if (GbPairToBig5Lead(lead, trail) != firstTwo(lead, trail) && ++differing <= 5) {
+        ADD_FAILURE() << std::hex << b1 << " " << b2 << ": " << GbPairToBig5Lead(lead, trail) << " vs "
+                      << firstTwo(lead, trail);
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  ASSERT_TRUE(AddGBOrder(kGbExceptionIndex, 0xC2C8));
+  EXPECT_EQ(GbPairToBig5Lead(0xDE, 0xB9), 0xC2C8);
 }
 
 TEST(CodeTables, IsBig5DoubleByte) {
