@@ -112,6 +112,17 @@ class TQM_Fight {
   bool EditCellMarker(int32_t list, int32_t x, int32_t y, int32_t value, bool remove);
   bool NearOwnCell(int32_t y, int32_t x) const;
 
+  // Terrain of the field. SetCellType puts a terrain type on a cell that is no start cell and sets its
+  // step cost (type 1 rough, 2..7 and 9 blocked, 8 keeps it); type 0 and cells off the grid do nothing.
+  void SetCellType(int32_t type, int32_t subType, int32_t y, int32_t x);
+  // War kind 4: scattered terrain between the two start lines, the same on every client of the battle.
+  void SetupFieldKind4();
+  // War kind 7 has no terrain of its own.
+  void SetupFieldKind7() {}
+  // The fixed blocked cells of particular maps (war kinds 13, 14 and 20).
+  void SetupMapObstacles();
+  // Whether fighters may start on the cell in this battle's war kind and layout.
+  bool StartCellAllowed(int32_t y, int32_t x) const;
   void MarkHorseCapture(int32_t mode, int32_t slot);
   void RefreshScreenPositions();
   void RecordTrail(int32_t camp, int32_t slot);
@@ -155,6 +166,10 @@ class TQM_Fight {
 
   uint8_t CursorCellX = 0, CursorCellY = 0;
   uint8_t GridSize = 0;
+  // Layout of war kinds 4 and 9, from the battle number: which axis the start lines cross (its
+  // thousands digit) and the field variant (its hundreds digit; 2 and 3 are special).
+  uint8_t LineAxis = 0;
+  int32_t FieldVariant = 0;
   int32_t GroundObjectCount = 0;
   AddNpcRd PendingNpc;
   uint8_t NpcHost = 0;
