@@ -46,9 +46,12 @@ TQM_Fight::TQM_Fight()
   }
   PlayBattleMusic(2);
   Reset();
+  BattleSendSource = &sendSource_;
 }
 
 TQM_Fight::~TQM_Fight() {
+  // No battle message leaves once the state is going.
+  if (BattleSendSource == &sendSource_) BattleSendSource = nullptr;
   TFightSurroundings& around = Surroundings();
   if (around.OwnBattleWord() >= 10000 && around.OwnItemCount(kEndBattleItem) >= 1)
     around.QueueMessage(std::string{'1', '\x0f'});
@@ -219,4 +222,15 @@ void TQM_Fight::RestartTimersAndView() {
   // The grid arrays end at 250: a taller field uses the cells it has.
   GridSize = static_cast<uint8_t>(std::clamp(FieldHeight / 16, 0, kGridLimit));
   DirectorStartFlag = 0;
+}
+
+std::optional<std::string> TQM_Fight::BuildBattlePayload(uint8_t /*code*/, uint8_t /*variant*/,
+                                                         int32_t /*value*/) {
+  // The payload builders of the client battle codes are not written yet: until they are, every
+  // code answers "nothing to send" and SendBattleCommand sends nothing.
+  return std::nullopt;
+}
+
+uint32_t TQM_Fight::BattleMaskValue() const {
+  return static_cast<uint32_t>(BattleId) * 31u + static_cast<uint32_t>(RandomCursor);
 }

@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/battle_grid.h"
+#include "battle/battle_sender.h"
 #include "battle/battle_timers.h"
 #include "battle/combatant.h"
 
@@ -80,6 +82,14 @@ class TQM_Fight {
   static uint8_t FighterLimit(uint8_t warKind, int32_t battleId);
   void RestartTimersAndView();
 
+  // What the battle message sender reads of this battle. The state registers itself in
+  // BattleSendSource while it lives (through a small forwarder, since the interface's WarKind and
+  // BattleId are also the names of this class's fields).
+  std::optional<std::string> BuildBattlePayload(uint8_t code, uint8_t variant, int32_t value);
+  // The per-battle value from which, with the own person's id, the wire masks are made: both
+  // numbers come with the server's start message, so the server derives the same masks.
+  uint32_t BattleMaskValue() const;
+
   // Grid cells. CellAt and OccupancyAt raise ERangeError for a cell outside the grid (the cell array
   // also has row and column -1); InGrid tells without raising.
   static bool InGrid(int32_t y, int32_t x) { return y >= 0 && x >= 0 && y <= kGridLimit && x <= kGridLimit; }
@@ -101,6 +111,18 @@ class TQM_Fight {
   // False when the list is full (an add) or the list number is not 1..3; the message that asked ends.
   bool EditCellMarker(int32_t list, int32_t x, int32_t y, int32_t value, bool remove);
   bool NearOwnCell(int32_t y, int32_t x) const;
+
+  // Terrain of the field. SetCellType puts a terrain type on a cell that is no start cell and sets its
+  // step cost (type 1 rough, 2..7 and 9 blocked, 8 keeps it); type 0 and cells off the grid do nothing.
+  void SetCellType(int32_t type, int32_t subType, int32_t y, int32_t x);
+  // War kind 4: scattered terrain between the two start lines, the same on every client of the battle.
+  void SetupFieldKind4();
+  // War kind 7 has no terrain of its own.
+  void SetupFieldKind7() {}
+  // The fixed blocked cells of particular maps (war kinds 13, 14 and 20).
+  void SetupMapObstacles();
+  // Whether fighters may start on the cell in this battle's war kind and layout.
+  bool StartCellAllowed(int32_t y, int32_t x) const;
   void MarkHorseCapture(int32_t mode, int32_t slot);
   void RefreshScreenPositions();
   void RecordTrail(int32_t camp, int32_t slot);
@@ -144,6 +166,10 @@ class TQM_Fight {
 
   uint8_t CursorCellX = 0, CursorCellY = 0;
   uint8_t GridSize = 0;
+  // Layout of war kinds 4 and 9, from the battle number: which axis the start lines cross (its
+  // thousands digit) and the field variant (its hundreds digit; 2 and 3 are special).
+  uint8_t LineAxis = 0;
+  int32_t FieldVariant = 0;
   int32_t GroundObjectCount = 0;
   AddNpcRd PendingNpc;
   uint8_t NpcHost = 0;
@@ -188,6 +214,21 @@ class TQM_Fight {
   std::array<std::unique_ptr<TKImage>, kCampSize> EffectImages;
 
  private:
+  class SendSource final : public BattleMessageSource {
+   public:
+    explicit SendSource(TQM_Fight& fight) : fight_(fight) {}
+    std::optional<std::string> BuildBattlePayload(uint8_t code, uint8_t variant, int32_t value) override {
+      return fight_.BuildBattlePayload(code, variant, value);
+    }
+    int32_t WarKind() const override { return fight_.WarKind; }
+    int32_t BattleId() const override { return fight_.BattleId; }
+    uint32_t BattleMaskValue() const override { return fight_.BattleMaskValue(); }
+
+   private:
+    TQM_Fight& fight_;
+  };
+  SendSource sendSource_{*this};
+
   static constexpr int32_t kCellRowSpan = kGridLimit + 2;  // rows and columns -1..250
   std::vector<BattleCell> cells_;
   std::vector<Occupancy> occupancy_;

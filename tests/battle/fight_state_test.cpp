@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/battle_sender.h"
+#include "common/errors.h"
 #include "platform/clock.h"
 #include "support/scoped_global.h"
 
@@ -218,6 +220,32 @@ TEST_F(FightStateTest, PlainFighterAndSpecialItemFollowTheirFlags) {
   EXPECT_FALSE(fight->OwnFighterReady());
   fight->CampOne[0].ActionGauge = 43;
   EXPECT_TRUE(fight->OwnFighterReady());
+}
+
+TEST_F(FightStateTest, TheStateIsTheSendersSourceOnlyWhileItLives) {
+  ASSERT_EQ(BattleSendSource, nullptr);
+  {
+    auto fight = std::make_unique<TQM_Fight>();
+    ASSERT_NE(BattleSendSource, nullptr);
+    fight->WarKind = kNoPickUpWarKind;
+    fight->BattleId = kNoPickUpBattleId;
+    EXPECT_EQ(BattleSendSource->WarKind(), kNoPickUpWarKind);
+    EXPECT_EQ(BattleSendSource->BattleId(), kNoPickUpBattleId);
+
+    // The masks follow the battle: another battle number or cursor gives another mask value.
+    const uint32_t mask = BattleSendSource->BattleMaskValue();
+    fight->RandomCursor = 1;
+    EXPECT_NE(BattleSendSource->BattleMaskValue(), mask);
+    fight->BattleId = kNoPickUpBattleId + 1;
+    fight->RandomCursor = 0;
+    EXPECT_NE(BattleSendSource->BattleMaskValue(), mask);
+
+    // The sender reaches the state: its fighter-index check fires, no code builds a payload yet.
+    EXPECT_THROW(SendBattleCommand(215, 1, 250), ERangeError);
+    EXPECT_EQ(BattleSendSource->BuildBattlePayload(215, 0, 0), std::nullopt);
+  }
+  EXPECT_EQ(BattleSendSource, nullptr);
+  EXPECT_FALSE(MayPickUpItems());
 }
 
 }  // namespace
