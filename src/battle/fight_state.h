@@ -39,6 +39,30 @@ class TFightSurroundings {
   virtual uint8_t RandomTableByte(int32_t /*row*/, int32_t /*column*/) { return 0; }
   // Names are hidden in this battle: the server's switch, the own person's map and the director's mode.
   virtual bool HideNamesInBattle() { return false; }
+  // The server grants the own fighter one command at a time.
+  virtual bool IsSpecialBattleMode() { return false; }
+  // The scene controller's role of a person: its ten role pairs (first match), and its role list of
+  // battle kind 13 (role and kill count of the first match).
+  virtual std::optional<int32_t> SceneRolePair(int32_t /*personId*/) { return {}; }
+  struct RoleListEntry {
+    int32_t RoleNo = 0;
+    uint8_t KillsLeft = 0;
+  };
+  virtual std::optional<RoleListEntry> SceneRoleListEntry(int32_t /*personId*/) { return {}; }
+  // The control panel's maximum life for an owner: the value of its last pair whose key is the owner.
+  virtual std::optional<int32_t> ControlPanelLifeFor(int32_t /*ownerId*/) { return {}; }
+  // The own role's auto-gauge flag; parking keeps an interval there until the school skill ends.
+  virtual bool OwnAutoGauge() { return false; }
+  virtual void ParkOwnGaugeInterval(int32_t /*interval*/) {}
+  // The move-halving item: the stage controller's flag, the own role's special item word and the
+  // full move range kept while the item is held.
+  virtual bool MoveHalvingItemHeld() { return false; }
+  virtual uint16_t OwnSpecialItemWord() { return 0; }
+  virtual void SaveFullMoveRange(uint8_t /*range*/) {}
+  // An art picture by name from the art archives.
+  virtual std::unique_ptr<TKImage> LoadArtPicture(const std::string& name) {
+    return std::make_unique<TKImage>(name, std::span<Tqo_MrgFile* const>{});
+  }
 };
 
 extern TFightSurroundings* FightSurroundings;
@@ -133,6 +157,12 @@ class TQM_Fight {
   KTime* ReplaceExtraClockB(int32_t slot);
   TKImage* ReplaceEffectImage(int32_t slot, std::unique_ptr<TKImage> image);
 
+  // A server battle message (type and the body after the type byte). Failures end the message quietly;
+  // what it changed before stays. Outside a battle there is no state, so the forwarder drops them.
+  void ReceiveBattleMessage(uint8_t type, const std::string& body);
+  // Counts the used camp-1 records by side (not in kinds 5, 11, 13, 15).
+  void CountCampOneSides();
+
   uint8_t CurrentCommand() const { return Selection[1]; }
   uint8_t CommandSubMode() const { return Selection[2]; }
 
@@ -194,6 +224,7 @@ class TQM_Fight {
   int64_t ExperienceAtStart = 0;
   uint8_t SpecialItemArmed = 0;
   uint8_t MaxSide = 0;
+  uint8_t SideOneCount = 0, SideTwoCount = 0, OtherSideCount = 0;
   std::unique_ptr<TNpcCtrl> NpcCtrl;
   uint8_t RefreshCountdown = 0;
   int32_t ShownArtId = 0;

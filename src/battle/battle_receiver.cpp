@@ -1,0 +1,274 @@
+// The battle message receiver: the frame every server battle message goes through, the own turn
+// grant (198), and the pace, side and attack messages (213, 214, 215).
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "battle/battle_fields.h"
+#include "battle/fight_state.h"
+#include "common/errors.h"
+#include "platform/clock.h"
+
+namespace {
+
+TFightSurroundings& Around() {
+  static TFightSurroundings none;
+  return FightSurroundings ? *FightSurroundings : none;
+}
+
+// A server body: single bytes beyond the end raise (and end the message); the 2- and 4-byte readers
+// give 0 for what is missing.
+class BattleBody {
+ public:
+  explicit BattleBody(const std::string& bytes) : bytes_(bytes) {}
+  size_t Size() const { return bytes_.size(); }
+  uint8_t Byte(size_t pos) const {
+    if (pos >= bytes_.size()) throw ERangeError();
+    return static_cast<uint8_t>(bytes_[pos]);
+  }
+  uint16_t Word(size_t pos) const { return BattleBytesToWord(Tail(pos)); }
+  int32_t Int(size_t pos) const { return BattleBytesToInt(Tail(pos)); }
+
+ private:
+  std::string_view Tail(size_t pos) const {
+    return pos < bytes_.size() ? std::string_view(bytes_).substr(pos) : std::string_view();
+  }
+  const std::string& bytes_;
+};
+
+// Where a fighter id leads: camp 1 or 2 and the slot, or nothing.
+struct FighterRef {
+  int32_t camp = 0;  // 0: the id resolves to nothing
+  int32_t slot = 0;
+};
+
+FighterRef ResolveFighter(const TQM_Fight& fight, int32_t id) {
+  if (fight.FighterCount == 0) return {};
+  if (id >= kNpcIdBase) {
+    const int32_t slot = (id % kNpcIdBase) / 100000;
+    CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+    const Human& npc = fight.CampTwo[static_cast<size_t>(slot)];
+    if (npc.InUse && npc.Id == id) return {2, slot};
+    return {};
+  }
+  // FighterCount may exceed the camp (it counts both camps); the search stays inside it.
+  const int32_t count = std::min<int32_t>(fight.FighterCount, TQM_Fight::kCampSize);
+  for (int32_t i = 0; i < count; ++i) {
+    const Human& person = fight.CampOne[static_cast<size_t>(i)];
+    if (person.InUse && person.Id == id) return {1, i};
+  }
+  return {};
+}
+
+bool Between(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
+
+// Move ranges of the roles of battle kind 11 (roles 1..36).
+uint8_t KindElevenMoveRange(int32_t role) {
+  CheckRange(role, 1, 36);
+  if (role <= 12) return 4;
+  if (role <= 24) return 6;
+  if (role <= 33) return 8;
+  return 2;
+}
+
+// Maximum life and move range of the roles of battle kind 13 (roles 1..23).
+struct KindThirteenRole {
+  int32_t MaxLife;
+  uint8_t MoveRange;
+};
+KindThirteenRole KindThirteenRoleValues(int32_t role) {
+  static constexpr uint8_t kMoveRanges[23] = {4, 4, 4, 4, 4, 4, 4, 5, 5, 6, 3, 3,
+                                              4, 4, 4, 4, 4, 5, 4, 6, 6, 6, 6};
+  CheckRange(role, 1, 23);
+  return {role >= 22 ? 1500 : 2000, kMoveRanges[role - 1]};
+}
+
+void PaceNpc(TQM_Fight& fight, int32_t slot, int32_t id, uint8_t interval, uint8_t range) {
+  Human& npc = fight.CampTwo[static_cast<size_t>(slot)];
+  const int32_t number = id % 100000;
+  npc.GaugeInterval = interval;
+  npc.MoveRange = range;
+  if (fight.WarKind == 14 && Between(number, 60718, 60723)) npc.GaugeInterval = 1;
+  if (fight.WarKind == 24 && Between(number, 60681, 60695)) npc.GaugeInterval = 1;
+  if (fight.WarKind == 15 &&
+      (Between(number, 41391, 41393) || Between(number, 44003, 44007) || Between(number, 44016, 44018)))
+    npc.MaxLife = 100000;
+  if (fight.WarKind == 29 && number == 60991) npc.GaugeInterval = 24;
+  if ((number == 60236 || number == 60237) && npc.OwnerId != 0) {
+    if (auto life = Around().ControlPanelLifeFor(npc.OwnerId)) npc.MaxLife = *life;
+  }
+  if (fight.WarKind == 13) {
+    if (number == 58058 || number == 58059 || Between(number, 58128, 58135)) {
+      npc.MoveRange = 6;
+      npc.ArtRange = 6;
+    } else if (Between(number, 58066, 58072)) {
+      npc.MoveRange = 5;
+      npc.ArtRange = 6;
+    } else if (Between(number, 58088, 58097)) {
+      npc.MoveRange = 5;
+      npc.ArtRange = 5;
+    }
+  }
+  if (npc.GaugeTimer != nullptr) npc.GaugeTimer->Restart();
+}
+
+void PacePerson(TQM_Fight& fight, int32_t i, int32_t id, uint8_t interval, uint8_t range) {
+  TFightSurroundings& around = Around();
+  Human& person = fight.CampOne[static_cast<size_t>(i)];
+  Human& own = fight.CampOne[0];
+  if (auto role = around.SceneRolePair(id)) person.RoleNo = RangeChecked<uint8_t>(*role);
+  person.GaugeInterval = interval;
+  person.GaugeCarry = 0;
+  person.SavedGaugeInterval = person.GaugeInterval;
+  if (person.Number == around.OwnPersonId() && around.OwnAutoGauge()) {
+    around.ParkOwnGaugeInterval(own.GaugeInterval);
+    own.GaugeInterval = 1;
+  }
+  // The effect picture is made once and reused; the clocks are replaced, never piled up.
+  TKImage* image = person.EffectImage;
+  if (image == nullptr) image = fight.ReplaceEffectImage(i, around.LoadArtPicture("014"));
+  if (image != nullptr) image->Rect = {};
+  fight.ReplaceExtraClockB(i);
+  KTime* clock = fight.ReplaceExtraClockA(i);
+  clock->StartPeriod();
+  clock->Stamp = MillisecondsSinceStart64();
+  clock->Count = 5;
+
+  if (fight.WarKind == 5 && (person.KindFiveRole == 1 || person.KindFiveRole == 2)) {
+    person.GaugeInterval = 45;
+    person.GaugeIntervalCopy = 45;
+    person.MoveRange = 6;
+  } else if (fight.WarKind == 11) {
+    person.GaugeInterval = 20;
+    person.GaugeIntervalCopy = 20;
+    person.MoveRange = KindElevenMoveRange(person.RoleNo);
+  } else if (fight.WarKind == 15) {
+    person.MaxLife = 1000;
+    person.GaugeInterval = 20;
+    person.GaugeIntervalCopy = 20;
+    person.MoveRange = 4;
+  } else if (fight.WarKind == 13) {
+    if (auto entry = around.SceneRoleListEntry(id)) {
+      person.RoleNo = RangeChecked<uint8_t>(entry->RoleNo);
+      person.KillsLeft = entry->KillsLeft;
+      const KindThirteenRole values = KindThirteenRoleValues(person.RoleNo);
+      person.MaxLife = values.MaxLife;
+      person.GaugeInterval = 20;
+      person.GaugeIntervalCopy = 20;
+      person.MoveRange = values.MoveRange;
+    }
+  } else {
+    person.MoveRange = range;
+    // While the move-halving item is held the full range waits in the stage controller.
+    if (around.MoveHalvingItemHeld() && i == 0 && own.Id == around.OwnPersonId() &&
+        around.OwnSpecialItemWord() == 27173) {
+      around.SaveFullMoveRange(own.MoveRange);
+      if (own.MoveRange > 1) own.MoveRange = static_cast<uint8_t>(own.MoveRange / 2);
+    }
+  }
+  if (i == 0 && own.GaugeTimer != nullptr) own.GaugeTimer->Restart();
+}
+
+// 213: w count, then records of d id, b gauge interval, b move range.
+void FighterPace(TQM_Fight& fight, const BattleBody& body) {
+  const uint16_t count = body.Word(0);
+  for (size_t k = 0; k < count; ++k) {
+    const size_t at = 2 + 6 * k;
+    const int32_t id = body.Int(at);
+    const uint8_t interval = body.Byte(at + 4);
+    const uint8_t range = body.Byte(at + 5);
+    const FighterRef ref = ResolveFighter(fight, id);
+    if (ref.camp == 2) PaceNpc(fight, ref.slot, id, interval, range);
+    if (ref.camp == 1) PacePerson(fight, ref.slot, id, interval, range);
+  }
+}
+
+// 214: records of d id, b side.
+void SetSide(TQM_Fight& fight, const BattleBody& body) {
+  // 255 is no side: the side-weight table ends before it.
+  constexpr uint8_t kNoSide = 255;
+  for (size_t k = 0; k < body.Size() / 5; ++k) {
+    const int32_t id = body.Int(5 * k);
+    const uint8_t side = body.Byte(5 * k + 4);
+    if (side == kNoSide) continue;
+    const FighterRef ref = ResolveFighter(fight, id);
+    if (ref.camp == 0) continue;
+    (ref.camp == 1 ? fight.CampOne : fight.CampTwo)[static_cast<size_t>(ref.slot)].Side = side;
+    fight.RaiseMaxSide(side);
+  }
+  fight.CountCampOneSides();
+  fight.JudgeRequest = 1;
+  fight.CellFlagsDirty = 1;
+}
+
+// 215: one fighter starts an action.
+void Attack(TQM_Fight& fight, const BattleBody& body) {
+  const int32_t id = body.Int(0);
+  const FighterRef ref = ResolveFighter(fight, id);
+  if (ref.camp == 0) return;
+  Human& fighter = (ref.camp == 1 ? fight.CampOne : fight.CampTwo)[static_cast<size_t>(ref.slot)];
+  if (ref.camp == 2) {
+    fighter.Stance = 0;
+  } else {
+    const int32_t battleGroup = fight.BattleId / 100;
+    if (fight.WarKind == 14 && (battleGroup == 3802 || battleGroup == 3803 || battleGroup == 3809))
+      fighter.KindFourteenCount = CheckedAdd(fighter.KindFourteenCount, 1);
+    if (fighter.DirectorByte1 != 0) fighter.DirectorByte2 = 1;
+    if (ref.slot != 0) fighter.Stance = 0;
+  }
+  const uint8_t kind = body.Byte(4);
+  // A person's kind 16 is shown as 3; a non-player fighter keeps it.
+  fighter.ActionKind = (ref.camp == 1 && kind == 16) ? 3 : kind;
+  fighter.ActionPhase = body.Byte(5);
+  fighter.ArtId = body.Int(6);
+  fighter.AttackPattern = body.Byte(10);
+  fighter.ActionDetail[1] = body.Byte(11);
+  fighter.ActionDetail[0] = body.Byte(12);
+  fighter.ActionDetail[4] = body.Byte(13);
+  fighter.ActionDetail[3] = body.Byte(14);
+  fighter.Facing = body.Byte(15);
+  if (ref.camp == 2) fighter.ActionGauge = 0;
+}
+
+// 198: the server grants the own fighter its turn now.
+void OwnTurnNow(TQM_Fight& fight) {
+  Human& own = fight.CampOne[0];
+  if (own.Id != Around().OwnPersonId()) return;
+  if (Around().IsSpecialBattleMode()) own.TurnGranted = 1;
+  own.GaugeInterval = 1;
+  if (fight.WarKind == 15) own.ActionKind = 0;
+}
+
+}  // namespace
+
+void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
+  RebuildFighters = 1;
+  CellFlagsDirty = 0;
+  JudgeRequest = 0;
+  const BattleBody bytes(body);
+  try {
+    switch (type) {
+      case 198: OwnTurnNow(*this); break;
+      case 213: FighterPace(*this, bytes); break;
+      case 214: SetSide(*this, bytes); break;
+      case 215: Attack(*this, bytes); break;
+      default: break;
+    }
+  } catch (const Exception&) {
+    // A failure ends this message quietly; what it changed so far stays.
+  }
+}
+
+void TQM_Fight::CountCampOneSides() {
+  if (WarKind == 5 || WarKind == 11 || WarKind == 13 || WarKind == 15) return;
+  SideOneCount = SideTwoCount = OtherSideCount = 0;
+  const int32_t count = std::min<int32_t>(CampOneCount, kCampSize);
+  for (int32_t i = 0; i < count; ++i) {
+    const Human& person = CampOne[static_cast<size_t>(i)];
+    if (!person.InUse) continue;
+    if (person.Side == 1) ++SideOneCount;
+    else if (person.Side == 2) ++SideTwoCount;
+    else if (person.Side > 2) ++OtherSideCount;
+  }
+}
