@@ -5,14 +5,6 @@
 
 namespace {
 
-VECTOR_CLONES void KeyedRow(uint16_t* __restrict dst, const uint16_t* __restrict src, int32_t count,
-                            uint16_t key) {
-  for (int32_t i = 0; i < count; ++i) {
-    uint16_t s = src[i];
-    dst[i] = s != key ? s : dst[i];
-  }
-}
-
 // The keyed copy of a whole rectangle in one call, so that a glyph's or a figure's short rows do not
 // each pay for a call through the clone dispatch.
 VECTOR_CLONES void KeyedRect(uint8_t* dst, intptr_t dstPitch, const uint8_t* src, intptr_t srcPitch,
@@ -30,7 +22,7 @@ VECTOR_CLONES void KeyedRect(uint8_t* dst, intptr_t dstPitch, const uint8_t* src
 }  // namespace
 
 void CopyPixelRowKeyed(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key) {
-  KeyedRow(dst, src, count, key);
+  CopyPixelRectKeyed(dst, 0, src, 0, count, 1, key);
 }
 
 void CopyPixelRectKeyed(uint16_t* dst, int32_t dstPitch, const uint16_t* src, int32_t srcPitch, int32_t width,
