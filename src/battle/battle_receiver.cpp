@@ -259,16 +259,3 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
     // A failure ends this message quietly; what it changed so far stays.
   }
 }
-
-void TQM_Fight::CountCampOneSides() {
-  if (WarKind == 5 || WarKind == 11 || WarKind == 13 || WarKind == 15) return;
-  SideOneCount = SideTwoCount = OtherSideCount = 0;
-  const int32_t count = std::min<int32_t>(CampOneCount, kCampSize);
-  for (int32_t i = 0; i < count; ++i) {
-    const Human& person = CampOne[static_cast<size_t>(i)];
-    if (!person.InUse) continue;
-    if (person.Side == 1) ++SideOneCount;
-    else if (person.Side == 2) ++SideTwoCount;
-    else if (person.Side > 2) ++OtherSideCount;
-  }
-}

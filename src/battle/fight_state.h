@@ -37,6 +37,11 @@ class TFightSurroundings {
   virtual void DisposeArtShow() {}
   virtual void ClearCatalogueBattleFlag() {}
   virtual uint8_t RandomTableByte(int32_t /*row*/, int32_t /*column*/) { return 0; }
+  // The director's counts of the NPCs of war kind 29: set from the living ones, one less when one falls.
+  virtual void SetDirectorLivingNpcs(int32_t /*count*/) {}
+  virtual void DirectorEnemyFell() {}
+  // The own role's level value.
+  virtual int32_t OwnLevelValue() { return 0; }
   // Names are hidden in this battle: the server's switch, the own person's map and the director's mode.
   virtual bool HideNamesInBattle() { return false; }
   // The server grants the own fighter one command at a time.
@@ -162,6 +167,19 @@ class TQM_Fight {
   void ReceiveBattleMessage(uint8_t type, const std::string& body);
   // Counts the used camp-1 records by side (not in kinds 5, 11, 13, 15).
   void CountCampOneSides();
+  // The camp counts from the highest record in use, and FighterCount from them.
+  void RecountCamps();
+  // A camp-2 fighter's footprint on the grid from its size class.
+  void SetNpcFootprint(int32_t slot);
+  // Direction 0..7 (0 up, counting anticlockwise) from the point (ox, oy) to (tx, ty) on the screen;
+  // current when the target stands on the same point.
+  static uint8_t FacingTowards(int32_t tx, int32_t ty, int32_t ox, int32_t oy, uint8_t current);
+  // A combatant whose life reached 0 falls: its action ends, its weight leaves its cell and the judge
+  // is asked to look. Camp 1 or 2; a record not in use, already down or still alive is left alone.
+  void MarkFighterDown(int32_t index, int32_t camp);
+  // Battle arrays and formations a fallen or leaving person takes down with it.
+  void ClearArray(int32_t holderSlot);
+  void DropFormation(int32_t slot);
 
   uint8_t CurrentCommand() const { return Selection[1]; }
   uint8_t CommandSubMode() const { return Selection[2]; }
@@ -224,6 +242,9 @@ class TQM_Fight {
   int64_t ExperienceAtStart = 0;
   uint8_t SpecialItemArmed = 0;
   uint8_t MaxSide = 0;
+  int32_t NpcCount = 0;
+  uint8_t CampOneChanged = 0, CampTwoChanged = 0;
+  uint8_t ViewShake = 0;
   uint8_t SideOneCount = 0, SideTwoCount = 0, OtherSideCount = 0;
   std::unique_ptr<TNpcCtrl> NpcCtrl;
   uint8_t RefreshCountdown = 0;

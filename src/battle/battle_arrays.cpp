@@ -1,0 +1,39 @@
+// Battle arrays and formations that a fallen or leaving person takes down with it. Raising and
+// joining arrays, their pattern table and their arts come with the battle-array messages; until then
+// taking an array down clears the holder's and its side's array fields.
+#include "battle/fight_state.h"
+
+#include <algorithm>
+
+void TQM_Fight::ClearArray(int32_t holderSlot) {
+  if (holderSlot < 0 || holderSlot >= kCampSize) return;
+  Human& holder = CampOne[static_cast<size_t>(holderSlot)];
+  holder.ArrayId = 0;
+  holder.ArrayMembers = 0;
+  holder.OwnArrayArt = 0;
+  holder.InArray = 0;
+  const int32_t count = std::min<int32_t>(CampOneCount, kCampSize);
+  for (int32_t i = 0; i < count; ++i) {
+    Human& member = CampOne[static_cast<size_t>(i)];
+    if (member.Side != holder.Side) continue;
+    member.ArrayMembers = 0;
+    member.OwnArrayArt = 0;
+    member.InArray = 0;
+  }
+}
+
+void TQM_Fight::DropFormation(int32_t slot) {
+  if (slot < 0 || slot >= kCampSize) return;
+  Human& person = CampOne[static_cast<size_t>(slot)];
+  if (person.FormationArt < 412701 || person.FormationArt > 413001) return;
+  const int32_t formation = person.FormationArt / 100 - 4126;
+  person.FormationArt = 0;
+  person.FormationByte1 = person.FormationByte2 = person.FormationFormed = 0;
+  for (FormationMark& mark : person.FormationMarks) {
+    if (formation >= 1 && formation <= 4 && InGrid(mark.CellY, mark.CellX)) {
+      int32_t& marks = CellAt(mark.CellY, mark.CellX).MarkCount[static_cast<size_t>(formation - 1)];
+      if (marks > 0) --marks;
+    }
+    mark = {};
+  }
+}
