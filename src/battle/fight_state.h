@@ -181,6 +181,26 @@ class TQM_Fight {
   void ClearArray(int32_t holderSlot);
   void DropFormation(int32_t slot);
 
+  // Area spreading and walk paths: the cost of reaching each cell from (y, x) for a side (mode 1:
+  // reach only), and a walking fighter's step along its waypoints.
+  void SpreadArea(int32_t y, int32_t x, int32_t side, int32_t range, int32_t mode);
+  void FollowWaypoints(int32_t camp, int32_t slot);
+  // The range display: marks the cells of a mode for a combatant (mode 0 follows the pointer).
+  void ShowRange(int32_t mode, int32_t combatant);
+  // Martial arts in battle: prepares the art of the own fighter (forNpc false) or of a camp-2
+  // fighter, and shows the own reachable cells for the move and leap commands.
+  void PrepareArt(bool forNpc, int32_t slot);
+  void ShowMoveRange();
+  // A camp-2 slot's AI record from its class and definition (AiClass and SourceIndex set before).
+  void InitFighterAI(int32_t slot);
+  // Brings the screen point (x + 81, y + 91) to the centre of the screen.
+  void CenterView(int32_t x, int32_t y);
+  // The per-fighter cell flags (on the cursor cell, in the zone, a target in range).
+  void RefreshCellFlags();
+  // The command table: ends the own fighter's turn and rebuilds the option lists.
+  void EndOwnTurn(bool acted);
+  void RefreshCommandList();
+
   uint8_t CurrentCommand() const { return Selection[1]; }
   uint8_t CommandSubMode() const { return Selection[2]; }
 
