@@ -31,3 +31,9 @@ void TQM_Fight::EndOwnTurn(bool) {}
 
 // -- command lists
 void TQM_Fight::RefreshCommandList() {}
+
+// -- start-up
+void TQM_Fight::StartUp() {}
+
+// -- tick
+int32_t TQM_Fight::Tick() { return 0; }

@@ -200,6 +200,11 @@ class TQM_Fight {
   // The command table: ends the own fighter's turn and rebuilds the option lists.
   void EndOwnTurn(bool acted);
   void RefreshCommandList();
+  // The start of a battle (own fighter, NPCs, placement, counts), run once after the scene fields are
+  // set; and one drawn frame of the battle (a step, the animations, the view). Tick answers
+  // TickPaused when the battle is paused, else 0.
+  void StartUp();
+  int32_t Tick();
 
   uint8_t CurrentCommand() const { return Selection[1]; }
   uint8_t CommandSubMode() const { return Selection[2]; }
