@@ -11,12 +11,6 @@ void TQM_Fight::FollowWaypoints(int32_t, int32_t) {}
 // -- range display
 void TQM_Fight::ShowRange(int32_t, int32_t) {}
 
-// -- arts in battle
-void TQM_Fight::PrepareArt(bool, int32_t) {}
-
-// -- own move range
-void TQM_Fight::ShowMoveRange() {}
-
 // -- AI records
 void TQM_Fight::InitFighterAI(int32_t) {}
 

@@ -14,6 +14,7 @@
 #include "battle/battle_sender.h"
 #include "battle/battle_timers.h"
 #include "battle/combatant.h"
+#include "battle/martial_arts_catalogue.h"
 
 // What the battle state asks of the rest of the game; the shell fills FightSurroundings, and an empty
 // slot (or a default answer) means the other side does not exist yet.
@@ -68,6 +69,32 @@ class TFightSurroundings {
   virtual std::unique_ptr<TKImage> LoadArtPicture(const std::string& name) {
     return std::make_unique<TKImage>(name, std::span<Tqo_MrgFile* const>{});
   }
+
+  // -- martial arts and weapons in battle
+  // The catalogue's attack pattern of an art (it loads the art's animation record; the tag names the
+  // fighter: 0 the own one, camp-2 slot + 1000 an NPC).
+  virtual int32_t ArtAttackPattern(int32_t artId, int32_t ownerTag) {
+    return CatalogueAttackPattern(artId, ownerTag);
+  }
+  // The game rules' base delay in milliseconds of an art action at a speed grade, the arts that take no
+  // speed grade, and where the rules keep the last base delay handed out.
+  virtual int32_t ArtBaseDelay(int32_t /*artId*/, int32_t /*grade*/) { return 0; }
+  virtual bool HasNoSpeedGrade(int32_t /*artId*/) { return false; }
+  virtual void SetLastArtBaseDelay(int32_t /*delay*/) {}
+  // The own role's flag byte that lets the arts 1905, 1906 and 1322 spread by level as in school 19.
+  virtual bool OwnArtAreaFlag() { return false; }
+  // The hero-battle panel's choice for the own hero: only while the panel exists and its selected hero
+  // belongs to the own person. Mode 1 attacks with the hero (its range byte), mode 3 uses the selected
+  // skill (art number, kind byte, range byte, area value of the hero tables).
+  struct WarKind19ArtChoice {
+    uint8_t Mode = 0;
+    uint8_t HeroRange = 0;
+    uint16_t SkillArt = 0;
+    uint8_t SkillKind = 0;
+    uint8_t SkillRange = 0;
+    uint8_t SkillArea = 0;
+  };
+  virtual std::optional<WarKind19ArtChoice> WarKind19OwnArtChoice() { return {}; }
 };
 
 extern TFightSurroundings* FightSurroundings;
@@ -205,6 +232,29 @@ class TQM_Fight {
   // TickPaused when the battle is paused, else 0.
   void StartUp();
   int32_t Tick();
+
+  // -- martial arts and weapons in battle
+  // The transformation in force for the own fighter (item 58603..58635, 0 none) and the art it replaced,
+  // kept for its end; the command of the last own action.
+  int32_t TransformItemId = 0;
+  int32_t TransformArtId = 0, TransformLevel = 0, TransformPattern = 0;
+  uint8_t LastCommand = 0;
+  // Grade 1..8 of an art level: scale 0 for persons, 1 for non-player fighters.
+  static uint8_t ArtShapeOfLevel(int32_t level, int32_t scale);
+  // 11..15 for weapons of item kinds 1..5 (the special weapons 15901..15906 by their own classes), else 0.
+  static int32_t WeaponClassOf(int32_t item);
+  // The equipped-art slot that belongs to the weapon.
+  static int32_t WeaponHotKeyGroup(int32_t item);
+  // The ultimate art in hot-key slot 0..49 of the martial-arts window when it fits the weapon in hand.
+  static int32_t HotKeyArt(int32_t slot);
+  // A transformation item 58603..58635 whose weapon class is the one of the weapon in hand.
+  static bool TransformItemFitsWeapon(int32_t item);
+  // The normal-attack art of a weapon class (byClass: value 1..6 for classes 11..16) or of an item.
+  static int32_t DefaultAttackArt(bool byClass, int32_t value);
+  // The art series a school may not use in war kind 10.
+  bool ArtBarredInKind10(int32_t artNumber, int32_t school) const;
+  // Milliseconds to wait before the own art action, once the presentation shows the own art.
+  int32_t ArtActionDelay() const;
 
   uint8_t CurrentCommand() const { return Selection[1]; }
   uint8_t CommandSubMode() const { return Selection[2]; }

@@ -27,6 +27,8 @@ class TItemServices {
   virtual int32_t ItemUpgradeClass(uint16_t /*item*/) { return 0; }
   // Tqo_WugonForm.RebuildArtLists: the martial-arts window rebuilds its lists from the own arts.
   virtual void RebuildArtLists() {}
+  // The art number in hot-key slot 0..49 of the martial-arts window; 0 when empty.
+  virtual uint16_t ArtHotKey(int32_t /*slot*/) { return 0; }
   // The inventory window's frame: the picture of that name (Tqo_CachePicDB.FindPictureId), the layout of
   // its labels and button (Tqo_ItemForm.ApplyFrameLayout, 1 large or 2 normal) and its frame number.
   virtual void SetItemFormFrame(const std::string& /*picture*/, int32_t /*layout*/, uint8_t /*frame*/) {}
