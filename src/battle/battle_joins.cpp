@@ -17,14 +17,8 @@ void TQM_Fight::PrepareArt(bool, int32_t) {}
 // -- own move range
 void TQM_Fight::ShowMoveRange() {}
 
-// -- AI records
-void TQM_Fight::InitFighterAI(int32_t) {}
-
 // -- view
 void TQM_Fight::CenterView(int32_t, int32_t) {}
-
-// -- cell flags
-void TQM_Fight::RefreshCellFlags() {}
 
 // -- end of turn
 void TQM_Fight::EndOwnTurn(bool) {}
