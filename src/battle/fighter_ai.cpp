@@ -168,7 +168,9 @@ void TQM_Fight::InitFighterAI(int32_t slot) {
   SetLeadingBytes(r, {20, 1, 2, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100});
   r.AttackReach = static_cast<int32_t>(d.value73) >= 10000 ? 2 : 1;
   int32_t sumA = 0;
-  for (uint16_t v : d.values93) sumA += v;
+  uint16_t values[15];
+  std::memcpy(values, d.values93, sizeof values);  // the record is packed: no references into it
+  for (uint16_t v : values) sumA += v;
   const int32_t sumB = d.pairs[0].second + d.pairs[1].second + d.pairs[2].second;
   if (sumA / 15 >= 30 && sumB / 3 >= 130) r.AttackReach = Grade(sumB / 3, true);
 
