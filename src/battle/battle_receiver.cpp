@@ -55,7 +55,8 @@ void PaceNpc(TQM_Fight& fight, int32_t slot, int32_t id, uint8_t interval, uint8
       npc.ArtRange = 5;
     }
   }
-  if (fight.WarKind == 3 && Around().DirectorScriptedOpening() == 0 && (fight.BattleId == 19002 || fight.BattleId == 19003))
+  if (fight.WarKind == 3 && Around().DirectorScriptedOpening() == 0 &&
+      (fight.BattleId == 19002 || fight.BattleId == 19003))
     fight.InitAndCopyFighterAI(slot);
   if (npc.GaugeTimer != nullptr) npc.GaugeTimer->Restart();
 }

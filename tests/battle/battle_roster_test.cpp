@@ -83,8 +83,10 @@ class BattleRosterTest : public ::testing::Test {
       }
     }
     around_.sceneSlots = {{kRosterOwnId, 0}, {7002, 3}};
-    around_.scenePersons[0] = {.Name = "own", .ServerLabel = "home", .Profession = 2, .FactionRank = 5, .MaxLife = 900};
-    around_.scenePersons[3] = {.Name = "guest", .ServerLabel = "far", .Profession = 1, .FactionRank = 4, .MaxLife = 500};
+    around_.scenePersons[0] = {
+        .Name = "own", .ServerLabel = "home", .Profession = 2, .FactionRank = 5, .MaxLife = 900};
+    around_.scenePersons[3] = {
+        .Name = "guest", .ServerLabel = "far", .Profession = 1, .FactionRank = 4, .MaxLife = 500};
     NpcRecord& wolf = npcs_.Define(4100, 7);
     wolf.name.assign("wolf");
     wolf.maxLife = 3000;
@@ -118,8 +120,16 @@ TEST_F(BattleRosterTest, PersonsTakeTheFirstFreeSlotInBothRecordWidths) {
   for (const Case& c : {Case{kBattleRosterNarrow, 500, 0}, Case{kBattleRosterWide, 4321, 1}}) {
     SetUp();
     fight_->CampOne[1].InUse = 1;  // taken: the guest goes to slot 2
-    const BattleRosterRecord guest{.id = 7002, .side = 2, .row = 4, .column = 5, .facing = 3, .life = 300,
-                                   .nameIndex = 9, .status = 0x0210, .ownerId = 55, .maxLifeMark = 1,
+    const BattleRosterRecord guest{.id = 7002,
+                                   .side = 2,
+                                   .row = 4,
+                                   .column = 5,
+                                   .facing = 3,
+                                   .life = 300,
+                                   .nameIndex = 9,
+                                   .status = 0x0210,
+                                   .ownerId = 55,
+                                   .maxLifeMark = 1,
                                    .maxLife = 4321};
     Receive(220, BattleRosterBody({guest}, c.width));
     const Human& h = fight_->CampOne[2];
@@ -149,8 +159,14 @@ TEST_F(BattleRosterTest, PersonsTakeTheFirstFreeSlotInBothRecordWidths) {
 TEST_F(BattleRosterTest, OwnFighterKeepsItsMaximumLifeAndLeavesNoWeight) {
   fight_->CampOne[0].MaxLife = 777;
   around_.secondLink = true;
-  const BattleRosterRecord own{.id = kRosterOwnId, .side = 1, .row = 6, .column = 7, .life = 0, .status = 0xFFFF,
-                               .maxLifeMark = 1, .maxLife = 5};
+  const BattleRosterRecord own{.id = kRosterOwnId,
+                               .side = 1,
+                               .row = 6,
+                               .column = 7,
+                               .life = 0,
+                               .status = 0xFFFF,
+                               .maxLifeMark = 1,
+                               .maxLife = 5};
   Receive(220, BattleRosterBody({own}, kBattleRosterWide));
   const Human& h = fight_->CampOne[0];
   EXPECT_EQ(h.InUse, 1);
@@ -174,7 +190,7 @@ TEST_F(BattleRosterTest, APersonMissingFromTheSceneJoinsFallenOutsideKindTwelve)
 
 TEST_F(BattleRosterTest, KindElevenRolesSetLifeFromTheRoleTable) {
   fight_->WarKind = 11;
-  const std::vector<std::pair<int32_t, int32_t>> roles = {{1, 40000}, {24, 30000}, {30, 20000}, {28, 12000},
+  const std::vector<std::pair<int32_t, int32_t>> roles = {{1, 40000},  {24, 30000}, {30, 20000}, {28, 12000},
                                                           {32, 21000}, {36, 50000}, {37, 300}};
   for (auto [role, life] : roles) {
     fight_->CampOne[1] = Human{};
@@ -188,9 +204,10 @@ TEST_F(BattleRosterTest, KindElevenRolesSetLifeFromTheRoleTable) {
 TEST_F(BattleRosterTest, NpcsFillTheirOwnSlotFromTheDefinition) {
   fight_->CampOne[1].InUse = 1;
   fight_->CampOne[1].Id = 7002;
-  const BattleRosterRecord npc{.id = BattleNpcId(4, 4100), .side = 2, .row = 8, .column = 8, .life = 2500,
-                               .ownerId = 7002};
-  const BattleRosterRecord named{.id = BattleNpcId(5, 4100), .side = 2, .row = 9, .column = 9, .nameIndex = 12};
+  const BattleRosterRecord npc{
+      .id = BattleNpcId(4, 4100), .side = 2, .row = 8, .column = 8, .life = 2500, .ownerId = 7002};
+  const BattleRosterRecord named{
+      .id = BattleNpcId(5, 4100), .side = 2, .row = 9, .column = 9, .nameIndex = 12};
   Receive(220, BattleRosterBody({npc, named}, kBattleRosterNarrow));
   const Human& h = fight_->CampTwo[4];
   EXPECT_EQ(h.Number, 4100);
@@ -213,9 +230,10 @@ TEST_F(BattleRosterTest, NpcsFillTheirOwnSlotFromTheDefinition) {
 TEST_F(BattleRosterTest, AProxyFighterShowsOnlyForTheOwnFighter) {
   npcs_.Define(38179, 8);
   fight_->CampOne[0].Id = kRosterOwnId;
-  Receive(220, BattleRosterBody({{.id = BattleNpcId(1, 38179), .row = 1, .column = 1, .ownerId = kRosterOwnId},
-                                 {.id = BattleNpcId(2, 38179), .row = 1, .column = 2, .ownerId = 7002}},
-                                kBattleRosterNarrow));
+  Receive(220,
+          BattleRosterBody({{.id = BattleNpcId(1, 38179), .row = 1, .column = 1, .ownerId = kRosterOwnId},
+                            {.id = BattleNpcId(2, 38179), .row = 1, .column = 2, .ownerId = 7002}},
+                           kBattleRosterNarrow));
   EXPECT_EQ(fight_->CampTwo[1].Hidden, 0);
   EXPECT_EQ(fight_->CampTwo[2].Hidden, 1);
   fight_->CampOne[0].PartnerSlot = 1;
@@ -235,14 +253,18 @@ TEST_F(BattleRosterTest, MalformedRostersEndSafely) {
   const BattleRosterRecord first{.id = 7002, .row = 1, .column = 1};
   const std::vector<Case> cases = {
       {"cell row 251", BattleRosterBody({first, {.id = 7003, .row = 251}}, kBattleRosterNarrow), true, false},
-      {"cell column 255", BattleRosterBody({first, {.id = 7003, .column = 255}}, kBattleRosterNarrow), true, false},
-      {"side 255 skips its record",
-       BattleRosterBody({{.id = 7003, .side = 255, .row = 2, .column = 2}, first}, kBattleRosterNarrow), true, true},
-      {"npc slot 250", BattleRosterBody({first, {.id = BattleNpcId(250, 4100)}}, kBattleRosterNarrow), true, false},
-      {"npc number above the index", BattleRosterBody({first, {.id = 199999999}}, kBattleRosterNarrow), true, false},
-      {"count 0", BattleBytes().Word(0).Str(), false, false},
-      {"cut inside the second record", BattleRosterBody({first, first}, kBattleRosterNarrow).substr(0, 30), true,
+      {"cell column 255", BattleRosterBody({first, {.id = 7003, .column = 255}}, kBattleRosterNarrow), true,
        false},
+      {"side 255 skips its record",
+       BattleRosterBody({{.id = 7003, .side = 255, .row = 2, .column = 2}, first}, kBattleRosterNarrow), true,
+       true},
+      {"npc slot 250", BattleRosterBody({first, {.id = BattleNpcId(250, 4100)}}, kBattleRosterNarrow), true,
+       false},
+      {"npc number above the index", BattleRosterBody({first, {.id = 199999999}}, kBattleRosterNarrow), true,
+       false},
+      {"count 0", BattleBytes().Word(0).Str(), false, false},
+      {"cut inside the second record", BattleRosterBody({first, first}, kBattleRosterNarrow).substr(0, 30),
+       true, false},
       {"empty body", "", false, false},
   };
   for (const Case& c : cases) {
@@ -261,8 +283,9 @@ TEST_F(BattleRosterTest, AStaleOwnerSlotIsNeverAnIndex) {
   for (int32_t ownerSlot : {-1, 250, 1500, 65535}) {
     fight_->CampTwo[3] = Human{};
     fight_->CampTwo[3].OwnerSlot = ownerSlot;
-    Receive(220, BattleRosterBody({{.id = BattleNpcId(3, 38520), .row = 1, .column = 1, .ownerId = 200000005}},
-                                  kBattleRosterNarrow));
+    Receive(220,
+            BattleRosterBody({{.id = BattleNpcId(3, 38520), .row = 1, .column = 1, .ownerId = 200000005}},
+                             kBattleRosterNarrow));
     EXPECT_EQ(fight_->CampTwo[3].MaxLife, 60) << ownerSlot;
   }
 }

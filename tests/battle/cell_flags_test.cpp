@@ -102,7 +102,8 @@ TEST_F(CellFlagsTest, AGuardianIsInTheZoneWithItsMarkedSeat) {
 TEST_F(CellFlagsTest, PickingAGroundObjectAimsAtItsAnchor) {
   fight_->GroundObjects[0] = {.Serial = 0, .AnchorRow = 9, .AnchorColumn = 9, .Rows = 5, .Columns = 5};
   fight_->GroundObjects[1] = {.Serial = 3, .AnchorRow = 9, .AnchorColumn = 8, .Rows = 2, .Columns = 3};
-  fight_->GroundObjects[2] = {.Serial = 5, .AnchorRow = 300, .AnchorColumn = 300, .Rows = 400, .Columns = 400};
+  fight_->GroundObjects[2] = {
+      .Serial = 5, .AnchorRow = 300, .AnchorColumn = 300, .Rows = 400, .Columns = 400};
   fight_->GroundObjectCount = 3;
   struct Case {
     int32_t y, x;
