@@ -26,6 +26,14 @@ class FuzzReceiverSurroundings : public TFightSurroundings {
   bool OwnAutoGauge() override { return true; }
   bool MoveHalvingItemHeld() override { return true; }
   uint16_t OwnSpecialItemWord() override { return 27173; }
+  // Persons are in the scene by their id's last digit; the link is on its second server.
+  int32_t ScenePersonIndex(int32_t personId) override { return personId % 10 > 4 ? -1 : personId % 10; }
+  std::optional<ScenePersonFacts> ScenePersonAt(int32_t slot) override {
+    return ScenePersonFacts{.Name = std::string(static_cast<size_t>(slot) * 9, 'n'), .ServerLabel = "srv",
+                            .MaxLife = slot * 1000};
+  }
+  bool OnSecondLink() override { return true; }
+  std::string MapObjectName(int32_t index) override { return std::to_string(index); }
 };
 
 void CheckRecords(const TQM_Fight& fight) {

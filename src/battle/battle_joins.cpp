@@ -11,14 +11,8 @@ void TQM_Fight::FollowWaypoints(int32_t, int32_t) {}
 // -- range display
 void TQM_Fight::ShowRange(int32_t, int32_t) {}
 
-// -- AI records
-void TQM_Fight::InitFighterAI(int32_t) {}
-
 // -- view
 void TQM_Fight::CenterView(int32_t, int32_t) {}
-
-// -- cell flags
-void TQM_Fight::RefreshCellFlags() {}
 
 // -- end of turn
 void TQM_Fight::EndOwnTurn(bool) {}

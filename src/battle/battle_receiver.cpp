@@ -7,6 +7,7 @@
 
 #include "battle/battle_fields.h"
 #include "battle/fight_state.h"
+#include "battle/receiver_shared.h"
 #include "common/errors.h"
 #include "platform/clock.h"
 
@@ -15,50 +16,6 @@ namespace {
 TFightSurroundings& Around() {
   static TFightSurroundings none;
   return FightSurroundings ? *FightSurroundings : none;
-}
-
-// A server body: single bytes beyond the end raise (and end the message); the 2- and 4-byte readers
-// give 0 for what is missing.
-class BattleBody {
- public:
-  explicit BattleBody(const std::string& bytes) : bytes_(bytes) {}
-  size_t Size() const { return bytes_.size(); }
-  uint8_t Byte(size_t pos) const {
-    if (pos >= bytes_.size()) throw ERangeError();
-    return static_cast<uint8_t>(bytes_[pos]);
-  }
-  uint16_t Word(size_t pos) const { return BattleBytesToWord(Tail(pos)); }
-  int32_t Int(size_t pos) const { return BattleBytesToInt(Tail(pos)); }
-
- private:
-  std::string_view Tail(size_t pos) const {
-    return pos < bytes_.size() ? std::string_view(bytes_).substr(pos) : std::string_view();
-  }
-  const std::string& bytes_;
-};
-
-// Where a fighter id leads: camp 1 or 2 and the slot, or nothing.
-struct FighterRef {
-  int32_t camp = 0;  // 0: the id resolves to nothing
-  int32_t slot = 0;
-};
-
-FighterRef ResolveFighter(const TQM_Fight& fight, int32_t id) {
-  if (fight.FighterCount == 0) return {};
-  if (id >= kNpcIdBase) {
-    const int32_t slot = (id % kNpcIdBase) / 100000;
-    CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
-    const Human& npc = fight.CampTwo[static_cast<size_t>(slot)];
-    if (npc.InUse && npc.Id == id) return {2, slot};
-    return {};
-  }
-  // FighterCount may exceed the camp (it counts both camps); the search stays inside it.
-  const int32_t count = std::min<int32_t>(fight.FighterCount, TQM_Fight::kCampSize);
-  for (int32_t i = 0; i < count; ++i) {
-    const Human& person = fight.CampOne[static_cast<size_t>(i)];
-    if (person.InUse && person.Id == id) return {1, i};
-  }
-  return {};
 }
 
 bool Between(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
@@ -70,18 +27,6 @@ uint8_t KindElevenMoveRange(int32_t role) {
   if (role <= 24) return 6;
   if (role <= 33) return 8;
   return 2;
-}
-
-// Maximum life and move range of the roles of battle kind 13 (roles 1..23).
-struct KindThirteenRole {
-  int32_t MaxLife;
-  uint8_t MoveRange;
-};
-KindThirteenRole KindThirteenRoleValues(int32_t role) {
-  static constexpr uint8_t kMoveRanges[23] = {4, 4, 4, 4, 4, 4, 4, 5, 5, 6, 3, 3,
-                                              4, 4, 4, 4, 4, 5, 4, 6, 6, 6, 6};
-  CheckRange(role, 1, 23);
-  return {role >= 22 ? 1500 : 2000, kMoveRanges[role - 1]};
 }
 
 void PaceNpc(TQM_Fight& fight, int32_t slot, int32_t id, uint8_t interval, uint8_t range) {
@@ -110,6 +55,9 @@ void PaceNpc(TQM_Fight& fight, int32_t slot, int32_t id, uint8_t interval, uint8
       npc.ArtRange = 5;
     }
   }
+  if (fight.WarKind == 3 && Around().DirectorScriptedOpening() == 0 &&
+      (fight.BattleId == 19002 || fight.BattleId == 19003))
+    fight.InitAndCopyFighterAI(slot);
   if (npc.GaugeTimer != nullptr) npc.GaugeTimer->Restart();
 }
 
@@ -253,6 +201,9 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
       case 213: FighterPace(*this, bytes); break;
       case 214: SetSide(*this, bytes); break;
       case 215: Attack(*this, bytes); break;
+      case 220: AddFighters(bytes); break;
+      case 221: AddFightersOfSide(bytes); break;
+      case 230: RemoveFighter(bytes); break;
       default: break;
     }
   } catch (const Exception&) {

@@ -15,6 +15,8 @@
 #include "battle/battle_timers.h"
 #include "battle/combatant.h"
 #include "battle/martial_arts_catalogue.h"
+#include "battle/fighter_ai.h"
+#include "battle/siege_objects.h"
 
 // What the battle state asks of the rest of the game; the shell fills FightSurroundings, and an empty
 // slot (or a default answer) means the other side does not exist yet.
@@ -65,6 +67,40 @@ class TFightSurroundings {
   virtual bool MoveHalvingItemHeld() { return false; }
   virtual uint16_t OwnSpecialItemWord() { return 0; }
   virtual void SaveFullMoveRange(uint8_t /*range*/) {}
+  // -- roster messages: the scene's persons, the battle director, the stage controller, the panel text
+  struct ScenePersonFacts {
+    std::string Name;
+    std::string ServerLabel;  // the person's origin server
+    uint8_t Profession = 0;
+    uint8_t FactionRank = 0;
+    int32_t MaxLife = 0;
+  };
+  // The slot of a person of the scene (-1 when absent) and the person in a slot (none when empty).
+  virtual int32_t ScenePersonIndex(int32_t /*personId*/) { return -1; }
+  virtual std::optional<ScenePersonFacts> ScenePersonAt(int32_t /*slot*/) { return {}; }
+  // The link runs on the second server link; a server label as name plates show it.
+  virtual bool OnSecondLink() { return false; }
+  virtual std::string TruncateRoleName(const std::string& label) { return label; }
+  // The name of a map object (0..3199).
+  virtual std::string MapObjectName(int32_t /*index*/) { return {}; }
+  // The director: its roster-changed flag, its copy of the own fighter's record when it leaves, its
+  // two bytes of war kind 28 and its scripted-opening byte (battles 19002 and 19003 of kind 3).
+  virtual void SetDirectorRosterChanged() {}
+  virtual void SaveDirectorOwnRecord(const Human& /*record*/) {}
+  struct DirectorBytes {
+    uint8_t First = 0, Second = 0;
+  };
+  virtual DirectorBytes DirectorKindTwentyEightBytes() { return {}; }
+  virtual uint8_t DirectorScriptedOpening() { return 0; }
+  // The person is one of the first three entries of the stage controller's participant list.
+  virtual bool IsStageEntrant(int32_t /*personId*/) { return false; }
+  // The scene controller takes the own character back from a battle it only watched.
+  virtual void ReturnFromBattle() {}
+  // The own skill value of the art in the last option of command 3.
+  virtual int32_t OwnSkillOfCommandThreeArt() { return 0; }
+  // The control panel's text, and a text of the built-in game texts.
+  virtual std::string ControlPanelText() { return {}; }
+  virtual std::string GameText(int32_t /*index*/) { return {}; }
   // An art picture by name from the art archives.
   virtual std::unique_ptr<TKImage> LoadArtPicture(const std::string& name) {
     return std::make_unique<TKImage>(name, std::span<Tqo_MrgFile* const>{});
@@ -98,6 +134,8 @@ class TFightSurroundings {
 };
 
 extern TFightSurroundings* FightSurroundings;
+
+class BattleBody;
 
 // The NPC-control object: made and freed with the state, nothing more.
 class TNpcCtrl {};
@@ -258,6 +296,34 @@ class TQM_Fight {
 
   uint8_t CurrentCommand() const { return Selection[1]; }
   uint8_t CommandSubMode() const { return Selection[2]; }
+
+  // -- roster messages (220, 221, 230), AI records, cell flags and the kind-14 place name
+  // 220: fighters join with their cells; 221: fighters of one side join without cells; 230: a fighter
+  // leaves (the own fighter may stay as a watcher). A failure raises and ends the message.
+  void AddFighters(const BattleBody& body);
+  void AddFightersOfSide(const BattleBody& body);
+  void RemoveFighter(const BattleBody& body);
+  // AiCopy of a camp-2 slot := its AI record; InitAndCopyFighterAI fills the record first.
+  void CopyFighterAI(int32_t slot);
+  void InitAndCopyFighterAI(int32_t slot);
+  // A proxy fighter lets go of its owner.
+  void ForgetPartner(int32_t slot);
+  // A camp-2 fighter's rectangle touches the strike area on a cell where it can be hit.
+  bool FootprintInZone(int32_t slot);
+  // Points the own fighter's target cell at the anchor of the ground object covering (y, x).
+  bool PickGroundObjectAt(int32_t y, int32_t x);
+  // Boss parts of war kind 8: the cells where a camp-2 fighter can be hit, its core cells.
+  bool IsBossHitCell(int32_t slot, int32_t y, int32_t x);
+  bool IsBossCoreCell(int32_t slot, int32_t y, int32_t x);
+  bool CanHitBossAt(int32_t slot, int32_t y, int32_t x);
+  // Siege pieces that hide something behind them are drawn see-through.
+  void MarkShadowedObjects();
+  // In three battles of kind 14 the control panel shows the battle's place name meanwhile.
+  void ApplyKind14ControlText();
+  // The ground object a fighter's OwnerSlot names, or null (-1 and every slot outside the objects).
+  const GroundObject* OwnedGroundObject(int32_t ownerSlot) const;
+  std::array<FighterAI, kCampSize> AiRecords{};
+  std::array<GroundObject, kGroundObjectSlots> GroundObjects{};
 
   // View and field.
   int32_t ViewX = 0, ViewY = 0;

@@ -90,3 +90,17 @@ std::string BattleNpcJoinBody(const BattleNpcJoinRecord& n) {
   b.Int(n.ownerId).Int(n.life);
   return b.Str();
 }
+
+std::string BattleSideRosterBody(uint8_t side, const std::vector<BattleSideRosterRecord>& records,
+                                 bool wideStatus) {
+  BattleBytes b;
+  b.Byte(static_cast<uint8_t>(records.size())).Byte(side);
+  for (const BattleSideRosterRecord& r : records) {
+    b.Int(r.id).Int(r.life).Word(r.nameIndex);
+    if (wideStatus)
+      b.Word(r.status);
+    else
+      b.Byte(r.status);
+  }
+  return b.Str();
+}

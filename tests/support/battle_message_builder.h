@@ -90,6 +90,16 @@ struct BattleJoinRecord {
 };
 std::string BattleJoinBody(const std::vector<BattleJoinRecord>& records, bool wideStatus);
 
+// 221 (AddFightersOfSide): b count, b side, then records of 11 bytes (status byte) or 12 (status word).
+struct BattleSideRosterRecord {
+  int32_t id = 0;
+  int32_t life = 100;
+  uint16_t nameIndex = 0;
+  uint16_t status = 0;
+};
+std::string BattleSideRosterBody(uint8_t side, const std::vector<BattleSideRosterRecord>& records,
+                                 bool wideStatus);
+
 // 230 (RemoveFighter): d id, and a fifth byte (watch mode) when asked.
 std::string BattleRemoveBody(int32_t id, bool watchByte);
 

@@ -1,0 +1,432 @@
+// The roster messages of a battle: fighters join with their cells (220), fighters of one side join
+// without cells (221), and a fighter leaves (230), the own fighter either ending its battle or staying
+// on as a hidden watcher.
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "battle/fight_state.h"
+#include "battle/receiver_shared.h"
+#include "common/errors.h"
+#include "common/random_numbers.h"
+#include "scene/npc_data.h"
+
+namespace {
+
+constexpr int32_t kProxyFighter = 38179;
+constexpr uint8_t kNoSide = 255;  // outside the side-weight table: the record is skipped
+constexpr int32_t kMapObjectNames = 3200;
+
+TFightSurroundings& Around() {
+  static TFightSurroundings none;
+  return FightSurroundings ? *FightSurroundings : none;
+}
+
+bool InRange(int32_t value, int32_t lo, int32_t hi) {
+  return value >= lo && value <= hi;
+}
+
+// One record of 220, narrow (20 bytes: a status byte) or wide (26: a status word, the maximum-life
+// mark and the maximum life). Cells past the grid end the message.
+struct RosterRecord {
+  int32_t Id;
+  uint8_t Side, Row, Column, Facing;
+  int32_t Life;
+  uint16_t NameIndex, Status;
+  uint8_t Hidden;
+  int32_t OwnerId;
+};
+
+RosterRecord ReadRosterRecord(const BattleBody& body, size_t at, bool narrow) {
+  RosterRecord r{};
+  r.Id = body.Int(at);
+  r.Side = body.Byte(at + 4);
+  r.Row = body.Byte(at + 5);
+  r.Column = body.Byte(at + 6);
+  r.Facing = body.Byte(at + 7);
+  CheckRange(r.Row, 0, kGridLimit);
+  CheckRange(r.Column, 0, kGridLimit);
+  r.Life = body.Int(at + 8);
+  r.NameIndex = body.Word(at + 12);
+  r.Status = narrow ? body.Byte(at + 14) : body.Word(at + 14);
+  const size_t wideShift = narrow ? 0 : 1;
+  r.Hidden = body.Byte(at + 15 + wideShift);
+  r.OwnerId = body.Int(at + 16 + wideShift);
+  return r;
+}
+
+// The wide record's maximum life when its mark is 1.
+std::optional<int32_t> ReadMaxLife(const BattleBody& body, size_t at, bool narrow) {
+  if (narrow || body.Byte(at + 21) != 1) return {};
+  return body.Int(at + 22);
+}
+
+void SetStatusKinds(Human& h, uint16_t bits) {
+  for (int32_t k = 1; k <= 27; ++k) h.Status[static_cast<size_t>(k)] = StatusKindBitSet(k, bits) ? 1 : 0;
+}
+
+// The camp-2 slot an NPC id names; a slot outside the camp ends the message.
+int32_t NpcSlotOf(int32_t id) {
+  const int32_t slot = (id % kNpcIdBase) / 100000;
+  CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+  return slot;
+}
+
+const NpcRecord& NpcDefinitionOf(int32_t number, int32_t& index) {
+  CheckRange(number, 0, 65535);
+  index = NpcIndexOfId[static_cast<size_t>(number)];
+  CheckRange(index, 0, kNpcTableRecords - 1);
+  return NpcMainTable.Records[static_cast<size_t>(index)];
+}
+
+// The name an NPC shows: its definition's when the name index is 0, else the map object's.
+void NameNpc(Human& h, const NpcRecord& definition) {
+  if (h.NameIndex == 0) {
+    h.Name.assign(definition.name.str());
+    return;
+  }
+  CheckRange(h.NameIndex, 0, kMapObjectNames - 1);
+  h.Name.assign(Around().MapObjectName(h.NameIndex));
+}
+
+// The camp-2 fighter in the slot is the proxy of the automatic mode. PartnerSlot -1 (none) and every
+// value outside the camp name no fighter.
+bool IsProxySlot(const TQM_Fight& fight, int32_t slot) {
+  return slot >= 0 && slot < TQM_Fight::kCampSize &&
+         fight.CampTwo[static_cast<size_t>(slot)].Number == kProxyFighter;
+}
+
+// SourceIndex, ranks and name of a person from the scene; false when the person is not in the scene
+// (its SourceIndex is then 0 and it takes the looks of scene slot 0).
+bool TakeScenePerson(Human& h, int32_t id) {
+  TFightSurroundings& around = Around();
+  const int32_t index = around.ScenePersonIndex(id);
+  h.SourceIndex = index == -1 ? 0 : index;
+  if (auto person = around.ScenePersonAt(h.SourceIndex)) {
+    h.RankA = person->Profession;
+    h.RankB = person->FactionRank;
+    if (around.OnSecondLink()) {
+      h.Name.assign(around.TruncateRoleName(person->ServerLabel) + " " + person->Name);
+    } else {
+      h.Name.assign(person->Name);
+    }
+  }
+  return index != -1;
+}
+
+int32_t ScenePersonMaxLife(const Human& h) {
+  auto person = Around().ScenePersonAt(h.SourceIndex);
+  return person ? person->MaxLife : 0;
+}
+
+// Life and maximum life of the roles of battle kind 11 (roles 1..36; others keep their values).
+std::optional<int32_t> KindElevenRoleLife(int32_t role) {
+  if (InRange(role, 1, 12)) return 40000;
+  if (InRange(role, 13, 24)) return 30000;
+  if (InRange(role, 25, 27) || role == 30 || role == 33) return 20000;
+  if (role == 28) return 12000;
+  if (role == 29) return 15000;
+  if (role == 31) return 18000;
+  if (role == 32) return 21000;
+  if (InRange(role, 34, 36)) return 50000;
+  return {};
+}
+
+void StandOnCell(const TQM_Fight& fight, Human& h) {
+  const BattleCell& cell = fight.CellAt(h.CellY, h.CellX);
+  h.ScreenX = cell.PointX - 81 - fight.ViewX;
+  h.ScreenY = cell.PointY - 91 - fight.ViewY;
+  h.DestX = h.ScreenX;
+  h.DestY = h.ScreenY;
+}
+
+void PlaceOwnFighter(TQM_Fight& fight, const RosterRecord& r) {
+  TFightSurroundings& around = Around();
+  Human& h = fight.CampOne[0];
+  h.Id = h.Number = r.Id;
+  h.JoinOrder = static_cast<uint8_t>(Random(250));
+  TakeScenePerson(h, r.Id);
+  h.InUse = 1;
+  h.Side = r.Side;
+  fight.RaiseMaxSide(r.Side);
+  h.CellY = r.Row;
+  h.CellX = r.Column;
+  h.Facing = r.Facing;
+  h.Life = r.Life;
+  h.NameIndex = r.NameIndex;
+  h.Hidden = r.Hidden;
+  if (h.Hidden) h.CellX = h.CellY = 0;
+  if (IsProxySlot(fight, h.PartnerSlot)) h.Hidden = 1;
+  h.OwnerId = r.OwnerId;
+  StandOnCell(fight, h);
+  if (fight.WarKind == 28) {
+    if (around.IsStageEntrant(h.Id)) h.StageEntrant = 1;
+    const TFightSurroundings::DirectorBytes bytes = around.DirectorKindTwentyEightBytes();
+    h.DirectorByte1 = bytes.First;
+    h.DirectorByte2 = bytes.Second;
+  }
+  h.Down = 0;
+  fight.MarkFighterDown(0, 1);
+}
+
+void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t order,
+                 std::optional<int32_t> maxLife, bool& notInScene) {
+  TFightSurroundings& around = Around();
+  Human& h = fight.CampOne[static_cast<size_t>(s)];
+  h.Id = h.Number = r.Id;
+  h.JoinOrder = RangeChecked<uint8_t>(order);
+  if (!TakeScenePerson(h, r.Id)) notInScene = true;
+  h.InUse = 1;
+  h.Side = r.Side;
+  fight.RaiseMaxSide(r.Side);
+  h.CellY = r.Row;
+  h.CellX = r.Column;
+  h.Facing = r.Facing;
+  h.Life = r.Life;
+  // Outside war kind 12 a person missing from the scene joins fallen.
+  if (fight.WarKind != 12 && notInScene) {
+    h.Life = 0;
+    notInScene = false;
+  }
+  h.MaxLife = std::max(ScenePersonMaxLife(h), h.Life);
+  h.NameIndex = r.NameIndex;
+  if (fight.WarKind == 13) {
+    if (auto entry = around.SceneRoleListEntry(r.Id)) {
+      h.RoleNo = RangeChecked<uint8_t>(entry->RoleNo);
+      h.MaxLife = KindThirteenRoleValues(h.RoleNo).MaxLife;
+      h.KillsLeft = entry->KillsLeft;
+    }
+  }
+  if (fight.WarKind == 11) {
+    if (auto role = around.SceneRolePair(r.Id)) h.RoleNo = RangeChecked<uint8_t>(*role);
+    h.InnerForce = 1000;
+    if (auto life = KindElevenRoleLife(h.RoleNo)) h.Life = h.MaxLife = *life;
+  }
+  SetStatusKinds(h, r.Status);
+  h.Hidden = r.Hidden;
+  if (h.Hidden) h.CellX = h.CellY = 0;
+  if (IsProxySlot(fight, h.PartnerSlot)) h.Hidden = 0;
+  h.OwnerId = r.OwnerId;
+  h.Down = 0;
+  StandOnCell(fight, h);
+  if (maxLife) h.MaxLife = *maxLife;
+  fight.MarkFighterDown(s, 1);
+  if (h.Life >= 1) fight.AddFootprintWeight(1, h.CellY, 0, h.Side, h.CellX);
+}
+
+// The fields an NPC takes from its definition (both join messages).
+const NpcRecord& TakeNpcDefinition(TQM_Fight& fight, int32_t a, int32_t id) {
+  Human& h = fight.CampTwo[static_cast<size_t>(a)];
+  h.Id = id;
+  h.Number = id % 100000;
+  const NpcRecord& d = NpcDefinitionOf(h.Number, h.SourceIndex);
+  h.RankA = static_cast<int16_t>(d.figure);
+  h.RankB = static_cast<int16_t>(d.portrait);
+  return d;
+}
+
+void TakeNpcBody(TQM_Fight& fight, int32_t a, const NpcRecord& d, int32_t life) {
+  Human& h = fight.CampTwo[static_cast<size_t>(a)];
+  h.Life = life;
+  h.MaxLife = d.maxLife;
+  h.ShapeCode = d.battleBody;
+  h.ShapeUnit = static_cast<uint8_t>(d.battleBody % 10);
+  h.SizeClass = static_cast<uint8_t>(d.battleBody / 10);
+  fight.SetNpcFootprint(a);
+}
+
+// 60236 and 60237 take their maximum life from the control panel's pairs of their owner.
+void TakePanelLife(Human& h) {
+  if ((h.Number == 60236 || h.Number == 60237) && h.OwnerId != 0) {
+    if (auto life = Around().ControlPanelLifeFor(h.OwnerId)) h.MaxLife = *life;
+  }
+}
+
+void PlaceNpc(TQM_Fight& fight, int32_t a, const RosterRecord& r, std::optional<int32_t> maxLife) {
+  Human& h = fight.CampTwo[static_cast<size_t>(a)];
+  const NpcRecord& d = TakeNpcDefinition(fight, a, r.Id);
+  h.InUse = 1;
+  h.Side = r.Side;
+  fight.RaiseMaxSide(r.Side);
+  h.CellY = r.Row;
+  h.CellX = r.Column;
+  h.Facing = r.Facing;
+  if ((h.Number == 60236 || h.Number == 60237) && r.Facing == 255) {
+    h.FollowsOwnFacing = 1;
+    h.Facing = fight.CampOne[0].Facing;
+  }
+  if (fight.WarKind == 7 && InRange(h.Number, 22074, 22108) && r.Facing == 0) h.Facing = 3;
+  StandOnCell(fight, h);
+  TakeNpcBody(fight, a, d, r.Life);
+  h.NameIndex = r.NameIndex;
+  SetStatusKinds(h, r.Status);
+  h.Hidden = r.Hidden;
+  h.OwnerId = r.OwnerId;
+  if (maxLife) h.MaxLife = *maxLife;
+  if (h.OwnerId != 0 && h.OwnerId < 200000000) {
+    for (int32_t i = 0; i < TQM_Fight::kCampSize; ++i) {
+      if (fight.CampOne[static_cast<size_t>(i)].Id == h.OwnerId) {
+        h.OwnerSlot = i;
+        break;
+      }
+    }
+  }
+  if (h.Number == kProxyFighter) h.Hidden = h.OwnerId == fight.CampOne[0].Id ? 0 : 1;
+  // OwnerSlot may still name a ground object or hold -1: only a camp-1 slot gives a life.
+  if (h.Number == 38520 && h.OwnerSlot >= 0 && h.OwnerSlot < TQM_Fight::kCampSize)
+    h.MaxLife = fight.CampOne[static_cast<size_t>(h.OwnerSlot)].MaxLife;
+  TakePanelLife(h);
+  h.Down = 0;
+  NameNpc(h, d);
+  fight.MarkFighterDown(a, 2);
+  if (h.Life > 0) fight.AddFootprintWeight(1, h.CellY, h.SizeClass, h.Side, h.CellX);
+  fight.InitAndCopyFighterAI(a);
+}
+
+// The first camp-1 slot from 1 that is free (or, with `sameId`, already holds the id); -1 when none.
+int32_t FreePersonSlot(const TQM_Fight& fight, int32_t id, bool sameId) {
+  for (int32_t s = 1; s < TQM_Fight::kCampSize; ++s) {
+    const Human& h = fight.CampOne[static_cast<size_t>(s)];
+    if (!h.InUse || (sameId && h.Id == id)) return s;
+  }
+  return -1;
+}
+
+// The record width of a body holding `count` records after a 2-byte head; a count of 0 ends the
+// message.
+size_t RecordWidth(const BattleBody& body, size_t count) {
+  if (count == 0) throw EDivByZero();
+  return (body.Size() > 2 ? body.Size() - 2 : 0) / count;
+}
+
+}  // namespace
+
+void TQM_Fight::AddFighters(const BattleBody& body) {
+  ApplyKind14ControlText();
+  bool notInScene = false;
+  const uint16_t count = body.Word(0);
+  const size_t width = RecordWidth(body, count);
+  const bool narrow = width == 20;
+  const int32_t ownId = Around().OwnPersonId();
+  for (size_t i = 0; i < count; ++i) {
+    const size_t at = 2 + i * width;
+    const RosterRecord r = ReadRosterRecord(body, at, narrow);
+    if (r.Side == kNoSide) continue;
+    if (r.Id == ownId) {
+      PlaceOwnFighter(*this, r);
+    } else if (r.Id < kNpcIdBase) {
+      const int32_t s = FreePersonSlot(*this, r.Id, false);
+      if (s != -1) PlacePerson(*this, s, r, i, ReadMaxLife(body, at, narrow), notInScene);
+    } else {
+      const int32_t a = NpcSlotOf(r.Id);
+      if (!CampTwo[static_cast<size_t>(a)].InUse) PlaceNpc(*this, a, r, ReadMaxLife(body, at, narrow));
+    }
+  }
+  Around().SetDirectorRosterChanged();
+  RecountCamps();
+  CountCampOneSides();
+  CampOneChanged = JudgeRequest = CellFlagsDirty = 1;
+}
+
+void TQM_Fight::AddFightersOfSide(const BattleBody& body) {
+  const uint8_t count = body.Byte(0);
+  const uint8_t side = body.Byte(1);
+  const size_t width = RecordWidth(body, count);
+  const int32_t ownId = Around().OwnPersonId();
+  bool notInScene = false;
+  for (size_t i = 0; i < count && side != kNoSide; ++i) {
+    const size_t at = 2 + i * width;
+    const int32_t id = body.Int(at);
+    const int32_t life = body.Int(at + 4);
+    const uint16_t nameIndex = body.Word(at + 8);
+    const uint16_t status = width == 11 ? body.Byte(at + 10) : body.Word(at + 10);
+    Human* h = nullptr;
+    if (id == ownId) {
+      h = &CampOne[0];
+      TakeScenePerson(*h, id);
+      h->Life = life;
+    } else if (id < kNpcIdBase) {
+      const int32_t s = FreePersonSlot(*this, id, true);
+      if (s == -1) continue;
+      h = &CampOne[static_cast<size_t>(s)];
+      if (!TakeScenePerson(*h, id)) notInScene = true;
+      h->Life = life;
+      if (notInScene) {
+        h->Life = 0;
+        notInScene = false;
+      }
+      h->MaxLife = std::max(ScenePersonMaxLife(*h), h->Life);
+      SetStatusKinds(*h, status);
+    } else {
+      const int32_t a = NpcSlotOf(id);
+      h = &CampTwo[static_cast<size_t>(a)];
+      if (h->InUse) continue;
+      const NpcRecord& d = TakeNpcDefinition(*this, a, id);
+      TakeNpcBody(*this, a, d, life);
+      h->NameIndex = nameIndex;
+      NameNpc(*h, d);
+      SetStatusKinds(*h, status);
+      TakePanelLife(*h);
+    }
+    h->InUse = 1;
+    h->JoinOrder = RangeChecked<uint8_t>(i);
+    h->Id = id;
+    h->NameIndex = nameIndex;
+    h->Down = 0;
+    h->Side = side;
+    RaiseMaxSide(side);
+  }
+  Around().SetDirectorRosterChanged();
+  RecountCamps();
+  CountCampOneSides();
+  JudgeRequest = CellFlagsDirty = 1;
+}
+
+void TQM_Fight::RemoveFighter(const BattleBody& body) {
+  TFightSurroundings& around = Around();
+  const int32_t id = body.Int(0);
+  const FighterRef ref = ResolveFighter(*this, id);
+  if (ref.camp == 1) {
+    const int32_t i = ref.slot;
+    Human& h = CampOne[static_cast<size_t>(i)];
+    const bool own = id == around.OwnPersonId();
+    if (own) around.SaveDirectorOwnRecord(h);
+    if (h.ArrayId != 0) ClearArray(i);
+    if (h.Side == CampOne[0].Side && h.Down == 0) DropFormation(i);
+    RecordTrail(1, i);
+    h.InUse = 0;
+    if (i == 0) TickPaused = 1;
+    // The weight leaves with the side the fighter stood for, also when it stays on as a watcher.
+    const uint8_t standingSide = h.Side;
+    if (i == 0 && body.Size() > 4) {
+      h.InUse = 1;
+      TickPaused = 0;
+      h.Hidden = 1;
+      h.Side = 0;
+      ViewMode = 6;
+      ResultCode = 0;
+      ResultByte = 0;
+      if (ResultTimer) ResultTimer->Restart();
+    }
+    RemoveFootprintWeight(1, h.CellY, 0, standingSide, h.CellX);
+    h.HoldsTally = h.StageEntrant = 0;
+    h.DestX = h.DestY = h.ScreenX = h.ScreenY = 0;
+    h.CellX = h.CellY = 0;
+    h.KindFiveRole = 0;
+    JudgeNow = 1;
+    if (own && ViewMode == 6 && (WarKind == 6 || WarKind == 10 || WarKind == 18 || WarKind == 32))
+      around.ReturnFromBattle();
+  } else if (ref.camp == 2) {
+    const int32_t a = ref.slot;
+    Human& h = CampTwo[static_cast<size_t>(a)];
+    RecordTrail(2, a);
+    h.InUse = 0;
+    RemoveFootprintWeight(1, h.CellY, h.SizeClass, h.Side, h.CellX);
+    if (h.Number == kProxyFighter) ForgetPartner(a);
+    h.DestX = h.DestY = h.ScreenX = h.ScreenY = 0;
+    h.CellX = h.CellY = 0;
+  }
+  RecountCamps();
+  CountCampOneSides();
+  CampOneChanged = JudgeRequest = CellFlagsDirty = 1;
+}

@@ -1,0 +1,19 @@
+// Boss parts of the battlefield objects of war kind 8. Until their part tables are here, only the
+// general rules hold: an ordinary fighter can be hit on every cell, a boss part (50001..50003) on none,
+// and no fighter has core cells.
+#include "battle/fight_state.h"
+
+bool TQM_Fight::IsBossHitCell(int32_t slot, int32_t /*y*/, int32_t /*x*/) {
+  if (slot < 0 || slot >= kCampSize) return false;
+  const int32_t number = CampTwo[static_cast<size_t>(slot)].Number;
+  return number < 50001 || number > 50003;
+}
+
+bool TQM_Fight::IsBossCoreCell(int32_t /*slot*/, int32_t /*y*/, int32_t /*x*/) {
+  return false;
+}
+
+bool TQM_Fight::CanHitBossAt(int32_t slot, int32_t y, int32_t x) {
+  if (y > GridSize || x > GridSize || !InGrid(y, x) || !CellAt(y, x).ZoneMark) return false;
+  return IsBossHitCell(slot, y, x);
+}

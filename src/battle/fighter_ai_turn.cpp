@@ -1,0 +1,13 @@
+// The AI turn of the camp-2 fighters and the proxy fighter of the automatic mode. Until the turn is
+// here a proxy fighter that lets go of its owner only drops the links between the two (the own fighter
+// taking the proxy's place comes with the turn).
+#include "battle/fight_state.h"
+
+void TQM_Fight::ForgetPartner(int32_t slot) {
+  if (slot < 0 || slot >= kCampSize) return;
+  Human& proxy = CampTwo[static_cast<size_t>(slot)];
+  if (proxy.OwnerSlot >= 0 && proxy.OwnerSlot < kCampSize)
+    CampOne[static_cast<size_t>(proxy.OwnerSlot)].PartnerSlot = -1;
+  proxy.OwnerSlot = -1;
+  proxy.OwnerId = 0;
+}
