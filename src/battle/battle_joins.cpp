@@ -20,9 +20,6 @@ void TQM_Fight::ShowMoveRange() {}
 // -- AI records
 void TQM_Fight::InitFighterAI(int32_t) {}
 
-// -- view
-void TQM_Fight::CenterView(int32_t, int32_t) {}
-
 // -- cell flags
 void TQM_Fight::RefreshCellFlags() {}
 
@@ -34,6 +31,3 @@ void TQM_Fight::RefreshCommandList() {}
 
 // -- start-up
 void TQM_Fight::StartUp() {}
-
-// -- tick
-int32_t TQM_Fight::Tick() { return 0; }
