@@ -47,16 +47,11 @@ void TQM_Fight::SlideToWaypoint(int32_t camp, int32_t index) {
   else if (dy < dx) b = dx / (dy + 1);
   const int32_t sx = static_cast<int32_t>(8 / (a + 1));
   const int32_t sy = static_cast<int32_t>(8 / (b + 1));
-  // A step that would pass the waypoint is taken back; the walker arrives within 10 pixels anyway.
-  // Waypoints up or to the left are approached the same way as those down or to the right.
+  // A step towards a waypoint down or to the right that passes it is taken back; a waypoint up or to
+  // the left is approached by the second test. The walker arrives within 10 pixels anyway.
   auto slide = [](int32_t& pos, int32_t goal, int32_t step) {
-    if (goal > pos) {
-      pos += step + 1;
-      if (pos > goal) pos -= step + 1;
-    } else if (goal < pos) {
-      pos -= step + 1;
-      if (pos < goal) pos += step + 1;
-    }
+    if (goal > pos) pos += step + 1;
+    if (pos > goal) pos -= step + 1;
   };
   slide(h.ScreenX, h.WaypointX, sx);
   slide(h.ScreenY, h.WaypointY, sy);
