@@ -2,6 +2,6 @@
 // carried out.
 #include "battle/fight_state.h"
 
-void TQM_Fight::ExecuteCommand(uint8_t /*fromPanel*/) {}
+void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {}
 void TQM_Fight::SelectForceSkill() {}
 void TQM_Fight::ActOnCursorCell() {}

@@ -283,7 +283,7 @@ class TQM_Fight {
   void MarkHoveredObjects();
   void MarkShadowedObjects();
   void MarkHoveredBattlefieldObjects();
-  void ExecuteCommand(uint8_t fromPanel);
+  void ExecuteCommand(int32_t mode);
   void SelectForceSkill();
   void ActOnCursorCell();
   void CancelCommand();

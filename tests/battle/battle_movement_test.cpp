@@ -195,6 +195,31 @@ TEST_F(MovementTest, OwnArrivalSettlesOnTheCellAndTellsTheTeamBattle) {
   EXPECT_EQ(fight->ViewShiftRequest[0], 415 - 419);
 }
 
+TEST_F(MovementTest, OwnFighterWalksToItsCellOverTicks) {
+  fight->FieldWidth = 2000;
+  fight->FieldHeight = 1500;
+  fight->WarKind = 2;
+  Human& own = Stand(1, 0, 4, 6, 1);
+  fight->CellAt(4, 6).PointX = 181;
+  fight->CellAt(4, 6).PointY = 91;
+  own.Placed = 0;
+  own.ActionKind = 1;
+  own.ScreenX = 0;
+  own.ScreenY = 0;
+  own.DestX = own.WaypointX = 100;
+  own.DestY = own.WaypointY = 0;
+  int32_t ticks = 0;
+  while (!own.Placed && ticks < 50) {
+    clock.Advance(20);
+    fight->Tick();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 10);  // 9 pixels a step, within 10 pixels after the tenth
+  EXPECT_EQ(own.ActionKind, 0);
+  EXPECT_EQ(own.ScreenX, 100 - fight->ViewX);
+  EXPECT_EQ(own.ScreenY, 0 - fight->ViewY);
+}
+
 TEST_F(MovementTest, FirstStepsCentreThenSpreadTheOwnArea) {
   Human& own = Stand(1, 0, 5, 5, 1);
   own.ScreenX = 100;
