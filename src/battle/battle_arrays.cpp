@@ -37,3 +37,7 @@ void TQM_Fight::DropFormation(int32_t slot) {
     mark = {};
   }
 }
+
+// Recounting the members of the battle arrays comes with the array patterns; until then the arrays
+// stay as they are.
+void TQM_Fight::RecountArray() {}

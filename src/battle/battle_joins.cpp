@@ -11,8 +11,6 @@ void TQM_Fight::FollowWaypoints(int32_t, int32_t) {}
 // -- range display
 void TQM_Fight::ShowRange(int32_t, int32_t) {}
 
-// -- view
-void TQM_Fight::CenterView(int32_t, int32_t) {}
 
 // -- end of turn
 void TQM_Fight::EndOwnTurn(bool) {}
@@ -22,6 +20,3 @@ void TQM_Fight::RefreshCommandList() {}
 
 // -- start-up
 void TQM_Fight::StartUp() {}
-
-// -- tick
-int32_t TQM_Fight::Tick() { return 0; }

@@ -1,6 +1,6 @@
-// Boss parts of the battlefield objects of war kind 8. Until their part tables are here, only the
-// general rules hold: an ordinary fighter can be hit on every cell, a boss part (50001..50003) on none,
-// and no fighter has core cells.
+// Boss parts and battlefield objects of war kind 8. Until their part tables and objects are kept here,
+// only the general rules hold: an ordinary fighter can be hit on every cell, a boss part (50001..50003)
+// on none, no fighter has core cells, and there is no object under the pointer.
 #include "battle/fight_state.h"
 
 bool TQM_Fight::IsBossHitCell(int32_t slot, int32_t /*y*/, int32_t /*x*/) {
@@ -17,3 +17,5 @@ bool TQM_Fight::CanHitBossAt(int32_t slot, int32_t y, int32_t x) {
   if (y > GridSize || x > GridSize || !InGrid(y, x) || !CellAt(y, x).ZoneMark) return false;
   return IsBossHitCell(slot, y, x);
 }
+
+void TQM_Fight::MarkHoveredBattlefieldObjects() {}

@@ -131,9 +131,47 @@ class TFightSurroundings {
     uint8_t SkillArea = 0;
   };
   virtual std::optional<WarKind19ArtChoice> WarKind19OwnArtChoice() { return {}; }
+  // -- battle tick, step, movement, view and story: what they ask of the rest of the game.
+  // The link's connected byte (gauges fill and NPCs think only while it is set).
+  virtual bool LinkConnected();
+  // The stage controller's server switch byte `index` (1..10); while byte 7 is set NPCs do not think.
+  virtual uint8_t ServerSwitchByte(int32_t /*index*/) { return 0; }
+  // The director's story flag, its core-check-done byte and the control panel hidden for a story.
+  virtual bool StoryMode() { return storyMode_; }
+  virtual void SetStoryMode(bool on) { storyMode_ = on; }
+  virtual uint8_t CoreCheckDone() { return 0; }
+  virtual void QueueControlPanel(bool /*show*/) {}
+  // The text of a scripted story line.
+  virtual std::string StoryLineText(int32_t /*textId*/) { return {}; }
+  // The catalogue's name of an art.
+  virtual std::string ArtName(int32_t /*artId*/) { return {}; }
+  // The own role: the boost state, life, inner force and status slots, the timed battle state, the
+  // carried slots and loads, and an item's weight.
+  virtual bool OwnBoostOn() { return false; }
+  virtual int32_t OwnLife();
+  virtual int32_t OwnInnerForce();
+  virtual int16_t OwnStatusValue(int32_t slot);
+  virtual uint8_t OwnTimedStateKind() { return 0; }
+  virtual uint64_t OwnTimedStateElapsedMs() { return 0; }
+  virtual void ClearOwnTimedState() {}
+  virtual int32_t OwnCarriedSlots();
+  virtual int32_t OwnLoad();
+  virtual int32_t OwnMaxLoad();
+  virtual int32_t ItemWeight(uint16_t itemId);
+  // The own hero of the team battle panel has an empty item slot among its six.
+  virtual bool OwnHeroHasEmptyItemSlot() { return false; }
+  // The own fighter's move range in battle kind 13 by its role, when the role list names one.
+  virtual std::optional<uint8_t> OwnKindThirteenMoveRange() { return {}; }
+
+ protected:
+  bool storyMode_ = false;
+
+ public:
 };
 
 extern TFightSurroundings* FightSurroundings;
+// -- battle tick and step: the surroundings in force (FightSurroundings, or one default object).
+TFightSurroundings& BattleSurroundings();
 
 class BattleBody;
 
@@ -273,10 +311,9 @@ class TQM_Fight {
 
   // -- martial arts and weapons in battle
   // The transformation in force for the own fighter (item 58603..58635, 0 none) and the art it replaced,
-  // kept for its end; the command of the last own action.
+  // kept for its end.
   int32_t TransformItemId = 0;
   int32_t TransformArtId = 0, TransformLevel = 0, TransformPattern = 0;
-  uint8_t LastCommand = 0;
   // Grade 1..8 of an art level: scale 0 for persons, 1 for non-player fighters.
   static uint8_t ArtShapeOfLevel(int32_t level, int32_t scale);
   // 11..15 for weapons of item kinds 1..5 (the special weapons 15901..15906 by their own classes), else 0.
@@ -293,6 +330,73 @@ class TQM_Fight {
   bool ArtBarredInKind10(int32_t artNumber, int32_t school) const;
   // Milliseconds to wait before the own art action, once the presentation shows the own art.
   int32_t ArtActionDelay() const;
+  // -- battle tick and step, camp-one step, movement, view and story
+  // One battle step and what it runs; SlideToWaypoint and UpdateJumpArc move a walking picture of
+  // camp 1 or 2.
+  void StepBattle();
+  void FillGauges();
+  void AnimateActions(uint8_t force);
+  void StepCampOne();
+  void StepCampTwo();
+  // Whether a standing camp-2 fighter takes an AI turn in this step (link, server switch, stop bytes,
+  // the thinking limit, its own state); draws one random number once the battle-wide tests pass.
+  bool NpcMayThink(int32_t index);
+  void FaceNearestEnemy(int32_t index);
+  // The turn itself once FaceNearestEnemy's conditions hold: towards the nearest enemy within 10
+  // cells, or the fighter's own target.
+  void TurnTowardsNearestEnemy(int32_t index);
+  void CheckSummonFinished();
+  void SlideToWaypoint(int32_t camp, int32_t index);
+  void UpdateJumpArc(int32_t camp, int32_t index);
+  void ScrollView();
+  void SyncOwnVitals();
+  void SyncOwnStatus();
+  void PlayStory();
+  // What the own fighter finds on the cell it arrives on.
+  void PickUpOnArrival();
+  // Operations of the outcome judge, the AI, the arrays, the siege objects, the battlefield objects
+  // and the player commands that the step calls.
+  void JudgeOutcome();
+  bool HasGoalCellRule() const;
+  void RunFighterAI(int32_t slot);
+  bool FighterActsNow(int32_t slot);
+  void CheckEscaped(int32_t slot);
+  void RecountArray();
+  void CheckCoreApproach();
+  void TowersPickTargets();
+  void TriggerTraps(int32_t y, int32_t x, int32_t side);
+  void MarkHoveredObjects();
+  void MarkShadowedObjects();
+  void MarkHoveredBattlefieldObjects();
+  void ExecuteCommand(int32_t mode);
+  void SelectForceSkill();
+  void ActOnCursorCell();
+  void CancelCommand();
+
+  struct StoryEntry {
+    uint16_t Speaker = 0;  // NPC number of the speaker; 0 ends the story, 65535 any fighter
+    int32_t TextId = 0;
+    std::array<uint8_t, 2> Spare{};
+  };
+  static constexpr int32_t kStoryEntries = 65;
+  std::array<StoryEntry, kStoryEntries> StoryScript{};
+  uint8_t StoryLine = 0, ShownLine = 0;
+  int32_t LineDuration = 0;
+  uint8_t StartPhase = 0, CommandsChanged = 0, FollowPause = 0;
+  int32_t AnimClock = 0;
+  uint8_t PulseStep = 0, MaxFrameAdvance = 0;
+  uint8_t FormationActive = 0, HitReported = 0, SummonShowStep = 0;
+  std::array<uint8_t, 4> ScrollKeys{};          // up, down, right, left
+  std::array<int32_t, 4> ViewShiftRequest{};    // +x, +y, -x, -y
+  int32_t MarkedCellY = 0, MarkedCellX = 0, CursorMarkX = 0, CursorMarkY = 0;
+  uint8_t SyncVitalsRequest = 0, ReadyPrompt = 0, AutoMode = 0;
+  uint8_t LastCommand = 0, ChosenOption = 0;
+  uint8_t RepeatOption = 0, RepeatCommand = 0, RepeatValue = 0, RepeatArmed = 0;
+  uint8_t ContinuousArmed = 0, ContinuousStage = 0, ContinuousAction = 0;
+  uint8_t ContinuousCellY = 0, ContinuousCellX = 0;
+  // The recorded continuous action: [0] the command of stage 1 (LastCommand), [1] and [2] the command
+  // and the chosen option of stage 2.
+  std::array<uint8_t, 3> ContinuousCommands{};
 
   uint8_t CurrentCommand() const { return Selection[1]; }
   uint8_t CommandSubMode() const { return Selection[2]; }
@@ -316,8 +420,6 @@ class TQM_Fight {
   bool IsBossHitCell(int32_t slot, int32_t y, int32_t x);
   bool IsBossCoreCell(int32_t slot, int32_t y, int32_t x);
   bool CanHitBossAt(int32_t slot, int32_t y, int32_t x);
-  // Siege pieces that hide something behind them are drawn see-through.
-  void MarkShadowedObjects();
   // In three battles of kind 14 the control panel shows the battle's place name meanwhile.
   void ApplyKind14ControlText();
   // The ground object a fighter's OwnerSlot names, or null (-1 and every slot outside the objects).

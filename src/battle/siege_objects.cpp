@@ -1,4 +1,9 @@
-// Ground objects of the siege battles. Until the pieces are built here nothing is drawn see-through.
+// Ground objects of the siege battles. Until the objects are kept here there is no core to approach,
+// no tower to aim, no trap to spring, no object to mark and nothing drawn see-through.
 #include "battle/fight_state.h"
 
+void TQM_Fight::CheckCoreApproach() {}
+void TQM_Fight::TowersPickTargets() {}
+void TQM_Fight::TriggerTraps(int32_t /*y*/, int32_t /*x*/, int32_t /*side*/) {}
+void TQM_Fight::MarkHoveredObjects() {}
 void TQM_Fight::MarkShadowedObjects() {}
