@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/battle_director.h"
 #include "common/format.h"
 #include "common/state_file.h"
 #include "common/language.h"
@@ -18,6 +19,7 @@
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
 #include "shell/game_set.h"
+#include "shell/main_window_hooks.h"
 
 namespace {
 
@@ -66,6 +68,12 @@ int main(int argc, char** argv) {
   InstallSocialTextInput();
   InstallHudWindows();
   InstallMailWindows();
+  // The battle director: made with the main window, it starts and steps the battles the server begins.
+  MainWindowHooks.createBattleDirector = CreateBattleDirector;
+  MainWindowHooks.freeBattleDirector = FreeBattleDirector;
+  MainWindowHooks.drawBattle = MainWindowHooks.battleStepWithoutDrawing = [] {
+    if (QM != nullptr) QM->DrawFrame();
+  };
   // The character's stored chat channel goes to the control panel's channel button.
   GameSetHooks.setChatChannel = [](uint8_t channel, const std::string& /*caption*/) {
     if (qo_ControlForm != nullptr) qo_ControlForm->SelectChannel(channel);

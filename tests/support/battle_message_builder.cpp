@@ -90,3 +90,20 @@ std::string BattleNpcJoinBody(const BattleNpcJoinRecord& n) {
   b.Int(n.ownerId).Int(n.life);
   return b.Str();
 }
+
+std::string BattleStartBody(const BattleStartHeader& h) {
+  return BattleBytes()
+      .Word(h.number)
+      .Int(h.battleId)
+      .Byte(h.sideFlag)
+      .Byte(h.valueE)
+      .Byte(h.valueF)
+      .Byte(h.kind)
+      .Byte(h.valueG)
+      .Byte(h.valueH)
+      .Int(h.group)
+      .Int(h.valueJ)
+      .Word(h.effect)
+      .Word(h.valueK)
+      .Str();
+}
