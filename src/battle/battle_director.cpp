@@ -8,7 +8,10 @@
 #include "actors/own/own_role.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "link/server_link.h"
 #include "scene/battle_setup.h"
+#include "scene/scene_ctrl.h"
+#include "ui/actor_services.h"
 
 TQM* QM = nullptr;
 
@@ -48,6 +51,24 @@ class TQM::Services final : public TBattleServices {
 
  private:
   TQM& director_;
+};
+
+// What the battle state asks of the game, as far as the game has it: the own person in the scene, the
+// link, the scene's number, weather switch and battle-return byte. Everything else keeps its default.
+class TQM::Surroundings final : public TFightSurroundings {
+ public:
+  int32_t OwnPersonId() override { return static_cast<int32_t>(OwnBattlePersonId()); }
+  void QueueMessage(const std::string& bytes) override {
+    if (qo_Commute != nullptr) qo_Commute->QueueMessage(bytes);
+  }
+  uint8_t BattleReturnByte() override { return qo_SceneCtrl != nullptr ? qo_SceneCtrl->BattleReturnByte : 0; }
+  void SetBattleReturnByte(uint8_t value) override {
+    if (qo_SceneCtrl != nullptr) qo_SceneCtrl->BattleReturnByte = value;
+  }
+  void SetWeatherSwitch(bool on) override {
+    if (qo_SceneCtrl != nullptr) qo_SceneCtrl->WeatherOn = on ? 1 : 0;
+  }
+  int32_t SceneNumber() override { return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0; }
 };
 
 TBattleSceneFields SceneFieldsOf(const TBattleSetUp& setUp) {
@@ -110,12 +131,14 @@ std::vector<uint8_t> BattleStartCodes(uint8_t npcHost, uint8_t viewMode, uint8_t
   return codes;
 }
 
-TQM::TQM() : services_(std::make_unique<Services>(*this)) {
+TQM::TQM() : services_(std::make_unique<Services>(*this)), surroundings_(std::make_unique<Surroundings>()) {
   BattleServices = services_.get();
+  if (FightSurroundings == nullptr) FightSurroundings = surroundings_.get();
 }
 
 TQM::~TQM() {
   DropBattleState();
+  if (FightSurroundings == surroundings_.get()) FightSurroundings = nullptr;
   if (BattleServices == services_.get()) BattleServices = nullptr;
 }
 

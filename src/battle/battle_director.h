@@ -1,7 +1,8 @@
 // TQM, the battle director, in the least form that lets a battle run: it creates the one battle state
 // when the server starts a battle, takes the scene's set-up into it, runs the start-up once and the
-// battle tick once per drawn frame, and frees the state when the battle is left. Drawing, panels, the
-// battle map and the director's archives come with the battle presentation.
+// battle tick once per drawn frame, and frees the state when the battle is left; while it lives it
+// answers the battle state's questions to the game (FightSurroundings) as far as the game has them.
+// Drawing, panels, the battle map and the director's archives come with the battle presentation.
 #pragma once
 
 #include <cstdint>
@@ -94,7 +95,9 @@ class TQM {
 
  private:
   class Services;
+  class Surroundings;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<Surroundings> surroundings_;
   std::unique_ptr<TQM_Fight> fight_;
 };
 

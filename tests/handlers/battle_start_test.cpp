@@ -134,12 +134,20 @@ TEST_F(BattleStartTest, ASeaBattleTellsTheShipAndTurnsThePointer) {
   EXPECT_EQ(qo_Cursor->cursorKind, 11);
 }
 
-TEST_F(BattleStartTest, KindThreeAgainstTheWeatherBattlesBringsItsWeather) {
-  qo_SceneCtrl->WeatherOn = 0;
-  Start({.number = 5630, .kind = 3});
-  EXPECT_EQ(qo_SceneCtrl->BattleReturnByte, 2);
-  ASSERT_NE(B_WeatherManager, nullptr);
-  EXPECT_EQ(B_WeatherManager->Kind, 1);
+TEST_F(BattleStartTest, KindThreeAgainstTheWeatherBattlesBringsItsWeatherAndItsEndTheSwitchBack) {
+  for (uint8_t switchBefore : {0, 1}) {
+    SCOPED_TRACE(int{switchBefore});
+    qo_SceneCtrl->WeatherOn = switchBefore;
+    Start({.number = 5630, .kind = 3});
+    EXPECT_EQ(qo_SceneCtrl->BattleReturnByte, switchBefore == 1 ? 1 : 2);
+    ASSERT_NE(B_WeatherManager, nullptr);
+    EXPECT_EQ(B_WeatherManager->Kind, 1);
+    // The battle's end gives the scene its switch back.
+    qo_SceneCtrl->WeatherOn = 1 - switchBefore;
+    qo_SceneCtrl->ReturnFromBattle();
+    EXPECT_EQ(qo_SceneCtrl->WeatherOn, switchBefore);
+    EXPECT_EQ(qo_SceneCtrl->BattleReturnByte, 0);
+  }
 
   FreeMapWeather();
   qo_SceneCtrl->BattleReturnByte = 0;
