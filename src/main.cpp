@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/battle_director.h"
+#include "battle/fight_state.h"
 #include "common/format.h"
 #include "common/state_file.h"
 #include "common/language.h"
@@ -73,6 +74,13 @@ int main(int argc, char** argv) {
   MainWindowHooks.freeBattleDirector = FreeBattleDirector;
   MainWindowHooks.drawBattle = MainWindowHooks.battleStepWithoutDrawing = [] {
     if (QM != nullptr) QM->DrawFrame();
+  };
+  MainWindowHooks.specialBattleMode = [] {
+    return FightSurroundings != nullptr && FightSurroundings->IsSpecialBattleMode();
+  };
+  // The display back after a switch away: the battle's screen points are refreshed.
+  MainWindowHooks.setBattleReactivation = [] {
+    if (QM_Fight != nullptr) QM_Fight->RefreshCountdown = 1;
   };
   // The character's stored chat channel goes to the control panel's channel button.
   GameSetHooks.setChatChannel = [](uint8_t channel, const std::string& /*caption*/) {

@@ -54,7 +54,8 @@ class TQM::Services final : public TBattleServices {
 };
 
 // What the battle state asks of the game, as far as the game has it: the own person in the scene, the
-// link, the scene's number, weather switch and battle-return byte. Everything else keeps its default.
+// link, the scene's number, weather switch and battle-return byte, the special battle. Everything else
+// keeps its default.
 class TQM::Surroundings final : public TFightSurroundings {
  public:
   int32_t OwnPersonId() override { return static_cast<int32_t>(OwnBattlePersonId()); }
@@ -69,6 +70,11 @@ class TQM::Surroundings final : public TFightSurroundings {
     if (qo_SceneCtrl != nullptr) qo_SceneCtrl->WeatherOn = on ? 1 : 0;
   }
   int32_t SceneNumber() override { return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0; }
+  // The special battle: the own character's flag, in every battle kind but 11.
+  bool IsSpecialBattleMode() override {
+    return qo_Role != nullptr && qo_Role->SpecialBattleFlag != 0 && QM_Fight != nullptr &&
+           QM_Fight->WarKind != 11;
+  }
 };
 
 TBattleSceneFields SceneFieldsOf(const TBattleSetUp& setUp) {

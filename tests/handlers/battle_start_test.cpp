@@ -109,10 +109,17 @@ TEST_F(BattleStartTest, TheSpecialBattleFlagFollowsKindAndGroupUnlessLocked) {
     Start({.kind = c.kind, .group = c.group});
     EXPECT_EQ(qo_Role->SpecialBattleFlag, c.flag);
   }
+  // The battle state sees the special battle in every kind but 11.
+  Start({.kind = 5});
+  EXPECT_TRUE(FightSurroundings->IsSpecialBattleMode());
   qo_Role->SpecialBattleLock = 1;
+  Start({.kind = 11});
+  EXPECT_EQ(qo_Role->SpecialBattleFlag, 1);
+  EXPECT_FALSE(FightSurroundings->IsSpecialBattleMode());
   qo_Role->SpecialBattleFlag = 0;
   Start({.kind = 15});
   EXPECT_EQ(qo_Role->SpecialBattleFlag, 0);
+  EXPECT_FALSE(FightSurroundings->IsSpecialBattleMode());
 }
 
 TEST_F(BattleStartTest, TheOwnPersonKeepsWalkingBehindALeaderAndInThreeScenes) {
