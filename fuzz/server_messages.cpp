@@ -3,8 +3,8 @@
 // does (the link's sockets polled, the stage controller pumped), so that every message the link cuts
 // goes through the dispatcher into the real handlers. The client is rebuilt for every input as a
 // running client stands in the world: the stage harness's fake clock, scratch resource root and
-// recording windows under the null backend, logged in with the seeds' login id. Seeds: the table of
-// tests/support/server_message_seeds.cpp, written by jichuan_server_seeds.
+// recording windows under the null backend and the battle director, logged in with the seeds' login id.
+// Seeds: the table of tests/support/server_message_seeds.cpp, written by jichuan_server_seeds.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -16,6 +16,7 @@
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
 #include "shell/stage_ctrl.h"
+#include "support/battle_test_director.h"
 #include "support/server_message_seeds.h"
 #include "support/stage_harness.h"
 
@@ -32,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MessageBoxCapture = [](const std::string&) {};
   RandSeed = 1;
   StageHarness client;
+  // The battle director, as the main window makes it, so that a battle the input starts takes the
+  // battle's own messages.
+  ScopedBattleDirector director;
   Tqo_StageCtrl& stage = *client.stage;
   // Start picture, login, character choice: the world.
   stage.LeaveStage();

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "battle/battle_director.h"
+#include "battle/fight_state.h"
 #include "common/format.h"
 #include "common/state_file.h"
 #include "common/language.h"
@@ -18,6 +20,7 @@
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
 #include "shell/game_set.h"
+#include "shell/main_window_hooks.h"
 
 namespace {
 
@@ -66,6 +69,19 @@ int main(int argc, char** argv) {
   InstallSocialTextInput();
   InstallHudWindows();
   InstallMailWindows();
+  // The battle director: made with the main window, it starts and steps the battles the server begins.
+  MainWindowHooks.createBattleDirector = CreateBattleDirector;
+  MainWindowHooks.freeBattleDirector = FreeBattleDirector;
+  MainWindowHooks.drawBattle = MainWindowHooks.battleStepWithoutDrawing = [] {
+    if (QM != nullptr) QM->DrawFrame();
+  };
+  MainWindowHooks.specialBattleMode = [] {
+    return FightSurroundings != nullptr && FightSurroundings->IsSpecialBattleMode();
+  };
+  // The display back after a switch away: the battle's screen points are refreshed.
+  MainWindowHooks.setBattleReactivation = [] {
+    if (QM_Fight != nullptr) QM_Fight->RefreshCountdown = 1;
+  };
   // The character's stored chat channel goes to the control panel's channel button.
   GameSetHooks.setChatChannel = [](uint8_t channel, const std::string& /*caption*/) {
     if (qo_ControlForm != nullptr) qo_ControlForm->SelectChannel(channel);

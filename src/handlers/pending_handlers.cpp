@@ -103,7 +103,6 @@ void Tqo_StageCtrl::HandleFamily185(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleBoatMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLoveMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSchoolMessage(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleBattleStart(std::string& /*body*/) {}
 
 void HandleFamily133(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily158(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}

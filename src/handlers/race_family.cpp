@@ -1,7 +1,8 @@
-// Message 169: the race sign-up and the family behind it. So far the family's event counter of the
-// control panel (sub-code 100: which counter is shown, 102: how many remain).
+// Message 169: the race sign-up and the family behind it: the refusal of a sign-up (sub-code 2) and the
+// family's event counter of the control panel (sub-code 100: which counter is shown, 102: how many remain).
 #include <string>
 
+#include "common/format.h"
 #include "handlers/body_reader.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/control_form.h"
@@ -18,8 +19,12 @@ constexpr uint8_t kLastCounter = 4;
 
 void Tqo_StageCtrl::HandleRaceSignUp(std::string& body) {
   const uint8_t subCode = TBodyReader(body).Byte();
-  // Sub-codes 1 and 2 open the race sign-up window or tell its refusal; they come with the race windows.
-  if (subCode == 1 || subCode == 2) return;
+  // Sub-code 1 opens the race sign-up window, which comes with the organisation windows.
+  if (subCode == 1) return;
+  if (subCode == 2) {
+    ShowMessage(GB("报名失败！"), nullptr);
+    return;
+  }
   HandleRaceFamily(*this, body);
 }
 

@@ -6,7 +6,6 @@
 
 #include "shell/stage_ctrl.h"
 
-void (*ReceiveBattleMessageHook)(uint8_t type, std::string& body) = nullptr;
 void (*RewardBagMessageHook)(std::string& body) = nullptr;
 void (*TeamBattleMessageHook)(std::string& body) = nullptr;
 
@@ -266,6 +265,3 @@ void Tqo_StageCtrl::Dispatch(uint8_t type, std::string body) {
   }
 }
 
-void Tqo_StageCtrl::RelayBattleMessage(uint8_t type, std::string& body) {
-  if (ReceiveBattleMessageHook) ReceiveBattleMessageHook(type, body);
-}

@@ -7,8 +7,6 @@
 
 class Tqo_StageCtrl;
 
-// The battle receiver (ReceiveBattleMessage): types 198, 210..251 and 253 with their body.
-extern void (*ReceiveBattleMessageHook)(uint8_t type, std::string& body);
 // The reward bag (type 93) and the team battles (type 252).
 extern void (*RewardBagMessageHook)(std::string& body);
 extern void (*TeamBattleMessageHook)(std::string& body);

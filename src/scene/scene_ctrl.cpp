@@ -364,6 +364,8 @@ void CreateSceneController() {
 
 void FreeSceneController() {
   if (!sceneOwner) return;
+  // A battle still running when the world closes goes with it.
+  if (BattleServices != nullptr) BattleServices->DropBattleState();
   sceneOwner->FreeSceneObjects();
   qo_SceneCtrl = nullptr;
   sceneOwner.reset();

@@ -221,6 +221,8 @@ class Tqo_SceneCtrl {
   uint8_t RaceSlot = 0;
   int32_t RaceValue = 0;
   uint8_t WeatherOn = 0;  // the scene's weather switch
+  // The weather switch a battle with its own weather keeps for its end: 1 on, 2 off, 0 no such battle.
+  uint8_t BattleReturnByte = 0;
   uint8_t EventBattle = 0;
   // The world weather the server set last (kind and intensity), shown in the scenes that have weather.
   int32_t WorldWeatherKind = 0;

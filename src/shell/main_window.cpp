@@ -332,6 +332,7 @@ void TForm1::FormDestroy() {
     stageController_.reset();
     Call(MainWindowHooks.freePaymentCodeManager);
   }
+  Call(MainWindowHooks.freeBattleDirector);
   FinalizeDisplay();
   gmTimer_.reset();
   soundPlayer_.reset();

@@ -63,6 +63,7 @@ struct TMainWindowHooks {
   std::function<bool()> personManagerExists;
   std::function<uint32_t()> ownPersonId;
   std::function<void()> freePaymentCodeManager;
+  std::function<void()> freeBattleDirector;  // after the stage controller, before the sound player
 };
 
 extern TMainWindowHooks MainWindowHooks;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actors/actor_hooks.h"
+#include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_hooks.h"
 #include "actors/persons/man.h"
@@ -18,6 +19,7 @@
 #include "common/message_fields.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
+#include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"

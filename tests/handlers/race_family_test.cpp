@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/errors.h"
+#include "common/format.h"
 #include "hud/control_form.h"
 #include "shell/stage_ctrl.h"
 #include "support/scoped_global.h"
@@ -58,6 +60,13 @@ TEST_F(RaceFamilyCounterTest, OtherSubCodesAndShortBodiesLeaveThePanelAlone) {
   }
   EXPECT_EQ(panel.counterKind, 0);
   EXPECT_EQ(panel.counterRemaining, 0);
+}
+
+TEST_F(RaceFamilyCounterTest, ARefusedSignUpIsToldInTheMessageBox) {
+  Send(CounterBody({2}));
+  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"box " + GB("报名失败！")});
+  Send(CounterBody({1, 'a', 'b'}));
+  EXPECT_TRUE(h.TakeJournal().empty());
 }
 
 }  // namespace

@@ -28,14 +28,10 @@ class DispatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
     battleJournal.clear();
-    ReceiveBattleMessageHook = [](uint8_t type, std::string& body) {
-      battleJournal.push_back(Format("%u:", type) + ToHex(body));
-    };
     RewardBagMessageHook = [](std::string& body) { battleJournal.push_back("bag:" + ToHex(body)); };
     TeamBattleMessageHook = [](std::string& body) { battleJournal.push_back("team:" + ToHex(body)); };
   }
   void TearDown() override {
-    ReceiveBattleMessageHook = nullptr;
     RewardBagMessageHook = nullptr;
     TeamBattleMessageHook = nullptr;
   }
@@ -58,7 +54,8 @@ TEST_F(DispatcherTest, RoutesByTypeAndDropsWhatHasNoRow) {
   s.Dispatch(253, HexBytes("02 03"));
   s.Dispatch(93, HexBytes("04"));
   s.Dispatch(252, HexBytes("05"));
-  EXPECT_EQ(battleJournal, (std::vector<std::string>{"198:01", "210:", "253:02 03", "bag:04", "team:05"}));
+  // Battle messages outside a battle are dropped.
+  EXPECT_EQ(battleJournal, (std::vector<std::string>{"bag:04", "team:05"}));
 
   s.Dispatch(255, std::string(17, 'x'));
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"box 17"});

@@ -104,3 +104,20 @@ std::string BattleSideRosterBody(uint8_t side, const std::vector<BattleSideRoste
   }
   return b.Str();
 }
+
+std::string BattleStartBody(const BattleStartHeader& h) {
+  return BattleBytes()
+      .Word(h.number)
+      .Int(h.battleId)
+      .Byte(h.sideFlag)
+      .Byte(h.valueE)
+      .Byte(h.valueF)
+      .Byte(h.kind)
+      .Byte(h.valueG)
+      .Byte(h.valueH)
+      .Int(h.group)
+      .Int(h.valueJ)
+      .Word(h.effect)
+      .Word(h.valueK)
+      .Str();
+}

@@ -117,6 +117,23 @@ struct BattleNpcJoinRecord {
 };
 std::string BattleNpcJoinBody(const BattleNpcJoinRecord& npc);
 
+// 209 (the battle start), the 24-byte header.
+struct BattleStartHeader {
+  uint16_t number = 0;
+  int32_t battleId = 0;
+  uint8_t sideFlag = 0;
+  uint8_t valueE = 0;
+  uint8_t valueF = 0;
+  uint8_t kind = 1;
+  uint8_t valueG = 0;
+  uint8_t valueH = 0;
+  int32_t group = 0;
+  int32_t valueJ = 0;
+  uint16_t effect = 0;
+  uint16_t valueK = 0;
+};
+std::string BattleStartBody(const BattleStartHeader& header);
+
 // The id of the non-player fighter in camp-2 slot `slot` with NPC number `number`.
 constexpr int32_t BattleNpcId(int32_t slot, int32_t number) {
   return 100000000 + slot * 100000 + number;

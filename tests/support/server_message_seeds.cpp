@@ -8,6 +8,7 @@
 #include "common/message_fields.h"
 #include "platform/streams.h"
 #include "shell/stage_ctrl.h"
+#include "support/battle_message_builder.h"
 #include "support/person_records.h"
 #include "support/scenario_file.h"
 #include "support/scripted_server.h"
@@ -391,6 +392,51 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("sms_family_empty", 151, "");
   add("no_handler_59", 59, Bytes({1, 2, 3}));
   add("battle_relay_220", 220, Bytes({1, 2}));
+
+  // 209 starts a battle: without an effect number the race set-up, with one the scripted set-up, a sea
+  // battle, and a header cut short (no battle). Then the battle's own messages reach its state: the
+  // roster (220) and the pace (213), and bodies cut short or out of range (cells of 251 and above, side
+  // 255, code 210 with more than 100 marks, a core slot of 65535, an owner beyond the pieces).
+  {
+    const std::string raceStart = BattleStartBody({.number = 1200, .battleId = 60001, .kind = 4, .group = 1200});
+    add("battle_start_race", 209, raceStart);
+    add("battle_start_scripted", 209, BattleStartBody({.kind = 1, .valueH = 6, .group = 5601, .effect = 7}));
+    add("battle_start_sea", 209, BattleStartBody({.kind = 8, .group = 990200}));
+    add("battle_start_cut", 209, raceStart.substr(0, 23));
+    const std::string roster = BattleRosterBody(
+        {{.id = static_cast<int32_t>(kSeedLoginId), .side = 1, .row = 3, .column = 4},
+         {.id = 70001, .side = 2, .row = 5, .column = 6},
+         {.id = BattleNpcId(2, 40001), .side = 2, .row = 7, .column = 8, .ownerId = 70001}},
+        kBattleRosterWide);
+    std::string manyMarks = Bytes({2});
+    for (uint8_t k = 0; k < 8; ++k) manyMarks += Bytes({static_cast<uint8_t>(4 * k), 9});
+    seeds.push_back({"battle_session",
+                     {{209, raceStart},
+                      {220, roster},
+                      {213, BattlePaceBody({{.id = static_cast<int32_t>(kSeedLoginId), .gaugeInterval = 20,
+                                              .moveRange = 4},
+                                             {.id = BattleNpcId(2, 40001), .gaugeInterval = 30, .moveRange = 3}})},
+                      {214, Long(70001) + Bytes({255})},
+                      {215, BattleAttackBody({.id = 70001, .actionKind = 3, .row = 5, .column = 7})},
+                      {198, ""},
+                      {230, BattleRemoveBody(70001, false)}}});
+    seeds.push_back({"battle_session_malformed",
+                     {{209, raceStart},
+                      {220, roster.substr(0, roster.size() - 3)},
+                      {220, BattleRosterBody({{.id = 70002, .row = 251, .column = 255}}, kBattleRosterNarrow)},
+                      {210, manyMarks},
+                      {211, BattleMoveBody(70001, 251, 2)},
+                      {212, BattleMoveBody(BattleNpcId(2, 40001), 3, 255, 1)},
+                      {213, Bytes({0xFF, 0xFF, 1})},
+                      {219, BattleJoinBody({{.id = 70003, .side = 255}}, false)},
+                      {233, BattleNpcJoinBody({.id = BattleNpcId(249, 44003), .side = 255, .row = 252})},
+                      {241, Bytes({0xFF, 0xFF})},
+                      {240, Bytes({1})},
+                      {220, BattleRosterBody({{.id = BattleNpcId(3, 44003), .ownerId = 2000000000}},
+                                             kBattleRosterWide)},
+                      {230, BattleRemoveBody(static_cast<int32_t>(kSeedLoginId), true)},
+                      {253, Bytes({1})}}});
+  }
 
   // Several messages in one read, as a session in the world brings them.
   seeds.push_back({"session_in_the_world",

@@ -239,6 +239,9 @@ class Tqo_Role {
   int32_t FurnaceValue = 0;
   uint8_t BattleByte = 0;
   int32_t BattleValue = 0;
+  // The special battle: set at battle start by the battle's kind and group unless the lock holds it.
+  uint8_t SpecialBattleFlag = 0;
+  uint8_t SpecialBattleLock = 0;
   // Effect timers of the items 28202 "煞气不减丹" (1200 s), the training pill 28203 and the inner-force
   // training pill 28204 (7200 s each); made stopped, started when the item's effect begins.
   std::array<KTime, 3> EffectTimers{};

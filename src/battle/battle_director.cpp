@@ -1,0 +1,214 @@
+// The battle director's life of a battle: creation of the state at battle start, the scene's set-up,
+// the map set-up with the start-up and the start requests, the tick per drawn frame and the release.
+#include "battle/battle_director.h"
+
+#include <initializer_list>
+#include <new>
+
+#include "actors/own/own_role.h"
+#include "battle/battle_sender.h"
+#include "battle/fight_state.h"
+#include "link/server_link.h"
+#include "scene/battle_setup.h"
+#include "scene/scene_ctrl.h"
+#include "ui/actor_services.h"
+
+TQM* QM = nullptr;
+
+namespace {
+
+std::unique_ptr<TQM> directorOwner;
+
+// The events of a battle effect carry their number only below this.
+constexpr int32_t kSceneIndexLimit = 3200;
+
+bool OneOf(uint8_t value, std::initializer_list<uint8_t> list) {
+  for (uint8_t v : list)
+    if (v == value) return true;
+  return false;
+}
+
+}  // namespace
+
+// What the rest of the game asks of the battle presentation, answered by the director.
+class TQM::Services final : public TBattleServices {
+ public:
+  explicit Services(TQM& director) : director_(director) {}
+  bool InBattle() override { return director_.Fight() != nullptr; }
+  int32_t BattleKind() override { return director_.Fight() ? director_.Fight()->WarKind : 0; }
+  uint32_t BattleNumber() override {
+    return director_.Fight() ? static_cast<uint32_t>(director_.Fight()->BattleId) : 0;
+  }
+  bool StepBattle() override { return director_.StepBattle(); }
+  void SetPendingRequest(const TBattleRequest& request) override { director_.PendingRequest = request; }
+  void SetBattleLimits(const TBattleLimits& limits) override { director_.Limits = limits; }
+  TBattleLimits BattleLimits() override { return director_.Limits; }
+  void SetUpBattle(const TBattleSetUp& setUp) override { director_.SetUpBattle(setUp); }
+  void DropBattleState() override { director_.DropBattleState(); }
+  void RefreshCommandList() override {
+    if (director_.Fight()) director_.Fight()->RefreshCommandList();
+  }
+
+ private:
+  TQM& director_;
+};
+
+// What the battle state asks of the game, as far as the game has it: the own person in the scene, the
+// link, the scene's number, weather switch and battle-return byte, the special battle. Everything else
+// keeps its default.
+class TQM::Surroundings final : public TFightSurroundings {
+ public:
+  int32_t OwnPersonId() override { return static_cast<int32_t>(OwnBattlePersonId()); }
+  void QueueMessage(const std::string& bytes) override {
+    if (qo_Commute != nullptr) qo_Commute->QueueMessage(bytes);
+  }
+  uint8_t BattleReturnByte() override { return qo_SceneCtrl != nullptr ? qo_SceneCtrl->BattleReturnByte : 0; }
+  void SetBattleReturnByte(uint8_t value) override {
+    if (qo_SceneCtrl != nullptr) qo_SceneCtrl->BattleReturnByte = value;
+  }
+  void SetWeatherSwitch(bool on) override {
+    if (qo_SceneCtrl != nullptr) qo_SceneCtrl->WeatherOn = on ? 1 : 0;
+  }
+  int32_t SceneNumber() override { return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0; }
+  // The special battle: the own character's flag, in every battle kind but 11.
+  bool IsSpecialBattleMode() override {
+    return qo_Role != nullptr && qo_Role->SpecialBattleFlag != 0 && QM_Fight != nullptr &&
+           QM_Fight->WarKind != 11;
+  }
+};
+
+TBattleSceneFields SceneFieldsOf(const TBattleSetUp& setUp) {
+  TBattleSceneFields fields;
+  fields.WarKind = static_cast<uint8_t>(setUp.BattleKind);
+  fields.BattleId = RaceArenaGroup(setUp.BattleKind, setUp.OpponentGroup);
+  fields.ViewMode = static_cast<uint8_t>(setUp.ValueH);
+  fields.SceneByte = static_cast<uint8_t>(setUp.ValueF);
+  fields.OwnSide = setUp.SideFlag ? 2 : 1;
+  fields.SceneIndex = setUp.EffectNumber >= 0 && setUp.EffectNumber < kSceneIndexLimit
+                          ? static_cast<uint16_t>(setUp.EffectNumber)
+                          : 0;
+  fields.SceneValue = setUp.BattleId;
+  fields.RandomCursor = setUp.ValueJ;
+  return fields;
+}
+
+void ApplySceneFields(TQM_Fight& fight, const TBattleSceneFields& fields) {
+  fight.WarKind = fields.WarKind;
+  fight.BattleId = fields.BattleId;
+  fight.ViewMode = fields.ViewMode;
+  fight.SceneByte = fields.SceneByte;
+  fight.CampOne[0].Side = fields.OwnSide;
+  fight.SceneIndex = fields.SceneIndex;
+  fight.SceneValue = fields.SceneValue;
+  fight.RandomCursor = fields.RandomCursor;
+}
+
+void StartBattleState(TQM_Fight& fight, const TBattleStartValues& values) {
+  fight.MaxSide = 0;
+  fight.FighterCount = TQM_Fight::FighterLimit(values.WarKind, values.BattleNumber);
+  fight.LearnPointsAtStart = values.LearnPoints;
+  fight.ExperienceAtStart = values.Experience;
+  fight.MouseX = 400;
+  fight.MouseY = 300;
+  fight.TickPaused = 0;
+  fight.RestartTimersAndView();
+  fight.CountdownRunning = 0;
+  fight.OutcomeFixed = 0;
+  for (int32_t i = 0; i < TQM_Fight::kCampSize; ++i) {
+    Human& one = fight.CampOne[static_cast<size_t>(i)];
+    Human& two = fight.CampTwo[static_cast<size_t>(i)];
+    one.Score = 0;
+    for (Human* h : {&one, &two}) {
+      h->PartnerSlot = -1;
+      h->EscortSlot = -1;
+      h->OwnerSlot = -1;
+    }
+    two.OwnerId = 0;
+    two.CaptureMarked = 0;
+  }
+  fight.CollectFighters();
+}
+
+std::vector<uint8_t> BattleStartCodes(uint8_t npcHost, uint8_t viewMode, uint8_t warKind) {
+  std::vector<uint8_t> codes;
+  if (npcHost != 0 && !OneOf(viewMode, {5, 6, 8, 14, 20})) codes.insert(codes.end(), {217, 210, 218, 219});
+  if (OneOf(viewMode, {5, 6, 8})) codes.push_back(238);
+  if (OneOf(warKind, {11, 13, 15, 29})) codes.push_back(227);
+  return codes;
+}
+
+TQM::TQM() : services_(std::make_unique<Services>(*this)), surroundings_(std::make_unique<Surroundings>()) {
+  BattleServices = services_.get();
+  if (FightSurroundings == nullptr) FightSurroundings = surroundings_.get();
+}
+
+TQM::~TQM() {
+  DropBattleState();
+  if (FightSurroundings == surroundings_.get()) FightSurroundings = nullptr;
+  if (BattleServices == services_.get()) BattleServices = nullptr;
+}
+
+void TQM::ResetForBattle() {
+  if (!fight_) {
+    try {
+      fight_ = std::make_unique<TQM_Fight>();
+    } catch (const std::bad_alloc&) {
+      CreationFailed = 1;
+      return;
+    }
+    QM_Fight = fight_.get();
+  }
+  CreationFailed = 0;
+  RosterChanged = 0;
+  MapSetUpDone = 0;
+  TBattleStartValues values{.WarKind = BattleKind, .BattleNumber = BattleNumber};
+  if (qo_Role != nullptr) {
+    values.LearnPoints = qo_Role->LearningPoints;
+    values.Experience = qo_Role->CombatExperience;
+  }
+  StartBattleState(*fight_, values);
+}
+
+void TQM::SetUpBattle(const TBattleSetUp& setUp) {
+  SetUp = setUp;
+  if (fight_) ApplySceneFields(*fight_, SceneFieldsOf(setUp));
+}
+
+void TQM::DrawFrame() {
+  if (!fight_) return;
+  if (MapSetUpDone == 0) {
+    MapSetUpDone = 1;
+    fight_->FieldWidth = FieldWidth;
+    fight_->FieldHeight = FieldHeight;
+    fight_->StartUp();
+    for (uint8_t code : BattleStartCodes(fight_->NpcHost, fight_->ViewMode, fight_->WarKind))
+      SendBattleCommand(code, 0, 0);
+  }
+  // The start-up or a start request may have ended the battle's state (nothing does today).
+  if (fight_) fight_->Tick();
+}
+
+bool TQM::StepBattle() {
+  return !fight_;
+}
+
+void TQM::DropBattleState() {
+  if (!fight_) return;
+  // The global goes first, so that nothing reaches the state while it is taken down.
+  std::unique_ptr<TQM_Fight> going = std::move(fight_);
+  if (QM_Fight == going.get()) QM_Fight = nullptr;
+  going.reset();
+  StartedFlag = 0;
+  MapSetUpDone = 0;
+}
+
+void CreateBattleDirector() {
+  if (directorOwner) return;
+  directorOwner = std::make_unique<TQM>();
+  QM = directorOwner.get();
+}
+
+void FreeBattleDirector() {
+  QM = nullptr;
+  directorOwner.reset();
+}

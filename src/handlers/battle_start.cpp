@@ -1,0 +1,134 @@
+// Message 209, the start of a battle, and the relay of the running battle's messages (198, 210..251,
+// 253) to the battle state.
+#include <string>
+
+#include "actors/own/own_role.h"
+#include "battle/battle_director.h"
+#include "battle/fight_state.h"
+#include "handlers/body_reader.h"
+#include "link/msg_sender.h"
+#include "scene/scene_ctrl.h"
+#include "scene/weather.h"
+#include "shell/stage_ctrl.h"
+#include "ui/actor_services.h"
+#include "ui/cursor.h"
+#include "ui/scene_services.h"
+
+namespace {
+
+// The battle start header, 24 bytes.
+struct TBattleHeader {
+  uint16_t number = 0;
+  int32_t battleId = 0;
+  uint8_t sideFlag = 0;
+  uint8_t valueE = 0;
+  uint8_t valueF = 0;
+  uint8_t kind = 0;
+  uint8_t valueG = 0;
+  uint8_t valueH = 0;
+  int32_t opponentGroup = 0;
+  int32_t valueJ = 0;
+  uint16_t effect = 0;
+  uint16_t valueK = 0;
+};
+
+TBattleHeader ReadBattleHeader(const std::string& body) {
+  TBodyReader reader(body);
+  TBattleHeader h;
+  h.number = reader.Word();
+  h.battleId = reader.Long();
+  h.sideFlag = reader.Byte();
+  h.valueE = reader.Byte();
+  h.valueF = reader.Byte();
+  h.kind = reader.Byte();
+  h.valueG = reader.Byte();
+  h.valueH = reader.Byte();
+  h.opponentGroup = reader.Long();
+  h.valueJ = reader.Long();
+  h.effect = reader.Word();
+  h.valueK = reader.Word();
+  return h;
+}
+
+bool Between(int32_t value, int32_t low, int32_t high) {
+  return value >= low && value <= high;
+}
+
+// The scenes where the own person keeps walking into a battle.
+bool KeepsWalkingInto(int32_t scene) {
+  return scene == 64 || scene == 1744 || scene == 1755;
+}
+
+constexpr uint8_t kSeaBattleKind = 8;
+constexpr uint8_t kFogBattleKind = 14;
+constexpr int32_t kFogGroup = 645600;
+// The cursor kind of a sea battle.
+constexpr int32_t kSeaBattleCursorKind = 11;
+// The ship command that tells the server the ship goes into battle (156/40 with 2).
+constexpr uint8_t kShipBattleSubCode = 40;
+
+// Whether the own character fights a special battle: kind 3 against groups 5609..5708, or kinds 5, 15
+// and 19.
+bool SpecialBattleOf(uint8_t kind, int32_t opponentGroup) {
+  return (kind == 3 && Between(opponentGroup, 5609, 5708)) || kind == 15 || kind == 5 || kind == 19;
+}
+
+// The weather intensity of a battle: 3 for kind 3 against the director's battles 5625..5640, else none.
+int32_t BattleWeatherOf(uint8_t kind, int32_t directorBattleNumber) {
+  return kind == 3 && Between(directorBattleNumber, 5625, 5640) ? 3 : 0;
+}
+
+}  // namespace
+
+void Tqo_StageCtrl::HandleBattleStart(std::string& body) {
+  // The own person stops where it stands unless it follows another's lead.
+  if (ActorServices != nullptr && !ActorServices->FollowsOtherLeader() &&
+      !KeepsWalkingInto(ActorServices->OwnMapNumber())) {
+    ActorServices->StopOwnPerson();
+  }
+  // A header cut short starts no battle (the guard around the message logs it).
+  const TBattleHeader h = ReadBattleHeader(body);
+
+  if (QM != nullptr) {
+    QM->BattleNumber = h.number;
+    QM->BattleKind = h.kind;
+  }
+  if (qo_Role != nullptr && qo_Role->SpecialBattleLock == 0)
+    qo_Role->SpecialBattleFlag = SpecialBattleOf(h.kind, h.opponentGroup) ? 1 : 0;
+
+  if (const int32_t intensity = BattleWeatherOf(h.kind, QM != nullptr ? QM->BattleNumber : 0);
+      intensity != 0) {
+    if (qo_SceneCtrl != nullptr) qo_SceneCtrl->BattleReturnByte = qo_SceneCtrl->WeatherOn != 0 ? 1 : 2;
+    CreateMapWeather()->SetWeather(1, intensity);
+  }
+  if (h.kind == kSeaBattleKind && qo_Cursor != nullptr) qo_Cursor->cursorKind = kSeaBattleCursorKind;
+
+  if (h.kind == kSeaBattleKind) {
+    if (qo_MsgSender != nullptr) qo_MsgSender->SendShipCmd(kShipBattleSubCode, std::string(1, '\x02'));
+    EndRide();
+  }
+
+  if (QM != nullptr) QM->ResetForBattle();
+
+  if (qo_SceneCtrl != nullptr) {
+    if (h.effect == 0) {
+      qo_SceneCtrl->PrepareRaceBattle(h.battleId, h.sideFlag != 0, h.valueE, h.valueF, h.kind, h.valueG,
+                                      h.valueH, h.opponentGroup, h.valueJ, h.valueK);
+    } else {
+      qo_SceneCtrl->PrepareEventBattle(h.battleId, h.effect, h.valueJ, h.valueE, h.sideFlag, h.opponentGroup,
+                                       h.kind, h.valueG, h.valueH, h.valueF);
+    }
+    qo_SceneCtrl->SceneMode = smBattle;
+  }
+  if (QM != nullptr) {
+    QM->StartedFlag = 1;
+    QM->FogFlag = 0;
+    // The fog of that one event battle; its moving picture comes with the presentation.
+    if (h.kind == kFogBattleKind && h.opponentGroup == kFogGroup) QM->FogFlag = 1;
+  }
+}
+
+void Tqo_StageCtrl::RelayBattleMessage(uint8_t type, std::string& body) {
+  // Outside a battle there is no state to take them: they are dropped.
+  if (QM_Fight != nullptr) QM_Fight->ReceiveBattleMessage(type, body);
+}

@@ -1,0 +1,211 @@
+// The battle director's life of a battle: the start operation (one state, reused), the scene's set-up
+// as battle-state fields, the start requests by host, view mode and kind, the map set-up on the first
+// drawn frame, and the release; and the test director that battle tests start their battles with.
+#include "battle/battle_director.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/fight_state.h"
+#include "support/battle_test_director.h"
+
+namespace {
+
+TEST(BattleDirectorTest, TheStartOperationMakesOneStateAndPreparesItAgainForEachBattle) {
+  ScopedBattleDirector director;
+  ASSERT_NE(BattleServices, nullptr);
+  EXPECT_FALSE(BattleServices->InBattle());
+  director->BattleKind = 14;
+  director->BattleNumber = 100;
+  director->ResetForBattle();
+  TQM_Fight* fight = QM_Fight;
+  ASSERT_NE(fight, nullptr);
+  EXPECT_EQ(director->Fight(), fight);
+  EXPECT_TRUE(BattleServices->InBattle());
+  EXPECT_EQ(fight->MouseX, 400);
+  EXPECT_EQ(fight->MouseY, 300);
+  EXPECT_EQ(fight->FighterCount, 250);
+  for (const Human* camp : {fight->CampOne.data(), fight->CampTwo.data()}) {
+    for (int32_t i : {0, 249}) {
+      EXPECT_EQ(camp[i].PartnerSlot, -1);
+      EXPECT_EQ(camp[i].EscortSlot, -1);
+      EXPECT_EQ(camp[i].OwnerSlot, -1);
+    }
+  }
+
+  // A second start while the state lives reuses it and clears what the last battle left.
+  fight->TickPaused = 1;
+  fight->OutcomeFixed = 1;
+  fight->CampOne[3].Score = 9;
+  fight->CampTwo[3].OwnerId = 77;
+  fight->CampTwo[3].CaptureMarked = 1;
+  fight->MaxSide = 4;
+  director->BattleKind = 3;
+  director->BattleNumber = 21208;
+  director->ResetForBattle();
+  EXPECT_EQ(QM_Fight, fight);
+  EXPECT_EQ(fight->TickPaused, 0);
+  EXPECT_EQ(fight->OutcomeFixed, 0);
+  EXPECT_EQ(fight->CampOne[3].Score, 0);
+  EXPECT_EQ(fight->CampTwo[3].OwnerId, 0);
+  EXPECT_EQ(fight->CampTwo[3].CaptureMarked, 0);
+  EXPECT_EQ(fight->MaxSide, 0);
+  EXPECT_EQ(fight->FighterCount, 55);
+}
+
+TEST(BattleDirectorTest, TheScenesSetUpBecomesTheStatesSceneFields) {
+  struct Case {
+    TBattleSetUp setUp;
+    TBattleSceneFields want;
+  };
+  const Case cases[] = {
+      // A race battle of kind 15: the group names the headquarters battle 9602.
+      {{.SideFlag = true,
+        .ValueF = 2,
+        .ValueH = 1,
+        .ValueJ = 4711,
+        .BattleId = 60001,
+        .BattleKind = 15,
+        .OpponentGroup = 999902},
+       {.WarKind = 15,
+        .BattleId = 9602,
+        .ViewMode = 1,
+        .SceneByte = 2,
+        .OwnSide = 2,
+        .SceneIndex = 0,
+        .SceneValue = 60001,
+        .RandomCursor = 4711}},
+      // A scripted battle watched (view mode 6) with the effect's event table 7.
+      {{.ValueF = 1,
+        .ValueH = 6,
+        .ValueJ = -3,
+        .EffectNumber = 7,
+        .BattleId = 12,
+        .BattleKind = 1,
+        .OpponentGroup = 5700},
+       {.WarKind = 1,
+        .BattleId = 5700,
+        .ViewMode = 6,
+        .SceneByte = 1,
+        .OwnSide = 1,
+        .SceneIndex = 7,
+        .SceneValue = 12,
+        .RandomCursor = -3}},
+      // Kind 13's group 13600 is battle 136; an effect number past the event tables names none.
+      {{.EffectNumber = 3200, .BattleKind = 13, .OpponentGroup = 13600},
+       {.WarKind = 13, .BattleId = 136, .OwnSide = 1, .SceneIndex = 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want.BattleId);
+    const TBattleSceneFields got = SceneFieldsOf(c.setUp);
+    EXPECT_EQ(got.WarKind, c.want.WarKind);
+    EXPECT_EQ(got.BattleId, c.want.BattleId);
+    EXPECT_EQ(got.ViewMode, c.want.ViewMode);
+    EXPECT_EQ(got.SceneByte, c.want.SceneByte);
+    EXPECT_EQ(got.OwnSide, c.want.OwnSide);
+    EXPECT_EQ(got.SceneIndex, c.want.SceneIndex);
+    EXPECT_EQ(got.SceneValue, c.want.SceneValue);
+    EXPECT_EQ(got.RandomCursor, c.want.RandomCursor);
+  }
+
+  // Through the battle services, as the scene hands it over: the state takes the fields.
+  ScopedBattleDirector director;
+  director->ResetForBattle();
+  BattleServices->SetUpBattle(cases[0].setUp);
+  EXPECT_EQ(QM_Fight->WarKind, 15);
+  EXPECT_EQ(QM_Fight->BattleId, 9602);
+  EXPECT_EQ(QM_Fight->CampOne[0].Side, 2);
+  EXPECT_EQ(BattleServices->BattleKind(), 15);
+  EXPECT_EQ(BattleServices->BattleNumber(), 9602u);
+}
+
+TEST(BattleDirectorTest, TheStartRequestsFollowHostViewModeAndKind) {
+  struct Case {
+    uint8_t npcHost, viewMode, warKind;
+    std::vector<uint8_t> codes;
+  };
+  const Case cases[] = {
+      {1, 0, 1, {217, 210, 218, 219}},
+      {0, 0, 1, {}},
+      {1, 6, 1, {238}},  // a watching host only announces itself
+      {1, 14, 4, {}},
+      {1, 20, 4, {}},
+      {0, 5, 13, {238, 227}},
+      {1, 0, 29, {217, 210, 218, 219, 227}},
+      {0, 8, 11, {238, 227}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.npcHost} << " " << int{c.viewMode} << " " << int{c.warKind});
+    EXPECT_EQ(BattleStartCodes(c.npcHost, c.viewMode, c.warKind), c.codes);
+  }
+}
+
+TEST(BattleDirectorTest, TheFirstDrawnFrameSetsTheMapUpAndTheLeaveFreesTheState) {
+  ScopedBattleDirector director;
+  // Frames and steps without a battle do nothing, and the scene goes back.
+  director->DrawFrame();
+  EXPECT_TRUE(BattleServices->StepBattle());
+
+  director->FieldWidth = 960;
+  director->FieldHeight = 640;
+  director->ResetForBattle();
+  EXPECT_FALSE(BattleServices->StepBattle());
+  EXPECT_EQ(director->MapSetUpDone, 0);
+  director->DrawFrame();
+  EXPECT_EQ(director->MapSetUpDone, 1);
+  EXPECT_EQ(QM_Fight->FieldWidth, 960);
+  EXPECT_EQ(QM_Fight->FieldHeight, 640);
+  // Later frames only tick: a field the battle changed stays.
+  QM_Fight->FieldWidth = 1;
+  director->DrawFrame();
+  EXPECT_EQ(QM_Fight->FieldWidth, 1);
+
+  BattleServices->DropBattleState();
+  EXPECT_EQ(QM_Fight, nullptr);
+  EXPECT_EQ(director->Fight(), nullptr);
+  EXPECT_FALSE(BattleServices->InBattle());
+  EXPECT_TRUE(BattleServices->StepBattle());
+  EXPECT_EQ(BattleServices->BattleKind(), 0);
+
+  // The next battle gets a new state and its own map set-up; the director's end frees it.
+  director->ResetForBattle();
+  EXPECT_NE(QM_Fight, nullptr);
+  EXPECT_EQ(director->MapSetUpDone, 0);
+}
+
+TEST(BattleDirectorTest, FreeingTheDirectorTakesARunningBattleWithIt) {
+  {
+    ScopedBattleDirector director;
+    director->ResetForBattle();
+    ASSERT_NE(QM_Fight, nullptr);
+  }
+  EXPECT_EQ(QM_Fight, nullptr);
+  EXPECT_EQ(QM, nullptr);
+  EXPECT_EQ(BattleServices, nullptr);
+}
+
+TEST(BattleDirectorTest, TheTestDirectorStartsABattleWithItsFieldsAndTicks) {
+  {
+    BattleTestDirector battle(
+        {.scene = {.WarKind = 4, .BattleId = 1200, .ViewMode = 3, .SceneByte = 2, .OwnSide = 2},
+         .npcHost = 1,
+         .fieldWidth = 640,
+         .fieldHeight = 480});
+    TQM_Fight& fight = battle.Fight();
+    EXPECT_EQ(QM_Fight, &fight);
+    EXPECT_EQ(fight.WarKind, 4);
+    EXPECT_EQ(fight.BattleId, 1200);
+    EXPECT_EQ(fight.ViewMode, 3);
+    EXPECT_EQ(fight.SceneByte, 2);
+    EXPECT_EQ(fight.CampOne[0].Side, 2);
+    EXPECT_EQ(fight.NpcHost, 1);
+    EXPECT_EQ(fight.MouseX, 400);
+    EXPECT_EQ(fight.FieldHeight, 480);
+    // A battle that is not paused answers 0 from its frames.
+    EXPECT_EQ(battle.Tick(3), 0);
+  }
+  EXPECT_EQ(QM_Fight, nullptr);
+}
+
+}  // namespace

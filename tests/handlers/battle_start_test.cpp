@@ -1,0 +1,201 @@
+// Message 209 starts a battle: the header goes to the director and, by the effect number, to the race or
+// the scripted set-up of the scene, the scene switches to battle mode, the own person stops, the special
+// battle and the sea battle are prepared; a header cut short starts nothing. The battle's own messages
+// reach the battle state while it exists and are dropped otherwise.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "actors/own/own_role.h"
+#include "battle/fight_state.h"
+#include "common/errors.h"
+#include "common/message_fields.h"
+#include "scene/scene_ctrl.h"
+#include "scene/weather.h"
+#include "shell/stage_ctrl.h"
+#include "support/battle_message_builder.h"
+#include "support/battle_test_director.h"
+#include "support/scoped_global.h"
+#include "support/stage_harness.h"
+#include "ui/actor_services.h"
+#include "ui/cursor.h"
+#include "ui/scene_services.h"
+
+namespace {
+
+// The own person as the battle start sees it.
+class StartOwnPerson : public TActorServices {
+ public:
+  bool FollowsOtherLeader() override { return follows; }
+  int32_t OwnMapNumber() override { return map; }
+  void StopOwnPerson() override { ++stops; }
+  bool follows = false;
+  int32_t map = 1001;
+  int32_t stops = 0;
+};
+
+class BattleStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.stage->LeaveStage();
+    h.stage->LeaveStage();
+    h.stage->LeaveStage();
+    ASSERT_NE(qo_SceneCtrl, nullptr);
+    CreateOwnRole(4321);
+    h.TakeQueued();
+  }
+  void TearDown() override {
+    FreeOwnRole();
+    FreeMapWeather();
+  }
+  void Start(const BattleStartHeader& f) { h.stage->Dispatch(209, BattleStartBody(f)); }
+
+  StartOwnPerson own;
+  ScopedGlobal<TActorServices> actors{ActorServices, &own};
+  StageHarness h;
+  ScopedBattleDirector director;
+};
+
+TEST_F(BattleStartTest, TheHeaderStartsTheBattleInTheDirectorTheStateAndTheScene) {
+  Start({.number = 4660,
+         .battleId = 90001,
+         .sideFlag = 1,
+         .valueF = 2,
+         .kind = 4,
+         .valueH = 3,
+         .group = 1234,
+         .valueJ = 77});
+  EXPECT_EQ(director->BattleNumber, 4660);
+  EXPECT_EQ(director->BattleKind, 4);
+  EXPECT_EQ(director->StartedFlag, 1);
+  EXPECT_EQ(qo_SceneCtrl->SceneMode, smBattle);
+  EXPECT_EQ(own.stops, 1);
+  ASSERT_NE(QM_Fight, nullptr);
+  EXPECT_EQ(QM_Fight->WarKind, 4);
+  EXPECT_EQ(QM_Fight->BattleId, 1234);
+  EXPECT_EQ(QM_Fight->ViewMode, 3);
+  EXPECT_EQ(QM_Fight->SceneByte, 2);
+  EXPECT_EQ(QM_Fight->CampOne[0].Side, 2);
+  EXPECT_EQ(QM_Fight->RandomCursor, 77);
+  EXPECT_EQ(QM_Fight->MouseX, 400);
+  // No effect number: the race set-up, which makes the one opponent of the header.
+  EXPECT_EQ(director->SetUp.EffectNumber, 0);
+  ASSERT_EQ(director->SetUp.Enemies.size(), 1u);
+  EXPECT_EQ(director->SetUp.Enemies[0].Id, 100090001);
+  // The scene's tick keeps the battle while the state exists.
+  h.Tick();
+  EXPECT_EQ(qo_SceneCtrl->SceneMode, smBattle);
+}
+
+TEST_F(BattleStartTest, AnEffectNumberChoosesTheScriptedSetUp) {
+  Start({.kind = 1, .valueH = 6, .group = 5601, .effect = 7});
+  EXPECT_EQ(director->SetUp.EffectNumber, 7);
+  EXPECT_EQ(QM_Fight->SceneIndex, 7);
+  EXPECT_EQ(QM_Fight->ViewMode, 6);
+  EXPECT_TRUE(director->SetUp.Enemies.empty());
+}
+
+TEST_F(BattleStartTest, TheSpecialBattleFlagFollowsKindAndGroupUnlessLocked) {
+  struct Case {
+    uint8_t kind;
+    int32_t group;
+    uint8_t flag;
+  };
+  const Case cases[] = {{3, 5700, 1}, {3, 5609, 1}, {3, 5608, 0}, {3, 5709, 0}, {15, 0, 1},
+                        {5, 0, 1},    {19, 0, 1},   {1, 5700, 0}, {14, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.kind} << " " << c.group);
+    qo_Role->SpecialBattleFlag = 1 - c.flag;
+    Start({.kind = c.kind, .group = c.group});
+    EXPECT_EQ(qo_Role->SpecialBattleFlag, c.flag);
+  }
+  // The battle state sees the special battle in every kind but 11.
+  Start({.kind = 5});
+  EXPECT_TRUE(FightSurroundings->IsSpecialBattleMode());
+  qo_Role->SpecialBattleLock = 1;
+  Start({.kind = 11});
+  EXPECT_EQ(qo_Role->SpecialBattleFlag, 1);
+  EXPECT_FALSE(FightSurroundings->IsSpecialBattleMode());
+  qo_Role->SpecialBattleFlag = 0;
+  Start({.kind = 15});
+  EXPECT_EQ(qo_Role->SpecialBattleFlag, 0);
+  EXPECT_FALSE(FightSurroundings->IsSpecialBattleMode());
+}
+
+TEST_F(BattleStartTest, TheOwnPersonKeepsWalkingBehindALeaderAndInThreeScenes) {
+  own.follows = true;
+  Start({});
+  own.follows = false;
+  for (int32_t scene : {64, 1744, 1755}) {
+    own.map = scene;
+    Start({});
+  }
+  EXPECT_EQ(own.stops, 0);
+}
+
+TEST_F(BattleStartTest, ASeaBattleTellsTheShipAndTurnsThePointer) {
+  Tqo_Cursor cursor;
+  ScopedGlobal<Tqo_Cursor> pointer{qo_Cursor, &cursor};
+  Start({.kind = 8});
+  EXPECT_EQ(h.TakeQueued().front().substr(0, 8), "9C 28 02");
+  EXPECT_EQ(qo_Cursor->cursorKind, 11);
+}
+
+TEST_F(BattleStartTest, KindThreeAgainstTheWeatherBattlesBringsItsWeatherAndItsEndTheSwitchBack) {
+  for (uint8_t switchBefore : {0, 1}) {
+    SCOPED_TRACE(int{switchBefore});
+    qo_SceneCtrl->WeatherOn = switchBefore;
+    Start({.number = 5630, .kind = 3});
+    EXPECT_EQ(qo_SceneCtrl->BattleReturnByte, switchBefore == 1 ? 1 : 2);
+    ASSERT_NE(B_WeatherManager, nullptr);
+    EXPECT_EQ(B_WeatherManager->Kind, 1);
+    // The battle's end gives the scene its switch back.
+    qo_SceneCtrl->WeatherOn = 1 - switchBefore;
+    qo_SceneCtrl->ReturnFromBattle();
+    EXPECT_EQ(qo_SceneCtrl->WeatherOn, switchBefore);
+    EXPECT_EQ(qo_SceneCtrl->BattleReturnByte, 0);
+  }
+
+  FreeMapWeather();
+  qo_SceneCtrl->BattleReturnByte = 0;
+  Start({.number = 5641, .kind = 3});
+  EXPECT_EQ(qo_SceneCtrl->BattleReturnByte, 0);
+  EXPECT_EQ(B_WeatherManager, nullptr);
+}
+
+TEST_F(BattleStartTest, AHeaderCutShortStartsNoBattle) {
+  const std::string header = BattleStartBody({.kind = 4});
+  for (size_t length : {size_t{0}, size_t{10}, size_t{23}}) {
+    SCOPED_TRACE(length);
+    EXPECT_THROW(h.stage->Dispatch(209, header.substr(0, length)), EReadError);
+    EXPECT_EQ(QM_Fight, nullptr);
+    EXPECT_NE(qo_SceneCtrl->SceneMode, smBattle);
+    EXPECT_EQ(director->StartedFlag, 0);
+  }
+  // What comes before the header still ran: the own person stopped.
+  EXPECT_EQ(own.stops, 3);
+}
+
+TEST_F(BattleStartTest, BattleMessagesReachTheStateOnlyWhileItExists) {
+  // Before the battle: dropped (nothing to take them).
+  h.stage->Dispatch(214, Int32ToLeBytes(5) + std::string(1, '\x01'));
+  Start({.kind = 4});
+  QM_Fight->RebuildFighters = 0;
+  QM_Fight->JudgeRequest = 0;
+  for (uint8_t type : {198, 210, 233, 251, 253}) {
+    SCOPED_TRACE(int{type});
+    QM_Fight->RebuildFighters = 0;
+    h.stage->Dispatch(type, "");
+    EXPECT_EQ(QM_Fight->RebuildFighters, 1);
+  }
+  // A side message goes through the receiver into the state.
+  h.stage->Dispatch(214, "");
+  EXPECT_EQ(QM_Fight->JudgeRequest, 1);
+
+  qo_SceneCtrl->ReturnFromBattle();
+  EXPECT_EQ(QM_Fight, nullptr);
+  h.stage->Dispatch(213, std::string(8, '\x01'));
+  EXPECT_EQ(QM_Fight, nullptr);
+}
+
+}  // namespace
