@@ -26,14 +26,14 @@ void TQM_Fight::CenterView(int32_t, int32_t) {}
 // -- cell flags
 void TQM_Fight::RefreshCellFlags() {}
 
-// -- end of turn
-void TQM_Fight::EndOwnTurn(bool) {}
-
-// -- command lists
-void TQM_Fight::RefreshCommandList() {}
-
-// -- start-up
-void TQM_Fight::StartUp() {}
-
 // -- tick
 int32_t TQM_Fight::Tick() { return 0; }
+
+// -- weapon classes
+int32_t TQM_Fight::WeaponClassOf(int32_t) { return 0; }
+
+// -- arts barred in war kind 10
+bool TQM_Fight::ArtBarredInKind10(int32_t, int32_t) const { return false; }
+
+// -- AI records
+void TQM_Fight::CopyFighterAI(int32_t) {}

@@ -14,6 +14,7 @@
 #include "battle/battle_sender.h"
 #include "battle/battle_timers.h"
 #include "battle/combatant.h"
+#include "battle/command_table.h"
 
 // What the battle state asks of the rest of the game; the shell fills FightSurroundings, and an empty
 // slot (or a default answer) means the other side does not exist yet.
@@ -68,6 +69,42 @@ class TFightSurroundings {
   virtual std::unique_ptr<TKImage> LoadArtPicture(const std::string& name) {
     return std::make_unique<TKImage>(name, std::span<Tqo_MrgFile* const>{});
   }
+
+  // -- start-up and the command table: the own character, the scene, the panels and the settings
+  // The own character's name, guild, attributes (23 maximum life, 24 life, 27 inner force, 60 money),
+  // rank bytes and status words 1..27.
+  virtual std::string OwnName() { return {}; }
+  virtual uint16_t OwnOrgId() { return 0; }
+  virtual int32_t OwnAttribute(int32_t /*number*/) { return 0; }
+  virtual uint8_t OwnProfession() { return 0; }
+  virtual uint8_t OwnFactionRank() { return 0; }
+  virtual int16_t OwnStatusWord(int32_t /*kind*/) { return 0; }
+  // On the cross-server link: the own person's server prefix as name plates cut it; none otherwise.
+  virtual std::optional<std::string> OwnCrossServerPrefix() { return {}; }
+  // The own character's 15 equipped-art slots (art numbers, 0 empty), its 50 learnt arts, its level of
+  // an art, its school number, and the weapon in hand with the second word of its equipment entry.
+  virtual int32_t OwnEquippedArt(int32_t /*slot*/) { return 0; }
+  virtual int32_t OwnLearntArt(int32_t /*index*/) { return 0; }
+  virtual int16_t OwnArtLevel(int32_t /*artNumber*/) { return 0; }
+  virtual int32_t OwnSchoolNumber() { return 0; }
+  virtual uint16_t OwnWeapon() { return 0; }
+  virtual uint16_t OwnWeaponSecondWord() { return 0; }
+  // The stage controller's weapon tables: a weapon value and the two commands it grants (two special
+  // entries, twenty plain ones).
+  struct WeaponCommandEntry {
+    uint16_t Weapon = 0;
+    uint8_t CommandA = 0, CommandB = 0;
+  };
+  virtual std::vector<WeaponCommandEntry> SpecialWeaponEntries() { return {}; }
+  virtual std::vector<WeaponCommandEntry> WeaponEntries() { return {}; }
+  // The character's auto-repeat setting; the control panel's lock flag; the own boat's state at sea.
+  virtual bool AutoRepeatOn() { return false; }
+  virtual bool ControlPanelLocked() { return false; }
+  virtual int32_t OwnBoatState() { return 0; }
+  // The name of a map object (0..3199).
+  virtual std::string MapObjectName(int32_t /*index*/) { return {}; }
+  // The martial-arts catalogue prepares the data of an art id before the command lists show it.
+  virtual void PrepareCatalogueArt(int32_t /*artId*/) {}
 };
 
 extern TFightSurroundings* FightSurroundings;
@@ -205,6 +242,62 @@ class TQM_Fight {
   // TickPaused when the battle is paused, else 0.
   void StartUp();
   int32_t Tick();
+
+  // -- start-up, placement and the command table
+  // Start-up: the command table, the own fighter, the NPCs, the counts, the cell points and the
+  // placement of every fighter on a start cell facing the other side.
+  void SetupOwnFighter();
+  void SetupNpcs();
+  void ComputeCellPoints();
+  void PlaceFighters();
+  void PlaceOwnSideAtFixedCells(int32_t x2, int32_t y2, int32_t x1, int32_t y1);
+  // Standing fighters by side: sides 1 and 2, the own team and the other teams above 2.
+  void CountStandingBySide(int32_t& sideOne, int32_t& sideTwo, int32_t& ownTeam, int32_t& otherTeams) const;
+  // The command table: which commands this battle offers and where their buttons stand (the button
+  // files), the option lists, the hit tests of buttons and option rows, the quick commands.
+  void InitCommandTable();
+  void LoadCommandButtons();
+  void SaveCommandButtons();
+  bool CommandButtonHit(int32_t no) const;
+  int32_t CommandButtonAt() const;
+  int32_t CommandOptionAt() const;
+  void QuickSpecialAttack();
+  void QuickUltimateArt();
+  void SetPeaceCommandName(int32_t mode);
+  bool BuffCommandsAvailable() const { return false; }
+  bool UltimateArtAvailable() const;
+  bool KillCountScene() const;
+  bool ReinforceCommandAvailable(int32_t k) const;
+  static bool FlagBitSet(int32_t n, uint8_t value);
+  // The per-character button file "prlfile\Btn<id>.prl" of a person id.
+  static std::string CommandButtonFileName(int32_t personId);
+  // Operations of the arts, the AI records and the commands that these call.
+  static int32_t WeaponClassOf(int32_t item);
+  bool ArtBarredInKind10(int32_t artNumber, int32_t school) const;
+  void CopyFighterAI(int32_t slot);
+  void ExecuteCommand(int32_t mode);
+  void PlaceBossParts(int32_t slot);
+
+  // The NPC groups announced for the battle: NPC number, copies, map-object name index, own name.
+  struct NpcListEntry {
+    int32_t Number = 0;
+    uint8_t Count = 0;
+    uint16_t NameIndex = 0;
+    ShortString<20> Name{};
+  };
+  std::array<NpcListEntry, 256> NpcList{};
+  uint8_t NpcListCount = 0;
+  int32_t NpcCountAtStart = 0;
+  uint8_t SetupDone = 0;
+  std::array<uint8_t, 52> SceneBattleSettings{};  // byte 16: SparMode
+  uint8_t SparMode() const { return SceneBattleSettings[16]; }
+  CommandTableEntries Commands{};
+  uint8_t CommandsChanged = 0;
+  int32_t OptionListDX = 0, OptionListDY = 0;
+  uint8_t LastCommand = 0;
+  uint8_t RepeatOption = 0, RepeatCommand = 0, RepeatValue = 0, RepeatArmed = 0, RepeatBlocked = 0;
+  uint8_t QuickSpecialPending = 0, QuickUltimatePending = 0;
+  std::array<uint8_t, 4> ReinforceUsed{};  // commands 30..33 used in this battle
 
   uint8_t CurrentCommand() const { return Selection[1]; }
   uint8_t CommandSubMode() const { return Selection[2]; }
