@@ -3,6 +3,7 @@
 // turns and shifts, the fixed cells of the zone battles and the standing count by side.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ class StartupSurroundings : public TFightSurroundings {
   std::optional<std::string> OwnCrossServerPrefix() override { return prefix; }
   std::string MapObjectName(int32_t index) override { return "object" + std::to_string(index); }
   int32_t OwnBoatState() override { return boatState; }
-  uint8_t RandomTableByte(int32_t, int32_t) override { return randomByte; }
+  uint8_t RandomTableByte(int32_t row, int32_t) override { return tableByRow ? static_cast<uint8_t>(row) : randomByte; }
   std::optional<int32_t> ControlPanelLifeFor(int32_t owner) override {
     if (owner == 555) return 999;
     return {};
@@ -39,6 +40,7 @@ class StartupSurroundings : public TFightSurroundings {
   std::optional<std::string> prefix;
   int32_t boatState = 0;
   uint8_t randomByte = 0;
+  bool tableByRow = false;
 };
 
 // A field of rows and columns 1..20 (grid 0..30) with side 1 starting on row 2 and side 2 on row 18.
@@ -279,6 +281,21 @@ TEST_F(StartupFixture, EnemyShiftsStayOnTheGrid) {
     EXPECT_EQ(npc.CellX, c.want.x);
     EXPECT_EQ(npc.MoveCellY, c.want.y);
     EXPECT_EQ(npc.DestX, Cell(c.want.y, c.want.x).PointX - 81);
+  }
+}
+
+// The shifts draw from the director's table with a cursor that may be negative: the row is the sum
+// taken in 64 bits and then mod 256, never a negative index.
+TEST_F(StartupFixture, RandomDrawWithNegativeCursorReadsRowsZeroTo255) {
+  around.tableByRow = true;
+  struct Case {
+    int32_t cursor, index, n;
+    uint8_t want;
+  };
+  const Case cases[] = {{-300, 5, 255, 217}, {INT32_MIN, -1, 200, 55}, {INT32_MAX, 1, 255, 0}, {-1, 0, 255, 0}};
+  for (const Case& c : cases) {
+    fight->RandomCursor = c.cursor;
+    EXPECT_EQ(fight->RandomDraw(c.index, c.n), c.want) << c.cursor << "+" << c.index;
   }
 }
 
