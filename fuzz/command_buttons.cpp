@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string written = ButtonFileBytes(commands, kMark);
   Check(written.size() == commands.size() * kButtonRecordBytes);
   CommandTableEntries again{};
-  Check(ReadButtonRecords(reinterpret_cast<const uint8_t*>(written.data()), written.size(), again, true, kMark));
+  Check(ReadButtonRecords(reinterpret_cast<const uint8_t*>(written.data()), written.size(), again, true,
+                          kMark));
   for (size_t i = 1; i < commands.size(); ++i)
     Check(again[i].ButtonX == commands[i].ButtonX && again[i].ButtonY == commands[i].ButtonY);
   return 0;

@@ -189,7 +189,8 @@ void TQM_Fight::LoadCommandButtons() {
   const std::string first = ownExists ? own : std::string("FightDat\\Button.dat");
   if (ownExists || FileExists(ResourceRoot + first)) {
     if (ReadButtonFile(first, Commands, true, owner)) {
-      if (ButtonsAllAt(Commands, 22, 25, 0) || ButtonsAllAt(Commands, 22, 25, owner)) PlaceBuffButtons(Commands);
+      if (ButtonsAllAt(Commands, 22, 25, 0) || ButtonsAllAt(Commands, 22, 25, owner))
+        PlaceBuffButtons(Commands);
     }
   }
   if (Commands[0].ButtonX != owner) {
@@ -363,7 +364,8 @@ void TQM_Fight::RefreshCommandList() {
     TableStructure& entry = Commands[static_cast<size_t>(command)];
     if (listed && !ArtBarredInKind10(art, school)) {
       const auto options = entry.Options.begin() + 1;
-      const bool known = std::any_of(options, options + entry.OptionCount, [&](const WugonRd& o) { return o.Value == art; });
+      const bool known =
+          std::any_of(options, options + entry.OptionCount, [&](const WugonRd& o) { return o.Value == art; });
       if (!known && entry.OptionCount < TableStructure::kOptionSlots - 1) {
         WugonRd& option = entry.Options[static_cast<size_t>(entry.OptionCount + 1)];
         option.Value = art;

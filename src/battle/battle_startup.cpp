@@ -185,7 +185,8 @@ void TQM_Fight::SetupNpcs() {
           ++capacity;
         } else if (OneOf(WarKind, kFirstCellKinds) && y < last && x < last) {
           capacity += inField(y - 1, x) ? 2 : 1;
-          static constexpr int32_t kAround[7][2] = {{0, -1}, {-1, -1}, {-1, 1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+          static constexpr int32_t kAround[7][2] = {{0, -1}, {-1, -1}, {-1, 1}, {0, 1},
+                                                    {1, -1}, {1, 0},   {1, 1}};
           for (const auto& d : kAround)
             if (inField(y + d[0], x + d[1])) ++capacity;
           found = true;
@@ -407,7 +408,8 @@ void TQM_Fight::PlaceFighters() {
           if (!sideFits && WarKind == 1) {
             for (int32_t dy = -1; dy <= 1 && !sideFits; ++dy)
               for (int32_t dx = -1; dx <= 1 && !sideFits; ++dx)
-                if ((dy != 0 || dx != 0) && OccupancyAt(y + dy, x + dx).StartSide == npc.Side) sideFits = true;
+                if ((dy != 0 || dx != 0) && OccupancyAt(y + dy, x + dx).StartSide == npc.Side)
+                  sideFits = true;
           }
           if (!sideFits || (npc.Side < kSideWeightSlots && cell.SideWeight[npc.Side] > 98)) continue;
           if (onGrid) {
@@ -507,7 +509,8 @@ void TQM_Fight::PlaceOwnSideAtFixedCells(int32_t x2, int32_t y2, int32_t x1, int
     fixed = FixedCells{77, 101, 162, 105};
   } else if (WarKind == 5 && (BattleId == 9610 || BattleId == 9611)) {
     fixed = FixedCells{74, 102, 162, 105};
-  } else if (WarKind == 5 || WarKind == 11 || WarKind == 13 || WarKind == 15 || (WarKind == 12 && raceNumber)) {
+  } else if (WarKind == 5 || WarKind == 11 || WarKind == 13 || WarKind == 15 ||
+             (WarKind == 12 && raceNumber)) {
     fixed = FixedCells{20, 60, 93, 60};
   } else if (WarKind == 7) {
     fixed = FixedCells{45, 47, 62, 48};
@@ -519,7 +522,8 @@ void TQM_Fight::PlaceOwnSideAtFixedCells(int32_t x2, int32_t y2, int32_t x1, int
   StandOnCellPoint(own, StandingCell(*this, own));
   own.StartPlaced = 1;
   if (!OffGridView(ViewMode)) AddFootprintWeight(0, own.CellY, 0, own.Side, own.CellX);
-  own.Facing = own.Side == 1 ? FacingTowards(x2, y2, x1, y1, own.Facing) : FacingTowards(x1, y1, x2, y2, own.Facing);
+  own.Facing =
+      own.Side == 1 ? FacingTowards(x2, y2, x1, y1, own.Facing) : FacingTowards(x1, y1, x2, y2, own.Facing);
   SendBattleCommand(227, 0, 0);
 }
 

@@ -101,7 +101,8 @@ TEST_F(CommandTableFixture, CommandsOfferedByBattleKind) {
       // Kind 13 outside the race battles lets the player flee and takes away hidden weapons and healing.
       {13, 9603, 0, false, 0, CommandAlwaysOff({5, 7, 10, 12, 13, 15, 16, 17, 18, 19, 20})},
       {13, 9000, 0, false, 0, CommandAlwaysOff({4, 5, 6, 7, 12, 13, 15, 16, 17, 18, 19, 20})},
-      {14, 211400, 0, true, 0, CommandAlwaysOff({1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20})},
+      {14, 211400, 0, true, 0,
+       CommandAlwaysOff({1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20})},
       {14, 211400, 0, false, 0, CommandAlwaysOff({2, 3, 4, 5, 6, 7, 9, 10, 12, 13, 15, 16, 17, 18, 19, 20})},
       {14, 0, 0, false, 0, CommandAlwaysOff({})},
       {15, 0, 0, false, 0, CommandAlwaysOff({5, 6, 7, 9, 12, 13, 15, 16, 17, 18, 19, 20})},
@@ -206,8 +207,9 @@ TEST(CommandButtonRecords, ReaderStopsAtTheTableAndAtShortRecords) {
       records.push_back({static_cast<int32_t>(100 + i), static_cast<int32_t>(-5 - static_cast<int32_t>(i))});
     const std::string bytes = MakeButtonFile(records, c.extra);
     CommandTableEntries commands{};
-    EXPECT_EQ(ReadButtonRecords(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), commands, false, 0),
-              c.ok);
+    EXPECT_EQ(
+        ReadButtonRecords(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), commands, false, 0),
+        c.ok);
     for (int32_t i = 0; i < kCommandEntries; ++i) {
       const bool read = i <= c.lastRead;
       EXPECT_EQ(commands[i].ButtonX, read ? 100 + i : 0) << i;

@@ -32,7 +32,9 @@ class StartupSurroundings : public TFightSurroundings {
   std::optional<std::string> OwnCrossServerPrefix() override { return prefix; }
   std::string MapObjectName(int32_t index) override { return "object" + std::to_string(index); }
   int32_t OwnBoatState() override { return boatState; }
-  uint8_t RandomTableByte(int32_t row, int32_t) override { return tableByRow ? static_cast<uint8_t>(row) : randomByte; }
+  uint8_t RandomTableByte(int32_t row, int32_t) override {
+    return tableByRow ? static_cast<uint8_t>(row) : randomByte;
+  }
   std::optional<int32_t> ControlPanelLifeFor(int32_t owner) override {
     if (owner == 555) return 999;
     return {};
@@ -292,7 +294,8 @@ TEST_F(StartupFixture, RandomDrawWithNegativeCursorReadsRowsZeroTo255) {
     int32_t cursor, index, n;
     uint8_t want;
   };
-  const Case cases[] = {{-300, 5, 255, 217}, {INT32_MIN, -1, 200, 55}, {INT32_MAX, 1, 255, 0}, {-1, 0, 255, 0}};
+  const Case cases[] = {
+      {-300, 5, 255, 217}, {INT32_MIN, -1, 200, 55}, {INT32_MAX, 1, 255, 0}, {-1, 0, 255, 0}};
   for (const Case& c : cases) {
     fight->RandomCursor = c.cursor;
     EXPECT_EQ(fight->RandomDraw(c.index, c.n), c.want) << c.cursor << "+" << c.index;
