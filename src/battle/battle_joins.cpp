@@ -11,12 +11,3 @@ void TQM_Fight::FollowWaypoints(int32_t, int32_t) {}
 // -- range display
 void TQM_Fight::ShowRange(int32_t, int32_t) {}
 
-
-// -- end of turn
-void TQM_Fight::EndOwnTurn(bool) {}
-
-// -- command lists
-void TQM_Fight::RefreshCommandList() {}
-
-// -- start-up
-void TQM_Fight::StartUp() {}

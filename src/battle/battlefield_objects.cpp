@@ -19,3 +19,6 @@ bool TQM_Fight::CanHitBossAt(int32_t slot, int32_t y, int32_t x) {
 }
 
 void TQM_Fight::MarkHoveredBattlefieldObjects() {}
+
+// The boss parts' fixed cells are not written yet: a part stays on the start cell it was given.
+void TQM_Fight::PlaceBossParts(int32_t) {}

@@ -38,6 +38,7 @@ TQM_Fight::TQM_Fight()
   BattleClock = std::make_unique<KTime>();
   CountdownText = std::make_unique<TJumpTimeText>();
   for (auto& timer : CommandTimers) timer = std::make_unique<TGTime>();
+  for (int32_t i = 0; i < kCommandCount; ++i) Commands[i].CoolTimer = CommandTimers[i].get();
   OwnGaugeTimer = std::make_unique<TGTime>();
   CampOne[0].GaugeTimer = OwnGaugeTimer.get();
   for (int32_t i = 0; i < kCampSize; ++i) {

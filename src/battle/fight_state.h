@@ -17,6 +17,7 @@
 #include "battle/martial_arts_catalogue.h"
 #include "battle/fighter_ai.h"
 #include "battle/siege_objects.h"
+#include "battle/command_table.h"
 
 // What the battle state asks of the rest of the game; the shell fills FightSurroundings, and an empty
 // slot (or a default answer) means the other side does not exist yet.
@@ -167,6 +168,39 @@ class TFightSurroundings {
   bool storyMode_ = false;
 
  public:
+  // -- start-up and the command table: the own character, the scene, the panels and the settings
+  // The own character's name, guild, attributes (23 maximum life, 24 life, 27 inner force, 60 money),
+  // rank bytes and status words 1..27.
+  virtual std::string OwnName() { return {}; }
+  virtual uint16_t OwnOrgId() { return 0; }
+  virtual int32_t OwnAttribute(int32_t /*number*/) { return 0; }
+  virtual uint8_t OwnProfession() { return 0; }
+  virtual uint8_t OwnFactionRank() { return 0; }
+  virtual int16_t OwnStatusWord(int32_t /*kind*/) { return 0; }
+  // On the cross-server link: the own person's server prefix as name plates cut it; none otherwise.
+  virtual std::optional<std::string> OwnCrossServerPrefix() { return {}; }
+  // The own character's 15 equipped-art slots (art numbers, 0 empty), its 50 learnt arts, its level of
+  // an art, its school number, and the weapon in hand with the second word of its equipment entry.
+  virtual int32_t OwnEquippedArt(int32_t /*slot*/) { return 0; }
+  virtual int32_t OwnLearntArt(int32_t /*index*/) { return 0; }
+  virtual int16_t OwnArtLevel(int32_t /*artNumber*/) { return 0; }
+  virtual int32_t OwnSchoolNumber() { return 0; }
+  virtual uint16_t OwnWeapon() { return 0; }
+  virtual uint16_t OwnWeaponSecondWord() { return 0; }
+  // The stage controller's weapon tables: a weapon value and the two commands it grants (two special
+  // entries, twenty plain ones).
+  struct WeaponCommandEntry {
+    uint16_t Weapon = 0;
+    uint8_t CommandA = 0, CommandB = 0;
+  };
+  virtual std::vector<WeaponCommandEntry> SpecialWeaponEntries() { return {}; }
+  virtual std::vector<WeaponCommandEntry> WeaponEntries() { return {}; }
+  // The character's auto-repeat setting; the control panel's lock flag; the own boat's state at sea.
+  virtual bool AutoRepeatOn() { return false; }
+  virtual bool ControlPanelLocked() { return false; }
+  virtual int32_t OwnBoatState() { return 0; }
+  // The martial-arts catalogue prepares the data of an art id before the command lists show it.
+  virtual void PrepareCatalogueArt(int32_t /*artId*/) {}
 };
 
 extern TFightSurroundings* FightSurroundings;
@@ -397,6 +431,55 @@ class TQM_Fight {
   // The recorded continuous action: [0] the command of stage 1 (LastCommand), [1] and [2] the command
   // and the chosen option of stage 2.
   std::array<uint8_t, 3> ContinuousCommands{};
+  // -- start-up, placement and the command table
+  // Start-up: the command table, the own fighter, the NPCs, the counts, the cell points and the
+  // placement of every fighter on a start cell facing the other side.
+  void SetupOwnFighter();
+  void SetupNpcs();
+  void ComputeCellPoints();
+  void PlaceFighters();
+  void PlaceOwnSideAtFixedCells(int32_t x2, int32_t y2, int32_t x1, int32_t y1);
+  // Standing fighters by side: sides 1 and 2, the own team and the other teams above 2.
+  void CountStandingBySide(int32_t& sideOne, int32_t& sideTwo, int32_t& ownTeam, int32_t& otherTeams) const;
+  // The command table: which commands this battle offers and where their buttons stand (the button
+  // files), the option lists, the hit tests of buttons and option rows, the quick commands.
+  void InitCommandTable();
+  void LoadCommandButtons();
+  void SaveCommandButtons();
+  bool CommandButtonHit(int32_t no) const;
+  int32_t CommandButtonAt() const;
+  int32_t CommandOptionAt() const;
+  void QuickSpecialAttack();
+  void QuickUltimateArt();
+  void SetPeaceCommandName(int32_t mode);
+  bool BuffCommandsAvailable() const { return false; }
+  bool UltimateArtAvailable() const;
+  bool KillCountScene() const;
+  bool ReinforceCommandAvailable(int32_t k) const;
+  static bool FlagBitSet(int32_t n, uint8_t value);
+  // The per-character button file "prlfile\Btn<id>.prl" of a person id.
+  static std::string CommandButtonFileName(int32_t personId);
+  // Boss parts of war kind 8 take their fixed cells.
+  void PlaceBossParts(int32_t slot);
+
+  // The NPC groups announced for the battle: NPC number, copies, map-object name index, own name.
+  struct NpcListEntry {
+    int32_t Number = 0;
+    uint8_t Count = 0;
+    uint16_t NameIndex = 0;
+    ShortString<20> Name{};
+  };
+  std::array<NpcListEntry, 256> NpcList{};
+  uint8_t NpcListCount = 0;
+  int32_t NpcCountAtStart = 0;
+  uint8_t SetupDone = 0;
+  std::array<uint8_t, 52> SceneBattleSettings{};  // byte 16: SparMode
+  uint8_t SparMode() const { return SceneBattleSettings[16]; }
+  CommandTableEntries Commands{};
+  int32_t OptionListDX = 0, OptionListDY = 0;
+  uint8_t RepeatBlocked = 0;
+  uint8_t QuickSpecialPending = 0, QuickUltimatePending = 0;
+  std::array<uint8_t, 4> ReinforceUsed{};  // commands 30..33 used in this battle
 
   uint8_t CurrentCommand() const { return Selection[1]; }
   uint8_t CommandSubMode() const { return Selection[2]; }

@@ -34,3 +34,23 @@ std::string MakeBattleLimitArchive(const std::vector<LimitFixtureEntry>& entries
   for (const LimitFixtureEntry& e : entries) archive.push_back({e.name, e.bytes});
   return MakeMrgArchive(archive);
 }
+
+std::string MakeButtonFile(const std::vector<ButtonFixtureRecord>& records, size_t extraBytes) {
+  std::string bytes;
+  auto put = [&bytes](int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((u >> shift) & 0xFF));
+  };
+  for (const ButtonFixtureRecord& r : records) {
+    put(r.x);
+    put(r.y);
+  }
+  bytes.append(extraBytes, '\x07');
+  return bytes;
+}
+
+std::string MakeFullButtonFile(int32_t owner) {
+  std::vector<ButtonFixtureRecord> records{{owner, 0}};
+  for (int32_t i = 1; i < 35; ++i) records.push_back({1000 + i, 2000 + i});
+  return MakeButtonFile(records);
+}

@@ -25,3 +25,13 @@ struct LimitFixtureEntry {
 };
 // "rol\Lim.mrg" bytes holding the entries.
 std::string MakeBattleLimitArchive(const std::vector<LimitFixtureEntry>& entries);
+
+// A command button file: one 8-byte record (x, y, little-endian int32) per pair, then `extraBytes`
+// bytes of a record cut short.
+struct ButtonFixtureRecord {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+std::string MakeButtonFile(const std::vector<ButtonFixtureRecord>& records, size_t extraBytes = 0);
+// 35 records: record 0 holds `owner`, record i the button (1000 + i, 2000 + i) of command i.
+std::string MakeFullButtonFile(int32_t owner);

@@ -1,0 +1,28 @@
+// The per-role values of the role battles: war kind 11 (36 roles) and war kind 13 (23 roles), both
+// looked up by RoleNo counted from 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct Kind11Role {
+  int32_t ArtNumber;
+  uint8_t RoleType;
+  uint8_t MoveRange;
+};
+
+struct Kind13Role {
+  int32_t ArtNumber;
+  uint8_t RoleType;
+  uint8_t MoveRange;
+  int32_t Life;
+  int32_t InnerForce;
+  uint8_t RangeValue;
+};
+
+extern const std::array<Kind11Role, 36> Kind11RoleTable;
+extern const std::array<Kind13Role, 23> Kind13RoleTable;
+
+// The entry of a role number, or null when the number lies outside its table.
+const Kind11Role* Kind11RoleOf(int32_t roleNo);
+const Kind13Role* Kind13RoleOf(int32_t roleNo);

@@ -1,0 +1,31 @@
+// The battle field fixture: field size, field cells, start cells and start NPCs of a battle state,
+// and NPC definitions for one test.
+#include "support/battle_field_fixture.h"
+
+#include "battle/fight_state.h"
+
+void LayBattleField(TQM_Fight& fight, const BattleFieldFixture& field) {
+  fight.FieldWidth = field.width;
+  fight.FieldHeight = field.height;
+  for (int32_t y = field.firstRow; y <= field.lastRow; ++y)
+    for (int32_t x = field.firstColumn; x <= field.lastColumn; ++x) fight.OccupancyAt(y, x).InField = 1;
+  for (const BattleFieldCell& c : field.sideOneCells) fight.OccupancyAt(c.y, c.x).StartSide = 1;
+  for (const BattleFieldCell& c : field.sideTwoCells) fight.OccupancyAt(c.y, c.x).StartSide = 2;
+  for (const BattleFieldStartNpc& n : field.startNpcs) {
+    BattleCell& cell = fight.CellAt(n.y, n.x);
+    cell.StartNpc = n.number;
+    cell.StartNpcSide = n.side;
+  }
+}
+
+ScopedNpcDefinitions::ScopedNpcDefinitions(const std::vector<NpcRecord>& records) {
+  NpcMainTable.Count = static_cast<uint16_t>(records.size());
+  for (size_t i = 0; i < records.size(); ++i) NpcMainTable.Records[i + 1] = records[i];
+  BuildNpcIndexOfId();
+}
+
+ScopedNpcDefinitions::~ScopedNpcDefinitions() {
+  for (size_t i = 1; i <= NpcMainTable.Count; ++i) NpcMainTable.Records[i] = NpcRecord{};
+  NpcMainTable.Count = 0;
+  NpcIndexOfId.fill(0);
+}

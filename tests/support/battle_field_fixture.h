@@ -1,0 +1,45 @@
+// A small battle field for start-up and placement tests: the field's picture size, the rectangle of
+// cells that belong to the field, the start cells of both sides and the NPCs written into start cells;
+// and NPC definitions put into the scene's table for the life of a test.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "scene/npc_data.h"
+
+class TQM_Fight;
+
+struct BattleFieldCell {
+  int32_t y = 0;
+  int32_t x = 0;
+};
+
+struct BattleFieldStartNpc {
+  int32_t y = 0;
+  int32_t x = 0;
+  int16_t number = 0;
+  uint8_t side = 2;
+};
+
+struct BattleFieldFixture {
+  int32_t width = 800;
+  int32_t height = 480;  // GridSize 30
+  int32_t firstRow = 1, lastRow = 20;
+  int32_t firstColumn = 1, lastColumn = 20;
+  std::vector<BattleFieldCell> sideOneCells;
+  std::vector<BattleFieldCell> sideTwoCells;
+  std::vector<BattleFieldStartNpc> startNpcs;
+};
+
+// Sets the field size and marks the cells in the field, the start sides and the start NPCs.
+void LayBattleField(TQM_Fight& fight, const BattleFieldFixture& field);
+
+// NPC definitions in the scene's main table and id map while the object lives.
+class ScopedNpcDefinitions {
+ public:
+  explicit ScopedNpcDefinitions(const std::vector<NpcRecord>& records);
+  ~ScopedNpcDefinitions();
+  ScopedNpcDefinitions(const ScopedNpcDefinitions&) = delete;
+  ScopedNpcDefinitions& operator=(const ScopedNpcDefinitions&) = delete;
+};
