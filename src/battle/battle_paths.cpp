@@ -35,6 +35,30 @@ struct SpreadSquare {
 constexpr int32_t kNeighbourDy[4] = {-1, 0, 0, 1};
 constexpr int32_t kNeighbourDx[4] = {0, -1, 1, 0};
 
+// Rings 2..r of a walking or step spread: every field cell of ring d looks at its field neighbours
+// inside the square in scan order and, whenever one is cheaper than the last one taken (or the cell
+// is still at 99), settles its cost through it. `cost` is the cost field spread; settle(y, x, cell,
+// through) writes the cell's cost.
+template <typename Settle>
+void SpreadRings(TQM_Fight& fight, const SpreadSquare& square, uint16_t BattleCell::*cost, Settle&& settle) {
+  for (int32_t d = 2; d <= square.r; ++d) {
+    square.ForRing(d, [&](int32_t y, int32_t x) {
+      if (!fight.OccupancyAt(y, x).InField) return;
+      BattleCell& cell = fight.CellAt(y, x);
+      uint32_t best = cell.*cost;
+      for (int32_t n = 0; n < 4; ++n) {
+        const int32_t ny = y + kNeighbourDy[n], nx = x + kNeighbourDx[n];
+        if (!square.Holds(ny, nx) || !fight.OccupancyAt(ny, nx).InField) continue;
+        const uint32_t through = fight.CellAt(ny, nx).*cost;
+        if (through < best || best == kBlockedCost) {
+          settle(y, x, cell, through);
+          best = through;
+        }
+      }
+    });
+  }
+}
+
 }  // namespace
 
 void TQM_Fight::AddSideWeights(int32_t y, int32_t x, int32_t side) {
@@ -66,24 +90,10 @@ void TQM_Fight::SpreadArea(int32_t y0, int32_t x0, int32_t side, int32_t range, 
       }
     }
   }
-  for (int32_t d = 2; d <= r; ++d) {
-    square.ForRing(d, [&](int32_t y, int32_t x) {
-      const Occupancy& occupancy = OccupancyAt(y, x);
-      if (!occupancy.InField) return;
-      BattleCell& cell = CellAt(y, x);
-      uint32_t best = cell.MoveCost;
-      for (int32_t n = 0; n < 4; ++n) {
-        const int32_t ny = y + kNeighbourDy[n], nx = x + kNeighbourDx[n];
-        if (!square.Holds(ny, nx) || !OccupancyAt(ny, nx).InField) continue;
-        const uint32_t through = CellAt(ny, nx).MoveCost;
-        if (through < best || best == kBlockedCost) {
-          cell.MoveCost = mode == 1 ? 1 : AddCost(through, occupancy.StepCost);
-          AddSideWeights(y, x, side);
-          best = through;
-        }
-      }
-    });
-  }
+  SpreadRings(*this, square, &BattleCell::MoveCost, [&](int32_t y, int32_t x, BattleCell& cell, uint32_t through) {
+    cell.MoveCost = mode == 1 ? 1 : AddCost(through, OccupancyAt(y, x).StepCost);
+    AddSideWeights(y, x, side);
+  });
 }
 
 void TQM_Fight::SpreadStepArea(int32_t y0, int32_t x0, int32_t radius) {
@@ -95,22 +105,8 @@ void TQM_Fight::SpreadStepArea(int32_t y0, int32_t x0, int32_t radius) {
       CellAt(y, x).ActionCost = GridDistance(y, x, y0, x0) == 1 ? 1 : kBlockedCost;
     }
   }
-  for (int32_t d = 2; d <= radius; ++d) {
-    square.ForRing(d, [&](int32_t y, int32_t x) {
-      if (!OccupancyAt(y, x).InField) return;
-      BattleCell& cell = CellAt(y, x);
-      uint32_t best = cell.ActionCost;
-      for (int32_t n = 0; n < 4; ++n) {
-        const int32_t ny = y + kNeighbourDy[n], nx = x + kNeighbourDx[n];
-        if (!square.Holds(ny, nx) || !OccupancyAt(ny, nx).InField) continue;
-        const uint32_t through = CellAt(ny, nx).ActionCost;
-        if (through < best || best == kBlockedCost) {
-          cell.ActionCost = AddCost(through, 1);
-          best = through;
-        }
-      }
-    });
-  }
+  SpreadRings(*this, square, &BattleCell::ActionCost,
+              [](int32_t, int32_t, BattleCell& cell, uint32_t through) { cell.ActionCost = AddCost(through, 1); });
 }
 
 void TQM_Fight::SpreadActionArea(int32_t y0, int32_t x0, int32_t side, int32_t radius, int32_t mode) {
