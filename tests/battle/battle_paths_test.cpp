@@ -179,6 +179,13 @@ TEST_F(PathsFixture, ActionAreaReachesDownTheMainDiagonalCheaperAndDoublesInMode
   EXPECT_EQ(Action(9, 10), 5);
   EXPECT_EQ(Action(10, 14), 4);
   EXPECT_EQ(Action(6, 10), 4 + 4);  // the dear cell feeds the column above it first
+
+  // Once a cell on the source's diagonal has taken a cost above 99, its nearer cells are not looked at.
+  fight->OccupancyAt(11, 11).StepCost = 99;
+  fight->SpreadActionArea(10, 10, 1, 4, 0);
+  EXPECT_EQ(Action(11, 11), 100);
+  EXPECT_EQ(Action(12, 12), 101);
+  EXPECT_EQ(Action(11, 13), 4);
 }
 
 TEST_F(PathsFixture, LineIsClearOnlyThroughCheapCells) {

@@ -232,12 +232,14 @@ TEST_F(RangesFixture, AimAndStrikeMarksForTheArmedArt) {
   Own().ArtArea = 1;
   Own().AttackPattern = 10;
   fight->SpreadActionArea(10, 10, 1, 3, 0);
+  fight->CellAt(9, 11).ActionCost = 100;  // an own piece stands there
   fight->ShowRange(2, 0);
   auto marked = [&](uint8_t BattleCell::*mark) {
     return CellsWhere([&](int y, int x) { return fight->CellAt(y, x).*mark != 0; });
   };
   const RangesCells aimed = marked(&BattleCell::AttackMark);
-  EXPECT_EQ(aimed.size(), 25u);  // every cell up to three steps away, the own cell too
+  EXPECT_EQ(aimed.size(), 24u);  // every cell up to three steps away, the own cell too, but the piece's
+  EXPECT_FALSE(aimed.count({9, 11}));
   EXPECT_TRUE(aimed.count({10, 13}));
   EXPECT_FALSE(aimed.count({10, 14}));
 
