@@ -18,7 +18,8 @@ constexpr int32_t kSpreadBenchFighters = 40;
 // The share of the 20 ms battle tick that one pass of the loop takes, in per cent.
 void ReportTickShare(benchmark::State& state, std::chrono::steady_clock::time_point start) {
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  const double perPass = spent.count() / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  const double perPass =
+      spent.count() / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["tick_share_%"] = perPass / 0.020 * 100.0;
 }
 
@@ -35,8 +36,9 @@ std::unique_ptr<TQM_Fight> SpreadBenchBattle() {
   for (int32_t k = 0; k < 4000; ++k) fight->OccupancyAt(draw(251), draw(251)).StepCost = k % 3 == 0 ? 99 : 2;
   // Twenty fighters a camp within a dozen cells of the centre, each weighing on its cell.
   for (int32_t k = 0; k < kSpreadBenchFighters; ++k) {
-    Human& h = k < kSpreadBenchFighters / 2 ? fight->CampOne[static_cast<size_t>(k)]
-                                            : fight->CampTwo[static_cast<size_t>(k - kSpreadBenchFighters / 2)];
+    Human& h = k < kSpreadBenchFighters / 2
+                   ? fight->CampOne[static_cast<size_t>(k)]
+                   : fight->CampTwo[static_cast<size_t>(k - kSpreadBenchFighters / 2)];
     h.InUse = 1;
     h.Side = static_cast<uint8_t>(k < kSpreadBenchFighters / 2 ? 1 : 2);
     h.CellY = static_cast<uint8_t>(113 + draw(25));

@@ -11,7 +11,9 @@ namespace {
 
 constexpr uint16_t kBlockedCost = 99;
 
-uint16_t AddCost(uint32_t a, uint32_t b) { return static_cast<uint16_t>(std::min<uint32_t>(65535u, a + b)); }
+uint16_t AddCost(uint32_t a, uint32_t b) {
+  return static_cast<uint16_t>(std::min<uint32_t>(65535u, a + b));
+}
 
 // The square y0 - r .. y0 + r by x0 - r .. x0 + r around a source, less the cells outside the grid.
 struct SpreadSquare {
@@ -90,10 +92,11 @@ void TQM_Fight::SpreadArea(int32_t y0, int32_t x0, int32_t side, int32_t range, 
       }
     }
   }
-  SpreadRings(*this, square, &BattleCell::MoveCost, [&](int32_t y, int32_t x, BattleCell& cell, uint32_t through) {
-    cell.MoveCost = mode == 1 ? 1 : AddCost(through, OccupancyAt(y, x).StepCost);
-    AddSideWeights(y, x, side);
-  });
+  SpreadRings(*this, square, &BattleCell::MoveCost,
+              [&](int32_t y, int32_t x, BattleCell& cell, uint32_t through) {
+                cell.MoveCost = mode == 1 ? 1 : AddCost(through, OccupancyAt(y, x).StepCost);
+                AddSideWeights(y, x, side);
+              });
 }
 
 void TQM_Fight::SpreadStepArea(int32_t y0, int32_t x0, int32_t radius) {
@@ -105,8 +108,9 @@ void TQM_Fight::SpreadStepArea(int32_t y0, int32_t x0, int32_t radius) {
       CellAt(y, x).ActionCost = GridDistance(y, x, y0, x0) == 1 ? 1 : kBlockedCost;
     }
   }
-  SpreadRings(*this, square, &BattleCell::ActionCost,
-              [](int32_t, int32_t, BattleCell& cell, uint32_t through) { cell.ActionCost = AddCost(through, 1); });
+  SpreadRings(
+      *this, square, &BattleCell::ActionCost,
+      [](int32_t, int32_t, BattleCell& cell, uint32_t through) { cell.ActionCost = AddCost(through, 1); });
 }
 
 void TQM_Fight::SpreadActionArea(int32_t y0, int32_t x0, int32_t side, int32_t radius, int32_t mode) {
@@ -192,7 +196,8 @@ void TQM_Fight::PlanWalkPath(int32_t direction, int32_t y, int32_t x, int32_t ty
   Human& h = camp == 1 ? CampOne[static_cast<size_t>(slot)] : CampTwo[static_cast<size_t>(slot)];
   auto append = [&h](int32_t wy, int32_t wx) {
     if (h.WaypointCount >= h.Waypoints.size()) return;
-    h.Waypoints[h.WaypointCount] = Waypoint{.CellX = static_cast<uint8_t>(wx), .CellY = static_cast<uint8_t>(wy)};
+    h.Waypoints[h.WaypointCount] =
+        Waypoint{.CellX = static_cast<uint8_t>(wx), .CellY = static_cast<uint8_t>(wy)};
     ++h.WaypointCount;
   };
   int32_t incoming = direction;
@@ -209,7 +214,8 @@ void TQM_Fight::PlanWalkPath(int32_t direction, int32_t y, int32_t x, int32_t ty
       const int32_t around[4][2] = {{y, x + 1}, {y, std::max(0, x - 1)}, {y + 1, x}, {std::max(0, y - 1), x}};
       bool reachable = false;
       for (const auto& cell : around) {
-        if (InGrid(cell[0], cell[1]) && CellAt(cell[0], cell[1]).MoveCost < 99 && OccupancyAt(cell[0], cell[1]).InField) {
+        if (InGrid(cell[0], cell[1]) && CellAt(cell[0], cell[1]).MoveCost < 99 &&
+            OccupancyAt(cell[0], cell[1]).InField) {
           reachable = true;
           break;
         }
@@ -276,7 +282,8 @@ void TQM_Fight::FollowWaypoints(int32_t camp, int32_t slot) {
   if (slot < 0 || slot >= kCampSize || (camp != 1 && camp != 2)) return;
   Human& h = camp == 1 ? CampOne[static_cast<size_t>(slot)] : CampTwo[static_cast<size_t>(slot)];
   auto usable = [this](const Waypoint& e) {
-    return InGrid(e.CellY, e.CellX) && OccupancyAt(e.CellY, e.CellX).InField && (e.CellX != 0 || e.CellY != 0);
+    return InGrid(e.CellY, e.CellX) && OccupancyAt(e.CellY, e.CellX).InField &&
+           (e.CellX != 0 || e.CellY != 0);
   };
   // A waypoint number beyond the list (no list was planned) falls back to the own cell as well.
   if (h.WaypointNo >= h.Waypoints.size() || !usable(h.Waypoints[h.WaypointNo])) {

@@ -10,7 +10,9 @@
 namespace {
 
 // Action kinds above 100 are sub-kinds of their tens (force skills 171 and up count as 17).
-int32_t BaseKind(int32_t kind) { return kind > 100 ? kind / 10 : kind; }
+int32_t BaseKind(int32_t kind) {
+  return kind > 100 ? kind / 10 : kind;
+}
 
 // Kinds whose range and area come from the current art.
 bool ArtKind(int32_t k) {
@@ -18,14 +20,22 @@ bool ArtKind(int32_t k) {
 }
 
 // Kinds that reach every cell within the range (and strike within the area) around the origin.
-bool PlainReachKind(int32_t k) { return k == 2 || (k >= 4 && k <= 6) || k == 17 || k == 19 || k == 20; }
+bool PlainReachKind(int32_t k) {
+  return k == 2 || (k >= 4 && k <= 6) || k == 17 || k == 19 || k == 20;
+}
 
 // Commands whose cells the aim and strike marks show.
-bool AimCommand(int32_t c) { return ArtKind(c) || c == 2; }
+bool AimCommand(int32_t c) {
+  return ArtKind(c) || c == 2;
+}
 
-bool ZoneWarKind(int32_t warKind) { return warKind == 5 || warKind == 11 || warKind == 13 || warKind == 15; }
+bool ZoneWarKind(int32_t warKind) {
+  return warKind == 5 || warKind == 11 || warKind == 13 || warKind == 15;
+}
 
-bool SameParity(int32_t y1, int32_t x1, int32_t y2, int32_t x2) { return (y1 + x1) % 2 == (y2 + x2) % 2; }
+bool SameParity(int32_t y1, int32_t x1, int32_t y2, int32_t x2) {
+  return (y1 + x1) % 2 == (y2 + x2) % 2;
+}
 
 // The reach of attack patterns 3, 6, 7 and 9, shared by the range and by the areas drawn around the
 // origin; dy, dx lead from the origin to the cell.
@@ -43,7 +53,8 @@ bool PatternReach(int32_t pattern, int32_t dy, int32_t dx, int32_t range) {
     case 7:
       return d <= even && (range == 1 || (std::abs(dy) <= half && std::abs(dx) <= half));
     case 9:
-      return line || TQM_Fight::OnDiagonal(range, dy, dx, 0, 0) || TQM_Fight::OnAntiDiagonal(range, dy, dx, 0, 0);
+      return line || TQM_Fight::OnDiagonal(range, dy, dx, 0, 0) ||
+             TQM_Fight::OnAntiDiagonal(range, dy, dx, 0, 0);
     default:
       return false;
   }
@@ -91,7 +102,8 @@ bool TQM_Fight::OnAntiDiagonal(int32_t n, int32_t y, int32_t x, int32_t originY,
 
 bool TQM_Fight::OnRay(int32_t y, int32_t x, int32_t originY, int32_t originX, int32_t aimY, int32_t aimX) {
   auto sign = [](int32_t v) { return (v > 0) - (v < 0); };
-  if (originY == aimY && y == originY && x != originX && sign(x - originX) == sign(aimX - originX)) return true;
+  if (originY == aimY && y == originY && x != originX && sign(x - originX) == sign(aimX - originX))
+    return true;
   return originX == aimX && x == originX && y != originY && sign(y - originY) == sign(aimY - originY);
 }
 
@@ -111,9 +123,16 @@ bool TQM_Fight::CanAim(int32_t targetY, int32_t targetX, int32_t originY, int32_
   if (k != 3 && k != 27) return false;
   if (CampTwoNearRing(*h, camp, dy, dx)) return true;
   switch (h->AttackPattern) {
-    case 0: case 4: case 5: case 8: case 10: case 11: case 12:
+    case 0:
+    case 4:
+    case 5:
+    case 8:
+    case 10:
+    case 11:
+    case 12:
       return d <= range;
-    case 1: case 2:
+    case 1:
+    case 2:
       return d <= range && (dy == 0 || dx == 0);
     default:
       return PatternReach(h->AttackPattern, dy, dx, range);
@@ -143,7 +162,8 @@ bool TQM_Fight::InArea(int32_t y, int32_t x, int32_t originY, int32_t originX, i
       return d1 <= range && OnRay(y, x, originY, originX, aimY, aimX);
     case 2:
       return d1 <= range && (dy == 0 || dx == 0);
-    case 4: case 5:
+    case 4:
+    case 5:
       return d1 <= range && d2 <= h->ArtArea;
     case 8: {
       const int32_t s = h->ArtArea <= 1 ? h->ArtArea : 1;
@@ -173,12 +193,24 @@ void TQM_Fight::ShowRange(int32_t mode, int32_t combatant) {
   const Human& h = CampOne[static_cast<size_t>(combatant)];
   int32_t radius = 10;
   switch (mode) {
-    case 1: radius = h.MoveRange; break;
-    case 2: case 5: radius = h.ArtRange; break;
-    case 3: radius = std::max(h.MoveRange, h.ArtRange); break;
-    case 4: radius = 2; break;
-    case 8: radius = h.LeapRadius; break;
-    default: break;
+    case 1:
+      radius = h.MoveRange;
+      break;
+    case 2:
+    case 5:
+      radius = h.ArtRange;
+      break;
+    case 3:
+      radius = std::max(h.MoveRange, h.ArtRange);
+      break;
+    case 4:
+      radius = 2;
+      break;
+    case 8:
+      radius = h.LeapRadius;
+      break;
+    default:
+      break;
   }
   const bool areaMode = mode == 2 || mode == 3 || mode == 5;
   if ((WarKind == 5 || WarKind == 15) && areaMode) ClearObjectAreaMarks();
@@ -196,17 +228,28 @@ void TQM_Fight::ShowRange(int32_t mode, int32_t combatant) {
         cell.PointY = cell.BaseY + ViewY;
       }
       switch (mode) {
-        case 1: MarkMoveCell(y, x); break;
-        case 2: MarkAimCell(y, x); break;
+        case 1:
+          MarkMoveCell(y, x);
+          break;
+        case 2:
+          MarkAimCell(y, x);
+          break;
         case 3:
           MarkMoveCell(y, x);
           MarkAimCell(y, x);
           MarkAreaCell(y, x);
           break;
-        case 4: MarkFormationCell(y, x, combatant); break;
-        case 5: MarkAreaCell(y, x); break;
-        case 8: MarkLeapCell(y, x); break;
-        default: break;
+        case 4:
+          MarkFormationCell(y, x, combatant);
+          break;
+        case 5:
+          MarkAreaCell(y, x);
+          break;
+        case 8:
+          MarkLeapCell(y, x);
+          break;
+        default:
+          break;
       }
     }
   }
@@ -229,7 +272,8 @@ void TQM_Fight::MarkMoveCell(int32_t y, int32_t x) {
   BattleCell& cell = CellAt(y, x);
   const bool open = cell.TerrainType < 2 || cell.TerrainType == 5;
   cell.MoveMark = CurrentCommand() == 1 && CommandArmed == 0 && own.Placed && !own.Down &&
-                          cell.MoveCost <= own.MoveRange && open && OwnSideWeight(cell, own.Side) <= own.MoveRange
+                          cell.MoveCost <= own.MoveRange && open &&
+                          OwnSideWeight(cell, own.Side) <= own.MoveRange
                       ? 1
                       : 0;
   ClearZoneMoveMarks(y, x);
@@ -241,7 +285,8 @@ void TQM_Fight::MarkLeapCell(int32_t y, int32_t x) {
   BattleCell& cell = CellAt(y, x);
   const bool open = cell.TerrainType < 2 || cell.TerrainType == 5;
   cell.MoveMark = CurrentCommand() == 18 && CommandArmed == 0 && own.Placed && !own.Down &&
-                          cell.MoveCost <= own.LeapRadius && open && OwnSideWeight(cell, own.Side) <= own.MoveRange &&
+                          cell.MoveCost <= own.LeapRadius && open &&
+                          OwnSideWeight(cell, own.Side) <= own.MoveRange &&
                           OccupancyAt(y, x).StepCost <= own.MoveRange
                       ? 1
                       : 0;
@@ -255,8 +300,8 @@ void TQM_Fight::MarkAimCell(int32_t y, int32_t x) {
   BattleCell& cell = CellAt(y, x);
   const int32_t command = CurrentCommand();
   cell.AttackMark = 0;
-  if (own.Placed && OccupancyAt(y, x).InField && CommandArmed == 0 && AimCommand(command) && cell.ActionCost <= 99 &&
-      CanAim(y, x, own.CellY, own.CellX, command, 1, 0))
+  if (own.Placed && OccupancyAt(y, x).InField && CommandArmed == 0 && AimCommand(command) &&
+      cell.ActionCost <= 99 && CanAim(y, x, own.CellY, own.CellX, command, 1, 0))
     cell.AttackMark = 1;
   if (ZoneWarKind(WarKind)) {
     // Fighters outside the safe rows may not strike into them.
@@ -275,24 +320,28 @@ void TQM_Fight::MarkAreaCell(int32_t y, int32_t x) {
   BattleCell& cell = CellAt(y, x);
   const int32_t command = CurrentCommand();
   cell.ZoneMark = 0;
-  const bool cursorAimed = InGrid(CursorCellY, CursorCellX) && CellAt(CursorCellY, CursorCellX).AttackMark != 0;
-  if (own.ActionKind == 0 && own.Placed && OccupancyAt(y, x).InField && cell.AttackMark && CommandArmed == 0 &&
-      cursorAimed && AimCommand(command)) {
+  const bool cursorAimed =
+      InGrid(CursorCellY, CursorCellX) && CellAt(CursorCellY, CursorCellX).AttackMark != 0;
+  if (own.ActionKind == 0 && own.Placed && OccupancyAt(y, x).InField && cell.AttackMark &&
+      CommandArmed == 0 && cursorAimed && AimCommand(command)) {
     const int32_t p = own.AttackPattern;
     // Lines, diagonals and rings are drawn from the own cell towards the cursor; the rest around it.
-    const bool fromOwnCell = (command == 3 || command == 27) && ((p >= 0 && p <= 4) || p == 6 || p == 7 || p == 9);
+    const bool fromOwnCell =
+        (command == 3 || command == 27) && ((p >= 0 && p <= 4) || p == 6 || p == 7 || p == 9);
     if (InArea(y, x, CursorCellY, CursorCellX, CursorCellY, CursorCellX, command, 1, 0) ||
         (fromOwnCell && InArea(y, x, own.CellY, own.CellX, CursorCellY, CursorCellX, command, 1, 0)))
       cell.ZoneMark = 1;
   }
   if (WarKind == 5 || WarKind == 15) MarkObjectsInArea(y, x);
   if (WarKind == 8) MarkBattlefieldObjectInArea(y, x);
-  const bool itemBattle =
-      WarKind == 11 || WarKind == 13 || WarKind == 15 || (WarKind == 12 && BattleId >= 9601 && BattleId <= 9603);
+  const bool itemBattle = WarKind == 11 || WarKind == 13 || WarKind == 15 ||
+                          (WarKind == 12 && BattleId >= 9601 && BattleId <= 9603);
   if (itemBattle && IsItemTargetCell(y, x)) AreaHitsItem = 1;
 }
 
-void TQM_Fight::MarkFormationCell(int32_t y, int32_t x, int32_t combatant) { MarkArrayCell(y, x, combatant); }
+void TQM_Fight::MarkFormationCell(int32_t y, int32_t x, int32_t combatant) {
+  MarkArrayCell(y, x, combatant);
+}
 
 void TQM_Fight::CheckFormationCells() {
   const Human& own = CampOne[0];

@@ -2,6 +2,8 @@
 // marks keep every cell.
 #include "battle/fight_state.h"
 
-bool TQM_Fight::IsSafeRow(int32_t /*y*/) const { return false; }
+bool TQM_Fight::IsSafeRow(int32_t /*y*/) const {
+  return false;
+}
 
 void TQM_Fight::ClearZoneMoveMarks(int32_t /*y*/, int32_t /*x*/) {}

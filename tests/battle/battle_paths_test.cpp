@@ -16,7 +16,8 @@ namespace {
 
 // The four neighbours of (10, 10), and points inside a cell's diamond relative to its centre.
 const std::pair<int, int> kPathsNeighbours[] = {{9, 10}, {10, 9}, {10, 11}, {11, 10}};
-const std::pair<int, int> kPathsDiamondOffsets[] = {{0, 0}, {-46, 0}, {46, 0}, {0, -15}, {0, 15}, {20, 8}, {-20, -8}};
+const std::pair<int, int> kPathsDiamondOffsets[] = {{0, 0},  {-46, 0}, {46, 0},  {0, -15},
+                                                    {0, 15}, {20, 8},  {-20, -8}};
 
 struct PathsFixture : ::testing::Test {
   std::unique_ptr<TQM_Fight> fight = std::make_unique<TQM_Fight>();
@@ -54,10 +55,12 @@ TEST(PathsScreenToCell, InvertsEveryCellPointAndClipsOutsidePoints) {
     }
   }
   // Points beyond the field land on its border rows and columns.
-  const GridCellPos far = ScreenToCell(304 + 48 * 300 + 48, -160 + 16 * 300 + 16, 0, 0, 800, 320);  // (0, 300)
+  const GridCellPos far =
+      ScreenToCell(304 + 48 * 300 + 48, -160 + 16 * 300 + 16, 0, 0, 800, 320);  // (0, 300)
   EXPECT_EQ(far.Y, 0);
   EXPECT_EQ(far.X, 20);
-  const GridCellPos beyond = ScreenToCell(304 - 48 * 310 + 48, -4000 + 16 * 290 + 16, 0, 0, 800, 8000);  // (300, -10)
+  const GridCellPos beyond =
+      ScreenToCell(304 - 48 * 310 + 48, -4000 + 16 * 290 + 16, 0, 0, 800, 8000);  // (300, -10)
   EXPECT_EQ(beyond.Y, 250);
   EXPECT_EQ(beyond.X, 0);
 }
@@ -75,16 +78,16 @@ TEST_F(PathsFixture, WalkingSpreadCountsStepsAroundRoughAndBlockedCells) {
     uint16_t cost;
   };
   const Case cases[] = {
-      {10, 10, 99},                             // the source ends at 99
-      {9, 10, 1},   {11, 10, 1},  {10, 9, 6},   // step cost 1, plus the other side's 5
-      {9, 9, 2},                                // own weight only
-      {10, 11, 99},                             // blocked neighbour
-      {10, 12, 100}, {10, 13, 100},             // behind it: not enterable
-      {9, 12, 3},                               // round the wall
-      {12, 10, 3},                              // rough: 1 + 2
-      {8, 10, 99},  {7, 10, 100},               // a hole in the field, and the cell behind it
-      {4, 4, 12},                               // ring 12 of the radius of 13
-      {0, 0, 99},                               // a corner of the square beyond the radius
+      {10, 10, 99},                              // the source ends at 99
+      {9, 10, 1},    {11, 10, 1},   {10, 9, 6},  // step cost 1, plus the other side's 5
+      {9, 9, 2},                                 // own weight only
+      {10, 11, 99},                              // blocked neighbour
+      {10, 12, 100}, {10, 13, 100},              // behind it: not enterable
+      {9, 12, 3},                                // round the wall
+      {12, 10, 3},                               // rough: 1 + 2
+      {8, 10, 99},   {7, 10, 100},               // a hole in the field, and the cell behind it
+      {4, 4, 12},                                // ring 12 of the radius of 13
+      {0, 0, 99},                                // a corner of the square beyond the radius
   };
   for (const Case& c : cases) EXPECT_EQ(Move(c.y, c.x), c.cost) << c.y << "," << c.x;
   EXPECT_EQ(fight->CellAt(10, 9).WeightTotal, 5);
@@ -160,10 +163,11 @@ TEST_F(PathsFixture, StepAreaCountsPlainStepsAndLeavesCellsOutsideTheField) {
   fight->CellAt(12, 12).ActionCost = 0;  // not in the field: kept, and never a way through
   fight->CellAt(16, 10).ActionCost = 42;
   fight->SpreadStepArea(10, 10, 5);
-  const std::pair<std::pair<int, int>, int> cases[] = {
-      {{10, 10}, 99}, {{10, 11}, 1}, {{10, 12}, 2}, {{13, 11}, 4}, {{12, 12}, 0},
-      {{12, 13}, 5},  {{13, 12}, 5}, {{16, 10}, 42}, {{14, 13}, 99}};
-  for (const auto& [cell, cost] : cases) EXPECT_EQ(Action(cell.first, cell.second), cost) << cell.first << "," << cell.second;
+  const std::pair<std::pair<int, int>, int> cases[] = {{{10, 10}, 99}, {{10, 11}, 1},  {{10, 12}, 2},
+                                                       {{13, 11}, 4},  {{12, 12}, 0},  {{12, 13}, 5},
+                                                       {{13, 12}, 5},  {{16, 10}, 42}, {{14, 13}, 99}};
+  for (const auto& [cell, cost] : cases)
+    EXPECT_EQ(Action(cell.first, cell.second), cost) << cell.first << "," << cell.second;
 }
 
 TEST_F(PathsFixture, ActionAreaReachesDownTheMainDiagonalCheaperAndDoublesInModeThree) {
@@ -195,7 +199,7 @@ TEST_F(PathsFixture, LineIsClearOnlyThroughCheapCells) {
   EXPECT_TRUE(fight->LineIsClear(10, 14, 10, 10, 1, lastY, lastX));
   fight->CellAt(10, 10).MoveCost = 99;  // the two ends never block
   fight->CellAt(10, 14).MoveCost = 99;
-  fight->CellAt(3, 3).MoveCost = 99;    // nor a cell off the line
+  fight->CellAt(3, 3).MoveCost = 99;  // nor a cell off the line
   EXPECT_TRUE(fight->LineIsClear(10, 14, 10, 10, 1, lastY, lastX));
   fight->CellAt(10, 12).MoveCost = 11;
   EXPECT_FALSE(fight->LineIsClear(10, 14, 10, 10, 1, lastY, lastX));
@@ -226,8 +230,9 @@ TEST_F(PathsFixture, StraightWalkRecordsDestinationTwiceAndIsFollowedInTwoChange
   standOn(10, 10);
   fight->FollowWaypoints(1, 0);
   EXPECT_EQ(own.WaypointNo, 1);
-  EXPECT_EQ(own.Facing, TQM_Fight::FacingTowards(fight->CellAt(10, 12).PointX, fight->CellAt(10, 12).PointY,
-                                                 fight->CellAt(10, 10).PointX, fight->CellAt(10, 10).PointY, 0));
+  EXPECT_EQ(own.Facing,
+            TQM_Fight::FacingTowards(fight->CellAt(10, 12).PointX, fight->CellAt(10, 12).PointY,
+                                     fight->CellAt(10, 10).PointX, fight->CellAt(10, 10).PointY, 0));
   fight->FollowWaypoints(1, 0);  // still on the way
   EXPECT_EQ(own.WaypointNo, 1);
   EXPECT_EQ(own.WaypointX, fight->CellAt(10, 12).PointX - 81);
@@ -352,15 +357,13 @@ TEST_F(PathsFixture, StepCellStepsByDirectionAndTurnsBackFromCellsOutsideTheFiel
     int32_t dir, y, x, wantY, wantX;
   };
   const Case cases[] = {
-      {0, 10, 10, 11, 11}, {1, 10, 10, 10, 11}, {2, 10, 10, 9, 11}, {3, 10, 10, 9, 10},
-      {4, 10, 10, 9, 9},   {5, 10, 10, 10, 9},  {6, 10, 10, 11, 9}, {7, 10, 10, 11, 10},
-      {2, 5, 5, 6, 4},         // (4, 6) is outside the field: the opposite step
-      {1, 4, 5, 4, 4},
-      {8, 5, 5, 0, 0},         // no such direction
-      {-1, 5, 5, 0, 0},
-      {4, 0, 0, 0, 0},         // negative results are taken as 0
-      {1, 20, 20, 20, 19},     // beyond the field's last column: back one column
-      {0, 250, 250, 249, 249}, // beyond the grid's last row and column: back as well
+      {0, 10, 10, 11, 11},     {1, 10, 10, 10, 11}, {2, 10, 10, 9, 11}, {3, 10, 10, 9, 10},
+      {4, 10, 10, 9, 9},       {5, 10, 10, 10, 9},  {6, 10, 10, 11, 9}, {7, 10, 10, 11, 10},
+      {2, 5, 5, 6, 4},                           // (4, 6) is outside the field: the opposite step
+      {1, 4, 5, 4, 4},         {8, 5, 5, 0, 0},  // no such direction
+      {-1, 5, 5, 0, 0},        {4, 0, 0, 0, 0},  // negative results are taken as 0
+      {1, 20, 20, 20, 19},                       // beyond the field's last column: back one column
+      {0, 250, 250, 249, 249},                   // beyond the grid's last row and column: back as well
   };
   for (const Case& c : cases) {
     int32_t y = c.y, x = c.x;

@@ -42,25 +42,42 @@ TEST_F(RangesFixture, AimRangeByKindAndPattern) {
   };
   const Case cases[] = {
       // Kind 2 reaches the eight neighbours, not two steps in a line; its range is always 2.
-      {2, 0, 9, 0, 1, 0, 1, 1, true}, {2, 0, 9, 0, 1, 0, 1, 0, true}, {2, 0, 9, 0, 1, 0, 2, 0, false},
-      {4, 0, 3, 0, 1, 0, 2, 1, true}, {4, 0, 3, 0, 1, 0, 2, 2, false},
+      {2, 0, 9, 0, 1, 0, 1, 1, true},
+      {2, 0, 9, 0, 1, 0, 1, 0, true},
+      {2, 0, 9, 0, 1, 0, 2, 0, false},
+      {4, 0, 3, 0, 1, 0, 2, 1, true},
+      {4, 0, 3, 0, 1, 0, 2, 2, false},
       {171, 0, 2, 0, 1, 0, 0, -2, true},  // force skills count as kind 17
       {7, 0, 5, 0, 1, 0, 0, 1, false},    // kinds without an aim
-      {3, 0, 3, 0, 1, 0, -2, 1, true},   {3, 0, 3, 0, 1, 0, 2, 2, false},
-      {3, 1, 3, 0, 1, 0, 0, 3, true},    {3, 1, 3, 0, 1, 0, 1, 1, false},
-      {27, 3, 3, 0, 1, 0, 3, 3, true},   {27, 3, 3, 0, 1, 0, -2, -2, true}, {27, 3, 3, 0, 1, 0, 1, -1, false},
+      {3, 0, 3, 0, 1, 0, -2, 1, true},
+      {3, 0, 3, 0, 1, 0, 2, 2, false},
+      {3, 1, 3, 0, 1, 0, 0, 3, true},
+      {3, 1, 3, 0, 1, 0, 1, 1, false},
+      {27, 3, 3, 0, 1, 0, 3, 3, true},
+      {27, 3, 3, 0, 1, 0, -2, -2, true},
+      {27, 3, 3, 0, 1, 0, 1, -1, false},
       // Pattern 9 with range 4: the whole main diagonal, the other one only three steps.
-      {3, 9, 4, 0, 1, 0, 4, 4, true},    {3, 9, 4, 0, 1, 0, 3, -3, true},   {3, 9, 4, 0, 1, 0, 4, -4, false},
+      {3, 9, 4, 0, 1, 0, 4, 4, true},
+      {3, 9, 4, 0, 1, 0, 3, -3, true},
+      {3, 9, 4, 0, 1, 0, 4, -4, false},
       {3, 9, 4, 0, 1, 0, 0, -4, true},
       // Pattern 6 with range 4: the ring two steps out on either axis, and the near ring.
-      {3, 6, 4, 0, 1, 0, 2, 2, true},    {3, 6, 4, 0, 1, 0, 2, 0, true},    {3, 6, 4, 0, 1, 0, 3, 0, false},
-      {3, 6, 4, 0, 1, 0, 1, 0, true},    {3, 6, 4, 0, 1, 0, 0, 4, false},
+      {3, 6, 4, 0, 1, 0, 2, 2, true},
+      {3, 6, 4, 0, 1, 0, 2, 0, true},
+      {3, 6, 4, 0, 1, 0, 3, 0, false},
+      {3, 6, 4, 0, 1, 0, 1, 0, true},
+      {3, 6, 4, 0, 1, 0, 0, 4, false},
       // Pattern 7: the square of half the range, within the even part of the range.
-      {3, 7, 5, 0, 1, 0, 2, 2, true},    {3, 7, 5, 0, 1, 0, 3, 0, false},   {3, 7, 1, 0, 1, 0, 1, 0, true},
+      {3, 7, 5, 0, 1, 0, 2, 2, true},
+      {3, 7, 5, 0, 1, 0, 3, 0, false},
+      {3, 7, 1, 0, 1, 0, 1, 0, true},
       {3, 13, 5, 0, 1, 0, 1, 0, false},  // no such pattern
       // Camp-2 fighters with an area art also reach the near ring, except the bodyguard and patterns 4, 5.
-      {3, 1, 1, 1, 2, 0, 1, 1, true},    {3, 1, 1, 1, 2, 38179, 1, 1, false}, {3, 4, 1, 1, 2, 0, 1, 1, false},
-      {3, 1, 1, 0, 2, 0, 1, 1, false},   {3, 1, 1, 1, 1, 0, 1, 1, false},
+      {3, 1, 1, 1, 2, 0, 1, 1, true},
+      {3, 1, 1, 1, 2, 38179, 1, 1, false},
+      {3, 4, 1, 1, 2, 0, 1, 1, false},
+      {3, 1, 1, 0, 2, 0, 1, 1, false},
+      {3, 1, 1, 1, 1, 0, 1, 1, false},
   };
   for (const Case& c : cases) {
     Human& h = c.camp == 1 ? fight->CampOne[5] : fight->CampTwo[5];
@@ -69,8 +86,8 @@ TEST_F(RangesFixture, AimRangeByKindAndPattern) {
     h.ArtArea = static_cast<uint8_t>(c.area);
     h.Number = c.number;
     EXPECT_EQ(fight->CanAim(10 + c.dy, 10 + c.dx, 10, 10, c.kind, c.camp, 5), c.want)
-        << "kind " << c.kind << " pattern " << c.pattern << " range " << c.range << " camp " << c.camp << " at "
-        << c.dy << "," << c.dx;
+        << "kind " << c.kind << " pattern " << c.pattern << " range " << c.range << " camp " << c.camp
+        << " at " << c.dy << "," << c.dx;
   }
   EXPECT_FALSE(fight->CanAim(10, 11, 10, 10, 4, 3, 5));    // no such camp
   EXPECT_FALSE(fight->CanAim(10, 11, 10, 10, 4, 1, 250));  // no such record
@@ -93,9 +110,23 @@ TEST_F(RangesFixture, StruckCellsByPattern) {
   EXPECT_EQ(struck(12, 3, 0, 10, 10, 10, 11).size(), 9u);
   EXPECT_EQ(struck(4, 2, 1, 10, 10, 10, 12), (RangesCells{{10, 11}, {10, 12}}));
   EXPECT_EQ(struck(10, 1, 0, 10, 10, 10, 11), (RangesCells{{10, 10}, {10, 11}, {9, 10}, {11, 10}, {10, 9}}));
-  EXPECT_EQ(struck(9, 2, 0, 10, 10, 0, 0),
-            (RangesCells{{10, 10}, {9, 9}, {8, 8}, {11, 11}, {12, 12}, {9, 11}, {11, 9}, {8, 12}, {12, 8}, {8, 10}, {9, 10}, {11, 10},
-                         {12, 10}, {10, 8}, {10, 9}, {10, 11}, {10, 12}}));
+  EXPECT_EQ(struck(9, 2, 0, 10, 10, 0, 0), (RangesCells{{10, 10},
+                                                        {9, 9},
+                                                        {8, 8},
+                                                        {11, 11},
+                                                        {12, 12},
+                                                        {9, 11},
+                                                        {11, 9},
+                                                        {8, 12},
+                                                        {12, 8},
+                                                        {8, 10},
+                                                        {9, 10},
+                                                        {11, 10},
+                                                        {12, 10},
+                                                        {10, 8},
+                                                        {10, 9},
+                                                        {10, 11},
+                                                        {10, 12}}));
   // Kinds with a plain area strike within it around the origin; kind 2 only the origin.
   EXPECT_EQ(struck(0, 5, 1, 10, 10, 3, 3, 5), (RangesCells{{10, 10}, {9, 10}, {11, 10}, {10, 9}, {10, 11}}));
   EXPECT_EQ(struck(0, 5, 3, 10, 10, 3, 3, 2), (RangesCells{{10, 10}}));
@@ -133,8 +164,8 @@ TEST_F(RangesFixture, RangeAndAreaValuesByKind) {
   struct Case {
     int32_t kind, range, area;
   };
-  for (const Case& c : {Case{2, 2, 0}, Case{3, 6, 2}, Case{27, 6, 2}, Case{19, 6, 2}, Case{201, 6, 2}, Case{1, 0, 0},
-                        Case{7, 0, 0}, Case{18, 0, 0}, Case{99, 0, 0}}) {
+  for (const Case& c : {Case{2, 2, 0}, Case{3, 6, 2}, Case{27, 6, 2}, Case{19, 6, 2}, Case{201, 6, 2},
+                        Case{1, 0, 0}, Case{7, 0, 0}, Case{18, 0, 0}, Case{99, 0, 0}}) {
     EXPECT_EQ(fight->RangeOf(2, c.kind, 1), c.range) << c.kind;
     EXPECT_EQ(fight->AreaOf(4, c.kind, 1), c.area) << c.kind;
   }
@@ -169,15 +200,15 @@ TEST_F(RangesFixture, DisplayWindowFollowsTheModeRadiusAndStaysOnTheGrid) {
   Own().MoveRange = 4;
   Own().ArtRange = 6;
   Own().LeapRadius = 1;
-  const Case cases[] = {{3, 10, 10, 13 * 13}, {1, 10, 10, 9 * 9}, {4, 10, 10, 5 * 5}, {7, 10, 10, 21 * 21},
-                        {2, 0, 20, 7 * 7},    {5, 18, 2, 9 * 9}};
+  const Case cases[] = {{3, 10, 10, 13 * 13}, {1, 10, 10, 9 * 9}, {4, 10, 10, 5 * 5},
+                        {7, 10, 10, 21 * 21}, {2, 0, 20, 7 * 7},  {5, 18, 2, 9 * 9}};
   for (const Case& c : cases) {
     Own().CellY = static_cast<uint8_t>(c.cellY);
     Own().CellX = static_cast<uint8_t>(c.cellX);
     fight->ViewX += 7;  // each display refreshes the points of the cells it visits
     fight->ShowRange(c.mode, 0);
-    const auto visited =
-        CellsWhere([&](int y, int x) { return fight->CellAt(y, x).PointX == fight->CellAt(y, x).BaseX + fight->ViewX; });
+    const auto visited = CellsWhere(
+        [&](int y, int x) { return fight->CellAt(y, x).PointX == fight->CellAt(y, x).BaseX + fight->ViewX; });
     EXPECT_EQ(visited.size(), c.visited) << "mode " << c.mode;
   }
   // The leap display (mode 8) leaves the points alone; war kinds 6 and 10 show no moves.
@@ -194,8 +225,8 @@ TEST_F(RangesFixture, DisplayWindowFollowsTheModeRadiusAndStaysOnTheGrid) {
 TEST_F(RangesFixture, MoveAndLeapMarksFollowCostTerrainAndOwnState) {
   PlaceOwn(10, 10, 1);
   Own().MoveRange = 3;
-  fight->CellAt(9, 10).TerrainType = 2;   // not a walking ground
-  fight->CellAt(10, 9).TerrainType = 5;   // walkable
+  fight->CellAt(9, 10).TerrainType = 2;     // not a walking ground
+  fight->CellAt(10, 9).TerrainType = 5;     // walkable
   fight->CellAt(11, 10).SideWeight[1] = 4;  // too crowded with the own side
   fight->SpreadArea(10, 10, 1, 0, 0);
   fight->ShowRange(1, 0);
