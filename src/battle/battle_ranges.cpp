@@ -259,37 +259,33 @@ void TQM_Fight::ShowRange(int32_t mode, int32_t combatant) {
 
 namespace {
 
-// The weight the own side left on a cell; a side beyond the weight table has left none.
-uint16_t OwnSideWeight(const BattleCell& cell, uint8_t side) {
-  return side < kSideWeightSlots ? cell.SideWeight[side] : 0;
+// Whether the own fighter may walk (command 1) or leap (command 18) to a cell: that command is the
+// current one and not armed, the fighter stands and is up, the cell's spread cost is within `reach`,
+// its ground is walkable and the own side has not crowded it beyond the move range.
+bool OwnMoveCellOpen(const TQM_Fight& fight, const BattleCell& cell, uint8_t command, int32_t reach) {
+  const Human& own = fight.CampOne[0];
+  const bool ground = cell.TerrainType < 2 || cell.TerrainType == 5;
+  // A side beyond the weight table has left no weight.
+  const int32_t ownWeight = own.Side < kSideWeightSlots ? cell.SideWeight[own.Side] : 0;
+  return fight.CurrentCommand() == command && fight.CommandArmed == 0 && own.Placed && !own.Down &&
+         cell.MoveCost <= reach && ground && ownWeight <= own.MoveRange;
 }
 
 }  // namespace
 
 void TQM_Fight::MarkMoveCell(int32_t y, int32_t x) {
   if (!InGrid(y, x)) return;
-  const Human& own = CampOne[0];
   BattleCell& cell = CellAt(y, x);
-  const bool open = cell.TerrainType < 2 || cell.TerrainType == 5;
-  cell.MoveMark = CurrentCommand() == 1 && CommandArmed == 0 && own.Placed && !own.Down &&
-                          cell.MoveCost <= own.MoveRange && open &&
-                          OwnSideWeight(cell, own.Side) <= own.MoveRange
-                      ? 1
-                      : 0;
+  cell.MoveMark = OwnMoveCellOpen(*this, cell, 1, CampOne[0].MoveRange) ? 1 : 0;
   ClearZoneMoveMarks(y, x);
 }
 
 void TQM_Fight::MarkLeapCell(int32_t y, int32_t x) {
   if (!InGrid(y, x)) return;
-  const Human& own = CampOne[0];
   BattleCell& cell = CellAt(y, x);
-  const bool open = cell.TerrainType < 2 || cell.TerrainType == 5;
-  cell.MoveMark = CurrentCommand() == 18 && CommandArmed == 0 && own.Placed && !own.Down &&
-                          cell.MoveCost <= own.LeapRadius && open &&
-                          OwnSideWeight(cell, own.Side) <= own.MoveRange &&
-                          OccupancyAt(y, x).StepCost <= own.MoveRange
-                      ? 1
-                      : 0;
+  const Human& own = CampOne[0];
+  cell.MoveMark =
+      OwnMoveCellOpen(*this, cell, 18, own.LeapRadius) && OccupancyAt(y, x).StepCost <= own.MoveRange;
   ClearZoneMoveMarks(y, x);
 }
 
