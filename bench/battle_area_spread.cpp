@@ -60,29 +60,30 @@ std::unique_ptr<TQM_Fight> SpreadBenchBattle() {
   return fight;
 }
 
-void BM_OwnFighterWalkSpread(benchmark::State& state) {
+// Runs one pass per iteration on a fresh battle and reports the pass's share of the tick.
+template <typename Pass>
+void RunSpreadBench(benchmark::State& state, Pass&& pass) {
   auto fight = SpreadBenchBattle();
-  const Human& own = fight->CampOne[0];
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    fight->SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 0);
-    benchmark::DoNotOptimize(fight->CellAt(126, 126).MoveCost);
-  }
+  for (auto _ : state) pass(*fight, fight->CampOne[0]);
   ReportTickShare(state, start);
+}
+
+void BM_OwnFighterWalkSpread(benchmark::State& state) {
+  RunSpreadBench(state, [](TQM_Fight& fight, const Human& own) {
+    fight.SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 0);
+    benchmark::DoNotOptimize(fight.CellAt(126, 126).MoveCost);
+  });
 }
 BENCHMARK(BM_OwnFighterWalkSpread);
 
 void BM_OwnFighterSpreadsAndRangeDisplay(benchmark::State& state) {
-  auto fight = SpreadBenchBattle();
-  const Human& own = fight->CampOne[0];
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    fight->SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 0);
-    fight->SpreadActionArea(own.CellY, own.CellX, own.Side, own.ArtRange, own.AttackPattern);
-    fight->ShowRange(3, 0);
-    benchmark::DoNotOptimize(fight->CellAt(127, 128).ZoneMark);
-  }
-  ReportTickShare(state, start);
+  RunSpreadBench(state, [](TQM_Fight& fight, const Human& own) {
+    fight.SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 0);
+    fight.SpreadActionArea(own.CellY, own.CellX, own.Side, own.ArtRange, own.AttackPattern);
+    fight.ShowRange(3, 0);
+    benchmark::DoNotOptimize(fight.CellAt(127, 128).ZoneMark);
+  });
 }
 BENCHMARK(BM_OwnFighterSpreadsAndRangeDisplay);
 
