@@ -41,3 +41,19 @@ void TQM_Fight::DropFormation(int32_t slot) {
 // Recounting the members of the battle arrays comes with the array patterns; until then the arrays
 // stay as they are.
 void TQM_Fight::RecountArray() {}
+// Laying a holder's array out on a cell comes with the array patterns; until then the range display's
+// array mode leaves the cells as they are.
+void TQM_Fight::MarkArrayCell(int32_t /*y*/, int32_t /*x*/, int32_t /*holder*/) {}
+
+// The cells each battle array needs; any other id takes the first row (none).
+uint8_t TQM_Fight::ArrayMembersNeeded(int32_t arrayId) {
+  struct Need {
+    int32_t ArrayId;
+    uint8_t Members;
+  };
+  static constexpr Need kNeeds[] = {{101901, 3}, {111301, 7}, {230601, 7}, {261501, 7}, {190701, 5},
+                                    {121201, 4}, {361101, 3}, {212301, 3}, {223301, 5}};
+  for (const Need& need : kNeeds)
+    if (need.ArrayId == arrayId) return need.Members;
+  return 0;
+}

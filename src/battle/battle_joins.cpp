@@ -2,12 +2,3 @@
 // it over, so that every caller builds meanwhile.
 #include "battle/fight_state.h"
 
-// -- area spreading
-void TQM_Fight::SpreadArea(int32_t, int32_t, int32_t, int32_t, int32_t) {}
-
-// -- walking along waypoints
-void TQM_Fight::FollowWaypoints(int32_t, int32_t) {}
-
-// -- range display
-void TQM_Fight::ShowRange(int32_t, int32_t) {}
-

@@ -22,3 +22,7 @@ void TQM_Fight::MarkHoveredBattlefieldObjects() {}
 
 // The boss parts' fixed cells are not written yet: a part stays on the start cell it was given.
 void TQM_Fight::PlaceBossParts(int32_t) {}
+
+void TQM_Fight::ClearBattlefieldObjectAreaMarks() {}
+void TQM_Fight::MarkBattlefieldObjectInArea(int32_t /*y*/, int32_t /*x*/) {}
+void TQM_Fight::MarkBattlefieldObjectInRange(int32_t /*y*/, int32_t /*x*/) {}

@@ -591,6 +591,60 @@ class TQM_Fight {
   std::array<std::unique_ptr<KTime>, kCampSize> ExtraClocksA, ExtraClocksB;
   std::array<std::unique_ptr<TKImage>, kCampSize> EffectImages;
 
+  // -- area spreading, walk paths and attack ranges
+  // AddSideWeights adds the weight that other sides put on a cell to its MoveCost. The action areas
+  // fill ActionCost (SpreadActionArea: mode 3 doubles the radius; SpreadStepArea: plain steps).
+  void AddSideWeights(int32_t y, int32_t x, int32_t side);
+  void SpreadActionArea(int32_t y, int32_t x, int32_t side, int32_t radius, int32_t mode);
+  void SpreadStepArea(int32_t y, int32_t x, int32_t radius);
+  // Whether the screen line from cell (fromY, fromX) to (y, x) crosses only cheap cells of the
+  // current spread; (lastY, lastX) receive the sample taken before the last one examined.
+  bool LineIsClear(int32_t y, int32_t x, int32_t fromY, int32_t fromX, int32_t camp, uint8_t& lastY,
+                   uint8_t& lastX) const;
+  // The waypoints of a walk from the destination (y, x) back to the fighter's cell (targetY, targetX)
+  // (direction 0; other directions continue a descent already under way).
+  void PlanWalkPath(int32_t direction, int32_t y, int32_t x, int32_t targetY, int32_t targetX, int32_t camp,
+                    int32_t slot);
+  // The cheapest cell with open neighbours within a camp-2 fighter's move range ((0, 0) when none),
+  // and one step in one of eight directions that turns back from cells outside the field.
+  void FindOpenCell(int32_t slot, int32_t& y, int32_t& x) const;
+  void StepCell(int32_t direction, int32_t& y, int32_t& x) const;
+  uint8_t LastClearY = 0, LastClearX = 0;
+  // Where an action may be aimed and which cells it strikes, for a camp-1 (camp 1) or camp-2 (camp 2
+  // or 4) record; the range and area values of its action kind.
+  bool CanAim(int32_t targetY, int32_t targetX, int32_t originY, int32_t originX, int32_t kind, int32_t camp,
+              int32_t index) const;
+  bool InArea(int32_t y, int32_t x, int32_t originY, int32_t originX, int32_t aimY, int32_t aimX, int32_t kind,
+              int32_t camp, int32_t index) const;
+  int32_t RangeOf(int32_t camp, int32_t kind, int32_t index) const;
+  int32_t AreaOf(int32_t camp, int32_t kind, int32_t index) const;
+  static bool OnDiagonal(int32_t n, int32_t y, int32_t x, int32_t originY, int32_t originX);
+  static bool OnAntiDiagonal(int32_t n, int32_t y, int32_t x, int32_t originY, int32_t originX);
+  static bool OnRay(int32_t y, int32_t x, int32_t originY, int32_t originX, int32_t aimY, int32_t aimX);
+  // The per-cell marks of the range display.
+  void MarkMoveCell(int32_t y, int32_t x);
+  void MarkLeapCell(int32_t y, int32_t x);
+  void MarkAimCell(int32_t y, int32_t x);
+  void MarkAreaCell(int32_t y, int32_t x);
+  void MarkFormationCell(int32_t y, int32_t x, int32_t combatant);
+  // Sets FormationShort when the own side's array cells are fewer than its array needs.
+  void CheckFormationCells();
+  uint8_t FormationShort = 0, AreaNoticeArmed = 0, AreaHitsItem = 0;
+  // Later rules the range display and the spreads consult (safe zones, ground and battlefield
+  // objects, battle arrays).
+  bool IsSafeRow(int32_t y) const;
+  void ClearZoneMoveMarks(int32_t y, int32_t x);
+  bool OwnPieceOnCell(int32_t y, int32_t x, int32_t side) const;
+  void ClearObjectAreaMarks();
+  bool IsItemTargetCell(int32_t y, int32_t x) const;
+  void MarkObjectsInArea(int32_t y, int32_t x);
+  void MarkObjectsInRange(int32_t y, int32_t x);
+  void ClearBattlefieldObjectAreaMarks();
+  void MarkBattlefieldObjectInArea(int32_t y, int32_t x);
+  void MarkBattlefieldObjectInRange(int32_t y, int32_t x);
+  void MarkArrayCell(int32_t y, int32_t x, int32_t holder);
+  static uint8_t ArrayMembersNeeded(int32_t arrayId);
+
  private:
   class SendSource final : public BattleMessageSource {
    public:

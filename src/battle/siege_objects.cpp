@@ -6,4 +6,14 @@ void TQM_Fight::CheckCoreApproach() {}
 void TQM_Fight::TowersPickTargets() {}
 void TQM_Fight::TriggerTraps(int32_t /*y*/, int32_t /*x*/, int32_t /*side*/) {}
 void TQM_Fight::MarkHoveredObjects() {}
+
+bool TQM_Fight::OwnPieceOnCell(int32_t /*y*/, int32_t /*x*/, int32_t /*side*/) const {
+  return false;
+}
+void TQM_Fight::ClearObjectAreaMarks() {}
+bool TQM_Fight::IsItemTargetCell(int32_t /*y*/, int32_t /*x*/) const {
+  return false;
+}
+void TQM_Fight::MarkObjectsInArea(int32_t /*y*/, int32_t /*x*/) {}
+void TQM_Fight::MarkObjectsInRange(int32_t /*y*/, int32_t /*x*/) {}
 void TQM_Fight::MarkShadowedObjects() {}

@@ -1,6 +1,7 @@
-// A small battle field for start-up and placement tests: the field's picture size, the rectangle of
-// cells that belong to the field, the start cells of both sides and the NPCs written into start cells;
-// and NPC definitions put into the scene's table for the life of a test.
+// Battle fields for tests and benchmarks. A small field for start-up and placement tests: the field's
+// picture size, the rectangle of cells that belong to the field, the start cells of both sides and the
+// NPCs written into start cells; NPC definitions put into the scene's table for the life of a test;
+// and an open square field with its screen points.
 #pragma once
 
 #include <cstdint>
@@ -43,3 +44,8 @@ class ScopedNpcDefinitions {
   ScopedNpcDefinitions(const ScopedNpcDefinitions&) = delete;
   ScopedNpcDefinitions& operator=(const ScopedNpcDefinitions&) = delete;
 };
+
+// An open square field for area, path and range tests and benchmarks: makes rows and columns 0..last
+// part of the field at step cost 1, sizes the field so that GridSize is `last`, and gives every cell
+// its screen points for the view (viewX, viewY).
+void LayBattleField(TQM_Fight& fight, int32_t last, int32_t viewX = 0, int32_t viewY = 0);
