@@ -37,3 +37,9 @@ void TQM_Fight::StartUp() {}
 
 // -- tick
 int32_t TQM_Fight::Tick() { return 0; }
+
+// -- walk paths
+void TQM_Fight::PlanWalkPath(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+
+// -- formation marks
+void TQM_Fight::JoinFormation(int32_t, int32_t) {}

@@ -5,43 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "battle/battle_body.h"
 #include "battle/battle_fields.h"
+#include "battle/battle_moves.h"
 #include "battle/fight_state.h"
 #include "common/errors.h"
 #include "platform/clock.h"
-
-namespace {
-
-TFightSurroundings& Around() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
-
-// A server body: single bytes beyond the end raise (and end the message); the 2- and 4-byte readers
-// give 0 for what is missing.
-class BattleBody {
- public:
-  explicit BattleBody(const std::string& bytes) : bytes_(bytes) {}
-  size_t Size() const { return bytes_.size(); }
-  uint8_t Byte(size_t pos) const {
-    if (pos >= bytes_.size()) throw ERangeError();
-    return static_cast<uint8_t>(bytes_[pos]);
-  }
-  uint16_t Word(size_t pos) const { return BattleBytesToWord(Tail(pos)); }
-  int32_t Int(size_t pos) const { return BattleBytesToInt(Tail(pos)); }
-
- private:
-  std::string_view Tail(size_t pos) const {
-    return pos < bytes_.size() ? std::string_view(bytes_).substr(pos) : std::string_view();
-  }
-  const std::string& bytes_;
-};
-
-// Where a fighter id leads: camp 1 or 2 and the slot, or nothing.
-struct FighterRef {
-  int32_t camp = 0;  // 0: the id resolves to nothing
-  int32_t slot = 0;
-};
 
 FighterRef ResolveFighter(const TQM_Fight& fight, int32_t id) {
   if (fight.FighterCount == 0) return {};
@@ -59,6 +28,13 @@ FighterRef ResolveFighter(const TQM_Fight& fight, int32_t id) {
     if (person.InUse && person.Id == id) return {1, i};
   }
   return {};
+}
+
+namespace {
+
+TFightSurroundings& Around() {
+  static TFightSurroundings none;
+  return FightSurroundings ? *FightSurroundings : none;
 }
 
 bool Between(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
@@ -250,9 +226,14 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
   try {
     switch (type) {
       case 198: OwnTurnNow(*this); break;
+      case 210: CellMarks(*this, bytes); break;
+      case 211: MovePerson(*this, bytes); break;
+      case 212: MoveNpc(*this, bytes); break;
       case 213: FighterPace(*this, bytes); break;
       case 214: SetSide(*this, bytes); break;
       case 215: Attack(*this, bytes); break;
+      case 226: FormationState(*this, bytes); break;
+      case 227: MoveFighter(*this, bytes); break;
       default: break;
     }
   } catch (const Exception&) {

@@ -68,6 +68,8 @@ class TFightSurroundings {
   virtual std::unique_ptr<TKImage> LoadArtPicture(const std::string& name) {
     return std::make_unique<TKImage>(name, std::span<Tqo_MrgFile* const>{});
   }
+  // Tqo_MsgSender.SendContestCmd: message 155 with a sub-code and the caller's fields.
+  virtual void SendContestCmd(uint8_t /*subCode*/, const std::string& /*fields*/) {}
 };
 
 extern TFightSurroundings* FightSurroundings;
@@ -289,6 +291,27 @@ class TQM_Fight {
   std::unique_ptr<TGTime> OwnGaugeTimer;
   std::array<std::unique_ptr<KTime>, kCampSize> ExtraClocksA, ExtraClocksB;
   std::array<std::unique_ptr<TKImage>, kCampSize> EffectImages;
+
+  // -- cell-mark, move and formation messages
+  // A walk from the fighter's cell (targetY, targetX) to (y, x) as waypoints of record `slot` of camp 1
+  // or 2; callers pass direction 0 after spreading the move costs from the fighter's cell.
+  void PlanWalkPath(int32_t direction, int32_t y, int32_t x, int32_t targetY, int32_t targetX, int32_t camp,
+                    int32_t slot);
+  // Lays the five marks of formation 1..4 around the cell of camp-1 record `slot`.
+  void JoinFormation(int32_t slot, int32_t formation);
+  // The proxy fighter of camp-1 record `slot`, when it has one, walks to its owner's cell.
+  void PlaceProxyAtOwner(int32_t slot);
+  // Pending view shifts: +x, +y, -x, -y.
+  std::array<int32_t, 4> ViewShiftRequest{};
+  // War kinds 11 and 13: the goal cells and the persons whose arrival on them counts.
+  uint8_t GoalCellX1 = 0, GoalCellY1 = 0;
+  int32_t GoalPersonForSide2 = 0;
+  uint8_t GoalCellX2 = 0, GoalCellY2 = 0;
+  int32_t GoalPersonForSide1 = 0;
+  // Payloads of the placement report (227) and the facing report (231); the fighter they speak of is
+  // the own one for variant 0 and camp-2 slot `value` for variant 1 (a slot outside the camp raises).
+  std::optional<std::string> PlacementReport(uint8_t variant, int32_t value);
+  std::optional<std::string> FacingReport(uint8_t variant, int32_t value);
 
  private:
   class SendSource final : public BattleMessageSource {
