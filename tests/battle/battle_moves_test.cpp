@@ -587,6 +587,12 @@ TEST_F(BattleMovesTest, FormationStateCancelKeepsTheOwnFormationNumberAndFreesTh
   EXPECT_EQ(own.OwnFormationNo, 3);
   EXPECT_EQ(own.FormationArt, 0);
   EXPECT_EQ(fight_->CellAt(50, 51).MarkCount[2], 1);
+
+  // With no formation held there is no number to keep: the message ends there.
+  Receive(226, MovesFormation(kMovesOwnId, 0, 9, 0) + MovesFormation(7002, 1, 0, 0));
+  EXPECT_EQ(own.OwnFormationNo, 3);
+  EXPECT_EQ(own.FormationFormed, 0);
+  EXPECT_EQ(fight_->CampOne[1].FormationArt, 0);
 }
 
 TEST_F(BattleMovesTest, FormationStateMatchesFreeSlotsAndStopsAtACutRecord) {
