@@ -46,7 +46,9 @@ PicturePoint PictureAt(const TQM_Fight& fight, int32_t y, int32_t x) {
 }
 
 // The formation number (1..4) of a formation art, or nothing for any other value.
-int32_t FormationOfArt(int32_t art) { return art / 100 - 4126; }
+int32_t FormationOfArt(int32_t art) {
+  return art / 100 - 4126;
+}
 
 // --- 210 ---
 
@@ -150,7 +152,9 @@ void StartWalk(TQM_Fight& fight, Human& fighter, int32_t camp, int32_t slot, uin
   fighter.Placed = 0;
 }
 
-bool OnCell(const Human& h, int32_t row, int32_t column) { return h.CellY == row && h.CellX == column; }
+bool OnCell(const Human& h, int32_t row, int32_t column) {
+  return h.CellY == row && h.CellX == column;
+}
 
 // Scenes 1750 and 1751: the own fighter on its side's transfer cell asks to be taken to the supply
 // area; another client's fighter there is announced.
@@ -185,9 +189,10 @@ void CheckGoal(TQM_Fight& fight) {
   if (fight.WarKind != 11) return;
   const Human& own = fight.CampOne[0];
   if (own.Number != Around().OwnPersonId()) return;
-  const bool reached =
-      (own.Side == 1 && OnCell(own, fight.GoalCellY1, fight.GoalCellX1) && own.Number == fight.GoalPersonForSide1) ||
-      (own.Side == 2 && OnCell(own, fight.GoalCellY2, fight.GoalCellX2) && own.Number == fight.GoalPersonForSide2);
+  const bool reached = (own.Side == 1 && OnCell(own, fight.GoalCellY1, fight.GoalCellX1) &&
+                        own.Number == fight.GoalPersonForSide1) ||
+                       (own.Side == 2 && OnCell(own, fight.GoalCellY2, fight.GoalCellX2) &&
+                        own.Number == fight.GoalPersonForSide2);
   if (!reached) return;
   Around().SendContestCmd(17, std::string());
   fight.ResultCode = 11;
@@ -232,12 +237,23 @@ void PlaceOnCell(TQM_Fight& fight, Human& fighter, uint8_t footprint, uint8_t ro
 // 210: b sub-code, then the fields of the sub-code.
 void CellMarks(TQM_Fight& fight, const BattleBody& body) {
   switch (body.Byte(0)) {
-    case 1: MarkSingleCell(fight, body); break;
-    case 2: MarkBlocks(fight, body); break;
-    case 3: MarkOrClearCells(fight, body); break;
-    case 4: SetThirdListValues(fight, body); break;
-    case 5: SetMaxLife(fight, body); break;
-    default: break;
+    case 1:
+      MarkSingleCell(fight, body);
+      break;
+    case 2:
+      MarkBlocks(fight, body);
+      break;
+    case 3:
+      MarkOrClearCells(fight, body);
+      break;
+    case 4:
+      SetThirdListValues(fight, body);
+      break;
+    case 5:
+      SetMaxLife(fight, body);
+      break;
+    default:
+      break;
   }
 }
 

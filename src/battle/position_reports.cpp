@@ -44,8 +44,8 @@ std::optional<std::string> TQM_Fight::PlacementReport(uint8_t variant, int32_t v
   const uint8_t row = own ? fighter->CellY : fighter->MoveCellY;
   const uint8_t column = own ? fighter->CellX : fighter->MoveCellX;
   const BattleWireMasks masks = own ? BattleWireMasks{} : CurrentBattleWireMasks();
-  const uint8_t check = BattleCheckValue(
-      227, {static_cast<uint32_t>(fighter->Id), row, column, fighter->Facing});
+  const uint8_t check =
+      BattleCheckValue(227, {static_cast<uint32_t>(fighter->Id), row, column, fighter->Facing});
   return BattleIntToBytes(fighter->Id) + BattleByteToBytes(MaskBattleRow(row, masks)) +
          BattleByteToBytes(MaskBattleColumn(column, masks)) + BattleByteToBytes(fighter->Facing) +
          BattleByteToBytes(check);

@@ -41,8 +41,12 @@ class MovesTicker : public THudServices {
 };
 
 // The picture point of a cell on the test field (origin 400, 0).
-int32_t MovesPointX(int32_t y, int32_t x) { return 400 + 48 * (x - y); }
-int32_t MovesPointY(int32_t y, int32_t x) { return 16 * (x + y); }
+int32_t MovesPointX(int32_t y, int32_t x) {
+  return 400 + 48 * (x - y);
+}
+int32_t MovesPointY(int32_t y, int32_t x) {
+  return 16 * (x + y);
+}
 
 class BattleMovesTest : public ::testing::Test {
  protected:
@@ -109,8 +113,12 @@ std::vector<MovesMark> MovesMarks(const std::vector<CellMarker>& markers) {
   for (const CellMarker& m : markers) out.push_back({m.Value, m.X, m.Y});
   return out;
 }
-bool operator==(const MovesMark& a, const MovesMark& b) { return a.value == b.value && a.x == b.x && a.y == b.y; }
-void PrintTo(const MovesMark& m, std::ostream* os) { *os << "{" << m.value << " x" << m.x << " y" << m.y << "}"; }
+bool operator==(const MovesMark& a, const MovesMark& b) {
+  return a.value == b.value && a.x == b.x && a.y == b.y;
+}
+void PrintTo(const MovesMark& m, std::ostream* os) {
+  *os << "{" << m.value << " x" << m.x << " y" << m.y << "}";
+}
 
 // --- 210: cell marks ---
 
@@ -129,8 +137,10 @@ TEST_F(BattleMovesTest, CellMarksFillTheMarkerListsBySubCode) {
       {"blocks, rows outer", BattleBytes().Byte(2).Byte(10).Byte(20).Byte(99).Str(), {{7, 6, 5}}, block},
       {"remove", BattleBytes().Byte(3).Byte(5).Byte(6).Byte(0).Str(), {}, {}},
       {"any flag but 1 removes", BattleBytes().Byte(3).Byte(5).Byte(6).Byte(2).Str(), {}, {}},
-      {"add beside the old mark", BattleBytes().Byte(3).Byte(5).Byte(6).Byte(1).Byte(9).Str(),
-       {{7, 6, 5}, {0, 6, 5}}, {}},
+      {"add beside the old mark",
+       BattleBytes().Byte(3).Byte(5).Byte(6).Byte(1).Byte(9).Str(),
+       {{7, 6, 5}, {0, 6, 5}},
+       {}},
       {"remove an unmarked cell", BattleBytes().Byte(3).Byte(1).Byte(1).Byte(0).Str(), {{7, 6, 5}}, {}},
       {"sub-code 0", BattleBytes().Byte(0).Byte(1).Byte(1).Str(), {{7, 6, 5}}, {}},
       {"sub-code 6", BattleBytes().Byte(6).Byte(1).Byte(1).Str(), {{7, 6, 5}}, {}},
@@ -160,9 +170,9 @@ TEST_F(BattleMovesTest, CellMarksOfTheThirdListSetOnlyTheValuesThatArrive) {
 }
 
 TEST_F(BattleMovesTest, CellMarksSetTheMaximumLifeOfCountedPersonsOnly) {
-  Person(4, 7005, 1, 0, 0);          // counted by FighterCount though beyond CampOneCount
-  Person(6, 7005, 1, 0, 0);          // beyond FighterCount
-  fight_->CampOne[1].Id = 7005;      // a second record with the id
+  Person(4, 7005, 1, 0, 0);      // counted by FighterCount though beyond CampOneCount
+  Person(6, 7005, 1, 0, 0);      // beyond FighterCount
+  fight_->CampOne[1].Id = 7005;  // a second record with the id
   Human& npc = Npc(0, 100, 0, 0);
   Receive(210, BattleBytes().Byte(5).Int(7005).Int(880).Str());
   Receive(210, BattleBytes().Byte(5).Int(npc.Id).Int(880).Str());
@@ -183,7 +193,9 @@ TEST_F(BattleMovesTest, CellMarksStopAtACutBodyACellBeyondTheGridOrAFullList) {
       // Rows 249 and 250 are marked, row 251 ends the message and the second pair is never read.
       {"block reaching past the grid", BattleBytes().Byte(2).Byte(249).Byte(0).Byte(1).Byte(1).Str(), 0, 8},
       {"block column past the grid", BattleBytes().Byte(2).Byte(0).Byte(248).Str(), 0, 3},
-      {"triple beyond the grid", BattleBytes().Byte(3).Byte(1).Byte(1).Byte(1).Byte(0).Byte(255).Byte(1).Byte(2).Byte(2).Byte(1).Str(), 1, 0},
+      {"triple beyond the grid",
+       BattleBytes().Byte(3).Byte(1).Byte(1).Byte(1).Byte(0).Byte(255).Byte(1).Byte(2).Byte(2).Byte(1).Str(),
+       1, 0},
   };
   for (const Case& c : cases) {
     fight_->Reset();
@@ -239,7 +251,8 @@ TEST_F(BattleMovesTest, MovePersonKeepsGaugeAndJumpFieldsWhenTheyDoNotChange) {
   } cases[] = {
       {"same cell", BattleMoveBody(7002, 10, 10), 40, 5, 4, 3},
       {"no jump byte", BattleMoveBody(7002, 11, 10), 0, 3, 4, 3},
-      {"eight bytes carry no jump", BattleBytes().Raw(BattleMoveBody(7002, 11, 10, 1)).Byte(0).Str(), 0, 3, 4, 3},
+      {"eight bytes carry no jump", BattleBytes().Raw(BattleMoveBody(7002, 11, 10, 1)).Byte(0).Str(), 0, 3, 4,
+       3},
       {"jump", BattleMoveBody(7002, 11, 10, 1), 0, 3, 1, 0},
   };
   for (const Case& c : cases) {
@@ -294,8 +307,8 @@ TEST_F(BattleMovesTest, MovePersonTakesItsProxyFighterAlong) {
 TEST_F(BattleMovesTest, MovePersonWithACutBodyOrACellBeyondTheGridChangesNothing) {
   Human& walker = fight_->CampOne[1];
   Stand(walker, 0);
-  for (const std::string& body :
-       {BattleMoveBody(7002, 12, 11).substr(0, 5), BattleMoveBody(7002, 251, 11), BattleMoveBody(7002, 11, 255)}) {
+  for (const std::string& body : {BattleMoveBody(7002, 12, 11).substr(0, 5), BattleMoveBody(7002, 251, 11),
+                                  BattleMoveBody(7002, 11, 255)}) {
     Receive(211, body);
     EXPECT_EQ(walker.CellY, 10);
     EXPECT_EQ(walker.CellX, 10);
@@ -554,8 +567,10 @@ TEST_F(BattleMovesTest, FormationStateSetsFormationsOfTheOwnSide) {
       {"held formation stays", 1, 412701, 1, MovesFormation(7002, 2, 5, 6), 412701, 0, 5, 6, {}},
       {"formation above four", 1, 0, 0, MovesFormation(7002, 5, 9, 2), 0, 1, 9, 2, {}},
       {"cancel", 1, 412801, 1, MovesFormation(7002, 0, 3, 0), 0, 0, 3, 0, {}},
+      // clang-format off
       {"own cancel, formed", 0, 412801, 1, MovesFormation(kMovesOwnId, 0, 9, 0), 0, 1, 9, 0,
        {"取消布阵", "阵型成立"}},
+      // clang-format on
       {"other side", 2, 0, 0, MovesFormation(7003, 2, 9, 9), 0, 0, 0, 0, {}},
       {"beyond FighterCount", 7, 0, 0, MovesFormation(7008, 2, 9, 9), 0, 0, 0, 0, {}},
       {"non-player id", 1, 0, 0, MovesFormation(BattleNpcId(0, 7002), 2, 9, 9), 0, 0, 0, 0, {}},
