@@ -2,3 +2,5 @@
 // it over, so that every caller builds meanwhile.
 #include "battle/fight_state.h"
 
+// -- formation marks
+void TQM_Fight::JoinFormation(int32_t, int32_t) {}

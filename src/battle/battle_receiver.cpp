@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "battle/battle_fields.h"
+#include "battle/battle_moves.h"
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
 #include "common/errors.h"
@@ -198,12 +199,17 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
   try {
     switch (type) {
       case 198: OwnTurnNow(*this); break;
+      case 210: CellMarks(*this, bytes); break;
+      case 211: MovePerson(*this, bytes); break;
+      case 212: MoveNpc(*this, bytes); break;
       case 213: FighterPace(*this, bytes); break;
       case 214: SetSide(*this, bytes); break;
       case 215: Attack(*this, bytes); break;
       case 220: AddFighters(bytes); break;
       case 221: AddFightersOfSide(bytes); break;
       case 230: RemoveFighter(bytes); break;
+      case 226: FormationState(*this, bytes); break;
+      case 227: MoveFighter(*this, bytes); break;
       default: break;
     }
   } catch (const Exception&) {

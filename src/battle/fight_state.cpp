@@ -225,11 +225,14 @@ void TQM_Fight::RestartTimersAndView() {
   DirectorStartFlag = 0;
 }
 
-std::optional<std::string> TQM_Fight::BuildBattlePayload(uint8_t /*code*/, uint8_t /*variant*/,
-                                                         int32_t /*value*/) {
-  // The payload builders of the client battle codes are not written yet: until they are, every
-  // code answers "nothing to send" and SendBattleCommand sends nothing.
-  return std::nullopt;
+std::optional<std::string> TQM_Fight::BuildBattlePayload(uint8_t code, uint8_t variant, int32_t value) {
+  // Codes whose payload builders are not written yet answer "nothing to send" and SendBattleCommand
+  // sends nothing for them.
+  switch (code) {
+    case 227: return PlacementReport(variant, value);
+    case 231: return FacingReport(variant, value);
+    default: return std::nullopt;
+  }
 }
 
 uint32_t TQM_Fight::BattleMaskValue() const {

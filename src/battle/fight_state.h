@@ -201,6 +201,8 @@ class TFightSurroundings {
   virtual int32_t OwnBoatState() { return 0; }
   // The martial-arts catalogue prepares the data of an art id before the command lists show it.
   virtual void PrepareCatalogueArt(int32_t /*artId*/) {}
+  // Tqo_MsgSender.SendContestCmd: message 155 with a sub-code and the caller's fields.
+  virtual void SendContestCmd(uint8_t /*subCode*/, const std::string& /*fields*/) {}
 };
 
 extern TFightSurroundings* FightSurroundings;
@@ -644,6 +646,20 @@ class TQM_Fight {
   void MarkBattlefieldObjectInRange(int32_t y, int32_t x);
   void MarkArrayCell(int32_t y, int32_t x, int32_t holder);
   static uint8_t ArrayMembersNeeded(int32_t arrayId);
+  // -- cell-mark, move and formation messages
+  // Lays the five marks of formation 1..4 around the cell of camp-1 record `slot`.
+  void JoinFormation(int32_t slot, int32_t formation);
+  // The proxy fighter of camp-1 record `slot`, when it has one, walks to its owner's cell.
+  void PlaceProxyAtOwner(int32_t slot);
+  // War kinds 11 and 13: the goal cells and the persons whose arrival on them counts.
+  uint8_t GoalCellX1 = 0, GoalCellY1 = 0;
+  int32_t GoalPersonForSide2 = 0;
+  uint8_t GoalCellX2 = 0, GoalCellY2 = 0;
+  int32_t GoalPersonForSide1 = 0;
+  // Payloads of the placement report (227) and the facing report (231); the fighter they speak of is
+  // the own one for variant 0 and camp-2 slot `value` for variant 1 (a slot outside the camp raises).
+  std::optional<std::string> PlacementReport(uint8_t variant, int32_t value);
+  std::optional<std::string> FacingReport(uint8_t variant, int32_t value);
 
  private:
   class SendSource final : public BattleMessageSource {

@@ -1,7 +1,7 @@
 // The AI turn of the camp-2 fighters and the proxy fighter of the automatic mode. Until the turn is
-// written no fighter takes a turn or acts on the pacing die, no horse escapes, and a proxy fighter
-// that lets go of its owner only drops the links between the two (the own fighter taking the proxy's
-// place comes with the turn).
+// written no fighter takes a turn or acts on the pacing die and no horse escapes; of the proxy fighter
+// only putting it on its owner's new cell and letting go of its owner (dropping the links between the
+// two; the own fighter taking the proxy's place comes with the turn) are here.
 #include "battle/fight_state.h"
 
 void TQM_Fight::RunFighterAI(int32_t /*slot*/) {}
@@ -19,4 +19,27 @@ void TQM_Fight::ForgetPartner(int32_t slot) {
     CampOne[static_cast<size_t>(proxy.OwnerSlot)].PartnerSlot = -1;
   proxy.OwnerSlot = -1;
   proxy.OwnerId = 0;
+}
+
+namespace {
+
+// The NPC number of the proxy fighter the server adds for a person in automatic mode.
+constexpr int32_t kProxyFighterNumber = 38179;
+
+}  // namespace
+
+void TQM_Fight::PlaceProxyAtOwner(int32_t slot) {
+  if (slot < 0 || slot >= kCampSize) return;
+  const Human& owner = CampOne[static_cast<size_t>(slot)];
+  if (owner.PartnerSlot < 0 || owner.PartnerSlot >= kCampSize) return;
+  Human& proxy = CampTwo[static_cast<size_t>(owner.PartnerSlot)];
+  if (!proxy.InUse || proxy.Number != kProxyFighterNumber) return;
+  const BattleCell& cell = CellAt(owner.CellY, owner.CellX);
+  proxy.CellY = owner.CellY;
+  proxy.CellX = owner.CellX;
+  proxy.Facing = owner.Facing;
+  proxy.DestX = cell.PointX - 81 - ViewX;
+  proxy.DestY = cell.PointY - 91 - ViewY;
+  proxy.ActionKind = 1;
+  proxy.Placed = 0;
 }
