@@ -253,6 +253,8 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
       case 213: FighterPace(*this, bytes); break;
       case 214: SetSide(*this, bytes); break;
       case 215: Attack(*this, bytes); break;
+      case 216: LifeUpdates(body); break;
+      case 219: PersonsJoin(body); break;
       default: break;
     }
   } catch (const Exception&) {

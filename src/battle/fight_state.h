@@ -59,6 +59,30 @@ class TFightSurroundings {
   // The own role's auto-gauge flag; parking keeps an interval there until the school skill ends.
   virtual bool OwnAutoGauge() { return false; }
   virtual void ParkOwnGaugeInterval(int32_t /*interval*/) {}
+  // -- life, join and combatant update messages
+  // A person of the scene as a joining fighter takes it: name, the two rank bytes, the guild id of its
+  // player record, its maximum life, the server prefix of cross-server play and its status bytes of
+  // kinds 21..27.
+  struct ScenePersonFacts {
+    std::string Name;
+    uint8_t Profession = 0, FactionRank = 0;
+    uint16_t OrgId = 0;
+    int32_t MaxLife = 0;
+    std::string ServerPrefix;
+    std::array<uint8_t, 7> StatusBytes{};
+  };
+  // The scene's slot of a person id (-1 when the person is not in the scene) and the person in a slot
+  // (none for an empty slot).
+  virtual int32_t ScenePersonIndex(int32_t /*personId*/) { return -1; }
+  virtual std::optional<ScenePersonFacts> ScenePersonAt(int32_t /*slot*/) { return {}; }
+  // Person names in battle carry the server prefix (the link talks over its second link).
+  virtual bool CrossServerNames() { return false; }
+  // The participant list of battle kind 28 names the person.
+  virtual bool IsStageEntrant(int32_t /*personId*/) { return false; }
+  // The game-master flag and the main window's battle-trace switch are both on.
+  virtual bool BattleTraceOn() { return false; }
+  // The own person's life in the scene.
+  virtual void SetOwnSceneLife(int32_t /*life*/) {}
   // The move-halving item: the stage controller's flag, the own role's special item word and the
   // full move range kept while the item is held.
   virtual bool MoveHalvingItemHeld() { return false; }
@@ -161,6 +185,25 @@ class TQM_Fight {
   KTime* ReplaceExtraClockA(int32_t slot);
   KTime* ReplaceExtraClockB(int32_t slot);
   TKImage* ReplaceEffectImage(int32_t slot, std::unique_ptr<TKImage> image);
+
+  // -- life, join and combatant update messages
+  // Server codes 216 (new lives) and 219 (persons joining). Each reads its body and raises to end the
+  // message.
+  void LifeUpdates(const std::string& body);
+  void PersonsJoin(const std::string& body);
+  // The status kinds 21..27 of a camp-1 record from the scene's person of its id.
+  void CopyPersonEquipment(int32_t slot);
+  // The record a fighter id names by the receiver's rule (camp 1 searched below FighterCount, camp 2 by
+  // the slot in the id, which must hold that id); null when it names none, and never while FighterCount
+  // is 0. `camp` and `slot` tell where it was found. A camp-2 slot outside the camp raises ERangeError.
+  Human* CombatantOfId(int32_t id, int32_t& camp, int32_t& slot);
+  // The outcome judge drops the result it holds for the other side of a side that gains a fighter.
+  void DropResultOfOtherSide(uint8_t side);
+  // Ground objects of the siege battles: the guards a life change concerns.
+  void GuardianLifeChanged(int32_t slot, int32_t life);
+  void WakeSleepingGuard(int32_t slot);
+  // The next camp-one step copies the own character's life values into camp-1 record 0.
+  uint8_t SyncVitalsRequest = 0;
 
   // A server battle message (type and the body after the type byte). Failures end the message quietly;
   // what it changed before stays. Outside a battle there is no state, so the forwarder drops them.

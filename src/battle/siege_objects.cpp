@@ -1,0 +1,6 @@
+// Ground objects of the siege battles.
+#include "battle/fight_state.h"
+
+// No siege ground object is kept yet: life changes of fighters concern none.
+void TQM_Fight::GuardianLifeChanged(int32_t /*slot*/, int32_t /*life*/) {}
+void TQM_Fight::WakeSleepingGuard(int32_t /*slot*/) {}
