@@ -255,6 +255,12 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
       case 215: Attack(*this, bytes); break;
       case 216: LifeUpdates(body); break;
       case 219: PersonsJoin(body); break;
+      case 222: SetFighterStance(body); break;
+      case 223: MarkOwnFighterReady(); break;
+      case 224: SetFighterValue(body); break;
+      case 225: SetFighterStatus(body); break;
+      case 229: SetCooperateArt(body); break;
+      case 231: SetFacing(body); break;
       default: break;
     }
   } catch (const Exception&) {

@@ -83,6 +83,10 @@ class TFightSurroundings {
   virtual bool BattleTraceOn() { return false; }
   // The own person's life in the scene.
   virtual void SetOwnSceneLife(int32_t /*life*/) {}
+  // The catalogue's name of an art (art x 100 + level), and the combined-skill effect object, made on
+  // first use with its picture set 0.
+  virtual std::string ArtName(int32_t /*artId*/) { return {}; }
+  virtual void ShowCooperateLight() {}
   // The move-halving item: the stage controller's flag, the own role's special item word and the
   // full move range kept while the item is held.
   virtual bool MoveHalvingItemHeld() { return false; }
@@ -187,12 +191,18 @@ class TQM_Fight {
   TKImage* ReplaceEffectImage(int32_t slot, std::unique_ptr<TKImage> image);
 
   // -- life, join and combatant update messages
-  // Server codes 216 (new lives) and 219 (persons joining). Each reads its body and raises to end the
-  // message.
+  // Server codes 216 (new lives), 219 (persons joining), 222 to 225, 229 and 231 (single fields of
+  // combatants). Each reads its body and raises to end the message.
   void LifeUpdates(const std::string& body);
   void PersonsJoin(const std::string& body);
   // The status kinds 21..27 of a camp-1 record from the scene's person of its id.
   void CopyPersonEquipment(int32_t slot);
+  void SetFighterStance(const std::string& body);
+  void MarkOwnFighterReady();
+  void SetFighterValue(const std::string& body);
+  void SetFighterStatus(const std::string& body);
+  void SetCooperateArt(const std::string& body);
+  void SetFacing(const std::string& body);
   // The record a fighter id names by the receiver's rule (camp 1 searched below FighterCount, camp 2 by
   // the slot in the id, which must hold that id); null when it names none, and never while FighterCount
   // is 0. `camp` and `slot` tell where it was found. A camp-2 slot outside the camp raises ERangeError.
@@ -204,6 +214,8 @@ class TQM_Fight {
   void WakeSleepingGuard(int32_t slot);
   // The next camp-one step copies the own character's life values into camp-1 record 0.
   uint8_t SyncVitalsRequest = 0;
+  // The own fighter acts by itself (side 3 or its automatic mode).
+  uint8_t AutoMode = 0;
 
   // A server battle message (type and the body after the type byte). Failures end the message quietly;
   // what it changed before stays. Outside a battle there is no state, so the forwarder drops them.

@@ -34,6 +34,8 @@ class UpdSurroundings : public TFightSurroundings {
   bool CrossServerNames() override { return crossServer; }
   bool IsStageEntrant(int32_t personId) override { return entrants.count(personId) != 0; }
   void SetOwnSceneLife(int32_t life) override { ownSceneLife = life; }
+  std::string ArtName(int32_t artId) override { return "art" + std::to_string(artId); }
+  void ShowCooperateLight() override { ++cooperateLights; }
 
   // Puts a person into a scene slot.
   void AddScenePerson(int32_t slot, int32_t id, const ScenePersonFacts& facts) {
