@@ -259,8 +259,10 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
       case 223: MarkOwnFighterReady(); break;
       case 224: SetFighterValue(body); break;
       case 225: SetFighterStatus(body); break;
+      case 228: SetCellItems(body); break;
       case 229: SetCooperateArt(body); break;
       case 231: SetFacing(body); break;
+      case 232: PickUpItem(body); break;
       default: break;
     }
   } catch (const Exception&) {

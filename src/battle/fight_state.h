@@ -192,7 +192,7 @@ class TQM_Fight {
 
   // -- life, join and combatant update messages
   // Server codes 216 (new lives), 219 (persons joining), 222 to 225, 229 and 231 (single fields of
-  // combatants). Each reads its body and raises to end the message.
+  // combatants), 228 and 232 (items on cells). Each reads its body and raises to end the message.
   void LifeUpdates(const std::string& body);
   void PersonsJoin(const std::string& body);
   // The status kinds 21..27 of a camp-1 record from the scene's person of its id.
@@ -203,19 +203,26 @@ class TQM_Fight {
   void SetFighterStatus(const std::string& body);
   void SetCooperateArt(const std::string& body);
   void SetFacing(const std::string& body);
+  void SetCellItems(const std::string& body);
+  void PickUpItem(const std::string& body);
   // The record a fighter id names by the receiver's rule (camp 1 searched below FighterCount, camp 2 by
   // the slot in the id, which must hold that id); null when it names none, and never while FighterCount
   // is 0. `camp` and `slot` tell where it was found. A camp-2 slot outside the camp raises ERangeError.
   Human* CombatantOfId(int32_t id, int32_t& camp, int32_t& slot);
   // The outcome judge drops the result it holds for the other side of a side that gains a fighter.
   void DropResultOfOtherSide(uint8_t side);
-  // Ground objects of the siege battles: the guards a life change concerns.
+  // Ground objects of the siege battles: the guardian items on cells, and the guards a life change
+  // concerns.
+  void GroundItemPlaced(int32_t y, int32_t x);
+  void GroundItemTaken(int32_t y, int32_t x);
   void GuardianLifeChanged(int32_t slot, int32_t life);
   void WakeSleepingGuard(int32_t slot);
   // The next camp-one step copies the own character's life values into camp-1 record 0.
   uint8_t SyncVitalsRequest = 0;
   // The own fighter acts by itself (side 3 or its automatic mode).
   uint8_t AutoMode = 0;
+  // The items on the cells changed since they were last drawn.
+  uint8_t CellItemsChanged = 0;
 
   // A server battle message (type and the body after the type byte). Failures end the message quietly;
   // what it changed before stays. Outside a battle there is no state, so the forwarder drops them.
