@@ -26,6 +26,17 @@ class FuzzReceiverSurroundings : public TFightSurroundings {
   bool OwnAutoGauge() override { return true; }
   bool MoveHalvingItemHeld() override { return true; }
   uint16_t OwnSpecialItemWord() override { return 27173; }
+  // Joining persons: some are missing from the scene, the others get status bytes of every kind.
+  int32_t ScenePersonIndex(int32_t personId) override { return personId % 4 - 1; }
+  std::optional<ScenePersonFacts> ScenePersonAt(int32_t slot) override {
+    ScenePersonFacts facts;
+    facts.Name = "FuzzPersonWithALongName";
+    facts.MaxLife = slot * 1000;
+    facts.StatusBytes = {0, 1, 2, 255, 1, 0, static_cast<uint8_t>(slot)};
+    return facts;
+  }
+  bool CrossServerNames() override { return true; }
+  bool IsStageEntrant(int32_t personId) override { return personId % 2 == 0; }
 };
 
 void CheckRecords(const TQM_Fight& fight) {
