@@ -7,6 +7,7 @@
 
 #include "battle/battle_fields.h"
 #include "battle/fight_state.h"
+#include "battle/server_battle_body.h"
 #include "common/errors.h"
 #include "platform/clock.h"
 
@@ -19,23 +20,7 @@ TFightSurroundings& Around() {
 
 // A server body: single bytes beyond the end raise (and end the message); the 2- and 4-byte readers
 // give 0 for what is missing.
-class BattleBody {
- public:
-  explicit BattleBody(const std::string& bytes) : bytes_(bytes) {}
-  size_t Size() const { return bytes_.size(); }
-  uint8_t Byte(size_t pos) const {
-    if (pos >= bytes_.size()) throw ERangeError();
-    return static_cast<uint8_t>(bytes_[pos]);
-  }
-  uint16_t Word(size_t pos) const { return BattleBytesToWord(Tail(pos)); }
-  int32_t Int(size_t pos) const { return BattleBytesToInt(Tail(pos)); }
-
- private:
-  std::string_view Tail(size_t pos) const {
-    return pos < bytes_.size() ? std::string_view(bytes_).substr(pos) : std::string_view();
-  }
-  const std::string& bytes_;
-};
+using BattleBody = ServerBattleBody;
 
 // Where a fighter id leads: camp 1 or 2 and the slot, or nothing.
 struct FighterRef {
@@ -43,22 +28,10 @@ struct FighterRef {
   int32_t slot = 0;
 };
 
-FighterRef ResolveFighter(const TQM_Fight& fight, int32_t id) {
-  if (fight.FighterCount == 0) return {};
-  if (id >= kNpcIdBase) {
-    const int32_t slot = (id % kNpcIdBase) / 100000;
-    CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
-    const Human& npc = fight.CampTwo[static_cast<size_t>(slot)];
-    if (npc.InUse && npc.Id == id) return {2, slot};
-    return {};
-  }
-  // FighterCount may exceed the camp (it counts both camps); the search stays inside it.
-  const int32_t count = std::min<int32_t>(fight.FighterCount, TQM_Fight::kCampSize);
-  for (int32_t i = 0; i < count; ++i) {
-    const Human& person = fight.CampOne[static_cast<size_t>(i)];
-    if (person.InUse && person.Id == id) return {1, i};
-  }
-  return {};
+FighterRef ResolveFighter(TQM_Fight& fight, int32_t id) {
+  FighterRef ref;
+  fight.CombatantOfId(id, ref.camp, ref.slot);
+  return ref;
 }
 
 bool Between(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
