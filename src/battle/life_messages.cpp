@@ -81,6 +81,13 @@ void NoteMoneyGained(Human& own) {
   own.MoneyAtStart = static_cast<int32_t>(money);
 }
 
+// The camp-2 slot a non-player fighter's id names; a slot past the camp raises ERangeError.
+int32_t CampTwoSlotOf(int32_t id) {
+  const int32_t slot = (id % kNpcIdBase) / 100000;
+  CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+  return slot;
+}
+
 bool IsKind(uint8_t kind, std::initializer_list<uint8_t> kinds) {
   return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
@@ -92,8 +99,7 @@ Human* TQM_Fight::CombatantOfId(int32_t id, int32_t& camp, int32_t& slot) {
   slot = 0;
   if (FighterCount == 0) return nullptr;
   if (id >= kNpcIdBase) {
-    const int32_t s = (id % kNpcIdBase) / 100000;
-    CheckRange(s, 0, kCampSize - 1);
+    const int32_t s = CampTwoSlotOf(id);
     Human& npc = CampTwo[static_cast<size_t>(s)];
     if (!npc.InUse || npc.Id != id) return nullptr;
     camp = 2;
@@ -120,8 +126,7 @@ void TQM_Fight::LifeUpdates(const std::string& body) {
     const int32_t id = bytes.Int(1 + 8 * k);
     int32_t v = bytes.Int(5 + 8 * k);
     if (id >= kNpcIdBase) {
-      const int32_t slot = (id % kNpcIdBase) / 100000;
-      CheckRange(slot, 0, kCampSize - 1);
+      const int32_t slot = CampTwoSlotOf(id);
       Human& npc = CampTwo[static_cast<size_t>(slot)];
       if (Around().BattleTraceOn() && IsTracedFighter(CampOne[0].Id))
         AppendBattleLog(Format("%d %d", npc.Id, v));
