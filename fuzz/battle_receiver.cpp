@@ -26,14 +26,17 @@ class FuzzReceiverSurroundings : public TFightSurroundings {
   bool OwnAutoGauge() override { return true; }
   bool MoveHalvingItemHeld() override { return true; }
   uint16_t OwnSpecialItemWord() override { return 27173; }
-  // Persons are in the scene by their id's last digit; the link is on its second server.
+  // Persons are in the scene by their id's last digit (some are missing), with status bytes of every
+  // kind; the link is on its second server.
   int32_t ScenePersonIndex(int32_t personId) override { return personId % 10 > 4 ? -1 : personId % 10; }
   std::optional<ScenePersonFacts> ScenePersonAt(int32_t slot) override {
     return ScenePersonFacts{.Name = std::string(static_cast<size_t>(slot) * 9, 'n'), .ServerLabel = "srv",
-                            .MaxLife = slot * 1000};
+                            .MaxLife = slot * 1000,
+                            .StatusBytes = {0, 1, 2, 255, 1, 0, static_cast<uint8_t>(slot)}};
   }
   bool OnSecondLink() override { return true; }
   std::string MapObjectName(int32_t index) override { return std::to_string(index); }
+  bool IsStageEntrant(int32_t personId) override { return personId % 2 == 0; }
 };
 
 void CheckRecords(const TQM_Fight& fight) {

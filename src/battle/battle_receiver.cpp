@@ -210,6 +210,16 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
       case 230: RemoveFighter(bytes); break;
       case 226: FormationState(*this, bytes); break;
       case 227: MoveFighter(*this, bytes); break;
+      case 216: LifeUpdates(body); break;
+      case 219: PersonsJoin(body); break;
+      case 222: SetFighterStance(body); break;
+      case 223: MarkOwnFighterReady(); break;
+      case 224: SetFighterValue(body); break;
+      case 225: SetFighterStatus(body); break;
+      case 228: SetCellItems(body); break;
+      case 229: SetCooperateArt(body); break;
+      case 231: SetFacing(body); break;
+      case 232: PickUpItem(body); break;
       default: break;
     }
   } catch (const Exception&) {

@@ -4,10 +4,15 @@
 
 #include <algorithm>
 
+#include "actors/actor_hooks.h"
 #include "media/sound_player.h"
 
 TFightSurroundings* FightSurroundings = nullptr;
 TQM_Fight* QM_Fight = nullptr;
+
+std::string TFightSurroundings::TruncateRoleName(const std::string& label) {
+  return ActorHooks.truncateRoleName ? ActorHooks.truncateRoleName(label) : label.substr(0, 6);
+}
 
 namespace {
 

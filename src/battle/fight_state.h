@@ -63,6 +63,13 @@ class TFightSurroundings {
   // The own role's auto-gauge flag; parking keeps an interval there until the school skill ends.
   virtual bool OwnAutoGauge() { return false; }
   virtual void ParkOwnGaugeInterval(int32_t /*interval*/) {}
+  // -- life, join and combatant update messages
+  // The game-master flag and the main window's battle-trace switch are both on.
+  virtual bool BattleTraceOn() { return false; }
+  // The own person's life in the scene.
+  virtual void SetOwnSceneLife(int32_t /*life*/) {}
+  // The combined-skill effect object, made on first use with its picture set 0.
+  virtual void ShowCooperateLight() {}
   // The move-halving item: the stage controller's flag, the own role's special item word and the
   // full move range kept while the item is held.
   virtual bool MoveHalvingItemHeld() { return false; }
@@ -75,13 +82,16 @@ class TFightSurroundings {
     uint8_t Profession = 0;
     uint8_t FactionRank = 0;
     int32_t MaxLife = 0;
+    uint16_t OrgId = 0;
+    std::array<uint8_t, 7> StatusBytes{};  // the last seven status kinds (21..27)
   };
   // The slot of a person of the scene (-1 when absent) and the person in a slot (none when empty).
   virtual int32_t ScenePersonIndex(int32_t /*personId*/) { return -1; }
   virtual std::optional<ScenePersonFacts> ScenePersonAt(int32_t /*slot*/) { return {}; }
-  // The link runs on the second server link; a server label as name plates show it.
+  // The link runs on the second server link: person names in battle then carry their server label,
+  // cut as name plates show it.
   virtual bool OnSecondLink() { return false; }
-  virtual std::string TruncateRoleName(const std::string& label) { return label; }
+  virtual std::string TruncateRoleName(const std::string& label);
   // The name of a map object (0..3199).
   virtual std::string MapObjectName(int32_t /*index*/) { return {}; }
   // The director: its roster-changed flag, its copy of the own fighter's record when it leaves, its
@@ -144,7 +154,7 @@ class TFightSurroundings {
   virtual void QueueControlPanel(bool /*show*/) {}
   // The text of a scripted story line.
   virtual std::string StoryLineText(int32_t /*textId*/) { return {}; }
-  // The catalogue's name of an art.
+  // The catalogue's name of an art (art x 100 + level).
   virtual std::string ArtName(int32_t /*artId*/) { return {}; }
   // The own role: the boost state, life, inner force and status slots, the timed battle state, the
   // carried slots and loads, and an item's weight.
@@ -300,6 +310,36 @@ class TQM_Fight {
   KTime* ReplaceExtraClockA(int32_t slot);
   KTime* ReplaceExtraClockB(int32_t slot);
   TKImage* ReplaceEffectImage(int32_t slot, std::unique_ptr<TKImage> image);
+
+  // -- life, join and combatant update messages
+  // Server codes 216 (new lives), 219 (persons joining), 222 to 225, 229 and 231 (single fields of
+  // combatants), 228 and 232 (items on cells). Each reads its body and raises to end the message.
+  void LifeUpdates(const std::string& body);
+  void PersonsJoin(const std::string& body);
+  // The status kinds 21..27 of a camp-1 record from the scene's person of its id.
+  void CopyPersonEquipment(int32_t slot);
+  void SetFighterStance(const std::string& body);
+  void MarkOwnFighterReady();
+  void SetFighterValue(const std::string& body);
+  void SetFighterStatus(const std::string& body);
+  void SetCooperateArt(const std::string& body);
+  void SetFacing(const std::string& body);
+  void SetCellItems(const std::string& body);
+  void PickUpItem(const std::string& body);
+  // The record a fighter id names by the receiver's rule (camp 1 searched below FighterCount, camp 2 by
+  // the slot in the id, which must hold that id); null when it names none, and never while FighterCount
+  // is 0. `camp` and `slot` tell where it was found. A camp-2 slot outside the camp raises ERangeError.
+  Human* CombatantOfId(int32_t id, int32_t& camp, int32_t& slot);
+  // The outcome judge drops the result it holds for the other side of a side that gains a fighter.
+  void DropResultOfOtherSide(uint8_t side);
+  // Ground objects of the siege battles: the guardian items on cells, and the guards a life change
+  // concerns.
+  void GroundItemPlaced(int32_t y, int32_t x);
+  void GroundItemTaken(int32_t y, int32_t x);
+  void GuardianLifeChanged(int32_t slot, int32_t life);
+  void WakeSleepingGuard(int32_t slot);
+  // The items on the cells changed since they were last drawn.
+  uint8_t CellItemsChanged = 0;
 
   // A server battle message (type and the body after the type byte). Failures end the message quietly;
   // what it changed before stays. Outside a battle there is no state, so the forwarder drops them.

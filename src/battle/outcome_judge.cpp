@@ -1,5 +1,5 @@
 // The outcome judge. Until its rules are read from the scene's battle settings a judgement finds no
-// result and no goal cell ends a battle.
+// result, no goal cell ends a battle, and a side that gains a fighter has no result to drop.
 #include "battle/fight_state.h"
 
 void TQM_Fight::JudgeOutcome() {
@@ -9,3 +9,5 @@ void TQM_Fight::JudgeOutcome() {
 bool TQM_Fight::HasGoalCellRule() const {
   return false;
 }
+
+void TQM_Fight::DropResultOfOtherSide(uint8_t /*side*/) {}

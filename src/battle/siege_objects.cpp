@@ -17,3 +17,9 @@ bool TQM_Fight::IsItemTargetCell(int32_t /*y*/, int32_t /*x*/) const {
 void TQM_Fight::MarkObjectsInArea(int32_t /*y*/, int32_t /*x*/) {}
 void TQM_Fight::MarkObjectsInRange(int32_t /*y*/, int32_t /*x*/) {}
 void TQM_Fight::MarkShadowedObjects() {}
+
+// Items on cells and life changes of fighters concern no siege object yet.
+void TQM_Fight::GroundItemPlaced(int32_t /*y*/, int32_t /*x*/) {}
+void TQM_Fight::GroundItemTaken(int32_t /*y*/, int32_t /*x*/) {}
+void TQM_Fight::GuardianLifeChanged(int32_t /*slot*/, int32_t /*life*/) {}
+void TQM_Fight::WakeSleepingGuard(int32_t /*slot*/) {}

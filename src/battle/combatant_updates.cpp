@@ -1,0 +1,100 @@
+// Combatant update messages of the battle: single fields of fighters already in the battle (stance,
+// the own fighter's gauge, the value, status values, the combined-skill art, facing).
+#include <string>
+
+#include "actors/own/own_role.h"
+#include "battle/fight_state.h"
+#include "battle/receiver_shared.h"
+#include "common/errors.h"
+
+namespace {
+
+TFightSurroundings& Around() {
+  static TFightSurroundings none;
+  return FightSurroundings ? *FightSurroundings : none;
+}
+
+// The gauge value at which a fighter may act.
+constexpr uint8_t kReadyGauge = 43;
+// The proxy fighter that stands in for a person in its automatic mode.
+constexpr int32_t kProxyFighterNumber = 38179;
+constexpr int32_t kStatusKinds = 28;
+
+// Status values travel with 30000 added.
+constexpr int32_t kStatusValueBias = 30000;
+
+}  // namespace
+
+void TQM_Fight::SetFighterStance(const std::string& body) {
+  const BattleBody bytes(body);
+  int32_t camp = 0, slot = 0;
+  if (Human* fighter = CombatantOfId(bytes.Int(0), camp, slot)) fighter->Stance = bytes.Byte(4);
+}
+
+void TQM_Fight::MarkOwnFighterReady() {
+  CampOne[0].ActionGauge = kReadyGauge;
+}
+
+void TQM_Fight::SetFighterValue(const std::string& body) {
+  const BattleBody bytes(body);
+  for (size_t k = 0; k < bytes.Size() / 8; ++k) {
+    int32_t camp = 0, slot = 0;
+    if (Human* fighter = CombatantOfId(bytes.Int(8 * k), camp, slot)) fighter->Score = bytes.Int(8 * k + 4);
+  }
+}
+
+void TQM_Fight::SetFighterStatus(const std::string& body) {
+  const BattleBody bytes(body);
+  Human& own = CampOne[0];
+  for (size_t k = 0; k < bytes.Size() / 7; ++k) {
+    const size_t at = 7 * k;
+    const int32_t id = bytes.Int(at);
+    int32_t camp = 0, slot = 0;
+    Human* fighter = CombatantOfId(id, camp, slot);
+    if (fighter == nullptr) continue;
+    const uint8_t kind = bytes.Byte(at + 4);
+    // A raw value above 62767 does not fit a status value and ends the message, as does a kind past 27.
+    const int16_t value = RangeChecked<int16_t>(static_cast<int32_t>(bytes.Word(at + 5)) - kStatusValueBias);
+    CheckRange(kind, 0, kStatusKinds - 1);
+    if (camp == 2) {
+      const int32_t number = id % 100000;
+      if (WarKind == 9 || (number >= 57000 && number <= 57038)) continue;
+      fighter->Status[kind] = value;
+      continue;
+    }
+    fighter->Status[kind] = value;
+    // The own fighter's proxy ends its automatic mode when a kind-10 value returns to 0 (whichever
+    // person's it was): the own fighter goes back to its home side and tells the server.
+    if (kind == 10 && value == 0 && AutoMode && own.PartnerSlot >= 0 && own.PartnerSlot < kCampSize &&
+        CampTwo[static_cast<size_t>(own.PartnerSlot)].Number == kProxyFighterNumber) {
+      own.Side = own.HomeSide;
+      SendBattleCommand(214, 0, 0);
+      AutoMode = 0;
+    }
+    if (fighter->Id == own.Id && qo_Role) qo_Role->Status[kind] = value;
+    SyncVitalsRequest = 1;
+  }
+}
+
+void TQM_Fight::SetCooperateArt(const std::string& body) {
+  const BattleBody bytes(body);
+  const int32_t id = bytes.Int(0);
+  if (id >= kNpcIdBase) return;
+  const int32_t i = CampOneIndexOfId(id);
+  if (i < 0) return;
+  Around().ShowCooperateLight();
+  Human& person = CampOne[static_cast<size_t>(i)];
+  // The catalogue id of the art at level 1.
+  person.CooperateArtId = bytes.Word(4) * 100 + 1;
+  person.CooperateArtName = Around().ArtName(person.CooperateArtId);
+  person.CooperateArg1 = bytes.Byte(6);
+  person.CooperateArg2 = bytes.Byte(7);
+}
+
+void TQM_Fight::SetFacing(const std::string& body) {
+  const BattleBody bytes(body);
+  for (size_t k = 0; k < bytes.Size() / 5; ++k) {
+    int32_t camp = 0, slot = 0;
+    if (Human* fighter = CombatantOfId(bytes.Int(5 * k), camp, slot)) fighter->Facing = bytes.Byte(5 * k + 4);
+  }
+}
