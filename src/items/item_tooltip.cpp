@@ -248,6 +248,9 @@ class TTipBuilder {
   void PoisonValueLines();
   void AntidoteLines();
   void ItemSpecificLines();
+  void FirearmLines();
+  void SummoningLines();
+  void HouseDeedLines();
   void TicketLines();
   void HolyBeastFoodLine();
   void StallTimerLines();
@@ -412,41 +415,63 @@ void TTipBuilder::AntidoteLines() {
   right_ += 54;
 }
 
+// The item-specific lines of step five: the first row whose ids hold the item applies.
+struct TItemLinesRow {
+  TItemIdRange ids;
+  void (TTipBuilder::*lines)();
+};
+
 void TTipBuilder::ItemSpecificLines() {
-  if (id_ >= 14901 && id_ <= 14908) {
-    // Firearms: the word holds the shots fired (by 1024) and the loaded rounds.
-    const int32_t loaded = (word_ >> 2) & 63;
-    Set(TTipLabel::Right2, GB("已装填:") + Num(loaded) + GB("发"), kYellow);
-    PlaceRight(TTipLabel::Right2);
-    Set(TTipLabel::Right3, GB("还能发射") + Num(int64_t{r_.MaxUses} - word_ / 1024 + loaded) + GB("次"),
-        kYellow);
-    PlaceRight(TTipLabel::Right3);
-    word_ = 0;
-  } else if (id_ == 23045 || id_ == 23046) {
-    if (word_ != 0 || uses_ != 200) {
-      Set(TTipLabel::Right2, GB("召唤:"), kYellow);
-      PlaceRight(TTipLabel::Right2);
-      const int32_t person = (uses_ >> 1) * 65536 + word_;
-      std::string name;
-      if (person < 1 || !facts_.PlayerName(person, name)) {
-        Set(TTipLabel::Right3, GB("被召唤人不在线上"), kRed);
-      } else {
-        Set(TTipLabel::Right3, "  " + name, kYellow);
-      }
-      PlaceRight(TTipLabel::Right3);
-    } else {
-      Set(TTipLabel::Right2, GB("尚未指定召唤对象"), kRed);
-      PlaceRight(TTipLabel::Right2);
-    }
-  } else if (id_ == 40840) {
-    int32_t region = 0;
-    int32_t plot = 0;
-    Set(TTipLabel::Right2, HousePlaceOfWord(word_, region, plot) ? facts_.HousePlaceName(region, plot) : "",
-        kYellow);
-    PlaceRight(TTipLabel::Right2);
-    Set(TTipLabel::Right3, TableText(kHouseSizes, uses_), kCyan);
-    PlaceRight(TTipLabel::Right3);
+  static constexpr TItemLinesRow kRows[] = {
+      {{14901, 14908}, &TTipBuilder::FirearmLines},
+      {{23045, 23046}, &TTipBuilder::SummoningLines},
+      {{40840, 40840}, &TTipBuilder::HouseDeedLines},
+  };
+  for (const TItemLinesRow& row : kRows) {
+    if (id_ < row.ids.first || id_ > row.ids.last) continue;
+    (this->*row.lines)();
+    return;
   }
+}
+
+void TTipBuilder::FirearmLines() {
+  // The word holds the shots fired (by 1024) and the loaded rounds.
+  const int32_t loaded = (word_ >> 2) & 63;
+  Set(TTipLabel::Right2, GB("已装填:") + Num(loaded) + GB("发"), kYellow);
+  PlaceRight(TTipLabel::Right2);
+  Set(TTipLabel::Right3, GB("还能发射") + Num(int64_t{r_.MaxUses} - word_ / 1024 + loaded) + GB("次"),
+      kYellow);
+  PlaceRight(TTipLabel::Right3);
+  word_ = 0;
+}
+
+void TTipBuilder::SummoningLines() {
+  if (word_ == 0 && uses_ == 200) {
+    Set(TTipLabel::Right2, GB("尚未指定召唤对象"), kRed);
+    PlaceRight(TTipLabel::Right2);
+    return;
+  }
+  Set(TTipLabel::Right2, GB("召唤:"), kYellow);
+  PlaceRight(TTipLabel::Right2);
+  // At most 127 × 65536 + 65535: never negative.
+  const int32_t person = (uses_ >> 1) * 65536 + word_;
+  std::string name;
+  if (person < 1 || !facts_.PlayerName(person, name)) {
+    Set(TTipLabel::Right3, GB("被召唤人不在线上"), kRed);
+  } else {
+    Set(TTipLabel::Right3, "  " + name, kYellow);
+  }
+  PlaceRight(TTipLabel::Right3);
+}
+
+void TTipBuilder::HouseDeedLines() {
+  int32_t region = 0;
+  int32_t plot = 0;
+  Set(TTipLabel::Right2, HousePlaceOfWord(word_, region, plot) ? facts_.HousePlaceName(region, plot) : "",
+      kYellow);
+  PlaceRight(TTipLabel::Right2);
+  Set(TTipLabel::Right3, TableText(kHouseSizes, uses_), kCyan);
+  PlaceRight(TTipLabel::Right3);
 }
 
 void TTipBuilder::TicketLines() {
