@@ -55,6 +55,11 @@ class TipFacts : public TItemTooltipFacts {
     entry = *weapon;
     return true;
   }
+  bool FindGearEntry(uint16_t key, TTipWeaponEntry& entry) override {
+    if (!weapon.has_value() || weapon->key != key) return false;
+    entry = *weapon;
+    return true;
+  }
   TTipStallTimer StallTimer(int32_t index) override { return stall[index]; }
   int32_t WoundState() override { return woundState; }
   uint32_t NowTick() override { return now; }
@@ -484,6 +489,18 @@ TEST(ItemTooltipRows, AttributeWeaponPanel) {
   EXPECT_EQ(tip[L::Panel4].text, Utf8ToGb("武器强度   +610"));
   EXPECT_EQ(tip[L::Panel2].text, "1000");
   EXPECT_EQ(tip[L::Panel6].text, "");
+
+  // The gear table names the weapon by the entry's kind; a kind past the six names none.
+  ItemDefinition gear = MakeItemDefinition(15901, "gear");
+  facts.weapon->flags = 2;
+  facts.weapon->kind = 2;
+  tip = BuildItemTooltipText(gear, 15901, 77, 0, -1, facts);
+  EXPECT_EQ(tip[L::Name].text, Utf8ToGb("玄铁枪"));
+  EXPECT_EQ(tip[L::Panel7].text, Utf8ToGb("已使用过还原粉"));
+  EXPECT_EQ(tip[L::Panel4].text, Utf8ToGb("武器强度   +450"));  // no online-slot values on this path
+  facts.weapon->kind = 7;
+  EXPECT_EQ(BuildItemTooltipText(gear, 15901, 77, 0, -1, facts)[L::Name].text, "");
+  EXPECT_EQ(BuildItemTooltipText(gear, 15901, 78, 0, -1, facts)[L::Name].text, "gear");
 }
 
 TEST(ItemTooltipPlacement, KeepsThePopUpInsideTheScreen) {
