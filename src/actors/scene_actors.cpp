@@ -10,6 +10,7 @@
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_use_hooks.h"
+#include "actors/own/own_tooltip_facts.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/persons/person_paint_hooks.h"
@@ -149,6 +150,7 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
     if (qo_GdItemManager != nullptr) qo_GdItemManager->EndPendingDrop(item, valueWord, uses);
   };
   InstallGroundPaintHooks();
+  InstallOwnTooltipFacts();
   OwnPersonLink = &ownPersonLink;
   servicesOwner = std::make_unique<TPersonWalkServices>();
   ActorHooks.continuePendingWalk = [] { qo_ManManager->ContinueWalk(); };
@@ -185,6 +187,7 @@ void FreeSceneActors() {
   ActorHooks.continuePendingWalk = nullptr;
   ClearPersonPaintHooks();
   RemoveGroundPaintHooks();
+  RemoveOwnTooltipFacts();
   OwnRoleUseHooks.addOwnDropPlaceholder = nullptr;
   OwnRoleUseHooks.endPendingDrop = nullptr;
   qo_BodyManager = nullptr;

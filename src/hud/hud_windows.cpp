@@ -9,6 +9,7 @@
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
 #include "hud/standard_dialogs.h"
+#include "items/item_info_form.h"
 #include "common/format.h"
 #include "common/logs.h"
 #include "link/sender_hooks.h"
@@ -254,6 +255,7 @@ void CreateHudWindows() {
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_ControlForm);
   qo_ControlForm->SetVisible(true);
   CreateTalkerWindows();
+  EnsureItemInfoForm();
   HudServices = &hudWindows;
   qo_ControlForm->SelectChannel(2);
 }
@@ -263,6 +265,7 @@ void FreeHudWindows() {
   SaveChatPanel();
   // A window being destroyed leaves the window list; each panel's destructor empties its global.
   FreeChatWindows();
+  FreeItemInfoForm();
   delete qo_ControlForm;
   delete qo_NoteForm2;
   delete qo_NoteForm;

@@ -1,6 +1,7 @@
 // The item services answered from the item table.
 #include "items/item_table_services.h"
 
+#include "items/item_info_form.h"
 #include "items/item_table.h"
 
 uint8_t TItemTableServices::ItemKind(uint16_t item) {
@@ -19,6 +20,15 @@ int32_t TItemTableServices::ItemGearClass(uint16_t item) {
 int32_t TItemTableServices::ItemUpgradeClass(uint16_t item) {
   int32_t level = 0;
   return ItemUpgradeClassStub(item, level);
+}
+
+void TItemTableServices::ShowItemTooltip(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t x, int32_t y,
+                                         int32_t price) {
+  if (qo_ItemInfoForm != nullptr) qo_ItemInfoForm->ShowItemTooltip(item, secondValue, grade, x, y, price);
+}
+
+void TItemTableServices::HideItemTooltip() {
+  if (qo_ItemInfoForm != nullptr) qo_ItemInfoForm->SetVisible(false);
 }
 
 TItemTableServices& ItemTableServices() {

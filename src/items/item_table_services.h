@@ -9,6 +9,10 @@ class TItemTableServices : public TItemServices {
   uint8_t ItemKind(uint16_t item) override;
   int32_t ItemGearClass(uint16_t item) override;
   int32_t ItemUpgradeClass(uint16_t item) override;
+  // The item description pop-up (Tqo_ItemInfoForm), while it exists.
+  void ShowItemTooltip(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t x, int32_t y,
+                       int32_t price) override;
+  void HideItemTooltip() override;
 };
 
 // The one instance.

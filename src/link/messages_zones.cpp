@@ -217,6 +217,10 @@ void Tqo_MsgSender::SendLotteryCardCmd() {
   Queue(CodeBytes({kLotteryFamily, 1}));
 }
 
+void Tqo_MsgSender::SendPackageChoice(uint16_t item, uint8_t choice) {
+  Queue(CodeBytes({kLotteryFamily, 51}) + WordToBytes(item) + CodeBytes({choice}));
+}
+
 void Tqo_MsgSender::SendGiftExchange(const std::string& exchange) {
   Queue(CodeBytes({kLotteryFamily, 2}) + exchange);
 }

@@ -794,6 +794,8 @@ class Tqo_MsgSender {
   void SendSharkCmd(uint8_t subCode, const std::string& fields);
   // 162/1.
   void SendLotteryCardCmd();
+  // 162/51: w package item, b the chosen content.
+  void SendPackageChoice(uint16_t item, uint8_t choice);
   // 162/2: t the gift window's exchange text.
   void SendGiftExchange(const std::string& exchange);
   // 162/3: b word number.

@@ -129,6 +129,7 @@ TEST_F(ZoneMessagesTest, LotteryBuilders) {
   otherGroup[47] = 0x30;
   ExpectRows({
       {"162/1", [](Sender& s) { s.SendLotteryCardCmd(); }, "A2 01"},
+      {"162/51 package choice", [](Sender& s) { s.SendPackageChoice(0x9C43, 2); }, "A2 33 43 9C 02"},
       {"162/2", [](Sender& s) { s.SendGiftExchange(HexBytes("05 01 02")); }, "A2 02 05 01 02"},
       {"162/3", [](Sender& s) { s.SendChooseWord(22); }, "A2 03 16"},
       {"162/5 mode 0", [](Sender& s) { s.SendLotteryCard5(9, 0); }, "A2 05 09 00 00 00 02"},
