@@ -17,8 +17,6 @@ namespace {
 constexpr uint16_t kTagHintBack = 0xFFE0;
 constexpr uint16_t kTagHintText = 0x0841;
 constexpr int32_t kTagHintHeight = 19;
-// Command 1010 steps the chat channel and 2024 opens the game tables: the function keys always reach them.
-constexpr int32_t kAlwaysKeyedCommands[] = {1010, 2024};
 
 // The tab of a command's group: groups 1..5 are tabs 1..5, group 8 the sixth tab; 0 for none.
 int32_t TabOfCommand(int32_t command) {
@@ -83,7 +81,11 @@ void Tqo_TagButton::Paint() {
 void Tqo_TagButton::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
-  if (RectangleHit(ParentClientOrigin(), manager.mouseX, manager.mouseY)) manager.ClaimHover(this);
+  HitTest(manager);
+}
+
+void Tqo_TagButton::HitTest(Tqo_MenuHandler& manager) {
+  if (visible && RectangleHit(ParentClientOrigin(), manager.mouseX, manager.mouseY)) manager.ClaimHover(this);
 }
 
 void Tqo_TagButton::ShowHint() {
@@ -164,11 +166,4 @@ int32_t ShortcutHomePageOf(int32_t page, const TSavedShortcutPages& pages) {
 
 int32_t ShortcutEndPageOf(int32_t page, const TSavedShortcutPages& pages) {
   return page == kShortcutPages ? FindUsedShortcutPage(pages, 2) : kShortcutPages;
-}
-
-bool FunctionKeyPressesTag(int32_t storedCommand, bool pointerIdle, bool modalWindow, bool panelShown) {
-  if (std::find(std::begin(kAlwaysKeyedCommands), std::end(kAlwaysKeyedCommands), storedCommand) !=
-      std::end(kAlwaysKeyedCommands))
-    return true;
-  return pointerIdle && !modalWindow && panelShown;
 }

@@ -43,6 +43,8 @@ class Tqo_TagButton : public Tqo_Button {
 
   void Paint() override;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // Takes the mouse over the tag's whole rectangle.
+  void HitTest(Tqo_MenuHandler& manager) override;
   // The command's name on a yellow box, while not empty and not dragged.
   void ShowHint() override;
   // Not empty: the pressed frame, then the click event with the command.
@@ -74,7 +76,3 @@ int32_t FindUsedShortcutPage(const TSavedShortcutPages& pages, int32_t direction
 // Home and End: page 1 (50), or when already there the first used page from that end.
 int32_t ShortcutHomePageOf(int32_t page, const TSavedShortcutPages& pages);
 int32_t ShortcutEndPageOf(int32_t page, const TSavedShortcutPages& pages);
-
-// F1..F8: whether the key presses its tag. Commands 1010 and 2024 always (the tag's stored number is
-// tested, untranslated); any other only with an idle pointer, no modal window and the panel shown.
-bool FunctionKeyPressesTag(int32_t storedCommand, bool pointerIdle, bool modalWindow, bool panelShown);

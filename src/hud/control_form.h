@@ -129,8 +129,6 @@ class Tqo_ControlForm : public Tqo_Form {
   // The quick bar copied into the current short-cut page, and back.
   void SaveShortcutPage();
   void LoadShortcutPage();
-  // The F1..F8 key of tag 0..7: true when it ran the tag.
-  bool PressTagKey(int32_t index);
   std::array<Tqo_TagButton*, 8> tags{};
 
   // The names of the own character's active states, each followed by a blank; "无" when none is.

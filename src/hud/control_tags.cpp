@@ -123,18 +123,6 @@ void Tqo_ControlForm::DropTag(Tqo_TagButton* source, Tqo_GrBasic* target) {
   StoreTagCommand(other->tag, other->empty != 0 ? -1 : other->commandId);
 }
 
-bool Tqo_ControlForm::PressTagKey(int32_t index) {
-  if (index < 0 || index >= kTagsPerPage) return false;
-  Tqo_TagButton* tagButton = tags[static_cast<size_t>(index)];
-  if (tagButton == nullptr) return false;
-  const bool pointerIdle = qo_Cursor == nullptr || (!qo_Cursor->carrying && !qo_Cursor->targeting &&
-                                                    qo_Cursor->cursorKind != 22 && !qo_Cursor->armed);
-  const bool modalWindow = qo_MenuHandler != nullptr && qo_MenuHandler->modal;
-  if (!FunctionKeyPressesTag(tagButton->commandId, pointerIdle, modalWindow, visible)) return false;
-  tagButton->MouseDown({}, 0, 0);
-  return true;
-}
-
 void Tqo_ControlForm::SaveShortcutPage() {
   auto* entries = CurrentPageEntries();
   if (entries == nullptr || qo_Role == nullptr) return;

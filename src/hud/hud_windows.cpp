@@ -4,6 +4,7 @@
 #include "hud/bird_button.h"
 #include "hud/card_recharge_forms.h"
 #include "hud/chat_windows.h"
+#include "hud/command_tags.h"
 #include "hud/choice_forms.h"
 #include "hud/control_form.h"
 #include "hud/note_form.h"
@@ -196,6 +197,24 @@ void THudWindows::PrevCommandPage() {
 
 void THudWindows::NextCommandPage() {
   if (qo_ControlForm != nullptr) qo_ControlForm->NextTagPage();
+}
+
+Tqo_GrBasic* THudWindows::ShortcutButton(int32_t number) {
+  if (qo_ControlForm == nullptr || number < 1 || number > kTagsPerPage) return nullptr;
+  return qo_ControlForm->tags[static_cast<size_t>(number - 1)];
+}
+
+int32_t THudWindows::ShortcutCommand(int32_t number) {
+  const auto* tagButton = static_cast<const Tqo_TagButton*>(ShortcutButton(number));
+  return tagButton != nullptr ? tagButton->commandId : -1;
+}
+
+void THudWindows::LoadShortcutPage() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->LoadShortcutPage();
+}
+
+void THudWindows::SaveShortcutPage() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->SaveShortcutPage();
 }
 
 int32_t THudWindows::SecondPanelState() {

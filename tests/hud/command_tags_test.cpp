@@ -72,22 +72,6 @@ TEST(CommandTagPages, HomeAndEndJumpToTheFirstUsedPageWhenAlreadyThere) {
   EXPECT_EQ(FindUsedShortcutPage(TagTestPagesUsed({1}), 2), 1);
 }
 
-// Only 1010 and 2024 as stored (raw) numbers pass the function keys while the pointer is busy; raw 2021
-// is the button that runs 2024, and raw 2024 runs 2033.
-TEST(CommandTagPages, FunctionKeysReachOnlyTheChannelCycleAndTheGameTablesWhenBusy) {
-  struct Case {
-    int32_t command;
-    bool idle, modal, shown, presses;
-  };
-  const Case cases[] = {
-      {1010, false, true, false, true}, {2024, false, true, false, true}, {2021, false, false, true, false},
-      {2000, true, false, true, true},  {2000, false, false, true, false}, {2000, true, true, true, false},
-      {2000, true, false, false, false},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(FunctionKeyPressesTag(c.command, c.idle, c.modal, c.shown), c.presses) << c.command;
-}
-
 class TagShellFake : public TShellServices {
  public:
   int32_t ShortcutPage() override { return page; }
