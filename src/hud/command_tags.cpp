@@ -7,16 +7,12 @@
 #include "platform/clock.h"
 #include "ui/cursor.h"
 #include "ui/interface_pictures.h"
-#include "ui/widget_text.h"
 #include "ui/window_manager.h"
 
 TTagSettings (*TagSettingsHook)() = nullptr;
 
 namespace {
 
-constexpr uint16_t kTagHintBack = 0xFFE0;
-constexpr uint16_t kTagHintText = 0x0841;
-constexpr int32_t kTagHintHeight = 19;
 
 // The tab of a command's group: groups 1..5 are tabs 1..5, group 8 the sixth tab; 0 for none.
 int32_t TabOfCommand(int32_t command) {
@@ -39,7 +35,7 @@ void StoreTagCommand(int32_t slot, int32_t command) {
       static_cast<int16_t>(std::clamp(command, -1, static_cast<int32_t>(INT16_MAX)));
 }
 
-Tqo_TagButton::Tqo_TagButton(Tqo_GrBasic* parent) : Tqo_Button(parent) {
+Tqo_TagButton::Tqo_TagButton(Tqo_GrBasic* parent) : THintedTagButton(parent) {
   pictureId = -1;
   SetHasHint(true);
 }
@@ -92,12 +88,8 @@ void Tqo_TagButton::ShowHint() {
   if (empty != 0 || dragging != 0) return;
   const int32_t tab = TabOfCommand(commandId);
   if (tab == 0 || qo_CommandForm == nullptr) return;
-  const std::string text = qo_CommandForm->HintOfButton(tab, commandId - CommandPageBase(tab));
-  if (text.empty()) return;
-  const TPoint at = ScreenPosition();
-  const int32_t boxWidth = static_cast<int32_t>(text.size()) * 8 + 4;
-  FillBackRect(TRect{at.X, at.Y, at.X + boxWidth, at.Y + kTagHintHeight}, kTagHintBack);
-  DrawWidgetText(0, at.X + 2, at.Y + 2, 1, kTagHintText, 0, boxWidth, kTagHintHeight, text);
+  hint = qo_CommandForm->HintOfButton(tab, commandId - CommandPageBase(tab));
+  if (!hint.empty()) THintedTagButton::ShowHint();
 }
 
 void Tqo_TagButton::MouseDown(TShiftState shift, int32_t x, int32_t y) {

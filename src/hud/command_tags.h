@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "actors/own/own_role_hooks.h"
-#include "ui/buttons.h"
+#include "hud/dialog_buttons.h"
 
 constexpr int32_t kTagPages = 9;
 constexpr int32_t kTagsPerPage = 8;
@@ -26,7 +26,7 @@ TTagSettings TagSettings();
 // Writes a command id into slot 0..7 of the current tag page; nothing without settings or outside.
 void StoreTagCommand(int32_t slot, int32_t command);
 
-class Tqo_TagButton : public Tqo_Button {
+class Tqo_TagButton : public THintedTagButton {
  public:
   using TCommandClick = std::function<void(int32_t command)>;
   using TTagDrop = std::function<void(Tqo_TagButton* source, Tqo_GrBasic* target)>;

@@ -4,6 +4,7 @@
 #include "hud/bird_button.h"
 #include "hud/card_recharge_forms.h"
 #include "hud/chat_windows.h"
+#include "hud/command_menu.h"
 #include "hud/command_tags.h"
 #include "hud/choice_forms.h"
 #include "hud/control_form.h"
@@ -272,6 +273,10 @@ void CreateHudWindows() {
   qo_ControlForm = new Tqo_ControlForm;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_ControlForm);
   qo_ControlForm->SetVisible(true);
+  // The command menu starts hidden on its first page; the tags take their pictures from it.
+  auto* commandForm = new Tqo_CommandForm;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(commandForm);
+  qo_ControlForm->ShowTagPage();
   CreateTalkerWindows();
   HudServices = &hudWindows;
   qo_ControlForm->SelectChannel(2);
@@ -282,6 +287,7 @@ void FreeHudWindows() {
   SaveChatPanel();
   // A window being destroyed leaves the window list; each panel's destructor empties its global.
   FreeChatWindows();
+  delete qo_CommandForm;
   delete qo_ControlForm;
   delete qo_NoteForm2;
   delete qo_NoteForm;
