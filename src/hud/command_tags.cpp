@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "actors/own/own_role.h"
 #include "hud/command_menu.h"
+#include "ui/item_services.h"
 #include "platform/clock.h"
 #include "ui/cursor.h"
 #include "ui/interface_pictures.h"
@@ -119,6 +121,42 @@ void Tqo_TagButton::RightMouseUp(TShiftState /*shift*/, int32_t /*x*/, int32_t /
   }
   if (qo_Cursor != nullptr) qo_Cursor->SetCarrying(false);
   if (onTagDrop) onTagDrop(this, target == this ? nullptr : target);
+}
+
+Tqo_ShortCutImage::Tqo_ShortCutImage(Tqo_GrBasic* parent) : Tqo_Image(parent) {
+  empty = true;
+}
+
+void Tqo_ShortCutImage::Paint() {
+  empty = true;
+  if (qo_Role == nullptr || tag < 0 || tag >= kQuickBarEntries) return;
+  const QuickBarEntry& entry = qo_Role->QuickBar[static_cast<size_t>(tag)];
+  pictureId = entry.item;
+  if (entry.item == 0) return;
+  empty = false;
+  if (dragging) {
+    if (qo_MenuHandler != nullptr) qo_MenuHandler->draggedItem = entry.item;
+  } else {
+    Tqo_Image::Paint();
+  }
+  if (hovering != 0 && GetTickCount() - hoverStart >= kTooltipDelayMs) {
+    hovering = 0;
+    const TPoint at = ScreenPosition();
+    if (ItemServices != nullptr) ItemServices->ShowItemTooltip(entry.item, entry.valueWord, entry.uses, at.X, at.Y, -1);
+  }
+}
+
+void Tqo_ShortCutImage::MouseEnter() {
+  Tqo_Image::MouseEnter();
+  if (hovering != 0) return;
+  hoverStart = GetTickCount();
+  hovering = 1;
+}
+
+void Tqo_ShortCutImage::MouseLeave() {
+  Tqo_Image::MouseLeave();
+  hovering = 0;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
 }
 
 int32_t PrevTagPageOf(int32_t page) {

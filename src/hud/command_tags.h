@@ -8,6 +8,7 @@
 
 #include "actors/own/own_role_hooks.h"
 #include "hud/dialog_buttons.h"
+#include "ui/image.h"
 
 constexpr int32_t kTagPages = 9;
 constexpr int32_t kTagsPerPage = 8;
@@ -60,6 +61,24 @@ class Tqo_TagButton : public THintedTagButton {
   TCommandClick onCommand;
   TButtonPressEvent onRightPress;
   TTagDrop onTagDrop;
+};
+
+// An item short-cut cell: cell i shows the own character's quick-bar entry i and its tooltip after a
+// hover; a left drag moves or removes the entry (the panel's DropShortcut).
+class Tqo_ShortCutImage : public Tqo_Image {
+ public:
+  static constexpr uint32_t kTooltipDelayMs = 401;
+
+  explicit Tqo_ShortCutImage(Tqo_GrBasic* parent = nullptr);
+  // The entry's icon (or, while dragged, the window manager's dragged item); the tooltip once the hover
+  // has lasted 401 ms.
+  void Paint() override;
+  void MouseEnter() override;
+  // Ends the hover and closes the current pop-up.
+  void MouseLeave() override;
+
+  uint8_t hovering = 0;
+  uint32_t hoverStart = 0;
 };
 
 // --- Page rules.

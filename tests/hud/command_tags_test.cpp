@@ -17,6 +17,7 @@
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"
 #include "ui/cursor.h"
+#include "ui/item_services.h"
 #include "ui/shell_services.h"
 
 namespace {
@@ -224,6 +225,47 @@ TEST_F(CommandTagPanelTest, ShortcutPagesKeepTheQuickBarInStep) {
   EXPECT_EQ(shell_.page, 10);
   shell_.page = 51;
   EXPECT_THROW(panel_->SaveShortcutPage(), ERangeError);
+}
+
+}  // namespace
+
+namespace {
+
+class TagTooltipRecorder : public TItemServices {
+ public:
+  void ShowItemTooltip(uint16_t item, uint16_t, uint8_t, int32_t, int32_t, int32_t) override { shown.push_back(item); }
+  std::vector<uint16_t> shown;
+};
+
+TEST_F(CommandTagPanelTest, ShortcutCellsSwapOrLeaveTheBarAndShowTheirTooltipOnce) {
+  qo_Role->QuickBar[0].item = 700;
+  qo_Role->QuickBar[1].item = 800;
+  Tqo_ShortCutImage& first = *panel_->shortcutCells[0];
+  Tqo_ShortCutImage& second = *panel_->shortcutCells[1];
+  panel_->DropShortcut(&first, &second);
+  EXPECT_EQ(qo_Role->QuickBar[0].item, 800);
+  EXPECT_EQ(qo_Role->QuickBar[1].item, 700);
+  panel_->DropShortcut(&first, panel_.get());  // another widget: kept
+  EXPECT_EQ(qo_Role->QuickBar[0].item, 800);
+  panel_->DropShortcut(&first, nullptr);  // empty ground: off the bar
+  EXPECT_EQ(qo_Role->QuickBar[0].item, 0);
+
+  TagTooltipRecorder tooltips;
+  ItemServices = &tooltips;
+  second.MouseEnter();
+  clock_.Advance(400);
+  second.Paint();
+  EXPECT_TRUE(tooltips.shown.empty());
+  clock_.Advance(1);
+  second.Paint();
+  second.Paint();
+  EXPECT_EQ(tooltips.shown, std::vector<uint16_t>{700}) << "once per hover";
+  second.MouseLeave();
+  second.MouseEnter();
+  clock_.Advance(401);
+  second.Paint();
+  EXPECT_EQ(tooltips.shown.size(), 2u);
+  ItemServices = nullptr;
 }
 
 }  // namespace
