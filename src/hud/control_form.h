@@ -11,6 +11,8 @@
 #include "ui/list_boxes.h"
 
 class Tqo_BirdButton;
+class Tqo_ShortCutImage;
+class Tqo_TagButton;
 class Tqo_Editor;
 
 // Whether chat is allowed at all (every channel but customer service is refused while it is false) and
@@ -113,6 +115,26 @@ class Tqo_ControlForm : public Tqo_Form {
   void NextShortcutPage();
   void ShortcutPageHome();
   void ShortcutPageEnd();
+
+  // --- Command tags and short-cut pages (control_tags.cpp).
+  // Makes the eight tags in the row above the item cells.
+  void CreateTags();
+  // The tag page's commands shown on the tags.
+  void ShowTagPage();
+  // Puts a command into the first empty tag from the current tag page on (turning pages up to 9).
+  void AddTagCommand(int32_t command);
+  // A tag's press: the command runs unless the shark-race lobby holds the pointer.
+  void RunTagCommand(int32_t command);
+  // A tag dropped: on nothing it is cleared, on another tag the two swap.
+  void DropTag(Tqo_TagButton* source, Tqo_GrBasic* target);
+  // The quick bar copied into the current short-cut page, and back.
+  void SaveShortcutPage();
+  void LoadShortcutPage();
+  std::array<Tqo_TagButton*, 8> tags{};
+  // A short-cut cell dropped: on another cell the two entries swap, on nothing or on an inventory cell
+  // the entry leaves the bar.
+  void DropShortcut(Tqo_ShortCutImage* source, Tqo_GrBasic* target);
+  std::array<Tqo_ShortCutImage*, 8> shortcutCells{};
 
   // The names of the own character's active states, each followed by a blank; "无" when none is.
   std::string GetStatusText() const;
