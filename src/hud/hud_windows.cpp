@@ -1,6 +1,7 @@
 // Making and freeing the HUD's windows, and the HUD's answers to the toolkit.
 #include "hud/hud_windows.h"
 
+#include "actors/own/own_inventory_role.h"
 #include "hud/bird_button.h"
 #include "hud/card_recharge_forms.h"
 #include "hud/chat_windows.h"
@@ -11,6 +12,7 @@
 #include "hud/standard_dialogs.h"
 #include "common/format.h"
 #include "common/logs.h"
+#include "items/item_form.h"
 #include "link/sender_hooks.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
@@ -254,6 +256,10 @@ void CreateHudWindows() {
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_ControlForm);
   qo_ControlForm->SetVisible(true);
   CreateTalkerWindows();
+  // The inventory window, hidden until the HUD's inventory button opens it.
+  InventoryRole = &OwnInventoryRole();
+  qo_ItemForm = new Tqo_ItemForm;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_ItemForm);
   HudServices = &hudWindows;
   qo_ControlForm->SelectChannel(2);
 }
@@ -263,6 +269,8 @@ void FreeHudWindows() {
   SaveChatPanel();
   // A window being destroyed leaves the window list; each panel's destructor empties its global.
   FreeChatWindows();
+  delete qo_ItemForm;
+  if (InventoryRole == &OwnInventoryRole()) InventoryRole = nullptr;
   delete qo_ControlForm;
   delete qo_NoteForm2;
   delete qo_NoteForm;

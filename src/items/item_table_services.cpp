@@ -1,6 +1,7 @@
 // The item services answered from the item table.
 #include "items/item_table_services.h"
 
+#include "items/item_form.h"
 #include "items/item_table.h"
 
 uint8_t TItemTableServices::ItemKind(uint16_t item) {
@@ -24,4 +25,8 @@ int32_t TItemTableServices::ItemUpgradeClass(uint16_t item) {
 TItemTableServices& ItemTableServices() {
   static TItemTableServices services;
   return services;
+}
+
+Tqo_GrBasic* TItemTableServices::ItemForm() {
+  return qo_ItemForm;
 }

@@ -9,6 +9,8 @@ class TItemTableServices : public TItemServices {
   uint8_t ItemKind(uint16_t item) override;
   int32_t ItemGearClass(uint16_t item) override;
   int32_t ItemUpgradeClass(uint16_t item) override;
+  // The inventory window while it exists.
+  Tqo_GrBasic* ItemForm() override;
 };
 
 // The one instance.
