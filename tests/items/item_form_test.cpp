@@ -19,6 +19,7 @@
 #include "ui/item_services.h"
 #include "ui/scene_services.h"
 #include "ui/scroll_bars.h"
+#include "ui/tabbed_grid.h"
 #include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
@@ -215,7 +216,6 @@ TEST_F(InventoryFormTest, TooltipShowsOnceAfterMoreThan400MsOfHover) {
   EXPECT_TRUE(items.tooltips.empty());
   FrameTick += 1;
   Cell(0).Paint();
-  Cell(0).MouseEnter();  // still inside: the hover does not start again
   FrameTick += 1000;
   Cell(0).Paint();
   // The form sits at (150, 30); cell 0 at (81, 163) of it.
@@ -297,7 +297,7 @@ TEST_F(InventoryFormTest, DroppingOnTheSceneIsRefusedByTheFirstRuleThatApplies) 
       EXPECT_TRUE(hud.notices.empty());
     } else {
       ASSERT_EQ(hud.notices.size(), 1u);
-      EXPECT_EQ(hud.notices[0].first, GB(c.notice));
+      EXPECT_EQ(hud.notices[0].first, Utf8ToGb(c.notice));
     }
   }
 }

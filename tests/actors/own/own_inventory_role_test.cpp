@@ -8,6 +8,7 @@
 #include "items/item_cells.h"
 #include "items/item_form.h"
 #include "support/scoped_global.h"
+#include "ui/scroll_bars.h"
 #include "ui/window_manager.h"
 
 namespace own_role_test {
