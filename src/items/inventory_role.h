@@ -45,6 +45,11 @@ class TInventoryRole {
   virtual void TakeFromWaistPack(int32_t entry) = 0;
   virtual void DropBagItem(int32_t bag, int32_t slot) = 0;
   virtual void SortFirstBag() = 0;
+  // The bag 1..5 the item's kind chooses (0 for none), and a slot put on the short-cut bar.
+  virtual int32_t BagOfItem(uint16_t item) = 0;
+  virtual void PutOnQuickBar(int32_t bag, int32_t slot) = 0;
+  // The own person's school number.
+  virtual int32_t SchoolNumber() = 0;
 };
 
 // Set while the world's actors exist (by the HUD when it makes the inventory window); null otherwise.

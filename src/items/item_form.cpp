@@ -7,6 +7,9 @@
 #include "common/language.h"
 #include "items/inventory_role.h"
 #include "items/item_cells.h"
+#include "items/item_table.h"
+#include "items/item_use_checks.h"
+#include "link/msg_sender.h"
 #include "ui/battle_services.h"
 #include "ui/buttons.h"
 #include "ui/feature_services.h"
@@ -14,6 +17,7 @@
 #include "ui/interface_pictures.h"
 #include "ui/scene_services.h"
 #include "ui/scroll_bars.h"
+#include "ui/shell_services.h"
 #include "ui/tabbed_grid.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
@@ -26,6 +30,20 @@ namespace {
 
 constexpr uint16_t kBagExtensionItem = 40943;
 constexpr uint16_t kBagOfPlentyItem = 58276;
+constexpr uint16_t kCarriedFormItem = 62803;
+// The study request of a school-copy book (message 163).
+constexpr uint8_t kStudyUtilityCode = 1;
+// Bag-3 slots reserved by a running tool may still go on the short-cut bar.
+constexpr uint8_t kSlotReserved = 4;
+
+struct TSchoolCopy {
+  uint16_t item;
+  int32_t school;
+};
+constexpr std::array<TSchoolCopy, 16> kSchoolCopies{{{33542, 27}, {33617, 14}, {33781, 13}, {58184, 10},
+                                                     {58185, 11}, {58186, 12}, {58187, 15}, {58188, 23},
+                                                     {58189, 25}, {58190, 19}, {58191, 32}, {58192, 36},
+                                                     {58193, 33}, {58194, 26}, {64806, 21}, {64807, 22}}};
 constexpr int32_t kBagOfPlentyListKind = 255;
 constexpr int32_t kBagOfPlentyListValue = 121;
 // Scenes that show only bags 1 and 2, and scenes where the bag of plenty cannot be used.
@@ -318,4 +336,49 @@ void Tqo_ItemForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   currentTab = TabForScene(currentTab, CurrentScene());
   Tqo_Form::PaintAndHitTest(manager);
+}
+
+bool Tqo_ItemForm::MayPutLastOnShortcut() {
+  return MayPlaceOnShortcutBar(lastDoubleClicked);
+}
+
+void Tqo_ItemForm::PutKindOnShortcuts(bool ok, int32_t count) {
+  if (!ok || count <= 0 || InventoryRole == nullptr) return;
+  count = std::min(count, selectedCount);
+  const int32_t page = ShellServices != nullptr ? ShellServices->ShortcutPage() : 0;
+  const int32_t bag = InventoryRole->BagOfItem(selectedItem);
+  if (bag >= 1 && bag <= kTabs) {
+    const bool exactVariant = (bag == 1 || bag == 2) && ItemGearClass(selectedItem) == 1;
+    const int32_t slots = std::min(InventoryRole->SlotsInUse(bag), Tqo_ItemImage::kBagSlots);
+    int32_t done = 0;
+    for (int32_t slot = 0; slot < slots && done < count; ++slot) {
+      const TBagSlotView s = InventoryRole->BagSlot(bag, slot);
+      const uint8_t state = s.state & 0x7F;
+      if (s.item != selectedItem || !(state == 0 || (bag == 3 && state == kSlotReserved))) continue;
+      if (exactVariant && (s.secondValue != selectedValueWord || s.grade != selectedUses)) continue;
+      InventoryRole->PutOnQuickBar(bag, slot);
+      ++done;
+    }
+  }
+  if (HudServices != nullptr) HudServices->SaveShortcutPage();
+  if (ShellServices != nullptr) ShellServices->SetShortcutPage(page);
+  if (HudServices != nullptr) HudServices->LoadShortcutPage();
+}
+
+void Tqo_ItemForm::UpdateCarriedFormFlag() {
+  carriedForm = InventoryRole != nullptr && InventoryRole->HoldsItem(kCarriedFormItem);
+}
+
+void Tqo_ItemForm::CheckSchoolCopy(uint16_t item) {
+  const auto* copy = std::find_if(kSchoolCopies.begin(), kSchoolCopies.end(),
+                                  [item](const TSchoolCopy& c) { return c.item == item; });
+  if (copy != kSchoolCopies.end() && InventoryRole != nullptr && InventoryRole->SchoolNumber() == copy->school) {
+    if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(kStudyUtilityCode, {});
+    return;
+  }
+  PostNotice(GB("此抄本非所属门派的物品"));
+}
+
+void Tqo_ItemForm::AnswerUseItem(bool ok, int32_t tag) {
+  if (ok && InventoryRole != nullptr) InventoryRole->UseBagItem(3, tag, 0);
 }

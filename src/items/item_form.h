@@ -64,6 +64,19 @@ class Tqo_ItemForm : public Tqo_Form {
   // Question 1: 1 riding, 2 in a carriage, 3 on a ship, 4 in a scene mode other than 0 and 1; else 0.
   int32_t GetActionBlocker(int32_t question);
 
+  // Whether the last double-clicked item may go on the short-cut bar (a refusal posts its notice).
+  bool MayPutLastOnShortcut();
+  // The answer of the quick actions' count question: up to `count` slots of the selected item (in
+  // bags 1 and 2 of gear class 1 only its exact variant) go on the short-cut bar, whose page is saved
+  // and loaded again.
+  void PutKindOnShortcuts(bool ok, int32_t count);
+  // The carried-form flag: the character holds item 62803.
+  void UpdateCarriedFormFlag();
+  // A school-copy book: the study request when it belongs to the own school, else a notice.
+  void CheckSchoolCopy(uint16_t item);
+  // The answer of a plain item question: the bag-3 slot of the tag is used.
+  void AnswerUseItem(bool ok, int32_t tag);
+
   // The tab (1..4) a scene allows: scenes 1750 and 1751 show only bags 1 and 2.
   static int32_t TabForScene(int32_t tab, int32_t scene);
   // The last row of a bag with that many slots in use (at least 0).

@@ -11,6 +11,8 @@ class TItemTableServices : public TItemServices {
   int32_t ItemUpgradeClass(uint16_t item) override;
   // The inventory window while it exists.
   Tqo_GrBasic* ItemForm() override;
+  void SetItemFormFrame(const std::string& picture, int32_t layout, uint8_t frame) override;
+  bool SelectedItemVariant(uint16_t& item, uint16_t& valueWord, uint8_t& uses) override;
 };
 
 // The one instance.

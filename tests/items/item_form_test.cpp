@@ -60,6 +60,9 @@ class InvRole : public TInventoryRole {
   void TakeFromWaistPack(int32_t e) override { Log(Format("unpocket %d", e)); }
   void DropBagItem(int32_t bag, int32_t slot) override { Log(Format("drop %d %d", bag, slot)); }
   void SortFirstBag() override { Log("sort"); }
+  int32_t BagOfItem(uint16_t) override { return bagOfItem; }
+  void PutOnQuickBar(int32_t bag, int32_t slot) override { Log(Format("bar %d %d", bag, slot)); }
+  int32_t SchoolNumber() override { return school; }
 
   void Put(int32_t bag, int32_t slot, TBagSlotView item) {
     slots[{bag, slot}] = item;
@@ -74,6 +77,8 @@ class InvRole : public TInventoryRole {
   std::map<uint16_t, bool> held;
   bool riding = false, carriage = false, ship = false, jail = false, covered = false;
   int32_t ground = 0;
+  int32_t bagOfItem = 3;
+  int32_t school = 0;
   std::vector<std::string> calls;
 };
 
@@ -81,6 +86,9 @@ class InvHud : public THudServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t colour) override { notices.emplace_back(text, colour); }
   Tqo_GrBasic* ChatEditor() override { return editor; }
+  void SaveShortcutPage() override { pageMoves.push_back("save"); }
+  void LoadShortcutPage() override { pageMoves.push_back("load"); }
+  std::vector<std::string> pageMoves;
   Tqo_GrBasic* ControlForm() override { return control; }
   std::vector<std::pair<std::string, int32_t>> notices;
   Tqo_GrBasic* editor = nullptr;
@@ -90,7 +98,14 @@ class InvHud : public THudServices {
 class InvShell : public TShellServices {
  public:
   void QueueMessage(const std::string& message) override { sent.push_back(message); }
+  int32_t ShortcutPage() override { return page; }
+  void SetShortcutPage(int32_t value) override {
+    page = value;
+    pages.push_back(value);
+  }
   std::vector<std::string> sent;
+  int32_t page = 3;
+  std::vector<int32_t> pages;
 };
 
 class InvScene : public TSceneServices {
@@ -421,6 +436,57 @@ TEST_F(InventoryFormTest, DoubleClickFillsTheQuickActionSelection) {
   role.carriage = true;
   Cell(0).DblClick();
   EXPECT_EQ(form.selectedItem, 11180);
+}
+
+TEST_F(InventoryFormTest, PutKindOnShortcutsTakesNormalSlotsOfTheSelectionUpToItsCount) {
+  struct Case {
+    const char* name;
+    bool ok;
+    int32_t count;
+    int32_t selected;
+    int32_t bag;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"bag 3 takes reserved slots too", true, 9, 9, 3, {"bar 3 0", "bar 3 2", "bar 3 3"}},
+      {"cut to the count", true, 2, 9, 3, {"bar 3 0", "bar 3 2"}},
+      {"cut to the selection", true, 9, 1, 3, {"bar 3 0"}},
+      {"bag 1 takes only normal slots", true, 9, 9, 1, {"bar 1 0", "bar 1 3"}},
+      {"cancelled", false, 9, 9, 3, {}},
+      {"no count", true, 0, 9, 3, {}},
+      {"bag 5", true, 9, 9, 5, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    role = InvRole{};
+    hud.pageMoves.clear();
+    for (int32_t bag : {1, 3}) {
+      role.Put(bag, 0, {kInvMedicine, 0, 1, 0x80});
+      role.Put(bag, 1, {kInvMedicine, 0, 1, 0x11});
+      role.Put(bag, 2, {kInvMedicine, 0, 1, 4});
+      role.Put(bag, 3, {kInvMedicine, 5, 2, 0});
+      role.Put(bag, 4, {kInvMedicine + 1, 0, 1, 0});
+    }
+    role.bagOfItem = c.bag;
+    form.selectedItem = kInvMedicine;
+    form.selectedCount = c.selected;
+    shell.page = 3;
+    form.PutKindOnShortcuts(c.ok, c.count);
+    EXPECT_EQ(role.calls, c.calls);
+    const bool ran = c.ok && c.count > 0;
+    EXPECT_EQ(hud.pageMoves, ran ? std::vector<std::string>{"save", "load"} : std::vector<std::string>{});
+    EXPECT_EQ(shell.page, 3);
+  }
+}
+
+TEST_F(InventoryFormTest, SchoolCopyOfAnotherSchoolIsRefused) {
+  role.school = 14;
+  form.CheckSchoolCopy(33542);  // a copy of school 27
+  form.CheckSchoolCopy(100);    // no copy at all
+  ASSERT_EQ(hud.notices.size(), 2u);
+  EXPECT_EQ(hud.notices[1].first, GB("此抄本非所属门派的物品"));
+  form.CheckSchoolCopy(33617);
+  EXPECT_EQ(hud.notices.size(), 2u);
 }
 
 }  // namespace

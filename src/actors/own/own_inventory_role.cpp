@@ -4,6 +4,7 @@
 #include "actors/jail_scenes.h"
 #include "actors/own/own_role.h"
 #include "actors/view/ground_items.h"
+#include "items/item_table.h"
 #include "ui/actor_services.h"
 #include "ui/scene_services.h"
 
@@ -109,4 +110,16 @@ void TOwnInventoryRole::TakeFromWaistPack(int32_t entry) {
 
 void TOwnInventoryRole::DropBagItem(int32_t bag, int32_t slot) {
   if (qo_Role != nullptr) qo_Role->DropBagItem(bag, slot);
+}
+
+int32_t TOwnInventoryRole::BagOfItem(uint16_t item) {
+  return BagOfKind(ItemDefinitionOfId(item).ItemKind);
+}
+
+void TOwnInventoryRole::PutOnQuickBar(int32_t bag, int32_t slot) {
+  if (qo_Role != nullptr && IsBag(bag) && slot >= 0 && slot < kBagSlots) qo_Role->PutOnQuickBar(bag, slot);
+}
+
+int32_t TOwnInventoryRole::SchoolNumber() {
+  return qo_Role != nullptr ? qo_Role->GetFactionId() : 0;
 }

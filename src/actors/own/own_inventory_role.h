@@ -31,6 +31,9 @@ class TOwnInventoryRole : public TInventoryRole {
   void DropBagItem(int32_t bag, int32_t slot) override;
   // The companions' sort is not known yet: nothing.
   void SortFirstBag() override {}
+  int32_t BagOfItem(uint16_t item) override;
+  void PutOnQuickBar(int32_t bag, int32_t slot) override;
+  int32_t SchoolNumber() override;
 };
 
 // The one instance.
