@@ -474,7 +474,8 @@ TEST_F(InventoryFormTest, PutKindOnShortcutsTakesNormalSlotsOfTheSelectionUpToIt
     form.PutKindOnShortcuts(c.ok, c.count);
     EXPECT_EQ(role.calls, c.calls);
     const bool ran = c.ok && c.count > 0;
-    EXPECT_EQ(hud.pageMoves, ran ? std::vector<std::string>{"save", "load"} : std::vector<std::string>{});
+    const std::vector<std::string> moves = ran ? std::vector<std::string>{"save", "load"} : std::vector<std::string>{};
+    EXPECT_EQ(hud.pageMoves, moves);
     EXPECT_EQ(shell.page, 3);
   }
 }
