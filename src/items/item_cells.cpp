@@ -114,7 +114,7 @@ bool TItemCellHover::TooltipDue() {
 const std::string& EquipPositionName(int32_t position) {
   static const std::string none;
   if (position < 1 || position > 9) return none;
-  return kPositionNames[static_cast<size_t>(position - 1)];
+  return kPositionNames[position];
 }
 
 bool IsSummonItem(uint16_t item) {
@@ -194,7 +194,9 @@ void Tqo_ItemImage::MouseLeave() {
 void Tqo_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   Tqo_Image::MouseDown(shift, x, y);
   hover.hovering = false;
-  if (form_ == nullptr || empty) return;
+  int32_t bag = 0;
+  int32_t slot = 0;
+  if (form_ == nullptr || !Place(bag, slot)) return;
   const TBagSlotView item = ReadSlot();
   if (qo_Cursor != nullptr) qo_Cursor->quickBarIndex = 255;
   if (item.item != 0 && (shift & kCtrlBit) != 0) InsertItemLinkIntoChat(item);

@@ -278,7 +278,7 @@ void Tqo_ItemForm::PocketCellDrop(TObject* source, TObject* target) {
 }
 
 void Tqo_ItemForm::CloseClick() {
-  if (InBattle() && BattleServices != nullptr) BattleServices->RefreshCommandList();
+  if (InBattle() && BattleServices != nullptr) BattleServices->CancelCommand();
 }
 
 bool Tqo_ItemForm::HasGroundRoom(int32_t count) {

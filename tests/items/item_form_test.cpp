@@ -14,6 +14,7 @@
 #include "items/item_form.h"
 #include "support/scoped_global.h"
 #include "ui/battle_services.h"
+#include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/hud_services.h"
 #include "ui/item_services.h"
@@ -119,7 +120,9 @@ class InvScene : public TSceneServices {
 class InvBattle : public TBattleServices {
  public:
   bool InBattle() override { return fighting; }
+  void CancelCommand() override { ++cancels; }
   bool fighting = false;
+  int32_t cancels = 0;
 };
 
 class InvItems : public TItemServices {
@@ -192,9 +195,12 @@ TEST_F(InventoryFormTest, CellsReadTheTabsScrollRowAndNothingPastTheBag) {
     Cell(c.cell).RightMouseDown(0, 0, 0);
     Cell(c.cell).empty = false;  // even a cell left filled by an older frame ignores a click past the bag
     Cell(c.cell).RightMouseDown(0, 0, 0);
+    form.CellDrop(&Cell(c.cell), nullptr);
+    Cell(c.cell).DblClick();
     if (c.placed) {
       EXPECT_EQ(bag, c.tab);
       EXPECT_EQ(slot, c.slot);
+      EXPECT_EQ(role.calls, std::vector<std::string>{Format("drop %d %d", c.tab, c.slot)});
     } else {
       EXPECT_TRUE(role.calls.empty());
     }
@@ -355,6 +361,29 @@ TEST_F(InventoryFormTest, GroundRoomByScene) {
   role.ground = 0x7FFFFFFF;  // no overflow on a huge count
   scene.mode = smTileMap;
   EXPECT_FALSE(form.HasGroundRoom(0x7FFFFFFF));
+}
+
+TEST_F(InventoryFormTest, TheCloseBoxHidesTheWindowAndInBattleCancelsTheCommand) {
+  form.closeButton->MouseDown(0, 0, 0);
+  EXPECT_EQ(battle.cancels, 0);
+  battle.fighting = true;
+  form.closeButton->state = 0;
+  form.closeButton->MouseDown(0, 0, 0);
+  EXPECT_EQ(battle.cancels, 1);
+  EXPECT_EQ(manager.hideQueue, (std::vector<Tqo_GrBasic*>{&form, &form}));
+}
+
+TEST_F(InventoryFormTest, AnEmptyEquipmentCellNamesItsPositionUnderThePointer) {
+  EXPECT_EQ(EquipPositionName(1), GB("头盔"));
+  EXPECT_EQ(EquipPositionName(9), GB("靴子"));
+  EXPECT_EQ(EquipPositionName(0), "");
+  EXPECT_EQ(EquipPositionName(10), "");
+  for (Tqo_EquipImage* cell : form.equipCells) {
+    const TPoint at = cell->ScreenPosition();
+    manager.MouseMove(0, at.X + 1, at.Y + 1);
+    cell->Paint();
+    EXPECT_TRUE(cell->empty);
+  }
 }
 
 TEST_F(InventoryFormTest, ActionBlockerOfQuestionOne) {
