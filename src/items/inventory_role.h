@@ -50,6 +50,9 @@ class TInventoryRole {
   virtual void PutOnQuickBar(int32_t bag, int32_t slot) = 0;
   // The own person's school number.
   virtual int32_t SchoolNumber() = 0;
+  // The character's learning points (16-bit); a value set is kept within 0..65535.
+  virtual int32_t LearningPoints() = 0;
+  virtual void SetLearningPoints(int32_t value) = 0;
 };
 
 // Set while the world's actors exist (by the HUD when it makes the inventory window); null otherwise.

@@ -35,6 +35,9 @@ constexpr uint16_t kCarriedFormItem = 62803;
 constexpr uint8_t kStudyUtilityCode = 1;
 // Bag-3 slots reserved by a running tool may still go on the short-cut bar.
 constexpr uint8_t kSlotReserved = 4;
+// The learning points a toggle item stores or takes out.
+constexpr int32_t kStoredLearnPoints = 65200;
+constexpr int32_t kUseBag = 3;
 
 struct TSchoolCopy {
   uint16_t item;
@@ -380,5 +383,21 @@ void Tqo_ItemForm::CheckSchoolCopy(uint16_t item) {
 }
 
 void Tqo_ItemForm::AnswerUseItem(bool ok, int32_t tag) {
-  if (ok && InventoryRole != nullptr) InventoryRole->UseBagItem(3, tag, 0);
+  if (ok && InventoryRole != nullptr) InventoryRole->UseBagItem(kUseBag, tag, 0);
+}
+
+void Tqo_ItemForm::AnswerToggleLearnPoints(bool ok, int32_t tag) {
+  if (!ok || InventoryRole == nullptr) return;
+  InventoryRole->UseBagItem(kUseBag, tag, 0);
+  const int32_t points = InventoryRole->LearningPoints();
+  if (points >= kStoredLearnPoints)
+    InventoryRole->SetLearningPoints(0);
+  else if (points == 0)
+    InventoryRole->SetLearningPoints(kStoredLearnPoints);
+}
+
+void Tqo_ItemForm::AnswerChangeLearnPoints(bool ok, int32_t tag, int32_t change) {
+  if (!ok || InventoryRole == nullptr) return;
+  InventoryRole->UseBagItem(kUseBag, tag, 0);
+  InventoryRole->SetLearningPoints(InventoryRole->LearningPoints() + change);
 }

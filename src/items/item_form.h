@@ -76,6 +76,13 @@ class Tqo_ItemForm : public Tqo_Form {
   void CheckSchoolCopy(uint16_t item);
   // The answer of a plain item question: the bag-3 slot of the tag is used.
   void AnswerUseItem(bool ok, int32_t tag);
+  // The learning-point items' answers: the slot is used and the points change at once, before the
+  // server answers (the toggle stores 65200 points or takes them out).
+  void AnswerToggleLearnPoints(bool ok, int32_t tag);
+  void AnswerStoreLearnPoints10000(bool ok, int32_t tag) { AnswerChangeLearnPoints(ok, tag, -10000); }
+  void AnswerTakeLearnPoints10000(bool ok, int32_t tag) { AnswerChangeLearnPoints(ok, tag, 10000); }
+  void AnswerStoreLearnPoints25000(bool ok, int32_t tag) { AnswerChangeLearnPoints(ok, tag, -25000); }
+  void AnswerTakeLearnPoints25000(bool ok, int32_t tag) { AnswerChangeLearnPoints(ok, tag, 25000); }
 
   // The tab (1..4) a scene allows: scenes 1750 and 1751 show only bags 1 and 2.
   static int32_t TabForScene(int32_t tab, int32_t scene);
@@ -108,6 +115,10 @@ class Tqo_ItemForm : public Tqo_Form {
   Tqo_Button* closeButton = nullptr;
   Tqo_Button* sortButton = nullptr;
   Tqo_Button* bagButton = nullptr;
+
+ private:
+  // Uses the slot and moves the points by `change`, kept within 0..65535.
+  void AnswerChangeLearnPoints(bool ok, int32_t tag, int32_t change);
 };
 
 extern Tqo_ItemForm* qo_ItemForm;

@@ -64,6 +64,8 @@ class InvRole : public TInventoryRole {
   int32_t BagOfItem(uint16_t) override { return bagOfItem; }
   void PutOnQuickBar(int32_t bag, int32_t slot) override { Log(Format("bar %d %d", bag, slot)); }
   int32_t SchoolNumber() override { return school; }
+  int32_t LearningPoints() override { return points; }
+  void SetLearningPoints(int32_t value) override { points = std::clamp(value, 0, 0xFFFF); }
 
   void Put(int32_t bag, int32_t slot, TBagSlotView item) {
     slots[{bag, slot}] = item;
@@ -80,6 +82,7 @@ class InvRole : public TInventoryRole {
   int32_t ground = 0;
   int32_t bagOfItem = 3;
   int32_t school = 0;
+  int32_t points = 0;
   std::vector<std::string> calls;
 };
 
@@ -506,6 +509,34 @@ TEST_F(InventoryFormTest, PutKindOnShortcutsTakesNormalSlotsOfTheSelectionUpToIt
     const std::vector<std::string> moves = ran ? std::vector<std::string>{"save", "load"} : std::vector<std::string>{};
     EXPECT_EQ(hud.pageMoves, moves);
     EXPECT_EQ(shell.page, 3);
+  }
+}
+
+TEST_F(InventoryFormTest, LearningPointAnswersUseTheSlotAndMoveThePointsAtOnce) {
+  using Answer = void (Tqo_ItemForm::*)(bool, int32_t);
+  struct Case {
+    const char* name;
+    Answer answer;
+    bool ok;
+    int32_t before, after;
+  };
+  const Case cases[] = {
+      {"toggle stores", &Tqo_ItemForm::AnswerToggleLearnPoints, true, 0, 65200},
+      {"toggle takes out", &Tqo_ItemForm::AnswerToggleLearnPoints, true, 65300, 0},
+      {"toggle leaves others", &Tqo_ItemForm::AnswerToggleLearnPoints, true, 500, 500},
+      {"store 10000", &Tqo_ItemForm::AnswerStoreLearnPoints10000, true, 30000, 20000},
+      {"take 10000", &Tqo_ItemForm::AnswerTakeLearnPoints10000, true, 30000, 40000},
+      {"store 25000 below 0", &Tqo_ItemForm::AnswerStoreLearnPoints25000, true, 100, 0},
+      {"take 25000 past 16 bits", &Tqo_ItemForm::AnswerTakeLearnPoints25000, true, 65000, 65535},
+      {"cancel", &Tqo_ItemForm::AnswerTakeLearnPoints25000, false, 100, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    role.calls.clear();
+    role.points = c.before;
+    (form.*c.answer)(c.ok, 12);
+    EXPECT_EQ(role.points, c.after);
+    EXPECT_EQ(role.calls, c.ok ? std::vector<std::string>{"use 3 12"} : std::vector<std::string>{});
   }
 }
 

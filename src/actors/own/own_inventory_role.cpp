@@ -1,6 +1,8 @@
 // The own character's answers to the inventory window and its item cells.
 #include "actors/own/own_inventory_role.h"
 
+#include <algorithm>
+
 #include "actors/jail_scenes.h"
 #include "actors/own/own_role.h"
 #include "actors/view/ground_items.h"
@@ -122,4 +124,12 @@ void TOwnInventoryRole::PutOnQuickBar(int32_t bag, int32_t slot) {
 
 int32_t TOwnInventoryRole::SchoolNumber() {
   return qo_Role != nullptr ? qo_Role->GetFactionId() : 0;
+}
+
+int32_t TOwnInventoryRole::LearningPoints() {
+  return qo_Role != nullptr ? qo_Role->LearningPoints : 0;
+}
+
+void TOwnInventoryRole::SetLearningPoints(int32_t value) {
+  if (qo_Role != nullptr) qo_Role->LearningPoints = static_cast<uint16_t>(std::clamp(value, 0, 0xFFFF));
 }

@@ -34,6 +34,8 @@ class TOwnInventoryRole : public TInventoryRole {
   int32_t BagOfItem(uint16_t item) override;
   void PutOnQuickBar(int32_t bag, int32_t slot) override;
   int32_t SchoolNumber() override;
+  int32_t LearningPoints() override;
+  void SetLearningPoints(int32_t value) override;
 };
 
 // The one instance.
