@@ -373,7 +373,7 @@ void Tqo_ItemForm::UpdateCarriedFormFlag() {
 }
 
 void Tqo_ItemForm::CheckSchoolCopy(uint16_t item) {
-  const auto* copy = std::find_if(kSchoolCopies.begin(), kSchoolCopies.end(),
+  const auto copy = std::find_if(kSchoolCopies.begin(), kSchoolCopies.end(),
                                   [item](const TSchoolCopy& c) { return c.item == item; });
   if (copy != kSchoolCopies.end() && InventoryRole != nullptr && InventoryRole->SchoolNumber() == copy->school) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(kStudyUtilityCode, {});
