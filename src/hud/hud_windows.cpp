@@ -1,6 +1,7 @@
 // Making and freeing the HUD's windows, and the HUD's answers to the toolkit.
 #include "hud/hud_windows.h"
 
+#include "actors/own/own_inventory_role.h"
 #include "hud/bird_button.h"
 #include "hud/card_recharge_forms.h"
 #include "hud/chat_windows.h"
@@ -14,6 +15,7 @@
 #include "items/item_info_form.h"
 #include "common/format.h"
 #include "common/logs.h"
+#include "items/item_form.h"
 #include "link/sender_hooks.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
@@ -280,6 +282,10 @@ void CreateHudWindows() {
   qo_ControlForm->ShowTagPage();
   CreateTalkerWindows();
   EnsureItemInfoForm();
+  // The inventory window, hidden until the HUD's inventory button opens it.
+  InventoryRole = &OwnInventoryRole();
+  qo_ItemForm = new Tqo_ItemForm;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_ItemForm);
   HudServices = &hudWindows;
   qo_ControlForm->SelectChannel(2);
 }
@@ -291,6 +297,8 @@ void FreeHudWindows() {
   FreeChatWindows();
   FreeItemInfoForm();
   delete qo_CommandForm;
+  delete qo_ItemForm;
+  if (InventoryRole == &OwnInventoryRole()) InventoryRole = nullptr;
   delete qo_ControlForm;
   delete qo_NoteForm2;
   delete qo_NoteForm;

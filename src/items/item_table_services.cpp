@@ -2,7 +2,9 @@
 #include "items/item_table_services.h"
 
 #include "items/item_info_form.h"
+#include "items/item_form.h"
 #include "items/item_table.h"
+#include "ui/interface_pictures.h"
 
 uint8_t TItemTableServices::ItemKind(uint16_t item) {
   // Record 0 (no definition) holds a still scrambled record: unknown items have kind 0 here.
@@ -34,4 +36,23 @@ void TItemTableServices::HideItemTooltip() {
 TItemTableServices& ItemTableServices() {
   static TItemTableServices services;
   return services;
+}
+
+Tqo_GrBasic* TItemTableServices::ItemForm() {
+  return qo_ItemForm;
+}
+
+void TItemTableServices::SetItemFormFrame(const std::string& picture, int32_t layout, uint8_t /*frame*/) {
+  if (qo_ItemForm == nullptr) return;
+  qo_ItemForm->framePicture = FindInterfacePictureId(picture);
+  qo_ItemForm->layout = layout;
+  qo_ItemForm->ApplyFrameLayout(layout);
+}
+
+bool TItemTableServices::SelectedItemVariant(uint16_t& item, uint16_t& valueWord, uint8_t& uses) {
+  if (qo_ItemForm == nullptr || qo_ItemForm->selectedItem == 0) return false;
+  item = qo_ItemForm->selectedItem;
+  valueWord = qo_ItemForm->selectedValueWord;
+  uses = qo_ItemForm->selectedUses;
+  return true;
 }

@@ -13,6 +13,10 @@ class TItemTableServices : public TItemServices {
   void ShowItemTooltip(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t x, int32_t y,
                        int32_t price) override;
   void HideItemTooltip() override;
+  // The inventory window while it exists.
+  Tqo_GrBasic* ItemForm() override;
+  void SetItemFormFrame(const std::string& picture, int32_t layout, uint8_t frame) override;
+  bool SelectedItemVariant(uint16_t& item, uint16_t& valueWord, uint8_t& uses) override;
 };
 
 // The one instance.

@@ -1,0 +1,42 @@
+// The own character's answers to the inventory window and its item cells (TInventoryRole).
+#pragma once
+
+#include "items/inventory_role.h"
+
+class TOwnInventoryRole : public TInventoryRole {
+ public:
+  int32_t SlotsInUse(int32_t bag) override;
+  TBagSlotView BagSlot(int32_t bag, int32_t slot) override;
+  bool IsSlotUsable(int32_t bag, int32_t slot) override;
+  TBagSlotView EquipEntry(int32_t position) override;
+  TBagSlotView PocketEntry(int32_t entry) override;
+  bool HoldsItem(uint16_t item) override;
+  int32_t CountItemVariant(uint16_t item, uint16_t valueWord, uint8_t uses) override;
+  int32_t CountFreeItem(uint16_t item) override;
+  bool Riding() override;
+  bool InCarriage() override;
+  bool OnShip() override;
+  bool InJailScene() override;
+  // No placed map objects are known yet: false.
+  bool CoveredByMapObject() override { return false; }
+  int32_t GroundItemCount() override;
+  // The companions' rule is not known yet: true.
+  bool MayUseSummonItem() override { return true; }
+  bool AllowAction() override;
+  void UseBagItem(int32_t mode, int32_t slot, uint32_t targetId) override;
+  void WearItem(int32_t position, int32_t bag, int32_t slot) override;
+  void TakeOffEquipment(int32_t position) override;
+  void PutInWaistPack(int32_t entry, int32_t bag, int32_t slot) override;
+  void TakeFromWaistPack(int32_t entry) override;
+  void DropBagItem(int32_t bag, int32_t slot) override;
+  // The companions' sort is not known yet: nothing.
+  void SortFirstBag() override {}
+  int32_t BagOfItem(uint16_t item) override;
+  void PutOnQuickBar(int32_t bag, int32_t slot) override;
+  int32_t SchoolNumber() override;
+  int32_t LearningPoints() override;
+  void SetLearningPoints(int32_t value) override;
+};
+
+// The one instance.
+TOwnInventoryRole& OwnInventoryRole();

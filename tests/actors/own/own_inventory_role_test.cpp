@@ -1,0 +1,79 @@
+// The inventory window on the own character: a right click on a bag-3 cell sends the use request
+// through the character, and a stunned character refuses it with its notice.
+#include <gtest/gtest.h>
+
+#include "actors/own/own_inventory_role.h"
+#include "actors/own/own_role_fixture.h"
+#include "common/format.h"
+#include "items/item_cells.h"
+#include "items/item_form.h"
+#include "support/scoped_global.h"
+#include "ui/scroll_bars.h"
+#include "ui/window_manager.h"
+
+namespace own_role_test {
+namespace {
+
+class InventoryOnRoleTest : public OwnRoleTest {
+ protected:
+  InventoryOnRoleTest() : roleScope(qo_Role, &role), inventoryScope(InventoryRole, &OwnInventoryRole()) {
+    qo_MenuHandler = &manager;
+  }
+  ~InventoryOnRoleTest() override { qo_MenuHandler = nullptr; }
+
+  // The form open on bag 3 with its cells painted once, as the frame before the click does.
+  void OpenOnBagThree() {
+    form.OpenFromHud();
+    form.currentTab = 3;
+    form.TabClick();
+    for (Tqo_ItemImage* cell : form.cells) cell->Paint();
+  }
+
+  ScopedGlobal<Tqo_Role> roleScope;
+  ScopedGlobal<TInventoryRole> inventoryScope;
+  QueuedMessages queued;
+  Tqo_MenuHandler manager;
+  Tqo_ItemForm form;
+};
+
+TEST_F(InventoryOnRoleTest, RightClickOnAMedicineSendsTheUseRequestAndHidesTheWindow) {
+  Fill(3, {{kBagOneItem, 0}, {kBagThreeItem, 0}});
+  role.BagAt(3)[1].valueWord = 0x0A0B;
+  role.BagAt(3)[1].uses = 7;
+  OpenOnBagThree();
+  ASSERT_FALSE(form.cells[1]->empty);
+
+  form.cells[1]->RightMouseDown(0, 0, 0);
+  const std::vector<std::string> sent = queued.Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  // 11, item, second value, grade, count 1; no target.
+  EXPECT_EQ(sent[0].substr(0, 7), ByteString({11, kBagThreeItem & 0xFF, kBagThreeItem >> 8, 0x0B, 0x0A, 7, 1}));
+  EXPECT_EQ(sent[0].substr(12), std::string(4, '\0'));
+  EXPECT_EQ(manager.hideQueue, std::vector<Tqo_GrBasic*>{&form});
+}
+
+TEST_F(InventoryOnRoleTest, AStunnedCharacterPostsTheNoticeAndSendsNothing) {
+  Fill(3, {{kBagThreeItem, 0}});
+  role.Status[9] = 31;
+  OpenOnBagThree();
+  form.cells[0]->RightMouseDown(0, 0, 0);
+  EXPECT_TRUE(queued.Sent().empty());
+  ASSERT_EQ(hud.notices.size(), 1u);
+  EXPECT_EQ(hud.notices[0].first, GB("昏迷中......"));
+}
+
+TEST_F(InventoryOnRoleTest, CellsReadTheRoleThroughTheScrollRow) {
+  for (int32_t i = 0; i < 12; ++i) Fill(3, {{kBagThreeItem, 0}});
+  role.BagAt(3)[11].valueWord = 99;
+  OpenOnBagThree();
+  EXPECT_EQ(form.lastRow[3], 2);
+  form.scrollBar->SetPosition(2);
+  form.ScrollChange();
+  // Row 2 begins at slot 10: cell 1 reads slot 11, cell 2 lies past the items.
+  EXPECT_EQ(form.cells[1]->ReadSlot().secondValue, 99);
+  form.cells[2]->Paint();
+  EXPECT_TRUE(form.cells[2]->empty);
+}
+
+}  // namespace
+}  // namespace own_role_test
