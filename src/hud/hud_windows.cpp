@@ -8,6 +8,7 @@
 #include "hud/control_form.h"
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
+#include "hud/note_pop.h"
 #include "hud/standard_dialogs.h"
 #include "common/format.h"
 #include "common/logs.h"
@@ -247,6 +248,7 @@ void CreateHudWindows() {
   qo_NoteForm = new Tqo_NoteForm;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_NoteForm);
   qo_NoteForm->SetVisible(true);
+  CreateNotePop();
   qo_NoteForm2 = new Tqo_NoteForm2;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_NoteForm2);
   qo_NoteForm2->SetVisible(true);
@@ -265,6 +267,7 @@ void FreeHudWindows() {
   FreeChatWindows();
   delete qo_ControlForm;
   delete qo_NoteForm2;
+  FreeNotePop();
   delete qo_NoteForm;
 }
 
@@ -289,6 +292,10 @@ void InstallHudWindows() {
     });
   };
   InstallAccountWindowHooks();
+}
+
+void THudWindows::NotifyFriendPresence(int32_t playerId, int32_t mode) {
+  if (qo_NoteForm != nullptr) qo_NoteForm->FriendOnlineNotice(playerId, mode);
 }
 
 void THudWindows::SetHasMail(bool flag, bool clearStillPicture) {
