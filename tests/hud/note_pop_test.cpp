@@ -177,6 +177,15 @@ TEST_F(PlayerMenuTest, ItemsAreFoundByTheirClickAndHoverRectangles) {
   }
 }
 
+TEST_F(PlayerMenuTest, ARightClickOnALineOpensTheMenuAboveThePointer) {
+  panel_.AddChatLine("bob: hello", 2, kMenuFriendId, false);
+  const int32_t y = 64 + panel_.RowTop(0) + 2;
+  panel_.RightMouseDown(0, 30, y);
+  EXPECT_EQ(panel_.selectedPlayer, kMenuFriendId);
+  EXPECT_EQ(menu_.left, 30);
+  EXPECT_EQ(menu_.top, y - 20);
+}
+
 TEST_F(PlayerMenuTest, ItemsActOnlyForTheirPointerAndSelectedPlayer) {
   panel_.AddChatLine("bob: hello", 2, kMenuFriendId, false);
   struct Case {
