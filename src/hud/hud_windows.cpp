@@ -11,6 +11,7 @@
 #include "hud/control_form.h"
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
+#include "hud/note_pop.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_info_form.h"
 #include "common/format.h"
@@ -270,6 +271,7 @@ void CreateHudWindows() {
   qo_NoteForm = new Tqo_NoteForm;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_NoteForm);
   qo_NoteForm->SetVisible(true);
+  CreateNotePop();
   qo_NoteForm2 = new Tqo_NoteForm2;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_NoteForm2);
   qo_NoteForm2->SetVisible(true);
@@ -301,6 +303,7 @@ void FreeHudWindows() {
   if (InventoryRole == &OwnInventoryRole()) InventoryRole = nullptr;
   delete qo_ControlForm;
   delete qo_NoteForm2;
+  FreeNotePop();
   delete qo_NoteForm;
 }
 
@@ -325,6 +328,10 @@ void InstallHudWindows() {
     });
   };
   InstallAccountWindowHooks();
+}
+
+void THudWindows::NotifyFriendPresence(int32_t playerId, int32_t mode) {
+  if (qo_NoteForm != nullptr) qo_NoteForm->FriendOnlineNotice(playerId, mode);
 }
 
 void THudWindows::SetHasMail(bool flag, bool clearStillPicture) {

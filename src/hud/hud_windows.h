@@ -31,6 +31,8 @@ class THudWindows : public THudServices {
   void PostTickerNotice(const std::string& text, int32_t colour) override;
   void AddChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks) override;
   void ClearScreenChat() override;
+  // Tqo_NoteForm.FriendOnlineNotice of the chat panel.
+  void NotifyFriendPresence(int32_t playerId, int32_t mode) override;
   // The birthday pickers of the new-character window (Tqo_MonthPop, Tqo_DatePop) and their numbers.
   Tqo_GrBasic* CreateBirthPopup(bool month) override;
   int32_t BirthPopupNumber(const Tqo_GrBasic* popup) override;

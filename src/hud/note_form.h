@@ -105,6 +105,18 @@ class Tqo_NoteForm : public Tqo_Form {
   // (x, y + border): the children have no left border.
   TPoint GetClientOrigin() const override;
 
+  // --- The player menu's operations on the selected player and line (hud/note_pop.cpp).
+  // Adds the selected player to the ignore list file (tov<id>.stp) and the settings object's list.
+  void AddToIgnoreList();
+  // Adds the selected player to the settings object's friends and rewrites tov<id>.frd.
+  void AddToFriendList();
+  // A friend came online (state 1) or went offline (any other state): its notice on the ticker.
+  void FriendOnlineNotice(int32_t playerId, int32_t state);
+  // The selected line's message onto the system clipboard.
+  void CopyLineToClipboard();
+  // Invites the selected player to a spar, after the scene's, lobby and team checks.
+  void InviteSelectedToSpar();
+
   // --- The chat log window: display modes, rows and scrolling.
   static constexpr int32_t kTextLeft = 20;
   static constexpr int32_t kRowsTop = 32;

@@ -6,6 +6,7 @@
 #include "common/format.h"
 #include "hud/control_form.h"
 #include "hud/note_form.h"
+#include "hud/note_pop.h"
 #include "platform/streams.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
@@ -485,6 +486,7 @@ void Tqo_NoteForm::RightMouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   if (row >= 0 && topLine + row < LineCount()) {
     selectedLine = topLine + row;
     selectedPlayer = lineRecords[static_cast<size_t>(selectedLine)].value;
+    if (Dox_NotePop != nullptr) ShowPopupAt(Dox_NotePop, x, y - 20);
   }
   menuOpen = true;
 }

@@ -759,6 +759,8 @@ class Tqo_MsgSender {
   void SendActionCmd(uint8_t subCode, uint32_t value, uint8_t byteValue, const std::string& text);
   // 155, any sub-code and the caller's fields.
   void SendContestCmd(uint8_t subCode, const std::string& fields);
+  // 193/7/2: d value, b byte (the spar card's withdrawal); nothing for value 0 (messages_plugin.cpp).
+  void SendPlugInCmd7(int32_t value, uint8_t byteValue);
   // 157/1 and 157/4; another kind gives an empty message.
   void SendArrangeCmd(uint8_t kind);
   // 157/2: b piece number, b x, b y of each piece whose number is not 0.

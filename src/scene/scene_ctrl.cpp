@@ -63,6 +63,7 @@ class TSceneCtrlServices : public TSceneServices {
   explicit TSceneCtrlServices(Tqo_SceneCtrl& scene) : scene_(scene) {}
   int32_t SceneMode() override { return scene_.SceneMode; }
   int32_t SceneId() override { return scene_.SceneId; }
+  bool ShowSceneNotice(int32_t action) override { return scene_.ShowSceneNotice(action); }
   TGameDate GameDate() override {
     return {scene_.ClockYear, scene_.ClockMonth, scene_.ClockDay, scene_.ClockPeriod, scene_.ClockStep};
   }

@@ -29,6 +29,21 @@ std::vector<std::string> Tqo_StageCtrl::FriendMarks() {
   return qo_GameSet != nullptr ? qo_GameSet->FriendTags : std::vector<std::string>{};
 }
 
+std::vector<std::string> Tqo_StageCtrl::FriendValues() {
+  return qo_GameSet != nullptr ? qo_GameSet->FriendValues : std::vector<std::string>{};
+}
+
+void Tqo_StageCtrl::AppendFriend(const std::string& name, const std::string& marker, const std::string& value) {
+  if (qo_GameSet == nullptr) return;
+  qo_GameSet->FriendNames.push_back(name);
+  qo_GameSet->FriendTags.push_back(marker);
+  qo_GameSet->FriendValues.push_back(value);
+}
+
+void Tqo_StageCtrl::SetBlockList(const std::vector<std::string>& ids) {
+  if (qo_GameSet != nullptr) qo_GameSet->BlockList = ids;
+}
+
 uint8_t Tqo_StageCtrl::SettingByte(int32_t number) {
   return qo_GameSet != nullptr && IsSettingNumber(number) ? qo_GameSet->Setting(number) : 0;
 }

@@ -230,6 +230,12 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void SetReloginPassword(const std::string& password) override;
   void ArmAnswerWatchdog() override;
   void ClearAnswerWatchdog() override;
+  // What the chat log's player menu and the action callbacks need (shell/account_window_services.cpp).
+  std::vector<std::string> FriendValues() override;
+  void AppendFriend(const std::string& name, const std::string& marker, const std::string& value) override;
+  void SetBlockList(const std::vector<std::string>& ids) override;
+  void SetWaitingForFight() override { WaitingForFight = true; }
+  int32_t CurrentGuessValue() override { return GuessValue; }
 
   // --- First-level handlers built so far (handlers/login_replies.cpp, handlers/scene_replies.cpp); the
   //     table of routes is in handlers/receive_dispatcher.cpp.
@@ -494,6 +500,10 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   bool AutoQuitTaken = false;
   bool NoKeep = false;
   bool KeyQuit = false;  // the player asked to quit with Alt+F4
+  // Set when a spar request goes out; the server's answer ends the wait.
+  bool WaitingForFight = false;
+  // The guessing game's current value (a wrong guess marks the own person with it).
+  int32_t GuessValue = 0;
   // Offline practice: the log-out was sent by the practice window's request.
   bool OfflinePractice = false;
   TLoginMemory LoginMemory;

@@ -26,6 +26,9 @@ class TListWindowServices {
   // The look-up text input (TDox_TextInputForm) and its cancel operation.
   virtual Tqo_GrBasic* LookupInputForm() { return nullptr; }
   virtual void CancelLookupInput() {}
+  // A new look-up text input of the kind, created and registered, asks the prompt; the answer receives
+  // data 0.
+  virtual void AskLookupText(int32_t /*kind*/, const std::string& /*prompt*/, TTextAnswerEvent /*answer*/) {}
   // ZEB_PhCamera.WriteSideFile: the side file of a screenshot (kind 2 in battle, 1 otherwise), made
   // with the side-file writer, which this call creates on first use.
   virtual void WriteScreenshotSideFile(const std::string& /*picturePath*/, int32_t /*kind*/,
@@ -430,6 +433,10 @@ constexpr int32_t kChildItemPageEntries = 310;
 class TCompanionServices {
  public:
   virtual ~TCompanionServices() = default;
+  // Tqo_Role.IsMemorisableScene: the scene's places may be stored as memory points (none until the
+  // companions' rules exist); AnswerMemorisePlace, the answer of "您想记忆这个地点吗？".
+  virtual bool CanRememberScene(int32_t /*sceneId*/) { return false; }
+  virtual void AnswerMemorisePlace(bool /*ok*/, int32_t /*tag*/) {}
   virtual void SendItemUseOnPerson(int32_t /*personId*/, uint8_t /*code*/, uint8_t /*grade*/) {}
   // The child currently chosen in the children's manager, -1 none (the tile-map objects' child target).
   virtual int32_t ChosenChild() { return -1; }
@@ -561,6 +568,8 @@ class TGmToolServices {
   // The write-mail window (TLir_EditMailForm), made and registered on first use: recipient and title
   // emptied, the title re-laid out, the recipient focused (which shows the window).
   virtual void OpenWriteMailWindow() {}
+  // The chat colour window (TDox_SetNoteColor): created, registered and shown modal.
+  virtual void OpenChatColourWindow() {}
 };
 extern TGmToolServices* GmToolServices;
 
@@ -584,5 +593,9 @@ class TTableGameServices {
   virtual ~TTableGameServices() = default;
   virtual bool IsGameTableWindow(const TObject* /*object*/) { return false; }
   virtual void CloseSharkRace() {}
+  // The game-table lobby window (TDox_Casino) exists; the shark-race lobby window (TMox_SharkRaceMenu) or
+  // its small menu is shown. The chat log's spar invitation does nothing while either holds.
+  virtual bool GameTableLobbyExists() { return false; }
+  virtual bool SharkRaceMenuShown() { return false; }
 };
 extern TTableGameServices* TableGameServices;

@@ -106,6 +106,10 @@ class THudServices {
   // armed it (the pointer calls it with the click's button and shift).
   virtual void CommandPersonClick(TMouseButton /*button*/, TShiftState /*shift*/) {}
   virtual void ClearPendingCommand() {}
+  // The command window's spar mode, and its SparTargetClicked (the person under the pointer picked as
+  // the sparring partner), which the spar choice arms on the pointer.
+  virtual void SetSparMode(int32_t /*mode*/) {}
+  virtual void SparTargetClicked() {}
   // The command window's pending command number.
   virtual int32_t PendingCommand() { return 0; }
   // The command window's selected item.

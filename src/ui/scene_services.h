@@ -50,6 +50,8 @@ class TSceneServices {
   virtual ~TSceneServices() = default;
   virtual int32_t SceneMode() { return smTileMap; }
   virtual int32_t SceneId() { return 0; }
+  // Tqo_SceneCtrl.ShowSceneNotice: true when the current scene forbids the action and showed its notice.
+  virtual bool ShowSceneNotice(int32_t /*action*/) { return false; }
   // The game clock's date and time of day.
   virtual TGameDate GameDate() { return {}; }
   // The scene's origin inside its region map (pixels), added to map positions shown to the player.

@@ -105,6 +105,15 @@ class TShellServices {
   // fail"): armed only when a request has just been sent, and cleared.
   virtual void ArmAnswerWatchdog() {}
   virtual void ClearAnswerWatchdog() {}
+  // --- What the chat log's player menu and the small action callbacks need of the shell: the settings
+  // object's name lists (the ignore list as player ids in text form; the friend list as names, markers
+  // and player ids in text form), the waiting-for-fight flag set when a spar request goes out, and the
+  // current guess value.
+  virtual std::vector<std::string> FriendValues() { return {}; }
+  virtual void AppendFriend(const std::string& /*name*/, const std::string& /*marker*/, const std::string& /*value*/) {}
+  virtual void SetBlockList(const std::vector<std::string>& /*ids*/) {}
+  virtual void SetWaitingForFight() {}
+  virtual int32_t CurrentGuessValue() { return 0; }
   // Entry 1..12 of the stage controller's battle seat list: value, column and row.
   virtual void BattleSeatEntry(int32_t /*entry*/, int32_t& value, int32_t& column, int32_t& row) {
     value = column = row = 0;

@@ -269,6 +269,9 @@ class Tqo_Man : public TSceneObject {
   Tqo_Group* Team = nullptr;  // the team the person is in (not owned)
   int32_t TeamLeaderId = 0;
   uint8_t IsLeader = 0;
+  // The guessing game: set by a wrong guess, with the guess value it was made on.
+  uint8_t GuessMark = 0;
+  int32_t GuessValue = 0;
   int32_t MoralValue = 0;
   int32_t CrimeValue = 0;
   int32_t TargetX = 0;

@@ -1,0 +1,52 @@
+// Fuzz target of the per-character name lists: the first byte chooses the ignore list (.stp), its older
+// text form (.txt) or the friend list (.frd); the rest is the file. No read may pass the bytes; what is
+// read is written and read again, and a second write gives the same bytes.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "hud/name_list_files.h"
+
+namespace {
+
+void CheckIgnoreRound(const TIgnoreListRead& read, size_t inputBytes) {
+  Check(read.entries.size() <= inputBytes);
+  for (const TIgnoreEntry& entry : read.entries) Check(entry.name.size() <= kNameFieldBytes);
+  const std::vector<uint8_t> written = IgnoreListFileBytes(read.entries);
+  Check(written.size() == 2 + read.entries.size() * kIgnoreEntryBytes);
+  const TIgnoreListRead again = ParseIgnoreListFile(written);
+  Check(again.complete && again.entries.size() == read.entries.size());
+  for (size_t i = 0; i < read.entries.size(); ++i) Check(again.entries[i].id == read.entries[i].id);
+  Check(IgnoreListFileBytes(again.entries) == written);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const std::vector<uint8_t> bytes(data + 1, data + size);
+  switch (data[0] % 3) {
+    case 0: {
+      const TIgnoreListRead read = ParseIgnoreListFile(bytes);
+      Check(bytes.size() < 2 || read.complete == (read.entries.size() == static_cast<size_t>(bytes[0] | (bytes[1] << 8))));
+      CheckIgnoreRound(read, bytes.size());
+      break;
+    }
+    case 1:
+      CheckIgnoreRound(ParseIgnoreListText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())),
+                       bytes.size());
+      break;
+    default: {
+      const std::vector<TFriendEntry> entries = ParseFriendListFile(bytes);
+      Check(entries.size() * kFriendEntryBytes <= bytes.size());
+      const std::vector<uint8_t> written = FriendListFileBytes(entries);
+      const std::vector<TFriendEntry> again = ParseFriendListFile(written);
+      Check(again.size() == entries.size());
+      for (size_t i = 0; i < entries.size(); ++i) Check(again[i].id == entries[i].id);
+      Check(FriendListFileBytes(again) == written);
+      break;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,26 @@
+// Fixture writer of the per-character name-list files: ignore lists (.stp) and friend lists (.frd) laid
+// out byte by byte, with a count that may differ from the entries written and name length bytes that
+// may exceed their field.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct IgnoreFixtureEntry {
+  int32_t id = 0;
+  std::string name;
+  // The name's length byte; -1: the name's own length (its text is always cut to the 16-byte field).
+  int32_t lengthByte = -1;
+};
+
+struct FriendFixtureEntry {
+  std::string marker;
+  std::string name;
+  int32_t id = 0;
+};
+
+// A 16-bit count, then 21 bytes per entry (4-byte id, length byte, 16 bytes of name).
+std::string IgnoreListFixture(uint16_t count, const std::vector<IgnoreFixtureEntry>& entries);
+// A 16-bit count, then 45 bytes per entry (3 marker, 17 name, 4 id, 21 zero).
+std::string FriendListFixture(uint16_t count, const std::vector<FriendFixtureEntry>& entries);
