@@ -8,6 +8,7 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "hud/command_menu.h"
 #include "hud/note_form.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_table.h"
@@ -54,10 +55,6 @@ std::string ItemName(uint16_t item) {
 }
 
 }  // namespace
-
-bool IsMerchantRank(uint8_t rank) {
-  return (rank >= 11 && rank <= 18) || (rank >= 138 && rank <= 145);
-}
 
 std::string SparWaitText() {
   std::string text = GB("等待对方回应中");

@@ -19,6 +19,7 @@
 #include "common/logs.h"
 #include "hud/action_callbacks.h"
 #include "hud/name_list_files.h"
+#include "hud/command_menu.h"
 #include "hud/note_form.h"
 #include "link/game_state_hooks.h"
 #include "platform/clipboard.h"
