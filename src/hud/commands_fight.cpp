@@ -1,0 +1,804 @@
+// The fight, team and person-targeted commands of the command menu (2000..2027, 3004, 3005, the emotes,
+// 8004), the target clicks they arm, and the answers to the server's team and challenge questions.
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "common/format.h"
+#include "common/message_fields.h"
+#include "hud/command_families.h"
+#include "link/msg_sender.h"
+
+namespace {
+
+struct TIdRange {
+  int32_t first;
+  int32_t last;
+};
+
+bool InRanges(int32_t value, std::span<const TIdRange> ranges) {
+  return std::any_of(ranges.begin(), ranges.end(),
+                     [value](const TIdRange& r) { return value >= r.first && value <= r.last; });
+}
+
+// The scene sets the fight commands test.
+constexpr TIdRange kContestScenes[] = {{64, 64}, {1744, 1744}, {1755, 1755}};
+constexpr TIdRange kRestrictedScenes[] = {{1206, 1206}, {2106, 2106}, {2206, 2206}, {2446, 2446},
+                                          {2505, 2505}, {3102, 3102}, {4103, 4103}, {4306, 4306},
+                                          {4385, 4385}, {5102, 5102}, {5202, 5202}, {6460, 6462},
+                                          {17108, 17108}};
+constexpr TIdRange kHeadquartersScenes[] = {{2885, 2885}, {9141, 9141}, {9601, 9613}, {9701, 9705}, {9711, 9713}};
+// The headquarters scenes without the hall entrances 2885 and 9141.
+constexpr TIdRange kHallScenes[] = {{9601, 9613}, {9701, 9705}, {9711, 9713}};
+constexpr TIdRange kHomeScenes[] = {{21000, 21009}, {22000, 22006}, {23001, 24500}};
+constexpr TIdRange kNoPrivateFightScenes[] = {{1706, 1721}};
+constexpr TIdRange kArenaScenes[] = {{2700, 2700}};
+constexpr TIdRange kPrisonScenes[] = {{1802, 1802}};
+constexpr TIdRange kSpecialCatchScenes[] = {{64, 64}, {1706, 1721}, {1744, 1744}, {6460, 6462}, {17108, 17108}};
+constexpr TIdRange kInnScenes[] = {{1309, 1310}, {2822, 2823}, {3309, 3310}, {3320, 3321}};
+constexpr TIdRange kCartInnScenes[] = {{1309, 1309}, {3309, 3309}, {3320, 3320}};
+constexpr TIdRange kNoAttackScenes[] = {{1312, 1312}, {1315, 1315}, {2804, 2804}, {2827, 2827}, {3312, 3312},
+                                        {3315, 3315}, {8107, 8107}, {8116, 8117}, {8122, 8122}, {10710, 10713}};
+constexpr int32_t kPortScene = 66;
+
+// A scene set and the notice that refuses a command there.
+struct TSceneRefusal {
+  std::span<const TIdRange> scenes;
+  const char* notice;
+};
+
+constexpr const char* kArenaNotice = "比武场内只能切磋";
+constexpr const char* kPrisonNotice = "监狱内无法战斗";
+constexpr const char* kRestrictedNotice = "此场景不能使用此指令";
+constexpr const char* kHallNotice = "总坛内无法战斗";
+constexpr const char* kHomeNotice = "玩家的家内无法战斗";
+constexpr const char* kNoPrivateNotice = "此处不能私自战斗";
+
+const TSceneRefusal kFightRefusals[] = {
+    {kArenaScenes, kArenaNotice},           {kPrisonScenes, kPrisonNotice},
+    {kContestScenes, "武林大会中无法PK"},   {kRestrictedScenes, kRestrictedNotice},
+    {kHeadquartersScenes, kHallNotice},     {kHomeScenes, kHomeNotice},
+    {kNoPrivateFightScenes, kNoPrivateNotice},
+};
+const TSceneRefusal kChallengeRefusals[] = {
+    {kArenaScenes, kArenaNotice},  {kRestrictedScenes, kRestrictedNotice}, {kContestScenes, "武林大会中无法叫战"},
+    {kPrisonScenes, kPrisonNotice}, {kHallScenes, kHallNotice},            {kHomeScenes, kHomeNotice},
+    {kNoPrivateFightScenes, kNoPrivateNotice},
+};
+const TSceneRefusal kMultiJoinRefusals[] = {
+    {kContestScenes, "武林大会中无法交战"}, {kHallScenes, kHallNotice}, {kHomeScenes, kHomeNotice}};
+const TSceneRefusal kJoinRefusals[] = {
+    {kContestScenes, "武林大会中无法参战"}, {kHallScenes, kHallNotice}, {kHomeScenes, kHomeNotice}};
+const TSceneRefusal kWatchRefusals[] = {{kHallScenes, kHallNotice}, {kHomeScenes, kHomeNotice}};
+const TSceneRefusal kRestrictedOnly[] = {{kRestrictedScenes, kRestrictedNotice}};
+const TSceneRefusal kCatchRefusals[] = {
+    {kArenaScenes, kArenaNotice}, {kSpecialCatchScenes, "特殊场景不能使用此指令"}, {kPrisonScenes, kPrisonNotice}};
+const TSceneRefusal kSparRefusals[] = {{kContestScenes, "武林大会中无法切磋"}, {kRestrictedScenes, kRestrictedNotice}};
+const TSceneRefusal kIntimidateRefusals[] = {{kHeadquartersScenes, "总坛内无法威吓"}, {kHomeScenes, "玩家的家内无法威吓"}};
+
+// True (after its notice) when the scene lies in one of the sets.
+bool RefusedByScene(std::span<const TSceneRefusal> refusals) {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const int32_t scene = world.SceneNumber();
+  for (const TSceneRefusal& refusal : refusals) {
+    if (!InRanges(scene, refusal.scenes)) continue;
+    world.Notice(Utf8ToGb(refusal.notice));
+    return true;
+  }
+  return false;
+}
+
+bool OwnIdIn(int32_t first, int32_t last) {
+  const int32_t id = CommandFamilyWorld().OwnId();
+  return id >= first && id <= last;
+}
+// Reserved id: the own person's id lies in 71..400.
+bool Reserved() {
+  return OwnIdIn(71, 400);
+}
+// Guard own ids 100..300 that the fight commands silently ignore.
+bool GuardId() {
+  return OwnIdIn(100, 300);
+}
+
+constexpr TBattleKind kAttackPerson{1, 0, 1, 1};
+constexpr TBattleKind kAttackNpc{1, 0, 0, 1};
+constexpr TBattleKind kChallenge{2, 0, 1, 1};
+constexpr TBattleKind kJoin{5, 0, 1, 1};
+constexpr TBattleKind kMultiJoin{8, 0, 1, 1};
+constexpr TBattleKind kWatch{6, 2, 1, 0};
+
+// The items that keep a character with little combat experience from attacking.
+struct TPeaceItem {
+  uint16_t item;
+  uint32_t experienceLimit;
+};
+constexpr TPeaceItem kPeaceItems[] = {{58528, 10000000}, {37714, 300000000}, {37715, 500000000}};
+
+bool LowStaminaOrSpirit() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  if (world.Stamina() * 5 < world.MaxStamina()) {
+    world.Notice(GB("精不足"));
+    return true;
+  }
+  if (world.Spirit() * 5 < world.MaxSpirit()) {
+    world.Notice(GB("神不足"));
+    return true;
+  }
+  return false;
+}
+
+bool IsEscortCart(int32_t kind) {
+  return kind == 0 || kind == 6;
+}
+
+// The view rectangle of the map view: origin and 800 × 600.
+std::vector<uint32_t> ViewerIds() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const int32_t left = world.ViewLeft();
+  const int32_t top = world.ViewTop();
+  std::vector<uint32_t> ids;
+  for (int32_t id : world.NearbyIds(left, top, left + 800, top + 600)) ids.push_back(static_cast<uint32_t>(id));
+  return ids;
+}
+
+void Send(void (Tqo_MsgSender::*builder)()) {
+  if (qo_MsgSender != nullptr) (qo_MsgSender->*builder)();
+}
+
+}  // namespace
+
+bool IsMerchantRankByte(uint8_t rank) {
+  return (rank >= 11 && rank <= 18) || (rank >= 138 && rank <= 145);
+}
+
+void TCommandFamilies::StartBattle(int32_t target, const TBattleKind& kind, int32_t group) {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  world.StopOwnPerson();
+  world.CancelCarry();
+  world.RequestBattle(target, kind, group);
+}
+
+bool TCommandFamilies::RunFightCommand(int32_t command) {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  switch (command) {
+    case 2000: {
+      if (GuardId() || RefusedByScene(kFightRefusals) || world.ShowSceneNotice(1)) return true;
+      if (!world.CanStartFight()) {
+        world.Notice(GB("目前无法攻击别人"));
+        return true;
+      }
+      if (world.GhostShip()) {
+        world.Notice(GB("幽灵船不能肉搏"));
+        return true;
+      }
+      for (const TPeaceItem& peace : kPeaceItems) {
+        if (world.HoldsItem(peace.item) && world.CombatExperience() < peace.experienceLimit) {
+          const std::string name = world.ItemName(peace.item);
+          world.Notice(Format(GB("你身上有%s 无法攻击别人").c_str(), name.c_str()));
+          return true;
+        }
+      }
+      world.ArmTarget(10, TTargetHandler::Attack);
+      return true;
+    }
+    case 2001:
+      world.ArmTarget(6, TTargetHandler::Evaluate);
+      return true;
+    case 2002: {
+      if (Reserved()) return true;
+      if (!world.BattleRunning()) {
+        world.Notice(GB("非战斗中，不得执行本指令"));
+        return true;
+      }
+      if (world.InTeam()) {
+        world.Notice(GB("组队无法求救"));
+        return true;
+      }
+      const uint32_t now = world.Now();
+      if (now - lastHelpTick < 2001) return true;
+      if (qo_MsgSender != nullptr) qo_MsgSender->SendViewerList(ViewerIds());
+      lastHelpTick = now;
+      return true;
+    }
+    case 2003:
+      if (GuardId() || RefusedByScene(kChallengeRefusals)) return true;
+      if (!world.CanStartFight()) {
+        world.Notice(GB("目前无法攻击别人"));
+        return true;
+      }
+      if (!world.ShowSceneNotice(7)) world.ArmTarget(1, TTargetHandler::Challenge);
+      return true;
+    case 2004:
+      if (RefusedByScene(kSparRefusals) || world.ShowSceneNotice(2) || GuardId()) return true;
+      world.OpenWindow(TFamilyWindow::SparChoice, 0);
+      return true;
+    case 2005:
+    case 2006:
+      if (Reserved()) return true;
+      if (RefusedByScene(command == 2005 ? std::span<const TSceneRefusal>(kMultiJoinRefusals)
+                                         : std::span<const TSceneRefusal>(kJoinRefusals)))
+        return true;
+      world.ArmTarget(command == 2005 ? 31 : 6, TTargetHandler::Fight);
+      return true;
+    case 2007:
+      if (world.OwnId() > 400 && RefusedByScene(kWatchRefusals)) return true;
+      if (RefusedByScene(kRestrictedOnly)) return true;
+      world.ArmTarget(12, TTargetHandler::Fight);
+      return true;
+    case 2008:
+      if (world.Riding()) {
+        world.Notice(GB("骑马不可组队"));
+        return true;
+      }
+      if (RefusedByScene(kRestrictedOnly)) return true;
+      if (InRanges(world.SceneNumber(), kHomeScenes) && world.TeamInSceneTable()) {
+        world.Notice(GB("玩家的家无法组队"));
+        return true;
+      }
+      if (world.ShowSceneNotice(0) || GuardId()) return true;
+      if (world.InTeam()) {
+        world.Notice(GB("无法组队"));
+        return true;
+      }
+      world.AskText(GB("请输入队伍名称"), [this](bool ok, const std::string& name) { PartyNameEntered(ok, name); });
+      return true;
+    case 2009:
+      if (Reserved()) return true;
+      if (world.Riding()) {
+        world.Notice(GB("骑马不可组队"));
+        return true;
+      }
+      if (RefusedByScene(kRestrictedOnly)) return true;
+      if (!world.TeamLeader()) {
+        world.Notice(GB("你不是队长"));
+        return true;
+      }
+      if (!world.ShowSceneNotice(0)) world.ArmTarget(6, TTargetHandler::Recruit);
+      return true;
+    case 2010:
+      if (Reserved()) return true;
+      if (world.Riding()) {
+        world.Notice(GB("骑马不可组队"));
+      } else if (world.TeamLeader()) {
+        world.ArmTarget(6, TTargetHandler::Expel);
+      } else {
+        world.Notice(GB("你不是队长"));
+      }
+      return true;
+    case 2011:
+      if (Reserved() || world.DiceTableExists() || !world.InTeam()) return true;
+      Send(world.TeamLeader() ? &Tqo_MsgSender::SendDisbandParty : &Tqo_MsgSender::SendLeaveParty);
+      return true;
+    case 2012:
+      if (Reserved() || world.DiceTableExists() || world.SceneMode() == 4 || !world.TeamLeader()) return true;
+      Send(&Tqo_MsgSender::SendDisbandParty);
+      return true;
+    case 2013:
+      if (Reserved() || RefusedByScene(kIntimidateRefusals)) return true;
+      if (world.SchoolId() != 32) {
+        world.Notice(GB("你不具备此项技能"));
+        return true;
+      }
+      if (LowStaminaOrSpirit()) return true;
+      if (world.InTeam()) {
+        world.Notice(GB("组队不能威吓"));
+        return true;
+      }
+      world.ArmTarget(6, TTargetHandler::Intimidate);
+      return true;
+    case 2014:
+      if (GuardId() || RefusedByScene(kCatchRefusals)) return true;
+      if (!world.CanStartFight()) {
+        world.Notice(GB("目前无法攻击别人"));
+        return true;
+      }
+      if (!world.ShowSceneNotice(6)) world.ArmTarget(10, TTargetHandler::PublicEnemy);
+      return true;
+    case 2015:
+      if (Reserved()) return true;
+      if (world.SchoolId() != 26) {
+        world.Notice(Format(GB("你不是%s弟子,无法乞讨").c_str(), world.SchoolName(26).c_str()));
+        return true;
+      }
+      world.LoadCursorShape("cursor\\cur48_01.ani", 45);
+      world.ArmTarget(45, TTargetHandler::Beg);
+      return true;
+    case 2020:
+      if (Reserved()) return true;
+      if (world.SchoolId() != 10) {
+        world.Notice(Format(GB("你不是%s弟子,无法化缘").c_str(), world.SchoolName(10).c_str()));
+        return true;
+      }
+      if (LowStaminaOrSpirit()) return true;
+      world.LoadCursorShape("cursor\\cur48_01.ani", 45);
+      world.ArmTarget(45, TTargetHandler::Alms);
+      return true;
+    case 2027: {
+      if (world.ActionBlocker(2)) {
+        world.Notice(GB("请勿携带非相关者"));
+        return true;
+      }
+      if (world.ConveyanceNumber() != 0) {
+        world.Notice(GB("目前状态，无法使用此指令"));
+        return true;
+      }
+      if (world.Sex() == 1 && world.Stamina() < 50) {
+        world.Notice(GB("精不足,无法使用"));
+        return true;
+      }
+      if (world.Sex() == 2 && world.Spirit() < 50) {
+        world.Notice(GB("神不足,无法使用"));
+        return true;
+      }
+      if (world.Unconsciousness() >= 31) {
+        world.Notice(GB("昏迷中......"));
+        return true;
+      }
+      const int32_t x = world.OwnX();
+      const int32_t y = world.OwnY();
+      const bool inside = x > 149 && world.MapWidth() - x > 149 && y > 149 && world.MapHeight() - y > 149;
+      if (!inside) {
+        world.Notice(GB("此位置不行"));
+        return true;
+      }
+      if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(13, {});
+      return true;
+    }
+    case 3004:
+      if (!Reserved()) world.ArmTarget(7, TTargetHandler::Bond);
+      return true;
+    case 3005:
+      world.AskConfirm(0, GB("您确定要取消合体对象"), [this](bool ok, int32_t tag) { CancelBondConfirmed(ok, tag); });
+      return true;
+    case 8004:
+      if (world.TradeLock()) return true;
+      if (world.InContest()) {
+        world.Notice(GB("比赛中无法使用本指令"));
+        return true;
+      }
+      if (!world.SafeTradeSwitch()) {
+        world.Notice(GB("请先打开安全交易开关"));
+        return true;
+      }
+      if (!world.ShowSceneNotice(3)) world.ArmTarget(6, TTargetHandler::SafeTrade);
+      return true;
+    default:
+      break;
+  }
+  if (command >= 4000 && command <= 4025) {
+    if (command == 4023) return true;
+    emoteNumber = static_cast<uint8_t>(command - 4000);
+    world.ArmTarget(7, TTargetHandler::Emote);
+    return true;
+  }
+  return false;
+}
+
+void TCommandFamilies::RunTargetHandler(TTargetHandler handler) {
+  switch (handler) {
+    case TTargetHandler::Attack: AttackTargetClicked(); break;
+    case TTargetHandler::Evaluate: EvaluateTargetClicked(); break;
+    case TTargetHandler::Challenge: ChallengeTargetClicked(); break;
+    case TTargetHandler::Fight: FightTargetClicked(); break;
+    case TTargetHandler::Spar: SparTargetClicked(); break;
+    case TTargetHandler::Recruit: RecruitTargetClicked(); break;
+    case TTargetHandler::Expel: ExpelTargetClicked(); break;
+    case TTargetHandler::Intimidate: IntimidateTargetClicked(); break;
+    case TTargetHandler::Beg: BegTargetClicked(); break;
+    case TTargetHandler::Alms: AlmsTargetClicked(); break;
+    case TTargetHandler::Emote: EmoteTargetClicked(); break;
+    case TTargetHandler::Bond: BondTargetClicked(); break;
+    case TTargetHandler::SafeTrade: SafeTradeTargetClicked(); break;
+    case TTargetHandler::Affection: AffectionTargetClicked(); break;
+    case TTargetHandler::Gift: GiftTargetClicked(); break;
+    case TTargetHandler::Proposal: ProposalTargetClicked(); break;
+    case TTargetHandler::Couple: CoupleTargetClicked(); break;
+    // The handlers of other features run there.
+    case TTargetHandler::PublicEnemy:
+    case TTargetHandler::PetTrade:
+    case TTargetHandler::TalismanRemoval: break;
+  }
+}
+
+void TCommandFamilies::AttackTargetClicked() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const TCommandTarget target = world.HoverTarget();
+  if (target.kind == TTargetKind::None) return;
+  const int32_t scene = world.SceneNumber();
+  if (scene == kPortScene) {
+    world.Notice(GB("港口禁止战斗"));
+    return;
+  }
+  const int32_t cursor = world.CursorKind();
+  switch (target.kind) {
+    case TTargetKind::Npc: {
+      const TTargetNpc& npc = target.npc;
+      if (npc.id >= 60028 && npc.id <= 60063) return;
+      if (npc.school != 0 && npc.school == world.SchoolId()) {
+        if (cursor != 2) return;
+        world.StopOwnPerson();
+        world.AskConfirm(npc.group, GB("PK同门派NPC会有严重后果，确定要攻击吗？"),
+                         [this](bool ok, int32_t group) { NpcAttackConfirmed(ok, group); });
+        return;
+      }
+      if (cursor != 2 && cursor != 10) return;
+      if (!((npc.kind >= 10 && npc.kind <= 40) || (npc.kind >= 56 && npc.kind <= 64))) return;
+      world.CancelCarry();
+      if (npc.id < 10000) return;
+      StartBattle(npc.id, kAttackNpc, npc.group);
+      return;
+    }
+    case TTargetKind::Hunter:
+      world.HunterFight();
+      return;
+    case TTargetKind::Car: {
+      if (!IsEscortCart(target.carKind)) return;
+      if (world.CombatExperience() < 100000) {
+        world.Notice(GB("实战经验不足100000,无法劫镖"));
+        return;
+      }
+      if (InRanges(scene, kCartInnScenes)) {
+        world.Notice(GB("客栈内无法攻击"));
+        return;
+      }
+      if (world.InContest()) {
+        world.Notice(GB("比赛中无法PK其他玩家"));
+        return;
+      }
+      const int32_t id = target.person.fightTargetId;
+      if (id == -1) return;
+      world.StopOwnPerson();
+      world.CancelCarry();
+      world.AskConfirm(id, GB("是否要劫走玩家的镖?"), [this](bool ok, int32_t tag) { AttackConfirmed(ok, tag); });
+      return;
+    }
+    case TTargetKind::Person: {
+      if (cursor != 2 || world.SecondRegionFlag()) return;
+      const TTargetPerson& person = target.person;
+      if (IsEscortCart(person.escortCartKind) && world.CombatExperience() < 100000) {
+        world.Notice(GB("实战经验不足100000,无法劫镖"));
+        return;
+      }
+      if (InRanges(scene, kInnScenes)) {
+        world.Notice(GB("客栈内无法攻击"));
+        return;
+      }
+      if (InRanges(scene, kNoAttackScenes)) {
+        world.Notice(GB("该场景无法攻击"));
+        return;
+      }
+      if (world.InContest()) {
+        world.Notice(GB("比赛中无法PK其他玩家"));
+        return;
+      }
+      const int32_t id = person.fightTargetId;
+      if (id == -1) return;
+      if (scene == 1801) {
+        AttackConfirmed(true, id);
+        return;
+      }
+      world.StopOwnPerson();
+      world.CancelCarry();
+      world.AskConfirm(id, GB("PK其它玩家会有严重后果，确定要攻击吗？"),
+                       [this](bool ok, int32_t tag) { AttackConfirmed(ok, tag); });
+      return;
+    }
+    case TTargetKind::None:
+      return;
+  }
+}
+
+void TCommandFamilies::AttackConfirmed(bool ok, int32_t target) {
+  if (!ok) return;
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const std::optional<TTargetPerson> person = world.PersonById(target);
+  if (!person || person->markedInFight || person->markedProtected) return;
+  if (IsMerchantRankByte(person->firstRank)) {
+    world.Notice(GB("无法攻击商人"));
+    return;
+  }
+  if (world.PotionTimerRunning()) {
+    world.Notice(GB("药效期间内，不得PK其他玩家"));
+    return;
+  }
+  if (!world.CanReach(target)) return;
+  StartBattle(target, kAttackPerson, 0);
+}
+
+void TCommandFamilies::NpcAttackConfirmed(bool ok, int32_t group) {
+  if (!ok || group == -1) return;
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const int32_t id = world.NpcIdOfGroup(group);
+  if (id == -1) return;
+  world.CancelCarry();
+  if (id < 10000) return;
+  StartBattle(id, kAttackNpc, group);
+}
+
+void TCommandFamilies::FightTargetClicked() {
+  switch (CommandFamilyWorld().CursorKind()) {
+    case 1: ChallengeTargetClicked(); break;
+    case 2: AttackTargetClicked(); break;
+    case 6: JoinTargetClicked(); break;
+    case 12: WatchTargetClicked(); break;
+    case 31: MultiJoinTargetClicked(); break;
+    default: break;
+  }
+}
+
+void TCommandFamilies::ChallengeTargetClicked() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const TCommandTarget target = world.HoverTarget();
+  if (target.kind == TTargetKind::None) return;
+  const int32_t scene = world.SceneNumber();
+  if (scene == kPortScene) {
+    world.Notice(GB("港口禁止战斗"));
+    return;
+  }
+  if (target.kind != TTargetKind::Person) return;
+  if (InRanges(scene, kInnScenes)) {
+    world.Notice(GB("客栈内无法攻击"));
+    return;
+  }
+  const int32_t id = target.person.fightTargetId;
+  if (id == -1) return;
+  if (IsMerchantRankByte(target.person.firstRank)) {
+    world.Notice(GB("无法对商人进行叫战"));
+    return;
+  }
+  StartBattle(id, kChallenge, 0);
+}
+
+namespace {
+// The join and watch clicks: a person whose battle-target id is not -1.
+int32_t HoveredBattleTarget() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const TCommandTarget target = world.HoverTarget();
+  if (target.kind != TTargetKind::Person) return -1;
+  return target.person.battleTargetId;
+}
+}  // namespace
+
+void TCommandFamilies::JoinTargetClicked() {
+  const int32_t id = HoveredBattleTarget();
+  if (id != -1) StartBattle(id, kJoin, 0);
+}
+
+void TCommandFamilies::MultiJoinTargetClicked() {
+  const int32_t id = HoveredBattleTarget();
+  if (id != -1) StartBattle(id, kMultiJoin, 0);
+}
+
+void TCommandFamilies::WatchTargetClicked() {
+  const int32_t id = HoveredBattleTarget();
+  if (id != -1) StartBattle(id, kWatch, 0);
+}
+
+void TCommandFamilies::SparTargetClicked() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const TCommandTarget target = world.HoverTarget();
+  if (target.kind != TTargetKind::Person) return;
+  const int32_t id = target.person.fightTargetId;
+  if (id == -1 || id == world.OwnId()) return;
+  if (IsMerchantRankByte(target.person.firstRank)) {
+    world.Notice(GB("无法与商人进行切磋"));
+    return;
+  }
+  sparMode = 0;
+  const std::string idBytes = Int32ToLeBytes(id);
+  if (world.CursorKind() != 105) {
+    if (world.InTeam()) {
+      if (!world.TeamLeader()) {
+        world.Notice(GB("你不是队长"));
+      } else if (world.TeamMembers() >= 1) {
+        world.ShowCountdown(1, GB("等待对方回应中"), 100, true);
+        if (qo_MsgSender != nullptr) qo_MsgSender->SendContestCmd(23, idBytes);
+        world.SetWaitingForFight();
+      } else {
+        world.Notice(GB("人数不对"));
+      }
+      return;
+    }
+    if (world.SceneNumber() == 2807) {
+      if (!world.HoldsItemInBag(3, 37840)) {
+        world.ShowCountdown(sparMode, GB("没有生死帖，无法进行生死擂台赛"), 70, false);
+        return;
+      }
+      world.ShowCountdown(sparMode, GB("等待对方回应中") + GB("，需扣除一张生死帖"), 70, false);
+    } else {
+      world.ShowCountdown(sparMode, GB("等待对方回应中"), 70, false);
+    }
+    if (qo_MsgSender != nullptr) qo_MsgSender->SendContestCmd(20, idBytes);
+    world.SetWaitingForFight();
+    return;
+  }
+  if (world.InTeam()) return;
+  sparMode = 2;
+  world.ShowCountdown(2, GB("等待对方回应中，需扣除一张比武帖"), 70, false);
+  Tqo_MsgSender::Queue(std::string{'\xC1', '\x07', '\x01'} + idBytes);
+  world.SetWaitingForFight();
+}
+
+void TCommandFamilies::EvaluateTargetClicked() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const TCommandTarget target = world.HoverTarget();
+  if (qo_MsgSender == nullptr) return;
+  if (target.kind == TTargetKind::Person && target.person.id != world.OwnId()) {
+    if (target.person.hasPlayerRecord) evaluatedName = target.person.name;
+    qo_MsgSender->SendInspect(static_cast<uint32_t>(target.person.id));
+  } else if (target.kind == TTargetKind::Npc) {
+    evaluatedName = target.npc.name;
+    qo_MsgSender->SendInspect(100000000u + static_cast<uint32_t>(target.npc.id));
+  }
+}
+
+void TCommandFamilies::IntimidateTargetClicked() {
+  const TCommandTarget target = CommandFamilyWorld().HoverTarget();
+  if (target.kind != TTargetKind::Npc) return;
+  targetId = target.npc.id;
+  targetGroup = target.npc.group;
+  if (target.npc.id < 40001 && qo_MsgSender != nullptr)
+    qo_MsgSender->SendNpcRequest(static_cast<uint32_t>(target.npc.id));
+}
+
+void TCommandFamilies::RecruitTargetClicked() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const TCommandTarget target = world.HoverTarget();
+  const TTargetPerson& person = target.person;
+  const bool fits = target.kind == TTargetKind::Person && (person.id < 100 || person.id > 400) &&
+                    person.id != world.OwnId() && !person.inTeam && person.map == world.OwnMap() &&
+                    world.IsWithinReach(person.id);
+  if (!fits) {
+    world.Notice(GB("所选对象无法加入队伍"));
+    return;
+  }
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendPartyAddMember(static_cast<uint32_t>(person.id));
+}
+
+void TCommandFamilies::ExpelTargetClicked() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const TCommandTarget target = world.HoverTarget();
+  if (target.kind != TTargetKind::Person || target.person.id == world.OwnId() || !target.person.ownTeamMember) {
+    world.Notice(GB("所选对象无法加入队伍"));
+    return;
+  }
+  // Message 40 names the member that leaves the team.
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendJoinParty(static_cast<uint32_t>(target.person.id));
+}
+
+void TCommandFamilies::EmoteTargetClicked() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const TCommandTarget target = world.HoverTarget();
+  const int32_t id = target.kind == TTargetKind::Person ? target.person.id : 0;
+  const std::vector<uint32_t> viewers = ViewerIds();
+  if (id != world.OwnId()) world.ShowOwnEmote(emoteNumber, id);
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendEmote(static_cast<uint32_t>(id), emoteNumber, viewers);
+}
+
+void TCommandFamilies::BegTargetClicked() {
+  const TCommandTarget target = CommandFamilyWorld().HoverTarget();
+  if (target.kind == TTargetKind::Npc && target.npc.id < 40001 && qo_MsgSender != nullptr)
+    qo_MsgSender->SendNpcCmd143(static_cast<uint32_t>(target.npc.id));
+}
+
+void TCommandFamilies::AlmsTargetClicked() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const TCommandTarget target = world.HoverTarget();
+  if (target.kind != TTargetKind::Npc) return;
+  if (target.npc.kind >= 10 && target.npc.kind <= 37) {
+    world.Notice(GB("你找错对象了"));
+    return;
+  }
+  if (target.npc.id < 40001 && qo_MsgSender != nullptr) qo_MsgSender->SendNpcCmd154(static_cast<uint32_t>(target.npc.id));
+}
+
+void TCommandFamilies::SafeTradeTargetClicked() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const TCommandTarget target = world.HoverTarget();
+  if (target.kind != TTargetKind::Person) return;
+  const int32_t id = target.person.partnerTargetId;
+  if (id != -1 && qo_MsgSender != nullptr) qo_MsgSender->SendTradeInvite(static_cast<uint32_t>(id));
+}
+
+void TCommandFamilies::BondTargetClicked() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const TCommandTarget target = world.HoverTarget();
+  if (target.kind != TTargetKind::Person) return;
+  const int32_t id = target.person.partnerTargetId;
+  if (id != -1 && qo_MsgSender != nullptr) qo_MsgSender->SendMergeInvite(static_cast<uint32_t>(id));
+}
+
+void TCommandFamilies::CancelBondConfirmed(bool ok, int32_t /*tag*/) {
+  if (ok && qo_MsgSender != nullptr) qo_MsgSender->SendMergeCmd(4);
+}
+
+void TCommandFamilies::AffectionTargetClicked() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const TCommandTarget target = world.HoverTarget();
+  if (target.kind != TTargetKind::Person) {
+    CancelAffection();
+    return;
+  }
+  const TTargetPerson& person = target.person;
+  if (person.id != world.SpouseId()) {
+    world.Notice(GB("对方必须是自己的配偶"));
+    CancelAffection();
+    return;
+  }
+  if (person.id == world.OwnId()) {
+    CancelAffection();
+    return;
+  }
+  if ((person.secondRank & 0x80) == (world.OwnSecondRank() & 0x80)) {
+    world.Notice(GB("请选择适当人选"));
+    CancelAffection();
+    return;
+  }
+  const int64_t dx = person.x - world.OwnX();
+  const int64_t dy = person.y - world.OwnY();
+  if (dx * dx + dy * dy >= 12101) {
+    world.Notice(GB("距离太远"));
+    CancelAffection();
+    return;
+  }
+  if (dx > 85 || dx < -85 || dy >= 41 || dy <= -41) {
+    world.Notice(GB("对方要站在圈圈内"));
+    CancelAffection();
+    return;
+  }
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(9, Int32ToLeBytes(person.id));
+  world.Notice(GB("爱的讯息已送出，请耐心等候"));
+}
+
+void TCommandFamilies::CancelAffection() {
+  CancelGunAiming();
+}
+
+void TCommandFamilies::GiftTargetClicked() {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  const TCommandTarget target = world.HoverTarget();
+  if (target.kind == TTargetKind::Person && target.person.id != world.OwnId()) {
+    const int64_t dx = target.person.x - world.OwnX();
+    const int64_t dy = target.person.y - world.OwnY();
+    const uint16_t gift = world.CarriedGiftItem();
+    if (dx * dx + dy * dy > 12099) {
+      world.Notice(GB("距离太远"));
+    } else if (!world.WearsGift() && (gift == 23045 || gift == 23046)) {
+      Tqo_MsgSender::Queue(std::string{'\x9B', '\x33'} + Int32ToLeBytes(target.person.id) +
+                           Int16ToLeBytes(gift));
+      world.Notice(GB("询问讯息已送出，请耐心等候"));
+    }
+  }
+  world.CancelCarry();
+}
+
+void TCommandFamilies::PartyInviteAnswered(bool ok, int32_t inviterId) {
+  TCommandFamilyWorld& world = CommandFamilyWorld();
+  if (qo_MsgSender == nullptr) return;
+  const uint32_t inviter = static_cast<uint32_t>(inviterId);
+  if (!ok) {
+    qo_MsgSender->SendPartyInviteAnswer(0, inviter);
+    return;
+  }
+  if (world.Riding()) {
+    qo_MsgSender->SendPartyInviteAnswer(0, inviter);
+    world.Notice(GB("骑马不可组队"));
+    return;
+  }
+  const std::optional<TTargetPerson> person = world.PersonById(inviterId);
+  if (person && person->markedInFight) return;
+  qo_MsgSender->SendPartyInviteAnswer(1, inviter);
+  if (world.WindowExists(TFamilyWindow::StudyWindow)) {
+    world.CloseStudyWindow();
+    world.FinishCurrentEffect();
+  }
+}
+
+void TCommandFamilies::ChallengeAnswered(bool ok, int32_t challengerId) {
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendChallengeAnswer(ok ? 1 : 2, static_cast<uint32_t>(challengerId));
+}
+
+void TCommandFamilies::PartyNameEntered(bool ok, const std::string& name) {
+  if (ok && CommandFamilyWorld().ConveyanceNumber() == 0 && qo_MsgSender != nullptr) qo_MsgSender->SendCreateParty(name);
+}
