@@ -151,6 +151,7 @@ Tqo_ControlForm::Tqo_ControlForm() {
   tagPageDown = MakeSwitch(this, 528, -85, 17, 18, "zav025", &Tqo_ControlForm::NextTagPage);
   shortcutBack = MakeSwitch(this, 530, -60, 13, 11, "zav027", &Tqo_ControlForm::PrevShortcutPage);
   shortcutForward = MakeSwitch(this, 530, -38, 13, 11, "zav028", &Tqo_ControlForm::NextShortcutPage);
+  CreateTags();
 
   channelButton = new Tqo_DlgButton(this);
   channelButton->SetBounds(182, -20, 76, 20);
@@ -277,15 +278,6 @@ void Tqo_ControlForm::CycleNotePanel() {
 void Tqo_ControlForm::ToggleMailPicture() {
   if (mailButton != nullptr) mailButton->ToggleMailPicture();
 }
-
-// The command tags and the item short-cut cells come with the short-cut bar; until it is there the page
-// buttons and keys have no pages to turn.
-void Tqo_ControlForm::PrevTagPage() {}
-void Tqo_ControlForm::NextTagPage() {}
-void Tqo_ControlForm::PrevShortcutPage() {}
-void Tqo_ControlForm::NextShortcutPage() {}
-void Tqo_ControlForm::ShortcutPageHome() {}
-void Tqo_ControlForm::ShortcutPageEnd() {}
 
 std::string Tqo_ControlForm::GetStatusText() const {
   std::string text;

@@ -11,6 +11,7 @@
 #include "ui/list_boxes.h"
 
 class Tqo_BirdButton;
+class Tqo_TagButton;
 class Tqo_Editor;
 
 // Whether chat is allowed at all (every channel but customer service is refused while it is false) and
@@ -113,6 +114,24 @@ class Tqo_ControlForm : public Tqo_Form {
   void NextShortcutPage();
   void ShortcutPageHome();
   void ShortcutPageEnd();
+
+  // --- Command tags and short-cut pages (control_tags.cpp).
+  // Makes the eight tags in the row above the item cells.
+  void CreateTags();
+  // The tag page's commands shown on the tags.
+  void ShowTagPage();
+  // Puts a command into the first empty tag from the current tag page on (turning pages up to 9).
+  void AddTagCommand(int32_t command);
+  // A tag's press: the command runs unless the shark-race lobby holds the pointer.
+  void RunTagCommand(int32_t command);
+  // A tag dropped: on nothing it is cleared, on another tag the two swap.
+  void DropTag(Tqo_TagButton* source, Tqo_GrBasic* target);
+  // The quick bar copied into the current short-cut page, and back.
+  void SaveShortcutPage();
+  void LoadShortcutPage();
+  // The F1..F8 key of tag 0..7: true when it ran the tag.
+  bool PressTagKey(int32_t index);
+  std::array<Tqo_TagButton*, 8> tags{};
 
   // The names of the own character's active states, each followed by a blank; "无" when none is.
   std::string GetStatusText() const;

@@ -1,0 +1,252 @@
+// The command menu Tqo_CommandForm and its dispatcher RunCommand: the six pages of command buttons, the
+// translation of a button's raw number into its command, the common refusals every command passes, and
+// the per-command cases, which each command family keeps in a table of its own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "ui/form.h"
+
+class Tqo_Button;
+class Tqo_CommandForm;
+
+// --- Command numbers and pages.
+
+// Tabs 1..6 show the command pages 1, 2, 3, 4, 5 and 8; a command's thousands digit is its page.
+constexpr int32_t kCommandTabs = 6;
+// The page base of tab 1..6 (1000 .. 5000, 8000); 0 outside.
+int32_t CommandPageBase(int32_t tab);
+// The tab that shows page base `base` (8000 → 6); 0 for none.
+int32_t CommandTabOfBase(int32_t base);
+
+// One button of a page: its picture name, its hint and the command it runs.
+struct TCommandButtonEntry {
+  const char* picture;
+  const char* hint;  // UTF-8 source text; HintOfButton gives it in code page 936
+  int32_t command;
+};
+// The buttons of tab 1..6 in index order (empty outside).
+std::span<const TCommandButtonEntry> CommandPageEntries(int32_t tab);
+
+// Raw number (page base + index, as buttons and tags store it) to the command that runs: pages 2 and 8
+// go through their page's table, page 3 must name one of its buttons, pages 1, 4 and 5 keep the number.
+// -1 for an index outside its page's table.
+int32_t TranslateCommand(int32_t raw);
+
+// --- What the dispatcher and the command cases read of the game and do to it. The live form reaches the
+// own character, the scene, the link and the HUD; tests put their own in place (SetCommandWorld).
+class TCommandWorld {
+ public:
+  virtual ~TCommandWorld() = default;
+
+  // Facts the common refusals read.
+  virtual bool QuizRunning() { return false; }          // the quiz window exists or the quiz flag is set
+  virtual bool ClanSignUpOpen() { return false; }       // the clan-battle sign-up window exists
+  virtual int32_t SceneNumber() { return 0; }
+  virtual int32_t SceneMode() { return 0; }             // 2 battle, 3 mini-game, 10 light editing
+  virtual int32_t OwnActionState() { return 0; }        // 4: a light-skill leap
+  virtual bool ModalWindowActive() { return false; }
+  virtual bool CasinoOpen() { return false; }
+  virtual bool PracticeOpen() { return false; }
+  virtual bool AllowAction() { return true; }           // at most five actions a second
+  virtual int32_t Unconsciousness() { return 0; }
+  virtual int32_t ConveyanceNumber() { return 0; }
+  virtual int32_t OwnMap() { return 0; }
+  virtual uint8_t FirstRankByte() { return 0; }
+  virtual uint8_t SecondRankByte() { return 0; }
+  virtual bool Redirected() { return false; }           // the link runs on the second connection
+  virtual bool FullAccess() { return false; }           // the server lifted the second connection's limits
+  virtual int32_t OwnPersonId() { return 0; }
+  virtual uint32_t OwnCharacterId() { return 0; }
+  virtual bool ExtraChannelFlag() { return false; }     // the game-master flag: page 1 shows its 13th button
+  virtual bool SharkRaceLobbyShown() { return false; }  // the shark-race lobby or its small menu is shown
+
+  // Effects every family uses.
+  virtual void Notice(const std::string& text);         // a ticker notice in colour 0
+  virtual void ChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks);
+
+  // The chat channel (commands 1000..1012).
+  virtual bool ShipControlShown() { return false; }
+  virtual bool ShipyardStockOpen() { return false; }
+  virtual bool ControlPanelVisible() { return false; }
+  virtual void SelectShipChannel(int32_t channel);
+  virtual void SelectStockChannel(int32_t channel);
+  virtual int32_t ShipChannel() { return 0; }
+  virtual void SetShipChannel(int32_t channel);
+  virtual int32_t PanelChannel();
+  virtual void SelectPanelChannel(int32_t channel);
+  virtual void SetPanelChannel(int32_t channel);
+  virtual bool ChannelCycleFlag(int32_t /*channel*/) { return false; }
+
+  // Windows the general commands open, create or toggle: `argument` is the list or mode when the window
+  // takes one. Nothing happens for a window this client does not have.
+  enum class TWindow : uint8_t {
+    NameList, ChannelCycle, ServerChoiceList, PetWindow, MercenaryWindow, HouseAttributes, CasinoMenu,
+    PorterChoice, InlayChoice, InnerForceRatio, DeleteRole, NewcomerGuide, PlayCard, RechargeChoice,
+    Invitation, AuctionQuery, CustomerMail, BackgroundMusic, PointsQuiz, CoinExchange, Mall, RecipeExchange,
+    DailyLogin, TipList, AirLightList, EffectList, TimedRewardBag, AutomationPanel, AuctionHandle,
+  };
+  virtual void OpenWindow(TWindow /*window*/, int32_t /*argument*/) {}
+  virtual bool WindowExists(TWindow /*window*/) { return false; }
+  // Arms a targeted pointer action: the pointer takes the cursor kind and the next click in the scene
+  // runs `click`.
+  virtual void ArmTarget(int32_t /*cursorKind*/, std::function<void()> /*click*/) {}
+  // The pet feature's trade target (cursor kind 6).
+  virtual void ArmPetTrade() {}
+  // The shared OK/Cancel box with a tag; `answer` receives true for OK.
+  virtual void AskOkCancel(const std::string& /*text*/, int32_t /*tag*/, std::function<void(bool)> /*answer*/) {}
+
+  // Facts of the general commands.
+  virtual bool LeadsTeamWithMembers() { return false; }
+  virtual bool InTeam() { return false; }
+  virtual bool BattleRunning() { return false; }
+  virtual bool OwnHidden() { return false; }
+  virtual bool PetFollowing() { return false; }
+  virtual bool PetAway() { return false; }
+  virtual bool PetCarriesGoods() { return false; }
+  virtual bool PetTradeSwitch() { return false; }
+  virtual bool HasMercenary() { return false; }
+  virtual bool InContest() { return false; }
+  virtual bool AboardShip() { return false; }
+  virtual bool AtSea() { return false; }
+  virtual bool Riding() { return false; }
+  // Whether the own character may see the attributes of the house it stands in.
+  enum class THouseAccess : uint8_t { NotHome, NotTenant, NotOwner, Allowed };
+  virtual THouseAccess HouseAccess() { return THouseAccess::NotHome; }
+  virtual bool ServantFlag() { return false; }
+  virtual void SetServantFlag(bool /*flag*/) {}
+  virtual bool PorterJobRunning() { return false; }
+  virtual void CancelPorterJob() {}
+  virtual bool PageBoyFlag() { return false; }
+  virtual void SetPageBoyFlag(bool /*flag*/) {}
+  virtual uint32_t Money() { return 0; }
+  virtual uint32_t GamePoints() { return 0; }
+  virtual bool HoldsItem(uint16_t /*item*/) { return false; }
+  virtual int32_t ServerGroup() { return 0; }
+  virtual uint16_t PaymentSwitches() { return 0; }
+  virtual bool ExchangeCatalogueArrived() { return false; }
+  virtual bool MallDataArrived() { return false; }
+  virtual void QueueMessage(const std::string& /*message*/) {}
+  virtual int32_t LanguageValue() { return 0; }
+  virtual void SetLanguage(int32_t /*value*/) {}
+  virtual void SetHouseTaxRequested() {}
+  virtual void SuspendPointerForCasino() {}
+
+  // --- Fight, team and person-targeted facts and effects join here.
+
+  // --- Organisation, school and social facts and effects join here.
+
+  // --- Firework, gun and inner-force facts and effects join here.
+};
+
+// The world the dispatcher uses: the one set by SetCommandWorld, else the live one.
+TCommandWorld& CommandWorld();
+// Tests put their world in place; null restores the live one.
+void SetCommandWorld(TCommandWorld* world);
+
+// --- Command cases.
+
+// A command's own case: runs after the common refusals with the translated command.
+using TCommandRun = void (*)(Tqo_CommandForm& form, int32_t command);
+// The commands first..last (inclusive) run `run`.
+struct TCommandCase {
+  int32_t first;
+  int32_t last;
+  TCommandRun run;
+};
+
+// One table per family. Each family's file defines its function; the dispatcher looks a command up in
+// the families in this order and runs the first case that holds it.
+std::span<const TCommandCase> FightCommandCases();     // fights, teams and person-targeted commands
+std::span<const TCommandCase> SocialCommandCases();    // organisation, school and social commands
+std::span<const TCommandCase> FireworkCommandCases();  // fireworks, gun aiming and inner force
+std::span<const TCommandCase> GeneralCommandCases();   // every other command
+// The case of a command, or null.
+const TCommandCase* FindCommandCase(int32_t command);
+
+// --- The command-set test the refusals and cases share: ranges of commands.
+struct TCommandRange {
+  int32_t first;
+  int32_t last;
+};
+bool CommandInRanges(int32_t command, std::span<const TCommandRange> ranges);
+
+// Reserved id: the own person's id lies in 71..400; most commands then do nothing.
+bool OwnIdReserved();
+// The merchant test on a rank byte: 11..18 or 138..145.
+bool IsMerchantRank(uint8_t rank);
+
+// --- The window.
+class Tqo_CommandForm : public Tqo_Form {
+ public:
+  static constexpr int32_t kColumns = 8;
+  static constexpr int32_t kRows = 4;
+  static constexpr int32_t kPressFrames = 6;
+
+  // Place (150, 30), 523 × 458, hidden, tab 1; the help and organisation ticks are the current tick.
+  Tqo_CommandForm();
+  ~Tqo_CommandForm() override;
+
+  // The dispatcher: common refusals, translation, then the command's case. Nothing is returned; every
+  // outcome is a notice, a message, a window or an armed pointer.
+  void RunCommand(int32_t command);
+
+  // The picture id of a tab's button `index`, -1 outside the page (page 1 index 12 needs the extra-channel
+  // flag).
+  int32_t PictureOfButton(int32_t tab, int32_t index) const;
+  // The raw command number (page base + index) or -1 outside the page.
+  int32_t CommandIdOfButton(int32_t tab, int32_t index) const;
+  // The hint text (code page 936) or empty.
+  std::string HintOfButton(int32_t tab, int32_t index) const;
+  // Not empty and no byte of 32 or below; a byte of 128 or above starts a two-byte character whose second
+  // byte is not tested.
+  static bool IsValidNameText(const std::string& text);
+
+  // A press on the button at column, row: its raw number waits six frames.
+  void ButtonPress(int32_t column, int32_t row);
+  // Tab 1..6 becomes current; the scroll range follows the page.
+  void TabPress(int32_t tab);
+  // The current page's top row (scroll position), kept within 0..its maximum.
+  void SetTopRow(int32_t row);
+  // A command button dropped on `target`: a tag takes it, anywhere else it goes to the first empty tag.
+  void ButtonDropped(Tqo_Button* source, Tqo_GrBasic* target);
+  // The countdown: lowered each frame; at 0 the window hides and the pending command runs.
+  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void Paint() override;
+
+  // --- State.
+  int32_t currentPage = 1;  // tab 1..6
+  std::array<int32_t, kCommandTabs> topRow{};
+  int32_t pressCountdown = 0;
+  int32_t pendingCommand = 0;
+  uint8_t emoteNumber = 0;
+  uint32_t lastHelpTick = 0;
+  uint32_t lastOrganisationRequestTick = 0;
+  std::string fireworkText;
+  uint8_t ownSideDiplomacyFlag = 0;
+  uint8_t customerMailFlag = 0;
+  uint8_t inventoryFlag = 1;
+  // Values item use keeps here for its later answers.
+  uint16_t pendingItemId = 0;
+  uint16_t pendingItemValue = 0;
+  uint8_t pendingItemGrade = 0;
+  int32_t pendingItemSlot = 0;
+  uint32_t lastWeddingItemTick = 0;
+
+  // --- Fight, team and person-targeted handlers join here.
+
+  // --- Organisation, school and social handlers join here.
+
+  // --- Firework, gun and inner-force handlers join here.
+
+ private:
+  std::array<std::array<int32_t, 40>, kCommandTabs> pictures_{};
+  int32_t framePicture_ = -1;
+};
+
+// The command menu; null while the world stage has not made it.
+extern Tqo_CommandForm* qo_CommandForm;

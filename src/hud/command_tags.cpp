@@ -1,0 +1,174 @@
+// The command tags of the control panel and the page rules of the tags and the item short-cut pages.
+#include "hud/command_tags.h"
+
+#include <algorithm>
+
+#include "hud/command_menu.h"
+#include "platform/clock.h"
+#include "ui/cursor.h"
+#include "ui/interface_pictures.h"
+#include "ui/widget_text.h"
+#include "ui/window_manager.h"
+
+TTagSettings (*TagSettingsHook)() = nullptr;
+
+namespace {
+
+constexpr uint16_t kTagHintBack = 0xFFE0;
+constexpr uint16_t kTagHintText = 0x0841;
+constexpr int32_t kTagHintHeight = 19;
+// Command 1010 steps the chat channel and 2024 opens the game tables: the function keys always reach them.
+constexpr int32_t kAlwaysKeyedCommands[] = {1010, 2024};
+
+// The tab of a command's group: groups 1..5 are tabs 1..5, group 8 the sixth tab; 0 for none.
+int32_t TabOfCommand(int32_t command) {
+  if (command < 0) return 0;
+  return CommandTabOfBase(command / 1000 * 1000);
+}
+
+}  // namespace
+
+TTagSettings TagSettings() {
+  return TagSettingsHook != nullptr ? TagSettingsHook() : TTagSettings{};
+}
+
+void StoreTagCommand(int32_t slot, int32_t command) {
+  const TTagSettings settings = TagSettings();
+  if (settings.table == nullptr || settings.currentPage == nullptr) return;
+  const int32_t page = *settings.currentPage;
+  if (page < 1 || page > kTagPages || slot < 0 || slot >= kTagsPerPage) return;
+  (*settings.table)[static_cast<size_t>(page)][static_cast<size_t>(slot)] =
+      static_cast<int16_t>(std::clamp(command, -1, static_cast<int32_t>(INT16_MAX)));
+}
+
+Tqo_TagButton::Tqo_TagButton(Tqo_GrBasic* parent) : Tqo_Button(parent) {
+  pictureId = -1;
+  SetHasHint(true);
+}
+
+void Tqo_TagButton::SetCommand(int32_t command) {
+  if (command == -1) {
+    Clear();
+    return;
+  }
+  commandId = command;
+  int32_t picture = -1;
+  const int32_t tab = TabOfCommand(command);
+  if (tab != 0 && qo_CommandForm != nullptr)
+    picture = qo_CommandForm->PictureOfButton(tab, command - CommandPageBase(tab));
+  pictureId = picture;
+  empty = picture == -1 ? 1 : 0;
+}
+
+void Tqo_TagButton::SetCommandId(int32_t command) {
+  commandId = command;
+  empty = 0;
+}
+
+void Tqo_TagButton::Clear() {
+  commandId = -1;
+  empty = 1;
+  pictureId = -1;
+}
+
+void Tqo_TagButton::Paint() {
+  PressExpired();
+  if (pictureId < 0) return;
+  TPoint at = ScreenPosition();
+  if (dragging != 0 && qo_MenuHandler != nullptr) at = {qo_MenuHandler->mouseX - 18, qo_MenuHandler->mouseY - 18};
+  DrawInterfacePicturePart(pictureId, at.X, at.Y, TRect{state * width, 0, state * width + width, height}, true);
+  if (!caption.empty()) DrawCaption();
+}
+
+void Tqo_TagButton::PaintAndHitTest(Tqo_MenuHandler& manager) {
+  if (!visible) return;
+  Paint();
+  if (RectangleHit(ParentClientOrigin(), manager.mouseX, manager.mouseY)) manager.ClaimHover(this);
+}
+
+void Tqo_TagButton::ShowHint() {
+  if (empty != 0 || dragging != 0) return;
+  const int32_t tab = TabOfCommand(commandId);
+  if (tab == 0 || qo_CommandForm == nullptr) return;
+  const std::string text = qo_CommandForm->HintOfButton(tab, commandId - CommandPageBase(tab));
+  if (text.empty()) return;
+  const TPoint at = ScreenPosition();
+  const int32_t boxWidth = static_cast<int32_t>(text.size()) * 8 + 4;
+  FillBackRect(TRect{at.X, at.Y, at.X + boxWidth, at.Y + kTagHintHeight}, kTagHintBack);
+  DrawWidgetText(0, at.X + 2, at.Y + 2, 1, kTagHintText, 0, boxWidth, kTagHintHeight, text);
+}
+
+void Tqo_TagButton::MouseDown(TShiftState shift, int32_t x, int32_t y) {
+  if (empty != 0) return;
+  Tqo_Button::MouseDown(shift, x, y);
+  if (onCommand) onCommand(commandId);
+}
+
+void Tqo_TagButton::RightMouseDown(TShiftState shift, int32_t x, int32_t /*y*/) {
+  if (!enabled || empty != 0) return;
+  dragging = 1;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->dragSource = this;
+  if (qo_Cursor != nullptr) {
+    qo_Cursor->SetCarrying(true);
+    qo_Cursor->carriedIcon = true;
+  }
+  if (onRightPress) onRightPress(this, shift, x);
+}
+
+void Tqo_TagButton::RightMouseUp(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
+  if (dragging == 0) return;
+  dragging = 0;
+  Tqo_GrBasic* target = nullptr;
+  if (qo_MenuHandler != nullptr) {
+    if (qo_MenuHandler->dragSource == this) qo_MenuHandler->dragSource = nullptr;
+    target = dynamic_cast<Tqo_GrBasic*>(qo_MenuHandler->Hover());
+  }
+  if (qo_Cursor != nullptr) qo_Cursor->SetCarrying(false);
+  if (onTagDrop) onTagDrop(this, target == this ? nullptr : target);
+}
+
+int32_t PrevTagPageOf(int32_t page) {
+  return page < 2 ? page : page - 1;
+}
+
+int32_t NextTagPageOf(int32_t page) {
+  return page >= kTagPages ? page : page + 1;
+}
+
+int32_t PrevShortcutPageOf(int32_t page) {
+  return page < 2 ? kShortcutPages : page - 1;
+}
+
+int32_t NextShortcutPageOf(int32_t page) {
+  return page < kShortcutPages ? page + 1 : 1;
+}
+
+int32_t FindUsedShortcutPage(const TSavedShortcutPages& pages, int32_t direction) {
+  auto used = [&pages](int32_t page) {
+    const auto& entries = pages[static_cast<size_t>(page - 1)];
+    return std::any_of(entries.begin(), entries.end(), [](const QuickBarEntry& entry) { return entry.item != 0; });
+  };
+  if (direction == 1) {
+    for (int32_t page = 1; page <= kShortcutPages; ++page)
+      if (used(page)) return page;
+  } else if (direction == 2) {
+    for (int32_t page = kShortcutPages; page >= 1; --page)
+      if (used(page)) return page;
+  }
+  return 1;
+}
+
+int32_t ShortcutHomePageOf(int32_t page, const TSavedShortcutPages& pages) {
+  return page == 1 ? FindUsedShortcutPage(pages, 1) : 1;
+}
+
+int32_t ShortcutEndPageOf(int32_t page, const TSavedShortcutPages& pages) {
+  return page == kShortcutPages ? FindUsedShortcutPage(pages, 2) : kShortcutPages;
+}
+
+bool FunctionKeyPressesTag(int32_t storedCommand, bool pointerIdle, bool modalWindow, bool panelShown) {
+  if (std::find(std::begin(kAlwaysKeyedCommands), std::end(kAlwaysKeyedCommands), storedCommand) !=
+      std::end(kAlwaysKeyedCommands))
+    return true;
+  return pointerIdle && !modalWindow && panelShown;
+}

@@ -1,0 +1,80 @@
+// The control panel's command tags Tqo_TagButton (short-cuts to menu commands, nine pages of eight) and
+// the page rules of the tags and of the fifty item short-cut pages.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "actors/own/own_role_hooks.h"
+#include "ui/buttons.h"
+
+constexpr int32_t kTagPages = 9;
+constexpr int32_t kTagsPerPage = 8;
+// Rows 1..9 of eight command ids (-1 empty); row 0 is unused, as the per-character settings keep them.
+using TTagTable = std::array<std::array<int16_t, kTagsPerPage>, kTagPages + 1>;
+
+// Where the per-character settings keep the tag pages: the table and the current page (1..9). Filled by
+// the settings' owner; null fields: no settings.
+struct TTagSettings {
+  TTagTable* table = nullptr;
+  int16_t* currentPage = nullptr;
+};
+extern TTagSettings (*TagSettingsHook)();
+// The settings of the tag pages (both null without the hook).
+TTagSettings TagSettings();
+// Writes a command id into slot 0..7 of the current tag page; nothing without settings or outside.
+void StoreTagCommand(int32_t slot, int32_t command);
+
+class Tqo_TagButton : public Tqo_Button {
+ public:
+  using TCommandClick = std::function<void(int32_t command)>;
+  using TTagDrop = std::function<void(Tqo_TagButton* source, Tqo_GrBasic* target)>;
+
+  explicit Tqo_TagButton(Tqo_GrBasic* parent = nullptr);
+
+  // -1: empty. Otherwise the picture of the command's button on its page (page 8 looks on the sixth tab);
+  // a command without a picture leaves the tag empty.
+  void SetCommand(int32_t command);
+  // Stores the id and marks the tag not empty; the picture stays.
+  void SetCommandId(int32_t command);
+  // Empty, command -1, no picture.
+  void Clear();
+
+  void Paint() override;
+  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // The command's name on a yellow box, while not empty and not dragged.
+  void ShowHint() override;
+  // Not empty: the pressed frame, then the click event with the command.
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  // Enabled and not empty: starts dragging the tag (carried by the pointer), then the right-press event.
+  void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  // While dragging: ends it and fires the drop event with the widget under the pointer.
+  void RightMouseUp(TShiftState shift, int32_t x, int32_t y) override;
+
+  int32_t commandId = -1;
+  uint8_t empty = 1;
+  uint8_t dragging = 0;
+  TCommandClick onCommand;
+  TButtonPressEvent onRightPress;
+  TTagDrop onTagDrop;
+};
+
+// --- Page rules.
+
+// The tag page after a previous/next press: the pages 1 and 9 are ends (no wrap).
+int32_t PrevTagPageOf(int32_t page);
+int32_t NextTagPageOf(int32_t page);
+// The short-cut page after a previous/next press: 1 and 50 wrap round.
+int32_t PrevShortcutPageOf(int32_t page);
+int32_t NextShortcutPageOf(int32_t page);
+// Direction 1: the first page from 1 to 50 that holds an item; 2: the first from 50 down to 1; 1 when no
+// page holds one.
+int32_t FindUsedShortcutPage(const TSavedShortcutPages& pages, int32_t direction);
+// Home and End: page 1 (50), or when already there the first used page from that end.
+int32_t ShortcutHomePageOf(int32_t page, const TSavedShortcutPages& pages);
+int32_t ShortcutEndPageOf(int32_t page, const TSavedShortcutPages& pages);
+
+// F1..F8: whether the key presses its tag. Commands 1010 and 2024 always (the tag's stored number is
+// tested, untranslated); any other only with an idle pointer, no modal window and the panel shown.
+bool FunctionKeyPressesTag(int32_t storedCommand, bool pointerIdle, bool modalWindow, bool panelShown);

@@ -1,0 +1,107 @@
+// The live world of the command menu: the facts the refusals and the command cases read, taken from the
+// own character and person, the scene, the window manager and the link, and the shared effects (ticker,
+// chat log, control-panel channel).
+#include <string>
+
+#include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "hud/command_menu.h"
+#include "hud/control_form.h"
+#include "link/server_link.h"
+#include "ui/hud_services.h"
+#include "ui/scene_services.h"
+#include "ui/window_manager.h"
+
+void TCommandWorld::Notice(const std::string& text) {
+  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+}
+
+void TCommandWorld::ChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks) {
+  if (HudServices != nullptr) HudServices->AddChatLine(text, kind, value, checkLinks);
+}
+
+// The ship control and shipyard windows set the control panel's channel along with their own.
+void TCommandWorld::SelectShipChannel(int32_t channel) {
+  SetPanelChannel(channel);
+}
+
+void TCommandWorld::SelectStockChannel(int32_t channel) {
+  SetPanelChannel(channel);
+}
+
+void TCommandWorld::SetShipChannel(int32_t channel) {
+  SetPanelChannel(channel);
+}
+
+int32_t TCommandWorld::PanelChannel() {
+  return qo_ControlForm != nullptr ? qo_ControlForm->Channel() : 0;
+}
+
+void TCommandWorld::SelectPanelChannel(int32_t channel) {
+  if (qo_ControlForm != nullptr) qo_ControlForm->SelectChannel(channel);
+}
+
+void TCommandWorld::SetPanelChannel(int32_t channel) {
+  if (qo_ControlForm != nullptr) qo_ControlForm->SetChannel(channel);
+}
+
+namespace {
+
+Tqo_Man* OwnMan() {
+  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+}
+
+class TLiveCommandWorld : public TCommandWorld {
+ public:
+  int32_t SceneNumber() override { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
+  int32_t SceneMode() override { return SceneServices != nullptr ? SceneServices->SceneMode() : 0; }
+  int32_t OwnActionState() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr ? man->Action : 0;
+  }
+  bool ModalWindowActive() override { return qo_MenuHandler != nullptr && qo_MenuHandler->modal; }
+  bool AllowAction() override { return qo_Role == nullptr || qo_Role->AllowAction(); }
+  int32_t ConveyanceNumber() override { return qo_Role != nullptr ? qo_Role->CarriageNumber : 0; }
+  int32_t OwnMap() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr ? man->SceneId : 0;
+  }
+  uint8_t FirstRankByte() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr ? man->GetFactionRank() : 0;
+  }
+  bool Redirected() override { return qo_Commute != nullptr && qo_Commute->SecondLinkFlag; }
+  // The link keeps no flag of the server's lifting of the limits yet: a redirected link stays limited.
+  bool FullAccess() override { return false; }
+  int32_t OwnPersonId() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr ? man->Id() : 0;
+  }
+  uint32_t OwnCharacterId() override { return qo_Role != nullptr ? qo_Role->OwnId : 0; }
+  bool ControlPanelVisible() override { return qo_ControlForm != nullptr && qo_ControlForm->visible; }
+  bool InTeam() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr && man->Team != nullptr;
+  }
+  bool LeadsTeamWithMembers() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr && man->Team != nullptr && man->IsLeader != 0;
+  }
+  bool Riding() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr && man->Riding != 0;
+  }
+  uint32_t Money() override { return qo_Role != nullptr ? qo_Role->Money : 0; }
+  uint32_t GamePoints() override { return qo_Role != nullptr ? qo_Role->GamePoints : 0; }
+  void QueueMessage(const std::string& message) override {
+    if (qo_Commute != nullptr) qo_Commute->QueueMessage(message);
+  }
+};
+
+}  // namespace
+
+TCommandWorld& LiveCommandWorld() {
+  static TLiveCommandWorld world;
+  return world;
+}
