@@ -11,6 +11,8 @@
 
 #include "hud/standard_dialogs.h"
 
+class TCommandWorld;
+
 // --- What lies under the pointer at a targeted click (the window manager's hover object).
 enum class TTargetKind : uint8_t { None, Person, Npc, Hunter, Car };
 
@@ -56,16 +58,6 @@ struct TCommandTarget {
   int32_t carKind = 0;   // kind Car
 };
 
-// A merchant's rank byte: 11..18 or 138..145.
-bool IsMerchantRankByte(uint8_t rank);
-
-// The handlers of the command form that a targeted command arms on the pointer.
-enum class TTargetHandler : uint8_t {
-  Attack, Evaluate, Challenge, Fight, Spar, Recruit, Expel, Intimidate, Beg, Alms, Emote, Bond,
-  SafeTrade, Affection, Gift, Proposal, Couple,
-  // Handlers of other features, armed with the command form as data.
-  PublicEnemy, PetTrade, TalismanRemoval,
-};
 
 // Windows the family commands open, create or ask for existence.
 enum class TFamilyWindow : uint8_t {
@@ -89,80 +81,70 @@ struct TKnownPlayer {
   bool isOwnMaster = false;
 };
 
-// What the families read of the game and do to it beyond sending messages; the live world reaches the own
-// character, the scene, the pointer and the HUD. Tests put their own in place (SetCommandFamilyWorld).
+// What these families read of the game and do to it beyond sending messages, as the command menu's world
+// (TCommandWorld) offers it on top of the facts the dispatcher reads; where a default is not plain, it is
+// the running client's. Tests put their own world in place (SetCommandWorld).
 class TCommandFamilyWorld {
  public:
   virtual ~TCommandFamilyWorld() = default;
 
   // --- The own character and person.
-  virtual int32_t OwnId() { return 0; }
-  virtual int32_t OwnMap() { return 0; }
-  virtual int32_t SceneNumber() { return 0; }
-  virtual int32_t SceneMode() { return 0; }
-  virtual bool SceneBusy() { return false; }  // the scene controller runs an event
-  virtual bool BattleRunning() { return false; }
-  virtual bool InTeam() { return false; }
-  virtual bool TeamLeader() { return false; }
-  virtual int32_t TeamLeaderId() { return 0; }
-  virtual int32_t TeamMembers() { return 0; }
+  virtual bool SceneBusy();  // the scene controller runs an event
+  virtual bool TeamLeader();
+  virtual int32_t TeamLeaderId();
+  virtual int32_t TeamMembers();
   virtual bool TeamInSceneTable() { return false; }  // the own team is in the scene's team table
-  virtual bool Riding() { return false; }
-  virtual int32_t ConveyanceNumber() { return 0; }
-  virtual bool CanStartFight() { return true; }
+  virtual bool CanStartFight();
   virtual bool GhostShip() { return false; }
-  virtual bool HoldsItem(uint16_t /*item*/) { return false; }
   virtual bool HoldsItemInBag(int32_t /*bag*/, uint16_t /*item*/) { return false; }
-  virtual uint32_t CombatExperience() { return 0; }
-  virtual int32_t SchoolId() { return 0; }
+  virtual uint32_t CombatExperience();
+  virtual int32_t SchoolId();
   virtual bool LeadsSchool() { return false; }
-  virtual std::string SchoolName(int32_t /*school*/) { return {}; }
-  virtual int32_t Stamina() { return 0; }
-  virtual int32_t MaxStamina() { return 0; }
-  virtual int32_t Spirit() { return 0; }
-  virtual int32_t MaxSpirit() { return 0; }
-  virtual int32_t Qi() { return 0; }
-  virtual int32_t InnerForce() { return 0; }
-  virtual int32_t Sex() { return 0; }  // 1 male, 2 female
-  virtual int32_t Unconsciousness() { return 0; }
+  virtual std::string SchoolName(int32_t school);
+  virtual int32_t Stamina();
+  virtual int32_t MaxStamina();
+  virtual int32_t Spirit();
+  virtual int32_t MaxSpirit();
+  virtual int32_t Qi();
+  virtual int32_t InnerForce();
+  virtual int32_t Sex();  // 1 male, 2 female
   virtual bool PotionTimerRunning() { return false; }
-  virtual int32_t SpouseId() { return 0; }
+  virtual int32_t SpouseId();
   virtual std::string SpouseName() { return {}; }
-  virtual std::string OwnName() { return {}; }
-  virtual uint8_t OwnSecondRank() { return 0; }
+  virtual std::string OwnName();
+  virtual uint8_t OwnSecondRank();
   virtual bool SecondRegionFlag() { return false; }  // the login reply's second region flag
   // The own position in map pixels (on the ship while aboard) and the map's size.
-  virtual int32_t OwnX() { return 0; }
-  virtual int32_t OwnY() { return 0; }
+  virtual int32_t OwnX();
+  virtual int32_t OwnY();
   virtual int32_t MapWidth() { return 0; }
   virtual int32_t MapHeight() { return 0; }
   virtual bool HasDesignatedInnerArt() { return false; }
   virtual bool BasicInnerArtTrained() { return false; }  // level or experience not 0
   virtual bool ThirdTurn() { return false; }
-  virtual bool HasSkillAtLevel(uint16_t /*skill*/, int32_t /*level*/) { return false; }
+  virtual bool HasSkillAtLevel(uint16_t skill, int32_t level);
   virtual bool WearsGift() { return false; }  // already wears a gift of 23045..23046
   // Tqo_ItemForm.GetActionBlocker with the question: a person that must not come along.
   virtual bool ActionBlocker(int32_t /*question*/) { return false; }
 
   // --- Organisation, school and the player directory.
   virtual int32_t OrgRank() { return -1; }  // 1 leader, 2..4 officers, -1 not found
-  virtual int32_t OrgId() { return 0; }
+  virtual int32_t OrgId();
   virtual std::string OrgName() { return {}; }
-  virtual uint32_t Fame() { return 0; }
-  virtual int32_t RecommendValue() { return 0; }
+  virtual uint32_t Fame();
+  virtual int32_t RecommendValue();
   virtual int32_t OnlineTime() { return 0; }
   // The own organisation's place 1..8 in the headquarters table (0 none) and the upgrade flag of one.
   virtual int32_t HeadquartersIndex() { return 0; }
   virtual bool HeadquartersUpgraded(int32_t /*index*/) { return false; }
-  virtual std::optional<TKnownPlayer> FindPlayer(const std::string& /*name*/) { return std::nullopt; }
+  virtual std::optional<TKnownPlayer> FindPlayer(const std::string& name);
   virtual bool IsForbiddenText(const std::string& /*text*/) { return false; }
 
   // --- Switches and states of the HUD and the stage.
-  virtual bool InContest() { return false; }
   virtual bool TradeLock() { return false; }
   virtual bool SafeTradeSwitch() { return false; }
   virtual bool DiceTableExists() { return false; }
-  virtual int32_t CursorKind() { return 0; }
+  virtual int32_t CursorKind();
   virtual uint32_t TrainingTick() { return 0; }
   virtual void SetTrainingTick(uint32_t /*tick*/) {}
   // Tqo_SceneCtrl.ShowSceneNotice: true when the scene showed a notice of its own.
@@ -170,49 +152,48 @@ class TCommandFamilyWorld {
   virtual std::string ItemName(uint16_t /*item*/) { return {}; }
 
   // --- Targets.
-  virtual TCommandTarget HoverTarget() { return {}; }
+  virtual TCommandTarget HoverTarget();
   // A person of the scene by id.
-  virtual std::optional<TTargetPerson> PersonById(int32_t /*id*/) { return std::nullopt; }
+  virtual std::optional<TTargetPerson> PersonById(int32_t id);
   virtual int32_t NpcIdOfGroup(int32_t /*group*/) { return -1; }
-  virtual bool CanReach(int32_t /*personId*/) { return true; }
+  virtual bool CanReach(int32_t personId);
   virtual bool IsWithinReach(int32_t /*personId*/) { return true; }
   // The ids of the persons in the rectangle (map pixels), at most 250.
-  virtual std::vector<int32_t> NearbyIds(int32_t /*left*/, int32_t /*top*/, int32_t /*right*/, int32_t /*bottom*/) {
-    return {};
-  }
-  virtual int32_t ViewLeft() { return 0; }
-  virtual int32_t ViewTop() { return 0; }
+  virtual std::vector<int32_t> NearbyIds(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  virtual int32_t ViewLeft();
+  virtual int32_t ViewTop();
   virtual uint16_t CarriedGiftItem() { return 0; }  // the gift item the pointer carries, 0 none
 
   // --- Effects.
-  virtual void Notice(const std::string& text);
-  virtual void ArmTarget(int32_t /*cursorKind*/, TTargetHandler /*handler*/) {}
+  // The targets of other features armed on the pointer: the capture feature's public enemy (cursor kind
+  // 10) and the talisman feature's removal (cursor kind 6), each with the command form as data.
+  virtual void ArmPublicEnemy() {}
+  virtual void ArmTalismanRemoval() {}
   // The pointer shape of a file under the cursor folder installed as system cursor `slot` before a kind.
-  virtual void LoadCursorShape(const std::string& /*path*/, int32_t /*slot*/) {}
-  virtual void SetTargetingKind(int32_t /*cursorKind*/) {}
-  virtual void CancelCarry() {}
-  virtual void StopOwnPerson() {}
-  virtual void ShowOwnEmote(int32_t /*emote*/, int32_t /*targetId*/) {}
+  virtual void LoadCursorShape(const std::string& path, int32_t slot);
+  virtual void SetTargetingKind(int32_t cursorKind);
+  virtual void CancelCarry();
+  virtual void StopOwnPerson();
+  virtual void ShowOwnEmote(int32_t emote, int32_t targetId);
   virtual void ClearSpecialAction() {}
   // The battle request: the scene fills the director's pending request and message 48 goes out.
   virtual void RequestBattle(int32_t /*targetId*/, const TBattleKind& /*kind*/, int32_t /*group*/) {}
   virtual void HunterFight() {}
-  virtual void AskText(const std::string& /*prompt*/, TTextAnswer /*answer*/) {}
+  virtual void AskText(const std::string& prompt, TTextAnswer answer);
   // A new text box with history (TDox_TextInputForm) of the kind asks.
   virtual void AskHistoryText(int32_t /*kind*/, const std::string& /*prompt*/, TTextAnswer /*answer*/) {}
-  virtual void AskMaskedText(const std::string& /*prompt*/, TTextAnswer /*answer*/) {}
-  virtual void AskNumber(const std::string& /*prompt*/, int32_t /*maximum*/, TNumberAnswer /*answer*/) {}
-  virtual void AskConfirm(int32_t /*tag*/, const std::string& /*question*/, TIntegerAnswer /*answer*/) {}
+  virtual void AskMaskedText(const std::string& prompt, TTextAnswer answer);
+  virtual void AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer answer);
   virtual void SetTextInputLimit(int32_t /*limit*/) {}
   // The countdown box held with the text, 60 seconds, its Cancel button at `cancelLeft` and OK hidden
   // when asked.
-  virtual void ShowCountdown(int32_t /*tag*/, const std::string& /*text*/, int32_t /*cancelLeft*/, bool /*hideOk*/) {}
-  virtual void HideCountdown() {}
+  virtual void ShowCountdown(int32_t tag, const std::string& text, int32_t cancelLeft, bool hideOk);
+  virtual void HideCountdown();
   virtual void SetWaitingForFight() {}
-  virtual void OpenWindow(TFamilyWindow /*window*/, int32_t /*argument*/) {}
-  virtual bool WindowExists(TFamilyWindow /*window*/) { return false; }
+  virtual void OpenFamilyWindow(TFamilyWindow /*window*/, int32_t /*argument*/) {}
+  virtual bool FamilyWindowExists(TFamilyWindow /*window*/) { return false; }
   virtual void CloseStudyWindow() {}
-  virtual void FinishCurrentEffect() {}
+  virtual void FinishCurrentEffect();
   virtual void SetMailButtonState(int32_t /*state*/) {}
   virtual void RequestHqArrangeMode() {}
   virtual void SetTalismanTick(uint32_t /*tick*/) {}
@@ -228,28 +209,23 @@ class TCommandFamilyWorld {
                                  int32_t /*colour*/) {}
   virtual void StartMapEffect(int32_t /*effect*/) {}
   virtual void StartFireShow(int32_t /*screenX*/, int32_t /*screenY*/, int32_t /*fireworkByte*/, int32_t /*kind*/) {}
-  virtual int32_t PointerX() { return 0; }
-  virtual int32_t PointerY() { return 0; }
+  virtual int32_t PointerX();
+  virtual int32_t PointerY();
+  // The millisecond tick and a random number low..high (inclusive).
   virtual uint32_t Now();
-  virtual int32_t RandomIn(int32_t low, int32_t high);  // inclusive
+  virtual int32_t RandomIn(int32_t low, int32_t high);
 };
 
-// The world the families use: the one set by SetCommandFamilyWorld, else the live one.
-TCommandFamilyWorld& CommandFamilyWorld();
-void SetCommandFamilyWorld(TCommandFamilyWorld* world);
-
-// The state of the command form that these families use, their commands and their handlers. The command
-// menu's dispatcher hands them each command after the common refusals.
+// The command form's part that these families use: their commands, the answer and target-click handlers
+// and their state. Tqo_CommandForm is one, so that the handlers keep the form's names; the dispatcher
+// reaches the commands through the families' case tables.
 class TCommandFamilies {
  public:
-  TCommandFamilies();
 
   // Each runs a command of its family and returns false for a command it does not hold.
   bool RunFightCommand(int32_t command);
   bool RunSocialCommand(int32_t command);
   bool RunFireworkCommand(int32_t command);
-  // A targeted click armed by one of the commands.
-  void RunTargetHandler(TTargetHandler handler);
 
   // --- Fights, teams and person-targeted commands.
   void AttackTargetClicked();
@@ -270,7 +246,6 @@ class TCommandFamilies {
   void AlmsTargetClicked();
   void SafeTradeTargetClicked();
   void BondTargetClicked();
-  void CancelBondConfirmed(bool ok, int32_t tag);
   void AffectionTargetClicked();
   void CancelAffection();
   void GiftTargetClicked();
@@ -340,10 +315,3 @@ class TCommandFamilies {
   bool OrgRequestTooSoon(uint32_t gapMs) const;
 };
 
-// Not empty and no byte of 32 or below; a byte of 128 or above starts a two-byte character whose second
-// byte is not tested.
-bool IsValidCommandName(const std::string& text);
-
-// The families' state and handlers while the command menu exists; null otherwise. The pointer's armed
-// target clicks reach the handlers through it.
-extern TCommandFamilies* CommandFamilies;

@@ -6,7 +6,7 @@
 
 #include "common/format.h"
 #include "common/message_fields.h"
-#include "hud/command_families.h"
+#include "hud/command_menu.h"
 #include "link/msg_sender.h"
 
 namespace {
@@ -78,7 +78,7 @@ const TSceneRefusal kIntimidateRefusals[] = {{kHeadquartersScenes, "总坛内无
 
 // True (after its notice) when the scene lies in one of the sets.
 bool RefusedByScene(std::span<const TSceneRefusal> refusals) {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const int32_t scene = world.SceneNumber();
   for (const TSceneRefusal& refusal : refusals) {
     if (!InRanges(scene, refusal.scenes)) continue;
@@ -89,14 +89,10 @@ bool RefusedByScene(std::span<const TSceneRefusal> refusals) {
 }
 
 bool OwnIdIn(int32_t first, int32_t last) {
-  const int32_t id = CommandFamilyWorld().OwnId();
+  const int32_t id = CommandWorld().OwnPersonId();
   return id >= first && id <= last;
 }
-// Reserved id: the own person's id lies in 71..400.
-bool Reserved() {
-  return OwnIdIn(71, 400);
-}
-// Guard own ids 100..300 that the fight commands silently ignore.
+// Own ids 100..300 that the fight commands silently ignore.
 bool GuardId() {
   return OwnIdIn(100, 300);
 }
@@ -116,7 +112,7 @@ struct TPeaceItem {
 constexpr TPeaceItem kPeaceItems[] = {{58528, 10000000}, {37714, 300000000}, {37715, 500000000}};
 
 bool LowStaminaOrSpirit() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   if (world.Stamina() * 5 < world.MaxStamina()) {
     world.Notice(GB("精不足"));
     return true;
@@ -134,7 +130,7 @@ bool IsEscortCart(int32_t kind) {
 
 // The view rectangle of the map view: origin and 800 × 600.
 std::vector<uint32_t> ViewerIds() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const int32_t left = world.ViewLeft();
   const int32_t top = world.ViewTop();
   std::vector<uint32_t> ids;
@@ -148,19 +144,15 @@ void Send(void (Tqo_MsgSender::*builder)()) {
 
 }  // namespace
 
-bool IsMerchantRankByte(uint8_t rank) {
-  return (rank >= 11 && rank <= 18) || (rank >= 138 && rank <= 145);
-}
-
 void TCommandFamilies::StartBattle(int32_t target, const TBattleKind& kind, int32_t group) {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   world.StopOwnPerson();
   world.CancelCarry();
   world.RequestBattle(target, kind, group);
 }
 
 bool TCommandFamilies::RunFightCommand(int32_t command) {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   switch (command) {
     case 2000: {
       if (GuardId() || RefusedByScene(kFightRefusals) || world.ShowSceneNotice(1)) return true;
@@ -179,14 +171,14 @@ bool TCommandFamilies::RunFightCommand(int32_t command) {
           return true;
         }
       }
-      world.ArmTarget(10, TTargetHandler::Attack);
+      world.ArmTarget(10, [this] { AttackTargetClicked(); });
       return true;
     }
     case 2001:
-      world.ArmTarget(6, TTargetHandler::Evaluate);
+      world.ArmTarget(6, [this] { EvaluateTargetClicked(); });
       return true;
     case 2002: {
-      if (Reserved()) return true;
+      if (OwnIdReserved()) return true;
       if (!world.BattleRunning()) {
         world.Notice(GB("非战斗中，不得执行本指令"));
         return true;
@@ -207,24 +199,24 @@ bool TCommandFamilies::RunFightCommand(int32_t command) {
         world.Notice(GB("目前无法攻击别人"));
         return true;
       }
-      if (!world.ShowSceneNotice(7)) world.ArmTarget(1, TTargetHandler::Challenge);
+      if (!world.ShowSceneNotice(7)) world.ArmTarget(1, [this] { ChallengeTargetClicked(); });
       return true;
     case 2004:
       if (RefusedByScene(kSparRefusals) || world.ShowSceneNotice(2) || GuardId()) return true;
-      world.OpenWindow(TFamilyWindow::SparChoice, 0);
+      world.OpenFamilyWindow(TFamilyWindow::SparChoice, 0);
       return true;
     case 2005:
     case 2006:
-      if (Reserved()) return true;
+      if (OwnIdReserved()) return true;
       if (RefusedByScene(command == 2005 ? std::span<const TSceneRefusal>(kMultiJoinRefusals)
                                          : std::span<const TSceneRefusal>(kJoinRefusals)))
         return true;
-      world.ArmTarget(command == 2005 ? 31 : 6, TTargetHandler::Fight);
+      world.ArmTarget(command == 2005 ? 31 : 6, [this] { FightTargetClicked(); });
       return true;
     case 2007:
-      if (world.OwnId() > 400 && RefusedByScene(kWatchRefusals)) return true;
+      if (world.OwnPersonId() > 400 && RefusedByScene(kWatchRefusals)) return true;
       if (RefusedByScene(kRestrictedOnly)) return true;
-      world.ArmTarget(12, TTargetHandler::Fight);
+      world.ArmTarget(12, [this] { FightTargetClicked(); });
       return true;
     case 2008:
       if (world.Riding()) {
@@ -244,7 +236,7 @@ bool TCommandFamilies::RunFightCommand(int32_t command) {
       world.AskText(GB("请输入队伍名称"), [this](bool ok, const std::string& name) { PartyNameEntered(ok, name); });
       return true;
     case 2009:
-      if (Reserved()) return true;
+      if (OwnIdReserved()) return true;
       if (world.Riding()) {
         world.Notice(GB("骑马不可组队"));
         return true;
@@ -254,28 +246,28 @@ bool TCommandFamilies::RunFightCommand(int32_t command) {
         world.Notice(GB("你不是队长"));
         return true;
       }
-      if (!world.ShowSceneNotice(0)) world.ArmTarget(6, TTargetHandler::Recruit);
+      if (!world.ShowSceneNotice(0)) world.ArmTarget(6, [this] { RecruitTargetClicked(); });
       return true;
     case 2010:
-      if (Reserved()) return true;
+      if (OwnIdReserved()) return true;
       if (world.Riding()) {
         world.Notice(GB("骑马不可组队"));
       } else if (world.TeamLeader()) {
-        world.ArmTarget(6, TTargetHandler::Expel);
+        world.ArmTarget(6, [this] { ExpelTargetClicked(); });
       } else {
         world.Notice(GB("你不是队长"));
       }
       return true;
     case 2011:
-      if (Reserved() || world.DiceTableExists() || !world.InTeam()) return true;
+      if (OwnIdReserved() || world.DiceTableExists() || !world.InTeam()) return true;
       Send(world.TeamLeader() ? &Tqo_MsgSender::SendDisbandParty : &Tqo_MsgSender::SendLeaveParty);
       return true;
     case 2012:
-      if (Reserved() || world.DiceTableExists() || world.SceneMode() == 4 || !world.TeamLeader()) return true;
+      if (OwnIdReserved() || world.DiceTableExists() || world.SceneMode() == 4 || !world.TeamLeader()) return true;
       Send(&Tqo_MsgSender::SendDisbandParty);
       return true;
     case 2013:
-      if (Reserved() || RefusedByScene(kIntimidateRefusals)) return true;
+      if (OwnIdReserved() || RefusedByScene(kIntimidateRefusals)) return true;
       if (world.SchoolId() != 32) {
         world.Notice(GB("你不具备此项技能"));
         return true;
@@ -285,7 +277,7 @@ bool TCommandFamilies::RunFightCommand(int32_t command) {
         world.Notice(GB("组队不能威吓"));
         return true;
       }
-      world.ArmTarget(6, TTargetHandler::Intimidate);
+      world.ArmTarget(6, [this] { IntimidateTargetClicked(); });
       return true;
     case 2014:
       if (GuardId() || RefusedByScene(kCatchRefusals)) return true;
@@ -293,26 +285,26 @@ bool TCommandFamilies::RunFightCommand(int32_t command) {
         world.Notice(GB("目前无法攻击别人"));
         return true;
       }
-      if (!world.ShowSceneNotice(6)) world.ArmTarget(10, TTargetHandler::PublicEnemy);
+      if (!world.ShowSceneNotice(6)) world.ArmPublicEnemy();
       return true;
     case 2015:
-      if (Reserved()) return true;
+      if (OwnIdReserved()) return true;
       if (world.SchoolId() != 26) {
         world.Notice(Format(GB("你不是%s弟子,无法乞讨").c_str(), world.SchoolName(26).c_str()));
         return true;
       }
       world.LoadCursorShape("cursor\\cur48_01.ani", 45);
-      world.ArmTarget(45, TTargetHandler::Beg);
+      world.ArmTarget(45, [this] { BegTargetClicked(); });
       return true;
     case 2020:
-      if (Reserved()) return true;
+      if (OwnIdReserved()) return true;
       if (world.SchoolId() != 10) {
         world.Notice(Format(GB("你不是%s弟子,无法化缘").c_str(), world.SchoolName(10).c_str()));
         return true;
       }
       if (LowStaminaOrSpirit()) return true;
       world.LoadCursorShape("cursor\\cur48_01.ani", 45);
-      world.ArmTarget(45, TTargetHandler::Alms);
+      world.ArmTarget(45, [this] { AlmsTargetClicked(); });
       return true;
     case 2027: {
       if (world.ActionBlocker(2)) {
@@ -346,10 +338,7 @@ bool TCommandFamilies::RunFightCommand(int32_t command) {
       return true;
     }
     case 3004:
-      if (!Reserved()) world.ArmTarget(7, TTargetHandler::Bond);
-      return true;
-    case 3005:
-      world.AskConfirm(0, GB("您确定要取消合体对象"), [this](bool ok, int32_t tag) { CancelBondConfirmed(ok, tag); });
+      if (!OwnIdReserved()) world.ArmTarget(7, [this] { BondTargetClicked(); });
       return true;
     case 8004:
       if (world.TradeLock()) return true;
@@ -361,48 +350,21 @@ bool TCommandFamilies::RunFightCommand(int32_t command) {
         world.Notice(GB("请先打开安全交易开关"));
         return true;
       }
-      if (!world.ShowSceneNotice(3)) world.ArmTarget(6, TTargetHandler::SafeTrade);
+      if (!world.ShowSceneNotice(3)) world.ArmTarget(6, [this] { SafeTradeTargetClicked(); });
       return true;
     default:
       break;
   }
-  if (command >= 4000 && command <= 4025) {
-    if (command == 4023) return true;
+  if (command >= 4000 && command <= 4025 && command != 4023) {
     emoteNumber = static_cast<uint8_t>(command - 4000);
-    world.ArmTarget(7, TTargetHandler::Emote);
+    world.ArmTarget(7, [this] { EmoteTargetClicked(); });
     return true;
   }
   return false;
 }
 
-void TCommandFamilies::RunTargetHandler(TTargetHandler handler) {
-  switch (handler) {
-    case TTargetHandler::Attack: AttackTargetClicked(); break;
-    case TTargetHandler::Evaluate: EvaluateTargetClicked(); break;
-    case TTargetHandler::Challenge: ChallengeTargetClicked(); break;
-    case TTargetHandler::Fight: FightTargetClicked(); break;
-    case TTargetHandler::Spar: SparTargetClicked(); break;
-    case TTargetHandler::Recruit: RecruitTargetClicked(); break;
-    case TTargetHandler::Expel: ExpelTargetClicked(); break;
-    case TTargetHandler::Intimidate: IntimidateTargetClicked(); break;
-    case TTargetHandler::Beg: BegTargetClicked(); break;
-    case TTargetHandler::Alms: AlmsTargetClicked(); break;
-    case TTargetHandler::Emote: EmoteTargetClicked(); break;
-    case TTargetHandler::Bond: BondTargetClicked(); break;
-    case TTargetHandler::SafeTrade: SafeTradeTargetClicked(); break;
-    case TTargetHandler::Affection: AffectionTargetClicked(); break;
-    case TTargetHandler::Gift: GiftTargetClicked(); break;
-    case TTargetHandler::Proposal: ProposalTargetClicked(); break;
-    case TTargetHandler::Couple: CoupleTargetClicked(); break;
-    // The handlers of other features run there.
-    case TTargetHandler::PublicEnemy:
-    case TTargetHandler::PetTrade:
-    case TTargetHandler::TalismanRemoval: break;
-  }
-}
-
 void TCommandFamilies::AttackTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
   if (target.kind == TTargetKind::None) return;
   const int32_t scene = world.SceneNumber();
@@ -418,8 +380,7 @@ void TCommandFamilies::AttackTargetClicked() {
       if (npc.school != 0 && npc.school == world.SchoolId()) {
         if (cursor != 2) return;
         world.StopOwnPerson();
-        world.AskConfirm(npc.group, GB("PK同门派NPC会有严重后果，确定要攻击吗？"),
-                         [this](bool ok, int32_t group) { NpcAttackConfirmed(ok, group); });
+        world.AskOkCancel(GB("PK同门派NPC会有严重后果，确定要攻击吗？"), npc.group, [this, tag = npc.group](bool ok) { NpcAttackConfirmed(ok, tag); });
         return;
       }
       if (cursor != 2 && cursor != 10) return;
@@ -450,7 +411,7 @@ void TCommandFamilies::AttackTargetClicked() {
       if (id == -1) return;
       world.StopOwnPerson();
       world.CancelCarry();
-      world.AskConfirm(id, GB("是否要劫走玩家的镖?"), [this](bool ok, int32_t tag) { AttackConfirmed(ok, tag); });
+      world.AskOkCancel(GB("是否要劫走玩家的镖?"), id, [this, tag = id](bool ok) { AttackConfirmed(ok, tag); });
       return;
     }
     case TTargetKind::Person: {
@@ -480,8 +441,7 @@ void TCommandFamilies::AttackTargetClicked() {
       }
       world.StopOwnPerson();
       world.CancelCarry();
-      world.AskConfirm(id, GB("PK其它玩家会有严重后果，确定要攻击吗？"),
-                       [this](bool ok, int32_t tag) { AttackConfirmed(ok, tag); });
+      world.AskOkCancel(GB("PK其它玩家会有严重后果，确定要攻击吗？"), id, [this, tag = id](bool ok) { AttackConfirmed(ok, tag); });
       return;
     }
     case TTargetKind::None:
@@ -491,10 +451,10 @@ void TCommandFamilies::AttackTargetClicked() {
 
 void TCommandFamilies::AttackConfirmed(bool ok, int32_t target) {
   if (!ok) return;
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const std::optional<TTargetPerson> person = world.PersonById(target);
   if (!person || person->markedInFight || person->markedProtected) return;
-  if (IsMerchantRankByte(person->firstRank)) {
+  if (IsMerchantRank(person->firstRank)) {
     world.Notice(GB("无法攻击商人"));
     return;
   }
@@ -508,7 +468,7 @@ void TCommandFamilies::AttackConfirmed(bool ok, int32_t target) {
 
 void TCommandFamilies::NpcAttackConfirmed(bool ok, int32_t group) {
   if (!ok || group == -1) return;
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const int32_t id = world.NpcIdOfGroup(group);
   if (id == -1) return;
   world.CancelCarry();
@@ -517,7 +477,7 @@ void TCommandFamilies::NpcAttackConfirmed(bool ok, int32_t group) {
 }
 
 void TCommandFamilies::FightTargetClicked() {
-  switch (CommandFamilyWorld().CursorKind()) {
+  switch (CommandWorld().CursorKind()) {
     case 1: ChallengeTargetClicked(); break;
     case 2: AttackTargetClicked(); break;
     case 6: JoinTargetClicked(); break;
@@ -528,7 +488,7 @@ void TCommandFamilies::FightTargetClicked() {
 }
 
 void TCommandFamilies::ChallengeTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
   if (target.kind == TTargetKind::None) return;
   const int32_t scene = world.SceneNumber();
@@ -543,7 +503,7 @@ void TCommandFamilies::ChallengeTargetClicked() {
   }
   const int32_t id = target.person.fightTargetId;
   if (id == -1) return;
-  if (IsMerchantRankByte(target.person.firstRank)) {
+  if (IsMerchantRank(target.person.firstRank)) {
     world.Notice(GB("无法对商人进行叫战"));
     return;
   }
@@ -553,7 +513,7 @@ void TCommandFamilies::ChallengeTargetClicked() {
 namespace {
 // The join and watch clicks: a person whose battle-target id is not -1.
 int32_t HoveredBattleTarget() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
   if (target.kind != TTargetKind::Person) return -1;
   return target.person.battleTargetId;
@@ -576,12 +536,12 @@ void TCommandFamilies::WatchTargetClicked() {
 }
 
 void TCommandFamilies::SparTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
   if (target.kind != TTargetKind::Person) return;
   const int32_t id = target.person.fightTargetId;
-  if (id == -1 || id == world.OwnId()) return;
-  if (IsMerchantRankByte(target.person.firstRank)) {
+  if (id == -1 || id == world.OwnPersonId()) return;
+  if (IsMerchantRank(target.person.firstRank)) {
     world.Notice(GB("无法与商人进行切磋"));
     return;
   }
@@ -621,10 +581,10 @@ void TCommandFamilies::SparTargetClicked() {
 }
 
 void TCommandFamilies::EvaluateTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
   if (qo_MsgSender == nullptr) return;
-  if (target.kind == TTargetKind::Person && target.person.id != world.OwnId()) {
+  if (target.kind == TTargetKind::Person && target.person.id != world.OwnPersonId()) {
     if (target.person.hasPlayerRecord) evaluatedName = target.person.name;
     qo_MsgSender->SendInspect(static_cast<uint32_t>(target.person.id));
   } else if (target.kind == TTargetKind::Npc) {
@@ -634,7 +594,7 @@ void TCommandFamilies::EvaluateTargetClicked() {
 }
 
 void TCommandFamilies::IntimidateTargetClicked() {
-  const TCommandTarget target = CommandFamilyWorld().HoverTarget();
+  const TCommandTarget target = CommandWorld().HoverTarget();
   if (target.kind != TTargetKind::Npc) return;
   targetId = target.npc.id;
   targetGroup = target.npc.group;
@@ -643,11 +603,11 @@ void TCommandFamilies::IntimidateTargetClicked() {
 }
 
 void TCommandFamilies::RecruitTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
   const TTargetPerson& person = target.person;
   const bool fits = target.kind == TTargetKind::Person && (person.id < 100 || person.id > 400) &&
-                    person.id != world.OwnId() && !person.inTeam && person.map == world.OwnMap() &&
+                    person.id != world.OwnPersonId() && !person.inTeam && person.map == world.OwnMap() &&
                     world.IsWithinReach(person.id);
   if (!fits) {
     world.Notice(GB("所选对象无法加入队伍"));
@@ -657,9 +617,9 @@ void TCommandFamilies::RecruitTargetClicked() {
 }
 
 void TCommandFamilies::ExpelTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
-  if (target.kind != TTargetKind::Person || target.person.id == world.OwnId() || !target.person.ownTeamMember) {
+  if (target.kind != TTargetKind::Person || target.person.id == world.OwnPersonId() || !target.person.ownTeamMember) {
     world.Notice(GB("所选对象无法加入队伍"));
     return;
   }
@@ -668,22 +628,22 @@ void TCommandFamilies::ExpelTargetClicked() {
 }
 
 void TCommandFamilies::EmoteTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
   const int32_t id = target.kind == TTargetKind::Person ? target.person.id : 0;
   const std::vector<uint32_t> viewers = ViewerIds();
-  if (id != world.OwnId()) world.ShowOwnEmote(emoteNumber, id);
+  if (id != world.OwnPersonId()) world.ShowOwnEmote(emoteNumber, id);
   if (qo_MsgSender != nullptr) qo_MsgSender->SendEmote(static_cast<uint32_t>(id), emoteNumber, viewers);
 }
 
 void TCommandFamilies::BegTargetClicked() {
-  const TCommandTarget target = CommandFamilyWorld().HoverTarget();
+  const TCommandTarget target = CommandWorld().HoverTarget();
   if (target.kind == TTargetKind::Npc && target.npc.id < 40001 && qo_MsgSender != nullptr)
     qo_MsgSender->SendNpcCmd143(static_cast<uint32_t>(target.npc.id));
 }
 
 void TCommandFamilies::AlmsTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
   if (target.kind != TTargetKind::Npc) return;
   if (target.npc.kind >= 10 && target.npc.kind <= 37) {
@@ -694,7 +654,7 @@ void TCommandFamilies::AlmsTargetClicked() {
 }
 
 void TCommandFamilies::SafeTradeTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
   if (target.kind != TTargetKind::Person) return;
   const int32_t id = target.person.partnerTargetId;
@@ -702,19 +662,15 @@ void TCommandFamilies::SafeTradeTargetClicked() {
 }
 
 void TCommandFamilies::BondTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
   if (target.kind != TTargetKind::Person) return;
   const int32_t id = target.person.partnerTargetId;
   if (id != -1 && qo_MsgSender != nullptr) qo_MsgSender->SendMergeInvite(static_cast<uint32_t>(id));
 }
 
-void TCommandFamilies::CancelBondConfirmed(bool ok, int32_t /*tag*/) {
-  if (ok && qo_MsgSender != nullptr) qo_MsgSender->SendMergeCmd(4);
-}
-
 void TCommandFamilies::AffectionTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
   if (target.kind != TTargetKind::Person) {
     CancelAffection();
@@ -726,7 +682,7 @@ void TCommandFamilies::AffectionTargetClicked() {
     CancelAffection();
     return;
   }
-  if (person.id == world.OwnId()) {
+  if (person.id == world.OwnPersonId()) {
     CancelAffection();
     return;
   }
@@ -756,9 +712,9 @@ void TCommandFamilies::CancelAffection() {
 }
 
 void TCommandFamilies::GiftTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
-  if (target.kind == TTargetKind::Person && target.person.id != world.OwnId()) {
+  if (target.kind == TTargetKind::Person && target.person.id != world.OwnPersonId()) {
     const int64_t dx = target.person.x - world.OwnX();
     const int64_t dy = target.person.y - world.OwnY();
     const uint16_t gift = world.CarriedGiftItem();
@@ -774,7 +730,7 @@ void TCommandFamilies::GiftTargetClicked() {
 }
 
 void TCommandFamilies::PartyInviteAnswered(bool ok, int32_t inviterId) {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   if (qo_MsgSender == nullptr) return;
   const uint32_t inviter = static_cast<uint32_t>(inviterId);
   if (!ok) {
@@ -789,7 +745,7 @@ void TCommandFamilies::PartyInviteAnswered(bool ok, int32_t inviterId) {
   const std::optional<TTargetPerson> person = world.PersonById(inviterId);
   if (person && person->markedInFight) return;
   qo_MsgSender->SendPartyInviteAnswer(1, inviter);
-  if (world.WindowExists(TFamilyWindow::StudyWindow)) {
+  if (world.FamilyWindowExists(TFamilyWindow::StudyWindow)) {
     world.CloseStudyWindow();
     world.FinishCurrentEffect();
   }
@@ -800,5 +756,19 @@ void TCommandFamilies::ChallengeAnswered(bool ok, int32_t challengerId) {
 }
 
 void TCommandFamilies::PartyNameEntered(bool ok, const std::string& name) {
-  if (ok && CommandFamilyWorld().ConveyanceNumber() == 0 && qo_MsgSender != nullptr) qo_MsgSender->SendCreateParty(name);
+  if (ok && CommandWorld().ConveyanceNumber() == 0 && qo_MsgSender != nullptr) qo_MsgSender->SendCreateParty(name);
+}
+
+namespace {
+void RunFightCase(Tqo_CommandForm& form, int32_t command) {
+  form.RunFightCommand(command);
+}
+constexpr TCommandCase kFightCases[] = {
+    {2000, 2015, RunFightCase}, {2020, 2020, RunFightCase}, {2027, 2027, RunFightCase}, {3004, 3004, RunFightCase},
+    {4000, 4022, RunFightCase}, {4024, 4025, RunFightCase}, {8004, 8004, RunFightCase},
+};
+}  // namespace
+
+std::span<const TCommandCase> FightCommandCases() {
+  return kFightCases;
 }

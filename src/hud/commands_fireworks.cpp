@@ -2,19 +2,14 @@
 // menu (3000, 3001, 3003, 3007..3011), with the castration and doll-cart answers of item use.
 #include "common/format.h"
 #include "common/language.h"
-#include "hud/command_families.h"
+#include "hud/command_menu.h"
 #include "link/msg_sender.h"
 
 namespace {
 
-bool Reserved() {
-  const int32_t id = CommandFamilyWorld().OwnId();
-  return id >= 71 && id <= 400;
-}
-
 // The pointer is free and the scene runs no event.
 bool PointerFree() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   return world.CursorKind() == 0 && !world.SceneBusy();
 }
 
@@ -42,7 +37,7 @@ constexpr int32_t kTrainingGapMs = 5000;
 }  // namespace
 
 void TCommandFamilies::LaunchFirework(uint16_t item, uint16_t slotValue, uint8_t targetByte) {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const uint8_t kind = static_cast<uint8_t>(world.RandomIn(1, 5));
   const uint8_t fireworkByte = static_cast<uint8_t>(item - 37006);
   const int32_t ownX = world.OwnX();
@@ -80,17 +75,17 @@ void TCommandFamilies::LaunchFirework(uint16_t item, uint16_t slotValue, uint8_t
 }
 
 void TCommandFamilies::CancelGunAiming() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   world.ClearSpecialAction();
   if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(11, {});
   world.CancelCarry();
 }
 
 bool TCommandFamilies::RunFireworkCommand(int32_t command) {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   for (const TTalismanArt& art : kTalismanArts) {
     if (art.command != command) continue;
-    if (art.cursorSlot != 0 && Reserved()) return true;
+    if (art.cursorSlot != 0 && OwnIdReserved()) return true;
     if (!world.HasSkillAtLevel(art.firstSkill, 60) && !world.HasSkillAtLevel(art.secondSkill, 60)) {
       world.Notice(Utf8ToGb(art.weakNotice));
       return true;
@@ -100,7 +95,7 @@ bool TCommandFamilies::RunFireworkCommand(int32_t command) {
       return true;
     }
     if (art.cursorSlot == 0) {
-      world.ArmTarget(6, TTargetHandler::TalismanRemoval);
+      world.ArmTalismanRemoval();
       return true;
     }
     world.LoadCursorShape("cursor\\cur31_02.ani", art.cursorSlot);
@@ -110,7 +105,7 @@ bool TCommandFamilies::RunFireworkCommand(int32_t command) {
   }
   switch (command) {
     case 3000: {
-      if (Reserved() || !PointerFree()) return true;
+      if (OwnIdReserved() || !PointerFree()) return true;
       const uint32_t now = world.Now();
       if (now - world.TrainingTick() < kTrainingGapMs) return true;
       if (!world.HasDesignatedInnerArt()) {
@@ -134,27 +129,27 @@ bool TCommandFamilies::RunFireworkCommand(int32_t command) {
         world.Notice(GB("此场景不得执行本指令！"));
         return true;
       }
-      if (Reserved()) return true;
+      if (OwnIdReserved()) return true;
       if (world.SceneNumber() == 1802) {
         world.Notice(GB("此处无法修练武功"));
         return true;
       }
       if (!PointerFree()) return true;
-      world.OpenWindow(world.ThirdTurn() ? TFamilyWindow::ThirdTurnPractice : TFamilyWindow::Practice, 0);
+      world.OpenFamilyWindow(world.ThirdTurn() ? TFamilyWindow::ThirdTurnPractice : TFamilyWindow::Practice, 0);
       return true;
     case 3003:
-      if (Reserved() || !PointerFree()) return true;
+      if (OwnIdReserved() || !PointerFree()) return true;
       if (world.InnerForce() < 20) {
         world.Notice(GB("内力需20点以上"));
       } else if (!world.HasDesignatedInnerArt()) {
         world.Notice(GB("请在武功灯笼先指定使用内功"));
-      } else if (!world.WindowExists(TFamilyWindow::UseForce)) {
-        world.OpenWindow(TFamilyWindow::UseForce, 0);
+      } else if (!world.FamilyWindowExists(TFamilyWindow::UseForce)) {
+        world.OpenFamilyWindow(TFamilyWindow::UseForce, 0);
       }
       return true;
     case 3011:
-      if (Reserved()) return true;
-      world.OpenWindow(IsSimplifiedChinese(false) ? TFamilyWindow::CastrationChoice : TFamilyWindow::CastrationPicture, 0);
+      if (OwnIdReserved()) return true;
+      world.OpenFamilyWindow(IsSimplifiedChinese(false) ? TFamilyWindow::CastrationChoice : TFamilyWindow::CastrationPicture, 0);
       return true;
     default:
       return false;
@@ -162,9 +157,21 @@ bool TCommandFamilies::RunFireworkCommand(int32_t command) {
 }
 
 void TCommandFamilies::CastrationConfirmed(bool ok, int32_t /*tag*/) {
-  if (ok) CommandFamilyWorld().RunCommand(3011);
+  if (ok) CommandWorld().RunCommand(3011);
 }
 
 void TCommandFamilies::DollCartConfirmed(bool ok, int32_t /*tag*/) {
   if (ok && qo_MsgSender != nullptr) qo_MsgSender->SendServiceCmd82(pendingItemId, pendingItemValue, pendingItemGrade);
+}
+
+namespace {
+void RunFireworkCase(Tqo_CommandForm& form, int32_t command) {
+  form.RunFireworkCommand(command);
+}
+constexpr TCommandCase kFireworkCases[] = {
+    {3000, 3001, RunFireworkCase}, {3003, 3003, RunFireworkCase}, {3007, 3011, RunFireworkCase}};
+}  // namespace
+
+std::span<const TCommandCase> FireworkCommandCases() {
+  return kFireworkCases;
 }

@@ -6,7 +6,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/text_utils.h"
-#include "hud/command_families.h"
+#include "hud/command_menu.h"
 #include "link/msg_sender.h"
 
 namespace {
@@ -47,14 +47,9 @@ constexpr TDiplomacyQuestion kDiplomacyQuestions[] = {
 // The notices for the own organisation's name, by kind 1..4.
 constexpr const char* kOwnOrgNotices[] = {"不能跟自己宣战", "不能跟自己求援", "不能跟自己谈和", "不能跟自己挡幅"};
 
-bool Reserved() {
-  const int32_t id = CommandFamilyWorld().OwnId();
-  return id >= 71 && id <= 400;
-}
-
 // The rank test of a command; false (after the refusal) when the own rank does not allow it.
 bool RankAllows(TRankRule rule, const char* refusal) {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const int32_t rank = world.OrgRank();
   bool allowed = true;
   switch (rule) {
@@ -68,7 +63,7 @@ bool RankAllows(TRankRule rule, const char* refusal) {
 }
 
 bool NotMember(const char* notice) {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   if (world.OrgId() != 0) return false;
   world.Notice(Utf8ToGb(notice));
   return true;
@@ -88,25 +83,15 @@ std::string CutName(const std::string& name) {
 
 }  // namespace
 
-bool IsValidCommandName(const std::string& text) {
-  if (text.empty()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const uint8_t byte = static_cast<uint8_t>(text[i]);
-    if (byte <= 32) return false;
-    if (byte >= 128) ++i;  // the second byte of a two-byte character is not tested
-  }
-  return true;
-}
-
 bool TCommandFamilies::OrgRequestTooSoon(uint32_t gapMs) const {
-  return CommandFamilyWorld().Now() - lastOrganisationRequestTick < gapMs;
+  return CommandWorld().Now() - lastOrganisationRequestTick < gapMs;
 }
 
 bool TCommandFamilies::RunSocialCommand(int32_t command) {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   for (const TOrgQuestion& question : kOrgQuestions) {
     if (question.command != command) continue;
-    if (question.reservedSilences && Reserved()) return true;
+    if (question.reservedSilences && OwnIdReserved()) return true;
     if (!RankAllows(question.rule, question.refusal)) return true;
     // The organisation directory answers these questions.
     if (question.number) {
@@ -118,13 +103,13 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
   }
   for (const TDiplomacyQuestion& question : kDiplomacyQuestions) {
     if (question.command != command) continue;
-    if (question.reservedSilences && Reserved()) return true;
+    if (question.reservedSilences && OwnIdReserved()) return true;
     if (!RankAllows(TRankRule::Leader, "非帮主")) return true;
     const uint8_t kind = question.kind;
     const TTextAnswer answer = [this, kind](bool ok, const std::string& name) { OrgNameEntered(kind, ok, name); };
     if (kind >= 4) {
       // The alliance questions use a new text box with history (kind 1), one at a time.
-      if (world.WindowExists(TFamilyWindow::HistoryTextBox)) return true;
+      if (world.FamilyWindowExists(TFamilyWindow::HistoryTextBox)) return true;
       world.AskHistoryText(1, Utf8ToGb(question.prompt), answer);
     } else {
       world.AskText(Utf8ToGb(question.prompt), answer);
@@ -133,7 +118,7 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
   }
   switch (command) {
     case 5000:
-      if (Reserved()) return true;
+      if (OwnIdReserved()) return true;
       if (world.Fame() < 20) {
         world.Notice(GB("名声要20以上才能推举"));
         return true;
@@ -141,7 +126,7 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
       world.AskText(GB("请输入你要推举的人名字"), nullptr);
       return true;
     case 5001:
-      if (Reserved()) return true;
+      if (OwnIdReserved()) return true;
       if (world.OrgRank() == 1) {
         world.Notice(GB("你已经创立过"));
       } else if (world.Fame() < 150) {
@@ -153,7 +138,7 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
       }
       return true;
     case 5002:
-      if (OrgRequestTooSoon(5000) || world.WindowExists(TFamilyWindow::OrgRules)) return true;
+      if (OrgRequestTooSoon(5000) || world.FamilyWindowExists(TFamilyWindow::OrgRules)) return true;
       if (!RankAllows(TRankRule::Leader, "第一位阶才能订立")) return true;
       if (qo_MsgSender != nullptr) {
         qo_MsgSender->SendWindowState(5, 2);
@@ -163,20 +148,19 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
       return true;
     case 5009:
     case 5012:
-      if (Reserved()) return true;
+      if (OwnIdReserved()) return true;
       if (!RankAllows(TRankRule::Leader, command == 5009 ? "第一位阶才能指定" : "第一位阶才能赠与封号")) return true;
-      world.OpenWindow(TFamilyWindow::OrgRank, command == 5009 ? 2 : 1);
+      world.OpenFamilyWindow(TFamilyWindow::OrgRank, command == 5009 ? 2 : 1);
       return true;
     case 5011:
       if (!RankAllows(TRankRule::Leader, "非帮主")) return true;
-      world.AskConfirm(0, GB("寄信给全组织人员，每人每封信需花费组织的钱一百两，确定要寄给全组织人员吗？"),
-                       [this](bool ok, int32_t tag) { OrgMailConfirmed(ok, tag); });
+      world.AskOkCancel(GB("寄信给全组织人员，每人每封信需花费组织的钱一百两，确定要寄给全组织人员吗？"), 0, [this, tag = 0](bool ok) { OrgMailConfirmed(ok, tag); });
       return true;
     case 5014:
-      if (RankAllows(TRankRule::Officer, "无权开除帮众")) world.OpenWindow(TFamilyWindow::ExpelGang, 0);
+      if (RankAllows(TRankRule::Officer, "无权开除帮众")) world.OpenFamilyWindow(TFamilyWindow::ExpelGang, 0);
       return true;
     case 5016:
-      if (Reserved()) return true;
+      if (OwnIdReserved()) return true;
       if (world.OrgRank() == 1) {
         world.Notice(GB("帮主不能脱离组织"));
       } else if (!NotMember("你未加入组织") && qo_MsgSender != nullptr) {
@@ -188,12 +172,12 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
         world.Notice(GB("上线时间未满200小时..."));
         return true;
       }
-      if (Reserved() || NotMember("你未加入组织")) return true;
+      if (OwnIdReserved() || NotMember("你未加入组织")) return true;
       if (world.OrgRank() == 1) {
         world.Notice(GB("帮主无罢免权"));
         return true;
       }
-      world.AskConfirm(0, GB("你确定要罢免帮主？"), [this](bool ok, int32_t tag) { DeposeConfirmed(ok, tag); });
+      world.AskOkCancel(GB("你确定要罢免帮主？"), 0, [this, tag = 0](bool ok) { DeposeConfirmed(ok, tag); });
       return true;
     case 5018:
       if (NotMember("你未加入组织")) return true;
@@ -206,7 +190,7 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
     case 5019:
     case 5021:
       if (OrgRequestTooSoon(1000)) return true;
-      if (world.WindowExists(command == 5019 ? TFamilyWindow::OrgOnline : TFamilyWindow::OrgRankView)) return true;
+      if (world.FamilyWindowExists(command == 5019 ? TFamilyWindow::OrgOnline : TFamilyWindow::OrgRankView)) return true;
       if (NotMember("你未加入组织")) return true;
       if (qo_MsgSender != nullptr) {
         if (command == 5021) qo_MsgSender->SendWindowState(5, 1);
@@ -228,7 +212,7 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
       if (!NotMember("你未加入组织") && qo_MsgSender != nullptr) qo_MsgSender->SendZoneItemCmd(1, 0, {});
       return true;
     case 5024:
-      if (Reserved() || OrgRequestTooSoon(2000) || NotMember("你未加入组织")) return true;
+      if (OwnIdReserved() || OrgRequestTooSoon(2000) || NotMember("你未加入组织")) return true;
       if (world.OrgRank() >= 3) {
         world.Notice(GB("二阶以上才能布置"));
         return true;
@@ -249,7 +233,7 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
         return true;
       }
       if (map == 2885) {
-        world.OpenWindow(TFamilyWindow::HallDepot, 0);
+        world.OpenFamilyWindow(TFamilyWindow::HallDepot, 0);
         if (qo_MsgSender != nullptr) qo_MsgSender->SendHallCmd(6, {});
       } else if (qo_MsgSender != nullptr) {
         qo_MsgSender->SendZoneItemCmd(6, static_cast<uint16_t>(map), {});
@@ -258,11 +242,11 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
     }
     case 5026:
     case 5027:
-      if (command == 5026 && Reserved()) return true;
+      if (command == 5026 && OwnIdReserved()) return true;
       if (NotMember("你不属于任何组织,无法使用此功能")) return true;
       if (!RankAllows(TRankRule::Leader, "非帮主无法使用此指令")) return true;
       if (command == 5026) {
-        world.OpenWindow(TFamilyWindow::MergeInput, 2);
+        world.OpenFamilyWindow(TFamilyWindow::MergeInput, 2);
       } else {
         world.AskMaskedText(GB("欲解散组织请输入密码"),
                             [this](bool ok, const std::string& password) { DissolvePasswordEntered(ok, password); });
@@ -275,18 +259,18 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
         return true;
       }
       if (!RankAllows(TRankRule::Leader, "您不是帮主,无法使用此指令")) return true;
-      if (world.WindowExists(TFamilyWindow::PurchaseAmount)) return true;
-      if (world.HeadquartersUpgraded(index)) world.OpenWindow(TFamilyWindow::PurchaseAmount, 0);
+      if (world.FamilyWindowExists(TFamilyWindow::PurchaseAmount)) return true;
+      if (world.HeadquartersUpgraded(index)) world.OpenFamilyWindow(TFamilyWindow::PurchaseAmount, 0);
       return true;
     }
     case 8000:
-      if (Reserved()) return true;
+      if (OwnIdReserved()) return true;
       if (world.SchoolId() == 0) {
         world.Notice(GB("你不属于任何门派"));
       } else if (world.LeadsSchool()) {
         world.Notice(GB("掌门人不能叛派"));
       } else {
-        world.OpenWindow(TFamilyWindow::GraveAction, 2);
+        world.OpenFamilyWindow(TFamilyWindow::GraveAction, 2);
       }
       return true;
     case 8001:
@@ -303,7 +287,7 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
 
 void TCommandFamilies::OrgNameEntered(uint8_t kind, bool ok, const std::string& name) {
   if (!ok) return;
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   // The alliance answer tests the text as typed; the others trim it first.
   const std::string tested = kind == 4 ? name : TrimBlanks(name);
   if (tested.empty()) {
@@ -325,7 +309,7 @@ void TCommandFamilies::DiplomacyAnswered(bool ok, int32_t kind) {
 
 void TCommandFamilies::OrgMailConfirmed(bool ok, int32_t /*tag*/) {
   if (!ok) return;
-  CommandFamilyWorld().SetMailButtonState(3);
+  CommandWorld().SetMailButtonState(3);
   if (qo_MsgSender != nullptr) qo_MsgSender->SendCommand84();
 }
 
@@ -339,7 +323,7 @@ void TCommandFamilies::DissolvePasswordEntered(bool ok, const std::string& passw
 
 void TCommandFamilies::WarnMemberEntered(bool ok, const std::string& typed) {
   if (!ok || typed.empty() || qo_MsgSender == nullptr) return;
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const std::string name = CutName(typed);
   const std::optional<TKnownPlayer> player = world.FindPlayer(name);
   if (player) {
@@ -347,7 +331,7 @@ void TCommandFamilies::WarnMemberEntered(bool ok, const std::string& typed) {
       world.Notice(GB("此人非本门派"));
       return;
     }
-    if (player->id == world.OwnId()) {
+    if (player->id == world.OwnPersonId()) {
       world.Notice(GB("掌门不能警告自己"));
       return;
     }
@@ -365,7 +349,7 @@ void TCommandFamilies::UnwarnMemberEntered(bool ok, const std::string& typed) {
 
 void TCommandFamilies::TitleMemberEntered(bool ok, const std::string& typed) {
   if (!ok) return;
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const std::optional<TKnownPlayer> player = world.FindPlayer(typed);
   if (!player) {
     world.Notice(GB("此人不在线上"));
@@ -381,13 +365,13 @@ void TCommandFamilies::TitleMemberEntered(bool ok, const std::string& typed) {
 }
 
 void TCommandFamilies::TitleEntered(bool ok, const std::string& title) {
-  CommandFamilyWorld().SetTextInputLimit(16);
+  CommandWorld().SetTextInputLimit(16);
   if (ok && !title.empty() && qo_MsgSender != nullptr) qo_MsgSender->SendSectCmd(13, Int32ToLeBytes(schoolTargetId) + title);
 }
 
 void TCommandFamilies::SuccessorEntered(bool ok, const std::string& typed) {
   if (!ok) return;
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const std::string name = CutName(typed);
   const std::optional<TKnownPlayer> player = world.FindPlayer(name);
   if (!player) {
@@ -399,8 +383,7 @@ void TCommandFamilies::SuccessorEntered(bool ok, const std::string& typed) {
     return;
   }
   schoolTargetId = player->id;
-  world.AskConfirm(0, GB("确定要把掌门的位置让给") + name + GB("(会扣名声喔)"),
-                   [this](bool confirmed, int32_t tag) { SuccessionConfirmed(confirmed, tag); });
+  world.AskOkCancel(GB("确定要把掌门的位置让给") + name + GB("(会扣名声喔)"), 0, [this, tag = 0](bool confirmed) { SuccessionConfirmed(confirmed, tag); });
 }
 
 void TCommandFamilies::SuccessionConfirmed(bool ok, int32_t /*tag*/) {
@@ -409,13 +392,13 @@ void TCommandFamilies::SuccessionConfirmed(bool ok, int32_t /*tag*/) {
 
 void TCommandFamilies::FactionConsentTimedOut(bool /*ok*/, int32_t /*tag*/) {
   if (qo_MsgSender != nullptr) qo_MsgSender->SendSectCmd(33, {});
-  CommandFamilyWorld().HideCountdown();
+  CommandWorld().HideCountdown();
 }
 
 void TCommandFamilies::NicknameEntered(bool ok, const std::string& nickname) {
   if (!ok) return;
-  TCommandFamilyWorld& world = CommandFamilyWorld();
-  if (world.IsForbiddenText(nickname) || !IsValidCommandName(nickname)) {
+  TCommandWorld& world = CommandWorld();
+  if (world.IsForbiddenText(nickname) || !Tqo_CommandForm::IsValidNameText(nickname)) {
     world.Notice(GB("不正确的新外号"));
     return;
   }
@@ -424,8 +407,8 @@ void TCommandFamilies::NicknameEntered(bool ok, const std::string& nickname) {
 
 void TCommandFamilies::NewNameEntered(bool ok, const std::string& name) {
   if (!ok) return;
-  TCommandFamilyWorld& world = CommandFamilyWorld();
-  if (world.IsForbiddenText(name) || !IsValidCommandName(name)) {
+  TCommandWorld& world = CommandWorld();
+  if (world.IsForbiddenText(name) || !Tqo_CommandForm::IsValidNameText(name)) {
     world.Notice(GB("不正确的新名称"));
     return;
   }
@@ -435,7 +418,7 @@ void TCommandFamilies::NewNameEntered(bool ok, const std::string& name) {
 
 void TCommandFamilies::AuthoriseNameEntered(bool ok, const std::string& name) {
   if (!ok) return;
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const std::string trimmed = TrimBlanks(name);
   if (trimmed.empty()) {
     world.Notice(GB("姓名不能空白"));
@@ -453,7 +436,7 @@ void TCommandFamilies::AuthoriseNameEntered(bool ok, const std::string& name) {
 
 void TCommandFamilies::DivorceConfirmed(bool ok, int32_t /*tag*/) {
   if (!ok) return;
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const std::optional<TKnownPlayer> spouse = world.FindPlayer(world.SpouseName());
   if (!spouse) {
     world.Notice(GB("此人目前不在线上"));
@@ -471,7 +454,7 @@ void TCommandFamilies::DivorceRequestAnswered(bool ok, int32_t askerId) {
 }
 
 void TCommandFamilies::SacrificeAnswered(bool ok, int32_t /*tag*/) {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   if (ok && world.OwnMap() == 4345) world.RunSceneEventAction(17);
 }
 
@@ -481,10 +464,10 @@ void TCommandFamilies::JointPracticeAnswered(bool ok, int32_t askerId) {
 }
 
 void TCommandFamilies::ProposalTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
-  if (target.kind != TTargetKind::Person || target.person.id == world.OwnId()) return;
-  if (IsMerchantRankByte(target.person.secondRank)) {
+  if (target.kind != TTargetKind::Person || target.person.id == world.OwnPersonId()) return;
+  if (IsMerchantRank(target.person.secondRank)) {
     world.Notice(GB("选择的对象无法联姻"));
     return;
   }
@@ -494,9 +477,9 @@ void TCommandFamilies::ProposalTargetClicked() {
 }
 
 void TCommandFamilies::CoupleTargetClicked() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
-  if (target.kind != TTargetKind::Person || target.person.id == world.OwnId() || !target.person.hasPlayerRecord) return;
+  if (target.kind != TTargetKind::Person || target.person.id == world.OwnPersonId() || !target.person.hasPlayerRecord) return;
   if (qo_MsgSender != nullptr) qo_MsgSender->SendWeddingCmd14(static_cast<uint32_t>(target.person.id));
 }
 
@@ -505,11 +488,23 @@ void TCommandFamilies::ExplosiveShipConfirmed(bool ok, int32_t /*tag*/) {
 }
 
 void TCommandFamilies::FreePkNoticeAnswered(bool ok, int32_t /*tag*/) {
-  if (!ok) CommandFamilyWorld().EndProgram();
+  if (!ok) CommandWorld().EndProgram();
 }
 
 void TCommandFamilies::RoleDeletedClosed() {
-  TCommandFamilyWorld& world = CommandFamilyWorld();
+  TCommandWorld& world = CommandWorld();
   world.Disconnect();
   world.QuitGame();
+}
+
+namespace {
+void RunSocialCase(Tqo_CommandForm& form, int32_t command) {
+  form.RunSocialCommand(command);
+}
+constexpr TCommandCase kSocialCases[] = {
+    {5000, 5028, RunSocialCase}, {8000, 8001, RunSocialCase}, {8005, 8005, RunSocialCase}};
+}  // namespace
+
+std::span<const TCommandCase> SocialCommandCases() {
+  return kSocialCases;
 }

@@ -37,38 +37,12 @@ const char* FamilyWindowName(TFamilyWindow window) {
   return "?";
 }
 
-const char* TargetHandlerName(TTargetHandler handler) {
-  switch (handler) {
-    case TTargetHandler::Attack: return "attack";
-    case TTargetHandler::Evaluate: return "evaluate";
-    case TTargetHandler::Challenge: return "challenge";
-    case TTargetHandler::Fight: return "fight";
-    case TTargetHandler::Spar: return "spar";
-    case TTargetHandler::Recruit: return "recruit";
-    case TTargetHandler::Expel: return "expel";
-    case TTargetHandler::Intimidate: return "intimidate";
-    case TTargetHandler::Beg: return "beg";
-    case TTargetHandler::Alms: return "alms";
-    case TTargetHandler::Emote: return "emote";
-    case TTargetHandler::Bond: return "bond";
-    case TTargetHandler::SafeTrade: return "safe trade";
-    case TTargetHandler::Affection: return "affection";
-    case TTargetHandler::Gift: return "gift";
-    case TTargetHandler::Proposal: return "proposal";
-    case TTargetHandler::Couple: return "couple";
-    case TTargetHandler::PublicEnemy: return "public enemy";
-    case TTargetHandler::PetTrade: return "pet trade";
-    case TTargetHandler::TalismanRemoval: return "talisman removal";
-  }
-  return "?";
-}
-
 TRecordingCommandWorld::TRecordingCommandWorld() {
-  SetCommandFamilyWorld(this);
+  SetCommandWorld(this);
 }
 
 TRecordingCommandWorld::~TRecordingCommandWorld() {
-  SetCommandFamilyWorld(nullptr);
+  SetCommandWorld(nullptr);
 }
 
 std::vector<std::string> TRecordingCommandWorld::TakeJournal() {
@@ -152,8 +126,9 @@ std::vector<int32_t> TRecordingCommandWorld::NearbyIds(int32_t left, int32_t top
   return nearbyIds;
 }
 
-void TRecordingCommandWorld::ArmTarget(int32_t kind, TTargetHandler handler) {
-  Log(Format("arm %d %s", kind, TargetHandlerName(handler)));
+void TRecordingCommandWorld::ArmTarget(int32_t kind, std::function<void()> armed) {
+  click = std::move(armed);
+  Log(Format("arm %d", kind));
 }
 
 void TRecordingCommandWorld::LoadCursorShape(const std::string& path, int32_t slot) {
@@ -197,7 +172,7 @@ void TRecordingCommandWorld::AskNumber(const std::string& prompt, int32_t maximu
   Log(Format("ask number %d", maximum));
 }
 
-void TRecordingCommandWorld::AskConfirm(int32_t tag, const std::string& question, TIntegerAnswer answer) {
+void TRecordingCommandWorld::AskOkCancel(const std::string& question, int32_t tag, std::function<void(bool)> answer) {
   prompts.push_back(question);
   confirmTag = tag;
   confirmAnswer = std::move(answer);
@@ -213,11 +188,11 @@ void TRecordingCommandWorld::ShowCountdown(int32_t tag, const std::string& text,
   Log(Format("countdown %d cancel at %d%s", tag, cancelLeft, hideOk ? " without OK" : ""));
 }
 
-void TRecordingCommandWorld::OpenWindow(TFamilyWindow window, int32_t argument) {
+void TRecordingCommandWorld::OpenFamilyWindow(TFamilyWindow window, int32_t argument) {
   Log(Format("open %s %d", FamilyWindowName(window), argument));
 }
 
-bool TRecordingCommandWorld::WindowExists(TFamilyWindow window) {
+bool TRecordingCommandWorld::FamilyWindowExists(TFamilyWindow window) {
   return Contains(existingWindows, window);
 }
 

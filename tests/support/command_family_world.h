@@ -1,17 +1,18 @@
 // A world for the command families' tests: the facts are fields the test sets, the effects are recorded
 // (notices, a journal of plain effects, the questions asked with their answers kept for the test to run).
-// It stands in as the families' world while it lives.
+// It stands in as the command menu's world while it lives.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "hud/command_families.h"
+#include "hud/command_menu.h"
 
-class TRecordingCommandWorld : public TCommandFamilyWorld {
+class TRecordingCommandWorld : public TCommandWorld {
  public:
   TRecordingCommandWorld();
   ~TRecordingCommandWorld() override;
@@ -105,12 +106,13 @@ class TRecordingCommandWorld : public TCommandFamilyWorld {
   // --- Kept answers of the questions asked.
   TTextAnswer textAnswer;
   TNumberAnswer numberAnswer;
-  TIntegerAnswer confirmAnswer;
+  std::function<void(bool)> confirmAnswer;
+  std::function<void()> click;  // the last armed target click
   int32_t confirmTag = 0;
   std::vector<std::string> prompts;  // every question asked, in order
 
-  // --- TCommandFamilyWorld.
-  int32_t OwnId() override { return ownId; }
+  // --- TCommandWorld.
+  int32_t OwnPersonId() override { return ownId; }
   int32_t OwnMap() override { return ownMap; }
   int32_t SceneNumber() override { return sceneNumber; }
   int32_t SceneMode() override { return sceneMode; }
@@ -184,7 +186,9 @@ class TRecordingCommandWorld : public TCommandFamilyWorld {
   int32_t ViewTop() override { return viewTop; }
   uint16_t CarriedGiftItem() override { return carriedGift; }
   void Notice(const std::string& text) override { notices_.push_back(text); }
-  void ArmTarget(int32_t cursorKind, TTargetHandler handler) override;
+  void ArmTarget(int32_t cursorKind, std::function<void()> click) override;
+  void ArmPublicEnemy() override { Log("arm 10 public enemy"); }
+  void ArmTalismanRemoval() override { Log("arm 6 talisman removal"); }
   void LoadCursorShape(const std::string& path, int32_t slot) override;
   void SetTargetingKind(int32_t cursorKind) override;
   void CancelCarry() override { Log("cancel carry"); }
@@ -197,13 +201,13 @@ class TRecordingCommandWorld : public TCommandFamilyWorld {
   void AskHistoryText(int32_t kind, const std::string& prompt, TTextAnswer answer) override;
   void AskMaskedText(const std::string& prompt, TTextAnswer answer) override;
   void AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer answer) override;
-  void AskConfirm(int32_t tag, const std::string& question, TIntegerAnswer answer) override;
+  void AskOkCancel(const std::string& question, int32_t tag, std::function<void(bool)> answer) override;
   void SetTextInputLimit(int32_t limit) override;
   void ShowCountdown(int32_t tag, const std::string& text, int32_t cancelLeft, bool hideOk) override;
   void HideCountdown() override { Log("hide countdown"); }
   void SetWaitingForFight() override { Log("waiting for fight"); }
-  void OpenWindow(TFamilyWindow window, int32_t argument) override;
-  bool WindowExists(TFamilyWindow window) override;
+  void OpenFamilyWindow(TFamilyWindow window, int32_t argument) override;
+  bool FamilyWindowExists(TFamilyWindow window) override;
   void CloseStudyWindow() override { Log("close study window"); }
   void FinishCurrentEffect() override { Log("finish effect"); }
   void SetMailButtonState(int32_t state) override;
@@ -231,4 +235,3 @@ class TRecordingCommandWorld : public TCommandFamilyWorld {
 
 // The name of a family window as the journal writes it.
 const char* FamilyWindowName(TFamilyWindow window);
-const char* TargetHandlerName(TTargetHandler handler);
