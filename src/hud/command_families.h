@@ -149,7 +149,7 @@ class TCommandFamilyWorld {
   virtual void SetTrainingTick(uint32_t /*tick*/) {}
   // Tqo_SceneCtrl.ShowSceneNotice: true when the scene showed a notice of its own.
   virtual bool ShowSceneNotice(int32_t /*which*/) { return false; }
-  virtual std::string ItemName(uint16_t /*item*/) { return {}; }
+  virtual std::string ItemName(uint16_t item);
 
   // --- Targets.
   virtual TCommandTarget HoverTarget();
@@ -177,7 +177,7 @@ class TCommandFamilyWorld {
   virtual void ShowOwnEmote(int32_t emote, int32_t targetId);
   virtual void ClearSpecialAction() {}
   // The battle request: the scene fills the director's pending request and message 48 goes out.
-  virtual void RequestBattle(int32_t /*targetId*/, const TBattleKind& /*kind*/, int32_t /*group*/) {}
+  virtual void RequestBattle(int32_t targetId, const TBattleKind& kind, int32_t group);
   virtual void HunterFight() {}
   virtual void AskText(const std::string& prompt, TTextAnswer answer);
   // A new text box with history (TDox_TextInputForm) of the kind asks.
@@ -199,8 +199,8 @@ class TCommandFamilyWorld {
   virtual void SetTalismanTick(uint32_t /*tick*/) {}
   virtual void RunSceneEventAction(int32_t /*action*/) {}
   virtual void RunCommand(int32_t /*command*/) {}
-  virtual void Disconnect() {}
-  virtual void QuitGame() {}
+  virtual void Disconnect();
+  virtual void QuitGame();
   virtual void EndProgram() {}
   // Fireworks: a free text-firework slot 1..10 taken (0 none), the text firework started in it, the
   // map view's show.

@@ -7,6 +7,8 @@
 #include "common/timers.h"
 #include "hud/command_families.h"
 #include "hud/standard_dialogs.h"
+#include "items/item_table.h"
+#include "link/server_link.h"
 #include "ui/actor_services.h"
 #include "ui/battle_services.h"
 #include "ui/buttons.h"
@@ -14,6 +16,7 @@
 #include "ui/hud_services.h"
 #include "ui/scene_object.h"
 #include "ui/scene_services.h"
+#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 uint32_t TCommandFamilyWorld::Now() {
@@ -273,4 +276,23 @@ void TCommandFamilyWorld::HideCountdown() {
 
 void TCommandFamilyWorld::FinishCurrentEffect() {
   if (SceneServices != nullptr) SceneServices->FinishCurrentEffect();
+}
+
+void TCommandFamilyWorld::RequestBattle(int32_t targetId, const TBattleKind& kind, int32_t group) {
+  uint32_t marked = static_cast<uint32_t>(targetId);
+  if (SceneServices != nullptr)
+    marked = SceneServices->PrepareBattleRequest(marked, 1, kind.kind, kind.third, kind.personFlag, kind.fourth);
+  if (BattleServices != nullptr) BattleServices->SendPendingBattleRequestTo(marked, group);
+}
+
+std::string TCommandFamilyWorld::ItemName(uint16_t item) {
+  return ItemDefinitionOfId(item).Name.str();
+}
+
+void TCommandFamilyWorld::Disconnect() {
+  if (qo_Commute != nullptr) qo_Commute->Disconnect();
+}
+
+void TCommandFamilyWorld::QuitGame() {
+  if (ShellServices != nullptr) ShellServices->QuitGame();
 }

@@ -511,27 +511,25 @@ void TCommandFamilies::ChallengeTargetClicked() {
 }
 
 namespace {
-// The join and watch clicks: a person whose battle-target id is not -1.
-int32_t HoveredBattleTarget() {
-  TCommandWorld& world = CommandWorld();
-  const TCommandTarget target = world.HoverTarget();
-  if (target.kind != TTargetKind::Person) return -1;
-  return target.person.battleTargetId;
+// The hovered person's id by one of its rules (battleTargetId, partnerTargetId); -1 without a person.
+int32_t HoveredPersonId(int32_t TTargetPerson::*rule) {
+  const TCommandTarget target = CommandWorld().HoverTarget();
+  return target.kind == TTargetKind::Person ? target.person.*rule : -1;
 }
 }  // namespace
 
 void TCommandFamilies::JoinTargetClicked() {
-  const int32_t id = HoveredBattleTarget();
+  const int32_t id = HoveredPersonId(&TTargetPerson::battleTargetId);
   if (id != -1) StartBattle(id, kJoin, 0);
 }
 
 void TCommandFamilies::MultiJoinTargetClicked() {
-  const int32_t id = HoveredBattleTarget();
+  const int32_t id = HoveredPersonId(&TTargetPerson::battleTargetId);
   if (id != -1) StartBattle(id, kMultiJoin, 0);
 }
 
 void TCommandFamilies::WatchTargetClicked() {
-  const int32_t id = HoveredBattleTarget();
+  const int32_t id = HoveredPersonId(&TTargetPerson::battleTargetId);
   if (id != -1) StartBattle(id, kWatch, 0);
 }
 
@@ -654,18 +652,12 @@ void TCommandFamilies::AlmsTargetClicked() {
 }
 
 void TCommandFamilies::SafeTradeTargetClicked() {
-  TCommandWorld& world = CommandWorld();
-  const TCommandTarget target = world.HoverTarget();
-  if (target.kind != TTargetKind::Person) return;
-  const int32_t id = target.person.partnerTargetId;
+  const int32_t id = HoveredPersonId(&TTargetPerson::partnerTargetId);
   if (id != -1 && qo_MsgSender != nullptr) qo_MsgSender->SendTradeInvite(static_cast<uint32_t>(id));
 }
 
 void TCommandFamilies::BondTargetClicked() {
-  TCommandWorld& world = CommandWorld();
-  const TCommandTarget target = world.HoverTarget();
-  if (target.kind != TTargetKind::Person) return;
-  const int32_t id = target.person.partnerTargetId;
+  const int32_t id = HoveredPersonId(&TTargetPerson::partnerTargetId);
   if (id != -1 && qo_MsgSender != nullptr) qo_MsgSender->SendMergeInvite(static_cast<uint32_t>(id));
 }
 

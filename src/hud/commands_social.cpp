@@ -81,6 +81,19 @@ std::string CutName(const std::string& name) {
   return name.substr(0, cut);
 }
 
+// A player of the own school who is online; nothing (after the notice) otherwise.
+std::optional<TKnownPlayer> OnlineSchoolMember(const std::string& name) {
+  TCommandWorld& world = CommandWorld();
+  const std::optional<TKnownPlayer> player = world.FindPlayer(name);
+  if (!player) {
+    world.Notice(GB("此人不在线上"));
+  } else if (player->schoolId != world.SchoolId()) {
+    world.Notice(GB("此人非本门派"));
+    return std::nullopt;
+  }
+  return player;
+}
+
 }  // namespace
 
 bool TCommandFamilies::OrgRequestTooSoon(uint32_t gapMs) const {
@@ -350,15 +363,8 @@ void TCommandFamilies::UnwarnMemberEntered(bool ok, const std::string& typed) {
 void TCommandFamilies::TitleMemberEntered(bool ok, const std::string& typed) {
   if (!ok) return;
   TCommandWorld& world = CommandWorld();
-  const std::optional<TKnownPlayer> player = world.FindPlayer(typed);
-  if (!player) {
-    world.Notice(GB("此人不在线上"));
-    return;
-  }
-  if (player->schoolId != world.SchoolId()) {
-    world.Notice(GB("此人非本门派"));
-    return;
-  }
+  const std::optional<TKnownPlayer> player = OnlineSchoolMember(typed);
+  if (!player) return;
   schoolTargetId = player->id;
   world.SetTextInputLimit(8);
   world.AskText(GB("请输入要给门派弟子的封号"), [this](bool titleOk, const std::string& title) { TitleEntered(titleOk, title); });
@@ -373,15 +379,8 @@ void TCommandFamilies::SuccessorEntered(bool ok, const std::string& typed) {
   if (!ok) return;
   TCommandWorld& world = CommandWorld();
   const std::string name = CutName(typed);
-  const std::optional<TKnownPlayer> player = world.FindPlayer(name);
-  if (!player) {
-    world.Notice(GB("此人不在线上"));
-    return;
-  }
-  if (player->schoolId != world.SchoolId()) {
-    world.Notice(GB("此人非本门派"));
-    return;
-  }
+  const std::optional<TKnownPlayer> player = OnlineSchoolMember(name);
+  if (!player) return;
   schoolTargetId = player->id;
   world.AskOkCancel(GB("确定要把掌门的位置让给") + name + GB("(会扣名声喔)"), 0, [this, tag = 0](bool confirmed) { SuccessionConfirmed(confirmed, tag); });
 }

@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "common/format.h"
 #include "hud/command_menu.h"
-#include "support/catalogue_test.h"
 #include "support/command_family_world.h"
 
 namespace {
@@ -44,26 +42,7 @@ TCommandTarget HoverNpc(int32_t id, int32_t group, uint8_t kind, uint8_t school 
   return target;
 }
 
-class FightCommandsTest : public CatalogueTest {
- protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-  }
-  void TearDown() override {
-    qo_MsgSender = nullptr;
-    CatalogueTest::TearDown();
-  }
-
-  // The standard world again for the next case of a table.
-  void ResetWorld() {
-    world.~TRecordingCommandWorld();
-    new (&world) TRecordingCommandWorld;
-  }
-
-  TRecordingCommandWorld world;
-  Tqo_CommandForm form;
-};
+class FightCommandsTest : public CommandFamilyTest {};
 
 // One command: the world as `setup` leaves it, then the notice, the effects and the bytes it ends in.
 struct FightCommandCase {

@@ -4,35 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "common/format.h"
 #include "hud/command_menu.h"
-#include "support/catalogue_test.h"
 #include "support/command_family_world.h"
 
 namespace {
 
-class FireworkCommandsTest : public CatalogueTest {
- protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-  }
-  void TearDown() override {
-    qo_MsgSender = nullptr;
-    CatalogueTest::TearDown();
-  }
-  void ResetWorld() {
-    world.~TRecordingCommandWorld();
-    new (&world) TRecordingCommandWorld;
-  }
-
-  TRecordingCommandWorld world;
-  Tqo_CommandForm form;
-};
+class FireworkCommandsTest : public CommandFamilyTest {};
 
 // The firework message without its check byte, which the sender's check generator chooses: everything
 // before it and everything after it.

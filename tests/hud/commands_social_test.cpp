@@ -4,38 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "common/format.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
-#include "support/catalogue_test.h"
 #include "support/command_family_world.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-class SocialCommandsTest : public CatalogueTest {
- protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-  }
-  void TearDown() override {
-    qo_MsgSender = nullptr;
-    CatalogueTest::TearDown();
-  }
-  void ResetWorld() {
-    world.~TRecordingCommandWorld();
-    new (&world) TRecordingCommandWorld;
-  }
-
-  TRecordingCommandWorld world;
-  Tqo_CommandForm form;
-};
+class SocialCommandsTest : public CommandFamilyTest {};
 
 struct SocialCommandCase {
   const char* name;

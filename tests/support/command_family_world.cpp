@@ -2,6 +2,7 @@
 #include "support/command_family_world.h"
 
 #include <algorithm>
+#include <new>
 
 #include "common/format.h"
 
@@ -235,4 +236,19 @@ int32_t TRecordingCommandWorld::RandomIn(int32_t low, int32_t /*high*/) {
   const int32_t draw = randomDraws.front();
   randomDraws.erase(randomDraws.begin());
   return draw;
+}
+
+void CommandFamilyTest::SetUp() {
+  CatalogueTest::SetUp();
+  qo_MsgSender = &sender_;
+}
+
+void CommandFamilyTest::TearDown() {
+  qo_MsgSender = nullptr;
+  CatalogueTest::TearDown();
+}
+
+void CommandFamilyTest::ResetWorld() {
+  world.~TRecordingCommandWorld();
+  new (&world) TRecordingCommandWorld;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hud/command_menu.h"
+#include "support/catalogue_test.h"
 
 class TRecordingCommandWorld : public TCommandWorld {
  public:
@@ -235,3 +236,16 @@ class TRecordingCommandWorld : public TCommandWorld {
 
 // The name of a family window as the journal writes it.
 const char* FamilyWindowName(TFamilyWindow window);
+
+// The fixture of the command families' tests: the catalogue's link and sender, the recording world and a
+// command form.
+class CommandFamilyTest : public CatalogueTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // The standard world again, for the next case of a table.
+  void ResetWorld();
+
+  TRecordingCommandWorld world;
+  Tqo_CommandForm form;
+};
