@@ -13,7 +13,11 @@
 #include "ui/form.h"
 
 class Tqo_Button;
+class Tqo_CloseButton;
+class Tqo_CommandButton;
 class Tqo_CommandForm;
+class Tqo_ScrollBar;
+class Tqo_TabButton;
 
 // --- Command numbers and pages.
 
@@ -212,9 +216,14 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   void SetTopRow(int32_t row);
   // A command button dropped on `target`: a tag takes it, anywhere else it goes to the first empty tag.
   void ButtonDropped(Tqo_Button* source, Tqo_GrBasic* target);
-  // The countdown: lowered each frame; at 0 the window hides and the pending command runs.
+  // The countdown: lowered each frame; at 0 the window hides and the pending command runs instead of
+  // drawing. Otherwise the frame, then the unselected tabs (6 down to 1), the selected tab, the command
+  // buttons column by column, the scroll bar and the close box.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
   void Paint() override;
+  // The current page's top row.
+  int32_t TopRow() const;
 
   // --- State.
   int32_t currentPage = 1;  // tab 1..6
@@ -231,7 +240,17 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   // and inner-force commands are those of TCommandFamilies (the help and organisation-request ticks, the
   // emote, firework text, diplomacy flag and the pending item values among them).
 
+  // The widgets, children of the window.
+  std::array<Tqo_TabButton*, kCommandTabs> tabs{};
+  std::array<Tqo_CommandButton*, kColumns * kRows> buttons{};  // column × 4 + row
+  Tqo_ScrollBar* scrollBar = nullptr;
+  Tqo_CloseButton* closeBox = nullptr;
+
  private:
+  // The children in drawing order.
+  template <typename Visit>
+  void ForEachChildInOrder(Visit visit);
+
   std::array<std::array<int32_t, 40>, kCommandTabs> pictures_{};
   int32_t framePicture_ = -1;
 };

@@ -3,22 +3,18 @@
 
 #include <algorithm>
 
+#include "actors/own/own_role.h"
 #include "hud/command_menu.h"
+#include "ui/item_services.h"
 #include "platform/clock.h"
 #include "ui/cursor.h"
 #include "ui/interface_pictures.h"
-#include "ui/widget_text.h"
 #include "ui/window_manager.h"
 
 TTagSettings (*TagSettingsHook)() = nullptr;
 
 namespace {
 
-constexpr uint16_t kTagHintBack = 0xFFE0;
-constexpr uint16_t kTagHintText = 0x0841;
-constexpr int32_t kTagHintHeight = 19;
-// Command 1010 steps the chat channel and 2024 opens the game tables: the function keys always reach them.
-constexpr int32_t kAlwaysKeyedCommands[] = {1010, 2024};
 
 // The tab of a command's group: groups 1..5 are tabs 1..5, group 8 the sixth tab; 0 for none.
 int32_t TabOfCommand(int32_t command) {
@@ -41,7 +37,7 @@ void StoreTagCommand(int32_t slot, int32_t command) {
       static_cast<int16_t>(std::clamp(command, -1, static_cast<int32_t>(INT16_MAX)));
 }
 
-Tqo_TagButton::Tqo_TagButton(Tqo_GrBasic* parent) : Tqo_Button(parent) {
+Tqo_TagButton::Tqo_TagButton(Tqo_GrBasic* parent) : THintedTagButton(parent) {
   pictureId = -1;
   SetHasHint(true);
 }
@@ -83,19 +79,19 @@ void Tqo_TagButton::Paint() {
 void Tqo_TagButton::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   Paint();
-  if (RectangleHit(ParentClientOrigin(), manager.mouseX, manager.mouseY)) manager.ClaimHover(this);
+  HitTest(manager);
+}
+
+void Tqo_TagButton::HitTest(Tqo_MenuHandler& manager) {
+  if (visible && RectangleHit(ParentClientOrigin(), manager.mouseX, manager.mouseY)) manager.ClaimHover(this);
 }
 
 void Tqo_TagButton::ShowHint() {
   if (empty != 0 || dragging != 0) return;
   const int32_t tab = TabOfCommand(commandId);
   if (tab == 0 || qo_CommandForm == nullptr) return;
-  const std::string text = qo_CommandForm->HintOfButton(tab, commandId - CommandPageBase(tab));
-  if (text.empty()) return;
-  const TPoint at = ScreenPosition();
-  const int32_t boxWidth = static_cast<int32_t>(text.size()) * 8 + 4;
-  FillBackRect(TRect{at.X, at.Y, at.X + boxWidth, at.Y + kTagHintHeight}, kTagHintBack);
-  DrawWidgetText(0, at.X + 2, at.Y + 2, 1, kTagHintText, 0, boxWidth, kTagHintHeight, text);
+  hint = qo_CommandForm->HintOfButton(tab, commandId - CommandPageBase(tab));
+  if (!hint.empty()) THintedTagButton::ShowHint();
 }
 
 void Tqo_TagButton::MouseDown(TShiftState shift, int32_t x, int32_t y) {
@@ -125,6 +121,42 @@ void Tqo_TagButton::RightMouseUp(TShiftState /*shift*/, int32_t /*x*/, int32_t /
   }
   if (qo_Cursor != nullptr) qo_Cursor->SetCarrying(false);
   if (onTagDrop) onTagDrop(this, target == this ? nullptr : target);
+}
+
+Tqo_ShortCutImage::Tqo_ShortCutImage(Tqo_GrBasic* parent) : Tqo_Image(parent) {
+  empty = true;
+}
+
+void Tqo_ShortCutImage::Paint() {
+  empty = true;
+  if (qo_Role == nullptr || tag < 0 || tag >= kQuickBarEntries) return;
+  const QuickBarEntry& entry = qo_Role->QuickBar[static_cast<size_t>(tag)];
+  pictureId = entry.item;
+  if (entry.item == 0) return;
+  empty = false;
+  if (dragging) {
+    if (qo_MenuHandler != nullptr) qo_MenuHandler->draggedItem = entry.item;
+  } else {
+    Tqo_Image::Paint();
+  }
+  if (hovering != 0 && GetTickCount() - hoverStart >= kTooltipDelayMs) {
+    hovering = 0;
+    const TPoint at = ScreenPosition();
+    if (ItemServices != nullptr) ItemServices->ShowItemTooltip(entry.item, entry.valueWord, entry.uses, at.X, at.Y, -1);
+  }
+}
+
+void Tqo_ShortCutImage::MouseEnter() {
+  Tqo_Image::MouseEnter();
+  if (hovering != 0) return;
+  hoverStart = GetTickCount();
+  hovering = 1;
+}
+
+void Tqo_ShortCutImage::MouseLeave() {
+  Tqo_Image::MouseLeave();
+  hovering = 0;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
 }
 
 int32_t PrevTagPageOf(int32_t page) {
@@ -164,11 +196,4 @@ int32_t ShortcutHomePageOf(int32_t page, const TSavedShortcutPages& pages) {
 
 int32_t ShortcutEndPageOf(int32_t page, const TSavedShortcutPages& pages) {
   return page == kShortcutPages ? FindUsedShortcutPage(pages, 2) : kShortcutPages;
-}
-
-bool FunctionKeyPressesTag(int32_t storedCommand, bool pointerIdle, bool modalWindow, bool panelShown) {
-  if (std::find(std::begin(kAlwaysKeyedCommands), std::end(kAlwaysKeyedCommands), storedCommand) !=
-      std::end(kAlwaysKeyedCommands))
-    return true;
-  return pointerIdle && !modalWindow && panelShown;
 }

@@ -7,7 +7,8 @@
 #include <functional>
 
 #include "actors/own/own_role_hooks.h"
-#include "ui/buttons.h"
+#include "hud/dialog_buttons.h"
+#include "ui/image.h"
 
 constexpr int32_t kTagPages = 9;
 constexpr int32_t kTagsPerPage = 8;
@@ -26,7 +27,7 @@ TTagSettings TagSettings();
 // Writes a command id into slot 0..7 of the current tag page; nothing without settings or outside.
 void StoreTagCommand(int32_t slot, int32_t command);
 
-class Tqo_TagButton : public Tqo_Button {
+class Tqo_TagButton : public THintedTagButton {
  public:
   using TCommandClick = std::function<void(int32_t command)>;
   using TTagDrop = std::function<void(Tqo_TagButton* source, Tqo_GrBasic* target)>;
@@ -43,6 +44,8 @@ class Tqo_TagButton : public Tqo_Button {
 
   void Paint() override;
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // Takes the mouse over the tag's whole rectangle.
+  void HitTest(Tqo_MenuHandler& manager) override;
   // The command's name on a yellow box, while not empty and not dragged.
   void ShowHint() override;
   // Not empty: the pressed frame, then the click event with the command.
@@ -60,6 +63,24 @@ class Tqo_TagButton : public Tqo_Button {
   TTagDrop onTagDrop;
 };
 
+// An item short-cut cell: cell i shows the own character's quick-bar entry i and its tooltip after a
+// hover; a left drag moves or removes the entry (the panel's DropShortcut).
+class Tqo_ShortCutImage : public Tqo_Image {
+ public:
+  static constexpr uint32_t kTooltipDelayMs = 401;
+
+  explicit Tqo_ShortCutImage(Tqo_GrBasic* parent = nullptr);
+  // The entry's icon (or, while dragged, the window manager's dragged item); the tooltip once the hover
+  // has lasted 401 ms.
+  void Paint() override;
+  void MouseEnter() override;
+  // Ends the hover and closes the current pop-up.
+  void MouseLeave() override;
+
+  uint8_t hovering = 0;
+  uint32_t hoverStart = 0;
+};
+
 // --- Page rules.
 
 // The tag page after a previous/next press: the pages 1 and 9 are ends (no wrap).
@@ -74,7 +95,3 @@ int32_t FindUsedShortcutPage(const TSavedShortcutPages& pages, int32_t direction
 // Home and End: page 1 (50), or when already there the first used page from that end.
 int32_t ShortcutHomePageOf(int32_t page, const TSavedShortcutPages& pages);
 int32_t ShortcutEndPageOf(int32_t page, const TSavedShortcutPages& pages);
-
-// F1..F8: whether the key presses its tag. Commands 1010 and 2024 always (the tag's stored number is
-// tested, untranslated); any other only with an idle pointer, no modal window and the panel shown.
-bool FunctionKeyPressesTag(int32_t storedCommand, bool pointerIdle, bool modalWindow, bool panelShown);

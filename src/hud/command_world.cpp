@@ -7,8 +7,16 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "hud/command_menu.h"
+#include "hud/choice_forms.h"
 #include "hud/control_form.h"
+#include "hud/month_card_form.h"
+#include "hud/password_forms.h"
+#include "hud/standard_dialogs.h"
+#include "common/language.h"
 #include "link/server_link.h"
+#include "media/glyph_files.h"
+#include "ui/actor_services.h"
+#include "ui/feature_services.h"
 #include "ui/hud_services.h"
 #include "ui/scene_services.h"
 #include "ui/window_manager.h"
@@ -96,6 +104,35 @@ class TLiveCommandWorld : public TCommandWorld {
   uint32_t GamePoints() override { return qo_Role != nullptr ? qo_Role->GamePoints : 0; }
   void QueueMessage(const std::string& message) override {
     if (qo_Commute != nullptr) qo_Commute->QueueMessage(message);
+  }
+  bool ExtraChannelFlag() override { return ActorServices != nullptr && ActorServices->GmFlag(); }
+  bool PorterJobRunning() override { return GrowthServices != nullptr && GrowthServices->PorterFlag(); }
+  void CancelPorterJob() override {
+    if (GrowthServices != nullptr) GrowthServices->ClearPorterFlag();
+  }
+  int32_t LanguageValue() override { return ChineseType; }
+  void SetLanguage(int32_t value) override { SetChineseTypeAndReloadFonts(static_cast<int16_t>(value)); }
+  void AskOkCancel(const std::string& text, int32_t tag, std::function<void(bool)> answer) override {
+    if (qo_OKCancelForm == nullptr) return;
+    qo_OKCancelForm->AskWithTag(tag, text, [answer = std::move(answer)](bool ok, int32_t) {
+      if (answer) answer(ok);
+    });
+  }
+  // The windows of this client that the general commands open; the others are not there yet.
+  void OpenWindow(TWindow window, int32_t argument) override {
+    switch (window) {
+      case TWindow::ServerChoiceList:
+        if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(255, argument, std::string());
+        break;
+      case TWindow::InnerForceRatio: OpenInpowerForm(); break;
+      case TWindow::NewcomerGuide: OpenNewInfoForm(); break;
+      case TWindow::PlayCard: OpenMonthCardForm(); break;
+      case TWindow::DeleteRole: OpenDeleteRoleConfirm(static_cast<uint32_t>(argument)); break;
+      case TWindow::AutomationPanel:
+        if (AutomationServices != nullptr) AutomationServices->TogglePanel(1);
+        break;
+      default: break;
+    }
   }
 };
 

@@ -11,6 +11,7 @@
 #include "ui/list_boxes.h"
 
 class Tqo_BirdButton;
+class Tqo_ShortCutImage;
 class Tqo_TagButton;
 class Tqo_Editor;
 
@@ -129,9 +130,11 @@ class Tqo_ControlForm : public Tqo_Form {
   // The quick bar copied into the current short-cut page, and back.
   void SaveShortcutPage();
   void LoadShortcutPage();
-  // The F1..F8 key of tag 0..7: true when it ran the tag.
-  bool PressTagKey(int32_t index);
   std::array<Tqo_TagButton*, 8> tags{};
+  // A short-cut cell dropped: on another cell the two entries swap, on nothing or on an inventory cell
+  // the entry leaves the bar.
+  void DropShortcut(Tqo_ShortCutImage* source, Tqo_GrBasic* target);
+  std::array<Tqo_ShortCutImage*, 8> shortcutCells{};
 
   // The names of the own character's active states, each followed by a blank; "无" when none is.
   std::string GetStatusText() const;

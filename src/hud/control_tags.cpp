@@ -16,6 +16,7 @@ namespace {
 constexpr int32_t kTagLeft = 190;
 constexpr int32_t kTagStep = 42;
 constexpr int32_t kTagTop = -102;
+constexpr int32_t kCellTop = -62;
 constexpr int32_t kTagSize = 36;
 constexpr uint8_t kNoShortcutSource = 255;
 
@@ -57,6 +58,28 @@ void Tqo_ControlForm::CreateTags() {
     tagButton->onTagDrop = [this](Tqo_TagButton* source, Tqo_GrBasic* target) { DropTag(source, target); };
     tagButton->SetVisible(true);
     tags[static_cast<size_t>(i)] = tagButton;
+
+    auto* cell = new Tqo_ShortCutImage(this);
+    cell->SetBounds(kTagLeft + kTagStep * i, kCellTop, kTagSize, kTagSize);
+    cell->tag = i;
+    cell->onDrop = [this, cell](TObject*, TObject* target) { DropShortcut(cell, dynamic_cast<Tqo_GrBasic*>(target)); };
+    cell->SetVisible(true);
+    shortcutCells[static_cast<size_t>(i)] = cell;
+  }
+}
+
+void Tqo_ControlForm::DropShortcut(Tqo_ShortCutImage* source, Tqo_GrBasic* target) {
+  if (source == nullptr || qo_Role == nullptr || CommandWorld().SharkRaceLobbyShown()) return;
+  if (auto* other = dynamic_cast<Tqo_ShortCutImage*>(target)) {
+    if (other == source) return;
+    qo_Role->SwapQuickBarEntries(source->tag, other->tag);
+    std::swap(source->empty, other->empty);
+    std::swap(source->pictureId, other->pictureId);
+    return;
+  }
+  if (target == nullptr || dynamic_cast<Tqo_Image*>(target) != nullptr) {
+    source->SetEmpty(true);
+    qo_Role->RemoveFromQuickBar(source->tag);
   }
 }
 
@@ -121,18 +144,6 @@ void Tqo_ControlForm::DropTag(Tqo_TagButton* source, Tqo_GrBasic* target) {
   std::swap(source->pictureId, other->pictureId);
   StoreTagCommand(source->tag, source->empty != 0 ? -1 : source->commandId);
   StoreTagCommand(other->tag, other->empty != 0 ? -1 : other->commandId);
-}
-
-bool Tqo_ControlForm::PressTagKey(int32_t index) {
-  if (index < 0 || index >= kTagsPerPage) return false;
-  Tqo_TagButton* tagButton = tags[static_cast<size_t>(index)];
-  if (tagButton == nullptr) return false;
-  const bool pointerIdle = qo_Cursor == nullptr || (!qo_Cursor->carrying && !qo_Cursor->targeting &&
-                                                    qo_Cursor->cursorKind != 22 && !qo_Cursor->armed);
-  const bool modalWindow = qo_MenuHandler != nullptr && qo_MenuHandler->modal;
-  if (!FunctionKeyPressesTag(tagButton->commandId, pointerIdle, modalWindow, visible)) return false;
-  tagButton->MouseDown({}, 0, 0);
-  return true;
 }
 
 void Tqo_ControlForm::SaveShortcutPage() {

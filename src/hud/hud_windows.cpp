@@ -4,6 +4,8 @@
 #include "hud/bird_button.h"
 #include "hud/card_recharge_forms.h"
 #include "hud/chat_windows.h"
+#include "hud/command_menu.h"
+#include "hud/command_tags.h"
 #include "hud/choice_forms.h"
 #include "hud/control_form.h"
 #include "hud/note_form.h"
@@ -198,6 +200,24 @@ void THudWindows::NextCommandPage() {
   if (qo_ControlForm != nullptr) qo_ControlForm->NextTagPage();
 }
 
+Tqo_GrBasic* THudWindows::ShortcutButton(int32_t number) {
+  if (qo_ControlForm == nullptr || number < 1 || number > kTagsPerPage) return nullptr;
+  return qo_ControlForm->tags[static_cast<size_t>(number - 1)];
+}
+
+int32_t THudWindows::ShortcutCommand(int32_t number) {
+  const auto* tagButton = static_cast<const Tqo_TagButton*>(ShortcutButton(number));
+  return tagButton != nullptr ? tagButton->commandId : -1;
+}
+
+void THudWindows::LoadShortcutPage() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->LoadShortcutPage();
+}
+
+void THudWindows::SaveShortcutPage() {
+  if (qo_ControlForm != nullptr) qo_ControlForm->SaveShortcutPage();
+}
+
 int32_t THudWindows::SecondPanelState() {
   return qo_ControlForm != nullptr ? qo_ControlForm->notePanelState : 1;
 }
@@ -253,6 +273,10 @@ void CreateHudWindows() {
   qo_ControlForm = new Tqo_ControlForm;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_ControlForm);
   qo_ControlForm->SetVisible(true);
+  // The command menu starts hidden on its first page; the tags take their pictures from it.
+  auto* commandForm = new Tqo_CommandForm;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(commandForm);
+  qo_ControlForm->ShowTagPage();
   CreateTalkerWindows();
   HudServices = &hudWindows;
   qo_ControlForm->SelectChannel(2);
@@ -263,6 +287,7 @@ void FreeHudWindows() {
   SaveChatPanel();
   // A window being destroyed leaves the window list; each panel's destructor empties its global.
   FreeChatWindows();
+  delete qo_CommandForm;
   delete qo_ControlForm;
   delete qo_NoteForm2;
   delete qo_NoteForm;

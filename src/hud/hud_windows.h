@@ -67,6 +67,12 @@ class THudWindows : public THudServices {
   int32_t SecondPanelState() override;
   int32_t SecondPanelTop() override;
   bool ChatMuted() override;
+  // --- Command tags and short-cut pages: F1..F8 press tag 1..8 (its stored, untranslated number
+  // decides the key's exception); the quick bar copied to and from the current short-cut page.
+  Tqo_GrBasic* ShortcutButton(int32_t number) override;
+  int32_t ShortcutCommand(int32_t number) override;
+  void LoadShortcutPage() override;
+  void SaveShortcutPage() override;
 };
 
 // Where the chat panel's log and ticker are written as text when the world's windows are freed, for

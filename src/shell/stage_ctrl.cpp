@@ -9,6 +9,8 @@
 #include "common/logs.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
+#include "hud/command_tags.h"
+#include "hud/control_form.h"
 #include "login/command_line.h"
 #include "shell/game_set.h"
 #include "link/game_state_hooks.h"
@@ -162,6 +164,13 @@ Tqo_StageCtrl::Tqo_StageCtrl() {
     if (qo_StageCtrl) qo_StageCtrl->CancelPendingWalk();
   };
   SavedShortcutPagesHook = [] { return qo_StageCtrl != nullptr ? &qo_StageCtrl->ShortcutPages : nullptr; };
+  // The command tags read their pages from the settings, which show the stored page once loaded.
+  TagSettingsHook = [] {
+    return qo_GameSet != nullptr ? TTagSettings{&qo_GameSet->Shortcuts, &qo_GameSet->CurrentRow} : TTagSettings{};
+  };
+  GameSetHooks.setShortcutSlots = [](const std::array<int16_t, 8>&) {
+    if (qo_ControlForm != nullptr) qo_ControlForm->ShowTagPage();
+  };
   AutoLearningItemsOptionHook = [] { return qo_GameSet != nullptr && qo_GameSet->On(kAutoLearningItemsSetting); };
   BeginOfflinePracticeHook = [] {
     if (qo_StageCtrl == nullptr) return;
@@ -196,6 +205,8 @@ Tqo_StageCtrl::~Tqo_StageCtrl() {
   if (CancelPendingWalkHook != nullptr) CancelPendingWalkHook = nullptr;
   BeginOfflinePracticeHook = nullptr;
   SavedShortcutPagesHook = nullptr;
+  TagSettingsHook = nullptr;
+  GameSetHooks.setShortcutSlots = nullptr;
   AutoLearningItemsOptionHook = nullptr;
   if (ShellServices == this) ShellServices = nullptr;
   if (qo_StageCtrl == this) qo_StageCtrl = nullptr;

@@ -207,7 +207,9 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   bool Option(int32_t number) override;
   uint16_t ChatKindColour(int32_t number) override;
   bool NoticeSwitchOn() override;
-  int32_t ShortcutPage() override;
+  // The item short-cut page shown (1..50); the command-tag page is the settings' current row.
+  int32_t ShortcutPage() override { return CurrentShortcutPage; }
+  void SetShortcutPage(int32_t page) override { CurrentShortcutPage = page; }
   // Alt+F4 sets KeyQuit; F12 of the game master reads setting\Setting.ini again; F9 clears the main
   // window's monitor values or toggles its display flag.
   void SetKeyQuit() override { KeyQuit = true; }
@@ -525,6 +527,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   TPendingAction PendingAction;
   // The copy of the 50 quick-bar pages of 8 entries.
   TSavedShortcutPages ShortcutPages{};
+  int32_t CurrentShortcutPage = 1;
 
   std::unique_ptr<TLoginStageWindows> LoginWindows;
 

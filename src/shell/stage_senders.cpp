@@ -267,7 +267,3 @@ uint16_t Tqo_StageCtrl::ChatKindColour(int32_t number) {
 bool Tqo_StageCtrl::NoticeSwitchOn() {
   return qo_GameSet == nullptr || qo_GameSet->NoticeSwitch != 0;
 }
-
-int32_t Tqo_StageCtrl::ShortcutPage() {
-  return qo_GameSet != nullptr ? qo_GameSet->CurrentRow : 0;
-}

@@ -10,6 +10,7 @@
 
 #include "common/format.h"
 #include "support/catalogue_test.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ class CmdMenuWorld : public TCommandWorld {
   bool PorterJobRunning() override { return porterJob; }
   void CancelPorterJob() override { porterJob = false; }
   bool ExchangeCatalogueArrived() override { return exchangeArrived; }
+  bool ExtraChannelFlag() override { return extraChannel; }
   bool WindowExists(TWindow window) override { return window == TWindow::PointsQuiz && quizWindow; }
 
   void Notice(const std::string& text) override { log.push_back("notice " + text); }
@@ -72,6 +74,7 @@ class CmdMenuWorld : public TCommandWorld {
   int32_t personId = 5000, channel = 0;
   bool cycleFlags[8] = {};
   uint32_t money = 0;
+  bool extraChannel = false;
   bool pageBoy = false, servant = false, porterJob = false, exchangeArrived = false, quizWindow = false;
   std::vector<std::string> log;
   std::function<void(bool)> pendingAnswer;
@@ -291,6 +294,39 @@ TEST_F(CommandMenuTest, CancellingTheBondAsksFirstAndSendsOnlyOnOK) {
   EXPECT_EQ(SentHex(), "");
   world_.pendingAnswer(true);
   EXPECT_EQ(SentHex(), "90 04");
+}
+
+TEST_F(CommandMenuTest, PagesShowTheirButtonsAndAPressRunsSixFramesLater) {
+  EXPECT_EQ(form_.CommandIdOfButton(1, 12), -1) << "the 13th chat button needs the extra-channel flag";
+  world_.extraChannel = true;
+  EXPECT_EQ(form_.CommandIdOfButton(1, 12), 1012);
+  EXPECT_EQ(form_.CommandIdOfButton(2, 30), 2030);
+  EXPECT_EQ(form_.CommandIdOfButton(2, 31), -1);
+  EXPECT_EQ(form_.CommandIdOfButton(6, 24), 8024);
+  EXPECT_EQ(form_.CommandIdOfButton(3, -1), -1);
+  EXPECT_EQ(form_.HintOfButton(3, 11), GB("自宫"));
+  EXPECT_EQ(form_.HintOfButton(7, 0), "");
+
+  form_.TabPress(1);
+  form_.SetTopRow(1);
+  EXPECT_EQ(form_.TopRow(), 0) << "page 1 does not scroll";
+  form_.TabPress(2);
+  form_.SetTopRow(5);
+  EXPECT_EQ(form_.TopRow(), 1) << "page 2 scrolls by one row";
+
+  // Scrolled, column 5 of row 2 shows index (1 + 2) × 8 + 5 = 29: raw 2029, the house state (2022).
+  Tqo_MenuHandler manager;
+  manager.AddWindow(&form_);
+  form_.SetVisible(true);
+  form_.ButtonPress(5, 2);
+  EXPECT_EQ(form_.pendingCommand, 2029);
+  for (int32_t frame = 1; frame < Tqo_CommandForm::kPressFrames; ++frame) form_.PaintAndHitTest(manager);
+  EXPECT_TRUE(world_.log.empty());
+  EXPECT_TRUE(form_.visible);
+  form_.PaintAndHitTest(manager);
+  EXPECT_FALSE(form_.visible);
+  EXPECT_EQ(world_.log, std::vector<std::string>{"notice " + GB("目前你不在家里面或没有任何房子 无法使用此指令")});
+  manager.RemoveWindow(&form_);
 }
 
 TEST(CommandMenuNames, ValidNameTextSkipsTheSecondByteOfADoubleByteCharacter) {
