@@ -312,6 +312,8 @@ class TCommandFamilies {
 
  private:
   void StartBattle(int32_t targetId, const TBattleKind& kind, int32_t group);
+  // The own person stops and the attack on `id` is asked first.
+  void AskAttack(int32_t id, const std::string& question);
   bool OrgRequestTooSoon(uint32_t gapMs) const;
 };
 

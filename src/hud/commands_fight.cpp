@@ -363,6 +363,34 @@ bool TCommandFamilies::RunFightCommand(int32_t command) {
   return false;
 }
 
+namespace {
+// The refusals of an attack on a person or an escort cart: robbing an escort wants combat experience, inns
+// (and some scenes) and contests refuse; true after the notice.
+bool AttackRefused(bool robsEscort, std::span<const TIdRange> innScenes, std::span<const TIdRange> noAttackScenes) {
+  TCommandWorld& world = CommandWorld();
+  const int32_t scene = world.SceneNumber();
+  const char* notice = nullptr;
+  if (robsEscort && world.CombatExperience() < 100000) {
+    notice = "实战经验不足100000,无法劫镖";
+  } else if (InRanges(scene, innScenes)) {
+    notice = "客栈内无法攻击";
+  } else if (InRanges(scene, noAttackScenes)) {
+    notice = "该场景无法攻击";
+  } else if (world.InContest()) {
+    notice = "比赛中无法PK其他玩家";
+  }
+  if (notice != nullptr) world.Notice(Utf8ToGb(notice));
+  return notice != nullptr;
+}
+}  // namespace
+
+void TCommandFamilies::AskAttack(int32_t id, const std::string& question) {
+  TCommandWorld& world = CommandWorld();
+  world.StopOwnPerson();
+  world.CancelCarry();
+  world.AskOkCancel(question, id, [this, id](bool ok) { AttackConfirmed(ok, id); });
+}
+
 void TCommandFamilies::AttackTargetClicked() {
   TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
@@ -394,54 +422,22 @@ void TCommandFamilies::AttackTargetClicked() {
       world.HunterFight();
       return;
     case TTargetKind::Car: {
-      if (!IsEscortCart(target.carKind)) return;
-      if (world.CombatExperience() < 100000) {
-        world.Notice(GB("实战经验不足100000,无法劫镖"));
-        return;
-      }
-      if (InRanges(scene, kCartInnScenes)) {
-        world.Notice(GB("客栈内无法攻击"));
-        return;
-      }
-      if (world.InContest()) {
-        world.Notice(GB("比赛中无法PK其他玩家"));
-        return;
-      }
+      if (!IsEscortCart(target.carKind) || AttackRefused(true, kCartInnScenes, {})) return;
       const int32_t id = target.person.fightTargetId;
-      if (id == -1) return;
-      world.StopOwnPerson();
-      world.CancelCarry();
-      world.AskOkCancel(GB("是否要劫走玩家的镖?"), id, [this, tag = id](bool ok) { AttackConfirmed(ok, tag); });
+      if (id != -1) AskAttack(id, GB("是否要劫走玩家的镖?"));
       return;
     }
     case TTargetKind::Person: {
       if (cursor != 2 || world.SecondRegionFlag()) return;
       const TTargetPerson& person = target.person;
-      if (IsEscortCart(person.escortCartKind) && world.CombatExperience() < 100000) {
-        world.Notice(GB("实战经验不足100000,无法劫镖"));
-        return;
-      }
-      if (InRanges(scene, kInnScenes)) {
-        world.Notice(GB("客栈内无法攻击"));
-        return;
-      }
-      if (InRanges(scene, kNoAttackScenes)) {
-        world.Notice(GB("该场景无法攻击"));
-        return;
-      }
-      if (world.InContest()) {
-        world.Notice(GB("比赛中无法PK其他玩家"));
-        return;
-      }
+      if (AttackRefused(IsEscortCart(person.escortCartKind), kInnScenes, kNoAttackScenes)) return;
       const int32_t id = person.fightTargetId;
       if (id == -1) return;
       if (scene == 1801) {
         AttackConfirmed(true, id);
-        return;
+      } else {
+        AskAttack(id, GB("PK其它玩家会有严重后果，确定要攻击吗？"));
       }
-      world.StopOwnPerson();
-      world.CancelCarry();
-      world.AskOkCancel(GB("PK其它玩家会有严重后果，确定要攻击吗？"), id, [this, tag = id](bool ok) { AttackConfirmed(ok, tag); });
       return;
     }
     case TTargetKind::None:
