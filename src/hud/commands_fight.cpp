@@ -382,6 +382,17 @@ bool AttackRefused(bool robsEscort, std::span<const TIdRange> innScenes, std::sp
   if (notice != nullptr) world.Notice(Utf8ToGb(notice));
   return notice != nullptr;
 }
+// The object under the pointer at a fight click; none also in the port, which refuses fights (after its
+// notice).
+TCommandTarget FightClickTarget() {
+  TCommandWorld& world = CommandWorld();
+  TCommandTarget target = world.HoverTarget();
+  if (target.kind != TTargetKind::None && world.SceneNumber() == kPortScene) {
+    world.Notice(GB("港口禁止战斗"));
+    target.kind = TTargetKind::None;
+  }
+  return target;
+}
 }  // namespace
 
 void TCommandFamilies::AskAttack(int32_t id, const std::string& question) {
@@ -393,13 +404,9 @@ void TCommandFamilies::AskAttack(int32_t id, const std::string& question) {
 
 void TCommandFamilies::AttackTargetClicked() {
   TCommandWorld& world = CommandWorld();
-  const TCommandTarget target = world.HoverTarget();
+  const TCommandTarget target = FightClickTarget();
   if (target.kind == TTargetKind::None) return;
   const int32_t scene = world.SceneNumber();
-  if (scene == kPortScene) {
-    world.Notice(GB("港口禁止战斗"));
-    return;
-  }
   const int32_t cursor = world.CursorKind();
   switch (target.kind) {
     case TTargetKind::Npc: {
@@ -485,13 +492,9 @@ void TCommandFamilies::FightTargetClicked() {
 
 void TCommandFamilies::ChallengeTargetClicked() {
   TCommandWorld& world = CommandWorld();
-  const TCommandTarget target = world.HoverTarget();
+  const TCommandTarget target = FightClickTarget();
   if (target.kind == TTargetKind::None) return;
   const int32_t scene = world.SceneNumber();
-  if (scene == kPortScene) {
-    world.Notice(GB("港口禁止战斗"));
-    return;
-  }
   if (target.kind != TTargetKind::Person) return;
   if (InRanges(scene, kInnScenes)) {
     world.Notice(GB("客栈内无法攻击"));
