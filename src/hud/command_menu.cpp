@@ -285,7 +285,7 @@ void SetCommandWorld(TCommandWorld* world) {
 
 const TCommandCase* FindCommandCase(int32_t command) {
   for (std::span<const TCommandCase> (*family)() :
-       {FightCommandCases, SocialCommandCases, FireworkCommandCases, GeneralCommandCases}) {
+       {GeneralCommandCases, FightCommandCases, SocialCommandCases, FireworkCommandCases}) {
     for (const TCommandCase& entry : family())
       if (command >= entry.first && command <= entry.last) return &entry;
   }

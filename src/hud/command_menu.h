@@ -162,7 +162,10 @@ struct TCommandCase {
 };
 
 // One table per family. Each family's file defines its function; the dispatcher looks a command up in
-// the families in this order and runs the first case that holds it.
+// the general table first (so that a family range such as the emotes 4000..4025 never takes over a general
+// command like 4023), then in the families in this order, and runs the first case that holds it. The
+// general table leaves 2001, the emotes, 8001 and 8005 to the families, whose click and answer handlers
+// they arm.
 std::span<const TCommandCase> FightCommandCases();     // fights, teams and person-targeted commands
 std::span<const TCommandCase> SocialCommandCases();    // organisation, school and social commands
 std::span<const TCommandCase> FireworkCommandCases();  // fireworks, gun aiming and inner force

@@ -70,6 +70,8 @@ class TLiveCommandWorld : public TCommandWorld {
   }
   bool ModalWindowActive() override { return qo_MenuHandler != nullptr && qo_MenuHandler->modal; }
   bool AllowAction() override { return qo_Role == nullptr || qo_Role->AllowAction(); }
+  // State 9 of the own character is its unconsciousness.
+  int32_t Unconsciousness() override { return qo_Role != nullptr ? qo_Role->Status[9] : 0; }
   int32_t ConveyanceNumber() override { return qo_Role != nullptr ? qo_Role->CarriageNumber : 0; }
   int32_t OwnMap() override {
     const Tqo_Man* man = OwnMan();
