@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "hud/command_families.h"
 #include "ui/form.h"
 
 class Tqo_Button;
@@ -43,7 +44,7 @@ int32_t TranslateCommand(int32_t raw);
 
 // --- What the dispatcher and the command cases read of the game and do to it. The live form reaches the
 // own character, the scene, the link and the HUD; tests put their own in place (SetCommandWorld).
-class TCommandWorld {
+class TCommandWorld : public TCommandFamilyWorld {
  public:
   virtual ~TCommandWorld() = default;
 
@@ -140,11 +141,8 @@ class TCommandWorld {
   virtual void SetHouseTaxRequested() {}
   virtual void SuspendPointerForCasino() {}
 
-  // --- Fight, team and person-targeted facts and effects join here.
-
-  // --- Organisation, school and social facts and effects join here.
-
-  // --- Firework, gun and inner-force facts and effects join here.
+  // The facts and effects of the fight, team, person-targeted, organisation, school, social, firework and
+  // inner-force commands are those of TCommandFamilyWorld.
 };
 
 // The world the dispatcher uses: the one set by SetCommandWorld, else the live one.
@@ -188,7 +186,7 @@ bool OwnIdReserved();
 bool IsMerchantRank(uint8_t rank);
 
 // --- The window.
-class Tqo_CommandForm : public Tqo_Form {
+class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
  public:
   static constexpr int32_t kColumns = 8;
   static constexpr int32_t kRows = 4;
@@ -235,25 +233,15 @@ class Tqo_CommandForm : public Tqo_Form {
   std::array<int32_t, kCommandTabs> topRow{};
   int32_t pressCountdown = 0;
   int32_t pendingCommand = 0;
-  uint8_t emoteNumber = 0;
-  uint32_t lastHelpTick = 0;
-  uint32_t lastOrganisationRequestTick = 0;
-  std::string fireworkText;
-  uint8_t ownSideDiplomacyFlag = 0;
   uint8_t customerMailFlag = 0;
   uint8_t inventoryFlag = 1;
   // Values item use keeps here for its later answers.
-  uint16_t pendingItemId = 0;
-  uint16_t pendingItemValue = 0;
-  uint8_t pendingItemGrade = 0;
   int32_t pendingItemSlot = 0;
   uint32_t lastWeddingItemTick = 0;
 
-  // --- Fight, team and person-targeted handlers join here.
-
-  // --- Organisation, school and social handlers join here.
-
-  // --- Firework, gun and inner-force handlers join here.
+  // The handlers and state of the fight, team, person-targeted, organisation, school, social, firework
+  // and inner-force commands are those of TCommandFamilies (the help and organisation-request ticks, the
+  // emote, firework text, diplomacy flag and the pending item values among them).
 
   // The widgets, children of the window.
   std::array<Tqo_TabButton*, kCommandTabs> tabs{};

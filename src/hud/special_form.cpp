@@ -62,14 +62,6 @@ const std::string& WindowedText() {
   return GB("视窗模式");
 }
 
-// The masked editor of the shared text box back to the plain one.
-void RestorePlainEditor() {
-  if (qo_TextInputForm == nullptr) return;
-  WipeEditor(*qo_TextInputForm->maskedEditor);
-  qo_TextInputForm->maskedEditor->SetVisible(false);
-  qo_TextInputForm->plainEditor->SetVisible(true);
-}
-
 }  // namespace
 
 Tqo_SpecialForm::Tqo_SpecialForm() {
@@ -135,7 +127,6 @@ void Tqo_SpecialForm::ReconnectPasswordAnswer(bool ok, const std::string& text) 
   } else {
     switches[kReconnectSwitch] = 0;
   }
-  RestorePlainEditor();
 }
 
 int32_t Tqo_SpecialForm::SwitchAt(int32_t x, int32_t y) const {
@@ -175,12 +166,8 @@ void Tqo_SpecialForm::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   uint8_t& value = switches[static_cast<size_t>(number)];
   value = value == 0 ? 1 : 0;
   if (number == kReconnectSwitch && value == 1 && qo_TextInputForm != nullptr) {
-    qo_TextInputForm->AskText(
+    qo_TextInputForm->AskMaskedText(
         GB("请输入密码"), [this](bool ok, const std::string& text) { ReconnectPasswordAnswer(ok, text); });
-    // The password is typed masked.
-    qo_TextInputForm->plainEditor->SetVisible(false);
-    qo_TextInputForm->maskedEditor->SetVisible(true);
-    if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(qo_TextInputForm->maskedEditor);
   }
   if (number == kMaterialFilterSwitch && value == 1 && GmToolServices != nullptr)
     GmToolServices->OpenOwnChildInfo();

@@ -8,6 +8,7 @@
 #include "common/timers.h"
 #include "hud/list_form.h"
 #include "hud/note_form.h"
+#include "login/login_stage_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
@@ -270,6 +271,19 @@ void Tqo_TextInputForm::AskText(const std::string& prompt, TTextAnswer answer) {
   Open(prompt, false);
   textAnswer = std::move(answer);
   taggedTextAnswer = nullptr;
+}
+
+void Tqo_TextInputForm::AskMaskedText(const std::string& prompt, TTextAnswer answer) {
+  AskText(prompt, [this, answer = std::move(answer)](bool ok, const std::string& typed) {
+    // The masked editor is wiped and the plain one back before the answer, which may ask again.
+    WipeEditor(*maskedEditor);
+    maskedEditor->SetVisible(false);
+    plainEditor->SetVisible(true);
+    if (answer) answer(ok, typed);
+  });
+  plainEditor->SetVisible(false);
+  maskedEditor->SetVisible(true);
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(maskedEditor);
 }
 
 void Tqo_TextInputForm::AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer answer) {

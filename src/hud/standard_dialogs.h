@@ -138,6 +138,9 @@ class Tqo_TextInputForm : public TStandardDialog {
   Tqo_TextInputForm();
 
   void AskText(const std::string& prompt, TTextAnswer answer);
+  // AskText typed into the masked editor; the editor is wiped and the plain one shown again before the
+  // answer runs.
+  void AskMaskedText(const std::string& prompt, TTextAnswer answer);
   // Digits only, right-aligned; a typed value above `maximum` (0: none) becomes the maximum.
   void AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer answer);
   void AskTextWithTag(int32_t tag, const std::string& prompt, TTaggedTextAnswer answer);

@@ -223,10 +223,15 @@ void Tqo_MsgSender::SendEventAnswer(uint16_t mapNumber, uint16_t eventIndex, uin
 
 void Tqo_MsgSender::SendFirework(uint8_t kind, const ItemTriple& firework, uint32_t x, uint32_t y,
                                  const std::vector<uint32_t>& recipients, const std::string& text) {
+  SendFirework(kind, firework, x, y, 0, recipients, text);
+}
+
+void Tqo_MsgSender::SendFirework(uint8_t kind, const ItemTriple& firework, uint32_t x, uint32_t y, uint8_t pick,
+                                 const std::vector<uint32_t>& recipients, const std::string& text) {
   const std::string count = CountByte(recipients.size());
   // A guarded message: it takes a fresh sequence number, which chooses its check byte but is not sent.
   const uint32_t seq = NextSequence();
-  const uint8_t pick = static_cast<uint8_t>(Random(kind == 2 ? 6 : 5) + 1);
+  if (pick == 0) pick = static_cast<uint8_t>(Random(kind == 2 ? 6 : 5) + 1);
   const uint8_t picture = static_cast<uint8_t>((firework.itemNumber & 0xFF) + (kind == 5 ? 108 : 114));
   const uint8_t check = ChooseCheckByte(CheckChoiceConstant(142), {kind, firework.itemNumber, x, y, seq});
   std::string message = CodeBytes({142, kind}) + ItemTripleBytes(firework) + DWordToBytes(x) +

@@ -412,6 +412,10 @@ class Tqo_MsgSender {
   // fresh sequence number takes part in the check byte's choice without being sent.
   void SendFirework(uint8_t kind, const ItemTriple& firework, uint32_t x, uint32_t y,
                     const std::vector<uint32_t>& recipients, const std::string& text);
+  // The same with the caller's pick (the burst kind 1..5, the colour 1..6 of kind 2; 0 lets the builder
+  // pick), so that the local show and the message agree.
+  void SendFirework(uint8_t kind, const ItemTriple& firework, uint32_t x, uint32_t y, uint8_t pick,
+                    const std::vector<uint32_t>& recipients, const std::string& text);
   // 145; the mode byte follows only for modes 1..3.
   void SendFaceOff(uint8_t faceValue, uint8_t facePart, uint8_t mode);
 

@@ -1,0 +1,319 @@
+// The command families of the command menu that act on persons and organisations: fights, teams and
+// person-targeted commands, organisation, school and social commands, fireworks, gun aiming and the
+// inner-force commands, with the answer and target-click handlers the command form keeps for them and
+// the facts of the game they read (TCommandFamilyWorld).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hud/standard_dialogs.h"
+
+class TCommandWorld;
+
+// --- What lies under the pointer at a targeted click (the window manager's hover object).
+enum class TTargetKind : uint8_t { None, Person, Npc, Hunter, Car };
+
+struct TTargetPerson {
+  int32_t id = 0;
+  int32_t map = 0;
+  int32_t x = 0;  // map position in pixels (on the ship while aboard)
+  int32_t y = 0;
+  bool inTeam = false;
+  bool teamLeader = false;
+  int32_t teamLeaderId = 0;
+  int32_t teamMembers = 0;
+  bool riding = false;
+  bool hasPlayerRecord = false;  // the player directory knows it
+  uint8_t firstRank = 0;
+  uint8_t secondRank = 0;  // bit 7 the sex
+  int32_t schoolId = 0;
+  int32_t fightTargetId = -1;  // Tqo_Man.GetFightTargetId: the person or its team leader, -1 protected
+  // The battle-target rule of joining and watching (shown in battle, not fighting, its team leader in a
+  // team; -1 for the own person or the own team leader) and the partner rule of safe trade and bonds
+  // (not the own person, visible, in no team, not fighting, id not 0; else -1).
+  int32_t battleTargetId = -1;
+  int32_t partnerTargetId = -1;
+  int32_t escortCartKind = -1;  // the kind of the cart it escorts, -1 none
+  bool markedInFight = false;
+  bool markedProtected = false;
+  bool ownTeamMember = false;  // belongs to the own person's team
+  std::string name;
+};
+
+struct TTargetNpc {
+  int32_t id = 0;
+  int32_t group = 0;
+  uint8_t kind = 0;
+  uint8_t school = 0;
+  std::string name;
+};
+
+struct TCommandTarget {
+  TTargetKind kind = TTargetKind::None;
+  TTargetPerson person;  // kind Person; for Car the cart's person
+  TTargetNpc npc;        // kind Npc
+  int32_t carKind = 0;   // kind Car
+};
+
+
+// Windows the family commands open, create or ask for existence.
+enum class TFamilyWindow : uint8_t {
+  SparChoice, OrgRules, OrgOnline, OrgRankView, HistoryTextBox, OrgRank, ExpelGang, HallDepot, MergeInput,
+  PurchaseAmount, GraveAction, ThirdTurnPractice, Practice, UseForce, CastrationChoice, CastrationPicture,
+  StudyWindow,
+};
+
+// The battle request: the fight kinds with their table values.
+struct TBattleKind {
+  uint8_t kind;
+  uint8_t third;
+  uint8_t personFlag;
+  uint8_t fourth;
+};
+
+// A player the player directory knows by name.
+struct TKnownPlayer {
+  int32_t id = 0;
+  int32_t schoolId = 0;
+  bool isOwnMaster = false;
+};
+
+// What these families read of the game and do to it beyond sending messages, as the command menu's world
+// (TCommandWorld) offers it on top of the facts the dispatcher reads; where a default is not plain, it is
+// the running client's. Tests put their own world in place (SetCommandWorld).
+class TCommandFamilyWorld {
+ public:
+  virtual ~TCommandFamilyWorld() = default;
+
+  // --- The own character and person.
+  virtual bool SceneBusy();  // the scene controller runs an event
+  virtual bool TeamLeader();
+  virtual int32_t TeamLeaderId();
+  virtual int32_t TeamMembers();
+  virtual bool TeamInSceneTable() { return false; }  // the own team is in the scene's team table
+  virtual bool CanStartFight();
+  virtual bool GhostShip() { return false; }
+  virtual bool HoldsItemInBag(int32_t /*bag*/, uint16_t /*item*/) { return false; }
+  virtual uint32_t CombatExperience();
+  virtual int32_t SchoolId();
+  virtual bool LeadsSchool() { return false; }
+  virtual std::string SchoolName(int32_t school);
+  virtual int32_t Stamina();
+  virtual int32_t MaxStamina();
+  virtual int32_t Spirit();
+  virtual int32_t MaxSpirit();
+  virtual int32_t Qi();
+  virtual int32_t InnerForce();
+  virtual int32_t Sex();  // 1 male, 2 female
+  virtual bool PotionTimerRunning() { return false; }
+  virtual int32_t SpouseId();
+  virtual std::string SpouseName() { return {}; }
+  virtual std::string OwnName();
+  virtual uint8_t OwnSecondRank();
+  virtual bool SecondRegionFlag() { return false; }  // the login reply's second region flag
+  // The own position in map pixels (on the ship while aboard) and the map's size.
+  virtual int32_t OwnX();
+  virtual int32_t OwnY();
+  virtual int32_t MapWidth() { return 0; }
+  virtual int32_t MapHeight() { return 0; }
+  virtual bool HasDesignatedInnerArt() { return false; }
+  virtual bool BasicInnerArtTrained() { return false; }  // level or experience not 0
+  virtual bool ThirdTurn() { return false; }
+  virtual bool HasSkillAtLevel(uint16_t skill, int32_t level);
+  virtual bool WearsGift() { return false; }  // already wears a gift of 23045..23046
+  // Tqo_ItemForm.GetActionBlocker with the question: a person that must not come along.
+  virtual bool ActionBlocker(int32_t /*question*/) { return false; }
+
+  // --- Organisation, school and the player directory.
+  virtual int32_t OrgRank() { return -1; }  // 1 leader, 2..4 officers, -1 not found
+  virtual int32_t OrgId();
+  virtual std::string OrgName() { return {}; }
+  virtual uint32_t Fame();
+  virtual int32_t RecommendValue();
+  virtual int32_t OnlineTime() { return 0; }
+  // The own organisation's place 1..8 in the headquarters table (0 none) and the upgrade flag of one.
+  virtual int32_t HeadquartersIndex() { return 0; }
+  virtual bool HeadquartersUpgraded(int32_t /*index*/) { return false; }
+  virtual std::optional<TKnownPlayer> FindPlayer(const std::string& name);
+  virtual bool IsForbiddenText(const std::string& /*text*/) { return false; }
+
+  // --- Switches and states of the HUD and the stage.
+  virtual bool TradeLock() { return false; }
+  virtual bool SafeTradeSwitch() { return false; }
+  virtual bool DiceTableExists() { return false; }
+  virtual int32_t CursorKind();
+  virtual uint32_t TrainingTick() { return 0; }
+  virtual void SetTrainingTick(uint32_t /*tick*/) {}
+  // Tqo_SceneCtrl.ShowSceneNotice: true when the scene showed a notice of its own.
+  virtual bool ShowSceneNotice(int32_t /*which*/) { return false; }
+  virtual std::string ItemName(uint16_t item);
+
+  // --- Targets.
+  virtual TCommandTarget HoverTarget();
+  // A person of the scene by id.
+  virtual std::optional<TTargetPerson> PersonById(int32_t id);
+  virtual int32_t NpcIdOfGroup(int32_t /*group*/) { return -1; }
+  virtual bool CanReach(int32_t personId);
+  virtual bool IsWithinReach(int32_t /*personId*/) { return true; }
+  // The ids of the persons in the rectangle (map pixels), at most 250.
+  virtual std::vector<int32_t> NearbyIds(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  virtual int32_t ViewLeft();
+  virtual int32_t ViewTop();
+  virtual uint16_t CarriedGiftItem() { return 0; }  // the gift item the pointer carries, 0 none
+
+  // --- Effects.
+  // The targets of other features armed on the pointer: the capture feature's public enemy (cursor kind
+  // 10) and the talisman feature's removal (cursor kind 6), each with the command form as data.
+  virtual void ArmPublicEnemy() {}
+  virtual void ArmTalismanRemoval() {}
+  // The pointer shape of a file under the cursor folder installed as system cursor `slot` before a kind.
+  virtual void LoadCursorShape(const std::string& path, int32_t slot);
+  virtual void SetTargetingKind(int32_t cursorKind);
+  virtual void CancelCarry();
+  virtual void StopOwnPerson();
+  virtual void ShowOwnEmote(int32_t emote, int32_t targetId);
+  virtual void ClearSpecialAction() {}
+  // The battle request: the scene fills the director's pending request and message 48 goes out.
+  virtual void RequestBattle(int32_t targetId, const TBattleKind& kind, int32_t group);
+  virtual void HunterFight() {}
+  virtual void AskText(const std::string& prompt, TTextAnswer answer);
+  // A new text box with history (TDox_TextInputForm) of the kind asks.
+  virtual void AskHistoryText(int32_t /*kind*/, const std::string& /*prompt*/, TTextAnswer /*answer*/) {}
+  virtual void AskMaskedText(const std::string& prompt, TTextAnswer answer);
+  virtual void AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer answer);
+  virtual void SetTextInputLimit(int32_t /*limit*/) {}
+  // The countdown box held with the text, 60 seconds, its Cancel button at `cancelLeft` and OK hidden
+  // when asked.
+  virtual void ShowCountdown(int32_t tag, const std::string& text, int32_t cancelLeft, bool hideOk);
+  virtual void HideCountdown();
+  virtual void SetWaitingForFight() {}
+  virtual void OpenFamilyWindow(TFamilyWindow /*window*/, int32_t /*argument*/) {}
+  virtual bool FamilyWindowExists(TFamilyWindow /*window*/) { return false; }
+  virtual void CloseStudyWindow() {}
+  virtual void FinishCurrentEffect();
+  virtual void SetMailButtonState(int32_t /*state*/) {}
+  virtual void RequestHqArrangeMode() {}
+  virtual void SetTalismanTick(uint32_t /*tick*/) {}
+  virtual void RunSceneEventAction(int32_t /*action*/) {}
+  virtual void RunCommand(int32_t /*command*/) {}
+  virtual void Disconnect();
+  virtual void QuitGame();
+  virtual void EndProgram() {}
+  // Fireworks: a free text-firework slot 1..10 taken (0 none), the text firework started in it, the
+  // map view's show.
+  virtual int32_t TakeTextFireworkSlot(int32_t /*textLength*/) { return 0; }
+  virtual void StartTextFirework(int32_t /*slot*/, int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/,
+                                 int32_t /*colour*/) {}
+  virtual void StartMapEffect(int32_t /*effect*/) {}
+  virtual void StartFireShow(int32_t /*screenX*/, int32_t /*screenY*/, int32_t /*fireworkByte*/, int32_t /*kind*/) {}
+  virtual int32_t PointerX();
+  virtual int32_t PointerY();
+  // The millisecond tick and a random number low..high (inclusive).
+  virtual uint32_t Now();
+  virtual int32_t RandomIn(int32_t low, int32_t high);
+};
+
+// The command form's part that these families use: their commands, the answer and target-click handlers
+// and their state. Tqo_CommandForm is one, so that the handlers keep the form's names; the dispatcher
+// reaches the commands through the families' case tables.
+class TCommandFamilies {
+ public:
+
+  // Each runs a command of its family and returns false for a command it does not hold.
+  bool RunFightCommand(int32_t command);
+  bool RunSocialCommand(int32_t command);
+  bool RunFireworkCommand(int32_t command);
+
+  // --- Fights, teams and person-targeted commands.
+  void AttackTargetClicked();
+  void AttackConfirmed(bool ok, int32_t targetId);
+  void NpcAttackConfirmed(bool ok, int32_t group);
+  void FightTargetClicked();
+  void ChallengeTargetClicked();
+  void JoinTargetClicked();
+  void MultiJoinTargetClicked();
+  void WatchTargetClicked();
+  void SparTargetClicked();
+  void EvaluateTargetClicked();
+  void IntimidateTargetClicked();
+  void RecruitTargetClicked();
+  void ExpelTargetClicked();
+  void EmoteTargetClicked();
+  void BegTargetClicked();
+  void AlmsTargetClicked();
+  void SafeTradeTargetClicked();
+  void BondTargetClicked();
+  void AffectionTargetClicked();
+  void CancelAffection();
+  void GiftTargetClicked();
+  void PartyInviteAnswered(bool ok, int32_t inviterId);
+  void ChallengeAnswered(bool ok, int32_t challengerId);
+  void PartyNameEntered(bool ok, const std::string& name);
+
+  // --- Organisation, school and social answers.
+  // Kinds 1 war, 2 help, 3 peace, 4 alliance, 5 breaking an alliance.
+  void OrgNameEntered(uint8_t kind, bool ok, const std::string& name);
+  void WarOrgEntered(bool ok, const std::string& name) { OrgNameEntered(1, ok, name); }
+  void HelpOrgEntered(bool ok, const std::string& name) { OrgNameEntered(2, ok, name); }
+  void PeaceOrgEntered(bool ok, const std::string& name) { OrgNameEntered(3, ok, name); }
+  void AllyOrgEntered(bool ok, const std::string& name) { OrgNameEntered(4, ok, name); }
+  void BreakAllianceOrgEntered(bool ok, const std::string& name) { OrgNameEntered(5, ok, name); }
+  void DiplomacyAnswered(bool ok, int32_t kind);
+  void OrgMailConfirmed(bool ok, int32_t tag);
+  void DeposeConfirmed(bool ok, int32_t tag);
+  void DissolvePasswordEntered(bool ok, const std::string& password);
+  void WarnMemberEntered(bool ok, const std::string& name);
+  void UnwarnMemberEntered(bool ok, const std::string& name);
+  void TitleMemberEntered(bool ok, const std::string& name);
+  void TitleEntered(bool ok, const std::string& title);
+  void SuccessorEntered(bool ok, const std::string& name);
+  void SuccessionConfirmed(bool ok, int32_t tag);
+  void FactionConsentTimedOut(bool ok, int32_t tag);
+  void NicknameEntered(bool ok, const std::string& nickname);
+  void NewNameEntered(bool ok, const std::string& name);
+  void AuthoriseNameEntered(bool ok, const std::string& name);
+  void DivorceConfirmed(bool ok, int32_t tag);
+  void PaidDivorceConfirmed(bool ok, int32_t tag);
+  void DivorceRequestAnswered(bool ok, int32_t askerId);
+  void SacrificeAnswered(bool ok, int32_t tag);
+  void JointPracticeAnswered(bool ok, int32_t askerId);
+  void ProposalTargetClicked();
+  void CoupleTargetClicked();
+  void ExplosiveShipConfirmed(bool ok, int32_t tag);
+  void FreePkNoticeAnswered(bool ok, int32_t tag);
+  void RoleDeletedClosed();
+
+  // --- Fireworks, gun aiming and inner force.
+  void LaunchFirework(uint16_t item, uint16_t slotValue, uint8_t targetByte);
+  void CancelGunAiming();
+  void CastrationConfirmed(bool ok, int32_t tag);
+  void DollCartConfirmed(bool ok, int32_t tag);
+
+  // --- State.
+  uint8_t emoteNumber = 0;
+  uint32_t lastHelpTick = 0;
+  uint32_t lastOrganisationRequestTick = 0;
+  std::string fireworkText;
+  uint8_t ownSideDiplomacyFlag = 0;
+  uint8_t sparMode = 0;
+  int32_t targetId = 0;           // the person or NPC a handler keeps
+  int32_t targetGroup = 0;        // the intimidated NPC's group value
+  std::string diplomacyOrgName;   // the organisation that sent a diplomacy request
+  std::string evaluatedName;
+  uint8_t schoolMode = 0;         // 1 warn, 2 withdraw a warning, 3 give a title, 4 name a successor
+  int32_t schoolTargetId = 0;
+  int32_t jointPracticeAskerId = 0;
+  uint16_t pendingItemId = 0;
+  uint16_t pendingItemValue = 0;
+  uint8_t pendingItemGrade = 0;
+
+ private:
+  void StartBattle(int32_t targetId, const TBattleKind& kind, int32_t group);
+  // The own person stops and the attack on `id` is asked first.
+  void AskAttack(int32_t id, const std::string& question);
+  bool OrgRequestTooSoon(uint32_t gapMs) const;
+};
+
