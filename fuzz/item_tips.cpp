@@ -29,7 +29,7 @@ class FuzzFacts : public TItemTooltipFacts {
   bool FindAttributeWeapon(uint16_t key, TTipWeaponEntry& entry) override {
     entry.key = key;
     entry.firstKind = 15;
-    entry.firstValue = seed_ * 0x01010101;
+    entry.firstValue = static_cast<int32_t>(seed_ * 0x01010101u);
     entry.baseStrength = 0x7FFFFFFF;
     return (seed_ & 16) != 0;
   }
