@@ -55,10 +55,6 @@ std::string ItemName(uint16_t item) {
 
 }  // namespace
 
-bool IsMerchantRank(uint8_t rank) {
-  return (rank >= 11 && rank <= 18) || (rank >= 138 && rank <= 145);
-}
-
 std::string SparWaitText() {
   std::string text = GB("等待对方回应中");
   if (CurrentScene() == kLifeAndDeathRing) text += GB("，需扣除一张生死帖");

@@ -35,7 +35,7 @@ void ExchangeAnswer(bool ok, int32_t tag);
 // OK uses the slot of bag 3.
 void UseBagThreeAnswer(bool ok, int32_t slot);
 
-// The merchant test of a first rank byte: 11..18 or 138..145.
+// The merchant test of a first rank byte: 11..18 or 138..145 (kept with the command menu).
 bool IsMerchantRank(uint8_t rank);
 // The countdown box shows the spar wait (tag, text, 60 seconds, OK hidden, Cancel at `cancelLeft`),
 // then message 155 goes out with the sub-code and the partner's id, and the stage waits for the fight.
