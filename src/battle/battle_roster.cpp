@@ -203,6 +203,7 @@ void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t orde
     if (auto life = KindElevenRoleLife(h.RoleNo)) h.Life = h.MaxLife = *life;
   }
   SetStatusKinds(h, r.Status);
+  fight.CopyPersonEquipment(s);
   h.Hidden = r.Hidden;
   if (h.Hidden) h.CellX = h.CellY = 0;
   if (IsProxySlot(fight, h.PartnerSlot)) h.Hidden = 0;
@@ -357,6 +358,9 @@ void TQM_Fight::AddFightersOfSide(const BattleBody& body) {
       }
       h->MaxLife = std::max(ScenePersonMaxLife(*h), h->Life);
       SetStatusKinds(*h, status);
+      // The scene person's own status bytes (kinds 21..27) are read by id, so the id goes in first.
+      h->Id = id;
+      CopyPersonEquipment(s);
     } else {
       const int32_t a = NpcSlotOf(id);
       h = &CampTwo[static_cast<size_t>(a)];

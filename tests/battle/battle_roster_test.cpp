@@ -317,6 +317,34 @@ TEST_F(BattleRosterTest, SideRosterUpdatesAPersonInPlaceAndNamesNpcsByMapObject)
   EXPECT_EQ(fight_->JudgeRequest, 0);
 }
 
+TEST_F(BattleRosterTest, BothRosterCodesTakeThePersonsOwnStatusBytesFromTheScene) {
+  struct Case {
+    uint8_t type;
+    std::string body;
+  };
+  const Case cases[] = {
+      {220, BattleRosterBody({{.id = 7002, .side = 1, .row = 4, .column = 5, .life = 300}}, kBattleRosterWide)},
+      // A fresh slot whose previous occupant had another id: the copy must read the new person.
+      {221, BattleSideRosterBody(1, {{.id = 7002, .life = 300}}, false)},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    // Scene bytes for kinds 21..27; the wire carries none of those kinds.
+    around_.scenePersons[3].StatusBytes = {1, 0, 0, 1, 0, 0, 1};
+    fight_->CampOne[1].Id = 7009;
+    Receive(c.type, c.body);
+    const Human& h = fight_->CampOne[1];
+    SCOPED_TRACE(int{c.type});
+    EXPECT_EQ(h.Id, 7002);
+    EXPECT_EQ(h.Status[21], 1);
+    EXPECT_EQ(h.Status[22], 0);
+    EXPECT_EQ(h.Status[24], 1);
+    EXPECT_EQ(h.Status[27], 1);
+    TearDown();
+  }
+  SetUp();
+}
+
 // --- 230: a fighter leaves ---
 
 class BattleRemoveTest : public BattleRosterTest {
