@@ -250,8 +250,7 @@ void TQM_Fight::ComputeCellPoints() {
   ViewX = ViewY = 0;
   GridOriginX = FieldWidth / 2 - 96;
   GridOriginY = -(FieldHeight / 2);
-  // The cell arrays end at 250: a taller field uses the cells there are.
-  GridSize = static_cast<uint8_t>(std::clamp(FieldHeight / 16, 0, kGridLimit));
+  GridSize = GridSizeFor(FieldHeight);
   for (int32_t y = 0; y <= GridSize; ++y) {
     for (int32_t x = 0; x <= GridSize; ++x) {
       BattleCell& cell = CellAt(y, x);

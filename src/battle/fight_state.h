@@ -3,6 +3,7 @@
 // outside the battle through TFightSurroundings.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -297,6 +298,10 @@ class TQM_Fight {
   void SetupFieldKind4();
   // War kind 7 has no terrain of its own.
   void SetupFieldKind7() {}
+  // The ground objects of the siege battles (war kinds 5, 11, 13, 15 and the zone battles of kind 12)
+  // and the battlefield objects of war kind 8, laid on the field before the start-up.
+  void SetupSiegeField();
+  void SetupBattlefieldObjects();
   // The fixed blocked cells of particular maps (war kinds 13, 14 and 20).
   void SetupMapObstacles();
   // Whether fighters may start on the cell in this battle's war kind and layout.
@@ -462,6 +467,8 @@ class TQM_Fight {
   int32_t AnimClock = 0;
   uint8_t PulseStep = 0, MaxFrameAdvance = 0;
   uint8_t FormationActive = 0, HitReported = 0, SummonShowStep = 0;
+  // The guard summoning item was used in this battle; the own escape succeeded (server code 247).
+  uint8_t GuardItemUsed = 0, Escaped = 0;
   std::array<uint8_t, 4> ScrollKeys{};          // up, down, right, left
   std::array<int32_t, 4> ViewShiftRequest{};    // +x, +y, -x, -y
   int32_t MarkedCellY = 0, MarkedCellX = 0, CursorMarkX = 0, CursorMarkY = 0;
@@ -582,6 +589,11 @@ class TQM_Fight {
 
   uint8_t CursorCellX = 0, CursorCellY = 0;
   uint8_t GridSize = 0;
+  // The last row and column of the grid for a battlefield picture of that height: one per 16 pixels,
+  // and a taller field uses the 250 there are.
+  static uint8_t GridSizeFor(int32_t fieldHeight) {
+    return static_cast<uint8_t>(std::clamp(fieldHeight / 16, 0, kGridLimit));
+  }
   // Layout of war kinds 4 and 9, from the battle number: which axis the start lines cross (its
   // thousands digit) and the field variant (its hundreds digit; 2 and 3 are special).
   uint8_t LineAxis = 0;
