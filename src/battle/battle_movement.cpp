@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "battle/fight_state.h"
+#include "battle/role_tables.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/random_numbers.h"
@@ -217,7 +218,11 @@ void TQM_Fight::StepCampOne() {
       Notice(timer->Text + GB("使用") + name + GB("结束"));
       timer.reset();
       if (k == 2 && WarKind == 13) {
-        if (std::optional<uint8_t> range = around.OwnKindThirteenMoveRange()) own.MoveRange = *range;
+        // The move range comes back from the role table entry of the role the scene lists for the
+        // own person.
+        if (auto entry = around.SceneRoleListEntry(around.OwnPersonId())) {
+          if (const Kind13Role* role = Kind13RoleOf(entry->RoleNo)) own.MoveRange = role->MoveRange;
+        }
       }
     }
   }

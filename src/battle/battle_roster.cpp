@@ -7,6 +7,7 @@
 
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
+#include "battle/role_tables.h"
 #include "common/errors.h"
 #include "common/random_numbers.h"
 #include "scene/npc_data.h"
@@ -119,19 +120,6 @@ int32_t ScenePersonMaxLife(const Human& h) {
   return person ? person->MaxLife : 0;
 }
 
-// Life and maximum life of the roles of battle kind 11 (roles 1..36; others keep their values).
-std::optional<int32_t> KindElevenRoleLife(int32_t role) {
-  if (InRange(role, 1, 12)) return 40000;
-  if (InRange(role, 13, 24)) return 30000;
-  if (InRange(role, 25, 27) || role == 30 || role == 33) return 20000;
-  if (role == 28) return 12000;
-  if (role == 29) return 15000;
-  if (role == 31) return 18000;
-  if (role == 32) return 21000;
-  if (InRange(role, 34, 36)) return 50000;
-  return {};
-}
-
 void StandOnCell(const TQM_Fight& fight, Human& h) {
   const BattleCell& cell = fight.CellAt(h.CellY, h.CellX);
   h.ScreenX = cell.PointX - 81 - fight.ViewX;
@@ -193,14 +181,18 @@ void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t orde
   if (fight.WarKind == 13) {
     if (auto entry = around.SceneRoleListEntry(r.Id)) {
       h.RoleNo = RangeChecked<uint8_t>(entry->RoleNo);
-      h.MaxLife = KindThirteenRoleValues(h.RoleNo).MaxLife;
+      // The roster gives the role's full life from the role table; a role outside the table ends the
+      // message.
+      const Kind13Role* role = Kind13RoleOf(h.RoleNo);
+      if (role == nullptr) throw ERangeError();
+      h.MaxLife = role->Life;
       h.KillsLeft = entry->KillsLeft;
     }
   }
   if (fight.WarKind == 11) {
     if (auto role = around.SceneRolePair(r.Id)) h.RoleNo = RangeChecked<uint8_t>(*role);
     h.InnerForce = 1000;
-    if (auto life = KindElevenRoleLife(h.RoleNo)) h.Life = h.MaxLife = *life;
+    if (auto life = Kind11RoleLife(h.RoleNo)) h.Life = h.MaxLife = *life;
   }
   SetStatusKinds(h, r.Status);
   fight.CopyPersonEquipment(s);

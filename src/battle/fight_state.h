@@ -172,8 +172,6 @@ class TFightSurroundings {
   virtual int32_t ItemWeight(uint16_t itemId);
   // The own hero of the team battle panel has an empty item slot among its six.
   virtual bool OwnHeroHasEmptyItemSlot() { return false; }
-  // The own fighter's move range in battle kind 13 by its role, when the role list names one.
-  virtual std::optional<uint8_t> OwnKindThirteenMoveRange() { return {}; }
 
  protected:
   bool storyMode_ = false;
