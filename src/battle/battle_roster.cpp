@@ -128,18 +128,24 @@ void StandOnCell(const TQM_Fight& fight, Human& h) {
   h.DestY = h.ScreenY;
 }
 
-void PlaceOwnFighter(TQM_Fight& fight, const RosterRecord& r) {
-  TFightSurroundings& around = Around();
-  Human& h = fight.CampOne[0];
-  h.Id = h.Number = r.Id;
-  h.JoinOrder = static_cast<uint8_t>(Random(250));
-  TakeScenePerson(h, r.Id);
+// Every fighter of a 220 record: in use, on its side (raising the highest side) and on its cell with
+// its facing.
+void TakeSideAndCell(TQM_Fight& fight, Human& h, const RosterRecord& r) {
   h.InUse = 1;
   h.Side = r.Side;
   fight.RaiseMaxSide(r.Side);
   h.CellY = r.Row;
   h.CellX = r.Column;
   h.Facing = r.Facing;
+}
+
+void PlaceOwnFighter(TQM_Fight& fight, const RosterRecord& r) {
+  TFightSurroundings& around = Around();
+  Human& h = fight.CampOne[0];
+  h.Id = h.Number = r.Id;
+  h.JoinOrder = static_cast<uint8_t>(Random(250));
+  TakeScenePerson(h, r.Id);
+  TakeSideAndCell(fight, h, r);
   h.Life = r.Life;
   h.NameIndex = r.NameIndex;
   h.Hidden = r.Hidden;
@@ -164,12 +170,7 @@ void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t orde
   h.Id = h.Number = r.Id;
   h.JoinOrder = RangeChecked<uint8_t>(order);
   if (!TakeScenePerson(h, r.Id)) notInScene = true;
-  h.InUse = 1;
-  h.Side = r.Side;
-  fight.RaiseMaxSide(r.Side);
-  h.CellY = r.Row;
-  h.CellX = r.Column;
-  h.Facing = r.Facing;
+  TakeSideAndCell(fight, h, r);
   h.Life = r.Life;
   // Outside war kind 12 a person missing from the scene joins fallen.
   if (fight.WarKind != 12 && notInScene) {
@@ -238,12 +239,7 @@ void TakePanelLife(Human& h) {
 void PlaceNpc(TQM_Fight& fight, int32_t a, const RosterRecord& r, std::optional<int32_t> maxLife) {
   Human& h = fight.CampTwo[static_cast<size_t>(a)];
   const NpcRecord& d = TakeNpcDefinition(fight, a, r.Id);
-  h.InUse = 1;
-  h.Side = r.Side;
-  fight.RaiseMaxSide(r.Side);
-  h.CellY = r.Row;
-  h.CellX = r.Column;
-  h.Facing = r.Facing;
+  TakeSideAndCell(fight, h, r);
   if ((h.Number == 60236 || h.Number == 60237) && r.Facing == 255) {
     h.FollowsOwnFacing = 1;
     h.Facing = fight.CampOne[0].Facing;

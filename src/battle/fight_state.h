@@ -416,6 +416,10 @@ class TQM_Fight {
   void FillGauges();
   void AnimateActions(uint8_t force);
   void StepCampOne();
+  // A walker that came within 10 pixels of its destination arrives; settling ends its jump and walk
+  // and stands its picture (and rest point) on its cell.
+  static bool ArrivesAtCell(const Human& h);
+  void SettleOnCell(Human& h);
   void StepCampTwo();
   // Whether a standing camp-2 fighter takes an AI turn in this step (link, server switch, stop bytes,
   // the thinking limit, its own state); draws one random number once the battle-wide tests pass.
