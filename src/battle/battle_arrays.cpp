@@ -1,6 +1,7 @@
-// Battle arrays and formations that a fallen or leaving person takes down with it. Raising and
-// joining arrays, their pattern table and their arts come with the battle-array messages; until then
-// taking an array down clears the holder's and its side's array fields.
+// Battle arrays and formation marks: the five marks a formation lays around a person, and the arrays
+// and formations that a fallen or leaving person takes down with it. Raising and joining arrays,
+// their pattern table and their arts come with the battle-array messages; until then taking an array
+// down clears the holder's and its side's array fields.
 #include "battle/fight_state.h"
 
 #include <algorithm>
@@ -35,6 +36,40 @@ void TQM_Fight::DropFormation(int32_t slot) {
       if (marks > 0) --marks;
     }
     mark = {};
+  }
+}
+
+// The five marks of each formation shape, as (column offset, row offset) from the person's cell.
+namespace {
+struct MarkOffset {
+  int32_t Column;
+  int32_t Row;
+};
+constexpr MarkOffset kMarkShapes[4][5] = {
+    {{0, 0}, {-2, 0}, {-1, -1}, {1, 1}, {2, 2}},
+    {{0, 0}, {-2, 0}, {-1, -1}, {1, -1}, {2, 0}},
+    {{0, 0}, {-2, -2}, {-1, -1}, {1, 1}, {1, 2}},
+    {{0, 0}, {-1, 1}, {-1, 2}, {1, -1}, {1, -2}},
+};
+// A mark whose cell falls off the grid is kept at this cell, which is off the grid as well: taking
+// the formation down again then skips it instead of taking a mark off a cell it never lay on.
+constexpr uint8_t kMarkOffGrid = 255;
+}  // namespace
+
+void TQM_Fight::JoinFormation(int32_t slot, int32_t formation) {
+  if (slot < 0 || slot >= kCampSize || formation < 1 || formation > 4) return;
+  Human& person = CampOne[static_cast<size_t>(slot)];
+  const size_t shape = static_cast<size_t>(formation - 1);
+  for (size_t k = 0; k < 5; ++k) {
+    const int32_t row = person.CellY + kMarkShapes[shape][k].Row;
+    const int32_t column = person.CellX + kMarkShapes[shape][k].Column;
+    FormationMark& mark = person.FormationMarks[k];
+    if (!InGrid(row, column)) {
+      mark = {.CellX = kMarkOffGrid, .CellY = kMarkOffGrid};
+      continue;
+    }
+    ++CellAt(row, column).MarkCount[shape];
+    mark = {.CellX = static_cast<uint8_t>(column), .CellY = static_cast<uint8_t>(row)};
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
+#include "battle/role_tables.h"
 #include "common/errors.h"
 #include "ui/item_services.h"
 
@@ -100,12 +101,10 @@ int32_t UltimateArtClass(int32_t art) {
   return 0;
 }
 
-// The range value of the roles of war kind 13 (role numbers 1..23).
-constexpr std::array<uint8_t, 23> kKind13RoleRanges{5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 5, 5,
-                                                    5, 6, 6, 5, 5, 5, 6, 4, 4, 7, 7};
+// The range value of a role of war kind 13; 0 outside the role table.
 uint8_t Kind13RoleRange(int32_t roleNo) {
-  if (!Within(roleNo, 1, static_cast<int32_t>(kKind13RoleRanges.size()))) return 0;
-  return kKind13RoleRanges[static_cast<size_t>(roleNo - 1)];
+  const Kind13Role* role = Kind13RoleOf(roleNo);
+  return role == nullptr ? 0 : role->RangeValue;
 }
 
 // The own character: the weapon in hand (equipment slot 6), the school and whether it knows art 3004.

@@ -104,6 +104,15 @@ void ApplySceneFields(TQM_Fight& fight, const TBattleSceneFields& fields) {
 }
 
 void StartBattleState(TQM_Fight& fight, const TBattleStartValues& values) {
+  fight.SyncVitalsRequest = 1;
+  fight.FollowPause = 0;
+  fight.AutoMode = 0;
+  fight.SummonShowStep = 0;
+  fight.GuardItemUsed = 0;
+  fight.Escaped = 0;
+  fight.CellItemsChanged = 0;
+  fight.QuickSpecialPending = 0;
+  fight.QuickUltimatePending = 0;
   fight.MaxSide = 0;
   fight.FighterCount = TQM_Fight::FighterLimit(values.WarKind, values.BattleNumber);
   fight.LearnPointsAtStart = values.LearnPoints;
@@ -127,6 +136,19 @@ void StartBattleState(TQM_Fight& fight, const TBattleStartValues& values) {
     two.CaptureMarked = 0;
   }
   fight.CollectFighters();
+}
+
+void RunMapSetUp(TQM_Fight& fight) {
+  const uint8_t kind = fight.WarKind;
+  // The field set-ups work on the grid of the field now known, before the start-up sizes it again.
+  fight.GridSize = TQM_Fight::GridSizeFor(fight.FieldHeight);
+  if (kind == 4) fight.SetupFieldKind4();
+  if (OneOf(kind, {5, 11, 13, 15})) fight.SetupSiegeField();
+  if (kind == 7) fight.SetupFieldKind7();
+  if (kind == 8) fight.SetupBattlefieldObjects();
+  if (kind == 12 && fight.BattleId >= 9601 && fight.BattleId <= 9603) fight.SetupSiegeField();
+  fight.StartUp();
+  if (OneOf(kind, {13, 14, 20})) fight.SetupMapObstacles();
 }
 
 std::vector<uint8_t> BattleStartCodes(uint8_t npcHost, uint8_t viewMode, uint8_t warKind) {
@@ -180,7 +202,7 @@ void TQM::DrawFrame() {
     MapSetUpDone = 1;
     fight_->FieldWidth = FieldWidth;
     fight_->FieldHeight = FieldHeight;
-    fight_->StartUp();
+    RunMapSetUp(*fight_);
     for (uint8_t code : BattleStartCodes(fight_->NpcHost, fight_->ViewMode, fight_->WarKind))
       SendBattleCommand(code, 0, 0);
   }

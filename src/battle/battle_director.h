@@ -46,6 +46,11 @@ struct TBattleStartValues {
 };
 void StartBattleState(TQM_Fight& fight, const TBattleStartValues& values);
 
+// The map set-up of a battle once its field is known: the terrain or objects of its war kind (kind 4
+// terrain, siege ground objects for 5, 11, 13, 15 and the zone battles 9601..9603 of kind 12, kind 7,
+// battlefield objects for kind 8), the start-up, and then the fixed obstacles of kinds 13, 14 and 20.
+void RunMapSetUp(TQM_Fight& fight);
+
 // The client battle codes the map set-up asks for at battle start, in their order: the host of the
 // non-player fighters describes the field (217, 210, 218, 219) unless it only watches (view modes 5, 6,
 // 8, 14, 20); a watcher (5, 6, 8) announces itself (238); battle kinds 11, 13, 15 and 29 report the own

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "battle/fight_state.h"
+#include "battle/role_tables.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/random_numbers.h"
@@ -77,24 +78,25 @@ void TQM_Fight::UpdateJumpArc(int32_t camp, int32_t index) {
   h.JumpHeight = std::max(height, -10);
 }
 
+bool TQM_Fight::ArrivesAtCell(const Human& h) {
+  return !h.Placed && std::abs(h.ScreenX - h.DestX) <= 10 && std::abs(h.ScreenY - h.DestY) <= 10;
+}
+
+void TQM_Fight::SettleOnCell(Human& h) {
+  h.JumpKind = 0;
+  if (h.ActionKind == 1) h.ActionKind = 0;
+  if (InGrid(h.CellY, h.CellX)) {
+    const BattleCell& cell = CellAt(h.CellY, h.CellX);
+    h.ScreenX = cell.PointX - 81 - ViewX;
+    h.ScreenY = cell.PointY - 91 - ViewY;
+  }
+  h.RestX = h.ScreenX;
+  h.RestY = h.ScreenY;
+}
+
 void TQM_Fight::StepCampOne() {
   TFightSurroundings& around = BattleSurroundings();
   const bool spectating = ViewMode == kSpectating;
-  // A walker that came within 10 pixels of its destination stands on its cell.
-  auto arrives = [&](Human& h) {
-    return !h.Placed && std::abs(h.ScreenX - h.DestX) <= 10 && std::abs(h.ScreenY - h.DestY) <= 10;
-  };
-  auto settle = [&](Human& h) {
-    h.JumpKind = 0;
-    if (h.ActionKind == 1) h.ActionKind = 0;
-    if (InGrid(h.CellY, h.CellX)) {
-      const BattleCell& cell = CellAt(h.CellY, h.CellX);
-      h.ScreenX = cell.PointX - 81 - ViewX;
-      h.ScreenY = cell.PointY - 91 - ViewY;
-    }
-    h.RestX = h.ScreenX;
-    h.RestY = h.ScreenY;
-  };
 
   Human& own = CampOne[0];
   if (own.InUse && !own.Down) {
@@ -106,12 +108,12 @@ void TQM_Fight::StepCampOne() {
       SlideToWaypoint(1, 0);
       UpdateJumpArc(1, 0);
     }
-    if (arrives(own)) {
+    if (ArrivesAtCell(own)) {
       own.Placed = 1;
       if (WarKind == 19)
         around.QueueMessage(std::string{'\xD1', '\x0C'} + LowFirst16(own.CellY) + LowFirst16(own.CellX));
       PickUpOnArrival();
-      settle(own);
+      SettleOnCell(own);
       own.JumpLeft = 0;
       TriggerTraps(own.CellY, own.CellX, own.Side);
       MarkShadowedObjects();
@@ -190,9 +192,9 @@ void TQM_Fight::StepCampOne() {
     FollowWaypoints(1, i);
     SlideToWaypoint(1, i);
     UpdateJumpArc(1, i);
-    if (!arrives(h)) continue;
+    if (!ArrivesAtCell(h)) continue;
     h.Placed = 1;
-    settle(h);
+    SettleOnCell(h);
     TriggerTraps(h.CellY, h.CellX, h.Side);
     CampOneChanged = 1;
   }
@@ -217,7 +219,11 @@ void TQM_Fight::StepCampOne() {
       Notice(timer->Text + GB("使用") + name + GB("结束"));
       timer.reset();
       if (k == 2 && WarKind == 13) {
-        if (std::optional<uint8_t> range = around.OwnKindThirteenMoveRange()) own.MoveRange = *range;
+        // The move range comes back from the role table entry of the role the scene lists for the
+        // own person.
+        if (auto entry = around.SceneRoleListEntry(around.OwnPersonId())) {
+          if (const Kind13Role* role = Kind13RoleOf(entry->RoleNo)) own.MoveRange = role->MoveRange;
+        }
       }
     }
   }

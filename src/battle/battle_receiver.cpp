@@ -9,6 +9,7 @@
 #include "battle/battle_moves.h"
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
+#include "battle/role_tables.h"
 #include "common/errors.h"
 #include "platform/clock.h"
 
@@ -21,14 +22,21 @@ TFightSurroundings& Around() {
 
 bool Between(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
 
-// Move ranges of the roles of battle kind 11 (roles 1..36).
-uint8_t KindElevenMoveRange(int32_t role) {
-  CheckRange(role, 1, 36);
-  if (role <= 12) return 4;
-  if (role <= 24) return 6;
-  if (role <= 33) return 8;
-  return 2;
+// The role-table entries of battle kinds 11 and 13; a role outside its table ends the message.
+const Kind11Role& KindElevenRole(int32_t role) {
+  const Kind11Role* entry = Kind11RoleOf(role);
+  if (entry == nullptr) throw ERangeError();
+  return *entry;
 }
+const Kind13Role& KindThirteenRole(int32_t role) {
+  const Kind13Role* entry = Kind13RoleOf(role);
+  if (entry == nullptr) throw ERangeError();
+  return *entry;
+}
+
+// The pace message's maximum life of a kind-13 role: 1500 for the last two roles (22, 23), 2000 for
+// the others. It is not the role table's life, which the roster (220) gives.
+int32_t KindThirteenPaceMaxLife(int32_t role) { return role >= 22 ? 1500 : 2000; }
 
 void PaceNpc(TQM_Fight& fight, int32_t slot, int32_t id, uint8_t interval, uint8_t range) {
   Human& npc = fight.CampTwo[static_cast<size_t>(slot)];
@@ -91,7 +99,7 @@ void PacePerson(TQM_Fight& fight, int32_t i, int32_t id, uint8_t interval, uint8
   } else if (fight.WarKind == 11) {
     person.GaugeInterval = 20;
     person.GaugeIntervalCopy = 20;
-    person.MoveRange = KindElevenMoveRange(person.RoleNo);
+    person.MoveRange = KindElevenRole(person.RoleNo).MoveRange;
   } else if (fight.WarKind == 15) {
     person.MaxLife = 1000;
     person.GaugeInterval = 20;
@@ -101,11 +109,11 @@ void PacePerson(TQM_Fight& fight, int32_t i, int32_t id, uint8_t interval, uint8
     if (auto entry = around.SceneRoleListEntry(id)) {
       person.RoleNo = RangeChecked<uint8_t>(entry->RoleNo);
       person.KillsLeft = entry->KillsLeft;
-      const KindThirteenRole values = KindThirteenRoleValues(person.RoleNo);
-      person.MaxLife = values.MaxLife;
+      const Kind13Role& role = KindThirteenRole(person.RoleNo);
+      person.MaxLife = KindThirteenPaceMaxLife(person.RoleNo);
       person.GaugeInterval = 20;
       person.GaugeIntervalCopy = 20;
-      person.MoveRange = values.MoveRange;
+      person.MoveRange = role.MoveRange;
     }
   } else {
     person.MoveRange = range;

@@ -7,6 +7,7 @@
 
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
+#include "battle/role_tables.h"
 #include "common/errors.h"
 #include "common/random_numbers.h"
 #include "scene/npc_data.h"
@@ -119,19 +120,6 @@ int32_t ScenePersonMaxLife(const Human& h) {
   return person ? person->MaxLife : 0;
 }
 
-// Life and maximum life of the roles of battle kind 11 (roles 1..36; others keep their values).
-std::optional<int32_t> KindElevenRoleLife(int32_t role) {
-  if (InRange(role, 1, 12)) return 40000;
-  if (InRange(role, 13, 24)) return 30000;
-  if (InRange(role, 25, 27) || role == 30 || role == 33) return 20000;
-  if (role == 28) return 12000;
-  if (role == 29) return 15000;
-  if (role == 31) return 18000;
-  if (role == 32) return 21000;
-  if (InRange(role, 34, 36)) return 50000;
-  return {};
-}
-
 void StandOnCell(const TQM_Fight& fight, Human& h) {
   const BattleCell& cell = fight.CellAt(h.CellY, h.CellX);
   h.ScreenX = cell.PointX - 81 - fight.ViewX;
@@ -140,18 +128,24 @@ void StandOnCell(const TQM_Fight& fight, Human& h) {
   h.DestY = h.ScreenY;
 }
 
-void PlaceOwnFighter(TQM_Fight& fight, const RosterRecord& r) {
-  TFightSurroundings& around = Around();
-  Human& h = fight.CampOne[0];
-  h.Id = h.Number = r.Id;
-  h.JoinOrder = static_cast<uint8_t>(Random(250));
-  TakeScenePerson(h, r.Id);
+// Every fighter of a 220 record: in use, on its side (raising the highest side) and on its cell with
+// its facing.
+void TakeSideAndCell(TQM_Fight& fight, Human& h, const RosterRecord& r) {
   h.InUse = 1;
   h.Side = r.Side;
   fight.RaiseMaxSide(r.Side);
   h.CellY = r.Row;
   h.CellX = r.Column;
   h.Facing = r.Facing;
+}
+
+void PlaceOwnFighter(TQM_Fight& fight, const RosterRecord& r) {
+  TFightSurroundings& around = Around();
+  Human& h = fight.CampOne[0];
+  h.Id = h.Number = r.Id;
+  h.JoinOrder = static_cast<uint8_t>(Random(250));
+  TakeScenePerson(h, r.Id);
+  TakeSideAndCell(fight, h, r);
   h.Life = r.Life;
   h.NameIndex = r.NameIndex;
   h.Hidden = r.Hidden;
@@ -176,12 +170,7 @@ void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t orde
   h.Id = h.Number = r.Id;
   h.JoinOrder = RangeChecked<uint8_t>(order);
   if (!TakeScenePerson(h, r.Id)) notInScene = true;
-  h.InUse = 1;
-  h.Side = r.Side;
-  fight.RaiseMaxSide(r.Side);
-  h.CellY = r.Row;
-  h.CellX = r.Column;
-  h.Facing = r.Facing;
+  TakeSideAndCell(fight, h, r);
   h.Life = r.Life;
   // Outside war kind 12 a person missing from the scene joins fallen.
   if (fight.WarKind != 12 && notInScene) {
@@ -193,16 +182,21 @@ void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t orde
   if (fight.WarKind == 13) {
     if (auto entry = around.SceneRoleListEntry(r.Id)) {
       h.RoleNo = RangeChecked<uint8_t>(entry->RoleNo);
-      h.MaxLife = KindThirteenRoleValues(h.RoleNo).MaxLife;
+      // The roster gives the role's full life from the role table; a role outside the table ends the
+      // message.
+      const Kind13Role* role = Kind13RoleOf(h.RoleNo);
+      if (role == nullptr) throw ERangeError();
+      h.MaxLife = role->Life;
       h.KillsLeft = entry->KillsLeft;
     }
   }
   if (fight.WarKind == 11) {
     if (auto role = around.SceneRolePair(r.Id)) h.RoleNo = RangeChecked<uint8_t>(*role);
     h.InnerForce = 1000;
-    if (auto life = KindElevenRoleLife(h.RoleNo)) h.Life = h.MaxLife = *life;
+    if (auto life = Kind11RoleLife(h.RoleNo)) h.Life = h.MaxLife = *life;
   }
   SetStatusKinds(h, r.Status);
+  fight.CopyPersonEquipment(s);
   h.Hidden = r.Hidden;
   if (h.Hidden) h.CellX = h.CellY = 0;
   if (IsProxySlot(fight, h.PartnerSlot)) h.Hidden = 0;
@@ -245,12 +239,7 @@ void TakePanelLife(Human& h) {
 void PlaceNpc(TQM_Fight& fight, int32_t a, const RosterRecord& r, std::optional<int32_t> maxLife) {
   Human& h = fight.CampTwo[static_cast<size_t>(a)];
   const NpcRecord& d = TakeNpcDefinition(fight, a, r.Id);
-  h.InUse = 1;
-  h.Side = r.Side;
-  fight.RaiseMaxSide(r.Side);
-  h.CellY = r.Row;
-  h.CellX = r.Column;
-  h.Facing = r.Facing;
+  TakeSideAndCell(fight, h, r);
   if ((h.Number == 60236 || h.Number == 60237) && r.Facing == 255) {
     h.FollowsOwnFacing = 1;
     h.Facing = fight.CampOne[0].Facing;
@@ -357,6 +346,9 @@ void TQM_Fight::AddFightersOfSide(const BattleBody& body) {
       }
       h->MaxLife = std::max(ScenePersonMaxLife(*h), h->Life);
       SetStatusKinds(*h, status);
+      // The scene person's own status bytes (kinds 21..27) are read by id, so the id goes in first.
+      h->Id = id;
+      CopyPersonEquipment(s);
     } else {
       const int32_t a = NpcSlotOf(id);
       h = &CampTwo[static_cast<size_t>(a)];

@@ -40,6 +40,19 @@ const Kind13Role* Kind13RoleOf(int32_t roleNo) {
   return &Kind13RoleTable[static_cast<size_t>(roleNo - 1)];
 }
 
+std::optional<int32_t> Kind11RoleLife(int32_t r) {
+  const auto within = [r](int32_t lo, int32_t hi) { return r >= lo && r <= hi; };
+  if (within(1, 12)) return 40000;
+  if (within(13, 24)) return 30000;
+  if (within(25, 27) || r == 30 || r == 33) return 20000;
+  if (r == 28) return 12000;
+  if (r == 29) return 15000;
+  if (r == 31) return 18000;
+  if (r == 32) return 21000;
+  if (within(34, 36)) return 50000;
+  return {};
+}
+
 namespace {
 
 TFightSurroundings& Around() {
@@ -128,17 +141,7 @@ void TQM_Fight::SetupOwnFighter() {
     }
   } else if (WarKind == 11) {
     own.InnerForce = 1000;
-    const int32_t r = own.RoleNo;
-    int32_t life = 0;
-    if (Between(r, 1, 12)) life = 40000;
-    else if (Between(r, 13, 24)) life = 30000;
-    else if (r == 28) life = 12000;
-    else if (r == 29) life = 15000;
-    else if (r == 31) life = 18000;
-    else if (r == 32) life = 21000;
-    else if (Between(r, 34, 36)) life = 50000;
-    else if (Between(r, 25, 27) || r == 30 || r == 33) life = 20000;
-    if (life != 0) own.Life = own.MaxLife = life;
+    if (std::optional<int32_t> life = Kind11RoleLife(own.RoleNo)) own.Life = own.MaxLife = *life;
   }
   if (ViewMode == 6) own.Hidden = 1;
   for (int32_t k = 1; k <= 27; ++k) own.Status[static_cast<size_t>(k)] = around.OwnStatusWord(k);
@@ -250,8 +253,7 @@ void TQM_Fight::ComputeCellPoints() {
   ViewX = ViewY = 0;
   GridOriginX = FieldWidth / 2 - 96;
   GridOriginY = -(FieldHeight / 2);
-  // The cell arrays end at 250: a taller field uses the cells there are.
-  GridSize = static_cast<uint8_t>(std::clamp(FieldHeight / 16, 0, kGridLimit));
+  GridSize = GridSizeFor(FieldHeight);
   for (int32_t y = 0; y <= GridSize; ++y) {
     for (int32_t x = 0; x <= GridSize; ++x) {
       BattleCell& cell = CellAt(y, x);

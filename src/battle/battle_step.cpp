@@ -352,17 +352,9 @@ void TQM_Fight::StepCampTwo() {
       SlideToWaypoint(2, i);
       UpdateJumpArc(2, i);
     }
-    if (!npc.Placed && std::abs(npc.ScreenX - npc.DestX) <= 10 && std::abs(npc.ScreenY - npc.DestY) <= 10) {
+    if (ArrivesAtCell(npc)) {
       npc.Placed = 1;
-      npc.JumpKind = 0;
-      if (npc.ActionKind == 1) npc.ActionKind = 0;
-      if (InGrid(npc.CellY, npc.CellX)) {
-        const BattleCell& cell = CellAt(npc.CellY, npc.CellX);
-        npc.ScreenX = cell.PointX - 81 - ViewX;
-        npc.ScreenY = cell.PointY - 91 - ViewY;
-      }
-      npc.RestX = npc.ScreenX;
-      npc.RestY = npc.ScreenY;
+      SettleOnCell(npc);
       TriggerTraps(npc.CellY, npc.CellX, npc.Side);
       CampTwoChanged = 1;
       if (HasGoalCellRule()) JudgeOutcome();

@@ -3,6 +3,8 @@
 // on none, no fighter has core cells, and there is no object under the pointer.
 #include "battle/fight_state.h"
 
+void TQM_Fight::SetupBattlefieldObjects() {}
+
 bool TQM_Fight::IsBossHitCell(int32_t slot, int32_t /*y*/, int32_t /*x*/) {
   if (slot < 0 || slot >= kCampSize) return false;
   const int32_t number = CampTwo[static_cast<size_t>(slot)].Number;

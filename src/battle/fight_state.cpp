@@ -225,8 +225,7 @@ void TQM_Fight::RestartTimersAndView() {
   ViewY = 0;
   GridOriginX = FieldWidth / 2 - 96;
   GridOriginY = -(FieldHeight / 2);
-  // The grid arrays end at 250: a taller field uses the cells it has.
-  GridSize = static_cast<uint8_t>(std::clamp(FieldHeight / 16, 0, kGridLimit));
+  GridSize = GridSizeFor(FieldHeight);
   DirectorStartFlag = 0;
 }
 

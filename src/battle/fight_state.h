@@ -3,6 +3,7 @@
 // outside the battle through TFightSurroundings.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -171,8 +172,6 @@ class TFightSurroundings {
   virtual int32_t ItemWeight(uint16_t itemId);
   // The own hero of the team battle panel has an empty item slot among its six.
   virtual bool OwnHeroHasEmptyItemSlot() { return false; }
-  // The own fighter's move range in battle kind 13 by its role, when the role list names one.
-  virtual std::optional<uint8_t> OwnKindThirteenMoveRange() { return {}; }
 
  protected:
   bool storyMode_ = false;
@@ -297,6 +296,10 @@ class TQM_Fight {
   void SetupFieldKind4();
   // War kind 7 has no terrain of its own.
   void SetupFieldKind7() {}
+  // The ground objects of the siege battles (war kinds 5, 11, 13, 15 and the zone battles of kind 12)
+  // and the battlefield objects of war kind 8, laid on the field before the start-up.
+  void SetupSiegeField();
+  void SetupBattlefieldObjects();
   // The fixed blocked cells of particular maps (war kinds 13, 14 and 20).
   void SetupMapObstacles();
   // Whether fighters may start on the cell in this battle's war kind and layout.
@@ -413,6 +416,10 @@ class TQM_Fight {
   void FillGauges();
   void AnimateActions(uint8_t force);
   void StepCampOne();
+  // A walker that came within 10 pixels of its destination arrives; settling ends its jump and walk
+  // and stands its picture (and rest point) on its cell.
+  static bool ArrivesAtCell(const Human& h);
+  void SettleOnCell(Human& h);
   void StepCampTwo();
   // Whether a standing camp-2 fighter takes an AI turn in this step (link, server switch, stop bytes,
   // the thinking limit, its own state); draws one random number once the battle-wide tests pass.
@@ -462,6 +469,8 @@ class TQM_Fight {
   int32_t AnimClock = 0;
   uint8_t PulseStep = 0, MaxFrameAdvance = 0;
   uint8_t FormationActive = 0, HitReported = 0, SummonShowStep = 0;
+  // The guard summoning item was used in this battle; the own escape succeeded (server code 247).
+  uint8_t GuardItemUsed = 0, Escaped = 0;
   std::array<uint8_t, 4> ScrollKeys{};          // up, down, right, left
   std::array<int32_t, 4> ViewShiftRequest{};    // +x, +y, -x, -y
   int32_t MarkedCellY = 0, MarkedCellX = 0, CursorMarkX = 0, CursorMarkY = 0;
@@ -582,6 +591,11 @@ class TQM_Fight {
 
   uint8_t CursorCellX = 0, CursorCellY = 0;
   uint8_t GridSize = 0;
+  // The last row and column of the grid for a battlefield picture of that height: one per 16 pixels,
+  // and a taller field uses the 250 there are.
+  static uint8_t GridSizeFor(int32_t fieldHeight) {
+    return static_cast<uint8_t>(std::clamp(fieldHeight / 16, 0, kGridLimit));
+  }
   // Layout of war kinds 4 and 9, from the battle number: which axis the start lines cross (its
   // thousands digit) and the field variant (its hundreds digit; 2 and 3 are special).
   uint8_t LineAxis = 0;

@@ -23,9 +23,3 @@ FighterRef ResolveFighter(const TQM_Fight& fight, int32_t id) {
   return {};
 }
 
-KindThirteenRole KindThirteenRoleValues(int32_t role) {
-  static constexpr uint8_t kMoveRanges[23] = {4, 4, 4, 4, 4, 4, 4, 5, 5, 6, 3, 3,
-                                              4, 4, 4, 4, 4, 5, 4, 6, 6, 6, 6};
-  CheckRange(role, 1, 23);
-  return {role >= 22 ? 1500 : 2000, kMoveRanges[role - 1]};
-}

@@ -41,9 +41,3 @@ struct FighterRef {
 // raises ERangeError) and resolves when that slot holds the id; a person id is searched in camp 1.
 FighterRef ResolveFighter(const TQM_Fight& fight, int32_t id);
 
-// Maximum life and move range of the roles of battle kind 13 (roles 1..23; others raise ERangeError).
-struct KindThirteenRole {
-  int32_t MaxLife;
-  uint8_t MoveRange;
-};
-KindThirteenRole KindThirteenRoleValues(int32_t role);

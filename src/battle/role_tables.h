@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 struct Kind11Role {
   int32_t ArtNumber;
@@ -26,3 +27,7 @@ extern const std::array<Kind13Role, 23> Kind13RoleTable;
 // The entry of a role number, or null when the number lies outside its table.
 const Kind11Role* Kind11RoleOf(int32_t roleNo);
 const Kind13Role* Kind13RoleOf(int32_t roleNo);
+
+// Life (and maximum life) of a role of war kind 11; none for 0 and numbers above 36, whose fighters
+// keep the values they have.
+std::optional<int32_t> Kind11RoleLife(int32_t roleNo);

@@ -2,6 +2,7 @@
 // no tower to aim, no trap to spring, no object to mark and nothing drawn see-through.
 #include "battle/fight_state.h"
 
+void TQM_Fight::SetupSiegeField() {}
 void TQM_Fight::CheckCoreApproach() {}
 void TQM_Fight::TowersPickTargets() {}
 void TQM_Fight::TriggerTraps(int32_t /*y*/, int32_t /*x*/, int32_t /*side*/) {}

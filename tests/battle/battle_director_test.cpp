@@ -41,6 +41,11 @@ TEST(BattleDirectorTest, TheStartOperationMakesOneStateAndPreparesItAgainForEach
   fight->CampTwo[3].OwnerId = 77;
   fight->CampTwo[3].CaptureMarked = 1;
   fight->MaxSide = 4;
+  fight->SyncVitalsRequest = 0;
+  for (uint8_t* flag : {&fight->FollowPause, &fight->AutoMode, &fight->SummonShowStep, &fight->GuardItemUsed,
+                        &fight->Escaped, &fight->CellItemsChanged, &fight->QuickSpecialPending,
+                        &fight->QuickUltimatePending})
+    *flag = 1;
   director->BattleKind = 3;
   director->BattleNumber = 21208;
   director->ResetForBattle();
@@ -52,6 +57,15 @@ TEST(BattleDirectorTest, TheStartOperationMakesOneStateAndPreparesItAgainForEach
   EXPECT_EQ(fight->CampTwo[3].CaptureMarked, 0);
   EXPECT_EQ(fight->MaxSide, 0);
   EXPECT_EQ(fight->FighterCount, 55);
+  EXPECT_EQ(fight->SyncVitalsRequest, 1);
+  EXPECT_EQ(fight->FollowPause, 0);
+  EXPECT_EQ(fight->AutoMode, 0);
+  EXPECT_EQ(fight->SummonShowStep, 0);
+  EXPECT_EQ(fight->GuardItemUsed, 0);
+  EXPECT_EQ(fight->Escaped, 0);
+  EXPECT_EQ(fight->CellItemsChanged, 0);
+  EXPECT_EQ(fight->QuickSpecialPending, 0);
+  EXPECT_EQ(fight->QuickUltimatePending, 0);
 }
 
 TEST(BattleDirectorTest, TheScenesSetUpBecomesTheStatesSceneFields) {
@@ -206,6 +220,28 @@ TEST(BattleDirectorTest, TheTestDirectorStartsABattleWithItsFieldsAndTicks) {
     EXPECT_EQ(battle.Tick(3), 0);
   }
   EXPECT_EQ(QM_Fight, nullptr);
+}
+
+TEST(BattleDirectorTest, TheMapSetUpBlocksTheFixedObstaclesOfTheirMapsAfterTheStartUp) {
+  struct Case {
+    uint8_t warKind;
+    int32_t battleId;
+    int32_t y, x;
+    bool blocked;
+  };
+  // One listed cell of each obstacle map, and the same cells in battles without obstacles.
+  const Case cases[] = {
+      {13, 9601, 20, 51, true},   {14, 1713400, 88, 78, true}, {20, 5, 82, 53, true},
+      {14, 1713401, 88, 78, false}, {1, 9601, 20, 51, false},   {12, 9601, 20, 51, false},
+  };
+  for (const Case& c : cases) {
+    BattleTestDirector battle({.scene = {.WarKind = c.warKind, .BattleId = c.battleId, .OwnSide = 1},
+                               .fieldWidth = 1600,
+                               .fieldHeight = 1600});
+    TQM_Fight& fight = battle.Fight();
+    EXPECT_EQ(fight.SetupDone, 1) << int{c.warKind};
+    EXPECT_EQ(fight.OccupancyAt(c.y, c.x).StepCost, c.blocked ? 99 : 0) << int{c.warKind} << " " << c.battleId;
+  }
 }
 
 }  // namespace

@@ -276,6 +276,32 @@ TEST_F(MovementTest, ItemEffectsEndWithANotice) {
   EXPECT_EQ(hud.notices[0], "Ann" + GB("使用") + GB("狂暴丹") + GB("结束"));
 }
 
+TEST_F(MovementTest, TheShoesEndingGivesBackTheMoveRangeOfTheListedRole) {
+  struct Case {
+    const char* name;
+    bool listed;
+    int32_t role;
+    uint8_t wantRange;
+  };
+  // Role 10 moves 6 cells, role 11 moves 3; an unlisted own person or a role outside the table keeps 1.
+  const Case cases[] = {{"role 10", true, 10, 6}, {"role 11", true, 11, 3}, {"not listed", false, 10, 1},
+                        {"role 24", true, 24, 1}};
+  for (const Case& c : cases) {
+    fight->WarKind = 13;
+    fight->BattleId = 9601;
+    Human& own = Stand(1, 0, 5, 5, 1);
+    own.MoveRange = 1;
+    around.ownPersonId = 7001;
+    around.roleList.clear();
+    if (c.listed) around.roleList[7001] = {.RoleNo = c.role};
+    fight->ItemTimers[2] = std::make_unique<TGTime>();
+    clock.Advance(30000);
+    fight->StepCampOne();
+    EXPECT_EQ(fight->ItemTimers[2], nullptr) << c.name;
+    EXPECT_EQ(own.MoveRange, c.wantRange) << c.name;
+  }
+}
+
 TEST_F(MovementTest, StoryLinesPlayInTurnAndTheStoryEnds) {
   fight->WarKind = 3;
   Human& speaker = Stand(2, 0, 5, 5, 2);

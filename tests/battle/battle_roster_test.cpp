@@ -32,6 +32,10 @@ class RosterSurroundings : public TFightSurroundings {
   bool OnSecondLink() override { return secondLink; }
   std::string TruncateRoleName(const std::string& label) override { return label.substr(0, 3); }
   std::string MapObjectName(int32_t index) override { return "obj" + std::to_string(index); }
+  std::optional<RoleListEntry> SceneRoleListEntry(int32_t personId) override {
+    auto it = roleList.find(personId);
+    return it == roleList.end() ? std::nullopt : std::optional<RoleListEntry>(it->second);
+  }
   std::optional<int32_t> SceneRolePair(int32_t personId) override {
     auto it = rolePairs.find(personId);
     return it == rolePairs.end() ? std::nullopt : std::optional<int32_t>(it->second);
@@ -42,6 +46,7 @@ class RosterSurroundings : public TFightSurroundings {
 
   std::map<int32_t, int32_t> sceneSlots, rolePairs;
   std::map<int32_t, ScenePersonFacts> scenePersons;
+  std::map<int32_t, RoleListEntry> roleList;
   bool secondLink = false;
   int32_t rosterChanged = 0, savedOwnId = 0, returns = 0;
 };
@@ -201,6 +206,30 @@ TEST_F(BattleRosterTest, KindElevenRolesSetLifeFromTheRoleTable) {
   }
 }
 
+TEST_F(BattleRosterTest, KindThirteenRolesTakeTheFullLifeOfTheRoleTable) {
+  fight_->WarKind = 13;
+  struct Case {
+    int32_t role;
+    int32_t wantMaxLife;
+  };
+  for (const Case& c : {Case{1, 30000}, Case{10, 15000}, Case{22, 90000}}) {
+    fight_->CampOne[1] = Human{};
+    around_.roleList[7002] = {.RoleNo = c.role, .KillsLeft = 4};
+    Receive(220, BattleRosterBody({{.id = 7002, .row = 1, .column = 1, .life = 300}}, kBattleRosterNarrow));
+    EXPECT_EQ(fight_->CampOne[1].RoleNo, c.role);
+    EXPECT_EQ(fight_->CampOne[1].MaxLife, c.wantMaxLife) << c.role;
+    EXPECT_EQ(fight_->CampOne[1].KillsLeft, 4) << c.role;
+  }
+  // A role outside the table ends the message: the scene's maximum life stays and the roster's
+  // closing flags are not set.
+  fight_->CampOne[1] = Human{};
+  fight_->JudgeRequest = 0;
+  around_.roleList[7002] = {.RoleNo = 24};
+  Receive(220, BattleRosterBody({{.id = 7002, .row = 1, .column = 1, .life = 300}}, kBattleRosterNarrow));
+  EXPECT_EQ(fight_->CampOne[1].MaxLife, 500);
+  EXPECT_EQ(fight_->JudgeRequest, 0);
+}
+
 TEST_F(BattleRosterTest, NpcsFillTheirOwnSlotFromTheDefinition) {
   fight_->CampOne[1].InUse = 1;
   fight_->CampOne[1].Id = 7002;
@@ -315,6 +344,34 @@ TEST_F(BattleRosterTest, SideRosterUpdatesAPersonInPlaceAndNamesNpcsByMapObject)
   EXPECT_EQ(fight_->CampOne[3].InUse, 0);
   Receive(221, BattleBytes().Byte(0).Byte(1).Str());
   EXPECT_EQ(fight_->JudgeRequest, 0);
+}
+
+TEST_F(BattleRosterTest, BothRosterCodesTakeThePersonsOwnStatusBytesFromTheScene) {
+  struct Case {
+    uint8_t type;
+    std::string body;
+  };
+  const Case cases[] = {
+      {220, BattleRosterBody({{.id = 7002, .side = 1, .row = 4, .column = 5, .life = 300}}, kBattleRosterWide)},
+      // A fresh slot whose previous occupant had another id: the copy must read the new person.
+      {221, BattleSideRosterBody(1, {{.id = 7002, .life = 300}}, false)},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    // Scene bytes for kinds 21..27; the wire carries none of those kinds.
+    around_.scenePersons[3].StatusBytes = {1, 0, 0, 1, 0, 0, 1};
+    fight_->CampOne[1].Id = 7009;
+    Receive(c.type, c.body);
+    const Human& h = fight_->CampOne[1];
+    SCOPED_TRACE(int{c.type});
+    EXPECT_EQ(h.Id, 7002);
+    EXPECT_EQ(h.Status[21], 1);
+    EXPECT_EQ(h.Status[22], 0);
+    EXPECT_EQ(h.Status[24], 1);
+    EXPECT_EQ(h.Status[27], 1);
+    TearDown();
+  }
+  SetUp();
 }
 
 // --- 230: a fighter leaves ---

@@ -32,11 +32,16 @@ class TickTestSurroundings : public TFightSurroundings {
   int32_t OwnMaxLoad() override { return maxLoad; }
   int32_t ItemWeight(uint16_t /*itemId*/) override { return weight; }
   bool OwnHeroHasEmptyItemSlot() override { return heroSlotFree; }
+  std::optional<RoleListEntry> SceneRoleListEntry(int32_t personId) override {
+    auto it = roleList.find(personId);
+    return it == roleList.end() ? std::nullopt : std::optional<RoleListEntry>(it->second);
+  }
 
   bool connected = true, boost = false, heroSlotFree = false;
   int32_t ownPersonId = 0, life = 0, innerForce = 0, carriedSlots = 0, load = 0, maxLoad = 0, weight = 0;
   int16_t confusion = 0;
   std::map<int32_t, std::string> lines;
+  std::map<int32_t, RoleListEntry> roleList;
   std::vector<std::string> queued;
   std::vector<bool> panel;
 };

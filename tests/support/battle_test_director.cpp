@@ -11,7 +11,7 @@ BattleTestDirector::BattleTestDirector(const TestBattleFields& fields) {
   fight_->NpcHost = fields.npcHost;
   fight_->FieldWidth = fields.fieldWidth;
   fight_->FieldHeight = fields.fieldHeight;
-  fight_->StartUp();
+  RunMapSetUp(*fight_);
 }
 
 BattleTestDirector::~BattleTestDirector() {

@@ -22,7 +22,7 @@ struct TestBattleFields {
 class BattleTestDirector {
  public:
   // Makes the state (the global QM_Fight points at it), starts it for the war kind and battle number,
-  // sets the scene fields and the field size, and runs StartUp.
+  // sets the scene fields and the field size, and runs the map set-up (with StartUp) as the director does.
   explicit BattleTestDirector(const TestBattleFields& fields = {});
   // Frees the state; QM_Fight is null again.
   ~BattleTestDirector();
