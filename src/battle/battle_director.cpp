@@ -142,6 +142,7 @@ void RunMapSetUp(TQM_Fight& fight) {
   const uint8_t kind = fight.WarKind;
   // The field set-ups work on the grid of the field now known, before the start-up sizes it again.
   fight.GridSize = TQM_Fight::GridSizeFor(fight.FieldHeight);
+  fight.ApplyStartNpcRecords();
   if (kind == 4) fight.SetupFieldKind4();
   if (OneOf(kind, {5, 11, 13, 15})) fight.SetupSiegeField();
   if (kind == 7) fight.SetupFieldKind7();

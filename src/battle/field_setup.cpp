@@ -114,3 +114,14 @@ bool TQM_Fight::StartCellAllowed(int32_t y, int32_t x) const {
     return y == kSiegeTopRow || y == kSiegeBottomRow;
   return false;
 }
+
+void TQM_Fight::ApplyStartNpcRecords() {
+  for (int32_t i = 0; i < kCampSize; ++i) {
+    const StartNpcRecord& record = StartNpcRecords[static_cast<size_t>(i)];
+    if (record.Number == 0) break;
+    if (record.Row >= 151 || record.Column >= 151) continue;
+    BattleCell& cell = CellAt(record.Row, record.Column);
+    cell.StartNpc = record.Number;
+    cell.StartNpcSide = record.Side;
+  }
+}

@@ -532,6 +532,34 @@ class TQM_Fight {
   uint8_t QuickSpecialPending = 0, QuickUltimatePending = 0;
   std::array<uint8_t, 4> ReinforceUsed{};  // commands 30..33 used in this battle
 
+  // -- state kept for the battle input, the judge, the zone notices and the siege and battlefield
+  // objects
+  // Panel and pointer state of the battle input; the button of the last press (0 left, 1 right); the
+  // player clicked the result area to leave.
+  uint8_t ButtonHeld = 0, ItemActionPending = 0, DraggingButton = 0, DraggedButton = 0;
+  uint8_t LastButton = 0, LeaveRequested = 0;
+  // Which event battle is closing.
+  uint8_t CountdownKind = 0;
+  uint8_t ZoneNoticeArmed = 0;
+  // Headquarters pieces and towers; battle kind 5's prize cell; a destroyed battlefield object of
+  // element kind 107; the battlefield object slots in use.
+  uint16_t GuardianNumber = 0;
+  int32_t LastTowerTarget = 0, StandingPieceCount = 0;
+  uint8_t PrizeCellX = 0, PrizeCellY = 0;
+  uint8_t Kind107Destroyed = 0;
+  int32_t BattlefieldObjectCount = 0;
+  // The start placements the director loads at battle start (at most 250, ending at NPC number 0).
+  struct StartNpcRecord {
+    uint8_t Row = 0, Column = 0;
+    int16_t Number = 0;
+    uint8_t Side = 0;
+    std::array<uint8_t, 3> Spare{};
+  };
+  std::array<StartNpcRecord, 501> StartNpcRecords{};
+  // Copies the start placements onto their cells (rows and columns below 151), up to the first record
+  // of NPC number 0.
+  void ApplyStartNpcRecords();
+
   uint8_t CurrentCommand() const { return Selection[1]; }
   uint8_t CommandSubMode() const { return Selection[2]; }
 

@@ -211,4 +211,17 @@ TEST_F(FieldSetupTest, StartCellsFollowKindAndLayout) {
   }
 }
 
+TEST_F(FieldSetupTest, StartPlacementsReachTheirCellsUpToTheFirstEmptyRecord) {
+  fight_->StartNpcRecords[0] = {.Row = 3, .Column = 4, .Number = 5001, .Side = 2};
+  fight_->StartNpcRecords[1] = {.Row = 151, .Column = 4, .Number = 5002, .Side = 2};  // off the start rows
+  fight_->StartNpcRecords[2] = {.Row = 150, .Column = 150, .Number = 5003, .Side = 1};
+  fight_->StartNpcRecords[4] = {.Row = 7, .Column = 7, .Number = 5004, .Side = 1};  // after the end mark
+  fight_->ApplyStartNpcRecords();
+  EXPECT_EQ(fight_->CellAt(3, 4).StartNpc, 5001);
+  EXPECT_EQ(fight_->CellAt(3, 4).StartNpcSide, 2);
+  EXPECT_EQ(fight_->CellAt(150, 150).StartNpc, 5003);
+  EXPECT_EQ(fight_->CellAt(151, 4).StartNpc, 0);
+  EXPECT_EQ(fight_->CellAt(7, 7).StartNpc, 0);
+}
+
 }  // namespace
