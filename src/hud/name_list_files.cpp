@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/le_bytes.h"
 #include "common/format.h"
 #include "common/text_utils.h"
 #include "hud/note_form.h"
@@ -13,25 +14,6 @@
 namespace {
 
 constexpr size_t kMaxEntries = 0xFFFF;
-
-uint16_t WordAt(const std::vector<uint8_t>& b, size_t at) {
-  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
-int32_t LongAt(const std::vector<uint8_t>& b, size_t at) {
-  return static_cast<int32_t>(static_cast<uint32_t>(WordAt(b, at)) | (static_cast<uint32_t>(WordAt(b, at + 2)) << 16));
-}
-
-void PutWord(std::vector<uint8_t>& b, uint16_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void PutLong(std::vector<uint8_t>& b, int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  PutWord(b, static_cast<uint16_t>(u));
-  PutWord(b, static_cast<uint16_t>(u >> 16));
-}
 
 // A length byte and its text, read within a field of `field` text bytes that starts at `at`.
 std::string FieldText(const std::vector<uint8_t>& b, size_t at, size_t field) {
@@ -53,7 +35,7 @@ size_t EntriesPresent(const std::vector<uint8_t>& bytes, size_t entryBytes, bool
     complete = bytes.empty();
     return 0;
   }
-  const size_t announced = WordAt(bytes, 0);
+  const size_t announced = LeWordAt(bytes, 0);
   const size_t present = (bytes.size() - 2) / entryBytes;
   complete = announced <= present;
   return std::min(announced, present);
@@ -88,7 +70,7 @@ TIgnoreListRead ParseIgnoreListFile(const std::vector<uint8_t>& bytes) {
   read.entries.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     const size_t at = 2 + i * kIgnoreEntryBytes;
-    read.entries.push_back({LongAt(bytes, at), FieldText(bytes, at + 4, kNameFieldBytes)});
+    read.entries.push_back({LeLongAt(bytes, at), FieldText(bytes, at + 4, kNameFieldBytes)});
   }
   return read;
 }
@@ -113,9 +95,9 @@ std::vector<uint8_t> IgnoreListFileBytes(const std::vector<TIgnoreEntry>& entrie
   const size_t count = std::min(entries.size(), kMaxEntries);
   std::vector<uint8_t> b;
   b.reserve(2 + count * kIgnoreEntryBytes);
-  PutWord(b, static_cast<uint16_t>(count));
+  PutLeWord(b, static_cast<uint16_t>(count));
   for (size_t i = 0; i < count; ++i) {
-    PutLong(b, entries[i].id);
+    PutLeLong(b, entries[i].id);
     PutField(b, entries[i].name, kNameFieldBytes);
   }
   return b;
@@ -129,7 +111,7 @@ std::vector<TFriendEntry> ParseFriendListFile(const std::vector<uint8_t>& bytes)
   for (size_t i = 0; i < count; ++i) {
     const size_t at = 2 + i * kFriendEntryBytes;
     entries.push_back({FieldText(bytes, at, kMarkerFieldBytes), FieldText(bytes, at + 3, kNameFieldBytes),
-                       LongAt(bytes, at + 20)});
+                       LeLongAt(bytes, at + 20)});
   }
   return entries;
 }
@@ -138,11 +120,11 @@ std::vector<uint8_t> FriendListFileBytes(const std::vector<TFriendEntry>& entrie
   const size_t count = std::min(entries.size(), kMaxEntries);
   std::vector<uint8_t> b;
   b.reserve(2 + count * kFriendEntryBytes);
-  PutWord(b, static_cast<uint16_t>(count));
+  PutLeWord(b, static_cast<uint16_t>(count));
   for (size_t i = 0; i < count; ++i) {
     PutField(b, entries[i].marker, kMarkerFieldBytes);
     PutField(b, entries[i].name, kNameFieldBytes);
-    PutLong(b, entries[i].id);
+    PutLeLong(b, entries[i].id);
     b.insert(b.end(), 21, 0);
   }
   return b;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/le_bytes.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/logs.h"
@@ -46,21 +47,6 @@ void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
   stream.SaveToFile(name);
 }
 
-uint16_t Word(const std::vector<uint8_t>& b, size_t at) {
-  return static_cast<uint16_t>(b.at(at) | (b.at(at + 1) << 8));
-}
-int32_t Long(const std::vector<uint8_t>& b, size_t at) {
-  return static_cast<int32_t>(static_cast<uint32_t>(Word(b, at)) | (static_cast<uint32_t>(Word(b, at + 2)) << 16));
-}
-void PutWord(std::vector<uint8_t>& b, uint16_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void PutLong(std::vector<uint8_t>& b, int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  PutWord(b, static_cast<uint16_t>(u));
-  PutWord(b, static_cast<uint16_t>(u >> 16));
-}
 void PutShortString(std::vector<uint8_t>& b, const std::string& text, size_t capacity) {
   const size_t n = std::min(text.size(), capacity);
   b.push_back(static_cast<uint8_t>(n));
@@ -115,7 +101,7 @@ std::string ChannelCaption(uint8_t channel) {
 std::vector<uint8_t> NotesFileBytes(const std::deque<std::string>& notes) {
   const size_t count = std::min<size_t>(notes.size(), Tqo_GameSet::kMaxNotes);
   std::vector<uint8_t> bytes;
-  PutWord(bytes, static_cast<uint16_t>(count));
+  PutLeWord(bytes, static_cast<uint16_t>(count));
   for (size_t i = 0; i < count; ++i) PutShortString(bytes, notes[notes.size() - 1 - i], 255);
   return bytes;
 }
@@ -124,7 +110,7 @@ std::deque<std::string> NotesFromBytes(const std::vector<uint8_t>& bytes) {
   constexpr size_t kRecord = 256;
   std::deque<std::string> notes;
   if (bytes.size() < 2) return notes;
-  size_t count = std::min<size_t>(Word(bytes, 0), Tqo_GameSet::kMaxNotes);
+  size_t count = std::min<size_t>(LeWordAt(bytes, 0), Tqo_GameSet::kMaxNotes);
   count = std::min(count, (bytes.size() - 2) / kRecord);
   // The file holds the newest first; taking the records from the last keeps the oldest first.
   for (size_t i = count; i-- > 0;) notes.push_back(ShortStringAt(bytes, 2 + i * kRecord, 255));
@@ -231,7 +217,7 @@ void Tqo_GameSet::ApplyMainFile(const std::vector<uint8_t>& b) {
   // The row and the channel index the panel later; a damaged file cannot point them outside.
   CurrentRow = static_cast<int16_t>(std::clamp<int32_t>(b[133], 1, kShortcutRows));
   for (size_t row = 1; row <= kShortcutRows; ++row) {
-    for (size_t i = 0; i < 8; ++i) Shortcuts[row][i] = static_cast<int16_t>(Long(b, 136 + ((row - 1) * 8 + i) * 4));
+    for (size_t i = 0; i < 8; ++i) Shortcuts[row][i] = static_cast<int16_t>(LeLongAt(b, 136 + ((row - 1) * 8 + i) * 4));
   }
   ApplyShortcutRow();
   // The lobby, and a second link the server has not followed up yet, start on channel 0.
@@ -240,7 +226,7 @@ void Tqo_GameSet::ApplyMainFile(const std::vector<uint8_t>& b) {
   const bool lobby = qo_Commute != nullptr && qo_Commute->LobbyFlag && !qo_Commute->MaskedChatFlag;
   const bool channelZero = unfollowedLink || lobby;
   ApplyChatChannel(channelZero ? 0 : std::min<uint8_t>(b[2], kLastChatChannel));
-  for (size_t i = 0; i < ChatColors.size(); ++i) ChatColors[i] = Word(b, 424 + i * 2);
+  for (size_t i = 0; i < ChatColors.size(); ++i) ChatColors[i] = LeWordAt(b, 424 + i * 2);
   if (ChatColors[8] == 0) ChatColors[8] = kColourEight;
 }
 
@@ -272,9 +258,9 @@ std::vector<uint8_t> Tqo_GameSet::MainFileBytes() const {
   b.push_back(static_cast<uint8_t>(CurrentRow));
   b.insert(b.end(), 2, 0);
   for (size_t row = 1; row <= kShortcutRows; ++row) {
-    for (int16_t entry : Shortcuts[row]) PutLong(b, entry);
+    for (int16_t entry : Shortcuts[row]) PutLeLong(b, entry);
   }
-  for (uint16_t colour : ChatColors) PutWord(b, colour);
+  for (uint16_t colour : ChatColors) PutLeWord(b, colour);
   for (uint8_t i = 1; i <= 7; ++i) b.push_back(i);
   b.push_back(0);
   b.insert(b.end(), ProductSwitchesA.begin(), ProductSwitchesA.end());
@@ -396,8 +382,8 @@ void Tqo_GameSet::LoadBlockList(const std::string& prlFolder, uint32_t character
   constexpr size_t kRecord = 21;
   if (auto bytes = ReadIfExists(folder + "tov" + Id10(characterId) + ".stp")) {
     if (bytes->size() < 2) return;
-    const size_t count = std::min<size_t>(Word(*bytes, 0), (bytes->size() - 2) / kRecord);
-    for (size_t i = 0; i < count; ++i) BlockList.push_back(Format("%d", Long(*bytes, 2 + i * kRecord)));
+    const size_t count = std::min<size_t>(LeWordAt(*bytes, 0), (bytes->size() - 2) / kRecord);
+    for (size_t i = 0; i < count; ++i) BlockList.push_back(Format("%d", LeLongAt(*bytes, 2 + i * kRecord)));
     return;
   }
   if (auto bytes = ReadIfExists(folder + "tov" + Id10(characterId) + ".txt")) {
@@ -424,7 +410,7 @@ void Tqo_GameSet::LoadFriendList(const std::string& prlFolder, uint32_t characte
   constexpr size_t kRecord = 45;
   if (auto bytes = ReadIfExists(folder + "tov" + Format("%.11u", characterId) + ".frd")) {
     if (bytes->size() < 2) return;
-    const size_t count = std::min<size_t>(Word(*bytes, 0), (bytes->size() - 2) / kRecord);
+    const size_t count = std::min<size_t>(LeWordAt(*bytes, 0), (bytes->size() - 2) / kRecord);
     for (size_t i = 0; i < count; ++i) {
       const size_t at = 2 + i * kRecord;
       // The name's own length byte: a name longer than 16 characters is not taken.
@@ -433,7 +419,7 @@ void Tqo_GameSet::LoadFriendList(const std::string& prlFolder, uint32_t characte
       if (name.find_first_not_of(' ') == std::string::npos) continue;
       const std::optional<int32_t> player = known(name);
       if (player && *player <= 300) continue;
-      add(ShortStringAt(*bytes, at, 2), name, Long(*bytes, at + 20));
+      add(ShortStringAt(*bytes, at, 2), name, LeLongAt(*bytes, at + 20));
     }
     return;
   }
@@ -519,14 +505,14 @@ std::string MoneyButtonFileName(const std::string& folder, const std::string& ac
 std::optional<std::array<std::array<int32_t, 2>, 2>> ReadMoneyButtonPlaces(const std::string& fileName) {
   const auto bytes = ReadIfExists(fileName);
   if (!bytes || bytes->size() < 16) return std::nullopt;
-  return std::array<std::array<int32_t, 2>, 2>{{{Long(*bytes, 0), Long(*bytes, 4)}, {Long(*bytes, 8), Long(*bytes, 12)}}};
+  return std::array<std::array<int32_t, 2>, 2>{{{LeLongAt(*bytes, 0), LeLongAt(*bytes, 4)}, {LeLongAt(*bytes, 8), LeLongAt(*bytes, 12)}}};
 }
 
 void WriteMoneyButtonPlaces(const std::string& fileName, const std::array<std::array<int32_t, 2>, 2>& places) {
   std::vector<uint8_t> b;
   for (const auto& place : places) {
-    PutLong(b, place[0]);
-    PutLong(b, place[1]);
+    PutLeLong(b, place[0]);
+    PutLeLong(b, place[1]);
   }
   WriteBytes(fileName, b);
 }
