@@ -257,6 +257,25 @@ TEST_F(RangesFixture, MoveAndLeapMarksFollowCostTerrainAndOwnState) {
   EXPECT_EQ(fight->CellAt(10, 13).MoveMark, 0);
 }
 
+TEST_F(RangesFixture, OwnMoveRangeIsShownOnlyForTheMoveAndLeapCommands) {
+  auto marked = [&] { return CellsWhere([&](int y, int x) { return fight->CellAt(y, x).MoveMark != 0; }); };
+  PlaceOwn(10, 10, 5);  // any other command leaves the marks alone
+  Own().MoveRange = 2;
+  fight->ShowMoveRange();
+  EXPECT_TRUE(marked().empty());
+
+  fight->Selection[1] = 1;
+  fight->ShowMoveRange();
+  EXPECT_EQ(marked().size(), 12u);  // the cells one and two steps away
+  EXPECT_TRUE(marked().count({8, 10}));
+  EXPECT_FALSE(marked().count({10, 13}));
+
+  fight->Selection[1] = 18;
+  Own().LeapRadius = 3;
+  fight->ShowMoveRange();
+  EXPECT_TRUE(marked().count({10, 13}));
+}
+
 TEST_F(RangesFixture, AimAndStrikeMarksForTheArmedArt) {
   PlaceOwn(10, 10, 3);
   Own().ArtRange = 3;
