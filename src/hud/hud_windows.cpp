@@ -214,6 +214,14 @@ int32_t THudWindows::ShortcutCommand(int32_t number) {
   return tagButton != nullptr ? tagButton->commandId : -1;
 }
 
+void THudWindows::SetSparMode(int32_t mode) {
+  if (qo_CommandForm != nullptr) qo_CommandForm->sparMode = static_cast<uint8_t>(mode);
+}
+
+void THudWindows::SparTargetClicked() {
+  if (qo_CommandForm != nullptr) qo_CommandForm->SparTargetClicked();
+}
+
 void THudWindows::LoadShortcutPage() {
   if (qo_ControlForm != nullptr) qo_ControlForm->LoadShortcutPage();
 }

@@ -75,6 +75,9 @@ class THudWindows : public THudServices {
   int32_t ShortcutCommand(int32_t number) override;
   void LoadShortcutPage() override;
   void SaveShortcutPage() override;
+  // The command menu's spar mode and the spar target click, for the player menu and the spar choice.
+  void SetSparMode(int32_t mode) override;
+  void SparTargetClicked() override;
 };
 
 // Where the chat panel's log and ticker are written as text when the world's windows are freed, for

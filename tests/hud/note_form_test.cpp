@@ -10,6 +10,7 @@
 
 #include "common/format.h"
 #include "common/timers.h"
+#include "hud/command_menu.h"
 #include "hud/hud_windows.h"
 #include "items/item_table.h"
 #include "platform/exceptions.h"
@@ -257,6 +258,11 @@ TEST_F(NoteFormTest, TheHudOffersThePanelToTheToolkitWhileItExists) {
   qo_NoteForm->AddChatLine("line", 1, 3, false);
   HudServices->ClearScreenChat();
   EXPECT_EQ(qo_NoteForm->LineCount(), 0);
+  // The player menu's spar invitation sets the command menu's spar mode through the same services.
+  ASSERT_NE(qo_CommandForm, nullptr);
+  qo_CommandForm->sparMode = 2;
+  HudServices->SetSparMode(0);
+  EXPECT_EQ(qo_CommandForm->sparMode, 0);
   FreeHudWindows();
   EXPECT_EQ(HudServices, nullptr);
   EXPECT_EQ(qo_NoteForm, nullptr);
