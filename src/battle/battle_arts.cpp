@@ -14,11 +14,6 @@
 
 namespace {
 
-TFightSurroundings& Around() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
-
 bool OneOf(int32_t value, std::initializer_list<int32_t> list) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -236,7 +231,7 @@ bool TQM_Fight::ArtBarredInKind10(int32_t artNumber, int32_t school) const {
 int32_t TQM_Fight::ArtActionDelay() const {
   const Human& own = CampOne[0];
   if (ShownArtId != own.ArtId) return 0;
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   const bool special = OwnKnowsArt3004();
   int32_t grade = special ? ArtSpeedGrade(own.ArtLevel) : 10;
   if (around.HasNoSpeedGrade(own.ArtId)) grade = 0;
@@ -248,7 +243,7 @@ int32_t TQM_Fight::ArtActionDelay() const {
 }
 
 void TQM_Fight::PrepareArt(bool forNpc, int32_t slot) {
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   if (forNpc) {
     CheckRange(slot, 0, kCampSize - 1);
     Human& npc = CampTwo[static_cast<size_t>(slot)];

@@ -16,11 +16,6 @@
 
 namespace {
 
-TFightSurroundings& Around() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
-
 bool Between(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
 
 const std::string& CommandName(int32_t no) {
@@ -183,7 +178,7 @@ void PlaceBuffButtons(CommandTableEntries& commands) {
 }  // namespace
 
 void TQM_Fight::LoadCommandButtons() {
-  const int32_t owner = Around().OwnPersonId();
+  const int32_t owner = BattleSurroundings().OwnPersonId();
   const std::string own = CommandButtonFileName(owner);
   const bool ownExists = FileExists(ResourceRoot + own);
   const std::string first = ownExists ? own : std::string("FightDat\\Button.dat");
@@ -218,7 +213,7 @@ void TQM_Fight::LoadCommandButtons() {
 
 void TQM_Fight::SaveCommandButtons() {
   // The file carries the id it is named after, so that the next battle reads it as this person's.
-  const int32_t owner = Around().OwnPersonId();
+  const int32_t owner = BattleSurroundings().OwnPersonId();
   try {
     ForceDirectories(ResourceRoot + "prlfile");
     const std::string bytes = ButtonFileBytes(Commands, owner);
@@ -232,7 +227,7 @@ void TQM_Fight::SaveCommandButtons() {
 // -- which commands the battle offers
 
 void TQM_Fight::InitCommandTable() {
-  const int32_t scene = Around().SceneNumber();
+  const int32_t scene = BattleSurroundings().SceneNumber();
   const uint8_t fiveRole = CampOne[0].KindFiveRole;
   auto enable = [this](int32_t no, bool on) { Commands[static_cast<size_t>(no)].Enabled = on ? 1 : 0; };
   auto disable = [&](std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
@@ -275,7 +270,7 @@ void TQM_Fight::InitCommandTable() {
       break;
     case 14:
       if (BattleId == 211400) {
-        if (Around().ControlPanelLocked())
+        if (BattleSurroundings().ControlPanelLocked())
           disable({{1, 34}});
         else
           disable({{2, 13}, {15, 21}, {27, 27}});
@@ -307,12 +302,12 @@ bool TQM_Fight::UltimateArtAvailable() const {
   const uint8_t fiveRole = CampOne[0].KindFiveRole;
   if (WarKind == 5 && (fiveRole == 1 || fiveRole == 2)) return false;
   for (int32_t i = 0; i < 50; ++i)
-    if (Between(Around().OwnLearntArt(i), kFirstUltimateArt, kLastUltimateArt)) return true;
+    if (Between(BattleSurroundings().OwnLearntArt(i), kFirstUltimateArt, kLastUltimateArt)) return true;
   return false;
 }
 
 bool TQM_Fight::KillCountScene() const {
-  const int32_t scene = Around().SceneNumber();
+  const int32_t scene = BattleSurroundings().SceneNumber();
   return scene == 1750 || scene == 1751;
 }
 
@@ -320,7 +315,7 @@ bool TQM_Fight::ReinforceCommandAvailable(int32_t k) const {
   const uint8_t fiveRole = CampOne[0].KindFiveRole;
   if (WarKind == 5 && (fiveRole == 1 || fiveRole == 2)) return false;
   if (k < 1 || k > 4 || ReinforceUsed[static_cast<size_t>(k - 1)]) return false;
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   const int32_t weapon = around.OwnWeapon();
   const uint16_t value = around.OwnWeaponSecondWord();
   auto grants = [&](const std::vector<TFightSurroundings::WeaponCommandEntry>& entries) {
@@ -344,7 +339,7 @@ bool TQM_Fight::FlagBitSet(int32_t n, uint8_t value) {
 // -- the option lists
 
 void TQM_Fight::RefreshCommandList() {
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   for (int32_t i = 1; i < kCommandCount; ++i) Commands[static_cast<size_t>(i)].OptionCount = 0;
   const int32_t weapon = around.OwnWeapon();
   const int32_t weaponClass = WeaponClassOf(weapon);
@@ -437,7 +432,7 @@ int32_t TQM_Fight::CommandOptionAt() const {
 // -- the end of the own turn and the quick commands
 
 void TQM_Fight::EndOwnTurn(bool acted) {
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   Human& own = CampOne[0];
   // A loaded firearm keeps its turn while its special attack is chosen.
   if (own.Id == around.OwnPersonId() && own.Id < kNpcIdBase && Between(own.WeaponId, 14901, 14911) &&

@@ -20,11 +20,6 @@
 
 namespace {
 
-TFightSurroundings& Around() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
-
 void Notice(const std::string& text) {
   if (HudServices) HudServices->PostTickerNotice(text, 0);
 }
@@ -159,15 +154,15 @@ bool OnCell(const Human& h, int32_t row, int32_t column) {
 // Scenes 1750 and 1751: the own fighter on its side's transfer cell asks to be taken to the supply
 // area; another client's fighter there is announced.
 void CheckSupplyTransfer(const TQM_Fight& fight) {
-  const int32_t scene = Around().SceneNumber();
+  const int32_t scene = BattleSurroundings().SceneNumber();
   if (scene != 1750 && scene != 1751) return;
   const Human& own = fight.CampOne[0];
   const bool onTransfer = own.Side == 1   ? OnCell(own, 117, 113)
                           : own.Side == 2 ? OnCell(own, 38, 67)
                                           : own.Side > 2 && OnCell(own, 70, 54);
   if (!onTransfer) return;
-  if (own.Number == Around().OwnPersonId())
-    Around().QueueMessage(std::string{'\x31', '\x1c', '\x05'});
+  if (own.Number == BattleSurroundings().OwnPersonId())
+    BattleSurroundings().QueueMessage(std::string{'\x31', '\x1c', '\x05'});
   else
     Notice(own.Name.str() + GB("传送至补给场"));
 }
@@ -178,8 +173,8 @@ void CheckFleePoints(const TQM_Fight& fight) {
   const Human& own = fight.CampOne[0];
   const bool onRow = (own.Side == 1 && own.CellY == 85) || (own.Side == 2 && own.CellY == 27);
   if (!onRow || own.CellX < 61 || own.CellX > 70) return;
-  if (own.Number == Around().OwnPersonId())
-    Around().QueueMessage(std::string{'\x9b', '\x1b'});
+  if (own.Number == BattleSurroundings().OwnPersonId())
+    BattleSurroundings().QueueMessage(std::string{'\x9b', '\x1b'});
   else
     Notice(own.Name.str() + GB("逃离战场"));
 }
@@ -188,13 +183,13 @@ void CheckFleePoints(const TQM_Fight& fight) {
 void CheckGoal(TQM_Fight& fight) {
   if (fight.WarKind != 11) return;
   const Human& own = fight.CampOne[0];
-  if (own.Number != Around().OwnPersonId()) return;
+  if (own.Number != BattleSurroundings().OwnPersonId()) return;
   const bool reached = (own.Side == 1 && OnCell(own, fight.GoalCellY1, fight.GoalCellX1) &&
                         own.Number == fight.GoalPersonForSide1) ||
                        (own.Side == 2 && OnCell(own, fight.GoalCellY2, fight.GoalCellX2) &&
                         own.Number == fight.GoalPersonForSide2);
   if (!reached) return;
-  Around().SendContestCmd(17, std::string());
+  BattleSurroundings().SendContestCmd(17, std::string());
   fight.ResultCode = 11;
 }
 
@@ -336,7 +331,7 @@ void MoveFighter(TQM_Fight& fight, const BattleBody& body) {
       Human& person = fight.CampOne[static_cast<size_t>(ref.slot)];
       person.Hidden = 0;
       PlaceOnCell(fight, person, 0, row, column, facing);
-      if (fight.WarKind == 20 && person.Id == Around().OwnPersonId()) {
+      if (fight.WarKind == 20 && person.Id == BattleSurroundings().OwnPersonId()) {
         fight.ViewShiftRequest[2] = 3508;
         fight.ViewShiftRequest[3] = 92;
         fight.ViewX = -1400;

@@ -6,16 +6,11 @@ namespace {
 
 constexpr int32_t kPlaceNameText = 379;
 
-TFightSurroundings& Around() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
-
 }  // namespace
 
 void TQM_Fight::ApplyKind14ControlText() {
   if (WarKind != 14 || (BattleId != 645500 && BattleId != 645600 && BattleId != 819100)) return;
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   const std::string placeName = around.GameText(kPlaceNameText);
   // Every roster message comes here: the panel's own text is kept only while it is not already the
   // place name, so that the end of the battle gives it back.

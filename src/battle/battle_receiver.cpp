@@ -15,11 +15,6 @@
 
 namespace {
 
-TFightSurroundings& Around() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
-
 bool Between(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
 
 // The role-table entries of battle kinds 11 and 13; a role outside its table ends the message.
@@ -50,7 +45,7 @@ void PaceNpc(TQM_Fight& fight, int32_t slot, int32_t id, uint8_t interval, uint8
     npc.MaxLife = 100000;
   if (fight.WarKind == 29 && number == 60991) npc.GaugeInterval = 24;
   if ((number == 60236 || number == 60237) && npc.OwnerId != 0) {
-    if (auto life = Around().ControlPanelLifeFor(npc.OwnerId)) npc.MaxLife = *life;
+    if (auto life = BattleSurroundings().ControlPanelLifeFor(npc.OwnerId)) npc.MaxLife = *life;
   }
   if (fight.WarKind == 13) {
     if (number == 58058 || number == 58059 || Between(number, 58128, 58135)) {
@@ -64,14 +59,14 @@ void PaceNpc(TQM_Fight& fight, int32_t slot, int32_t id, uint8_t interval, uint8
       npc.ArtRange = 5;
     }
   }
-  if (fight.WarKind == 3 && Around().DirectorScriptedOpening() == 0 &&
+  if (fight.WarKind == 3 && BattleSurroundings().DirectorScriptedOpening() == 0 &&
       (fight.BattleId == 19002 || fight.BattleId == 19003))
     fight.InitAndCopyFighterAI(slot);
   if (npc.GaugeTimer != nullptr) npc.GaugeTimer->Restart();
 }
 
 void PacePerson(TQM_Fight& fight, int32_t i, int32_t id, uint8_t interval, uint8_t range) {
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   Human& person = fight.CampOne[static_cast<size_t>(i)];
   Human& own = fight.CampOne[0];
   if (auto role = around.SceneRolePair(id)) person.RoleNo = RangeChecked<uint8_t>(*role);
@@ -191,8 +186,8 @@ void Attack(TQM_Fight& fight, const BattleBody& body) {
 // 198: the server grants the own fighter its turn now.
 void OwnTurnNow(TQM_Fight& fight) {
   Human& own = fight.CampOne[0];
-  if (own.Id != Around().OwnPersonId()) return;
-  if (Around().IsSpecialBattleMode()) own.TurnGranted = 1;
+  if (own.Id != BattleSurroundings().OwnPersonId()) return;
+  if (BattleSurroundings().IsSpecialBattleMode()) own.TurnGranted = 1;
   own.GaugeInterval = 1;
   if (fight.WarKind == 15) own.ActionKind = 0;
 }

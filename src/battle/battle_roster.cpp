@@ -18,11 +18,6 @@ constexpr int32_t kProxyFighter = 38179;
 constexpr uint8_t kNoSide = 255;  // outside the side-weight table: the record is skipped
 constexpr int32_t kMapObjectNames = 3200;
 
-TFightSurroundings& Around() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
-
 bool InRange(int32_t value, int32_t lo, int32_t hi) {
   return value >= lo && value <= hi;
 }
@@ -87,7 +82,7 @@ void NameNpc(Human& h, const NpcRecord& definition) {
     return;
   }
   CheckRange(h.NameIndex, 0, kMapObjectNames - 1);
-  h.Name.assign(Around().MapObjectName(h.NameIndex));
+  h.Name.assign(BattleSurroundings().MapObjectName(h.NameIndex));
 }
 
 // The camp-2 fighter in the slot is the proxy of the automatic mode. PartnerSlot -1 (none) and every
@@ -100,7 +95,7 @@ bool IsProxySlot(const TQM_Fight& fight, int32_t slot) {
 // SourceIndex, ranks and name of a person from the scene; false when the person is not in the scene
 // (its SourceIndex is then 0 and it takes the looks of scene slot 0).
 bool TakeScenePerson(Human& h, int32_t id) {
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   const int32_t index = around.ScenePersonIndex(id);
   h.SourceIndex = index == -1 ? 0 : index;
   if (auto person = around.ScenePersonAt(h.SourceIndex)) {
@@ -116,7 +111,7 @@ bool TakeScenePerson(Human& h, int32_t id) {
 }
 
 int32_t ScenePersonMaxLife(const Human& h) {
-  auto person = Around().ScenePersonAt(h.SourceIndex);
+  auto person = BattleSurroundings().ScenePersonAt(h.SourceIndex);
   return person ? person->MaxLife : 0;
 }
 
@@ -140,7 +135,7 @@ void TakeSideAndCell(TQM_Fight& fight, Human& h, const RosterRecord& r) {
 }
 
 void PlaceOwnFighter(TQM_Fight& fight, const RosterRecord& r) {
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   Human& h = fight.CampOne[0];
   h.Id = h.Number = r.Id;
   h.JoinOrder = static_cast<uint8_t>(Random(250));
@@ -165,7 +160,7 @@ void PlaceOwnFighter(TQM_Fight& fight, const RosterRecord& r) {
 
 void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t order,
                  std::optional<int32_t> maxLife, bool& notInScene) {
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   Human& h = fight.CampOne[static_cast<size_t>(s)];
   h.Id = h.Number = r.Id;
   h.JoinOrder = RangeChecked<uint8_t>(order);
@@ -232,7 +227,7 @@ void TakeNpcBody(TQM_Fight& fight, int32_t a, const NpcRecord& d, int32_t life) 
 // 60236 and 60237 take their maximum life from the control panel's pairs of their owner.
 void TakePanelLife(Human& h) {
   if ((h.Number == 60236 || h.Number == 60237) && h.OwnerId != 0) {
-    if (auto life = Around().ControlPanelLifeFor(h.OwnerId)) h.MaxLife = *life;
+    if (auto life = BattleSurroundings().ControlPanelLifeFor(h.OwnerId)) h.MaxLife = *life;
   }
 }
 
@@ -296,7 +291,7 @@ void TQM_Fight::AddFighters(const BattleBody& body) {
   const uint16_t count = body.Word(0);
   const size_t width = RecordWidth(body, count);
   const bool narrow = width == 20;
-  const int32_t ownId = Around().OwnPersonId();
+  const int32_t ownId = BattleSurroundings().OwnPersonId();
   for (size_t i = 0; i < count; ++i) {
     const size_t at = 2 + i * width;
     const RosterRecord r = ReadRosterRecord(body, at, narrow);
@@ -311,7 +306,7 @@ void TQM_Fight::AddFighters(const BattleBody& body) {
       if (!CampTwo[static_cast<size_t>(a)].InUse) PlaceNpc(*this, a, r, ReadMaxLife(body, at, narrow));
     }
   }
-  Around().SetDirectorRosterChanged();
+  BattleSurroundings().SetDirectorRosterChanged();
   RecountCamps();
   CountCampOneSides();
   CampOneChanged = JudgeRequest = CellFlagsDirty = 1;
@@ -321,7 +316,7 @@ void TQM_Fight::AddFightersOfSide(const BattleBody& body) {
   const uint8_t count = body.Byte(0);
   const uint8_t side = body.Byte(1);
   const size_t width = RecordWidth(body, count);
-  const int32_t ownId = Around().OwnPersonId();
+  const int32_t ownId = BattleSurroundings().OwnPersonId();
   bool notInScene = false;
   for (size_t i = 0; i < count && side != kNoSide; ++i) {
     const size_t at = 2 + i * width;
@@ -368,14 +363,14 @@ void TQM_Fight::AddFightersOfSide(const BattleBody& body) {
     h->Side = side;
     RaiseMaxSide(side);
   }
-  Around().SetDirectorRosterChanged();
+  BattleSurroundings().SetDirectorRosterChanged();
   RecountCamps();
   CountCampOneSides();
   JudgeRequest = CellFlagsDirty = 1;
 }
 
 void TQM_Fight::RemoveFighter(const BattleBody& body) {
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   const int32_t id = body.Int(0);
   const FighterRef ref = ResolveFighter(*this, id);
   if (ref.camp == 1) {

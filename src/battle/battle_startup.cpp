@@ -55,11 +55,6 @@ std::optional<int32_t> Kind11RoleLife(int32_t r) {
 
 namespace {
 
-TFightSurroundings& Around() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
-
 template <typename T, size_t N>
 bool OneOf(T value, const T (&list)[N]) {
   return std::find(std::begin(list), std::end(list), value) != std::end(list);
@@ -107,7 +102,7 @@ void TQM_Fight::StartUp() {
 }
 
 void TQM_Fight::SetupOwnFighter() {
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   Human& own = CampOne[0];
   own.InUse = 1;
   if (own.GaugeTimer != nullptr) own.GaugeTimer->Restart();
@@ -149,7 +144,7 @@ void TQM_Fight::SetupOwnFighter() {
 }
 
 void TQM_Fight::SetupNpcs() {
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   const int32_t last = std::min<int32_t>(GridSize, kGridLimit);
   int32_t made = 0;
   if (WarKind == 3) {
@@ -424,7 +419,7 @@ void TQM_Fight::PlaceFighters() {
             // that every client of the battle puts them on the same cells.
             const int32_t draw = RandomDraw(y + x + npc.Number, 4);
             const int32_t spread = (7 - NpcCount) / 2;
-            const int32_t boatState = Around().OwnBoatState();
+            const int32_t boatState = BattleSurroundings().OwnBoatState();
             if (WarKind == 8) {
               if (Between(boatState, 3, 6) && !Between(npc.Number, 50001, 50005))
                 npc.CellX = ClipToGrid(npc.CellX - draw - 4, GridSize);

@@ -11,11 +11,6 @@
 #include "items/item_table.h"
 #include "link/server_link.h"
 
-TFightSurroundings& BattleSurroundings() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
-
 bool TFightSurroundings::LinkConnected() {
   return qo_Commute != nullptr && qo_Commute->Connected;
 }

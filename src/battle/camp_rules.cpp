@@ -8,11 +8,6 @@
 
 namespace {
 
-TFightSurroundings& Around() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
-
 bool IsZoneKind(uint8_t kind) { return kind == 5 || kind == 11 || kind == 13 || kind == 15; }
 
 int32_t HighestInUse(const std::array<Human, TQM_Fight::kCampSize>& camp) {
@@ -56,7 +51,7 @@ void TQM_Fight::RecountCamps() {
     int32_t living = 0;
     for (const Human& npc : CampTwo)
       if (npc.InUse && npc.Life > 0) ++living;
-    Around().SetDirectorLivingNpcs(living);
+    BattleSurroundings().SetDirectorLivingNpcs(living);
   }
 }
 
@@ -148,11 +143,11 @@ void TQM_Fight::MarkFighterDown(int32_t index, int32_t camp) {
   npc.HurtFlash = npc.HealFlash = npc.ActionPhase = 0;
   npc.TargetIndex = -1;
   if ((WarKind == 14 && BattleId == 1736603) || WarKind == 29) npc.ShapeUnit = 2;
-  if (WarKind == 29) Around().DirectorEnemyFell();
+  if (WarKind == 29) BattleSurroundings().DirectorEnemyFell();
   if (npc.Number >= 50001 && npc.Number <= 50005) ViewShake = 0;
   npc.Status.fill(0);
   RemoveFootprintWeight(1, npc.CellY, npc.SizeClass, npc.Side, npc.CellX);
-  if (npc.Side != ownSide && npc.OwnerId == 0 && Around().OwnLevelValue() > 500) {
+  if (npc.Side != ownSide && npc.OwnerId == 0 && BattleSurroundings().OwnLevelValue() > 500) {
     PendingNpc.Number = npc.Number;
     PendingNpc.Name = npc.Name.str();
   }

@@ -9,11 +9,6 @@
 
 namespace {
 
-TFightSurroundings& Around() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
-
 // The gauge value at which a fighter may act.
 constexpr uint8_t kReadyGauge = 43;
 // The proxy fighter that stands in for a person in its automatic mode.
@@ -82,11 +77,11 @@ void TQM_Fight::SetCooperateArt(const std::string& body) {
   if (id >= kNpcIdBase) return;
   const int32_t i = CampOneIndexOfId(id);
   if (i < 0) return;
-  Around().ShowCooperateLight();
+  BattleSurroundings().ShowCooperateLight();
   Human& person = CampOne[static_cast<size_t>(i)];
   // The catalogue id of the art at level 1.
   person.CooperateArtId = bytes.Word(4) * 100 + 1;
-  person.CooperateArtName = Around().ArtName(person.CooperateArtId);
+  person.CooperateArtName = BattleSurroundings().ArtName(person.CooperateArtId);
   person.CooperateArg1 = bytes.Byte(6);
   person.CooperateArg2 = bytes.Byte(7);
 }

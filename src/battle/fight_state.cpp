@@ -10,16 +10,16 @@
 TFightSurroundings* FightSurroundings = nullptr;
 TQM_Fight* QM_Fight = nullptr;
 
+TFightSurroundings& BattleSurroundings() {
+  static TFightSurroundings none;
+  return FightSurroundings ? *FightSurroundings : none;
+}
+
 std::string TFightSurroundings::TruncateRoleName(const std::string& label) {
   return ActorHooks.truncateRoleName ? ActorHooks.truncateRoleName(label) : label.substr(0, 6);
 }
 
 namespace {
-
-TFightSurroundings& Surroundings() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
 
 // The music that played when the last battle began; played again when it ends.
 std::string MusicBeforeBattle;
@@ -58,7 +58,7 @@ TQM_Fight::TQM_Fight()
 TQM_Fight::~TQM_Fight() {
   // No battle message leaves once the state is going.
   if (BattleSendSource == &sendSource_) BattleSendSource = nullptr;
-  TFightSurroundings& around = Surroundings();
+  TFightSurroundings& around = BattleSurroundings();
   if (around.OwnBattleWord() >= 10000 && around.OwnItemCount(kEndBattleItem) >= 1)
     around.QueueMessage(std::string{'1', '\x0f'});
   uint8_t back = around.BattleReturnByte();
@@ -85,7 +85,7 @@ void TQM_Fight::Reset() {
   SavedControlText.clear();
   CampOne[0].ChargeState = 0;
   ResetFlag = 0;
-  HideNames = Surroundings().HideNamesInBattle() ? 1 : 0;
+  HideNames = BattleSurroundings().HideNamesInBattle() ? 1 : 0;
   for (auto& list : MarkerLists) list = {};
   MarkerCounts = {};
 }
@@ -99,7 +99,7 @@ void TQM_Fight::PlayBattleMusic(int32_t mode) {
         std::find(std::begin(kFight3Kinds), std::end(kFight3Kinds), WarKind) != std::end(kFight3Kinds);
     PlayBackgroundMusic(fight3 ? "Fight3" : "Fight");
   } else if (mode == 1) {
-    PlayBackgroundMusic(Surroundings().SceneNumber() / 100 == 98 ? std::string("sea") : MusicBeforeBattle);
+    PlayBackgroundMusic(BattleSurroundings().SceneNumber() / 100 == 98 ? std::string("sea") : MusicBeforeBattle);
   }
 }
 
@@ -128,7 +128,7 @@ bool TQM_Fight::IsPlainFighter(int32_t index) const {
   if (index < 0 || index >= kFighterSize) return false;
   const Human& f = Fighters[index];
   if (f.Down == 1) return false;
-  if (f.Number == Surroundings().OwnPersonId()) return true;
+  if (f.Number == BattleSurroundings().OwnPersonId()) return true;
   return f.Hidden || f.DirectorByte1 != 1;
 }
 
@@ -141,7 +141,7 @@ uint8_t TQM_Fight::RandomDraw(int32_t index, int32_t n) const {
   if (n < 1) return 0;
   int32_t k = static_cast<int32_t>((static_cast<int64_t>(index) + RandomCursor) % 256);
   if (k < 0) k += 256;
-  return static_cast<uint8_t>(Surroundings().RandomTableByte(k, k) % n);
+  return static_cast<uint8_t>(BattleSurroundings().RandomTableByte(k, k) % n);
 }
 
 void TQM_Fight::RaiseMaxSide(uint8_t side) {
@@ -149,7 +149,7 @@ void TQM_Fight::RaiseMaxSide(uint8_t side) {
 }
 
 bool TQM_Fight::SpecialItemReady() const {
-  return SpecialItemArmed && Surroundings().OwnRoleListsItem(kSpecialBattleItem);
+  return SpecialItemArmed && BattleSurroundings().OwnRoleListsItem(kSpecialBattleItem);
 }
 
 int32_t TQM_Fight::GridDistance(int32_t y1, int32_t x1, int32_t y2, int32_t x2) {

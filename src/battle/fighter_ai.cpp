@@ -13,11 +13,6 @@
 
 namespace {
 
-TFightSurroundings& Around() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
-
 bool InRange(int32_t value, int32_t lo, int32_t hi) {
   return value >= lo && value <= hi;
 }
@@ -70,7 +65,7 @@ void ApplyNumberRow(TQM_Fight& fight, FighterAI& r, Human& h) {
       r.HurtOnly = 1;
     }
   } else if (n == 38520) {
-    r.AttackReach = Grade(Around().OwnSkillOfCommandThreeArt(), false);
+    r.AttackReach = Grade(BattleSurroundings().OwnSkillOfCommandThreeArt(), false);
   } else if (n == 38179 || n == 38286) {
     r.AttackReach = n == 38179 ? 1 : 2;
     r.SightRange = 30;

@@ -13,11 +13,6 @@
 
 namespace {
 
-TFightSurroundings& Around() {
-  static TFightSurroundings none;
-  return FightSurroundings ? *FightSurroundings : none;
-}
-
 // Own fighters whose life updates are written to the battle trace file.
 constexpr int32_t kTraceIds[] = {10001, 10002, 10003};
 
@@ -111,7 +106,7 @@ void TQM_Fight::LifeUpdates(const std::string& body) {
     if (id >= kNpcIdBase) {
       const int32_t slot = CampTwoSlotOf(id);
       Human& npc = CampTwo[static_cast<size_t>(slot)];
-      if (Around().BattleTraceOn() && IsTracedFighter(CampOne[0].Id))
+      if (BattleSurroundings().BattleTraceOn() && IsTracedFighter(CampOne[0].Id))
         AppendBattleLog(Format("%d %d", npc.Id, v));
       int32_t camp = 0, found = 0;
       if (CombatantOfId(id, camp, found) == nullptr || npc.Life <= 0) continue;
@@ -136,7 +131,7 @@ void TQM_Fight::LifeUpdates(const std::string& body) {
     }
     if (i == 0 && !IsKind(WarKind, {11, 13, 15})) {
       if (qo_Role) qo_Role->Health = v;
-      Around().SetOwnSceneLife(v);
+      BattleSurroundings().SetOwnSceneLife(v);
     }
     SyncVitalsRequest = 1;
   }
@@ -149,7 +144,7 @@ void TQM_Fight::PersonsJoin(const std::string& body) {
   const uint8_t count = bytes.Byte(0);
   if (count == 0) return;
   const size_t width = (bytes.Size() - 1) / count;
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   for (size_t k = 0; k < count; ++k) {
     const size_t at = 1 + width * k;
     const int32_t id = bytes.Int(at);
@@ -209,7 +204,7 @@ void TQM_Fight::PersonsJoin(const std::string& body) {
 void TQM_Fight::CopyPersonEquipment(int32_t slot) {
   if (slot < 0 || slot >= kCampSize) return;
   Human& person = CampOne[static_cast<size_t>(slot)];
-  TFightSurroundings& around = Around();
+  TFightSurroundings& around = BattleSurroundings();
   const int32_t sceneSlot = around.ScenePersonIndex(person.Id);
   if (sceneSlot < 0) return;
   const auto facts = around.ScenePersonAt(sceneSlot);
