@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "scene/event_pack.h"
+#include "scene/map_objects.h"
 #include "scene/npc_data.h"
 #include "scene/scene_ctrl.h"
 #include "scene/scene_map.h"
@@ -213,10 +214,10 @@ TBattleRequest Tqo_SceneCtrl::PrepareSeaBattleRequest(uint8_t b1, uint8_t b3, ui
 }
 
 void Tqo_SceneCtrl::RequestObjectBattle(int32_t effect, int32_t object) {
-  const TLir_EventObjInfo* target = Lir_EventPack != nullptr ? Lir_EventPack->EventObjectAt(object) : nullptr;
-  const bool hunter = target != nullptr && target->ObjectType == 3;
+  const TLir_Object* target = Lir_objArray != nullptr ? Lir_objArray->At(object) : nullptr;
+  const bool hunter = target != nullptr && target->objType == 3;
   static const TLir_War kNoWar;
-  const TLir_Effect* source = Lir_EventPack != nullptr ? Lir_EventPack->EffectAt(effect) : nullptr;
+  const TLir_Effect* source = Lir_Event != nullptr ? Lir_Event->EffectAt(effect) : nullptr;
   const TLir_War& war = source != nullptr ? source->War : kNoWar;
 
   TBattleRequest request = PrepareSeaBattleRequest(1, 1, hunter ? 2 : 0, 0, 0);
@@ -335,7 +336,7 @@ void Tqo_SceneCtrl::PrepareEventBattle(int32_t battleId, int32_t effect, int32_t
                                        int32_t valueG, int32_t valueH, int32_t valueF) {
   if (effect >= kScriptedEffectLimit) return;
   static const TLir_War kNoWar;
-  const TLir_Effect* source = Lir_EventPack != nullptr ? Lir_EventPack->EffectAt(effect) : nullptr;
+  const TLir_Effect* source = Lir_Event != nullptr ? Lir_Event->EffectAt(effect) : nullptr;
   const TLir_War& war = source != nullptr ? source->War : kNoWar;
 
   TBattleSetUp setUp;
@@ -358,8 +359,8 @@ void Tqo_SceneCtrl::PrepareEventBattle(int32_t battleId, int32_t effect, int32_t
   setUp.ValueJ = valueJ;
   if (BattleServices != nullptr) BattleServices->SetUpBattle(setUp);
 
-  if (Lir_EventPack == nullptr) return;
-  TLir_EventPack& pack = *Lir_EventPack;
+  if (Lir_Event == nullptr) return;
+  TLir_EventPack& pack = *Lir_Event;
   if (IsScriptedFollowUpValue(valueH)) {
     if (opponentGroup < 5601 || opponentGroup > 5708) {
       pack.BattleWinEventNo = pack.BattleLoseEventNo = -1;
@@ -431,8 +432,7 @@ void Tqo_SceneCtrl::PrepareRaceBattle(int32_t battleId, bool sideFlag, int32_t v
     slot.Number = battleId % 100000;
     slot.EffectNumber = valueK;
     if (valueK != 0) {
-      const TLir_EventObjInfo* object =
-          Lir_EventPack != nullptr ? Lir_EventPack->EventObjectAt(valueK) : nullptr;
+      const TLir_Object* object = Lir_objArray != nullptr ? Lir_objArray->At(valueK) : nullptr;
       if (object != nullptr) slot.Name = object->Name.substr(0, 20);
     } else if (slot.Number >= 0 && slot.Number < static_cast<int32_t>(NpcIndexOfId.size())) {
       const uint16_t record = NpcIndexOfId[static_cast<size_t>(slot.Number)];

@@ -24,7 +24,7 @@ void Tqo_SceneCtrl::RunEffect() {
 
 void Tqo_SceneCtrl::FinishCurrentEffect() {
   EffectBusy = 0;
-  if (Lir_EventPack != nullptr) Lir_EventPack->Busy = 0;
+  if (Lir_Event != nullptr) Lir_Event->Busy = 0;
   if (!Effects.empty()) Effects.erase(Effects.begin());
   if (!EffectSubjects.empty()) EffectSubjects.erase(EffectSubjects.begin());
   EffectCount = static_cast<int32_t>(Effects.size());

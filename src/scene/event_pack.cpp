@@ -1,24 +1,18 @@
-// The event pack's tick-time operations: the objects under a point and firing an object's events.
+// The event pack's life: its records, archives and checker, and the shared lookups.
 #include "scene/event_pack.h"
 
-TLir_EventPack* Lir_EventPack = nullptr;
+#include "common/format.h"
+#include "media/mrg_file.h"
 
-int32_t TLir_EventPack::ObjectsAt(int32_t /*ownX*/, int32_t /*ownY*/, std::vector<int32_t>& objects,
-                                  int32_t /*mouseX*/, int32_t /*mouseY*/) {
-  objects.clear();
-  return -1;
-}
+TLir_EventPack* Lir_Event = nullptr;
+TLir_Check* Lir_Check = nullptr;
 
-bool TLir_EventPack::Happen(int32_t /*object*/, void* /*subject*/) {
-  return false;
-}
+TLir_EventPack::~TLir_EventPack() = default;
 
 const TLir_Effect* TLir_EventPack::EffectAt(int32_t number) const {
-  if (number < 0 || static_cast<size_t>(number) >= EffectTable.size()) return nullptr;
-  return &EffectTable[static_cast<size_t>(number)];
+  return EffectTable != nullptr ? EffectTable->At(number) : nullptr;
 }
 
-const TLir_EventObjInfo* TLir_EventPack::EventObjectAt(int32_t number) const {
-  if (number < 0 || static_cast<size_t>(number) >= EventObjects.size()) return nullptr;
-  return &EventObjects[static_cast<size_t>(number)];
+std::string MapEntryName(int32_t map) {
+  return Format("%.4d", map);
 }

@@ -74,7 +74,7 @@ class TSceneCtrlServices : public TSceneServices {
   void ClearWorkFlag() override { scene_.Working = 0; }
   void SetWorkFlag() override { scene_.Working = 1; }
   void SetWorkStartTick(uint32_t tick) override { scene_.WorkStartedAt = tick; }
-  bool EventPackRunning() override { return Lir_EventPack != nullptr && Lir_EventPack->Busy != 0; }
+  bool EventPackRunning() override { return Lir_Event != nullptr && Lir_Event->Busy != 0; }
   void FinishCurrentEffect() override { scene_.FinishCurrentEffect(); }
   uint32_t PrepareBattleRequest(uint32_t target, uint8_t b1, uint8_t b3, uint8_t b2, uint8_t b4,
                                 uint8_t b5) override {
@@ -331,11 +331,11 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   mapObjectsOwner = std::make_unique<TLir_objArray>();
   Lir_objArray = mapObjectsOwner.get();
   eventPackOwner = std::make_unique<TLir_EventPack>();
-  Lir_EventPack = eventPackOwner.get();
+  Lir_Event = eventPackOwner.get();
 }
 
 void Tqo_SceneCtrl::FreeSceneObjects() {
-  Lir_EventPack = nullptr;
+  Lir_Event = nullptr;
   eventPackOwner.reset();
   // The state file takes what the world's actors hold before they go.
   if (const std::string state = SceneActorsStateText(); !state.empty()) WriteStateFile(state);

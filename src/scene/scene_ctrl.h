@@ -141,9 +141,32 @@ class Tqo_SceneCtrl {
   bool IsSectTrialNpc(int32_t npcKind) const;
   void OnShipNameEntered(bool ok, const std::string& text);
 
-  // The server's answer to a map event that waited for it (success or failure). The event pack that
-  // waits comes with the map events; until then there is nothing to carry on.
-  void AnswerEventRun(bool /*success*/) {}
+  // The server's answer to a map event that waited for it (message 129): a scripted battle's follow-up
+  // event, or the pack is no longer busy.
+  void AnswerEventRun(bool success);
+  // The server confirmed an event (message 125): its returned effects are queued with the pack's subject.
+  void QueueEventEffects(int32_t eventNo);
+  // Shows the conversation collected in the event pack's collector effect.
+  void ShowEventTalk();
+  // Fires the event of answer i of the head effect with the head subject.
+  bool AnswerTalkChoice(int32_t index);
+  // The answer of the paid-rest question.
+  void OnEventQuestionAnswered(bool ok);
+  // The special functions of effect kind 19 (by the effect's Code) and the second family, kind 27.
+  void RunSpecialFunction(TLir_Effect& effect, void* subject);
+  void RunSecondSpecial(TLir_Effect& effect, void* subject);
+
+  // --- Mini-games and dice (scene mode 3).
+  void StartMiniGame(int32_t kind);
+  void EndMiniGame();
+  void CloseMiniGame();
+  void StepMiniGame();
+  void DrawMiniGame();
+  void MiniGameMouseDown(int32_t button, uint8_t shift, int32_t x, int32_t y);
+  void MiniGameMouseMove(uint8_t shift, int32_t x, int32_t y);
+  void MiniGameMouseUp(int32_t button, int32_t x, int32_t y);
+  void KeyDown(uint16_t key, uint8_t shift);
+  void KeyUp(uint16_t key, uint8_t shift);
   // Frees every queued effect; the head effect is no longer busy.
   void ClearEffects();
   // Appends an empty effect with its subject (the NPC, person or map object whose event queued it) and

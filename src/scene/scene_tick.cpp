@@ -147,8 +147,8 @@ void Tqo_SceneCtrl::Tick() {
       (BattleServices == nullptr || !BattleServices->InBattle())) {
     BattleWait = 0;
   }
-  if (Lir_EventPack != nullptr && now - Lir_EventPack->RequestTime >= TLir_EventPack::kInputLockMs) {
-    Lir_EventPack->InputLocked = 0;
+  if (Lir_Event != nullptr && now - Lir_Event->RequestTime >= TLir_EventPack::kInputLockMs) {
+    Lir_Event->InputLocked = 0;
   }
   const bool gm = ActorServices != nullptr && ActorServices->GmFlag();
   if (!gm && WarEntry == 0) CheckHeadquartersAccess();
@@ -265,7 +265,7 @@ void Tqo_SceneCtrl::FollowView() {
 }
 
 void Tqo_SceneCtrl::StepMapObjects() {
-  if (Lir_EventPack == nullptr || ActorServices == nullptr) return;
+  if (Lir_Event == nullptr || ActorServices == nullptr) return;
   // A team member who follows another leader neither points at objects nor fires them: the leader does.
   if (ActorServices->FollowsOtherLeader()) return;
   if (HousingServices != nullptr) HousingServices->ClearHoverFlag();
@@ -276,7 +276,7 @@ void Tqo_SceneCtrl::StepMapObjects() {
   const int32_t viewX = qo_MapCtrl != nullptr ? qo_MapCtrl->ViewX : 0;
   const int32_t viewY = qo_MapCtrl != nullptr ? qo_MapCtrl->ViewY : 0;
   std::vector<int32_t> objects;
-  const int32_t pointed = Lir_EventPack->ObjectsAt(ownX, ownY, objects, mouseX + viewX, mouseY + viewY);
+  const int32_t pointed = Lir_Event->ObjectsAt(ownX, ownY, objects, mouseX + viewX, mouseY + viewY);
   if (qo_Cursor != nullptr) {
     const bool windowUnderMouse = qo_MenuHandler != nullptr && qo_MenuHandler->Hover() != nullptr;
     if (pointed != 1 || windowUnderMouse || ActorServices->WaitingForAnswer()) {
@@ -289,7 +289,7 @@ void Tqo_SceneCtrl::StepMapObjects() {
   const bool carriage = qo_Role != nullptr && qo_Role->CarriageNumber != 0;
   if (EffectBusy != 0 || carriage || carrying) return;
   for (const int32_t object : objects) {
-    if (object < kMapObjectCount && Lir_EventPack->Happen(object, nullptr)) break;
+    if (object < kMapObjectCount && Lir_Event->Happen(object, nullptr)) break;
   }
 }
 

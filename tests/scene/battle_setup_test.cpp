@@ -13,6 +13,7 @@
 #include "media/mrg_file.h"
 #include "platform/files.h"
 #include "scene/event_pack.h"
+#include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"
 #include "support/battle_file_writer.h"
 #include "support/scene_map_writer.h"
@@ -85,11 +86,13 @@ class BattleSetupTest : public ::testing::Test {
   BattleSetupHousing housing;
   BattleSetupShell shell;
   TLir_EventPack pack;
+  TLir_objArray objects;
   ScopedGlobal<TBattleServices> directorSlot{BattleServices, &director};
   ScopedGlobal<TActorServices> actorSlot{ActorServices, &actors};
   ScopedGlobal<THousingServices> housingSlot{HousingServices, &housing};
   ScopedGlobal<TShellServices> shellSlot{ShellServices, &shell};
-  ScopedGlobal<TLir_EventPack> packSlot{Lir_EventPack, &pack};
+  ScopedGlobal<TLir_EventPack> packSlot{Lir_Event, &pack};
+  ScopedGlobal<TLir_objArray> objectsSlot{Lir_objArray, &objects};
   own_role_test::QueuedMessages messages;
   Tqo_SceneCtrl scene;
 };
@@ -174,12 +177,14 @@ TEST_F(BattleSetupTest, ARequestRaisesTheIdOfAnNpcOpponentAndKeepsItsBytes) {
 // check byte are the sender's own).
 TEST_F(BattleSetupTest, ObjectBattleRequestsSendTheWarsValues) {
   WriteLimits({{"57", MakeBattleLimitRecords(1, 0xAA)}, {"58", MakeBattleLimitRecords(0, 0xBB)}});
-  pack.EventObjects = {{.ObjectType = 1, .Name = "tree"}, {.ObjectType = 3, .Name = "hunter"}};
-  pack.EffectTable.resize(5);
-  pack.EffectTable[1].War.UseBattleValue = 1;
-  pack.EffectTable[2].War.BattleId = 57;
-  pack.EffectTable[3].War.BattleId = 58;
-  pack.EffectTable[4].War.BattleId = 59;  // no limit entry: the director's records stay
+  objects.At(0)->objType = 1;
+  objects.At(0)->Name = "tree";
+  objects.At(1)->objType = 3;
+  objects.At(1)->Name = "hunter";
+  pack.EffectTable->At(1)->War.UseBattleValue = 1;
+  pack.EffectTable->At(2)->War.BattleId = 57;
+  pack.EffectTable->At(3)->War.BattleId = 58;
+  pack.EffectTable->At(4)->War.BattleId = 59;  // no limit entry: the director's records stay
   actors.hunterItem = 4321;
   scene.SceneMode = smSceneMap;
   scene.SceneId = 0;  // no scene map loaded: zone 0
@@ -300,8 +305,7 @@ TEST_F(BattleSetupTest, ARaceBattleLaysOutItsArenaSeatsAndOpponent) {
   shell.seats[0] = {.value = 11, .column = 3, .row = 2};
   shell.seats[4] = {.value = 12, .column = 251, .row = 1};
   shell.seats[5] = {.value = 13, .column = 252, .row = 1};  // off the grid
-  pack.EventObjects.resize(8);
-  pack.EventObjects[7].Name = "a very long name of an opponent";
+  objects.At(7)->Name = "a very long name of an opponent";
   scene.PrepareRaceBattle(2123456789, true, 5, 2, 15, 66, 1, 999902, 77, 7);
   EXPECT_EQ(housing.log,
             (std::vector<std::string>{"floor 9602", "piece 7 3,4", "piece 8 5,6", "fixed", "grid"}));
@@ -336,8 +340,7 @@ TEST_F(BattleSetupTest, ARaceBattleLaysOutItsArenaSeatsAndOpponent) {
 }
 
 TEST_F(BattleSetupTest, AnEventBattleTakesTheWarsSidesAndOpponents) {
-  pack.EffectTable.resize(3);
-  TLir_War& war = pack.EffectTable[2].War;
+  TLir_War& war = pack.EffectTable->At(2)->War;
   war.BattleParam = 9;
   war.UseBattleValue = 1;
   war.BattleValue = 1234;
@@ -381,9 +384,8 @@ TEST_F(BattleSetupTest, AnEventBattleTakesTheWarsSidesAndOpponents) {
 }
 
 TEST_F(BattleSetupTest, EventBattleFollowUpsAndTheBusyState) {
-  pack.EffectTable.resize(2);
-  pack.EffectTable[1].War.WinEventNo = 40;
-  pack.EffectTable[1].War.LoseEventNo = 41;
+  pack.EffectTable->At(1)->War.WinEventNo = 40;
+  pack.EffectTable->At(1)->War.LoseEventNo = 41;
   struct Case {
     const char* name;
     int32_t effect, valueH, group;

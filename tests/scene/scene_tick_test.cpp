@@ -282,16 +282,16 @@ TEST_F(SceneTickTest, TimedWorkEndsOnceItsDurationHasPassed) {
 // --- The event pack's input lock, the effect queue and the pointers of the walking modes.
 
 TEST_F(SceneTickTest, TheEventInputLockOpensThreeSecondsAfterTheRequestAcrossTheWrap) {
-  ASSERT_NE(Lir_EventPack, nullptr);
+  ASSERT_NE(Lir_Event, nullptr);
   FrameTick = 0xFFFFFF00u;
-  Lir_EventPack->InputLocked = 1;
-  Lir_EventPack->RequestTime = FrameTick;
+  Lir_Event->InputLocked = 1;
+  Lir_Event->RequestTime = FrameTick;
   FrameTick += 2999;
   scene->Tick();
-  EXPECT_EQ(Lir_EventPack->InputLocked, 1);
+  EXPECT_EQ(Lir_Event->InputLocked, 1);
   FrameTick += 1;
   scene->Tick();
-  EXPECT_EQ(Lir_EventPack->InputLocked, 0);
+  EXPECT_EQ(Lir_Event->InputLocked, 0);
 }
 
 TEST_F(SceneTickTest, QueuedEffectsRunOnePerTickAndNoneWhileTheHeadStays) {
@@ -300,7 +300,7 @@ TEST_F(SceneTickTest, QueuedEffectsRunOnePerTickAndNoneWhileTheHeadStays) {
   EXPECT_EQ(scene->EffectCount, 3);
   // The head stays (a window carries it on): nothing runs behind it.
   scene->EffectBusy = 1;
-  Lir_EventPack->Busy = 1;
+  Lir_Event->Busy = 1;
   scene->Tick();
   EXPECT_EQ(scene->EffectCount, 3);
   ASSERT_NE(SceneServices, nullptr);
@@ -310,7 +310,7 @@ TEST_F(SceneTickTest, QueuedEffectsRunOnePerTickAndNoneWhileTheHeadStays) {
   EXPECT_EQ(scene->EffectCount, 2);
   EXPECT_EQ(scene->EffectSubjects.front(), &subjects[1]);
   EXPECT_EQ(scene->EffectBusy, 0);
-  EXPECT_EQ(Lir_EventPack->Busy, 0);
+  EXPECT_EQ(Lir_Event->Busy, 0);
   FinishCurrentEffect();
   EXPECT_EQ(scene->EffectCount, 1);
   // A kind without a feature of its own ends at once: one per tick.
