@@ -5,6 +5,7 @@
 #include "actors/qo_man.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
+#include "hud/action_callbacks.h"
 #include "hud/command_families.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_table.h"
@@ -265,9 +266,12 @@ void TCommandFamilyWorld::AskNumber(const std::string& prompt, int32_t maximum, 
 void TCommandFamilyWorld::ShowCountdown(int32_t tag, const std::string& text, int32_t cancelLeft,
                                         bool hideOk) {
   if (Dox_OKCancelForm == nullptr) return;
+  Dox_OKCancelForm->countdownShown = true;
+  // Cancel withdraws the spar invitation (SparWaitAnswer, by the tag). Asking lays the buttons out anew,
+  // so the hidden OK and the moved Cancel come after it.
+  Dox_OKCancelForm->AskWithCountdown(tag, text, SparWaitAnswer, 60);
   Dox_OKCancelForm->okButton->SetVisible(!hideOk);
   Dox_OKCancelForm->cancelButton->left = cancelLeft;
-  Dox_OKCancelForm->AskWithCountdown(tag, text, nullptr, 60);
 }
 
 void TCommandFamilyWorld::HideCountdown() {

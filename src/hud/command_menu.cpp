@@ -226,9 +226,6 @@ TCommandWorld* testWorld = nullptr;
 
 }  // namespace
 
-// The live world (command_world.cpp).
-TCommandWorld& LiveCommandWorld();
-
 int32_t CommandPageBase(int32_t tab) {
   return tab >= 1 && tab <= kCommandTabs ? kPageBases[static_cast<size_t>(tab - 1)] : 0;
 }

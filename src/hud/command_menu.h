@@ -258,5 +258,8 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   int32_t framePicture_ = -1;
 };
 
+// The live world the commands act on (command_world.cpp).
+TCommandWorld& LiveCommandWorld();
+
 // The command menu; null while the world stage has not made it.
 extern Tqo_CommandForm* qo_CommandForm;

@@ -16,6 +16,7 @@
 #include "link/server_link.h"
 #include "media/glyph_files.h"
 #include "ui/actor_services.h"
+#include "ui/cursor.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
 #include "ui/scene_services.h"
@@ -114,6 +115,14 @@ class TLiveCommandWorld : public TCommandWorld {
   }
   int32_t LanguageValue() override { return ChineseType; }
   void SetLanguage(int32_t value) override { SetChineseTypeAndReloadFonts(static_cast<int16_t>(value)); }
+  // The pointer takes the cursor kind and the next left click in the scene runs the command's handler.
+  void ArmTarget(int32_t cursorKind, std::function<void()> click) override {
+    if (qo_Cursor == nullptr) return;
+    qo_Cursor->SetKind(cursorKind);
+    qo_Cursor->ArmClickAction([click = std::move(click)](TMouseButton, TShiftState) {
+      if (click) click();
+    });
+  }
   void AskOkCancel(const std::string& text, int32_t tag, std::function<void(bool)> answer) override {
     if (qo_OKCancelForm == nullptr) return;
     qo_OKCancelForm->AskWithTag(tag, text, [answer = std::move(answer)](bool ok, int32_t) {

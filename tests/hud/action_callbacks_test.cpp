@@ -14,6 +14,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
+#include "hud/command_menu.h"
 #include "hud/note_form.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_table.h"
@@ -285,3 +286,28 @@ TEST_F(ActionCallbacksTest, TheBagUseConfirmationUsesTheSlotOfBagThree) {
 }
 
 }  // namespace
+
+// The command menu's live world: a targeted command leaves the pointer at its kind with the handler armed,
+// and the spar wait it shows withdraws the invitation of its tag when cancelled.
+TEST_F(ActionCallbacksTest, TheLiveCommandWorldArmsThePointerAndTheSparWaitWithdraws) {
+  Tqo_Cursor cursor;
+  ScopedGlobal<Tqo_Cursor> pointer(qo_Cursor, &cursor);
+  int clicks = 0;
+  LiveCommandWorld().ArmTarget(10, [&clicks] { ++clicks; });
+  EXPECT_EQ(cursor.cursorKind, 10);
+  ASSERT_TRUE(cursor.armed);
+  cursor.clickCallback(mbLeft, 0);
+  EXPECT_EQ(clicks, 1);
+
+  const struct {
+    int32_t tag;
+    const char* sent;
+  } cases[] = {{0, "9B 16"}, {1, "9B 19"}};
+  for (const auto& c : cases) {
+    LiveCommandWorld().ShowCountdown(c.tag, GB("等待对方回应中"), 70, true);
+    EXPECT_TRUE(countdown_.countdownShown);
+    EXPECT_FALSE(countdown_.okButton->visible);
+    countdown_.Cancel();
+    EXPECT_EQ(SentHex(), c.sent) << c.tag;
+  }
+}
