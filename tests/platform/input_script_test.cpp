@@ -61,7 +61,7 @@ TEST(InputScriptTest, StepsAreReadWithTheirTicksKeysAndPoints) {
 TEST(InputScriptTest, StepsThatCannotBeReadAreRefused) {
   for (const char* script :
        {"click 1 2", "1 click 800 0", "1 click 0 600", "1 click 5", "1 key 256", "1 key alt+", "1 key 13 14",
-        "1 text", "1 jump", "5 close; 4 close", "x close", "99999999999999999999 close"}) {
+        "1 text", "1 jump", "1 rclick 3", "5 close; 4 close", "x close", "99999999999999999999 close"}) {
     EXPECT_THROW(ParseInputScript(script), EConvertError) << script;
   }
 }
@@ -76,10 +76,11 @@ TEST(InputScriptTest, TheLoopDeliversEachStepOnceItsTickHasCome) {
   uint64_t ticks = 0;
   timer.OnTimer = [&] { ++ticks; };
   RecordingEvents events(ticks);
-  loop.SetInput(ParseInputScript("0 key 65; 2 click 7 8; 2 text x; 4 close"));
+  loop.SetInput(ParseInputScript("0 key 65; 2 click 7 8; 2 text x; 3 rclick 9 10; 4 close"));
   loop.Run(*host, events, timer, TRunLimits{6, 0});
   EXPECT_EQ(events.log, (std::vector<std::string>{"0 down 65/0", "0 up 65", "2 move 7,8", "2 press 0 7,8",
-                                                  "2 release", "2 char x", "4 close"}));
+                                                  "2 release", "2 char x", "3 move 9,10", "3 press 1 9,10",
+                                                  "3 release", "4 close"}));
   SetClockSource(nullptr);
 }
 
