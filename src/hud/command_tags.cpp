@@ -4,11 +4,16 @@
 #include <algorithm>
 
 #include "actors/own/own_role.h"
+#include "common/format.h"
 #include "hud/command_menu.h"
+#include "hud/standard_dialogs.h"
+#include "items/item_form.h"
+#include "items/item_table.h"
 #include "ui/item_services.h"
 #include "platform/clock.h"
 #include "ui/cursor.h"
 #include "ui/interface_pictures.h"
+#include "ui/scene_services.h"
 #include "ui/window_manager.h"
 
 TTagSettings (*TagSettingsHook)() = nullptr;
@@ -157,6 +162,34 @@ void Tqo_ShortCutImage::MouseLeave() {
   Tqo_Image::MouseLeave();
   hovering = 0;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->SetPopup(nullptr);
+}
+
+void Tqo_ShortCutImage::DblClick() {
+  static constexpr int32_t kRefusingScenes[] = {1741, 1742, 1743, 1750, 1751, 6457};
+  const int32_t scene = SceneServices != nullptr ? SceneServices->SceneId() : 0;
+  if (std::find(std::begin(kRefusingScenes), std::end(kRefusingScenes), scene) != std::end(kRefusingScenes)) return;
+  if (CommandWorld().SharkRaceLobbyShown()) return;
+  if (qo_Role == nullptr || tag < 0 || tag >= kQuickBarEntries) return;
+  const QuickBarEntry entry = qo_Role->QuickBar[static_cast<size_t>(tag)];
+  if (entry.item == 0) return;
+  placeItem = entry.item;
+  if (qo_ItemForm != nullptr) {
+    qo_ItemForm->selectedItem = entry.item;
+    qo_ItemForm->selectedValueWord = entry.valueWord;
+    qo_ItemForm->selectedUses = entry.uses;
+  }
+  placeMaximum = ItemGearClass(entry.item) == 1 ? qo_Role->CountItemVariant(entry.item, entry.valueWord, entry.uses)
+                                                : qo_Role->CountItemSlots(entry.item);
+  if (qo_TextInputForm == nullptr) return;
+  const std::string prompt = GB("请输入要放置「") + ItemDefinitionOfId(entry.item).Name.str() +
+                             GB("」的物品到装备栏的数量") + "(1.." + std::to_string(placeMaximum) + ")";
+  // The maximum 0 leaves the typed number without an upper limit; the answer cuts it.
+  qo_TextInputForm->AskNumber(prompt, 0, [this](bool ok, int32_t count) { AnswerPlaceCount(ok, count); });
+}
+
+void Tqo_ShortCutImage::AnswerPlaceCount(bool ok, int32_t count) {
+  if (!ok || count <= 0 || qo_Role == nullptr) return;
+  qo_Role->RemoveFromBagPages(placeItem, std::min(count, placeMaximum));
 }
 
 int32_t PrevTagPageOf(int32_t page) {

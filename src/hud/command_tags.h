@@ -76,9 +76,18 @@ class Tqo_ShortCutImage : public Tqo_Image {
   void MouseEnter() override;
   // Ends the hover and closes the current pop-up.
   void MouseLeave() override;
+  // Asks how many of the entry's item to take off the short-cut pages (the inventory window's selection
+  // becomes the entry's variant); not in the special scenes or over the shark-race lobby.
+  void DblClick() override;
+  // The count question's answer: up to that many entries of the item (at most the count carried) leave
+  // the pages.
+  void AnswerPlaceCount(bool ok, int32_t count);
 
   uint8_t hovering = 0;
   uint32_t hoverStart = 0;
+  // The item the count question is about and the most it allows.
+  uint16_t placeItem = 0;
+  int32_t placeMaximum = 0;
 };
 
 // --- Page rules.

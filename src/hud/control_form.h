@@ -133,7 +133,7 @@ class Tqo_ControlForm : public Tqo_Form {
   std::array<Tqo_TagButton*, 8> tags{};
   // A short-cut cell dropped: on another cell the two entries swap, on nothing or on an inventory cell
   // the entry leaves the bar.
-  void DropShortcut(Tqo_ShortCutImage* source, Tqo_GrBasic* target);
+  void DropShortcut(Tqo_ShortCutImage* source, TObject* target);
   std::array<Tqo_ShortCutImage*, 8> shortcutCells{};
 
   // The names of the own character's active states, each followed by a blank; "无" when none is.

@@ -6,8 +6,12 @@
 #include "hud/command_menu.h"
 #include "hud/command_tags.h"
 #include "hud/control_form.h"
+#include "items/item_cells.h"
+#include "media/item_table_view.h"
 #include "platform/exceptions.h"
 #include "ui/cursor.h"
+#include "ui/feature_services.h"
+#include "ui/scene_object.h"
 #include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
@@ -62,14 +66,15 @@ void Tqo_ControlForm::CreateTags() {
     auto* cell = new Tqo_ShortCutImage(this);
     cell->SetBounds(kTagLeft + kTagStep * i, kCellTop, kTagSize, kTagSize);
     cell->tag = i;
-    cell->onDrop = [this, cell](TObject*, TObject* target) { DropShortcut(cell, dynamic_cast<Tqo_GrBasic*>(target)); };
+    cell->onDrop = [this, cell](TObject*, TObject* target) { DropShortcut(cell, target); };
     cell->SetVisible(true);
     shortcutCells[static_cast<size_t>(i)] = cell;
   }
 }
 
-void Tqo_ControlForm::DropShortcut(Tqo_ShortCutImage* source, Tqo_GrBasic* target) {
+void Tqo_ControlForm::DropShortcut(Tqo_ShortCutImage* source, TObject* target) {
   if (source == nullptr || qo_Role == nullptr || CommandWorld().SharkRaceLobbyShown()) return;
+  if (source->tag < 0 || source->tag >= kQuickBarEntries) return;
   if (auto* other = dynamic_cast<Tqo_ShortCutImage*>(target)) {
     if (other == source) return;
     qo_Role->SwapQuickBarEntries(source->tag, other->tag);
@@ -77,7 +82,17 @@ void Tqo_ControlForm::DropShortcut(Tqo_ShortCutImage* source, Tqo_GrBasic* targe
     std::swap(source->pictureId, other->pictureId);
     return;
   }
-  if (target == nullptr || dynamic_cast<Tqo_Image*>(target) != nullptr) {
+  // A placed map object (a campfire) roasts food of the fourth bag's kinds; other items stay.
+  if (IsSceneKind(target, TSceneObjectKind::PlacedObject)) {
+    const QuickBarEntry entry = qo_Role->QuickBar[static_cast<size_t>(source->tag)];
+    if (entry.item != 0 && IsFourthBagKind(ItemKindOfRecord(ItemRecordOfNumber(entry.item)))) {
+      if (WorldObjectServices != nullptr)
+        WorldObjectServices->RoastItem(AsSceneObject(target)->Id(), entry.item, entry.uses, entry.valueWord);
+      qo_Role->RemoveFromQuickBar(source->tag);
+    }
+    return;
+  }
+  if (target == nullptr || dynamic_cast<Tqo_ItemImage*>(target) != nullptr) {
     source->SetEmpty(true);
     qo_Role->RemoveFromQuickBar(source->tag);
   }

@@ -394,6 +394,8 @@ class TWorldObjectServices {
   // The placed map objects (TDox_ItemNpc): the own campfire's use, the search by owner and kind (slot
   // or -1), and the ammunition manager, made on first use.
   virtual void UseOwnCampfire(TObject* /*campfire*/) {}
+  // Roasts an item on the placed object of that id ("此物品不能烤" when the object refuses it).
+  virtual void RoastItem(int32_t /*objectId*/, uint16_t /*item*/, uint8_t /*uses*/, uint16_t /*valueWord*/) {}
   virtual int32_t FindItemNpc(int32_t /*ownerId*/, int32_t /*kind*/) { return -1; }
   virtual void MakeAmmunitionManager() {}
   // Leaving a scene: the flying items, the money shower, the lantern riddle and the placed objects freed.

@@ -11,13 +11,21 @@
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
 #include "platform/exceptions.h"
+#include "common/format.h"
+#include "hud/standard_dialogs.h"
+#include "items/item_table.h"
+#include "media/resource_root.h"
 #include "support/display_bench.h"
+#include "support/item_file_writer.h"
+#include "support/scoped_global.h"
 #include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"
 #include "ui/cursor.h"
+#include "ui/feature_services.h"
 #include "ui/item_services.h"
+#include "ui/scene_object.h"
 #include "ui/shell_services.h"
 
 namespace {
@@ -225,6 +233,67 @@ TEST_F(CommandTagPanelTest, ShortcutPagesKeepTheQuickBarInStep) {
   EXPECT_EQ(shell_.page, 10);
   shell_.page = 51;
   EXPECT_THROW(panel_->SaveShortcutPage(), ERangeError);
+}
+
+class TagPlacedObject : public TSceneObject {
+ public:
+  TSceneObjectKind SceneKind() const override { return TSceneObjectKind::PlacedObject; }
+  int32_t Id() const override { return 31; }
+};
+
+class TagRoastRecorder : public TWorldObjectServices {
+ public:
+  void RoastItem(int32_t objectId, uint16_t item, uint8_t uses, uint16_t valueWord) override {
+    roasted.push_back(Format("%d %d %d %d", objectId, item, uses, valueWord));
+  }
+  std::vector<std::string> roasted;
+};
+
+// A short-cut entry dropped on a campfire roasts food of the fourth bag's kinds and leaves the bar; any
+// other item stays where it is.
+TEST_F(CommandTagPanelTest, FoodDroppedOnAPlacedObjectIsRoastedAndLeavesTheBar) {
+  const std::string keptRoot = ResourceRoot;
+  ResourceRoot = root_.Path();
+  ItemDefinition food = MakeItemDefinition(44100, "fish");
+  food.ItemKind = 34;
+  ItemDefinition sword = MakeItemDefinition(44101, "sword");
+  sword.ItemKind = 1;
+  root_.Write("dat/item3.dat", RawItemRecord(MakeItemDefinition(1, "zero")) + ScrambledItemRecords({food, sword}));
+  ASSERT_EQ(LoadItemTable(), "");
+  TagRoastRecorder roaster;
+  ScopedGlobal<TWorldObjectServices> services(WorldObjectServices, &roaster);
+  qo_Role->QuickBar[0] = {.item = 44100, .valueWord = 7, .uses = 3, .present = 1, .bagSlot = 0, .link = 0, .page = 0};
+  qo_Role->QuickBar[1] = {.item = 44101, .valueWord = 0, .uses = 1, .present = 1, .bagSlot = 0, .link = 0, .page = 0};
+  TagPlacedObject campfire;
+  panel_->DropShortcut(panel_->shortcutCells[1], &campfire);
+  EXPECT_EQ(qo_Role->QuickBar[1].item, 44101);
+  panel_->DropShortcut(panel_->shortcutCells[0], &campfire);
+  EXPECT_EQ(roaster.roasted, std::vector<std::string>{"31 44100 3 7"});
+  EXPECT_EQ(qo_Role->QuickBar[0].item, 0);
+  ClearItemTable();
+  ResourceRoot = keptRoot;
+}
+
+// A double click asks how many entries of the item to take off the pages; the answer is cut to the count
+// carried, and the special scenes ask nothing.
+TEST_F(CommandTagPanelTest, ADoubleClickAsksHowManyEntriesOfTheItemLeaveThePages) {
+  Tqo_TextInputForm input;
+  ScopedGlobal<Tqo_TextInputForm> inputSlot(qo_TextInputForm, &input);
+  qo_Role->QuickBar[2].item = 700;
+  Tqo_ShortCutImage& cell = *panel_->shortcutCells[2];
+  cell.DblClick();
+  EXPECT_EQ(cell.placeItem, 700);
+  EXPECT_EQ(cell.placeMaximum, 0) << "none carried";
+  ASSERT_TRUE(input.numberAnswer);
+  EXPECT_NE(input.text.find("(1..0)"), std::string::npos);
+  cell.placeMaximum = 1;
+  shortcuts_[0][2].item = 700;
+  shortcuts_[1][5].item = 700;
+  cell.AnswerPlaceCount(true, 5);
+  int left = 0;
+  for (const auto& page : shortcuts_)
+    for (const auto& entry : page) left += entry.item == 700 ? 1 : 0;
+  EXPECT_EQ(left, 1) << "one entry taken off";
 }
 
 }  // namespace
