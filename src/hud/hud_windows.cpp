@@ -356,3 +356,19 @@ Tqo_GrBasic* THudWindows::CreateBirthPopup(bool month) {
 int32_t THudWindows::BirthPopupNumber(const Tqo_GrBasic* popup) {
   return popup != nullptr ? popup->tag : 1;
 }
+
+bool THudWindows::HasActiveState() {
+  return qo_ControlForm != nullptr && qo_ControlForm->HasActiveState();
+}
+
+std::string THudWindows::StatusText() {
+  return qo_ControlForm != nullptr ? qo_ControlForm->GetStatusText() : std::string();
+}
+
+int32_t THudWindows::CommandPendingSlot() {
+  return qo_CommandForm != nullptr ? qo_CommandForm->pendingItemSlot : 0;
+}
+
+bool THudWindows::OilAccepted() {
+  return qo_OKCancelForm != nullptr && qo_OKCancelForm->oilAccepted;
+}

@@ -12,6 +12,10 @@ class Tqo_NoteForm2;
 
 class THudWindows : public THudServices {
  public:
+  bool HasActiveState() override;
+  std::string StatusText() override;
+  int32_t CommandPendingSlot() override;
+  bool OilAccepted() override;
   Tqo_GrBasic* MessageForm() override;
   Tqo_GrBasic* TextInputForm() override;
   Tqo_GrBasic* OKCancelForm() override;

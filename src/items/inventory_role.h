@@ -3,9 +3,37 @@
 // (TOwnInventoryRole); tests use their own.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "ui/actor_services.h"  // TBagSlotView
+
+// What the study checks of the inventory window read of the own character: learning points, 精
+// (vitality), 神 (spirit) and maximum 气, reading level, combat experience, the studied art, the four basic
+// skills 5, 7, 13 and 12, the school skill, the NPC-school membership and the states that stop study.
+struct TStudyFacts {
+  int32_t learningPoints = 0;
+  int32_t vitality = 0;
+  int32_t maxVitality = 0;
+  int32_t spirit = 0;
+  int32_t maxSpirit = 0;
+  int32_t maxQi = 0;
+  int32_t readingLevel = 0;
+  int64_t combatExperience = 0;
+  // The art's level, -1 when the character lacks it; its name from the martial-arts catalogue.
+  int32_t artLevel = -1;
+  std::string artName;
+  std::array<int32_t, 4> basicSkills{};
+  int32_t schoolSkillLevel = 0;
+  bool npcSchoolMember = false;
+  // An active state of the control panel (its text), and a battle, a blocking state or a carriage.
+  bool activeState = false;
+  std::string stateText;
+  bool studyBlocked = false;
+  // The shared OK/Cancel dialog's oil-accepted flag lifts the learning-point floor of advanced study.
+  bool oilAccepted = false;
+};
 
 class TInventoryRole {
  public:
@@ -53,6 +81,16 @@ class TInventoryRole {
   // The character's learning points (16-bit); a value set is kept within 0..65535.
   virtual int32_t LearningPoints() = 0;
   virtual void SetLearningPoints(int32_t value) = 0;
+  // The killing aura (煞气) and its change, applied before the server answers.
+  virtual int32_t KillingAura() { return 0; }
+  virtual void SetKillingAura(int32_t /*value*/) {}
+  // The study checks' facts for an art (0: none), and the 精 and 神 a passed check leaves.
+  virtual TStudyFacts StudyFacts(uint16_t /*art*/) { return {}; }
+  virtual void SetVitalityAndSpirit(int32_t /*vitality*/, int32_t /*spirit*/) {}
+  // The character's pending item (the golden key's chest remembers 37333).
+  virtual void SetPendingItem(uint16_t /*item*/) {}
+  // The bag-3 slot the command window remembered for its book questions.
+  virtual int32_t CommandPendingSlot() { return 0; }
 };
 
 // Set while the world's actors exist (by the HUD when it makes the inventory window); null otherwise.

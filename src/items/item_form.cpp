@@ -12,6 +12,7 @@
 #include "link/msg_sender.h"
 #include "ui/battle_services.h"
 #include "ui/buttons.h"
+#include "ui/cursor.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
@@ -400,4 +401,165 @@ void Tqo_ItemForm::AnswerChangeLearnPoints(bool ok, int32_t tag, int32_t change)
   if (!ok || InventoryRole == nullptr) return;
   InventoryRole->UseBagItem(kUseBag, tag, 0);
   InventoryRole->SetLearningPoints(InventoryRole->LearningPoints() + change);
+}
+
+namespace {
+
+constexpr int32_t kStoredKillingAura = 500000;
+constexpr uint16_t kGoldenKeyChestItem = 37333;
+
+// One row of the study table: learning points, the share (percent) of 精 and 神 a study takes and needs,
+// reading level and combat experience (units of 10,000).
+struct TStudyRow {
+  int32_t learningPoints;
+  int32_t share;
+  int32_t readingLevel;
+  int32_t experience;
+};
+constexpr std::array<TStudyRow, 3> kStudyRows{{{1000, 100, 20, 30}, {2000, 80, 40, 500}, {6000, 50, 70, 1000}}};
+
+constexpr int32_t kStudyCursorKind = 47;
+constexpr int32_t kAdvancedStudyCursorKind = 65;
+constexpr int32_t kNpcSchoolStudyCursorKind = 67;
+constexpr int32_t kFullLearningPoints = 65199;
+
+void ArmStudyCursor(int32_t kind) {
+  if (qo_Cursor != nullptr) qo_Cursor->LoadAndSetKind(1, kind, "cursor\\cur50_02.ani");
+}
+
+// The four basic skills both advanced studies need above level 99, in the order they are told.
+bool BasicSkillsReady(const TStudyFacts& facts) {
+  static const char* const kNotices[] = {"基本内功等级不足", "基本轻功等级不足", "拆招卸力等级不足", "闪躲踪跃等级不足"};
+  for (size_t i = 0; i < facts.basicSkills.size(); ++i) {
+    if (facts.basicSkills[i] <= 99) {
+      PostNotice(Utf8ToGb(kNotices[i]));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool FullVitalityAndSpirit(const TStudyFacts& facts) {
+  if (facts.vitality < facts.maxVitality) {
+    PostNotice(GB("精需要全满"));
+    return false;
+  }
+  if (facts.spirit < facts.maxSpirit) {
+    PostNotice(GB("神需要全满"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Tqo_ItemForm::AnswerStoreShaqi(bool ok, int32_t tag) {
+  if (!ok || InventoryRole == nullptr) return;
+  InventoryRole->UseBagItem(kUseBag, tag, 0);
+  InventoryRole->SetKillingAura(static_cast<int32_t>(
+      std::max<int64_t>(INT32_MIN, static_cast<int64_t>(InventoryRole->KillingAura()) - kStoredKillingAura)));
+}
+
+void Tqo_ItemForm::AnswerTakeShaqi(bool ok, int32_t tag) {
+  if (!ok || InventoryRole == nullptr) return;
+  InventoryRole->UseBagItem(kUseBag, tag, 0);
+  InventoryRole->SetKillingAura(static_cast<int32_t>(
+      std::min<int64_t>(INT32_MAX, static_cast<int64_t>(InventoryRole->KillingAura()) + kStoredKillingAura)));
+}
+
+void Tqo_ItemForm::AnswerUseCommandSlot(bool ok, int32_t /*tag*/) {
+  if (ok && InventoryRole != nullptr) InventoryRole->UseBagItem(kUseBag, InventoryRole->CommandPendingSlot(), 0);
+}
+
+void Tqo_ItemForm::AnswerOpenChestClassic(bool ok, int32_t tag) {
+  if (!ok || AmusementServices == nullptr) return;
+  AmusementServices->OpenTreasureChest(tag == 0 ? 0 : tag == 1 ? 2 : -1);
+}
+
+void Tqo_ItemForm::AnswerOpenChestUltimate(bool ok, int32_t /*tag*/) {
+  if (ok && AmusementServices != nullptr) AmusementServices->OpenTreasureChest(1);
+}
+
+void Tqo_ItemForm::AnswerOpenChestGolden(bool ok, int32_t /*tag*/) {
+  if (!ok) return;
+  if (AmusementServices != nullptr) AmusementServices->OpenTreasureChest(3);
+  if (InventoryRole != nullptr) InventoryRole->SetPendingItem(kGoldenKeyChestItem);
+}
+
+bool Tqo_ItemForm::CheckStudyLevel(int32_t level) {
+  if (InventoryRole == nullptr || level < 0 || level >= static_cast<int32_t>(kStudyRows.size())) return false;
+  const TStudyRow& row = kStudyRows[static_cast<size_t>(level)];
+  const TStudyFacts facts = InventoryRole->StudyFacts(0);
+  const int32_t vitalityNeeded = static_cast<int32_t>(static_cast<int64_t>(facts.maxVitality) * row.share / 100);
+  const int32_t spiritNeeded = static_cast<int32_t>(static_cast<int64_t>(facts.maxSpirit) * row.share / 100);
+  if (facts.learningPoints < row.learningPoints) {
+    PostNotice(GB("学习点数不足"));
+  } else if (facts.vitality < vitalityNeeded) {
+    PostNotice(GB("「精」必须") + std::to_string(vitalityNeeded) + GB("以上"));
+  } else if (facts.spirit < spiritNeeded) {
+    PostNotice(GB("「神」必须") + std::to_string(spiritNeeded) + GB("以上"));
+  } else if (facts.readingLevel < row.readingLevel) {
+    PostNotice(GB("读书识字必须") + std::to_string(row.readingLevel) + GB("级以上"));
+  } else if (facts.combatExperience < static_cast<int64_t>(row.experience) * 10000) {
+    PostNotice(GB("实战经验必须") + std::to_string(row.experience) + GB("万以上"));
+  } else if (facts.activeState) {
+    PostNotice(facts.stateText + GB("不能修练"));
+  } else if (facts.studyBlocked) {
+    PostNotice(GB("目前状态无法修练"));
+  } else {
+    InventoryRole->SetVitalityAndSpirit(facts.vitality - vitalityNeeded, facts.spirit - spiritNeeded);
+    ArmStudyCursor(kStudyCursorKind);
+    return true;
+  }
+  return false;
+}
+
+bool Tqo_ItemForm::CheckAdvancedArtStudy(uint16_t art) {
+  if (InventoryRole == nullptr) return false;
+  const TStudyFacts facts = InventoryRole->StudyFacts(art);
+  if (facts.artLevel < 1 || facts.artLevel > 200) {
+    PostNotice(facts.artName + GB("等级不足"));
+  } else if (facts.combatExperience <= 9999999) {
+    PostNotice(GB("实战不足"));
+  } else if (facts.learningPoints <= kFullLearningPoints && !facts.oilAccepted) {
+    PostNotice(GB("学点不足"));
+  } else if (facts.maxVitality <= 887) {
+    PostNotice(GB("精最大值不够喔"));
+  } else if (facts.maxQi <= 8887) {
+    PostNotice(GB("气最大值不够喔"));
+  } else if (facts.maxSpirit <= 887) {
+    PostNotice(GB("神最大值不够喔"));
+  } else if (!FullVitalityAndSpirit(facts) || !BasicSkillsReady(facts)) {
+    return false;
+  } else if (facts.schoolSkillLevel <= 99) {
+    PostNotice(GB("门派技能等级不足"));
+  } else {
+    InventoryRole->SetVitalityAndSpirit(0, 0);
+    ArmStudyCursor(kAdvancedStudyCursorKind);
+    return true;
+  }
+  return false;
+}
+
+bool Tqo_ItemForm::CheckNpcSchoolArtStudy(uint16_t art) {
+  if (InventoryRole == nullptr) return false;
+  const TStudyFacts facts = InventoryRole->StudyFacts(art);
+  if (!facts.npcSchoolMember) {
+    PostNotice(GB("你不是NPC门派终身制人员"));
+  } else if (facts.artLevel < 100) {
+    PostNotice(facts.artName + GB("等级不足"));
+  } else if (facts.schoolSkillLevel <= 99) {
+    PostNotice(GB("门派技能等级不足"));
+  } else if (facts.combatExperience <= 4999999) {
+    PostNotice(GB("实战经验不足"));
+  } else if (facts.learningPoints <= kFullLearningPoints) {
+    PostNotice(GB("学点不足"));
+  } else if (!BasicSkillsReady(facts) || !FullVitalityAndSpirit(facts)) {
+    return false;
+  } else {
+    InventoryRole->SetVitalityAndSpirit(0, 0);
+    ArmStudyCursor(kNpcSchoolStudyCursorKind);
+    return true;
+  }
+  return false;
 }

@@ -84,6 +84,22 @@ class Tqo_ItemForm : public Tqo_Form {
   void AnswerStoreLearnPoints25000(bool ok, int32_t tag) { AnswerChangeLearnPoints(ok, tag, -25000); }
   void AnswerTakeLearnPoints25000(bool ok, int32_t tag) { AnswerChangeLearnPoints(ok, tag, 25000); }
 
+  // The killing-aura items' answers: the slot is used and 500,000 are stored (taken off) or taken out.
+  void AnswerStoreShaqi(bool ok, int32_t tag);
+  void AnswerTakeShaqi(bool ok, int32_t tag);
+  // The book conversion and graduation questions: the bag-3 slot the command window remembered is used.
+  void AnswerUseCommandSlot(bool ok, int32_t tag);
+  // The key questions open the treasure-chest window: classic keys mode 0 (tag 0) or 2 (tag 1), other
+  // tags only make the window; the ultimate keys mode 1; the golden key mode 3 with the pending item 37333.
+  void AnswerOpenChestClassic(bool ok, int32_t tag);
+  void AnswerOpenChestUltimate(bool ok, int32_t tag);
+  void AnswerOpenChestGolden(bool ok, int32_t tag);
+  // The study checks: the first failure posts its notice and answers false; a pass takes the study's
+  // 精 and 神 and arms the study pointer.
+  bool CheckStudyLevel(int32_t level);
+  bool CheckAdvancedArtStudy(uint16_t art);
+  bool CheckNpcSchoolArtStudy(uint16_t art);
+
   // The tab (1..4) a scene allows: scenes 1750 and 1751 show only bags 1 and 2.
   static int32_t TabForScene(int32_t tab, int32_t scene);
   // The last row of a bag with that many slots in use (at least 0).

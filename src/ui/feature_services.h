@@ -601,3 +601,12 @@ class TTableGameServices {
   virtual bool SharkRaceMenuShown() { return false; }
 };
 extern TTableGameServices* TableGameServices;
+
+// Skill mini-games and amusements: the treasure-chest picture window (TZeb_ShowBmp), made on first use
+// and opened in a mode (-1: only made).
+class TAmusementServices {
+ public:
+  virtual ~TAmusementServices() = default;
+  virtual void OpenTreasureChest(int32_t /*mode*/) {}
+};
+extern TAmusementServices* AmusementServices;

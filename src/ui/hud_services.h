@@ -105,6 +105,13 @@ class THudServices {
   // The command window's person-click action: what a click on a person does once the marriage choice
   // armed it (the pointer calls it with the click's button and shift).
   virtual void CommandPersonClick(TMouseButton /*button*/, TShiftState /*shift*/) {}
+  // The control panel's active states (any status value set) and their text; the bag-3 slot the command
+  // window remembered for the book questions.
+  virtual bool HasActiveState() { return false; }
+  virtual std::string StatusText() { return {}; }
+  virtual int32_t CommandPendingSlot() { return 0; }
+  // The shared OK/Cancel box's oil-accepted flag.
+  virtual bool OilAccepted() { return false; }
   virtual void ClearPendingCommand() {}
   // The command window's spar mode, and its SparTargetClicked (the person under the pointer picked as
   // the sparring partner), which the spar choice arms on the pointer.

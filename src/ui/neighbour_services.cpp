@@ -23,6 +23,7 @@ TWorldObjectServices* WorldObjectServices = nullptr;
 TCompanionServices* CompanionServices = nullptr;
 TEventBattleServices* EventBattleServices = nullptr;
 TTableGameServices* TableGameServices = nullptr;
+TAmusementServices* AmusementServices = nullptr;
 TGmToolServices* GmToolServices = nullptr;
 TAutomationServices* AutomationServices = nullptr;
 int32_t PanelEnabled = 0;

@@ -15,7 +15,9 @@
 #include "support/scoped_global.h"
 #include "ui/battle_services.h"
 #include "ui/buttons.h"
+#include "ui/cursor.h"
 #include "ui/editor.h"
+#include "ui/feature_services.h"
 #include "ui/hud_services.h"
 #include "ui/item_services.h"
 #include "ui/scene_services.h"
@@ -66,6 +68,12 @@ class InvRole : public TInventoryRole {
   int32_t SchoolNumber() override { return school; }
   int32_t LearningPoints() override { return points; }
   void SetLearningPoints(int32_t value) override { points = std::clamp(value, 0, 0xFFFF); }
+  int32_t KillingAura() override { return aura; }
+  void SetKillingAura(int32_t value) override { aura = value; }
+  TStudyFacts StudyFacts(uint16_t) override { return study; }
+  void SetVitalityAndSpirit(int32_t v, int32_t sp) override { Log(Format("vitality %d spirit %d", v, sp)); }
+  void SetPendingItem(uint16_t item) override { Log(Format("pending %d", item)); }
+  int32_t CommandPendingSlot() override { return 33; }
 
   void Put(int32_t bag, int32_t slot, TBagSlotView item) {
     slots[{bag, slot}] = item;
@@ -83,6 +91,8 @@ class InvRole : public TInventoryRole {
   int32_t bagOfItem = 3;
   int32_t school = 0;
   int32_t points = 0;
+  int32_t aura = 0;
+  TStudyFacts study;
   std::vector<std::string> calls;
 };
 
@@ -548,6 +558,95 @@ TEST_F(InventoryFormTest, SchoolCopyOfAnotherSchoolIsRefused) {
   EXPECT_EQ(hud.notices[1].first, GB("此抄本非所属门派的物品"));
   form.CheckSchoolCopy(33617);
   EXPECT_EQ(hud.notices.size(), 2u);
+}
+
+class InvChests : public TAmusementServices {
+ public:
+  void OpenTreasureChest(int32_t mode) override { modes.push_back(mode); }
+  std::vector<int32_t> modes;
+};
+
+// The killing-aura, command-slot and key answers: what each uses and changes at once.
+TEST_F(InventoryFormTest, AuraSlotAndKeyAnswersUseAndOpenWhatTheyName) {
+  InvChests chests;
+  ScopedGlobal<TAmusementServices> chestScope(AmusementServices, &chests);
+  role.aura = 600000;
+  form.AnswerStoreShaqi(true, 4);
+  EXPECT_EQ(role.aura, 100000);
+  form.AnswerTakeShaqi(true, 5);
+  EXPECT_EQ(role.aura, 600000);
+  role.aura = INT32_MAX - 1;
+  form.AnswerTakeShaqi(true, 5);
+  EXPECT_EQ(role.aura, INT32_MAX) << "kept within 32 bits";
+  form.AnswerStoreShaqi(false, 4);
+  form.AnswerUseCommandSlot(true, 0);
+  EXPECT_EQ(role.calls, (std::vector<std::string>{"use 3 4", "use 3 5", "use 3 5", "use 3 33"}));
+  role.calls.clear();
+  for (int32_t tag : {0, 1, 7}) form.AnswerOpenChestClassic(true, tag);
+  form.AnswerOpenChestUltimate(true, 0);
+  form.AnswerOpenChestGolden(true, 0);
+  form.AnswerOpenChestGolden(false, 0);
+  EXPECT_EQ(chests.modes, (std::vector<int32_t>{0, 2, -1, 1, 3}));
+  EXPECT_EQ(role.calls, std::vector<std::string>{"pending 37333"});
+}
+
+// The study checks tell the first failing requirement, or take the study's vitality and spirit and arm
+// the study pointer.
+TEST_F(InventoryFormTest, StudyChecksTellTheFirstFailureOrArmTheStudyPointer) {
+  Tqo_Cursor cursor;
+  ScopedGlobal<Tqo_Cursor> pointer(qo_Cursor, &cursor);
+  const TStudyFacts ready{.learningPoints = 65300, .vitality = 1000, .maxVitality = 1000, .spirit = 900,
+                          .maxSpirit = 900, .maxQi = 9000, .readingLevel = 80, .combatExperience = 20000000,
+                          .artLevel = 150, .artName = "art", .basicSkills = {100, 100, 100, 100},
+                          .schoolSkillLevel = 100, .npcSchoolMember = true};
+  struct Case {
+    const char* name;
+    int32_t which;  // 0 level-1 study, 1 advanced art, 2 NPC-school art
+    void (*change)(TStudyFacts&);
+    const char* notice;  // UTF-8; empty: passes
+  };
+  const Case cases[] = {
+      {"level 1 passes", 0, [](TStudyFacts&) {}, ""},
+      {"level 1 needs 80 % of vitality", 0, [](TStudyFacts& f) { f.vitality = 799; }, "「精」必须800以上"},
+      {"level 1 reading", 0, [](TStudyFacts& f) { f.readingLevel = 39; }, "读书识字必须40级以上"},
+      {"level 1 experience", 0, [](TStudyFacts& f) { f.combatExperience = 4999999; }, "实战经验必须500万以上"},
+      {"level 1 state", 0, [](TStudyFacts& f) { f.activeState = true; f.stateText = "x "; }, "x 不能修练"},
+      {"level 1 blocked", 0, [](TStudyFacts& f) { f.studyBlocked = true; }, "目前状态无法修练"},
+      {"advanced passes", 1, [](TStudyFacts&) {}, ""},
+      {"advanced art missing", 1, [](TStudyFacts& f) { f.artLevel = -1; }, "art等级不足"},
+      {"advanced points", 1, [](TStudyFacts& f) { f.learningPoints = 65199; }, "学点不足"},
+      {"advanced points with oil", 1, [](TStudyFacts& f) { f.learningPoints = 0; f.oilAccepted = true; }, ""},
+      {"advanced qi", 1, [](TStudyFacts& f) { f.maxQi = 8887; }, "气最大值不够喔"},
+      {"advanced spirit not full", 1, [](TStudyFacts& f) { f.spirit = 899; }, "神需要全满"},
+      {"advanced dodging", 1, [](TStudyFacts& f) { f.basicSkills[3] = 99; }, "闪躲踪跃等级不足"},
+      {"npc school member", 2, [](TStudyFacts& f) { f.npcSchoolMember = false; }, "你不是NPC门派终身制人员"},
+      {"npc school art level", 2, [](TStudyFacts& f) { f.artLevel = 99; }, "art等级不足"},
+      {"npc school skills before vitality", 2, [](TStudyFacts& f) { f.basicSkills[0] = 1; f.vitality = 1; },
+       "基本内功等级不足"},
+      {"npc school passes", 2, [](TStudyFacts&) {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    role.study = ready;
+    c.change(role.study);
+    role.calls.clear();
+    hud.notices.clear();
+    cursor.cursorKind = 0;
+    const bool passed = c.which == 0 ? form.CheckStudyLevel(1)
+                        : c.which == 1 ? form.CheckAdvancedArtStudy(1)
+                                       : form.CheckNpcSchoolArtStudy(1);
+    const std::string notice = c.notice;
+    EXPECT_EQ(passed, notice.empty());
+    if (notice.empty()) {
+      EXPECT_TRUE(hud.notices.empty());
+      EXPECT_EQ(cursor.cursorKind, c.which == 0 ? 47 : c.which == 1 ? 65 : 67);
+      EXPECT_EQ(role.calls, std::vector<std::string>{c.which == 0 ? "vitality 200 spirit 180" : "vitality 0 spirit 0"});
+    } else {
+      ASSERT_EQ(hud.notices.size(), 1u);
+      EXPECT_EQ(hud.notices[0].first, Utf8ToGb(c.notice));
+      EXPECT_TRUE(role.calls.empty());
+    }
+  }
 }
 
 }  // namespace

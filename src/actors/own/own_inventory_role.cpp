@@ -8,6 +8,8 @@
 #include "actors/view/ground_items.h"
 #include "items/item_table.h"
 #include "ui/actor_services.h"
+#include "ui/battle_services.h"
+#include "ui/hud_services.h"
 #include "ui/scene_services.h"
 
 namespace {
@@ -132,4 +134,53 @@ int32_t TOwnInventoryRole::LearningPoints() {
 
 void TOwnInventoryRole::SetLearningPoints(int32_t value) {
   if (qo_Role != nullptr) qo_Role->LearningPoints = static_cast<uint16_t>(std::clamp(value, 0, 0xFFFF));
+}
+
+int32_t TOwnInventoryRole::KillingAura() {
+  return qo_Role != nullptr ? qo_Role->KillingAura : 0;
+}
+
+void TOwnInventoryRole::SetKillingAura(int32_t value) {
+  if (qo_Role != nullptr) qo_Role->KillingAura = value;
+}
+
+TStudyFacts TOwnInventoryRole::StudyFacts(uint16_t art) {
+  TStudyFacts facts;
+  if (qo_Role == nullptr) return facts;
+  const Tqo_Role& role = *qo_Role;
+  facts.learningPoints = role.LearningPoints;
+  facts.vitality = role.Energy;
+  facts.maxVitality = role.MaxEnergy;
+  facts.spirit = role.Spirit;
+  facts.maxSpirit = role.MaxSpirit;
+  facts.maxQi = role.MaxHealth;
+  facts.readingLevel = role.ReadingArtLevel;
+  facts.combatExperience = role.CombatExperience;
+  if (const ArtRecord* record = art != 0 ? role.FindArtRecord(art) : nullptr) facts.artLevel = record->level;
+  if (art != 0 && BattleServices != nullptr) facts.artName = BattleServices->ArtName(art);
+  // The basic inner art, the basic lightness art, parrying and dodging.
+  constexpr size_t kStudyBasicSkills[] = {5, 7, 13, 12};
+  for (size_t i = 0; i < facts.basicSkills.size(); ++i) facts.basicSkills[i] = role.BasicSkills[kStudyBasicSkills[i]].level;
+  facts.schoolSkillLevel = role.SchoolSkillLevel;
+  facts.npcSchoolMember = role.NpcSchoolMember != 0;
+  facts.activeState = HudServices != nullptr && HudServices->HasActiveState();
+  if (facts.activeState) facts.stateText = HudServices->StatusText();
+  // A battle, unconsciousness or a carriage stops study.
+  facts.studyBlocked = (BattleServices != nullptr && BattleServices->InBattle()) || role.Status[9] != 0 || InCarriage();
+  facts.oilAccepted = HudServices != nullptr && HudServices->OilAccepted();
+  return facts;
+}
+
+void TOwnInventoryRole::SetVitalityAndSpirit(int32_t vitality, int32_t spirit) {
+  if (qo_Role == nullptr) return;
+  qo_Role->Energy = static_cast<uint16_t>(std::clamp(vitality, 0, 0xFFFF));
+  qo_Role->Spirit = static_cast<uint16_t>(std::clamp(spirit, 0, 0xFFFF));
+}
+
+void TOwnInventoryRole::SetPendingItem(uint16_t item) {
+  if (qo_Role != nullptr) qo_Role->PendingItem = item;
+}
+
+int32_t TOwnInventoryRole::CommandPendingSlot() {
+  return HudServices != nullptr ? HudServices->CommandPendingSlot() : 0;
 }

@@ -36,6 +36,12 @@ class TOwnInventoryRole : public TInventoryRole {
   int32_t SchoolNumber() override;
   int32_t LearningPoints() override;
   void SetLearningPoints(int32_t value) override;
+  int32_t KillingAura() override;
+  void SetKillingAura(int32_t value) override;
+  TStudyFacts StudyFacts(uint16_t art) override;
+  void SetVitalityAndSpirit(int32_t vitality, int32_t spirit) override;
+  void SetPendingItem(uint16_t item) override;
+  int32_t CommandPendingSlot() override;
 };
 
 // The one instance.

@@ -106,6 +106,10 @@ class Tqo_Role {
   uint8_t RaceRoute = 0;       // 1..4
   uint8_t RaceCheckpoint = 0;  // 1..75
   uint8_t PendingForceByte = 0;
+  // The pending item of a use waiting for its window (the golden key's chest: 37333), and the
+  // NPC-school membership flag that the NPC-school art study needs.
+  uint16_t PendingItem = 0;
+  uint8_t NpcSchoolMember = 0;
   uint8_t StallByte = 0;
   uint8_t FriendWindowByte = 0;
   std::array<uint8_t, 2> PracticeCounters{};
