@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<TextIndexEntry> index;
         std::string body;
         ReadTextEntry(data, size, index, body);
-        for (const TextIndexEntry& e : index) Check(e.Offset >= 0 && size_t(e.Offset) + e.Length <= body.size());
+        for (const TextIndexEntry& e : index)
+          Check(e.Offset >= 0 && size_t(e.Offset) + e.Length <= body.size());
         break;
       }
       case 3: {
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       default: {
         bool sizeDiffers = false;
-        const std::vector<uint8_t> script = UnpackScriptEntry(std::vector<uint8_t>(data, data + size), sizeDiffers);
+        const std::vector<uint8_t> script =
+            UnpackScriptEntry(std::vector<uint8_t>(data, data + size), sizeDiffers);
         ReadEventScript(*pack, script.data(), script.size());
         break;
       }

@@ -138,7 +138,14 @@ void ReadEvent(TArchiveReader& in, TLir_Event& event) {
 void ReadCondition(TArchiveReader& in, TLir_Condition& c) {
   c.Kind = in.Byte();
   switch (c.Kind) {
-    case 1: case 2: case 3: case 4: case 11: case 12: case 13: case 14:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
       c.Flag = in.Byte();
       ReadTaggedLists(in, c.ItemTests, c.SkillTests, c.AttributeTests);
       break;
@@ -165,7 +172,8 @@ void ReadCondition(TArchiveReader& in, TLir_Condition& c) {
     case 9:
       c.Flag = in.Byte();
       break;
-    case 10: case 20:
+    case 10:
+    case 20:
       c.Select = in.Long();
       break;
     case 15:
@@ -173,7 +181,13 @@ void ReadCondition(TArchiveReader& in, TLir_Condition& c) {
       c.Value = in.Long();
       c.Value2 = in.Long();
       break;
-    case 16: case 17: case 18: case 19: case 21: case 27: case 28:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 21:
+    case 27:
+    case 28:
       c.Value = in.Long();
       c.Value2 = in.Long();
       break;
@@ -182,7 +196,10 @@ void ReadCondition(TArchiveReader& in, TLir_Condition& c) {
       c.Compare = in.Long();
       c.Value = in.Long();
       break;
-    case 23: case 24: case 25: case 26:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
       ReadTestEntries(in, c.AttributeTests);
       break;
     case 31:
@@ -205,7 +222,8 @@ void ReadCondition(TArchiveReader& in, TLir_Condition& c) {
 void ReadEffect(TArchiveReader& in, TLir_Effect& e) {
   e.Kind = in.Byte();
   switch (e.Kind) {
-    case 1: case 21:
+    case 1:
+    case 21:
       ReadLongs(in, e.TextIds);
       break;
     case 2:
@@ -217,7 +235,8 @@ void ReadEffect(TArchiveReader& in, TLir_Effect& e) {
       e.CellY = in.Long();
       e.Facing = in.Byte();
       break;
-    case 4: case 5:
+    case 4:
+    case 5:
       e.Flag1 = in.Byte();
       e.Flag2 = in.Byte();
       ReadTaggedLists(in, e.ItemList, e.SkillList, e.PairList);
@@ -230,10 +249,17 @@ void ReadEffect(TArchiveReader& in, TLir_Effect& e) {
         a.EventNo = in.Long();
       }
       break;
-    case 10: case 14: case 18: case 19: case 20: case 22: case 23:
+    case 10:
+    case 14:
+    case 18:
+    case 19:
+    case 20:
+    case 22:
+    case 23:
       e.Code = in.Long();
       break;
-    case 11: case 36:
+    case 11:
+    case 36:
       e.Param = in.Long();
       break;
     case 13:
@@ -244,19 +270,24 @@ void ReadEffect(TArchiveReader& in, TLir_Effect& e) {
     case 16:
       ReadLongs(in, e.EventNos);
       break;
-    case 25: case 26:
+    case 25:
+    case 26:
       e.Code = in.Long();
       e.War.WinEventNo = in.Long();
       e.War.LoseEventNo = in.Long();
       break;
-    case 27: case 34:
+    case 27:
+    case 34:
       e.Code = in.Long();
       e.Param = in.Long();
       break;
     case 28:
       ReadTestEntries(in, e.PairList);
       break;
-    case 29: case 30: case 31: case 35:
+    case 29:
+    case 30:
+    case 31:
+    case 35:
       e.Param = in.Long();
       e.Code = in.Long();
       break;

@@ -71,7 +71,9 @@ bool DoorPasses(const TLir_Object& object) {
 // Whether the mouse point may show a plain object: its cell must be walkable (on sea scenes aboard a
 // ship: not a sea tile).
 bool MousePointFree(bool tileMap, int32_t x, int32_t y) {
-  if (!tileMap) return VO_SceneHandle != nullptr && !VO_SceneHandle->IsCellBlocked(y / kSceneCellPixels, x / kSceneCellPixels);
+  if (!tileMap)
+    return VO_SceneHandle != nullptr &&
+           !VO_SceneHandle->IsCellBlocked(y / kSceneCellPixels, x / kSceneCellPixels);
   if (Lir_Draw == nullptr) return false;
   const int32_t scene = qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneId : 0;
   const bool aboard = ActorServices != nullptr && ActorServices->ShipNumber() != 0;
@@ -100,7 +102,8 @@ void FillNpcEntry(NpcTableEntry& entry, const TLir_Object& object, int32_t objec
 void FillChatter(NpcTableEntry& entry, const TLir_Object& object, const TLir_EventPack& pack) {
   if (object.EventNos.empty()) return;
   const TLir_Event* event = pack.EventTable->At(object.EventNos.front());
-  if (event == nullptr || event->Status == 1 || !event->Conditions.empty() || event->Effects.size() != 1) return;
+  if (event == nullptr || event->Status == 1 || !event->Conditions.empty() || event->Effects.size() != 1)
+    return;
   const TLir_Effect* effect = pack.EffectAt(event->Effects.front());
   if (effect == nullptr || effect->Kind != 1) return;
   for (size_t i = 0; i < entry.ChatterTexts.size() && i < effect->TextIds.size(); ++i) {
@@ -361,7 +364,8 @@ void TLir_EventPack::PlaceMessageObject() {
   if (slot < 0) return;
   // Placed objects share their numbers with the NPC table, which ends at entry 800.
   if (slot > kNpcTableSize) {
-    WriteErrorLog(Format("placed NPC %d refused: slot %d beyond the NPC table", Lir_objArray->SpareObject.Id, slot));
+    WriteErrorLog(
+        Format("placed NPC %d refused: slot %d beyond the NPC table", Lir_objArray->SpareObject.Id, slot));
     return;
   }
   TLir_Object& spare = Lir_objArray->SpareObject;

@@ -75,8 +75,8 @@ TEST_F(EvtArchiveTest, LeastScriptLoadsWithItsNameOverwritten) {
 }
 
 TEST_F(EvtArchiveTest, MapNamesArePaddedToFourDigits) {
-  const std::pair<int32_t, const char*> cases[] = {{7, "0007"}, {12, "0012"}, {123, "0123"}, {1234, "1234"},
-                                                    {12345, "12345"}};
+  const std::pair<int32_t, const char*> cases[] = {
+      {7, "0007"}, {12, "0012"}, {123, "0123"}, {1234, "1234"}, {12345, "12345"}};
   for (const auto& [map, name] : cases) EXPECT_EQ(MapEntryName(map), name) << map;
 }
 
@@ -100,16 +100,21 @@ TEST_F(EvtArchiveTest, StatusIsOnOnlyForOne) {
   for (const uint8_t status : {0, 1, 2, 255}) script.events.push_back({.status = status});
   ASSERT_TRUE(Read(script));
   const std::vector<uint8_t> expected = {0, 1, 0, 0};
-  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Pack().EventTable->At(int32_t(i))->Status, expected[i]);
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(Pack().EventTable->At(int32_t(i))->Status, expected[i]);
 }
 
 TEST_F(EvtArchiveTest, TaggedListsSkipOtherTagsAndLaterBlocksReplace) {
   EventScriptFixture script;
   script.conditions.push_back(TLir_Condition{.Kind = 1});
   script.conditions.push_back(TLir_Condition{.Kind = 10, .Select = 77});
-  script.conditionBlocks.push_back(
-      {0, {{.tag = 3}, {.tag = 0, .entries = {{1, 10, 0}}}, {.tag = 7}, {.tag = 2, .entries = {{5, 50, 0}}},
-           {.tag = 1, .entries = {{9, 90, 99}}}, {.tag = 0, .entries = {{2, 20, 0}, {3, 30, 0}}}}});
+  script.conditionBlocks.push_back({0,
+                                    {{.tag = 3},
+                                     {.tag = 0, .entries = {{1, 10, 0}}},
+                                     {.tag = 7},
+                                     {.tag = 2, .entries = {{5, 50, 0}}},
+                                     {.tag = 1, .entries = {{9, 90, 99}}},
+                                     {.tag = 0, .entries = {{2, 20, 0}, {3, 30, 0}}}}});
   ASSERT_TRUE(Read(script));
   const TLir_Condition& c = *Pack().ConditionTable->At(0);
   ASSERT_EQ(c.ItemTests.size(), 2u);
@@ -126,14 +131,31 @@ TEST_F(EvtArchiveTest, EveryKindBodyIsReadToItsEnd) {
   // Each record is followed by a marker record; a body read too short or too long shifts the marker.
   EventScriptFixture script;
   for (int kind = 0; kind <= 40; ++kind) {
-    script.conditions.push_back(TLir_Condition{.Kind = uint8_t(kind), .Low = {1, 2, 3, 4, 5},
-                                               .Compare = 4, .Select = 5, .Mode = 6, .Value = 7, .Mode2 = 8,
-                                               .Value2 = 9, .ItemTests = {{1, 2}},
-                                               .AttributeTests = {{3, 4}}, .SkillTests = {{5, 6, 7}}});
+    script.conditions.push_back(TLir_Condition{.Kind = uint8_t(kind),
+                                               .Low = {1, 2, 3, 4, 5},
+                                               .Compare = 4,
+                                               .Select = 5,
+                                               .Mode = 6,
+                                               .Value = 7,
+                                               .Mode2 = 8,
+                                               .Value2 = 9,
+                                               .ItemTests = {{1, 2}},
+                                               .AttributeTests = {{3, 4}},
+                                               .SkillTests = {{5, 6, 7}}});
     script.conditions.push_back(TLir_Condition{.Kind = 10, .Select = 1000 + kind});
-    TLir_Effect effect{.ItemList = {{1, 2}}, .Kind = uint8_t(kind), .PairList = {{3, 4}}, .Param = 11,
-                       .Code = 12, .SkillList = {{5, 6, 7}}, .SceneId = 13, .Facing = 2, .NumberA = 14,
-                       .Enabled = 0, .TextIds = {15, -1}, .EventNos = {16}, .Answers = {{17, 18}}};
+    TLir_Effect effect{.ItemList = {{1, 2}},
+                       .Kind = uint8_t(kind),
+                       .PairList = {{3, 4}},
+                       .Param = 11,
+                       .Code = 12,
+                       .SkillList = {{5, 6, 7}},
+                       .SceneId = 13,
+                       .Facing = 2,
+                       .NumberA = 14,
+                       .Enabled = 0,
+                       .TextIds = {15, -1},
+                       .EventNos = {16},
+                       .Answers = {{17, 18}}};
     effect.War.Enemies.push_back({.Number = 19, .Name = "foe"});
     effect.War.Settings.push_back({.Tag = 1, .Value3 = 20});
     effect.War.WinEventNo = 21;
@@ -183,7 +205,8 @@ TEST_F(EvtArchiveTest, DamagedScriptsAreRefusedWhole) {
     // The last case cuts its final text list short.
     if (std::string(c.what) == "list count beyond the data") bytes.resize(bytes.size() - 1);
     ASSERT_TRUE(Read(LeastEventScript()));
-    EXPECT_FALSE(ReadEventScript(Pack(), reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << c.what;
+    EXPECT_FALSE(ReadEventScript(Pack(), reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        << c.what;
     EXPECT_EQ(Pack().EventTable->count, 0) << c.what;
     EXPECT_EQ(Pack().EffectTable->count, 0) << c.what;
     EXPECT_TRUE(Pack().EventTable->At(0)->Effects.empty()) << c.what;
@@ -226,7 +249,8 @@ TEST_F(EvtArchiveTest, UnscrambleSwapsMirrorsWithTheKey) {
       {"A", std::string{char('A' ^ k)}},
       {"abcd", std::string{char('d' ^ k), 'b', 'c', char('a' ^ k)}},
       {"abcde", std::string{char('e' ^ k), 'b', char('c' ^ k), 'd', char('a' ^ k)}},
-      {"abcdefgh", std::string{char('h' ^ k), 'b', char('f' ^ k), 'd', 'e', char('c' ^ k), 'g', char('a' ^ k)}},
+      {"abcdefgh",
+       std::string{char('h' ^ k), 'b', char('f' ^ k), 'd', 'e', char('c' ^ k), 'g', char('a' ^ k)}},
   };
   for (const auto& [stored, shown] : cases) {
     EXPECT_EQ(UnscrambleText(stored), shown) << stored;
@@ -239,8 +263,8 @@ TEST_F(EvtArchiveTest, TextsComeFromTheSecondArchiveFirst) {
                    {{1, "old one"}, {2, "only old"}, {3, "first three"}, {3, "second three"}});
   WriteTextArchive(root.Dir(), "pic/TextMrg2.mrg", "Text2", {{1, "new one"}, {4, "x"}});
   const TLir_EventPack& p = Pack();
-  const std::pair<int32_t, std::string> cases[] = {
-      {1, "new one"}, {2, "only old"}, {3, "first three"}, {4, "x"}, {5, "kept"}, {-1, "kept"}};
+  const std::pair<int32_t, std::string> cases[] = {{1, "new one"}, {2, "only old"}, {3, "first three"},
+                                                   {4, "x"},       {5, "kept"},     {-1, "kept"}};
   for (const auto& [number, text] : cases) {
     std::string out = "kept";
     p.LookupText(number, out);
@@ -267,7 +291,8 @@ TEST_F(EvtArchiveTest, DamagedTextEntriesLookUpNothing) {
   std::string broken = bytes;
   broken[12 + 20 + 12] ^= 0x55;
   for (const std::string& damaged : {cut, counted, broken}) {
-    EXPECT_FALSE(ReadTextEntry(reinterpret_cast<const uint8_t*>(damaged.data()), damaged.size(), index, body));
+    EXPECT_FALSE(
+        ReadTextEntry(reinterpret_cast<const uint8_t*>(damaged.data()), damaged.size(), index, body));
     EXPECT_TRUE(index.empty());
   }
   // A missing entry name leaves that archive's index empty.

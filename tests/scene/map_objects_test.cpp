@@ -78,10 +78,28 @@ TEST_F(MapObjTest, LoadsObjectsFromTheNewerArchiveThenTheEvents) {
   MapObjectFileFixture older = LeastMapObjectFile();
   older.objects[0].id = 2;
   MapObjectFileFixture newer = LeastMapObjectFile();
-  newer.objects[0] = {.number = 5, .cellX = -1, .cellY = 9, .dir = 3, .id = 777, .name = "well", .tag = 4,
-                      .objType = 3, .width = 30, .height = 40, .moveKind = 6, .rangeX = 7, .rangeY = 8,
-                      .encounterRate = 50, .extraValue = -5, .shown = 2, .events = {0, 9},
-                      .reqCode1 = 60, .reqCompare1 = 1, .reqAmount1 = 11, .reqCode2 = 61, .reqAmount2 = 12};
+  newer.objects[0] = {.number = 5,
+                      .cellX = -1,
+                      .cellY = 9,
+                      .dir = 3,
+                      .id = 777,
+                      .name = "well",
+                      .tag = 4,
+                      .objType = 3,
+                      .width = 30,
+                      .height = 40,
+                      .moveKind = 6,
+                      .rangeX = 7,
+                      .rangeY = 8,
+                      .encounterRate = 50,
+                      .extraValue = -5,
+                      .shown = 2,
+                      .events = {0, 9},
+                      .reqCode1 = 60,
+                      .reqCompare1 = 1,
+                      .reqAmount1 = 11,
+                      .reqCode2 = 61,
+                      .reqAmount2 = 12};
   newer.objects.push_back({.number = 6, .id = 8});
   WritePackedArchive(root.Dir(), "pic/NpcMrg3.mrg", {{"0012", newer.Bytes()}});
   WritePackedArchive(root.Dir(), "pic/NpcMrg2.mrg", {{"0012", older.Bytes()}, {"0013", older.Bytes()}});
@@ -125,8 +143,8 @@ TEST_F(MapObjTest, LoadsObjectsFromTheNewerArchiveThenTheEvents) {
 
 TEST_F(MapObjTest, MapTagEndingChoosesTheCellSize) {
   Make();
-  const std::pair<const char*, uint8_t> cases[] = {
-      {"Town Map", 1}, {"Townmap", 1}, {"TownMAP", 0}, {"Town", 0}, {"ap", 0}, {"", 0}};
+  const std::pair<const char*, uint8_t> cases[] = {{"Town Map", 1}, {"Townmap", 1}, {"TownMAP", 0},
+                                                   {"Town", 0},     {"ap", 0},      {"", 0}};
   for (const auto& [tag, tile] : cases) {
     MapObjectFileFixture file = LeastMapObjectFile();
     file.mapTag = tag;
@@ -138,10 +156,30 @@ TEST_F(MapObjTest, MapTagEndingChoosesTheCellSize) {
 TEST_F(MapObjTest, DamagedObjectFilesLeaveNoObject) {
   Make();
   const std::pair<const char*, MapObjectFileFixture (*)()> cases[] = {
-      {"count beyond the array", [] { auto f = LeastMapObjectFile(); f.statedCount = 3201; return f; }},
-      {"negative count", [] { auto f = LeastMapObjectFile(); f.statedCount = -1; return f; }},
-      {"count beyond the data", [] { auto f = LeastMapObjectFile(); f.statedCount = 2; return f; }},
-      {"object number outside", [] { auto f = LeastMapObjectFile(); f.objects[0].number = 3200; return f; }},
+      {"count beyond the array",
+       [] {
+         auto f = LeastMapObjectFile();
+         f.statedCount = 3201;
+         return f;
+       }},
+      {"negative count",
+       [] {
+         auto f = LeastMapObjectFile();
+         f.statedCount = -1;
+         return f;
+       }},
+      {"count beyond the data",
+       [] {
+         auto f = LeastMapObjectFile();
+         f.statedCount = 2;
+         return f;
+       }},
+      {"object number outside",
+       [] {
+         auto f = LeastMapObjectFile();
+         f.objects[0].number = 3200;
+         return f;
+       }},
   };
   for (const auto& [what, make] : cases) {
     objects->At(3)->Id = 5;
@@ -323,7 +361,8 @@ TEST_F(MapObjTest, NpcsChatterWithTheTextsOfASwitchedOffTalk) {
   pack->BuildActorTables();
   const std::array<int32_t, 9> talk{5, 0, 7, 8, 9, 10, 11, 12, 13};
   EXPECT_EQ(pack->NpcTable[0].ChatterTexts, talk);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(pack->NpcTable[size_t(i)].ChatterTexts, (std::array<int32_t, 9>{})) << i;
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_EQ(pack->NpcTable[size_t(i)].ChatterTexts, (std::array<int32_t, 9>{})) << i;
 }
 
 TEST_F(MapObjTest, HunterRequirements) {

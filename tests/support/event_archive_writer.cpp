@@ -61,7 +61,8 @@ void PutBlocks(std::string& out, const std::vector<TaggedBlockFixture>& blocks) 
   Put8(out, 255);
 }
 
-std::vector<TaggedBlockFixture> BlocksOf(const std::vector<TestEntry>& tag0, const std::vector<SkillTestEntry>& tag1,
+std::vector<TaggedBlockFixture> BlocksOf(const std::vector<TestEntry>& tag0,
+                                         const std::vector<SkillTestEntry>& tag1,
                                          const std::vector<TestEntry>& tag2) {
   std::vector<TaggedBlockFixture> blocks;
   auto asSkill = [](const std::vector<TestEntry>& list) {
@@ -78,7 +79,14 @@ std::vector<TaggedBlockFixture> BlocksOf(const std::vector<TestEntry>& tag0, con
 void PutCondition(std::string& out, const TLir_Condition& c, const std::vector<TaggedBlockFixture>* blocks) {
   Put8(out, c.Kind);
   switch (c.Kind) {
-    case 1: case 2: case 3: case 4: case 11: case 12: case 13: case 14:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
       Put8(out, c.Flag);
       PutBlocks(out, blocks != nullptr ? *blocks : BlocksOf(c.ItemTests, c.SkillTests, c.AttributeTests));
       break;
@@ -100,19 +108,29 @@ void PutCondition(std::string& out, const TLir_Condition& c, const std::vector<T
     case 9:
       Put8(out, c.Flag);
       break;
-    case 10: case 20:
+    case 10:
+    case 20:
       Put32(out, c.Select);
       break;
     case 15:
       for (const int32_t v : {c.Select, c.Value, c.Value2}) Put32(out, v);
       break;
-    case 16: case 17: case 18: case 19: case 21: case 27: case 28:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 21:
+    case 27:
+    case 28:
       for (const int32_t v : {c.Value, c.Value2}) Put32(out, v);
       break;
     case 22:
       for (const int32_t v : {c.Select, c.Compare, c.Value}) Put32(out, v);
       break;
-    case 23: case 24: case 25: case 26:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
       PutTests(out, c.AttributeTests);
       break;
     case 31:
@@ -138,7 +156,8 @@ void PutOptions(std::string& out, const std::vector<WarOptionEntry>& list) {
 void PutEffect(std::string& out, const TLir_Effect& e) {
   Put8(out, e.Kind);
   switch (e.Kind) {
-    case 1: case 21:
+    case 1:
+    case 21:
       PutLongs(out, e.TextIds);
       break;
     case 2: {
@@ -162,7 +181,8 @@ void PutEffect(std::string& out, const TLir_Effect& e) {
       for (const int32_t v : {e.SceneId, e.CellX, e.CellY}) Put32(out, v);
       Put8(out, e.Facing);
       break;
-    case 4: case 5:
+    case 4:
+    case 5:
       Put8(out, e.Flag1);
       Put8(out, e.Flag2);
       PutBlocks(out, BlocksOf(e.ItemList, e.SkillList, e.PairList));
@@ -175,10 +195,17 @@ void PutEffect(std::string& out, const TLir_Effect& e) {
         Put32(out, a.EventNo);
       }
       break;
-    case 10: case 14: case 18: case 19: case 20: case 22: case 23:
+    case 10:
+    case 14:
+    case 18:
+    case 19:
+    case 20:
+    case 22:
+    case 23:
       Put32(out, e.Code);
       break;
-    case 11: case 36:
+    case 11:
+    case 36:
       Put32(out, e.Param);
       break;
     case 13:
@@ -189,17 +216,22 @@ void PutEffect(std::string& out, const TLir_Effect& e) {
     case 16:
       PutLongs(out, e.EventNos);
       break;
-    case 25: case 26:
+    case 25:
+    case 26:
       for (const int32_t v : {e.Code, e.War.WinEventNo, e.War.LoseEventNo}) Put32(out, v);
       break;
-    case 27: case 34:
+    case 27:
+    case 34:
       Put32(out, e.Code);
       Put32(out, e.Param);
       break;
     case 28:
       PutTests(out, e.PairList);
       break;
-    case 29: case 30: case 31: case 35:
+    case 29:
+    case 30:
+    case 31:
+    case 35:
       Put32(out, e.Param);
       Put32(out, e.Code);
       break;
