@@ -22,16 +22,6 @@ namespace {
 // The checker has no state; one instance serves every event pack.
 TLir_Check checkInstance;
 
-// Opens an archive; a damaged archive file is used like a missing one (no entries).
-std::unique_ptr<Tqo_MrgFile> OpenArchive(const char* name) {
-  try {
-    return std::make_unique<Tqo_MrgFile>(name);
-  } catch (const Exception& e) {
-    WriteErrorLog(Format("archive %s not used: %s", name, e.what()));
-    return nullptr;
-  }
-}
-
 // Inflates a gzip stream into at most `capacity` bytes; what was made before an error is kept.
 std::string InflateGzip(const uint8_t* data, size_t size, size_t capacity) {
   std::string out(capacity, '\0');
@@ -332,6 +322,15 @@ void ReadTextArchive(Tqo_MrgFile* archive, const char* entryName, std::vector<Te
 
 }  // namespace
 
+std::unique_ptr<Tqo_MrgFile> OpenEventArchive(const char* name) {
+  try {
+    return std::make_unique<Tqo_MrgFile>(name);
+  } catch (const Exception& e) {
+    WriteErrorLog(Format("archive %s not used: %s", name, e.what()));
+    return nullptr;
+  }
+}
+
 std::string UnscrambleText(const std::string& stored) {
   const size_t n = stored.size();
   std::string text = stored;
@@ -430,10 +429,10 @@ TLir_EventPack::TLir_EventPack()
       ConditionTable(std::make_unique<TLir_ConditionTable>()),
       EffectTable(std::make_unique<TLir_EffectTable>()) {
   EventTable->Effects = EffectTable.get();
-  EventArchive2 = OpenArchive(kEventArchive2Name);
-  EventArchive3 = OpenArchive(kEventArchive3Name);
-  TextArchive1 = OpenArchive(kTextArchive1Name);
-  TextArchive2 = OpenArchive(kTextArchive2Name);
+  EventArchive2 = OpenEventArchive(kEventArchive2Name);
+  EventArchive3 = OpenEventArchive(kEventArchive3Name);
+  TextArchive1 = OpenEventArchive(kTextArchive1Name);
+  TextArchive2 = OpenEventArchive(kTextArchive2Name);
   ReadTextArchive(TextArchive2.get(), kTextEntry2Name, TextIndex2, TextBody2);
   ReadTextArchive(TextArchive1.get(), kTextEntry1Name, TextIndex1, TextBody1);
   Lir_Check = &checkInstance;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ class TLir_EventPack;
 class TLir_objArray;
 struct TextIndexEntry;
 
+// Opens an event, text or object archive; a damaged archive file is used like a missing one (null: no
+// entries).
+std::unique_ptr<Tqo_MrgFile> OpenEventArchive(const char* name);
 // Reads the entry of that name from the newer archive, else from the older one (either may be null).
 // False when neither holds it or the entry is too large to be a script.
 bool ReadNewestEntry(Tqo_MrgFile* newer, Tqo_MrgFile* older, const std::string& name,

@@ -30,15 +30,6 @@ constexpr uint8_t kPlaceNpcSubKind = 41;
 // A placed NPC keeps this much of its name.
 constexpr size_t kPlacedNameChars = 20;
 
-std::unique_ptr<Tqo_MrgFile> OpenObjectArchive(const char* name) {
-  try {
-    return std::make_unique<Tqo_MrgFile>(name);
-  } catch (const Exception& e) {
-    WriteErrorLog(Format("archive %s not used: %s", name, e.what()));
-    return nullptr;
-  }
-}
-
 bool OnTileMap() {
   return Lir_Event != nullptr && Lir_Event->TileMap != 0;
 }
@@ -230,8 +221,8 @@ void TLir_Object::Clear() {
 }
 
 TLir_objArray::TLir_objArray()
-    : ObjectArchive2(OpenObjectArchive(kObjectArchive2Name)),
-      ObjectArchive3(OpenObjectArchive(kObjectArchive3Name)) {
+    : ObjectArchive2(OpenEventArchive(kObjectArchive2Name)),
+      ObjectArchive3(OpenEventArchive(kObjectArchive3Name)) {
   Objects.reserve(kObjectCount);
   for (int32_t i = 0; i < kObjectCount; ++i) Objects.push_back(std::make_unique<TLir_Object>());
 }

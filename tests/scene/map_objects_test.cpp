@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,38 +156,26 @@ TEST_F(MapObjTest, MapTagEndingChoosesTheCellSize) {
 
 TEST_F(MapObjTest, DamagedObjectFilesLeaveNoObject) {
   Make();
-  const std::pair<const char*, MapObjectFileFixture (*)()> cases[] = {
-      {"count beyond the array",
-       [] {
-         auto f = LeastMapObjectFile();
-         f.statedCount = 3201;
-         return f;
-       }},
-      {"negative count",
-       [] {
-         auto f = LeastMapObjectFile();
-         f.statedCount = -1;
-         return f;
-       }},
-      {"count beyond the data",
-       [] {
-         auto f = LeastMapObjectFile();
-         f.statedCount = 2;
-         return f;
-       }},
-      {"object number outside",
-       [] {
-         auto f = LeastMapObjectFile();
-         f.objects[0].number = 3200;
-         return f;
-       }},
+  struct Case {
+    const char* what;
+    std::optional<int32_t> statedCount;
+    uint16_t number;
   };
-  for (const auto& [what, make] : cases) {
+  const Case cases[] = {
+      {"count beyond the array", 3201, 0},
+      {"negative count", -1, 0},
+      {"count beyond the data", 2, 0},
+      {"object number outside", std::nullopt, 3200},
+  };
+  for (const Case& c : cases) {
+    MapObjectFileFixture file = LeastMapObjectFile();
+    file.statedCount = c.statedCount;
+    file.objects[0].number = c.number;
     objects->At(3)->Id = 5;
-    EXPECT_FALSE(Read(make())) << what;
-    EXPECT_EQ(objects->count, 0) << what;
-    EXPECT_EQ(objects->FreeSlot(), 0) << what;
-    EXPECT_EQ(Obj(3).Id, -1) << what;
+    EXPECT_FALSE(Read(file)) << c.what;
+    EXPECT_EQ(objects->count, 0) << c.what;
+    EXPECT_EQ(objects->FreeSlot(), 0) << c.what;
+    EXPECT_EQ(Obj(3).Id, -1) << c.what;
   }
   MapObjectFileFixture last = LeastMapObjectFile();
   last.objects[0].number = 3199;
