@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "scene/event_archives.h"
 #include "scene/event_pack.h"
+#include "scene/scene_map.h"
 #include "support/error_log_capture.h"
 #include "support/event_archive_writer.h"
 #include "support/scene_map_writer.h"
@@ -282,17 +283,31 @@ TEST_F(MapObjTest, DoorsOfLandScenesNeedABuiltHouse) {
   }
 }
 
-TEST_F(MapObjTest, ObjectsUnderThePersonInNumberOrder) {
+TEST_F(MapObjTest, ObjectsUnderThePersonAndThePlainObjectUnderTheMouse) {
   Make();
   MapObjectFileFixture file;
   file.objects = {{.number = 9, .cellX = 0, .cellY = 0, .width = 100, .height = 100},
                   {.number = 4, .cellX = 1, .cellY = 1, .objType = 2, .width = 40, .height = 40},
-                  {.number = 2, .cellX = 30, .cellY = 30}};
+                  {.number = 2, .cellX = 30, .cellY = 30},
+                  {.number = 3, .cellX = 7, .cellY = 7, .objType = 2, .width = 40, .height = 40}};
   ASSERT_TRUE(Read(file));
   std::vector<int32_t> under{77};
   // No scene map to test the mouse cell against: the mouse shows nothing.
   EXPECT_EQ(pack->ObjectsAt(25, 25, under, 25, 25), -1);
   EXPECT_EQ(under, (std::vector<int32_t>{4, 9}));
+
+  TVO_SceneHandle scene;
+  scene.Rows = scene.Columns = 10;
+  std::fill(scene.WalkGrid.begin(), scene.WalkGrid.end(), 0);
+  scene.WalkCell(2, 2) = 1;
+  ScopedGlobal<TVO_SceneHandle> sceneSlot(VO_SceneHandle, &scene);
+  const std::pair<int32_t, int32_t> mice[] = {{25, 25}, {45, 45}, {140, 140}, {150, 190}, {250, 250}};
+  const int32_t expected[] = {1, -1, -1, -1, -1};
+  for (size_t i = 0; i < std::size(mice); ++i) {
+    const auto [x, y] = mice[i];
+    EXPECT_EQ(pack->ObjectsAt(140, 140, under, x, y), expected[i]) << x << "," << y;
+    EXPECT_EQ(under, std::vector<int32_t>{3});
+  }
 }
 
 TEST_F(MapObjTest, ActorTablesStopAfterTheLastNpcEntry) {
