@@ -268,6 +268,12 @@ class THousingServices {
   virtual void LoadHeadquarters(int32_t /*scene*/) {}
   virtual int32_t SelectHouseOfCurrentMap() { return 0; }
   virtual void RebuildHouseFloor(int32_t /*floorIndex*/) {}
+  // --- map event objects
+  // The door the own person points at on a land scene (the scene its event leads to), and whether a
+  // built house has that scene.
+  virtual void SetPointedDoor(int32_t /*scene*/) {}
+  virtual bool IsHouseBuilt(int32_t /*scene*/) { return false; }
+  // --- end map event objects
   virtual void SetupHouseScene(int32_t /*scene*/) {}
   virtual void SetHouseLayoutState(int32_t /*state*/) {}
   // The housing hover flag, cleared by the scene tick before the map objects under the pointer are sought.
