@@ -38,10 +38,6 @@ std::string EffectText(int32_t textNo) {
   return text;
 }
 
-void PostNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 void WriteScriptError(const char* what, const TLir_Effect& effect) {
   WriteInfoLog(Format("Tqo_SceneCtrl.RunEffect(%s)! kind=%d, event=%d", what, effect.Kind, effect.EventNo));
 }
@@ -64,13 +60,13 @@ bool RunSpeechLines(const TLir_Effect& effect, const TEffectSubject& subject) {
 }
 
 // Kind 9: a speech with the answers of the effect.
-bool RunSpeechWithAnswers(Tqo_SceneCtrl& scene, const TLir_Effect& effect, const TEffectSubject& subject) {
+bool RunSpeechWithAnswers(const Tqo_SceneCtrl& scene, const TLir_Effect& effect, const TEffectSubject& subject) {
   if (OwnIsMerchant() && std::find(kMerchantHiddenSpeeches.begin(), kMerchantHiddenSpeeches.end(), effect.Code) !=
                              kMerchantHiddenSpeeches.end()) {
     return false;
   }
   if (scene.SceneId == kShipSeaScene && subject.npcNumber == kShipKeeperNpc && !EffectServices->OwnShipExists()) {
-    PostNotice(GB("要先领船出海喔!"));
+    PostEffectNotice(GB("要先领船出海喔!"));
     return false;
   }
   if (effect.Answers.size() > kTalkAnswerPlaces) {
@@ -87,7 +83,7 @@ bool RunSpeechWithAnswers(Tqo_SceneCtrl& scene, const TLir_Effect& effect, const
   for (const AnswerEntry& answer : effect.Answers) answers.push_back(EffectText(answer.TextNo));
   EffectServices->TalkSetSpeaker(subject.npcNumber);
   EffectServices->TalkSetAnswers(answers);
-  EffectServices->TalkShowWithCallback([&scene](int32_t index) { return scene.AnswerTalkChoice(index); });
+  EffectServices->TalkShowWithCallback(AnswerOfSceneTalk);
   return true;
 }
 
@@ -95,7 +91,7 @@ bool RunSpeechWithAnswers(Tqo_SceneCtrl& scene, const TLir_Effect& effect, const
 bool RunNotice(const TLir_Effect& effect) {
   const std::string text = EffectText(effect.Code);
   const bool shown = EffectServices != nullptr && EffectServices->TickerHolds(text);
-  if (!shown) PostNotice(text);
+  if (!shown) PostEffectNotice(text);
   return false;
 }
 
@@ -149,6 +145,11 @@ TEffectSubject DescribeEffectSubject(void* subject) {
   if (subject == nullptr) return facts;
   facts.present = true;
   if (Lir_objArray != nullptr) {
+    if (subject == &Lir_objArray->SpareObject) {
+      facts.mapObject = true;
+      facts.name = Lir_objArray->SpareObject.Name;
+      return facts;
+    }
     for (int32_t i = 0; i < static_cast<int32_t>(Lir_objArray->Objects.size()); ++i) {
       const TLir_Object* object = Lir_objArray->Objects[static_cast<size_t>(i)].get();
       if (object != subject) continue;
@@ -171,6 +172,19 @@ TEffectSubject DescribeEffectSubject(void* subject) {
     }
   }
   return facts;
+}
+
+TEffectServices& EffectFacts() {
+  static TEffectServices noFeatures;
+  return EffectServices != nullptr ? *EffectServices : noFeatures;
+}
+
+bool AnswerOfSceneTalk(int32_t index) {
+  return qo_SceneCtrl != nullptr && qo_SceneCtrl->AnswerTalkChoice(index);
+}
+
+void PostEffectNotice(const std::string& text) {
+  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 bool OwnIsReservedPerson() {

@@ -7,6 +7,7 @@
 #include <string>
 
 class Tqo_SceneCtrl;
+class TEffectServices;
 
 // The conversation speech number that keeps the speech the window already shows.
 constexpr int32_t kKeepShownSpeech = 54186;
@@ -25,6 +26,17 @@ struct TEffectSubject {
   std::string name;
 };
 TEffectSubject DescribeEffectSubject(void* subject);
+
+// The windows and features above the scene; while none are there, one that answers with the defaults
+// (nothing open, nobody in a team, no horse).
+TEffectServices& EffectFacts();
+
+// The conversation window's answer callback: the scene controller's answer while it exists (the window
+// may outlive it).
+bool AnswerOfSceneTalk(int32_t index);
+
+// A ticker notice of colour 0, the executor's refusals and notices.
+void PostEffectNotice(const std::string& text);
 
 // The own person is a reserved person (id 71..400) or a merchant (profession 11..18, 138..145).
 bool OwnIsReservedPerson();

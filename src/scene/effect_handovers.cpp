@@ -19,7 +19,6 @@
 #include "ui/battle_services.h"
 #include "ui/cursor.h"
 #include "ui/effect_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -34,10 +33,6 @@ constexpr int32_t kPracticeCursorSlot = 15;
 constexpr int32_t kAuraNumber = 680;
 constexpr uint16_t kSingleGameToken = 50660;
 constexpr int32_t kEqualComparison = 2;
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 std::string ArtName(uint16_t art) {
   return BattleServices != nullptr ? BattleServices->ArtName(art) : std::string();
@@ -56,13 +51,13 @@ void NoticeWrongSchool(std::initializer_list<int32_t> schools) {
     text += BuiltInSchoolName(school);
     first = false;
   }
-  Notice(text + GB("弟子"));
+  PostEffectNotice(text + GB("弟子"));
 }
 
 // The school must know the art: otherwise "你没有" + its name + "武功".
 bool KnowsArtOrSay(uint16_t art) {
   if (ArtLevelOf(art) >= 0) return true;
-  Notice(GB("你没有") + ArtName(art) + GB("武功"));
+  PostEffectNotice(GB("你没有") + ArtName(art) + GB("武功"));
   return false;
 }
 
@@ -95,7 +90,7 @@ int32_t BoxingGame() {
     return 0;
   }
   if (level == 0 || (level >= 40 && level <= 50) || (level >= 81 && level <= 90)) return 6;
-  Notice(ArtName(kArt) + (level < 40 ? GB("等级不足") : GB("等级不符")));
+  PostEffectNotice(ArtName(kArt) + (level < 40 ? GB("等级不足") : GB("等级不符")));
   return 0;
 }
 
@@ -105,13 +100,13 @@ bool RunScriptedBattle(Tqo_SceneCtrl& scene, const TLir_Effect& effect, const TE
   const int32_t ownId = ActorServices != nullptr ? ActorServices->OwnPersonId() : 0;
   if (OwnIsReservedPerson() || ownId == kBarredBattlePerson || OwnIsMerchant()) return false;
   if (scene.IsSectTrialNpc(effect.War.BattleId) || IsSectContestPlace(OwnSchool(), subject.name)) {
-    Notice(GB("目前非报名时间"));
+    PostEffectNotice(GB("目前非报名时间"));
     return false;
   }
   const bool inTeam = facts.OwnInTeam();
   const bool leads = inTeam && facts.OwnLeadsTeam();
   if (leads && effect.War.BattleId == kTeamlessBattle) {
-    Notice(GB("请解散队伍"));
+    PostEffectNotice(GB("请解散队伍"));
     return false;
   }
   if (inTeam && !leads) return false;
@@ -137,7 +132,7 @@ bool RunStudy(const TEffectSubject& subject, TEffectServices& facts) {
   if (OwnIsReservedPerson() || OwnIsMerchant()) return false;
   if (ActorServices != nullptr) ActorServices->StopOwnPerson();
   if (ActorServices != nullptr && ActorServices->Stun() != 0) {
-    Notice(GB("昏迷中......"));
+    PostEffectNotice(GB("昏迷中......"));
     return false;
   }
   if (EffectServices == nullptr || facts.StudyWindowExists() || facts.OwnInTeam() || !subject.present) return false;
@@ -181,7 +176,7 @@ bool RunPractice(Tqo_SceneCtrl& scene, const TLir_Effect& effect) {
   }
   scene.WorkStartedAt = FrameTick;
   scene.Working = 1;
-  Notice(GB("修练中........"));
+  PostEffectNotice(GB("修练中........"));
   return true;
 }
 
@@ -238,8 +233,7 @@ int32_t MiniGameKindOfScript(int32_t effectKind, int32_t number) {
 }
 
 bool RunHandoverEffect(Tqo_SceneCtrl& scene) {
-  static TEffectServices noFeatures;
-  TEffectServices& facts = EffectServices != nullptr ? *EffectServices : noFeatures;
+  TEffectServices& facts = EffectFacts();
   const TLir_Effect& effect = *scene.Effects.front();
   const TEffectSubject subject = DescribeEffectSubject(scene.EffectSubjects.empty() ? nullptr : scene.EffectSubjects.front());
   switch (effect.Kind) {

@@ -19,6 +19,11 @@ constexpr uint8_t kCollectedAnswerKind = 34;
 // The command window's pending command that the paid rest answers too.
 constexpr int32_t kRestPendingCommand = 58204;
 
+// The head effect belongs to a collected conversation: its answers are the collector's.
+bool IsCollecting(const TLir_Effect& head) {
+  return head.Kind == kCollectKind || head.Kind == kCollectedAnswerKind;
+}
+
 }  // namespace
 
 TLir_Effect& Tqo_SceneCtrl::AddEffect(void* subject) {
@@ -72,7 +77,7 @@ void Tqo_SceneCtrl::ShowEventTalk() {
   TLir_Effect& collector = *Lir_Event->CollectorEffect;
   // The answers that the collecting conversation's events queued behind it belong to this conversation:
   // they join the collector now instead of blocking the queue after it.
-  if (Effects.front()->Kind == kCollectKind) {
+  if (IsCollecting(*Effects.front())) {
     for (size_t i = 1; i < Effects.size() && Effects[i]->Kind != kCollectKind;) {
       if (Effects[i]->Kind != kCollectedAnswerKind) {
         ++i;
@@ -103,15 +108,14 @@ void Tqo_SceneCtrl::ShowEventTalk() {
   }
   EffectServices->TalkSetSpeaker(subject.npcNumber);
   EffectServices->TalkSetAnswers(answers);
-  EffectServices->TalkShowWithCallback([this](int32_t index) { return AnswerTalkChoice(index); });
+  EffectServices->TalkShowWithCallback(AnswerOfSceneTalk);
 }
 
 bool Tqo_SceneCtrl::AnswerTalkChoice(int32_t index) {
   if (Lir_Event == nullptr || Effects.empty()) return false;
-  // The collecting conversation shows the collector's answers, so its events come from there too.
+  // A collected conversation shows the collector's answers, so its events come from there too.
   const TLir_Effect& head = *Effects.front();
-  const std::vector<AnswerEntry>& answers =
-      head.Kind == kCollectKind ? Lir_Event->CollectorEffect->Answers : head.Answers;
+  const std::vector<AnswerEntry>& answers = IsCollecting(head) ? Lir_Event->CollectorEffect->Answers : head.Answers;
   if (index < 0 || static_cast<size_t>(index) >= answers.size()) return false;
   const int32_t eventNo = answers[static_cast<size_t>(index)].EventNo;
   return Lir_Event->HappenChained(eventNo, EffectSubjects.empty() ? nullptr : EffectSubjects.front());

@@ -11,7 +11,6 @@
 #include "scene/weather.h"
 #include "ui/actor_services.h"
 #include "ui/effect_services.h"
-#include "ui/hud_services.h"
 #include "ui/shell_services.h"
 
 namespace {
@@ -24,10 +23,6 @@ constexpr int32_t kSeaHeadquarters = 9;
 
 bool Between(int32_t n, int32_t low, int32_t high) {
   return n >= low && n <= high;
-}
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 // A house door leads to the neighbouring room, whatever the script names.
@@ -55,13 +50,13 @@ int32_t HouseDoorTarget(int32_t target, int32_t ownScene) {
 // Boarding the ship from the port: the first thing the person may not take aboard is told.
 bool RefuseBoarding(TEffectServices& facts) {
   if (facts.CarriesPet()) {
-    Notice(GB("宠物不能带上船"));
+    PostEffectNotice(GB("宠物不能带上船"));
   } else if (facts.HasMercenary()) {
-    Notice(GB("佣兵不能带上船"));
+    PostEffectNotice(GB("佣兵不能带上船"));
   } else if (facts.CarriesRestrictedItem()) {
-    Notice(GB("运镖不能上船"));
+    PostEffectNotice(GB("运镖不能上船"));
   } else if (facts.OwnHasHorse()) {
-    Notice(GB("带马不能上船"));
+    PostEffectNotice(GB("带马不能上船"));
   } else {
     return false;
   }
@@ -75,11 +70,11 @@ bool RefuseHeadquarters(int32_t target, TEffectServices& facts) {
   if (!Between(k, 1, 8)) return true;
   if (facts.HeadquartersWarAt(k)) {
     const std::string& text = GB("开战期间,请找总坛看守员");
-    if (!facts.TickerHolds(text)) Notice(text);
+    if (!facts.TickerHolds(text)) PostEffectNotice(text);
     return true;
   }
   if (facts.OwnInTeam()) {
-    Notice(GB("组队不能进入"));
+    PostEffectNotice(GB("组队不能进入"));
     return true;
   }
   const int32_t owner = ActorServices != nullptr ? ActorServices->HeadquartersOwner(k) : 0;
@@ -121,9 +116,10 @@ bool UsesLargeEffectCells(int32_t scene) {
 }
 
 void EffectCellToPixels(int32_t scene, int32_t cellX, int32_t cellY, int32_t& x, int32_t& y) {
-  const int32_t cell = UsesLargeEffectCells(scene) ? kLargeCell : kSmallCell;
-  x = cellX * cell + cell / 2;
-  y = cellY * cell + cell / 2;
+  // Computed wide: a script's cell may be any 32-bit value; the messages carry 16 bits of the point.
+  const int64_t cell = UsesLargeEffectCells(scene) ? kLargeCell : kSmallCell;
+  x = static_cast<int32_t>(static_cast<int64_t>(cellX) * cell + cell / 2);
+  y = static_cast<int32_t>(static_cast<int64_t>(cellY) * cell + cell / 2);
 }
 
 bool IsPorterScene(int32_t scene) {
@@ -133,8 +129,7 @@ bool IsPorterScene(int32_t scene) {
 }
 
 bool RunSceneChangeEffect(Tqo_SceneCtrl& scene) {
-  static TEffectServices noFeatures;
-  TEffectServices& facts = EffectServices != nullptr ? *EffectServices : noFeatures;
+  TEffectServices& facts = EffectFacts();
   const TLir_Effect& effect = *scene.Effects.front();
   const bool inTeam = facts.OwnInTeam();
   const bool leads = inTeam && facts.OwnLeadsTeam();
@@ -148,12 +143,12 @@ bool RunSceneChangeEffect(Tqo_SceneCtrl& scene) {
   if (IsPorterScene(target) && facts.PorterHired()) {
     facts.ClearPorterState();
     if (qo_MsgSender != nullptr) qo_MsgSender->SendCancelPorter();
-    Notice(GB("此地不能雇用脚夫 脚夫功能已被取消"));
+    PostEffectNotice(GB("此地不能雇用脚夫 脚夫功能已被取消"));
   }
   if (scene.InHouse != 0) target = HouseDoorTarget(target, ownScene);
   if ((Between(target, 21000, 21009) || Between(target, 22000, 22006) || Between(target, 23001, 24500)) &&
       facts.OwnInGroup()) {
-    Notice(GB("组队中,无法进入玩家的家"));
+    PostEffectNotice(GB("组队中,无法进入玩家的家"));
     return false;
   }
   if (Between(target, 10600, 10609) || Between(target, 16001, 16100)) return false;
@@ -193,7 +188,7 @@ bool RunSceneChangeEffect(Tqo_SceneCtrl& scene) {
 
   if (facts.SceneNeedsStabledHorse(target)) {
     if (facts.OwnRidesHorse() && qo_MsgSender != nullptr) qo_MsgSender->SendHorseCmd(2);
-    Notice(GB("马匹寄放至马厩"));
+    PostEffectNotice(GB("马匹寄放至马厩"));
     if (qo_MsgSender != nullptr) qo_MsgSender->SendHorseCmd4();
   } else if (facts.OwnHasHorse()) {
     facts.RememberHorseForArrival();

@@ -62,6 +62,9 @@ class ExecFeatures : public TEffectServices {
   bool OwnLeadsTeam() override { return leads; }
   bool OwnInGroup() override { return inGroup; }
   bool OwnHasHorse() override { return horse; }
+  bool OwnRidesHorse() override { return rides; }
+  bool SceneNeedsStabledHorse(int32_t /*scene*/) override { return stable; }
+  void RememberHorseForArrival() override { journal.push_back("remember horse"); }
   bool CarriesPet() override { return pet; }
   bool HasMercenary() override { return mercenary; }
   bool CarriesRestrictedItem() override { return escort; }
@@ -79,7 +82,7 @@ class ExecFeatures : public TEffectServices {
   std::string shownSpeech;
   std::set<std::string> ticker;
   bool inTeam = false, leads = false, inGroup = false, horse = false, pet = false, mercenary = false;
-  bool escort = false;
+  bool escort = false, rides = false, stable = false;
   int32_t titleNpc = 0, warAt = 0;
   std::vector<std::string> journal, lines;
   std::vector<int32_t> npcs;
@@ -207,6 +210,7 @@ class EffectExecutorTest : public ::testing::Test {
   ScopedGlobal<TLir_objArray> objectsSlot{Lir_objArray, &objects};
   own_role_test::QueuedMessages messages;
   Tqo_SceneCtrl scene;
+  ScopedGlobal<Tqo_SceneCtrl> sceneSlot{qo_SceneCtrl, &scene};
   ExecNpc npc{30001};
 };
 
@@ -488,6 +492,10 @@ TEST(EffectSceneChange, PixelPointsOfTargetCells) {
     EXPECT_EQ(x, c.x) << c.scene;
     EXPECT_EQ(y, c.y) << c.scene;
   }
+  // A script's far-off cell wraps instead of overflowing.
+  int32_t x = 0;
+  int32_t y = 0;
+  EffectCellToPixels(1000, INT32_MAX, INT32_MIN, x, y);
 }
 
 TEST_F(EffectExecutorTest, SceneChangeChecksItsTarget) {
@@ -594,6 +602,52 @@ TEST_F(EffectExecutorTest, SceneChangeMessages) {
   scene.RunEffect();
   EXPECT_TRUE(SentHex().empty());
   EXPECT_TRUE(shell.requests.empty());
+}
+
+TEST_F(EffectExecutorTest, AnotherRegionStablesTheHorseAndAsksTheStage) {
+  ASSERT_FALSE(Tqo_SceneCtrl::IsSameRegion(5000, 1200));
+  struct Case {
+    bool stable, rides, horse;
+    std::vector<std::string> before;  // messages before the busy state
+    std::vector<std::string> journal;
+  };
+  const Case cases[] = {
+      {true, true, true, {"9F 02 02", "9F 04"}, {}},
+      {true, false, true, {"9F 04"}, {}},
+      {false, false, true, {}, {"remember horse"}},
+      {false, false, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    features.stable = c.stable;
+    features.rides = c.rides;
+    features.horse = c.horse;
+    features.journal.clear();
+    hud.notices.clear();
+    shell.requests.clear();
+    scene.SceneChangePending = 0;
+    TLir_Effect& effect = Queue(3);
+    effect.SceneId = 5000;
+    effect.CellX = 2;
+    effect.CellY = 3;
+    effect.Facing = 1;
+    scene.RunEffect();
+    std::vector<std::string> expected = c.before;
+    expected.push_back("24 05 02");
+    EXPECT_EQ(SentHex(), expected);
+    EXPECT_EQ(hud.notices, c.stable ? std::vector<std::string>{GB("马匹寄放至马厩")} : std::vector<std::string>{});
+    EXPECT_EQ(shell.requests, (std::vector<std::string>{"5000 120 168 1"}));
+    EXPECT_EQ(features.journal, c.journal);
+  }
+  // Boarding the ship of the port: the organisation that owns the sea headquarters tells it too.
+  features.stable = features.horse = false;
+  scene.SceneId = 66;
+  actors.ownScene = 66;
+  actors.guild = 5;
+  actors.owners = {{9, 5}};
+  scene.SceneChangePending = 0;
+  Queue(3).SceneId = 2885;
+  scene.RunEffect();
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"24 05 02", "A6 04"}));
 }
 
 TEST_F(EffectExecutorTest, ScriptedBattleSendsItsEffectAndTheStartBattleMessage) {
