@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "actors/persons/man.h"
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/random_numbers.h"
@@ -14,12 +13,10 @@
 #include "scene/effect_executor.h"
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
-#include "scene/npc_data.h"
 #include "scene/scene_ctrl.h"
 #include "ui/actor_services.h"
 #include "ui/effect_services.h"
 #include "ui/hud_services.h"
-#include "ui/scene_object.h"
 
 namespace {
 
@@ -160,17 +157,8 @@ TEffectSubject DescribeEffectSubject(void* subject) {
       return facts;
     }
   }
-  const TSceneObject* sceneObject = AsSceneObject(static_cast<TObject*>(subject));
-  if (sceneObject == nullptr) return facts;
-  if (sceneObject->SceneKind() == TSceneObjectKind::Person) {
-    facts.name = static_cast<const Tqo_Man*>(sceneObject)->GetName();
-  } else if (sceneObject->SceneKind() == TSceneObjectKind::Npc) {
-    facts.npcNumber = sceneObject->Id();
-    if (facts.npcNumber > 0 && facts.npcNumber < static_cast<int32_t>(NpcIndexOfId.size())) {
-      const uint16_t record = NpcIndexOfId[static_cast<size_t>(facts.npcNumber)];
-      if (record != 0) facts.name = NpcMainTable.Records[record].name.str();
-    }
-  }
+  // Scene objects are told by their owners: nothing here reads a pointer it cannot tell the class of.
+  EffectFacts().DescribeSubject(subject, facts.npcNumber, facts.name);
   return facts;
 }
 

@@ -15,7 +15,8 @@ constexpr int32_t kKeepShownSpeech = 54186;
 constexpr size_t kTalkAnswerPlaces = 6;
 
 // What the executor reads of an effect's subject. A subject is a map object of Lir_objArray (a hunter's
-// object) or a scene object (an NPC or a person, TObject-derived); null is none.
+// object), read here, or a scene object (an NPC or a person), which its owner describes through the
+// effect services; null is none.
 struct TEffectSubject {
   bool present = false;
   // The subject is a map object: its number in Lir_objArray.

@@ -39,6 +39,12 @@ class TEffectServices {
   // Portrait lines: each line shows the portrait and name of its own NPC (0: none).
   virtual void TalkShowNpcLines(const std::vector<int32_t>& /*npcNumbers*/, const std::vector<std::string>& /*texts*/) {}
 
+  // --- The subject of an effect (an NPC or a person of the scene), as its owner knows it: an NPC's
+  // number and name, a person's name (NPC number 0); false for a pointer it does not own.
+  virtual bool DescribeSubject(const void* /*subject*/, int32_t& /*npcNumber*/, std::string& /*name*/) {
+    return false;
+  }
+
   // --- The chat panel: whether that exact text is among the ticker's notices; its mode byte.
   virtual bool TickerHolds(const std::string& /*text*/) { return false; }
   virtual void SetChatModeByte(uint8_t /*mode*/) {}

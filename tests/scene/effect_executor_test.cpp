@@ -23,7 +23,6 @@
 #include "ui/battle_services.h"
 #include "ui/effect_services.h"
 #include "ui/hud_services.h"
-#include "ui/scene_object.h"
 #include "ui/shell_services.h"
 
 namespace {
@@ -51,6 +50,13 @@ class ExecFeatures : public TEffectServices {
     npcs = npcNumbers;
     lines = texts;
     journal.push_back("show npc lines");
+  }
+  bool DescribeSubject(const void* subject, int32_t& npcNumber, std::string& name) override {
+    const auto found = subjects.find(subject);
+    if (found == subjects.end()) return false;
+    npcNumber = found->second.first;
+    name = found->second.second;
+    return true;
   }
   bool TickerHolds(const std::string& text) override { return ticker.count(text) != 0; }
   void SetChatModeByte(uint8_t mode) override { journal.push_back("chat mode " + std::to_string(mode)); }
@@ -80,6 +86,8 @@ class ExecFeatures : public TEffectServices {
   bool HeadquartersWarAt(int32_t index) override { return index == warAt; }
 
   std::string shownSpeech;
+  // The NPCs and persons of the scene: number and name by their pointer.
+  std::map<const void*, std::pair<int32_t, std::string>> subjects;
   std::set<std::string> ticker;
   bool inTeam = false, leads = false, inGroup = false, horse = false, pet = false, mercenary = false;
   bool escort = false, rides = false, stable = false;
@@ -140,17 +148,6 @@ class ExecBattle : public TBattleServices {
   int32_t drops = 0;
 };
 
-// An NPC of the scene as the executor sees it: its number.
-class ExecNpc : public TSceneObject {
- public:
-  explicit ExecNpc(int32_t number) : number_(number) {}
-  TSceneObjectKind SceneKind() const override { return TSceneObjectKind::Npc; }
-  int32_t Id() const override { return number_; }
-
- private:
-  int32_t number_;
-};
-
 // One NPC definition in the NPC table for a test, taken out again afterwards.
 class ExecNpcDefinition {
  public:
@@ -175,6 +172,11 @@ class EffectExecutorTest : public ::testing::Test {
   EffectExecutorTest() {
     FrameTick = 5000;
     scene.SceneId = 1200;
+    features.subjects[&npc] = {30001, ""};
+  }
+  // An NPC of the scene that the features know.
+  void AddNpc(const int& subject, int32_t number, const std::string& name = "") {
+    features.subjects[&subject] = {number, name};
   }
   ~EffectExecutorTest() override { FrameTick = 0; }
 
@@ -211,7 +213,7 @@ class EffectExecutorTest : public ::testing::Test {
   own_role_test::QueuedMessages messages;
   Tqo_SceneCtrl scene;
   ScopedGlobal<Tqo_SceneCtrl> sceneSlot{qo_SceneCtrl, &scene};
-  ExecNpc npc{30001};
+  int npc = 0;
 };
 
 // The names of the schools joined by "或", as the refusal of a school game lists them.
@@ -270,8 +272,10 @@ TEST_F(EffectExecutorTest, EachKindEndsAtOnceOrStaysForItsCarrier) {
 }
 
 TEST_F(EffectExecutorTest, EffectsOfOneEventRunOneAfterAnotherWithTheirSubjects) {
-  ExecNpc second{30002};
-  ExecNpc third{30003};
+  int second = 0;
+  int third = 0;
+  AddNpc(second, 30002);
+  AddNpc(third, 30003);
   Queue(1, &npc).TextIds = {-1};
   Queue(14, &second);
   Queue(0, &third);
@@ -330,7 +334,7 @@ TEST_F(EffectExecutorTest, ConfirmedEffectsAndTheBattleAnswer) {
 }
 
 TEST_F(EffectExecutorTest, SpeechLinesAndPortraitLines) {
-  ExecNpcDefinition definition(30001, 7, "Wang");
+  AddNpc(npc, 30001, "Wang");
   Queue(1, &npc).TextIds = {-1, 500, -1};
   scene.RunEffect();
   EXPECT_EQ(pack.CloseFight, 1);
@@ -365,11 +369,12 @@ TEST_F(EffectExecutorTest, SpeechWithAnswersAndItsRefusals) {
   struct Case {
     const char* name;
     int32_t profession, sceneId, code;
-    ExecNpc* subject;
+    int* subject;
     size_t answers;
     std::vector<std::string> notices;
   };
-  ExecNpc keeper{39025};
+  int keeper = 0;
+  AddNpc(keeper, 39025);
   const Case cases[] = {
       {"a merchant never sees the listed speech", 11, 1200, 10053, &npc, 1, {}},
       {"the ship keeper wants a ship first", 0, 9804, 5, &keeper, 1, {GB("要先领船出海喔!")}},
@@ -760,7 +765,8 @@ TEST_F(EffectExecutorTest, StudyWindowListsTheTeachersArts) {
   EXPECT_EQ(features.study.title, "Master");
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"24 05 02"}));
 
-  ExecNpc reading{39032};
+  int reading = 0;
+  AddNpc(reading, 39032);
   Queue(15, &reading);
   scene.RunEffect();
   EXPECT_EQ(features.study.names, (std::vector<std::string>{GB("读书识字")}));
