@@ -49,7 +49,8 @@ bool RunSpeechLines(const TLir_Effect& effect, const TEffectSubject& subject) {
   EffectServices->TalkClear();
   std::vector<std::string> lines;
   lines.reserve(effect.TextIds.size());
-  for (int32_t textNo : effect.TextIds) lines.push_back(textNo == kEmptyLine ? std::string() : EffectText(textNo));
+  for (int32_t textNo : effect.TextIds)
+    lines.push_back(textNo == kEmptyLine ? std::string() : EffectText(textNo));
   EffectServices->TalkSetSpeaker(subject.npcNumber);
   EffectServices->TalkSetPrompt(subject.name);
   EffectServices->TalkShowLines(lines);
@@ -57,12 +58,14 @@ bool RunSpeechLines(const TLir_Effect& effect, const TEffectSubject& subject) {
 }
 
 // Kind 9: a speech with the answers of the effect.
-bool RunSpeechWithAnswers(const Tqo_SceneCtrl& scene, const TLir_Effect& effect, const TEffectSubject& subject) {
-  if (OwnIsMerchant() && std::find(kMerchantHiddenSpeeches.begin(), kMerchantHiddenSpeeches.end(), effect.Code) !=
-                             kMerchantHiddenSpeeches.end()) {
+bool RunSpeechWithAnswers(const Tqo_SceneCtrl& scene, const TLir_Effect& effect,
+                          const TEffectSubject& subject) {
+  if (OwnIsMerchant() && std::find(kMerchantHiddenSpeeches.begin(), kMerchantHiddenSpeeches.end(),
+                                   effect.Code) != kMerchantHiddenSpeeches.end()) {
     return false;
   }
-  if (scene.SceneId == kShipSeaScene && subject.npcNumber == kShipKeeperNpc && !EffectServices->OwnShipExists()) {
+  if (scene.SceneId == kShipSeaScene && subject.npcNumber == kShipKeeperNpc &&
+      !EffectServices->OwnShipExists()) {
     PostEffectNotice(GB("要先领船出海喔!"));
     return false;
   }
@@ -235,7 +238,8 @@ void Tqo_SceneCtrl::RunEffect() {
     case 22:
       if (qo_MsgSender != nullptr && ActorServices != nullptr) {
         qo_MsgSender->SendEventAnswer(static_cast<uint16_t>(ActorServices->OwnMapNumber()),
-                                      static_cast<uint16_t>(effect.EventNo), static_cast<uint16_t>(effect.Index));
+                                      static_cast<uint16_t>(effect.EventNo),
+                                      static_cast<uint16_t>(effect.Index));
       }
       break;
     case 27:

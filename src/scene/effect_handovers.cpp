@@ -67,7 +67,8 @@ struct TSchoolArt {
 };
 
 // A school game: the school's row decides; a school without a row is refused with the listed names.
-int32_t SchoolGame(int32_t kind, std::initializer_list<TSchoolArt> rows, std::initializer_list<int32_t> named) {
+int32_t SchoolGame(int32_t kind, std::initializer_list<TSchoolArt> rows,
+                   std::initializer_list<int32_t> named) {
   const int32_t school = OwnSchool();
   for (const TSchoolArt& row : rows) {
     if (row.school != school) continue;
@@ -135,7 +136,8 @@ bool RunStudy(const TEffectSubject& subject, TEffectServices& facts) {
     PostEffectNotice(GB("昏迷中......"));
     return false;
   }
-  if (EffectServices == nullptr || facts.StudyWindowExists() || facts.OwnInTeam() || !subject.present) return false;
+  if (EffectServices == nullptr || facts.StudyWindowExists() || facts.OwnInTeam() || !subject.present)
+    return false;
   TStudyArtList list;
   if (subject.npcNumber == kReadingTeacher) {
     list.names.push_back(GB("读书识字"));
@@ -146,8 +148,10 @@ bool RunStudy(const TEffectSubject& subject, TEffectServices& facts) {
     const NpcRecord& record = NpcMainTable.Records[NpcIndexOfId[static_cast<size_t>(subject.npcNumber)]];
     for (int32_t slot = kFirstTaughtSlot; slot <= kLastTaughtSlot; ++slot) {
       // Slots 0..14 are the record's pairs, slot 15 its value behind them: art number, then level.
-      const uint16_t art = slot < 15 ? record.pairs[slot].first : static_cast<uint16_t>(record.value183 & 0xFFFF);
-      const uint16_t level = slot < 15 ? record.pairs[slot].second : static_cast<uint16_t>(record.value183 >> 16);
+      const uint16_t art =
+          slot < 15 ? record.pairs[slot].first : static_cast<uint16_t>(record.value183 & 0xFFFF);
+      const uint16_t level =
+          slot < 15 ? record.pairs[slot].second : static_cast<uint16_t>(record.value183 >> 16);
       if (art == 0) continue;
       list.names.push_back(ArtName(art));
       list.arts.push_back(art);
@@ -167,12 +171,13 @@ bool RunStudy(const TEffectSubject& subject, TEffectServices& facts) {
 
 // Kind 20: practice with the work pointer of the effect's code; the pointer's timed action ends it.
 bool RunPractice(Tqo_SceneCtrl& scene, const TLir_Effect& effect) {
-  static const std::array<const char*, 11> kPracticeCursors = {"29_02", "28_02", "30_02", "31_02", "32_02", "33_02",
-                                                               "34_02", "35_02", "36_02", "37_02", "39_02"};
+  static const std::array<const char*, 11> kPracticeCursors = {
+      "29_02", "28_02", "30_02", "31_02", "32_02", "33_02", "34_02", "35_02", "36_02", "37_02", "39_02"};
   if (effect.Code < 0 || effect.Code >= static_cast<int32_t>(kPracticeCursors.size())) return false;
   if (qo_Cursor != nullptr) {
-    qo_Cursor->LoadAndSetKind(0, kPracticeCursorSlot,
-                              std::string("cursor\\cur") + kPracticeCursors[static_cast<size_t>(effect.Code)] + ".ani");
+    qo_Cursor->LoadAndSetKind(
+        0, kPracticeCursorSlot,
+        std::string("cursor\\cur") + kPracticeCursors[static_cast<size_t>(effect.Code)] + ".ani");
   }
   scene.WorkStartedAt = FrameTick;
   scene.Working = 1;
@@ -206,9 +211,9 @@ int32_t MiniGameKindOfScript(int32_t effectKind, int32_t number) {
       return SchoolGame(2, {{19, 1904}, {25, 0}, {36, 0}}, {19, 36, 25});
     case 5:
       if (effectKind == 26) return 4;
-      return SchoolGame(4,
-                        {{11, 1103}, {12, 1208}, {15, 1509}, {32, 3204}, {36, 3604}, {19, 0}, {26, 0}, {33, 0}},
-                        {19, 15, 32, 12, 11, 33, 36});
+      return SchoolGame(
+          4, {{11, 1103}, {12, 1208}, {15, 1509}, {32, 3204}, {36, 3604}, {19, 0}, {26, 0}, {33, 0}},
+          {19, 15, 32, 12, 11, 33, 36});
     case 6:
       return SchoolGame(5, {{25, 2503}}, {25});
     case 7:
@@ -220,7 +225,8 @@ int32_t MiniGameKindOfScript(int32_t effectKind, int32_t number) {
     case 10:
       return 9;
     case 18:
-      if (ActorServices != nullptr && ActorServices->TestItemCount(kSingleGameToken, kEqualComparison, 1)) return 0;
+      if (ActorServices != nullptr && ActorServices->TestItemCount(kSingleGameToken, kEqualComparison, 1))
+        return 0;
       return 18;
     default:
       break;
@@ -235,7 +241,8 @@ int32_t MiniGameKindOfScript(int32_t effectKind, int32_t number) {
 bool RunHandoverEffect(Tqo_SceneCtrl& scene) {
   TEffectServices& facts = EffectFacts();
   const TLir_Effect& effect = *scene.Effects.front();
-  const TEffectSubject subject = DescribeEffectSubject(scene.EffectSubjects.empty() ? nullptr : scene.EffectSubjects.front());
+  const TEffectSubject subject =
+      DescribeEffectSubject(scene.EffectSubjects.empty() ? nullptr : scene.EffectSubjects.front());
   switch (effect.Kind) {
     case 2:
       return RunScriptedBattle(scene, effect, subject, facts);

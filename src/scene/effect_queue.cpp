@@ -115,7 +115,8 @@ bool Tqo_SceneCtrl::AnswerTalkChoice(int32_t index) {
   if (Lir_Event == nullptr || Effects.empty()) return false;
   // A collected conversation shows the collector's answers, so its events come from there too.
   const TLir_Effect& head = *Effects.front();
-  const std::vector<AnswerEntry>& answers = IsCollecting(head) ? Lir_Event->CollectorEffect->Answers : head.Answers;
+  const std::vector<AnswerEntry>& answers =
+      IsCollecting(head) ? Lir_Event->CollectorEffect->Answers : head.Answers;
   if (index < 0 || static_cast<size_t>(index) >= answers.size()) return false;
   const int32_t eventNo = answers[static_cast<size_t>(index)].EventNo;
   return Lir_Event->HappenChained(eventNo, EffectSubjects.empty() ? nullptr : EffectSubjects.front());

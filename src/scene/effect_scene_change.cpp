@@ -182,7 +182,8 @@ bool RunSceneChangeEffect(Tqo_SceneCtrl& scene) {
       qo_MsgSender->SendSceneRechange(static_cast<uint16_t>(target), static_cast<uint16_t>(x),
                                       static_cast<uint16_t>(y), facing);
     }
-    if (leads && ActorServices != nullptr) ActorServices->SendTeamSceneChange(true, static_cast<uint16_t>(target), facing);
+    if (leads && ActorServices != nullptr)
+      ActorServices->SendTeamSceneChange(true, static_cast<uint16_t>(target), facing);
     return false;
   }
 
@@ -198,7 +199,8 @@ bool RunSceneChangeEffect(Tqo_SceneCtrl& scene) {
     ShellServices->RequestSceneChange(static_cast<uint16_t>(target), static_cast<uint16_t>(x),
                                       static_cast<uint16_t>(y), facing);
   }
-  if (leads && ActorServices != nullptr) ActorServices->SendTeamSceneChange(false, static_cast<uint16_t>(target), facing);
+  if (leads && ActorServices != nullptr)
+    ActorServices->SendTeamSceneChange(false, static_cast<uint16_t>(target), facing);
   if (scene.SceneId == kPortScene && target == kShipScene && ActorServices != nullptr) {
     const int32_t own = ActorServices->OwnGuildNumber();
     if (own != 0 && ActorServices->HeadquartersOwner(kSeaHeadquarters) == own && qo_MsgSender != nullptr) {

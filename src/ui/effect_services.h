@@ -37,7 +37,8 @@ class TEffectServices {
   virtual void TalkShowWithCallback(TTalkAnswerEvent /*answer*/) {}
   virtual void TalkShowLines(const std::vector<std::string>& /*lines*/) {}
   // Portrait lines: each line shows the portrait and name of its own NPC (0: none).
-  virtual void TalkShowNpcLines(const std::vector<int32_t>& /*npcNumbers*/, const std::vector<std::string>& /*texts*/) {}
+  virtual void TalkShowNpcLines(const std::vector<int32_t>& /*npcNumbers*/,
+                                const std::vector<std::string>& /*texts*/) {}
 
   // --- The subject of an effect (an NPC or a person of the scene), as its owner knows it: an NPC's
   // number and name, a person's name (NPC number 0); false for a pointer it does not own.

@@ -46,7 +46,8 @@ class ExecFeatures : public TEffectServices {
     lines = shown;
     journal.push_back("show lines");
   }
-  void TalkShowNpcLines(const std::vector<int32_t>& npcNumbers, const std::vector<std::string>& texts) override {
+  void TalkShowNpcLines(const std::vector<int32_t>& npcNumbers,
+                        const std::vector<std::string>& texts) override {
     npcs = npcNumbers;
     lines = texts;
     journal.push_back("show npc lines");
@@ -237,13 +238,13 @@ TEST_F(EffectExecutorTest, EachKindEndsAtOnceOrStaysForItsCarrier) {
     bool stays;
   };
   const Case cases[] = {
-      {0, 0, false},  {4, 0, false},   {5, 0, false},  {6, 0, false},  {7, 0, false},   {8, 0, false},
-      {12, 0, false}, {13, 0, false},  {17, 0, false}, {21, 0, false}, {23, 0, false},  {24, 0, false},
-      {29, 0, false}, {30, 0, false},  {31, 0, false}, {33, 0, false}, {36, 0, false},  {255, 0, false},
-      {11, 0, false}, {14, 0, false},  {16, 0, false}, {22, 0, false}, {35, 680, false}, {15, 0, false},
-      {3, 0, false},  {19, 0, false},  {27, 0, false},  // the special functions' plain forms end them
-      {1, 0, true},   {9, 0, true},    {28, 0, true},  {32, 0, true},  {34, 0, true},   {2, 0, true},
-      {10, 5, true},  {18, 0, true},   {26, 0, true},  {20, 0, true},  {25, 0, true},   {18, 1, false},
+      {0, 0, false},  {4, 0, false},  {5, 0, false},  {6, 0, false},  {7, 0, false},    {8, 0, false},
+      {12, 0, false}, {13, 0, false}, {17, 0, false}, {21, 0, false}, {23, 0, false},   {24, 0, false},
+      {29, 0, false}, {30, 0, false}, {31, 0, false}, {33, 0, false}, {36, 0, false},   {255, 0, false},
+      {11, 0, false}, {14, 0, false}, {16, 0, false}, {22, 0, false}, {35, 680, false}, {15, 0, false},
+      {3, 0, false},  {19, 0, false}, {27, 0, false},  // the special functions' plain forms end them
+      {1, 0, true},   {9, 0, true},   {28, 0, true},  {32, 0, true},  {34, 0, true},    {2, 0, true},
+      {10, 5, true},  {18, 0, true},  {26, 0, true},  {20, 0, true},  {25, 0, true},    {18, 1, false},
   };
   for (const Case& c : cases) {
     scene.ClearEffects();
@@ -338,7 +339,8 @@ TEST_F(EffectExecutorTest, SpeechLinesAndPortraitLines) {
   Queue(1, &npc).TextIds = {-1, 500, -1};
   scene.RunEffect();
   EXPECT_EQ(pack.CloseFight, 1);
-  EXPECT_EQ(features.journal, (std::vector<std::string>{"clear", "speaker 30001", "prompt Wang", "show lines"}));
+  EXPECT_EQ(features.journal,
+            (std::vector<std::string>{"clear", "speaker 30001", "prompt Wang", "show lines"}));
   ASSERT_EQ(features.lines.size(), 3u);
   EXPECT_TRUE(features.lines[0].empty());
   EXPECT_TRUE(features.lines[2].empty());
@@ -357,9 +359,8 @@ TEST_F(EffectExecutorTest, SpeechWithAnswersAndItsRefusals) {
   kept.Code = kKeepShownSpeech;
   kept.Answers = {{.TextNo = 1, .EventNo = 10}, {.TextNo = 2, .EventNo = 11}};
   scene.RunEffect();
-  EXPECT_EQ(features.journal,
-            (std::vector<std::string>{"clear", "prompt ", "speech earlier words", "speaker 30001", "answers 2",
-                                      "show answers"}));
+  EXPECT_EQ(features.journal, (std::vector<std::string>{"clear", "prompt ", "speech earlier words",
+                                                        "speaker 30001", "answers 2", "show answers"}));
   ASSERT_TRUE(features.callback);
   // An answer beyond the list fires nothing.
   EXPECT_FALSE(features.callback(2));
@@ -488,9 +489,18 @@ TEST(EffectSceneChange, PixelPointsOfTargetCells) {
     int32_t scene, x, y;
   };
   // Cell (2, 3); scene 61 and 9360..9363 are not in the large-cell list.
-  for (const Case& c : std::vector<Case>{{1000, 120, 168}, {9000, 120, 168}, {9359, 120, 168}, {9364, 120, 168},
-                                         {9999, 120, 168}, {8000, 120, 168}, {9360, 50, 70},   {9363, 50, 70},
-                                         {61, 50, 70},     {1200, 50, 70},   {10000, 50, 70},  {1500, 50, 70}}) {
+  for (const Case& c : std::vector<Case>{{1000, 120, 168},
+                                         {9000, 120, 168},
+                                         {9359, 120, 168},
+                                         {9364, 120, 168},
+                                         {9999, 120, 168},
+                                         {8000, 120, 168},
+                                         {9360, 50, 70},
+                                         {9363, 50, 70},
+                                         {61, 50, 70},
+                                         {1200, 50, 70},
+                                         {10000, 50, 70},
+                                         {1500, 50, 70}}) {
     int32_t x = 0;
     int32_t y = 0;
     EffectCellToPixels(c.scene, 2, 3, x, y);
@@ -516,7 +526,16 @@ TEST_F(EffectExecutorTest, SceneChangeChecksItsTarget) {
   };
   const Case cases[] = {
       {"a team member who does not lead", 5000, true, false, false, false, false, 0, {}, 0},
-      {"a war at headquarters 3", 9603, false, false, false, false, false, 3, {GB("开战期间,请找总坛看守员")}, 0},
+      {"a war at headquarters 3",
+       9603,
+       false,
+       false,
+       false,
+       false,
+       false,
+       3,
+       {GB("开战期间,请找总坛看守员")},
+       0},
       {"9609 is headquarters 4", 9609, false, false, false, false, false, 0, {}, 9609},
       {"9600 is no headquarters", 9600, false, false, false, false, false, 0, {}, 0},
       {"a team at a headquarters", 9603, true, true, false, false, false, 0, {GB("组队不能进入")}, 0},
@@ -639,7 +658,8 @@ TEST_F(EffectExecutorTest, AnotherRegionStablesTheHorseAndAsksTheStage) {
     std::vector<std::string> expected = c.before;
     expected.push_back("24 05 02");
     EXPECT_EQ(SentHex(), expected);
-    EXPECT_EQ(hud.notices, c.stable ? std::vector<std::string>{GB("马匹寄放至马厩")} : std::vector<std::string>{});
+    EXPECT_EQ(hud.notices,
+              c.stable ? std::vector<std::string>{GB("马匹寄放至马厩")} : std::vector<std::string>{});
     EXPECT_EQ(shell.requests, (std::vector<std::string>{"5000 120 168 1"}));
     EXPECT_EQ(features.journal, c.journal);
   }
