@@ -202,6 +202,11 @@ class Tqo_SceneCtrl {
   std::vector<std::unique_ptr<TLir_Effect>> Effects;
   int32_t EffectCount = 0;
   uint8_t EffectBusy = 0;
+  // --- effect queue and talk
+  // How many head effects have been ended so far: the executor compares it before and after a kind ran,
+  // so that an effect its carrier already ended is never ended twice.
+  uint32_t EffectsFinished = 0;
+  // --- end effect queue and talk
   uint32_t LightLevel = kFullLight;
   uint8_t Lightning = 0;
   uint32_t LightningAt = 0;

@@ -1,0 +1,4 @@
+// The global pointer through which the scene's effect executor reaches the windows and features above it.
+#include "ui/effect_services.h"
+
+TEffectServices* EffectServices = nullptr;

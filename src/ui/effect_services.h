@@ -1,0 +1,99 @@
+// What the scene's effect executor needs of the windows and features above the scene: the NPC
+// conversation window (Tqo_TalkForm), the NPC shop, the study window, the chat panel's ticker list and
+// mode byte, and the own character's team, group, horse, pet, porter and arrival state.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The study window's lists and titles as the executor fills them before the window opens its art list.
+struct TStudyArtList {
+  std::vector<std::string> names;
+  std::vector<int32_t> arts;
+  std::vector<int32_t> levels;
+  int32_t teacher = 0;
+  std::string title;
+};
+
+// The conversation window's answer callback: the index of the answer taken; true when its event fired.
+using TTalkAnswerEvent = std::function<bool(int32_t index)>;
+
+class TEffectServices {
+ public:
+  virtual ~TEffectServices() = default;
+
+  // --- The NPC conversation window (Tqo_TalkForm). Each Show makes the window visible, modal and
+  // focused; the window ends the head effect when it is closed or an answer is taken.
+  // The speech text that SetSpeech stored last.
+  virtual std::string TalkSpeech() { return {}; }
+  virtual void TalkClear() {}
+  // The speaker's portrait by NPC number (0: none).
+  virtual void TalkSetSpeaker(int32_t /*npcNumber*/) {}
+  virtual void TalkSetPrompt(const std::string& /*text*/) {}
+  virtual void TalkSetSpeech(const std::string& /*text*/) {}
+  virtual void TalkSetAnswers(const std::vector<std::string>& /*texts*/) {}
+  virtual void TalkShowWithCallback(TTalkAnswerEvent /*answer*/) {}
+  virtual void TalkShowLines(const std::vector<std::string>& /*lines*/) {}
+  // Portrait lines: each line shows the portrait and name of its own NPC (0: none).
+  virtual void TalkShowNpcLines(const std::vector<int32_t>& /*npcNumbers*/,
+                                const std::vector<std::string>& /*texts*/) {}
+
+  // --- The subject of an effect (an NPC or a person of the scene), as its owner knows it: an NPC's
+  // number and name, a person's name (NPC number 0); false for a pointer it does not own.
+  virtual bool DescribeSubject(const void* /*subject*/, int32_t& /*npcNumber*/, std::string& /*name*/) {
+    return false;
+  }
+
+  // --- The chat panel: whether that exact text is among the ticker's notices; its mode byte.
+  virtual bool TickerHolds(const std::string& /*text*/) { return false; }
+  virtual void SetChatModeByte(uint8_t /*mode*/) {}
+  // The command window's stored value of its pending command.
+  virtual uint8_t CommandStoredValue() { return 0; }
+
+  // --- Shop, study window and own ship.
+  // A new NPC shop object (TLir_Store), kept as the current shop; it ends the head effect when it closes.
+  virtual void CreateNpcShop() {}
+  virtual bool StudyWindowExists() { return false; }
+  // Creates and registers the study window (TDox_StudyWugon), fills it and opens its art list 0.
+  virtual void OpenStudyWindow(const TStudyArtList& /*list*/) {}
+  virtual bool OwnShipExists() { return false; }
+  // The skill mini-games' last result flag (won = 1) cleared.
+  virtual void ClearLastMiniGameWon() {}
+
+  // --- The own person and character.
+  virtual bool OwnInTeam() { return false; }
+  virtual bool OwnLeadsTeam() { return false; }
+  // The own person belongs to a formation group (Tqo_GroupManager).
+  virtual bool OwnInGroup() { return false; }
+  virtual bool OwnHasHorse() { return false; }
+  virtual bool OwnRidesHorse() { return false; }
+  virtual bool CarriesPet() { return false; }
+  virtual bool HasMercenary() { return false; }
+  virtual bool CarriesRestrictedItem() { return false; }
+  // Tqo_Role.SceneNeedsStabledHorse: the horse stays in the stable when entering the scene.
+  virtual bool SceneNeedsStabledHorse(int32_t /*scene*/) { return false; }
+  // The own character's attribute 66 (an NPC id).
+  virtual int32_t TitleNpcId() { return 0; }
+  // The own role's battle state byte and battle counter back to 0.
+  virtual void ResetOwnBattleState() {}
+  // LoadManAuraPictures for the own person and its aura flag set.
+  virtual void StartOwnAura() {}
+  // Tqo_Man.PlaceAt for the own person, the camera on the point and its pending path walk cancelled.
+  virtual void PlaceOwnPerson(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
+  // Tqo_Group.PlaceMembers for the own group.
+  virtual void PlaceTeamMembers(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
+  // The own person's horse remembered by the person manager for the arrival in another region.
+  virtual void RememberHorseForArrival() {}
+  // The advanced skills' hired porter, and its state cleared.
+  virtual bool PorterHired() { return false; }
+  virtual void ClearPorterState() {}
+  // The battle director's headquarters war at headquarters 1..8.
+  virtual bool HeadquartersWarAt(int32_t /*index*/) { return false; }
+  // Tmav_homeHandle.IsHouseBuilt.
+  virtual bool IsHouseBuilt(int32_t /*scene*/) { return true; }
+};
+
+// Set by the owners of the windows above while they exist; null means none of them is there.
+extern TEffectServices* EffectServices;
