@@ -278,9 +278,10 @@ bool WeaponReady(const TSpecialRun& run, int64_t moneyAbove) {
 }
 
 void SendCultivatedWeapon(TSpecialRun& run, const char* request) {
+  // A record with weapon number 0 is empty and matches nothing.
   const int64_t own = run.Fact(F::WeaponOwnNumber);
   for (int32_t k = 1; k <= 4; ++k) {
-    if (run.Fact(F::CultivatedWeapon, k) == own) {
+    if (own != 0 && run.Fact(F::CultivatedWeapon, k) == own) {
       run.Raw(SpecialHexBytes(request) + SpecialWordBytes(static_cast<int32_t>(own)));
       return;
     }
@@ -304,7 +305,8 @@ void ChargeWeapon(TSpecialRun& run) {
 void AncientWeapon(TSpecialRun& run) {
   const int64_t weapon = run.Fact(F::EquippedWeapon);
   const int64_t own = run.Fact(F::WeaponOwnNumber);
-  for (int32_t k = 1; k <= 20; ++k) {
+  // Without an equipped weapon the empty records (item 0) would match: nothing is equipped, so none does.
+  for (int32_t k = 1; k <= 20 && weapon != 0; ++k) {
     if (run.Fact(F::AncientWeaponItem, k) == weapon && run.Fact(F::AncientWeaponNumber, k) == own) {
       run.Raw(SpecialHexBytes("31 75") + SpecialWordBytes(static_cast<int32_t>(own)));
       return;

@@ -11,7 +11,6 @@
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "ui/hud_services.h"
-#include "ui/shell_services.h"
 
 namespace {
 
@@ -115,8 +114,9 @@ void TSpecialRun::NoticeGb(const std::string& text, int32_t colour) const {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, colour);
 }
 
+// Raw requests go to the link as they are, without a builder.
 void TSpecialRun::Raw(const std::string& bytes) const {
-  if (ShellServices != nullptr) ShellServices->QueueMessage(bytes);
+  if (!bytes.empty()) Tqo_MsgSender::Queue(bytes);
 }
 
 void TSpecialRun::RawHex(const char* hex) const {
