@@ -255,7 +255,7 @@ void CallGateNpc(TSpecialRun& run) {
   if (v >= 3) return;
   const int64_t scene = run.Fact(F::OwnScene);
   if (scene < 15935 || scene > 15949) {
-    run.Raw(SpecialHexBytes("31 8A") + static_cast<char>(v));
+    run.Raw(SpecialHexBytes("31 8A") + SpecialWordBytes(v));
   } else {
     run.Raw(SpecialHexBytes("31 B4 03") + static_cast<char>(v & 0xFF));
   }

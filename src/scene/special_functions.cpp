@@ -14,9 +14,8 @@
 
 namespace {
 
-TSpecialFunctionServices& ServicesOrNone() {
-  static TSpecialFunctionServices none;
-  return SpecialFunctionServices != nullptr ? *SpecialFunctionServices : none;
+TSpecialFunctionServices& ServicesOrRole() {
+  return SpecialFunctionServices != nullptr ? *SpecialFunctionServices : RoleSpecialFacts();
 }
 
 bool Compare(int64_t value, TTestOp op, int64_t bound) {
@@ -69,7 +68,7 @@ std::string SpecialWordBytes(int32_t value) {
 }
 
 TSpecialRun::TSpecialRun(Tqo_SceneCtrl& sceneCtrl, TLir_Effect& headEffect, void* headSubject)
-    : scene(sceneCtrl), effect(headEffect), subject(headSubject), services(ServicesOrNone()) {}
+    : scene(sceneCtrl), effect(headEffect), subject(headSubject), services(ServicesOrRole()) {}
 
 int64_t TSpecialRun::Fact(TOwnFact fact, int32_t arg) const {
   return services.OwnFact(fact, arg);

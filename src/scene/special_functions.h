@@ -106,6 +106,10 @@ bool SecondSpecialAllowed(const TSpecialRun& run, int32_t code);
 // Runs a row (its tests, then its action) and ends the effect unless it stays.
 void RunSpecialRow(TSpecialRun& run, const TSpecialRow* row);
 
+// The facts the own character record holds (qo_Role), for the runs while no subsystem has set
+// SpecialFunctionServices.
+TSpecialFunctionServices& RoleSpecialFacts();
+
 // The fee of recording martial-arts notes by reading level (function 57).
 int32_t RecordArtsFee(int32_t readingLevel);
 // The 27 tool-group names of the second family's function 33 (GB2312).

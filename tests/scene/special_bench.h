@@ -71,7 +71,7 @@ class Services : public TSpecialFunctionServices {
   void ShowList(const TSpecialList& list) override { lists.push_back(list); }
 
   std::map<std::pair<TOwnFact, int32_t>, int64_t> facts;
-  int32_t npc = 0, npcValue = 0, jail = 0, doorScene = -1;
+  int32_t npc = 0, npcValue = 2, jail = 0, doorScene = -1;
   std::string command;
   std::vector<Window> windows;
   std::vector<TSpecialList> lists;

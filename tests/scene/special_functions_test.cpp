@@ -234,6 +234,9 @@ TEST(SpecialFunctionRequests, ContestsAndPlainRequests) {
       {"182", 19, 182, 0, {}, {"31 6B"}, {}},
       {"230", 19, 230, 0, {}, {"31 C2 02"}, {}},
       {"218 in a team", 19, 218, 0, {{F::InTeam, 0, 1}}, {}, {}, "组队不能进入"},
+      {"198 outside the gate scenes", 19, 198, 0, {{F::OwnScene, 0, 100}}, {"31 8A 02 00"}, {}, nullptr, 0, false,
+       60918},
+      {"198 inside", 19, 198, 0, {{F::OwnScene, 0, 15940}}, {"31 B4 03 02"}, {}, nullptr, 0, false, 60918},
       {"199 scene 15949", 19, 199, 0, {{F::OwnScene, 0, 15949}}, {"31 B4 04"}, {}},
       {"199 other scene", 19, 199, 0, {{F::OwnScene, 0, 15948}}, {}, {}},
       {"232 without an organisation", 19, 232, 0, {{F::PracticalExperience, 0, 50000000}}, {}, {}, "没有组织不能使用"},
@@ -357,6 +360,39 @@ TEST(SecondSpecialFunctions, TimedPointerStaysAndToolGroups) {
     EXPECT_EQ(lines[3], Utf8ToGb("进阶日系农夫工具组"));
     EXPECT_EQ(lines[26], Utf8ToGb("进阶星系伐木工具组"));
     EXPECT_TRUE(b.SentHex().empty());
+    EXPECT_TRUE(b.Ended());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Without the services of a subsystem the own character record answers what it holds.
+TEST(SpecialFunctionRoleFacts, MoneyAndOwnIdFromTheRecord) {
+  struct RoleCase {
+    const char* name;
+    uint32_t ownId;
+    uint32_t money;
+    std::vector<std::string> sent;
+    const char* notice;
+  };
+  const RoleCase cases[] = {
+      {"money 6666 sends", 500, 6666, {"31 89"}, nullptr},
+      {"money 6665 refused", 500, 6665, {}, "钱不够"},
+      {"reserved id refused silently", 100, 6666, {}, nullptr},
+  };
+  for (const RoleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bench b;
+    ScopedGlobal<TSpecialFunctionServices> noServices{SpecialFunctionServices, nullptr};
+    Tqo_Role role;
+    ScopedGlobal<Tqo_Role> roleSlot{qo_Role, &role};
+    role.OwnId = c.ownId;
+    role.Money = c.money;
+    b.Run(19, 197);
+    EXPECT_EQ(b.SentHex(), c.sent);
+    EXPECT_EQ(b.hud.notices.size(), c.notice == nullptr ? 0u : 1u);
     EXPECT_TRUE(b.Ended());
   }
 }
