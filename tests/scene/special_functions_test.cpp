@@ -3,6 +3,8 @@
 // that the next queued effect runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "scene/special_functions.h"
 #include "special_bench.h"
 
@@ -394,6 +396,37 @@ TEST(SpecialFunctionRoleFacts, MoneyAndOwnIdFromTheRecord) {
     EXPECT_EQ(b.SentHex(), c.sent);
     EXPECT_EQ(b.hud.notices.size(), c.notice == nullptr ? 0u : 1u);
     EXPECT_TRUE(b.Ended());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The functions that do nothing have no row; every other function of 0..236 (231 waits) has one.
+TEST(SpecialFunctionRules, EveryFunctionHasARowUnlessItDoesNothing) {
+  std::vector<int32_t> idle = {2, 22, 30, 31, 33, 54, 55, 56, 65, 66, 82, 89, 103, 111, 113, 116, 119, 120,
+                               137, 138, 139, 151, 159, 231};
+  const auto addRange = [&idle](int32_t from, int32_t to) {
+    for (int32_t code = from; code <= to; ++code) idle.push_back(code);
+  };
+  addRange(70, 77);
+  addRange(91, 98);
+  addRange(105, 109);
+  addRange(161, 172);
+  addRange(184, 191);
+  for (int32_t code = 0; code <= 236; ++code) {
+    const bool isIdle = std::find(idle.begin(), idle.end(), code) != idle.end();
+    EXPECT_EQ(FindSpecialFunctionRow(code) == nullptr, isIdle) << code;
+  }
+  std::vector<int32_t> secondIdle = {7, 8, 11, 34, 35};
+  for (int32_t code = 13; code <= 31; ++code) secondIdle.push_back(code);
+  for (int32_t code = 40; code <= 43; ++code) secondIdle.push_back(code);
+  for (int32_t code = 1; code <= 52; ++code) {
+    const bool isIdle = std::find(secondIdle.begin(), secondIdle.end(), code) != secondIdle.end();
+    bool anyRow = false;
+    for (int32_t param = 0; param <= 9 && !anyRow; ++param) anyRow = FindSecondSpecialRow(code, param) != nullptr;
+    EXPECT_EQ(!anyRow, isIdle) << code;
   }
 }
 
