@@ -7,12 +7,6 @@
 // --- end effect queue and talk
 
 // --- special functions
-void Tqo_SceneCtrl::RunSpecialFunction(TLir_Effect& /*effect*/, void* /*subject*/) {
-  FinishCurrentEffect();
-}
-void Tqo_SceneCtrl::RunSecondSpecial(TLir_Effect& /*effect*/, void* /*subject*/) {
-  FinishCurrentEffect();
-}
 // --- end special functions
 
 // --- mini-games

@@ -1,0 +1,68 @@
+// The facts of the special functions that the own character record holds, answered from it while no
+// subsystem has set the special functions' services; every other fact is 0 and nothing opens.
+#include <algorithm>
+
+#include "actors/own/own_role.h"
+#include "scene/special_functions.h"
+#include "ui/actor_services.h"
+
+namespace {
+
+bool BagThreeHolds(const Tqo_Role& role, uint16_t item) {
+  const auto& slots = role.BagAt(3);
+  const auto end = slots.begin() + std::clamp(role.BagLength[2], 0, static_cast<int32_t>(slots.size()));
+  return std::any_of(slots.begin(), end, [item](const BagSlot& slot) { return slot.item == item; });
+}
+
+class TRoleSpecialFacts : public TSpecialFunctionServices {
+ public:
+  int64_t OwnFact(TOwnFact fact, int32_t arg) override {
+    if (fact == TOwnFact::OwnScene) return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
+    if (qo_Role == nullptr) return 0;
+    Tqo_Role& role = *qo_Role;
+    const auto item = static_cast<uint16_t>(arg);
+    switch (fact) {
+      case TOwnFact::PersonId:
+        return role.OwnId;
+      case TOwnFact::Profession:
+        return role.Profession;
+      case TOwnFact::FactionRank:
+        return role.FactionRank;
+      case TOwnFact::SchoolId:
+        return role.GetFactionId();
+      case TOwnFact::OrgId:
+        return role.GetOrgId();
+      case TOwnFact::Money:
+        return role.Money;
+      case TOwnFact::PracticalExperience:
+        return role.CombatExperience;
+      case TOwnFact::Fame:
+        return role.Fame;
+      case TOwnFact::JianghuExperience:
+        return role.WorldExperience;
+      case TOwnFact::ItemCount:
+        return role.CountFreeItem(item);
+      case TOwnFact::ItemSlots:
+        return role.CountItemSlots(item);
+      case TOwnFact::UsedPlaces:
+        return role.CountUsedSpaceBagsOneToFour();
+      case TOwnFact::BagThreeHolds:
+        return BagThreeHolds(role, item) ? 1 : 0;
+      case TOwnFact::BagFiveGrade:
+        return role.GetBagFiveGrade(item);
+      case TOwnFact::AllowAction:
+        return role.AllowAction() ? 1 : 0;
+      case TOwnFact::ReadingLevel:
+        return role.ReadingArtLevel;
+      default:
+        return 0;
+    }
+  }
+};
+
+}  // namespace
+
+TSpecialFunctionServices& RoleSpecialFacts() {
+  static TRoleSpecialFacts facts;
+  return facts;
+}
