@@ -22,6 +22,7 @@
 #include "media/sound_player.h"
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
+#include "scene/npc_scene_link.h"
 #include "scene/particle_system.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
@@ -328,6 +329,7 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   VO_SceneHandle = sceneHandleOwner.get();
   CreateSceneActors(kPersonCapacity);
   CreateMapView();
+  InstallNpcSceneLink();
   mapObjectsOwner = std::make_unique<TLir_objArray>();
   Lir_objArray = mapObjectsOwner.get();
   eventPackOwner = std::make_unique<TLir_EventPack>();
@@ -341,6 +343,7 @@ void Tqo_SceneCtrl::FreeSceneObjects() {
   if (const std::string state = SceneActorsStateText(); !state.empty()) WriteStateFile(state);
   Lir_objArray = nullptr;
   mapObjectsOwner.reset();
+  RemoveNpcSceneLink();
   FreeMapView();
   FreeSceneActors();
   VO_SceneHandle = nullptr;
@@ -522,6 +525,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
     if (LandZone != 0) InHouse = 0;
     Lir_objArray->LoadMapObjects(n);
   }
+  if (mode != smHall) RebuildSceneNpcs();
   if (mode != smHall && ActorServices != nullptr) ActorServices->ReloadSceneActors();
   if (ActorServices != nullptr) ActorServices->ApplyCommandMark();
   ApplySceneWeather(n);

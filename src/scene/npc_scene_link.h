@@ -1,0 +1,17 @@
+// What the scene layer hands the NPC manager below it: the NPC data table's records, the event pack's
+// texts, events and NPC entries, and the battle request at an NPC; and the NPCs rebuilt at a scene change.
+#pragma once
+
+#include "actors/npcs/npc_manager.h"
+
+struct NpcTableEntry;
+
+// Fills NpcSceneLink while the scene's objects exist; RemoveNpcSceneLink empties it.
+void InstallNpcSceneLink();
+void RemoveNpcSceneLink();
+// An NPC entry of the event pack as the NPC manager reads it (the first chatter text is the first speech
+// line).
+TNpcPlacement NpcPlacementOf(const NpcTableEntry& entry);
+// The scene change's step: the NPCs of the old scene go and those of the event pack's entries come
+// (nothing in houses and guild headquarters).
+void RebuildSceneNpcs();
