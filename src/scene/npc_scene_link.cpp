@@ -66,3 +66,11 @@ void RebuildSceneNpcs() {
   for (int32_t i = 0; i < count; ++i) entries.push_back(NpcPlacementOf(Lir_Event->NpcTable[static_cast<size_t>(i)]));
   qo_NPCManager->BuildFromEvents(entries);
 }
+
+int32_t AddSceneNpcFromEntry(int32_t index) {
+  if (qo_NPCManager == nullptr || Lir_Event == nullptr || index < 0 ||
+      index >= static_cast<int32_t>(Lir_Event->NpcTable.size())) {
+    return -1;
+  }
+  return qo_NPCManager->AddFromEntry(NpcPlacementOf(Lir_Event->NpcTable[static_cast<size_t>(index)]));
+}

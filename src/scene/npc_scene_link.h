@@ -12,6 +12,9 @@ void RemoveNpcSceneLink();
 // An NPC entry of the event pack as the NPC manager reads it (the first chatter text is the first speech
 // line).
 TNpcPlacement NpcPlacementOf(const NpcTableEntry& entry);
+// One NPC of the event pack's entry 0..800 (the event scripts' added NPC object); its slot, or -1 for an
+// index outside the table, without a pack or when the manager takes no NPC.
+int32_t AddSceneNpcFromEntry(int32_t index);
 // The scene change's step: the NPCs of the old scene go and those of the event pack's entries come
 // (nothing in houses and guild headquarters).
 void RebuildSceneNpcs();
