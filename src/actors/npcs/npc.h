@@ -122,3 +122,6 @@ class Tqo_NPC : public TSceneObject {
 
 // The own person's scene id (0 without an own person).
 int32_t NpcOwnScene();
+// A point from the event pack or the server as an NPC keeps it: within +-2^20 pixels, far beyond any
+// map, so that every later sum and difference of points stays inside 32 bits.
+int32_t NpcCoordinate(int64_t value);

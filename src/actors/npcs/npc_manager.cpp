@@ -48,6 +48,11 @@ int32_t NpcOwnScene() {
   return own != nullptr ? own->SceneId : 0;
 }
 
+int32_t NpcCoordinate(int64_t value) {
+  constexpr int64_t kLimit = int64_t{1} << 20;
+  return static_cast<int32_t>(std::clamp(value, -kLimit, kLimit));
+}
+
 int32_t NpcMapUnit(int32_t sceneMode) {
   return sceneMode == smTileMap ? 48 : sceneMode == smSceneMap ? 20 : 0;
 }
@@ -162,10 +167,10 @@ void Tqo_NPCManager::TickAll() {
 
 void Tqo_NPCManager::PlaceFromEntry(Tqo_NPC& npc, const TNpcPlacement& entry, int32_t factor) {
   npc.Name = FirstChars(entry.Name, 20);
-  npc.X = npc.StartX = npc.HomeX = entry.X * factor;
-  npc.Y = npc.StartY = npc.HomeY = entry.Y * factor;
-  npc.SecondX = entry.SecondX * factor;
-  npc.SecondY = entry.SecondY * factor;
+  npc.X = npc.StartX = npc.HomeX = NpcCoordinate(int64_t{entry.X} * factor);
+  npc.Y = npc.StartY = npc.HomeY = NpcCoordinate(int64_t{entry.Y} * factor);
+  npc.SecondX = NpcCoordinate(int64_t{entry.SecondX} * factor);
+  npc.SecondY = NpcCoordinate(int64_t{entry.SecondY} * factor);
   npc.Facing = entry.Facing;
   npc.MoveMode = entry.MoveMode;
   npc.StartStamp = entry.StartStamp;

@@ -129,8 +129,8 @@ bool Tqo_NPC::ApplyIdRule(int32_t npcId) {
   // A placed NPC of the city scenes stands where the server's table puts it, in its scene.
   const auto placed = [&](const TEventFigure* entry) {
     if (!CityScene(own) || entry == nullptr || entry->figureId != npcId || entry->check != own) return true;
-    X = HomeX = entry->x;
-    Y = HomeY = entry->y;
+    X = HomeX = NpcCoordinate(entry->x);
+    Y = HomeY = NpcCoordinate(entry->y);
     return show();
   };
   const Tqo_PlayerManager* players = qo_PlayerManager;

@@ -32,6 +32,23 @@ TEST(NpcManagerTest, AnEntryIsPlacedByTheMapUnitOfTheSceneMode) {
   }
 }
 
+TEST(NpcManagerTest, PointsFarOutsideAnyMapAreHeldAtTheLimit) {
+  NpcWorld world(1000, smTileMap);
+  TNpcPlacement entry = NpcEntry(20001, 1, INT32_MAX, INT32_MIN);
+  entry.SecondX = 100000;
+  Tqo_NPC& npc = *world.npcs->At(world.npcs->AddFromEntry(entry));
+  EXPECT_EQ(npc.X, 1 << 20);
+  EXPECT_EQ(npc.Y, -(1 << 20));
+  EXPECT_EQ(npc.SecondX, 1 << 20);
+  npc.MoveMode = 1;
+  npc.StopTime = 0;
+  npc.Update();
+  EXPECT_EQ(npc.MoveState, 1);
+  npc.Update();
+  EXPECT_EQ(npc.MoveState, 0) << "a target that far ends the walk";
+  EXPECT_EQ(npc.Y, -(1 << 20));
+}
+
 TEST(NpcManagerTest, TheDefinitionIsCopiedFromTheRecordOfTheIdAndUnknownIdsTakeRecordZero) {
   NpcWorld world(1000);
   world.Define(20001, 12, -400);
