@@ -56,10 +56,12 @@ void RemoveNpcSceneLink() {
   NpcSceneLink = TNpcSceneLink{};
 }
 
-void RebuildSceneNpcs() {
-  if (qo_NPCManager == nullptr) return;
-  qo_NPCManager->Clear();
-  if (Lir_Event == nullptr) return;
+void ClearSceneNpcs() {
+  if (qo_NPCManager != nullptr) qo_NPCManager->Clear();
+}
+
+void BuildSceneNpcs() {
+  if (qo_NPCManager == nullptr || Lir_Event == nullptr) return;
   std::vector<TNpcPlacement> entries;
   const int32_t count = std::clamp(Lir_Event->NpcCount, 0, Tqo_NPCManager::kMaxEntries);
   entries.reserve(static_cast<size_t>(count));

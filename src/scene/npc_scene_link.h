@@ -15,6 +15,8 @@ TNpcPlacement NpcPlacementOf(const NpcTableEntry& entry);
 // One NPC of the event pack's entry 0..800 (the event scripts' added NPC object); its slot, or -1 for an
 // index outside the table, without a pack or when the manager takes no NPC.
 int32_t AddSceneNpcFromEntry(int32_t index);
-// The scene change's step: the NPCs of the old scene go and those of the event pack's entries come
-// (nothing in houses and guild headquarters).
-void RebuildSceneNpcs();
+// The scene change's steps: the NPCs of the old scene go at its start (whatever the new scene is), and
+// once the new scene's objects are loaded those of the event pack's entries come (nothing in houses and
+// guild headquarters).
+void ClearSceneNpcs();
+void BuildSceneNpcs();

@@ -512,6 +512,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
   }
   MusicKind = music;
   if (Lir_Draw != nullptr) Lir_Draw->FreeTextures();
+  ClearSceneNpcs();
   if (mode == smTileMap && (n == 9902 || n == 9903)) {
     EnterTestScene(n);
     return;
@@ -525,7 +526,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
     if (LandZone != 0) InHouse = 0;
     Lir_objArray->LoadMapObjects(n);
   }
-  if (mode != smHall) RebuildSceneNpcs();
+  if (mode != smHall) BuildSceneNpcs();
   if (mode != smHall && ActorServices != nullptr) ActorServices->ReloadSceneActors();
   if (ActorServices != nullptr) ActorServices->ApplyCommandMark();
   ApplySceneWeather(n);

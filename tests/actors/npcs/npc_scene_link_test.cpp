@@ -29,7 +29,8 @@ TEST(NpcSceneLinkTest, ASceneChangeReplacesTheNpcsByTheEventPacksEntries) {
   entry.BytesB = {0, 0, 0, 5, 0};
   world.pack.NpcTable[1].Id = 20002;
   world.pack.NpcCount = 2;
-  RebuildSceneNpcs();
+  ClearSceneNpcs();
+  BuildSceneNpcs();
   ASSERT_EQ(world.npcs->SlotCount(), 2);
   const Tqo_NPC& npc = *world.npcs->At(0);
   EXPECT_EQ(npc.NpcId, 40001);
