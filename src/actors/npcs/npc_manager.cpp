@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "actors/actor_hooks.h"
 #include "actors/npcs/npc_world.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -27,6 +28,8 @@ void RemoveNpcPaintHooks();
 namespace {
 
 std::unique_ptr<Tqo_NPCManager> managerOwner;
+// Whether this module filled the name plates' hook of the second switch.
+bool filledSecondSwitchHook = false;
 
 uint16_t LittleWord(const uint8_t* p) {
   return static_cast<uint16_t>(p[0] | (p[1] << 8));
@@ -280,10 +283,18 @@ void CreateNpcManager() {
   managerOwner = std::make_unique<Tqo_NPCManager>();
   qo_NPCManager = managerOwner.get();
   InstallNpcPaintHooks();
+  if (!ActorHooks.npcSecondSwitch) {
+    ActorHooks.npcSecondSwitch = [] { return NpcSecondSwitch != 0; };
+    filledSecondSwitchHook = true;
+  }
 }
 
 void FreeNpcManager() {
   if (!managerOwner) return;
+  if (filledSecondSwitchHook) {
+    ActorHooks.npcSecondSwitch = nullptr;
+    filledSecondSwitchHook = false;
+  }
   RemoveNpcPaintHooks();
   qo_NPCManager = nullptr;
   managerOwner.reset();

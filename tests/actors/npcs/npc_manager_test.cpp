@@ -2,6 +2,7 @@
 // scene set-up's special cases.
 #include <gtest/gtest.h>
 
+#include "actors/actor_hooks.h"
 #include "actors/npcs/npc_fixture.h"
 #include "common/format.h"
 
@@ -192,6 +193,19 @@ TEST(NpcManagerTest, TokenGameNpcsAreNamedByTheEdition) {
     EXPECT_EQ(world.npcs->At(0)->Name == expected, c.renamed) << c.scene << " " << c.id << " " << c.object;
     NpcServices = &world.services;
   }
+}
+
+TEST(NpcManagerTest, ANewManagerClearsBothSwitchesAndTheNamePlatesReadTheSecond) {
+  Npc41Switch = 1;
+  NpcSecondSwitch = 1;
+  ActorHooks.npcSecondSwitch = nullptr;
+  NpcWorld world(1000);
+  EXPECT_EQ(Npc41Switch, 0);
+  ASSERT_TRUE(ActorHooks.npcSecondSwitch);
+  EXPECT_FALSE(ActorHooks.npcSecondSwitch());
+  NpcSecondSwitch = 1;
+  EXPECT_TRUE(ActorHooks.npcSecondSwitch());
+  NpcSecondSwitch = 0;
 }
 
 }  // namespace
