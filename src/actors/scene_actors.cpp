@@ -7,6 +7,7 @@
 #include "actors/directories/player_manager.h"
 #include "actors/followers/horse.h"
 #include "actors/followers/remains.h"
+#include "actors/npcs/npc_manager.h"
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_use_hooks.h"
@@ -150,6 +151,7 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
     if (qo_GdItemManager != nullptr) qo_GdItemManager->EndPendingDrop(item, valueWord, uses);
   };
   InstallGroundPaintHooks();
+  CreateNpcManager();
   InstallOwnTooltipFacts();
   OwnPersonLink = &ownPersonLink;
   servicesOwner = std::make_unique<TPersonWalkServices>();
@@ -186,6 +188,7 @@ void FreeSceneActors() {
   servicesOwner.reset();
   ActorHooks.continuePendingWalk = nullptr;
   ClearPersonPaintHooks();
+  FreeNpcManager();
   RemoveGroundPaintHooks();
   RemoveOwnTooltipFacts();
   OwnRoleUseHooks.addOwnDropPlaceholder = nullptr;
@@ -209,6 +212,7 @@ bool SceneActorsExist() {
 
 void UpdateSceneActors() {
   if (qo_ManManager != nullptr) qo_ManManager->Update();
+  if (qo_NPCManager != nullptr) qo_NPCManager->TickAll();
 }
 
 std::string SceneActorsStateText() {

@@ -22,6 +22,7 @@
 #include "media/sound_player.h"
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
+#include "scene/npc_scene_link.h"
 #include "scene/particle_system.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
@@ -328,6 +329,7 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   VO_SceneHandle = sceneHandleOwner.get();
   CreateSceneActors(kPersonCapacity);
   CreateMapView();
+  InstallNpcSceneLink();
   mapObjectsOwner = std::make_unique<TLir_objArray>();
   Lir_objArray = mapObjectsOwner.get();
   eventPackOwner = std::make_unique<TLir_EventPack>();
@@ -341,6 +343,7 @@ void Tqo_SceneCtrl::FreeSceneObjects() {
   if (const std::string state = SceneActorsStateText(); !state.empty()) WriteStateFile(state);
   Lir_objArray = nullptr;
   mapObjectsOwner.reset();
+  RemoveNpcSceneLink();
   FreeMapView();
   FreeSceneActors();
   VO_SceneHandle = nullptr;
@@ -509,6 +512,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
   }
   MusicKind = music;
   if (Lir_Draw != nullptr) Lir_Draw->FreeTextures();
+  ClearSceneNpcs();
   if (mode == smTileMap && (n == 9902 || n == 9903)) {
     EnterTestScene(n);
     return;
@@ -522,6 +526,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
     if (LandZone != 0) InHouse = 0;
     Lir_objArray->LoadMapObjects(n);
   }
+  if (mode != smHall) BuildSceneNpcs();
   if (mode != smHall && ActorServices != nullptr) ActorServices->ReloadSceneActors();
   if (ActorServices != nullptr) ActorServices->ApplyCommandMark();
   ApplySceneWeather(n);

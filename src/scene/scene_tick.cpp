@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "actors/npcs/npc_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/scene_actors.h"
 #include "actors/view/map_ctrl.h"
@@ -359,13 +360,14 @@ void Tqo_SceneCtrl::UpdateGameClock() {
   if (ClockStep == 0) PeriodEdgeTick = ClockBaseTick + passed * kClockStepMs;
   if (ClockStep == 7) PeriodEdgeTick = ClockBaseTick + (passed + 1) * kClockStepMs;
   if (ClockPeriod != oldPeriod) OnPeriodChanged(ClockPeriod);
-  if (ClockStep != oldStep && ActorServices != nullptr &&
-      (SceneId == 3313 || SceneId == 3324 || SceneId == 3501 || SceneId == 9113)) {
-    ActorServices->NpcClockStep();
+  if (ClockStep != oldStep && (SceneId == 3313 || SceneId == 3324 || SceneId == 3501 || SceneId == 9113)) {
+    if (ActorServices != nullptr) ActorServices->NpcClockStep();
+    if (qo_NPCManager != nullptr) qo_NPCManager->ApplySubPeriod();
   }
 }
 
 void Tqo_SceneCtrl::OnPeriodChanged(uint8_t period) {
+  if (qo_NPCManager != nullptr) qo_NPCManager->ApplyPeriod(period);
   if (ActorServices != nullptr) ActorServices->SetNpcPeriod(period);
 }
 

@@ -4,6 +4,7 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/followers/horse.h"
+#include "actors/npcs/npc_manager.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "link/game_state_hooks.h"
@@ -108,6 +109,10 @@ bool TPersonServices::LeapFlag() {
 
 void TPersonServices::LeapTo(int32_t mapX, int32_t mapY) {
   if (qo_ManManager != nullptr) qo_ManManager->LeapTo(mapX, mapY);
+}
+
+void TPersonServices::UpdateAllNpcs() {
+  if (qo_NPCManager != nullptr) qo_NPCManager->UpdateAll();
 }
 
 void TPersonServices::SetLeapFlag() {

@@ -28,6 +28,8 @@ class TPersonServices : public TMapViewServices {
   bool LeapFlag() override;
   void SetLeapFlag() override;
   void LeapTo(int32_t mapX, int32_t mapY) override;
+  // The NPC manager's full visibility evaluation.
+  void UpdateAllNpcs() override;
   // The own character record's answers (TOwnRoleServices).
   int32_t Stun() override { return role_.Stun(); }
   int32_t EquipmentItem(int32_t slot) override { return role_.EquipmentItem(slot); }

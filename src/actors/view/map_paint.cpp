@@ -126,6 +126,7 @@ void Tqo_MapCtrl::AddPersons() {
 }
 
 void Tqo_MapCtrl::AddGroundItemsAndRemains() {
+  if (MapPaintHooks.addNpcs) MapPaintHooks.addNpcs(ViewX, ViewY);
   if (MapPaintHooks.addGroundItems) MapPaintHooks.addGroundItems(ViewX, ViewY);
   if (MapPaintHooks.addRemains) MapPaintHooks.addRemains(ViewX, ViewY);
 }
