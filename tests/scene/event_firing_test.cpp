@@ -35,7 +35,7 @@ class FiringActors : public SceneFakeActors {
 };
 
 class FiringTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     WriteSampleSceneFiles(root.Dir());
     FrameTick = 50000;
@@ -124,21 +124,19 @@ TEST_F(FiringTest, ConditionKinds) {
       {"judged by the server", {.Kind = 9}, none, true},
   };
   for (const Case& c : cases) {
-    TearDown();
-    actors = FiringActors{};
-    actors.scene = 1234;
+    actors.equipSlot = actors.equipItem = actors.profession = 0;
+    actors.aboard = false;
     rules.petKind = rules.petSlots = rules.stateWordNo = rules.stateWord = rules.skillValue = 0;
-    SetUp();
+    scene->ClockMonth = scene->ClockPeriod = 0;
+    qo_Role->ArtCount = 0;
+    qo_Role->Arts[7] = {};
     c.world(*this);
     EXPECT_EQ(Passes(c.condition), c.passes) << c.name;
   }
 }
 
-// A person record of the own school, for the school tests.
-class SchoolPerson : public own_role_test::RecordingPerson {};
-
 TEST_F(FiringTest, SchoolPostsAreTestedFromTheChosenPost) {
-  SchoolPerson person;
+  own_role_test::RecordingPerson person;
   person.school = 5;
   ScopedGlobal<TOwnPersonLink> link{OwnPersonLink, &person};
   rules.heldPost = 4;
@@ -241,10 +239,11 @@ TEST_F(FiringTest, TheMapObjectEntryRefusesWhileAnythingIsInProgress) {
       {"unknown object type", 7, [](FiringTest&) {}},
   };
   for (const Case& c : cases) {
-    TearDown();
-    actors = FiringActors{};
-    actors.scene = 1234;
-    SetUp();
+    Lir_Event->Busy = Lir_Event->FWaitResult = Lir_Event->CloseFight = 0;
+    scene->SceneLoading = scene->SceneChangePending = 0;
+    scene->ClearEffects();
+    actors.profession = 0;
+    qo_Role->BagFilled = {};
     LayEffect(10, 1);
     LayEvent(3, {}, {10});
     LayObject(20, c.type, {3});
@@ -388,7 +387,8 @@ TEST_F(EncounterTest, TheWalkMeterGatesByEncounterState) {
     Lir_Event->Happen(40, nullptr);
     // A passed gate resets the meter (states 0 and 1) and draws.
     EXPECT_EQ(RandSeed != 7, c.gatePasses) << c.state << " " << c.walked;
-    if (c.state < 2) EXPECT_EQ(qo_Role->WalkedDistance, c.gatePasses ? 0u : c.walked) << c.state;
+    const uint32_t meterAfter = c.state < 2 && c.gatePasses ? 0u : c.walked;
+    EXPECT_EQ(qo_Role->WalkedDistance, meterAfter) << c.state;
     scene->ClearEffects();
   }
 }
