@@ -11,20 +11,11 @@
 
 namespace {
 
-// Comparison codes 1 >=, 2 <, 3 =, 4 !=; `other` answers every other code.
+// Comparison codes 1 >=, 2 <, 3 =, 4 != (the role's codes 0..3 shifted by one); `other` answers every
+// other code.
 bool CompareByCode(int64_t value, int32_t code, int64_t operand, bool other) {
-  switch (code) {
-    case 1:
-      return value >= operand;
-    case 2:
-      return value < operand;
-    case 3:
-      return value == operand;
-    case 4:
-      return value != operand;
-    default:
-      return other;
-  }
+  if (code < 1 || code > 4) return other;
+  return Tqo_Role::CompareValues(value, code - 1, operand);
 }
 
 // Kinds 1-4 (every test passes) and 11-14 (at least one passes), comparison `cmp`.

@@ -2,7 +2,9 @@
 // combined-art invitations, school founding support, the names asked for after a name clash, for a new
 // school and for a child) turned into client messages, and the items cleared when the own character
 // resets its arts.
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
@@ -41,6 +43,20 @@ bool IsReservedSchoolName(const std::string& name) {
     if (kReservedSchoolNames[i] == name) return true;
   }
   return false;
+}
+
+// The text input asks the prompt again; its answer goes to the same routine.
+void AskAgain(const std::string& prompt, std::function<void(bool, const std::string&)> routine) {
+  if (HudServices == nullptr) return;
+  HudServices->AskText(prompt, [routine](int32_t, bool ok, const std::string& typed) { routine(ok, typed); });
+}
+
+// A name refused with the notice: the question comes again and cannot be cancelled.
+void RefuseName(const std::string& notice, const std::string& prompt,
+                std::function<void(bool, const std::string&)> routine) {
+  Notice(notice);
+  AskAgain(prompt, std::move(routine));
+  ShowCancel(false);
 }
 
 std::string IdAndByte(int32_t id, uint8_t value) {
@@ -83,12 +99,8 @@ void Tqo_StageCtrl::AskRenameAfterClash(bool ok, const std::string& text) {
     ShowCancel(true);
     return;
   }
-  Notice(GB("请输入正确玩家姓名"));
-  if (HudServices != nullptr) {
-    HudServices->AskText(GB("您的姓名跟其他的玩家重复，必须更名"),
-                         [this](int32_t, bool answer, const std::string& typed) { AskRenameAfterClash(answer, typed); });
-  }
-  ShowCancel(false);
+  RefuseName(GB("请输入正确玩家姓名"), GB("您的姓名跟其他的玩家重复，必须更名"),
+             [this](bool answer, const std::string& typed) { AskRenameAfterClash(answer, typed); });
 }
 
 void Tqo_StageCtrl::FoundSchoolNameEntered(bool ok, const std::string& text) {
@@ -97,9 +109,8 @@ void Tqo_StageCtrl::FoundSchoolNameEntered(bool ok, const std::string& text) {
   // Every test and the message take the first 8 bytes.
   const std::string name = text.substr(0, kSchoolNameBytes);
   const auto askAgain = [this] {
-    if (HudServices == nullptr) return;
-    HudServices->AskText(GB("请输入要创立门派的名字"),
-                         [this](int32_t, bool answer, const std::string& typed) { FoundSchoolNameEntered(answer, typed); });
+    AskAgain(GB("请输入要创立门派的名字"),
+             [this](bool answer, const std::string& typed) { FoundSchoolNameEntered(answer, typed); });
   };
   if (name.empty()) {
     Notice(GB("门派名称不能空白"));
@@ -128,12 +139,8 @@ void Tqo_StageCtrl::ChildNameEntered(bool ok, const std::string& text) {
     ShowCancel(true);
     return;
   }
-  Notice(GB("请输入适当的名字"));
-  if (HudServices != nullptr) {
-    HudServices->AskText(GB("请为小孩取名"),
-                         [this](int32_t, bool answer, const std::string& typed) { ChildNameEntered(answer, typed); });
-  }
-  ShowCancel(false);
+  RefuseName(GB("请输入适当的名字"), GB("请为小孩取名"),
+             [this](bool answer, const std::string& typed) { ChildNameEntered(answer, typed); });
 }
 
 void Tqo_StageCtrl::ResetOwnArts() {

@@ -345,6 +345,26 @@ TEST_F(FiringTest, BattleFollowUpFiresTheOutcomesEvent) {
   EXPECT_EQ(scene->Effects[0]->Code, 88);
 }
 
+TEST_F(FiringTest, TheDevelopersEventRunnerSkipsTheConditionsForGameMastersOnly) {
+  LayCondition(40, 11);  // would fail
+  LayEffect(10, 1);
+  LayEvent(3, {40}, {10});
+  struct Case {
+    bool gm;
+    int32_t id;
+    const char* text;
+    int32_t queued;
+  };
+  for (const Case& c : {Case{false, 80, "3", 0}, Case{true, 500, "3", 0}, Case{true, 80, "-3", 0},
+                        Case{true, 80, "x", 0}, Case{true, 80, " 3", 1}}) {
+    scene->ClearEffects();
+    actors.gm = c.gm;
+    actors.ownId = c.id;
+    Lir_Event->RunEventByNumber(c.text);
+    EXPECT_EQ(scene->EffectCount, c.queued) << c.gm << " " << c.id << " " << c.text;
+  }
+}
+
 TEST_F(FiringTest, ReturnedEffectsAreReadTwoBytesEachAndStopAtTheData) {
   Lir_Event->FillReturnedEffects(3, ByteString({1, 0, 0x2C, 0x01, 7}));
   EXPECT_EQ(Lir_Event->PendingEffects, (std::vector<int32_t>{1, 300}));

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "actors/own/own_role.h"
 #include "common/format.h"
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
+#include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/hud_services.h"
@@ -119,6 +121,19 @@ TEST_F(StageAnswersTest, AChildNameCarriesTheChildNumber) {
   EXPECT_EQ(hud.cancelShown, (std::vector<bool>{true, false}));
   h.stage->ChildNameEntered(false, "Kid");
   EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+TEST_F(StageAnswersTest, ResettingTheArtsRemovesEveryUnitOfTheListedItemsOnly) {
+  ItemTableFixture items;
+  CreateOwnRole(500);
+  for (uint16_t item : {58194, 58194, 58195, 33728, 33729, 57901}) qo_Role->AddItem(item, 0, 1, 0);
+  h.stage->ResetOwnArts();
+  EXPECT_EQ(qo_Role->CountItemSlots(58194), 0);
+  EXPECT_EQ(qo_Role->CountItemSlots(33728), 0);
+  EXPECT_EQ(qo_Role->CountItemSlots(57901), 0);
+  EXPECT_EQ(qo_Role->CountItemSlots(58195), 1);
+  EXPECT_EQ(qo_Role->CountItemSlots(33729), 1);
+  FreeOwnRole();
 }
 
 }  // namespace
