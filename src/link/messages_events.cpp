@@ -17,8 +17,8 @@ uint16_t EventWord(int32_t number) {
 
 }  // namespace
 
-void Tqo_MsgSender::SendEventFired(int32_t eventNo, const std::vector<int32_t>& conditions, uint32_t checkValue,
-                                   const std::vector<int32_t>& effects) {
+void Tqo_MsgSender::SendEventFired(int32_t eventNo, const std::vector<int32_t>& conditions,
+                                   uint32_t checkValue, const std::vector<int32_t>& effects) {
   SendEventTrigger(OwnMapWord(), EventWord(eventNo), static_cast<int32_t>(checkValue), conditions, effects);
 }
 

@@ -23,9 +23,12 @@ bool RoleTests(const TLir_Condition& c, int32_t cmp, bool all) {
   int32_t passed = 0;
   int32_t failed = 0;
   const auto count = [&](bool ok) { ok ? ++passed : ++failed; };
-  for (const TestEntry& t : c.AttributeTests) count(qo_Role != nullptr && qo_Role->TestAttribute(t.Code, cmp, t.Amount));
-  for (const SkillTestEntry& t : c.SkillTests) count(qo_Role != nullptr && qo_Role->TestSkillLevel(t.Code, cmp, t.Amount));
-  for (const TestEntry& t : c.ItemTests) count(qo_Role != nullptr && qo_Role->TestItemCount(t.Code, cmp, t.Amount));
+  for (const TestEntry& t : c.AttributeTests)
+    count(qo_Role != nullptr && qo_Role->TestAttribute(t.Code, cmp, t.Amount));
+  for (const SkillTestEntry& t : c.SkillTests)
+    count(qo_Role != nullptr && qo_Role->TestSkillLevel(t.Code, cmp, t.Amount));
+  for (const TestEntry& t : c.ItemTests)
+    count(qo_Role != nullptr && qo_Role->TestItemCount(t.Code, cmp, t.Amount));
   return all ? failed == 0 : passed > 0;
 }
 
@@ -121,7 +124,8 @@ bool SchoolTest(const TLir_Condition& c) {
     const int32_t tier = hundreds == 210 ? 1 : hundreds == 220 ? 2 : hundreds == 230 ? 3 : 0;
     const int32_t remainder = c.Value % 100;
     if (remainder > 10) return false;
-    const int32_t value = EventRuleServices != nullptr ? EventRuleServices->SkillTableValue(tier, remainder + 1) : 0;
+    const int32_t value =
+        EventRuleServices != nullptr ? EventRuleServices->SkillTableValue(tier, remainder + 1) : 0;
     return CompareByCode(value, c.Mode2, c.Value2, false);
   }
   return true;

@@ -131,11 +131,12 @@ bool SendOrQueueEffects(TLir_EventPack& pack, int32_t eventNo, const TLir_Event&
   for (int32_t effectNo : event.Effects) {
     const TLir_Effect& source = *pack.EffectAt(effectNo);
     if (isShortBattle(effectNo)) {
-      if (caller != TFireCaller::kChained) LogRefusal(GB("TLir_EventPack.Happen1(QM.MemoryNotEnough())!　account=%s").c_str());
+      if (caller != TFireCaller::kChained)
+        LogRefusal(GB("TLir_EventPack.Happen1(QM.MemoryNotEnough())!　account=%s").c_str());
       return false;
     }
-    if (caller == TFireCaller::kChained && source.Kind == kSecondSpecialEffect && source.Code == kMerchantOnlyCode &&
-        !IsMerchantProfession(OwnProfession())) {
+    if (caller == TFireCaller::kChained && source.Kind == kSecondSpecialEffect &&
+        source.Code == kMerchantOnlyCode && !IsMerchantProfession(OwnProfession())) {
       if (HudServices != nullptr) HudServices->PostTickerNotice(GB("你不是商人"), 0);
       return false;
     }
@@ -153,7 +154,8 @@ bool TLir_EventPack::Happen1(int32_t eventNo, void* subject) {
     return false;
   }
   if (event->Status == 0) {
-    LogRefusal(GB("TLir_EventPack.Happen1(Lir_Event.EventTable.Items[%d].Status=关)! account=%s").c_str(), eventNo);
+    LogRefusal(GB("TLir_EventPack.Happen1(Lir_Event.EventTable.Items[%d].Status=关)! account=%s").c_str(),
+               eventNo);
     return false;
   }
   HasConditions = 0;
@@ -326,7 +328,8 @@ bool FireEncounterArea(TLir_EventPack& pack, TLir_Object& object, int32_t number
 }
 
 bool BagsHaveRoom() {
-  return qo_Role == nullptr || qo_Role->CountUsedSpace() <= 385 || qo_Role->CountUsedSpaceBagsOneToFour() <= 285;
+  return qo_Role == nullptr || qo_Role->CountUsedSpace() <= 385 ||
+         qo_Role->CountUsedSpaceBagsOneToFour() <= 285;
 }
 
 }  // namespace
@@ -372,8 +375,8 @@ bool TLir_EventPack::Happen(int32_t number, void* subject) {
       LogRefusal("TLir_EventPack.Happen(objType = %d, ObjID=%d)! account=%s", type, number);
       const int32_t map = ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
       if (map >= 17011 && map <= 17090) {
-        LogRefusal("TLir_EventPack.Happen(objType(1) = %d, ObjID=%d, qo_Mans.MyRole.NowMap=%d)! account=%s", type,
-                   number, map);
+        LogRefusal("TLir_EventPack.Happen(objType(1) = %d, ObjID=%d, qo_Mans.MyRole.NowMap=%d)! account=%s",
+                   type, number, map);
       } else if (BagsHaveRoom()) {
         LogRefusal("TLir_EventPack.Happen(objType(2) = %d, ObjID=%d)! account=%s", type, number);
       } else {
@@ -390,7 +393,8 @@ bool TLir_EventPack::Happen(int32_t number, void* subject) {
       LogRefusal("TLir_EventPack.Happen(objType = %d, ObjID=%d)! account=%s", type, number);
       const int32_t profession = OwnProfession();
       if (IsMerchantProfession(profession)) {
-        LogRefusal("TLir_EventPack.Happen(items[%d].objType=%d, FBody=%d)! account=%s", number, type, profession);
+        LogRefusal("TLir_EventPack.Happen(items[%d].objType=%d, FBody=%d)! account=%s", number, type,
+                   profession);
         return false;
       }
       if (!object->FireEvents(object)) return false;

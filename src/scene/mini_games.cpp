@@ -78,7 +78,8 @@ int32_t OwnSchool() {
 
 // The name of the practised art followed by "熟练度加" and the gain.
 void GainNotice(int32_t kind, int32_t gain) {
-  const std::string name = MiniGameServices != nullptr ? MiniGameServices->PractisedArtName(kind, OwnSchool()) : "";
+  const std::string name =
+      MiniGameServices != nullptr ? MiniGameServices->PractisedArtName(kind, OwnSchool()) : "";
   Notice(name + GB("熟练度加") + std::to_string(gain));
 }
 
@@ -215,7 +216,10 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect& head, bool gm) {
       }
       int32_t gain = 0;
       if (won) {
-        gain = InList(school, {11, 15}) ? 15 : InList(school, {12, 19}) ? 12 : InList(school, {32, 33, 36}) ? 10 : 0;
+        gain = InList(school, {11, 15})       ? 15
+               : InList(school, {12, 19})     ? 12
+               : InList(school, {32, 33, 36}) ? 10
+                                              : 0;
       } else {
         gain = InList(school, {11, 19}) ? 3 : InList(school, {12, 15, 32, 33, 36}) ? 2 : 0;
       }
@@ -371,9 +375,10 @@ TMiniGameKind MiniGameKindOf(int32_t k) {
   TMiniGameKind kind;
   if (k < 1 || k > 64) return kind;
   kind.hasObject = !(k == 10 || k == 17 || InRange(k, 40, 45));
-  kind.stepped = InRange(k, 1, 9) || InRange(k, 11, 14) || k == 16 || InRange(k, 18, 20) || InRange(k, 24, 28) ||
-                 InRange(k, 32, 35) || InRange(k, 46, 60) || InRange(k, 62, 64);
-  kind.lateOnly = InRange(k, 1, 9) || InRange(k, 11, 17) || k == 19 || k == 20 || InList(k, {47, 48, 52, 53, 54, 60});
+  kind.stepped = InRange(k, 1, 9) || InRange(k, 11, 14) || k == 16 || InRange(k, 18, 20) ||
+                 InRange(k, 24, 28) || InRange(k, 32, 35) || InRange(k, 46, 60) || InRange(k, 62, 64);
+  kind.lateOnly =
+      InRange(k, 1, 9) || InRange(k, 11, 17) || k == 19 || k == 20 || InList(k, {47, 48, 52, 53, 54, 60});
   const bool table = InRange(k, 36, 45) || k == 49 || k == 55 || k == 56 || InRange(k, 61, 64);
   kind.tableEnd = table;
   kind.tableStart = table || k == 50 || k == 51;
@@ -461,7 +466,8 @@ void Tqo_SceneCtrl::StepMiniGame() {
 }
 
 void Tqo_SceneCtrl::DrawMiniGame() {
-  if (MiniGameServices != nullptr && MiniGameKindOf(MiniGameKind).hasObject) MiniGameServices->DrawGame(MiniGameKind);
+  if (MiniGameServices != nullptr && MiniGameKindOf(MiniGameKind).hasObject)
+    MiniGameServices->DrawGame(MiniGameKind);
 }
 
 void Tqo_SceneCtrl::MiniGameMouseDown(int32_t button, uint8_t /*shift*/, int32_t x, int32_t y) {

@@ -22,10 +22,10 @@ namespace {
 
 // The schools of the game world; a new school may not take one of their names.
 constinit const TextTable<0, 32> kReservedSchoolNames{
-    "少林寺", "武当派", "峨嵋派", "华山派", "崆峒派", "昆仑派", "丐帮",   "明教",
-    "天山派", "全真教", "古墓派", "逍遥派", "星宿派", "大理段氏", "慕容世家", "唐门",
-    "五毒教", "日月神教", "青城派", "衡山派", "泰山派", "嵩山派", "恒山派", "桃花岛",
-    "血刀门", "铁掌帮", "神龙教", "天地会", "红花会", "雪山派", "点苍派", "白驼山"};
+    "少林寺", "武当派",   "峨嵋派", "华山派", "崆峒派", "昆仑派",   "丐帮",     "明教",
+    "天山派", "全真教",   "古墓派", "逍遥派", "星宿派", "大理段氏", "慕容世家", "唐门",
+    "五毒教", "日月神教", "青城派", "衡山派", "泰山派", "嵩山派",   "恒山派",   "桃花岛",
+    "血刀门", "铁掌帮",   "神龙教", "天地会", "红花会", "雪山派",   "点苍派",   "白驼山"};
 
 constexpr size_t kRenameBytes = 16;
 constexpr size_t kSchoolNameBytes = 8;
@@ -149,7 +149,8 @@ void Tqo_StageCtrl::ResetOwnArts() {
   struct Range {
     uint16_t first, last;
   };
-  constexpr Range kRanges[] = {{58184, 58194}, {57901, 57950}, {33550, 33552}, {33620, 33622}, {33727, 33728}};
+  constexpr Range kRanges[] = {
+      {58184, 58194}, {57901, 57950}, {33550, 33552}, {33620, 33622}, {33727, 33728}};
   for (const Range& range : kRanges) {
     for (uint16_t item = range.first; item <= range.last; ++item) {
       qo_Role->ChangeItemCount(item, -qo_Role->CountItemSlots(item), 0);

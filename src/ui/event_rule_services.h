@@ -14,7 +14,9 @@ class TEventRuleServices {
   virtual int32_t CurrentPetKind() { return 0; }
   // Pet slots in state 1 (select 1), or of the pet kind `select`.
   virtual int32_t CountPetSlots(int32_t /*select*/) { return 0; }
-  virtual bool TestCurPetAttribute(int32_t /*code*/, int32_t /*comparison*/, int32_t /*amount*/) { return false; }
+  virtual bool TestCurPetAttribute(int32_t /*code*/, int32_t /*comparison*/, int32_t /*amount*/) {
+    return false;
+  }
   // --- The role's state words 1..20.
   virtual int32_t RoleStateWord(int32_t /*number*/) { return 0; }
   // --- School directory: the own person leads its school; holds post 1..7; the skill table's value.

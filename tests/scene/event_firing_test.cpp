@@ -85,9 +85,15 @@ TEST_F(FiringTest, ConditionKinds) {
        {.Kind = 5, .Equip = {0, 700}},
        [](FiringTest& t) { t.actors.equipSlot = 6, t.actors.equipItem = 700; },
        true},
-      {"equipment mismatch", {.Kind = 5, .Equip = {0, 700}}, [](FiringTest& t) { t.actors.equipSlot = 1, t.actors.equipItem = 700; }, false},
+      {"equipment mismatch",
+       {.Kind = 5, .Equip = {0, 700}},
+       [](FiringTest& t) { t.actors.equipSlot = 1, t.actors.equipItem = 700; },
+       false},
       {"equipment word 1 is an empty slot", {.Kind = 5, .Equip = {1}}, none, true},
-      {"first month, month 0", {.Kind = 6, .Low = {255, 1, 255, 255, 255}, .High = {255, 1, 255, 255, 255}}, none, true},
+      {"first month, month 0",
+       {.Kind = 6, .Low = {255, 1, 255, 255, 255}, .High = {255, 1, 255, 255, 255}},
+       none,
+       true},
       {"first month, month 1",
        {.Kind = 6, .Low = {255, 1, 255, 255, 255}, .High = {255, 1, 255, 255, 255}},
        [](FiringTest& t) { t.scene->ClockMonth = 1; },
@@ -99,7 +105,10 @@ TEST_F(FiringTest, ConditionKinds) {
       {"any pet, none", {.Kind = 20, .Select = 1}, none, false},
       {"pet of kind 3", {.Kind = 20, .Select = 3}, [](FiringTest& t) { t.rules.petKind = 3; }, true},
       {"state word 21 does not exist", {.Kind = 21, .Value = 21, .Value2 = 0}, none, false},
-      {"state word 2 set", {.Kind = 21, .Value = 2, .Value2 = 1}, [](FiringTest& t) { t.rules.stateWordNo = 2, t.rules.stateWord = 9; }, true},
+      {"state word 2 set",
+       {.Kind = 21, .Value = 2, .Value2 = 1},
+       [](FiringTest& t) { t.rules.stateWordNo = 2, t.rules.stateWord = 9; },
+       true},
       {"state word 2 clear", {.Kind = 21, .Value = 2, .Value2 = 0}, none, true},
       {"two pets of kind 4, at least 2",
        {.Kind = 22, .Compare = 1, .Select = 4, .Value = 2},
@@ -111,16 +120,31 @@ TEST_F(FiringTest, ConditionKinds) {
       {"merchant", {.Kind = 31, .Select = 16}, [](FiringTest& t) { t.actors.profession = 140; }, true},
       {"not a merchant", {.Kind = 31, .Select = 16}, [](FiringTest& t) { t.actors.profession = 19; }, false},
       {"fifty arts", {.Kind = 31, .Select = 2}, [](FiringTest&) { qo_Role->ArtCount = 50; }, true},
-      {"a mastered art", {.Kind = 31, .Select = 13}, [](FiringTest&) { qo_Role->Arts[7] = {.level = 300, .artId = 5522}; }, true},
-      {"an art below mastery", {.Kind = 31, .Select = 13}, [](FiringTest&) { qo_Role->Arts[7] = {.level = 299, .artId = 5522}; }, false},
+      {"a mastered art",
+       {.Kind = 31, .Select = 13},
+       [](FiringTest&) { qo_Role->Arts[7] = {.level = 300, .artId = 5522}; },
+       true},
+      {"an art below mastery",
+       {.Kind = 31, .Select = 13},
+       [](FiringTest&) { qo_Role->Arts[7] = {.level = 299, .artId = 5522}; },
+       false},
       {"unknown special test", {.Kind = 31, .Select = 99}, none, true},
-      {"no school fails although the comparison holds", {.Kind = 32, .Select = 1, .Mode = 3, .Value = 0, .Value2 = 3}, none, false},
+      {"no school fails although the comparison holds",
+       {.Kind = 32, .Select = 1, .Mode = 3, .Value = 0, .Value2 = 3},
+       none,
+       false},
       {"skill table tier 2 kind 4 at least 7",
        {.Kind = 32, .Select = 4, .Value = 22003, .Mode2 = 1, .Value2 = 7},
        [](FiringTest& t) { t.rules.skillTier = 2, t.rules.skillKind = 4, t.rules.skillValue = 7; },
        true},
-      {"skill table remainder 11", {.Kind = 32, .Select = 4, .Value = 22011, .Mode2 = 2, .Value2 = 7}, none, false},
-      {"skill table below 20000", {.Kind = 32, .Select = 4, .Value = 19999, .Mode2 = 2, .Value2 = 7}, none, false},
+      {"skill table remainder 11",
+       {.Kind = 32, .Select = 4, .Value = 22011, .Mode2 = 2, .Value2 = 7},
+       none,
+       false},
+      {"skill table below 20000",
+       {.Kind = 32, .Select = 4, .Value = 19999, .Mode2 = 2, .Value2 = 7},
+       none,
+       false},
       {"judged by the server", {.Kind = 9}, none, true},
   };
   for (const Case& c : cases) {
@@ -144,9 +168,10 @@ TEST_F(FiringTest, SchoolPostsAreTestedFromTheChosenPost) {
     int32_t mode2, value2;
     bool passes;
   };
-  for (const Case& c : {Case{1, 3, true}, Case{1, 5, false}, Case{2, 4, true}, Case{2, 3, false}, Case{3, 4, true},
-                        Case{4, 4, false}, Case{9, 4, true}, Case{3, 8, false}}) {
-    EXPECT_EQ(Passes({.Kind = 32, .Select = 1, .Mode = 3, .Value = 5, .Mode2 = c.mode2, .Value2 = c.value2}), c.passes)
+  for (const Case& c : {Case{1, 3, true}, Case{1, 5, false}, Case{2, 4, true}, Case{2, 3, false},
+                        Case{3, 4, true}, Case{4, 4, false}, Case{9, 4, true}, Case{3, 8, false}}) {
+    EXPECT_EQ(Passes({.Kind = 32, .Select = 1, .Mode = 3, .Value = 5, .Mode2 = c.mode2, .Value2 = c.value2}),
+              c.passes)
         << c.mode2 << " " << c.value2;
   }
 }
@@ -232,7 +257,8 @@ TEST_F(FiringTest, TheMapObjectEntryRefusesWhileAnythingIsInProgress) {
       {"effects queued, plain object", 0, [](FiringTest& t) { t.scene->AddEffect(nullptr); }},
       {"effects queued, hunter", 3, [](FiringTest& t) { t.scene->AddEffect(nullptr); }},
       {"hunter of a merchant", 3, [](FiringTest& t) { t.actors.profession = 12; }},
-      {"full bags", 2, [](FiringTest&) {
+      {"full bags", 2,
+       [](FiringTest&) {
          qo_Role->BagFilled[0] = 286;
          qo_Role->BagFilled[4] = 100;
        }},
@@ -399,8 +425,8 @@ TEST_F(EncounterTest, TheWalkMeterGatesByEncounterState) {
     uint32_t walked;
     bool gatePasses;
   };
-  for (const Case& c : {Case{0, 799, false}, Case{0, 800, true}, Case{1, 49, false}, Case{1, 50, true},
-                        Case{2, 0, true}}) {
+  for (const Case& c :
+       {Case{0, 799, false}, Case{0, 800, true}, Case{1, 49, false}, Case{1, 50, true}, Case{2, 0, true}}) {
     rules.encounterState = c.state;
     qo_Role->WalkedDistance = c.walked;
     RandSeed = 7;

@@ -26,15 +26,26 @@ using own_role_test::ByteString;
 class RecordedGames : public TMiniGameServices {
  public:
   void CreateGame(int32_t kind, int32_t first, int32_t second) override {
-    calls.push_back("create " + std::to_string(kind) + " " + std::to_string(first) + " " + std::to_string(second));
+    calls.push_back("create " + std::to_string(kind) + " " + std::to_string(first) + " " +
+                    std::to_string(second));
   }
   void FreeGame(int32_t kind) override { calls.push_back("free " + std::to_string(kind)); }
-  void GameMouseDown(int32_t kind, int32_t, int32_t) override { calls.push_back("down " + std::to_string(kind)); }
-  void GameMouseMove(int32_t kind, uint8_t, int32_t, int32_t) override { calls.push_back("move " + std::to_string(kind)); }
+  void GameMouseDown(int32_t kind, int32_t, int32_t) override {
+    calls.push_back("down " + std::to_string(kind));
+  }
+  void GameMouseMove(int32_t kind, uint8_t, int32_t, int32_t) override {
+    calls.push_back("move " + std::to_string(kind));
+  }
   void GameMouseUp(int32_t kind, int32_t, int32_t) override { calls.push_back("up " + std::to_string(kind)); }
-  void GameKeyDown(int32_t kind, uint16_t, uint8_t) override { calls.push_back("key " + std::to_string(kind)); }
-  void GameKeyUp(int32_t kind, uint16_t, uint8_t) override { calls.push_back("keyup " + std::to_string(kind)); }
-  void PassKeyToFocusedEditor(uint16_t key, uint8_t) override { calls.push_back("editor " + std::to_string(key)); }
+  void GameKeyDown(int32_t kind, uint16_t, uint8_t) override {
+    calls.push_back("key " + std::to_string(kind));
+  }
+  void GameKeyUp(int32_t kind, uint16_t, uint8_t) override {
+    calls.push_back("keyup " + std::to_string(kind));
+  }
+  void PassKeyToFocusedEditor(uint16_t key, uint8_t) override {
+    calls.push_back("editor " + std::to_string(key));
+  }
   void RaiseNeedleCount() override { calls.push_back("needle"); }
   void FreeWeatherOverlay() override { calls.push_back("weather"); }
   bool CommandGameFlag() override { return commandFlag; }

@@ -52,8 +52,12 @@ TEST_F(StageAnswersTest, InvitationAnswersCarryTheIdAndTheChoice) {
     std::vector<std::string> sent;
   };
   const std::vector<Case> cases = {
-      {"boat yes", [](Tqo_StageCtrl& s) { s.AnswerBoatInvitation(true, 0x04030201); }, {"9C 0E 01 02 03 04 01"}},
-      {"boat no", [](Tqo_StageCtrl& s) { s.AnswerBoatInvitation(false, 0x04030201); }, {"9C 0E 01 02 03 04 02"}},
+      {"boat yes",
+       [](Tqo_StageCtrl& s) { s.AnswerBoatInvitation(true, 0x04030201); },
+       {"9C 0E 01 02 03 04 01"}},
+      {"boat no",
+       [](Tqo_StageCtrl& s) { s.AnswerBoatInvitation(false, 0x04030201); },
+       {"9C 0E 01 02 03 04 02"}},
       {"founding yes", [](Tqo_StageCtrl& s) { s.AnswerFoundingSupport(true, 7); }, {"A1 20 07 00 00 00 01"}},
       {"founding no", [](Tqo_StageCtrl& s) { s.AnswerFoundingSupport(false, 7); }, {"A1 20 07 00 00 00 00"}},
       {"combined art no",
