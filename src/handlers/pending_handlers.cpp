@@ -67,7 +67,6 @@ void Tqo_StageCtrl::HandleWorkAreaStates(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList115(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList121(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSkillDeleted(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleEventReply(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFightMark(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleStorageFee(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRestOffer(std::string& /*body*/) {}

@@ -408,6 +408,13 @@ class Tqo_MsgSender {
   void SendEventTrigger(uint16_t mapNumber, uint16_t eventIndex, int32_t eventValue,
                         const std::vector<int32_t>& firstList, const std::vector<int32_t>& secondList);
   void SendEventAnswer(uint16_t mapNumber, uint16_t eventIndex, uint16_t chosenValue);  // 111
+  // --- map events' messages (messages_events.cpp): the own person's map number comes from the actors.
+  // 107: a map event for the server to confirm, with its check value.
+  void SendEventFired(int32_t eventNo, const std::vector<int32_t>& conditions, uint32_t checkValue,
+                      const std::vector<int32_t>& effects);
+  // 111: one effect of an event for the server to carry out.
+  void SendEventEffect(int32_t eventNo, int32_t effectNo);
+  // --- end map events' messages
   // 142; the random pick and the picture byte are the builder's; the text goes out for kind 2 only. A
   // fresh sequence number takes part in the check byte's choice without being sent.
   void SendFirework(uint8_t kind, const ItemTriple& firework, uint32_t x, uint32_t y,

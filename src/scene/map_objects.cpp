@@ -1,6 +1,7 @@
 // The map's event objects: loading them from the object archives, the hit tests that find them under a
 // point, the NPC and hunter tables built from them, and the NPCs the server places at run time.
 #include "scene/map_objects.h"
+#include "scene/npc_scene_link.h"
 
 #include <cstdlib>
 
@@ -366,7 +367,7 @@ void TLir_EventPack::PlaceMessageObject() {
   ++Lir_objArray->count;
   NpcTableEntry& entry = NpcTable[static_cast<size_t>(slot)];
   FillNpcEntry(entry, object, slot);
-  if (ActorServices != nullptr) ActorServices->CreateMessageNpc(entry);
+  AddSceneNpcFromEntry(slot);
 }
 
 bool TLir_EventPack::HunterMayAct(int32_t objectNo) const {

@@ -83,6 +83,27 @@ class TSceneCtrlServices : public TSceneServices {
     return target;
   }
   void GmTeleport(int32_t /*data*/, bool ok, const std::string& text) override { scene_.OnGmMoveEntered(ok, text); }
+  // The developer's event runner (F11).
+  void GmRunEvent(int32_t /*data*/, bool ok, const std::string& text) override {
+    if (ok && Lir_Event != nullptr) Lir_Event->RunEventByNumber(text);
+  }
+  // Mini-games (mode 3) and dice tables (mode 4).
+  void MiniGameMouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override {
+    scene_.MiniGameMouseDown(button, shift, x, y);
+  }
+  void MiniGameMouseUp(TMouseButton button, TShiftState /*shift*/, int32_t x, int32_t y) override {
+    scene_.MiniGameMouseUp(button, x, y);
+  }
+  void MiniGameMouseMove(TShiftState shift, int32_t x, int32_t y) override { scene_.MiniGameMouseMove(shift, x, y); }
+  void MiniGameKeyDown(uint16_t key, TShiftState shift) override { scene_.KeyDown(key, shift); }
+  void MiniGameKeyUp(uint16_t key, TShiftState shift) override { scene_.KeyUp(key, shift); }
+  void DiceMouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override {
+    scene_.DiceMouseDown(button, shift, x, y);
+  }
+  void DiceMouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override {
+    scene_.DiceMouseUp(button, shift, x, y);
+  }
+  void DiceMouseMove(TShiftState shift, int32_t x, int32_t y) override { scene_.DiceMouseMove(shift, x, y); }
   Tqo_FindPath* TileMapFinder() override { return qo_FindPathB; }
   Tqo_FindPath* SceneMapFinder() override { return qo_FindPathA; }
   Tqo_FindDiamondPath* DiamondFinder() override { return qo_FindDiamondPathE; }
@@ -659,6 +680,8 @@ void Tqo_SceneCtrl::DrawScene() {
   }
   if (qo_MapCtrl != nullptr && (IsWalkedMapMode() || SceneMode == smSeaZoneEditing)) qo_MapCtrl->PaintMap();
   if (IsWalkedMapMode()) DrawSceneTop();
+  if (SceneMode == smMiniGame) DrawMiniGame();
+  if (SceneMode == smDice) DrawDice();
   if (B_WeatherManager != nullptr) B_WeatherManager->Draw();
 }
 

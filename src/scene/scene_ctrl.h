@@ -167,6 +167,15 @@ class Tqo_SceneCtrl {
   void MiniGameMouseUp(int32_t button, int32_t x, int32_t y);
   void KeyDown(uint16_t key, uint8_t shift);
   void KeyUp(uint16_t key, uint8_t shift);
+  // --- mini-games: the dice tables of scene mode 4, by DiceKind (0 single table, 1 team wager).
+  void DrawDice();
+  void DiceMouseDown(int32_t button, uint8_t shift, int32_t x, int32_t y);
+  void DiceMouseUp(int32_t button, uint8_t shift, int32_t x, int32_t y);
+  void DiceMouseMove(uint8_t shift, int32_t x, int32_t y);
+  // --- end mini-games
+  // --- stage answers: a combined-art creation was accepted and its test battle asked for.
+  uint8_t ComboArtFlag = 0;
+  // --- end stage answers
   // Frees every queued effect; the head effect is no longer busy.
   void ClearEffects();
   // Appends an empty effect with its subject (the NPC, person or map object whose event queued it) and

@@ -181,6 +181,7 @@ void Tqo_SceneCtrl::Tick() {
       if (BattleServices != nullptr && BattleServices->StepBattle()) ReturnFromBattle();
       break;
     case smMiniGame: {
+      StepMiniGame();
       if (GrowthServices != nullptr) GrowthServices->StepGoldStove();
       const uint8_t pointerMode = qo_Cursor != nullptr ? qo_Cursor->pointerMode : 0;
       if (pointerMode == 3 && GrowthServices != nullptr) GrowthServices->StepSkillModel();

@@ -285,6 +285,19 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   bool IsValidNameText(const std::string& text);
   // Names are free of forbidden words, except on the servers of groups 3 and 4.
   bool IsForbiddenText(const std::string& text) const;
+  // --- stage answers (shell/stage_answers.cpp): the routines that turn the player's answer to a
+  // handler's question into a client message (tag: the inviter's or asker's id), and the item clearing
+  // of resetting the own arts.
+  void AnswerBoatInvitation(bool ok, int32_t tag);
+  void AnswerComboArtInvitation(bool ok, int32_t tag);
+  void AnswerFoundingSupport(bool ok, int32_t tag);
+  void AskRenameAfterClash(bool ok, const std::string& text);
+  void FoundSchoolNameEntered(bool ok, const std::string& text);
+  void ChildNameEntered(bool ok, const std::string& text);
+  void ResetOwnArts();
+  // The child number of the last child-name prompt.
+  uint16_t ChildNamePromptNo = 0;
+  // --- end stage answers
   // Message 8 and the answer to a waiting map event (handlers/scene_replies.cpp).
   void HandleOwnSceneChange(std::string& body);
   void HandleEventRun(std::string& body);

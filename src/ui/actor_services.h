@@ -5,7 +5,6 @@
 #include <cstdint>
 
 class TObject;
-struct NpcTableEntry;
 
 // One slot of the own character's bags as the widgets read it (BagSlot and its state byte).
 struct TBagSlotView {
@@ -199,8 +198,6 @@ class TActorServices {
   // The own person plays the animation of a teleport (its travel byte): map objects of types 1-3 and
   // hunters ignore it meanwhile.
   virtual bool OwnPersonTravelling() { return false; }
-  // The NPC manager makes the NPC of an object that the server placed, from its NPC table entry.
-  virtual void CreateMessageNpc(const NpcTableEntry& /*entry*/) {}
   // --- end map event objects
 };
 

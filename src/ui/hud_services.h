@@ -135,6 +135,12 @@ class THudServices {
   virtual bool ChatMuted() { return false; }
   // Tqo_BirdButton.SetHasMail; `clearStillPicture` also clears its still-picture flag.
   virtual void SetHasMail(bool /*flag*/, bool /*clearStillPicture*/) {}
+  // --- stage answers: the shared text input's cancel button and editor limit (bytes), and the command
+  // window's pending target value.
+  virtual void ShowTextInputCancel(bool /*shown*/) {}
+  virtual void SetTextInputLimit(int32_t /*bytes*/) {}
+  virtual void SetCommandPendingTarget(int32_t /*value*/) {}
+  // --- end stage answers
 };
 
 // Set once the heads-up display's objects are made; null before.

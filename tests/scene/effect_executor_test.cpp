@@ -242,7 +242,8 @@ TEST_F(EffectExecutorTest, EachKindEndsAtOnceOrStaysForItsCarrier) {
       {12, 0, false}, {13, 0, false}, {17, 0, false}, {21, 0, false}, {23, 0, false},   {24, 0, false},
       {29, 0, false}, {30, 0, false}, {31, 0, false}, {33, 0, false}, {36, 0, false},   {255, 0, false},
       {11, 0, false}, {14, 0, false}, {16, 0, false}, {22, 0, false}, {35, 680, false}, {15, 0, false},
-      {3, 0, false},  {19, 0, false}, {27, 0, false},  // the special functions' plain forms end them
+      {3, 0, false},  {27, 0, false},  // kind 27 has no function 0
+      {19, 0, true},  // function 0 waits for the paid-rest answer
       {1, 0, true},   {9, 0, true},   {28, 0, true},  {32, 0, true},  {34, 0, true},    {2, 0, true},
       {10, 5, true},  {18, 0, true},  {26, 0, true},  {20, 0, true},  {25, 0, true},    {18, 1, false},
   };

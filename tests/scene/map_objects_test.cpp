@@ -18,6 +18,8 @@
 #include "support/error_log_capture.h"
 #include "support/event_archive_writer.h"
 #include "support/scene_map_writer.h"
+#include "actors/npcs/npc.h"
+#include "actors/npcs/npc_manager.h"
 #include "support/scoped_global.h"
 #include "ui/actor_services.h"
 #include "ui/feature_services.h"
@@ -30,11 +32,9 @@ class MapObjFakeActors : public TActorServices {
   int32_t OwnPersonId() override { return ownId; }
   int32_t OwnMapNumber() override { return map; }
   bool OwnPersonTravelling() override { return travelling; }
-  void CreateMessageNpc(const NpcTableEntry& entry) override { created.push_back(entry); }
 
   int32_t ringSlot = 8, ring = 0, ownId = 1000, map = 1;
   bool travelling = false;
-  std::vector<NpcTableEntry> created;
 };
 
 class MapObjFakeHousing : public THousingServices {
@@ -69,6 +69,9 @@ class MapObjTest : public ::testing::Test {
   MapObjFakeHousing housing;
   ScopedGlobal<TActorServices> actorSlot{ActorServices, &actors};
   ScopedGlobal<THousingServices> housingSlot{HousingServices, &housing};
+  // The NPC manager makes the NPCs the server places.
+  Tqo_NPCManager npcs;
+  ScopedGlobal<Tqo_NPCManager> npcSlot{qo_NPCManager, &npcs};
   std::unique_ptr<TLir_EventPack> pack;
   std::unique_ptr<TLir_objArray> objects;
   std::unique_ptr<ScopedGlobal<TLir_EventPack>> packSlot;
@@ -433,16 +436,15 @@ TEST_F(MapObjTest, ServerPlacesNpcsInTheFirstFreeSlot) {
   EXPECT_EQ(placed.Name, "abcdefghijklmnopqrst");
   EXPECT_EQ(placed.EventNos, (std::vector<int32_t>{3, 2048}));
   EXPECT_EQ(objects->count, 2);
-  ASSERT_EQ(actors.created.size(), 1u);
-  EXPECT_EQ(actors.created[0].ObjectNo, 1);
-  EXPECT_EQ(actors.created[0].Name, "abcdefghijklmnopqrst");
+  ASSERT_EQ(npcs.LiveCount(), 1);
+  EXPECT_EQ(npcs.At(0)->Name, "abcdefghijklmnopqrst");
   EXPECT_EQ(pack->NpcTable[1].Id, 321);
   // Other sub-kinds place nothing; a body cut short raises before anything is placed.
   pack->AddMessageObject(40, MapObjPlacedNpc(5, "x", {}));
   const std::string cut = MapObjPlacedNpc(6, "abc", {1});
   EXPECT_THROW(pack->AddMessageObject(41, cut.substr(0, cut.size() - 1)), EReadError);
   EXPECT_EQ(objects->count, 2);
-  EXPECT_EQ(actors.created.size(), 1u);
+  EXPECT_EQ(npcs.LiveCount(), 1);
 }
 
 TEST_F(MapObjTest, PlacedNpcsBeyondTheNpcTableAreRefused) {
@@ -454,7 +456,7 @@ TEST_F(MapObjTest, PlacedNpcsBeyondTheNpcTableAreRefused) {
   pack->AddMessageObject(41, MapObjPlacedNpc(12, "b", {}));
   EXPECT_EQ(Obj(801).Id, -1);
   EXPECT_EQ(objects->count, 801);
-  EXPECT_EQ(actors.created.size(), 1u);
+  EXPECT_EQ(npcs.LiveCount(), 1);
   // A full array places nothing either.
   objects->count = 3200;
   objects->At(5)->Id = -1;

@@ -129,6 +129,16 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("event_answer_3", 129, Bytes({3}));
   add("event_answer_unknown", 129, Bytes({9}));
   add("event_answer_empty", 129, "");
+  // 125: the server's answer to a confirmed map event: effects returned, a refusal, a stray byte, an
+  // event and an effect outside the tables, an event number past 65535, none, and a cut number.
+  add("event_reply_effects", 125, Long(1) + Bytes({10, 0, 0x2C, 0x01}));
+  add("event_reply_refused", 125, Long(1));
+  add("event_reply_stray_byte", 125, Long(1) + Bytes({7}));
+  add("event_reply_event_2049", 125, Long(2049) + Bytes({10, 0}));
+  add("event_reply_effect_3200", 125, Long(1) + Bytes({0x80, 0x0C}));
+  add("event_reply_event_70000", 125, Long(70000));
+  add("event_reply_empty", 125, "");
+  add("event_reply_cut_short", 125, Bytes({1, 0}));
   // 63: the mail notice: the probe, system and staff mail, a full mailbox, sender 0, cut short.
   add("mail_probe", 63, Long(9) + Bytes({250}));
   add("mail_system", 63, Long(100000000) + Bytes({1}));

@@ -1,0 +1,69 @@
+// What the scene controller asks of the mini-game objects (skill games, table games, dice tables) and
+// of the windows around them while a game replaces the map: one interface behind a global that the
+// games' subsystem fills. Game kinds are 1..64; the dice tables are kind 0 (single) and 1 (team wager).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TMiniGameServices {
+ public:
+  virtual ~TMiniGameServices() = default;
+
+  // --- The game object of a kind: made with its two arguments (reusing an existing one where the game
+  // keeps one), freed, stepped with the pointer it aims at, drawn, and fed input.
+  virtual void CreateGame(int32_t /*kind*/, int32_t /*first*/, int32_t /*second*/) {}
+  virtual void FreeGame(int32_t /*kind*/) {}
+  virtual void StepGame(int32_t /*kind*/, int32_t /*pointerX*/, int32_t /*pointerY*/) {}
+  virtual void DrawGame(int32_t /*kind*/) {}
+  virtual void GameMouseDown(int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void GameMouseMove(int32_t /*kind*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void GameMouseUp(int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void GameKeyDown(int32_t /*kind*/, uint16_t /*key*/, uint8_t /*shift*/) {}
+  virtual void GameKeyUp(int32_t /*kind*/, uint16_t /*key*/, uint8_t /*shift*/) {}
+  // The carving game's needle count goes up by one, at most 15 (Ctrl+Alt+Shift+Insert).
+  virtual void RaiseNeedleCount() {}
+  // After a game's key: the focused widget, when it is an editor, gets the key as well.
+  virtual void PassKeyToFocusedEditor(uint16_t /*key*/, uint8_t /*shift*/) {}
+
+  // --- What some games report beside the global result.
+  virtual int32_t CatchValue() { return 0; }
+  virtual int32_t CatchCount() { return 0; }
+  virtual int32_t FruitScore() { return 0; }
+  virtual bool CarvingMarkIsX() { return false; }
+  virtual bool BallGameMissed() { return true; }
+
+  // --- The windows and pointers around a game.
+  // The six panels of the control-panel group and the important-message window hidden (chat panel
+  // refreshed, its input flag cleared, the chat editor focused) and shown again (chat panel refreshed).
+  virtual void HideScenePanels() {}
+  virtual void ShowScenePanels() {}
+  // The command window's and the housing controller's own-game flags.
+  virtual bool CommandGameFlag() { return false; }
+  virtual void ClearCommandGameFlag() {}
+  virtual bool HousingGameFlag() { return false; }
+  virtual void ClearHousingGameFlag() {}
+  virtual void FreeWeatherOverlay() {}
+  virtual void RemoveQuizWindow() {}
+  virtual void FreeGameMessageWindow() {}
+  // The bird games' three system pointers ("cursor\Cur80_01.ani", "_03", "_04" as 16..18, 16 shown),
+  // the poison games' hidden pointer, and the system pointer reset at a game's end.
+  virtual void LoadBirdPointers() {}
+  virtual void HideSystemPointer() {}
+  virtual void ResetSystemPointer() {}
+  // The pointer's work that the game interrupted (practice, life-skill work, timed work, gold stove)
+  // is taken up again by its work state.
+  virtual void ResumePointerWork(int32_t /*workState*/) {}
+  // The name of the art a skill game practises, by game kind and the own person's school.
+  virtual std::string PractisedArtName(int32_t /*kind*/, int32_t /*school*/) { return {}; }
+
+  // --- The dice tables of scene mode 4.
+  virtual void DrawDice(int32_t /*diceKind*/) {}
+  virtual void DiceMouseDown(int32_t /*diceKind*/, int32_t /*button*/, uint8_t /*shift*/, int32_t /*x*/,
+                             int32_t /*y*/) {}
+  virtual void DiceMouseUp(int32_t /*diceKind*/, int32_t /*button*/, uint8_t /*shift*/, int32_t /*x*/,
+                           int32_t /*y*/) {}
+  virtual void DiceMouseMove(int32_t /*diceKind*/, uint8_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+};
+
+extern TMiniGameServices* MiniGameServices;

@@ -1,0 +1,242 @@
+// The scene's mini-games on a fake clock: starting and ending a game, the result reported to the server
+// or fired as the starting effect's follow-up, the 10,000 ms gap between reported results, the end after
+// a scene change dropped the effect queue, the pet-shark games, and which input reaches which game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actors/own/own_role.h"
+#include "actors/own/own_role_fixture.h"
+#include "common/timers.h"
+#include "scene/event_pack.h"
+#include "scene/mini_games.h"
+#include "scene/scene_ctrl.h"
+#include "support/event_fixture.h"
+#include "support/scene_fakes.h"
+#include "support/scene_map_writer.h"
+#include "support/scoped_global.h"
+#include "ui/events.h"
+#include "ui/mini_game_services.h"
+
+namespace {
+
+using own_role_test::ByteString;
+
+class RecordedGames : public TMiniGameServices {
+ public:
+  void CreateGame(int32_t kind, int32_t first, int32_t second) override {
+    calls.push_back("create " + std::to_string(kind) + " " + std::to_string(first) + " " +
+                    std::to_string(second));
+  }
+  void FreeGame(int32_t kind) override { calls.push_back("free " + std::to_string(kind)); }
+  void GameMouseDown(int32_t kind, int32_t, int32_t) override {
+    calls.push_back("down " + std::to_string(kind));
+  }
+  void GameMouseMove(int32_t kind, uint8_t, int32_t, int32_t) override {
+    calls.push_back("move " + std::to_string(kind));
+  }
+  void GameMouseUp(int32_t kind, int32_t, int32_t) override { calls.push_back("up " + std::to_string(kind)); }
+  void GameKeyDown(int32_t kind, uint16_t, uint8_t) override {
+    calls.push_back("key " + std::to_string(kind));
+  }
+  void GameKeyUp(int32_t kind, uint16_t, uint8_t) override {
+    calls.push_back("keyup " + std::to_string(kind));
+  }
+  void PassKeyToFocusedEditor(uint16_t key, uint8_t) override {
+    calls.push_back("editor " + std::to_string(key));
+  }
+  void RaiseNeedleCount() override { calls.push_back("needle"); }
+  void FreeWeatherOverlay() override { calls.push_back("weather"); }
+  bool CommandGameFlag() override { return commandFlag; }
+  void ClearCommandGameFlag() override { commandFlag = false; }
+  std::vector<std::string> calls;
+  bool commandFlag = false;
+};
+
+class GameActors : public SceneFakeActors {
+ public:
+  int32_t OwnSchoolId() override { return 0; }
+};
+
+class MiniGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteSampleSceneFiles(root.Dir());
+    FrameTick = 100000;
+    CreateSceneController();
+    scene = qo_SceneCtrl;
+    scene->SceneLoading = 0;
+    scene->SceneMode = smSceneMap;
+    scene->MiniGameEndedAt = 0;
+    CreateOwnRole(500);
+    MiniGameResult = 0;
+  }
+  void TearDown() override {
+    FreeOwnRole();
+    FreeSceneController();
+    FrameTick = 0;
+  }
+  // An effect of the kind at the head of the queue, as the executor leaves it while its game runs.
+  TLir_Effect& HeadEffect(uint8_t kind, int32_t index = 0) {
+    TLir_Effect& effect = scene->AddEffect(nullptr);
+    effect.Kind = kind;
+    effect.Index = index;
+    return effect;
+  }
+  // One game of the kind played to the result, `after` ms after the previous end.
+  std::vector<std::string> Play(int32_t kind, int32_t result, uint32_t after) {
+    FrameTick += after;
+    scene->StartMiniGame(kind);
+    MiniGameResult = result;
+    messages.Sent();
+    scene->EndMiniGame();
+    return messages.Sent();
+  }
+  static bool HasType(const std::vector<std::string>& sent, int type) {
+    for (const std::string& m : sent) {
+      if (!m.empty() && static_cast<uint8_t>(m[0]) == type) return true;
+    }
+    return false;
+  }
+
+  SceneResourceRoot root;
+  SceneFakes fakes{SceneFakes::kShell | SceneFakes::kHud};
+  GameActors actors;
+  ScopedGlobal<TActorServices> actorSlot{ActorServices, &actors};
+  RecordedGames games;
+  ScopedGlobal<TMiniGameServices> gameSlot{MiniGameServices, &games};
+  own_role_test::QueuedMessages messages;
+  Tqo_SceneCtrl* scene = nullptr;
+};
+
+TEST_F(MiniGameTest, APracticeGameReportsItsResultAndFinishesTheEffect) {
+  HeadEffect(18);
+  scene->StartMiniGame(8);
+  EXPECT_EQ(scene->SceneMode, smMiniGame);
+  EXPECT_EQ(messages.Sent(), (std::vector<std::string>{ByteString({138, 15})}));
+  MiniGameResult = 12;
+  FrameTick += 30000;
+  scene->EndMiniGame();
+  const std::vector<std::string> sent = messages.Sent();
+  // The eagle result capped at 9 with result kind 7, no 138/19 for a practice effect, then (5, 1).
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0][0], 110);
+  EXPECT_EQ(sent[0].substr(5, 2), ByteString({7, 9}));
+  EXPECT_EQ(sent[1], ByteString({36, 5, 1}));
+  EXPECT_EQ(scene->SceneMode, smSceneMap);
+  EXPECT_EQ(scene->EffectCount, 0);
+  EXPECT_EQ(scene->MiniGameEndedAt, FrameTick);
+  EXPECT_EQ(games.calls, (std::vector<std::string>{"create 8 0 0", "free 8"}));
+}
+
+TEST_F(MiniGameTest, ALateOnlyResultWithinTenSecondsOfTheLastEndIsDropped) {
+  struct Case {
+    uint32_t after;
+    bool reported;
+  };
+  scene->MiniGameEndedAt = FrameTick;
+  for (const Case& c : {Case{9000, false}, Case{9999, false}, Case{10000, true}, Case{10000, true}}) {
+    HeadEffect(18);
+    const std::vector<std::string> sent = Play(8, 3, c.after);
+    EXPECT_EQ(HasType(sent, 110), c.reported) << c.after;
+    // The effect finishes and the free state goes out either way.
+    EXPECT_EQ(scene->EffectCount, 0) << c.after;
+    EXPECT_EQ(sent.back(), ByteString({36, 5, 1})) << c.after;
+  }
+}
+
+TEST_F(MiniGameTest, AGameEndedAfterTheQueueWasDroppedReportsNothing) {
+  scene->MiniGameEndedAt = 0;
+  const std::vector<std::string> sent = Play(2, 9, 20000);
+  EXPECT_FALSE(HasType(sent, 110));
+  EXPECT_EQ(scene->SceneMode, smSceneMap);
+  EXPECT_EQ(sent, (std::vector<std::string>{ByteString({138, 19}), ByteString({36, 5, 1})}));
+}
+
+TEST_F(MiniGameTest, AGameMastersPaperGameFiresTheWinEvent) {
+  actors.gm = true;
+  TLir_Effect& start = LayEffect(120, 7);
+  start.War.WinEventNo = 9;
+  start.War.LoseEventNo = 8;
+  LayEffect(10, 1).Code = 99;
+  LayEffect(11, 1).Code = 11;
+  LayEvent(9, {}, {10});
+  LayEvent(8, {}, {11});
+  scene->AddEffect(nullptr).Assign(start, 4);
+  Play(26, 0, 20000);
+  ASSERT_EQ(scene->EffectCount, 1);  // the head effect finished, the follow-up queued
+  EXPECT_EQ(scene->Effects[0]->Code, 99);
+}
+
+TEST_F(MiniGameTest, PetSharkGamesEndWithTheEndCodeOnly) {
+  HeadEffect(7);
+  scene->MiniGameEndedAt = 5;
+  for (int32_t kind : {57, 58, 59}) {
+    const std::vector<std::string> sent = Play(kind, 1, 20000);
+    EXPECT_EQ(sent, (std::vector<std::string>{ByteString({138, 19})})) << kind;
+    EXPECT_EQ(scene->EffectCount, 1) << kind;
+    EXPECT_EQ(scene->MiniGameEndedAt, 5u) << kind;
+  }
+}
+
+TEST_F(MiniGameTest, TheQuizGameKeepsTheSceneModeAndEndsWithTheSavedOne) {
+  HeadEffect(7);
+  scene->StartMiniGame(17);
+  EXPECT_EQ(scene->SceneMode, smSceneMap);
+  EXPECT_EQ(scene->SavedMode, smSceneMap);
+  scene->SceneMode = smTileMap;
+  scene->EndMiniGame();
+  EXPECT_EQ(scene->SceneMode, smSceneMap);
+  EXPECT_TRUE(games.calls.empty());
+}
+
+TEST_F(MiniGameTest, TableGamesStartAndEndWithoutTheGameCodes) {
+  const std::vector<std::string> sent = Play(36, 0, 20000);
+  EXPECT_FALSE(HasType(sent, 138));
+  EXPECT_EQ(sent, (std::vector<std::string>{ByteString({36, 5, 1})}));
+}
+
+TEST_F(MiniGameTest, AGameOfTheCommandWindowClosesWithoutAResult) {
+  HeadEffect(18);
+  scene->StartMiniGame(8);
+  messages.Sent();
+  games.commandFlag = true;
+  MiniGameResult = 9;
+  scene->EndMiniGame();
+  EXPECT_TRUE(messages.Sent().empty());
+  EXPECT_FALSE(games.commandFlag);
+  EXPECT_EQ(scene->EffectCount, 1);
+  EXPECT_EQ(games.calls.back(), "weather");
+}
+
+TEST_F(MiniGameTest, InputReachesOnlyTheGamesThatTakeIt) {
+  struct Case {
+    int32_t kind;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {2, {"down 2"}},
+      {15, {"down 15", "move 15", "up 15", "key 15", "editor 13", "keyup 15"}},
+      {27, {"key 27", "editor 13", "keyup 27"}},
+      {57, {"move 57"}},
+      {10, {}},
+  };
+  for (const Case& c : cases) {
+    scene->MiniGameKind = c.kind;
+    games.calls.clear();
+    scene->MiniGameMouseDown(mbRight, 0, 1, 1);  // only the left button counts
+    scene->MiniGameMouseDown(mbLeft, 0, 1, 1);
+    scene->MiniGameMouseMove(0, 2, 2);
+    scene->MiniGameMouseUp(mbLeft, 3, 3);
+    scene->KeyDown(13, 0);
+    scene->KeyUp(13, 0);
+    EXPECT_EQ(games.calls, c.calls) << c.kind;
+  }
+  scene->MiniGameKind = 9;
+  games.calls.clear();
+  scene->KeyDown(45, ssCtrl | ssAlt | ssShift);
+  EXPECT_EQ(games.calls, (std::vector<std::string>{"needle"}));
+}
+
+}  // namespace
