@@ -23,6 +23,7 @@
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
 #include "scene/particle_system.h"
+#include "scene/scene_hunters.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
 #include "scene/weather.h"
@@ -91,6 +92,7 @@ class TSceneCtrlServices : public TSceneServices {
   bool IsSceneCellBlocked(int32_t row, int32_t column) override {
     return VO_SceneHandle != nullptr && VO_SceneHandle->IsCellBlocked(row, column);
   }
+  bool IsTileFlagged(int32_t x, int32_t y) override { return Lir_Draw != nullptr && Lir_Draw->IsTileFlagged(x, y) != 0; }
   // The tile map draws onto its canvas: without one (no display yet) it draws nothing.
   static bool TileMapDrawable() { return Lir_Draw != nullptr && Lir_Draw->Canvas != nullptr; }
   void DrawTileGround(int32_t viewX, int32_t viewY, std::vector<TMapPiece>& pieces) override {
@@ -328,6 +330,7 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   VO_SceneHandle = sceneHandleOwner.get();
   CreateSceneActors(kPersonCapacity);
   CreateMapView();
+  CreateSceneHunters();
   mapObjectsOwner = std::make_unique<TLir_objArray>();
   Lir_objArray = mapObjectsOwner.get();
   eventPackOwner = std::make_unique<TLir_EventPack>();
@@ -341,6 +344,7 @@ void Tqo_SceneCtrl::FreeSceneObjects() {
   if (const std::string state = SceneActorsStateText(); !state.empty()) WriteStateFile(state);
   Lir_objArray = nullptr;
   mapObjectsOwner.reset();
+  FreeSceneHunters();
   FreeMapView();
   FreeSceneActors();
   VO_SceneHandle = nullptr;
@@ -509,6 +513,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
   }
   MusicKind = music;
   if (Lir_Draw != nullptr) Lir_Draw->FreeTextures();
+  ClearSceneHunters();
   if (mode == smTileMap && (n == 9902 || n == 9903)) {
     EnterTestScene(n);
     return;
@@ -522,6 +527,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
     if (LandZone != 0) InHouse = 0;
     Lir_objArray->LoadMapObjects(n);
   }
+  BuildSceneHunters();
   if (mode != smHall && ActorServices != nullptr) ActorServices->ReloadSceneActors();
   if (ActorServices != nullptr) ActorServices->ApplyCommandMark();
   ApplySceneWeather(n);

@@ -16,6 +16,7 @@
 #include "scene/particle_system.h"
 #include "scene/tile_map.h"
 #include "scene/scene_ctrl.h"
+#include "scene/scene_hunters.h"
 #include "ui/actor_services.h"
 #include "ui/battle_services.h"
 #include "ui/cursor.h"
@@ -166,6 +167,7 @@ void Tqo_SceneCtrl::Tick() {
     case smHall:
     case smHouse:
       UpdateSceneActors();
+      UpdateSceneHunters();
       if (GrowthServices != nullptr) GrowthServices->StepSkillModel();
       if (WorldObjectServices != nullptr) WorldObjectServices->StepAmmunition();
       if (GrowthServices != nullptr) GrowthServices->StepGoldStove();

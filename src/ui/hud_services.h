@@ -128,6 +128,8 @@ class THudServices {
   virtual bool ChatMuted() { return false; }
   // Tqo_BirdButton.SetHasMail; `clearStillPicture` also clears its still-picture flag.
   virtual void SetHasMail(bool /*flag*/, bool /*clearStillPicture*/) {}
+  // --- Hunters: Tqo_ControlForm.IsCounterModeScene (hunters take the counter figures there).
+  virtual bool IsCounterModeScene() { return false; }
 };
 
 // Set once the heads-up display's objects are made; null before.

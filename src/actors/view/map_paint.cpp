@@ -43,6 +43,7 @@ uint32_t ModesOf(TSceneObjectKind kind) {
     case TSceneObjectKind::Body:
       return kMapModes;
     case TSceneObjectKind::Npc:
+    case TSceneObjectKind::Hunter:
     case TSceneObjectKind::PlacedObject:
       return kOpenMapModes;
     case TSceneObjectKind::Horse:
@@ -128,6 +129,7 @@ void Tqo_MapCtrl::AddPersons() {
 void Tqo_MapCtrl::AddGroundItemsAndRemains() {
   if (MapPaintHooks.addGroundItems) MapPaintHooks.addGroundItems(ViewX, ViewY);
   if (MapPaintHooks.addRemains) MapPaintHooks.addRemains(ViewX, ViewY);
+  if (MapPaintHooks.addHunters) MapPaintHooks.addHunters(ViewX, ViewY);
 }
 
 void Tqo_MapCtrl::DrawEntry(const TDrawEntry& entry, int32_t mode, bool remainsOnTop, bool ctrlHeld,

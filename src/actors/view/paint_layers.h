@@ -26,6 +26,8 @@ struct TMapPaintHooks {
   // The managers' entries of the frame's draw list: the ground items and the remains in view.
   TViewLayer addGroundItems;
   TViewLayer addRemains;
+  // The hunters in view.
+  TViewLayer addHunters;
   // One entry of the list that is not a person (ground item, remains, cart, horse, pet, child, NPC...),
   // in its sorted place; only the classes the scene mode draws reach it. The Ctrl pass and the
   // remains-on-top pass call it again for their entries.
