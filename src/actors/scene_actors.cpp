@@ -150,6 +150,7 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
     if (qo_GdItemManager != nullptr) qo_GdItemManager->EndPendingDrop(item, valueWord, uses);
   };
   InstallGroundPaintHooks();
+  InstallHorsePaintHooks();
   InstallOwnTooltipFacts();
   OwnPersonLink = &ownPersonLink;
   servicesOwner = std::make_unique<TPersonWalkServices>();
@@ -186,6 +187,7 @@ void FreeSceneActors() {
   servicesOwner.reset();
   ActorHooks.continuePendingWalk = nullptr;
   ClearPersonPaintHooks();
+  RemoveHorsePaintHooks();
   RemoveGroundPaintHooks();
   RemoveOwnTooltipFacts();
   OwnRoleUseHooks.addOwnDropPlaceholder = nullptr;
