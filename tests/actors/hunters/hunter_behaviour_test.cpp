@@ -279,3 +279,69 @@ TEST_F(HunterTest, ChaseWaypointsFollowTheWalkGridAndKeepTheOldOneWithoutAWay) {
 }
 
 }  // namespace
+
+namespace {
+
+class HunterCounterHud : public RecordingHud {
+ public:
+  bool IsCounterModeScene() override { return counterMode; }
+  bool counterMode = false;
+};
+
+TEST_F(HunterTest, TheManagerBuildsTheScenesHuntersFromTheEntriesByMode) {
+  HunterCounterHud hud;
+  ScopedGlobal<THudServices> hudSlot{HudServices, &hud};
+  HunterHooks.definitionOf = [](uint16_t npcId, THunterDefinition& definition) {
+    definition.figure = static_cast<uint16_t>(npcId == 55001 ? 1234 : 41007);
+    definition.school = 53;
+    return npcId != 9;
+  };
+  const std::vector<THunterEntry> entries{
+      {.objectNo = 5, .npcId = 55001, .name = "a", .x = 2, .y = 3, .facing = 6},
+      {.objectNo = 6, .npcId = 7, .name = "b", .x = 4, .y = 5, .endStamp = {0, 0, 0, 4, 0}},
+      {.objectNo = 8, .npcId = 9, .name = "c", .x = 1, .y = 1, .startStamp = {0, 0, 0, 3, 0}, .endStamp = {0, 0, 0, 3, 0}},
+  };
+  struct Build {
+    int32_t mode;
+    int32_t count;
+    int32_t unit;
+  };
+  for (const Build b : {Build{smTileMap, 3, 48}, Build{smSceneMap, 3, 20}, Build{smHall, 0, 0}, Build{smHouse, 0, 0}}) {
+    SCOPED_TRACE(b.mode);
+    scene.mode = b.mode;
+    scene.period = 4;
+    hud.counterMode = true;
+    manager.Clear();
+    manager.BuildFromEvents(entries);
+    ASSERT_EQ(manager.Count(), b.count);
+    if (b.count == 0) continue;
+    const Tqo_Hunter& first = *manager.GetHunter(0);
+    EXPECT_EQ(first.X, 2 * b.unit);
+    EXPECT_EQ(first.HomeY, 3 * b.unit);
+    EXPECT_EQ(first.Facing, 6);
+    EXPECT_EQ(first.ObjectNo, 5);
+    EXPECT_EQ(first.AlternateFigure, 1234) << "NPC ids 55001..55004 keep their figure";
+    EXPECT_EQ(manager.GetHunter(1)->AlternateFigure, 41007) << "figures of family 41 are kept";
+    EXPECT_EQ(manager.GetHunter(1)->School, 53);
+    EXPECT_EQ(manager.GetHunter(2)->School, 0) << "an id without a definition";
+    EXPECT_EQ(manager.GetHunter(2)->Visible, 0) << "shown only in period 3";
+    EXPECT_EQ(manager.IndexOfNumber(2), 2);
+    EXPECT_EQ(manager.IndexOfNumber(3), -1);
+    EXPECT_EQ(manager.GetHunter(-1), nullptr);
+    EXPECT_EQ(manager.GetHunter(3), nullptr);
+  }
+  scene.mode = smTileMap;
+  hud.counterMode = true;
+  manager.Clear();
+  HunterHooks.definitionOf = [](uint16_t, THunterDefinition& definition) {
+    definition.figure = 20001;
+    return true;
+  };
+  manager.BuildFromEvents({{.npcId = 7}});
+  const int32_t alternate = manager.GetHunter(0)->AlternateFigure;
+  EXPECT_TRUE(alternate >= 10664 && alternate <= 10667) << "counter scenes give the counter figures";
+  manager.ApplyServerState(44, 1, kOwnId);
+  EXPECT_EQ(manager.GetHunter(0)->State, kHunterResting) << "a number no hunter has is ignored";
+}
+
+}  // namespace
