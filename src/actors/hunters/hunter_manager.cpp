@@ -114,8 +114,9 @@ void Tqo_HunterManager::ApplyServerState(int32_t number, uint8_t code, int32_t p
 void Tqo_HunterManager::UpdateAll() {
   const int32_t mode = HunterSceneMode();
   if (mode == smHall || mode == smHouse) return;
-  for (const auto& hunter : slots_) {
-    if (hunter != nullptr) Guarded([&] { hunter->Update(); });
+  // By index: a hunter's event may rebuild the scene's hunters, and the loop then ends at the new count.
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    if (Tqo_Hunter* hunter = slots_[i].get()) Guarded([hunter] { hunter->Update(); });
   }
 }
 
