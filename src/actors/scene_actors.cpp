@@ -152,6 +152,7 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   };
   InstallGroundPaintHooks();
   CreateNpcManager();
+  InstallHorsePaintHooks();
   InstallOwnTooltipFacts();
   OwnPersonLink = &ownPersonLink;
   servicesOwner = std::make_unique<TPersonWalkServices>();
@@ -189,6 +190,7 @@ void FreeSceneActors() {
   ActorHooks.continuePendingWalk = nullptr;
   ClearPersonPaintHooks();
   FreeNpcManager();
+  RemoveHorsePaintHooks();
   RemoveGroundPaintHooks();
   RemoveOwnTooltipFacts();
   OwnRoleUseHooks.addOwnDropPlaceholder = nullptr;

@@ -83,8 +83,6 @@ void Tqo_StageCtrl::HandleDiceStart(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleDiceResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLockList(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMonthFee(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleHunterStates(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleHuntersChase(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryPurchase(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryDraw(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryChatLine(std::string& /*body*/) {}

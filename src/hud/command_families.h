@@ -178,7 +178,8 @@ class TCommandFamilyWorld {
   virtual void ClearSpecialAction() {}
   // The battle request: the scene fills the director's pending request and message 48 goes out.
   virtual void RequestBattle(int32_t targetId, const TBattleKind& kind, int32_t group);
-  virtual void HunterFight() {}
+  // The fight pick on the hunter under the pointer (Tqo_Hunter.DoSelect with the pointer's kind).
+  virtual void HunterFight();
   virtual void AskText(const std::string& prompt, TTextAnswer answer);
   // A new text box with history (TDox_TextInputForm) of the kind asks.
   virtual void AskHistoryText(int32_t /*kind*/, const std::string& /*prompt*/, TTextAnswer /*answer*/) {}

@@ -1,6 +1,7 @@
 // The live world of the command families: the own character, the persons, the scene and the pointer as
 // the running client holds them, and the shared dialogs: the defaults of the families' world.
 #include "actors/followers/group.h"
+#include "actors/hunters/hunter.h"
 #include "actors/own/own_role.h"
 #include "actors/qo_man.h"
 #include "common/random_numbers.h"
@@ -192,6 +193,11 @@ int32_t TCommandFamilyWorld::PointerY() {
   return qo_MenuHandler != nullptr ? qo_MenuHandler->mouseY : 0;
 }
 
+void TCommandFamilyWorld::HunterFight() {
+  TObject* hover = qo_MenuHandler != nullptr ? qo_MenuHandler->Hover() : nullptr;
+  if (IsSceneKind(hover, TSceneObjectKind::Hunter)) static_cast<Tqo_Hunter*>(hover)->DoSelect(CursorKind());
+}
+
 TCommandTarget TCommandFamilyWorld::HoverTarget() {
   TCommandTarget target;
   TSceneObject* object = qo_MenuHandler != nullptr ? AsSceneObject(qo_MenuHandler->Hover()) : nullptr;
@@ -204,6 +210,9 @@ TCommandTarget TCommandFamilyWorld::HoverTarget() {
     case TSceneObjectKind::Npc:
       target.kind = TTargetKind::Npc;
       target.npc.id = object->Id();
+      break;
+    case TSceneObjectKind::Hunter:
+      target.kind = TTargetKind::Hunter;
       break;
     default:
       break;

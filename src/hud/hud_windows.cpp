@@ -107,6 +107,10 @@ void THudWindows::PostTickerNotice(const std::string& text, int32_t colour) {
     qo_NoteForm->PostTickerNotice(text, static_cast<uint8_t>(colour >= 0 && colour <= 5 ? colour : 0));
 }
 
+bool THudWindows::IsCounterModeScene() {
+  return qo_ControlForm != nullptr && qo_ControlForm->IsCounterModeScene();
+}
+
 void THudWindows::AddChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks) {
   if (qo_NoteForm != nullptr) qo_NoteForm->AddChatLine(text, kind, value, checkLinks);
 }

@@ -24,6 +24,7 @@
 #include "scene/map_objects.h"
 #include "scene/npc_scene_link.h"
 #include "scene/particle_system.h"
+#include "scene/scene_hunters.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
 #include "scene/weather.h"
@@ -113,6 +114,7 @@ class TSceneCtrlServices : public TSceneServices {
   bool IsSceneCellBlocked(int32_t row, int32_t column) override {
     return VO_SceneHandle != nullptr && VO_SceneHandle->IsCellBlocked(row, column);
   }
+  bool IsTileFlagged(int32_t x, int32_t y) override { return Lir_Draw != nullptr && Lir_Draw->IsTileFlagged(x, y) != 0; }
   // The tile map draws onto its canvas: without one (no display yet) it draws nothing.
   static bool TileMapDrawable() { return Lir_Draw != nullptr && Lir_Draw->Canvas != nullptr; }
   void DrawTileGround(int32_t viewX, int32_t viewY, std::vector<TMapPiece>& pieces) override {
@@ -351,6 +353,7 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   CreateSceneActors(kPersonCapacity);
   CreateMapView();
   InstallNpcSceneLink();
+  CreateSceneHunters();
   mapObjectsOwner = std::make_unique<TLir_objArray>();
   Lir_objArray = mapObjectsOwner.get();
   eventPackOwner = std::make_unique<TLir_EventPack>();
@@ -365,6 +368,7 @@ void Tqo_SceneCtrl::FreeSceneObjects() {
   Lir_objArray = nullptr;
   mapObjectsOwner.reset();
   RemoveNpcSceneLink();
+  FreeSceneHunters();
   FreeMapView();
   FreeSceneActors();
   VO_SceneHandle = nullptr;
@@ -534,6 +538,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
   MusicKind = music;
   if (Lir_Draw != nullptr) Lir_Draw->FreeTextures();
   ClearSceneNpcs();
+  ClearSceneHunters();
   if (mode == smTileMap && (n == 9902 || n == 9903)) {
     EnterTestScene(n);
     return;
@@ -548,6 +553,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
     Lir_objArray->LoadMapObjects(n);
   }
   if (mode != smHall) BuildSceneNpcs();
+  BuildSceneHunters();
   if (mode != smHall && ActorServices != nullptr) ActorServices->ReloadSceneActors();
   if (ActorServices != nullptr) ActorServices->ApplyCommandMark();
   ApplySceneWeather(n);

@@ -17,6 +17,7 @@
 #include "scene/particle_system.h"
 #include "scene/tile_map.h"
 #include "scene/scene_ctrl.h"
+#include "scene/scene_hunters.h"
 #include "ui/actor_services.h"
 #include "ui/battle_services.h"
 #include "ui/cursor.h"
@@ -167,6 +168,7 @@ void Tqo_SceneCtrl::Tick() {
     case smHall:
     case smHouse:
       UpdateSceneActors();
+      UpdateSceneHunters();
       if (GrowthServices != nullptr) GrowthServices->StepSkillModel();
       if (WorldObjectServices != nullptr) WorldObjectServices->StepAmmunition();
       if (GrowthServices != nullptr) GrowthServices->StepGoldStove();

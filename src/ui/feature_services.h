@@ -115,6 +115,8 @@ class TGrowthServices {
   virtual void OpenGoldStove(int32_t /*state*/, int32_t /*value*/) {}
   virtual uint16_t StoveValueOf(int32_t /*itemValue*/) { return 0; }
   virtual bool CloseGoldStove() { return false; }  // true when it was open
+  // --- Hunters: the advanced-skill object's quick-encounter switch.
+  virtual bool QuickEncounterOn() { return false; }
 };
 extern TGrowthServices* GrowthServices;
 
@@ -386,6 +388,8 @@ class TSeaServices {
   virtual bool OwnShipShown() { return false; }
   virtual void DrawShipsAfterList() {}
   virtual void DrawShipOverlay(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // --- Hunters: the sea-scene manager exists and its current ship record is of kind 7.
+  virtual bool CurrentShipIsKind7() { return false; }
 };
 extern TSeaServices* SeaServices;
 

@@ -141,6 +141,8 @@ class THudServices {
   virtual void SetTextInputLimit(int32_t /*bytes*/) {}
   virtual void SetCommandPendingTarget(int32_t /*value*/) {}
   // --- end stage answers
+  // --- Hunters: Tqo_ControlForm.IsCounterModeScene (hunters take the counter figures there).
+  virtual bool IsCounterModeScene() { return false; }
 };
 
 // Set once the heads-up display's objects are made; null before.

@@ -36,6 +36,9 @@ class TItemServices {
   virtual bool SelectedItemVariant(uint16_t& /*item*/, uint16_t& /*valueWord*/, uint8_t& /*uses*/) {
     return false;
   }
+  // --- Horses: the horse command window (Tqo_HorseNameForm: rename or give up the own horse), made on
+  // first use and shown.
+  virtual void OpenHorseNameWindow() {}
 };
 
 // Set by the item subsystem once the item table, the inventory window and the item description exist;

@@ -25,6 +25,7 @@ enum class TSceneObjectKind {
   Boat,           // TDox_Boat (sea)
   PlacedObject,   // TDox_ItemNpc (world objects)
   SeaFacility,    // Tmav_SeaZoneEqu (sea)
+  Hunter,         // Tqo_Hunter (actors)
 };
 
 class TSceneObject : public TObject {

@@ -130,6 +130,8 @@ class TSceneServices {
   // Guild headquarters and houses: the drawer of the current mode's ground and placed pieces.
   virtual void DrawRoomGround(int32_t /*viewX*/, int32_t /*viewY*/, std::vector<TMapPiece>& pieces) { pieces.clear(); }
   virtual void DrawRoomPiece(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) {}
+  // --- Hunters: the tile map's flag mask at a pixel (TLir_Draw.IsTileFlagged).
+  virtual bool IsTileFlagged(int32_t /*x*/, int32_t /*y*/) { return false; }
 };
 
 // Set by the scene controller while it exists (the world stage); null otherwise.

@@ -501,6 +501,7 @@ void Tqo_MenuHandler::LeftPressOnScene(TShiftState shift, int32_t x, int32_t y) 
       object->Click(shift, x, y);
       break;
     case TSceneObjectKind::Child:
+    case TSceneObjectKind::Hunter:  // hunters have no hit test
       break;
   }
 }

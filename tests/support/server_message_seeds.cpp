@@ -146,6 +146,15 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("mail_box_full", 63, Long(9) + Bytes({255}));
   add("mail_sender_zero", 63, Long(0) + Bytes({0}));
   add("mail_cut_short", 63, Bytes({9, 0}));
+  // 161: hunter states (number, code, 32-bit person id) for every code, the own id and an id above
+  // 65,535, a record cut short, empty; 162: hunters chasing the own person, one number cut short.
+  add("hunter_states", 161,
+      Bytes({0, 0, 1}) + Long(kSeedLoginId) + Bytes({1, 0, 2}) + Long(0x10014) + Bytes({2, 0, 0}) + Long(0) +
+          Bytes({3, 0, 3}) + Long(0) + Bytes({4, 0, 4}) + Long(0) + Bytes({0xFF, 0xFF, 9}) + Long(1));
+  add("hunter_states_cut_short", 161, Bytes({0, 0, 1}) + Long(kSeedLoginId) + Bytes({1, 0, 1, 5}));
+  add("hunter_states_empty", 161, "");
+  add("hunters_chase", 162, Bytes({0, 0, 1, 0, 0xF4, 1}));
+  add("hunters_chase_cut_short", 162, Bytes({0, 0, 1}));
   // Bodies cut inside a field, counts or lengths past the body, and empty bodies of the types above.
   add("login_marker_past_body", 1, '\x01' + kSeedChallenge + Bytes({0x40, 0x61, 0x62}));
   add("login_cut_in_login_id", 1, LoginReply(kLoginMarkerReady, ShortText("") + Bytes({1, 2, 3, 4, 5, 6, 7, 42, 0})));

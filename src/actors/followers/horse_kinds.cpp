@@ -1,4 +1,4 @@
-// The horse kind table (names, stamina and figures of the six kinds) and the horse's kind and ridden state.
+// The horse kind table (names, stamina, figures and life spans of the six kinds) and the horse's kind.
 #include <cstdint>
 #include <string>
 
@@ -11,13 +11,15 @@ namespace {
 struct THorseKind {
   int32_t stamina;
   int32_t figure;
+  int32_t lifeSpan;
 };
 
 // Kinds 0..5; another kind is out of the table's range.
 const THorseKind& HorseKindOf(int32_t kind) {
-  static constexpr THorseKind kKinds[] = {{1400, 20581}, {800, 20582},  {1000, 20583},
-                                          {1200, 20584}, {1400, 20585}, {1600, 20586}};
-  if (kind < 0 || kind > 5) throw ERangeError();
+  static constexpr THorseKind kKinds[] = {{1400, 20581, 34560}, {800, 20582, 51840},
+                                          {1000, 20583, 69120}, {1200, 20584, 86400},
+                                          {1400, 20585, 20000000}, {1600, 20586, 103680}};
+  if (!IsHorseKind(kind)) throw ERangeError();
   return kKinds[kind];
 }
 
@@ -40,13 +42,21 @@ const std::string& HorseKindName(int32_t kind) {
 
 }  // namespace
 
+bool IsHorseKind(int32_t kind) {
+  return kind >= 0 && kind <= 5;
+}
+
 std::string HorseKindNameOf(int32_t kind) {
-  if (kind < 0 || kind > 5) return {};
+  if (!IsHorseKind(kind)) return {};
   return HorseKindName(kind);
 }
 
 int32_t HorseFigureOfKind(int32_t kind) {
-  return kind >= 0 && kind <= 5 ? HorseKindOf(kind).figure : 0;
+  return IsHorseKind(kind) ? HorseKindOf(kind).figure : 0;
+}
+
+int32_t HorseLifeSpanOfKind(int32_t kind) {
+  return IsHorseKind(kind) ? HorseKindOf(kind).lifeSpan : 0;
 }
 
 void Tqo_Horse::SetKind(int32_t kind) {
@@ -56,5 +66,3 @@ void Tqo_Horse::SetKind(int32_t kind) {
   Stamina = MaxStamina = row.stamina;
   Figure = row.figure;
 }
-
-void Tqo_Horse::SetRidden() { State = kHorseRidden; }

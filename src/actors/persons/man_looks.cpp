@@ -209,6 +209,8 @@ void Tqo_Man::RemoveFourthCart() { FourthCart.reset(); }
 
 void Tqo_Man::SetHorse(int32_t kind) {
   RemoveHorse();
+  // A kind outside the horse kind table means no horse.
+  if (!IsHorseKind(kind)) return;
   auto horse = std::make_unique<Tqo_Horse>(*this);
   horse->SetKind(kind);
   if (RidesSecondHorseRow(GetProfession())) horse->Figure += 6;

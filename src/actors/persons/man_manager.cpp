@@ -236,7 +236,7 @@ Tqo_Man* Tqo_ManManager::EnterScene(int32_t x, int32_t y) {
   own->SkillEffectVariant = SavedSkillEffect.variant;
   own->SkillEffectDuration = SavedSkillEffect.duration;
   own->SkillEffectRunning = static_cast<uint8_t>(SavedSkillEffect.running);
-  if (CarriedHorse.carried != 0) {
+  if (CarriedHorse.carried != 0 && IsHorseKind(CarriedHorse.kind)) {
     own->SetHorse(CarriedHorse.kind);
     Tqo_Horse& horse = *own->Horse;
     horse.Name = CarriedHorse.name.str();

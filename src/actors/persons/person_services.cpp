@@ -89,6 +89,11 @@ int32_t TPersonServices::OwnActionState() {
   return own != nullptr ? own->ActivityState : 0;
 }
 
+void TPersonServices::TryMountHorse() {
+  Tqo_Man* own = Own();
+  if (own != nullptr && own->Horse) own->Horse->TryMount();
+}
+
 void TPersonServices::RememberRide() {
   const Tqo_Man* own = Own();
   if (own == nullptr || !own->Horse || qo_ManManager == nullptr) return;

@@ -25,6 +25,8 @@ class TPersonServices : public TMapViewServices {
   void CreateOwnPerson(int32_t x, int32_t y, uint8_t facing, uint16_t scene) override;
   int32_t OwnActionState() override;
   void RememberRide() override;
+  // The own horse called back after a battle (Tqo_Horse.TryMount).
+  void TryMountHorse() override;
   bool LeapFlag() override;
   void SetLeapFlag() override;
   void LeapTo(int32_t mapX, int32_t mapY) override;

@@ -43,6 +43,7 @@ uint32_t ModesOf(TSceneObjectKind kind) {
     case TSceneObjectKind::Body:
       return kMapModes;
     case TSceneObjectKind::Npc:
+    case TSceneObjectKind::Hunter:
     case TSceneObjectKind::PlacedObject:
       return kOpenMapModes;
     case TSceneObjectKind::Horse:
@@ -126,7 +127,9 @@ void Tqo_MapCtrl::AddPersons() {
 }
 
 void Tqo_MapCtrl::AddGroundItemsAndRemains() {
+  // NPCs and hunters enter after the persons, before the ground items.
   if (MapPaintHooks.addNpcs) MapPaintHooks.addNpcs(ViewX, ViewY);
+  if (MapPaintHooks.addHunters) MapPaintHooks.addHunters(ViewX, ViewY);
   if (MapPaintHooks.addGroundItems) MapPaintHooks.addGroundItems(ViewX, ViewY);
   if (MapPaintHooks.addRemains) MapPaintHooks.addRemains(ViewX, ViewY);
 }

@@ -28,6 +28,8 @@ struct TMapPaintHooks {
   TViewLayer addRemains;
   // The NPCs in view (entered after the persons, before the ground items).
   TViewLayer addNpcs;
+  // The hunters in view.
+  TViewLayer addHunters;
   // One entry of the list that is not a person (ground item, remains, cart, horse, pet, child, NPC...),
   // in its sorted place; only the classes the scene mode draws reach it. The Ctrl pass and the
   // remains-on-top pass call it again for their entries.

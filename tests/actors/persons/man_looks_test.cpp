@@ -314,8 +314,8 @@ TEST_F(ManLooksTest, HorseFigureByBodyModelAndRiding) {
   EXPECT_EQ(other->Speed, 260);
   other->Mount();
   EXPECT_EQ(other->Riding, 0);
-  EXPECT_THROW(other->SetHorse(6), ERangeError);
-  EXPECT_EQ(other->Horse, nullptr);
+  other->SetHorse(6);
+  EXPECT_EQ(other->Horse, nullptr) << "a kind outside the table gives no horse";
 }
 
 TEST_F(ManLooksTest, DismountStopsTheHorseAndWalksOnFoot) {
