@@ -101,6 +101,7 @@ TEST_F(GroupTest, AMemberLeavingKeepsTheOrderAndTheLeaderLeavingDissolvesTheTeam
 TEST_F(GroupTest, PersonsRemovedFromTheSceneLeaveNoTeamThatReachesThem) {
   Tqo_Group& team = TeamOf(10, {11, 12});
   world.Person(10).Speed = 300;
+  world.Person(11).Speed = 400;
   world.Person(12).Speed = 120;
   world.persons->RemoveMan(12);
   EXPECT_EQ(team.MemberCount, 1);
