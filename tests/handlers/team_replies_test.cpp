@@ -71,7 +71,10 @@ class TeamRecordingActors : public TPersonWalkServices {
 
 class TeamRepliesTest : public ::testing::Test {
  public:
-  void SetUp() override { StartWorld(); }
+  void SetUp() override {
+    h.stage->LeaveStage();  // the login stage: the message sender exists
+    StartWorld();
+  }
   void TearDown() override { EndWorld(); }
   void StartWorld() {
     savedHud_ = HudServices;
@@ -194,17 +197,21 @@ TEST_F(TeamRepliesTest, EachTeamMessageChangesThePartyAndTheTeamAsItSays) {
       Send(c.type, c.body);
     }
     EXPECT_EQ(Tigers() != nullptr, c.partyKept);
-    if (Tigers() != nullptr) EXPECT_EQ(Tigers()->MemberCount, c.partyMembers);
+    if (Tigers() != nullptr) {
+      EXPECT_EQ(Tigers()->MemberCount, c.partyMembers);
+    }
     EXPECT_EQ(PartyIdOf(kTeamMember), c.memberPartyId);
     EXPECT_EQ(TigerTeam() != nullptr, c.teamKept);
-    if (TigerTeam() != nullptr) EXPECT_EQ(TigerTeam()->MemberCount, c.teamMembers);
+    if (TigerTeam() != nullptr) {
+      EXPECT_EQ(TigerTeam()->MemberCount, c.teamMembers);
+    }
     EXPECT_EQ(own->Team != nullptr, c.ownInTeam);
     EXPECT_EQ(qo_GroupManager->OwnTeam != nullptr, c.ownInTeam);
     EXPECT_EQ(qo_ManManager->FindMan(kTeamMember)->Team != nullptr, c.memberInTeam);
     if (std::string(c.notice).empty()) {
       EXPECT_TRUE(hud.notices.empty()) << ::testing::PrintToString(hud.notices);
     } else {
-      EXPECT_EQ(hud.notices, std::vector<std::string>{GB(c.notice)});
+      EXPECT_EQ(hud.notices, std::vector<std::string>{Utf8ToGb(c.notice)});
     }
   }
 }
