@@ -160,41 +160,49 @@ TFormationOffset Tqo_Group::ArrivalOffset(int32_t index) {
   return index >= 0 && index < kMaxMembers ? kArrivalOffsets[index] : TFormationOffset{};
 }
 
-void Tqo_Group::WalkFormation(int32_t x, int32_t y) {
-  Tqo_Man* leader = Leader();
+namespace {
+
+// The leader walks to the point and `prepare` runs; each member's place is the leader's walk target
+// plus its offset of the table of `tableMode` (below 0 it is 0), then `fit` moves it; message 46
+// carries the places.
+template <typename TPrepare, typename TFit>
+void WalkInFormation(const Tqo_Group& team, int32_t x, int32_t y, int32_t tableMode, TPrepare prepare, TFit fit) {
+  Tqo_Man* leader = team.Leader();
   if (leader == nullptr) return;
   leader->WalkTo(x, y);
-  const int32_t mode = CurrentSceneMode();
-  if (qo_MapCtrl != nullptr) qo_MapCtrl->BuildOccupancyGrid();
-  const int32_t count = std::clamp(MemberCount, 0, kMaxMembers);
+  prepare();
+  const int32_t count = std::clamp(team.MemberCount, 0, Tqo_Group::kMaxMembers);
   std::vector<Tqo_MsgSender::TPersonPlace> places;
   for (int32_t i = 0; i < count; ++i) {
-    const TFormationOffset offset = FormationOffset(mode, count, leader->Facing, i);
+    const TFormationOffset offset = Tqo_Group::FormationOffset(tableMode, count, leader->Facing, i);
     uint16_t px = WireCoordinate(leader->TargetX + offset.dx);
     uint16_t py = WireCoordinate(leader->TargetY + offset.dy);
-    if (qo_MapCtrl != nullptr) qo_MapCtrl->TakeFreeCell(px, py, kFormationRings);
-    places.push_back({static_cast<uint32_t>(MemberIds[static_cast<size_t>(i)]), px, py});
+    fit(px, py, *leader);
+    places.push_back({static_cast<uint32_t>(team.MemberIds[static_cast<size_t>(i)]), px, py});
   }
   if (qo_MsgSender != nullptr) qo_MsgSender->SendGroupWalk(places);
 }
 
+}  // namespace
+
+void Tqo_Group::WalkFormation(int32_t x, int32_t y) {
+  WalkInFormation(
+      *this, x, y, CurrentSceneMode(),
+      [] {
+        if (qo_MapCtrl != nullptr) qo_MapCtrl->BuildOccupancyGrid();
+      },
+      [](uint16_t& px, uint16_t& py, const Tqo_Man&) {
+        if (qo_MapCtrl != nullptr) qo_MapCtrl->TakeFreeCell(px, py, kFormationRings);
+      });
+}
+
 void Tqo_Group::WalkFormationInHouse(int32_t x, int32_t y) {
-  Tqo_Man* leader = Leader();
-  if (leader == nullptr) return;
-  leader->WalkTo(x, y);
-  const int32_t count = std::clamp(MemberCount, 0, kMaxMembers);
-  const uint16_t referenceX = WireCoordinate(leader->TargetX);
-  const uint16_t referenceY = WireCoordinate(leader->TargetY);
-  std::vector<Tqo_MsgSender::TPersonPlace> places;
-  for (int32_t i = 0; i < count; ++i) {
-    const TFormationOffset offset = FormationOffset(smSceneMap, count, leader->Facing, i);
-    uint16_t px = WireCoordinate(leader->TargetX + offset.dx);
-    uint16_t py = WireCoordinate(leader->TargetY + offset.dy);
+  WalkInFormation(*this, x, y, smSceneMap, [] {}, [](uint16_t& px, uint16_t& py, const Tqo_Man& leader) {
     // Whether the place could be fitted makes no difference: it is sent as it stands.
-    if (qo_MapCtrl != nullptr) qo_MapCtrl->FitToRoomGrid(px, py, referenceX, referenceY);
-    places.push_back({static_cast<uint32_t>(MemberIds[static_cast<size_t>(i)]), px, py});
-  }
-  if (qo_MsgSender != nullptr) qo_MsgSender->SendGroupWalk(places);
+    if (qo_MapCtrl != nullptr) {
+      qo_MapCtrl->FitToRoomGrid(px, py, WireCoordinate(leader.TargetX), WireCoordinate(leader.TargetY));
+    }
+  });
 }
 
 namespace {
