@@ -397,8 +397,19 @@ TEST_F(TeamRepliesTest, TheOwnLeaderSendsFormationGatherAndSceneChangePlaces) {
   const std::string walk = HexBytes(queued[0]);
   ASSERT_EQ(walk.size(), 1u + 2 * 8);
   EXPECT_EQ(walk[0], '\x2E');
-  EXPECT_EQ(walk.substr(1, 4), TeamLong(kTeamMember));
-  EXPECT_EQ(walk.substr(9, 4), TeamLong(kTeamOther));
+  // Walking up (facing 0) on the tile map, two members stand 38 pixels behind, 22 to each side.
+  EXPECT_EQ(own->Facing, 0);
+  EXPECT_EQ(walk.substr(1), TeamLong(kTeamMember) + TeamWord(78) + TeamWord(78) + TeamLong(kTeamOther) +
+                                TeamWord(122) + TeamWord(78))
+      << queued[0];
+  // Walking right to a point near the top edge: the first member's place above the map is sent at 0.
+  FormationWalkHook(400, 10, false);
+  EXPECT_EQ(own->Facing, 6);
+  queued = h.TakeQueued();
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(HexBytes(queued[0]).substr(1), TeamLong(kTeamMember) + TeamWord(370) + TeamWord(0) +
+                                               TeamLong(kTeamOther) + TeamWord(362) + TeamWord(32))
+      << queued[0];
 
   // A team without members sends no gather and no scene change.
   team->RemoveMember(qo_ManManager->FindMan(kTeamMember), kTeamMember);
