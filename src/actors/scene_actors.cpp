@@ -5,6 +5,7 @@
 
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
+#include "actors/followers/group.h"
 #include "actors/followers/horse.h"
 #include "actors/followers/remains.h"
 #include "actors/npcs/npc_manager.h"
@@ -143,6 +144,7 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   qo_GdItemManager = groundItemsOwner.get();
   remainsOwner = std::make_unique<Tqo_BodyManager>();
   qo_BodyManager = remainsOwner.get();
+  CreateTeamManagers();
   OwnRoleUseHooks.addOwnDropPlaceholder = [](uint16_t item, uint16_t valueWord, uint8_t uses, int32_t x,
                                              int32_t y) {
     if (qo_GdItemManager != nullptr) qo_GdItemManager->AddItemWithKey(item, valueWord, x, y, uses, -1, 0);
@@ -195,6 +197,7 @@ void FreeSceneActors() {
   RemoveOwnTooltipFacts();
   OwnRoleUseHooks.addOwnDropPlaceholder = nullptr;
   OwnRoleUseHooks.endPendingDrop = nullptr;
+  FreeTeamManagers();
   qo_BodyManager = nullptr;
   remainsOwner.reset();
   qo_GdItemManager = nullptr;

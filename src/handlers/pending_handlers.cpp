@@ -14,12 +14,6 @@ void Tqo_StageCtrl::HandleTradeState(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleBankMoneyResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleBankItemResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleBankStatement(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleTeamCreated(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleTeamDissolved(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleTeamKick(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleTeamLeave(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleTeamInvite(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleTeamNews(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopSellResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionList(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionResult(std::string& /*body*/) {}
@@ -30,7 +24,6 @@ void Tqo_StageCtrl::HandleMailList(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePlayerRecords(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSchoolRecords(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleGuildRecords(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleTeamRecords(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMailText(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleWorkItem(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleJobReward(std::string& /*body*/) {}

@@ -376,3 +376,19 @@ int32_t THudWindows::CommandPendingSlot() {
 bool THudWindows::OilAccepted() {
   return qo_OKCancelForm != nullptr && qo_OKCancelForm->oilAccepted;
 }
+
+void THudWindows::AskTeamInvite(int32_t inviterId, const std::string& question, int32_t left, int32_t top) {
+  if (qo_OKCancelForm == nullptr) return;
+  qo_OKCancelForm->SetLeft(left);
+  qo_OKCancelForm->SetTop(top);
+  qo_OKCancelForm->AskWithTag(inviterId, question, [](bool ok, int32_t tag) {
+    if (qo_CommandForm != nullptr) qo_CommandForm->PartyInviteAnswered(ok, tag);
+  });
+}
+
+void THudWindows::AskChallenge(int32_t challengerId, const std::string& question) {
+  if (qo_OKCancelForm == nullptr) return;
+  qo_OKCancelForm->AskWithTag(challengerId, question, [](bool ok, int32_t tag) {
+    if (qo_CommandForm != nullptr) qo_CommandForm->ChallengeAnswered(ok, tag);
+  });
+}

@@ -183,7 +183,7 @@ bool RunSceneChangeEffect(Tqo_SceneCtrl& scene) {
                                       static_cast<uint16_t>(y), facing);
     }
     if (leads && ActorServices != nullptr)
-      ActorServices->SendTeamSceneChange(true, static_cast<uint16_t>(target), facing);
+      ActorServices->SendTeamSceneChange(true, static_cast<uint16_t>(target), x, y, facing);
     return false;
   }
 
@@ -200,7 +200,7 @@ bool RunSceneChangeEffect(Tqo_SceneCtrl& scene) {
                                       static_cast<uint16_t>(y), facing);
   }
   if (leads && ActorServices != nullptr)
-    ActorServices->SendTeamSceneChange(false, static_cast<uint16_t>(target), facing);
+    ActorServices->SendTeamSceneChange(false, static_cast<uint16_t>(target), x, y, facing);
   if (scene.SceneId == kPortScene && target == kShipScene && ActorServices != nullptr) {
     const int32_t own = ActorServices->OwnGuildNumber();
     if (own != 0 && ActorServices->HeadquartersOwner(kSeaHeadquarters) == own && qo_MsgSender != nullptr) {

@@ -606,7 +606,7 @@ void Tqo_SceneCtrl::RechangeScene() {
   } else if (ShellServices != nullptr) {
     ShellServices->RequestSceneChange(ChangeTarget, x, ChangeY, ChangeFacing);
   }
-  if (ActorServices != nullptr) ActorServices->SendTeamSceneChange(sameRegion, ChangeTarget, ChangeFacing);
+  if (ActorServices != nullptr) ActorServices->SendTeamSceneChange(sameRegion, ChangeTarget, ChangeX, ChangeY, ChangeFacing);
 }
 
 void Tqo_SceneCtrl::OnGmMoveEntered(bool ok, const std::string& text) {

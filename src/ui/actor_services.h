@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 class TObject;
 
@@ -142,8 +143,10 @@ class TActorServices {
   // The own guild number and the guild that owns the headquarters of the directory's index.
   virtual int32_t OwnGuildNumber() { return 0; }
   virtual int32_t HeadquartersOwner(int32_t /*index*/) { return 0; }
-  // When the own person leads a team, the members' scene change (message 47 after 8, or after 93).
-  virtual void SendTeamSceneChange(bool /*rechange*/, uint16_t /*map*/, uint8_t /*facing*/) {}
+  // When the own person leads a team, the members' scene change to the arrival point (message 47 after
+  // 8, or after 93).
+  virtual void SendTeamSceneChange(bool /*rechange*/, uint16_t /*map*/, int32_t /*x*/, int32_t /*y*/,
+                                   uint8_t /*facing*/) {}
   // The own character's work state (5 working an area, 2 working) and the own person's action state,
   // read from the person manager's own entry.
   virtual int32_t WorkState() { return 0; }
@@ -199,6 +202,13 @@ class TActorServices {
   // hunters ignore it meanwhile.
   virtual bool OwnPersonTravelling() { return false; }
   // --- end map event objects
+  // --- What the team-news message (47) sets in the school and guild directories: the top guild
+  // (Tqo_OrgManager), the schools' overall switch and the switch of one listed school (1 on, 2 off),
+  // and the school post lists read from the body after the sub-code (Tqo_FactionManager.ReadSchoolPosts).
+  virtual void SetTopGuildId(uint16_t /*guildId*/) {}
+  virtual void SetSchoolsSwitch(bool /*on*/) {}
+  virtual void SetSchoolSwitch(uint16_t /*schoolId*/, bool /*on*/) {}
+  virtual void ReadSchoolPosts(std::string_view /*posts*/) {}
 };
 
 // Set while the own character and the scene's actors exist; null otherwise.

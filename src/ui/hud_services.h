@@ -143,6 +143,12 @@ class THudServices {
   // --- end stage answers
   // --- Hunters: Tqo_ControlForm.IsCounterModeScene (hunters take the counter figures there).
   virtual bool IsCounterModeScene() { return false; }
+  // --- Team invitations and duel challenges: the shared OK/Cancel box asks the question with the
+  // person's id as its tag; the answer goes to the command window (Tqo_CommandForm.AnswerTeamInvite at
+  // the given place, Tqo_CommandForm.AnswerChallenge).
+  virtual void AskTeamInvite(int32_t /*inviterId*/, const std::string& /*question*/, int32_t /*left*/,
+                             int32_t /*top*/) {}
+  virtual void AskChallenge(int32_t /*challengerId*/, const std::string& /*question*/) {}
 };
 
 // Set once the heads-up display's objects are made; null before.

@@ -109,7 +109,7 @@ class ExecActors : public TActorServices {
   void StopOwnPerson() override { ++stops; }
   int32_t OwnGuildNumber() override { return guild; }
   int32_t HeadquartersOwner(int32_t index) override { return owners.count(index) != 0 ? owners[index] : 0; }
-  void SendTeamSceneChange(bool rechange, uint16_t map, uint8_t facing) override {
+  void SendTeamSceneChange(bool rechange, uint16_t map, int32_t, int32_t, uint8_t facing) override {
     team.push_back(Format("%s %d %d", rechange ? "rechange" : "change", map, facing));
   }
   bool TestItemCount(int32_t item, int32_t comparison, int32_t amount) override {

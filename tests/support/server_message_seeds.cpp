@@ -457,6 +457,50 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                       {253, Bytes({1})}}});
   }
 
+  // Teams: a party made for a person of the scene, members joining, the party list and its rebuild, an
+  // invitation, a duel request, members put out and leaving, a leader leaving the scene and the party
+  // dissolved; the team news' title lists, directory switches and transformation; bodies cut short.
+  {
+    PersonLooks teamLeader;
+    teamLeader.name = "leader";
+    const std::string full = AppearanceRecordBytes(teamLeader);
+    seeds.push_back({"team_session",
+                     {{2, PersonHeaderBytes(70011, 1001) + full + PersonHeaderBytes(70012, 1001) + full},
+                      {42, Long(70011) + Bytes({7, 0}) + "Tigers"},
+                      {47, Bytes({1}) + Long(70012) + Long(70011)},
+                      {47, Bytes({1}) + Long(kSeedLoginId) + Long(70011)},
+                      {69, Bytes({7, 0}) + Long(70011) + ShortText("Tigers") + Bytes({8, 0}) + Long(kSeedLoginId) +
+                               ShortText("own")},
+                      {46, Long(70011)},
+                      {50, Bytes({0}) + Long(70012)},
+                      {44, Long(70012)},
+                      {45, Long(kSeedLoginId)},
+                      {98, Long(70011)},
+                      {43, Long(70011)}}});
+    seeds.push_back({"team_titles_and_transformation",
+                     {{47, Bytes({4}) + Long(0) + Long(5) + Long(6)},
+                      {47, Bytes({8, 1})},
+                      {47, Bytes({8, 0})},
+                      {47, Bytes({9}) + Long(7) + Bytes({1, 2})},
+                      {47, Bytes({10}) + Long(1) + Long(2) + Long(3) + Long(4) + Long(5)},
+                      {47, Bytes({11}) + Long(3) + Long(4) + Long(5)},
+                      {47, Bytes({12}) + Long(5) + Long(3) + Long(3)}}});
+  }
+  add("team_created_cut", 42, Long(70011) + Bytes({7}));
+  add("team_dissolved_cut", 43, Bytes({1, 2}));
+  add("team_kick_unknown", 44, Long(4242));
+  add("team_leave_cut", 45, Bytes({1}));
+  add("team_invite_cut", 46, Bytes({1, 2}));
+  add("team_list_leaderless", 69, Bytes({9, 0}) + Long(0xFFFFFFFF) + ShortText("x"));
+  add("team_list_cut", 69, Bytes({9, 0}) + Long(5) + Bytes({4}) + "ab");
+  add("team_joined_cut", 47, Bytes({1}) + Long(70012) + Bytes({1}));
+  add("team_refused", 47, Bytes({2}) + Long(70012) + Long(kSeedLoginId));
+  add("team_top_guild", 47, Bytes({3, 77, 0}));
+  add("team_school_posts", 47, Bytes({5, 1, 10, 1}) + Long(9));
+  add("team_schools_switch_cut", 47, Bytes({6}));
+  add("team_school_switch", 47, Bytes({7, 1, 101, 0}));
+  add("team_news_unknown", 47, Bytes({99, 1}));
+
   // Several messages in one read, as a session in the world brings them.
   seeds.push_back({"session_in_the_world",
                    {{51, Long(9) + Long(1234)},

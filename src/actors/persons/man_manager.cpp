@@ -161,7 +161,9 @@ void Tqo_ManManager::RemoveMan(int32_t id) {
   const int32_t slot = IndexOfId(id);
   if (slot < 0) return;
   --count_;
-  // The person leaves its team and every other person's team record, so that nothing reaches it again.
+  // The person leaves its team, or the team it leads is dissolved; then every other team record lets
+  // it go, so that nothing reaches it again.
+  if (qo_GroupManager != nullptr) qo_GroupManager->ForgetPerson(id);
   for (int32_t i = 0; i < top_; ++i) {
     if (slots_[i] && slots_[i]->Team != nullptr) slots_[i]->Team->Unlink(id);
   }
@@ -182,6 +184,8 @@ void Tqo_ManManager::LeaveScene() {
     SavedMercenary = own->SecondCart ? own->SecondCart->Kind : 0;
     SavedPetKind = own->Pet != nullptr && CompanionServices != nullptr ? CompanionServices->PetKind(*own) : 0;
   }
+  // The teams of the scene go with its persons.
+  if (qo_GroupManager != nullptr) qo_GroupManager->Clear();
   for (int32_t i = 0; i < top_; ++i) FreeSlot(i);
   count_ = 0;
   top_ = 0;

@@ -32,6 +32,14 @@ class TPersonServices : public TMapViewServices {
   void LeapTo(int32_t mapX, int32_t mapY) override;
   // The NPC manager's full visibility evaluation.
   void UpdateAllNpcs() override;
+  // --- Teams of the scene (actors/followers/team_services.cpp).
+  void JoinTeamGroup(int32_t personId) override;
+  void RemoveGroupOfLeader(int32_t leaderId) override;
+  void RebuildGroupsFromTeams() override;
+  void SendTeamSceneChange(bool rechange, uint16_t map, int32_t x, int32_t y, uint8_t facing) override;
+  bool OwnTeamHasMembers() override;
+  bool FollowsOtherLeader() override;
+  bool OwnPersonFollows() override { return FollowsOtherLeader(); }
   // The own character record's answers (TOwnRoleServices).
   int32_t Stun() override { return role_.Stun(); }
   int32_t EquipmentItem(int32_t slot) override { return role_.EquipmentItem(slot); }

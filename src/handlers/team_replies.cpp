@@ -1,0 +1,275 @@
+// The team messages: parties made, dissolved, left and joined (42 to 45, 47/1 and 47/2), the party
+// list (69), the invitation to a team (46), and the title lists, top guild and school switches that the
+// team-news message (47) also carries.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "actors/directories/party_manager.h"
+#include "actors/directories/player_manager.h"
+#include "actors/followers/group.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "common/format.h"
+#include "common/random_numbers.h"
+#include "handlers/body_reader.h"
+#include "link/msg_sender.h"
+#include "shell/stage_ctrl.h"
+#include "ui/actor_services.h"
+#include "ui/hud_services.h"
+#include "ui/scene_services.h"
+
+namespace {
+
+Tqo_Man* OwnMan() { return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr; }
+
+int32_t OwnId() {
+  const Tqo_Man* own = OwnMan();
+  return own != nullptr ? own->PersonId : 0;
+}
+
+Tqo_Player* PlayerOf(int32_t id) { return qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr; }
+
+Tqo_Man* PersonOf(int32_t id) { return qo_ManManager != nullptr ? qo_ManManager->FindMan(id) : nullptr; }
+
+Tqo_Party* PartyOf(const Tqo_Player* record) {
+  return record != nullptr && record->PartyId != 0 && qo_PartyManager != nullptr
+             ? qo_PartyManager->FindParty(record->PartyId)
+             : nullptr;
+}
+
+void Notice(const std::string& text) {
+  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+}
+
+bool IsMerchantProfession(uint8_t profession) {
+  return (profession >= 11 && profession <= 18) || (profession >= 138 && profession <= 145);
+}
+
+// A member leaves its party (the whole party goes when `leaderDissolves` and it is the leader) and,
+// standing in the scene, its team.
+void LeaveTeam(int32_t memberId, bool leaderDissolves) {
+  if (Tqo_Party* party = PartyOf(PlayerOf(memberId))) {
+    if (leaderDissolves && party->LeaderId == memberId) {
+      qo_PartyManager->RemoveParty(party->Id);
+    } else {
+      party->RemoveMember(memberId);
+    }
+  }
+  Tqo_Man* person = PersonOf(memberId);
+  if (person != nullptr && person->Team != nullptr) person->Team->RemoveMember(person, memberId);
+}
+
+// Up to `size` whole 4-byte ids into a title list (the rest of the list 0); a first id of 0 is kept
+// as 1.
+template <size_t N>
+void ReadTitleList(TBodyReader& reader, std::array<int32_t, N>& list) {
+  list.fill(0);
+  for (size_t i = 0; i < N && reader.Remaining() >= 4; ++i) list[i] = reader.Long();
+  if (list[0] == 0) list[0] = 1;
+}
+
+std::vector<int32_t> ReadIdList(TBodyReader& reader) {
+  std::vector<int32_t> ids;
+  ids.reserve(reader.Remaining() / 4);
+  while (reader.Remaining() >= 4) ids.push_back(reader.Long());
+  return ids;
+}
+
+// The ids of `first` that also stand in `second`, in the order of `first` (an id listed twice in
+// `second` is written twice), the rest 0; as long as `first`.
+std::vector<int32_t> CommonIds(const std::vector<int32_t>& first, const std::vector<int32_t>& second) {
+  std::unordered_map<int32_t, size_t> inSecond;
+  for (int32_t id : second) ++inSecond[id];
+  std::vector<int32_t> common(first.size(), 0);
+  size_t next = 0;
+  for (int32_t id : first) {
+    const auto found = inSecond.find(id);
+    if (found == inSecond.end()) continue;
+    for (size_t k = 0; k < found->second && next < common.size(); ++k) common[next++] = id;
+  }
+  return common;
+}
+
+// The schools whose switch the server may set one by one.
+constexpr uint16_t kSwitchedSchools[] = {10, 11, 12, 15, 19, 23, 25, 26, 32, 33, 36, 101};
+
+bool IsSwitchedSchool(uint16_t schoolId) {
+  for (uint16_t listed : kSwitchedSchools) {
+    if (listed == schoolId) return true;
+  }
+  return false;
+}
+
+void JoinNews(TBodyReader& reader) {
+  const int32_t joinerId = reader.Long();
+  const int32_t leaderId = reader.Long();
+  const Tqo_Player* leaderRecord = PlayerOf(leaderId);
+  const int16_t partyId = leaderRecord != nullptr ? leaderRecord->PartyId : 0;
+  Tqo_Player* joiner = PlayerOf(joinerId);
+  if (joiner != nullptr) {
+    joiner->PartyId = partyId;
+    if (Tqo_Party* party = PartyOf(joiner)) party->AddMember(joinerId);
+  }
+  Tqo_Group* team = qo_GroupManager != nullptr ? qo_GroupManager->FindGroupByLeader(leaderId) : nullptr;
+  Tqo_Man* person = PersonOf(joinerId);
+  if (person != nullptr && team != nullptr) team->AddMember(*person);
+  const Tqo_Man* own = OwnMan();
+  if (joinerId == OwnId() && own != nullptr) {
+    Notice(GB("你已经加入队伍"));
+  } else if (team != nullptr && own != nullptr && own->Team == team) {
+    const std::string name = joiner != nullptr ? joiner->GetName() : (person != nullptr ? person->GetName() : "");
+    Notice(name + GB(" 加入你方队伍"));
+  }
+}
+
+void TransformationNews(uint8_t action) {
+  if (qo_PlayerManager == nullptr) return;
+  Tqo_PlayerManager& players = *qo_PlayerManager;
+  Tqo_Player* holder = players.FindPlayer(players.TitleHolders[0]);
+  if (action == 0) {
+    if (holder != nullptr && players.SavedProfession != 0) holder->Profession = players.SavedProfession;
+    players.TransformedId = 0;
+    players.SavedProfession = 0;
+  } else if (action == 1 && holder != nullptr) {
+    if (players.SavedProfession == 0) players.SavedProfession = holder->Profession;
+    players.TransformedId = holder->Id;
+  }
+}
+
+}  // namespace
+
+void Tqo_StageCtrl::HandleTeamCreated(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t leaderId = reader.Long();
+  const auto partyId = static_cast<int16_t>(reader.Word());
+  const std::string name = reader.Rest();
+  if (qo_PartyManager == nullptr) return;
+  Tqo_Party* party = qo_PartyManager->GetParty(qo_PartyManager->AddParty(partyId));
+  if (party == nullptr) return;
+  party->SetLeaderAndName(leaderId, name);
+  if (Tqo_Player* leader = PlayerOf(leaderId)) leader->PartyId = partyId;
+  if (PersonOf(leaderId) != nullptr && qo_GroupManager != nullptr) qo_GroupManager->AddGroup(leaderId, party->Name);
+}
+
+void Tqo_StageCtrl::HandleTeamDissolved(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t leaderId = reader.Long();
+  const Tqo_Player* leader = PlayerOf(leaderId);
+  if (leader != nullptr && leader->PartyId != 0 && qo_PartyManager != nullptr) qo_PartyManager->RemoveParty(leader->PartyId);
+  if (PersonOf(leaderId) != nullptr && qo_GroupManager != nullptr) qo_GroupManager->RemoveGroup(leaderId);
+}
+
+void Tqo_StageCtrl::HandleTeamKick(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t memberId = reader.Long();
+  LeaveTeam(memberId, false);
+  if (memberId == OwnId() && memberId != 0) Notice(GB("你已被踢出队伍"));
+}
+
+void Tqo_StageCtrl::HandleTeamLeave(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t memberId = reader.Long();
+  LeaveTeam(memberId, true);
+  if (memberId == OwnId() && memberId != 0) Notice(GB("你已经离开队伍"));
+}
+
+void Tqo_StageCtrl::HandleTeamInvite(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t inviterId = reader.Long();
+  if (qo_ManManager == nullptr) return;
+  if (!qo_ManManager->CanReach(inviterId)) {
+    if (qo_MsgSender != nullptr) qo_MsgSender->SendPartyInviteAnswer(0, static_cast<uint32_t>(inviterId));
+    return;
+  }
+  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* inviter = PersonOf(inviterId);
+  if (own == nullptr || inviter == nullptr || IsMerchantProfession(own->GetProfession())) return;
+  if ((SceneServices != nullptr && SceneServices->Busy()) || IsTradeBlockingWindowOpen()) {
+    Notice(inviter->GetName() + GB("邀你加入队伍失败"));
+    return;
+  }
+  const Tqo_Group* team = qo_GroupManager != nullptr ? qo_GroupManager->FindGroupByLeader(inviterId) : nullptr;
+  if (team == nullptr || HudServices == nullptr) return;
+  const int32_t left = 150 + static_cast<int32_t>(Random(350));
+  const int32_t top = 100 + static_cast<int32_t>(Random(200));
+  HudServices->AskTeamInvite(inviterId, team->Name + GB("小队队长") + inviter->GetName() + GB(" 想邀你加入队伍，接受吗？"),
+                             left, top);
+}
+
+void Tqo_StageCtrl::HandleTeamNews(std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t subCode = reader.Byte();
+  switch (subCode) {
+    case 1:
+      JoinNews(reader);
+      break;
+    case 2: {
+      const int32_t refuserId = reader.Long();
+      const int32_t leaderId = reader.Long();
+      const Tqo_Player* refuser = PlayerOf(refuserId);
+      if (refuser != nullptr && leaderId == OwnId() && leaderId != 0) Notice(refuser->GetName() + GB(" 拒绝加入你的队伍"));
+      break;
+    }
+    case 3: {
+      const uint16_t guildId = reader.Word();
+      if (ActorServices != nullptr) ActorServices->SetTopGuildId(guildId);
+      break;
+    }
+    case 4:
+      if (qo_PlayerManager != nullptr) ReadTitleList(reader, qo_PlayerManager->TitleHolders);
+      break;
+    case 5:
+      if (ActorServices != nullptr) ActorServices->ReadSchoolPosts(reader.RestView());
+      break;
+    case 6: {
+      const uint8_t value = reader.Byte();
+      if ((value == 1 || value == 2) && ActorServices != nullptr) ActorServices->SetSchoolsSwitch(value == 1);
+      break;
+    }
+    case 7: {
+      const uint8_t value = reader.Byte();
+      const uint16_t schoolId = reader.Word();
+      if ((value == 1 || value == 2) && IsSwitchedSchool(schoolId) && ActorServices != nullptr) {
+        ActorServices->SetSchoolSwitch(schoolId, value == 1);
+      }
+      break;
+    }
+    case 8:
+      TransformationNews(reader.Byte());
+      break;
+    case 9:
+      if (qo_PlayerManager != nullptr) ReadTitleList(reader, qo_PlayerManager->AuraHolders);
+      break;
+    case 10:
+      if (qo_PlayerManager != nullptr) ReadTitleList(reader, qo_PlayerManager->NumberedTitleHolders);
+      break;
+    case 11:
+      if (qo_PlayerManager != nullptr) qo_PlayerManager->RankListA = ReadIdList(reader);
+      break;
+    case 12:
+      if (qo_PlayerManager != nullptr) {
+        qo_PlayerManager->RankListB = ReadIdList(reader);
+        qo_PlayerManager->RankListBoth = CommonIds(qo_PlayerManager->RankListA, qo_PlayerManager->RankListB);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqo_StageCtrl::HandleTeamRecords(std::string& body) {
+  TBodyReader reader(body);
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
+    const auto partyId = static_cast<int16_t>(r.Word());
+    const int32_t leaderId = r.Long();
+    const std::string name = r.ShortText();
+    // A record without a leader, or one for which no slot is left, makes no party.
+    if (leaderId < 0 || qo_PartyManager == nullptr) return;
+    if (qo_PartyManager->IndexOfId(partyId) < 0 && qo_PartyManager->Count() >= Tqo_PartyManager::kCapacity) return;
+    if (Tqo_Party* party = qo_PartyManager->GetParty(qo_PartyManager->AddParty(partyId))) {
+      party->SetLeaderAndName(leaderId, name);
+    }
+  });
+  if (qo_GroupManager != nullptr) qo_GroupManager->Rebuild();
+}
