@@ -5,6 +5,8 @@
 
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
+#include "actors/directories/school_guild_directories.h"
+#include "actors/followers/car.h"
 #include "actors/followers/horse.h"
 #include "actors/followers/remains.h"
 #include "actors/own/own_person_link.h"
@@ -136,6 +138,7 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   qo_PlayerManager = playersOwner.get();
   personsOwner = std::make_unique<Tqo_ManManager>();
   qo_ManManager = personsOwner.get();
+  CreateSchoolAndGuildDirectories();
   // The own character's id is the one the login named.
   CreateOwnRole(ShellServices != nullptr ? ShellServices->LoginCharacterId() : 0);
   groundItemsOwner = std::make_unique<Tqo_GdItemManager>();
@@ -150,6 +153,7 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
     if (qo_GdItemManager != nullptr) qo_GdItemManager->EndPendingDrop(item, valueWord, uses);
   };
   InstallGroundPaintHooks();
+  InstallCartPaintHooks();
   InstallOwnTooltipFacts();
   OwnPersonLink = &ownPersonLink;
   servicesOwner = std::make_unique<TPersonWalkServices>();
@@ -186,6 +190,7 @@ void FreeSceneActors() {
   servicesOwner.reset();
   ActorHooks.continuePendingWalk = nullptr;
   ClearPersonPaintHooks();
+  RemoveCartPaintHooks();
   RemoveGroundPaintHooks();
   RemoveOwnTooltipFacts();
   OwnRoleUseHooks.addOwnDropPlaceholder = nullptr;
@@ -194,6 +199,7 @@ void FreeSceneActors() {
   remainsOwner.reset();
   qo_GdItemManager = nullptr;
   groundItemsOwner.reset();
+  FreeSchoolAndGuildDirectories();
   // The persons go first: they read their records from the directory until the end.
   qo_ManManager = nullptr;
   personsOwner.reset();

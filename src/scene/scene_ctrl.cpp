@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "actors/actor_hooks.h"
 #include "actors/scene_actors.h"
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
@@ -22,6 +23,7 @@
 #include "media/sound_player.h"
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
+#include "scene/npc_data.h"
 #include "scene/particle_system.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
@@ -327,6 +329,12 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   sceneHandleOwner = std::make_unique<TVO_SceneHandle>();
   VO_SceneHandle = sceneHandleOwner.get();
   CreateSceneActors(kPersonCapacity);
+  // Carts that take their figure from the NPC data find it by their kind (record 0 when absent).
+  ActorHooks.npcFigureAndName = [](int32_t kind, int32_t& figure, std::string& name) {
+    const NpcRecord& record = NpcMainTable.Records[FindNpcRecord(static_cast<uint16_t>(kind))];
+    figure = record.figure;
+    name = record.name.str();
+  };
   CreateMapView();
   mapObjectsOwner = std::make_unique<TLir_objArray>();
   Lir_objArray = mapObjectsOwner.get();
@@ -342,6 +350,7 @@ void Tqo_SceneCtrl::FreeSceneObjects() {
   Lir_objArray = nullptr;
   mapObjectsOwner.reset();
   FreeMapView();
+  ActorHooks.npcFigureAndName = nullptr;
   FreeSceneActors();
   VO_SceneHandle = nullptr;
   sceneHandleOwner.reset();

@@ -1,5 +1,4 @@
-// The follow, stop and tick operations of carts and horses that the person's walking calls.
-#include "actors/followers/car.h"
+// The follow, stop and tick operations of horses that the person's walking calls.
 #include "actors/followers/horse.h"
 
 #include <cmath>
@@ -9,7 +8,7 @@
 
 namespace {
 
-// Until carts and horses walk by their own rules, a follower steps straight toward its target at its
+// Until horses walk by their own rules, a follower steps straight toward its target at its
 // owner's speed (speed / 2000 pixels per millisecond, one 20-ms tick per step) and stops there.
 void StepToward(int32_t& x, int32_t& y, int32_t targetX, int32_t targetY, int32_t speed) {
   const double dx = static_cast<double>(targetX) - x;
@@ -27,25 +26,9 @@ void StepToward(int32_t& x, int32_t& y, int32_t targetX, int32_t targetY, int32_
 
 }  // namespace
 
-Tqo_Car::~Tqo_Car() {
-  ForgetDrawnObject(this);
-}
-
 Tqo_Horse::~Tqo_Horse() {
   ForgetDrawnObject(this);
 }
-
-void Tqo_Car::WalkTo(int32_t x, int32_t y) {
-  TargetX = x;
-  TargetY = y;
-}
-
-void Tqo_Car::Stop() {
-  TargetX = X;
-  TargetY = Y;
-}
-
-void Tqo_Car::Tick() { StepToward(X, Y, TargetX, TargetY, Owner.Speed); }
 
 void Tqo_Horse::FollowOwnerTo(int32_t x, int32_t y) {
   TargetX = x;
