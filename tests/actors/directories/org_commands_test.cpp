@@ -25,11 +25,12 @@ constexpr uint16_t kGuildOwnGuild = 0x0700;
 class OrgCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    h.stage->LoginId = kGuildOwnId;
+    h.stage->LeaveStage();  // the message sender exists
     CreateSceneController();
     ASSERT_NE(qo_OrgManager, nullptr);
     qo_Role->SetOwnId(kGuildOwnId);
-    qo_ManManager->EnterScene(10, 20);
-    h.stage->LeaveStage();  // the message sender exists
+    ASSERT_NE(qo_ManManager->EnterScene(10, 20), nullptr);
     AddPlayer(kGuildOwnId, "me", kGuildOwnGuild);
     AddPlayer(0x2222, "member", kGuildOwnGuild);
     AddPlayer(0x3333, "stranger", 0);
@@ -42,7 +43,10 @@ class OrgCommandsTest : public ::testing::Test {
   }
   void TearDown() override { FreeSceneController(); }
   static void AddPlayer(int32_t id, const std::string& name, uint16_t guild) {
-    Tqo_Player& player = *qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(id));
+    // The own person already has its record.
+    int32_t slot = qo_PlayerManager->IndexOfId(id);
+    if (slot < 0) slot = qo_PlayerManager->AddPlayer(id);
+    Tqo_Player& player = *qo_PlayerManager->GetPlayer(slot);
     player.SetName(name);
     player.OrgId = guild;
   }
@@ -63,6 +67,7 @@ class OrgCommandsTest : public ::testing::Test {
 };
 
 TEST_F(OrgCommandsTest, TheOwnRankComesFromTheOwnGuildsPosts) {
+  ASSERT_EQ(qo_Role->GetOrgId(), kGuildOwnGuild);
   EXPECT_EQ(guilds().GetOwnRank(), 1);
   qo_PlayerManager->FindPlayer(kGuildOwnId)->OrgId = 0x0701;
   EXPECT_EQ(guilds().GetOwnRank(), -1) << "an unknown guild";
