@@ -34,24 +34,6 @@ void ReadPlayerRecords(std::string& body, bool online) {
   }
 }
 
-// Every "扛" of a guild name as "百": the simplified interface shows the guild names that way.
-std::string SimplifiedGuildName(const std::string& name) {
-  const std::string& from = GB("扛");
-  const std::string& to = GB("百");
-  std::string result;
-  for (size_t i = 0; i < name.size();) {
-    if (name.compare(i, from.size(), from) == 0) {
-      result += to;
-      i += from.size();
-    } else {
-      const size_t width = static_cast<uint8_t>(name[i]) >= 0x81 && i + 1 < name.size() ? 2 : 1;
-      result.append(name, i, width);
-      i += width;
-    }
-  }
-  return result;
-}
-
 }  // namespace
 
 void Tqo_StageCtrl::HandlePlayerRecords(std::string& body) { ReadPlayerRecords(body, false); }
@@ -92,7 +74,7 @@ void Tqo_StageCtrl::HandleGuildRecords(std::string& body) {
     body.erase(0, 2);
     Tqo_Organization& guild = *qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(id));
     guild.ReadFromMessage(body);
-    if (simplified) guild.SetName(SimplifiedGuildName(guild.GetName()));
+    if (simplified) guild.SetName(ReplaceGbCharacter(guild.GetName(), GB("扛"), GB("百")));  // as the simplified interface shows it
   }
   if (qo_ManManager != nullptr) qo_ManManager->RefreshOrgNames();
 }

@@ -26,8 +26,8 @@ void Notice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
-// The player of that name in the player directory; null when absent (a notice in `absentNotice` when
-// given).
+// The player of that name in the player directory; null when absent (with the "not online" notice when
+// `noticeWhenAbsent`).
 Tqo_Player* PlayerNamed(const std::string& name, bool noticeWhenAbsent) {
   Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfName(name))
                                                    : nullptr;
@@ -38,14 +38,14 @@ Tqo_Player* PlayerNamed(const std::string& name, bool noticeWhenAbsent) {
 int32_t OwnId() { return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0; }
 uint16_t OwnOrgId() { return qo_Role != nullptr ? qo_Role->GetOrgId() : 0; }
 
-// Every full-width blank turned into a blank.
-std::string WithPlainBlanks(const std::string& text) {
-  const std::string& wide = GB("　");
+}  // namespace
+
+std::string ReplaceGbCharacter(const std::string& text, const std::string& from, const std::string& to) {
   std::string result;
   for (size_t i = 0; i < text.size();) {
-    if (text.compare(i, wide.size(), wide) == 0) {
-      result += ' ';
-      i += wide.size();
+    if (!from.empty() && text.compare(i, from.size(), from) == 0) {
+      result += to;
+      i += from.size();
     } else {
       // A two-byte character is copied whole, so that its trail byte is never taken for a lead byte.
       const size_t width = static_cast<uint8_t>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
@@ -55,8 +55,6 @@ std::string WithPlainBlanks(const std::string& text) {
   }
   return result;
 }
-
-}  // namespace
 
 bool SplitRankAnswer(const std::string& answer, std::string& name, std::string& second) {
   const size_t separator = answer.find(kRankAnswerSeparator);
@@ -82,7 +80,7 @@ void Tqo_OrgManager::OnFoundOrgName(bool ok, const std::string& name) {
     if (StageHooks.showMessage) StageHooks.showMessage(GB("请输入正确名称"), nullptr);
     return;
   }
-  if (TrimBlanks(WithPlainBlanks(name)).empty()) {
+  if (TrimBlanks(ReplaceGbCharacter(name, GB("　"), " ")).empty()) {
     Notice(GB("组织名字不能空白"));
     return;
   }

@@ -102,5 +102,9 @@ class Tqo_OrgManager {
 // end. False when the answer does not have that form.
 bool SplitRankAnswer(const std::string& answer, std::string& name, std::string& second);
 
+// Every `from` character of a GB text replaced by `to`, read character by character (two-byte
+// characters whole).
+std::string ReplaceGbCharacter(const std::string& text, const std::string& from, const std::string& to);
+
 // The guild directory while the world stage runs; null otherwise.
 extern Tqo_OrgManager* qo_OrgManager;
