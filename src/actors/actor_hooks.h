@@ -62,6 +62,19 @@ struct TActorHooks {
       launchTextFirework;
   // The school directory's own-sect flag cleared (the own character left its school); empty: nothing.
   std::function<void()> clearOwnSectFlag;
+
+  // --- What the school and guild directories read of the stage controller.
+  // Tqo_StageCtrl.IsTitleSuppressed: the person is on the list of persons whose school titles are not
+  // shown; empty: false.
+  std::function<bool(int32_t personId)> titleSuppressed;
+  // Tqo_StageCtrl.IsForbiddenText: the text holds a word of the forbidden-word list; empty: false.
+  std::function<bool(const std::string& text)> forbiddenText;
+  // The scene controller's last looked-up name, kept when a guild rank is set for an absent player;
+  // empty: nothing.
+  std::function<void(const std::string& name)> keepLookedUpName;
+  // The figure id and name of the NPC record for a kind (FindNpcRecord; record 0 when absent), for the
+  // carts that take their figure from the NPC data; empty: figure 0 and no name.
+  std::function<void(int32_t kind, int32_t& figure, std::string& name)> npcFigureAndName;
 };
 
 extern TActorHooks ActorHooks;

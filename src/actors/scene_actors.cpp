@@ -6,6 +6,8 @@
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
 #include "actors/followers/group.h"
+#include "actors/directories/school_guild_directories.h"
+#include "actors/followers/car.h"
 #include "actors/followers/horse.h"
 #include "actors/followers/remains.h"
 #include "actors/npcs/npc_manager.h"
@@ -138,6 +140,7 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   qo_PlayerManager = playersOwner.get();
   personsOwner = std::make_unique<Tqo_ManManager>();
   qo_ManManager = personsOwner.get();
+  CreateSchoolAndGuildDirectories();
   // The own character's id is the one the login named.
   CreateOwnRole(ShellServices != nullptr ? ShellServices->LoginCharacterId() : 0);
   groundItemsOwner = std::make_unique<Tqo_GdItemManager>();
@@ -155,6 +158,7 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   InstallGroundPaintHooks();
   CreateNpcManager();
   InstallHorsePaintHooks();
+  InstallCartPaintHooks();
   InstallOwnTooltipFacts();
   OwnPersonLink = &ownPersonLink;
   servicesOwner = std::make_unique<TPersonWalkServices>();
@@ -193,6 +197,7 @@ void FreeSceneActors() {
   ClearPersonPaintHooks();
   FreeNpcManager();
   RemoveHorsePaintHooks();
+  RemoveCartPaintHooks();
   RemoveGroundPaintHooks();
   RemoveOwnTooltipFacts();
   OwnRoleUseHooks.addOwnDropPlaceholder = nullptr;
@@ -202,6 +207,7 @@ void FreeSceneActors() {
   remainsOwner.reset();
   qo_GdItemManager = nullptr;
   groundItemsOwner.reset();
+  FreeSchoolAndGuildDirectories();
   // The persons go first: they read their records from the directory until the end.
   qo_ManManager = nullptr;
   personsOwner.reset();

@@ -4,7 +4,6 @@
 
 void Tqo_StageCtrl::HandleShopPrices(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleShopBuyResult(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleNicknameChange(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleResultCode(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTradeRequest(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTradeItem(std::string& /*body*/) {}
@@ -21,9 +20,6 @@ void Tqo_StageCtrl::HandleTenBoard(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionBid(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionSlotState(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMailList(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePlayerRecords(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleSchoolRecords(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleGuildRecords(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMailText(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleWorkItem(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleJobReward(std::string& /*body*/) {}
@@ -49,7 +45,6 @@ void Tqo_StageCtrl::HandleOrgLeaderRecalled(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleOrgOnlineMembers(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleNpcSpeech(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRest(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePlayerRecordsOnline(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleWorkResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleWorkProgress(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSowResult(std::string& /*body*/) {}
@@ -68,7 +63,6 @@ void Tqo_StageCtrl::HandleOnlineAddress(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList144(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMentorRecommend(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMapPoints(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePlayerSchool(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSmsResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleOrgMassMail(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleGuardSmoke(std::string& /*body*/) {}

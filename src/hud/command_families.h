@@ -99,7 +99,7 @@ class TCommandFamilyWorld {
   virtual bool HoldsItemInBag(int32_t /*bag*/, uint16_t /*item*/) { return false; }
   virtual uint32_t CombatExperience();
   virtual int32_t SchoolId();
-  virtual bool LeadsSchool() { return false; }
+  virtual bool LeadsSchool();
   virtual std::string SchoolName(int32_t school);
   virtual int32_t Stamina();
   virtual int32_t MaxStamina();
@@ -128,9 +128,9 @@ class TCommandFamilyWorld {
   virtual bool ActionBlocker(int32_t /*question*/) { return false; }
 
   // --- Organisation, school and the player directory.
-  virtual int32_t OrgRank() { return -1; }  // 1 leader, 2..4 officers, -1 not found
+  virtual int32_t OrgRank();  // 1 leader, 2..4 officers, -1 not found
   virtual int32_t OrgId();
-  virtual std::string OrgName() { return {}; }
+  virtual std::string OrgName();
   virtual uint32_t Fame();
   virtual int32_t RecommendValue();
   virtual int32_t OnlineTime() { return 0; }

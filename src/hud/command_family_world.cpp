@@ -1,5 +1,7 @@
 // The live world of the command families: the own character, the persons, the scene and the pointer as
 // the running client holds them, and the shared dialogs: the defaults of the families' world.
+#include "actors/directories/faction_manager.h"
+#include "actors/directories/org_manager.h"
 #include "actors/followers/group.h"
 #include "actors/hunters/hunter.h"
 #include "actors/own/own_role.h"
@@ -156,6 +158,18 @@ uint32_t TCommandFamilyWorld::Fame() {
 
 int32_t TCommandFamilyWorld::RecommendValue() {
   return qo_Role != nullptr ? qo_Role->RecommendValue : 0;
+}
+
+bool TCommandFamilyWorld::LeadsSchool() {
+  return qo_FactionManager != nullptr && qo_Role != nullptr &&
+         qo_FactionManager->IsLeader(static_cast<uint16_t>(SchoolId()), static_cast<int32_t>(qo_Role->OwnId));
+}
+
+int32_t TCommandFamilyWorld::OrgRank() { return qo_OrgManager != nullptr ? qo_OrgManager->GetOwnRank() : -1; }
+
+std::string TCommandFamilyWorld::OrgName() {
+  const Tqo_Organization* guild = qo_OrgManager != nullptr ? qo_OrgManager->FindOrganization(static_cast<uint16_t>(OrgId())) : nullptr;
+  return guild != nullptr ? guild->GetName() : std::string();
 }
 
 int32_t TCommandFamilyWorld::OrgId() {

@@ -3,6 +3,7 @@
 // the notices that end the program.
 #include <span>
 
+#include "actors/directories/org_manager.h"
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/text_utils.h"
@@ -108,9 +109,23 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
     if (!RankAllows(question.rule, question.refusal)) return true;
     // The organisation directory answers these questions.
     if (question.number) {
-      world.AskNumber(Utf8ToGb(question.prompt), 0, nullptr);
+      world.AskNumber(Utf8ToGb(question.prompt), 0, [command](bool ok, int32_t amount) {
+        if (qo_OrgManager == nullptr) return;
+        if (command == 5010) {
+          qo_OrgManager->OnWithdrawAmount(ok, amount);
+        } else {
+          qo_OrgManager->OnDonateAmount(ok, amount);
+        }
+      });
     } else {
-      world.AskText(Utf8ToGb(question.prompt), nullptr);
+      world.AskText(Utf8ToGb(question.prompt), [command](bool ok, const std::string& name) {
+        if (qo_OrgManager == nullptr) return;
+        if (command == 5003) {
+          qo_OrgManager->OnAbdicateName(ok, name);
+        } else {
+          qo_OrgManager->OnRecruitName(ok, name);
+        }
+      });
     }
     return true;
   }
@@ -136,7 +151,9 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
         world.Notice(GB("名声要20以上才能推举"));
         return true;
       }
-      world.AskText(GB("请输入你要推举的人名字"), nullptr);
+      world.AskText(GB("请输入你要推举的人名字"), [](bool ok, const std::string& name) {
+        if (qo_OrgManager != nullptr) qo_OrgManager->OnRecommendName(ok, name);
+      });
       return true;
     case 5001:
       if (OwnIdReserved()) return true;
@@ -147,7 +164,9 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
       } else if (world.RecommendValue() < 30) {
         world.Notice(GB("举荐值尚少") + Format("%d", 30 - world.RecommendValue()));
       } else {
-        world.AskText(GB("请输入组织的名称"), nullptr);
+        world.AskText(GB("请输入组织的名称"), [](bool ok, const std::string& name) {
+          if (qo_OrgManager != nullptr) qo_OrgManager->OnFoundOrgName(ok, name);
+        });
       }
       return true;
     case 5002:

@@ -324,6 +324,8 @@ class Tqo_MsgSender {
   void SendOrgSetTitle(uint32_t personId, const std::string& title);
   void SendOrgRecruit(uint32_t personId);                                         // 78
   void SendOrgJoinAccept(uint32_t askerId);                                       // 79/1
+  // 79: 1 accepts, 0 refuses the inviting player's guild invitation.
+  void SendOrgInviteAnswer(uint8_t answer, uint32_t inviterId);
   // 80; the name follows only when the id is 0 (a name the player directory does not know).
   void SendExpelFromGang(uint32_t memberId, const std::string& name);
   void SendOrgViewRequest(uint8_t kind);  // 81: 1, 2 rank list, 3 rules

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "actors/actor_hooks.h"
 #include "actors/scene_actors.h"
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
@@ -23,6 +24,7 @@
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
 #include "scene/npc_scene_link.h"
+#include "scene/npc_data.h"
 #include "scene/particle_system.h"
 #include "scene/scene_hunters.h"
 #include "scene/scene_map.h"
@@ -351,6 +353,12 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   sceneHandleOwner = std::make_unique<TVO_SceneHandle>();
   VO_SceneHandle = sceneHandleOwner.get();
   CreateSceneActors(kPersonCapacity);
+  // Carts that take their figure from the NPC data find it by their kind (record 0 when absent).
+  ActorHooks.npcFigureAndName = [](int32_t kind, int32_t& figure, std::string& name) {
+    const NpcRecord& record = NpcMainTable.Records[FindNpcRecord(static_cast<uint16_t>(kind))];
+    figure = record.figure;
+    name = record.name.str();
+  };
   CreateMapView();
   InstallNpcSceneLink();
   CreateSceneHunters();
@@ -370,6 +378,7 @@ void Tqo_SceneCtrl::FreeSceneObjects() {
   RemoveNpcSceneLink();
   FreeSceneHunters();
   FreeMapView();
+  ActorHooks.npcFigureAndName = nullptr;
   FreeSceneActors();
   VO_SceneHandle = nullptr;
   sceneHandleOwner.reset();

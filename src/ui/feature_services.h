@@ -205,6 +205,14 @@ class TOrganisationServices {
   // The command window's builders at the mouse's map point (snowman, sand castle), with their notices.
   virtual void BuildSnowmanAtMouse() {}
   virtual void BuildSandCastleAtMouse() {}
+  // --- The guild directory's commands.
+  // The guild rank window (Tqo_OrgRankForm): made and registered on first use, laid out in mode 1
+  // (name and title) or 2 (name and rank digit) and shown with the answer method.
+  virtual void OpenOrgRankWindow(int32_t /*mode*/, std::function<void(bool, const std::string&)> /*answer*/) {}
+  // The mercenary window (Tfy_MercenaryForm), made on first use, given one entry filled from the own
+  // character's current mercenary (id, name, level, experience, qi, maximum qi, action mode); during a
+  // battle its action-mode list opens in mode 0 when it exists, otherwise the window opens in mode 0.
+  virtual void OpenOwnMercenaryWindow(bool /*inBattle*/) {}
 };
 extern TOrganisationServices* OrganisationServices;
 

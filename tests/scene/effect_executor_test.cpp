@@ -765,7 +765,8 @@ TEST_F(EffectExecutorTest, MiniGameNumbersBySchoolAndArt) {
   scene.RunEffect();
   EXPECT_EQ(scene.MiniGameKind, 9);
   EXPECT_EQ(features.journal, (std::vector<std::string>{"chat mode 3", "won cleared"}));
-  EXPECT_EQ(SentHex(), (std::vector<std::string>{"24 05 02"}));
+  // The busy window state, then the game's start (message 138 with 15).
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"24 05 02", "8A 0F"}));
 }
 
 TEST_F(EffectExecutorTest, StudyWindowListsTheTeachersArts) {

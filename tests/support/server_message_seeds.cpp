@@ -500,6 +500,40 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("team_schools_switch_cut", 47, Bytes({6}));
   add("team_school_switch", 47, Bytes({7, 1, 101, 0}));
   add("team_news_unknown", 47, Bytes({99, 1}));
+  // The directories: player records (64, 96) with a player sent twice and a record cut short, nicknames
+  // (21, the own one too) and schools (150), cut short; the school list (67) with a count past its
+  // whole records and a list cut in its count; the guild list (68) with a guild sent twice, a name of
+  // the simplified interface and records cut short.
+  {
+    const auto player = [](uint32_t id, const std::string& name) {
+      return Long(id) + ShortText(name) + ShortText("nick") + Bytes({2, 3, 44, 1, 7, 0, 0, 0});
+    };
+    const auto guild = [](uint16_t id, uint32_t leader, const std::string& name) {
+      std::string bytes = Bytes({static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)}) + Long(leader);
+      for (int post = 2; post <= 15; ++post) bytes += Long(0);
+      return bytes + ShortText(name);
+    };
+    std::string school = Long(70001) + Bytes({44, 1}) + ShortText("school");
+    school.resize(47, '\0');
+    add("player_records", 64, player(70001, "one") + player(70002, "two") + player(70001, "again"));
+    add("player_records_cut", 64, player(70001, "one") + player(70002, "two").substr(0, 9));
+    add("player_records_online", 96, player(70003, "three"));
+    add("nickname", 21, Long(70001) + "Tiger");
+    add("own_nickname", 21, Long(kSeedLoginId) + "Tiger");
+    add("nickname_cut_short", 21, Bytes({1, 2}));
+    add("player_school", 150, Long(70001) + Bytes({44, 1}));
+    add("player_school_cut_short", 150, Long(70001) + Bytes({44}));
+    add("school_records", 67, Bytes({3, 0}) + school + school + school.substr(0, 20));
+    add("school_records_cut_in_count", 67, Bytes({1}));
+    add("guild_records", 68, guild(7, 70001, "guild") + guild(8, kSeedLoginId, "\xBF\xB8") + guild(7, 70002, "again"));
+    add("guild_records_cut", 68, guild(9, 70001, "guild").substr(0, 40));
+    add("guild_records_cut_in_name", 68, guild(9, 70001, "guild").substr(0, 63));
+    seeds.push_back({"directories_then_persons",
+                     {{67, Bytes({1, 0}) + school},
+                      {68, guild(7, 70001, "guild")},
+                      {64, player(70001, "one")},
+                      {150, Long(70001) + Bytes({7, 0})}}});
+  }
 
   // Several messages in one read, as a session in the world brings them.
   seeds.push_back({"session_in_the_world",

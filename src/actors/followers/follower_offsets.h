@@ -1,5 +1,5 @@
-// The places of a person's followers (carts and the horse) behind the person's walk target, by scene
-// mode, number of followers, the person's facing and the follower's place in the line.
+// The places of a person's followers behind its walk target, by scene mode, the number of followers in
+// the line, the person's facing and the follower's place in the line.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,8 @@ struct TFollowerOffset {
   int32_t dy = 0;
 };
 
-// Tile maps (mode 0) have their own table, scene maps, guild headquarters and houses (modes 1, 6, 8)
-// share the other. One to three followers have places of their own; four take the places of three. A
-// place outside the line takes the last place; facings above 7 count as 7.
-TFollowerOffset FollowerOffset(int32_t mode, int32_t count, uint8_t facing, int32_t place);
+// The offset of place `place` among `count` followers for the facing 0..7: tile maps (mode 0) have
+// their own table, scene maps, headquarters and houses (modes 1, 6, 8) share the other. More than three
+// followers take the three-follower places (a place beyond the third takes the third's); no followers,
+// another mode or a facing outside 0..7 give no offset.
+TFollowerOffset FollowerOffsetOf(int32_t sceneMode, int32_t count, uint8_t facing, int32_t place);

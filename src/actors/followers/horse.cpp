@@ -81,7 +81,7 @@ void Tqo_Horse::FollowOwnerTo(int32_t x, int32_t y) {
   const int32_t mode = SceneModeNow();
   int64_t px = x, py = y;
   if (mode == smTileMap || mode == smSceneMap || mode == smHall || mode == smHouse) {
-    const TFollowerOffset offset = FollowerOffset(mode, count, Owner.Facing, place);
+    const TFollowerOffset offset = FollowerOffsetOf(mode, count, Owner.Facing, place);
     px += offset.dx;
     py += offset.dy;
   }

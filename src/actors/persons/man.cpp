@@ -182,8 +182,8 @@ void Tqo_Man::StopAtCurrentPosition() {
     }
     if (IsLeader != 0 && ActorHooks.sendTeamGather) ActorHooks.sendTeamGather(x, y, Facing);
   }
-  if (FirstCart) FirstCart->Stop();
-  if (SecondCart) SecondCart->Stop();
+  if (FirstCart) FirstCart->StopHere();
+  if (SecondCart) SecondCart->StopHere();
   if (Pet != nullptr && CompanionServices != nullptr) CompanionServices->StopPet(*this);
   if (Horse && Riding == 0) Horse->Stop();
 }
@@ -375,7 +375,7 @@ void Tqo_Man::MoveStep() {
     }
   };
   for (Tqo_Car* cart : {FirstCart.get(), SecondCart.get(), ThirdCart.get(), FourthCart.get()}) {
-    if (cart != nullptr) guarded([cart] { cart->Tick(); });
+    if (cart != nullptr) guarded([cart] { cart->Step(); });
   }
   if (Pet != nullptr && CompanionServices != nullptr) guarded([this] { CompanionServices->TickPet(*this); });
   if (Horse) guarded([this] { Horse->Tick(); });

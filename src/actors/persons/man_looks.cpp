@@ -189,7 +189,7 @@ namespace {
 Tqo_Car& ReplaceCart(std::unique_ptr<Tqo_Car>& slot, Tqo_Man& owner, int32_t kind) {
   slot.reset();
   slot = std::make_unique<Tqo_Car>(owner);
-  slot->Kind = kind;
+  slot->SetKind(kind);
   slot->X = slot->TargetX = owner.X;
   slot->Y = slot->TargetY = owner.Y;
   return *slot;
@@ -198,7 +198,7 @@ Tqo_Car& ReplaceCart(std::unique_ptr<Tqo_Car>& slot, Tqo_Man& owner, int32_t kin
 }  // namespace
 
 void Tqo_Man::SetFirstCart(int32_t kind) { ReplaceCart(FirstCart, *this, kind); }
-void Tqo_Man::SetSecondCart(int32_t kind, const std::string& name) { ReplaceCart(SecondCart, *this, kind).Name = name; }
+void Tqo_Man::SetSecondCart(int32_t kind, const std::string& name) { ReplaceCart(SecondCart, *this, kind).SetLabel(name); }
 void Tqo_Man::SetThirdCart(int32_t kind) { ReplaceCart(ThirdCart, *this, kind); }
 void Tqo_Man::SetFourthCart(int32_t kind) { ReplaceCart(FourthCart, *this, kind); }
 

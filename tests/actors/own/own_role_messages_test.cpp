@@ -186,7 +186,7 @@ TEST_F(StateMessageTest, TheWorldEntryGivesTheOwnPersonItsLooksAndFollowers) {
   EXPECT_EQ(body.FirstCart->Kind, kEscortGood);
   ASSERT_NE(body.SecondCart, nullptr);
   EXPECT_EQ(body.SecondCart->Kind, 777);
-  EXPECT_EQ(body.SecondCart->Name, "guard");
+  EXPECT_EQ(body.SecondCart->Label, "guard");
   EXPECT_EQ(pets.attached, std::vector<int32_t>{kPetItem});
 
   // The bags reloaded after a death change the looks but bring no followers.

@@ -135,7 +135,7 @@ TEST_F(ManLooksTest, AppearanceRecordDescribesThePersonAndItsPlayer) {
   EXPECT_EQ(other->FirstCart->Y, 300);
   ASSERT_NE(other->SecondCart, nullptr);
   EXPECT_EQ(other->SecondCart->Kind, 8);
-  EXPECT_EQ(other->SecondCart->Name, "escort");
+  EXPECT_EQ(other->SecondCart->Label, "escort");
   EXPECT_EQ(other->LightKind, 4);
   EXPECT_EQ(other->LightDuration, 1'000'000u);
   EXPECT_EQ(other->LightStart, 1000u);
@@ -165,7 +165,7 @@ TEST_F(ManLooksTest, KindsZeroKeepFollowersAndNewKindsReplaceThem) {
   EXPECT_TRUE(companions.journal.empty());
   Load(*other, looks);
   EXPECT_EQ(other->FirstCart->Kind, 43001);
-  EXPECT_EQ(other->SecondCart->Name, "escort");
+  EXPECT_EQ(other->SecondCart->Label, "escort");
 }
 
 TEST_F(ManLooksTest, LightCodesWithoutLightKeepTheKindButRestartTheClock) {

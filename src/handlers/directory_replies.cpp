@@ -1,0 +1,80 @@
+// The directories as the server fills them: player records (64) and players coming online (96), a
+// player's nickname (21) and school (150), the school list (67) and the guild list (68).
+#include <string>
+#include <string_view>
+
+#include "actors/directories/faction_manager.h"
+#include "actors/directories/org_manager.h"
+#include "actors/directories/player_manager.h"
+#include "actors/persons/man_manager.h"
+#include "common/format.h"
+#include "common/language.h"
+#include "common/message_fields.h"
+#include "handlers/body_reader.h"
+#include "shell/stage_ctrl.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+constexpr size_t kIdBytes = 4;
+
+// Records of a player id and a player record until the body is empty. A player already in the directory
+// reads the record into its entry (so that a player sent again is not listed twice); a full directory
+// ends the message at that record. `online` announces each player to the chat panel's friend check.
+void ReadPlayerRecords(std::string& body, bool online) {
+  if (qo_PlayerManager == nullptr) return;
+  while (!body.empty()) {
+    const int32_t id = ByteStringToLongInt(body);
+    body.erase(0, kIdBytes);
+    int32_t slot = qo_PlayerManager->IndexOfId(id);
+    if (slot < 0) slot = qo_PlayerManager->AddPlayer(id);
+    if (slot < 0) return;
+    qo_PlayerManager->ReadPlayer(slot, body);
+    if (online && HudServices != nullptr) HudServices->NotifyFriendPresence(id, 1);
+  }
+}
+
+}  // namespace
+
+void Tqo_StageCtrl::HandlePlayerRecords(std::string& body) { ReadPlayerRecords(body, false); }
+
+void Tqo_StageCtrl::HandlePlayerRecordsOnline(std::string& body) { ReadPlayerRecords(body, true); }
+
+void Tqo_StageCtrl::HandleNicknameChange(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t id = reader.Long();
+  const std::string nickname = reader.Rest();
+  if (qo_PlayerManager != nullptr) {
+    if (Tqo_Player* player = qo_PlayerManager->FindPlayer(id)) player->SetNickname(nickname);
+  }
+  if (id == static_cast<int32_t>(LoginId) && HudServices != nullptr) {
+    HudServices->PostTickerNotice(GB("外号更改为 ") + nickname, 0);
+  }
+}
+
+void Tqo_StageCtrl::HandlePlayerSchool(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t id = reader.Long();
+  const uint16_t school = reader.Word();
+  if (qo_PlayerManager == nullptr) return;
+  if (Tqo_Player* player = qo_PlayerManager->FindPlayer(id)) player->FactionId = school;
+}
+
+void Tqo_StageCtrl::HandleSchoolRecords(std::string& body) {
+  TBodyReader reader(body);
+  const uint16_t count = reader.Word();
+  if (qo_FactionManager != nullptr) qo_FactionManager->ReadSchools(count, reader.RestView());
+}
+
+void Tqo_StageCtrl::HandleGuildRecords(std::string& body) {
+  if (qo_OrgManager == nullptr) return;
+  const bool simplified = IsSimplifiedChinese(false);
+  while (!body.empty()) {
+    const uint16_t id = ByteStringToWord(body);
+    body.erase(0, 2);
+    Tqo_Organization& guild = *qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(id));
+    guild.ReadFromMessage(body);
+    if (simplified) guild.SetName(ReplaceGbCharacter(guild.GetName(), GB("扛"), GB("百")));  // as the simplified interface shows it
+  }
+  if (qo_ManManager != nullptr) qo_ManManager->RefreshOrgNames();
+}
