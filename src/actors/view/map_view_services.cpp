@@ -1,6 +1,8 @@
 // The map view's side of the actor services; each does nothing while there is no map view.
 #include "actors/view/map_view_services.h"
 
+#include "actors/directories/faction_manager.h"
+#include "actors/directories/org_manager.h"
 #include "actors/view/ground_items.h"
 #include "actors/view/map_ctrl.h"
 #include "actors/view/paint_layers.h"
@@ -47,4 +49,20 @@ void TMapViewServices::DrawPointerLayers() {
   const TSceneObjectKind kind = hovered->SceneKind();
   if (kind == TSceneObjectKind::GroundItem || kind == TSceneObjectKind::Horse || kind == TSceneObjectKind::Body)
     MapPaintHooks.drawHoverLabel(*hovered);
+}
+
+void TMapViewServices::SetTopGuildId(uint16_t guildId) {
+  if (qo_OrgManager != nullptr) qo_OrgManager->TopGuildId = guildId;
+}
+
+void TMapViewServices::SetSchoolsSwitch(bool on) {
+  if (qo_FactionManager != nullptr) qo_FactionManager->SchoolLock = on ? 1 : 0;
+}
+
+void TMapViewServices::SetSchoolSwitch(uint16_t schoolId, bool on) {
+  if (qo_FactionManager != nullptr) qo_FactionManager->SetSchoolOpen(schoolId, on);
+}
+
+void TMapViewServices::ReadSchoolPosts(std::string_view posts) {
+  if (qo_FactionManager != nullptr) qo_FactionManager->ReadTitleHolders(std::string(posts));
 }

@@ -7,6 +7,12 @@
 
 class TMapViewServices : public TActorServices {
  public:
+  // The team news' directory values: the top guild, the school lock, a listed school's open flag and
+  // the school title rows.
+  void SetTopGuildId(uint16_t guildId) override;
+  void SetSchoolsSwitch(bool on) override;
+  void SetSchoolSwitch(uint16_t schoolId, bool on) override;
+  void ReadSchoolPosts(std::string_view posts) override;
   int32_t ViewLeft() override;
   int32_t ViewTop() override;
   void SetScrollDirection(int32_t direction) override;
