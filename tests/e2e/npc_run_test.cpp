@@ -1,0 +1,82 @@
+// An NPC in the real client program against the scripted server: the own character changes into a stall
+// scene whose map objects hold one stall NPC near the own person; a click on the NPC's name plate chooses
+// it, and the client reports the stall by its letter (message 209/2/1) to the server.
+#include "e2e/client_run_fixture.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scene/event_pack.h"
+#include "support/event_archive_writer.h"
+#include "support/mrg_writer.h"
+#include "support/npc_file_writer.h"
+
+namespace {
+
+constexpr uint16_t kNpcRunScene = 17004;
+constexpr uint16_t kNpcRunStallNpc = 60251;  // its stall letter is 5
+constexpr uint8_t kNpcRunStallLetter = 5;
+const std::string kNpcRunName = "Stall";
+
+// The stall scene is a 200 x 100 pixel scene map, centred on the 800 x 600 screen.
+constexpr int32_t kNpcRunOffsetX = (800 - 200) / 2;
+constexpr int32_t kNpcRunOffsetY = (600 - 100) / 2;
+// The NPC stands on cell (7, 4) of 20-pixel cells: map point (140, 80).
+constexpr int32_t kNpcRunCellX = 7, kNpcRunCellY = 4;
+constexpr int32_t kNpcRunClickTick = 200;
+
+// The scene map of the stall scene, in a scene archive searched before the arrival maps' one.
+void WriteNpcRunScene(const ScratchDir& share) {
+  SceneMapFixture map;
+  map.groundName = std::to_string(kNpcRunScene);
+  map.mapWidth = 200;
+  map.mapHeight = 100;
+  map.rows = 5;
+  map.columns = 10;
+  share.Write("dat/WSG4.dat", MakeMrgArchive({{std::to_string(kNpcRunScene), map.Bytes()}}));
+}
+
+TEST_F(ClientRunTest, AClickOnAStallNpcsNamePlateSendsItsStallReport) {
+  const ScratchDir share(root / "share");
+  WriteNpcRunScene(share);
+  // The installation's NPC table with the stall NPC's definition added.
+  share.Write("dat/Npc3.Dat", NpcFileBytes({PlainNpc(101, "Guard"), PlainNpc(205, "Smith"),
+                                            PlainNpc(kNpcRunStallNpc, kNpcRunName)}));
+  MapObjectFileFixture objects;
+  // The stall NPC is shown in every period: its time window starts and ends in the same period.
+  objects.objects.push_back({.number = 3,
+                             .cellX = kNpcRunCellX,
+                             .cellY = kNpcRunCellY,
+                             .dir = 4,
+                             .id = kNpcRunStallNpc,
+                             .name = kNpcRunName,
+                             .objType = 2,
+                             .bytesA = {0, 0, 0, 2, 0},
+                             .bytesB = {0, 0, 0, 2, 0}});
+  WritePackedArchive(share, "pic/NpcMrg3.mrg", {{MapEntryName(kNpcRunScene), objects.Bytes()}});
+
+  std::string scenario = LoginScenarioText(values) + "await 72\n";
+  scenario += SceneArrivalText(kNpcRunScene, 40, 40, 4) + "await 72\n";
+  scenario += "await-type 209\nwait 300\n" + EndOfLogin();
+  // The name plate lies 40 pixels left of the NPC and 82 pixels above it, 15 pixels high and 8 pixels
+  // wide for each character of the name.
+  const int32_t x = kNpcRunCellX * 20 + kNpcRunOffsetX - 40 + 4;
+  const int32_t y = kNpcRunCellY * 20 + kNpcRunOffsetY - 82 + 7;
+  const std::string input =
+      Format("%d move %d %d; %d click %d %d", kNpcRunClickTick - 2, x, y, kNpcRunClickTick, x, y);
+  const std::vector<std::string> received = RunLoggedIn(scenario, input);
+
+  std::vector<std::string> reports;
+  for (const std::string& message : received) {
+    if (message.rfind("D1 ", 0) == 0) reports.push_back(HexBytes(message));
+  }
+  ASSERT_EQ(reports.size(), 1u) << ::testing::PrintToString(received);
+  EXPECT_EQ(reports[0], std::string("\xD1\x02\x01", 3) + static_cast<char>(kNpcRunStallLetter));
+  const std::string log = ErrorLogText();
+  for (const char* line : {"Tqo_NPC.DoSelect", "map objects", "Npc3.Dat"})
+    EXPECT_EQ(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
+}
+
+}  // namespace
