@@ -67,8 +67,9 @@ TEST_F(ClientRunTest, AnEventWithAConditionIsConfirmedByTheServerAndItsNoticeRea
   EXPECT_EQ(tail[3], kEventRunBusy);
   EXPECT_TRUE(isRequest(tail[4])) << ::testing::PrintToString(tail);
 
-  // The request: type, byte sum of the body, map, sequence, event, check byte, flag (the check value is
-  // not negative or is), the check value, the condition count, the conditions and the effects.
+  // The request: type, byte sum of the body, map, sequence, event, check byte, sign flag (1 when the
+  // check value as a signed number is not negative), the check value, the condition count, the
+  // conditions and the effects.
   const std::string request = HexBytes(tail[1]);
   ASSERT_EQ(request.size(), 1u + 4 + 2 + 4 + 2 + 1 + 1 + 4 + 1 + 2 + 2) << tail[1];
   const uint32_t seq = EventRunLe32(request, 7);
