@@ -6,6 +6,8 @@
 
 #include "common/message_fields.h"
 #include "media/role_appearance.h"
+#include "scene/event_pack.h"
+#include "support/event_archive_writer.h"
 #include "support/hex_bytes.h"
 #include "support/item_file_writer.h"
 #include "support/jpeg_writer.h"
@@ -205,6 +207,19 @@ void WriteDemoWorld(const ScratchDir& resources) {
   ring.AppearanceEntry.assign("gi" + std::to_string(kDemoGroundItem));
   resources.Write("dat/item4.dat", ScrambledItemRecords({ring}));
   resources.Write("pic/items.mrg", MakeMrgArchive({{"gi" + std::to_string(kDemoGroundItem), DemoRingPicture()}}));
+  // A guard (NPC 101 of the installation's NPC table) stands near the own character's arrival point; its
+  // time window starts and ends in the same period, so it is never hidden.
+  MapObjectFileFixture objects;
+  objects.objects.push_back({.number = 1,
+                             .cellX = (kDemoOwnX + 120) / 20,
+                             .cellY = (kDemoOwnY - 40) / 20,
+                             .dir = 4,
+                             .id = 101,
+                             .name = "Guard",
+                             .objType = 2,
+                             .bytesA = {0, 0, 0, 2, 0},
+                             .bytesB = {0, 0, 0, 2, 0}});
+  WritePackedArchive(resources, "pic/NpcMrg3.mrg", {{MapEntryName(kDemoWorldScene), objects.Bytes()}});
 }
 
 const std::vector<DemoPerson>& DemoPersons() {
