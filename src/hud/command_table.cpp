@@ -298,6 +298,7 @@ void NurtureBond(Tqo_CommandForm&, int32_t) {
   Send([](Tqo_MsgSender& sender) { sender.SendMergeCmd(3); });
 }
 
+// Command 4023 has its own button, picture and hint and does nothing.
 void Nothing(Tqo_CommandForm&, int32_t) {}
 
 // --- Services.
