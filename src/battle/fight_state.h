@@ -212,6 +212,11 @@ class TFightSurroundings {
   virtual void PrepareCatalogueArt(int32_t /*artId*/) {}
   // Tqo_MsgSender.SendContestCmd: message 155 with a sub-code and the caller's fields.
   virtual void SendContestCmd(uint8_t /*subCode*/, const std::string& /*fields*/) {}
+  // -- hero-battle actions, player commands and battle input
+
+  // -- outcome judge, combat effect, countdown, tally, refusal and escape messages
+
+  // -- client battle messages, battle arrays and formation marks
 };
 
 extern TFightSurroundings* FightSurroundings;
@@ -764,6 +769,11 @@ class TQM_Fight {
   std::vector<Occupancy> occupancy_;
   std::vector<CellEffect> cellEffects_;
   void ApplyFootprint(bool add, int32_t mode, int32_t y, int32_t footprint, int32_t side, int32_t x);
+  // -- hero-battle actions, player commands and battle input
+
+  // -- outcome judge, combat effect, countdown, tally, refusal and escape messages
+
+  // -- client battle messages, battle arrays and formation marks
 };
 
 // The state of the battle being fought; null outside a battle.
