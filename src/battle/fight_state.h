@@ -770,6 +770,12 @@ class TQM_Fight {
   std::vector<CellEffect> cellEffects_;
   void ApplyFootprint(bool add, int32_t mode, int32_t y, int32_t footprint, int32_t side, int32_t x);
   // -- hero-battle actions, player commands and battle input
+  // Hero-battle actions, the roster message and turn operations.
+  bool Kind19TargetAllowed(int32_t y, int32_t x);
+  void ReportKind19Action(int32_t mx, int32_t my);
+  void BuildRosterDigest(uint8_t type, int32_t modulus);
+  void TurnTowardsAttacker(int32_t camp, int32_t code, int32_t slot, const std::string& message);
+  void CancelContinuousAction();
 
   // -- outcome judge, combat effect, countdown, tally, refusal and escape messages
 
