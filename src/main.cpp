@@ -21,6 +21,7 @@
 #include "platform/message_box.h"
 #include "shell/game_set.h"
 #include "shell/main_window_hooks.h"
+#include "shell/npc_live_services.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
   InstallSocialTextInput();
   InstallHudWindows();
   InstallMailWindows();
+  // The scene's NPCs read the control panel and open the feature windows through their services.
+  InstallLiveNpcServices();
   // The battle director: made with the main window, it starts and steps the battles the server begins.
   MainWindowHooks.createBattleDirector = CreateBattleDirector;
   MainWindowHooks.freeBattleDirector = FreeBattleDirector;

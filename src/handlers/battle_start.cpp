@@ -108,6 +108,8 @@ void Tqo_StageCtrl::HandleBattleStart(std::string& body) {
     EndRide();
   }
 
+  // The own horse is left behind for the battle; its end calls it back.
+  if (ActorServices != nullptr) ActorServices->DismountForBattle();
   if (QM != nullptr) QM->ResetForBattle();
 
   if (qo_SceneCtrl != nullptr) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "actors/npcs/npc_manager.h"
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/logs.h"
@@ -189,6 +190,15 @@ void TLir_EventPack::SetSubject(void* subject) {
       first = object->CellX;
       known = true;
       break;
+    }
+  }
+  // An NPC of the scene: its object number.
+  if (!known && qo_NPCManager != nullptr) {
+    for (int32_t slot = 0; slot < qo_NPCManager->SlotCount() && !known; ++slot) {
+      const Tqo_NPC* npc = qo_NPCManager->At(slot);
+      if (npc == nullptr || static_cast<const void*>(npc) != subject) continue;
+      first = npc->ObjectNo;
+      known = true;
     }
   }
   if (!known && EventRuleServices != nullptr) first = EventRuleServices->SubjectFirstField(subject);

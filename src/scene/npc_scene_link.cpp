@@ -7,6 +7,7 @@
 #include "scene/event_pack.h"
 #include "scene/npc_data.h"
 #include "scene/scene_ctrl.h"
+#include "scene/scene_map.h"
 
 TNpcPlacement NpcPlacementOf(const NpcTableEntry& entry) {
   TNpcPlacement placement;
@@ -39,6 +40,16 @@ void InstallNpcSceneLink() {
   };
   NpcSceneLink.happen = [](int32_t objectNo, Tqo_NPC& npc) {
     if (Lir_Event != nullptr) Lir_Event->Happen(objectNo, &npc);
+  };
+  // The statue at the point blocks the walk-grid cells under it; a point off the map's 16-bit range
+  // stands on no element.
+  NpcSceneLink.setElementFigure = [](int32_t figure, int32_t x, int32_t y) {
+    if (VO_SceneHandle == nullptr || figure < 0 || figure > 0xFFFF || x < 0 || x > 0xFFFF || y < 0 ||
+        y > 0xFFFF) {
+      return;
+    }
+    VO_SceneHandle->MarkNpcFootprint(static_cast<uint16_t>(figure), static_cast<uint16_t>(x),
+                                     static_cast<uint16_t>(y));
   };
   NpcSceneLink.startBattle = [](int32_t npcId, int32_t objectNo) {
     if (qo_SceneCtrl == nullptr) return;
@@ -74,5 +85,5 @@ int32_t AddSceneNpcFromEntry(int32_t index) {
       index >= static_cast<int32_t>(Lir_Event->NpcTable.size())) {
     return -1;
   }
-  return qo_NPCManager->AddFromEntry(NpcPlacementOf(Lir_Event->NpcTable[static_cast<size_t>(index)]));
+  return qo_NPCManager->AddFromEvent(NpcPlacementOf(Lir_Event->NpcTable[static_cast<size_t>(index)]));
 }

@@ -596,6 +596,10 @@ void Tqo_SceneCtrl::ReturnFromBattle() {
   if (mode == smHouse && HousingServices != nullptr) HousingServices->SetupHouseScene(n);
   PlaceOwnPersonInMode(mode, static_cast<uint16_t>(n));
   if (ActorServices != nullptr) ActorServices->TryMountHorse();
+  // A scripted battle hands the event pack back the NPC it was fought at, so that its script goes on
+  // with that NPC as its subject.
+  if (EventBattle != 0 && Lir_Event != nullptr && qo_NPCManager != nullptr)
+    Lir_Event->SetSubject(qo_NPCManager->FindByObject(Lir_Event->SubjectWord));
   SceneLoading = 0;
   SetCursorKind(kWaitingCursorKind, 0);
 }

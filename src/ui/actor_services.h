@@ -89,7 +89,7 @@ class TActorServices {
   // payment services).
   virtual int32_t OwnPoints() { return 0; }
   virtual uint16_t PaymentKindsMask() { return 0; }
-  // Both the own person's horse reference and its horse byte are set.
+  // Both the own person's horse reference and its horse byte (the riding flag) are set.
   virtual bool OwnHorseReady() { return false; }
   // Tqo_Role.TestItemCount: the own character's pieces of the item compared with the amount
   // (comparison 0: at least the amount).
@@ -140,6 +140,8 @@ class TActorServices {
   // horse mounted again when there is one.
   virtual void ResetOwnActionAfterBattle() {}
   virtual void TryMountHorse() {}
+  // A battle starts: the own person's horse, when it has one, asks to dismount.
+  virtual void DismountForBattle() {}
   // The own guild number and the guild that owns the headquarters of the directory's index.
   virtual int32_t OwnGuildNumber() { return 0; }
   virtual int32_t HeadquartersOwner(int32_t /*index*/) { return 0; }

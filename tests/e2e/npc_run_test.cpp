@@ -1,6 +1,7 @@
 // An NPC in the real client program against the scripted server: the own character changes into a stall
 // scene whose map objects hold one stall NPC near the own person; a click on the NPC's name plate chooses
-// it, and the client reports the stall by its letter (message 209/2/1) to the server.
+// it, the client reports the stall by its letter (message 209/2/1) to the server and runs the NPC's
+// event, whose condition the server confirms (107, 125) and whose talk line reaches the ticker.
 #include "e2e/client_run_fixture.h"
 
 #include <cstdint>
@@ -18,6 +19,8 @@ constexpr uint16_t kNpcRunScene = 17004;
 constexpr uint16_t kNpcRunStallNpc = 60251;  // its stall letter is 5
 constexpr uint8_t kNpcRunStallLetter = 5;
 const std::string kNpcRunName = "Stall";
+constexpr int32_t kNpcRunTextNo = 9;
+const std::string kNpcRunTalk = "Fresh fish today";
 
 // The stall scene is a 200 x 100 pixel scene map, centred on the 800 x 600 screen.
 constexpr int32_t kNpcRunOffsetX = (800 - 200) / 2;
@@ -37,7 +40,7 @@ void WriteNpcRunScene(const ScratchDir& share) {
   share.Write("dat/WSG4.dat", MakeMrgArchive({{std::to_string(kNpcRunScene), map.Bytes()}}));
 }
 
-TEST_F(ClientRunTest, AClickOnAStallNpcsNamePlateSendsItsStallReport) {
+TEST_F(ClientRunTest, AClickOnAStallNpcsNamePlateSendsItsStallReportAndRunsItsTalk) {
   const ScratchDir share(root / "share");
   WriteNpcRunScene(share);
   // The installation's NPC table with the stall NPC's definition added.
@@ -53,12 +56,21 @@ TEST_F(ClientRunTest, AClickOnAStallNpcsNamePlateSendsItsStallReport) {
                              .name = kNpcRunName,
                              .objType = 2,
                              .bytesA = {0, 0, 0, 2, 0},
-                             .bytesB = {0, 0, 0, 2, 0}});
+                             .bytesB = {0, 0, 0, 2, 0},
+                             .events = {0}});
   WritePackedArchive(share, "pic/NpcMrg3.mrg", {{MapEntryName(kNpcRunScene), objects.Bytes()}});
+  // The NPC's event: one condition for the server to judge, and its talk line as a ticker notice.
+  EventScriptFixture script;
+  script.events.push_back({.name = "stall", .status = 1, .conditions = {0}, .effects = {0}});
+  script.conditions.push_back(TLir_Condition{.Kind = 0});
+  script.effects.push_back(TLir_Effect{.Kind = 14, .Code = kNpcRunTextNo});
+  WritePackedArchive(share, "pic/EvtMrg3.mrg", {{MapEntryName(kNpcRunScene), script.Bytes()}});
+  WriteTextArchive(share, "pic/TextMrg2.mrg", "Text2", {{kNpcRunTextNo, kNpcRunTalk}});
 
   std::string scenario = LoginScenarioText(values) + "await 72\n";
   scenario += SceneArrivalText(kNpcRunScene, 40, 40, 4) + "await 72\n";
-  scenario += "await-type 209\nwait 300\n" + EndOfLogin();
+  scenario += "await-type 209\nawait-type 107\nsend 125 " + ToHex(Le32(0) + Le16(0)) + "\nwait 300\n" +
+              EndOfLogin();
   // The name plate lies 40 pixels left of the NPC and 82 pixels above it, 15 pixels high and 8 pixels
   // wide for each character of the name.
   const int32_t x = kNpcRunCellX * 20 + kNpcRunOffsetX - 40 + 4;
@@ -73,6 +85,8 @@ TEST_F(ClientRunTest, AClickOnAStallNpcsNamePlateSendsItsStallReport) {
   }
   ASSERT_EQ(reports.size(), 1u) << ::testing::PrintToString(received);
   EXPECT_EQ(reports[0], std::string("\xD1\x02\x01", 3) + static_cast<char>(kNpcRunStallLetter));
+  const std::string chat = ReadFile(out / "chat.txt");
+  EXPECT_NE(chat.find("ticker 0 " + kNpcRunTalk + "\n"), std::string::npos) << chat;
   const std::string log = ErrorLogText();
   for (const char* line : {"Tqo_NPC.DoSelect", "map objects", "Npc3.Dat"})
     EXPECT_EQ(log.find(line), std::string::npos) << log;

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "actors/npcs/npc_manager.h"
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "login/stage_hooks.h"
 #include "media/diamond_path_finder.h"
 #include "media/path_finder.h"
+#include "scene/event_pack.h"
 #include "scene/map_objects.h"
 #include "scene/particle_system.h"
 #include "scene/scene_map.h"
@@ -249,6 +251,31 @@ TEST_F(SceneCtrlTest, ReturnFromBattleRebuildsBySceneAndEndsLoading) {
   EXPECT_EQ(scene->SceneLoading, 0);
   EXPECT_EQ(scene->BattleWait, 0);
   EXPECT_EQ(scene->RaceTeamPicks[3].personId, 0);
+}
+
+TEST_F(SceneCtrlTest, AScriptedBattlesEndHandsTheEventPackBackTheNpcItWasFoughtAt) {
+  ASSERT_NE(qo_NPCManager, nullptr);
+  ASSERT_NE(Lir_Event, nullptr);
+  Tqo_NPC* guard = qo_NPCManager->At(qo_NPCManager->Add(7, 20001, ""));
+  Tqo_NPC* statue = qo_NPCManager->At(qo_NPCManager->Add(9, 20002, ""));
+  ASSERT_NE(statue, nullptr);
+  // Choosing an NPC as the subject remembers its object number.
+  Lir_Event->SetSubject(statue);
+  EXPECT_EQ(Lir_Event->SubjectWord, 9);
+  struct Case {
+    uint8_t eventBattle;
+    int16_t word;
+    void* expected;
+  };
+  for (const Case& c : {Case{1, 9, statue}, Case{1, 7, guard}, Case{0, 7, nullptr}, Case{1, 55, nullptr}}) {
+    SCOPED_TRACE(c.word);
+    Lir_Event->Subject = nullptr;
+    Lir_Event->SubjectWord = c.word;
+    scene->EventBattle = c.eventBattle;
+    scene->SceneMode = smBattle;
+    scene->ReturnFromBattle();
+    EXPECT_EQ(Lir_Event->Subject, c.expected);
+  }
 }
 
 TEST_F(SceneCtrlTest, TheTickEndsLoadingAndResendsAChangeAfterTwentySecondsAcrossTheWrap) {

@@ -180,7 +180,7 @@ void Tqo_NPCManager::PlaceFromEntry(Tqo_NPC& npc, const TNpcPlacement& entry, in
   npc.EndStamp = entry.EndStamp;
 }
 
-int32_t Tqo_NPCManager::AddFromEntry(const TNpcPlacement& entry) {
+int32_t Tqo_NPCManager::AddFromEvent(const TNpcPlacement& entry) {
   const int32_t mode = Mode();
   if (RoomMode(mode)) return -1;
   const int32_t slot = Add(entry.ObjectNo, entry.NpcId, entry.Name);

@@ -73,7 +73,7 @@ class Tqo_NPCManager {
   int32_t Add(int32_t objectNo, int32_t npcId, const std::string& name);
   // One event entry placed with its name, points, facing, move mode and stamps, then its visibility
   // rules (the event scripts' single NPC, the event pack's announced NPC); its slot or -1.
-  int32_t AddFromEntry(const TNpcPlacement& entry);
+  int32_t AddFromEvent(const TNpcPlacement& entry);
   // Every NPC of the scene from the event pack's entries (at most 801), with the scenes' special cases.
   void BuildFromEvents(const std::vector<TNpcPlacement>& entries);
   int32_t NpcIdOfObject(int32_t objectNo) const;

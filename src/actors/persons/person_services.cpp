@@ -94,6 +94,16 @@ void TPersonServices::TryMountHorse() {
   if (own != nullptr && own->Horse) own->Horse->TryMount();
 }
 
+bool TPersonServices::OwnHorseReady() {
+  const Tqo_Man* own = Own();
+  return own != nullptr && own->Horse && own->Riding != 0;
+}
+
+void TPersonServices::DismountForBattle() {
+  Tqo_Man* own = Own();
+  if (own != nullptr && own->Horse) own->Horse->RequestDismount();
+}
+
 void TPersonServices::RememberRide() {
   const Tqo_Man* own = Own();
   if (own == nullptr || !own->Horse || qo_ManManager == nullptr) return;

@@ -27,6 +27,10 @@ class TPersonServices : public TMapViewServices {
   void RememberRide() override;
   // The own horse called back after a battle (Tqo_Horse.TryMount).
   void TryMountHorse() override;
+  // The own person has a horse and rides it.
+  bool OwnHorseReady() override;
+  // Tqo_Horse.RequestDismount for the own person's horse at a battle's start.
+  void DismountForBattle() override;
   bool LeapFlag() override;
   void SetLeapFlag() override;
   void LeapTo(int32_t mapX, int32_t mapY) override;

@@ -10,6 +10,7 @@
 #include "actors/followers/horse.h"
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
+#include "actors/persons/person_services.h"
 #include "actors/persons_fixture.h"
 #include "common/format.h"
 #include "common/timers.h"
@@ -145,6 +146,26 @@ TEST_F(HorseTest, MountingIsRefusedInATeamAndWithValuablesAndAskedOnceOnTheOwner
   own->X = 640;
   horse->Tick();
   EXPECT_EQ(horse->X, 640) << "a ridden horse moves with its rider";
+}
+
+TEST_F(HorseTest, TheOwnHorseIsReadyWhileRiddenDismountsForABattleAndComesBackAfterIt) {
+  TPersonServices services;
+  EXPECT_FALSE(services.OwnHorseReady()) << "a following horse is not ridden";
+  own->Mount();
+  EXPECT_TRUE(services.OwnHorseReady());
+  services.DismountForBattle();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9F 02 02"});
+  own->Dismount();
+  EXPECT_FALSE(services.OwnHorseReady());
+  // The battle's end calls the horse back to its owner.
+  horse->X = 300;
+  services.TryMountHorse();
+  EXPECT_EQ(horse->State, kHorseComing);
+  own->RemoveHorse();
+  services.DismountForBattle();
+  services.TryMountHorse();
+  EXPECT_TRUE(Sent().empty()) << "without a horse nothing is asked";
+  EXPECT_FALSE(services.OwnHorseReady());
 }
 
 TEST_F(HorseTest, ThePlateBarsStayInsideTheTableAndKindsOutsideItGiveNoHorse) {

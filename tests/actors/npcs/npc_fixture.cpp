@@ -74,7 +74,7 @@ void NpcWorld::Define(uint16_t id, uint8_t school, int16_t nameColour) {
 }
 
 Tqo_NPC& NpcWorld::Place(uint16_t id, uint16_t objectNo, int32_t x, int32_t y) {
-  const int32_t slot = npcs->AddFromEntry(NpcEntry(id, objectNo, x, y));
+  const int32_t slot = npcs->AddFromEvent(NpcEntry(id, objectNo, x, y));
   if (slot < 0) throw std::runtime_error("the NPC was not placed");
   return *npcs->At(slot);
 }

@@ -37,7 +37,7 @@ TEST(NpcManagerTest, PointsFarOutsideAnyMapAreHeldAtTheLimit) {
   NpcWorld world(1000, smTileMap);
   TNpcPlacement entry = NpcEntry(20001, 1, INT32_MAX, INT32_MIN);
   entry.SecondX = 100000;
-  Tqo_NPC& npc = *world.npcs->At(world.npcs->AddFromEntry(entry));
+  Tqo_NPC& npc = *world.npcs->At(world.npcs->AddFromEvent(entry));
   EXPECT_EQ(npc.X, 1 << 20);
   EXPECT_EQ(npc.Y, -(1 << 20));
   EXPECT_EQ(npc.SecondX, 1 << 20);

@@ -46,7 +46,7 @@ TEST(NpcMotionTest, APatrolWalksToItsSecondPointAndBackWithAPauseAtEachEnd) {
   entry.MoveMode = 1;
   entry.SecondX = 14;
   entry.SecondY = 10;
-  Tqo_NPC& npc = *world.npcs->At(world.npcs->AddFromEntry(entry));
+  Tqo_NPC& npc = *world.npcs->At(world.npcs->AddFromEvent(entry));
   ASSERT_GE(npc.Pause, 2600);
   ASSERT_LT(npc.Pause, 3200);
   // A new NPC has never rested: it sets off at once.

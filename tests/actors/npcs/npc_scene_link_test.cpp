@@ -3,6 +3,9 @@
 
 #include "actors/npcs/npc_fixture.h"
 #include "scene/npc_scene_link.h"
+#include "scene/scene_map.h"
+#include "support/scene_map_writer.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -56,6 +59,24 @@ TEST(NpcSceneLinkTest, AnAddedEntryMustLieInsideTheTable) {
   EXPECT_EQ(AddSceneNpcFromEntry(-1), -1);
   Lir_Event = nullptr;
   EXPECT_EQ(AddSceneNpcFromEntry(0), -1);
+}
+
+TEST(NpcSceneLinkTest, AChampionStatueBlocksTheSceneCellsUnderItsFigure) {
+  SceneResourceRoot root;
+  TVO_SceneHandle map;
+  ScopedGlobal<TVO_SceneHandle> mapSlot{VO_SceneHandle, &map};
+  map.Rows = map.Columns = 60;
+  LinkWorld world;
+  world.EnterScene(2800);
+  world.scene.mode = smSceneMap;
+  world.services.championKind = 2;
+  // The champion's statue at cell (20, 15) = (400, 300); a guard with the same figure range elsewhere
+  // is no statue of this scene.
+  world.npcs->BuildFromEvents({NpcEntry(41288, 38, 20, 15), NpcEntry(20001, 5, 40, 40)});
+  EXPECT_EQ(world.npcs->At(0)->Definition.Figure, 41388);
+  EXPECT_TRUE(map.IsCellBlocked(15, 20));
+  EXPECT_FALSE(map.IsCellBlocked(40, 40));
+  EXPECT_FALSE(map.IsCellBlocked(14, 20));
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+// The NPC services of the running client: the control panel's stage byte and counter-mode scenes, and
+// the prize, choice, composition and feature-list windows an NPC click opens, through the subsystems that
+// own them.
+#include "shell/npc_live_services.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "hud/control_form.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+#include "ui/npc_services.h"
+#include "ui/special_services.h"
+
+namespace {
+
+class TLiveNpcServices : public TNpcServices {
+ public:
+  uint8_t StageByte() override { return qo_ControlForm != nullptr ? qo_ControlForm->stageByte : 0; }
+  bool IsCounterModeScene() override { return HudServices != nullptr && HudServices->IsCounterModeScene(); }
+  void ShowPrizeWindow() override { Open(TFeatureWindow::LabaSelect, {}); }
+  // Tzeb_Pop_5 is made and opened only while it does not exist.
+  void OpenChoicePopup(uint8_t first, uint8_t second) override {
+    TSpecialFunctionServices* features = SpecialFunctionServices;
+    if (features == nullptr ||
+        features->OwnFact(TOwnFact::WindowOpen, static_cast<int32_t>(TFeatureWindow::Pop5)) != 0) {
+      return;
+    }
+    features->OpenFeatureWindow(TFeatureWindow::Pop5, {first, second});
+  }
+  void OpenCompositionWindow(int32_t toolSet) override {
+    if (CommerceServices != nullptr) CommerceServices->OpenCompositionWindow(toolSet);
+  }
+  void ShowFeatureChoiceList(int32_t /*skip*/, int32_t kind) override {
+    Open(TFeatureWindow::FeatureChoiceList, {kind});
+  }
+
+ private:
+  static void Open(TFeatureWindow window, const std::vector<int32_t>& args) {
+    if (SpecialFunctionServices != nullptr) SpecialFunctionServices->OpenFeatureWindow(window, args);
+  }
+};
+
+TLiveNpcServices liveNpcServices;
+
+}  // namespace
+
+void InstallLiveNpcServices() {
+  if (NpcServices == nullptr) NpcServices = &liveNpcServices;
+}
+
+void RemoveLiveNpcServices() {
+  if (NpcServices == &liveNpcServices) NpcServices = nullptr;
+}

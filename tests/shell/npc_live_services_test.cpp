@@ -1,0 +1,83 @@
+// The running client's NPC services: installed only where no services are, and the windows an NPC click
+// opens reach the subsystems that own them (the choice pop-up only while it does not exist).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/npc_live_services.h"
+#include "support/scoped_global.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+#include "ui/npc_services.h"
+#include "ui/special_services.h"
+
+namespace {
+
+class LiveNpcFeatures : public TSpecialFunctionServices {
+ public:
+  int64_t OwnFact(TOwnFact fact, int32_t arg) override {
+    return fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::Pop5) && popupOpen ? 1 : 0;
+  }
+  void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
+    std::string line = std::to_string(static_cast<int32_t>(window));
+    for (int32_t a : args) line += " " + std::to_string(a);
+    opened.push_back(line);
+  }
+  bool popupOpen = false;
+  std::vector<std::string> opened;
+};
+
+class LiveNpcCommerce : public TCommerceServices {
+ public:
+  void OpenCompositionWindow(int32_t set) override { sets.push_back(set); }
+  std::vector<int32_t> sets;
+};
+
+class LiveNpcHud : public THudServices {
+ public:
+  bool IsCounterModeScene() override { return true; }
+};
+
+std::string LiveNpcLine(TFeatureWindow window, const std::string& args) {
+  return std::to_string(static_cast<int32_t>(window)) + args;
+}
+
+TEST(NpcLiveServicesTest, InstalledOnlyWhereNoneAreAndTheClicksReachTheirSubsystems) {
+  TNpcServices standIn;
+  {
+    ScopedGlobal<TNpcServices> slot{NpcServices, &standIn};
+    InstallLiveNpcServices();
+    EXPECT_EQ(NpcServices, &standIn);
+    RemoveLiveNpcServices();
+    EXPECT_EQ(NpcServices, &standIn);
+  }
+  ScopedGlobal<TNpcServices> slot{NpcServices, nullptr};
+  InstallLiveNpcServices();
+  ASSERT_NE(NpcServices, nullptr);
+  EXPECT_FALSE(NpcServices->IsCounterModeScene());
+  EXPECT_EQ(NpcServices->StageByte(), 0);
+  NpcServices->ShowPrizeWindow();  // nothing to open it: no effect
+
+  LiveNpcFeatures features;
+  LiveNpcCommerce commerce;
+  LiveNpcHud hud;
+  ScopedGlobal<TSpecialFunctionServices> featureSlot{SpecialFunctionServices, &features};
+  ScopedGlobal<TCommerceServices> commerceSlot{CommerceServices, &commerce};
+  ScopedGlobal<THudServices> hudSlot{HudServices, &hud};
+  EXPECT_TRUE(NpcServices->IsCounterModeScene());
+  NpcServices->ShowPrizeWindow();
+  NpcServices->OpenChoicePopup(2, 251);
+  features.popupOpen = true;
+  NpcServices->OpenChoicePopup(2, 251);
+  NpcServices->ShowFeatureChoiceList(0, 22);
+  NpcServices->OpenCompositionWindow(41262);
+  EXPECT_EQ(features.opened, (std::vector<std::string>{LiveNpcLine(TFeatureWindow::LabaSelect, ""),
+                                                        LiveNpcLine(TFeatureWindow::Pop5, " 2 251"),
+                                                        LiveNpcLine(TFeatureWindow::FeatureChoiceList, " 22")}));
+  EXPECT_EQ(commerce.sets, std::vector<int32_t>{41262});
+  RemoveLiveNpcServices();
+  EXPECT_EQ(NpcServices, nullptr);
+}
+
+}  // namespace
