@@ -175,7 +175,7 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect& head, bool gm) {
   const bool e18 = head.Kind == kPracticeEffect;
   const auto P = [](int32_t code, int32_t value) {
     if (qo_MsgSender != nullptr) {
-      qo_MsgSender->SendMiniGameResult(static_cast<uint8_t>(code), static_cast<uint8_t>(value));
+      qo_MsgSender->SendPracticeResult(static_cast<uint8_t>(code), static_cast<uint8_t>(value));
     }
   };
   const int32_t effectNo = head.Index;
