@@ -7,7 +7,7 @@
 #include "common/link_tables.h"
 #include "e2e/client_run_fixture.h"
 #include "link/msg_sender.h"
-#include "scene/event_check_value.h"
+#include "scene/event_archive_format.h"
 #include "scene/event_pack.h"
 #include "support/event_archive_writer.h"
 
