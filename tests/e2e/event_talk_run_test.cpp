@@ -7,6 +7,7 @@
 
 #include "common/link_tables.h"
 #include "e2e/client_run_fixture.h"
+#include "e2e/event_run_helpers.h"
 #include "link/msg_sender.h"
 #include "scene/event_pack.h"
 #include "support/event_archive_writer.h"
@@ -16,18 +17,12 @@ namespace {
 constexpr int32_t kTalkRunTextNo = 9;
 const std::string kTalkRunNotice = "The door creaks open";
 
-uint32_t TalkRunLe32(const std::string& bytes, size_t at) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= uint32_t{static_cast<uint8_t>(bytes[at + i])} << (8 * i);
-  return v;
-}
-
 // Message 111 as the client sends it: byte sum of the body, then map, sequence, event, check byte and
 // effect. The sequence is taken from the message itself.
 std::string TalkRunEffectMessage(const std::string& sent, uint16_t eventNo, uint16_t effectNo) {
   const std::string bytes = HexBytes(sent);
   if (bytes.size() != 1u + 4 + 2 + 4 + 2 + 1 + 2) return "bad length: " + sent;
-  const uint32_t seq = TalkRunLe32(bytes, 7);
+  const uint32_t seq = EventRunLe32(bytes, 7);
   const std::string body =
       Le16(kWorldEntryScene) + Le32(seq) + Le16(eventNo) +
       std::string(1, static_cast<char>(Tqo_MsgSender::ChooseCheckByte(CheckChoiceConstant(111),
@@ -41,11 +36,7 @@ std::string TalkRunEffectMessage(const std::string& sent, uint16_t eventNo, uint
 TEST_F(ClientRunTest, AnEventOnTheEntryPointShowsItsNoticeAndItsChainReportsToTheServer) {
   const ScratchDir share(root / "share");
   const std::string entry = MapEntryName(kWorldEntryScene);
-  // One plain object around (400, 300), where the own person enters; it fires event 0.
-  MapObjectFileFixture objects;
-  objects.objects.push_back(
-      {.number = 0, .cellX = 18, .cellY = 14, .objType = 0, .width = 60, .height = 40, .events = {0}});
-  WritePackedArchive(share, "pic/NpcMrg3.mrg", {{entry, objects.Bytes()}});
+  WriteEntryPointObject(share, entry);
   // Event 0: a notice (effect 0), then event 1 fired (effect 1). Event 1: effect 2 handed to the server,
   // then a scripted battle (effect 3, its own battle place 0).
   EventScriptFixture script;
@@ -73,7 +64,7 @@ TEST_F(ClientRunTest, AnEventOnTheEntryPointShowsItsNoticeAndItsChainReportsToTh
   ASSERT_EQ(chain.size(), 3u) << ::testing::PrintToString(received);
   EXPECT_EQ(chain[0], TalkRunEffectMessage(chain[0], 1, 2));
   EXPECT_EQ(chain[1], TalkRunEffectMessage(chain[1], 1, 3));
-  EXPECT_LT(TalkRunLe32(HexBytes(chain[0]), 7), TalkRunLe32(HexBytes(chain[1]), 7));
+  EXPECT_LT(EventRunLe32(HexBytes(chain[0]), 7), EventRunLe32(HexBytes(chain[1]), 7));
   // 48: no target, then the request bytes, the place, the tag, effect 3 and no hunter item.
   const std::string battle = HexBytes(chain[2]);
   ASSERT_EQ(battle.size(), 28u) << chain[2];
@@ -82,10 +73,7 @@ TEST_F(ClientRunTest, AnEventOnTheEntryPointShowsItsNoticeAndItsChainReportsToTh
 
   // The notice ran first, once: it is on the ticker with colour 0.
   const std::string chat = ReadFile(out / "chat.txt");
-  const std::string tickerLine = "ticker 0 " + kTalkRunNotice + "\n";
-  const size_t at = chat.find(tickerLine);
-  EXPECT_NE(at, std::string::npos) << chat;
-  EXPECT_EQ(chat.find(tickerLine, at + 1), std::string::npos) << chat;
+  EXPECT_EQ(TickerLinesOf(chat, kTalkRunNotice), 1) << chat;
 }
 
 }  // namespace

@@ -328,7 +328,7 @@ TEST_F(MapObjTest, ObjectsAtOnATileMapTestTheWalkMaskOrTheSeaTiles) {
   ASSERT_EQ(pack->TileMap, 1);
   TLir_Draw draw;
   draw.Width = draw.Height = 10;
-  draw.SetCellBlocked(130, 180, true);  // walk cell (8, 11), inside the plain object
+  draw.SetCellBlocked(110, 170, true);  // walk cell (6, 10), inside the plain object
   ScopedGlobal<TLir_Draw> drawSlot(Lir_Draw, &draw);
   Tqo_SceneCtrl scene;
   ScopedGlobal<Tqo_SceneCtrl> sceneSlot(qo_SceneCtrl, &scene);
@@ -340,11 +340,11 @@ TEST_F(MapObjTest, ObjectsAtOnATileMapTestTheWalkMaskOrTheSeaTiles) {
   };
   for (const Case& c : {Case{1000, 0, false, 96, 144, 1}, Case{1000, 0, false, 143, 191, 1},
                         Case{1000, 0, false, 144, 144, -1}, Case{1000, 0, false, 95, 144, -1},
-                        Case{1000, 0, false, 130, 180, -1},  // a blocked walk cell shows nothing
+                        Case{1000, 0, false, 110, 170, -1},  // a blocked walk cell shows nothing
                         Case{1000, 0, false, 240, 240, -1},  // the NPC is no plain object
                         Case{1000, 5, true, 96, 144, 1},     // a ship off the sea scenes changes nothing
                         Case{9801, 0, true, 96, 144, 1},     // at sea without a ship the walk mask rules
-                        Case{9801, 5, false, 130, 180, 1},   // aboard, only the sea tiles count
+                        Case{9801, 5, false, 110, 170, 1},   // aboard, only the sea tiles count
                         Case{9801, 5, true, 96, 144, -1}}) {
     scene.SceneId = static_cast<uint16_t>(c.scene);
     actors.ship = c.ship;
