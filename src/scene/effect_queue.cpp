@@ -10,8 +10,8 @@
 #include "scene/scene_ctrl.h"
 #include "ui/effect_services.h"
 #include "ui/hud_services.h"
-#include "ui/talk_services.h"
 #include "ui/shell_services.h"
+#include "ui/talk_services.h"
 
 namespace {
 

@@ -29,7 +29,8 @@ class TTalkFormServices {
   virtual void ShowWithCallback(TTalkAnswerEvent /*answer*/) {}
   virtual void ShowLines(const std::vector<std::string>& /*lines*/) {}
   // Portrait lines: each line shows the portrait and name of its own NPC (0: none).
-  virtual void ShowNpcLines(const std::vector<int32_t>& /*npcNumbers*/, const std::vector<std::string>& /*texts*/) {}
+  virtual void ShowNpcLines(const std::vector<int32_t>& /*npcNumbers*/,
+                            const std::vector<std::string>& /*texts*/) {}
 };
 
 // Set by the conversation window while it exists; null means there is none, and the conversation

@@ -23,11 +23,10 @@ std::string TalkRunEffectMessage(const std::string& sent, uint16_t eventNo, uint
   const std::string bytes = HexBytes(sent);
   if (bytes.size() != 1u + 4 + 2 + 4 + 2 + 1 + 2) return "bad length: " + sent;
   const uint32_t seq = EventRunLe32(bytes, 7);
-  const std::string body =
-      Le16(kWorldEntryScene) + Le32(seq) + Le16(eventNo) +
-      std::string(1, static_cast<char>(Tqo_MsgSender::ChooseCheckByte(CheckChoiceConstant(111),
-                                                                      {kWorldEntryScene, eventNo, seq}))) +
-      Le16(effectNo);
+  const std::string body = Le16(kWorldEntryScene) + Le32(seq) + Le16(eventNo) +
+                           std::string(1, static_cast<char>(Tqo_MsgSender::ChooseCheckByte(
+                                              CheckChoiceConstant(111), {kWorldEntryScene, eventNo, seq}))) +
+                           Le16(effectNo);
   uint32_t sum = 0;
   for (const char c : body) sum += static_cast<uint8_t>(c);
   return ToHex("\x6F" + Le32(sum) + body);
@@ -59,8 +58,9 @@ TEST_F(ClientRunTest, AnEventOnTheEntryPointShowsItsNoticeAndItsChainReportsToTh
     return [prefix](const std::string& m) { return m.rfind(prefix, 0) == 0; };
   };
   std::vector<std::string> chain;
-  std::copy_if(received.begin(), received.end(), std::back_inserter(chain),
-               [&](const std::string& m) { return ofType("6F ")(m) || ofType("30 ")(m) || ofType("6B ")(m); });
+  std::copy_if(received.begin(), received.end(), std::back_inserter(chain), [&](const std::string& m) {
+    return ofType("6F ")(m) || ofType("30 ")(m) || ofType("6B ")(m);
+  });
   ASSERT_EQ(chain.size(), 3u) << ::testing::PrintToString(received);
   EXPECT_EQ(chain[0], TalkRunEffectMessage(chain[0], 1, 2));
   EXPECT_EQ(chain[1], TalkRunEffectMessage(chain[1], 1, 3));

@@ -22,9 +22,9 @@
 #include "ui/actor_services.h"
 #include "ui/battle_services.h"
 #include "ui/effect_services.h"
-#include "ui/talk_services.h"
 #include "ui/hud_services.h"
 #include "ui/shell_services.h"
+#include "ui/talk_services.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ class ExecFeatures : public TEffectServices, public TTalkFormServices {
     lines = shown;
     journal.push_back("show lines");
   }
-  void ShowNpcLines(const std::vector<int32_t>& npcNumbers,
-                        const std::vector<std::string>& texts) override {
+  void ShowNpcLines(const std::vector<int32_t>& npcNumbers, const std::vector<std::string>& texts) override {
     npcs = npcNumbers;
     lines = texts;
     journal.push_back("show npc lines");
