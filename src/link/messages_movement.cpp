@@ -253,7 +253,7 @@ void Tqo_MsgSender::SendHallTest(int32_t sceneNumber, int32_t seconds) {
   if (SceneServices != nullptr) SceneServices->SetWaitingFlag();
 }
 
-void Tqo_MsgSender::SendCheckedCmd87_1() {
+void Tqo_MsgSender::SendRestStart() {
   QueueGuardedCode(87, 1);
 }
 
@@ -261,7 +261,7 @@ void Tqo_MsgSender::SendCheckedCmd87_2() {
   QueueGuardedCode(87, 2);
 }
 
-void Tqo_MsgSender::SendMiniGameResult(uint8_t resultKind, uint8_t value) {
+void Tqo_MsgSender::SendPracticeResult(uint8_t resultKind, uint8_t value) {
   if (BattleInProgress() || (SceneServices != nullptr && SceneServices->SceneMode() == smBattle)) return;
   const uint32_t sequence = NextSequence();
   Queue(TMessagePacker({110})

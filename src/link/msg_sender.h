@@ -172,12 +172,12 @@ class Tqo_MsgSender {
   void SendComboSkillRequest(uint8_t subCode, const std::string& fields);
   // 149: b headquarters scene number mod 10, w seconds; then the scene controller's waiting flag is set.
   void SendHallTest(int32_t sceneNumber, int32_t seconds);
-  // 87/1 and 87/2: seq, chk(seq).
-  void SendCheckedCmd87_1();
+  // 87/1 (paid rest accepted) and 87/2: seq, chk(seq).
+  void SendRestStart();
   void SendCheckedCmd87_2();
   // 110: seq, b result kind, b value, chk(seq, kind, value); nothing during a battle or in the battle
   // scene mode.
-  void SendMiniGameResult(uint8_t resultKind, uint8_t value);
+  void SendPracticeResult(uint8_t resultKind, uint8_t value);
   // 133: none.
   void SendCommand133();
 

@@ -17,6 +17,7 @@
 #include "ui/actor_services.h"
 #include "ui/effect_services.h"
 #include "ui/hud_services.h"
+#include "ui/talk_services.h"
 
 namespace {
 
@@ -46,14 +47,14 @@ bool FireChained(int32_t eventNo, void* subject) {
 // Kind 1: the lines of the speech, -1 an empty line.
 bool RunSpeechLines(const TLir_Effect& effect, const TEffectSubject& subject) {
   if (Lir_Event != nullptr) Lir_Event->CloseFight = 1;
-  EffectServices->TalkClear();
+  TalkFormServices->Clear();
   std::vector<std::string> lines;
   lines.reserve(effect.TextIds.size());
   for (int32_t textNo : effect.TextIds)
     lines.push_back(textNo == kEmptyLine ? std::string() : EffectText(textNo));
-  EffectServices->TalkSetSpeaker(subject.npcNumber);
-  EffectServices->TalkSetPrompt(subject.name);
-  EffectServices->TalkShowLines(lines);
+  TalkFormServices->SetSpeaker(subject.npcNumber);
+  TalkFormServices->SetPrompt(subject.name);
+  TalkFormServices->ShowLines(lines);
   return true;
 }
 
@@ -65,7 +66,7 @@ bool RunSpeechWithAnswers(const Tqo_SceneCtrl& scene, const TLir_Effect& effect,
     return false;
   }
   if (scene.SceneId == kShipSeaScene && subject.npcNumber == kShipKeeperNpc &&
-      !EffectServices->OwnShipExists()) {
+      !EffectFacts().OwnShipExists()) {
     PostEffectNotice(GB("要先领船出海喔!"));
     return false;
   }
@@ -74,16 +75,16 @@ bool RunSpeechWithAnswers(const Tqo_SceneCtrl& scene, const TLir_Effect& effect,
     return false;
   }
   if (Lir_Event != nullptr) Lir_Event->CloseFight = 1;
-  std::string speech = EffectServices->TalkSpeech();
-  EffectServices->TalkClear();
+  std::string speech = TalkFormServices->Speech();
+  TalkFormServices->Clear();
   if (effect.Code != kKeepShownSpeech) speech = EffectText(effect.Code);
-  EffectServices->TalkSetPrompt(subject.name);
-  EffectServices->TalkSetSpeech(speech);
+  TalkFormServices->SetPrompt(subject.name);
+  TalkFormServices->SetSpeech(speech);
   std::vector<std::string> answers;
   for (const AnswerEntry& answer : effect.Answers) answers.push_back(EffectText(answer.TextNo));
-  EffectServices->TalkSetSpeaker(subject.npcNumber);
-  EffectServices->TalkSetAnswers(answers);
-  EffectServices->TalkShowWithCallback(AnswerOfSceneTalk);
+  TalkFormServices->SetSpeaker(subject.npcNumber);
+  TalkFormServices->SetAnswers(answers);
+  TalkFormServices->ShowWithCallback(AnswerOfSceneTalk);
   return true;
 }
 
@@ -109,7 +110,7 @@ bool RunRandomEvent(const TLir_Effect& effect, void* subject) {
 // Kind 28: lines, each with the portrait of its own NPC.
 bool RunPortraitLines(const TLir_Effect& effect) {
   if (Lir_Event != nullptr) Lir_Event->CloseFight = 1;
-  EffectServices->TalkClear();
+  TalkFormServices->Clear();
   std::vector<int32_t> npcs;
   std::vector<std::string> texts;
   for (const TestEntry& pair : effect.PairList) {
@@ -117,7 +118,7 @@ bool RunPortraitLines(const TLir_Effect& effect) {
     npcs.push_back(textNo == kEmptyLine ? 0 : pair.Code);
     texts.push_back(textNo == kEmptyLine ? std::string() : EffectText(textNo));
   }
-  EffectServices->TalkShowNpcLines(npcs, texts);
+  TalkFormServices->ShowNpcLines(npcs, texts);
   return true;
 }
 
@@ -199,7 +200,7 @@ void Tqo_SceneCtrl::RunEffect() {
   const uint32_t finishedBefore = EffectsFinished;
   const TEffectSubject subject = DescribeEffectSubject(subjectPointer);
   // The conversation kinds need the window that ends them; without it they end at once.
-  const bool talk = EffectServices != nullptr;
+  const bool talk = TalkFormServices != nullptr;
 
   bool stays = false;
   switch (effect.Kind) {
@@ -236,11 +237,7 @@ void Tqo_SceneCtrl::RunEffect() {
       RunSpecialFunction(effect, subjectPointer);
       return;
     case 22:
-      if (qo_MsgSender != nullptr && ActorServices != nullptr) {
-        qo_MsgSender->SendEventAnswer(static_cast<uint16_t>(ActorServices->OwnMapNumber()),
-                                      static_cast<uint16_t>(effect.EventNo),
-                                      static_cast<uint16_t>(effect.Index));
-      }
+      if (qo_MsgSender != nullptr) qo_MsgSender->SendEventEffect(effect.EventNo, effect.Index);
       break;
     case 27:
       RunSecondSpecial(effect, subjectPointer);

@@ -111,10 +111,7 @@ bool RunScriptedBattle(Tqo_SceneCtrl& scene, const TLir_Effect& effect, const TE
     return false;
   }
   if (inTeam && !leads) return false;
-  if (qo_MsgSender != nullptr && ActorServices != nullptr) {
-    qo_MsgSender->SendEventAnswer(static_cast<uint16_t>(ActorServices->OwnMapNumber()),
-                                  static_cast<uint16_t>(effect.EventNo), static_cast<uint16_t>(effect.Index));
-  }
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendEventEffect(effect.EventNo, effect.Index);
   if (ActorServices != nullptr) ActorServices->StopOwnPerson();
   scene.BattleWait = 1;
   scene.BattleWaitSince = FrameTick;

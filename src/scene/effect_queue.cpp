@@ -11,6 +11,7 @@
 #include "ui/effect_services.h"
 #include "ui/hud_services.h"
 #include "ui/shell_services.h"
+#include "ui/talk_services.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void Tqo_SceneCtrl::AnswerEventRun(bool success) {
 void Tqo_SceneCtrl::ShowEventTalk() {
   if (Lir_Event == nullptr || Effects.empty()) return;
   void* const subjectPointer = EffectSubjects.empty() ? nullptr : EffectSubjects.front();
-  if (subjectPointer == nullptr || EffectServices == nullptr) {
+  if (subjectPointer == nullptr || TalkFormServices == nullptr) {
     // A conversation without its speaker or without the window: the effect ends, the next one runs.
     FinishCurrentEffect();
     return;
@@ -91,24 +92,24 @@ void Tqo_SceneCtrl::ShowEventTalk() {
   }
 
   Lir_Event->CloseFight = 1;
-  std::string text = EffectServices->TalkSpeech();
-  EffectServices->TalkClear();
+  std::string text = TalkFormServices->Speech();
+  TalkFormServices->Clear();
   if (collector.Code != kKeepShownSpeech) {
     text.clear();
     Lir_Event->LookupText(collector.Code, text);
   }
   const TEffectSubject subject = DescribeEffectSubject(subjectPointer);
-  EffectServices->TalkSetPrompt(subject.name);
-  EffectServices->TalkSetSpeech(text);
+  TalkFormServices->SetPrompt(subject.name);
+  TalkFormServices->SetSpeech(text);
   std::vector<std::string> answers;
   for (const AnswerEntry& answer : collector.Answers) {
     std::string answerText;
     Lir_Event->LookupText(answer.TextNo, answerText);
     answers.push_back(answerText);
   }
-  EffectServices->TalkSetSpeaker(subject.npcNumber);
-  EffectServices->TalkSetAnswers(answers);
-  EffectServices->TalkShowWithCallback(AnswerOfSceneTalk);
+  TalkFormServices->SetSpeaker(subject.npcNumber);
+  TalkFormServices->SetAnswers(answers);
+  TalkFormServices->ShowWithCallback(AnswerOfSceneTalk);
 }
 
 bool Tqo_SceneCtrl::AnswerTalkChoice(int32_t index) {
@@ -129,7 +130,7 @@ void Tqo_SceneCtrl::OnEventQuestionAnswered(bool ok) {
       qo_MsgSender->SendUtilityCmd(15, std::string{static_cast<char>(1), static_cast<char>(stored)});
       HudServices->ClearPendingCommand();
     }
-    qo_MsgSender->SendCheckedCmd87_1();
+    qo_MsgSender->SendRestStart();
   }
   if (Lir_Event != nullptr) {
     Lir_Event->CloseFight = 0;

@@ -1,9 +1,14 @@
 // What the event, text and map-object archives and the tools that write them agree on: archive and
-// entry names, the text key, record sizes and the limits the loaders hold the data to.
+// entry names, the LZSS magic of the packed entries, the text key, the check value of a confirmed
+// event, record sizes and the limits the loaders hold the data to.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+// Script and object entries are LZSS streams whose 8-byte header starts with kLzssMagic.
+#include "media/lzss.h"
 
 // The archives, relative to the resource root; the newer archive of each pair is searched first.
 inline constexpr const char* kEventArchive2Name = "pic\\EvtMrg2.mrg";
@@ -44,3 +49,23 @@ inline constexpr int32_t kHunterRequirementBytes = 12;
 // even length: odd positions up to n / 2 trade places with their mirror. Moved bytes are XORed with the
 // key; the others stay. Applying it twice gives back the text, so the archive writer scrambles with it.
 std::string UnscrambleText(const std::string& stored);
+
+// The check value that a confirmed map event carries to the server (message 107): a 32-bit FNV-1a hash
+// over the event number and the condition and effect numbers, each as 4 bytes least significant first,
+// with a zero separator between the two lists. The server and the test fixtures compute the same value.
+inline uint32_t EventCheckValue(int32_t eventNo, const std::vector<int32_t>& conditions,
+                                const std::vector<int32_t>& effects) {
+  uint32_t hash = 2166136261u;
+  const auto mix = [&hash](int32_t value) {
+    const uint32_t v = static_cast<uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) {
+      hash ^= (v >> shift) & 0xFFu;
+      hash *= 16777619u;
+    }
+  };
+  mix(eventNo);
+  for (int32_t c : conditions) mix(c);
+  mix(0);
+  for (int32_t e : effects) mix(e);
+  return hash;
+}

@@ -14,7 +14,7 @@
 #include "common/text_utils.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
-#include "scene/event_check_value.h"
+#include "scene/event_archive_format.h"
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"

@@ -87,8 +87,10 @@ int32_t ArtLevel(uint16_t art) {
   return qo_Role != nullptr ? qo_Role->GetSkillValue(art) : 0;
 }
 
-bool Carries(uint16_t item) {
-  return qo_Role != nullptr && qo_Role->CountItemSlots(item) > 0;
+// The own character holds exactly one piece of the item.
+bool HoldsOnePiece(uint16_t item) {
+  constexpr int32_t kEqual = 2;
+  return qo_Role != nullptr && qo_Role->TestItemCount(item, kEqual, 1);
 }
 
 // The two arguments the game object of a kind is made with.
@@ -122,9 +124,9 @@ std::array<int32_t, 2> CreationArguments(int32_t k) {
       return {0, 0};
     }
     case 18:
-      if (Carries(50659)) return {9, 0};
-      if (Carries(50658)) return {7, 0};
-      if (Carries(50657)) return {5, 0};
+      if (HoldsOnePiece(50659)) return {9, 0};
+      if (HoldsOnePiece(50658)) return {7, 0};
+      if (HoldsOnePiece(50657)) return {5, 0};
       return {3, 0};
     case 19:
       return {0, 1};  // the carving game's second mode
@@ -175,7 +177,7 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect& head, bool gm) {
   const bool e18 = head.Kind == kPracticeEffect;
   const auto P = [](int32_t code, int32_t value) {
     if (qo_MsgSender != nullptr) {
-      qo_MsgSender->SendMiniGameResult(static_cast<uint8_t>(code), static_cast<uint8_t>(value));
+      qo_MsgSender->SendPracticeResult(static_cast<uint8_t>(code), static_cast<uint8_t>(value));
     }
   };
   const int32_t effectNo = head.Index;

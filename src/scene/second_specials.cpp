@@ -45,7 +45,14 @@ void ToolGroupList(TSpecialRun& run) {
                     .callback = "OnToolGroupChoice",
                     .lines = ToolGroupNames(),
                     .mode = 2,
-                    .hoverCallback = "OnToolGroupHover"};
+                    .hoverCallback = "OnToolGroupHover",
+                    .scrollBar = {.left = 361,
+                                  .heightLess = 87,
+                                  .width = 15,
+                                  .picturesA = {362, 0},
+                                  .picturesB = {362, 313},
+                                  .picturesC = {362, 0},
+                                  .shift = {-2, -28}}};
   run.services.ShowList(list);
 }
 

@@ -1,10 +1,9 @@
-// What the scene's effect executor needs of the windows and features above the scene: the NPC
-// conversation window (Tqo_TalkForm), the NPC shop, the study window, the chat panel's ticker list and
-// mode byte, and the own character's team, group, horse, pet, porter and arrival state.
+// What the scene's effect executor needs of the windows and features above the scene: the NPC shop, the
+// study window, the chat panel's ticker list and mode byte, and the own character's team, group, horse,
+// pet, porter and arrival state. The conversation window is reached through talk_services.h.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,28 +16,9 @@ struct TStudyArtList {
   std::string title;
 };
 
-// The conversation window's answer callback: the index of the answer taken; true when its event fired.
-using TTalkAnswerEvent = std::function<bool(int32_t index)>;
-
 class TEffectServices {
  public:
   virtual ~TEffectServices() = default;
-
-  // --- The NPC conversation window (Tqo_TalkForm). Each Show makes the window visible, modal and
-  // focused; the window ends the head effect when it is closed or an answer is taken.
-  // The speech text that SetSpeech stored last.
-  virtual std::string TalkSpeech() { return {}; }
-  virtual void TalkClear() {}
-  // The speaker's portrait by NPC number (0: none).
-  virtual void TalkSetSpeaker(int32_t /*npcNumber*/) {}
-  virtual void TalkSetPrompt(const std::string& /*text*/) {}
-  virtual void TalkSetSpeech(const std::string& /*text*/) {}
-  virtual void TalkSetAnswers(const std::vector<std::string>& /*texts*/) {}
-  virtual void TalkShowWithCallback(TTalkAnswerEvent /*answer*/) {}
-  virtual void TalkShowLines(const std::vector<std::string>& /*lines*/) {}
-  // Portrait lines: each line shows the portrait and name of its own NPC (0: none).
-  virtual void TalkShowNpcLines(const std::vector<int32_t>& /*npcNumbers*/,
-                                const std::vector<std::string>& /*texts*/) {}
 
   // --- The subject of an effect (an NPC or a person of the scene), as its owner knows it: an NPC's
   // number and name, a person's name (NPC number 0); false for a pointer it does not own.

@@ -170,6 +170,18 @@ enum class TFeatureWindow : uint8_t {
 // The general list window (TDox_Form) as a special function sets it up: picture, bounds, title and its
 // colour and offset, line colour and margin, the choice callback (by name), the lines, the show mode
 // and, when not 0, line spacing and first line top; the source number of the elixir conversion.
+// A list's scroll bar as a special function sets it: its left edge, its height as the list's height less
+// `heightLess` (its top stays where it is) and its width; the three picture sets
+// (TDox_Form.SetScrollPicturesA/B/C, each a picture number and a top); then moved by `shift`
+// (TDox_Form.ShiftScrollBar).
+struct TSpecialScrollBar {
+  int32_t left = 0;
+  int32_t heightLess = 0;
+  int32_t width = 0;
+  std::array<int32_t, 2> picturesA{}, picturesB{}, picturesC{};
+  std::array<int32_t, 2> shift{};
+};
+
 struct TSpecialList {
   std::string picture;
   std::array<int32_t, 4> bounds{};
@@ -186,6 +198,8 @@ struct TSpecialList {
   int32_t firstLineTop = 0;
   int32_t sourceNumber = 0;
   std::string hoverCallback;
+  // The list's own scroll bar, for the lists that set it (zero width: the window's default one).
+  TSpecialScrollBar scrollBar;
 };
 
 class TSpecialFunctionServices {

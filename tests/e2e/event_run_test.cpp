@@ -6,8 +6,9 @@
 
 #include "common/link_tables.h"
 #include "e2e/client_run_fixture.h"
+#include "e2e/event_run_helpers.h"
 #include "link/msg_sender.h"
-#include "scene/event_check_value.h"
+#include "scene/event_archive_format.h"
 #include "scene/event_pack.h"
 #include "support/event_archive_writer.h"
 
@@ -18,21 +19,10 @@ const std::string kEventRunNotice = "The gate stands shut";
 const std::string kEventRunBusy = "24 05 02";  // window state kind 5: busy
 const std::string kEventRunFree = "24 05 01";  // window state kind 5: free
 
-uint32_t EventRunLe32(const std::string& bytes, size_t at) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= uint32_t{static_cast<uint8_t>(bytes[at + i])} << (8 * i);
-  return v;
-}
-
 TEST_F(ClientRunTest, AnEventWithAConditionIsConfirmedByTheServerAndItsNoticeReachesTheTicker) {
   const ScratchDir share(root / "share");
   const std::string entry = MapEntryName(kWorldEntryScene);
-  // One plain object covering the cells around (400, 300), where the own person enters, and (380, 300),
-  // where it steps to; it fires event 0.
-  MapObjectFileFixture objects;
-  objects.objects.push_back(
-      {.number = 0, .cellX = 18, .cellY = 14, .objType = 0, .width = 60, .height = 40, .events = {0}});
-  WritePackedArchive(share, "pic/NpcMrg3.mrg", {{entry, objects.Bytes()}});
+  WriteEntryPointObject(share, entry);
   // Event 0: condition 0 (kind 0, passed on to the server's judgement), effect 0 (kind 14, a notice).
   EventScriptFixture script;
   script.events.push_back({.name = "gate", .status = 1, .conditions = {0}, .effects = {0}});
@@ -94,10 +84,7 @@ TEST_F(ClientRunTest, AnEventWithAConditionIsConfirmedByTheServerAndItsNoticeRea
   // The confirmed effect ran once: its notice is on the ticker (colour 0), and the second firing, whose
   // answer never came, added no copy.
   const std::string chat = ReadFile(out / "chat.txt");
-  const std::string tickerLine = "ticker 0 " + kEventRunNotice + "\n";
-  const size_t at = chat.find(tickerLine);
-  EXPECT_NE(at, std::string::npos) << chat;
-  EXPECT_EQ(chat.find(tickerLine, at + 1), std::string::npos) << chat;
+  EXPECT_EQ(TickerLinesOf(chat, kEventRunNotice), 1) << chat;
 }
 
 }  // namespace

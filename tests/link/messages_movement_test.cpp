@@ -130,10 +130,10 @@ TEST_F(MovementMessagesTest, EveryBuilderQueuesItsRow) {
       {"150/10 cancel", [](Tqo_MsgSender& s) { s.SendComboSkillRequest(10, ""); }, "96 0A"},
       {"149 hall test", [](Tqo_MsgSender& s) { s.SendHallTest(9613, 300); }, "95 03 2C 01"},
       // chk: 223 + 4 = 227 -> 11; 234 + 4 = 238 -> 10.
-      {"87/1", [](Tqo_MsgSender& s) { s.SendCheckedCmd87_1(); }, "57 01 04 00 00 00 3B"},
+      {"87/1 rest start", [](Tqo_MsgSender& s) { s.SendRestStart(); }, "57 01 04 00 00 00 3B"},
       {"87/2", [](Tqo_MsgSender& s) { s.SendCheckedCmd87_2(); }, "57 02 04 00 00 00 B5"},
       // chk: 59 + 4 + kind 2 + value 9 = 74 -> 2.
-      {"110 mini-game result", [](Tqo_MsgSender& s) { s.SendMiniGameResult(2, 9); },
+      {"110 mini-game result", [](Tqo_MsgSender& s) { s.SendPracticeResult(2, 9); },
        "6E 04 00 00 00 02 09 1D"},
       {"133", [](Tqo_MsgSender& s) { s.SendCommand133(); }, "85"},
   });
@@ -257,10 +257,10 @@ TEST_F(MovementMessagesTest, SceneChangeCarriesItsMarkAtMostOnceEveryHalfHour) {
 
 TEST_F(MovementMessagesTest, LocalRefusals) {
   world.inBattle = true;
-  sender_.SendMiniGameResult(1, 1);
+  sender_.SendPracticeResult(1, 1);
   world.inBattle = false;
   scene_.mode = smBattle;
-  sender_.SendMiniGameResult(1, 1);
+  sender_.SendPracticeResult(1, 1);
   sender_.SetSequence(10);
   EXPECT_THROW(sender_.SendPersonInfoRequest(4, 1), ERangeError);
   EXPECT_TRUE(Sent().empty());

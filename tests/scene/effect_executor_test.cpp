@@ -24,30 +24,30 @@
 #include "ui/effect_services.h"
 #include "ui/hud_services.h"
 #include "ui/shell_services.h"
+#include "ui/talk_services.h"
 
 namespace {
 
 // The windows and features above the scene, recorded.
-class ExecFeatures : public TEffectServices {
+class ExecFeatures : public TEffectServices, public TTalkFormServices {
  public:
-  std::string TalkSpeech() override { return shownSpeech; }
-  void TalkClear() override { journal.push_back("clear"); }
-  void TalkSetSpeaker(int32_t npc) override { journal.push_back("speaker " + std::to_string(npc)); }
-  void TalkSetPrompt(const std::string& text) override { journal.push_back("prompt " + text); }
-  void TalkSetSpeech(const std::string& text) override { journal.push_back("speech " + text); }
-  void TalkSetAnswers(const std::vector<std::string>& texts) override {
+  std::string Speech() override { return shownSpeech; }
+  void Clear() override { journal.push_back("clear"); }
+  void SetSpeaker(int32_t npc) override { journal.push_back("speaker " + std::to_string(npc)); }
+  void SetPrompt(const std::string& text) override { journal.push_back("prompt " + text); }
+  void SetSpeech(const std::string& text) override { journal.push_back("speech " + text); }
+  void SetAnswers(const std::vector<std::string>& texts) override {
     journal.push_back("answers " + std::to_string(texts.size()));
   }
-  void TalkShowWithCallback(TTalkAnswerEvent answer) override {
+  void ShowWithCallback(TTalkAnswerEvent answer) override {
     callback = std::move(answer);
     journal.push_back("show answers");
   }
-  void TalkShowLines(const std::vector<std::string>& shown) override {
+  void ShowLines(const std::vector<std::string>& shown) override {
     lines = shown;
     journal.push_back("show lines");
   }
-  void TalkShowNpcLines(const std::vector<int32_t>& npcNumbers,
-                        const std::vector<std::string>& texts) override {
+  void ShowNpcLines(const std::vector<int32_t>& npcNumbers, const std::vector<std::string>& texts) override {
     npcs = npcNumbers;
     lines = texts;
     journal.push_back("show npc lines");
@@ -205,6 +205,7 @@ class EffectExecutorTest : public ::testing::Test {
   TLir_EventPack pack;
   TLir_objArray objects;
   ScopedGlobal<TEffectServices> featuresSlot{EffectServices, &features};
+  ScopedGlobal<TTalkFormServices> talkSlot{TalkFormServices, &features};
   ScopedGlobal<TActorServices> actorsSlot{ActorServices, &actors};
   ScopedGlobal<THudServices> hudSlot{HudServices, &hud};
   ScopedGlobal<TShellServices> shellSlot{ShellServices, &shell};
@@ -271,6 +272,25 @@ TEST_F(EffectExecutorTest, EachKindEndsAtOnceOrStaysForItsCarrier) {
     }
   }
   messages.Sent();
+}
+
+// Without the conversation window nothing would ever end a conversation: it ends at once, and a
+// collected conversation that the server asks to show ends too.
+TEST_F(EffectExecutorTest, WithoutAConversationWindowTheTalkKindsEndAtOnce) {
+  ScopedGlobal<TTalkFormServices> noWindow{TalkFormServices, nullptr};
+  for (const uint8_t kind : {1, 9, 28}) {
+    scene.ClearEffects();
+    Queue(kind, &npc).Answers = {{.TextNo = 1, .EventNo = 2}};
+    scene.RunEffect();
+    EXPECT_EQ(scene.EffectCount, 0) << int(kind);
+    EXPECT_EQ(scene.EffectBusy, 0) << int(kind);
+  }
+  Queue(32, &npc);
+  scene.RunEffect();
+  ASSERT_EQ(scene.EffectCount, 1);
+  scene.ShowEventTalk();
+  EXPECT_EQ(scene.EffectCount, 0);
+  EXPECT_TRUE(features.journal.empty()) << ::testing::PrintToString(features.journal);
 }
 
 TEST_F(EffectExecutorTest, EffectsOfOneEventRunOneAfterAnotherWithTheirSubjects) {

@@ -11,7 +11,7 @@
 #include "actors/own/own_role_fixture.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
-#include "scene/event_check_value.h"
+#include "scene/event_archive_format.h"
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"

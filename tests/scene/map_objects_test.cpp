@@ -14,7 +14,9 @@
 #include "platform/message_box.h"
 #include "scene/event_archives.h"
 #include "scene/event_pack.h"
+#include "scene/scene_ctrl.h"
 #include "scene/scene_map.h"
+#include "scene/tile_map.h"
 #include "support/error_log_capture.h"
 #include "support/event_archive_writer.h"
 #include "support/scene_map_writer.h"
@@ -32,8 +34,9 @@ class MapObjFakeActors : public TActorServices {
   int32_t OwnPersonId() override { return ownId; }
   int32_t OwnMapNumber() override { return map; }
   bool OwnPersonTravelling() override { return travelling; }
+  int32_t ShipNumber() override { return ship; }
 
-  int32_t ringSlot = 8, ring = 0, ownId = 1000, map = 1;
+  int32_t ringSlot = 8, ring = 0, ownId = 1000, map = 1, ship = 0;
   bool travelling = false;
 };
 
@@ -310,6 +313,46 @@ TEST_F(MapObjTest, ObjectsUnderThePersonAndThePlainObjectUnderTheMouse) {
     const auto [x, y] = mice[i];
     EXPECT_EQ(pack->ObjectsAt(140, 140, under, x, y), expected[i]) << x << "," << y;
     EXPECT_EQ(under, std::vector<int32_t>{3});
+  }
+}
+
+// On a tile map the objects lie on 48-pixel cells, and the mouse is tested against the 16-pixel walk
+// cells, or on sea scenes aboard a ship against the sea tiles.
+TEST_F(MapObjTest, ObjectsAtOnATileMapTestTheWalkMaskOrTheSeaTiles) {
+  Make();
+  MapObjectFileFixture file;
+  file.mapTag = "SeaMap";
+  file.objects = {{.number = 6, .cellX = 2, .cellY = 3, .width = 48, .height = 48},
+                  {.number = 8, .cellX = 5, .cellY = 5, .objType = 2, .width = 40, .height = 40}};
+  ASSERT_TRUE(Read(file));
+  ASSERT_EQ(pack->TileMap, 1);
+  TLir_Draw draw;
+  draw.Width = draw.Height = 10;
+  draw.SetCellBlocked(110, 170, true);  // walk cell (6, 10), inside the plain object
+  ScopedGlobal<TLir_Draw> drawSlot(Lir_Draw, &draw);
+  Tqo_SceneCtrl scene;
+  ScopedGlobal<Tqo_SceneCtrl> sceneSlot(qo_SceneCtrl, &scene);
+
+  struct Case {
+    int32_t scene, ship;
+    bool seaTile;  // tile (2, 3), under the plain object, flagged as sea
+    int32_t mouseX, mouseY, pointed;
+  };
+  for (const Case& c : {Case{1000, 0, false, 96, 144, 1}, Case{1000, 0, false, 143, 191, 1},
+                        Case{1000, 0, false, 144, 144, -1}, Case{1000, 0, false, 95, 144, -1},
+                        Case{1000, 0, false, 110, 170, -1},  // a blocked walk cell shows nothing
+                        Case{1000, 0, false, 240, 240, -1},  // the NPC is no plain object
+                        Case{1000, 5, true, 96, 144, 1},     // a ship off the sea scenes changes nothing
+                        Case{9801, 0, true, 96, 144, 1},     // at sea without a ship the walk mask rules
+                        Case{9801, 5, false, 110, 170, 1},   // aboard, only the sea tiles count
+                        Case{9801, 5, true, 96, 144, -1}}) {
+    scene.SceneId = static_cast<uint16_t>(c.scene);
+    actors.ship = c.ship;
+    draw.SeaMask[3] = c.seaTile ? 0x04 : 0;
+    std::vector<int32_t> under;
+    EXPECT_EQ(pack->ObjectsAt(259, 240, under, c.mouseX, c.mouseY), c.pointed)
+        << c.scene << " ship " << c.ship << " at " << c.mouseX << "," << c.mouseY;
+    EXPECT_EQ(under, std::vector<int32_t>{8});
   }
 }
 

@@ -191,6 +191,25 @@ TEST_F(MiniGameTest, TheQuizGameKeepsTheSceneModeAndEndsWithTheSavedOne) {
   EXPECT_TRUE(games.calls.empty());
 }
 
+// The practice light game is stronger with one piece of its three tokens, tested from the strongest;
+// two pieces of a token count as none of it.
+TEST_F(MiniGameTest, ThePracticeLightGameTakesItsStrengthFromOnePieceOfAToken) {
+  struct Case {
+    std::vector<uint16_t> worn;
+    int32_t strength;
+  };
+  for (const Case& c : {Case{{}, 3}, Case{{50657}, 5}, Case{{50658, 50657}, 7}, Case{{50657, 50659}, 9},
+                        Case{{50659, 50659}, 3}, Case{{50659, 50659, 50658}, 7}}) {
+    for (EquipSlot& slot : qo_Role->Equipment) slot.item = 0;
+    for (size_t i = 0; i < c.worn.size(); ++i) qo_Role->Equipment[i].item = c.worn[i];
+    games.calls.clear();
+    scene->StartMiniGame(18);
+    ASSERT_FALSE(games.calls.empty());
+    EXPECT_EQ(games.calls.front(), "create 18 " + std::to_string(c.strength) + " 0") << c.worn.size();
+    scene->CloseMiniGame();
+  }
+}
+
 TEST_F(MiniGameTest, TableGamesStartAndEndWithoutTheGameCodes) {
   const std::vector<std::string> sent = Play(36, 0, 20000);
   EXPECT_FALSE(HasType(sent, 138));

@@ -361,6 +361,11 @@ TEST(SecondSpecialFunctions, TimedPointerStaysAndToolGroups) {
     EXPECT_EQ(lines[0], Utf8ToGb("进阶渔夫工具组"));
     EXPECT_EQ(lines[3], Utf8ToGb("进阶日系农夫工具组"));
     EXPECT_EQ(lines[26], Utf8ToGb("进阶星系伐木工具组"));
+    const TSpecialScrollBar& bar = b.services.lists[0].scrollBar;
+    EXPECT_EQ(bar.left, 361);
+    EXPECT_EQ(bar.heightLess, 87);
+    EXPECT_EQ(bar.picturesB, (std::array<int32_t, 2>{362, 313}));
+    EXPECT_EQ(bar.shift, (std::array<int32_t, 2>{-2, -28}));
     EXPECT_TRUE(b.SentHex().empty());
     EXPECT_TRUE(b.Ended());
   }

@@ -1,0 +1,38 @@
+// What the scene's conversation effects need of the NPC conversation window (Tqo_TalkForm): a speaker
+// portrait, a prompt, a speech text, up to six numbered answers with a result callback, or text lines
+// (plain or each with its own NPC's portrait) shown page by page.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The conversation window's answer callback: the index of the answer taken; true when its event fired.
+using TTalkAnswerEvent = std::function<bool(int32_t index)>;
+
+class TTalkFormServices {
+ public:
+  virtual ~TTalkFormServices() = default;
+
+  // The speech text that SetSpeech stored last.
+  virtual std::string Speech() { return {}; }
+  virtual void Clear() {}
+  // The speaker's portrait by NPC number (0: none).
+  virtual void SetSpeaker(int32_t /*npcNumber*/) {}
+  virtual void SetPrompt(const std::string& /*text*/) {}
+  virtual void SetSpeech(const std::string& /*text*/) {}
+  // The answers, as many as texts are given.
+  virtual void SetAnswers(const std::vector<std::string>& /*texts*/) {}
+  // Each Show makes the window visible, modal and focused; the window ends the head effect of the scene
+  // when it is closed or an answer is taken.
+  virtual void ShowWithCallback(TTalkAnswerEvent /*answer*/) {}
+  virtual void ShowLines(const std::vector<std::string>& /*lines*/) {}
+  // Portrait lines: each line shows the portrait and name of its own NPC (0: none).
+  virtual void ShowNpcLines(const std::vector<int32_t>& /*npcNumbers*/,
+                            const std::vector<std::string>& /*texts*/) {}
+};
+
+// Set by the conversation window while it exists; null means there is none, and the conversation
+// effects end at once.
+extern TTalkFormServices* TalkFormServices;
