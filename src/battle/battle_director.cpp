@@ -75,6 +75,7 @@ class TQM::Surroundings final : public TFightSurroundings {
     return qo_Role != nullptr && qo_Role->SpecialBattleFlag != 0 && QM_Fight != nullptr &&
            QM_Fight->WarKind != 11;
   }
+  uint16_t DirectorBattleNumber() override { return QM != nullptr ? QM->BattleNumber : 0; }
 };
 
 TBattleSceneFields SceneFieldsOf(const TBattleSetUp& setUp) {
