@@ -29,8 +29,14 @@ class CbmSurroundings : public TFightSurroundings {
   int32_t SceneNumber() override { return scene; }
   uint16_t DirectorBattleNumber() override { return battleNumber; }
   void ResetSceneEventPack() override { ++eventPackResets; }
+  int32_t OwnPersonId() override { return ownPersonId; }
+  uint16_t OwnAmmunitionWord() override { return ammunition; }
+  uint8_t OwnReloadByte() override { return reload; }
 
   bool special = false;
+  int32_t ownPersonId = 0;
+  uint16_t ammunition = 0;
+  uint8_t reload = 5;
   int32_t leapWord = 0, baseDelay = 0, lastDelay = 0, scene = 0, eventPackResets = 0;
   uint16_t battleNumber = 0x1234;
   std::vector<std::string> queued;
@@ -316,6 +322,35 @@ TEST_F(ClientBattleMessagesTest, AttackSideEffectsOnCountsAndItems) {
   EXPECT_EQ(own.ActionKind, 27);
 }
 
+TEST_F(ClientBattleMessagesTest, AFirearmShotEndsTheTurnAndItsMarksGoWithTheSecondHitList) {
+  NextCase();
+  Human& own = fight_->CampOne[0];
+  around_.ownPersonId = own.Id;
+  own.WeaponId = 14901;
+  own.ActionKind = 2;
+  own.ArtId = 801201;
+  own.ActionGauge = 200;
+  fight_->Selection[1] = 2;
+  KTime* clock = fight_->ReplaceExtraClockA(0);
+  clock->Flag = 1;
+  SendBattleCommand(215, 0, 0);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(own.ActionGauge, 0);
+  EXPECT_EQ(fight_->CurrentCommand(), 0);
+  EXPECT_EQ(clock->Flag, 0);
+  EXPECT_EQ(notices_.texts, std::vector<std::string>{GB("已无弹药,请装填..")});
+  // The shot counts 1; each hit list counts on, and at 3 the marks go.
+  fight_->CellAt(3, 4).AttackMark = 1;
+  fight_->CellAt(3, 4).ZoneMark = 1;
+  SendBattleCommand(216, 0, 0);
+  EXPECT_EQ(fight_->CellAt(3, 4).AttackMark, 1);
+  SendBattleCommand(216, 0, 0);
+  EXPECT_EQ(fight_->CellAt(3, 4).AttackMark, 0);
+  EXPECT_EQ(fight_->CellAt(3, 4).ZoneMark, 0);
+  EXPECT_EQ(fight_->FirearmShots, 0);
+  EXPECT_EQ(Sent().size(), 2u);
+}
+
 TEST_F(ClientBattleMessagesTest, HitListsNameTheFightersTheBlowReached) {
   // Own fighter attacks cell (9, 11); an enemy stands there, another enemy elsewhere.
   const auto arrangeBlow = [this](uint8_t kind) {
@@ -367,6 +402,17 @@ TEST_F(ClientBattleMessagesTest, HitListsNameTheFightersTheBlowReached) {
        },
        216, 1, 0, [] { return ""; }},
       {"nothing in battle kind 15", [&] { fight_->WarKind = 15; }, 216, 0, 0, [] { return ""; }},
+      {"a proxy whose owner slot names nobody has nobody to speak for",
+       [&] {
+         Human& proxy = Stand(2, 0, 1, 1, 2);
+         proxy.Number = 38179;
+         proxy.OwnerSlot = 250;
+         proxy.ActionKind = 2;
+         proxy.ActionDetail = {1, 1, 0, 1, 1};  // its blow reaches the person below
+         Stand(1, 1, 1, 1, 1);
+         fight_->CellAt(1, 1).AttackMark = 1;
+       },
+       216, 1, 0, [] { return ""; }},
       {"support item 28055 reaches the own fighter only",
        [&] {
          arrangeBlow(6);
