@@ -194,6 +194,24 @@ TEST_F(ClientBattleMessagesTest, HeroBattleMovesAndBlowsLeaveAsReadyBuiltMessage
   EXPECT_EQ(own.TurnGranted, 0);
 }
 
+TEST_F(ClientBattleMessagesTest, TheSiegeEngineShotOfBattleKind15IsReadyBuilt) {
+  NextCase();
+  fight_->WarKind = 15;
+  Human& own = fight_->CampOne[0];
+  own.ArtId = 800901;
+  own.ActionDetail = {64, 32};
+  SendBattleCommand(215, 0, 0);  // no granted turn
+  own.TurnGranted = 1;
+  SendBattleCommand(215, 0, 0);
+  own.ArtId = 801201;
+  own.TurnGranted = 1;
+  SendBattleCommand(215, 0, 0);  // another art
+  EXPECT_EQ(SentHex(), "");
+  ASSERT_EQ(around_.queued.size(), 1u);
+  EXPECT_EQ(ToHex(around_.queued[0]), "9B 26 20 40");
+  EXPECT_EQ(own.TurnGranted, 1);
+}
+
 TEST_F(ClientBattleMessagesTest, AttacksCarryTheirTwentyEightBytes) {
   const auto arrangeOwn = [this] {
     Human& own = fight_->CampOne[0];
