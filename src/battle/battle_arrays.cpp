@@ -49,22 +49,32 @@ const ArrayRow& ArrayRowOf(int32_t arrayId) {
 // The array slot a weapon class fills, and the classes a cell of a slot accepts.
 size_t WeaponArraySlot(int32_t weaponClass) {
   switch (weaponClass) {
-    case 12: return 2;
-    case 15: return 3;
-    case 13: return 4;
+    case 12:
+      return 2;
+    case 15:
+      return 3;
+    case 13:
+      return 4;
     case 0:
-    case 18: return 11;
-    default: return 0;
+    case 18:
+      return 11;
+    default:
+      return 0;
   }
 }
 
 int32_t ArrayWeaponKind(uint8_t slot, bool alternative) {
   switch (slot) {
-    case 2: return 12;
-    case 3: return 15;
-    case 4: return 13;
-    case 11: return alternative ? 18 : 0;
-    default: return 20;  // no weapon class has it
+    case 2:
+      return 12;
+    case 3:
+      return 15;
+    case 4:
+      return 13;
+    case 11:
+      return alternative ? 18 : 0;
+    default:
+      return 20;  // no weapon class has it
   }
 }
 
@@ -210,7 +220,8 @@ void TQM_Fight::ApplyArrayArt(int32_t art) {
 
 void TQM_Fight::SendFormationRequest(int32_t value) {
   Tqo_MsgSender::SendBattleMessage(
-      236, BattleIntToBytes(value) + BattleByteToBytes(BattleCheckValue(236, {static_cast<uint32_t>(value)})) + "\x01");
+      236, BattleIntToBytes(value) +
+               BattleByteToBytes(BattleCheckValue(236, {static_cast<uint32_t>(value)})) + "\x01");
 }
 
 void TQM_Fight::DeployArray() {

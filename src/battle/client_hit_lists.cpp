@@ -21,10 +21,18 @@ bool Between(int32_t value, int32_t low, int32_t high) {
   return value >= low && value <= high;
 }
 
-uint8_t AimY(const Human& h) { return h.ActionDetail[1]; }
-uint8_t AimX(const Human& h) { return h.ActionDetail[0]; }
-uint8_t TargetY(const Human& h) { return h.ActionDetail[4]; }
-uint8_t TargetX(const Human& h) { return h.ActionDetail[3]; }
+uint8_t AimY(const Human& h) {
+  return h.ActionDetail[1];
+}
+uint8_t AimX(const Human& h) {
+  return h.ActionDetail[0];
+}
+uint8_t TargetY(const Human& h) {
+  return h.ActionDetail[4];
+}
+uint8_t TargetX(const Human& h) {
+  return h.ActionDetail[3];
+}
 
 bool OffensiveKind(int32_t kind) {
   return Between(kind, 2, 5) || kind == 19 || kind == 20 || kind == 27 || Between(kind, 174, 176);
@@ -149,8 +157,9 @@ std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t varia
       }
       bool reached = false;
       if (f.SizeClass == 0) {
-        reached = InGrid(f.CellY, f.CellX) && CellAt(f.CellY, f.CellX).AttackMark != 0 &&
-                  InArea(f.CellY, f.CellX, AimY(a), AimX(a), TargetY(a), TargetX(a), a.ActionKind, camp, index);
+        reached =
+            InGrid(f.CellY, f.CellX) && CellAt(f.CellY, f.CellX).AttackMark != 0 &&
+            InArea(f.CellY, f.CellX, AimY(a), AimX(a), TargetY(a), TargetX(a), a.ActionKind, camp, index);
       } else {
         reached = f.InZone != 0;
       }
@@ -232,8 +241,8 @@ std::optional<std::string> TQM_Fight::ObjectHitsFighterReport(uint8_t variant, i
   }
   const uint32_t sequence = NextBattleSequence();
   const uint8_t check = BattleCheckValue(241, {static_cast<uint32_t>(o.ObjectId), sequence});
-  std::string payload =
-      BattleIntToBytes(o.ObjectId) + BattleIntToBytes(static_cast<int32_t>(sequence)) + BattleByteToBytes(check);
+  std::string payload = BattleIntToBytes(o.ObjectId) + BattleIntToBytes(static_cast<int32_t>(sequence)) +
+                        BattleByteToBytes(check);
   if (struck) payload += BattleIntToBytes(*struck);
   return payload;
 }
@@ -244,8 +253,8 @@ std::optional<std::string> TQM_Fight::ObjectHitsFighterReport(uint8_t variant, i
 std::optional<std::string> TQM_Fight::GroundObjectHitList(uint8_t variant, int32_t value) {
   if (variant != 0 && variant != 1) return std::nullopt;
   const bool own = variant == 0;
-  if (own && (WarKind == 11 || WarKind == 13 || WarKind == 15 ||
-              (WarKind == 12 && Between(BattleId, 9601, 9603)))) {
+  if (own &&
+      (WarKind == 11 || WarKind == 13 || WarKind == 15 || (WarKind == 12 && Between(BattleId, 9601, 9603)))) {
     const Human& me = CampOne[0];
     // The area marking runs around the target cell; it raises AreaHitsItem when it strikes an object.
     const uint8_t cursorY = CursorCellY, cursorX = CursorCellX;
@@ -258,8 +267,8 @@ std::optional<std::string> TQM_Fight::GroundObjectHitList(uint8_t variant, int32
     AreaHitsItem = 0;
     const uint32_t sequence = NextBattleSequence();
     const uint8_t check = BattleCheckValue(242, {static_cast<uint32_t>(me.Id), sequence});
-    return BattleIntToBytes(me.Id) + BattleIntToBytes(static_cast<int32_t>(sequence)) + BattleByteToBytes(check) +
-           BattleWordToBytes(TargetX(me)) + BattleWordToBytes(TargetY(me));
+    return BattleIntToBytes(me.Id) + BattleIntToBytes(static_cast<int32_t>(sequence)) +
+           BattleByteToBytes(check) + BattleWordToBytes(TargetX(me)) + BattleWordToBytes(TargetY(me));
   }
   if (!own) {
     CheckRange(value, 0, kCampSize - 1);
@@ -273,16 +282,18 @@ std::optional<std::string> TQM_Fight::GroundObjectHitList(uint8_t variant, int32
     const GroundObject& o = GroundObjects[static_cast<size_t>(i)];
     if (!o.InUse || o.State == 2 || o.Side == a.Side || !o.InArea || o.Serial == 0) continue;
     if (Between(o.Kind, 46001, 46999)) continue;
-    if (!own && !InArea(o.AnchorRow, o.AnchorColumn, AimY(a), AimX(a), TargetY(a), TargetX(a), a.ActionKind, 2, value))
+    if (!own && !InArea(o.AnchorRow, o.AnchorColumn, AimY(a), AimX(a), TargetY(a), TargetX(a), a.ActionKind,
+                        2, value))
       continue;
-    const bool seat = Between(o.Kind, 44003, 44007) || Between(o.Kind, 44016, 44018) || Between(o.Kind, 41391, 41399);
+    const bool seat =
+        Between(o.Kind, 44003, 44007) || Between(o.Kind, 44016, 44018) || Between(o.Kind, 41391, 41399);
     (seat ? seats : others).push_back(o.ObjectId);
   }
   seats.insert(seats.end(), others.begin(), others.end());
   const uint32_t sequence = NextBattleSequence();
   const uint8_t check = BattleCheckValue(242, {static_cast<uint32_t>(a.Id), sequence});
-  return BattleIntToBytes(a.Id) + BattleIntToBytes(static_cast<int32_t>(sequence)) + BattleByteToBytes(check) +
-         IdList(seats, 0);
+  return BattleIntToBytes(a.Id) + BattleIntToBytes(static_cast<int32_t>(sequence)) +
+         BattleByteToBytes(check) + IdList(seats, 0);
 }
 
 // 243: d object id, b stage, b target row, b target column; the code alone in the battle kinds whose
@@ -334,6 +345,6 @@ std::optional<std::string> TQM_Fight::BattlefieldObjectHitList(uint8_t variant, 
   if (ids.empty()) return std::nullopt;
   const uint32_t sequence = NextBattleSequence();
   const uint8_t check = BattleCheckValue(246, {static_cast<uint32_t>(a.Id), sequence});
-  return BattleIntToBytes(a.Id) + BattleIntToBytes(static_cast<int32_t>(sequence)) + BattleByteToBytes(check) +
-         IdList(ids, 0);
+  return BattleIntToBytes(a.Id) + BattleIntToBytes(static_cast<int32_t>(sequence)) +
+         BattleByteToBytes(check) + IdList(ids, 0);
 }

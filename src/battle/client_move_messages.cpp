@@ -27,10 +27,18 @@ void Notice(const std::string& text) {
 }
 
 // The cells of an action, as the record keeps them.
-uint8_t AimY(const Human& h) { return h.ActionDetail[1]; }
-uint8_t AimX(const Human& h) { return h.ActionDetail[0]; }
-uint8_t TargetY(const Human& h) { return h.ActionDetail[4]; }
-uint8_t TargetX(const Human& h) { return h.ActionDetail[3]; }
+uint8_t AimY(const Human& h) {
+  return h.ActionDetail[1];
+}
+uint8_t AimX(const Human& h) {
+  return h.ActionDetail[0];
+}
+uint8_t TargetY(const Human& h) {
+  return h.ActionDetail[4];
+}
+uint8_t TargetX(const Human& h) {
+  return h.ActionDetail[3];
+}
 
 // The array arts: an attack with one of them is sent as action kind 16.
 bool IsArrayArt(int32_t artId) {
@@ -50,8 +58,9 @@ std::string Widened(uint8_t value) {
 
 // 209/9: a move in the hero battle.
 void QueueKind19Move(int32_t id, const Human& fighter) {
-  BattleSurroundings().QueueMessage(std::string{'\xD1', '\x09'} + BattleIntToBytes(id) + Widened(fighter.CellY) +
-                                    Widened(fighter.CellX) + BattleByteToBytes(fighter.Facing));
+  BattleSurroundings().QueueMessage(std::string{'\xD1', '\x09'} + BattleIntToBytes(id) +
+                                    Widened(fighter.CellY) + Widened(fighter.CellX) +
+                                    BattleByteToBytes(fighter.Facing));
 }
 
 // 209/10: a blow at the target cell in the hero battle.
@@ -64,8 +73,9 @@ void QueueKind19Strike(const Human& fighter) {
 // 209/7: an art of the own hero.
 void QueueKind19Art(const Human& own) {
   BattleSurroundings().QueueMessage(std::string{'\xD1', '\x07'} + BattleIntToBytes(own.Id) +
-                                    BattleWordToBytes(static_cast<uint16_t>(own.ArtId / 100)) + Widened(AimY(own)) +
-                                    Widened(AimX(own)) + Widened(TargetY(own)) + Widened(TargetX(own)));
+                                    BattleWordToBytes(static_cast<uint16_t>(own.ArtId / 100)) +
+                                    Widened(AimY(own)) + Widened(AimX(own)) + Widened(TargetY(own)) +
+                                    Widened(TargetX(own)));
 }
 
 // The 28 bytes of 215. `id` is the attacker id sent; with `masked` the target cell is masked on the
@@ -142,7 +152,8 @@ std::optional<std::string> TQM_Fight::OwnMoveReport(int32_t row, int32_t column)
   uint8_t jump = 0;
   if (CurrentCommand() == 18 || own.JumpKind != 0) jump = around.OwnRoleWord(38) == 1005 ? 2 : 1;
   if (!TakeOwnTurnGrant(own)) return std::nullopt;
-  std::string payload = BattleByteToBytes(y) + BattleByteToBytes(x) + BattleByteToBytes(BattleCheckValue(211, {y, x})) +
+  std::string payload = BattleByteToBytes(y) + BattleByteToBytes(x) +
+                        BattleByteToBytes(BattleCheckValue(211, {y, x})) +
                         BattleIntToBytes(static_cast<int32_t>(BattleMessageTick()));
   if (jump != 0) payload += BattleByteToBytes(jump);
   return payload;

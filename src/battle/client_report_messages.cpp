@@ -50,6 +50,6 @@ std::optional<std::string> TQM_Fight::ResultReport(uint8_t code) {
   const BattleWireMasks masks = CurrentBattleWireMasks();
   const uint32_t sequence = NextBattleSequence();
   const uint8_t check = BattleCheckValue(code, {verdict, sequence});
-  return BattleByteToBytes(MaskBattleVerdict(verdict, masks)) + BattleIntToBytes(static_cast<int32_t>(sequence)) +
-         BattleByteToBytes(check);
+  return BattleByteToBytes(MaskBattleVerdict(verdict, masks)) +
+         BattleIntToBytes(static_cast<int32_t>(sequence)) + BattleByteToBytes(check);
 }

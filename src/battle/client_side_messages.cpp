@@ -51,8 +51,8 @@ std::optional<std::string> TQM_Fight::StanceReport(uint8_t variant, int32_t valu
   }
   const uint32_t sequence = NextBattleSequence();
   const uint8_t check = BattleCheckValue(222, {static_cast<uint32_t>(f->Id), f->Stance, sequence});
-  return BattleIntToBytes(f->Id) + BattleByteToBytes(f->Stance) + BattleIntToBytes(static_cast<int32_t>(sequence)) +
-         BattleByteToBytes(check);
+  return BattleIntToBytes(f->Id) + BattleByteToBytes(f->Stance) +
+         BattleIntToBytes(static_cast<int32_t>(sequence)) + BattleByteToBytes(check);
 }
 
 // 228: b own row, b own column.
@@ -73,7 +73,8 @@ std::optional<std::string> TQM_Fight::ArrayMembersReport(uint8_t variant, int32_
   for (int32_t i = 0; i < count; ++i) {
     const Human& h = CampOne[static_cast<size_t>(i)];
     if (i == value || h.Side != holder.Side || h.OwnArrayArt != holder.OwnArrayArt) continue;
-    if (InGrid(h.CellY, h.CellX) && CellAt(h.CellY, h.CellX).ArrayCell != 0) payload += BattleIntToBytes(h.Id);
+    if (InGrid(h.CellY, h.CellX) && CellAt(h.CellY, h.CellX).ArrayCell != 0)
+      payload += BattleIntToBytes(h.Id);
   }
   return payload;
 }

@@ -823,10 +823,10 @@ class TQM_Fight {
   // Sides, stances, arrays, items and escape.
   std::optional<std::string> SideReport(uint8_t variant, int32_t value);          // 214
   std::optional<std::string> StanceReport(uint8_t variant, int32_t value);        // 222
-  std::optional<std::string> PickUpRequest();                                    // 228
+  std::optional<std::string> PickUpRequest();                                     // 228
   std::optional<std::string> ArrayMembersReport(uint8_t variant, int32_t value);  // 232
-  std::optional<std::string> ArrayReport();                                      // 236
-  std::optional<std::string> EscapeRequest();                                    // 249
+  std::optional<std::string> ArrayReport();                                       // 236
+  std::optional<std::string> EscapeRequest();                                     // 249
   // Battle start and result.
   std::optional<std::string> EscapeCellsReport();         // 217
   std::optional<std::string> ResultReport(uint8_t code);  // 229, 230

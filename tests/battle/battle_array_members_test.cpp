@@ -103,7 +103,8 @@ class BattleArrayMembersTest : public CatalogueTest {
 };
 
 // The six other cells of array 111301 at (10, 10) facing 6.
-const std::vector<std::pair<uint8_t, uint8_t>> kArraySixCells = {{10, 8}, {10, 12}, {11, 9}, {11, 11}, {12, 8}, {12, 12}};
+const std::vector<std::pair<uint8_t, uint8_t>> kArraySixCells = {{10, 8},  {10, 12}, {11, 9},
+                                                                 {11, 11}, {12, 8},  {12, 12}};
 
 TEST_F(BattleArrayMembersTest, PatternsTurnWithTheHoldersFacing) {
   struct Case {
@@ -264,7 +265,8 @@ TEST_F(BattleArrayMembersTest, RaisingArraysAndFormationsSendsTheirRequests) {
   command.Options[2].Value = 1019;
   own.ArrayId = 111301;
   fight_->DeployArray();
-  EXPECT_EQ(SentHex(), formationRequest(0) + " | E7 0D 0C 0B 0A 02 | " + arrayReport(0) + " | " + arrayReport(101901));
+  EXPECT_EQ(SentHex(),
+            formationRequest(0) + " | E7 0D 0C 0B 0A 02 | " + arrayReport(0) + " | " + arrayReport(101901));
   EXPECT_EQ(own.ArrayId, 101901);
 
   // Starting a move leaves the array.

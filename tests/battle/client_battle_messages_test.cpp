@@ -115,7 +115,7 @@ class ClientBattleMessagesTest : public CatalogueTest {
     for (const Row& row : rows) {
       NextCase();
       row.arrange();
-      fight_->CollectFighters();  // the combined list copies the records as arranged
+      fight_->CollectFighters();                    // the combined list copies the records as arranged
       const std::string expected = row.expected();  // before the send, so masks see the same state
       SendBattleCommand(row.code, row.variant, row.value);
       EXPECT_EQ(SentHex(), ToHex(expected)) << row.name;
@@ -138,11 +138,19 @@ TEST_F(ClientBattleMessagesTest, MovesCarryCellCheckTickAndLeap) {
        [] { return HexBytes("D3 05 07") + Check(211, 12) + kCbmTick; }},
       {"leap command", [&] { fight_->Selection[1] = 18; }, 211, 9, 11,
        [] { return HexBytes("D3 09 0B") + Check(211, 20) + kCbmTick + HexBytes("01"); }},
-      {"leaping with the far-leap word", [&] { own().JumpKind = 1; around_.leapWord = 1005; }, 211, 9, 11,
-       [] { return HexBytes("D3 09 0B") + Check(211, 20) + kCbmTick + HexBytes("02"); }},
+      {"leaping with the far-leap word",
+       [&] {
+         own().JumpKind = 1;
+         around_.leapWord = 1005;
+       },
+       211, 9, 11, [] { return HexBytes("D3 09 0B") + Check(211, 20) + kCbmTick + HexBytes("02"); }},
       {"special mode without a granted turn", [&] { around_.special = true; }, 211, 9, 11, [] { return ""; }},
-      {"special mode with a granted turn", [&] { around_.special = true; own().TurnGranted = 1; }, 211, 9, 11,
-       [] { return HexBytes("D3 09 0B") + Check(211, 20) + kCbmTick; }},
+      {"special mode with a granted turn",
+       [&] {
+         around_.special = true;
+         own().TurnGranted = 1;
+       },
+       211, 9, 11, [] { return HexBytes("D3 09 0B") + Check(211, 20) + kCbmTick; }},
       {"no moves in battle kind 6", [&] { fight_->WarKind = 6; }, 211, 9, 11, [] { return ""; }},
       {"steered fighter, masked cell and jump kind",
        [&] {
@@ -260,8 +268,9 @@ TEST_F(ClientBattleMessagesTest, AttacksCarryTheirTwentyEightBytes) {
        215, 1, 2,
        [&] {
          const int32_t id = fight_->CampTwo[2].Id;
-         return HexBytes("D7") + Int(id) + HexBytes("02 00") + Int(801201) + HexBytes("00 05 07 09 0B 00 00 00 00 00 00") +
-                kCbmSequence + HexBytes("00 00") + Check(215, static_cast<uint32_t>(id) + 2 + 801201 + 4);
+         return HexBytes("D7") + Int(id) + HexBytes("02 00") + Int(801201) +
+                HexBytes("00 05 07 09 0B 00 00 00 00 00 00") + kCbmSequence + HexBytes("00 00") +
+                Check(215, static_cast<uint32_t>(id) + 2 + 801201 + 4);
        }},
       {"a guardian seat never attacks", [&] { Stand(2, 2, 1, 1, 2).Number = 44005; }, 215, 1, 2,
        [] { return ""; }},
@@ -455,11 +464,10 @@ TEST_F(ClientBattleMessagesTest, ObjectMessagesNameObjectsAndTheirTargets) {
     fight_->GroundObjectCount = std::max(fight_->GroundObjectCount, i + 1);
     return o;
   };
-  const auto attacking = [this] {
-    fight_->CampOne[0].ActionKind = 2;
-  };
+  const auto attacking = [this] { fight_->CampOne[0].ActionKind = 2; };
   ExpectMessages({
-      {"object state", [&] {
+      {"object state",
+       [&] {
          GroundObject& o = object(3, 45006, 2);
          o.Busy = 2;
          o.TargetRow = 8;
@@ -477,7 +485,10 @@ TEST_F(ClientBattleMessagesTest, ObjectMessagesNameObjectsAndTheirTargets) {
          Stand(2, 0, 9, 11, 2);
        },
        241, 5, 3,
-       [&] { return HexBytes("F1") + Int(200300001) + kCbmSequence + Check(241, 200300001u + 4) + Int(fight_->CampTwo[0].Id); }},
+       [&] {
+         return HexBytes("F1") + Int(200300001) + kCbmSequence + Check(241, 200300001u + 4) +
+                Int(fight_->CampTwo[0].Id);
+       }},
       {"a resting tower strikes nobody", [&] { object(3, 45006, 1); }, 241, 5, 3, [] { return ""; }},
       {"ground objects hit: guardian seats first, traps never",
        [&] {
@@ -489,14 +500,16 @@ TEST_F(ClientBattleMessagesTest, ObjectMessagesNameObjectsAndTheirTargets) {
        },
        242, 0, 0,
        [&] {
-         return HexBytes("F2 04 03 02 01") + kCbmSequence + Check(242, 0x01020304u + 4) + Int(200200001) + Int(200000001);
+         return HexBytes("F2 04 03 02 01") + kCbmSequence + Check(242, 0x01020304u + 4) + Int(200200001) +
+                Int(200000001);
        }},
       {"battlefield objects hit stop at six",
        [&] {
          attacking();
          fight_->BattlefieldObjectCount = 8;
          for (int32_t i = 0; i < 8; ++i)
-           fight_->BattlefieldObjects[static_cast<size_t>(i)] = {.InUse = 1, .ObjectId = 10 + i, .InArea = 1, .Side = 2};
+           fight_->BattlefieldObjects[static_cast<size_t>(i)] = {
+               .InUse = 1, .ObjectId = 10 + i, .InArea = 1, .Side = 2};
        },
        246, 0, 0,
        [&] {
@@ -511,11 +524,12 @@ TEST_F(ClientBattleMessagesTest, ObjectMessagesNameObjectsAndTheirTargets) {
 TEST_F(ClientBattleMessagesTest, SideStanceArrayAndEscapeMessages) {
   const auto own = [this]() -> Human& { return fight_->CampOne[0]; };
   ExpectMessages({
-      {"side", [&] { own().Side = 3; }, 214, 0, 0, [] { return HexBytes("D6 04 03 02 01 03") + Check(214, 0x01020304u + 3); }},
+      {"side", [&] { own().Side = 3; }, 214, 0, 0,
+       [] { return HexBytes("D6 04 03 02 01 03") + Check(214, 0x01020304u + 3); }},
       {"stance", [&] { own().Stance = 11; }, 222, 0, 0,
        [] { return HexBytes("DE 04 03 02 01 0B") + kCbmSequence + Check(222, 0x01020304u + 11 + 4); }},
-      {"an NPC that never reports its stance", [&] { Stand(2, 1, 1, 1, 2).Id = NpcFighterId(1, 60885); }, 222, 1, 1,
-       [] { return ""; }},
+      {"an NPC that never reports its stance", [&] { Stand(2, 1, 1, 1, 2).Id = NpcFighterId(1, 60885); }, 222,
+       1, 1, [] { return ""; }},
       {"proxy wait", [] {}, 226, 0, 0, [] { return HexBytes("E2"); }},
       {"pick-up", [] {}, 228, 0, 0, [] { return HexBytes("E4 05 07"); }},
       {"no pick-up in the zone battle 9602",
@@ -537,7 +551,8 @@ TEST_F(ClientBattleMessagesTest, SideStanceArrayAndEscapeMessages) {
          Stand(1, 4, 6, 1, 2).OwnArrayArt = 111301;  // another side
        },
        232, 1, 0, [&] { return HexBytes("E8 01") + Check(232, 1) + Int(1001) + Int(1003); }},
-      {"array", [&] { own().ArrayId = 101901; }, 236, 0, 0, [] { return HexBytes("EC") + Int(101901) + Check(236, 101901); }},
+      {"array", [&] { own().ArrayId = 101901; }, 236, 0, 0,
+       [] { return HexBytes("EC") + Int(101901) + Check(236, 101901); }},
       {"frame advance", [&] { fight_->MaxFrameAdvance = 9; }, 237, 0, 0, [] { return HexBytes("ED 09"); }},
       {"game-master key", [] {}, 245, 1, 0, [] { return HexBytes("F5 01"); }},
       {"escape", [&] { fight_->EscapeRequested = 1; }, 249, 0, 0, [] { return HexBytes("F9"); }},
