@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,11 +34,19 @@ class CbmSurroundings : public TFightSurroundings {
   int32_t OwnPersonId() override { return ownPersonId; }
   uint16_t OwnAmmunitionWord() override { return ammunition; }
   uint8_t OwnReloadByte() override { return reload; }
+  bool OwnPillTimerArmed(int32_t pill) override { return armedPills.count(pill) != 0; }
+  void StartOwnPillTimer(int32_t pill, int32_t period) override { startedPills[pill] = period; }
+  bool OwnPillAutoUseSetting(int32_t pill) override { return pill == autoUsePill; }
+  void SetOwnPillAutoUseFlag(int32_t pill) override { autoUseFlags.push_back(pill); }
 
   bool special = false;
   int32_t ownPersonId = 0;
   uint16_t ammunition = 0;
   uint8_t reload = 5;
+  std::set<int32_t> armedPills;
+  std::map<int32_t, int32_t> startedPills;
+  int32_t autoUsePill = 0;
+  std::vector<int32_t> autoUseFlags;
   int32_t leapWord = 0, baseDelay = 0, lastDelay = 0, scene = 0, eventPackResets = 0;
   uint16_t battleNumber = 0x1234;
   std::vector<std::string> queued;
@@ -378,6 +388,34 @@ TEST_F(ClientBattleMessagesTest, AFirearmShotEndsTheTurnAndItsMarksGoWithTheSeco
   EXPECT_EQ(Sent().size(), 2u);
 }
 
+TEST_F(ClientBattleMessagesTest, AnAttackWithAPillStartsItsEffectOnce) {
+  struct Case {
+    uint16_t pill;
+    bool armed;
+    bool autoUse;
+    int32_t period;  // 0: not started
+    std::vector<std::string> notices;
+  };
+  const Case cases[] = {
+      {28202, false, false, 1200, {GB("「煞气不减丹」药效开始")}},
+      {28203, false, true, 7200, {GB("「练功丹」药效开始"), GB("开始,自动使用「练功丹」")}},
+      {28204, false, false, 7200, {GB("「内力练功丹」药效开始")}},
+      {28204, true, true, 0, {}},
+  };
+  for (const Case& c : cases) {
+    NextCase();
+    fight_->CampOne[0].ArtId = 801201;
+    fight_->CampOne[0].PendingItemId = c.pill;
+    if (c.armed) around_.armedPills.insert(c.pill);
+    if (c.autoUse) around_.autoUsePill = c.pill;
+    SendBattleCommand(215, 0, 0);
+    EXPECT_EQ(Sent().size(), 1u) << c.pill;
+    EXPECT_EQ(around_.startedPills.count(c.pill) ? around_.startedPills[c.pill] : 0, c.period) << c.pill;
+    EXPECT_EQ(notices_.texts, c.notices) << c.pill;
+    EXPECT_EQ(around_.autoUseFlags.size(), c.autoUse && !c.armed ? 1u : 0u) << c.pill;
+  }
+}
+
 TEST_F(ClientBattleMessagesTest, HitListsNameTheFightersTheBlowReached) {
   // Own fighter attacks cell (9, 11); an enemy stands there, another enemy elsewhere.
   const auto arrangeBlow = [this](uint8_t kind) {
@@ -490,6 +528,32 @@ TEST_F(ClientBattleMessagesTest, ObjectMessagesNameObjectsAndTheirTargets) {
                 Int(fight_->CampTwo[0].Id);
        }},
       {"a resting tower strikes nobody", [&] { object(3, 45006, 1); }, 241, 5, 3, [] { return ""; }},
+      {"a trap springs on the fighter standing on it",
+       [&] {
+         GroundObject& o = object(5, 46002, 1);
+         o.Busy = 3;
+         o.AnchorRow = 9;
+         o.AnchorColumn = 11;
+         fight_->OccupancyAt(9, 11).InField = 1;
+         fight_->OccupancyAt(9, 11).StepCost = 30;
+         Stand(2, 0, 9, 11, 2);
+       },
+       241, 3, 5,
+       [&] {
+         return HexBytes("F1") + Int(200500001) + kCbmSequence + Check(241, 200500001u + 4) +
+                Int(fight_->CampTwo[0].Id);
+       }},
+      {"a trap names nobody on a blocked cell",
+       [&] {
+         GroundObject& o = object(5, 46002, 1);
+         o.Busy = 3;
+         o.AnchorRow = 9;
+         o.AnchorColumn = 11;
+         fight_->OccupancyAt(9, 11).InField = 1;
+         fight_->OccupancyAt(9, 11).StepCost = 99;
+         Stand(2, 0, 9, 11, 2);
+       },
+       241, 3, 5, [] { return HexBytes("F1") + Int(200500001) + kCbmSequence + Check(241, 200500001u + 4); }},
       {"ground objects hit: guardian seats first, traps never",
        [&] {
          attacking();
