@@ -230,6 +230,7 @@ std::optional<std::string> TQM_Fight::ObjectHitsFighterReport(uint8_t variant, i
     if (!f.InUse || f.Down || f.Hidden || f.Side == o.Side) continue;
     if (variant == 3) {
       if (!Between(o.Kind, 46001, 46999) || o.AnchorRow != f.CellY || o.AnchorColumn != f.CellX) continue;
+      if (!InGrid(f.CellY, f.CellX)) continue;
       const Occupancy& cell = OccupancyAt(f.CellY, f.CellX);
       if (!cell.InField || cell.StepCost > 98) continue;
     } else {
