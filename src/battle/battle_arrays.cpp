@@ -1,10 +1,268 @@
-// Battle arrays and formation marks: the five marks a formation lays around a person, and the arrays
-// and formations that a fallen or leaving person takes down with it. Raising and joining arrays,
-// their pattern table and their arts come with the battle-array messages; until then taking an array
-// down clears the holder's and its side's array fields.
+// Battle arrays and formation marks: the nine arrays with their 5 x 5 patterns turned by the holder's
+// facing, laying them on cells, counting the members that stand in them with a fitting weapon art,
+// raising and leaving them, the array art that replaces an art of its group, and the five marks each
+// of the four formations lays around a person.
 #include "battle/fight_state.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "battle/battle_fields.h"
+#include "battle/battle_sender.h"
+#include "link/msg_sender.h"
+
+namespace {
+
+// One battle array: its id (art x 100 + 1), the array slots its cells accept, the members it needs,
+// its art group and its pattern, rows 0..4 of columns 0..4 ('X' a pattern cell; the centre is the
+// holder's own cell).
+struct ArrayRow {
+  int32_t ArrayId;
+  uint8_t FirstSlot, SecondSlot, MemberCount;
+  int16_t ArtGroup;
+  std::array<std::string_view, 5> Pattern;
+};
+
+constexpr uint8_t kNoSlot = 10;
+
+constexpr std::array<ArrayRow, 10> kArrayTable = {{
+    {0, kNoSlot, kNoSlot, 0, 0, {".....", ".....", ".....", ".....", "....."}},
+    {101901, 3, 3, 3, 10, {".....", ".X.X.", "..X..", ".....", "....."}},
+    {111301, 2, 11, 7, 11, {".....", ".....", "X.X.X", ".X.X.", "X...X"}},
+    {230601, 2, 11, 7, 23, {"..X..", "X...X", "..X..", "X...X", "..X.."}},
+    {261501, 4, 11, 7, 26, {".....", ".X.X.", "X.X.X", ".X.X.", "....."}},
+    {190701, 2, 2, 5, 19, {".....", ".....", "..X..", ".X.X.", "X...X"}},
+    {121201, 2, 11, 4, 12, {".....", ".....", "..X..", ".X.X.", "..X.."}},
+    {361101, 11, 11, 3, 36, {".....", ".....", "..X..", ".X.X.", "....."}},
+    {212301, 2, 2, 3, 21, {".....", ".....", "..X..", ".X.X.", "....."}},
+    {223301, 11, 11, 5, 22, {".....", ".X.X.", "..X..", ".X.X.", "....."}},
+}};
+
+const ArrayRow& ArrayRowOf(int32_t arrayId) {
+  for (const ArrayRow& row : kArrayTable)
+    if (row.ArrayId == arrayId && arrayId != 0) return row;
+  return kArrayTable[0];
+}
+
+// The array slot a weapon class fills, and the classes a cell of a slot accepts.
+size_t WeaponArraySlot(int32_t weaponClass) {
+  switch (weaponClass) {
+    case 12:
+      return 2;
+    case 15:
+      return 3;
+    case 13:
+      return 4;
+    case 0:
+    case 18:
+      return 11;
+    default:
+      return 0;
+  }
+}
+
+int32_t ArrayWeaponKind(uint8_t slot, bool alternative) {
+  switch (slot) {
+    case 2:
+      return 12;
+    case 3:
+      return 15;
+    case 4:
+      return 13;
+    case 11:
+      return alternative ? 18 : 0;
+    default:
+      return 20;  // no weapon class has it
+  }
+}
+
+bool SlotAccepts(uint8_t slot, int32_t weaponClass) {
+  return weaponClass == ArrayWeaponKind(slot, false) || weaponClass == ArrayWeaponKind(slot, true);
+}
+
+// Clears the array slots a cell names in a record (slots beyond the record's twelve are none).
+void ClearCellSlots(Human& h, const BattleCell& cell) {
+  for (uint8_t slot : {cell.ArraySlotA, cell.ArraySlotB})
+    if (slot < h.ArraySlots.size()) h.ArraySlots[slot] = 0;
+}
+
+}  // namespace
+
+uint8_t TQM_Fight::ArrayPatternAt(int32_t y, int32_t x, int32_t holder) const {
+  if (holder < 0 || holder >= kCampSize) return 0;
+  const Human& h = CampOne[static_cast<size_t>(holder)];
+  const int32_t dy = y - h.CellY, dx = x - h.CellX;
+  if (GridDistance(y, x, h.CellY, h.CellX) > 4 || std::abs(dy) > 2 || std::abs(dx) > 2) return 0;
+  const auto& pattern = ArrayRowOf(h.ArrayId).Pattern;
+  int32_t row = 0, column = 0;
+  switch (h.Facing) {
+    case 0:
+    case 1:
+      row = dx + 2, column = dy + 2;
+      break;
+    case 2:
+    case 3:
+      row = 2 - dy, column = dx + 2;
+      break;
+    case 4:
+    case 5:
+      row = 2 - dx, column = 2 - dy;
+      break;
+    case 6:
+    case 7:
+      row = dy + 2, column = dx + 2;
+      break;
+    default:
+      return 0;
+  }
+  return pattern[static_cast<size_t>(row)][static_cast<size_t>(column)] == 'X' ? 1 : 0;
+}
+
+void TQM_Fight::MarkArrayCell(int32_t y, int32_t x, int32_t holder) {
+  if (holder < 0 || holder >= kCampSize || !InGrid(y, x) || !OccupancyAt(y, x).InField) return;
+  const Human& h = CampOne[static_cast<size_t>(holder)];
+  if (!h.InUse || h.Down) return;
+  BattleCell& cell = CellAt(y, x);
+  if (h.ArrayId == 0 || ArrayPatternAt(y, x, holder) == 0) {
+    // Off the pattern: a cell another array of the side laid stays; this side's is taken back.
+    if (h.ArrayId != 0 && cell.CellArrayId == h.ArrayId) return;
+    if (cell.ArraySide != h.Side) return;
+    cell.ArrayCell = cell.ArraySide = 0;
+    cell.CellArrayId = 0;
+    cell.ArrayMemberCount = 0;
+    cell.ArrayArtGroup = 0;
+    cell.ArraySlotA = cell.ArraySlotB = kNoSlot;
+    return;
+  }
+  const uint8_t type = cell.TerrainType;
+  const bool blocked = cell.MoveCost >= 99 && ((type >= 2 && type <= 7) || type == 9);
+  if (cell.ArrayCell || blocked) {
+    FormationShort = 1;
+    return;
+  }
+  const ArrayRow& row = ArrayRowOf(h.ArrayId);
+  cell.ArrayCell = 1;
+  cell.ArraySide = h.Side;
+  cell.CellArrayId = h.ArrayId;
+  cell.ArrayMemberCount = row.MemberCount;
+  cell.ArrayArtGroup = row.ArtGroup;
+  cell.ArraySlotA = row.FirstSlot;
+  cell.ArraySlotB = row.SecondSlot;
+  FormationActive = 1;
+}
+
+void TQM_Fight::RecountArray() {
+  TFightSurroundings& around = BattleSurroundings();
+  Human& own = CampOne[0];
+  own.ArraySlots[0] = 0;
+  own.ArraySlots[2] = static_cast<int16_t>(around.OwnRoleWord(33));
+  own.ArraySlots[3] = static_cast<int16_t>(around.OwnRoleWord(34));
+  own.ArraySlots[4] = static_cast<int16_t>(around.OwnRoleWord(35));
+  const int32_t fourth = around.OwnRoleWord(42);
+  own.ArraySlots[11] = static_cast<int16_t>(fourth == 3800 ? 2307 : fourth);
+  own.OwnArrayArt = around.OwnRoleWord(41) * 100 + 1;
+
+  std::array<int32_t, 256> members{};
+  const int32_t count = std::min<int32_t>(CampOneCount, kCampSize);
+  bool sharedCellSeen = false;
+  for (int32_t j = 0; j < count && !sharedCellSeen; ++j) {
+    const Human& h = CampOne[static_cast<size_t>(j)];
+    const std::optional<uint16_t> weapon = around.ScenePersonWeapon(h.Id);
+    if (!weapon || !h.InUse || h.Down || !InGrid(h.CellY, h.CellX)) continue;
+    const BattleCell& cell = CellAt(h.CellY, h.CellX);
+    if (!cell.ArrayCell || cell.ArraySide != h.Side) continue;
+    if (h.OwnArrayArt == 0 || h.OwnArrayArt != cell.CellArrayId) continue;
+    const int32_t weaponClass = WeaponClassOf(*weapon);
+    const int16_t art = h.ArraySlots[WeaponArraySlot(weaponClass)];
+    if (art == 0 || art / 100 != cell.ArrayArtGroup) continue;
+    const int32_t inHand = j == 0 ? WeaponClassOf(around.OwnWeapon()) : weaponClass;
+    // Two persons on one cell: neither this one nor anyone after it counts in this pass.
+    for (int32_t k = 0; k < count; ++k) {
+      const Human& other = CampOne[static_cast<size_t>(k)];
+      if (k != j && other.InUse && other.CellY == h.CellY && other.CellX == h.CellX) sharedCellSeen = true;
+    }
+    if (sharedCellSeen) break;
+    if (!SlotAccepts(cell.ArraySlotA, inHand) && !SlotAccepts(cell.ArraySlotB, inHand)) continue;
+    ++members[h.Side];
+  }
+
+  const bool wasInArray = own.InArray != 0;
+  for (int32_t k = 0; k < count; ++k) {
+    Human& h = CampOne[static_cast<size_t>(k)];
+    if (h.Side == 255) continue;
+    h.ArrayMembers = static_cast<uint8_t>(std::min(members[h.Side], 255));
+    h.InArray = 0;
+    if (!InGrid(h.CellY, h.CellX)) continue;
+    const BattleCell& cell = CellAt(h.CellY, h.CellX);
+    if (cell.ArrayMemberCount != 0 && cell.ArraySide == h.Side && cell.ArrayMemberCount == h.ArrayMembers) {
+      h.InArray = 1;
+      if (k == 0 && !wasInArray && h.ArrayId != 0) SendBattleCommand(232, 1, 0);
+    }
+  }
+  if (wasInArray && !own.InArray) {
+    SendBattleCommand(232, 0, 0);
+    if (own.ActionKind == 0 && (CurrentCommand() == 3 || CurrentCommand() == 27) && OwnFighterReady())
+      CancelCommand();
+  }
+}
+
+void TQM_Fight::ApplyArrayArt(int32_t art) {
+  Human& own = CampOne[0];
+  if (!own.InArray || !InGrid(own.CellY, own.CellX)) return;
+  const int32_t array = CellAt(own.CellY, own.CellX).CellArrayId;
+  const int16_t group = ArrayRowOf(array).ArtGroup;
+  if (group == art / 100 || (art == 3800 && group == 23)) art = array / 100;
+  own.ArtId = art * 100 + 1;
+  own.ArtLevel = static_cast<uint16_t>(BattleSurroundings().OwnSkillValue(art));
+}
+
+void TQM_Fight::SendFormationRequest(int32_t value) {
+  Tqo_MsgSender::SendBattleMessage(
+      236, BattleIntToBytes(value) +
+               BattleByteToBytes(BattleCheckValue(236, {static_cast<uint32_t>(value)})) + "\x01");
+}
+
+void TQM_Fight::DeployArray() {
+  const TableStructure& command = Commands[16];
+  const int32_t last = std::min<int32_t>(command.OptionCount, TableStructure::kOptionSlots - 1);
+  const int32_t v = command.Options[static_cast<size_t>(last)].Value;
+  Human& own = CampOne[0];
+  const int32_t chosen = v * 100 + 1;
+  if (v >= 4127 && v <= 4130) {
+    // Formation marks: the array goes, the same formation is taken back, another one replaced.
+    if (own.ArrayId != 0) {
+      own.ArrayId = 0;
+      SendBattleCommand(236, 0, 0);
+    }
+    if (own.FormationArt == chosen) {
+      SendFormationRequest(0);
+      return;
+    }
+    if (own.FormationArt != 0) SendFormationRequest(0);
+    SendFormationRequest(chosen);
+    EndOwnTurn(true);
+    return;
+  }
+  if (own.FormationArt != 0) SendFormationRequest(0);
+  SendBattleCommand(231, 0, 0);
+  if (own.ArrayId != 0 && own.ArrayId != chosen) {
+    own.ArrayId = 0;
+    SendBattleCommand(236, 0, 0);
+  }
+  own.ArrayId = chosen;
+  SendBattleCommand(236, 0, 0);
+  EndOwnTurn(true);
+}
+
+void TQM_Fight::LeaveArray() {
+  Human& own = CampOne[0];
+  if (own.ArrayId == 0) return;
+  own.ArrayId = 0;
+  ShowRange(4, 0);
+  SendBattleCommand(236, 0, 0);
+}
 
 void TQM_Fight::ClearArray(int32_t holderSlot) {
   if (holderSlot < 0 || holderSlot >= kCampSize) return;
@@ -12,15 +270,30 @@ void TQM_Fight::ClearArray(int32_t holderSlot) {
   holder.ArrayId = 0;
   holder.ArrayMembers = 0;
   holder.OwnArrayArt = 0;
+  if (InGrid(holder.CellY, holder.CellX)) {
+    const ArrayRow& row = ArrayRowOf(CellAt(holder.CellY, holder.CellX).CellArrayId);
+    for (uint8_t slot : {row.FirstSlot, row.SecondSlot})
+      if (slot < holder.ArraySlots.size()) holder.ArraySlots[slot] = 0;
+  }
   holder.InArray = 0;
+  FormationShort = 0;
+  FormationActive = 0;
+  // The range display's array mode takes the holder's cells back.
+  ShowRange(4, holderSlot);
   const int32_t count = std::min<int32_t>(CampOneCount, kCampSize);
   for (int32_t i = 0; i < count; ++i) {
     Human& member = CampOne[static_cast<size_t>(i)];
     if (member.Side != holder.Side) continue;
     member.ArrayMembers = 0;
     member.OwnArrayArt = 0;
+    if (InGrid(member.CellY, member.CellX)) ClearCellSlots(member, CellAt(member.CellY, member.CellX));
     member.InArray = 0;
+    if (i == 0) SendBattleCommand(232, 0, 0);
   }
+  const Human& own = CampOne[0];
+  if (holder.Side == own.Side && own.ActionKind == 0 && (CurrentCommand() == 3 || CurrentCommand() == 27) &&
+      OwnFighterReady())
+    CancelCommand();
 }
 
 void TQM_Fight::DropFormation(int32_t slot) {
@@ -73,22 +346,7 @@ void TQM_Fight::JoinFormation(int32_t slot, int32_t formation) {
   }
 }
 
-// Recounting the members of the battle arrays comes with the array patterns; until then the arrays
-// stay as they are.
-void TQM_Fight::RecountArray() {}
-// Laying a holder's array out on a cell comes with the array patterns; until then the range display's
-// array mode leaves the cells as they are.
-void TQM_Fight::MarkArrayCell(int32_t /*y*/, int32_t /*x*/, int32_t /*holder*/) {}
-
 // The cells each battle array needs; any other id takes the first row (none).
 uint8_t TQM_Fight::ArrayMembersNeeded(int32_t arrayId) {
-  struct Need {
-    int32_t ArrayId;
-    uint8_t Members;
-  };
-  static constexpr Need kNeeds[] = {{101901, 3}, {111301, 7}, {230601, 7}, {261501, 7}, {190701, 5},
-                                    {121201, 4}, {361101, 3}, {212301, 3}, {223301, 5}};
-  for (const Need& need : kNeeds)
-    if (need.ArrayId == arrayId) return need.Members;
-  return 0;
+  return ArrayRowOf(arrayId).MemberCount;
 }

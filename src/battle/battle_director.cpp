@@ -75,6 +75,10 @@ class TQM::Surroundings final : public TFightSurroundings {
     return qo_Role != nullptr && qo_Role->SpecialBattleFlag != 0 && QM_Fight != nullptr &&
            QM_Fight->WarKind != 11;
   }
+  uint16_t DirectorBattleNumber() override { return QM != nullptr ? QM->BattleNumber : 0; }
+  int32_t OwnSkillValue(int32_t art) override {
+    return qo_Role != nullptr && art >= 0 && art <= 65535 ? qo_Role->GetSkillValue(static_cast<uint16_t>(art)) : 0;
+  }
 };
 
 TBattleSceneFields SceneFieldsOf(const TBattleSetUp& setUp) {

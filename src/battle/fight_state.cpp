@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "actors/actor_hooks.h"
+#include "battle/battle_fields.h"
 #include "media/sound_player.h"
 
 TFightSurroundings* FightSurroundings = nullptr;
@@ -26,6 +27,8 @@ std::string MusicBeforeBattle;
 
 constexpr int32_t kEndBattleItem = 58494;
 constexpr int32_t kSpecialBattleItem = 51323;
+// The modulus from which, with the count, the roster message derives its check selector.
+constexpr int32_t kRosterCheckModulus = 12;
 
 }  // namespace
 
@@ -229,13 +232,69 @@ void TQM_Fight::RestartTimersAndView() {
   DirectorStartFlag = 0;
 }
 
+// The payload of each client battle code; codes that are not listed send nothing. The builders live
+// with their families (client_move_messages, client_hit_lists, client_side_messages,
+// client_report_messages, position_reports); the one-field payloads are written here.
 std::optional<std::string> TQM_Fight::BuildBattlePayload(uint8_t code, uint8_t variant, int32_t value) {
-  // Codes whose payload builders are not written yet answer "nothing to send" and SendBattleCommand
-  // sends nothing for them.
   switch (code) {
-    case 227: return PlacementReport(variant, value);
-    case 231: return FacingReport(variant, value);
-    default: return std::nullopt;
+    case 210:  // d battle number, b fields per row and column
+      return BattleIntToBytes(BattleSurroundings().DirectorBattleNumber()) +
+             BattleByteToBytes(static_cast<uint32_t>(GridSize) + 1);
+    case 211:
+      return OwnMoveReport(variant, value);
+    case 212:
+      return variant == 1 ? NpcMoveReport(value) : std::nullopt;
+    case 214:
+      return SideReport(variant, value);
+    case 215:
+      if (variant == 0) return OwnAttackReport();
+      return variant == 1 ? NpcAttackReport(value) : std::nullopt;
+    case 216:
+    case 223:
+      return FighterHitList(code, variant, value);
+    case 217:
+      return EscapeCellsReport();
+    case 218:
+      // The roster message is built and sent by its own builder.
+      BuildRosterDigest(218, kRosterCheckModulus);
+      return std::nullopt;
+    case 219:
+      return BattleByteToBytes(SceneByte);
+    case 222:
+      return StanceReport(variant, value);
+    case 226:
+      return std::string();
+    case 227:
+      return PlacementReport(variant, value);
+    case 228:
+      return PickUpRequest();
+    case 229:
+    case 230:
+      return ResultReport(code);
+    case 231:
+      return FacingReport(variant, value);
+    case 232:
+      return ArrayMembersReport(variant, value);
+    case 236:
+      return ArrayReport();
+    case 237:
+      return BattleByteToBytes(MaxFrameAdvance);
+    case 238:
+      return BattleByteToBytes(BattleCheckValue(238, {}));
+    case 241:
+      return ObjectHitsFighterReport(variant, value);
+    case 242:
+      return GroundObjectHitList(variant, value);
+    case 243:
+      return GroundObjectStateReport(variant, value);
+    case 245:
+      return BattleByteToBytes(variant);
+    case 246:
+      return BattlefieldObjectHitList(variant, value);
+    case 249:
+      return EscapeRequest();
+    default:
+      return std::nullopt;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "battle/battle_grid.h"
 #include "battle/battle_sender.h"
 #include "battle/battle_timers.h"
+#include "battle/battlefield_objects.h"
 #include "battle/combatant.h"
 #include "battle/martial_arts_catalogue.h"
 #include "battle/fighter_ai.h"
@@ -217,6 +218,31 @@ class TFightSurroundings {
   // -- outcome judge, combat effect, countdown, tally, refusal and escape messages
 
   // -- client battle messages, battle arrays and formation marks
+  // The own character's word array (array words 33, 34, 35, 41, 42; the leap word 38), its skill value
+  // of an art, and the weapon item word of a person of the scene (none when the person is not there).
+  virtual int32_t OwnRoleWord(int32_t /*index*/) { return 0; }
+  virtual int32_t OwnSkillValue(int32_t /*art*/) { return 0; }
+  virtual std::optional<uint16_t> ScenePersonWeapon(int32_t /*personId*/) { return {}; }
+  // The base delay the rules last handed out (what SetLastArtBaseDelay stored).
+  virtual int32_t LastArtBaseDelay() { return 0; }
+  // The own firearm: the ammunition word (bits 2..7 of its low byte are the rounds loaded) and the
+  // reload byte beside it.
+  virtual uint16_t OwnAmmunitionWord() { return 0; }
+  virtual uint8_t OwnReloadByte() { return 0; }
+  // The effect timers of the pills 28202, 28203 and 28204, and the automatic use of the last two.
+  virtual bool OwnPillTimerArmed(int32_t /*pill*/) { return false; }
+  virtual void StartOwnPillTimer(int32_t /*pill*/, int32_t /*period*/) {}
+  virtual bool OwnPillAutoUseSetting(int32_t /*pill*/) { return false; }
+  virtual void SetOwnPillAutoUseFlag(int32_t /*pill*/) {}
+  // Clears the own character's status words 0..27 except `keptKind`; its diagnostic flag byte.
+  virtual void ClearOwnStatusWords(int32_t /*keptKind*/) {}
+  virtual bool OwnDiagnosticFlag() { return false; }
+  // The hero-battle panel's repeat-attack byte.
+  virtual void SetKind19RepeatAttack(uint8_t /*value*/) {}
+  // The scene's event pack starts over (its two flags cleared, its number list emptied).
+  virtual void ResetSceneEventPack() {}
+  // The director's 16-bit battle number from the battle start message.
+  virtual uint16_t DirectorBattleNumber() { return 0; }
 };
 
 extern TFightSurroundings* FightSurroundings;
@@ -780,6 +806,54 @@ class TQM_Fight {
   // -- outcome judge, combat effect, countdown, tally, refusal and escape messages
 
   // -- client battle messages, battle arrays and formation marks
+ public:
+  // Payload builders of the client battle codes (the cases of BuildBattlePayload); nothing when the
+  // code sends nothing in the present state. Moves and attacks:
+  std::optional<std::string> OwnMoveReport(int32_t row, int32_t column);  // 211
+  std::optional<std::string> NpcMoveReport(int32_t slot);                 // 212
+  std::optional<std::string> OwnAttackReport();                           // 215, variant 0
+  std::optional<std::string> NpcAttackReport(int32_t slot);               // 215, variant 1
+  // Hit lists: fighters hit by a fighter (216, 223) or by a ground object (241); ground objects hit
+  // (242); a ground object's state (243); battlefield objects hit (246).
+  std::optional<std::string> FighterHitList(uint8_t code, uint8_t variant, int32_t value);
+  std::optional<std::string> ObjectHitsFighterReport(uint8_t variant, int32_t object);
+  std::optional<std::string> GroundObjectHitList(uint8_t variant, int32_t value);
+  std::optional<std::string> GroundObjectStateReport(uint8_t variant, int32_t object);
+  std::optional<std::string> BattlefieldObjectHitList(uint8_t variant, int32_t value);
+  // Sides, stances, arrays, items and escape.
+  std::optional<std::string> SideReport(uint8_t variant, int32_t value);          // 214
+  std::optional<std::string> StanceReport(uint8_t variant, int32_t value);        // 222
+  std::optional<std::string> PickUpRequest();                                     // 228
+  std::optional<std::string> ArrayMembersReport(uint8_t variant, int32_t value);  // 232
+  std::optional<std::string> ArrayReport();                                       // 236
+  std::optional<std::string> EscapeRequest();                                     // 249
+  // Battle start and result.
+  std::optional<std::string> EscapeCellsReport();         // 217
+  std::optional<std::string> ResultReport(uint8_t code);  // 229, 230
+  // The verdict a result report (229 or 230) carries for a result code, before the scene's rules.
+  static uint8_t ResultVerdict(uint8_t code, int32_t resultCode);
+
+  // Battle arrays and formation marks.
+  void DeployArray();
+  void LeaveArray();
+  uint8_t ArrayPatternAt(int32_t y, int32_t x, int32_t holder) const;
+  void ApplyArrayArt(int32_t art);
+  // Message 236 with a formation value (0 takes the own formation marks back).
+  void SendFormationRequest(int32_t value);
+
+  // The escape command is pending; the firearm shots since the marks were last cleared.
+  uint8_t EscapeRequested = 0;
+  uint8_t FirearmShots = 0;
+  std::array<BattlefieldObject, kBattlefieldObjectSlots> BattlefieldObjects{};
+  // The own fighter's attack times (monotonic milliseconds), kept for the whole client run: the last
+  // attempt, the last attack sent, and whether the last attempt came too soon after it.
+  struct OwnAttackClock {
+    uint64_t LastAttempt = 0;
+    uint64_t LastSent = 0;
+    uint8_t AnySent = 0;
+    uint8_t TooSoon = 0;
+  };
+  static OwnAttackClock AttackClock;
 };
 
 // The state of the battle being fought; null outside a battle.

@@ -188,6 +188,17 @@ TEST(BattleDirectorTest, TheFirstDrawnFrameSetsTheMapUpAndTheLeaveFreesTheState)
   EXPECT_EQ(director->MapSetUpDone, 0);
 }
 
+TEST(BattleDirectorTest, TheFieldReportCarriesTheDirectorsBattleNumber) {
+  ScopedBattleDirector director;
+  director->BattleNumber = 0x1234;
+  director->FieldHeight = 640;
+  director->ResetForBattle();
+  director->DrawFrame();
+  ASSERT_NE(BattleSendSource, nullptr);
+  // d battle number widened from 16 bits, b rows and columns of the grid (40 + 1).
+  EXPECT_EQ(BattleSendSource->BuildBattlePayload(210, 0, 0), std::string("\x34\x12\0\0\x29", 5));
+}
+
 TEST(BattleDirectorTest, FreeingTheDirectorTakesARunningBattleWithIt) {
   {
     ScopedBattleDirector director;

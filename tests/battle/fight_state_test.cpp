@@ -240,9 +240,10 @@ TEST_F(FightStateTest, TheStateIsTheSendersSourceOnlyWhileItLives) {
     fight->RandomCursor = 0;
     EXPECT_NE(BattleSendSource->BattleMaskValue(), mask);
 
-    // The sender reaches the state: its fighter-index check fires, no code builds a payload yet.
+    // The sender reaches the state: its fighter-index check fires, the state builds the payloads.
     EXPECT_THROW(SendBattleCommand(215, 1, 250), ERangeError);
-    EXPECT_EQ(BattleSendSource->BuildBattlePayload(215, 0, 0), std::nullopt);
+    EXPECT_EQ(BattleSendSource->BuildBattlePayload(226, 0, 0), std::string());
+    EXPECT_EQ(BattleSendSource->BuildBattlePayload(220, 0, 0), std::nullopt);
   }
   EXPECT_EQ(BattleSendSource, nullptr);
   EXPECT_FALSE(MayPickUpItems());

@@ -78,8 +78,6 @@ TEST_F(PositionReportsTest, ReportsOfAnUnknownVariantOrSlotSendNothing) {
   EXPECT_FALSE(fight_->BuildBattlePayload(231, 7, 0));
   EXPECT_THROW(fight_->BuildBattlePayload(231, 1, 250), ERangeError);
   EXPECT_THROW(fight_->BuildBattlePayload(227, 1, -1), ERangeError);
-  // Other codes are still unwritten.
-  EXPECT_FALSE(fight_->BuildBattlePayload(215, 0, 0));
 }
 
 }  // namespace
