@@ -139,16 +139,17 @@ TEST_F(EffectMessagesTest, EachEffectCodeStartsItsCaptionsAndMarks) {
       {83, "liftA=1", ""},
       {84, "", ""},
   };
+  Human& person = fight_->CampOne[1];
+  const Human freshPerson = person;
   for (const Row& row : rows) {
-    SetUp();
+    person = freshPerson;
+    fight_->CampTwo[3] = Human{};
     Human& npc = Npc(3, 40001);
-    Human& person = fight_->CampOne[1];
     person.HitToggle = npc.HitToggle = 1;
     Receive(239, Effect(person.Id, row.code) + Effect(npc.Id, row.code));
     EXPECT_EQ(FxShown(person), row.person) << int(row.code);
     EXPECT_EQ(FxShown(npc), row.npc) << int(row.code);
     EXPECT_EQ(person.HitToggle, row.code == 20 ? 0 : 1) << int(row.code);
-    TearDown();
   }
 }
 
