@@ -10,6 +10,7 @@
 #include "battle/battle_fields.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle_code_recorder.h"
 #include "common/format.h"
 #include "platform/clock.h"
 #include "support/scoped_global.h"
@@ -31,19 +32,6 @@ class FxHud : public THudServices {
     notices.push_back(text + "/" + std::to_string(colour));
   }
   std::vector<std::string> notices;
-};
-
-// Records the client codes the handlers ask for: "code(variant,value)".
-class FxCodeRecorder : public BattleMessageSource {
- public:
-  std::optional<std::string> BuildBattlePayload(uint8_t code, uint8_t variant, int32_t value) override {
-    asked.push_back(std::to_string(code) + "(" + std::to_string(variant) + "," + std::to_string(value) + ")");
-    return std::nullopt;
-  }
-  int32_t WarKind() const override { return 1; }
-  int32_t BattleId() const override { return 1; }
-  uint32_t BattleMaskValue() const override { return 0; }
-  std::vector<std::string> asked;
 };
 
 class EffectMessagesTest : public ::testing::Test {
@@ -85,7 +73,7 @@ class EffectMessagesTest : public ::testing::Test {
   FakeClock clock_;
   FxSurroundings around_;
   FxHud hud_;
-  FxCodeRecorder codes_;
+  BattleCodeRecorder codes_;
   ScopedGlobal<TFightSurroundings> aroundSlot_{FightSurroundings, &around_};
   ScopedGlobal<THudServices> hudSlot_{HudServices, &hud_};
   std::unique_ptr<TQM_Fight> fight_;

@@ -9,30 +9,13 @@
 
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle_code_recorder.h"
 #include "platform/clock.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 constexpr int32_t kJudgeOwnId = 8101;
-
-// Records the codes the judge asks the sender for.
-class JudgeCodeRecorder : public BattleMessageSource {
- public:
-  std::optional<std::string> BuildBattlePayload(uint8_t code, uint8_t variant, int32_t value) override {
-    asked.push_back(std::to_string(code) + "(" + std::to_string(variant) + "," + std::to_string(value) + ")");
-    return std::nullopt;
-  }
-  int32_t WarKind() const override { return 1; }
-  int32_t BattleId() const override { return 1; }
-  uint32_t BattleMaskValue() const override { return 0; }
-  std::string Joined() const {
-    std::string all;
-    for (const std::string& code : asked) all += (all.empty() ? "" : " ") + code;
-    return all;
-  }
-  std::vector<std::string> asked;
-};
 
 class JudgeSurroundings : public TFightSurroundings {
  public:
@@ -99,7 +82,7 @@ class OutcomeJudgeTest : public ::testing::Test {
   FakeClock clock_;
   JudgeSurroundings around_;
   ScopedGlobal<TFightSurroundings> aroundSlot_{FightSurroundings, &around_};
-  JudgeCodeRecorder codes_;
+  BattleCodeRecorder codes_;
   std::unique_ptr<TQM_Fight> fight_;
 };
 

@@ -6,41 +6,30 @@
 
 #include <algorithm>
 
-#include "support/battle_message_builder.h"
+#include "e2e/sea_battle_scenario.h"
 
 namespace {
 
-std::string EffectsRunLine(uint8_t type, const std::string& body) {
-  return "send " + std::to_string(type) + " " + ToHex(body) + "\n";
-}
-
 TEST_F(ClientRunTest, ATurnEffectIsAnsweredWithTheOwnFacingAndClosingMessagesLeaveTheClientRunning) {
   const int32_t ownId = static_cast<int32_t>(values.loginId);
-  const std::string start =
-      BattleStartBody({.number = 1200, .battleId = 60001, .kind = 8, .group = 990200, .effect = 7});
-  const std::string roster =
-      BattleRosterBody({{.id = ownId, .side = 1, .row = 3, .column = 4, .life = 500},
-                        {.id = 70001, .side = 2, .row = 5, .column = 6, .life = 300},
-                        {.id = BattleNpcId(2, 40001), .side = 2, .row = 7, .column = 8}},
-                       kBattleRosterWide);
 
   std::string scenario = LoginScenarioText(values) + "await 72\n";
-  scenario += EffectsRunLine(209, start);
+  scenario += BattleRunLine(209, SeaBattleStart());
   scenario += "await " + ToHex(std::string{'\x24', '\x05', '\x01'}) + "\n";
-  scenario += EffectsRunLine(220, roster);
+  scenario += BattleRunLine(220, SeaBattleRoster(ownId));
   scenario += "wait 500\n";
   // The own fighter is struck (effect 11) by the person of the second record.
-  scenario += EffectsRunLine(239, Le32(static_cast<uint32_t>(ownId)) + "\x0B" + Le32(70001) + "\x0B");
+  scenario += BattleRunLine(239, Le32(static_cast<uint32_t>(ownId)) + "\x0B" + Le32(70001) + "\x0B");
   scenario += "await-type 231\n";
-  scenario += EffectsRunLine(244, "\x02");
-  scenario += EffectsRunLine(246, "\x03");
-  scenario += EffectsRunLine(249, std::string(1, '\0'));
+  scenario += BattleRunLine(244, "\x02");
+  scenario += BattleRunLine(246, "\x03");
+  scenario += BattleRunLine(249, std::string(1, '\0'));
   // Cut short or out of range: an NPC slot beyond the camp, empty bodies, a tally id of two bytes.
-  scenario += EffectsRunLine(239, Le32(1025000001) + "\x11" + Le32(70001));
-  scenario += EffectsRunLine(244, "");
-  scenario += EffectsRunLine(245, "\x01\x02");
-  scenario += EffectsRunLine(246, "");
-  scenario += EffectsRunLine(249, "");
+  scenario += BattleRunLine(239, Le32(1025000001) + "\x11" + Le32(70001));
+  scenario += BattleRunLine(244, "");
+  scenario += BattleRunLine(245, "\x01\x02");
+  scenario += BattleRunLine(246, "");
+  scenario += BattleRunLine(249, "");
   scenario += "wait 2000\n" + EndOfLogin();
   const std::vector<std::string> received = RunLoggedIn(scenario, "", {"--fake-clock", "--run-ms", "120000"});
 
