@@ -109,7 +109,8 @@ TEST_F(OutcomeJudgeTest, ResultsAreReportedOnlyOnceTheyHaveStoodLongEnough) {
     Npc(0, 50001, 2).Down = 1;
   };
   const Row rows[] = {
-      {"solo 11 at 14 s", npcFallOne, 11, 14000, "", 11},
+      // The result is set 10 s into the battle: its 15 s count from then.
+      {"solo 11 at 14 s", [&] { npcFallOne(); clock_.Advance(10000); }, 11, 14000, "", 11},
       {"solo 11 at 15.001 s", npcFallOne, 11, 15001, "229(0,0)", 1011},
       {"solo 22 at 15.001 s", otherSideEmptied, 22, 15001, "229(0,0)", 1022},
       {"group 22 at 15.001 s", [&] { otherSideEmptied(); AddCompanion(); }, 22, 15001, "230(0,0)", 1022},
