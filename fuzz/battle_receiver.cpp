@@ -37,6 +37,7 @@ class FuzzReceiverSurroundings : public TFightSurroundings {
   bool OnSecondLink() override { return true; }
   std::string MapObjectName(int32_t index) override { return std::to_string(index); }
   bool IsStageEntrant(int32_t personId) override { return personId % 2 == 0; }
+  uint16_t OwnLightSkillLevel() override { return 20; }
 };
 
 void CheckRecords(const TQM_Fight& fight) {
@@ -86,7 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string body(reinterpret_cast<const char*>(data + at + 2), length);
     at += 2 + length;
     fight->ReceiveBattleMessage(type, body);
-    Check(fight->RebuildFighters == 1);
+    // The closing countdown and a refusal that were read take the frame's rebuild back.
+    const bool rebuildTaken = (type == 244 || type == 246) && !body.empty();
+    Check(fight->RebuildFighters == (rebuildTaken ? 0 : 1));
     CheckRecords(*fight);
   }
   fight.reset();

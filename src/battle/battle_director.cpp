@@ -8,6 +8,7 @@
 #include "actors/own/own_role.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "scene/battle_setup.h"
 #include "scene/scene_ctrl.h"
@@ -54,8 +55,8 @@ class TQM::Services final : public TBattleServices {
 };
 
 // What the battle state asks of the game, as far as the game has it: the own person in the scene, the
-// link, the scene's number, weather switch and battle-return byte, the special battle. Everything else
-// keeps its default.
+// link, the scene's number, weather switch and battle-return byte, the special battle, the contest
+// message of a reached goal. Everything else keeps its default.
 class TQM::Surroundings final : public TFightSurroundings {
  public:
   int32_t OwnPersonId() override { return static_cast<int32_t>(OwnBattlePersonId()); }
@@ -70,6 +71,9 @@ class TQM::Surroundings final : public TFightSurroundings {
     if (qo_SceneCtrl != nullptr) qo_SceneCtrl->WeatherOn = on ? 1 : 0;
   }
   int32_t SceneNumber() override { return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0; }
+  void SendContestCmd(uint8_t subCode, const std::string& fields) override {
+    if (qo_MsgSender != nullptr) qo_MsgSender->SendContestCmd(subCode, fields);
+  }
   // The special battle: the own character's flag, in every battle kind but 11.
   bool IsSpecialBattleMode() override {
     return qo_Role != nullptr && qo_Role->SpecialBattleFlag != 0 && QM_Fight != nullptr &&

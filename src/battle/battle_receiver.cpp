@@ -223,6 +223,11 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
       case 229: SetCooperateArt(body); break;
       case 231: SetFacing(body); break;
       case 232: PickUpItem(body); break;
+      case 239: CombatEffects(body); break;
+      case 244: CloseCountdown(body); break;
+      case 245: TallyHolder(body); break;
+      case 246: UseRefused(body); break;
+      case 249: EscapeAnswer(body); break;
       default: break;
     }
   } catch (const Exception&) {

@@ -214,8 +214,27 @@ class TFightSurroundings {
   // Tqo_MsgSender.SendContestCmd: message 155 with a sub-code and the caller's fields.
   virtual void SendContestCmd(uint8_t /*subCode*/, const std::string& /*fields*/) {}
   // -- hero-battle actions, player commands and battle input
+  // The hero-battle panel of battle kind 19 while it exists: the selected hero's class, the selected
+  // skill slot (1..5) with its kind byte (2: timed), its cool-down in seconds and the tick of its last
+  // use.
+  struct Kind19PanelChoice {
+    uint8_t HeroClass = 0;
+    uint8_t SkillSlot = 0;
+    uint8_t SkillKind = 0;
+    uint16_t CoolDownSeconds = 0;
+    uint32_t LastUsedTick = 0;
+  };
+  virtual std::optional<Kind19PanelChoice> Kind19Panel() { return {}; }
+  // The panel's pending hero-skill byte (0 none), its clearing, and the hero table's value for a byte.
+  virtual uint8_t Kind19PendingSkill() { return 0; }
+  virtual void ClearKind19PendingSkill() {}
+  virtual int16_t Kind19HeroTableValue(uint8_t /*skill*/) { return 0; }
 
   // -- outcome judge, combat effect, countdown, tally, refusal and escape messages
+  // The own person's kind (some hero kinds of battle kind 19 report no result) and the own role's
+  // light-skill level (an escape away from an exit point fails with its own notice from level 20).
+  virtual int32_t OwnPersonKind() { return 0; }
+  virtual uint16_t OwnLightSkillLevel() { return 0; }
 
   // -- client battle messages, battle arrays and formation marks
   // The own character's word array (array words 33, 34, 35, 41, 42; the leap word 38), its skill value
@@ -795,6 +814,8 @@ class TQM_Fight {
   std::vector<Occupancy> occupancy_;
   std::vector<CellEffect> cellEffects_;
   void ApplyFootprint(bool add, int32_t mode, int32_t y, int32_t footprint, int32_t side, int32_t x);
+
+ public:
   // -- hero-battle actions, player commands and battle input
   // Hero-battle actions, the roster message and turn operations.
   bool Kind19TargetAllowed(int32_t y, int32_t x);
@@ -804,6 +825,17 @@ class TQM_Fight {
   void CancelContinuousAction();
 
   // -- outcome judge, combat effect, countdown, tally, refusal and escape messages
+  // The own fighter is the only camp-one member of its side group.
+  bool FightsAlone() const;
+  // Exit points of the map battles of kinds 28 and 29 (mode 1 teleport cells, mode 2 escape cells).
+  bool IsMapEscapeCell(int32_t y, int32_t x, int32_t warKind, int32_t mode) const;
+  // Server codes 239 (combat effects), 244 (closing countdown), 245 (tally holder), 246 (use refused)
+  // and 249 (escape answer). Each reads its body and raises to end the message.
+  void CombatEffects(const std::string& body);
+  void CloseCountdown(const std::string& body);
+  void TallyHolder(const std::string& body);
+  void UseRefused(const std::string& body);
+  void EscapeAnswer(const std::string& body);
 
   // -- client battle messages, battle arrays and formation marks
  public:

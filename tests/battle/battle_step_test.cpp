@@ -301,7 +301,7 @@ TEST_F(StepTest, SummoningPictureEndsTheBattleOnceShown) {
   EXPECT_EQ(fight->ResultCode, 0);
   fight->SummonShowStep = 8;
   fight->CheckSummonFinished();
-  EXPECT_EQ(fight->ResultCode, 6);
+  EXPECT_EQ(fight->ResultCode, 1006);  // result 6 is reported at once
   EXPECT_EQ(fight->SummonShowStep, 0);
 }
 

@@ -7,23 +7,14 @@
 
 #include <algorithm>
 
-#include "support/battle_message_builder.h"
+#include "e2e/sea_battle_scenario.h"
 
 namespace {
 
-std::string BattleRunLine(uint8_t type, const std::string& body) {
-  return "send " + std::to_string(type) + " " + ToHex(body) + "\n";
-}
-
 TEST_F(ClientRunTest, AServerBattleIsStartedAnsweredAndItsMalformedMessagesLeaveTheClientRunning) {
   const int32_t ownId = static_cast<int32_t>(values.loginId);
-  const std::string start =
-      BattleStartBody({.number = 1200, .battleId = 60001, .kind = 8, .group = 990200, .effect = 7});
-  const std::string roster =
-      BattleRosterBody({{.id = ownId, .side = 1, .row = 3, .column = 4, .life = 500},
-                        {.id = 70001, .side = 2, .row = 5, .column = 6, .life = 300},
-                        {.id = BattleNpcId(2, 40001), .side = 2, .row = 7, .column = 8}},
-                       kBattleRosterWide);
+  const std::string start = SeaBattleStart();
+  const std::string roster = SeaBattleRoster(ownId);
   std::string manyMarks(1, '\x02');  // eight 4 x 4 blocks: 128 marks for a list of 100
   for (char k = 0; k < 8; ++k) manyMarks += std::string{static_cast<char>(4 * k), '\x09'};
 

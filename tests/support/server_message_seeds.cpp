@@ -455,6 +455,30 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                                              kBattleRosterWide)},
                       {230, BattleRemoveBody(static_cast<int32_t>(kSeedLoginId), true)},
                       {253, Bytes({1})}}});
+    // Combat effects (a miss, captions, marks, a turn towards the second record, a horse), the closing
+    // countdown, the tally holder, a refusal and both escape answers; then the same cut short or out of
+    // range (an NPC slot beyond the camp, a record tail, empty bodies).
+    const std::string npc = Long(BattleNpcId(2, 40001));
+    seeds.push_back({"battle_effects_and_closing",
+                     {{209, raceStart},
+                      {220, roster},
+                      {239, Long(70001) + Bytes({11}) + Long(kSeedLoginId) + Bytes({11}) + npc + Bytes({19}) +
+                                Long(70001) + Bytes({47}) + Long(70001) + Bytes({45}) + Long(70001) + Bytes({81})},
+                      {244, Bytes({3})},
+                      {245, Long(70001)},
+                      {246, Bytes({4})},
+                      {249, Bytes({0})},
+                      {249, Bytes({1})}}});
+    seeds.push_back({"battle_effects_and_closing_malformed",
+                     {{209, raceStart},
+                      {220, roster},
+                      {239, Long(1000000000 + 25000000) + Bytes({17}) + Long(70001)},
+                      {239, Long(0xFFFFFFFFu) + Bytes({255})},
+                      {244, ""},
+                      {245, Bytes({1, 2})},
+                      {246, ""},
+                      {249, ""},
+                      {249, Bytes({2})}}});
   }
 
   // Teams: a party made for a person of the scene, members joining, the party list and its rebuild, an
