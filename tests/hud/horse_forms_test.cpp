@@ -82,7 +82,7 @@ TEST_F(HorseFormsTest, TheListIsCutIntoWholeRecordsOfKnownKindsAtMostFour) {
     ASSERT_EQ(stable.horseCount, c.count) << c.name;
     for (size_t i = 0; i < c.numbers.size(); ++i) EXPECT_EQ(stable.horses[i].number, c.numbers[i]) << c.name;
     EXPECT_EQ(stable.shownIndex, 0) << c.name;
-    if (c.count > 0) EXPECT_EQ(stable.lastIndex, c.count - 1) << c.name;
+    EXPECT_EQ(stable.lastIndex, c.count > 0 ? c.count - 1 : 0) << c.name;
   }
 }
 
