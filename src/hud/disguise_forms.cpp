@@ -19,6 +19,7 @@
 #include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
+#include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
 // The figure renderer (media/role_appearance.h, whose names clash with the own role's records).
@@ -44,6 +45,10 @@ constexpr uint8_t kNoQuickBarEntry = 255;
 constexpr int32_t kFirstFigureId = 10000;
 constexpr int32_t kFrames = 7;
 constexpr uint32_t kFrameMs = 150;
+
+const bool kDisguiseRegistered =
+    RegisterWindowFactory("Tmav_CutBBInfoForm", []() -> Tqo_GrBasic* { return new Tmav_CutBBInfoForm; }) &&
+    RegisterWindowFactory("Tmav_CastrateInfo", []() -> Tqo_GrBasic* { return new Tmav_CastrateInfo; });
 
 // The figures of the seven lists: ids of 10000 and above are figures, smaller numbers player bodies.
 const std::array<std::vector<int32_t>, Tmav_CutBBInfoForm::kLists> kDisguiseFigures{{

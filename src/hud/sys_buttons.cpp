@@ -24,6 +24,7 @@
 #include "ui/item_services.h"
 #include "ui/scene_services.h"
 #include "ui/shell_services.h"
+#include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
 std::array<Tqo_SysButton*, Tqo_SysButton::kButtons> qo_SysButtons{};
@@ -66,6 +67,10 @@ constexpr int32_t kSilentScene = 17004;
 constexpr int32_t kHouseEditingMode = 9;
 constexpr int32_t kJailScene = 1802;
 constexpr int32_t kSecondsPerUnit = 75;
+
+const bool kSysRegistered =
+    RegisterWindowFactory("Tqo_SysForm", []() -> Tqo_GrBasic* { return new Tqo_SysForm; }) &&
+    RegisterWindowFactory("Tqo_SysButton", []() -> Tqo_GrBasic* { return new Tqo_SysButton(0); });
 
 void Notice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
@@ -193,6 +198,7 @@ Tqo_SysButton::Tqo_SysButton(int32_t index) {
   SetBounds(place.x, place.y, place.width, place.height);
   pictureId = FindInterfacePictureId(IsSimplifiedChinese(false) ? place.simplified : place.traditional);
   if (index == kSlideButton) secondPicture = FindInterfacePictureId("zav012");
+  visible = true;
 }
 
 Tqo_SysButton::~Tqo_SysButton() {

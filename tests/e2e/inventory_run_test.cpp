@@ -49,18 +49,22 @@ TEST_F(InventoryRunTest, ARightClickOnAMedicineAsksToUseIt) {
   const std::vector<std::string> received = Run("");
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back(), kInvRunChatLine) << ::testing::PrintToString(received);
-  // Message 11: the antidote's item reference, byte 1, the sequence number and check byte, no target.
+  // Message 11: the first antidote stack's item reference (second value 0, 5 uses), byte 1, the sequence
+  // number and check byte, no target.
   const std::vector<std::string> uses = InvRunUses(received);
   ASSERT_EQ(uses.size(), 1u) << ::testing::PrintToString(received);
-  const std::string antidote = ToHex(Le16(kWorldEntryAntidote));
-  EXPECT_EQ(uses[0].rfind("0B " + antidote + " ", 0), 0u) << uses[0];
+  const std::string reference = ToHex(Le16(kWorldEntryAntidote) + Le16(0) + "\x05");
+  EXPECT_EQ(uses[0].rfind("0B " + reference + " 01 ", 0), 0u) << uses[0];
   EXPECT_EQ(uses[0].size(), 16u * 3 - 1) << uses[0];
-  EXPECT_EQ(uses[0].substr(6 * 3, 3), "01 ") << uses[0];
   EXPECT_EQ(uses[0].substr(uses[0].size() - 11), "00 00 00 00") << uses[0];
+  // The clicks reached the windows: none of them walked the own person.
+  EXPECT_EQ(std::count_if(received.begin(), received.end(), [](const std::string& m) { return m.rfind("06 ", 0) == 0; }),
+            0);
 }
 
 TEST_F(InventoryRunTest, WhileStunnedTheNoticeShowsAndNothingIsSent) {
-  // Message 114: state 9 (the stun) of the own character set to 50.
+  // Message 114: state 9 (the stun) of the own character set to 50 (the chat line still goes). The input
+  // is the run above, whose clicks reach the cell.
   const std::vector<std::string> received = Run("send 114 3E 09 00 " + ToHex(Le32(50)) + "\n");
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back(), kInvRunChatLine) << ::testing::PrintToString(received);

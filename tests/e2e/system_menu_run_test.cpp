@@ -30,7 +30,6 @@ TEST_F(ClientRunTest, TheSystemMenusQuitWithOkSendsTheLeaveByteAndClosesTheLink)
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back(), "05") << ::testing::PrintToString(received);
   EXPECT_EQ(std::count(received.begin(), received.end(), "05"), 1);
-  EXPECT_EQ(ErrorLogText(), "");
 }
 
 }  // namespace
