@@ -296,6 +296,10 @@ void Tmav_CastrateInfo::PaintAndHitTest(Tqo_MenuHandler& manager) {
   PaintChildren(manager);
 }
 
+void Tmav_CastrateInfo::HitTest(Tqo_MenuHandler& manager) {
+  if (visible) HitTestChildren(manager);
+}
+
 // --- Opening ------------------------------------------------------------------------------------------
 
 int32_t DisguiseListCode(uint16_t item, int32_t sex) {

@@ -68,7 +68,9 @@ class Tmav_CastrateInfo : public Tqo_Form {
   // Ends modality, leaves the window manager and is freed through its queue; the global is emptied.
   void Close();
   void Paint() override;
+  // The picture takes no mouse of its own: only its buttons do.
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
 
   Tqo_Button* okButton = nullptr;
   Tqo_Button* cancelButton = nullptr;

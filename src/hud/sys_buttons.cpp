@@ -68,9 +68,7 @@ constexpr int32_t kHouseEditingMode = 9;
 constexpr int32_t kJailScene = 1802;
 constexpr int32_t kSecondsPerUnit = 75;
 
-const bool kSysRegistered =
-    RegisterWindowFactory("Tqo_SysForm", []() -> Tqo_GrBasic* { return new Tqo_SysForm; }) &&
-    RegisterWindowFactory("Tqo_SysButton", []() -> Tqo_GrBasic* { return new Tqo_SysButton(0); });
+const bool kSysRegistered = RegisterWindowFactory("Tqo_SysForm", []() -> Tqo_GrBasic* { return new Tqo_SysForm; });
 
 void Notice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
