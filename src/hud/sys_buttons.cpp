@@ -12,6 +12,7 @@
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
+#include "hud/dialog_buttons.h"
 #include "hud/note_form.h"
 #include "hud/password_forms.h"
 #include "hud/special_form.h"
@@ -383,7 +384,7 @@ Tqo_SysForm::Tqo_SysForm() {
     button->onPress = [this, k](TObject*, TShiftState, int32_t) { RunChoice(k); };
     choiceButtons[static_cast<size_t>(k)] = button;
   }
-  closeButton = new Tqo_DoCloseButton(this);
+  closeButton = new Tqo_CloseButton(this);
   closeButton->SetBounds(432, 70, 16, 16);
   closeButton->pictureId = FindInterfacePictureId("cls002");
   closeButton->onPress = [this](TObject*, TShiftState, int32_t) { AfterChoice(); };

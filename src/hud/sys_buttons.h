@@ -107,7 +107,7 @@ class Tqo_SysForm : public Tqo_Form {
   void ConfirmQuit(bool ok);
 
   std::array<Tqo_DoCloseButton*, kChoices> choiceButtons{};
-  Tqo_DoCloseButton* closeButton = nullptr;
+  Tqo_Button* closeButton = nullptr;  // the close box (Tqo_CloseButton)
 };
 
 // The online-time text for a counter in units of 75 seconds.
