@@ -74,7 +74,6 @@ void Tqo_StageCtrl::HandleLotteryPurchase(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryDraw(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryChatLine(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleWagerMessage(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePlayerRecordView(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleOrgDiplomacyMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMarriageMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAttributePill(std::string& /*body*/) {}

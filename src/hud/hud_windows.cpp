@@ -7,16 +7,20 @@
 #include "hud/chat_windows.h"
 #include "hud/command_menu.h"
 #include "hud/command_tags.h"
+#include "hud/disguise_forms.h"
+#include "hud/horse_forms.h"
 #include "hud/choice_forms.h"
 #include "hud/control_form.h"
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
 #include "hud/note_pop.h"
 #include "hud/standard_dialogs.h"
+#include "hud/sys_buttons.h"
 #include "items/item_info_form.h"
 #include "common/format.h"
 #include "common/logs.h"
 #include "items/item_form.h"
+#include "items/item_table_services.h"
 #include "link/sender_hooks.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
@@ -290,6 +294,7 @@ void CreateHudWindows() {
   qo_ControlForm = new Tqo_ControlForm;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_ControlForm);
   qo_ControlForm->SetVisible(true);
+  CreateSysButtons();
   // The command menu starts hidden on its first page; the tags take their pictures from it.
   auto* commandForm = new Tqo_CommandForm;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(commandForm);
@@ -311,6 +316,10 @@ void FreeHudWindows() {
   FreeChatWindows();
   FreeItemInfoForm();
   delete qo_CommandForm;
+  FreeSysButtons();
+  FreeHorseForms();
+  delete mav_CutBBInfoForm;
+  delete mav_CastrateInfo;
   delete qo_ItemForm;
   if (InventoryRole == &OwnInventoryRole()) InventoryRole = nullptr;
   delete qo_ControlForm;
@@ -323,6 +332,7 @@ void InstallHudWindows() {
   StageHooks.createWorldWindows = [](bool /*redirected*/) { CreateHudWindows(); };
   StageHooks.freeWorldWindows = [] { FreeHudWindows(); };
   AddChatLineHook = &AddFeatureChatLine;
+  HorseNameWindowHook = &OpenHorseNameForm;
   // The stage controller's chat messages carry the chat editor's item-link block.
   StageHooks.chatPrefix = [] {
     return qo_ControlForm != nullptr ? qo_ControlForm->chatEditor->GetItemLinkBytes() : std::string(1, '\0');
@@ -391,4 +401,14 @@ void THudWindows::AskChallenge(int32_t challengerId, const std::string& question
   qo_OKCancelForm->AskWithTag(challengerId, question, [](bool ok, int32_t tag) {
     if (qo_CommandForm != nullptr) qo_CommandForm->ChallengeAnswered(ok, tag);
   });
+}
+
+void THudWindows::ToggleSysButton(int32_t index) {
+  if (index < 0 || index >= Tqo_SysButton::kButtons) return;
+  if (Tqo_SysButton* button = qo_SysButtons[static_cast<size_t>(index)]) button->ToggleSlide();
+}
+
+Tqo_GrBasic* THudWindows::MainButton(int32_t number) {
+  if (number < 1 || number > Tqo_SysButton::kButtons - 1) return nullptr;
+  return qo_SysButtons[static_cast<size_t>(number - 1)];
 }

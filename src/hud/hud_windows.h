@@ -86,6 +86,9 @@ class THudWindows : public THudServices {
   // Team invitations and duel challenges through the shared OK/Cancel box.
   void AskTeamInvite(int32_t inviterId, const std::string& question, int32_t left, int32_t top) override;
   void AskChallenge(int32_t challengerId, const std::string& question) override;
+  // The six main buttons: Esc and Alt+J slide each one; Ctrl+1..5 press button 1..5.
+  void ToggleSysButton(int32_t index) override;
+  Tqo_GrBasic* MainButton(int32_t number) override;
 };
 
 // Where the chat panel's log and ticker are written as text when the world's windows are freed, for

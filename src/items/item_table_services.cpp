@@ -33,6 +33,12 @@ void TItemTableServices::HideItemTooltip() {
   if (qo_ItemInfoForm != nullptr) qo_ItemInfoForm->SetVisible(false);
 }
 
+void (*HorseNameWindowHook)() = nullptr;
+
+void TItemTableServices::OpenHorseNameWindow() {
+  if (HorseNameWindowHook != nullptr) HorseNameWindowHook();
+}
+
 TItemTableServices& ItemTableServices() {
   static TItemTableServices services;
   return services;

@@ -17,7 +17,12 @@ class TItemTableServices : public TItemServices {
   Tqo_GrBasic* ItemForm() override;
   void SetItemFormFrame(const std::string& picture, int32_t layout, uint8_t frame) override;
   bool SelectedItemVariant(uint16_t& item, uint16_t& valueWord, uint8_t& uses) override;
+  // The own horse's menu, through HorseNameWindowHook.
+  void OpenHorseNameWindow() override;
 };
+
+// Makes (on first use) and opens the own horse's menu; the HUD, which holds the window, fills it.
+extern void (*HorseNameWindowHook)();
 
 // The one instance.
 TItemTableServices& ItemTableServices();

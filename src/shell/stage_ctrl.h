@@ -207,6 +207,12 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   bool Option(int32_t number) override;
   uint16_t ChatKindColour(int32_t number) override;
   bool NoticeSwitchOn() override;
+  // The system menu's switches and the player's own leave (SendLeaveGame).
+  int32_t OnlineTimeUnits() override { return OnlineTimeValue; }
+  void SetMusicOn(bool on) override;
+  void SetSoundOn(bool on) override;
+  void SetNoticeSwitch(bool on) override;
+  void LeaveGame() override { SendLeaveGame(); }
   // The item short-cut page shown (1..50); the command-tag page is the settings' current row.
   int32_t ShortcutPage() override { return CurrentShortcutPage; }
   void SetShortcutPage(int32_t page) override { CurrentShortcutPage = page; }

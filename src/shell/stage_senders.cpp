@@ -267,3 +267,15 @@ uint16_t Tqo_StageCtrl::ChatKindColour(int32_t number) {
 bool Tqo_StageCtrl::NoticeSwitchOn() {
   return qo_GameSet == nullptr || qo_GameSet->NoticeSwitch != 0;
 }
+
+void Tqo_StageCtrl::SetMusicOn(bool on) {
+  if (qo_GameSet != nullptr) qo_GameSet->SetMusic(on);
+}
+
+void Tqo_StageCtrl::SetSoundOn(bool on) {
+  if (qo_GameSet != nullptr) qo_GameSet->SetSound(on);
+}
+
+void Tqo_StageCtrl::SetNoticeSwitch(bool on) {
+  if (qo_GameSet != nullptr) qo_GameSet->NoticeSwitch = on ? 1 : 0;
+}

@@ -261,6 +261,8 @@ class THousingServices {
   virtual void PickCatalogueEntry(TArrangementWindow /*window*/, int32_t /*entry*/) {}
   // The page of the store window's stock list.
   virtual int32_t StorePage(TArrangementWindow /*window*/) { return 0; }
+  // The arrangement window of that kind exists.
+  virtual bool ArrangementWindowExists(TArrangementWindow /*window*/) { return false; }
   // The headquarters drawer's open-state flag (TLir_KDraw).
   virtual bool HeadquartersDrawerOpen() { return false; }
   // One of the two selection values of the headquarters picture cache is not 0.

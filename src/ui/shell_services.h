@@ -73,6 +73,14 @@ class TShellServices {
   // scene that loads too long), the scene change request, and the background piece fixed in the
   // settings (empty: none).
   virtual void QuitGame() {}
+  // --- The system menu: the online-time counter (units of 75 seconds), the music and sound switches
+  // (settings 4 and 5, through the sound player), the notice switch of the chat display, and the
+  // player's own leave (the quit flag, message 5, the link closed, the main window closed).
+  virtual int32_t OnlineTimeUnits() { return 0; }
+  virtual void SetMusicOn(bool /*on*/) {}
+  virtual void SetSoundOn(bool /*on*/) {}
+  virtual void SetNoticeSwitch(bool /*on*/) {}
+  virtual void LeaveGame() {}
   virtual void HandleSceneReady() {}
   virtual void RequestSceneChange(uint16_t /*map*/, uint16_t /*x*/, uint16_t /*y*/, uint8_t /*facing*/) {}
   virtual std::string FixedMusic() { return {}; }

@@ -559,6 +559,21 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                       {150, Long(70001) + Bytes({7, 0})}}});
   }
 
+  // The stable's horse list (172, sub-code 8): two whole horses, five (one more than the stable holds), a
+  // list cut inside its second record, an unknown kind, and an empty list.
+  {
+    const auto horse = [](uint8_t number, uint8_t kind) {
+      std::string record = Bytes({number, kind}) + ShortText("Swift");
+      record.resize(17, '\0');
+      return record + Bytes({0x20, 0x03, 0xE8, 0x03, 9});
+    };
+    add("stable_two_horses", 172, Bytes({8}) + horse(1, 1) + horse(2, 6));
+    add("stable_five_horses", 172, Bytes({8}) + horse(1, 1) + horse(2, 2) + horse(3, 3) + horse(4, 4) + horse(5, 5));
+    add("stable_cut_record", 172, Bytes({8}) + horse(1, 2) + horse(2, 3).substr(0, 11));
+    add("stable_unknown_kind", 172, Bytes({8}) + horse(1, 0) + horse(2, 250));
+    add("stable_empty", 172, Bytes({8}));
+  }
+
   // Several messages in one read, as a session in the world brings them.
   seeds.push_back({"session_in_the_world",
                    {{51, Long(9) + Long(1234)},
