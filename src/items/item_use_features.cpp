@@ -1,5 +1,7 @@
 // The item rows whose use opens a feature or sends a feature message of its own: boxes and keys,
 // school tokens, guardian gods, fireworks and cursor toys, the bank, and the consumed feature items.
+#include <algorithm>
+
 #include "common/format.h"
 #include "items/item_use.h"
 #include "link/message_bytes.h"
@@ -375,6 +377,173 @@ R DisguiseList(TItemUse& use, const TItemRow&) {
   return Hide(use);
 }
 
+// --- Windows opened after common guards: a the feature, b the guards and steps below, text the battle
+// refusal (the plain one when absent).
+enum : int32_t {
+  kBattleNotice = 1,    // in a battle: the notice, stop
+  kBattleStop = 2,      // in a battle: stop
+  kBattleByKind = 4,    // in a battle: by kind
+  kNormalState = 8,     // the slot's state not 0: stop
+  kPending = 16,        // the pending item is recorded
+  kUse = 32,            // the use request after opening
+  kHide = 64,
+  kThenByKind = 128,    // by kind after opening
+  kArgSlot = 256,       // the window takes the slot, else the item id
+  kNotWhileOpen = 512,  // nothing while the window exists
+};
+
+R OpenGuarded(TItemUse& use, const TItemRow& row) {
+  const int32_t steps = row.b;
+  if (use.InBattle()) {
+    if (steps & kBattleNotice) return use.Notice(row.text != nullptr ? row.text : "战斗中不能使用此物品"), R::Done;
+    if (steps & kBattleStop) return R::Done;
+    if (steps & kBattleByKind) return R::ByKind;
+  }
+  if ((steps & kNormalState) && (use.state & 0x7F) != 0) return R::Done;
+  const auto feature = static_cast<TItemFeature>(row.a);
+  if ((steps & kNotWhileOpen) && use.w.FeatureOpen(feature)) return R::Done;
+  if (steps & kPending) use.RecordPending();
+  use.TakeEntry();
+  use.w.OpenFeature(feature, (steps & kArgSlot) ? use.slot : use.item);
+  if (steps & kUse) use.UseRequest();
+  if (steps & kHide) use.Hide();
+  return (steps & kThenByKind) ? R::ByKind : R::Done;
+}
+
+R FaceOff(TItemUse& use, const TItemRow& row) {
+  if (use.w.HoldsItem(40785)) return use.Notice("请先卸下盟主令牌"), R::Done;
+  return OpenGuarded(use, row);
+}
+
+R RepairBox(TItemUse& use, const TItemRow&) {
+  if (use.InBattle() || use.w.FeatureOpen(TItemFeature::RepairBox)) return R::Done;
+  use.TakeEntry();
+  use.w.OpenFeature(TItemFeature::RepairBox, use.item >= 58536 ? 1 : use.grade);
+  return Hide(use);
+}
+
+// Guardian items 37186..37191: the place whose guardian number + 37185 is the item.
+R GuardianOfPlace(TItemUse& use, const TItemRow&) {
+  TItemUseWorld& w = use.w;
+  if (use.InBattle()) return use.Notice("战斗中不能使用此物品"), R::Done;
+  for (int32_t place = 1; place <= 2; ++place) {
+    if (w.GuardianNumber(place) + 37185 != use.item) continue;
+    if (w.GuardianOffering(place)) {
+      use.Notice("守护神寄祀中...");
+      return Hide(use);
+    }
+    use.TakeEntry();
+    w.OpenFeature(TItemFeature::GuardianWindow, place);
+    return Hide(use);
+  }
+  return R::ByKind;
+}
+
+// The ancient-weapon items: a = 0 use request, 1 the restore-doll question, 2 feature list 24.
+R AncientWeaponItem(TItemUse& use, const TItemRow& row) {
+  TItemUseWorld& w = use.w;
+  if (row.a == 0 && use.InBattle()) return R::Done;
+  if (!w.WearsAncientWeapon()) return use.Notice("请先装备上古武器"), R::Done;
+  if (row.a == 0) {
+    use.UseRequest();
+  } else if (row.a == 1) {
+    if (use.FromBar() && !use.found) return R::Done;
+    w.OpenFeature(TItemFeature::RestoreDollQuestion, use.FromBar() ? use.entry : use.slot);
+  } else {
+    use.TakeEntry();
+    w.ShowFeatureList(24, std::string());
+  }
+  return R::Done;
+}
+
+R AttributeWeaponItem(TItemUse& use, const TItemRow&) {
+  if (use.InBattle()) return R::Done;
+  if (!use.w.WearsAttributeWeapon()) return use.Notice("请先装备属性武器"), R::Done;
+  use.UseRequestBag4();
+  return R::Done;
+}
+
+R BagFourUse(TItemUse& use, const TItemRow&) {
+  use.UseRequestBag4();
+  return R::Done;
+}
+
+R GrowingWeaponItem(TItemUse& use, const TItemRow&) {
+  const uint16_t weapon = use.w.WornWeapon();
+  if (weapon < 15901 || weapon > 15906) return use.Notice("需装备养成武器"), R::Done;
+  use.UseRequestBag4();
+  return Hide(use);
+}
+
+R AncientWeaponLines(TItemUse& use, const TItemRow&) {
+  const uint16_t weapon = use.w.WornWeapon();
+  const bool ancient = (weapon >= 11180 && weapon <= 11184) || (weapon >= 12181 && weapon <= 12185) ||
+                       (weapon >= 13105 && weapon <= 13109) || (weapon >= 14095 && weapon <= 14099) ||
+                       (weapon >= 15119 && weapon <= 15123) || (weapon >= 18120 && weapon <= 18124);
+  if (!ancient) return use.Notice("尚未装备上古武器"), R::Done;
+  use.TakeEntry();
+  use.w.OpenFeature(TItemFeature::AncientWeaponLines, weapon);
+  return R::Done;
+}
+
+R Transport(TItemUse& use, const TItemRow& row) {
+  TItemUseWorld& w = use.w;
+  const bool exempt = use.item == 58117 && w.SceneNumber() == 1624 && use.InBattle();
+  if (!exempt && !w.MayUseTransportItem(use.item)) return R::Done;
+  use.RecordPending();
+  use.TakeEntry();
+  w.OpenFeature(static_cast<TItemFeature>(row.a), use.item);
+  use.Hide();
+  return R::ByKind;
+}
+
+R ShipRepair(TItemUse& use, const TItemRow&) {
+  TItemUseWorld& w = use.w;
+  if (!w.ShipCaptain()) {
+    use.Notice("你不是船长，无法使用");
+  } else if (use.InBattle()) {
+    use.Notice("战斗中不能使用");
+  } else if (w.GhostShip()) {
+    use.Notice("幽灵船不能修复");
+  } else {
+    use.UseRequest();
+  }
+  return Hide(use);
+}
+
+R Medicine58099(TItemUse& use, const TItemRow&) {
+  TItemUseWorld& w = use.w;
+  const uint16_t school = w.SchoolId();
+  if (school >= 1 && school <= 99 && school != 19) {
+    use.Notice("你不是本门派弟子,无法使用");
+  } else if (w.MedicineLevel() > 79) {
+    use.TakeEntry();
+    w.ShowServerList(255, 102);
+  } else {
+    use.Notice("基本医术必须80级以上");
+  }
+  return Hide(use);
+}
+
+R TradeWayStall(TItemUse& use, const TItemRow& row) {
+  if (use.w.TradeLevel() == 0) return use.Notice("商道等级不足"), R::Done;
+  return OpenGuarded(use, row);
+}
+
+R Feeding(TItemUse& use, const TItemRow&) {
+  TItemUseWorld& w = use.w;
+  if (!w.FeedingMode() || use.InBattle()) return R::Done;
+  use.RecordPending();
+  const int32_t most = std::min(w.CountItemVariant(use.item, use.second, use.grade), 250);
+  w.OpenFeature(TItemFeature::FeedingNumber, most);
+  return R::Done;
+}
+
+R OrgOkBox(TItemUse& use, const TItemRow&) {
+  use.w.OpenFeature(TItemFeature::OrgOkBox, 1);
+  return R::ByKind;
+}
+
 constexpr int32_t Feature(TItemFeature f) {
   return static_cast<int32_t>(f);
 }
@@ -391,6 +560,7 @@ constexpr TItemRow kEarlyFeatureRows[] = {
     {63066, 63067, PartyRefusedUse},
     {63063, 63063, HomeReturn},
     {63534, 63534, PartyRefused, 17},
+    {44069, 44069, GrowingWeaponItem},
 };
 
 constexpr TItemRow kFeatureRows[] = {
@@ -425,6 +595,50 @@ constexpr TItemRow kFeatureRows[] = {
     {58465, 58465, ThrowingToy, 2, 0, "cursor\\cur68_02.ani"},
     {58106, 58106, SnowFigure, 59, 0, "此地不能堆雪人"},
     {63012, 63012, SnowFigure, 102, 0, "此地不能堆沙堡"},
+    // Weapons and equipment pickers.
+    {37111, 37112, AncientWeaponItem, 0},
+    {37115, 37115, AncientWeaponItem, 0},
+    {37114, 37114, AncientWeaponItem, 1},
+    {37116, 37116, AncientWeaponItem, 2},
+    {44048, 44050, AttributeWeaponItem},
+    {44087, 44087, BagFourUse},
+    {44097, 44097, AncientWeaponLines},
+    {37159, 37161, OpenGuarded, Feature(TItemFeature::GemPicker), kHide},
+    {37395, 37402, OpenGuarded, Feature(TItemFeature::StonePicker), kHide},
+    {58513, 58513, OpenGuarded, Feature(TItemFeature::HolePicker), kHide},
+    {58535, 58535, OpenGuarded, Feature(TItemFeature::DoublingPicker), kBattleNotice | kHide},
+    {37407, 37417, OpenGuarded, Feature(TItemFeature::EquipmentPicker), kHide},
+    {37419, 37419, OpenGuarded, Feature(TItemFeature::EquipmentPicker), kHide},
+    {37512, 37515, OpenGuarded, Feature(TItemFeature::EquipmentPicker), kHide},
+    {48030, 48032, RepairBox},
+    {48041, 48041, RepairBox},
+    {58536, 58538, RepairBox},
+    {37186, 37191, GuardianOfPlace},
+    // Questions and feature windows.
+    {37012, 37012, OpenGuarded, Feature(TItemFeature::FireworkText), kBattleStop | kHide},
+    {58108, 58108, OpenGuarded, Feature(TItemFeature::WishText), kHide},
+    {40304, 40306, OpenGuarded, Feature(TItemFeature::FlowerWindow), kNormalState | kHide},
+    {58509, 58512, OpenGuarded, Feature(TItemFeature::FlowerWindow), kNormalState | kHide},
+    {40497, 40499, OpenGuarded, Feature(TItemFeature::AirLight), kNormalState | kHide},
+    {40759, 40759, FaceOff, Feature(TItemFeature::FaceOff), kNormalState | kHide},
+    {48022, 48022, Transport, Feature(TItemFeature::TransportChoice)},
+    {58117, 58117, Transport, Feature(TItemFeature::TransportChoice)},
+    {58118, 58118, Transport, Feature(TItemFeature::PlaceMemory)},
+    {58212, 58212, ShipRepair},
+    {48021, 48021, OpenGuarded, Feature(TItemFeature::PersonSearch), kBattleByKind | kPending | kHide},
+    {48024, 48024, OpenGuarded, Feature(TItemFeature::BindingList), kBattleNotice | kPending | kHide},
+    {48028, 48028, OpenGuarded, Feature(TItemFeature::BindingList), kBattleNotice | kPending | kHide},
+    {48033, 48033, OpenGuarded, Feature(TItemFeature::ProfessionList), kArgSlot | kHide},
+    {58384, 58384, OpenGuarded, Feature(TItemFeature::ResourceList), 0},
+    {48036, 48036, OpenGuarded, Feature(TItemFeature::BountyText), kPending | kHide},
+    {58099, 58099, Medicine58099},
+    {58204, 58204, OpenGuarded, Feature(TItemFeature::NpcTalk), kBattleNotice | kHide, "战斗中不能使用"},
+    {58257, 58257, TradeWayStall, Feature(TItemFeature::StallGoodsTrade), kHide | kThenByKind},
+    {37148, 37148, OpenGuarded, Feature(TItemFeature::StallGoodsOwn), kHide | kThenByKind},
+    {58464, 58464, OpenGuarded, Feature(TItemFeature::MiniGame), kHide},
+    {40788, 40797, Feeding},
+    {63026, 63027, OrgOkBox},
+    {58100, 58100, OpenGuarded, Feature(TItemFeature::Treasure), kNotWhileOpen | kHide},
     // Travel, bank and other features.
     {48012, 48012, Bank},
     {48015, 48015, Bank},

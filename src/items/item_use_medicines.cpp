@@ -20,12 +20,12 @@ bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
 }
 
 // The pill timers: 28202 煞气不减丹 (1200 s), 28203 练功丹 and 28204 内力练功丹 (7200 s each).
-struct TPillTimer {
+struct TPillTimerRule {
   const char* running;
   const char* started;
   int32_t seconds;
 };
-constexpr std::array<TPillTimer, 3> kPillTimers = {{
+constexpr std::array<TPillTimerRule, 3> kPillTimers = {{
     {"「煞气不减丹」药效时间未过，不能使用此物品", "「煞气不减丹」药效开始", 1200},
     {"「练功丹」药效时间未过，不能使用此物品", "「练功丹」药效开始", 7200},
     {"「内力练功丹」药效时间未过，不能使用此物品", "「内力练功丹」药效开始", 7200},
@@ -162,7 +162,7 @@ void UseMedicineInPeace(TItemUse& use) {
   if (id == 58258) w.StartFireShowCounter();
   const int32_t timer = PillTimerOf(id);
   if (timer >= 0 && w.HasEffectTimer(timer)) {
-    const TPillTimer& t = kPillTimers[static_cast<size_t>(timer)];
+    const TPillTimerRule& t = kPillTimers[static_cast<size_t>(timer)];
     if (w.EffectTimerRunning(timer)) return use.Notice(t.running);
     w.StartEffectTimer(timer, t.seconds);
     use.Notice(t.started);
@@ -530,6 +530,18 @@ R MerchantTool63065(TItemUse& use, const TItemRow& row) {
   return R::Done;
 }
 
+// Items 58372..58383 of kind 30 are a row of the bar only; the bag hands them to the kind rules.
+R AdvancedEffectItem(TItemUse& use, const TItemRow&) {
+  if (!use.FromBar()) return R::ByKind;
+  const std::string name = use.w.AdvancedEffectName();
+  if (name.empty()) {
+    use.UseRequest(true);
+  } else {
+    use.AskThenUse(name + GB(" 使用中") + GB("确定要使用吗?"));
+  }
+  return R::Done;
+}
+
 constexpr const char* kNoBattle = "战斗中不能使用此物品";
 
 constexpr TItemRow kMedicineRows[] = {
@@ -544,6 +556,7 @@ constexpr TItemRow kMedicineRows[] = {
     {58514, 58517, TimedPill, 1},
     {58524, 58524, TimedPill, 6},
     {58525, 58525, TimedPill, 10},
+    {58372, 58383, AdvancedEffectItem},
     // Battle, peace and state conditions.
     {28011, 28011, RuleRefusalByKind, 1, -1},
     {28202, 28202, RuleRefusalByKind, 1, -1},
@@ -741,7 +754,7 @@ void UseEffectItem(TItemUse& use) {
     return use.Hide();
   }
   if (kind >= 13 && kind <= 15) {
-    const TRunningEffect running = w.RunningEffect(kind);
+    const TEffectEntryView running = w.RunningEffect(kind);
     if (!running.exists) return use.UseRequest();
     const std::string name = running.name.empty() ? GB("效果") : running.name;
     if (running.type == 90 || use.item == 28419) {

@@ -48,6 +48,35 @@ enum class TItemFeature : uint8_t {
   Express,              // the express window
   DollCartQuestion,     // the doll-cart question of the command window
   DisguiseList,         // the disguise list window (argument: its kind)
+  GuardianWindow,       // the guardian window for the selected place (argument)
+  RestoreDollQuestion,  // the restore-doll question (argument: its tag)
+  EquipmentPicker,      // the general list window's equipment picker for the item
+  GemPicker,            // the gem list of the item's nibble
+  StonePicker,          // the equipment list of a stone tier (argument: the tier, 0 any)
+  HolePicker,           // the list of equipment to add a hole to
+  DoublingPicker,       // the list of doubling materials
+  GearPicker,           // the list of bag-1 gear of class 2
+  AncientWeaponLines,   // the attribute lines of the worn ancient weapon
+  RepairBox,            // the repair box (argument: the grade it is set to)
+  FireworkText,         // the firework text question
+  WishText,             // the wish question (at most 32 characters)
+  FlowerWindow,         // the flower window for the item
+  AirLight,             // the sky-lantern window for the item
+  FaceOff,              // the face-off window
+  TransportChoice,      // the look-up of a destination for the transport item
+  PlaceMemory,          // the memory-teleport list
+  PersonSearch,         // the person-search question
+  BindingList,          // the book-binding list
+  ProfessionList,       // the profession list (argument: the slot)
+  ResourceList,         // the resource list
+  BountyText,           // the bounty question
+  NpcTalk,              // the NPC talk window
+  StallGoodsTrade,      // the stall goods window of the trade way
+  StallGoodsOwn,        // the own stall goods window
+  MiniGame,             // the mini-game flag set and mini-game 50 started by the scene controller
+  FeedingNumber,        // the feeding number question (argument: the most)
+  OrgOkBox,             // the organisation OK box (argument: kind)
+  Treasure,             // the treasure window
 };
 
 // What the next click on the map does after an item armed the cursor.
@@ -62,7 +91,7 @@ enum class TItemClick : uint8_t {
 };
 
 // A running effect of kinds 13, 14 and 15 of the effect manager.
-struct TRunningEffect {
+struct TEffectEntryView {
   bool exists = false;
   int32_t type = 0;
   std::string name;  // GB bytes; empty when the entry has none
@@ -229,6 +258,8 @@ class TItemUseWorld : public TItemUseFacts {
   virtual bool EditionFlag() { return false; }
   virtual int32_t BasicInnerPowerLevel() { return 0; }
   virtual void SetStudyStartTick() {}
+  // The name of the advanced-skill model's running effect (GB bytes); empty while none runs.
+  virtual std::string AdvancedEffectName() { return {}; }
   // The shared OK/Cancel box's oil-accepted flag.
   virtual void SetOilAccepted(bool /*accepted*/) {}
   // The learning-point clearing window opens and closes; true when the player confirmed it.
@@ -283,9 +314,23 @@ class TItemUseWorld : public TItemUseFacts {
   // entry of kind 13..15.
   virtual int32_t EffectKind(int32_t /*number*/) { return -1; }
   virtual bool MayAddEffect(int32_t /*number*/) { return true; }
-  virtual TRunningEffect RunningEffect(int32_t /*kind*/) { return {}; }
+  virtual TEffectEntryView RunningEffect(int32_t /*kind*/) { return {}; }
   // The two guardian places 1 and 2 of the stage controller.
   virtual bool GuardianPlaceTaken(int32_t /*place*/) { return false; }
+  // The guardian number held in place 1 or 2 (0 none) and whether its offering time is set.
+  virtual int32_t GuardianNumber(int32_t /*place*/) { return 0; }
+  virtual bool GuardianOffering(int32_t /*place*/) { return false; }
+  // The worn weapon matches one of the stage controller's ancient-weapon or attribute-weapon entries.
+  virtual bool WearsAncientWeapon() { return false; }
+  virtual bool WearsAttributeWeapon() { return false; }
+  virtual bool GhostShip() { return false; }
+  virtual int32_t MedicineLevel() { return 0; }
+  virtual bool FeedingMode() { return false; }
+  virtual int32_t CountItemVariant(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) { return 0; }
+  // The role's transport rule (posts its own refusal).
+  virtual bool MayUseTransportItem(uint16_t /*item*/) { return true; }
+  // A feature window of the kind exists already (the repair box, the treasure window).
+  virtual bool FeatureOpen(TItemFeature /*feature*/) { return false; }
   // The stage controller's jade flag.
   virtual bool JadeFlag() { return false; }
   // The inventory window's action blocker for a question: 0 free, 1 riding, 2 carriage, 3 sea, 4 other.

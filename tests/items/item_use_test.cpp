@@ -272,11 +272,11 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
       // Battle and party gates.
       {"28294 in battle", 28294, [](auto& w) { w.battle = true; }, {"战斗中不能使用此物品"}, {}, ""},
       {"48013 for a party member", 48013, [](auto& w) { w.party = true; }, {"队员无法使用此物品"}, {}, ""},
-      {"48013 for the leader", 48013, [](auto& w) { w.party = true; w.leader = true; }, {}, {"hide"}, "57 05"},
+      {"48013 for the leader", 48013, [](auto& w) { w.party = true; w.leader = true; }, {}, {"hide"}, "57 05 04 00 00 00 2B"},
       // Timed and service pills.
       {"28250 with slot 9 running", 28250, [](auto& w) { w.runningSlots = {9}; }, {"丹药药效中..."}, {}, ""},
       {"28251 records slot 9 and sends sub-code 10", 28251, [](auto&) {},
-       {}, {"slot 9 takes 28251", "hide"}, "9E 50 0A 01 DB 6D 05 00 02"},
+       {}, {"slot 9 takes 28251", "hide"}, "9E 50 0A 01 5B 6E 05 00 02"},
       {"28254 with slot 5 running", 28254, [](auto& w) { w.runningSlots = {5}; }, {"正露丸药效中..."}, {}, ""},
       {"28217 service pill", 28217, [](auto&) {}, {}, {"hide"}, "9E 4A 02 01"},
       {"28220 hall pill", 28220, [](auto&) {}, {}, {}, "A6 09 02"},
@@ -314,7 +314,7 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
       {"45403 has no flag rule", 45403, [](auto&) {}, {}, {"state 3/12 = 4", "target 45403", "hide"}, ""},
       {"45020 fills the chooser with the kinds of 45006", 45020, [](auto&) {}, {},
        {"state 3/12 = 4", "tool fields 1 45020", "open 5 with 45006", "hide", "state 3/12 = 0"},
-       "5F A4 AF 05 00 02"},
+       "5F DC AF 05 00 02"},
       {"45204 in a party", 45204, [](auto& w) { w.party = true; }, {"组队中 不能工作"}, {}, ""},
       // Books.
       {"33553 at level 199 runs the check", kUseBook, [](auto& w) { w.artLevels[500] = 199; }, {},
@@ -322,12 +322,12 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
       {"33553 at level 200", kUseBook, [](auto& w) { w.artLevels[500] = 200; }, {"art500等级超过200级"}, {"hide"}, ""},
       // Feature items.
       {"40917 greets and sends its firework", 40917, [](auto&) {}, {"祝端午节愉快..."},
-       {"hide", "fire show counter"}, "0B 03 03"},
+       {"hide", "fire show counter"}, "98 03 03"},
       {"37162 with both places taken", 37162, [](auto& w) { w.guardian1 = w.guardian2 = true; }, {"守护神数量已达上限"},
        {"hide"}, ""},
       {"37162 with a place free", 37162, [](auto& w) { w.guardian1 = true; }, {}, {"use 3 12", "hide"}, "31 8C"},
       {"58109 while riding", 58109, [](auto& w) { w.blocker = 1; }, {"骑马不能放鞭炮"}, {"hide"}, ""},
-      {"58011 is removed at once", 58011, [](auto&) {}, {}, {"remove one 58011", "hide"}, "96 01 00 02"},
+      {"58011 is removed at once", 58011, [](auto&) {}, {}, {"remove one 58011", "hide"}, "98 96 01 00 02"},
       {"37158 without the box", 37158, [](auto&) {}, {"需有「经典秘宝」才能开启"}, {"hide"}, ""},
       // Kind rules and the ticket rule.
       {"kind 44 Q-pet item", kUseQPetFood, [](auto&) {}, {"Q宝专用物品，请在Q宝页面使用"}, {}, ""},
@@ -405,14 +405,14 @@ struct BarUseCase {
 
 TEST_F(ItemUseTest, BarEntriesReachTheSameRowsWithTheirOwnDifferences) {
   const std::vector<BarUseCase> cases = {
-      {"a plain use consumes the entry and never hides", 28280, true, [](auto&) {}, {}, {"consume entry 2", "use 3 9"}, ""},
-      {"a sold item only clears the entry", 28280, false, [](auto&) {}, {}, {"clear entry 2"}, ""},
-      {"the stun guard", 28280, true, [](auto& w) { w.status[9] = 31; }, {"昏迷状态下无法使用"}, {}, ""},
-      {"scene 15910 uses items from the bar", 28280, true, [](auto& w) { w.scene = 15910; }, {},
+      {"a plain use consumes the entry and never hides", 58589, true, [](auto&) {}, {}, {"consume entry 2", "use 3 9"}, ""},
+      {"a sold item only clears the entry", 58589, false, [](auto&) {}, {}, {"clear entry 2"}, ""},
+      {"the stun guard", 58589, true, [](auto& w) { w.status[9] = 31; }, {"昏迷状态下无法使用"}, {}, ""},
+      {"scene 15910 uses items from the bar", 58589, true, [](auto& w) { w.scene = 15910; }, {},
        {"consume entry 2", "use 3 9"}, ""},
       {"art book 57010 does nothing", 57010, true, [](auto&) {}, {}, {}, ""},
       {"a timed pill consumes the entry", 28254, true, [](auto&) {}, {},
-       {"slot 5 takes 28254", "consume entry 2", "source 2"}, "9E 50 06 01 6E 6E 05 00 02"},
+       {"slot 5 takes 28254", "consume entry 2", "source 2"}, "9E 50 06 01 5E 6E 05 00 02"},
       {"a training pill switches on its automatic use", 28203, true, [](auto& w) { w.map = 13001; },
        {"「练功丹」药效开始", "开始,自动使用「练功丹」"},
        {"timer 1 for 7200 s", "auto pill 1 outside on", "consume entry 2", "use 3 9"}, ""},
