@@ -3,6 +3,8 @@
 // and the list windows. Features whose windows this client does not have yet keep the world's defaults.
 #include "hud/item_use_live.h"
 
+#include <algorithm>
+
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -29,6 +31,27 @@ Tqo_Man* OwnMan() {
 class TLiveItemUseWorld : public TItemUseWorld {
  public:
   // The pre-checks' facts.
+  uint8_t Satiety() override { return qo_Role != nullptr ? qo_Role->Satiety : 0; }
+  std::vector<TKnownArt> KnownArts() override {
+    std::vector<TKnownArt> arts;
+    if (qo_Role == nullptr) return arts;
+    for (int32_t i = 0; i < qo_Role->ArtsInUse(); ++i) {
+      const ArtRecord& r = qo_Role->Arts[static_cast<size_t>(i)];
+      arts.push_back({r.artId, r.level});
+    }
+    return arts;
+  }
+  uint16_t ReadingLevel() override { return qo_Role != nullptr ? qo_Role->ReadingArtLevel : 0; }
+  uint16_t TradeLevel() override { return qo_Role != nullptr ? qo_Role->SecondSpecialLevel : 0; }
+  uint16_t BasicArtLevel(int32_t art) override {
+    if (qo_Role == nullptr || art < 0 || art >= kArtClasses) return 0;
+    return qo_Role->BasicSkills[static_cast<size_t>(art)].level;
+  }
+  int32_t BasicArtPoints(int32_t art) override {
+    if (qo_Role == nullptr || art < 0 || art >= kArtClasses) return 0;
+    return qo_Role->BasicSkills[static_cast<size_t>(art)].proficiency;
+  }
+  int64_t CombatExperience() override { return qo_Role != nullptr ? qo_Role->CombatExperience : 0; }
   uint8_t Sex() override { return qo_Role != nullptr ? qo_Role->Sex : 1; }
   uint16_t SchoolId() override { return qo_Role != nullptr ? qo_Role->GetFactionId() : 0; }
   uint16_t OrgId() override { return qo_Role != nullptr ? qo_Role->GetOrgId() : 0; }
@@ -97,6 +120,24 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (timer == 1) qo_Role->AutoTrainingPill = on;
     if (timer == 2) qo_Role->AutoInnerTrainingPill = on;
   }
+  void ClearStatusValues() override {
+    if (qo_Role == nullptr) return;
+    for (size_t i = 0; i < qo_Role->Status.size(); ++i)
+      if (i != 17) qo_Role->Status[i] = 0;
+  }
+  int32_t LearningPoints() override { return qo_Role != nullptr ? qo_Role->LearningPoints : 0; }
+  void SetLearningPoints(int32_t value) override {
+    if (qo_Role != nullptr) qo_Role->LearningPoints = static_cast<uint16_t>(std::clamp(value, 0, 65535));
+  }
+  int32_t KillingAura() override { return qo_Role != nullptr ? qo_Role->KillingAura : 0; }
+  void SetKillingAura(int32_t value) override {
+    if (qo_Role != nullptr) qo_Role->KillingAura = value;
+  }
+  int64_t Fame() override { return qo_Role != nullptr ? qo_Role->Fame : 0; }
+  int64_t JianghuExperience() override { return qo_Role != nullptr ? qo_Role->WorldExperience : 0; }
+  int32_t HitPoints() override { return qo_Role != nullptr ? qo_Role->Health : 0; }
+  int32_t InnerForce() override { return qo_Role != nullptr ? qo_Role->InnerForce : 0; }
+  int32_t MaxInnerForce() override { return qo_Role != nullptr ? qo_Role->MaxInnerForce : 0; }
   bool TestAttribute(int32_t code, int32_t comparison, int64_t operand) override {
     return qo_Role != nullptr && qo_Role->TestAttribute(code, comparison, operand);
   }

@@ -222,6 +222,8 @@ void Tqo_ItemImage::RightMouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t
   int32_t bag = 0;
   int32_t slot = 0;
   if (empty || !Place(bag, slot)) return;
+  // No tooltip opens over a cell whose item is being used.
+  hover.hovering = false;
   UseItemFromBagCell(bag, slot);
 }
 

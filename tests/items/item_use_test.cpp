@@ -175,6 +175,7 @@ constexpr uint16_t kUseVoucher = 40002;   // use class 1, value 7
 constexpr uint16_t kUseCardPet = 54107;   // kind 44
 constexpr uint16_t kUseQPetFood = 54001;  // kind 44
 constexpr uint16_t kUseSummon = 38001;    // kind 38
+constexpr uint16_t kUseFemaleOnly = 63586;  // a plain use for female roles
 
 class ItemUseTest : public CatalogueTest {
  protected:
@@ -191,6 +192,7 @@ class ItemUseTest : public CatalogueTest {
       uint8_t useClass = 0;
       int32_t useValue = 0;
       uint16_t art = 0;
+      uint8_t sex = 0;
     };
     const Fields fields[] = {
         {.id = kUseSword, .kind = 1, .position = 6},
@@ -206,6 +208,7 @@ class ItemUseTest : public CatalogueTest {
         {.id = 28322, .kind = 21},
         {.id = 28324, .kind = 21},
         {.id = 28314, .kind = 30},
+        {.id = kUseFemaleOnly, .kind = 50, .sex = 2},
     };
     std::vector<ItemDefinition> records;
     for (const Fields& f : fields) {
@@ -215,6 +218,7 @@ class ItemUseTest : public CatalogueTest {
       d.UseClass = f.useClass;
       d.UseClassValue = f.useValue;
       d.AntidoteMode = f.art;
+      d.RequiredSex = f.sex;
       records.push_back(d);
     }
     dir.Write("dat/item3.dat", RawItemRecord(MakeItemDefinition(7, "zero")) + ScrambledItemRecords(records));
@@ -262,6 +266,7 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
       // General guards.
       {"a stunned role is refused before any row", 28280, [](auto& w) { w.status[9] = 31; }, {"昏迷状态下无法使用"}, {}, ""},
       {"stun 30 still uses", 28280, [](auto& w) { w.status[9] = 30; }, {}, {"use 3 12", "hide"}, ""},
+      {"requirements not met", kUseFemaleOnly, [](auto&) {}, {"使用条件不符"}, {}, ""},
       {"the jail refuses everything", 28280, [](auto& w) { w.map = 1802; }, {"狱中不能使用任何物品"}, {}, ""},
       {"scene 6457 refuses every item", 28280, [](auto& w) { w.scene = 6457; }, {"特殊场景不能使用此指令"}, {}, ""},
       {"a merchant may not use 40787", 40787, [](auto& w) { w.rank = 12; }, {"商人,不能使用此指令"}, {}, ""},
@@ -407,6 +412,7 @@ TEST_F(ItemUseTest, BarEntriesReachTheSameRowsWithTheirOwnDifferences) {
   const std::vector<BarUseCase> cases = {
       {"a plain use consumes the entry and never hides", 58589, true, [](auto&) {}, {}, {"consume entry 2", "use 3 9"}, ""},
       {"a sold item only clears the entry", 58589, false, [](auto&) {}, {}, {"clear entry 2"}, ""},
+      {"requirements not met", kUseFemaleOnly, true, [](auto&) {}, {"使用条件不符"}, {}, ""},
       {"the stun guard", 58589, true, [](auto& w) { w.status[9] = 31; }, {"昏迷状态下无法使用"}, {}, ""},
       {"scene 15910 uses items from the bar", 58589, true, [](auto& w) { w.scene = 15910; }, {},
        {"consume entry 2", "use 3 9"}, ""},
