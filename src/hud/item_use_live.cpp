@@ -10,7 +10,6 @@
 #include "actors/persons/man_manager.h"
 #include "common/timers.h"
 #include "hud/standard_dialogs.h"
-#include "items/item_form.h"
 #include "items/item_use.h"
 #include "link/server_link.h"
 #include "media/resource_root.h"
@@ -220,9 +219,6 @@ class TLiveItemUseWorld : public TItemUseWorld {
   }
   void ReadSkillBook(uint16_t item, uint16_t secondValue, uint8_t grade) override {
     if (qo_Role != nullptr) qo_Role->ReadSkillBook(item, secondValue, grade);
-  }
-  void HideInventory() override {
-    if (qo_MenuHandler != nullptr && qo_ItemForm != nullptr) qo_MenuHandler->QueueHide(qo_ItemForm);
   }
   void Notice(const std::string& text) override {
     if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);

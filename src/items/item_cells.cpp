@@ -224,7 +224,7 @@ void Tqo_ItemImage::RightMouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t
   if (empty || !Place(bag, slot)) return;
   // No tooltip opens over a cell whose item is being used.
   hover.hovering = false;
-  UseItemFromBagCell(bag, slot);
+  UseItemFromBagCell(form_, bag, slot);
 }
 
 void Tqo_ItemImage::DblClick() {

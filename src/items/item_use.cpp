@@ -7,6 +7,7 @@
 
 #include "common/format.h"
 #include "items/item_table.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -332,7 +333,7 @@ void TItemUse::UseRequestMode7() {
 }
 
 void TItemUse::Hide() {
-  if (!FromBar()) w.HideInventory();
+  if (!FromBar()) w.HideWindow(window);
 }
 
 void TItemUse::TakeEntry() {
@@ -382,6 +383,10 @@ const TItemRow* FindItemRow(std::span<const TItemRow> rows, uint16_t item) {
   return nullptr;
 }
 
+void TItemUseWorld::HideWindow(Tqo_GrBasic* window) {
+  if (window != nullptr && qo_MenuHandler != nullptr) qo_MenuHandler->QueueHide(window);
+}
+
 TItemUseWorld* ItemUseWorld() {
   return currentWorld;
 }
@@ -390,11 +395,12 @@ void SetItemUseWorld(TItemUseWorld* world) {
   currentWorld = world;
 }
 
-void UseItemFromBagCell(int32_t bag, int32_t slot) {
+void UseItemFromBagCell(Tqo_GrBasic* window, int32_t bag, int32_t slot) {
   TItemUseWorld* world = ItemUseWorld();
   if (world == nullptr) return;
   TItemUseWorld& w = *world;
   TItemUse use(w, TUseSource::BagCell);
+  use.window = window;
   w.ClearListTag();
   const int32_t scene = w.SceneNumber();
   if (QuizScene(scene) && w.QuizEventFlag()) return use.Notice("「智力大挑战活动尚未结束」");

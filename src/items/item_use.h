@@ -59,6 +59,8 @@ class TItemUse {
 
   TItemUseWorld& w;
   TUseSource source;
+  // The cell's window, which a use from the bag hides.
+  Tqo_GrBasic* window = nullptr;
   // The bag, slot, entry and the slot's contents. From the bar `found` tells whether a bag holds the
   // entry's variant; bag and slot are then that slot's.
   int32_t bag = 0;
@@ -109,6 +111,6 @@ void UseWorkItemOfKind34(TItemUse& use);
 void UseDevilInBattle(TItemUse& use);
 
 // The right click on a filled bag cell: bag 1..4 and slot 0..514 of the cell's window.
-void UseItemFromBagCell(int32_t bag, int32_t slot);
+void UseItemFromBagCell(Tqo_GrBasic* window, int32_t bag, int32_t slot);
 // The right click on short-cut bar entry 0..7.
 void UseItemFromShortcut(int32_t entry);

@@ -12,6 +12,8 @@
 #include "items/item_use_checks.h"
 #include "ui/actor_services.h"  // TBagSlotView
 
+class Tqo_GrBasic;
+
 // The windows and lists an item use may open, with the argument each takes (the item id unless said).
 enum class TItemFeature : uint8_t {
   CardCollection,       // the card collection window
@@ -295,7 +297,8 @@ class TItemUseWorld : public TItemUseFacts {
   virtual void BeginItemTargeting(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
   virtual void BeginSkillTargeting(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
   virtual void ReadSkillBook(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
-  virtual void HideInventory() {}
+  // Queues the inventory window (the used cell's window) for hiding.
+  virtual void HideWindow(Tqo_GrBasic* window);
   virtual void Notice(const std::string& /*text*/) {}
   virtual void AskOkCancel(const std::string& /*text*/, int32_t /*tag*/, TAnswer /*answer*/) {}
   virtual void SetPendingItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}

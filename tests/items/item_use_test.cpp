@@ -138,7 +138,7 @@ class UseRecordingWorld : public TItemUseWorld {
   void BeginSkillTargeting(uint16_t item, uint16_t, uint8_t) override { Log(Format("skill target %u", item)); }
   void SelectItemAction(uint16_t item, uint16_t, uint8_t) override { Log(Format("choose %u", item)); }
   void ReadSkillBook(uint16_t item, uint16_t, uint8_t) override { Log(Format("read %u", item)); }
-  void HideInventory() override { Log("hide"); }
+  void HideWindow(Tqo_GrBasic*) override { Log("hide"); }
   void Notice(const std::string& text) override { notices_.push_back(text); }
   void AskOkCancel(const std::string& text, int32_t tag, TAnswer a) override {
     notices_.push_back("? " + text);
@@ -237,7 +237,7 @@ class ItemUseTest : public CatalogueTest {
   // Puts the item in bag `bag` slot 12 and right-clicks its cell.
   void UseFromBag(uint16_t item, int32_t bag = 3, uint8_t state = 0) {
     world.slots[{bag, 12}] = {item, 5, 2, state};
-    UseItemFromBagCell(bag, 12);
+    UseItemFromBagCell(nullptr, bag, 12);
   }
 
   ScratchDir dir;
