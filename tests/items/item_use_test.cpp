@@ -37,6 +37,10 @@ class UseRecordingWorld : public TItemUseWorld {
   bool mudDoll = false;
   bool weaponEffect = false;
   bool attributeFull = false;
+  bool secondLink = false;
+  int32_t serverMinute = 0;
+  int32_t bookCount = 0;
+  int32_t attributeEach = 20;
   std::map<int32_t, int32_t> status;
   std::set<int32_t> runningSlots;
   std::set<int32_t> runningTimers;
@@ -84,6 +88,10 @@ class UseRecordingWorld : public TItemUseWorld {
     Log(Format("auto pill %d %s %s", timer, outside ? "outside" : "in battle", on ? "on" : "off"));
   }
   bool TestAttribute(int32_t, int32_t, int64_t) override { return attributeFull; }
+  int32_t AttributeValue(int32_t) override { return attributeEach; }
+  bool SecondLink() override { return secondLink; }
+  int32_t ServerMinuteOfDay() override { return serverMinute; }
+  int32_t CountBagThreeRange(uint16_t, uint16_t) override { return bookCount; }
   int32_t LearningPoints() override { return learningPoints; }
   void SetLearningPoints(int32_t value) override { learningPoints = value; }
   int32_t OnlineTime() override { return online; }
@@ -245,6 +253,11 @@ class ItemUseTest : public CatalogueTest {
   UseRecordingWorld world;
 };
 
+// The journal's entry of an opened feature.
+std::string Opened(TItemFeature feature, int32_t argument) {
+  return Format("open %d with %d", static_cast<int32_t>(feature), argument);
+}
+
 std::vector<std::string> GbAll(std::initializer_list<const char*> texts) {
   std::vector<std::string> out;
   for (const char* t : texts) out.push_back(Utf8ToGb(t));
@@ -318,14 +331,23 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
       {"45404 without flag A", 45404, [](auto&) {}, {"技能等级不足.."}, {}, ""},
       {"45403 has no flag rule", 45403, [](auto&) {}, {}, {"state 3/12 = 4", "target 45403", "hide"}, ""},
       {"45020 fills the chooser with the kinds of 45006", 45020, [](auto&) {}, {},
-       {"state 3/12 = 4", "tool fields 1 45020", "open 5 with 45006", "hide", "state 3/12 = 0"},
+       {"state 3/12 = 4", "tool fields 1 45020", Opened(TItemFeature::ComposeChooserKinds, 45006), "hide", "state 3/12 = 0"},
        "5F DC AF 05 00 02"},
       {"45204 in a party", 45204, [](auto& w) { w.party = true; }, {"组队中 不能工作"}, {}, ""},
       // Books.
       {"33553 at level 199 runs the check", kUseBook, [](auto& w) { w.artLevels[500] = 199; }, {},
        {"use 7 12", "pending 33553", "hide"}, ""},
       {"33553 at level 200", kUseBook, [](auto& w) { w.artLevels[500] = 200; }, {"art500等级超过200级"}, {"hide"}, ""},
+      {"57010 in the event hours", 57010, [](auto& w) { w.serverMinute = 21 * 60 + 59; }, {"活动期间无法使用"},
+       {"hide"}, ""},
+      {"57010 after them", 57010, [](auto& w) { w.serverMinute = 22 * 60 + 1; }, {"art0等级不足"}, {"hide"}, ""},
+      {"58520 with 19 books", 58520, [](auto& w) { w.bookCount = 19; }, {"你身上要有20本以上的秘本才能换宝典"}, {}, ""},
+      {"58520 with 20 books", 58520, [](auto& w) { w.bookCount = 20; }, {}, {"pending 58520", Opened(TItemFeature::ManualCombine, 58520)}, ""},
+      {"28389 with attributes adding up to 146", 28389, [](auto& w) { w.attributeEach = 21; },
+       {"初始属性错误，不能使用"}, {}, ""},
       // Feature items.
+      {"37311 on the second link does nothing", 37311, [](auto& w) { w.secondLink = true; }, {}, {}, ""},
+      {"37311 opens a normal window", 37311, [](auto&) {}, {}, {Opened(TItemFeature::NormalWindow, 3), "hide"}, "31 AF 02"},
       {"40917 greets and sends its firework", 40917, [](auto&) {}, {"祝端午节愉快..."},
        {"hide", "fire show counter"}, "98 03 03"},
       {"37162 with both places taken", 37162, [](auto& w) { w.guardian1 = w.guardian2 = true; }, {"守护神数量已达上限"},
@@ -336,8 +358,8 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
       {"37158 without the box", 37158, [](auto&) {}, {"需有「经典秘宝」才能开启"}, {"hide"}, ""},
       // Kind rules and the ticket rule.
       {"kind 44 Q-pet item", kUseQPetFood, [](auto&) {}, {"Q宝专用物品，请在Q宝页面使用"}, {}, ""},
-      {"kind 44 card item", kUseCardPet, [](auto&) {}, {}, {"open 0 with 54107"}, ""},
-      {"a lottery ticket", kUseLottery, [](auto&) {}, {}, {"open 1 with 40001"}, ""},
+      {"kind 44 card item", kUseCardPet, [](auto&) {}, {}, {Opened(TItemFeature::CardCollection, 54107)}, ""},
+      {"a lottery ticket", kUseLottery, [](auto&) {}, {}, {Opened(TItemFeature::LotteryTicket, 40001)}, ""},
       {"a plain ticket", kUseVoucher, [](auto&) {}, {}, {"use 3 12"}, ""},
       {"a summon in battle", kUseSummon, [](auto& w) { w.battle = true; }, {}, {"use 3 12", "hide"}, ""},
       {"a dart in a kind-5 battle outside the safe zone is chosen", kUseDart, [](auto& w) { w.battle = true; w.battleKind = 5; },
