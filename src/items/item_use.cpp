@@ -86,7 +86,7 @@ bool BattleAndPartyGates(TItemUse& use) {
     use.Notice("队员无法使用此物品");
     return true;
   }
-  if ((id == 58521 || id == 58523) && w.InParty() && !use.FromBar()) {
+  if ((id == 58521 || id == 58523) && w.InParty()) {
     use.Notice("组队状态下不可使用此物品");
     return true;
   }
