@@ -9,6 +9,7 @@
 #include "hud/standard_dialogs.h"
 #include "items/item_form.h"
 #include "items/item_table.h"
+#include "items/item_use.h"
 #include "ui/item_services.h"
 #include "platform/clock.h"
 #include "ui/cursor.h"
@@ -185,6 +186,11 @@ void Tqo_ShortCutImage::DblClick() {
                              GB("」的物品到装备栏的数量") + "(1.." + std::to_string(placeMaximum) + ")";
   // The maximum 0 leaves the typed number without an upper limit; the answer cuts it.
   qo_TextInputForm->AskNumber(prompt, 0, [this](bool ok, int32_t count) { AnswerPlaceCount(ok, count); });
+}
+
+void Tqo_ShortCutImage::RightMouseDown(TShiftState shift, int32_t x, int32_t y) {
+  Tqo_Image::RightMouseDown(shift, x, y);
+  UseItemFromShortcut(tag);
 }
 
 void Tqo_ShortCutImage::AnswerPlaceCount(bool ok, int32_t count) {

@@ -79,6 +79,8 @@ class Tqo_ShortCutImage : public Tqo_Image {
   // Asks how many of the entry's item to take off the short-cut pages (the inventory window's selection
   // becomes the entry's variant); not in the special scenes or over the shark-race lobby.
   void DblClick() override;
+  // Uses the entry's item (the short-cut bar's item use).
+  void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The count question's answer: up to that many entries of the item (at most the count carried) leave
   // the pages.
   void AnswerPlaceCount(bool ok, int32_t count);

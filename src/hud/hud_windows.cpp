@@ -4,6 +4,7 @@
 #include "actors/own/own_inventory_role.h"
 #include "hud/bird_button.h"
 #include "hud/card_recharge_forms.h"
+#include "hud/item_use_live.h"
 #include "hud/chat_windows.h"
 #include "hud/command_menu.h"
 #include "hud/command_tags.h"
@@ -303,6 +304,7 @@ void CreateHudWindows() {
   EnsureItemInfoForm();
   // The inventory window, hidden until the HUD's inventory button opens it.
   InventoryRole = &OwnInventoryRole();
+  InstallItemUseWorld();
   qo_ItemForm = new Tqo_ItemForm;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_ItemForm);
   HudServices = &hudWindows;
@@ -322,6 +324,7 @@ void FreeHudWindows() {
   delete mav_CastrateInfo;
   delete qo_ItemForm;
   if (InventoryRole == &OwnInventoryRole()) InventoryRole = nullptr;
+  RemoveItemUseWorld();
   delete qo_ControlForm;
   delete qo_NoteForm2;
   FreeNotePop();

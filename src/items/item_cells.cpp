@@ -9,7 +9,7 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/timers.h"
-#include "items/bag_item_use.h"
+#include "items/item_use.h"
 #include "items/inventory_role.h"
 #include "items/item_form.h"
 #include "items/item_table.h"
@@ -222,6 +222,8 @@ void Tqo_ItemImage::RightMouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t
   int32_t bag = 0;
   int32_t slot = 0;
   if (empty || !Place(bag, slot)) return;
+  // No tooltip opens over a cell whose item is being used.
+  hover.hovering = false;
   UseItemFromBagCell(form_, bag, slot);
 }
 

@@ -12,6 +12,7 @@
 #include "items/inventory_role.h"
 #include "items/item_cells.h"
 #include "items/item_form.h"
+#include "items/item_use.h"
 #include "support/scoped_global.h"
 #include "ui/battle_services.h"
 #include "ui/buttons.h"
@@ -261,9 +262,23 @@ TEST_F(InventoryFormTest, TooltipShowsOnceAfterMoreThan400MsOfHover) {
   EXPECT_EQ(items.tooltips.size(), 2u);
 }
 
+// The item use reads the recorded character's slots and hands its requests to it.
+class InvUseWorld : public TItemUseWorld {
+ public:
+  explicit InvUseWorld(InvRole& role) : role_(role) { SetItemUseWorld(this); }
+  ~InvUseWorld() override { SetItemUseWorld(nullptr); }
+  TBagSlotView Slot(int32_t bag, int32_t slot) override { return role_.BagSlot(bag, slot); }
+  void UseBagItem(int32_t mode, int32_t slot, uint32_t target) override { role_.UseBagItem(mode, slot, target); }
+
+ private:
+  InvRole& role_;
+};
+
 TEST_F(InventoryFormTest, RightClickHandsABagThreeItemToUseAndHidesTheWindow) {
-  role.Put(1, 0, {kInvMedicine, 0, 1, 0});
-  role.Put(3, 6, {kInvMedicine, 0, 1, 0});
+  constexpr uint16_t kInvPlainUse = 58589;  // an item whose row is the use request and hiding
+  InvUseWorld world(role);
+  role.Put(1, 0, {kInvPlainUse, 0, 1, 0});
+  role.Put(3, 6, {kInvPlainUse, 0, 1, 0});
   Show(1);
   Cell(0).RightMouseDown(0, 0, 0);
   EXPECT_TRUE(role.calls.empty());

@@ -1,10 +1,11 @@
 // The inventory window on the own character: a right click on a bag-3 cell sends the use request
-// through the character, and a stunned character refuses it with its notice.
+// through the character, and a stunned character is refused with the item use's notice.
 #include <gtest/gtest.h>
 
 #include "actors/own/own_inventory_role.h"
 #include "actors/own/own_role_fixture.h"
 #include "common/format.h"
+#include "hud/item_use_live.h"
 #include "items/item_cells.h"
 #include "items/item_form.h"
 #include "support/scoped_global.h"
@@ -18,8 +19,12 @@ class InventoryOnRoleTest : public OwnRoleTest {
  protected:
   InventoryOnRoleTest() : roleScope(qo_Role, &role), inventoryScope(InventoryRole, &OwnInventoryRole()) {
     qo_MenuHandler = &manager;
+    InstallItemUseWorld();
   }
-  ~InventoryOnRoleTest() override { qo_MenuHandler = nullptr; }
+  ~InventoryOnRoleTest() override {
+    RemoveItemUseWorld();
+    qo_MenuHandler = nullptr;
+  }
 
   // The form open on bag 3 with its cells painted once, as the frame before the click does.
   void OpenOnBagThree() {
@@ -36,8 +41,11 @@ class InventoryOnRoleTest : public OwnRoleTest {
   Tqo_ItemForm form;
 };
 
-TEST_F(InventoryOnRoleTest, RightClickOnAMedicineSendsTheUseRequestAndHidesTheWindow) {
-  Fill(3, {{kBagOneItem, 0}, {kBagThreeItem, 0}});
+// Item 58589's row is the plain use request and hiding.
+constexpr uint16_t kPlainUseItem = 58589;
+
+TEST_F(InventoryOnRoleTest, RightClickOnAPlainUseItemSendsTheUseRequestAndHidesTheWindow) {
+  Fill(3, {{kBagOneItem, 0}, {kPlainUseItem, 0}});
   role.BagAt(3)[1].valueWord = 0x0A0B;
   role.BagAt(3)[1].uses = 7;
   OpenOnBagThree();
@@ -47,11 +55,12 @@ TEST_F(InventoryOnRoleTest, RightClickOnAMedicineSendsTheUseRequestAndHidesTheWi
   const std::vector<std::string> sent = queued.Sent();
   ASSERT_EQ(sent.size(), 1u);
   // 11, item, second value, grade, count 1; no target.
-  EXPECT_EQ(sent[0].substr(0, 7), ByteString({11, kBagThreeItem & 0xFF, kBagThreeItem >> 8, 0x0B, 0x0A, 7, 1}));
+  EXPECT_EQ(sent[0].substr(0, 7), ByteString({11, kPlainUseItem & 0xFF, kPlainUseItem >> 8, 0x0B, 0x0A, 7, 1}));
   EXPECT_EQ(sent[0].substr(12), std::string(4, '\0'));
   EXPECT_EQ(manager.hideQueue, std::vector<Tqo_GrBasic*>{&form});
 }
 
+// The item use refuses a stunned character before its request is made.
 TEST_F(InventoryOnRoleTest, AStunnedCharacterPostsTheNoticeAndSendsNothing) {
   Fill(3, {{kBagThreeItem, 0}});
   role.Status[9] = 31;
@@ -59,7 +68,7 @@ TEST_F(InventoryOnRoleTest, AStunnedCharacterPostsTheNoticeAndSendsNothing) {
   form.cells[0]->RightMouseDown(0, 0, 0);
   EXPECT_TRUE(queued.Sent().empty());
   ASSERT_EQ(hud.notices.size(), 1u);
-  EXPECT_EQ(hud.notices[0].first, GB("昏迷中......"));
+  EXPECT_EQ(hud.notices[0].first, GB("昏迷状态下无法使用"));
 }
 
 TEST_F(InventoryOnRoleTest, CellsReadTheRoleThroughTheScrollRow) {

@@ -1,0 +1,358 @@
+// What the use of an item from a bag cell or from the short-cut bar reads of the game and does to it:
+// the own character, the battle, the scene, the HUD's questions and the feature windows. The live world
+// is filled by the HUD when it makes the inventory window; tests put their own in place. Every virtual
+// has a harmless default, so that a feature whose window is not there yet simply does nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "items/item_use_checks.h"
+#include "ui/actor_services.h"  // TBagSlotView
+
+class Tqo_GrBasic;
+
+// The windows and lists an item use may open, with the argument each takes (the item id unless said).
+enum class TItemFeature : uint8_t {
+  CardCollection,       // the card collection window
+  LotteryTicket,        // the lottery-ticket window for this ticket
+  ExchangeList,         // the exchange list of the ticket's package contents
+  DrillWugonArts,       // the martial-drill window's art list (effect kind 12)
+  DrillWindow,          // the martial-drill window set to a drill kind (argument)
+  ComposeChooserKinds,  // the first composition chooser filled with the kinds of a tool (argument)
+  ComposeChooserFor,    // the first composition chooser filled for the item
+  ComposeToolSelect,    // the second composition chooser with the tool selected
+  ProspectChoices,      // the prospect choices: argument = kind * 10 + grade
+  RestorableItems,      // the advanced skill's restorable items of the tool
+  PoisonMaterials,      // the poison materials window
+  DevilWindow,          // the devil window (shown with its food grid)
+  DevilNaming,          // the devil's name question
+  StoneMaker,           // the stone-making window
+  StudyBook,            // the advanced skill's study book
+  PracticeBook,         // the advanced skill's practice book
+  OfflineStudy,         // the offline-study window
+  SchoolCopy,           // the inventory window's school-copy test of the item
+  BoxPicture,           // the box-picture window (argument: mode)
+  BankWindow,           // the bank window (argument: the slot)
+  BonusWindow,          // the bonus window (argument: mode)
+  ExplainWindow,        // the explanation window
+  GreetingCard,         // the greeting-card window
+  WorldMap,             // the world map window takes the focus
+  ManualCombine,        // the list of manuals to combine into
+  ManualRestore,        // the list of manuals and books to restore
+  CastrationQuestion,   // the command window's castration question
+  VioletOil,            // the OK/Cancel box asks about the violet oil for the book
+  GuardianChoice,       // the guardian choice list (argument 0 with devotion, 1 with level)
+  NormalWindow,         // a new normal window (argument: its kind)
+  BodyGuard,            // the bodyguard window
+  Express,              // the express window
+  DollCartQuestion,     // the doll-cart question of the command window
+  DisguiseList,         // the disguise list window (argument: its kind)
+  GuardianWindow,       // the guardian window for the selected place (argument)
+  RestoreDollQuestion,  // the restore-doll question (argument: its tag)
+  EquipmentPicker,      // the general list window's equipment picker for the item
+  GemPicker,            // the gem list of the item's nibble
+  StonePicker,          // the equipment list of a stone tier (argument: the tier, 0 any)
+  HolePicker,           // the list of equipment to add a hole to
+  DoublingPicker,       // the list of doubling materials
+  GearPicker,           // the list of bag-1 gear of class 2
+  AncientWeaponLines,   // the attribute lines of the worn ancient weapon
+  RepairBox,            // the repair box (argument: the grade it is set to)
+  FireworkText,         // the firework text question
+  WishText,             // the wish question (at most 32 characters)
+  FlowerWindow,         // the flower window for the item
+  AirLight,             // the sky-lantern window for the item
+  FaceOff,              // the face-off window
+  TransportChoice,      // the look-up of a destination for the transport item
+  PlaceMemory,          // the memory-teleport list
+  PersonSearch,         // the person-search question
+  BindingList,          // the book-binding list
+  ProfessionList,       // the profession list (argument: the slot)
+  ResourceList,         // the resource list
+  BountyText,           // the bounty question
+  NpcTalk,              // the NPC talk window
+  StallGoodsTrade,      // the stall goods window of the trade way
+  StallGoodsOwn,        // the own stall goods window
+  MiniGame,             // the mini-game flag set and mini-game 50 started by the scene controller
+  FeedingNumber,        // the feeding number question (argument: the most)
+  OrgOkBox,             // the organisation OK box (argument: kind)
+  Treasure,             // the treasure window
+};
+
+// What the next click on the map does after an item armed the cursor.
+enum class TItemClick : uint8_t {
+  None,
+  Targeting,            // the cursor's targeting flag (the role handles the click)
+  AdvancedSkillTarget,  // the advanced-skill model's target routine
+  Planting,             // the command window's planting routine
+  Campfire,             // the command window's campfire routine
+  Barbecue,             // the command window's barbecue routine
+  CommandTarget,        // the command window's target routine
+};
+
+// A running effect of kinds 13, 14 and 15 of the effect manager.
+struct TEffectEntryView {
+  bool exists = false;
+  int32_t type = 0;
+  std::string name;  // GB bytes; empty when the entry has none
+};
+
+class TItemUseWorld : public TItemUseFacts {
+ public:
+  using TAnswer = std::function<void(bool ok)>;
+
+  // --- The pre-checks' facts (defaults: a plain role with nothing going on).
+  uint8_t Satiety() override { return 0; }
+  uint8_t Sex() override { return 1; }
+  std::vector<TKnownArt> KnownArts() override { return {}; }
+  uint16_t ReadingLevel() override { return 0; }
+  uint16_t TradeLevel() override { return 0; }
+  uint16_t BasicArtLevel(int32_t /*art*/) override { return 0; }
+  int32_t BasicArtPoints(int32_t /*art*/) override { return 0; }
+  uint16_t SchoolId() override { return 0; }
+  uint16_t OrgId() override { return 0; }
+  int32_t OwnPersonOrgId() override { return 0; }
+  int64_t CombatExperience() override { return 0; }
+  int32_t MaxLoad() override { return 0; }
+  int32_t CurrentLoad() override { return 0; }
+  int32_t CarriedSlotsInUse() override { return 0; }
+  uint32_t Money() override { return 0; }
+  uint8_t HammerCounter(int32_t /*which*/) override { return 0; }
+  void RaiseHammerCounter(int32_t /*which*/) override {}
+  uint16_t EffectUseCount(int32_t /*entry*/) override { return 0; }
+  bool TimedEffectSlotFree(int32_t /*slot*/) override { return true; }
+  void StartTimedEffect(int32_t /*slot*/, uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/,
+                        uint32_t /*startTick*/) override {}
+  int32_t OnlineTime() override { return 0; }
+  bool BattleRunning() override { return false; }
+  void RunCommand(int32_t /*command*/) override {}
+  void AskWithItemTag(const std::string& /*prompt*/, uint16_t /*item*/) override {}
+
+  // --- Scene and place.
+  virtual int32_t SceneNumber() { return 0; }
+  virtual int32_t SceneMode() { return 0; }  // 3: a mini-game
+  virtual int32_t OwnMap() { return 0; }
+  virtual bool QuizEventFlag() { return false; }
+  virtual bool SharkRaceMenuShowing() { return false; }
+  virtual bool OnFerry() { return false; }
+  virtual bool OnUnmooredShip() { return false; }
+  virtual bool Riding() { return false; }
+  virtual bool InParty() { return false; }
+  virtual bool PartyLeader() { return false; }
+  // The link's server-set restriction flag and the second link (redirect flag).
+  virtual bool RestrictionFlag() { return false; }
+  virtual bool SecondLink() { return false; }
+  // The first rank byte of the own person's player record (a merchant: 11..18 or 138..145).
+  virtual uint8_t FirstRankByte() { return 0; }
+  // The own person's id (the martial-drill puppets do nothing for ids 71..400).
+  virtual int32_t OwnPersonId() { return 1000; }
+  // The scene's equipment test of scenes 1706..1721.
+  virtual bool SceneForbidsEquipment(uint16_t /*item*/) { return false; }
+  virtual bool IsUniformSeries(uint16_t /*item*/) { return false; }
+  virtual bool CursorBusy() { return false; }
+  // The role's event-item flags 1 and 2, and the control panel's feeding counter.
+  virtual bool EventItemFlag(int32_t /*flag*/) { return false; }
+  virtual int32_t FeedingCounter() { return 0; }
+
+  // --- Battle.
+  virtual int32_t BattleKind() { return 0; }
+  virtual int32_t BattleNumber() { return 0; }
+  virtual int32_t BattleSecondKind() { return 0; }
+  virtual bool BattleInputLocked() { return false; }
+  virtual bool MudDollEffect() { return false; }
+  virtual bool WeaponAttributeEffectOn() { return false; }
+  virtual bool OwnFighterReady() { return true; }
+  virtual bool BattleTakesCommands() { return true; }
+  virtual bool InBattleSafeZone() { return false; }
+  virtual int32_t SafeZoneValue() { return 0; }
+  virtual bool IsSpecialBattleNoItems() { return false; }
+  // The game rule's refusal of an item in battle by check kind; posts its own notice when it refuses.
+  virtual bool RefuseItemInBattle(int32_t /*checkKind*/) { return false; }
+  // The skill rule's refusal text of the mud-doll items; empty when it allows them.
+  virtual std::string SkillUseRefusal(uint16_t /*item*/) { return {}; }
+  virtual void SelectItemAction(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  virtual void CancelFightCommand() {}
+  virtual void NoteSummonItemUse(uint16_t /*item*/) {}
+  virtual void SetMudDollMarker(uint16_t /*item*/) {}
+  // The saved short-cut pages lose the item (scenes 1741..1743, 1750, 1751).
+  virtual void RemoveShortcutItem(uint16_t /*item*/) {}
+
+  // --- The own character.
+  // Status entries 0..27 (9 stun, 10 and 12 the talisman).
+  virtual int32_t StatusValue(int32_t /*index*/) { return 0; }
+  virtual void ClearStatusValues() {}  // every entry but 17
+  virtual bool HasEffectTimer(int32_t /*timer*/) { return true; }
+  // The pill timers 0 (煞气不减丹), 1 (练功丹), 2 (内力练功丹).
+  virtual bool EffectTimerRunning(int32_t /*timer*/) { return false; }
+  virtual void StartEffectTimer(int32_t /*timer*/, int32_t /*seconds*/) {}
+  // The automatic use of training pill 1 or 2, in battle or outside it.
+  virtual void SetAutoPill(int32_t /*timer*/, bool /*outsideBattle*/, bool /*on*/) {}
+  // The service pills' running values 0..3 and the hall pills' eaten counts 0..2.
+  virtual bool ServiceRunning(int32_t /*entry*/) { return false; }
+  virtual int32_t HallPillsEaten(int32_t /*entry*/) { return 0; }
+  // The command window's quick point reset and the proficiency-double byte.
+  virtual bool PointResetRunning() { return false; }
+  virtual void StartPointReset(uint16_t /*item*/, int32_t /*step*/) {}
+  virtual uint8_t ProficiencyDouble() { return 0; }
+  virtual void StartProficiencyDouble(uint8_t /*value*/) {}
+  // 0 the food-and-drink flag with satiety and thirst 100, 1 the bread flag, 2 the water flag.
+  virtual void SetSupplyFlag(int32_t /*which*/) {}
+  virtual uint8_t ThirdFoodValue() { return 0; }
+  virtual int32_t LearningPoints() { return 0; }
+  virtual void SetLearningPoints(int32_t /*value*/) {}
+  virtual int32_t KillingAura() { return 0; }
+  virtual void SetKillingAura(int32_t /*value*/) {}
+  virtual int64_t Fame() { return 0; }
+  virtual int64_t JianghuExperience() { return 0; }
+  virtual int32_t HitPoints() { return 0; }
+  virtual int32_t InnerForce() { return 0; }
+  virtual int32_t MaxInnerForce() { return 0; }
+  // Attribute codes 30..36; comparison 0 "at least".
+  virtual bool TestAttribute(int32_t /*code*/, int32_t /*comparison*/, int64_t /*operand*/) { return false; }
+  virtual int32_t AttributeValue(int32_t /*code*/) { return 0; }
+  virtual bool MerchantInUse() { return false; }
+  virtual void SetMerchantInUse() {}
+  virtual uint16_t WornSpecialItem() { return 0; }
+  virtual uint16_t WornWeapon() { return 0; }
+  virtual bool HoldsItem(uint16_t /*item*/) { return false; }
+  // Pieces of the item in normal-state slots.
+  virtual int32_t CountItem(uint16_t /*item*/) { return 0; }
+  // Bag-3 slots holding books of the range (first..last) whatever their grade.
+  virtual int32_t CountBagThreeRange(uint16_t /*first*/, uint16_t /*last*/) { return 0; }
+  virtual int32_t FishingLevel() { return 0; }
+  virtual int32_t FarmingLevel() { return 0; }
+  virtual int32_t BasicPoisonLevel() { return 0; }
+  // Special-tool skill flags 'A'..'H' and the special work flag of items 16121..16125.
+  virtual uint8_t SpecialToolFlag(char /*flag*/) { return 0; }
+  virtual bool SpecialWorkFlag() { return false; }
+  virtual bool HasSkillForTool(uint16_t /*item*/) { return true; }
+  virtual bool HasSkillForSpecialTool(uint16_t /*item*/) { return true; }
+  virtual int32_t PlantingSkillLevel(int32_t /*value*/, int32_t /*grade*/) { return 0; }
+  virtual void SetWorkState(int32_t /*state*/) {}
+  // 1: the first tool fields (composition), 2: the second (mining).
+  virtual void SetToolFields(int32_t /*which*/, uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  virtual void ClearGatheringTool() {}
+  // The skill-target-from-bar flag and the command window's second-tool flag.
+  virtual void SetSkillTargetFromBar() {}
+  virtual void SetSecondToolFlag() {}
+  // The own person's placed object of a kind (1 campfire, 2 pumpkin, 5 peace tree).
+  virtual bool HasPlacedObject(int32_t /*kind*/) { return false; }
+  virtual bool OnShip() { return false; }
+  // The devil window is absent or still in its naming state.
+  virtual bool DevilNeedsName() { return true; }
+  // The art tests of the books: known at that level or above, the art's name, the art count.
+  virtual bool KnowsArtAtLeast(uint16_t /*art*/, int32_t /*level*/) { return false; }
+  virtual std::string ArtName(uint16_t /*art*/) { return {}; }
+  virtual int32_t ArtsKnown() { return 0; }
+  // The inventory window's book checks (each posts its own refusal): learning table row 0..2, lifetime
+  // school, full learning points.
+  virtual bool BookCheck(int32_t /*which*/, uint16_t /*art*/) { return true; }
+  virtual uint32_t LastBookUseTime() { return 0; }
+  // The special-art rule's refusal text of the item (empty: allowed), the arts limit of the control
+  // panel, and a secret manual's art name and highest learnable level (0: none).
+  virtual std::string SpecialArtRefusal(uint16_t /*item*/) { return {}; }
+  virtual int32_t ArtLimit() { return 50; }
+  virtual int32_t ManualLevel(uint16_t /*item*/, std::string& /*artName*/) { return 0; }
+  virtual void ClearManualConfirm() {}
+  virtual bool Castrated() { return false; }
+  virtual bool EditionFlag() { return false; }
+  virtual int32_t BasicInnerPowerLevel() { return 0; }
+  virtual void SetStudyStartTick() {}
+  // The name of the advanced-skill model's running effect (GB bytes); empty while none runs.
+  virtual std::string AdvancedEffectName() { return {}; }
+  // The shared OK/Cancel box's oil-accepted flag.
+  virtual void SetOilAccepted(bool /*accepted*/) {}
+  // The learning-point clearing window opens and closes; true when the player confirmed it.
+  virtual bool RunClearLearningPoints() { return false; }
+  virtual uint32_t Now() { return 0; }
+  // The server time's hour and minute (the art books' event hours).
+  virtual int32_t ServerMinuteOfDay() { return 0; }
+
+  // --- Bags and the short-cut bar.
+  virtual TBagSlotView Slot(int32_t /*bag*/, int32_t /*slot*/) { return {}; }
+  virtual void SetSlotState(int32_t /*bag*/, int32_t /*slot*/, uint8_t /*state*/) {}
+  virtual void ClearBagSlot(int32_t /*bag*/, int32_t /*slot*/) {}
+  virtual bool FindItemSlot(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/, int32_t& /*bag*/,
+                            int32_t& /*slot*/) {
+    return false;
+  }
+  // One piece of the item leaves the bags at once, before the server answers.
+  virtual void RemoveOneItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  // Entry 0..7 of the bar (an empty view outside) and its linked slot, link flag included.
+  virtual TBagSlotView QuickBarEntry(int32_t /*entry*/) { return {}; }
+  virtual int32_t QuickBarLinkedSlot(int32_t /*entry*/) { return -1; }
+  virtual void RemoveFromQuickBar(int32_t /*entry*/) {}
+  virtual void ClearQuickBarEntry(int32_t /*entry*/) {}
+  virtual void DropQuickBarEntry(int32_t /*entry*/) {}
+  virtual void LinkQuickBarEntry(int32_t /*entry*/, int32_t /*slot*/) {}
+  // The cursor's short-cut source: 255 none, else the entry.
+  virtual void SetShortcutSource(int32_t /*source*/) {}
+
+  // --- Requests and effects.
+  virtual void UseBagItem(int32_t /*mode*/, int32_t /*slot*/, uint32_t /*targetId*/) {}
+  virtual void WearItem(int32_t /*position*/, int32_t /*bag*/, int32_t /*slot*/) {}
+  virtual void TakeOffNonUniformPieces() {}
+  virtual void BeginItemTargeting(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  virtual void BeginSkillTargeting(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  virtual void ReadSkillBook(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  // Queues the inventory window (the used cell's window) for hiding.
+  virtual void HideWindow(Tqo_GrBasic* window);
+  virtual void Notice(const std::string& /*text*/) {}
+  virtual void AskOkCancel(const std::string& /*text*/, int32_t /*tag*/, TAnswer /*answer*/) {}
+  virtual void SetPendingItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  virtual void SetPendingSlot(int32_t /*slot*/) {}
+  virtual void ClearListTag() {}
+  virtual void OpenFeature(TItemFeature /*feature*/, int32_t /*argument*/) {}
+  virtual void ShowFeatureList(int32_t /*kind*/, const std::string& /*text*/) {}
+  virtual void ShowServerList(int32_t /*kind*/, int32_t /*value*/) {}
+  // Loads the cursor file (none when empty) into the screen cursor slot, switches the pointer to the
+  // kind and arms the click; kTargeting sets the cursor's targeting flag instead of a click.
+  virtual void ArmCursor(const std::string& /*file*/, int32_t /*cursorSlot*/, int32_t /*kind*/, TItemClick /*click*/) {}
+  virtual void StartFireShowAtMouse() {}
+  // The map's fire-show counter becomes 70 and its flag 1.
+  virtual void StartFireShowCounter() {}
+  // The effect table (-1: no record of the number), whether the manager may add it, and its running
+  // entry of kind 13..15.
+  virtual int32_t EffectKind(int32_t /*number*/) { return -1; }
+  virtual bool MayAddEffect(int32_t /*number*/) { return true; }
+  virtual TEffectEntryView RunningEffect(int32_t /*kind*/) { return {}; }
+  // The two guardian places 1 and 2 of the stage controller.
+  virtual bool GuardianPlaceTaken(int32_t /*place*/) { return false; }
+  // The guardian number held in place 1 or 2 (0 none) and whether its offering time is set.
+  virtual int32_t GuardianNumber(int32_t /*place*/) { return 0; }
+  virtual bool GuardianOffering(int32_t /*place*/) { return false; }
+  // The worn weapon matches one of the stage controller's ancient-weapon or attribute-weapon entries.
+  virtual bool WearsAncientWeapon() { return false; }
+  virtual bool WearsAttributeWeapon() { return false; }
+  virtual bool GhostShip() { return false; }
+  virtual int32_t MedicineLevel() { return 0; }
+  virtual bool FeedingMode() { return false; }
+  virtual int32_t CountItemVariant(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) { return 0; }
+  // The role's transport rule (posts its own refusal).
+  virtual bool MayUseTransportItem(uint16_t /*item*/) { return true; }
+  // A feature window of the kind exists already (the repair box, the treasure window).
+  virtual bool FeatureOpen(TItemFeature /*feature*/) { return false; }
+  // The stage controller's jade flag.
+  virtual bool JadeFlag() { return false; }
+  // The inventory window's action blocker for a question: 0 free, 1 riding, 2 carriage, 3 sea, 4 other.
+  virtual int32_t ActionBlocker(int32_t /*question*/) { return 0; }
+  virtual bool MoneyLocked() { return false; }
+  // The own ship's captain on board.
+  virtual bool ShipCaptain() { return false; }
+  virtual bool GreetingCardOpen() { return false; }
+  virtual bool LargeInventoryLayout() { return false; }
+  // The control panel's counter that item 28263 reads.
+  virtual int32_t PanelCounter() { return 0; }
+  // The own person's bank-item flag and slot; the role's last box item; the home request flags.
+  virtual void SetBankItemSlot(int32_t /*slot*/) {}
+  virtual void SetLastBoxItem(uint16_t /*item*/) {}
+  virtual void SetHomeRequestFlags() {}
+  // The cursor's command target and its item.
+  virtual void SetCursorCommandTarget(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+};
+
+// The world item use runs in: the one set by SetItemUseWorld; null: item use does nothing.
+TItemUseWorld* ItemUseWorld();
+void SetItemUseWorld(TItemUseWorld* world);
