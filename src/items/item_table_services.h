@@ -2,6 +2,8 @@
 // the toolkit until the inventory window's services take their place.
 #pragma once
 
+#include <functional>
+
 #include "ui/item_services.h"
 
 class TItemTableServices : public TItemServices {
@@ -17,6 +19,12 @@ class TItemTableServices : public TItemServices {
   Tqo_GrBasic* ItemForm() override;
   void SetItemFormFrame(const std::string& picture, int32_t layout, uint8_t frame) override;
   bool SelectedItemVariant(uint16_t& item, uint16_t& valueWord, uint8_t& uses) override;
+  // The martial-arts window (above the items, in the HUD) answers through these while it exists.
+  void RebuildArtLists() override;
+  uint16_t ArtHotKey(int32_t slot) override;
+
+  std::function<void()> rebuildArtLists;
+  std::function<uint16_t(int32_t slot)> artHotKey;
 };
 
 // The one instance.
