@@ -253,7 +253,14 @@ Tqo_FixedLabel* TCharacterWindow::AddLabel(int32_t group, int32_t x, int32_t y, 
 
 void TCharacterWindow::SetGroupVisible(int32_t group, bool flag) {
   if (group < 0 || group >= static_cast<int32_t>(groups.size())) return;
-  for (Tqo_GrBasic* widget : groups[static_cast<size_t>(group)]) widget->SetVisible(flag);
+  for (Tqo_GrBasic* widget : groups[static_cast<size_t>(group)]) {
+    // A scroll bar's buttons and thumb are the window's children beside it.
+    if (auto* bar = dynamic_cast<TDox_ScrollBar*>(widget)) {
+      bar->SetAllVisible(flag);
+    } else {
+      widget->SetVisible(flag);
+    }
+  }
 }
 
 void TCharacterWindow::CreateVitalsGroup() {
@@ -341,6 +348,12 @@ void TCharacterWindow::UpdatePageArrows() {
   }
 }
 
+void TCharacterWindow::ShowPage() {
+  const int32_t pages = static_cast<int32_t>(groups.size());
+  if (currentPage < 0 || currentPage >= pages) return;
+  for (int32_t group = 0; group < pages; ++group) SetGroupVisible(group, group == currentPage);
+}
+
 void TCharacterWindow::CloseClicked() {
   if (BattleServices != nullptr && BattleServices->InBattle()) BattleServices->CancelCommand();
 }
@@ -368,12 +381,10 @@ void TCharacterWindow::PaintFigure() {
                            TRect{frameLeft, 0, frameLeft + 12, 12}, true);
 }
 
-void TCharacterWindow::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  Paint();
+bool TCharacterWindow::ClaimWindowArea(Tqo_MenuHandler& manager) {
   if (InterfacePictureOpaqueAt(backgroundPicture, manager.MouseX() - left, manager.MouseY() - top))
     manager.ClaimHover(this);
-  PaintChildren(manager);
+  return true;
 }
 
 // --- Tqo_InfoForm ----------------------------------------------------------------------------------------
@@ -489,8 +500,11 @@ Tqo_InfoForm::Tqo_InfoForm() : TCharacterWindow(kPages) {
 
 Tqo_InfoForm::~Tqo_InfoForm() {
   if (qo_InfoForm == this) qo_InfoForm = nullptr;
-  ResistanceButtons.fill(nullptr);
-  WeaponAttributeButton = nullptr;
+  // The shared buttons are this window's children while it made them last.
+  if (WeaponAttributeButton != nullptr && WeaponAttributeButton->parent == this) {
+    ResistanceButtons.fill(nullptr);
+    WeaponAttributeButton = nullptr;
+  }
 }
 
 bool Tqo_InfoForm::BreaksSchoolRule(const Tqo_Role& role, int32_t school, int32_t kind) {
@@ -634,32 +648,22 @@ void Tqo_InfoForm::Refresh() {
   ShowPage();
 }
 
+void Tqo_InfoForm::FillAdvancedRow(size_t list, size_t row, const AdvancedSkillRecord& skill) {
+  advancedNames[list][row]->SetCaption(AdvancedSkillName(skill.grade, skill.kind));
+  const bool empty = skill.level == 0 && skill.experience == 0;
+  advancedLevels[list][row]->SetCaption(empty ? std::string() : Num(skill.level));
+  advancedProgress[list][row]->SetCaption(empty ? std::string() : AdvancedSkillProgress(skill.level, skill.experience));
+}
+
 void Tqo_InfoForm::FillAdvancedSkills() {
   if (qo_Role == nullptr) return;
-  for (size_t i = 0; i < 11; ++i) {
-    const AdvancedSkillRecord& skill = qo_Role->AdvancedSkills[i];
-    advancedNames[0][i]->SetCaption(AdvancedSkillName(skill.grade, skill.kind));
-    const bool empty = skill.level == 0 && skill.experience == 0;
-    advancedLevels[0][i]->SetCaption(empty ? std::string() : Num(skill.level));
-    advancedProgress[0][i]->SetCaption(empty ? std::string() : AdvancedSkillProgress(skill.level, skill.experience));
-  }
+  for (size_t i = 0; i < 11; ++i) FillAdvancedRow(0, i, qo_Role->AdvancedSkills[i]);
 }
 
 void Tqo_InfoForm::FillAdvancedSkills2() {
   if (qo_Role == nullptr) return;
-  for (size_t i = 0; i < 11; ++i) {
-    if (i >= 5) {
-      advancedNames[1][i]->SetCaption(std::string());
-      advancedLevels[1][i]->SetCaption(std::string());
-      advancedProgress[1][i]->SetCaption(std::string());
-      continue;
-    }
-    const AdvancedSkillRecord& skill = qo_Role->AdvancedSkills[11 + i];
-    advancedNames[1][i]->SetCaption(AdvancedSkillName(skill.grade, skill.kind));
-    const bool empty = skill.level == 0 && skill.experience == 0;
-    advancedLevels[1][i]->SetCaption(empty ? std::string() : Num(skill.level));
-    advancedProgress[1][i]->SetCaption(empty ? std::string() : AdvancedSkillProgress(skill.level, skill.experience));
-  }
+  // Entries 12..16 on rows 1..5; rows 6..11 stay empty.
+  for (size_t i = 0; i < 11; ++i) FillAdvancedRow(1, i, i < 5 ? qo_Role->AdvancedSkills[11 + i] : AdvancedSkillRecord{});
 }
 
 void Tqo_InfoForm::FillThirdTierSkills() {
@@ -691,11 +695,6 @@ void Tqo_InfoForm::NextPage() {
   prevButton->SetVisible(true);
   if (currentPage == lastPage) nextButton->SetVisible(false);
   ShowPage();
-}
-
-void Tqo_InfoForm::ShowPage() {
-  if (currentPage < 0 || currentPage >= kPages) return;
-  for (int32_t group = 0; group < kPages; ++group) SetGroupVisible(group, group == currentPage);
 }
 
 void Tqo_InfoForm::Paint() {

@@ -18,12 +18,13 @@ class Tqo_RandomPath;
 class Tqo_AddButton;
 class TDox_ScrollBar;
 class Tqo_Role;
+struct AdvancedSkillRecord;
 
 // The merchant test (IsMerchantRank of the command menu) on the own person's first rank byte.
 bool OwnCharacterIsMerchant();
 // A rank 1..4 as its text ("一阶" ... "四阶"), anything else "无".
 const std::string& RankText(int32_t rank);
-// A date and time (a day count from 1899-12-30 with the time of day as its fraction) as
+// A day count from 1899-12-30, with the time of day as its fraction, shown as
 // "yyyy/m/d,hh:mm"; empty for a value outside the years 1..9999.
 std::string FormatSheetDateTime(double value);
 // The status list of the character: the codes 1..27 that are set (13 and 14 held back), then 14 and 13,
@@ -50,12 +51,10 @@ class TCharacterWindow : public Tqo_Form {
   // The arrows' press events: one page back or forward (each window skips what it has not).
   virtual void PrevPage() = 0;
   virtual void NextPage() = 0;
-  // Shows the current page's group and hides the others.
-  virtual void ShowPage() = 0;
+  // Shows the current page's group and hides the others; a page outside the groups changes nothing.
+  void ShowPage();
   // The close box's press: a battle's current command selection is cancelled.
   void CloseClicked();
-
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
 
   // The pictures: the background, the four body outlines and the four figures.
   int32_t backgroundPicture = -1;
@@ -109,6 +108,8 @@ class TCharacterWindow : public Tqo_Form {
   void UpdatePageArrows();
   // Background, head portrait, body outline and wandering figure.
   void PaintFigure();
+  // Takes the mouse where the background is opaque.
+  bool ClaimWindowArea(Tqo_MenuHandler& manager) override;
 };
 
 class Tqo_InfoForm : public TCharacterWindow {
@@ -122,7 +123,6 @@ class Tqo_InfoForm : public TCharacterWindow {
   void Refresh();
   void PrevPage() override;
   void NextPage() override;
-  void ShowPage() override;
   void SetVitalsGroupVisible(bool flag) { SetGroupVisible(0, flag); }
   void SetAttributesGroupVisible(bool flag) { SetGroupVisible(1, flag); }
   void SetRelationsGroupVisible(bool flag) { SetGroupVisible(2, flag); }
@@ -180,6 +180,8 @@ class Tqo_InfoForm : public TCharacterWindow {
 
  private:
   void RefreshRelations(const Tqo_Role& role);
+  // Row 0..10 of page 6 (list 0) or 7 (list 1) from the advanced-skill entry.
+  void FillAdvancedRow(size_t list, size_t row, const AdvancedSkillRecord& skill);
   void RefreshSkills(const Tqo_Role& role);
 };
 
@@ -193,7 +195,6 @@ class Tqo_InfoForm2 : public TCharacterWindow {
   void Refresh();
   void PrevPage() override;
   void NextPage() override;
-  void ShowPage() override;
   void SetVitalsGroupVisible(bool flag) { SetGroupVisible(0, flag); }
   void SetAttributesGroupVisible(bool flag) { SetGroupVisible(1, flag); }
   void SetPracticeGroupVisible(bool flag) { SetGroupVisible(2, flag); }

@@ -92,11 +92,6 @@ void Tqo_InfoForm2::NextPage() {
   ShowPage();
 }
 
-void Tqo_InfoForm2::ShowPage() {
-  if (currentPage < 0 || currentPage >= kPages) return;
-  for (int32_t group = 0; group < kPages; ++group) SetGroupVisible(group, group == currentPage);
-}
-
 void Tqo_InfoForm2::Paint() {
   PaintFigure();
 }

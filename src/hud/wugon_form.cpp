@@ -554,7 +554,3 @@ bool Tqo_WugonForm::ClaimWindowArea(Tqo_MenuHandler& manager) {
     manager.ClaimHover(this);
   return true;
 }
-
-void Tqo_WugonForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  Tqo_Form::PaintAndHitTest(manager);
-}

@@ -83,8 +83,8 @@ class Tqo_WugonForm : public Tqo_Form {
   // The hot-key slot 0..49: the unique art listed there; 0 when empty.
   uint16_t ArtHotKey(int32_t slot) const;
 
+  // The background of the selected category (the empty-window picture without arts).
   void Paint() override;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
 
   // The category shown at the selected position (-1 without categories).
   int32_t SelectedCategory() const;

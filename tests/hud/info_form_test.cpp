@@ -19,6 +19,7 @@
 #include "support/catalogue_test.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
+#include "ui/picture_scroll_bar.h"
 #include "ui/scene_services.h"
 
 namespace {
@@ -234,6 +235,7 @@ TEST_F(InfoFormTest, ArrowsSkipThePagesTheCharacterHasNot) {
       {"last page without third-tier skills", 0, false, 9, "NP", {9, 8}},
       {"last page with third-tier skills", 0, true, 9, "NN", {10, 10}},
       {"first page", 0, false, 1, "PP", {0, 0}},
+      {"resistance page", 0, false, 3, "N", {4}},
   };
   for (const auto& row : rows) {
     FreeOwnRole();
@@ -254,6 +256,7 @@ TEST_F(InfoFormTest, ArrowsSkipThePagesTheCharacterHasNot) {
     // Only the current page's labels are shown.
     EXPECT_TRUE(form_.groups[static_cast<size_t>(form_.currentPage)].front()->visible) << row.name;
     EXPECT_FALSE(form_.groups[form_.currentPage == 0 ? 1 : 0].front()->visible) << row.name;
+    EXPECT_EQ(form_.scrollBar->upButton->visible, form_.currentPage == 4) << row.name;  // page 4's bar
   }
 }
 
