@@ -12,8 +12,13 @@
 #include <vector>
 
 #include "actors/directories/faction_manager.h"
+#include "actors/directories/player_manager.h"
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "hud/character_windows.h"
+#include "hud/wugon_form.h"
 #include "common/format.h"
 #include "hud/standard_dialogs.h"
 #include "support/catalogue_test.h"
@@ -324,6 +329,62 @@ TEST_F(MerchantWindowTest, OneStatusLineShowsTheLastEntry) {
     EXPECT_EQ(merchant_.currentPage, step.page);
     EXPECT_EQ(merchant_.prevButton->visible, step.prev) << step.page;
     EXPECT_EQ(merchant_.nextButton->visible, step.next) << step.page;
+  }
+}
+
+class InfoOwnPersonLink : public TOwnPersonLink {
+ public:
+  Tqo_Man* Person() override { return person; }
+  Tqo_Man* person = nullptr;
+};
+
+class CharacterButtonTest : public CatalogueTest {
+ protected:
+  void SetUp() override {
+    CatalogueTest::SetUp();
+    qo_ManManager = &men_;
+    qo_PlayerManager = &players_;
+    CreateOwnRole(kInfoOwnId);
+    link_.person = men_.EnterScene(100, 100);
+    players_.AddPlayer(static_cast<int32_t>(kInfoOwnId));
+    OwnPersonLink = &link_;
+    CreateCharacterWindows();
+  }
+  void TearDown() override {
+    FreeCharacterWindows();
+    OwnPersonLink = nullptr;
+    FreeOwnRole();
+    men_.LeaveScene();
+    qo_PlayerManager = nullptr;
+    qo_ManManager = nullptr;
+    CatalogueTest::TearDown();
+  }
+
+  Tqo_ManManager men_;
+  Tqo_PlayerManager players_;
+  InfoOwnPersonLink link_;
+  TickerNotices notices_;
+};
+
+TEST_F(CharacterButtonTest, MerchantsGetTheirOwnWindowAndNoMartialArts) {
+  const struct {
+    uint8_t rank;
+    bool merchant;
+  } rows[] = {{0, false}, {10, false}, {11, true}, {18, true}, {19, false}, {137, false}, {138, true}, {145, true}};
+  for (const auto& row : rows) {
+    link_.person->SetFactionRank(row.rank);
+    for (Tqo_GrBasic* window : std::initializer_list<Tqo_GrBasic*>{qo_InfoForm, qo_InfoForm2, qo_WugonForm})
+      window->SetVisible(false);
+    notices_.texts.clear();
+    OpenCharacterWindow();
+    EXPECT_EQ(qo_InfoForm->visible, !row.merchant) << int32_t{row.rank};
+    EXPECT_EQ(qo_InfoForm2->visible, row.merchant) << int32_t{row.rank};
+    OpenMartialArtsWindow();
+    EXPECT_EQ(qo_WugonForm->visible, !row.merchant) << int32_t{row.rank};
+    EXPECT_EQ(notices_.texts, row.merchant ? std::vector<std::string>{GB("商人,不能使用此指令")} : std::vector<std::string>{})
+        << int32_t{row.rank};
+    // Opening the martial arts hides the character window.
+    EXPECT_FALSE(qo_InfoForm->visible && qo_WugonForm->visible);
   }
 }
 
