@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "hud/character_windows.h"
@@ -39,6 +40,12 @@ class WugonCatalogueFake : public TBattleServices {
   int32_t cancels = 0;
 };
 
+class WugonSchoolLink : public TOwnPersonLink {
+ public:
+  uint16_t SchoolId() override { return school; }
+  uint16_t school = 0;
+};
+
 TArtCatalogueFacts WugonKinds(uint8_t a, uint8_t b = 0, uint8_t c = 0, int32_t special = 0) {
   return TArtCatalogueFacts{.kinds = {a, b, c}, .category = 0, .specialKind = special, .selfMadeKind = 0};
 }
@@ -50,8 +57,10 @@ class WugonFormTest : public CatalogueTest {
     qo_MsgSender = &sender_;
     BattleServices = &catalogue_;
     CreateOwnRole(kWugonOwnId);
+    OwnPersonLink = &school_;
   }
   void TearDown() override {
+    OwnPersonLink = nullptr;
     FreeOwnRole();
     BattleServices = nullptr;
     qo_MsgSender = nullptr;
@@ -93,6 +102,7 @@ class WugonFormTest : public CatalogueTest {
   }
 
   WugonCatalogueFake catalogue_;
+  WugonSchoolLink school_;
   TickerNotices notices_;
   Tqo_WugonForm form_;
 };
@@ -156,22 +166,27 @@ TEST_F(WugonFormTest, ArtClicksChooseOrTakeOutTheArt) {
     int32_t category;
     int32_t row;
     int32_t battleKind;
+    uint16_t school;
     const char* sent;
     const char* notice;
     const char* marks;
   };
   const Row rows[] = {
-      {"the equipped art goes out of its slot", 0, 1, 0, "61 00 00 00", "", "000--"},
-      {"another art is chosen and takes the mark", 0, 2, 0, "61 00 4F 04", "", "001--"},
-      {"a marked unique art leaves the slot of its table", 16, 0, 0, "61 0B 00 00", "", "01---"},
-      {"unique art 5506 has no slot: only its mark goes", 16, 1, 0, "", "", "10---"},
-      {"special arts are only shown", 15, 0, 0, "", "", "1----"},
-      {"no change during a self-made art trial", 0, 2, 9, "", "自创武功时不能换武功", "010--"},
+      {"the equipped art goes out of its slot", 0, 1, 0, 0, "61 00 00 00", "", "000--"},
+      {"another art is chosen and takes the mark", 0, 2, 0, 0, "61 00 4F 04", "", "001--"},
+      {"a marked unique art leaves the slot of its table", 16, 0, 0, 0, "61 0B 00 00", "", "01---"},
+      {"unique art 5506 has no slot: only its mark goes", 16, 1, 0, 0, "", "", "10---"},
+      {"special arts are only shown", 15, 0, 0, 0, "", "", "1----"},
+      {"no change during a self-made art trial", 0, 2, 9, 0, "", "自创武功时不能换武功", "010--"},
+      {"a school contest refuses another school's art", 0, 2, 10, 19, "", "门派竞技不可用此武功", "010--"},
+      {"a school contest lets a school without art rules choose", 0, 2, 10, 0, "61 00 4F 04", "", "001--"},
   };
   for (const Row& row : rows) {
     catalogue_.battleKind = 0;
+    school_.school = 0;
     Select(row.category);
     catalogue_.battleKind = row.battleKind;
+    school_.school = row.school;
     notices_.texts.clear();
     form_.ArtClicked(row.row);
     EXPECT_EQ(SentHex(), row.sent) << row.name;
