@@ -5,6 +5,7 @@
 #include "hud/bird_button.h"
 #include "hud/card_recharge_forms.h"
 #include "hud/item_use_live.h"
+#include "hud/character_windows.h"
 #include "hud/chat_windows.h"
 #include "hud/command_menu.h"
 #include "hud/command_tags.h"
@@ -301,6 +302,7 @@ void CreateHudWindows() {
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(commandForm);
   qo_ControlForm->ShowTagPage();
   CreateTalkerWindows();
+  CreateCharacterWindows();
   EnsureItemInfoForm();
   // The inventory window, hidden until the HUD's inventory button opens it.
   InventoryRole = &OwnInventoryRole();
@@ -317,6 +319,7 @@ void FreeHudWindows() {
   // A window being destroyed leaves the window list; each panel's destructor empties its global.
   FreeChatWindows();
   FreeItemInfoForm();
+  FreeCharacterWindows();
   delete qo_CommandForm;
   FreeSysButtons();
   FreeHorseForms();

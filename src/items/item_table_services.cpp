@@ -62,3 +62,11 @@ bool TItemTableServices::SelectedItemVariant(uint16_t& item, uint16_t& valueWord
   uses = qo_ItemForm->selectedUses;
   return true;
 }
+
+void TItemTableServices::RebuildArtLists() {
+  if (rebuildArtLists) rebuildArtLists();
+}
+
+uint16_t TItemTableServices::ArtHotKey(int32_t slot) {
+  return artHotKey ? artHotKey(slot) : 0;
+}

@@ -2,6 +2,8 @@
 // the toolkit until the inventory window's services take their place.
 #pragma once
 
+#include <functional>
+
 #include "ui/item_services.h"
 
 class TItemTableServices : public TItemServices {
@@ -19,6 +21,12 @@ class TItemTableServices : public TItemServices {
   bool SelectedItemVariant(uint16_t& item, uint16_t& valueWord, uint8_t& uses) override;
   // The own horse's menu, through HorseNameWindowHook.
   void OpenHorseNameWindow() override;
+  // The martial-arts window (above the items, in the HUD) answers through these while it exists.
+  void RebuildArtLists() override;
+  uint16_t ArtHotKey(int32_t slot) override;
+
+  std::function<void()> rebuildArtLists;
+  std::function<uint16_t(int32_t slot)> artHotKey;
 };
 
 // Makes (on first use) and opens the own horse's menu; the HUD, which holds the window, fills it.

@@ -45,6 +45,10 @@ void Tqo_MsgSender::SendChallengeAnswer(uint8_t answer, uint32_t challengerId) {
   Queue(CodeBytes({49, answer}) + DWordToBytes(challengerId));
 }
 
+void Tqo_MsgSender::SendGiveBackResistancePoint(uint8_t resistance) {
+  Queue(CodeBytes({49, 29, resistance}));
+}
+
 void Tqo_MsgSender::SendStartBattle(uint32_t targetId, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4,
                                     uint8_t b5, uint8_t b6, uint32_t opponentGroup, uint32_t randomTag,
                                     uint16_t firstValue, uint16_t secondValue) {

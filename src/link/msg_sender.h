@@ -291,6 +291,8 @@ class Tqo_MsgSender {
   void SendPartyAddMember(uint32_t personId);                       // 44
   void SendPartyInviteAnswer(uint8_t answer, uint32_t inviterId);   // 45: 1 accept, 0 refuse
   void SendChallengeAnswer(uint8_t answer, uint32_t challengerId);  // 49/1 accept, 49/2 refuse
+  // 49/29: one point of the resistance 1..5 given back (the character window's resistance buttons).
+  void SendGiveBackResistancePoint(uint8_t resistance);
   // 48. Nothing is sent from an own id in 71..400 unless b6 is 6. The target goes out as 0 when the
   // first value is not 0; the check byte is chosen with the target as passed.
   void SendStartBattle(uint32_t targetId, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4, uint8_t b5,

@@ -66,6 +66,12 @@ class TSceneCtrlServices : public TSceneServices {
  public:
   explicit TSceneCtrlServices(Tqo_SceneCtrl& scene) : scene_(scene) {}
   int32_t SceneMode() override { return scene_.SceneMode; }
+  std::string NpcName(int32_t npcId) override {
+    if (npcId < 1 || npcId > 65535) return {};
+    const uint16_t record = NpcIndexOfId[static_cast<size_t>(npcId)];
+    if (record == 0 || record >= NpcMainTable.Records.size()) return {};
+    return NpcMainTable.Records[record].name.str();
+  }
   int32_t SceneId() override { return scene_.SceneId; }
   bool ShowSceneNotice(int32_t action) override { return scene_.ShowSceneNotice(action); }
   TGameDate GameDate() override {

@@ -77,6 +77,16 @@ struct TBattleSetUp {
   bool MultiSeat = false;
 };
 
+// What the martial-arts window reads of one art of the catalogue (TVO_KFManager): the three kind bytes
+// (bytes 7, 8 and 9 of its 77-byte entry), its category (ArtCategory), its special kind (ArtSpecialKind)
+// and, for a self-made art (numbers above 9999), its self-made kind (SelfMadeArtKind).
+struct TArtCatalogueFacts {
+  std::array<uint8_t, 3> kinds{};
+  int32_t category = 0;
+  int32_t specialKind = 0;
+  int32_t selfMadeKind = 0;
+};
+
 class TBattleServices {
  public:
   virtual ~TBattleServices() = default;
@@ -134,6 +144,8 @@ class TBattleServices {
   virtual void CancelCommand() {}
   // TVO_KFManager.ArtName: the martial-arts catalogue's name of an art; empty for an unknown art.
   virtual std::string ArtName(uint16_t /*artId*/) { return {}; }
+  // TVO_KFManager.ArtIndex with the entry's facts; false for an art the catalogue does not know.
+  virtual bool ArtCatalogueEntry(uint16_t /*artId*/, TArtCatalogueFacts& /*facts*/) { return false; }
   // What the control panel's gauges show in battles of kinds 11, 13 and 15: the battle's display pair
   // (current and maximum), its inner-force value, and the inner-force limit of the martial art in use
   // in the catalogue.

@@ -132,6 +132,8 @@ class TSceneServices {
   virtual void DrawRoomPiece(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) {}
   // --- Hunters: the tile map's flag mask at a pixel (TLir_Draw.IsTileFlagged).
   virtual bool IsTileFlagged(int32_t /*x*/, int32_t /*y*/) { return false; }
+  // --- The NPC table: the name of the NPC with the id (through the NPC id map); empty for none.
+  virtual std::string NpcName(int32_t /*npcId*/) { return {}; }
 };
 
 // Set by the scene controller while it exists (the world stage); null otherwise.

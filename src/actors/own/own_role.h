@@ -307,6 +307,51 @@ class Tqo_Role {
   // The aimed item's marked slot goes back to normal (state 17 for a work material, else 4).
   void ReleaseAimedItem();
 
+  // --- What the character windows show beside the values above; the server's handlers fill them --
+  std::array<uint8_t, 8> Birthday{};  // byte 4 the month, byte 5 the day (signed)
+  uint8_t HeadNumber = 0;             // values above 127 lose 127
+  uint8_t CastratedFlag = 0;          // 1 = castrated
+  uint8_t LifelongDisciple = 0;
+  int32_t PlayerMasterFlag = 0;  // the master is a player (schools 0 and 100 and above)
+  std::string SpouseName;
+  std::string MasterName;
+  std::string PartnerName;  // 合体对象
+  uint8_t Teamwork = 0;     // 配合度
+  uint8_t Rapport = 0;      // 默契值
+  uint32_t AmusementCoins = 0;  // 娱乐币
+  // Combat experience beyond 32 bits: the count of 2,000,000,000 units on top of CombatExperience.
+  uint8_t CombatExperienceOverflow = 0;
+  int32_t OfficialTitle = 0;   // index 0..10
+  int32_t KnowledgePoints = 0;  // 学识点数
+  uint16_t PracticePoints = 0;  // 修练点数
+  uint16_t CommerceLevel = 0;   // 经商之道
+  int32_t CommerceExperience = 0;
+  uint8_t AlchemyLevel = 0;  // 炼金术
+  int32_t AlchemyExperience = 0;
+  // Pregnancy start and next possible conception (date and time as a day count; 0 = none).
+  double PregnancyStart = 0;
+  double NextConception = 0;
+  // The anti-poison texts the server's handler writes while the effects last (common and item poison).
+  std::string CommonPoisonResistText;
+  std::string ItemPoisonResistText;
+  // The five resistance point bytes (bleeding, confusion, paralysis, inner wounds, common poison), the
+  // points left and the raised-maximum flag (250 in place of 210).
+  std::array<uint8_t, 5> ResistancePoints{};
+  uint16_t ResistancePointsLeft = 0;
+  uint8_t ResistanceMaxRaised = 0;
+  // The four weapon-attribute records of the special weapons 15901..15906: the record's id (the
+  // weapon's second value), its proficiency and its attribute points.
+  struct WeaponAttributeRecord {
+    uint16_t id = 0;
+    int32_t proficiency = 0;
+    int32_t points = 0;
+  };
+  std::array<WeaponAttributeRecord, 4> WeaponAttributes{};
+  // The advanced-skill entries with a kind byte other than 0.
+  int32_t CountAdvancedSkills() const;
+  // Whether the own school may use the art in a school-contest battle (the school rules of MayEquipArt).
+  bool MayUseArtInSchoolContest(uint16_t artId) const { return MayEquipArt(artId); }
+
   // The art records in use: the art count, which the server sends as a byte, never beyond the 50
   // records.
   int32_t ArtsInUse() const { return ArtCount < kArtRecords ? ArtCount : kArtRecords; }

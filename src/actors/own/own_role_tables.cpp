@@ -1,5 +1,5 @@
 // Tqo_Role's item count table (65 pairs of item id and count, filled by the server's family handler)
-// and practised-skill table (16 entries, deleted on request).
+// and practised-skill table (16 entries, deleted on request), and the count of advanced skills in use.
 #include <algorithm>
 
 #include "actors/own/own_role.h"
@@ -67,4 +67,10 @@ void Tqo_Role::DeletePractisedSkill(uint8_t tier, uint8_t kind) {
   auto end = std::stable_partition(PractisedSkills.begin(), PractisedSkills.end(),
                                    [](const PractisedSkillEntry& e) { return e.skillKind != 0; });
   std::fill(end, PractisedSkills.end(), PractisedSkillEntry{});
+}
+
+int32_t Tqo_Role::CountAdvancedSkills() const {
+  int32_t count = 0;
+  for (const AdvancedSkillRecord& skill : AdvancedSkills) count += skill.kind != 0 ? 1 : 0;
+  return count;
 }
