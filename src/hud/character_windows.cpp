@@ -29,12 +29,23 @@ void CreateCharacterWindows() {
   services.artHotKey = [](int32_t slot) -> uint16_t {
     return qo_WugonForm != nullptr ? qo_WugonForm->ArtHotKey(slot) : 0;
   };
+  services.artsForm = []() -> Tqo_GrBasic* { return qo_WugonForm; };
+  services.infoForm = [](bool merchant) -> Tqo_GrBasic* {
+    return merchant ? static_cast<Tqo_GrBasic*>(qo_InfoForm2) : qo_InfoForm;
+  };
+  services.refreshInfoForm = [](bool merchant) {
+    if (merchant && qo_InfoForm2 != nullptr) qo_InfoForm2->Refresh();
+    if (!merchant && qo_InfoForm != nullptr) qo_InfoForm->Refresh();
+  };
 }
 
 void FreeCharacterWindows() {
   TItemTableServices& services = ItemTableServices();
   services.rebuildArtLists = nullptr;
   services.artHotKey = nullptr;
+  services.artsForm = nullptr;
+  services.infoForm = nullptr;
+  services.refreshInfoForm = nullptr;
   // Each window's destructor leaves the window list and empties its global.
   delete qo_WugonForm;
   delete qo_InfoForm2;

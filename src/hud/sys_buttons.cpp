@@ -13,12 +13,10 @@
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
 #include "hud/dialog_buttons.h"
-#include "hud/info_form.h"
 #include "hud/note_form.h"
 #include "hud/password_forms.h"
 #include "hud/special_form.h"
 #include "hud/standard_dialogs.h"
-#include "hud/wugon_form.h"
 #include "items/item_form.h"
 #include "ui/battle_services.h"
 #include "ui/feature_services.h"
@@ -113,11 +111,11 @@ enum class TMainWindow : uint8_t { Arts, Info, MerchantInfo, Command, System, In
 Tqo_GrBasic* MainWindow(TMainWindow window) {
   switch (window) {
     case TMainWindow::Arts:
-      return qo_WugonForm;
+      return ItemServices != nullptr ? ItemServices->ArtsForm() : nullptr;
     case TMainWindow::Info:
-      return qo_InfoForm;
+      return ItemServices != nullptr ? ItemServices->InfoForm(false) : nullptr;
     case TMainWindow::MerchantInfo:
-      return qo_InfoForm2;
+      return ItemServices != nullptr ? ItemServices->InfoForm(true) : nullptr;
     case TMainWindow::Command:
       return qo_CommandForm;
     case TMainWindow::System:
@@ -323,14 +321,13 @@ void Tqo_SysButton::OpenWindow() {
         return;
       }
       FocusWindow(MainWindow(TMainWindow::Arts));
-      if (qo_WugonForm != nullptr) qo_WugonForm->RebuildArtLists();
+      if (ItemServices != nullptr) ItemServices->RebuildArtLists();
       HideAllBut(TMainWindow::Arts);
       return;
     case 1: {
       const TMainWindow info = merchant ? TMainWindow::MerchantInfo : TMainWindow::Info;
       FocusWindow(MainWindow(info));
-      if (merchant && qo_InfoForm2 != nullptr) qo_InfoForm2->Refresh();
-      if (!merchant && qo_InfoForm != nullptr) qo_InfoForm->Refresh();
+      if (ItemServices != nullptr) ItemServices->RefreshInfoForm(merchant);
       // The character windows stay as they are; the others close.
       HideWindow(MainWindow(TMainWindow::Command));
       HideWindow(MainWindow(TMainWindow::System));

@@ -70,3 +70,15 @@ void TItemTableServices::RebuildArtLists() {
 uint16_t TItemTableServices::ArtHotKey(int32_t slot) {
   return artHotKey ? artHotKey(slot) : 0;
 }
+
+Tqo_GrBasic* TItemTableServices::ArtsForm() {
+  return artsForm ? artsForm() : nullptr;
+}
+
+Tqo_GrBasic* TItemTableServices::InfoForm(bool merchant) {
+  return infoForm ? infoForm(merchant) : nullptr;
+}
+
+void TItemTableServices::RefreshInfoForm(bool merchant) {
+  if (refreshInfoForm) refreshInfoForm(merchant);
+}

@@ -24,9 +24,17 @@ class TItemTableServices : public TItemServices {
   // The martial-arts window (above the items, in the HUD) answers through these while it exists.
   void RebuildArtLists() override;
   uint16_t ArtHotKey(int32_t slot) override;
+  // The martial-arts and character windows the main HUD buttons open, and the character window's
+  // refresh, likewise.
+  Tqo_GrBasic* ArtsForm() override;
+  Tqo_GrBasic* InfoForm(bool merchant) override;
+  void RefreshInfoForm(bool merchant) override;
 
   std::function<void()> rebuildArtLists;
   std::function<uint16_t(int32_t slot)> artHotKey;
+  std::function<Tqo_GrBasic*()> artsForm;
+  std::function<Tqo_GrBasic*(bool merchant)> infoForm;
+  std::function<void(bool merchant)> refreshInfoForm;
 };
 
 // Makes (on first use) and opens the own horse's menu; the HUD, which holds the window, fills it.

@@ -39,6 +39,12 @@ class TItemServices {
   // --- Horses: the horse command window (Tqo_HorseNameForm: rename or give up the own horse), made on
   // first use and shown.
   virtual void OpenHorseNameWindow() {}
+  // --- The windows the main HUD buttons open besides the inventory: the martial-arts window
+  // (Tqo_WugonForm) and the character window (Tqo_InfoForm) or the merchant's (Tqo_InfoForm2); null
+  // while not made. RefreshInfoForm refreshes the character window of that kind.
+  virtual Tqo_GrBasic* ArtsForm() { return nullptr; }
+  virtual Tqo_GrBasic* InfoForm(bool /*merchant*/) { return nullptr; }
+  virtual void RefreshInfoForm(bool /*merchant*/) {}
 };
 
 // Set by the item subsystem once the item table, the inventory window and the item description exist;

@@ -70,7 +70,7 @@ TEST_F(InventoryRunTest, WhileStunnedTheNoticeShowsAndNothingIsSent) {
   EXPECT_EQ(received.back(), kInvRunChatLine) << ::testing::PrintToString(received);
   EXPECT_TRUE(InvRunUses(received).empty()) << ::testing::PrintToString(received);
   const std::string chat = ReadFile(out / "chat.txt");
-  EXPECT_NE(chat.find(GB("昏迷中......")), std::string::npos) << chat;
+  EXPECT_NE(chat.find(GB("昏迷状态下无法使用")), std::string::npos) << chat;
 }
 
 }  // namespace

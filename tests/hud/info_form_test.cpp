@@ -14,6 +14,7 @@
 
 #include "actors/directories/faction_manager.h"
 #include "actors/directories/player_manager.h"
+#include "items/item_table_services.h"
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
@@ -351,8 +352,10 @@ class CharacterButtonTest : public CatalogueTest {
     OwnPersonLink = &link_;
     CreateCharacterWindows();
     CreateSysButtons();
+    ItemServices = &ItemTableServices();
   }
   void TearDown() override {
+    ItemServices = nullptr;
     FreeSysButtons();
     FreeCharacterWindows();
     OwnPersonLink = nullptr;
