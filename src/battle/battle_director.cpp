@@ -48,6 +48,19 @@ class TQM::Services final : public TBattleServices {
   void RefreshCommandList() override {
     if (director_.Fight()) director_.Fight()->RefreshCommandList();
   }
+  // The mouse in the battle scene and a selection given up by the item windows.
+  void BattleMouseDown(int32_t x, int32_t y, TMouseButton button) override {
+    if (director_.Fight() && (button == mbLeft || button == mbRight)) director_.Fight()->HandleClick(x, y, button);
+  }
+  void BattleMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) override {
+    if (director_.Fight()) director_.Fight()->ReleaseClick();
+  }
+  void BattleMouseMove(int32_t x, int32_t y) override {
+    if (director_.Fight()) director_.Fight()->TrackPointer(x, y);
+  }
+  void CancelCommand() override {
+    if (director_.Fight()) director_.Fight()->CancelCommand();
+  }
 
  private:
   TQM& director_;
