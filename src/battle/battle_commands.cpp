@@ -60,6 +60,15 @@ int32_t UltimateVariant(int32_t art, int32_t level) {
   return level < 200 ? draw(11, 15) : draw(6, 10);
 }
 
+// The option the player chose for a command: the row picked when it is one of the list, else the
+// first; a command without options reads slot 0, where the role battles put their own art.
+const WugonRd& ChosenArt(const TQM_Fight& fight, int32_t command) {
+  const TableStructure& entry = fight.Commands[static_cast<size_t>(command)];
+  int32_t option = entry.OptionCount >= 1 ? 1 : 0;
+  if (fight.ChosenOption >= 1 && fight.ChosenOption <= entry.OptionCount) option = fight.ChosenOption;
+  return entry.Options[static_cast<size_t>(option)];
+}
+
 }  // namespace
 
 // -- the command check
@@ -175,8 +184,7 @@ bool TQM_Fight::ValidateCommand() {
       if (WarKind == 13) text = GB("无法于此战役中使用自动功能");
       break;
     case 16: {
-      const int32_t option = ChosenOption >= 1 && ChosenOption <= entry.OptionCount ? ChosenOption : 1;
-      const int32_t chosenArray = entry.Options[static_cast<size_t>(option)].Value * 100 + 1;
+      const int32_t chosenArray = ChosenArt(*this, c).Value * 100 + 1;
       if (chosenArray == own.ArrayId) {
         text = GB("布阵己经完成");
       } else if (FormationActive && own.ArrayId == 0) {
@@ -193,8 +201,7 @@ bool TQM_Fight::ValidateCommand() {
     case 26:
       return false;
     case 27: {
-      const int32_t option = ChosenOption >= 1 && ChosenOption <= entry.OptionCount ? ChosenOption : 1;
-      const WugonRd& art = entry.Options[static_cast<size_t>(option)];
+      const WugonRd& art = ChosenArt(*this, c);
       const std::string refusal = around.UltimateArtRefusal(art.Value, art.Level);
       if (!refusal.empty()) text = refusal;
       break;
@@ -273,13 +280,6 @@ bool TQM_Fight::ValidateCommand() {
 // -- preparing a command
 
 namespace {
-
-// The art of the option the player chose for a command (the only one when there is one).
-const WugonRd& ChosenArt(const TQM_Fight& fight, int32_t command) {
-  const TableStructure& entry = fight.Commands[static_cast<size_t>(command)];
-  const int32_t option = fight.ChosenOption >= 1 && fight.ChosenOption <= entry.OptionCount ? fight.ChosenOption : 1;
-  return entry.Options[static_cast<size_t>(option)];
-}
 
 }  // namespace
 

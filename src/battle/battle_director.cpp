@@ -61,6 +61,12 @@ class TQM::Services final : public TBattleServices {
   void CancelCommand() override {
     if (director_.Fight()) director_.Fight()->CancelCommand();
   }
+  void SelectItemAction(uint16_t item, uint16_t serial, uint8_t count) override {
+    if (director_.Fight()) director_.Fight()->SelectItemAction(item, serial, count);
+  }
+  void NoteSummonItemUse(int32_t item) override {
+    if (director_.Fight()) director_.Fight()->NoteSummonItemUse(item);
+  }
 
  private:
   TQM& director_;

@@ -268,6 +268,27 @@ TEST_F(CommandTest, PreparingACommandSendsOrShowsWhatItMust) {
   EXPECT_EQ(more.buttons, (std::vector<int32_t>{2, 0, 4, 1}));
 }
 
+TEST_F(CommandTest, UltimateArtDrawsItsVariantByLevel) {
+  struct Case {
+    int32_t art, level, lowest, highest;
+  };
+  const Case cases[] = {
+      {5508, 190, 7, 9}, {5508, 200, 4, 6}, {5501, 179, 1, 5}, {5501, 199, 11, 15}, {5529, 5, 1, 15}, {5512, 300, 0, 0},
+  };
+  for (const Case& c : cases) {
+    for (int32_t draw = 0; draw < 20; ++draw) {
+      Fresh();
+      more.skillLevel = c.level;
+      fight->Commands[27].Options[1].Value = c.art;
+      fight->LastCommand = 27;
+      fight->ExecuteCommand(1);
+      const int32_t variant = fight->CampOne[0].ArtId - c.art * 100;
+      EXPECT_GE(variant, c.lowest) << c.art << "/" << c.level;
+      EXPECT_LE(variant, c.highest) << c.art << "/" << c.level;
+    }
+  }
+}
+
 TEST_F(CommandTest, SiegeCommandsQueueTheirLinkMessages) {
   Fresh();
   fight->WarKind = 15;

@@ -2,8 +2,10 @@
 // from the item window and the summoning items.
 #include <gtest/gtest.h>
 
+#include "battle/battle_director.h"
 #include "battle/battle_tick_fixture.h"
 #include "common/format.h"
+#include "support/battle_test_director.h"
 
 namespace {
 
@@ -250,6 +252,32 @@ TEST_F(InputTest, DraggingNeedsAButtonUnderThePointer) {
   fight->TrackPointer(200, 250);
   EXPECT_EQ(fight->Commands[2].ButtonX, 176);
   EXPECT_EQ(fight->Commands[2].ButtonY, 226);
+}
+
+// The mouse of the battle scene and the item windows reach the battle state through the director.
+TEST(BattleInputWiringTest, TheDirectorHandsTheMouseAndItemsToTheBattle) {
+  ScopedBattleDirector director;
+  BattleServices->BattleMouseMove(120, 130);  // no battle yet: nothing to reach
+  director->ResetForBattle();
+  TQM_Fight& fight = *QM_Fight;
+  BattleServices->BattleMouseMove(120, 130);
+  EXPECT_EQ(fight.MouseX, 120);
+  EXPECT_EQ(fight.MouseY, 130);
+  BattleServices->BattleMouseDown(120, 130, mbMiddle);
+  EXPECT_EQ(fight.ButtonHeld, 0);
+  BattleServices->BattleMouseDown(120, 130, mbRight);
+  EXPECT_EQ(fight.ButtonHeld, 1);
+  EXPECT_EQ(fight.LastButton, 1);
+  BattleServices->BattleMouseUp(120, 130, mbRight);
+  EXPECT_EQ(fight.ButtonHeld, 0);
+  fight.Selection[1] = 4;
+  BattleServices->CancelCommand();
+  EXPECT_EQ(fight.CurrentCommand(), 0);
+  BattleServices->NoteSummonItemUse(48007);
+  EXPECT_EQ(fight.SummonShowStep, 1);
+  fight.CampOne[0].ActionGauge = 43;
+  BattleServices->SelectItemAction(16001, 2, 3);
+  EXPECT_EQ(fight.CampOne[0].PendingItemId, 16001);
 }
 
 }  // namespace
