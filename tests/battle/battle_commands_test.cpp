@@ -24,6 +24,8 @@ class CommandTestSurroundings : public TickTestSurroundings {
   uint8_t CommandFormMode() override { return formMode; }
   void PressMainButton(int32_t button) override { buttons.push_back(button); }
   bool OwnWearsEscapeItem() override { return escapeItem; }
+  int32_t OwnMaxInnerForce() override { return maxInnerForce; }
+  void SetOwnMercenaryOrder(uint8_t order) override { orders.push_back(order); }
   void SendPetItemCmd(uint8_t sub, const std::string& text, int32_t x, int32_t y) override {
     petItems.push_back(Format("%d:%d:%d:%d", sub, static_cast<int32_t>(text.size()), x, y));
   }
@@ -34,7 +36,8 @@ class CommandTestSurroundings : public TickTestSurroundings {
   }
 
   OwnVitality vitality{.Vigour = 100, .MaxVigour = 100, .Spirit = 100, .MaxSpirit = 100};
-  int32_t movementArt = 0, movementLevel = 0, skillLevel = 0, artClass = 0;
+  int32_t movementArt = 0, movementLevel = 0, skillLevel = 0, artClass = 0, maxInnerForce = 300;
+  std::vector<uint8_t> orders;
   bool halvedLeap = false, mercenary = false, specialMode = false, escapeItem = false;
   uint8_t formMode = 0;
   std::vector<int32_t> buttons;
@@ -266,6 +269,92 @@ TEST_F(CommandTest, PreparingACommandSendsOrShowsWhatItMust) {
     fight->ExecuteCommand(1);
   }
   EXPECT_EQ(more.buttons, (std::vector<int32_t>{2, 0, 4, 1}));
+}
+
+TEST_F(CommandTest, ForceSkillsAndMercenaryOrdersFromTheOptionList) {
+  struct Case {
+    const char* name;
+    uint8_t command, subMode;
+    std::function<void(TQM_Fight&, CommandTestSurroundings&)> set;
+    const char* notice;
+    bool prepared;
+  };
+  const Case cases[] = {
+      {"allowed sub-mode", 17, 2, [](auto&, CommandTestSurroundings& s) { s.artClass = 2; }, "", true},
+      {"sub-mode the art lacks", 17, 2, [](auto&, CommandTestSurroundings& s) { s.artClass = 1; }, "", false},
+      {"sub-mode 4 needs 250 inner force", 17, 4,
+       [](auto&, CommandTestSurroundings& s) {
+         s.artClass = 8;
+         s.maxInnerForce = 249;
+       },
+       "最大内力须大于250", false},
+      {"sealed points", 17, 3,
+       [](TQM_Fight& f, CommandTestSurroundings& s) {
+         s.artClass = 4;
+         f.CampOne[0].Status[6] = 1;
+       },
+       "封穴状态下无法使用", false},
+      {"beyond the list", 17, 7, [](auto&, CommandTestSurroundings& s) { s.artClass = 255; }, "", false},
+      {"refused check", 17, 2, [](TQM_Fight& f, auto&) { f.ViewMode = 6; }, "观战中无法使用", false},
+      {"special attack option", 3, 2, [](auto&, auto&) {}, "", true},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    fight->Commands[c.command].OptionCount = 7;
+    fight->Commands[c.command].Options[2].Value = 2002;
+    fight->Selection[1] = c.command;
+    fight->CurrentOption = 2;
+    fight->ChosenOption = c.subMode;
+    c.set(*fight, more);
+    fight->SelectForceSkill();
+    EXPECT_EQ(Notices(), *c.notice ? Utf8ToGb(c.notice) + "|" : "") << c.name;
+    EXPECT_EQ(fight->CommandArmed == 0, c.prepared) << c.name;
+    if (c.prepared) {
+      EXPECT_EQ(fight->CampOne[0].ArtId / 100, c.command == 17 ? 1001 : 2002) << c.name;
+    }
+  }
+  EXPECT_EQ(fight->CurrentCommand(), 3);
+  // A choice beyond the list gives the command up.
+  Fresh();
+  fight->Commands[17].OptionCount = 7;
+  fight->Selection[1] = 17;
+  fight->ChosenOption = 7;
+  fight->SelectForceSkill();
+  EXPECT_EQ(fight->CurrentCommand(), 0);
+  EXPECT_EQ(fight->ReadyPrompt, 1);
+  // Mercenary orders 1..8 give the order counted from 0 and end the turn.
+  Fresh();
+  more.mercenary = true;
+  fight->Commands[21].OptionCount = 10;
+  fight->Selection[1] = 21;
+  fight->ChosenOption = 3;
+  fight->SelectForceSkill();
+  EXPECT_EQ(more.orders, std::vector<uint8_t>{2});
+  EXPECT_EQ(fight->CampOne[0].ActionGauge, 0);
+}
+
+TEST_F(CommandTest, FirearmSpecialAttackWaitsForItsClockAndRounds) {
+  Fresh();
+  Human& own = fight->CampOne[0];
+  own.WeaponId = 14902;
+  KTime* gun = fight->ReplaceExtraClockA(0);
+  own.ExtraClockA = gun;
+  gun->Stamp = MillisecondsSinceStart64();
+  gun->Count = 3;
+  fight->LastCommand = 3;
+  fight->ExecuteCommand(1);
+  EXPECT_EQ(Notices(), GB("火枪准备中") + "|");
+  clock.Advance(3000);
+  hud.notices.clear();
+  fight->ExecuteCommand(1);
+  EXPECT_EQ(Notices(), GB("已无弹药,请装填..") + "|");
+  EXPECT_EQ(gun->Flag, 0);
+  own.WeaponId = 14910;  // a firearm that needs no rounds
+  hud.notices.clear();
+  fight->ExecuteCommand(1);
+  EXPECT_EQ(Notices(), "");
+  EXPECT_EQ(gun->Flag, 1);
+  EXPECT_EQ(fight->CurrentCommand(), 3);
 }
 
 TEST_F(CommandTest, UltimateArtDrawsItsVariantByLevel) {
