@@ -17,6 +17,14 @@ class InputTestSurroundings : public TickTestSurroundings {
   }
   int32_t OwnSkillLevelOf(int32_t /*art*/) override { return skill; }
   void ClearOwnPendingBattleItem() override { ++pendingCleared; }
+  std::optional<Kind19Panel> Kind19PanelState() override { return panel; }
+  int32_t Kind19RosterPosition(int32_t personId) override { return personId == 88 ? 5 : -1; }
+  void Kind19Watch(int32_t position) override { calls.push_back("watch " + std::to_string(position)); }
+  void Kind19ReturnToOwnHero() override { calls.push_back("own hero"); }
+  void Kind19SetStage(uint8_t stage) override { calls.push_back("stage " + std::to_string(stage)); }
+  void Kind19ClearMinimapFlag() override { calls.push_back("clear flag"); }
+  std::optional<Kind19Panel> panel;
+  std::vector<std::string> calls;
   std::map<uint16_t, ItemFacts> items;
   int32_t skill = 0, pendingCleared = 0;
 };
@@ -201,6 +209,38 @@ TEST_F(InputTest, ItemActionsPrepareTheirCommandAndArt) {
   fight->CampOne[0].ActionGauge = 10;
   fight->SelectItemAction(16001, 1, 1);
   EXPECT_EQ(fight->CampOne[0].PendingItemId, 0);
+}
+
+TEST_F(InputTest, HeroBattlePanelWatchesOthersAndStepsBackOnRightClick) {
+  fight->WarKind = 19;
+  inputs.panel = TFightSurroundings::Kind19Panel{.Stage = 2, .WatchedHero = 1, .OwnHero = 1};
+  Human& other = Stand(1, 1, 7, 7, 2);
+  other.Id = 88;
+  other.Name.assign("Lin");
+  fight->CollectFighters();
+  fight->CampOne[0].ActionGauge = 0;  // watching needs no turn
+  // The click takes the cursor cell from the pointer: the centre of cell (7, 7) on an 800 x 320 field.
+  fight->FieldWidth = 800;
+  fight->FieldHeight = 320;
+  fight->MouseX = 352;
+  fight->MouseY = 80;
+  fight->HandleClick(352, 80, 0);
+  EXPECT_EQ(fight->CursorCellY, 7);
+  EXPECT_EQ(fight->CursorCellX, 7);
+  EXPECT_EQ(inputs.calls, std::vector<std::string>{"watch 5"});
+  EXPECT_EQ(hud.notices, std::vector<std::string>{GB("锁定观看") + "Lin"});
+  // Right click: while watching another hero the panel goes back to the own one; in another stage the
+  // marks go and the panel returns to watching.
+  inputs.calls.clear();
+  inputs.panel->WatchedHero = 5;
+  fight->HandleClick(10, 10, 1);
+  EXPECT_EQ(inputs.calls, (std::vector<std::string>{"clear flag", "own hero"}));
+  inputs.calls.clear();
+  inputs.panel->Stage = 3;
+  fight->CellAt(2, 2).MoveMark = 1;
+  fight->HandleClick(10, 10, 1);
+  EXPECT_EQ(inputs.calls, (std::vector<std::string>{"clear flag", "stage 2"}));
+  EXPECT_EQ(fight->CellAt(2, 2).MoveMark, 0);
 }
 
 TEST_F(InputTest, SummoningItemsOncePerBattle) {
