@@ -25,6 +25,7 @@ class CommandTestSurroundings : public TickTestSurroundings {
   void PressMainButton(int32_t button) override { buttons.push_back(button); }
   bool OwnWearsEscapeItem() override { return escapeItem; }
   int32_t OwnMaxInnerForce() override { return maxInnerForce; }
+  int32_t SceneNumber() override { return map; }
   void SetOwnMercenaryOrder(uint8_t order) override { orders.push_back(order); }
   void SendPetItemCmd(uint8_t sub, const std::string& text, int32_t x, int32_t y) override {
     petItems.push_back(Format("%d:%d:%d:%d", sub, static_cast<int32_t>(text.size()), x, y));
@@ -36,7 +37,7 @@ class CommandTestSurroundings : public TickTestSurroundings {
   }
 
   OwnVitality vitality{.Vigour = 100, .MaxVigour = 100, .Spirit = 100, .MaxSpirit = 100};
-  int32_t movementArt = 0, movementLevel = 0, skillLevel = 0, artClass = 0, maxInnerForce = 300;
+  int32_t movementArt = 0, movementLevel = 0, skillLevel = 0, artClass = 0, maxInnerForce = 300, map = 0;
   std::vector<uint8_t> orders;
   bool halvedLeap = false, mercenary = false, specialMode = false, escapeItem = false;
   uint8_t formMode = 0;
@@ -466,6 +467,40 @@ TEST_F(CommandTest, ClickOnAMarkedCellActsOrMoves) {
   sends.sent.clear();
   fight->ActOnCursorCell();
   EXPECT_TRUE(sends.sent.empty());
+}
+
+TEST_F(CommandTest, MapCellBlocksIgnoreClicksOrAskForTheGate) {
+  struct Case {
+    uint8_t warKind;
+    int32_t map, y, x;
+    const char* outcome;  // "move", "ignored" or "gate"
+  };
+  const Case cases[] = {
+      {19, 17128, 27, 59, "ignored"}, {19, 17128, 27, 63, "ignored"}, {19, 17128, 27, 64, "move"},
+      {19, 17128, 26, 60, "move"},    {19, 17129, 88, 54, "ignored"}, {19, 17129, 88, 53, "move"},
+      {19, 17339, 98, 10, "ignored"}, {19, 17339, 97, 10, "move"},    {19, 17000, 27, 60, "move"},
+      {26, 17334, 81, 36, "gate"},    {26, 17334, 81, 87, "move"},    {26, 17334, 79, 87, "ignored"},
+      {26, 17334, 80, 35, "move"},    {26, 17336, 20, 69, "gate"},    {26, 17336, 22, 36, "ignored"},
+      {26, 17336, 21, 36, "move"},    {1, 17334, 81, 40, "move"},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    more.map = c.map;
+    fight->WarKind = c.warKind;
+    fight->CommandArmed = 0;
+    fight->Selection[1] = 1;
+    fight->ButtonHeld = 1;
+    fight->CursorCellY = static_cast<uint8_t>(c.y);
+    fight->CursorCellX = static_cast<uint8_t>(c.x);
+    fight->CellAt(c.y, c.x).MoveMark = 1;
+    fight->ActOnCursorCell();
+    fight->CellAt(c.y, c.x).MoveMark = 0;
+    const std::string outcome = !sends.sent.empty() ? "move" : (more.queued.empty() ? "ignored" : "gate");
+    EXPECT_EQ(outcome, c.outcome) << +c.warKind << " " << c.map << " " << c.y << "," << c.x;
+    if (outcome == "gate") {
+      EXPECT_EQ(more.queued[0], std::string("\x31\x98", 2));
+    }
+  }
 }
 
 TEST_F(CommandTest, ContinuousActionIsRecordedOnce) {
