@@ -215,7 +215,7 @@ void TQM_Fight::ApplyArrayArt(int32_t art) {
   const int16_t group = ArrayRowOf(array).ArtGroup;
   if (group == art / 100 || (art == 3800 && group == 23)) art = array / 100;
   own.ArtId = art * 100 + 1;
-  own.ArtLevel = static_cast<uint16_t>(BattleSurroundings().OwnSkillValue(art));
+  own.ArtLevel = static_cast<uint16_t>(BattleSurroundings().OwnSkillLevelOf(art));
 }
 
 void TQM_Fight::SendFormationRequest(int32_t value) {

@@ -1,7 +1,687 @@
-// The player's commands in battle. Until they are written an armed command is neither prepared nor
-// carried out.
-#include "battle/fight_state.h"
+// The player's commands in battle: the check of the command chosen on the panel with every refusal,
+// its preparation (the art chosen, the cells it reaches marked) and the force skills and mercenary
+// orders chosen from an option list.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
 
-void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {}
-void TQM_Fight::SelectForceSkill() {}
-void TQM_Fight::ActOnCursorCell() {}
+#include "battle/battle_sender.h"
+#include "battle/fight_state.h"
+#include "battle/role_tables.h"
+#include "common/format.h"
+#include "common/random_numbers.h"
+#include "platform/clock.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+bool Within(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+bool AnyOf(int32_t v, std::initializer_list<int32_t> list) {
+  for (int32_t x : list)
+    if (x == v) return true;
+  return false;
+}
+
+void Notice(const std::string& text) {
+  if (HudServices) HudServices->PostTickerNotice(text, 0);
+}
+
+// Status slots of a combatant that refuse commands.
+constexpr size_t kInjury = 2, kParalysis = 3, kQiDeviation = 4, kSealed = 6, kBleeding = 8, kUnconscious = 9,
+                 kConfusion = 10, kFracture = 23;
+
+// The pending items that make the special attack a thrown item, allowed without the other checks.
+bool IsThrownItem(int32_t item) {
+  return AnyOf(item, {28267, 28268, 28271, 28272, 28331, 30004});
+}
+
+// The scenes of war kind 10 where hidden weapons are barred.
+bool HiddenWeaponBarredScene(int32_t scene) {
+  return Within(scene, 1706, 1715) || scene == 1717 || scene == 1718;
+}
+
+bool IsFirearm(int32_t weapon) {
+  return Within(weapon, 14901, 14911);
+}
+
+// The variant of an ultimate art drawn for its level (0 keeps the art's own number).
+int32_t UltimateVariant(int32_t art, int32_t level) {
+  if (art == 5506 || Within(art, 5511, 5520) || level <= 0) return -1;
+  auto draw = [](int32_t lo, int32_t hi) { return lo + static_cast<int32_t>(Random(static_cast<uint32_t>(hi - lo + 1))); };
+  if (art == 5529) return draw(1, 15);
+  if (art == 5508) {
+    if (level < 180) return draw(1, 3);
+    return level < 200 ? draw(7, 9) : draw(4, 6);
+  }
+  if (level < 180) return draw(1, 5);
+  return level < 200 ? draw(11, 15) : draw(6, 10);
+}
+
+// The option the player chose for a command: the row picked when it is one of the list, else the
+// first; a command without options reads slot 0, where the role battles put their own art.
+const WugonRd& ChosenArt(const TQM_Fight& fight, int32_t command) {
+  const TableStructure& entry = fight.Commands[static_cast<size_t>(command)];
+  int32_t option = entry.OptionCount >= 1 ? 1 : 0;
+  if (fight.ChosenOption >= 1 && fight.ChosenOption <= entry.OptionCount) option = fight.ChosenOption;
+  return entry.Options[static_cast<size_t>(option)];
+}
+
+}  // namespace
+
+// -- the command check
+
+bool TQM_Fight::ValidateCommand() {
+  TFightSurroundings& around = BattleSurroundings();
+  const Human& own = CampOne[0];
+  const int32_t c = CurrentCommand();
+  const int32_t scene = around.SceneNumber();
+  auto refuse = [](const std::string& text) {
+    Notice(text);
+    return false;
+  };
+  if (ViewMode == 6) return refuse(GB("观战中无法使用"));
+  if (TransformItemId != 0 && AnyOf(c, {4, 5, 6, 16, 17, 19, 20}))
+    return refuse(GB("绝学泥偶效用仍在,不得使用此指令"));
+  if (SparMode() == 1 && ResultCode != 0 && own.Life <= 1 && (Within(c, 2, 9) || c == 27))
+    return refuse(GB("胜败已定,无法使用此功能"));
+  if (KillCountScene() && (c == 28 || c == 29)) {
+    if (c == 28) KillCountShown = KillCountShown ? 0 : 1;
+    return false;
+  }
+  if (IsThrownItem(own.PendingItemId)) return true;
+
+  // Rules of the battle kind.
+  switch (WarKind) {
+    case 5:
+      if (own.KindFiveRole == 1 || own.KindFiveRole == 2) return true;
+      break;
+    case 19:
+      return true;
+    case 10:
+      if (c == 4 && HiddenWeaponBarredScene(scene)) return false;
+      break;
+    case 11:
+    case 13: {
+      int32_t type = 0;
+      if (WarKind == 11) {
+        if (const Kind11Role* role = Kind11RoleOf(own.RoleNo)) type = role->RoleType;
+      } else if (const Kind13Role* role = Kind13RoleOf(own.RoleNo)) {
+        type = role->RoleType;
+      }
+      const int32_t forceLimit = WarKind == 11 ? 1 : 10;
+      if (c == 3 && Within(type, 3, 6)) return refuse(GB("只有攻击型,防御型角色可以使用"));
+      if (c == 4 && AnyOf(type, {1, 2, 6})) return refuse(GB("只有暗器型角色可以使用"));
+      if (c == 6 && Within(type, 1, 5)) return refuse(GB("只有医疗型角色可以使用"));
+      if (own.InnerForce < forceLimit && Within(c, 3, 6)) return refuse(GB("内力不足,无法使用"));
+      if (c == 27) return refuse(GB("无法使用绝学"));
+      break;
+    }
+    case 14:
+      if (BattleId == 211400) {
+        if (Within(c, 2, 13) || Within(c, 15, 21) || c == 27) return false;
+        if (around.ControlPanelLocked()) return false;
+      }
+      break;
+    case 23:
+    case 31:
+      if (c == 4 || c == 16) return false;
+      break;
+    case 26:
+      if (c == 34) {
+        const uint8_t mode = around.CommandFormMode();
+        const char next = static_cast<char>(mode < 2 ? mode + 1 : 0);
+        around.QueueMessage(std::string{'\x31', '\x97', next});
+        return false;
+      }
+      if (c != 1 && IsNoGoCellC(own.CellY, own.CellX)) return false;
+      break;
+    default:
+      break;
+  }
+
+  // The zone battles: a decided headquarters and the safe rows.
+  if (IsZoneBattle()) {
+    if (OutcomeFixed && (Within(c, 2, 5) || c == 10 || c == 12 || Within(c, 16, 20) || c == 27))
+      return refuse(GB("总坛攻防结束,胜败已定,无法使用此功能"));
+    if (IsSafeRow(own.CellY)) {
+      if (Within(c, 2, 5) || c == 19 || c == 20 || c == 27) return refuse(GB("安全区域中无法攻击"));
+      if (c == 16) return refuse(GB("安全区域内无法布阵"));
+      if (c == 17 && Within(CommandSubMode(), 4, 6)) {
+        Selection[2] = 0;
+        return refuse(GB("安全区域中无法攻击"));
+      }
+    }
+  }
+
+  // Per command.
+  std::string text;
+  const TFightSurroundings::OwnVitality vital = around.OwnVigourAndSpirit();
+  const TableStructure& entry = Commands[static_cast<size_t>(c < kCommandCount ? c : 0)];
+  switch (c) {
+    case 4:
+      if (WarKind == 10 && HiddenWeaponBarredScene(scene)) return false;
+      break;
+    case 5:
+      if (vital.Vigour < vital.MaxVigour / 13 || vital.Spirit < vital.MaxSpirit / 13 || vital.Vigour < 20 ||
+          vital.Spirit < 20)
+        text = GB("精或神不足,无法使用");
+      break;
+    case 6:
+      if (vital.Vigour < vital.MaxVigour / 6 || vital.Spirit < vital.MaxSpirit / 6) text = GB("精或神不足,无法使用");
+      break;
+    case 8:
+      if (IsZoneBattle() && own.HoldsTally) text = GB("持有虎符无法闪躲");
+      break;
+    case 9:
+      if (own.Status[kBleeding] != 0) text = GB("流血状态无法使用");
+      break;
+    case 11:
+      if (WarKind == 5) text = GB("无法于总坛内使用自动功能");
+      if (WarKind == 11) text = GB("无法于NPC比武大会中使用自动功能");
+      if (WarKind == 13) text = GB("无法于此战役中使用自动功能");
+      break;
+    case 16: {
+      const int32_t chosenArray = ChosenArt(*this, c).Value * 100 + 1;
+      if (chosenArray == own.ArrayId) {
+        text = GB("布阵己经完成");
+      } else if (FormationActive && own.ArrayId == 0) {
+        for (int32_t i = 0; i < CampOneCount && i < kCampSize; ++i) {
+          const Human& h = CampOne[static_cast<size_t>(i)];
+          if (h.InUse && h.Side == own.Side && h.ArrayId != 0) text = GB("此阵营己经有人布阵");
+        }
+      }
+      break;
+    }
+    case 21:
+      if (!around.OwnHasMercenary()) return refuse(GB("你没有携带佣兵"));
+      break;
+    case 26:
+      return false;
+    case 27: {
+      const WugonRd& art = ChosenArt(*this, c);
+      const std::string refusal = around.UltimateArtRefusal(art.Value, art.Level);
+      if (!refusal.empty()) text = refusal;
+      break;
+    }
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+      if (ReinforceUsed[static_cast<size_t>(c - 30)]) text = GB("功效尚未结束无法使用");
+      break;
+    default:
+      break;
+  }
+
+  // Inner force and a missing option; both are dropped again where the battle gives its own arts.
+  std::string optionText;
+  if (AnyOf(c, {3, 4, 17, 18, 19}) && around.OwnInnerForce() < (c == 18 ? 5 : 1)) optionText = GB("内力不足,无法使用");
+  if ((Within(c, 3, 6) || Within(c, 16, 19) || c == 27) && entry.OptionCount == 0) {
+    switch (c) {
+      case 4:
+        optionText = GB("尚未勾选暗器武功");
+        break;
+      case 5:
+        optionText = GB("尚未学会或未勾选毒术");
+        break;
+      case 6:
+        optionText = GB("尚未学会或未勾选医术");
+        break;
+      case 16:
+        optionText = GB("尚未学会或未勾选阵法");
+        break;
+      case 17:
+        optionText = GB("尚未学会或未勾选内功");
+        break;
+      case 18:
+        optionText = GB("尚未学会或未勾选轻功");
+        break;
+      default:
+        optionText = GB("尚未勾选武功或手上武器不符");
+        break;
+    }
+  }
+  if (!optionText.empty() && c != 16 && WarKind == 10) optionText += GB(",门派比武须用限用武功");
+  if (!optionText.empty()) {
+    const bool ownArts = AnyOf(c, {3, 4, 6, 19, 27}) && AnyOf(WarKind, {11, 13, 15});
+    const bool firearmAttack = (c == 3 || c == 19) && IsFirearm(own.WeaponId);
+    const bool noUltimate = c == 27 && !UltimateArtAvailable();
+    if (!ownArts && !firearmAttack && !noUltimate) text = optionText;
+  }
+  if (!text.empty()) return refuse(text);
+
+  // States that stop the fighter.
+  if (Within(c, 2, 9) || Within(c, 16, 20) || c == 27) {
+    std::string state;
+    if (own.Status[kParalysis] != 0)
+      state = GB("麻痹状态下无法使用");
+    else if (own.Status[kUnconscious] != 0)
+      state = GB("昏迷状态下无法使用");
+    else if (own.Status[kConfusion] != 0)
+      state = GB("混乱状态下无法使用");
+    if (!state.empty()) {
+      if (!around.OwnBoostOn()) Notice(state);
+      return false;
+    }
+  }
+  if (own.Status[kInjury] != 0 && AnyOf(c, {3, 9, 27})) text = GB("内伤状态无法使用");
+  if (own.Status[kQiDeviation] != 0 && AnyOf(c, {3, 9, 17, 27})) text = GB("走火入魔状态无法使用");
+  if (own.Status[kSealed] != 0 && (Within(c, 2, 9) || c == 16 || Within(c, 18, 20) || c == 27))
+    text = GB("封穴状态下无法使用");
+  if (own.Status[kFracture] > 150 && (Within(c, 2, 4) || c == 6 || Within(c, 16, 19) || c == 27))
+    text = GB("骨折状态无法使用");
+  if (!text.empty()) return refuse(text);
+  return true;
+}
+
+// -- preparing a command
+
+namespace {
+
+}  // namespace
+
+// The own art of a command's option: the art number with the own level in it, and its skill value.
+static void TakeOwnArt(TQM_Fight& fight, int32_t art) {
+  TFightSurroundings& around = BattleSurroundings();
+  Human& own = fight.CampOne[0];
+  own.ArtId = art * 100 + around.OwnArtLevel(art);
+  own.ArtLevel = static_cast<uint16_t>(std::clamp(around.OwnSkillLevelOf(art), 0, 65535));
+}
+
+// The area of the prepared art spread from the own cell and shown.
+static void SpreadOwnArt(TQM_Fight& fight) {
+  const Human& own = fight.CampOne[0];
+  fight.SpreadActionArea(own.CellY, own.CellX, own.Side, own.ArtRange, own.AttackPattern);
+  fight.ShowRange(2, 0);
+  fight.ShowRange(5, 0);
+}
+
+void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
+  TFightSurroundings& around = BattleSurroundings();
+  Human& own = CampOne[0];
+  const bool ownPerson = own.Id == around.OwnPersonId() && own.Id < kNpcIdBase;
+  if (around.IsSpecialBattleMode() && own.TurnGranted == 0 && !Within(LastCommand, 12, 15)) return;
+  if (own.SchoolPoints == 50) own.ChargeState = 0;
+  if (ownPerson && IsFirearm(own.WeaponId)) {
+    if (LastCommand == 3) {
+      own.ChargeState = 0;
+    } else if (LastCommand == 2) {
+      Notice(GB("火枪,无法用于(一般攻击)"));
+      return;
+    }
+  }
+  if (own.ChargeState == 1) {
+    Notice(GB("门技集气状态中.."));
+    return;
+  }
+  if (WarKind == 19 && Within(LastCommand, 12, 33)) return;
+  if (LastCommand >= kCommandCount) return;
+  Selection[1] = LastCommand;
+  auto giveUp = [this] {
+    CancelContinuousAction();
+    Selection[1] = 0;
+    RepeatArmed = 0;
+  };
+  if (!ValidateCommand()) {
+    giveUp();
+    return;
+  }
+  const int32_t c = CurrentCommand();
+  if (Commands[static_cast<size_t>(c)].OptionCount > 1) {
+    ++CurrentOption;
+    return;
+  }
+  CommandArmed = 0;
+  RepeatBlocked = 0;
+  switch (c) {
+    case 1:
+      ShowMoveRange();
+      break;
+    case 2:
+      own.ArtId = DefaultAttackArt(false, own.WeaponId);
+      SpreadActionArea(own.CellY, own.CellX, own.Side, 2, 7);
+      own.ArtRange = 2;
+      own.ArtArea = 0;
+      ShowRange(2, 0);
+      ShowRange(5, 0);
+      break;
+    case 3:
+    case 27: {
+      if (WarKind == 15) {
+        if (IsSafeRow(own.CellY)) {
+          Notice(GB("安全区域范围攻击无效"));
+        } else {
+          around.QueueMessage(std::string{'\x9B', '\x23', static_cast<char>(own.CellY), static_cast<char>(own.CellX)});
+          ReturnPendingItem();
+        }
+        return;
+      }
+      if (ownPerson && IsFirearm(own.WeaponId) && own.ExtraClockA != nullptr) {
+        KTime& clock = *own.ExtraClockA;
+        const uint64_t now = MillisecondsSinceStart64();
+        const uint64_t since = now >= clock.Stamp ? now - clock.Stamp : 0;
+        if (since < static_cast<uint64_t>(std::max(clock.Count, 0)) * 1000) {
+          Notice(GB("火枪准备中"));
+          return;
+        }
+        if (Within(own.WeaponId, 14901, 14908) && !around.OwnFirearmLoaded()) {
+          Notice(GB("已无弹药,请装填.."));
+          return;
+        }
+        clock.Flag = 1;
+        own.FirearmReady = 0;
+      }
+      const WugonRd& option = ChosenArt(*this, c);
+      if (WarKind == 19) {
+        if (own.ArtId / 100 == 8012) {
+          own.AttackPattern = 8;
+          own.ArtArea = 1;
+        }
+        own.ArtLevel = 200;
+      } else {
+        TakeOwnArt(*this, option.Value);
+        if (c == 27 && Within(option.Value, 5500, 5529)) {
+          const int32_t variant = UltimateVariant(option.Value, own.ArtLevel);
+          if (variant > 0) own.ArtId = option.Value * 100 + variant;
+        }
+      }
+      if (WarKind == 5 && (own.KindFiveRole == 1 || own.KindFiveRole == 2)) {
+        const bool first = own.KindFiveRole == 1;
+        own.ArtId = 100601;
+        own.AttackPattern = 1;
+        own.ArtRange = first ? 2 : 8;
+        own.ArtArea = first ? 2 : 8;
+        own.ArtLevel = first ? 10 : 300;
+      }
+      ApplyArrayArt(own.ArtId / 100);
+      PrepareArt(false, 0);
+      if (IsThrownItem(own.PendingItemId)) {
+        const bool wide = own.PendingItemId == 30004;
+        own.ArtId = 801001;
+        own.AttackPattern = wide ? 5 : 8;
+        own.ArtRange = wide ? 8 : 2;
+        own.ArtArea = wide ? 4 : 1;
+      }
+      if (WarKind == 19 && own.ArtId / 100 == 8012) {
+        own.AttackPattern = 8;
+        own.ArtArea = 1;
+        own.ArtLevel = 200;
+      }
+      SpreadOwnArt(*this);
+      break;
+    }
+    case 4: {
+      if (WarKind == 15) {
+        around.QueueMessage(std::string{'\x9B', '\x25'});
+        ReturnPendingItem();
+        return;
+      }
+      own.PendingItemBatch = 1;
+      const int32_t art = ChosenArt(*this, c).Value;
+      if (!AnyOf(WarKind, {11, 13, 15}) && !PrepareHiddenWeapon(art)) {
+        giveUp();
+        return;
+      }
+      TakeOwnArt(*this, art);
+      PrepareArt(false, 0);
+      if (AnyOf(WarKind, {5, 11, 13, 15}) && (art == 3941 || art == 3942))
+        SpreadStepArea(own.CellY, own.CellX, own.ArtRange);
+      else
+        SpreadActionArea(own.CellY, own.CellX, own.Side, own.ArtRange, own.AttackPattern);
+      ShowRange(2, 0);
+      ShowRange(5, 0);
+      break;
+    }
+    case 5:
+    case 6:
+      TakeOwnArt(*this, ChosenArt(*this, c).Value);
+      PrepareArt(false, 0);
+      SpreadOwnArt(*this);
+      break;
+    case 7:
+    case 8:
+      own.Stance = static_cast<uint8_t>(c);
+      SendBattleCommand(222, 0, 0);
+      EndOwnTurn(true);
+      break;
+    case 9: {
+      if (WarKind == 12 && ViewMode == 3 && BattleId == 100) {
+        if (around.SceneNumber() == 2807) Notice(GB("生死擂台无法休息"));
+        break;
+      }
+      const TFightSurroundings::OwnVitality vital = around.OwnVigourAndSpirit();
+      // Below a fifth of either maximum (a missing maximum counts as empty).
+      const bool tired = static_cast<int64_t>(vital.Vigour) * 5 < vital.MaxVigour || vital.MaxVigour <= 0 ||
+                         static_cast<int64_t>(vital.Spirit) * 5 < vital.MaxSpirit || vital.MaxSpirit <= 0;
+      if (!AnyOf(WarKind, {11, 13, 15}) && tired) {
+        Notice(GB("精或神不足无法休息"));
+        break;
+      }
+      own.Stance = 9;
+      SendBattleCommand(222, 0, 0);
+      EndOwnTurn(true);
+      break;
+    }
+    case 10: {
+      if (SpecialItemReady()) {
+        Notice(GB("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!"));
+      } else if (WarKind == 13 && BattleId != 9601) {
+        if ((own.CellY == 27 && own.CellX == 32) || (own.CellY == 26 && own.CellX == 20))
+          around.QueueMessage(std::string{'\x9B', '\x1B'});
+        else
+          Notice(GB("此处非逃离点"));
+      } else if (AnyOf(WarKind, {23, 24, 25, 28, 29, 31})) {
+        if (IsEscapeCell(own.CellY, own.CellX) || IsMapEscapeCell(own.CellY, own.CellX, WarKind, 2))
+          SendBattleCommand(249, 0, 0);
+        else
+          Notice(GB("此处非逃离点"));
+      } else if (OccupancyAt(own.CellY, own.CellX).EscapeCell == 1 || around.OwnWearsEscapeItem() ||
+                 around.OwnSkillLevelOf(around.OwnMovementArt()) >= 20) {
+        SendBattleCommand(249, 0, 0);
+      } else {
+        Notice(GB("此处非逃离点"));
+      }
+      EndOwnTurn(false);
+      own.Stance = 0;
+      break;
+    }
+    case 11:
+      own.Stance = 11;
+      AutoMode = 1;
+      SendBattleCommand(222, 0, 0);
+      EndOwnTurn(false);
+      Notice(GB("自动功能开启"));
+      break;
+    case 12:
+      around.CompactOwnBags();
+      around.PressMainButton(2);
+      RepeatBlocked = 1;
+      break;
+    case 13:
+      around.PressMainButton(0);
+      break;
+    case 14:
+      around.PressMainButton(4);
+      break;
+    case 15:
+      around.PressMainButton(1);
+      break;
+    case 16:
+      DeployArray();
+      break;
+    case 18:
+      ComputeLeapRadius();
+      SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 1);
+      ShowRange(8, 0);
+      break;
+    case 19:
+      if (Within(own.WeaponId, 14901, 14908) && own.Id < kNpcIdBase) break;
+      TakeOwnArt(*this, ChosenArt(*this, c).Value);
+      PrepareArt(false, 0);
+      SpreadOwnArt(*this);
+      break;
+    case 20:
+      own.ArtId = 3899 * 100 + around.OwnArtLevel(3899);
+      own.ArtLevel = 5;
+      PrepareArt(false, 0);
+      SpreadOwnArt(*this);
+      break;
+    case 30:
+    case 31:
+    case 32:
+    case 33: {
+      own.Stance = static_cast<uint8_t>(c);
+      const int32_t weapon = around.OwnWeapon();
+      const char step = static_cast<char>(c - 29);
+      const bool boosted = Within(weapon, 11180, 11184) || Within(weapon, 12181, 12185) ||
+                           Within(weapon, 13105, 13109) || Within(weapon, 14095, 14099) ||
+                           Within(weapon, 15119, 15123) || Within(weapon, 18120, 18124);
+      if (boosted) around.QueueMessage(std::string{'\x31', '\x73', step});
+      if (Within(weapon, 15901, 15906)) around.QueueMessage(std::string{'\x31', '\x37', step});
+      EndOwnTurn(false);
+      break;
+    }
+    default:
+      break;
+  }
+  if (Within(c, 2, 6) || c == 17 || c == 19 || c == 20 || Within(c, 22, 25) || c == 27) {
+    RefreshCellFlags();
+    if (!RepeatArmed) CenterView(own.ScreenX, own.ScreenY);
+  }
+}
+
+// -- force skills and mercenary orders
+
+void TQM_Fight::SelectForceSkill() {
+  TFightSurroundings& around = BattleSurroundings();
+  Human& own = CampOne[0];
+  Selection[2] = ChosenOption;
+  if (!ValidateCommand()) {
+    CancelContinuousAction();
+    CurrentOption = 0;
+    if (ViewMode != 6) ReadyPrompt = 1;
+    Selection[1] = 0;
+    RepeatArmed = 0;
+    return;
+  }
+  const int32_t c = CurrentCommand();
+  if (c < 1 || c >= kCommandCount) return;
+  const TableStructure& entry = Commands[static_cast<size_t>(c)];
+  const int32_t subMode = CommandSubMode();
+  auto cancel = [&] {
+    CenterView(own.ScreenX, own.ScreenY);
+    CancelCommand();
+  };
+  if (c == 21) {
+    if (subMode > entry.OptionCount - 1) {
+      cancel();
+      return;
+    }
+    // The mercenary: the owned camp-two record whose owner slot is the own fighter's.
+    Human* mercenary = nullptr;
+    int32_t slot = -1;
+    for (int32_t i = 0; i < CampTwoCount && i < kCampSize; ++i) {
+      Human& h = CampTwo[static_cast<size_t>(i)];
+      if (h.InUse && h.OwnerSlot == 0 && h.OwnerId != 0) {
+        mercenary = &h;
+        slot = i;
+        break;
+      }
+    }
+    if (Within(subMode, 1, 8)) {
+      const uint8_t order = static_cast<uint8_t>(subMode - 1);
+      around.SetOwnMercenaryOrder(order);
+      if (mercenary != nullptr) {
+        mercenary->AiClass = order;
+        InitAndCopyFighterAI(slot);
+      }
+    } else if (subMode == 9) {
+      around.SetOwnMercenaryControlled();
+      if (mercenary != nullptr) mercenary->AiHalted = 1;
+    }
+    EndOwnTurn(true);
+    return;
+  }
+  if (c == 17) {
+    if (subMode > entry.OptionCount - 1) {
+      cancel();
+      return;
+    }
+    const int32_t first = entry.Options[1].Value;
+    const int32_t classValue = first < 9999 ? around.ArtClassValue(first * 100 + 1) : 0;
+    if (!FlagBitSet(subMode, static_cast<uint8_t>(classValue))) return;
+    if (subMode == 4 && around.OwnMaxInnerForce() < 250) {
+      Notice(GB("最大内力须大于250"));
+      return;
+    }
+    if (own.Status[kSealed] != 0 && (subMode == 1 || Within(subMode, 3, 6))) {
+      Notice(GB("封穴状态下无法使用"));
+      return;
+    }
+  }
+  CommandArmed = 0;
+  const int32_t option = c == 17 ? 1 : (Within(subMode, 1, entry.OptionCount) ? subMode : 1);
+  TakeOwnArt(*this, entry.Options[static_cast<size_t>(option)].Value);
+  PrepareArt(false, 0);
+  SpreadOwnArt(*this);
+  CenterView(own.ScreenX, own.ScreenY);
+  RefreshCellFlags();
+}
+
+// -- hidden weapons
+
+int32_t TQM_Fight::FindHiddenWeapon(int32_t art, uint16_t& item, uint16_t& serial, uint8_t& count) {
+  TFightSurroundings& around = BattleSurroundings();
+  uint16_t weapon = 0;
+  if (art == 1331 || art == 1337) weapon = 33814;
+  if (art == 2509) weapon = 16016;
+  if (art == 3309) weapon = 16013;
+  if (art == 3607 || art == 3613 || art == 3616) weapon = 16020;
+  if (art == 3833) weapon = 16017;
+  if (art == 3941) weapon = 16050;
+  if (art == 3942) weapon = 16051;
+  if (weapon == 0) return 2;
+  if (art == 3941 || art == 3942) {
+    const std::optional<TFightSurroundings::BagPiece> piece = around.OwnBagPiece(weapon);
+    if (!piece) return 1;
+    item = weapon;
+    serial = piece->Serial;
+    count = piece->Count;
+    return 0;
+  }
+  TFightSurroundings::BagPiece piece;
+  const int32_t result = around.FindOwnHiddenWeapon(weapon, piece);
+  if (result != 0) return result;
+  item = piece.Item;
+  serial = piece.Serial;
+  count = piece.Count;
+  return 0;
+}
+
+bool TQM_Fight::PrepareHiddenWeapon(int32_t art) {
+  TFightSurroundings& around = BattleSurroundings();
+  Human& own = CampOne[0];
+  uint16_t item = 0, serial = 0;
+  uint8_t count = 0;
+  const int32_t result = FindHiddenWeapon(art, item, serial, count);
+  if (result == 1) {
+    Notice(GB("武术搭配暗器种类不符"));
+    return false;
+  }
+  if (result == 2) {
+    if (art != 3941 && art != 3942 && art < 8000) Notice(GB("暗器数量不足"));
+    return false;
+  }
+  const int32_t throws = (around.OwnSkillLevelOf(art) + around.OwnHiddenWeaponBonus()) / 10 + 1;
+  const std::optional<TFightSurroundings::ItemFacts> facts = around.BattleItemFacts(item);
+  own.PendingItemId = item;
+  own.PendingItemSerial = serial;
+  own.PendingItemCount = count;
+  own.PendingItemBatch = static_cast<uint8_t>(std::clamp(throws, 0, 255));
+  own.PendingItemIndex = facts ? facts->Index : 0;
+  own.PendingItemKind = facts ? facts->Kind : 0;
+  return true;
+}

@@ -49,6 +49,25 @@ class TQM::Services final : public TBattleServices {
   void RefreshCommandList() override {
     if (director_.Fight()) director_.Fight()->RefreshCommandList();
   }
+  // The mouse in the battle scene and a selection given up by the item windows.
+  void BattleMouseDown(int32_t x, int32_t y, TMouseButton button) override {
+    if (director_.Fight() && (button == mbLeft || button == mbRight)) director_.Fight()->HandleClick(x, y, button);
+  }
+  void BattleMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) override {
+    if (director_.Fight()) director_.Fight()->ReleaseClick();
+  }
+  void BattleMouseMove(int32_t x, int32_t y) override {
+    if (director_.Fight()) director_.Fight()->TrackPointer(x, y);
+  }
+  void CancelCommand() override {
+    if (director_.Fight()) director_.Fight()->CancelCommand();
+  }
+  void SelectItemAction(uint16_t item, uint16_t serial, uint8_t count) override {
+    if (director_.Fight()) director_.Fight()->SelectItemAction(item, serial, count);
+  }
+  void NoteSummonItemUse(int32_t item) override {
+    if (director_.Fight()) director_.Fight()->NoteSummonItemUse(item);
+  }
 
  private:
   TQM& director_;
@@ -80,9 +99,6 @@ class TQM::Surroundings final : public TFightSurroundings {
            QM_Fight->WarKind != 11;
   }
   uint16_t DirectorBattleNumber() override { return QM != nullptr ? QM->BattleNumber : 0; }
-  int32_t OwnSkillValue(int32_t art) override {
-    return qo_Role != nullptr && art >= 0 && art <= 65535 ? qo_Role->GetSkillValue(static_cast<uint16_t>(art)) : 0;
-  }
 };
 
 TBattleSceneFields SceneFieldsOf(const TBattleSetUp& setUp) {

@@ -200,6 +200,7 @@ void Kind19Attack(TQM_Fight& fight) {
     own.ArtId = 801201;
     own.AttackPattern = 8;
     if (!fight.ContinuousAction) {
+      fight.HandleClick(0, 0, 1);
       around.SetKind19RepeatAttack(0);
       return;
     }
@@ -210,6 +211,7 @@ void Kind19Attack(TQM_Fight& fight) {
   } else if (own.ArtId != 801201) {
     QueueKind19Art(own);
   } else {
+    fight.HandleClick(0, 0, 1);
     around.SetKind19RepeatAttack(0);
   }
 }

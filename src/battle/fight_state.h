@@ -229,6 +229,78 @@ class TFightSurroundings {
   virtual uint8_t Kind19PendingSkill() { return 0; }
   virtual void ClearKind19PendingSkill() {}
   virtual int16_t Kind19HeroTableValue(uint8_t /*skill*/) { return 0; }
+  // The own character as the player's commands read it: vigour and spirit with their maxima, the
+  // maximum inner force, the skill value of an art (0 when it lacks it), the movement art of role slot
+  // 38, the escape item worn, the hidden-weapon bonus, whether the firearm in hand holds a round.
+  struct OwnVitality {
+    int32_t Vigour = 0, MaxVigour = 0, Spirit = 0, MaxSpirit = 0;
+  };
+  virtual OwnVitality OwnVigourAndSpirit();
+  virtual int32_t OwnMaxInnerForce();
+  virtual int32_t OwnSkillLevelOf(int32_t art);
+  virtual int32_t OwnMovementArt() { return 0; }
+  virtual bool OwnWearsEscapeItem() { return false; }
+  virtual int32_t OwnHiddenWeaponBonus() { return 0; }
+  bool OwnFirearmLoaded() { return ((OwnAmmunitionWord() & 0xFF) >> 2) != 0; }
+  // The own mercenary: carried, its order byte, and taken under the player's control.
+  virtual bool OwnHasMercenary();
+  virtual void SetOwnMercenaryOrder(uint8_t /*order*/) {}
+  virtual void SetOwnMercenaryControlled() {}
+  // The own bags, through the own character's checked operations only: the first normal slot of an
+  // item (its serial and pieces), the first slot of an item whose art and level needs the character
+  // meets (0; 1 when pieces are there but none fits the character's arts, 2 when there is none),
+  // an item given back, one slot of an item taken, the bags compacted.
+  struct BagPiece {
+    uint16_t Item = 0, Serial = 0;
+    uint8_t Count = 0;
+  };
+  virtual std::optional<BagPiece> OwnBagPiece(uint16_t item);
+  virtual int32_t FindOwnHiddenWeapon(uint16_t item, BagPiece& piece);
+  virtual bool GiveOwnItemBack(uint16_t item, uint16_t serial, uint8_t count);
+  virtual bool TakeOwnItemSlot(uint16_t item);
+  virtual void CompactOwnBags();
+  // The quick-bar index the pointer carries (-1 none), released: the entry gives its item back when
+  // the bags still hold it, else it is only emptied.
+  virtual int32_t PointerQuickBarIndex() { return -1; }
+  virtual void ReleaseQuickBarEntry(int32_t /*index*/, uint16_t /*item*/, uint16_t /*serial*/, uint8_t /*count*/) {}
+  // The item definition facts an item action reads: its definition index, kind byte and area value;
+  // none for an id without a definition.
+  struct ItemFacts {
+    uint16_t Index = 0;
+    uint8_t Kind = 0, Area = 0;
+  };
+  virtual std::optional<ItemFacts> BattleItemFacts(uint16_t item);
+  // The catalogue's class value (16-bit at byte 64) of an art id and its class of leap (rounded).
+  virtual int32_t ArtClassValue(int32_t /*artId*/) { return 0; }
+  // The rules' refusal of an ultimate art now (empty: allowed).
+  virtual std::string UltimateArtRefusal(int32_t /*art*/, int32_t /*level*/) { return {}; }
+  // The stage controller's halved-leap flag; the own role's sea map blocks a cell (war kind 15).
+  virtual bool HalvedLeapMap() { return false; }
+  virtual bool SeaMapBlocks(int32_t /*y*/, int32_t /*x*/) { return false; }
+  // The command window's mode byte; a main button pressed at the pointer; the own role's pending
+  // battle-item byte cleared; the short-cut bar takes an item back; the catalogue's show counters.
+  virtual uint8_t CommandFormMode() { return 0; }
+  virtual void PressMainButton(int32_t /*button*/) {}
+  virtual void ClearOwnPendingBattleItem() {}
+  virtual void AddShortcutItem(uint16_t /*item*/, uint16_t /*serial*/, uint8_t /*count*/) {}
+  virtual void ResetArtShowCounters() {}
+  // Tqo_MsgSender.SendPetItemCmd: a pet item used on a cell.
+  virtual void SendPetItemCmd(uint8_t /*sub*/, const std::string& /*text*/, int32_t /*x*/, int32_t /*y*/) {}
+  // The hero-battle panel of war kind 19 as the battle input sees it (nothing while it is closed).
+  struct Kind19PanelView {
+    uint8_t Stage = 0;          // 2 watching, 3 targeting
+    uint8_t OwnHeroSelected = 0;
+    uint8_t OwnHeroRole = 0;    // the own hero's roster role byte
+    uint8_t MinimapFlagged = 0;
+    int32_t WatchedHero = 0;    // roster position of the hero watched
+    int32_t OwnHero = 0;        // roster position of the own hero
+  };
+  virtual std::optional<Kind19PanelView> Kind19PanelState() { return {}; }
+  virtual int32_t Kind19RosterPosition(int32_t /*personId*/) { return -1; }
+  virtual void Kind19Watch(int32_t /*position*/) {}
+  virtual void Kind19ReturnToOwnHero() {}
+  virtual void Kind19SetStage(uint8_t /*stage*/) {}
+  virtual void Kind19ClearMinimapFlag() {}
 
   // -- outcome judge, combat effect, countdown, tally, refusal and escape messages
   // The own person's kind (some hero kinds of battle kind 19 report no result) and the own role's
@@ -237,10 +309,9 @@ class TFightSurroundings {
   virtual uint16_t OwnLightSkillLevel() { return 0; }
 
   // -- client battle messages, battle arrays and formation marks
-  // The own character's word array (array words 33, 34, 35, 41, 42; the leap word 38), its skill value
-  // of an art, and the weapon item word of a person of the scene (none when the person is not there).
+  // The own character's word array (array words 33, 34, 35, 41, 42; the leap word 38)
+  // and the weapon item word of a person of the scene (none when the person is not there).
   virtual int32_t OwnRoleWord(int32_t /*index*/) { return 0; }
-  virtual int32_t OwnSkillValue(int32_t /*art*/) { return 0; }
   virtual std::optional<uint16_t> ScenePersonWeapon(int32_t /*personId*/) { return {}; }
   // The base delay the rules last handed out (what SetLastArtBaseDelay stored).
   virtual int32_t LastArtBaseDelay() { return 0; }
@@ -817,6 +888,41 @@ class TQM_Fight {
 
  public:
   // -- hero-battle actions, player commands and battle input
+ public:
+  // The player's commands: the check of the current command (a refusal is shown and answers false),
+  // the hidden weapon an art throws, the own walk or leap to a cell, the leap radius of the movement
+  // art, the pending item given back when a command is given up, and a command button dragged.
+  bool ValidateCommand();
+  bool PrepareHiddenWeapon(int32_t art);
+  int32_t FindHiddenWeapon(int32_t art, uint16_t& item, uint16_t& serial, uint8_t& count);
+  void MoveOwnFighter(int32_t y, int32_t x);
+  void BeginOwnMove(int32_t y, int32_t x, uint8_t leapKind);
+  uint8_t LeapKindOfCommand() const;
+  void ComputeLeapRadius();
+  void ReturnPendingItem();
+  void PlaceOptionPanel(int32_t x, int32_t y);
+  // The battle input: a press (button 0 left, 1 right), the pointer, the release, the result strip,
+  // an item chosen in battle, a summoning item used.
+  void HandleClick(int32_t x, int32_t y, int32_t button);
+  void TrackPointer(int32_t x, int32_t y);
+  void ReleaseClick();
+  void ClickResultArea(int32_t x, int32_t y);
+  void SelectItemAction(uint16_t item, uint16_t serial, uint8_t count);
+  void NoteSummonItemUse(int32_t item);
+  // The own fighter starts its walk to a cell; the own figure takes the place of its proxy fighter.
+  void StartOwnMove(int32_t y, int32_t x);
+  void FollowProxy(int32_t slot);
+  // The automatic mode ends on a click; the zone notices and map cell rules the commands consult.
+  void CancelAutoMode();
+  void ZoneAttackNotice(int32_t y);
+  void ZoneMoveNotice(int32_t y, int32_t x);
+  bool IsBaseNoGoCell(int32_t y, int32_t x) const;
+  bool IsNoGoCellC(int32_t y, int32_t x) const;
+  bool IsPlayerNoGoCellKind19(int32_t y, int32_t x) const;
+  bool IsEscapeCell(int32_t y, int32_t x) const;
+  // The kill-count display of the kill-count scenes (command 28 switches it).
+  uint8_t KillCountShown = 0;
+
   // Hero-battle actions, the roster message and turn operations.
   bool Kind19TargetAllowed(int32_t y, int32_t x);
   void ReportKind19Action(int32_t mx, int32_t my);

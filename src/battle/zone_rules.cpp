@@ -1,5 +1,5 @@
-// Safe zones and the map's cell rules. Until the zone rules are written no row is safe and the move
-// marks keep every cell.
+// Safe zones and the map's cell rules. Until the zone rules are written no row is safe, the move
+// marks keep every cell, no cell is barred or an escape cell of a map, and no zone notice is shown.
 #include "battle/fight_state.h"
 
 bool TQM_Fight::IsSafeRow(int32_t /*y*/) const {
@@ -7,3 +7,22 @@ bool TQM_Fight::IsSafeRow(int32_t /*y*/) const {
 }
 
 void TQM_Fight::ClearZoneMoveMarks(int32_t /*y*/, int32_t /*x*/) {}
+
+void TQM_Fight::ZoneAttackNotice(int32_t /*y*/) {}
+void TQM_Fight::ZoneMoveNotice(int32_t /*y*/, int32_t /*x*/) {}
+
+bool TQM_Fight::IsBaseNoGoCell(int32_t /*y*/, int32_t /*x*/) const {
+  return false;
+}
+
+bool TQM_Fight::IsNoGoCellC(int32_t /*y*/, int32_t /*x*/) const {
+  return false;
+}
+
+bool TQM_Fight::IsPlayerNoGoCellKind19(int32_t /*y*/, int32_t /*x*/) const {
+  return false;
+}
+
+bool TQM_Fight::IsEscapeCell(int32_t /*y*/, int32_t /*x*/) const {
+  return false;
+}

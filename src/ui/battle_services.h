@@ -142,6 +142,10 @@ class TBattleServices {
   virtual void DropBattleState() {}
   // TQM_Fight.CancelCommand: the pending battle command selection is cancelled.
   virtual void CancelCommand() {}
+  // TQM_Fight.SelectItemAction and NoteSummonItemUse: an item chosen in battle from the item window or
+  // the short-cut bar, and a summoning item used.
+  virtual void SelectItemAction(uint16_t /*item*/, uint16_t /*serial*/, uint8_t /*count*/) {}
+  virtual void NoteSummonItemUse(int32_t /*item*/) {}
   // TVO_KFManager.ArtName: the martial-arts catalogue's name of an art; empty for an unknown art.
   virtual std::string ArtName(uint16_t /*artId*/) { return {}; }
   // TVO_KFManager.ArtIndex with the entry's facts; false for an art the catalogue does not know.

@@ -27,7 +27,7 @@ class ArrayTestSurroundings : public TFightSurroundings {
     return it == weapons.end() ? std::nullopt : std::optional<uint16_t>(it->second);
   }
   uint16_t OwnWeapon() override { return ownWeapon; }
-  int32_t OwnSkillValue(int32_t art) override { return art + 7; }
+  int32_t OwnSkillLevelOf(int32_t art) override { return art + 7; }
 
   std::map<int32_t, int32_t> words;
   std::map<int32_t, uint16_t> weapons;

@@ -477,8 +477,9 @@ TEST_F(CommandTableFixture, QuickCommandsClearThePendingItemAndChooseTheirComman
   EXPECT_EQ(own.PendingItemId, 0);
   EXPECT_EQ(own.PendingItemBatch, 0);
   EXPECT_EQ(fight->QuickItemId, 0);
+  // The command is chosen; carrying it out then checks it like a click (without an art it is refused).
   fight->QuickSpecialAttack();
-  EXPECT_EQ(fight->CurrentCommand(), 3);
+  EXPECT_EQ(fight->LastCommand, 3);
 }
 
 }  // namespace

@@ -1,0 +1,291 @@
+// The player's prepared command carried out on the cell clicked: the own fighter acts (code 215, or
+// a pet item) or walks and leaps (code 211); the leap radius of the movement art, the pending item
+// given back when a command is given up, and a command button dragged to a new place.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "battle/battle_sender.h"
+#include "battle/fight_state.h"
+#include "common/format.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+bool Within(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+void Notice(const std::string& text) {
+  if (HudServices) HudServices->PostTickerNotice(text, 0);
+}
+
+// The cell blocks of particular maps where a click does nothing (war kinds 19 and 26).
+bool IgnoredClickCell(uint8_t warKind, int32_t map, int32_t y, int32_t x, int32_t ownRow) {
+  if (warKind == 19) {
+    if (map == 17128) return y == 27 && Within(x, 59, 63);
+    if (map == 17129) return y == 88 && Within(x, 54, 58);
+    if (map == 17339) return y >= 98 && ownRow < 98;
+  }
+  if (warKind == 26) {
+    if (map == 17334) return (y == 80 || y == 79) && Within(x, 36, 87);
+    if (map == 17336) return (y == 22 && Within(x, 36, 71)) || (y == 21 && Within(x, 37, 70));
+  }
+  return false;
+}
+
+// The cell rows of war kind 26 whose click asks the server to open the way.
+bool GateClickCell(uint8_t warKind, int32_t map, int32_t y, int32_t x) {
+  if (warKind != 26) return false;
+  if (map == 17334) return y == 81 && Within(x, 36, 86);
+  if (map == 17336) return y == 20 && Within(x, 38, 69);
+  return false;
+}
+
+// The cells of war kind 15 that aim at the gate (32, 64).
+bool SiegeGateCell(int32_t y, int32_t x) {
+  return Within(y, 30, 32) && Within(x, 63, 64);
+}
+
+}  // namespace
+
+void TQM_Fight::ActOnCursorCell() {
+  TFightSurroundings& around = BattleSurroundings();
+  Human& own = CampOne[0];
+  const int32_t y = CursorCellY, x = CursorCellX;
+  if (!((ButtonHeld && LastButton == 0) || ContinuousAction)) return;
+  if (own.Status[10] != 0) return;
+  if (!InGrid(y, x)) return;
+  if (WarKind == 5 && Within(BattleId, 9606, 9613) && IsBaseNoGoCell(y, x)) return;
+  const int32_t map = around.SceneNumber();
+  if (GateClickCell(WarKind, map, y, x)) {
+    around.QueueMessage(std::string{'\x31', '\x98'});
+    return;
+  }
+  if (IgnoredClickCell(WarKind, map, y, x, own.CellY)) return;
+  const std::optional<TFightSurroundings::Kind19PanelView> panel =
+      WarKind == 19 ? around.Kind19PanelState() : std::nullopt;
+  const bool ownCell = y == own.CellY && x == own.CellX;
+
+  if (own.ActionKind == 0) {
+    ZoneAttackNotice(y);
+    if (CellAt(y, x).AttackMark) {
+      const int32_t c = CurrentCommand();
+      const bool firearm = Within(own.WeaponId, 14901, 14911) && own.Id < kNpcIdBase && own.ExtraClockA != nullptr;
+      if (firearm && c == 3) {
+        if (own.ExtraClockA->Flag == 0) {
+          for (int32_t r = 0; r <= GridSize; ++r)
+            for (int32_t k = 0; k <= GridSize; ++k) {
+              BattleCell& cell = CellAt(r, k);
+              cell.AttackMark = cell.ZoneMark = 0;
+            }
+          own.FirearmReady = 0;
+          return;
+        }
+        own.FirearmReady = 1;
+        PrepareArt(false, 0);
+        ShowRange(2, 0);
+        ShowRange(5, 0);
+        if (std::abs(y - own.CellY) == 1 && std::abs(x - own.CellX) == 1) {
+          BattleCell& cell = CellAt(y, x);
+          cell.AttackMark = cell.ZoneMark = 1;
+        }
+      }
+      // War kind 15: the plain attack aims at the gate or at a ground object next to the fighter.
+      auto aimAtSiegeTarget = [&] {
+        if (SiegeGateCell(y, x)) {
+          own.ActionDetail[1] = 32;
+          own.ActionDetail[0] = 64;
+          own.ArtId = 800901;
+          CellAt(y, x).AttackMark = 1;
+        } else if (NearOwnCell(y, x) && PickGroundObjectAt(y, x)) {
+          own.ArtId = 800901;
+          CellAt(y, x).AttackMark = 1;
+        }
+      };
+      if (WarKind == 15 && c == 2) aimAtSiegeTarget();
+      if (panel && panel->Stage == 3 && panel->OwnHeroSelected && !Kind19TargetAllowed(y, x)) return;
+      if (own.FirearmReady == 0 && ContinuousArmed == 1 && ContinuousAction == 0) {
+        ContinuousArmed = 0;
+        ContinuousStage = CurrentOption;
+        ContinuousCommands[0] = LastCommand;
+        ContinuousCommands[1] = static_cast<uint8_t>(c);
+        ContinuousCommands[2] = ChosenOption;
+        ContinuousCellY = static_cast<uint8_t>(y);
+        ContinuousCellX = static_cast<uint8_t>(x);
+        ContinuousAction = 1;
+        Notice(GB("连续动作开启"));
+      }
+      own.ActionKind = static_cast<uint8_t>(c == 27 ? 3 : (c == 17 ? 170 + CommandSubMode() : c));
+      own.ActionDetail[4] = own.ActionDetail[7] = static_cast<uint8_t>(y);
+      own.ActionDetail[3] = own.ActionDetail[6] = static_cast<uint8_t>(x);
+      const bool fromOwnCell = c == 3 || c == 27;
+      own.ActionDetail[1] = static_cast<uint8_t>(fromOwnCell ? own.CellY : y);
+      own.ActionDetail[0] = static_cast<uint8_t>(fromOwnCell ? own.CellX : x);
+      if (c == 2)
+        own.ActionPhase = 2;
+      else if (Within(c, 3, 6) || c == 17 || c == 19 || c == 20 || c == 27)
+        own.ActionPhase = 1;
+      own.Stance = 0;
+      if (WarKind == 15 && c == 2) aimAtSiegeTarget();
+      own.AnimTick = 0;
+      EndOwnTurn(true);
+      const BattleCell& target = CellAt(y, x);
+      own.Facing = FacingTowards(target.PointX - ViewX - 81, target.PointY - ViewY - 91, own.RestX, own.RestY,
+                                 own.Facing);
+      own.PendingSupportItem = own.PendingItemId;
+
+      const uint16_t item = own.PendingItemId;
+      if (Within(item, 58027, 58030)) {
+        std::string text;
+        text += static_cast<char>(item & 0xFF);
+        text += static_cast<char>(item >> 8);
+        text += static_cast<char>(own.PendingItemSerial & 0xFF);
+        text += static_cast<char>(own.PendingItemSerial >> 8);
+        text += static_cast<char>(own.PendingItemCount);
+        ResetFlag = 1;
+        const int32_t index = around.PointerQuickBarIndex();
+        if (index >= 0) around.ReleaseQuickBarEntry(index, item, own.PendingItemSerial, own.PendingItemCount);
+        QuickItemId = 0;
+        around.SendPetItemCmd(45, text, own.ActionDetail[3], own.ActionDetail[4]);
+      } else if (item == 58031 || item == 58179) {
+        QuickItemId = 0;
+        SendBattleCommand(215, 0, 0);
+        const int32_t index = around.PointerQuickBarIndex();
+        if (index >= 0) around.ReleaseQuickBarEntry(index, item, own.PendingItemSerial, own.PendingItemCount);
+        around.TakeOwnItemSlot(item);
+        AnimateActions(1);
+      } else {
+        SendBattleCommand(215, 0, 0);
+        AnimateActions(1);
+        around.ResetArtShowCounters();
+      }
+      if (WarKind == 11 || WarKind == 13 || WarKind == 15 || (WarKind == 12 && Within(BattleId, 9601, 9603)))
+        HitReported = 0;
+      own.PendingItemId = 0;
+      own.PendingItemKind = 0;
+      own.PendingItemIndex = 0;
+      own.PendingItemSerial = 0;
+      own.PendingItemCount = 0;
+      own.PendingItemBatch = 0;
+    }
+  }
+
+  if (!CellAt(y, x).MoveMark || ownCell) return;
+  if (WarKind == 19 && IsPlayerNoGoCellKind19(y, x)) return;
+  if (WarKind == 15 && around.SeaMapBlocks(y, x)) return;
+  if (panel && panel->Stage == 3) return;
+  MoveOwnFighter(y, x);
+}
+
+// -- moving
+
+void TQM_Fight::MoveOwnFighter(int32_t y, int32_t x) {
+  PulseStep = 1;
+  BeginOwnMove(y, x, LeapKindOfCommand());
+  SendBattleCommand(211, static_cast<uint8_t>(y), x);
+}
+
+void TQM_Fight::BeginOwnMove(int32_t y, int32_t x, uint8_t leapKind) {
+  if (!InGrid(y, x)) return;
+  Human& own = CampOne[0];
+  ZoneMoveNotice(y, x);
+  PlanWalkPath(0, y, x, own.CellY, own.CellX, 1, 0);
+  const BattleCell& cell = CellAt(y, x);
+  own.DestX = cell.PointX - ViewX - 81;
+  own.DestY = cell.PointY - ViewY - 91;
+  own.JumpKind = leapKind;
+  if (leapKind != 0) {
+    own.WaypointNo = 0;
+    const double dx = static_cast<double>(own.DestX) - own.RestX;
+    const double dy = static_cast<double>(own.DestY) - own.RestY;
+    own.JumpSpan = static_cast<int32_t>(std::nearbyint(std::sqrt(dx * dx + dy * dy)));
+  }
+  LeaveArray();
+  own.Stance = 0;
+  EndOwnTurn(true);
+  own.ActionKind = 1;
+  StartOwnMove(y, x);
+}
+
+uint8_t TQM_Fight::LeapKindOfCommand() const {
+  if (CurrentCommand() != 18 && CampOne[0].JumpKind == 0) return 0;
+  return BattleSurroundings().OwnMovementArt() == 1005 ? 2 : 1;
+}
+
+// -- the leap radius
+
+void TQM_Fight::ComputeLeapRadius() {
+  TFightSurroundings& around = BattleSurroundings();
+  const int32_t art = around.OwnMovementArt();
+  const int32_t artClass = art <= 9998 ? around.ArtClassValue(art * 100 + 1) : 1;
+  const int32_t level = around.OwnSkillLevelOf(art);
+  struct Step {
+    int32_t UpTo;
+    uint8_t Radius;
+  };
+  // By class: the highest level of each radius step (levels 1..600).
+  static const std::initializer_list<Step> kClassSteps[] = {
+      {{30, 1}, {60, 2}, {600, 3}},
+      {{25, 1}, {50, 2}, {75, 3}, {600, 4}},
+      {{20, 2}, {50, 3}, {600, 4}},
+      {{20, 2}, {50, 3}, {75, 4}, {600, 5}},
+      {{20, 2}, {40, 3}, {60, 4}, {600, 5}},
+      {{20, 1}, {40, 2}, {60, 3}, {80, 4}, {99, 6}, {600, 8}},
+  };
+  uint8_t radius = 0;
+  if (artClass >= 0 && artClass <= 5 && level >= 1) {
+    for (const Step& step : kClassSteps[artClass]) {
+      if (level <= step.UpTo) {
+        radius = step.Radius;
+        break;
+      }
+    }
+  }
+  if (around.HalvedLeapMap() && radius > 1) radius = static_cast<uint8_t>(radius >> 1);
+  CampOne[0].LeapRadius = radius;
+}
+
+// -- giving the pending item back
+
+void TQM_Fight::ReturnPendingItem() {
+  TFightSurroundings& around = BattleSurroundings();
+  Human& own = CampOne[0];
+  if (own.ActionKind != 0 || !OwnFighterReady() || around.StoryMode()) return;
+  const uint8_t kind = own.PendingItemKind;
+  const bool thrownItem = Within(kind, 18, 20) || kind == 32;
+  if (thrownItem && own.PendingItemId != 16050 && own.PendingItemId != 16051) {
+    if (KillCountScene()) {
+      around.AddShortcutItem(own.PendingItemId, own.PendingItemSerial, own.PendingItemCount);
+    } else {
+      for (int32_t i = 0; i < own.PendingItemBatch; ++i)
+        around.GiveOwnItemBack(own.PendingItemId, own.PendingItemSerial, own.PendingItemCount);
+    }
+  }
+  if (kind == 6 || thrownItem) {
+    own.PendingItemId = 0;
+    own.PendingItemSerial = 0;
+    own.PendingItemCount = 0;
+    own.PendingItemKind = 0;
+    own.PendingItemBatch = 0;
+  }
+  if (CurrentCommand() != 0) CancelCommand();
+}
+
+// -- a command button dragged
+
+void TQM_Fight::PlaceOptionPanel(int32_t x, int32_t y) {
+  if (!CommandArmed || CurrentOption != 1 || LastCommand == 0) return;
+  // Entry 0 is no button (it carries the button file's owner mark): only a button under the pointer
+  // is taken.
+  const int32_t button = CommandButtonAt();
+  if (button == 0) return;
+  DraggedButton = static_cast<uint8_t>(button);
+  DraggingButton = 1;
+  if (y < 500) {
+    TableStructure& entry = Commands[static_cast<size_t>(button)];
+    entry.ButtonX = x - 24;
+    entry.ButtonY = y - 24;
+  }
+}
