@@ -267,13 +267,14 @@ TEST_F(InputTest, ResultStripAsksToLeaveOnceTheBattleIsDecided) {
   fight->LastCommand = 0;
   fight->HandleClick(400, 10, 0);
   EXPECT_EQ(fight->LeaveRequested, 1);
-  // A spectator's click on the strip ends the watching.
+  // A spectator's click on the strip ends the watching: the leave result, judged at once, which on this
+  // empty field finds a side emptied.
   fight->ViewMode = 6;
   fight->ResultCode = 0;
   fight->MouseX = 320;
   fight->MouseY = 10;
   fight->HandleClick(320, 10, 0);
-  EXPECT_EQ(fight->ResultCode, 33);
+  EXPECT_EQ(fight->ResultCode, 3);
 }
 
 TEST_F(InputTest, DraggingNeedsAButtonUnderThePointer) {
