@@ -21,18 +21,6 @@ bool Between(int32_t value, int32_t low, int32_t high) {
   return value >= low && value <= high;
 }
 
-uint8_t AimY(const Human& h) {
-  return h.ActionDetail[1];
-}
-uint8_t AimX(const Human& h) {
-  return h.ActionDetail[0];
-}
-uint8_t TargetY(const Human& h) {
-  return h.ActionDetail[4];
-}
-uint8_t TargetX(const Human& h) {
-  return h.ActionDetail[3];
-}
 
 bool OffensiveKind(int32_t kind) {
   return Between(kind, 2, 5) || kind == 19 || kind == 20 || kind == 27 || Between(kind, 174, 176);

@@ -26,19 +26,6 @@ void Notice(const std::string& text) {
   if (HudServices) HudServices->PostTickerNotice(text, 0);
 }
 
-// The cells of an action, as the record keeps them.
-uint8_t AimY(const Human& h) {
-  return h.ActionDetail[1];
-}
-uint8_t AimX(const Human& h) {
-  return h.ActionDetail[0];
-}
-uint8_t TargetY(const Human& h) {
-  return h.ActionDetail[4];
-}
-uint8_t TargetX(const Human& h) {
-  return h.ActionDetail[3];
-}
 
 // The array arts: an attack with one of them is sent as action kind 16.
 bool IsArrayArt(int32_t artId) {

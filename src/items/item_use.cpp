@@ -463,3 +463,10 @@ void UseItemFromShortcut(int32_t entry) {
   if (w.RestrictionFlag() && RestrictedItem(use.item)) return;
   DispatchBarItem(use);
 }
+
+TRowResult OpenAndHide(TItemUse& use, const TItemRow& row) {
+  use.TakeEntry();
+  use.w.OpenFeature(static_cast<TItemFeature>(row.a), use.item);
+  use.Hide();
+  return TRowResult::Done;
+}

@@ -100,6 +100,9 @@ std::span<const TItemRow> GateRows();
 
 // The row of the item in the tables, null when none names it.
 const TItemRow* FindItemRow(std::span<const TItemRow> rows, uint16_t item);
+// The row rule shared by several tables: the entry is taken, the feature of the row's first value opens
+// for the item and the inventory hides.
+TRowResult OpenAndHide(TItemUse& use, const TItemRow& row);
 
 // The kind rules of medicines and pills (kinds 18..24, 27, 32, 33, 38); the effect items (use class 6);
 // the battle items of kind 30 after its use request.

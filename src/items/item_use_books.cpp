@@ -194,13 +194,6 @@ R MemoryConversion(TItemUse& use, const TItemRow& row) {
   return R::Done;
 }
 
-R OpenAndHide(TItemUse& use, const TItemRow& row) {
-  use.TakeEntry();
-  use.w.OpenFeature(static_cast<TItemFeature>(row.a), use.item);
-  use.Hide();
-  return R::Done;
-}
-
 R TaoistFeatureLists(TItemUse& use, const TItemRow&) {
   use.TakeEntry();
   use.w.ShowFeatureList(37 + (use.item - 28299), Format("%u", use.item));

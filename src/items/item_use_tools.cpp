@@ -343,13 +343,6 @@ R Devil(TItemUse& use, const TItemRow&) {
   return R::Done;
 }
 
-R OpenAndHide(TItemUse& use, const TItemRow& row) {
-  use.TakeEntry();
-  use.w.OpenFeature(static_cast<TItemFeature>(row.a), use.item);
-  use.Hide();
-  return R::Done;
-}
-
 // The study books (a = 0) and the practice books (a = 1) of the advanced skills.
 R StudyBooks(TItemUse& use, const TItemRow& row) {
   TItemUseWorld& w = use.w;
