@@ -10,6 +10,8 @@
 #include "items/item_form.h"
 #include "items/item_table.h"
 #include "items/item_use.h"
+#include "media/picture_store.h"
+#include "media/picture_store_setup.h"
 #include "ui/item_services.h"
 #include "platform/clock.h"
 #include "ui/cursor.h"
@@ -114,6 +116,8 @@ void Tqo_TagButton::RightMouseDown(TShiftState shift, int32_t x, int32_t /*y*/) 
     qo_Cursor->SetCarrying(true);
     qo_Cursor->carriedIcon = true;
   }
+  // The window manager draws the drag surface at the pointer while the tag is carried.
+  if (qo_CachePicDB != nullptr && pictureId >= 0) qo_CachePicDB->DrawToDragIcon(pictureId);
   if (onRightPress) onRightPress(this, shift, x);
 }
 

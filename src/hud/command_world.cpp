@@ -123,6 +123,7 @@ class TLiveCommandWorld : public TCommandWorld {
       if (click) click();
     });
   }
+  uint16_t CarriedGiftItem() override { return qo_Cursor != nullptr ? qo_Cursor->giftItem : 0; }
   void AskOkCancel(const std::string& text, int32_t tag, std::function<void(bool)> answer) override {
     if (qo_OKCancelForm == nullptr) return;
     qo_OKCancelForm->AskWithTag(tag, text, [answer = std::move(answer)](bool ok, int32_t) {

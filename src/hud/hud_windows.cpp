@@ -232,6 +232,10 @@ void THudWindows::SparTargetClicked() {
   if (qo_CommandForm != nullptr) qo_CommandForm->SparTargetClicked();
 }
 
+void THudWindows::GiftTargetClicked() {
+  if (qo_CommandForm != nullptr) qo_CommandForm->GiftTargetClicked();
+}
+
 void THudWindows::LoadShortcutPage() {
   if (qo_ControlForm != nullptr) qo_ControlForm->LoadShortcutPage();
 }

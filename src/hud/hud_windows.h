@@ -83,6 +83,7 @@ class THudWindows : public THudServices {
   // The command menu's spar mode and the spar target click, for the player menu and the spar choice.
   void SetSparMode(int32_t mode) override;
   void SparTargetClicked() override;
+  void GiftTargetClicked() override;
   // Team invitations and duel challenges through the shared OK/Cancel box.
   void AskTeamInvite(int32_t inviterId, const std::string& question, int32_t left, int32_t top) override;
   void AskChallenge(int32_t challengerId, const std::string& question) override;

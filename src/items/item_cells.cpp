@@ -17,6 +17,7 @@
 #include "media/picture_store_setup.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
+#include "ui/feature_services.h"
 #include "ui/form.h"
 #include "ui/hud_services.h"
 #include "ui/item_services.h"
@@ -207,6 +208,11 @@ void Tqo_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
       if (qo_Cursor != nullptr) {
         qo_Cursor->LoadAndSetKind(1, kGiftCursor, "cursor\\cur24_02.ani");
         qo_Cursor->SetKind(kGiftCursor);
+        qo_Cursor->giftItem = item.item;
+        // The next click in the scene offers the item to the person under the pointer.
+        qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) {
+          if (HudServices != nullptr) HudServices->GiftTargetClicked();
+        });
       }
       PostNotice(GB("请选择要赠与的对象"), 2);
     }
@@ -214,6 +220,8 @@ void Tqo_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   }
   if (item.item == kWorldMapItem && qo_MenuHandler != nullptr) {
     qo_MenuHandler->largeMapOpen = true;
+    Tqo_GrBasic* largeMap = EventBattleServices != nullptr ? EventBattleServices->LargeMapForm() : nullptr;
+    if (largeMap != nullptr) qo_MenuHandler->FocusWidget(largeMap);
     QueueHideWindow(form_);
   }
 }

@@ -265,7 +265,7 @@ class TTipBuilder {
   void DescriptionText();
   void WeaponPath(bool gearTable);
   void WeaponPanel(const TTipWeaponEntry& entry);
-  void RequirementLines();
+  void BuildRequirementLines();
 
   const ItemDefinition& r_;
   uint16_t id_;
@@ -378,7 +378,7 @@ void TTipBuilder::NormalPath() {
   ConditionLine();
   DescriptionText();
   out_.height = std::max(left_, right_) + 26;
-  RequirementLines();
+  BuildRequirementLines();
 }
 
 void TTipBuilder::BonusLine() {
@@ -713,7 +713,7 @@ void TTipBuilder::WeaponPath(bool gearTable) {
   if (found) {
     if (gearTable) Set(TTipLabel::Name, TableText(kGearWeaponNames, entry.kind));
     WeaponPanel(entry);
-    RequirementLines();
+    BuildRequirementLines();
     Set(TTipLabel::Warning1, entry.attributeText1);
     Line(TTipLabel::Warning1).top = out_.height - 80;
     Set(TTipLabel::Warning2, entry.attributeText2);
@@ -762,7 +762,7 @@ void TTipBuilder::WeaponPanel(const TTipWeaponEntry& e) {
   Line(TTipLabel::Panel5).colour = kWhite;
 }
 
-void TTipBuilder::RequirementLines() {
+void TTipBuilder::BuildRequirementLines() {
   const int32_t b = out_.height - 20;
   uint16_t art = r_.RequiredArt;
   int32_t level = r_.RequiredArtLevel;

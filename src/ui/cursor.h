@@ -89,6 +89,7 @@ class Tqo_Cursor {
   TClickCallback clickCallback;
   int32_t emoteTimeout = kEmoteTimeoutMs;
   uint16_t commandItem = 0;  // the firework target of kind 44
+  uint16_t giftItem = 0;     // the summoning item offered by the gift pointer of kind 101
   uint16_t commandSlot = 0;
   uint8_t commandValue = 0;
   int32_t timedValue = 0;  // duration of a timed action, or the counter of a progress action

@@ -117,6 +117,9 @@ class THudServices {
   // the sparring partner), which the spar choice arms on the pointer.
   virtual void SetSparMode(int32_t /*mode*/) {}
   virtual void SparTargetClicked() {}
+  // The command window's GiftTargetClicked (the person under the pointer offered the carried gift item),
+  // which a bag cell's unnamed summoning item arms on the pointer.
+  virtual void GiftTargetClicked() {}
   // The command window's pending command number.
   virtual int32_t PendingCommand() { return 0; }
   // The command window's selected item.

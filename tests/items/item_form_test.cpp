@@ -103,7 +103,9 @@ class InvHud : public THudServices {
   Tqo_GrBasic* ChatEditor() override { return editor; }
   void SaveShortcutPage() override { pageMoves.push_back("save"); }
   void LoadShortcutPage() override { pageMoves.push_back("load"); }
+  void GiftTargetClicked() override { ++giftClicks; }
   std::vector<std::string> pageMoves;
+  int32_t giftClicks = 0;
   Tqo_GrBasic* ControlForm() override { return control; }
   std::vector<std::pair<std::string, int32_t>> notices;
   Tqo_GrBasic* editor = nullptr;
@@ -428,11 +430,19 @@ TEST_F(InventoryFormTest, ActionBlockerOfQuestionOne) {
 }
 
 TEST_F(InventoryFormTest, SummoningItemsAskOrArmTheGiftPointer) {
+  Tqo_Cursor cursor;
+  ScopedGlobal<Tqo_Cursor> pointer(qo_Cursor, &cursor);
   role.Put(1, 0, {kInvSummon, 0, 200, 0});
   role.Put(1, 1, {kInvSummon, 0x0102, 200, 0});
   Show(1);
   Cell(0).MouseDown(0, 0, 0);
   EXPECT_TRUE(shell.sent.empty());
+  // The gift pointer carries the item and its next scene click picks the person to offer it to.
+  EXPECT_EQ(cursor.cursorKind, 101);
+  EXPECT_EQ(cursor.giftItem, kInvSummon);
+  ASSERT_TRUE(cursor.armed && cursor.clickCallback);
+  cursor.clickCallback(mbLeft, 0);
+  EXPECT_EQ(hud.giftClicks, 1);
   Cell(1).MouseDown(0, 0, 0);
   ASSERT_EQ(shell.sent.size(), 1u);
   EXPECT_EQ(shell.sent[0], std::string("\x9B\x35\x05\x5A\x02\x01\xC8", 7));
