@@ -12,10 +12,10 @@
 #include "common/timers.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
-#include "items/item_table.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "media/item_picture_store.h"
+#include "media/item_table_view.h"
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "platform/files.h"
@@ -84,7 +84,7 @@ void CardNotice(const std::string& text) {
 }
 
 std::string CardItemName(uint16_t item) {
-  return ItemDefinitionOfId(item).Name.str();
+  return ItemNameOfRecord(ItemRecordOfNumber(item));
 }
 
 bool HasCardBit(int32_t bit) {

@@ -41,6 +41,7 @@ class BonusFormTest : public CatalogueTest {
   Tqo_TextInputForm input;
   Tqo_MenuHandler manager;
   ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
+  ScopedGlobal<Tqo_MsgSender> senderScope{qo_MsgSender, &sender_};
   ScopedGlobal<TActorServices> actorScope{ActorServices, &own};
   ScopedGlobal<Tqo_OKCancelForm> questionScope{qo_OKCancelForm, &question};
   ScopedGlobal<Tqo_TextInputForm> inputScope{qo_TextInputForm, &input};

@@ -164,8 +164,8 @@ TEST_F(CardSystemTest, RowsShowProgressAndTiersTurnGoldUntilTheFirstUnmetRequire
                              CardBonusTier{.required = 3, .attribute1 = 7, .value1 = 2},
                              CardBonusTier{.required = 5, .attribute1 = 8, .value1 = 3},
                              CardBonusTier{.required = 2, .attribute1 = 9, .value1 = 4}});
-  // Set 1 has cards 1, 2 and 4; sets 2, 3 and 4 (no cards) are complete: four completed sets.
-  bits.bits = {1, 2, 4, 17, 33};
+  // Set 1 has cards 1, 2 and 4; sets 2, 3, 4 (no cards) and 5 are complete: four completed sets.
+  bits.bits = {1, 2, 4, 17, 33, 65};
   EXPECT_EQ(form->SetRowText(0), Format("%-24s%d/%d", "Alpha", 3, 5));
   EXPECT_EQ(form->SetRowText(1), "Beta");
   EXPECT_EQ(form->SetRowText(3), "Empty");
@@ -241,7 +241,7 @@ TEST_F(CardSystemTest, ClaimingSendsOnlyForACompleteUnclaimedSet) {
     bits.bits = c.owned;
     bits.claimed = c.claimed;
     form->setList->selected = c.row;
-    form->claimButton->MouseDown({}, 0, 0);
+    form->ClaimReward();
     EXPECT_EQ(SentHex(), c.sent) << c.name;
     EXPECT_EQ(notices.texts, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
         << c.name;
