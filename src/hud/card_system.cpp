@@ -207,9 +207,7 @@ void TCard_ItemImage::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible || item == 0) return;
   const int32_t offset = item >= TCard_System::kFirstCard && item <= TCard_System::kLastCard ? 1 : 0;
   if (qo_DXSurItemDB != nullptr) qo_DXSurItemDB->DrawItemIcon(drawX + 3 * offset, drawY + 2 * offset, item, true);
-  const int32_t mx = manager.MouseX();
-  const int32_t my = manager.MouseY();
-  const bool inside = mx >= drawX && mx < drawX + 36 && my >= drawY && my < drawY + 36;
+  const bool inside = UnderMouse(manager);
   if (!inside) {
     hovered = false;
     tooltipShown = false;
@@ -224,6 +222,16 @@ void TCard_ItemImage::PaintAndHitTest(Tqo_MenuHandler& manager) {
     tooltipShown = true;
     ItemServices->ShowItemTooltip(item, secondValue, uses, drawX, drawY, -1);
   }
+}
+
+bool TCard_ItemImage::UnderMouse(const Tqo_MenuHandler& manager) const {
+  const int32_t mx = manager.MouseX();
+  const int32_t my = manager.MouseY();
+  return mx >= drawX && mx < drawX + 36 && my >= drawY && my < drawY + 36;
+}
+
+void TCard_ItemImage::HitTest(Tqo_MenuHandler& manager) {
+  if (visible && item != 0 && UnderMouse(manager)) manager.ClaimHover(this);
 }
 
 void TCard_ItemImage::DblClick() {

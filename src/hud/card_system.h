@@ -53,11 +53,15 @@ class TCard_ItemImage : public Tqo_Image {
   explicit TCard_ItemImage(Tqo_GrBasic* parent, bool bagCardMark);
 
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // Claims the hover over the 36 × 36 square at its draw position (not its bounds).
+  void HitTest(Tqo_MenuHandler& manager) override;
   // A bag card is offered to the selected set.
   void DblClick() override;
   // A card cannot be dragged or used here.
   void MouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) override {}
   void RightMouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) override {}
+
+  bool UnderMouse(const Tqo_MenuHandler& manager) const;
 
   int32_t slotIndex = -1;
   uint16_t item = 0;
