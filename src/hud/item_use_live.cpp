@@ -9,6 +9,8 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/timers.h"
+#include "hud/bonus_form.h"
+#include "hud/card_system.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_use.h"
 #include "link/server_link.h"
@@ -243,6 +245,10 @@ class TLiveItemUseWorld : public TItemUseWorld {
   }
   void SetCursorCommandTarget(uint16_t item, uint16_t secondValue, uint8_t grade) override {
     if (qo_Cursor != nullptr) qo_Cursor->SetCommandTarget(item, secondValue, grade);
+  }
+  void OpenFeature(TItemFeature feature, int32_t argument) override {
+    if (feature == TItemFeature::CardCollection) OpenCardCollection();
+    if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());
   }
 };
 

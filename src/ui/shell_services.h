@@ -21,6 +21,9 @@ class TShellServices {
   virtual void RecordAutoWork(const TAutoWorkFields& /*fields*/) {}
   virtual void RecordAutoWorkMaterial(uint16_t /*item*/) {}
   virtual void ClearPendingAction() {}
+  // The card bits (1..6400) and the claimed card sets (1..400) that the server fills.
+  virtual bool HasCard(int32_t /*bit*/) { return false; }
+  virtual bool IsCardSetClaimed(int32_t /*set*/) { return false; }
   // Alt+F4: the key-quit flag that Tqo_StageCtrl.QuitGame reads.
   virtual void SetKeyQuit() {}
   // Link.

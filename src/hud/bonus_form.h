@@ -1,0 +1,59 @@
+// TDox_Bonus, the small modal window of several modes: the two codes the server sends (mode 3), the
+// gift-bag choices (modes 5, 6 and 7) and the referral questions that the server starts. Made per use,
+// held in one global, and freed through the window manager's queue when it closes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/form.h"
+
+class Tqo_Button;
+
+class TDox_Bonus : public Tqo_Form {
+ public:
+  TDox_Bonus();
+  ~TDox_Bonus() override;
+
+  // Mode, place, frame and rows (mode 3: the text's first 10 bytes and the next 20 are the two codes);
+  // then focused and modal.
+  void OpenInMode(uint8_t newMode, const std::string& text);
+  // Ends modality, leaves the window manager and is freed through its queue; the global is emptied.
+  void Close();
+  // The action of the mode and the choice: modes 5..7 ask before the choice is sent.
+  void ChoiceMade();
+  // The row (from 1) whose area holds the screen point; 0 for none.
+  int32_t RowAt(int32_t x, int32_t y) const;
+
+  void ReferralCodeAnswered(bool ok, const std::string& text);
+  void IntroducerNameAnswered(bool ok, const std::string& name);
+  void GiveUpAnswered(bool ok, const std::string& tagText);
+  void RecommendAnswered(bool ok, const std::string& name);
+  void GiftChoiceAnswered(bool ok, int32_t tag);
+  // The name question asked again, answered here.
+  void AskIntroducerName();
+
+  void Paint() override;
+  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+
+  uint8_t mode = 4;
+  int32_t choice = 0;
+  Tqo_Button* closeBox = nullptr;
+  std::string firstCode;
+  std::string secondCode;
+  std::vector<std::string> rows;
+};
+
+extern TDox_Bonus* Dox_Bonus;
+
+// The accepted two-letter referral prefixes (upper case).
+bool IsReferralPrefix(const std::string& prefix);
+// A new bonus window made, registered and opened in the mode (item use and the server's messages);
+// nothing while one exists.
+void OpenBonusWindow(uint8_t mode, const std::string& text);
+// The server's referral questions: a hidden bonus window (unless one exists) answers the shared text
+// input: the referrer's account code, or the referrer's character name.
+void AskReferralCode();
+void AskIntroducerNameFromServer();
