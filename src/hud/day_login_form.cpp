@@ -9,8 +9,8 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "hud/dialog_buttons.h"
-#include "items/item_table.h"
 #include "link/msg_sender.h"
+#include "media/item_table_view.h"
 #include "platform/clock.h"
 #include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
@@ -133,7 +133,7 @@ std::string TDay_Login::RewardText(const DayLoginRecord& entry) {
   for (const TDayLoginPair& pair : pairs) {
     if (pair.item == 0 || pair.count == 0) continue;
     if (!text.empty()) text += "+";
-    text += ItemDefinitionOfId(pair.item).Name.str() + Format("X%d", int32_t{pair.count});
+    text += ItemNameOfRecord(ItemRecordOfNumber(pair.item)) + Format("X%d", int32_t{pair.count});
   }
   return text;
 }
@@ -158,7 +158,7 @@ void TDay_Login::ClaimRewardOn(int32_t today) {
     TDayLoginPair pairs[3];
     DayLoginPairs(*entry, pairs);
     for (const TDayLoginPair& pair : pairs) {
-      weight += int64_t{pair.count} * ItemDefinitionOfId(pair.item).Weight;
+      weight += int64_t{pair.count} * ItemWeightOfRecord(ItemRecordOfNumber(pair.item));
       pieces += pair.count;
     }
   }

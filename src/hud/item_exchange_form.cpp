@@ -11,9 +11,9 @@
 #include "common/language.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
-#include "items/item_table.h"
 #include "link/msg_sender.h"
 #include "media/item_picture_store.h"
+#include "media/item_table_view.h"
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "platform/files.h"
@@ -60,7 +60,7 @@ bool ExchangeInside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t rig
 }
 
 int64_t ExchangeWeight(uint16_t item) {
-  return ItemDefinitionOfId(item).Weight;
+  return ItemWeightOfRecord(ItemRecordOfNumber(item));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
+#include "ui/buttons.h"
 #include "support/table_writers.h"
 #include "support/test_dirs.h"
 #include "ui/hud_services.h"

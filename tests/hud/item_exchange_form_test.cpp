@@ -15,6 +15,7 @@
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
+#include "ui/buttons.h"
 #include "ui/hud_services.h"
 #include "ui/shell_services.h"
 #include "ui/window_manager.h"
@@ -111,10 +112,11 @@ TEST(ExchangeTable, CountIsCutToTheWholeRecordsPresent) {
     const std::vector<ExchangeRecord> records = ParseExchangeTable(c.bytes);
     ASSERT_EQ(records.size(), c.count) << c.name;
     if (c.count == 0) continue;
-    EXPECT_EQ(records[0].number, 0x0102) << c.name;
-    EXPECT_EQ(records[0].tab, 3) << c.name;
-    EXPECT_EQ(records[0].requirements[0].count, 4) << c.name;
-    EXPECT_EQ(records[0].cost, 0x01020304u) << c.name;
+    // Packed fields are copied out before the comparison takes them by reference.
+    EXPECT_EQ(uint16_t{records[0].number}, 0x0102) << c.name;
+    EXPECT_EQ(uint8_t{records[0].tab}, 3) << c.name;
+    EXPECT_EQ(uint8_t{records[0].requirements[0].count}, 4) << c.name;
+    EXPECT_EQ(uint32_t{records[0].cost}, 0x01020304u) << c.name;
   }
 }
 
