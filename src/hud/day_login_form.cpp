@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "hud/dialog_buttons.h"
+#include "hud/opened_windows.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "platform/clock.h"
@@ -107,23 +108,11 @@ TDay_Login::~TDay_Login() {
 }
 
 void TDay_Login::ShowForm() {
-  if (qo_MenuHandler != nullptr) {
-    qo_MenuHandler->FocusWidget(this);
-    qo_MenuHandler->SetModal(true, this);
-  }
-  SetVisible(true);
+  ShowOpenedWindow(this);
 }
 
 void TDay_Login::Close() {
-  if (Day_Login == this) Day_Login = nullptr;
-  // Without a window manager nothing can free it after the event that closes it: it is only hidden.
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(false);
-    return;
-  }
-  qo_MenuHandler->SetModal(false, this);
-  qo_MenuHandler->RemoveWindow(this);
-  qo_MenuHandler->QueueFree(this);
+  CloseOpenedWindow(this, Day_Login);
 }
 
 std::string TDay_Login::RewardText(const DayLoginRecord& entry) {
@@ -218,10 +207,5 @@ void TDay_Login::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
 }
 
 void OpenDayLogin() {
-  // Only the window manager can free a closed window.
-  if (qo_MenuHandler == nullptr) return;
-  if (Day_Login != nullptr) Day_Login->Close();
-  Day_Login = new TDay_Login;
-  qo_MenuHandler->AddWindow(Day_Login);
-  Day_Login->ShowForm();
+  if (auto* window = MakeOpenedWindow(Day_Login)) window->ShowForm();
 }

@@ -10,6 +10,7 @@
 #include "common/game_texts.h"
 #include "common/language.h"
 #include "hud/dialog_buttons.h"
+#include "hud/opened_windows.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "media/item_picture_store.h"
@@ -111,24 +112,12 @@ TItem_Exchange::~TItem_Exchange() {
 }
 
 void TItem_Exchange::Show() {
-  if (qo_MenuHandler != nullptr) {
-    qo_MenuHandler->FocusWidget(this);
-    qo_MenuHandler->SetModal(true, this);
-  }
-  SetVisible(true);
+  ShowOpenedWindow(this);
   HideRowWidgets();
 }
 
 void TItem_Exchange::Close() {
-  if (Item_Exchange == this) Item_Exchange = nullptr;
-  // Without a window manager nothing can free it after the event that closes it: it is only hidden.
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(false);
-    return;
-  }
-  qo_MenuHandler->SetModal(false, this);
-  qo_MenuHandler->RemoveWindow(this);
-  qo_MenuHandler->QueueFree(this);
+  CloseOpenedWindow(this, Item_Exchange);
 }
 
 void TItem_Exchange::LoadTable() {
@@ -374,10 +363,5 @@ void TItem_Exchange::PaintAndHitTest(Tqo_MenuHandler& manager) {
 }
 
 void OpenItemExchange() {
-  // Only the window manager can free a closed window.
-  if (qo_MenuHandler == nullptr) return;
-  if (Item_Exchange != nullptr) Item_Exchange->Close();
-  Item_Exchange = new TItem_Exchange;
-  qo_MenuHandler->AddWindow(Item_Exchange);
-  Item_Exchange->Show();
+  if (auto* window = MakeOpenedWindow(Item_Exchange)) window->Show();
 }
