@@ -9,6 +9,8 @@
 #include "hud/command_menu.h"
 #include "hud/choice_forms.h"
 #include "hud/control_form.h"
+#include "hud/day_login_form.h"
+#include "hud/item_exchange_form.h"
 #include "hud/month_card_form.h"
 #include "hud/password_forms.h"
 #include "hud/standard_dialogs.h"
@@ -139,6 +141,8 @@ class TLiveCommandWorld : public TCommandWorld {
       case TWindow::InnerForceRatio: OpenInpowerForm(); break;
       case TWindow::NewcomerGuide: OpenNewInfoForm(); break;
       case TWindow::PlayCard: OpenMonthCardForm(); break;
+      case TWindow::RecipeExchange: OpenItemExchange(); break;
+      case TWindow::DailyLogin: OpenDayLogin(); break;
       case TWindow::DeleteRole: OpenDeleteRoleConfirm(static_cast<uint32_t>(argument)); break;
       case TWindow::AutomationPanel:
         if (AutomationServices != nullptr) AutomationServices->TogglePanel(1);

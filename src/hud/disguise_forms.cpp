@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/timers.h"
+#include "hud/opened_windows.h"
 #include "hud/password_forms.h"
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
@@ -91,20 +92,6 @@ void OpenModal(Tqo_Form* window) {
   }
   qo_MenuHandler->FocusWidget(window);
   qo_MenuHandler->SetModal(true, window);
-}
-
-// Ends modality, takes the window out of the window manager's list and queues it to be freed.
-template <typename TWindow>
-void CloseAndFree(TWindow* window, TWindow*& global) {
-  if (global == window) global = nullptr;
-  // Without a window manager nothing can free it after the event that closes it: it is only hidden.
-  if (qo_MenuHandler == nullptr) {
-    window->SetVisible(false);
-    return;
-  }
-  qo_MenuHandler->SetModal(false, window);
-  qo_MenuHandler->RemoveWindow(window);
-  qo_MenuHandler->QueueFree(window);
 }
 
 }  // namespace
@@ -207,7 +194,7 @@ void Tmav_CutBBInfoForm::Confirm() {
 }
 
 void Tmav_CutBBInfoForm::Close() {
-  CloseAndFree(this, mav_CutBBInfoForm);
+  CloseOpenedWindow(this, mav_CutBBInfoForm);
 }
 
 void Tmav_CutBBInfoForm::Paint() {
@@ -282,7 +269,7 @@ void Tmav_CastrateInfo::Confirm() {
 }
 
 void Tmav_CastrateInfo::Close() {
-  CloseAndFree(this, mav_CastrateInfo);
+  CloseOpenedWindow(this, mav_CastrateInfo);
 }
 
 void Tmav_CastrateInfo::Paint() {

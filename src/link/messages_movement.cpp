@@ -245,6 +245,10 @@ void Tqo_MsgSender::SendComboSkillRequest(uint8_t subCode, const std::string& fi
   Queue(TMessagePacker({150, subCode}).Text(fields).Bytes());
 }
 
+void Tqo_MsgSender::SendItemExchange(uint16_t number) {
+  Queue(TMessagePacker({150, 15}).Word(number).Bytes());
+}
+
 void Tqo_MsgSender::SendHallTest(int32_t sceneNumber, int32_t seconds) {
   Queue(TMessagePacker({149})
             .Byte(static_cast<uint8_t>(sceneNumber % 10))

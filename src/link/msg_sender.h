@@ -170,6 +170,8 @@ class Tqo_MsgSender {
   void SendPersonInfoRequest(uint8_t subCode, uint32_t value = 0);
   // 150/sub (4..13): the fields the caller packed, to the end.
   void SendComboSkillRequest(uint8_t subCode, const std::string& fields);
+  // 150/15: w the recipe's exchange number (one request per exchange).
+  void SendItemExchange(uint16_t number);
   // 149: b headquarters scene number mod 10, w seconds; then the scene controller's waiting flag is set.
   void SendHallTest(int32_t sceneNumber, int32_t seconds);
   // 87/1 (paid rest accepted) and 87/2: seq, chk(seq).
@@ -776,6 +778,8 @@ class Tqo_MsgSender {
   void SendContestCmd(uint8_t subCode, const std::string& fields);
   // 193/7/2: d value, b byte (the spar card's withdrawal); nothing for value 0 (messages_plugin.cpp).
   void SendPlugInCmd7(int32_t value, uint8_t byteValue);
+  // 193/4/2: the daily login gift's claim.
+  void SendDailyGiftClaim();
   // 157/1 and 157/4; another kind gives an empty message.
   void SendArrangeCmd(uint8_t kind);
   // 157/2: b piece number, b x, b y of each piece whose number is not 0.
