@@ -186,9 +186,6 @@ class TCommerceServices {
   virtual Tqo_GrBasic* CreateBankItemWindow() { return nullptr; }
   // Scene 66 closes the stall windows.
   virtual void CloseStallWindows() {}
-  // The portable stall's stock window while it exists (the stall money window hands the focus back to
-  // it); null otherwise.
-  virtual Tqo_GrBasic* StallStockWindow() { return nullptr; }
   // The composition kind chooser (TLir_ComChooseForm1.FillKindsForTool) and the item-composition window
   // (TLir_ComChooseForm2.SelectTool) for a composition set: made and registered on first use, filled,
   // queued for showing.

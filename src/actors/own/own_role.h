@@ -161,9 +161,6 @@ class Tqo_Role {
   int16_t GoodEvil = 0;         // 69
   int16_t MartialTendency = 0;  // 80
   uint32_t OwnId = 0;
-  // A switch byte the server delivers with the own character: on, the card offer window keeps a copy of
-  // its offer and gets a resend button.
-  uint8_t ServerExtraSwitch = 0;
   // The distance the own person walked (pixels; a jump counts 1000), and the own character's value that
   // the battle protocol copies for the own person (Tqo_Man.GetRecordValue).
   uint32_t WalkedDistance = 0;
