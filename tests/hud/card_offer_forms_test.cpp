@@ -20,6 +20,7 @@
 #include "support/hex_bytes.h"
 #include "support/item_file_writer.h"
 #include "support/scoped_global.h"
+#include "ui/hud_services.h"
 #include "support/test_dirs.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
@@ -29,6 +30,21 @@ namespace {
 constexpr uint32_t kOfferOwnId = 0x01020304;
 constexpr uint16_t kOfferTradeItem = 11001;
 constexpr uint16_t kOfferBoundItem = 11002;
+
+// The ticker notices with their colour indexes.
+class OfferTicker : public THudServices {
+ public:
+  void PostTickerNotice(const std::string& text, int32_t colour) override {
+    texts.push_back(text);
+    colours.push_back(colour);
+  }
+  void Clear() {
+    texts.clear();
+    colours.clear();
+  }
+  std::vector<std::string> texts;
+  std::vector<int32_t> colours;
+};
 
 class CardOfferFormsTest : public CatalogueTest {
  protected:
@@ -59,7 +75,8 @@ class CardOfferFormsTest : public CatalogueTest {
   }
 
   ScratchDir dir;
-  TickerNotices notices;
+  OfferTicker notices;
+  ScopedGlobal<THudServices> hudScope{HudServices, &notices};
   Tqo_MenuHandler manager;
   Tqo_Role role;
   ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
@@ -78,6 +95,7 @@ TEST_F(CardOfferFormsTest, OfferChecksRunInOrderAndTheOfferIsSentMaskedAndWiped)
     std::string notice;  // UTF-8 source text; empty for none
     int32_t focusedField;
     bool fieldEmptied = false;
+    int32_t colour = 2;
   };
   const std::string seller = "04 03 02 01";
   const std::string card16 = "ABCDEFGHIJKLMNOP";
@@ -85,8 +103,8 @@ TEST_F(CardOfferFormsTest, OfferChecksRunInOrderAndTheOfferIsSentMaskedAndWiped)
   const std::vector<Case> cases = {
       {"no card number", "", "123456789", "", "", "5", "", "请输入正确数字", 0},
       {"password too short", "GD1", "12345678", "", "", "5", "", "请输入正确数字", 1},
-      {"unknown item", "GD1", "123456789", "axe", "1", "", "", "无此样物品,请输入正确的物品名称", 2},
-      {"item not tradeable", "GD1", "123456789", "ring", "1", "", "", "此样物品不能交易", 2},
+      {"unknown item", "GD1", "123456789", "axe", "1", "", "", "无此样物品,请输入正确的物品名称", 2, false, 0},
+      {"item not tradeable", "GD1", "123456789", "ring", "1", "", "", "此样物品不能交易", 2, false, 0},
       {"count without item", "GD1", "123456789", "", "1", "", "", "请输入物品名称", 2},
       {"item without count", "GD1", "123456789", "sword", "", "", "", "请输入正确数字", 3},
       {"no price at all", "GD1", "123456789", "", "", "", "", "请输入正确数字", 4},
@@ -117,12 +135,17 @@ TEST_F(CardOfferFormsTest, OfferChecksRunInOrderAndTheOfferIsSentMaskedAndWiped)
     EXPECT_EQ(SentHex(), c.sent) << c.name;
     if (c.sent.empty()) {
       EXPECT_EQ(notices.texts, notice) << c.name;
+      if (!notice.empty()) {
+        EXPECT_EQ(notices.colours, std::vector<int32_t>{c.colour}) << c.name;
+      }
       EXPECT_EQ(zeb_InputPriceForm, form) << c.name;
       EXPECT_EQ(manager.modalWindow, form) << c.name;
       const std::array<Tqo_Editor*, 5> fields{form->cardNumberEditor, form->cardPasswordEditor, form->itemNameEditor,
                                               form->itemCountEditor, form->moneyEditor};
       EXPECT_EQ(manager.focused, fields[static_cast<size_t>(c.focusedField)]) << c.name;
-      EXPECT_EQ(fields[static_cast<size_t>(c.focusedField)]->Text().empty(), c.fieldEmptied || c.number.empty())
+      const std::array<std::string, 5> typed{c.number, c.password, c.item, c.count, c.money};
+      EXPECT_EQ(fields[static_cast<size_t>(c.focusedField)]->Text(),
+                c.fieldEmptied ? std::string() : typed[static_cast<size_t>(c.focusedField)])
           << c.name;
       form->Close();
     } else {
@@ -132,7 +155,7 @@ TEST_F(CardOfferFormsTest, OfferChecksRunInOrderAndTheOfferIsSentMaskedAndWiped)
       EXPECT_TRUE(form->cardPasswordEditor->Text().empty()) << c.name;
       EXPECT_EQ(manager.windows.IndexOf(form), -1) << c.name;
     }
-    notices.texts.clear();
+    notices.Clear();
     manager.FlushQueues();
     if (zeb_MonthCard_info_type != nullptr) zeb_MonthCard_info_type->Close();
     manager.FlushQueues();
@@ -170,13 +193,16 @@ TEST_F(CardOfferFormsTest, StallMoneyIsCheckedAgainstTheMoneyCapAndTheCashBox) {
     const std::vector<std::string> expected =
         c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{Utf8ToGb(c.notice.c_str())};
     EXPECT_EQ(notices.texts, expected) << c.name;
+    if (!expected.empty()) {
+      EXPECT_EQ(notices.colours, std::vector<int32_t>{2}) << c.name;
+    }
     EXPECT_EQ(zeb_InputEditForm_Money != nullptr, c.open) << c.name;
     if (c.open) {
       EXPECT_EQ(manager.modalWindow, form) << c.name;
       EXPECT_EQ(manager.focused, form->amountEditor) << c.name;
       form->Close();
     }
-    notices.texts.clear();
+    notices.Clear();
     manager.FlushQueues();
   }
 }
