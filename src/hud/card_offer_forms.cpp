@@ -269,11 +269,9 @@ void Tzeb_InputPriceForm::Paint() {
   }
 }
 
-void Tzeb_InputPriceForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
+bool Tzeb_InputPriceForm::ClaimWindowArea(Tqo_MenuHandler& manager) {
   manager.ClaimHover(this);
-  Paint();
-  PaintChildren(manager);
+  return true;
 }
 
 // --- Tzeb_InputEditForm_Money
@@ -336,11 +334,7 @@ void Tzeb_InputEditForm_Money::Paint() {
   DrawSmallWidgetText(320, 221, 1, 0x001F, 0, 160, 12, GB("摊位内金额:") + Format("%d", cashBox));
 }
 
-void Tzeb_InputEditForm_Money::PaintAndHitTest(Tqo_MenuHandler& manager) {
-  if (!visible) return;
-  Paint();
-  PaintChildren(manager);
-}
+bool Tzeb_InputEditForm_Money::ClaimWindowArea(Tqo_MenuHandler& /*manager*/) { return true; }
 
 void OpenStallMoneyWindow() {
   if (zeb_InputEditForm_Money == nullptr) {

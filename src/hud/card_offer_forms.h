@@ -26,7 +26,6 @@ class Tzeb_InputPriceForm : public Tqo_Form {
   void Close();
 
   void Paint() override;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
 
   Tqo_Button* okButton = nullptr;
   Tqo_Button* cancelButton = nullptr;
@@ -37,6 +36,10 @@ class Tzeb_InputPriceForm : public Tqo_Form {
   Tqo_Editor* itemNameEditor = nullptr;
   Tqo_Editor* itemCountEditor = nullptr;
   Tqo_Editor* moneyEditor = nullptr;
+
+ protected:
+  // The hover wherever the mouse is, so that nothing under the modal window takes it.
+  bool ClaimWindowArea(Tqo_MenuHandler& manager) override;
 
  private:
   Tqo_Editor* Field(int32_t field) const;
@@ -57,11 +60,14 @@ class Tzeb_InputEditForm_Money : public Tqo_Form {
   void Close();
 
   void Paint() override;
-  void PaintAndHitTest(Tqo_MenuHandler& manager) override;
 
   Tqo_Button* okButton = nullptr;
   Tqo_Button* cancelButton = nullptr;
   Tqo_Editor* amountEditor = nullptr;
+
+ protected:
+  // No hover of its own: only its children take the mouse.
+  bool ClaimWindowArea(Tqo_MenuHandler& manager) override;
 
  private:
   int32_t background_ = -1;

@@ -320,9 +320,7 @@ void Tzeb_MonthCard_info_type::PaintAndHitTest(Tqo_MenuHandler& manager) {
       if (!text.text.empty())
         DrawWidgetText(0, left + text.x, rowY, 1, kMarketYellow, 0, text.wrap, kMarketLine, text.text);
   }
-  if (InClosedRect(TRect{left, top, left + width, top + height}, manager.MouseX(), manager.MouseY()))
-    manager.ClaimHover(this);
-  PaintChildren(manager);
+  if (ClaimWindowArea(manager)) PaintChildren(manager);
 }
 
 void Tzeb_MonthCard_info_type::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
