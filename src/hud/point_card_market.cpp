@@ -2,10 +2,10 @@
 #include "hud/point_card_market.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "common/message_fields.h"
 #include "common/text_utils.h"
 #include "hud/account_window_parts.h"
 #include "hud/card_offer_forms.h"
@@ -70,15 +70,6 @@ std::string RequiredItemText(const TMonthCardOffer& offer) {
   return ItemRecord(ItemIndexOfId(offer.itemId)).Name.str() + "x" + Format("%u", offer.itemCount) + GB("个");
 }
 
-uint16_t ReadWord(std::string_view bytes, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
-}
-int32_t ReadDWord(std::string_view bytes, size_t at) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
-  return static_cast<int32_t>(value);
-}
-
 void SendMarketMessage(uint8_t subCode, const std::string& fields) {
   Tqo_MsgSender::Queue(CodeBytes({kContestFamily, subCode}) + fields);
 }
@@ -127,13 +118,14 @@ void Tzeb_MonthCard_info_type::ClearRows() {
 void Tzeb_MonthCard_info_type::AddRow(std::string_view row) {
   if (row.size() < static_cast<size_t>(kRowBytes)) return;
   TMonthCardOffer offer;
-  offer.sellerId = ReadDWord(row, 0);
-  offer.points = ReadWord(row, 4);
-  offer.days = ReadWord(row, 6);
-  offer.price = ReadDWord(row, 8);
-  offer.itemCount = ReadWord(row, 12);
-  offer.itemId = ReadWord(row, 14);
-  offer.itemSecond = ReadWord(row, 16);
+  // The field readers count positions from 1.
+  offer.sellerId = ByteStringToLongInt(row);
+  offer.points = ByteStringToWordAt(row, 5);
+  offer.days = ByteStringToWordAt(row, 7);
+  offer.price = ByteStringToLongInt(row.substr(8));
+  offer.itemCount = ByteStringToWordAt(row, 13);
+  offer.itemId = ByteStringToWordAt(row, 15);
+  offer.itemSecond = ByteStringToWordAt(row, 17);
   offer.itemGrade = static_cast<uint8_t>(row[18]);
   // The name field holds a length byte and 16 bytes; a longer length is cut to the field.
   const size_t nameLength = std::min<size_t>(static_cast<uint8_t>(row[19]), 16);
