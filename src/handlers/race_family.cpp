@@ -1,17 +1,20 @@
-// Message 169: the race sign-up and the family behind it: the refusal of a sign-up (sub-code 2) and the
-// family's event counter of the control panel (sub-code 100: which counter is shown, 102: how many remain).
+// Message 169: the race sign-up and the family behind it: the refusal of a sign-up (sub-code 2), the
+// family's event counter of the control panel (sub-code 100: which counter is shown, 102: how many remain)
+// and the point-card market's list (sub-code 105).
 #include <string>
 
 #include "common/format.h"
 #include "handlers/body_reader.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/control_form.h"
+#include "hud/point_card_market.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
 
 constexpr uint8_t kCounterChoice = 100;
 constexpr uint8_t kCounterRemaining = 102;
+constexpr uint8_t kPointCardMarket = 105;
 // The counters 1..4; a first byte 0 takes the counter away.
 constexpr uint8_t kLastCounter = 4;
 
@@ -48,6 +51,8 @@ void HandleRaceFamily(Tqo_StageCtrl& /*stage*/, std::string& body) {
     qo_ControlForm->counterFirst = first;
     qo_ControlForm->counterDisplay = display;
     qo_ControlForm->counterKind = kind;
+  } else if (subCode == kPointCardMarket) {
+    ReceivePointCardMarket(std::string_view(body).substr(1));
   } else if (subCode == kCounterRemaining) {
     const uint16_t remaining = reader.Word();
     if (qo_ControlForm != nullptr) qo_ControlForm->counterRemaining = remaining;

@@ -318,6 +318,13 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("counter_cut", 169, Bytes({100, 2, 1}));
     add("counter_remaining", 169, Bytes({102, 0x2C, 0x01}));
     add("counter_remaining_cut", 169, Bytes({102, 7}));
+    // The point-card market: two offers, the second's name length beyond its field and a partial third row.
+    const std::string marketRow = Long(1001) + Bytes({100, 0, 30, 0}) + Long(5000) + Bytes({2, 0, 0x11, 0x27, 0, 0, 1}) +
+                                  Bytes({3}) + "Ann" + std::string(13, 0) + Bytes({0});
+    std::string longNameRow = marketRow;
+    longNameRow[19] = static_cast<char>(200);
+    add("point_card_market", 169, Bytes({105}) + marketRow + longNameRow + marketRow.substr(0, 20));
+    add("point_card_market_empty", 169, Bytes({105}));
     add("notice_panel_wrapped", 20, Bytes({8}) + std::string(22, 'a') + GB("中文") + std::string(30, 'b'));
   }
 
