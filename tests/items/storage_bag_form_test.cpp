@@ -49,7 +49,7 @@ std::string StorageEntries(int32_t n) {
 std::vector<uint16_t> StorageItems(const TDox_Grid& grid) {
   std::vector<uint16_t> items;
   for (const GridSlot& slot : grid.TabAt(0)->slots) {
-    if (slot.itemId != 0) items.push_back(slot.itemId);
+    if (slot.itemId != 0) items.push_back(static_cast<uint16_t>(slot.itemId));
   }
   return items;
 }
@@ -82,7 +82,9 @@ TEST_F(StorageBagTest, ContentsFillOnlyWholeEntriesUpToOneHundred) {
     EXPECT_EQ(window.storedList.size(), c.stored);
     EXPECT_EQ(StorageItems(*window.leftGrid).size(), c.stored);
     EXPECT_EQ(window.remaining, 100 - static_cast<int32_t>(c.stored));
-    if (c.stored == 2) EXPECT_EQ(window.storedList[1], "0100100001007");
+    if (c.stored == 2) {
+      EXPECT_EQ(window.storedList[1], "0100100001007");
+    }
     window.Close();
     manager_.FlushQueues();
   }
@@ -106,6 +108,8 @@ TEST_F(StorageBagTest, StoreChecksCapacityUnstorableAndActivatedItems) {
   window.ResetChoice();
   EXPECT_EQ(window.remaining, 2);
   EXPECT_TRUE(StorageItems(*window.rightGrid).empty());
+  window.Close();
+  manager_.FlushQueues();
 }
 
 TEST_F(StorageBagTest, WithdrawLoadAndSpaceLimits) {
@@ -124,7 +128,7 @@ TEST_F(StorageBagTest, WithdrawLoadAndSpaceLimits) {
 
   world_ = StorageWorld{};
   world_.carried = 299;
-  world_.carriedWithoutFive = 298;
+  world_.carriedWithoutFive = 299;
   TDox_SuperPiLi& second = Make(TDox_SuperPiLi::kWithdrawMode, StorageEntries(2));
   EXPECT_TRUE(second.AcceptWithdraw(1000));
   second.WithdrawOne(1000, 0, 7, 0);
