@@ -254,6 +254,8 @@ class Tqo_Role {
   // Automatic use of the two training pills while the own person stays in the training cave.
   bool AutoTrainingPill = false;
   bool AutoInnerTrainingPill = false;
+  // The storage bag (item 58276) holds items: set by the withdraw window and the server's storage news.
+  bool StorageBagUsed = false;
   int32_t StallValue = 0;
   // Status values 0..27; index 9 is the stun counter.
   std::array<int16_t, kStatusValues> Status{};
