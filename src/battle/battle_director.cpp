@@ -2,10 +2,12 @@
 // the map set-up with the start-up and the start requests, the tick per drawn frame and the release.
 #include "battle/battle_director.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <new>
 
 #include "actors/own/own_role.h"
+#include "actors/view/map_ctrl.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "link/msg_sender.h"
@@ -13,6 +15,7 @@
 #include "scene/battle_setup.h"
 #include "scene/scene_ctrl.h"
 #include "ui/actor_services.h"
+#include "ui/hud_services.h"
 
 TQM* QM = nullptr;
 
@@ -27,6 +30,36 @@ bool OneOf(uint8_t value, std::initializer_list<uint8_t> list) {
   for (uint8_t v : list)
     if (v == value) return true;
   return false;
+}
+
+// The battle panel: a left press on an enabled command button, while the own fighter is ready and idle
+// and no command waits, arms that command; the press itself then prepares it (the click handling).
+void ArmPanelCommand(TQM_Fight& fight, int32_t x, int32_t y) {
+  if (fight.CommandArmed != 0 || !fight.OwnFighterReady() || fight.CampOne[0].ActionKind != 0) return;
+  fight.MouseX = x;
+  fight.MouseY = y;
+  const int32_t command = fight.CommandButtonAt();
+  if (command == 0) return;
+  fight.CommandArmed = 1;
+  fight.CurrentOption = 1;
+  fight.LastCommand = static_cast<uint8_t>(command);
+}
+
+// While no battle map gave the battlefield's cells, the cells whose centre lies on the field picture
+// are the battlefield.
+void MarkFieldCellsOnPicture(TQM_Fight& fight) {
+  const int32_t last = std::min<int32_t>(TQM_Fight::GridSizeFor(fight.FieldHeight), kGridLimit);
+  for (int32_t y = 0; y <= last; ++y)
+    for (int32_t x = 0; x <= last; ++x)
+      if (fight.OccupancyAt(y, x).InField != 0) return;
+  for (int32_t y = 0; y <= last; ++y) {
+    for (int32_t x = 0; x <= last; ++x) {
+      const int32_t centreX = fight.FieldWidth / 2 - 48 + 48 * (x - y);
+      const int32_t centreY = -(fight.FieldHeight / 2) + 16 + 16 * (x + y);
+      if (centreX >= 0 && centreX < fight.FieldWidth && centreY >= 0 && centreY < fight.FieldHeight)
+        fight.OccupancyAt(y, x).InField = 1;
+    }
+  }
 }
 
 }  // namespace
@@ -51,7 +84,10 @@ class TQM::Services final : public TBattleServices {
   }
   // The mouse in the battle scene and a selection given up by the item windows.
   void BattleMouseDown(int32_t x, int32_t y, TMouseButton button) override {
-    if (director_.Fight() && (button == mbLeft || button == mbRight)) director_.Fight()->HandleClick(x, y, button);
+    TQM_Fight* fight = director_.Fight();
+    if (fight == nullptr || (button != mbLeft && button != mbRight)) return;
+    if (button == mbLeft) ArmPanelCommand(*fight, x, y);
+    fight->HandleClick(x, y, button);
   }
   void BattleMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) override {
     if (director_.Fight()) director_.Fight()->ReleaseClick();
@@ -99,6 +135,11 @@ class TQM::Surroundings final : public TFightSurroundings {
            QM_Fight->WarKind != 11;
   }
   uint16_t DirectorBattleNumber() override { return QM != nullptr ? QM->BattleNumber : 0; }
+  // The control panel's text is the place name it shows.
+  std::string ControlPanelText() override { return HudServices != nullptr ? HudServices->SceneName() : std::string(); }
+  void SetControlPanelText(const std::string& text) override {
+    if (HudServices != nullptr) HudServices->SetSceneName(text);
+  }
 };
 
 TBattleSceneFields SceneFieldsOf(const TBattleSetUp& setUp) {
@@ -225,8 +266,11 @@ void TQM::DrawFrame() {
   if (!fight_) return;
   if (MapSetUpDone == 0) {
     MapSetUpDone = 1;
-    fight_->FieldWidth = FieldWidth;
-    fight_->FieldHeight = FieldHeight;
+    // The battlefield picture is the scene's map while no battle picture of its own gave a size.
+    const bool sized = FieldWidth > 0 && FieldHeight > 0;
+    fight_->FieldWidth = sized || qo_MapCtrl == nullptr ? FieldWidth : qo_MapCtrl->MapWidth;
+    fight_->FieldHeight = sized || qo_MapCtrl == nullptr ? FieldHeight : qo_MapCtrl->MapHeight;
+    MarkFieldCellsOnPicture(*fight_);
     RunMapSetUp(*fight_);
     for (uint8_t code : BattleStartCodes(fight_->NpcHost, fight_->ViewMode, fight_->WarKind))
       SendBattleCommand(code, 0, 0);

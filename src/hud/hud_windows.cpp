@@ -170,6 +170,10 @@ void THudWindows::SetSceneName(const std::string& text) {
   if (qo_ControlForm != nullptr) qo_ControlForm->sceneName = text;
 }
 
+std::string THudWindows::SceneName() {
+  return qo_ControlForm != nullptr ? qo_ControlForm->sceneName : std::string();
+}
+
 void THudWindows::ToggleCollapse() {
   if (qo_ControlForm != nullptr) qo_ControlForm->ToggleGauges();
 }

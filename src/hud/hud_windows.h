@@ -56,6 +56,7 @@ class THudWindows : public THudServices {
   // The partner-name window's OK, Cancel and list buttons (they take clicks while the pointer targets).
   bool IsTalkerChoiceButton(const TObject* object) override;
   void SetSceneName(const std::string& text) override;
+  std::string SceneName() override;
   // The fold switches (Esc folds the whole display): gauges, short-cut bar, second-panel state.
   void ToggleCollapse() override;
   void ToggleShortcuts() override;

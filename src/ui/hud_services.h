@@ -129,6 +129,7 @@ class THudServices {
   virtual void SetSceneEntryTime(uint32_t /*tick*/) {}
   // The control panel's scene-name line.
   virtual void SetSceneName(const std::string& /*text*/) {}
+  virtual std::string SceneName() { return {}; }
   // --- The mail button (Tqo_BirdButton) and what it reads of its neighbours.
   // The second message panel's state and screen top: the pigeon stands at a fixed place in states 1 and
   // 2, above the panel in state 0 and is not drawn in any other state.

@@ -255,4 +255,36 @@ TEST(BattleDirectorTest, TheMapSetUpBlocksTheFixedObstaclesOfTheirMapsAfterTheSt
   }
 }
 
+TEST(BattleDirectorTest, APressOnAnEnabledCommandButtonOfAReadyIdleFighterArmsThatCommand) {
+  struct Case {
+    const char* name;
+    int32_t x, y;
+    TMouseButton button;
+    uint8_t gauge, actionKind, enabled;
+    uint8_t lastCommand;  // the command chosen afterwards (0: none)
+  };
+  // Button 1's centre at (300, 150): a press within 24 pixels hits it.
+  const Case cases[] = {
+      {"ready, on the button", 310, 160, mbLeft, 43, 0, 1, 1},
+      {"gauge not full", 310, 160, mbLeft, 42, 0, 1, 0},
+      {"acting", 310, 160, mbLeft, 43, 1, 1, 0},
+      {"button disabled", 310, 160, mbLeft, 43, 0, 0, 0},
+      {"beside the button", 330, 170, mbLeft, 43, 0, 1, 0},
+      {"right press", 310, 160, mbRight, 43, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    ScopedBattleDirector director;
+    director->ResetForBattle();
+    TQM_Fight& fight = *QM_Fight;
+    for (TableStructure& entry : fight.Commands) entry.Enabled = 0;
+    fight.Commands[1].Enabled = c.enabled;
+    fight.Commands[1].ButtonX = 276;
+    fight.Commands[1].ButtonY = 126;
+    fight.CampOne[0].ActionGauge = c.gauge;
+    fight.CampOne[0].ActionKind = c.actionKind;
+    BattleServices->BattleMouseDown(c.x, c.y, c.button);
+    EXPECT_EQ(fight.LastCommand, c.lastCommand) << c.name;
+  }
+}
+
 }  // namespace
