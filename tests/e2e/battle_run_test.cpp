@@ -6,6 +6,7 @@
 #include "e2e/client_run_fixture.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "e2e/sea_battle_scenario.h"
 
@@ -50,7 +51,10 @@ TEST_F(ClientRunTest, AServerBattleIsStartedAnsweredAndItsMalformedMessagesLeave
   // state send nothing here: this client neither hosts the non-player fighters nor watches.
   const auto entered = std::find(received.begin(), received.end(), "72");
   ASSERT_NE(entered, received.end()) << ::testing::PrintToString(received);
-  const std::vector<std::string> answer(entered + 1, received.end());
+  // The link's keep-alive (AA, every 30 seconds of the fake clock) may fall anywhere in the run.
+  std::vector<std::string> answer;
+  std::copy_if(entered + 1, received.end(), std::back_inserter(answer),
+               [](const std::string& message) { return message != "AA"; });
   EXPECT_EQ(answer, (std::vector<std::string>{"07 01 " + ToHex(Le16(380) + Le16(300)) + " 02 00", "9C 28 02",
                                               "24 05 01"}));
   // The whole header went through; the one cut short was logged by the message guard and started nothing.
