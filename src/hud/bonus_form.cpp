@@ -13,6 +13,7 @@
 #include "ui/actor_services.h"
 #include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
+#include "ui/opened_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -105,15 +106,7 @@ void TDox_Bonus::OpenInMode(uint8_t newMode, const std::string& text) {
 
 void TDox_Bonus::Close() {
   rows.clear();
-  if (Dox_Bonus == this) Dox_Bonus = nullptr;
-  // Without a window manager nothing can free it after the event that closes it: it is only hidden.
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(false);
-    return;
-  }
-  qo_MenuHandler->SetModal(false, this);
-  qo_MenuHandler->RemoveWindow(this);
-  qo_MenuHandler->QueueFree(this);
+  CloseOpenedWindow(this, Dox_Bonus);
 }
 
 int32_t TDox_Bonus::RowAt(int32_t x, int32_t y) const {

@@ -25,6 +25,7 @@
 #include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/item_services.h"
+#include "ui/opened_windows.h"
 #include "ui/picture_scroll_bar.h"
 #include "ui/scroll_list_box.h"
 #include "ui/shell_services.h"
@@ -330,15 +331,7 @@ void TCard_System::Show() {
 }
 
 void TCard_System::Close() {
-  if (Card_System == this) Card_System = nullptr;
-  // Without a window manager nothing can free it after the event that closes it: it is only hidden.
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(false);
-    return;
-  }
-  qo_MenuHandler->SetModal(false, this);
-  qo_MenuHandler->RemoveWindow(this);
-  qo_MenuHandler->QueueFree(this);
+  CloseOpenedWindow(this, Card_System);
 }
 
 int32_t TCard_System::Total(int32_t set) const {

@@ -9,7 +9,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "hud/dialog_buttons.h"
-#include "hud/opened_windows.h"
+#include "ui/opened_windows.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "platform/clock.h"

@@ -9,7 +9,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/timers.h"
-#include "hud/opened_windows.h"
+#include "ui/opened_windows.h"
 #include "hud/password_forms.h"
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"

@@ -10,7 +10,7 @@
 #include "common/game_texts.h"
 #include "common/language.h"
 #include "hud/dialog_buttons.h"
-#include "hud/opened_windows.h"
+#include "ui/opened_windows.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "media/item_picture_store.h"

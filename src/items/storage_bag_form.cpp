@@ -13,6 +13,7 @@
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
+#include "ui/opened_windows.h"
 #include "ui/tabbed_grid.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
@@ -143,15 +144,7 @@ void TDox_SuperPiLi::Open(std::string_view contents) {
 }
 
 void TDox_SuperPiLi::Close() {
-  if (dox_SuperPiLi == this) dox_SuperPiLi = nullptr;
-  // Without a window manager nothing can free it after the click that closes it: it is only hidden.
-  if (qo_MenuHandler == nullptr) {
-    SetVisible(false);
-    return;
-  }
-  qo_MenuHandler->SetModal(false, this);
-  qo_MenuHandler->RemoveWindow(this);
-  qo_MenuHandler->QueueFree(this);
+  CloseOpenedWindow(this, dox_SuperPiLi);
 }
 
 int32_t TDox_SuperPiLi::ChosenCount() const {
