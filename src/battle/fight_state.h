@@ -592,6 +592,8 @@ class TQM_Fight {
   uint8_t FormationActive = 0, HitReported = 0, SummonShowStep = 0;
   // The guard summoning item was used in this battle; the own escape succeeded (server code 247).
   uint8_t GuardItemUsed = 0, Escaped = 0;
+  // The robbery mark the server sets during the battle (result code 101): no escape from this battle.
+  uint8_t RobberyMark = 0;
   std::array<uint8_t, 4> ScrollKeys{};          // up, down, right, left
   std::array<int32_t, 4> ViewShiftRequest{};    // +x, +y, -x, -y
   int32_t MarkedCellY = 0, MarkedCellX = 0, CursorMarkX = 0, CursorMarkY = 0;

@@ -1,8 +1,8 @@
-// The own character's messages: the state record (159), the attribute lists (123, 114, 118), the mark
-// bits (27), the tool's uses (105), the periodic wear and recovery ticks with the players' record values
-// (138), items used up, given and received (11, 36, 119), equipment wear (147), the equipped and learnt
-// arts (110, 170), leaving the school (124), the taunt (117), and the gains after an action (99, 111, 112,
-// 128, 143, 104, 178, 127, 116, 106).
+// The own character's messages: the state record (159), the attribute lists (123, 114, 118), the
+// periodic wear and recovery ticks with the players' record values (138), items used up, given and
+// received (11, 36, 119), equipment wear (147), the equipped and learnt arts (110, 170), leaving the
+// school (124), the taunt (117), and the gains after an action (99, 111, 112, 128, 143, 104, 178, 127,
+// 116, 106).
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -224,21 +224,6 @@ void Tqo_StageCtrl::HandleAttributeTable(std::string& body) {
 
 void Tqo_StageCtrl::HandleArtValues(std::string& body) {
   if (qo_Role != nullptr) qo_Role->ApplySkillFieldList(body);
-}
-
-// The shop's item list behind the mark bits is the NPC shop's; here only the own bags' marks end.
-void Tqo_StageCtrl::HandleShopOpen(std::string& /*body*/) {
-  if (qo_Role != nullptr) qo_Role->ClearMarkBits();
-}
-
-// A new uses byte other than 0 only changes the tool's uses; a broken tool (0) is the work area's.
-void Tqo_StageCtrl::HandleToolBroken(std::string& body) {
-  TBodyReader reader(body);
-  const TVariant tool = ReadVariant(reader);
-  const uint8_t newUses = reader.Byte();
-  if (newUses == 0 || qo_Role == nullptr) return;
-  qo_Role->UpdateUsesByte(tool.item, tool.valueWord, tool.uses, newUses);
-  qo_Role->UpdateQuickBarUses(tool.item, tool.valueWord, tool.uses, newUses);
 }
 
 // The own character's periodic ticks and the players' record values: sub-code 1 wears the carried items

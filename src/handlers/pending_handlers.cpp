@@ -2,9 +2,6 @@
 #include "shell/stage_ctrl.h"
 #include "handlers/receive_dispatcher.h"
 
-void Tqo_StageCtrl::HandleShopPrices(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleShopBuyResult(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleResultCode(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTradeRequest(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTradeItem(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTradeMoney(std::string& /*body*/) {}
@@ -13,14 +10,11 @@ void Tqo_StageCtrl::HandleTradeState(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleBankMoneyResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleBankItemResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleBankStatement(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleShopSellResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionList(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleTenBoard(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionBid(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAuctionSlotState(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleMailList(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleMailText(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleWorkItem(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleJobReward(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleConsignedGoodsList(std::string& /*body*/) {}
@@ -45,13 +39,7 @@ void Tqo_StageCtrl::HandleOrgLeaderRecalled(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleOrgOnlineMembers(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleNpcSpeech(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRest(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleWorkResult(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleWorkProgress(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleSowResult(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleWorkSlots(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleJobFailed(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleFieldStates(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleWorkAreaStates(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList115(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList121(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSkillDeleted(std::string& /*body*/) {}

@@ -560,6 +560,11 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
 
   std::unique_ptr<TLoginStageWindows> LoginWindows;
 
+  // --- shop, mail and work-area replies: the answer to the own sect window's question whether to send a
+  // letter to every member of the sect (handlers/mail_replies.cpp).
+  void OpenSectMailEditor(int32_t data, bool ok);
+  // --- end shop, mail and work-area replies
+
  private:
   void EnterStartStage();
   void EnterLoginStage();

@@ -117,6 +117,14 @@ class TGrowthServices {
   virtual bool CloseGoldStove() { return false; }  // true when it was open
   // --- Hunters: the advanced-skill object's quick-encounter switch.
   virtual bool QuickEncounterOn() { return false; }
+  // --- work-area results: the advanced-skill model's spare tool (a piece of the tool in bag 3, made the
+  // current tool; false when there is none), its work started again with that piece (StartWork with the
+  // model's current work kind and target, the piece's grade and second value and the own tool), and its
+  // repeat flag cleared.
+  virtual bool FindSpareTool(uint16_t /*tool*/, uint16_t& /*secondValue*/, uint8_t& /*grade*/) { return false; }
+  virtual void RestartAdvancedWork(uint8_t /*grade*/, uint16_t /*secondValue*/, uint16_t /*ownTool*/) {}
+  virtual void ClearWorkRepeat() {}
+  // --- end work-area results
 };
 extern TGrowthServices* GrowthServices;
 
@@ -191,6 +199,31 @@ class TCommerceServices {
   // queued for showing.
   virtual void OpenCompositionKindChooser(int32_t /*set*/) {}
   virtual void OpenCompositionWindow(int32_t /*set*/) {}
+  // --- shop and service results: the NPC shop's goods list (TLir_Store, one global while a shop is open)
+  // and its window (TLir_Store_Form). AddShopGoods writes the entry at the current count, which grows
+  // only for a price other than 0 (at most 200 entries; the caller checks the count first).
+  virtual bool ShopGoodsListExists() { return false; }
+  virtual int32_t ShopGoodsCount() { return 0; }
+  virtual void AddShopGoods(uint16_t /*item*/, uint16_t /*secondValue*/, int32_t /*price*/) {}
+  virtual void SetShopSellRequestReady() {}
+  virtual void SetShopPurchaseAllowed() {}
+  virtual void SetShopSaleAllowed() {}
+  virtual void ClearShopPurchaseList() {}
+  virtual void ClearShopSaleList() {}
+  // Sends the purchase list when purchases are allowed, and clears the sale-allowed flag.
+  virtual void SendShopPurchaseList() {}
+  // The shop window created, registered, shown, focused and made modal.
+  virtual void OpenShopWindow() {}
+  // The window's page count from the own items of the shop's kind (5 a page).
+  virtual void UpdateShopPageCount() {}
+  // The escort-agency handle (TVO_BodyGaurdHandle) and the post-office handle (TVO_PostOfficeHandle),
+  // each one global while its dialogue is open; freeing one clears its global.
+  virtual bool EscortHandleExists() { return false; }
+  virtual void SetEscortJobState(int32_t /*state*/) {}
+  virtual void FreeEscortHandle() {}
+  virtual bool PostOfficeHandleExists() { return false; }
+  virtual void FreePostOfficeHandle() {}
+  // --- end shop and service results
 };
 extern TCommerceServices* CommerceServices;
 
@@ -328,6 +361,22 @@ class THousingServices {
   virtual void PutArenaPiece(uint8_t /*kind*/, uint8_t /*x*/, uint8_t /*y*/) {}
   virtual void PutFixedPieces() {}
   virtual void RebuildWalkGrid() {}
+  // --- work-area results: the work model (TLir_Work): the kind of the current work area (1 wood, 2
+  // fishing, 3 mining, 4 fields; 0 none); a work result applied (the items given to the bags or to
+  // storage, the life skill's level and experience stored); an area value stored as 1 or 0; the own
+  // work stopped (the stop-work message sent, the current work forgotten); work slots 1..20 taken by a
+  // worker, sown, marked taken or free, and a field's crop, seed and timer; the current work forgotten.
+  virtual int32_t CurrentWorkAreaKind() { return 0; }
+  virtual void ApplyWorkResult(uint16_t /*item*/, uint8_t /*count*/, int32_t /*experience*/, uint8_t /*level*/,
+                               uint8_t /*skillIndex*/) {}
+  virtual void SetWorkAreaValue(int32_t /*kind*/, int32_t /*index*/, int32_t /*value*/) {}
+  virtual void StopWork() {}
+  virtual void OccupyWorkSlot(int32_t /*workerId*/, int32_t /*slot*/, uint16_t /*item*/) {}
+  virtual void MarkWorkSlotSown(int32_t /*slot*/) {}
+  virtual void SetWorkSlotOccupied(int32_t /*slot*/, uint8_t /*flag*/) {}
+  virtual void SetFieldState(int32_t /*slot*/, uint8_t /*crop*/, uint16_t /*seed*/, uint8_t /*seconds*/) {}
+  virtual void ClearWork() {}
+  // --- end work-area results
 };
 extern THousingServices* HousingServices;
 
@@ -592,6 +641,16 @@ class TGmToolServices {
   virtual void OpenWriteMailWindow() {}
   // The chat colour window (TDox_SetNoteColor): created, registered and shown modal.
   virtual void OpenChatColourWindow() {}
+  // --- mail: the mail list window (TLir_ListMailForm), made and registered on first use, shows the lines
+  // and is focused; the read-mail window (TLir_ReadMailForm): its title label shows a letter's title
+  // while the window exists, and ShowLetter makes and registers it on first use, sets its text box and
+  // focuses it.
+  virtual void ShowMailList(const std::vector<std::string>& /*lines*/) {}
+  virtual void SetReadMailTitle(const std::string& /*title*/) {}
+  virtual void ShowLetter(const std::string& /*text*/) {}
+  // The write-mail window opened for the whole sect (Tqo_StageCtrl.OpenSectMailEditor's OK).
+  virtual void OpenSectMailWindow() {}
+  // --- end mail
 };
 extern TGmToolServices* GmToolServices;
 
@@ -602,6 +661,16 @@ class TAutomationServices {
   // True when the panel consumed the key.
   virtual bool HandleHotKey(uint16_t /*key*/, TShiftState /*shift*/) { return false; }
   virtual void TogglePanel(int32_t /*show*/) {}
+  // --- service results: the composing page, the chosen composition recipe (0 while none is set), its
+  // check box chk1 ("开始自动合成") unchecked, and the success and failure counters with their labels
+  // lbl10 and lbl11.
+  virtual int32_t ComposeRecipe() { return 0; }
+  virtual void UncheckAutoCompose() {}
+  virtual int32_t ComposeSuccesses() { return 0; }
+  virtual void SetComposeSuccesses(int32_t /*count*/, const std::string& /*label*/) {}
+  virtual int32_t ComposeFailures() { return 0; }
+  virtual void SetComposeFailures(int32_t /*count*/, const std::string& /*label*/) {}
+  // --- end service results
 };
 extern TAutomationServices* AutomationServices;
 // Non-zero while the server enables the automation panel; written only by the own character record when

@@ -31,6 +31,9 @@ class TTalkFormServices {
   // Portrait lines: each line shows the portrait and name of its own NPC (0: none).
   virtual void ShowNpcLines(const std::vector<int32_t>& /*npcNumbers*/,
                             const std::vector<std::string>& /*texts*/) {}
+  // --- service results: whether the window is visible, and hiding it (SetVisible false).
+  virtual bool Visible() { return false; }
+  virtual void Hide() {}
 };
 
 // Set by the conversation window while it exists; null means there is none, and the conversation

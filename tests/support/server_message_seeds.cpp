@@ -146,6 +146,57 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("mail_box_full", 63, Long(9) + Bytes({255}));
   add("mail_sender_zero", 63, Long(0) + Bytes({0}));
   add("mail_cut_short", 63, Bytes({9, 0}));
+  // Shop, mail and work areas. 26: result codes with texts, consigned goods (cut short), the wedding fee,
+  // ignored codes and an empty body. 9: refusals, goods with a trailing part, more than 200 goods. 27:
+  // prices for own items, cut inside a record. 10 and 52: refusals and trades with trailing bytes. 62 and
+  // 70: list and letters, a letter shorter than its title, cut short. 100-109: results, progress (a value
+  // beyond 65535), sowing, slot flags, tools, fields past slot 20, area values cut short.
+  for (uint8_t code : {3, 5, 11, 16, 39, 41, 58, 62, 79, 101, 104, 106, 45, 200})
+    add(Format("result_code_%u", code), 26, Bytes({code}) + "text");
+  add("result_consigned", 26, Bytes({14, 2, 0x30, 0x75, 0, 0, 5}));
+  add("result_consigned_cut", 26, Bytes({14, 2, 0x30}));
+  add("result_chat_line", 26, Bytes({102}) + "line");
+  add("result_empty", 26, "");
+  add("shop_prices_changing", 9, Bytes({1}));
+  add("shop_alignment", 9, Bytes({2}));
+  add("shop_goods", 9, Bytes({0, 0x30, 0x75, 0, 0}) + Long(500) + Bytes({100, 0, 1, 0}) + Long(0) + Bytes({1, 2}));
+  {
+    std::string many = Bytes({0});
+    for (int i = 0; i < 205; ++i) many += Bytes({100, 0, static_cast<uint8_t>(i), 0}) + Long(10);
+    add("shop_goods_too_many", 9, many);
+  }
+  add("shop_open", 27, Bytes({100, 0, 0, 0, 1}) + Long(75) + Bytes({0x30, 0x75, 0, 0, 5}) + Long(9));
+  add("shop_open_cut", 27, Bytes({100, 0, 0, 0, 1, 2}));
+  add("shop_bought", 10, Bytes({3, 0, 0, 0, 0}) + Long(0) + Bytes({1, 100, 0, 0, 0}) + Long(1200) + Bytes({2, 1}));
+  add("shop_sold", 52, Bytes({1, 100, 0, 0, 0, 1}) + Long(300) + Bytes({2, 0, 0, 0, 0, 0}) + Long(0) + Bytes({7}));
+  {
+    const std::string title(30, 't');
+    add("mail_list", 62, ShortText("Zhang") + Bytes({0}) + title + ShortText("Li") + Bytes({1}) + title);
+    add("mail_list_cut", 62, ShortText("Zhang") + Bytes({0}) + title.substr(0, 9));
+    add("mail_letter", 70, ShortText("Zhang") + Bytes({34}) + title + "dear" + ShortText("") + Bytes({30}) + title);
+    add("mail_letter_shorter_than_title", 70, ShortText("Zhang") + Bytes({29}) + title);
+    add("mail_letter_cut", 70, ShortText("Zhang") + Bytes({40}) + title + "abc");
+    add("mail_letter_empty", 70, "");
+  }
+  add("work_result", 100, Bytes({0x30, 0x75, 2, 1, 5}) + Long(700));
+  add("work_result_failed", 100, Bytes({0x30, 0x75, 0, 1, 5}) + Long(700));
+  add("work_result_ignored", 100, Bytes({0xA7, 0x2F, 1, 1, 1}) + Long(1));
+  add("work_progress", 101, Bytes({1, 2}) + Long(300) + Bytes({2, 4}) + Long(0) + Bytes({1}));
+  add("work_progress_out_of_range", 101, Bytes({1, 2}) + Long(65536));
+  add("work_sown", 102, Long(kSeedLoginId) + Bytes({3, 0x30, 0x75, 1}));
+  add("work_sow_failed", 102, Long(9) + Bytes({25, 0x30, 0x75, 2}));
+  add("work_slots", 103, Bytes({1, 1, 20, 0, 21, 1, 2}));
+  add("work_tool_worn", 105, Bytes({0xA4, 0xB0, 0, 0, 5, 4}));
+  add("work_tool_needle", 105, Bytes({0xA4, 0xBB, 0, 0, 5, 0}));
+  add("work_tool_advanced", 105, Bytes({0x94, 0xB0, 0, 0, 5, 0}));
+  {
+    std::string fields;
+    for (int i = 0; i < 21; ++i) fields += Bytes({1, 0x10, 0x27, 5});
+    add("work_fields_past_twenty", 108, fields);
+  }
+  add("work_fields", 108, Bytes({1, 0x10, 0x27, 5, 0, 0, 0, 0, 9}));
+  add("work_areas", 109, Bytes({1, 2, 3, 7, 4, 0, 9, 1, 1, 0}));
+  add("work_areas_cut", 109, Bytes({2, 2, 1, 6, 2}));
   // 161: hunter states (number, code, 32-bit person id) for every code, the own id and an id above
   // 65,535, a record cut short, empty; 162: hunters chasing the own person, one number cut short.
   add("hunter_states", 161,

@@ -455,6 +455,9 @@ class Tqo_Role {
   uint16_t MaxLoad() const;
   void CompactBags();
   void ClearMarkBits();
+  // The shop's offer for the variant: every slot of the five bags that holds it gets the offer mark (the
+  // state byte's top bit) and the price in its 32-bit value. ClearMarkBits ends every offer.
+  void MarkShopOffer(uint16_t item, uint16_t valueWord, uint8_t uses, int32_t price);
   void UpdateUsesByte(uint16_t item, uint16_t valueWord, uint8_t oldUses, uint8_t newUses);
   void UpdateQuickBarUses(uint16_t item, uint16_t valueWord, uint8_t oldUses, uint8_t newUses);
   void SetValueWord(uint16_t item, uint16_t valueWord, uint8_t uses, uint16_t newValueWord);

@@ -258,6 +258,17 @@ void Tqo_Role::ClearMarkBits() {
   }
 }
 
+void Tqo_Role::MarkShopOffer(uint16_t item, uint16_t valueWord, uint8_t uses, int32_t price) {
+  for (size_t b = 0; b < Bags.size(); ++b) {
+    for (int32_t i = 0; i < BagLength[b]; ++i) {
+      BagSlot& slot = Bags[b][static_cast<size_t>(i)];
+      if (slot.item == 0 || !SameVariant(slot, item, valueWord, uses)) continue;
+      slot.state |= kSlotTimedBit;
+      slot.timedValue = price;
+    }
+  }
+}
+
 void Tqo_Role::UpdateUsesByte(uint16_t item, uint16_t valueWord, uint8_t oldUses, uint8_t newUses) {
   if (AimedItemId == item && AimedItemValueWord == valueWord && AimedItemUses == oldUses)
     AimedItemUses = newUses;

@@ -1,7 +1,9 @@
 // The write-mail window's recipient and title, opened blank by the mail pigeon.
 #include "features/social/mail_windows.h"
 
+#include "common/format.h"
 #include "ui/editor.h"
+#include "ui/memo_editors.h"
 #include "ui/feature_services.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -20,6 +22,7 @@ const bool kRegistered =
 class TMailServices : public TGmToolServices {
  public:
   void OpenWriteMailWindow() override { ::OpenWriteMailWindow(); }
+  void OpenSectMailWindow() override { OpenSectWriteMailWindow(); }
 };
 
 TMailServices mailServices;
@@ -37,6 +40,9 @@ TLir_EditMailForm::TLir_EditMailForm() {
   SetBounds(200, 100, 400, 300);
   recipientEditor = MakeEditor(this, 40);
   titleEditor = MakeEditor(this, 80);
+  bodyMemo = new TLir_Memo(this);
+  bodyMemo->SetBounds(kEditorLeft, 120, kEditorWidth, 140);
+  bodyMemo->SetVisible(true);
   visible = false;
 }
 
@@ -55,12 +61,39 @@ void TLir_EditMailForm::OpenBlank() {
   }
 }
 
-void OpenWriteMailWindow() {
+void TLir_EditMailForm::OpenForWholeSect() {
+  bodyMemo->Clear();
+  recipientEditor->SetText(GB("全门派人员"));
+  recipientEditor->SetEnabled(false);
+  titleEditor->Clear();
+  titleEditor->Layout();
+  if (qo_MenuHandler != nullptr) {
+    qo_MenuHandler->FocusWidget(titleEditor);
+  } else {
+    SetVisible(true);
+  }
+}
+
+namespace {
+
+TLir_EditMailForm& EditMailForm() {
   if (Lir_EditMailForm == nullptr) {
     Lir_EditMailForm = new TLir_EditMailForm;
     if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(Lir_EditMailForm);
   }
-  Lir_EditMailForm->OpenBlank();
+  return *Lir_EditMailForm;
+}
+
+}  // namespace
+
+void OpenWriteMailWindow() {
+  TLir_EditMailForm& form = EditMailForm();
+  form.recipientEditor->SetEnabled(true);
+  form.OpenBlank();
+}
+
+void OpenSectWriteMailWindow() {
+  EditMailForm().OpenForWholeSect();
 }
 
 void InstallMailWindows() {

@@ -1,0 +1,43 @@
+// TLir_Mail, the letters of the mailbox as the server lists them (one model for the mailbox list, one
+// for the letter being read), and the lines the mail list window shows for them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TMailLetter {
+  std::string sender;
+  uint8_t readFlag = 0;  // 0 unread
+  std::string title;     // always 30 bytes
+  std::string body;      // empty in the list model
+};
+
+class TLir_Mail {
+ public:
+  static constexpr size_t kTitleBytes = 30;
+
+  void Clear() { letters_.clear(); }
+  // One list record from the front of `text` (byte n, n bytes sender, read flag, 30 bytes title),
+  // appended and removed from the text; an unread letter clears the mail button's all-read flag. A
+  // record cut short raises EReadError and leaves the text and the model as they were.
+  void AddListEntry(std::string& text);
+  // One letter from the front of `text` (byte n, n bytes sender, byte m, 30 bytes title, m - 30 bytes
+  // body), appended and removed; the read-mail window, while it exists, shows its title. A length m
+  // below 30 is malformed: EReadError, as for a record cut short.
+  void AddLetter(std::string& text);
+
+  int32_t Count() const { return static_cast<int32_t>(letters_.size()); }
+  const std::vector<TMailLetter>& Letters() const { return letters_; }
+
+ private:
+  std::vector<TMailLetter> letters_;
+};
+
+// The two models, made on first use and kept for the program's run.
+TLir_Mail& MailListModel();
+TLir_Mail& ReadingMailModel();
+
+// The mail list window's lines: per letter " " + "已读" or "未读" + " " + the title's first 22 bytes +
+// "   " + the sender's first 20 bytes, each cut of forbidden words.
+std::vector<std::string> MailListLines(const TLir_Mail& mail);

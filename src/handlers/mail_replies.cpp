@@ -1,0 +1,42 @@
+// The mailbox list (62) and one letter (70), which open the mail windows unless a letter is being read
+// or written, and the answer to the own sect window's question about a letter to the whole sect.
+#include <string>
+
+#include "features/social/mail_model.h"
+#include "hud/bird_button.h"
+#include "shell/stage_ctrl.h"
+#include "ui/feature_services.h"
+
+void Tqo_StageCtrl::HandleMailList(std::string& body) {
+  TLir_Mail& list = MailListModel();
+  list.Clear();
+  while (!body.empty()) list.AddListEntry(body);
+  const uint8_t mode = qo_BirdButton != nullptr ? qo_BirdButton->mailWindowState : Tqo_BirdButton::kNoMailWindow;
+  if (mode == Tqo_BirdButton::kMailBeingRead || mode == Tqo_BirdButton::kMailBeingWritten) return;
+  // The list sets the all-read flag, and every unread letter clears it again.
+  if (qo_BirdButton != nullptr) {
+    qo_BirdButton->stillPicture = 1;
+    for (const TMailLetter& letter : list.Letters()) {
+      if (letter.readFlag == 0) qo_BirdButton->stillPicture = 0;
+    }
+  }
+  if (GmToolServices != nullptr) GmToolServices->ShowMailList(MailListLines(list));
+  if (qo_BirdButton != nullptr) qo_BirdButton->mailWindowState = Tqo_BirdButton::kMailListShown;
+}
+
+// The window shows the first letter's text; a body without a letter shows an empty text.
+void Tqo_StageCtrl::HandleMailText(std::string& body) {
+  TLir_Mail& reading = ReadingMailModel();
+  reading.Clear();
+  while (!body.empty()) reading.AddLetter(body);
+  if (GmToolServices != nullptr) {
+    GmToolServices->ShowLetter(reading.Count() > 0 ? reading.Letters().front().body : std::string());
+  }
+  if (qo_BirdButton != nullptr) qo_BirdButton->mailWindowState = Tqo_BirdButton::kMailBeingRead;
+}
+
+void Tqo_StageCtrl::OpenSectMailEditor(int32_t /*data*/, bool ok) {
+  if (!ok) return;
+  if (GmToolServices != nullptr) GmToolServices->OpenSectMailWindow();
+  if (qo_BirdButton != nullptr) qo_BirdButton->mailWindowState = Tqo_BirdButton::kMailBeingWritten;
+}

@@ -1,0 +1,140 @@
+// The mailbox list (62) and one letter (70): the models filled, the list window's lines with read and
+// unread letters and the all-read flag, the windows left alone while a letter is read or written, the
+// read-mail window's title and text, a letter whose length is shorter than its title, bodies cut short;
+// and the answer to the sect-letter question.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/format.h"
+#include "features/social/mail_model.h"
+#include "features/social/mail_windows.h"
+#include "hud/bird_button.h"
+#include "shell/stage_ctrl.h"
+#include "support/scoped_global.h"
+#include "support/stage_harness.h"
+#include "ui/editor.h"
+#include "ui/feature_services.h"
+
+namespace {
+
+// A title as the server sends it: 30 bytes.
+std::string MailTitle(const std::string& text) {
+  return (text + std::string(30, ' ')).substr(0, 30);
+}
+
+std::string ListRecord(const std::string& sender, uint8_t readFlag, const std::string& title) {
+  return static_cast<char>(sender.size()) + sender + static_cast<char>(readFlag) + MailTitle(title);
+}
+
+std::string Letter(const std::string& sender, const std::string& title, const std::string& text) {
+  return static_cast<char>(sender.size()) + sender + static_cast<char>(30 + text.size()) + MailTitle(title) + text;
+}
+
+class MailRecorder : public TGmToolServices {
+ public:
+  void ShowMailList(const std::vector<std::string>& shown) override { lists.push_back(shown); }
+  void SetReadMailTitle(const std::string& title) override { titles.push_back(title); }
+  void ShowLetter(const std::string& text) override { letters.push_back(text); }
+  void OpenSectMailWindow() override { ++sectWindows; }
+  std::vector<std::vector<std::string>> lists;
+  std::vector<std::string> titles;
+  std::vector<std::string> letters;
+  int32_t sectWindows = 0;
+};
+
+class MailRepliesTest : public ::testing::Test {
+ protected:
+  StageHarness h;
+  Tqo_BirdButton bird;
+  MailRecorder mail;
+  ScopedGlobal<TGmToolServices> installed{GmToolServices, &mail};
+};
+
+TEST_F(MailRepliesTest, TheListFillsTheModelAndItsWindowLines) {
+  const std::string longTitle = "0123456789012345678901234";  // cut to 22 bytes in the line
+  const std::string longSender = "abcdefghijklmnopqrstuvwxyz";  // 26 bytes, cut to 20
+  h.stage->Dispatch(62, ListRecord("Zhang", 1, "hello") + ListRecord(longSender, 0, longTitle));
+  ASSERT_EQ(MailListModel().Count(), 2);
+  EXPECT_EQ(MailListModel().Letters()[1].sender, longSender);
+  ASSERT_EQ(mail.lists.size(), 1u);
+  EXPECT_EQ(mail.lists[0], (std::vector<std::string>{
+                               " " + GB("已读") + " " + MailTitle("hello").substr(0, 22) + "   Zhang",
+                               " " + GB("未读") + " " + longTitle.substr(0, 22) + "   " + longSender.substr(0, 20),
+                           }));
+  EXPECT_EQ(bird.stillPicture, 0) << "an unread letter clears the all-read flag";
+  EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailListShown);
+  // All read: the flag stays set; the model is emptied first.
+  h.stage->Dispatch(62, ListRecord("Li", 1, "a"));
+  EXPECT_EQ(MailListModel().Count(), 1);
+  EXPECT_EQ(bird.stillPicture, 1);
+  // An empty list shows an empty window.
+  h.stage->Dispatch(62, "");
+  EXPECT_EQ(mail.lists.back(), std::vector<std::string>{});
+}
+
+TEST_F(MailRepliesTest, WhileALetterIsReadOrWrittenOnlyTheModelChanges) {
+  for (uint8_t mode : {Tqo_BirdButton::kMailBeingRead, Tqo_BirdButton::kMailBeingWritten}) {
+    bird.mailWindowState = mode;
+    bird.stillPicture = 1;
+    h.stage->Dispatch(62, ListRecord("Zhang", 0, "x") + ListRecord("Li", 0, "y"));
+    EXPECT_EQ(MailListModel().Count(), 2);
+    EXPECT_TRUE(mail.lists.empty());
+    EXPECT_EQ(bird.mailWindowState, mode);
+    EXPECT_EQ(bird.stillPicture, 0) << "the model's unread letter clears the flag";
+  }
+}
+
+TEST_F(MailRepliesTest, AListCutShortKeepsTheRecordsBeforeIt) {
+  const std::string whole = ListRecord("Zhang", 1, "x");
+  EXPECT_THROW(h.stage->Dispatch(62, whole + whole.substr(0, 10)), EReadError);
+  EXPECT_EQ(MailListModel().Count(), 1);
+  EXPECT_TRUE(mail.lists.empty());
+}
+
+TEST_F(MailRepliesTest, ALetterShowsTheFirstTextAndEveryTitle) {
+  h.stage->Dispatch(70, Letter("Zhang", "first", "dear friend") + Letter("Li", "second", ""));
+  ASSERT_EQ(ReadingMailModel().Count(), 2);
+  EXPECT_EQ(mail.titles, (std::vector<std::string>{MailTitle("first"), MailTitle("second")}));
+  EXPECT_EQ(mail.letters, std::vector<std::string>{"dear friend"});
+  EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailBeingRead);
+  // No letter at all: the window shows an empty text.
+  h.stage->Dispatch(70, "");
+  EXPECT_EQ(mail.letters.back(), "");
+}
+
+TEST_F(MailRepliesTest, ALetterShorterThanItsTitleEndsTheMessage) {
+  const std::string good = Letter("Zhang", "ok", "text");
+  std::string bad = Letter("Li", "bad", "");
+  bad[1 + 2] = 29;  // the letter length byte: one below the title
+  EXPECT_THROW(h.stage->Dispatch(70, good + bad + good), EReadError);
+  EXPECT_EQ(ReadingMailModel().Count(), 1);
+  EXPECT_TRUE(mail.letters.empty());
+  // A text cut short ends it in the same way.
+  EXPECT_THROW(h.stage->Dispatch(70, good.substr(0, good.size() - 1)), EReadError);
+  EXPECT_EQ(ReadingMailModel().Count(), 0);
+}
+
+TEST_F(MailRepliesTest, TheSectLetterOpensTheWriteWindowOnlyOnOk) {
+  h.stage->OpenSectMailEditor(0, false);
+  EXPECT_EQ(mail.sectWindows, 0);
+  EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kNoMailWindow);
+  h.stage->OpenSectMailEditor(0, true);
+  EXPECT_EQ(mail.sectWindows, 1);
+  EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailBeingWritten);
+}
+
+TEST(MailWriteWindowTest, TheSectLetterFixesTheRecipientUntilTheNextBlankLetter) {
+  OpenSectWriteMailWindow();
+  ASSERT_NE(Lir_EditMailForm, nullptr);
+  EXPECT_EQ(Lir_EditMailForm->recipientEditor->Text(), GB("全门派人员"));
+  EXPECT_FALSE(Lir_EditMailForm->recipientEditor->enabled);
+  EXPECT_TRUE(Lir_EditMailForm->titleEditor->Text().empty());
+  OpenWriteMailWindow();
+  EXPECT_TRUE(Lir_EditMailForm->recipientEditor->enabled);
+  EXPECT_TRUE(Lir_EditMailForm->recipientEditor->Text().empty());
+  delete Lir_EditMailForm;
+}
+
+}  // namespace
