@@ -11,6 +11,8 @@
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
+#include "common/language.h"
+#include "common/message_fields.h"
 #include "hud/note_form.h"
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
@@ -18,6 +20,7 @@
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/feature_services.h"
+#include "ui/scene_services.h"
 #include "ui/talk_services.h"
 
 namespace {
@@ -156,7 +159,7 @@ TEST_F(ResultCodesTest, EachCodeTellsItsNoticeAndTouchesItsServices) {
        {"ticker " + GB("组织钱不够")}},
       {"a server text", 100, "abc", false, false, false, false, true, 0, {"ticker abc"}},
       {"a composed piece counts on the panel", 104, "ok", false, false, false, false, true, 7,
-       {"ticker ok", "lbl10 " + GB("成功：") + "1"}},
+       {"ticker ok", "lbl10 " + GbToDisplayText(GB("成功：")) + "1"}},
       {"a composed piece without a recipe", 104, "ok", false, false, false, false, true, 0, {"ticker ok"}},
       {"composition ended by the server", 106, "end", false, false, false, false, true, 7, {"ticker end", "chk1 off"}},
       {"publishing failed", 103, "", false, false, false, false, true, 0, {"ticker " + GB("刊登失败")}},
@@ -180,7 +183,7 @@ TEST_F(ResultCodesTest, ConsignedGoodsLeaveTheBagsBeforeTheNotice) {
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(role.AddItem(kResultGoods, 5, 7, kSlotNormal));
   ASSERT_TRUE(role.AddItem(kResultGoods, 5, 7, kSlotToolInUse));
   ASSERT_TRUE(role.AddItem(kResultGoods, 6, 7, kSlotNormal));
-  const std::string variant = std::string("\x56\x75\x05\x00\x07", 5);  // 30022, second value 5, grade 7
+  const std::string variant = Int16ToLeBytes(kResultGoods) + Int16ToLeBytes(5) + "\x07";
   EXPECT_EQ(Send(14, std::string(1, '\x02') + variant), std::vector<std::string>{"ticker " + GB("托镖成功")});
   // Two normal pieces of the exact variant went; the piece in use and the other variant stay.
   EXPECT_EQ(role.CountItemVariant(kResultGoods, 5, 7), 2);
@@ -221,10 +224,17 @@ TEST_F(ResultCodesTest, AutomaticWorkOfModeOneGoesOnWhenSpaceRunsOut) {
   EXPECT_EQ(qo_Role->AutoWorkMode, 2);
 }
 
+class ResultScene : public TSceneServices {
+ public:
+  void FinishCurrentEffect() override { ++finished; }
+  int32_t finished = 0;
+};
+
 TEST_F(ResultCodesTest, TheMerchantTooFarEndsTheCurrentEffect) {
-  const uint32_t before = qo_SceneCtrl->EffectsFinished;
+  ResultScene scene;
+  ScopedGlobal<TSceneServices> installed(SceneServices, &scene);
   EXPECT_EQ(Send(62), std::vector<std::string>{"ticker " + GB("离商人太远")});
-  EXPECT_EQ(qo_SceneCtrl->EffectsFinished, before + 1);
+  EXPECT_EQ(scene.finished, 1);
 }
 
 TEST_F(ResultCodesTest, TheRobberyMarkGoesToARunningBattleOnly) {

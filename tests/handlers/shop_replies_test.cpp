@@ -77,6 +77,7 @@ class ShopRepliesTest : public ::testing::Test {
   void SetUp() override {
     items.Add({.id = kShopBlade, .kind = 11, .maxUses = 40});
     items.Add({.id = kShopHerb, .kind = 20, .maxUses = 3});
+    h.stage->LeaveStage();  // the login stage: the message sender exists
     CreateSceneController();
     ASSERT_NE(qo_Role, nullptr);
     h.TakeQueued();
@@ -151,7 +152,8 @@ TEST_F(ShopRepliesTest, PricesForOwnItemsMarkTheSlotsAndOpenTheWindow) {
     const bool offered = (slot.state & kSlotTimedBit) != 0;
     EXPECT_EQ(offered, slot.valueWord == 0) << i;
     if (offered) {
-      EXPECT_EQ(slot.timedValue, 75);
+      const int32_t price = slot.timedValue;
+      EXPECT_EQ(price, 75);
       ++marked;
     }
   }

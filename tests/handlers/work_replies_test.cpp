@@ -9,6 +9,7 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "common/language.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
@@ -164,7 +165,7 @@ TEST_F(WorkRepliesTest, AWorkResultTellsItsItemOrTheAreasFailureAndStoresTheSkil
       {"farming", 4, 0, 0, WorkResult(44201, 0, 4, 1, 9), {"ticker " + GB("耕种失败"), "result 0 0 9 1 4"}},
       {"other work without a recipe", 0, 0, 0, WorkResult(kWorkLog, 0, 5, 1, 9), {"ticker " + GB("工作失败"), "result 0 0 9 1 5"}},
       {"other work counts the panel's failures", 7, 0, 3, WorkResult(kWorkLog, 0, 5, 1, 9),
-       {"ticker " + GB("工作失败"), "lbl11 " + GB("失败：") + "1", "result 0 0 9 1 5"}},
+       {"ticker " + GB("工作失败"), "lbl11 " + GbToDisplayText(GB("失败：")) + "1", "result 0 0 9 1 5"}},
   };
   for (const Case& c : cases) {
     work.areaKind = c.areaKind;
@@ -227,9 +228,9 @@ TEST_F(WorkRepliesTest, SowingSlotFlagsFieldsAndAreaValues) {
       {"sowing failed", 102, Int32ToLeBytes(99) + WorkByte(4) + Int16ToLeBytes(kWorkLog) + WorkByte(2),
        {"ticker " + GB("播种失败!")}},
       {"a slot outside the fields", 102, Int32ToLeBytes(99) + WorkByte(21) + Int16ToLeBytes(kWorkLog) + WorkByte(3), {}},
-      {"slot flags, a partial pair ignored", 103, "\x01\x01\x14\x00\x15\x01\x02", {"slot 1 1", "slot 20 0"}},
-      {"field states by slot", 108, "\x02\x10\x27\x05\x00\x00\x00\x00\x09", {"field 1 2 10000 5", "field 2 0 0 0"}},
-      {"area values; 0 ends the own work", 109, "\x01\x02\x03\x07\x04\x00\x05\x01\x05\x09",
+      {"slot flags, a partial pair ignored", 103, std::string("\x01\x01\x14\x00\x15\x01\x02", 7), {"slot 1 1", "slot 20 0"}},
+      {"field states by slot", 108, std::string("\x02\x10\x27\x05\x00\x00\x00\x00\x09", 9), {"field 1 2 10000 5", "field 2 0 0 0"}},
+      {"area values; 0 ends the own work", 109, std::string("\x01\x02\x03\x07\x04\x00\x05\x01\x05\x09", 10),
        {"area 1 3 7", "area 1 4 0", "drawer flag cleared"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Send(c.type, c.body), c.journal) << c.name;
