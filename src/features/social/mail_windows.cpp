@@ -54,11 +54,7 @@ void TLir_EditMailForm::OpenBlank() {
   recipientEditor->Clear();
   titleEditor->Clear();
   titleEditor->Layout();
-  if (qo_MenuHandler != nullptr) {
-    qo_MenuHandler->FocusWidget(recipientEditor);
-  } else {
-    SetVisible(true);
-  }
+  FocusOrShow(recipientEditor);
 }
 
 void TLir_EditMailForm::OpenForWholeSect() {
@@ -67,8 +63,13 @@ void TLir_EditMailForm::OpenForWholeSect() {
   recipientEditor->SetEnabled(false);
   titleEditor->Clear();
   titleEditor->Layout();
+  FocusOrShow(titleEditor);
+}
+
+// Focusing an editor shows the window; without a window manager it is only shown.
+void TLir_EditMailForm::FocusOrShow(Tqo_GrBasic* editor) {
   if (qo_MenuHandler != nullptr) {
-    qo_MenuHandler->FocusWidget(titleEditor);
+    qo_MenuHandler->FocusWidget(editor);
   } else {
     SetVisible(true);
   }

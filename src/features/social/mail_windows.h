@@ -26,6 +26,9 @@ class TLir_EditMailForm : public Tqo_Form {
   Tqo_Editor* recipientEditor = nullptr;
   Tqo_Editor* titleEditor = nullptr;
   TLir_Memo* bodyMemo = nullptr;
+
+ private:
+  void FocusOrShow(Tqo_GrBasic* editor);
 };
 
 // Made and registered on its first opening, then kept; null before.
