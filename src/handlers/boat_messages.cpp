@@ -60,7 +60,7 @@ bool IsHarbourScene(uint16_t scene) { return scene >= 9853 && scene <= 9856; }
 
 uint16_t CurrentSceneId() { return qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneId : 0; }
 
-int32_t CurrentShip() { return SeaServices != nullptr ? SeaServices->CurrentShipId() : 0; }
+int32_t CurrentShip() { return SeaServices != nullptr ? SeaServices->CurrentShipNumber() : 0; }
 
 // The own person stands on the deck of the current ship.
 bool OwnOnCurrentDeck(int32_t shipId) {
@@ -125,7 +125,7 @@ void ShipControlMessage(TBoatMessage& m) {
 }
 
 void ShipControlIfPresent(TBoatMessage& m) {
-  if (SeaServices != nullptr && SeaServices->ShipControlPresent()) SeaServices->ShipControlHandle(m.whole);
+  if (SeaServices != nullptr && SeaServices->ShipControlWindow() != nullptr) SeaServices->ShipControlHandle(m.whole);
 }
 
 void BoardingInvitation(TBoatMessage& m) {
@@ -148,7 +148,7 @@ void BoardingInvitation(TBoatMessage& m) {
 
 void ShipInfo(TBoatMessage& m) {
   const std::string text = m.reader.Rest();
-  if (SeaServices != nullptr && SeaServices->BoatManagerPresent()) SeaServices->HandleShipInfo(text);
+  if (SeaServices != nullptr && SeaServices->ShipManagerPresent()) SeaServices->HandleShipInfo(text);
 }
 
 // The own character's ship sets out, or the own character boards another's ship (ship s).
@@ -186,7 +186,7 @@ void SailOut(TBoatMessage& m) {
   }
   if (SeaServices == nullptr) return;
   SeaServices->EnsureBoatManager();
-  SeaServices->SetCurrentShipId(shipId);
+  SeaServices->SetCurrentShipNumber(shipId);
   if (x == 0 && y == 0) {
     if (const Tqo_Man* own = BoatOwnPerson()) {
       x = own->GetX();
@@ -244,9 +244,9 @@ void ShipFires(TBoatMessage& m) {
   // The control window holds seven ammunition slots.
   if (slot >= kAmmunitionSlots) throw ERangeError();
   TSeaServices* sea = SeaServices;
-  if (sea == nullptr || !sea->BoatManagerPresent()) return;
+  if (sea == nullptr || !sea->ShipManagerPresent()) return;
   bool ownAimed = false;
-  if (shipId == sea->CurrentShipId()) {
+  if (shipId == sea->CurrentShipNumber()) {
     sea->UseAmmunition(slot);
     const int32_t armed = sea->ArmedValue();
     if (armed != 0 && armed == a + 9) {
@@ -267,7 +267,7 @@ void ShotLands(TBoatMessage& m) {
   const uint8_t a = r.Byte();
   const uint8_t b = r.Byte();
   TSeaServices* sea = SeaServices;
-  if (sea == nullptr || !sea->BoatManagerPresent() || !sea->IsPointInView(x, y)) return;
+  if (sea == nullptr || !sea->ShipManagerPresent() || !sea->IsPointInView(x, y)) return;
   if (hitShip != 0) {
     sea->ShowHit(projectile, a, b, hitShip, y, x);
   } else if (SceneServices != nullptr && SceneServices->IsTileFlagged(x, y)) {
@@ -312,16 +312,15 @@ void ShipList(TBoatMessage& m) {
     const uint16_t y = r.Word();
     lastShip = shipId;
     if (AtParkingPoint(scene, x, y)) return;
-    if (shipId == sea->CurrentShipId() && sea->ShipKnown(shipId)) {
-      sea->SetCurrentShipDurability(durability, maxDurability);
-    } else if (sea->ShipKnown(shipId)) {
+    if (sea->FindBoatIndex(shipId) >= 0) {
       sea->SetDurability(shipId, durability, maxDurability);
+      if (shipId == sea->CurrentShipNumber()) sea->SetCurrentShipDurability(durability, maxDurability);
     } else {
       sea->AddShip(shipId, kind, maxDurability, durability, y, x, name);
     }
   });
   const bool ownLast = lastShip != 0 && lastShip == BoatOwnId();
-  if (!sea->ShipControlPresent()) {
+  if (sea->ShipControlWindow() == nullptr) {
     const bool tileMap = qo_SceneCtrl == nullptr || qo_SceneCtrl->SceneMode == smTileMap;
     sea->CreateShipControlAfterList(ownLast || tileMap);
   }
@@ -333,13 +332,13 @@ void ShipList(TBoatMessage& m) {
 
 void ShipRemoved(TBoatMessage& m) {
   const int32_t shipId = m.reader.Long();
-  if (SeaServices != nullptr && shipId != SeaServices->CurrentShipId()) SeaServices->RemoveShip(shipId);
+  if (SeaServices != nullptr && shipId != SeaServices->CurrentShipNumber()) SeaServices->RemoveShip(shipId);
 }
 
 void ShipFlag(TBoatMessage& m) {
   const int32_t shipId = BoatNonNegative(m.reader);
   const uint8_t flag = m.reader.Byte();
-  if (SeaServices != nullptr && shipId != SeaServices->CurrentShipId()) SeaServices->SetShipFlag(shipId, flag == 1);
+  if (SeaServices != nullptr && shipId != SeaServices->CurrentShipNumber()) SeaServices->SetShipFlag(shipId, flag == 1);
 }
 
 void ShipsInPort(TBoatMessage& m) {
@@ -360,7 +359,7 @@ void ShipsInPort(TBoatMessage& m) {
 void CrewValue(TBoatMessage& m) {
   const int32_t playerId = m.reader.Long();
   const int32_t value = m.reader.Long();
-  if (SeaServices != nullptr && SeaServices->ShipControlPresent() && playerId == BoatOwnId()) {
+  if (SeaServices != nullptr && SeaServices->ShipControlWindow() != nullptr && playerId == BoatOwnId()) {
     SeaServices->SetCrewValue(playerId, value);
   }
 }

@@ -436,7 +436,6 @@ class TSeaServices {
   virtual bool ShipChoicePresent() { return false; }
   virtual void CloseShipChoice() {}
   virtual void OpenShipChoice(int32_t /*mode*/, const std::string& /*text*/) {}
-  virtual bool ShipControlPresent() { return false; }
   virtual void ShipControlHandle(const std::string& /*whole*/) {}
   // Made (registered and initialised) when absent, then given its state and the ship kind.
   virtual void LoadShipControlState(const std::string& /*state*/, uint8_t /*kind*/) {}
@@ -453,18 +452,16 @@ class TSeaServices {
   virtual bool HarbourMenuPresent() { return false; }
   virtual void UpdateHarbourList(const std::string& /*text*/) {}
   virtual void UpdateHarbourDetails(const std::string& /*text*/) {}
-  // The sea-scene manager: made when absent, its current ship (0 none), its captain name and flags.
-  virtual bool BoatManagerPresent() { return false; }
+  // The sea-scene manager (ShipManagerPresent, CurrentShipNumber): made when absent, its current ship set,
+  // its captain name and flags.
   virtual void EnsureBoatManager() {}
-  virtual int32_t CurrentShipId() { return 0; }
-  virtual void SetCurrentShipId(int32_t /*shipId*/) {}
+  virtual void SetCurrentShipNumber(int32_t /*shipId*/) {}
   virtual void SetCaptainName(const std::string& /*name*/) {}
   virtual void SetBoarded() {}
   virtual void SetHitFlag() {}
   virtual void HandleShipInfo(const std::string& /*text*/) {}
-  // Ships of the list: known, added or placed, their durability (with its picture), removed, flagged,
-  // leaving port; the current ship's own record of its durability.
-  virtual bool ShipKnown(int32_t /*shipId*/) { return false; }
+  // Ships of the list (known: FindBoatIndex): added or placed, their durability (with its picture),
+  // removed, flagged, leaving port; the current ship's own record of its durability.
   virtual void AddShip(int32_t /*shipId*/, uint8_t /*kind*/, uint16_t /*maxDurability*/, uint16_t /*durability*/,
                        int32_t /*y*/, int32_t /*x*/, const std::string& /*name*/) {}
   virtual void SetDurability(int32_t /*shipId*/, uint16_t /*durability*/, uint16_t /*maxDurability*/) {}

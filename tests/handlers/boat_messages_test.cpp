@@ -20,6 +20,7 @@
 #include "support/stage_harness.h"
 #include "ui/battle_services.h"
 #include "ui/cursor.h"
+#include "ui/element.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
 
@@ -32,6 +33,13 @@ std::string BoatLong(int32_t value) { return Int32ToLeBytes(value); }
 std::string BoatWord(uint16_t value) { return Int16ToLeBytes(value); }
 std::string BoatByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
 std::string BoatShort(const std::string& text) { return BoatByte(static_cast<uint8_t>(text.size())) + text; }
+
+// A window that stands for the ship control window while it exists.
+class BoatControlStandIn : public Tqo_GrBasic {
+ public:
+  void Paint() override {}
+  void PaintAndHitTest(Tqo_MenuHandler& /*manager*/) override {}
+};
 
 class BoatRecorder : public THudServices, public TSeaServices, public TBattleServices, public TListWindowServices {
  public:
@@ -55,7 +63,7 @@ class BoatRecorder : public THudServices, public TSeaServices, public TBattleSer
     calls.push_back(Format("choice %d ", mode) + text);
   }
   void ShipControlHandle(const std::string& whole) override { calls.push_back("control " + ToHex(whole)); }
-  bool ShipControlPresent() override { return controlPresent; }
+  Tqo_GrBasic* ShipControlWindow() override { return controlPresent ? &controlWindow : nullptr; }
   void LoadShipControlState(const std::string& state, uint8_t kind) override {
     calls.push_back(Format("control state %u ", kind) + state);
   }
@@ -64,14 +72,14 @@ class BoatRecorder : public THudServices, public TSeaServices, public TBattleSer
   void UseAmmunition(int32_t slot) override { calls.push_back(Format("ammunition %d", slot)); }
   int32_t ArmedValue() override { return armed; }
   void MarkFired() override { calls.push_back("fired"); }
-  bool BoatManagerPresent() override { return managerPresent; }
+  bool ShipManagerPresent() override { return managerPresent; }
   void EnsureBoatManager() override { managerPresent = true; }
-  int32_t CurrentShipId() override { return currentShip; }
-  void SetCurrentShipId(int32_t shipId) override { currentShip = shipId; }
+  int32_t CurrentShipNumber() override { return currentShip; }
+  void SetCurrentShipNumber(int32_t shipId) override { currentShip = shipId; }
   void SetCaptainName(const std::string& name) override { calls.push_back("captain " + name); }
   void SetBoarded() override { calls.push_back("boarded"); }
   void SetHitFlag() override { calls.push_back("hit flag"); }
-  bool ShipKnown(int32_t shipId) override { return shipId == knownShip; }
+  int32_t FindBoatIndex(int32_t shipId) override { return shipId == knownShip ? 0 : -1; }
   void AddShip(int32_t shipId, uint8_t kind, uint16_t maxDurability, uint16_t durability, int32_t y, int32_t x,
                const std::string& name) override {
     calls.push_back(Format("add %d %u %u %u %d %d ", shipId, kind, maxDurability, durability, x, y) + name);
@@ -97,6 +105,7 @@ class BoatRecorder : public THudServices, public TSeaServices, public TBattleSer
   }
 
   std::vector<std::string> calls;
+  BoatControlStandIn controlWindow;
   TConfirmAnswerEvent answerBox;
   bool inBattle = false;
   bool choiceOpen = false;
