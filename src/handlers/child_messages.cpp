@@ -84,25 +84,13 @@ void ChildGivenAway(TBodyReader& reader) {
   ChildNotice(GB("已成功将小孩送给系统"));
 }
 
-struct TChildItem {
-  uint16_t item;
-  uint16_t secondValue;
-  uint8_t grade;
-};
-
-TChildItem ReadChildItem(TBodyReader& reader) {
-  const uint16_t item = reader.Word();
-  const uint16_t secondValue = reader.Word();
-  return TChildItem{item, secondValue, reader.Byte()};
-}
-
 void ItemsPutOnChild(TBodyReader& reader) {
   if (!reader.AtEnd()) ChildNotice(GB("放置物品成功"));
   ReadRecordsUntilEmpty(reader, [](TBodyReader& record) {
-    const TChildItem item = ReadChildItem(record);
-    if (CompanionServices != nullptr) CompanionServices->PutCarriedItem(item.item, item.secondValue, item.grade);
-    if (qo_Role != nullptr && !qo_Role->RemoveItem(item.item, item.secondValue, item.grade, 0)) {
-      qo_Role->RemoveItem(item.item, item.secondValue, item.grade, 20);
+    const TItemVariant item = ReadItemVariant(record);
+    if (CompanionServices != nullptr) CompanionServices->PutCarriedItem(item.item, item.valueWord, item.uses);
+    if (qo_Role != nullptr && !qo_Role->RemoveItem(item.item, item.valueWord, item.uses, 0)) {
+      qo_Role->RemoveItem(item.item, item.valueWord, item.uses, 20);
     }
   });
 }
@@ -110,27 +98,27 @@ void ItemsPutOnChild(TBodyReader& reader) {
 void ItemsTakenFromChild(TBodyReader& reader) {
   if (!reader.AtEnd()) ChildNotice(GB("取出物品成功"));
   ReadRecordsUntilEmpty(reader, [](TBodyReader& record) {
-    const TChildItem item = ReadChildItem(record);
-    if (qo_Role != nullptr) qo_Role->AddItem(item.item, item.secondValue, item.grade, 0);
-    if (CompanionServices != nullptr) CompanionServices->TakeCarriedItem(item.item, item.secondValue, item.grade, 1);
+    const TItemVariant item = ReadItemVariant(record);
+    if (qo_Role != nullptr) qo_Role->AddItem(item.item, item.valueWord, item.uses, 0);
+    if (CompanionServices != nullptr) CompanionServices->TakeCarriedItem(item.item, item.valueWord, item.uses, 1);
   });
 }
 
 void ChildEquipment(TBodyReader& reader, bool equip) {
   const int32_t childId = ChildNonNegative(reader);
-  const TChildItem item = ReadChildItem(reader);
+  const TItemVariant item = ReadItemVariant(reader);
   const uint8_t slot = reader.Byte();
   TCompanionServices* children = CompanionServices;
   if (children == nullptr) return;
   if (IsOwnChild(childId)) {
     if (equip) {
-      children->EquipOwnChild(item.item, item.secondValue, item.grade, slot);
+      children->EquipOwnChild(item.item, item.valueWord, item.uses, slot);
     } else {
-      children->UnequipOwnChild(item.item, item.secondValue, item.grade, slot);
+      children->UnequipOwnChild(item.item, item.valueWord, item.uses, slot);
     }
     if (children->ChildMenuPresent() && children->ChildMenuPage() == kChildEquipmentPage) {
       if (equip) {
-        children->ChildMenuShowEquipped(slot - 1, item.item, item.secondValue, item.grade);
+        children->ChildMenuShowEquipped(slot - 1, item.item, item.valueWord, item.uses);
       } else {
         children->ChildMenuShowUnequipped(slot - 1);
       }
@@ -138,7 +126,7 @@ void ChildEquipment(TBodyReader& reader, bool equip) {
     return;
   }
   if (equip) {
-    children->ShowChildEquipment(childId, item.item, item.secondValue, item.grade, slot);
+    children->ShowChildEquipment(childId, item.item, item.valueWord, item.uses, slot);
   } else if (slot == 1 || slot == 3 || slot == 6) {
     children->ShowChildEquipment(childId, 0, 0, 0, slot);
   }
@@ -215,8 +203,8 @@ void ChildCarriedItemsTaken(TBodyReader& reader) {
   std::vector<TChildItemEntry> items;
   items.reserve(reader.Remaining() / 5);
   ReadRecordsUntilEmpty(reader, [&items](TBodyReader& record) {
-    const TChildItem item = ReadChildItem(record);
-    items.push_back(TChildItemEntry{item.item, item.secondValue, item.grade, 0});
+    const TItemVariant item = ReadItemVariant(record);
+    items.push_back(TChildItemEntry{item.item, item.valueWord, item.uses, 0});
   });
   if (CompanionServices != nullptr) CompanionServices->TakeCarriedItems(items);
 }
@@ -351,13 +339,13 @@ void Tqo_StageCtrl::HandleChildSubCode(uint8_t subCode, std::string& body) {
       break;
     }
     case 92: {
-      const TChildItem item = ReadChildItem(reader);
-      if (children != nullptr) children->PutCarriedItem(item.item, item.secondValue, item.grade);
+      const TItemVariant item = ReadItemVariant(reader);
+      if (children != nullptr) children->PutCarriedItem(item.item, item.valueWord, item.uses);
       break;
     }
     case 93: {
-      const TChildItem item = ReadChildItem(reader);
-      if (children != nullptr) children->TakeCarriedItem(item.item, item.secondValue, item.grade, 1);
+      const TItemVariant item = ReadItemVariant(reader);
+      if (children != nullptr) children->TakeCarriedItem(item.item, item.valueWord, item.uses, 1);
       break;
     }
     case 94: {

@@ -186,25 +186,21 @@ void LeaderGoneOrDissolved(TBodyReader& reader) {
 }
 
 void SchoolItemDeposited(TBodyReader& reader) {
-  const uint16_t item = reader.Word();
-  const uint16_t secondValue = reader.Word();
-  const uint8_t grade = reader.Byte();
+  const TItemVariant item = ReadItemVariant(reader);
   const uint16_t count = reader.Word();
   const int32_t money = NonNegativeId(reader);
-  if (qo_Role != nullptr) qo_Role->RemoveItems(item, secondValue, grade, 0, count);
+  if (qo_Role != nullptr) qo_Role->RemoveItems(item.item, item.valueWord, item.uses, 0, count);
   // An item number without a definition record ends the handling here.
-  const int32_t record = ItemRecordOfNumber(item);
+  const int32_t record = ItemRecordOfNumber(item.item);
   SchoolChatLine(10, GB("你的") + ItemNameOfRecord(record) + GB("成功存入") + "_" + GB("门派尚余金钱：") +
                          Format("%d", money));
 }
 
 void SchoolItemsTaken(TBodyReader& reader) {
-  const uint16_t item = reader.Word();
-  const uint16_t secondValue = reader.Word();
-  const uint8_t grade = reader.Byte();
+  const TItemVariant item = ReadItemVariant(reader);
   const uint16_t count = reader.Word();
   if (qo_Role == nullptr) return;
-  for (uint16_t i = 0; i < count; ++i) qo_Role->AddItem(item, secondValue, grade, 0);
+  for (uint16_t i = 0; i < count; ++i) qo_Role->AddItem(item.item, item.valueWord, item.uses, 0);
 }
 
 void OwnCharacterJoins(TBodyReader& reader) {
