@@ -143,9 +143,13 @@ class BoatMessagesTest : public ::testing::Test {
     BattleServices = savedBattle_;
     ListWindowServices = savedLists_;
   }
+  // As the receive guard does, a message that stops at a field is swallowed; here it is journaled.
   void Send(const std::string& body) {
-    std::string copy = body;
-    h.stage->Dispatch(186, copy);
+    try {
+      h.stage->Dispatch(186, body);
+    } catch (const std::exception&) {
+      rec.calls.push_back("stopped");
+    }
   }
   std::vector<std::string> Take() {
     std::vector<std::string> taken;
@@ -209,8 +213,8 @@ TEST_F(BoatMessagesTest, WindowsAndNoticesBySubCode) {
       {"control message", BoatByte(76) + "z", {"control 4C 7A"}},
       {"control absent", BoatByte(61) + "z", {}},
       {"sub-code 99 has no row", BoatByte(99) + "z", {}},
-      {"repair cut short", BoatByte(42) + BoatByte(1), {}},
-      {"sale of a negative sum", BoatByte(48) + BoatLong(-1), {}},
+      {"repair cut short", BoatByte(42) + BoatByte(1), {"stopped"}},
+      {"sale of a negative sum", BoatByte(48) + BoatLong(-1), {"stopped"}},
       {"consigned", BoatByte(103) + BoatByte(1), {"ticker " + GB("寄卖成功")}},
       {"empty body", "", {}},
   };
@@ -245,7 +249,9 @@ TEST_F(BoatMessagesTest, MoneyAfterRepairSupplyAndSale) {
 TEST_F(BoatMessagesTest, AnOwnShipSettingOutFromAHarbourLandsAtTheHarbourPoint) {
   InScene(9855, smTileMap);
   Send(BoatByte(30) + BoatLong(kBoatOwn) + BoatByte(3) + BoatShort("cap") + "state");
-  EXPECT_EQ(Take(), (std::vector<std::string>{"add 700 3 0 0 422 800 cap", "control state 3 state", "show control 0"}));
+  // The own player's record names the captain.
+  EXPECT_EQ(Take(), (std::vector<std::string>{"add 700 3 0 0 422 800 cap", "control state 3 state", "show control 0",
+                                              "captain "}));
   EXPECT_EQ(rec.currentShip, kBoatOwn);
   EXPECT_EQ(qo_Role->ShipCartValue, kBoatOwn);
   EXPECT_EQ(qo_SceneCtrl->SceneId, 9855);  // the own ship does not change the scene
@@ -285,7 +291,7 @@ TEST_F(BoatMessagesTest, TheShipListSkipsTheParkingPointOnlyInItsHarbours) {
   InScene(9800, smSceneMap);
   // The second record is cut short: the first stays applied.
   Send(BoatByte(60) + Ship(9, 1, 2) + Ship(6, 1, 2).substr(0, 7));
-  EXPECT_EQ(Take(), (std::vector<std::string>{"durability 9 80 100", "current durability 80 100"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"durability 9 80 100", "current durability 80 100", "stopped"}));
 }
 
 TEST_F(BoatMessagesTest, FireUsesAmmunitionOfTheCurrentShipAndMarksTheOwnAimedShot) {
@@ -302,7 +308,7 @@ TEST_F(BoatMessagesTest, FireUsesAmmunitionOfTheCurrentShipAndMarksTheOwnAimedSh
   EXPECT_EQ(Take(), (std::vector<std::string>{"shot 8 10 20 6 0 5 0 2"}));
   // A slot beyond the seven changes nothing.
   Send(fire(9, 3, 7));
-  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(Take(), std::vector<std::string>{"stopped"});
   rec.managerPresent = false;
   Send(fire(9, 3, 1));
   EXPECT_TRUE(Take().empty());
@@ -346,7 +352,7 @@ TEST_F(BoatMessagesTest, PersonsBoardAndLeave) {
 
 TEST_F(BoatMessagesTest, ServerShipsLoadWholeRecordsOnly) {
   Send(BoatByte(100) + std::string(14, 'a') + std::string(5, 'b'));
-  EXPECT_EQ(Take(), std::vector<std::string>{"server ship " + ToHex(std::string(14, 'a'))});
+  EXPECT_EQ(Take(), (std::vector<std::string>{"server ship " + ToHex(std::string(14, 'a')), "stopped"}));
   EXPECT_TRUE(rec.managerPresent);
 }
 

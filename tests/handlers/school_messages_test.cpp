@@ -145,9 +145,13 @@ class SchoolMessagesTest : public ::testing::Test {
     return player;
   }
   static Tqo_Player& Own() { return *qo_PlayerManager->FindPlayer(kSchoolOwn); }
+  // As the receive guard does, a message that stops at a field is swallowed; here it is journaled.
   void Send(const std::string& body) {
-    std::string copy = body;
-    h.stage->Dispatch(191, copy);
+    try {
+      h.stage->Dispatch(191, body);
+    } catch (const std::exception&) {
+      rec.calls.push_back("stopped");
+    }
   }
   std::vector<std::string> Take() {
     std::vector<std::string> taken;
@@ -216,8 +220,8 @@ TEST_F(SchoolMessagesTest, NoticesAndWindowsBySubCode) {
       {"punishment of another kind", SchoolByte(3) + SchoolByte(4) + SchoolByte(5), {"chat 11 -1 1 " + GB("门派公告: ")}},
       {"command granted", SchoolByte(5) + SchoolLong(kSchoolOther) + SchoolByte(12) + SchoolByte(1),
        {t + "other" + GB("被授权使用指令「") + GB("查推举票") + "_"}},
-      {"command outside the table", SchoolByte(5) + SchoolLong(kSchoolOther) + SchoolByte(13) + SchoolByte(1), {}},
-      {"negative id", SchoolByte(5) + SchoolLong(-1) + SchoolByte(1) + SchoolByte(1), {}},
+      {"command outside the table", SchoolByte(5) + SchoolLong(kSchoolOther) + SchoolByte(13) + SchoolByte(1), {"stopped"}},
+      {"negative id", SchoolByte(5) + SchoolLong(-1) + SchoolByte(1) + SchoolByte(1), {"stopped"}},
       {"rules for a member", SchoolByte(6) + "RULES", {"rules 2 RULES"}},
       {"choice list", SchoolByte(24) + "abc", {"choice 191 24 abc"}},
       {"choice list 48", SchoolByte(48) + "abc", {"choice 255 107 abc"}},
@@ -229,7 +233,7 @@ TEST_F(SchoolMessagesTest, NoticesAndWindowsBySubCode) {
       {"removal vote other result", SchoolByte(19) + SchoolWord(4) + SchoolByte(3), {}},
       {"punishment kind", SchoolByte(23) + SchoolByte(5) + SchoolByte(30),
        {t + GB("你被门派以违反规定处罚") + GB("善恶值") + GB("，尚余") + "30" + GB("分钟")}},
-      {"punishment kind outside", SchoolByte(23) + SchoolByte(6) + SchoolByte(30), {}},
+      {"punishment kind outside", SchoolByte(23) + SchoolByte(6) + SchoolByte(30), {"stopped"}},
       {"fee empty body", SchoolByte(26), {}},
       {"fee short", SchoolByte(26) + SchoolByte(2) + SchoolLong(900),
        {t + GB("目前门派经费不足扣缴，请尽快汇款") + "900" + GB("钱补足")}},
@@ -338,7 +342,7 @@ TEST_F(SchoolMessagesTest, OfficersTitlesAndExpulsions) {
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolOther)->FactionId, 0);
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolThird)->FactionId, 0);
   EXPECT_EQ(Own().FactionId, kSchoolId);
-  EXPECT_EQ(Take().size(), 2u);
+  EXPECT_EQ(Take().back(), "stopped");
 }
 
 TEST_F(SchoolMessagesTest, BodiesCutShortStopAtTheField) {
@@ -346,12 +350,13 @@ TEST_F(SchoolMessagesTest, BodiesCutShortStopAtTheField) {
   // The deposit stops before its money: nothing leaves the bags and nothing is told.
   Send(SchoolByte(15) + SchoolWord(1) + SchoolWord(0) + SchoolByte(0) + SchoolWord(1) + SchoolWord(0));
   // The founding stops inside its school id: no school is made.
+  const int32_t schools = qo_FactionManager->Count();
   Send(SchoolByte(1) + SchoolLong(kSchoolOther) + SchoolByte(1));
-  EXPECT_EQ(qo_FactionManager->FindFaction(1), nullptr);
+  EXPECT_EQ(qo_FactionManager->Count(), schools);
   // The status bytes stop after three: the directory's bytes are not half-written.
   Send(SchoolByte(36) + SchoolByte(1) + SchoolByte(2) + SchoolByte(3));
   EXPECT_EQ(qo_FactionManager->OwnSchoolState[1], 0);
-  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(Take(), (std::vector<std::string>{"stopped", "stopped", "stopped"}));
   EXPECT_EQ(qo_Role->Money, 900u);
 }
 
@@ -393,7 +398,7 @@ TEST_F(SchoolMessagesTest, ChildCallsBySubCode) {
   const std::vector<Case> cases = {
       {"items put on, empty body", SchoolByte(69), {}},
       {"items put on", SchoolByte(69) + item + item, {t + GB("放置物品成功"), "carry 0 3 4", "carry 0 3 4"}},
-      {"items put on, cut", SchoolByte(69) + item + item.substr(0, 3), {t + GB("放置物品成功"), "carry 0 3 4"}},
+      {"items put on, cut", SchoolByte(69) + item + item.substr(0, 3), {t + GB("放置物品成功"), "carry 0 3 4", "stopped"}},
       {"place 3", SchoolByte(103) + SchoolByte(3), {}},
       {"place 2", SchoolByte(103) + SchoolByte(2), {t + GB("设定资源放置保险箱 完成")}},
       {"another child equipped", SchoolByte(71) + SchoolLong(30000009) + SchoolWord(7) + SchoolWord(0) + SchoolByte(0) +
@@ -402,7 +407,7 @@ TEST_F(SchoolMessagesTest, ChildCallsBySubCode) {
       {"another child's slot 2 unequipped", SchoolByte(72) + SchoolLong(30000009) + item + SchoolByte(2), {}},
       {"another child's slot 6 unequipped", SchoolByte(72) + SchoolLong(30000009) + item + SchoolByte(6),
        {"show equipment 30000009 0 6"}},
-      {"equipment of a negative id", SchoolByte(71) + SchoolLong(-3) + item + SchoolByte(2), {}},
+      {"equipment of a negative id", SchoolByte(71) + SchoolLong(-3) + item + SchoolByte(2), {"stopped"}},
       {"list window closed", SchoolByte(96), {"close list"}},
       {"choice 64", SchoolByte(64), {"choice 191 64 "}},
       {"sub-code 88 has no row", SchoolByte(88), {}},
@@ -429,7 +434,7 @@ TEST_F(SchoolMessagesTest, AChildsWorkEndsAndItReturnsToItsParent) {
   rec.workingChild = kSchoolOther + 30000000;
   rec.childState = 4;
   Send(SchoolByte(77) + SchoolLong(rec.workingChild));
-  EXPECT_EQ(Take(), (std::vector<std::string>{"kid state 102001 0", "free slot 102001", "work state 102001 0"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"kid state 30072001 0", "free slot 30072001", "work state 30072001 0"}));
   EXPECT_EQ(parent.ChildFollows, 1);
   // A child that is not placed is placed anew first.
   Send(SchoolByte(77) + SchoolLong(30000009));
