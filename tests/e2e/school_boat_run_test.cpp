@@ -28,9 +28,11 @@ TEST_F(ClientRunTest, SchoolAndBoatMessagesReachTheChatLogAndOnlyTheCutOneIsLogg
   RunLoggedIn(scenario, "", {"--fake-clock", "--run-ms", "120000"});
 
   const std::string chat = ReadFile(out / "chat.txt");
-  EXPECT_NE(chat.find("line 11 -1 " + GB("门派公告: ") + GB("掌门人处罚你「无法学习武功」，处罚") + "5" + GB("分")),
-            std::string::npos)
-      << chat;
+  // The panel wraps the long line: its start on channel 11, its end on the next line.
+  EXPECT_NE(chat.find("line 11 -1 " + GB("门派公告: ")), std::string::npos) << chat;
+  EXPECT_NE(chat.find("5" + GB("分") + "\n"), std::string::npos) << chat;
+  // The shipyard's refusal on the ticker.
+  EXPECT_NE(chat.find("ticker 0 " + GB("造船厂已客满，请稍待！")), std::string::npos) << chat;
   const std::string log = ErrorLogText();
   EXPECT_EQ(log.find("message 186 "), std::string::npos) << log;
   const size_t cut = log.find("message 191 ");
