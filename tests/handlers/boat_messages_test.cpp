@@ -17,6 +17,8 @@
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
+#include "support/journaled_dispatch.h"
+#include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/battle_services.h"
 #include "ui/cursor.h"
@@ -122,40 +124,15 @@ class BoatMessagesTest : public ::testing::Test {
  public:
   void SetUp() override {
     h.stage->LeaveStage();
-    savedHud_ = HudServices;
-    savedSea_ = SeaServices;
-    savedBattle_ = BattleServices;
-    savedLists_ = ListWindowServices;
-    HudServices = &rec;
-    SeaServices = &rec;
-    BattleServices = &rec;
-    ListWindowServices = &rec;
     CreateSceneController();
     qo_Role->SetOwnId(kBoatOwn);
     own = qo_ManManager->EnterScene(300, 400);
     qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(kBoatCaptain))->SetName("captain");
     h.TakeQueued();
   }
-  void TearDown() override {
-    FreeSceneController();
-    HudServices = savedHud_;
-    SeaServices = savedSea_;
-    BattleServices = savedBattle_;
-    ListWindowServices = savedLists_;
-  }
-  // As the receive guard does, a message that stops at a field is swallowed; here it is journaled.
-  void Send(const std::string& body) {
-    try {
-      h.stage->Dispatch(186, body);
-    } catch (const std::exception&) {
-      rec.calls.push_back("stopped");
-    }
-  }
-  std::vector<std::string> Take() {
-    std::vector<std::string> taken;
-    taken.swap(rec.calls);
-    return taken;
-  }
+  void TearDown() override { FreeSceneController(); }
+  void Send(const std::string& body) { DispatchJournaled(*h.stage, 186, body, rec.calls); }
+  std::vector<std::string> Take() { return TakeCalls(rec.calls); }
   static std::string Ship(int32_t id, uint16_t x, uint16_t y) {
     return BoatLong(id) + BoatByte(2) + BoatShort("Junk") + BoatWord(100) + BoatWord(80) + BoatWord(x) + BoatWord(y);
   }
@@ -169,10 +146,10 @@ class BoatMessagesTest : public ::testing::Test {
   Tqo_Man* own = nullptr;
 
  private:
-  THudServices* savedHud_ = nullptr;
-  TSeaServices* savedSea_ = nullptr;
-  TBattleServices* savedBattle_ = nullptr;
-  TListWindowServices* savedLists_ = nullptr;
+  ScopedGlobal<THudServices> hud_{HudServices, &rec};
+  ScopedGlobal<TSeaServices> sea_{SeaServices, &rec};
+  ScopedGlobal<TBattleServices> battle_{BattleServices, &rec};
+  ScopedGlobal<TListWindowServices> lists_{ListWindowServices, &rec};
 };
 
 TEST_F(BoatMessagesTest, HarbourPointsOfTheHarbourScenes) {

@@ -18,6 +18,8 @@
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
+#include "support/journaled_dispatch.h"
+#include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
@@ -118,11 +120,6 @@ class SchoolMessagesTest : public ::testing::Test {
  public:
   void SetUp() override {
     h.stage->LeaveStage();  // the login stage: the message sender exists
-    saved_ = {HudServices, ListWindowServices, OrganisationServices, CompanionServices};
-    HudServices = &rec;
-    ListWindowServices = &rec;
-    OrganisationServices = &rec;
-    CompanionServices = &rec;
     CreateSceneController();
     CreateSchoolAndGuildDirectories();
     qo_Role->SetOwnId(kSchoolOwn);
@@ -134,10 +131,6 @@ class SchoolMessagesTest : public ::testing::Test {
   void TearDown() override {
     FreeSchoolAndGuildDirectories();
     FreeSceneController();
-    HudServices = saved_.hud;
-    ListWindowServices = saved_.lists;
-    OrganisationServices = saved_.orgs;
-    CompanionServices = saved_.companions;
   }
   static Tqo_Player& Named(int32_t id, const std::string& name) {
     Tqo_Player& player = *qo_PlayerManager->GetPlayer(qo_PlayerManager->AddPlayer(id));
@@ -145,19 +138,8 @@ class SchoolMessagesTest : public ::testing::Test {
     return player;
   }
   static Tqo_Player& Own() { return *qo_PlayerManager->FindPlayer(kSchoolOwn); }
-  // As the receive guard does, a message that stops at a field is swallowed; here it is journaled.
-  void Send(const std::string& body) {
-    try {
-      h.stage->Dispatch(191, body);
-    } catch (const std::exception&) {
-      rec.calls.push_back("stopped");
-    }
-  }
-  std::vector<std::string> Take() {
-    std::vector<std::string> taken;
-    taken.swap(rec.calls);
-    return taken;
-  }
+  void Send(const std::string& body) { DispatchJournaled(*h.stage, 191, body, rec.calls); }
+  std::vector<std::string> Take() { return TakeCalls(rec.calls); }
   // The own character founds school 300 and leads it.
   void FoundOwnSchool() {
     qo_Role->Money = 5000000;
@@ -169,12 +151,10 @@ class SchoolMessagesTest : public ::testing::Test {
   SchoolRecorder rec;
 
  private:
-  struct {
-    THudServices* hud;
-    TListWindowServices* lists;
-    TOrganisationServices* orgs;
-    TCompanionServices* companions;
-  } saved_{};
+  ScopedGlobal<THudServices> hud_{HudServices, &rec};
+  ScopedGlobal<TListWindowServices> lists_{ListWindowServices, &rec};
+  ScopedGlobal<TOrganisationServices> schools_{OrganisationServices, &rec};
+  ScopedGlobal<TCompanionServices> children_{CompanionServices, &rec};
 };
 
 TEST_F(SchoolMessagesTest, TheOwnFounderPaysFiveMillionAndOpensTheFeatureWindowWithoutANotice) {
