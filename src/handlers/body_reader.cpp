@@ -55,6 +55,12 @@ std::string TBodyReader::Rest() {
   return Bytes(Remaining());
 }
 
+TItemVariant ReadItemVariant(TBodyReader& reader) {
+  const uint16_t item = reader.Word();
+  const uint16_t valueWord = reader.Word();
+  return TItemVariant{item, valueWord, reader.Byte()};
+}
+
 size_t CheckedCount(const TBodyReader& reader, uint32_t count, size_t minRecordBytes) {
   if (minRecordBytes != 0 && count > reader.Remaining() / minRecordBytes) throw EReadError();
   return count;

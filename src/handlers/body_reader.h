@@ -54,6 +54,15 @@ class TBodyReader {
   size_t at_ = 0;
 };
 
+// An item variant as the messages carry it: item id, second value, grade (uses byte), read in that
+// order.
+struct TItemVariant {
+  uint16_t item;
+  uint16_t valueWord;
+  uint8_t uses;
+};
+TItemVariant ReadItemVariant(TBodyReader& reader);
+
 // Records until the body is empty: `readRecord(reader)` reads one record from the front, again and again
 // while bytes remain. A record that reads nothing is malformed (it would never end the loop). An empty
 // body reads no record.

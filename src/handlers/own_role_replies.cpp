@@ -36,18 +36,9 @@ void PostTicker(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
-// An item variant as the messages carry it: item id, second value, grade (uses byte).
-struct TVariant {
-  uint16_t item;
-  uint16_t valueWord;
-  uint8_t uses;
-};
+using TVariant = TItemVariant;
 
-TVariant ReadVariant(TBodyReader& reader) {
-  const uint16_t item = reader.Word();
-  const uint16_t valueWord = reader.Word();
-  return TVariant{item, valueWord, reader.Byte()};
-}
+TVariant ReadVariant(TBodyReader& reader) { return ReadItemVariant(reader); }
 
 uint8_t KindOfItem(uint16_t item) {
   return ItemKindOfRecord(ItemRecordOfNumber(item));

@@ -71,9 +71,7 @@ void Tqo_StageCtrl::HandleBiddingMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleServiceMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSelfMadeArts(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFamily185(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleBoatMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLoveMessage(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleSchoolMessage(std::string& /*body*/) {}
 
 void HandleFamily133(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily158(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}

@@ -588,6 +588,18 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   std::unique_ptr<Tqo_PlainPic> stagePicture_;
   std::unique_ptr<Tqo_MsgSender> sender_;
   bool closingLink_ = false;
+
+  // --- school family and boats (handlers/school_messages.cpp, child_messages.cpp, boat_messages.cpp)
+ public:
+  // The landing point of a harbour scene: the map point and the sea scene a ship sets out to; false (the
+  // three values unchanged) for any other scene.
+  bool GetHarbourPoint(uint16_t sceneId, int32_t& x, int32_t& y, uint16_t& scene) const;
+
+ private:
+  // Message 191 by sub-code: the schools (1..51) and the children (61..103).
+  void HandleSchoolSubCode(uint8_t subCode, std::string& body);
+  void HandleChildSubCode(uint8_t subCode, std::string& body);
+  // --- end school family and boats
 };
 
 // The stage controller while it exists; null before and after (the main window owns it).

@@ -107,6 +107,9 @@ class Tqo_Cursor {
   uint8_t workKind = 0;   // 4 = the special kind
   uint8_t workValue = 0;
   uint16_t targetItem = 0;  // of kinds 70 and 71
+  // The map point a ship sails to from a tile map (the landing point of a ship that sets out).
+  int32_t sailTargetX = 0;
+  int32_t sailTargetY = 0;
   bool timedRunning = false;
 
  private:

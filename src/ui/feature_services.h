@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "media/grid_geometry.h"
@@ -39,6 +40,12 @@ class TListWindowServices {
   // The migration target kept when the player chose the server to move to, and its clearing.
   virtual std::string MigrationTarget() { return {}; }
   virtual void ClearMigrationTarget() {}
+  // --- school family and boats: the general list window closed when it shows (TDox_Form.CloseList), its
+  // current list kind, and the first entry of its value list (false when the list is empty).
+  virtual void CloseListWindow() {}
+  virtual int32_t CurrentListKind() { return 0; }
+  virtual bool FirstListValue(int32_t& /*value*/) { return false; }
+  // --- end school family and boats
 };
 extern TListWindowServices* ListWindowServices;
 
@@ -246,6 +253,27 @@ class TOrganisationServices {
   // character's current mercenary (id, name, level, experience, qi, maximum qi, action mode); during a
   // battle its action-mode list opens in mode 0 when it exists, otherwise the window opens in mode 0.
   virtual void OpenOwnMercenaryWindow(bool /*inBattle*/) {}
+  // --- The school windows that the school messages open and fill (TDox_FactionRule, TDox_MyFactionFeature,
+  // TDox_MyFactionRecord, TDox_MyFactionForm, TDox_MyFactionMember).
+  // The rules window made in the mode (1 leader, 2 member), registered and filled with the rules block.
+  virtual void OpenSchoolRules(int32_t /*mode*/, const std::string& /*block*/) {}
+  // The feature window and the journal window: made, registered and filled only when absent.
+  virtual void OpenSchoolFeature(int32_t /*mode*/, const std::string& /*text*/) {}
+  virtual void OpenSchoolJournal(const std::string& /*text*/) {}
+  // The school window: shown, its 104-byte state block replaced, its merge state, its agreeing votes and
+  // member count, and its closing (TDox_MyFactionForm.CloseForm).
+  virtual bool SchoolWindowShowing() { return false; }
+  virtual void LoadSchoolWindowState(const std::string& /*block*/) {}
+  virtual bool SchoolWindowInMerge() { return false; }
+  virtual int32_t SchoolWindowAgreeingVotes() { return 0; }
+  virtual int32_t SchoolWindowMembers() { return 0; }
+  virtual void CloseSchoolWindow() {}
+  // The members window exists; made in the mode, registered and filled (TDox_MyFactionMember.LoadMembers).
+  virtual bool SchoolMembersWindowPresent() { return false; }
+  virtual void OpenSchoolMembers(int32_t /*mode*/, const std::string& /*body*/) {}
+  // The command window's remembered school-window mode.
+  virtual int32_t CommandSchoolWindowMode() { return 0; }
+  // --- end school windows
 };
 extern TOrganisationServices* OrganisationServices;
 
@@ -449,6 +477,63 @@ class TSeaServices {
   virtual void DrawShipOverlay(int32_t /*viewX*/, int32_t /*viewY*/) {}
   // --- Hunters: the sea-scene manager exists and its current ship record is of kind 7.
   virtual bool CurrentShipIsKind7() { return false; }
+  // --- The boat messages: the ship builder (TDox_BuildShip), the ship choice window (TDox_SelReBuildShip),
+  // the ship control window (TDox_CtrlBoat), the supply window (TDox_SeaSupply), the harbour menu
+  // (TDox_MainSelForm) and the sea-scene manager (TDox_BoatManager). `whole` is the body with its
+  // sub-code.
+  virtual void ShipBuilderHandle(const std::string& /*whole*/, bool /*createWhenAbsent*/) {}
+  virtual bool ShipChoicePresent() { return false; }
+  virtual void CloseShipChoice() {}
+  virtual void OpenShipChoice(int32_t /*mode*/, const std::string& /*text*/) {}
+  virtual void ShipControlHandle(const std::string& /*whole*/) {}
+  // Made (registered and initialised) when absent, then given its state and the ship kind.
+  virtual void LoadShipControlState(const std::string& /*state*/, uint8_t /*kind*/) {}
+  virtual void ShowShipControl(bool /*shown*/) {}
+  // Made when absent after a ship list, the sea-action flag cleared first; hidden as asked.
+  virtual void CreateShipControlAfterList(bool /*hidden*/) {}
+  virtual void SetCrewValue(int32_t /*playerId*/, int32_t /*value*/) {}
+  // One unit of the ammunition slot (0..6) used; the armed value; the own shot marked fired.
+  virtual void UseAmmunition(int32_t /*slot*/) {}
+  virtual int32_t ArmedValue() { return 0; }
+  virtual void MarkFired() {}
+  virtual void OpenSupplyWindow(const std::string& /*text*/) {}
+  virtual void OpenHarbourMenu(const std::string& /*text*/) {}
+  virtual bool HarbourMenuPresent() { return false; }
+  virtual void UpdateHarbourList(const std::string& /*text*/) {}
+  virtual void UpdateHarbourDetails(const std::string& /*text*/) {}
+  // The sea-scene manager (ShipManagerPresent, CurrentShipNumber): made when absent, its current ship set,
+  // its captain name and flags.
+  virtual void EnsureBoatManager() {}
+  virtual void SetCurrentShipNumber(int32_t /*shipId*/) {}
+  virtual void SetCaptainName(const std::string& /*name*/) {}
+  virtual void SetBoarded() {}
+  virtual void SetHitFlag() {}
+  virtual void HandleShipInfo(const std::string& /*text*/) {}
+  // Ships of the list (known: FindBoatIndex): added or placed, their durability (with its picture),
+  // removed, flagged, leaving port; the current ship's own record of its durability.
+  virtual void AddShip(int32_t /*shipId*/, uint8_t /*kind*/, uint16_t /*maxDurability*/, uint16_t /*durability*/,
+                       int32_t /*y*/, int32_t /*x*/, const std::string& /*name*/) {}
+  virtual void SetDurability(int32_t /*shipId*/, uint16_t /*durability*/, uint16_t /*maxDurability*/) {}
+  virtual void SetCurrentShipDurability(uint16_t /*durability*/, uint16_t /*maxDurability*/) {}
+  virtual void SetShipDurability(int32_t /*shipId*/, uint16_t /*durability*/) {}
+  virtual void RemoveShip(int32_t /*shipId*/) {}
+  virtual void SetShipFlag(int32_t /*shipId*/, bool /*on*/) {}
+  virtual void ShipLeaves(int32_t /*shipId*/, int32_t /*x*/, int32_t /*y*/) {}
+  // Ships of the server: a 14-byte record loaded, a 4-byte record removed, a target set.
+  virtual void LoadServerShip(const std::string& /*record*/) {}
+  virtual void RemoveServerShip(const std::string& /*record*/) {}
+  virtual void SetServerShipTarget(int32_t /*shipId*/, int32_t /*value*/) {}
+  // Shots: fired (FireShot), the view test, a hit shown, an effect of the projectile kind at a point.
+  virtual void FireShot(int32_t /*shipId*/, int32_t /*targetX*/, uint8_t /*c*/, bool /*ownAimed*/, uint8_t /*b*/,
+                        uint8_t /*slot*/, uint16_t /*projectile*/, int32_t /*targetY*/) {}
+  virtual bool IsPointInView(int32_t /*x*/, int32_t /*y*/) { return false; }
+  virtual void ShowHit(uint16_t /*projectile*/, uint8_t /*a*/, uint8_t /*b*/, int32_t /*shipId*/, int32_t /*y*/,
+                       int32_t /*x*/) {}
+  virtual void AddEffect(uint16_t /*projectile*/, int32_t /*effect*/, int32_t /*x*/, int32_t /*y*/) {}
+  // Scene 9857: the command window's sea-zone equipment text (empty: none) and its application.
+  virtual std::string SeaZoneEquipmentText() { return {}; }
+  virtual void LoadSeaZoneEquipment(const std::string& /*text*/) {}
+  // --- end boat messages
 };
 extern TSeaServices* SeaServices;
 
@@ -591,6 +676,60 @@ class TCompanionServices {
                                    int32_t /*pose*/) {}
   virtual void DrawCompanionIcon(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) {}
   virtual void DrawPersonLayer(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // --- The child messages of the school family: the child actors (TDox_ChildManager), the child
+  // directory (TDox_KidManager) and the child windows (TDox_ViewChild, TDox_ChildMenu).
+  virtual void SetChildName(int32_t /*childId*/, const std::string& /*name*/) {}
+  virtual bool ChildViewPresent() { return false; }
+  // The child view window made, registered and shown with the list kind and the text (ShowChildren).
+  virtual void OpenChildView(int32_t /*listKind*/, const std::string& /*text*/) {}
+  virtual void LoadChildViewList(const std::string& /*text*/) {}
+  virtual void LoadOwnChild(const std::string& /*record*/) {}
+  // The own child's carried items: one item put in, and the slot of an item emptied (FindCarriedItemSlot
+  // in the mode); AddCarriedItems puts each item in count times; TakeCarriedItems takes the items out in
+  // mode 2; SetCarriedItemByte gives the item holding the old grade byte the new one.
+  virtual void PutCarriedItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  virtual void TakeCarriedItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/, int32_t /*mode*/) {}
+  virtual void AddCarriedItems(const std::vector<std::pair<uint16_t, uint16_t>>& /*itemsAndCounts*/) {}
+  virtual void TakeCarriedItems(const std::vector<TChildItemEntry>& /*items*/) {}
+  virtual void SetCarriedItemByte(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*newGrade*/,
+                                  uint8_t /*oldGrade*/) {}
+  // Equipment: the own child's slot filled or emptied; another child's worn piece shown (item 0: none).
+  virtual void EquipOwnChild(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/, uint8_t /*slot*/) {}
+  virtual void UnequipOwnChild(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/, uint8_t /*slot*/) {}
+  virtual void ShowChildEquipment(int32_t /*childId*/, uint16_t /*item*/, uint16_t /*secondValue*/,
+                                  uint8_t /*grade*/, uint8_t /*slot*/) {}
+  // The own child window (TDox_ChildMenu): present, its page (3 the equipment page), a piece drawn into or
+  // taken out of equipment cell 0.., and its making in the mode on the information page (ShowChildInfo).
+  virtual bool ChildMenuPresent() { return false; }
+  virtual int32_t ChildMenuPage() { return 0; }
+  virtual void ChildMenuShowEquipped(int32_t /*cell*/, uint16_t /*item*/, uint16_t /*secondValue*/,
+                                     uint8_t /*grade*/) {}
+  virtual void ChildMenuShowUnequipped(int32_t /*cell*/) {}
+  virtual void OpenChildMenuInfo(int32_t /*mode*/) {}
+  virtual void SetCareSettings(const std::string& /*settings*/) {}
+  // Work: a child actor's work state (false when absent), its change, the work picture (1 start, 2 end),
+  // the own child's work in the work area, the work slot of a child in state 4 freed (TLir_Work), a child
+  // placed anew, and the tile-map drawer's and the child manager's work markers cleared.
+  virtual bool ChildWorkState(int32_t /*childId*/, uint8_t& /*state*/) { return false; }
+  virtual void SetChildWorkState(int32_t /*childId*/, uint8_t /*state*/) {}
+  virtual void ShowWorkPicture(int32_t /*childId*/, int32_t /*kind*/) {}
+  virtual void StartOwnChildWork() {}
+  virtual void FreeChildWorkSlot(int32_t /*childId*/) {}
+  virtual void PlaceChild(int32_t /*childId*/) {}
+  virtual void ClearChildWorkMarkers() {}
+  // The child directory: a child's state and value pair, and the directory loaded from 35-byte records;
+  // the child actors loaded from 39-byte records.
+  virtual void SetKidState(int32_t /*childId*/, uint8_t /*state*/) {}
+  virtual void SetChildValue(int32_t /*childId*/, int32_t /*first*/, int32_t /*second*/) {}
+  virtual void LoadKids(const std::string& /*records*/) {}
+  virtual void LoadChildren(const std::string& /*records*/) {}
+  // The child manager's keep-resources and pick-up-in-battle flags, and the own child's record state.
+  virtual void SetKeepResources(bool /*on*/) {}
+  virtual void SetPickUpInBattle(bool /*on*/) {}
+  virtual void SetOwnChildRecordState(uint8_t /*state*/) {}
+  // The following child of a person boards or leaves a ship with it (SetChildAboard).
+  virtual void SetChildAboard(int32_t /*childId*/, bool /*aboard*/) {}
+  // --- end child messages
 };
 extern TCompanionServices* CompanionServices;
 

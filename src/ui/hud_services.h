@@ -153,6 +153,15 @@ class THudServices {
   virtual void AskTeamInvite(int32_t /*inviterId*/, const std::string& /*question*/, int32_t /*left*/,
                              int32_t /*top*/) {}
   virtual void AskChallenge(int32_t /*challengerId*/, const std::string& /*question*/) {}
+  // --- school family and boat questions
+  // The countdown box (TDox_OKCancelForm.AskWithCountdown) asks with the tag for `seconds`, its busy flag
+  // set; the shared OK/Cancel box asks with the tag. Both answer through `answer` (data: the tag).
+  virtual void AskWithCountdown(int32_t /*tag*/, const std::string& /*text*/, int32_t /*seconds*/,
+                                TConfirmAnswerEvent /*answer*/) {}
+  virtual void AskOKCancel(int32_t /*tag*/, const std::string& /*text*/, TConfirmAnswerEvent /*answer*/) {}
+  // The control panel hidden while the own character steers a ship.
+  virtual void HideControlPanel() {}
+  // --- end school family and boat questions
 };
 
 // Set once the heads-up display's objects are made; null before.

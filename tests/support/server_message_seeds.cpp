@@ -632,6 +632,52 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("stable_empty", 172, Bytes({8}));
   }
 
+  // The school family (191): a school founded, a member joining and titled, officers, the leader's
+  // removal and a dissolution, a founding vote, expulsions, a command grant outside its table and bodies
+  // cut short; the children: birth, items put on and taken off, equipment, work, pregnancy marks with a
+  // count past the body, the name prompt; sub-codes without a row.
+  {
+    const std::string word7 = Bytes({7, 0});
+    add("school_founded", 191, Bytes({1}) + Long(70001) + word7 + Bytes({2}) + "Tigers");
+    add("school_session", 191, Bytes({1}) + Long(70001) + word7 + Bytes({0}) + "Tigers");
+    seeds.back().messages.push_back({191, Bytes({10}) + Long(70002) + word7});
+    seeds.back().messages.push_back({191, Bytes({11}) + Long(70002) + "Elder"});
+    seeds.back().messages.push_back({191, Bytes({46}) + Long(70001) + Long(70002)});
+    seeds.back().messages.push_back({191, Bytes({45}) + Long(70002) + ShortText("two")});
+    seeds.back().messages.push_back({191, Bytes({21}) + word7 + Bytes({1})});
+    seeds.back().messages.push_back({191, Bytes({21}) + word7 + Bytes({2})});
+    add("school_vote_and_grant", 191, Bytes({39, 10, 0}));
+    add("school_grant_out_of_table", 191, Bytes({5}) + Long(70001) + Bytes({13, 1}));
+    add("school_cut_short", 191, Bytes({15, 1, 0, 0}));
+    add("school_titles", 191, Bytes({50, 0, 0}) + Long(70001) + ShortText("Elder") + std::string(3, '\0'));
+    add("child_born", 191, Bytes({61, 1}));
+    add("child_items", 191, Bytes({69, 1, 0, 0, 0, 0, 2, 0, 0, 0}));
+    add("child_equip", 191, Bytes({71}) + Long(30000009) + Bytes({1, 0, 0, 0, 0, 3}));
+    add("child_work_end", 191, Bytes({77}) + Long(30000009));
+    add("child_marks_cut", 191, Bytes({99, 3, 0}) + Long(70001));
+    add("child_name_prompt", 191, Bytes({85, 2, 0}));
+    add("school_no_row", 191, Bytes({55, 1, 2}));
+  }
+  // The boats (186): the shipyard's answers, a ship setting out from a harbour, the ship list with a ship
+  // at the parking point, fire with an ammunition slot outside the seven, a shot landing, ships in port,
+  // persons aboard, the server's ships, an invitation and bodies cut short.
+  {
+    const auto ship = [](uint32_t id, uint16_t x, uint16_t y) {
+      return Long(id) + Bytes({1}) + ShortText("Junk") + Bytes({100, 0, 80, 0}) + Bytes({static_cast<uint8_t>(x),
+             static_cast<uint8_t>(x >> 8), static_cast<uint8_t>(y), static_cast<uint8_t>(y >> 8)});
+    };
+    add("boat_yard_full", 186, Bytes({1, 2}));
+    add("boat_sail_out", 186, Bytes({30}) + Long(70001) + Bytes({2}) + ShortText("cap") + "state");
+    add("boat_list", 186, Bytes({60}) + ship(70001, 980, 1127) + ship(9, 100, 200));
+    add("boat_fire_slot_out", 186, Bytes({51}) + Long(9) + Bytes({1, 2, 0, 10, 0, 20, 0, 0, 9, 0}));
+    add("boat_shot", 186, Bytes({52, 2, 0, 0x94, 0x75, 0xF8, 0x75}) + Long(0) + Bytes({1, 1}));
+    add("boat_in_port", 186, Bytes({77}) + Long(9) + Bytes({0}) + ShortText("x") + Bytes({1, 0, 2, 0, 0}));
+    add("boat_aboard", 186, Bytes({82}) + Long(9) + Bytes({1}) + Long(10));
+    add("boat_server_ships", 186, Bytes({100}) + std::string(14, '\1') + std::string(5, '\2'));
+    add("boat_invitation", 186, Bytes({17}) + Long(70001) + "Junk");
+    add("boat_repair_cut", 186, Bytes({42, 1, 2}));
+  }
+
   // Several messages in one read, as a session in the world brings them.
   seeds.push_back({"session_in_the_world",
                    {{51, Long(9) + Long(1234)},

@@ -1,0 +1,497 @@
+// Message 186, the boats: the shipyard and its ship builder, the ship choice, supply and harbour windows,
+// the ships at sea with their durability, boarding invitations, cannon fire and hits, repair, supplies
+// and sale. Each sub-code has its own routine; the windows and the sea-scene manager belong to the sea
+// voyage, reached through its services.
+#include <string>
+
+#include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "actors/view/map_ctrl.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "common/game_texts.h"
+#include "common/message_fields.h"
+#include "handlers/body_reader.h"
+#include "link/msg_sender.h"
+#include "media/sound_player.h"
+#include "scene/scene_ctrl.h"
+#include "shell/stage_ctrl.h"
+#include "ui/battle_services.h"
+#include "ui/cursor.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+#include "ui/scene_services.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+// One boat message: the stage controller, the whole body (sub-code included) for the windows that read
+// it themselves, and a reader set after the sub-code.
+struct TBoatMessage {
+  Tqo_StageCtrl& stage;
+  const std::string& whole;
+  TBodyReader reader;
+};
+
+constexpr int32_t kShotOffset = 30000;
+constexpr int32_t kViewOffsetX = 403;
+constexpr int32_t kViewOffsetY = 246;
+constexpr uint8_t kAmmunitionSlots = 7;
+constexpr uint8_t kRefuseInvitation = 2;
+constexpr uint16_t kSwitchedListKind = 156;
+
+void BoatNotice(const std::string& text) {
+  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+}
+
+int32_t BoatNonNegative(TBodyReader& reader) {
+  const int32_t value = reader.Long();
+  if (value < 0) throw ERangeError();
+  return value;
+}
+
+int32_t BoatOwnId() { return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0; }
+
+Tqo_Man* BoatOwnPerson() { return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr; }
+
+bool IsHarbourScene(uint16_t scene) { return scene >= 9853 && scene <= 9856; }
+
+uint16_t CurrentSceneId() { return qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneId : 0; }
+
+int32_t CurrentShip() { return SeaServices != nullptr ? SeaServices->CurrentShipNumber() : 0; }
+
+// The own person stands on the deck of the current ship.
+bool OwnOnCurrentDeck(int32_t shipId) {
+  const Tqo_Man* own = BoatOwnPerson();
+  return shipId != 0 && shipId == CurrentShip() && own != nullptr && own->OnDeck != 0;
+}
+
+void SetOwnShip(int32_t shipId) {
+  if (qo_Role != nullptr) qo_Role->ShipCartValue = shipId;
+}
+
+void SetOwnMoneyTo(int32_t money) {
+  if (qo_Role != nullptr) qo_Role->SetAttribute(60, money);
+}
+
+// 1: the shipyard has room (the builder reads the whole body); 2 the yard is full; 3 three ships held.
+void ShipyardResult(TBoatMessage& m) {
+  const uint8_t result = m.reader.Byte();
+  if (result == 1 && SeaServices != nullptr) SeaServices->ShipBuilderHandle(m.whole, true);
+  if (result == 2) BoatNotice(GB("造船厂已客满，请稍待！"));
+  if (result == 3) BoatNotice(GB("每人最多只能拥有三艘船"));
+}
+
+void ShipBuilderOpens(TBoatMessage& m) {
+  if (SeaServices != nullptr) SeaServices->ShipBuilderHandle(m.whole, true);
+}
+
+void ShipBuilderStep(TBoatMessage& m) {
+  if (SeaServices != nullptr) SeaServices->ShipBuilderHandle(m.whole, false);
+}
+
+void ShipChoiceFirst(TBoatMessage& m) {
+  const std::string text = m.reader.Rest();
+  if (text.empty()) {
+    BoatNotice(GB("你没有任何船只"));
+    return;
+  }
+  if (SeaServices != nullptr && !SeaServices->ShipChoicePresent()) SeaServices->OpenShipChoice(1, text);
+}
+
+// A new ship choice window in the mode replaces an open one.
+void ReopenShipChoice(int32_t mode, const std::string& text) {
+  if (SeaServices == nullptr) return;
+  if (SeaServices->ShipChoicePresent()) SeaServices->CloseShipChoice();
+  SeaServices->OpenShipChoice(mode, text);
+}
+
+void ShipChoiceMode2(TBoatMessage& m) { ReopenShipChoice(2, m.reader.Rest()); }
+void ShipChoiceMode3(TBoatMessage& m) { ReopenShipChoice(3, m.reader.Rest()); }
+void ShipChoiceMode5(TBoatMessage& m) { ReopenShipChoice(5, m.reader.Rest()); }
+void ShipChoiceMode6(TBoatMessage& m) { ReopenShipChoice(6, m.reader.Rest()); }
+
+// Mode 7 when the general list window's value list starts with 156, else mode 4.
+void ShipChoiceByList(TBoatMessage& m) {
+  int32_t first = 0;
+  const bool listed = ListWindowServices != nullptr && ListWindowServices->FirstListValue(first);
+  ReopenShipChoice(listed && first == kSwitchedListKind ? 7 : 4, m.reader.Rest());
+}
+
+void ShipControlMessage(TBoatMessage& m) {
+  if (SeaServices != nullptr) SeaServices->ShipControlHandle(m.whole);
+}
+
+void ShipControlIfPresent(TBoatMessage& m) {
+  if (SeaServices != nullptr && SeaServices->ShipControlWindow() != nullptr) SeaServices->ShipControlHandle(m.whole);
+}
+
+void BoardingInvitation(TBoatMessage& m) {
+  const int32_t inviterId = m.reader.Long();
+  const std::string shipName = m.reader.Rest();
+  const Tqo_Player* inviter = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(inviterId) : nullptr;
+  const std::string name = inviter != nullptr ? inviter->GetName() : std::string();
+  if (BattleServices != nullptr && BattleServices->InBattle()) {
+    if (qo_MsgSender != nullptr) {
+      qo_MsgSender->SendShipCmd(14, Int32ToLeBytes(inviterId) + std::string(1, static_cast<char>(kRefuseInvitation)));
+    }
+    return;
+  }
+  if (HudServices == nullptr) return;
+  Tqo_StageCtrl& stage = m.stage;
+  HudServices->AskOKCancel(inviterId,
+                           name + GB("邀请你上「") + shipName + GB("」号，你是否愿意跟他(她)一起冒险？"),
+                           [&stage](int32_t tag, bool ok) { stage.AnswerBoatInvitation(ok, tag); });
+}
+
+void ShipInfo(TBoatMessage& m) {
+  const std::string text = m.reader.Rest();
+  if (SeaServices != nullptr && SeaServices->ShipManagerPresent()) SeaServices->HandleShipInfo(text);
+}
+
+// The own character's ship sets out, or the own character boards another's ship (ship s).
+void SailOut(TBoatMessage& m) {
+  const int32_t shipId = BoatNonNegative(m.reader);
+  const uint8_t kind = m.reader.Byte();
+  const std::string captain = m.reader.ShortText();
+  const std::string controlState = m.reader.Rest();
+  const uint16_t scene = CurrentSceneId();
+  const uint8_t sceneMode = qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneMode : 0;
+  const bool ownShip = shipId == BoatOwnId();
+  int32_t x = 0;
+  int32_t y = 0;
+  uint16_t landingScene = scene;
+  if (IsHarbourScene(scene) || !ownShip || sceneMode != smTileMap) {
+    m.stage.GetHarbourPoint(scene, x, y, landingScene);
+  } else if (qo_Cursor != nullptr) {
+    x = qo_Cursor->sailTargetX;
+    y = qo_Cursor->sailTargetY;
+  }
+  if (!ownShip && qo_SceneCtrl != nullptr) {
+    qo_SceneCtrl->SavedMode = sceneMode;
+    if (sceneMode == smSceneMap || IsHarbourScene(scene)) {
+      qo_SceneCtrl->ResetSceneInput();
+      qo_SceneCtrl->EnterScene(landingScene);
+      if (qo_MenuHandler != nullptr) qo_MenuHandler->SetHover(nullptr);
+      if (qo_MapCtrl != nullptr) {
+        qo_MapCtrl->ViewX = x - kViewOffsetX;
+        qo_MapCtrl->ViewY = y - kViewOffsetY;
+      }
+      if (Tqo_Man* own = BoatOwnPerson()) own->ShipId = shipId;
+      qo_SceneCtrl->SceneMode = smTileMap;
+      qo_SceneCtrl->SceneLoading = 0;
+    }
+  }
+  if (SeaServices == nullptr) return;
+  SeaServices->EnsureBoatManager();
+  SeaServices->SetCurrentShipNumber(shipId);
+  if (x == 0 && y == 0) {
+    if (const Tqo_Man* own = BoatOwnPerson()) {
+      x = own->GetX();
+      y = own->GetY();
+    }
+  }
+  SeaServices->AddShip(shipId, kind, 0, 0, y, x, captain);
+  SetOwnShip(shipId);
+  SeaServices->LoadShipControlState(controlState, kind);
+  if (ownShip) {
+    SeaServices->ShowShipControl(false);
+  } else {
+    if (HudServices != nullptr) HudServices->HideControlPanel();
+    SeaServices->SetBoarded();
+    SeaServices->ShowShipControl(true);
+  }
+  if (const Tqo_Player* holder = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(shipId) : nullptr) {
+    SeaServices->SetCaptainName(holder->GetName());
+  }
+}
+
+void ShipRepaired(TBoatMessage& m) {
+  const int32_t money = BoatNonNegative(m.reader);
+  const int64_t paid = static_cast<int64_t>(qo_Role != nullptr ? qo_Role->Money : 0) - money;
+  BoatNotice(GB("整艘船已修复好") + Format("%lld", static_cast<long long>(paid)));
+  SetOwnMoneyTo(money);
+}
+
+void SupplyWindow(TBoatMessage& m) {
+  const std::string text = m.reader.Rest();
+  if (SeaServices != nullptr) SeaServices->OpenSupplyWindow(text);
+}
+
+void Supplied(TBoatMessage& m) {
+  const int32_t money = BoatNonNegative(m.reader);
+  SetOwnMoneyTo(money);
+  BoatNotice(m.reader.Byte() == 1 ? GB("补给成功") : GB("补给失败"));
+}
+
+void ShipSold(TBoatMessage& m) {
+  SetOwnMoneyTo(BoatNonNegative(m.reader));
+  BoatNotice(GB("卖船成功"));
+}
+
+void ShipFires(TBoatMessage& m) {
+  TBodyReader& r = m.reader;
+  const int32_t shipId = BoatNonNegative(r);
+  const uint8_t a = r.Byte();
+  const uint16_t projectile = r.Word();
+  const uint16_t targetX = r.Word();
+  const uint16_t targetY = r.Word();
+  const uint8_t b = r.Byte();
+  const uint8_t slot = r.Byte();
+  const uint8_t c = r.Byte();
+  // The control window holds seven ammunition slots.
+  if (slot >= kAmmunitionSlots) throw ERangeError();
+  TSeaServices* sea = SeaServices;
+  if (sea == nullptr || !sea->ShipManagerPresent()) return;
+  bool ownAimed = false;
+  if (shipId == sea->CurrentShipNumber()) {
+    sea->UseAmmunition(slot);
+    const int32_t armed = sea->ArmedValue();
+    if (armed != 0 && armed == a + 9) {
+      sea->MarkFired();
+      ownAimed = true;
+    }
+  }
+  sea->FireShot(shipId, targetX, c, ownAimed, b, slot, projectile, targetY);
+  if (sea->IsPointInView(targetX, targetY)) PlaySoundEffect("Ammu09", true);
+}
+
+void ShotLands(TBoatMessage& m) {
+  TBodyReader& r = m.reader;
+  const uint16_t projectile = r.Word();
+  const int32_t x = r.Word() - kShotOffset;
+  const int32_t y = r.Word() - kShotOffset;
+  const int32_t hitShip = BoatNonNegative(r);
+  const uint8_t a = r.Byte();
+  const uint8_t b = r.Byte();
+  TSeaServices* sea = SeaServices;
+  if (sea == nullptr || !sea->ShipManagerPresent() || !sea->IsPointInView(x, y)) return;
+  if (hitShip != 0) {
+    sea->ShowHit(projectile, a, b, hitShip, y, x);
+  } else if (SceneServices != nullptr && SceneServices->IsTileFlagged(x, y)) {
+    sea->AddEffect(projectile, 2, x - 105, y - 185);
+    PlaySoundEffect("Ammu01", true);
+  } else {
+    sea->AddEffect(projectile, 4, x - 25, y - 80);
+    PlaySoundEffect("Ammu02", true);
+  }
+  if (OwnOnCurrentDeck(hitShip)) {
+    sea->SetHitFlag();
+    PlaySoundEffect("Ammu01", true);
+  }
+}
+
+void DurabilityChanged(TBoatMessage& m) {
+  const int32_t shipId = m.reader.Long();
+  const uint16_t durability = m.reader.Word();
+  if (SeaServices != nullptr) SeaServices->SetShipDurability(shipId, durability);
+}
+
+// The parking point of a harbour, where listed ships wait unseen.
+bool AtParkingPoint(uint16_t scene, uint16_t x, uint16_t y) {
+  if (scene == 9853 || scene == 9854) return x == 980 && y == 1127;
+  if (scene == 9855 || scene == 9856) return x == 1056 && y == 1104;
+  return false;
+}
+
+void ShipList(TBoatMessage& m) {
+  TSeaServices* sea = SeaServices;
+  if (sea == nullptr) return;
+  sea->EnsureBoatManager();
+  const uint16_t scene = CurrentSceneId();
+  int32_t lastShip = 0;
+  ReadRecordsUntilEmpty(m.reader, [&](TBodyReader& r) {
+    const int32_t shipId = BoatNonNegative(r);
+    const uint8_t kind = r.Byte();
+    const std::string name = r.ShortText();
+    const uint16_t maxDurability = r.Word();
+    const uint16_t durability = r.Word();
+    const uint16_t x = r.Word();
+    const uint16_t y = r.Word();
+    lastShip = shipId;
+    if (AtParkingPoint(scene, x, y)) return;
+    if (sea->FindBoatIndex(shipId) >= 0) {
+      sea->SetDurability(shipId, durability, maxDurability);
+      if (shipId == sea->CurrentShipNumber()) sea->SetCurrentShipDurability(durability, maxDurability);
+    } else {
+      sea->AddShip(shipId, kind, maxDurability, durability, y, x, name);
+    }
+  });
+  const bool ownLast = lastShip != 0 && lastShip == BoatOwnId();
+  if (sea->ShipControlWindow() == nullptr) {
+    const bool tileMap = qo_SceneCtrl == nullptr || qo_SceneCtrl->SceneMode == smTileMap;
+    sea->CreateShipControlAfterList(ownLast || tileMap);
+  }
+  if (scene == 9857 && ownLast) {
+    const std::string equipment = sea->SeaZoneEquipmentText();
+    if (!equipment.empty()) sea->LoadSeaZoneEquipment(equipment);
+  }
+}
+
+void ShipRemoved(TBoatMessage& m) {
+  const int32_t shipId = m.reader.Long();
+  if (SeaServices != nullptr && shipId != SeaServices->CurrentShipNumber()) SeaServices->RemoveShip(shipId);
+}
+
+void ShipFlag(TBoatMessage& m) {
+  const int32_t shipId = BoatNonNegative(m.reader);
+  const uint8_t flag = m.reader.Byte();
+  if (SeaServices != nullptr && shipId != SeaServices->CurrentShipNumber()) SeaServices->SetShipFlag(shipId, flag == 1);
+}
+
+void ShipsInPort(TBoatMessage& m) {
+  ReadRecordsUntilEmpty(m.reader, [&m](TBodyReader& r) {
+    const int32_t shipId = r.Long();
+    r.Skip(1);
+    r.ShortText();
+    const uint16_t x = r.Word();
+    const uint16_t y = r.Word();
+    r.Skip(1);
+    const bool current = shipId != 0 && shipId == CurrentShip();
+    if (current && OwnOnCurrentDeck(shipId)) m.stage.EndRide();
+    if (SeaServices != nullptr) SeaServices->ShipLeaves(shipId, x, y);
+    if (current) SetOwnShip(0);
+  });
+}
+
+void CrewValue(TBoatMessage& m) {
+  const int32_t playerId = m.reader.Long();
+  const int32_t value = m.reader.Long();
+  if (SeaServices != nullptr && SeaServices->ShipControlWindow() != nullptr && playerId == BoatOwnId()) {
+    SeaServices->SetCrewValue(playerId, value);
+  }
+}
+
+void PersonsAboard(TBoatMessage& m) {
+  ReadRecordsUntilEmpty(m.reader, [](TBodyReader& r) {
+    const int32_t personId = r.Long();
+    const bool aboard = r.Byte() == 1;
+    Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->FindMan(personId) : nullptr;
+    if (person == nullptr) return;
+    person->OnDeck = aboard ? 1 : 0;
+    if (person->ChildFollows != 0 && CompanionServices != nullptr) {
+      CompanionServices->SetChildAboard(personId + Tqo_Man::kChildIdOffset, aboard);
+    }
+  });
+}
+
+void ServerShips(TBoatMessage& m) {
+  if (SeaServices == nullptr) return;
+  SeaServices->EnsureBoatManager();
+  ReadRecordsUntilEmpty(m.reader, [](TBodyReader& r) { SeaServices->LoadServerShip(r.Bytes(14)); });
+}
+
+void ServerShipsGone(TBoatMessage& m) {
+  ReadRecordsUntilEmpty(m.reader, [](TBodyReader& r) {
+    const std::string record = r.Bytes(4);
+    if (SeaServices != nullptr) SeaServices->RemoveServerShip(record);
+  });
+}
+
+void ServerShipTarget(TBoatMessage& m) {
+  const int32_t shipId = m.reader.Long();
+  const int32_t value = m.reader.Long();
+  if (SeaServices != nullptr) SeaServices->SetServerShipTarget(shipId, value);
+}
+
+void Consigned(TBoatMessage& m) { BoatNotice(m.reader.Byte() == 1 ? GB("寄卖成功") : GB("寄卖失败")); }
+
+void HarbourMenu(TBoatMessage& m) {
+  if (SeaServices != nullptr) SeaServices->OpenHarbourMenu(m.reader.Rest());
+}
+
+void HarbourList(TBoatMessage& m) {
+  if (SeaServices != nullptr && SeaServices->HarbourMenuPresent()) SeaServices->UpdateHarbourList(m.reader.Rest());
+}
+
+void HarbourDetails(TBoatMessage& m) {
+  if (SeaServices != nullptr && SeaServices->HarbourMenuPresent()) SeaServices->UpdateHarbourDetails(m.reader.Rest());
+}
+
+void HarbourChoice(TBoatMessage& m) {
+  if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(181, 107, m.reader.Rest());
+}
+
+using TBoatRoutine = void (*)(TBoatMessage&);
+
+// The routine of each sub-code; null for the sub-codes the client ignores.
+TBoatRoutine BoatRoutineOf(uint8_t subCode) {
+  switch (subCode) {
+    case 1: return ShipyardResult;
+    case 2: return ShipBuilderOpens;
+    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 40:
+      return ShipBuilderStep;
+    case 14: return ShipChoiceFirst;
+    case 15: return ShipChoiceMode2;
+    case 44: return ShipChoiceMode3;
+    case 47: return ShipChoiceByList;
+    case 49: return ShipChoiceMode5;
+    case 83: return ShipChoiceMode6;
+    case 16: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 31: case 32:
+    case 33: case 41: case 43: case 50: case 54: case 70: case 71: case 72: case 73: case 74: case 76: case 81:
+      return ShipControlMessage;
+    case 17: return BoardingInvitation;
+    case 27: return ShipInfo;
+    case 30: return SailOut;
+    case 42: return ShipRepaired;
+    case 45: return SupplyWindow;
+    case 46: return Supplied;
+    case 48: return ShipSold;
+    case 51: return ShipFires;
+    case 52: return ShotLands;
+    case 53: return DurabilityChanged;
+    case 60: return ShipList;
+    case 61: return ShipControlIfPresent;
+    case 62: return ShipRemoved;
+    case 75: return ShipFlag;
+    case 77: return ShipsInPort;
+    case 80: return CrewValue;
+    case 82: return PersonsAboard;
+    case 100: return ServerShips;
+    case 101: return ServerShipsGone;
+    case 102: return ServerShipTarget;
+    case 103: return Consigned;
+    case 104: return HarbourMenu;
+    case 105: return HarbourList;
+    case 106: return HarbourDetails;
+    case 107: return HarbourChoice;
+    default: return nullptr;
+  }
+}
+
+struct THarbourPoint {
+  uint16_t scene;
+  int32_t x;
+  int32_t y;
+  uint16_t seaScene;  // 0: the harbour scene itself
+};
+
+constexpr THarbourPoint kHarbourPoints[] = {
+    {66, 1318, 4869, 9804},     {9853, 422, 800, 0},        {9854, 422, 800, 0},
+    {9855, 422, 800, 0},        {9856, 422, 800, 0},        {10100, 10089, 865, 9813},
+    {10110, 3984, 4848, 9804},  {10200, 11084, 8944, 9812}, {10300, 11708, 4875, 9823},
+    {10400, 10300, 1945, 9801},
+};
+
+}  // namespace
+
+bool Tqo_StageCtrl::GetHarbourPoint(uint16_t sceneId, int32_t& x, int32_t& y, uint16_t& scene) const {
+  for (const THarbourPoint& point : kHarbourPoints) {
+    if (point.scene != sceneId) continue;
+    x = point.x;
+    y = point.y;
+    scene = point.seaScene != 0 ? point.seaScene : sceneId;
+    return true;
+  }
+  return false;
+}
+
+void Tqo_StageCtrl::HandleBoatMessage(std::string& body) {
+  if (body.empty()) return;
+  const TBoatRoutine routine = BoatRoutineOf(static_cast<uint8_t>(body[0]));
+  if (routine == nullptr) return;
+  TBoatMessage message{*this, body, TBodyReader(std::string_view(body).substr(1))};
+  routine(message);
+}

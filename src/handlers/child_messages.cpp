@@ -1,0 +1,409 @@
+// The child sub-codes (61 to 103) of message 191: birth and pregnancy, the child's name, the items the
+// own child carries and wears, the children's work and the child windows. The child actors, the child
+// directory and the child windows belong to the companions; this side reads the bodies, keeps the own
+// character and the player directory in step and tells the player.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "common/game_texts.h"
+#include "common/language.h"
+#include "handlers/body_reader.h"
+#include "media/item_table_view.h"
+#include "shell/stage_ctrl.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+constexpr int32_t kChildIdOffset = Tqo_Man::kChildIdOffset;
+constexpr int32_t kChildEquipmentPage = 3;
+constexpr size_t kCareSettingsBytes = 24;
+constexpr uint8_t kChildWorking = 4;
+constexpr uint8_t kChildStopped = 7;
+
+void ChildNotice(const std::string& text) {
+  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+}
+
+int32_t ChildOwnId() { return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0; }
+
+bool IsOwnChild(int32_t childId) { return childId == ChildOwnId() + kChildIdOffset; }
+
+int32_t ChildNonNegative(TBodyReader& reader) {
+  const int32_t value = reader.Long();
+  if (value < 0) throw ERangeError();
+  return value;
+}
+
+std::string ChildItemName(uint16_t item) { return ItemNameOfRecord(ItemRecordOfNumber(item)); }
+
+void ClearPregnancyMark(int32_t playerId) {
+  if (qo_PlayerManager != nullptr) qo_PlayerManager->ClearExpectingFlags({playerId});
+}
+
+void ChildBorn(TBodyReader& reader) {
+  const uint8_t sex = reader.Byte();
+  if (sex == 1) ChildNotice(GB("恭喜你生了一个胖嘟嘟的儿子"));
+  if (sex == 2) ChildNotice(GB("恭喜你生了一个漂亮的女儿"));
+  if (qo_Role == nullptr) return;
+  if (qo_Role->PregnancyStart != 0) {
+    qo_Role->PregnancyStart = 0;
+    ClearPregnancyMark(ChildOwnId());
+  } else {
+    // The spouse is the mother.
+    ClearPregnancyMark(qo_Role->Spouse);
+  }
+}
+
+void ConceiveAfter(TBodyReader& reader) {
+  const double moment = reader.Double();
+  ChildNotice(DateTimeToDisplayText(moment) + GB("之后,才能再怀孕"));
+  if (qo_Role == nullptr) return;
+  qo_Role->NextConception = moment;
+  qo_Role->PregnancyStart = 0;
+  ClearPregnancyMark(ChildOwnId());
+}
+
+void ChildGivenAway(TBodyReader& reader) {
+  const int32_t first = ChildNonNegative(reader);
+  const int32_t money = ChildNonNegative(reader);
+  if (qo_Role != nullptr) {
+    qo_Role->SetAttribute(61, first);
+    qo_Role->SetAttribute(60, money);
+    // The alignment travels with 2000 added in the low half of the first value.
+    qo_Role->SetAttribute(69, static_cast<int32_t>(static_cast<uint16_t>(first)) - 2000);
+  }
+  ChildNotice(GB("已成功将小孩送给系统"));
+}
+
+void ItemsPutOnChild(TBodyReader& reader) {
+  if (!reader.AtEnd()) ChildNotice(GB("放置物品成功"));
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& record) {
+    const TItemVariant item = ReadItemVariant(record);
+    if (CompanionServices != nullptr) CompanionServices->PutCarriedItem(item.item, item.valueWord, item.uses);
+    if (qo_Role != nullptr && !qo_Role->RemoveItem(item.item, item.valueWord, item.uses, 0)) {
+      qo_Role->RemoveItem(item.item, item.valueWord, item.uses, 20);
+    }
+  });
+}
+
+void ItemsTakenFromChild(TBodyReader& reader) {
+  if (!reader.AtEnd()) ChildNotice(GB("取出物品成功"));
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& record) {
+    const TItemVariant item = ReadItemVariant(record);
+    if (qo_Role != nullptr) qo_Role->AddItem(item.item, item.valueWord, item.uses, 0);
+    if (CompanionServices != nullptr) CompanionServices->TakeCarriedItem(item.item, item.valueWord, item.uses, 1);
+  });
+}
+
+void ChildEquipment(TBodyReader& reader, bool equip) {
+  const int32_t childId = ChildNonNegative(reader);
+  const TItemVariant item = ReadItemVariant(reader);
+  const uint8_t slot = reader.Byte();
+  TCompanionServices* children = CompanionServices;
+  if (children == nullptr) return;
+  if (IsOwnChild(childId)) {
+    if (equip) {
+      children->EquipOwnChild(item.item, item.valueWord, item.uses, slot);
+    } else {
+      children->UnequipOwnChild(item.item, item.valueWord, item.uses, slot);
+    }
+    if (children->ChildMenuPresent() && children->ChildMenuPage() == kChildEquipmentPage) {
+      if (equip) {
+        children->ChildMenuShowEquipped(slot - 1, item.item, item.valueWord, item.uses);
+      } else {
+        children->ChildMenuShowUnequipped(slot - 1);
+      }
+    }
+    return;
+  }
+  if (equip) {
+    children->ShowChildEquipment(childId, item.item, item.valueWord, item.uses, slot);
+  } else if (slot == 1 || slot == 3 || slot == 6) {
+    children->ShowChildEquipment(childId, 0, 0, 0, slot);
+  }
+}
+
+void ChildWorkChanged(TBodyReader& reader) {
+  const int32_t childId = ChildNonNegative(reader);
+  const uint8_t state = reader.Byte();
+  TCompanionServices* children = CompanionServices;
+  uint8_t current = 0;
+  if (children == nullptr || !children->ChildWorkState(childId, current)) return;
+  children->SetChildWorkState(childId, state);
+  children->SetKidState(childId, state);
+  if (state == 5 || state == 6) children->ShowWorkPicture(childId, 1);
+  if (state == kChildWorking && IsOwnChild(childId)) children->StartOwnChildWork();
+}
+
+void ChildWorkEnded(TBodyReader& reader) {
+  const int32_t childId = reader.Long();
+  if (TCompanionServices* children = CompanionServices) {
+    children->SetKidState(childId, 0);
+    uint8_t state = 0;
+    if (!children->ChildWorkState(childId, state)) {
+      children->PlaceChild(childId);
+      children->ChildWorkState(childId, state);
+    }
+    if (state == 5 || state == 6) children->ShowWorkPicture(childId, 2);
+    if (state == kChildWorking) children->FreeChildWorkSlot(childId);
+    children->SetChildWorkState(childId, 0);
+  }
+  // The parent takes its child back to follow it. The difference is taken in 64 bits: any id is safe.
+  const int64_t parentId = static_cast<int64_t>(childId) - kChildIdOffset;
+  Tqo_Man* parent = qo_ManManager != nullptr && parentId >= INT32_MIN
+                        ? qo_ManManager->FindMan(static_cast<int32_t>(parentId))
+                        : nullptr;
+  if (parent != nullptr) parent->ChildFollows = 1;
+}
+
+void ChildRemoved(TBodyReader& reader) {
+  const int32_t childId = reader.Long();
+  if (CompanionServices != nullptr) CompanionServices->RemoveChild(childId);
+  const int64_t parentId = static_cast<int64_t>(childId) - kChildIdOffset;
+  if (qo_PlayerManager == nullptr || parentId < INT32_MIN) return;
+  if (Tqo_Player* parent = qo_PlayerManager->FindPlayer(static_cast<int32_t>(parentId))) parent->ChildOut = 0;
+}
+
+void ChildWorkStopped(TBodyReader& reader) {
+  const int32_t childId = reader.Long();
+  TCompanionServices* children = CompanionServices;
+  uint8_t state = 0;
+  if (children == nullptr || !children->ChildWorkState(childId, state)) return;
+  if (state == kChildWorking) children->FreeChildWorkSlot(childId);
+  children->SetChildWorkState(childId, kChildStopped);
+  children->ClearChildWorkMarkers();
+  if (IsOwnChild(childId)) ChildNotice(GB("工具或种子用完，小孩停止做技能"));
+  children->SetKidState(childId, kChildStopped);
+}
+
+void ChildCarriedItemsAdded(TBodyReader& reader) {
+  reader.Skip(1);
+  std::vector<std::pair<uint16_t, uint16_t>> items;
+  items.reserve(reader.Remaining() / 4);
+  ReadRecordsUntilEmpty(reader, [&items](TBodyReader& record) {
+    const uint16_t item = record.Word();
+    items.emplace_back(item, record.Word());
+  });
+  if (CompanionServices != nullptr) CompanionServices->AddCarriedItems(items);
+}
+
+void ChildCarriedItemsTaken(TBodyReader& reader) {
+  const int32_t money = reader.Long();
+  reader.Skip(1);
+  if (qo_Role != nullptr) qo_Role->SetAttribute(60, money);
+  std::vector<TChildItemEntry> items;
+  items.reserve(reader.Remaining() / 5);
+  ReadRecordsUntilEmpty(reader, [&items](TBodyReader& record) {
+    const TItemVariant item = ReadItemVariant(record);
+    items.push_back(TChildItemEntry{item.item, item.valueWord, item.uses, 0});
+  });
+  if (CompanionServices != nullptr) CompanionServices->TakeCarriedItems(items);
+}
+
+// A counted list of player ids; a list cut short stores nothing.
+std::vector<int32_t> ReadMarkedPlayers(TBodyReader& reader) {
+  const uint16_t count = reader.Word();
+  std::vector<int32_t> ids;
+  ids.reserve(CheckedCount(reader, count, 4));
+  ReadCountedRecords(reader, count, [&ids](TBodyReader& record) { ids.push_back(record.Long()); });
+  return ids;
+}
+
+void AskChildName(Tqo_StageCtrl& stage, uint16_t childNumber) {
+  stage.ChildNamePromptNo = childNumber;
+  if (HudServices == nullptr) return;
+  HudServices->AskText(GB("请为小孩取名"),
+                       [&stage](int32_t, bool ok, const std::string& typed) { stage.ChildNameEntered(ok, typed); });
+  HudServices->ShowTextInputCancel(false);
+}
+
+}  // namespace
+
+void Tqo_StageCtrl::HandleChildSubCode(uint8_t subCode, std::string& body) {
+  TBodyReader reader(std::string_view(body).substr(1));
+  TCompanionServices* children = CompanionServices;
+  switch (subCode) {
+    case 61:
+      ChildBorn(reader);
+      break;
+    case 62:
+      ConceiveAfter(reader);
+      break;
+    case 63:
+    case 64:
+      if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(191, subCode, reader.Rest());
+      break;
+    case 65: {
+      const int32_t childId = reader.Long();
+      const std::string name = reader.Rest().substr(0, 16);
+      if (children != nullptr) children->SetChildName(childId, name);
+      break;
+    }
+    case 66:
+      ChildGivenAway(reader);
+      break;
+    case 67:
+      if (children != nullptr && !children->ChildViewPresent()) {
+        const int32_t listKind = ListWindowServices != nullptr ? ListWindowServices->CurrentListKind() : 0;
+        children->OpenChildView(listKind, reader.Rest());
+      }
+      break;
+    case 68:
+      if (children != nullptr) children->LoadOwnChild(reader.Rest());
+      break;
+    case 69:
+      ItemsPutOnChild(reader);
+      break;
+    case 70:
+      ItemsTakenFromChild(reader);
+      break;
+    case 71:
+    case 72:
+      ChildEquipment(reader, subCode == 71);
+      break;
+    case 73: {
+      const std::string settings = reader.Bytes(kCareSettingsBytes);
+      if (children == nullptr) break;
+      children->SetCareSettings(settings);
+      if (!children->ChildMenuPresent()) children->OpenChildMenuInfo(2);
+      break;
+    }
+    case 74:
+      ChildCarriedItemsAdded(reader);
+      break;
+    case 75:
+      ChildCarriedItemsTaken(reader);
+      break;
+    case 76:
+      ChildWorkChanged(reader);
+      break;
+    case 77:
+      ChildWorkEnded(reader);
+      break;
+    case 78:
+      ChildRemoved(reader);
+      break;
+    case 79:
+      ChildWorkStopped(reader);
+      break;
+    case 80: {
+      const uint16_t item = reader.Word();
+      const int32_t record = ItemRecordOfNumber(item);
+      if (children != nullptr) children->PutCarriedItem(item, 0, ItemMaxUsesOfRecord(record));
+      ChildNotice(GB("小孩捡到") + ItemNameOfRecord(record));
+      break;
+    }
+    case 81:
+      ChildNotice(ChildItemName(reader.Word()) + GB("掉落地上"));
+      break;
+    case 82:
+      reader.Skip(2);
+      if (children != nullptr) children->LoadChildren(reader.Rest());
+      break;
+    case 83: {
+      const int32_t childId = reader.Long();
+      const uint16_t value = reader.Word();
+      if (children != nullptr) children->SetChildValue(childId, value, value);
+      break;
+    }
+    case 84:
+      if (children != nullptr && children->ChildViewPresent()) children->LoadChildViewList(reader.Rest());
+      break;
+    case 85:
+      AskChildName(*this, reader.Word());
+      break;
+    case 86:
+      ChildNotice(GB("设定技能要保留的资源 完成"));
+      break;
+    case 87:
+      ChildNotice(GB("设定战斗时要捡的物品 完成"));
+      break;
+    case 90: {
+      const bool keep = reader.Byte() == 1;
+      if (children != nullptr) children->SetKeepResources(keep);
+      if (keep) ChildNotice(GB("设定技能要保留的资源 完成"));
+      break;
+    }
+    case 91: {
+      const bool pickUp = reader.Byte() == 1;
+      if (children != nullptr) children->SetPickUpInBattle(pickUp);
+      break;
+    }
+    case 92: {
+      const TItemVariant item = ReadItemVariant(reader);
+      if (children != nullptr) children->PutCarriedItem(item.item, item.valueWord, item.uses);
+      break;
+    }
+    case 93: {
+      const TItemVariant item = ReadItemVariant(reader);
+      if (children != nullptr) children->TakeCarriedItem(item.item, item.valueWord, item.uses, 1);
+      break;
+    }
+    case 94: {
+      const uint8_t state = reader.Byte();
+      if (children == nullptr) break;
+      children->SetOwnChildRecordState(state);
+      children->SetKidState(ChildOwnId() + kChildIdOffset, kChildStopped);
+      break;
+    }
+    case 95: {
+      const double conceiveAfter = reader.Double();
+      const double pregnancy = reader.Double();
+      if (qo_Role == nullptr) break;
+      qo_Role->NextConception = conceiveAfter;
+      qo_Role->PregnancyStart = pregnancy;
+      if (pregnancy != 0 && qo_ManManager != nullptr) qo_ManManager->ShowExpectingMark(ChildOwnId());
+      break;
+    }
+    case 96:
+      if (ListWindowServices != nullptr) ListWindowServices->CloseListWindow();
+      break;
+    case 97:
+      ChildNotice(GB("小孩空间或负重不足"));
+      break;
+    case 98: {
+      const uint16_t item = reader.Word();
+      const uint16_t secondValue = reader.Word();
+      const uint8_t oldGrade = reader.Byte();
+      const uint8_t newGrade = reader.Byte();
+      if (children != nullptr) children->SetCarriedItemByte(item, secondValue, newGrade, oldGrade);
+      break;
+    }
+    case 99:
+    case 100: {
+      const std::vector<int32_t> ids = ReadMarkedPlayers(reader);
+      if (qo_PlayerManager == nullptr) break;
+      if (subCode == 99) {
+        qo_PlayerManager->SetExpectingFlags(ids);
+      } else {
+        qo_PlayerManager->ClearExpectingFlags(ids);
+      }
+      break;
+    }
+    case 101:
+      reader.Skip(2);
+      if (children != nullptr) children->LoadKids(reader.Rest());
+      break;
+    case 102:
+      ChildNotice(GB("输入密码或暗码错误"));
+      break;
+    case 103: {
+      const uint8_t place = reader.Byte();
+      if (place == 0) ChildNotice(GB("设定资源放置小孩身上 完成"));
+      if (place == 1) ChildNotice(GB("设定资源放置钱庄 完成"));
+      if (place == 2) ChildNotice(GB("设定资源放置保险箱 完成"));
+      break;
+    }
+    default:
+      break;
+  }
+}
