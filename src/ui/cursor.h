@@ -108,6 +108,8 @@ class Tqo_Cursor {
   uint8_t workValue = 0;
   uint16_t targetItem = 0;  // of kinds 70 and 71
   bool timedRunning = false;
+  // Set while the own character takes part in a couple's love animation.
+  bool busy = false;
 
  private:
   // The ending of a click whose kind has no action of its own.
