@@ -24,6 +24,7 @@
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
 #include "ui/actor_services.h"
+#include "ui/buttons.h"
 #include "ui/cursor.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
@@ -193,7 +194,8 @@ void ApplyLoveActions(TBodyReader& reader) {
     } else if (action == 3) {
       if (qo_OKCancelForm != nullptr && qo_OKCancelForm->visible && qo_OKCancelForm->tagKind == 1 &&
           qo_OKCancelForm->integerTag == a) {
-        qo_OKCancelForm->Cancel();
+        // Pressed as the player would: the answer is Cancel and the box hides as the press ends.
+        if (qo_OKCancelForm->cancelButton != nullptr) qo_OKCancelForm->cancelButton->MouseDown({}, 0, 0);
         LoveNotice(GB("对方结束爱的请求"));
       }
       if (ownTakesPart && qo_Cursor != nullptr) qo_Cursor->busy = false;

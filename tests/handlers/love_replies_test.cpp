@@ -222,9 +222,10 @@ TEST_F(LoveRepliesTest, LoveRecordsPairAndPartTheCoupleAndEndOnACutRecord) {
   EXPECT_TRUE(qo_Cursor->busy);
   EXPECT_NE(own->EffectBits & 2, 0);
   // The spouse's pending question is withdrawn as the pair ends.
-  question.AskWithTag(kLoveOwn, "?", nullptr);
+  std::vector<std::string> answers;
+  question.AskWithTag(kLoveOwn, "?", [&answers](bool ok, int32_t tag) { answers.push_back(Format("%d %d", ok, tag)); });
   Send(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(3));
-  EXPECT_FALSE(question.visible);
+  EXPECT_EQ(answers, std::vector<std::string>{Format("0 %d", kLoveOwn)});
   EXPECT_EQ(hud.notices.back(), GB("对方结束爱的请求"));
   EXPECT_FALSE(qo_Cursor->busy);
   // A person aboard a ship while the own character is ashore ends the list.
