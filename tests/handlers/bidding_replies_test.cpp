@@ -16,7 +16,8 @@
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
-#include "support/stage_harness.h"
+#include "support/handler_world_fixture.h"
+#include "support/item_table_fixture.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
 
@@ -83,6 +84,13 @@ class BidRecordingWindows : public TOrganisationServices, public THousingService
   }
   void ShowCabinetList() override { calls.push_back("cabinet shown"); }
   void HideCabinetList() override { calls.push_back("cabinet hidden"); }
+  bool BankPendingItem(uint16_t& item, uint16_t& secondValue, uint8_t& grade) override {
+    item = pendingItem;
+    secondValue = 3;
+    grade = 4;
+    return pendingItem != 0;
+  }
+  uint16_t pendingItem = 0;
 
   std::vector<std::string> calls;
   bool materialsOpen = false;
@@ -90,41 +98,25 @@ class BidRecordingWindows : public TOrganisationServices, public THousingService
   bool storeMade = false;
 };
 
-class BiddingRepliesTest : public ::testing::Test {
+class BiddingRepliesTest : public HandlerWorldTest {
  public:
   void SetUp() override {
-    h.stage->LeaveStage();
-    savedHud_ = HudServices;
-    HudServices = &hud;
     OrganisationServices = &windows;
     HousingServices = &windows;
     CommerceServices = &windows;
-    CreateSceneController();
-    qo_Role->SetOwnId(kBidOwn);
-    own = qo_ManManager->EnterScene(100, 100);
-    own->SetSceneId(9607);
-    Tqo_Man& member = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(kBidMember));
-    member.Player()->SetName("member");
+    StartWorld(hud, kBidOwn, 9607);
+    AddPerson(kBidMember, "member");
   }
   void TearDown() override {
-    FreeSceneController();
+    HandlerWorldTest::TearDown();
     CommerceServices = nullptr;
     HousingServices = nullptr;
     OrganisationServices = nullptr;
-    HudServices = savedHud_;
   }
-  void Send(const std::string& body) {
-    std::string copy = body;
-    h.stage->Dispatch(180, copy);
-  }
+  void Send(const std::string& body) { HandlerWorldTest::Send(180, body); }
 
-  StageHarness h;
   BidRecordingHud hud;
   BidRecordingWindows windows;
-  Tqo_Man* own = nullptr;
-
- private:
-  THudServices* savedHud_ = nullptr;
 };
 
 struct BidCase {
@@ -234,6 +226,22 @@ TEST_F(BiddingRepliesTest, BadNumbersAndCutBodiesEndTheHandling) {
   Send(BidByte(10) + BidByte(0) + BidByte(0) + entries.substr(0, 6 * 1001));
   ASSERT_EQ(windows.calls.size(), 3u);
   EXPECT_EQ(windows.calls[2], "cabinet shown");
+}
+
+TEST_F(BiddingRepliesTest, AStoredPendingItemLeavesTheBagsWithItsName) {
+  ItemTableFixture items;
+  items.Add({.id = 40001, .name = "Jade"});
+  qo_Role->AddItem(40001, 3, 4, 0);
+  qo_Role->AddItem(40009, 3, 4, 0);
+  windows.pendingItem = 40001;
+  Send(BidByte(11));
+  EXPECT_EQ(hud.notices, std::vector<std::string>{GB("您已经成功存入") + "Jade"});
+  EXPECT_EQ(qo_Role->CountItemVariant(40001, 3, 4), 0);
+  // An item without a record ends the handling: no notice, the item stays.
+  windows.pendingItem = 40009;
+  Send(BidByte(11));
+  EXPECT_EQ(hud.notices.size(), 1u);
+  EXPECT_EQ(qo_Role->CountItemVariant(40009, 3, 4), 1);
 }
 
 }  // namespace

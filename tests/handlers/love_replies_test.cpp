@@ -19,7 +19,7 @@
 #include "hud/standard_dialogs.h"
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
-#include "support/stage_harness.h"
+#include "support/handler_world_fixture.h"
 #include "ui/cursor.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
@@ -70,62 +70,28 @@ class LoveRecordingWindows : public TGrowthServices, public TOrganisationService
   std::vector<std::string> calls;
 };
 
-class LoveRepliesTest : public ::testing::Test {
+class LoveRepliesTest : public HandlerWorldTest {
  public:
   void SetUp() override {
-    h.stage->LeaveStage();  // the login stage: the message sender exists
-    savedHud_ = HudServices;
-    HudServices = &hud;
     ActorServices = &actors;
     GrowthServices = &windows;
     OrganisationServices = &windows;
     AmusementServices = &windows;
-    Dox_OKCancelForm = &countdown;
-    qo_OKCancelForm = &question;
-    qo_Cursor = &cursor;
-    CreateSceneController();
-    qo_Role->SetOwnId(kLoveOwn);
-    own = qo_ManManager->EnterScene(100, 100);
-    own->SetSceneId(kLoveScene);
-    own->Player()->SetName("me");
-    LovePerson(kLoveSpouse, "spouse");
-    h.TakeQueued();
+    StartWorld(hud, kLoveOwn, kLoveScene);
+    AddPerson(kLoveSpouse, "spouse");
   }
   void TearDown() override {
-    FreeSceneController();
-    qo_Cursor = nullptr;
-    qo_OKCancelForm = nullptr;
-    Dox_OKCancelForm = nullptr;
+    HandlerWorldTest::TearDown();
     AmusementServices = nullptr;
     OrganisationServices = nullptr;
     GrowthServices = nullptr;
     ActorServices = nullptr;
-    HudServices = savedHud_;
   }
-  Tqo_Man& LovePerson(int32_t id, const std::string& name) {
-    Tqo_Man& person = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(id));
-    person.SetSceneId(kLoveScene);
-    person.X = 104;
-    person.Y = 100;
-    person.Player()->SetName(name);
-    return person;
-  }
-  void Send(const std::string& body) {
-    std::string copy = body;
-    h.stage->Dispatch(190, copy);
-  }
+  void Send(const std::string& body) { HandlerWorldTest::Send(190, body); }
 
-  StageHarness h;
   LoveRecordingHud hud;
   LoveRecordingActors actors;
   LoveRecordingWindows windows;
-  TDox_OKCancelForm countdown;
-  Tqo_OKCancelForm question;
-  Tqo_Cursor cursor;
-  Tqo_Man* own = nullptr;
-
- private:
-  THudServices* savedHud_ = nullptr;
 };
 
 struct LoveNoticeCase {

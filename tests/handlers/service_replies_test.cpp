@@ -18,7 +18,8 @@
 #include "hud/standard_dialogs.h"
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
-#include "support/stage_harness.h"
+#include "support/handler_world_fixture.h"
+#include "support/item_table_fixture.h"
 #include "ui/cursor.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
@@ -75,49 +76,27 @@ class ServiceRecordingWindows : public TGrowthServices, public TOrganisationServ
   bool auction = false;
 };
 
-class ServiceRepliesTest : public ::testing::Test {
+class ServiceRepliesTest : public HandlerWorldTest {
  public:
   void SetUp() override {
-    h.stage->LeaveStage();
-    savedHud_ = HudServices;
-    HudServices = &hud;
     GrowthServices = &windows;
     OrganisationServices = &windows;
     AmusementServices = &windows;
     CommerceServices = &windows;
-    qo_OKCancelForm = &question;
-    qo_Cursor = &cursor;
-    CreateSceneController();
-    qo_Role->SetOwnId(kServiceOwn);
-    own = qo_ManManager->EnterScene(100, 100);
-    Tqo_Man& partner = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(kServicePartner));
-    partner.Player()->SetName("partner");
-    h.TakeQueued();
+    StartWorld(hud, kServiceOwn, 1001);
+    AddPerson(kServicePartner, "partner");
   }
   void TearDown() override {
-    FreeSceneController();
-    qo_Cursor = nullptr;
-    qo_OKCancelForm = nullptr;
+    HandlerWorldTest::TearDown();
     CommerceServices = nullptr;
     AmusementServices = nullptr;
     OrganisationServices = nullptr;
     GrowthServices = nullptr;
-    HudServices = savedHud_;
   }
-  void Send(const std::string& body) {
-    std::string copy = body;
-    h.stage->Dispatch(181, copy);
-  }
+  void Send(const std::string& body) { HandlerWorldTest::Send(181, body); }
 
-  StageHarness h;
   ServiceRecordingHud hud;
   ServiceRecordingWindows windows;
-  Tqo_OKCancelForm question;
-  Tqo_Cursor cursor;
-  Tqo_Man* own = nullptr;
-
- private:
-  THudServices* savedHud_ = nullptr;
 };
 
 struct ServiceCase {
@@ -264,8 +243,14 @@ TEST_F(ServiceRepliesTest, TheAuctionQuerySetsTheMoneyAndTheListsSkipOtherNumber
   EXPECT_EQ(qo_Role->Money, 12345u);
   EXPECT_EQ(hud.notices.back(), GB("设定查询拍卖物品成功，等候系统佳音"));
   windows.auction = true;
-  Send(ServiceByte(32) + ServiceByte(5) + ServiceWord(1) + ServiceByte(2));
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"auction cleared", "auction redrawn"}));
+  ItemTableFixture items;
+  items.Add({.id = 1, .name = "Sword"});
+  items.Add({.id = 2, .name = std::string(25, 'n')});
+  Send(ServiceByte(32) + ServiceByte(5) + ServiceWord(1) + ServiceByte(2) + ServiceByte(1) + ServiceWord(1) +
+       ServiceByte(2) + ServiceByte(4) + ServiceWord(2) + ServiceByte(125));
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"auction cleared", "auction 1 'Sword" + std::string(17, ' ') + "  2'",
+                                                     "auction 4 '" + std::string(25, 'n') + "125'",
+                                                     "auction redrawn"}));
   // An item without a record ends the handling before the lists are redrawn.
   windows.calls.clear();
   EXPECT_THROW(Send(ServiceByte(32) + ServiceByte(1) + ServiceWord(60000) + ServiceByte(2)), ERangeError);
