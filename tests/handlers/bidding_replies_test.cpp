@@ -33,12 +33,6 @@ std::string BidInt64(int64_t value) {
   return Int32ToLeBytes(static_cast<int32_t>(value & 0xFFFFFFFF)) + Int32ToLeBytes(static_cast<int32_t>(value >> 32));
 }
 
-class BidRecordingHud : public THudServices {
- public:
-  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
-  std::vector<std::string> notices;
-};
-
 class BidRecordingWindows : public TOrganisationServices, public THousingServices, public TCommerceServices {
  public:
   // Organisations.
@@ -115,21 +109,14 @@ class BiddingRepliesTest : public HandlerWorldTest {
   }
   void Send(const std::string& body) { HandlerWorldTest::Send(180, body); }
 
-  BidRecordingHud hud;
+  NoticeRecordingHud hud;
   BidRecordingWindows windows;
-};
-
-struct BidCase {
-  const char* name;
-  std::string body;
-  std::vector<std::string> notices;
-  std::vector<std::string> calls;
 };
 
 TEST_F(BiddingRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
   const std::string cabinetHead = BidByte(10) + BidByte(0) + BidByte(0);
   const auto item = [](uint16_t id, uint8_t count) { return BidWord(id) + BidWord(1) + BidByte(2) + BidByte(count); };
-  const BidCase cases[] = {
+  const HandlerCase cases[] = {
       {"bid window", BidByte(1) + BidByte(2) + "offer", {}, {"castle bid 2 offer"}},
       {"bid won", BidByte(2) + BidByte(3) + BidByte(1) + BidInt64(5000000000LL), {GB("竞标「") + "castle3" + GB("」") + GB("成功") + GB("，目前最高标价：") + "5000000000"}, {}},
       {"bid lost", BidByte(2) + BidByte(8) + BidByte(0) + BidInt64(12), {GB("竞标「") + "castle8" + GB("」") + GB("失败") + GB("，目前最高标价：") + "12"}, {}},
@@ -155,7 +142,7 @@ TEST_F(BiddingRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
       {"empty body", "", {}, {}},
       {"unknown sub-code", BidByte(13) + BidByte(1), {}, {}},
   };
-  for (const BidCase& c : cases) {
+  for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
     hud.notices.clear();
     windows.calls.clear();

@@ -35,9 +35,8 @@ std::string LoveLong(int32_t value) { return Int32ToLeBytes(value); }
 std::string LoveWord(uint16_t value) { return Int16ToLeBytes(value); }
 std::string LoveByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
 
-class LoveRecordingHud : public THudServices {
+class LoveRecordingHud : public NoticeRecordingHud {
  public:
-  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
   bool CurrentGunEntry(TGunEntry& entry) override {
     if (!hasGun) return false;
     entry = gun;
@@ -45,7 +44,6 @@ class LoveRecordingHud : public THudServices {
   }
   void SetCurrentGunEntry(const TGunEntry& entry) override { gun = entry; }
   uint8_t StoredItemGrade() override { return 7; }
-  std::vector<std::string> notices;
   bool hasGun = false;
   TGunEntry gun;
 };
@@ -94,14 +92,8 @@ class LoveRepliesTest : public HandlerWorldTest {
   LoveRecordingWindows windows;
 };
 
-struct LoveNoticeCase {
-  const char* name;
-  std::string body;
-  std::vector<std::string> notices;
-};
-
 TEST_F(LoveRepliesTest, EachSubCodeTellsThePlayerWhatItSays) {
-  const LoveNoticeCase cases[] = {
+  const HandlerCase cases[] = {
       {"copy book without arts", LoveByte(1), {GB("未记录武功无法开启抄本")}},
       {"gun loaded", LoveByte(9) + LoveWord(58100) + LoveWord(2068) + LoveByte(1),
        {GB("装弹成功 目前剩余弹发") + "5" + GB(" 已装过弹发") + "2"}},
@@ -124,7 +116,7 @@ TEST_F(LoveRepliesTest, EachSubCodeTellsThePlayerWhatItSays) {
        {GB("你已成功找到") + GB("行踪  位置将显示于地图(用绿点表示)")}},
       {"unknown sub-code", LoveByte(99) + LoveLong(kLoveSpouse), {}},
   };
-  for (const LoveNoticeCase& c : cases) {
+  for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
     hud.notices.clear();
     Send(c.body);

@@ -33,16 +33,14 @@ std::string ServiceLong(int32_t value) { return Int32ToLeBytes(value); }
 std::string ServiceWord(uint16_t value) { return Int16ToLeBytes(value); }
 std::string ServiceByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
 
-class ServiceRecordingHud : public THudServices {
+class ServiceRecordingHud : public NoticeRecordingHud {
  public:
-  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
   void AddChatLine(const std::string& text, uint8_t kind, int32_t /*value*/, bool /*checkLinks*/) override {
     notices.push_back(Format("chat %u ", kind) + text);
   }
   void AskText(const std::string& prompt, TTextAnswerEvent /*answer*/) override { notices.push_back("asks " + prompt); }
   void ShowTextInputCancel(bool shown) override { notices.push_back(shown ? "cancel shown" : "cancel hidden"); }
   void SetCommandPendingTarget(int32_t value) override { pendingTarget = value; }
-  std::vector<std::string> notices;
   int32_t pendingTarget = 0;
 };
 
@@ -99,15 +97,8 @@ class ServiceRepliesTest : public HandlerWorldTest {
   ServiceRecordingWindows windows;
 };
 
-struct ServiceCase {
-  const char* name;
-  std::string body;
-  std::vector<std::string> notices;
-  std::vector<std::string> calls;
-};
-
 TEST_F(ServiceRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
-  const ServiceCase cases[] = {
+  const HandlerCase cases[] = {
       {"training refused", ServiceByte(3) + ServiceLong(kServicePartner), {"partner" + GB("拒绝与你修练") + GB("武功")}, {}},
       {"training refused by a stranger", ServiceByte(3) + ServiceLong(4242), {}, {}},
       {"practice closed", ServiceByte(4), {}, {"practice closed"}},
@@ -138,7 +129,7 @@ TEST_F(ServiceRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
       {"sub-code 13", ServiceByte(13) + "x", {}, {}},
       {"sub-code 36", ServiceByte(36) + "x", {}, {}},
   };
-  for (const ServiceCase& c : cases) {
+  for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
     hud.notices.clear();
     windows.calls.clear();

@@ -1,4 +1,5 @@
-// A stage controller in the world for handler tests: the scene controller with the own person, the
+// A stage controller in the world for handler tests, with a HUD that records notices and the row of a
+// handler table: the scene controller with the own person, the
 // shared OK/Cancel and countdown boxes and the pointer, the HUD's services taken by the test's recorder,
 // persons standing in the scene, and messages dispatched as the link hands them over.
 #pragma once
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
@@ -17,6 +19,21 @@
 #include "support/stage_harness.h"
 #include "ui/cursor.h"
 #include "ui/hud_services.h"
+
+// A HUD that keeps the ticker's notices.
+class NoticeRecordingHud : public THudServices {
+ public:
+  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
+  std::vector<std::string> notices;
+};
+
+// One row of a handler's table: a body, and the notices and recorded window calls it makes.
+struct HandlerCase {
+  const char* name;
+  std::string body;
+  std::vector<std::string> notices;
+  std::vector<std::string> calls;
+};
 
 class HandlerWorldTest : public ::testing::Test {
  public:
