@@ -17,6 +17,7 @@
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
 #include "support/handler_world_fixture.h"
+#include "support/scoped_global.h"
 #include "support/item_table_fixture.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
@@ -95,22 +96,16 @@ class BidRecordingWindows : public TOrganisationServices, public THousingService
 class BiddingRepliesTest : public HandlerWorldTest {
  public:
   void SetUp() override {
-    OrganisationServices = &windows;
-    HousingServices = &windows;
-    CommerceServices = &windows;
     StartWorld(hud, kBidOwn, 9607);
     AddPerson(kBidMember, "member");
-  }
-  void TearDown() override {
-    HandlerWorldTest::TearDown();
-    CommerceServices = nullptr;
-    HousingServices = nullptr;
-    OrganisationServices = nullptr;
   }
   void Send(const std::string& body) { HandlerWorldTest::Send(180, body); }
 
   NoticeRecordingHud hud;
   BidRecordingWindows windows;
+  ScopedGlobal<TOrganisationServices> organisations{OrganisationServices, &windows};
+  ScopedGlobal<THousingServices> housing{HousingServices, &windows};
+  ScopedGlobal<TCommerceServices> commerce{CommerceServices, &windows};
 };
 
 TEST_F(BiddingRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {

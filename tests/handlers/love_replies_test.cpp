@@ -20,6 +20,7 @@
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
 #include "support/handler_world_fixture.h"
+#include "support/scoped_global.h"
 #include "ui/cursor.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
@@ -71,25 +72,18 @@ class LoveRecordingWindows : public TGrowthServices, public TOrganisationService
 class LoveRepliesTest : public HandlerWorldTest {
  public:
   void SetUp() override {
-    ActorServices = &actors;
-    GrowthServices = &windows;
-    OrganisationServices = &windows;
-    AmusementServices = &windows;
     StartWorld(hud, kLoveOwn, kLoveScene);
     AddPerson(kLoveSpouse, "spouse");
-  }
-  void TearDown() override {
-    HandlerWorldTest::TearDown();
-    AmusementServices = nullptr;
-    OrganisationServices = nullptr;
-    GrowthServices = nullptr;
-    ActorServices = nullptr;
   }
   void Send(const std::string& body) { HandlerWorldTest::Send(190, body); }
 
   LoveRecordingHud hud;
   LoveRecordingActors actors;
   LoveRecordingWindows windows;
+  ScopedGlobal<TActorServices> actorScope{ActorServices, &actors};
+  ScopedGlobal<TGrowthServices> growth{GrowthServices, &windows};
+  ScopedGlobal<TOrganisationServices> organisations{OrganisationServices, &windows};
+  ScopedGlobal<TAmusementServices> amusements{AmusementServices, &windows};
 };
 
 TEST_F(LoveRepliesTest, EachSubCodeTellsThePlayerWhatItSays) {

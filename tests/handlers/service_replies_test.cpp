@@ -19,6 +19,7 @@
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
 #include "support/handler_world_fixture.h"
+#include "support/scoped_global.h"
 #include "support/item_table_fixture.h"
 #include "ui/cursor.h"
 #include "ui/feature_services.h"
@@ -77,24 +78,17 @@ class ServiceRecordingWindows : public TGrowthServices, public TOrganisationServ
 class ServiceRepliesTest : public HandlerWorldTest {
  public:
   void SetUp() override {
-    GrowthServices = &windows;
-    OrganisationServices = &windows;
-    AmusementServices = &windows;
-    CommerceServices = &windows;
     StartWorld(hud, kServiceOwn, 1001);
     AddPerson(kServicePartner, "partner");
-  }
-  void TearDown() override {
-    HandlerWorldTest::TearDown();
-    CommerceServices = nullptr;
-    AmusementServices = nullptr;
-    OrganisationServices = nullptr;
-    GrowthServices = nullptr;
   }
   void Send(const std::string& body) { HandlerWorldTest::Send(181, body); }
 
   ServiceRecordingHud hud;
   ServiceRecordingWindows windows;
+  ScopedGlobal<TGrowthServices> growth{GrowthServices, &windows};
+  ScopedGlobal<TOrganisationServices> organisations{OrganisationServices, &windows};
+  ScopedGlobal<TAmusementServices> amusements{AmusementServices, &windows};
+  ScopedGlobal<TCommerceServices> commerce{CommerceServices, &windows};
 };
 
 TEST_F(ServiceRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
