@@ -67,11 +67,8 @@ void Tqo_StageCtrl::HandleMarriageMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleAttributePill(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFireworks(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandlePartnerMessage(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleBiddingMessage(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleServiceMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleSelfMadeArts(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFamily185(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleLoveMessage(std::string& /*body*/) {}
 
 void HandleFamily133(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily158(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
@@ -87,3 +84,9 @@ void HandleLotteryCardMessage(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {
 void HandleNumberLotteryMessage(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleBattleSubMessage(std::string& /*body*/) {}
 void HandleServerEventMessage(std::string& /*body*/) {}
+void NoticeBattleItemBlocked() {}
+void HandleLifelongSectSetting(uint8_t /*subCode*/, const std::string& /*text*/) {}
+void HandleGunInBattle(const std::string& /*text*/) {}
+void HandleKiteInBattle(const std::string& /*text*/) {}
+void HandleProficiencyBoost(const std::string& /*text*/, uint8_t /*subCode*/) {}
+void HandleInlayResult(const std::string& /*text*/) {}

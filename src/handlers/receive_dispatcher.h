@@ -32,3 +32,11 @@ void HandleNumberLotteryMessage(Tqo_StageCtrl& stage, std::string& body);
 void HandleBattleSubMessage(std::string& body);
 // Message 50 with sub-codes 12 and above: the server's events (among them the move to another server).
 void HandleServerEventMessage(std::string& body);
+// What the second level and the game rules make of message 190's battle-item, training and inlay
+// notices (still to be written: they do nothing yet); `text` is the body after the sub-code.
+void NoticeBattleItemBlocked();
+void HandleLifelongSectSetting(uint8_t subCode, const std::string& text);
+void HandleGunInBattle(const std::string& text);
+void HandleKiteInBattle(const std::string& text);
+void HandleProficiencyBoost(const std::string& text, uint8_t subCode);
+void HandleInlayResult(const std::string& text);

@@ -479,6 +479,12 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void HandleSchoolMessage(std::string& body);
   void HandleBattleStart(std::string& body);
 
+  // --- love replies (handlers/love_replies.cpp): the answers to the love request and the child
+  //     question of message 190.
+  void AnswerLoveRequest(bool ok, int32_t tag);
+  void AnswerChildQuestion(bool ok, int32_t tag);
+  // --- end love replies
+
   // --- State.
   uint8_t CurrentStage = 0;
   uint8_t NextStage = 0;

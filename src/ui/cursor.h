@@ -111,6 +111,8 @@ class Tqo_Cursor {
   int32_t sailTargetX = 0;
   int32_t sailTargetY = 0;
   bool timedRunning = false;
+  // Set while the own character takes part in a couple's love animation.
+  bool busy = false;
 
  private:
   // The ending of a click whose kind has no action of its own.

@@ -132,6 +132,11 @@ class TGrowthServices {
   virtual void RestartAdvancedWork(uint8_t /*grade*/, uint16_t /*secondValue*/, uint16_t /*ownTool*/) {}
   virtual void ClearWorkRepeat() {}
   // --- end work-area results
+  // --- Copy book of the utility replies: the martial-art study window (TDox_StudyWugon), made and
+  // registered when absent, takes the arts (names, ids, values appended to its three lists), the title
+  // and the mode, then lists its arts (OpenArtList 0).
+  virtual void OpenCopyBook(const std::vector<std::string>& /*names*/, const std::vector<uint16_t>& /*ids*/,
+                            const std::vector<int32_t>& /*values*/, const std::string& /*title*/, int32_t /*mode*/) {}
 };
 extern TGrowthServices* GrowthServices;
 
@@ -173,6 +178,21 @@ struct THighSkillState {
   uint8_t workIndex = 0;
   uint8_t doubleProficiency = 0;
   uint8_t drinkWaiver = 0;
+};
+
+// A cabinet entry of the bank handle (item id, count, second value, grade) and one unit of its expanded
+// list (an entry with count n stands n times in it, each unit with the entry's count).
+struct TCabinetEntry {
+  uint16_t item = 0;
+  int32_t count = 0;
+  uint16_t secondValue = 0;
+  uint8_t grade = 0;
+};
+struct TCabinetUnit {
+  uint16_t item = 0;
+  uint16_t secondValue = 0;
+  uint8_t grade = 0;
+  uint16_t count = 0;
 };
 
 // Commerce and trade: the item-composition window (TLir_ComChooseForm2) and the bank's item window.
@@ -231,6 +251,23 @@ class TCommerceServices {
   virtual bool PostOfficeHandleExists() { return false; }
   virtual void FreePostOfficeHandle() {}
   // --- end shop and service results
+  // --- Cabinets and auction lists of the service replies.
+  // The bank handle's pending item (TVO_BankHandle); false while there is none.
+  virtual bool BankPendingItem(uint16_t& /*item*/, uint16_t& /*secondValue*/, uint8_t& /*grade*/) { return false; }
+  // The bank list window (TVO_BankReciveObjForm): its list emptied (count 0, refreshed) with the
+  // expanded list; the cabinet entries and the expanded list stored; the list filled and shown
+  // (TVO_BankHandle.ShowCabinetList); the window taken out of the window manager, hidden and refreshed.
+  virtual void ClearCabinetList() {}
+  virtual void StoreCabinetList(const std::vector<TCabinetEntry>& /*entries*/,
+                                const std::vector<TCabinetUnit>& /*expanded*/) {}
+  virtual void ShowCabinetList() {}
+  virtual void HideCabinetList() {}
+  // The auction window (TVO_SellsMainForm): whether it exists, its lists 1..4 and the fifth emptied, a
+  // line added to list 1..4, and the lists redrawn (RefreshLists).
+  virtual bool AuctionWindowExists() { return false; }
+  virtual void ClearAuctionLists() {}
+  virtual void AddAuctionLine(int32_t /*list*/, const std::string& /*line*/) {}
+  virtual void RefreshAuctionLists() {}
 };
 extern TCommerceServices* CommerceServices;
 
@@ -274,6 +311,30 @@ class TOrganisationServices {
   // The command window's remembered school-window mode.
   virtual int32_t CommandSchoolWindowMode() { return 0; }
   // --- end school windows
+  // --- Castle bidding, fight days and rankings of the bidding and service replies.
+  // The castle-name table (1..8) and the place and village names of the farm areas (from 0); empty for a
+  // name the tables do not hold.
+  virtual std::string CastleName(int32_t /*castle*/) { return {}; }
+  virtual std::string PlaceName(int32_t /*index*/) { return {}; }
+  virtual std::string VillageName(int32_t /*index*/) { return {}; }
+  // The castle bid window (TDox_OrgCompetePrice): when absent created, registered and opened for the
+  // castle with the text.
+  virtual void OpenCastleBid(int32_t /*castle*/, const std::string& /*text*/) {}
+  // The materials window (TDox_ItemForm): whether it exists, UpdateAmounts (up to four amounts), and made
+  // with the layout, registered and opened (OpenWithAmounts).
+  virtual bool MaterialsWindowExists() { return false; }
+  virtual void UpdateMaterialAmounts(const std::string& /*text*/) {}
+  virtual void OpenMaterialsWindow(int32_t /*layout*/, const std::string& /*text*/) {}
+  // Each made, registered and shown or filled with the text unless it exists: the NPC talk window of a
+  // talk kind (TDox_NpcTalk.ShowTalk), the fight-day view (TDox_ViewOrgFightDay) and setting
+  // (TDox_SetOrgFightDay) windows.
+  virtual void OpenNpcTalk(int32_t /*talkKind*/, const std::string& /*text*/) {}
+  virtual void OpenFightDayView(const std::string& /*text*/) {}
+  virtual void OpenFightDaySetting(const std::string& /*text*/) {}
+  // A new organisation ranking window (TDox_IntegrationRankOrg) filled with the text; the ranking holder
+  // (Tqo_RankUnion.Load) takes a list.
+  virtual void OpenOrgRanking(const std::string& /*text*/) {}
+  virtual void LoadRankUnion(const std::string& /*text*/) {}
 };
 extern TOrganisationServices* OrganisationServices;
 
@@ -405,6 +466,26 @@ class THousingServices {
   virtual void SetFieldState(int32_t /*slot*/, uint8_t /*crop*/, uint16_t /*seed*/, uint8_t /*seconds*/) {}
   virtual void ClearWork() {}
   // --- end work-area results
+  // --- Headquarters arrangement, store and cabinets of the bidding replies.
+  // The arrangement window (TLir_ZoneWorkForm) made and registered, its two buttons hidden, a piece
+  // kind's amount in its catalogue (SetPieceAmount), the catalogue page of the own map (SelectMapPage).
+  virtual void MakeHeadquartersWorkWindow() {}
+  virtual void HideHeadquartersWorkButtons() {}
+  virtual void SetHeadquartersPieceAmount(int32_t /*kind*/, int32_t /*amount*/) {}
+  virtual void SelectHeadquartersMapPage() {}
+  // The store window (TLir_ZoneStoreForm): whether it exists, made and shown, a piece added, registered,
+  // its list rebuilt (RefreshList).
+  virtual bool ZoneStoreExists() { return false; }
+  virtual void MakeZoneStore() {}
+  virtual void AddZoneStorePiece(int32_t /*kind*/, int32_t /*a*/, int32_t /*b*/) {}
+  virtual void RegisterZoneStore() {}
+  virtual void RefreshZoneStore() {}
+  // The headquarters floor cleared (TLir_KBuildingNPC.ClearFloor); its pieces go through PutArenaPiece.
+  virtual void ClearHeadquartersFloor() {}
+  // A new box choice menu of the cabinets (TLir_BoxSelectMenu), shown and registered.
+  virtual void OpenBoxSelectMenu() {}
+  // Asks the server again for the headquarters arrangement (RequestHqArrangeMode).
+  virtual void RequestHqArrangeMode() {}
 };
 extern THousingServices* HousingServices;
 
@@ -790,6 +871,11 @@ class TGmToolServices {
   // The write-mail window opened for the whole sect (Tqo_StageCtrl.OpenSectMailEditor's OK).
   virtual void OpenSectMailWindow() {}
   // --- end mail
+  // --- The refuse list of the utility replies: the name-list window (TDox_StopListen), whether it
+  // exists, made, registered and opened on a list with the text (OpenList), and UpdateList.
+  virtual bool NameListWindowExists() { return false; }
+  virtual void OpenNameList(int32_t /*list*/, const std::string& /*text*/) {}
+  virtual void UpdateNameList(const std::string& /*text*/) {}
 };
 extern TGmToolServices* GmToolServices;
 
@@ -836,5 +922,23 @@ class TAmusementServices {
  public:
   virtual ~TAmusementServices() = default;
   virtual void OpenTreasureChest(int32_t /*mode*/) {}
+  // --- Slot machine, quiz and lantern riddle of the utility and service replies.
+  // TDox_Laba.ShowResult when the slot machine window exists.
+  virtual void ShowSlotMachineResult(uint16_t /*value*/) {}
+  // The quiz window (TDox_StitchQA): whether it exists, made, registered and started in a mode with the
+  // text, and closed when open.
+  virtual bool QuizExists() { return false; }
+  virtual void StartQuiz(int32_t /*mode*/, const std::string& /*text*/) {}
+  virtual void CloseQuiz() {}
+  // The lantern-riddle handler (TDox_GuessLightHandler): whether it exists, made, its lanterns freed and
+  // itself freed (FreeAll), and its operations; its current lantern number.
+  virtual bool LanternRiddleExists() { return false; }
+  virtual void MakeLanternRiddle() {}
+  virtual void FreeLanternRiddle() {}
+  virtual void PlaceLanterns(const std::string& /*text*/) {}
+  virtual void RemoveLantern(int32_t /*number*/) {}
+  virtual void SetLanternValue(int32_t /*number*/, int32_t /*value*/) {}
+  virtual void ShowLanternAnswers(const std::string& /*text*/) {}
+  virtual int32_t CurrentLantern() { return 0; }
 };
 extern TAmusementServices* AmusementServices;

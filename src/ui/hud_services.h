@@ -10,6 +10,17 @@
 class TObject;
 class Tqo_GrBasic;
 
+// An entry of the command window's item entries: the gun in use with its capacity, remaining bullets and
+// free bullets.
+struct TGunEntry {
+  uint16_t item = 0;
+  uint16_t secondValue = 0;
+  uint8_t grade = 0;
+  uint8_t capacity = 0;
+  uint8_t remainingBullets = 0;
+  uint8_t freeBullets = 0;
+};
+
 class THudServices {
  public:
   virtual ~THudServices() = default;
@@ -162,6 +173,13 @@ class THudServices {
   // The control panel hidden while the own character steers a ship.
   virtual void HideControlPanel() {}
   // --- end school family and boat questions
+  // --- Love and utility replies: the command window's current item entry (false while none is
+  // current) and its stored grade byte, and the love cursor's click action
+  // (Tqo_CommandForm.LoveTargetClicked: a click on the own spouse starts the love request).
+  virtual bool CurrentGunEntry(TGunEntry& /*entry*/) { return false; }
+  virtual void SetCurrentGunEntry(const TGunEntry& /*entry*/) {}
+  virtual uint8_t StoredItemGrade() { return 0; }
+  virtual void LoveTargetClicked() {}
 };
 
 // Set once the heads-up display's objects are made; null before.

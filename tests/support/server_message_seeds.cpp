@@ -677,6 +677,48 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("boat_invitation", 186, Bytes({17}) + Long(70001) + "Junk");
     add("boat_repair_cut", 186, Bytes({42, 1, 2}));
   }
+  // The utility answers (190): the copy book, a gun loaded, the love request and its question, the
+  // couple's love records (one cut inside its second record), the person search overseas and in a farm
+  // area, and a search cut inside its point.
+  {
+    const auto word = [](uint16_t value) { return Int16ToLeBytes(value); };
+    add("love_copy_book", 190, Bytes({1}) + word(1001) + word(1002));
+    add("love_copy_book_empty", 190, Bytes({1}));
+    add("love_gun_loaded", 190, Bytes({9}) + word(58100) + word(2068) + Bytes({1}));
+    add("love_request", 190, Bytes({11}) + Long(70001));
+    add("love_pair_records", 190, Bytes({15}) + Long(9) + Long(70001) + Bytes({1}) + Long(9) + Long(70001) + Bytes({2}));
+    add("love_pair_cut_record", 190, Bytes({15}) + Long(9) + Long(70001) + Bytes({3}) + Long(9));
+    add("love_search_overseas", 190, Bytes({17}) + Long(70001) + word(10305) + Long(10) + Long(20));
+    add("love_search_farm_area", 190, Bytes({17}) + Long(70001) + word(9520) + Long(10) + Long(20));
+    add("love_search_cut", 190, Bytes({17}) + Long(70001) + word(1001) + Long(10));
+  }
+  // The bidding and headquarters answers (180): notices with castle numbers in and out of range, the
+  // arrangement grant, the store of a headquarters map, the floor, and cabinet lists (an entry of count
+  // 0, one cut short).
+  {
+    const auto word = [](uint16_t value) { return Int16ToLeBytes(value); };
+    const auto cabinet = [&](uint16_t item, uint8_t count) { return word(item) + word(1) + Bytes({2, count}); };
+    add("bidding_won", 180, Bytes({2, 3, 1}) + Long(5) + Long(0));
+    add("bidding_castle_out_of_range", 180, Bytes({3, 9}) + Long(5) + Long(0));
+    add("bidding_arrangement", 180, Bytes({5, 1, 75}) + word(3) + Bytes({10}) + word(300));
+    add("bidding_store", 180, Bytes({7}) + word(9607) + Long(0) + Bytes({42}) + word(1) + word(2) + Bytes({43}) + word(3) + word(4));
+    add("bidding_floor", 180, Bytes({8, 1, 2, 3, 4, 5, 6}));
+    add("bidding_cabinet", 180, Bytes({10, 0, 0}) + cabinet(40001, 3) + cabinet(40002, 0) + cabinet(40003, 1));
+    add("bidding_cabinet_cut", 180, Bytes({10, 0, 1}) + cabinet(40001, 3) + word(40002));
+  }
+  // The service answers (181): a rest ended poisoned, a reservation out of range, the lantern riddle,
+  // the auction channel, the auction lists and a renaming.
+  {
+    const auto word = [](uint16_t value) { return Int16ToLeBytes(value); };
+    add("service_rest_ended", 181, Bytes({6}) + word(120) + Long(3000) + word(80) + word(20005) + word(0));
+    add("service_rest_cut", 181, Bytes({6}) + word(120) + Long(3000));
+    add("service_reservation", 181, Bytes({12, 7, 1}));
+    add("service_reservation_out_of_range", 181, Bytes({12, 11, 1}));
+    add("service_lanterns", 181, Bytes({17}));
+    add("service_auction_channel", 181, Bytes({26, 10}) + "sword");
+    add("service_auction_lists", 181, Bytes({32, 1}) + word(1) + Bytes({2, 5}) + word(2) + Bytes({1}));
+    add("service_rename", 181, Bytes({30}) + Long(70001) + "newname");
+  }
 
   // Several messages in one read, as a session in the world brings them.
   seeds.push_back({"session_in_the_world",

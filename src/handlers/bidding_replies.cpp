@@ -1,0 +1,254 @@
+// Message 180: the organisations' castle bidding, the materials window, the arrangement of the
+// organisation headquarters with its store and floor, and the headquarters cabinets and their lists.
+#include <string>
+#include <vector>
+
+#include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
+#include "actors/own/role_records.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "common/format.h"
+#include "handlers/body_reader.h"
+#include "media/item_table_view.h"
+#include "scene/scene_ctrl.h"
+#include "shell/stage_ctrl.h"
+#include "ui/cursor.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+constexpr int32_t kLastCastle = 8;
+constexpr int32_t kStorePieceLimit = 71;
+constexpr size_t kCabinetEntryLimit = 1001;
+// The pending item's name is shown with at most this many characters.
+constexpr size_t kStoredNameChars = 78;
+
+void BiddingNotice(const std::string& text) {
+  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+}
+
+uint16_t OwnMapId() {
+  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  return own != nullptr ? own->SceneId : 0;
+}
+
+// The headquarters maps, where the arrangement window hides its buttons and the store leaves out the
+// fixed pieces.
+bool IsHeadquartersMap(uint16_t map) { return map >= 9606 && map <= 9613; }
+
+bool IsExcludedStorePiece(uint8_t kind) {
+  if (kind > 95) return false;
+  return kind == 2 || kind == 12 || kind == 13 || kind == 42 || kind == 75 || kind == 76 || kind == 79 ||
+         (kind >= 81 && kind <= 90);
+}
+
+std::string CastleNameOf(TBodyReader& reader) {
+  const uint8_t castle = reader.Byte();
+  if (castle < 1 || castle > kLastCastle) throw ERangeError("castle number " + std::to_string(castle));
+  return OrganisationServices != nullptr ? OrganisationServices->CastleName(castle) : std::string();
+}
+
+void SetSceneMode(uint8_t mode) {
+  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->SceneMode = mode;
+}
+
+// Sub-code 5: mode 1 hands the arrangement to the own character with the piece catalogue's amounts;
+// mode 2 tells that another member arranges.
+void StartArrangement(TBodyReader& reader) {
+  const uint8_t mode = reader.Byte();
+  if (mode == 1) {
+    if (HousingServices != nullptr) {
+      if (!HousingServices->ArrangementWindowExists(TArrangementWindow::Headquarters)) {
+        HousingServices->MakeHeadquartersWorkWindow();
+      }
+      if (IsHeadquartersMap(OwnMapId())) HousingServices->HideHeadquartersWorkButtons();
+    }
+    ReadRecordsUntilEmpty(reader, [](TBodyReader& record) {
+      const uint8_t kind = record.Byte();
+      const uint16_t amount = record.Word();
+      if (HousingServices != nullptr) HousingServices->SetHeadquartersPieceAmount(kind, amount);
+    });
+    if (HousingServices != nullptr) HousingServices->SelectHeadquartersMapPage();
+    if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneMode == 6) qo_SceneCtrl->SceneMode = 7;
+    if (HousingServices != nullptr) HousingServices->SetSelectedPieceKind(TArrangementWindow::Headquarters, 0);
+    if (qo_Cursor != nullptr) qo_Cursor->CancelCarry();
+  } else if (mode == 2) {
+    const int32_t player = reader.Long();
+    if (player < 0) throw ERangeError("negative player id");
+    Tqo_Player* record = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(player) : nullptr;
+    if (record == nullptr) return;
+    BiddingNotice(record->GetName() + GB("正在布置总坛"));
+    SetSceneMode(6);
+  }
+}
+
+// Sub-code 7: the headquarters store of the own map, filled once when the window is made.
+void FillZoneStore(TBodyReader& reader) {
+  const uint16_t map = reader.Word();
+  reader.Skip(4);
+  if (map != OwnMapId() || HousingServices == nullptr) return;
+  if (!HousingServices->ZoneStoreExists()) {
+    HousingServices->MakeZoneStore();
+    int32_t added = 0;
+    ReadRecordsUntilEmpty(reader, [&added, map](TBodyReader& record) {
+      const uint8_t kind = record.Byte();
+      const uint16_t a = record.Word();
+      const uint16_t b = record.Word();
+      if (IsHeadquartersMap(map) && IsExcludedStorePiece(kind)) return;
+      if (added >= kStorePieceLimit) return;
+      HousingServices->AddZoneStorePiece(kind, a, b);
+      ++added;
+    });
+    HousingServices->RegisterZoneStore();
+  }
+  HousingServices->RefreshZoneStore();
+}
+
+// Sub-code 8: the headquarters floor laid out anew.
+void LayOutFloor(TBodyReader& reader) {
+  if (HousingServices != nullptr) HousingServices->ClearHeadquartersFloor();
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& record) {
+    const uint8_t a = record.Byte();
+    const uint8_t b = record.Byte();
+    const uint8_t c = record.Byte();
+    if (HousingServices != nullptr) HousingServices->PutArenaPiece(a, b, c);
+  });
+  if (HousingServices != nullptr) {
+    HousingServices->PutFixedPieces();
+    HousingServices->RebuildWalkGrid();
+  }
+}
+
+// Sub-code 10: the cabinet's entries, and the expanded list that stands each entry once per piece. An
+// entry of count 0 ends the list there (`complete` false).
+struct TCabinetListing {
+  std::vector<TCabinetEntry> entries;
+  std::vector<TCabinetUnit> expanded;
+  bool complete = true;
+};
+
+TCabinetListing ReadCabinetListing(TBodyReader& reader) {
+  TCabinetListing listing;
+  ReadRecordsUntilEmpty(reader, [&listing](TBodyReader& record) {
+    if (listing.entries.size() == kCabinetEntryLimit) throw ERangeError("more than 1001 cabinet entries");
+    TCabinetEntry entry;
+    entry.item = record.Word();
+    entry.secondValue = record.Word();
+    entry.grade = record.Byte();
+    entry.count = record.Byte();
+    listing.entries.push_back(entry);
+  });
+  for (const TCabinetEntry& entry : listing.entries) {
+    if (entry.count == 0) {
+      listing.complete = false;
+      break;
+    }
+    const TCabinetUnit unit{entry.item, entry.secondValue, entry.grade, static_cast<uint16_t>(entry.count)};
+    listing.expanded.insert(listing.expanded.end(), static_cast<size_t>(entry.count), unit);
+  }
+  return listing;
+}
+
+void ShowCabinet(TBodyReader& reader) {
+  reader.Skip(1);
+  if (reader.Byte() == 1) BiddingNotice(GB("你无权使用此柜"));
+  if (CommerceServices != nullptr) CommerceServices->ClearCabinetList();
+  const TCabinetListing listing = ReadCabinetListing(reader);
+  if (CommerceServices != nullptr) CommerceServices->StoreCabinetList(listing.entries, listing.expanded);
+  if (!listing.complete) return;
+  if (listing.expanded.empty()) {
+    BiddingNotice(GB("您没有任何物品"));
+    if (CommerceServices != nullptr) CommerceServices->HideCabinetList();
+  } else if (CommerceServices != nullptr) {
+    CommerceServices->ShowCabinetList();
+  }
+}
+
+// Sub-code 11: the bank handle's pending item was stored in the cabinet.
+void ConfirmStored() {
+  uint16_t item = 0;
+  uint16_t secondValue = 0;
+  uint8_t grade = 0;
+  if (CommerceServices == nullptr || !CommerceServices->BankPendingItem(item, secondValue, grade)) return;
+  const int32_t record = ItemRecordOfNumber(item);
+  if (record == 0) return;
+  BiddingNotice(GB("您已经成功存入") + ItemNameOfRecord(record).substr(0, kStoredNameChars));
+  if (qo_Role != nullptr) qo_Role->RemoveItem(item, secondValue, grade, kSlotNormal);
+}
+
+}  // namespace
+
+void Tqo_StageCtrl::HandleBiddingMessage(std::string& body) {
+  TBodyReader reader(body);
+  if (reader.AtEnd()) return;
+  switch (reader.Byte()) {
+    case 1: {
+      const uint8_t castle = reader.Byte();
+      if (castle < 1 || castle > kLastCastle) throw ERangeError("castle number " + std::to_string(castle));
+      if (OrganisationServices != nullptr) OrganisationServices->OpenCastleBid(castle, reader.Rest());
+      break;
+    }
+    case 2: {
+      const std::string castle = CastleNameOf(reader);
+      const uint8_t result = reader.Byte();
+      const int64_t top = reader.Int64();
+      BiddingNotice(GB("竞标「") + castle + GB("」") + (result == 1 ? GB("成功") : GB("失败")) +
+                    GB("，目前最高标价：") + std::to_string(top));
+      break;
+    }
+    case 3: {
+      const std::string castle = CastleNameOf(reader);
+      const int64_t price = reader.Int64();
+      BiddingNotice(GB("组织竞标「") + castle + GB("」") + GB("被取代，退回标价钱：") + std::to_string(price));
+      break;
+    }
+    case 4:
+      if (OrganisationServices == nullptr) break;
+      if (OrganisationServices->MaterialsWindowExists()) {
+        OrganisationServices->UpdateMaterialAmounts(reader.Rest());
+      } else {
+        OrganisationServices->OpenMaterialsWindow(1, reader.Rest());
+      }
+      break;
+    case 5:
+      StartArrangement(reader);
+      break;
+    case 6: {
+      const uint8_t result = reader.Byte();
+      if (result == 1) {
+        BiddingNotice(GB("布置总坛成功"));
+      } else if (result == 2) {
+        BiddingNotice(GB("布置总坛失败"));
+        if (HousingServices != nullptr) HousingServices->RequestHqArrangeMode();
+      }
+      break;
+    }
+    case 7:
+      FillZoneStore(reader);
+      break;
+    case 8:
+      LayOutFloor(reader);
+      break;
+    case 9:
+      reader.Skip(1);
+      if (reader.Byte() == 1) {
+        BiddingNotice(GB("你无权使用此柜"));
+      } else if (HousingServices != nullptr) {
+        HousingServices->OpenBoxSelectMenu();
+      }
+      break;
+    case 10:
+      ShowCabinet(reader);
+      break;
+    case 11:
+      ConfirmStored();
+      break;
+    case 12:
+      BiddingNotice(GB("您已经成功提出"));
+      break;
+    default:
+      break;
+  }
+}

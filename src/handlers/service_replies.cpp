@@ -1,0 +1,329 @@
+// Message 181, the answers of many small services: joint training, resting in inns and outdoors, the
+// organisation fight-day windows and leaders' NPC talks, the quiz and the lantern riddle, the auction
+// item query and lists, renaming after a name clash and the organisation rankings.
+#include <string>
+
+#include "actors/directories/org_manager.h"
+#include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "actors/view/map_ctrl.h"
+#include "common/format.h"
+#include "common/game_texts.h"
+#include "handlers/body_reader.h"
+#include "hud/command_menu.h"
+#include "hud/standard_dialogs.h"
+#include "media/item_table_view.h"
+#include "scene/mini_games.h"
+#include "scene/scene_ctrl.h"
+#include "shell/stage_ctrl.h"
+#include "ui/cursor.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+constexpr uint16_t kNoPoison = 20000;
+constexpr uint16_t kLastPoisonCode = 52767;
+constexpr int16_t kFestiveShowCounter = 70;
+constexpr int32_t kAuctionNameChars = 22;
+constexpr int32_t kAuctionLists = 4;
+
+// The reservation periods of the fight days (index 1..5), start and end on either side of the degree
+// sign that the period texts put between them.
+constexpr const char* kPeriodStarts[] = {"00:00", "16:00", "18:00", "20:00", "22:00"};
+constexpr const char* kPeriodEnds[] = {"01:30", "17:30", "19:30", "21:30", "23:30"};
+
+constinit const TextTable<1, 10> kChannelNumerals{"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+
+// The martial art that the joint-training question and its refusal name.
+const std::string& JointTrainingArt() { return GB("武功"); }
+
+void ServiceNotice(const std::string& text) {
+  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+}
+
+// The player's name; `known` tells whether the directory holds the player.
+std::string PlayerName(int32_t id, bool& known) {
+  Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
+  known = player != nullptr;
+  return known ? player->GetName() : std::string();
+}
+
+// Arms the pointer for the next targeted action (the scene's armed-action time and flag with it).
+void ArmServiceCursor(int32_t slot, const char* file) {
+  if (qo_Cursor != nullptr) qo_Cursor->LoadAndSetKind(2, slot, file);
+}
+
+void AskJointTraining(TBodyReader& reader) {
+  const int32_t partner = reader.Long();
+  bool known = false;
+  const std::string name = PlayerName(partner, known);
+  if (!known) return;
+  if (HudServices != nullptr) HudServices->SetCommandPendingTarget(partner);
+  if (qo_OKCancelForm == nullptr) return;
+  qo_OKCancelForm->AskWithTag(partner, name + GB("问你现在要一起修练") + JointTrainingArt() + GB("吗？"),
+                              [](bool ok, int32_t tag) {
+                                if (qo_CommandForm != nullptr) qo_CommandForm->JointPracticeAnswered(ok, tag);
+                              });
+}
+
+// Sub-code 6: the rest is over; the values it restored, and a poisoning or coma caught meanwhile.
+void EndRest(TBodyReader& reader) {
+  const uint16_t vitality = reader.Word();
+  const int32_t qi = reader.Long();
+  const uint16_t spirit = reader.Word();
+  const uint16_t poison = reader.Word();
+  const uint16_t coma = reader.Word();
+  if (qo_Role == nullptr) return;
+  qo_Role->SetAttribute(22, vitality);
+  qo_Role->SetAttribute(24, qi);
+  qo_Role->SetAttribute(26, spirit);
+  if (poison != kNoPoison) {
+    if (poison > kLastPoisonCode) throw ERangeError("poison code " + std::to_string(poison));
+    qo_Role->Status[5] = static_cast<int16_t>(poison - kNoPoison);
+  }
+  if (coma != 0) {
+    if (coma > 0x7FFF) throw ERangeError("coma level " + std::to_string(coma));
+    qo_Role->Status[9] = static_cast<int16_t>(coma);
+  }
+  qo_Role->RefreshStatusLook();
+  ServiceNotice(GB("休息结束，目前的精：") + std::to_string(vitality) + GB("  气：") + std::to_string(qi) +
+                GB("  神：") + std::to_string(spirit));
+  if (poison == kNoPoison && coma != 0) {
+    ServiceNotice(GB("刚刚睡觉时受到风寒现在昏迷中"));
+  } else if (poison != kNoPoison && coma == 0) {
+    ServiceNotice(GB("因为被小毒虫咬到以致中毒"));
+  } else if (poison != kNoPoison) {
+    ServiceNotice(std::string());
+  }
+}
+
+// Sub-code 8: the overnight rest ended well: every pool full, hunger and thirst satisfied.
+void EndOvernightRest(uint8_t result) {
+  if (result == 2) {
+    ServiceNotice(GB("休息失败"));
+    return;
+  }
+  if (result != 1) return;
+  if (qo_Role != nullptr) {
+    qo_Role->Energy = qo_Role->MaxEnergy;
+    qo_Role->Health = qo_Role->MaxHealth;
+    qo_Role->Spirit = qo_Role->MaxSpirit;
+    qo_Role->InnerForce = qo_Role->MaxInnerForce;
+    qo_Role->SetAttribute(52, 100);
+    qo_Role->SetAttribute(54, 100);
+  }
+  ServiceNotice(GB("结束休息,你感到精神饱满."));
+}
+
+void TellReservation(TBodyReader& reader) {
+  const uint8_t day = reader.Byte();
+  const uint8_t result = reader.Byte();
+  const int32_t period = day < 6 ? day : day - 5;
+  if (period < 1 || period > 5) throw ERangeError("reservation period " + std::to_string(period));
+  const auto i = static_cast<size_t>(period - 1);
+  ServiceNotice(std::string(kPeriodStarts[i]) + GB("°") + kPeriodEnds[i] + "  " +
+                (result == 1 ? GB("预定成功") : GB("不能预定")));
+}
+
+// Sub-code 16: the quiz of a mini-game answered; the game ends either way.
+void EndQuizGame(uint8_t result) {
+  if (result == 1) {
+    MiniGameResult = 1;
+    ServiceNotice(GB("成功"));
+  } else {
+    MiniGameResult = 0;
+  }
+  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->EndMiniGame();
+}
+
+// Sub-codes 19 to 23 and 25 act on the lantern riddle, which exists from sub-code 17 on.
+bool LanternRiddle() { return AmusementServices != nullptr && AmusementServices->LanternRiddleExists(); }
+
+void OfferLanternQuiz(TBodyReader& reader) {
+  const uint8_t lantern = reader.Byte();
+  const std::string text = reader.Rest();
+  if (!LanternRiddle() || AmusementServices->QuizExists()) return;
+  if (lantern == AmusementServices->CurrentLantern()) AmusementServices->StartQuiz(2, text);
+}
+
+void TellAuctionChannel(TBodyReader& reader) {
+  const uint8_t channel = reader.Byte();
+  if (channel < 1 || channel > 10) throw ERangeError("auction channel " + std::to_string(channel));
+  const std::string line = GB("拍卖讯息：你所查询的「") + reader.Rest() + GB("」物品，目前在第") +
+                           kChannelNumerals[channel] + GB("频道拍卖");
+  if (HudServices != nullptr) HudServices->AddChatLine(line, 14, -1, true);
+}
+
+void RenamePlayer(TBodyReader& reader) {
+  const int32_t id = reader.Long();
+  const std::string name = reader.Rest();
+  if (qo_PlayerManager != nullptr) {
+    if (Tqo_Player* player = qo_PlayerManager->FindPlayer(id)) player->SetName(name);
+  }
+  if (qo_ManManager != nullptr) {
+    if (Tqo_Man* person = qo_ManManager->FindMan(id)) person->SetName(name);
+  }
+}
+
+// Sub-code 32: the auction window's four lists: each line the item name and the count in columns.
+void FillAuctionLists(TBodyReader& reader) {
+  if (CommerceServices == nullptr || !CommerceServices->AuctionWindowExists()) return;
+  CommerceServices->ClearAuctionLists();
+  ReadRecordsUntilEmpty(reader, [](TBodyReader& record) {
+    const uint8_t list = record.Byte();
+    const uint16_t item = record.Word();
+    const uint8_t count = record.Byte();
+    if (list < 1 || list > kAuctionLists) return;
+    const int32_t itemRecord = ItemRecordOfNumber(item);
+    if (itemRecord == 0) throw ERangeError("auction item " + std::to_string(item));
+    CommerceServices->AddAuctionLine(
+        list, Format("%-*s%3u", kAuctionNameChars, ItemNameOfRecord(itemRecord).c_str(), unsigned{count}));
+  });
+  CommerceServices->RefreshAuctionLists();
+}
+
+}  // namespace
+
+void Tqo_StageCtrl::HandleServiceMessage(std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t subCode = reader.Byte();
+  bool known = false;
+  switch (subCode) {
+    case 1:
+      AskJointTraining(reader);
+      break;
+    case 2:
+      ArmServiceCursor(78, "cursor\\cur31_02.ani");
+      break;
+    case 3: {
+      const std::string name = PlayerName(reader.Long(), known);
+      if (known) ServiceNotice(name + GB("拒绝与你修练") + JointTrainingArt());
+      break;
+    }
+    case 4:
+      if (GrowthServices != nullptr) GrowthServices->ClosePractice();
+      break;
+    case 5:
+    case 7: {
+      const uint8_t result = reader.Byte();
+      if (result == 1) {
+        ArmServiceCursor(subCode == 5 ? 66 : 60, "cursor\\cur40_02.ani");
+        ServiceNotice(subCode == 5 ? GB("休息中...") : GB("过夜休息..."));
+      } else if (result == 2) {
+        ServiceNotice(subCode == 5 ? GB("要隔30分钟") : GB("休息失败"));
+      }
+      break;
+    }
+    case 6:
+      EndRest(reader);
+      break;
+    case 8:
+      EndOvernightRest(reader.Byte());
+      break;
+    case 9:
+      if (OrganisationServices == nullptr) break;
+      if (qo_OrgManager != nullptr && qo_OrgManager->GetOwnRank() == 1) {
+        OrganisationServices->OpenNpcTalk(1, reader.Rest());
+      } else {
+        OrganisationServices->OpenFightDayView(reader.Rest());
+      }
+      break;
+    case 10:
+      if (OrganisationServices != nullptr) OrganisationServices->OpenNpcTalk(2, reader.Rest());
+      break;
+    case 11:
+      if (OrganisationServices != nullptr) OrganisationServices->OpenFightDaySetting(reader.Rest());
+      break;
+    case 12:
+      TellReservation(reader);
+      break;
+    case 15:
+      if (AmusementServices != nullptr && !AmusementServices->QuizExists()) {
+        AmusementServices->StartQuiz(1, reader.Rest());
+      }
+      break;
+    case 16:
+      EndQuizGame(reader.Byte());
+      break;
+    case 17:
+      if (AmusementServices != nullptr && !AmusementServices->LanternRiddleExists()) {
+        AmusementServices->MakeLanternRiddle();
+      }
+      break;
+    case 18:
+      if (AmusementServices == nullptr) break;
+      if (AmusementServices->QuizExists()) AmusementServices->CloseQuiz();
+      if (AmusementServices->LanternRiddleExists()) AmusementServices->FreeLanternRiddle();
+      break;
+    case 19:
+    case 25:
+      if (LanternRiddle()) AmusementServices->PlaceLanterns(reader.Rest());
+      break;
+    case 20:
+      while (LanternRiddle() && !reader.AtEnd()) AmusementServices->RemoveLantern(reader.Byte());
+      break;
+    case 21: {
+      const uint8_t lantern = reader.Byte();
+      const uint16_t value = reader.Word();
+      if (LanternRiddle()) AmusementServices->SetLanternValue(lantern, value);
+      break;
+    }
+    case 22:
+      OfferLanternQuiz(reader);
+      break;
+    case 23:
+      if (LanternRiddle()) AmusementServices->ShowLanternAnswers(reader.Rest());
+      break;
+    case 24:
+      if (reader.Byte() == 1) {
+        if (qo_MapCtrl != nullptr) {
+          qo_MapCtrl->FireShowCounter = kFestiveShowCounter;
+          qo_MapCtrl->FireShowRunning = 1;
+        }
+      } else {
+        ServiceNotice(GB("你猜错了！"));
+      }
+      break;
+    case 26:
+      TellAuctionChannel(reader);
+      break;
+    case 27:
+      if (reader.Byte() == 1) {
+        const int32_t money = reader.Long();
+        if (qo_Role != nullptr) qo_Role->SetAttribute(60, money);
+        ServiceNotice(GB("设定查询拍卖物品成功，等候系统佳音"));
+      } else {
+        ServiceNotice(GB("设定查询拍卖物品失败"));
+      }
+      break;
+    case 28:
+      ServiceNotice(GB("更名成功"));
+      break;
+    case 29:
+    case 31:
+      if (subCode == 29) ServiceNotice(GB("此名字已有人使用"));
+      if (HudServices != nullptr) {
+        HudServices->AskText(GB("您的姓名跟其他的玩家重复，必须更名"),
+                             [this](int32_t, bool ok, const std::string& typed) { AskRenameAfterClash(ok, typed); });
+        HudServices->ShowTextInputCancel(false);
+      }
+      break;
+    case 30:
+      RenamePlayer(reader);
+      break;
+    case 32:
+      FillAuctionLists(reader);
+      break;
+    case 34:
+      if (OrganisationServices != nullptr) OrganisationServices->OpenOrgRanking(reader.Rest());
+      break;
+    case 35:
+      if (OrganisationServices != nullptr) OrganisationServices->LoadRankUnion(reader.Rest());
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,229 @@
+// Message 180 against the real persons, directory, scene controller and own character, with the windows
+// of the organisations, the headquarters and the bank recorded: the bidding notices, the arrangement and
+// its scene modes, the store of the headquarters maps, the floor, the cabinets and their expanded list,
+// and bodies cut short or out of range.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "common/message_fields.h"
+#include "scene/scene_ctrl.h"
+#include "shell/stage_ctrl.h"
+#include "support/handler_world_fixture.h"
+#include "support/scoped_global.h"
+#include "support/item_table_fixture.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+constexpr int32_t kBidOwn = 500;
+constexpr int32_t kBidMember = 71001;
+
+std::string BidLong(int32_t value) { return Int32ToLeBytes(value); }
+std::string BidWord(uint16_t value) { return Int16ToLeBytes(value); }
+std::string BidByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
+std::string BidInt64(int64_t value) {
+  return Int32ToLeBytes(static_cast<int32_t>(value & 0xFFFFFFFF)) + Int32ToLeBytes(static_cast<int32_t>(value >> 32));
+}
+
+class BidRecordingWindows : public TOrganisationServices, public THousingServices, public TCommerceServices {
+ public:
+  // Organisations.
+  std::string CastleName(int32_t castle) override { return Format("castle%d", castle); }
+  void OpenCastleBid(int32_t castle, const std::string& text) override {
+    calls.push_back(Format("castle bid %d %s", castle, text.c_str()));
+  }
+  bool MaterialsWindowExists() override { return materialsOpen; }
+  void UpdateMaterialAmounts(const std::string& text) override { calls.push_back("materials update " + text); }
+  void OpenMaterialsWindow(int32_t layout, const std::string& text) override {
+    calls.push_back(Format("materials open %d %s", layout, text.c_str()));
+  }
+  // Headquarters.
+  bool ArrangementWindowExists(TArrangementWindow /*window*/) override { return workWindowMade; }
+  void MakeHeadquartersWorkWindow() override { calls.push_back("work window"); }
+  void HideHeadquartersWorkButtons() override { calls.push_back("hide buttons"); }
+  void SetHeadquartersPieceAmount(int32_t kind, int32_t amount) override {
+    calls.push_back(Format("amount %d %d", kind, amount));
+  }
+  void SelectHeadquartersMapPage() override { calls.push_back("map page"); }
+  void SetSelectedPieceKind(TArrangementWindow /*window*/, int32_t kind) override {
+    calls.push_back(Format("piece kind %d", kind));
+  }
+  bool ZoneStoreExists() override { return storeMade; }
+  void MakeZoneStore() override { calls.push_back("store"); }
+  void AddZoneStorePiece(int32_t kind, int32_t a, int32_t b) override {
+    calls.push_back(Format("store piece %d %d %d", kind, a, b));
+  }
+  void RegisterZoneStore() override { calls.push_back("store registered"); }
+  void RefreshZoneStore() override { calls.push_back("store refreshed"); }
+  void ClearHeadquartersFloor() override { calls.push_back("floor cleared"); }
+  void PutArenaPiece(uint8_t kind, uint8_t x, uint8_t y) override { calls.push_back(Format("put %u %u %u", kind, x, y)); }
+  void PutFixedPieces() override { calls.push_back("fixed pieces"); }
+  void RebuildWalkGrid() override { calls.push_back("walk grid"); }
+  void OpenBoxSelectMenu() override { calls.push_back("box menu"); }
+  void RequestHqArrangeMode() override { calls.push_back("arrange again"); }
+  // Cabinets.
+  void ClearCabinetList() override { calls.push_back("cabinet cleared"); }
+  void StoreCabinetList(const std::vector<TCabinetEntry>& entries, const std::vector<TCabinetUnit>& expanded) override {
+    std::string units;
+    for (const TCabinetUnit& unit : expanded) units += Format(" %u", unit.item);
+    calls.push_back(Format("cabinet %zu entries, units", entries.size()) + units);
+  }
+  void ShowCabinetList() override { calls.push_back("cabinet shown"); }
+  void HideCabinetList() override { calls.push_back("cabinet hidden"); }
+  bool BankPendingItem(uint16_t& item, uint16_t& secondValue, uint8_t& grade) override {
+    item = pendingItem;
+    secondValue = 3;
+    grade = 4;
+    return pendingItem != 0;
+  }
+  uint16_t pendingItem = 0;
+
+  std::vector<std::string> calls;
+  bool materialsOpen = false;
+  bool workWindowMade = false;
+  bool storeMade = false;
+};
+
+class BiddingRepliesTest : public HandlerWorldTest {
+ public:
+  void SetUp() override {
+    StartWorld(hud, kBidOwn, 9607);
+    AddPerson(kBidMember, "member");
+  }
+  void Send(const std::string& body) { HandlerWorldTest::Send(180, body); }
+
+  NoticeRecordingHud hud;
+  BidRecordingWindows windows;
+  ScopedGlobal<TOrganisationServices> organisations{OrganisationServices, &windows};
+  ScopedGlobal<THousingServices> housing{HousingServices, &windows};
+  ScopedGlobal<TCommerceServices> commerce{CommerceServices, &windows};
+};
+
+TEST_F(BiddingRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
+  const std::string cabinetHead = BidByte(10) + BidByte(0) + BidByte(0);
+  const auto item = [](uint16_t id, uint8_t count) { return BidWord(id) + BidWord(1) + BidByte(2) + BidByte(count); };
+  const HandlerCase cases[] = {
+      {"bid window", BidByte(1) + BidByte(2) + "offer", {}, {"castle bid 2 offer"}},
+      {"bid won", BidByte(2) + BidByte(3) + BidByte(1) + BidInt64(5000000000LL), {GB("竞标「") + "castle3" + GB("」") + GB("成功") + GB("，目前最高标价：") + "5000000000"}, {}},
+      {"bid lost", BidByte(2) + BidByte(8) + BidByte(0) + BidInt64(12), {GB("竞标「") + "castle8" + GB("」") + GB("失败") + GB("，目前最高标价：") + "12"}, {}},
+      {"bid outbid", BidByte(3) + BidByte(1) + BidInt64(-7), {GB("组织竞标「") + "castle1" + GB("」") + GB("被取代，退回标价钱：") + "-7"}, {}},
+      {"materials", BidByte(4) + "amounts", {}, {"materials open 1 amounts"}},
+      {"arranged", BidByte(6) + BidByte(1), {GB("布置总坛成功")}, {}},
+      {"arrangement failed", BidByte(6) + BidByte(2), {GB("布置总坛失败")}, {"arrange again"}},
+      {"other member arranges", BidByte(5) + BidByte(2) + BidLong(kBidMember), {"member" + GB("正在布置总坛")}, {}},
+      {"unknown member arranges", BidByte(5) + BidByte(2) + BidLong(4242), {}, {}},
+      {"floor", BidByte(8) + BidByte(1) + BidByte(2) + BidByte(3) + BidByte(4) + BidByte(5) + BidByte(6), {},
+       {"floor cleared", "put 1 2 3", "put 4 5 6", "fixed pieces", "walk grid"}},
+      {"cabinet denied", BidByte(9) + BidByte(0) + BidByte(1), {GB("你无权使用此柜")}, {}},
+      {"cabinet menu", BidByte(9) + BidByte(0) + BidByte(0), {}, {"box menu"}},
+      {"cabinet list", cabinetHead + item(40001, 3) + item(40002, 2), {},
+       {"cabinet cleared", "cabinet 2 entries, units 40001 40001 40001 40002 40002", "cabinet shown"}},
+      {"cabinet list denied", BidByte(10) + BidByte(0) + BidByte(1) + item(40001, 1), {GB("你无权使用此柜")},
+       {"cabinet cleared", "cabinet 1 entries, units 40001", "cabinet shown"}},
+      {"empty cabinet", cabinetHead, {GB("您没有任何物品")}, {"cabinet cleared", "cabinet 0 entries, units", "cabinet hidden"}},
+      {"cabinet entry of count 0", cabinetHead + item(40001, 1) + item(40002, 0) + item(40003, 1), {},
+       {"cabinet cleared", "cabinet 3 entries, units 40001"}},
+      {"taken out", BidByte(12), {GB("您已经成功提出")}, {}},
+      {"stored without a pending item", BidByte(11), {}, {}},
+      {"empty body", "", {}, {}},
+      {"unknown sub-code", BidByte(13) + BidByte(1), {}, {}},
+  };
+  for (const HandlerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    hud.notices.clear();
+    windows.calls.clear();
+    Send(c.body);
+    EXPECT_EQ(hud.notices, c.notices);
+    EXPECT_EQ(windows.calls, c.calls);
+  }
+  EXPECT_EQ(qo_SceneCtrl->SceneMode, 6);
+}
+
+TEST_F(BiddingRepliesTest, TheArrangementTurnsAnnouncedIntoEditingOnly) {
+  const std::string grant = BidByte(5) + BidByte(1) + BidByte(75) + BidWord(3) + BidByte(10) + BidWord(300);
+  qo_SceneCtrl->SceneMode = smTileMap;
+  Send(grant);
+  EXPECT_EQ(qo_SceneCtrl->SceneMode, smTileMap);
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"work window", "hide buttons", "amount 75 3", "amount 10 300",
+                                                     "map page", "piece kind 0"}));
+  qo_SceneCtrl->SceneMode = 6;
+  windows.workWindowMade = true;
+  own->SetSceneId(9701);
+  windows.calls.clear();
+  Send(grant);
+  EXPECT_EQ(qo_SceneCtrl->SceneMode, 7);
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"amount 75 3", "amount 10 300", "map page", "piece kind 0"}));
+}
+
+TEST_F(BiddingRepliesTest, TheStoreOfAHeadquartersMapLeavesOutItsFixedPieces) {
+  const std::string pieces = BidByte(42) + BidWord(1) + BidWord(2) + BidByte(43) + BidWord(3) + BidWord(4) +
+                             BidByte(96) + BidWord(5) + BidWord(6);
+  Send(BidByte(7) + BidWord(9607) + BidLong(0) + pieces);
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"store", "store piece 43 3 4", "store piece 96 5 6",
+                                                     "store registered", "store refreshed"}));
+  // Another map: nothing; an existing store keeps its entries.
+  windows.calls.clear();
+  Send(BidByte(7) + BidWord(9608) + BidLong(0) + pieces);
+  EXPECT_TRUE(windows.calls.empty());
+  windows.storeMade = true;
+  Send(BidByte(7) + BidWord(9607) + BidLong(0) + pieces);
+  EXPECT_EQ(windows.calls, std::vector<std::string>{"store refreshed"});
+  // Off the headquarters maps every kind is kept, and at most 71 pieces.
+  windows.storeMade = false;
+  own->SetSceneId(9701);
+  std::string many;
+  for (int i = 0; i < 75; ++i) many += BidByte(42) + BidWord(static_cast<uint16_t>(i)) + BidWord(0);
+  windows.calls.clear();
+  Send(BidByte(7) + BidWord(9701) + BidLong(0) + many);
+  EXPECT_EQ(windows.calls.size(), 71u + 3u);
+  EXPECT_EQ(windows.calls[71], "store piece 42 70 0");
+}
+
+TEST_F(BiddingRepliesTest, BadNumbersAndCutBodiesEndTheHandling) {
+  EXPECT_THROW(Send(BidByte(1) + BidByte(0) + "x"), ERangeError);
+  EXPECT_THROW(Send(BidByte(2) + BidByte(9) + BidByte(1) + BidInt64(1)), ERangeError);
+  EXPECT_THROW(Send(BidByte(5) + BidByte(2) + BidLong(-5)), ERangeError);
+  EXPECT_THROW(Send(BidByte(2) + BidByte(1) + BidByte(1) + BidLong(1)), EReadError);
+  EXPECT_TRUE(hud.notices.empty());
+  // The floor: the pieces before the cut stay put, the fixed pieces are not placed.
+  EXPECT_THROW(Send(BidByte(8) + BidByte(1) + BidByte(2) + BidByte(3) + BidByte(4)), EReadError);
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"floor cleared", "put 1 2 3"}));
+  // The 1002nd cabinet entry.
+  std::string entries;
+  for (int i = 0; i < 1002; ++i) entries += BidWord(40001) + BidWord(0) + BidByte(0) + BidByte(1);
+  windows.calls.clear();
+  EXPECT_THROW(Send(BidByte(10) + BidByte(0) + BidByte(0) + entries), ERangeError);
+  EXPECT_EQ(windows.calls, std::vector<std::string>{"cabinet cleared"});
+  // 1001 entries are taken.
+  windows.calls.clear();
+  Send(BidByte(10) + BidByte(0) + BidByte(0) + entries.substr(0, 6 * 1001));
+  ASSERT_EQ(windows.calls.size(), 3u);
+  EXPECT_EQ(windows.calls[2], "cabinet shown");
+}
+
+TEST_F(BiddingRepliesTest, AStoredPendingItemLeavesTheBagsWithItsName) {
+  ItemTableFixture items;
+  items.Add({.id = 40001, .name = "Jade"});
+  qo_Role->AddItem(40001, 3, 4, 0);
+  qo_Role->AddItem(40009, 3, 4, 0);
+  windows.pendingItem = 40001;
+  Send(BidByte(11));
+  EXPECT_EQ(hud.notices, std::vector<std::string>{GB("您已经成功存入") + "Jade"});
+  EXPECT_EQ(qo_Role->CountItemVariant(40001, 3, 4), 0);
+  // An item without a record ends the handling: no notice, the item stays.
+  windows.pendingItem = 40009;
+  Send(BidByte(11));
+  EXPECT_EQ(hud.notices.size(), 1u);
+  EXPECT_EQ(qo_Role->CountItemVariant(40009, 3, 4), 1);
+}
+
+}  // namespace
