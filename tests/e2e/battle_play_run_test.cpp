@@ -1,13 +1,18 @@
 // A battle played end to end: in the scripted sea battle the own fighter, made ready by the server, arms
 // the move command on the battle panel and clicks a cell of its range (211); the server moves and
-// strikes with the non-player fighter (212, 215) and takes its life to 0 (216), then the own fighter's
-// (216). The outcome judge finds the own side emptied and, 15 s of the fake clock later, reports it
-// exactly once (229); the server removes the own fighter (230) and ends the battle with a scene change.
+// strikes with the non-player fighter (212, 215) and takes its life to 0 (216). The scene's battle
+// settings count the standing sides, so the outcome judge finds the other side emptied and, 15 s of the
+// fake clock later, reports it exactly once (229); the server removes the own fighter (230) and ends the
+// battle with a scene change, and the music and the control panel's text are back as the battle found
+// them.
 #include "e2e/client_run_fixture.h"
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 
 #include "e2e/sea_battle_scenario.h"
+#include "shell/game_set.h"
 
 namespace {
 
@@ -24,10 +29,17 @@ std::string PlayButtonFile() {
   return bytes;
 }
 
-TEST_F(ClientRunTest, AMoveClickIsReportedAndTheOwnSidesFallEndsInOneResultReport) {
+TEST_F(ClientRunTest, AMoveClickIsReportedAndTheOtherSidesFallEndsInOneResultReport) {
   const fs::path buttons = fs::path(root / "share") / "FightDat";
   fs::create_directories(buttons);
   std::ofstream(buttons / "BtDefine.dat", std::ios::binary) << PlayButtonFile();
+  // The character's settings turn the music on, so that the pieces asked for are kept.
+  const fs::path prlFolder = fs::path(root / "share") / "prlfile";
+  fs::create_directories(prlFolder);
+  Tqo_GameSet settings;
+  settings.SetDefaults();
+  settings.Setting(4) = 1;
+  ASSERT_TRUE(settings.Save((prlFolder / MainSettingsFileName("", values.loginId)).string()));
 
   const int32_t ownId = static_cast<int32_t>(values.loginId);
   const int32_t npcId = BattleNpcId(2, 40001);
@@ -45,15 +57,13 @@ TEST_F(ClientRunTest, AMoveClickIsReportedAndTheOwnSidesFallEndsInOneResultRepor
   scenario += BattleRunLine(212, BattleMoveBody(npcId, 20, 21));
   scenario += BattleRunLine(215, BattleAttackBody({.id = npcId, .actionKind = 2, .row = 18, .column = 20}));
   scenario += BattleRunLine(216, BattleLifeBody({{.id = npcId, .life = 0}}));
-  scenario += "wait 2000\n";
-  scenario += BattleRunLine(216, BattleLifeBody({{.id = ownId, .life = 0}}));
   scenario += "await-type 229\nwait 3000\n";
   scenario += BattleRunLine(230, BattleRemoveBody(ownId, false));
   scenario += SceneArrivalText(kWorldEntryScene, 400, 300, 2);
   scenario += "wait 1000\n" + EndOfLogin();
   const std::vector<std::string> received =
       RunLoggedIn(scenario, "1500 move 300 150; 1502 click 300 150; 1600 move 448 324; 1602 click 448 324",
-                  {"--fake-clock", "--run-ms", "120000"});
+                  {"--fake-clock", "--run-ms", "120000", "--save-state", out / "state.txt"});
 
   // The click on cell (18, 20) beside the own fighter's (18, 19): one move report of that cell.
   const auto entered = std::find(received.begin(), received.end(), "72");
@@ -70,6 +80,19 @@ TEST_F(ClientRunTest, AMoveClickIsReportedAndTheOwnSidesFallEndsInOneResultRepor
   ASSERT_EQ(reports.size(), 1u) << ::testing::PrintToString(received);
   EXPECT_EQ(reports[0].substr(0, 2), "E5");
   EXPECT_EQ(ErrorLogText().find("message 21"), std::string::npos) << ErrorLogText();
+
+  // The battle played its own music; its end gave back the scene's piece and the panel's text.
+  std::map<std::string, std::string> state;
+  std::istringstream lines(ReadFile(out / "state.txt"));
+  for (std::string line; std::getline(lines, line);) {
+    const size_t blank = line.find(' ');
+    if (blank != std::string::npos) state[line.substr(0, blank)] = line.substr(blank + 1);
+  }
+  EXPECT_EQ(state["battle-music-during"], "Fight") << ReadFile(out / "state.txt");
+  EXPECT_NE(state["battle-music-before"], "Fight");
+  EXPECT_EQ(state["battle-music-after"], state["battle-music-before"]);
+  EXPECT_EQ(state.count("battle-panel-after"), 1u);
+  EXPECT_EQ(state["battle-panel-after"], state["battle-panel-before"]);
 }
 
 }  // namespace
