@@ -10,9 +10,13 @@
 #include "actors/view/map_ctrl.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "common/format.h"
+#include "common/state_file.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
+#include "media/sound_player.h"
 #include "scene/battle_setup.h"
+#include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
 #include "ui/actor_services.h"
 #include "ui/hud_services.h"
@@ -60,6 +64,13 @@ void MarkFieldCellsOnPicture(TQM_Fight& fight) {
         fight.OccupancyAt(y, x).InField = 1;
     }
   }
+}
+
+// For runs watched from outside (the state file): the music and the control panel's text as a battle
+// found them, while it ran and as it left them.
+void NoteMusicAndPanel(const char* when) {
+  NoteStateLine(Format("battle-music-%s", when), RequestedMusicName.str());
+  NoteStateLine(Format("battle-panel-%s", when), HudServices != nullptr ? HudServices->SceneName() : std::string());
 }
 
 }  // namespace
@@ -135,6 +146,11 @@ class TQM::Surroundings final : public TFightSurroundings {
            QM_Fight->WarKind != 11;
   }
   uint16_t DirectorBattleNumber() override { return QM != nullptr ? QM->BattleNumber : 0; }
+  // A verdict that ends the scene's run: the event pack no longer waits for the battle, its busy state
+  // and its effect numbers go, as when a battle is handed to the server.
+  void ResetSceneEventPack() override {
+    if (Lir_Event != nullptr) Lir_Event->LeaveWaitResult();
+  }
   // The control panel's text is the place name it shows.
   std::string ControlPanelText() override { return HudServices != nullptr ? HudServices->SceneName() : std::string(); }
   void SetControlPanelText(const std::string& text) override {
@@ -155,6 +171,34 @@ TBattleSceneFields SceneFieldsOf(const TBattleSetUp& setUp) {
   fields.SceneValue = setUp.BattleId;
   fields.RandomCursor = setUp.ValueJ;
   return fields;
+}
+
+TBattleLimits SceneBattleSettingsOf(const TBattleSetUp& setUp) {
+  TBattleLimits settings{};
+  for (size_t k = 0; k < setUp.Sides.size(); ++k) {
+    const TBattleSideSetUp& side = setUp.Sides[k];
+    uint8_t* record = settings.data() + k * kBattleLimitRecordBytes;
+    const auto put16 = [&](size_t at, uint16_t value) {
+      record[at] = static_cast<uint8_t>(value);
+      record[at + 1] = static_cast<uint8_t>(value >> 8);
+    };
+    record[0] = side.Present ? 1 : 0;
+    record[1] = side.Byte;
+    put16(2, side.Value);
+    put16(5, side.Word != 0 ? side.Word : side.SecondValue);
+    record[7] = side.PairFirst;
+    record[8] = side.PairSecond;
+    put16(10, side.TagValue);
+    const auto limit = static_cast<uint32_t>(side.TagLong);
+    put16(12, static_cast<uint16_t>(limit));
+    put16(14, static_cast<uint16_t>(limit >> 16));
+    if (k == 1) record[16] = static_cast<uint8_t>(side.ValueG);
+  }
+  return settings;
+}
+
+void LoadLimitRecords(TQM_Fight& fight, int32_t battleNumber) {
+  LoadBattleLimits(Format("\\rol\\%d.xxx", battleNumber), fight.SceneBattleSettings);
 }
 
 void ApplySceneFields(TQM_Fight& fight, const TBattleSceneFields& fields) {
@@ -238,6 +282,7 @@ TQM::~TQM() {
 
 void TQM::ResetForBattle() {
   if (!fight_) {
+    NoteMusicAndPanel("before");
     try {
       fight_ = std::make_unique<TQM_Fight>();
     } catch (const std::bad_alloc&) {
@@ -259,7 +304,9 @@ void TQM::ResetForBattle() {
 
 void TQM::SetUpBattle(const TBattleSetUp& setUp) {
   SetUp = setUp;
-  if (fight_) ApplySceneFields(*fight_, SceneFieldsOf(setUp));
+  if (!fight_) return;
+  ApplySceneFields(*fight_, SceneFieldsOf(setUp));
+  fight_->SceneBattleSettings = SceneBattleSettingsOf(setUp);
 }
 
 void TQM::DrawFrame() {
@@ -271,9 +318,12 @@ void TQM::DrawFrame() {
     fight_->FieldWidth = sized || qo_MapCtrl == nullptr ? FieldWidth : qo_MapCtrl->MapWidth;
     fight_->FieldHeight = sized || qo_MapCtrl == nullptr ? FieldHeight : qo_MapCtrl->MapHeight;
     MarkFieldCellsOnPicture(*fight_);
+    // A scripted battle's own rules come with its battle map.
+    if (fight_->WarKind == 3) LoadLimitRecords(*fight_, BattleNumber);
     RunMapSetUp(*fight_);
     for (uint8_t code : BattleStartCodes(fight_->NpcHost, fight_->ViewMode, fight_->WarKind))
       SendBattleCommand(code, 0, 0);
+    NoteMusicAndPanel("during");
   }
   // The start-up or a start request may have ended the battle's state (nothing does today).
   if (fight_) fight_->Tick();
@@ -289,6 +339,7 @@ void TQM::DropBattleState() {
   std::unique_ptr<TQM_Fight> going = std::move(fight_);
   if (QM_Fight == going.get()) QM_Fight = nullptr;
   going.reset();
+  NoteMusicAndPanel("after");
   StartedFlag = 0;
   MapSetUpDone = 0;
 }

@@ -34,6 +34,17 @@ struct TBattleSceneFields {
 TBattleSceneFields SceneFieldsOf(const TBattleSetUp& setUp);
 void ApplySceneFields(TQM_Fight& fight, const TBattleSceneFields& fields);
 
+// The battle's rule settings as the scene presets them from its two side records, one 26-byte record
+// each (the camp-one rules, then the camp-two rules): byte 0 marks a record present, byte 1 is the
+// settings' byte, the 16-bit value at 2 the NPC whose fall decides, the 16-bit value at 5 the time
+// limit (the options' second value on the first side, the settings' word on the second), bytes 7 and 8
+// the goal cell, the 16-bit value at 10 with the 32-bit value at 12 the NPC whose life decides and its
+// limit; the second record carries the header's value G at 16.
+TBattleLimits SceneBattleSettingsOf(const TBattleSetUp& setUp);
+// The limit records of a scripted battle (kind 3) replace the preset settings: the two records of the
+// entry "<battle number>" of rol\Lim.mrg; a missing entry keeps what the scene preset.
+void LoadLimitRecords(TQM_Fight& fight, int32_t battleNumber);
+
 // What the director's start operation does to a state after its construction (or to the state it
 // reuses): the pointer, the pause, the fighter limit by battle kind and number, the own character's
 // learning points and experience as they stood, the timers and the view restarted, the slot links of

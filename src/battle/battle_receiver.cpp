@@ -211,6 +211,7 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
       case 220: AddFighters(bytes); break;
       case 221: AddFightersOfSide(bytes); break;
       case 230: RemoveFighter(bytes); break;
+      case 234: EscortJoin(body); break;
       case 226: FormationState(*this, bytes); break;
       case 227: MoveFighter(*this, bytes); break;
       case 216: LifeUpdates(body); break;

@@ -307,6 +307,9 @@ class TFightSurroundings {
   // light-skill level (an escape away from an exit point fails with its own notice from level 20).
   virtual int32_t OwnPersonKind() { return 0; }
   virtual uint16_t OwnLightSkillLevel() { return 0; }
+  // The name of the cart or escort of a person standing in the scene; none when the person is not
+  // there or has neither (the escort then keeps its definition's name).
+  virtual std::optional<std::string> OwnerEscortName(int32_t /*ownerId*/) { return {}; }
 
   // -- client battle messages, battle arrays and formation marks
   // The own character's word array (array words 33, 34, 35, 41, 42; the leap word 38)
@@ -944,6 +947,9 @@ class TQM_Fight {
   void TallyHolder(const std::string& body);
   void UseRefused(const std::string& body);
   void EscapeAnswer(const std::string& body);
+  // Server code 234: a cart or escort of a person joins camp two, placed on a start cell of its owner's
+  // side and turned towards the owner.
+  void EscortJoin(const std::string& body);
 
   // -- client battle messages, battle arrays and formation marks
  public:

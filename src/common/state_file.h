@@ -8,5 +8,11 @@
 // The file to write; empty (the default): nothing is written.
 extern std::string SaveStateFile;
 
-// Replaces SaveStateFile's content with the text; a file that cannot be written is logged.
+// Replaces SaveStateFile's content with the text and the noted lines; a file that cannot be written is
+// logged.
 void WriteStateFile(const std::string& text);
+
+// A "name value" line for every later write of the state file, in place of an earlier line of that
+// name: what the game shows only for a while (the music and panel text around a battle) and the end
+// of the world no longer holds.
+void NoteStateLine(const std::string& name, const std::string& value);

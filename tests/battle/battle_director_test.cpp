@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "battle/fight_state.h"
+#include "scene/event_pack.h"
+#include "support/battle_file_writer.h"
 #include "support/battle_test_director.h"
+#include "support/scene_map_writer.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -288,3 +293,104 @@ TEST(BattleDirectorTest, APressOnAnEnabledCommandButtonOfAReadyIdleFighterArmsTh
 }
 
 }  // namespace
+
+namespace {
+
+// The side records of a scripted fight: the first side's options name the NPC whose fall wins and the
+// time to hold out; the second side's settings name the losing fall, a byte, the time, a goal cell and
+// an NPC whose life decides.
+TBattleSetUp DirectorRulesSetUp() {
+  TBattleSetUp setUp;
+  setUp.BattleKind = 1;
+  setUp.Sides[0] = {.Present = true, .Value = 40001, .SecondValue = 90};
+  setUp.Sides[1] = {.Present = true,
+                    .Value = 0x1234,
+                    .Byte = 1,
+                    .Word = 300,
+                    .PairFirst = 12,
+                    .PairSecond = 13,
+                    .TagValue = 40002,
+                    .TagLong = 0x01020304,
+                    .ValueG = 5};
+  return setUp;
+}
+
+}  // namespace
+
+TEST(BattleDirectorTest, TheScenesSideRecordsBecomeTheJudgesRuleSettings) {
+  const TBattleLimits got = SceneBattleSettingsOf(DirectorRulesSetUp());
+  TBattleLimits want{};
+  const std::vector<std::pair<size_t, uint8_t>> bytes = {
+      {0, 1},       {2, 0x41},    {3, 0x9C},    {5, 90},     // first record: present, fall 40001, time 90
+      {26, 1},      {27, 1},      {28, 0x34},   {29, 0x12},  // second: present (the counting rule), byte, fall
+      {31, 0x2C},   {32, 0x01},   {33, 12},     {34, 13},    // time 300, goal cell (12, 13)
+      {36, 0x42},   {37, 0x9C},   {38, 0x04},   {39, 0x03}, {40, 0x02}, {41, 0x01},  // life rule and limit
+      {42, 5}};                                                                      // value G
+  for (const auto& [at, value] : bytes) want[at] = value;
+  EXPECT_EQ(got, want);
+
+  // Through the battle services the state takes them with the scene fields; no side record: no rules.
+  ScopedBattleDirector director;
+  director->ResetForBattle();
+  BattleServices->SetUpBattle(DirectorRulesSetUp());
+  EXPECT_EQ(QM_Fight->SceneBattleSettings, want);
+  EXPECT_TRUE(QM_Fight->HasGoalCellRule());
+  BattleServices->SetUpBattle(TBattleSetUp{});
+  EXPECT_EQ(QM_Fight->SceneBattleSettings, TBattleLimits{});
+}
+
+TEST(BattleDirectorTest, AScriptedBattleTakesItsLimitRecordsWithItsMap) {
+  SceneResourceRoot root;
+  root.Dir().Write("rol/Lim.mrg", MakeBattleLimitArchive({{"21208", MakeBattleLimitRecords(1, 0xAA)}}));
+  ScopedBattleDirector director;
+  for (const uint8_t kind : {uint8_t{3}, uint8_t{1}}) {
+    SCOPED_TRACE(int{kind});
+    director->BattleKind = kind;
+    director->BattleNumber = 21208;
+    director->ResetForBattle();
+    TBattleSetUp setUp = DirectorRulesSetUp();
+    setUp.BattleKind = kind;
+    BattleServices->SetUpBattle(setUp);
+    director->DrawFrame();
+    // Kind 3 reads the battle's entry over the preset settings; other kinds keep the scene's.
+    EXPECT_EQ(QM_Fight->SparMode(), kind == 3 ? 1 : 0);
+    EXPECT_EQ(QM_Fight->SceneBattleSettings[51], kind == 3 ? 0xAA : 0);
+    BattleServices->DropBattleState();
+  }
+  // A battle without an entry keeps the preset rules.
+  director->BattleKind = 3;
+  director->BattleNumber = 21209;
+  director->ResetForBattle();
+  BattleServices->SetUpBattle(DirectorRulesSetUp());
+  director->DrawFrame();
+  EXPECT_EQ(QM_Fight->SceneBattleSettings, SceneBattleSettingsOf(DirectorRulesSetUp()));
+}
+
+TEST(BattleDirectorTest, AVerdictThatEndsTheRunResetsTheScenesEventPack) {
+  TLir_EventPack pack;
+  ScopedGlobal<TLir_EventPack> packSlot{Lir_Event, &pack};
+  ScopedBattleDirector director;
+  struct Case {
+    uint8_t code;
+    uint16_t result;
+    uint8_t sparMode;
+    bool reset;
+  };
+  // 229 resets on verdict 0 (results ending in 1 or 2 decide it), 230 on verdict 1 (result 6); sparring
+  // keeps the pack.
+  const Case cases[] = {{229, 11, 0, true}, {229, 22, 0, false}, {230, 6, 0, true},
+                        {230, 11, 0, false}, {229, 11, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.code} << " " << c.result << " " << int{c.sparMode});
+    director->ResetForBattle();
+    QM_Fight->ResultCode = c.result;
+    QM_Fight->SceneBattleSettings[16] = c.sparMode;
+    pack.Busy = pack.FWaitResult = 1;
+    pack.PendingEffects = {4, 5};
+    ASSERT_TRUE(QM_Fight->ResultReport(c.code).has_value());
+    EXPECT_EQ(pack.Busy, c.reset ? 0 : 1);
+    EXPECT_EQ(pack.FWaitResult, c.reset ? 0 : 1);
+    EXPECT_EQ(pack.PendingEffects.empty(), c.reset);
+    BattleServices->DropBattleState();
+  }
+}

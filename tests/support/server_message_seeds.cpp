@@ -537,6 +537,26 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                       {246, ""},
                       {249, ""},
                       {249, Bytes({2})}}});
+    // Carts and escorts join: one of the own person, one of another person, one whose owner is not in
+    // the battle; then cut short, a slot past the camp and an NPC number past the index.
+    const auto escort = [](int32_t slot, int32_t number, uint32_t owner) {
+      return Long(static_cast<uint32_t>(BattleNpcId(slot, number))) + Bytes({20, 3}) + Long(owner) + Bytes({10, 0}) +
+             Long(450) + Bytes({2});
+    };
+    seeds.push_back({"battle_escort_join",
+                     {{209, raceStart},
+                      {220, roster},
+                      {234, escort(5, 40001, kSeedLoginId)},
+                      {234, escort(6, 40001, 70001)},
+                      {234, escort(7, 40001, 123456)}}});
+    seeds.push_back({"battle_escort_join_malformed",
+                     {{209, raceStart},
+                      {220, roster},
+                      {234, Long(static_cast<uint32_t>(BattleNpcId(5, 40001)))},
+                      {234, escort(5, 40001, kSeedLoginId).substr(0, 16)},
+                      {234, Long(100000000 + 250 * 100000 + 40001) + Bytes({1, 1})},
+                      {234, Long(static_cast<uint32_t>(BattleNpcId(5, 99999))) + Bytes({1, 1})},
+                      {234, Long(0xFFFFFFFFu) + Bytes({255})}}});
   }
 
   // Teams: a party made for a person of the scene, members joining, the party list and its rebuild, an
