@@ -25,7 +25,7 @@ struct DragStorageWorld : TStorageBagWorld {
 
 std::vector<uint16_t> DragSlots(const TDox_Grid& grid) {
   std::vector<uint16_t> items;
-  for (const GridSlot& slot : grid.TabAt(grid.CurrentTab())->slots) items.push_back(slot.itemId);
+  for (const GridSlot& slot : grid.TabAt(grid.CurrentTab())->slots) items.push_back(static_cast<uint16_t>(slot.itemId));
   return items;
 }
 
