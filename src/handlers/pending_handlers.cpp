@@ -74,7 +74,6 @@ void HandleFamily133(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily158(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily175(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily183(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
-void HandleFamily184(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily187(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily188(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily189(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class Tqo_StageCtrl;
 
@@ -11,8 +12,8 @@ class Tqo_StageCtrl;
 extern void (*RewardBagMessageHook)(std::string& body);
 extern void (*TeamBattleMessageHook)(std::string& body);
 
-// Second-level family handlers; each switches again on a sub-code (still to be written: they do
-// nothing yet).
+// Second-level family handlers; each switches again on a sub-code (184 routes 13 and 177, in
+// leisure_family.cpp; the others are still to be written and do nothing yet).
 void HandleFamily133(Tqo_StageCtrl& stage, std::string& body);
 void HandleFamily158(Tqo_StageCtrl& stage, std::string& body);
 void HandleFamily175(Tqo_StageCtrl& stage, std::string& body);
@@ -25,6 +26,11 @@ void HandleFamily194(Tqo_StageCtrl& stage, std::string& body);
 void HandleFamily199(Tqo_StageCtrl& stage, std::string& body);
 // Message 169 with a sub-code other than 1 and 2: the race family, and the control panel's event counter.
 void HandleRaceFamily(Tqo_StageCtrl& stage, std::string& body);
+// Message 184/177: the storage bag's contents, opened in the mode the bag-of-plenty list chose (the
+// general list window's Value1: 1 store, 2 withdraw) while the character carries the storage bag.
+void HandleStorageBagList(std::string_view contents);
+// The first whole 5-byte entries of a storage bag list, at most 100.
+std::string_view WholeStorageEntries(std::string_view contents);
 // Type 151 with a first body byte of 11..30 and 31..50.
 void HandleLotteryCardMessage(Tqo_StageCtrl& stage, std::string& body);
 void HandleNumberLotteryMessage(Tqo_StageCtrl& stage, std::string& body);

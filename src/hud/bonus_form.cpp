@@ -7,6 +7,7 @@
 #include "common/format.h"
 #include "common/text_utils.h"
 #include "hud/dialog_buttons.h"
+#include "hud/quick_actions_live.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
@@ -27,6 +28,7 @@ constexpr uint16_t kBonusHoverBack = 0xF800;
 constexpr uint16_t kBonusRowText = 0x001F;
 constexpr uint16_t kBonusTitle = 0x0841;
 constexpr uint16_t kBonusCode = 0xF800;
+constexpr uint8_t kQuickActionMode = 4;
 constexpr uint8_t kBonusFirstGiftSubCode = 100;
 constexpr uint8_t kReferralSubCode = 16;
 constexpr uint8_t kRecommendType = 49;
@@ -65,7 +67,7 @@ bool IsReferralPrefix(const std::string& prefix) {
   return std::any_of(kPrefixes.begin(), kPrefixes.end(), [&](const char* p) { return prefix == p; });
 }
 
-TDox_Bonus::TDox_Bonus() {
+TDox_Bonus::TDox_Bonus() : quickActions(QuickActionWorld()) {
   SetBorder(0);
   titleHeight = 0;
   SetBounds(300, 200, 196, 144);
@@ -92,6 +94,9 @@ void TDox_Bonus::OpenInMode(uint8_t newMode, const std::string& text) {
     closeBox->SetBounds(170, 10, 16, 16);
     firstCode = text.substr(0, std::min<size_t>(10, text.size()));
     secondCode = text.size() > 10 ? text.substr(10, 20) : std::string();
+  } else if (mode == kQuickActionMode) {
+    quickActions.Open(QuickActionWorld().Selection(), text);
+    rows.assign(quickActions.rows.begin(), quickActions.rows.end());
   } else if (IsGiftMode(mode)) {
     SetBounds(300, 110, 295, 326);
     pictureId = FindInterfacePictureId("cwugon2");
@@ -114,7 +119,7 @@ int32_t TDox_Bonus::RowAt(int32_t x, int32_t y) const {
   const int32_t ly = y - top;
   for (int32_t r = 0; r < static_cast<int32_t>(rows.size()); ++r) {
     TRect area{};
-    if (mode == 4) {
+    if (mode == kQuickActionMode) {
       area = TRect{25, 25 + 25 * r, 250, 41 + 25 * r};
     } else if (IsGiftMode(mode)) {
       area = TRect{30, 80 + 40 * r, 250, 96 + 40 * r};
@@ -134,6 +139,10 @@ void TDox_Bonus::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
 }
 
 void TDox_Bonus::ChoiceMade() {
+  if (mode == kQuickActionMode) {
+    if (choice >= 1 && choice <= static_cast<int32_t>(rows.size())) quickActions.ChoiceMade(choice);
+    return;
+  }
   if (!IsGiftMode(mode) || choice < 1 || choice > static_cast<int32_t>(rows.size())) return;
   if (qo_OKCancelForm == nullptr) return;
   qo_OKCancelForm->AskWithTag(
@@ -233,7 +242,7 @@ void TDox_Bonus::PaintAndHitTest(Tqo_MenuHandler& manager) {
     const uint16_t colour = hover ? kBonusHoverText : kBonusRowText;
     const uint16_t back = hover ? kBonusHoverBack : 0;
     const std::string& text = rows[static_cast<size_t>(r)];
-    if (mode == 4) {
+    if (mode == kQuickActionMode) {
       DrawSmallWidgetText(left + 25, top + 25 + 25 * r, drawMode, colour, back, 208, 18, text);
     } else {
       DrawSmallWidgetText(left + 30, top + 80 + 40 * r, drawMode, colour, back, 232, 18, std::to_string(r + 1) + ".");

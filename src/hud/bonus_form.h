@@ -1,5 +1,5 @@
 // TDox_Bonus, the small modal window of several modes: the two codes the server sends (mode 3), the
-// gift-bag choices (modes 5, 6 and 7) and the referral questions that the server starts. Made per use,
+// item quick actions (mode 4), the gift-bag choices (modes 5, 6 and 7) and the referral questions that the server starts. Made per use,
 // held in one global, and freed through the window manager's queue when it closes.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "items/item_quick_actions.h"
 #include "ui/form.h"
 
 class Tqo_Button;
@@ -16,12 +17,14 @@ class TDox_Bonus : public Tqo_Form {
   TDox_Bonus();
   ~TDox_Bonus() override;
 
-  // Mode, place, frame and rows (mode 3: the text's first 10 bytes and the next 20 are the two codes);
-  // then focused and modal.
+  // Mode, place, frame and rows (mode 3: the text's first 10 bytes and the next 20 are the two codes;
+  // mode 4: the quick actions of the inventory window's selection, the text its name, "#@#" and the
+  // count range); then focused and modal.
   void OpenInMode(uint8_t newMode, const std::string& text);
   // Ends modality, leaves the window manager and is freed through its queue; the global is emptied.
   void Close();
-  // The action of the mode and the choice: modes 5..7 ask before the choice is sent.
+  // The action of the mode and the choice: mode 4 runs the quick action, modes 5..7 ask before the
+  // choice is sent.
   void ChoiceMade();
   // The row (from 1) whose area holds the screen point; 0 for none.
   int32_t RowAt(int32_t x, int32_t y) const;
@@ -44,6 +47,8 @@ class TDox_Bonus : public Tqo_Form {
   std::string firstCode;
   std::string secondCode;
   std::vector<std::string> rows;
+  // Mode 4: the selection, prompts, count text and the actions (in the quick-action world).
+  TItemQuickActions quickActions;
 };
 
 extern TDox_Bonus* Dox_Bonus;

@@ -18,17 +18,21 @@
 #include "login/login_stage_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
+#include "ui/feature_services.h"
 #include "ui/hud_services.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
-uint8_t ServerExtraSwitch = 0;
-Tqo_GrBasic* StallStockWindow = nullptr;
 Tzeb_InputPriceForm* zeb_InputPriceForm = nullptr;
 Tzeb_InputEditForm_Money* zeb_InputEditForm_Money = nullptr;
 
 namespace {
+
+// The own character's switch byte from the server.
+bool ServerExtraSwitchOn() {
+  return qo_Role != nullptr && qo_Role->ServerExtraSwitch != 0;
+}
 
 constexpr int32_t kCardOfferFamily = 155;
 constexpr uint8_t kShortCardOffer = 59;
@@ -126,7 +130,7 @@ Tzeb_InputPriceForm::Tzeb_InputPriceForm() {
   okButton->onClick = [this](TObject*, int32_t) { Confirm(); };
   cancelButton = MakeOfferButton(this, 178, 358, "flw003");
   cancelButton->onClick = [this](TObject*, int32_t) { Close(); };
-  if (ServerExtraSwitch != 0) {
+  if (ServerExtraSwitchOn()) {
     resendButton = MakePictureButton<Tqo_Button>(this, 0, 0, 48, 20, "flw002");
     resendButton->onClick = [this](TObject*, int32_t) { Resend(); };
   }
@@ -251,14 +255,14 @@ void Tzeb_InputPriceForm::Confirm() {
   std::string offer = BuildOffer();
   TWipeOnExit wipeOffer(offer);
   if (offer.empty()) return;
-  if (ServerExtraSwitch != 0) keptOffer = offer;
+  if (ServerExtraSwitchOn()) keptOffer = offer;
   Tqo_MsgSender::Queue(offer);
   Close();
   if (zeb_MonthCard_info_type != nullptr) zeb_MonthCard_info_type->Close();
 }
 
 void Tzeb_InputPriceForm::Resend() {
-  if (ServerExtraSwitch != 0 && !keptOffer.empty()) Tqo_MsgSender::Queue(keptOffer);
+  if (ServerExtraSwitchOn() && !keptOffer.empty()) Tqo_MsgSender::Queue(keptOffer);
 }
 
 void Tzeb_InputPriceForm::Paint() {
@@ -297,9 +301,10 @@ void Tzeb_InputEditForm_Money::Open() { OpenModalWindow(*this, amountEditor); }
 void Tzeb_InputEditForm_Money::Close() {
   if (zeb_InputEditForm_Money == this) zeb_InputEditForm_Money = nullptr;
   ReleaseWindow(*this);
-  if (StallStockWindow != nullptr && qo_MenuHandler != nullptr) {
-    qo_MenuHandler->FocusWidget(StallStockWindow);
-    qo_MenuHandler->SetModal(true, StallStockWindow);
+  Tqo_GrBasic* stock = CommerceServices != nullptr ? CommerceServices->StallStockWindow() : nullptr;
+  if (stock != nullptr && qo_MenuHandler != nullptr) {
+    qo_MenuHandler->FocusWidget(stock);
+    qo_MenuHandler->SetModal(true, stock);
   }
 }
 

@@ -73,13 +73,6 @@ class Tzeb_InputEditForm_Money : public Tqo_Form {
   int32_t background_ = -1;
 };
 
-// A switch byte the server delivers with the own character: on, the card offer window keeps a copy of its
-// offer and gets a resend button.
-extern uint8_t ServerExtraSwitch;
-// The portable stall's stock window while it exists (its subsystem sets and clears it): the stall money
-// window hands the focus and modality back to it when it closes.
-extern Tqo_GrBasic* StallStockWindow;
-
 // The windows while they exist; null otherwise.
 extern Tzeb_InputPriceForm* zeb_InputPriceForm;
 extern Tzeb_InputEditForm_Money* zeb_InputEditForm_Money;

@@ -11,6 +11,7 @@
 #include "common/timers.h"
 #include "hud/bonus_form.h"
 #include "hud/card_system.h"
+#include "hud/quick_actions_live.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_use.h"
 #include "link/server_link.h"
@@ -249,6 +250,7 @@ class TLiveItemUseWorld : public TItemUseWorld {
   void OpenFeature(TItemFeature feature, int32_t argument) override {
     if (feature == TItemFeature::CardCollection) OpenCardCollection();
     if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());
+    if (feature == TItemFeature::QuickActions) OpenQuickActionWindow();
   }
 };
 

@@ -12,6 +12,9 @@ class TDox_Form : public Tqo_Form {
 
   // The value a feature left for the pointer and the window manager, which read and clear it.
   int32_t pendingValue = 0;
+  // The first caller value: what a list's choice keeps for the handler of the server's answer (the
+  // bag-of-plenty list: 1 store, 2 withdraw).
+  int32_t Value1 = 0;
 };
 
 // Made by the toolkit's start-up; null before.

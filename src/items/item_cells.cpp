@@ -10,6 +10,7 @@
 #include "common/game_texts.h"
 #include "common/timers.h"
 #include "items/item_use.h"
+#include "items/item_use_world.h"
 #include "items/inventory_role.h"
 #include "items/item_form.h"
 #include "items/item_table.h"
@@ -257,6 +258,8 @@ void Tqo_ItemImage::DblClick() {
   text += "(1..";
   if (text.size() > kQuickRangeBytes) text.resize(kQuickRangeBytes);
   form_->quickActionText = text + Format("%d)", count);
+  // The quick-action menu opens unless a bonus window is open already.
+  if (TItemUseWorld* world = ItemUseWorld()) world->OpenFeature(TItemFeature::QuickActions, 0);
 }
 
 // --- Equipment cells -------------------------------------------------------------------------------------

@@ -56,7 +56,8 @@ bool TItemQuickActions::ChoiceMade(int32_t choice) {
   if (choice == 1) {
     if (!world_.MayPutLastOnShortcut()) return true;
     world_.CloseMenu();
-    world_.AskNumber(prompts[0], 0, [this](bool ok, int32_t count) { world_.PutKindOnShortcuts(ok, count); });
+    // The menu is gone when the number comes back: the answer reaches only the world.
+    world_.AskNumber(prompts[0], 0, [&world = world_](bool ok, int32_t count) { world.PutKindOnShortcuts(ok, count); });
     return false;
   }
   if (choice == 4) {
@@ -97,8 +98,14 @@ void TItemQuickActions::DropCountAnswered(bool ok, int32_t count) {
     }
   } else if (ok && action == 3 && selection.item != kBagExtensionItem && count > 0) {
     selection.count = std::min(count, selection.count);
-    world_.AskOkCancel(GB("确定要系统回收「") + name + GB("」物品") + std::to_string(selection.count) + GB("个"),
-                       [this](bool answer) { RecycleAnswered(answer); });
+    // The menu closes first, so that ending its modality leaves the question modal; the question's
+    // answer comes after the menu is freed and works on its own copy of the selection.
+    TItemQuickActions kept = *this;
+    world_.CloseMenu();
+    world_.AskOkCancel(GB("确定要系统回收「") + kept.name + GB("」物品") + std::to_string(kept.selection.count) +
+                           GB("个"),
+                       [kept](bool answer) mutable { kept.RecycleAnswered(answer); });
+    return;
   }
   world_.CloseMenu();
 }

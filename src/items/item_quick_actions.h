@@ -34,6 +34,8 @@ struct TQuickSlot {
 class TQuickActionWorld {
  public:
   virtual ~TQuickActionWorld() = default;
+  // The inventory window's selection, which its double-clicked cell filled.
+  virtual TQuickSelection Selection() { return {}; }
   virtual int32_t MapNumber() { return 0; }
   virtual bool ContestRunning() { return false; }
   // The stage controller's no-drop switch (set and cleared by the server).

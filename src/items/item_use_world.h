@@ -79,6 +79,7 @@ enum class TItemFeature : uint8_t {
   FeedingNumber,        // the feeding number question (argument: the most)
   OrgOkBox,             // the organisation OK box (argument: kind)
   Treasure,             // the treasure window
+  QuickActions,         // the quick-action menu of the inventory window's selection
 };
 
 // What the next click on the map does after an item armed the cursor.

@@ -40,7 +40,14 @@ Tqo_Button* MakeStorageButton(Tqo_Form* form, int32_t x, int32_t y, int32_t w, i
   return button;
 }
 
-TDox_Grid* MakeStorageGrid(Tqo_Form* form, int32_t x, bool bagView) {
+// The grids refuse a slot whose origin is their own owner mode, and slots appended to a list carry
+// origin 0: the two grids get owner modes that differ from each other and from 0 (the left one 1, as the
+// bag view has it, the right one 2), so that items move both ways between them and only the window's
+// own accept events decide.
+constexpr uint8_t kLeftOwnerMode = 1;
+constexpr uint8_t kRightOwnerMode = 2;
+
+TDox_Grid* MakeStorageGrid(Tqo_Form* form, int32_t x, bool bagView, uint8_t ownerMode) {
   auto* grid = new TDox_Grid(form);
   grid->SetBounds(x, 118, 202, 185);
   grid->SetBackgroundPicture("market03");
@@ -48,7 +55,7 @@ TDox_Grid* MakeStorageGrid(Tqo_Form* form, int32_t x, bool bagView) {
     grid->Build(0, 0, 0, 0);
     return grid;
   }
-  grid->Build(4, 5, 2, 0);
+  grid->Build(4, 5, 2, ownerMode);
   grid->CreateScrollBar({0, 0, 27, 168}, "scr001", {}, "scr002", {}, "scr003", {}, 120, 4);
   return grid;
 }
@@ -93,8 +100,8 @@ TDox_SuperPiLi::TDox_SuperPiLi(int32_t openMode, TStorageBagWorld* world)
   resetButton->onClick = [this](TObject*, int32_t) { ResetChoice(); };
   closeButton = MakeStorageButton(this, 490, 15, 16, 16, "cls002");
   closeButton->onClick = [this](TObject*, int32_t) { Close(); };
-  leftGrid = MakeStorageGrid(this, 23, mode == kStoreMode);
-  rightGrid = MakeStorageGrid(this, 264, false);
+  leftGrid = MakeStorageGrid(this, 23, mode == kStoreMode, kLeftOwnerMode);
+  rightGrid = MakeStorageGrid(this, 264, false, kRightOwnerMode);
   cachedLoad = world_->CurrentLoad();
   sortButton = MakeStorageButton(this, 236, 100, 12, 12, "scr009");
   sortButton->SetCaption("s");

@@ -221,6 +221,9 @@ class TCommerceServices {
   virtual Tqo_GrBasic* CreateBankItemWindow() { return nullptr; }
   // Scene 66 closes the stall windows.
   virtual void CloseStallWindows() {}
+  // The portable stall's stock window (TK_StallInOutItemForm) while it exists, null otherwise: the stall
+  // money window hands the focus and modality back to it when it closes.
+  virtual Tqo_GrBasic* StallStockWindow() { return nullptr; }
   // The composition kind chooser (TLir_ComChooseForm1.FillKindsForTool) and the item-composition window
   // (TLir_ComChooseForm2.SelectTool) for a composition set: made and registered on first use, filled,
   // queued for showing.

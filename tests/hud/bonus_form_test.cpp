@@ -1,4 +1,5 @@
 // The bonus window: the gift choices asked and sent (or kept open on Cancel), the two codes of mode 3,
+// the quick-action menu of mode 4 (its rows, the count line, a recycle confirmed after the menu is gone),
 // the referral code's checks, the referrer's name cut to 16 bytes, and the window freed through the
 // window manager's queue.
 #include "hud/bonus_form.h"
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "common/format.h"
+#include "hud/quick_actions_live.h"
 #include "hud/standard_dialogs.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
@@ -147,6 +149,91 @@ TEST_F(BonusFormTest, TheReferrersNameIsConfirmedAndSentCutToSixteenBytes) {
   question.Confirm();
   EXPECT_EQ(SentHex(), "31 3C 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50");
   EXPECT_EQ(Dox_Bonus, nullptr);
+}
+
+// The quick-action world of the menu tests: the selection of 12 pieces of item 500 in bag 3, its
+// slots, and what the actions ask and send.
+class BonusQuickWorld : public TQuickActionWorld {
+ public:
+  BonusQuickWorld() { SetQuickActionWorld(this); }
+  ~BonusQuickWorld() override { SetQuickActionWorld(nullptr); }
+  TQuickSelection Selection() override { return {.bag = 3, .item = 500, .secondValue = 0, .grade = 1, .count = 12}; }
+  std::vector<TQuickSlot> BagSlots(int32_t) override { return slots; }
+  void AddChatLine(const std::string& text, uint8_t kind) override { log.push_back(Format("chat %u ", kind) + text); }
+  void AskNumber(const std::string& prompt, int32_t, std::function<void(bool, int32_t)> answer) override {
+    log.push_back("number " + prompt);
+    number = std::move(answer);
+  }
+  void AskOkCancel(const std::string& question, std::function<void(bool)> answer) override {
+    log.push_back("ask " + question);
+    okCancel = std::move(answer);
+  }
+  void SendCartCmd(const std::string& body) override {
+    std::string hex = "cart";
+    for (unsigned char c : body) hex += Format(" %02X", c);
+    log.push_back(hex);
+  }
+  void RemoveItems(uint16_t item, uint16_t, uint8_t, int32_t count) override {
+    log.push_back(Format("remove %u x%d", item, count));
+  }
+  void HideMenu() override {
+    log.push_back("hide");
+    if (Dox_Bonus != nullptr) Dox_Bonus->SetVisible(false);
+  }
+  void CloseMenu() override {
+    log.push_back("close");
+    if (Dox_Bonus != nullptr) Dox_Bonus->Close();
+  }
+  std::vector<TQuickSlot> slots;
+  std::vector<std::string> log;
+  std::function<void(bool, int32_t)> number;
+  std::function<void(bool)> okCancel;
+};
+
+class BonusQuickMenuTest : public BonusFormTest {
+ protected:
+  // A press inside mode 4's row r (from 1).
+  static void PressQuickRow(int32_t row) {
+    TDox_Bonus& form = *Dox_Bonus;
+    form.MouseDown({}, form.left + 26, form.top + 25 + 25 * (row - 1) + 1);
+  }
+  BonusQuickWorld world;
+};
+
+TEST_F(BonusQuickMenuTest, ModeFourShowsTheFourActionsAndCountsTheSelection) {
+  OpenBonusWindow(4, "Sword#@#(1..12)");
+  TDox_Bonus* form = Dox_Bonus;
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->rows, (std::vector<std::string>{GB("1.放置快捷列"), GB("2.丢弃此类物品"), GB("3.系统资源回收"),
+                                                  GB("4.统计此类物品数量")}));
+  EXPECT_EQ(form->left, 300);
+  EXPECT_EQ(form->top, 200);
+  EXPECT_TRUE(manager.modal);
+  PressQuickRow(4);
+  EXPECT_EQ(world.log, (std::vector<std::string>{"chat 16 " + GB("您身上目前有「12」个「Sword」"), "close"}));
+  EXPECT_EQ(Dox_Bonus, nullptr);
+  EXPECT_FALSE(manager.IsRegistered(form));
+}
+
+TEST_F(BonusQuickMenuTest, ARecycleConfirmedAfterTheMenuIsFreedStillSendsTheGroups) {
+  world.slots = {{.item = 500, .grade = 1}, {.item = 501, .grade = 1}, {.item = 500, .grade = 1},
+                 {.item = 500, .grade = 1, .state = 4}};
+  OpenBonusWindow(4, "Gem#@#(1..12)");
+  TDox_Bonus* form = Dox_Bonus;
+  PressQuickRow(3);
+  ASSERT_EQ(world.log.size(), 2u);
+  EXPECT_EQ(world.log[0], "hide");
+  EXPECT_EQ(world.log[1], "number " + GB("请输入要系统回收「Gem」物品的数量") + "(1..12)");
+  EXPECT_TRUE(manager.IsRegistered(form));
+  EXPECT_FALSE(form->visible);
+  world.log.clear();
+  world.number(true, 2);
+  EXPECT_EQ(world.log, (std::vector<std::string>{"close", "ask " + GB("确定要系统回收「Gem」物品2个")}));
+  manager.FlushQueues();  // the menu is freed before the question is answered
+  EXPECT_FALSE(manager.IsRegistered(form));
+  world.log.clear();
+  world.okCancel(true);
+  EXPECT_EQ(world.log, (std::vector<std::string>{"remove 500 x2", "cart 23 F4 01 00 00 01 02 00"}));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "ui/hud_services.h"
 #include "support/test_dirs.h"
 #include "ui/editor.h"
+#include "ui/feature_services.h"
+#include "ui/form.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -205,6 +207,35 @@ TEST_F(CardOfferFormsTest, StallMoneyIsCheckedAgainstTheMoneyCapAndTheCashBox) {
     notices.Clear();
     manager.FlushQueues();
   }
+}
+
+// The stall's stock window as the commerce side reports it.
+class OfferStallCommerce : public TCommerceServices {
+ public:
+  Tqo_GrBasic* StallStockWindow() override { return stock; }
+  Tqo_GrBasic* stock = nullptr;
+};
+
+TEST_F(CardOfferFormsTest, TheOwnCharactersSwitchGivesTheResendButtonAndTheStockWindowTakesTheFocusBack) {
+  // The resend button exists only while the own character's switch is on when the window is made.
+  for (const uint8_t flag : {uint8_t{0}, uint8_t{1}}) {
+    role.ServerExtraSwitch = flag;
+    auto* offer = new Tzeb_InputPriceForm;
+    EXPECT_EQ(offer->resendButton != nullptr, flag != 0) << +flag;
+    delete offer;
+  }
+  OfferStallCommerce commerce;
+  ScopedGlobal<TCommerceServices> commerceScope{CommerceServices, &commerce};
+  Tqo_Form stock;
+  manager.AddWindow(&stock);
+  commerce.stock = &stock;
+  OpenStallMoneyWindow();
+  ASSERT_NE(zeb_InputEditForm_Money, nullptr);
+  zeb_InputEditForm_Money->Close();
+  EXPECT_EQ(manager.modalWindow, &stock);
+  EXPECT_EQ(manager.focused, &stock);
+  manager.FlushQueues();
+  manager.RemoveWindow(&stock);
 }
 
 }  // namespace

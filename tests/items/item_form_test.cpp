@@ -484,7 +484,20 @@ TEST_F(InventoryFormTest, CtrlClickPutsALinkIntoTheChatEditorUnlessExcludedOrFul
   EXPECT_TRUE(Cell(0).dragging);  // the drag still starts
 }
 
-TEST_F(InventoryFormTest, DoubleClickFillsTheQuickActionSelection) {
+// Records the feature windows item use and the cells ask for.
+class InvFeatureWorld : public TItemUseWorld {
+ public:
+  InvFeatureWorld() { SetItemUseWorld(this); }
+  ~InvFeatureWorld() override { SetItemUseWorld(nullptr); }
+  void OpenFeature(TItemFeature feature, int32_t argument) override {
+    opened.push_back(Format("%d %d", static_cast<int32_t>(feature), argument));
+  }
+  std::vector<std::string> opened;
+};
+
+TEST_F(InventoryFormTest, DoubleClickFillsTheQuickActionSelectionAndOpensTheMenu) {
+  InvFeatureWorld features;
+  const std::string quickMenu = Format("%d 0", static_cast<int32_t>(TItemFeature::QuickActions));
   Tqo_Editor control(nullptr);
   control.visible = true;
   hud.control = &control;
@@ -498,11 +511,14 @@ TEST_F(InventoryFormTest, DoubleClickFillsTheQuickActionSelection) {
   EXPECT_EQ(form.quickActionText, "#@#(1..7)");  // the fixture has no item names
   EXPECT_EQ(form.CellDoubleClick(0), kInvMedicine);
   EXPECT_EQ(form.lastDoubleClicked, kInvMedicine);
+  EXPECT_EQ(features.opened, std::vector<std::string>{quickMenu});
   Cell(1).DblClick();
   EXPECT_EQ(form.selectedCount, 1);
   role.carriage = true;
   Cell(0).DblClick();
   EXPECT_EQ(form.selectedItem, 11180);
+  // In a carriage the menu does not open.
+  EXPECT_EQ(features.opened, (std::vector<std::string>{quickMenu, quickMenu}));
 }
 
 TEST_F(InventoryFormTest, PutKindOnShortcutsTakesNormalSlotsOfTheSelectionUpToItsCount) {

@@ -190,7 +190,9 @@ TEST_F(QuickActionsTest, RecycleGroupsSortedKeysAndRemovesPieces) {
     actions_.ChoiceMade(3);
     world_.numberAnswer(true, c.asked);
     ASSERT_TRUE(world_.okAnswer);
-    EXPECT_EQ(world_.log[1], "ask " + GB("确定要系统回收「剑」物品") + std::to_string(std::min(c.asked, 4)) + GB("个"));
+    // The menu closes before the question, which stays modal.
+    EXPECT_EQ(world_.log[1], "close");
+    EXPECT_EQ(world_.log[2], "ask " + GB("确定要系统回收「剑」物品") + std::to_string(std::min(c.asked, 4)) + GB("个"));
     world_.okAnswer(true);
     EXPECT_EQ(world_.cart, "#" + c.body);
     EXPECT_EQ(std::vector<std::string>(world_.log.begin() + 3, world_.log.end()), c.removed);

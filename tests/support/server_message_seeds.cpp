@@ -376,6 +376,17 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     longNameRow[19] = static_cast<char>(200);
     add("point_card_market", 169, Bytes({105}) + marketRow + longNameRow + marketRow.substr(0, 20));
     add("point_card_market_empty", 169, Bytes({105}));
+    // The leisure family: the storage bag's contents with a partial entry and past a hundred entries, the
+    // two codes of the bonus window, a sub-code without a handler and a body without a sub-code.
+    std::string storageEntries;
+    for (uint8_t i = 0; i < 101; ++i) storageEntries += Bytes({0xE8, 3, i, 0, 3});
+    add("storage_bag_list", 184, Bytes({177}) + storageEntries.substr(0, 10) + Bytes({1, 2, 3}));
+    add("storage_bag_list_past_100", 184, Bytes({177}) + storageEntries);
+    add("storage_bag_list_empty", 184, Bytes({177}));
+    add("bonus_codes", 184, Bytes({13}) + "ABCDEFGHIJ" + "klmnopqrstuvwxyz0123");
+    add("bonus_codes_short", 184, Bytes({13}) + "AB");
+    add("leisure_unknown", 184, Bytes({250, 1, 2}));
+    add("leisure_empty", 184, "");
     add("notice_panel_wrapped", 20, Bytes({8}) + std::string(22, 'a') + GB("中文") + std::string(30, 'b'));
   }
 

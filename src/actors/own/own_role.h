@@ -256,6 +256,9 @@ class Tqo_Role {
   bool AutoInnerTrainingPill = false;
   // The storage bag (item 58276) holds items: set by the withdraw window and the server's storage news.
   bool StorageBagUsed = false;
+  // A switch byte the server delivers with the own character: on, the card offer window keeps a copy of
+  // its offer and gets a resend button.
+  uint8_t ServerExtraSwitch = 0;
   int32_t StallValue = 0;
   // Status values 0..27; index 9 is the stun counter.
   std::array<int16_t, kStatusValues> Status{};

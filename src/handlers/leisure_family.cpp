@@ -1,0 +1,80 @@
+// Message 184, the leisure family: the sub-code is the body's first byte, cut off before its handler
+// runs; sub-codes without a handler here are dropped. Built so far: the two codes from the server
+// (13, the bonus window's codes display) and the storage bag's contents (177).
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "actors/own/own_role.h"
+#include "common/format.h"
+#include "common/logs.h"
+#include "handlers/body_reader.h"
+#include "handlers/receive_dispatcher.h"
+#include "hud/bonus_form.h"
+#include "hud/list_form.h"
+#include "hud/storage_bag_live.h"
+#include "items/storage_bag_form.h"
+#include "shell/stage_ctrl.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+constexpr uint8_t kServerCodes = 13;
+constexpr uint8_t kStorageBagList = 177;
+constexpr uint8_t kCodesDisplayMode = 3;
+// The bag-of-plenty list's choices (the general list window's first caller value).
+constexpr int32_t kStoreAction = 1;
+constexpr int32_t kWithdrawAction = 2;
+constexpr int32_t kCarriedSlotLimit = 299;
+
+void LeisureTicker(const std::string& text) {
+  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+}
+
+}  // namespace
+
+std::string_view WholeStorageEntries(std::string_view contents) {
+  const size_t entries =
+      std::min(contents.size() / TDox_SuperPiLi::kEntryBytes, static_cast<size_t>(TDox_SuperPiLi::kCapacity));
+  return contents.substr(0, entries * TDox_SuperPiLi::kEntryBytes);
+}
+
+void HandleStorageBagList(std::string_view contents) {
+  // The window reads only whole entries; what the server sent beyond them is told once in the log.
+  const std::string_view whole = WholeStorageEntries(contents);
+  if (whole.size() < contents.size()) {
+    WriteErrorLog(Format("storage bag list: %zu whole entries kept, %zu bytes left out",
+                         whole.size() / TDox_SuperPiLi::kEntryBytes, contents.size() - whole.size()));
+  }
+  if (qo_Role == nullptr || !qo_Role->TestItemCount(TDox_SuperPiLi::kStorageBagItem, 0, 1)) return;
+  const int32_t action = Dox_Form != nullptr ? Dox_Form->Value1 : 0;
+  if (action == kWithdrawAction) {
+    if (qo_Role->MaxLoad() < qo_Role->CurrentLoad()) {
+      LeisureTicker(GB("身上负重已满"));
+      return;
+    }
+    if (qo_Role->CountCarriedSlots(false) > kCarriedSlotLimit) {
+      LeisureTicker(GB("空间不足"));
+      return;
+    }
+  } else if (action != kStoreAction) {
+    return;
+  }
+  OpenStorageBagWindow(action, whole);
+}
+
+void HandleFamily184(Tqo_StageCtrl& /*stage*/, std::string& body) {
+  const uint8_t subCode = TBodyReader(body).Byte();
+  const std::string rest = body.substr(1);
+  switch (subCode) {
+    case kServerCodes:
+      // Nothing while a bonus window is open.
+      OpenBonusWindow(kCodesDisplayMode, rest);
+      break;
+    case kStorageBagList:
+      HandleStorageBagList(rest);
+      break;
+    default:
+      break;
+  }
+}
