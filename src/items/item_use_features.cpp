@@ -203,6 +203,12 @@ R GameMessage(TItemUse& use, const TItemRow& row) {
   return Hide(use);
 }
 
+R WeddingItem(TItemUse& use, const TItemRow&) {
+  use.TakeEntry();
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendWeddingItemUse({use.item, use.second, use.grade});
+  return Hide(use);
+}
+
 R ShipRepairOrder(TItemUse& use, const TItemRow& row) {
   if (!use.w.ShipCaptain()) {
     use.Notice("在船上是船长才能使用");
@@ -707,6 +713,7 @@ constexpr TItemRow kFeatureRows[] = {
     {63019, 63019, ConsumedFeature, 16},
     {37268, 37268, ConsumedFeature, 17},
     {58449, 58449, ServiceMessage64},
+    {40386, 40386, WeddingItem},
 };
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "items/item_table.h"
 #include "items/item_use.h"
 #include "media/resource_root.h"
-#include "support/catalogue_test.h"
+#include "support/item_use_fixture.h"
 #include "support/item_file_writer.h"
 #include "support/test_dirs.h"
 
@@ -110,13 +110,10 @@ constexpr uint16_t kPickTreasure = 57701;
 constexpr uint16_t kPickSecret = 57001;
 constexpr uint16_t kPickFragment = 56000;
 
-class ItemPickListsTest : public CatalogueTest {
+class ItemPickListsTest : public ItemUseCatalogueTest {
  protected:
   void SetUp() override {
-    CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-    savedRoot_ = ResourceRoot;
-    ResourceRoot = dir.Path();
+    ItemUseCatalogueTest::SetUp();
     struct Fields {
       uint16_t id;
       const char* name;
@@ -153,17 +150,8 @@ class ItemPickListsTest : public CatalogueTest {
       d.ItemKind = 34;
       records.push_back(d);
     }
-    dir.Write("dat/item3.dat", RawItemRecord(MakeItemDefinition(7, "zero")) + ScrambledItemRecords(records));
-    ASSERT_EQ(LoadItemTable(), "");
+    LoadItems(records);
     SetItemUseWorld(&world);
-  }
-
-  void TearDown() override {
-    SetItemUseWorld(nullptr);
-    ClearItemTable();
-    ResourceRoot = savedRoot_;
-    qo_MsgSender = nullptr;
-    CatalogueTest::TearDown();
   }
 
   // Puts the item in bag 3 at the used slot (second value 5, grade 2) and right-clicks its cell.
@@ -174,8 +162,6 @@ class ItemPickListsTest : public CatalogueTest {
     UseItemFromBagCell(nullptr, 3, kPickUsedSlot);
   }
 
-  ScratchDir dir;
-  std::string savedRoot_;
   PickWorld world;
 };
 

@@ -16,7 +16,7 @@
 #include "items/item_table.h"
 #include "items/item_use.h"
 #include "media/resource_root.h"
-#include "support/catalogue_test.h"
+#include "support/item_use_fixture.h"
 #include "support/item_file_writer.h"
 #include "support/test_dirs.h"
 
@@ -192,13 +192,10 @@ constexpr uint16_t kUseQPetFood = 54001;  // kind 44
 constexpr uint16_t kUseSummon = 38001;    // kind 38
 constexpr uint16_t kUseFemaleOnly = 63586;  // a plain use for female roles
 
-class ItemUseTest : public CatalogueTest {
+class ItemUseTest : public ItemUseCatalogueTest {
  protected:
   void SetUp() override {
-    CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-    savedRoot_ = ResourceRoot;
-    ResourceRoot = dir.Path();
+    ItemUseCatalogueTest::SetUp();
     FrameTick = 5000;
     struct Fields {
       uint16_t id;
@@ -236,17 +233,8 @@ class ItemUseTest : public CatalogueTest {
       d.RequiredSex = f.sex;
       records.push_back(d);
     }
-    dir.Write("dat/item3.dat", RawItemRecord(MakeItemDefinition(7, "zero")) + ScrambledItemRecords(records));
-    ASSERT_EQ(LoadItemTable(), "");
+    LoadItems(records);
     SetItemUseWorld(&world);
-  }
-
-  void TearDown() override {
-    SetItemUseWorld(nullptr);
-    ClearItemTable();
-    ResourceRoot = savedRoot_;
-    qo_MsgSender = nullptr;
-    CatalogueTest::TearDown();
   }
 
   // Puts the item in bag `bag` slot 12 and right-clicks its cell.
@@ -255,8 +243,6 @@ class ItemUseTest : public CatalogueTest {
     UseItemFromBagCell(nullptr, bag, 12);
   }
 
-  ScratchDir dir;
-  std::string savedRoot_;
   UseRecordingWorld world;
 };
 
@@ -381,6 +367,7 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
       {"37162 with a place free", 37162, [](auto& w) { w.guardian1 = true; }, {}, {"use 3 12", "hide"}, "31 8C"},
       {"58109 while riding", 58109, [](auto& w) { w.blocker = 1; }, {"骑马不能放鞭炮"}, {"hide"}, ""},
       {"58011 is removed at once", 58011, [](auto&) {}, {}, {"remove one 58011", "hide"}, "98 96 01 00 02"},
+      {"40386 sends the wedding item", 40386, [](auto&) {}, {}, {"hide"}, "8A 0A C2 9D 05 00 02"},
       {"37158 without the box", 37158, [](auto&) {}, {"需有「经典秘宝」才能开启"}, {"hide"}, ""},
       // Kind rules and the ticket rule.
       {"kind 44 Q-pet item", kUseQPetFood, [](auto&) {}, {"Q宝专用物品，请在Q宝页面使用"}, {}, ""},
