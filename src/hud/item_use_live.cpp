@@ -268,6 +268,19 @@ class TLiveItemUseWorld : public TItemUseWorld {
                                         [this, list](int32_t row) { AnswerItemPick(*this, list, row); });
   }
   void PlaceMemoryChoice(int32_t choice) override { ::PlaceMemoryChoice(nullptr, choice); }
+  // The owl is out while the advanced-skill record says so; its errand is the state it keeps.
+  bool OwlAtHome() override {
+    const THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
+    return skill == nullptr || !skill->owlOut;
+  }
+  void SetOwlErrand(int32_t errand) override {
+    THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
+    if (skill == nullptr) return;
+    skill->owlState = static_cast<uint8_t>(errand);
+    skill->owlOut = errand != 4;
+  }
+  // The weapon is worn in equipment position 6.
+  uint16_t WornWeapon() override { return qo_Role != nullptr ? qo_Role->EquipAt(6).item : 0; }
   void OpenFeature(TItemFeature feature, int32_t argument) override {
     if (feature == TItemFeature::CardCollection) OpenCardCollection();
     if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());
