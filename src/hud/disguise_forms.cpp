@@ -11,6 +11,7 @@
 #include "common/timers.h"
 #include "ui/opened_windows.h"
 #include "hud/password_forms.h"
+#include "hud/picture_windows.h"
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
 #include "media/role_drawing.h"
@@ -74,13 +75,6 @@ std::string EntryText(uint8_t list, int32_t entry) {
   return GB("造型") + std::to_string(entry);
 }
 
-Tqo_Button* MakeDisguiseButton(Tqo_Form* form, int32_t x, int32_t y, int32_t w, int32_t h, const std::string& picture) {
-  auto* button = new Tqo_Button(form);
-  button->SetBounds(x, y, w, h);
-  button->pictureId = FindInterfacePictureId(picture);
-  return button;
-}
-
 void Notice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
@@ -99,16 +93,12 @@ void OpenModal(Tqo_Form* window) {
 // --- Tmav_CutBBInfoForm --------------------------------------------------------------------------------
 
 Tmav_CutBBInfoForm::Tmav_CutBBInfoForm() {
-  SetBorder(0);
-  titleHeight = 0;
-  SetBounds(100, 60, 599, 422);
-  pictureId = FindInterfacePictureId("alf001");
-  okButton = MakeDisguiseButton(this, 165, 350, 56, 30, "saf001");
+  const TOkCancelButtons buttons = SetUpFigureChoiceWindow(this, 100, 60, false);
+  okButton = buttons.ok;
   okButton->onClick = [this](TObject*, int32_t) { Confirm(); };
   okButton->enabled = false;
-  cancelButton = MakeDisguiseButton(this, 365, 350, 56, 30, "saf002");
+  cancelButton = buttons.cancel;
   cancelButton->onClick = [this](TObject*, int32_t) { Close(); };
-  visible = false;
 }
 
 Tmav_CutBBInfoForm::~Tmav_CutBBInfoForm() {
@@ -242,16 +232,13 @@ void Tmav_CutBBInfoForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
 // --- Tmav_CastrateInfo ---------------------------------------------------------------------------------
 
 Tmav_CastrateInfo::Tmav_CastrateInfo() {
+  SetUpPictureWindow(this, 300, 200, 274, 184, "cwugon1");
   SetBorder(8);
-  titleHeight = 0;
-  SetBounds(300, 200, 274, 184);
-  pictureId = FindInterfacePictureId("cwugon1");
   const bool simplified = IsSimplifiedChinese(false);
-  okButton = MakeDisguiseButton(this, 45, 126, 48, 20, simplified ? "flw002s" : "flw002");
+  okButton = MakePictureButton(this, false, 45, 126, 48, 20, simplified ? "flw002s" : "flw002");
   okButton->onClick = [this](TObject*, int32_t) { Confirm(); };
-  cancelButton = MakeDisguiseButton(this, 151, 126, 48, 20, simplified ? "flw003s" : "flw003");
+  cancelButton = MakePictureButton(this, false, 151, 126, 48, 20, simplified ? "flw003s" : "flw003");
   cancelButton->onClick = [this](TObject*, int32_t) { Close(); };
-  visible = false;
 }
 
 Tmav_CastrateInfo::~Tmav_CastrateInfo() {

@@ -6,6 +6,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/timers.h"
+#include "hud/picture_windows.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
@@ -52,14 +53,6 @@ void Notice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
-Tqo_Button* MakeHorseButton(Tqo_Form* form, bool modal, int32_t x, int32_t y, int32_t w, int32_t h,
-                            const char* picture) {
-  Tqo_Button* button = modal ? new Tqo_ModalButton(form) : new Tqo_Button(form);
-  button->SetBounds(x, y, w, h);
-  button->pictureId = FindInterfacePictureId(picture);
-  return button;
-}
-
 template <typename TWindow>
 void RegisterOnce(TWindow*& global) {
   if (global != nullptr) return;
@@ -80,14 +73,10 @@ const bool kHorseRegistered = RegisterWindowFactory("Tqo_HorseForm", []() -> Tqo
 // --- Tqo_HorseNameForm ---------------------------------------------------------------------------------
 
 Tqo_HorseNameForm::Tqo_HorseNameForm() {
-  SetBorder(0);
-  titleHeight = 0;
-  SetBounds(290, 180, 238, 210);
-  pictureId = FindInterfacePictureId("add005");
-  okButton = MakeHorseButton(this, true, 50, 165, 48, 20, "yes001");
+  SetUpPictureWindow(this, 290, 180, 238, 210, "add005");
+  okButton = MakePictureButton(this, true, 50, 165, 48, 20, "yes001");
   okButton->onClick = [this](TObject*, int32_t) { Confirm(); };
-  cancelButton = MakeHorseButton(this, true, 135, 165, 48, 20, "yes002");
-  visible = false;
+  cancelButton = MakePictureButton(this, true, 135, 165, 48, 20, "yes002");
 }
 
 Tqo_HorseNameForm::~Tqo_HorseNameForm() {
@@ -162,18 +151,14 @@ void Tqo_HorseNameForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
 // --- Tqo_HorseForm -------------------------------------------------------------------------------------
 
 Tqo_HorseForm::Tqo_HorseForm() {
-  SetBorder(0);
-  titleHeight = 0;
-  SetBounds(120, 50, 599, 422);
-  pictureId = FindInterfacePictureId("alf001");
-  okButton = MakeHorseButton(this, true, 165, 350, 56, 30, "saf001");
+  const TOkCancelButtons buttons = SetUpFigureChoiceWindow(this, 120, 50, true);
+  okButton = buttons.ok;
   okButton->onClick = [this](TObject*, int32_t) { Collect(); };
-  cancelButton = MakeHorseButton(this, true, 365, 350, 56, 30, "saf002");
-  prevButton = MakeHorseButton(this, false, 30, 310, 25, 25, "map011");
+  cancelButton = buttons.cancel;
+  prevButton = MakePictureButton(this, false, 30, 310, 25, 25, "map011");
   prevButton->onClick = [this](TObject*, int32_t) { PrevHorse(); };
-  nextButton = MakeHorseButton(this, false, 545, 310, 25, 25, "map012");
+  nextButton = MakePictureButton(this, false, 545, 310, 25, 25, "map012");
   nextButton->onClick = [this](TObject*, int32_t) { NextHorse(); };
-  visible = false;
 }
 
 Tqo_HorseForm::~Tqo_HorseForm() {

@@ -9,10 +9,12 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/timers.h"
+#include "hud/action_callbacks.h"
 #include "hud/bonus_form.h"
 #include "hud/card_system.h"
 #include "hud/quick_actions_live.h"
 #include "hud/standard_dialogs.h"
+#include "items/item_pick_lists.h"
 #include "items/item_use.h"
 #include "link/server_link.h"
 #include "media/resource_root.h"
@@ -247,6 +249,39 @@ class TLiveItemUseWorld : public TItemUseWorld {
   void SetCursorCommandTarget(uint16_t item, uint16_t secondValue, uint8_t grade) override {
     if (qo_Cursor != nullptr) qo_Cursor->SetCommandTarget(item, secondValue, grade);
   }
+  int32_t BagSize(int32_t bag) override {
+    if (qo_Role == nullptr || bag < 1 || bag > 4) return 0;
+    return static_cast<int32_t>(qo_Role->BagAt(bag).size());
+  }
+  int32_t CountBagRange(int32_t bag, uint16_t first, uint16_t last) override {
+    int32_t count = 0;
+    for (int32_t slot = 0; slot < BagSize(bag); ++slot) {
+      const uint16_t item = Slot(bag, slot).item;
+      if (item >= first && item <= last && item != 0) ++count;
+    }
+    return count;
+  }
+  void ShowPickList(const TItemPickList& list) override {
+    if (ListWindowServices == nullptr) return;
+    std::vector<std::string> texts;
+    for (const TItemPickLine& line : list.lines) texts.push_back(line.text);
+    ListWindowServices->ShowChoiceLines(list.look, list.title, texts,
+                                        [this, list](int32_t row) { AnswerItemPick(*this, list, row); });
+  }
+  void PlaceMemoryChoice(int32_t choice) override { ::PlaceMemoryChoice(nullptr, choice); }
+  // The owl is out while the advanced-skill record says so; its errand is the state it keeps.
+  bool OwlAtHome() override {
+    const THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
+    return skill == nullptr || !skill->owlOut;
+  }
+  void SetOwlErrand(int32_t errand) override {
+    THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
+    if (skill == nullptr) return;
+    skill->owlState = static_cast<uint8_t>(errand);
+    skill->owlOut = errand != 4;
+  }
+  // The weapon is worn in equipment position 6.
+  uint16_t WornWeapon() override { return qo_Role != nullptr ? qo_Role->EquipAt(6).item : 0; }
   void OpenFeature(TItemFeature feature, int32_t argument) override {
     if (feature == TItemFeature::CardCollection) OpenCardCollection();
     if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());

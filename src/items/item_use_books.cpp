@@ -5,6 +5,7 @@
 
 #include "common/format.h"
 #include "items/item_table.h"
+#include "items/item_pick_lists.h"
 #include "items/item_use.h"
 
 namespace {
@@ -166,7 +167,7 @@ R ManualCombine(TItemUse& use, const TItemRow&) {
     return R::Done;
   }
   use.RecordPending();
-  w.OpenFeature(TItemFeature::ManualCombine, use.item);
+  ShowItemPickList(w, TItemPickKind::ManualCombine, use.item, use.second, use.grade, use.slot);
   return R::ByKind;
 }
 
@@ -176,7 +177,7 @@ R ManualRestore(TItemUse& use, const TItemRow&) {
     return R::Done;
   }
   use.RecordPending();
-  use.w.OpenFeature(TItemFeature::ManualRestore, use.item);
+  ShowItemPickList(use.w, TItemPickKind::ManualRestore, use.item, use.second, use.grade, use.slot);
   use.Hide();
   return R::Done;
 }

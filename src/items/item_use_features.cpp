@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/format.h"
+#include "items/item_pick_lists.h"
 #include "items/item_use.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
@@ -202,6 +203,12 @@ R GameMessage(TItemUse& use, const TItemRow& row) {
   return Hide(use);
 }
 
+R WeddingItem(TItemUse& use, const TItemRow&) {
+  use.TakeEntry();
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendWeddingItemUse({use.item, use.second, use.grade});
+  return Hide(use);
+}
+
 R ShipRepairOrder(TItemUse& use, const TItemRow& row) {
   if (!use.w.ShipCaptain()) {
     use.Notice("在船上是船长才能使用");
@@ -390,6 +397,7 @@ enum : int32_t {
   kThenByKind = 128,    // by kind after opening
   kArgSlot = 256,       // the window takes the slot, else the item id
   kNotWhileOpen = 512,  // nothing while the window exists
+  kPickList = 1024,     // a is a list of item_pick_lists.h, built for the item and its slot
 };
 
 R OpenGuarded(TItemUse& use, const TItemRow& row) {
@@ -404,7 +412,11 @@ R OpenGuarded(TItemUse& use, const TItemRow& row) {
   if ((steps & kNotWhileOpen) && use.w.FeatureOpen(feature)) return R::Done;
   if (steps & kPending) use.RecordPending();
   use.TakeEntry();
-  use.w.OpenFeature(feature, (steps & kArgSlot) ? use.slot : use.item);
+  if (steps & kPickList) {
+    ShowItemPickList(use.w, static_cast<TItemPickKind>(row.a), use.item, use.second, use.grade, use.slot);
+  } else {
+    use.w.OpenFeature(feature, (steps & kArgSlot) ? use.slot : use.item);
+  }
   if (steps & kUse) use.UseRequest();
   if (steps & kHide) use.Hide();
   return (steps & kThenByKind) ? R::ByKind : R::Done;
@@ -482,7 +494,7 @@ R AncientWeaponLines(TItemUse& use, const TItemRow&) {
                        (weapon >= 15119 && weapon <= 15123) || (weapon >= 18120 && weapon <= 18124);
   if (!ancient) return use.Notice("尚未装备上古武器"), R::Done;
   use.TakeEntry();
-  use.w.OpenFeature(TItemFeature::AncientWeaponLines, weapon);
+  ShowItemPickList(use.w, TItemPickKind::AncientAttribute, use.item, use.second, use.grade, use.slot);
   return R::Done;
 }
 
@@ -492,7 +504,11 @@ R Transport(TItemUse& use, const TItemRow& row) {
   if (!exempt && !w.MayUseTransportItem(use.item)) return R::Done;
   use.RecordPending();
   use.TakeEntry();
-  w.OpenFeature(static_cast<TItemFeature>(row.a), use.item);
+  if (row.b == 1) {
+    ShowItemPickList(w, TItemPickKind::PlaceMemory, use.item, use.second, use.grade, use.slot);
+  } else {
+    w.OpenFeature(static_cast<TItemFeature>(row.a), use.item);
+  }
   use.Hide();
   return R::ByKind;
 }
@@ -548,6 +564,10 @@ constexpr int32_t Feature(TItemFeature f) {
   return static_cast<int32_t>(f);
 }
 
+constexpr int32_t Pick(TItemPickKind k) {
+  return static_cast<int32_t>(k);
+}
+
 constexpr TItemRow kGateRows[] = {
     {33719, 33719, GraduationToken, 0},
     {63589, 63589, GraduationToken, 1},
@@ -561,6 +581,7 @@ constexpr TItemRow kEarlyFeatureRows[] = {
     {63063, 63063, HomeReturn},
     {63534, 63534, PartyRefused, 17},
     {44069, 44069, GrowingWeaponItem},
+    {37300, 37300, OpenGuarded, Pick(TItemPickKind::GearTooltip), kPickList | kBattleStop},
 };
 
 constexpr TItemRow kFeatureRows[] = {
@@ -603,10 +624,11 @@ constexpr TItemRow kFeatureRows[] = {
     {44048, 44050, AttributeWeaponItem},
     {44087, 44087, BagFourUse},
     {44097, 44097, AncientWeaponLines},
-    {37159, 37161, OpenGuarded, Feature(TItemFeature::GemPicker), kHide},
-    {37395, 37402, OpenGuarded, Feature(TItemFeature::StonePicker), kHide},
-    {58513, 58513, OpenGuarded, Feature(TItemFeature::HolePicker), kHide},
-    {58535, 58535, OpenGuarded, Feature(TItemFeature::DoublingPicker), kBattleNotice | kHide},
+    {37159, 37161, OpenGuarded, Pick(TItemPickKind::GemWeapon), kPickList | kHide},
+    {37395, 37401, OpenGuarded, Pick(TItemPickKind::StoneExchange), kPickList | kHide},
+    {37402, 37402, OpenGuarded, Pick(TItemPickKind::AddHole), kPickList | kHide},
+    {58513, 58513, OpenGuarded, Pick(TItemPickKind::AddHoleKindTwo), kPickList | kHide},
+    {58535, 58535, OpenGuarded, Pick(TItemPickKind::Doubling), kPickList | kBattleNotice | kHide},
     {37407, 37417, OpenGuarded, Feature(TItemFeature::EquipmentPicker), kHide},
     {37419, 37419, OpenGuarded, Feature(TItemFeature::EquipmentPicker), kHide},
     {37512, 37515, OpenGuarded, Feature(TItemFeature::EquipmentPicker), kHide},
@@ -623,13 +645,13 @@ constexpr TItemRow kFeatureRows[] = {
     {40759, 40759, FaceOff, Feature(TItemFeature::FaceOff), kNormalState | kHide},
     {48022, 48022, Transport, Feature(TItemFeature::TransportChoice)},
     {58117, 58117, Transport, Feature(TItemFeature::TransportChoice)},
-    {58118, 58118, Transport, Feature(TItemFeature::PlaceMemory)},
+    {58118, 58118, Transport, 0, 1},
     {58212, 58212, ShipRepair},
     {48021, 48021, OpenGuarded, Feature(TItemFeature::PersonSearch), kBattleByKind | kPending | kHide},
-    {48024, 48024, OpenGuarded, Feature(TItemFeature::BindingList), kBattleNotice | kPending | kHide},
-    {48028, 48028, OpenGuarded, Feature(TItemFeature::BindingList), kBattleNotice | kPending | kHide},
-    {48033, 48033, OpenGuarded, Feature(TItemFeature::ProfessionList), kArgSlot | kHide},
-    {58384, 58384, OpenGuarded, Feature(TItemFeature::ResourceList), 0},
+    {48024, 48024, OpenGuarded, Pick(TItemPickKind::BindingKind), kPickList | kBattleNotice | kPending | kHide},
+    {48028, 48028, OpenGuarded, Pick(TItemPickKind::BindingKind), kPickList | kBattleNotice | kPending | kHide},
+    {48033, 48033, OpenGuarded, Pick(TItemPickKind::Profession), kPickList | kHide},
+    {58384, 58384, OpenGuarded, Pick(TItemPickKind::Resource), kPickList},
     {48036, 48036, OpenGuarded, Feature(TItemFeature::BountyText), kPending | kHide},
     {58099, 58099, Medicine58099},
     {58204, 58204, OpenGuarded, Feature(TItemFeature::NpcTalk), kBattleNotice | kHide, "战斗中不能使用"},
@@ -691,6 +713,7 @@ constexpr TItemRow kFeatureRows[] = {
     {63019, 63019, ConsumedFeature, 16},
     {37268, 37268, ConsumedFeature, 17},
     {58449, 58449, ServiceMessage64},
+    {40386, 40386, WeddingItem},
 };
 
 }  // namespace

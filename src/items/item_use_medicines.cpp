@@ -487,46 +487,30 @@ R KillingAuraStore(TItemUse& use, const TItemRow& row) {
   return R::Done;
 }
 
-R MerchantTool58593(TItemUse& use, const TItemRow& row) {
-  if (use.w.MerchantInUse()) {
-    use.Notice("已经在使用中...");
-  } else if (use.Merchant()) {
-    UseAndHide(use, row);
-  } else {
-    use.Notice("非商人不能用...");
-  }
-  return R::Done;
-}
+// The merchant tools: a holds the checks below, text the refusal of the wrong profession.
+enum : int32_t {
+  kMerchantsOnly = 1,     // a role that is not a merchant is refused
+  kNoMerchants = 2,       // a merchant is refused
+  kInUseRefused = 4,      // the merchant in-use flag refuses ("已经在使用中...")
+  kWornToolInUse = 8,     // the worn special item 23062 counts as in use
+  kProfessionFirst = 16,  // the profession is checked before the in-use flag
+  kMarkInUse = 32,        // the in-use flag is set after the use request
+  kHideAfter = 64,
+};
 
-R MerchantTool58641(TItemUse& use, const TItemRow&) {
-  if (!use.Merchant()) {
-    use.Notice("此角色无法使用...");
-  } else if (use.w.MerchantInUse()) {
-    use.Notice("已经在使用中...");
-  } else {
-    use.UseRequest();
-    use.w.SetMerchantInUse();
-  }
-  return R::Done;
-}
-
-R NotForMerchants(TItemUse& use, const TItemRow&) {
-  if (use.Merchant()) {
-    use.Notice("此角色无法使用...");
-  } else {
-    use.UseRequest();
-  }
-  return R::Done;
-}
-
-R MerchantTool63065(TItemUse& use, const TItemRow& row) {
-  if (use.w.MerchantInUse() || use.w.WornSpecialItem() == 23062) {
-    use.Notice("已经在使用中...");
-  } else if (use.Merchant()) {
-    UseAndHide(use, row);
-  } else {
-    use.Notice("非商人不能用...");
-  }
+R MerchantTool(TItemUse& use, const TItemRow& row) {
+  const int32_t checks = row.a;
+  const bool merchant = use.Merchant();
+  const bool wrongProfession = (checks & kMerchantsOnly) ? !merchant : (checks & kNoMerchants) != 0 && merchant;
+  const bool inUse = (checks & kInUseRefused) != 0 &&
+                     (use.w.MerchantInUse() || ((checks & kWornToolInUse) != 0 && use.w.WornSpecialItem() == 23062));
+  const bool professionFirst = (checks & kProfessionFirst) != 0;
+  if (professionFirst && wrongProfession) return use.Notice(row.text), R::Done;
+  if (inUse) return use.Notice("已经在使用中..."), R::Done;
+  if (wrongProfession) return use.Notice(row.text), R::Done;
+  use.UseRequest();
+  if (checks & kMarkInUse) use.w.SetMerchantInUse();
+  if (checks & kHideAfter) use.Hide();
   return R::Done;
 }
 
@@ -666,14 +650,14 @@ constexpr TItemRow kMedicineRows[] = {
     {58182, 58182, LearningPointsFull, 2},
     {58399, 58399, KillingAuraStore, -500000, 0, "煞气需大于500000才能储存", "确定现在要储存煞气吗？"},
     {58400, 58400, KillingAuraStore, 500000, 0, "煞气需小于500000才能使用", "确定现在要把煞气取出？"},
-    {58593, 58593, MerchantTool58593},
-    {58641, 58641, MerchantTool58641},
-    {58638, 58640, NotForMerchants},
-    {58642, 58642, NotForMerchants},
-    {63023, 63023, NotForMerchants},
-    {63522, 63522, NotForMerchants},
-    {63533, 63533, NotForMerchants},
-    {63583, 63584, NotForMerchants},
+    {58593, 58593, MerchantTool, kMerchantsOnly | kInUseRefused | kHideAfter, 0, "非商人不能用..."},
+    {58641, 58641, MerchantTool, kMerchantsOnly | kInUseRefused | kProfessionFirst | kMarkInUse, 0, "此角色无法使用..."},
+    {58638, 58640, MerchantTool, kNoMerchants, 0, "此角色无法使用..."},
+    {58642, 58642, MerchantTool, kNoMerchants, 0, "此角色无法使用..."},
+    {63023, 63023, MerchantTool, kNoMerchants, 0, "此角色无法使用..."},
+    {63522, 63522, MerchantTool, kNoMerchants, 0, "此角色无法使用..."},
+    {63533, 63533, MerchantTool, kNoMerchants, 0, "此角色无法使用..."},
+    {63583, 63584, MerchantTool, kNoMerchants, 0, "此角色无法使用..."},
 };
 
 // The third table: rows consulted before the flag-bound items.
@@ -683,7 +667,7 @@ constexpr TItemRow kEarlyMedicineRows[] = {
     {63062, 63062, LoadRoomUse, 10, 1},
     {37182, 37182, LoadRoomUse, 61, 1},
     {63537, 63537, UseAndHide},
-    {63065, 63065, MerchantTool63065},
+    {63065, 63065, MerchantTool, kMerchantsOnly | kInUseRefused | kWornToolInUse | kHideAfter, 0, "非商人不能用..."},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/actor_services.h"  // TBagSlotView
 
 class Tqo_GrBasic;
+struct TItemPickList;
 
 // The windows and lists an item use may open, with the argument each takes (the item id unless said).
 enum class TItemFeature : uint8_t {
@@ -40,8 +41,6 @@ enum class TItemFeature : uint8_t {
   ExplainWindow,        // the explanation window
   GreetingCard,         // the greeting-card window
   WorldMap,             // the world map window takes the focus
-  ManualCombine,        // the list of manuals to combine into
-  ManualRestore,        // the list of manuals and books to restore
   CastrationQuestion,   // the command window's castration question
   VioletOil,            // the OK/Cancel box asks about the violet oil for the book
   GuardianChoice,       // the guardian choice list (argument 0 with devotion, 1 with level)
@@ -53,12 +52,6 @@ enum class TItemFeature : uint8_t {
   GuardianWindow,       // the guardian window for the selected place (argument)
   RestoreDollQuestion,  // the restore-doll question (argument: its tag)
   EquipmentPicker,      // the general list window's equipment picker for the item
-  GemPicker,            // the gem list of the item's nibble
-  StonePicker,          // the equipment list of a stone tier (argument: the tier, 0 any)
-  HolePicker,           // the list of equipment to add a hole to
-  DoublingPicker,       // the list of doubling materials
-  GearPicker,           // the list of bag-1 gear of class 2
-  AncientWeaponLines,   // the attribute lines of the worn ancient weapon
   RepairBox,            // the repair box (argument: the grade it is set to)
   FireworkText,         // the firework text question
   WishText,             // the wish question (at most 32 characters)
@@ -66,11 +59,7 @@ enum class TItemFeature : uint8_t {
   AirLight,             // the sky-lantern window for the item
   FaceOff,              // the face-off window
   TransportChoice,      // the look-up of a destination for the transport item
-  PlaceMemory,          // the memory-teleport list
   PersonSearch,         // the person-search question
-  BindingList,          // the book-binding list
-  ProfessionList,       // the profession list (argument: the slot)
-  ResourceList,         // the resource list
   BountyText,           // the bounty question
   NpcTalk,              // the NPC talk window
   StallGoodsTrade,      // the stall goods window of the trade way
@@ -91,6 +80,13 @@ enum class TItemClick : uint8_t {
   Campfire,             // the command window's campfire routine
   Barbecue,             // the command window's barbecue routine
   CommandTarget,        // the command window's target routine
+};
+
+// The own ancient weapon's attribute record: its key and the value and level of its two attributes.
+struct TWeaponAttributeView {
+  uint16_t key = 0;
+  uint8_t value[2] = {0, 0};
+  uint8_t level[2] = {0, 0};
 };
 
 // A running effect of kinds 13, 14 and 15 of the effect manager.
@@ -352,6 +348,42 @@ class TItemUseWorld : public TItemUseFacts {
   virtual void SetHomeRequestFlags() {}
   // The cursor's command target and its item.
   virtual void SetCursorCommandTarget(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+
+  // --- The lists of feature items (item_pick_lists.h).
+  // The number of slots of bag 1..4.
+  virtual int32_t BagSize(int32_t /*bag*/) { return 0; }
+  // Shows a built list in the general list window; its picks come back to AnswerItemPick.
+  virtual void ShowPickList(const TItemPickList& /*list*/) {}
+  virtual void ClosePickList() {}
+  // The hole table: the class byte of an equipment item (0 outside the table) with the table's hole
+  // limit; and the hole limit of the item's definition.
+  virtual uint8_t HoleClassOfItem(uint16_t /*item*/, int32_t& limit) {
+    limit = 0;
+    return 0;
+  }
+  virtual int32_t DefinitionHoleLimit(uint16_t /*item*/) { return 0; }
+  // Attribute line 1 or 2 (GB) of the first ancient-weapon entry whose id is the worn weapon's, and the
+  // weapon-attribute record whose key is the own ancient weapon's (false when none matches).
+  virtual std::string AncientWeaponAttributeLine(uint16_t /*weapon*/, int32_t /*which*/) { return {}; }
+  virtual bool AncientWeaponRecord(TWeaponAttributeView& /*record*/) { return false; }
+  // The owl: at home (the own person's owl-at-home flag) and the errand it is sent on.
+  virtual bool OwlAtHome() { return true; }
+  virtual void SetOwlErrand(int32_t /*errand*/) {}
+  // The advanced-skill record's book exchange: cleared with the chosen mode (1 secret, 2 treasure
+  // books), the listed book ids, the secret books left out of the exchange and the secret book a
+  // treasure book is made from (0: none).
+  virtual void StartBookExchange(int32_t /*mode*/) {}
+  virtual void SetBookChoices(const std::vector<uint16_t>& /*ids*/) {}
+  virtual bool BookExchangeExcluded(uint16_t /*book*/) { return false; }
+  virtual uint16_t TreasureBookSource(uint16_t /*book*/) { return 0; }
+  // Slots of a bag holding items of first..last.
+  virtual int32_t CountBagRange(int32_t /*bag*/, uint16_t /*first*/, uint16_t /*last*/) { return 0; }
+  // The chosen profession of the tool list, and a tool's work stored in the own character (the tool,
+  // count 0, duration 60).
+  virtual void SetProfession(int32_t /*profession*/) {}
+  virtual void SetWorkTool(uint16_t /*tool*/) {}
+  // The memory-teleport choice of the HUD (1 remember this place, 2 use the teleport).
+  virtual void PlaceMemoryChoice(int32_t /*choice*/) {}
 };
 
 // The world item use runs in: the one set by SetItemUseWorld; null: item use does nothing.

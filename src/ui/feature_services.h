@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,23 @@ class TObject;
 struct THighSkillState;
 class Tqo_GrBasic;
 class Tqo_Man;  // a person of the scene (actors)
+
+// The look of a list that a caller fills in the general list window: frame picture, place and size,
+// title (UTF-8; none: the caller's own), colours (16-bit), mode (1 fixed rows, 2 scrolled), line spacing
+// and first line top (0: the window's own), and whether the picture "add004" marks the list.
+struct TListLook {
+  const char* frame;
+  int16_t x, y, width, height;
+  const char* title;
+  uint16_t titleColour;
+  int16_t titleTop;
+  uint16_t lineColour;
+  int16_t lineLeft;
+  uint8_t mode;
+  int16_t spacing;
+  int16_t firstTop;
+  bool mark;
+};
 
 // General list windows and feature confirmations (TDox_Form, TDox_TextInputForm).
 class TListWindowServices {
@@ -46,6 +64,10 @@ class TListWindowServices {
   virtual int32_t CurrentListKind() { return 0; }
   virtual bool FirstListValue(int32_t& /*value*/) { return false; }
   // --- end school family and boats
+  // Fills the general list window with the look, the title and the lines (GB bytes) and shows it; a
+  // pick calls `pick` with its row (from 1).
+  virtual void ShowChoiceLines(const TListLook& /*look*/, const std::string& /*title*/,
+                               const std::vector<std::string>& /*lines*/, std::function<void(int32_t)> /*pick*/) {}
 };
 extern TListWindowServices* ListWindowServices;
 

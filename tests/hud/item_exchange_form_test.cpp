@@ -156,6 +156,7 @@ TEST_F(ItemExchangeTest, ConditionsFollowTheirTypes) {
       {"two hours online need 96 units", 1, 2, 96, true},
       {"95 units are short of two hours", 1, 2, 95, false},
       {"a negative counter never passes", 1, 0, -1, false},
+      {"48 times a large threshold does not wrap to nothing", 1, 0x10000000u, 0x7FFFFFFF, false},
       {"combat experience reached", 2, 500, 0, true},
       {"fame short", 3, 11, 0, false},
       {"task item held in bag five", 5, kExTaskItem, 0, true},

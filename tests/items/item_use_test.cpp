@@ -12,10 +12,11 @@
 
 #include "common/format.h"
 #include "common/timers.h"
+#include "items/item_pick_lists.h"
 #include "items/item_table.h"
 #include "items/item_use.h"
 #include "media/resource_root.h"
-#include "support/catalogue_test.h"
+#include "support/item_use_fixture.h"
 #include "support/item_file_writer.h"
 #include "support/test_dirs.h"
 
@@ -59,6 +60,8 @@ class UseRecordingWorld : public TItemUseWorld {
   bool guardian1 = false;
   bool guardian2 = false;
   std::map<uint16_t, int32_t> artLevels;
+  bool merchantInUse = false;
+  uint16_t wornSpecial = 0;
 
   // The answer of the last OK/Cancel question.
   TAnswer answer;
@@ -109,6 +112,9 @@ class UseRecordingWorld : public TItemUseWorld {
   }
   std::string ArtName(uint16_t art) override { return Format("art%u", art); }
   int32_t ArtsKnown() override { return static_cast<int32_t>(artLevels.size()); }
+  bool MerchantInUse() override { return merchantInUse; }
+  void SetMerchantInUse() override { Log("merchant in use"); }
+  uint16_t WornSpecialItem() override { return wornSpecial; }
 
   TBagSlotView Slot(int32_t bag, int32_t slot) override {
     const auto it = slots.find({bag, slot});
@@ -164,6 +170,7 @@ class UseRecordingWorld : public TItemUseWorld {
     Log(Format("cursor %d ", kind) + file);
   }
   void StartFireShowCounter() override { Log("fire show counter"); }
+  void ShowPickList(const TItemPickList& list) override { Log(Format("list %d", static_cast<int32_t>(list.kind))); }
   void SetToolFields(int32_t which, uint16_t item, uint16_t, uint8_t) override {
     Log(Format("tool fields %d %u", which, item));
   }
@@ -185,13 +192,10 @@ constexpr uint16_t kUseQPetFood = 54001;  // kind 44
 constexpr uint16_t kUseSummon = 38001;    // kind 38
 constexpr uint16_t kUseFemaleOnly = 63586;  // a plain use for female roles
 
-class ItemUseTest : public CatalogueTest {
+class ItemUseTest : public ItemUseCatalogueTest {
  protected:
   void SetUp() override {
-    CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-    savedRoot_ = ResourceRoot;
-    ResourceRoot = dir.Path();
+    ItemUseCatalogueTest::SetUp();
     FrameTick = 5000;
     struct Fields {
       uint16_t id;
@@ -229,17 +233,8 @@ class ItemUseTest : public CatalogueTest {
       d.RequiredSex = f.sex;
       records.push_back(d);
     }
-    dir.Write("dat/item3.dat", RawItemRecord(MakeItemDefinition(7, "zero")) + ScrambledItemRecords(records));
-    ASSERT_EQ(LoadItemTable(), "");
+    LoadItems(records);
     SetItemUseWorld(&world);
-  }
-
-  void TearDown() override {
-    SetItemUseWorld(nullptr);
-    ClearItemTable();
-    ResourceRoot = savedRoot_;
-    qo_MsgSender = nullptr;
-    CatalogueTest::TearDown();
   }
 
   // Puts the item in bag `bag` slot 12 and right-clicks its cell.
@@ -248,10 +243,13 @@ class ItemUseTest : public CatalogueTest {
     UseItemFromBagCell(nullptr, bag, 12);
   }
 
-  ScratchDir dir;
-  std::string savedRoot_;
   UseRecordingWorld world;
 };
+
+// The journal's entry of a shown pick list.
+std::string Listed(TItemPickKind kind) {
+  return Format("list %d", static_cast<int32_t>(kind));
+}
 
 // The journal's entry of an opened feature.
 std::string Opened(TItemFeature feature, int32_t argument) {
@@ -310,6 +308,20 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
       {"37170 without room", 37170, [](auto& w) { w.load = 41; }, {"空间或负重不足"}, {}, ""},
       {"63041 in battle", 63041, [](auto& w) { w.battle = true; }, {"战斗中不能使用此物品"}, {}, ""},
       {"28206 does nothing", 28206, [](auto&) {}, {}, {}, ""},
+      // Merchant tools: the profession and the in-use flag, checked in each row's order.
+      {"58593 for a merchant", 58593, [](auto& w) { w.rank = 11; }, {}, {"use 3 12", "hide"}, ""},
+      {"58593 already in use", 58593, [](auto& w) { w.merchantInUse = true; }, {"已经在使用中..."}, {}, ""},
+      {"58593 for another profession", 58593, [](auto&) {}, {"非商人不能用..."}, {}, ""},
+      {"58641 for a merchant marks the flag", 58641, [](auto& w) { w.rank = 145; }, {},
+       {"use 3 12", "merchant in use"}, ""},
+      {"58641 the profession before the flag", 58641, [](auto& w) { w.merchantInUse = true; }, {"此角色无法使用..."},
+       {}, ""},
+      {"58641 already in use", 58641, [](auto& w) { w.rank = 12; w.merchantInUse = true; }, {"已经在使用中..."}, {}, ""},
+      {"63533 refuses a merchant", 63533, [](auto& w) { w.rank = 138; }, {"此角色无法使用..."}, {}, ""},
+      {"63583 for another profession", 63583, [](auto&) {}, {}, {"use 3 12"}, ""},
+      {"63065 with tool 23062 worn", 63065, [](auto& w) { w.rank = 11; w.wornSpecial = 23062; }, {"已经在使用中..."},
+       {}, ""},
+      {"63065 for a merchant", 63065, [](auto& w) { w.rank = 18; }, {}, {"use 3 12", "hide"}, ""},
       // Medicines by kind.
       {"28324 at comprehension 100", 28324, [](auto& w) { w.attributeFull = true; }, {"悟性已达上限"}, {}, ""},
       {"28324 below 100", 28324, [](auto&) {}, {}, {"use 3 12"}, ""},
@@ -342,7 +354,7 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
        {"hide"}, ""},
       {"57010 after them", 57010, [](auto& w) { w.serverMinute = 22 * 60 + 1; }, {"art0等级不足"}, {"hide"}, ""},
       {"58520 with 19 books", 58520, [](auto& w) { w.bookCount = 19; }, {"你身上要有20本以上的秘本才能换宝典"}, {}, ""},
-      {"58520 with 20 books", 58520, [](auto& w) { w.bookCount = 20; }, {}, {"pending 58520", Opened(TItemFeature::ManualCombine, 58520)}, ""},
+      {"58520 with 20 books", 58520, [](auto& w) { w.bookCount = 20; }, {}, {"pending 58520", Listed(TItemPickKind::ManualCombine)}, ""},
       {"28389 with attributes adding up to 146", 28389, [](auto& w) { w.attributeEach = 21; },
        {"初始属性错误，不能使用"}, {}, ""},
       // Feature items.
@@ -355,6 +367,7 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
       {"37162 with a place free", 37162, [](auto& w) { w.guardian1 = true; }, {}, {"use 3 12", "hide"}, "31 8C"},
       {"58109 while riding", 58109, [](auto& w) { w.blocker = 1; }, {"骑马不能放鞭炮"}, {"hide"}, ""},
       {"58011 is removed at once", 58011, [](auto&) {}, {}, {"remove one 58011", "hide"}, "98 96 01 00 02"},
+      {"40386 sends the wedding item", 40386, [](auto&) {}, {}, {"hide"}, "8A 0A C2 9D 05 00 02"},
       {"37158 without the box", 37158, [](auto&) {}, {"需有「经典秘宝」才能开启"}, {"hide"}, ""},
       // Kind rules and the ticket rule.
       {"kind 44 Q-pet item", kUseQPetFood, [](auto&) {}, {"Q宝专用物品，请在Q宝页面使用"}, {}, ""},

@@ -9,6 +9,7 @@
 #include "items/item_cells.h"
 #include "items/item_form.h"
 #include "support/scoped_global.h"
+#include "ui/feature_services.h"
 #include "ui/scroll_bars.h"
 #include "ui/window_manager.h"
 
@@ -69,6 +70,52 @@ TEST_F(InventoryOnRoleTest, AStunnedCharacterPostsTheNoticeAndSendsNothing) {
   EXPECT_TRUE(queued.Sent().empty());
   ASSERT_EQ(hud.notices.size(), 1u);
   EXPECT_EQ(hud.notices[0].first, GB("昏迷状态下无法使用"));
+}
+
+// The general list window as the owl's list meets it: the look, title and lines it was given and the
+// pick routine.
+class OwlListWindow : public TListWindowServices {
+ public:
+  void ShowChoiceLines(const TListLook& look, const std::string& title, const std::vector<std::string>& lines,
+                       std::function<void(int32_t)> choose) override {
+    frame = look.frame;
+    shownTitle = title;
+    shownLines = lines;
+    pick = std::move(choose);
+  }
+  std::string frame;
+  std::string shownTitle;
+  std::vector<std::string> shownLines;
+  std::function<void(int32_t)> pick;
+};
+
+class OwlGrowth : public TGrowthServices {
+ public:
+  THighSkillState* HighSkill() override { return &skill; }
+  THighSkillState skill;
+};
+
+// The owl item opens its four lines in the list window; recalling the owl that is out sends 158/51
+// with row 4 and the advanced-skill record has it home again.
+TEST_F(InventoryOnRoleTest, TheOwlListShowsInTheListWindowAndARecallSendsItsRow) {
+  constexpr uint16_t kOwlItem = 58384;
+  items.Add({kOwlItem, 20, 1, 1, 0, 0});
+  OwlListWindow list;
+  OwlGrowth growth;
+  growth.skill.owlOut = true;
+  ScopedGlobal<TListWindowServices> listSlot(ListWindowServices, &list);
+  ScopedGlobal<TGrowthServices> growthSlot(GrowthServices, &growth);
+  Fill(3, {{kOwlItem, 0}});
+  OpenOnBagThree();
+  form.cells[0]->RightMouseDown(0, 0, 0);
+  EXPECT_EQ(list.frame, "add001");
+  EXPECT_EQ(list.shownTitle, GB("寻找资源"));
+  ASSERT_EQ(list.shownLines.size(), 4u);
+  ASSERT_TRUE(list.pick);
+  list.pick(4);
+  EXPECT_EQ(queued.Sent(), std::vector<std::string>{ByteString({158, 51, 4})});
+  EXPECT_FALSE(growth.skill.owlOut);
+  EXPECT_EQ(growth.skill.owlState, 4);
 }
 
 TEST_F(InventoryOnRoleTest, CellsReadTheRoleThroughTheScrollRow) {

@@ -1,0 +1,71 @@
+// The lists that feature items open in the general list window: their look, the lines built from the
+// bags or from fixed texts, and the answer each pick leads to (a question, a notice, a further list or a
+// message to the server). One engine builds every list from the table of looks and answers every pick.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/feature_services.h"  // TListLook
+
+class TItemUseWorld;
+
+// What a list is for; it chooses its look, its lines and the answer of a pick.
+enum class TItemPickKind : uint8_t {
+  GemWeapon,          // 37159..37161: the weapons whose gem nibble is set; a pick asks, OK sends 163/21
+  StoneExchange,      // 37395..37401: equipment of one stone tier; a pick sends the hole exchange 49/185
+  AddHole,            // 37402: equipment with a stone tier; a pick adds a hole (158/81)
+  AddHoleKindTwo,     // 58513: poisoned class-11 equipment; a pick sends the second hole kind (49/184)
+  Doubling,           // 58535: the bag-4 work items; a pick asks, OK sends 158/79
+  Profession,         // 48033: the eleven professions; a pick uses the item and opens the tools
+  ProfessionTools,    // the tools of the chosen profession; a pick starts its work
+  Resource,           // 58384: the owl's errands; a pick sends 158/51
+  GearTooltip,        // 37300: bag-1 gear of class 2; a pick sends 159/54
+  AncientAttribute,   // 44097: the two attributes of the worn ancient weapon; a pick sends 49/114
+  BindingKind,        // 48024, 48028: secret book or treasure book; a pick opens the book list
+  BindingBooks,       // the books to bind; a pick sends 163/19
+  ManualCombine,      // 58520: the treasure books to combine into; a pick sends 158/83
+  ManualRestore,      // 58522: the carried books to restore; a pick sends 158/84
+  PlaceMemory,        // 58118: remember this place or use the teleport
+};
+
+using TItemPickLook = TListLook;
+
+// One line: its text (GB bytes) and the item variant or value it stands for.
+struct TItemPickLine {
+  std::string text;
+  uint16_t item = 0;
+  uint16_t second = 0;
+  uint8_t grade = 0;
+};
+
+// A list ready to show: the look, the used item, the list's tag (a bag slot or a mode) and its lines.
+struct TItemPickList {
+  TItemPickKind kind = TItemPickKind::GemWeapon;
+  TItemPickLook look{};
+  std::string title;  // GB bytes
+  uint16_t usedItem = 0;
+  uint16_t usedSecond = 0;
+  uint8_t usedGrade = 0;
+  int32_t tag = 0;
+  std::vector<TItemPickLine> lines;
+};
+
+// The most lines of the doubling list and the number of fixed book tables' ids.
+constexpr size_t kDoublingLinesMost = 200;
+constexpr size_t kSecretBookCount = 245;
+constexpr size_t kTreasureBookCount = 243;
+
+// The ids of the two built-in book tables, in line order.
+const std::vector<uint16_t>& SecretBookIds();
+const std::vector<uint16_t>& TreasureBookIds();
+
+// Builds the list of the kind for the used item (its variant and bag slot `tag`) from the world's bags.
+TItemPickList BuildItemPickList(TItemUseWorld& w, TItemPickKind kind, uint16_t item, uint16_t second,
+                                uint8_t grade, int32_t tag);
+// Builds the list and hands it to the world to show.
+void ShowItemPickList(TItemUseWorld& w, TItemPickKind kind, uint16_t item, uint16_t second, uint8_t grade,
+                      int32_t tag);
+// The pick of line `row` (1-based; outside the lines nothing happens).
+void AnswerItemPick(TItemUseWorld& w, const TItemPickList& list, int32_t row);
