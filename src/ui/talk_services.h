@@ -31,6 +31,8 @@ class TTalkFormServices {
   // Portrait lines: each line shows the portrait and name of its own NPC (0: none).
   virtual void ShowNpcLines(const std::vector<int32_t>& /*npcNumbers*/,
                             const std::vector<std::string>& /*texts*/) {}
+  // The window hidden (Tqo_GrBasic.SetVisible false), as the job, bank and trade dialogues do.
+  virtual void Hide() {}
 };
 
 // Set by the conversation window while it exists; null means there is none, and the conversation
