@@ -8,7 +8,7 @@
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
-#include "items/item_table.h"
+#include "media/item_table_view.h"
 #include "shell/stage_ctrl.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
@@ -25,7 +25,7 @@ void AuctionNotice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
-std::string AuctionItemName(uint16_t item) { return ItemDefinitionOfId(item).Name.str(); }
+std::string AuctionItemName(uint16_t item) { return ItemNameOfRecord(ItemRecordOfNumber(item)); }
 
 // A 32-bit field that must not be negative; a negative one ends the message.
 int32_t NotNegative(TBodyReader& reader) {

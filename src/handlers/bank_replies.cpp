@@ -10,7 +10,7 @@
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
 #include "hud/standard_dialogs.h"
-#include "items/item_table.h"
+#include "media/item_table_view.h"
 #include "link/msg_sender.h"
 #include "shell/stage_ctrl.h"
 #include "ui/feature_services.h"
@@ -35,7 +35,7 @@ void BankChatLine(const std::string& text, uint8_t kind) {
   if (HudServices != nullptr) HudServices->AddChatLine(text, kind, -1, true);
 }
 
-std::string BankItemName(uint16_t item) { return ItemDefinitionOfId(item).Name.str(); }
+std::string BankItemName(uint16_t item) { return ItemNameOfRecord(ItemRecordOfNumber(item)); }
 
 // The statement's text order: case-insensitive, the separator '@' before every digit and letter, a text
 // before the longer texts it begins.
@@ -109,7 +109,7 @@ void Tqo_StageCtrl::HandleBankItemResult(std::string& body) {
   } else if (kind == 1) {
     const std::string line = GB("钱庄老板:您已经成功提出") + BankItemName(item);
     BankChatLine(line.substr(0, kTakenOutLineBytes), kBankChatKind);
-    const uint8_t uses = ItemDefinitionOfId(item).MaxUses;
+    const uint8_t uses = ItemMaxUsesOfRecord(ItemRecordOfNumber(item));
     for (uint16_t i = 0; i < count; ++i) qo_Role->AddItem(item, secondValue, uses, kBankNormalState);
     if (qo_MsgSender != nullptr) qo_MsgSender->SendOpenBank();
   }

@@ -9,7 +9,7 @@
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
-#include "items/item_table.h"
+#include "media/item_table_view.h"
 #include "shell/stage_ctrl.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
@@ -28,7 +28,7 @@ void JobNotice(const std::string& text, int32_t colour = 0) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, colour);
 }
 
-std::string ItemDescription(uint16_t item) { return ItemDefinitionOfId(item).Description.str(); }
+std::string ItemDescription(uint16_t item) { return ItemDescriptionOfRecord(ItemRecordOfNumber(item)); }
 
 void AddJobItem(uint16_t item, uint16_t secondValue, uint8_t grade) {
   if (qo_Role != nullptr) qo_Role->AddItem(item, secondValue, grade, kJobNormalState);
@@ -145,7 +145,7 @@ void Tqo_StageCtrl::HandleConsignedGoodsList(std::string& body) {
     goods.secondValue = r.Word();
     goods.grade = r.Byte();
     agency.Consigned.push_back(goods);
-    lines.push_back(ConsignedGoodsLine(ItemDefinitionOfId(goods.item).Name.str(), goods.consigner));
+    lines.push_back(ConsignedGoodsLine(ItemNameOfRecord(ItemRecordOfNumber(goods.item)), goods.consigner));
   });
   agency.JobState = 1;
   HideConversationWindow();

@@ -10,7 +10,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "hud/standard_dialogs.h"
-#include "items/item_table.h"
+#include "media/item_table_view.h"
 #include "link/msg_sender.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
@@ -196,7 +196,7 @@ void TVO_BankHandle::ShowCabinetList() {
   std::vector<std::string> lines;
   lines.reserve(Entries.size());
   for (const TBankEntry& entry : Entries) {
-    const std::string name = ItemDefinitionOfId(entry.item).Name.str();
+    const std::string name = ItemNameOfRecord(ItemRecordOfNumber(entry.item));
     lines.push_back(Format("%-15s", name.c_str()) + " X " + Format("%d", entry.count));
   }
   HideConversationWindow();
