@@ -218,8 +218,13 @@ TEST_F(BankRepliesTest, ItemsStoredLeaveTheBagsAndItemsTakenOutComeBackWithFullU
   Send(39, CoByte(1) + CoWord(kCommerceGem) + CoWord(2) + CoWord(2) + CoLong(5) + CoByte(9));
   EXPECT_EQ(qo_Role->Money, 321u);
   EXPECT_EQ(Pieces(kCommerceGem), 2);
-  int32_t bag = 0, slot = 0;
-  EXPECT_TRUE(qo_Role->FindItemSlot(kCommerceGem, 2, 1, bag, slot));
+  for (const Bag& bag : qo_Role->Bags) {
+    for (const BagSlot& slot : bag) {
+      if (slot.item == kCommerceGem) {
+        EXPECT_EQ(slot.uses, 1);  // the definition's uses, not the message's 9
+      }
+    }
+  }
   EXPECT_EQ(hud.Take(), std::vector<std::string>{"chat 10 -1 1 " + GB("钱庄老板:您已经成功提出") + "Gem"});
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"23"});
 }
