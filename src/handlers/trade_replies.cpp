@@ -13,6 +13,7 @@
 #include "ui/element.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -40,6 +41,16 @@ void ReturnOfferedMoney() {
   if (VO_PlayerTradeHandle == nullptr) return;
   TVO_PlayerTradeHandle::ChangeOwnMoney(VO_PlayerTradeHandle->OwnMoneyConfirmed);
   VO_PlayerTradeHandle->OwnMoneyConfirmed = 0;
+}
+
+// The shared OK/Cancel box shows the trade's final question and it is not answered yet. An answered box
+// stays drawn until its button's press ends, but it is no longer the modal window then.
+bool TradeQuestionOpen() {
+  const Tqo_GrBasic* box = HudServices != nullptr ? HudServices->OKCancelForm() : nullptr;
+  if (box == nullptr || !box->visible || HudServices->OKCancelTag() != TVO_PlayerTradeHandle::kAskConfirmTag) {
+    return false;
+  }
+  return qo_MenuHandler == nullptr || (qo_MenuHandler->modal && qo_MenuHandler->modalWindow == box);
 }
 
 }  // namespace
@@ -143,10 +154,7 @@ void Tqo_StageCtrl::HandleTradeState(std::string& body) {
       CancelTrade();
       TradeNotice(GB("交易取消"));
       // The final question, when it is still open, is answered with Cancel.
-      const Tqo_GrBasic* box = HudServices != nullptr ? HudServices->OKCancelForm() : nullptr;
-      if (box != nullptr && box->visible && HudServices->OKCancelTag() == TVO_PlayerTradeHandle::kAskConfirmTag) {
-        HudServices->CancelOKCancel();
-      }
+      if (TradeQuestionOpen()) HudServices->CancelOKCancel();
       break;
     }
     case 1:

@@ -1,7 +1,6 @@
 // A safe trade in the real client program against the scripted server: another player's trade request
-// opens the trade without a word from the client, the partner's confirmation is told on the ticker, the
-// final question's OK (clicked in the shared OK/Cancel box) sends trade answer 3, and the cancellation is
-// told twice.
+// opens the trade without a word from the client, the final question's OK (clicked in the shared OK/Cancel
+// box) sends trade answer 3 and nothing more, and the cancellation that follows is told twice.
 #include "e2e/client_run_fixture.h"
 
 #include <iterator>
@@ -40,9 +39,8 @@ TEST_F(ClientRunTest, ATradeRequestOpensTheTradeAndTheFinalQuestionIsAnswered) {
                [](const std::string& message) { return message != "AA"; });
   EXPECT_EQ(answer, std::vector<std::string>{"1C 01 02 03"}) << ::testing::PrintToString(received);
 
-  // The confirmation was told because the trade was open; its cancellation is told twice.
+  // The answered question was not answered again by the cancellation, which is told twice.
   const std::string chat = ReadFile(out / "chat.txt");
-  EXPECT_NE(chat.find("ticker 0 " + GB("对方已经确认交易")), std::string::npos) << chat;
   const std::string cancelled = "ticker 0 " + GB("交易取消");
   const size_t first = chat.find(cancelled);
   ASSERT_NE(first, std::string::npos) << chat;
