@@ -25,7 +25,9 @@ void AuctionNotice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
-std::string AuctionItemName(uint16_t item) { return ItemNameOfRecord(ItemRecordOfNumber(item)); }
+std::string AuctionItemName(uint16_t item) {
+  return ItemNameOfRecord(ItemRecordOfNumber(item));
+}
 
 // A 32-bit field that must not be negative; a negative one ends the message.
 int32_t NotNegative(TBodyReader& reader) {
@@ -59,7 +61,8 @@ void SetOwnMoney(int32_t money) {
 }
 
 void ReleaseAuctionPieces(const TAuctionResult& result) {
-  for (uint8_t i = 0; i < result.count; ++i) TVO_SellsHandle::ReleaseItem(result.item, result.secondValue, result.grade);
+  for (uint8_t i = 0; i < result.count; ++i)
+    TVO_SellsHandle::ReleaseItem(result.item, result.secondValue, result.grade);
 }
 
 }  // namespace
@@ -78,7 +81,8 @@ void Tqo_StageCtrl::HandleAuctionList(std::string& body) {
   filled.state = reader.Byte();
   filled.price = NotNegative(reader);
   filled.itemName = AuctionItemName(filled.item);
-  if (const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(seller) : nullptr) {
+  if (const Tqo_Player* player =
+          qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(seller) : nullptr) {
     filled.sellerName = player->GetName();
   }
   entry = filled;
@@ -101,7 +105,8 @@ void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
   // To drop: the pieces on auction leave the bags; an interrupted auction ends with them.
   const auto drop = [this](const TAuctionResult& result) {
     for (uint8_t i = 0; i < result.count; ++i) {
-      if (qo_Role != nullptr) qo_Role->RemoveItem(result.item, result.secondValue, result.grade, kOnAuctionState);
+      if (qo_Role != nullptr)
+        qo_Role->RemoveItem(result.item, result.secondValue, result.grade, kOnAuctionState);
     }
     if (AuctionInterrupted) {
       AuctionInterrupted = false;
@@ -115,8 +120,8 @@ void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
       reader.Skip(4);
       NotNegative(reader);
       reader.Long();
-      AuctionNotice(GB("您的") + AuctionItemName(item) + GB("已经列入") + GB("第") + Format("%u", channel) + GB("拍卖") +
-                    GB("频道"));
+      AuctionNotice(GB("您的") + AuctionItemName(item) + GB("已经列入") + GB("第") + Format("%u", channel) +
+                    GB("拍卖") + GB("频道"));
       break;
     }
     case 2:
@@ -138,7 +143,8 @@ void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
       const TAuctionResult result = ReadAuctionResult(reader, false);
       AuctionNotice(GB("拍卖失败"));
       ReleaseAuctionPieces(result);
-      if (result.item == kBagExtensionItem && ItemServices != nullptr) ItemServices->SetItemFormFrame("Nfrm004", 1, 1);
+      if (result.item == kBagExtensionItem && ItemServices != nullptr)
+        ItemServices->SetItemFormFrame("Nfrm004", 1, 1);
       if (AuctionInterrupted) {
         AuctionInterrupted = false;
         FreeSellsHandle();
@@ -159,7 +165,8 @@ void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
       reader.Skip(4);
       NotNegative(reader);
       const std::string name = AuctionItemName(item);
-      AuctionNotice(GB("您的") + name + GB("将在") + GB("第") + Format("%u", channel) + GB("频道") + GB("拍卖"));
+      AuctionNotice(GB("您的") + name + GB("将在") + GB("第") + Format("%u", channel) + GB("频道") +
+                    GB("拍卖"));
       if (CommerceServices != nullptr && CommerceServices->AuctionListVisible()) {
         CommerceServices->ShowAuctionChannel(channel, name);
       }
@@ -170,7 +177,8 @@ void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
       AuctionNotice(GB("您已经成功买到") + AuctionItemName(result.item));
       SetOwnMoney(result.value);
       for (uint8_t i = 0; i < result.count; ++i) {
-        if (qo_Role != nullptr) qo_Role->AddItem(result.item, result.secondValue, result.grade, kAuctionNormalState);
+        if (qo_Role != nullptr)
+          qo_Role->AddItem(result.item, result.secondValue, result.grade, kAuctionNormalState);
       }
       break;
     }

@@ -10,8 +10,8 @@
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
 #include "hud/standard_dialogs.h"
-#include "media/item_table_view.h"
 #include "link/msg_sender.h"
+#include "media/item_table_view.h"
 #include "shell/stage_ctrl.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
@@ -35,14 +35,14 @@ void BankChatLine(const std::string& text, uint8_t kind) {
   if (HudServices != nullptr) HudServices->AddChatLine(text, kind, -1, true);
 }
 
-std::string BankItemName(uint16_t item) { return ItemNameOfRecord(ItemRecordOfNumber(item)); }
+std::string BankItemName(uint16_t item) {
+  return ItemNameOfRecord(ItemRecordOfNumber(item));
+}
 
 // The statement's text order: case-insensitive, the separator '@' before every digit and letter, a text
 // before the longer texts it begins.
 bool StatementTextBefore(const std::string& a, const std::string& b) {
-  const auto key = [](char c) {
-    return c == '@' ? 0 : std::tolower(static_cast<unsigned char>(c)) + 1;
-  };
+  const auto key = [](char c) { return c == '@' ? 0 : std::tolower(static_cast<unsigned char>(c)) + 1; };
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                       [&](char x, char y) { return key(x) < key(y); });
 }
@@ -80,7 +80,8 @@ void Tqo_StageCtrl::HandleBankMoneyResult(std::string& body) {
                  Format("%d", money));
       break;
     case 3:
-      BankChatLine(GB("你收到") + reader.Rest() + GB("汇给你") + " " + amountText + GB("元"), kTransferChatKind);
+      BankChatLine(GB("你收到") + reader.Rest() + GB("汇给你") + " " + amountText + GB("元"),
+                   kTransferChatKind);
       break;
     default:
       break;
@@ -132,7 +133,8 @@ void Tqo_StageCtrl::HandleBankStatement(std::string& body) {
     entry.secondValue = reader.Word();
     entry.grade = reader.Byte();
     entry.count = reader.Word();
-    records.emplace_back(Format("%u@%u@@%u@@@%d", entry.item, entry.secondValue, entry.grade, entry.count), entry);
+    records.emplace_back(Format("%u@%u@@%u@@@%d", entry.item, entry.secondValue, entry.grade, entry.count),
+                         entry);
   }
   std::stable_sort(records.begin(), records.end(),
                    [](const auto& a, const auto& b) { return StatementTextBefore(a.first, b.first); });
@@ -142,7 +144,8 @@ void Tqo_StageCtrl::HandleBankStatement(std::string& body) {
     bank.Entries.push_back(record.second);
     pieces += record.second.count;
   }
-  BankStoredPieces = static_cast<int32_t>(std::min<int64_t>(pieces, static_cast<int64_t>(bank.Entries.size())));
+  BankStoredPieces =
+      static_cast<int32_t>(std::min<int64_t>(pieces, static_cast<int64_t>(bank.Entries.size())));
   if (bank.Mode == 0) {
     if (savings != 0) {
       bank.AskWithdrawAmount();
@@ -179,8 +182,9 @@ void Tqo_StageCtrl::HandleStorageFee(std::string& body) {
   }
   if (qo_TextInputForm == nullptr) return;
   const int32_t storable = CommerceServices != nullptr ? CommerceServices->BankStorableCount() : 0;
-  qo_TextInputForm->AskNumber(GB("您将存入") + StorageItemName + GB("  请输入数量 1..") + Format("%d", storable), 0,
-                              [this](bool ok, int32_t count) { AnswerStorageCount(0, ok, count); });
+  qo_TextInputForm->AskNumber(
+      GB("您将存入") + StorageItemName + GB("  请输入数量 1..") + Format("%d", storable), 0,
+      [this](bool ok, int32_t count) { AnswerStorageCount(0, ok, count); });
 }
 
 void Tqo_StageCtrl::AnswerStorageCount(int32_t /*data*/, bool ok, int32_t count) {

@@ -28,7 +28,9 @@ void JobNotice(const std::string& text, int32_t colour = 0) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, colour);
 }
 
-std::string ItemDescription(uint16_t item) { return ItemDescriptionOfRecord(ItemRecordOfNumber(item)); }
+std::string ItemDescription(uint16_t item) {
+  return ItemDescriptionOfRecord(ItemRecordOfNumber(item));
+}
 
 void AddJobItem(uint16_t item, uint16_t secondValue, uint8_t grade) {
   if (qo_Role != nullptr) qo_Role->AddItem(item, secondValue, grade, kJobNormalState);
@@ -58,9 +60,10 @@ const std::string* JobFailureNotice(uint16_t item) {
     const std::string* text;
   };
   static const TRange kRanges[] = {
-      {47001, 47036, &parcel},   {47091, 47114, &parcel},   {47163, 47163, &parcel},   {47037, 47072, &escort},
-      {47085, 47090, &escort},   {47115, 47138, &escort},   {47147, 47161, &escort},   {47073, 47084, &letter},
-      {47139, 47146, &letter},   {47162, 47162, &letter},   {51019, 51054, &employer}, {51204, 51209, &employer},
+      {47001, 47036, &parcel},   {47091, 47114, &parcel},   {47163, 47163, &parcel},
+      {47037, 47072, &escort},   {47085, 47090, &escort},   {47115, 47138, &escort},
+      {47147, 47161, &escort},   {47073, 47084, &letter},   {47139, 47146, &letter},
+      {47162, 47162, &letter},   {51019, 51054, &employer}, {51204, 51209, &employer},
       {51283, 51320, &employer}, {51501, 51501, &employer},
   };
   for (const TRange& range : kRanges) {
@@ -181,7 +184,8 @@ void Tqo_StageCtrl::HandleJobList(std::string& body) {
   const uint8_t code = reader.Byte();
   const bool postOffice = code == 1;
   if (!postOffice && (code < 2 || code > 6)) return;
-  if ((postOffice && VO_PostOfficeHandle == nullptr) || (!postOffice && VO_BodyGaurdHandle == nullptr)) return;
+  if ((postOffice && VO_PostOfficeHandle == nullptr) || (!postOffice && VO_BodyGaurdHandle == nullptr))
+    return;
   std::vector<int32_t> rewards;
   rewards.reserve(reader.Remaining() / 4);
   ReadRecordsUntilEmpty(reader, [&](TBodyReader& r) { rewards.push_back(r.Long()); });

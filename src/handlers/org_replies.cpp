@@ -25,11 +25,17 @@ void OrgNotice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
-int32_t OwnCharacterId() { return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0; }
+int32_t OwnCharacterId() {
+  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
+}
 
-uint16_t OwnOrgId() { return qo_Role != nullptr ? qo_Role->GetOrgId() : 0; }
+uint16_t OwnOrgId() {
+  return qo_Role != nullptr ? qo_Role->GetOrgId() : 0;
+}
 
-Tqo_Player* OrgPlayer(int32_t id) { return qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr; }
+Tqo_Player* OrgPlayer(int32_t id) {
+  return qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
+}
 
 // The player's name in the directory; nothing when he is not there.
 std::optional<std::string> OrgPlayerName(int32_t id) {
@@ -38,7 +44,9 @@ std::optional<std::string> OrgPlayerName(int32_t id) {
   return player->GetName();
 }
 
-std::string ExpelTarget() { return qo_SceneCtrl != nullptr ? qo_SceneCtrl->ExpelTargetName : std::string(); }
+std::string ExpelTarget() {
+  return qo_SceneCtrl != nullptr ? qo_SceneCtrl->ExpelTargetName : std::string();
+}
 
 Tqo_Organization* OrgRecord(uint16_t orgId) {
   return qo_OrgManager != nullptr ? qo_OrgManager->FindOrganization(orgId) : nullptr;
@@ -94,7 +102,8 @@ void Tqo_StageCtrl::HandleOrgCreated(std::string& body) {
       record->Posts[0] = Tqo_Organization::TPost{founder, 1};
     }
   }
-  if (const auto founderName = OrgPlayerName(founder)) OrgNotice(*founderName + GB("创立") + name + GB("组织"));
+  if (const auto founderName = OrgPlayerName(founder))
+    OrgNotice(*founderName + GB("创立") + name + GB("组织"));
 }
 
 void Tqo_StageCtrl::HandleOrgLeaderHandover(std::string& body) {
@@ -160,7 +169,8 @@ void Tqo_StageCtrl::HandleOrgTitleGrant(std::string& body) {
   const std::string title = reader.Rest();
   const auto giverName = OrgPlayerName(giver);
   const auto receiverName = OrgPlayerName(receiver);
-  if (giverName && receiverName) OrgNotice(*giverName + GB("赠与") + *receiverName + "'" + title + "'" + GB("封号"));
+  if (giverName && receiverName)
+    OrgNotice(*giverName + GB("赠与") + *receiverName + "'" + title + "'" + GB("封号"));
 }
 
 void Tqo_StageCtrl::HandleOrgJoinRequest(std::string& body) {
@@ -274,7 +284,8 @@ void Tqo_StageCtrl::HandleOrgLeaderRecalled(std::string& body) {
   }
   const auto oldName = OrgPlayerName(oldLeader);
   const auto successorName = OrgPlayerName(successor);
-  if (oldName && successorName) OrgNotice(*oldName + GB("的帮主位置被罢免，由") + *successorName + GB("来继任"));
+  if (oldName && successorName)
+    OrgNotice(*oldName + GB("的帮主位置被罢免，由") + *successorName + GB("来继任"));
 }
 
 void Tqo_StageCtrl::HandleOrgOnlineMembers(std::string& body) {

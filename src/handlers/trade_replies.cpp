@@ -26,7 +26,9 @@ void TradeNotice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
-int32_t TradeOwnId() { return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0; }
+int32_t TradeOwnId() {
+  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
+}
 
 // The trade ends without an exchange: the own offer goes back into the bags, the handle and its window
 // go.
@@ -47,7 +49,8 @@ void ReturnOfferedMoney() {
 // stays drawn until its button's press ends, but it is no longer the modal window then.
 bool TradeQuestionOpen() {
   const Tqo_GrBasic* box = HudServices != nullptr ? HudServices->OKCancelForm() : nullptr;
-  if (box == nullptr || !box->visible || HudServices->OKCancelTag() != TVO_PlayerTradeHandle::kAskConfirmTag) {
+  if (box == nullptr || !box->visible ||
+      HudServices->OKCancelTag() != TVO_PlayerTradeHandle::kAskConfirmTag) {
     return false;
   }
   return qo_MenuHandler == nullptr || (qo_MenuHandler->modal && qo_MenuHandler->modalWindow == box);
@@ -94,7 +97,8 @@ void Tqo_StageCtrl::ReadTradeItemChange(TBodyMessageReader& reader) {
   const std::string variant = reader.LongText();
   // The item id and the second value lead the block.
   if (variant.size() < 4) throw EReadError();
-  const auto item = static_cast<uint16_t>(static_cast<uint8_t>(variant[0]) | static_cast<uint8_t>(variant[1]) << 8);
+  const auto item =
+      static_cast<uint16_t>(static_cast<uint8_t>(variant[0]) | static_cast<uint8_t>(variant[1]) << 8);
   const auto secondValue =
       static_cast<uint16_t>(static_cast<uint8_t>(variant[2]) | static_cast<uint8_t>(variant[3]) << 8);
   const uint8_t grade = reader.Byte();

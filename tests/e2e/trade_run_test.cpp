@@ -46,7 +46,8 @@ TEST_F(ClientRunTest, ATradeRequestOpensTheTradeAndTheFinalQuestionIsAnswered) {
   ASSERT_NE(first, std::string::npos) << chat;
   EXPECT_NE(chat.find(cancelled, first + cancelled.size()), std::string::npos) << chat;
   const std::string errors = ErrorLogText();
-  for (const char* type : {"message 31 ", "message 33 ", "message 35 "}) EXPECT_EQ(errors.find(type), std::string::npos) << errors;
+  for (const char* type : {"message 31 ", "message 33 ", "message 35 "})
+    EXPECT_EQ(errors.find(type), std::string::npos) << errors;
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
 }
 

@@ -80,12 +80,13 @@ TEST_F(AuctionRepliesTest, ResultsReleaseDropOrAddThePiecesOnAuction) {
   EXPECT_EQ(qo_Role->Money, 50u);
   Send(56, CoByte(0));
   Send(56, CoByte(12));
-  EXPECT_EQ(hud.Take(), (std::vector<std::string>{
-                            GB("您的") + "Sword" + GB("已经") + GB("拍卖成功"), GB("拍卖失败"),
-                            GB("您已经成功买到") + "Gem", GB("您的") + "Gem" + GB("已经列入") + GB("第") + "3" +
-                                                            GB("拍卖") + GB("频道"),
-                            GB("您的") + "Gem" + GB("将在") + GB("第") + "2" + GB("频道") + GB("拍卖"),
-                            GB("您已经成功买到") + "Gem" + GB("您的物品将存放于镖局"), GB("您已经成功买到")}));
+  EXPECT_EQ(
+      hud.Take(),
+      (std::vector<std::string>{
+          GB("您的") + "Sword" + GB("已经") + GB("拍卖成功"), GB("拍卖失败"), GB("您已经成功买到") + "Gem",
+          GB("您的") + "Gem" + GB("已经列入") + GB("第") + "3" + GB("拍卖") + GB("频道"),
+          GB("您的") + "Gem" + GB("将在") + GB("第") + "2" + GB("频道") + GB("拍卖"),
+          GB("您已经成功买到") + "Gem" + GB("您的物品将存放于镖局"), GB("您已经成功买到")}));
   EXPECT_EQ(windows.Take(), std::vector<std::string>{"auction 2 Gem"});
   // A negative value where none may be ends the message before its effect.
   EXPECT_FALSE(Send(56, AuctionResult(2, kCommerceGem, 1, -1)));
@@ -108,13 +109,13 @@ TEST_F(AuctionRepliesTest, BidsAndStates) {
   Send(60, CoByte(1) + CoByte(9));
   EXPECT_EQ(sells.Channel(1).state, 6);
   h.stage->AuctionInterrupted = false;
-  for (const auto& [type, body] : std::vector<std::pair<uint8_t, std::string>>{
-           {58, CoLong(kCommerceAnn) + CoByte(5) + CoLong(1)},
-           {58, CoLong(kCommerceAnn) + CoByte(1)},
-           {60, CoByte(0) + CoByte(1)},
-           {60, CoByte(1)},
-           {56, CoByte(4) + CoByte(0) + CoWord(kCommerceGem)},
-           {56, ""}}) {
+  for (const auto& [type, body] :
+       std::vector<std::pair<uint8_t, std::string>>{{58, CoLong(kCommerceAnn) + CoByte(5) + CoLong(1)},
+                                                    {58, CoLong(kCommerceAnn) + CoByte(1)},
+                                                    {60, CoByte(0) + CoByte(1)},
+                                                    {60, CoByte(1)},
+                                                    {56, CoByte(4) + CoByte(0) + CoWord(kCommerceGem)},
+                                                    {56, ""}}) {
     EXPECT_FALSE(Send(type, body)) << int(type);
   }
   EXPECT_EQ(sells.Channel(1).state, 6);
@@ -130,7 +131,8 @@ TEST_F(JobRepliesTest, JobGoodsAndPay) {
   EXPECT_EQ(Pieces(kCommerceGem), 1);
   EXPECT_EQ(qo_Role->Money, 80u);
   EXPECT_EQ(VO_BodyGaurdHandle, nullptr);
-  EXPECT_EQ(hud.Take(), (std::vector<std::string>{GB("获得打工物品") + "a blade", GB("获得打工物品") + "a stone"}));
+  EXPECT_EQ(hud.Take(),
+            (std::vector<std::string>{GB("获得打工物品") + "a blade", GB("获得打工物品") + "a stone"}));
   // Paid: the job items leave with their handles; the gains may be negative.
   TVO_BodyGaurdHandle& agency = MakeBodyGaurdHandle();
   agency.JobItem = kCommerceSword;
@@ -151,7 +153,7 @@ TEST_F(JobRepliesTest, JobGoodsAndPay) {
   EXPECT_EQ(qo_Role->Money, 30u);
   EXPECT_EQ(qo_Role->Fame, 25u);
   EXPECT_EQ(hud.Take(), (std::vector<std::string>{GB("获得金钱") + "-50", GB("获得江湖历练") + "-4000000001",
-                                                 GB("获得名声") + "15"}));
+                                                  GB("获得名声") + "15"}));
 }
 
 TEST_F(JobRepliesTest, ConsignedGoodsListAndNotices) {
@@ -163,7 +165,7 @@ TEST_F(JobRepliesTest, ConsignedGoodsListAndNotices) {
   Send(73, CoByte(10) + ten + CoWord(kCommerceSword) + CoWord(0) + CoByte(1) + CoByte(11) + ten + "!" +
                CoWord(kCommerceGem) + CoWord(2) + CoByte(1));
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"goods|Sword" + std::string(20, ' ') + ten + "|",
-                                                       "goods|Gem" + std::string(22, ' ') + ten + "..|"}));
+                                                      "goods|Gem" + std::string(22, ' ') + ten + "..|"}));
   ASSERT_EQ(agency.Consigned.size(), 2u);
   EXPECT_EQ(agency.Consigned[1].nameLength, 11);
   EXPECT_EQ(agency.Consigned[1].secondValue, 2);
@@ -192,8 +194,8 @@ TEST_F(JobRepliesTest, OfferedJobsGoToTheirWindows) {
   Send(77, CoByte(7) + CoLong(7));
   Send(77, CoByte(0) + CoLong(7));
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"post " + GB("报酬") + " 1000 " + GB("元的工作"),
-                                                       "post " + GB("报酬") + "1001 " + GB("元的工作"),
-                                                       "agency " + GB("报酬") + " 7 " + GB("元的工作")}));
+                                                      "post " + GB("报酬") + "1001 " + GB("元的工作"),
+                                                      "agency " + GB("报酬") + " 7 " + GB("元的工作")}));
   EXPECT_EQ(VO_PostOfficeHandle->Jobs, (std::vector<int32_t>{1000, 1001}));
   EXPECT_EQ(talk.hidden, 2);
 }
@@ -212,8 +214,8 @@ TEST_F(JobRepliesTest, FailedJobsTakeTheirGoodsAndTellOncePerRecord) {
   qo_Role->AddItem(47040, 0, 1, 2);
   qo_Role->AddItem(47040, 0, 1, 0);
   // Three pieces: the normal one first, then the quick-bar-linked one, then the one in use.
-  Send(107, CoWord(47040) + CoWord(0) + CoByte(1) + CoByte(2) + CoWord(47040) + CoWord(0) + CoByte(1) + CoByte(1) +
-                CoWord(kCommerceGem) + CoWord(0) + CoByte(1) + CoByte(0));
+  Send(107, CoWord(47040) + CoWord(0) + CoByte(1) + CoByte(2) + CoWord(47040) + CoWord(0) + CoByte(1) +
+                CoByte(1) + CoWord(kCommerceGem) + CoWord(0) + CoByte(1) + CoByte(0));
   EXPECT_EQ(Pieces(47040, 0) + Pieces(47040, 20) + Pieces(47040, 2), 0);
   EXPECT_EQ(hud.Take(), std::vector<std::string>(2, "2:" + GB("保镖失败！")));
   EXPECT_EQ(pets.refreshed, 1);
@@ -227,15 +229,15 @@ TEST_F(JobRepliesTest, FailedJobsTakeTheirGoodsAndTellOncePerRecord) {
 TEST_F(JobRepliesTest, JobBodiesCutShort) {
   MakeBodyGaurdHandle();
   MakePostOfficeHandle();
-  for (const auto& [type, body] : std::vector<std::pair<uint8_t, std::string>>{
-           {71, CoWord(kCommerceSword) + CoWord(7)},
-           {72, CoLong(1) + CoLong(2)},
-           {73, CoByte(5) + "Ann"},
-           {74, CoLong(kCommerceAnn) + CoWord(1) + "xyz"},
-           {75, CoWord(kCommerceGem) + CoWord(2)},
-           {76, CoWord(kCommerceGem) + CoWord(2) + CoByte(1)},
-           {77, CoByte(1) + CoWord(1)},
-           {77, ""}}) {
+  for (const auto& [type, body] :
+       std::vector<std::pair<uint8_t, std::string>>{{71, CoWord(kCommerceSword) + CoWord(7)},
+                                                    {72, CoLong(1) + CoLong(2)},
+                                                    {73, CoByte(5) + "Ann"},
+                                                    {74, CoLong(kCommerceAnn) + CoWord(1) + "xyz"},
+                                                    {75, CoWord(kCommerceGem) + CoWord(2)},
+                                                    {76, CoWord(kCommerceGem) + CoWord(2) + CoByte(1)},
+                                                    {77, CoByte(1) + CoWord(1)},
+                                                    {77, ""}}) {
     EXPECT_FALSE(Send(type, body)) << int(type);
   }
   EXPECT_EQ(Pieces(kCommerceSword) + Pieces(kCommerceGem), 0);

@@ -36,9 +36,15 @@ inline constexpr uint16_t kCommerceSword = 100;     // bag item, maximum uses 30
 inline constexpr uint16_t kCommerceGem = 101;       // bag item, maximum uses 1
 inline constexpr uint8_t kCommerceTradeSwitch = 67;
 
-inline std::string CoLong(int32_t value) { return Int32ToLeBytes(value); }
-inline std::string CoWord(uint16_t value) { return Int16ToLeBytes(value); }
-inline std::string CoByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
+inline std::string CoLong(int32_t value) {
+  return Int32ToLeBytes(value);
+}
+inline std::string CoWord(uint16_t value) {
+  return Int16ToLeBytes(value);
+}
+inline std::string CoByte(uint8_t value) {
+  return std::string(1, static_cast<char>(value));
+}
 
 // Ticker notices as "text" (colour 2 as "2:text"), chat lines as "chat <kind> text", the OK/Cancel box
 // that the trade's cancellation may press.
@@ -125,8 +131,14 @@ class CommerceRepliesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     items.SetUnknown({.id = 0, .kind = 48});
-    items.Add({.id = kCommerceSword, .kind = 1, .maxUses = 30, .weight = 1, .name = "Sword", .description = "a blade"});
-    items.Add({.id = kCommerceGem, .kind = 1, .maxUses = 1, .weight = 1, .name = "Gem", .description = "a stone"});
+    items.Add({.id = kCommerceSword,
+               .kind = 1,
+               .maxUses = 30,
+               .weight = 1,
+               .name = "Sword",
+               .description = "a blade"});
+    items.Add(
+        {.id = kCommerceGem, .kind = 1, .maxUses = 1, .weight = 1, .name = "Gem", .description = "a stone"});
     h.stage->LeaveStage();  // the login stage: the message sender exists
     h.gameSet->Setting(kCommerceTradeSwitch) = 1;
     CreateSceneController();

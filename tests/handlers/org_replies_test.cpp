@@ -30,22 +30,33 @@ constexpr int32_t kOrgStranger = 5999;  // not in the player directory
 constexpr uint16_t kOrgGuild = 12;
 constexpr uint16_t kOrgOtherGuild = 13;
 
-std::string OrgLong(int32_t value) { return Int32ToLeBytes(value); }
-std::string OrgWord(uint16_t value) { return Int16ToLeBytes(value); }
+std::string OrgLong(int32_t value) {
+  return Int32ToLeBytes(value);
+}
+std::string OrgWord(uint16_t value) {
+  return Int16ToLeBytes(value);
+}
 std::string OrgInt64(int64_t value) {
   const auto bits = static_cast<uint64_t>(value);
-  return Int32ToLeBytes(static_cast<int32_t>(bits & 0xFFFFFFFFu)) + Int32ToLeBytes(static_cast<int32_t>(bits >> 32));
+  return Int32ToLeBytes(static_cast<int32_t>(bits & 0xFFFFFFFFu)) +
+         Int32ToLeBytes(static_cast<int32_t>(bits >> 32));
 }
-std::string OrgByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
-std::string OrgShort(const std::string& text) { return OrgByte(static_cast<uint8_t>(text.size())) + text; }
+std::string OrgByte(uint8_t value) {
+  return std::string(1, static_cast<char>(value));
+}
+std::string OrgShort(const std::string& text) {
+  return OrgByte(static_cast<uint8_t>(text.size())) + text;
+}
 
 class OrgWindowRecorder : public TOrganisationServices {
  public:
   bool OrgWindowExists(TOrgWindow window) override { return window == open; }
   void ShowOrgJoinRequest(const std::string& text) override { calls.push_back("join " + text); }
-  void ShowOrgRanking(uint16_t first, int64_t money, uint16_t second, const std::vector<TOrgListLine>& lines) override {
+  void ShowOrgRanking(uint16_t first, int64_t money, uint16_t second,
+                      const std::vector<TOrgListLine>& lines) override {
     std::string call = Format("ranking %u %lld %u", first, static_cast<long long>(money), second);
-    for (const TOrgListLine& line : lines) call += Format(" [%s %u %s]", line.name.c_str(), line.value, line.text.c_str());
+    for (const TOrgListLine& line : lines)
+      call += Format(" [%s %u %s]", line.name.c_str(), line.value, line.text.c_str());
     calls.push_back(call);
   }
   void ShowOrgRules(const std::string& body) override { calls.push_back("rules " + body); }
@@ -146,8 +157,9 @@ TEST_F(OrgRepliesTest, RankChangesRemoveMembersAndFillOnlyTheFirstFreeEntry) {
   // Another rank of a member changes his rank in place.
   Send(81, OrgLong(kOrgBob) + OrgByte(3) + OrgWord(kOrgGuild));
   EXPECT_EQ(guild.Posts[1].rank, 3);
-  EXPECT_EQ(Tickers(), (std::vector<std::string>{"Ann" + GB("在帮里的位阶改变"), "Bob" + GB("在帮里的位阶改变"),
-                                                 "Bob" + GB("在帮里的位阶改变")}));
+  EXPECT_EQ(Tickers(),
+            (std::vector<std::string>{"Ann" + GB("在帮里的位阶改变"), "Bob" + GB("在帮里的位阶改变"),
+                                      "Bob" + GB("在帮里的位阶改变")}));
   // With every entry taken a new member is not added; the notice names the expelled name for a
   // stranger.
   for (auto& post : guild.Posts) {
@@ -238,10 +250,12 @@ TEST_F(OrgRepliesTest, TheOrganisationWindowsOpenOnlyWhenTheyAreNotOpenYet) {
   Send(88, OrgWord(3) + OrgInt64(-2) + OrgWord(4) + OrgShort("Ann") + OrgByte(7) + OrgShort("x"));
   Send(89, "rules text");
   Send(92, OrgShort("Ann") + OrgByte(1) + OrgShort("a") + OrgShort("Bob") + OrgByte(2) + OrgShort("b"));
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"join Ann@#@let me in", "join @#@hi", "ranking 3 -2 4 [Ann 7 x]",
-                                                     "rules rules text", "online 2 Bob"}));
+  EXPECT_EQ(windows.calls,
+            (std::vector<std::string>{"join Ann@#@let me in", "join @#@hi", "ranking 3 -2 4 [Ann 7 x]",
+                                      "rules rules text", "online 2 Bob"}));
   windows.calls.clear();
-  for (TOrgWindow window : {TOrgWindow::JoinRequest, TOrgWindow::Ranking, TOrgWindow::Rules, TOrgWindow::OnlineMembers}) {
+  for (TOrgWindow window :
+       {TOrgWindow::JoinRequest, TOrgWindow::Ranking, TOrgWindow::Rules, TOrgWindow::OnlineMembers}) {
     windows.open = window;
     Send(84, OrgLong(kOrgAnn) + "again");
     Send(88, OrgWord(3) + OrgInt64(1) + OrgWord(4));

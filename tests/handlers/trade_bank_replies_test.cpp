@@ -18,9 +18,10 @@ class TradeRepliesTest : public CommerceRepliesTest {
   }
   // Message 32 as the server frames it: 1, 1, player, action, the variant behind a 2-byte length, grade,
   // one more byte.
-  static std::string TradeItem(int32_t player, uint8_t action, uint16_t item, uint16_t secondValue, uint8_t grade) {
-    return CoByte(1) + CoByte(1) + CoLong(player) + CoByte(action) + CoWord(4) + CoWord(item) + CoWord(secondValue) +
-           CoByte(grade) + CoByte(0);
+  static std::string TradeItem(int32_t player, uint8_t action, uint16_t item, uint16_t secondValue,
+                               uint8_t grade) {
+    return CoByte(1) + CoByte(1) + CoLong(player) + CoByte(action) + CoWord(4) + CoWord(item) +
+           CoWord(secondValue) + CoByte(grade) + CoByte(0);
   }
 };
 
@@ -49,7 +50,8 @@ TEST_F(TradeRepliesTest, ARequestOpensTheTradeOnlyThroughTheGate) {
     Send(31, CoLong(kCommerceOwn) + CoLong(kCommerceAnn));
     Send(31, CoLong(kCommerceStranger) + CoLong(kCommerceOwn));
     EXPECT_EQ(VO_PlayerTradeHandle, nullptr) << closed.what;
-    EXPECT_EQ(hud.Take(), (std::vector<std::string>{"Ann" + GB("要求进行安全交易"), GB("对方没空进行安全交易")}))
+    EXPECT_EQ(hud.Take(),
+              (std::vector<std::string>{"Ann" + GB("要求进行安全交易"), GB("对方没空进行安全交易")}))
         << closed.what;
     windows.shopOpen = false;
     growth.inlayOpen = false;
@@ -92,7 +94,8 @@ TEST_F(TradeRepliesTest, ItemsMoveBetweenTheBagsAndTheOffers) {
 TEST_F(TradeRepliesTest, TheOwnMoneyDropsOnlyByTheChangeOfTheOfferAndTheTradeCompletes) {
   qo_Role->Money = 1000;
   OpenTrade();
-  for (const auto& [offer, money] : std::vector<std::pair<int32_t, uint32_t>>{{100, 900}, {150, 850}, {50, 950}}) {
+  for (const auto& [offer, money] :
+       std::vector<std::pair<int32_t, uint32_t>>{{100, 900}, {150, 850}, {50, 950}}) {
     Send(33, CoLong(kCommerceOwn) + CoLong(offer));
     EXPECT_EQ(qo_Role->Money, money) << offer;
   }
@@ -160,13 +163,14 @@ TEST_F(TradeRepliesTest, TradeBodiesCutShort) {
   qo_Role->AddItem(kCommerceSword, 7, 30, 0);
   OpenTrade();
   const std::string put = TradeRepliesTest::TradeItem(kCommerceOwn, 1, kCommerceSword, 7, 30);
-  for (const auto& [type, body] : std::vector<std::pair<uint8_t, std::string>>{
-           {31, CoLong(kCommerceAnn)},
-           {32, put.substr(0, 8)},
-           {32, CoByte(1) + CoByte(1) + CoLong(kCommerceOwn) + CoByte(1) + CoWord(2) + CoWord(kCommerceSword)},
-           {33, CoLong(kCommerceOwn) + "\x01"},
-           {35, CoByte(1) + "\x01"},
-           {35, ""}}) {
+  for (const auto& [type, body] :
+       std::vector<std::pair<uint8_t, std::string>>{{31, CoLong(kCommerceAnn)},
+                                                    {32, put.substr(0, 8)},
+                                                    {32, CoByte(1) + CoByte(1) + CoLong(kCommerceOwn) +
+                                                             CoByte(1) + CoWord(2) + CoWord(kCommerceSword)},
+                                                    {33, CoLong(kCommerceOwn) + "\x01"},
+                                                    {35, CoByte(1) + "\x01"},
+                                                    {35, ""}}) {
     EXPECT_FALSE(Send(type, body)) << int(type);
   }
   // A put-in cut before its last byte moves nothing.
@@ -197,7 +201,8 @@ TEST_F(BankRepliesTest, MoneyResultsTellOneNoticeAndCloseTheBank) {
     Send(38, CoByte(c.kind) + CoLong(25) + CoLong(400) + c.rest);
     EXPECT_EQ(qo_Role->Money, 400u) << int(c.kind);
     EXPECT_EQ(VO_BankHandle, nullptr) << int(c.kind);
-    EXPECT_EQ(hud.Take(), c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told}) << int(c.kind);
+    EXPECT_EQ(hud.Take(), c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told})
+        << int(c.kind);
   }
 }
 
@@ -251,8 +256,9 @@ TEST_F(BankRepliesTest, TheStatementListsEveryRecordInTextOrder) {
   EXPECT_EQ(BankStoredPieces, 4);
   const std::string sword15 = Format("%-15s", "Sword") + " X 1";
   const std::string unnamed = Format("%-15s", "");
-  EXPECT_EQ(windows.Take(), (std::vector<std::string>{"bank clear", "bank list|" + unnamed + " X 3|" + sword15 + "|" +
-                                                                     sword15 + "|" + unnamed + " X 2"}));
+  EXPECT_EQ(windows.Take(),
+            (std::vector<std::string>{"bank clear", "bank list|" + unnamed + " X 3|" + sword15 + "|" +
+                                                        sword15 + "|" + unnamed + " X 2"}));
   EXPECT_EQ(talk.hidden, 1);
   // Stored counts of 0: nothing to show.
   Send(40, CoLong(77) + CoWord(10) + CoWord(0) + CoByte(1) + CoWord(0));

@@ -638,9 +638,11 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("bank_storage_fee_cut_short", 136, Bytes({101, 0, 4, 0, 1, 20}));
   // 55, 56, 58, 60: auction entries, results, bids and states; a channel out of range, a negative price
   // and bodies cut short.
-  add("auction_entry", 55, Bytes({2, 100, 0, 7, 0, 30, 0}) + Long(9) + Bytes({3}) + Long(900) + Bytes({101, 0, 1, 0, 2, 3}));
+  add("auction_entry", 55,
+      Bytes({2, 100, 0, 7, 0, 30, 0}) + Long(9) + Bytes({3}) + Long(900) + Bytes({101, 0, 1, 0, 2, 3}));
   add("auction_entry_bad_channel", 55, Bytes({5, 100, 0, 7, 0, 30, 0}) + Long(9) + Bytes({3}) + Long(900));
-  add("auction_entry_negative_price", 55, Bytes({1, 100, 0, 7, 0, 30, 0}) + Long(9) + Bytes({3}) + Long(0xFFFFFFFF));
+  add("auction_entry_negative_price", 55,
+      Bytes({1, 100, 0, 7, 0, 30, 0}) + Long(9) + Bytes({3}) + Long(0xFFFFFFFF));
   add("auction_sold", 56, Bytes({4, 0, 100, 0, 7, 0, 30, 1}) + Long(4000));
   add("auction_bought", 56, Bytes({9, 0, 101, 0, 0, 0, 1, 2}) + Long(100));
   add("auction_listed", 56, Bytes({8, 2, 101, 0, 0, 0, 0, 0}) + Long(5));

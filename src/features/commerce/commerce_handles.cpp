@@ -10,8 +10,8 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "hud/standard_dialogs.h"
-#include "media/item_table_view.h"
 #include "link/msg_sender.h"
+#include "media/item_table_view.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
 #include "ui/talk_services.h"
@@ -80,7 +80,8 @@ void TVO_PlayerTradeHandle::SetParties(int32_t requester, int32_t target) {
 
 bool TVO_PlayerTradeHandle::PutOwnItem(uint16_t item, uint16_t secondValue, uint8_t grade) {
   TTradeCell* cell = FirstFreeCell(OwnCells);
-  if (cell == nullptr || qo_Role == nullptr || !qo_Role->RemoveItem(item, secondValue, grade, kNormalState)) return false;
+  if (cell == nullptr || qo_Role == nullptr || !qo_Role->RemoveItem(item, secondValue, grade, kNormalState))
+    return false;
   *cell = TTradeCell{item, secondValue, grade, kNormalState};
   ++OwnCount;
   return true;
@@ -181,11 +182,12 @@ void TVO_BankHandle::ClearWorkLists() {
 void TVO_BankHandle::AskWithdrawAmount() {
   HideConversationWindow();
   if (qo_TextInputForm == nullptr) return;
-  qo_TextInputForm->AskNumber(GB("请输入金额 1..") + Format("%d", BankSavings), 0, [](bool ok, int32_t amount) {
-    if (ok && amount >= 1 && amount <= BankSavings && qo_MsgSender != nullptr) {
-      qo_MsgSender->SendBankMoney(1, static_cast<uint32_t>(amount));
-    }
-  });
+  qo_TextInputForm->AskNumber(GB("请输入金额 1..") + Format("%d", BankSavings), 0,
+                              [](bool ok, int32_t amount) {
+                                if (ok && amount >= 1 && amount <= BankSavings && qo_MsgSender != nullptr) {
+                                  qo_MsgSender->SendBankMoney(1, static_cast<uint32_t>(amount));
+                                }
+                              });
 }
 
 void TVO_BankHandle::ShowCabinetList() {
