@@ -22,6 +22,7 @@ class Tqo_Commute;
 class Tqo_MsgSender;
 class Tqo_PlainPic;
 class TLoginStageWindows;
+class TBodyMessageReader;
 
 // What the login memory keeps for an automatic re-login. Nothing in the client fills the account; the
 // password is held scrambled and only in memory.
@@ -563,6 +564,20 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // The copy of the 50 quick-bar pages of 8 entries.
   TSavedShortcutPages ShortcutPages{};
   int32_t CurrentShortcutPage = 1;
+  // --- organisation, job, bank, auction and safe-trade messages (handlers/org_replies.cpp,
+  // job_replies.cpp, bank_replies.cpp, auction_replies.cpp, trade_replies.cpp).
+  // The answer of the count input of a storage quote (message 136).
+  void AnswerStorageCount(int32_t data, bool ok, int32_t count);
+  // Message 32 after its two leading bytes: the trade gate, then the item change read from the reader.
+  void ReadTradeItemChange(TBodyMessageReader& reader);
+  // Safe trades go on while the trade switch is on and no study, drill, shop or composition window (and,
+  // with `withInlay`, no inlay window) is open.
+  bool TradeGateOpen(bool withInlay);
+  // The name of the item of the last storage quote, kept for the count answer.
+  std::string StorageItemName;
+  // Set when a battle or a fight closed the open auction window.
+  bool AuctionInterrupted = false;
+  // --- end organisation, job, bank, auction and safe-trade messages
 
   std::unique_ptr<TLoginStageWindows> LoginWindows;
 

@@ -159,6 +159,8 @@ class TGrowthServices {
   // and the mode, then lists its arts (OpenArtList 0).
   virtual void OpenCopyBook(const std::vector<std::string>& /*names*/, const std::vector<uint16_t>& /*ids*/,
                             const std::vector<int32_t>& /*values*/, const std::string& /*title*/, int32_t /*mode*/) {}
+  // --- Safe trade: the inlay window (TMox_Inlay) exists; it keeps a trade request from opening a trade.
+  virtual bool InlayWindowPresent() { return false; }
 };
 extern TGrowthServices* GrowthServices;
 
@@ -293,8 +295,45 @@ class TCommerceServices {
   virtual void ClearAuctionLists() {}
   virtual void AddAuctionLine(int32_t /*list*/, const std::string& /*line*/) {}
   virtual void RefreshAuctionLists() {}
+  // --- Safe trade, bank, auction, escort agency and post office: the windows of the dialogue handles
+  // (features/commerce/commerce_handles.h).
+  // The trade item window (TVO_PlayerTradeItemForm): made, registered, shown and made modal; made modal
+  // again after the final question; removed from the window manager, queued for hiding, global cleared.
+  virtual void OpenTradeItemWindow() {}
+  virtual void MakeTradeWindowModal() {}
+  virtual void CloseTradeItemWindow() {}
+  // The bank's receive window (TVO_BankReciveObjForm): its list box emptied; filled with the lines,
+  // registered, shown and made modal; removed from the window manager, hidden and its list emptied.
+  virtual void ClearBankReceiveList() {}
+  virtual void ShowBankReceiveList(const std::vector<std::string>& /*lines*/) {}
+  virtual void CloseBankReceiveWindow() {}
+  // The bank item window (TVO_BankItemForm): the storable count of the quoted item, the quote-by-drop
+  // flag, made modal again, and its storage confirmation (ConfirmStorage: data, ok, count).
+  virtual int32_t BankStorableCount() { return 0; }
+  virtual bool BankQuoteByDrop() { return false; }
+  virtual void MakeBankItemWindowModal() {}
+  virtual void ConfirmStorage(int32_t /*data*/, bool /*ok*/, int32_t /*count*/) {}
+  // The auction window (TVO_SellsMainForm): exists with its list widget visible; a channel's list redrawn
+  // (with the line of the item name selected when one is given).
+  virtual bool AuctionListVisible() { return false; }
+  virtual void ShowAuctionChannel(int32_t /*channel*/, const std::string& /*itemName*/) {}
+  // The escort agency's receive window of consigned goods (TVO_BodyGaurdReciveObjForm) made with its
+  // lines, registered, shown and made modal; the agency's and the post office's job windows with their
+  // lines.
+  virtual void ShowConsignedGoods(const std::vector<std::string>& /*lines*/) {}
+  virtual void ShowAgencyJobs(const std::vector<std::string>& /*lines*/) {}
+  virtual void ShowPostOfficeJobs(const std::vector<std::string>& /*lines*/) {}
 };
 extern TCommerceServices* CommerceServices;
+
+// The organisation windows that the server's messages open, and one line of the ranking and the
+// members-on-line lists: a text, a value byte and a second text.
+enum class TOrgWindow { JoinRequest, Ranking, Rules, OnlineMembers };
+struct TOrgListLine {
+  std::string name;
+  uint8_t value = 0;
+  std::string text;
+};
 
 // Organisations and factions: the map windows (TLir_MapForm, TMox_MapForm).
 class TOrganisationServices {
@@ -360,6 +399,16 @@ class TOrganisationServices {
   // (Tqo_RankUnion.Load) takes a list.
   virtual void OpenOrgRanking(const std::string& /*text*/) {}
   virtual void LoadRankUnion(const std::string& /*text*/) {}
+  // --- The organisation windows that the server fills, each a single window made and registered on
+  // first use: the join request (Tqo_AskJoinOrgForm.ShowRequest: requester name, "@#@", message), the
+  // ranking (Tqo_ViewOrgRankForm.ShowRanking), the rules (Tqo_OrgRuleForm.ShowRules, the whole body)
+  // and the members on line (Tqo_OrgManOnLine.ShowMembers). The answers go to the guild directory.
+  virtual bool OrgWindowExists(TOrgWindow /*window*/) { return false; }
+  virtual void ShowOrgJoinRequest(const std::string& /*text*/) {}
+  virtual void ShowOrgRanking(uint16_t /*first*/, int64_t /*money*/, uint16_t /*second*/,
+                              const std::vector<TOrgListLine>& /*lines*/) {}
+  virtual void ShowOrgRules(const std::string& /*body*/) {}
+  virtual void ShowOrgOnlineMembers(const std::vector<TOrgListLine>& /*lines*/) {}
 };
 extern TOrganisationServices* OrganisationServices;
 
@@ -836,6 +885,8 @@ class TCompanionServices {
   // The following child of a person boards or leaves a ship with it (SetChildAboard).
   virtual void SetChildAboard(int32_t /*childId*/, bool /*aboard*/) {}
   // --- end child messages
+  // --- Jobs: the pet window (Tfy_PetForm), while it exists, refreshes its item page from bag 3.
+  virtual void RefreshPetItems() {}
 };
 extern TCompanionServices* CompanionServices;
 

@@ -33,6 +33,7 @@ class TTalkFormServices {
                             const std::vector<std::string>& /*texts*/) {}
   // --- service results: whether the window is visible, and hiding it (SetVisible false).
   virtual bool Visible() { return false; }
+  // The window hidden (Tqo_GrBasic.SetVisible false), as the job, bank and trade dialogues do.
   virtual void Hide() {}
 };
 

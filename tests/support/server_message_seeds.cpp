@@ -768,6 +768,75 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                     {8, Bytes({0xEC, 0x03, 0})},
                     {49, ""},
                     {51, Long(9) + Long(1234)}}});
+  // 78-92: the organisation messages: nominations, founding, handover, ranks, money, titles, joining,
+  // expulsion, leaving, the four windows, recall votes and the recall; each also cut short.
+  add("org_nomination", 78, Long(kSeedLoginId) + Long(9));
+  add("org_founded", 79, Long(kSeedLoginId) + Bytes({12, 0}) + "Lotus");
+  add("org_handover", 80, Long(9) + Long(kSeedLoginId) + Bytes({12, 0}));
+  add("org_rank_removed", 81, Long(9) + Bytes({5, 12, 0}));
+  add("org_funds", 82, Long(700) + Long(5) + Long(1));
+  add("org_title", 83, Long(9) + Long(kSeedLoginId) + "Sage");
+  add("org_join_request", 84, Long(9) + "let me in");
+  add("org_join_answer", 85, Long(9) + Bytes({1, 12, 0}));
+  add("org_expel", 86, Long(kSeedLoginId) + Long(9));
+  add("org_leave", 87, Long(9));
+  add("org_ranking", 88, Bytes({1, 0}) + Long(5) + Long(0) + Bytes({2, 0, 3}) + "Ann" + Bytes({7, 1}) + "x");
+  add("org_rules", 89, "rules");
+  add("org_recall_votes", 90, Bytes({3, 1, 2, 3, 4, 5, 6, 7}));
+  add("org_recalled", 91, Long(9) + Long(kSeedLoginId) + Bytes({12, 0}));
+  add("org_online", 92, Bytes({3}) + "Ann" + Bytes({1, 1}) + "a");
+  add("org_rank_cut_short", 81, Long(9) + Bytes({2}));
+  add("org_online_cut_short", 92, Bytes({3}) + "Ann" + Bytes({1, 4}) + "a");
+  // 71-77, 107: job goods, pay, consigned goods, offered jobs and failed jobs; each also cut short.
+  add("job_item", 71, Bytes({100, 0, 1, 0, 2}));
+  add("job_reward", 72, Long(30) + Long(0xFFFFFFFF) + Long(25));
+  add("job_consigned_list", 73, Bytes({3}) + "Ann" + Bytes({100, 0, 0, 0, 1}));
+  add("job_consignment", 74, Long(9) + Bytes({2, 0, 0, 0, 0}) + Long(12));
+  add("job_collected", 75, Bytes({100, 0, 0, 0, 1, 101, 0, 0, 0, 1}));
+  add("job_goods", 76, Bytes({100, 0, 1, 0, 2}) + Long(80));
+  add("job_list", 77, Bytes({1}) + Long(1000) + Long(1001));
+  add("job_failed", 107, Bytes({0x50, 0xB7, 0, 0, 1, 2, 0x4F, 0xC7, 0, 0, 1, 1}));
+  add("job_list_cut_short", 77, Bytes({2, 1, 0}));
+  add("job_failed_cut_short", 107, Bytes({0x50, 0xB7, 0, 0, 1}));
+  // 38-40, 136: bank results, the statement and the storage quote; each also cut short.
+  add("bank_money_transfer", 38, Bytes({2}) + Long(25) + Long(400) + "Ann");
+  add("bank_item_stored", 39, Bytes({0, 100, 0, 7, 0, 2, 0}) + Long(321) + Bytes({30}));
+  add("bank_item_taken_out", 39, Bytes({1, 101, 0, 2, 0, 2, 0}) + Long(5) + Bytes({1}));
+  add("bank_statement", 40, Long(77) + Bytes({9, 0, 0, 0, 1, 2, 0, 10, 0, 0, 0, 1, 3, 0, 1}));
+  add("bank_storage_fee", 136, Bytes({101, 0, 4, 0, 1}) + Long(20));
+  add("bank_money_cut_short", 38, Bytes({0, 5, 0}));
+  add("bank_storage_fee_cut_short", 136, Bytes({101, 0, 4, 0, 1, 20}));
+  // 55, 56, 58, 60: auction entries, results, bids and states; a channel out of range, a negative price
+  // and bodies cut short.
+  add("auction_entry", 55,
+      Bytes({2, 100, 0, 7, 0, 30, 0}) + Long(9) + Bytes({3}) + Long(900) + Bytes({101, 0, 1, 0, 2, 3}));
+  add("auction_entry_bad_channel", 55, Bytes({5, 100, 0, 7, 0, 30, 0}) + Long(9) + Bytes({3}) + Long(900));
+  add("auction_entry_negative_price", 55,
+      Bytes({1, 100, 0, 7, 0, 30, 0}) + Long(9) + Bytes({3}) + Long(0xFFFFFFFF));
+  add("auction_sold", 56, Bytes({4, 0, 100, 0, 7, 0, 30, 1}) + Long(4000));
+  add("auction_bought", 56, Bytes({9, 0, 101, 0, 0, 0, 1, 2}) + Long(100));
+  add("auction_listed", 56, Bytes({8, 2, 101, 0, 0, 0, 0, 0}) + Long(5));
+  add("auction_result_cut_short", 56, Bytes({3, 0, 100}));
+  add("auction_bid", 58, Long(9) + Bytes({1}) + Long(650));
+  add("auction_state", 60, Bytes({1, 6}));
+  add("auction_state_bad_channel", 60, Bytes({0, 6}));
+  // 31-35: a trade opened, items and money offered, confirmed and completed, then one cancelled; and
+  // bodies cut short.
+  seeds.push_back({"trade_session",
+                   {{31, Long(9) + Long(kSeedLoginId)},
+                    {32, Bytes({1, 1}) + Long(9) + Bytes({1, 4, 0, 101, 0, 2, 0, 1, 0})},
+                    {32, Bytes({1, 1}) + Long(kSeedLoginId) + Bytes({1, 4, 0, 100, 0, 7, 0, 30, 0})},
+                    {33, Long(kSeedLoginId) + Long(100)},
+                    {33, Long(kSeedLoginId) + Long(150)},
+                    {33, Long(9) + Long(70)},
+                    {35, Bytes({1}) + Long(9)},
+                    {35, Bytes({4})},
+                    {35, Bytes({5})},
+                    {34, ""},
+                    {31, Long(kSeedLoginId) + Long(355)},
+                    {35, Bytes({0}) + Long(9)}}});
+  add("trade_item_cut_short", 32, Bytes({1, 1}) + Long(9) + Bytes({1, 4, 0, 101}));
+  add("trade_state_cut_short", 35, Bytes({1, 9}));
   // The link still reading first replies: the login answer itself opens it, or a refusal keeps the mode
   // until the handshake; a long world entry as the first reply carries its type code.
   seeds.push_back({"first_reply_login_then_world",

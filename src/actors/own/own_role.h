@@ -87,6 +87,13 @@ class Tqo_Role {
   uint8_t Profession = 0;       // 231
   uint8_t RecommendValue = 0;   // 250
   uint8_t RecommendRight = 0;   // 251
+  // The contents table of the kit item 58099: 65 entries of item id and count.
+  struct TKitEntry {
+    uint16_t item = 0;
+    uint16_t count = 0;
+  };
+  std::array<TKitEntry, 65> KitContents{};
+  void ClearKitContents() { KitContents.fill(TKitEntry{}); }
   uint8_t Code238 = 0;
   uint8_t Code239 = 0;
   uint8_t Code245 = 0;

@@ -1,0 +1,221 @@
+// The auction messages (55, 56, 58, 60): a channel's entry with its sub-items, the results of putting
+// up, selling and buying, new bids, and an entry's state.
+#include <string>
+
+#include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "features/commerce/commerce_handles.h"
+#include "handlers/body_reader.h"
+#include "media/item_table_view.h"
+#include "shell/stage_ctrl.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+#include "ui/item_services.h"
+
+namespace {
+
+constexpr uint8_t kAuctionNormalState = 0;
+constexpr uint8_t kOnAuctionState = 21;
+// The bag-extension item: a failed auction of it gives the inventory window its large frame back.
+constexpr uint16_t kBagExtensionItem = 40943;
+
+void AuctionNotice(const std::string& text) {
+  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+}
+
+std::string AuctionItemName(uint16_t item) {
+  return ItemNameOfRecord(ItemRecordOfNumber(item));
+}
+
+// A 32-bit field that must not be negative; a negative one ends the message.
+int32_t NotNegative(TBodyReader& reader) {
+  const int32_t value = reader.Long();
+  if (value < 0) throw ERangeError();
+  return value;
+}
+
+// The layout of result codes 2 to 7 and 9.
+struct TAuctionResult {
+  uint16_t item = 0;
+  uint16_t secondValue = 0;
+  uint8_t grade = 0;
+  uint8_t count = 0;
+  int32_t value = 0;
+};
+
+TAuctionResult ReadAuctionResult(TBodyReader& reader, bool valueIsMoney) {
+  TAuctionResult result;
+  reader.Skip(1);
+  result.item = reader.Word();
+  result.secondValue = reader.Word();
+  result.grade = reader.Byte();
+  result.count = reader.Byte();
+  result.value = valueIsMoney ? reader.Long() : NotNegative(reader);
+  return result;
+}
+
+void SetOwnMoney(int32_t money) {
+  if (qo_Role != nullptr) qo_Role->Money = static_cast<uint32_t>(money);
+}
+
+void ReleaseAuctionPieces(const TAuctionResult& result) {
+  for (uint8_t i = 0; i < result.count; ++i)
+    TVO_SellsHandle::ReleaseItem(result.item, result.secondValue, result.grade);
+}
+
+}  // namespace
+
+void Tqo_StageCtrl::HandleAuctionList(std::string& body) {
+  if (VO_SellsHandle == nullptr) return;
+  TBodyReader reader(body);
+  const uint8_t channel = reader.Byte();
+  TAuctionEntry& entry = VO_SellsHandle->Channel(channel);
+  TAuctionEntry filled;
+  filled.item = reader.Word();
+  filled.secondValue = reader.Word();
+  filled.grade = reader.Byte();
+  filled.flag = reader.Byte();
+  const int32_t seller = NotNegative(reader);
+  filled.state = reader.Byte();
+  filled.price = NotNegative(reader);
+  filled.itemName = AuctionItemName(filled.item);
+  if (const Tqo_Player* player =
+          qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(seller) : nullptr) {
+    filled.sellerName = player->GetName();
+  }
+  entry = filled;
+  for (TAuctionSubItem& sub : entry.subItems) {
+    if (reader.AtEnd()) break;
+    sub.item = reader.Word();
+    sub.secondValue = reader.Word();
+    sub.first = reader.Byte();
+    sub.second = reader.Byte();
+    sub.name = AuctionItemName(sub.item);
+  }
+  if (entry.flag == 0 && CommerceServices != nullptr && CommerceServices->AuctionListVisible()) {
+    CommerceServices->ShowAuctionChannel(channel, std::string());
+  }
+}
+
+void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t code = reader.Byte();
+  // To drop: the pieces on auction leave the bags; an interrupted auction ends with them.
+  const auto drop = [this](const TAuctionResult& result) {
+    for (uint8_t i = 0; i < result.count; ++i) {
+      if (qo_Role != nullptr)
+        qo_Role->RemoveItem(result.item, result.secondValue, result.grade, kOnAuctionState);
+    }
+    if (AuctionInterrupted) {
+      AuctionInterrupted = false;
+      FreeSellsHandle();
+    }
+  };
+  switch (code) {
+    case 1: {
+      const uint8_t channel = reader.Byte();
+      const uint16_t item = reader.Word();
+      reader.Skip(4);
+      NotNegative(reader);
+      reader.Long();
+      AuctionNotice(GB("您的") + AuctionItemName(item) + GB("已经列入") + GB("第") + Format("%u", channel) +
+                    GB("拍卖") + GB("频道"));
+      break;
+    }
+    case 2:
+      ReleaseAuctionPieces(ReadAuctionResult(reader, false));
+      AuctionNotice(GB("该频道的拍卖物品已满"));
+      break;
+    case 3:
+      ReleaseAuctionPieces(ReadAuctionResult(reader, false));
+      AuctionNotice(GB("您的钱不够喔"));
+      break;
+    case 4: {
+      const TAuctionResult result = ReadAuctionResult(reader, true);
+      AuctionNotice(GB("您的") + AuctionItemName(result.item) + GB("已经") + GB("拍卖成功"));
+      SetOwnMoney(result.value);
+      drop(result);
+      break;
+    }
+    case 5: {
+      const TAuctionResult result = ReadAuctionResult(reader, false);
+      AuctionNotice(GB("拍卖失败"));
+      ReleaseAuctionPieces(result);
+      if (result.item == kBagExtensionItem && ItemServices != nullptr)
+        ItemServices->SetItemFormFrame("Nfrm004", 1, 1);
+      if (AuctionInterrupted) {
+        AuctionInterrupted = false;
+        FreeSellsHandle();
+      }
+      break;
+    }
+    case 6:
+      AuctionNotice(GB("拍卖失败您的物品将存放于镖局"));
+      drop(ReadAuctionResult(reader, false));
+      break;
+    case 7:
+      AuctionNotice(GB("拍卖失败"));
+      drop(ReadAuctionResult(reader, false));
+      break;
+    case 8: {
+      const uint8_t channel = reader.Byte();
+      const uint16_t item = reader.Word();
+      reader.Skip(4);
+      NotNegative(reader);
+      const std::string name = AuctionItemName(item);
+      AuctionNotice(GB("您的") + name + GB("将在") + GB("第") + Format("%u", channel) + GB("频道") +
+                    GB("拍卖"));
+      if (CommerceServices != nullptr && CommerceServices->AuctionListVisible()) {
+        CommerceServices->ShowAuctionChannel(channel, name);
+      }
+      break;
+    }
+    case 9: {
+      const TAuctionResult result = ReadAuctionResult(reader, true);
+      AuctionNotice(GB("您已经成功买到") + AuctionItemName(result.item));
+      SetOwnMoney(result.value);
+      for (uint8_t i = 0; i < result.count; ++i) {
+        if (qo_Role != nullptr)
+          qo_Role->AddItem(result.item, result.secondValue, result.grade, kAuctionNormalState);
+      }
+      break;
+    }
+    case 10:
+    case 11: {
+      reader.Skip(1);
+      const uint16_t item = reader.Word();
+      reader.Skip(4);
+      const int32_t money = reader.Long();
+      AuctionNotice(code == 10 ? GB("您已经成功买到") + AuctionItemName(item) + GB("您的物品将存放于镖局")
+                               : GB("您已经成功买到"));
+      SetOwnMoney(money);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Tqo_StageCtrl::HandleAuctionBid(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t bidder = reader.Long();
+  const uint8_t channel = reader.Byte();
+  const int32_t price = reader.Long();
+  if (VO_SellsHandle == nullptr) return;
+  TAuctionEntry& entry = VO_SellsHandle->Channel(channel);
+  const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(bidder) : nullptr;
+  if (player == nullptr) return;
+  entry.sellerName = player->GetName();
+  entry.price = price;
+  entry.state = 0;
+}
+
+void Tqo_StageCtrl::HandleAuctionSlotState(std::string& body) {
+  if (AuctionInterrupted) return;
+  TBodyReader reader(body);
+  const uint8_t channel = reader.Byte();
+  const uint8_t state = reader.Byte();
+  if (VO_SellsHandle != nullptr) VO_SellsHandle->Channel(channel).state = state;
+}

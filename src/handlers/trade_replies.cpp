@@ -1,0 +1,183 @@
+// The safe trade messages (31 to 35): a trade opened between two players, items put in and taken out,
+// the money offered, the completed trade, and its cancellation and confirmation states.
+#include <string>
+
+#include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "features/commerce/commerce_handles.h"
+#include "handlers/body_reader.h"
+#include "shell/game_set.h"
+#include "shell/stage_ctrl.h"
+#include "ui/element.h"
+#include "ui/feature_services.h"
+#include "ui/hud_services.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+// The settings byte of the safe-trade switch.
+constexpr int32_t kTradeSwitchSetting = 67;
+constexpr uint8_t kPutIn = 1;
+constexpr uint8_t kTakenOut = 2;
+
+void TradeNotice(const std::string& text) {
+  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+}
+
+int32_t TradeOwnId() {
+  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
+}
+
+// The trade ends without an exchange: the own offer goes back into the bags, the handle and its window
+// go.
+void CancelTrade() {
+  if (VO_PlayerTradeHandle != nullptr) VO_PlayerTradeHandle->ReturnOwnItems();
+  FreeTradeHandle();
+  if (CommerceServices != nullptr) CommerceServices->CloseTradeItemWindow();
+}
+
+// The money the server confirmed for the own offer goes back to the own money.
+void ReturnOfferedMoney() {
+  if (VO_PlayerTradeHandle == nullptr) return;
+  TVO_PlayerTradeHandle::ChangeOwnMoney(VO_PlayerTradeHandle->OwnMoneyConfirmed);
+  VO_PlayerTradeHandle->OwnMoneyConfirmed = 0;
+}
+
+// The shared OK/Cancel box shows the trade's final question and it is not answered yet. An answered box
+// stays drawn until its button's press ends, but it is no longer the modal window then.
+bool TradeQuestionOpen() {
+  const Tqo_GrBasic* box = HudServices != nullptr ? HudServices->OKCancelForm() : nullptr;
+  if (box == nullptr || !box->visible ||
+      HudServices->OKCancelTag() != TVO_PlayerTradeHandle::kAskConfirmTag) {
+    return false;
+  }
+  return qo_MenuHandler == nullptr || (qo_MenuHandler->modal && qo_MenuHandler->modalWindow == box);
+}
+
+}  // namespace
+
+bool Tqo_StageCtrl::TradeGateOpen(bool withInlay) {
+  if (qo_GameSet == nullptr || !qo_GameSet->On(kTradeSwitchSetting)) return false;
+  if (GrowthServices != nullptr &&
+      (GrowthServices->StudyWindowPresent() || GrowthServices->DrillWindowPresent() ||
+       (withInlay && GrowthServices->InlayWindowPresent()))) {
+    return false;
+  }
+  return CommerceServices == nullptr ||
+         !(CommerceServices->ShopWindowPresent() || CommerceServices->CompositionWindowPresent());
+}
+
+void Tqo_StageCtrl::HandleTradeRequest(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t requester = reader.Long();
+  const int32_t target = reader.Long();
+  if (TradeGateOpen(true)) {
+    MakeTradeHandle().SetParties(requester, target);
+    return;
+  }
+  const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(requester) : nullptr;
+  if (target == TradeOwnId() && player != nullptr) TradeNotice(player->GetName() + GB("要求进行安全交易"));
+  if (requester == TradeOwnId()) TradeNotice(GB("对方没空进行安全交易"));
+}
+
+void Tqo_StageCtrl::HandleTradeItem(std::string& body) {
+  TBodyMessageReader reader(body);
+  const uint8_t first = reader.Byte();
+  const uint8_t second = reader.Byte();
+  if (first != 1 || second != 1) return;
+  ReadTradeItemChange(reader);
+}
+
+void Tqo_StageCtrl::ReadTradeItemChange(TBodyMessageReader& reader) {
+  if (!TradeGateOpen(false)) return;
+  const int32_t player = reader.Long();
+  const uint8_t action = reader.Byte();
+  const std::string variant = reader.LongText();
+  // The item id and the second value lead the block.
+  if (variant.size() < 4) throw EReadError();
+  const auto item =
+      static_cast<uint16_t>(static_cast<uint8_t>(variant[0]) | static_cast<uint8_t>(variant[1]) << 8);
+  const auto secondValue =
+      static_cast<uint16_t>(static_cast<uint8_t>(variant[2]) | static_cast<uint8_t>(variant[3]) << 8);
+  const uint8_t grade = reader.Byte();
+  reader.Byte();
+  if (VO_PlayerTradeHandle == nullptr) return;
+  TVO_PlayerTradeHandle& trade = *VO_PlayerTradeHandle;
+  const bool own = player == TradeOwnId();
+  if (action == kPutIn) {
+    own ? trade.PutOwnItem(item, secondValue, grade) : trade.PutPartnerItem(item, secondValue, grade);
+  } else if (action == kTakenOut) {
+    own ? trade.TakeOwnItem(item, secondValue, grade) : trade.TakePartnerItem(item, secondValue);
+  }
+}
+
+void Tqo_StageCtrl::HandleTradeMoney(std::string& body) {
+  if (!TradeGateOpen(false) || VO_PlayerTradeHandle == nullptr) return;
+  TBodyReader reader(body);
+  const int32_t player = reader.Long();
+  const int32_t amount = reader.Long();
+  TVO_PlayerTradeHandle& trade = *VO_PlayerTradeHandle;
+  if (player == TradeOwnId()) {
+    // Each message gives the whole offer: the own money drops by what it adds to the last one.
+    TVO_PlayerTradeHandle::ChangeOwnMoney(int64_t{trade.OwnMoneyConfirmed} - amount);
+    trade.OwnMoneyConfirmed = amount;
+  } else {
+    trade.PartnerMoney = amount;
+  }
+}
+
+void Tqo_StageCtrl::HandleTradeDone(std::string& /*body*/) {
+  if (!TradeGateOpen(false) || VO_PlayerTradeHandle == nullptr) return;
+  VO_PlayerTradeHandle->Complete();
+  FreeTradeHandle();
+  TradeNotice(GB("交易完成"));
+  if (CommerceServices != nullptr) CommerceServices->CloseTradeItemWindow();
+}
+
+void Tqo_StageCtrl::HandleTradeState(std::string& body) {
+  if (!TradeGateOpen(false)) return;
+  TBodyReader reader(body);
+  const uint8_t code = reader.Byte();
+  if (code == 4) {
+    if (VO_PlayerTradeHandle != nullptr) VO_PlayerTradeHandle->AskConfirm();
+    return;
+  }
+  if (code == 5) {
+    if (VO_PlayerTradeHandle != nullptr) VO_PlayerTradeHandle->StatusText = GB("对方已经再度确认了");
+    return;
+  }
+  const int32_t player = reader.Long();
+  switch (code) {
+    case 0: {
+      TradeNotice(GB("交易取消"));
+      if (VO_PlayerTradeHandle == nullptr) return;
+      ReturnOfferedMoney();
+      VO_PlayerTradeHandle->PartnerConfirmed = 0;
+      CancelTrade();
+      TradeNotice(GB("交易取消"));
+      // The final question, when it is still open, is answered with Cancel.
+      if (TradeQuestionOpen()) HudServices->CancelOKCancel();
+      break;
+    }
+    case 1:
+      if (VO_PlayerTradeHandle == nullptr || player == TradeOwnId()) return;
+      TradeNotice(GB("对方已经确认交易"));
+      VO_PlayerTradeHandle->PartnerConfirmed = 1;
+      break;
+    case 2:
+      if (VO_PlayerTradeHandle == nullptr) return;
+      ReturnOfferedMoney();
+      CancelTrade();
+      TradeNotice(GB("Server取消交易"));
+      break;
+    case 3:
+      if (player == TradeOwnId()) return;
+      TradeNotice(GB("对方已经取消确认交易"));
+      if (VO_PlayerTradeHandle != nullptr) VO_PlayerTradeHandle->PartnerConfirmed = 0;
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,318 @@
+// The safe trade (31 to 35) and bank (38, 39, 40, 136) messages through the stage controller's dispatch:
+// the trade gate, offers moving between the bags and the trade, the money offered (only the change is
+// taken from the own money), completion and cancellation; money and item results of the bank, its
+// statement in text order with identical records kept, the storage quote and its count answer; bodies
+// cut short.
+#include "handlers/commerce_fixture.h"
+
+namespace {
+
+class TradeRepliesTest : public CommerceRepliesTest {
+ protected:
+  // A trade opened by Ann with the own character.
+  TVO_PlayerTradeHandle& OpenTrade() {
+    Send(31, CoLong(kCommerceAnn) + CoLong(kCommerceOwn));
+    EXPECT_NE(VO_PlayerTradeHandle, nullptr);
+    windows.Take();
+    return *VO_PlayerTradeHandle;
+  }
+  // Message 32 as the server frames it: 1, 1, player, action, the variant behind a 2-byte length, grade,
+  // one more byte.
+  static std::string TradeItem(int32_t player, uint8_t action, uint16_t item, uint16_t secondValue,
+                               uint8_t grade) {
+    return CoByte(1) + CoByte(1) + CoLong(player) + CoByte(action) + CoWord(4) + CoWord(item) +
+           CoWord(secondValue) + CoByte(grade) + CoByte(0);
+  }
+};
+
+TEST_F(TradeRepliesTest, ARequestOpensTheTradeOnlyThroughTheGate) {
+  TVO_PlayerTradeHandle& trade = OpenTrade();
+  EXPECT_EQ(trade.PartnerName, "Ann");
+  EXPECT_EQ(trade.OwnName, "me");
+  // A game master's character is named by its id; a new request replaces the open trade.
+  Send(31, CoLong(kCommerceOwn) + CoLong(355));
+  EXPECT_EQ(VO_PlayerTradeHandle->PartnerName, "GM355");
+  EXPECT_EQ(windows.Take(), std::vector<std::string>{"trade open"});
+  FreeTradeHandle();
+
+  struct Closed {
+    const char* what;
+    std::function<void()> close;
+  };
+  const std::vector<Closed> closings = {
+      {"shop", [this] { windows.shopOpen = true; }},
+      {"inlay", [this] { growth.inlayOpen = true; }},
+      {"switch", [this] { h.gameSet->Setting(kCommerceTradeSwitch) = 0; }},
+  };
+  for (const Closed& closed : closings) {
+    closed.close();
+    Send(31, CoLong(kCommerceAnn) + CoLong(kCommerceOwn));
+    Send(31, CoLong(kCommerceOwn) + CoLong(kCommerceAnn));
+    Send(31, CoLong(kCommerceStranger) + CoLong(kCommerceOwn));
+    EXPECT_EQ(VO_PlayerTradeHandle, nullptr) << closed.what;
+    EXPECT_EQ(hud.Take(),
+              (std::vector<std::string>{"Ann" + GB("要求进行安全交易"), GB("对方没空进行安全交易")}))
+        << closed.what;
+    windows.shopOpen = false;
+    growth.inlayOpen = false;
+    h.gameSet->Setting(kCommerceTradeSwitch) = 1;
+  }
+}
+
+TEST_F(TradeRepliesTest, ItemsMoveBetweenTheBagsAndTheOffers) {
+  qo_Role->AddItem(kCommerceSword, 7, 30, 0);
+  TVO_PlayerTradeHandle& trade = OpenTrade();
+  // The inlay window does not keep an open trade from changing.
+  growth.inlayOpen = true;
+  Send(32, TradeItem(kCommerceOwn, 1, kCommerceSword, 7, 30));
+  EXPECT_EQ(Pieces(kCommerceSword), 0);
+  EXPECT_EQ(trade.OwnCount, 1);
+  EXPECT_EQ(trade.OwnCells[0].item, kCommerceSword);
+  // Taking out what the offer does not hold changes nothing; the right variant comes back.
+  Send(32, TradeItem(kCommerceOwn, 2, kCommerceSword, 8, 30));
+  EXPECT_EQ(trade.OwnCount, 1);
+  Send(32, TradeItem(kCommerceOwn, 2, kCommerceSword, 7, 30));
+  EXPECT_EQ(trade.OwnCount, 0);
+  EXPECT_EQ(Pieces(kCommerceSword), 1);
+  // The partner's offer; other actions and other leading bytes are ignored.
+  Send(32, TradeItem(kCommerceAnn, 1, kCommerceGem, 2, 1));
+  Send(32, TradeItem(kCommerceAnn, 1, kCommerceGem, 3, 1));
+  Send(32, TradeItem(kCommerceAnn, 2, kCommerceGem, 2, 9));
+  Send(32, TradeItem(kCommerceAnn, 3, kCommerceGem, 2, 1));
+  std::string otherLead = TradeItem(kCommerceAnn, 1, kCommerceGem, 2, 1);
+  otherLead[1] = 2;
+  Send(32, otherLead);
+  EXPECT_EQ(trade.PartnerCount, 1);
+  EXPECT_EQ(trade.PartnerCells[0].item, 0);
+  EXPECT_EQ(trade.PartnerCells[1].secondValue, 3);
+  // While the shop window is open the change is not taken.
+  windows.shopOpen = true;
+  Send(32, TradeItem(kCommerceAnn, 1, kCommerceGem, 4, 1));
+  EXPECT_EQ(trade.PartnerCount, 1);
+}
+
+TEST_F(TradeRepliesTest, TheOwnMoneyDropsOnlyByTheChangeOfTheOfferAndTheTradeCompletes) {
+  qo_Role->Money = 1000;
+  OpenTrade();
+  for (const auto& [offer, money] :
+       std::vector<std::pair<int32_t, uint32_t>>{{100, 900}, {150, 850}, {50, 950}}) {
+    Send(33, CoLong(kCommerceOwn) + CoLong(offer));
+    EXPECT_EQ(qo_Role->Money, money) << offer;
+  }
+  Send(33, CoLong(kCommerceAnn) + CoLong(70));
+  Send(32, TradeRepliesTest::TradeItem(kCommerceAnn, 1, kCommerceGem, 2, 1));
+  EXPECT_EQ(VO_PlayerTradeHandle->OwnMoneyConfirmed, 50);
+  EXPECT_EQ(VO_PlayerTradeHandle->PartnerMoney, 70);
+  Send(34, "");
+  EXPECT_EQ(qo_Role->Money, 1020u);
+  EXPECT_EQ(Pieces(kCommerceGem), 1);
+  EXPECT_EQ(VO_PlayerTradeHandle, nullptr);
+  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("交易完成")});
+  EXPECT_EQ(windows.Take(), std::vector<std::string>{"trade close"});
+  // Without a trade, money and completion change nothing.
+  Send(33, CoLong(kCommerceOwn) + CoLong(500));
+  Send(34, "");
+  EXPECT_EQ(qo_Role->Money, 1020u);
+  EXPECT_TRUE(hud.Take().empty());
+}
+
+TEST_F(TradeRepliesTest, CancellationReturnsTheOfferAndAnswersTheOpenQuestion) {
+  qo_Role->Money = 1000;
+  qo_Role->AddItem(kCommerceSword, 7, 30, 0);
+  OpenTrade();
+  Send(32, TradeRepliesTest::TradeItem(kCommerceOwn, 1, kCommerceSword, 7, 30));
+  Send(33, CoLong(kCommerceOwn) + CoLong(300));
+  // The final question: OK answers 3 and makes the window modal again.
+  Send(35, CoByte(4));
+  EXPECT_EQ(question.text, GB("你确认要完成此交易吗？"));
+  EXPECT_EQ(question.integerTag, 929);
+  question.integerAnswer(true, 929);
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"1C 01 02 03"});
+  EXPECT_EQ(windows.Take(), std::vector<std::string>{"trade modal"});
+  Send(35, CoByte(1) + CoLong(kCommerceAnn));
+  EXPECT_EQ(VO_PlayerTradeHandle->PartnerConfirmed, 1);
+  Send(35, CoByte(3) + CoLong(kCommerceAnn));
+  EXPECT_EQ(VO_PlayerTradeHandle->PartnerConfirmed, 0);
+  Send(35, CoByte(1) + CoLong(kCommerceOwn));
+  Send(35, CoByte(3) + CoLong(kCommerceOwn));
+  Send(35, CoByte(5));
+  EXPECT_EQ(VO_PlayerTradeHandle->StatusText, GB("对方已经再度确认了"));
+  EXPECT_EQ(hud.Take(), (std::vector<std::string>{GB("对方已经确认交易"), GB("对方已经取消确认交易")}));
+
+  // Cancelled while the question is open: told twice, the offer and its money back, the question
+  // answered with Cancel.
+  question.visible = true;
+  Send(35, CoByte(0) + CoLong(kCommerceAnn));
+  EXPECT_EQ(hud.Take(), std::vector<std::string>(2, GB("交易取消")));
+  EXPECT_EQ(qo_Role->Money, 1000u);
+  EXPECT_EQ(Pieces(kCommerceSword), 1);
+  EXPECT_EQ(VO_PlayerTradeHandle, nullptr);
+  EXPECT_TRUE(hud.cancelled);
+  EXPECT_EQ(windows.Take(), std::vector<std::string>{"trade close"});
+  // Without a trade: told once; the server's cancellation tells nothing.
+  Send(35, CoByte(0) + CoLong(kCommerceAnn));
+  Send(35, CoByte(2) + CoLong(kCommerceAnn));
+  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("交易取消")});
+  OpenTrade();
+  Send(35, CoByte(2) + CoLong(kCommerceAnn));
+  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("Server取消交易")});
+  EXPECT_EQ(VO_PlayerTradeHandle, nullptr);
+}
+
+TEST_F(TradeRepliesTest, TradeBodiesCutShort) {
+  qo_Role->AddItem(kCommerceSword, 7, 30, 0);
+  OpenTrade();
+  const std::string put = TradeRepliesTest::TradeItem(kCommerceOwn, 1, kCommerceSword, 7, 30);
+  for (const auto& [type, body] :
+       std::vector<std::pair<uint8_t, std::string>>{{31, CoLong(kCommerceAnn)},
+                                                    {32, put.substr(0, 8)},
+                                                    {32, CoByte(1) + CoByte(1) + CoLong(kCommerceOwn) +
+                                                             CoByte(1) + CoWord(2) + CoWord(kCommerceSword)},
+                                                    {33, CoLong(kCommerceOwn) + "\x01"},
+                                                    {35, CoByte(1) + "\x01"},
+                                                    {35, ""}}) {
+    EXPECT_FALSE(Send(type, body)) << int(type);
+  }
+  // A put-in cut before its last byte moves nothing.
+  EXPECT_FALSE(Send(32, put.substr(0, put.size() - 1)));
+  EXPECT_EQ(Pieces(kCommerceSword), 1);
+  EXPECT_NE(VO_PlayerTradeHandle, nullptr);
+  EXPECT_TRUE(hud.Take().empty());
+}
+
+using BankRepliesTest = CommerceRepliesTest;
+
+TEST_F(BankRepliesTest, MoneyResultsTellOneNoticeAndCloseTheBank) {
+  struct MoneyCase {
+    uint8_t kind;
+    std::string rest;
+    std::string told;
+  };
+  const std::vector<MoneyCase> cases = {
+      {0, "", GB("您已经成功存入") + "25" + GB("元")},
+      {1, "", GB("您已经成功提出") + "25" + GB("元")},
+      {2, "Ann", GB("你已成功汇款给") + "Ann  25" + GB("元，目前余额：") + "400"},
+      {3, "Ann", "chat 12 -1 1 " + GB("你收到") + "Ann" + GB("汇给你") + " 25" + GB("元")},
+      {9, "", ""},
+  };
+  for (const MoneyCase& c : cases) {
+    TVO_BankHandle::Instance();
+    qo_Role->Money = 0;
+    Send(38, CoByte(c.kind) + CoLong(25) + CoLong(400) + c.rest);
+    EXPECT_EQ(qo_Role->Money, 400u) << int(c.kind);
+    EXPECT_EQ(VO_BankHandle, nullptr) << int(c.kind);
+    EXPECT_EQ(hud.Take(), c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told})
+        << int(c.kind);
+  }
+}
+
+TEST_F(BankRepliesTest, ItemsStoredLeaveTheBagsAndItemsTakenOutComeBackWithFullUses) {
+  qo_Role->AddItem(kCommerceSword, 7, 30, 0);
+  qo_Role->AddItem(kCommerceSword, 7, 30, 20);
+  qo_Role->AddItem(kCommerceSword, 7, 30, 0);
+  qo_Role->KitContents[3] = {5, 6};
+  Send(39, CoByte(0) + CoWord(kCommerceSword) + CoWord(7) + CoWord(3) + CoLong(321) + CoByte(30));
+  EXPECT_EQ(Pieces(kCommerceSword, 0), 0);
+  EXPECT_EQ(Pieces(kCommerceSword, 20), 0);
+  EXPECT_EQ(qo_Role->Money, 321u);
+  EXPECT_EQ(qo_Role->KitContents[3].item, 5);  // only the kit item clears the table
+  Send(39, CoByte(0) + CoWord(58099) + CoWord(0) + CoWord(0) + CoLong(321) + CoByte(0));
+  EXPECT_EQ(qo_Role->KitContents[3].item, 0);
+  hud.Take();
+  // Taken out: the money stays, the pieces come with the definition's uses, the bank is asked again.
+  Send(39, CoByte(1) + CoWord(kCommerceGem) + CoWord(2) + CoWord(2) + CoLong(5) + CoByte(9));
+  EXPECT_EQ(qo_Role->Money, 321u);
+  EXPECT_EQ(Pieces(kCommerceGem), 2);
+  for (const Bag& bag : qo_Role->Bags) {
+    for (const BagSlot& slot : bag) {
+      if (slot.item == kCommerceGem) {
+        EXPECT_EQ(slot.uses, 1);  // the definition's uses, not the message's 9
+      }
+    }
+  }
+  EXPECT_EQ(hud.Take(), std::vector<std::string>{"chat 10 -1 1 " + GB("钱庄老板:您已经成功提出") + "Gem"});
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"23"});
+}
+
+TEST_F(BankRepliesTest, TheStatementListsEveryRecordInTextOrder) {
+  // Without the bank dialogue the statement is ignored.
+  Send(40, CoLong(9));
+  EXPECT_EQ(BankSavings, 0);
+  TVO_BankHandle& bank = TVO_BankHandle::Instance();
+  bank.Mode = 1;
+  const std::string record9 = CoWord(9) + CoWord(0) + CoByte(1) + CoWord(2);
+  const std::string record10 = CoWord(10) + CoWord(0) + CoByte(1) + CoWord(3);
+  const std::string sword = CoWord(kCommerceSword) + CoWord(1) + CoByte(30) + CoWord(1);
+  // Two identical records are two stored stacks; a record cut short is ignored.
+  Send(40, CoLong(77) + record9 + record10 + sword + sword + "\x01\x02\x03");
+  EXPECT_EQ(BankSavings, 77);
+  // In text order "10@.." comes before "100@..", which comes before "9@..".
+  ASSERT_EQ(bank.Entries.size(), 4u);
+  EXPECT_EQ(bank.Entries[0].item, 10);
+  EXPECT_EQ(bank.Entries[1].item, kCommerceSword);
+  EXPECT_EQ(bank.Entries[2].item, kCommerceSword);
+  EXPECT_EQ(bank.Entries[3].item, 9);
+  EXPECT_EQ(bank.Entries[3].count, 2);
+  EXPECT_EQ(BankStoredPieces, 4);
+  const std::string sword15 = Format("%-15s", "Sword") + " X 1";
+  const std::string unnamed = Format("%-15s", "");
+  EXPECT_EQ(windows.Take(),
+            (std::vector<std::string>{"bank clear", "bank list|" + unnamed + " X 3|" + sword15 + "|" +
+                                                        sword15 + "|" + unnamed + " X 2"}));
+  EXPECT_EQ(talk.hidden, 1);
+  // Stored counts of 0: nothing to show.
+  Send(40, CoLong(77) + CoWord(10) + CoWord(0) + CoByte(1) + CoWord(0));
+  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("您没有任何物品")});
+  EXPECT_EQ(windows.Take(), (std::vector<std::string>{"bank clear", "bank close"}));
+  // The money page asks for the amount, or closes the bank when nothing is saved.
+  bank.Mode = 0;
+  Send(40, CoLong(500));
+  EXPECT_EQ(input.text, GB("请输入金额 1..") + "500");
+  Send(40, CoLong(0));
+  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("您在钱庄没有任何存款")});
+  EXPECT_EQ(VO_BankHandle, nullptr);
+}
+
+TEST_F(BankRepliesTest, TheStorageQuoteAsksTheCountAndTheFee) {
+  windows.storable = 3;
+  Send(136, CoWord(kCommerceGem) + CoWord(4) + CoByte(1) + CoLong(20));
+  ASSERT_NE(VO_BankHandle, nullptr);
+  EXPECT_EQ(VO_BankHandle->QuoteItem, kCommerceGem);
+  EXPECT_EQ(BankStorageFee, 20);
+  EXPECT_EQ(input.text, GB("您将存入") + "Gem" + GB("  请输入数量 1..") + "3");
+  // The storable count itself is accepted: the fee of all pieces is asked with the count as tag.
+  input.numberAnswer(true, 3);
+  EXPECT_EQ(question.text, "Gem " + GB("此物品储存的费用共要") + "60" + GB("元") + GB("请问您愿意储存吗"));
+  EXPECT_EQ(question.integerTag, 3);
+  question.integerAnswer(true, 3);
+  EXPECT_EQ(windows.Take(), (std::vector<std::string>{"bank modal", "confirm storage 1 3"}));
+  // One more is refused; Cancel and 0 clear the work lists.
+  VO_BankHandle->WorkItems = {1};
+  h.stage->AnswerStorageCount(0, true, 4);
+  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("您没有那么多 ") + "Gem" + GB(" 请重新输入")});
+  EXPECT_TRUE(VO_BankHandle->WorkItems.empty());
+  VO_BankHandle->WorkItems = {1};
+  h.stage->AnswerStorageCount(0, false, 2);
+  EXPECT_TRUE(VO_BankHandle->WorkItems.empty());
+  // A quote asked for by a drop asks the fee of one piece at once.
+  windows.quoteByDrop = true;
+  Send(136, CoWord(kCommerceSword) + CoWord(4) + CoByte(1) + CoLong(15));
+  EXPECT_EQ(question.text, "Sword " + GB("此物品储存的费用共要") + "15" + GB("元") + GB("请问您愿意储存吗"));
+  EXPECT_EQ(question.integerTag, 1);
+}
+
+TEST_F(BankRepliesTest, BankBodiesCutShort) {
+  qo_Role->Money = 8;
+  for (const auto& [type, body] : std::vector<std::pair<uint8_t, std::string>>{
+           {38, CoByte(0) + CoLong(5)},
+           {39, CoByte(0) + CoWord(kCommerceSword) + CoWord(7) + CoWord(1) + CoLong(9)},
+           {136, CoWord(kCommerceGem) + CoWord(4) + CoByte(1) + "\x14"}}) {
+    EXPECT_FALSE(Send(type, body)) << int(type);
+  }
+  TVO_BankHandle::Instance();
+  EXPECT_FALSE(Send(40, "\x01\x02"));
+  EXPECT_EQ(qo_Role->Money, 8u);
+  EXPECT_TRUE(hud.Take().empty());
+}
+
+}  // namespace
