@@ -25,6 +25,8 @@ void HandleFamily194(Tqo_StageCtrl& stage, std::string& body);
 void HandleFamily199(Tqo_StageCtrl& stage, std::string& body);
 // Message 169 with a sub-code other than 1 and 2: the race family, and the control panel's event counter.
 void HandleRaceFamily(Tqo_StageCtrl& stage, std::string& body);
+// Message 172 with a sub-code other than 1 (the horse family's stable list among them).
+void HandleFamily172(Tqo_StageCtrl& stage, std::string& body);
 // Type 151 with a first body byte of 11..30 and 31..50.
 void HandleLotteryCardMessage(Tqo_StageCtrl& stage, std::string& body);
 void HandleNumberLotteryMessage(Tqo_StageCtrl& stage, std::string& body);

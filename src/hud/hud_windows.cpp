@@ -417,6 +417,15 @@ void THudWindows::AskChallenge(int32_t challengerId, const std::string& question
   });
 }
 
+void THudWindows::AskWithTag(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer) {
+  if (qo_OKCancelForm != nullptr) qo_OKCancelForm->AskWithTag(tag, question, std::move(answer));
+}
+
+void THudWindows::AskWithCountdown(int32_t tag, const std::string& question,
+                                   std::function<void(bool, int32_t)> answer, int32_t seconds) {
+  if (Dox_OKCancelForm != nullptr) Dox_OKCancelForm->AskWithCountdown(tag, question, std::move(answer), seconds);
+}
+
 void THudWindows::ToggleSysButton(int32_t index) {
   if (index < 0 || index >= Tqo_SysButton::kButtons) return;
   if (Tqo_SysButton* button = qo_SysButtons[static_cast<size_t>(index)]) button->ToggleSlide();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/events.h"
@@ -153,6 +154,20 @@ class THudServices {
   virtual void AskTeamInvite(int32_t /*inviterId*/, const std::string& /*question*/, int32_t /*left*/,
                              int32_t /*top*/) {}
   virtual void AskChallenge(int32_t /*challengerId*/, const std::string& /*question*/) {}
+  // --- Self-made arts and partner invitations: the shared OK/Cancel box (Tqo_OKCancelForm.AskWithTag)
+  // and the countdown box (TDox_OKCancelForm.AskWithCountdown) ask with an integer tag; the answer
+  // receives (ok, tag). Tqo_CommandForm.CheckSelfMadeSet: 0 when set 1..3 passes, else the first failing
+  // requirement 1..6. The command window's combined-art partner id, its invite flag and its sea-edit
+  // flag. The chat editor takes the focus while the control panel is visible.
+  virtual void AskWithTag(int32_t /*tag*/, const std::string& /*question*/, std::function<void(bool, int32_t)> /*answer*/) {}
+  virtual void AskWithCountdown(int32_t /*tag*/, const std::string& /*question*/,
+                                std::function<void(bool, int32_t)> /*answer*/, int32_t /*seconds*/) {}
+  virtual int32_t CheckSelfMadeSet(int32_t /*set*/) { return 0; }
+  virtual void SetComboPartnerId(int32_t /*partnerId*/) {}
+  virtual bool ComboInviteFlag() { return false; }
+  virtual void ClearComboInviteFlag() {}
+  virtual void SetSeaEditFlag(bool /*on*/) {}
+  virtual void FocusChatEditor() {}
 };
 
 // Set once the heads-up display's objects are made; null before.
