@@ -163,7 +163,7 @@ std::string MonitorTimeLine() {
 void WriteMonitorFile(const TPlayerRecord& r, const std::string& nameLine, size_t filledItems) {
   // A fixed name in the client's own folder: nothing the server sends goes into the path.
   const std::string path = ClientRoot + kMonitorFile;
-  if (!CreateEmptyFile(path)) throw EInOutError();
+  if (!CreateEmptyFile(path)) throw EInOutError("Cannot create the monitor file");
   if (GmToolServices == nullptr || GmToolServices->GmMonitorIntervalMinutes() == 0) {
     TFileStream emptied(path, FileMode::Create);
     return;
