@@ -160,7 +160,7 @@ std::string MonitorTimeLine() {
          "." + Decimal(now.milliseconds) + GB("秒");
 }
 
-void WriteMonitorFile(const TPlayerRecord& r, const std::string& nameLine, size_t filledItems) {
+void WriteMonitorFile(const TPlayerRecord& r, size_t filledItems) {
   // A fixed name in the client's own folder: nothing the server sends goes into the path.
   const std::string path = ClientRoot + kMonitorFile;
   if (!CreateEmptyFile(path)) throw EInOutError("Cannot create the monitor file");
@@ -172,7 +172,7 @@ void WriteMonitorFile(const TPlayerRecord& r, const std::string& nameLine, size_
   const auto add = [&text](const std::string& line) { text += line + "\r\n"; };
   add(MonitorTimeLine());
   add(GB("⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒⌒"));
-  add(nameLine);
+  add(GB("玩家姓名：") + r.Name());
   for (const TRecordLine& line : MainLines(r)) add(FileLine(line));
   for (const TRecordLine& line : SkillLevelLines(r)) add(FileLine(line));
   for (const TRecordLine& line : BasicArtLines(r)) add(FileLine(line));
@@ -235,8 +235,7 @@ void Tqo_StageCtrl::HandlePlayerRecordView(std::string& body) {
   const TPlayerRecord r(reader.RestView());
   std::vector<std::string> lines;
   int32_t optional = 0;
-  const std::string nameLine = GB("玩家姓名:") + r.Name();
-  lines.push_back(nameLine);
+  lines.push_back(GB("玩家姓名:") + r.Name());
   for (const TRecordLine& line : MainLines(r)) lines.push_back(WindowLine(line));
   const double conception = r.Double(3840);
   if (conception != 0) {
@@ -275,7 +274,7 @@ void Tqo_StageCtrl::HandlePlayerRecordView(std::string& body) {
   if (GmToolServices != nullptr) {
     GmToolServices->QueueHideGmWindow();
     GmToolServices->ShowAttributeLines(lines, kFixedWindowLines + static_cast<int32_t>(filledItems) + optional);
-    if (GmToolServices->GmMonitoringOn()) WriteMonitorFile(r, nameLine, filledItems);
+    if (GmToolServices->GmMonitoringOn()) WriteMonitorFile(r, filledItems);
   }
 }
 
