@@ -363,14 +363,18 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
         SelfMadeNotice(GB("自创武功套数已满，每个人最多3套"));
         return;
       }
-      int32_t passed = 0;
+      // The sets are checked in order up to the first that fails; `reached` is its number (3 when none
+      // fails), and fewer sets held than that open the next set.
+      int32_t reached = 3;
       int32_t failure = 0;
-      while (passed < 3) {
-        failure = HudServices != nullptr ? HudServices->CheckSelfMadeSet(passed + 1) : 0;
-        if (failure != 0) break;
-        ++passed;
+      for (int32_t set = 1; set <= 3; ++set) {
+        failure = HudServices != nullptr ? HudServices->CheckSelfMadeSet(set) : 0;
+        if (failure != 0) {
+          reached = set;
+          break;
+        }
       }
-      if (held < passed) {
+      if (held < reached) {
         if (GrowthServices != nullptr) GrowthServices->OpenSelfMadeWindow(1, 0, held + 1);
         return;
       }

@@ -169,7 +169,7 @@ TEST_F(GrowthRepliesTest, PartnerInvitationAsksWhileTheSwitchIsOnAndTheAnswerNam
   ASSERT_EQ(hud.asked.size(), 1u);
   EXPECT_EQ(hud.asked[0], "0 Lan" + GB("想要邀你成为合体对象"));
   hud.lastAnswer(false, 0);
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{ToHex(HexBytes("90 02 64 13 01 00 02"))});
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{ToHex(HexBytes("90 02") + Int32ToLeBytes(kGrowthFriend) + HexBytes("02"))});
 
   // An inviter not in the scene: kept, but nothing is asked.
   ASSERT_TRUE(Send(179, HexBytes("01") + Int32ToLeBytes(99)));

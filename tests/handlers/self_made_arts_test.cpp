@@ -164,7 +164,7 @@ TEST_F(SelfMadeArtsTest, PagesOfRecordsResizeTheListAndSingleRecordsUpdateOrAppe
   EXPECT_EQ(SelfMadeArts.records.size(), 2701u);
 
   // 16: an art held is updated in place, a new one appended; the name keeps 14 characters.
-  ASSERT_TRUE(Send(HexBytes("10 12 27 09 08 01 02 03 04 05") + "Wind"));
+  ASSERT_TRUE(Send(HexBytes("10 11 27 09 08 01 02 03 04 05") + "Wind"));
   EXPECT_EQ(SelfMadeArts.records[0].a, 9);
   EXPECT_EQ(SelfMadeArts.records[0].name.str(), "Wind");
   ASSERT_TRUE(Send(HexBytes("10 99 99 00 00 00 00 00 00 00") + "ABCDEFGHIJKLMNOPQ"));
@@ -182,10 +182,13 @@ TEST_F(SelfMadeArtsTest, TheSetCheckOpensTheNextSetOrNamesTheFailedRequirement) 
     std::string call;
     std::string notice;
   };
+  // The sets are checked up to the first that fails (3 when none does); fewer sets held than that
+  // number open the next set.
   const Case cases[] = {
       {1, {0, 0, 3, 0}, "open step 1 mode 0 set 2", ""},
       {2, {0, 0, 3, 0}, "", GB("名声不足") + "|"},
-      {0, {0, 1, 0, 0}, "", GB("实战经验不足") + "|"},
+      {1, {0, 1, 0, 0}, "", GB("实战经验不足") + "|"},
+      {0, {0, 6, 0, 0}, "open step 1 mode 0 set 1", ""},
       {2, {0, 0, 0, 0}, "open step 1 mode 0 set 3", ""},
       {3, {0, 0, 0, 0}, "", GB("自创武功套数已满，每个人最多3套") + "|"},
   };
