@@ -18,7 +18,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
-#include "support/stage_harness.h"
+#include "support/world_handler_test.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
 
@@ -50,12 +50,6 @@ class GmViewRecordingTools : public TGmToolServices {
   bool monitoring = false;
 };
 
-class GmViewRecordingHud : public THudServices {
- public:
-  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
-  std::vector<std::string> notices;
-};
-
 void GmPut(std::string& record, size_t at, const std::string& bytes) { record.replace(at, bytes.size(), bytes); }
 
 // A player record: id 77, a 20-byte name, scene 1201, a few values, two arts and two items.
@@ -79,21 +73,12 @@ bool GmHasLine(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-class GmRecordViewTest : public ::testing::Test {
+class GmRecordViewTest : public WorldHandlerTest {
  protected:
-  bool Send(uint8_t type, const std::string& body) {
-    try {
-      h.stage->Dispatch(type, body);
-      return true;
-    } catch (const Exception&) {
-      return false;
-    }
-  }
   std::string MonitorPath() const { return h.root / "ZEB_GM_monitor.txt"; }
 
-  StageHarness h;
   GmViewRecordingTools tools;
-  GmViewRecordingHud hud;
+  NoticeRecordingHud hud;
   ScopedGlobal<TGmToolServices> toolGlobal{GmToolServices, &tools};
   ScopedGlobal<THudServices> hudGlobal{HudServices, &hud};
 };

@@ -18,23 +18,20 @@
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
-#include "support/stage_harness.h"
+#include "support/world_handler_test.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
 
 namespace {
 
-constexpr int32_t kGrowthOwn = 4321;
 constexpr int32_t kGrowthFriend = 70500;
 
-class GrowthRecordingHud : public THudServices {
+class GrowthRecordingHud : public NoticeRecordingHud {
  public:
-  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
   void AskWithTag(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer) override {
     asked.push_back(Format("%d ", tag) + question);
     lastAnswer = std::move(answer);
   }
-  std::vector<std::string> notices;
   std::vector<std::string> asked;
   std::function<void(bool, int32_t)> lastAnswer;
 };
@@ -49,35 +46,15 @@ class GrowthRecordingWindows : public TGrowthServices {
   std::vector<std::string> calls;
 };
 
-class GrowthRepliesTest : public ::testing::Test {
+class GrowthRepliesTest : public WorldHandlerTest {
  protected:
   void SetUp() override {
-    h.stage->LeaveStage();  // the login stage: the message sender exists
-    CreateSceneController();
-    qo_Role->SetOwnId(kGrowthOwn);
-    qo_ManManager->EnterScene(100, 100);
+    WorldHandlerTest::SetUp();
     Tqo_Man& friendMan = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(kGrowthFriend));
     friendMan.Player()->SetName("Lan");
-    h.TakeQueued();
   }
-  void TearDown() override { FreeSceneController(); }
-  // True when the handler read to its end; a body it cannot read ends it.
-  bool Send(uint8_t type, const std::string& body) {
-    try {
-      h.stage->Dispatch(type, body);
-      return true;
-    } catch (const Exception&) {
-      return false;
-    }
-  }
-  std::string Notices() {
-    std::string all;
-    for (const std::string& notice : hud.notices) all += notice + "|";
-    hud.notices.clear();
-    return all;
-  }
+  std::string Notices() { return hud.TakeNotices(); }
 
-  StageHarness h;
   GrowthRecordingHud hud;
   GrowthRecordingWindows windows;
   ScopedGlobal<THudServices> hudGlobal{HudServices, &hud};

@@ -19,18 +19,17 @@
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
-#include "support/stage_harness.h"
+#include "support/world_handler_test.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
 
 namespace {
 
-constexpr int32_t kSelfMadeOwn = 4321;
+constexpr int32_t kSelfMadeOwn = WorldHandlerTest::kWorldOwnId;
 constexpr int32_t kSelfMadePartner = 70600;
 
-class SelfMadeRecordingHud : public THudServices {
+class SelfMadeRecordingHud : public NoticeRecordingHud {
  public:
-  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
   void AskWithCountdown(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer,
                         int32_t seconds) override {
     asked.push_back(Format("%d %ds ", tag, seconds) + question);
@@ -40,7 +39,6 @@ class SelfMadeRecordingHud : public THudServices {
   void SetCommandPendingTarget(int32_t value) override { calls.push_back(Format("kept %d", value)); }
   void SetComboPartnerId(int32_t partnerId) override { calls.push_back(Format("partner %d", partnerId)); }
   void SetSeaEditFlag(bool on) override { calls.push_back(Format("sea edit %d", on ? 1 : 0)); }
-  std::vector<std::string> notices;
   std::vector<std::string> asked;
   std::vector<std::string> calls;
   // The failure of sets 1..3 (index 0 unused).
@@ -78,39 +76,22 @@ std::string SelfMadeRecordBytes(uint16_t number, const std::string& name) {
   return record;
 }
 
-class SelfMadeArtsTest : public ::testing::Test {
+class SelfMadeArtsTest : public WorldHandlerTest {
  protected:
   void SetUp() override {
-    h.stage->LeaveStage();  // the login stage: the message sender exists
-    CreateSceneController();
-    qo_Role->SetOwnId(kSelfMadeOwn);
-    qo_ManManager->EnterScene(100, 100);
+    WorldHandlerTest::SetUp();
     Tqo_Man& partner = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(kSelfMadePartner));
     partner.Player()->SetName("Yun");
     SelfMadeArts = TSelfMadeArtStore{};
     SelfMadeDirector = TSelfMadeDirectorValues{};
-    h.TakeQueued();
   }
   void TearDown() override {
-    FreeSceneController();
+    WorldHandlerTest::TearDown();
     SelfMadeArts = TSelfMadeArtStore{};
   }
-  bool Send(const std::string& body) {
-    try {
-      h.stage->Dispatch(182, body);
-      return true;
-    } catch (const Exception&) {
-      return false;
-    }
-  }
-  std::string Notices() {
-    std::string all;
-    for (const std::string& notice : hud.notices) all += notice + "|";
-    hud.notices.clear();
-    return all;
-  }
+  bool Send(const std::string& body) { return WorldHandlerTest::Send(182, body); }
+  std::string Notices() { return hud.TakeNotices(); }
 
-  StageHarness h;
   SelfMadeRecordingHud hud;
   SelfMadeRecordingWindows windows;
   ScopedGlobal<THudServices> hudGlobal{HudServices, &hud};

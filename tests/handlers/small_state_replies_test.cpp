@@ -20,7 +20,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
-#include "support/stage_harness.h"
+#include "support/world_handler_test.h"
 #include "ui/cursor.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
@@ -28,19 +28,16 @@
 
 namespace {
 
-constexpr int32_t kStateOwn = 4321;
+constexpr int32_t kStateOwn = WorldHandlerTest::kWorldOwnId;
 constexpr int32_t kStateWalker = 70700;
 
-class StateRecordingHud : public THudServices {
+class StateRecordingHud : public NoticeRecordingHud {
  public:
-  void PostTickerNotice(const std::string& text, int32_t colour) override {
-    notices.push_back(Format("%d ", colour) + text);
-  }
+  StateRecordingHud() : NoticeRecordingHud(true) {}
   void AskWithTag(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer) override {
     asked.push_back(Format("%d ", tag) + question);
     lastAnswer = std::move(answer);
   }
-  std::vector<std::string> notices;
   std::vector<std::string> asked;
   std::function<void(bool, int32_t)> lastAnswer;
 };
@@ -73,33 +70,14 @@ class StateRecordingTalk : public TTalkFormServices {
   std::string speech;
 };
 
-class SmallStateRepliesTest : public ::testing::Test {
+class SmallStateRepliesTest : public WorldHandlerTest {
  protected:
   void SetUp() override {
-    h.stage->LeaveStage();  // the login stage: the message sender exists
-    CreateSceneController();
-    qo_Role->SetOwnId(kStateOwn);
-    own = qo_ManManager->EnterScene(100, 100);
+    WorldHandlerTest::SetUp();
     walker = qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(kStateWalker));
-    h.TakeQueued();
   }
-  void TearDown() override { FreeSceneController(); }
-  bool Send(uint8_t type, const std::string& body) {
-    try {
-      h.stage->Dispatch(type, body);
-      return true;
-    } catch (const Exception&) {
-      return false;
-    }
-  }
-  std::string Notices() {
-    std::string all;
-    for (const std::string& notice : hud.notices) all += notice + "|";
-    hud.notices.clear();
-    return all;
-  }
+  std::string Notices() { return hud.TakeNotices(); }
 
-  StageHarness h;
   StateRecordingHud hud;
   StateRecordingMaps maps;
   StateRecordingLists lists;
@@ -108,7 +86,6 @@ class SmallStateRepliesTest : public ::testing::Test {
   ScopedGlobal<TOrganisationServices> mapGlobal{OrganisationServices, &maps};
   ScopedGlobal<TListWindowServices> listGlobal{ListWindowServices, &lists};
   ScopedGlobal<TTalkFormServices> talkGlobal{TalkFormServices, &talk};
-  Tqo_Man* own = nullptr;
   Tqo_Man* walker = nullptr;
 };
 
