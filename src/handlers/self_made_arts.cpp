@@ -89,59 +89,23 @@ void StorePage(TBodyReader& reader, size_t first) {
 }
 
 // The requirement notices of a self-made set, by the failing requirement 1..6.
+constexpr const char* kSetRequirementTexts[] = {"实战经验不足", "基本内功不足", "名声不足",
+                                                "江湖历练不足", "悟性不足",     "学习点数不足"};
 std::string SetRequirementNotice(int32_t failure) {
-  switch (failure) {
-    case 1:
-      return GB("实战经验不足");
-    case 2:
-      return GB("基本内功不足");
-    case 3:
-      return GB("名声不足");
-    case 4:
-      return GB("江湖历练不足");
-    case 5:
-      return GB("悟性不足");
-    case 6:
-      return GB("学习点数不足");
-    default:
-      return {};
-  }
+  if (failure < 1 || failure > 6) return {};
+  return Utf8ToGb(kSetRequirementTexts[failure - 1]);
 }
 
-// The notices of a failed combined art by reason (sub-code 14).
+// The notices of a failed combined art by reason (sub-code 14): reasons 3 to 8 are the requirements of
+// a set.
+constexpr const char* kComboFailureTexts[] = {"精不足", "神不足", "内力不足", "没有此种类的武功",
+                                              "对方在自创武功状态", "基本武功不符或等级不足",
+                                              "线上同时创合体技人数过多"};
 std::string ComboFailureNotice(uint8_t reason) {
-  switch (reason) {
-    case 1:
-      return GB("被邀请人条件不符");
-    case 3:
-      return GB("实战经验不足");
-    case 4:
-      return GB("基本内功不足");
-    case 5:
-      return GB("名声不足");
-    case 6:
-      return GB("江湖历练不足");
-    case 7:
-      return GB("悟性不足");
-    case 8:
-      return GB("学习点数不足");
-    case 9:
-      return GB("精不足");
-    case 10:
-      return GB("神不足");
-    case 11:
-      return GB("内力不足");
-    case 12:
-      return GB("没有此种类的武功");
-    case 13:
-      return GB("对方在自创武功状态");
-    case 14:
-      return GB("基本武功不符或等级不足");
-    case 15:
-      return GB("线上同时创合体技人数过多");
-    default:
-      return {};
-  }
+  if (reason == 1) return GB("被邀请人条件不符");
+  if (reason >= 3 && reason <= 8) return SetRequirementNotice(reason - 2);
+  if (reason >= 9 && reason <= 15) return Utf8ToGb(kComboFailureTexts[reason - 9]);
+  return {};
 }
 
 std::string DirectoryName(int32_t playerId, bool& found) {

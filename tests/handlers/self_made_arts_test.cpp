@@ -279,6 +279,11 @@ TEST_F(SelfMadeArtsTest, TestFightsResultsLightPreviewsAndClosing) {
   ASSERT_TRUE(Send(HexBytes("0B 02")));
   EXPECT_EQ(Notices(), GB("对方离线，自创武功失败") + "|");
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"close self-made", "close light", "end preview"}));
+  // 14: the notice of the failure's reason; reason 2 has none.
+  ASSERT_TRUE(Send(HexBytes("0E 05")));
+  ASSERT_TRUE(Send(HexBytes("0E 0F")));
+  ASSERT_TRUE(Send(HexBytes("0E 02")));
+  EXPECT_EQ(Notices(), GB("名声不足") + "|" + GB("线上同时创合体技人数过多") + "|");
 }
 
 TEST_F(SelfMadeArtsTest, PartnerListIsBoundedByItsCountByteAndTheSeaEditSwitchIsKept) {
