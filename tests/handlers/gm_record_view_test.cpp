@@ -145,7 +145,7 @@ TEST_F(GmRecordViewTest, OnlineTimeBeyondThirtyTwoBitsEndsTheViewAndOtherSubCode
   EXPECT_TRUE(Send(172, "\x01" + record));
   EXPECT_EQ(tools.shown, 1);
   ASSERT_TRUE(Send(172, "\x02" + GmSampleRecord()));
-  ASSERT_TRUE(Send(172, ""));
+  EXPECT_FALSE(Send(172, ""));  // no sub-code: malformed
   EXPECT_EQ(tools.shown, 1);
 }
 

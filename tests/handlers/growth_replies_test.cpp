@@ -65,8 +65,8 @@ TEST_F(GrowthRepliesTest, DeletedLifeSkillsAndArtsLeaveTheOwnRecords) {
   Tqo_Role& role = *qo_Role;
   role.LifeSkills[4] = {7, 900};
   ASSERT_TRUE(Send(122, HexBytes("03 04 00 02")));
-  EXPECT_EQ(role.LifeSkills[4].level, 2);
-  EXPECT_EQ(role.LifeSkills[4].proficiency, 0);
+  EXPECT_EQ(+role.LifeSkills[4].level, 2);
+  EXPECT_EQ(+role.LifeSkills[4].proficiency, 0);
   EXPECT_EQ(windows.calls, std::vector<std::string>{"deletion done"});
   EXPECT_EQ(Notices(), GB("删除成功") + "|");
 
@@ -81,8 +81,8 @@ TEST_F(GrowthRepliesTest, DeletedLifeSkillsAndArtsLeaveTheOwnRecords) {
   role.EquippedArts[6] = 601;
   ASSERT_TRUE(Send(122, HexBytes("02 58 02")));
   EXPECT_EQ(role.ArtCount, 2);
-  EXPECT_EQ(role.Arts[0].artId, 601);
-  EXPECT_EQ(role.Arts[1].artId, 600);
+  EXPECT_EQ(+role.Arts[0].artId, 601);
+  EXPECT_EQ(+role.Arts[1].artId, 600);
   EXPECT_EQ(role.EquippedArts[0], 0);
   EXPECT_EQ(role.EquippedArts[5], 0);
   EXPECT_EQ(role.EquippedArts[6], 601);
@@ -92,7 +92,7 @@ TEST_F(GrowthRepliesTest, ALifeSkillAboveTenEndsTheDeletionAfterTheSkillsBeforeI
   Tqo_Role& role = *qo_Role;
   role.LifeSkills[1] = {9, 50};
   EXPECT_FALSE(Send(122, HexBytes("03 01 00 04 0B 00 01")));
-  EXPECT_EQ(role.LifeSkills[1].level, 4);
+  EXPECT_EQ(+role.LifeSkills[1].level, 4);
   EXPECT_EQ(Notices(), "");
   EXPECT_TRUE(windows.calls.empty());
   // Cut short in the middle of a pair.

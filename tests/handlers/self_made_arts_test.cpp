@@ -121,22 +121,22 @@ TEST_F(SelfMadeArtsTest, PagesOfRecordsResizeTheListAndSingleRecordsUpdateOrAppe
   ASSERT_EQ(SelfMadeArts.records.size(), 2u);
   EXPECT_EQ(h.stage->SelfMadeArtCount, 2);
   EXPECT_EQ(SelfMadeArts.records[1].name.str(), "Rain");
-  EXPECT_EQ(SelfMadeArts.records[1].d, 7);
+  EXPECT_EQ(+SelfMadeArts.records[1].d, 7);
 
   // Page 2 with ten records: indexes 5,400 to 5,409, empty records before them.
   std::string page;
   for (uint16_t i = 0; i < 10; ++i) page += SelfMadeRecordBytes(static_cast<uint16_t>(12000 + i), "P");
   ASSERT_TRUE(Send("\x16" + page));
   EXPECT_EQ(h.stage->SelfMadeArtCount, 5410);
-  EXPECT_EQ(SelfMadeArts.records[5400].artNumber, 12000);
-  EXPECT_EQ(SelfMadeArts.records[5409].artNumber, 12009);
-  EXPECT_EQ(SelfMadeArts.records[2].artNumber, 0);
-  EXPECT_EQ(SelfMadeArts.records[0].artNumber, 10001);
+  EXPECT_EQ(+SelfMadeArts.records[5400].artNumber, 12000);
+  EXPECT_EQ(+SelfMadeArts.records[5409].artNumber, 12009);
+  EXPECT_EQ(+SelfMadeArts.records[2].artNumber, 0);
+  EXPECT_EQ(+SelfMadeArts.records[0].artNumber, 10001);
 
   // Page 1 drops what lies beyond it.
   ASSERT_TRUE(Send("\x15" + SelfMadeRecordBytes(11000, "Q")));
   EXPECT_EQ(h.stage->SelfMadeArtCount, 2701);
-  EXPECT_EQ(SelfMadeArts.records[2700].artNumber, 11000);
+  EXPECT_EQ(+SelfMadeArts.records[2700].artNumber, 11000);
 
   // A page of more than 2,700 records ends the message before anything changes.
   std::string tooMany;
@@ -146,7 +146,7 @@ TEST_F(SelfMadeArtsTest, PagesOfRecordsResizeTheListAndSingleRecordsUpdateOrAppe
 
   // 16: an art held is updated in place, a new one appended; the name keeps 14 characters.
   ASSERT_TRUE(Send(HexBytes("10 11 27 09 08 01 02 03 04 05") + "Wind"));
-  EXPECT_EQ(SelfMadeArts.records[0].a, 9);
+  EXPECT_EQ(+SelfMadeArts.records[0].a, 9);
   EXPECT_EQ(SelfMadeArts.records[0].name.str(), "Wind");
   ASSERT_TRUE(Send(HexBytes("10 99 99 00 00 00 00 00 00 00") + "ABCDEFGHIJKLMNOPQ"));
   EXPECT_EQ(h.stage->SelfMadeArtCount, 2702);
@@ -190,7 +190,7 @@ TEST_F(SelfMadeArtsTest, LearningCostsNeverGoBelowZero) {
   EXPECT_EQ(role.LearningPoints, 335);
   EXPECT_EQ(role.Energy, 1);
   ASSERT_NE(role.FindArtRecord(10001), nullptr);
-  EXPECT_EQ(role.FindArtRecord(10001)->level, 3);
+  EXPECT_EQ(+role.FindArtRecord(10001)->level, 3);
   role.LearningPoints = 1000;
   ASSERT_TRUE(Send(HexBytes("0F 12 27 01 00")));
   EXPECT_EQ(role.LearningPoints, 0);
@@ -289,8 +289,8 @@ TEST_F(SelfMadeArtsTest, TestFightsResultsLightPreviewsAndClosing) {
 TEST_F(SelfMadeArtsTest, PartnerListIsBoundedByItsCountByteAndTheSeaEditSwitchIsKept) {
   ASSERT_TRUE(Send("\x13" + Int32ToLeBytes(7) + HexBytes("01 00 02 00") + Int32ToLeBytes(8) + HexBytes("03 00 04 00")));
   ASSERT_EQ(SelfMadeArts.partners.size(), 2u);
-  EXPECT_EQ(SelfMadeArts.partners[1].partnerId, 8);
-  EXPECT_EQ(SelfMadeArts.partners[1].second, 4);
+  EXPECT_EQ(+SelfMadeArts.partners[1].partnerId, 8);
+  EXPECT_EQ(+SelfMadeArts.partners[1].second, 4);
   std::string many = "\x13";
   for (int i = 0; i < 300; ++i) many += Int32ToLeBytes(i) + HexBytes("00 00 00 00");
   EXPECT_FALSE(Send(many));
