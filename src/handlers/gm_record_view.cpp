@@ -3,9 +3,9 @@
 // chat bans and battle counts (140), a player's network address (141) and the lock list (156).
 #include <array>
 #include <cstring>
-#include <utility>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/martial_arts_catalogue.h"
@@ -64,7 +64,9 @@ struct TRecordLine {
   std::string value;
 };
 
-std::string Decimal(int64_t value) { return Format("%lld", static_cast<long long>(value)); }
+std::string Decimal(int64_t value) {
+  return Format("%lld", static_cast<long long>(value));
+}
 
 // The online time: units of 75 s, shown as units x 15 x 60 div 12; a product beyond the signed 32-bit
 // range is an overflow.
@@ -77,19 +79,19 @@ std::string OnlineTimeText(uint32_t units) {
 // Window steps 2, 4 and 6 (the name line and the jail lines apart).
 std::vector<TRecordLine> MainLines(const TPlayerRecord& r) {
   std::vector<TRecordLine> lines = {
-      {"玩家ID", Decimal(r.Long(0))},     {"所在场景编号", Decimal(r.Long(38))},
+      {"玩家ID", Decimal(r.Long(0))},       {"所在场景编号", Decimal(r.Long(38))},
       {"玩家 X 座标", Decimal(r.Long(42))}, {"玩家 Y 座标", Decimal(r.Long(46))},
-      {"实战经验", Decimal(r.DWord(92))},  {"累计上线时间", OnlineTimeText(r.DWord(187))},
-      {"臂力", Decimal(r.Byte(74))},       {"胆识", Decimal(r.Byte(75))},
-      {"悟性", Decimal(r.Byte(76))},       {"福缘", Decimal(r.Byte(77))},
-      {"定力", Decimal(r.Byte(78))},       {"机敏", Decimal(r.Byte(79))},
-      {"根骨", Decimal(r.Byte(80))},       {"学习点数", Decimal(r.Word(82))},
-      {"负重", Decimal(r.Word(116))},      {"最大负重", Decimal(r.Word(121))},
-      {"饮水", Decimal(r.Byte(123))},      {"煞气", Decimal(r.Long(124))},
-      {"PK值", Decimal(r.Byte(128))},      {"悬赏累积金额", Decimal(r.Long(133))},
-      {"窥", Decimal(r.Long(137))},        {"名声", Decimal(r.DWord(141))},
-      {"性别", Decimal(r.Byte(195))},      {"门派", Decimal(r.Word(196))},
-      {"师承", Decimal(r.Long(198))},      {"江湖历练", Decimal(r.DWord(206))},
+      {"实战经验", Decimal(r.DWord(92))},   {"累计上线时间", OnlineTimeText(r.DWord(187))},
+      {"臂力", Decimal(r.Byte(74))},        {"胆识", Decimal(r.Byte(75))},
+      {"悟性", Decimal(r.Byte(76))},        {"福缘", Decimal(r.Byte(77))},
+      {"定力", Decimal(r.Byte(78))},        {"机敏", Decimal(r.Byte(79))},
+      {"根骨", Decimal(r.Byte(80))},        {"学习点数", Decimal(r.Word(82))},
+      {"负重", Decimal(r.Word(116))},       {"最大负重", Decimal(r.Word(121))},
+      {"饮水", Decimal(r.Byte(123))},       {"煞气", Decimal(r.Long(124))},
+      {"PK值", Decimal(r.Byte(128))},       {"悬赏累积金额", Decimal(r.Long(133))},
+      {"窥", Decimal(r.Long(137))},         {"名声", Decimal(r.DWord(141))},
+      {"性别", Decimal(r.Byte(195))},       {"门派", Decimal(r.Word(196))},
+      {"师承", Decimal(r.Long(198))},       {"江湖历练", Decimal(r.DWord(206))},
   };
   return lines;
 }
@@ -101,17 +103,19 @@ std::vector<TRecordLine> SkillLevelLines(const TPlayerRecord& r) {
   std::vector<TRecordLine> lines = {{"读书识字等级", Decimal(r.Word(353))},
                                     {"交易之道等级", Decimal(r.Word(359))},
                                     {"门派技能等级", Decimal(r.Byte(216))}};
-  for (size_t k = 0; k < std::size(kLifeSkills); ++k) lines.push_back({kLifeSkills[k], Decimal(r.Byte(511 + 5 * k))});
+  for (size_t k = 0; k < std::size(kLifeSkills); ++k)
+    lines.push_back({kLifeSkills[k], Decimal(r.Byte(511 + 5 * k))});
   return lines;
 }
 
 std::vector<TRecordLine> BasicArtLines(const TPlayerRecord& r) {
-  static constexpr const char* kBasicArts[] = {
-      "基本刀法等级", "基本枪法等级", "基本剑法等级", "基本鞭法等级", "基本棍法等级",
-      "基本内功等级", "基本刺术等级", "基本轻功等级", "基本毒术等级", "基本医术等级",
-      "基本阵法等级", "搏击格斗等级", "闪躲纵跃等级", "拆招卸力等级", "基本暗器等级"};
+  static constexpr const char* kBasicArts[] = {"基本刀法等级", "基本枪法等级", "基本剑法等级", "基本鞭法等级",
+                                               "基本棍法等级", "基本内功等级", "基本刺术等级", "基本轻功等级",
+                                               "基本毒术等级", "基本医术等级", "基本阵法等级", "搏击格斗等级",
+                                               "闪躲纵跃等级", "拆招卸力等级", "基本暗器等级"};
   std::vector<TRecordLine> lines;
-  for (size_t k = 0; k < std::size(kBasicArts); ++k) lines.push_back({kBasicArts[k], Decimal(r.Word(263 + 6 * k))});
+  for (size_t k = 0; k < std::size(kBasicArts); ++k)
+    lines.push_back({kBasicArts[k], Decimal(r.Word(263 + 6 * k))});
   return lines;
 }
 
@@ -123,7 +127,9 @@ std::vector<TRecordLine> JailLines(const TPlayerRecord& r) {
 }
 
 // The window's form of a line: label, ":" and value.
-std::string WindowLine(const TRecordLine& line) { return Utf8ToGb(line.label) + ":" + line.value; }
+std::string WindowLine(const TRecordLine& line) {
+  return Utf8ToGb(line.label) + ":" + line.value;
+}
 
 // The monitor file's form: the full-width colon, except for two labels that keep their own.
 std::string FileLine(const TRecordLine& line) {
@@ -134,12 +140,16 @@ std::string FileLine(const TRecordLine& line) {
 }
 
 // The 50 special-art entries: 16 from offset 367, 34 from offset 4646.
-size_t ArtEntryOffset(size_t index) { return index < 16 ? 367 + 9 * index : 4646 + 9 * (index - 16); }
+size_t ArtEntryOffset(size_t index) {
+  return index < 16 ? 367 + 9 * index : 4646 + 9 * (index - 16);
+}
 constexpr size_t kArtEntries = 50;
 constexpr size_t kItemEntries = 400;
 constexpr size_t kLifeSkillRecords = 16;
 
-size_t ItemEntryOffset(size_t index) { return 645 + 5 * index; }
+size_t ItemEntryOffset(size_t index) {
+  return 645 + 5 * index;
+}
 
 std::string ItemLine(const TPlayerRecord& r, size_t index) {
   const uint16_t item = r.Word(ItemEntryOffset(index));
@@ -156,8 +166,8 @@ std::string MonitorArtNumber(size_t number) {
 std::string MonitorTimeLine() {
   const TSystemTime now = GetLocalTime();
   return GB("今天是") + Decimal(now.year) + GB("年") + Decimal(now.month) + GB("月") + Decimal(now.day) +
-         GB("日现在是") + Decimal(now.hour) + GB("时") + Decimal(now.minute) + GB("分") + Decimal(now.second) +
-         "." + Decimal(now.milliseconds) + GB("秒");
+         GB("日现在是") + Decimal(now.hour) + GB("时") + Decimal(now.minute) + GB("分") +
+         Decimal(now.second) + "." + Decimal(now.milliseconds) + GB("秒");
 }
 
 void WriteMonitorFile(const TPlayerRecord& r, size_t filledItems) {
@@ -198,9 +208,9 @@ void BanNotice(const std::string& text) {
 
 // Reasons of the lock list by code 1..12.
 std::string LockReason(uint8_t code) {
-  static constexpr const char* kReasons[] = {"没有login", "太多命令", "档头错误", "发送一样的封包",
+  static constexpr const char* kReasons[] = {"没有login", "太多命令", "档头错误",   "发送一样的封包",
                                              "gm",        "加速器",   "偷修改资料", "check_byte",
-                                             "使用外挂",  "Local 玛", "gm锁人",   "吃公家饭"};
+                                             "使用外挂",  "Local 玛", "gm锁人",     "吃公家饭"};
   return Utf8ToGb(kReasons[code - 1]);
 }
 constexpr uint8_t kLockReasons = 12;
@@ -273,7 +283,8 @@ void Tqo_StageCtrl::HandlePlayerRecordView(std::string& body) {
   }
   if (GmToolServices != nullptr) {
     GmToolServices->QueueHideGmWindow();
-    GmToolServices->ShowAttributeLines(lines, kFixedWindowLines + static_cast<int32_t>(filledItems) + optional);
+    GmToolServices->ShowAttributeLines(lines,
+                                       kFixedWindowLines + static_cast<int32_t>(filledItems) + optional);
     if (GmToolServices->GmMonitoringOn()) WriteMonitorFile(r, filledItems);
   }
 }

@@ -61,8 +61,8 @@ struct TPillWindowMode {
 };
 constexpr int32_t kUnchanged = -1;
 constexpr TPillWindowMode kPillWindowModes[] = {
-    {1, 1, kUnchanged},   {4, 2, kUnchanged},   {5, 5, 1},  {7, 3, 0},   {9, 4, 0},  {11, 6, 1},
-    {13, 7, 1},           {15, 8, kUnchanged},  {17, 9, 1}, {19, 10, kUnchanged},
+    {1, 1, kUnchanged},   {4, 2, kUnchanged},   {5, 5, 1},           {7, 3, 0},  {9, 4, 0},
+    {11, 6, 1},           {13, 7, 1},           {15, 8, kUnchanged}, {17, 9, 1}, {19, 10, kUnchanged},
     {21, 11, kUnchanged}, {23, 12, kUnchanged},
 };
 
@@ -131,7 +131,8 @@ void Tqo_StageCtrl::HandleAttributePill(std::string& body) {
   if (const TPillWindowMode* opening = PillWindowModeOf(code)) {
     std::array<uint8_t, 7> values{};
     for (uint8_t& value : values) value = reader.Byte();
-    if (GrowthServices != nullptr) GrowthServices->OpenAttributeWindow(values, opening->mode, opening->secondMode);
+    if (GrowthServices != nullptr)
+      GrowthServices->OpenAttributeWindow(values, opening->mode, opening->secondMode);
     return;
   }
   if (code == 2 || code == 3) {
@@ -222,7 +223,8 @@ void Tqo_StageCtrl::HandlePartnerMessage(std::string& body) {
       const uint8_t harmony = reader.Byte();
       const uint8_t rapport = reader.Byte();
       if (qo_Role != nullptr) qo_Role->PartnerId = partner;
-      GrowthNotice(GB("目前的配合度:") + Format("%u", harmony) + " " + GB("目前默契值:") + Format("%u", rapport));
+      GrowthNotice(GB("目前的配合度:") + Format("%u", harmony) + " " + GB("目前默契值:") +
+                   Format("%u", rapport));
       if (qo_Role != nullptr) {
         qo_Role->Teamwork = harmony;
         qo_Role->Rapport = rapport;
@@ -241,5 +243,6 @@ void Tqo_StageCtrl::HandlePartnerMessage(std::string& body) {
 }
 
 void Tqo_StageCtrl::AnswerPartnerInvite(bool ok, int32_t /*tag*/) {
-  if (qo_MsgSender != nullptr) qo_MsgSender->SendMergeAnswer(static_cast<uint32_t>(PartnerInviterId), ok ? 1 : 2);
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendMergeAnswer(static_cast<uint32_t>(PartnerInviterId), ok ? 1 : 2);
 }

@@ -53,7 +53,9 @@ void SendCombo(uint8_t subCode, const std::string& fields) {
   if (qo_MsgSender != nullptr) qo_MsgSender->SendComboSkillRequest(subCode, fields);
 }
 
-bool SelfMadeWindowOpen() { return GrowthServices != nullptr && GrowthServices->SelfMadeWindowOpen(); }
+bool SelfMadeWindowOpen() {
+  return GrowthServices != nullptr && GrowthServices->SelfMadeWindowOpen();
+}
 
 void ClearRoleComboFlag() {
   if (qo_Role != nullptr) qo_Role->ComboArtFlag = 0;
@@ -98,8 +100,12 @@ std::string SetRequirementNotice(int32_t failure) {
 
 // The notices of a failed combined art by reason (sub-code 14): reasons 3 to 8 are the requirements of
 // a set.
-constexpr const char* kComboFailureTexts[] = {"精不足", "神不足", "内力不足", "没有此种类的武功",
-                                              "对方在自创武功状态", "基本武功不符或等级不足",
+constexpr const char* kComboFailureTexts[] = {"精不足",
+                                              "神不足",
+                                              "内力不足",
+                                              "没有此种类的武功",
+                                              "对方在自创武功状态",
+                                              "基本武功不符或等级不足",
                                               "线上同时创合体技人数过多"};
 std::string ComboFailureNotice(uint8_t reason) {
   if (reason == 1) return GB("被邀请人条件不符");

@@ -16,9 +16,9 @@
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
+#include "ui/element.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
-#include "ui/element.h"
 #include "ui/talk_services.h"
 
 namespace {
@@ -222,18 +222,21 @@ void Tqo_StageCtrl::HandleRest(std::string& body) {
 }
 
 void Tqo_StageCtrl::AnswerLoveRequest(bool ok, int32_t /*tag*/) {
-  if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(10, std::string(1, static_cast<char>(ok ? 1 : 2)));
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendUtilityCmd(10, std::string(1, static_cast<char>(ok ? 1 : 2)));
 }
 
 void Tqo_StageCtrl::AnswerChildQuestion(bool ok, int32_t /*tag*/) {
-  if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(12, std::string(1, static_cast<char>(ok ? 1 : 2)));
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendUtilityCmd(12, std::string(1, static_cast<char>(ok ? 1 : 2)));
 }
 
 void Tqo_StageCtrl::AnswerSafeBoxRent(bool ok, int32_t amount) {
   if (!ok || qo_Role == nullptr) return;
   // A negative amount (as the server's signed value) is paid without a money check.
   if (amount < 0 || qo_Role->Money >= static_cast<uint32_t>(amount)) {
-    if (qo_MsgSender != nullptr) qo_MsgSender->SendCartCmd(std::string{static_cast<char>(40), static_cast<char>(1)});
+    if (qo_MsgSender != nullptr)
+      qo_MsgSender->SendCartCmd(std::string{static_cast<char>(40), static_cast<char>(1)});
   } else {
     StateNotice(GB("你的金钱不足 缴月租费失败"));
   }

@@ -50,7 +50,9 @@ class GmViewRecordingTools : public TGmToolServices {
   bool monitoring = false;
 };
 
-void GmPut(std::string& record, size_t at, const std::string& bytes) { record.replace(at, bytes.size(), bytes); }
+void GmPut(std::string& record, size_t at, const std::string& bytes) {
+  record.replace(at, bytes.size(), bytes);
+}
 
 // A player record: id 77, a 20-byte name, scene 1201, a few values, two arts and two items.
 std::string GmSampleRecord() {
@@ -63,7 +65,7 @@ std::string GmSampleRecord() {
   GmPut(record, 187, Int32ToLeBytes(48));
   GmPut(record, 367 + 9 * 2, HexBytes("00 05 00 00 00 00 00 E9 03"));   // art 1001, level 5
   GmPut(record, 4646 + 9 * 3, HexBytes("00 02 00 00 00 00 00 EA 03"));  // art 1002, level 2
-  GmPut(record, 645, HexBytes("64 00 00 00 32"));                        // item 100, preservation 50
+  GmPut(record, 645, HexBytes("64 00 00 00 32"));                       // item 100, preservation 50
   GmPut(record, 645 + 5 * 7, HexBytes("65 00 00 00 01"));
   GmPut(record, 3712 + 8 * 4, HexBytes("00 03 01 00") + Int32ToLeBytes(125));  // _织布 level 1
   return record;
@@ -117,9 +119,10 @@ TEST_F(GmRecordViewTest, RecordViewListsTheRecordWithItsOptionalLines) {
   EXPECT_TRUE(GmHasLine(lines, ":100" + GB("   保存度:") + "50"));
   EXPECT_FALSE(GmHasLine(lines, GB("可怀孕时间:")));
   // 400 item lines, also the empty ones; the count: 64 + 2 items + 1 skill record + 2 arts.
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& line) { return line.find(GB("   保存度:")) != std::string::npos; }),
-            400);
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const std::string& line) { return line.find(GB("   保存度:")) != std::string::npos; }),
+      400);
   EXPECT_EQ(tools.count, 64 + 2 + 1 + 2);
 
   // A date of conception adds its line; a record cut short leaves the rest 0.
@@ -191,7 +194,8 @@ TEST_F(GmRecordViewTest, ChatBansSetThePermissionsAndBattleCountsFillTheWindow) 
   EXPECT_FALSE(PublicChatAllowed);
   ASSERT_TRUE(Send(140, HexBytes("02")));
   EXPECT_TRUE(ChatAllowed && PublicChatAllowed);
-  EXPECT_EQ(hud.notices, (std::vector<std::string>{GB("您已经被禁言了"), GB("您已经被禁言了"), GB("您已经被解言了")}));
+  EXPECT_EQ(hud.notices,
+            (std::vector<std::string>{GB("您已经被禁言了"), GB("您已经被禁言了"), GB("您已经被解言了")}));
 
   ASSERT_TRUE(Send(140, HexBytes("05 03 00 01 04 00 02")));
   ASSERT_EQ(tools.lines.size(), 8u);
@@ -212,7 +216,8 @@ TEST_F(GmRecordViewTest, AddressNoticeAndLockList) {
   EXPECT_EQ(hud.notices, std::vector<std::string>{"9001 IP: 10.0.0.1"});
 
   ASSERT_TRUE(Send(156, Int32ToLeBytes(5) + HexBytes("02 0A 00") + Int32ToLeBytes(6) + HexBytes("63 0B 00")));
-  EXPECT_EQ(tools.lockLines, (std::vector<std::string>{"5    " + GB("太多命令") + "   10", "6    " + GB("太多命令") + "   11"}));
+  EXPECT_EQ(tools.lockLines, (std::vector<std::string>{"5    " + GB("太多命令") + "   10",
+                                                       "6    " + GB("太多命令") + "   11"}));
   EXPECT_EQ(tools.lockCount, 2);
   ASSERT_TRUE(Send(156, Int32ToLeBytes(7) + HexBytes("00 01 00")));
   EXPECT_EQ(tools.lockLines, std::vector<std::string>{"7       1"});

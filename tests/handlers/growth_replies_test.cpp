@@ -28,7 +28,8 @@ constexpr int32_t kGrowthFriend = 70500;
 
 class GrowthRecordingHud : public NoticeRecordingHud {
  public:
-  void AskWithTag(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer) override {
+  void AskWithTag(int32_t tag, const std::string& question,
+                  std::function<void(bool, int32_t)> answer) override {
     asked.push_back(Format("%d ", tag) + question);
     lastAnswer = std::move(answer);
   }
@@ -146,7 +147,8 @@ TEST_F(GrowthRepliesTest, PartnerInvitationAsksWhileTheSwitchIsOnAndTheAnswerNam
   ASSERT_EQ(hud.asked.size(), 1u);
   EXPECT_EQ(hud.asked[0], "0 Lan" + GB("想要邀你成为合体对象"));
   hud.lastAnswer(false, 0);
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{ToHex(HexBytes("90 02") + Int32ToLeBytes(kGrowthFriend) + HexBytes("02"))});
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{
+                                ToHex(HexBytes("90 02") + Int32ToLeBytes(kGrowthFriend) + HexBytes("02"))});
 
   // An inviter not in the scene: kept, but nothing is asked.
   ASSERT_TRUE(Send(179, HexBytes("01") + Int32ToLeBytes(99)));
@@ -160,8 +162,8 @@ TEST_F(GrowthRepliesTest, PartnerNewsNamesScenePersonsAndKeepsHarmonyAndRapport)
   ASSERT_TRUE(Send(179, HexBytes("02") + lan));
   ASSERT_TRUE(Send(179, HexBytes("0A") + lan));
   ASSERT_TRUE(Send(179, HexBytes("06")));
-  EXPECT_EQ(Notices(), "Lan" + GB("对你使用感情培养指令") + "|" + GB("指定") + "Lan" + GB("成为合体对象失败") + "|" +
-                           GB("配合度不足") + "|");
+  EXPECT_EQ(Notices(), "Lan" + GB("对你使用感情培养指令") + "|" + GB("指定") + "Lan" +
+                           GB("成为合体对象失败") + "|" + GB("配合度不足") + "|");
   // Someone not in the scene: no notice, the partner id is still taken.
   ASSERT_TRUE(Send(179, HexBytes("09") + Int32ToLeBytes(123)));
   EXPECT_EQ(role.PartnerId, 123);

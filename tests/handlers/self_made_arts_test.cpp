@@ -35,7 +35,9 @@ class SelfMadeRecordingHud : public NoticeRecordingHud {
     asked.push_back(Format("%d %ds ", tag, seconds) + question);
     lastAnswer = std::move(answer);
   }
-  int32_t CheckSelfMadeSet(int32_t set) override { return set < static_cast<int32_t>(setFailures.size()) ? setFailures[set] : 0; }
+  int32_t CheckSelfMadeSet(int32_t set) override {
+    return set < static_cast<int32_t>(setFailures.size()) ? setFailures[set] : 0;
+  }
   void SetCommandPendingTarget(int32_t value) override { calls.push_back(Format("kept %d", value)); }
   void SetComboPartnerId(int32_t partnerId) override { calls.push_back(Format("partner %d", partnerId)); }
   void SetSeaEditFlag(bool on) override { calls.push_back(Format("sea edit %d", on ? 1 : 0)); }
@@ -59,8 +61,10 @@ class SelfMadeRecordingWindows : public TGrowthServices {
   void HideSelfMadeWindow() override { calls.push_back("hide self-made"); }
   void CloseLightWindow() override { calls.push_back("close light"); }
   bool LightEditorExists() override { return editor; }
-  void OpenLightEditor(int32_t mode, const std::string& picture, const std::array<uint8_t, 4>& values) override {
-    calls.push_back(Format("editor %d %s %u %u %u %u", mode, picture.c_str(), values[0], values[1], values[2], values[3]));
+  void OpenLightEditor(int32_t mode, const std::string& picture,
+                       const std::array<uint8_t, 4>& values) override {
+    calls.push_back(Format("editor %d %s %u %u %u %u", mode, picture.c_str(), values[0], values[1], values[2],
+                           values[3]));
   }
   void EndLightPreview() override { calls.push_back("end preview"); }
   bool selfMadeOpen = false;
@@ -117,7 +121,8 @@ TEST_F(SelfMadeArtsTest, DirectorValuesAreClearedThenSetAndAFlagAboveEightEndsTh
 
 TEST_F(SelfMadeArtsTest, PagesOfRecordsResizeTheListAndSingleRecordsUpdateOrAppend) {
   // Page 0: two whole records, the cut-off third is not read.
-  ASSERT_TRUE(Send("\x03" + SelfMadeRecordBytes(10001, "Storm") + SelfMadeRecordBytes(10002, "Rain") + "\x05\x06"));
+  ASSERT_TRUE(
+      Send("\x03" + SelfMadeRecordBytes(10001, "Storm") + SelfMadeRecordBytes(10002, "Rain") + "\x05\x06"));
   ASSERT_EQ(SelfMadeArts.records.size(), 2u);
   EXPECT_EQ(h.stage->SelfMadeArtCount, 2);
   EXPECT_EQ(SelfMadeArts.records[1].name.str(), "Rain");
@@ -218,7 +223,8 @@ TEST_F(SelfMadeArtsTest, CombinedArtInvitationIsAskedOrRefusedAndItsAnswersSendT
   ASSERT_EQ(hud.asked.size(), 1u);
   EXPECT_EQ(hud.asked[0], Format("%d 30s Yun", kSelfMadePartner) + GB("想要邀你共创合体技武功"));
   hud.lastAnswer(false, kSelfMadePartner);
-  EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{ToHex("\x96\x06" + partner + "\x02"), ToHex("\x96\x0A")}));
+  EXPECT_EQ(h.TakeQueued(),
+            (std::vector<std::string>{ToHex("\x96\x06" + partner + "\x02"), ToHex("\x96\x0A")}));
 
   // A partner not in the directory: the byte is kept, nothing asked; the invitation cut short changes
   // nothing.
@@ -271,7 +277,8 @@ TEST_F(SelfMadeArtsTest, TestFightsResultsLightPreviewsAndClosing) {
   EXPECT_TRUE(windows.calls.empty());
   windows.editor = true;
   windows.selfMadeOpen = true;
-  ASSERT_TRUE(Send("\x09" + Int32ToLeBytes(kSelfMadePartner) + Int32ToLeBytes(10001) + HexBytes("05 06 07 08 78")));
+  ASSERT_TRUE(
+      Send("\x09" + Int32ToLeBytes(kSelfMadePartner) + Int32ToLeBytes(10001) + HexBytes("05 06 07 08 78")));
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"hide self-made", "editor 2 100709B 8 7 6 5"}));
 
   // 11 reason 2: the notice, then everything self-made closes.
@@ -287,7 +294,8 @@ TEST_F(SelfMadeArtsTest, TestFightsResultsLightPreviewsAndClosing) {
 }
 
 TEST_F(SelfMadeArtsTest, PartnerListIsBoundedByItsCountByteAndTheSeaEditSwitchIsKept) {
-  ASSERT_TRUE(Send("\x13" + Int32ToLeBytes(7) + HexBytes("01 00 02 00") + Int32ToLeBytes(8) + HexBytes("03 00 04 00")));
+  ASSERT_TRUE(Send("\x13" + Int32ToLeBytes(7) + HexBytes("01 00 02 00") + Int32ToLeBytes(8) +
+                   HexBytes("03 00 04 00")));
   ASSERT_EQ(SelfMadeArts.partners.size(), 2u);
   EXPECT_EQ(+SelfMadeArts.partners[1].partnerId, 8);
   EXPECT_EQ(+SelfMadeArts.partners[1].second, 4);

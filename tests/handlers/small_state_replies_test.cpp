@@ -34,7 +34,8 @@ constexpr int32_t kStateWalker = 70700;
 class StateRecordingHud : public NoticeRecordingHud {
  public:
   StateRecordingHud() : NoticeRecordingHud(true) {}
-  void AskWithTag(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer) override {
+  void AskWithTag(int32_t tag, const std::string& question,
+                  std::function<void(bool, int32_t)> answer) override {
     asked.push_back(Format("%d ", tag) + question);
     lastAnswer = std::move(answer);
   }
@@ -93,8 +94,8 @@ TEST_F(SmallStateRepliesTest, SmsResultsTellThePointsLeft) {
   ASSERT_TRUE(Send(151, HexBytes("01") + Int32ToLeBytes(88)));
   ASSERT_TRUE(Send(151, HexBytes("02") + Int32ToLeBytes(-1)));
   ASSERT_TRUE(Send(151, HexBytes("03") + Int32ToLeBytes(5)));
-  EXPECT_EQ(Notices(), "0 " + GB("简讯发送成功  剩余点数:") + "88" + GB("点") + "|0 " + GB("简讯发送失败  剩余点数:") +
-                           "-1" + GB("点") + "|");
+  EXPECT_EQ(Notices(), "0 " + GB("简讯发送成功  剩余点数:") + "88" + GB("点") + "|0 " +
+                           GB("简讯发送失败  剩余点数:") + "-1" + GB("点") + "|");
   EXPECT_FALSE(Send(151, HexBytes("01 05 00")));
   EXPECT_EQ(Notices(), "");
 }
@@ -152,7 +153,8 @@ TEST_F(SmallStateRepliesTest, MonthFeeAsksFromItsDateOnAndKeepsItsFlagAndTheOrga
 
 TEST_F(SmallStateRepliesTest, MapPointsTakeAtMostTenWholePoints) {
   std::string seventy;
-  for (uint16_t i = 0; i < 12; ++i) seventy += Int16ToLeBytes(i) + Int16ToLeBytes(100 + i) + Int16ToLeBytes(200 + i);
+  for (uint16_t i = 0; i < 12; ++i)
+    seventy += Int16ToLeBytes(i) + Int16ToLeBytes(100 + i) + Int16ToLeBytes(200 + i);
   seventy.resize(70);
   ASSERT_TRUE(Send(149, seventy));
   ASSERT_EQ(maps.points.size(), 10u);

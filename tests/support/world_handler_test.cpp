@@ -16,7 +16,9 @@ void WorldHandlerTest::SetUp() {
   h.TakeQueued();
 }
 
-void WorldHandlerTest::TearDown() { FreeSceneController(); }
+void WorldHandlerTest::TearDown() {
+  FreeSceneController();
+}
 
 bool WorldHandlerTest::Send(uint8_t type, const std::string& body) {
   try {
