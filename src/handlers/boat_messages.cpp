@@ -141,9 +141,8 @@ void BoardingInvitation(TBoatMessage& m) {
   }
   if (HudServices == nullptr) return;
   Tqo_StageCtrl& stage = m.stage;
-  HudServices->AskOKCancel(inviterId,
-                           name + GB("邀请你上「") + shipName + GB("」号，你是否愿意跟他(她)一起冒险？"),
-                           [&stage](int32_t tag, bool ok) { stage.AnswerBoatInvitation(ok, tag); });
+  HudServices->AskWithTag(inviterId, name + GB("邀请你上「") + shipName + GB("」号，你是否愿意跟他(她)一起冒险？"),
+                          [&stage](bool ok, int32_t tag) { stage.AnswerBoatInvitation(ok, tag); });
 }
 
 void ShipInfo(TBoatMessage& m) {

@@ -308,7 +308,8 @@ void Tqo_StageCtrl::HandleOwnArts(std::string& body) {
   if (qo_Role == nullptr) return;
   Tqo_Role& role = *qo_Role;
   for (ArtRecord& art : role.Arts) art = ArtRecord{};
-  // Whole 8-byte records only; the table has room for 50, further records are not read.
+  // Whole 8-byte records only; the table has room for 50: a 51st record ends the message after the
+  // first 50 are stored.
   const size_t records = std::min<size_t>(body.size() / 8, kArtRecords);
   role.ArtCount = static_cast<uint8_t>(records);
   TBodyReader reader(body);
@@ -318,6 +319,7 @@ void Tqo_StageCtrl::HandleOwnArts(std::string& body) {
     art.level = reader.Word();
     art.experience = reader.Long();
   }
+  if (body.size() / 8 > kArtRecords) throw ERangeError();
 }
 
 void Tqo_StageCtrl::HandleSchoolLeave(std::string& body) {

@@ -3,35 +3,22 @@
 #include "handlers/receive_dispatcher.h"
 
 void Tqo_StageCtrl::HandleTenBoard(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleNpcSpeech(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleRest(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList115(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList121(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleSkillDeleted(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFightMark(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRestOffer(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleChatBanAndBattleCounts(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleOnlineAddress(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList144(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMentorRecommend(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleMapPoints(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleSmsResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleOrgMassMail(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleGuardSmoke(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleDiceStart(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleDiceResult(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleLockList(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleMonthFee(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryPurchase(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryDraw(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryChatLine(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleWagerMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleOrgDiplomacyMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMarriageMessage(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleAttributePill(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFireworks(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandlePartnerMessage(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleSelfMadeArts(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFamily185(std::string& /*body*/) {}
 
 void HandleFamily133(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}

@@ -31,6 +31,8 @@ void HandleRaceFamily(Tqo_StageCtrl& stage, std::string& body);
 void HandleStorageBagList(std::string_view contents);
 // The first whole 5-byte entries of a storage bag list, at most 100.
 std::string_view WholeStorageEntries(std::string_view contents);
+// Message 172 with a sub-code other than 1 (the horse family's stable list among them).
+void HandleFamily172(Tqo_StageCtrl& stage, std::string& body);
 // Type 151 with a first body byte of 11..30 and 31..50.
 void HandleLotteryCardMessage(Tqo_StageCtrl& stage, std::string& body);
 void HandleNumberLotteryMessage(Tqo_StageCtrl& stage, std::string& body);

@@ -38,7 +38,9 @@ void ArmCursor(int32_t kind, int32_t slot, const char* file) {
   qo_Cursor->targeting = true;
 }
 
-void HirePageBoy() {
+}  // namespace
+
+void Tqo_StageCtrl::HirePageBoy() {
   if (ActorServices != nullptr && ActorServices->Money() >= 1000) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendServiceCmd55(1);
     ActorServices->SetPageBoyHired();
@@ -46,8 +48,6 @@ void HirePageBoy() {
     HudServices->PostTickerNotice(GB("金钱不足 无法雇用书僮"), 0);
   }
 }
-
-}  // namespace
 
 void Tqo_StageCtrl::HandleOwnSceneChange(std::string& body) {
   TBodyReader reader(body);

@@ -228,8 +228,9 @@ void FoundingSupportAsked(Tqo_StageCtrl& stage, TBodyReader& reader) {
   const int32_t askerId = reader.Long();
   const Tqo_Player* asker = SchoolPlayer(askerId);
   if (asker == nullptr || HudServices == nullptr) return;
-  HudServices->AskWithCountdown(askerId, asker->GetName() + GB("要求你要不要支持创派"), kSupportCountdownSeconds,
-                                [&stage](int32_t tag, bool ok) { stage.AnswerFoundingSupport(ok, tag); });
+  HudServices->AskWithCountdown(
+      askerId, asker->GetName() + GB("要求你要不要支持创派"),
+      [&stage](bool ok, int32_t tag) { stage.AnswerFoundingSupport(ok, tag); }, kSupportCountdownSeconds);
 }
 
 void MembersExpelled(TBodyReader& reader) {

@@ -417,25 +417,17 @@ void THudWindows::AskChallenge(int32_t challengerId, const std::string& question
   });
 }
 
-void THudWindows::AskWithCountdown(int32_t tag, const std::string& text, int32_t seconds,
-                                   TConfirmAnswerEvent answer) {
-  if (Dox_OKCancelForm == nullptr) return;
-  Dox_OKCancelForm->AskWithCountdown(
-      tag, text, [answer = std::move(answer)](bool ok, int32_t data) {
-        if (answer) answer(data, ok);
-      },
-      seconds);
-}
-
-void THudWindows::AskOKCancel(int32_t tag, const std::string& text, TConfirmAnswerEvent answer) {
-  if (qo_OKCancelForm == nullptr) return;
-  qo_OKCancelForm->AskWithTag(tag, text, [answer = std::move(answer)](bool ok, int32_t data) {
-    if (answer) answer(data, ok);
-  });
-}
-
 void THudWindows::HideControlPanel() {
   if (qo_ControlForm != nullptr) qo_ControlForm->SetVisible(false);
+}
+
+void THudWindows::AskWithTag(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer) {
+  if (qo_OKCancelForm != nullptr) qo_OKCancelForm->AskWithTag(tag, question, std::move(answer));
+}
+
+void THudWindows::AskWithCountdown(int32_t tag, const std::string& question,
+                                   std::function<void(bool, int32_t)> answer, int32_t seconds) {
+  if (Dox_OKCancelForm != nullptr) Dox_OKCancelForm->AskWithCountdown(tag, question, std::move(answer), seconds);
 }
 
 void THudWindows::ToggleSysButton(int32_t index) {

@@ -88,11 +88,12 @@ class THudWindows : public THudServices {
   // Team invitations and duel challenges through the shared OK/Cancel box.
   void AskTeamInvite(int32_t inviterId, const std::string& question, int32_t left, int32_t top) override;
   void AskChallenge(int32_t challengerId, const std::string& question) override;
-  // The school family's and the boats' questions: the countdown box and the shared OK/Cancel box with
-  // the tag; the control panel hidden while a ship is steered.
-  void AskWithCountdown(int32_t tag, const std::string& text, int32_t seconds, TConfirmAnswerEvent answer) override;
-  void AskOKCancel(int32_t tag, const std::string& text, TConfirmAnswerEvent answer) override;
+  // The control panel hidden while a ship is steered.
   void HideControlPanel() override;
+  // Questions with an integer tag through the shared OK/Cancel box and the countdown box.
+  void AskWithTag(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer) override;
+  void AskWithCountdown(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer,
+                        int32_t seconds) override;
   // The six main buttons: Esc and Alt+J slide each one; Ctrl+1..5 press button 1..5.
   void ToggleSysButton(int32_t index) override;
   Tqo_GrBasic* MainButton(int32_t number) override;

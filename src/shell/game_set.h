@@ -86,6 +86,9 @@ class Tqo_GameSet {
   uint8_t MemoryClass = 0;
   // Setting 19: 0..2 by free video memory, set each time the drawing surfaces are made.
   uint8_t VideoMemoryClass = 0;
+  // The partner-invitation switch: partner invitations are asked while it is not 0. Not kept in the
+  // character's files.
+  uint8_t PartnerInviteSwitch = 1;
   // Setting 85: automatic re-login (on exactly when a password is remembered).
   uint8_t AutomaticRelogin = 0;
   // The notice switch: the chat panel draws its ticker and its notice lines (kind 12) while it is on.

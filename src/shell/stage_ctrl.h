@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actors/own/own_role_hooks.h"
@@ -585,6 +586,22 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // letter to every member of the sect (handlers/mail_replies.cpp).
   void OpenSectMailEditor(int32_t data, bool ok);
   // --- end shop, mail and work-area replies
+  // --- growth, partner, self-made arts, small state and game-master replies (handlers/growth_replies.cpp,
+  // handlers/self_made_arts.cpp, handlers/small_state_replies.cpp, handlers/gm_record_view.cpp)
+  // Answers of the partner invitation (tag unused; the kept inviter goes), the love and child
+  // questions, and the safe-box rent (tag = the amount).
+  void AnswerPartnerInvite(bool ok, int32_t tag);
+  void AnswerSafeBoxRent(bool ok, int32_t amount);
+  // One 8-byte life-skill record of the player record view as a line; empty when it shows nothing.
+  static std::string FormatLifeSkillRecord(std::string_view record);
+  // The self-made window, light window and frames closed and the light preview ended.
+  void CloseSelfMadeObjects();
+  // A page boy hired for 1000 money (message 158/55), or the notice that the money is short.
+  void HirePageBoy();
+  // The inviter of the last partner invitation; the number of self-made art records held.
+  int32_t PartnerInviterId = 0;
+  int32_t SelfMadeArtCount = 0;
+  // --- end growth, partner, self-made arts, small state and game-master replies
 
  private:
   void EnterStartStage();

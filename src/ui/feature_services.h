@@ -161,6 +161,43 @@ class TGrowthServices {
                             const std::vector<int32_t>& /*values*/, const std::string& /*title*/, int32_t /*mode*/) {}
   // --- Safe trade: the inlay window (TMox_Inlay) exists; it keeps a trade request from opening a trade.
   virtual bool InlayWindowPresent() { return false; }
+  // --- Self-made arts, light effects and attribute pills.
+  // The self-made arts window (TDox_MainWugon): open; made at a step in a mode for a set (1..3),
+  // registered and opened; its next step; made at step 4 in a mode, registered and shown with the 8
+  // bytes of a test fight; the record text it shows; CloseForm; hidden with the modality ended.
+  virtual bool SelfMadeWindowOpen() { return false; }
+  virtual void OpenSelfMadeWindow(int32_t /*step*/, int32_t /*mode*/, int32_t /*set*/) {}
+  virtual void SelfMadeNextStep() {}
+  virtual void ShowSelfMadeFight(int32_t /*mode*/, const std::string& /*eightBytes*/) {}
+  virtual void ShowSelfMadeRecord(const std::string& /*text*/) {}
+  virtual void CloseSelfMadeWindow() {}
+  virtual void HideSelfMadeWindow() {}
+  // The self-made arts window's answer to the question that asks for a combined-art partner.
+  virtual void SelfMadeInviteAnswered(bool /*ok*/) {}
+  // The light window (TDox_LightForm) with its frames (TDox_BuildLight): open; hidden with the modality
+  // ended; window and frames made, the frames loaded, the window opened; closed when open and the frames
+  // freed.
+  virtual bool LightWindowOpen() { return false; }
+  virtual void HideLightWindow() {}
+  virtual void OpenLightWindow() {}
+  virtual void CloseLightWindow() {}
+  // The light editor (TZEB_EditLight): exists; made when missing and opened in mode 1 (with the picture
+  // name and the four values M, L, K, J) or opened again in mode 2; the catalogue's light preview ended.
+  virtual bool LightEditorExists() { return false; }
+  virtual void OpenLightEditor(int32_t /*mode*/, const std::string& /*picture*/,
+                               const std::array<uint8_t, 4>& /*values*/) {}
+  virtual void EndLightPreview() {}
+  // The practice window (TDox_DrillWugon) made and registered, its art list opened in mode 0 and the
+  // recorded art selected (list offset and click point of the pending-action record).
+  virtual void OpenPracticeArtList(int32_t /*listOffset*/, int32_t /*clickX*/, int32_t /*clickY*/) {}
+  // The attribute window of pills and transmigration (TVOTransmigration): made, registered, focused and
+  // modal with the seven values (and their copies) in a mode; second mode value 0 or 1, -1 unchanged.
+  virtual void OpenAttributeWindow(const std::array<uint8_t, 7>& /*values*/, int32_t /*mode*/,
+                                   int32_t /*secondMode*/) {}
+  // Hidden, removed from the window manager and freed (nothing while there is none).
+  virtual void CloseAttributeWindow() {}
+  // The skill-deletion window, when it exists, switched to its done state and refreshed.
+  virtual void SkillDeletionDone() {}
 };
 extern TGrowthServices* GrowthServices;
 
@@ -335,6 +372,13 @@ struct TOrgListLine {
   std::string text;
 };
 
+// A point of the world map: map piece and position.
+struct TWorldMapPoint {
+  uint16_t piece = 0;
+  uint16_t x = 0;
+  uint16_t y = 0;
+};
+
 // Organisations and factions: the map windows (TLir_MapForm, TMox_MapForm).
 class TOrganisationServices {
  public:
@@ -409,6 +453,10 @@ class TOrganisationServices {
                               const std::vector<TOrgListLine>& /*lines*/) {}
   virtual void ShowOrgRules(const std::string& /*body*/) {}
   virtual void ShowOrgOnlineMembers(const std::vector<TOrgListLine>& /*lines*/) {}
+  // --- Map points: the world map window's list of at most ten points (TLir_MapForm) and the small map
+  // window's layout of them (TMox_MapForm.PlacePoints, while it exists).
+  virtual void SetWorldMapPoints(const std::vector<TWorldMapPoint>& /*points*/) {}
+  virtual void PlaceSmallMapPoints() {}
 };
 extern TOrganisationServices* OrganisationServices;
 
@@ -689,6 +737,10 @@ class TSeaServices {
   virtual std::string SeaZoneEquipmentText() { return {}; }
   virtual void LoadSeaZoneEquipment(const std::string& /*text*/) {}
   // --- end boat messages
+  // --- Self-made arts: the sea-headquarters edit window is open; the zone editor (TPWA_SeaZoneEdit) and
+  // the edit window (TSea_Build) closed.
+  virtual bool SeaZoneEditOpen() { return false; }
+  virtual void CloseSeaZoneEdit() {}
 };
 extern TSeaServices* SeaServices;
 
@@ -952,6 +1004,16 @@ class TGmToolServices {
   virtual bool NameListWindowExists() { return false; }
   virtual void OpenNameList(int32_t /*list*/, const std::string& /*text*/) {}
   virtual void UpdateNameList(const std::string& /*text*/) {}
+  // --- Player record view, battle counts and lock list: the text window (TVO_ShowAtrForm) and the
+  // lock-list window (TVO_LockForm), each made and registered on first use, take their lines and line
+  // count and are shown (ShowList); the game master window queued for hiding; its monitoring interval
+  // (minutes).
+  virtual void ShowAttributeLines(const std::vector<std::string>& /*lines*/, int32_t /*lineCount*/) {}
+  virtual void ShowLockLines(const std::vector<std::string>& /*lines*/, int32_t /*lineCount*/) {}
+  virtual void QueueHideGmWindow() {}
+  virtual int32_t GmMonitorIntervalMinutes() { return 0; }
+  // The main window's monitoring flag, which the game master window sets while a player is watched.
+  virtual bool GmMonitoringOn() { return false; }
 };
 extern TGmToolServices* GmToolServices;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/events.h"
@@ -165,11 +166,7 @@ class THudServices {
                              int32_t /*top*/) {}
   virtual void AskChallenge(int32_t /*challengerId*/, const std::string& /*question*/) {}
   // --- school family and boat questions
-  // The countdown box (TDox_OKCancelForm.AskWithCountdown) asks with the tag for `seconds`, its busy flag
-  // set; the shared OK/Cancel box asks with the tag. Both answer through `answer` (data: the tag).
-  virtual void AskWithCountdown(int32_t /*tag*/, const std::string& /*text*/, int32_t /*seconds*/,
-                                TConfirmAnswerEvent /*answer*/) {}
-  virtual void AskOKCancel(int32_t /*tag*/, const std::string& /*text*/, TConfirmAnswerEvent /*answer*/) {}
+  // (The questions ask through AskWithTag and AskWithCountdown below.)
   // The control panel hidden while the own character steers a ship.
   virtual void HideControlPanel() {}
   // --- end school family and boat questions
@@ -180,6 +177,20 @@ class THudServices {
   virtual void SetCurrentGunEntry(const TGunEntry& /*entry*/) {}
   virtual uint8_t StoredItemGrade() { return 0; }
   virtual void LoveTargetClicked() {}
+  // --- Self-made arts and partner invitations: the shared OK/Cancel box (Tqo_OKCancelForm.AskWithTag)
+  // and the countdown box (TDox_OKCancelForm.AskWithCountdown) ask with an integer tag; the answer
+  // receives (ok, tag). Tqo_CommandForm.CheckSelfMadeSet: 0 when set 1..3 passes, else the first failing
+  // requirement 1..6. The command window's combined-art partner id, its invite flag and its sea-edit
+  // flag. The chat editor takes the focus while the control panel is visible.
+  virtual void AskWithTag(int32_t /*tag*/, const std::string& /*question*/, std::function<void(bool, int32_t)> /*answer*/) {}
+  virtual void AskWithCountdown(int32_t /*tag*/, const std::string& /*question*/,
+                                std::function<void(bool, int32_t)> /*answer*/, int32_t /*seconds*/) {}
+  virtual int32_t CheckSelfMadeSet(int32_t /*set*/) { return 0; }
+  virtual void SetComboPartnerId(int32_t /*partnerId*/) {}
+  virtual bool ComboInviteFlag() { return false; }
+  virtual void ClearComboInviteFlag() {}
+  virtual void SetSeaEditFlag(bool /*on*/) {}
+  virtual void FocusChatEditor() {}
 };
 
 // Set once the heads-up display's objects are made; null before.

@@ -46,7 +46,7 @@ class BoatControlStandIn : public Tqo_GrBasic {
 class BoatRecorder : public THudServices, public TSeaServices, public TBattleServices, public TListWindowServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { calls.push_back("ticker " + text); }
-  void AskOKCancel(int32_t tag, const std::string& text, TConfirmAnswerEvent answer) override {
+  void AskWithTag(int32_t tag, const std::string& text, std::function<void(bool, int32_t)> answer) override {
     calls.push_back(Format("ask %d ", tag) + text);
     answerBox = std::move(answer);
   }
@@ -108,7 +108,7 @@ class BoatRecorder : public THudServices, public TSeaServices, public TBattleSer
 
   std::vector<std::string> calls;
   BoatControlStandIn controlWindow;
-  TConfirmAnswerEvent answerBox;
+  std::function<void(bool, int32_t)> answerBox;
   bool inBattle = false;
   bool choiceOpen = false;
   bool controlPresent = false;
@@ -339,7 +339,7 @@ TEST_F(BoatMessagesTest, AnInvitationInBattleIsRefusedWithoutAsking) {
   EXPECT_EQ(Take(), std::vector<std::string>{"ask 73001 captain" + GB("邀请你上「") + "Junk" +
                                              GB("」号，你是否愿意跟他(她)一起冒险？")});
   ASSERT_TRUE(rec.answerBox);
-  rec.answerBox(kBoatCaptain, true);
+  rec.answerBox(true, kBoatCaptain);
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{ToHex(BoatByte(156) + BoatByte(14) + BoatLong(kBoatCaptain) + BoatByte(1))});
   rec.inBattle = true;
   Send(invite);

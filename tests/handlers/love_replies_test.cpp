@@ -16,6 +16,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "common/timers.h"
 #include "hud/standard_dialogs.h"
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"

@@ -318,7 +318,7 @@ TEST_F(OwnRoleRepliesTest, EquippedAndLearntArts) {
   EXPECT_EQ(battle.recounts, 2);
   EXPECT_FALSE(Send(110, "0F 01 00"));
   EXPECT_EQ(role().EquippedArts[14], 0);
-  // 170: whole records only, at most 50.
+  // 170: whole records only, at most 50; more end the message after the first 50.
   Send(170, "E9 03 05 00 10 00 00 00 EA 03 06 00 20 00 00 00 EB 03");
   EXPECT_EQ(role().ArtCount, 2);
   EXPECT_EQ(+role().Arts[1].artId, 1002);
@@ -326,7 +326,7 @@ TEST_F(OwnRoleRepliesTest, EquippedAndLearntArts) {
   EXPECT_EQ(+role().Arts[1].experience, 32);
   std::string many;
   for (int i = 0; i < 60; ++i) many += Format("%02X 00 01 00 00 00 00 00 ", i + 1);
-  Send(170, many);
+  EXPECT_FALSE(Send(170, many));
   EXPECT_EQ(role().ArtCount, 50);
   EXPECT_EQ(+role().Arts[49].artId, 50);
   // 128 updates an art or appends it; level and experience both 0 remove it.

@@ -54,7 +54,8 @@ class SchoolRecorder : public THudServices,
   }
   void ShowTextInputCancel(bool shown) override { calls.push_back(Format("cancel shown %d", shown ? 1 : 0)); }
   void SetTextInputLimit(int32_t bytes) override { calls.push_back(Format("limit %d", bytes)); }
-  void AskWithCountdown(int32_t tag, const std::string& text, int32_t seconds, TConfirmAnswerEvent answer) override {
+  void AskWithCountdown(int32_t tag, const std::string& text, std::function<void(bool, int32_t)> answer,
+                        int32_t seconds) override {
     calls.push_back(Format("countdown %d %d ", tag, seconds) + text);
     confirmAnswer = std::move(answer);
   }
@@ -106,7 +107,7 @@ class SchoolRecorder : public THudServices,
 
   std::vector<std::string> calls;
   TTextAnswerEvent textAnswer;
-  TConfirmAnswerEvent confirmAnswer;
+  std::function<void(bool, int32_t)> confirmAnswer;
   bool schoolWindowShown = false;
   bool inMerge = false;
   int32_t agreeing = 0;
@@ -246,7 +247,7 @@ TEST_F(SchoolMessagesTest, NoticesAndWindowsBySubCode) {
 TEST_F(SchoolMessagesTest, TheFoundingAnswersGoToTheStageRoutines) {
   Send(SchoolByte(38) + SchoolLong(kSchoolOther));
   ASSERT_TRUE(rec.confirmAnswer);
-  rec.confirmAnswer(kSchoolOther, true);
+  rec.confirmAnswer(true, kSchoolOther);
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{ToHex(SchoolByte(161) + SchoolByte(32) + SchoolLong(kSchoolOther) +
                                                            SchoolByte(1))});
 }

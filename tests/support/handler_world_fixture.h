@@ -17,15 +17,10 @@
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
 #include "support/stage_harness.h"
+#include "support/world_handler_test.h"
 #include "ui/cursor.h"
 #include "ui/hud_services.h"
 
-// A HUD that keeps the ticker's notices.
-class NoticeRecordingHud : public THudServices {
- public:
-  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { notices.push_back(text); }
-  std::vector<std::string> notices;
-};
 
 // One row of a handler's table: a body, and the notices and recorded window calls it makes.
 struct HandlerCase {

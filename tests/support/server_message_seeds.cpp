@@ -847,6 +847,87 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                    ServerMessageSeed::Opening::FirstReply});
   seeds.push_back(
       {"first_reply_long_world_entry", {{30, WorldEntry(40, 400)}}, ServerMessageSeed::Opening::FirstReply});
+  // Growth, partner, self-made arts, small state and game-master messages.
+  // 122: life skills (one above 10), arts, another kind, cut short.
+  add("skills_deleted_life", 122, Bytes({3, 4, 0, 2, 10, 0, 1}));
+  add("skills_deleted_skill_above_ten", 122, Bytes({3, 1, 0, 4, 11, 0, 1}));
+  add("skills_deleted_arts", 122, Bytes({2, 0x58, 2, 0x59, 2}));
+  add("skills_deleted_other_kind_cut", 122, Bytes({7, 1, 0, 2}));
+  // 176: the window opened, results that close it, code 25, codes outside the table, cut short.
+  add("pill_window_open", 176, Bytes({5, 1, 2, 3, 4, 5, 6, 7}));
+  add("pill_results", 176, Bytes({2, 1}));
+  add("pill_over_used", 176, Bytes({6, 1}));
+  add("pill_perfect", 176, Bytes({25, 4}));
+  add("pill_unknown_code", 176, Bytes({26, 1}));
+  add("pill_window_cut_short", 176, Bytes({1, 1, 2}));
+  // 179: the invitation, news of persons, harmony and rapport, a negative partner, cut short.
+  add("partner_invite", 179, Bytes({1}) + Long(kSeedLoginId));
+  add("partner_news", 179, Bytes({10}) + Long(kSeedLoginId));
+  add("partner_harmony", 179, Bytes({11}) + Long(kSeedLoginId) + Bytes({42, 7}));
+  add("partner_negative", 179, Bytes({11, 0xFF, 0xFF, 0xFF, 0xFF, 1, 1}));
+  add("partner_cut_short", 179, Bytes({9, 1}));
+  // 182: director values with a flag above 8, record pages, one record, invitations, test fights,
+  // light previews (a picture outside 1..120), failures, the set check, partners and the sea switch.
+  {
+    std::string record = Bytes({0x11, 0x27, 1, 2, 3, 4, 5, 6, 7, 4}) + "Wind" + std::string(10, '\0');
+    add("self_made_flags", 182, Bytes({1, 0, 8, 9}));
+    add("self_made_value2", 182, Bytes({2, 0x34, 0x12}));
+    add("self_made_page0", 182, Bytes({3}) + record + record + Bytes({1, 2}));
+    add("self_made_page2", 182, Bytes({22}) + record);
+    add("self_made_one_record", 182, Bytes({16, 0x12, 0x27, 9, 8, 1, 2, 3, 4, 5}) + "Rain");
+    add("self_made_invite", 182, Bytes({5}) + Long(kSeedLoginId) + Bytes({4}));
+    add("self_made_answer", 182, Bytes({6}) + Long(kSeedLoginId) + Bytes({1}));
+    add("self_made_test_fight", 182, Bytes({7, 2, 1}) + Long(kSeedLoginId) + Bytes({1, 2, 3, 4}));
+    add("self_made_test_fight_cut", 182, Bytes({7, 2, 1}) + Long(kSeedLoginId));
+    add("self_made_light", 182, Bytes({9}) + Long(kSeedLoginId) + Long(10001) + Bytes({1, 2, 3, 4, 1}));
+    add("self_made_light_no_picture", 182, Bytes({9}) + Long(7) + Long(10001) + Bytes({1, 2, 3, 4, 121}));
+    add("self_made_failed", 182, Bytes({14, 5}));
+    add("self_made_closed", 182, Bytes({11, 2}));
+    add("self_made_new_art", 182, Bytes({15, 0x11, 0x27, 3, 0}));
+    add("self_made_sets", 182, Bytes({18, 1}));
+    add("self_made_partners", 182, Bytes({19}) + Long(7) + Bytes({1, 0, 2, 0}) + Bytes({1, 2}));
+    add("self_made_sea_switch", 182, Bytes({20, 1}));
+    add("self_made_empty", 182, "");
+  }
+  // 151/1-10, 153, 157, 149, 94, 95: results, smoke and speeds, the month fee, points, speech, rest.
+  add("sms_result", 151, Bytes({1}) + Long(88));
+  add("sms_result_cut_short", 151, Bytes({2, 5, 0}));
+  add("guard_smoke_on", 153, Bytes({1}));
+  add("light_foot_own", 153, Bytes({5}) + Long(kSeedLoginId) + Bytes({21}));
+  add("light_foot_cut_short", 153, Bytes({6, 1, 0}));
+  add("month_fee_question", 157, Bytes({1}));
+  add("month_fee_flag", 157, Bytes({3}));
+  add("month_fee_org_ids", 157, Bytes({6, 2, 5, 0, 7, 1}));
+  add("month_fee_org_ids_past_body", 157, Bytes({6, 200, 5, 0}));
+  add("map_points", 149, std::string(70, '\x01'));
+  add("map_points_short", 149, Bytes({1, 2, 3, 4, 5}));
+  add("npc_speech", 94, "hello");
+  add("rest_start", 95, Bytes({1, 1}));
+  add("rest_end", 95, Bytes({2, 1}) + Long(777));
+  add("rest_end_without_money", 95, Bytes({2, 2}));
+  add("rest_cut_short", 95, Bytes({1}));
+  // 172/1: a whole player record, one cut short, an online time that overflows; 140, 141, 156.
+  {
+    std::string record(5678, '\0');
+    record.replace(0, 4, Long(77));
+    record.replace(4, 6, Bytes({5}) + "Hero1");
+    record.replace(187, 4, Long(48));
+    record.replace(367, 9, Bytes({0, 5, 0, 0, 0, 0, 0, 0xE9, 3}));
+    record.replace(645, 5, Bytes({100, 0, 0, 0, 50}));
+    record.replace(3712, 8, Bytes({1, 3, 1, 0, 125, 0, 0, 0}));
+    add("player_record_view", 172, Bytes({1}) + record);
+    add("player_record_view_short", 172, Bytes({1}) + record.substr(0, 100));
+    record.replace(187, 4, Long(2386093));
+    add("player_record_view_overflow", 172, Bytes({1}) + record);
+  }
+  add("chat_ban", 140, Bytes({1}));
+  add("battle_counts", 140, Bytes({5, 3, 0, 1, 4, 0, 2}));
+  add("battle_counts_too_many", 140, Bytes({5}) + std::string(21, '\x01'));
+  add("online_address", 141, Long(9001) + "10.0.0.1");
+  add("online_address_cut_short", 141, Bytes({1, 2}));
+  add("lock_list", 156, Long(5) + Bytes({2, 10, 0}) + Long(6) + Bytes({99, 11, 0}));
+  add("lock_list_empty", 156, "");
+  add("lock_list_cut_short", 156, Long(5) + Bytes({2, 10}));
   return seeds;
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "actors/directories/directory_slots.h"
 #include "common/short_string.h"
@@ -91,6 +93,9 @@ class Tqo_OrgManager {
   void OnBidAmount(bool ok, int64_t amount);
 
   uint16_t TopGuildId = 0;
+  // The organisation-id list the server sends with the month-fee message (SetIdList).
+  std::vector<uint16_t> IdList;
+  void SetIdList(std::vector<uint16_t> ids) { IdList = std::move(ids); }
 
  private:
   TDirectorySlots<Tqo_Organization, kCapacity> slots_;

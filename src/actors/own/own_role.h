@@ -207,7 +207,7 @@ class Tqo_Role {
   int32_t SceneReadyValue = 0;  // 0 or 750
   std::array<double, 2> WeddingValues{};
   // Flags.
-  uint8_t DisplayEffectFlag = 0;
+  uint8_t DisplayEffectFlag = 0;  // the guard smoke: bit 64 of the own person's status flags
   uint8_t RaceFlag = 0;
   uint8_t SecondRaceFlag = 0;
   uint8_t SprintFlag = 0;
@@ -330,6 +330,11 @@ class Tqo_Role {
   std::string PartnerName;  // 合体对象
   uint8_t Teamwork = 0;     // 配合度
   uint8_t Rapport = 0;      // 默契值
+  // The partner (合体对象) by id; the month-fee flag that the chat line's channel rules test; the
+  // combined-art flag of a self-made art in the making.
+  int32_t PartnerId = 0;
+  uint8_t MonthFeeFlag = 0;
+  uint8_t ComboArtFlag = 0;
   uint32_t AmusementCoins = 0;  // 娱乐币
   // Combat experience beyond 32 bits: the count of 2,000,000,000 units on top of CombatExperience.
   uint8_t CombatExperienceOverflow = 0;
