@@ -9,15 +9,12 @@ void Tqo_StageCtrl::HandleFightMark(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRestOffer(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList144(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMentorRecommend(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleOrgMassMail(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleDiceStart(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleDiceResult(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryPurchase(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryDraw(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleLotteryChatLine(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleWagerMessage(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleOrgDiplomacyMessage(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleMarriageMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFireworks(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFamily185(std::string& /*body*/) {}
 

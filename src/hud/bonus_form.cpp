@@ -12,6 +12,7 @@
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "ui/actor_services.h"
+#include "ui/editor.h"
 #include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/opened_windows.h"
@@ -62,9 +63,20 @@ bool IsGiftMode(uint8_t mode) {
 
 }  // namespace
 
+// The home region's prefix first, then one per server-region flag in the order the flags are tested.
+constexpr std::array<const char*, 5> kReferralPrefixes = {"TW", "HK", "MO", "SG", "MY"};
+
+std::array<bool, 4> ServerRegionFlags{};
+
 bool IsReferralPrefix(const std::string& prefix) {
-  static const std::array<const char*, 5> kPrefixes = {"TW", "HK", "MO", "SG", "MY"};
-  return std::any_of(kPrefixes.begin(), kPrefixes.end(), [&](const char* p) { return prefix == p; });
+  return std::any_of(kReferralPrefixes.begin(), kReferralPrefixes.end(), [&](const char* p) { return prefix == p; });
+}
+
+std::string ReferralPrefix() {
+  for (size_t region = 0; region < ServerRegionFlags.size(); ++region) {
+    if (ServerRegionFlags[region]) return kReferralPrefixes[region + 1];
+  }
+  return kReferralPrefixes[0];
 }
 
 TDox_Bonus::TDox_Bonus() : quickActions(QuickActionWorld()) {
@@ -280,6 +292,7 @@ void AskReferralCode() {
   if (qo_TextInputForm == nullptr) return;
   qo_TextInputForm->AskText(GB("请输入介绍人游戏帐号(※请填完整十码)"),
                             [window](bool ok, const std::string& text) { window->ReferralCodeAnswered(ok, text); });
+  qo_TextInputForm->Editor().SetText(ReferralPrefix());
 }
 
 void AskIntroducerNameFromServer() {

@@ -3,6 +3,7 @@
 // held in one global, and freed through the window manager's queue when it closes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,10 +56,16 @@ extern TDox_Bonus* Dox_Bonus;
 
 // The accepted two-letter referral prefixes (upper case).
 bool IsReferralPrefix(const std::string& prefix);
+// The main window's four server-region flags, tested in order for the referral prefix.
+extern std::array<bool, 4> ServerRegionFlags;
+// The prefix the referrer's account starts with: one per server region (the first region flag set
+// chooses), the home region's when none is set.
+std::string ReferralPrefix();
 // A new bonus window made, registered and opened in the mode (item use and the server's messages);
 // nothing while one exists.
 void OpenBonusWindow(uint8_t mode, const std::string& text);
 // The server's referral questions: a hidden bonus window (unless one exists) answers the shared text
-// input: the referrer's account code, or the referrer's character name.
+// input (modal): the referrer's account code (the editor starts with the referral prefix),
+// or the referrer's character name (an empty editor).
 void AskReferralCode();
 void AskIntroducerNameFromServer();

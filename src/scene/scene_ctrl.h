@@ -235,6 +235,8 @@ class Tqo_SceneCtrl {
   uint8_t Working = 0;
   std::string ExpelTargetName;
   uint8_t ExpelPending = 0;
+  // Set while a feature list asked of the server is awaited: the next diplomacy notice fills it instead.
+  uint8_t FeatureListPending = 0;
   uint8_t WarEntry = 0;
   // 0 no forced snow; 1 forced snow, WeatherOn was set before; 2 forced snow, WeatherOn was clear
   // before. Ending a forced snow restores WeatherOn from it and clears it.

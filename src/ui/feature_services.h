@@ -68,6 +68,9 @@ class TListWindowServices {
   // pick calls `pick` with its row (from 1).
   virtual void ShowChoiceLines(const TListLook& /*look*/, const std::string& /*title*/,
                                const std::vector<std::string>& /*lines*/, std::function<void(int32_t)> /*pick*/) {}
+  // ShowFeatureChoiceList (skip flag, list kind, payload): the general list window filled for a feature
+  // list with the server's payload and shown.
+  virtual void ShowFeatureChoiceList(int32_t /*skip*/, int32_t /*kind*/, const std::string& /*payload*/) {}
 };
 extern TListWindowServices* ListWindowServices;
 
@@ -457,6 +460,12 @@ class TOrganisationServices {
   // window's layout of them (TMox_MapForm.PlacePoints, while it exists).
   virtual void SetWorldMapPoints(const std::vector<TWorldMapPoint>& /*points*/) {}
   virtual void PlaceSmallMapPoints() {}
+  // --- Organisation diplomacy: a new news window (TDox_OrgsNews) made, registered and filled with the
+  // text; the diplomacy lists (the whole body of message 173) and the diplomacy notice text that the
+  // second level reads.
+  virtual void OpenOrgsNews(const std::string& /*text*/) {}
+  virtual void HandleOrgDiplomacyList(const std::string& /*body*/) {}
+  virtual void HandleOrgDiplomacyNotice(const std::string& /*text*/) {}
 };
 extern TOrganisationServices* OrganisationServices;
 
@@ -970,6 +979,9 @@ class TEventBattleServices {
 };
 extern TEventBattleServices* EventBattleServices;
 
+// The wedding windows that the marriage messages open.
+enum class TWeddingWindow { Booking, Gifts, InvitationCards, CardReading, Proposal };
+
 // Family, friends, mail and GM tools: the game master's command window (TVO_GMForm).
 class TGmToolServices {
  public:
@@ -1014,6 +1026,20 @@ class TGmToolServices {
   virtual int32_t GmMonitorIntervalMinutes() { return 0; }
   // The main window's monitoring flag, which the game master window sets while a player is watched.
   virtual bool GmMonitoringOn() { return false; }
+  // --- Marriage: the wedding windows, each a single window: whether it exists, and made, registered and
+  // opened: the booking window (TDox_BookWedding.Open, mode 1 or 2), the gift window (TDox_WedGift, mode
+  // 1 without text or 2 with it), the invitation cards (TDox_RcvInvit.Fill; AddCards on the existing
+  // one), the card reading window (TDox_ReadInvit) and the proposal window (TDox_AskMarry: its proposer
+  // id, then ShowQuestion).
+  virtual bool WeddingWindowExists(TWeddingWindow /*window*/) { return false; }
+  virtual void OpenWeddingBooking(int32_t /*mode*/, const std::string& /*text*/) {}
+  virtual void OpenWeddingGifts(int32_t /*mode*/, const std::string& /*text*/) {}
+  virtual void FillInvitationCards(const std::string& /*text*/) {}
+  virtual void AddInvitationCards(const std::string& /*text*/) {}
+  virtual void OpenInvitationCard(const std::string& /*text*/) {}
+  virtual void AskMarriage(int32_t /*proposerId*/, const std::string& /*question*/) {}
+  // The write-mail window opened for every member of the own organisation.
+  virtual void OpenOrgMailWindow() {}
 };
 extern TGmToolServices* GmToolServices;
 

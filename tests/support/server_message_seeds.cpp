@@ -723,6 +723,31 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("love_search_farm_area", 190, Bytes({17}) + Long(70001) + word(9520) + Long(10) + Long(20));
     add("love_search_cut", 190, Bytes({17}) + Long(70001) + word(1001) + Long(10));
   }
+  // The marriage answers (174): a booking with the gift request, the invitation cards, a proposal, a
+  // wedding of known players, divorce cut inside the second id, a negative id, the spouse name, the
+  // referral result and question; the organisation diplomacy (173): a question, an answer, the list and
+  // notice routes, a bare sub-code; the organisation mail (152): each result and one cut short.
+  {
+    const auto word = [](uint16_t value) { return Int16ToLeBytes(value); };
+    add("marriage_booked", 174, Bytes({2}) + word(256));
+    add("marriage_invitation_cards", 174, Bytes({4, 1}) + "cards");
+    add("marriage_proposal", 174, Bytes({5}) + Long(70001));
+    add("marriage_wedding", 174, Bytes({6}) + Long(9) + Long(70001));
+    add("marriage_divorce_cut", 174, Bytes({12}) + Long(9) + Bytes({1, 0}));
+    add("marriage_divorce_negative", 174, Bytes({12}) + Long(0xFFFFFFFF) + Long(9) + Bytes({1}));
+    add("marriage_spouse_name", 174, Bytes({14}) + "a very long spouse name");
+    add("marriage_referral", 174, Bytes({18, 1}) + Long(9) + Long(70001));
+    add("marriage_referral_question", 174, Bytes({20}));
+    add("diplomacy_war_question", 173, Bytes({1}) + "Guild");
+    add("diplomacy_alliance_answer", 173, Bytes({7, 2}) + "Guild");
+    add("diplomacy_list", 173, Bytes({11, 1, 2, 3}));
+    add("diplomacy_notice", 173, Bytes({16}) + "news");
+    add("diplomacy_bare_answer", 173, Bytes({4}));
+    add("org_mail_open", 152, Bytes({1}) + Long(500));
+    add("org_mail_poor", 152, Bytes({2}) + Long(500));
+    add("org_mail_sent", 152, Bytes({3}) + Long(12));
+    add("org_mail_cut", 152, Bytes({1, 2}));
+  }
   // The bidding and headquarters answers (180): notices with castle numbers in and out of range, the
   // arrangement grant, the store of a headquarters map, the floor, and cabinet lists (an entry of count
   // 0, one cut short).

@@ -23,6 +23,7 @@ class TMailServices : public TGmToolServices {
  public:
   void OpenWriteMailWindow() override { ::OpenWriteMailWindow(); }
   void OpenSectMailWindow() override { OpenSectWriteMailWindow(); }
+  void OpenOrgMailWindow() override { OpenOrgWriteMailWindow(); }
 };
 
 TMailServices mailServices;
@@ -57,9 +58,9 @@ void TLir_EditMailForm::OpenBlank() {
   FocusOrShow(recipientEditor);
 }
 
-void TLir_EditMailForm::OpenForWholeSect() {
+void TLir_EditMailForm::OpenForAllMembers(const std::string& recipient) {
   bodyMemo->Clear();
-  recipientEditor->SetText(GB("全门派人员"));
+  recipientEditor->SetText(recipient);
   recipientEditor->SetEnabled(false);
   titleEditor->Clear();
   titleEditor->Layout();
@@ -94,7 +95,11 @@ void OpenWriteMailWindow() {
 }
 
 void OpenSectWriteMailWindow() {
-  EditMailForm().OpenForWholeSect();
+  EditMailForm().OpenForAllMembers(GB("全门派人员"));
+}
+
+void OpenOrgWriteMailWindow() {
+  EditMailForm().OpenForAllMembers(GB("全组织人员"));
 }
 
 void InstallMailWindows() {

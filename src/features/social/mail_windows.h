@@ -3,6 +3,8 @@
 // which the HUD and the handlers open it.
 #pragma once
 
+#include <string>
+
 #include "ui/form.h"
 
 class Tqo_Editor;
@@ -19,9 +21,10 @@ class TLir_EditMailForm : public Tqo_Form {
   // A new mail: recipient and title emptied, the title laid out again, the recipient focused (which
   // shows the window).
   void OpenBlank();
-  // A letter to every member of the own sect: the body emptied, the recipient "全门派人员" and disabled,
-  // the title emptied, laid out again and focused (which shows the window).
-  void OpenForWholeSect();
+  // A letter to every member of a group: the body emptied, the recipient shows the group's text and is
+  // disabled, the title emptied, laid out again and focused (which shows the window). The own sect's
+  // text is "全门派人员", the own organisation's "全组织人员".
+  void OpenForAllMembers(const std::string& recipient);
 
   Tqo_Editor* recipientEditor = nullptr;
   Tqo_Editor* titleEditor = nullptr;
@@ -36,8 +39,9 @@ extern TLir_EditMailForm* Lir_EditMailForm;
 
 // The pigeon's "write a mail": makes the window on first use and opens it blank.
 void OpenWriteMailWindow();
-// The same window opened for the whole sect.
+// The same window opened for the whole sect, or for the whole organisation.
 void OpenSectWriteMailWindow();
+void OpenOrgWriteMailWindow();
 
 // Points GmToolServices at the mail windows when nothing else fills it; called once at program start.
 void InstallMailWindows();

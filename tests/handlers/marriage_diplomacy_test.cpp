@@ -1,0 +1,435 @@
+// Messages 174, 173 and 152 against the real persons, own character, map, command window, bonus window
+// and mail button, with the wedding, organisation and list windows recorded: the notices and windows of
+// each sub-code, the questions and the answers they send, the wedding's map show, the names kept by the
+// own character, the referral, the diplomacy state, the organisation mail, and bodies cut short.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/directories/org_manager.h"
+#include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
+#include "actors/view/map_ctrl.h"
+#include "common/errors.h"
+#include "common/format.h"
+#include "common/message_fields.h"
+#include "hud/bird_button.h"
+#include "hud/bonus_form.h"
+#include "hud/command_menu.h"
+#include "hud/standard_dialogs.h"
+#include "scene/scene_ctrl.h"
+#include "support/handler_world_fixture.h"
+#include "support/scoped_global.h"
+#include "ui/editor.h"
+#include "ui/feature_services.h"
+#include "ui/mini_game_services.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+constexpr int32_t kWedOwn = 500;
+constexpr int32_t kWedBride = 71001;
+constexpr int32_t kWedGroom = 71002;
+constexpr int32_t kWedStranger = 71003;
+
+std::string WedLong(int32_t value) { return Int32ToLeBytes(value); }
+std::string WedWord(uint16_t value) { return Int16ToLeBytes(value); }
+std::string WedByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
+
+class WedRecordingHud : public NoticeRecordingHud {
+ public:
+  void AskWithTag(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer) override {
+    questions.push_back(Format("%d:", tag) + question);
+    lastAnswer = std::move(answer);
+    lastTag = tag;
+  }
+  void AddChatLine(const std::string& text, uint8_t kind, int32_t /*value*/, bool /*checkLinks*/) override {
+    chatLines.push_back(Format("%u:", unsigned{kind}) + text);
+  }
+  std::vector<std::string> questions;
+  std::vector<std::string> chatLines;
+  std::function<void(bool, int32_t)> lastAnswer;
+  int32_t lastTag = 0;
+};
+
+class WedRecordingWindows : public TGmToolServices,
+                            public TOrganisationServices,
+                            public TListWindowServices,
+                            public TMiniGameServices,
+                            public TCompanionServices {
+ public:
+  bool WeddingWindowExists(TWeddingWindow window) override {
+    return std::find(existing.begin(), existing.end(), window) != existing.end();
+  }
+  void OpenWeddingBooking(int32_t mode, const std::string& text) override {
+    calls.push_back(Format("booking %d '%s'", mode, text.c_str()));
+  }
+  void OpenWeddingGifts(int32_t mode, const std::string& text) override {
+    calls.push_back(Format("gifts %d '%s'", mode, text.c_str()));
+  }
+  void FillInvitationCards(const std::string& text) override { calls.push_back("fill cards '" + text + "'"); }
+  void AddInvitationCards(const std::string& text) override { calls.push_back("add cards '" + text + "'"); }
+  void OpenInvitationCard(const std::string& text) override { calls.push_back("read card '" + text + "'"); }
+  void AskMarriage(int32_t proposerId, const std::string& question) override {
+    calls.push_back(Format("ask marriage %d '", proposerId) + question + "'");
+  }
+  void OpenOrgMailWindow() override { calls.push_back("org mail window"); }
+  void OpenOrgsNews(const std::string& text) override { calls.push_back("news '" + text + "'"); }
+  void HandleOrgDiplomacyList(const std::string& body) override { calls.push_back(Format("list %zu bytes", body.size())); }
+  void HandleOrgDiplomacyNotice(const std::string& text) override { calls.push_back("diplomacy notice '" + text + "'"); }
+  void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
+    calls.push_back(Format("feature list %d %d '%s'", skip, kind, payload.c_str()));
+  }
+  bool CommandGameFlag() override { return commandFlag; }
+  int32_t PetKind(Tqo_Man& person) override { return person.PersonId == companionOwner ? 52016 : 0; }
+
+  std::vector<TWeddingWindow> existing;
+  std::vector<std::string> calls;
+  bool commandFlag = false;
+  int32_t companionOwner = 0;
+};
+
+class MarriageDiplomacyTest : public HandlerWorldTest {
+ public:
+  void SetUp() override {
+    StartWorld(hud, kWedOwn, 1001);
+    AddPerson(kWedBride, "bride");
+    AddPerson(kWedGroom, "groom");
+    commandForm = std::make_unique<Tqo_CommandForm>();
+  }
+  void TearDown() override {
+    commandForm.reset();
+    HandlerWorldTest::TearDown();
+  }
+  void Marriage(const std::string& body) { Send(174, body); }
+  void Diplomacy(const std::string& body) { Send(173, body); }
+  // Runs every row: its notices and recorded window calls, each row from a clean record.
+  void RunCases(uint8_t type, const std::vector<HandlerCase>& cases) {
+    for (const HandlerCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      hud.notices.clear();
+      windows.calls.clear();
+      Send(type, c.body);
+      EXPECT_EQ(hud.notices, c.notices);
+      EXPECT_EQ(windows.calls, c.calls);
+    }
+  }
+
+  WedRecordingHud hud;
+  WedRecordingWindows windows;
+  Tqo_BirdButton bird;
+  std::unique_ptr<Tqo_CommandForm> commandForm;
+  ScopedGlobal<TGmToolServices> gmScope{GmToolServices, &windows};
+  ScopedGlobal<TOrganisationServices> orgScope{OrganisationServices, &windows};
+  ScopedGlobal<TListWindowServices> listScope{ListWindowServices, &windows};
+  ScopedGlobal<TMiniGameServices> gameScope{MiniGameServices, &windows};
+  ScopedGlobal<TCompanionServices> companionScope{CompanionServices, &windows};
+};
+
+TEST_F(MarriageDiplomacyTest, EachMarriageSubCodeTellsAndOpensWhatItSays) {
+  RunCases(174, {
+      {"booking window", WedByte(1) + "slots", {}, {"booking 1 'slots'"}},
+      {"booking changed", WedByte(16) + "old", {}, {"booking 2 'old'"}},
+      {"booking failed", WedByte(2) + WedWord(0), {GB("预约失败")}, {}},
+      {"gifts set", WedByte(3) + WedByte(1), {GB("设定抽奖礼品成功")}, {}},
+      {"gifts refused", WedByte(3) + WedByte(2), {GB("设定抽奖礼品失败")}, {}},
+      {"not booked", WedByte(3) + WedByte(3), {GB("没预约")}, {}},
+      {"wedding over", WedByte(3) + WedByte(4), {GB("婚礼已经结束")}, {}},
+      {"gift result unknown", WedByte(3) + WedByte(5), {}, {}},
+      {"cards received", WedByte(4) + WedByte(1) + "cards", {}, {"fill cards 'cards'"}},
+      {"more cards without a window", WedByte(4) + WedByte(2) + "more", {GB("发送喜帖失败")}, {}},
+      {"proposal of a known player", WedByte(5) + WedLong(kWedBride), {},
+       {Format("ask marriage %d '", kWedBride) + "me" + GB("，你愿意和") + "bride" +
+        GB("白头偕老，不离不弃，携手共渡一辈子吗？") + "'"}},
+      {"proposal of a stranger", WedByte(5) + WedLong(kWedStranger), {}, {Format("ask marriage %d ''", kWedStranger)}},
+      {"marriage refused", WedByte(7) + WedLong(kWedBride) + WedLong(kWedGroom) + "why",
+       {"bride" + GB("与") + "groom" + GB("拒绝结成连理，") + "why"}, {}},
+      {"refused by a stranger", WedByte(7) + WedLong(kWedBride) + WedLong(kWedStranger) + "why", {}, {}},
+      {"card sent", WedByte(8) + WedLong(kWedGroom) + WedWord(1) + WedWord(2), {"groom" + GB("寄喜帖给你")}, {}},
+      {"gift change", WedByte(9) + "gifts", {}, {"gifts 2 'gifts'"}},
+      {"card reading", WedByte(10) + "card", {}, {"read card 'card'"}},
+      {"divorce refused", WedByte(12) + WedLong(kWedBride) + WedLong(kWedGroom) + WedByte(2),
+       {"bride" + GB("与") + "groom" + GB("不同意离婚")}, {}},
+      {"divorce agreed", WedByte(12) + WedLong(kWedBride) + WedLong(kWedGroom) + WedByte(1),
+       {"bride" + GB("与") + "groom" + GB("同意离婚")}, {}},
+      {"bonus exchanged", WedByte(19) + WedByte(1) + WedWord(42),
+       {GB("兑换成功，剩余红利点数：") + "42", GB("玩家可至灯笼中的装备，点选”其它”查看及核对物品")}, {}},
+      {"bonus short", WedByte(19) + WedByte(0) + WedWord(3), {GB("红利点数不足，剩余红利点数：") + "3"}, {}},
+      {"unknown sub-code", WedByte(99) + WedLong(kWedBride), {}, {}},
+  });
+}
+
+TEST_F(MarriageDiplomacyTest, ABookingAsksForTheGiftsOnceAndTakesTheirFee) {
+  qo_Role->Money = 5000;
+  Marriage(WedByte(2) + WedWord(256));  // any result but 0 is a booking
+  EXPECT_EQ(hud.TakeNotices(),
+            GB("预约成功") + "|" + GB("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)") + "|");
+  EXPECT_EQ(windows.calls, std::vector<std::string>{"gifts 1 ''"});
+  EXPECT_EQ(qo_Role->Money, 3000u);
+  // With the gift window open, or the command window's flag set, only the success is told.
+  windows.calls.clear();
+  windows.existing = {TWeddingWindow::Gifts};
+  Marriage(WedByte(2) + WedWord(1));
+  windows.existing.clear();
+  windows.commandFlag = true;
+  Marriage(WedByte(2) + WedWord(1));
+  EXPECT_EQ(hud.TakeNotices(), GB("预约成功") + "|" + GB("预约成功") + "|");
+  EXPECT_TRUE(windows.calls.empty());
+  EXPECT_EQ(qo_Role->Money, 3000u);
+  // Less money than the fee leaves nothing, never a wrapped sum.
+  windows.commandFlag = false;
+  qo_Role->Money = 500;
+  Marriage(WedByte(2) + WedWord(1));
+  EXPECT_EQ(qo_Role->Money, 0u);
+}
+
+TEST_F(MarriageDiplomacyTest, AnOpenWindowIsNotOpenedAgain) {
+  windows.existing = {TWeddingWindow::Booking, TWeddingWindow::Gifts, TWeddingWindow::InvitationCards,
+                      TWeddingWindow::CardReading, TWeddingWindow::Proposal};
+  RunCases(174, {
+      {"booking", WedByte(1) + "x", {}, {}},
+      {"booking changed", WedByte(16) + "x", {}, {}},
+      {"gifts", WedByte(9) + "x", {}, {}},
+      {"card reading", WedByte(10) + "x", {}, {}},
+      {"proposal", WedByte(5) + WedLong(kWedBride), {}, {}},
+      {"more cards", WedByte(4) + WedByte(3) + "more", {}, {"add cards 'more'"}},
+      {"new cards replace", WedByte(4) + WedByte(1) + "new", {}, {"fill cards 'new'"}},
+  });
+}
+
+TEST_F(MarriageDiplomacyTest, TheWeddingStartsTheMapShowAndPicturesOnlyWithTheCompanion) {
+  Marriage(WedByte(6) + WedLong(kWedBride) + WedLong(kWedStranger));
+  EXPECT_EQ(qo_MapCtrl->FireShowRunning, 0) << "a stranger's wedding shows nothing";
+  EXPECT_EQ(hud.TakeNotices(), "");
+  qo_MapCtrl->FireShowCounter = 30;
+  Marriage(WedByte(6) + WedLong(kWedBride) + WedLong(kWedGroom));
+  EXPECT_EQ(hud.TakeNotices(), GB("恭喜") + "bride" + GB("与") + "groom" + GB("结婚") + "|");
+  EXPECT_EQ(qo_MapCtrl->FireShowCounter, 0);
+  EXPECT_EQ(qo_MapCtrl->FireShowRunning, 1);
+  EXPECT_EQ(qo_MapCtrl->FirstFireShow, 1);
+  EXPECT_EQ(qo_MapCtrl->WeddingFlag, 0);
+  windows.companionOwner = kWedGroom;
+  Marriage(WedByte(6) + WedLong(kWedBride) + WedLong(kWedGroom));
+  EXPECT_EQ(qo_MapCtrl->WeddingFlag, 1);
+  // The short show of sub-code 13.
+  qo_MapCtrl->FireShowRunning = 0;
+  qo_MapCtrl->FirstFireShow = 0;
+  Marriage(WedByte(13));
+  EXPECT_EQ(qo_MapCtrl->FireShowCounter, 65);
+  EXPECT_EQ(qo_MapCtrl->FireShowRunning, 1);
+  EXPECT_EQ(qo_MapCtrl->FirstFireShow, 0);
+}
+
+TEST_F(MarriageDiplomacyTest, TheDivorceAndPledgeQuestionsAnswerThroughTheCommandWindow) {
+  Marriage(WedByte(11) + WedLong(kWedStranger));
+  EXPECT_TRUE(hud.questions.empty());
+  Marriage(WedByte(11) + WedLong(kWedBride));
+  ASSERT_EQ(hud.questions, std::vector<std::string>{Format("%d:", kWedBride) + "bride" + GB("提出离婚的要求，你答应吗？")});
+  hud.lastAnswer(false, hud.lastTag);
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"8A 0C 59 15 01 00 02"});
+  hud.questions.clear();
+  Marriage(WedByte(17) + WedLong(kWedStranger));
+  Marriage(WedByte(17) + WedLong(kWedGroom));
+  EXPECT_EQ(hud.questions, std::vector<std::string>{"0:" + GB("你是否肯为了爱你眼前的人而死？")});
+}
+
+TEST_F(MarriageDiplomacyTest, TheSpouseAndPartnerNamesKeepSixteenBytesAndABlankOneDropsTheId) {
+  qo_Role->Spouse = 7;
+  qo_Role->PartnerId = 8;
+  Marriage(WedByte(14) + "abcdefghijklmnopqrstu");
+  Marriage(WedByte(15) + "partner");
+  EXPECT_EQ(qo_Role->SpouseName, "abcdefghijklmnop");
+  EXPECT_EQ(qo_Role->Spouse, 7);
+  EXPECT_EQ(qo_Role->PartnerName, "partner");
+  Marriage(WedByte(14) + "   ");
+  Marriage(WedByte(15));
+  EXPECT_EQ(qo_Role->SpouseName, "   ");
+  EXPECT_EQ(qo_Role->Spouse, 0);
+  EXPECT_EQ(qo_Role->PartnerName, "");
+  EXPECT_EQ(qo_Role->PartnerId, 0);
+  // A divorce agreed empties the spouse name even between strangers.
+  qo_Role->SpouseName = "spouse";
+  Marriage(WedByte(12) + WedLong(kWedStranger) + WedLong(kWedStranger + 1) + WedByte(1));
+  EXPECT_EQ(qo_Role->SpouseName, "");
+  EXPECT_EQ(hud.TakeNotices(), "");
+}
+
+TEST_F(MarriageDiplomacyTest, TheReferralResultGoesToTheChatLogOrTellsTheNewPlayer) {
+  const auto referral = [](uint8_t mode, int32_t newPlayer, int32_t referrer) {
+    return WedByte(18) + WedByte(mode) + WedLong(newPlayer) + WedLong(referrer);
+  };
+  Marriage(referral(1, kWedBride, kWedGroom));
+  Marriage(referral(1, kWedBride, kWedStranger));
+  Marriage(referral(1, kWedStranger, kWedGroom));
+  EXPECT_EQ(hud.chatLines, (std::vector<std::string>{
+                               "11:bride" + GB("推荐优质玩家") + "groom" + GB("，获得回馈红利 1 点"),
+                               "11:" + GB("推荐介绍人成功，对方获得回馈红利 1 点"),
+                               "11:groom" + GB("，获得回馈红利 1 点"),
+                           }));
+  hud.chatLines.clear();
+  Marriage(referral(2, kWedBride, kWedGroom));
+  EXPECT_EQ(hud.TakeNotices(), "") << "another player's refusal shows nothing";
+  Marriage(referral(2, kWedOwn, kWedGroom));
+  EXPECT_EQ(hud.TakeNotices(), GB("你不是新玩家或尚未储值或已推荐过") + "|");
+  EXPECT_TRUE(hud.chatLines.empty());
+}
+
+// The bonus window closed (unless its answer closed it) and freed.
+void WedDropBonusWindow(TDox_Bonus* form) {
+  if (Dox_Bonus == form) form->Close();
+  if (qo_MenuHandler != nullptr) {
+    qo_MenuHandler->FlushQueues();
+  } else {
+    delete form;
+  }
+}
+
+TEST_F(MarriageDiplomacyTest, TheReferrerQuestionsOpenAHiddenBonusWindowThatAnswersThem) {
+  Tqo_TextInputForm input;
+  ScopedGlobal<Tqo_TextInputForm> inputScope{qo_TextInputForm, &input};
+  ServerRegionFlags = {false, false, true, true};
+  Marriage(WedByte(20));
+  ServerRegionFlags = {};
+  ASSERT_NE(Dox_Bonus, nullptr);
+  EXPECT_FALSE(Dox_Bonus->visible);
+  EXPECT_EQ(input.Editor().Text(), "SG") << "the first region flag set chooses the prefix";
+  ASSERT_TRUE(input.textAnswer != nullptr);
+  TDox_Bonus* form = Dox_Bonus;
+  input.textAnswer(true, "SG00000042");
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"8A 10 2A 00 00 00"});
+  EXPECT_EQ(Dox_Bonus, nullptr) << "the answer closes the window";
+  WedDropBonusWindow(form);
+  Marriage(WedByte(20));
+  EXPECT_EQ(input.Editor().Text(), "TW") << "no region flag: the home prefix";
+  WedDropBonusWindow(Dox_Bonus);
+  Marriage(WedByte(21));
+  ASSERT_NE(Dox_Bonus, nullptr);
+  EXPECT_EQ(input.Editor().Text(), "");
+  WedDropBonusWindow(Dox_Bonus);
+}
+
+TEST_F(MarriageDiplomacyTest, MarriageBodiesCutShortOrWithNegativeIdsStopAtTheField) {
+  qo_Role->SpouseName = "kept";
+  EXPECT_THROW(Marriage(WedByte(12) + WedLong(-1) + WedLong(kWedBride) + WedByte(1)), ERangeError);
+  EXPECT_EQ(qo_Role->SpouseName, "kept");
+  EXPECT_THROW(Marriage(WedByte(12) + WedLong(kWedBride) + WedLong(kWedGroom)), EReadError);
+  EXPECT_EQ(qo_Role->SpouseName, "kept");
+  EXPECT_THROW(Marriage(WedByte(18) + WedByte(1) + WedLong(kWedBride) + WedLong(-5)), ERangeError);
+  EXPECT_THROW(Marriage(WedByte(6) + WedLong(kWedBride) + WedWord(1)), EReadError);
+  EXPECT_EQ(qo_MapCtrl->FireShowRunning, 0);
+  qo_Role->Money = 5000;
+  EXPECT_THROW(Marriage(WedByte(2) + WedByte(1)), EReadError);
+  EXPECT_EQ(qo_Role->Money, 5000u);
+  EXPECT_THROW(Marriage(WedByte(19) + WedByte(1) + WedByte(2)), EReadError);
+  EXPECT_THROW(Marriage(""), EReadError);
+  EXPECT_TRUE(hud.chatLines.empty());
+  EXPECT_EQ(hud.TakeNotices(), "");
+  EXPECT_TRUE(windows.calls.empty());
+}
+
+TEST_F(MarriageDiplomacyTest, DiplomacyQuestionsAndAnswersFollowTheAwaitedState) {
+  qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(40))->SetName("Own");
+  own->Player()->OrgId = 40;
+  const std::string yes = GB("接受");
+  const std::string no = GB("不接受");
+  RunCases(173, {
+      {"war asked", WedByte(1) + "Red", {}, {}},
+      {"war accepted, not awaited", WedByte(4) + WedByte(1) + "Red", {GB("我方") + yes + "Red" + GB("宣战")}, {}},
+      {"help refused", WedByte(5) + WedByte(2) + "Red", {GB("我方") + no + "Red" + GB("求援")}, {}},
+      {"peace", WedByte(6) + WedByte(1) + "Red", {GB("我方") + yes + "Red" + GB("谈和")}, {}},
+      {"alliance refused", WedByte(7) + WedByte(2) + "Red", {GB("我方") + no + "Red" + GB("结盟")}, {}},
+      {"alliance ended", WedByte(9) + "Red", {"Red" + GB("与") + "Own" + GB("解除同盟")}, {}},
+      {"answer byte above 17", WedByte(30) + WedByte(1) + "Blue", {}, {}},
+      {"sub-code 0", WedByte(0) + "Green", {}, {}},
+  });
+  EXPECT_EQ(commandForm->diplomacyOrgName, "Green");
+  EXPECT_EQ(commandForm->ownSideDiplomacyFlag, 0);
+  // The own proposal awaits: the answer is told from the own side and the state moves on.
+  const struct {
+    uint8_t subCode;
+    uint8_t answer;
+    std::string notice;
+  } awaited[] = {
+      {4, 1, "Red" + yes + GB("我方宣战")},
+      {5, 2, "Red" + no + GB("我方求援")},
+      {6, 1, "Red" + yes + GB("我方谈和")},
+      {7, 2, "Red" + no + GB("和我方结盟")},
+  };
+  for (const auto& c : awaited) {
+    commandForm->ownSideDiplomacyFlag = 1;
+    Diplomacy(WedByte(c.subCode) + WedByte(c.answer) + "Red");
+    EXPECT_EQ(hud.TakeNotices(), c.notice + "|");
+    EXPECT_EQ(commandForm->ownSideDiplomacyFlag, 2);
+  }
+  commandForm->ownSideDiplomacyFlag = 1;
+  Diplomacy(WedByte(0));
+  EXPECT_EQ(commandForm->ownSideDiplomacyFlag, 2);
+  EXPECT_EQ(commandForm->diplomacyOrgName, "");
+}
+
+TEST_F(MarriageDiplomacyTest, DiplomacyProposalsAskAndTheAnswerCarriesTheStoredName) {
+  const struct {
+    uint8_t subCode;
+    std::string question;
+    const char* sent;
+  } proposals[] = {
+      {1, "1:Red" + GB("向我方宣战，是否接受？"), "89 01 01 52 65 64"},
+      {2, "2:Red" + GB("向我方求援，是否接受？"), "89 02 01 52 65 64"},
+      {3, "3:Red" + GB("向我方谈和，是否接受？"), "89 03 01 52 65 64"},
+      {8, "4:Red" + GB("向我方要求结盟，是否接受？"), "89 04 01 52 65 64"},
+  };
+  for (const auto& c : proposals) {
+    hud.questions.clear();
+    Diplomacy(WedByte(c.subCode) + "Red");
+    EXPECT_EQ(hud.questions, std::vector<std::string>{c.question});
+    hud.lastAnswer(true, hud.lastTag);
+    EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{c.sent});
+  }
+}
+
+TEST_F(MarriageDiplomacyTest, DiplomacyNewsListsAndNoticesGoToTheirWindows) {
+  commandForm->ownSideDiplomacyFlag = 1;
+  RunCases(173, {
+      {"news", WedByte(10) + "today", {}, {"news 'today'"}},
+      {"list 11", WedByte(11) + "abc", {}, {"list 4 bytes"}},
+      {"list 15", WedByte(15), {}, {"list 1 bytes"}},
+      {"list 17", WedByte(17) + "x", {}, {"list 2 bytes"}},
+      {"notice", WedByte(16) + "peace", {}, {"diplomacy notice 'peace'"}},
+  });
+  EXPECT_EQ(commandForm->ownSideDiplomacyFlag, 1) << "the routed sub-codes leave the state";
+  qo_SceneCtrl->FeatureListPending = 1;
+  RunCases(173, {
+      {"awaited feature list", WedByte(16) + "rows", {}, {"feature list 0 14 'rows'"}},
+      {"then the notice again", WedByte(16) + "rows", {}, {"diplomacy notice 'rows'"}},
+  });
+  EXPECT_EQ(qo_SceneCtrl->FeatureListPending, 0);
+  EXPECT_THROW(Diplomacy(""), EReadError);
+  EXPECT_THROW(Diplomacy(WedByte(4)), EReadError);
+  EXPECT_EQ(commandForm->ownSideDiplomacyFlag, 1);
+}
+
+TEST_F(MarriageDiplomacyTest, OrganisationMailOpensTheWriterOrTellsTheCost) {
+  RunCases(152, {
+      {"empty body", "", {}, {}},
+      {"writer opened", WedByte(1) + WedLong(500), {GB("寄信给全组织人员，共需花费：") + "500"}, {"org mail window"}},
+      {"sent", WedByte(3) + WedLong(12), {GB("已经成功寄给") + "12" + GB("人")}, {}},
+      {"unknown result", WedByte(4) + WedLong(12), {}, {}},
+  });
+  EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailBeingWritten);
+  Send(152, WedByte(2) + WedLong(700));
+  EXPECT_EQ(hud.TakeNotices(), GB("组织里的钱不够，需花费：") + "700|");
+  EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kNoMailWindow);
+  bird.mailWindowState = Tqo_BirdButton::kMailListShown;
+  Send(152, WedByte(2) + WedLong(700));
+  EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailListShown);
+  windows.calls.clear();
+  EXPECT_THROW(Send(152, WedByte(1) + WedWord(5)), EReadError);
+  EXPECT_TRUE(windows.calls.empty());
+  EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailListShown);
+}
+
+}  // namespace
