@@ -779,6 +779,9 @@ class TWorldObjectServices {
   virtual bool RideViewOn() { return false; }
   virtual bool RideSceneOn() { return false; }
   virtual void StepAndDrawMoneyShower() {}
+  // TDox_CartManager.HandleMessage: a public-transport message (message 185 with its first byte 0..11,
+  // given whole).
+  virtual void HandleCartMessage(const std::string& /*body*/) {}
 };
 extern TWorldObjectServices* WorldObjectServices;
 
@@ -1014,6 +1017,9 @@ class TGmToolServices {
   virtual int32_t GmMonitorIntervalMinutes() { return 0; }
   // The main window's monitoring flag, which the game master window sets while a player is watched.
   virtual bool GmMonitoringOn() { return false; }
+  // The lock-list window, made and registered on first use, takes its lines and line count without
+  // being shown.
+  virtual void SetLockLines(const std::vector<std::string>& /*lines*/, int32_t /*lineCount*/) {}
 };
 extern TGmToolServices* GmToolServices;
 
