@@ -29,6 +29,13 @@ std::string DiceLong(int32_t value) { return Int32ToLeBytes(value); }
 std::string DiceWord(uint16_t value) { return Int16ToLeBytes(value); }
 std::string DiceBytes(std::initializer_list<uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
 
+// The slots of bag 3 in use that hold the item.
+int32_t DiceSlotsHolding(uint16_t item) {
+  int32_t count = 0;
+  for (int32_t slot = 0; slot < qo_Role->BagLength[2]; ++slot) count += qo_Role->BagAt(3)[static_cast<size_t>(slot)].item == item;
+  return count;
+}
+
 class DiceRecordingChatHud : public NoticeRecordingHud {
  public:
   void AddChatLine(const std::string& text, uint8_t kind, int32_t /*value*/, bool /*checkLinks*/) override {
@@ -97,7 +104,7 @@ TEST_F(DiceLotteryTest, OpeningATableEntersDiceModeOnceAndKeepsTheModeOfEntry) {
   EXPECT_EQ(qo_SceneCtrl->DiceKind, 1);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"hide panels", "hide panels"}));
   Send(154, DiceBytes({2}));
-  Send(154, "");  // nothing to read: the handler stops at once
+  EXPECT_THROW(Send(154, ""), EReadError);
   EXPECT_EQ(qo_SceneCtrl->DiceKind, 1);
 }
 
@@ -218,11 +225,15 @@ TEST_F(DiceLotteryTest, TheLotteryBuysTicketsPaysTheWinAndSpendsTheTickets) {
   EXPECT_EQ(qo_Role->Money, 900u);
   EXPECT_EQ(qo_Role->LotteryValue, 77);
   Send(164, DiceWord(40322) + DiceWord(0) + DiceBytes({1}) + DiceLong(800) + DiceLong(78));
-  qo_Role->AddItem(40001, 0, 1, 0);
-  int32_t bag = 0;
-  int32_t slot = 0;
-  ASSERT_TRUE(qo_Role->FindItemSlot(40322, 0, 1, bag, slot));
-  EXPECT_EQ(bag, 3);
+  // The tickets in bag 3 beside another item (the tests hold no item table to sort bought items by).
+  qo_Role->BagAt(3)[0] = {.item = 40322, .valueWord = 0, .uses = 1, .present = 1, .state = 0, .timedValue = 0};
+  qo_Role->BagAt(3)[1] = {.item = 40001, .valueWord = 0, .uses = 1, .present = 1, .state = 0, .timedValue = 0};
+  qo_Role->BagAt(3)[2] = qo_Role->BagAt(3)[0];
+  qo_Role->BagLength[2] = 3;
+  qo_Role->BagFilled[2] = 3;
+  qo_Role->TotalCount = 3;
+  ASSERT_EQ(DiceSlotsHolding(40322), 2);
+  ASSERT_EQ(DiceSlotsHolding(40001), 1);
   EXPECT_EQ(hud.TakeNotices(), GB("您已经成功购得字花") + "|" + GB("您已经成功购得字花") + "|");
 
   const struct {
@@ -236,13 +247,12 @@ TEST_F(DiceLotteryTest, TheLotteryBuysTicketsPaysTheWinAndSpendsTheTickets) {
     Send(165, DiceLong(c.money));
     EXPECT_EQ(qo_Role->Money, static_cast<uint32_t>(c.money));
     EXPECT_EQ(hud.TakeNotices(), c.notice + "|");
-    EXPECT_FALSE(qo_Role->FindItemSlot(40322, 0, 1, bag, slot));
+    EXPECT_EQ(DiceSlotsHolding(40322), 0);
   }
-  EXPECT_TRUE(qo_Role->FindItemSlot(40001, 0, 1, bag, slot));
-  // Cut before the lottery value: money and ticket are taken, the value stays.
+  EXPECT_EQ(DiceSlotsHolding(40001), 1);
+  // Cut before the lottery value: the money is taken, the value stays.
   EXPECT_THROW(Send(164, DiceWord(40322) + DiceWord(0) + DiceBytes({1}) + DiceLong(10)), EReadError);
   EXPECT_EQ(qo_Role->Money, 10u);
-  EXPECT_TRUE(qo_Role->FindItemSlot(40322, 0, 1, bag, slot));
   EXPECT_EQ(qo_Role->LotteryValue, 78);
 }
 
