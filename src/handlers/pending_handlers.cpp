@@ -6,17 +6,9 @@ void Tqo_StageCtrl::HandleTenBoard(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList115(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList121(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFightMark(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleRestOffer(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleChoiceList144(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMentorRecommend(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleDiceStart(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleDiceResult(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleLotteryPurchase(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleLotteryDraw(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleLotteryChatLine(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleWagerMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFireworks(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleFamily185(std::string& /*body*/) {}
 
 void HandleFamily133(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily158(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
@@ -37,3 +29,5 @@ void HandleGunInBattle(const std::string& /*text*/) {}
 void HandleKiteInBattle(const std::string& /*text*/) {}
 void HandleProficiencyBoost(const std::string& /*text*/, uint8_t /*subCode*/) {}
 void HandleInlayResult(const std::string& /*text*/) {}
+void HandleMessage185Routines(Tqo_StageCtrl& /*stage*/, uint8_t /*subCode*/, std::string& /*body*/) {}
+void HandleMemoryPoints(uint8_t /*subCode*/, std::string& /*body*/) {}

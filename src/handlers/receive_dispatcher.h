@@ -48,3 +48,8 @@ void HandleGunInBattle(const std::string& text);
 void HandleKiteInBattle(const std::string& text);
 void HandleProficiencyBoost(const std::string& text, uint8_t subCode);
 void HandleInlayResult(const std::string& text);
+// Message 185 with a first byte of 12..30 and 34..40: the master-and-apprentice, training-state and
+// safe-box routines, one per sub-code; and the memory points (31..33, 48 and above). `body` is the
+// message after the sub-code.
+void HandleMessage185Routines(Tqo_StageCtrl& stage, uint8_t subCode, std::string& body);
+void HandleMemoryPoints(uint8_t subCode, std::string& body);

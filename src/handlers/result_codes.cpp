@@ -207,10 +207,7 @@ void Tqo_StageCtrl::HandleResultCode(std::string& body) {
       break;
     case 58:
       Notice(GB("字花已过期"));
-      if (qo_Role == nullptr) break;
-      for (int32_t slot = 0; slot < qo_Role->BagLength[2]; ++slot) {
-        if (qo_Role->BagAt(3)[static_cast<size_t>(slot)].item == kLotteryTicket) qo_Role->ClearBagSlot(3, slot);
-      }
+      if (qo_Role != nullptr) qo_Role->ClearItemFromUsedSlots(3, kLotteryTicket);
       break;
     case 62:
       Notice(GB("离商人太远"));

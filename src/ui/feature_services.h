@@ -788,6 +788,9 @@ class TWorldObjectServices {
   virtual bool RideViewOn() { return false; }
   virtual bool RideSceneOn() { return false; }
   virtual void StepAndDrawMoneyShower() {}
+  // TDox_CartManager.HandleMessage: a public-transport message (message 185 with its first byte 0..11,
+  // given whole).
+  virtual void HandleCartMessage(const std::string& /*body*/) {}
 };
 extern TWorldObjectServices* WorldObjectServices;
 
@@ -1040,6 +1043,9 @@ class TGmToolServices {
   virtual void AskMarriage(int32_t /*proposerId*/, const std::string& /*question*/) {}
   // The write-mail window opened for every member of the own organisation.
   virtual void OpenOrgMailWindow() {}
+  // The lock-list window, made and registered on first use, takes its lines and line count without
+  // being shown.
+  virtual void SetLockLines(const std::vector<std::string>& /*lines*/, int32_t /*lineCount*/) {}
 };
 extern TGmToolServices* GmToolServices;
 

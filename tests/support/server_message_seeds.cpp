@@ -748,6 +748,46 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("org_mail_sent", 152, Bytes({3}) + Long(12));
     add("org_mail_cut", 152, Bytes({1, 2}));
   }
+  // The dice tables and the number lottery (154, 155, 171, 164, 165, 166): both tables opened, the
+  // lock list (one with a bad reason number), a throw, the wager's seats, stake and end, a ticket
+  // bought, a draw, a chat line, and bodies cut short.
+  {
+    const auto word = [](uint16_t value) { return Int16ToLeBytes(value); };
+    const std::string reasons = Bytes({2, 3}) + "bot" + Bytes({4}) + "spam";
+    add("dice_single_table", 154, Bytes({1}));
+    add("dice_group_wager", 154, Bytes({3}));
+    add("dice_lock_list", 154, Bytes({4}) + reasons + Long(70001) + Bytes({2}) + word(30) + Bytes({0, 0}));
+    add("dice_lock_list_bad_reason", 154, Bytes({4}) + reasons + Long(70001) + Bytes({9}) + word(30) + Bytes({0, 0}));
+    add("dice_lock_list_cut", 154, Bytes({4, 1, 3}) + "bot" + Long(70001));
+    add("dice_throw", 155, Bytes({1, 2, 3}) + Long(1300));
+    add("dice_throw_cut", 155, Bytes({1, 2}));
+    add("wager_stake", 171, Bytes({4}) + Long(50));
+    add("wager_confirmed", 171, Bytes({1}) + Long(70001));
+    add("wager_throw", 171, Bytes({3}) + Long(70001) + Bytes({3, 4}));
+    add("wager_member_left", 171, Bytes({2}) + Long(70001));
+    add("wager_restake", 171, Bytes({10, 1}) + Long(70));
+    add("wager_cancelled", 171, Bytes({7}));
+    add("wager_cut", 171, Bytes({3}) + Long(70001) + Bytes({3}));
+    add("lottery_ticket", 164, word(40322) + word(0) + Bytes({1}) + Long(900) + Long(77));
+    add("lottery_ticket_cut", 164, word(40322) + word(0));
+    add("lottery_draw", 165, Long(1500));
+    add("lottery_line", 166, "12 34");
+  }
+  // Family 185 and the rest offer (139): public transport, a routine of the second level, a placed
+  // map object, poison resistance, a choice list, a dismissal, memory points, and bodies cut short.
+  {
+    add("family185_cart", 185, Bytes({5, 1, 2}));
+    add("family185_routine", 185, Bytes({12}) + Long(70001));
+    add("family185_placed_npc", 185, Bytes({41, 0, 0, 1, 0, 2, 0, 3, 0, 1, 5, 0, 1, 'n', 1, 7, 0}));
+    add("family185_poison_on", 185, Bytes({45, 3, 1}));
+    add("family185_poison_cut", 185, Bytes({45, 0}));
+    add("family185_choice_list", 185, Bytes({46, 1, 2}));
+    add("family185_dismissal", 185, Bytes({47}) + Long(70001) + Bytes({1}));
+    add("family185_dismissal_negative", 185, Bytes({47}) + Long(0xFFFFFFFF) + Bytes({1}));
+    add("family185_memory_point", 185, Bytes({48, 1}));
+    add("rest_offer", 139, Long(250));
+    add("rest_offer_cut", 139, Bytes({1, 0}));
+  }
   // The bidding and headquarters answers (180): notices with castle numbers in and out of range, the
   // arrangement grant, the store of a headquarters map, the floor, and cabinet lists (an entry of count
   // 0, one cut short).

@@ -152,6 +152,7 @@ class Tqo_Role {
   // Balances and experience.
   uint32_t CombatExperience = 0;  // 43
   uint32_t Money = 0;             // 60
+  int32_t LotteryValue = 0;       // the last bought lottery ticket's value
   uint32_t Fame = 0;              // 61
   uint32_t WorldExperience = 0;   // 68
   uint32_t Code252 = 0;
@@ -432,6 +433,8 @@ class Tqo_Role {
   bool ReleaseSlotState(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state);
   bool FindItemSlot(uint16_t item, uint16_t valueWord, uint8_t uses, int32_t& bag, int32_t& slot) const;
   void ClearBagSlot(int32_t bag, int32_t slot);
+  // Empties every used slot of the bag (slot 0 up to its used length) that holds the item.
+  void ClearItemFromUsedSlots(int32_t bag, uint16_t item);
   bool IsSlotUsable(int32_t bag, int32_t slot) const;
   bool CarriesRestrictedItem() const;
   bool IsTimedSlotUsable(int32_t bag, int32_t slot) const;

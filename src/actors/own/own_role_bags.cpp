@@ -225,6 +225,13 @@ void Tqo_Role::ClearBagSlot(int32_t bag, int32_t slot) {
   if (s.item != 0 && SlotState(s) == kSlotNormal) EmptySlot(bag, s);
 }
 
+void Tqo_Role::ClearItemFromUsedSlots(int32_t bag, uint16_t item) {
+  if (bag < 1 || bag > kBagCount) return;
+  for (int32_t slot = 0; slot < BagLength[static_cast<size_t>(bag - 1)]; ++slot) {
+    if (ValidBagSlot(bag, slot) && BagAt(bag)[static_cast<size_t>(slot)].item == item) ClearBagSlot(bag, slot);
+  }
+}
+
 bool Tqo_Role::IsSlotUsable(int32_t bag, int32_t slot) const {
   if (!ValidBagSlot(bag, slot)) return false;
   const BagSlot& s = BagAt(bag)[static_cast<size_t>(slot)];
