@@ -2,13 +2,7 @@
 #include "shell/stage_ctrl.h"
 #include "handlers/receive_dispatcher.h"
 
-void Tqo_StageCtrl::HandleTenBoard(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleChoiceList115(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleChoiceList121(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleFightMark(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleRestOffer(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleChoiceList144(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleMentorRecommend(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleOrgMassMail(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleDiceStart(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleDiceResult(std::string& /*body*/) {}
@@ -18,7 +12,6 @@ void Tqo_StageCtrl::HandleLotteryChatLine(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleWagerMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleOrgDiplomacyMessage(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleMarriageMessage(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleFireworks(std::string& /*body*/) {}
 void Tqo_StageCtrl::HandleFamily185(std::string& /*body*/) {}
 
 void HandleFamily133(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
