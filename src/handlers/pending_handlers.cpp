@@ -2,13 +2,6 @@
 #include "shell/stage_ctrl.h"
 #include "handlers/receive_dispatcher.h"
 
-void Tqo_StageCtrl::HandleTenBoard(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleChoiceList115(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleChoiceList121(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleFightMark(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleChoiceList144(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleMentorRecommend(std::string& /*body*/) {}
-void Tqo_StageCtrl::HandleFireworks(std::string& /*body*/) {}
 
 void HandleFamily133(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily158(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}

@@ -284,7 +284,7 @@ class TCommandFamilies {
   void ProposalTargetClicked();
   void CoupleTargetClicked();
   void ExplosiveShipConfirmed(bool ok, int32_t tag);
-  void FreePkNoticeAnswered(bool ok, int32_t tag);
+  void AnswerFreePkWarning(bool ok, int32_t tag);
   void RoleDeletedClosed();
 
   // --- Fireworks, gun aiming and inner force.

@@ -505,8 +505,9 @@ void TCommandFamilies::ExplosiveShipConfirmed(bool ok, int32_t /*tag*/) {
   if (ok && qo_MsgSender != nullptr) qo_MsgSender->SendServiceCmd72();
 }
 
-void TCommandFamilies::FreePkNoticeAnswered(bool ok, int32_t /*tag*/) {
-  if (!ok) CommandWorld().EndProgram();
+// Cancel leaves the game through the stage's own quit, so that the character's saves are written.
+void TCommandFamilies::AnswerFreePkWarning(bool ok, int32_t /*tag*/) {
+  if (!ok) CommandWorld().QuitGame();
 }
 
 void TCommandFamilies::RoleDeletedClosed() {

@@ -579,6 +579,13 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // Set when a battle or a fight closed the open auction window.
   bool AuctionInterrupted = false;
   // --- end organisation, job, bank, auction and safe-trade messages
+  // --- ten-board, choice lists, mentor and free-PK warning (handlers/board_and_list_replies.cpp)
+  // The large OK/Cancel box warns once that players may fight anywhere; Cancel quits the game.
+  void ShowFreePkWarning();
+  bool FreePkWarningShown = false;
+  // The own character's good-mentor recommendations: received less given (message 145).
+  int32_t MentorRecommendCount = 0;
+  // --- end ten-board, choice lists and free-PK warning
 
   std::unique_ptr<TLoginStageWindows> LoginWindows;
 

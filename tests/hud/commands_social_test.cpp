@@ -343,11 +343,11 @@ TEST_F(SocialCommandsTest, MarriageAndProgramAnswers) {
   form.SacrificeAnswered(true, 0);
   world.ownMap = 4345;
   form.SacrificeAnswered(true, 0);
-  form.FreePkNoticeAnswered(true, 0);
-  form.FreePkNoticeAnswered(false, 0);
+  form.AnswerFreePkWarning(true, 0);
+  form.AnswerFreePkWarning(false, 0);
   form.RoleDeletedClosed();
   EXPECT_EQ(world.TakeJournal(),
-            (std::vector<std::string>{"scene action 17", "end program", "disconnect", "quit"}));
+            (std::vector<std::string>{"scene action 17", "quit", "disconnect", "quit"}));
 }
 
 }  // namespace

@@ -993,6 +993,28 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("lock_list", 156, Long(5) + Bytes({2, 10, 0}) + Long(6) + Bytes({99, 11, 0}));
   add("lock_list_empty", 156, "");
   add("lock_list_cut_short", 156, Long(5) + Bytes({2, 10}));
+  // 177: a fire show, text fireworks at a point and above the own person, the festive shows, an unknown
+  // kind and a point cut short.
+  add("fireworks_fire_show", 177, Bytes({1}) + Long(300) + Long(200) + Bytes({2, 3}));
+  add("fireworks_text_at_point", 177, Bytes({2}) + Long(300) + Long(200) + Bytes({4, 1}) + "happy");
+  add("fireworks_text_overhead", 177, Bytes({3}) + std::string(40, 'a'));
+  add("fireworks_show_off", 177, Bytes({4}));
+  add("fireworks_show_variant", 177, Bytes({5}) + Long(0) + Long(0) + Bytes({1, 2}));
+  add("fireworks_show_random", 177, Bytes({6}));
+  add("fireworks_unknown_kind", 177, Bytes({9}));
+  add("fireworks_cut_short", 177, Bytes({2}) + Long(300) + Bytes({1}));
+  // 57, 115, 121, 144, 126, 145: a ten-board of three entries and one cut inside a name, the choice
+  // lists, the fight mark, the mentor notice and both cut short.
+  add("ten_board_three", 57, Bytes({2}) + ShortText("a") + Long(5) + Long(0) + ShortText("b") + Long(4) +
+                                 Long(0) + ShortText("c"));
+  add("ten_board_cut_name", 57, Bytes({2, 9}) + "ab");
+  add("choice_list_115", 115, "list");
+  add("choice_list_121", 121, "");
+  add("choice_list_144", 144, "x");
+  add("fight_mark", 126, Long(70001));
+  add("fight_mark_cut_short", 126, Bytes({1, 2}));
+  add("mentor_recommend", 145, Long(kSeedLoginId) + Long(70001));
+  add("mentor_recommend_cut_short", 145, Long(70001) + Bytes({1}));
   return seeds;
 }
 

@@ -1,0 +1,95 @@
+// Small first-level handlers: the ten-board ranking window (57), the server's choice lists (115, 121,
+// 144), the fight mark over a person (126), the mentor recommendation notice (145), and the free-PK
+// warning that the start-up message of the friends' tools shows once.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "common/format.h"
+#include "handlers/body_reader.h"
+#include "hud/command_menu.h"
+#include "hud/standard_dialogs.h"
+#include "shell/stage_ctrl.h"
+#include "ui/feature_services.h"
+#include "ui/ten_board_services.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+constexpr size_t kTenBoardEntries = 10;
+
+void ShowChoiceList(uint8_t type, const std::string& body) {
+  if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(type, 0, body);
+}
+
+std::string KnownPlayerName(int32_t id) {
+  const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
+  return player != nullptr ? player->GetName() : std::string();
+}
+
+}  // namespace
+
+void Tqo_StageCtrl::HandleTenBoard(std::string& body) {
+  if (TenBoardServices == nullptr || TenBoardServices->TenBoardOpen()) return;
+  TBodyReader reader(body);
+  const uint8_t kind = reader.Byte();
+  // Entries the body does not reach stay empty with value 0. The whole board is read before the window
+  // is made, so a cut entry leaves no half-made board behind to block the next one.
+  std::vector<std::string> names(kTenBoardEntries);
+  std::vector<int64_t> values(kTenBoardEntries, 0);
+  for (size_t i = 0; i < kTenBoardEntries && !reader.AtEnd(); ++i) {
+    names[i] = reader.ShortText();
+    if (!reader.AtEnd()) values[i] = reader.Int64();
+  }
+  TenBoardServices->ShowTenBoard(kind, names, values);
+}
+
+void Tqo_StageCtrl::HandleChoiceList115(std::string& body) {
+  ShowChoiceList(115, body);
+}
+
+void Tqo_StageCtrl::HandleChoiceList121(std::string& body) {
+  ShowChoiceList(121, body);
+}
+
+void Tqo_StageCtrl::HandleChoiceList144(std::string& body) {
+  ShowChoiceList(144, body);
+}
+
+void Tqo_StageCtrl::HandleFightMark(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t personId = reader.Long();
+  Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->FindMan(personId) : nullptr;
+  if (person != nullptr) person->ShowFightMark();
+}
+
+void Tqo_StageCtrl::HandleMentorRecommend(std::string& body) {
+  TBodyReader reader(body);
+  const int32_t recommender = reader.Long();
+  const int32_t recommended = reader.Long();
+  if (qo_Role != nullptr) {
+    const auto ownId = static_cast<int32_t>(qo_Role->OwnId);
+    if (recommender == ownId) --MentorRecommendCount;
+    if (recommended == ownId) ++MentorRecommendCount;
+  }
+  if (HudServices != nullptr) {
+    HudServices->PostTickerNotice(
+        KnownPlayerName(recommender) + GB("推荐") + KnownPlayerName(recommended) + GB("为优良导师"), 0);
+  }
+}
+
+void Tqo_StageCtrl::ShowFreePkWarning() {
+  if (FreePkWarningShown) return;
+  // Shown once per run: a second request from the server asks nothing.
+  FreePkWarningShown = true;
+  BigOKCancelForm().AskWithTag(
+      0,
+      GB("本游戏为自由PK游戏，在游戏各区域均有被PK危险，若继续游戏，则表示您接受机制；如您不同意，请关闭游戏。"),
+      [](bool ok, int32_t tag) {
+        if (qo_CommandForm != nullptr) qo_CommandForm->AnswerFreePkWarning(ok, tag);
+      });
+}
