@@ -22,6 +22,7 @@
 #include "media/path_finder.h"
 #include "media/sound_player.h"
 #include "scene/event_pack.h"
+#include "scene/flash_pics.h"
 #include "scene/map_objects.h"
 #include "scene/npc_scene_link.h"
 #include "scene/npc_data.h"
@@ -176,6 +177,7 @@ namespace {
 
 std::unique_ptr<Tqo_SceneCtrl> sceneOwner;
 std::unique_ptr<TLir_Draw> tileMapOwner;
+std::unique_ptr<TFlashPicManager> flashPicsOwner;
 std::unique_ptr<TLir_objArray> mapObjectsOwner;
 std::unique_ptr<TLir_EventPack> eventPackOwner;
 std::unique_ptr<TVO_SceneHandle> sceneHandleOwner;
@@ -355,6 +357,9 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   qo_FindPathH = MakeGridFinder(5, 41, 31, 288);
   tileMapOwner = std::make_unique<TLir_Draw>();
   Lir_Draw = tileMapOwner.get();
+  flashPicsOwner = std::make_unique<TFlashPicManager>();
+  FlashPicManager = flashPicsOwner.get();
+  FlashPicManager->LoadDefinitions();
   Lir_Draw->SetPictureBudget(3145728);
   sceneHandleOwner = std::make_unique<TVO_SceneHandle>();
   VO_SceneHandle = sceneHandleOwner.get();
@@ -388,6 +393,8 @@ void Tqo_SceneCtrl::FreeSceneObjects() {
   FreeSceneActors();
   VO_SceneHandle = nullptr;
   sceneHandleOwner.reset();
+  FlashPicManager = nullptr;
+  flashPicsOwner.reset();
   Lir_Draw = nullptr;
   tileMapOwner.reset();
   for (Tqo_FindPath** finder : {&qo_FindPathA, &qo_FindPathB, &qo_FindPathC, &qo_FindPathD, &qo_FindPathG,
