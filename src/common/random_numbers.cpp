@@ -13,3 +13,8 @@ uint32_t Random(uint32_t range) {
 void Randomize() {
   RandSeed = static_cast<uint32_t>(Clock().MonotonicMs() * 1000u);
 }
+
+double RandomFraction() {
+  RandSeed = RandSeed * 134775813u + 1u;
+  return static_cast<double>(RandSeed) / 4294967296.0;
+}

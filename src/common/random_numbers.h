@@ -11,3 +11,5 @@ extern uint32_t RandSeed;
 uint32_t Random(uint32_t range);
 // Seeds the state from the clock (start-up).
 void Randomize();
+// A real number in [0, 1): the advanced state divided by 2^32.
+double RandomFraction();
