@@ -15,24 +15,30 @@ uint8_t* const JpegDecodeBuffer = decodeBuffer.get();
 
 bool DecodeJpegPicture(TIJL_JpgToBmp& decoder, Tqo_MrgFile& archive, int32_t entry, int32_t width,
                        int32_t height, Tqo_PlainPic& picture) {
-  if (width <= 0 || height <= 0) return false;
+  return DecodeJpegPicture(decoder, archive, entry, width, height, JpegDecodeBuffer, kJpegDecodeBufferBytes,
+                           picture);
+}
+
+bool DecodeJpegPicture(TIJL_JpgToBmp& decoder, Tqo_MrgFile& archive, int32_t entry, int32_t width,
+                       int32_t height, uint8_t* buffer, size_t capacity, Tqo_PlainPic& picture) {
+  if (width <= 0 || height <= 0 || buffer == nullptr) return false;
   decoder.OpenEntry(entry, archive);
   if (!decoder.IsOpen() || decoder.Width() < width || decoder.Height() < height) return false;
   const int32_t channels = decoder.Channels();
   const int64_t stride = int64_t{width} * channels + JpegRowFiller(width, channels);
-  if (stride * height > static_cast<int64_t>(kJpegDecodeBufferBytes)) return false;
-  decoder.DecodeRect(JpegDecodeBuffer, kJpegDecodeBufferBytes, TRect{0, 0, width, height});
+  if (stride * height > static_cast<int64_t>(capacity)) return false;
+  decoder.DecodeRect(buffer, capacity, TRect{0, 0, width, height});
   if (!decoder.IsOpen()) return false;  // the decoder closes itself on a decoding failure
   if (picture.width != width || picture.height != height || !picture.ownsPixels)
     picture.SetSize(width, height);
-  const size_t capacity = static_cast<size_t>(width) * static_cast<size_t>(height);
+  const size_t pixelCount = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (channels == 3) {
-    TIJL_JpgToBmp::BgrRowsToRgb565(JpegDecodeBuffer, width, height, static_cast<int32_t>(stride),
-                                   picture.pixels, capacity);
+    TIJL_JpgToBmp::BgrRowsToRgb565(buffer, width, height, static_cast<int32_t>(stride),
+                                   picture.pixels, pixelCount);
     return true;
   }
   for (int32_t y = 0; y < height; ++y) {
-    const uint8_t* grey = JpegDecodeBuffer + y * stride;
+    const uint8_t* grey = buffer + y * stride;
     uint16_t* row = picture.Row(y);
     for (int32_t x = 0; x < width; ++x) {
       uint8_t g = grey[x];

@@ -18,3 +18,7 @@ extern uint8_t* const JpegDecodeBuffer;
 // rectangle or fails to decode: the buffer then holds nothing of this entry.
 bool DecodeJpegPicture(TIJL_JpgToBmp& decoder, Tqo_MrgFile& archive, int32_t entry, int32_t width,
                        int32_t height, Tqo_PlainPic& picture);
+// The same through the caller's own buffer of `capacity` bytes in place of JpegDecodeBuffer; false as
+// well when the rectangle's rows do not fit in it.
+bool DecodeJpegPicture(TIJL_JpgToBmp& decoder, Tqo_MrgFile& archive, int32_t entry, int32_t width,
+                       int32_t height, uint8_t* buffer, size_t capacity, Tqo_PlainPic& picture);
