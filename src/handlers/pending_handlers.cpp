@@ -1,7 +1,6 @@
-// The first- and second-level handlers still to be written: each takes its body and does nothing yet.
+// The second-level handlers still to be written: each takes its body and does nothing yet.
 #include "shell/stage_ctrl.h"
 #include "handlers/receive_dispatcher.h"
-
 
 void HandleFamily133(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily158(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
