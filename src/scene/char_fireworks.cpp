@@ -38,12 +38,36 @@ struct TCharFireStyle {
   size_t removalBatch;
 };
 
-constexpr TCharFireStyle kSmallStyle{17, 18, 10, kSmallFullBits, kSmallHalfBits, kSmallFullGlyphBytes,
-                                     kSmallHalfGlyphBytes, 2, 1, 15, kSmallMainTableOffset,
-                                     kSmallSymbolTableOffset, 170, 120, 30};
-constexpr TCharFireStyle kLargeStyle{24, 24, 16, kLargeFullBits, kLargeHalfBits, kLargeFullGlyphBytes,
-                                     kLargeHalfGlyphBytes, 3, 2, 24, kLargeMainTableOffset,
-                                     kLargeSymbolTableOffset, 210, 250, 50};
+constexpr TCharFireStyle kSmallStyle{17,
+                                     18,
+                                     10,
+                                     kSmallFullBits,
+                                     kSmallHalfBits,
+                                     kSmallFullGlyphBytes,
+                                     kSmallHalfGlyphBytes,
+                                     2,
+                                     1,
+                                     15,
+                                     kSmallMainTableOffset,
+                                     kSmallSymbolTableOffset,
+                                     170,
+                                     120,
+                                     30};
+constexpr TCharFireStyle kLargeStyle{24,
+                                     24,
+                                     16,
+                                     kLargeFullBits,
+                                     kLargeHalfBits,
+                                     kLargeFullGlyphBytes,
+                                     kLargeHalfGlyphBytes,
+                                     3,
+                                     2,
+                                     24,
+                                     kLargeMainTableOffset,
+                                     kLargeSymbolTableOffset,
+                                     210,
+                                     250,
+                                     50};
 
 const TCharFireStyle& StyleOf(uint8_t style) {
   return style == 2 ? kLargeStyle : kSmallStyle;
@@ -91,7 +115,8 @@ void TDox_CharFire::Move(uint32_t now) {
   if (X == TargetX && Y == TargetY) State = kAtRest;
 }
 
-bool TDox_CharFire::Draw(TFireworkCanvas& canvas, int32_t viewLeft, int32_t viewTop, uint32_t now, bool signal) {
+bool TDox_CharFire::Draw(TFireworkCanvas& canvas, int32_t viewLeft, int32_t viewTop, uint32_t now,
+                         bool signal) {
   const int32_t s = Variant <= 2 ? 7 : 9;
   Source = TRect{s * Frame, s * (SheetRow - 1), s * (Frame + 1), s * SheetRow};
   canvas.DrawPart(PictureId, X - viewLeft, Y - viewTop, Source);
@@ -107,7 +132,8 @@ uint16_t TDox_LetCharFire::GlyphIndexOf(uint8_t lead, uint8_t trail) {
 }
 
 void TDox_LetCharFire::Prepare(uint8_t style, int32_t x, int32_t y) {
-  const int32_t length = Slot >= 1 && Slot <= TCharFireworkTable::kSlots ? CharFireworks.Lengths[Slot - 1] : 0;
+  const int32_t length =
+      Slot >= 1 && Slot <= TCharFireworkTable::kSlots ? CharFireworks.Lengths[Slot - 1] : 0;
   Rows = std::clamp((length + 7) / 8, 1, kMaxRows);
   const int32_t dx = style == 2 ? 250 : 185;
   const int32_t dy = style == 2 ? 300 : 260;
@@ -115,7 +141,8 @@ void TDox_LetCharFire::Prepare(uint8_t style, int32_t x, int32_t y) {
   OriginY = y - dy < 1 ? y : y - dy;
 }
 
-void TDox_LetCharFire::SetText(uint8_t colour, uint8_t style, std::string_view text, TFireworkCanvas& canvas) {
+void TDox_LetCharFire::SetText(uint8_t colour, uint8_t style, std::string_view text,
+                               TFireworkCanvas& canvas) {
   const TCharFireStyle& st = StyleOf(style);
   Style = style == 2 ? 2 : 1;
   Colour = style == 2 ? 5 : (colour >= 1 && colour <= 6 ? colour : 1);
@@ -147,8 +174,8 @@ void TDox_LetCharFire::SetText(uint8_t colour, uint8_t style, std::string_view t
       start = st.symbolOffset + bytes * (index - kFirstSymbolGlyph);
     }
     std::fill(std::begin(bits), std::end(bits), uint8_t{0});
-    Tqo_Chinese::CopyGlyphBits(std::span<uint8_t>(bits, static_cast<size_t>(bytes)), full ? st.fullKind : st.halfKind,
-                               start + bytes - 1);
+    Tqo_Chinese::CopyGlyphBits(std::span<uint8_t>(bits, static_cast<size_t>(bytes)),
+                               full ? st.fullKind : st.halfKind, start + bytes - 1);
     const size_t length = full ? 2 : 1;
     if (pos + length > static_cast<size_t>(8 * row)) {
       ++row;
@@ -197,7 +224,8 @@ void TDox_LetCharFire::SetText(uint8_t colour, uint8_t style, std::string_view t
         Sparks.push_back(std::move(spark));
       }
     }
-    if (!Sparks.empty() && Sparks.back()->Row == j) RowLastSpark[static_cast<size_t>(j)] = static_cast<int32_t>(Sparks.size()) - 1;
+    if (!Sparks.empty() && Sparks.back()->Row == j)
+      RowLastSpark[static_cast<size_t>(j)] = static_cast<int32_t>(Sparks.size()) - 1;
     rowStart += RowWidths[static_cast<size_t>(j)];
   }
 
@@ -218,7 +246,8 @@ void TDox_LetCharFire::ShowNextRow() {
   ++RowSwitches;
 }
 
-void TDox_LetCharFire::UpdateLaunch(TFireworkCanvas& canvas, int32_t viewLeft, int32_t viewTop, uint32_t now) {
+void TDox_LetCharFire::UpdateLaunch(TFireworkCanvas& canvas, int32_t viewLeft, int32_t viewTop,
+                                    uint32_t now) {
   const size_t firstRow = static_cast<size_t>(FirstRowSparks());
   if (!Launched && now - BatchTime > kLaunchBatchGapMs) {
     for (size_t n = 0; n < kLaunchBatch && BatchCursor < firstRow; ++n) {
@@ -243,7 +272,8 @@ void TDox_LetCharFire::UpdateLaunch(TFireworkCanvas& canvas, int32_t viewLeft, i
   if (allAtRest && Launched) Assembled = true;
 }
 
-void TDox_LetCharFire::UpdateAssembled(TFireworkCanvas& canvas, int32_t viewLeft, int32_t viewTop, uint32_t now) {
+void TDox_LetCharFire::UpdateAssembled(TFireworkCanvas& canvas, int32_t viewLeft, int32_t viewTop,
+                                       uint32_t now) {
   for (size_t i = 0; i < Sparks.size(); ++i) {
     TDox_CharFire* spark = Sparks[i].get();
     if (spark == nullptr || !spark->Visible) continue;

@@ -70,8 +70,8 @@ class TDox_LetCharFire {
   uint8_t Colour = 1;
   int32_t OriginX = 0, OriginY = 0;
   int32_t Rows = 1;
-  std::vector<int16_t> RowWidths;     // glyph-pixel columns of each text row
-  std::vector<int32_t> RowLastSpark;  // index of each row's last spark, -1 for none yet
+  std::vector<int16_t> RowWidths;           // glyph-pixel columns of each text row
+  std::vector<int32_t> RowLastSpark;        // index of each row's last spark, -1 for none yet
   std::vector<std::vector<uint8_t>> Strip;  // per glyph-pixel row, 1 = lit
   std::vector<std::unique_ptr<TDox_CharFire>> Sparks;
   std::vector<int32_t> LaunchOrder;

@@ -29,7 +29,7 @@ TFireworkCanvas& BackSurfaceFireworkCanvas() {
 
 namespace {
 
-constexpr double kGravity = 0.008;  // per 10-ms unit squared, downwards
+constexpr double kGravity = 0.008;       // per 10-ms unit squared, downwards
 constexpr double kSparkLifetime = 20.0;  // in units of 100 ms
 constexpr double kShellLifetime = 400.0;
 constexpr double kGroupInterval = 20.0;
@@ -37,10 +37,14 @@ constexpr double kShellSpeed = -10.0;
 
 double SparkSpeed(uint16_t speedClass) {
   switch (speedClass) {
-    case 1: return 0.5;
-    case 2: return 0.6;
-    case 3: return 0.7;
-    default: return 0.8;
+    case 1:
+      return 0.5;
+    case 2:
+      return 0.6;
+    case 3:
+      return 0.7;
+    default:
+      return 0.8;
   }
 }
 

@@ -33,12 +33,12 @@ enum : uint16_t {
 // One shell or spark. Positions are in firework space: x with the map's x, y depth on the ground plane,
 // z height (negative above the ground).
 struct TParticle {
-  uint16_t Sheet = 0;         // sparks: sprite sheet 1..5
-  uint16_t ColourOrRow = 0;   // shells: colour 1..5; sparks: row of the sheet 0..12
+  uint16_t Sheet = 0;        // sparks: sprite sheet 1..5
+  uint16_t ColourOrRow = 0;  // shells: colour 1..5; sparks: row of the sheet 0..12
   uint16_t State = kParticleWaiting;
-  uint16_t SpeedClass = 0;    // shells: the speed class of their sparks, 1..4
+  uint16_t SpeedClass = 0;  // shells: the speed class of their sparks, 1..4
   double X = 0, Y = 0, Z = 0;
-  double VerticalSpeed = 0;   // sparks: g·t + vz
+  double VerticalSpeed = 0;  // sparks: g·t + vz
   double X0 = 0, Y0 = 0, Z0 = 0;
   double VX = 0, VY = 0, VZ = 0;
   double T0 = 0;
@@ -65,7 +65,8 @@ class TParticleSystem {
   // 800 × 400 box of the ground, any other size over 400 × 150. Stops adding at the particle cap.
   void LaunchBurstGroup(int32_t mapX, int32_t mapY, int32_t size, int32_t count);
   // Appends one waiting shell unless the cap is reached.
-  void AddShell(uint16_t colour, uint16_t speedClass, double x, double y, double z, double startTime, double top);
+  void AddShell(uint16_t colour, uint16_t speedClass, double x, double y, double z, double startTime,
+                double top);
 
   // One 20-ms step of every particle.
   void Step();

@@ -24,7 +24,10 @@ namespace {
 // of all three, so that a wrong sheet, cell or place changes the checksum.
 class FireworkPaintCanvas : public TFireworkCanvas {
  public:
-  FireworkPaintCanvas() { frame.SetSize(400, 300); Clear(); }
+  FireworkPaintCanvas() {
+    frame.SetSize(400, 300);
+    Clear();
+  }
   int32_t FindPicture(std::string_view name) override {
     static constexpr std::string_view kNames[] = {"cfb001", "cfb002", "cfb003", "cfb004",
                                                   "cfb005", "cfb006", "cfr001", "cfr002"};
@@ -45,7 +48,8 @@ class FireworkPaintCanvas : public TFireworkCanvas {
     }
   }
   void Clear() {
-    for (int32_t y = 0; y < frame.height; ++y) std::fill(frame.Row(y), frame.Row(y) + frame.width, uint16_t{0});
+    for (int32_t y = 0; y < frame.height; ++y)
+      std::fill(frame.Row(y), frame.Row(y) + frame.width, uint16_t{0});
   }
   Tqo_PlainPic frame;
   int32_t parts = 0;
@@ -101,9 +105,8 @@ TEST_F(FireworksTest, TheTiltedViewRoundsHalvesToEven) {
     int32_t seenX, seenY;
   };
   const Case cases[] = {
-      {6.5, 0, 0, 6, 0},        {7.5, 0, 0, 8, 0},     {0, 1, 0, 0, 0},
-      {0, 3, 0, 0, 2},          {0, 0, -250, 0, -216}, {0, 1000, -250, 0, 284},
-      {0, 0, -100, 0, -87},     {-0.5, 2, -50, 0, -42},
+      {6.5, 0, 0, 6, 0},     {7.5, 0, 0, 8, 0},       {0, 1, 0, 0, 0},      {0, 3, 0, 0, 2},
+      {0, 0, -250, 0, -216}, {0, 1000, -250, 0, 284}, {0, 0, -100, 0, -87}, {-0.5, 2, -50, 0, -42},
   };
   for (const Case& c : cases) {
     const auto [x, y] = TParticleSystem::SeenOnMap(c.x, c.y, c.z);
@@ -180,7 +183,8 @@ TEST_F(FireworksTest, AShellRisesExplodesSparksForFourSecondsAndEverythingVanish
         EXPECT_LT(p.Z, TParticleSystem::kGroundLevel);
       }
     }
-    EXPECT_EQ(firstGroup, TParticleSystem::Now() - explosion <= 200.0 ? 50 : 0) << TParticleSystem::Now() - explosion;
+    EXPECT_EQ(firstGroup, TParticleSystem::Now() - explosion <= 200.0 ? 50 : 0)
+        << TParticleSystem::Now() - explosion;
   }
   EXPECT_GT(TParticleSystem::Now() - explosion, 400.0);
   EXPECT_LT(TParticleSystem::Now() - explosion, 430.0);
@@ -273,7 +277,8 @@ TEST_F(FireworksTest, SparksSitOnTheFivePixelGridAndTheFirstRowStartsAtTheLaunch
   EXPECT_EQ(fire.OriginX, 815);
   EXPECT_EQ(fire.OriginY, 740);
   // 'A': (0, 0) and (0, 14); 中 from column 10: (10, 0), (25, 0), (10, 2).
-  const std::vector<std::pair<int32_t, int32_t>> targets = {{815, 740}, {815, 810}, {865, 740}, {865, 750}, {940, 740}};
+  const std::vector<std::pair<int32_t, int32_t>> targets = {
+      {815, 740}, {815, 810}, {865, 740}, {865, 750}, {940, 740}};
   ASSERT_EQ(fire.Sparks.size(), targets.size());
   for (size_t i = 0; i < targets.size(); ++i) {
     const TDox_CharFire& s = *fire.Sparks[i];
@@ -295,7 +300,7 @@ TEST_F(FireworksTest, StyleTwoIsColourFiveAroundTheCharacterAndKeepsSmallCoordin
   };
   const Case cases[] = {
       {2, 1000, 1000, 750, 700}, {2, 250, 1000, 250, 700}, {2, 251, 300, 1, 300},
-      {1, 185, 261, 185, 1},    {1, 186, 260, 1, 260},
+      {1, 185, 261, 185, 1},     {1, 186, 260, 1, 260},
   };
   for (const Case& c : cases) {
     TDox_LetCharFire fire;
@@ -315,8 +320,8 @@ TEST_F(FireworksTest, StyleTwoIsColourFiveAroundTheCharacterAndKeepsSmallCoordin
 
 TEST_F(FireworksTest, TextsOfAnyBytesStayInsideTheText) {
   LoadFireworkFonts(true);
-  std::vector<std::string> texts = {"\xB0", "A\xD6", "\xFF\xFF\xFF", std::string(3, '\0'), std::string(200, '\xA1'),
-                                    std::string(97, 'A')};
+  std::vector<std::string> texts = {
+      "\xB0", "A\xD6", "\xFF\xFF\xFF", std::string(3, '\0'), std::string(200, '\xA1'), std::string(97, 'A')};
   std::string noise;
   for (int i = 0; i < 120; ++i) noise.push_back(static_cast<char>(Random(256)));
   texts.push_back(noise);
@@ -345,13 +350,10 @@ TEST_F(FireworksTest, ASparkFliesOnEvenSumsAndStopsAtItsTarget) {
     uint8_t state;
   };
   const Case cases[] = {
-      {100, 0, 1000, 60, 0, TDox_CharFire::kFlying},
-      {100, 0, 1010, 60, 0, TDox_CharFire::kFlying},
+      {100, 0, 1000, 60, 0, TDox_CharFire::kFlying},     {100, 0, 1010, 60, 0, TDox_CharFire::kFlying},
       {0, 100, 525, 0, 31, TDox_CharFire::kFlying},  // odd sum: x + 1 held at its target
-      {100, 50, 1000, 54, 26, TDox_CharFire::kFlying},
-      {-100, -50, 1000, -52, -26, TDox_CharFire::kFlying},
-      {100, 50, 10000, 100, 50, TDox_CharFire::kAtRest},
-      {0, 0, 5, 0, 0, TDox_CharFire::kAtRest},
+      {100, 50, 1000, 54, 26, TDox_CharFire::kFlying},   {-100, -50, 1000, -52, -26, TDox_CharFire::kFlying},
+      {100, 50, 10000, 100, 50, TDox_CharFire::kAtRest}, {0, 0, 5, 0, 0, TDox_CharFire::kAtRest},
   };
   for (const Case& c : cases) {
     TDox_CharFire s;
@@ -382,7 +384,8 @@ TEST_F(FireworksTest, CharacterFireworksRunToTheirEndAndEmptyTheirSlots) {
   TParticleSystem ps(&canvas);
   ASSERT_TRUE(StartCharFirework(1, 2, 300, 400, "A" + GB("中文中文"), &canvas));
   ASSERT_TRUE(StartCharFirework(2, 4, 300, 400, "   ", &canvas)) << "no lit pixel at all";
-  ASSERT_TRUE(StartCharFirework(1, 4, 300, 400, GB("中") + std::string(14, ' ') + GB("中"), &canvas)) << "a blank middle row";
+  ASSERT_TRUE(StartCharFirework(1, 4, 300, 400, GB("中") + std::string(14, ' ') + GB("中"), &canvas))
+      << "a blank middle row";
   int32_t frames = 0;
   bool assembledSeen = false;
   while (CharFireworks.Active != 0 && frames < 5000) {
