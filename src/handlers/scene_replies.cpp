@@ -3,6 +3,7 @@
 // event (129) and the on-line time counter.
 #include <string>
 
+#include "actors/view/cash_gift.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
@@ -80,6 +81,7 @@ void Tqo_StageCtrl::HandleOwnSceneChange(std::string& body) {
   GroupsDirty = true;
   if (ActorServices != nullptr) ActorServices->ClearSceneActors();
   if (WorldObjectServices != nullptr) WorldObjectServices->ClearSceneObjects();
+  ClearCashGift();
   if (sceneCtrl != nullptr) sceneCtrl->ResetSceneInput();
   // The own person arrives.
   if (ActorServices != nullptr) ActorServices->CreateOwnPerson(x, y, facing, scene);

@@ -16,13 +16,28 @@ PixelRows SurfaceRows(const TDirectDrawSurface& surface) {
   return rows;
 }
 
-::testing::AssertionResult SurfaceIs(const TDirectDrawSurface& surface, const PixelRows& expected,
-                                     const std::string& name) {
-  // Seen as a memory picture, so that the picture comparison (and its BMP) serves.
-  Tqo_MemSur view;
+namespace {
+
+// The surface seen as a memory picture, so that the picture comparisons (and their BMPs) serve.
+void SeeAsPicture(const TDirectDrawSurface& surface, Tqo_MemSur& view) {
   view.width = surface.Width();
   view.height = surface.Height();
   view.pitch = surface.Pitch();
   view.pixels = const_cast<uint16_t*>(surface.Row(0));
+}
+
+}  // namespace
+
+::testing::AssertionResult SurfaceIs(const TDirectDrawSurface& surface, const PixelRows& expected,
+                                     const std::string& name) {
+  Tqo_MemSur view;
+  SeeAsPicture(surface, view);
   return PictureIs(view, expected, name);
+}
+
+::testing::AssertionResult SurfaceChecksumIs(const TDirectDrawSurface& surface, uint64_t expected,
+                                             const std::string& name) {
+  Tqo_MemSur view;
+  SeeAsPicture(surface, view);
+  return PictureChecksumIs(view, expected, name);
 }

@@ -14,3 +14,6 @@ void FillSurface(TDirectDrawSurface& surface, const PixelRows& rows);
 PixelRows SurfaceRows(const TDirectDrawSurface& surface);
 ::testing::AssertionResult SurfaceIs(const TDirectDrawSurface& surface, const PixelRows& expected,
                                      const std::string& name);
+// The checksum comparison of PictureChecksumIs on a surface.
+::testing::AssertionResult SurfaceChecksumIs(const TDirectDrawSurface& surface, uint64_t expected,
+                                             const std::string& name);

@@ -8,7 +8,7 @@
 
 namespace {
 
-// Sparks per show by kind 1..5, and the rise's random range by spread 1..5.
+// Sprites per show by kind 1..5, and the random range added to their lift by spread 1..5.
 constexpr std::array<uint16_t, 5> kSparksByKind{30, 30, 30, 40, 30};
 constexpr std::array<uint8_t, 5> kRangeBySpread{10, 20, 5, 1, 1};
 
@@ -42,9 +42,9 @@ void Tqo_MapCtrl::StartFireShow(int32_t screenX, int32_t screenY, int32_t kind, 
   show.Sprites.resize(show.SpriteCount);
   for (std::unique_ptr<TDox_Fire>& sprite : show.Sprites) {
     sprite = std::make_unique<TDox_Fire>(kind, spread, screenX + ViewX, screenY + ViewY);
-    sprite->Speed += sprite->StepBonus;
-    sprite->Rise = static_cast<int16_t>(sprite->Rise + static_cast<int32_t>(Random(show.Range)));
-    if (sprite->MotionKind != 0) sprite->Rise = static_cast<int16_t>(sprite->Rise - 10);
+    sprite->Speed += sprite->HeightOffset;
+    sprite->Lift = static_cast<int16_t>(sprite->Lift + static_cast<int32_t>(Random(show.Range)));
+    if (sprite->Mode != 0) sprite->Lift = static_cast<int16_t>(sprite->Lift - 10);
   }
   FireShowAges[slot] = 1;
 }

@@ -6,12 +6,14 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "actors/view/cash_gift.h"
 #include "actors/view/map_ctrl.h"
 #include "actors/view/paint_layers.h"
 #include "common/text_utils.h"
 #include "link/msg_sender.h"
 #include "ui/actor_services.h"
 #include "ui/cursor.h"
+#include "ui/display_target.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
 #include "ui/scene_object.h"
@@ -367,7 +369,7 @@ void Tqo_MapCtrl::PaintOverlays() {
   }
   if (MapPaintHooks.runFireShows) MapPaintHooks.runFireShows(ViewX, ViewY);
   SkyLanterns(2, ViewX, ViewY);
-  if (WorldObjectServices != nullptr) WorldObjectServices->StepAndDrawMoneyShower();
+  if (BackSurface() != nullptr) StepAndDrawCashGift(ViewX, ViewY, *BackSurface());
   if (MapPaintHooks.runWeddingPictures) MapPaintHooks.runWeddingPictures(ViewX, ViewY);
 }
 
