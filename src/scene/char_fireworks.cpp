@@ -10,6 +10,7 @@
 #include "common/timers.h"
 #include "media/glyph_files.h"
 #include "media/text_renderer.h"
+#include "scene/firework_services.h"
 #include "scene/particle_system.h"
 
 TCharFireworkTable CharFireworks;
@@ -311,21 +312,53 @@ bool TDox_LetCharFire::Update(TFireworkCanvas& canvas, int32_t viewLeft, int32_t
   return Finished;
 }
 
+int32_t FreeCharFireworkSlot() {
+  for (int32_t i = 0; i < TCharFireworkTable::kSlots; ++i)
+    if (CharFireworks.Slots[static_cast<size_t>(i)] == nullptr) return i + 1;
+  return 0;
+}
+
+bool StartCharFireworkInSlot(int32_t slot, uint8_t kind, uint8_t layout, uint8_t colour, int32_t mapX,
+                             int32_t mapY, std::string_view text, TFireworkCanvas* canvas) {
+  if (slot < 1 || slot > TCharFireworkTable::kSlots) return false;
+  const size_t index = static_cast<size_t>(slot - 1);
+  if (CharFireworks.Slots[index] != nullptr) return false;
+  CharFireworks.Lengths[index] = static_cast<int32_t>(std::min(text.size(), TDox_LetCharFire::kLongestText));
+  auto firework = std::make_unique<TDox_LetCharFire>();
+  firework->Slot = slot;
+  firework->Prepare(kind, mapX, mapY);
+  firework->SetText(colour, layout, text, canvas != nullptr ? *canvas : BackSurfaceFireworkCanvas());
+  CharFireworks.Slots[index] = std::move(firework);
+  CharFireworks.Active = 1;
+  return true;
+}
+
 bool StartCharFirework(uint8_t style, uint8_t colour, int32_t mapX, int32_t mapY, std::string_view text,
                        TFireworkCanvas* canvas) {
-  for (int32_t i = 0; i < TCharFireworkTable::kSlots; ++i) {
-    if (CharFireworks.Slots[static_cast<size_t>(i)] != nullptr) continue;
-    CharFireworks.Lengths[static_cast<size_t>(i)] =
-        static_cast<int32_t>(std::min(text.size(), TDox_LetCharFire::kLongestText));
-    auto firework = std::make_unique<TDox_LetCharFire>();
-    firework->Slot = i + 1;
-    firework->Prepare(style, mapX, mapY);
-    firework->SetText(colour, style, text, canvas != nullptr ? *canvas : BackSurfaceFireworkCanvas());
-    CharFireworks.Slots[static_cast<size_t>(i)] = std::move(firework);
-    CharFireworks.Active = 1;
-    return true;
+  return StartCharFireworkInSlot(FreeCharFireworkSlot(), style, style, colour, mapX, mapY, text, canvas);
+}
+
+namespace {
+
+// The fireworks message's services answered by the particle system and the character-firework table.
+class TSceneFireworks : public TFireworkServices {
+ public:
+  int32_t FreeTextFireworkSlot() override { return FreeCharFireworkSlot(); }
+  void LaunchBurstGroup(int32_t x, int32_t y, int32_t sizeIndex, int32_t count) override {
+    if (ParticleSystem != nullptr) ParticleSystem->LaunchBurstGroup(x, y, sizeIndex, count);
   }
-  return false;
+  void StartTextFirework(int32_t slot, int32_t kind, int32_t x, int32_t y, const std::string& text,
+                         int32_t colour, int32_t layout) override {
+    StartCharFireworkInSlot(slot, static_cast<uint8_t>(kind), static_cast<uint8_t>(layout),
+                            static_cast<uint8_t>(colour), x, y, text, nullptr);
+  }
+};
+
+}  // namespace
+
+TFireworkServices& SceneFireworks() {
+  static TSceneFireworks fireworks;
+  return fireworks;
 }
 
 void ClearCharFireworks() {

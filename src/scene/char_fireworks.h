@@ -109,5 +109,15 @@ extern TCharFireworkTable CharFireworks;
 // nothing, when all ten slots are in use.
 bool StartCharFirework(uint8_t style, uint8_t colour, int32_t mapX, int32_t mapY, std::string_view text,
                        TFireworkCanvas* canvas = nullptr);
+// The first empty slot, 1..10; 0 when all ten are in use.
+int32_t FreeCharFireworkSlot();
+// Starts a character firework in the given empty slot (1..10), prepared as `kind` at the map point and
+// laid out with `layout`; false, showing nothing, when the slot is out of range or taken.
+bool StartCharFireworkInSlot(int32_t slot, uint8_t kind, uint8_t layout, uint8_t colour, int32_t mapX,
+                             int32_t mapY, std::string_view text, TFireworkCanvas* canvas = nullptr);
+// The fireworks message's services over the particle system and this table; the scene controller
+// installs them while its particle system exists.
+class TFireworkServices;
+TFireworkServices& SceneFireworks();
 // Frees every character firework and clears the table.
 void ClearCharFireworks();

@@ -26,7 +26,9 @@
 #include "scene/map_objects.h"
 #include "scene/npc_scene_link.h"
 #include "scene/npc_data.h"
+#include "scene/firework_services.h"
 #include "scene/particle_system.h"
+#include "scene/char_fireworks.h"
 #include "scene/scene_hunters.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
@@ -319,6 +321,8 @@ Tqo_SceneCtrl::Tqo_SceneCtrl() {
   SceneServices = services_.get();
   particles_ = std::make_unique<TParticleSystem>();
   ParticleSystem = particles_.get();
+  // A test's stand-in stays in place.
+  if (FireworkServices == nullptr) FireworkServices = &SceneFireworks();
   StageHooks.sceneTick = [this] { Tick(); };
   StageHooks.drawScene = [this] { DrawScene(); };
   StageHooks.afterDrawScene = [this] { DrawSceneOverlays(); };
@@ -333,6 +337,7 @@ Tqo_SceneCtrl::Tqo_SceneCtrl() {
 
 Tqo_SceneCtrl::~Tqo_SceneCtrl() {
   if (ParticleSystem == particles_.get()) ParticleSystem = nullptr;
+  if (FireworkServices == &SceneFireworks()) FireworkServices = nullptr;
   particles_.reset();
   ClearEffects();
   StageHooks.sceneTick = nullptr;

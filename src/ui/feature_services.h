@@ -783,11 +783,9 @@ class TWorldObjectServices {
   // The placed-object manager exists and shows the goods of portable stalls on the ground (a new scene
   // item list then keeps them).
   virtual bool StallGoodsShown() { return false; }
-  // The map paint pass: the public-transport manager's ride-view and ride-scene flags, and the money
-  // shower's step and drawing while it exists.
+  // The map paint pass: the public-transport manager's ride-view and ride-scene flags.
   virtual bool RideViewOn() { return false; }
   virtual bool RideSceneOn() { return false; }
-  virtual void StepAndDrawMoneyShower() {}
   // TDox_CartManager.HandleMessage: a public-transport message (message 185 with its first byte 0..11,
   // given whole).
   virtual void HandleCartMessage(const std::string& /*body*/) {}

@@ -289,6 +289,8 @@ void WedDropBonusWindow(TDox_Bonus* form) {
 }
 
 TEST_F(MarriageDiplomacyTest, TheReferrerQuestionsOpenAHiddenBonusWindowThatAnswersThem) {
+  // A bonus window left by an earlier run of the whole link is not this test's.
+  ScopedGlobal<TDox_Bonus> bonusScope{Dox_Bonus, nullptr};
   Tqo_TextInputForm input;
   ScopedGlobal<Tqo_TextInputForm> inputScope{qo_TextInputForm, &input};
   ServerRegionFlags = {false, false, true, true};

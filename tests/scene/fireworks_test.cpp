@@ -14,6 +14,7 @@
 #include "media/glyph_files.h"
 #include "media/mem_pictures.h"
 #include "scene/char_fireworks.h"
+#include "scene/firework_services.h"
 #include "scene/particle_system.h"
 #include "support/glyph_file_writer.h"
 #include "support/pictures.h"
@@ -377,6 +378,23 @@ TEST_F(FireworksTest, TenFireworksFillTheTableAndAnEleventhShowsNothing) {
   }
   EXPECT_FALSE(StartCharFirework(1, 2, 500, 500, GB("中文"), &canvas));
   EXPECT_EQ(CharFireworks.Active, 1);
+}
+
+TEST_F(FireworksTest, TheFireworksMessagesServicesFillTheSlotTheyWereGiven) {
+  LoadFireworkFonts();
+  TFireworkServices& services = SceneFireworks();
+  EXPECT_EQ(services.FreeTextFireworkSlot(), 1);
+  ASSERT_TRUE(StartCharFirework(1, 2, 500, 500, GB("中文"), &canvas));
+  EXPECT_EQ(services.FreeTextFireworkSlot(), 2);
+  services.StartTextFirework(4, 1, 500, 500, GB("中文字"), 2, 1);
+  ASSERT_NE(CharFireworks.Slots[3], nullptr);
+  EXPECT_EQ(CharFireworks.Slots[3]->Slot, 4);
+  EXPECT_EQ(CharFireworks.Lengths[3], 6);
+  EXPECT_EQ(CharFireworks.Slots[1], nullptr);
+  // A taken slot or one outside 1..10 starts nothing.
+  EXPECT_FALSE(StartCharFireworkInSlot(4, 1, 1, 2, 500, 500, GB("中"), &canvas));
+  EXPECT_FALSE(StartCharFireworkInSlot(11, 1, 1, 2, 500, 500, GB("中"), &canvas));
+  EXPECT_FALSE(StartCharFireworkInSlot(0, 1, 1, 2, 500, 500, GB("中"), &canvas));
 }
 
 TEST_F(FireworksTest, CharacterFireworksRunToTheirEndAndEmptyTheirSlots) {
