@@ -1,6 +1,6 @@
 // The coin shower: TDox_CashGift, one coin (or gift picture) that flies down onto the map, some kinds
 // bouncing, and TDox_LetCashGift, the shower that steps and draws its coins and turns each landed coin
-// into a ground item. One shower runs at a time (qo_LetCashGift).
+// into a ground item. Only one shower runs at once, held in qo_LetCashGift.
 #pragma once
 
 #include <cstddef>
