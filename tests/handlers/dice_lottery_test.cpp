@@ -63,6 +63,9 @@ class DiceRecordingWindows : public TMiniGameServices, public TGmToolServices {
 class DiceLotteryTest : public HandlerWorldTest {
  public:
   void SetUp() override {
+    // The tables are globals: other tests of the binary (the seeds among them) may leave one open.
+    vo_DiceHandle.reset();
+    vo_MultiDiceHandle.reset();
     StartWorld(hud, kDiceOwn, kDiceScene);
     qo_SceneCtrl->SceneMode = smSceneMap;
   }
