@@ -30,7 +30,6 @@ void SelfMadeNotice(const std::string& text) {
 }
 
 constexpr size_t kRecordBytes = sizeof(TSelfMadeArtRecord);
-constexpr size_t kPartnerBytes = sizeof(TComboPartnerEntry);
 // Eight pages of records at most (page 0 with sub-code 3, pages 1 to 7 with 21 to 27).
 constexpr size_t kFirstPageCode = 21;
 constexpr size_t kLastPageCode = 27;
