@@ -105,12 +105,9 @@ void TDox_CashGift::SetBounceFinal(int32_t x, int32_t y) {
 void TDox_CashGift::Fly(uint32_t now) {
   const int32_t dx = Tx - X0;
   const int32_t dy = Ty - Y0;
-  if (dx == 0 && dy == 0) {
-    State = csLanded;
-    return;
-  }
   const double dist = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
-  // The speed is in pixels per 2 seconds; the distance flown is capped at the whole way.
+  // The speed is in pixels per 2 seconds; the distance flown is capped at the whole way. A coin that
+  // starts on its target has arrived at once, and a bouncing one still bounces to its final point.
   const double travelled = std::min(static_cast<double>(Speed) * (now - StartTime) / 2000.0, dist);
   if (travelled >= dist) {
     // Arrived. Set the target outright: the odd-sum shift below would push a coin flying leftwards to

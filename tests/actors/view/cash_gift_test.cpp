@@ -185,6 +185,19 @@ TEST_F(CashGiftTest, ABouncingCoinLandsOnItsFinalPointWhenItsHeightTurnsNegative
   EXPECT_GE(ground_.FindItem(7, 0, 2000, 2000, 200, Tqo_GroundItem::kLying), 0);
 }
 
+TEST_F(CashGiftTest, ABouncingCoinStartingOnItsBounceTargetStillLandsOnItsFinalPoint) {
+  ASSERT_TRUE(StartCash(2, CashData({{.item = 7, .x = 2000, .y = 2000}})));
+  TDox_CashGift& coin = *qo_LetCashGift->Coins[0];
+  coin.X = coin.X0 = coin.Tx;
+  coin.Y = coin.Y0 = coin.Ty;
+  CashFrame();
+  ASSERT_FALSE(qo_LetCashGift->Coins.empty());
+  EXPECT_EQ(qo_LetCashGift->Coins[0]->State, TDox_CashGift::csBouncing);
+  for (int32_t frame = 0; frame < 300 && qo_LetCashGift != nullptr; ++frame) CashFrame();
+  ASSERT_EQ(ground_.Count(), 1);
+  EXPECT_GE(ground_.FindItem(7, 0, 2000, 2000, 200, Tqo_GroundItem::kLying), 0);
+}
+
 TEST_F(CashGiftTest, OneShowerAtATimeAndClearingLeavesNoItems) {
   ASSERT_TRUE(StartCash(1, CashData({{.item = 1, .x = 10, .y = 800}, {.item = 2, .x = 20, .y = 800}})));
   TDox_LetCashGift* first = qo_LetCashGift;
