@@ -336,6 +336,18 @@ class TFightSurroundings {
   virtual void ResetSceneEventPack() {}
   // The director's 16-bit battle number from the battle start message.
   virtual uint16_t DirectorBattleNumber() { return 0; }
+
+  // -- fighter AI: the turn, pacing, automatic mode, target choice, rest and wandering
+
+  // -- fighter AI: the move step and the action choice
+
+  // -- NPC join, update, host and battle-array messages
+
+  // -- safe zones and map cell rules
+
+  // -- siege ground objects and their messages
+
+  // -- battlefield objects, boss parts and their messages
 };
 
 extern TFightSurroundings* FightSurroundings;
@@ -1000,6 +1012,18 @@ class TQM_Fight {
     uint8_t TooSoon = 0;
   };
   static OwnAttackClock AttackClock;
+
+  // -- fighter AI: the turn, pacing, automatic mode, target choice, rest and wandering
+
+  // -- fighter AI: the move step and the action choice
+
+  // -- NPC join, update, host and battle-array messages
+
+  // -- safe zones and map cell rules
+
+  // -- siege ground objects and their messages
+
+  // -- battlefield objects, boss parts and their messages
 };
 
 // The state of the battle being fought; null outside a battle.
