@@ -172,7 +172,11 @@ void TQM_Fight::ActOnCursorCell() {
     }
   }
 
-  if (!CellAt(y, x).MoveMark || ownCell) return;
+  if (!CellAt(y, x).MoveMark || ownCell) {
+    // A move into a zone whose marks were taken away is refused with the zone's notice.
+    if (!ownCell) ZoneMoveNotice(y, x);
+    return;
+  }
   if (WarKind == 19 && IsPlayerNoGoCellKind19(y, x)) return;
   if (WarKind == 15 && around.SeaMapBlocks(y, x)) return;
   if (panel && panel->Stage == 3) return;

@@ -146,6 +146,10 @@ class TQM::Surroundings final : public TFightSurroundings {
            QM_Fight->WarKind != 11;
   }
   uint16_t DirectorBattleNumber() override { return QM != nullptr ? QM->BattleNumber : 0; }
+  int32_t DirectorSpecialSlot(int32_t entry) override {
+    if (QM == nullptr || entry < 0 || entry >= static_cast<int32_t>(QM->SpecialSlots.size())) return -1;
+    return QM->SpecialSlots[static_cast<size_t>(entry)];
+  }
   // A verdict that ends the scene's run: the event pack no longer waits for the battle, its busy state
   // and its effect numbers go, as when a battle is handed to the server.
   void ResetSceneEventPack() override {

@@ -5,6 +5,7 @@
 // Drawing, panels, the battle map and the director's archives come with the battle presentation.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -108,6 +109,13 @@ class TQM {
   TBattleSetUp SetUp;
   TBattleRequest PendingRequest;
   TBattleLimits Limits{};
+  // The special slots: camp-2 slot numbers (-1 none); entries 85 to 88 name the gate keepers of the
+  // hero-battle scenes 17002 and 17003.
+  std::array<int32_t, 100> SpecialSlots = [] {
+    std::array<int32_t, 100> none{};
+    none.fill(-1);
+    return none;
+  }();
 
  private:
   class Services;

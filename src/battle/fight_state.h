@@ -344,6 +344,9 @@ class TFightSurroundings {
   // -- NPC join, update, host and battle-array messages
 
   // -- safe zones and map cell rules
+  // The battle director's special slots: the camp-2 slot a numbered entry names, -1 for none (entries
+  // 85 to 88 name the gate keepers of the hero-battle scenes 17002 and 17003).
+  virtual int32_t DirectorSpecialSlot(int32_t /*entry*/) { return -1; }
 
   // -- siege ground objects and their messages
 
@@ -1020,6 +1023,23 @@ class TQM_Fight {
   // -- NPC join, update, host and battle-array messages
 
   // -- safe zones and map cell rules
+  // The buffer rows: two rows more than the safe rows, kept from side 1 and tally holders.
+  bool IsBufferRow(int32_t y) const;
+  // Cells barred to the NPCs of particular maps (A and B of war kind 14; kind 19 by the own scene), the
+  // teleport cells of war kinds 23, 24 and 31, of kind 25 and of kind 19 (by the own scene). Each is
+  // false outside its battle.
+  bool IsNoGoCellA(int32_t y, int32_t x) const;
+  bool IsNoGoCellB(int32_t y, int32_t x) const;
+  bool IsNpcNoGoCellKind19(int32_t y, int32_t x) const;
+  bool IsTeleportCell(int32_t y, int32_t x) const;
+  bool IsTeleportCellKind25(int32_t y, int32_t x) const;
+  bool IsTeleportCellKind19(int32_t y, int32_t x) const;
+  // The no-go rule of this battle for an NPC's next cell (the rule chosen by war kind and battle number;
+  // NPC number 58120 walks freely on battle 480200).
+  bool IsNpcNoGoCell(int32_t y, int32_t x, int32_t npcNumber) const;
+  // The gate keeper that the director's special slot `entry` names stands: a camp-2 record with that
+  // NPC number and some life left.
+  bool KeeperStands(int32_t entry, int32_t number) const;
 
   // -- siege ground objects and their messages
 
