@@ -6,7 +6,10 @@
 #include <initializer_list>
 #include <new>
 
+#include "actors/followers/horse.h"
 #include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
@@ -159,6 +162,13 @@ class TQM::Surroundings final : public TFightSurroundings {
   std::string ControlPanelText() override { return HudServices != nullptr ? HudServices->SceneName() : std::string(); }
   void SetControlPanelText(const std::string& text) override {
     if (HudServices != nullptr) HudServices->SetSceneName(text);
+  }
+  // The horse of a person standing in the scene.
+  std::optional<std::string> OwnerHorseName(int32_t ownerId) override {
+    if (qo_ManManager == nullptr) return {};
+    const Tqo_Man* man = qo_ManManager->GetMan(qo_ManManager->IndexOfId(ownerId));
+    if (man == nullptr || man->Horse == nullptr) return {};
+    return man->Horse->GetName();
   }
 };
 

@@ -212,6 +212,13 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
       case 221: AddFightersOfSide(bytes); break;
       case 230: RemoveFighter(bytes); break;
       case 234: EscortJoin(body); break;
+      case 233: NpcJoin(body); break;
+      case 235: SetNpcHost(body); break;
+      case 236: ArraySet(body); break;
+      case 237: FrameQuery(); break;
+      case 238: ArraySlotArts(body); break;
+      case 247: NpcAiClass(body); break;
+      case 248: NpcUpdate(body); break;
       case 226: FormationState(*this, bytes); break;
       case 227: MoveFighter(*this, bytes); break;
       case 216: LifeUpdates(body); break;

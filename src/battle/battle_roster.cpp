@@ -8,6 +8,7 @@
 
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/npc_join.h"
 #include "battle/receiver_shared.h"
 #include "battle/role_tables.h"
 #include "common/errors.h"
@@ -63,13 +64,6 @@ void SetStatusKinds(Human& h, uint16_t bits) {
   for (int32_t k = 1; k <= 27; ++k) h.Status[static_cast<size_t>(k)] = StatusKindBitSet(k, bits) ? 1 : 0;
 }
 
-// The camp-2 slot an NPC id names; a slot outside the camp ends the message.
-int32_t NpcSlotOf(int32_t id) {
-  const int32_t slot = (id % kNpcIdBase) / 100000;
-  CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
-  return slot;
-}
-
 const NpcRecord& NpcDefinitionOf(int32_t number, int32_t& index) {
   CheckRange(number, 0, 65535);
   index = NpcIndexOfId[static_cast<size_t>(number)];
@@ -115,14 +109,6 @@ bool TakeScenePerson(Human& h, int32_t id) {
 int32_t ScenePersonMaxLife(const Human& h) {
   auto person = BattleSurroundings().ScenePersonAt(h.SourceIndex);
   return person ? person->MaxLife : 0;
-}
-
-void StandOnCell(const TQM_Fight& fight, Human& h) {
-  const BattleCell& cell = fight.CellAt(h.CellY, h.CellX);
-  h.ScreenX = cell.PointX - 81 - fight.ViewX;
-  h.ScreenY = cell.PointY - 91 - fight.ViewY;
-  h.DestX = h.ScreenX;
-  h.DestY = h.ScreenY;
 }
 
 // Every fighter of a 220 record: in use, on its side (raising the highest side) and on its cell with
@@ -205,9 +191,16 @@ void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t orde
   if (h.Life >= 1) fight.AddFootprintWeight(1, h.CellY, 0, h.Side, h.CellX);
 }
 
-// The fields an NPC takes from its definition (both join messages).
-const NpcRecord& TakeNpcDefinition(TQM_Fight& fight, int32_t a, int32_t id) {
-  Human& h = fight.CampTwo[static_cast<size_t>(a)];
+}  // namespace
+
+int32_t NpcSlotOf(int32_t id) {
+  const int32_t slot = (id % kNpcIdBase) / 100000;
+  CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+  return slot;
+}
+
+const NpcRecord& TakeNpcDefinition(TQM_Fight& fight, int32_t slot, int32_t id) {
+  Human& h = fight.CampTwo[static_cast<size_t>(slot)];
   h.Id = id;
   h.Number = id % 100000;
   const NpcRecord& d = NpcDefinitionOf(h.Number, h.SourceIndex);
@@ -216,22 +209,57 @@ const NpcRecord& TakeNpcDefinition(TQM_Fight& fight, int32_t a, int32_t id) {
   return d;
 }
 
-void TakeNpcBody(TQM_Fight& fight, int32_t a, const NpcRecord& d, int32_t life) {
-  Human& h = fight.CampTwo[static_cast<size_t>(a)];
-  h.Life = life;
-  h.MaxLife = d.maxLife;
+void TakeNpcShape(TQM_Fight& fight, int32_t slot, const NpcRecord& d) {
+  Human& h = fight.CampTwo[static_cast<size_t>(slot)];
   h.ShapeCode = d.battleBody;
   h.ShapeUnit = static_cast<uint8_t>(d.battleBody % 10);
   h.SizeClass = static_cast<uint8_t>(d.battleBody / 10);
-  fight.SetNpcFootprint(a);
+  fight.SetNpcFootprint(slot);
 }
 
-// 60236 and 60237 take their maximum life from the control panel's pairs of their owner.
+void TakeNpcBody(TQM_Fight& fight, int32_t slot, const NpcRecord& d, int32_t life) {
+  Human& h = fight.CampTwo[static_cast<size_t>(slot)];
+  h.Life = life;
+  h.MaxLife = d.maxLife;
+  TakeNpcShape(fight, slot, d);
+}
+
 void TakePanelLife(Human& h) {
   if ((h.Number == 60236 || h.Number == 60237) && h.OwnerId != 0) {
     if (auto life = BattleSurroundings().ControlPanelLifeFor(h.OwnerId)) h.MaxLife = *life;
   }
 }
+
+void StandOnCell(const TQM_Fight& fight, Human& h) {
+  const BattleCell& cell = fight.CellAt(h.CellY, h.CellX);
+  h.ScreenX = cell.PointX - 81 - fight.ViewX;
+  h.ScreenY = cell.PointY - 91 - fight.ViewY;
+  h.DestX = h.ScreenX;
+  h.DestY = h.ScreenY;
+}
+
+std::optional<std::pair<int32_t, int32_t>> FindStartCell(const TQM_Fight& fight, uint8_t side) {
+  const int32_t last = std::min<int32_t>(fight.GridSize, kGridLimit);
+  for (int32_t y = 0; y <= last; ++y)
+    for (int32_t x = 0; x <= last; ++x) {
+      const Occupancy& cell = fight.OccupancyAt(y, x);
+      if (cell.InField != 0 && fight.StartCellAllowed(y, x) && cell.StartSide == side) return std::pair{y, x};
+    }
+  return std::nullopt;
+}
+
+int32_t CampOneSlotOfId(const TQM_Fight& fight, int32_t id) {
+  const int32_t counted = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
+  for (int32_t i = 0; i < counted; ++i)
+    if (fight.CampOne[static_cast<size_t>(i)].Id == id) return i;
+  return -1;
+}
+
+bool HasInstantGauge(const TQM_Fight& fight, int32_t number) {
+  return (fight.WarKind == 14 && InRange(number, 60718, 60723)) || (fight.WarKind == 24 && InRange(number, 60681, 60695));
+}
+
+namespace {
 
 void PlaceNpc(TQM_Fight& fight, int32_t a, const RosterRecord& r, std::optional<int32_t> maxLife) {
   Human& h = fight.CampTwo[static_cast<size_t>(a)];
@@ -420,78 +448,3 @@ void TQM_Fight::RemoveFighter(const BattleBody& body) {
   CampOneChanged = JudgeRequest = CellFlagsDirty = 1;
 }
 
-namespace {
-
-// The first field cell, row by row, that a start may use and that starts side `side`.
-std::optional<std::pair<int32_t, int32_t>> FindStartCell(const TQM_Fight& fight, uint8_t side) {
-  const int32_t last = std::min<int32_t>(fight.GridSize, kGridLimit);
-  for (int32_t y = 0; y <= last; ++y)
-    for (int32_t x = 0; x <= last; ++x) {
-      const Occupancy& cell = fight.OccupancyAt(y, x);
-      if (cell.InField != 0 && fight.StartCellAllowed(y, x) && cell.StartSide == side) return std::pair{y, x};
-    }
-  return std::nullopt;
-}
-
-// The camp-1 slot of a person id among the counted fighters; -1 when none holds it.
-int32_t CampOneSlotOfId(const TQM_Fight& fight, int32_t id) {
-  const int32_t counted = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
-  for (int32_t i = 0; i < counted; ++i)
-    if (fight.CampOne[static_cast<size_t>(i)].Id == id) return i;
-  return -1;
-}
-
-}  // namespace
-
-// 234: d id, b gauge interval, b move range, d owner id, w level, d life, b AI class. A body of fewer
-// than 5 bytes only takes the definition.
-void TQM_Fight::EscortJoin(const std::string& bytes) {
-  const BattleBody body(bytes);
-  const int32_t id = body.Int(0);
-  const int32_t s = NpcSlotOf(id);
-  Human& h = CampTwo[static_cast<size_t>(s)];
-  h.InUse = 1;
-  const NpcRecord& d = TakeNpcDefinition(*this, s, id);
-  h.ShapeCode = d.battleBody;
-  h.ShapeUnit = static_cast<uint8_t>(d.battleBody % 10);
-  h.SizeClass = static_cast<uint8_t>(d.battleBody / 10);
-  SetNpcFootprint(s);
-  h.Down = 0;
-  if (body.Size() < 5) return;
-
-  h.GaugeInterval = body.Byte(4);
-  h.MoveRange = body.Byte(5);
-  h.OwnerId = body.Int(6);
-  h.NpcLevel = body.Word(10);
-  h.Life = body.Int(12);
-  h.AiClass = body.Byte(16);
-  h.MaxLife = h.NpcLevel * 50 + 100;
-  const std::optional<std::string> escortName = BattleSurroundings().OwnerEscortName(h.OwnerId);
-  h.Name.assign(escortName ? *escortName : d.name.str());
-  if ((WarKind == 14 && InRange(h.Number, 60718, 60723)) || (WarKind == 24 && InRange(h.Number, 60681, 60695)))
-    h.GaugeInterval = 1;
-  h.OwnerSlot = -1;
-  h.TargetIndex = -1;
-  h.TargetKind = 0;
-  h.Hidden = 0;
-  if (h.OwnerId != 0) {
-    h.OwnerSlot = CampOneSlotOfId(*this, h.OwnerId);
-    if (h.OwnerSlot == 0) CampOne[0].EscortSlot = s;
-  }
-  // Without an owner among the camp-1 fighters the escort has no side: it stays off the field.
-  if (h.OwnerSlot < 0 || h.OwnerSlot >= kCampSize) return;
-  const Human& owner = CampOne[static_cast<size_t>(h.OwnerSlot)];
-  h.Side = owner.Side;
-  if (auto cell = FindStartCell(*this, h.Side >= 3 ? 2 : h.Side)) {
-    h.CellY = h.MoveCellY = static_cast<uint8_t>(cell->first);
-    h.CellX = h.MoveCellX = static_cast<uint8_t>(cell->second);
-    if (h.OwnerSlot == 0) SendBattleCommand(227, 1, s);
-  }
-  const BattleCell& from = CellAt(h.CellY, h.CellX);
-  const BattleCell& to = CellAt(owner.CellY, owner.CellX);
-  h.Facing = FacingTowards(to.PointX, to.PointY, from.PointX, from.PointY, owner.Facing);
-  StandOnCell(*this, h);
-  InitAndCopyFighterAI(s);
-  RecountCamps();
-  CampOneChanged = JudgeRequest = CellFlagsDirty = 1;
-}

@@ -342,6 +342,13 @@ class TFightSurroundings {
   // -- fighter AI: the move step and the action choice
 
   // -- NPC join, update, host and battle-array messages
+  // The name of the horse of a person standing in the scene; none when the person is not there or has
+  // no horse.
+  virtual std::optional<std::string> OwnerHorseName(int32_t /*ownerId*/) { return {}; }
+  // The director's pictures of two NPCs that join a running battle: the snake king's four, and the
+  // special picture of NPC 60443.
+  virtual void LoadSnakePictures() {}
+  virtual void LoadSpecialPicture() {}
 
   // -- safe zones and map cell rules
   // The battle director's special slots: the camp-2 slot a numbered entry names, -1 for none (entries
@@ -1021,6 +1028,20 @@ class TQM_Fight {
   // -- fighter AI: the move step and the action choice
 
   // -- NPC join, update, host and battle-array messages
+  // Server codes 233 (an NPC joins on a cell), 247 (an NPC's AI class), 248 (levels and AI classes of
+  // escorts), 235 (this client steers the NPCs or not), 236 (the battle arrays raised), 237 (the frame
+  // query) and 238 (the arts persons bring to battle arrays). Each reads its body and raises to end
+  // the message.
+  void NpcJoin(const std::string& body);
+  void NpcAiClass(const std::string& body);
+  void NpcUpdate(const std::string& body);
+  void SetNpcHost(const std::string& body);
+  void ArraySet(const std::string& body);
+  void FrameQuery();
+  void ArraySlotArts(const std::string& body);
+  // A proxy fighter (NPC 38179) in camp-2 slot `slot` is linked to its owner in camp one and stands on
+  // the owner's cell; the own fighter hides behind its proxy, another owner's proxy is hidden.
+  void LinkProxy(int32_t slot);
 
   // -- safe zones and map cell rules
   // The buffer rows: two rows more than the safe rows, kept from side 1 and tally holders.

@@ -13,13 +13,6 @@
 
 namespace {
 
-// Own fighters whose life updates are written to the battle trace file.
-constexpr int32_t kTraceIds[] = {10001, 10002, 10003};
-
-bool IsTracedFighter(int32_t id) {
-  return std::find(std::begin(kTraceIds), std::end(kTraceIds), id) != std::end(kTraceIds);
-}
-
 // The picture of the hit indicator that every second life update clears.
 constexpr uint8_t kToggledIndicator = 20;
 

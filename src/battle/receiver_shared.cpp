@@ -23,3 +23,7 @@ FighterRef ResolveFighter(const TQM_Fight& fight, int32_t id) {
   return {};
 }
 
+bool IsTracedFighter(int32_t id) {
+  constexpr int32_t kTraceIds[] = {10001, 10002, 10003};
+  return std::find(std::begin(kTraceIds), std::end(kTraceIds), id) != std::end(kTraceIds);
+}

@@ -41,3 +41,5 @@ struct FighterRef {
 // raises ERangeError) and resolves when that slot holds the id; a person id is searched in camp 1.
 FighterRef ResolveFighter(const TQM_Fight& fight, int32_t id);
 
+// The own fighters whose battle messages are written to the battle trace file.
+bool IsTracedFighter(int32_t id);

@@ -568,6 +568,26 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                       {234, Long(100000000 + 250 * 100000 + 40001) + Bytes({1, 1})},
                       {234, Long(static_cast<uint32_t>(BattleNpcId(5, 99999))) + Bytes({1, 1})},
                       {234, Long(0xFFFFFFFFu) + Bytes({255})}}});
+    // NPCs join on a chosen and a given cell, a proxy of the own person, then cut short and past the
+    // camp; an AI class and escort levels; the NPC host flag, battle arrays, the frame query and the
+    // arts of arrays.
+    const auto npcJoin = [](int32_t slot, uint8_t row, uint32_t owner) {
+      return Long(static_cast<uint32_t>(BattleNpcId(slot, 40001))) + Bytes({2, row, 4, 5, 20, 3}) + Long(owner) +
+             Long(300);
+    };
+    seeds.push_back({"battle_npc_join_and_arrays",
+                     {{209, raceStart},
+                      {220, roster},
+                      {233, npcJoin(5, 0, 0)},
+                      {233, npcJoin(6, 3, kSeedLoginId)},
+                      {233, npcJoin(7, 251, 0)},
+                      {233, Long(100000000 + 250 * 100000 + 40001) + Bytes({1, 1})},
+                      {247, Long(static_cast<uint32_t>(BattleNpcId(5, 40001))) + Bytes({3})},
+                      {248, Long(static_cast<uint32_t>(BattleNpcId(5, 40001))) + Bytes({10, 0, 2, 9})},
+                      {235, Bytes({1})},
+                      {236, Long(kSeedLoginId) + Long(101901) + Long(70001) + Long(0)},
+                      {237, ""},
+                      {238, Long(kSeedLoginId) + Bytes({1, 0, 2, 0, 3, 0, 0xD8, 0x0E, 3, 0})}}});
   }
 
   // Teams: a party made for a person of the scene, members joining, the party list and its rebuild, an
