@@ -236,6 +236,8 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
       case 245: TallyHolder(body); break;
       case 246: UseRefused(body); break;
       case 249: EscapeAnswer(body); break;
+      case 250: BattlefieldObjectsSet(body); break;
+      case 251: BattlefieldObjectHits(body); break;
       default: break;
     }
   } catch (const Exception&) {

@@ -1,30 +1,237 @@
-// Boss parts and battlefield objects of war kind 8. Until their part tables and objects are kept here,
-// only the general rules hold: an ordinary fighter can be hit on every cell, a boss part (50001..50003)
-// on none, no fighter has core cells, and there is no object under the pointer.
+// The battlefield objects of war kind 8: the scene elements that become walls, gates, machines and
+// single-cell objects at the field's set-up, their rectangles on the grid, the marks the pointer and the
+// range display put on them, and the object an NPC takes as its target.
+#include <algorithm>
+
 #include "battle/fight_state.h"
+#include "battle/screen_to_cell.h"
+#include "common/random_numbers.h"
+#include "common/text_utils.h"
+#include "scene/npc_data.h"
+#include "scene/scene_map.h"
 
-void TQM_Fight::SetupBattlefieldObjects() {}
+namespace {
 
-bool TQM_Fight::IsBossHitCell(int32_t slot, int32_t /*y*/, int32_t /*x*/) {
-  if (slot < 0 || slot >= kCampSize) return false;
-  const int32_t number = CampTwo[static_cast<size_t>(slot)].Number;
-  return number < 50001 || number > 50003;
+constexpr int32_t kObjectIdBase = 200000000;
+constexpr uint8_t kBlockedStep = 99;
+constexpr uint8_t kDestroyed = 2;
+constexpr uint8_t kObjectTarget = 4;  // TargetKind of a battlefield object
+
+bool Between(int32_t value, int32_t lo, int32_t hi) {
+  return value >= lo && value <= hi;
 }
 
-bool TQM_Fight::IsBossCoreCell(int32_t /*slot*/, int32_t /*y*/, int32_t /*x*/) {
-  return false;
+// The NPC number that stands for an element kind (0: none).
+uint16_t ObjectNpcNumber(int32_t kind) {
+  if (kind == 107) return 50021;
+  if (kind == 203 || kind == 205) return 50022;
+  if (kind == 201) return 50023;
+  if (Between(kind, 101, 106)) return 50024;
+  return 0;
 }
 
-bool TQM_Fight::CanHitBossAt(int32_t slot, int32_t y, int32_t x) {
-  if (y > GridSize || x > GridSize || !InGrid(y, x) || !CellAt(y, x).ZoneMark) return false;
-  return IsBossHitCell(slot, y, x);
+// The foot point of an element's picture, from its size values W and H.
+int32_t FootOffsetX(int32_t kind, int32_t w) {
+  if (kind == 201) return w / 2;
+  if (kind == 107) return w / 2 - 10;
+  return (w - 12) / 2;
+}
+int32_t FootOffsetY(int32_t kind, int32_t h) {
+  if (kind == 201) return h - 23;
+  if (kind == 205) return h - 35;
+  if (kind == 107) return h - 43;
+  return h - 15;
 }
 
-void TQM_Fight::MarkHoveredBattlefieldObjects() {}
+// The fixed rectangle of an element of kinds 101..107 on the maps that have one.
+struct FixedRectangle {
+  int32_t Row, Column, Rows, Columns;
+  bool OwnCell;  // at the element's own cell instead of (Row, Column)
+};
+struct MapRectangles {
+  int32_t BattleId;
+  std::array<std::optional<FixedRectangle>, 7> Kinds;  // kinds 101..107
+};
+const MapRectangles kMapRectangles[] = {
+    {990000,
+     {FixedRectangle{33, 31, 2, 3, false}, FixedRectangle{33, 36, 1, 3, false},
+      FixedRectangle{34, 41, 2, 2, false}, FixedRectangle{23, 31, 1, 3, false},
+      FixedRectangle{23, 36, 1, 3, false}, FixedRectangle{23, 39, 2, 2, false},
+      FixedRectangle{40, 32, 3, 2, false}}},
+    {990100,
+     {std::nullopt, std::nullopt, std::nullopt, FixedRectangle{25, 29, 1, 3, false},
+      FixedRectangle{25, 34, 1, 3, false}, FixedRectangle{25, 37, 2, 2, false},
+      FixedRectangle{0, 0, 3, 2, true}}},
+    {990200,
+     {FixedRectangle{44, 44, 2, 3, false}, FixedRectangle{44, 49, 2, 3, false},
+      FixedRectangle{45, 54, 2, 3, false}, FixedRectangle{54, 44, 1, 3, false},
+      FixedRectangle{54, 48, 1, 3, false}, FixedRectangle{54, 52, 2, 2, false},
+      FixedRectangle{0, 0, 3, 2, true}}},
+};
 
-// The boss parts' fixed cells are not written yet: a part stays on the start cell it was given.
-void TQM_Fight::PlaceBossParts(int32_t) {}
+std::optional<FixedRectangle> FixedRectangleOf(int32_t battleId, int32_t kind) {
+  if (!Between(kind, 101, 107)) return std::nullopt;
+  for (const MapRectangles& map : kMapRectangles)
+    if (map.BattleId == battleId) return map.Kinds[static_cast<size_t>(kind - 101)];
+  return std::nullopt;
+}
 
-void TQM_Fight::ClearBattlefieldObjectAreaMarks() {}
-void TQM_Fight::MarkBattlefieldObjectInArea(int32_t /*y*/, int32_t /*x*/) {}
-void TQM_Fight::MarkBattlefieldObjectInRange(int32_t /*y*/, int32_t /*x*/) {}
+bool Covers(const BattlefieldObject& o, int32_t y, int32_t x) {
+  return int64_t{o.AnchorRow} - o.Rows + 1 <= y && y <= o.AnchorRow &&
+         int64_t{o.AnchorColumn} - o.Columns + 1 <= x && x <= o.AnchorColumn;
+}
+
+}  // namespace
+
+std::vector<TFightSurroundings::SceneElementFacts> TFightSurroundings::BattleSceneElements() {
+  std::vector<SceneElementFacts> elements;
+  if (VO_SceneHandle == nullptr) return elements;
+  // The upright elements, as the scene's own element list gives them.
+  constexpr int32_t kUprightLayer = 3;
+  const int32_t count = VO_SceneHandle->ElementCount(kUprightLayer);
+  for (int32_t i = 0; i < count; ++i) {
+    const TElmHandle& e = VO_SceneHandle->Element(kUprightLayer, i);
+    std::string name = e.PictureName.str();
+    if (name.empty()) name = "0";
+    elements.push_back({.X = e.X, .Y = e.Y, .Name = name, .Width = e.FrameWidth, .Height = e.FrameHeight});
+  }
+  return elements;
+}
+
+void TQM_Fight::SetupBattlefieldObjects() {
+  const std::vector<TFightSurroundings::SceneElementFacts> elements =
+      BattleSurroundings().BattleSceneElements();
+  // Element i is object i: the objects' slots bound the elements that can be objects.
+  BattlefieldObjectCount = std::min<int32_t>(static_cast<int32_t>(elements.size()), kBattlefieldObjectSlots);
+  for (int32_t i = 0; i < BattlefieldObjectCount; ++i) {
+    const TFightSurroundings::SceneElementFacts& element = elements[static_cast<size_t>(i)];
+    // A name that is no number is no object (like a nameless element).
+    const int32_t kind = TextToIntOrZero(element.Name) % 1000;
+    if (!Between(kind, 100, 299)) continue;
+    BattlefieldObject& o = BattlefieldObjects[static_cast<size_t>(i)];
+    o.InUse = 1;
+    o.OffsetX = FootOffsetX(kind, element.Width);
+    o.OffsetY = FootOffsetY(kind, element.Height);
+    const GridCellPos foot = ScreenToCell(element.X + ViewX + o.OffsetX, element.Y + ViewY + o.OffsetY, ViewX,
+                                          ViewY, FieldWidth, FieldHeight);
+    o.AnchorRow = foot.Y;
+    o.AnchorColumn = foot.X;
+    o.ElementKind = kind;
+    o.Kind = ObjectNpcNumber(kind);
+    o.ObjectId = kObjectIdBase + 100000 * i + o.Kind;
+    o.DefIndex = NpcIndexOfId[o.Kind];
+    if (kind >= 200) {
+      PlaceBattlefieldObject(i, o.AnchorRow, o.AnchorColumn, 1, 1);
+      continue;
+    }
+    const std::optional<FixedRectangle> rect = FixedRectangleOf(BattleId, kind);
+    if (!rect) continue;
+    int32_t row = rect->Row, column = rect->Column;
+    if (rect->OwnCell) {
+      row = o.AnchorRow;
+      column = o.AnchorColumn;
+    } else if (kind == 107 && o.AnchorRow <= 26) {
+      row = 20;  // the gate of the upper wall
+    }
+    PlaceBattlefieldObject(i, row, column, rect->Columns, rect->Rows);
+  }
+}
+
+void TQM_Fight::PlaceBattlefieldObject(int32_t i, int32_t anchorRow, int32_t anchorColumn, int32_t columns,
+                                       int32_t rows) {
+  bool destroyed = false;
+  if (i != -1) {
+    if (i < 0 || i >= kBattlefieldObjectSlots) return;
+    BattlefieldObject& o = BattlefieldObjects[static_cast<size_t>(i)];
+    o.AnchorRow = anchorRow;
+    o.AnchorColumn = anchorColumn;
+    o.Columns = columns;
+    o.Rows = rows;
+    destroyed = o.State == kDestroyed;
+  }
+  if (!destroyed) SetRectangleStepCost(anchorRow, anchorColumn, columns, rows, kBlockedStep);
+}
+
+void TQM_Fight::SetRectangleStepCost(int32_t anchorRow, int32_t anchorColumn, int32_t columns, int32_t rows,
+                                     uint8_t cost) {
+  // A rectangle at the grid's edge reaches past it: only its cells on the grid change.
+  const int64_t top = std::max<int64_t>(int64_t{anchorRow} - rows + 1, 0);
+  const int64_t left = std::max<int64_t>(int64_t{anchorColumn} - columns + 1, 0);
+  const int32_t bottom = std::min(anchorRow, kGridLimit), right = std::min(anchorColumn, kGridLimit);
+  for (int64_t y = top; y <= bottom; ++y)
+    for (int64_t x = left; x <= right; ++x)
+      OccupancyAt(static_cast<int32_t>(y), static_cast<int32_t>(x)).StepCost = cost;
+}
+
+int32_t TQM_Fight::BattlefieldObjectAt(int32_t y, int32_t x) const {
+  if (WarKind != 8) return -1;
+  for (int32_t i = std::min(BattlefieldObjectCount, kBattlefieldObjectSlots) - 1; i >= 0; --i) {
+    const BattlefieldObject& o = BattlefieldObjects[static_cast<size_t>(i)];
+    if (o.InUse && Covers(o, y, x)) return i;
+  }
+  return -1;
+}
+
+void TQM_Fight::MarkHoveredBattlefieldObjects() {
+  if (WarKind != 8) return;
+  for (BattlefieldObject& o : BattlefieldObjects)
+    if (o.InUse) o.Hovered = Covers(o, CursorCellY, CursorCellX) ? 1 : 0;
+}
+
+void TQM_Fight::MarkBattlefieldObjectInRange(int32_t y, int32_t x) {
+  if (WarKind != 8) return;
+  const uint8_t command = CurrentCommand();
+  const Human& own = CampOne[0];
+  if ((command == 2 || command == 3 || command == 27) && own.ActionKind == 0) {
+    if (!InGrid(y, x) || !CellAt(y, x).AttackMark) return;
+    const int32_t i = BattlefieldObjectAt(y, x);
+    if (i >= 0 && BattlefieldObjects[static_cast<size_t>(i)].Side != own.Side)
+      BattlefieldObjects[static_cast<size_t>(i)].InReach = 1;
+    return;
+  }
+  for (BattlefieldObject& o : BattlefieldObjects) o.InReach = 0;
+}
+
+void TQM_Fight::MarkBattlefieldObjectInArea(int32_t y, int32_t x) {
+  if (WarKind != 8 || !InGrid(y, x) || !CellAt(y, x).ZoneMark) return;
+  const int32_t i = BattlefieldObjectAt(y, x);
+  if (i >= 0 && BattlefieldObjects[static_cast<size_t>(i)].Side != CampOne[0].Side)
+    BattlefieldObjects[static_cast<size_t>(i)].InArea = 1;
+}
+
+void TQM_Fight::ClearBattlefieldObjectAreaMarks() {
+  if (WarKind != 8) return;
+  for (BattlefieldObject& o : BattlefieldObjects) o.InArea = 0;
+}
+
+int32_t TQM_Fight::NearestEnemyBattlefieldObject(int32_t slot, int32_t& distance) {
+  if (slot < 0 || slot >= kCampSize) return -1;
+  Human& r = CampTwo[static_cast<size_t>(slot)];
+  distance = r.AiCopy[0];
+  int32_t best = -1;
+  const int32_t count = std::clamp(BattlefieldObjectCount, 0, kBattlefieldObjectSlots);
+  for (int32_t i = 0; i < count; ++i) {
+    const BattlefieldObject& o = BattlefieldObjects[static_cast<size_t>(i)];
+    if (!o.InUse || o.State == kDestroyed || o.Side == r.Side) continue;
+    const int32_t g = GridDistance(r.CellY, r.CellX, o.AnchorRow, o.AnchorColumn);
+    if (g <= distance) {
+      distance = g;
+      best = i;
+    }
+  }
+  // The object aimed at before; a target index outside the objects is none.
+  const bool objectTarget =
+      r.TargetKind == kObjectTarget && Between(r.TargetIndex, 0, kBattlefieldObjectSlots - 1);
+  const BattlefieldObject* target =
+      objectTarget ? &BattlefieldObjects[static_cast<size_t>(r.TargetIndex)] : nullptr;
+  // Without one in sight the object aimed at before is kept eight times in nine.
+  if (best == -1 && target != nullptr && target->InUse && target->State != kDestroyed && Random(9) > 0)
+    best = r.TargetIndex;
+  if (target != nullptr && target->State == kDestroyed) {
+    r.TargetIndex = -1;
+    best = -1;
+  }
+  if (r.AiCopy[8] == 0 || r.AiCopy[10] < distance) return -1;
+  if (best != -1) r.TargetKind = kObjectTarget;
+  return best;
+}

@@ -358,6 +358,15 @@ class TFightSurroundings {
   // -- siege ground objects and their messages
 
   // -- battlefield objects, boss parts and their messages
+  // One upright element of the loaded scene map: its map position, its name ("0" when it has none) and
+  // its two size values. War kind 8 makes its battlefield objects of them.
+  struct SceneElementFacts {
+    int32_t X = 0, Y = 0;
+    std::string Name;
+    int32_t Width = 0, Height = 0;
+  };
+  // The elements of the scene map in memory, in their order (none without a map).
+  virtual std::vector<SceneElementFacts> BattleSceneElements();
 };
 
 extern TFightSurroundings* FightSurroundings;
@@ -1065,6 +1074,22 @@ class TQM_Fight {
   // -- siege ground objects and their messages
 
   // -- battlefield objects, boss parts and their messages
+  // Object i covers its rectangle (the cells within the grid) and blocks it unless destroyed; i of -1
+  // only blocks the cells.
+  void PlaceBattlefieldObject(int32_t i, int32_t anchorRow, int32_t anchorColumn, int32_t columns, int32_t rows);
+  // Every cell of the rectangle that lies on the grid gets the step cost.
+  void SetRectangleStepCost(int32_t anchorRow, int32_t anchorColumn, int32_t columns, int32_t rows, uint8_t cost);
+  // The last object in use whose rectangle covers the cell; -1 when none or outside war kind 8.
+  int32_t BattlefieldObjectAt(int32_t y, int32_t x) const;
+  // The AI's object target of camp-2 record `slot`: the nearest standing enemy object in sight (or the
+  // object it already aims at), within its chase range; -1 when none. `distance` gets the grid distance.
+  int32_t NearestEnemyBattlefieldObject(int32_t slot, int32_t& distance);
+  // The cell a boss part of camp-2 record `slot` aims at; y and x keep their values where it has none.
+  void BossAimCell(int32_t slot, int32_t& y, int32_t& x) const;
+  // Server codes 250 (sides and hit levels of the objects) and 251 (hits on them). Each reads its body
+  // and raises to end the message.
+  void BattlefieldObjectsSet(const std::string& body);
+  void BattlefieldObjectHits(const std::string& body);
 };
 
 // The state of the battle being fought; null outside a battle.

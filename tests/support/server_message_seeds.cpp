@@ -588,6 +588,23 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                       {236, Long(kSeedLoginId) + Long(101901) + Long(70001) + Long(0)},
                       {237, ""},
                       {238, Long(kSeedLoginId) + Bytes({1, 0, 2, 0, 3, 0, 0xD8, 0x0E, 3, 0})}}});
+    // Battlefield objects of the sea battle: sides and hit levels set (one destroyed), hits that damage
+    // and destroy; then slots past the objects, negative ids and bodies cut short.
+    const auto object = [](uint32_t slot, uint32_t serial) { return Long(200000000 + 100000 * slot + serial); };
+    const std::string seaStart = BattleStartBody({.kind = 8, .group = 990200});
+    seeds.push_back({"battlefield_objects",
+                     {{209, seaStart},
+                      {220, roster},
+                      {250, object(0, 0) + Bytes({2, 90}) + object(1, 50022) + Bytes({1, 0}) + object(255, 7) +
+                                Bytes({3, 41})},
+                      {251, object(0, 0) + Bytes({40}) + object(255, 7) + Bytes({0})},
+                      {250, ""}}});
+    seeds.push_back({"battlefield_objects_malformed",
+                     {{209, seaStart},
+                      {250, object(2, 7) + Bytes({2, 5}) + object(256, 0) + Bytes({1, 1})},
+                      {250, Long(0xFFFCF2C0u) + Bytes({1, 1}) + object(3, 0)},
+                      {251, Long(0x7FFFFFFFu) + Bytes({3, 1, 2})},
+                      {251, object(2, 7).substr(0, 3)}}});
   }
 
   // Teams: a party made for a person of the scene, members joining, the party list and its rebuild, an
