@@ -588,7 +588,7 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                       {236, Long(kSeedLoginId) + Long(101901) + Long(70001) + Long(0)},
                       {237, ""},
                       {238, Long(kSeedLoginId) + Bytes({1, 0, 2, 0, 3, 0, 0xD8, 0x0E, 3, 0})}}});
-    // Battlefield objects of the sea battle: sides and hit levels set (one destroyed), hits that damage
+    // Battlefield objects of a war-kind-8 battle: sides and hit levels set (one destroyed), hits that damage
     // and destroy; then slots past the objects, negative ids and bodies cut short.
     const auto object = [](uint32_t slot, uint32_t serial) { return Long(200000000 + 100000 * slot + serial); };
     const std::string seaStart = BattleStartBody({.kind = 8, .group = 990200});
