@@ -15,6 +15,7 @@
 #include "battle/fight_state.h"
 #include "common/format.h"
 #include "platform/clock.h"
+#include "fight_catalogue_test.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
 
@@ -57,19 +58,8 @@ const std::string kCbmSequence = HexBytes("04 00 00 00");
 // The fake clock's tick at the start of each case.
 const std::string kCbmTick = HexBytes("40 42 0F 00");
 
-class ClientBattleMessagesTest : public CatalogueTest {
+class ClientBattleMessagesTest : public FightCatalogueTest {
  protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    SetClockSource(&clock_);
-    fight_ = std::make_unique<TQM_Fight>();
-  }
-  void TearDown() override {
-    fight_.reset();
-    SetClockSource(nullptr);
-    CatalogueTest::TearDown();
-  }
-
   // A fresh battle for the next case of a table: own fighter (id 0x01020304) on side 1 at row 5,
   // column 7, facing 3; the attack clock and the recorded messages forgotten.
   void NextCase() {
@@ -132,12 +122,10 @@ class ClientBattleMessagesTest : public CatalogueTest {
     }
   }
 
-  FakeClock clock_;
   CbmSurroundings around_;
   ScopedGlobal<TFightSurroundings> scopedAround_{FightSurroundings, &around_};
   ScopedGlobal<Tqo_MsgSender> scopedSender_{qo_MsgSender, &sender_};
   TickerNotices notices_;
-  std::unique_ptr<TQM_Fight> fight_;
 };
 
 TEST_F(ClientBattleMessagesTest, MovesCarryCellCheckTickAndLeap) {

@@ -14,7 +14,7 @@
 #include "battle/fight_state.h"
 #include "common/format.h"
 #include "common/message_fields.h"
-#include "platform/clock.h"
+#include "fight_catalogue_test.h"
 #include "support/catalogue_test.h"
 
 namespace {
@@ -24,17 +24,11 @@ constexpr int32_t kHostOtherId = 5002;
 // An array of three members: two cells in front of the holder and the holder's own cell.
 constexpr int32_t kHostArray = 101901;
 
-class NpcHostMessagesTest : public CatalogueTest {
+class NpcHostMessagesTest : public FightCatalogueTest {
  protected:
   void SetUp() override {
-    CatalogueTest::SetUp();
-    SetClockSource(&clock_);
+    FightCatalogueTest::SetUp();
     NextCase();
-  }
-  void TearDown() override {
-    fight_.reset();
-    SetClockSource(nullptr);
-    CatalogueTest::TearDown();
   }
   // A 21 x 21 open field; the own fighter (side 1) at (10, 10), another person (side 2) at (3, 3);
   // three NPCs (slot 1 not in use) with targets and actions; three busy ground objects, two counted.
@@ -87,9 +81,7 @@ class NpcHostMessagesTest : public CatalogueTest {
     return count;
   }
 
-  FakeClock clock_;
   TickerNotices notices_;
-  std::unique_ptr<TQM_Fight> fight_;
 };
 
 TEST_F(NpcHostMessagesTest, TheHostFlagIsSetOnlyByOneAndEveryNpcDropsItsTarget) {
