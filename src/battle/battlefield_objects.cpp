@@ -28,3 +28,6 @@ void TQM_Fight::PlaceBossParts(int32_t) {}
 void TQM_Fight::ClearBattlefieldObjectAreaMarks() {}
 void TQM_Fight::MarkBattlefieldObjectInArea(int32_t /*y*/, int32_t /*x*/) {}
 void TQM_Fight::MarkBattlefieldObjectInRange(int32_t /*y*/, int32_t /*x*/) {}
+
+// No boss part aims anywhere yet: the caller keeps its own cell.
+void TQM_Fight::BossAimCell(int32_t /*slot*/, int32_t& /*y*/, int32_t& /*x*/) {}

@@ -26,3 +26,20 @@ bool TQM_Fight::IsPlayerNoGoCellKind19(int32_t /*y*/, int32_t /*x*/) const {
 bool TQM_Fight::IsEscapeCell(int32_t /*y*/, int32_t /*x*/) const {
   return false;
 }
+
+// No buffer rows and no map no-go cells for NPC moves yet.
+bool TQM_Fight::IsBufferRow(int32_t /*y*/) const {
+  return false;
+}
+
+bool TQM_Fight::IsNoGoCellA(int32_t /*y*/, int32_t /*x*/) const {
+  return false;
+}
+
+bool TQM_Fight::IsNoGoCellB(int32_t /*y*/, int32_t /*x*/) const {
+  return false;
+}
+
+bool TQM_Fight::IsNpcNoGoCellKind19(int32_t /*y*/, int32_t /*x*/) const {
+  return false;
+}
