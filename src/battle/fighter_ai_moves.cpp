@@ -6,29 +6,13 @@
 
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fighter_ai_steps.h"
 #include "common/format.h"
-#include "common/random_numbers.h"
-#include "scene/npc_data.h"
 #include "ui/hud_services.h"
 
 namespace {
 
-constexpr int32_t kProxyNumber = 38179;
-
-bool Between(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
-
-int32_t Draw(int32_t n) {
-  return n > 0 ? static_cast<int32_t>(Random(static_cast<uint32_t>(n))) : 0;
-}
-
-// The NPC definition of a source index; an index outside the table has an empty one.
-const NpcRecord& DefinitionOf(int32_t sourceIndex) {
-  static const NpcRecord kNone{};
-  if (sourceIndex < 0 || sourceIndex >= kNpcTableRecords) return kNone;
-  return NpcMainTable.Records[static_cast<size_t>(sourceIndex)];
-}
+using namespace fighter_ai_steps;
 
 // A weak fighter far from where it wants to go gives up sooner and does not get to act again at once.
 bool WeakAndFar(const Human& h, int32_t distance) {

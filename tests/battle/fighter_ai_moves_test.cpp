@@ -16,7 +16,15 @@ FighterAI AiMovesWalker() {
   return FighterAI{.SightRange = 20, .MayWander = 1, .AttackReach = 1, .TargetingOn = 1, .ChaseRange = 20};
 }
 
-class FighterAiMovesTest : public FighterAiStepFixture {};
+class FighterAiMovesTest : public FighterAiStepFixture {
+ protected:
+  // Every cell within four of (y, x) but (y, x) itself leaves the field.
+  void FenceIn(int32_t y, int32_t x) {
+    for (int32_t cy = y - 4; cy <= y + 4; ++cy)
+      for (int32_t cx = x - 4; cx <= x + 4; ++cx)
+        if (cy != y || cx != x) fight->OccupancyAt(cy, cx).InField = 0;
+  }
+};
 
 TEST_F(FighterAiMovesTest, AStepStaysWithinTheSpanAndHeadsForTheWish) {
   // Move range 6 with a wish 3 cells away: the span is 4, so each axis moves 0..3 cells; from 7 cells
@@ -65,9 +73,7 @@ TEST_F(FighterAiMovesTest, StayingPutKeepsTheGaugeForAnotherTurn) {
   Fresh();
   Human& boxed = Npc(0, 10, 10, 1234, AiMovesWalker());
   Definition().value73 = 1000000;  // strong enough to keep trying
-  for (int32_t y = 6; y <= 14; ++y)
-    for (int32_t x = 6; x <= 14; ++x)
-      if (y != 10 || x != 10) fight->OccupancyAt(y, x).InField = 0;
+  FenceIn(10, 10);
   RandSeed = 7;
   fight->MoveFighterTowards(0, 20, 20);
   EXPECT_EQ(boxed.CellY, 10);
@@ -80,9 +86,7 @@ TEST_F(FighterAiMovesTest, StayingPutKeepsTheGaugeForAnotherTurn) {
   Human& weak = Npc(0, 10, 10, 1234, AiMovesWalker());
   Definition().value73 = 999999;
   Definition().pairs[0].second = 99;
-  for (int32_t y = 6; y <= 14; ++y)
-    for (int32_t x = 6; x <= 14; ++x)
-      if (y != 10 || x != 10) fight->OccupancyAt(y, x).InField = 0;
+  FenceIn(10, 10);
   fight->MoveFighterTowards(0, 20, 20);
   EXPECT_EQ(weak.CellY, 10);
   EXPECT_EQ(weak.ActionGauge, 0);
@@ -213,6 +217,24 @@ TEST_F(FighterAiMovesTest, RulesThatChooseTheCellAreReportedAsTheCellWalkedTo) {
   EXPECT_EQ(hunter.CellX, 11);
   EXPECT_EQ(hunter.MoveCellY, 12);
   EXPECT_EQ(hunter.MoveCellX, 11);
+}
+
+TEST_F(FighterAiMovesTest, AFollowerStepsBesideItsOwner) {
+  // Class 5 takes the cell in front of its owner when it lies within the span and off both its own
+  // row and column; the report names that cell.
+  Human& owner = Stand(1, 0, 10, 11, 1);
+  owner.Facing = 0;  // towards larger rows and columns
+  Human& h = Npc(0, 10, 10, 43005, AiMovesWalker(), 3);
+  h.AiClass = 5;
+  h.OwnerId = 1;
+  h.OwnerSlot = 0;
+  RandSeed = Seed(1);
+  fight->MoveFighterTowards(0, 20, 20);
+  EXPECT_EQ(h.CellY, 11);
+  EXPECT_EQ(h.CellX, 12);
+  EXPECT_EQ(h.MoveCellY, 11);
+  EXPECT_EQ(h.MoveCellX, 12);
+  EXPECT_EQ(Sent(), (AiSent{{212, 1, 0}}));
 }
 
 TEST_F(FighterAiMovesTest, AMarkedHorseOnAnEscapeCellRunsAway) {
