@@ -25,15 +25,9 @@ void ReportTickShare(benchmark::State& state, std::chrono::steady_clock::time_po
 
 std::unique_ptr<TQM_Fight> SpreadBenchBattle() {
   auto fight = std::make_unique<TQM_Fight>();
-  LayBattleField(*fight, kGridLimit);
-  fight->MaxSide = 2;
-  uint32_t seed = 2026;
-  auto draw = [&seed](int32_t n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int32_t>((seed >> 16) % static_cast<uint32_t>(n));
-  };
   // Rough and blocked ground scattered over the field.
-  for (int32_t k = 0; k < 4000; ++k) fight->OccupancyAt(draw(251), draw(251)).StepCost = k % 3 == 0 ? 99 : 2;
+  ScatteredBenchField field(*fight);
+  auto draw = [&field](int32_t n) { return field.Draw(n); };
   // Twenty fighters a camp within a dozen cells of the centre, each weighing on its cell.
   for (int32_t k = 0; k < kSpreadBenchFighters; ++k) {
     Human& h = k < kSpreadBenchFighters / 2

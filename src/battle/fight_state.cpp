@@ -91,6 +91,7 @@ void TQM_Fight::Reset() {
   HideNames = BattleSurroundings().HideNamesInBattle() ? 1 : 0;
   for (auto& list : MarkerLists) list = {};
   MarkerCounts = {};
+  ServerTargetNumbers = {};
 }
 
 void TQM_Fight::PlayBattleMusic(int32_t mode) {

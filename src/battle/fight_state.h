@@ -340,6 +340,16 @@ class TFightSurroundings {
   // -- fighter AI: the turn, pacing, automatic mode, target choice, rest and wandering
 
   // -- fighter AI: the move step and the action choice
+  // The martial-arts catalogue as the action choice asks it: the level of an art at an experience value
+  // (value div 10, at least 1, capped per art), the class byte (1: usable at once) and span byte of an
+  // art's catalogue entry (none for an art it does not know), and the span of a self-made art (0 when
+  // unknown).
+  struct ArtEntryFacts {
+    uint8_t Class = 0, Span = 0;
+  };
+  virtual int32_t ArtLevelOfValue(int32_t /*art*/, int32_t value) { return std::max(1, value / 10); }
+  virtual std::optional<ArtEntryFacts> ArtEntry(int32_t /*artId*/) { return {}; }
+  virtual uint8_t SelfMadeArtSpan(int32_t /*artId*/) { return 0; }
 
   // -- NPC join, update, host and battle-array messages
   // The name of the horse of a person standing in the scene; none when the person is not there or has
@@ -1035,6 +1045,19 @@ class TQM_Fight {
   // -- fighter AI: the turn, pacing, automatic mode, target choice, rest and wandering
 
   // -- fighter AI: the move step and the action choice
+  // One step of a camp-2 fighter towards the wished cell (row and column are taken as bytes): a cell
+  // within its move range in that direction that the grid and the battle's map rules allow, or its
+  // own cell; the walk starts and is reported (212, or 211 for the own proxy fighter).
+  void MoveFighterTowards(int32_t slot, int32_t row, int32_t column);
+  // A fighter of camp 2 with a target (an index into Fighters, the ground objects or the battlefield
+  // objects by its TargetKind) at the distance the target choice found: it attacks now (reported
+  // with 215) or walks towards the target.
+  void ActOnTarget(int32_t slot, int32_t target, int32_t distance);
+  // A horse marked for capture heads for its capture cell: (y, x) become that cell and `captured` 1.
+  void CaptureTarget(int32_t slot, uint8_t& captured, int32_t& y, int32_t& x);
+  // Battle 1713200 of kind 14: the fighter number the server gave each of the NPCs 60720..60723 as
+  // its target (0 none).
+  std::array<int32_t, 4> ServerTargetNumbers{};
 
   // -- NPC join, update, host and battle-array messages
   // Server codes 233 (an NPC joins on a cell), 247 (an NPC's AI class), 248 (levels and AI classes of

@@ -13,8 +13,6 @@ bool TQM_Fight::FighterActsNow(int32_t /*slot*/) {
   return false;
 }
 
-void TQM_Fight::CheckEscaped(int32_t /*slot*/) {}
-
 void TQM_Fight::ForgetPartner(int32_t slot) {
   if (slot < 0 || slot >= kCampSize) return;
   Human& proxy = CampTwo[static_cast<size_t>(slot)];

@@ -51,3 +51,14 @@ void LayBattleField(TQM_Fight& fight, int32_t last, int32_t viewX, int32_t viewY
     }
   }
 }
+
+ScatteredBenchField::ScatteredBenchField(TQM_Fight& fight) {
+  LayBattleField(fight, kGridLimit);
+  fight.MaxSide = 2;
+  for (int32_t k = 0; k < 4000; ++k) fight.OccupancyAt(Draw(251), Draw(251)).StepCost = k % 3 == 0 ? 99 : 2;
+}
+
+int32_t ScatteredBenchField::Draw(int32_t n) {
+  seed_ = seed_ * 1103515245u + 12345u;
+  return static_cast<int32_t>((seed_ >> 16) % static_cast<uint32_t>(n));
+}

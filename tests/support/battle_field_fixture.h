@@ -49,3 +49,15 @@ class ScopedNpcDefinitions {
 // part of the field at step cost 1, sizes the field so that GridSize is `last`, and gives every cell
 // its screen points for the view (viewX, viewY).
 void LayBattleField(TQM_Fight& fight, int32_t last, int32_t viewX = 0, int32_t viewY = 0);
+
+// The largest field (rows and columns 0..250) for benchmarks, with rough and blocked ground scattered
+// over it the same way on every run; the field's number sequence goes on for the benchmark's own
+// placements (Draw gives 0..n-1).
+class ScatteredBenchField {
+ public:
+  explicit ScatteredBenchField(TQM_Fight& fight);
+  int32_t Draw(int32_t n);
+
+ private:
+  uint32_t seed_ = 2026;
+};

@@ -1,0 +1,276 @@
+// The action choice of a camp-2 fighter that has a target: the targets some battles force on it,
+// whether it may strike from where it stands, the kind of action and the martial art it uses, the
+// attack started and reported, or else a walk towards a cell next to the target.
+#include <algorithm>
+#include <cstring>
+
+#include "battle/battle_sender.h"
+#include "battle/fight_state.h"
+#include "battle/fighter_ai_steps.h"
+
+namespace {
+
+using namespace fighter_ai_steps;
+
+bool IsOpen(const Human& f) {
+  return f.InUse == 1 && f.Down == 0 && f.Hidden == 0;
+}
+
+// The fighters 44003..44999 (but 44008) and 41391..41399 fight with the art of their first slot.
+bool IsFixedArtFighter(int32_t n) {
+  return (Between(n, 44003, 44999) && n != 44008) || Between(n, 41391, 41399);
+}
+
+// Battle kind 14: the fighter number a fighter of a particular battle always aims at (0 none).
+int32_t ScriptedTargetNumber(int32_t battleId, int32_t n) {
+  switch (battleId) {
+    case 127501:
+      return n == 58189 ? 58191 : n == 58191 ? 58192 : n == 58192 ? 58190 : 0;
+    case 127502:
+      return n == 58189 || n == 58204 ? 58197 : n == 58203 ? 58198 : 0;
+    case 127505:
+      return n == 58189 ? 58198 : 0;
+    case 211600:
+      if (n == 60703) return 60696;
+      if (Between(n, 60704, 60706)) return 60698;
+      return Between(n, 60712, 60716) ? 60701 : 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
+  if (slot < 0 || slot >= kCampSize) return;
+  Human& h = CampTwo[static_cast<size_t>(slot)];
+  const int32_t n = h.Number;
+  TFightSurroundings& around = BattleSurroundings();
+  const int32_t ownPersonId = around.OwnPersonId();
+  const int32_t fighters = std::min<int32_t>(FighterCount, kFighterSize);
+  const auto fighterAt = [&](int32_t i) -> const Human* {
+    return i >= 0 && i < kFighterSize ? &Fighters[static_cast<size_t>(i)] : nullptr;
+  };
+  const auto aim = [&](int32_t kind, int32_t index) {
+    h.TargetKind = static_cast<uint8_t>(kind);
+    h.TargetIndex = index;
+  };
+
+  // Targets some battles force on the fighter; they become its current target for this turn.
+  if (WarKind == 13 && BattleId == 136 && h.Side != 1 && n != 58130) aim(1, 0);
+  if ((n == 60236 || n == 60237) && h.FollowsOwnFacing == 0) {
+    for (int32_t i = 0; i < fighters; ++i)
+      if (!Fighters[static_cast<size_t>(i)].Down && Fighters[static_cast<size_t>(i)].Id == h.OwnerId) {
+        aim(1, i);
+        break;
+      }
+  }
+  if ((n == 60442 || n == 60443) && fighterAt(h.TargetIndex) && fighterAt(h.TargetIndex)->Number == 60445)
+    h.TargetIndex = -1;
+  if (WarKind == 23 || WarKind == 31) {
+    for (int32_t i = 0; i < fighters; ++i) {
+      const Human& f = Fighters[static_cast<size_t>(i)];
+      if (IsOpen(f) && f.Side != h.Side && f.Id < kNpcIdBase) {
+        aim(1, i);
+        break;
+      }
+    }
+  }
+  if (WarKind == 14 && h.Side != 1) {
+    if (BattleId == 380200 || BattleId == 380300 || BattleId == 380900) {
+      int32_t best = 0;
+      for (int32_t i = 0; i < fighters; ++i) {
+        const Human& f = Fighters[static_cast<size_t>(i)];
+        if (!IsOpen(f) || f.Side != 1) continue;
+        if (Between(f.Number, 56963, 56968) && best == 0) {
+          aim(2, i);
+        } else if (f.KindFourteenCount > best) {
+          aim(1, i);
+          best = f.KindFourteenCount;
+        }
+      }
+    } else if (BattleId == 1713400) {
+      // With no such fighter the target stays what it was.
+      for (int32_t i = 0; i < fighters; ++i) {
+        const Human& f = Fighters[static_cast<size_t>(i)];
+        if (IsOpen(f) && f.Side == 1 && Between(f.Number, 60725, 60734)) {
+          aim(2, i);
+          break;
+        }
+      }
+    }
+  }
+  if (WarKind == 3 && (BattleId == 19002 || BattleId == 19003) && h.Side != 1) {
+    for (int32_t i = 0; i < fighters; ++i) {
+      const Human& f = Fighters[static_cast<size_t>(i)];
+      if (f.InUse && !f.Down && f.HoldsTally) {
+        aim(1, i);
+        break;
+      }
+    }
+  }
+  if (WarKind == 14) {
+    if (const int32_t number = ScriptedTargetNumber(BattleId, n); number != 0) {
+      const int32_t i = FighterIndexOfNumber(number);
+      if (i >= 0) aim(2, i);
+    }
+    if (BattleId == 1713200 && Between(n, 60720, 60723)) {
+      const int32_t number = ServerTargetNumbers[static_cast<size_t>(n - 60720)];
+      for (int32_t i = 0; i < fighters && number != 0; ++i) {
+        const Human& f = Fighters[static_cast<size_t>(i)];
+        if (f.InUse && !f.Down && f.Number == number) {
+          aim(1, i);
+          break;
+        }
+      }
+    }
+  }
+
+  // The cell of a target of a kind: a ground object's anchor, a battlefield object's cell, a fighter's
+  // cell. An index that names none of them is no target.
+  const auto cellOf = [&](int32_t kind, int32_t index, int32_t& y, int32_t& x) {
+    if (index < 0) return false;
+    if (kind == 3) {
+      if (index >= kGroundObjectSlots) return false;
+      const GroundObject& o = GroundObjects[static_cast<size_t>(index)];
+      y = o.AnchorRow;
+      x = o.AnchorColumn;
+    } else if (kind == 4) {
+      if (index >= kBattlefieldObjectSlots) return false;
+      const BattlefieldObject& o = BattlefieldObjects[static_cast<size_t>(index)];
+      y = o.AnchorRow;
+      x = o.AnchorColumn;
+    } else {
+      if (index >= kFighterSize) return false;
+      y = Fighters[static_cast<size_t>(index)].CellY;
+      x = Fighters[static_cast<size_t>(index)].CellX;
+    }
+    return InGrid(y, x);
+  };
+  int32_t targetY = 0, targetX = 0;
+  if (!cellOf(h.TargetKind, target, targetY, targetX)) return;
+
+  // The decision to strike measures the current target, which may still be last turn's.
+  if (int32_t y = 0, x = 0; Between(h.TargetKind, 1, 4) && cellOf(h.TargetKind, h.TargetIndex, y, x))
+    distance = GridDistance(h.CellY, h.CellX, y, x);
+
+  FighterAI ai;
+  std::memcpy(&ai, h.AiCopy.data(), sizeof ai);
+  const bool plainPattern = h.AttackPattern == 0 || h.AttackPattern == 5;
+  bool strikes = false;
+  if (ai.AttackReach >= distance && distance > 0 && h.CaptureMarked == 0) {
+    const bool zoneKind = WarKind == 5 || WarKind == 11 || WarKind == 13 || WarKind == 15 || WarKind == 19 ||
+                          Between(WarKind, 22, 26) || WarKind == 31;
+    const bool targetSafe = (h.TargetKind == 1 || h.TargetKind == 2) && target < kFighterSize &&
+                            IsSafeRow(Fighters[static_cast<size_t>(target)].CellY);
+    const bool refused = zoneKind && (IsSafeRow(h.CellY) || targetSafe);
+    strikes = !refused && plainPattern;
+  }
+  // A fighter whose attack runs along a line strikes only in line with its target.
+  if (!strikes && ai.AttackReach >= distance && !plainPattern) {
+    const Human* t = fighterAt(h.TargetIndex);
+    strikes = t != nullptr && (t->CellX == h.CellX || t->CellY == h.CellY);
+  }
+
+  const bool mayAct = ai.Passive == 0 && (ai.HurtOnly == 0 || (ai.HurtOnly == 1 && h.HurtFlash != 0)) &&
+                      h.ActionKind == 0;
+  if (strikes && mayAct) {
+    const NpcRecord& d = DefinitionOf(h.SourceIndex);
+    const Human& own = CampOne[0];
+    const bool ownedByOwn = h.OwnerId != 0 && h.OwnerId == ownPersonId;
+    const bool ownArts = Commands[3].OptionCount > 0;
+    h.AnimTick = 0;
+    h.ActionKind = ai.PreferredAction != 0 ? ai.PreferredAction : static_cast<uint8_t>(2 + Draw(2));
+    if (AiRecords[static_cast<size_t>(slot)].AttackReach > 2 && distance > 2 && h.TargetKind != 3)
+      h.ActionKind = 3;
+    if (n == 44001 || n == 44002) h.ActionKind = 2;
+    if (n == kProxyNumber && ownedByOwn) {
+      if ((ownArts && own.InnerForce < 1) || !ownArts) h.ActionKind = 2;
+      if (own.Status[10] != 0 && Draw(4) <= 2) h.ActionKind = 2;
+    }
+    if (Between(n, 44003, 44999) || Between(n, 41391, 41399)) h.ActionKind = 3;
+    if (h.Status[2] != 0) h.ActionKind = 2;
+    if (n == kProxyNumber && ownedByOwn && !ownArts) h.ActionKind = 2;
+    if (d.pairs[0].first == 0) h.ActionKind = 2;
+
+    bool artTaken = false;
+    if (h.ActionKind == 3) {
+      for (uint8_t t = 0; t < 3 && !artTaken; ++t) {
+        h.ArtSlot = t;
+        if ((n == kProxyNumber || n == 38520) && ownedByOwn) {
+          const int32_t count = std::min<int32_t>(Commands[3].OptionCount, TableStructure::kOptionSlots - 1);
+          const int32_t art = Commands[3].Options[static_cast<size_t>(1 + Draw(count))].Value;
+          h.ArtId = art * 100 + around.OwnArtLevel(art);
+          h.ArtLevel = static_cast<uint16_t>(around.OwnSkillLevelOf(art));
+        } else if (IsFixedArtFighter(n)) {
+          const int32_t art = d.pairs[0].first;
+          h.ArtId = art * 100 + around.ArtLevelOfValue(art, d.pairs[0].second);
+          h.ArtLevel = d.pairs[0].second;
+        } else {
+          if (d.pairs[t].first == 0) h.ArtSlot = 0;
+          const auto& pair = d.pairs[h.ArtSlot];
+          const int32_t level = KillCountScene() ? 1 : around.ArtLevelOfValue(pair.first, pair.second);
+          h.ArtId = pair.first * 100 + level;
+          h.ArtLevel = pair.second;
+        }
+        around.ArtAttackPattern(h.ArtId, slot + 1000);
+        if (h.ArtId < 1000000) {
+          const auto entry = around.ArtEntry(h.ArtId);
+          h.ArtClass = entry ? entry->Class : 0;
+          h.ArtSpan = entry ? entry->Span : 0;
+        } else {
+          h.ArtClass = 1;
+          h.ArtSpan = around.SelfMadeArtSpan(h.ArtId);
+        }
+        artTaken = h.ArtId == 301001 || h.ArtClass == 1;
+      }
+    }
+    if (!artTaken) {
+      // The weapon values choose the blow; a later test wins a tie.
+      const int32_t w109 = d.values93[8], w119 = d.values93[13], w121 = d.values93[14];
+      if (w109 >= w119 && w109 >= w121) h.ActionKind = 5;
+      if (w121 >= w109 && w121 >= w119) h.ActionKind = 4;
+      if (n <= 56000 && w119 >= w109 && w119 >= w121) h.ActionKind = 2;
+      switch (h.ActionKind) {
+        case 2:
+          h.ArtId = (n == kProxyNumber || n == 38520) && ownedByOwn ? DefaultAttackArt(false, around.OwnWeapon())
+                                                                    : DefaultAttackArt(true, d.bytes79[2]);
+          break;
+        case 4:
+          h.ArtId = 801401;
+          break;
+        case 5:
+          h.ArtId = 800901;
+          break;
+        case 6:
+          h.ArtId = 801001;
+          break;
+        default:
+          break;
+      }
+    }
+    PrepareArt(true, slot);
+    h.ActionGauge = 0;
+    h.ActionPhase = 1;
+    h.ActionDetail[4] = h.ActionDetail[7] = static_cast<uint8_t>(targetY);
+    h.ActionDetail[3] = h.ActionDetail[6] = static_cast<uint8_t>(targetX);
+    // Arts centre on the user; blows land on the target.
+    h.ActionDetail[1] = h.ActionKind == 3 ? h.CellY : static_cast<uint8_t>(targetY);
+    h.ActionDetail[0] = h.ActionKind == 3 ? h.CellX : static_cast<uint8_t>(targetX);
+    if (h.TargetKind == 3 || h.TargetKind == 4) {
+      const BattleCell& cell = CellAt(targetY, targetX);
+      h.Facing = FacingTowards(cell.PointX - ViewX, cell.PointY - ViewY, h.ScreenX + 81, h.ScreenY + 91, h.Facing);
+    } else {
+      const Human& t = Fighters[static_cast<size_t>(target)];
+      h.Facing = FacingTowards(t.ScreenX, t.ScreenY, h.ScreenX, h.ScreenY, h.Facing);
+    }
+    if (Between(h.ActionKind, 2, 6)) SendBattleCommand(215, 1, slot);
+    return;
+  }
+
+  if (ai.Rooted || ai.Anchored) return;
+  // A cell next to the target; one off the grid's first row or column is taken on it.
+  const int32_t column = std::max(0, targetX + Draw(3) - 1);
+  const int32_t row = std::max(0, targetY + Draw(3) - 1);
+  MoveFighterTowards(slot, row, column);
+}

@@ -1,0 +1,202 @@
+// The move step of the camp-2 fighters: one concrete step towards a wished cell, checked against the
+// grid and the battle's map rules with a few retries, then the walk started and reported; horses
+// heading for their capture cell, and a marked horse that escapes over an escape cell.
+#include <algorithm>
+#include <string>
+
+#include "battle/battle_sender.h"
+#include "battle/fight_state.h"
+#include "battle/fighter_ai_steps.h"
+#include "common/format.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+using namespace fighter_ai_steps;
+
+// A weak fighter far from where it wants to go gives up sooner and does not get to act again at once.
+bool WeakAndFar(const Human& h, int32_t distance) {
+  const NpcRecord& d = DefinitionOf(h.SourceIndex);
+  return distance > 5 && d.value73 < 1000000 && d.pairs[0].second < 100 && h.OwnerId == 0 &&
+         h.Number != 50001 && h.Number != kProxyNumber;
+}
+
+bool IsHorse(int32_t number) {
+  return Between(number, 40116, 40122);
+}
+
+}  // namespace
+
+void TQM_Fight::CaptureTarget(int32_t slot, uint8_t& captured, int32_t& y, int32_t& x) {
+  if (slot < 0 || slot >= kCampSize) return;
+  Human& h = CampTwo[static_cast<size_t>(slot)];
+  if (!h.CaptureMarked || !IsHorse(h.Number) || h.CaptureByte != 0) return;
+  // A capture cell off the grid (it comes from the server) is none.
+  if (!InGrid(h.CaptureCellY, h.CaptureCellX) || !InGrid(h.CellY, h.CellX)) return;
+  y = h.CaptureCellY;
+  x = h.CaptureCellX;
+  h.MoveCellY = static_cast<uint8_t>(y);
+  h.MoveCellX = static_cast<uint8_t>(x);
+  const BattleCell& here = CellAt(h.CellY, h.CellX);
+  h.DestX = here.PointX - ViewX - 81;
+  h.DestY = here.PointY - ViewY - 91;
+  h.AiClass = 7;
+  h.TargetIndex = -1;
+  captured = 1;
+}
+
+void TQM_Fight::CheckEscaped(int32_t slot) {
+  if (slot < 0 || slot >= kCampSize) return;
+  Human& h = CampTwo[static_cast<size_t>(slot)];
+  if (!h.CaptureMarked || !IsHorse(h.Number) || h.OwnerId != 0) return;
+  if (!InGrid(h.CellY, h.CellX) || OccupancyAt(h.CellY, h.CellX).EscapeCell != 1) return;
+  if (HudServices) HudServices->PostTickerNotice((h.Name.str() + GB("逃跑")).substr(0, 24), 0);
+  h.CaptureMarked = 0;
+  h.CaptureByte = 1;
+  h.InUse = 0;
+  RecountCamps();
+  CountCampOneSides();
+  CampOneChanged = 1;
+  JudgeRequest = 1;
+  CellFlagsDirty = 1;
+}
+
+void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
+  if (slot < 0 || slot >= kCampSize) return;
+  Human& h = CampTwo[static_cast<size_t>(slot)];
+  if (!InGrid(h.CellY, h.CellX)) return;
+  const int32_t wishY = row & 0xFF, wishX = column & 0xFF;
+  const int32_t n = h.Number;
+  const int32_t range = h.MoveRange;
+
+  SpreadArea(h.CellY, h.CellX, h.Side, range, 0);
+  const int32_t dist = GridDistance(h.CellY, h.CellX, wishY, wishX);
+  const int32_t span = dist < 7 ? std::min(range, 4) : range;
+  const auto withinSpan = [&](int32_t y, int32_t x) { return GridDistance(h.CellY, h.CellX, y, x) <= span; };
+  const bool weakFar = WeakAndFar(h, dist);
+  // A fighter whose attack runs along a line seeks a cell in line with its fighter target.
+  const Human* lineTarget = nullptr;
+  if (h.AttackPattern != 0 && h.AttackPattern != 5 && h.TargetKind == 1 && h.TargetIndex >= 0 &&
+      h.TargetIndex < kFighterSize)
+    lineTarget = &Fighters[static_cast<size_t>(h.TargetIndex)];
+
+  int32_t r = wishY, c = wishX;
+  int32_t tries = 0;
+  uint8_t captured = 0;
+  while (true) {
+    for (int32_t draw = 0; draw < 11; ++draw) {
+      r = wishY;
+      c = wishX;
+      if (wishX < h.CellX) c = h.CellX - Draw(span);
+      if (wishX > h.CellX) c = h.CellX + Draw(span);
+      if (wishY < h.CellY) r = h.CellY - Draw(span);
+      if (wishY > h.CellY) r = h.CellY + Draw(span);
+      if (!lineTarget || c == lineTarget->CellX || r == lineTarget->CellY) break;
+    }
+    r = std::max(r, 0);
+    c = std::max(c, 0);
+    if (WarKind == 5 && (n == 47001 || n == 48001 || n == 49001) && (PrizeCellY != 0 || PrizeCellX != 0) &&
+        withinSpan(PrizeCellY, PrizeCellX)) {
+      r = PrizeCellY;
+      c = PrizeCellX;
+    }
+    CaptureTarget(slot, captured, r, c);
+    if (WarKind == 8 && Between(n, 50001, 50005)) BossAimCell(slot, r, c);
+    if (Between(n, 43002, 43999) && h.OwnerId != 0 && h.OwnerSlot >= 0 && h.OwnerSlot < kCampSize) {
+      const Human& owner = CampOne[static_cast<size_t>(h.OwnerSlot)];
+      int32_t y = owner.CellY, x = owner.CellX;
+      if (h.AiClass == 5) {
+        StepCell(owner.Facing, y, x);
+        if (withinSpan(y, x) && y != h.CellY && x != h.CellX) {
+          r = y;
+          c = x;
+        }
+      } else if (h.AiClass == 4 || h.AiClass == 6 || h.AiClass == 7) {
+        FindOpenCell(slot, y, x);
+        if (withinSpan(y, x)) {
+          r = y;
+          c = x;
+        }
+      }
+    }
+    if (weakFar) tries += Draw(3);
+    ++tries;
+    const bool passable = InGrid(r, c) && OccupancyAt(r, c).InField;
+    if (passable) {
+      const BattleCell& cell = CellAt(r, c);
+      const int32_t weight = h.Side < kSideWeightSlots ? cell.SideWeight[h.Side] : 0;
+      if (cell.MoveCost <= range && weight <= range) break;
+    }
+    if (captured || tries > 3) break;
+  }
+
+  // The battle's own refusals of the cell found.
+  const auto refuse = [&] { tries = 4; };
+  if ((h.TargetKind == 1 || h.TargetKind == 2) && h.TargetIndex >= 0 && h.TargetIndex < kFighterSize) {
+    const Human& target = Fighters[static_cast<size_t>(h.TargetIndex)];
+    if (target.CellY == r && target.CellX == c) refuse();
+  }
+  if (IsNpcNoGoCell(r, c, n)) refuse();
+  if (WarKind == 19) {
+    const int32_t map = BattleSurroundings().SceneNumber();
+    if ((map == 17128 && n == 60850 && r > 52) || (map == 17129 && n == 60851 && r < 68)) refuse();
+  }
+  if (WarKind == 5 && Between(BattleId, 9606, 9613)) {
+    if (n == kProxyNumber && h.Side == 3 && Between(h.OwnerId, 1, kNpcIdBase - 1) && IsBufferRow(r) &&
+        r > h.CellY)
+      refuse();
+  }
+  if (IsZoneBattle()) {
+    if (IsSafeRow(r) && r > h.CellY) refuse();
+    if (n == 44001 || n == 44002 || n == 44008 || Between(n, 47001, 49999)) {
+      if (h.Side == 1) {
+        if (h.CellY < 85 && r < h.CellY && Draw(5) < 4) refuse();
+      } else if (h.CellY > 35 && r > h.CellY && Draw(5) < 4) {
+        refuse();
+      }
+      if ((n == 44001 || n == 44002 || n == 44008) && h.TargetKind == 3 &&
+          GridDistance(h.CellY, h.CellX, r, c) <= 1)
+        refuse();
+    }
+    if (h.OwnerSlot >= 0 && h.OwnerSlot < kCampSize && h.Side == 1 && IsBufferRow(r)) refuse();
+  }
+
+  // A cell off the grid (only a given-up search can end on one) keeps the fighter where it is. The
+  // cell reported is the one the fighter walks to, whichever rule chose it.
+  if (tries > 3 || !InGrid(r, c)) {
+    r = h.CellY;
+    c = h.CellX;
+  }
+  h.MoveCellY = static_cast<uint8_t>(r);
+  h.MoveCellX = static_cast<uint8_t>(c);
+  if (r == h.CellY && c == h.CellX) {
+    h.ActionGauge = weakFar ? 0 : 43;
+  } else {
+    h.ActionGauge = 0;
+    h.ActionKind = 1;
+  }
+  if (!h.Placed) return;
+
+  const BattleCell& from = CellAt(h.CellY, h.CellX);
+  const BattleCell& to = CellAt(r, c);
+  h.MoveFacing = FacingTowards(to.PointX, to.PointY, from.PointX, from.PointY, h.Facing);
+  h.DestX = to.PointX - ViewX - 81;
+  h.DestY = to.PointY - ViewY - 91;
+  RemoveFootprintWeight(1, h.CellY, h.SizeClass, h.Side, h.CellX);
+  if (r != h.CellY || c != h.CellX || h.MoveFacing != h.Facing) {
+    PlanWalkPath(0, r, c, h.CellY, h.CellX, 2, slot);
+    h.CellX = static_cast<uint8_t>(c);
+    h.CellY = static_cast<uint8_t>(r);
+    h.Facing = h.MoveFacing;
+    if (n == kProxyNumber && h.OwnerId != 0 && h.OwnerId == BattleSurroundings().OwnPersonId()) {
+      // The own figure follows and the move leaves as the own fighter's, to the cell it now stands on.
+      FollowProxy(slot);
+      SendBattleCommand(211, CampOne[0].CellY, CampOne[0].CellX);
+    } else {
+      SendBattleCommand(212, 1, slot);
+    }
+  }
+  AddFootprintWeight(1, h.CellY, h.SizeClass, h.Side, h.CellX);
+  CampTwoChanged = 1;
+  h.Placed = 0;
+}
