@@ -1014,6 +1014,22 @@ class TQM_Fight {
   static OwnAttackClock AttackClock;
 
   // -- fighter AI: the turn, pacing, automatic mode, target choice, rest and wandering
+  // The NPC number of the proxy fighter the server adds for a person in automatic mode.
+  static constexpr int32_t kProxyFighterNumber = 38179;
+  // A camp-2 fighter's target (an index into Fighters, -1 none) with its distance; whether the proxy
+  // fighter or any other fighter rests this turn; the rest itself; a random walk around its cell.
+  int32_t ChooseTarget(int32_t slot, int32_t& distance);
+  bool ProxyWantsRest(int32_t slot);
+  bool FighterWantsRest(int32_t slot);
+  void RestFighter(int32_t slot);
+  void WanderFighter(int32_t slot);
+  // The proxy fighter of camp-2 slot `slot` takes its owner's cell and stands in for it.
+  void LinkProxy(int32_t slot);
+  // The own vigour or spirit is below a fifth of its maximum (a missing maximum counts as empty).
+  static bool TooTiredToRest(const TFightSurroundings::OwnVitality& vital);
+  // The move step towards a wished cell (row, column as bytes) and the action on a chosen target.
+  void MoveFighterTowards(int32_t slot, uint8_t y, uint8_t x);
+  void ActOnTarget(int32_t slot, int32_t target, int32_t distance);
 
   // -- fighter AI: the move step and the action choice
 
