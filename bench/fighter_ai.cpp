@@ -47,7 +47,7 @@ void BM_FighterAiTurnThirty(benchmark::State& state) {
     }
     npc.Side = 2;
     npc.Number = 5000 + i;
-    npc.Id = BattleNpcId(i, npc.Number);
+    npc.Id = NpcFighterId(i, npc.Number);
     npc.CellX = 100;
     person.Side = 1;
     person.Id = person.Number = 1000 + i;

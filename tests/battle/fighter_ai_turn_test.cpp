@@ -78,7 +78,7 @@ class FighterAiTurnTest : public BattleTickFixture {
   Human& Npc(int32_t slot, uint8_t y, uint8_t x, int32_t number, FighterAI ai = kAiTurnDefaults) {
     Human& h = Stand(2, slot, y, x, 2);
     h.Number = number;
-    h.Id = BattleNpcId(slot, number);
+    h.Id = NpcFighterId(slot, number);
     h.Life = h.MaxLife = 100;
     h.ActionGauge = 50;
     h.MoveRange = 4;
@@ -145,7 +145,9 @@ TEST_F(FighterAiTurnTest, TurnDecidesBetweenNothingRestActingAndWandering) {
     fight->RunFighterAI(0);
     EXPECT_EQ(npc.TargetIndex, c.target);
     EXPECT_EQ(FirstRanges(c.ranges.size()), c.ranges);
-    if (c.exact) EXPECT_EQ(aiTurnDieRanges.size(), c.ranges.size());
+    if (c.exact) {
+      EXPECT_EQ(aiTurnDieRanges.size(), c.ranges.size());
+    }
     std::string sent;
     for (const std::string& s : payloads.sent) sent += s;
     EXPECT_EQ(sent, c.sent);
@@ -285,8 +287,12 @@ TEST_F(FighterAiTurnTest, TargetChoiceAmongTheFighters) {
     fight->CollectFighters();
     int32_t distance = 0;
     EXPECT_EQ(fight->ChooseTarget(0, distance), c.target);
-    if (c.distance != -1) EXPECT_EQ(distance, c.distance);
-    if (c.target != -1) EXPECT_EQ(npc.TargetKind, 1);
+    if (c.distance != -1) {
+      EXPECT_EQ(distance, c.distance);
+    }
+    if (c.target != -1) {
+      EXPECT_EQ(npc.TargetKind, 1);
+    }
     for (size_t i = 0; i < c.people.size(); ++i) fight->CampOne[i] = Human{};
   }
 }
@@ -449,7 +455,9 @@ TEST_F(FighterAiTurnTest, WanderingDraws) {
     Die({3, 0, 3, 0});
     // Row and column 0 minus up to three wrap as bytes; nothing is read outside the grid.
     fight->WanderFighter(0);
-    if (c.ranges.empty()) EXPECT_TRUE(aiTurnDieRanges.empty());
+    if (c.ranges.empty()) {
+      EXPECT_TRUE(aiTurnDieRanges.empty());
+    }
     EXPECT_EQ(FirstRanges(c.ranges.size()), c.ranges);
   }
 }
