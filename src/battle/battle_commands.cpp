@@ -452,11 +452,7 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
         if (around.SceneNumber() == 2807) Notice(GB("生死擂台无法休息"));
         break;
       }
-      const TFightSurroundings::OwnVitality vital = around.OwnVigourAndSpirit();
-      // Below a fifth of either maximum (a missing maximum counts as empty).
-      const bool tired = static_cast<int64_t>(vital.Vigour) * 5 < vital.MaxVigour || vital.MaxVigour <= 0 ||
-                         static_cast<int64_t>(vital.Spirit) * 5 < vital.MaxSpirit || vital.MaxSpirit <= 0;
-      if (!AnyOf(WarKind, {11, 13, 15}) && tired) {
+      if (!AnyOf(WarKind, {11, 13, 15}) && TooTiredToRest(around.OwnVigourAndSpirit())) {
         Notice(GB("精或神不足无法休息"));
         break;
       }

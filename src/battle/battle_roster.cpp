@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t kProxyFighter = 38179;
 constexpr uint8_t kNoSide = 255;  // outside the side-weight table: the record is skipped
 constexpr int32_t kMapObjectNames = 3200;
 
@@ -85,7 +84,7 @@ void NameNpc(Human& h, const NpcRecord& definition) {
 // value outside the camp name no fighter.
 bool IsProxySlot(const TQM_Fight& fight, int32_t slot) {
   return slot >= 0 && slot < TQM_Fight::kCampSize &&
-         fight.CampTwo[static_cast<size_t>(slot)].Number == kProxyFighter;
+         fight.CampTwo[static_cast<size_t>(slot)].Number == TQM_Fight::kProxyFighterNumber;
 }
 
 // SourceIndex, ranks and name of a person from the scene; false when the person is not in the scene
@@ -285,7 +284,7 @@ void PlaceNpc(TQM_Fight& fight, int32_t a, const RosterRecord& r, std::optional<
       }
     }
   }
-  if (h.Number == kProxyFighter) h.Hidden = h.OwnerId == fight.CampOne[0].Id ? 0 : 1;
+  if (h.Number == TQM_Fight::kProxyFighterNumber) h.Hidden = h.OwnerId == fight.CampOne[0].Id ? 0 : 1;
   // OwnerSlot may still name a ground object or hold -1: only a camp-1 slot gives a life.
   if (h.Number == 38520 && h.OwnerSlot >= 0 && h.OwnerSlot < TQM_Fight::kCampSize)
     h.MaxLife = fight.CampOne[static_cast<size_t>(h.OwnerSlot)].MaxLife;
@@ -439,7 +438,7 @@ void TQM_Fight::RemoveFighter(const BattleBody& body) {
     RecordTrail(2, a);
     h.InUse = 0;
     RemoveFootprintWeight(1, h.CellY, h.SizeClass, h.Side, h.CellX);
-    if (h.Number == kProxyFighter) ForgetPartner(a);
+    if (h.Number == TQM_Fight::kProxyFighterNumber) ForgetPartner(a);
     h.DestX = h.DestY = h.ScreenX = h.ScreenY = 0;
     h.CellX = h.CellY = 0;
   }

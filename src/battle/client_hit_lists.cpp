@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kProxyNumber = 38179;
 
 bool Between(int32_t value, int32_t low, int32_t high) {
   return value >= low && value <= high;
@@ -112,7 +111,7 @@ std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t varia
     CheckRange(value, 0, kCampSize - 1);
     attacker = &CampTwo[static_cast<size_t>(value)];
     attackerId = attacker->Id;
-    if (attacker->Number == kProxyNumber) {
+    if (attacker->Number == TQM_Fight::kProxyFighterNumber) {
       // A proxy speaks for its owner; one without an owner has nobody to speak for.
       if (attacker->OwnerSlot < 0 || attacker->OwnerSlot >= kCampSize) return std::nullopt;
       attackerId = CampOne[static_cast<size_t>(attacker->OwnerSlot)].Id;
@@ -157,7 +156,7 @@ std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t varia
       if (!reached) continue;
       if (offensive ? NeverListedOffensive(f, a.ActionKind) : NeverListedSupport(f)) continue;
       if (ZoneKind(WarKind) && (IsSafeRow(f.CellY) || IsSafeRow(a.CellY))) continue;
-      const bool proxy = f.Number == kProxyNumber;
+      const bool proxy = f.Number == TQM_Fight::kProxyFighterNumber;
       const int32_t listed = proxy ? f.OwnerId : f.Id;
       if (!offensive && own && a.PendingSupportItem == 28055) {
         // The support item reaches one fighter only: the last accepted, or the own fighter.

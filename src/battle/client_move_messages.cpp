@@ -16,7 +16,6 @@ TQM_Fight::OwnAttackClock TQM_Fight::AttackClock;
 
 namespace {
 
-constexpr int32_t kProxyNumber = 38179;
 
 bool Between(int32_t value, int32_t low, int32_t high) {
   return value >= low && value <= high;
@@ -317,7 +316,7 @@ std::optional<std::string> TQM_Fight::NpcAttackReport(int32_t slot) {
     return std::nullopt;
   }
   Human& npc = CampTwo[static_cast<size_t>(slot)];
-  const bool proxy = npc.Number == kProxyNumber;
+  const bool proxy = npc.Number == TQM_Fight::kProxyFighterNumber;
   int32_t id = npc.Id;
   if (proxy) {
     if (npc.OwnerSlot < 0 || npc.OwnerSlot >= kCampSize) return std::nullopt;

@@ -12,7 +12,6 @@ namespace {
 // The gauge value at which a fighter may act.
 constexpr uint8_t kReadyGauge = 43;
 // The proxy fighter that stands in for a person in its automatic mode.
-constexpr int32_t kProxyFighterNumber = 38179;
 constexpr int32_t kStatusKinds = 28;
 
 // Status values travel with 30000 added.
@@ -61,7 +60,7 @@ void TQM_Fight::SetFighterStatus(const std::string& body) {
     // The own fighter's proxy ends its automatic mode when a kind-10 value returns to 0 (whichever
     // person's it was): the own fighter goes back to its home side and tells the server.
     if (kind == 10 && value == 0 && AutoMode && own.PartnerSlot >= 0 && own.PartnerSlot < kCampSize &&
-        CampTwo[static_cast<size_t>(own.PartnerSlot)].Number == kProxyFighterNumber) {
+        CampTwo[static_cast<size_t>(own.PartnerSlot)].Number == TQM_Fight::kProxyFighterNumber) {
       own.Side = own.HomeSide;
       SendBattleCommand(214, 0, 0);
       AutoMode = 0;

@@ -1043,6 +1043,19 @@ class TQM_Fight {
   static OwnAttackClock AttackClock;
 
   // -- fighter AI: the turn, pacing, automatic mode, target choice, rest and wandering
+  // The NPC number of the proxy fighter the server adds for a person in automatic mode.
+  static constexpr int32_t kProxyFighterNumber = 38179;
+  // A camp-2 fighter's target (an index into Fighters, -1 none) with its distance; whether the proxy
+  // fighter or any other fighter rests this turn; the rest itself; a random walk around its cell.
+  int32_t ChooseTarget(int32_t slot, int32_t& distance);
+  bool ProxyWantsRest(int32_t slot);
+  bool FighterWantsRest(int32_t slot);
+  void RestFighter(int32_t slot);
+  void WanderFighter(int32_t slot);
+  // The proxy fighter of camp-2 slot `slot` takes its owner's cell and stands in for it.
+  void LinkProxy(int32_t slot);
+  // The own vigour or spirit is below a fifth of its maximum (a missing maximum counts as empty).
+  static bool TooTiredToRest(const TFightSurroundings::OwnVitality& vital);
 
   // -- fighter AI: the move step and the action choice
   // One step of a camp-2 fighter towards the wished cell (row and column are taken as bytes): a cell
@@ -1071,9 +1084,6 @@ class TQM_Fight {
   void ArraySet(const std::string& body);
   void FrameQuery();
   void ArraySlotArts(const std::string& body);
-  // A proxy fighter (NPC 38179) in camp-2 slot `slot` is linked to its owner in camp one and stands on
-  // the owner's cell; the own fighter hides behind its proxy, another owner's proxy is hidden.
-  void LinkProxy(int32_t slot);
 
   // -- safe zones and map cell rules
   // The buffer rows: two rows more than the safe rows, kept from side 1 and tally holders.

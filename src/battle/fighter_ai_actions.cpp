@@ -184,20 +184,20 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
     if (AiRecords[static_cast<size_t>(slot)].AttackReach > 2 && distance > 2 && h.TargetKind != 3)
       h.ActionKind = 3;
     if (n == 44001 || n == 44002) h.ActionKind = 2;
-    if (n == kProxyNumber && ownedByOwn) {
+    if (n == kProxyFighterNumber && ownedByOwn) {
       if ((ownArts && own.InnerForce < 1) || !ownArts) h.ActionKind = 2;
       if (own.Status[10] != 0 && Draw(4) <= 2) h.ActionKind = 2;
     }
     if (Between(n, 44003, 44999) || Between(n, 41391, 41399)) h.ActionKind = 3;
     if (h.Status[2] != 0) h.ActionKind = 2;
-    if (n == kProxyNumber && ownedByOwn && !ownArts) h.ActionKind = 2;
+    if (n == kProxyFighterNumber && ownedByOwn && !ownArts) h.ActionKind = 2;
     if (d.pairs[0].first == 0) h.ActionKind = 2;
 
     bool artTaken = false;
     if (h.ActionKind == 3) {
       for (uint8_t t = 0; t < 3 && !artTaken; ++t) {
         h.ArtSlot = t;
-        if ((n == kProxyNumber || n == 38520) && ownedByOwn) {
+        if ((n == kProxyFighterNumber || n == 38520) && ownedByOwn) {
           const int32_t count = std::min<int32_t>(Commands[3].OptionCount, TableStructure::kOptionSlots - 1);
           const int32_t art = Commands[3].Options[static_cast<size_t>(1 + Draw(count))].Value;
           h.ArtId = art * 100 + around.OwnArtLevel(art);
@@ -233,7 +233,7 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
       if (n <= 56000 && w119 >= w109 && w119 >= w121) h.ActionKind = 2;
       switch (h.ActionKind) {
         case 2:
-          h.ArtId = (n == kProxyNumber || n == 38520) && ownedByOwn ? DefaultAttackArt(false, around.OwnWeapon())
+          h.ArtId = (n == kProxyFighterNumber || n == 38520) && ownedByOwn ? DefaultAttackArt(false, around.OwnWeapon())
                                                                     : DefaultAttackArt(true, d.bytes79[2]);
           break;
         case 4:

@@ -18,7 +18,7 @@ using namespace fighter_ai_steps;
 bool WeakAndFar(const Human& h, int32_t distance) {
   const NpcRecord& d = DefinitionOf(h.SourceIndex);
   return distance > 5 && d.value73 < 1000000 && d.pairs[0].second < 100 && h.OwnerId == 0 &&
-         h.Number != 50001 && h.Number != kProxyNumber;
+         h.Number != 50001 && h.Number != kProxyFighterNumber;
 }
 
 bool IsHorse(int32_t number) {
@@ -43,22 +43,6 @@ void TQM_Fight::CaptureTarget(int32_t slot, uint8_t& captured, int32_t& y, int32
   h.AiClass = 7;
   h.TargetIndex = -1;
   captured = 1;
-}
-
-void TQM_Fight::CheckEscaped(int32_t slot) {
-  if (slot < 0 || slot >= kCampSize) return;
-  Human& h = CampTwo[static_cast<size_t>(slot)];
-  if (!h.CaptureMarked || !IsHorse(h.Number) || h.OwnerId != 0) return;
-  if (!InGrid(h.CellY, h.CellX) || OccupancyAt(h.CellY, h.CellX).EscapeCell != 1) return;
-  if (HudServices) HudServices->PostTickerNotice((h.Name.str() + GB("逃跑")).substr(0, 24), 0);
-  h.CaptureMarked = 0;
-  h.CaptureByte = 1;
-  h.InUse = 0;
-  RecountCamps();
-  CountCampOneSides();
-  CampOneChanged = 1;
-  JudgeRequest = 1;
-  CellFlagsDirty = 1;
 }
 
 void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
@@ -142,7 +126,7 @@ void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
     if ((map == 17128 && n == 60850 && r > 52) || (map == 17129 && n == 60851 && r < 68)) refuse();
   }
   if (WarKind == 5 && Between(BattleId, 9606, 9613)) {
-    if (n == kProxyNumber && h.Side == 3 && Between(h.OwnerId, 1, kNpcIdBase - 1) && IsBufferRow(r) &&
+    if (n == kProxyFighterNumber && h.Side == 3 && Between(h.OwnerId, 1, kNpcIdBase - 1) && IsBufferRow(r) &&
         r > h.CellY)
       refuse();
   }
@@ -188,7 +172,7 @@ void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
     h.CellX = static_cast<uint8_t>(c);
     h.CellY = static_cast<uint8_t>(r);
     h.Facing = h.MoveFacing;
-    if (n == kProxyNumber && h.OwnerId != 0 && h.OwnerId == BattleSurroundings().OwnPersonId()) {
+    if (n == kProxyFighterNumber && h.OwnerId != 0 && h.OwnerId == BattleSurroundings().OwnPersonId()) {
       // The own figure follows and the move leaves as the own fighter's, to the cell it now stands on.
       FollowProxy(slot);
       SendBattleCommand(211, CampOne[0].CellY, CampOne[0].CellX);

@@ -1,5 +1,5 @@
-// Small rules the AI's move step and action choice share: the proxy fighter's number, ranges of
-// numbers, the die of the seeded random source and the NPC definition of a fighter.
+// Small rules the AI's move step and action choice share: ranges of numbers, the die of the AI's
+// random source and the NPC definition of a fighter.
 #pragma once
 
 #include <cstdint>
@@ -9,16 +9,13 @@
 
 namespace fighter_ai_steps {
 
-// The NPC number of the fighter the server adds for a person in automatic mode.
-inline constexpr int32_t kProxyNumber = 38179;
-
 inline bool Between(int32_t value, int32_t lo, int32_t hi) {
   return value >= lo && value <= hi;
 }
 
 // A uniform number 0..n-1 (0 for n below 1).
 inline int32_t Draw(int32_t n) {
-  return n > 0 ? static_cast<int32_t>(Random(static_cast<uint32_t>(n))) : 0;
+  return n > 0 ? static_cast<int32_t>(AiRandom(static_cast<uint32_t>(n))) : 0;
 }
 
 // The NPC definition of a source index; an index outside the table has an empty one.

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t kProxyNumber = 38179;
 constexpr uint8_t kNoSide = 255;
 // The guard that takes its owner's maximum life.
 constexpr int32_t kOwnerLifeGuard = 38520;
@@ -168,7 +167,7 @@ void TQM_Fight::NpcJoin(const std::string& bytes) {
   }
   TakePanelLife(h);
   StandOnCell(*this, h);
-  if (h.Number == kProxyNumber && h.OwnerId == CampOne[0].Id) CenterView(h.ScreenX, h.ScreenY);
+  if (h.Number == TQM_Fight::kProxyFighterNumber && h.OwnerId == CampOne[0].Id) CenterView(h.ScreenX, h.ScreenY);
   if (WarKind == 14 && BattleId == 1736808 && (h.Number == 19076 || h.Number == 19077)) h.Status[8] = 1;
   DropResultOfOtherSide(h.Side);
   CompleteNpcJoin(*this, s);
@@ -234,28 +233,5 @@ void TQM_Fight::NpcUpdate(const std::string& bytes) {
     NameEscort(h, DefinitionOfRecord(h));
     h.MaxLife = h.NpcLevel * 50 + 100;
     InitAndCopyFighterAI(s);
-  }
-}
-
-void TQM_Fight::LinkProxy(int32_t slot) {
-  if (slot < 0 || slot >= kCampSize) return;
-  Human& proxy = CampTwo[static_cast<size_t>(slot)];
-  if (proxy.Number != kProxyNumber) return;
-  const int32_t counted = std::min<int32_t>(CampOneCount, kCampSize);
-  for (int32_t i = 0; i < counted; ++i) {
-    Human& owner = CampOne[static_cast<size_t>(i)];
-    if (owner.Number != proxy.OwnerId) continue;
-    proxy.OwnerSlot = i;
-    owner.PartnerSlot = slot;
-    proxy.CellY = owner.CellY;
-    proxy.CellX = owner.CellX;
-    if (i == 0) {
-      proxy.GaugeInterval = owner.GaugeInterval;
-      proxy.MoveRange = owner.MoveRange;
-      owner.Hidden = 1;
-    } else {
-      proxy.Hidden = 1;
-    }
-    return;
   }
 }

@@ -10,6 +10,8 @@ uint32_t Random(uint32_t range) {
   return static_cast<uint32_t>((static_cast<uint64_t>(RandSeed) * range) >> 32);
 }
 
+uint32_t (*AiRandom)(uint32_t range) = Random;
+
 void Randomize() {
   RandSeed = static_cast<uint32_t>(Clock().MonotonicMs() * 1000u);
 }

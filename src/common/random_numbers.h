@@ -9,6 +9,8 @@ extern uint32_t RandSeed;
 
 // A number from 0 to range - 1: the upper 32 bits of the advanced state times range (0 for range 0).
 uint32_t Random(uint32_t range);
+// The die of the battle AI: Random unless a test puts in a function that hands out exact results.
+extern uint32_t (*AiRandom)(uint32_t range);
 // Seeds the state from the clock (start-up).
 void Randomize();
 // A real number in [0, 1): the advanced state divided by 2^32.
