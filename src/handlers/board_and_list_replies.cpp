@@ -15,7 +15,6 @@
 #include "hud/standard_dialogs.h"
 #include "shell/stage_ctrl.h"
 #include "ui/feature_services.h"
-#include "ui/ten_board_services.h"
 #include "ui/hud_services.h"
 
 namespace {
@@ -34,7 +33,7 @@ std::string KnownPlayerName(int32_t id) {
 }  // namespace
 
 void Tqo_StageCtrl::HandleTenBoard(std::string& body) {
-  if (TenBoardServices == nullptr || TenBoardServices->TenBoardOpen()) return;
+  if (EventBattleServices == nullptr || EventBattleServices->TenBoardOpen()) return;
   TBodyReader reader(body);
   const uint8_t kind = reader.Byte();
   // Entries the body does not reach stay empty with value 0. The whole board is read before the window
@@ -45,7 +44,7 @@ void Tqo_StageCtrl::HandleTenBoard(std::string& body) {
     names[i] = reader.ShortText();
     if (!reader.AtEnd()) values[i] = reader.Int64();
   }
-  TenBoardServices->ShowTenBoard(kind, names, values);
+  EventBattleServices->ShowTenBoard(kind, names, values);
 }
 
 void Tqo_StageCtrl::HandleChoiceList115(std::string& body) {
@@ -73,8 +72,8 @@ void Tqo_StageCtrl::HandleMentorRecommend(std::string& body) {
   const int32_t recommended = reader.Long();
   if (qo_Role != nullptr) {
     const auto ownId = static_cast<int32_t>(qo_Role->OwnId);
-    if (recommender == ownId) --MentorRecommendCount;
-    if (recommended == ownId) ++MentorRecommendCount;
+    if (recommender == ownId) --qo_Role->MentorRecommendCount;
+    if (recommended == ownId) ++qo_Role->MentorRecommendCount;
   }
   if (HudServices != nullptr) {
     HudServices->PostTickerNotice(

@@ -17,9 +17,6 @@ void HandleBattleSubMessage(std::string& /*body*/) {}
 void HandleServerEventMessage(std::string& /*body*/) {}
 void NoticeBattleItemBlocked() {}
 void HandleLifelongSectSetting(uint8_t /*subCode*/, const std::string& /*text*/) {}
-void HandleGunInBattle(const std::string& /*text*/) {}
-void HandleKiteInBattle(const std::string& /*text*/) {}
 void HandleProficiencyBoost(const std::string& /*text*/, uint8_t /*subCode*/) {}
-void HandleInlayResult(const std::string& /*text*/) {}
 void HandleMessage185Routines(Tqo_StageCtrl& /*stage*/, uint8_t /*subCode*/, std::string& /*body*/) {}
 void HandleMemoryPoints(uint8_t /*subCode*/, std::string& /*body*/) {}

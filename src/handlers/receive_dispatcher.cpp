@@ -235,9 +235,14 @@ void Tqo_StageCtrl::Dispatch(uint8_t type, std::string body) {
     case 49:
       HandleSceneReady();
       return;
-    case 93:
+    case 93: {
+      // The daily login state (4/1) also offers the free-PK warning, once per run, after the family's
+      // own handling.
+      const bool dailyLogin = body.size() >= 2 && body[0] == 4 && body[1] == 1;
       if (RewardBagMessageHook) RewardBagMessageHook(body);
+      if (dailyLogin) ShowFreePkWarning();
       return;
+    }
     case 151: {
       // The first byte stays in the body; it only picks the handler.
       if (body.empty()) return;

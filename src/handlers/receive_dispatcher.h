@@ -41,7 +41,9 @@ void HandleBattleSubMessage(std::string& body);
 // Message 50 with sub-codes 12 and above: the server's events (among them the move to another server).
 void HandleServerEventMessage(std::string& body);
 // What the second level and the game rules make of message 190's battle-item, training and inlay
-// notices (still to be written: they do nothing yet); `text` is the body after the sub-code.
+// notices; `text` is the body after the sub-code. The inlay result (item_result_notices.cpp) adds the
+// item (u16 id, u16 second value, grade byte) and tells it; the gun (during a battle) and kite results
+// tell that the tool broke; the others are still to be written and do nothing yet.
 void NoticeBattleItemBlocked();
 void HandleLifelongSectSetting(uint8_t subCode, const std::string& text);
 void HandleGunInBattle(const std::string& text);

@@ -202,7 +202,6 @@ class TCommandFamilyWorld {
   virtual void RunCommand(int32_t /*command*/) {}
   virtual void Disconnect();
   virtual void QuitGame();
-  virtual void EndProgram() {}
   // Fireworks: a free text-firework slot 1..10 taken (0 none), the text firework started in it, the
   // map view's show.
   virtual int32_t TakeTextFireworkSlot(int32_t /*textLength*/) { return 0; }

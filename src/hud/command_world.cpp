@@ -10,6 +10,7 @@
 #include "hud/choice_forms.h"
 #include "hud/control_form.h"
 #include "hud/day_login_form.h"
+#include "hud/disguise_forms.h"
 #include "hud/item_exchange_form.h"
 #include "hud/month_card_form.h"
 #include "hud/password_forms.h"
@@ -149,6 +150,19 @@ class TLiveCommandWorld : public TCommandWorld {
         break;
       default: break;
     }
+  }
+  // The castration command: the castration warning at once, or after the film of its picture when the
+  // interface is not simplified Chinese.
+  void OpenFamilyWindow(TFamilyWindow window, int32_t /*argument*/) override {
+    if (window == TFamilyWindow::CastrationChoice) OpenOwnCastrationWarning();
+    if (window == TFamilyWindow::CastrationPicture && SceneServices != nullptr) {
+      SceneServices->PlayFilm(0, [](int32_t) { OpenOwnCastrationWarning(); });
+    }
+  }
+
+ private:
+  static void OpenOwnCastrationWarning() {
+    if (qo_Role != nullptr) OpenCastrationWarning(qo_Role->Sex, qo_Role->CastratedFlag == 1);
   }
 };
 

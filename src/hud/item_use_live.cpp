@@ -286,7 +286,9 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::CardCollection) OpenCardCollection();
     if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());
     if (feature == TItemFeature::QuickActions) OpenQuickActionWindow();
+    if (feature == TItemFeature::GreetingCard && SceneServices != nullptr) SceneServices->OpenGreetingCard();
   }
+  bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
 };
 
 }  // namespace

@@ -21,6 +21,10 @@
 
 TFlashPicManager* FlashPicManager = nullptr;
 
+std::unique_ptr<TPersonFlashPlayer> MakeSingleFlashPicDraw() {
+  return std::make_unique<TSingleFlashPicDraw>();
+}
+
 namespace {
 
 constexpr size_t kFlashCountBytes = 4;

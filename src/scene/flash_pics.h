@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/persons/person_flash.h"
 #include "common/short_string.h"
 
 class Tqo_Mem8bit;
@@ -91,21 +92,24 @@ class TFlashPicManager {
 // The flash-animation table of the world stage (made with the scene objects); null otherwise.
 extern TFlashPicManager* FlashPicManager;
 
+// The players the persons carry while the table exists (what MakePersonFlashPlayer gives).
+std::unique_ptr<TPersonFlashPlayer> MakeSingleFlashPicDraw();
+
 // One player of one animation; each person carries three.
-class TSingleFlashPicDraw {
+class TSingleFlashPicDraw : public TPersonFlashPlayer {
  public:
   // Binds the animation when idle (false when it cannot be acquired) or keeps the one bound (false when
   // that is another id); then runs from the loop frame for `seconds` (0 unlimited).
-  bool Start(int32_t id, int32_t seconds);
+  bool Start(int32_t id, int32_t seconds) override;
   // Unbinds and stops (the person's animation was removed).
-  void Reset();
-  bool IsRunning() const;
+  void Reset() override;
+  bool IsRunning() const override;
   // The bound animation's id, 0 when idle.
-  int32_t AnimationId() const;
+  int32_t AnimationId() const override;
   TSingleFlashPicMem* GetAnimation() const { return animation_; }
   // Draws the current frame for a person at map (x, y) with the view origin (ox, oy) onto the scene
   // canvas, then advances by time; a limited animation that runs out stops and tells the server.
-  void Draw(int32_t x, int32_t y, int32_t ox, int32_t oy);
+  void Draw(int32_t x, int32_t y, int32_t ox, int32_t oy) override;
   // Frame + 1, back to the loop frame once the frame count is reached.
   void NextFrame();
 

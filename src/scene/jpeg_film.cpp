@@ -154,9 +154,11 @@ void TB_JPGAnim::Advance() {
   const uint32_t now = FrameTick;
   if (now - ShownAt <= static_cast<uint32_t>(Interval)) return;
   // A window without a film ends as a film does after its last frame, so that it never stays modal.
+  // The window closes (and gives up modality) before OnFinished runs, so that a window opened there keeps
+  // the modality it takes.
   if (Frames.empty() || FrameNo + 1u >= Frames.size()) {
-    if (OnFinished) OnFinished(FrameNo);
     Close();
+    if (OnFinished) OnFinished(FrameNo);
     return;
   }
   ++FrameNo;

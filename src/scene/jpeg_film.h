@@ -41,8 +41,8 @@ class TB_JPGAnim : public Tqo_Form {
   // every frame, frame 0 shown from now and decoded.
   void PrepareFilm0();
   void PrepareFilm1();
-  // Once more than Interval ms have passed since ShownAt: after the last frame OnFinished (when set)
-  // and Close; otherwise the next frame with its interval, decoded now.
+  // Once more than Interval ms have passed since ShownAt: after the last frame Close, then
+  // OnFinished (when set); otherwise the next frame with its interval, decoded now.
   void Advance();
   // Advance, then the background keyed on colour 0 and the frame at (left + 7, top + 7).
   void Paint() override;

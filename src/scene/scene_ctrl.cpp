@@ -23,6 +23,8 @@
 #include "media/sound_player.h"
 #include "scene/event_pack.h"
 #include "scene/flash_pics.h"
+#include "scene/greeting_card.h"
+#include "scene/jpeg_film.h"
 #include "scene/map_objects.h"
 #include "scene/npc_scene_link.h"
 #include "scene/npc_data.h"
@@ -167,6 +169,13 @@ class TSceneCtrlServices : public TSceneServices {
     std::string name;
     VO_SceneHandle->ElementInfo(viewX, viewY, index, x, y, name, count);
     return name;
+  }
+  bool GreetingCardOpen() override { return Zeb_ReadBeatifyCard != nullptr; }
+  bool OpenGreetingCard() override { return ::OpenGreetingCard(); }
+  void PlayFilm(uint8_t mode, std::function<void(int32_t frameNo)> finished) override {
+    const bool running = B_JPGAnim != nullptr;
+    TB_JPGAnim::Show(mode);
+    if (!running && B_JPGAnim != nullptr) B_JPGAnim->OnFinished = std::move(finished);
   }
 
  private:
@@ -365,6 +374,8 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   flashPicsOwner = std::make_unique<TFlashPicManager>();
   FlashPicManager = flashPicsOwner.get();
   FlashPicManager->LoadDefinitions();
+  // Persons made from now on carry the three players of this table.
+  MakePersonFlashPlayer = &MakeSingleFlashPicDraw;
   Lir_Draw->SetPictureBudget(3145728);
   sceneHandleOwner = std::make_unique<TVO_SceneHandle>();
   VO_SceneHandle = sceneHandleOwner.get();
@@ -398,6 +409,7 @@ void Tqo_SceneCtrl::FreeSceneObjects() {
   FreeSceneActors();
   VO_SceneHandle = nullptr;
   sceneHandleOwner.reset();
+  MakePersonFlashPlayer = nullptr;
   FlashPicManager = nullptr;
   flashPicsOwner.reset();
   Lir_Draw = nullptr;

@@ -583,8 +583,6 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // The large OK/Cancel box warns once that players may fight anywhere; Cancel quits the game.
   void ShowFreePkWarning();
   bool FreePkWarningShown = false;
-  // The own character's good-mentor recommendations: received less given (message 145).
-  int32_t MentorRecommendCount = 0;
   // --- end ten-board, choice lists and free-PK warning
 
   std::unique_ptr<TLoginStageWindows> LoginWindows;

@@ -977,6 +977,11 @@ class TEventBattleServices {
   virtual void SetTeamBattleLayout(int32_t /*layout*/) {}
   virtual void CloseTeamBattlePopup() {}
   virtual void CloseTreasureBox() {}
+  // --- The top-ten board window (TDox_TenBoard): whether one is open; a new one made for the board kind
+  // and registered, given its ten names and values, and shown (TDox_TenBoard.ShowBoard).
+  virtual bool TenBoardOpen() { return false; }
+  virtual void ShowTenBoard(int32_t /*kind*/, const std::vector<std::string>& /*names*/,
+                            const std::vector<int64_t>& /*values*/) {}
 };
 extern TEventBattleServices* EventBattleServices;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,13 @@ class TSceneServices {
   virtual bool IsTileFlagged(int32_t /*x*/, int32_t /*y*/) { return false; }
   // --- The NPC table: the name of the NPC with the id (through the NPC id map); empty for none.
   virtual std::string NpcName(int32_t /*npcId*/) { return {}; }
+  // --- The greeting card (TZeb_ReadBeatifyCard): whether one is open, and opening a new one (false,
+  // nothing changed, while one is open).
+  virtual bool GreetingCardOpen() { return false; }
+  virtual bool OpenGreetingCard() { return false; }
+  // --- The film window (TB_JPGAnim): film 0 or 1 played; a new window calls `finished` with its last
+  // frame number when the film has run to its end (a running film is only brought to the front).
+  virtual void PlayFilm(uint8_t /*mode*/, std::function<void(int32_t frameNo)> /*finished*/) {}
 };
 
 // Set by the scene controller while it exists (the world stage); null otherwise.

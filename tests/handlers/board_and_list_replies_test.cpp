@@ -16,9 +16,9 @@
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "support/handler_world_fixture.h"
+#include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "ui/feature_services.h"
-#include "ui/ten_board_services.h"
 #include "ui/shell_services.h"
 
 namespace {
@@ -37,7 +37,7 @@ std::string BoardValue(int64_t value) {
   return bytes;
 }
 
-class BoardRecordingWindows : public TTenBoardServices, public TListWindowServices {
+class BoardRecordingWindows : public TEventBattleServices, public TListWindowServices {
  public:
   bool TenBoardOpen() override { return boardOpen; }
   void ShowTenBoard(int32_t kind, const std::vector<std::string>& names, const std::vector<int64_t>& values) override {
@@ -67,7 +67,7 @@ class BoardAndListRepliesTest : public HandlerWorldTest {
 
   NoticeRecordingHud hud;
   BoardRecordingWindows windows;
-  ScopedGlobal<TTenBoardServices> boardScope{TenBoardServices, &windows};
+  ScopedGlobal<TEventBattleServices> boardScope{EventBattleServices, &windows};
   ScopedGlobal<TListWindowServices> listScope{ListWindowServices, &windows};
 };
 
@@ -134,16 +134,16 @@ TEST_F(BoardAndListRepliesTest, MentorRecommendationsCountForTheOwnCharacterAndA
   };
   for (const MentorCase& c : cases) {
     SCOPED_TRACE(c.name);
-    h.stage->MentorRecommendCount = 5;
+    qo_Role->MentorRecommendCount = 5;
     hud.notices.clear();
     Send(145, BoardLong(c.recommender) + BoardLong(c.recommended));
-    EXPECT_EQ(h.stage->MentorRecommendCount, 5 + c.change);
+    EXPECT_EQ(qo_Role->MentorRecommendCount, 5 + c.change);
     EXPECT_EQ(hud.notices, std::vector<std::string>{c.notice});
   }
   // Cut inside the second id: the counter and the ticker stay as they were.
   hud.notices.clear();
   EXPECT_THROW(Send(145, BoardLong(kBoardOwn) + BoardByte(1)), EReadError);
-  EXPECT_EQ(h.stage->MentorRecommendCount, 5);
+  EXPECT_EQ(qo_Role->MentorRecommendCount, 5);
   EXPECT_TRUE(hud.notices.empty());
 }
 
@@ -155,7 +155,15 @@ TEST_F(BoardAndListRepliesTest, TheFreePkWarningAsksOnceAndCancelQuitsThroughThe
   Tqo_OKCancelForm_Big bigBox;
   ScopedGlobal<Tqo_OKCancelForm_Big> bigScope{qo_OKCancelForm_Big, &bigBox};
 
-  h.stage->ShowFreePkWarning();
+  // Of message 93 only the daily login state (4/1) asks, however short its fields.
+  for (const std::string& other : {BoardByte(4) + BoardByte(2), BoardByte(1) + BoardByte(1), BoardByte(4),
+                                   std::string()}) {
+    Send(93, other);
+    EXPECT_FALSE(bigBox.visible) << ToHex(other);
+  }
+  EXPECT_FALSE(h.stage->FreePkWarningShown);
+  Send(93, BoardByte(4) + BoardByte(1));
+  EXPECT_TRUE(h.stage->FreePkWarningShown);
   EXPECT_TRUE(bigBox.visible);
   EXPECT_EQ(bigBox.integerTag, 0);
   EXPECT_EQ(bigBox.text.substr(0, 8), GB("本游戏为"));
@@ -163,7 +171,7 @@ TEST_F(BoardAndListRepliesTest, TheFreePkWarningAsksOnceAndCancelQuitsThroughThe
   EXPECT_EQ(shell.quits, 0);
   // Asked again in the same run: nothing is asked.
   bigBox.visible = false;
-  h.stage->ShowFreePkWarning();
+  Send(93, BoardByte(4) + BoardByte(1) + "\x01\x00\x02\x00");
   EXPECT_FALSE(bigBox.visible);
 
   // A fresh run whose player cancels leaves through the stage's quit.

@@ -22,6 +22,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/handler_world_fixture.h"
 #include "support/scoped_global.h"
+#include "ui/battle_services.h"
 #include "ui/cursor.h"
 #include "ui/feature_services.h"
 #include "ui/hud_services.h"
@@ -252,6 +253,44 @@ TEST_F(LoveRepliesTest, SmallSubCodesReachTheirOwners) {
   EXPECT_EQ(qo_Role->CountItemVariant(58100, 9, 2), 1);
   EXPECT_THROW(Send(LoveByte(51) + LoveWord(58100)), EReadError);
   EXPECT_THROW(Send(""), EReadError);
+}
+
+class LoveBattleState : public TBattleServices {
+ public:
+  bool InBattle() override { return fighting; }
+  bool fighting = false;
+};
+
+TEST_F(LoveRepliesTest, TheInlaidPieceComesBackAndBrokenToolsAreTold) {
+  LoveBattleState battle;
+  ScopedGlobal<TBattleServices> battleScope{BattleServices, &battle};
+  struct ItemResultCase {
+    const char* name;
+    bool fighting;
+    std::string body;
+    std::vector<std::string> notices;
+    int32_t inlaid;  // copies of item 58100 (second value 9, grade 2) afterwards
+  };
+  const ItemResultCase cases[] = {
+      {"inlay", false, LoveByte(50) + LoveWord(58100) + LoveWord(9) + LoveByte(2), {GB("武防镶嵌成功")}, 1},
+      {"inlay cut short", false, LoveByte(50) + LoveWord(58100) + LoveWord(9), {}, 0},
+      {"gun in a battle", true, LoveByte(22) + "x", {GB("火枪已损坏")}, 0},
+      {"gun outside a battle", false, LoveByte(22) + "x", {}, 0},
+      {"kite", false, LoveByte(23), {GB("风筝已损坏")}, 0},
+  };
+  for (const ItemResultCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    qo_Role->RemoveItem(58100, 9, 2, 0);
+    hud.notices.clear();
+    battle.fighting = c.fighting;
+    if (c.body.size() == 5) {
+      EXPECT_THROW(Send(c.body), EReadError);  // cut inside the grade: nothing added, nothing told
+    } else {
+      Send(c.body);
+    }
+    EXPECT_EQ(hud.notices, c.notices);
+    EXPECT_EQ(qo_Role->CountItemVariant(58100, 9, 2), c.inlaid);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/persons/man.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
@@ -212,6 +213,22 @@ TEST_F(FlashPicsTest, FramesArePastedAdditivelyAtThePlacement) {
   player.Draw(3, 2, 0, 0);
   player.Draw(3, 2, 0, 0);
   EXPECT_EQ(canvas.Row(2)[3], uint16_t(kFlashColours[0] + kFlashColours[1]));
+}
+
+TEST_F(FlashPicsTest, PersonsMadeWhileTheTableExistsPlayItsAnimations) {
+  FrameCanvas = &canvas;
+  MakePersonFlashPlayer = &MakeSingleFlashPicDraw;
+  Tqo_Man person;
+  MakePersonFlashPlayer = nullptr;
+  person.X = 13;
+  person.Y = 12;
+  EXPECT_FALSE(person.AddFlashPicture(3, 0));  // kind 2 never runs
+  ASSERT_TRUE(person.AddFlashPicture(1, 0));
+  EXPECT_EQ(person.FlashDrawers[0]->AnimationId(), 1);
+  person.DrawFlashPictures(10, 10);
+  EXPECT_EQ(canvas.Row(2)[3], kFlashColours[0]);
+  EXPECT_TRUE(person.RemoveFlashPicture(1));
+  EXPECT_EQ(person.FlashDrawers[0]->AnimationId(), 0);
 }
 
 TEST_F(FlashPicsTest, ALimitedAnimationStopsAndTellsTheServer) {

@@ -10,6 +10,9 @@
 
 #include "common/format.h"
 #include "common/random_numbers.h"
+#include "hud/item_use_live.h"
+#include "items/item_use.h"
+#include "scene/scene_ctrl.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 
@@ -97,6 +100,29 @@ TEST_F(GreetingCardTest, LinesKeepTheirPlacesAndEmptyLinesStayEmpty) {
               (std::vector<int32_t>{480, 340, 200}));
   }
   card.Paint();  // no display: the texts are skipped without harm
+}
+
+// The greeting-card item in the live world: its row opens the card through the scene while none is
+// open, and does nothing while one is.
+TEST_F(GreetingCardTest, TheItemOpensTheCardThroughTheScene) {
+  Tqo_SceneCtrl scene;
+  InstallItemUseWorld();
+  TItemUseWorld& world = *ItemUseWorld();
+  const TItemRow* row = FindItemRow(FeatureRows(), 37125);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(world.GreetingCardOpen());
+  TItemUse use(world, TUseSource::BagCell);
+  use.item = 37125;
+  EXPECT_EQ(row->rule(use, *row), TRowResult::Done);
+  TZeb_ReadBeatifyCard* card = Zeb_ReadBeatifyCard;
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(world.GreetingCardOpen());
+  EXPECT_EQ(manager.modalWindow, card);
+  const int32_t blessing = card->Blessing;
+  row->rule(use, *row);
+  EXPECT_EQ(Zeb_ReadBeatifyCard, card);
+  EXPECT_EQ(card->Blessing, blessing);
+  RemoveItemUseWorld();
 }
 
 }  // namespace

@@ -8,13 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "actors/own/own_role.h"
 #include "common/language.h"
+#include "hud/command_menu.h"
+#include "hud/disguise_forms.h"
 #include "common/timers.h"
 #include "media/mem_pictures.h"
 #include "platform/clock.h"
 #include "platform/display_surfaces.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
+#include "scene/scene_ctrl.h"
+#include "support/scoped_global.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
@@ -203,6 +208,29 @@ TEST_F(JpegFilmTest, FrameTimingOfBothFilmsToTheEnd) {
     manager_.FlushQueues();
     EXPECT_FALSE(manager_.IsRegistered(window));
   }
+}
+
+// The castration command of the command window: film 0 plays, and its end opens the castration
+// warning; a second call while it plays does not start another film.
+TEST_F(JpegFilmTest, TheCastrationCommandPlaysFilmZeroThenOpensTheWarning) {
+  Tqo_SceneCtrl scene;
+  Tqo_Role role;
+  role.Sex = 1;
+  ScopedGlobal<Tqo_Role> roleScope(qo_Role, &role);
+  LiveCommandWorld().OpenFamilyWindow(TFamilyWindow::CastrationPicture, 0);
+  TB_JPGAnim* window = B_JPGAnim;
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Mode, 0);
+  EXPECT_EQ(manager_.modalWindow, window);
+  LiveCommandWorld().OpenFamilyWindow(TFamilyWindow::CastrationPicture, 0);
+  EXPECT_EQ(B_JPGAnim, window);
+  EXPECT_EQ(mav_CastrateInfo, nullptr);
+  PlayToEnd();
+  EXPECT_EQ(B_JPGAnim, nullptr);
+  ASSERT_NE(mav_CastrateInfo, nullptr);
+  EXPECT_EQ(manager_.modalWindow, mav_CastrateInfo);
+  mav_CastrateInfo->Close();
+  manager_.FlushQueues();
 }
 
 TEST_F(JpegFilmTest, FramesTheDecoderCannotUseLeaveTheLastPicture) {

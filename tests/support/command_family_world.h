@@ -218,7 +218,6 @@ class TRecordingCommandWorld : public TCommandWorld {
   void RunCommand(int32_t command) override;
   void Disconnect() override { Log("disconnect"); }
   void QuitGame() override { Log("quit"); }
-  void EndProgram() override { Log("end program"); }
   int32_t TakeTextFireworkSlot(int32_t textLength) override;
   void StartTextFirework(int32_t slot, int32_t x, int32_t y, const std::string& text, int32_t colour) override;
   void StartMapEffect(int32_t effect) override;

@@ -1052,6 +1052,14 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("fight_mark_cut_short", 126, Bytes({1, 2}));
   add("mentor_recommend", 145, Long(kSeedLoginId) + Long(70001));
   add("mentor_recommend_cut_short", 145, Long(70001) + Bytes({1}));
+  // 93: the daily login state, which offers the free-PK warning, whole and without its fields.
+  add("daily_login_free_pk", 93, Bytes({4, 1, 1, 0, 2, 0}));
+  add("daily_login_free_pk_cut_short", 93, Bytes({4, 1}));
+  // 190/50, 22, 23: the inlaid piece back in the bag (whole and cut short), the broken gun and kite.
+  add("inlay_result", 190, Bytes({50}) + Int16ToLeBytes(58100) + Int16ToLeBytes(9) + Bytes({2}));
+  add("inlay_result_cut_short", 190, Bytes({50}) + Int16ToLeBytes(58100));
+  add("gun_broken", 190, Bytes({22}));
+  add("kite_broken", 190, Bytes({23}));
   return seeds;
 }
 

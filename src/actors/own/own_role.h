@@ -153,6 +153,8 @@ class Tqo_Role {
   uint32_t CombatExperience = 0;  // 43
   uint32_t Money = 0;             // 60
   int32_t LotteryValue = 0;       // the last bought lottery ticket's value
+  // The good-mentor recommendations: received less given (message 145).
+  int32_t MentorRecommendCount = 0;
   uint32_t Fame = 0;              // 61
   uint32_t WorldExperience = 0;   // 68
   uint32_t Code252 = 0;

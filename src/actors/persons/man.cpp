@@ -36,7 +36,10 @@ int32_t SceneMode() {
 
 }  // namespace
 
-Tqo_Man::Tqo_Man() = default;
+Tqo_Man::Tqo_Man() {
+  if (MakePersonFlashPlayer == nullptr) return;
+  for (auto& drawer : FlashDrawers) drawer = MakePersonFlashPlayer();
+}
 
 Tqo_Man::~Tqo_Man() {
   // Nothing drawn or hovered may name the person after it is gone (its carts and horse do the same).

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "actors/persons/appearance_records.h"
+#include "actors/persons/person_flash.h"
 #include "media/role_drawing.h"
 #include "ui/scene_object.h"
 
@@ -381,6 +382,16 @@ class Tqo_Man : public TSceneObject {
   std::array<uint8_t, 2> Badges{};
   // The person the last emote was aimed at (0 none).
   int32_t EmoteTargetId = 0;
+
+  // --- Flash animations (person_flash.cpp): three players made with the person (none while the scene
+  // offers no maker), drawn over the person every frame.
+  // The first player that is idle or already shows the animation takes it; false when all three show
+  // others (or the animation cannot be played).
+  bool AddFlashPicture(int32_t id, int32_t seconds);
+  // Stops and unbinds the running player showing the animation; false when none shows it.
+  bool RemoveFlashPicture(int32_t id);
+  void DrawFlashPictures(int32_t viewX, int32_t viewY);
+  std::array<std::unique_ptr<TPersonFlashPlayer>, 3> FlashDrawers;
 
  private:
   // A walk segment from a point (the map or the draw position) to a target, starting now.

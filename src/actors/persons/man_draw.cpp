@@ -365,6 +365,7 @@ void Tqo_Man::DrawBody(int32_t viewX, int32_t viewY) {
   if ((EffectBits & kExpectingBit) != 0) DrawEffectC(viewX, viewY);
   DrawLight(viewX, viewY);
   DrawCompanionLayers(x, y, pose);
+  DrawFlashPictures(viewX, viewY);
 }
 
 void Tqo_Man::DrawCompanionLayers(int32_t x, int32_t y, int32_t pose) {

@@ -1,0 +1,37 @@
+// Message 190's item results that reach the bag and the ticker: an inlaid weapon or armour piece comes
+// back into the bag, and a gun (during a battle) or a kite that broke in use is told.
+#include <string>
+
+#include "actors/own/own_role.h"
+#include "actors/own/role_records.h"
+#include "common/format.h"
+#include "handlers/body_reader.h"
+#include "handlers/receive_dispatcher.h"
+#include "ui/battle_services.h"
+#include "ui/hud_services.h"
+
+namespace {
+
+void PostItemResultNotice(const std::string& text) {
+  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+}
+
+}  // namespace
+
+void HandleInlayResult(const std::string& text) {
+  TBodyReader reader(text);
+  const uint16_t item = reader.Word();
+  const uint16_t secondValue = reader.Word();
+  const uint8_t grade = reader.Byte();
+  if (qo_Role != nullptr) qo_Role->AddItem(item, secondValue, grade, kSlotNormal);
+  PostItemResultNotice(GB("武防镶嵌成功"));
+}
+
+void HandleGunInBattle(const std::string& /*text*/) {
+  if (BattleServices == nullptr || !BattleServices->InBattle()) return;
+  PostItemResultNotice(GB("火枪已损坏"));
+}
+
+void HandleKiteInBattle(const std::string& /*text*/) {
+  PostItemResultNotice(GB("风筝已损坏"));
+}
