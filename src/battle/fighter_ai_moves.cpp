@@ -18,7 +18,7 @@ using namespace fighter_ai_steps;
 bool WeakAndFar(const Human& h, int32_t distance) {
   const NpcRecord& d = DefinitionOf(h.SourceIndex);
   return distance > 5 && d.value73 < 1000000 && d.pairs[0].second < 100 && h.OwnerId == 0 &&
-         h.Number != 50001 && h.Number != kProxyFighterNumber;
+         h.Number != 50001 && h.Number != TQM_Fight::kProxyFighterNumber;
 }
 
 bool IsHorse(int32_t number) {
