@@ -156,6 +156,12 @@ class TQM::Surroundings final : public TFightSurroundings {
   void SetControlPanelText(const std::string& text) override {
     if (HudServices != nullptr) HudServices->SetSceneName(text);
   }
+  // The siege battle's core piece and approach flag are the director's.
+  uint8_t CoreCheckDone() override { return QM != nullptr ? QM->CoreApproached : 0; }
+  SiegeCoreMemory* RememberedCore() override { return QM != nullptr ? &QM->SiegeCore : nullptr; }
+  void SetCoreCheckDone() override {
+    if (QM != nullptr) QM->CoreApproached = 1;
+  }
 };
 
 TBattleSceneFields SceneFieldsOf(const TBattleSetUp& setUp) {
@@ -294,6 +300,8 @@ void TQM::ResetForBattle() {
   CreationFailed = 0;
   RosterChanged = 0;
   MapSetUpDone = 0;
+  SiegeCore = {};
+  CoreApproached = 0;
   TBattleStartValues values{.WarKind = BattleKind, .BattleNumber = BattleNumber};
   if (qo_Role != nullptr) {
     values.LearnPoints = qo_Role->LearningPoints;

@@ -1,8 +1,12 @@
-// Safe zones and the map's cell rules. Until the zone rules are written no row is safe, the move
+// Safe zones and the map's cell rules. Until the zone rules are written no row is safe or a buffer, the move
 // marks keep every cell, no cell is barred or an escape cell of a map, and no zone notice is shown.
 #include "battle/fight_state.h"
 
 bool TQM_Fight::IsSafeRow(int32_t /*y*/) const {
+  return false;
+}
+
+bool TQM_Fight::IsBufferRow(int32_t /*y*/) const {
   return false;
 }
 
