@@ -19,6 +19,7 @@
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
 #include "ui/actor_services.h"
+#include "ui/feature_services.h"
 #include "ui/hud_services.h"
 
 TQM* QM = nullptr;
@@ -155,6 +156,25 @@ class TQM::Surroundings final : public TFightSurroundings {
   std::string ControlPanelText() override { return HudServices != nullptr ? HudServices->SceneName() : std::string(); }
   void SetControlPanelText(const std::string& text) override {
     if (HudServices != nullptr) HudServices->SetSceneName(text);
+  }
+  // The headquarters of a siege battle is the housing subsystem's.
+  int32_t HeadquartersPieceCount() override {
+    return HousingServices != nullptr ? HousingServices->HeadquartersPieceCount() : 0;
+  }
+  HeadquartersPiece HeadquartersPieceAt(int32_t index) override {
+    if (HousingServices == nullptr) return {};
+    const THeadquartersPiece p = HousingServices->HeadquartersPieceAt(index);
+    return {.Kind = p.Kind, .Serial = p.Serial, .State = p.State, .AnchorRow = p.AnchorRow,
+            .AnchorColumn = p.AnchorColumn, .Shape = p.Shape, .Rows = p.Rows, .Columns = p.Columns};
+  }
+  void LoadFloorPieces(int32_t floor) override {
+    if (HousingServices != nullptr) HousingServices->LoadFloorPieces(floor);
+  }
+  void SetPieceState(int32_t index, uint8_t state) override {
+    if (HousingServices != nullptr) HousingServices->SetPieceState(index, state);
+  }
+  void SetDrawerPhase(uint8_t phase) override {
+    if (HousingServices != nullptr) HousingServices->SetDrawerPhase(phase);
   }
   // The siege battle's core piece and approach flag are the director's.
   uint8_t CoreCheckDone() override { return QM != nullptr ? QM->CoreApproached : 0; }
