@@ -176,6 +176,9 @@ class TQM::Surroundings final : public TFightSurroundings {
   void SetDrawerPhase(uint8_t phase) override {
     if (HousingServices != nullptr) HousingServices->SetDrawerPhase(phase);
   }
+  std::vector<int32_t> ListPiecesAtCell(int32_t y, int32_t x) override {
+    return HousingServices != nullptr ? HousingServices->ListPiecesAtCell(y, x) : std::vector<int32_t>{};
+  }
   // The siege battle's core piece and approach flag are the director's.
   uint8_t CoreCheckDone() override { return QM != nullptr ? QM->CoreApproached : 0; }
   SiegeCoreMemory* RememberedCore() override { return QM != nullptr ? &QM->SiegeCore : nullptr; }

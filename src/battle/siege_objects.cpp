@@ -312,7 +312,8 @@ void TQM_Fight::MarkObjectsInRange(int32_t y, int32_t x) {
   if (!IsZoneBattle()) return;
   const uint8_t command = CurrentCommand();
   if ((command != 2 && command != 3 && command != 27) || CampOne[0].ActionKind != 0) {
-    for (GroundObject& piece : GroundObjects) piece.InReach = 0;
+    const int32_t count = UsedGroundObjects(*this);
+    for (int32_t i = 0; i < count; ++i) GroundObjects[static_cast<size_t>(i)].InReach = 0;
     return;
   }
   if (!InGrid(y, x) || CellAt(y, x).AttackMark == 0) return;

@@ -637,6 +637,8 @@ class THousingServices {
   virtual void LoadFloorPieces(int32_t /*floor*/) {}
   virtual void SetPieceState(int32_t /*index*/, uint8_t /*state*/) {}
   virtual void SetDrawerPhase(uint8_t /*phase*/) {}
+  // The drawer's list of the pieces whose rectangle covers a cell (TLir_KDraw.ListPiecesAtCell).
+  virtual std::vector<int32_t> ListPiecesAtCell(int32_t /*row*/, int32_t /*column*/) { return {}; }
   // --- end siege battles
 };
 extern THousingServices* HousingServices;

@@ -25,6 +25,10 @@ class SiegeDirectorHousing : public THousingServices {
   void LoadFloorPieces(int32_t floor) override { floors.push_back(floor); }
   void SetPieceState(int32_t index, uint8_t state) override { states.emplace_back(index, state); }
   void SetDrawerPhase(uint8_t phase) override { phases.push_back(phase); }
+  // The drawer lists the tower at one cell only.
+  std::vector<int32_t> ListPiecesAtCell(int32_t row, int32_t column) override {
+    return row == 32 && column == 31 ? std::vector<int32_t>{1} : std::vector<int32_t>{};
+  }
   std::vector<THeadquartersPiece> pieces;
   std::vector<int32_t> floors;
   std::vector<std::pair<int32_t, uint8_t>> states;
@@ -52,6 +56,8 @@ TEST(SiegeDirectorTest, TheHeadquartersComesFromTheHousingServicesAndTheCoreChec
                              std::string(1, '\x02') + Int32ToLeBytes(200100005) + std::string(1, '\x0c'));
   EXPECT_EQ(housing.floors, std::vector<int32_t>{14});
   EXPECT_EQ(housing.states, (std::vector<std::pair<int32_t, uint8_t>>{{1, 4}}));
+  EXPECT_TRUE(fight.OwnPieceOnCell(32, 31, 2));
+  EXPECT_FALSE(fight.OwnPieceOnCell(33, 31, 2));
 
   for (int32_t pass = 0; pass < 2; ++pass) {
     EXPECT_EQ(BattleSurroundings().CoreCheckDone(), 0);
