@@ -101,8 +101,9 @@ void TQM_Fight::SetupSiegeField() {
     const bool grows = (piece.Kind == 44005 && around.GuardianBeastFlag(1) != 0) ||
                        (piece.Kind == 44007 && around.GuardianBeastFlag(2) != 0);
     if ((WarKind == 5 || WarKind == 15) && grows) {
-      ++piece.Rows;
-      ++piece.Columns;
+      // The sizes come from the headquarters file: the largest one stays as it is.
+      if (piece.Rows < INT32_MAX) ++piece.Rows;
+      if (piece.Columns < INT32_MAX) ++piece.Columns;
       ++piece.AnchorRow;
       ++piece.AnchorColumn;
     }
