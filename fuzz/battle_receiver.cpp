@@ -1,10 +1,12 @@
 // Fuzz target of the battle message receiver: the first byte is the battle kind, then messages follow
 // as (type byte, body length byte, body). They all go to one battle with three persons and three
-// non-player fighters, so that repeated messages meet what earlier ones left. Whatever arrives, the
-// records point only at the clocks and pictures the state owns, side 255 is never taken and the side
-// counts stay within the camp; every fighter stands on the grid and the marker lists keep their size.
+// non-player fighters (a siege battle for kinds from 240 on), so that repeated messages meet what
+// earlier ones left. Whatever arrives, the records point only at the clocks and pictures the state owns,
+// side 255 is never taken and the side counts stay within the camp; every fighter stands on the grid,
+// the marker lists keep their size and the siege objects their count.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -38,6 +40,19 @@ class FuzzReceiverSurroundings : public TFightSurroundings {
   std::string MapObjectName(int32_t index) override { return std::to_string(index); }
   bool IsStageEntrant(int32_t personId) override { return personId % 2 == 0; }
   uint16_t OwnLightSkillLevel() override { return 20; }
+  // The headquarters floor of a siege battle: floor 2 holds more pieces than a battle takes, the others
+  // 40; pieces of every kind with rules, some reaching off the grid or of no size.
+  void LoadFloorPieces(int32_t floor) override { floor_ = floor; }
+  int32_t HeadquartersPieceCount() override { return floor_ == 2 ? 1600 : 40; }
+  HeadquartersPiece HeadquartersPieceAt(int32_t index) override {
+    static constexpr uint16_t kKinds[] = {45025, 46500, 44010, 45001, 41391, 45029, 0};
+    return {.Kind = kKinds[static_cast<size_t>(index) % std::size(kKinds)], .Serial = static_cast<uint16_t>(index + 1),
+            .State = static_cast<uint8_t>(index % 5), .AnchorRow = static_cast<uint16_t>(index * 37 % 300),
+            .AnchorColumn = static_cast<uint16_t>(index * 53 % 260), .Rows = index % 7 - 1, .Columns = index % 5};
+  }
+
+ private:
+  int32_t floor_ = 0;
 };
 
 void CheckRecords(const TQM_Fight& fight) {
@@ -54,6 +69,9 @@ void CheckRecords(const TQM_Fight& fight) {
   for (int32_t count : fight.MarkerCounts) Check(count >= 0 && count <= kMarkerSlots);
   Check(fight.MaxSide != 255);
   Check(fight.SideOneCount + fight.SideTwoCount + fight.OtherSideCount <= fight.CampOneCount);
+  // The siege objects stay within their records.
+  Check(fight.GroundObjectCount >= 0 && fight.GroundObjectCount <= 1500);
+  Check(fight.StandingPieceCount >= 0);
 }
 
 }  // namespace
@@ -64,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FightSurroundings = &around;
   auto fight = std::make_unique<TQM_Fight>();
   fight->WarKind = data[0];
-  fight->BattleId = 380900;
+  // Kinds from 240 on fight in the siege battles 9601..9613.
+  fight->BattleId = data[0] >= 240 ? 9601 + data[0] % 13 : 380900;
   for (int32_t i = 0; i < 3; ++i) {
     Human& person = fight->CampOne[static_cast<size_t>(i)];
     person.InUse = 1;
@@ -87,8 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string body(reinterpret_cast<const char*>(data + at + 2), length);
     at += 2 + length;
     fight->ReceiveBattleMessage(type, body);
-    // The closing countdown and a refusal that were read take the frame's rebuild back.
-    const bool rebuildTaken = (type == 244 || type == 246) && !body.empty();
+    // The closing countdown and a refusal that were read, and the guardian's slot, take the frame's
+    // rebuild back.
+    const bool rebuildTaken = ((type == 244 || type == 246) && !body.empty()) || type == 241;
     Check(fight->RebuildFighters == (rebuildTaken ? 0 : 1));
     CheckRecords(*fight);
   }

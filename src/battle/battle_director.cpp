@@ -22,6 +22,7 @@
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
 #include "ui/actor_services.h"
+#include "ui/feature_services.h"
 #include "ui/hud_services.h"
 
 TQM* QM = nullptr;
@@ -170,6 +171,34 @@ class TQM::Surroundings final : public TFightSurroundings {
     if (man == nullptr || man->Horse == nullptr) return {};
     return man->Horse->GetName();
   }
+  // The headquarters of a siege battle is the housing subsystem's.
+  int32_t HeadquartersPieceCount() override {
+    return HousingServices != nullptr ? HousingServices->HeadquartersPieceCount() : 0;
+  }
+  HeadquartersPiece HeadquartersPieceAt(int32_t index) override {
+    if (HousingServices == nullptr) return {};
+    const THeadquartersPiece p = HousingServices->HeadquartersPieceAt(index);
+    return {.Kind = p.Kind, .Serial = p.Serial, .State = p.State, .AnchorRow = p.AnchorRow,
+            .AnchorColumn = p.AnchorColumn, .Shape = p.Shape, .Rows = p.Rows, .Columns = p.Columns};
+  }
+  void LoadFloorPieces(int32_t floor) override {
+    if (HousingServices != nullptr) HousingServices->LoadFloorPieces(floor);
+  }
+  void SetPieceState(int32_t index, uint8_t state) override {
+    if (HousingServices != nullptr) HousingServices->SetPieceState(index, state);
+  }
+  void SetDrawerPhase(uint8_t phase) override {
+    if (HousingServices != nullptr) HousingServices->SetDrawerPhase(phase);
+  }
+  std::vector<int32_t> ListPiecesAtCell(int32_t y, int32_t x) override {
+    return HousingServices != nullptr ? HousingServices->ListPiecesAtCell(y, x) : std::vector<int32_t>{};
+  }
+  // The siege battle's core piece and approach flag are the director's.
+  uint8_t CoreCheckDone() override { return QM != nullptr ? QM->CoreApproached : 0; }
+  SiegeCoreMemory* RememberedCore() override { return QM != nullptr ? &QM->SiegeCore : nullptr; }
+  void SetCoreCheckDone() override {
+    if (QM != nullptr) QM->CoreApproached = 1;
+  }
 };
 
 TBattleSceneFields SceneFieldsOf(const TBattleSetUp& setUp) {
@@ -308,6 +337,8 @@ void TQM::ResetForBattle() {
   CreationFailed = 0;
   RosterChanged = 0;
   MapSetUpDone = 0;
+  SiegeCore = {};
+  CoreApproached = 0;
   TBattleStartValues values{.WarKind = BattleKind, .BattleNumber = BattleNumber};
   if (qo_Role != nullptr) {
     values.LearnPoints = qo_Role->LearningPoints;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/siege_objects.h"
 #include "ui/battle_services.h"
 
 class TQM_Fight;
@@ -105,6 +106,10 @@ class TQM {
   // The size of the battlefield picture; the presentation gives it, nothing does yet.
   int32_t FieldWidth = 0;
   int32_t FieldHeight = 0;
+  // The core piece of a siege battle the core checks remember, and the approach flag that ends them;
+  // both start over with every battle.
+  SiegeCoreMemory SiegeCore;
+  uint8_t CoreApproached = 0;
   // The scene's set-up of the last battle started.
   TBattleSetUp SetUp;
   TBattleRequest PendingRequest;

@@ -232,6 +232,10 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
       case 231: SetFacing(body); break;
       case 232: PickUpItem(body); break;
       case 239: CombatEffects(body); break;
+      case 240: SiegeObjectsInit(body); break;
+      case 241: SiegeCoreSlot(body); break;
+      case 242: ObjectHits(body); break;
+      case 243: ObjectTarget(body); break;
       case 244: CloseCountdown(body); break;
       case 245: TallyHolder(body); break;
       case 246: UseRefused(body); break;

@@ -366,6 +366,32 @@ class TFightSurroundings {
   virtual int32_t DirectorSpecialSlot(int32_t /*entry*/) { return -1; }
 
   // -- siege ground objects and their messages
+  // The guild headquarters a siege battle is fought on (the housing subsystem's piece list of the current
+  // floor and its drawer): the piece count and piece `index` of the list, the floor copied into the list,
+  // a piece's state byte stored for the base and the current floor, the drawer's animation phase, and
+  // the pieces whose rectangle covers a cell (by default found in the piece list).
+  struct HeadquartersPiece {
+    uint16_t Kind = 0;  // NPC number of the piece; 0 empty
+    uint16_t Serial = 0;
+    uint8_t State = 0;  // 2 destroyed, 3 and 4 damage stages
+    uint16_t AnchorRow = 0, AnchorColumn = 0;
+    uint8_t Shape = 0;
+    int32_t Rows = 0, Columns = 0;
+  };
+  virtual int32_t HeadquartersPieceCount() { return 0; }
+  virtual HeadquartersPiece HeadquartersPieceAt(int32_t /*index*/) { return {}; }
+  virtual void LoadFloorPieces(int32_t /*floor*/) {}
+  virtual void SetPieceState(int32_t /*index*/, uint8_t /*state*/) {}
+  virtual void SetDrawerPhase(uint8_t /*phase*/) {}
+  virtual std::vector<int32_t> ListPiecesAtCell(int32_t y, int32_t x);
+  // The walk byte of an NPC definition (0: the pieces of that NPC block the cells they cover).
+  virtual uint8_t NpcWalkByte(int32_t /*defIndex*/) { return 0; }
+  // The stage controller's two guardian-beast flags of the headquarters (which: 1 or 2).
+  virtual uint8_t GuardianBeastFlag(int32_t /*which*/) { return 0; }
+  // The battle director's remembered core piece (its cell and the count of passes that saw it; null
+  // without a director) and its approach flag, which stops the core checks once set.
+  virtual SiegeCoreMemory* RememberedCore() { return nullptr; }
+  virtual void SetCoreCheckDone() {}
 
   // -- battlefield objects, boss parts and their messages
   // One upright element of the loaded scene map: its map position, its name ("0" when it has none) and
@@ -1105,6 +1131,20 @@ class TQM_Fight {
   bool KeeperStands(int32_t entry, int32_t number) const;
 
   // -- siege ground objects and their messages
+  // The drawing shape of object i by its kind; whether (y, x) is the anchor cell of object i on a
+  // walkable field cell; the nearest enemy object a camp-2 fighter may aim at (-1 none; `distance`
+  // receives the distance compared); the Fighters index a tower aims at (-1 none).
+  uint8_t GroundObjectShape(int32_t i) const;
+  bool IsObjectAnchorCell(int32_t i, int32_t y, int32_t x) const;
+  int32_t NearestEnemyObject(int32_t slot, int32_t& distance);
+  int32_t TowerTarget(int32_t i);
+  // Server codes 240 (the objects built from the headquarters with their first hit levels), 241 (the
+  // guardian's slot), 242 (hit levels; a piece at 0 is destroyed) and 243 (what a piece is busy with).
+  // Each reads its body and raises to end the message.
+  void SiegeObjectsInit(const std::string& body);
+  void SiegeCoreSlot(const std::string& body);
+  void ObjectHits(const std::string& body);
+  void ObjectTarget(const std::string& body);
 
   // -- battlefield objects, boss parts and their messages
   // Object i covers its rectangle (the cells within the grid) and blocks it unless destroyed; i of -1

@@ -16,13 +16,6 @@ bool TwoIn(uint32_t n) {
   return AiRandom(n) < 2;
 }
 
-// The targets among the siege ground objects that some fighters look for before (or after) the
-// fighters: the nearest enemy object and its distance, -1 when there is none. Until the object rules
-// pick targets no object is one.
-int32_t NearestZoneTarget(TQM_Fight& /*fight*/, int32_t /*slot*/, int32_t& /*distance*/) {
-  return -1;
-}
-
 }  // namespace
 
 void TQM_Fight::RunFighterAI(int32_t slot) {
@@ -47,11 +40,11 @@ void TQM_Fight::RunFighterAI(int32_t slot) {
   int32_t distance = 0;
   int32_t target = -1;
   if (n == 44001 || n == 44002 || n == 44008) {
-    target = NearestZoneTarget(*this, slot, distance);
+    target = NearestEnemyObject(slot, distance);
     if (target == -1) target = ChooseTarget(slot, distance);
   } else if (InRange(n, 47001, 49999)) {
     target = ChooseTarget(slot, distance);
-    if (target == -1) target = NearestZoneTarget(*this, slot, distance);
+    if (target == -1) target = NearestEnemyObject(slot, distance);
   } else if (InRange(n, 50001, 50005)) {
     target = NearestEnemyBattlefieldObject(slot, distance);
     if (target == -1) target = ChooseTarget(slot, distance);

@@ -28,3 +28,10 @@ struct GroundObject {
   uint8_t TargetRow = 0, TargetColumn = 0;
   uint8_t PhaseByte = 0;
 };
+
+// What the battle director remembers of a siege battle's core piece: its cell and the count of the
+// passes that saw it.
+struct SiegeCoreMemory {
+  uint16_t Column = 0, Row = 0;
+  int32_t Counter = 0;
+};

@@ -473,6 +473,18 @@ extern TOrganisationServices* OrganisationServices;
 // TLir_ZoneStoreForm) and the house's (TZEB_HomeWorkForm, TZEB_HomeStoreForm).
 enum class TArrangementWindow { Headquarters, House };
 
+// One piece of a headquarters floor as a siege battle reads it: its kind (an NPC number; 0 empty),
+// serial, state byte (2 destroyed, 3 and 4 damage stages), anchor (the largest row and column it
+// covers), shape byte and size in rows and columns.
+struct THeadquartersPiece {
+  uint16_t Kind = 0;
+  uint16_t Serial = 0;
+  uint8_t State = 0;
+  uint16_t AnchorRow = 0, AnchorColumn = 0;
+  uint8_t Shape = 0;
+  int32_t Rows = 0, Columns = 0;
+};
+
 // Housing and guild buildings: the scene drawer's life-skill work (TLir_Draw, TLir_Work), the
 // headquarters and house drawers (TLir_KDraw, TZEB_KDraw) with their editors, and the house handler
 // (Tmav_homeHandle). `mode` is the scene mode of the drawer (6 or 7 headquarters, 8 or 9 house).
@@ -617,6 +629,17 @@ class THousingServices {
   virtual void OpenBoxSelectMenu() {}
   // Asks the server again for the headquarters arrangement (RequestHqArrangeMode).
   virtual void RequestHqArrangeMode() {}
+  // --- siege battles on a headquarters floor: the piece list of the current floor (TLir_KBuildingNPC)
+  // with its count and piece `index`, a floor (0, 2, ...) copied into the list, a piece's state byte
+  // stored for the base and the current floor, and the animation phase of the drawer (TLir_KDraw).
+  virtual int32_t HeadquartersPieceCount() { return 0; }
+  virtual THeadquartersPiece HeadquartersPieceAt(int32_t /*index*/) { return {}; }
+  virtual void LoadFloorPieces(int32_t /*floor*/) {}
+  virtual void SetPieceState(int32_t /*index*/, uint8_t /*state*/) {}
+  virtual void SetDrawerPhase(uint8_t /*phase*/) {}
+  // The drawer's list of the pieces whose rectangle covers a cell (TLir_KDraw.ListPiecesAtCell).
+  virtual std::vector<int32_t> ListPiecesAtCell(int32_t /*row*/, int32_t /*column*/) { return {}; }
+  // --- end siege battles
 };
 extern THousingServices* HousingServices;
 

@@ -605,6 +605,16 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                       {250, Long(0xFFFCF2C0u) + Bytes({1, 1}) + object(3, 0)},
                       {251, Long(0x7FFFFFFFu) + Bytes({3, 1, 2})},
                       {251, object(2, 7).substr(0, 3)}}});
+    // Siege objects in a battle that has none: the guardian slot, the objects (no siege battle, so none
+    // are built), hits on empty slots, a slot past the objects, a negative id and a cut target.
+    seeds.push_back({"battle_siege_objects",
+                     {{209, raceStart},
+                      {220, roster},
+                      {241, Bytes({3, 0})},
+                      {240, Bytes({1}) + Long(200000012) + Bytes({0})},
+                      {242, Long(200100013) + Bytes({0}) + Long(200000000 + 1501 * 100000) + Bytes({1})},
+                      {242, Long(0xFFFFFFFBu) + Bytes({0})},
+                      {243, Long(200000012) + Bytes({2, 9})}}});
   }
 
   // Teams: a party made for a person of the scene, members joining, the party list and its rebuild, an
