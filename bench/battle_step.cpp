@@ -7,23 +7,14 @@
 #include <memory>
 
 #include "battle/fight_state.h"
+#include "support/battle_field_fixture.h"
 
 namespace {
 
 void BM_BattleTickForty(benchmark::State& state) {
   auto fight = std::make_unique<TQM_Fight>();
-  fight->WarKind = 1;
-  fight->FieldWidth = 8000;
-  fight->FieldHeight = 4000;
-  fight->RestartTimersAndView();
-  fight->NpcHost = 1;
+  LayOpenBenchField(*fight);
   fight->StartPhase = 2;
-  for (int32_t y = 0; y <= kGridLimit; ++y)
-    for (int32_t x = 0; x <= kGridLimit; ++x) {
-      fight->OccupancyAt(y, x).InField = 1;
-      fight->CellAt(y, x).PointX = fight->GridOriginX + 48 * (x - y);
-      fight->CellAt(y, x).PointY = fight->GridOriginY + 16 * (x + y);
-    }
   // 20 fighters a side, spread over the grid, every other one walking and every third one acting.
   for (int32_t i = 0; i < 20; ++i) {
     for (int32_t camp = 1; camp <= 2; ++camp) {

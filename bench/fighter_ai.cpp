@@ -9,6 +9,7 @@
 
 #include "battle/fight_state.h"
 #include "common/random_numbers.h"
+#include "support/battle_field_fixture.h"
 
 namespace {
 
@@ -19,17 +20,7 @@ uint32_t FighterAiBenchDie(uint32_t /*range*/) {
 
 void BM_FighterAiTurnThirty(benchmark::State& state) {
   auto fight = std::make_unique<TQM_Fight>();
-  fight->WarKind = 1;
-  fight->FieldWidth = 8000;
-  fight->FieldHeight = 4000;
-  fight->RestartTimersAndView();
-  fight->NpcHost = 1;
-  for (int32_t y = 0; y <= kGridLimit; ++y)
-    for (int32_t x = 0; x <= kGridLimit; ++x) {
-      fight->OccupancyAt(y, x).InField = 1;
-      fight->CellAt(y, x).PointX = fight->GridOriginX + 48 * (x - y);
-      fight->CellAt(y, x).PointY = fight->GridOriginY + 16 * (x + y);
-    }
+  LayOpenBenchField(*fight);
   const FighterAI ai{.SightRange = 20, .MayWander = 1, .AttackReach = 2, .TargetingOn = 1, .ChaseRange = 20,
                      .AiSpare12 = 100};
   // NPC i stands on row 20 + 7 i; its person stands 1 + 2 i columns away (the farthest out of sight).

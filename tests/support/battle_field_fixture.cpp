@@ -52,6 +52,20 @@ void LayBattleField(TQM_Fight& fight, int32_t last, int32_t viewX, int32_t viewY
   }
 }
 
+void LayOpenBenchField(TQM_Fight& fight) {
+  fight.WarKind = 1;
+  fight.FieldWidth = 8000;
+  fight.FieldHeight = 4000;
+  fight.RestartTimersAndView();
+  fight.NpcHost = 1;
+  for (int32_t y = 0; y <= kGridLimit; ++y)
+    for (int32_t x = 0; x <= kGridLimit; ++x) {
+      fight.OccupancyAt(y, x).InField = 1;
+      fight.CellAt(y, x).PointX = fight.GridOriginX + 48 * (x - y);
+      fight.CellAt(y, x).PointY = fight.GridOriginY + 16 * (x + y);
+    }
+}
+
 ScatteredBenchField::ScatteredBenchField(TQM_Fight& fight) {
   LayBattleField(fight, kGridLimit);
   fight.MaxSide = 2;

@@ -50,6 +50,11 @@ class ScopedNpcDefinitions {
 // its screen points for the view (viewX, viewY).
 void LayBattleField(TQM_Fight& fight, int32_t last, int32_t viewX = 0, int32_t viewY = 0);
 
+// The largest open field for benchmarks of whole steps and turns: war kind 1 on an 8000 x 4000 field
+// with the view restarted, this client steering the NPCs, and every cell of rows and columns 0..250
+// in the field with its screen points.
+void LayOpenBenchField(TQM_Fight& fight);
+
 // The largest field (rows and columns 0..250) for benchmarks, with rough and blocked ground scattered
 // over it the same way on every run; the field's number sequence goes on for the benchmark's own
 // placements (Draw gives 0..n-1).
