@@ -30,7 +30,9 @@ class FuzzReceiverSurroundings : public TFightSurroundings {
   uint16_t OwnSpecialItemWord() override { return 27173; }
   // Persons are in the scene by their id's last digit (some are missing), with status bytes of every
   // kind; the link is on its second server.
-  int32_t ScenePersonIndex(int32_t personId) override { return personId % 10 > 4 ? -1 : personId % 10; }
+  int32_t ScenePersonIndex(int32_t personId) override {
+    return personId < 0 || personId % 10 > 4 ? -1 : personId % 10;
+  }
   std::optional<ScenePersonFacts> ScenePersonAt(int32_t slot) override {
     return ScenePersonFacts{.Name = std::string(static_cast<size_t>(slot) * 9, 'n'), .ServerLabel = "srv",
                             .MaxLife = slot * 1000,

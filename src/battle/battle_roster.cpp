@@ -92,7 +92,7 @@ bool IsProxySlot(const TQM_Fight& fight, int32_t slot) {
 bool TakeScenePerson(Human& h, int32_t id) {
   TFightSurroundings& around = BattleSurroundings();
   const int32_t index = around.ScenePersonIndex(id);
-  h.SourceIndex = index == -1 ? 0 : index;
+  h.SourceIndex = index < 0 ? 0 : index;
   if (auto person = around.ScenePersonAt(h.SourceIndex)) {
     h.RankA = person->Profession;
     h.RankB = person->FactionRank;
