@@ -9,12 +9,11 @@
 
 namespace {
 
-constexpr int32_t kObjectIdBase = 200000000;
 constexpr uint8_t kFreeStep = 1;
 
 // The object an id names; an id whose slot lies outside the objects (negative ids too) ends the message.
 BattlefieldObject& ObjectOfId(TQM_Fight& fight, int32_t id) {
-  const int32_t slot = (id % kObjectIdBase) / 100000;
+  const int32_t slot = (id % kBattlefieldObjectIdBase) / 100000;
   CheckRange(slot, 0, kBattlefieldObjectSlots - 1);
   return fight.BattlefieldObjects[static_cast<size_t>(slot)];
 }

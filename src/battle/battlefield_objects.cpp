@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kObjectIdBase = 200000000;
 constexpr uint8_t kBlockedStep = 99;
 constexpr uint8_t kDestroyed = 2;
 constexpr uint8_t kObjectTarget = 4;  // TargetKind of a battlefield object
@@ -118,7 +117,7 @@ void TQM_Fight::SetupBattlefieldObjects() {
     o.AnchorColumn = foot.X;
     o.ElementKind = kind;
     o.Kind = ObjectNpcNumber(kind);
-    o.ObjectId = kObjectIdBase + 100000 * i + o.Kind;
+    o.ObjectId = kBattlefieldObjectIdBase + 100000 * i + o.Kind;
     o.DefIndex = NpcIndexOfId[o.Kind];
     if (kind >= 200) {
       PlaceBattlefieldObject(i, o.AnchorRow, o.AnchorColumn, 1, 1);

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 inline constexpr int32_t kBattlefieldObjectSlots = 256;
+// Object ids: kBattlefieldObjectIdBase + 100,000 x slot + the object's NPC number.
+inline constexpr int32_t kBattlefieldObjectIdBase = 200000000;
 
 struct BattlefieldObject {
   uint8_t InUse = 0;

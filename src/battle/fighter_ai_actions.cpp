@@ -12,10 +12,6 @@ namespace {
 
 using namespace fighter_ai_steps;
 
-bool IsOpen(const Human& f) {
-  return f.InUse == 1 && f.Down == 0 && f.Hidden == 0;
-}
-
 // The fighters 44003..44999 (but 44008) and 41391..41399 fight with the art of their first slot.
 bool IsFixedArtFighter(int32_t n) {
   return (Between(n, 44003, 44999) && n != 44008) || Between(n, 41391, 41399);

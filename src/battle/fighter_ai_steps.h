@@ -1,9 +1,10 @@
-// Small rules the AI's move step and action choice share: ranges of numbers, the die of the AI's
-// random source and the NPC definition of a fighter.
+// Small rules the AI's move step and action choice share: ranges of numbers, open fighters, the die of
+// the AI's random source and the NPC definition of a fighter.
 #pragma once
 
 #include <cstdint>
 
+#include "battle/combatant.h"
 #include "common/random_numbers.h"
 #include "scene/npc_data.h"
 
@@ -11,6 +12,11 @@ namespace fighter_ai_steps {
 
 inline bool Between(int32_t value, int32_t lo, int32_t hi) {
   return value >= lo && value <= hi;
+}
+
+// A fighter that can be seen and met: in use, standing and not hidden.
+inline bool IsOpen(const Human& f) {
+  return f.InUse == 1 && f.Down == 0 && f.Hidden == 0;
 }
 
 // A uniform number 0..n-1 (0 for n below 1).

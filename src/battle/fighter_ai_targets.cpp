@@ -3,18 +3,13 @@
 #include <bit>
 
 #include "battle/fight_state.h"
+#include "battle/fighter_ai_steps.h"
 #include "common/errors.h"
 #include "common/random_numbers.h"
 
 namespace {
 
-bool InRange(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
-
-bool IsOpen(const Human& f) {
-  return f.InUse == 1 && f.Down == 0 && f.Hidden == 0;
-}
+using namespace fighter_ai_steps;
 
 bool IsEnemy(const Human& f, const Human& h) {
   return f.Side != h.Side && f.Side != 0 && h.Side != 0;
@@ -30,7 +25,7 @@ bool RestDieBelowLifeRatio(uint32_t die, const Human& f) {
 
 // The NPC numbers that neither rest nor count as targets of the siege towers.
 bool IsSiegePiece(int32_t n) {
-  return InRange(n, 44003, 44007) || InRange(n, 44009, 44999) || InRange(n, 41391, 41399);
+  return Between(n, 44003, 44007) || Between(n, 44009, 44999) || Between(n, 41391, 41399);
 }
 
 // Battle kind 14: the fighter a numbered fighter aims at in particular battles (0 none).
@@ -50,8 +45,8 @@ int32_t KindFourteenAim(int32_t battleId, int32_t n) {
       break;
     case 211600:
       if (n == 60703) return 60696;
-      if (InRange(n, 60704, 60706)) return 60698;
-      if (InRange(n, 60712, 60716)) return 60701;
+      if (Between(n, 60704, 60706)) return 60698;
+      if (Between(n, 60712, 60716)) return 60701;
       break;
     case 1739900:
       if (n == 25038) return 34024;
@@ -191,7 +186,7 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
           break;
         }
     }
-    if (BattleId == 1713400 && InRange(n, 60725, 60734)) result = -1;
+    if (BattleId == 1713400 && Between(n, 60725, 60734)) result = -1;
   }
   if (WarKind == 3 && (BattleId == 19002 || BattleId == 19003) && h.Side != 1) {
     for (int32_t i = 0; i < count; ++i) {
@@ -278,7 +273,7 @@ void TQM_Fight::WanderFighter(int32_t slot) {
   int32_t row = h.CellY;
   if (h.Number != 50001) row += offset();
   const int32_t column = h.CellX + offset();
-  if (InRange(h.Number, 60725, 60734)) row = h.CellY - r;
+  if (Between(h.Number, 60725, 60734)) row = h.CellY - r;
   // The move step takes the wish as bytes and only as a direction.
   MoveFighterTowards(slot, static_cast<uint8_t>(row & 0xFF), static_cast<uint8_t>(column & 0xFF));
 }

@@ -1,15 +1,14 @@
 // The AI turn of a camp-2 fighter with its pacing die, the escape of a horse marked for capture, and
 // the proxy fighter of the automatic mode (linked to its owner, put on its owner's cell, let go).
 #include "battle/fight_state.h"
+#include "battle/fighter_ai_steps.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "ui/hud_services.h"
 
 namespace {
 
-bool InRange(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
+using namespace fighter_ai_steps;
 
 // d(n) < 2: the fighter acts in two of n steps.
 bool TwoIn(uint32_t n) {
@@ -42,16 +41,16 @@ void TQM_Fight::RunFighterAI(int32_t slot) {
   if (n == 44001 || n == 44002 || n == 44008) {
     target = NearestEnemyObject(slot, distance);
     if (target == -1) target = ChooseTarget(slot, distance);
-  } else if (InRange(n, 47001, 49999)) {
+  } else if (Between(n, 47001, 49999)) {
     target = ChooseTarget(slot, distance);
     if (target == -1) target = NearestEnemyObject(slot, distance);
-  } else if (InRange(n, 50001, 50005)) {
+  } else if (Between(n, 50001, 50005)) {
     target = NearestEnemyBattlefieldObject(slot, distance);
     if (target == -1) target = ChooseTarget(slot, distance);
   } else {
     target = ChooseTarget(slot, distance);
   }
-  if (InRange(n, 60725, 60734)) target = -1;
+  if (Between(n, 60725, 60734)) target = -1;
 
   if (target != -1)
     ActOnTarget(slot, target, distance);
@@ -66,19 +65,19 @@ bool TQM_Fight::FighterActsNow(int32_t slot) {
   switch (WarKind) {
     case 14:
       if (BattleId == 1739900 && n == 38779) return false;
-      if (BattleId == 1713400 && InRange(n, 60735, 60738)) return TwoIn(8);
-      if (BattleId == 1713400 && InRange(n, 60725, 60734)) return TwoIn(3);
+      if (BattleId == 1713400 && Between(n, 60735, 60738)) return TwoIn(8);
+      if (BattleId == 1713400 && Between(n, 60725, 60734)) return TwoIn(3);
       break;
     case 19:
       if (n == 60266 || n == 60268 || n == 60272) return TwoIn(8);
-      if (InRange(n, 60318, 60326)) return TwoIn(20);
+      if (Between(n, 60318, 60326)) return TwoIn(20);
       break;
     case 20:
     case 27:
-      if (InRange(n, 60393, 60399) || n == 60979) return TwoIn(8);
+      if (Between(n, 60393, 60399) || n == 60979) return TwoIn(8);
       break;
     case 21:
-      if (InRange(n, 60450, 60455)) return TwoIn(8);
+      if (Between(n, 60450, 60455)) return TwoIn(8);
       break;
     case 29:
       return n == 60991;
@@ -91,7 +90,7 @@ bool TQM_Fight::FighterActsNow(int32_t slot) {
 void TQM_Fight::CheckEscaped(int32_t slot) {
   if (slot < 0 || slot >= kCampSize) return;
   Human& horse = CampTwo[static_cast<size_t>(slot)];
-  if (!horse.CaptureMarked || !InRange(horse.Number, 40116, 40122) || horse.OwnerId != 0) return;
+  if (!horse.CaptureMarked || !Between(horse.Number, 40116, 40122) || horse.OwnerId != 0) return;
   if (!InGrid(horse.CellY, horse.CellX) || OccupancyAt(horse.CellY, horse.CellX).EscapeCell != 1) return;
   if (HudServices) HudServices->PostTickerNotice((horse.Name.str() + GB("逃跑")).substr(0, 24), 0);
   horse.CaptureMarked = 0;
