@@ -46,8 +46,9 @@ void BM_BattleTickForty(benchmark::State& state) {
     fight->SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 0);
     benchmark::DoNotOptimize(fight->Tick());
   }
-  state.counters["fraction of the 20 ms frame"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["fraction of the 20 ms frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 0.02,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BattleTickForty)->Unit(benchmark::kMicrosecond);
 

@@ -15,8 +15,9 @@ const std::string& ChatLog() {
     const std::string channels[] = {GB("【世界】"), GB("【帮派】"), GB("【队伍】"), GB("【私聊】")};
     const std::string names[] = {GB("逍遥剑客"), GB("天山童姥"), GB("醉卧红尘"), GB("风清扬")};
     const std::string sayings[] = {
-        GB("今天一起去打怪吗？"), GB("收购玄铁剑，价格好商量。"), GB("有人组队去华山论剑吗"),
-        GB("这个任务怎么做啊，谁能帮帮我"), GB("刚刚升到了"), GB("卖药品，金创药十个一组"),
+        GB("今天一起去打怪吗？"),   GB("收购玄铁剑，价格好商量。"),
+        GB("有人组队去华山论剑吗"), GB("这个任务怎么做啊，谁能帮帮我"),
+        GB("刚刚升到了"),           GB("卖药品，金创药十个一组"),
     };
     std::string text;
     for (int i = 0; i < 1000; ++i) {

@@ -25,26 +25,26 @@ struct Sample {
 
 // Messages that leave the stage where it is, so that every round meets the same state.
 constexpr Sample kMix[] = {
-    {1, "00 11"},                          // refusal, back to the login window
-    {1, "01 02 03"},                       // three bytes: nothing
-    {3, "01 02"},                          // ignored
-    {5, "09 00 00 00 02"},                 // another person leaves
-    {5, "07 00"},                          // cut inside the id
-    {22, "09"},                            // unknown password result
-    {22, "00"},                            // password change failed: ticker
-    {37, "01"},                            // name taken
+    {1, "00 11"},                               // refusal, back to the login window
+    {1, "01 02 03"},                            // three bytes: nothing
+    {3, "01 02"},                               // ignored
+    {5, "09 00 00 00 02"},                      // another person leaves
+    {5, "07 00"},                               // cut inside the id
+    {22, "09"},                                 // unknown password result
+    {22, "00"},                                 // password change failed: ticker
+    {37, "01"},                                 // name taken
     {146, "03 00 00 00 00 04 00 41 31 32 33"},  // card used
-    {146, "00 F4 01 00 00 FF 00 41"},      // card number past the body
-    {148, "20 00 00 00 00"},               // referrer, not asked
-    {255, "61 62 63"},                     // length echo
-    {51, "09 00 00 00 D2 04 00 00"},       // game clock
-    {51, "09 00 00"},                      // cut
-    {49, ""},                              // scene ready
-    {50, "00 07 00 00 00"},                // duel request
-    {59, "01 02 03"},                      // no row
-    {220, "01 02 03 04"},                  // battle relay
-    {2, "01 02 03 04 05 06 07 08"},        // still an empty handler
-    {151, "05 01"},                        // SMS result
+    {146, "00 F4 01 00 00 FF 00 41"},           // card number past the body
+    {148, "20 00 00 00 00"},                    // referrer, not asked
+    {255, "61 62 63"},                          // length echo
+    {51, "09 00 00 00 D2 04 00 00"},            // game clock
+    {51, "09 00 00"},                           // cut
+    {49, ""},                                   // scene ready
+    {50, "00 07 00 00 00"},                     // duel request
+    {59, "01 02 03"},                           // no row
+    {220, "01 02 03 04"},                       // battle relay
+    {2, "01 02 03 04 05 06 07 08"},             // still an empty handler
+    {151, "05 01"},                             // SMS result
 };
 
 void BM_DispatchMixedMessages(benchmark::State& state) {

@@ -21,7 +21,11 @@ uint32_t FighterAiBenchDie(uint32_t /*range*/) {
 void BM_FighterAiTurnThirty(benchmark::State& state) {
   auto fight = std::make_unique<TQM_Fight>();
   LayOpenBenchField(*fight);
-  const FighterAI ai{.SightRange = 20, .MayWander = 1, .AttackReach = 2, .TargetingOn = 1, .ChaseRange = 20,
+  const FighterAI ai{.SightRange = 20,
+                     .MayWander = 1,
+                     .AttackReach = 2,
+                     .TargetingOn = 1,
+                     .ChaseRange = 20,
                      .AiSpare12 = 100};
   // NPC i stands on row 20 + 7 i; its person stands 1 + 2 i columns away (the farthest out of sight).
   for (int32_t i = 0; i < 30; ++i) {
@@ -63,8 +67,9 @@ void BM_FighterAiTurnThirty(benchmark::State& state) {
     benchmark::DoNotOptimize(fight->CampTwo[0].TargetIndex);
   }
   AiRandom = savedDie;
-  state.counters["fraction of the 20 ms frame"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["fraction of the 20 ms frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 0.02,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FighterAiTurnThirty)->Unit(benchmark::kMicrosecond);
 

@@ -23,7 +23,11 @@ std::unique_ptr<TQM_Fight> ActionBenchBattle() {
   auto fight = std::make_unique<TQM_Fight>();
   ScatteredBenchField field(*fight);
   auto draw = [&field](int32_t n) { return field.Draw(n); };
-  const FighterAI ai{.SightRange = 20, .MayWander = 1, .AttackReach = 2, .PreferredAction = 2, .TargetingOn = 1,
+  const FighterAI ai{.SightRange = 20,
+                     .MayWander = 1,
+                     .AttackReach = 2,
+                     .PreferredAction = 2,
+                     .TargetingOn = 1,
                      .ChaseRange = 20};
   for (int32_t k = 0; k < kActionBenchFighters; ++k) {
     Human& person = fight->CampOne[static_cast<size_t>(k)];
@@ -65,8 +69,9 @@ void BM_ThirtyFightersActOnTheirTargets(benchmark::State& state) {
       npc.Placed = 1;
       npc.TargetKind = 1;
       npc.TargetIndex = k;
-      fight->ActOnTarget(k, k, TQM_Fight::GridDistance(npc.CellY, npc.CellX, fight->Fighters[k].CellY,
-                                                         fight->Fighters[k].CellX));
+      fight->ActOnTarget(
+          k, k,
+          TQM_Fight::GridDistance(npc.CellY, npc.CellX, fight->Fighters[k].CellY, fight->Fighters[k].CellX));
     }
     benchmark::DoNotOptimize(fight->CampTwo[0].CellY);
   }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "actors/view/map_ctrl.h"
-#include "ui/scene_services.h"
+#include "services/scene_services.h"
 
 namespace {
 

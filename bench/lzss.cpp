@@ -63,9 +63,12 @@ std::vector<uint8_t> PictureRows() {
       uint16_t pixel = 0;
       if (x >= 40 && x < kWidth - 40) {
         const int shape = ((x / 64) + (y / 48)) % 4;
-        if (shape == 0) pixel = 0x7BEF;
-        else if (shape == 1) pixel = static_cast<uint16_t>(((x & 31) << 11) | ((y & 63) << 5));
-        else pixel = static_cast<uint16_t>(0x4208 + (y % 7) * 0x0841);
+        if (shape == 0)
+          pixel = 0x7BEF;
+        else if (shape == 1)
+          pixel = static_cast<uint16_t>(((x & 31) << 11) | ((y & 63) << 5));
+        else
+          pixel = static_cast<uint16_t>(0x4208 + (y % 7) * 0x0841);
         if (rng() % 16 == 0) pixel ^= static_cast<uint16_t>(rng() & 0x0821);
       }
       bytes.push_back(static_cast<uint8_t>(pixel));
@@ -101,7 +104,8 @@ Fixture& Data() {
 void BM_LzssDecode(benchmark::State& state) {
   Fixture& f = Data();
   for (auto _ : state) {
-    int32_t n = LzssDecode(static_cast<int32_t>(f.packed.size()), f.packed.data(), f.output.data(), f.output.size());
+    int32_t n =
+        LzssDecode(static_cast<int32_t>(f.packed.size()), f.packed.data(), f.output.data(), f.output.size());
     benchmark::DoNotOptimize(n);
     benchmark::ClobberMemory();
   }

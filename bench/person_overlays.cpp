@@ -14,8 +14,8 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "platform/display_surfaces.h"
+#include "services/shell_services.h"
 #include "support/bench_texts.h"
-#include "ui/shell_services.h"
 
 namespace {
 
@@ -84,8 +84,9 @@ void BM_FullFrameOpaqueCopy(benchmark::State& state) {
     s.screen->Draw(0, 0, *s.frame, false);
     benchmark::ClobberMemory();
   }
-  copyNanoseconds = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(state.iterations());
+  copyNanoseconds =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FullFrameOpaqueCopy);
 
@@ -104,8 +105,9 @@ void BM_OverlaysOf200Persons(benchmark::State& state) {
     }
     benchmark::ClobberMemory();
   }
-  const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(state.iterations());
+  const double ns =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
   if (copyNanoseconds > 0) state.counters["x_full_copy"] = ns / copyNanoseconds;
   state.SetItemsProcessed(state.iterations() * kPersons);
 }

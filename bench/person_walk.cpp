@@ -12,7 +12,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/timers.h"
 #include "media/path_finder.h"
-#include "ui/scene_services.h"
+#include "services/scene_services.h"
 
 namespace {
 

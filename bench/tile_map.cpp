@@ -58,7 +58,8 @@ TileMapFixture LargestMap() {
   }
   for (int32_t list = 0; list < kPlacementLists; ++list) {
     for (int32_t i = 0; i < kMaxPlacements; ++i) {
-      map.lists[static_cast<size_t>(list)].push_back({100 + i % 4, (i * 37 + list * 5) % kMaxTileColumns, (i * 11 + list * 3) % kMaxTileRows});
+      map.lists[static_cast<size_t>(list)].push_back(
+          {100 + i % 4, (i * 37 + list * 5) % kMaxTileColumns, (i * 11 + list * 3) % kMaxTileRows});
     }
   }
   return map;
@@ -87,8 +88,11 @@ struct Resources {
     std::string records;
     for (int32_t code = 100; code < 104; ++code) {
       AddObjectDefinition(index, records,
-                          {.code = code, .fileName = "Obj" + std::to_string(code) + ".bmp", .anchorY = 48,
-                           .frameCount = static_cast<uint8_t>(code == 100 ? 3 : 255), .frameDelay = 2});
+                          {.code = code,
+                           .fileName = "Obj" + std::to_string(code) + ".bmp",
+                           .anchorY = 48,
+                           .frameCount = static_cast<uint8_t>(code == 100 ? 3 : 255),
+                           .frameDelay = 2});
     }
     dir.Write("dat/SeaBK.mrg", MakeMrgArchive({}));
     dir.Write("pic/Comt2.Pos", index);
@@ -119,8 +123,9 @@ void BM_FullFrameOpaqueCopy(benchmark::State& state) {
     r.canvas.PastePicture(0, 0, r.frame, false);
     benchmark::ClobberMemory();
   }
-  copyNanoseconds = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(state.iterations());
+  copyNanoseconds =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FullFrameOpaqueCopy);
 
@@ -144,7 +149,8 @@ void BM_DrawGroundWithObjectsWarm(benchmark::State& state) {
   const int32_t viewY = 200 * 48 + 30;
   auto frame = [&] {
     d.DrawGround(viewX, viewY, sorted);
-    for (size_t i = 0; i < sorted.size(); ++i) d.DrawSortedObject(viewX, viewY, sorted[i], static_cast<int32_t>(i));
+    for (size_t i = 0; i < sorted.size(); ++i)
+      d.DrawSortedObject(viewX, viewY, sorted[i], static_cast<int32_t>(i));
     d.DrawUpperObjects();
     d.DrawTopObjects();
   };
@@ -154,8 +160,9 @@ void BM_DrawGroundWithObjectsWarm(benchmark::State& state) {
     frame();
     benchmark::ClobberMemory();
   }
-  const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(state.iterations());
+  const double ns =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
   if (copyNanoseconds > 0) state.counters["x_full_copy"] = ns / copyNanoseconds;
   state.counters["objects"] = static_cast<double>(sorted.size());
 }

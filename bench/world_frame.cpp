@@ -65,7 +65,8 @@ std::string CrowdedSceneBytes() {
   };
   map.layers[1] = {element("DemoHouse", 160, 140, 610, 540)};
   for (int32_t i = 1; i < kWorldBenchElements; ++i) {
-    map.layers[1].push_back(element("DemoTree", 64, 112, kViewLeft + (i % 10) * 78, kViewTop + 120 + (i / 10) * 130));
+    map.layers[1].push_back(
+        element("DemoTree", 64, 112, kViewLeft + (i % 10) * 78, kViewTop + 120 + (i / 10) * 130));
   }
   return map.Bytes();
 }
@@ -123,18 +124,20 @@ class WorldFrameBench : public DisplayBench {
       person.PlaceAt(x, y, static_cast<uint8_t>(i % 8));
       if (i % 3 == 0) person.WalkTo(x + 200, y + 100);
       person.SetName(GB("张三丰") + Format("%d", i));
-      if (Tqo_Player* player = qo_PlayerManager->FindPlayer(10000 + i)) player->SecondName.assign(GB("江湖客"));
+      if (Tqo_Player* player = qo_PlayerManager->FindPlayer(10000 + i))
+        player->SecondName.assign(GB("江湖客"));
       person.ShowEmote(i % 28, 0);
     }
     for (int32_t i = 0; i < kWorldBenchGroundItems; ++i) {
-      qo_GdItemManager->AddItem(kWorldBenchItem, 0, kViewLeft + 40 + (i % 10) * 75, kViewTop + 80 + (i / 10) * 150,
-                                1);
+      qo_GdItemManager->AddItem(kWorldBenchItem, 0, kViewLeft + 40 + (i % 10) * 75,
+                                kViewTop + 80 + (i / 10) * 150, 1);
     }
     qo_MapCtrl->SetMapSize(kDemoWorldWidth, kDemoWorldHeight);
     qo_MapCtrl->CenterViewOn(kDemoOwnX, kDemoOwnY);
     CreateHudWindows();
     for (int32_t line = 0; line < 40; ++line)
-      qo_NoteForm->AddChatLine("Traveller " + std::to_string(line) + ": the road east is clear today.", 1, 7, false);
+      qo_NoteForm->AddChatLine("Traveller " + std::to_string(line) + ": the road east is clear today.", 1, 7,
+                               false);
   }
   ~WorldFrameBench() override {
     FreeHudWindows();
@@ -211,8 +214,9 @@ void BM_FullFrameOpaqueCopy(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   copyCpuNanoseconds = (ThreadCpuNanoseconds() - cpuStart) / static_cast<double>(state.iterations());
-  copyNanoseconds = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(state.iterations());
+  copyNanoseconds =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FullFrameOpaqueCopy);
 
@@ -226,8 +230,9 @@ void BM_WholeWorldFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   const double cpuNs = (ThreadCpuNanoseconds() - cpuStart) / static_cast<double>(state.iterations());
-  const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(state.iterations());
+  const double ns =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
   state.counters["pct_of_tick"] = ns / 20e6 * 100.0;
   state.counters["cpu_pct_of_tick"] = cpuNs / 20e6 * 100.0;
   if (copyNanoseconds > 0) state.counters["x_full_copy"] = ns / copyNanoseconds;

@@ -34,7 +34,8 @@ class FuzzReceiverSurroundings : public TFightSurroundings {
     return personId < 0 || personId % 10 > 4 ? -1 : personId % 10;
   }
   std::optional<ScenePersonFacts> ScenePersonAt(int32_t slot) override {
-    return ScenePersonFacts{.Name = std::string(static_cast<size_t>(slot) * 9, 'n'), .ServerLabel = "srv",
+    return ScenePersonFacts{.Name = std::string(static_cast<size_t>(slot) * 9, 'n'),
+                            .ServerLabel = "srv",
                             .MaxLife = slot * 1000,
                             .StatusBytes = {0, 1, 2, 255, 1, 0, static_cast<uint8_t>(slot)}};
   }
@@ -48,9 +49,13 @@ class FuzzReceiverSurroundings : public TFightSurroundings {
   int32_t HeadquartersPieceCount() override { return floor_ == 2 ? 1600 : 40; }
   HeadquartersPiece HeadquartersPieceAt(int32_t index) override {
     static constexpr uint16_t kKinds[] = {45025, 46500, 44010, 45001, 41391, 45029, 0};
-    return {.Kind = kKinds[static_cast<size_t>(index) % std::size(kKinds)], .Serial = static_cast<uint16_t>(index + 1),
-            .State = static_cast<uint8_t>(index % 5), .AnchorRow = static_cast<uint16_t>(index * 37 % 300),
-            .AnchorColumn = static_cast<uint16_t>(index * 53 % 260), .Rows = index % 7 - 1, .Columns = index % 5};
+    return {.Kind = kKinds[static_cast<size_t>(index) % std::size(kKinds)],
+            .Serial = static_cast<uint16_t>(index + 1),
+            .State = static_cast<uint8_t>(index % 5),
+            .AnchorRow = static_cast<uint16_t>(index * 37 % 300),
+            .AnchorColumn = static_cast<uint16_t>(index * 53 % 260),
+            .Rows = index % 7 - 1,
+            .Columns = index % 5};
   }
 
  private:

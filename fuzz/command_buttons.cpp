@@ -2,8 +2,8 @@
 // The first byte chooses whether the owner mark is checked; the rest is the file. Only whole records
 // within the 35 entries are taken, a failure is reported exactly for a cut record or a 36th one, and
 // what is read writes back to the same bytes.
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 

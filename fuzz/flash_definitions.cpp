@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool loaded = manager.LoadDefinitionBytes(std::span<const uint8_t>(data, size));
   int32_t count = -1;
   if (size >= 4) std::memcpy(&count, data, 4);
-  const bool fits = size >= 4 && count >= 0 &&
-                    static_cast<uint64_t>(count) * sizeof(TFlashDefinition) <= size - 4;
+  const bool fits =
+      size >= 4 && count >= 0 && static_cast<uint64_t>(count) * sizeof(TFlashDefinition) <= size - 4;
   Check(loaded == fits);
   Check(loaded || manager.Definitions().empty());
   for (const TFlashDefinition& d : manager.Definitions()) {

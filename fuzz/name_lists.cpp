@@ -29,13 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   switch (data[0] % 3) {
     case 0: {
       const TIgnoreListRead read = ParseIgnoreListFile(bytes);
-      Check(bytes.size() < 2 || read.complete == (read.entries.size() == static_cast<size_t>(bytes[0] | (bytes[1] << 8))));
+      Check(bytes.size() < 2 ||
+            read.complete == (read.entries.size() == static_cast<size_t>(bytes[0] | (bytes[1] << 8))));
       CheckIgnoreRound(read, bytes.size());
       break;
     }
     case 1:
-      CheckIgnoreRound(ParseIgnoreListText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())),
-                       bytes.size());
+      CheckIgnoreRound(
+          ParseIgnoreListText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())),
+          bytes.size());
       break;
     default: {
       const std::vector<TFriendEntry> entries = ParseFriendListFile(bytes);

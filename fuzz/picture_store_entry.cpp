@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     target.SetSize(8, 8);
     Tqo_PlainPic canvas;
     canvas.SetSize(8, 8);
-    const std::array<int32_t, 4> ids = {store.FindPictureId("p"), store.FindPictureId("k"), store.QrPictureId1,
-                                        store.FindPictureId("q")};
+    const std::array<int32_t, 4> ids = {store.FindPictureId("p"), store.FindPictureId("k"),
+                                        store.QrPictureId1, store.FindPictureId("q")};
     for (int32_t round = 0; round < 2; ++round) {
       store.DrawFromMemory = static_cast<uint8_t>(round);
       store.VideoBudget = round == 0 ? 1 << 20 : 0;

@@ -102,9 +102,13 @@ uint32_t CodePoint(const std::string& utf8) {
   return 0;
 }
 
-bool IsIdeograph(uint32_t cp) { return (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF); }
+bool IsIdeograph(uint32_t cp) {
+  return (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF);
+}
 
-int GbIndex(uint16_t code) { return ((code >> 8) - 0xA1) * 94 + ((code & 0xFF) - 0xA1); }
+int GbIndex(uint16_t code) {
+  return ((code >> 8) - 0xA1) * 94 + ((code & 0xFF) - 0xA1);
+}
 
 int Big5Index(uint16_t code) {
   int b1 = code >> 8;
@@ -265,9 +269,10 @@ int main(int argc, char** argv) {
     }
   }
   // Fixed rows of the client's own glyph files.
-  for (int i = 0; i < 5; ++i) gbOrder[GbIndex(static_cast<uint16_t>(0xD7FA + i))] = static_cast<uint16_t>(0x9657 + i);
-  gbOrder[GbIndex(0xF8A1)] = 0xC2C8;  // index 8,178
-  gbOrder[GbIndex(0xDEB9)] = 0xB943;  // index 5,758: 0xDEB9 itself reads the exception slot
+  for (int i = 0; i < 5; ++i)
+    gbOrder[GbIndex(static_cast<uint16_t>(0xD7FA + i))] = static_cast<uint16_t>(0x9657 + i);
+  gbOrder[GbIndex(0xF8A1)] = 0xC2C8;    // index 8,178
+  gbOrder[GbIndex(0xDEB9)] = 0xB943;    // index 5,758: 0xDEB9 itself reads the exception slot
   gbOrder[kGbOrderCount - 1] = kBlank;  // the exception slot of 0xDEB9
 
   // Big5 to GB.
@@ -331,12 +336,16 @@ int main(int argc, char** argv) {
                 kGbOrderCount - CountOf(gbOrder, kBlank), CountOf(gbOrder, kBlank),
                 static_cast<int>(std::count(gbOrder.begin() + 8836, gbOrder.end(), kBlank)),
                 DistinctValues(gbOrder), CountOf(gbOrder, kWhiteSquare));
-    std::printf("  GB2312 characters: same %d, other %d (simplified->traditional %d, white square %d), none %d\n",
-                gs.same, gs.other, gs.simplifiedToTraditional, gs.whiteSquare, gs.none);
-    std::printf("BID5Order: non-blank %d, blank %d, distinct %d\n", kBid5OrderCount - CountOf(bid5Order, kBlank),
-                CountOf(bid5Order, kBlank), DistinctValues(bid5Order));
-    std::printf("  Big5 codes: same %d (GB2312 range %d, extended %d), other %d (traditional->simplified %d), none %d\n",
-                bs.same, bs.insideGb2312, bs.extendedGb, bs.other, bs.traditionalToSimplified, bs.none);
+    std::printf(
+        "  GB2312 characters: same %d, other %d (simplified->traditional %d, white square %d), none %d\n",
+        gs.same, gs.other, gs.simplifiedToTraditional, gs.whiteSquare, gs.none);
+    std::printf("BID5Order: non-blank %d, blank %d, distinct %d\n",
+                kBid5OrderCount - CountOf(bid5Order, kBlank), CountOf(bid5Order, kBlank),
+                DistinctValues(bid5Order));
+    std::printf(
+        "  Big5 codes: same %d (GB2312 range %d, extended %d), other %d (traditional->simplified %d), none "
+        "%d\n",
+        bs.same, bs.insideGb2312, bs.extendedGb, bs.other, bs.traditionalToSimplified, bs.none);
   }
   return 0;
 }

@@ -10,7 +10,8 @@
 
 struct TActorHooks {
   // Tqo_MapCtrl.CanWalkBetweenCells on the headquarters or house grid; empty: false.
-  std::function<bool(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t toRow)> canWalkBetweenCells;
+  std::function<bool(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t toRow)>
+      canWalkBetweenCells;
   // The map view's free-spot search for the own person's stopping point in scene modes 0, 6 and 8
   // (moves the point onto a walkable one); empty: the point stays.
   std::function<void(int32_t mode, int32_t& x, int32_t& y)> snapToFreeSpot;

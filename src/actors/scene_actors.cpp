@@ -5,9 +5,9 @@
 
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
-#include "actors/followers/group.h"
 #include "actors/directories/school_guild_directories.h"
 #include "actors/followers/car.h"
+#include "actors/followers/group.h"
 #include "actors/followers/horse.h"
 #include "actors/followers/remains.h"
 #include "actors/npcs/npc_manager.h"
@@ -27,7 +27,7 @@
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
 #include "login/stage_hooks.h"
-#include "ui/shell_services.h"
+#include "services/shell_services.h"
 
 namespace {
 
@@ -43,7 +43,6 @@ bool filledStageHooks = false;
 Tqo_Man* OwnMan() {
   return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
 }
-
 
 TMapPoint OwnPersonPoint() {
   const Tqo_Man* own = OwnMan();
@@ -232,7 +231,8 @@ std::string SceneActorsStateText() {
   std::string text;
   if (const Tqo_Man* own = OwnMan()) {
     text += Format("own-person %d %d %d %u %u\n", own->PersonId, own->X, own->Y, own->SceneId, own->Facing);
-    text += Format("own-looks %u %u %u\n", own->WornItems[0].item, own->WornItems[1].item, own->WornItems[2].item);
+    text += Format("own-looks %u %u %u\n", own->WornItems[0].item, own->WornItems[1].item,
+                   own->WornItems[2].item);
     text += Format("crime %u\n", own->CrimeValue);
   }
   if (qo_MapCtrl != nullptr) text += Format("view %d %d\n", qo_MapCtrl->ViewX, qo_MapCtrl->ViewY);

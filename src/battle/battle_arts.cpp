@@ -10,7 +10,7 @@
 #include "battle/fight_state.h"
 #include "battle/role_tables.h"
 #include "common/errors.h"
-#include "ui/item_services.h"
+#include "services/item_services.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ void TQM_Fight::ActOnCursorCell() {
     ZoneAttackNotice(y);
     if (CellAt(y, x).AttackMark) {
       const int32_t c = CurrentCommand();
-      const bool firearm = Within(own.WeaponId, 14901, 14911) && own.Id < kNpcIdBase && own.ExtraClockA != nullptr;
+      const bool firearm =
+          Within(own.WeaponId, 14901, 14911) && own.Id < kNpcIdBase && own.ExtraClockA != nullptr;
       if (firearm && c == 3) {
         if (own.ExtraClockA->Flag == 0) {
           for (int32_t r = 0; r <= GridSize; ++r)
@@ -231,12 +232,9 @@ void TQM_Fight::ComputeLeapRadius() {
   };
   // By class: the highest level of each radius step (levels 1..600).
   static const std::initializer_list<Step> kClassSteps[] = {
-      {{30, 1}, {60, 2}, {600, 3}},
-      {{25, 1}, {50, 2}, {75, 3}, {600, 4}},
-      {{20, 2}, {50, 3}, {600, 4}},
-      {{20, 2}, {50, 3}, {75, 4}, {600, 5}},
-      {{20, 2}, {40, 3}, {60, 4}, {600, 5}},
-      {{20, 1}, {40, 2}, {60, 3}, {80, 4}, {99, 6}, {600, 8}},
+      {{30, 1}, {60, 2}, {600, 3}},          {{25, 1}, {50, 2}, {75, 3}, {600, 4}},
+      {{20, 2}, {50, 3}, {600, 4}},          {{20, 2}, {50, 3}, {75, 4}, {600, 5}},
+      {{20, 2}, {40, 3}, {60, 4}, {600, 5}}, {{20, 1}, {40, 2}, {60, 3}, {80, 4}, {99, 6}, {600, 8}},
   };
   uint8_t radius = 0;
   if (artClass >= 0 && artClass <= 5 && level >= 1) {

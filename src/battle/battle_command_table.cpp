@@ -16,53 +16,91 @@
 
 namespace {
 
-bool Between(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
+bool Between(int32_t value, int32_t lo, int32_t hi) {
+  return value >= lo && value <= hi;
+}
 
 const std::string& CommandName(int32_t no) {
   static const std::string kEmpty;
   switch (no) {
-    case 1: return GB("移动(W)");
-    case 2: return GB("一般攻击(A)");
-    case 3: return GB("特殊攻击(S)");
-    case 4: return GB("暗器(T)");
-    case 5: return GB("毒术(P)");
-    case 6: return GB("医疗(M)");
-    case 7: return GB("防御(G)");
-    case 8: return GB("闪躲");
-    case 9: return GB("养精蓄锐(R)");
-    case 10: return GB("逃跑(E)");
-    case 11: return GB("自动");
-    case 12: return GB("装备");
-    case 13: return GB("武功");
-    case 14: return GB("系统");
-    case 15: return GB("属性");
-    case 16: return GB("阵法(D)");
-    case 17: return GB("内功(I)");
-    case 18: return GB("轻功(J)");
-    case 19: return GB("封穴(H)");
-    case 20: return GB("驯服");
-    case 21: return GB("佣兵");
-    case 22: return GB("提升攻击力");
-    case 23: return GB("提升防御力");
-    case 24: return GB("回复气,内力");
-    case 25: return GB("提升闪避率");
-    case 27: return GB("绝学(F)");
-    case 28: return GB("『 人斩数 』");
-    case 30: return GB("跌(Z)");
-    case 31: return GB("留(X)");
-    case 32: return GB("召(C)");
-    case 33: return GB("酬(V)");
-    case 34: return GB("和平(L)");
-    default: return kEmpty;
+    case 1:
+      return GB("移动(W)");
+    case 2:
+      return GB("一般攻击(A)");
+    case 3:
+      return GB("特殊攻击(S)");
+    case 4:
+      return GB("暗器(T)");
+    case 5:
+      return GB("毒术(P)");
+    case 6:
+      return GB("医疗(M)");
+    case 7:
+      return GB("防御(G)");
+    case 8:
+      return GB("闪躲");
+    case 9:
+      return GB("养精蓄锐(R)");
+    case 10:
+      return GB("逃跑(E)");
+    case 11:
+      return GB("自动");
+    case 12:
+      return GB("装备");
+    case 13:
+      return GB("武功");
+    case 14:
+      return GB("系统");
+    case 15:
+      return GB("属性");
+    case 16:
+      return GB("阵法(D)");
+    case 17:
+      return GB("内功(I)");
+    case 18:
+      return GB("轻功(J)");
+    case 19:
+      return GB("封穴(H)");
+    case 20:
+      return GB("驯服");
+    case 21:
+      return GB("佣兵");
+    case 22:
+      return GB("提升攻击力");
+    case 23:
+      return GB("提升防御力");
+    case 24:
+      return GB("回复气,内力");
+    case 25:
+      return GB("提升闪避率");
+    case 27:
+      return GB("绝学(F)");
+    case 28:
+      return GB("『 人斩数 』");
+    case 30:
+      return GB("跌(Z)");
+    case 31:
+      return GB("留(X)");
+    case 32:
+      return GB("召(C)");
+    case 33:
+      return GB("酬(V)");
+    case 34:
+      return GB("和平(L)");
+    default:
+      return kEmpty;
   }
 }
 
 // The siege battle names its first three attacks after what they do to the walls.
 const std::string& SiegeCommandName(int32_t no) {
   switch (no) {
-    case 2: return GB("撞击城墙(A)");
-    case 3: return GB("放置炸弹(S)");
-    default: return GB("引爆(T)");
+    case 2:
+      return GB("撞击城墙(A)");
+    case 3:
+      return GB("放置炸弹(S)");
+    default:
+      return GB("引爆(T)");
   }
 }
 
@@ -71,13 +109,31 @@ constexpr int32_t kFirstUltimateArt = 5500, kLastUltimateArt = 5529;
 // The weapon class an ultimate art needs: 0 bare hands, 11..15 a weapon class, -1 none at all.
 int32_t UltimateArtClass(int32_t art) {
   switch (art) {
-    case 5501: case 5503: case 5505: case 5512: case 5514: case 5516: case 5526: return 12;
-    case 5507: case 5517: return 11;
-    case 5509: case 5519: case 5528: return 15;
-    case 5510: case 5520: case 5521: return 13;
-    case 5522: return 14;
-    case 5506: return -1;
-    default: return 0;
+    case 5501:
+    case 5503:
+    case 5505:
+    case 5512:
+    case 5514:
+    case 5516:
+    case 5526:
+      return 12;
+    case 5507:
+    case 5517:
+      return 11;
+    case 5509:
+    case 5519:
+    case 5528:
+      return 15;
+    case 5510:
+    case 5520:
+    case 5521:
+      return 13;
+    case 5522:
+      return 14;
+    case 5506:
+      return -1;
+    default:
+      return 0;
   }
 }
 
@@ -97,15 +153,21 @@ int32_t CommandOfSlot(int32_t slot) {
 // Whether the art of an equipped-art slot suits the weapon in hand (class by WeaponClassOf).
 bool SlotFitsWeapon(int32_t slot, int32_t weapon, int32_t weaponClass) {
   switch (slot) {
-    case 0: return weaponClass == 11 || weapon == 15902;
-    case 1: return weaponClass == 14 || weapon == 15903;
-    case 2: return weaponClass == 12 || weapon == 15904;
+    case 0:
+      return weaponClass == 11 || weapon == 15902;
+    case 1:
+      return weaponClass == 14 || weapon == 15903;
+    case 2:
+      return weaponClass == 12 || weapon == 15904;
     case 3:
       return (weaponClass == 15 && !Between(weapon, 15901, 15904) && weapon != 15906) || weapon == 15905;
-    case 4: return weaponClass == 13 || weapon == 15906;
+    case 4:
+      return weaponClass == 13 || weapon == 15906;
     case 6:
-    case 11: return weaponClass == 0 || weapon == 15901;
-    default: return true;
+    case 11:
+      return weaponClass == 0 || weapon == 15901;
+    default:
+      return true;
   }
 }
 
@@ -440,8 +502,8 @@ void TQM_Fight::EndOwnTurn(bool acted) {
     return;
   if (acted) {
     const int32_t command = CurrentCommand();
-    const bool repeatable = Between(command, 1, 6) || Between(command, 17, 20) || Between(command, 22, 25) ||
-                            command == 27;
+    const bool repeatable =
+        Between(command, 1, 6) || Between(command, 17, 20) || Between(command, 22, 25) || command == 27;
     if (around.AutoRepeatOn() && repeatable) {
       RepeatOption = CurrentOption;
       RepeatCommand = Selection[1];

@@ -11,7 +11,7 @@
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "platform/clock.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
@@ -50,7 +50,9 @@ bool IsFirearm(int32_t weapon) {
 // The variant of an ultimate art drawn for its level (0 keeps the art's own number).
 int32_t UltimateVariant(int32_t art, int32_t level) {
   if (art == 5506 || Within(art, 5511, 5520) || level <= 0) return -1;
-  auto draw = [](int32_t lo, int32_t hi) { return lo + static_cast<int32_t>(Random(static_cast<uint32_t>(hi - lo + 1))); };
+  auto draw = [](int32_t lo, int32_t hi) {
+    return lo + static_cast<int32_t>(Random(static_cast<uint32_t>(hi - lo + 1)));
+  };
   if (art == 5529) return draw(1, 15);
   if (art == 5508) {
     if (level < 180) return draw(1, 3);
@@ -170,7 +172,8 @@ bool TQM_Fight::ValidateCommand() {
         text = GB("精或神不足,无法使用");
       break;
     case 6:
-      if (vital.Vigour < vital.MaxVigour / 6 || vital.Spirit < vital.MaxSpirit / 6) text = GB("精或神不足,无法使用");
+      if (vital.Vigour < vital.MaxVigour / 6 || vital.Spirit < vital.MaxSpirit / 6)
+        text = GB("精或神不足,无法使用");
       break;
     case 8:
       if (IsZoneBattle() && own.HoldsTally) text = GB("持有虎符无法闪躲");
@@ -218,7 +221,8 @@ bool TQM_Fight::ValidateCommand() {
 
   // Inner force and a missing option; both are dropped again where the battle gives its own arts.
   std::string optionText;
-  if (AnyOf(c, {3, 4, 17, 18, 19}) && around.OwnInnerForce() < (c == 18 ? 5 : 1)) optionText = GB("内力不足,无法使用");
+  if (AnyOf(c, {3, 4, 17, 18, 19}) && around.OwnInnerForce() < (c == 18 ? 5 : 1))
+    optionText = GB("内力不足,无法使用");
   if ((Within(c, 3, 6) || Within(c, 16, 19) || c == 27) && entry.OptionCount == 0) {
     switch (c) {
       case 4:
@@ -279,9 +283,7 @@ bool TQM_Fight::ValidateCommand() {
 
 // -- preparing a command
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // The own art of a command's option: the art number with the own level in it, and its skill value.
 static void TakeOwnArt(TQM_Fight& fight, int32_t art) {
@@ -354,7 +356,8 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
         if (IsSafeRow(own.CellY)) {
           Notice(GB("安全区域范围攻击无效"));
         } else {
-          around.QueueMessage(std::string{'\x9B', '\x23', static_cast<char>(own.CellY), static_cast<char>(own.CellX)});
+          around.QueueMessage(
+              std::string{'\x9B', '\x23', static_cast<char>(own.CellY), static_cast<char>(own.CellX)});
           ReturnPendingItem();
         }
         return;

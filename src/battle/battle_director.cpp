@@ -21,9 +21,9 @@
 #include "scene/battle_setup.h"
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 
 TQM* QM = nullptr;
 
@@ -74,7 +74,8 @@ void MarkFieldCellsOnPicture(TQM_Fight& fight) {
 // found them, while it ran and as it left them.
 void NoteMusicAndPanel(const char* when) {
   NoteStateLine(Format("battle-music-%s", when), RequestedMusicName.str());
-  NoteStateLine(Format("battle-panel-%s", when), HudServices != nullptr ? HudServices->SceneName() : std::string());
+  NoteStateLine(Format("battle-panel-%s", when),
+                HudServices != nullptr ? HudServices->SceneName() : std::string());
 }
 
 }  // namespace
@@ -160,7 +161,9 @@ class TQM::Surroundings final : public TFightSurroundings {
     if (Lir_Event != nullptr) Lir_Event->LeaveWaitResult();
   }
   // The control panel's text is the place name it shows.
-  std::string ControlPanelText() override { return HudServices != nullptr ? HudServices->SceneName() : std::string(); }
+  std::string ControlPanelText() override {
+    return HudServices != nullptr ? HudServices->SceneName() : std::string();
+  }
   void SetControlPanelText(const std::string& text) override {
     if (HudServices != nullptr) HudServices->SetSceneName(text);
   }
@@ -178,8 +181,14 @@ class TQM::Surroundings final : public TFightSurroundings {
   HeadquartersPiece HeadquartersPieceAt(int32_t index) override {
     if (HousingServices == nullptr) return {};
     const THeadquartersPiece p = HousingServices->HeadquartersPieceAt(index);
-    return {.Kind = p.Kind, .Serial = p.Serial, .State = p.State, .AnchorRow = p.AnchorRow,
-            .AnchorColumn = p.AnchorColumn, .Shape = p.Shape, .Rows = p.Rows, .Columns = p.Columns};
+    return {.Kind = p.Kind,
+            .Serial = p.Serial,
+            .State = p.State,
+            .AnchorRow = p.AnchorRow,
+            .AnchorColumn = p.AnchorColumn,
+            .Shape = p.Shape,
+            .Rows = p.Rows,
+            .Columns = p.Columns};
   }
   void LoadFloorPieces(int32_t floor) override {
     if (HousingServices != nullptr) HousingServices->LoadFloorPieces(floor);

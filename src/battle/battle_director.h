@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "battle/siege_objects.h"
-#include "ui/battle_services.h"
+#include "services/battle_services.h"
 
 class TQM_Fight;
 

@@ -6,7 +6,7 @@
 
 #include "battle/fight_state.h"
 #include "common/format.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 

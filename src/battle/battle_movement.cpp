@@ -10,14 +10,16 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/random_numbers.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
 constexpr int32_t kBodyguard = 38179;
 constexpr uint8_t kSpectating = 6;
 
-bool Between(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+bool Between(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
 
 void Notice(const std::string& text) {
   if (HudServices) HudServices->PostTickerNotice(text, 0);
@@ -30,7 +32,9 @@ bool ZoneViewBattle(uint8_t warKind, int32_t battleId) {
          (warKind == 12 && Between(battleId, 9601, 9603));
 }
 
-bool IsTally(int32_t item) { return Between(item, 40421, 40425) || Between(item, 33731, 33733); }
+bool IsTally(int32_t item) {
+  return Between(item, 40421, 40425) || Between(item, 33731, 33733);
+}
 
 std::string LowFirst16(int32_t v) {
   return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
@@ -44,8 +48,10 @@ void TQM_Fight::SlideToWaypoint(int32_t camp, int32_t index) {
   const int64_t dx = std::llabs(static_cast<int64_t>(h.WaypointX) - h.ScreenX);
   const int64_t dy = std::llabs(static_cast<int64_t>(h.WaypointY) - h.ScreenY);
   int64_t a = 0, b = 0;
-  if (dx < dy) a = dy / (dx + 1);
-  else if (dy < dx) b = dx / (dy + 1);
+  if (dx < dy)
+    a = dy / (dx + 1);
+  else if (dy < dx)
+    b = dx / (dy + 1);
   const int32_t sx = static_cast<int32_t>(8 / (a + 1));
   const int32_t sy = static_cast<int32_t>(8 / (b + 1));
   // A step towards a waypoint down or to the right that passes it is taken back; a waypoint up or to
@@ -73,8 +79,10 @@ void TQM_Fight::UpdateJumpArc(int32_t camp, int32_t index) {
   // Further from the destination than the span the arc goes below the ground line; the power of a
   // negative height has no value, so the lift term is left out there.
   const double lift = height > 0 ? static_cast<double>(height) : 0.0;
-  if (h.JumpKind == 1) height = RoundToInt(height - std::pow(lift, 1.8) * 0.007) + 130;
-  else if (h.JumpKind == 2) height = RoundToInt(height - std::pow(lift, 2.3) * 0.003) + 150;
+  if (h.JumpKind == 1)
+    height = RoundToInt(height - std::pow(lift, 1.8) * 0.007) + 130;
+  else if (h.JumpKind == 2)
+    height = RoundToInt(height - std::pow(lift, 2.3) * 0.003) + 150;
   h.JumpHeight = std::max(height, -10);
 }
 
@@ -134,8 +142,10 @@ void TQM_Fight::StepCampOne() {
         StartPhase = 1;
       }
       if (ZoneViewBattle(WarKind, BattleId) && spectating) {
-        if (FollowPause == 0 && JudgeTimer->ElapsedMs() < 3000) CenterView(own.ScreenX, own.ScreenY);
-        else FollowPause = 1;
+        if (FollowPause == 0 && JudgeTimer->ElapsedMs() < 3000)
+          CenterView(own.ScreenX, own.ScreenY);
+        else
+          FollowPause = 1;
       }
       if (SyncVitalsRequest) {
         SyncVitalsRequest = 0;
@@ -143,7 +153,8 @@ void TQM_Fight::StepCampOne() {
         SyncOwnStatus();
       }
       const bool ready = OwnFighterReady();
-      if (ready && !CommandArmed && CurrentCommand() == 0 && !spectating && !around.StoryMode()) ReadyPrompt = 1;
+      if (ready && !CommandArmed && CurrentCommand() == 0 && !spectating && !around.StoryMode())
+        ReadyPrompt = 1;
       if (own.PartnerSlot >= 0 && own.PartnerSlot < kCampSize) {
         const Human& guard = CampTwo[static_cast<size_t>(own.PartnerSlot)];
         if (guard.Number == kBodyguard) {
@@ -173,8 +184,10 @@ void TQM_Fight::StepCampOne() {
           }
           CursorCellY = ContinuousCellY;
           CursorCellX = ContinuousCellX;
-          if (ContinuousStage == 1) ExecuteCommand(1);
-          else SelectForceSkill();
+          if (ContinuousStage == 1)
+            ExecuteCommand(1);
+          else
+            SelectForceSkill();
           ShowRange(3, 0);
           ActOnCursorCell();
         }
@@ -212,9 +225,15 @@ void TQM_Fight::StepCampOne() {
       if (!timer || timer->ElapsedMs() < limits[k]) continue;
       std::string name;
       switch (k) {
-        case 0: name = GB("狂暴丹"); break;
-        case 1: name = GB("铁甲丸"); break;
-        default: name = GB("不平衡慢跑鞋"); break;
+        case 0:
+          name = GB("狂暴丹");
+          break;
+        case 1:
+          name = GB("铁甲丸");
+          break;
+        default:
+          name = GB("不平衡慢跑鞋");
+          break;
       }
       Notice(timer->Text + GB("使用") + name + GB("结束"));
       timer.reset();
@@ -246,16 +265,22 @@ void TQM_Fight::PickUpOnArrival() {
       around.QueueMessage(std::string{'\xD1', '\x04'} + LowFirst16(g) + LowFirst16(own.CellY) +
                           LowFirst16(own.CellX) + std::string(1, static_cast<char>(cell.ItemKind)));
   } else if (WarKind == 5 && IsTally(g)) {
-    if (OutcomeFixed) Notice(GB("胜败已定,无法捡拾虎符"));
-    else if (around.OwnCarriedSlots() < 300) request();
-    else Notice(GB("空间不足"));
+    if (OutcomeFixed)
+      Notice(GB("胜败已定,无法捡拾虎符"));
+    else if (around.OwnCarriedSlots() < 300)
+      request();
+    else
+      Notice(GB("空间不足"));
   } else {
     const bool over = static_cast<int64_t>(around.OwnLoad()) + around.ItemWeight(static_cast<uint16_t>(g)) >
                       around.OwnMaxLoad();
     const bool pass = Between(g, 58027, 58030);
-    if (!over && !pass) request();
-    else if (!pass) Notice(GB("负重不足,无法捡拾"));
-    else if (WarKind == 12 && Between(BattleId, 9601, 9603)) Notice(GB("负重不足,无法捡拾"));
+    if (!over && !pass)
+      request();
+    else if (!pass)
+      Notice(GB("负重不足,无法捡拾"));
+    else if (WarKind == 12 && Between(BattleId, 9601, 9603))
+      Notice(GB("负重不足,无法捡拾"));
   }
 }
 
@@ -367,7 +392,8 @@ void TQM_Fight::SyncOwnVitals() {
 void TQM_Fight::SyncOwnStatus() {
   TFightSurroundings& around = BattleSurroundings();
   Human& own = CampOne[0];
-  for (int32_t slot = 1; slot <= 27; ++slot) own.Status[static_cast<size_t>(slot)] = around.OwnStatusValue(slot);
+  for (int32_t slot = 1; slot <= 27; ++slot)
+    own.Status[static_cast<size_t>(slot)] = around.OwnStatusValue(slot);
   if (own.Status[10] == 0 || AutoMode != 0) return;
   if (!OwnFighterReady()) {
     SyncVitalsRequest = 1;

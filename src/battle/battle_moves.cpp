@@ -11,12 +11,12 @@
 #include <cmath>
 #include <string>
 
-#include "battle/receiver_shared.h"
 #include "battle/fight_state.h"
+#include "battle/receiver_shared.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/language.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 

@@ -15,7 +15,9 @@
 
 namespace {
 
-bool Between(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
+bool Between(int32_t value, int32_t lo, int32_t hi) {
+  return value >= lo && value <= hi;
+}
 
 // The role-table entries of battle kinds 11 and 13; a role outside its table ends the message.
 const Kind11Role& KindElevenRole(int32_t role) {
@@ -31,7 +33,9 @@ const Kind13Role& KindThirteenRole(int32_t role) {
 
 // The pace message's maximum life of a kind-13 role: 1500 for the last two roles (22, 23), 2000 for
 // the others. It is not the role table's life, which the roster (220) gives.
-int32_t KindThirteenPaceMaxLife(int32_t role) { return role >= 22 ? 1500 : 2000; }
+int32_t KindThirteenPaceMaxLife(int32_t role) {
+  return role >= 22 ? 1500 : 2000;
+}
 
 void PaceNpc(TQM_Fight& fight, int32_t slot, int32_t id, uint8_t interval, uint8_t range) {
   Human& npc = fight.CampTwo[static_cast<size_t>(slot)];
@@ -201,48 +205,131 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
   const BattleBody bytes(body);
   try {
     switch (type) {
-      case 198: OwnTurnNow(*this); break;
-      case 210: CellMarks(*this, bytes); break;
-      case 211: MovePerson(*this, bytes); break;
-      case 212: MoveNpc(*this, bytes); break;
-      case 213: FighterPace(*this, bytes); break;
-      case 214: SetSide(*this, bytes); break;
-      case 215: Attack(*this, bytes); break;
-      case 220: AddFighters(bytes); break;
-      case 221: AddFightersOfSide(bytes); break;
-      case 230: RemoveFighter(bytes); break;
-      case 234: EscortJoin(body); break;
-      case 233: NpcJoin(body); break;
-      case 235: SetNpcHost(body); break;
-      case 236: ArraySet(body); break;
-      case 237: FrameQuery(); break;
-      case 238: ArraySlotArts(body); break;
-      case 247: NpcAiClass(body); break;
-      case 248: NpcUpdate(body); break;
-      case 226: FormationState(*this, bytes); break;
-      case 227: MoveFighter(*this, bytes); break;
-      case 216: LifeUpdates(body); break;
-      case 219: PersonsJoin(body); break;
-      case 222: SetFighterStance(body); break;
-      case 223: MarkOwnFighterReady(); break;
-      case 224: SetFighterValue(body); break;
-      case 225: SetFighterStatus(body); break;
-      case 228: SetCellItems(body); break;
-      case 229: SetCooperateArt(body); break;
-      case 231: SetFacing(body); break;
-      case 232: PickUpItem(body); break;
-      case 239: CombatEffects(body); break;
-      case 240: SiegeObjectsInit(body); break;
-      case 241: SiegeCoreSlot(body); break;
-      case 242: ObjectHits(body); break;
-      case 243: ObjectTarget(body); break;
-      case 244: CloseCountdown(body); break;
-      case 245: TallyHolder(body); break;
-      case 246: UseRefused(body); break;
-      case 249: EscapeAnswer(body); break;
-      case 250: BattlefieldObjectsSet(body); break;
-      case 251: BattlefieldObjectHits(body); break;
-      default: break;
+      case 198:
+        OwnTurnNow(*this);
+        break;
+      case 210:
+        CellMarks(*this, bytes);
+        break;
+      case 211:
+        MovePerson(*this, bytes);
+        break;
+      case 212:
+        MoveNpc(*this, bytes);
+        break;
+      case 213:
+        FighterPace(*this, bytes);
+        break;
+      case 214:
+        SetSide(*this, bytes);
+        break;
+      case 215:
+        Attack(*this, bytes);
+        break;
+      case 220:
+        AddFighters(bytes);
+        break;
+      case 221:
+        AddFightersOfSide(bytes);
+        break;
+      case 230:
+        RemoveFighter(bytes);
+        break;
+      case 234:
+        EscortJoin(body);
+        break;
+      case 233:
+        NpcJoin(body);
+        break;
+      case 235:
+        SetNpcHost(body);
+        break;
+      case 236:
+        ArraySet(body);
+        break;
+      case 237:
+        FrameQuery();
+        break;
+      case 238:
+        ArraySlotArts(body);
+        break;
+      case 247:
+        NpcAiClass(body);
+        break;
+      case 248:
+        NpcUpdate(body);
+        break;
+      case 226:
+        FormationState(*this, bytes);
+        break;
+      case 227:
+        MoveFighter(*this, bytes);
+        break;
+      case 216:
+        LifeUpdates(body);
+        break;
+      case 219:
+        PersonsJoin(body);
+        break;
+      case 222:
+        SetFighterStance(body);
+        break;
+      case 223:
+        MarkOwnFighterReady();
+        break;
+      case 224:
+        SetFighterValue(body);
+        break;
+      case 225:
+        SetFighterStatus(body);
+        break;
+      case 228:
+        SetCellItems(body);
+        break;
+      case 229:
+        SetCooperateArt(body);
+        break;
+      case 231:
+        SetFacing(body);
+        break;
+      case 232:
+        PickUpItem(body);
+        break;
+      case 239:
+        CombatEffects(body);
+        break;
+      case 240:
+        SiegeObjectsInit(body);
+        break;
+      case 241:
+        SiegeCoreSlot(body);
+        break;
+      case 242:
+        ObjectHits(body);
+        break;
+      case 243:
+        ObjectTarget(body);
+        break;
+      case 244:
+        CloseCountdown(body);
+        break;
+      case 245:
+        TallyHolder(body);
+        break;
+      case 246:
+        UseRefused(body);
+        break;
+      case 249:
+        EscapeAnswer(body);
+        break;
+      case 250:
+        BattlefieldObjectsSet(body);
+        break;
+      case 251:
+        BattlefieldObjectHits(body);
+        break;
+      default:
+        break;
     }
   } catch (const Exception&) {
     // A failure ends this message quietly; what it changed so far stays.

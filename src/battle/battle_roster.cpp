@@ -255,7 +255,8 @@ int32_t CampOneSlotOfId(const TQM_Fight& fight, int32_t id) {
 }
 
 bool HasInstantGauge(const TQM_Fight& fight, int32_t number) {
-  return (fight.WarKind == 14 && InRange(number, 60718, 60723)) || (fight.WarKind == 24 && InRange(number, 60681, 60695));
+  return (fight.WarKind == 14 && InRange(number, 60718, 60723)) ||
+         (fight.WarKind == 24 && InRange(number, 60681, 60695));
 }
 
 namespace {
@@ -446,4 +447,3 @@ void TQM_Fight::RemoveFighter(const BattleBody& body) {
   CountCampOneSides();
   CampOneChanged = JudgeRequest = CellFlagsDirty = 1;
 }
-

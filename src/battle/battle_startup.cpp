@@ -60,9 +60,13 @@ bool OneOf(T value, const T (&list)[N]) {
   return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
-bool Between(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
+bool Between(int32_t value, int32_t lo, int32_t hi) {
+  return value >= lo && value <= hi;
+}
 
-bool OffGridView(uint8_t viewMode) { return viewMode == 5 || viewMode == 6 || viewMode == 8; }
+bool OffGridView(uint8_t viewMode) {
+  return viewMode == 5 || viewMode == 6 || viewMode == 8;
+}
 
 // The definition index of an NPC number (0: none), and the definition at an index (the empty record
 // 0 for none and for indexes beyond the table).
@@ -82,7 +86,9 @@ uint8_t ClipToGrid(int32_t value, uint8_t gridSize) {
 }
 
 constexpr int32_t kRaceBattleFirst = 9601, kRaceBattleLast = 9603;
-bool IsRaceBattle(int32_t battleId) { return Between(battleId, kRaceBattleFirst, kRaceBattleLast); }
+bool IsRaceBattle(int32_t battleId) {
+  return Between(battleId, kRaceBattleFirst, kRaceBattleLast);
+}
 
 }  // namespace
 
@@ -165,8 +171,8 @@ void TQM_Fight::SetupNpcs() {
   }
   if (WarKind == 8 && BattleId == 990300) OccupancyAt(27, 34).StartSide = 0;
 
-  static constexpr uint8_t kListedKinds[] = {1,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17, 18,
-                                             19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 31, 32};
+  static constexpr uint8_t kListedKinds[] = {1,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17,
+                                             18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 31, 32};
   if (OneOf(WarKind, kListedKinds) && (SceneByte == 0 || SceneByte == 2)) {
     // How many fighters the side-2 start cells can hold.
     static constexpr uint8_t kEveryCellKinds[] = {4, 8, 9};
@@ -211,8 +217,8 @@ void TQM_Fight::SetupNpcs() {
     }
   }
 
-  static constexpr uint8_t kSideTwoKinds[] = {1,  4,  8,  9,  10, 12, 17, 19, 20, 21,
-                                              22, 23, 24, 25, 26, 27, 29, 31};
+  static constexpr uint8_t kSideTwoKinds[] = {1,  4,  8,  9,  10, 12, 17, 19, 20,
+                                              21, 22, 23, 24, 25, 26, 27, 29, 31};
   const int32_t count = std::clamp<int32_t>(NpcCount, 0, kCampSize);
   for (int32_t j = 0; j < count; ++j) {
     Human& npc = CampTwo[static_cast<size_t>(j)];
@@ -344,8 +350,8 @@ void TQM_Fight::PlaceFighters() {
           npc.Facing = FacingFromCell(points, cell, npc.Side, npc.Facing);
           ++j;
         }
-        const bool ownStart = occupancy.StartSide == own.Side ||
-                              (Between(BattleId, 5601, 5603) && occupancy.StartSide == 1);
+        const bool ownStart =
+            occupancy.StartSide == own.Side || (Between(BattleId, 5601, 5603) && occupancy.StartSide == 1);
         if (!own.StartPlaced && ownStart) {
           own.PrevCellY = own.CellY;
           own.PrevCellX = own.CellX;
@@ -460,8 +466,7 @@ void TQM_Fight::PlaceFighters() {
     person.CellY = person.CellX = 0;
   }
 
-  static constexpr uint8_t kPlacedOnlyKinds[] = {1,  6,  7,  12, 17, 18, 19, 20, 21,
-                                                 22, 23, 24, 25, 26, 31, 32};
+  static constexpr uint8_t kPlacedOnlyKinds[] = {1, 6, 7, 12, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 31, 32};
   if (!OffGridView(ViewMode) && OneOf(WarKind, kPlacedOnlyKinds) && SceneByte != 1) {
     int32_t placed = 0;
     for (Human& npc : CampTwo) {
@@ -536,9 +541,13 @@ void TQM_Fight::CountStandingBySide(int32_t& sideOne, int32_t& sideTwo, int32_t&
     if (!f.InUse || (f.Hidden != 0 && f.Hidden != 2)) continue;
     const bool standing = (spar == 0 && !f.Down) || (spar == 1 && f.Life > 1);
     if (!standing) continue;
-    if (f.Side == 1) ++sideOne;
-    else if (f.Side == 2) ++sideTwo;
-    else if (f.Side > 2 && f.Side == ownSide) ++ownTeam;
-    else if (f.Side > 2) ++otherTeams;
+    if (f.Side == 1)
+      ++sideOne;
+    else if (f.Side == 2)
+      ++sideTwo;
+    else if (f.Side > 2 && f.Side == ownSide)
+      ++ownTeam;
+    else if (f.Side > 2)
+      ++otherTeams;
   }
 }

@@ -49,7 +49,9 @@ namespace {
 constexpr int32_t kBodyguard = 38179;
 constexpr int32_t kEffectSteps = 30;
 
-bool Between(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+bool Between(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
 
 // The kinds in which the own fighter reports its blow on both advances of an action.
 bool ReportsBothAdvances(uint8_t warKind, int32_t battleId) {
@@ -73,10 +75,14 @@ void StepCaptionCurve(uint8_t& step, int32_t* offset, ShortString<N>& text, int3
   if (step == 0) return;
   const int32_t c = step;
   if (offset) {
-    if (c < 13) *offset -= (13 - c) / 3;
-    else if (c <= 22) *offset += c / 7;
-    else if (c <= 30) *offset -= (31 - c) / 3;
-    else if (c <= 35) *offset += 1;
+    if (c < 13)
+      *offset -= (13 - c) / 3;
+    else if (c <= 22)
+      *offset += c / 7;
+    else if (c <= 30)
+      *offset -= (31 - c) / 3;
+    else if (c <= 35)
+      *offset += 1;
   }
   if (c + 1 >= end) {
     step = 0;
@@ -274,7 +280,8 @@ void TQM_Fight::AnimateActions(uint8_t force) {
   TFightSurroundings& around = BattleSurroundings();
 
   auto advance = [&](Human& h, int32_t camp, int32_t index) {
-    h.AnimTick = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(h.AnimTick) + frames, INT32_MAX));
+    h.AnimTick =
+        static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(h.AnimTick) + frames, INT32_MAX));
     if (h.AnimTick >= 8) {
       h.AnimTick = 0;
       if (h.ActionPhase == 1 && h.CaptionTimer == 0) {
@@ -290,8 +297,10 @@ void TQM_Fight::AnimateActions(uint8_t force) {
         }
         h.CaptionText.assign(caption);
         const int32_t length = h.CaptionText.length;
-        if (camp == 2) h.CaptionX = h.ScreenX + 153 - (15 * length) / 2;
-        else h.CaptionX = h.ScreenX + (index == 0 ? 152 : 153) - 7 * length;
+        if (camp == 2)
+          h.CaptionX = h.ScreenX + 153 - (15 * length) / 2;
+        else
+          h.CaptionX = h.ScreenX + (index == 0 ? 152 : 153) - 7 * length;
         h.CaptionY = h.ScreenY + 32;
       }
       if (h.ActionPhase == 1 || h.ActionPhase == 3) {
@@ -301,7 +310,8 @@ void TQM_Fight::AnimateActions(uint8_t force) {
                                   ? Between(h.ActionKind, 2, 6) && HitReported == 0
                                   : h.ActionPhase == 2 && h.ActionKind == 3;
           if (report) SendBattleCommand(223, 0, 0);
-        } else if (camp == 2 && NpcHost && h.ActionKind == 3 && h.ActionPhase == 2 && !SilentNpcBlow(h.Number)) {
+        } else if (camp == 2 && NpcHost && h.ActionKind == 3 && h.ActionPhase == 2 &&
+                   !SilentNpcBlow(h.Number)) {
           SendBattleCommand(223, 1, index);
         }
       } else if (h.ActionPhase == 4) {
@@ -380,7 +390,8 @@ void TQM_Fight::FaceNearestEnemy(int32_t index) {
   if (!NpcHost || index < 0 || index >= kCampSize) return;
   const Human& npc = CampTwo[static_cast<size_t>(index)];
   const int32_t n = npc.Number;
-  if (n == 42102 || n == kBodyguard || n == 44001 || n == 44002 || n == 44008 || Between(n, 47001, 49999)) return;
+  if (n == 42102 || n == kBodyguard || n == 44001 || n == 44002 || n == 44008 || Between(n, 47001, 49999))
+    return;
   if (npc.Side == 0 || npc.HurtFlash != 0 || npc.ActionKind == 1) return;
   if (!FighterActsNow(index)) return;
   TurnTowardsNearestEnemy(index);
@@ -389,7 +400,8 @@ void TQM_Fight::FaceNearestEnemy(int32_t index) {
 void TQM_Fight::TurnTowardsNearestEnemy(int32_t index) {
   if (index < 0 || index >= kCampSize) return;
   Human& npc = CampTwo[static_cast<size_t>(index)];
-  const int32_t listed = std::min<int32_t>(CampOneCount, kCampSize) + std::min<int32_t>(CampTwoCount, kCampSize);
+  const int32_t listed =
+      std::min<int32_t>(CampOneCount, kCampSize) + std::min<int32_t>(CampTwoCount, kCampSize);
   int32_t best = npc.TargetIndex;
   // A target index outside the combined list names nobody to turn to.
   if (best != -1 && (best < 0 || best >= listed)) return;

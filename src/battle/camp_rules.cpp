@@ -8,7 +8,9 @@
 
 namespace {
 
-bool IsZoneKind(uint8_t kind) { return kind == 5 || kind == 11 || kind == 13 || kind == 15; }
+bool IsZoneKind(uint8_t kind) {
+  return kind == 5 || kind == 11 || kind == 13 || kind == 15;
+}
 
 int32_t HighestInUse(const std::array<Human, TQM_Fight::kCampSize>& camp) {
   for (int32_t i = TQM_Fight::kCampSize - 1; i >= 0; --i)
@@ -25,9 +27,12 @@ void TQM_Fight::CountCampOneSides() {
   for (int32_t i = 0; i < count; ++i) {
     const Human& person = CampOne[static_cast<size_t>(i)];
     if (!person.InUse) continue;
-    if (person.Side == 1) ++SideOneCount;
-    else if (person.Side == 2) ++SideTwoCount;
-    else if (person.Side > 2) ++OtherSideCount;
+    if (person.Side == 1)
+      ++SideOneCount;
+    else if (person.Side == 2)
+      ++SideTwoCount;
+    else if (person.Side > 2)
+      ++OtherSideCount;
   }
 }
 
@@ -41,7 +46,8 @@ void TQM_Fight::RecountCamps() {
     FighterCount = static_cast<uint8_t>(sum);
   } else {
     // An empty battle still walks the full lists of the big battles.
-    const bool big = IsZoneKind(WarKind) || WarKind == 28 || (WarKind == 12 && BattleId >= 9601 && BattleId <= 9603);
+    const bool big =
+        IsZoneKind(WarKind) || WarKind == 28 || (WarKind == 12 && BattleId >= 9601 && BattleId <= 9603);
     FighterCount = big ? kCampSize : 50;
     one = two = FighterCount;
   }
@@ -69,11 +75,21 @@ void TQM_Fight::SetNpcFootprint(int32_t slot) {
     npc.SpanY = y;
   };
   switch (npc.SizeClass) {
-    case 3: spans(2, 2); break;
-    case 4: spans(1, 1); break;
-    case 5: spans(1, 2); break;
-    case 8: spans(7, 0); break;
-    case 9: spans(2, 0); break;
+    case 3:
+      spans(2, 2);
+      break;
+    case 4:
+      spans(1, 1);
+      break;
+    case 5:
+      spans(1, 2);
+      break;
+    case 8:
+      spans(7, 0);
+      break;
+    case 9:
+      spans(2, 0);
+      break;
     default:
       spans(0, 0);
       npc.SizeClass = 0;

@@ -15,11 +15,9 @@
 
 namespace {
 
-
 bool Between(int32_t value, int32_t low, int32_t high) {
   return value >= low && value <= high;
 }
-
 
 bool OffensiveKind(int32_t kind) {
   return Between(kind, 2, 5) || kind == 19 || kind == 20 || kind == 27 || Between(kind, 174, 176);

@@ -10,12 +10,11 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "platform/clock.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 TQM_Fight::OwnAttackClock TQM_Fight::AttackClock;
 
 namespace {
-
 
 bool Between(int32_t value, int32_t low, int32_t high) {
   return value >= low && value <= high;
@@ -24,7 +23,6 @@ bool Between(int32_t value, int32_t low, int32_t high) {
 void Notice(const std::string& text) {
   if (HudServices) HudServices->PostTickerNotice(text, 0);
 }
-
 
 // The array arts: an attack with one of them is sent as action kind 16.
 bool IsArrayArt(int32_t artId) {

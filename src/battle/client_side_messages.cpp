@@ -10,7 +10,7 @@
 #include "battle/fight_state.h"
 #include "common/errors.h"
 #include "common/format.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 

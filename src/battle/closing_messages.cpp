@@ -7,7 +7,7 @@
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
 #include "common/format.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
@@ -42,12 +42,23 @@ void TQM_Fight::TallyHolder(const std::string& body) {
 // 246: b reason.
 void TQM_Fight::UseRefused(const std::string& body) {
   switch (BattleBody(body).Byte(0)) {
-    case 1: PostRefusal(GB("精不足,无法使用")); break;
-    case 2: PostRefusal(GB("气不足,无法使用")); break;
-    case 3: PostRefusal(GB("神不足,无法使用")); break;
-    case 4: PostRefusal(GB("内力不足,无法使用")); break;
-    case 5: PostRefusal(GB("使用药品失败")); break;
-    default: break;
+    case 1:
+      PostRefusal(GB("精不足,无法使用"));
+      break;
+    case 2:
+      PostRefusal(GB("气不足,无法使用"));
+      break;
+    case 3:
+      PostRefusal(GB("神不足,无法使用"));
+      break;
+    case 4:
+      PostRefusal(GB("内力不足,无法使用"));
+      break;
+    case 5:
+      PostRefusal(GB("使用药品失败"));
+      break;
+    default:
+      break;
   }
   RebuildFighters = 0;
 }
@@ -66,8 +77,11 @@ void TQM_Fight::EscapeAnswer(const std::string& body) {
   const Human& own = CampOne[0];
   const int32_t y = own.CellY, x = own.CellX;
   const bool exitPoint = (InGrid(y, x) && OccupancyAt(y, x).EscapeCell == 1) || IsMapEscapeCell(y, x, 28, 2);
-  if (exitPoint) PostRefusal(GB("逃离失败"));
-  else if (BattleSurroundings().OwnLightSkillLevel() >= 20) PostRefusal(GB("使用轻功逃离失败"));
-  else PostRefusal(GB("此处非逃离点"));
+  if (exitPoint)
+    PostRefusal(GB("逃离失败"));
+  else if (BattleSurroundings().OwnLightSkillLevel() >= 20)
+    PostRefusal(GB("使用轻功逃离失败"));
+  else
+    PostRefusal(GB("此处非逃离点"));
   if (own.Stance == 7 || own.Stance == 8) SendBattleCommand(222, 0, 0);
 }

@@ -7,13 +7,17 @@
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
 #include "common/format.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
-bool Between(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
+bool Between(int32_t value, int32_t lo, int32_t hi) {
+  return value >= lo && value <= hi;
+}
 
-const std::string& MissText() { return GB("未命中"); }
+const std::string& MissText() {
+  return GB("未命中");
+}
 
 // The art shown by effects 48..58.
 const std::string& ArtCaption(int32_t index) {
@@ -27,23 +31,28 @@ const std::string& ArtCaption(int32_t index) {
 // The art and what it did, for effects 70..83; 73 shows nothing.
 const std::string& EffectCaption(int32_t index) {
   static const std::array<const std::string*, 14> captions = {
-      &GB("回春诀[回复]"),   &GB("追魂掌[命中]"),   &GB("穿心剑[命中]"),   &GB(""),
-      &GB("破军拳[倍伤]"),   &GB("血影刀[吸血]"),   &GB("狂风刀[狂暴]"),   &GB("金刚身[铁甲]"),
-      &GB("不动明王[无敌]"), &GB("化血神功[化血]"), &GB("反震诀[反伤]"),   &GB("五毒掌[毒气攻心]"),
+      &GB("回春诀[回复]"),   &GB("追魂掌[命中]"),   &GB("穿心剑[命中]"), &GB(""),
+      &GB("破军拳[倍伤]"),   &GB("血影刀[吸血]"),   &GB("狂风刀[狂暴]"), &GB("金刚身[铁甲]"),
+      &GB("不动明王[无敌]"), &GB("化血神功[化血]"), &GB("反震诀[反伤]"), &GB("五毒掌[毒气攻心]"),
       &GB("化功大法[化内]"), &GB("嗜血爪[吸血]"),
   };
   return *captions[static_cast<size_t>(index)];
 }
 
 // The eight-byte art name of effect 47.
-const std::string& HorseArtCaption() { return GB("驯马神技"); }
+const std::string& HorseArtCaption() {
+  return GB("驯马神技");
+}
 
 // The ticker notices of effects 44..46.
 const std::string& EffectNotice(int32_t effect) {
   switch (effect) {
-    case 44: return GB("回春诀.回补精气神");
-    case 45: return GB("金刚身.强化防御效果");
-    default: return GB("狂风刀.强化攻击力");
+    case 44:
+      return GB("回春诀.回补精气神");
+    case 45:
+      return GB("金刚身.强化防御效果");
+    default:
+      return GB("狂风刀.强化攻击力");
   }
 }
 

@@ -174,10 +174,18 @@ struct Human {
 };
 
 // The cells of an action, as the record keeps them: the aim cell and the target cell.
-inline uint8_t AimY(const Human& h) { return h.ActionDetail[1]; }
-inline uint8_t AimX(const Human& h) { return h.ActionDetail[0]; }
-inline uint8_t TargetY(const Human& h) { return h.ActionDetail[4]; }
-inline uint8_t TargetX(const Human& h) { return h.ActionDetail[3]; }
+inline uint8_t AimY(const Human& h) {
+  return h.ActionDetail[1];
+}
+inline uint8_t AimX(const Human& h) {
+  return h.ActionDetail[0];
+}
+inline uint8_t TargetY(const Human& h) {
+  return h.ActionDetail[4];
+}
+inline uint8_t TargetX(const Human& h) {
+  return h.ActionDetail[3];
+}
 
 // Fighter ids: persons below 100,000,000; a non-player fighter is 100,000,000 + 100,000 x its camp-2
 // slot + its NPC number.

@@ -30,7 +30,9 @@ const BagSlot* FirstSlotOf(const Tqo_Role& role, uint16_t item) {
 
 TFightSurroundings::OwnVitality TFightSurroundings::OwnVigourAndSpirit() {
   if (!qo_Role) return {};
-  return {.Vigour = qo_Role->Energy, .MaxVigour = qo_Role->MaxEnergy, .Spirit = qo_Role->Spirit,
+  return {.Vigour = qo_Role->Energy,
+          .MaxVigour = qo_Role->MaxEnergy,
+          .Spirit = qo_Role->Spirit,
           .MaxSpirit = qo_Role->MaxSpirit};
 }
 

@@ -103,7 +103,8 @@ void TQM_Fight::PlayBattleMusic(int32_t mode) {
         std::find(std::begin(kFight3Kinds), std::end(kFight3Kinds), WarKind) != std::end(kFight3Kinds);
     PlayBackgroundMusic(fight3 ? "Fight3" : "Fight");
   } else if (mode == 1) {
-    PlayBackgroundMusic(BattleSurroundings().SceneNumber() / 100 == 98 ? std::string("sea") : MusicBeforeBattle);
+    PlayBackgroundMusic(BattleSurroundings().SceneNumber() / 100 == 98 ? std::string("sea")
+                                                                       : MusicBeforeBattle);
   }
 }
 

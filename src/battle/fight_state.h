@@ -16,10 +16,10 @@
 #include "battle/battle_timers.h"
 #include "battle/battlefield_objects.h"
 #include "battle/combatant.h"
-#include "battle/martial_arts_catalogue.h"
-#include "battle/fighter_ai.h"
-#include "battle/siege_objects.h"
 #include "battle/command_table.h"
+#include "battle/fighter_ai.h"
+#include "battle/martial_arts_catalogue.h"
+#include "battle/siege_objects.h"
 
 // What the battle state asks of the rest of the game; the shell fills FightSurroundings, and an empty
 // slot (or a default answer) means the other side does not exist yet.
@@ -262,7 +262,8 @@ class TFightSurroundings {
   // The quick-bar index the pointer carries (-1 none), released: the entry gives its item back when
   // the bags still hold it, else it is only emptied.
   virtual int32_t PointerQuickBarIndex() { return -1; }
-  virtual void ReleaseQuickBarEntry(int32_t /*index*/, uint16_t /*item*/, uint16_t /*serial*/, uint8_t /*count*/) {}
+  virtual void ReleaseQuickBarEntry(int32_t /*index*/, uint16_t /*item*/, uint16_t /*serial*/,
+                                    uint8_t /*count*/) {}
   // The item definition facts an item action reads: its definition index, kind byte and area value;
   // none for an id without a definition.
   struct ItemFacts {
@@ -288,12 +289,12 @@ class TFightSurroundings {
   virtual void SendPetItemCmd(uint8_t /*sub*/, const std::string& /*text*/, int32_t /*x*/, int32_t /*y*/) {}
   // The hero-battle panel of war kind 19 as the battle input sees it (nothing while it is closed).
   struct Kind19PanelView {
-    uint8_t Stage = 0;          // 2 watching, 3 targeting
+    uint8_t Stage = 0;  // 2 watching, 3 targeting
     uint8_t OwnHeroSelected = 0;
-    uint8_t OwnHeroRole = 0;    // the own hero's roster role byte
+    uint8_t OwnHeroRole = 0;  // the own hero's roster role byte
     uint8_t MinimapFlagged = 0;
-    int32_t WatchedHero = 0;    // roster position of the hero watched
-    int32_t OwnHero = 0;        // roster position of the own hero
+    int32_t WatchedHero = 0;  // roster position of the hero watched
+    int32_t OwnHero = 0;      // roster position of the own hero
   };
   virtual std::optional<Kind19PanelView> Kind19PanelState() { return {}; }
   virtual int32_t Kind19RosterPosition(int32_t /*personId*/) { return -1; }
@@ -664,8 +665,8 @@ class TQM_Fight {
   uint8_t GuardItemUsed = 0, Escaped = 0;
   // The robbery mark the server sets during the battle (result code 101): no escape from this battle.
   uint8_t RobberyMark = 0;
-  std::array<uint8_t, 4> ScrollKeys{};          // up, down, right, left
-  std::array<int32_t, 4> ViewShiftRequest{};    // +x, +y, -x, -y
+  std::array<uint8_t, 4> ScrollKeys{};        // up, down, right, left
+  std::array<int32_t, 4> ViewShiftRequest{};  // +x, +y, -x, -y
   int32_t MarkedCellY = 0, MarkedCellX = 0, CursorMarkX = 0, CursorMarkY = 0;
   uint8_t SyncVitalsRequest = 0, ReadyPrompt = 0, AutoMode = 0;
   uint8_t LastCommand = 0, ChosenOption = 0;
@@ -891,8 +892,8 @@ class TQM_Fight {
   // or 4) record; the range and area values of its action kind.
   bool CanAim(int32_t targetY, int32_t targetX, int32_t originY, int32_t originX, int32_t kind, int32_t camp,
               int32_t index) const;
-  bool InArea(int32_t y, int32_t x, int32_t originY, int32_t originX, int32_t aimY, int32_t aimX, int32_t kind,
-              int32_t camp, int32_t index) const;
+  bool InArea(int32_t y, int32_t x, int32_t originY, int32_t originX, int32_t aimY, int32_t aimX,
+              int32_t kind, int32_t camp, int32_t index) const;
   int32_t RangeOf(int32_t camp, int32_t kind, int32_t index) const;
   int32_t AreaOf(int32_t camp, int32_t kind, int32_t index) const;
   static bool OnDiagonal(int32_t n, int32_t y, int32_t x, int32_t originY, int32_t originX);
@@ -1149,9 +1150,11 @@ class TQM_Fight {
   // -- battlefield objects, boss parts and their messages
   // Object i covers its rectangle (the cells within the grid) and blocks it unless destroyed; i of -1
   // only blocks the cells.
-  void PlaceBattlefieldObject(int32_t i, int32_t anchorRow, int32_t anchorColumn, int32_t columns, int32_t rows);
+  void PlaceBattlefieldObject(int32_t i, int32_t anchorRow, int32_t anchorColumn, int32_t columns,
+                              int32_t rows);
   // Every cell of the rectangle that lies on the grid gets the step cost.
-  void SetRectangleStepCost(int32_t anchorRow, int32_t anchorColumn, int32_t columns, int32_t rows, uint8_t cost);
+  void SetRectangleStepCost(int32_t anchorRow, int32_t anchorColumn, int32_t columns, int32_t rows,
+                            uint8_t cost);
   // The last object in use whose rectangle covers the cell; -1 when none or outside war kind 8.
   int32_t BattlefieldObjectAt(int32_t y, int32_t x) const;
   // The AI's object target of camp-2 record `slot`: the nearest standing enemy object in sight (or the

@@ -168,8 +168,8 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
     strikes = t != nullptr && (t->CellX == h.CellX || t->CellY == h.CellY);
   }
 
-  const bool mayAct = ai.Passive == 0 && (ai.HurtOnly == 0 || (ai.HurtOnly == 1 && h.HurtFlash != 0)) &&
-                      h.ActionKind == 0;
+  const bool mayAct =
+      ai.Passive == 0 && (ai.HurtOnly == 0 || (ai.HurtOnly == 1 && h.HurtFlash != 0)) && h.ActionKind == 0;
   if (strikes && mayAct) {
     const NpcRecord& d = DefinitionOf(h.SourceIndex);
     const Human& own = CampOne[0];
@@ -229,8 +229,9 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
       if (n <= 56000 && w119 >= w109 && w119 >= w121) h.ActionKind = 2;
       switch (h.ActionKind) {
         case 2:
-          h.ArtId = (n == kProxyFighterNumber || n == 38520) && ownedByOwn ? DefaultAttackArt(false, around.OwnWeapon())
-                                                                    : DefaultAttackArt(true, d.bytes79[2]);
+          h.ArtId = (n == kProxyFighterNumber || n == 38520) && ownedByOwn
+                        ? DefaultAttackArt(false, around.OwnWeapon())
+                        : DefaultAttackArt(true, d.bytes79[2]);
           break;
         case 4:
           h.ArtId = 801401;
@@ -255,7 +256,8 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
     h.ActionDetail[0] = h.ActionKind == 3 ? h.CellX : static_cast<uint8_t>(targetX);
     if (h.TargetKind == 3 || h.TargetKind == 4) {
       const BattleCell& cell = CellAt(targetY, targetX);
-      h.Facing = FacingTowards(cell.PointX - ViewX, cell.PointY - ViewY, h.ScreenX + 81, h.ScreenY + 91, h.Facing);
+      h.Facing =
+          FacingTowards(cell.PointX - ViewX, cell.PointY - ViewY, h.ScreenX + 81, h.ScreenY + 91, h.Facing);
     } else {
       const Human& t = Fighters[static_cast<size_t>(target)];
       h.Facing = FacingTowards(t.ScreenX, t.ScreenY, h.ScreenX, h.ScreenY, h.Facing);

@@ -8,7 +8,7 @@
 #include "battle/fight_state.h"
 #include "battle/fighter_ai_steps.h"
 #include "common/format.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 

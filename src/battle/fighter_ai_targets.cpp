@@ -88,8 +88,8 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
     // Backwards: every camp-2 candidate is looked at, and the first camp-1 hit ends the walk.
     for (int32_t i = count - 1; i >= 0; --i) {
       const Human& f = fighter(i);
-      const bool skipped = f.Id > kNpcIdBase && (f.Number == kProxyFighterNumber || f.Number == 38286 ||
-                                                 IsSiegePiece(f.Number));
+      const bool skipped = f.Id > kNpcIdBase &&
+                           (f.Number == kProxyFighterNumber || f.Number == 38286 || IsSiegePiece(f.Number));
       if (IsOpen(f) && IsEnemy(f, h) && !IsSafeRow(f.CellY) && !skipped && !sparSkips(f)) {
         const int32_t d = distanceTo(f);
         if (d <= best) {
@@ -116,7 +116,8 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
   } else {
     for (int32_t i = 0; i < count; ++i) {
       const Human& f = fighter(i);
-      if (!IsOpen(f) || !IsEnemy(f, h) || IsSafeRow(f.CellY) || IsBaseNoGoCell(f.CellY, f.CellX) || sparSkips(f))
+      if (!IsOpen(f) || !IsEnemy(f, h) || IsSafeRow(f.CellY) || IsBaseNoGoCell(f.CellY, f.CellX) ||
+          sparSkips(f))
         continue;
       int32_t d = distanceTo(f);
       // Battlefield objects are preferred.
@@ -199,7 +200,8 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
   }
 
   // Without a new target the fighter keeps the one it had while that one still stands.
-  const bool hadFighter = (h.TargetKind == 1 || h.TargetKind == 2) && h.TargetIndex >= 0 && h.TargetIndex < count;
+  const bool hadFighter =
+      (h.TargetKind == 1 || h.TargetKind == 2) && h.TargetIndex >= 0 && h.TargetIndex < count;
   if (result == -1 && hadFighter && fighter(h.TargetIndex).InUse && !fighter(h.TargetIndex).Down) {
     result = h.TargetIndex;
     best = distanceTo(fighter(result));
@@ -225,7 +227,8 @@ bool TQM_Fight::ProxyWantsRest(int32_t slot) {
   if (TooTiredToRest(BattleSurroundings().OwnVigourAndSpirit())) return false;
   if (AiRandom(2) != 0) return false;
   const uint32_t die = AiRandom(5);
-  const bool ownerListed = proxy.OwnerSlot >= 0 && proxy.OwnerSlot < std::min<int32_t>(CampOneCount, FighterCount);
+  const bool ownerListed =
+      proxy.OwnerSlot >= 0 && proxy.OwnerSlot < std::min<int32_t>(CampOneCount, FighterCount);
   return ownerListed && RestDieBelowLifeRatio(die, Fighters[static_cast<size_t>(proxy.OwnerSlot)]);
 }
 

@@ -4,7 +4,7 @@
 #include "battle/fighter_ai_steps.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "battle/receiver_shared.h"
 #include "common/format.h"
 #include "media/item_table_view.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 

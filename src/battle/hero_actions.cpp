@@ -10,7 +10,7 @@
 #include "common/random_numbers.h"
 #include "link/msg_sender.h"
 #include "platform/clock.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ int32_t MinimapZone(int32_t mx, int32_t my) {
     int32_t last;
     int32_t zone;
   };
-  static constexpr Band kBands[] = {{13, 23},  {25, 21},  {37, 19},  {50, 17}, {63, 15}, {75, 13},
-                                    {87, 11},  {100, 9},  {113, 7},  {125, 5}, {137, 3}, {190, 1}};
+  static constexpr Band kBands[] = {{13, 23}, {25, 21}, {37, 19}, {50, 17}, {63, 15}, {75, 13},
+                                    {87, 11}, {100, 9}, {113, 7}, {125, 5}, {137, 3}, {190, 1}};
   int32_t zone = 0;
   if (my >= 1) {
     for (const Band& band : kBands) {
@@ -135,7 +135,8 @@ void TQM_Fight::TurnTowardsAttacker(int32_t camp, int32_t code, int32_t slot, co
   // No attacker in the camp: nobody to turn to, and nothing to report.
   if (attacker == nullptr) return;
   Human& turning = fighters[static_cast<size_t>(slot)];
-  turning.Facing = FacingTowards(attacker->ScreenX, attacker->ScreenY, turning.ScreenX, turning.ScreenY, turning.Facing);
+  turning.Facing =
+      FacingTowards(attacker->ScreenX, attacker->ScreenY, turning.ScreenX, turning.ScreenY, turning.Facing);
   if (camp == 0) {
     if (slot == 0) SendBattleCommand(231, 0, 0);
   } else if (NpcHost != 0) {

@@ -9,7 +9,7 @@
 #include "battle/receiver_shared.h"
 #include "common/errors.h"
 #include "common/format.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
@@ -63,8 +63,7 @@ void NoteMoneyGained(Human& own) {
   const uint32_t money = qo_Role ? qo_Role->Money : 0;
   const uint32_t noted = static_cast<uint32_t>(own.MoneyAtStart);
   if (noted == 0 || noted >= money || own.Down) return;
-  if (HudServices)
-    HudServices->PostTickerNotice(GB("得到金钱") + Format("%u", money - noted) + GB("两"), 0);
+  if (HudServices) HudServices->PostTickerNotice(GB("得到金钱") + Format("%u", money - noted) + GB("两"), 0);
   own.MoneyAtStart = static_cast<int32_t>(money);
 }
 
@@ -166,7 +165,8 @@ void TQM_Fight::PersonsJoin(const std::string& body) {
     person.RankB = facts.FactionRank;
     person.Name.assign(facts.Name);
     person.OrgId = facts.OrgId;
-    if (around.OnSecondLink()) person.Name.assign(around.TruncateRoleName(facts.ServerLabel) + " " + facts.Name);
+    if (around.OnSecondLink())
+      person.Name.assign(around.TruncateRoleName(facts.ServerLabel) + " " + facts.Name);
     person.InUse = 1;
     person.Side = side;
     RaiseMaxSide(side);
@@ -179,7 +179,8 @@ void TQM_Fight::PersonsJoin(const std::string& body) {
     person.NameIndex = nameIndex;
     // The own fighter's statuses are its own character's; only the worn kinds come from the scene.
     if (p != 0) {
-      for (int32_t j = 1; j <= 27; ++j) person.Status[static_cast<size_t>(j)] = StatusKindBitSet(j, status) ? 1 : 0;
+      for (int32_t j = 1; j <= 27; ++j)
+        person.Status[static_cast<size_t>(j)] = StatusKindBitSet(j, status) ? 1 : 0;
     }
     CopyPersonEquipment(p);
     person.Down = 0;

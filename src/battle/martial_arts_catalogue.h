@@ -1,5 +1,6 @@
 // The martial-arts catalogue (TVO_KFManager) as far as the rest of the client asks it today: the name of
-// an art and its attack pattern. Its tables are read with the battle presentation; until then it knows no art.
+// an art and its attack pattern. Its tables are read with the battle presentation; until then it knows no
+// art.
 #pragma once
 
 #include <cstdint>

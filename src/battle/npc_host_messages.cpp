@@ -8,7 +8,7 @@
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
 #include "common/format.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
@@ -99,7 +99,8 @@ void TQM_Fight::ArraySlotArts(const std::string& bytes) {
     person.ArraySlots[3] = static_cast<int16_t>(body.Word(at + 6));
     person.ArraySlots[4] = static_cast<int16_t>(body.Word(at + 8));
     const uint16_t slotEleven = body.Word(at + 10);
-    person.ArraySlots[11] = static_cast<int16_t>(slotEleven == kRenumberedSlotArt ? kSlotArtStored : slotEleven);
+    person.ArraySlots[11] =
+        static_cast<int16_t>(slotEleven == kRenumberedSlotArt ? kSlotArtStored : slotEleven);
     person.OwnArrayArt = body.Word(at + 12) * 100 + 1;
     if (i == 0 && person.ArrayId != 0 && person.ArrayId != person.OwnArrayArt) {
       person.ArrayId = 0;

@@ -13,7 +13,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "scene/npc_data.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
@@ -21,12 +21,18 @@ constexpr uint8_t kNoSide = 255;
 // The guard that takes its owner's maximum life.
 constexpr int32_t kOwnerLifeGuard = 38520;
 
-bool Between(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
+bool Between(int32_t value, int32_t lo, int32_t hi) {
+  return value >= lo && value <= hi;
+}
 
-bool IsMount(int32_t number) { return Between(number, 40117, 40122) || Between(number, 60236, 60237); }
+bool IsMount(int32_t number) {
+  return Between(number, 40117, 40122) || Between(number, 60236, 60237);
+}
 
 // NPCs that take a start cell even when the message gives them one.
-bool AlwaysSeeksStartCell(int32_t number) { return Between(number, 39035, 39037) || number == 42102; }
+bool AlwaysSeeksStartCell(int32_t number) {
+  return Between(number, 39035, 39037) || number == 42102;
+}
 
 void PostNotice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
@@ -167,7 +173,8 @@ void TQM_Fight::NpcJoin(const std::string& bytes) {
   }
   TakePanelLife(h);
   StandOnCell(*this, h);
-  if (h.Number == TQM_Fight::kProxyFighterNumber && h.OwnerId == CampOne[0].Id) CenterView(h.ScreenX, h.ScreenY);
+  if (h.Number == TQM_Fight::kProxyFighterNumber && h.OwnerId == CampOne[0].Id)
+    CenterView(h.ScreenX, h.ScreenY);
   if (WarKind == 14 && BattleId == 1736808 && (h.Number == 19076 || h.Number == 19077)) h.Status[8] = 1;
   DropResultOfOtherSide(h.Side);
   CompleteNpcJoin(*this, s);

@@ -12,7 +12,9 @@ bool OneOf(int32_t value, std::initializer_list<int32_t> values) {
     if (v == value) return true;
   return false;
 }
-bool Between(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
+bool Between(int32_t value, int32_t lo, int32_t hi) {
+  return value >= lo && value <= hi;
+}
 
 constexpr int32_t kSpectating = 6;
 constexpr uint32_t kJudgePauseMs = 5000;
@@ -21,14 +23,24 @@ constexpr uint32_t kLeaveStandsMs = 1000;
 
 // War kinds whose fighters CountStandingBySide does not count; the rules that read the counts are
 // left out there, since empty counts would end every such battle at once.
-bool CountsUntaken(int32_t warKind) { return OneOf(warKind, {5, 7, 11, 13, 15}); }
-bool InSetA(int32_t warKind) { return OneOf(warKind, {5, 7, 11, 13, 15, 28, 29}); }
-bool InSetB(int32_t warKind) { return OneOf(warKind, {5, 7, 11, 13, 15, 19, 22, 23, 24, 25, 26, 31}); }
+bool CountsUntaken(int32_t warKind) {
+  return OneOf(warKind, {5, 7, 11, 13, 15});
+}
+bool InSetA(int32_t warKind) {
+  return OneOf(warKind, {5, 7, 11, 13, 15, 28, 29});
+}
+bool InSetB(int32_t warKind) {
+  return OneOf(warKind, {5, 7, 11, 13, 15, 19, 22, 23, 24, 25, 26, 31});
+}
 bool InSetC(int32_t warKind) {
   return OneOf(warKind, {5, 7, 11, 13, 15, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31});
 }
-bool ReportedBy229(int32_t result) { return OneOf(result, {6, 11, 22, 101, 111, 222}); }
-bool ReportedBy230(int32_t result) { return OneOf(result, {3, 6, 22, 33, 101, 111, 222}); }
+bool ReportedBy229(int32_t result) {
+  return OneOf(result, {6, 11, 22, 101, 111, 222});
+}
+bool ReportedBy230(int32_t result) {
+  return OneOf(result, {3, 6, 22, 33, 101, 111, 222});
+}
 // The hero kinds of battle kind 19 whose persons report no result.
 bool SilentHeroKind(int32_t kind) {
   return Between(kind, 17128, 17129) || Between(kind, 17164, 17172) || Between(kind, 17174, 17175) ||
@@ -52,7 +64,8 @@ RuleBlock ReadRuleBlock(const std::array<uint8_t, 52>& settings, size_t at) {
   block.GoalCellX = settings[at + 7];
   block.GoalCellY = settings[at + 8];
   block.NpcLifeRule = word(10);
-  block.NpcLifeLimit = static_cast<int32_t>(static_cast<uint32_t>(word(12)) | static_cast<uint32_t>(word(14)) << 16);
+  block.NpcLifeLimit =
+      static_cast<int32_t>(static_cast<uint32_t>(word(12)) | static_cast<uint32_t>(word(14)) << 16);
   return block;
 }
 constexpr size_t kCampTwoBlock = 26;
@@ -98,7 +111,8 @@ class Judgement {
  private:
   void SideEmptied() {
     const uint8_t side = own_.Side;
-    if ((s_.ownTeam == 0 && s_.sideOne == 0 && side == 2) || (s_.ownTeam == 0 && s_.sideTwo == 0 && side == 1) ||
+    if ((s_.ownTeam == 0 && s_.sideOne == 0 && side == 2) ||
+        (s_.ownTeam == 0 && s_.sideTwo == 0 && side == 1) ||
         (s_.sideOne == 0 && s_.sideTwo == 0 && s_.ownTeam == 0 && s_.otherTeams > 0))
       fight_.ResultCode = 22;
   }
@@ -141,8 +155,10 @@ class Judgement {
   }
 
   void Either(bool campOneRule, bool campTwoRule) {
-    if (campOneRule) fight_.ResultCode = 11;
-    else if (campTwoRule) fight_.ResultCode = 22;
+    if (campOneRule)
+      fight_.ResultCode = 11;
+    else if (campTwoRule)
+      fight_.ResultCode = 22;
   }
   bool NpcFell(uint16_t number) const {
     if (number == 0) return false;
@@ -165,7 +181,8 @@ class Judgement {
     const int32_t listed = std::min<int32_t>(fight_.CampTwoCount, TQM_Fight::kCampSize);
     for (int32_t i = 0; i < listed; ++i) {
       const Human& npc = fight_.CampTwo[static_cast<size_t>(i)];
-      if (npc.InUse && npc.HurtFlash != 0 && npc.Number == block.NpcLifeRule && npc.Life <= block.NpcLifeLimit)
+      if (npc.InUse && npc.HurtFlash != 0 && npc.Number == block.NpcLifeRule &&
+          npc.Life <= block.NpcLifeLimit)
         return true;
     }
     return false;
@@ -186,11 +203,14 @@ void TQM_Fight::JudgeOutcome() {
   Standing s;
   CountStandingBySide(s.sideOne, s.sideTwo, s.ownTeam, s.otherTeams);
   ResultByte = static_cast<uint8_t>(ResultCode);
-  if (!CountsUntaken(WarKind) && ViewMode == kSpectating && s.ownTeam == 0 && (s.sideOne == 0 || s.sideTwo == 0))
+  if (!CountsUntaken(WarKind) && ViewMode == kSpectating && s.ownTeam == 0 &&
+      (s.sideOne == 0 || s.sideTwo == 0))
     ResultCode = 3;
   Judgement judgement(*this, s);
-  if (SparMode() == 0) judgement.Normal();
-  else if (SparMode() == 1) judgement.Survival();
+  if (SparMode() == 0)
+    judgement.Normal();
+  else if (SparMode() == 1)
+    judgement.Survival();
   if (ResultByte == 0 && ResultCode != 0) ResultTimer->Restart();
 
   if (ResultCode == 0) return;
@@ -206,7 +226,8 @@ void TQM_Fight::JudgeOutcome() {
   } else if (ReportedBy230(ResultCode)) {
     LeaveRequested = 0;
     const bool unsent = (WarKind == 13 && ResultCode == 222) ||
-                        (OneOf(WarKind, {14, 20, 27}) && (ResultCode == 22 || ResultCode == 222)) || silentHero;
+                        (OneOf(WarKind, {14, 20, 27}) && (ResultCode == 22 || ResultCode == 222)) ||
+                        silentHero;
     if (unsent) return;
     SendBattleCommand(230, 0, 0);
     ResultCode = static_cast<uint16_t>(ResultCode + 1000);

@@ -33,7 +33,9 @@ inline int32_t Big5IndexOf(uint8_t b1, uint8_t b2) {
   return t < 0 ? kNoEntry : (int32_t{b1} - 0xA1) * 157 + t;
 }
 
-inline bool IsBig5Pair(uint8_t b1, uint8_t b2) { return b1 >= 0xA1 && Big5TrailPosition(b2) >= 0; }
+inline bool IsBig5Pair(uint8_t b1, uint8_t b2) {
+  return b1 >= 0xA1 && Big5TrailPosition(b2) >= 0;
+}
 
 // The pair loop shared by both directions. `entryOf(b1, b2)` gives the table entry that replaces the
 // pair, or kNoEntry when the pair does not qualify; then the lead byte is copied alone. At the last

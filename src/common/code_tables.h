@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-constexpr int32_t kGbOrderCount = 13001;     // GB index 0..13,000
-constexpr int32_t kBid5OrderCount = 14758;   // Big5 index 0..14,757 (94 lead bytes x 157 trail positions)
-constexpr int32_t kGbExceptionIndex = 13000; // where the pair 0xDE 0xB9 reads, not its computed 5,758
-constexpr uint16_t kBlankCodePair = 0x2020;  // an empty entry: two blanks
+constexpr int32_t kGbOrderCount = 13001;      // GB index 0..13,000
+constexpr int32_t kBid5OrderCount = 14758;    // Big5 index 0..14,757 (94 lead bytes x 157 trail positions)
+constexpr int32_t kGbExceptionIndex = 13000;  // where the pair 0xDE 0xB9 reads, not its computed 5,758
+constexpr uint16_t kBlankCodePair = 0x2020;   // an empty entry: two blanks
 
 // For each GB double-byte code the Big5 code whose glyph shows it. Process-wide; holds the built-in
 // values from program load on (generated at build time), may be patched by the font-order loader

@@ -75,7 +75,9 @@ void LoadFontOrderFile(const std::string& name, bool (*addOrder)(int32_t, int32_
 
 }  // namespace
 
-void LoadFontOrderTables(std::string_view resourceRoot) { LoadFontOrderTables(resourceRoot, &WriteErrorLog); }
+void LoadFontOrderTables(std::string_view resourceRoot) {
+  LoadFontOrderTables(resourceRoot, &WriteErrorLog);
+}
 
 void LoadFontOrderTables(std::string_view resourceRoot, ErrorLineWriter writeError) {
   const std::string gbFile = std::string(resourceRoot) + "dat\\FontAr.dat";

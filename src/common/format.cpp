@@ -29,4 +29,6 @@ std::string Format(const char* fmt, ...) {
   return result;
 }
 
-std::string Utf8ToGb(const char* utf8) { return Utf8ToCodePage(936, utf8); }
+std::string Utf8ToGb(const char* utf8) {
+  return Utf8ToCodePage(936, utf8);
+}

@@ -11,8 +11,8 @@ std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string Utf8ToGb(const char* utf8);
 
 // GB("离开游戏") is a const std::string& holding the text in code page 936, converted on first use.
-#define GB(literal)                                            \
-  ([]() -> const std::string& {                                \
+#define GB(literal)                                             \
+  ([]() -> const std::string& {                                 \
     static const std::string gb_text_ = ::Utf8ToGb("" literal); \
-    return gb_text_;                                           \
+    return gb_text_;                                            \
   }())

@@ -14,10 +14,10 @@
 
 #pragma pack(push, 1)
 struct MoveMapRecord {
-  uint8_t heading;          // non-zero: a group heading; 0: a destination under the last heading
-  int32_t tablePosition;    // the panel writes the record's index here
-  ShortString<255> name;    // GB in the file, display text after loading
-  int32_t parameter1;       // sent as a 16-bit field
+  uint8_t heading;        // non-zero: a group heading; 0: a destination under the last heading
+  int32_t tablePosition;  // the panel writes the record's index here
+  ShortString<255> name;  // GB in the file, display text after loading
+  int32_t parameter1;     // sent as a 16-bit field
   int32_t parameter2;
   int32_t parameter3;
   uint8_t unused[141];

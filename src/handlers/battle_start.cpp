@@ -9,10 +9,10 @@
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather.h"
+#include "services/actor_services.h"
+#include "services/scene_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/actor_services.h"
 #include "ui/cursor.h"
-#include "ui/scene_services.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "handlers/body_reader.h"
 #include "media/item_table_view.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -36,7 +36,9 @@ uint16_t OwnMapId() {
 
 // The headquarters maps, where the arrangement window hides its buttons and the store leaves out the
 // fixed pieces.
-bool IsHeadquartersMap(uint16_t map) { return map >= 9606 && map <= 9613; }
+bool IsHeadquartersMap(uint16_t map) {
+  return map >= 9606 && map <= 9613;
+}
 
 bool IsExcludedStorePiece(uint8_t kind) {
   if (kind > 95) return false;
@@ -72,7 +74,8 @@ void StartArrangement(TBodyReader& reader) {
     });
     if (HousingServices != nullptr) HousingServices->SelectHeadquartersMapPage();
     if (qo_SceneCtrl != nullptr && qo_SceneCtrl->SceneMode == 6) qo_SceneCtrl->SceneMode = 7;
-    if (HousingServices != nullptr) HousingServices->SetSelectedPieceKind(TArrangementWindow::Headquarters, 0);
+    if (HousingServices != nullptr)
+      HousingServices->SetSelectedPieceKind(TArrangementWindow::Headquarters, 0);
     if (qo_Cursor != nullptr) qo_Cursor->CancelCarry();
   } else if (mode == 2) {
     const int32_t player = reader.Long();
@@ -201,7 +204,8 @@ void Tqo_StageCtrl::HandleBiddingMessage(std::string& body) {
     case 3: {
       const std::string castle = CastleNameOf(reader);
       const int64_t price = reader.Int64();
-      BiddingNotice(GB("组织竞标「") + castle + GB("」") + GB("被取代，退回标价钱：") + std::to_string(price));
+      BiddingNotice(GB("组织竞标「") + castle + GB("」") + GB("被取代，退回标价钱：") +
+                    std::to_string(price));
       break;
     }
     case 4:

@@ -13,9 +13,9 @@
 #include "handlers/body_reader.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -85,10 +85,10 @@ void Tqo_StageCtrl::ShowFreePkWarning() {
   if (FreePkWarningShown) return;
   // Shown once per run: a second request from the server asks nothing.
   FreePkWarningShown = true;
-  BigOKCancelForm().AskWithTag(
-      0,
-      GB("本游戏为自由PK游戏，在游戏各区域均有被PK危险，若继续游戏，则表示您接受机制；如您不同意，请关闭游戏。"),
-      [](bool ok, int32_t tag) {
-        if (qo_CommandForm != nullptr) qo_CommandForm->AnswerFreePkWarning(ok, tag);
-      });
+  BigOKCancelForm().AskWithTag(0,
+                               GB("本游戏为自由PK游戏，在游戏各区域均有被PK危险，若继续游戏，则表示您接受机制"
+                                  "；如您不同意，请关闭游戏。"),
+                               [](bool ok, int32_t tag) {
+                                 if (qo_CommandForm != nullptr) qo_CommandForm->AnswerFreePkWarning(ok, tag);
+                               });
 }

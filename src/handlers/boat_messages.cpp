@@ -17,12 +17,12 @@
 #include "link/msg_sender.h"
 #include "media/sound_player.h"
 #include "scene/scene_ctrl.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/battle_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -52,15 +52,25 @@ int32_t BoatNonNegative(TBodyReader& reader) {
   return value;
 }
 
-int32_t BoatOwnId() { return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0; }
+int32_t BoatOwnId() {
+  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
+}
 
-Tqo_Man* BoatOwnPerson() { return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr; }
+Tqo_Man* BoatOwnPerson() {
+  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+}
 
-bool IsHarbourScene(uint16_t scene) { return scene >= 9853 && scene <= 9856; }
+bool IsHarbourScene(uint16_t scene) {
+  return scene >= 9853 && scene <= 9856;
+}
 
-uint16_t CurrentSceneId() { return qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneId : 0; }
+uint16_t CurrentSceneId() {
+  return qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneId : 0;
+}
 
-int32_t CurrentShip() { return SeaServices != nullptr ? SeaServices->CurrentShipNumber() : 0; }
+int32_t CurrentShip() {
+  return SeaServices != nullptr ? SeaServices->CurrentShipNumber() : 0;
+}
 
 // The own person stands on the deck of the current ship.
 bool OwnOnCurrentDeck(int32_t shipId) {
@@ -108,10 +118,18 @@ void ReopenShipChoice(int32_t mode, const std::string& text) {
   SeaServices->OpenShipChoice(mode, text);
 }
 
-void ShipChoiceMode2(TBoatMessage& m) { ReopenShipChoice(2, m.reader.Rest()); }
-void ShipChoiceMode3(TBoatMessage& m) { ReopenShipChoice(3, m.reader.Rest()); }
-void ShipChoiceMode5(TBoatMessage& m) { ReopenShipChoice(5, m.reader.Rest()); }
-void ShipChoiceMode6(TBoatMessage& m) { ReopenShipChoice(6, m.reader.Rest()); }
+void ShipChoiceMode2(TBoatMessage& m) {
+  ReopenShipChoice(2, m.reader.Rest());
+}
+void ShipChoiceMode3(TBoatMessage& m) {
+  ReopenShipChoice(3, m.reader.Rest());
+}
+void ShipChoiceMode5(TBoatMessage& m) {
+  ReopenShipChoice(5, m.reader.Rest());
+}
+void ShipChoiceMode6(TBoatMessage& m) {
+  ReopenShipChoice(6, m.reader.Rest());
+}
 
 // Mode 7 when the general list window's value list starts with 156, else mode 4.
 void ShipChoiceByList(TBoatMessage& m) {
@@ -125,7 +143,8 @@ void ShipControlMessage(TBoatMessage& m) {
 }
 
 void ShipControlIfPresent(TBoatMessage& m) {
-  if (SeaServices != nullptr && SeaServices->ShipControlWindow() != nullptr) SeaServices->ShipControlHandle(m.whole);
+  if (SeaServices != nullptr && SeaServices->ShipControlWindow() != nullptr)
+    SeaServices->ShipControlHandle(m.whole);
 }
 
 void BoardingInvitation(TBoatMessage& m) {
@@ -135,13 +154,15 @@ void BoardingInvitation(TBoatMessage& m) {
   const std::string name = inviter != nullptr ? inviter->GetName() : std::string();
   if (BattleServices != nullptr && BattleServices->InBattle()) {
     if (qo_MsgSender != nullptr) {
-      qo_MsgSender->SendShipCmd(14, Int32ToLeBytes(inviterId) + std::string(1, static_cast<char>(kRefuseInvitation)));
+      qo_MsgSender->SendShipCmd(
+          14, Int32ToLeBytes(inviterId) + std::string(1, static_cast<char>(kRefuseInvitation)));
     }
     return;
   }
   if (HudServices == nullptr) return;
   Tqo_StageCtrl& stage = m.stage;
-  HudServices->AskWithTag(inviterId, name + GB("邀请你上「") + shipName + GB("」号，你是否愿意跟他(她)一起冒险？"),
+  HudServices->AskWithTag(inviterId,
+                          name + GB("邀请你上「") + shipName + GB("」号，你是否愿意跟他(她)一起冒险？"),
                           [&stage](bool ok, int32_t tag) { stage.AnswerBoatInvitation(ok, tag); });
 }
 
@@ -202,7 +223,8 @@ void SailOut(TBoatMessage& m) {
     SeaServices->SetBoarded();
     SeaServices->ShowShipControl(true);
   }
-  if (const Tqo_Player* holder = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(shipId) : nullptr) {
+  if (const Tqo_Player* holder =
+          qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(shipId) : nullptr) {
     SeaServices->SetCaptainName(holder->GetName());
   }
 }
@@ -337,7 +359,8 @@ void ShipRemoved(TBoatMessage& m) {
 void ShipFlag(TBoatMessage& m) {
   const int32_t shipId = BoatNonNegative(m.reader);
   const uint8_t flag = m.reader.Byte();
-  if (SeaServices != nullptr && shipId != SeaServices->CurrentShipNumber()) SeaServices->SetShipFlag(shipId, flag == 1);
+  if (SeaServices != nullptr && shipId != SeaServices->CurrentShipNumber())
+    SeaServices->SetShipFlag(shipId, flag == 1);
 }
 
 void ShipsInPort(TBoatMessage& m) {
@@ -395,18 +418,22 @@ void ServerShipTarget(TBoatMessage& m) {
   if (SeaServices != nullptr) SeaServices->SetServerShipTarget(shipId, value);
 }
 
-void Consigned(TBoatMessage& m) { BoatNotice(m.reader.Byte() == 1 ? GB("寄卖成功") : GB("寄卖失败")); }
+void Consigned(TBoatMessage& m) {
+  BoatNotice(m.reader.Byte() == 1 ? GB("寄卖成功") : GB("寄卖失败"));
+}
 
 void HarbourMenu(TBoatMessage& m) {
   if (SeaServices != nullptr) SeaServices->OpenHarbourMenu(m.reader.Rest());
 }
 
 void HarbourList(TBoatMessage& m) {
-  if (SeaServices != nullptr && SeaServices->HarbourMenuPresent()) SeaServices->UpdateHarbourList(m.reader.Rest());
+  if (SeaServices != nullptr && SeaServices->HarbourMenuPresent())
+    SeaServices->UpdateHarbourList(m.reader.Rest());
 }
 
 void HarbourDetails(TBoatMessage& m) {
-  if (SeaServices != nullptr && SeaServices->HarbourMenuPresent()) SeaServices->UpdateHarbourDetails(m.reader.Rest());
+  if (SeaServices != nullptr && SeaServices->HarbourMenuPresent())
+    SeaServices->UpdateHarbourDetails(m.reader.Rest());
 }
 
 void HarbourChoice(TBoatMessage& m) {
@@ -418,45 +445,112 @@ using TBoatRoutine = void (*)(TBoatMessage&);
 // The routine of each sub-code; null for the sub-codes the client ignores.
 TBoatRoutine BoatRoutineOf(uint8_t subCode) {
   switch (subCode) {
-    case 1: return ShipyardResult;
-    case 2: return ShipBuilderOpens;
-    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 40:
+    case 1:
+      return ShipyardResult;
+    case 2:
+      return ShipBuilderOpens;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 40:
       return ShipBuilderStep;
-    case 14: return ShipChoiceFirst;
-    case 15: return ShipChoiceMode2;
-    case 44: return ShipChoiceMode3;
-    case 47: return ShipChoiceByList;
-    case 49: return ShipChoiceMode5;
-    case 83: return ShipChoiceMode6;
-    case 16: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 31: case 32:
-    case 33: case 41: case 43: case 50: case 54: case 70: case 71: case 72: case 73: case 74: case 76: case 81:
+    case 14:
+      return ShipChoiceFirst;
+    case 15:
+      return ShipChoiceMode2;
+    case 44:
+      return ShipChoiceMode3;
+    case 47:
+      return ShipChoiceByList;
+    case 49:
+      return ShipChoiceMode5;
+    case 83:
+      return ShipChoiceMode6;
+    case 16:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 31:
+    case 32:
+    case 33:
+    case 41:
+    case 43:
+    case 50:
+    case 54:
+    case 70:
+    case 71:
+    case 72:
+    case 73:
+    case 74:
+    case 76:
+    case 81:
       return ShipControlMessage;
-    case 17: return BoardingInvitation;
-    case 27: return ShipInfo;
-    case 30: return SailOut;
-    case 42: return ShipRepaired;
-    case 45: return SupplyWindow;
-    case 46: return Supplied;
-    case 48: return ShipSold;
-    case 51: return ShipFires;
-    case 52: return ShotLands;
-    case 53: return DurabilityChanged;
-    case 60: return ShipList;
-    case 61: return ShipControlIfPresent;
-    case 62: return ShipRemoved;
-    case 75: return ShipFlag;
-    case 77: return ShipsInPort;
-    case 80: return CrewValue;
-    case 82: return PersonsAboard;
-    case 100: return ServerShips;
-    case 101: return ServerShipsGone;
-    case 102: return ServerShipTarget;
-    case 103: return Consigned;
-    case 104: return HarbourMenu;
-    case 105: return HarbourList;
-    case 106: return HarbourDetails;
-    case 107: return HarbourChoice;
-    default: return nullptr;
+    case 17:
+      return BoardingInvitation;
+    case 27:
+      return ShipInfo;
+    case 30:
+      return SailOut;
+    case 42:
+      return ShipRepaired;
+    case 45:
+      return SupplyWindow;
+    case 46:
+      return Supplied;
+    case 48:
+      return ShipSold;
+    case 51:
+      return ShipFires;
+    case 52:
+      return ShotLands;
+    case 53:
+      return DurabilityChanged;
+    case 60:
+      return ShipList;
+    case 61:
+      return ShipControlIfPresent;
+    case 62:
+      return ShipRemoved;
+    case 75:
+      return ShipFlag;
+    case 77:
+      return ShipsInPort;
+    case 80:
+      return CrewValue;
+    case 82:
+      return PersonsAboard;
+    case 100:
+      return ServerShips;
+    case 101:
+      return ServerShipsGone;
+    case 102:
+      return ServerShipTarget;
+    case 103:
+      return Consigned;
+    case 104:
+      return HarbourMenu;
+    case 105:
+      return HarbourList;
+    case 106:
+      return HarbourDetails;
+    case 107:
+      return HarbourChoice;
+    default:
+      return nullptr;
   }
 }
 

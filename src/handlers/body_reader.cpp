@@ -108,7 +108,8 @@ int32_t TBodyMessageReader::Long() {
 
 std::string TBodyMessageReader::LongText() {
   Need(2);
-  const size_t length = ByteStringToWord(std::string_view(reader_.Text()).substr(static_cast<size_t>(reader_.Position() - 1)));
+  const size_t length =
+      ByteStringToWord(std::string_view(reader_.Text()).substr(static_cast<size_t>(reader_.Position() - 1)));
   Need(2 + length);
   return reader_.ReadString16();
 }

@@ -64,19 +64,32 @@ enum : uint8_t {
 const std::string& ChannelTag(uint8_t channel) {
   static const std::string kNone;
   switch (channel) {
-    case 1: return GB("<全>");
-    case 2: return GB("<仙>");
-    case 3: return GB("<密>");
-    case 4: return GB("<门>");
-    case 5: return GB("<组>");
-    case 6: return GB("<队>");
-    case 7: return GB("<轻>");
-    case 8: return GB("<卖>");
-    case 9: return GB("<谣>");
-    case 11: return GB("<情>");
-    case 12: return GB("<友>");
-    case 13: return GB("<愿>");
-    default: return kNone;
+    case 1:
+      return GB("<全>");
+    case 2:
+      return GB("<仙>");
+    case 3:
+      return GB("<密>");
+    case 4:
+      return GB("<门>");
+    case 5:
+      return GB("<组>");
+    case 6:
+      return GB("<队>");
+    case 7:
+      return GB("<轻>");
+    case 8:
+      return GB("<卖>");
+    case 9:
+      return GB("<谣>");
+    case 11:
+      return GB("<情>");
+    case 12:
+      return GB("<友>");
+    case 13:
+      return GB("<愿>");
+    default:
+      return kNone;
   }
 }
 
@@ -87,7 +100,8 @@ Tqo_Player* PlayerOfId(int32_t id) {
 bool IsBlockedSender(int32_t id) {
   if (qo_GameSet == nullptr) return false;
   const std::string decimal = Format("%d", id);
-  return std::find(qo_GameSet->BlockList.begin(), qo_GameSet->BlockList.end(), decimal) != qo_GameSet->BlockList.end();
+  return std::find(qo_GameSet->BlockList.begin(), qo_GameSet->BlockList.end(), decimal) !=
+         qo_GameSet->BlockList.end();
 }
 
 bool FriendLinesOn() {
@@ -141,7 +155,8 @@ struct TChatLine {
 TChatLine LoveLine(const std::string& shown, std::string text) {
   const int32_t target = TakeTargetId(text);
   const std::string& tag = ChannelTag(kLoveChannel);
-  if (target == static_cast<int32_t>(OwnRoleId())) return {tag + shown + ": " + OwnName() + ", " + text, kLoveKind};
+  if (target == static_cast<int32_t>(OwnRoleId()))
+    return {tag + shown + ": " + OwnName() + ", " + text, kLoveKind};
   const Tqo_Player* player = PlayerOfId(target);
   if (player == nullptr) return {{}, kLoveKind, true};
   const std::string targetName = player->GetDisplayName();
@@ -169,9 +184,12 @@ TChatLine WishLine(const std::string& shown, std::string text) {
 TChatLine ChannelLine(uint8_t channel, const std::string& shown, const std::string& text) {
   const std::string& tag = ChannelTag(channel);
   switch (channel) {
-    case kLoveChannel: return LoveLine(shown, text);
-    case kWishChannel: return WishLine(shown, text);
-    case kFriendChannel: return {tag + shown + ": " + text, kFriendKind, !FriendLinesOn()};
+    case kLoveChannel:
+      return LoveLine(shown, text);
+    case kWishChannel:
+      return WishLine(shown, text);
+    case kFriendChannel:
+      return {tag + shown + ": " + text, kFriendKind, !FriendLinesOn()};
     case kRumourChannel:
       if (static_cast<int32_t>(OwnRoleId()) >= kNamelessRumourId) return {tag + ": " + text, channel};
       return {tag + shown + ": " + text, channel};
@@ -188,7 +206,8 @@ void RewriteForMaskedScene(TChatLine& line, uint8_t channel, int32_t sender, con
   if (scene < kMaskedFirstScene || scene > kMaskedLastScene) return;
   if (channel == kPartyChannel) {
     const Tqo_Player* player = PlayerOfId(sender);
-    if (player == nullptr || qo_PlayerManager == nullptr || player->CampName != qo_PlayerManager->LastCampName) {
+    if (player == nullptr || qo_PlayerManager == nullptr ||
+        player->CampName != qo_PlayerManager->LastCampName) {
       line.dropped = true;
       return;
     }
@@ -200,7 +219,8 @@ void RewriteForMaskedScene(TChatLine& line, uint8_t channel, int32_t sender, con
 
 // Whisper lines also float over the sender while it stands in the scene.
 void ShowSpeechBubble(int32_t sender, const std::string& text) {
-  if (Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->FindMan(sender) : nullptr) person->Say(text, true);
+  if (Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->FindMan(sender) : nullptr)
+    person->Say(text, true);
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -215,7 +235,7 @@ void AddKillNote(std::deque<std::string>& notes, const std::string& text) {
 // A system notice that tells the server's clock ("目前伺服器的时间为" and a date whose first "/" is the
 // 23rd byte) keeps the date and time from the 19th byte on; the saving notices set and clear the flag.
 void NoteSystemNotice(Tqo_StageCtrl& stage, const std::string& text) {
-  constexpr size_t kTimeTextAt = 18;  // the 19th byte
+  constexpr size_t kTimeTextAt = 18;    // the 19th byte
   constexpr size_t kFirstSlashAt = 22;  // the 23rd byte
   if (text.find(GB("目前伺服器的时间为")) != std::string::npos && text.find('/') == kFirstSlashAt)
     stage.ServerTimeText = text.substr(kTimeTextAt);
@@ -280,10 +300,12 @@ void Tqo_StageCtrl::HandleServerNotice(std::string& body) {
   PostServerNotice(kind, text, third, second, first);
 }
 
-void Tqo_StageCtrl::PostServerNotice(uint8_t kind, const std::string& text, int32_t /*third*/,
-                                     int32_t second, int32_t /*first*/) {
+void Tqo_StageCtrl::PostServerNotice(uint8_t kind, const std::string& text, int32_t /*third*/, int32_t second,
+                                     int32_t /*first*/) {
   switch (kind) {
-    case 1: AddLogLine(GB("每日公告: ") + text, kDailyNoticeKind, -1); break;
+    case 1:
+      AddLogLine(GB("每日公告: ") + text, kDailyNoticeKind, -1);
+      break;
     case 2:
       AddPanelLine(text, kFirstPanelKind);
       if (qo_GameSet == nullptr) break;
@@ -298,8 +320,12 @@ void Tqo_StageCtrl::PostServerNotice(uint8_t kind, const std::string& text, int3
       // The periodic tick: the own character's perishables and job items age by the second value.
       if (qo_Role != nullptr) qo_Role->AgeCarriedItems(static_cast<uint32_t>(std::max(second, 0)));
       break;
-    case 5: AddPanelLine(text, kFirstPanelKind); break;
-    case 13: AddLogLine(text, kLoveKind, -1); break;
+    case 5:
+      AddPanelLine(text, kFirstPanelKind);
+      break;
+    case 13:
+      AddLogLine(text, kLoveKind, -1);
+      break;
     default:
       if (kind >= kFirstPanelNotice && kind <= kLastPanelNotice)
         AddPanelLine(text, static_cast<uint8_t>(kFirstPanelKind + 1 + kind - kFirstPanelNotice));

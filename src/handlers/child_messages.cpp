@@ -17,9 +17,9 @@
 #include "common/language.h"
 #include "handlers/body_reader.h"
 #include "media/item_table_view.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -33,9 +33,13 @@ void ChildNotice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
-int32_t ChildOwnId() { return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0; }
+int32_t ChildOwnId() {
+  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
+}
 
-bool IsOwnChild(int32_t childId) { return childId == ChildOwnId() + kChildIdOffset; }
+bool IsOwnChild(int32_t childId) {
+  return childId == ChildOwnId() + kChildIdOffset;
+}
 
 int32_t ChildNonNegative(TBodyReader& reader) {
   const int32_t value = reader.Long();
@@ -43,7 +47,9 @@ int32_t ChildNonNegative(TBodyReader& reader) {
   return value;
 }
 
-std::string ChildItemName(uint16_t item) { return ItemNameOfRecord(ItemRecordOfNumber(item)); }
+std::string ChildItemName(uint16_t item) {
+  return ItemNameOfRecord(ItemRecordOfNumber(item));
+}
 
 void ClearPregnancyMark(int32_t playerId) {
   if (qo_PlayerManager != nullptr) qo_PlayerManager->ClearExpectingFlags({playerId});
@@ -100,7 +106,8 @@ void ItemsTakenFromChild(TBodyReader& reader) {
   ReadRecordsUntilEmpty(reader, [](TBodyReader& record) {
     const TItemVariant item = ReadItemVariant(record);
     if (qo_Role != nullptr) qo_Role->AddItem(item.item, item.valueWord, item.uses, 0);
-    if (CompanionServices != nullptr) CompanionServices->TakeCarriedItem(item.item, item.valueWord, item.uses, 1);
+    if (CompanionServices != nullptr)
+      CompanionServices->TakeCarriedItem(item.item, item.valueWord, item.uses, 1);
   });
 }
 
@@ -221,8 +228,9 @@ std::vector<int32_t> ReadMarkedPlayers(TBodyReader& reader) {
 void AskChildName(Tqo_StageCtrl& stage, uint16_t childNumber) {
   stage.ChildNamePromptNo = childNumber;
   if (HudServices == nullptr) return;
-  HudServices->AskText(GB("请为小孩取名"),
-                       [&stage](int32_t, bool ok, const std::string& typed) { stage.ChildNameEntered(ok, typed); });
+  HudServices->AskText(GB("请为小孩取名"), [&stage](int32_t, bool ok, const std::string& typed) {
+    stage.ChildNameEntered(ok, typed);
+  });
   HudServices->ShowTextInputCancel(false);
 }
 
@@ -240,7 +248,8 @@ void Tqo_StageCtrl::HandleChildSubCode(uint8_t subCode, std::string& body) {
       break;
     case 63:
     case 64:
-      if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(191, subCode, reader.Rest());
+      if (ListWindowServices != nullptr)
+        ListWindowServices->ShowServerChoiceList(191, subCode, reader.Rest());
       break;
     case 65: {
       const int32_t childId = reader.Long();

@@ -10,12 +10,12 @@
 #include "features/games/dice_tables.h"
 #include "handlers/body_reader.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/mini_game_services.h"
+#include "services/scene_services.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/mini_game_services.h"
-#include "ui/scene_services.h"
 
 namespace {
 
@@ -29,7 +29,9 @@ void DiceNotice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
-std::string Number(int64_t value) { return Format("%lld", static_cast<long long>(value)); }
+std::string Number(int64_t value) {
+  return Format("%lld", static_cast<long long>(value));
+}
 
 // Scene mode 4 with the table of the kind; the main buttons and the important-message window hide.
 void EnterDiceTable(int32_t kind) {
@@ -40,7 +42,9 @@ void EnterDiceTable(int32_t kind) {
   if (MiniGameServices != nullptr) MiniGameServices->HideScenePanels();
 }
 
-uint8_t CurrentSceneMode() { return qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneMode : 0; }
+uint8_t CurrentSceneMode() {
+  return qo_SceneCtrl != nullptr ? qo_SceneCtrl->SceneMode : 0;
+}
 
 void LeaveWager(const std::string& notice) {
   DiceNotice(notice);
@@ -77,7 +81,9 @@ void SetOwnMoney(int64_t money) {
   if (qo_Role != nullptr) qo_Role->SetAttribute(60, money);
 }
 
-int64_t OwnMoney() { return qo_Role != nullptr ? int64_t{qo_Role->Money} : 0; }
+int64_t OwnMoney() {
+  return qo_Role != nullptr ? int64_t{qo_Role->Money} : 0;
+}
 
 }  // namespace
 

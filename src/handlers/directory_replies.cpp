@@ -11,8 +11,8 @@
 #include "common/language.h"
 #include "common/message_fields.h"
 #include "handlers/body_reader.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -36,9 +36,13 @@ void ReadPlayerRecords(std::string& body, bool online) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandlePlayerRecords(std::string& body) { ReadPlayerRecords(body, false); }
+void Tqo_StageCtrl::HandlePlayerRecords(std::string& body) {
+  ReadPlayerRecords(body, false);
+}
 
-void Tqo_StageCtrl::HandlePlayerRecordsOnline(std::string& body) { ReadPlayerRecords(body, true); }
+void Tqo_StageCtrl::HandlePlayerRecordsOnline(std::string& body) {
+  ReadPlayerRecords(body, true);
+}
 
 void Tqo_StageCtrl::HandleNicknameChange(std::string& body) {
   TBodyReader reader(body);
@@ -74,7 +78,9 @@ void Tqo_StageCtrl::HandleGuildRecords(std::string& body) {
     body.erase(0, 2);
     Tqo_Organization& guild = *qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(id));
     guild.ReadFromMessage(body);
-    if (simplified) guild.SetName(ReplaceGbCharacter(guild.GetName(), GB("扛"), GB("百")));  // as the simplified interface shows it
+    if (simplified)
+      guild.SetName(
+          ReplaceGbCharacter(guild.GetName(), GB("扛"), GB("百")));  // as the simplified interface shows it
   }
   if (qo_ManManager != nullptr) qo_ManManager->RefreshOrgNames();
 }

@@ -14,9 +14,9 @@
 #include "hud/standard_dialogs.h"
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -29,7 +29,9 @@ void Notice185(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
-std::string Number185(int64_t value) { return Format("%lld", static_cast<long long>(value)); }
+std::string Number185(int64_t value) {
+  return Format("%lld", static_cast<long long>(value));
+}
 
 // Byte level (0 the general poisons, above 0 the item poisons of that level), byte action (1 on,
 // 2 off); the notice comes only when the state changes.

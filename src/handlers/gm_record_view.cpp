@@ -20,9 +20,9 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/streams.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 

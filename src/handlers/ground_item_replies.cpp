@@ -12,9 +12,9 @@
 #include "actors/view/ground_items.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -88,7 +88,8 @@ void Tqo_StageCtrl::HandleGroundItems(std::string& body) {
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
     const TGroundRecord g = ReadGroundRecord(r);
-    if (g.item != 0 && qo_GdItemManager != nullptr) qo_GdItemManager->AddItem(g.item, g.valueWord, g.x, g.y, g.uses);
+    if (g.item != 0 && qo_GdItemManager != nullptr)
+      qo_GdItemManager->AddItem(g.item, g.valueWord, g.x, g.y, g.uses);
   });
 }
 
@@ -120,7 +121,8 @@ void Tqo_StageCtrl::HandleItemDropped(std::string& body) {
       AddRemains(TRemainsRecord{personId, g.item, g.valueWord, g.x, g.y});
       return;
     }
-    if (qo_GdItemManager != nullptr) qo_GdItemManager->AddDroppedItem(personId, g.item, g.valueWord, g.x, g.y, g.uses);
+    if (qo_GdItemManager != nullptr)
+      qo_GdItemManager->AddDroppedItem(personId, g.item, g.valueWord, g.x, g.y, g.uses);
     if (qo_Role == nullptr || static_cast<uint32_t>(personId) != qo_Role->OwnId) return;
     qo_Role->AnswerDrop(g.item, g.valueWord, g.uses, true);
     if (IsWorkBonusItem(g.item) && !qo_Role->TestItemCount(g.item, kAtLeast, 1)) {
@@ -148,7 +150,8 @@ void Tqo_StageCtrl::HandleItemPicked(std::string& body) {
   if (qo_GdItemManager != nullptr) qo_GdItemManager->ConfirmPickUp(g.item, g.valueWord, g.x, g.y, g.uses);
   if (qo_Role == nullptr) return;
   qo_Role->AnswerPickUp(g.item, g.valueWord, g.uses, true);
-  if (IsWorkBonusItem(g.item) && qo_Role->TestItemCount(g.item, kLessThan, 2)) AdjustWorkBonus(g.item, kWorkBonusStep);
+  if (IsWorkBonusItem(g.item) && qo_Role->TestItemCount(g.item, kLessThan, 2))
+    AdjustWorkBonus(g.item, kWorkBonusStep);
 }
 
 void Tqo_StageCtrl::HandlePickFailed(std::string& body) {

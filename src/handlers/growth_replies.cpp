@@ -11,10 +11,10 @@
 #include "common/format.h"
 #include "handlers/body_reader.h"
 #include "link/msg_sender.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "common/format.h"
 #include "handlers/body_reader.h"
 #include "handlers/receive_dispatcher.h"
-#include "ui/battle_services.h"
-#include "ui/hud_services.h"
+#include "services/battle_services.h"
+#include "services/hud_services.h"
 
 namespace {
 

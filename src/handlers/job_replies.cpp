@@ -10,9 +10,9 @@
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
 #include "media/item_table_view.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "hud/list_form.h"
 #include "hud/storage_bag_live.h"
 #include "items/storage_bag_form.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/hud_services.h"
 
 namespace {
 

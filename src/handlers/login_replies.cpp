@@ -5,18 +5,18 @@
 #include <string>
 
 #include "common/format.h"
+#include "handlers/body_reader.h"
 #include "link/message_packer.h"
-#include "login/recharge_forms.h"
-#include "shell/game_set.h"
-#include "shell/login_stage_windows.h"
 #include "link/msg_sender.h"
 #include "link/ping.h"
 #include "link/server_link.h"
-#include "shell/stage_ctrl.h"
+#include "login/recharge_forms.h"
 #include "login/stage_hooks.h"
-#include "handlers/body_reader.h"
+#include "services/hud_services.h"
+#include "shell/game_set.h"
+#include "shell/login_stage_windows.h"
+#include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
-#include "ui/hud_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -70,29 +70,46 @@ const std::string& IdentityNoticeText(uint8_t code) {
 // The own login's end, by reason: the box text (the box then ends the game).
 std::string LeaveText(uint8_t reason, uint16_t minutes) {
   switch (reason) {
-    case 2: return GB("游戏版本不对，请更新最新游戏");
-    case 3: return GB("帐号使用期限已到，请重新储值，游戏即将结束");
-    case 4: return GB("密码错误，游戏即将结束");
-    case 5: return GB("帐号被锁，请等待约") + Format("%u", minutes) + GB("分钟再执行游戏");
-    case 10: return GB("帐号已有人使用，游戏即将结束");
-    case 214: return GB("在安全区停留过久,请重新进入");
-    case 215: return GB("离开竞技场");
-    default: return std::string();
+    case 2:
+      return GB("游戏版本不对，请更新最新游戏");
+    case 3:
+      return GB("帐号使用期限已到，请重新储值，游戏即将结束");
+    case 4:
+      return GB("密码错误，游戏即将结束");
+    case 5:
+      return GB("帐号被锁，请等待约") + Format("%u", minutes) + GB("分钟再执行游戏");
+    case 10:
+      return GB("帐号已有人使用，游戏即将结束");
+    case 214:
+      return GB("在安全区停留过久,请重新进入");
+    case 215:
+      return GB("离开竞技场");
+    default:
+      return std::string();
   }
 }
 
 // The point-card recharge's answers other than success, by code; codes without a text show no box.
 const std::string* RechargeRefusalText(uint8_t code) {
   switch (code) {
-    case 1: return &GB("卡片资料错误，请重新输入");
-    case 2: return &GB("卡号或密码错误");
-    case 3: return &GB("卡已使用过");
-    case 4: return &GB("卡片资料错误，请重新输入");
-    case 5: return &GB("充值失败");
-    case 6: return &GB("非指定卡号");
-    case 7: return &GB("卡号类别错误");
-    case 8: return &GB("操作太快");
-    default: return nullptr;
+    case 1:
+      return &GB("卡片资料错误，请重新输入");
+    case 2:
+      return &GB("卡号或密码错误");
+    case 3:
+      return &GB("卡已使用过");
+    case 4:
+      return &GB("卡片资料错误，请重新输入");
+    case 5:
+      return &GB("充值失败");
+    case 6:
+      return &GB("非指定卡号");
+    case 7:
+      return &GB("卡号类别错误");
+    case 8:
+      return &GB("操作太快");
+    default:
+      return nullptr;
   }
 }
 
@@ -273,7 +290,8 @@ void Tqo_StageCtrl::HandleLeave(std::string& body) {
   }
   // Any other reason: the automatic reconnect, once, when switched on and the current action can be
   // resumed (the pending-action record is filled here).
-  if (qo_GameSet != nullptr && qo_GameSet->On(kAutoReconnectSwitch) && !AutoQuitTaken && RecordPendingAction()) {
+  if (qo_GameSet != nullptr && qo_GameSet->On(kAutoReconnectSwitch) && !AutoQuitTaken &&
+      RecordPendingAction()) {
     AutoQuitTaken = true;
     QuitGame();
     return;
@@ -388,7 +406,8 @@ void Tqo_StageCtrl::HandleCardRechargeReply(std::string& body) {
   }
   if (code == 0) {
     // "卡片<%s>充值完成！共充值了%d点", filled without using the server's text as a format.
-    ShowMessage(GB("卡片<") + cardNumber + GB(">充值完成！共充值了") + Format("%d", points) + GB("点"), nullptr);
+    ShowMessage(GB("卡片<") + cardNumber + GB(">充值完成！共充值了") + Format("%d", points) + GB("点"),
+                nullptr);
   } else if (const std::string* text = RechargeRefusalText(code)) {
     ShowMessage(*text, nullptr);
   }

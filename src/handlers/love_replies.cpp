@@ -22,12 +22,12 @@
 #include "link/msg_sender.h"
 #include "scene/npc_data.h"
 #include "scene/scene_ctrl.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/actor_services.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -54,7 +54,9 @@ std::string DirectoryName(int32_t id, bool* known = nullptr) {
   return player != nullptr ? player->GetName() : std::string();
 }
 
-Tqo_Man* OwnPerson() { return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr; }
+Tqo_Man* OwnPerson() {
+  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+}
 
 int32_t OwnPersonId() {
   const Tqo_Man* own = OwnPerson();
@@ -68,7 +70,9 @@ int32_t ReadPersonId(TBodyReader& reader) {
   return id;
 }
 
-bool RidesCarriage() { return ActorServices != nullptr && ActorServices->RidesCart(); }
+bool RidesCarriage() {
+  return ActorServices != nullptr && ActorServices->RidesCart();
+}
 
 // The copy book: the recorded arts listed by the study window, titled with the teaching NPC's name.
 void OpenCopyBook(TBodyReader& reader) {
@@ -88,7 +92,8 @@ void OpenCopyBook(TBodyReader& reader) {
   std::string title;
   const int32_t npc = qo_Role != nullptr ? qo_Role->Master : 0;
   // NPC ids are 16-bit; a larger value names no record.
-  if (npc > 0 && npc <= 0xFFFF) title = NpcMainTable.Records[FindNpcRecord(static_cast<uint16_t>(npc))].name.str();
+  if (npc > 0 && npc <= 0xFFFF)
+    title = NpcMainTable.Records[FindNpcRecord(static_cast<uint16_t>(npc))].name.str();
   if (qo_MsgSender != nullptr) qo_MsgSender->SendWindowState(5, 2);
   if (GrowthServices != nullptr) GrowthServices->OpenCopyBook(names, ids, values, title, 2);
 }
@@ -101,8 +106,8 @@ void ChangeGunLoad(TBodyReader& reader, bool loading) {
   const uint8_t grade = reader.Byte();
   const int32_t remaining = (secondValue >> 2) & 0x3F;
   const int32_t loadedBefore = (secondValue >> 10) & 0x3F;
-  LoveNotice((loading ? GB("装弹成功 目前剩余弹发") : GB("取弹成功 目前剩余弹发")) + std::to_string(remaining) +
-             GB(" 已装过弹发") + std::to_string(loadedBefore));
+  LoveNotice((loading ? GB("装弹成功 目前剩余弹发") : GB("取弹成功 目前剩余弹发")) +
+             std::to_string(remaining) + GB(" 已装过弹发") + std::to_string(loadedBefore));
   if (qo_Role != nullptr) {
     if (loading) {
       qo_Role->RemoveItems(kAmmunitionItem, 0, kAmmunitionGrade, kSlotNormal, 1);
@@ -142,9 +147,9 @@ void AskLoveRequest(Tqo_StageCtrl& stage, TBodyReader& reader) {
     return;
   }
   if (!known || Dox_OKCancelForm == nullptr) return;
-  Dox_OKCancelForm->AskWithCountdown(requester, GB("是否答应") + name + GB("恩爱请求"),
-                                     [&stage](bool ok, int32_t tag) { stage.AnswerLoveRequest(ok, tag); },
-                                     kQuestionSeconds);
+  Dox_OKCancelForm->AskWithCountdown(
+      requester, GB("是否答应") + name + GB("恩爱请求"),
+      [&stage](bool ok, int32_t tag) { stage.AnswerLoveRequest(ok, tag); }, kQuestionSeconds);
 }
 
 // Sub-code 12: the partner's answer to the own love request.
@@ -211,7 +216,8 @@ constexpr int32_t kFarmAreaVillages[] = {6, 11, 7};
 
 bool IsOverseasScene(int32_t scene) {
   return scene == 9122 || (scene >= 9801 && scene <= 9825) || (scene >= 10100 && scene <= 10102) ||
-         scene == 10200 || scene == 10201 || (scene >= 10300 && scene <= 10311) || (scene >= 10400 && scene <= 10404);
+         scene == 10200 || scene == 10201 || (scene >= 10300 && scene <= 10311) ||
+         (scene >= 10400 && scene <= 10404);
 }
 
 std::string FarmAreaName(int32_t scene) {
@@ -292,9 +298,9 @@ void Tqo_StageCtrl::HandleLoveMessage(std::string& body) {
       break;
     case 13:
       if (Dox_OKCancelForm != nullptr) {
-        Dox_OKCancelForm->AskWithCountdown(0, GB("是否要小孩？"),
-                                           [this](bool ok, int32_t tag) { AnswerChildQuestion(ok, tag); },
-                                           kQuestionSeconds);
+        Dox_OKCancelForm->AskWithCountdown(
+            0, GB("是否要小孩？"), [this](bool ok, int32_t tag) { AnswerChildQuestion(ok, tag); },
+            kQuestionSeconds);
       }
       break;
     case 14: {
@@ -357,9 +363,11 @@ void Tqo_StageCtrl::HandleLoveMessage(std::string& body) {
 }
 
 void Tqo_StageCtrl::AnswerLoveRequest(bool ok, int32_t /*tag*/) {
-  if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(10, std::string(1, static_cast<char>(ok ? 1 : 2)));
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendUtilityCmd(10, std::string(1, static_cast<char>(ok ? 1 : 2)));
 }
 
 void Tqo_StageCtrl::AnswerChildQuestion(bool ok, int32_t /*tag*/) {
-  if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(12, std::string(1, static_cast<char>(ok ? 1 : 2)));
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendUtilityCmd(12, std::string(1, static_cast<char>(ok ? 1 : 2)));
 }

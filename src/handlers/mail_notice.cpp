@@ -6,8 +6,8 @@
 #include "common/format.h"
 #include "handlers/body_reader.h"
 #include "link/msg_sender.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/hud_services.h"
 
 namespace {
 

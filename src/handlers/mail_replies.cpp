@@ -4,14 +4,15 @@
 
 #include "features/social/mail_model.h"
 #include "hud/bird_button.h"
+#include "services/feature_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
 
 void Tqo_StageCtrl::HandleMailList(std::string& body) {
   TLir_Mail& list = MailListModel();
   list.Clear();
   while (!body.empty()) list.AddListEntry(body);
-  const uint8_t mode = qo_BirdButton != nullptr ? qo_BirdButton->mailWindowState : Tqo_BirdButton::kNoMailWindow;
+  const uint8_t mode =
+      qo_BirdButton != nullptr ? qo_BirdButton->mailWindowState : Tqo_BirdButton::kNoMailWindow;
   if (mode == Tqo_BirdButton::kMailBeingRead || mode == Tqo_BirdButton::kMailBeingWritten) return;
   // The list sets the all-read flag, and every unread letter clears it again.
   if (qo_BirdButton != nullptr) {

@@ -15,10 +15,10 @@
 #include "handlers/body_reader.h"
 #include "hud/bonus_form.h"
 #include "hud/command_menu.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/mini_game_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/mini_game_services.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ void WeddingBooked(TBodyReader& reader) {
   const bool commandFlag = MiniGameServices != nullptr && MiniGameServices->CommandGameFlag();
   if (WindowExists(TWeddingWindow::Gifts) || commandFlag) return;
   // Taken as the server already did; never below nothing.
-  if (qo_Role != nullptr) qo_Role->Money = qo_Role->Money > kWeddingGiftFee ? qo_Role->Money - kWeddingGiftFee : 0;
+  if (qo_Role != nullptr)
+    qo_Role->Money = qo_Role->Money > kWeddingGiftFee ? qo_Role->Money - kWeddingGiftFee : 0;
   MarriageNotice(GB("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)"));
   if (GmToolServices != nullptr) GmToolServices->OpenWeddingGifts(1, {});
 }
@@ -104,10 +105,12 @@ void Proposal(TBodyReader& reader) {
   std::string question;
   if (known) {
     const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-    const std::string ownName = own != nullptr && own->Player() != nullptr ? own->Player()->GetName() : std::string();
+    const std::string ownName =
+        own != nullptr && own->Player() != nullptr ? own->Player()->GetName() : std::string();
     question = ownName + GB("，你愿意和") + name + GB("白头偕老，不离不弃，携手共渡一辈子吗？");
   }
-  if (!WindowExists(TWeddingWindow::Proposal) && GmToolServices != nullptr) GmToolServices->AskMarriage(proposer, question);
+  if (!WindowExists(TWeddingWindow::Proposal) && GmToolServices != nullptr)
+    GmToolServices->AskMarriage(proposer, question);
 }
 
 bool HasWeddingCompanion(int32_t id) {
@@ -126,7 +129,8 @@ void Wedding(TBodyReader& reader) {
   if (!knownA || !knownB) return;
   RequestFestiveShow(0, true);
   MarriageNotice(GB("恭喜") + nameA + GB("与") + nameB + GB("结婚"));
-  if ((HasWeddingCompanion(a) || HasWeddingCompanion(b)) && qo_MapCtrl != nullptr) qo_MapCtrl->WeddingFlag = 1;
+  if ((HasWeddingCompanion(a) || HasWeddingCompanion(b)) && qo_MapCtrl != nullptr)
+    qo_MapCtrl->WeddingFlag = 1;
 }
 
 void MarriageRefused(TBodyReader& reader) {
@@ -154,7 +158,8 @@ void DivorceResult(TBodyReader& reader) {
   const uint8_t result = reader.Byte();
   if (result == 1 && qo_Role != nullptr) qo_Role->SpouseName.clear();
   if (!Known(a) || !Known(b)) return;
-  MarriageNotice(MarriageName(a) + GB("与") + MarriageName(b) + (result == 1 ? GB("同意离婚") : GB("不同意离婚")));
+  MarriageNotice(MarriageName(a) + GB("与") + MarriageName(b) +
+                 (result == 1 ? GB("同意离婚") : GB("不同意离婚")));
 }
 
 // Sub-codes 14 and 15: a name of at most 16 bytes; a blank one also drops the id.
@@ -209,18 +214,28 @@ void Tqo_StageCtrl::HandleMarriageMessage(std::string& body) {
   TBodyReader reader(body);
   switch (reader.Byte()) {
     case 1:
-      if (!WindowExists(TWeddingWindow::Booking) && GmToolServices != nullptr) GmToolServices->OpenWeddingBooking(1, reader.Rest());
+      if (!WindowExists(TWeddingWindow::Booking) && GmToolServices != nullptr)
+        GmToolServices->OpenWeddingBooking(1, reader.Rest());
       break;
     case 2:
       WeddingBooked(reader);
       break;
     case 3:
       switch (reader.Byte()) {
-        case 1: MarriageNotice(GB("设定抽奖礼品成功")); break;
-        case 2: MarriageNotice(GB("设定抽奖礼品失败")); break;
-        case 3: MarriageNotice(GB("没预约")); break;
-        case 4: MarriageNotice(GB("婚礼已经结束")); break;
-        default: break;
+        case 1:
+          MarriageNotice(GB("设定抽奖礼品成功"));
+          break;
+        case 2:
+          MarriageNotice(GB("设定抽奖礼品失败"));
+          break;
+        case 3:
+          MarriageNotice(GB("没预约"));
+          break;
+        case 4:
+          MarriageNotice(GB("婚礼已经结束"));
+          break;
+        default:
+          break;
       }
       break;
     case 4:
@@ -241,10 +256,12 @@ void Tqo_StageCtrl::HandleMarriageMessage(std::string& body) {
       break;
     }
     case 9:
-      if (!WindowExists(TWeddingWindow::Gifts) && GmToolServices != nullptr) GmToolServices->OpenWeddingGifts(2, reader.Rest());
+      if (!WindowExists(TWeddingWindow::Gifts) && GmToolServices != nullptr)
+        GmToolServices->OpenWeddingGifts(2, reader.Rest());
       break;
     case 10:
-      if (!WindowExists(TWeddingWindow::CardReading) && GmToolServices != nullptr) GmToolServices->OpenInvitationCard(reader.Rest());
+      if (!WindowExists(TWeddingWindow::CardReading) && GmToolServices != nullptr)
+        GmToolServices->OpenInvitationCard(reader.Rest());
       break;
     case 11:
       AskDivorce(reader);
@@ -262,7 +279,8 @@ void Tqo_StageCtrl::HandleMarriageMessage(std::string& body) {
       if (qo_Role != nullptr) SetNamedPartner(reader.Rest(), qo_Role->PartnerName, qo_Role->PartnerId);
       break;
     case 16:
-      if (!WindowExists(TWeddingWindow::Booking) && GmToolServices != nullptr) GmToolServices->OpenWeddingBooking(2, reader.Rest());
+      if (!WindowExists(TWeddingWindow::Booking) && GmToolServices != nullptr)
+        GmToolServices->OpenWeddingBooking(2, reader.Rest());
       break;
     case 17:
       AskPledge(reader);

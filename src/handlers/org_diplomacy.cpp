@@ -12,9 +12,9 @@
 #include "hud/bird_button.h"
 #include "hud/command_menu.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ void Tqo_StageCtrl::HandleOrgDiplomacyMessage(std::string& body) {
   }
   if (subCode == 16) {
     if (qo_SceneCtrl != nullptr && qo_SceneCtrl->FeatureListPending != 0) {
-      if (ListWindowServices != nullptr) ListWindowServices->ShowFeatureChoiceList(0, kDiplomacyListKind, reader.Rest());
+      if (ListWindowServices != nullptr)
+        ListWindowServices->ShowFeatureChoiceList(0, kDiplomacyListKind, reader.Rest());
       qo_SceneCtrl->FeatureListPending = 0;
     } else if (OrganisationServices != nullptr) {
       OrganisationServices->HandleOrgDiplomacyNotice(reader.Rest());

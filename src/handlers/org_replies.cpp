@@ -12,9 +12,9 @@
 #include "handlers/body_reader.h"
 #include "login/new_role_form.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // 116, 106).
 #include <algorithm>
 #include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
@@ -21,13 +21,13 @@
 #include "hud/command_window_target.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/scene_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/battle_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/item_services.h"
-#include "ui/scene_services.h"
-#include "ui/hud_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -38,7 +38,9 @@ void PostTicker(const std::string& text) {
 
 using TVariant = TItemVariant;
 
-TVariant ReadVariant(TBodyReader& reader) { return ReadItemVariant(reader); }
+TVariant ReadVariant(TBodyReader& reader) {
+  return ReadItemVariant(reader);
+}
 
 uint8_t KindOfItem(uint16_t item) {
   return ItemKindOfRecord(ItemRecordOfNumber(item));
@@ -116,7 +118,8 @@ void LeaveOwnSchool(Tqo_Role& role) {
 }
 
 void RemoveSchoolItems(Tqo_Role& role) {
-  for (uint16_t item = kFirstSchoolItem; item <= kLastSchoolItem; ++item) role.RemoveSlotsInState(item, kSlotNormal, 1);
+  for (uint16_t item = kFirstSchoolItem; item <= kLastSchoolItem; ++item)
+    role.RemoveSlotsInState(item, kSlotNormal, 1);
 }
 
 // The servant's supplies of automatic work (message 158/39 with the servant action), asked for while the
@@ -164,7 +167,8 @@ void ReplenishWorkSupplies(Tqo_Role& role, uint16_t item, int32_t activityState)
     return;
   }
   static constexpr uint16_t kWorkMaterials[] = {45001, 45007, 45010, 45401, 45403, 45421, 45423};
-  if (std::find(std::begin(kWorkMaterials), std::end(kWorkMaterials), item) == std::end(kWorkMaterials)) return;
+  if (std::find(std::begin(kWorkMaterials), std::end(kWorkMaterials), item) == std::end(kWorkMaterials))
+    return;
   // By the activity state: the material that state works with, and the servant action that brings it.
   struct TStateSupply {
     int32_t state;
@@ -173,22 +177,32 @@ void ReplenishWorkSupplies(Tqo_Role& role, uint16_t item, int32_t activityState)
   };
   static constexpr TStateSupply kStateSupplies[] = {{3, 45010, 2}, {4, 45001, 3}, {5, 45007, 1}};
   for (const TStateSupply& supply : kStateSupplies) {
-    if (supply.state == activityState && role.TestItemCount(supply.material, 1, 2)) SendServantAction(supply.action);
+    if (supply.state == activityState && role.TestItemCount(supply.material, 1, 2))
+      SendServantAction(supply.action);
   }
 }
 
 // The taunt texts of message 117 by code 1..9.
 const std::string& TauntText(uint8_t code) {
   switch (code) {
-    case 1: return GB(" 简直就是不堪一击!");
-    case 2: return GB(" 这种对手");
-    case 3: return GB(" 要往哪里跑?");
-    case 4: return GB(" 看起来好像很好欺负的样子");
-    case 5: return GB(" 看起来比你弱小一些");
-    case 6: return GB(" 看起来跟你旗鼓相当");
-    case 7: return GB("你需要些运气才能打败这样的敌人...");
-    case 8: return GB("看来你可能需要很多的运气跟一些超级装备!");
-    default: return GB("你为什么不干脆先帮自己挖好坟墓呢?");
+    case 1:
+      return GB(" 简直就是不堪一击!");
+    case 2:
+      return GB(" 这种对手");
+    case 3:
+      return GB(" 要往哪里跑?");
+    case 4:
+      return GB(" 看起来好像很好欺负的样子");
+    case 5:
+      return GB(" 看起来比你弱小一些");
+    case 6:
+      return GB(" 看起来跟你旗鼓相当");
+    case 7:
+      return GB("你需要些运气才能打败这样的敌人...");
+    case 8:
+      return GB("看来你可能需要很多的运气跟一些超级装备!");
+    default:
+      return GB("你为什么不干脆先帮自己挖好坟墓呢?");
   }
 }
 
@@ -234,7 +248,8 @@ void Tqo_StageCtrl::HandlePlayerMarks(std::string& body) {
         const int32_t id = reader.Long();
         const int32_t value = reader.Long();
         if (qo_PlayerManager == nullptr) continue;
-        if (Tqo_Player* player = qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfId(id))) player->RecordValue = value;
+        if (Tqo_Player* player = qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfId(id)))
+          player->RecordValue = value;
       }
       break;
     default:
@@ -259,7 +274,8 @@ void Tqo_StageCtrl::HandleItemsUsedUp(std::string& body) {
   Tqo_Man* own = OwnMan();
   if (own != nullptr && KindOfItem(v.item) == 27) own->StartItemEffect(v.item);
   const int32_t activity = own != nullptr ? own->Action : 0;
-  if (activity >= 3 && activity <= 5 && AutomaticWorkRunning()) ReplenishWorkSupplies(*qo_Role, v.item, activity);
+  if (activity >= 3 && activity <= 5 && AutomaticWorkRunning())
+    ReplenishWorkSupplies(*qo_Role, v.item, activity);
 }
 
 void Tqo_StageCtrl::HandleItemsGiven(std::string& body) {
@@ -367,12 +383,20 @@ void Tqo_StageCtrl::HandleFightTaunt(std::string& body) {
   const std::string name = CommandTargetName();
   const std::string& text = TauntText(code);
   switch (code) {
-    case 2: PostTicker(GB("你赤手空拳就可以打败 ") + name + text); break;
-    case 3: PostTicker(GB("嘿嘿! 这下看 ") + name + text); break;
+    case 2:
+      PostTicker(GB("你赤手空拳就可以打败 ") + name + text);
+      break;
+    case 3:
+      PostTicker(GB("嘿嘿! 这下看 ") + name + text);
+      break;
     case 7:
     case 8:
-    case 9: PostTicker(text); break;
-    default: PostTicker(name + text); break;
+    case 9:
+      PostTicker(text);
+      break;
+    default:
+      PostTicker(name + text);
+      break;
   }
 }
 
@@ -419,8 +443,8 @@ void Tqo_StageCtrl::HandleArtTraining(std::string& body) {
     record->experience = v.proficiency;
   }
   if (v.art == kSelfTrainedArt) {
-    PostTicker(GB("修练") + CatalogueArtName(v.art) + GB("等级：") + Format("%u", v.level) + GB("，熟练度：") +
-               Format("%d", v.proficiency));
+    PostTicker(GB("修练") + CatalogueArtName(v.art) + GB("等级：") + Format("%u", v.level) +
+               GB("，熟练度：") + Format("%d", v.proficiency));
   } else if (drilling) {
     // The next practice step waits for the click of the practice pointer, unless the window is closing
     // or the pointer is the plain one.
@@ -460,7 +484,8 @@ void Tqo_StageCtrl::HandleArtRecovery(std::string& body) {
   if (record == nullptr) return;
   record->experience = proficiency;
   record->level = level;
-  PostTicker(CatalogueArtName(inUse) + GB("等级") + Format("%u", level) + GB("熟练度") + Format("%d", proficiency));
+  PostTicker(CatalogueArtName(inUse) + GB("等级") + Format("%u", level) + GB("熟练度") +
+             Format("%d", proficiency));
 }
 
 void Tqo_StageCtrl::HandleStudyResult(std::string& body) {
@@ -499,7 +524,9 @@ void Tqo_StageCtrl::HandleBeggingResult(std::string& body) {
       PostTicker(GB("乞讨成功，共获得：") + names);
       break;
     }
-    case 2: PostTicker(GB("乞讨失败")); break;
+    case 2:
+      PostTicker(GB("乞讨失败"));
+      break;
     case 3: {
       const uint16_t amount = reader.Word();
       const int32_t money = reader.Long();
@@ -507,8 +534,11 @@ void Tqo_StageCtrl::HandleBeggingResult(std::string& body) {
       PostTicker(GB("化缘成功，获得银两：") + Format("%u", amount));
       break;
     }
-    case 4: PostTicker(GB("化缘失败")); break;
-    default: break;
+    case 4:
+      PostTicker(GB("化缘失败"));
+      break;
+    default:
+      break;
   }
 }
 
@@ -523,7 +553,8 @@ void Tqo_StageCtrl::HandleIntimidationResult(std::string& body) {
     const int32_t target = CommandPendingTargetId();
     if (target <= kLastScriptedOpponent) return;
     if (Tqo_Man* own = OwnMan()) own->StopAtCurrentPosition();
-    if (SceneServices != nullptr) SceneServices->PrepareBattleRequest(static_cast<uint32_t>(target), 1, 1, 0, 1, 1);
+    if (SceneServices != nullptr)
+      SceneServices->PrepareBattleRequest(static_cast<uint32_t>(target), 1, 1, 0, 1, 1);
     if (BattleServices != nullptr)
       BattleServices->SendPendingBattleRequestTo(static_cast<uint32_t>(target), CommandPendingValue());
     return;
@@ -546,12 +577,18 @@ void Tqo_StageCtrl::HandleBountyLicence(std::string& body) {
     case 1:
       PostTicker(GB("您已成功领取赏金猎人执照"));
       if (qo_Role != nullptr) {
-        qo_Role->AddItem(kBountyLicence, 0, ItemMaxUsesOfRecord(ItemRecordOfNumber(kBountyLicence)), kSlotNormal);
+        qo_Role->AddItem(kBountyLicence, 0, ItemMaxUsesOfRecord(ItemRecordOfNumber(kBountyLicence)),
+                         kSlotNormal);
       }
       break;
-    case 2: PostTicker(GB("您身上已经有赏金猎人执照了")); break;
-    case 3: PostTicker(GB("无法领取")); break;
-    default: break;
+    case 2:
+      PostTicker(GB("您身上已经有赏金猎人执照了"));
+      break;
+    case 3:
+      PostTicker(GB("无法领取"));
+      break;
+    default:
+      break;
   }
   FreePrizeHunterHandle();
 }

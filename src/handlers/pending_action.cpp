@@ -9,12 +9,12 @@
 #include "common/language.h"
 #include "common/text_utils.h"
 #include "login/text_checks.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/actor_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/item_services.h"
 
 namespace {
 
@@ -190,5 +190,6 @@ bool Tqo_StageCtrl::IsForbiddenText(const std::string& text) const {
 bool Tqo_StageCtrl::IsValidNameText(const std::string& text) {
   // Typed text of the traditional interface arrives in Big5; the checks read GB.
   const std::string copy = IsSimplifiedChinese(false) ? text : ConvertBig5ToGb(text);
-  return IsPlainNameText(text) && TrimBlanks(copy) != GB("系统") && IsDrawableText(text) && !IsForbiddenText(copy);
+  return IsPlainNameText(text) && TrimBlanks(copy) != GB("系统") && IsDrawableText(text) &&
+         !IsForbiddenText(copy);
 }

@@ -1,6 +1,6 @@
 // The second-level handlers still to be written: each takes its body and does nothing yet.
-#include "shell/stage_ctrl.h"
 #include "handlers/receive_dispatcher.h"
+#include "shell/stage_ctrl.h"
 
 void HandleFamily133(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
 void HandleFamily158(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}

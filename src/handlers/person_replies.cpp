@@ -17,11 +17,11 @@
 #include "handlers/body_reader.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
-#include "ui/actor_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -67,8 +67,9 @@ bool IsEscortCartKind(int32_t kind) {
 }
 
 bool IsSetRewardItem(uint16_t item) {
-  return (item >= 11180 && item <= 11184) || (item >= 12181 && item <= 12185) || (item >= 13105 && item <= 13109) ||
-         (item >= 14095 && item <= 14099) || (item >= 15119 && item <= 15123) || (item >= 18120 && item <= 18124);
+  return (item >= 11180 && item <= 11184) || (item >= 12181 && item <= 12185) ||
+         (item >= 13105 && item <= 13109) || (item >= 14095 && item <= 14099) ||
+         (item >= 15119 && item <= 15123) || (item >= 18120 && item <= 18124);
 }
 
 bool IsSpecialEquipment(uint16_t item) {
@@ -182,7 +183,8 @@ void ReadFullPersonRecords(std::string& body, bool entering) {
       return;
     }
     if (entering) person->SetSceneId(scene);
-    ReadPersonRecord(r, sizeof(TAppearanceRecord), [&](std::string_view& text) { person->LoadAppearance(text); });
+    ReadPersonRecord(r, sizeof(TAppearanceRecord),
+                     [&](std::string_view& text) { person->LoadAppearance(text); });
     if (!entering) {
       person->SetSceneId(scene);
     } else if (scene == kTransformationScene) {
@@ -193,9 +195,13 @@ void ReadFullPersonRecords(std::string& body, bool entering) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandlePersonsEnter(std::string& body) { ReadFullPersonRecords(body, true); }
+void Tqo_StageCtrl::HandlePersonsEnter(std::string& body) {
+  ReadFullPersonRecords(body, true);
+}
 
-void Tqo_StageCtrl::HandlePersonsRefresh(std::string& body) { ReadFullPersonRecords(body, false); }
+void Tqo_StageCtrl::HandlePersonsRefresh(std::string& body) {
+  ReadFullPersonRecords(body, false);
+}
 
 void Tqo_StageCtrl::HandlePersonsEnterShort(std::string& body) {
   TBodyReader reader(body);
@@ -317,7 +323,8 @@ void Tqo_StageCtrl::HandleEquipChange(std::string& body) {
       }
     }
     if (person != nullptr) person->SetWornItem(slot, item, grade, secondValue);
-    if (own && IsSetRewardItem(item) && CompanionServices != nullptr) CompanionServices->CheckEquipmentSetReward();
+    if (own && IsSetRewardItem(item) && CompanionServices != nullptr)
+      CompanionServices->CheckEquipmentSetReward();
   });
 }
 

@@ -192,7 +192,8 @@ constexpr TMethodRow kMethodRows[] = {
     {190, &Tqo_StageCtrl::HandleLoveMessage},
     {191, &Tqo_StageCtrl::HandleSchoolMessage},
     {209, &Tqo_StageCtrl::HandleBattleStart},
-    {255, &Tqo_StageCtrl::HandleDebugLength},};
+    {255, &Tqo_StageCtrl::HandleDebugLength},
+};
 
 struct TFamilyRow {
   uint8_t type;
@@ -269,4 +270,3 @@ void Tqo_StageCtrl::Dispatch(uint8_t type, std::string body) {
     family(*this, body);
   }
 }
-

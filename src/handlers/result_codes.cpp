@@ -10,11 +10,11 @@
 #include "common/language.h"
 #include "handlers/body_reader.h"
 #include "hud/note_form.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
+#include "services/talk_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
-#include "ui/talk_services.h"
 
 namespace {
 
@@ -110,7 +110,8 @@ void HideTalkWindow() {
 }
 
 void FreeEscortHandle() {
-  if (CommerceServices != nullptr && CommerceServices->EscortHandleExists()) CommerceServices->FreeEscortHandle();
+  if (CommerceServices != nullptr && CommerceServices->EscortHandleExists())
+    CommerceServices->FreeEscortHandle();
 }
 
 bool ComposeRecipeSet() {
@@ -189,7 +190,8 @@ void Tqo_StageCtrl::HandleResultCode(std::string& body) {
     }
     case 16:
       Notice(GB("您没有任何物品"));
-      if (CommerceServices != nullptr && CommerceServices->EscortHandleExists()) CommerceServices->SetEscortJobState(2);
+      if (CommerceServices != nullptr && CommerceServices->EscortHandleExists())
+        CommerceServices->SetEscortJobState(2);
       HideTalkWindow();
       FreeEscortHandle();
       break;
@@ -218,7 +220,8 @@ void Tqo_StageCtrl::HandleResultCode(std::string& body) {
       StopAutoCompose();
       break;
     case 79:
-      if (qo_Role != nullptr) qo_Role->Money = qo_Role->Money > kWeddingHallFee ? qo_Role->Money - kWeddingHallFee : 0;
+      if (qo_Role != nullptr)
+        qo_Role->Money = qo_Role->Money > kWeddingHallFee ? qo_Role->Money - kWeddingHallFee : 0;
       Notice(GB("进入结婚礼堂缴交礼金200元"));
       break;
     case 100:
@@ -234,8 +237,8 @@ void Tqo_StageCtrl::HandleResultCode(std::string& body) {
       Notice(reader.Rest());
       if (ComposeRecipeSet()) {
         const int32_t count = Raised(AutomationServices->ComposeSuccesses());
-        AutomationServices->SetComposeSuccesses(count,
-                                                GbToDisplayText(GB("成功：")) + GbToDisplayText(Format("%d", count)));
+        AutomationServices->SetComposeSuccesses(
+            count, GbToDisplayText(GB("成功：")) + GbToDisplayText(Format("%d", count)));
       }
       break;
     case 105:

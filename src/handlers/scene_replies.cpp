@@ -11,11 +11,11 @@
 #include "link/server_link.h"
 #include "login/stage_hooks.h"
 #include "scene/scene_ctrl.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/actor_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -31,7 +31,9 @@ bool IsTeamBattleScene(uint16_t n) {
          (n >= 17339 && n <= 17341);
 }
 
-bool IsSeaScene(uint16_t n) { return n >= 9800 && n <= 9899; }
+bool IsSeaScene(uint16_t n) {
+  return n >= 9800 && n <= 9899;
+}
 
 void ArmCursor(int32_t kind, int32_t slot, const char* file) {
   if (qo_Cursor == nullptr) return;
@@ -147,7 +149,8 @@ bool Tqo_StageCtrl::ResumePendingAction() {
                          : record.kind == 3 ? "cursor\\cur01_03.ani"
                          : record.kind == 4 ? "cursor\\cur43_01.ani"
                                             : "cursor\\cur12_02.ani";
-      if (record.kind != 5 && (record.itemValue == 45002 || record.itemValue == 45405 || record.itemValue == 45425)) {
+      if (record.kind != 5 &&
+          (record.itemValue == 45002 || record.itemValue == 45405 || record.itemValue == 45425)) {
         file = "cursor\\cur14_02.ani";
       }
       const bool cursorAllowed = record.kind != 4 || record.cursorSuppress == 0;
@@ -176,7 +179,8 @@ bool Tqo_StageCtrl::ResumePendingAction() {
         skill->actionStart = FrameTick;
         skill->actionByte = record.actionByte;
       }
-      if (HudServices != nullptr) HudServices->SetSelectedCommandItem(static_cast<uint16_t>(record.itemValue));
+      if (HudServices != nullptr)
+        HudServices->SetSelectedCommandItem(static_cast<uint16_t>(record.itemValue));
       if ((record.optionBits & 0x16) != 0) HirePageBoy();
       break;
     case 7:

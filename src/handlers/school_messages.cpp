@@ -15,9 +15,9 @@
 #include "handlers/body_reader.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ constinit const TextTable<1, 3> kLeaderPunishments{"掌门人处罚你「关监�
                                                    "掌门人处罚你「无法学习武功」，处罚",
                                                    "掌门人处罚你「无法使用门频」，处罚"};
 // Why a school lost its leader or was dissolved (1..5).
-constinit const TextTable<1, 5> kDissolveReasons{"掌门人被罢免成功", "门派被解散，因为门派缴不出钱",
-                                                 "门派被解散，因为门下无弟子",
-                                                 "门派被解散，因为门派持续现实1个月未满10人", "门派解散(server)"};
+constinit const TextTable<1, 5> kDissolveReasons{
+    "掌门人被罢免成功", "门派被解散，因为门派缴不出钱", "门派被解散，因为门下无弟子",
+    "门派被解散，因为门派持续现实1个月未满10人", "门派解散(server)"};
 
 void SchoolNotice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
@@ -55,7 +55,9 @@ void SchoolChatLine(uint8_t channel, const std::string& text) {
   if (HudServices != nullptr) HudServices->AddChatLine(text, channel, -1, true);
 }
 
-Tqo_Player* SchoolPlayer(int32_t id) { return qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr; }
+Tqo_Player* SchoolPlayer(int32_t id) {
+  return qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
+}
 
 // The name of a player of the directory; empty for one it lacks.
 std::string SchoolPlayerName(int32_t id) {
@@ -72,7 +74,9 @@ std::string SchoolName(uint16_t schoolId) {
   return school != nullptr ? school->GetName() : std::string();
 }
 
-int32_t OwnCharacterId() { return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0; }
+int32_t OwnCharacterId() {
+  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
+}
 
 // The own person's player record, which holds the own character's school.
 Tqo_Player* OwnSchoolRecord() {
@@ -294,8 +298,8 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       const uint8_t granted = reader.Byte();
       // A command number outside the table ends the handling.
       const std::string& commandName = kSchoolCommandNames[command];
-      SchoolNotice(SchoolPlayerName(playerId) + (granted == 1 ? GB("被授权使用指令「") : GB("被取消使用指令「")) +
-                   commandName + "_");
+      SchoolNotice(SchoolPlayerName(playerId) +
+                   (granted == 1 ? GB("被授权使用指令「") : GB("被取消使用指令「")) + commandName + "_");
       break;
     }
     case 6:
@@ -311,7 +315,8 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
     case 24:
     case 43:
     case 49:
-      if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(191, subCode, reader.Rest());
+      if (ListWindowServices != nullptr)
+        ListWindowServices->ShowServerChoiceList(191, subCode, reader.Rest());
       break;
     case 10:
       MembershipChange(reader);
@@ -338,7 +343,8 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
     case 14: {
       const int32_t money = reader.Long();
       const uint16_t letters = reader.Word();
-      SchoolNotice(GB("门派尚余金钱：") + Format("%d", money) + GB("，成功寄发") + Format("%u", letters) + GB("封"));
+      SchoolNotice(GB("门派尚余金钱：") + Format("%d", money) + GB("，成功寄发") + Format("%u", letters) +
+                   GB("封"));
       break;
     }
     case 15:
@@ -370,7 +376,8 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       const uint8_t kind = reader.Byte();
       const uint8_t minutes = reader.Byte();
       const std::string& kindName = kSchoolPunishments[kind];
-      SchoolNotice(GB("你被门派以违反规定处罚") + kindName + GB("，尚余") + Format("%u", minutes) + GB("分钟"));
+      SchoolNotice(GB("你被门派以违反规定处罚") + kindName + GB("，尚余") + Format("%u", minutes) +
+                   GB("分钟"));
       break;
     }
     case 25:
@@ -424,7 +431,8 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       const uint16_t schoolId = reader.Word();
       if (Tqo_Faction* school = FindSchool(schoolId)) school->LeaderId = leaderId;
       if (SchoolPlayer(leaderId) != nullptr) {
-        SchoolNotice(GB("恭贺") + SchoolPlayerName(leaderId) + GB("接掌") + SchoolName(schoolId) + GB("门派"));
+        SchoolNotice(GB("恭贺") + SchoolPlayerName(leaderId) + GB("接掌") + SchoolName(schoolId) +
+                     GB("门派"));
       } else {
         SchoolNotice(SchoolName(schoolId));
       }
@@ -436,7 +444,8 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       if (SchoolPlayer(playerId) != nullptr && FindSchool(schoolId) != nullptr) {
         SchoolNotice(SchoolPlayerName(playerId) + GB("正式加入") + SchoolName(schoolId) + GB("门派"));
       }
-      if (playerId == OwnCharacterId() && qo_FactionManager != nullptr) qo_FactionManager->OwnSchoolState[0] = 0;
+      if (playerId == OwnCharacterId() && qo_FactionManager != nullptr)
+        qo_FactionManager->OwnSchoolState[0] = 0;
       break;
     }
     case 36: {

@@ -18,10 +18,10 @@
 #include "handlers/body_reader.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "media/item_table_view.h"
 #include "scene/mini_games.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -38,7 +38,9 @@ constexpr const char* kPeriodEnds[] = {"01:30", "17:30", "19:30", "21:30", "23:3
 constinit const TextTable<1, 10> kChannelNumerals{"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
 
 // The martial art that the joint-training question and its refusal name.
-const std::string& JointTrainingArt() { return GB("武功"); }
+const std::string& JointTrainingArt() {
+  return GB("武功");
+}
 
 void ServiceNotice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
@@ -140,7 +142,9 @@ void EndQuizGame(uint8_t result) {
 }
 
 // Sub-codes 19 to 23 and 25 act on the lantern riddle, which exists from sub-code 17 on.
-bool LanternRiddle() { return AmusementServices != nullptr && AmusementServices->LanternRiddleExists(); }
+bool LanternRiddle() {
+  return AmusementServices != nullptr && AmusementServices->LanternRiddleExists();
+}
 
 void OfferLanternQuiz(TBodyReader& reader) {
   const uint8_t lantern = reader.Byte();
@@ -306,8 +310,9 @@ void Tqo_StageCtrl::HandleServiceMessage(std::string& body) {
     case 31:
       if (subCode == 29) ServiceNotice(GB("此名字已有人使用"));
       if (HudServices != nullptr) {
-        HudServices->AskText(GB("您的姓名跟其他的玩家重复，必须更名"),
-                             [this](int32_t, bool ok, const std::string& typed) { AskRenameAfterClash(ok, typed); });
+        HudServices->AskText(
+            GB("您的姓名跟其他的玩家重复，必须更名"),
+            [this](int32_t, bool ok, const std::string& typed) { AskRenameAfterClash(ok, typed); });
         HudServices->ShowTextInputCancel(false);
       }
       break;

@@ -8,9 +8,9 @@
 #include "handlers/body_reader.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ void Tqo_StageCtrl::HandleShopOpen(std::string& body) {
     const int32_t price = r.Long();
     if (qo_Role != nullptr) qo_Role->MarkShopOffer(item, secondValue, grade, price);
   });
-  if (CommerceServices != nullptr && !CommerceServices->ShopWindowPresent()) CommerceServices->OpenShopWindow();
+  if (CommerceServices != nullptr && !CommerceServices->ShopWindowPresent())
+    CommerceServices->OpenShopWindow();
   if (qo_MsgSender != nullptr) qo_MsgSender->SendWindowState(5, 2);
   if (GoodsListExists()) CommerceServices->SetShopSaleAllowed();
 }
@@ -94,7 +95,8 @@ void Tqo_StageCtrl::HandleShopBuyResult(std::string& body) {
     CommerceServices->ClearShopPurchaseList();
     if (qo_MsgSender != nullptr) qo_MsgSender->SendShopRefresh();
   }
-  if (CommerceServices != nullptr && CommerceServices->ShopWindowPresent()) CommerceServices->UpdateShopPageCount();
+  if (CommerceServices != nullptr && CommerceServices->ShopWindowPresent())
+    CommerceServices->UpdateShopPageCount();
 }
 
 void Tqo_StageCtrl::HandleShopSellResult(std::string& body) {

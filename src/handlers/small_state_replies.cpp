@@ -14,12 +14,12 @@
 #include "link/msg_sender.h"
 #include "platform/clock.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/talk_services.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
 #include "ui/element.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/talk_services.h"
 
 namespace {
 

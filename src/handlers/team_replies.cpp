@@ -14,23 +14,29 @@
 #include "common/random_numbers.h"
 #include "handlers/body_reader.h"
 #include "link/msg_sender.h"
+#include "services/actor_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/actor_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
 
 namespace {
 
-Tqo_Man* OwnMan() { return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr; }
+Tqo_Man* OwnMan() {
+  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+}
 
 int32_t OwnId() {
   const Tqo_Man* own = OwnMan();
   return own != nullptr ? own->PersonId : 0;
 }
 
-Tqo_Player* PlayerOf(int32_t id) { return qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr; }
+Tqo_Player* PlayerOf(int32_t id) {
+  return qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
+}
 
-Tqo_Man* PersonOf(int32_t id) { return qo_ManManager != nullptr ? qo_ManManager->FindMan(id) : nullptr; }
+Tqo_Man* PersonOf(int32_t id) {
+  return qo_ManManager != nullptr ? qo_ManManager->FindMan(id) : nullptr;
+}
 
 Tqo_Party* PartyOf(const Tqo_Player* record) {
   return record != nullptr && record->PartyId != 0 && qo_PartyManager != nullptr
@@ -118,7 +124,8 @@ void JoinNews(TBodyReader& reader) {
   if (joinerId == OwnId() && own != nullptr) {
     Notice(GB("你已经加入队伍"));
   } else if (team != nullptr && own != nullptr && own->Team == team) {
-    const std::string name = joiner != nullptr ? joiner->GetName() : (person != nullptr ? person->GetName() : "");
+    const std::string name =
+        joiner != nullptr ? joiner->GetName() : (person != nullptr ? person->GetName() : "");
     Notice(name + GB(" 加入你方队伍"));
   }
 }
@@ -149,14 +156,16 @@ void Tqo_StageCtrl::HandleTeamCreated(std::string& body) {
   if (party == nullptr) return;
   party->SetLeaderAndName(leaderId, name);
   if (Tqo_Player* leader = PlayerOf(leaderId)) leader->PartyId = partyId;
-  if (PersonOf(leaderId) != nullptr && qo_GroupManager != nullptr) qo_GroupManager->AddGroup(leaderId, party->Name);
+  if (PersonOf(leaderId) != nullptr && qo_GroupManager != nullptr)
+    qo_GroupManager->AddGroup(leaderId, party->Name);
 }
 
 void Tqo_StageCtrl::HandleTeamDissolved(std::string& body) {
   TBodyReader reader(body);
   const int32_t leaderId = reader.Long();
   const Tqo_Player* leader = PlayerOf(leaderId);
-  if (leader != nullptr && leader->PartyId != 0 && qo_PartyManager != nullptr) qo_PartyManager->RemoveParty(leader->PartyId);
+  if (leader != nullptr && leader->PartyId != 0 && qo_PartyManager != nullptr)
+    qo_PartyManager->RemoveParty(leader->PartyId);
   if (PersonOf(leaderId) != nullptr && qo_GroupManager != nullptr) qo_GroupManager->RemoveGroup(leaderId);
 }
 
@@ -189,12 +198,14 @@ void Tqo_StageCtrl::HandleTeamInvite(std::string& body) {
     Notice(inviter->GetName() + GB("邀你加入队伍失败"));
     return;
   }
-  const Tqo_Group* team = qo_GroupManager != nullptr ? qo_GroupManager->FindGroupByLeader(inviterId) : nullptr;
+  const Tqo_Group* team =
+      qo_GroupManager != nullptr ? qo_GroupManager->FindGroupByLeader(inviterId) : nullptr;
   if (team == nullptr || HudServices == nullptr) return;
   const int32_t left = 150 + static_cast<int32_t>(Random(350));
   const int32_t top = 100 + static_cast<int32_t>(Random(200));
-  HudServices->AskTeamInvite(inviterId, team->Name + GB("小队队长") + inviter->GetName() + GB(" 想邀你加入队伍，接受吗？"),
-                             left, top);
+  HudServices->AskTeamInvite(
+      inviterId, team->Name + GB("小队队长") + inviter->GetName() + GB(" 想邀你加入队伍，接受吗？"), left,
+      top);
 }
 
 void Tqo_StageCtrl::HandleTeamNews(std::string& body) {
@@ -208,7 +219,8 @@ void Tqo_StageCtrl::HandleTeamNews(std::string& body) {
       const int32_t refuserId = reader.Long();
       const int32_t leaderId = reader.Long();
       const Tqo_Player* refuser = PlayerOf(refuserId);
-      if (refuser != nullptr && leaderId == OwnId() && leaderId != 0) Notice(refuser->GetName() + GB(" 拒绝加入你的队伍"));
+      if (refuser != nullptr && leaderId == OwnId() && leaderId != 0)
+        Notice(refuser->GetName() + GB(" 拒绝加入你的队伍"));
       break;
     }
     case 3: {
@@ -266,7 +278,8 @@ void Tqo_StageCtrl::HandleTeamRecords(std::string& body) {
     const std::string name = r.ShortText();
     // A record without a leader, or one for which no slot is left, makes no party.
     if (leaderId < 0 || qo_PartyManager == nullptr) return;
-    if (qo_PartyManager->IndexOfId(partyId) < 0 && qo_PartyManager->Count() >= Tqo_PartyManager::kCapacity) return;
+    if (qo_PartyManager->IndexOfId(partyId) < 0 && qo_PartyManager->Count() >= Tqo_PartyManager::kCapacity)
+      return;
     if (Tqo_Party* party = qo_PartyManager->GetParty(qo_PartyManager->AddParty(partyId))) {
       party->SetLeaderAndName(leaderId, name);
     }

@@ -8,11 +8,11 @@
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "ui/element.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 #include "ui/window_manager.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "common/timers.h"
 #include "handlers/body_reader.h"
 #include "media/item_table_view.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
 
 namespace {
 
@@ -112,9 +112,10 @@ void FailedWork(uint16_t item) {
     default:
       WorkNotice(GB("工作失败"), kResultNoticeBytes);
       if (AutomationServices != nullptr && AutomationServices->ComposeRecipe() != 0) {
-        const int32_t count = static_cast<int32_t>(static_cast<uint32_t>(AutomationServices->ComposeFailures()) + 1u);
-        AutomationServices->SetComposeFailures(count,
-                                               GbToDisplayText(GB("失败：")) + GbToDisplayText(Format("%d", count)));
+        const int32_t count =
+            static_cast<int32_t>(static_cast<uint32_t>(AutomationServices->ComposeFailures()) + 1u);
+        AutomationServices->SetComposeFailures(
+            count, GbToDisplayText(GB("失败：")) + GbToDisplayText(Format("%d", count)));
       }
       break;
   }
@@ -136,7 +137,8 @@ void Tqo_StageCtrl::HandleWorkResult(std::string& body) {
     return;
   }
   WorkNotice(GB("得到 ") + ItemName(item), kResultNoticeBytes);
-  if (HousingServices != nullptr) HousingServices->ApplyWorkResult(item, count, experience, level, skillIndex);
+  if (HousingServices != nullptr)
+    HousingServices->ApplyWorkResult(item, count, experience, level, skillIndex);
   if (!CursorTargeting()) RelinkCarriedTool();
   if (qo_Role != nullptr && qo_Role->AutoWorkMode == 1 && qo_Role->WorkState == 0) qo_Role->StartAutoWork(1);
 }
@@ -182,7 +184,8 @@ void Tqo_StageCtrl::HandleWorkSlots(std::string& body) {
   while (reader.Remaining() >= 2) {
     const uint8_t slot = reader.Byte();
     const uint8_t flag = reader.Byte();
-    if (slot >= 1 && slot <= kWorkSlots && HousingServices != nullptr) HousingServices->SetWorkSlotOccupied(slot, flag);
+    if (slot >= 1 && slot <= kWorkSlots && HousingServices != nullptr)
+      HousingServices->SetWorkSlotOccupied(slot, flag);
   }
 }
 
@@ -241,7 +244,8 @@ void Tqo_StageCtrl::HandleToolBroken(std::string& body) {
     }
     role->WorkState = 0;
   }
-  if (ItemKindOfRecord(ItemRecordOfNumber(tool)) == kToolKindByte && tool != kToolKeptOnPointer && !CursorTargeting())
+  if (ItemKindOfRecord(ItemRecordOfNumber(tool)) == kToolKindByte && tool != kToolKeptOnPointer &&
+      !CursorTargeting())
     DropCarriedTool();
   if (IsAdvancedTool(tool)) {
     uint16_t spareSecond = 0;
@@ -252,7 +256,8 @@ void Tqo_StageCtrl::HandleToolBroken(std::string& body) {
         SceneServices->SetWorkStartTick(FrameTick);
         SceneServices->SetWorkFlag();
       }
-      GrowthServices->RestartAdvancedWork(spareGrade, spareSecond, role != nullptr ? role->ToolItem : uint16_t{0});
+      GrowthServices->RestartAdvancedWork(spareGrade, spareSecond,
+                                          role != nullptr ? role->ToolItem : uint16_t{0});
     } else {
       ClearWorkAndEnd();
       if (GrowthServices != nullptr) {

@@ -13,21 +13,42 @@
 #include "hud/standard_dialogs.h"
 #include "items/item_table.h"
 #include "link/msg_sender.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
-#include "ui/shell_services.h"
 #include "ui/widget_text.h"
 
 const std::array<std::array<uint16_t, 4>, kExchangeRows> ExchangeItemRows = {{
-    {45317, 45318, 45319, 45320}, {45322, 45323, 45324}, {45349, 45350}, {45321, 45328}, {45321, 45329},
-    {45321, 45330}, {45351, 45340}, {45352, 45341}, {45353, 45342}, {45337, 45340}, {45338, 45341},
-    {45339, 45342}, {45343, 45340}, {45344, 45341}, {45345, 45342}, {45331, 45334}, {45332, 45335},
-    {45333, 45336}, {45325, 45334, 45346}, {45326, 45335, 45347}, {45327, 45336, 45348},
-    {45308, 45311, 45312}, {45309, 45311, 45355}, {45310, 45311, 45356}, {45313, 45316, 45354},
-    {45314, 45357, 45354}, {45315, 45358, 45354},
+    {45317, 45318, 45319, 45320},
+    {45322, 45323, 45324},
+    {45349, 45350},
+    {45321, 45328},
+    {45321, 45329},
+    {45321, 45330},
+    {45351, 45340},
+    {45352, 45341},
+    {45353, 45342},
+    {45337, 45340},
+    {45338, 45341},
+    {45339, 45342},
+    {45343, 45340},
+    {45344, 45341},
+    {45345, 45342},
+    {45331, 45334},
+    {45332, 45335},
+    {45333, 45336},
+    {45325, 45334, 45346},
+    {45326, 45335, 45347},
+    {45327, 45336, 45348},
+    {45308, 45311, 45312},
+    {45309, 45311, 45355},
+    {45310, 45311, 45356},
+    {45313, 45316, 45354},
+    {45314, 45357, 45354},
+    {45315, 45358, 45354},
 }};
 
 namespace {
@@ -62,7 +83,8 @@ std::string SparWaitText() {
   return text;
 }
 
-void StartSparWait(int32_t tag, const std::string& text, int32_t cancelLeft, uint8_t subCode, int32_t partnerId) {
+void StartSparWait(int32_t tag, const std::string& text, int32_t cancelLeft, uint8_t subCode,
+                   int32_t partnerId) {
   if (Dox_OKCancelForm != nullptr) {
     Dox_OKCancelForm->countdownShown = true;
     Dox_OKCancelForm->AskWithCountdown(tag, text, SparWaitAnswer, kSparSeconds);
@@ -100,10 +122,9 @@ void SparChoice(TObject* /*sender*/, int32_t choice) {
     }
   } else if (choice == 2) {
     if (ListWindowServices != nullptr) {
-      ListWindowServices->AskLookupText(kSparNameInputKind, GB("请输入对方姓名"),
-                                        [](int32_t, bool ok, const std::string& name) {
-                                          InviteSparByName(nullptr, ok, name);
-                                        });
+      ListWindowServices->AskLookupText(
+          kSparNameInputKind, GB("请输入对方姓名"),
+          [](int32_t, bool ok, const std::string& name) { InviteSparByName(nullptr, ok, name); });
     }
   }
 }
@@ -153,10 +174,17 @@ void InviteSparByName(TObject* /*form*/, bool ok, const std::string& name) {
 void SparWaitAnswer(bool ok, int32_t tag) {
   if (ok || qo_MsgSender == nullptr) return;
   switch (tag) {
-    case 0: qo_MsgSender->SendContestCmd(22, std::string()); break;
-    case 1: qo_MsgSender->SendContestCmd(25, std::string()); break;
-    case 2: qo_MsgSender->SendPlugInCmd7(2, 101); break;
-    default: break;
+    case 0:
+      qo_MsgSender->SendContestCmd(22, std::string());
+      break;
+    case 1:
+      qo_MsgSender->SendContestCmd(25, std::string());
+      break;
+    case 2:
+      qo_MsgSender->SendPlugInCmd7(2, 101);
+      break;
+    default:
+      break;
   }
 }
 
@@ -174,7 +202,8 @@ void PaintExchangeRow(Tqo_GrBasic* window, int32_t row) {
   for (uint16_t item : ExchangeItemRows[static_cast<size_t>(row)]) {
     if (item == 0) break;
     // No background (transparent cells), cyan text.
-    DrawWidgetText(0, window->left + 220, window->top + 120 + 20 * line, 1, 0x07FF, 0, 150, 20, ItemName(item));
+    DrawWidgetText(0, window->left + 220, window->top + 120 + 20 * line, 1, 0x07FF, 0, 150, 20,
+                   ItemName(item));
     ++line;
   }
 }

@@ -37,6 +37,7 @@ void UseBagThreeAnswer(bool ok, int32_t slot);
 
 // The countdown box shows the spar wait (tag, text, 60 seconds, OK hidden, Cancel at `cancelLeft`),
 // then message 155 goes out with the sub-code and the partner's id, and the stage waits for the fight.
-void StartSparWait(int32_t tag, const std::string& text, int32_t cancelLeft, uint8_t subCode, int32_t partnerId);
+void StartSparWait(int32_t tag, const std::string& text, int32_t cancelLeft, uint8_t subCode,
+                   int32_t partnerId);
 // "等待对方回应中", with "，需扣除一张生死帖" added in scene 2807 (the life-and-death ring).
 std::string SparWaitText();

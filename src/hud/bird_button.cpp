@@ -4,8 +4,8 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/window_manager.h"
 

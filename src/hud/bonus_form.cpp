@@ -11,9 +11,9 @@
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
+#include "services/hud_services.h"
 #include "ui/editor.h"
-#include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/opened_windows.h"
 #include "ui/widget_text.h"
@@ -37,7 +37,8 @@ constexpr uint8_t kRecommendSubCode = 60;
 constexpr size_t kReferralLength = 10;
 constexpr size_t kIntroducerNameBytes = 16;
 
-const bool kBonusRegistered = RegisterWindowFactory("TDox_Bonus", []() -> Tqo_GrBasic* { return new TDox_Bonus; });
+const bool kBonusRegistered =
+    RegisterWindowFactory("TDox_Bonus", []() -> Tqo_GrBasic* { return new TDox_Bonus; });
 
 void BonusNotice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
@@ -69,7 +70,8 @@ constexpr std::array<const char*, 5> kReferralPrefixes = {"TW", "HK", "MO", "SG"
 std::array<bool, 4> ServerRegionFlags{};
 
 bool IsReferralPrefix(const std::string& prefix) {
-  return std::any_of(kReferralPrefixes.begin(), kReferralPrefixes.end(), [&](const char* p) { return prefix == p; });
+  return std::any_of(kReferralPrefixes.begin(), kReferralPrefixes.end(),
+                     [&](const char* p) { return prefix == p; });
 }
 
 std::string ReferralPrefix() {
@@ -157,9 +159,10 @@ void TDox_Bonus::ChoiceMade() {
   }
   if (!IsGiftMode(mode) || choice < 1 || choice > static_cast<int32_t>(rows.size())) return;
   if (qo_OKCancelForm == nullptr) return;
-  qo_OKCancelForm->AskWithTag(
-      0, GB("确定要换『") + rows[static_cast<size_t>(choice - 1)] + "_" + GB("(一经按下「确认」后,恕无法退换宝物)"),
-      [this](bool ok, int32_t tag) { GiftChoiceAnswered(ok, tag); });
+  qo_OKCancelForm->AskWithTag(0,
+                              GB("确定要换『") + rows[static_cast<size_t>(choice - 1)] + "_" +
+                                  GB("(一经按下「确认」后,恕无法退换宝物)"),
+                              [this](bool ok, int32_t tag) { GiftChoiceAnswered(ok, tag); });
 }
 
 void TDox_Bonus::GiftChoiceAnswered(bool ok, int32_t /*tag*/) {
@@ -176,8 +179,9 @@ void TDox_Bonus::GiftChoiceAnswered(bool ok, int32_t /*tag*/) {
 
 void TDox_Bonus::ReferralCodeAnswered(bool ok, const std::string& text) {
   if (ok) {
-    const bool digits = text.size() == kReferralLength &&
-                        std::all_of(text.begin() + 2, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        text.size() == kReferralLength &&
+        std::all_of(text.begin() + 2, text.end(), [](char c) { return c >= '0' && c <= '9'; });
     const int32_t number = digits ? std::stoi(text.substr(2)) : 0;
     const int32_t ownId = ActorServices != nullptr ? ActorServices->OwnPersonId() : 0;
     if (text.size() != kReferralLength) {
@@ -218,8 +222,9 @@ void TDox_Bonus::RecommendAnswered(bool ok, const std::string& name) {
     return;
   }
   if (qo_Commute != nullptr) {
-    qo_Commute->QueueMessage(std::string{static_cast<char>(kRecommendType), static_cast<char>(kRecommendSubCode)} +
-                             name.substr(0, std::min(name.size(), kIntroducerNameBytes)));
+    qo_Commute->QueueMessage(
+        std::string{static_cast<char>(kRecommendType), static_cast<char>(kRecommendSubCode)} +
+        name.substr(0, std::min(name.size(), kIntroducerNameBytes)));
   }
   Close();
 }
@@ -257,7 +262,8 @@ void TDox_Bonus::PaintAndHitTest(Tqo_MenuHandler& manager) {
     if (mode == kQuickActionMode) {
       DrawSmallWidgetText(left + 25, top + 25 + 25 * r, drawMode, colour, back, 208, 18, text);
     } else {
-      DrawSmallWidgetText(left + 30, top + 80 + 40 * r, drawMode, colour, back, 232, 18, std::to_string(r + 1) + ".");
+      DrawSmallWidgetText(left + 30, top + 80 + 40 * r, drawMode, colour, back, 232, 18,
+                          std::to_string(r + 1) + ".");
       DrawSmallWidgetText(left + 46, top + 80 + 40 * r, drawMode, colour, back, 232, 18, text);
     }
   }
@@ -290,14 +296,16 @@ void OpenBonusWindow(uint8_t mode, const std::string& text) {
 void AskReferralCode() {
   TDox_Bonus* window = HiddenReferralWindow();
   if (qo_TextInputForm == nullptr) return;
-  qo_TextInputForm->AskText(GB("请输入介绍人游戏帐号(※请填完整十码)"),
-                            [window](bool ok, const std::string& text) { window->ReferralCodeAnswered(ok, text); });
+  qo_TextInputForm->AskText(
+      GB("请输入介绍人游戏帐号(※请填完整十码)"),
+      [window](bool ok, const std::string& text) { window->ReferralCodeAnswered(ok, text); });
   qo_TextInputForm->Editor().SetText(ReferralPrefix());
 }
 
 void AskIntroducerNameFromServer() {
   TDox_Bonus* window = HiddenReferralWindow();
   if (qo_TextInputForm == nullptr) return;
-  qo_TextInputForm->AskText(GB("请输入介绍人游戏中「名称」"),
-                            [window](bool ok, const std::string& name) { window->IntroducerNameAnswered(ok, name); });
+  qo_TextInputForm->AskText(GB("请输入介绍人游戏中「名称」"), [window](bool ok, const std::string& name) {
+    window->IntroducerNameAnswered(ok, name);
+  });
 }

@@ -1,6 +1,7 @@
 // TDox_Bonus, the small modal window of several modes: the two codes the server sends (mode 3), the
-// item quick actions (mode 4), the gift-bag choices (modes 5, 6 and 7) and the referral questions that the server starts. Made per use,
-// held in one global, and freed through the window manager's queue when it closes.
+// item quick actions (mode 4), the gift-bag choices (modes 5, 6 and 7) and the referral questions that the
+// server starts. Made per use, held in one global, and freed through the window manager's queue when it
+// closes.
 #pragma once
 
 #include <array>

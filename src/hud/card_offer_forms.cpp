@@ -16,10 +16,10 @@
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
 #include "login/login_stage_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -109,9 +109,15 @@ constexpr std::array<TOfferLabel, 9> kOfferLabels{{{30, 20, 336, 0x001F},
                                                    {52, 264, 48, 0x0841},
                                                    {140, 290, 12, 0x0841},
                                                    {52, 320, 48, 0x0841}}};
-constinit const TextTable<0, 9> kOfferLabelTexts{
-    "请确定身上或钱庄尚有足够空间", "储值卡卡号", "储值卡密码", "《请输入购买此储值卡所需价格》", "物品名称",
-    "X", "数量", "+", "金额"};
+constinit const TextTable<0, 9> kOfferLabelTexts{"请确定身上或钱庄尚有足够空间",
+                                                 "储值卡卡号",
+                                                 "储值卡密码",
+                                                 "《请输入购买此储值卡所需价格》",
+                                                 "物品名称",
+                                                 "X",
+                                                 "数量",
+                                                 "+",
+                                                 "金额"};
 
 const bool kOfferRegistered =
     RegisterWindowFactory("Tzeb_InputPriceForm", []() -> Tqo_GrBasic* { return new Tzeb_InputPriceForm; }) &&
@@ -151,12 +157,18 @@ Tzeb_InputPriceForm::~Tzeb_InputPriceForm() {
 
 Tqo_Editor* Tzeb_InputPriceForm::Field(int32_t field) const {
   switch (field) {
-    case 0: return cardNumberEditor;
-    case 1: return cardPasswordEditor;
-    case 2: return itemNameEditor;
-    case 3: return itemCountEditor;
-    case 4: return moneyEditor;
-    default: return nullptr;
+    case 0:
+      return cardNumberEditor;
+    case 1:
+      return cardPasswordEditor;
+    case 2:
+      return itemNameEditor;
+    case 3:
+      return itemCountEditor;
+    case 4:
+      return moneyEditor;
+    default:
+      return nullptr;
   }
 }
 
@@ -213,14 +225,17 @@ std::string Tzeb_InputPriceForm::BuildOffer() {
   }
   if (!money.empty()) {
     if (!AllDigits(money)) return refuseAndEmpty(4, {});
-    if (DigitsValue(money, kMostOfferMoney) > kMostOfferMoney) return refuseAndEmpty(4, GB("交易金额不能超过 6000000"));
+    if (DigitsValue(money, kMostOfferMoney) > kMostOfferMoney)
+      return refuseAndEmpty(4, GB("交易金额不能超过 6000000"));
   }
   if (number.size() >= 2 && number.size() <= kShortCardBytes) {
     // The card's prefix, then its number widened to 8 digits; a number part that is no number is
     // refused like a card of the wrong length.
     const std::string digits = TrimBlanks(std::string_view(number).substr(2));
-    if (digits.empty() || !AllDigits(digits) || password.size() > kLongCardBytes) return refuse(0, wrongNumber);
-    std::string widened = number.substr(0, 2) + Format("%.8d", static_cast<int32_t>(DigitsValue(digits, 99999999)));
+    if (digits.empty() || !AllDigits(digits) || password.size() > kLongCardBytes)
+      return refuse(0, wrongNumber);
+    std::string widened =
+        number.substr(0, 2) + Format("%.8d", static_cast<int32_t>(DigitsValue(digits, 99999999)));
     cardNumberEditor->SetText(widened);
     WipeBytes(number);
     number.swap(widened);
@@ -269,7 +284,8 @@ void Tzeb_InputPriceForm::Paint() {
   DrawInterfacePicture(background_, left, top, true);
   for (size_t i = 0; i < kOfferLabels.size(); ++i) {
     const TOfferLabel& label = kOfferLabels[i];
-    DrawSmallWidgetText(left + label.x, top + label.y, 1, label.colour, 0, label.wrap, 12, kOfferLabelTexts[i]);
+    DrawSmallWidgetText(left + label.x, top + label.y, 1, label.colour, 0, label.wrap, 12,
+                        kOfferLabelTexts[i]);
   }
 }
 
@@ -296,7 +312,9 @@ Tzeb_InputEditForm_Money::~Tzeb_InputEditForm_Money() {
   if (zeb_InputEditForm_Money == this) zeb_InputEditForm_Money = nullptr;
 }
 
-void Tzeb_InputEditForm_Money::Open() { OpenModalWindow(*this, amountEditor); }
+void Tzeb_InputEditForm_Money::Open() {
+  OpenModalWindow(*this, amountEditor);
+}
 
 void Tzeb_InputEditForm_Money::Close() {
   if (zeb_InputEditForm_Money == this) zeb_InputEditForm_Money = nullptr;
@@ -339,7 +357,9 @@ void Tzeb_InputEditForm_Money::Paint() {
   DrawSmallWidgetText(320, 221, 1, 0x001F, 0, 160, 12, GB("摊位内金额:") + Format("%d", cashBox));
 }
 
-bool Tzeb_InputEditForm_Money::ClaimWindowArea(Tqo_MenuHandler& /*manager*/) { return true; }
+bool Tzeb_InputEditForm_Money::ClaimWindowArea(Tqo_MenuHandler& /*manager*/) {
+  return true;
+}
 
 void OpenStallMoneyWindow() {
   if (zeb_InputEditForm_Money == nullptr) {

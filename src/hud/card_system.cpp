@@ -20,15 +20,15 @@
 #include "media/resource_root.h"
 #include "platform/files.h"
 #include "platform/streams.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/shell_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
-#include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
-#include "ui/item_services.h"
 #include "ui/opened_windows.h"
 #include "ui/picture_scroll_bar.h"
 #include "ui/scroll_list_box.h"
-#include "ui/shell_services.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -199,7 +199,8 @@ std::string CardTierLine(const CardBonusTier& tier) {
 
 // --- TCard_ItemImage ----------------------------------------------------------------------------------
 
-TCard_ItemImage::TCard_ItemImage(Tqo_GrBasic* parent, bool bagCardMark) : Tqo_Image(parent), bagCard(bagCardMark) {
+TCard_ItemImage::TCard_ItemImage(Tqo_GrBasic* parent, bool bagCardMark)
+    : Tqo_Image(parent), bagCard(bagCardMark) {
   SetBounds(0, 0, 36, 36);
   visible = false;
 }
@@ -207,7 +208,8 @@ TCard_ItemImage::TCard_ItemImage(Tqo_GrBasic* parent, bool bagCardMark) : Tqo_Im
 void TCard_ItemImage::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible || item == 0) return;
   const int32_t offset = item >= TCard_System::kFirstCard && item <= TCard_System::kLastCard ? 1 : 0;
-  if (qo_DXSurItemDB != nullptr) qo_DXSurItemDB->DrawItemIcon(drawX + 3 * offset, drawY + 2 * offset, item, true);
+  if (qo_DXSurItemDB != nullptr)
+    qo_DXSurItemDB->DrawItemIcon(drawX + 3 * offset, drawY + 2 * offset, item, true);
   const bool inside = UnderMouse(manager);
   if (!inside) {
     hovered = false;
@@ -336,7 +338,8 @@ void TCard_System::Close() {
 
 int32_t TCard_System::Total(int32_t set) const {
   const CardSet& s = sets[static_cast<size_t>(set)];
-  return static_cast<int32_t>(std::count_if(s.cards.begin(), s.cards.end(), [](uint16_t c) { return c != 0; }));
+  return static_cast<int32_t>(
+      std::count_if(s.cards.begin(), s.cards.end(), [](uint16_t c) { return c != 0; }));
 }
 
 int32_t TCard_System::Collected(int32_t set) const {
@@ -491,14 +494,14 @@ void TCard_System::AddCard(TCard_ItemImage* card) {
   }
   if (qo_OKCancelForm == nullptr) return;
   const uint16_t number = s.number;
-  qo_OKCancelForm->AskWithTag(p + 1, Format(GB("你确定要把[%s]加入[%s]").c_str(), cardName.c_str(), s.name.c_str()),
-                              [this, number](bool ok, int32_t tag) {
-                                if (!ok || currentCard == nullptr || !currentCard->bagCard) return;
-                                QueueCardMessage(std::string{static_cast<char>(kCardMessageType),
-                                                             static_cast<char>(kCardAddSubCode)} +
-                                                 Tqo_MsgSender::WordToBytes(number) +
-                                                 std::string(1, static_cast<char>(tag)));
-                              });
+  qo_OKCancelForm->AskWithTag(
+      p + 1, Format(GB("你确定要把[%s]加入[%s]").c_str(), cardName.c_str(), s.name.c_str()),
+      [this, number](bool ok, int32_t tag) {
+        if (!ok || currentCard == nullptr || !currentCard->bagCard) return;
+        QueueCardMessage(
+            std::string{static_cast<char>(kCardMessageType), static_cast<char>(kCardAddSubCode)} +
+            Tqo_MsgSender::WordToBytes(number) + std::string(1, static_cast<char>(tag)));
+      });
 }
 
 std::vector<std::string> TCard_System::TierLines() const {
@@ -527,7 +530,8 @@ void TCard_System::PaintBonusView() {
     const int32_t mx = qo_MenuHandler->MouseX();
     const int32_t my = qo_MenuHandler->MouseY();
     if (mx >= textX && mx <= width && my >= top + 450 && my <= top + 474) {
-      DrawSmallWidgetText(textX, top + 450, 0, kCardGreen, kCardRed, 300, 20, GB("完成套组以领取奖励成功为基准"));
+      DrawSmallWidgetText(textX, top + 450, 0, kCardGreen, kCardRed, 300, 20,
+                          GB("完成套组以领取奖励成功为基准"));
     }
   }
 }
@@ -574,7 +578,8 @@ void TCard_System::PaintSetView(const CardSet& set) {
     DrawCardPicture("Box001", left + 581, top + 319 + 40 * r);
     cell->drawX = left + 583;
     cell->drawY = top + 321 + 40 * r;
-    DrawSmallWidgetText(left + 623, top + 331 + 40 * r, 1, kCardYellow, 0, 300, 20, "x" + std::to_string(counts[r]));
+    DrawSmallWidgetText(left + 623, top + 331 + 40 * r, 1, kCardYellow, 0, 300, 20,
+                        "x" + std::to_string(counts[r]));
   }
   if (set.money != 0) {
     DrawCardPicture("Box001", left + 581, top + 399);
@@ -606,7 +611,8 @@ void TCard_System::PaintAndHitTest(Tqo_MenuHandler& manager) {
   const int32_t firstRow = setList->FirstVisibleRow();
   for (int32_t row = firstRow; row < firstRow + 10 && row < static_cast<int32_t>(rowMap.size()); ++row) {
     const int32_t set = rowMap[static_cast<size_t>(row)];
-    if (Collected(set) != 0 && Complete(set)) DrawCardPicture("Card_Tk", 282, 162 + kCardRowPitch * (row - firstRow));
+    if (Collected(set) != 0 && Complete(set))
+      DrawCardPicture("Card_Tk", 282, 162 + kCardRowPitch * (row - firstRow));
   }
 }
 

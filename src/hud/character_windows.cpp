@@ -51,4 +51,3 @@ void FreeCharacterWindows() {
   delete qo_InfoForm2;
   delete qo_InfoForm;
 }
-

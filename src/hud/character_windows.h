@@ -8,4 +8,3 @@
 void CreateCharacterWindows();
 // Frees them and takes the item services' answers back.
 void FreeCharacterWindows();
-

@@ -58,11 +58,24 @@ struct TCommandTarget {
   int32_t carKind = 0;   // kind Car
 };
 
-
 // Windows the family commands open, create or ask for existence.
 enum class TFamilyWindow : uint8_t {
-  SparChoice, OrgRules, OrgOnline, OrgRankView, HistoryTextBox, OrgRank, ExpelGang, HallDepot, MergeInput,
-  PurchaseAmount, GraveAction, ThirdTurnPractice, Practice, UseForce, CastrationChoice, CastrationPicture,
+  SparChoice,
+  OrgRules,
+  OrgOnline,
+  OrgRankView,
+  HistoryTextBox,
+  OrgRank,
+  ExpelGang,
+  HallDepot,
+  MergeInput,
+  PurchaseAmount,
+  GraveAction,
+  ThirdTurnPractice,
+  Practice,
+  UseForce,
+  CastrationChoice,
+  CastrationPicture,
   StudyWindow,
 };
 
@@ -208,7 +221,8 @@ class TCommandFamilyWorld {
   virtual void StartTextFirework(int32_t /*slot*/, int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/,
                                  int32_t /*colour*/) {}
   virtual void StartMapEffect(int32_t /*effect*/) {}
-  virtual void StartFireShow(int32_t /*screenX*/, int32_t /*screenY*/, int32_t /*fireworkByte*/, int32_t /*kind*/) {}
+  virtual void StartFireShow(int32_t /*screenX*/, int32_t /*screenY*/, int32_t /*fireworkByte*/,
+                             int32_t /*kind*/) {}
   virtual int32_t PointerX();
   virtual int32_t PointerY();
   // The millisecond tick and a random number low..high (inclusive).
@@ -221,7 +235,6 @@ class TCommandFamilyWorld {
 // reaches the commands through the families' case tables.
 class TCommandFamilies {
  public:
-
   // Each runs a command of its family and returns false for a command it does not hold.
   bool RunFightCommand(int32_t command);
   bool RunSocialCommand(int32_t command);
@@ -299,11 +312,11 @@ class TCommandFamilies {
   std::string fireworkText;
   uint8_t ownSideDiplomacyFlag = 0;
   uint8_t sparMode = 0;
-  int32_t targetId = 0;           // the person or NPC a handler keeps
-  int32_t targetGroup = 0;        // the intimidated NPC's group value
-  std::string diplomacyOrgName;   // the organisation that sent a diplomacy request
+  int32_t targetId = 0;          // the person or NPC a handler keeps
+  int32_t targetGroup = 0;       // the intimidated NPC's group value
+  std::string diplomacyOrgName;  // the organisation that sent a diplomacy request
   std::string evaluatedName;
-  uint8_t schoolMode = 0;         // 1 warn, 2 withdraw a warning, 3 give a title, 4 name a successor
+  uint8_t schoolMode = 0;  // 1 warn, 2 withdraw a warning, 3 give a title, 4 name a successor
   int32_t schoolTargetId = 0;
   int32_t jointPracticeAskerId = 0;
   uint16_t pendingItemId = 0;
@@ -316,4 +329,3 @@ class TCommandFamilies {
   void AskAttack(int32_t id, const std::string& question);
   bool OrgRequestTooSoon(uint32_t gapMs) const;
 };
-

@@ -13,14 +13,14 @@
 #include "hud/standard_dialogs.h"
 #include "items/item_table.h"
 #include "link/server_link.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
-#include "ui/hud_services.h"
 #include "ui/scene_object.h"
-#include "ui/scene_services.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 uint32_t TCommandFamilyWorld::Now() {
@@ -165,10 +165,13 @@ bool TCommandFamilyWorld::LeadsSchool() {
          qo_FactionManager->IsLeader(static_cast<uint16_t>(SchoolId()), static_cast<int32_t>(qo_Role->OwnId));
 }
 
-int32_t TCommandFamilyWorld::OrgRank() { return qo_OrgManager != nullptr ? qo_OrgManager->GetOwnRank() : -1; }
+int32_t TCommandFamilyWorld::OrgRank() {
+  return qo_OrgManager != nullptr ? qo_OrgManager->GetOwnRank() : -1;
+}
 
 std::string TCommandFamilyWorld::OrgName() {
-  const Tqo_Organization* guild = qo_OrgManager != nullptr ? qo_OrgManager->FindOrganization(static_cast<uint16_t>(OrgId())) : nullptr;
+  const Tqo_Organization* guild =
+      qo_OrgManager != nullptr ? qo_OrgManager->FindOrganization(static_cast<uint16_t>(OrgId())) : nullptr;
   return guild != nullptr ? guild->GetName() : std::string();
 }
 
@@ -308,7 +311,8 @@ void TCommandFamilyWorld::FinishCurrentEffect() {
 void TCommandFamilyWorld::RequestBattle(int32_t targetId, const TBattleKind& kind, int32_t group) {
   uint32_t marked = static_cast<uint32_t>(targetId);
   if (SceneServices != nullptr)
-    marked = SceneServices->PrepareBattleRequest(marked, 1, kind.kind, kind.third, kind.personFlag, kind.fourth);
+    marked =
+        SceneServices->PrepareBattleRequest(marked, 1, kind.kind, kind.third, kind.personFlag, kind.fourth);
   if (BattleServices != nullptr) BattleServices->SendPendingBattleRequestTo(marked, group);
 }
 

@@ -32,7 +32,8 @@ bool ValidTab(int32_t tab) {
   return tab >= 1 && tab <= kCommandTabs;
 }
 
-constexpr const char* kTabPictures[kCommandTabs] = {"tab006", "tab005", "tab007", "tab008", "tab021", "tab009"};
+constexpr const char* kTabPictures[kCommandTabs] = {"tab006", "tab005", "tab007",
+                                                    "tab008", "tab021", "tab009"};
 constexpr int32_t kPressedFrames = 3;
 constexpr int32_t kButtonSize = 36;
 
@@ -64,8 +65,10 @@ class Tqo_CommandButton : public THintedTagButton {
     const int32_t frame = pressedFrames_ > 0 ? 1 : 0;
     if (pressedFrames_ > 0) --pressedFrames_;
     TPoint at = ScreenPosition();
-    if (dragging && qo_MenuHandler != nullptr) at = {qo_MenuHandler->mouseX - 18, qo_MenuHandler->mouseY - 18};
-    DrawInterfacePicturePart(pictureId, at.X, at.Y, TRect{frame * width, 0, frame * width + width, height}, true);
+    if (dragging && qo_MenuHandler != nullptr)
+      at = {qo_MenuHandler->mouseX - 18, qo_MenuHandler->mouseY - 18};
+    DrawInterfacePicturePart(pictureId, at.X, at.Y, TRect{frame * width, 0, frame * width + width, height},
+                             true);
   }
   void PaintAndHitTest(Tqo_MenuHandler& manager) override {
     if (!visible || Refresh() < 0) return;
@@ -186,7 +189,8 @@ bool Tqo_CommandForm::IsValidNameText(const std::string& text) {
 
 void Tqo_CommandForm::ButtonPress(int32_t column, int32_t row) {
   if (!ValidTab(currentPage)) return;
-  pendingCommand = CommandPageBase(currentPage) + (topRow[static_cast<size_t>(currentPage - 1)] + row) * kColumns + column;
+  pendingCommand =
+      CommandPageBase(currentPage) + (topRow[static_cast<size_t>(currentPage - 1)] + row) * kColumns + column;
   pressCountdown = kPressFrames;
 }
 
@@ -226,7 +230,8 @@ void Tqo_CommandForm::Paint() {
 template <typename Visit>
 void Tqo_CommandForm::ForEachChildInOrder(Visit visit) {
   for (int32_t k = kCommandTabs; k >= 1; --k)
-    if (k != currentPage && tabs[static_cast<size_t>(k - 1)] != nullptr) visit(*tabs[static_cast<size_t>(k - 1)]);
+    if (k != currentPage && tabs[static_cast<size_t>(k - 1)] != nullptr)
+      visit(*tabs[static_cast<size_t>(k - 1)]);
   if (ValidTab(currentPage) && tabs[static_cast<size_t>(currentPage - 1)] != nullptr)
     visit(*tabs[static_cast<size_t>(currentPage - 1)]);
   for (Tqo_CommandButton* button : buttons)
@@ -239,8 +244,10 @@ void Tqo_CommandForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (pressCountdown > 0) {
     --pressCountdown;
     if (pressCountdown == 0) {
-      if (qo_MenuHandler != nullptr) qo_MenuHandler->SetWindowVisible(this, false);
-      else SetVisible(false);
+      if (qo_MenuHandler != nullptr)
+        qo_MenuHandler->SetWindowVisible(this, false);
+      else
+        SetVisible(false);
       RunCommand(pendingCommand);
       return;
     }

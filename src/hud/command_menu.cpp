@@ -14,10 +14,10 @@ namespace {
 // code page 936 when asked for.
 
 constexpr TCommandButtonEntry kChatPage[] = {
-    {"btn003", "千里传音", 1000},     {"btn004", "传音入密", 1001},   {"btn005", "轻声细语", 1002},
-    {"btn006", "门派交谈", 1003},     {"btn007", "组织交谈", 1004},   {"btn008", "队伍交谈", 1005},
-    {"btn151", "好友交谈", 1006},     {"btn121", "拒听名单", 1007},   {"btn127", "设定好友名单", 1008},
-    {"btn128", "查看线上好友", 1009}, {"btn147", "切换频道", 1010},   {"btn148", "设定切换频道", 1011},
+    {"btn003", "千里传音", 1000},     {"btn004", "传音入密", 1001}, {"btn005", "轻声细语", 1002},
+    {"btn006", "门派交谈", 1003},     {"btn007", "组织交谈", 1004}, {"btn008", "队伍交谈", 1005},
+    {"btn151", "好友交谈", 1006},     {"btn121", "拒听名单", 1007}, {"btn127", "设定好友名单", 1008},
+    {"btn128", "查看线上好友", 1009}, {"btn147", "切换频道", 1010}, {"btn148", "设定切换频道", 1011},
     {"btn010", "天外飞仙", 1012},
 };
 
@@ -56,10 +56,12 @@ constexpr TCommandButtonEntry kActionPage[] = {
 };
 
 constexpr TCommandButtonEntry kArtPage[] = {
-    {"btn030", "修炼内力1", 3000}, {"btn031", "练习武功", 3001},       {"btn032", "设定内力成数", 3002},
-    {"btn033", "施展内功", 3003},  {"btn133", "建立默契", 3004},       {"btn134", "取消默契", 3005},
-    {"btn135", "培养感情", 3006},  {"btn155", "制作掌法符咒", 3007},   {"btn156", "取消掌法符咒", 3008},
-    {"btn155", "制作第二掌法符咒", 3009}, {"btn156", "取消第二掌法符咒", 3010}, {"btn166", "自宫", 3011},
+    {"btn030", "修炼内力1", 3000},        {"btn031", "练习武功", 3001},
+    {"btn032", "设定内力成数", 3002},     {"btn033", "施展内功", 3003},
+    {"btn133", "建立默契", 3004},         {"btn134", "取消默契", 3005},
+    {"btn135", "培养感情", 3006},         {"btn155", "制作掌法符咒", 3007},
+    {"btn156", "取消掌法符咒", 3008},     {"btn155", "制作第二掌法符咒", 3009},
+    {"btn156", "取消第二掌法符咒", 3010}, {"btn166", "自宫", 3011},
 };
 
 constexpr TCommandButtonEntry kEmotePage[] = {
@@ -75,27 +77,50 @@ constexpr TCommandButtonEntry kEmotePage[] = {
 };
 
 constexpr TCommandButtonEntry kOrganisationPage[] = {
-    {"btn068", "推举帮主", 5000},         {"btn069", "创立组织", 5001},     {"btn070", "订立组织规定", 5002},
-    {"btn071", "让位给其他人", 5003},     {"btn072", "宣战", 5004},         {"btn141", "求援", 5005},
-    {"btn073", "谈和", 5006},             {"btn074", "缔结同盟", 5007},     {"btn075", "解除同盟", 5008},
-    {"btn076", "指定位阶", 5009},         {"btn077", "提钱", 5010},         {"btn126", "寄信给全组织人员", 5011},
-    {"btn081", "赠与封号", 5012},         {"btn082", "招收帮众", 5013},     {"btn083", "开除帮众", 5014},
-    {"btn084", "捐钱", 5015},             {"btn085", "脱离组织", 5016},     {"btn086", "罢免现任帮主", 5017},
-    {"btn087", "取消罢免帮主", 5018},     {"btn088", "查看组织上线人员", 5019},
-    {"btnN153", "查询组织所有名单", 5020}, {"btn089", "查看组织干部", 5021}, {"btn143", "组织情报", 5022},
-    {"btn145", "捐献物资", 5023},         {"btn144", "总坛布置", 5024},     {"btn149", "查询总坛物品", 5025},
-    {"btnN154", "组织合并", 5026},        {"btnN152", "组织解散", 5027},    {"ptbm", "设定收购金额", 5028},
+    {"btn068", "推举帮主", 5000},
+    {"btn069", "创立组织", 5001},
+    {"btn070", "订立组织规定", 5002},
+    {"btn071", "让位给其他人", 5003},
+    {"btn072", "宣战", 5004},
+    {"btn141", "求援", 5005},
+    {"btn073", "谈和", 5006},
+    {"btn074", "缔结同盟", 5007},
+    {"btn075", "解除同盟", 5008},
+    {"btn076", "指定位阶", 5009},
+    {"btn077", "提钱", 5010},
+    {"btn126", "寄信给全组织人员", 5011},
+    {"btn081", "赠与封号", 5012},
+    {"btn082", "招收帮众", 5013},
+    {"btn083", "开除帮众", 5014},
+    {"btn084", "捐钱", 5015},
+    {"btn085", "脱离组织", 5016},
+    {"btn086", "罢免现任帮主", 5017},
+    {"btn087", "取消罢免帮主", 5018},
+    {"btn088", "查看组织上线人员", 5019},
+    {"btnN153", "查询组织所有名单", 5020},
+    {"btn089", "查看组织干部", 5021},
+    {"btn143", "组织情报", 5022},
+    {"btn145", "捐献物资", 5023},
+    {"btn144", "总坛布置", 5024},
+    {"btn149", "查询总坛物品", 5025},
+    {"btnN154", "组织合并", 5026},
+    {"btnN152", "组织解散", 5027},
+    {"ptbm", "设定收购金额", 5028},
 };
 
 constexpr TCommandButtonEntry kServicePage[] = {
-    {"btn067", "背叛师门", 8000},        {"btn090", "更改外号", 8001},         {"btn091", "拍卖", 8002},
-    {"btn092", "删除角色", 8003},        {"btn114", "安全交易", 8004},         {"btn110", "授权捡取遗物物品", 8005},
-    {"btn112", "新手说明", 8006},        {"btn117", "充值", 8008},             {"btn122", "查询剩余点数", 8011},
-    {"btn140", "寄喜帖", 8014},          {"btn168", "查询死亡公告", 8016},     {"btn079", "查询拍卖物品", 8017},
-    {"btn178", "寄信给客服中心", 8019},  {"btn184", "音乐选单", 8020},         {"kbtn001", "商城交易", 8023},
-    {"ExBonus", "娱乐币兑换", 8022},     {"btn145", "每日登入好礼", 8030},     {"outfort", "兑换选单", 8029},
-    {"btn190", "贴心提醒", 8032},        {"btn193", "积分兑奖", 8021},         {"move457", "简/繁转换", 8033},
-    {"btn167", "光影信息", 8034},        {"btn145", "系统背包", 8035},         {"btn122", "内挂", 8036},
+    {"btn067", "背叛师门", 8000},       {"btn090", "更改外号", 8001},
+    {"btn091", "拍卖", 8002},           {"btn092", "删除角色", 8003},
+    {"btn114", "安全交易", 8004},       {"btn110", "授权捡取遗物物品", 8005},
+    {"btn112", "新手说明", 8006},       {"btn117", "充值", 8008},
+    {"btn122", "查询剩余点数", 8011},   {"btn140", "寄喜帖", 8014},
+    {"btn168", "查询死亡公告", 8016},   {"btn079", "查询拍卖物品", 8017},
+    {"btn178", "寄信给客服中心", 8019}, {"btn184", "音乐选单", 8020},
+    {"kbtn001", "商城交易", 8023},      {"ExBonus", "娱乐币兑换", 8022},
+    {"btn145", "每日登入好礼", 8030},   {"outfort", "兑换选单", 8029},
+    {"btn190", "贴心提醒", 8032},       {"btn193", "积分兑奖", 8021},
+    {"move457", "简/繁转换", 8033},     {"btn167", "光影信息", 8034},
+    {"btn145", "系统背包", 8035},       {"btn122", "内挂", 8036},
     {"btn167", "丹药时效显示", 8037},
 };
 
@@ -111,7 +136,9 @@ using TRefusal = std::optional<std::string>;
 using TGuard = TRefusal (*)(TCommandWorld& world, int32_t command);
 
 const TRefusal kPass = std::nullopt;
-TRefusal Silent() { return std::string(); }
+TRefusal Silent() {
+  return std::string();
+}
 
 bool In(int32_t command, std::initializer_list<TCommandRange> ranges) {
   return CommandInRanges(command, std::span<const TCommandRange>(ranges.begin(), ranges.size()));
@@ -131,7 +158,8 @@ constexpr TGuard kRawGuards[] = {QuizGuard, ClanSignUpGuard};
 // After translation.
 TRefusal SceneGuard(TCommandWorld& world, int32_t) {
   const int32_t scene = world.SceneNumber();
-  if (In(scene, {{1741, 1743}, {6457, 6457}, {15904, 15933}, {15935, 15949}})) return GB("特殊场景不能使用此指令");
+  if (In(scene, {{1741, 1743}, {6457, 6457}, {15904, 15933}, {15935, 15949}}))
+    return GB("特殊场景不能使用此指令");
   if (In(scene, {{17004, 17004}, {17011, 17090}})) return Silent();
   return kPass;
 }
@@ -169,8 +197,9 @@ TRefusal UnconsciousGuard(TCommandWorld& world, int32_t command) {
 TRefusal ConveyanceGuard(TCommandWorld& world, int32_t command) {
   const int32_t conveyance = world.ConveyanceNumber();
   if (conveyance == 0) return kPass;
-  const bool refused = (In(command, {{1011, 3999}}) && !In(command, {{2001, 2001}, {2011, 2012}, {2017, 2017}})) ||
-                       In(command, {{5001, 7999}});
+  const bool refused =
+      (In(command, {{1011, 3999}}) && !In(command, {{2001, 2001}, {2011, 2012}, {2017, 2017}})) ||
+      In(command, {{5001, 7999}});
   if (!refused) return kPass;
   const int32_t kind = conveyance / 100;
   return kind == 5 || kind == 6 ? GB("在渡轮上，不得执行本指令") : GB("在马车上，不得执行本指令");
@@ -178,11 +207,16 @@ TRefusal ConveyanceGuard(TCommandWorld& world, int32_t command) {
 TRefusal JailGuard(TCommandWorld& world, int32_t command) {
   if (!IsJailScene(world.OwnMap())) return kPass;
   switch (command) {
-    case 2000: return GB("被关在监狱内的玩家，不可使用战斗指令");
-    case 2014: return GB("被关在监狱内的玩家，不可使用抓拿公敌指令");
-    case 8002: return GB("被关在监狱内的玩家，不可使用拍卖指令");
-    case 8004: return GB("被关在监狱内的玩家，不可使用安全交易指令");
-    default: return kPass;
+    case 2000:
+      return GB("被关在监狱内的玩家，不可使用战斗指令");
+    case 2014:
+      return GB("被关在监狱内的玩家，不可使用抓拿公敌指令");
+    case 8002:
+      return GB("被关在监狱内的玩家，不可使用拍卖指令");
+    case 8004:
+      return GB("被关在监狱内的玩家，不可使用安全交易指令");
+    default:
+      return kPass;
   }
 }
 TRefusal PrisonGuard(TCommandWorld& world, int32_t command) {
@@ -199,15 +233,23 @@ TRefusal MerchantGuard(TCommandWorld& world, int32_t command) {
 TRefusal RedirectGuard(TCommandWorld& world, int32_t command) {
   if (!world.Redirected() || world.FullAccess()) return kPass;
   if (world.OwnMap() == 15049 && In(command, {{2008, 2012}})) return kPass;
-  if (In(command, {{1003, 1004}, {1006, 1006}, {1008, 1009}, {1012, 1012}, {2000, 2000}, {2003, 2006},
-                   {2008, 2025}, {3004, 3006}, {3009, 3011}, {5000, 5028}}))
+  if (In(command, {{1003, 1004},
+                   {1006, 1006},
+                   {1008, 1009},
+                   {1012, 1012},
+                   {2000, 2000},
+                   {2003, 2006},
+                   {2008, 2025},
+                   {3004, 3006},
+                   {3009, 3011},
+                   {5000, 5028}}))
     return Silent();
   return kPass;
 }
 
 constexpr TGuard kCommandGuards[] = {
-    SceneGuard,  LeapGuard,        ModalGuard, CasinoGuard, PracticeGuard, SceneModeGuard,  RateGuard,
-    BattleGuard, UnconsciousGuard, ConveyanceGuard, JailGuard, PrisonGuard, MerchantGuard, RedirectGuard,
+    SceneGuard,  LeapGuard,        ModalGuard,      CasinoGuard, PracticeGuard, SceneModeGuard, RateGuard,
+    BattleGuard, UnconsciousGuard, ConveyanceGuard, JailGuard,   PrisonGuard,   MerchantGuard,  RedirectGuard,
 };
 
 // Runs a guard table; true when every row lets the command pass. A refusal's notice (when it has one)

@@ -49,29 +49,29 @@ class TCommandWorld : public TCommandFamilyWorld {
   virtual ~TCommandWorld() = default;
 
   // Facts the common refusals read.
-  virtual bool QuizRunning() { return false; }          // the quiz window exists or the quiz flag is set
-  virtual bool ClanSignUpOpen() { return false; }       // the clan-battle sign-up window exists
+  virtual bool QuizRunning() { return false; }     // the quiz window exists or the quiz flag is set
+  virtual bool ClanSignUpOpen() { return false; }  // the clan-battle sign-up window exists
   virtual int32_t SceneNumber() { return 0; }
-  virtual int32_t SceneMode() { return 0; }             // 2 battle, 3 mini-game, 10 light editing
-  virtual int32_t OwnActionState() { return 0; }        // 4: a light-skill leap
+  virtual int32_t SceneMode() { return 0; }       // 2 battle, 3 mini-game, 10 light editing
+  virtual int32_t OwnActionState() { return 0; }  // 4: a light-skill leap
   virtual bool ModalWindowActive() { return false; }
   virtual bool CasinoOpen() { return false; }
   virtual bool PracticeOpen() { return false; }
-  virtual bool AllowAction() { return true; }           // at most five actions a second
+  virtual bool AllowAction() { return true; }  // at most five actions a second
   virtual int32_t Unconsciousness() { return 0; }
   virtual int32_t ConveyanceNumber() { return 0; }
   virtual int32_t OwnMap() { return 0; }
   virtual uint8_t FirstRankByte() { return 0; }
   virtual uint8_t SecondRankByte() { return 0; }
-  virtual bool Redirected() { return false; }           // the link runs on the second connection
-  virtual bool FullAccess() { return false; }           // the server lifted the second connection's limits
+  virtual bool Redirected() { return false; }  // the link runs on the second connection
+  virtual bool FullAccess() { return false; }  // the server lifted the second connection's limits
   virtual int32_t OwnPersonId() { return 0; }
   virtual uint32_t OwnCharacterId() { return 0; }
   virtual bool ExtraChannelFlag() { return false; }     // the game-master flag: page 1 shows its 13th button
   virtual bool SharkRaceLobbyShown() { return false; }  // the shark-race lobby or its small menu is shown
 
   // Effects every family uses.
-  virtual void Notice(const std::string& text);         // a ticker notice in colour 0
+  virtual void Notice(const std::string& text);  // a ticker notice in colour 0
   virtual void ChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks);
 
   // The chat channel (commands 1000..1012).
@@ -90,10 +90,35 @@ class TCommandWorld : public TCommandFamilyWorld {
   // Windows the general commands open, create or toggle: `argument` is the list or mode when the window
   // takes one. Nothing happens for a window this client does not have.
   enum class TWindow : uint8_t {
-    NameList, ChannelCycle, ServerChoiceList, PetWindow, MercenaryWindow, HouseAttributes, CasinoMenu,
-    PorterChoice, InlayChoice, InnerForceRatio, DeleteRole, NewcomerGuide, PlayCard, RechargeChoice,
-    Invitation, AuctionQuery, CustomerMail, BackgroundMusic, PointsQuiz, CoinExchange, Mall, RecipeExchange,
-    DailyLogin, TipList, AirLightList, EffectList, TimedRewardBag, AutomationPanel, AuctionHandle,
+    NameList,
+    ChannelCycle,
+    ServerChoiceList,
+    PetWindow,
+    MercenaryWindow,
+    HouseAttributes,
+    CasinoMenu,
+    PorterChoice,
+    InlayChoice,
+    InnerForceRatio,
+    DeleteRole,
+    NewcomerGuide,
+    PlayCard,
+    RechargeChoice,
+    Invitation,
+    AuctionQuery,
+    CustomerMail,
+    BackgroundMusic,
+    PointsQuiz,
+    CoinExchange,
+    Mall,
+    RecipeExchange,
+    DailyLogin,
+    TipList,
+    AirLightList,
+    EffectList,
+    TimedRewardBag,
+    AutomationPanel,
+    AuctionHandle,
   };
   virtual void OpenWindow(TWindow /*window*/, int32_t /*argument*/) {}
   virtual bool WindowExists(TWindow /*window*/) { return false; }
@@ -103,7 +128,8 @@ class TCommandWorld : public TCommandFamilyWorld {
   // The pet feature's trade target (cursor kind 6).
   virtual void ArmPetTrade() {}
   // The shared OK/Cancel box with a tag; `answer` receives true for OK.
-  virtual void AskOkCancel(const std::string& /*text*/, int32_t /*tag*/, std::function<void(bool)> /*answer*/) {}
+  virtual void AskOkCancel(const std::string& /*text*/, int32_t /*tag*/,
+                           std::function<void(bool)> /*answer*/) {}
 
   // Facts of the general commands.
   virtual bool LeadsTeamWithMembers() { return false; }

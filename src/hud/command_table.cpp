@@ -177,10 +177,18 @@ void MercenaryState(Tqo_CommandForm&, int32_t) {
 void HouseState(Tqo_CommandForm&, int32_t) {
   TCommandWorld& world = World();
   switch (world.HouseAccess()) {
-    case TCommandWorld::THouseAccess::Allowed: world.OpenWindow(TWindow::HouseAttributes, 0); break;
-    case TCommandWorld::THouseAccess::NotTenant: world.Notice(GB("此屋已出租...你不是租贷人 无法使用此指令")); break;
-    case TCommandWorld::THouseAccess::NotOwner: world.Notice(GB("你不是屋主 无法使用此指令")); break;
-    case TCommandWorld::THouseAccess::NotHome: world.Notice(GB("目前你不在家里面或没有任何房子 无法使用此指令")); break;
+    case TCommandWorld::THouseAccess::Allowed:
+      world.OpenWindow(TWindow::HouseAttributes, 0);
+      break;
+    case TCommandWorld::THouseAccess::NotTenant:
+      world.Notice(GB("此屋已出租...你不是租贷人 无法使用此指令"));
+      break;
+    case TCommandWorld::THouseAccess::NotOwner:
+      world.Notice(GB("你不是屋主 无法使用此指令"));
+      break;
+    case TCommandWorld::THouseAccess::NotHome:
+      world.Notice(GB("目前你不在家里面或没有任何房子 无法使用此指令"));
+      break;
   }
 }
 
@@ -210,8 +218,8 @@ void RefusedSenders(Tqo_CommandForm&, int32_t) {
 
 // Scenes where no porter can be called.
 constexpr TCommandRange kNoPorterScenes[] = {
-    {2885, 2885}, {9116, 9124}, {9134, 9134}, {9140, 9141}, {9801, 9825},  {10100, 10109},
-    {10200, 10201}, {10300, 10311}, {10400, 10404},
+    {2885, 2885},   {9116, 9124},   {9134, 9134},   {9140, 9141},   {9801, 9825},
+    {10100, 10109}, {10200, 10201}, {10300, 10311}, {10400, 10404},
 };
 
 void HirePorter(Tqo_CommandForm&, int32_t) {
@@ -230,8 +238,8 @@ void HirePorter(Tqo_CommandForm&, int32_t) {
     world.Notice(GB("脚夫雇用中..."));
   } else if (CommandInRanges(world.SceneNumber(), kNoPorterScenes)) {
     world.Notice(GB("此处不可使用脚夫指令"));
-  } else if (world.SceneMode() == 2 || world.InTeam() || world.AboardShip() || world.ConveyanceNumber() != 0 ||
-             world.Riding()) {
+  } else if (world.SceneMode() == 2 || world.InTeam() || world.AboardShip() ||
+             world.ConveyanceNumber() != 0 || world.Riding()) {
     world.Notice(GB("目前状态无法使用"));
   } else {
     world.OpenWindow(TWindow::PorterChoice, 0);
@@ -335,8 +343,8 @@ void Recharge(Tqo_CommandForm&, int32_t) {
 
 void RemainingPoints(Tqo_CommandForm&, int32_t) {
   TCommandWorld& world = World();
-  world.ChatLine(GB("系统讯息: 剩下点数:") + Format("%u", world.GamePoints()) + GB("    可玩期限：永久免费"), 12, -1,
-                 true);
+  world.ChatLine(GB("系统讯息: 剩下点数:") + Format("%u", world.GamePoints()) + GB("    可玩期限：永久免费"),
+                 12, -1, true);
 }
 
 void SendInvitation(Tqo_CommandForm&, int32_t) {

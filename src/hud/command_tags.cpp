@@ -12,17 +12,16 @@
 #include "items/item_use.h"
 #include "media/picture_store.h"
 #include "media/picture_store_setup.h"
-#include "ui/item_services.h"
 #include "platform/clock.h"
+#include "services/item_services.h"
+#include "services/scene_services.h"
 #include "ui/cursor.h"
 #include "ui/interface_pictures.h"
-#include "ui/scene_services.h"
 #include "ui/window_manager.h"
 
 TTagSettings (*TagSettingsHook)() = nullptr;
 
 namespace {
-
 
 // The tab of a command's group: groups 1..5 are tabs 1..5, group 8 the sixth tab; 0 for none.
 int32_t TabOfCommand(int32_t command) {
@@ -79,8 +78,10 @@ void Tqo_TagButton::Paint() {
   PressExpired();
   if (pictureId < 0) return;
   TPoint at = ScreenPosition();
-  if (dragging != 0 && qo_MenuHandler != nullptr) at = {qo_MenuHandler->mouseX - 18, qo_MenuHandler->mouseY - 18};
-  DrawInterfacePicturePart(pictureId, at.X, at.Y, TRect{state * width, 0, state * width + width, height}, true);
+  if (dragging != 0 && qo_MenuHandler != nullptr)
+    at = {qo_MenuHandler->mouseX - 18, qo_MenuHandler->mouseY - 18};
+  DrawInterfacePicturePart(pictureId, at.X, at.Y, TRect{state * width, 0, state * width + width, height},
+                           true);
   if (!caption.empty()) DrawCaption();
 }
 
@@ -152,7 +153,8 @@ void Tqo_ShortCutImage::Paint() {
   if (hovering != 0 && GetTickCount() - hoverStart >= kTooltipDelayMs) {
     hovering = 0;
     const TPoint at = ScreenPosition();
-    if (ItemServices != nullptr) ItemServices->ShowItemTooltip(entry.item, entry.valueWord, entry.uses, at.X, at.Y, -1);
+    if (ItemServices != nullptr)
+      ItemServices->ShowItemTooltip(entry.item, entry.valueWord, entry.uses, at.X, at.Y, -1);
   }
 }
 
@@ -172,7 +174,8 @@ void Tqo_ShortCutImage::MouseLeave() {
 void Tqo_ShortCutImage::DblClick() {
   static constexpr int32_t kRefusingScenes[] = {1741, 1742, 1743, 1750, 1751, 6457};
   const int32_t scene = SceneServices != nullptr ? SceneServices->SceneId() : 0;
-  if (std::find(std::begin(kRefusingScenes), std::end(kRefusingScenes), scene) != std::end(kRefusingScenes)) return;
+  if (std::find(std::begin(kRefusingScenes), std::end(kRefusingScenes), scene) != std::end(kRefusingScenes))
+    return;
   if (CommandWorld().SharkRaceLobbyShown()) return;
   if (qo_Role == nullptr || tag < 0 || tag >= kQuickBarEntries) return;
   const QuickBarEntry entry = qo_Role->QuickBar[static_cast<size_t>(tag)];
@@ -183,8 +186,9 @@ void Tqo_ShortCutImage::DblClick() {
     qo_ItemForm->selectedValueWord = entry.valueWord;
     qo_ItemForm->selectedUses = entry.uses;
   }
-  placeMaximum = ItemGearClass(entry.item) == 1 ? qo_Role->CountItemVariant(entry.item, entry.valueWord, entry.uses)
-                                                : qo_Role->CountItemSlots(entry.item);
+  placeMaximum = ItemGearClass(entry.item) == 1
+                     ? qo_Role->CountItemVariant(entry.item, entry.valueWord, entry.uses)
+                     : qo_Role->CountItemSlots(entry.item);
   if (qo_TextInputForm == nullptr) return;
   const std::string prompt = GB("请输入要放置「") + ItemDefinitionOfId(entry.item).Name.str() +
                              GB("」的物品到装备栏的数量") + "(1.." + std::to_string(placeMaximum) + ")";
@@ -221,7 +225,8 @@ int32_t NextShortcutPageOf(int32_t page) {
 int32_t FindUsedShortcutPage(const TSavedShortcutPages& pages, int32_t direction) {
   auto used = [&pages](int32_t page) {
     const auto& entries = pages[static_cast<size_t>(page - 1)];
-    return std::any_of(entries.begin(), entries.end(), [](const QuickBarEntry& entry) { return entry.item != 0; });
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const QuickBarEntry& entry) { return entry.item != 0; });
   };
   if (direction == 1) {
     for (int32_t page = 1; page <= kShortcutPages; ++page)

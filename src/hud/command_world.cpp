@@ -6,8 +6,9 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
-#include "hud/command_menu.h"
+#include "common/language.h"
 #include "hud/choice_forms.h"
+#include "hud/command_menu.h"
 #include "hud/control_form.h"
 #include "hud/day_login_form.h"
 #include "hud/disguise_forms.h"
@@ -15,14 +16,13 @@
 #include "hud/month_card_form.h"
 #include "hud/password_forms.h"
 #include "hud/standard_dialogs.h"
-#include "common/language.h"
 #include "link/server_link.h"
 #include "media/glyph_files.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
 #include "ui/window_manager.h"
 
 void TCommandWorld::Notice(const std::string& text) {
@@ -137,18 +137,32 @@ class TLiveCommandWorld : public TCommandWorld {
   void OpenWindow(TWindow window, int32_t argument) override {
     switch (window) {
       case TWindow::ServerChoiceList:
-        if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(255, argument, std::string());
+        if (ListWindowServices != nullptr)
+          ListWindowServices->ShowServerChoiceList(255, argument, std::string());
         break;
-      case TWindow::InnerForceRatio: OpenInpowerForm(); break;
-      case TWindow::NewcomerGuide: OpenNewInfoForm(); break;
-      case TWindow::PlayCard: OpenMonthCardForm(); break;
-      case TWindow::RecipeExchange: OpenItemExchange(); break;
-      case TWindow::DailyLogin: OpenDayLogin(); break;
-      case TWindow::DeleteRole: OpenDeleteRoleConfirm(static_cast<uint32_t>(argument)); break;
+      case TWindow::InnerForceRatio:
+        OpenInpowerForm();
+        break;
+      case TWindow::NewcomerGuide:
+        OpenNewInfoForm();
+        break;
+      case TWindow::PlayCard:
+        OpenMonthCardForm();
+        break;
+      case TWindow::RecipeExchange:
+        OpenItemExchange();
+        break;
+      case TWindow::DailyLogin:
+        OpenDayLogin();
+        break;
+      case TWindow::DeleteRole:
+        OpenDeleteRoleConfirm(static_cast<uint32_t>(argument));
+        break;
       case TWindow::AutomationPanel:
         if (AutomationServices != nullptr) AutomationServices->TogglePanel(1);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   // The castration command: the castration warning at once, or after the film of its picture when the

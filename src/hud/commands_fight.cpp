@@ -23,22 +23,24 @@ bool InRanges(int32_t value, std::span<const TIdRange> ranges) {
 
 // The scene sets the fight commands test.
 constexpr TIdRange kContestScenes[] = {{64, 64}, {1744, 1744}, {1755, 1755}};
-constexpr TIdRange kRestrictedScenes[] = {{1206, 1206}, {2106, 2106}, {2206, 2206}, {2446, 2446},
-                                          {2505, 2505}, {3102, 3102}, {4103, 4103}, {4306, 4306},
-                                          {4385, 4385}, {5102, 5102}, {5202, 5202}, {6460, 6462},
-                                          {17108, 17108}};
-constexpr TIdRange kHeadquartersScenes[] = {{2885, 2885}, {9141, 9141}, {9601, 9613}, {9701, 9705}, {9711, 9713}};
+constexpr TIdRange kRestrictedScenes[] = {
+    {1206, 1206}, {2106, 2106}, {2206, 2206}, {2446, 2446}, {2505, 2505}, {3102, 3102},  {4103, 4103},
+    {4306, 4306}, {4385, 4385}, {5102, 5102}, {5202, 5202}, {6460, 6462}, {17108, 17108}};
+constexpr TIdRange kHeadquartersScenes[] = {
+    {2885, 2885}, {9141, 9141}, {9601, 9613}, {9701, 9705}, {9711, 9713}};
 // The headquarters scenes without the hall entrances 2885 and 9141.
 constexpr TIdRange kHallScenes[] = {{9601, 9613}, {9701, 9705}, {9711, 9713}};
 constexpr TIdRange kHomeScenes[] = {{21000, 21009}, {22000, 22006}, {23001, 24500}};
 constexpr TIdRange kNoPrivateFightScenes[] = {{1706, 1721}};
 constexpr TIdRange kArenaScenes[] = {{2700, 2700}};
 constexpr TIdRange kPrisonScenes[] = {{1802, 1802}};
-constexpr TIdRange kSpecialCatchScenes[] = {{64, 64}, {1706, 1721}, {1744, 1744}, {6460, 6462}, {17108, 17108}};
+constexpr TIdRange kSpecialCatchScenes[] = {
+    {64, 64}, {1706, 1721}, {1744, 1744}, {6460, 6462}, {17108, 17108}};
 constexpr TIdRange kInnScenes[] = {{1309, 1310}, {2822, 2823}, {3309, 3310}, {3320, 3321}};
 constexpr TIdRange kCartInnScenes[] = {{1309, 1309}, {3309, 3309}, {3320, 3320}};
-constexpr TIdRange kNoAttackScenes[] = {{1312, 1312}, {1315, 1315}, {2804, 2804}, {2827, 2827}, {3312, 3312},
-                                        {3315, 3315}, {8107, 8107}, {8116, 8117}, {8122, 8122}, {10710, 10713}};
+constexpr TIdRange kNoAttackScenes[] = {{1312, 1312}, {1315, 1315},  {2804, 2804}, {2827, 2827},
+                                        {3312, 3312}, {3315, 3315},  {8107, 8107}, {8116, 8117},
+                                        {8122, 8122}, {10710, 10713}};
 constexpr int32_t kPortScene = 66;
 
 // A scene set and the notice that refuses a command there.
@@ -55,14 +57,21 @@ constexpr const char* kHomeNotice = "玩家的家内无法战斗";
 constexpr const char* kNoPrivateNotice = "此处不能私自战斗";
 
 const TSceneRefusal kFightRefusals[] = {
-    {kArenaScenes, kArenaNotice},           {kPrisonScenes, kPrisonNotice},
-    {kContestScenes, "武林大会中无法PK"},   {kRestrictedScenes, kRestrictedNotice},
-    {kHeadquartersScenes, kHallNotice},     {kHomeScenes, kHomeNotice},
+    {kArenaScenes, kArenaNotice},
+    {kPrisonScenes, kPrisonNotice},
+    {kContestScenes, "武林大会中无法PK"},
+    {kRestrictedScenes, kRestrictedNotice},
+    {kHeadquartersScenes, kHallNotice},
+    {kHomeScenes, kHomeNotice},
     {kNoPrivateFightScenes, kNoPrivateNotice},
 };
 const TSceneRefusal kChallengeRefusals[] = {
-    {kArenaScenes, kArenaNotice},  {kRestrictedScenes, kRestrictedNotice}, {kContestScenes, "武林大会中无法叫战"},
-    {kPrisonScenes, kPrisonNotice}, {kHallScenes, kHallNotice},            {kHomeScenes, kHomeNotice},
+    {kArenaScenes, kArenaNotice},
+    {kRestrictedScenes, kRestrictedNotice},
+    {kContestScenes, "武林大会中无法叫战"},
+    {kPrisonScenes, kPrisonNotice},
+    {kHallScenes, kHallNotice},
+    {kHomeScenes, kHomeNotice},
     {kNoPrivateFightScenes, kNoPrivateNotice},
 };
 const TSceneRefusal kMultiJoinRefusals[] = {
@@ -71,10 +80,13 @@ const TSceneRefusal kJoinRefusals[] = {
     {kContestScenes, "武林大会中无法参战"}, {kHallScenes, kHallNotice}, {kHomeScenes, kHomeNotice}};
 const TSceneRefusal kWatchRefusals[] = {{kHallScenes, kHallNotice}, {kHomeScenes, kHomeNotice}};
 const TSceneRefusal kRestrictedOnly[] = {{kRestrictedScenes, kRestrictedNotice}};
-const TSceneRefusal kCatchRefusals[] = {
-    {kArenaScenes, kArenaNotice}, {kSpecialCatchScenes, "特殊场景不能使用此指令"}, {kPrisonScenes, kPrisonNotice}};
-const TSceneRefusal kSparRefusals[] = {{kContestScenes, "武林大会中无法切磋"}, {kRestrictedScenes, kRestrictedNotice}};
-const TSceneRefusal kIntimidateRefusals[] = {{kHeadquartersScenes, "总坛内无法威吓"}, {kHomeScenes, "玩家的家内无法威吓"}};
+const TSceneRefusal kCatchRefusals[] = {{kArenaScenes, kArenaNotice},
+                                        {kSpecialCatchScenes, "特殊场景不能使用此指令"},
+                                        {kPrisonScenes, kPrisonNotice}};
+const TSceneRefusal kSparRefusals[] = {{kContestScenes, "武林大会中无法切磋"},
+                                       {kRestrictedScenes, kRestrictedNotice}};
+const TSceneRefusal kIntimidateRefusals[] = {{kHeadquartersScenes, "总坛内无法威吓"},
+                                             {kHomeScenes, "玩家的家内无法威吓"}};
 
 // True (after its notice) when the scene lies in one of the sets.
 bool RefusedByScene(std::span<const TSceneRefusal> refusals) {
@@ -134,7 +146,8 @@ std::vector<uint32_t> ViewerIds() {
   const int32_t left = world.ViewLeft();
   const int32_t top = world.ViewTop();
   std::vector<uint32_t> ids;
-  for (int32_t id : world.NearbyIds(left, top, left + 800, top + 600)) ids.push_back(static_cast<uint32_t>(id));
+  for (int32_t id : world.NearbyIds(left, top, left + 800, top + 600))
+    ids.push_back(static_cast<uint32_t>(id));
   return ids;
 }
 
@@ -233,7 +246,8 @@ bool TCommandFamilies::RunFightCommand(int32_t command) {
         world.Notice(GB("无法组队"));
         return true;
       }
-      world.AskText(GB("请输入队伍名称"), [this](bool ok, const std::string& name) { PartyNameEntered(ok, name); });
+      world.AskText(GB("请输入队伍名称"),
+                    [this](bool ok, const std::string& name) { PartyNameEntered(ok, name); });
       return true;
     case 2009:
       if (OwnIdReserved()) return true;
@@ -263,7 +277,8 @@ bool TCommandFamilies::RunFightCommand(int32_t command) {
       Send(world.TeamLeader() ? &Tqo_MsgSender::SendDisbandParty : &Tqo_MsgSender::SendLeaveParty);
       return true;
     case 2012:
-      if (OwnIdReserved() || world.DiceTableExists() || world.SceneMode() == 4 || !world.TeamLeader()) return true;
+      if (OwnIdReserved() || world.DiceTableExists() || world.SceneMode() == 4 || !world.TeamLeader())
+        return true;
       Send(&Tqo_MsgSender::SendDisbandParty);
       return true;
     case 2013:
@@ -366,7 +381,8 @@ bool TCommandFamilies::RunFightCommand(int32_t command) {
 namespace {
 // The refusals of an attack on a person or an escort cart: robbing an escort wants combat experience, inns
 // (and some scenes) and contests refuse; true after the notice.
-bool AttackRefused(bool robsEscort, std::span<const TIdRange> innScenes, std::span<const TIdRange> noAttackScenes) {
+bool AttackRefused(bool robsEscort, std::span<const TIdRange> innScenes,
+                   std::span<const TIdRange> noAttackScenes) {
   TCommandWorld& world = CommandWorld();
   const int32_t scene = world.SceneNumber();
   const char* notice = nullptr;
@@ -415,7 +431,8 @@ void TCommandFamilies::AttackTargetClicked() {
       if (npc.school != 0 && npc.school == world.SchoolId()) {
         if (cursor != 2) return;
         world.StopOwnPerson();
-        world.AskOkCancel(GB("PK同门派NPC会有严重后果，确定要攻击吗？"), npc.group, [this, tag = npc.group](bool ok) { NpcAttackConfirmed(ok, tag); });
+        world.AskOkCancel(GB("PK同门派NPC会有严重后果，确定要攻击吗？"), npc.group,
+                          [this, tag = npc.group](bool ok) { NpcAttackConfirmed(ok, tag); });
         return;
       }
       if (cursor != 2 && cursor != 10) return;
@@ -481,12 +498,23 @@ void TCommandFamilies::NpcAttackConfirmed(bool ok, int32_t group) {
 
 void TCommandFamilies::FightTargetClicked() {
   switch (CommandWorld().CursorKind()) {
-    case 1: ChallengeTargetClicked(); break;
-    case 2: AttackTargetClicked(); break;
-    case 6: JoinTargetClicked(); break;
-    case 12: WatchTargetClicked(); break;
-    case 31: MultiJoinTargetClicked(); break;
-    default: break;
+    case 1:
+      ChallengeTargetClicked();
+      break;
+    case 2:
+      AttackTargetClicked();
+      break;
+    case 6:
+      JoinTargetClicked();
+      break;
+    case 12:
+      WatchTargetClicked();
+      break;
+    case 31:
+      MultiJoinTargetClicked();
+      break;
+    default:
+      break;
   }
 }
 
@@ -616,7 +644,8 @@ void TCommandFamilies::RecruitTargetClicked() {
 void TCommandFamilies::ExpelTargetClicked() {
   TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
-  if (target.kind != TTargetKind::Person || target.person.id == world.OwnPersonId() || !target.person.ownTeamMember) {
+  if (target.kind != TTargetKind::Person || target.person.id == world.OwnPersonId() ||
+      !target.person.ownTeamMember) {
     world.Notice(GB("所选对象无法加入队伍"));
     return;
   }
@@ -647,7 +676,8 @@ void TCommandFamilies::AlmsTargetClicked() {
     world.Notice(GB("你找错对象了"));
     return;
   }
-  if (target.npc.id < 40001 && qo_MsgSender != nullptr) qo_MsgSender->SendNpcCmd154(static_cast<uint32_t>(target.npc.id));
+  if (target.npc.id < 40001 && qo_MsgSender != nullptr)
+    qo_MsgSender->SendNpcCmd154(static_cast<uint32_t>(target.npc.id));
 }
 
 void TCommandFamilies::SafeTradeTargetClicked() {
@@ -743,11 +773,13 @@ void TCommandFamilies::PartyInviteAnswered(bool ok, int32_t inviterId) {
 }
 
 void TCommandFamilies::ChallengeAnswered(bool ok, int32_t challengerId) {
-  if (qo_MsgSender != nullptr) qo_MsgSender->SendChallengeAnswer(ok ? 1 : 2, static_cast<uint32_t>(challengerId));
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendChallengeAnswer(ok ? 1 : 2, static_cast<uint32_t>(challengerId));
 }
 
 void TCommandFamilies::PartyNameEntered(bool ok, const std::string& name) {
-  if (ok && CommandWorld().ConveyanceNumber() == 0 && qo_MsgSender != nullptr) qo_MsgSender->SendCreateParty(name);
+  if (ok && CommandWorld().ConveyanceNumber() == 0 && qo_MsgSender != nullptr)
+    qo_MsgSender->SendCreateParty(name);
 }
 
 namespace {
@@ -755,8 +787,9 @@ void RunFightCase(Tqo_CommandForm& form, int32_t command) {
   form.RunFightCommand(command);
 }
 constexpr TCommandCase kFightCases[] = {
-    {2000, 2015, RunFightCase}, {2020, 2020, RunFightCase}, {2027, 2027, RunFightCase}, {3004, 3004, RunFightCase},
-    {4000, 4022, RunFightCase}, {4024, 4025, RunFightCase}, {8004, 8004, RunFightCase},
+    {2000, 2015, RunFightCase}, {2020, 2020, RunFightCase}, {2027, 2027, RunFightCase},
+    {3004, 3004, RunFightCase}, {4000, 4022, RunFightCase}, {4024, 4025, RunFightCase},
+    {8004, 8004, RunFightCase},
 };
 }  // namespace
 

@@ -50,7 +50,8 @@ void TCommandFamilies::LaunchFirework(uint16_t item, uint16_t slotValue, uint8_t
   const ItemTriple firework{item, slotValue, targetByte};
   const auto send = [&](uint8_t mode, int32_t x, int32_t y, uint8_t pick, const std::string& text) {
     if (qo_MsgSender != nullptr)
-      qo_MsgSender->SendFirework(mode, firework, static_cast<uint32_t>(x), static_cast<uint32_t>(y), pick, ids, text);
+      qo_MsgSender->SendFirework(mode, firework, static_cast<uint32_t>(x), static_cast<uint32_t>(y), pick,
+                                 ids, text);
   };
   if (item >= 37013 && item <= 37015) {
     world.StartMapEffect(item - 37012);
@@ -135,7 +136,8 @@ bool TCommandFamilies::RunFireworkCommand(int32_t command) {
         return true;
       }
       if (!PointerFree()) return true;
-      world.OpenFamilyWindow(world.ThirdTurn() ? TFamilyWindow::ThirdTurnPractice : TFamilyWindow::Practice, 0);
+      world.OpenFamilyWindow(world.ThirdTurn() ? TFamilyWindow::ThirdTurnPractice : TFamilyWindow::Practice,
+                             0);
       return true;
     case 3003:
       if (OwnIdReserved() || !PointerFree()) return true;
@@ -149,7 +151,8 @@ bool TCommandFamilies::RunFireworkCommand(int32_t command) {
       return true;
     case 3011:
       if (OwnIdReserved()) return true;
-      world.OpenFamilyWindow(IsSimplifiedChinese(false) ? TFamilyWindow::CastrationChoice : TFamilyWindow::CastrationPicture, 0);
+      world.OpenFamilyWindow(
+          IsSimplifiedChinese(false) ? TFamilyWindow::CastrationChoice : TFamilyWindow::CastrationPicture, 0);
       return true;
     default:
       return false;
@@ -161,7 +164,8 @@ void TCommandFamilies::CastrationConfirmed(bool ok, int32_t /*tag*/) {
 }
 
 void TCommandFamilies::DollCartConfirmed(bool ok, int32_t /*tag*/) {
-  if (ok && qo_MsgSender != nullptr) qo_MsgSender->SendServiceCmd82(pendingItemId, pendingItemValue, pendingItemGrade);
+  if (ok && qo_MsgSender != nullptr)
+    qo_MsgSender->SendServiceCmd82(pendingItemId, pendingItemValue, pendingItemGrade);
 }
 
 namespace {

@@ -46,7 +46,8 @@ constexpr TDiplomacyQuestion kDiplomacyQuestions[] = {
     {5008, false, "请输入欲解除结盟的组织名字", 5},
 };
 // The notices for the own organisation's name, by kind 1..4.
-constexpr const char* kOwnOrgNotices[] = {"不能跟自己宣战", "不能跟自己求援", "不能跟自己谈和", "不能跟自己挡幅"};
+constexpr const char* kOwnOrgNotices[] = {"不能跟自己宣战", "不能跟自己求援", "不能跟自己谈和",
+                                          "不能跟自己挡幅"};
 
 // The rank test of a command; false (after the refusal) when the own rank does not allow it.
 bool RankAllows(TRankRule rule, const char* refusal) {
@@ -54,10 +55,17 @@ bool RankAllows(TRankRule rule, const char* refusal) {
   const int32_t rank = world.OrgRank();
   bool allowed = true;
   switch (rule) {
-    case TRankRule::Any: break;
-    case TRankRule::Leader: allowed = rank == 1; break;
-    case TRankRule::Officer: allowed = rank >= 1 && rank <= 4; break;
-    case TRankRule::Member: allowed = world.OrgId() != 0; break;
+    case TRankRule::Any:
+      break;
+    case TRankRule::Leader:
+      allowed = rank == 1;
+      break;
+    case TRankRule::Officer:
+      allowed = rank >= 1 && rank <= 4;
+      break;
+    case TRankRule::Member:
+      allowed = world.OrgId() != 0;
+      break;
   }
   if (!allowed) world.Notice(Utf8ToGb(refusal));
   return allowed;
@@ -134,7 +142,9 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
     if (question.reservedSilences && OwnIdReserved()) return true;
     if (!RankAllows(TRankRule::Leader, "非帮主")) return true;
     const uint8_t kind = question.kind;
-    const TTextAnswer answer = [this, kind](bool ok, const std::string& name) { OrgNameEntered(kind, ok, name); };
+    const TTextAnswer answer = [this, kind](bool ok, const std::string& name) {
+      OrgNameEntered(kind, ok, name);
+    };
     if (kind >= 4) {
       // The alliance questions use a new text box with history (kind 1), one at a time.
       if (world.FamilyWindowExists(TFamilyWindow::HistoryTextBox)) return true;
@@ -181,12 +191,14 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
     case 5009:
     case 5012:
       if (OwnIdReserved()) return true;
-      if (!RankAllows(TRankRule::Leader, command == 5009 ? "第一位阶才能指定" : "第一位阶才能赠与封号")) return true;
+      if (!RankAllows(TRankRule::Leader, command == 5009 ? "第一位阶才能指定" : "第一位阶才能赠与封号"))
+        return true;
       world.OpenFamilyWindow(TFamilyWindow::OrgRank, command == 5009 ? 2 : 1);
       return true;
     case 5011:
       if (!RankAllows(TRankRule::Leader, "非帮主")) return true;
-      world.AskOkCancel(GB("寄信给全组织人员，每人每封信需花费组织的钱一百两，确定要寄给全组织人员吗？"), 0, [this, tag = 0](bool ok) { OrgMailConfirmed(ok, tag); });
+      world.AskOkCancel(GB("寄信给全组织人员，每人每封信需花费组织的钱一百两，确定要寄给全组织人员吗？"), 0,
+                        [this, tag = 0](bool ok) { OrgMailConfirmed(ok, tag); });
       return true;
     case 5014:
       if (RankAllows(TRankRule::Officer, "无权开除帮众")) world.OpenFamilyWindow(TFamilyWindow::ExpelGang, 0);
@@ -222,7 +234,8 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
     case 5019:
     case 5021:
       if (OrgRequestTooSoon(1000)) return true;
-      if (world.FamilyWindowExists(command == 5019 ? TFamilyWindow::OrgOnline : TFamilyWindow::OrgRankView)) return true;
+      if (world.FamilyWindowExists(command == 5019 ? TFamilyWindow::OrgOnline : TFamilyWindow::OrgRankView))
+        return true;
       if (NotMember("你未加入组织")) return true;
       if (qo_MsgSender != nullptr) {
         if (command == 5021) qo_MsgSender->SendWindowState(5, 1);
@@ -280,8 +293,9 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
       if (command == 5026) {
         world.OpenFamilyWindow(TFamilyWindow::MergeInput, 2);
       } else {
-        world.AskMaskedText(GB("欲解散组织请输入密码"),
-                            [this](bool ok, const std::string& password) { DissolvePasswordEntered(ok, password); });
+        world.AskMaskedText(GB("欲解散组织请输入密码"), [this](bool ok, const std::string& password) {
+          DissolvePasswordEntered(ok, password);
+        });
       }
       return true;
     case 5028: {
@@ -306,7 +320,8 @@ bool TCommandFamilies::RunSocialCommand(int32_t command) {
       }
       return true;
     case 8001:
-      world.AskText(GB("请输入新的外号"), [this](bool ok, const std::string& text) { NicknameEntered(ok, text); });
+      world.AskText(GB("请输入新的外号"),
+                    [this](bool ok, const std::string& text) { NicknameEntered(ok, text); });
       return true;
     case 8005:
       world.AskText(GB("请输入授权捡自己遗物的人姓名(取消授权请输入自己名字)"),
@@ -386,12 +401,14 @@ void TCommandFamilies::TitleMemberEntered(bool ok, const std::string& typed) {
   if (!player) return;
   schoolTargetId = player->id;
   world.SetTextInputLimit(8);
-  world.AskText(GB("请输入要给门派弟子的封号"), [this](bool titleOk, const std::string& title) { TitleEntered(titleOk, title); });
+  world.AskText(GB("请输入要给门派弟子的封号"),
+                [this](bool titleOk, const std::string& title) { TitleEntered(titleOk, title); });
 }
 
 void TCommandFamilies::TitleEntered(bool ok, const std::string& title) {
   CommandWorld().SetTextInputLimit(16);
-  if (ok && !title.empty() && qo_MsgSender != nullptr) qo_MsgSender->SendSectCmd(13, Int32ToLeBytes(schoolTargetId) + title);
+  if (ok && !title.empty() && qo_MsgSender != nullptr)
+    qo_MsgSender->SendSectCmd(13, Int32ToLeBytes(schoolTargetId) + title);
 }
 
 void TCommandFamilies::SuccessorEntered(bool ok, const std::string& typed) {
@@ -401,7 +418,8 @@ void TCommandFamilies::SuccessorEntered(bool ok, const std::string& typed) {
   const std::optional<TKnownPlayer> player = OnlineSchoolMember(name);
   if (!player) return;
   schoolTargetId = player->id;
-  world.AskOkCancel(GB("确定要把掌门的位置让给") + name + GB("(会扣名声喔)"), 0, [this, tag = 0](bool confirmed) { SuccessionConfirmed(confirmed, tag); });
+  world.AskOkCancel(GB("确定要把掌门的位置让给") + name + GB("(会扣名声喔)"), 0,
+                    [this, tag = 0](bool confirmed) { SuccessionConfirmed(confirmed, tag); });
 }
 
 void TCommandFamilies::SuccessionConfirmed(bool ok, int32_t /*tag*/) {
@@ -497,7 +515,9 @@ void TCommandFamilies::ProposalTargetClicked() {
 void TCommandFamilies::CoupleTargetClicked() {
   TCommandWorld& world = CommandWorld();
   const TCommandTarget target = world.HoverTarget();
-  if (target.kind != TTargetKind::Person || target.person.id == world.OwnPersonId() || !target.person.hasPlayerRecord) return;
+  if (target.kind != TTargetKind::Person || target.person.id == world.OwnPersonId() ||
+      !target.person.hasPlayerRecord)
+    return;
   if (qo_MsgSender != nullptr) qo_MsgSender->SendWeddingCmd14(static_cast<uint32_t>(target.person.id));
 }
 

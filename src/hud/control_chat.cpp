@@ -22,11 +22,11 @@
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "login/login_stage_services.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/shell_services.h"
 #include "ui/editor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 bool ChatAllowed = true;

@@ -10,15 +10,15 @@
 #include "common/game_texts.h"
 #include "common/timers.h"
 #include "hud/bird_button.h"
-#include "hud/note_form2.h"
-#include "ui/battle_services.h"
-#include "ui/scene_services.h"
-#include "platform/clock.h"
 #include "hud/note_form.h"
-#include "ui/actor_services.h"
+#include "hud/note_form2.h"
+#include "platform/clock.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
-#include "ui/shell_services.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -51,9 +51,9 @@ constinit const TextTable<0, 12> kPeriodNames{"子", "丑", "寅", "卯", "辰",
 // The own character's states 1..27 by name (the named poisons 11, 12, 16, 17, 18 and 20 included).
 constexpr int32_t kLastState = 27;
 constinit const TextTable<0, 28> kStateNames{
-    "",     "醉",   "内伤", "麻痹",   "走火入魔", "中毒",   "封穴",     "气血失调", "流血", "昏迷",
-    "混乱", "蛇毒", "蝎毒", "毒量",   "毒等级",   "无力",   "蜈蚣毒",   "蟾蜍毒",   "蛛毒", "寒冰毒",
-    "花毒", "冻伤", "烧伤", "重创",   "呕血",     "血流不止", "毒气攻心", "寒毒"};
+    "",     "醉",   "内伤", "麻痹", "走火入魔", "中毒",     "封穴",     "气血失调", "流血", "昏迷",
+    "混乱", "蛇毒", "蝎毒", "毒量", "毒等级",   "无力",     "蜈蚣毒",   "蟾蜍毒",   "蛛毒", "寒冰毒",
+    "花毒", "冻伤", "烧伤", "重创", "呕血",     "血流不止", "毒气攻心", "寒毒"};
 constinit const TextTable<0, 4> kPageHints{"Ctrl+←", "Ctrl+→", "Ctrl+↑", "Ctrl+↓"};
 constinit const TextTable<0, 8> kChannelNames{"千里传音", "传音入密", "轻声细语", "门派交谈",
                                               "组织交谈", "队伍交谈", "好友交谈", "客服中心"};
@@ -62,8 +62,8 @@ constinit const TextTable<0, 3> kLobbyChannelNames{"千里传音", "桌频交谈
 const bool kRegistered =
     RegisterWindowFactory("Tqo_ControlForm", []() -> Tqo_GrBasic* { return new Tqo_ControlForm; });
 
-Tqo_Button* MakeSwitch(Tqo_ControlForm* panel, int32_t x, int32_t y, int32_t w, int32_t h, const char* picture,
-                       void (Tqo_ControlForm::*press)()) {
+Tqo_Button* MakeSwitch(Tqo_ControlForm* panel, int32_t x, int32_t y, int32_t w, int32_t h,
+                       const char* picture, void (Tqo_ControlForm::*press)()) {
   auto* button = new Tqo_Button(panel);
   button->SetBounds(x, y, w, h);
   button->pictureId = FindInterfacePictureId(picture);
@@ -214,7 +214,8 @@ void Tqo_ChannelPop::Paint() {
   } else {
     DrawInterfacePicture(pictureId, left, top, true);
   }
-  const int32_t mouseRow = qo_MenuHandler != nullptr ? RowAt(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY()) : -1;
+  const int32_t mouseRow =
+      qo_MenuHandler != nullptr ? RowAt(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY()) : -1;
   for (int32_t row = 0; row < (lobby ? kLobbyRows : kRows); ++row) {
     const bool hovered = row == mouseRow;
     DrawWidgetText(0, left + 12, top + (lobby ? kLobbyRowsTop : 14) + kRowHeight * row,
@@ -249,7 +250,8 @@ void Tqo_ControlForm::ToggleShortcutBar() {
 void Tqo_ControlForm::PlaceBarWidgets() {
   const bool shown = barHidden == 0;
   barSwitch->SetBounds(344, shown ? -139 : -53, 21, 31);
-  for (Tqo_Button* button : {tagPageUp, tagPageDown, shortcutBack, shortcutForward}) button->SetVisible(shown);
+  for (Tqo_Button* button : {tagPageUp, tagPageDown, shortcutBack, shortcutForward})
+    button->SetVisible(shown);
 }
 
 int32_t Tqo_ControlForm::SecondPanelTop() {
@@ -289,8 +291,8 @@ std::string Tqo_ControlForm::GetStatusText() const {
 }
 
 bool Tqo_ControlForm::HasActiveState() const {
-  return qo_Role != nullptr &&
-         std::any_of(qo_Role->Status.begin(), qo_Role->Status.end(), [](int16_t value) { return value != 0; });
+  return qo_Role != nullptr && std::any_of(qo_Role->Status.begin(), qo_Role->Status.end(),
+                                           [](int16_t value) { return value != 0; });
 }
 
 bool Tqo_ControlForm::IsCounterModeScene() const {
@@ -300,7 +302,9 @@ bool Tqo_ControlForm::IsCounterModeScene() const {
 }
 
 std::array<Tqo_ControlForm::TGaugeValues, 4> Tqo_ControlForm::GaugeValues() const {
-  auto same = [](int64_t current, int64_t maximum) { return TGaugeValues{current, maximum, current, maximum}; };
+  auto same = [](int64_t current, int64_t maximum) {
+    return TGaugeValues{current, maximum, current, maximum};
+  };
   TBattleServices* battle = BattleServices;
   const int32_t kind = battle != nullptr && battle->InBattle() ? battle->BattleKind() : 0;
   if (kind == 11 || kind == 13 || kind == 15) {
@@ -322,8 +326,8 @@ std::array<Tqo_ControlForm::TGaugeValues, 4> Tqo_ControlForm::GaugeValues() cons
   }
   if (qo_Role == nullptr) return {};
   const Tqo_Role& role = *qo_Role;
-  return {{same(role.Energy, role.MaxEnergy), same(role.Health, role.MaxHealth), same(role.Spirit, role.MaxSpirit),
-           same(role.InnerForce, role.MaxInnerForce)}};
+  return {{same(role.Energy, role.MaxEnergy), same(role.Health, role.MaxHealth),
+           same(role.Spirit, role.MaxSpirit), same(role.InnerForce, role.MaxInnerForce)}};
 }
 
 void Tqo_ControlForm::PaintGauges() {
@@ -354,7 +358,8 @@ void Tqo_ControlForm::PaintStatusLine() {
     const int32_t originY = SceneServices != nullptr ? SceneServices->MapOriginY() : 0;
     PanelText(left + 234, lineY, 0, 0xFFFF, 200, 20, PositionText(own->X + originX, own->Y + originY));
   }
-  if (SceneServices != nullptr) PanelText(left + 386, lineY, 0, 0xFFFF, 200, 20, GameDateText(SceneServices->GameDate()));
+  if (SceneServices != nullptr)
+    PanelText(left + 386, lineY, 0, 0xFFFF, 200, 20, GameDateText(SceneServices->GameDate()));
 }
 
 void Tqo_ControlForm::PaintCounterLine() {
@@ -384,7 +389,8 @@ void Tqo_ControlForm::Paint() {
   if (compactFlag == 0) {
     DrawInterfacePicture(gaugeBackground_, left, top - 108, true);
     DrawInterfacePicture(gaugeTop_, left, top - 174, true);
-    for (size_t i = 0; i < icons_.size(); ++i) DrawInterfacePicture(icons_[i], left + kIconLefts[i], top - 131, true);
+    for (size_t i = 0; i < icons_.size(); ++i)
+      DrawInterfacePicture(icons_[i], left + kIconLefts[i], top - 131, true);
     for (int32_t i = 0; i < 4; ++i) DrawInterfacePicture(fullFrame_, left + 8, top - 100 + 23 * i, true);
   } else {
     DrawInterfacePicture(gaugeTop_, left, top - 66, true);
@@ -410,12 +416,14 @@ void Tqo_ControlForm::PaintEventCounters() {
   constexpr uint16_t kOrange = 0xFC00, kRed = 0xF800, kYellow = 0xFFE0;
   const int32_t kind = BattleServices->BattleKind();
   const uint32_t event = BattleServices->BattleNumber();
-  auto text = [](uint8_t font, int32_t x, int32_t y, uint16_t colour, const std::string& value, uint8_t style) {
+  auto text = [](uint8_t font, int32_t x, int32_t y, uint16_t colour, const std::string& value,
+                 uint8_t style) {
     DrawWidgetText(font, x, y, kTransparentText, colour, 0, 800, 15, value, style);
   };
   auto secondsSince = [](uint32_t tick) { return static_cast<int32_t>((FrameTick - tick) / 1000); };
   if (kind == 14 && event == 211200) {
-    text(kLarge, 460, 14, kOrange, GB("累积击杀的NPC数量:") + Format("%u", static_cast<uint32_t>(killCount)), 1);
+    text(kLarge, 460, 14, kOrange, GB("累积击杀的NPC数量:") + Format("%u", static_cast<uint32_t>(killCount)),
+         1);
   } else if (kind == 14 && event == 211400) {
     static constexpr std::array<const char*, 4> kThresholds = {"0", "1260", "900", "540"};
     const char* threshold = scoreRank < kThresholds.size() ? kThresholds[scoreRank] : "";
@@ -458,19 +466,20 @@ void Tqo_ControlForm::PaintGaugeTexts(int32_t mouseX, int32_t mouseY) {
   static constexpr std::array<uint16_t, 4> kBacks = {0x0540, 0xA800, 0xAD60, 0x0015};
   auto text = [&](size_t i) {
     return kGaugeNames[i] + Format("%lld/%lld", static_cast<long long>(values[i].shownCurrent),
-                                      static_cast<long long>(values[i].shownMaximum));
+                                   static_cast<long long>(values[i].shownMaximum));
   };
   for (size_t i = 0; i < 4; ++i) {
     const int32_t wrap = i == 3 ? 160 : 120;
     if (compactFlag == 0) {
       const int32_t gy = top - kFullGaugeTops[i];
-      const bool over = mouseX >= left + kFullGaugeLeft && mouseX <= left + kFullGaugeLeft + kFullGaugeWidth &&
-                        mouseY >= gy && mouseY < gy + kFullGaugeHeight;
+      const bool over = mouseX >= left + kFullGaugeLeft &&
+                        mouseX <= left + kFullGaugeLeft + kFullGaugeWidth && mouseY >= gy &&
+                        mouseY < gy + kFullGaugeHeight;
       if (ctrlHeld != 0 || over) PanelText(left + kFullGaugeLeft, gy, kBacks[i], 0xFFFF, wrap, 20, text(i));
     } else if (ctrlHeld == 0) {
       const int32_t gx = left + kCompactGaugeLefts[i];
-      const bool over = mouseX >= gx && mouseX <= gx + kCompactGaugeWidth + 1 && mouseY >= top - 25 &&
-                        mouseY <= top - 4;
+      const bool over =
+          mouseX >= gx && mouseX <= gx + kCompactGaugeWidth + 1 && mouseY >= top - 25 && mouseY <= top - 4;
       if (over) PanelText(mouseX, mouseY - 15, kBacks[i], 0xFFFF, wrap, 20, text(i));
     }
   }
@@ -500,7 +509,8 @@ void Tqo_ControlForm::PaintPageHints(int32_t mouseX, int32_t mouseY) {
       {{62, 528, 63, 545, 42}, {41, 528, 46, 570, 26}, {102, 528, 105, 545, 88}, {85, 528, 88, 570, 68}}};
   for (size_t i = 0; i < kHints.size(); ++i) {
     const THint& hint = kHints[i];
-    if (mouseX >= hint.left && mouseX <= hint.right && mouseY >= top - hint.top && mouseY <= top - hint.bottom) {
+    if (mouseX >= hint.left && mouseX <= hint.right && mouseY >= top - hint.top &&
+        mouseY <= top - hint.bottom) {
       PanelText(548, top - hint.textTop, 0x001F, 0xFFFF, 120, 20, kPageHints[i]);
       return;
     }
@@ -515,8 +525,9 @@ void Tqo_ControlForm::PaintClockTexts(int32_t mouseX, int32_t mouseY) {
   const TSystemTime now = GetLocalTime();
   const int32_t gameYear = SceneServices != nullptr ? SceneServices->GameDate().year : 0;
   PanelText(left + 580, base - 42, 0x0841, 0xFFFF, 200, 20,
-            Format("%u", static_cast<uint32_t>(now.year)) + GB("年") + Format("%u", static_cast<uint32_t>(now.month)) +
-                GB("月") + Format("%u", static_cast<uint32_t>(now.day)) + GB("日") + GB("霁川") +
+            Format("%u", static_cast<uint32_t>(now.year)) + GB("年") +
+                Format("%u", static_cast<uint32_t>(now.month)) + GB("月") +
+                Format("%u", static_cast<uint32_t>(now.day)) + GB("日") + GB("霁川") +
                 Format("%d", gameYear + 1) + GB("年"));
   // No input method is ever active in this client: the plain letters and digits.
   if (panelShown) PanelText(left + 765, base - 42, 0x0841, 0xFFFF, 200, 20, GB("英数"));
@@ -531,13 +542,27 @@ void Tqo_ControlForm::PaintIconTexts(int32_t mouseX, int32_t mouseY) {
     if (mouseX < left + kBoxes[i][0] || mouseX > left + kBoxes[i][1]) continue;
     std::string text;
     switch (i) {
-      case 0: text = GB("饮食 ") + Format("%u", static_cast<uint32_t>(role.Satiety)); break;
-      case 1: text = GB("饮水 ") + Format("%u", static_cast<uint32_t>(role.Thirst)); break;
-      case 2: text = GB("金钱 ") + Format("%u", role.Money); break;
-      case 3: text = GB("状态 ") + GetStatusText(); break;
-      case 4: text = GB("善恶 ") + Format("%d", static_cast<int32_t>(role.GoodEvil)); break;
-      case 5: text = GB("学点 ") + Format("%u", static_cast<uint32_t>(role.LearningPoints)); break;
-      default: text = GB("实战 ") + Format("%u", role.CombatExperience); break;
+      case 0:
+        text = GB("饮食 ") + Format("%u", static_cast<uint32_t>(role.Satiety));
+        break;
+      case 1:
+        text = GB("饮水 ") + Format("%u", static_cast<uint32_t>(role.Thirst));
+        break;
+      case 2:
+        text = GB("金钱 ") + Format("%u", role.Money);
+        break;
+      case 3:
+        text = GB("状态 ") + GetStatusText();
+        break;
+      case 4:
+        text = GB("善恶 ") + Format("%d", static_cast<int32_t>(role.GoodEvil));
+        break;
+      case 5:
+        text = GB("学点 ") + Format("%u", static_cast<uint32_t>(role.LearningPoints));
+        break;
+      default:
+        text = GB("实战 ") + Format("%u", role.CombatExperience);
+        break;
     }
     PanelText(left + kBoxes[i][0], top - 149, 0x001F, 0xFFFF, i == 3 ? 450 : 120, 20, text);
     return;
@@ -584,5 +609,6 @@ void Tqo_DlgButton::MouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*
   int32_t next = channel + 1;
   if (next > (CurrentChatMode() == TChatMode::Lobby ? kLastLobbyButtonChannel : 6)) next = 0;
   ShowChannel(next);
-  if (qo_MenuHandler != nullptr && qo_ControlForm != nullptr) qo_MenuHandler->FocusWidget(qo_ControlForm->chatEditor);
+  if (qo_MenuHandler != nullptr && qo_ControlForm != nullptr)
+    qo_MenuHandler->FocusWidget(qo_ControlForm->chatEditor);
 }

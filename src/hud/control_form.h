@@ -173,9 +173,9 @@ class Tqo_ControlForm : public Tqo_Form {
   std::array<TGaugeValues, 4> GaugeValues() const;
 
   // --- Fields.
-  int32_t compactFlag = 0;       // 1: the compact gauges
-  int32_t barHidden = 0;         // 1: the short-cut bar folded away
-  int32_t notePanelState = 0;    // 0: the second message panel shown; 1 and 2: hidden
+  int32_t compactFlag = 0;     // 1: the compact gauges
+  int32_t barHidden = 0;       // 1: the short-cut bar folded away
+  int32_t notePanelState = 0;  // 0: the second message panel shown; 1 and 2: hidden
   uint8_t ctrlHeld = 0;
   std::string sceneName;
   uint32_t lastSendTick = 0;

@@ -9,10 +9,10 @@
 #include "items/item_cells.h"
 #include "media/item_table_view.h"
 #include "platform/exceptions.h"
+#include "services/feature_services.h"
+#include "services/shell_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
 #include "ui/scene_object.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -46,7 +46,8 @@ template <typename Choose>
 void TurnShortcutPage(Tqo_ControlForm& panel, Choose choose) {
   panel.SaveShortcutPage();
   const TSavedShortcutPages* pages = SavedPages();
-  if (pages != nullptr && ShellServices != nullptr) ShellServices->SetShortcutPage(choose(CurrentShortcutPage(), *pages));
+  if (pages != nullptr && ShellServices != nullptr)
+    ShellServices->SetShortcutPage(choose(CurrentShortcutPage(), *pages));
   panel.LoadShortcutPage();
   if (qo_Cursor != nullptr) qo_Cursor->quickBarIndex = kNoShortcutSource;
 }

@@ -9,13 +9,13 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "hud/dialog_buttons.h"
-#include "ui/opened_windows.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "platform/clock.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/mall_widgets.h"
+#include "ui/opened_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -180,7 +180,8 @@ void TDay_Login::Paint() {
       uint16_t colour = kDayLoginWhite;
       if (day == mark.day) {
         markedRow = row;
-        DrawSmallWidgetText(x + 70, rowY, 0, kDayLoginBlack, kDayLoginRed, 500, kDayLoginLine, Format("%-46s", " "));
+        DrawSmallWidgetText(x + 70, rowY, 0, kDayLoginBlack, kDayLoginRed, 500, kDayLoginLine,
+                            Format("%-46s", " "));
         colour = mark.claimed ? kDayLoginOrange : kDayLoginYellow;
       }
       DrawSmallWidgetText(x + 70, rowY, 1, colour, 0, 500, kDayLoginLine,

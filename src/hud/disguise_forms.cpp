@@ -9,17 +9,17 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/timers.h"
-#include "ui/opened_windows.h"
 #include "hud/password_forms.h"
 #include "hud/picture_windows.h"
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
 #include "media/role_drawing.h"
+#include "services/hud_services.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
 #include "ui/display_target.h"
-#include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
+#include "ui/opened_windows.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -39,7 +39,7 @@ constexpr uint16_t kDisguiseGreen = 0x07E0;
 constexpr uint16_t kDisguiseDark = 0x0841;
 constexpr int32_t kMaleListCode = 200;
 constexpr int32_t kFemaleListCode = 100;
-constexpr int32_t kBodyList = 6;     // the male bodies; list 7 (the female ones) is sent as list 6
+constexpr int32_t kBodyList = 6;  // the male bodies; list 7 (the female ones) is sent as list 6
 constexpr int32_t kFemaleList = 7;
 constexpr uint8_t kFemaleEntryOffset = 7;
 constexpr uint8_t kQuickBarGrade = 200;
@@ -64,7 +64,8 @@ const std::array<std::vector<int32_t>, Tmav_CutBBInfoForm::kLists> kDisguiseFigu
 }};
 
 const std::vector<int32_t>& ListFigures(uint8_t list) {
-  return kDisguiseFigures[static_cast<size_t>(list >= 1 && list <= Tmav_CutBBInfoForm::kLists ? list - 1 : 0)];
+  return kDisguiseFigures[static_cast<size_t>(list >= 1 && list <= Tmav_CutBBInfoForm::kLists ? list - 1
+                                                                                              : 0)];
 }
 
 // The entry texts: the bodies by their names, the other figures numbered (short enough that the first
@@ -144,7 +145,8 @@ int32_t Tmav_CutBBInfoForm::EntryAt(int32_t x, int32_t y) const {
     const TRect area = EntryArea(entry);
     const int32_t localX = x - left;
     const int32_t localY = y - top;
-    if (localX >= area.Left && localX < area.Right && localY >= area.Top && localY < area.Bottom) return entry;
+    if (localX >= area.Left && localX < area.Right && localY >= area.Top && localY < area.Bottom)
+      return entry;
   }
   return 0;
 }
@@ -203,7 +205,8 @@ void Tmav_CutBBInfoForm::PaintList() {
     // List 4's second column is drawn five pixels right of its area.
     const int32_t textX = list == 4 && entry > 8 ? 230 : area.Left;
     const uint16_t colour = entry == hovered || entry == selectedEntry ? kDisguiseRed : kDisguiseYellow;
-    DrawSmallWidgetText(left + textX, top + area.Top, 1, colour, 0, area.Right - area.Left, 12, EntryText(list, entry));
+    DrawSmallWidgetText(left + textX, top + area.Top, 1, colour, 0, area.Right - area.Left, 12,
+                        EntryText(list, entry));
   }
   if (selectedEntry == 0 || selectedEntry > EntryCount()) return;
   if (FrameTick - animationTick > kFrameMs) {
@@ -215,8 +218,8 @@ void Tmav_CutBBInfoForm::PaintList() {
   if (figure >= kFirstFigureId) {
     DrawFigureInRect(*mainrole, 525, 300, this, figure, 4, 1, frameCounter, *DXDraw, TRect{}, 0);
   } else {
-    DrawRoleInRect(*mainrole, 525, 300, this, figure, 4, 1, frameCounter, EquipmentCodes{0, 0, 0}, *DXDraw, TRect{}, 0,
-                   0);
+    DrawRoleInRect(*mainrole, 525, 300, this, figure, 4, 1, frameCounter, EquipmentCodes{0, 0, 0}, *DXDraw,
+                   TRect{}, 0, 0);
   }
 }
 
@@ -261,7 +264,8 @@ void Tmav_CastrateInfo::Close() {
 
 void Tmav_CastrateInfo::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
-  DrawSmallWidgetText(left + 65, top + 60, 1, kDisguiseDark, 0, 136, 20, GB("请慎重决定执行自宫后的后果及影响。"));
+  DrawSmallWidgetText(left + 65, top + 60, 1, kDisguiseDark, 0, 136, 20,
+                      GB("请慎重决定执行自宫后的后果及影响。"));
 }
 
 void Tmav_CastrateInfo::PaintAndHitTest(Tqo_MenuHandler& manager) {

@@ -3,8 +3,8 @@
 
 #include <utility>
 
+#include "services/shell_services.h"
 #include "ui/interface_pictures.h"
-#include "ui/shell_services.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"

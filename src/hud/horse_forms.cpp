@@ -10,10 +10,10 @@
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
+#include "services/hud_services.h"
 #include "ui/buttons.h"
 #include "ui/display_target.h"
-#include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
@@ -66,7 +66,8 @@ bool SecondBreedProfession(int32_t profession) {
 
 const bool kHorseNameRegistered =
     RegisterWindowFactory("Tqo_HorseNameForm", []() -> Tqo_GrBasic* { return new Tqo_HorseNameForm; });
-const bool kHorseRegistered = RegisterWindowFactory("Tqo_HorseForm", []() -> Tqo_GrBasic* { return new Tqo_HorseForm; });
+const bool kHorseRegistered =
+    RegisterWindowFactory("Tqo_HorseForm", []() -> Tqo_GrBasic* { return new Tqo_HorseForm; });
 
 }  // namespace
 
@@ -98,7 +99,8 @@ void Tqo_HorseNameForm::Confirm() {
                            [this](int32_t, bool ok, const std::string& text) { RenameAnswered(ok, text); });
     }
   } else if (qo_OKCancelForm != nullptr) {
-    qo_OKCancelForm->AskWithTag(0, GB("确定要丢弃马匹吗？"), [this](bool ok, int32_t) { DiscardAnswered(ok); });
+    qo_OKCancelForm->AskWithTag(0, GB("确定要丢弃马匹吗？"),
+                                [this](bool ok, int32_t) { DiscardAnswered(ok); });
   }
 }
 
@@ -115,7 +117,8 @@ int32_t Tqo_HorseNameForm::EntryAt(int32_t x, int32_t y) const {
     const int32_t entryLeft = left + kEntryLeft;
     const int32_t entryTop = top + kEntryTop + kEntryStep * entry;
     const int32_t entryWidth = kEntryPixelsPerByte * static_cast<int32_t>(EntryText(entry).size());
-    if (x >= entryLeft && x < entryLeft + entryWidth && y >= entryTop && y < entryTop + kEntryHeight) return entry;
+    if (x >= entryLeft && x < entryLeft + entryWidth && y >= entryTop && y < entryTop + kEntryHeight)
+      return entry;
   }
   return -1;
 }
@@ -136,7 +139,8 @@ void Tqo_HorseNameForm::Paint() {
     if (entry == hovered) {
       DrawSmallWidgetText(x, y, 0, kHorseBlue, kHorseGreen, 320, 18, EntryText(entry));
     } else {
-      DrawSmallWidgetText(x, y, 1, entry == selectedEntry ? kHorseRed : kHorseDark, 0, 320, 18, EntryText(entry));
+      DrawSmallWidgetText(x, y, 1, entry == selectedEntry ? kHorseRed : kHorseDark, 0, 320, 18,
+                          EntryText(entry));
     }
   }
 }
@@ -170,7 +174,8 @@ void Tqo_HorseForm::SetHorseList(std::string_view body) {
   horses = {};
   fees = {};
   // Only whole records, at most the four places; a record of a kind outside the table is skipped.
-  for (size_t at = 0; at + sizeof(THorseRecord) <= body.size() && horseCount < kPlaces; at += sizeof(THorseRecord)) {
+  for (size_t at = 0; at + sizeof(THorseRecord) <= body.size() && horseCount < kPlaces;
+       at += sizeof(THorseRecord)) {
     THorseRecord record;
     std::memcpy(&record, body.data() + at, sizeof record);
     if (record.kind < 1 || record.kind > kHorseKinds) continue;
@@ -225,25 +230,27 @@ void Tqo_HorseForm::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
   static const std::array<const std::string*, 4> kTitle{&GB("领"), &GB("取"), &GB("马"), &GB("匹")};
   for (size_t i = 0; i < kTitle.size(); ++i) {
-    DrawWidgetText(2, left + 136 + 100 * static_cast<int32_t>(i), top + 20, 1, kHorseYellow, 0, 24, 24, *kTitle[i], 1);
+    DrawWidgetText(2, left + 136 + 100 * static_cast<int32_t>(i), top + 20, 1, kHorseYellow, 0, 24, 24,
+                   *kTitle[i], 1);
   }
-  const std::array<const std::string*, 5> captions{&GB("马匹姓名"), &GB("目前体力"), &GB("最大体力"), &GB("领取费用"),
-                                                   &GB("驯服度")};
+  const std::array<const std::string*, 5> captions{&GB("马匹姓名"), &GB("目前体力"), &GB("最大体力"),
+                                                   &GB("领取费用"), &GB("驯服度")};
   for (size_t i = 0; i < captions.size(); ++i) {
-    DrawSmallWidgetText(left + 80, top + 100 + 30 * static_cast<int32_t>(i), 1, kHorseYellow, 0, 400, 20, *captions[i]);
+    DrawSmallWidgetText(left + 80, top + 100 + 30 * static_cast<int32_t>(i), 1, kHorseYellow, 0, 400, 20,
+                        *captions[i]);
   }
   if (horseCount == 0) return;
   const THorseRecord& horse = horses[static_cast<size_t>(shownIndex)];
-  const std::array<std::string, 5> values{horse.name.str(), std::to_string(horse.stamina),
-                                          std::to_string(horse.maxStamina),
-                                          std::to_string(fees[static_cast<size_t>(shownIndex)]),
-                                          std::to_string(horse.tameness)};
+  const std::array<std::string, 5> values{
+      horse.name.str(), std::to_string(horse.stamina), std::to_string(horse.maxStamina),
+      std::to_string(fees[static_cast<size_t>(shownIndex)]), std::to_string(horse.tameness)};
   for (size_t i = 0; i < values.size(); ++i) {
-    DrawSmallWidgetText(left + 160, top + 100 + 30 * static_cast<int32_t>(i), 1, kHorseWhite, 0, 400, 20, values[i]);
+    DrawSmallWidgetText(left + 160, top + 100 + 30 * static_cast<int32_t>(i), 1, kHorseWhite, 0, 400, 20,
+                        values[i]);
   }
   const std::string position = PositionText();
-  DrawSmallWidgetText(left + 515 - 8 * static_cast<int32_t>(position.size()), top + 90, 1, kHorseWhite, 0, 200, 20,
-                      position);
+  DrawSmallWidgetText(left + 515 - 8 * static_cast<int32_t>(position.size()), top + 90, 1, kHorseWhite, 0,
+                      200, 20, position);
   if (FrameTick - animationTick > kFrameMs) {
     frameCounter = (frameCounter + 1) % kFrames;
     animationTick = FrameTick;

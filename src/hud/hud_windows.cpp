@@ -2,31 +2,31 @@
 #include "hud/hud_windows.h"
 
 #include "actors/own/own_inventory_role.h"
+#include "common/format.h"
+#include "common/logs.h"
 #include "hud/bird_button.h"
 #include "hud/card_recharge_forms.h"
-#include "hud/item_use_live.h"
 #include "hud/character_windows.h"
 #include "hud/chat_windows.h"
+#include "hud/choice_forms.h"
 #include "hud/command_menu.h"
 #include "hud/command_tags.h"
+#include "hud/control_form.h"
 #include "hud/disguise_forms.h"
 #include "hud/horse_forms.h"
-#include "hud/choice_forms.h"
-#include "hud/control_form.h"
+#include "hud/item_use_live.h"
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
 #include "hud/note_pop.h"
 #include "hud/standard_dialogs.h"
 #include "hud/sys_buttons.h"
-#include "items/item_info_form.h"
-#include "common/format.h"
-#include "common/logs.h"
 #include "items/item_form.h"
+#include "items/item_info_form.h"
 #include "items/item_table_services.h"
 #include "link/sender_hooks.h"
+#include "login/stage_hooks.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
-#include "login/stage_hooks.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
@@ -264,7 +264,8 @@ std::string ChatPanelText(const Tqo_NoteForm& panel) {
   std::string text;
   for (int32_t i = 0; i < panel.LineCount(); ++i) {
     const Tqo_NoteForm::TLineRecord& record = panel.lineRecords[static_cast<size_t>(i)];
-    text += Format("line %u %d ", record.kind, record.value) + panel.displayTexts[static_cast<size_t>(i)] + "\n";
+    text +=
+        Format("line %u %d ", record.kind, record.value) + panel.displayTexts[static_cast<size_t>(i)] + "\n";
     for (const rItemFocus& slot : panel.linkSlots[static_cast<size_t>(i)]) {
       if (slot.text.empty()) continue;
       text += Format("  link %u %02X %02X %02X %02X %u ", slot.x, slot.link[0], slot.link[1], slot.link[2],
@@ -281,15 +282,16 @@ std::string SecondPanelText(const Tqo_NoteForm2& panel) {
   std::string text;
   for (int32_t i = 0; i < panel.LineCount(); ++i) {
     const Tqo_NoteForm2::TLineRecord& record = panel.lineRecords[static_cast<size_t>(i)];
-    text += Format("panel %u %d ", record.kind, record.value) + panel.displayTexts[static_cast<size_t>(i)] + "\n";
+    text +=
+        Format("panel %u %d ", record.kind, record.value) + panel.displayTexts[static_cast<size_t>(i)] + "\n";
   }
   return text;
 }
 
 void SaveChatPanel() {
   if (SaveChatFile.empty() || qo_NoteForm == nullptr) return;
-  WriteChatFile(SaveChatFile,
-                ChatPanelText(*qo_NoteForm) + (qo_NoteForm2 != nullptr ? SecondPanelText(*qo_NoteForm2) : std::string()));
+  WriteChatFile(SaveChatFile, ChatPanelText(*qo_NoteForm) +
+                                  (qo_NoteForm2 != nullptr ? SecondPanelText(*qo_NoteForm2) : std::string()));
 }
 
 void CreateHudWindows() {
@@ -421,13 +423,15 @@ void THudWindows::HideControlPanel() {
   if (qo_ControlForm != nullptr) qo_ControlForm->SetVisible(false);
 }
 
-void THudWindows::AskWithTag(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer) {
+void THudWindows::AskWithTag(int32_t tag, const std::string& question,
+                             std::function<void(bool, int32_t)> answer) {
   if (qo_OKCancelForm != nullptr) qo_OKCancelForm->AskWithTag(tag, question, std::move(answer));
 }
 
 void THudWindows::AskWithCountdown(int32_t tag, const std::string& question,
                                    std::function<void(bool, int32_t)> answer, int32_t seconds) {
-  if (Dox_OKCancelForm != nullptr) Dox_OKCancelForm->AskWithCountdown(tag, question, std::move(answer), seconds);
+  if (Dox_OKCancelForm != nullptr)
+    Dox_OKCancelForm->AskWithCountdown(tag, question, std::move(answer), seconds);
 }
 
 void THudWindows::ToggleSysButton(int32_t index) {

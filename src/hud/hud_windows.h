@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 class Tqo_NoteForm;
 class Tqo_NoteForm2;
@@ -91,7 +91,8 @@ class THudWindows : public THudServices {
   // The control panel hidden while a ship is steered.
   void HideControlPanel() override;
   // Questions with an integer tag through the shared OK/Cancel box and the countdown box.
-  void AskWithTag(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer) override;
+  void AskWithTag(int32_t tag, const std::string& question,
+                  std::function<void(bool, int32_t)> answer) override;
   void AskWithCountdown(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer,
                         int32_t seconds) override;
   // The six main buttons: Esc and Alt+J slide each one; Ctrl+1..5 press button 1..5.

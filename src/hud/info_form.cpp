@@ -23,13 +23,13 @@
 #include "login/new_role_form.h"
 #include "media/picture_store.h"
 #include "media/picture_store_setup.h"
-#include "ui/battle_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/scene_services.h"
 #include "ui/buttons.h"
-#include "ui/feature_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/labels.h"
 #include "ui/picture_scroll_bar.h"
-#include "ui/scene_services.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -41,17 +41,17 @@ Tqo_AddButton* WeaponAttributeButton = nullptr;
 namespace {
 
 constinit const TextTable<0, 11> kLifeSkillNames{"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
-                                                  "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
+                                                 "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
 constinit const TextTable<0, 15> kBasicArtNames{"基本刀法", "基本枪法", "基本剑法", "基本鞭法", "基本棍法",
-                                                 "基本内功", "基本刺术", "基本身法", "基本毒术", "基本医术",
-                                                 "基本阵法", "搏击格斗", "闪躲纵跃", "拆招卸力", "基本暗器"};
+                                                "基本内功", "基本刺术", "基本身法", "基本毒术", "基本医术",
+                                                "基本阵法", "搏击格斗", "闪躲纵跃", "拆招卸力", "基本暗器"};
 // Codes 11, 12, 16, 17, 18 and 20 are named poisons.
 constinit const TextTable<0, 28> kStatusNames{
-    "",       "醉",     "内伤", "麻痹", "走火入魔", "中毒",     "封穴",     "气血失调", "流血",     "昏迷",
-    "混乱",   "蛇毒",   "蝎毒", "毒量", "毒等级",   "无力",     "蜈蚣毒",   "蟾蜍毒",   "蜘蛛毒",   "寒冰毒",
-    "断肠毒", "冻伤",   "烧伤", "重创", "呕血",     "血流不止", "毒气攻心", "寒毒"};
-constinit const TextTable<0, 11> kOfficialTitles{"无",     "上将军", "大将军", "统军", "骁卫", "都事",
-                                                  "参军事", "典军",   "中郎将", "中郎", "百夫长"};
+    "",       "醉",   "内伤", "麻痹", "走火入魔", "中毒",     "封穴",     "气血失调", "流血",   "昏迷",
+    "混乱",   "蛇毒", "蝎毒", "毒量", "毒等级",   "无力",     "蜈蚣毒",   "蟾蜍毒",   "蜘蛛毒", "寒冰毒",
+    "断肠毒", "冻伤", "烧伤", "重创", "呕血",     "血流不止", "毒气攻心", "寒毒"};
+constinit const TextTable<0, 11> kOfficialTitles{"无",     "上将军", "大将军", "统军", "骁卫",  "都事",
+                                                 "参军事", "典军",   "中郎将", "中郎", "百夫长"};
 constinit const TextTable<0, 5> kRankTexts{"无", "一阶", "二阶", "三阶", "四阶"};
 constinit const TextTable<1, 3> kGradeTexts{"日", "月", "星"};
 constinit const TextTable<1, 5> kResistanceNames{"抗流血", "抗混乱", "抗麻痹", "抗内伤", "抗一般毒"};
@@ -59,23 +59,40 @@ constinit const TextTable<1, 5> kResistanceNames{"抗流血", "抗混乱", "抗�
 const std::string& SchoolSkillName(uint16_t school) {
   static const std::string none;
   switch (school) {
-    case 10: return GB("佛法");
-    case 11: return GB("侠义");
-    case 12: return GB("断恶");
-    case 13: return GB("博学");
-    case 14: return GB("三圣");
-    case 15: return GB("儒风");
-    case 19: return GB("慈悲");
-    case 21: return GB("奇门");
-    case 22: return GB("教义");
-    case 23: return GB("养生");
-    case 25: return GB("清心");
-    case 26: return GB("乞讨");
-    case 27: return GB("尚武");
-    case 32: return GB("威吓");
-    case 33: return GB("谄媚");
-    case 36: return GB("定性");
-    default: return none;
+    case 10:
+      return GB("佛法");
+    case 11:
+      return GB("侠义");
+    case 12:
+      return GB("断恶");
+    case 13:
+      return GB("博学");
+    case 14:
+      return GB("三圣");
+    case 15:
+      return GB("儒风");
+    case 19:
+      return GB("慈悲");
+    case 21:
+      return GB("奇门");
+    case 22:
+      return GB("教义");
+    case 23:
+      return GB("养生");
+    case 25:
+      return GB("清心");
+    case 26:
+      return GB("乞讨");
+    case 27:
+      return GB("尚武");
+    case 32:
+      return GB("威吓");
+    case 33:
+      return GB("谄媚");
+    case 36:
+      return GB("定性");
+    default:
+      return none;
   }
 }
 
@@ -122,16 +139,21 @@ int32_t PortraitId(const Tqo_Role& role, uint8_t rank) {
   int32_t number = role.HeadNumber > 127 ? role.HeadNumber - 127 : role.HeadNumber;
   if (IsMerchantRank(rank)) {
     set = 4;
-    if (rank == 11 || rank == 138) number = 2;
-    else if (rank == 12 || rank == 139) number = 4;
-    else if (rank >= 13 && rank <= 18) number = rank - 2;
-    else number = rank - 129;
+    if (rank == 11 || rank == 138)
+      number = 2;
+    else if (rank == 12 || rank == 139)
+      number = 4;
+    else if (rank >= 13 && rank <= 18)
+      number = rank - 2;
+    else
+      number = rank - 129;
   }
   if (number < 1 || number > 16) return 0;
   return qo_CachePicDB->GetHeadPictureId(role.Sex - 1, set, number);
 }
 
-const bool kRegisteredInfo = RegisterWindowFactory("Tqo_InfoForm", []() -> Tqo_GrBasic* { return new Tqo_InfoForm; });
+const bool kRegisteredInfo =
+    RegisterWindowFactory("Tqo_InfoForm", []() -> Tqo_GrBasic* { return new Tqo_InfoForm; });
 
 }  // namespace
 
@@ -186,14 +208,22 @@ std::vector<int32_t> BuildStatusList(const Tqo_Role& role, bool withAntiPoison) 
 
 std::string StatusEntryText(const Tqo_Role& role, int32_t code) {
   switch (code) {
-    case 13: return GB("中毒程度 ") + Num(role.Status[13]);
-    case 14: return GB("中了物品毒 ") + Num(role.Status[14]) + GB(" 单");
-    case 101: return role.CommonPoisonResistText;
-    case 102: return role.ItemPoisonResistText;
-    case 103: return GB("怀孕中");
-    case 104: return "(" + FormatSheetDateTime(role.PregnancyStart) + GB(",开始怀孕") + ")";
-    case 105: return GB("(可怀孕时间:") + FormatSheetDateTime(role.NextConception) + ")";
-    default: return code >= 0 && code <= 27 ? kStatusNames[code] : std::string();
+    case 13:
+      return GB("中毒程度 ") + Num(role.Status[13]);
+    case 14:
+      return GB("中了物品毒 ") + Num(role.Status[14]) + GB(" 单");
+    case 101:
+      return role.CommonPoisonResistText;
+    case 102:
+      return role.ItemPoisonResistText;
+    case 103:
+      return GB("怀孕中");
+    case 104:
+      return "(" + FormatSheetDateTime(role.PregnancyStart) + GB(",开始怀孕") + ")";
+    case 105:
+      return GB("(可怀孕时间:") + FormatSheetDateTime(role.NextConception) + ")";
+    default:
+      return code >= 0 && code <= 27 ? kStatusNames[code] : std::string();
   }
 }
 
@@ -238,8 +268,8 @@ TCharacterWindow::TCharacterWindow(int32_t pages) : groups(static_cast<size_t>(p
 
 TCharacterWindow::~TCharacterWindow() = default;
 
-Tqo_FixedLabel* TCharacterWindow::AddLabel(int32_t group, int32_t x, int32_t y, int32_t width, uint16_t colour,
-                                           const std::string& text, uint8_t alignment) {
+Tqo_FixedLabel* TCharacterWindow::AddLabel(int32_t group, int32_t x, int32_t y, int32_t width,
+                                           uint16_t colour, const std::string& text, uint8_t alignment) {
   auto* label = new Tqo_FixedLabel(this);
   label->SetBounds(x, y, width, 15);
   label->SetBackColor(0);
@@ -319,8 +349,8 @@ void TCharacterWindow::RefreshVitalsAndAttributes(Tqo_Role& role) {
   innerForceLabel->SetCaption(Num(role.InnerForce) + "/" + Num(role.MaxInnerForce));
   role.CharacterWindowValue = static_cast<uint16_t>(role.CurrentLoad());
   loadLabel->SetCaption(Num(role.CharacterWindowValue) + "/" + Num(role.MaxLoad()));
-  const std::array<int64_t, 11> values = {role.Satiety, role.Thirst,    role.Money,        role.Strength,
-                                          role.Courage, role.Insight,   role.Fortune,      role.Composure,
+  const std::array<int64_t, 11> values = {role.Satiety, role.Thirst,       role.Money,   role.Strength,
+                                          role.Courage, role.Insight,      role.Fortune, role.Composure,
                                           role.Agility, role.Constitution, role.Fame};
   for (size_t i = 0; i < values.size(); ++i) attributeLabels[i]->SetCaption(Num(values[i]));
 }
@@ -372,9 +402,12 @@ void TCharacterWindow::PaintFigure() {
   int32_t b = state(5);
   for (size_t code = 11; code <= 27; ++code) b += state(code);
   size_t look = 2;  // quiet body
-  if (a != 0 && b == 0) look = 1;
-  else if (b != 0) look = 0;
-  else if (role.CastratedFlag == 1) look = 3;
+  if (a != 0 && b == 0)
+    look = 1;
+  else if (b != 0)
+    look = 0;
+  else if (role.CastratedFlag == 1)
+    look = 3;
   DrawInterfacePicture(outlinePictures[look], left + 86, top + 239, true);
   const int32_t frameLeft = figure->phase != 0 ? 12 : 0;
   DrawInterfacePicturePart(figurePictures[look], left + 80 + at.X, top + 233 + at.Y,
@@ -396,17 +429,19 @@ Tqo_InfoForm::Tqo_InfoForm() : TCharacterWindow(kPages) {
     const char* caption;
     int32_t y, captionWidth, valueX, valueWidth;
   };
-  static constexpr TStrengthRow kStrengthRows[5] = {{"武器强度", 255, 64, 300, 96}, {"防具强度", 272, 64, 300, 96},
-                                                    {"煞气", 289, 32, 267, 64},     {"学习点数", 306, 64, 307, 80},
+  static constexpr TStrengthRow kStrengthRows[5] = {{"武器强度", 255, 64, 300, 96},
+                                                    {"防具强度", 272, 64, 300, 96},
+                                                    {"煞气", 289, 32, 267, 64},
+                                                    {"学习点数", 306, 64, 307, 80},
                                                     {"实战经验", 323, 64, 307, 80}};
   for (size_t i = 0; i < strengthLabels.size(); ++i) {
     const TStrengthRow& row = kStrengthRows[i];
     AddCaption(1, 217, row.y, row.captionWidth, Utf8ToGb(row.caption));
     strengthLabels[i] = AddValue(1, row.valueX, row.y, row.valueWidth);
   }
-  static constexpr const char* kRelationCaptions[12] = {"配偶",     "师承",     "门派", "门派位阶",
-                                                        "门派技能", "等级",     "组织", "组织位阶",
-                                                        "组织头衔", "PK值",     "江湖历练", "善恶度"};
+  static constexpr const char* kRelationCaptions[12] = {"配偶",     "师承", "门派",     "门派位阶",
+                                                        "门派技能", "等级", "组织",     "组织位阶",
+                                                        "组织头衔", "PK值", "江湖历练", "善恶度"};
   for (int32_t row = 0; row < 12; ++row) {
     const int32_t y = 136 + 17 * row;
     AddCaption(2, row == 5 ? 233 : 217, y, 64, Utf8ToGb(kRelationCaptions[row]));
@@ -465,9 +500,12 @@ Tqo_InfoForm::Tqo_InfoForm() : TCharacterWindow(kPages) {
     for (int32_t row = 1; row <= 11; ++row) {
       const int32_t y = 136 + 17 * row;
       const size_t i = static_cast<size_t>(row - 1);
-      advancedNames[static_cast<size_t>(page)][i] = AddLabel(group, 217, y, page == 0 ? 192 : 64, kCaptionColor, "");
-      advancedLevels[static_cast<size_t>(page)][i] = AddValue(group, page == 0 ? 323 : 293, y, 32, kAlignRight);
-      advancedProgress[static_cast<size_t>(page)][i] = AddValue(group, page == 0 ? 332 : 335, y, 88, kAlignRight);
+      advancedNames[static_cast<size_t>(page)][i] =
+          AddLabel(group, 217, y, page == 0 ? 192 : 64, kCaptionColor, "");
+      advancedLevels[static_cast<size_t>(page)][i] =
+          AddValue(group, page == 0 ? 323 : 293, y, 32, kAlignRight);
+      advancedProgress[static_cast<size_t>(page)][i] =
+          AddValue(group, page == 0 ? 332 : 335, y, 88, kAlignRight);
     }
   }
   AddCaption(8, 297, 136, 32, GB("等级"));
@@ -544,14 +582,16 @@ void Tqo_InfoForm::RefreshRelations(const Tqo_Role& role) {
   const uint16_t school = role.GetFactionId();
   if (school >= 1 && school <= 99) {
     std::string master = None();
-    if (role.Master != 0) master = SceneServices != nullptr ? SceneServices->NpcName(role.Master) : std::string();
+    if (role.Master != 0)
+      master = SceneServices != nullptr ? SceneServices->NpcName(role.Master) : std::string();
     relationLabels[1]->SetCaption(master);
   } else {
     relationLabels[1]->SetCaption(role.PlayerMasterFlag != 0 ? role.MasterName : None());
   }
   if (school == 0) {
     for (size_t row : {2, 3, 4}) relationLabels[row]->SetCaption(None());
-  } else if (Tqo_Faction* faction = qo_FactionManager != nullptr ? qo_FactionManager->FindFaction(school) : nullptr) {
+  } else if (Tqo_Faction* faction =
+                 qo_FactionManager != nullptr ? qo_FactionManager->FindFaction(school) : nullptr) {
     std::string name = faction->GetName();
     if (name.empty()) {
       name = None();
@@ -599,7 +639,8 @@ void Tqo_InfoForm::RefreshSkills(const Tqo_Role& role) {
   }
   // 基本身法 gains 3 while the own person's pet of kind 52008 follows it.
   Tqo_Man* person = OwnPerson();
-  const bool petBonus = person != nullptr && CompanionServices != nullptr && CompanionServices->PetKind(*person) == 52008;
+  const bool petBonus =
+      person != nullptr && CompanionServices != nullptr && CompanionServices->PetKind(*person) == 52008;
   basicLevels[7]->SetTextColor(petBonus ? kCaptionColor : kValueColor);
   if (petBonus) basicLevels[7]->SetCaption(Num(role.BasicSkills[7].level) + "+3");
   basicLevels[15]->SetCaption(Num(role.ReadingArtLevel));
@@ -652,7 +693,8 @@ void Tqo_InfoForm::FillAdvancedRow(size_t list, size_t row, const AdvancedSkillR
   advancedNames[list][row]->SetCaption(AdvancedSkillName(skill.grade, skill.kind));
   const bool empty = skill.level == 0 && skill.experience == 0;
   advancedLevels[list][row]->SetCaption(empty ? std::string() : Num(skill.level));
-  advancedProgress[list][row]->SetCaption(empty ? std::string() : AdvancedSkillProgress(skill.level, skill.experience));
+  advancedProgress[list][row]->SetCaption(empty ? std::string()
+                                                : AdvancedSkillProgress(skill.level, skill.experience));
 }
 
 void Tqo_InfoForm::FillAdvancedSkills() {
@@ -663,7 +705,8 @@ void Tqo_InfoForm::FillAdvancedSkills() {
 void Tqo_InfoForm::FillAdvancedSkills2() {
   if (qo_Role == nullptr) return;
   // Entries 12..16 on rows 1..5; rows 6..11 stay empty.
-  for (size_t i = 0; i < 11; ++i) FillAdvancedRow(1, i, i < 5 ? qo_Role->AdvancedSkills[11 + i] : AdvancedSkillRecord{});
+  for (size_t i = 0; i < 11; ++i)
+    FillAdvancedRow(1, i, i < 5 ? qo_Role->AdvancedSkills[11 + i] : AdvancedSkillRecord{});
 }
 
 void Tqo_InfoForm::FillThirdTierSkills() {
@@ -708,7 +751,8 @@ void Tqo_InfoForm::Paint() {
     DrawWidgetText(2, left + 78, top + 72, 1, kValueColor, 0, 192, 20,
                    GB("官衔") + ":" + kOfficialTitles[role.OfficialTitle]);
   }
-  DrawSmallWidgetText(left + 78, top + 370, 1, kValueColor, 0, 192, 20, GB("学识点数") + ":" + Num(role.KnowledgePoints));
+  DrawSmallWidgetText(left + 78, top + 370, 1, kValueColor, 0, 192, 20,
+                      GB("学识点数") + ":" + Num(role.KnowledgePoints));
 }
 
 void Tqo_InfoForm::PaintWeaponAttributeRows() {
@@ -750,16 +794,19 @@ void Tqo_InfoForm::PaintResistancePage() {
   DrawSmallWidgetText(left + 380, top + 335, 1, kCaptionColor, 0, 200, 30, "-------------------");
   DrawSmallWidgetText(left + 380, top + 350, 1, kCaptionColor, 0, 200, 30, GB("剩余点数"));
   DrawSmallWidgetText(left + 506, top + 350, 1, kValueColor, 0, 100, 30, Num(role.ResistancePointsLeft));
-  DrawSmallWidgetText(left + 530, top + 350, 1, kValueColor, 0, 100, 30, role.ResistanceMaxRaised ? "/250" : "/210");
+  DrawSmallWidgetText(left + 530, top + 350, 1, kValueColor, 0, 100, 30,
+                      role.ResistanceMaxRaised ? "/250" : "/210");
 }
 
 void Tqo_InfoForm::ResistanceButtonClicked(int32_t tag) {
   if (qo_Role == nullptr || tag < 1 || tag > 5) return;
   if (qo_Role->ResistancePoints[static_cast<size_t>(tag - 1)] == 0) return;
   if (qo_OKCancelForm == nullptr) return;
-  const std::string question = GB("确定扣除「") + kResistanceNames[tag] + GB("」") + GB("属性") + GB("的点数");
+  const std::string question =
+      GB("确定扣除「") + kResistanceNames[tag] + GB("」") + GB("属性") + GB("的点数");
   qo_OKCancelForm->AskWithTag(tag, question, [](bool ok, int32_t answerTag) {
-    if (ok && qo_MsgSender != nullptr) qo_MsgSender->SendGiveBackResistancePoint(static_cast<uint8_t>(answerTag));
+    if (ok && qo_MsgSender != nullptr)
+      qo_MsgSender->SendGiveBackResistancePoint(static_cast<uint8_t>(answerTag));
   });
 }
 

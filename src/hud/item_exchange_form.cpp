@@ -10,7 +10,6 @@
 #include "common/game_texts.h"
 #include "common/language.h"
 #include "hud/dialog_buttons.h"
-#include "ui/opened_windows.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "media/item_picture_store.h"
@@ -19,12 +18,13 @@
 #include "media/resource_root.h"
 #include "platform/files.h"
 #include "platform/streams.h"
+#include "services/hud_services.h"
+#include "services/shell_services.h"
 #include "ui/buttons.h"
-#include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/mall_widgets.h"
+#include "ui/opened_windows.h"
 #include "ui/picture_scroll_bar.h"
-#include "ui/shell_services.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -54,7 +54,8 @@ const bool kExchangeRegistered =
 constinit const TextTable<1, 7> kExchangeTabNames{"丹药", "道具", "原料", "秘笈", "活动", "其他", "装备"};
 constinit const TextTable<0, 5> kExchangeConditionRows{"上线时数", "实战经验", "名声", "江湖历练",
                                                        "完成某特定任务"};
-constinit const TextTable<0, 3> kExchangeNotices{"兑换成功", "条件不符，无法兑换", "空间或负重不足，无法兑换"};
+constinit const TextTable<0, 3> kExchangeNotices{"兑换成功", "条件不符，无法兑换",
+                                                 "空间或负重不足，无法兑换"};
 
 bool ExchangeInside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   return x >= left && x < right && y >= top && y < bottom;
@@ -74,7 +75,8 @@ std::vector<ExchangeRecord> ParseExchangeTable(std::string_view bytes) {
   // The count is checked against the bytes that follow before anything is made.
   const size_t count = std::min(claimed, (bytes.size() - kExchangeHeaderBytes) / sizeof(ExchangeRecord));
   records.resize(count);
-  if (count > 0) std::memcpy(records.data(), bytes.data() + kExchangeHeaderBytes, count * sizeof(ExchangeRecord));
+  if (count > 0)
+    std::memcpy(records.data(), bytes.data() + kExchangeHeaderBytes, count * sizeof(ExchangeRecord));
   return records;
 }
 
@@ -148,12 +150,18 @@ bool TItem_Exchange::ConditionMet(const ExchangeCondition& condition) const {
       const int64_t units = ShellServices != nullptr ? ShellServices->OnlineTimeUnits() : 0;
       return units >= 0 && units >= threshold * kExchangeUnitsPerHour;
     }
-    case 2: return qo_Role->CombatExperience >= threshold;
-    case 3: return qo_Role->Fame >= threshold;
-    case 4: return qo_Role->WorldExperience >= threshold;
+    case 2:
+      return qo_Role->CombatExperience >= threshold;
+    case 3:
+      return qo_Role->Fame >= threshold;
+    case 4:
+      return qo_Role->WorldExperience >= threshold;
     // A threshold beyond the item ids names no item the character could hold.
-    case 5: return threshold == 0 || (threshold <= 0xFFFF && qo_Role->GetBagFiveGrade(static_cast<uint16_t>(threshold)) != 0);
-    default: return true;
+    case 5:
+      return threshold == 0 ||
+             (threshold <= 0xFFFF && qo_Role->GetBagFiveGrade(static_cast<uint16_t>(threshold)) != 0);
+    default:
+      return true;
   }
 }
 
@@ -199,7 +207,8 @@ void TItem_Exchange::HideRowWidgets() {
 
 const ExchangeRecord* TItem_Exchange::RowRecipe(int32_t row) const {
   const int64_t entry = int64_t{firstRow} + row;
-  if (row < 0 || row >= kRows || entry < 0 || entry >= static_cast<int64_t>(visibleList.size())) return nullptr;
+  if (row < 0 || row >= kRows || entry < 0 || entry >= static_cast<int64_t>(visibleList.size()))
+    return nullptr;
   return &recipes[static_cast<size_t>(visibleList[static_cast<size_t>(entry)])];
 }
 
@@ -228,8 +237,9 @@ void TItem_Exchange::LayoutRows() {
 
 void TItem_Exchange::AskCount(int32_t row) {
   if (qo_TextInputForm == nullptr) return;
-  qo_TextInputForm->AskNumberInRange(row, GB("  请输入欲兑换数量         1..99"), 1, kMaxCount,
-                                     [this](bool ok, int32_t value, int32_t tag) { CountAnswered(ok, value, tag); });
+  qo_TextInputForm->AskNumberInRange(
+      row, GB("  请输入欲兑换数量         1..99"), 1, kMaxCount,
+      [this](bool ok, int32_t value, int32_t tag) { CountAnswered(ok, value, tag); });
 }
 
 void TItem_Exchange::CountAnswered(bool ok, int32_t n, int32_t row) {
@@ -284,11 +294,12 @@ void TItem_Exchange::PaintRow(int32_t row, const ExchangeRecord& recipe) {
                         kExchangeYellow, 60, 20, Format("%d/%d", owned, int32_t{requirement.count}));
     ++n;
   }
-  if (qo_DXSurItemDB != nullptr) qo_DXSurItemDB->DrawItemIcon(x + 30 + 60 * n, y + 115, kExchangeMoneyIcon, true);
+  if (qo_DXSurItemDB != nullptr)
+    qo_DXSurItemDB->DrawItemIcon(x + 30 + 60 * n, y + 115, kExchangeMoneyIcon, true);
   DrawWidgetText(2, x + 70 + 60 * n, y + 120, 1, kExchangeOrange, 0, 40, 24, "=", 1);
   const bool poor = qo_Role == nullptr || qo_Role->Money < recipe.cost;
-  DrawSmallWidgetText(x + 30 + 60 * n, y + 150, 0, poor ? kExchangeRed : kExchangeBlue, kExchangeYellow, 100, 20,
-                      Format("%u", recipe.cost));
+  DrawSmallWidgetText(x + 30 + 60 * n, y + 150, 0, poor ? kExchangeRed : kExchangeBlue, kExchangeYellow, 100,
+                      20, Format("%u", recipe.cost));
   DrawSmallWidgetText(x + 50 + 60 * (n + 1), y + 150, 0, kExchangeBlue, kExchangeYellow, 60, 20,
                       Format("X%d", int32_t{recipe.resultCount}));
 }
@@ -310,7 +321,8 @@ void TItem_Exchange::Paint() {
   DrawWidgetText(2, x + 232, y + 12, 1, kExchangeOrange, 0, 200, 24, GB("兑换介面"), 1);
   for (int32_t i = 1; i <= kTabs; ++i) {
     if (i == currentTab) {
-      DrawWidgetText(2, x + 65 * i, y + 45, 0, kExchangeYellow, kExchangeRed, 52, 24, kExchangeTabNames[i], 0);
+      DrawWidgetText(2, x + 65 * i, y + 45, 0, kExchangeYellow, kExchangeRed, 52, 24, kExchangeTabNames[i],
+                     0);
     } else {
       DrawWidgetText(2, x + 65 * i, y + 45, 1, kExchangeYellow, 0, 52, 24, kExchangeTabNames[i], 1);
     }

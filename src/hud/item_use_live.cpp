@@ -18,12 +18,12 @@
 #include "items/item_use.h"
 #include "link/server_link.h"
 #include "media/resource_root.h"
-#include "ui/battle_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/npc_services.h"
+#include "services/scene_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/npc_services.h"
-#include "ui/scene_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -99,7 +99,9 @@ class TLiveItemUseWorld : public TItemUseWorld {
   int32_t BattleNumber() override {
     return BattleServices != nullptr ? static_cast<int32_t>(BattleServices->BattleNumber()) : 0;
   }
-  bool MudDollEffect() override { return BattleServices != nullptr && BattleServices->MartialDollEffectActive(); }
+  bool MudDollEffect() override {
+    return BattleServices != nullptr && BattleServices->MartialDollEffectActive();
+  }
   bool WeaponAttributeEffectOn() override {
     return BattleServices != nullptr && BattleServices->AttributeWeaponEffectActive();
   }
@@ -113,7 +115,8 @@ class TLiveItemUseWorld : public TItemUseWorld {
     return qo_Role->Status[static_cast<size_t>(index)];
   }
   bool EffectTimerRunning(int32_t timer) override {
-    return qo_Role != nullptr && timer >= 0 && timer < 3 && qo_Role->EffectTimers[static_cast<size_t>(timer)].Running();
+    return qo_Role != nullptr && timer >= 0 && timer < 3 &&
+           qo_Role->EffectTimers[static_cast<size_t>(timer)].Running();
   }
   void StartEffectTimer(int32_t timer, int32_t seconds) override {
     if (qo_Role == nullptr || timer < 0 || timer >= 3) return;
@@ -172,7 +175,8 @@ class TLiveItemUseWorld : public TItemUseWorld {
   void ClearBagSlot(int32_t bag, int32_t slot) override {
     if (qo_Role != nullptr) qo_Role->ClearBagSlot(bag, slot);
   }
-  bool FindItemSlot(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t& bag, int32_t& slot) override {
+  bool FindItemSlot(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t& bag,
+                    int32_t& slot) override {
     return qo_Role != nullptr && qo_Role->FindItemSlot(item, secondValue, grade, bag, slot);
   }
   void RemoveOneItem(uint16_t item, uint16_t secondValue, uint8_t grade) override {

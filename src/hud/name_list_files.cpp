@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "common/le_bytes.h"
 #include "common/format.h"
+#include "common/le_bytes.h"
 #include "common/text_utils.h"
 #include "hud/note_form.h"
 #include "media/resource_root.h"

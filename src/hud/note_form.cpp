@@ -8,8 +8,8 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "items/item_table.h"
+#include "services/shell_services.h"
 #include "ui/interface_pictures.h"
-#include "ui/shell_services.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 
@@ -314,7 +314,8 @@ TNoticeTicker Tqo_NoteForm::Ticker() {
 
 void TNoticeTicker::Post(const std::string& text, uint8_t colour) {
   int64_t remaining = 0;
-  for (const Tqo_NoteForm::TTickerEntry& entry : queue) remaining += static_cast<int64_t>(entry.text.size()) + entry.Blanks();
+  for (const Tqo_NoteForm::TTickerEntry& entry : queue)
+    remaining += static_cast<int64_t>(entry.text.size()) + entry.Blanks();
   if (queue.empty()) {
     scrollPosition = 0;
     lastStepTick = FrameTick;
@@ -368,8 +369,8 @@ void TNoticeTicker::Draw(int32_t x, int32_t y, int32_t wrapWidth) const {
     }
     if (cell >= charsPerLine) break;
     const TTickerColours colours = TickerColours(entry.Colour());
-    DrawSmallWidgetText(x + cell * kTickerCell, y, colours.back == 0 ? 1 : 0, colours.text, colours.back, wrapWidth,
-                        kTickerLineHeight, Tqo_NoteForm::LeftBytes(text, charsPerLine - cell));
+    DrawSmallWidgetText(x + cell * kTickerCell, y, colours.back == 0 ? 1 : 0, colours.text, colours.back,
+                        wrapWidth, kTickerLineHeight, Tqo_NoteForm::LeftBytes(text, charsPerLine - cell));
     previousEnd = cell + static_cast<int32_t>(text.size());
     if (previousEnd >= charsPerLine) break;
   }

@@ -95,7 +95,8 @@ int32_t WrapPosition(const std::string& text, int32_t widthBytes) {
   return i > widthBytes ? widthBytes - 1 : widthBytes;
 }
 
-Tqo_Button* MakeSmallButton(Tqo_NoteForm2* panel, int32_t y, const char* picture, void (Tqo_NoteForm2::*press)()) {
+Tqo_Button* MakeSmallButton(Tqo_NoteForm2* panel, int32_t y, const char* picture,
+                            void (Tqo_NoteForm2::*press)()) {
   auto* button = new Tqo_Button(panel);
   button->SetBounds(kButtonX, y, kButtonSize, kButtonSize);
   button->pictureId = FindInterfacePictureId(picture);
@@ -238,7 +239,8 @@ void Tqo_NoteForm2::DragTopTo(int32_t y) {
 int32_t Tqo_NoteForm2::GetCursorKind() {
   if (qo_MenuHandler != nullptr) {
     const int32_t y = qo_MenuHandler->MouseY();
-    if ((y >= top && y < top + kEdge) || (y >= top + height - kEdge && y < top + height)) return kResizePointer;
+    if ((y >= top && y < top + kEdge) || (y >= top + height - kEdge && y < top + height))
+      return kResizePointer;
   }
   return Tqo_Form::GetCursorKind();
 }
@@ -305,7 +307,8 @@ void Tqo_NoteForm2::Paint() {
     DrawInterfacePicture(backgroundPicture_, left, kTop, true);
     DrawInterfacePicturePart(backgroundPicture_, left, top, TRect{0, 0, width, kBackgroundTopRows}, true);
   }
-  DrawInterfacePicturePart(trackPicture_, kTrackX, top + 44, TRect{0, 0, kThumbSize, std::max(height - 80, 0)}, true);
+  DrawInterfacePicturePart(trackPicture_, kTrackX, top + 44,
+                           TRect{0, 0, kThumbSize, std::max(height - 80, 0)}, true);
   DrawInterfacePicturePart(trackPicture_, kTrackX, top + height - 36, TRect{0, 288, kThumbSize, 296}, true);
   if (backgroundFlag) StepTicker();
   if (linesShown) {

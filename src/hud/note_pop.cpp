@@ -15,22 +15,22 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/language.h"
-#include "common/text_utils.h"
 #include "common/logs.h"
+#include "common/text_utils.h"
 #include "hud/action_callbacks.h"
-#include "hud/name_list_files.h"
 #include "hud/command_menu.h"
+#include "hud/name_list_files.h"
 #include "hud/note_form.h"
 #include "link/game_state_hooks.h"
 #include "platform/clipboard.h"
 #include "platform/files.h"
 #include "platform/streams.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
-#include "ui/scene_services.h"
-#include "ui/shell_services.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -40,7 +40,7 @@ TDox_NotePop* Dox_NotePop = nullptr;
 namespace {
 
 constinit const TextTable<1, TDox_NotePop::kItems> kNotePopTexts{"设成拒听者", "设成好友", "设定字型颜色",
-                                                                  "邀请对方切磋", "复制"};
+                                                                 "邀请对方切磋", "复制"};
 // The hover rectangle's right edge of items 1..5, from the menu's x.
 constexpr std::array<int32_t, TDox_NotePop::kItems> kHoverRights = {87, 71, 103, 135, 135};
 constexpr int32_t kItemLeft = 7, kClickRight = 87, kItemStep = 18, kFirstItemTop = 12, kItemHeight = 16;
@@ -131,13 +131,21 @@ void TDox_NotePop::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   if (item >= 3 && !normalPointer) return;
   if ((item == 1 || item == 2 || item == 4) && qo_NoteForm->selectedPlayer <= 0) return;
   switch (item) {
-    case 1: qo_NoteForm->AddToIgnoreList(); break;
-    case 2: qo_NoteForm->AddToFriendList(); break;
+    case 1:
+      qo_NoteForm->AddToIgnoreList();
+      break;
+    case 2:
+      qo_NoteForm->AddToFriendList();
+      break;
     case 3:
       if (GmToolServices != nullptr) GmToolServices->OpenChatColourWindow();
       break;
-    case 4: qo_NoteForm->InviteSelectedToSpar(); break;
-    default: qo_NoteForm->CopyLineToClipboard(); break;
+    case 4:
+      qo_NoteForm->InviteSelectedToSpar();
+      break;
+    default:
+      qo_NoteForm->CopyLineToClipboard();
+      break;
   }
 }
 

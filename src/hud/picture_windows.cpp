@@ -5,7 +5,8 @@
 #include "ui/form.h"
 #include "ui/interface_pictures.h"
 
-void SetUpPictureWindow(Tqo_Form* form, int32_t x, int32_t y, int32_t width, int32_t height, const char* frame) {
+void SetUpPictureWindow(Tqo_Form* form, int32_t x, int32_t y, int32_t width, int32_t height,
+                        const char* frame) {
   form->SetBorder(0);
   form->titleHeight = 0;
   form->SetBounds(x, y, width, height);

@@ -8,7 +8,8 @@ class Tqo_Button;
 class Tqo_Form;
 
 // The window takes the bounds and the frame picture, loses its border and title bar and starts hidden.
-void SetUpPictureWindow(Tqo_Form* form, int32_t x, int32_t y, int32_t width, int32_t height, const char* frame);
+void SetUpPictureWindow(Tqo_Form* form, int32_t x, int32_t y, int32_t width, int32_t height,
+                        const char* frame);
 // A picture button of the window; a modal one hides its window 250 ms after a press.
 Tqo_Button* MakePictureButton(Tqo_Form* form, bool modal, int32_t x, int32_t y, int32_t width, int32_t height,
                               const char* picture);

@@ -13,10 +13,10 @@
 #include "items/item_table.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
+#include "services/hud_services.h"
+#include "services/special_services.h"
 #include "ui/cursor.h"
-#include "ui/hud_services.h"
 #include "ui/scroll_bars.h"
-#include "ui/special_services.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -164,7 +164,8 @@ void Tzeb_MonthCard_info_type::OpenSellWindow() {
 }
 
 void Tzeb_MonthCard_info_type::OpenMall() {
-  if (SpecialFunctionServices != nullptr) SpecialFunctionServices->OpenFeatureWindow(TFeatureWindow::Store, {});
+  if (SpecialFunctionServices != nullptr)
+    SpecialFunctionServices->OpenFeatureWindow(TFeatureWindow::Store, {});
   Close();
 }
 
@@ -260,7 +261,8 @@ void Tzeb_MonthCard_info_type::Paint() {
   DrawInterfacePicture(listPicture_, left + 24, top + 40, true);
   DrawWidgetText(2, left + 200, top + 15, 1, 0x07FF, 0, kMarketWrap, kMarketLine, GB("储值交易"));
   if (rowCount <= 0) {
-    DrawWidgetText(0, left + 180, top + 130, 1, 0xF81F, 0, kMarketWrap, kMarketLine, GB("尚未有储值卡交易"), 1);
+    DrawWidgetText(0, left + 180, top + 130, 1, 0xF81F, 0, kMarketWrap, kMarketLine, GB("尚未有储值卡交易"),
+                   1);
   } else {
     static constexpr std::array<int32_t, 5> kHeaderX{84, 210, 270, 330, 410};
     const std::array<std::string_view, 5> headers{GB("卖家名称"), GB("点数"), GB("天数"), GB("所需价格"),
@@ -320,10 +322,18 @@ void Tzeb_MonthCard_info_type::MouseDown(TShiftState /*shift*/, int32_t x, int32
   for (size_t i = 0; i < buttons.size(); ++i) {
     if (!InClosedRect(buttons[i].click, x, y)) continue;
     switch (i) {
-      case 0: OpenSellWindow(); break;
-      case 1: CancelSale(); break;
-      case 2: Buy(); break;
-      default: OpenMall(); break;
+      case 0:
+        OpenSellWindow();
+        break;
+      case 1:
+        CancelSale();
+        break;
+      case 2:
+        Buy();
+        break;
+      default:
+        OpenMall();
+        break;
     }
     return;
   }

@@ -12,9 +12,9 @@
 #include "hud/standard_dialogs.h"
 #include "items/item_form.h"
 #include "items/item_table.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/window_manager.h"
 
@@ -62,11 +62,15 @@ class TLiveQuickActionWorld : public TQuickActionWorld {
   bool HoldsItem(uint16_t item) override { return qo_Role != nullptr && qo_Role->TestItemCount(item, 0, 1); }
   uint8_t TransferClass(uint16_t item) override { return ItemDefinitionOfId(item).TransferClass; }
   int32_t GearClass(uint16_t item) override { return ItemGearClass(item); }
-  bool MayPutLastOnShortcut() override { return qo_ItemForm != nullptr && qo_ItemForm->MayPutLastOnShortcut(); }
+  bool MayPutLastOnShortcut() override {
+    return qo_ItemForm != nullptr && qo_ItemForm->MayPutLastOnShortcut();
+  }
   void PutKindOnShortcuts(bool ok, int32_t count) override {
     if (qo_ItemForm != nullptr) qo_ItemForm->PutKindOnShortcuts(ok, count);
   }
-  bool HasGroundRoom(int32_t count) override { return qo_ItemForm == nullptr || qo_ItemForm->HasGroundRoom(count); }
+  bool HasGroundRoom(int32_t count) override {
+    return qo_ItemForm == nullptr || qo_ItemForm->HasGroundRoom(count);
+  }
   void ShowNormalItemFrame() override {
     if (qo_ItemForm == nullptr) return;
     qo_ItemForm->framePicture = FindInterfacePictureId("frm004");
@@ -79,7 +83,8 @@ class TLiveQuickActionWorld : public TQuickActionWorld {
   void AddChatLine(const std::string& text, uint8_t kind) override {
     if (HudServices != nullptr) HudServices->AddChatLine(text, kind, 0, false);
   }
-  void AskNumber(const std::string& prompt, int32_t maximum, std::function<void(bool, int32_t)> answer) override {
+  void AskNumber(const std::string& prompt, int32_t maximum,
+                 std::function<void(bool, int32_t)> answer) override {
     if (qo_TextInputForm != nullptr) qo_TextInputForm->AskNumber(prompt, maximum, std::move(answer));
   }
   void AskOkCancel(const std::string& question, std::function<void(bool)> answer) override {

@@ -4,8 +4,12 @@
 #include "actors/own/own_role.h"
 #include "ui/window_manager.h"
 
-int32_t TStorageBagLiveWorld::CurrentLoad() { return qo_Role != nullptr ? qo_Role->CurrentLoad() : 0; }
-int32_t TStorageBagLiveWorld::MaxLoad() { return qo_Role != nullptr ? qo_Role->MaxLoad() : 0; }
+int32_t TStorageBagLiveWorld::CurrentLoad() {
+  return qo_Role != nullptr ? qo_Role->CurrentLoad() : 0;
+}
+int32_t TStorageBagLiveWorld::MaxLoad() {
+  return qo_Role != nullptr ? qo_Role->MaxLoad() : 0;
+}
 int32_t TStorageBagLiveWorld::CountCarriedSlots(bool skipBagFive) {
   return qo_Role != nullptr ? qo_Role->CountCarriedSlots(skipBagFive) : 0;
 }

@@ -18,13 +18,13 @@
 #include "hud/special_form.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_form.h"
-#include "ui/battle_services.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "ui/interface_pictures.h"
-#include "ui/item_services.h"
-#include "ui/scene_services.h"
-#include "ui/shell_services.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
@@ -50,9 +50,16 @@ constexpr std::array<TSysButtonPlace, Tqo_SysButton::kButtons> kSysButtonPlaces{
 }};
 
 constexpr std::array<std::array<const char*, 2>, Tqo_SysForm::kChoices> kSysChoicePictures{{
-    {"add031s", "sys002"}, {"add037s", "sys008"}, {"add033s", "sys004"}, {"add039s", "sys010"},
-    {"add035s", "sys006"}, {"add036s", "sys007"}, {"add032s", "sys003"}, {"add040s", "sys011"},
-    {"add034s", "sys005"}, {"add038s", "sys009"},
+    {"add031s", "sys002"},
+    {"add037s", "sys008"},
+    {"add033s", "sys004"},
+    {"add039s", "sys010"},
+    {"add035s", "sys006"},
+    {"add036s", "sys007"},
+    {"add032s", "sys003"},
+    {"add040s", "sys011"},
+    {"add034s", "sys005"},
+    {"add038s", "sys009"},
 }};
 
 // Sliding moves 0.08 pixels for every millisecond since the slide started.
@@ -69,7 +76,8 @@ constexpr int32_t kHouseEditingMode = 9;
 constexpr int32_t kJailScene = 1802;
 constexpr int32_t kSecondsPerUnit = 75;
 
-const bool kSysRegistered = RegisterWindowFactory("Tqo_SysForm", []() -> Tqo_GrBasic* { return new Tqo_SysForm; });
+const bool kSysRegistered =
+    RegisterWindowFactory("Tqo_SysForm", []() -> Tqo_GrBasic* { return new Tqo_SysForm; });
 
 void Notice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
@@ -127,8 +135,8 @@ Tqo_GrBasic* MainWindow(TMainWindow window) {
 }
 
 void HideAllBut(TMainWindow shown, bool keepMerchantInfo = false) {
-  for (TMainWindow window : {TMainWindow::Arts, TMainWindow::Info, TMainWindow::MerchantInfo, TMainWindow::Command,
-                             TMainWindow::System, TMainWindow::Inventory}) {
+  for (TMainWindow window : {TMainWindow::Arts, TMainWindow::Info, TMainWindow::MerchantInfo,
+                             TMainWindow::Command, TMainWindow::System, TMainWindow::Inventory}) {
     if (window == shown || (keepMerchantInfo && window == TMainWindow::MerchantInfo)) continue;
     HideWindow(MainWindow(window));
   }
@@ -173,7 +181,8 @@ int32_t TSysButtonWorld::SkillWorkValue() {
 }
 
 bool TSysButtonWorld::ZoneWorkFormExists() {
-  return HousingServices != nullptr && HousingServices->ArrangementWindowExists(TArrangementWindow::Headquarters);
+  return HousingServices != nullptr &&
+         HousingServices->ArrangementWindowExists(TArrangementWindow::Headquarters);
 }
 
 void TSysButtonWorld::CompactBags() {
@@ -255,7 +264,8 @@ void Tqo_SysButton::Paint() {
   if (tag == kSlideButton && secondPicture >= 0) {
     DrawInterfacePicture(secondPicture, left - 9, top + slideOffset - 10, true);
   }
-  if (pictureId >= 0) DrawInterfacePicturePart(pictureId, left, top + slideOffset, StripFrame(state, width, height), true);
+  if (pictureId >= 0)
+    DrawInterfacePicturePart(pictureId, left, top + slideOffset, StripFrame(state, width, height), true);
 }
 
 bool Tqo_SysButton::UnderMouse(int32_t x, int32_t y) const {
@@ -380,7 +390,8 @@ Tqo_SysForm::Tqo_SysForm() {
     auto* button = new Tqo_DoCloseButton(this);
     button->tag = k;
     button->SetBounds(k % 2 == 0 ? 100 : 282, 103 + 57 * (k / 2), 140, 30);
-    button->pictureId = FindInterfacePictureId(kSysChoicePictures[static_cast<size_t>(k)][simplified ? 0 : 1]);
+    button->pictureId =
+        FindInterfacePictureId(kSysChoicePictures[static_cast<size_t>(k)][simplified ? 0 : 1]);
     button->onPress = [this, k](TObject*, TShiftState, int32_t) { RunChoice(k); };
     choiceButtons[static_cast<size_t>(k)] = button;
   }
@@ -408,8 +419,8 @@ void Tqo_SysForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
 
 std::string OnlineTimeText(int64_t units) {
   const int64_t seconds = units * kSecondsPerUnit;
-  return GB("累计上线时间：") + std::to_string(seconds / 3600) + GB("小时") + std::to_string(seconds % 3600 / 60) +
-         GB("分");
+  return GB("累计上线时间：") + std::to_string(seconds / 3600) + GB("小时") +
+         std::to_string(seconds % 3600 / 60) + GB("分");
 }
 
 void Tqo_SysForm::ShowOnlineTime() {

@@ -87,8 +87,16 @@ class Tqo_SysForm : public Tqo_Form {
  public:
   static constexpr int32_t kChoices = 10;
   enum : int32_t {
-    kOnlineTime = 0, kChangePassword, kNewcomerGuide, kMusic, kListening, kSoundEffects, kClearChat,
-    kOptionSwitches, kChatDisplay, kQuit,
+    kOnlineTime = 0,
+    kChangePassword,
+    kNewcomerGuide,
+    kMusic,
+    kListening,
+    kSoundEffects,
+    kClearChat,
+    kOptionSwitches,
+    kChatDisplay,
+    kQuit,
   };
 
   Tqo_SysForm();

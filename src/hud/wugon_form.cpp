@@ -10,9 +10,9 @@
 #include "items/item_table_services.h"
 #include "link/martial_art_windows.h"
 #include "link/msg_sender.h"
-#include "ui/battle_services.h"
+#include "services/battle_services.h"
+#include "services/hud_services.h"
 #include "ui/buttons.h"
-#include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
@@ -30,14 +30,22 @@ struct TArtCategory {
 };
 
 const std::array<TArtCategory, Tqo_WugonForm::kCategories> kArtCategories = {{
-    {"刀法", "wug001", "wug021", true},       {"枪法", "wug002", "wug022", true},
-    {"剑法", "wug003", "wug023", true},       {"鞭法", "wug004", "wug024", true},
-    {"棍法", "wug005", "wug025", true},       {"内功", "wug009", "wug029", true},
-    {"刺术", "wug010", "wug030", true},       {"轻功", "wug011", "wug031", true},
-    {"毒术", "wug012", "wug032", true},       {"医术", "wug013", "wug033", true},
-    {"阵法", "wug015", "wug035", true},       {"搏击格斗", "wug006", "wug026", true},
-    {"闪躲纵跃", "wug007", "wug027", true},   {"拆招卸力", "wug008", "wug028", true},
-    {"暗器", "wug014", "wug034", true},       {"特殊技巧", "wug009", "wuspec", false},
+    {"刀法", "wug001", "wug021", true},
+    {"枪法", "wug002", "wug022", true},
+    {"剑法", "wug003", "wug023", true},
+    {"鞭法", "wug004", "wug024", true},
+    {"棍法", "wug005", "wug025", true},
+    {"内功", "wug009", "wug029", true},
+    {"刺术", "wug010", "wug030", true},
+    {"轻功", "wug011", "wug031", true},
+    {"毒术", "wug012", "wug032", true},
+    {"医术", "wug013", "wug033", true},
+    {"阵法", "wug015", "wug035", true},
+    {"搏击格斗", "wug006", "wug026", true},
+    {"闪躲纵跃", "wug007", "wug027", true},
+    {"拆招卸力", "wug008", "wug028", true},
+    {"暗器", "wug014", "wug034", true},
+    {"特殊技巧", "wug009", "wuspec", false},
     {"绝学", "wug036", "wuonly", false},
 }};
 
@@ -137,8 +145,8 @@ void Tqo_WugonLabel::PaintAndHitTest(Tqo_MenuHandler& manager) {
   const int32_t x = manager.MouseX() - origin.X - left;
   const int32_t y = manager.MouseY() - origin.Y - top;
   if (x < 0 || x >= widthChars * 8 || y < 0 || y >= hitHeight) return;
-  DrawSmallWidgetText(origin.X + left + captionX + widthChars * 8, origin.Y + top + captionY, 0, 0x0841, 0xFFE0,
-                      100, 15, hint);
+  DrawSmallWidgetText(origin.X + left + captionX + widthChars * 8, origin.Y + top + captionY, 0, 0x0841,
+                      0xFFE0, 100, 15, hint);
 }
 
 void Tqo_WugonLabel::MouseEnter() {
@@ -326,7 +334,8 @@ void Tqo_WugonForm::MarkEquippedUniqueArts() {
   for (const uint16_t art : qo_Role->EquippedArts) {
     if (!IsUniqueArt(art)) continue;
     for (int32_t i = 0; i < count; ++i) {
-      if (artLists[kUniqueCategory][static_cast<size_t>(i)] == art) equippedUnique[static_cast<size_t>(i)] = art;
+      if (artLists[kUniqueCategory][static_cast<size_t>(i)] == art)
+        equippedUnique[static_cast<size_t>(i)] = art;
     }
   }
 }
@@ -409,13 +418,28 @@ void Tqo_WugonForm::FillArtLabels() {
   if (BattlePresent() && qo_Role != nullptr) {
     const int32_t skill = WeaponSkillOfItem(qo_Role->EquipAt(kWeaponSlot).item);
     switch (skill) {
-      case 0: case 18: weaponCategory = 11; break;
-      case 11: weaponCategory = 0; break;
-      case 12: weaponCategory = 2; break;
-      case 13: weaponCategory = 4; break;
-      case 14: weaponCategory = 1; break;
-      case 15: weaponCategory = 3; break;
-      default: weaponCategory = skill; break;
+      case 0:
+      case 18:
+        weaponCategory = 11;
+        break;
+      case 11:
+        weaponCategory = 0;
+        break;
+      case 12:
+        weaponCategory = 2;
+        break;
+      case 13:
+        weaponCategory = 4;
+        break;
+      case 14:
+        weaponCategory = 1;
+        break;
+      case 15:
+        weaponCategory = 3;
+        break;
+      default:
+        weaponCategory = skill;
+        break;
     }
   }
   for (int32_t r = 0; r < kRows; ++r) {
@@ -530,7 +554,8 @@ void Tqo_WugonForm::ArtClicked(int32_t row) {
     const uint16_t unique =
         static_cast<size_t>(entry) < equippedUnique.size() ? equippedUnique[static_cast<size_t>(entry)] : 0;
     const int32_t slot = UniqueArtSlot(unique);
-    if (slot >= 0 && qo_MsgSender != nullptr) qo_MsgSender->SendSelectMartialArt(static_cast<uint8_t>(slot), 0);
+    if (slot >= 0 && qo_MsgSender != nullptr)
+      qo_MsgSender->SendSelectMartialArt(static_cast<uint8_t>(slot), 0);
     return;
   }
   equipped = static_cast<uint8_t>(entry + 1);

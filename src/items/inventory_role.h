@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/actor_services.h"  // TBagSlotView
+#include "services/actor_services.h"  // TBagSlotView
 
 // What the study checks of the inventory window read of the own character: learning points, 精
 // (vitality), 神 (spirit) and maximum 气, reading level, combat experience, the studied art, the four basic

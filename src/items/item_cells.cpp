@@ -9,20 +9,20 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/timers.h"
-#include "items/item_use.h"
-#include "items/item_use_world.h"
 #include "items/inventory_role.h"
 #include "items/item_form.h"
 #include "items/item_table.h"
+#include "items/item_use.h"
+#include "items/item_use_world.h"
 #include "media/item_picture_store.h"
 #include "media/picture_store_setup.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/shell_services.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
-#include "ui/feature_services.h"
 #include "ui/form.h"
-#include "ui/hud_services.h"
-#include "ui/item_services.h"
-#include "ui/shell_services.h"
 #include "ui/widget_text.h"
 #include "ui/window_manager.h"
 
@@ -52,9 +52,13 @@ struct TIdRange {
 // Items that never go into a chat link.
 constexpr std::array<TIdRange, 3> kUnlinkable{{{15901, 15906}, {37186, 37191}, {37309, 37313}}};
 // Items whose quick actions always take one piece.
-constexpr std::array<TIdRange, 7> kSinglePieceItems{
-    {{11179, 11184}, {12180, 12185}, {13104, 13109}, {14094, 14099}, {15118, 15123}, {15901, 15906},
-     {18119, 18124}}};
+constexpr std::array<TIdRange, 7> kSinglePieceItems{{{11179, 11184},
+                                                     {12180, 12185},
+                                                     {13104, 13109},
+                                                     {14094, 14099},
+                                                     {15118, 15123},
+                                                     {15901, 15906},
+                                                     {18119, 18124}}};
 
 template <size_t N>
 bool InRanges(const std::array<TIdRange, N>& ranges, uint16_t item) {
@@ -62,7 +66,8 @@ bool InRanges(const std::array<TIdRange, N>& ranges, uint16_t item) {
                      [item](const TIdRange& r) { return item >= r.first && item <= r.last; });
 }
 
-constinit const TextTable<1, 9> kPositionNames{"头盔", "颈", "衣服", "披风", "左手", "右手", "护腕", "戒子", "靴子"};
+constinit const TextTable<1, 9> kPositionNames{"头盔", "颈",   "衣服", "披风", "左手",
+                                               "右手", "护腕", "戒子", "靴子"};
 
 void PostNotice(const std::string& text, int32_t colour) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, colour);
@@ -82,7 +87,8 @@ TPoint CellOrigin(const Tqo_GrBasic& cell) {
 }
 
 void ShowTooltip(const TBagSlotView& item, TPoint at) {
-  if (ItemServices != nullptr) ItemServices->ShowItemTooltip(item.item, item.secondValue, item.grade, at.X, at.Y, -1);
+  if (ItemServices != nullptr)
+    ItemServices->ShowItemTooltip(item.item, item.secondValue, item.grade, at.X, at.Y, -1);
 }
 
 void DrawIcon(const TBagSlotView& item, TPoint at) {
@@ -124,9 +130,12 @@ bool IsSummonItem(uint16_t item) {
 }
 
 std::string SummonRequest(const TBagSlotView& item) {
-  return {static_cast<char>(kSummonMessage), static_cast<char>(kSummonSubCode),
-          static_cast<char>(item.item & 0xFF),        static_cast<char>(item.item >> 8),
-          static_cast<char>(item.secondValue & 0xFF), static_cast<char>(item.secondValue >> 8),
+  return {static_cast<char>(kSummonMessage),
+          static_cast<char>(kSummonSubCode),
+          static_cast<char>(item.item & 0xFF),
+          static_cast<char>(item.item >> 8),
+          static_cast<char>(item.secondValue & 0xFF),
+          static_cast<char>(item.secondValue >> 8),
           static_cast<char>(item.grade)};
 }
 
@@ -138,8 +147,8 @@ bool InsertItemLinkIntoChat(const TBagSlotView& item) {
     return false;
   }
   editor->InsertTextAtCaret({'\0', static_cast<char>(item.item & 0xFF), static_cast<char>(item.item >> 8),
-                             static_cast<char>(item.secondValue & 0xFF), static_cast<char>(item.secondValue >> 8),
-                             static_cast<char>(item.grade)});
+                             static_cast<char>(item.secondValue & 0xFF),
+                             static_cast<char>(item.secondValue >> 8), static_cast<char>(item.grade)});
   return true;
 }
 
@@ -249,8 +258,9 @@ void Tqo_ItemImage::DblClick() {
   form_->selectedItem = item.item;
   form_->selectedBag = form_->currentTab;
   const int32_t gear = ItemGearClass(item.item);
-  int32_t count = gear == 1 || gear == 2 ? InventoryRole->CountItemVariant(item.item, item.secondValue, item.grade)
-                                         : InventoryRole->CountFreeItem(item.item);
+  int32_t count = gear == 1 || gear == 2
+                      ? InventoryRole->CountItemVariant(item.item, item.secondValue, item.grade)
+                      : InventoryRole->CountFreeItem(item.item);
   if (InRanges(kSinglePieceItems, item.item)) count = 1;
   form_->selectedCount = count;
   std::string text = ItemDefinitionOfId(item.item).Name.str() + "#@#";

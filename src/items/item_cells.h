@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
 #include "ui/image.h"
 
 class Tqo_ItemForm;

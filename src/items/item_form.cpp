@@ -10,15 +10,15 @@
 #include "items/item_table.h"
 #include "items/item_use_checks.h"
 #include "link/msg_sender.h"
-#include "ui/battle_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
-#include "ui/scene_services.h"
 #include "ui/scroll_bars.h"
-#include "ui/shell_services.h"
 #include "ui/tabbed_grid.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
@@ -44,10 +44,22 @@ struct TSchoolCopy {
   uint16_t item;
   int32_t school;
 };
-constexpr std::array<TSchoolCopy, 16> kSchoolCopies{{{33542, 27}, {33617, 14}, {33781, 13}, {58184, 10},
-                                                     {58185, 11}, {58186, 12}, {58187, 15}, {58188, 23},
-                                                     {58189, 25}, {58190, 19}, {58191, 32}, {58192, 36},
-                                                     {58193, 33}, {58194, 26}, {64806, 21}, {64807, 22}}};
+constexpr std::array<TSchoolCopy, 16> kSchoolCopies{{{33542, 27},
+                                                     {33617, 14},
+                                                     {33781, 13},
+                                                     {58184, 10},
+                                                     {58185, 11},
+                                                     {58186, 12},
+                                                     {58187, 15},
+                                                     {58188, 23},
+                                                     {58189, 25},
+                                                     {58190, 19},
+                                                     {58191, 32},
+                                                     {58192, 36},
+                                                     {58193, 33},
+                                                     {58194, 26},
+                                                     {64806, 21},
+                                                     {64807, 22}}};
 constexpr int32_t kBagOfPlentyListKind = 255;
 constexpr int32_t kBagOfPlentyListValue = 121;
 // Scenes that show only bags 1 and 2, and scenes where the bag of plenty cannot be used.
@@ -94,14 +106,16 @@ class THintButton : public Tqo_Button {
   std::function<void()> onLeave;
 };
 
-Tqo_Button* MakeButton(Tqo_ItemForm* form, int32_t x, int32_t y, int32_t w, int32_t h, const std::string& picture) {
+Tqo_Button* MakeButton(Tqo_ItemForm* form, int32_t x, int32_t y, int32_t w, int32_t h,
+                       const std::string& picture) {
   auto* button = new Tqo_Button(form);
   button->SetBounds(x, y, w, h);
   button->pictureId = FindInterfacePictureId(picture);
   return button;
 }
 
-const bool kRegistered = RegisterWindowFactory("Tqo_ItemForm", []() -> Tqo_GrBasic* { return new Tqo_ItemForm; });
+const bool kRegistered =
+    RegisterWindowFactory("Tqo_ItemForm", []() -> Tqo_GrBasic* { return new Tqo_ItemForm; });
 
 }  // namespace
 
@@ -192,7 +206,8 @@ void Tqo_ItemForm::ApplyBagExtensionFrame() {
 void Tqo_ItemForm::ApplyFrameLayout(int32_t newLayout) {
   const bool large = newLayout == kLargeLayout;
   tabRowY = large ? 126 : 139;
-  for (int32_t tab = 1; tab <= kTabs; ++tab) tabs[static_cast<size_t>(tab)]->SetBounds(28 + 50 * tab, tabRowY, 56, 20);
+  for (int32_t tab = 1; tab <= kTabs; ++tab)
+    tabs[static_cast<size_t>(tab)]->SetBounds(28 + 50 * tab, tabRowY, 56, 20);
   const int32_t cellTop = large ? 150 : 163;
   for (int32_t n = 0; n < Tqo_ItemImage::kCells; ++n)
     cells[static_cast<size_t>(n)]->SetBounds(81 + 40 * (n % 5), cellTop + 40 * (n / 5), 36, 36);
@@ -375,8 +390,9 @@ void Tqo_ItemForm::UpdateCarriedFormFlag() {
 
 void Tqo_ItemForm::CheckSchoolCopy(uint16_t item) {
   const auto copy = std::find_if(kSchoolCopies.begin(), kSchoolCopies.end(),
-                                  [item](const TSchoolCopy& c) { return c.item == item; });
-  if (copy != kSchoolCopies.end() && InventoryRole != nullptr && InventoryRole->SchoolNumber() == copy->school) {
+                                 [item](const TSchoolCopy& c) { return c.item == item; });
+  if (copy != kSchoolCopies.end() && InventoryRole != nullptr &&
+      InventoryRole->SchoolNumber() == copy->school) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(kStudyUtilityCode, {});
     return;
   }
@@ -416,7 +432,8 @@ struct TStudyRow {
   int32_t readingLevel;
   int32_t experience;
 };
-constexpr std::array<TStudyRow, 3> kStudyRows{{{1000, 100, 20, 30}, {2000, 80, 40, 500}, {6000, 50, 70, 1000}}};
+constexpr std::array<TStudyRow, 3> kStudyRows{
+    {{1000, 100, 20, 30}, {2000, 80, 40, 500}, {6000, 50, 70, 1000}}};
 
 constexpr int32_t kStudyCursorKind = 47;
 constexpr int32_t kAdvancedStudyCursorKind = 65;
@@ -429,7 +446,8 @@ void ArmStudyCursor(int32_t kind) {
 
 // The four basic skills both advanced studies need above level 99, in the order they are told.
 bool BasicSkillsReady(const TStudyFacts& facts) {
-  static const char* const kNotices[] = {"基本内功等级不足", "基本轻功等级不足", "拆招卸力等级不足", "闪躲踪跃等级不足"};
+  static const char* const kNotices[] = {"基本内功等级不足", "基本轻功等级不足", "拆招卸力等级不足",
+                                         "闪躲踪跃等级不足"};
   for (size_t i = 0; i < facts.basicSkills.size(); ++i) {
     if (facts.basicSkills[i] <= 99) {
       PostNotice(Utf8ToGb(kNotices[i]));
@@ -468,7 +486,8 @@ void Tqo_ItemForm::AnswerTakeShaqi(bool ok, int32_t tag) {
 }
 
 void Tqo_ItemForm::AnswerUseCommandSlot(bool ok, int32_t /*tag*/) {
-  if (ok && InventoryRole != nullptr) InventoryRole->UseBagItem(kUseBag, InventoryRole->CommandPendingSlot(), 0);
+  if (ok && InventoryRole != nullptr)
+    InventoryRole->UseBagItem(kUseBag, InventoryRole->CommandPendingSlot(), 0);
 }
 
 void Tqo_ItemForm::AnswerOpenChestClassic(bool ok, int32_t tag) {
@@ -490,7 +509,8 @@ bool Tqo_ItemForm::CheckStudyLevel(int32_t level) {
   if (InventoryRole == nullptr || level < 0 || level >= static_cast<int32_t>(kStudyRows.size())) return false;
   const TStudyRow& row = kStudyRows[static_cast<size_t>(level)];
   const TStudyFacts facts = InventoryRole->StudyFacts(0);
-  const int32_t vitalityNeeded = static_cast<int32_t>(static_cast<int64_t>(facts.maxVitality) * row.share / 100);
+  const int32_t vitalityNeeded =
+      static_cast<int32_t>(static_cast<int64_t>(facts.maxVitality) * row.share / 100);
   const int32_t spiritNeeded = static_cast<int32_t>(static_cast<int64_t>(facts.maxSpirit) * row.share / 100);
   if (facts.learningPoints < row.learningPoints) {
     PostNotice(GB("学习点数不足"));

@@ -28,21 +28,32 @@ struct TPickRow {
 
 // The looks of the lists, one row per kind.
 constexpr TPickRow kPickLooks[] = {
-    {K::GemWeapon, {"child02", 280, 120, 290, 340, "请选择武器装备", kBlue, 0, kLineGreen, 50, 2, 0, 0, false}},
-    {K::StoneExchange, {"cwugon2", 280, 140, 295, 326, "请选择武器装备", kLineGreen, 42, kBlue, 0, 2, 20, 58, true}},
-    {K::AddHole, {"cwugon2", 280, 140, 295, 326, "请选择要加洞装备", kLineGreen, 42, kBlue, 0, 2, 20, 58, true}},
-    {K::AddHoleKindTwo, {"cwugon2", 280, 140, 295, 326, "请选择要加洞装备", kLineGreen, 42, kBlue, 0, 2, 20, 58, true}},
-    {K::Doubling, {"cwugon2", 280, 140, 295, 326, "请选择加倍原料", kLineGreen, 42, kBlue, 0, 2, 20, 58, false}},
+    {K::GemWeapon,
+     {"child02", 280, 120, 290, 340, "请选择武器装备", kBlue, 0, kLineGreen, 50, 2, 0, 0, false}},
+    {K::StoneExchange,
+     {"cwugon2", 280, 140, 295, 326, "请选择武器装备", kLineGreen, 42, kBlue, 0, 2, 20, 58, true}},
+    {K::AddHole,
+     {"cwugon2", 280, 140, 295, 326, "请选择要加洞装备", kLineGreen, 42, kBlue, 0, 2, 20, 58, true}},
+    {K::AddHoleKindTwo,
+     {"cwugon2", 280, 140, 295, 326, "请选择要加洞装备", kLineGreen, 42, kBlue, 0, 2, 20, 58, true}},
+    {K::Doubling,
+     {"cwugon2", 280, 140, 295, 326, "请选择加倍原料", kLineGreen, 42, kBlue, 0, 2, 20, 58, false}},
     {K::Profession, {"cwugon2", 280, 140, 295, 326, "职业种类", kLineGreen, 42, kBlue, 0, 2, 20, 58, false}},
-    {K::ProfessionTools, {"add009", 300, 200, 194, 133, "工具种类", kBlue, 0, kLineGreen, 25, 1, 30, 56, false}},
+    {K::ProfessionTools,
+     {"add009", 300, 200, 194, 133, "工具种类", kBlue, 0, kLineGreen, 25, 1, 30, 56, false}},
     {K::Resource, {"add001", 300, 200, 194, 195, "寻找资源", kLargeTitle, 22, kBlue, 15, 1, 26, 58, false}},
     {K::GearTooltip, {"add007", 302, 228, 254, 300, nullptr, kLargeTitle, 0, kBlue, 0, 2, 20, 18, false}},
-    {K::AncientAttribute, {"add005", 280, 120, 238, 130, "上古武器属性", kLineGreen, 30, kBlue, 25, 1, 39, 76, true}},
-    {K::BindingKind, {"add009", 300, 200, 194, 133, "请选择要装订的书类", kBlue, 0, kLineGreen, 25, 1, 30, 56, false}},
+    {K::AncientAttribute,
+     {"add005", 280, 120, 238, 130, "上古武器属性", kLineGreen, 30, kBlue, 25, 1, 39, 76, true}},
+    {K::BindingKind,
+     {"add009", 300, 200, 194, 133, "请选择要装订的书类", kBlue, 0, kLineGreen, 25, 1, 30, 56, false}},
     {K::BindingBooks, {"cwugon2", 280, 140, 295, 326, nullptr, kLineGreen, 42, kBlue, 0, 2, 20, 58, false}},
-    {K::ManualCombine, {"cwugon2", 280, 140, 295, 326, "选 择 欲 合 定 的 宝 典", kLineGreen, 42, kBlue, 0, 2, 20, 58, false}},
-    {K::ManualRestore, {"cwugon2", 280, 140, 295, 326, "选择欲还原的宝典或秘本", kLineGreen, 42, kBlue, 0, 2, 20, 58, false}},
-    {K::PlaceMemory, {"add004", 300, 200, 196, 144, "乾坤诀", kSmallLargeTitle, 0, kBlue, 40, 1, 0, 0, false}},
+    {K::ManualCombine,
+     {"cwugon2", 280, 140, 295, 326, "选 择 欲 合 定 的 宝 典", kLineGreen, 42, kBlue, 0, 2, 20, 58, false}},
+    {K::ManualRestore,
+     {"cwugon2", 280, 140, 295, 326, "选择欲还原的宝典或秘本", kLineGreen, 42, kBlue, 0, 2, 20, 58, false}},
+    {K::PlaceMemory,
+     {"add004", 300, 200, 196, 144, "乾坤诀", kSmallLargeTitle, 0, kBlue, 40, 1, 0, 0, false}},
 };
 
 const TItemPickLook& LookOf(TItemPickKind kind) {
@@ -56,7 +67,8 @@ struct TIdRun {
 };
 
 bool InRuns(uint16_t id, std::initializer_list<TIdRun> runs) {
-  return std::any_of(runs.begin(), runs.end(), [id](const TIdRun& r) { return id >= r.first && id <= r.last; });
+  return std::any_of(runs.begin(), runs.end(),
+                     [id](const TIdRun& r) { return id >= r.first && id <= r.last; });
 }
 
 std::vector<uint16_t> Expand(std::initializer_list<TIdRun> runs) {
@@ -99,10 +111,13 @@ int32_t StoneTier(uint16_t item) {
 void GemWeaponLines(TItemUseWorld& w, TItemPickList& list) {
   const int32_t nibble = list.usedItem - 37159;
   AddBagLines(w, {1, 2}, list, [nibble](int32_t bag, const TBagSlotView& s) {
-    const bool gemBearing =
-        bag == 1 ? InRuns(s.item, {{34361, 34363}, {34381, 34383}, {34401, 34403}, {34421, 34423}, {34441, 34443},
-                                   {34461, 34463}})
-                 : s.item >= 34481 && s.item <= 34888 && (s.item - 34481) % 20 < 8;
+    const bool gemBearing = bag == 1 ? InRuns(s.item, {{34361, 34363},
+                                                       {34381, 34383},
+                                                       {34401, 34403},
+                                                       {34421, 34423},
+                                                       {34441, 34443},
+                                                       {34461, 34463}})
+                                     : s.item >= 34481 && s.item <= 34888 && (s.item - 34481) % 20 < 8;
     return (gemBearing || PoisonedClassEleven(s.item)) && ((s.secondValue >> (4 + 4 * nibble)) & 0xF) != 0;
   });
 }
@@ -177,8 +192,9 @@ void StartToolWork(TItemUseWorld& w, const TToolRow& tool) {
   if (tool.work == TToolWork::ItemTarget) return w.BeginItemTargeting(tool.tool, 0, kToolDuration);
   if (tool.work == TToolWork::Compose || tool.work == TToolWork::KindChooser) {
     w.SetWorkTool(tool.tool);
-    w.OpenFeature(tool.work == TToolWork::Compose ? TItemFeature::ComposeToolSelect : TItemFeature::ComposeChooserKinds,
-                  tool.tool);
+    w.OpenFeature(
+        tool.work == TToolWork::Compose ? TItemFeature::ComposeToolSelect : TItemFeature::ComposeChooserKinds,
+        tool.tool);
     if (qo_MsgSender != nullptr) qo_MsgSender->SendUseTool(tool.tool, 0, kToolDuration);
     return;
   }
@@ -228,7 +244,8 @@ void AnswerAncientAttribute(TItemUseWorld& w, int32_t row) {
   if (level == 0) return Notice(w, "尚未设定武器属性");
   if (level >= 10) return Notice(w, "该属性等级已达上限");
   Tqo_MsgSender::Queue(CodeBytes({49, 114}) + Tqo_MsgSender::WordToBytes(record.key) +
-                       Tqo_MsgSender::WordToBytes(44097) + std::string(1, static_cast<char>(record.value[row - 1])));
+                       Tqo_MsgSender::WordToBytes(44097) +
+                       std::string(1, static_cast<char>(record.value[row - 1])));
   w.ClosePickList();
 }
 
@@ -263,7 +280,8 @@ void AnswerBindingBook(TItemUseWorld& w, const TItemPickList& list, const TItemP
     if (w.CountItem(source) < 5) return w.Notice(GB("需要5本以上的[") + NameOf(source) + GB("],才可以制作!"));
   }
   if (qo_MsgSender != nullptr)
-    qo_MsgSender->SendUtilityCmd(19, std::string(1, static_cast<char>(list.tag)) + Tqo_MsgSender::DWordToBytes(book));
+    qo_MsgSender->SendUtilityCmd(
+        19, std::string(1, static_cast<char>(list.tag)) + Tqo_MsgSender::DWordToBytes(book));
 }
 
 }  // namespace
@@ -303,36 +321,56 @@ TItemPickList BuildItemPickList(TItemUseWorld& w, TItemPickKind kind, uint16_t i
   list.tag = tag;
   list.title = list.look.title != nullptr ? Utf8ToGb(list.look.title) : NameOf(item);
   switch (kind) {
-    case K::GemWeapon: GemWeaponLines(w, list); break;
+    case K::GemWeapon:
+      GemWeaponLines(w, list);
+      break;
     case K::StoneExchange:
-      AddBagLines(w, {1, 2}, list, [tier = item - 37394](int32_t, const TBagSlotView& s) { return StoneTier(s.item) == tier; });
+      AddBagLines(w, {1, 2}, list, [tier = item - 37394](int32_t, const TBagSlotView& s) {
+        return StoneTier(s.item) == tier;
+      });
       break;
     case K::AddHole:
       AddBagLines(w, {1, 2}, list, [](int32_t, const TBagSlotView& s) { return StoneTier(s.item) != 0; });
       break;
     case K::AddHoleKindTwo:
-      AddBagLines(w, {1, 2}, list, [](int32_t, const TBagSlotView& s) { return PoisonedClassEleven(s.item); });
+      AddBagLines(w, {1, 2}, list,
+                  [](int32_t, const TBagSlotView& s) { return PoisonedClassEleven(s.item); });
       break;
-    case K::Doubling: DoublingLines(w, list); break;
+    case K::Doubling:
+      DoublingLines(w, list);
+      break;
     case K::Profession:
       for (const TProfessionRow& p : kProfessions) list.lines.push_back({Utf8ToGb(p.name)});
       break;
-    case K::ProfessionTools: ToolLines(list); break;
-    case K::Resource: FixedLines(list, {"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"}); break;
+    case K::ProfessionTools:
+      ToolLines(list);
+      break;
+    case K::Resource:
+      FixedLines(list, {"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"});
+      break;
     case K::GearTooltip:
       AddBagLines(w, {1}, list, [](int32_t, const TBagSlotView& s) { return ItemGearClass(s.item) == 2; });
       break;
     case K::AncientAttribute:
-      for (int32_t which = 1; which <= 2; ++which) list.lines.push_back({w.AncientWeaponAttributeLine(w.WornWeapon(), which)});
+      for (int32_t which = 1; which <= 2; ++which)
+        list.lines.push_back({w.AncientWeaponAttributeLine(w.WornWeapon(), which)});
       break;
-    case K::BindingKind: FixedLines(list, {"1.秘本", "2.宝典"}); break;
+    case K::BindingKind:
+      FixedLines(list, {"1.秘本", "2.宝典"});
+      break;
     case K::BindingBooks:
       list.title = Utf8ToGb(tag == 1 ? "选 择 欲 合 定 的 秘 本" : "选 择 欲 合 定 的 宝 典");
       BookLines(w, list, tag == 1 ? SecretBookIds() : TreasureBookIds());
       break;
-    case K::ManualCombine: BookLines(w, list, TreasureBookIds()); break;
-    case K::ManualRestore: RestoreLines(w, list); break;
-    case K::PlaceMemory: FixedLines(list, {"1.记忆此地", "2.使用乾坤诀"}); break;
+    case K::ManualCombine:
+      BookLines(w, list, TreasureBookIds());
+      break;
+    case K::ManualRestore:
+      RestoreLines(w, list);
+      break;
+    case K::PlaceMemory:
+      FixedLines(list, {"1.记忆此地", "2.使用乾坤诀"});
+      break;
   }
   return list;
 }
@@ -349,14 +387,16 @@ void AnswerItemPick(TItemUseWorld& w, const TItemPickList& list, int32_t row) {
     case K::GemWeapon: {
       const std::string used = Tqo_MsgSender::WordToBytes(list.usedItem);
       // The utility builder stops at sub-code 20, so the weapon choice is packed here.
-      w.AskOkCancel(GB("确定选择「") + line.text + GB("」？"), row - 1, [used, bytes = LineBytes(line)](bool ok) {
-        if (ok) Tqo_MsgSender::Queue(CodeBytes({163, 21}) + used + bytes);
-      });
+      w.AskOkCancel(GB("确定选择「") + line.text + GB("」？"), row - 1,
+                    [used, bytes = LineBytes(line)](bool ok) {
+                      if (ok) Tqo_MsgSender::Queue(CodeBytes({163, 21}) + used + bytes);
+                    });
       return;
     }
     case K::StoneExchange:
     case K::AddHole:
-    case K::AddHoleKindTwo: return AnswerHoles(w, list, line);
+    case K::AddHoleKindTwo:
+      return AnswerHoles(w, list, line);
     case K::Doubling:
       w.AskOkCancel(GB("确定要加倍吗?(") + line.text + ")", row, [material = line.item](bool ok) {
         if (ok && qo_MsgSender != nullptr) qo_MsgSender->SendServiceCmd79(material);
@@ -370,15 +410,18 @@ void AnswerItemPick(TItemUseWorld& w, const TItemPickList& list, int32_t row) {
       if (list.tag >= 1 && list.tag <= kProfessionCount && row <= 2)
         StartToolWork(w, kProfessions[list.tag - 1].tools[row - 1]);
       return;
-    case K::Resource: return AnswerResource(w, row);
+    case K::Resource:
+      return AnswerResource(w, row);
     case K::GearTooltip:
       if (line.second == 1000 || qo_MsgSender == nullptr) return;
       return qo_MsgSender->SendSharkCmd(54, LineBytes(line));
-    case K::AncientAttribute: return AnswerAncientAttribute(w, row);
+    case K::AncientAttribute:
+      return AnswerAncientAttribute(w, row);
     case K::BindingKind:
       w.StartBookExchange(row);
       return ShowItemPickList(w, K::BindingBooks, list.usedItem, list.usedSecond, list.usedGrade, row);
-    case K::BindingBooks: return AnswerBindingBook(w, list, line);
+    case K::BindingBooks:
+      return AnswerBindingBook(w, list, line);
     case K::ManualCombine:
       if (w.TreasureBookSource(line.item) == 0) return Notice(w, "无法合成此宝典");
       if (qo_MsgSender != nullptr)
@@ -388,6 +431,7 @@ void AnswerItemPick(TItemUseWorld& w, const TItemPickList& list, int32_t row) {
       if (qo_MsgSender != nullptr)
         qo_MsgSender->SendServiceCmd84(line.item, list.usedItem, list.usedSecond, list.usedGrade);
       return;
-    case K::PlaceMemory: return w.PlaceMemoryChoice(row);
+    case K::PlaceMemory:
+      return w.PlaceMemoryChoice(row);
   }
 }

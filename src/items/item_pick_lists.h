@@ -7,27 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "ui/feature_services.h"  // TListLook
+#include "services/feature_services.h"  // TListLook
 
 class TItemUseWorld;
 
 // What a list is for; it chooses its look, its lines and the answer of a pick.
 enum class TItemPickKind : uint8_t {
-  GemWeapon,          // 37159..37161: the weapons whose gem nibble is set; a pick asks, OK sends 163/21
-  StoneExchange,      // 37395..37401: equipment of one stone tier; a pick sends the hole exchange 49/185
-  AddHole,            // 37402: equipment with a stone tier; a pick adds a hole (158/81)
-  AddHoleKindTwo,     // 58513: poisoned class-11 equipment; a pick sends the second hole kind (49/184)
-  Doubling,           // 58535: the bag-4 work items; a pick asks, OK sends 158/79
-  Profession,         // 48033: the eleven professions; a pick uses the item and opens the tools
-  ProfessionTools,    // the tools of the chosen profession; a pick starts its work
-  Resource,           // 58384: the owl's errands; a pick sends 158/51
-  GearTooltip,        // 37300: bag-1 gear of class 2; a pick sends 159/54
-  AncientAttribute,   // 44097: the two attributes of the worn ancient weapon; a pick sends 49/114
-  BindingKind,        // 48024, 48028: secret book or treasure book; a pick opens the book list
-  BindingBooks,       // the books to bind; a pick sends 163/19
-  ManualCombine,      // 58520: the treasure books to combine into; a pick sends 158/83
-  ManualRestore,      // 58522: the carried books to restore; a pick sends 158/84
-  PlaceMemory,        // 58118: remember this place or use the teleport
+  GemWeapon,         // 37159..37161: the weapons whose gem nibble is set; a pick asks, OK sends 163/21
+  StoneExchange,     // 37395..37401: equipment of one stone tier; a pick sends the hole exchange 49/185
+  AddHole,           // 37402: equipment with a stone tier; a pick adds a hole (158/81)
+  AddHoleKindTwo,    // 58513: poisoned class-11 equipment; a pick sends the second hole kind (49/184)
+  Doubling,          // 58535: the bag-4 work items; a pick asks, OK sends 158/79
+  Profession,        // 48033: the eleven professions; a pick uses the item and opens the tools
+  ProfessionTools,   // the tools of the chosen profession; a pick starts its work
+  Resource,          // 58384: the owl's errands; a pick sends 158/51
+  GearTooltip,       // 37300: bag-1 gear of class 2; a pick sends 159/54
+  AncientAttribute,  // 44097: the two attributes of the worn ancient weapon; a pick sends 49/114
+  BindingKind,       // 48024, 48028: secret book or treasure book; a pick opens the book list
+  BindingBooks,      // the books to bind; a pick sends 163/19
+  ManualCombine,     // 58520: the treasure books to combine into; a pick sends 158/83
+  ManualRestore,     // 58522: the carried books to restore; a pick sends 158/84
+  PlaceMemory,       // 58118: remember this place or use the teleport
 };
 
 using TItemPickLook = TListLook;

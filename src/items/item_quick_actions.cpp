@@ -15,13 +15,15 @@ constexpr uint8_t kChatLineKindCount = 16;
 constexpr int32_t kMapNoDrop = 1802;
 constexpr uint16_t kSlotStateMask = 0x7F;
 
-bool IsRecycleMap(int32_t map) { return map == 9122 || map == 9140 || map == 9141; }
+bool IsRecycleMap(int32_t map) {
+  return map == 9122 || map == 9140 || map == 9141;
+}
 
 // Bag-1 items whose recycle also matches the second value.
 bool IsSecondValueMatched(uint16_t id) {
-  static constexpr std::pair<uint16_t, uint16_t> kRanges[] = {
-      {11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099},
-      {15119, 15123}, {15901, 15906}, {18120, 18124}};
+  static constexpr std::pair<uint16_t, uint16_t> kRanges[] = {{11180, 11184}, {12181, 12185}, {13105, 13109},
+                                                              {14095, 14099}, {15119, 15123}, {15901, 15906},
+                                                              {18120, 18124}};
   return std::any_of(std::begin(kRanges), std::end(kRanges),
                      [id](const auto& range) { return id >= range.first && id <= range.second; });
 }
@@ -57,7 +59,8 @@ bool TItemQuickActions::ChoiceMade(int32_t choice) {
     if (!world_.MayPutLastOnShortcut()) return true;
     world_.CloseMenu();
     // The menu is gone when the number comes back: the answer reaches only the world.
-    world_.AskNumber(prompts[0], 0, [&world = world_](bool ok, int32_t count) { world.PutKindOnShortcuts(ok, count); });
+    world_.AskNumber(prompts[0], 0,
+                     [&world = world_](bool ok, int32_t count) { world.PutKindOnShortcuts(ok, count); });
     return false;
   }
   if (choice == 4) {
@@ -69,7 +72,8 @@ bool TItemQuickActions::ChoiceMade(int32_t choice) {
   if (world_.RefuseActivatedItem(item, selection.secondValue, selection.grade)) return true;
   if (world_.MapNumber() == kMapNoDrop) return true;
   if (world_.ContestRunning()) return closeWith(GB("比赛中无法丢弃物品"));
-  if (item == kBagExtensionItem && world_.WaistPackHasItems()) return closeWith(GB("请先卸下霹雳腰包上的东西"));
+  if (item == kBagExtensionItem && world_.WaistPackHasItems())
+    return closeWith(GB("请先卸下霹雳腰包上的东西"));
   if (choice == 2 && world_.OwnSpotBlocked()) return closeWith(GB("请留口饭给别人吧"));
   const uint8_t transfer = world_.TransferClass(item);
   const bool fixed = transfer == 4 || transfer == 5 || transfer == 8 || transfer == 9;
@@ -102,9 +106,9 @@ void TItemQuickActions::DropCountAnswered(bool ok, int32_t count) {
     // answer comes after the menu is freed and works on its own copy of the selection.
     TItemQuickActions kept = *this;
     world_.CloseMenu();
-    world_.AskOkCancel(GB("确定要系统回收「") + kept.name + GB("」物品") + std::to_string(kept.selection.count) +
-                           GB("个"),
-                       [kept](bool answer) mutable { kept.RecycleAnswered(answer); });
+    world_.AskOkCancel(
+        GB("确定要系统回收「") + kept.name + GB("」物品") + std::to_string(kept.selection.count) + GB("个"),
+        [kept](bool answer) mutable { kept.RecycleAnswered(answer); });
     return;
   }
   world_.CloseMenu();

@@ -40,7 +40,9 @@ class TQuickActionWorld {
   virtual bool ContestRunning() { return false; }
   // The stage controller's no-drop switch (set and cleared by the server).
   virtual bool NoDropSwitch() { return false; }
-  virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) { return false; }
+  virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {
+    return false;
+  }
   // The placed-object manager exists and the own spot is blocked.
   virtual bool OwnSpotBlocked() { return false; }
   virtual bool WaistPackHasItems() { return false; }
@@ -49,7 +51,8 @@ class TQuickActionWorld {
   // A random number 0..range-1.
   virtual int32_t Random(int32_t /*range*/) { return 0; }
   virtual std::vector<TQuickSlot> BagSlots(int32_t /*bag*/) { return {}; }
-  virtual void RemoveItems(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/, int32_t /*count*/) {}
+  virtual void RemoveItems(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/,
+                           int32_t /*count*/) {}
   // Tqo_Role.TestItemCount (item, at least 1).
   virtual bool HoldsItem(uint16_t /*item*/) { return false; }
   // Lowers the advanced-skill bonus total the item raises.

@@ -14,7 +14,7 @@
 #include "media/resource_root.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "ui/item_services.h"
+#include "services/item_services.h"
 
 uint16_t ItemDefinitionCount = 0;
 uint16_t ItemIdMap[kItemIdMapEntries] = {};

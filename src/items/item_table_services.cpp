@@ -1,8 +1,8 @@
 // The item services answered from the item table.
 #include "items/item_table_services.h"
 
-#include "items/item_info_form.h"
 #include "items/item_form.h"
+#include "items/item_info_form.h"
 #include "items/item_table.h"
 #include "ui/interface_pictures.h"
 
@@ -24,8 +24,8 @@ int32_t TItemTableServices::ItemUpgradeClass(uint16_t item) {
   return ItemUpgradeClassStub(item, level);
 }
 
-void TItemTableServices::ShowItemTooltip(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t x, int32_t y,
-                                         int32_t price) {
+void TItemTableServices::ShowItemTooltip(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t x,
+                                         int32_t y, int32_t price) {
   if (qo_ItemInfoForm != nullptr) qo_ItemInfoForm->ShowItemTooltip(item, secondValue, grade, x, y, price);
 }
 

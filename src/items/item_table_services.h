@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ui/item_services.h"
+#include "services/item_services.h"
 
 class TItemTableServices : public TItemServices {
  public:

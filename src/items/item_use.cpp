@@ -23,7 +23,8 @@ struct TRange {
 };
 
 bool InList(uint16_t id, std::initializer_list<TRange> ranges) {
-  return std::any_of(ranges.begin(), ranges.end(), [id](const TRange& r) { return id >= r.first && id <= r.last; });
+  return std::any_of(ranges.begin(), ranges.end(),
+                     [id](const TRange& r) { return id >= r.first && id <= r.last; });
 }
 
 bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
@@ -48,21 +49,37 @@ bool RestrictedItem(uint16_t id) {
 // --- Wearing from bags 1 and 2.
 
 bool RestrictedWeapon(uint16_t id) {
-  return InList(id, {{11176, 11176}, {11180, 11184}, {12177, 12177}, {12181, 12185}, {13101, 13101}, {13105, 13109},
-                     {14091, 14091}, {14095, 14099}, {15115, 15115}, {15119, 15123}, {15901, 15906}, {18116, 18116},
-                     {18120, 18124}, {20085, 20085}, {22093, 22093}, {25082, 25082}, {27173, 27173},
+  return InList(id, {{11176, 11176},
+                     {11180, 11184},
+                     {12177, 12177},
+                     {12181, 12185},
+                     {13101, 13101},
+                     {13105, 13109},
+                     {14091, 14091},
+                     {14095, 14099},
+                     {15115, 15115},
+                     {15119, 15123},
+                     {15901, 15906},
+                     {18116, 18116},
+                     {18120, 18124},
+                     {20085, 20085},
+                     {22093, 22093},
+                     {25082, 25082},
+                     {27173, 27173},
                      {58591, 58592}});
 }
 
 bool UniformPiece(uint16_t id) {
-  return IsOneOf(id, {11128, 12122, 13062, 14050, 15073, 18057, 20047, 22055, 23032, 24026, 25045, 26062, 27123});
+  return IsOneOf(id,
+                 {11128, 12122, 13062, 14050, 15073, 18057, 20047, 22055, 23032, 24026, 25045, 26062, 27123});
 }
 
 void WearItem(TItemUse& use) {
   TItemUseWorld& w = use.w;
   if (w.RestrictionFlag() && RestrictedWeapon(use.item)) return;
   const int32_t scene = w.SceneNumber();
-  if ((scene == 1744 || scene == 1755) && !UniformPiece(use.item)) return use.Notice("特殊场景,请装备统一装备");
+  if ((scene == 1744 || scene == 1755) && !UniformPiece(use.item))
+    return use.Notice("特殊场景,请装备统一装备");
   if (scene >= 1706 && scene <= 1721 && w.SceneForbidsEquipment(use.item))
     return use.Notice("特殊场景,不得装备此装备");
   if (w.SecondLink() && !w.RestrictionFlag() && w.IsUniformSeries(use.item)) w.TakeOffNonUniformPieces();
@@ -121,7 +138,8 @@ bool PlaceChecks(TItemUse& use) {
       return true;
     }
   }
-  if (!use.FromBar() && IsOneOf(id, {45001, 45002, 45018, 45033, 45037, 45211, 45405, 45425}) && w.OnUnmooredShip()) {
+  if (!use.FromBar() && IsOneOf(id, {45001, 45002, 45018, 45033, 45037, 45211, 45405, 45425}) &&
+      w.OnUnmooredShip()) {
     use.Notice("船必须停泊");
     return true;
   }
@@ -168,7 +186,8 @@ void UseThrowingWeapon(TItemUse& use) {
   TItemUseWorld& w = use.w;
   if (!use.InBattle()) return;
   const int32_t kind = w.BattleKind();
-  const bool guarded = use.FromBar() ? IsOneOf(kind, {5, 11, 13, 15}) || TeamSparring(w) : kind == 5 || TeamSparring(w);
+  const bool guarded =
+      use.FromBar() ? IsOneOf(kind, {5, 11, 13, 15}) || TeamSparring(w) : kind == 5 || TeamSparring(w);
   if (guarded && w.SafeZoneValue() > 89) return use.Notice("安全区内无法使用暗器");
   if (IsOneOf(use.item, {16013, 16016, 16017, 16020, 16050, 16051})) return;
   if (use.FromBar()) {
@@ -189,7 +208,17 @@ void KindRules(TItemUse& use) {
       UseThrowingWeapon(use);
       if (use.FromBar()) return;
       break;
-    case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 27: case 32: case 33: case 38:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 27:
+    case 32:
+    case 33:
+    case 38:
       if (UseMedicineByKind(use, kind) == TRowResult::ByKind && !use.FromBar()) TicketRule(use);
       return;
     case 25:
@@ -210,7 +239,8 @@ void KindRules(TItemUse& use) {
       if (use.item >= 54001 && use.item <= 54106) return use.Notice("Q宝专用物品，请在Q宝页面使用");
       w.OpenFeature(TItemFeature::CardCollection, use.item);
       break;
-    default: break;
+    default:
+      break;
   }
   TicketRule(use);
 }
@@ -232,18 +262,33 @@ void DispatchBagItem(TItemUse& use) {
   }
   if (FlagBoundItems(use)) return;
   if (PlaceChecks(use)) return;
-  if (RunRows(use, {MedicineRows(), ToolRows(), BookRows(), FeatureRows()}) == TRowResult::ByKind) KindRules(use);
+  if (RunRows(use, {MedicineRows(), ToolRows(), BookRows(), FeatureRows()}) == TRowResult::ByKind)
+    KindRules(use);
 }
 
 // The items of the bag's merchant refusal; the bar has its own list.
 bool MerchantRefusedInBag(uint16_t id) {
-  return InList(id, {{28285, 28310}, {33788, 33813}, {35001, 35054}, {37162, 37163}, {37185, 37191}, {40787, 40787},
-                     {44001, 44400}, {45001, 45360}, {56001, 57999}});
+  return InList(id, {{28285, 28310},
+                     {33788, 33813},
+                     {35001, 35054},
+                     {37162, 37163},
+                     {37185, 37191},
+                     {40787, 40787},
+                     {44001, 44400},
+                     {45001, 45360},
+                     {56001, 57999}});
 }
 
 bool MerchantRefusedOnBar(uint16_t id) {
-  return InList(id, {{28285, 28310}, {35001, 35054}, {40787, 40787}, {44001, 44400}, {45001, 45360}, {56001, 57999},
-                     {58494, 58495}, {63554, 63554}, {63576, 63576}});
+  return InList(id, {{28285, 28310},
+                     {35001, 35054},
+                     {40787, 40787},
+                     {44001, 44400},
+                     {45001, 45360},
+                     {56001, 57999},
+                     {58494, 58495},
+                     {63554, 63554},
+                     {63576, 63576}});
 }
 
 // Books that the bar never uses.
@@ -253,10 +298,11 @@ bool BookNeverOnBar(uint16_t id) {
 
 // Rows of the bag that do nothing from the bar.
 bool IdleOnBar(uint16_t id) {
-  return InList(id, {{23045, 23046}, {28206, 28215}, {31132, 31132}, {31134, 31134}, {40331, 40331}, {40333, 40333},
-                     {40515, 40515}, {40840, 40840}, {48024, 48024}, {48028, 48028}, {48030, 48032}, {48034, 48034},
-                     {48037, 48037}, {48041, 48041}, {58414, 58414}, {58518, 58520}, {58522, 58522},
-                     {58536, 58538}, {58636, 58636}, {63064, 63064}, {63553, 63553}, {63575, 63575}});
+  return InList(
+      id, {{23045, 23046}, {28206, 28215}, {31132, 31132}, {31134, 31134}, {40331, 40331}, {40333, 40333},
+           {40515, 40515}, {40840, 40840}, {48024, 48024}, {48028, 48028}, {48030, 48032}, {48034, 48034},
+           {48037, 48037}, {48041, 48041}, {58414, 58414}, {58518, 58520}, {58522, 58522}, {58536, 58538},
+           {58636, 58636}, {63064, 63064}, {63553, 63553}, {63575, 63575}});
 }
 
 // Rows of the bag that the bar does not have: such items go to the kind rules.
@@ -285,9 +331,11 @@ bool BagOnlyRow(uint16_t id) {
 void DispatchBarItem(TItemUse& use) {
   TItemUseWorld& w = use.w;
   const uint16_t id = use.item;
-  if (IsOneOf(id, {28046, 28094, 28095, 28143, 28172, 58084, 58085}) && use.InBattle() && w.StatusValue(10) != 0)
+  if (IsOneOf(id, {28046, 28094, 28095, 28143, 28172, 58084, 58085}) && use.InBattle() &&
+      w.StatusValue(10) != 0)
     return;
-  if ((id == 48013 || id == 48014) && w.InParty() && !w.PartyLeader()) return use.Notice("队员无法使用此物品");
+  if ((id == 48013 || id == 48014) && w.InParty() && !w.PartyLeader())
+    return use.Notice("队员无法使用此物品");
   w.SetShortcutSource(kNoSource);
   if (PlaceChecks(use)) return;
   if (FlagBoundItems(use)) return;

@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "common/format.h"
-#include "items/item_table.h"
 #include "items/item_pick_lists.h"
+#include "items/item_table.h"
 #include "items/item_use.h"
 
 namespace {
@@ -78,7 +78,8 @@ R SecretManual(TItemUse& use, const TItemRow&) {
     return R::Done;
   }
   w.ClearManualConfirm();
-  use.AskThenUse(GB("「使用秘笈,将可获得") + name + GB("武功") + Format("%d", level) + GB("级，确定要使用吗？」"));
+  use.AskThenUse(GB("「使用秘笈,将可获得") + name + GB("武功") + Format("%d", level) +
+                 GB("级，确定要使用吗？」"));
   return R::ByKind;
 }
 

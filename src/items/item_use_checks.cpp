@@ -7,7 +7,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "items/item_table.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
@@ -66,11 +66,16 @@ bool SkillRequirementMet(TItemUseFacts& role, const ItemDefinition& d) {
   if (!TryDecodeSkillRequirement(d.RequiredSkillCode, requirement)) return false;
   const int64_t amount = d.RequiredSkillAmount;
   switch (requirement.kind) {
-    case TSkillRequirementKind::None: return true;
-    case TSkillRequirementKind::Reading: return role.ReadingLevel() >= amount;
-    case TSkillRequirementKind::Trade: return role.TradeLevel() >= amount;
-    case TSkillRequirementKind::BasicArtLevel: return role.BasicArtLevel(requirement.basicArt) >= amount;
-    case TSkillRequirementKind::BasicArtPoints: return role.BasicArtPoints(requirement.basicArt) >= amount;
+    case TSkillRequirementKind::None:
+      return true;
+    case TSkillRequirementKind::Reading:
+      return role.ReadingLevel() >= amount;
+    case TSkillRequirementKind::Trade:
+      return role.TradeLevel() >= amount;
+    case TSkillRequirementKind::BasicArtLevel:
+      return role.BasicArtLevel(requirement.basicArt) >= amount;
+    case TSkillRequirementKind::BasicArtPoints:
+      return role.BasicArtPoints(requirement.basicArt) >= amount;
   }
   return true;
 }
@@ -85,8 +90,10 @@ constexpr TIdRange kAlwaysAllowed[] = {
 
 // The two packages; the last pair is the package itself, which disappears when opened.
 const std::vector<TItemCount>& PackageList(uint16_t package) {
-  static const std::vector<TItemCount> k28315 = {{58182, 10}, {40270, 3}, {28201, 5}, {58595, 1}, {28315, -1}};
-  static const std::vector<TItemCount> k28316 = {{58182, 10}, {40270, 3}, {63555, 2}, {28199, 1}, {28316, -1}};
+  static const std::vector<TItemCount> k28315 = {
+      {58182, 10}, {40270, 3}, {28201, 5}, {58595, 1}, {28315, -1}};
+  static const std::vector<TItemCount> k28316 = {
+      {58182, 10}, {40270, 3}, {63555, 2}, {28199, 1}, {28316, -1}};
   return package == 28315 ? k28315 : k28316;
 }
 
@@ -172,26 +179,44 @@ bool CheckSpecialItemUse(TItemUseFacts& role, uint16_t item, uint16_t secondValu
   if (item >= 48044 && item <= 48103) return EffectUseAllowed(role, item);
   switch (item) {
     case 28315:
-    case 28316: return OpenPackage(role, item);
-    case 33777: return WithoutSchoolOfSex(role, 1);
+    case 28316:
+      return OpenPackage(role, item);
+    case 33777:
+      return WithoutSchoolOfSex(role, 1);
     case 37729:
-    case 37730: return WithoutSchoolOfSex(role, 2);
-    case 37731: return WithoutSchoolOfSex(role, 1);
+    case 37730:
+      return WithoutSchoolOfSex(role, 2);
+    case 37731:
+      return WithoutSchoolOfSex(role, 1);
     case 37217:
     case 37296:
     case 37301:
-    case 37302: return HasRoomFor(role, 0, 0, kSlotsBeforeUse);
-    case 37299: return UseHammer(role, TItemUseFacts::kHeavenHammer, GB("天命锤效果仍在"));
-    case 37306: return UseHammer(role, TItemUseFacts::kGoldHammer, GB("黄金锤效果仍在"));
-    case 37307: return !role.BattleRunning() || Refuse(GB("战斗中不能使用此物品"));
-    case 37321: return role.Money() <= kMoneyCeiling || Refuse(GB("身上金钱空间不足。不可使用"));
-    case 37339: return StartTimedScroll(role, 13, item, secondValue, grade);
-    case 37340: return StartTimedScroll(role, 14, item, secondValue, grade);
-    case 37466: role.RunCommand(8019); return false;
-    case 37589: return role.OwnPersonOrgId() != 0 || Refuse(GB("你未加入组织"));
-    case 37750: role.AskWithItemTag(GB("确定选择「更改名称」"), item); return false;
-    case 64819: return role.OrgId() != 0 || Refuse(GB("没有组织不能使用"));
-    default: return false;
+    case 37302:
+      return HasRoomFor(role, 0, 0, kSlotsBeforeUse);
+    case 37299:
+      return UseHammer(role, TItemUseFacts::kHeavenHammer, GB("天命锤效果仍在"));
+    case 37306:
+      return UseHammer(role, TItemUseFacts::kGoldHammer, GB("黄金锤效果仍在"));
+    case 37307:
+      return !role.BattleRunning() || Refuse(GB("战斗中不能使用此物品"));
+    case 37321:
+      return role.Money() <= kMoneyCeiling || Refuse(GB("身上金钱空间不足。不可使用"));
+    case 37339:
+      return StartTimedScroll(role, 13, item, secondValue, grade);
+    case 37340:
+      return StartTimedScroll(role, 14, item, secondValue, grade);
+    case 37466:
+      role.RunCommand(8019);
+      return false;
+    case 37589:
+      return role.OwnPersonOrgId() != 0 || Refuse(GB("你未加入组织"));
+    case 37750:
+      role.AskWithItemTag(GB("确定选择「更改名称」"), item);
+      return false;
+    case 64819:
+      return role.OrgId() != 0 || Refuse(GB("没有组织不能使用"));
+    default:
+      return false;
   }
 }
 
@@ -208,11 +233,11 @@ bool MayPlaceOnShortcutBar(uint16_t item) {
 
 const std::string& TimedEffectActiveText(int32_t slot) {
   static const std::array<std::string, 17> kTexts = {
-      GB("自修加倍丹药效中..."),     GB("海洋之心药效中..."),     GB("圣洁之心药效中..."),
-      GB("热血之心药效中..."),       GB("涌泉之心药效中..."),     GB("正露丸药效中..."),
-      GB("战斗狼烟药效中..."),       GB("朝阳无极丹药效中..."),   GB("烈阳乾坤丹药效中..."),
-      GB("炽阳扭转丹药效中..."),     GB("幸运之星药效中..."),     GB("无敌幸运之星药效中..."),
-      GB("自修加倍丹(大)药效中..."), GB("无极武卷使用中..."),     GB("无极铠卷使用中..."),
+      GB("自修加倍丹药效中..."),     GB("海洋之心药效中..."),   GB("圣洁之心药效中..."),
+      GB("热血之心药效中..."),       GB("涌泉之心药效中..."),   GB("正露丸药效中..."),
+      GB("战斗狼烟药效中..."),       GB("朝阳无极丹药效中..."), GB("烈阳乾坤丹药效中..."),
+      GB("炽阳扭转丹药效中..."),     GB("幸运之星药效中..."),   GB("无敌幸运之星药效中..."),
+      GB("自修加倍丹(大)药效中..."), GB("无极武卷使用中..."),   GB("无极铠卷使用中..."),
       GB("爆击丹药效中..."),         GB("闪避丹药效中...")};
   static const std::string kNone;
   return slot >= 0 && slot < static_cast<int32_t>(kTexts.size()) ? kTexts[static_cast<size_t>(slot)] : kNone;

@@ -198,7 +198,8 @@ R GreetingCard(TItemUse& use, const TItemRow&) {
 // The game message with sub-code a: 4 without a body, 8 and 10 with the item triple.
 R GameMessage(TItemUse& use, const TItemRow& row) {
   use.TakeEntry();
-  if (qo_MsgSender != nullptr) qo_MsgSender->SendGameCmd(static_cast<uint8_t>(row.a), row.a == 4 ? std::string() : TripleBytes(use));
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendGameCmd(static_cast<uint8_t>(row.a), row.a == 4 ? std::string() : TripleBytes(use));
   if (row.b == 1) use.RecordPending();
   return Hide(use);
 }
@@ -362,7 +363,8 @@ R ServerList(TItemUse& use, const TItemRow& row) {
     return Hide(use);
   }
   if (use.InBattle()) return use.Notice("战斗中不能使用此物品"), R::Done;
-  if (w.SceneNumber() == 1744 || w.SceneNumber() == 1755) return use.Notice("特殊场景不能使用此物品"), R::Done;
+  if (w.SceneNumber() == 1744 || w.SceneNumber() == 1755)
+    return use.Notice("特殊场景不能使用此物品"), R::Done;
   w.ShowServerList(255, row.a);
   return Hide(use);
 }
@@ -387,12 +389,12 @@ R DisguiseList(TItemUse& use, const TItemRow&) {
 // --- Windows opened after common guards: a the feature, b the guards and steps below, text the battle
 // refusal (the plain one when absent).
 enum : int32_t {
-  kBattleNotice = 1,    // in a battle: the notice, stop
-  kBattleStop = 2,      // in a battle: stop
-  kBattleByKind = 4,    // in a battle: by kind
-  kNormalState = 8,     // the slot's state not 0: stop
-  kPending = 16,        // the pending item is recorded
-  kUse = 32,            // the use request after opening
+  kBattleNotice = 1,  // in a battle: the notice, stop
+  kBattleStop = 2,    // in a battle: stop
+  kBattleByKind = 4,  // in a battle: by kind
+  kNormalState = 8,   // the slot's state not 0: stop
+  kPending = 16,      // the pending item is recorded
+  kUse = 32,          // the use request after opening
   kHide = 64,
   kThenByKind = 128,    // by kind after opening
   kArgSlot = 256,       // the window takes the slot, else the item id
@@ -403,7 +405,8 @@ enum : int32_t {
 R OpenGuarded(TItemUse& use, const TItemRow& row) {
   const int32_t steps = row.b;
   if (use.InBattle()) {
-    if (steps & kBattleNotice) return use.Notice(row.text != nullptr ? row.text : "战斗中不能使用此物品"), R::Done;
+    if (steps & kBattleNotice)
+      return use.Notice(row.text != nullptr ? row.text : "战斗中不能使用此物品"), R::Done;
     if (steps & kBattleStop) return R::Done;
     if (steps & kBattleByKind) return R::ByKind;
   }
@@ -648,8 +651,10 @@ constexpr TItemRow kFeatureRows[] = {
     {58118, 58118, Transport, 0, 1},
     {58212, 58212, ShipRepair},
     {48021, 48021, OpenGuarded, Feature(TItemFeature::PersonSearch), kBattleByKind | kPending | kHide},
-    {48024, 48024, OpenGuarded, Pick(TItemPickKind::BindingKind), kPickList | kBattleNotice | kPending | kHide},
-    {48028, 48028, OpenGuarded, Pick(TItemPickKind::BindingKind), kPickList | kBattleNotice | kPending | kHide},
+    {48024, 48024, OpenGuarded, Pick(TItemPickKind::BindingKind),
+     kPickList | kBattleNotice | kPending | kHide},
+    {48028, 48028, OpenGuarded, Pick(TItemPickKind::BindingKind),
+     kPickList | kBattleNotice | kPending | kHide},
     {48033, 48033, OpenGuarded, Pick(TItemPickKind::Profession), kPickList | kHide},
     {58384, 58384, OpenGuarded, Pick(TItemPickKind::Resource), kPickList},
     {48036, 48036, OpenGuarded, Feature(TItemFeature::BountyText), kPending | kHide},

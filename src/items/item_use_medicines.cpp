@@ -50,11 +50,13 @@ bool InTrainingCave(TItemUseWorld& w) {
 bool UseMedicineInBattle(TItemUse& use, uint8_t kind) {
   TItemUseWorld& w = use.w;
   const uint16_t id = use.item;
-  if (kind >= 18 && kind <= 20 && w.BattleKind() == 12 && w.BattleNumber() >= 9601 && w.BattleNumber() <= 9603) {
+  if (kind >= 18 && kind <= 20 && w.BattleKind() == 12 && w.BattleNumber() >= 9601 &&
+      w.BattleNumber() <= 9603) {
     use.Notice("团体切磋模式不可使用");
     return false;
   }
-  if (IsOneOf(id, {28165, 28176, 28201, 28275, 28351, 28352, 28353, 48025, 63555}) || (id >= 28185 && id <= 28196)) {
+  if (IsOneOf(id, {28165, 28176, 28201, 28275, 28351, 28352, 28353, 48025, 63555}) ||
+      (id >= 28185 && id <= 28196)) {
     use.Notice("战斗中不能使用此物品");
     use.Hide();
     return false;
@@ -120,8 +122,9 @@ const char* AttributeName(uint16_t item, int32_t& code) {
     int32_t code;
     const char* name;
   };
-  static constexpr TPill kPills[] = {{28324, 32, "悟性"}, {28325, 33, "福缘"}, {28326, 35, "机敏"}, {28327, 34, "定力"},
-                                     {28328, 31, "胆识"}, {28329, 30, "臂力"}, {28330, 36, "根骨"}};
+  static constexpr TPill kPills[] = {{28324, 32, "悟性"}, {28325, 33, "福缘"}, {28326, 35, "机敏"},
+                                     {28327, 34, "定力"}, {28328, 31, "胆识"}, {28329, 30, "臂力"},
+                                     {28330, 36, "根骨"}};
   for (const TPill& p : kPills)
     if (p.item == item) {
       code = p.code;
@@ -332,7 +335,8 @@ R LightSmoke(TItemUse& use, const TItemRow&) {
 
 // Service pills: running value k = a + (id - first); the message 158/74 with sub-code k + 1.
 R ServicePill(TItemUse& use, const TItemRow& row) {
-  static constexpr const char* kRunning[] = {"烈日丹药效中...", "月痕丹药效中...", "星梦丹药效中...", "寒冰丹药效中..."};
+  static constexpr const char* kRunning[] = {"烈日丹药效中...", "月痕丹药效中...", "星梦丹药效中...",
+                                             "寒冰丹药效中..."};
   const int32_t k = row.a + (use.item - row.first);
   if (use.w.ServiceRunning(k)) {
     use.Notice(kRunning[k]);
@@ -380,7 +384,8 @@ R TimedPill(TItemUse& use, const TItemRow& row) {
   }
   if (SlotRunning(use, slot)) return R::Done;
   if (id == 28256 && SlotRunning(use, 12)) return R::Done;
-  if (id >= 28249 && id <= 28251 && (!w.TimedEffectSlotFree(7) || !w.TimedEffectSlotFree(8) || !w.TimedEffectSlotFree(9))) {
+  if (id >= 28249 && id <= 28251 &&
+      (!w.TimedEffectSlotFree(7) || !w.TimedEffectSlotFree(8) || !w.TimedEffectSlotFree(9))) {
     use.Notice("丹药药效中...");
     return R::Done;
   }
@@ -440,7 +445,8 @@ R LearningPointsStore(TItemUse& use, const TItemRow& row) {
   } else {
     TItemUseWorld* world = &w;
     const int32_t change = row.a;
-    use.AskThenUse(Utf8ToGb(row.text2), [world, change] { world->SetLearningPoints(world->LearningPoints() + change); });
+    use.AskThenUse(Utf8ToGb(row.text2),
+                   [world, change] { world->SetLearningPoints(world->LearningPoints() + change); });
   }
   use.Hide();
   return R::Done;
@@ -501,9 +507,11 @@ enum : int32_t {
 R MerchantTool(TItemUse& use, const TItemRow& row) {
   const int32_t checks = row.a;
   const bool merchant = use.Merchant();
-  const bool wrongProfession = (checks & kMerchantsOnly) ? !merchant : (checks & kNoMerchants) != 0 && merchant;
-  const bool inUse = (checks & kInUseRefused) != 0 &&
-                     (use.w.MerchantInUse() || ((checks & kWornToolInUse) != 0 && use.w.WornSpecialItem() == 23062));
+  const bool wrongProfession =
+      (checks & kMerchantsOnly) ? !merchant : (checks & kNoMerchants) != 0 && merchant;
+  const bool inUse =
+      (checks & kInUseRefused) != 0 &&
+      (use.w.MerchantInUse() || ((checks & kWornToolInUse) != 0 && use.w.WornSpecialItem() == 23062));
   const bool professionFirst = (checks & kProfessionFirst) != 0;
   if (professionFirst && wrongProfession) return use.Notice(row.text), R::Done;
   if (inUse) return use.Notice("已经在使用中..."), R::Done;
@@ -651,7 +659,8 @@ constexpr TItemRow kMedicineRows[] = {
     {58399, 58399, KillingAuraStore, -500000, 0, "煞气需大于500000才能储存", "确定现在要储存煞气吗？"},
     {58400, 58400, KillingAuraStore, 500000, 0, "煞气需小于500000才能使用", "确定现在要把煞气取出？"},
     {58593, 58593, MerchantTool, kMerchantsOnly | kInUseRefused | kHideAfter, 0, "非商人不能用..."},
-    {58641, 58641, MerchantTool, kMerchantsOnly | kInUseRefused | kProfessionFirst | kMarkInUse, 0, "此角色无法使用..."},
+    {58641, 58641, MerchantTool, kMerchantsOnly | kInUseRefused | kProfessionFirst | kMarkInUse, 0,
+     "此角色无法使用..."},
     {58638, 58640, MerchantTool, kNoMerchants, 0, "此角色无法使用..."},
     {58642, 58642, MerchantTool, kNoMerchants, 0, "此角色无法使用..."},
     {63023, 63023, MerchantTool, kNoMerchants, 0, "此角色无法使用..."},
@@ -667,7 +676,8 @@ constexpr TItemRow kEarlyMedicineRows[] = {
     {63062, 63062, LoadRoomUse, 10, 1},
     {37182, 37182, LoadRoomUse, 61, 1},
     {63537, 63537, UseAndHide},
-    {63065, 63065, MerchantTool, kMerchantsOnly | kInUseRefused | kWornToolInUse | kHideAfter, 0, "非商人不能用..."},
+    {63065, 63065, MerchantTool, kMerchantsOnly | kInUseRefused | kWornToolInUse | kHideAfter, 0,
+     "非商人不能用..."},
 };
 
 }  // namespace

@@ -226,7 +226,7 @@ R Prospecting(TItemUse& use, const TItemRow&) {
   struct TChoice {
     int32_t offset, kind, grade;
   };
-  static constexpr TChoice kChoices[] = {{0, 6, 1}, {1, 6, 2}, {2, 6, 3}, {5, 1, 1},  {6, 1, 2},
+  static constexpr TChoice kChoices[] = {{0, 6, 1}, {1, 6, 2},  {2, 6, 3},  {5, 1, 1},  {6, 1, 2},
                                          {7, 1, 3}, {9, 10, 0}, {20, 9, 1}, {21, 9, 2}, {22, 9, 3}};
   for (const TChoice& c : kChoices) {
     if (c.offset != offset) continue;

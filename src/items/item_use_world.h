@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "items/item_use_checks.h"
-#include "ui/actor_services.h"  // TBagSlotView
+#include "services/actor_services.h"  // TBagSlotView
 
 class Tqo_GrBasic;
 struct TItemPickList;
@@ -229,7 +229,8 @@ class TItemUseWorld : public TItemUseFacts {
   virtual int32_t PlantingSkillLevel(int32_t /*value*/, int32_t /*grade*/) { return 0; }
   virtual void SetWorkState(int32_t /*state*/) {}
   // 1: the first tool fields (composition), 2: the second (mining).
-  virtual void SetToolFields(int32_t /*which*/, uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  virtual void SetToolFields(int32_t /*which*/, uint16_t /*item*/, uint16_t /*secondValue*/,
+                             uint8_t /*grade*/) {}
   virtual void ClearGatheringTool() {}
   // The skill-target-from-bar flag and the command window's second-tool flag.
   virtual void SetSkillTargetFromBar() {}
@@ -306,7 +307,8 @@ class TItemUseWorld : public TItemUseFacts {
   virtual void ShowServerList(int32_t /*kind*/, int32_t /*value*/) {}
   // Loads the cursor file (none when empty) into the screen cursor slot, switches the pointer to the
   // kind and arms the click; kTargeting sets the cursor's targeting flag instead of a click.
-  virtual void ArmCursor(const std::string& /*file*/, int32_t /*cursorSlot*/, int32_t /*kind*/, TItemClick /*click*/) {}
+  virtual void ArmCursor(const std::string& /*file*/, int32_t /*cursorSlot*/, int32_t /*kind*/,
+                         TItemClick /*click*/) {}
   virtual void StartFireShowAtMouse() {}
   // The map's fire-show counter becomes 70 and its flag 1.
   virtual void StartFireShowCounter() {}
@@ -326,7 +328,9 @@ class TItemUseWorld : public TItemUseFacts {
   virtual bool GhostShip() { return false; }
   virtual int32_t MedicineLevel() { return 0; }
   virtual bool FeedingMode() { return false; }
-  virtual int32_t CountItemVariant(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) { return 0; }
+  virtual int32_t CountItemVariant(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {
+    return 0;
+  }
   // The role's transport rule (posts its own refusal).
   virtual bool MayUseTransportItem(uint16_t /*item*/) { return true; }
   // A feature window of the kind exists already (the repair box, the treasure window).

@@ -9,9 +9,9 @@
 #include "items/item_quick_actions.h"
 #include "items/item_table.h"
 #include "link/msg_sender.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "ui/buttons.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/opened_windows.h"
 #include "ui/tabbed_grid.h"
@@ -33,7 +33,8 @@ constexpr uint16_t kRemainingInk = 0x0841;
 const bool kStorageBagRegistered = RegisterWindowFactory(
     "TDox_SuperPiLi", []() -> Tqo_GrBasic* { return new TDox_SuperPiLi(TDox_SuperPiLi::kStoreMode); });
 
-Tqo_Button* MakeStorageButton(Tqo_Form* form, int32_t x, int32_t y, int32_t w, int32_t h, const char* picture) {
+Tqo_Button* MakeStorageButton(Tqo_Form* form, int32_t x, int32_t y, int32_t w, int32_t h,
+                              const char* picture) {
   auto* button = new Tqo_Button(form);
   button->SetBounds(x, y, w, h);
   button->pictureId = FindInterfacePictureId(picture);
@@ -60,7 +61,9 @@ TDox_Grid* MakeStorageGrid(Tqo_Form* form, int32_t x, bool bagView, uint8_t owne
   return grid;
 }
 
-const TDox_Grid::Tab* FirstTab(const TDox_Grid* grid) { return grid != nullptr ? grid->TabAt(0) : nullptr; }
+const TDox_Grid::Tab* FirstTab(const TDox_Grid* grid) {
+  return grid != nullptr ? grid->TabAt(0) : nullptr;
+}
 
 }  // namespace
 
@@ -68,16 +71,26 @@ const TDox_Grid::Tab* FirstTab(const TDox_Grid* grid) { return grid != nullptr ?
 // Load, carried slots and the storage-bag flag belong to the own character, which sits above this
 // layer: the live character fills them through TStorageBagWorld subclasses (hud/); here they read as
 // an empty character.
-int32_t TStorageBagWorld::CurrentLoad() { return 0; }
-int32_t TStorageBagWorld::MaxLoad() { return 0; }
-int32_t TStorageBagWorld::CountCarriedSlots(bool /*skipBagFive*/) { return 0; }
+int32_t TStorageBagWorld::CurrentLoad() {
+  return 0;
+}
+int32_t TStorageBagWorld::MaxLoad() {
+  return 0;
+}
+int32_t TStorageBagWorld::CountCarriedSlots(bool /*skipBagFive*/) {
+  return 0;
+}
 void TStorageBagWorld::SetStorageBagNotEmpty(bool /*flag*/) {}
 
 bool TStorageBagWorld::RefuseActivatedItem(uint16_t item, uint16_t secondValue, uint8_t grade) {
   return CommerceServices != nullptr && CommerceServices->RefuseActivatedItem(item, secondValue, grade);
 }
-uint8_t TStorageBagWorld::TransferClass(uint16_t item) { return ItemDefinitionOfId(item).TransferClass; }
-uint8_t TStorageBagWorld::Weight(uint16_t item) { return ItemDefinitionOfId(item).Weight; }
+uint8_t TStorageBagWorld::TransferClass(uint16_t item) {
+  return ItemDefinitionOfId(item).TransferClass;
+}
+uint8_t TStorageBagWorld::Weight(uint16_t item) {
+  return ItemDefinitionOfId(item).Weight;
+}
 void TStorageBagWorld::SendGameCmd(uint8_t subCode, const std::string& body) {
   if (qo_MsgSender != nullptr) qo_MsgSender->SendGameCmd(subCode, body);
 }
@@ -114,7 +127,9 @@ TDox_SuperPiLi::TDox_SuperPiLi(int32_t openMode, TStorageBagWorld* world)
                                          int32_t) { UnchooseToBags(item, second, grade, slot); };
     rightGrid->onAcceptItem = [this](uint16_t item, int32_t) { return AcceptStore(item); };
     rightGrid->onBeforeDrop = [this](uint16_t item, uint16_t second, const std::string&, int32_t, uint8_t,
-                                     uint8_t grade) { return !world_->RefuseActivatedItem(item, second, grade); };
+                                     uint8_t grade) {
+      return !world_->RefuseActivatedItem(item, second, grade);
+    };
   } else {
     leftGrid->onCellRightClick = [this](uint16_t item, uint16_t second, uint8_t grade, uint8_t, int32_t slot,
                                         int32_t) { WithdrawOne(item, second, grade, slot); };
@@ -260,8 +275,9 @@ void TDox_SuperPiLi::Confirm() {
     world_->SendGameCmd(mode == kStoreMode ? kStoreSubCode : kWithdrawSubCode, body);
     if (mode == kWithdrawMode) {
       const TDox_Grid::Tab* left = FirstTab(leftGrid);
-      world_->SetStorageBagNotEmpty(left != nullptr && std::any_of(left->slots.begin(), left->slots.end(),
-                                                                   [](const GridSlot& s) { return s.itemId != 0; }));
+      world_->SetStorageBagNotEmpty(left != nullptr &&
+                                    std::any_of(left->slots.begin(), left->slots.end(),
+                                                [](const GridSlot& s) { return s.itemId != 0; }));
     }
   }
   Close();
@@ -279,11 +295,12 @@ void TDox_SuperPiLi::Paint() {
     int32_t x;
     int32_t y;
   };
-  static constexpr Strip kStrips[] = {
-      {{27, 125, 247, 150}, 27, 85},   {{27, 125, 247, 150}, 27, 110},  {{27, 195, 247, 230}, 27, 157},
-      {{27, 271, 247, 311}, 27, 225},  {{270, 125, 487, 150}, 270, 85}, {{270, 125, 487, 150}, 270, 110},
-      {{270, 195, 487, 230}, 270, 157}, {{270, 271, 487, 311}, 270, 225}};
-  for (const Strip& strip : kStrips) DrawInterfacePicturePart(pictureId, left + strip.x, top + strip.y, strip.source, true);
+  static constexpr Strip kStrips[] = {{{27, 125, 247, 150}, 27, 85},    {{27, 125, 247, 150}, 27, 110},
+                                      {{27, 195, 247, 230}, 27, 157},   {{27, 271, 247, 311}, 27, 225},
+                                      {{270, 125, 487, 150}, 270, 85},  {{270, 125, 487, 150}, 270, 110},
+                                      {{270, 195, 487, 230}, 270, 157}, {{270, 271, 487, 311}, 270, 225}};
+  for (const Strip& strip : kStrips)
+    DrawInterfacePicturePart(pictureId, left + strip.x, top + strip.y, strip.source, true);
   leftGrid->Paint();
   rightGrid->Paint();
   if (mode == kStoreMode) {

@@ -2,7 +2,7 @@
 // (111), both from the own person's map.
 #include "link/msg_sender.h"
 #include "platform/exceptions.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "common/language.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
 #include "link/sender_hooks.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 

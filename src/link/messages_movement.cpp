@@ -13,9 +13,9 @@
 #include "link/msg_sender.h"
 #include "link/race_route_table.h"
 #include "link/sender_hooks.h"
-#include "ui/actor_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
+#include "services/actor_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
 #include "link/sea_hall_hooks.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 

@@ -173,7 +173,9 @@ void Tqo_MsgSender::SendOrgRecruit(uint32_t personId) {
   Queue(CodeBytes({78}) + DWordToBytes(personId));
 }
 
-void Tqo_MsgSender::SendOrgJoinAccept(uint32_t askerId) { SendOrgInviteAnswer(1, askerId); }
+void Tqo_MsgSender::SendOrgJoinAccept(uint32_t askerId) {
+  SendOrgInviteAnswer(1, askerId);
+}
 
 void Tqo_MsgSender::SendOrgInviteAnswer(uint8_t answer, uint32_t inviterId) {
   Queue(CodeBytes({79, answer}) + DWordToBytes(inviterId));

@@ -9,7 +9,8 @@ constexpr uint8_t kPlugInFamily = 193;
 
 void Tqo_MsgSender::SendPlugInCmd7(int32_t value, uint8_t byteValue) {
   if (value == 0) return;
-  Queue(CodeBytes({kPlugInFamily, 7, 2}) + Int32ToLeBytes(value) + std::string(1, static_cast<char>(byteValue)));
+  Queue(CodeBytes({kPlugInFamily, 7, 2}) + Int32ToLeBytes(value) +
+        std::string(1, static_cast<char>(byteValue)));
 }
 
 void Tqo_MsgSender::SendDailyGiftClaim() {

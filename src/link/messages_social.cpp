@@ -226,8 +226,9 @@ void Tqo_MsgSender::SendFirework(uint8_t kind, const ItemTriple& firework, uint3
   SendFirework(kind, firework, x, y, 0, recipients, text);
 }
 
-void Tqo_MsgSender::SendFirework(uint8_t kind, const ItemTriple& firework, uint32_t x, uint32_t y, uint8_t pick,
-                                 const std::vector<uint32_t>& recipients, const std::string& text) {
+void Tqo_MsgSender::SendFirework(uint8_t kind, const ItemTriple& firework, uint32_t x, uint32_t y,
+                                 uint8_t pick, const std::vector<uint32_t>& recipients,
+                                 const std::string& text) {
   const std::string count = CountByte(recipients.size());
   // A guarded message: it takes a fresh sequence number, which chooses its check byte but is not sent.
   const uint32_t seq = NextSequence();

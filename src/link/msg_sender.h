@@ -61,8 +61,6 @@ class Tqo_MsgSender {
   // --- Builders of the catalogue (each area in its own messages_<area>.cpp; declarations go right
   //     under the area's heading) ---
 
-
-
   // Login, account and chat messages (messages_login.cpp)
 
   // 1: b 0, s account, s password, s version text. The account is normalised with the command line's
@@ -104,7 +102,8 @@ class Tqo_MsgSender {
   // 3: d addressee's person id, item-link block, t line.
   void SendPrivateChat(uint32_t personId, const std::string& itemLinks, const std::string& line);
   // 4: b count, count x d person id (more than 255 raise ERangeError), item-link block, t line.
-  void SendNearbyChat(const std::vector<uint32_t>& personIds, const std::string& itemLinks, const std::string& line);
+  void SendNearbyChat(const std::vector<uint32_t>& personIds, const std::string& itemLinks,
+                      const std::string& line);
   // 4: item-link block, t line (no recipient list).
   void SendNearbyChatText(const std::string& itemLinks, const std::string& line);
   // 42: 13 x (b channel 1..13, b 1 on or 0 off); element i is channel i + 1.
@@ -326,8 +325,8 @@ class Tqo_MsgSender {
   void SendOrgDonate(uint32_t amount);                                            // 73/2
   // 77; under the traditional interface the title is converted from Big5 to the simplified encoding.
   void SendOrgSetTitle(uint32_t personId, const std::string& title);
-  void SendOrgRecruit(uint32_t personId);                                         // 78
-  void SendOrgJoinAccept(uint32_t askerId);                                       // 79/1
+  void SendOrgRecruit(uint32_t personId);    // 78
+  void SendOrgJoinAccept(uint32_t askerId);  // 79/1
   // 79: 1 accepts, 0 refuses the inviting player's guild invitation.
   void SendOrgInviteAnswer(uint8_t answer, uint32_t inviterId);
   // 80; the name follows only when the id is 0 (a name the player directory does not know).

@@ -3,11 +3,11 @@
 
 #include "common/format.h"
 #include "common/timers.h"
+#include "link/msg_sender.h"
+#include "link/server_link.h"
 #include "login/command_line.h"
 #include "login/contract.h"
 #include "login/login_stage_services.h"
-#include "link/msg_sender.h"
-#include "link/server_link.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
@@ -41,9 +41,9 @@ Tqo_Button* MakeButton(Tqo_Form* parent, int32_t left, int32_t top, int32_t pict
   return button;
 }
 
-const bool kRegistered = RegisterWindowFactory("Tqo_LoginForm", []() -> Tqo_GrBasic* { return new Tqo_LoginForm; }) &&
-                         RegisterWindowFactory("Tqo_DarkCodeForm",
-                                               []() -> Tqo_GrBasic* { return new Tqo_DarkCodeForm; });
+const bool kRegistered =
+    RegisterWindowFactory("Tqo_LoginForm", []() -> Tqo_GrBasic* { return new Tqo_LoginForm; }) &&
+    RegisterWindowFactory("Tqo_DarkCodeForm", []() -> Tqo_GrBasic* { return new Tqo_DarkCodeForm; });
 
 }  // namespace
 

@@ -8,16 +8,16 @@
 #include "common/random_numbers.h"
 #include "common/text_utils.h"
 #include "common/timers.h"
-#include "login/login_stage_services.h"
 #include "link/msg_sender.h"
+#include "login/login_stage_services.h"
 #include "media/picture_store.h"
 #include "media/picture_store_setup.h"
 #include "media/role_appearance.h"
 #include "media/role_drawing.h"
+#include "services/hud_services.h"
 #include "ui/cursor.h"
 #include "ui/display_target.h"
 #include "ui/editor.h"
-#include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/list_boxes.h"
 #include "ui/scroll_bars.h"
@@ -64,7 +64,8 @@ int32_t ThumbPlace(const TCodeRange& range, const TTrack& track, int32_t code) {
 }
 
 int32_t CodeAtThumb(const TCodeRange& range, const TTrack& track, int32_t thumb) {
-  int32_t code = range.first + (thumb - track.minimum) * (range.last - range.first) / (track.maximum - track.minimum);
+  int32_t code =
+      range.first + (thumb - track.minimum) * (range.last - range.first) / (track.maximum - track.minimum);
   code = std::clamp(code, range.first, range.last);
   if (code == range.skipped) --code;
   return code;
@@ -430,7 +431,8 @@ void Tqo_NewRoleForm::PaintMap() {
   DrawInterfacePicture(mapPicture_, 0, 0, true);
   if (qo_MenuHandler == nullptr) return;
   const int32_t spot = MapSpotAt(qo_MenuHandler->MouseX(), qo_MenuHandler->MouseY());
-  if (spot >= 0) DrawInterfacePicture(spotPictures_[spot], kMapSpots[spot].pictureX, kMapSpots[spot].pictureY, true);
+  if (spot >= 0)
+    DrawInterfacePicture(spotPictures_[spot], kMapSpots[spot].pictureX, kMapSpots[spot].pictureY, true);
 }
 
 void Tqo_NewRoleForm::AdvancePreview() {

@@ -4,10 +4,10 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "login/login_stage_services.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
+#include "services/hud_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
-#include "ui/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
@@ -64,11 +64,12 @@ void SetUpCardEditor(Tqo_Editor& editor, int32_t top) {
   editor.pictureId = FindInterfacePictureId("cwugon26");
 }
 
-const bool kRegistered =
-    RegisterWindowFactory("Tqo_SelectRechargeForm",
-                          []() -> Tqo_GrBasic* { return new Tqo_SelectRechargeForm; }) &&
-    RegisterWindowFactory("Tqo_UsePointCardForm", []() -> Tqo_GrBasic* { return new Tqo_UsePointCardForm; }) &&
-    RegisterWindowFactory("Tqo_PhoneRechargeForm", []() -> Tqo_GrBasic* { return new Tqo_PhoneRechargeForm; });
+const bool kRegistered = RegisterWindowFactory("Tqo_SelectRechargeForm",
+                                               []() -> Tqo_GrBasic* { return new Tqo_SelectRechargeForm; }) &&
+                         RegisterWindowFactory("Tqo_UsePointCardForm",
+                                               []() -> Tqo_GrBasic* { return new Tqo_UsePointCardForm; }) &&
+                         RegisterWindowFactory("Tqo_PhoneRechargeForm",
+                                               []() -> Tqo_GrBasic* { return new Tqo_PhoneRechargeForm; });
 
 }  // namespace
 

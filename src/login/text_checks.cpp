@@ -12,7 +12,14 @@ bool (*IsBlankGlyphHook)(uint8_t lead, uint8_t trail) = nullptr;
 namespace {
 
 constexpr std::array<std::pair<uint8_t, uint8_t>, 8> kBlankCodes = {{
-    {0xA0, 0xFF}, {0xA1, 0x40}, {0xA3, 0xBC}, {0xC7, 0x3F}, {0xF9, 0xFF}, {0xFA, 0x40}, {0xFC, 0xBC}, {0xFF, 0xFF},
+    {0xA0, 0xFF},
+    {0xA1, 0x40},
+    {0xA3, 0xBC},
+    {0xC7, 0x3F},
+    {0xF9, 0xFF},
+    {0xFA, 0x40},
+    {0xFC, 0xBC},
+    {0xFF, 0xFF},
 }};
 
 bool IsBlankCode(uint8_t lead, uint8_t trail) {
@@ -80,7 +87,8 @@ TUndrawableSymbols MapUndrawableChar(uint8_t lead, uint8_t trail) {
   return {first, second};
 }
 
-std::string SubstituteMarkedChars(std::string_view text, const std::function<bool(uint8_t, uint8_t)>& replacePair) {
+std::string SubstituteMarkedChars(std::string_view text,
+                                  const std::function<bool(uint8_t, uint8_t)>& replacePair) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {

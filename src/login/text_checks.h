@@ -31,7 +31,8 @@ TUndrawableSymbols MapUndrawableChar(uint8_t lead, uint8_t trail);
 // The text with a blank or zero byte replaced by the second symbol of MapUndrawableChar(0, byte) and
 // every two-byte character that `replacePair` picks by both symbols of MapUndrawableChar; other
 // characters stay whole. A text that ends inside a two-byte character gives an empty result.
-std::string SubstituteMarkedChars(std::string_view text, const std::function<bool(uint8_t, uint8_t)>& replacePair);
+std::string SubstituteMarkedChars(std::string_view text,
+                                  const std::function<bool(uint8_t, uint8_t)>& replacePair);
 
 // False as soon as a character would be replaced by SanitizeChatText, is one of the codes the fonts
 // cannot show, or is one of the stand-in symbols themselves; the name checks use it.

@@ -12,25 +12,37 @@
 
 namespace {
 
-constexpr size_t At(GlyphCacheKind cache) { return static_cast<size_t>(cache); }
+constexpr size_t At(GlyphCacheKind cache) {
+  return static_cast<size_t>(cache);
+}
 
 // Cells a sheet needs across and down for a number of slots; a cache without slots has one working cell.
-int32_t SheetColumns(int32_t slots) { return slots == 0 ? 1 : std::min(slots, kGlyphSheetColumns); }
-int32_t SheetRows(int32_t slots) { return slots == 0 ? 1 : (slots + kGlyphSheetColumns - 1) / kGlyphSheetColumns; }
+int32_t SheetColumns(int32_t slots) {
+  return slots == 0 ? 1 : std::min(slots, kGlyphSheetColumns);
+}
+int32_t SheetRows(int32_t slots) {
+  return slots == 0 ? 1 : (slots + kGlyphSheetColumns - 1) / kGlyphSheetColumns;
+}
 
 // The place of a Big5 trail byte among the 157 of a lead byte: 0x40-0x7E give 0-62, 0x7F and above
 // give trail - 0x62 (0xA1-0xFE: 63-156). Below 0x40 there is none.
-int32_t TrailPlace(uint8_t trail) { return trail <= 0x7E ? trail - 0x40 : trail - 0x62; }
+int32_t TrailPlace(uint8_t trail) {
+  return trail <= 0x7E ? trail - 0x40 : trail - 0x62;
+}
 
 }  // namespace
 
 std::array<int32_t, kGlyphCacheCount> GlyphSlotsInUse(uint8_t videoMemoryClass) {
   // Small half, medium half, large half, small full, medium full, large full.
   switch (videoMemoryClass) {
-    case 0: return {100, 0, 40, 360, 0, 40};
-    case 1: return {100, 0, 60, 500, 0, 60};
-    case 2: return {100, 0, 100, 800, 0, 240};
-    default: throw ERangeError("Video memory class out of range");
+    case 0:
+      return {100, 0, 40, 360, 0, 40};
+    case 1:
+      return {100, 0, 60, 500, 0, 60};
+    case 2:
+      return {100, 0, 100, 800, 0, 240};
+    default:
+      throw ERangeError("Video memory class out of range");
   }
 }
 
@@ -42,8 +54,8 @@ GlyphCacheSetup::~GlyphCacheSetup() = default;
 GlyphCacheSetup MakeGlyphSheets(TDirectDraw& ddraw, uint8_t videoMemoryClass) {
   GlyphCacheSetup setup;
   setup.slotsInUse = GlyphSlotsInUse(videoMemoryClass);
-  constexpr GlyphCacheKind kOrder[] = {GlyphCacheKind::SmallHalf, GlyphCacheKind::LargeHalf,
-                                       GlyphCacheKind::SmallFull, GlyphCacheKind::LargeFull,
+  constexpr GlyphCacheKind kOrder[] = {GlyphCacheKind::SmallHalf,  GlyphCacheKind::LargeHalf,
+                                       GlyphCacheKind::SmallFull,  GlyphCacheKind::LargeFull,
                                        GlyphCacheKind::MediumHalf, GlyphCacheKind::MediumFull};
   for (GlyphCacheKind cache : kOrder) {
     const int32_t slots = setup.slotsInUse[At(cache)];
@@ -120,11 +132,20 @@ size_t Tqo_Chinese::CopyGlyphBits(std::span<uint8_t> destination, int32_t kind, 
   std::span<const uint8_t> font;
   int32_t count;
   switch (kind) {
-    case kSmallFullBits: font = SmallGlyphFont(), count = kSmallFullGlyphBytes; break;
-    case kSmallHalfBits: font = SmallGlyphFont(), count = kSmallHalfGlyphBytes; break;
-    case kLargeFullBits: font = LargeGlyphFont(), count = kLargeFullGlyphBytes; break;
-    case kLargeHalfBits: font = LargeGlyphFont(), count = kLargeHalfGlyphBytes; break;
-    default: return 0;
+    case kSmallFullBits:
+      font = SmallGlyphFont(), count = kSmallFullGlyphBytes;
+      break;
+    case kSmallHalfBits:
+      font = SmallGlyphFont(), count = kSmallHalfGlyphBytes;
+      break;
+    case kLargeFullBits:
+      font = LargeGlyphFont(), count = kLargeFullGlyphBytes;
+      break;
+    case kLargeHalfBits:
+      font = LargeGlyphFont(), count = kLargeHalfGlyphBytes;
+      break;
+    default:
+      return 0;
   }
   const int64_t start = int64_t{endOffset} - count + 1;
   if (start < 0 || int64_t{endOffset} >= static_cast<int64_t>(font.size())) return 0;

@@ -60,4 +60,3 @@ struct GlyphCacheSetup {
 // Makes the sheets on the display object for the video-memory class, in the order small half-width,
 // large half-width, small full-width, large full-width, then the working cells of the medium caches.
 GlyphCacheSetup MakeGlyphSheets(TDirectDraw& ddraw, uint8_t videoMemoryClass);
-

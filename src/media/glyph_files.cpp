@@ -98,5 +98,9 @@ void InitGlyphFiles() {
   LoadGlyphFiles();
 }
 
-std::span<const uint8_t> SmallGlyphFont() { return smallFont; }
-std::span<const uint8_t> LargeGlyphFont() { return largeFont; }
+std::span<const uint8_t> SmallGlyphFont() {
+  return smallFont;
+}
+std::span<const uint8_t> LargeGlyphFont() {
+  return largeFont;
+}

@@ -10,16 +10,16 @@ constexpr uint8_t kGlyphFileXorKey = 0x6C;
 
 // The small font, "font\tatpc1.jpc" (simplified shapes) or "font\tatpc1.twn" (traditional shapes).
 constexpr int32_t kSmallGlyphFileSize = 421140;
-constexpr int32_t kSmallHalfGlyphBytes = 15;   // 8 x 15, one byte per row
-constexpr int32_t kSmallFullGlyphBytes = 30;   // 16 x 15, two bytes per row
+constexpr int32_t kSmallHalfGlyphBytes = 15;  // 8 x 15, one byte per row
+constexpr int32_t kSmallFullGlyphBytes = 30;  // 16 x 15, two bytes per row
 constexpr int32_t kSmallMainTableOffset = 3840;
 constexpr int32_t kSmallSymbolTableOffset = 396660;
 constexpr int32_t kSmallSymbolCount = 816;
 
 // The large font, "font\tatpc2.jpc" or "font\tatpc2.twn".
 constexpr int32_t kLargeGlyphFileSize = 1010712;
-constexpr int32_t kLargeHalfGlyphBytes = 48;   // 16 x 24, two bytes per row
-constexpr int32_t kLargeFullGlyphBytes = 72;   // 24 x 24, three bytes per row
+constexpr int32_t kLargeHalfGlyphBytes = 48;  // 16 x 24, two bytes per row
+constexpr int32_t kLargeFullGlyphBytes = 72;  // 24 x 24, three bytes per row
 constexpr int32_t kLargeMainTableOffset = 12288;
 constexpr int32_t kLargeSymbolTableOffset = 955056;
 constexpr int32_t kLargeSymbolCount = 773;

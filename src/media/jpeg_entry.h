@@ -30,8 +30,8 @@ class TIJL_JpgToBmp {
   // (ERangeError otherwise, before anything is written).
   static void BitmapToRgb565(const TBitmap& bitmap, uint16_t* output, size_t capacity);
   // The same over plain rows of 3-byte (blue, green, red) pixels, `stride` bytes apart.
-  static void BgrRowsToRgb565(const uint8_t* rows, int32_t width, int32_t height, int32_t stride, uint16_t* output,
-                              size_t capacity);
+  static void BgrRowsToRgb565(const uint8_t* rows, int32_t width, int32_t height, int32_t stride,
+                              uint16_t* output, size_t capacity);
 
   bool IsOpen() const { return open_; }
   int32_t Width() const { return width_; }

@@ -33,8 +33,8 @@ bool DecodeJpegPicture(TIJL_JpgToBmp& decoder, Tqo_MrgFile& archive, int32_t ent
     picture.SetSize(width, height);
   const size_t pixelCount = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (channels == 3) {
-    TIJL_JpgToBmp::BgrRowsToRgb565(buffer, width, height, static_cast<int32_t>(stride),
-                                   picture.pixels, pixelCount);
+    TIJL_JpgToBmp::BgrRowsToRgb565(buffer, width, height, static_cast<int32_t>(stride), picture.pixels,
+                                   pixelCount);
     return true;
   }
   for (int32_t y = 0; y < height; ++y) {

@@ -52,9 +52,11 @@ inline void CopyMatch(uint8_t* dst, size_t distance) {
 
 int32_t LzssUnpackedSize(const uint8_t* packed, size_t packedLength) {
   if (packed == nullptr || packedLength < 8) return 0;
-  uint32_t magic = packed[0] | uint32_t{packed[1]} << 8 | uint32_t{packed[2]} << 16 | uint32_t{packed[3]} << 24;
+  uint32_t magic =
+      packed[0] | uint32_t{packed[1]} << 8 | uint32_t{packed[2]} << 16 | uint32_t{packed[3]} << 24;
   if (magic != kLzssMagic) return 0;
-  uint32_t size = packed[4] | uint32_t{packed[5]} << 8 | uint32_t{packed[6]} << 16 | uint32_t{packed[7]} << 24;
+  uint32_t size =
+      packed[4] | uint32_t{packed[5]} << 8 | uint32_t{packed[6]} << 16 | uint32_t{packed[7]} << 24;
   return static_cast<int32_t>(size);
 }
 

@@ -82,7 +82,9 @@ void Tqo_MrgFile::Open() {
 }
 
 void Tqo_MrgFile::ReadIndex() {
-  auto damaged = [this](const char* why) { return EReadError("Archive \"" + fileName_ + "\" is damaged: " + why); };
+  auto damaged = [this](const char* why) {
+    return EReadError("Archive \"" + fileName_ + "\" is damaged: " + why);
+  };
 
   const int64_t fileSize = fileSize_ = file_->Size();
   if (fileSize < kHeaderSize) throw damaged("no header");
@@ -128,14 +130,16 @@ void Tqo_MrgFile::LoadNames(const std::vector<uint8_t>& block) {
             [](const std::string& a, const std::string& b) { return CompareEntryNames(a, b) < 0; });
   for (size_t i = 1; i < names_.size(); ++i) {
     if (CompareEntryNames(names_[i - 1], names_[i]) == 0) {
-      throw EReadError("Archive \"" + fileName_ + "\" is damaged: duplicate entry name \"" + names_[i] + "\"");
+      throw EReadError("Archive \"" + fileName_ + "\" is damaged: duplicate entry name \"" + names_[i] +
+                       "\"");
     }
   }
 }
 
 int32_t Tqo_MrgFile::IndexOfName(std::string_view name) const {
-  auto it = std::lower_bound(names_.begin(), names_.end(), name,
-                             [](const std::string& a, std::string_view b) { return CompareEntryNames(a, b) < 0; });
+  auto it =
+      std::lower_bound(names_.begin(), names_.end(), name,
+                       [](const std::string& a, std::string_view b) { return CompareEntryNames(a, b) < 0; });
   if (it == names_.end() || CompareEntryNames(*it, name) != 0) return -1;
   return static_cast<int32_t>(it - names_.begin());
 }

@@ -81,6 +81,6 @@ class Tqo_MrgFile {
   std::vector<MrgIndexRecord> records_;
   std::vector<std::string> names_;  // sorted by CompareEntryNames
   std::unique_ptr<TStream> file_;   // the file, or the bytes of an archive in memory
-  int64_t fileSize_ = 0;  // the archive is never written while open
+  int64_t fileSize_ = 0;            // the archive is never written while open
   std::string fileName_;
 };

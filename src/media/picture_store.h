@@ -185,7 +185,7 @@ class Tqo_CachePicDB {
   std::vector<uint16_t> pool_;
   int32_t slotCount_ = 0;
   Tqo_PlainPic pageCanvas_;  // sized by the first page decoded into it
-  bool pageValid_ = false;  // the canvas holds the decoded page NewInfoPageId
+  bool pageValid_ = false;   // the canvas holds the decoded page NewInfoPageId
   std::unique_ptr<TDirectDrawSurface> pageSurface_;
   bool pageDue_ = false;  // the page surface waits for the canvas's pixels
   int32_t newInfoPageId_ = -1;

@@ -212,7 +212,8 @@ int32_t TsoundForm::StartMusic(std::string_view name, uint8_t looped, int32_t vo
     audioStream_->SetWaveStream(nullptr);
     musicStream_.reset();
   }
-  musicStream_ = std::make_unique<Tqo_WaveStream>(*archives_[static_cast<size_t>(found.archive)], found.entry);
+  musicStream_ =
+      std::make_unique<Tqo_WaveStream>(*archives_[static_cast<size_t>(found.archive)], found.entry);
   musicStream_->Open();
   audioStream_->SetWaveStream(musicStream_.get());
   audioStream_->SetLooped(looped == 1);
@@ -235,8 +236,9 @@ void TsoundForm::UpdateMusic() {
 }
 
 std::array<std::string, kSoundArchiveCount> SoundArchiveNames() {
-  return {ResourceRoot + "Sound\\Sounds.mrg", ResourceRoot + "Sound\\Sound2.mrg", ResourceRoot + "Sound\\Sound3.mrg",
-          ResourceRoot + "Sound\\Sound4.mrg", ResourceRoot + "Sound\\Radar.mrg",  ResourceRoot + "Sound\\Lighten.mrg",
+  return {ResourceRoot + "Sound\\Sounds.mrg", ResourceRoot + "Sound\\Sound2.mrg",
+          ResourceRoot + "Sound\\Sound3.mrg", ResourceRoot + "Sound\\Sound4.mrg",
+          ResourceRoot + "Sound\\Radar.mrg",  ResourceRoot + "Sound\\Lighten.mrg",
           ResourceRoot + "pic\\Laba.mrg"};
 }
 

@@ -20,7 +20,8 @@ constexpr uint8_t kDropShadowStyle = 2;
 constexpr uint8_t kUndrawableStandIn = '?';
 
 // Rows and columns of the small glyph that make the medium glyph's rows and columns.
-constexpr std::array<uint8_t, 19> kMediumRows = {0, 1, 2, 2, 3, 4, 5, 6, 6, 7, 8, 9, 10, 10, 11, 12, 13, 13, 14};
+constexpr std::array<uint8_t, 19> kMediumRows = {0, 1, 2,  2,  3,  4,  5,  6,  6, 7,
+                                                 8, 9, 10, 10, 11, 12, 13, 13, 14};
 constexpr std::array<uint8_t, 10> kMediumHalfColumns = {0, 1, 1, 2, 3, 4, 5, 5, 6, 7};
 constexpr std::array<uint8_t, 20> kMediumFullColumns = {0, 1, 2,  3,  3,  4,  5,  6,  7,  7,
                                                         8, 9, 10, 11, 11, 12, 13, 14, 14, 15};
@@ -31,24 +32,38 @@ struct SizeMetrics {
 };
 constexpr SizeMetrics kSmall{8, 15}, kMedium{10, 19}, kLarge{12, 24};
 
-uint16_t ClampColour(int32_t colour) { return colour < 0 || colour > 0xFFFE ? 0xFFFF : static_cast<uint16_t>(colour); }
+uint16_t ClampColour(int32_t colour) {
+  return colour < 0 || colour > 0xFFFE ? 0xFFFF : static_cast<uint16_t>(colour);
+}
 
 // The shade of the bold shadow style for a text colour: a darker form of the common colours, the text
 // colour itself for the others.
 uint16_t ShadeOf(uint16_t text) {
   switch (text) {
-    case 0xFFFF: return 0x8410;
-    case 0xF800: return 0xA800;
-    case 0x07E0: return 0x0540;
-    case 0x001F: return 0x0015;
-    case 0xF81F: return 0xA815;
-    case 0xFD55: return 0xAD55;
-    case 0xFFE0: return 0xAD60;
-    case 0xFC00: return 0xAAA0;
-    case 0x07FF: return 0x0575;
-    case 0xC618: return 0x528A;
-    case 0x8410: return 0x528A;
-    default: return text;
+    case 0xFFFF:
+      return 0x8410;
+    case 0xF800:
+      return 0xA800;
+    case 0x07E0:
+      return 0x0540;
+    case 0x001F:
+      return 0x0015;
+    case 0xF81F:
+      return 0xA815;
+    case 0xFD55:
+      return 0xAD55;
+    case 0xFFE0:
+      return 0xAD60;
+    case 0xFC00:
+      return 0xAAA0;
+    case 0x07FF:
+      return 0x0575;
+    case 0xC618:
+      return 0x528A;
+    case 0x8410:
+      return 0x528A;
+    default:
+      return text;
   }
 }
 
@@ -56,7 +71,7 @@ uint16_t ShadeOf(uint16_t text) {
 struct GlyphBits {
   const uint8_t* bytes = nullptr;  // null: the glyph is not in the font and shows blank
   int32_t bytesPerRow = 0;
-  int32_t width = 0;               // the glyph's box in the cell
+  int32_t width = 0;  // the glyph's box in the cell
   int32_t height = 0;
   const uint8_t* rowMap = nullptr;     // medium glyphs: the source row of each row
   const uint8_t* columnMap = nullptr;  // and the source column of each column
@@ -90,9 +105,12 @@ struct Tqo_Chinese::GlyphRequest {
 
   GlyphCacheKind Cache() const {
     switch (size) {
-      case GlyphSize::Small: return full ? GlyphCacheKind::SmallFull : GlyphCacheKind::SmallHalf;
-      case GlyphSize::Medium: return full ? GlyphCacheKind::MediumFull : GlyphCacheKind::MediumHalf;
-      case GlyphSize::Large: break;
+      case GlyphSize::Small:
+        return full ? GlyphCacheKind::SmallFull : GlyphCacheKind::SmallHalf;
+      case GlyphSize::Medium:
+        return full ? GlyphCacheKind::MediumFull : GlyphCacheKind::MediumHalf;
+      case GlyphSize::Large:
+        break;
     }
     return full ? GlyphCacheKind::LargeFull : GlyphCacheKind::LargeHalf;
   }
@@ -161,14 +179,19 @@ namespace {
 
 SizeMetrics MetricsOf(int size) {
   switch (size) {
-    case 0: return kSmall;
-    case 1: return kMedium;
-    default: return kLarge;
+    case 0:
+      return kSmall;
+    case 1:
+      return kMedium;
+    default:
+      return kLarge;
   }
 }
 
 // The half-width advance of a size in a style: one pixel wider in the bold shadow style.
-int32_t AdvanceOf(int size, uint8_t style) { return MetricsOf(size).advance + (style == kBoldShadowStyle ? 1 : 0); }
+int32_t AdvanceOf(int size, uint8_t style) {
+  return MetricsOf(size).advance + (style == kBoldShadowStyle ? 1 : 0);
+}
 
 }  // namespace
 
@@ -243,12 +266,13 @@ void Tqo_Chinese::DrawGlyph(const GlyphRequest& glyph) {
     const GlyphCellSize cell = kGlyphCells[Index(cache)];
     const int32_t left = (index % kGlyphSheetColumns) * cell.width;
     const int32_t top = (index / kGlyphSheetColumns) * cell.height;
-    glyph.surface->Draw(glyph.x, glyph.y, TRect{left, top, left + width, top + height}, *sheets_[Index(cache)],
-                        glyph.transparent);
+    glyph.surface->Draw(glyph.x, glyph.y, TRect{left, top, left + width, top + height},
+                        *sheets_[Index(cache)], glyph.transparent);
   } else {
     // On a picture the transparent colour is the back colour.
     if (glyph.transparent) slot.picture.SetKeyColor(backColour_);
-    glyph.picture->PastePicturePart(glyph.x, glyph.y, slot.picture, TRect{0, 0, width, height}, glyph.transparent);
+    glyph.picture->PastePicturePart(glyph.x, glyph.y, slot.picture, TRect{0, 0, width, height},
+                                    glyph.transparent);
   }
 }
 
@@ -288,7 +312,8 @@ int32_t Tqo_Chinese::DrawTextAs(const TextRequest& request) {
   while (pos < text.size()) {
     uint16_t code = kSingleByteGlyph;
     if (pos + 1 < text.size()) {
-      const uint16_t big5 = GbPairToBig5Lead(static_cast<uint8_t>(text[pos]), static_cast<uint8_t>(text[pos + 1]));
+      const uint16_t big5 =
+          GbPairToBig5Lead(static_cast<uint8_t>(text[pos]), static_cast<uint8_t>(text[pos + 1]));
       code = GlyphIndexOfBig5(static_cast<uint8_t>(big5 >> 8), static_cast<uint8_t>(big5 & 0xFF));
     }
     if (code == kUndrawableGlyph) {
@@ -350,51 +375,52 @@ int32_t Tqo_Chinese::LargeTextWidth(std::string_view text, uint8_t style) const 
 int32_t Tqo_Chinese::DrawText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
                               int32_t wrapWidth, int32_t lineHeight, std::string_view text,
                               TDirectDrawSurface& target, bool transparent) {
-  return DrawTextAs({GlyphSize::Small, x, y, style, textColour, backColour, wrapWidth, lineHeight, text, &target,
-                     nullptr, transparent});
+  return DrawTextAs({GlyphSize::Small, x, y, style, textColour, backColour, wrapWidth, lineHeight, text,
+                     &target, nullptr, transparent});
 }
 
-int32_t Tqo_Chinese::DrawMediumText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
-                                    int32_t wrapWidth, int32_t lineHeight, std::string_view text,
-                                    TDirectDrawSurface& target, bool transparent) {
-  return DrawTextAs({GlyphSize::Medium, x, y, style, textColour, backColour, wrapWidth, lineHeight, text, &target,
-                     nullptr, transparent});
+int32_t Tqo_Chinese::DrawMediumText(int32_t x, int32_t y, uint8_t style, int32_t textColour,
+                                    int32_t backColour, int32_t wrapWidth, int32_t lineHeight,
+                                    std::string_view text, TDirectDrawSurface& target, bool transparent) {
+  return DrawTextAs({GlyphSize::Medium, x, y, style, textColour, backColour, wrapWidth, lineHeight, text,
+                     &target, nullptr, transparent});
 }
 
-int32_t Tqo_Chinese::DrawLargeText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
-                                   int32_t wrapWidth, int32_t lineHeight, std::string_view text,
-                                   TDirectDrawSurface& target, bool transparent) {
-  return DrawTextAs({GlyphSize::Large, x, y, style, textColour, backColour, wrapWidth, lineHeight, text, &target,
-                     nullptr, transparent});
+int32_t Tqo_Chinese::DrawLargeText(int32_t x, int32_t y, uint8_t style, int32_t textColour,
+                                   int32_t backColour, int32_t wrapWidth, int32_t lineHeight,
+                                   std::string_view text, TDirectDrawSurface& target, bool transparent) {
+  return DrawTextAs({GlyphSize::Large, x, y, style, textColour, backColour, wrapWidth, lineHeight, text,
+                     &target, nullptr, transparent});
 }
 
 int32_t Tqo_Chinese::DrawTextOnPicture(int32_t x, int32_t y, uint8_t style, int32_t textColour,
                                        int32_t backColour, int32_t wrapWidth, int32_t lineHeight,
                                        std::string_view text, Tqo_PlainPic& target, bool transparent) {
-  return DrawTextAs({GlyphSize::Small, x, y, style, textColour, backColour, wrapWidth, lineHeight, text, nullptr,
-                     &target, transparent});
+  return DrawTextAs({GlyphSize::Small, x, y, style, textColour, backColour, wrapWidth, lineHeight, text,
+                     nullptr, &target, transparent});
 }
 
 int32_t Tqo_Chinese::DrawLargeTextOnPicture(int32_t x, int32_t y, uint8_t style, int32_t textColour,
                                             int32_t backColour, int32_t wrapWidth, int32_t lineHeight,
                                             std::string_view text, Tqo_PlainPic& target, bool transparent) {
-  return DrawTextAs({GlyphSize::Large, x, y, style, textColour, backColour, wrapWidth, lineHeight, text, nullptr,
-                     &target, transparent});
+  return DrawTextAs({GlyphSize::Large, x, y, style, textColour, backColour, wrapWidth, lineHeight, text,
+                     nullptr, &target, transparent});
 }
 
 void Tqo_Chinese::DrawSmallHalfGlyph(int32_t x, int32_t y, uint8_t code, TDirectDrawSurface& target,
                                      bool transparent) {
   DrawGlyph({GlyphSize::Small, false, GlyphTable::Main, code, x, y, &target, nullptr, transparent});
 }
-void Tqo_Chinese::PasteSmallHalfGlyph(int32_t x, int32_t y, uint8_t code, Tqo_PlainPic& target, bool transparent) {
+void Tqo_Chinese::PasteSmallHalfGlyph(int32_t x, int32_t y, uint8_t code, Tqo_PlainPic& target,
+                                      bool transparent) {
   DrawGlyph({GlyphSize::Small, false, GlyphTable::Main, code, x, y, nullptr, &target, transparent});
 }
 void Tqo_Chinese::DrawSmallFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table,
                                      TDirectDrawSurface& target, bool transparent) {
   DrawGlyph({GlyphSize::Small, true, table, index, x, y, &target, nullptr, transparent});
 }
-void Tqo_Chinese::PasteSmallFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table, Tqo_PlainPic& target,
-                                      bool transparent) {
+void Tqo_Chinese::PasteSmallFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table,
+                                      Tqo_PlainPic& target, bool transparent) {
   DrawGlyph({GlyphSize::Small, true, table, index, x, y, nullptr, &target, transparent});
 }
 void Tqo_Chinese::DrawMediumHalfGlyph(int32_t x, int32_t y, uint8_t code, TDirectDrawSurface& target,
@@ -409,14 +435,15 @@ void Tqo_Chinese::DrawLargeHalfGlyph(int32_t x, int32_t y, uint8_t code, TDirect
                                      bool transparent) {
   DrawGlyph({GlyphSize::Large, false, GlyphTable::Main, code, x, y, &target, nullptr, transparent});
 }
-void Tqo_Chinese::PasteLargeHalfGlyph(int32_t x, int32_t y, uint8_t code, Tqo_PlainPic& target, bool transparent) {
+void Tqo_Chinese::PasteLargeHalfGlyph(int32_t x, int32_t y, uint8_t code, Tqo_PlainPic& target,
+                                      bool transparent) {
   DrawGlyph({GlyphSize::Large, false, GlyphTable::Main, code, x, y, nullptr, &target, transparent});
 }
 void Tqo_Chinese::DrawLargeFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table,
                                      TDirectDrawSurface& target, bool transparent) {
   DrawGlyph({GlyphSize::Large, true, table, index, x, y, &target, nullptr, transparent});
 }
-void Tqo_Chinese::PasteLargeFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table, Tqo_PlainPic& target,
-                                      bool transparent) {
+void Tqo_Chinese::PasteLargeFullGlyph(int32_t x, int32_t y, uint16_t index, GlyphTable table,
+                                      Tqo_PlainPic& target, bool transparent) {
   DrawGlyph({GlyphSize::Large, true, table, index, x, y, nullptr, &target, transparent});
 }

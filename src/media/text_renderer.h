@@ -4,8 +4,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -78,11 +78,11 @@ class Tqo_Chinese {
                          int32_t wrapWidth, int32_t lineHeight, std::string_view text,
                          TDirectDrawSurface& target, bool transparent);
   int32_t DrawLargeText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
-                        int32_t wrapWidth, int32_t lineHeight, std::string_view text, TDirectDrawSurface& target,
-                        bool transparent);
+                        int32_t wrapWidth, int32_t lineHeight, std::string_view text,
+                        TDirectDrawSurface& target, bool transparent);
   int32_t DrawTextOnPicture(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
-                            int32_t wrapWidth, int32_t lineHeight, std::string_view text, Tqo_PlainPic& target,
-                            bool transparent);
+                            int32_t wrapWidth, int32_t lineHeight, std::string_view text,
+                            Tqo_PlainPic& target, bool transparent);
   int32_t DrawLargeTextOnPicture(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
                                  int32_t wrapWidth, int32_t lineHeight, std::string_view text,
                                  Tqo_PlainPic& target, bool transparent);

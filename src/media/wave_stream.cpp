@@ -21,7 +21,9 @@ void Tqo_WaveStream::Open() {
   dataSize_ = static_cast<int32_t>(layout.dataSize);
 }
 
-int32_t Tqo_WaveStream::GetSize() const { return opened_ ? dataSize_ : 0; }
+int32_t Tqo_WaveStream::GetSize() const {
+  return opened_ ? dataSize_ : 0;
+}
 
 int32_t Tqo_WaveStream::ReadWave(void* buffer, int32_t count) {
   if (!opened_) throw EWaveStreamError("Stream not opend");

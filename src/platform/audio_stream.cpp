@@ -9,7 +9,9 @@
 
 TAudioStream::TAudioStream(TDXSound& sound) : mixer_(sound.Mixer()), voice_(mixer_.CreateVoice()) {}
 
-TAudioStream::~TAudioStream() { mixer_.DestroyVoice(voice_); }
+TAudioStream::~TAudioStream() {
+  mixer_.DestroyVoice(voice_);
+}
 
 void TAudioStream::SetWaveStream(TCustomWaveStream2* stream) {
   mixer_.Stop(voice_);
@@ -18,8 +20,12 @@ void TAudioStream::SetWaveStream(TCustomWaveStream2* stream) {
   ready_ = false;
 }
 
-void TAudioStream::SetVolume(int32_t hundredthsDb) { mixer_.SetVolume(voice_, hundredthsDb); }
-void TAudioStream::SetFrequency(int32_t hz) { mixer_.SetFrequency(voice_, hz); }
+void TAudioStream::SetVolume(int32_t hundredthsDb) {
+  mixer_.SetVolume(voice_, hundredthsDb);
+}
+void TAudioStream::SetFrequency(int32_t hz) {
+  mixer_.SetFrequency(voice_, hz);
+}
 
 void TAudioStream::RecreateBuffer() {
   ready_ = false;
@@ -55,14 +61,16 @@ void TAudioStream::Update() {
   const uint32_t frame = FrameBytes(wave_->Format());
   // The samples are played in whole frames: a partial frame at the end is left out, so that a loop
   // starts again on a frame boundary.
-  const int32_t usable = std::max(wave_->GetSize(), 0) / static_cast<int32_t>(frame) * static_cast<int32_t>(frame);
+  const int32_t usable =
+      std::max(wave_->GetSize(), 0) / static_cast<int32_t>(frame) * static_cast<int32_t>(frame);
   std::vector<uint8_t> chunk(mixer_.StreamSpace(voice_));
   size_t filled = 0;
   bool wrapped = false;  // back at the start with nothing read since: an empty wave must not spin
   while (filled < chunk.size()) {
     const int32_t position = wave_->Position();
     const int32_t left = position >= 0 && position < usable ? usable - position : 0;
-    const int32_t want = static_cast<int32_t>(std::min<size_t>(chunk.size() - filled, static_cast<size_t>(left)));
+    const int32_t want =
+        static_cast<int32_t>(std::min<size_t>(chunk.size() - filled, static_cast<size_t>(left)));
     const int32_t got = want > 0 ? wave_->Read(chunk.data() + filled, want) : 0;
     if (got > 0) {
       filled += static_cast<size_t>(got);
@@ -78,4 +86,6 @@ void TAudioStream::Update() {
   if (filled < chunk.size() && !looped_) mixer_.EndStream(voice_);
 }
 
-bool TAudioStream::Playing() const { return playing_ && mixer_.Playing(voice_); }
+bool TAudioStream::Playing() const {
+  return playing_ && mixer_.Playing(voice_);
+}

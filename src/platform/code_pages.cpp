@@ -12,10 +12,14 @@ namespace {
 
 const char* IconvName(int codePage) {
   switch (codePage) {
-    case kCodePageGb: return "CP936";
-    case kCodePageBig5: return "CP950";
-    case kCodePageUtf8: return "UTF-8";
-    default: return nullptr;
+    case kCodePageGb:
+      return "CP936";
+    case kCodePageBig5:
+      return "CP950";
+    case kCodePageUtf8:
+      return "UTF-8";
+    default:
+      return nullptr;
   }
 }
 

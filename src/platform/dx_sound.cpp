@@ -43,11 +43,15 @@ class QuietStandardError {
 
 }  // namespace
 
-void SetSoundOutput(SoundOutput output) { chosenOutput = output; }
+void SetSoundOutput(SoundOutput output) {
+  chosenOutput = output;
+}
 
 TDXSound::TDXSound(uint32_t outputRate) : mixer_(std::make_unique<TSoundMixer>(outputRate)) {}
 
-TDXSound::~TDXSound() { Finalize(); }
+TDXSound::~TDXSound() {
+  Finalize();
+}
 
 void TDXSound::Initialize() {
   if (initialized_) return;
@@ -103,7 +107,9 @@ void TDXSound::Pull(void* self, uint8_t* stream, int length) {
 
 TWaveCollectionItem::TWaveCollectionItem(TSoundMixer& mixer) : mixer_(mixer), voice_(mixer.CreateVoice()) {}
 
-TWaveCollectionItem::~TWaveCollectionItem() { mixer_.DestroyVoice(voice_); }
+TWaveCollectionItem::~TWaveCollectionItem() {
+  mixer_.DestroyVoice(voice_);
+}
 
 void TWaveCollectionItem::LoadFromStream(TStream& stream) {
   const int64_t remaining = std::max<int64_t>(stream.Remaining(), 0);
@@ -111,21 +117,35 @@ void TWaveCollectionItem::LoadFromStream(TStream& stream) {
   if (remaining > UINT32_MAX) throw EWaveStreamError("Wave is invalid");
   std::vector<uint8_t> bytes(static_cast<size_t>(remaining));
   stream.ReadBuffer(bytes.data(), bytes.size());
-  const TWaveLayout layout =
-      WalkWaveChunks(static_cast<uint32_t>(bytes.size()), [&bytes](uint32_t offset, void* buffer, uint32_t count) {
+  const TWaveLayout layout = WalkWaveChunks(
+      static_cast<uint32_t>(bytes.size()), [&bytes](uint32_t offset, void* buffer, uint32_t count) {
         std::copy_n(bytes.data() + offset, count, static_cast<uint8_t*>(buffer));
       });
   format_ = layout.format;
   samples_.assign(bytes.begin() + layout.dataStart, bytes.begin() + layout.dataStart + layout.dataSize);
 }
 
-void TWaveCollectionItem::SetVolume(int32_t hundredthsDb) { mixer_.SetVolume(voice_, hundredthsDb); }
-void TWaveCollectionItem::SetFrequency(int32_t hz) { mixer_.SetFrequency(voice_, hz); }
-void TWaveCollectionItem::SetLooped(bool looped) { mixer_.SetLooped(voice_, looped); }
-void TWaveCollectionItem::Restore() { mixer_.SetSound(voice_, format_, samples_); }
-void TWaveCollectionItem::Play() { mixer_.Play(voice_); }
-void TWaveCollectionItem::Stop() { mixer_.Stop(voice_); }
-bool TWaveCollectionItem::Playing() const { return mixer_.Playing(voice_); }
+void TWaveCollectionItem::SetVolume(int32_t hundredthsDb) {
+  mixer_.SetVolume(voice_, hundredthsDb);
+}
+void TWaveCollectionItem::SetFrequency(int32_t hz) {
+  mixer_.SetFrequency(voice_, hz);
+}
+void TWaveCollectionItem::SetLooped(bool looped) {
+  mixer_.SetLooped(voice_, looped);
+}
+void TWaveCollectionItem::Restore() {
+  mixer_.SetSound(voice_, format_, samples_);
+}
+void TWaveCollectionItem::Play() {
+  mixer_.Play(voice_);
+}
+void TWaveCollectionItem::Stop() {
+  mixer_.Stop(voice_);
+}
+bool TWaveCollectionItem::Playing() const {
+  return mixer_.Playing(voice_);
+}
 
 TWaveCollectionItem* TDXWaveList::Add() {
   items_.push_back(std::make_unique<TWaveCollectionItem>(sound_.Mixer()));

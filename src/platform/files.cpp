@@ -68,7 +68,9 @@ std::string ResolvePath(std::string_view base, std::string_view gamePath) {
   return Resolve(folder, gamePath);
 }
 
-std::string HostPath(std::string_view name) { return Resolve(std::string(), name); }
+std::string HostPath(std::string_view name) {
+  return Resolve(std::string(), name);
+}
 
 bool FileExists(std::string_view name) {
   struct stat st;
@@ -103,7 +105,9 @@ bool ForceDirectories(std::string_view name) {
   return true;
 }
 
-bool DeleteFileNamed(std::string_view name) { return unlink(HostPath(name).c_str()) == 0; }
+bool DeleteFileNamed(std::string_view name) {
+  return unlink(HostPath(name).c_str()) == 0;
+}
 
 bool RenameFileNamed(std::string_view from, std::string_view to) {
   return std::rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
@@ -155,7 +159,9 @@ bool CopyFileNamed(std::string_view from, std::string_view to, bool replace) {
   return ok;
 }
 
-bool RemoveDirectoryNamed(std::string_view name) { return rmdir(HostPath(name).c_str()) == 0; }
+bool RemoveDirectoryNamed(std::string_view name) {
+  return rmdir(HostPath(name).c_str()) == 0;
+}
 
 std::vector<std::string> ListDirectory(std::string_view name) {
   std::vector<std::string> names;

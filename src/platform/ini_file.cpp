@@ -104,7 +104,8 @@ bool ParseIniInteger(std::string_view text, int32_t& value) {
   long long v = std::strtoll(s, &end, base);
   if (*end != '\0' || errno != 0) return false;
   if (negative) v = -v;
-  if (base == 10 ? (v < INT32_MIN || v > INT32_MAX) : (v < INT32_MIN || v > static_cast<long long>(UINT32_MAX)))
+  if (base == 10 ? (v < INT32_MIN || v > INT32_MAX)
+                 : (v < INT32_MIN || v > static_cast<long long>(UINT32_MAX)))
     return false;
   value = static_cast<int32_t>(static_cast<uint32_t>(v));
   return true;
@@ -119,7 +120,9 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-bool TIniFile::SectionExists(std::string_view section) const { return FindSection(section) >= 0; }
+bool TIniFile::SectionExists(std::string_view section) const {
+  return FindSection(section) >= 0;
+}
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
   return FindKey(FindSection(section), key) >= 0;

@@ -34,9 +34,9 @@ class TIniFile {
   void EraseSection(std::string_view section);
 
  private:
-  int FindSection(std::string_view section) const;            // line index of "[section]", -1 when absent
-  int FindKey(int sectionLine, std::string_view key) const;   // line index of the key, -1 when absent
-  int SectionEnd(int sectionLine) const;                      // first line after the section
+  int FindSection(std::string_view section) const;           // line index of "[section]", -1 when absent
+  int FindKey(int sectionLine, std::string_view key) const;  // line index of the key, -1 when absent
+  int SectionEnd(int sectionLine) const;                     // first line after the section
   void Save() const;
 
   std::string name_;

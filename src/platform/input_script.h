@@ -22,14 +22,14 @@ struct TScriptedInput {
 };
 
 // Reads steps separated by ';', each "TICK move X Y", "TICK click X Y", "TICK rclick X Y" (the right
-// button), "TICK press X Y", "TICK release X Y" (the left button alone, for dragging), "TICK key [shift+|alt+|ctrl+]...CODE" (CODE a decimal
-// virtual-key code or one letter or digit), "TICK text CHARACTERS" or "TICK close". Steps
-// keep their order; a tick below the one before it raises EConvertError, as does any step that cannot be
-// read.
+// button), "TICK press X Y", "TICK release X Y" (the left button alone, for dragging), "TICK key
+// [shift+|alt+|ctrl+]...CODE" (CODE a decimal virtual-key code or one letter or digit), "TICK text
+// CHARACTERS" or "TICK close". Steps keep their order; a tick below the one before it raises EConvertError,
+// as does any step that cannot be read.
 std::vector<TScriptedInput> ParseInputScript(std::string_view script);
 
-// Hands one step to the window's events: a click is a move, a press and its release (left or right); a press or a
-// release is a move and that half of the click; a key its
-// press and release; text one character event per byte. The window manager finds the widget under the
-// pointer while it draws, so a click on a widget wants a move there at an earlier tick.
+// Hands one step to the window's events: a click is a move, a press and its release (left or right); a press
+// or a release is a move and that half of the click; a key its press and release; text one character event
+// per byte. The window manager finds the widget under the pointer while it draws, so a click on a widget
+// wants a move there at an earlier tick.
 void DeliverScriptedInput(const TScriptedInput& input, TWindowEvents& events);

@@ -54,10 +54,14 @@ void Start(Decoder& d, const uint8_t* data, size_t size) {
 
 int32_t ChannelsOf(const jpeg_decompress_struct& cinfo) {
   switch (cinfo.num_components) {
-    case 1: return 1;
-    case 3: return 3;
-    case 4: return 4;
-    default: return 0;
+    case 1:
+      return 1;
+    case 3:
+      return 3;
+    case 4:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -109,8 +113,9 @@ int32_t DecodeRect(Decoder& d, const uint8_t* data, size_t size, const TRect& re
   const size_t stride = rowBytes + static_cast<size_t>(JpegRowFiller(rect.Width(), channels));
   const bool fullRows = rect.Left == 0 && rect.Right == static_cast<int32_t>(d.cinfo.output_width);
   // Rows outside the rectangle, or wider than it, pass through one scratch row of the decoder's pool.
-  JSAMPARRAY scratch = (*d.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.cinfo), JPOOL_IMAGE,
-                                                    d.cinfo.output_width * static_cast<JDIMENSION>(channels), 1);
+  JSAMPARRAY scratch =
+      (*d.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.cinfo), JPOOL_IMAGE,
+                                   d.cinfo.output_width * static_cast<JDIMENSION>(channels), 1);
   while (d.cinfo.output_scanline < static_cast<JDIMENSION>(rect.Bottom)) {
     const JDIMENSION row = d.cinfo.output_scanline;
     if (row < static_cast<JDIMENSION>(rect.Top) || !fullRows) {
@@ -143,7 +148,8 @@ int32_t JpegReadParameters(const uint8_t* data, size_t size, JpegImageInfo& info
   return ReadParameters(d, data, size, info);
 }
 
-int32_t JpegDecodeRect(const uint8_t* data, size_t size, const TRect& rect, uint8_t* output, size_t capacity) {
+int32_t JpegDecodeRect(const uint8_t* data, size_t size, const TRect& rect, uint8_t* output,
+                       size_t capacity) {
   if (data == nullptr || size == 0 || output == nullptr) return kJpegInvalidArgument;
   Decoder d{};
   return DecodeRect(d, data, size, rect, output, capacity);
@@ -151,11 +157,17 @@ int32_t JpegDecodeRect(const uint8_t* data, size_t size, const TRect& rect, uint
 
 const char* JpegErrorString(int32_t status) {
   switch (status) {
-    case kJpegOk: return "No error";
-    case kJpegInvalidArgument: return "Invalid argument";
-    case kJpegBufferTooSmall: return "Output buffer too small";
-    case kJpegBadData: return "Corrupt JPEG data";
-    case kJpegUnsupported: return "Unsupported JPEG image";
-    default: return "Unknown error";
+    case kJpegOk:
+      return "No error";
+    case kJpegInvalidArgument:
+      return "Invalid argument";
+    case kJpegBufferTooSmall:
+      return "Output buffer too small";
+    case kJpegBadData:
+      return "Corrupt JPEG data";
+    case kJpegUnsupported:
+      return "Unsupported JPEG image";
+    default:
+      return "Unknown error";
   }
 }

@@ -28,8 +28,8 @@ void CopyPixelRowKeyed(uint16_t* dst, const uint16_t* src, int32_t count, uint16
 void CopyPixelRectKeyed(uint16_t* dst, int32_t dstPitch, const uint16_t* src, int32_t srcPitch, int32_t width,
                         int32_t rows, uint16_t key) {
   if (width <= 0 || rows <= 0) return;
-  KeyedRect(reinterpret_cast<uint8_t*>(dst), dstPitch, reinterpret_cast<const uint8_t*>(src), srcPitch, width, rows,
-            key);
+  KeyedRect(reinterpret_cast<uint8_t*>(dst), dstPitch, reinterpret_cast<const uint8_t*>(src), srcPitch, width,
+            rows, key);
 }
 
 TRect ClipCopy(const TRect& source, int32_t sourceWidth, int32_t sourceHeight, int32_t& x, int32_t& y,

@@ -24,14 +24,21 @@ void TStream::ReadBuffer(void* buffer, size_t count) {
 TFileStream::TFileStream(std::string_view name, FileMode mode) : host_(HostPath(name)) {
   int flags = O_CLOEXEC;
   switch (mode) {
-    case FileMode::OpenRead: flags |= O_RDONLY; break;
-    case FileMode::OpenReadWrite: flags |= O_RDWR; break;
-    case FileMode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case FileMode::OpenRead:
+      flags |= O_RDONLY;
+      break;
+    case FileMode::OpenReadWrite:
+      flags |= O_RDWR;
+      break;
+    case FileMode::Create:
+      flags |= O_RDWR | O_CREAT | O_TRUNC;
+      break;
   }
   fd_ = open(host_.c_str(), flags, 0644);
   if (fd_ < 0) {
-    throw EInOutError(std::string(mode == FileMode::Create ? "Cannot create file \"" : "Cannot open file \"") +
-                      host_ + "\". " + std::strerror(errno));
+    throw EInOutError(
+        std::string(mode == FileMode::Create ? "Cannot create file \"" : "Cannot open file \"") + host_ +
+        "\". " + std::strerror(errno));
   }
 }
 

@@ -18,8 +18,8 @@ constexpr uint32_t kChunkHeaderSize = 8;
 
 bool IsPlayablePcm(const TWaveFormatEx& format) {
   return format.wFormatTag == 1 && (format.nChannels == 1 || format.nChannels == 2) &&
-         (format.wBitsPerSample == 8 || format.wBitsPerSample == 16) && format.nSamplesPerSec >= kMinSampleRate &&
-         format.nSamplesPerSec <= kMaxSampleRate;
+         (format.wBitsPerSample == 8 || format.wBitsPerSample == 16) &&
+         format.nSamplesPerSec >= kMinSampleRate && format.nSamplesPerSec <= kMaxSampleRate;
 }
 
 uint32_t FrameBytes(const TWaveFormatEx& format) {

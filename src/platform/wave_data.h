@@ -37,7 +37,7 @@ uint32_t FrameBytes(const TWaveFormatEx& format);
 
 // Where the parts of one RIFF/WAVE entry lie.
 struct TWaveLayout {
-  TWaveFormatEx format{};  // zero where no "fmt " chunk filled it
+  TWaveFormatEx format{};   // zero where no "fmt " chunk filled it
   uint32_t formatSize = 0;  // bytes of the record that the last "fmt " chunk filled
   uint32_t dataStart = 0;   // offset of the samples within the entry
   uint32_t dataSize = 0;    // byte count of the samples (0 without a "data" chunk)

@@ -20,9 +20,9 @@
 #include "scene/scene_ctrl.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
-#include "ui/shell_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/shell_services.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/battle_services.h"
+#include "services/battle_services.h"
 
 class Tqo_MrgFile;
 

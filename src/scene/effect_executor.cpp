@@ -14,10 +14,10 @@
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"
-#include "ui/actor_services.h"
-#include "ui/effect_services.h"
-#include "ui/hud_services.h"
-#include "ui/talk_services.h"
+#include "services/actor_services.h"
+#include "services/effect_services.h"
+#include "services/hud_services.h"
+#include "services/talk_services.h"
 
 namespace {
 

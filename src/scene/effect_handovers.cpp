@@ -15,10 +15,10 @@
 #include "scene/map_objects.h"
 #include "scene/npc_data.h"
 #include "scene/scene_ctrl.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/effect_services.h"
 #include "ui/cursor.h"
-#include "ui/effect_services.h"
 
 namespace {
 

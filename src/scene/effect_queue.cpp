@@ -8,10 +8,10 @@
 #include "scene/effect_executor.h"
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
-#include "ui/effect_services.h"
-#include "ui/hud_services.h"
-#include "ui/shell_services.h"
-#include "ui/talk_services.h"
+#include "services/effect_services.h"
+#include "services/hud_services.h"
+#include "services/shell_services.h"
+#include "services/talk_services.h"
 
 namespace {
 

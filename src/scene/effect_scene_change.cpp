@@ -9,9 +9,9 @@
 #include "scene/effect_executor.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather.h"
-#include "ui/actor_services.h"
-#include "ui/effect_services.h"
-#include "ui/shell_services.h"
+#include "services/actor_services.h"
+#include "services/effect_services.h"
+#include "services/shell_services.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "scene/event_firing.h"
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
-#include "ui/actor_services.h"
-#include "ui/event_rule_services.h"
+#include "services/actor_services.h"
+#include "services/event_rule_services.h"
 
 namespace {
 

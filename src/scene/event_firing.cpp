@@ -18,11 +18,11 @@
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"
-#include "ui/actor_services.h"
-#include "ui/event_rule_services.h"
+#include "services/actor_services.h"
+#include "services/event_rule_services.h"
+#include "services/hud_services.h"
+#include "services/shell_services.h"
 #include "ui/gm_id_sets.h"
-#include "ui/hud_services.h"
-#include "ui/shell_services.h"
 
 TEventRuleServices* EventRuleServices = nullptr;
 

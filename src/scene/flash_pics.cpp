@@ -17,7 +17,7 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "scene/scene_ctrl.h"
-#include "ui/scene_services.h"
+#include "services/scene_services.h"
 
 TFlashPicManager* FlashPicManager = nullptr;
 
@@ -60,7 +60,8 @@ void TFlashPicManager::LoadDefinitions() {
   try {
     TMemoryStream file;
     file.LoadFromFile(name);
-    if (!LoadDefinitionBytes(file.Bytes())) WriteErrorLog("SingleFlashPic.dat: the records do not fit the file");
+    if (!LoadDefinitionBytes(file.Bytes()))
+      WriteErrorLog("SingleFlashPic.dat: the records do not fit the file");
   } catch (const std::exception& e) {
     WriteErrorLog(Format("SingleFlashPic.dat: %s", e.what()));
   }
@@ -73,11 +74,14 @@ bool TFlashPicManager::LoadDefinitionBytes(std::span<const uint8_t> bytes) {
   int32_t count = 0;
   std::memcpy(&count, bytes.data(), kFlashCountBytes);
   // The count is checked against the bytes before anything is allocated.
-  if (count < 0 || static_cast<uint64_t>(count) * sizeof(TFlashDefinition) > bytes.size() - kFlashCountBytes) {
+  if (count < 0 ||
+      static_cast<uint64_t>(count) * sizeof(TFlashDefinition) > bytes.size() - kFlashCountBytes) {
     return false;
   }
   definitions_.resize(static_cast<size_t>(count));
-  if (count > 0) std::memcpy(definitions_.data(), bytes.data() + kFlashCountBytes, definitions_.size() * sizeof(TFlashDefinition));
+  if (count > 0)
+    std::memcpy(definitions_.data(), bytes.data() + kFlashCountBytes,
+                definitions_.size() * sizeof(TFlashDefinition));
   slots_.resize(definitions_.size());
   return true;
 }
@@ -106,7 +110,8 @@ TSingleFlashPicMem* TFlashPicManager::LoadAnimation(int32_t id) {
   auto& slot = slots_[static_cast<size_t>(id - 1)];
   if (slot == nullptr) slot = std::make_unique<TSingleFlashPicMem>();
   slot->definition = *definition;
-  slot->picture = Tqo_ManManager::LoadSharedPicture(definition->archiveName.str(), definition->entryName.str());
+  slot->picture =
+      Tqo_ManManager::LoadSharedPicture(definition->archiveName.str(), definition->entryName.str());
   const Tqo_Mem8bit& picture = *slot->picture;
   if (definition->frameSizeSource == 0) {
     slot->frameWidth = picture.xOffset;
@@ -160,7 +165,8 @@ void TSingleFlashPicDraw::Reset() {
 
 bool TSingleFlashPicDraw::IsRunning() const {
   return running_ && animation_ != nullptr && animation_->definition.enabled != 0 &&
-         animation_->definition.kind == 1 && animation_->picture != nullptr && animation_->picture->pixels != nullptr;
+         animation_->definition.kind == 1 && animation_->picture != nullptr &&
+         animation_->picture->pixels != nullptr;
 }
 
 int32_t TSingleFlashPicDraw::AnimationId() const {
@@ -181,8 +187,8 @@ void TSingleFlashPicDraw::Draw(int32_t x, int32_t y, int32_t ox, int32_t oy) {
   const TFlashDefinition& d = a.definition;
   const int32_t w = a.frameWidth;
   const int32_t h = a.frameHeight;
-  const TRect part = a.layout == 1 ? TRect{w * frame_, 0, w * (frame_ + 1), h}
-                                   : TRect{0, h * frame_, w, h * (frame_ + 1)};
+  const TRect part =
+      a.layout == 1 ? TRect{w * frame_, 0, w * (frame_ + 1), h} : TRect{0, h * frame_, w, h * (frame_ + 1)};
   int32_t px = x - ox;
   int32_t py = y - oy;
   if (d.placement == 1) {
@@ -213,8 +219,8 @@ void TSingleFlashPicDraw::Draw(int32_t x, int32_t y, int32_t ox, int32_t oy) {
         if (qo_MsgSender != nullptr) {
           const auto id = static_cast<uint16_t>(d.id);
           qo_MsgSender->SendSharkCmd(kFlashExpiredSubCode,
-                                     std::string{static_cast<char>(kFlashExpiredAction), static_cast<char>(id & 0xFF),
-                                                 static_cast<char>(id >> 8)});
+                                     std::string{static_cast<char>(kFlashExpiredAction),
+                                                 static_cast<char>(id & 0xFF), static_cast<char>(id >> 8)});
         }
         return;
       }

@@ -28,7 +28,7 @@ struct TFlashDefinition {
   int32_t kind;  // 1 an 8-bit picture; 2 and 3 load nothing
   uint8_t unused111[3];
   uint16_t loopFrame;
-  uint16_t frameInterval;  // ms
+  uint16_t frameInterval;   // ms
   uint8_t frameSizeSource;  // 0 the picture's header offsets, 1 frameWidth and frameHeight
   int32_t frameWidth;
   int32_t frameHeight;
@@ -46,9 +46,12 @@ struct TFlashDefinition {
 #pragma pack(pop)
 static_assert(sizeof(TFlashDefinition) == 283);
 static_assert(offsetof(TFlashDefinition, entryName) == 56 && offsetof(TFlashDefinition, kind) == 107);
-static_assert(offsetof(TFlashDefinition, loopFrame) == 114 && offsetof(TFlashDefinition, frameSizeSource) == 118);
-static_assert(offsetof(TFlashDefinition, placement) == 127 && offsetof(TFlashDefinition, battlePlacement) == 136);
-static_assert(offsetof(TFlashDefinition, mapPlacement) == 145 && offsetof(TFlashDefinition, displayName) == 154);
+static_assert(offsetof(TFlashDefinition, loopFrame) == 114 &&
+              offsetof(TFlashDefinition, frameSizeSource) == 118);
+static_assert(offsetof(TFlashDefinition, placement) == 127 &&
+              offsetof(TFlashDefinition, battlePlacement) == 136);
+static_assert(offsetof(TFlashDefinition, mapPlacement) == 145 &&
+              offsetof(TFlashDefinition, displayName) == 154);
 
 // One loaded animation, shared by every player bound to it.
 struct TSingleFlashPicMem {

@@ -25,16 +25,47 @@ const bool kCardRegistered =
 
 // The six blessings, seven lines each: blessing n uses lines 7(n - 1) .. 7(n - 1) + 6.
 constinit const TextTable<0, kCardBlessings * TZeb_ReadBeatifyCard::kBlessingLines> kCardBlessingLines{
-    "很高兴能与您在霁川中结下缘分", "愿您在新的一年中", "", "学业进步 身体健康", "", "", "",
-    "新的一年又将到来", "是否许下了对自己未来的期许", "要好好期勉自己要努力过日子", "精彩过生活喔！", "",
-    "愿您永远平安快乐", "",
-    "又是一年的最后", "这也意谓著新的一年又要到来了", "很高兴能在霁川中", "与您共同迎接崭新的一年", "",
-    "祝福您心想事成 事事顺利！", "",
-    "虽然常常与您在霁川中相见", "但还是想要对您说", "玩游戏之外", "也要多关心一下身边的家人和朋友喔!", "",
-    "愿您在未来的每一天", "事事都如意 样样都顺心",
-    "时光飞逝 岁月如梭", "新的一年又将到来了", "别忘了打个电话或发个mail", "给你关心的人，告诉他们你很好",
-    "也要他们保重自己喔！", "", "祝福您 平安幸福快乐顺心",
-    "时光匆匆 又到了一年的开始", "快快为自己许下心愿 订下目标吧!", "", "在此先祝福您", "新年行大运 发大财", "",
+    "很高兴能与您在霁川中结下缘分",
+    "愿您在新的一年中",
+    "",
+    "学业进步 身体健康",
+    "",
+    "",
+    "",
+    "新的一年又将到来",
+    "是否许下了对自己未来的期许",
+    "要好好期勉自己要努力过日子",
+    "精彩过生活喔！",
+    "",
+    "愿您永远平安快乐",
+    "",
+    "又是一年的最后",
+    "这也意谓著新的一年又要到来了",
+    "很高兴能在霁川中",
+    "与您共同迎接崭新的一年",
+    "",
+    "祝福您心想事成 事事顺利！",
+    "",
+    "虽然常常与您在霁川中相见",
+    "但还是想要对您说",
+    "玩游戏之外",
+    "也要多关心一下身边的家人和朋友喔!",
+    "",
+    "愿您在未来的每一天",
+    "事事都如意 样样都顺心",
+    "时光飞逝 岁月如梭",
+    "新的一年又将到来了",
+    "别忘了打个电话或发个mail",
+    "给你关心的人，告诉他们你很好",
+    "也要他们保重自己喔！",
+    "",
+    "祝福您 平安幸福快乐顺心",
+    "时光匆匆 又到了一年的开始",
+    "快快为自己许下心愿 订下目标吧!",
+    "",
+    "在此先祝福您",
+    "新年行大运 发大财",
+    "",
     ""};
 
 }  // namespace
@@ -49,7 +80,8 @@ void TZeb_ReadBeatifyCard::Show() {
   ShowOpenedWindow(this);
 }
 
-std::array<TGreetingCardText, TZeb_ReadBeatifyCard::kBlessingLines + 1> TZeb_ReadBeatifyCard::PaintedTexts() const {
+std::array<TGreetingCardText, TZeb_ReadBeatifyCard::kBlessingLines + 1> TZeb_ReadBeatifyCard::PaintedTexts()
+    const {
   std::array<TGreetingCardText, kBlessingLines + 1> texts;
   const int32_t first = (Blessing - 1) * kBlessingLines;
   for (int32_t i = 1; i <= kBlessingLines; ++i) {
@@ -62,7 +94,8 @@ std::array<TGreetingCardText, TZeb_ReadBeatifyCard::kBlessingLines + 1> TZeb_Rea
 void TZeb_ReadBeatifyCard::Paint() {
   DrawInterfacePicture(PictureId, left, top, true);
   for (const TGreetingCardText& t : PaintedTexts()) {
-    if (!t.text.empty()) DrawSmallWidgetText(t.x, t.y, 1, kTextColour, 0, t.wrapWidth, kCardLineHeight, t.text);
+    if (!t.text.empty())
+      DrawSmallWidgetText(t.x, t.y, 1, kTextColour, 0, t.wrapWidth, kCardLineHeight, t.text);
   }
 }
 

@@ -61,11 +61,12 @@ constexpr std::array<TIntervalChange, 8> kIntervalChanges{{{0, 128, 60},
 void DrawOnBackSurface(const Tqo_MemSur& picture, int32_t x, int32_t y, const TRect& part, bool keyed) {
   TDirectDrawSurface* surface = BackSurface();
   if (surface == nullptr || picture.pixels == nullptr) return;
-  WritePixelsToSurface(*surface, PixelPlane{picture.pixels, picture.width, picture.height, picture.pitch}, part, x,
-                       y, keyed);
+  WritePixelsToSurface(*surface, PixelPlane{picture.pixels, picture.width, picture.height, picture.pitch},
+                       part, x, y, keyed);
 }
 
-const bool kFilmRegistered = RegisterWindowFactory("TB_JPGAnim", []() -> Tqo_GrBasic* { return new TB_JPGAnim; });
+const bool kFilmRegistered =
+    RegisterWindowFactory("TB_JPGAnim", []() -> Tqo_GrBasic* { return new TB_JPGAnim; });
 
 }  // namespace
 

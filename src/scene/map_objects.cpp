@@ -17,8 +17,8 @@
 #include "scene/scene_ctrl.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "link/msg_sender.h"
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
+#include "services/events.h"
+#include "services/hud_services.h"
+#include "services/mini_game_services.h"
 #include "ui/cursor.h"
-#include "ui/events.h"
-#include "ui/hud_services.h"
-#include "ui/mini_game_services.h"
 #include "ui/window_manager.h"
 
 int32_t MiniGameResult = 0;

@@ -76,7 +76,8 @@ void BuildSceneNpcs() {
   std::vector<TNpcPlacement> entries;
   const int32_t count = std::clamp(Lir_Event->NpcCount, 0, Tqo_NPCManager::kMaxEntries);
   entries.reserve(static_cast<size_t>(count));
-  for (int32_t i = 0; i < count; ++i) entries.push_back(NpcPlacementOf(Lir_Event->NpcTable[static_cast<size_t>(i)]));
+  for (int32_t i = 0; i < count; ++i)
+    entries.push_back(NpcPlacementOf(Lir_Event->NpcTable[static_cast<size_t>(i)]));
   qo_NPCManager->BuildFromEvents(entries);
 }
 

@@ -21,26 +21,26 @@
 #include "media/mem_pictures.h"
 #include "media/path_finder.h"
 #include "media/sound_player.h"
+#include "scene/char_fireworks.h"
 #include "scene/event_pack.h"
+#include "scene/firework_services.h"
 #include "scene/flash_pics.h"
 #include "scene/greeting_card.h"
 #include "scene/jpeg_film.h"
 #include "scene/map_objects.h"
-#include "scene/npc_scene_link.h"
 #include "scene/npc_data.h"
-#include "scene/firework_services.h"
+#include "scene/npc_scene_link.h"
 #include "scene/particle_system.h"
-#include "scene/char_fireworks.h"
 #include "scene/scene_hunters.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
 #include "scene/weather.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/shell_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 Tqo_SceneCtrl* qo_SceneCtrl = nullptr;
@@ -84,7 +84,9 @@ class TSceneCtrlServices : public TSceneServices {
   }
   int32_t MapOriginX() override { return scene_.CoordOffsetX; }
   int32_t MapOriginY() override { return scene_.CoordOffsetY; }
-  bool Busy() override { return scene_.BattleWait != 0 || scene_.SceneChangePending != 0 || scene_.SceneLoading != 0; }
+  bool Busy() override {
+    return scene_.BattleWait != 0 || scene_.SceneChangePending != 0 || scene_.SceneLoading != 0;
+  }
   bool WorkFlag() override { return scene_.Working != 0; }
   void ClearWorkFlag() override { scene_.Working = 0; }
   void SetWorkFlag() override { scene_.Working = 1; }
@@ -96,7 +98,9 @@ class TSceneCtrlServices : public TSceneServices {
     scene_.PrepareBattleRequest(target, b1, b3, b2, b4, b5);
     return target;
   }
-  void GmTeleport(int32_t /*data*/, bool ok, const std::string& text) override { scene_.OnGmMoveEntered(ok, text); }
+  void GmTeleport(int32_t /*data*/, bool ok, const std::string& text) override {
+    scene_.OnGmMoveEntered(ok, text);
+  }
   // The developer's event runner (F11).
   void GmRunEvent(int32_t /*data*/, bool ok, const std::string& text) override {
     if (ok && Lir_Event != nullptr) Lir_Event->RunEventByNumber(text);
@@ -108,7 +112,9 @@ class TSceneCtrlServices : public TSceneServices {
   void MiniGameMouseUp(TMouseButton button, TShiftState /*shift*/, int32_t x, int32_t y) override {
     scene_.MiniGameMouseUp(button, x, y);
   }
-  void MiniGameMouseMove(TShiftState shift, int32_t x, int32_t y) override { scene_.MiniGameMouseMove(shift, x, y); }
+  void MiniGameMouseMove(TShiftState shift, int32_t x, int32_t y) override {
+    scene_.MiniGameMouseMove(shift, x, y);
+  }
   void MiniGameKeyDown(uint16_t key, TShiftState shift) override { scene_.KeyDown(key, shift); }
   void MiniGameKeyUp(uint16_t key, TShiftState shift) override { scene_.KeyUp(key, shift); }
   void DiceMouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override {
@@ -127,7 +133,9 @@ class TSceneCtrlServices : public TSceneServices {
   bool IsSceneCellBlocked(int32_t row, int32_t column) override {
     return VO_SceneHandle != nullptr && VO_SceneHandle->IsCellBlocked(row, column);
   }
-  bool IsTileFlagged(int32_t x, int32_t y) override { return Lir_Draw != nullptr && Lir_Draw->IsTileFlagged(x, y) != 0; }
+  bool IsTileFlagged(int32_t x, int32_t y) override {
+    return Lir_Draw != nullptr && Lir_Draw->IsTileFlagged(x, y) != 0;
+  }
   // The tile map draws onto its canvas: without one (no display yet) it draws nothing.
   static bool TileMapDrawable() { return Lir_Draw != nullptr && Lir_Draw->Canvas != nullptr; }
   void DrawTileGround(int32_t viewX, int32_t viewY, std::vector<TMapPiece>& pieces) override {
@@ -155,9 +163,11 @@ class TSceneCtrlServices : public TSceneServices {
     int32_t count = 0;
     VO_SceneHandle->DrawGround(viewX, viewY, sceneElements_, count);
     const size_t listed = std::min(sceneElements_.size(), static_cast<size_t>(std::max(count, 0)));
-    for (size_t i = 0; i < listed; ++i) pieces.push_back({sceneElements_[i].number, 0, sceneElements_[i].sortKey});
+    for (size_t i = 0; i < listed; ++i)
+      pieces.push_back({sceneElements_[i].number, 0, sceneElements_[i].sortKey});
   }
-  void DrawSceneElement(int32_t viewX, int32_t viewY, int32_t index, uint8_t flags, uint8_t secondMode) override {
+  void DrawSceneElement(int32_t viewX, int32_t viewY, int32_t index, uint8_t flags,
+                        uint8_t secondMode) override {
     if (VO_SceneHandle != nullptr) VO_SceneHandle->DrawSortedElement(viewX, viewY, index, flags, secondMode);
   }
   void DrawSceneOverlays(int32_t viewX, int32_t viewY) override {
@@ -222,9 +232,13 @@ Tqo_FindDiamondPath* MakeDiamondFinder(size_t slot, int32_t side, int32_t limit)
   return diamondFinders[slot].get();
 }
 
-bool InRange(int32_t n, int32_t low, int32_t high) { return n >= low && n <= high; }
+bool InRange(int32_t n, int32_t low, int32_t high) {
+  return n >= low && n <= high;
+}
 
-int32_t OwnScene() { return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0; }
+int32_t OwnScene() {
+  return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
+}
 
 void SetCursorKind(int32_t from, int32_t to) {
   if (qo_Cursor != nullptr && (from < 0 || qo_Cursor->cursorKind == from)) qo_Cursor->SetKind(to);
@@ -264,8 +278,9 @@ int32_t SceneRegionOf(int32_t n) {
   if (InRange(n, 15, 18)) return 102 + (n - 15);
   for (int32_t base : {20, 21, 22, 23, 24}) {
     const int32_t offset = base - 20;
-    const std::array<int32_t, 7> group{base, 25 + 2 * offset, 26 + 2 * offset, 36 + 2 * offset,
-                                       37 + 2 * offset, 46 + 2 * offset, 47 + 2 * offset};
+    const std::array<int32_t, 7> group{
+        base,           25 + 2 * offset, 26 + 2 * offset, 36 + 2 * offset, 37 + 2 * offset, 46 + 2 * offset,
+        47 + 2 * offset};
     if (std::find(group.begin(), group.end(), n) != group.end()) return 111 + offset;
   }
   if (n == 64) return 108;
@@ -284,10 +299,10 @@ int32_t SceneRegionOf(int32_t n) {
     std::array<int32_t, 5> scenes;
   };
   static constexpr std::array<THall, 5> kHalls{{{121, {9601, 9606, 9701, 0, 0}},
-                                                 {122, {9602, 9607, 9702, 0, 0}},
-                                                 {123, {9603, 9608, 9612, 9703, 9712}},
-                                                 {124, {9604, 9609, 9613, 9704, 9713}},
-                                                 {125, {9605, 9610, 9611, 9705, 9711}}}};
+                                                {122, {9602, 9607, 9702, 0, 0}},
+                                                {123, {9603, 9608, 9612, 9703, 9712}},
+                                                {124, {9604, 9609, 9613, 9704, 9713}},
+                                                {125, {9605, 9610, 9611, 9705, 9711}}}};
   for (const THall& hall : kHalls) {
     if (std::find(hall.scenes.begin(), hall.scenes.end(), n) != hall.scenes.end()) return hall.region;
   }
@@ -414,8 +429,8 @@ void Tqo_SceneCtrl::FreeSceneObjects() {
   flashPicsOwner.reset();
   Lir_Draw = nullptr;
   tileMapOwner.reset();
-  for (Tqo_FindPath** finder : {&qo_FindPathA, &qo_FindPathB, &qo_FindPathC, &qo_FindPathD, &qo_FindPathG,
-                                &qo_FindPathH}) {
+  for (Tqo_FindPath** finder :
+       {&qo_FindPathA, &qo_FindPathB, &qo_FindPathC, &qo_FindPathD, &qo_FindPathG, &qo_FindPathH}) {
     *finder = nullptr;
   }
   qo_FindDiamondPathE = qo_FindDiamondPathF = nullptr;
@@ -556,7 +571,8 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
   const int32_t mode = SceneModeOnEntry(n);
   SceneMode = static_cast<uint8_t>(mode);
   if (HudServices != nullptr) HudServices->SetSceneName(SceneNameOf(n));
-  const bool riding = ActorServices != nullptr && ActorServices->CartNumber() != 0 && ActorServices->ShipNumber() != 0;
+  const bool riding =
+      ActorServices != nullptr && ActorServices->CartNumber() != 0 && ActorServices->ShipNumber() != 0;
   SceneLoading = riding ? 0 : 1;
   SceneEnteredAt = FrameTick;
   SetCursorKind(-1, kWaitingCursorKind);
@@ -649,13 +665,15 @@ void Tqo_SceneCtrl::RechangeScene() {
   } else if (ShellServices != nullptr) {
     ShellServices->RequestSceneChange(ChangeTarget, x, ChangeY, ChangeFacing);
   }
-  if (ActorServices != nullptr) ActorServices->SendTeamSceneChange(sameRegion, ChangeTarget, ChangeX, ChangeY, ChangeFacing);
+  if (ActorServices != nullptr)
+    ActorServices->SendTeamSceneChange(sameRegion, ChangeTarget, ChangeX, ChangeY, ChangeFacing);
 }
 
 void Tqo_SceneCtrl::OnGmMoveEntered(bool ok, const std::string& text) {
   if (!ok) return;
   int32_t scene = 0, x = 0, y = 0;
-  if (!TryTextToInt(GetDelimitedField(text, 1, '-'), scene) || !TryTextToInt(GetDelimitedField(text, 2, '-'), x) ||
+  if (!TryTextToInt(GetDelimitedField(text, 1, '-'), scene) ||
+      !TryTextToInt(GetDelimitedField(text, 2, '-'), x) ||
       !TryTextToInt(GetDelimitedField(text, 3, '-'), y)) {
     return;
   }
@@ -687,7 +705,9 @@ void Tqo_SceneCtrl::LoadCoordinateOffset() {
   }
 }
 
-int32_t Tqo_SceneCtrl::ChooseSceneMusic() { return SceneMusicKind(OwnScene(), FrameTick); }
+int32_t Tqo_SceneCtrl::ChooseSceneMusic() {
+  return SceneMusicKind(OwnScene(), FrameTick);
+}
 
 // --- Headquarters access and darkness (the tick and the game clock are in scene_tick.cpp).
 
@@ -705,7 +725,8 @@ int32_t Tqo_SceneCtrl::FrameLightLevel() const {
   if (SceneMode == smBattle && BattleServices != nullptr && BattleServices->InBattle()) {
     const int32_t kind = BattleServices->BattleKind();
     const uint32_t number = BattleServices->BattleNumber();
-    if (kind == 11 || kind == 13 || kind == 15 || kind == 19 || (kind == 12 && number >= 9601 && number <= 9603)) {
+    if (kind == 11 || kind == 13 || kind == 15 || kind == 19 ||
+        (kind == 12 && number >= 9601 && number <= 9603)) {
       return kFullLight;
     }
   }

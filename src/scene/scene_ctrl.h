@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "scene/event_effect.h"
-#include "ui/battle_services.h"
-#include "ui/scene_services.h"
+#include "services/battle_services.h"
+#include "services/scene_services.h"
 
 class TParticleSystem;
 class TSceneCtrlServices;

@@ -11,7 +11,7 @@
 #include "media/mrg_file.h"
 #include "platform/clock.h"
 #include "platform/exceptions.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "scene/scene_ctrl.h"
 #include "scene/scene_ground.h"
 #include "scene/weather.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
-#include "ui/hud_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/hud_services.h"
 
 TVO_SceneHandle* VO_SceneHandle = nullptr;
 

@@ -8,8 +8,8 @@
 #include "common/text_utils.h"
 #include "scene/scene_ground.h"
 #include "scene/scene_map.h"
-#include "ui/actor_services.h"
-#include "ui/hud_services.h"
+#include "services/actor_services.h"
+#include "services/hud_services.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "common/text_utils.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
-#include "ui/actor_services.h"
-#include "ui/hud_services.h"
+#include "services/actor_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
@@ -91,7 +91,9 @@ constexpr std::array<TSectTrial, 13> kSectTrials{{{10, 24029},
 
 }  // namespace
 
-std::string Tqo_SceneCtrl::ParityPrefix(int32_t number) { return number % 2 != 0 ? GB("1加") : GB("2加"); }
+std::string Tqo_SceneCtrl::ParityPrefix(int32_t number) {
+  return number % 2 != 0 ? GB("1加") : GB("2加");
+}
 
 std::string Tqo_SceneCtrl::SceneNameOf(int32_t n) {
   if (n >= 23001 && n <= 23846) return SceneNameText(kHouseFirstFloorText) + ParityPrefix(n);
@@ -105,7 +107,8 @@ std::string Tqo_SceneCtrl::SceneNameOf(int32_t n) {
 
 bool Tqo_SceneCtrl::ShowSceneNotice(int32_t action) {
   if (action < 0 || action > 7 || (RestrictionMask(SceneId) & (1u << action)) == 0) return false;
-  if (HudServices != nullptr) HudServices->PostTickerNotice(RestrictionText(0) + RestrictionText(action + 1), 0);
+  if (HudServices != nullptr)
+    HudServices->PostTickerNotice(RestrictionText(0) + RestrictionText(action + 1), 0);
   return true;
 }
 

@@ -15,15 +15,15 @@
 #include "media/sound_player.h"
 #include "scene/event_pack.h"
 #include "scene/particle_system.h"
-#include "scene/tile_map.h"
 #include "scene/scene_ctrl.h"
 #include "scene/scene_hunters.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
+#include "scene/tile_map.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/shell_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -219,7 +219,8 @@ void Tqo_SceneCtrl::StepWorkArea() {
 void Tqo_SceneCtrl::StepPieceEditor() {
   const int32_t mode = SceneMode;
   if (HousingServices == nullptr || !HousingServices->PieceButtonHeld(mode)) return;
-  const TArrangementWindow window = mode == smHallEditing ? TArrangementWindow::Headquarters : TArrangementWindow::House;
+  const TArrangementWindow window =
+      mode == smHallEditing ? TArrangementWindow::Headquarters : TArrangementWindow::House;
   const int32_t mouseX = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseX() : 0;
   const int32_t mouseY = qo_MenuHandler != nullptr ? qo_MenuHandler->MouseY() : 0;
   const int32_t viewX = qo_MapCtrl != nullptr ? qo_MapCtrl->ViewX : 0;
@@ -258,7 +259,8 @@ void Tqo_SceneCtrl::FollowView() {
   // At sea with the ship control active the view follows the own ship (or the own boat) unless the own
   // person is the ship the manager steers and it does not ride.
   if (SeaServices != nullptr && SeaServices->ShipControlActive() &&
-      (ActorServices->OwnPersonId() != SeaServices->CurrentShipNumber() || SeaServices->ShipManagerRiding())) {
+      (ActorServices->OwnPersonId() != SeaServices->CurrentShipNumber() ||
+       SeaServices->ShipManagerRiding())) {
     if (SeaServices->BoatManagerFlag()) {
       ActorServices->OwnBoatPosition(x, y);
     } else {
@@ -328,7 +330,8 @@ bool WorkItemFitsClass(uint16_t item, int32_t workClass) {
     case 4:
       return listed({45007, 45021, 45034, 45038, 45401, 45421});
     case 5:
-      return listed({45014, 45026, 45214, 45269, 45321, 45036, 45040, 45408, 45428}) || IsWorkToolOfClass5(item);
+      return listed({45014, 45026, 45214, 45269, 45321, 45036, 45040, 45408, 45428}) ||
+             IsWorkToolOfClass5(item);
     default:
       return false;
   }

@@ -132,7 +132,8 @@ TSpecialRow R(int32_t code, int32_t param, std::vector<TSpecialTest> tests, TSpe
 std::vector<TSpecialRow> BuildRows() {
   const TSpecialTest box = NeedItem(33250, "身上无聚宝盒");
   std::vector<TSpecialRow> rows = {
-      R(1, -1, {Need(F::AllMercenarySlotsUsed, Op::Equal, 0, "你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!")},
+      R(1, -1,
+        {Need(F::AllMercenarySlotsUsed, Op::Equal, 0, "你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!")},
         Win(W::MercenaryHire)),
       R(2, -1, {}, Step([](TSpecialRun& run) {
           if (Sender() != nullptr) Sender()->SendOrgZoneCmd(1, static_cast<uint8_t>(run.effect.Param), 0);
@@ -175,11 +176,14 @@ std::vector<TSpecialRow> BuildRows() {
       R(46, -1, {}, WinIfAbsent(W::MovingArrow)),
       R(47, -1, {}, Step(MovingMechanism)),
       R(49, 1, {}, Step([](TSpecialRun& run) {
-          run.Raw(SpecialHexBytes("31 AE 03") + Tqo_MsgSender::DWordToBytes(static_cast<uint32_t>(run.Fact(F::PersonId))) +
+          run.Raw(SpecialHexBytes("31 AE 03") +
+                  Tqo_MsgSender::DWordToBytes(static_cast<uint32_t>(run.Fact(F::PersonId))) +
                   Tqo_MsgSender::DWordToBytes(600) + SpecialWordBytes(run.effect.Param));
         })),
       R(50, 1, {NeedItem(58988, "身上无拉霸卷")}, WinIfAbsent(W::SlotMachine, {8})),
-      R(50, 2, {Need(F::OnlineTime, Op::Above, 1199, kOnlineShortNotice), Need(F::Money, Op::Above, 88887, "金钱不足")},
+      R(50, 2,
+        {Need(F::OnlineTime, Op::Above, 1199, kOnlineShortNotice),
+         Need(F::Money, Op::Above, 88887, "金钱不足")},
         WinIfAbsent(W::SlotMachine, {9})),
       R(51, 1, {Need(F::Money, Op::Above, 19999, "金钱不足")}, Win(W::SelectBall)),
       R(51, 2, {}, Raw("31 C0 02")),
@@ -190,12 +194,14 @@ std::vector<TSpecialRow> BuildRows() {
   };
   for (int32_t p = 1; p <= 3; ++p) {
     rows.push_back(R(45, p, {}, Step([](TSpecialRun& run) {
-                       if (Sender() != nullptr) Sender()->SendHallCmd(8, std::string(1, static_cast<char>(run.effect.Param)));
+                       if (Sender() != nullptr)
+                         Sender()->SendHallCmd(8, std::string(1, static_cast<char>(run.effect.Param)));
                      })));
   }
   for (int32_t p = 1; p <= 7; ++p) {
     rows.push_back(R(48, p, {}, Step([](TSpecialRun& run) {
-                       if (Sender() != nullptr) Sender()->SendServiceCmd85(static_cast<uint8_t>(run.effect.Param));
+                       if (Sender() != nullptr)
+                         Sender()->SendServiceCmd85(static_cast<uint8_t>(run.effect.Param));
                      })));
   }
   return rows;

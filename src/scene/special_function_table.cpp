@@ -10,7 +10,7 @@
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
 #include "scene/special_functions.h"
-#include "ui/shell_services.h"
+#include "services/shell_services.h"
 
 using namespace special_rows;
 using F = TOwnFact;
@@ -190,8 +190,10 @@ constexpr const char* kTeamText5 = "上线时间不足25小时";
 
 void EnterTrial(TSpecialRun& run) {
   if (run.Fact(F::BagFiveGrade, 64637) == 0 &&
-      !run.Passes({Need(F::InTeam, Op::Equal, 0, kTeamText0), Need(F::TotalExperience, Op::AtLeast, 5000000, kTeamText1),
-                   Need(F::Money, Op::Above, 49999, "钱不够"), Need(F::OnlineTime, Op::Above, 1199, kTeamText5)}))
+      !run.Passes({Need(F::InTeam, Op::Equal, 0, kTeamText0),
+                   Need(F::TotalExperience, Op::AtLeast, 5000000, kTeamText1),
+                   Need(F::Money, Op::Above, 49999, "钱不够"),
+                   Need(F::OnlineTime, Op::Above, 1199, kTeamText5)}))
     return;
   run.RawHex("31 B6 01");
 }
@@ -526,9 +528,10 @@ std::vector<TSpecialRow> BuildRows() {
       R(152, {}, Win(W::StrongBox, {3})),
       R(156, {Need(F::OwnScene, Op::Equal, 17011)}, Win(W::DotaStore)),
       R(160,
-        {Need(F::PlayModeFlag, Op::NotEqual, 1, nullptr, 1), Need(F::PlayModeFlag, Op::NotEqual, 1, nullptr, 2),
-         Need(F::PlayModeFlag, Op::NotEqual, 1, nullptr, 3), Need(F::PlayModeFlag, Op::NotEqual, 1, nullptr, 4),
-         Online()},
+        {Need(F::PlayModeFlag, Op::NotEqual, 1, nullptr, 1),
+         Need(F::PlayModeFlag, Op::NotEqual, 1, nullptr, 2),
+         Need(F::PlayModeFlag, Op::NotEqual, 1, nullptr, 3),
+         Need(F::PlayModeFlag, Op::NotEqual, 1, nullptr, 4), Online()},
         Win(W::LabaSelect)),
       R(206, {}, Win(W::LogoutStudy)),
       R(209, {}, Win(W::GameBoard)),
@@ -536,7 +539,8 @@ std::vector<TSpecialRow> BuildRows() {
       // Marriage, companions, mounts, ships and houses.
       R(20, {}, Step(Propose)),
       R(21,
-        {Need(F::MarriedFlag, Op::NotEqual, 0, "你不是已婚者"), Need(F::SpouseNamed, Op::NotEqual, 0, "你不是已婚者")},
+        {Need(F::MarriedFlag, Op::NotEqual, 0, "你不是已婚者"),
+         Need(F::SpouseNamed, Op::NotEqual, 0, "你不是已婚者")},
         Win(W::AskDivorce)),
       R(28, {}, Step(BookWedding)),
       R(29, {}, Step([](TSpecialRun&) {
@@ -560,7 +564,8 @@ std::vector<TSpecialRow> BuildRows() {
       R(42,
         {Need(F::PetMoney, Op::Equal, 0, "目前Q宝还有金钱或物品,无法寄养"),
          Need(F::PetHasItems, Op::Equal, 0, "目前Q宝还有金钱或物品,无法寄养"),
-         Need(F::PetCarried, Op::NotEqual, 0, kNoPet), Need(F::PetOut, Op::Equal, 0, "目前Q宝外出,无法寄放Q宝"),
+         Need(F::PetCarried, Op::NotEqual, 0, kNoPet),
+         Need(F::PetOut, Op::Equal, 0, "目前Q宝外出,无法寄放Q宝"),
          Need(F::Money, Op::Above, 999, kShortMoney)},
         Step([](TSpecialRun&) {
           if (Sender() != nullptr) Sender()->SendBoardQPet();
@@ -580,14 +585,17 @@ std::vector<TSpecialRow> BuildRows() {
       R(79,
         withTrain({Need(F::PetKind, Op::NotEqual, 52009, "猫头鹰和蝙蝠不能开发职业技能"),
                    Need(F::PetSkillExperience, Op::Equal, 0, "你的Q宝已开发过职业技能"),
-                   Need(F::PetGrowth, Op::AtLeast, 30000, kPetGrowth), Need(F::Money, Op::AtLeast, 30000, kPetGrowth),
-                   Need(F::PetMood, Op::AtLeast, 50, kPetGrowth), Need(F::PetFatigue, Op::AtMost, 199, kPetGrowth)}),
+                   Need(F::PetGrowth, Op::AtLeast, 30000, kPetGrowth),
+                   Need(F::Money, Op::AtLeast, 30000, kPetGrowth),
+                   Need(F::PetMood, Op::AtLeast, 50, kPetGrowth),
+                   Need(F::PetFatigue, Op::AtMost, 199, kPetGrowth)}),
         Step([](TSpecialRun&) {
           if (Sender() != nullptr) Sender()->SendTrainQPet(std::string(1, '\0'));
         })),
       R(80,
-        withTrain({Need(F::PetGrowth, Op::Above, 4999, kPetGrowth), Need(F::Money, Op::Above, 2999, kPetGrowth),
-                   Need(F::PetMood, Op::Above, 49, kPetGrowth), Need(F::PetFatigue, Op::Below, 200, kPetGrowth)}),
+        withTrain({Need(F::PetGrowth, Op::Above, 4999, kPetGrowth),
+                   Need(F::Money, Op::Above, 2999, kPetGrowth), Need(F::PetMood, Op::Above, 49, kPetGrowth),
+                   Need(F::PetFatigue, Op::Below, 200, kPetGrowth)}),
         Win(W::PetSkill)),
       R(81, {}, Step([](TSpecialRun&) {
           if (Sender() != nullptr) Sender()->SendQPetCmd33();
@@ -601,14 +609,16 @@ std::vector<TSpecialRow> BuildRows() {
         Raw("9E 32")),
       R(59, ship, Step([](TSpecialRun&) { ShipCommand(50, std::string(1, '\x01')); })),
       R(60, ship, Step([](TSpecialRun&) { ShipCommand(50, std::string(1, '\x02')); })),
-      R(61, {Need(F::ShipAreaMarked, Op::Equal, 0), Need(F::ShipState, Op::NotEqual, 7)}, Step([](TSpecialRun& run) {
+      R(61, {Need(F::ShipAreaMarked, Op::Equal, 0), Need(F::ShipState, Op::NotEqual, 7)},
+        Step([](TSpecialRun& run) {
           run.Open(W::MarkShipArea);
           ShipCommand(50, std::string(1, '\x03'));
         })),
       R(62, {}, Step(RequestShipControl)),
       R(78, {}, Win(W::AskShipName)),
       R(133, {}, Win(W::AskBombShip)),
-      R(146, {Need(F::Money, Op::Above, 9999, "金钱不足！"), Need(F::Shark, Op::Equal, 0, "你已经有鲨鱼了！")},
+      R(146,
+        {Need(F::Money, Op::Above, 9999, "金钱不足！"), Need(F::Shark, Op::Equal, 0, "你已经有鲨鱼了！")},
         Step([](TSpecialRun&) {
           if (Sender() != nullptr) Sender()->SendSharkCmd(8, {});
         })),
@@ -655,9 +665,12 @@ std::vector<TSpecialRow> BuildRows() {
          Need(F::Money, Op::Above, 99999, "玩家身上无足够金额！")},
         Raw("31 30")),
       R(176,
-        {Need(F::InTeam, Op::Equal, 0, kTeamText0), Need(F::PracticalExperience, Op::AtLeast, 5000000, kTeamText1),
-         Need(F::Fame, Op::AtLeast, 50000, "名声不足5万"), Need(F::JianghuExperience, Op::AtLeast, 50000, "江湖历练不足5万"),
-         Need(F::Money, Op::AtLeast, 250000, "霁川币不足25万"), Need(F::OnlineTime, Op::AtLeast, 1200, kTeamText5)},
+        {Need(F::InTeam, Op::Equal, 0, kTeamText0),
+         Need(F::PracticalExperience, Op::AtLeast, 5000000, kTeamText1),
+         Need(F::Fame, Op::AtLeast, 50000, "名声不足5万"),
+         Need(F::JianghuExperience, Op::AtLeast, 50000, "江湖历练不足5万"),
+         Need(F::Money, Op::AtLeast, 250000, "霁川币不足25万"),
+         Need(F::OnlineTime, Op::AtLeast, 1200, kTeamText5)},
         Raw("31 5F")),
       R(222, {}, Step(EnterTrial)),
       R(212,
@@ -665,11 +678,14 @@ std::vector<TSpecialRow> BuildRows() {
          Need(F::BagFiveGrade, Op::Equal, 0, "您已经报名过了。", 64609)},
         Raw("31 AD")),
       R(217,
-        {Need(F::OnlineTime, Op::Above, 575, kOnlineShortNotice), Need(F::InTeam, Op::NotEqual, 0, "你尚未组队无法报名"),
-         Need(F::TeamLeader, Op::NotEqual, 0, "你不是队长"), Need(F::GroupMembers, Op::Above, 5, "组队人数未满七人")},
+        {Need(F::OnlineTime, Op::Above, 575, kOnlineShortNotice),
+         Need(F::InTeam, Op::NotEqual, 0, "你尚未组队无法报名"),
+         Need(F::TeamLeader, Op::NotEqual, 0, "你不是队长"),
+         Need(F::GroupMembers, Op::Above, 5, "组队人数未满七人")},
         Step(EnterTeamEvent)),
       R(228, {NotMerchant(), Online(), Need(F::Money, Op::Above, 99999, "钱不够")}, Raw("31 BE")),
-      R(219, {Need(F::OnlineTime, Op::Above, 1199, kOnlineShortNotice), Need(F::Money, Op::Above, 9998, "钱不够")},
+      R(219,
+        {Need(F::OnlineTime, Op::Above, 1199, kOnlineShortNotice), Need(F::Money, Op::Above, 9998, "钱不够")},
         Win(W::PickPersonInfo)),
 
       // Contests, plain requests and choice lists.
@@ -716,13 +732,16 @@ std::vector<TSpecialRow> BuildRows() {
         })),
       R(25, {Need(F::BagThreeHolds, Op::NotEqual, 0, "您的身上没有字花", 40322)}, Raw("85")),
       R(118, {}, Step(RelaxMeridians)),
-      R(112, {Need(F::InGroup, Op::Equal, 0, "组队状况下,不能使用此指令"), Need(F::Money, Op::Above, 999, "金钱不足")},
+      R(112,
+        {Need(F::InGroup, Op::Equal, 0, "组队状况下,不能使用此指令"),
+         Need(F::Money, Op::Above, 999, "金钱不足")},
         Raw("31 08")),
       R(117, {}, Raw("31 15")),
       R(126, {}, Step(CallNpcValue)),
       R(131, {}, Step(CallNpcValueByte)),
       R(136,
-        {Need(F::GameSetSwitch, Op::Equal, 0, "此功能暂不开放", 1), Need(F::GameSetSwitch, Op::Equal, 0, "此功能暂不开放", 2)},
+        {Need(F::GameSetSwitch, Op::Equal, 0, "此功能暂不开放", 1),
+         Need(F::GameSetSwitch, Op::Equal, 0, "此功能暂不开放", 2)},
         Raw("31 58")),
       R(141, {}, Raw("31 31")),
       R(173, {Need(F::PlayModeFlag, Op::Equal, 1, nullptr, 3)}, Raw("31 44")),
@@ -745,7 +764,8 @@ std::vector<TSpecialRow> BuildRows() {
       R(220, {}, Raw("31 B4 01")),
       R(221, {Need(F::InGroup, Op::Equal, 0, "请解散队伍")}, Raw("31 B4 02")),
       R(218, {Need(F::InTeam, Op::Equal, 0, "组队不能进入")}, Raw("31 B2")),
-      R(197, {Need(F::InGroup, Op::Equal, 0, "请解散队伍"), Need(F::Money, Op::Above, 6665, "钱不够")}, Raw("31 89")),
+      R(197, {Need(F::InGroup, Op::Equal, 0, "请解散队伍"), Need(F::Money, Op::Above, 6665, "钱不够")},
+        Raw("31 89")),
       R(198, {}, Step(CallGateNpc)),
       R(199, {}, Step(CallBySceneOfGate)),
       R(203, {Need(F::Reputation, Op::AtLeast, 2, "声望值太低..")}, Raw("31 96")),
@@ -759,11 +779,13 @@ std::vector<TSpecialRow> BuildRows() {
       R(183, {}, Step(AncientWeapon)),
       R(142, {Online(kOnlineShortNotice), NotMerchant("商人不能拥有此武器")}, Step(CultivateWeaponList)),
       R(201,
-        {Need(F::ItemSlots, Op::AtLeast, 10, "条件不足", 44091), Need(F::ItemSlots, Op::AtLeast, 3, "条件不足", 37185),
+        {Need(F::ItemSlots, Op::AtLeast, 10, "条件不足", 44091),
+         Need(F::ItemSlots, Op::AtLeast, 3, "条件不足", 37185),
          Need(F::Money, Op::AtLeast, 3600000, "条件不足")},
         Win(W::FeatureChoiceList, {34})),
       R(202, {}, Step(GuardianList)),
-      R(224, {Need(F::Money, Op::Above, 499999, "钱不够"), Need(F::ItemCount, Op::AtLeast, 3, "条件不足", 44015)},
+      R(224,
+        {Need(F::Money, Op::Above, 499999, "钱不够"), Need(F::ItemCount, Op::AtLeast, 3, "条件不足", 44015)},
         Win(W::EquipmentPicker, {1})),
       R(132,
         {Need(F::HallWar, Op::Equal, 0, "你码帮帮忙!外面打得火热,您跑来里面乘凉..."),
@@ -773,13 +795,16 @@ std::vector<TSpecialRow> BuildRows() {
       R(214, {}, Step(HeavenWeaponMenu)),
       R(215, {}, Step(ElixirMenu)),
       R(216,
-        {Need(F::ForceSlotInUse, Op::Equal, 0, "请先卸劲", 2), Need(F::ForceSlotInUse, Op::Equal, 0, "请先卸劲", 3),
-         Need(F::ForceSlotInUse, Op::Equal, 0, "请先卸劲", 4), Need(F::ForceSlotInUse, Op::Equal, 0, "请先卸劲", 5),
+        {Need(F::ForceSlotInUse, Op::Equal, 0, "请先卸劲", 2),
+         Need(F::ForceSlotInUse, Op::Equal, 0, "请先卸劲", 3),
+         Need(F::ForceSlotInUse, Op::Equal, 0, "请先卸劲", 4),
+         Need(F::ForceSlotInUse, Op::Equal, 0, "请先卸劲", 5),
          Need(F::ForceSlotInUse, Op::Equal, 0, "请先卸劲", 6)},
         Step(ElixirConvertMenu)),
       R(227, {}, Step(TokenQueryMenu)),
   };
-  std::sort(rows.begin(), rows.end(), [](const TSpecialRow& a, const TSpecialRow& b) { return a.code < b.code; });
+  std::sort(rows.begin(), rows.end(),
+            [](const TSpecialRow& a, const TSpecialRow& b) { return a.code < b.code; });
   return rows;
 }
 

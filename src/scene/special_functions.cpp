@@ -10,7 +10,7 @@
 #include "common/random_numbers.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
@@ -173,7 +173,8 @@ void RunSpecialRow(TSpecialRun& run, const TSpecialRow* row) {
 bool SpecialFunctionAllowed(const TSpecialRun& run, int32_t code) {
   static constexpr int32_t kReservedMay[] = {13, 14, 18, 19, 37, 39, 48, 51, 52, 58, 84, 86, 87, 88, 89};
   static constexpr int32_t kMerchantRefused[] = {20, 28, 128, 130, 131};
-  if (run.Reserved() && std::find(std::begin(kReservedMay), std::end(kReservedMay), code) == std::end(kReservedMay))
+  if (run.Reserved() &&
+      std::find(std::begin(kReservedMay), std::end(kReservedMay), code) == std::end(kReservedMay))
     return false;
   if (run.Merchant() &&
       std::find(std::begin(kMerchantRefused), std::end(kMerchantRefused), code) != std::end(kMerchantRefused))

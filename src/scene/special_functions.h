@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/special_services.h"
+#include "services/special_services.h"
 
 class Tqo_SceneCtrl;
 class TLir_Effect;
@@ -117,7 +117,8 @@ std::vector<std::string> ToolGroupNames();
 
 // Short forms for writing the tables.
 namespace special_rows {
-inline TSpecialTest Need(TOwnFact fact, TTestOp op, int64_t bound, const char* notice = nullptr, int32_t arg = 0) {
+inline TSpecialTest Need(TOwnFact fact, TTestOp op, int64_t bound, const char* notice = nullptr,
+                         int32_t arg = 0) {
   return TSpecialTest{fact, arg, op, bound, notice};
 }
 inline TSpecialTest NeedItem(int32_t item, const char* notice) {
@@ -147,10 +148,12 @@ inline TSpecialAction Win(TFeatureWindow window, std::vector<int32_t> args = {})
   return TSpecialAction{.kind = TSpecialActionKind::Window, .window = window, .args = std::move(args)};
 }
 inline TSpecialAction WinIfAbsent(TFeatureWindow window, std::vector<int32_t> args = {}) {
-  return TSpecialAction{.kind = TSpecialActionKind::WindowIfAbsent, .window = window, .args = std::move(args)};
+  return TSpecialAction{
+      .kind = TSpecialActionKind::WindowIfAbsent, .window = window, .args = std::move(args)};
 }
 inline TSpecialAction Battle(uint32_t group, uint8_t kind, uint32_t bound) {
-  return TSpecialAction{.kind = TSpecialActionKind::Battle, .group = group, .battleKind = kind, .bound = bound};
+  return TSpecialAction{
+      .kind = TSpecialActionKind::Battle, .group = group, .battleKind = kind, .bound = bound};
 }
 inline TSpecialAction Step(TSpecialStep step) {
   return TSpecialAction{.kind = TSpecialActionKind::Step, .step = step};

@@ -4,7 +4,7 @@
 
 #include "actors/own/own_role.h"
 #include "scene/special_functions.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
 
 namespace {
 

@@ -28,37 +28,36 @@ constexpr const char* kObjectArchiveNames[] = {
 constexpr int32_t kObjectArchiveOfNumber[13] = {-1, 10, 9, 8, 7, 6, 5, 4, 3, -1, 2, 1, 0};
 
 // Landing points of the six world maps, in tiles: layer, row, then six columns of (x, y).
-constexpr int16_t kLandingPoints[6][5][12] = {
-    {{25, 21, 55, 15, 93, 15, 146, 19, 180, 22, 235, 22},
-     {16, 58, 73, 57, 108, 54, 145, 51, 167, 49, 227, 51},
-     {19, 89, 61, 94, 105, 95, 139, 104, 177, 103, 233, 100},
-     {25, 153, 68, 143, 102, 142, 129, 135, 182, 134, 235, 123},
-     {25, 171, 74, 173, 106, 179, 134, 185, 168, 185, 230, 178}},
-    {{27, 21, 71, 18, 101, 32, 127, 33, 188, 28, 243, 15},
-     {20, 55, 66, 57, 95, 64, 138, 62, 189, 63, 239, 64},
-     {16, 81, 69, 84, 97, 99, 145, 97, 174, 99, 233, 100},
-     {4, 145, 43, 142, 99, 151, 142, 143, 176, 153, 233, 137},
-     {16, 185, 55, 179, 98, 183, 139, 173, 173, 176, 226, 176}},
-    {{11, 20, 68, 22, 99, 21, 127, 20, 185, 23, 224, 23},
-     {20, 51, 63, 66, 103, 65, 126, 65, 185, 62, 236, 70},
-     {22, 108, 58, 103, 102, 108, 143, 109, 182, 110, 226, 111},
-     {22, 136, 54, 136, 99, 151, 91, 140, 145, 141, 219, 142},
-     {8, 177, 70, 172, 109, 192, 140, 183, 194, 193, 228, 180}},
-    {{20, 20, 53, 30, 98, 24, 150, 21, 181, 15, 227, 16},
-     {19, 61, 61, 76, 107, 58, 131, 52, 175, 62, 241, 55},
-     {11, 100, 48, 99, 92, 101, 143, 103, 171, 110, 220, 103},
-     {20, 113, 64, 134, 109, 132, 136, 133, 200, 128, 217, 139},
-     {30, 183, 64, 184, 100, 176, 136, 173, 175, 172, 235, 183}},
-    {{28, 18, 63, 21, 108, 23, 156, 23, 198, 26, 242, 20},
-     {21, 64, 74, 65, 114, 59, 153, 57, 198, 58, 243, 58},
-     {16, 102, 65, 92, 116, 104, 160, 105, 200, 105, 237, 102},
-     {29, 140, 59, 149, 106, 144, 156, 146, 190, 144, 239, 132},
-     {24, 176, 70, 178, 120, 178, 136, 173, 195, 181, 233, 175}},
-    {{28, 18, 63, 21, 110, 23, 152, 25, 198, 26, 242, 20},
-     {21, 64, 74, 65, 114, 59, 157, 58, 198, 58, 243, 61},
-     {16, 102, 59, 103, 116, 105, 160, 105, 200, 99, 237, 102},
-     {29, 140, 59, 140, 106, 144, 156, 146, 185, 144, 239, 132},
-     {20, 173, 74, 175, 120, 178, 136, 173, 197, 173, 233, 175}}};
+constexpr int16_t kLandingPoints[6][5][12] = {{{25, 21, 55, 15, 93, 15, 146, 19, 180, 22, 235, 22},
+                                               {16, 58, 73, 57, 108, 54, 145, 51, 167, 49, 227, 51},
+                                               {19, 89, 61, 94, 105, 95, 139, 104, 177, 103, 233, 100},
+                                               {25, 153, 68, 143, 102, 142, 129, 135, 182, 134, 235, 123},
+                                               {25, 171, 74, 173, 106, 179, 134, 185, 168, 185, 230, 178}},
+                                              {{27, 21, 71, 18, 101, 32, 127, 33, 188, 28, 243, 15},
+                                               {20, 55, 66, 57, 95, 64, 138, 62, 189, 63, 239, 64},
+                                               {16, 81, 69, 84, 97, 99, 145, 97, 174, 99, 233, 100},
+                                               {4, 145, 43, 142, 99, 151, 142, 143, 176, 153, 233, 137},
+                                               {16, 185, 55, 179, 98, 183, 139, 173, 173, 176, 226, 176}},
+                                              {{11, 20, 68, 22, 99, 21, 127, 20, 185, 23, 224, 23},
+                                               {20, 51, 63, 66, 103, 65, 126, 65, 185, 62, 236, 70},
+                                               {22, 108, 58, 103, 102, 108, 143, 109, 182, 110, 226, 111},
+                                               {22, 136, 54, 136, 99, 151, 91, 140, 145, 141, 219, 142},
+                                               {8, 177, 70, 172, 109, 192, 140, 183, 194, 193, 228, 180}},
+                                              {{20, 20, 53, 30, 98, 24, 150, 21, 181, 15, 227, 16},
+                                               {19, 61, 61, 76, 107, 58, 131, 52, 175, 62, 241, 55},
+                                               {11, 100, 48, 99, 92, 101, 143, 103, 171, 110, 220, 103},
+                                               {20, 113, 64, 134, 109, 132, 136, 133, 200, 128, 217, 139},
+                                               {30, 183, 64, 184, 100, 176, 136, 173, 175, 172, 235, 183}},
+                                              {{28, 18, 63, 21, 108, 23, 156, 23, 198, 26, 242, 20},
+                                               {21, 64, 74, 65, 114, 59, 153, 57, 198, 58, 243, 58},
+                                               {16, 102, 65, 92, 116, 104, 160, 105, 200, 105, 237, 102},
+                                               {29, 140, 59, 149, 106, 144, 156, 146, 190, 144, 239, 132},
+                                               {24, 176, 70, 178, 120, 178, 136, 173, 195, 181, 233, 175}},
+                                              {{28, 18, 63, 21, 110, 23, 152, 25, 198, 26, 242, 20},
+                                               {21, 64, 74, 65, 114, 59, 157, 58, 198, 58, 243, 61},
+                                               {16, 102, 59, 103, 116, 105, 160, 105, 200, 99, 237, 102},
+                                               {29, 140, 59, 140, 106, 144, 156, 146, 185, 144, 239, 132},
+                                               {20, 173, 74, 175, 120, 178, 136, 173, 197, 173, 233, 175}}};
 
 constexpr int32_t kAreaWidth = 2112;
 constexpr int32_t kAreaHeight = 1920;
@@ -141,8 +140,8 @@ Tqo_MrgFile& TLir_Draw::ObjectArchive(int32_t number) const {
   return *objectArchives_[static_cast<size_t>(kObjectArchiveOfNumber[number])];
 }
 
-Tqo_MrgFile* TLir_Draw::FindEntry(const std::vector<std::unique_ptr<Tqo_MrgFile>>& family, const std::string& name,
-                                  int32_t& entry) {
+Tqo_MrgFile* TLir_Draw::FindEntry(const std::vector<std::unique_ptr<Tqo_MrgFile>>& family,
+                                  const std::string& name, int32_t& entry) {
   for (const auto& archive : family) {
     entry = archive->IndexOfName(name);
     if (entry >= 0) return archive.get();
@@ -195,7 +194,8 @@ void TLir_Draw::LoadSeaMask(const std::string& name) {
     archive->ReadEntry(entry, SeaMask.data(), SeaMask.size());
   } catch (const Exception& e) {
     std::fill(SeaMask.begin(), SeaMask.end(), 0);
-    WriteErrorLog(Format("Sea mask %s of %s refused: %s", name.c_str(), archive->FileName().c_str(), e.what()));
+    WriteErrorLog(
+        Format("Sea mask %s of %s refused: %s", name.c_str(), archive->FileName().c_str(), e.what()));
   }
 }
 
@@ -205,7 +205,8 @@ void TLir_Draw::LoadSeaMaskFile() {
   try {
     if (FileExists(fileName)) {
       TFileStream file(fileName, FileMode::OpenRead);
-      if (file.Size() > kSeaMaskBytes) throw EReadError(Format("%lld bytes", static_cast<long long>(file.Size())));
+      if (file.Size() > kSeaMaskBytes)
+        throw EReadError(Format("%lld bytes", static_cast<long long>(file.Size())));
       file.ReadBuffer(SeaMask.data(), static_cast<size_t>(file.Size()));
     }
   } catch (const Exception& e) {
@@ -290,7 +291,8 @@ bool TLir_Draw::LoadTileData(const std::string& name) {
     // As the original: the message, then the map as it was produced.
     if (sizeDiffers) ShowMessageBox("express error");
   } catch (const Exception& e) {
-    WriteErrorLog(Format("Tile map %s of %s refused: %s", name.c_str(), archive->FileName().c_str(), e.what()));
+    WriteErrorLog(
+        Format("Tile map %s of %s refused: %s", name.c_str(), archive->FileName().c_str(), e.what()));
     return false;
   }
 
@@ -302,7 +304,8 @@ bool TLir_Draw::LoadTileData(const std::string& name) {
   FlowY = layout.head.flowY - 128;
   const uint8_t* tiles = unpacked.data() + layout.tilesOffset;
   for (int32_t tx = 0; tx < Width; ++tx) {
-    std::memcpy(&Tiles[static_cast<size_t>(tx) * kMaxTileRows], tiles + static_cast<size_t>(tx) * Height * sizeof(TileRecord),
+    std::memcpy(&Tiles[static_cast<size_t>(tx) * kMaxTileRows],
+                tiles + static_cast<size_t>(tx) * Height * sizeof(TileRecord),
                 static_cast<size_t>(Height) * sizeof(TileRecord));
   }
   for (size_t list = 0; list < Placements.size(); ++list) {
@@ -316,7 +319,8 @@ bool TLir_Draw::LoadTileData(const std::string& name) {
 
 bool TLir_Draw::IsCellBlocked(int32_t cx, int32_t cy) const {
   if (cx < 0 || cy < 0 || cx >= kCellsPerTile * Width || cy >= kCellsPerTile * Height) return true;
-  return (WalkMask[static_cast<size_t>(cx / 8) * kWalkBandBytes + static_cast<size_t>(cy)] >> (7 - cx % 8)) & 1;
+  return (WalkMask[static_cast<size_t>(cx / 8) * kWalkBandBytes + static_cast<size_t>(cy)] >> (7 - cx % 8)) &
+         1;
 }
 
 void TLir_Draw::SetCellBlocked(int32_t x, int32_t y, bool blocked) {
@@ -350,8 +354,9 @@ void TLir_Draw::BuildLandingPoints() {
 void TLir_Draw::SnapToLandingPoint(int32_t map, int32_t& x, int32_t& y) const {
   if (map % 1000 != 0 || map < 1000 || map > 6000) return;
   if (x < 0 || y < 0 || x > kLastAreaRight || y >= 5 * kAreaHeight) return;
-  const TilePoint& point = LandingPoints[static_cast<size_t>(map / 1000 - 1)][static_cast<size_t>(y / kAreaHeight)]
-                                        [static_cast<size_t>(std::min(x / kAreaWidth, 5))];
+  const TilePoint& point =
+      LandingPoints[static_cast<size_t>(map / 1000 - 1)][static_cast<size_t>(y / kAreaHeight)]
+                   [static_cast<size_t>(std::min(x / kAreaWidth, 5))];
   x = kTilePixels * point.x;
   y = kTilePixels * point.y;
 }
@@ -364,7 +369,8 @@ int32_t TLir_Draw::BattleBackgroundAt(int32_t x, int32_t y, int32_t facing) {
   int32_t number = facing >= 1 && facing <= 4 ? 10000 : 11000;
 
   for (const TilePlacement& placement : Placements[0]) {
-    if (std::llabs(int64_t{placement.tileX} - tx) > 1 || std::llabs(int64_t{placement.tileY} - ty) > 1) continue;
+    if (std::llabs(int64_t{placement.tileX} - tx) > 1 || std::llabs(int64_t{placement.tileY} - ty) > 1)
+      continue;
     const int32_t code = placement.code;
     int32_t add = 0;
     if (code >= 3286 && code <= 3301) {
@@ -393,16 +399,39 @@ int32_t TLir_Draw::BattleBackgroundAt(int32_t x, int32_t y, int32_t facing) {
   int32_t water = 0;
   int32_t cliffs = 0;
   std::array<int32_t, 5> classes{};
-  countTiles(tx - 3, ty - 3, tx + 2, ty + 2, [&](const TileRecord& t) { water += t.terrain == 80 || t.terrain == 90; });
+  countTiles(tx - 3, ty - 3, tx + 2, ty + 2,
+             [&](const TileRecord& t) { water += t.terrain == 80 || t.terrain == 90; });
   countTiles(tx - 4, ty - 6, tx + 4, ty + 6, [&](const TileRecord& t) { cliffs += t.cliff != 0; });
   countTiles(tx - 5, ty - 5, tx + 5, ty + 5, [&](const TileRecord& t) {
     switch (t.terrain) {
-      case 0: case 4: case 8: case 24: ++classes[0]; break;
-      case 12: ++classes[1]; break;
-      case 40: case 44: case 48: case 52: case 54: ++classes[2]; break;
-      case 60: case 62: case 64: ++classes[3]; break;
-      case 30: case 34: case 38: ++classes[4]; break;
-      default: break;
+      case 0:
+      case 4:
+      case 8:
+      case 24:
+        ++classes[0];
+        break;
+      case 12:
+        ++classes[1];
+        break;
+      case 40:
+      case 44:
+      case 48:
+      case 52:
+      case 54:
+        ++classes[2];
+        break;
+      case 60:
+      case 62:
+      case 64:
+        ++classes[3];
+        break;
+      case 30:
+      case 34:
+      case 38:
+        ++classes[4];
+        break;
+      default:
+        break;
     }
   });
   if (cliffs > 0 && water > 0) {

@@ -153,9 +153,9 @@ class TLir_Draw {
   Tqo_Mem8bit CliffSheet;
   Tqo_Mem8bit CoastSheet;
   Tqo_PlainPic Scratch;
-  std::array<int32_t, kTextureCount> TextureIndex{};  // picture index per texture, -1 none
+  std::array<int32_t, kTextureCount> TextureIndex{};    // picture index per texture, -1 none
   std::vector<std::unique_ptr<Tqo_PlainPic>> Textures;  // n loaded ones, then the fallback
-  std::string MissingTextures;  // names found in no texture archive at the last load
+  std::string MissingTextures;                          // names found in no texture archive at the last load
 
   // Objects.
   std::vector<TLir_Com> Definitions;  // kObjectSlots
@@ -182,8 +182,8 @@ class TLir_Draw {
   // The record of a tile; tiles outside the grid read as cleared records (plain dirt).
   const TileRecord& TileOrEmpty(int32_t tx, int32_t ty) const;
   // The first archive of the family that holds the entry (its number in `entry`), null when none does.
-  static Tqo_MrgFile* FindEntry(const std::vector<std::unique_ptr<Tqo_MrgFile>>& family, const std::string& name,
-                                int32_t& entry);
+  static Tqo_MrgFile* FindEntry(const std::vector<std::unique_ptr<Tqo_MrgFile>>& family,
+                                const std::string& name, int32_t& entry);
   void FillCache();
   void PaintTile(TLir_CahPic& cell, int32_t frame, int32_t tx, int32_t ty);
   void BlendTileEdges(Tqo_PlainPic& picture, int32_t tx, int32_t ty);

@@ -57,8 +57,10 @@ TileMapLayout ReadTileMapLayout(const uint8_t* data, size_t size) {
   return layout;
 }
 
-TileMapLayout UnpackTileMap(const uint8_t* packed, size_t size, std::vector<uint8_t>& unpacked, bool& sizeDiffers) {
-  if (size > static_cast<size_t>(kMaxPackedTileMapBytes)) Damaged("packed map of " + std::to_string(size) + " bytes");
+TileMapLayout UnpackTileMap(const uint8_t* packed, size_t size, std::vector<uint8_t>& unpacked,
+                            bool& sizeDiffers) {
+  if (size > static_cast<size_t>(kMaxPackedTileMapBytes))
+    Damaged("packed map of " + std::to_string(size) + " bytes");
   const int32_t announced = LzssUnpackedSize(packed, size);
   if (announced < 0 || announced > kMaxTileMapBytes) Damaged("unpacked size " + std::to_string(announced));
   unpacked.resize(static_cast<size_t>(kMaxTileMapBytes));

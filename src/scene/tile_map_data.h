@@ -79,4 +79,5 @@ constexpr int64_t kMaxPackedTileMapBytes = 8 + kMaxTileMapBytes + kMaxTileMapByt
 // larger than kMaxPackedTileMapBytes, an announced size beyond kMaxTileMapBytes or a stream that
 // unpacks to more raises EReadError, as does a damaged map; `sizeDiffers` tells whether the bytes
 // produced differ from the announced size (the map is then checked as produced).
-TileMapLayout UnpackTileMap(const uint8_t* packed, size_t size, std::vector<uint8_t>& unpacked, bool& sizeDiffers);
+TileMapLayout UnpackTileMap(const uint8_t* packed, size_t size, std::vector<uint8_t>& unpacked,
+                            bool& sizeDiffers);

@@ -20,18 +20,18 @@ struct Terrain {
   uint8_t texture;
 };
 // In priority order, lowest first.
-constexpr Terrain kTerrains[] = {
-    {0, 0},   {1, 1},   {2, 2},   {3, 3},   {10, 4},  {4, 5},   {8, 21},  {12, 6},  {20, 7},
-    {24, 14}, {30, 15}, {34, 13}, {35, 29}, {36, 30}, {37, 31}, {38, 8},  {40, 9},  {44, 10},
-    {48, 11}, {52, 12}, {54, 26}, {56, 27}, {60, 22}, {62, 16}, {64, 17}, {80, 18}, {84, 19},
-    {88, 20}, {90, 23}, {92, 24}, {94, 25}, {96, 28}, {98, 32}, {99, 33}, {100, 34}};
+constexpr Terrain kTerrains[] = {{0, 0},   {1, 1},   {2, 2},   {3, 3},   {10, 4},  {4, 5},   {8, 21},
+                                 {12, 6},  {20, 7},  {24, 14}, {30, 15}, {34, 13}, {35, 29}, {36, 30},
+                                 {37, 31}, {38, 8},  {40, 9},  {44, 10}, {48, 11}, {52, 12}, {54, 26},
+                                 {56, 27}, {60, 22}, {62, 16}, {64, 17}, {80, 18}, {84, 19}, {88, 20},
+                                 {90, 23}, {92, 24}, {94, 25}, {96, 28}, {98, 32}, {99, 33}, {100, 34}};
 static_assert(std::size(kTerrains) == 35);
 
 constexpr const char* kTextureNames[TLir_Draw::kTextureCount] = {
-    "Dirt1",  "Poison", "Blood",   "FireSt",      "GWater2",   "Dirt2",      "Dirt3",  "Road1",   "Desert1",
-    "Leave",  "Grass1", "Grass2",  "Grass3",      "Desert2",   "StonePlace1", "MudPlace1", "Ice1", "Snow1",
-    "Water1", "Water2", "Water3",  "Dirt4",       "SnowGround", "Water4",    "Water5", "Water6",  "Grass4",
-    "Grass5", "GWater1", "Desert3", "Desert4",    "DRoad",     "water13",    "water14", "water15"};
+    "Dirt1",  "Poison",  "Blood",   "FireSt",  "GWater2",    "Dirt2",       "Dirt3",     "Road1",  "Desert1",
+    "Leave",  "Grass1",  "Grass2",  "Grass3",  "Desert2",    "StonePlace1", "MudPlace1", "Ice1",   "Snow1",
+    "Water1", "Water2",  "Water3",  "Dirt4",   "SnowGround", "Water4",      "Water5",    "Water6", "Grass4",
+    "Grass5", "GWater1", "Desert3", "Desert4", "DRoad",      "water13",     "water14",   "water15"};
 
 // Terrain position of every code (-1 for codes not in the table).
 constexpr std::array<int8_t, 256> kSlotOfCode = [] {
@@ -44,10 +44,14 @@ constexpr std::array<int8_t, 256> kSlotOfCode = [] {
 // The code a water code shows in a water frame (80, 90 and 98 are animated through three codes).
 int32_t WaterCodeOf(int32_t code, int32_t frame) {
   switch (code) {
-    case 80: return 80 + 4 * frame;
-    case 90: return 90 + 2 * frame;
-    case 98: return frame == 0 ? 98 : 98 + frame;
-    default: return code;
+    case 80:
+      return 80 + 4 * frame;
+    case 90:
+      return 90 + 2 * frame;
+    case 98:
+      return frame == 0 ? 98 : 98 + frame;
+    default:
+      return code;
   }
 }
 
@@ -104,7 +108,8 @@ void TLir_Draw::LoadTerrainTextures() {
     }
   }
   int32_t count = 0;
-  for (int32_t t = 0; t < kTextureCount; ++t) TextureIndex[static_cast<size_t>(t)] = marked[static_cast<size_t>(t)] ? count++ : -1;
+  for (int32_t t = 0; t < kTextureCount; ++t)
+    TextureIndex[static_cast<size_t>(t)] = marked[static_cast<size_t>(t)] ? count++ : -1;
   Textures.clear();
   for (int32_t i = 0; i <= count; ++i) {
     Textures.push_back(std::make_unique<Tqo_PlainPic>());
@@ -230,7 +235,8 @@ void TLir_Draw::BlendTileEdges(Tqo_PlainPic& picture, int32_t tx, int32_t ty) {
     int32_t direction;
   };
   const int32_t own = TerrainSlotOf(TileOrEmpty(tx, ty).terrain);
-  static constexpr int32_t kOffsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  static constexpr int32_t kOffsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                             {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
   std::array<Neighbour, 8> neighbours{};
   for (int32_t k = 0; k < 8; ++k) {
     const int32_t nx = tx + kOffsets[k][0];
@@ -269,8 +275,10 @@ void TLir_Draw::BlendNeighbourEdge(Tqo_PlainPic& picture, int32_t tx, int32_t ty
 }
 
 void TLir_Draw::DrawCoasts() {
-  for (int32_t ty = std::max(ViewTileY - 2, 0); ty <= std::min(ViewTileY + VisibleRows + 3, Height - 1); ++ty) {
-    for (int32_t tx = std::max(ViewTileX - 2, 0); tx <= std::min(ViewTileX + VisibleColumns + 3, Width - 1); ++tx) {
+  for (int32_t ty = std::max(ViewTileY - 2, 0); ty <= std::min(ViewTileY + VisibleRows + 3, Height - 1);
+       ++ty) {
+    for (int32_t tx = std::max(ViewTileX - 2, 0); tx <= std::min(ViewTileX + VisibleColumns + 3, Width - 1);
+         ++tx) {
       const int32_t b = Tile(tx, ty).coast;
       if (b == 0 || b == 46 || b == 92) continue;
       const int32_t e = (b - 1) / 3;
@@ -283,18 +291,51 @@ void TLir_Draw::DrawCoasts() {
       int32_t pieceBottom = 0;
       bool left = false;
       switch (e >= 16 && e <= 26 ? e - 15 : e) {
-        case 1: pieceTop = 0; pieceBottom = 144; break;
-        case 2: pieceTop = 144; pieceBottom = 288; left = true; break;
-        case 3: pieceTop = 288; pieceBottom = 432; break;
-        case 4: pieceTop = 432; pieceBottom = 528; break;
-        case 5: pieceTop = 528; pieceBottom = 672; break;
-        case 7: pieceTop = 672; pieceBottom = 816; break;
-        case 8: pieceTop = 816; pieceBottom = 912; left = true; break;
-        case 10: pieceTop = 912; pieceBottom = 1056; left = true; break;
-        case 11: pieceTop = 1056; pieceBottom = 1200; left = true; break;
-        case 12: case 13: case 14:
-          Canvas->PastePicturePart(sx, sy, CoastSheet, {96 * v, 1200 + 96 * (e - 12), 96 * v + 96, 1296 + 96 * (e - 12)},
-                                   true);
+        case 1:
+          pieceTop = 0;
+          pieceBottom = 144;
+          break;
+        case 2:
+          pieceTop = 144;
+          pieceBottom = 288;
+          left = true;
+          break;
+        case 3:
+          pieceTop = 288;
+          pieceBottom = 432;
+          break;
+        case 4:
+          pieceTop = 432;
+          pieceBottom = 528;
+          break;
+        case 5:
+          pieceTop = 528;
+          pieceBottom = 672;
+          break;
+        case 7:
+          pieceTop = 672;
+          pieceBottom = 816;
+          break;
+        case 8:
+          pieceTop = 816;
+          pieceBottom = 912;
+          left = true;
+          break;
+        case 10:
+          pieceTop = 912;
+          pieceBottom = 1056;
+          left = true;
+          break;
+        case 11:
+          pieceTop = 1056;
+          pieceBottom = 1200;
+          left = true;
+          break;
+        case 12:
+        case 13:
+        case 14:
+          Canvas->PastePicturePart(sx, sy, CoastSheet,
+                                   {96 * v, 1200 + 96 * (e - 12), 96 * v + 96, 1296 + 96 * (e - 12)}, true);
           continue;
         default:
           if (e >= 27 && e <= 29) {
@@ -310,8 +351,10 @@ void TLir_Draw::DrawCoasts() {
 }
 
 void TLir_Draw::DrawCliffs() {
-  for (int32_t ty = std::max(ViewTileY - 4, 0); ty <= std::min(ViewTileY + VisibleRows + 1, Height - 1); ++ty) {
-    for (int32_t tx = std::max(ViewTileX, 0); tx <= std::min(ViewTileX + VisibleColumns + 1, Width - 1); ++tx) {
+  for (int32_t ty = std::max(ViewTileY - 4, 0); ty <= std::min(ViewTileY + VisibleRows + 1, Height - 1);
+       ++ty) {
+    for (int32_t tx = std::max(ViewTileX, 0); tx <= std::min(ViewTileX + VisibleColumns + 1, Width - 1);
+         ++tx) {
       const int32_t b = Tile(tx, ty).cliff;
       if (b < 1 || b > 45) continue;
       const int32_t g = (b - 1) / 3;
@@ -326,27 +369,58 @@ void TLir_Draw::DrawCliffs() {
       int32_t x = sx - 48;
       int32_t y = sy;
       switch (g) {
-        case 1: part = {wide, 0, wide + 144, u == 0 || k == 5 ? 240 : 144}; break;
-        case 2: part = {wide, 240, wide + 144, u == 0 || k == 10 ? 480 : 288}; x = sx - 96; break;
-        case 3: part = {narrow, 480, narrow + 96, u != 0 ? 576 : 672}; y = sy + 48; break;
-        case 4: part = {wide, 672, wide + 144, k == 5 ? 864 : 796}; break;
+        case 1:
+          part = {wide, 0, wide + 144, u == 0 || k == 5 ? 240 : 144};
+          break;
+        case 2:
+          part = {wide, 240, wide + 144, u == 0 || k == 10 ? 480 : 288};
+          x = sx - 96;
+          break;
+        case 3:
+          part = {narrow, 480, narrow + 96, u != 0 ? 576 : 672};
+          y = sy + 48;
+          break;
+        case 4:
+          part = {wide, 672, wide + 144, k == 5 ? 864 : 796};
+          break;
         case 5:
           part = {wide, 864, wide + 144, u == 0 || k == 1 || k == 5 ? 1056 : k == 13 ? 988 : 960};
           x = sx;
           break;
-        case 6: part = {narrow, 864, narrow + 96, 912}; y = sy + 48; break;
-        case 7: part = {narrow, 1056, narrow + 96, k == 5 ? 1248 : 1152}; y = sy + 48; break;
-        case 8: part = {wide, 1248, wide + 144, k == 10 ? 1440 : 1382}; x = sx - 96; break;
-        case 9: part = {narrow, 1344, narrow + 96, 1392}; break;
+        case 6:
+          part = {narrow, 864, narrow + 96, 912};
+          y = sy + 48;
+          break;
+        case 7:
+          part = {narrow, 1056, narrow + 96, k == 5 ? 1248 : 1152};
+          y = sy + 48;
+          break;
+        case 8:
+          part = {wide, 1248, wide + 144, k == 10 ? 1440 : 1382};
+          x = sx - 96;
+          break;
+        case 9:
+          part = {narrow, 1344, narrow + 96, 1392};
+          break;
         case 10:
           part = {wide, 1440, wide + 144, u == 0 || k == 2 || k == 10 ? 1632 : k == 14 ? 1564 : 1536};
           x = sx - 144;
           break;
-        case 11: part = {narrow, 1632, narrow + 96, k == 10 ? 1824 : 1738}; y = sy + 48; break;
-        case 12: part = {narrow, 1824, narrow + 96, 1920}; break;
-        case 13: part = {narrow, 1920, narrow + 96, 2016}; break;
-        case 14: part = {narrow, 2016, narrow + 96, 2108}; break;
-        default: continue;
+        case 11:
+          part = {narrow, 1632, narrow + 96, k == 10 ? 1824 : 1738};
+          y = sy + 48;
+          break;
+        case 12:
+          part = {narrow, 1824, narrow + 96, 1920};
+          break;
+        case 13:
+          part = {narrow, 1920, narrow + 96, 2016};
+          break;
+        case 14:
+          part = {narrow, 2016, narrow + 96, 2108};
+          break;
+        default:
+          continue;
       }
       Canvas->PastePicturePart(x, y, CliffSheet, part, true);
     }
@@ -354,8 +428,10 @@ void TLir_Draw::DrawCliffs() {
 }
 
 void TLir_Draw::DrawFlowingCliffs() {
-  for (int32_t ty = std::max(ViewTileY - 2, 0); ty <= std::min(ViewTileY + VisibleRows + 3, Height - 1); ++ty) {
-    for (int32_t tx = std::max(ViewTileX - 2, 0); tx <= std::min(ViewTileX + VisibleColumns + 3, Width - 1); ++tx) {
+  for (int32_t ty = std::max(ViewTileY - 2, 0); ty <= std::min(ViewTileY + VisibleRows + 3, Height - 1);
+       ++ty) {
+    for (int32_t tx = std::max(ViewTileX - 2, 0); tx <= std::min(ViewTileX + VisibleColumns + 3, Width - 1);
+         ++tx) {
       const int32_t b = Tile(tx, ty).cliff;
       if (b == 0 || b == 46 || b == 92) continue;
       const int32_t g = (b - 1) / 3;

@@ -14,9 +14,9 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "scene/tile_map.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -42,7 +42,8 @@ struct ObjectDefinitionRecord {
 #pragma pack(pop)
 static_assert(sizeof(ObjectIndexRecord) == 8);
 static_assert(sizeof(ObjectDefinitionRecord) == 124);
-static_assert(offsetof(ObjectDefinitionRecord, code) == 100 && offsetof(ObjectDefinitionRecord, spare2) == 118);
+static_assert(offsetof(ObjectDefinitionRecord, code) == 100 &&
+              offsetof(ObjectDefinitionRecord, spare2) == 118);
 
 constexpr int32_t kDropStone = 145;
 constexpr int32_t kTreeStump = 157;
@@ -59,18 +60,26 @@ int32_t WorkClassOf(int32_t code) {
 
 // The crop number h of a seed item (the crop picture is 145 + h up to 11, 151 + h from 12).
 int32_t CropOfSeed(int32_t seed) {
-  if ((seed >= 16121 && seed <= 16125) || seed == 44201 || seed == 44231 || (seed >= 59601 && seed <= 59630) ||
-      (seed >= 59634 && seed <= 59663) || (seed >= 59667 && seed <= 59696)) {
+  if ((seed >= 16121 && seed <= 16125) || seed == 44201 || seed == 44231 ||
+      (seed >= 59601 && seed <= 59630) || (seed >= 59634 && seed <= 59663) ||
+      (seed >= 59667 && seed <= 59696)) {
     return 9;
   }
   switch (seed) {
-    case 44202: return 8;
-    case 44203: return 6;
-    case 44204: return 11;
-    case 44205: return 7;
-    case 44211: return 10;
-    case 44229: return 18;
-    default: break;
+    case 44202:
+      return 8;
+    case 44203:
+      return 6;
+    case 44204:
+      return 11;
+    case 44205:
+      return 7;
+    case 44211:
+      return 10;
+    case 44229:
+      return 18;
+    default:
+      break;
   }
   if (seed >= 44218 && seed <= 44221) return seed - 44206;
   if (seed >= 44222 && seed <= 44228) return seed - 44210;
@@ -108,8 +117,10 @@ void TLir_Draw::LoadObjectDefinitions() {
       const int32_t slot = ObjectCodeToIndex(entry.code);
       if (slot < 0) continue;
       // A record that lies outside the file, or whose name is longer than its field, is refused.
-      if (entry.offset < 0 || entry.offset > records.Size() - static_cast<int64_t>(sizeof(ObjectDefinitionRecord))) {
-        WriteErrorLog(Format("Object definition %d refused: offset %d beyond S02.pak", entry.code, entry.offset));
+      if (entry.offset < 0 ||
+          entry.offset > records.Size() - static_cast<int64_t>(sizeof(ObjectDefinitionRecord))) {
+        WriteErrorLog(
+            Format("Object definition %d refused: offset %d beyond S02.pak", entry.code, entry.offset));
         continue;
       }
       ObjectDefinitionRecord record{};
@@ -141,9 +152,9 @@ void TLir_Draw::LoadObjectDefinitions() {
 }
 
 void TLir_Draw::LoadFixedPictures() {
-  static constexpr const char* kComNames[] = {"DropStone", "farm1", "farm2",     "farm3", "farm4",
-                                              "farm5",     "fruit", "Mayn",      "My",    "Rice",
-                                              "Vigitable", "Ma",    "KTree",     "KSTree"};
+  static constexpr const char* kComNames[] = {"DropStone", "farm1", "farm2", "farm3", "farm4",
+                                              "farm5",     "fruit", "Mayn",  "My",    "Rice",
+                                              "Vigitable", "Ma",    "KTree", "KSTree"};
   auto load = [](Tqo_Mem8bit& picture, Tqo_MrgFile& archive, const std::string& name) {
     const int32_t entry = archive.IndexOfName(name);
     archive.SeekEntry(entry, 0);
@@ -151,11 +162,15 @@ void TLir_Draw::LoadFixedPictures() {
     picture.SetKeyColor(0);
     picture.SetUseKey(true);
   };
-  for (int32_t i = 0; i < 14; ++i) load(FixedPictures[static_cast<size_t>(145 + i)], ObjectArchive(1), kComNames[i]);
+  for (int32_t i = 0; i < 14; ++i)
+    load(FixedPictures[static_cast<size_t>(145 + i)], ObjectArchive(1), kComNames[i]);
   Tqo_MrgFile& crops = *cropArchive_.front();
-  for (int32_t i = 0; i < 4; ++i) load(FixedPictures[static_cast<size_t>(163 + i)], crops, std::to_string(44218 + i));
-  for (int32_t i = 0; i < 3; ++i) load(FixedPictures[static_cast<size_t>(167 + i)], crops, std::to_string(55001 + i));
-  for (int32_t i = 0; i < 21; ++i) load(FixedPictures[static_cast<size_t>(170 + i)], crops, std::to_string(55028 + i));
+  for (int32_t i = 0; i < 4; ++i)
+    load(FixedPictures[static_cast<size_t>(163 + i)], crops, std::to_string(44218 + i));
+  for (int32_t i = 0; i < 3; ++i)
+    load(FixedPictures[static_cast<size_t>(167 + i)], crops, std::to_string(55001 + i));
+  for (int32_t i = 0; i < 21; ++i)
+    load(FixedPictures[static_cast<size_t>(170 + i)], crops, std::to_string(55028 + i));
 }
 
 void TLir_Draw::PasteFixed(int32_t number, int32_t x, int32_t y) {
@@ -211,7 +226,9 @@ void TLir_Draw::DrawSortedObject(int32_t viewX, int32_t viewY, int32_t placement
   const int32_t tx0 = viewX / kTilePixels;
   const int32_t ty0 = viewY / kTilePixels;
   // Collected placements lie near the view, so these products stay small.
-  if (std::llabs(int64_t{p.tileX} - tx0) > kMaxTileColumns || std::llabs(int64_t{p.tileY} - ty0) > kMaxTileRows) return;
+  if (std::llabs(int64_t{p.tileX} - tx0) > kMaxTileColumns ||
+      std::llabs(int64_t{p.tileY} - ty0) > kMaxTileRows)
+    return;
   TLir_Com& definition = Definitions[static_cast<size_t>(index)];
   DrawMapObject(definition, (p.tileX - tx0) * kTilePixels - definition.AnchorX - viewX % kTilePixels,
                 (p.tileY - ty0) * kTilePixels - definition.AnchorY - viewY % kTilePixels, slot);

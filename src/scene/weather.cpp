@@ -15,8 +15,8 @@
 #include "media/mrg_file.h"
 #include "platform/exceptions.h"
 #include "scene/scene_ctrl.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
 
 namespace {
 

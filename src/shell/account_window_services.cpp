@@ -33,7 +33,8 @@ std::vector<std::string> Tqo_StageCtrl::FriendValues() {
   return qo_GameSet != nullptr ? qo_GameSet->FriendValues : std::vector<std::string>{};
 }
 
-void Tqo_StageCtrl::AppendFriend(const std::string& name, const std::string& marker, const std::string& value) {
+void Tqo_StageCtrl::AppendFriend(const std::string& name, const std::string& marker,
+                                 const std::string& value) {
   if (qo_GameSet == nullptr) return;
   qo_GameSet->FriendNames.push_back(name);
   qo_GameSet->FriendTags.push_back(marker);

@@ -16,9 +16,9 @@ constexpr int kRefusedStartExitCode = 1;
 
 // Options of a run that are ours, not the launcher's.
 struct TRunOptions {
-  bool headless = false;   // the null backend: no window, silent sound, message boxes answered
-  bool fakeClock = false;  // a clock that moves only by the loop's own waiting (null backend runs)
-  TRunLimits limits;       // ticks or milliseconds after which the run ends (0 = none)
+  bool headless = false;              // the null backend: no window, silent sound, message boxes answered
+  bool fakeClock = false;             // a clock that moves only by the loop's own waiting (null backend runs)
+  TRunLimits limits;                  // ticks or milliseconds after which the run ends (0 = none)
   std::vector<TScriptedInput> input;  // clicks, keys and text at chosen ticks (runs without a player)
   std::string pictureFile;            // where the last picture shown is saved as a BMP at the end
 };

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/le_bytes.h"
 #include "common/errors.h"
 #include "common/format.h"
+#include "common/le_bytes.h"
 #include "common/logs.h"
 #include "common/short_string.h"
 #include "link/message_packer.h"
@@ -18,7 +18,7 @@
 #include "media/sound_player.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 Tqo_GameSet* qo_GameSet = nullptr;
 TMusicChoice MusicChoice;
@@ -32,7 +32,8 @@ namespace {
 // Bytes 3..15 of the main file: the display switches in the file's order.
 constexpr int32_t kDisplaySwitchOrder[13] = {21, 28, 22, 24, 25, 26, 23, 27, 29, 30, 31, 32, 33};
 
-constexpr uint16_t kDefaultColours[9] = {0x07FE, 0x07D2, 0x07E0, 0x9FE0, 0xFE04, 0xF01F, 0xF800, 0xFFE0, 0xF816};
+constexpr uint16_t kDefaultColours[9] = {0x07FE, 0x07D2, 0x07E0, 0x9FE0, 0xFE04,
+                                         0xF01F, 0xF800, 0xFFE0, 0xF816};
 constexpr int16_t kDefaultFirstRow[8] = {1000, 2008, 2009, 2002, 2006, 8004, 8007, 8010};
 constexpr uint16_t kColourEight = 0xF816;
 
@@ -85,15 +86,24 @@ bool TryWrite(const char* what, const std::function<void()>& write) {
 
 std::string ChannelCaption(uint8_t channel) {
   switch (channel) {
-    case 0: return GB("千里传音");
-    case 1: return GB("传音入密");
-    case 2: return GB("轻声细语");
-    case 3: return GB("门派交谈");
-    case 4: return GB("组织交谈");
-    case 5: return GB("队伍交谈");
-    case 6: return GameSetHooks.sixthChannelName ? GameSetHooks.sixthChannelName() : std::string();
-    case 8: return GB("天外飞仙");
-    default: return std::string();
+    case 0:
+      return GB("千里传音");
+    case 1:
+      return GB("传音入密");
+    case 2:
+      return GB("轻声细语");
+    case 3:
+      return GB("门派交谈");
+    case 4:
+      return GB("组织交谈");
+    case 5:
+      return GB("队伍交谈");
+    case 6:
+      return GameSetHooks.sixthChannelName ? GameSetHooks.sixthChannelName() : std::string();
+    case 8:
+      return GB("天外飞仙");
+    default:
+      return std::string();
   }
 }
 
@@ -156,7 +166,8 @@ void Tqo_GameSet::ApplyChatChannel(uint8_t channel) {
 
 void Tqo_GameSet::ApplyShortcutRow() {
   CheckRange(CurrentRow, 1, kShortcutRows);
-  if (GameSetHooks.setShortcutSlots) GameSetHooks.setShortcutSlots(Shortcuts[static_cast<size_t>(CurrentRow)]);
+  if (GameSetHooks.setShortcutSlots)
+    GameSetHooks.setShortcutSlots(Shortcuts[static_cast<size_t>(CurrentRow)]);
 }
 
 void Tqo_GameSet::SetDefaults() {
@@ -190,7 +201,7 @@ void Tqo_GameSet::SendSwitches() {
     channels.Byte(channel).Byte(channel == 9 ? 2 : (On(5 + channel) ? 1 : 0));
   }
   Tqo_MsgSender::Queue(channels.Bytes());
-  const bool special[12] = {On(65), On(66), On(67), On(68), On(73), On(80),
+  const bool special[12] = {On(65), On(66), On(67), On(68),  On(73), On(80),
                             On(81), On(83), On(84), !On(86), On(90), On(72)};
   qo_MsgSender->SendSpecialSwitches(special);
 }
@@ -217,7 +228,8 @@ void Tqo_GameSet::ApplyMainFile(const std::vector<uint8_t>& b) {
   // The row and the channel index the panel later; a damaged file cannot point them outside.
   CurrentRow = static_cast<int16_t>(std::clamp<int32_t>(b[133], 1, kShortcutRows));
   for (size_t row = 1; row <= kShortcutRows; ++row) {
-    for (size_t i = 0; i < 8; ++i) Shortcuts[row][i] = static_cast<int16_t>(LeLongAt(b, 136 + ((row - 1) * 8 + i) * 4));
+    for (size_t i = 0; i < 8; ++i)
+      Shortcuts[row][i] = static_cast<int16_t>(LeLongAt(b, 136 + ((row - 1) * 8 + i) * 4));
   }
   ApplyShortcutRow();
   // The lobby, and a second link the server has not followed up yet, start on channel 0.
@@ -283,7 +295,8 @@ void Tqo_GameSet::Load(const std::string& mainFile, const std::string& prlFolder
       bytes = ReadWholeFile(mainFile);
       // The head must be whole; each further block is taken only when the file holds all of it.
       good = bytes.size() >= kMainFileHeadBytes &&
-             (bytes.size() == kMainFileHeadBytes || bytes.size() >= kMainFileHeadBytes + ProductSwitchesA.size()) &&
+             (bytes.size() == kMainFileHeadBytes ||
+              bytes.size() >= kMainFileHeadBytes + ProductSwitchesA.size()) &&
              (bytes.size() <= kMainFileHeadBytes + ProductSwitchesA.size() || bytes.size() >= kMainFileBytes);
     } catch (const Exception&) {
       good = false;
@@ -317,7 +330,8 @@ void Tqo_GameSet::Load(const std::string& mainFile, const std::string& prlFolder
   if (auto bytes = ReadIfExists(readFolder + "bk" + Id10(characterId) + ".txt")) {
     BkList = SplitTextLines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   }
-  if (auto bytes = ReadIfExists(prlFolder + "Die" + Id10(characterId) + ".note")) DeathNotes = NotesFromBytes(*bytes);
+  if (auto bytes = ReadIfExists(prlFolder + "Die" + Id10(characterId) + ".note"))
+    DeathNotes = NotesFromBytes(*bytes);
   if (auto bytes = ReadIfExists(prlFolder + "killer" + Id10(characterId) + ".note")) {
     KillerNotes = NotesFromBytes(*bytes);
   }
@@ -343,7 +357,8 @@ bool Tqo_GameSet::Save(const std::string& mainFile) {
   const std::string id = Id10(CharacterId);
   bool all = true;
   all &= TryWrite("old files", [&] {
-    for (const std::string& old : {folder + "tov" + id + ".btf", folder + "gn1" + id + ".prl", "bk" + id + ".txt"}) {
+    for (const std::string& old :
+         {folder + "tov" + id + ".btf", folder + "gn1" + id + ".prl", "bk" + id + ".txt"}) {
       if (FileExists(old)) DeleteFileNamed(old);
     }
   });
@@ -356,7 +371,8 @@ bool Tqo_GameSet::Save(const std::string& mainFile) {
     WriteBytes(folder + "bk" + id + ".txt", std::vector<uint8_t>(text.begin(), text.end()));
   } catch (const std::exception&) {
   }
-  const auto writeNotes = [&](const char* what, const std::string& name, const std::deque<std::string>& notes) {
+  const auto writeNotes = [&](const char* what, const std::string& name,
+                              const std::deque<std::string>& notes) {
     all &= TryWrite(what, [&] {
       if (FileExists(name)) DeleteFileNamed(name);
       if (!notes.empty()) WriteBytes(name, NotesFileBytes(notes));
@@ -371,7 +387,8 @@ bool Tqo_GameSet::Save(const std::string& mainFile) {
   });
   all &= TryWrite("Menu", [&] {
     WriteBytes(folder + "Menu" + Format("%u", CharacterId) + ".set",
-               {PanelLayout.panelSwitch1, PanelLayout.panelSwitch2, PanelLayout.systemButtons, PanelLayout.panelMode});
+               {PanelLayout.panelSwitch1, PanelLayout.panelSwitch2, PanelLayout.systemButtons,
+                PanelLayout.panelMode});
   });
   return all;
 }
@@ -439,7 +456,8 @@ void Tqo_GameSet::BuildDiscardList() {
   // One switch byte per table entry and range member, counted through both blocks in table order.
   size_t index = 0;
   const auto switchOff = [&](size_t i) {
-    return i < ProductSwitchesA.size() ? ProductSwitchesA[i] == 0 : ProductSwitchesB.at(i - ProductSwitchesA.size()) == 0;
+    return i < ProductSwitchesA.size() ? ProductSwitchesA[i] == 0
+                                       : ProductSwitchesB.at(i - ProductSwitchesA.size()) == 0;
   };
   const auto table = [&](const auto& numbers) {
     for (uint16_t item : numbers) {
@@ -462,7 +480,8 @@ void Tqo_GameSet::BuildDiscardList() {
 }
 
 bool Tqo_GameSet::IsNonStorableItem(bool checkTransferClass, uint16_t itemNumber) {
-  static constexpr uint16_t kSingles[] = {28019, 28032, 28041, 28062, 35053, 40322, 40781, 40840, 40916, 43086};
+  static constexpr uint16_t kSingles[] = {28019, 28032, 28041, 28062, 35053,
+                                          40322, 40781, 40840, 40916, 43086};
   for (uint16_t item : kSingles) {
     if (item == itemNumber) return true;
   }
@@ -482,8 +501,9 @@ bool Tqo_GameSet::IsNonStorableItem(bool checkTransferClass, uint16_t itemNumber
 void Tqo_GameSet::CollectTradableItems(std::vector<uint16_t>& list) const {
   for (int32_t record = 1; record < ItemTableView.recordCount; ++record) {
     const uint16_t item = ItemIdOfRecord(record);
-    const bool inRange = std::any_of(TradableItemRanges.begin(), TradableItemRanges.end(),
-                                     [&](const auto& range) { return item >= range.first && item <= range.second; });
+    const bool inRange =
+        std::any_of(TradableItemRanges.begin(), TradableItemRanges.end(),
+                    [&](const auto& range) { return item >= range.first && item <= range.second; });
     const uint8_t transferClass = TransferClassOfRecord(record);
     if (inRange && (transferClass == 1 || transferClass == 2)) list.push_back(item);
   }
@@ -496,7 +516,8 @@ std::string MainSettingsFileName(const std::string& folder, uint32_t characterId
 std::string MoneyButtonFileName(const std::string& folder, const std::string& accountNumber) {
   std::string safe;
   for (char c : accountNumber) {
-    const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+    const bool plain =
+        (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
     if (plain && safe.size() < 32) safe.push_back(c);
   }
   return folder + "MoneyBtn" + safe + ".prl";
@@ -505,10 +526,12 @@ std::string MoneyButtonFileName(const std::string& folder, const std::string& ac
 std::optional<std::array<std::array<int32_t, 2>, 2>> ReadMoneyButtonPlaces(const std::string& fileName) {
   const auto bytes = ReadIfExists(fileName);
   if (!bytes || bytes->size() < 16) return std::nullopt;
-  return std::array<std::array<int32_t, 2>, 2>{{{LeLongAt(*bytes, 0), LeLongAt(*bytes, 4)}, {LeLongAt(*bytes, 8), LeLongAt(*bytes, 12)}}};
+  return std::array<std::array<int32_t, 2>, 2>{
+      {{LeLongAt(*bytes, 0), LeLongAt(*bytes, 4)}, {LeLongAt(*bytes, 8), LeLongAt(*bytes, 12)}}};
 }
 
-void WriteMoneyButtonPlaces(const std::string& fileName, const std::array<std::array<int32_t, 2>, 2>& places) {
+void WriteMoneyButtonPlaces(const std::string& fileName,
+                            const std::array<std::array<int32_t, 2>, 2>& places) {
   std::vector<uint8_t> b;
   for (const auto& place : places) {
     PutLeLong(b, place[0]);

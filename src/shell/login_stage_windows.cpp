@@ -89,8 +89,9 @@ class TLoginStageWindowSet : public TLoginStageWindows, public TLoginStageServic
     if (qo_StageCtrl != nullptr) qo_StageCtrl->RequestRoleName(name);
   }
   bool IsForbiddenText(const std::string& text) override {
-    return qo_StageCtrl != nullptr ? qo_StageCtrl->IsForbiddenText(text)
-                                   : DirtyWordFilter != nullptr && DirtyWordFilter->ContainsForbiddenWord(text);
+    return qo_StageCtrl != nullptr
+               ? qo_StageCtrl->IsForbiddenText(text)
+               : DirtyWordFilter != nullptr && DirtyWordFilter->ContainsForbiddenWord(text);
   }
   // The seven base attributes that the login reply (and message 90/3) bring.
   int32_t BaseAttribute(int32_t index) override {

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "login/command_line.h"
-#include "shell/stage_control.h"
 #include "platform/display_surfaces.h"
 #include "platform/dx_sound.h"
 #include "platform/dx_timer.h"
 #include "platform/main_window_host.h"
+#include "shell/stage_control.h"
 
 class Tqo_GameSet;
 class TMox_ForTeststr;
@@ -98,9 +98,9 @@ class TForm1 : public TWindowEvents {
   uint8_t GmRepeatState = 0;
   std::array<int32_t, 2> GmMonitorValues{};  // cleared by the game master's F9
   bool GmDisplay = false;                    // toggled by the game master's F9
-  std::string ImeDescription;  // GB, at most 4 bytes
-  bool FullScreen = false;     // Other.dat byte 0
-  uint8_t AutomaticMode = 0;   // Other.dat byte 1
+  std::string ImeDescription;                // GB, at most 4 bytes
+  bool FullScreen = false;                   // Other.dat byte 0
+  uint8_t AutomaticMode = 0;                 // Other.dat byte 1
 
   // Makes the stage controller at the first surface set-up.
   std::function<std::unique_ptr<TStageController>()> MakeStageController = CreateStageController;

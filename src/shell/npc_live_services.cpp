@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "hud/control_form.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/npc_services.h"
-#include "ui/special_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/npc_services.h"
+#include "services/special_services.h"
 
 namespace {
 

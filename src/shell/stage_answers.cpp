@@ -15,8 +15,8 @@
 #include "link/msg_sender.h"
 #include "login/text_checks.h"
 #include "scene/scene_ctrl.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
-#include "ui/hud_services.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/events.h"
+#include "services/events.h"
 
 class TStageController {
  public:

@@ -11,17 +11,13 @@
 #include "common/timers.h"
 #include "hud/command_tags.h"
 #include "hud/control_form.h"
-#include "login/command_line.h"
-#include "shell/game_set.h"
 #include "link/game_state_hooks.h"
-#include "shell/login_stage_windows.h"
-#include "shell/main_window.h"
 #include "link/martial_art_windows.h"
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
 #include "link/sender_hooks.h"
 #include "link/server_link.h"
-#include "shell/settings_files.h"
+#include "login/command_line.h"
 #include "login/stage_hooks.h"
 #include "media/blitters.h"
 #include "media/display_pixels.h"
@@ -32,11 +28,15 @@
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "media/sound_player.h"
-#include "scene/scene_ctrl.h"
 #include "platform/display_surfaces.h"
 #include "platform/files.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/streams.h"
+#include "scene/scene_ctrl.h"
+#include "shell/game_set.h"
+#include "shell/login_stage_windows.h"
+#include "shell/main_window.h"
+#include "shell/settings_files.h"
 #include "ui/display_target.h"
 #include "ui/window_manager.h"
 
@@ -60,12 +60,18 @@ constexpr int32_t kAutoLearningItemsSetting = 84;
 // The reminders of play time, by the number of reminders already shown (the last repeats).
 const std::string& ReminderLine(uint32_t shown) {
   switch (shown) {
-    case 0: return GB("系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！");
-    case 1: return GB("系统讯息: 你已经玩了两个钟头的游戏罗！记得让眼睛休息个十分钟吧");
-    case 2: return GB("系统讯息: 已经玩了三个小时，肚子有点饿，好想吃东西喔.....");
-    case 3: return GB("系统讯息: 暂停一下，不跟你玩了，盯著电脑已四个小时了");
-    case 4: return GB("系统讯息: 厉害厉害，已经玩五个小时没休息了，玩游戏不用这么拼吧");
-    default: return GB("系统讯息: 明天再继续玩吧，我好想睡觉喔.....");
+    case 0:
+      return GB("系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！");
+    case 1:
+      return GB("系统讯息: 你已经玩了两个钟头的游戏罗！记得让眼睛休息个十分钟吧");
+    case 2:
+      return GB("系统讯息: 已经玩了三个小时，肚子有点饿，好想吃东西喔.....");
+    case 3:
+      return GB("系统讯息: 暂停一下，不跟你玩了，盯著电脑已四个小时了");
+    case 4:
+      return GB("系统讯息: 厉害厉害，已经玩五个小时没休息了，玩游戏不用这么拼吧");
+    default:
+      return GB("系统讯息: 明天再继续玩吧，我好想睡觉喔.....");
   }
 }
 
@@ -86,7 +92,8 @@ std::unique_ptr<Tqo_PlainPic> LoadJpegFilePicture(const std::string& fileName) {
     return nullptr;
   }
   const TRect rect{0, 0, kPictureWidth, kPictureHeight};
-  if (JpegDecodeRect(bytes.data(), bytes.size(), rect, JpegDecodeBuffer, kJpegDecodeBufferBytes) < 0) return nullptr;
+  if (JpegDecodeRect(bytes.data(), bytes.size(), rect, JpegDecodeBuffer, kJpegDecodeBufferBytes) < 0)
+    return nullptr;
   auto picture = std::make_unique<Tqo_PlainPic>();
   picture->SetSize(kPictureWidth, kPictureHeight);
   picture->LoadFromBgr24(JpegDecodeBuffer, kJpegDecodeBufferBytes);
@@ -166,12 +173,15 @@ Tqo_StageCtrl::Tqo_StageCtrl() {
   SavedShortcutPagesHook = [] { return qo_StageCtrl != nullptr ? &qo_StageCtrl->ShortcutPages : nullptr; };
   // The command tags read their pages from the settings, which show the stored page once loaded.
   TagSettingsHook = [] {
-    return qo_GameSet != nullptr ? TTagSettings{&qo_GameSet->Shortcuts, &qo_GameSet->CurrentRow} : TTagSettings{};
+    return qo_GameSet != nullptr ? TTagSettings{&qo_GameSet->Shortcuts, &qo_GameSet->CurrentRow}
+                                 : TTagSettings{};
   };
   GameSetHooks.setShortcutSlots = [](const std::array<int16_t, 8>&) {
     if (qo_ControlForm != nullptr) qo_ControlForm->ShowTagPage();
   };
-  AutoLearningItemsOptionHook = [] { return qo_GameSet != nullptr && qo_GameSet->On(kAutoLearningItemsSetting); };
+  AutoLearningItemsOptionHook = [] {
+    return qo_GameSet != nullptr && qo_GameSet->On(kAutoLearningItemsSetting);
+  };
   BeginOfflinePracticeHook = [] {
     if (qo_StageCtrl == nullptr) return;
     qo_StageCtrl->OfflinePractice = true;
@@ -267,7 +277,8 @@ void Tqo_StageCtrl::LeaveStage() {
         FreeStagePicture();
         break;
       case kWorldStage:
-        if (qo_SceneCtrl != nullptr) StopBackgroundMusic(qo_SceneCtrl->ChooseSceneMusic() == 1 ? "bak001" : "Scene2");
+        if (qo_SceneCtrl != nullptr)
+          StopBackgroundMusic(qo_SceneCtrl->ChooseSceneMusic() == 1 ? "bak001" : "Scene2");
         LeaveWorldStage();
         FreeSceneController();
         qo_MsgSender = nullptr;
@@ -332,8 +343,8 @@ void Tqo_StageCtrl::LoadCharacterSettings() {
   if (qo_GameSet == nullptr) return;
   const std::string prlFolder = ResourceRoot + "prlfile\\";
   const uint32_t id = CharacterFileId();
-  const std::string mainFile =
-      DirectoryExists(prlFolder) ? MainSettingsFileName(prlFolder, id) : MainSettingsFileName(std::string(), id);
+  const std::string mainFile = DirectoryExists(prlFolder) ? MainSettingsFileName(prlFolder, id)
+                                                          : MainSettingsFileName(std::string(), id);
   qo_GameSet->Load(mainFile, prlFolder, id, !LoginMemory.password.empty());
   LoginMemory.automaticRelogin = qo_GameSet->AutomaticRelogin;
 }
@@ -478,7 +489,8 @@ void Tqo_StageCtrl::Connect(const std::string& account, const std::string& passw
   ReplaceSecret(Password, password);
   link_->SetOnConnect([this](TClientSocket& socket) { OnLinkConnected(socket); });
   link_->SetOnDisconnect([this](TClientSocket& socket) { OnLinkClosed(socket); });
-  link_->SetOnError([this](TClientSocket& socket, TErrorEvent event, int32_t& code) { OnLinkError(socket, event, code); });
+  link_->SetOnError(
+      [this](TClientSocket& socket, TErrorEvent event, int32_t& code) { OnLinkError(socket, event, code); });
   Connecting = true;
   ConnectStart = FrameTick;
   link_->Connect(ServerAddress, ServerPort);
@@ -499,7 +511,8 @@ void Tqo_StageCtrl::OnLinkConnected(TClientSocket& /*socket*/) {
   link_->Queues().priority.clear();
   Connecting = false;
   link_->Connected = true;
-  if (!ConnectFailureShown && qo_MsgSender) qo_MsgSender->SendLogin(Account, Password, LaunchArguments.account);
+  if (!ConnectFailureShown && qo_MsgSender)
+    qo_MsgSender->SendLogin(Account, Password, LaunchArguments.account);
   // The login message carries the password from here on; the controller's copy is not needed again.
   WipeBytes(Password);
   Password.clear();

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "actors/own/own_role_hooks.h"
-#include "shell/stage_control.h"
 #include "platform/client_socket.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
-#include "ui/shell_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/shell_services.h"
+#include "shell/stage_control.h"
 
 class Tqo_Commute;
 class Tqo_MsgSender;
@@ -28,9 +28,9 @@ class TBodyMessageReader;
 // What the login memory keeps for an automatic re-login. Nothing in the client fills the account; the
 // password is held scrambled and only in memory.
 struct TLoginMemory {
-  std::string account;          // up to 16 characters
-  std::string password;         // up to 16 characters, ScramblePassword applied
-  std::string serverAddress;    // up to 15 characters
+  std::string account;        // up to 16 characters
+  std::string password;       // up to 16 characters, ScramblePassword applied
+  std::string serverAddress;  // up to 15 characters
   int32_t attempts = 0;
   uint8_t automaticRelogin = 0;
   // Empties every field; the texts are overwritten before they are released.

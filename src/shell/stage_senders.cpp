@@ -8,17 +8,17 @@
 #include "common/format.h"
 #include "common/text_utils.h"
 #include "common/timers.h"
-#include "login/command_line.h"
-#include "shell/game_set.h"
-#include "shell/main_window.h"
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
 #include "link/sender_hooks.h"
 #include "link/server_link.h"
+#include "login/command_line.h"
+#include "login/stage_hooks.h"
+#include "services/feature_services.h"
+#include "shell/game_set.h"
+#include "shell/main_window.h"
 #include "shell/settings_files.h"
 #include "shell/stage_ctrl.h"
-#include "login/stage_hooks.h"
-#include "ui/feature_services.h"
 
 namespace {
 
@@ -37,13 +37,27 @@ void Tqo_StageCtrl::SendChannelLine(uint8_t channel, const std::string& line) {
   if (qo_MsgSender) qo_MsgSender->SendChannelChat(channel, ChatPrefix(), line);
 }
 
-void Tqo_StageCtrl::SendWorldChat(const std::string& line) { SendChannelLine(1, line); }
-void Tqo_StageCtrl::SendImmortalChat(const std::string& line) { SendChannelLine(2, line); }
-void Tqo_StageCtrl::SendSectChat(const std::string& line) { SendChannelLine(4, line); }
-void Tqo_StageCtrl::SendOrgChat(const std::string& line) { SendChannelLine(5, line); }
-void Tqo_StageCtrl::SendPartyChat(const std::string& line) { SendChannelLine(6, line); }
-void Tqo_StageCtrl::SendChannel11Chat(const std::string& line) { SendChannelLine(11, line); }
-void Tqo_StageCtrl::SendChannel13Chat(const std::string& line) { SendChannelLine(13, line); }
+void Tqo_StageCtrl::SendWorldChat(const std::string& line) {
+  SendChannelLine(1, line);
+}
+void Tqo_StageCtrl::SendImmortalChat(const std::string& line) {
+  SendChannelLine(2, line);
+}
+void Tqo_StageCtrl::SendSectChat(const std::string& line) {
+  SendChannelLine(4, line);
+}
+void Tqo_StageCtrl::SendOrgChat(const std::string& line) {
+  SendChannelLine(5, line);
+}
+void Tqo_StageCtrl::SendPartyChat(const std::string& line) {
+  SendChannelLine(6, line);
+}
+void Tqo_StageCtrl::SendChannel11Chat(const std::string& line) {
+  SendChannelLine(11, line);
+}
+void Tqo_StageCtrl::SendChannel13Chat(const std::string& line) {
+  SendChannelLine(13, line);
+}
 
 void Tqo_StageCtrl::SendServiceChat(const std::string& line) {
   if (qo_MsgSender) qo_MsgSender->SendServiceChatLine(line);
@@ -83,8 +97,8 @@ void Tqo_StageCtrl::RequestSceneChange(uint16_t mapNumber, uint16_t x, uint16_t 
 
 void Tqo_StageCtrl::SendWalkFrom(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
   if (qo_MsgSender) {
-    qo_MsgSender->SendWalk(static_cast<uint16_t>(fromX), static_cast<uint16_t>(fromY), static_cast<uint16_t>(toX),
-                           static_cast<uint16_t>(toY));
+    qo_MsgSender->SendWalk(static_cast<uint16_t>(fromX), static_cast<uint16_t>(fromY),
+                           static_cast<uint16_t>(toX), static_cast<uint16_t>(toY));
   }
   WalkPending = false;
   PendingStartX = PendingStartY = PendingTargetX = PendingTargetY = -1;
@@ -125,7 +139,8 @@ void Tqo_StageCtrl::RequestRoleName(const std::string& name) {
 void Tqo_StageCtrl::SelectRole(uint8_t number, const std::string& name) {
   ChosenRole = number;
   if (qo_MsgSender == nullptr) return;
-  qo_MsgSender->SendClientInfo(static_cast<uint32_t>(Form1 != nullptr ? Form1->BuildNumber : kClientBuildNumber));
+  qo_MsgSender->SendClientInfo(
+      static_cast<uint32_t>(Form1 != nullptr ? Form1->BuildNumber : kClientBuildNumber));
   qo_MsgSender->SendChooseRole(number, name);
 }
 
@@ -154,9 +169,8 @@ void Tqo_StageCtrl::OnReferrerIdEntered(bool ok, const std::string& text) {
 
 void Tqo_StageCtrl::AskReferrerId() {
   if (!StageHooks.askText) return;
-  StageHooks.askText(GB("请输入给你正式版游戏光碟的玩家ID"), [this](bool ok, const std::string& answer) {
-    OnReferrerIdEntered(ok, answer);
-  });
+  StageHooks.askText(GB("请输入给你正式版游戏光碟的玩家ID"),
+                     [this](bool ok, const std::string& answer) { OnReferrerIdEntered(ok, answer); });
 }
 
 void Tqo_StageCtrl::AnswerFeeConversion(bool ok) {
@@ -243,7 +257,8 @@ void Tqo_StageCtrl::SendUtilityCmd(uint8_t subCode, const std::string& text) {
 
 void Tqo_StageCtrl::SendActionCmd(uint8_t subCode, const std::string& fields) {
   // The caller built the fields of its sub-code: the family head goes in front of them as they are.
-  if (qo_MsgSender) qo_MsgSender->SendPrebuilt(std::string{static_cast<char>(148), static_cast<char>(subCode)} + fields);
+  if (qo_MsgSender)
+    qo_MsgSender->SendPrebuilt(std::string{static_cast<char>(148), static_cast<char>(subCode)} + fields);
 }
 
 void Tqo_StageCtrl::SendMailRowPick(uint8_t row) {
@@ -255,8 +270,8 @@ void Tqo_StageCtrl::SendZoneItemCmd(uint8_t subCode, int32_t value, const std::s
 }
 
 bool Tqo_StageCtrl::Option(int32_t number) {
-  return qo_GameSet != nullptr && number >= Tqo_GameSet::kFirstSetting && number <= Tqo_GameSet::kLastSetting &&
-         qo_GameSet->On(number);
+  return qo_GameSet != nullptr && number >= Tqo_GameSet::kFirstSetting &&
+         number <= Tqo_GameSet::kLastSetting && qo_GameSet->On(number);
 }
 
 uint16_t Tqo_StageCtrl::ChatKindColour(int32_t number) {

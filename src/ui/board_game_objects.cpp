@@ -145,7 +145,8 @@ TB_SGameMsgForm::~TB_SGameMsgForm() {
   if (B_SGameMsgForm == this) B_SGameMsgForm = nullptr;
 }
 
-void TB_SGameMsgForm::Show(const std::string& message, uint8_t newMode, int32_t newTag, TSGameAnswerEvent answer) {
+void TB_SGameMsgForm::Show(const std::string& message, uint8_t newMode, int32_t newTag,
+                           TSGameAnswerEvent answer) {
   visible = true;
   onAnswer = std::move(answer);
   tag = newTag;

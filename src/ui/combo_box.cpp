@@ -157,9 +157,8 @@ void TB_SelectForm::PlaceThumb() {
   const int32_t hidden = Count() - visibleRows;
   if (hidden < 0 || firstVisible > hidden) return;
   // A list exactly one page long has nowhere to scroll: the thumb stays at the top.
-  const int32_t offset = hidden == 0 ? 0
-                                     : RoundToInt(static_cast<double>(firstVisible) * (thumbBottom - thumbTop) /
-                                                  hidden);
+  const int32_t offset =
+      hidden == 0 ? 0 : RoundToInt(static_cast<double>(firstVisible) * (thumbBottom - thumbTop) / hidden);
   thumb->SetTop(std::min(thumbTop + offset, thumbBottom));
 }
 

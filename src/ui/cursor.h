@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "ui/events.h"
+#include "services/events.h"
 
 class TObject;
 

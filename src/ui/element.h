@@ -7,7 +7,7 @@
 
 #include "media/draw_order.h"
 #include "platform/rect.h"
-#include "ui/events.h"
+#include "services/events.h"
 #include "ui/object.h"
 
 class TStream;

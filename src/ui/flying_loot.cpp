@@ -12,10 +12,10 @@
 #include "common/timers.h"
 #include "media/item_picture_store.h"
 #include "media/picture_store_setup.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
-#include "ui/feature_services.h"
-#include "ui/scene_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/scene_services.h"
 #include "ui/window_manager.h"
 
 TMox_GushItemMrg* Mox_GushItemMrg = nullptr;

@@ -191,7 +191,8 @@ bool TMox_SelectForm::ClaimWindowArea(Tqo_MenuHandler& manager) {
   for (size_t i = 1; i < last; ++i) {
     const TMox_StrList& entry = entries[i];
     const TRect area{entry.x, entry.y, entry.x + entry.width, entry.y + entry.height};
-    if (x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom) choice = static_cast<uint8_t>(i);
+    if (x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom)
+      choice = static_cast<uint8_t>(i);
   }
   return true;
 }

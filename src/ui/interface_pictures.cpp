@@ -26,8 +26,8 @@ void DrawInterfacePictureToCanvas(int32_t id, Tqo_MemSur& target, int32_t x, int
   qo_CachePicDB->DrawPictureToCanvas(id, target, x, y, useKey);
 }
 
-void DrawInterfacePicturePartToCanvas(int32_t id, Tqo_MemSur& target, int32_t x, int32_t y, const TRect& source,
-                                      bool useKey) {
+void DrawInterfacePicturePartToCanvas(int32_t id, Tqo_MemSur& target, int32_t x, int32_t y,
+                                      const TRect& source, bool useKey) {
   if (id < 0 || qo_CachePicDB == nullptr) return;
   qo_CachePicDB->DrawPicturePartToCanvas(id, target, x, y, source, useKey);
 }

@@ -20,8 +20,8 @@ void DrawInterfacePicturePart(int32_t id, int32_t x, int32_t y, const TRect& sou
 
 // The same onto a 16-bit memory picture (the board games' work picture); `useKey` skips pixels of 0.
 void DrawInterfacePictureToCanvas(int32_t id, Tqo_MemSur& target, int32_t x, int32_t y, bool useKey);
-void DrawInterfacePicturePartToCanvas(int32_t id, Tqo_MemSur& target, int32_t x, int32_t y, const TRect& source,
-                                      bool useKey);
+void DrawInterfacePicturePartToCanvas(int32_t id, Tqo_MemSur& target, int32_t x, int32_t y,
+                                      const TRect& source, bool useKey);
 
 // Whether the pixel (x, y) of the picture is not 0; false without a store, for a negative id and
 // outside the picture.

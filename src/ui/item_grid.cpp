@@ -6,9 +6,9 @@
 #include "common/timers.h"
 #include "media/item_picture_store.h"
 #include "media/picture_store_setup.h"
+#include "services/item_services.h"
 #include "ui/form.h"
 #include "ui/frame_animation.h"
-#include "ui/item_services.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 

@@ -55,9 +55,11 @@ void TB_Image::SetCaption(std::string text) {
 void TB_Image::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible || pictureId < 0) return;
   const TPoint origin = ParentClientOrigin();
-  DrawInterfacePicturePart(pictureId, CheckedAdd(origin.X, left), CheckedAdd(origin.Y, top), sourceRect, true);
+  DrawInterfacePicturePart(pictureId, CheckedAdd(origin.X, left), CheckedAdd(origin.Y, top), sourceRect,
+                           true);
   if (!caption.empty()) {
-    DrawSmallWidgetText(captionX, captionY, 1, textColor, backColor, captionWidth, captionLineHeight, caption);
+    DrawSmallWidgetText(captionX, captionY, 1, textColor, backColor, captionWidth, captionLineHeight,
+                        caption);
   }
   HitTest(manager);
 }

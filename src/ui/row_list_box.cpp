@@ -67,7 +67,8 @@ void TB_ListBox::SetBackground(std::string_view name, int32_t x, int32_t y, int3
   LayoutRows();
 }
 
-void TB_ListBox::PlacePart(Tqo_GrBasic* part, std::string_view name, int32_t x, int32_t y, int32_t w, int32_t h) {
+void TB_ListBox::PlacePart(Tqo_GrBasic* part, std::string_view name, int32_t x, int32_t y, int32_t w,
+                           int32_t h) {
   part->pictureId = FindInterfacePictureId(name);
   part->SetBounds(CheckedAdd(left, x), CheckedAdd(top, y), w, h);
 }
@@ -139,11 +140,13 @@ void TB_ListBox::ReserveRows(int32_t n) {
 }
 
 void TB_ListBox::SetItemText(int32_t index, std::string_view text) {
-  if (index >= 0 && static_cast<size_t>(index) < rows.size()) rows[static_cast<size_t>(index)].text.assign(text);
+  if (index >= 0 && static_cast<size_t>(index) < rows.size())
+    rows[static_cast<size_t>(index)].text.assign(text);
 }
 
 void TB_ListBox::SetItemColour(int32_t index, uint16_t colour) {
-  if (index >= 0 && static_cast<size_t>(index) < rows.size()) rows[static_cast<size_t>(index)].colour = colour;
+  if (index >= 0 && static_cast<size_t>(index) < rows.size())
+    rows[static_cast<size_t>(index)].colour = colour;
 }
 
 void TB_ListBox::SetRow(int32_t index, const TB_ListRow& row) {
@@ -178,7 +181,8 @@ void TB_ListBox::DrawRows() {
     const uint16_t textColour = row.colour != 0 ? row.colour : kDefaultRowColour;
     uint16_t back = row.selected != 0 ? kSelectedBack : 0;
     const TRect& r = rowRects[i];
-    const TRect screen{origin.X + r.Left, origin.Y + r.Top, origin.X + r.Right, origin.Y + r.Top + kRowHeight};
+    const TRect screen{origin.X + r.Left, origin.Y + r.Top, origin.X + r.Right,
+                       origin.Y + r.Top + kRowHeight};
     if (hoverHighlight && screen.Contains(mouseX, mouseY)) {
       back = hoverColour;
       if (onHover) {
@@ -289,8 +293,7 @@ void TB_ListBox::LineUp() {
 
 void TB_ListBox::PlaceThumb() {
   if (count < 2 || count <= RowCount()) return;
-  const int64_t travel =
-      int64_t{downButton->top} - upButton->top - downButton->height - thumb->height;
+  const int64_t travel = int64_t{downButton->top} - upButton->top - downButton->height - thumb->height;
   const int32_t offset = RoundToInt(static_cast<double>(firstVisible) * static_cast<double>(travel) /
                                     static_cast<double>(count - RowCount()));
   thumb->SetTop(CheckedAdd(CheckedAdd(upButton->top, upButton->height), offset));

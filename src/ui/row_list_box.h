@@ -108,7 +108,7 @@ class TB_ListBox : public Tqo_GrBasic {
   TB_Image* track = nullptr;
   TB_Image* thumb = nullptr;
   uint8_t margin = 10;
-  std::vector<TRect> rowRects;  // relative to the list
+  std::vector<TRect> rowRects;   // relative to the list
   std::vector<TB_ListRow> rows;  // may be longer than the count
   int64_t count = 0;
   bool dragging = false;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ui/events.h"
+#include "services/events.h"
 #include "ui/object.h"
 
 // What a scene object is, for the window manager's class tests.

@@ -14,12 +14,12 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/shell_services.h"
 #include "ui/display_target.h"
-#include "ui/feature_services.h"
 #include "ui/gm_id_sets.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -213,7 +213,8 @@ void Tqo_MenuHandler::TakeScreenshot() {
     const std::string path = folder + ScreenshotFileName(prefix, number);
     const std::string serverLine =
         crossServer ? std::string(kCrossServerName) : ShellServices->SocketAddress();
-    const TBitmap picture = MakeScreenshotBitmap(*DXDraw, DateTimeToDisplayText(SystemTimeToDateTime(now)), serverLine);
+    const TBitmap picture =
+        MakeScreenshotBitmap(*DXDraw, DateTimeToDisplayText(SystemTimeToDateTime(now)), serverLine);
     if (!sideFileWriterMade && ListWindowServices != nullptr) {
       sideFileWriterMade = true;
       ListWindowServices->WriteScreenshotSideFile(path, inBattle ? 2 : 1, now);

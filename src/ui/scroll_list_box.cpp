@@ -68,7 +68,8 @@ void TScrollListBox::SetUpButtonPicture(std::string_view name, int32_t pictureWi
   ResizePart(scrollBar->upButton, pictureWidth, pictureHeight);
 }
 
-void TScrollListBox::SetDownButtonPicture(std::string_view name, int32_t pictureWidth, int32_t pictureHeight) {
+void TScrollListBox::SetDownButtonPicture(std::string_view name, int32_t pictureWidth,
+                                          int32_t pictureHeight) {
   scrollBar->SetDownButtonPicture(name);
   ResizePart(scrollBar->downButton, pictureWidth, pictureHeight);
 }

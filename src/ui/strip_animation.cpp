@@ -49,8 +49,8 @@ std::unique_ptr<TMox_Ani> TMox_Ani::CreateFromArchive(Tqo_MrgFile& archive, std:
   return ani;
 }
 
-std::unique_ptr<TMox_Ani> TMox_Ani::CreateFromPicture(int32_t pictureId, int32_t frameWidth, int32_t frameHeight,
-                                                      int32_t columns, int32_t rows) {
+std::unique_ptr<TMox_Ani> TMox_Ani::CreateFromPicture(int32_t pictureId, int32_t frameWidth,
+                                                      int32_t frameHeight, int32_t columns, int32_t rows) {
   CheckStrip(columns, rows);
   auto ani = std::make_unique<TMox_Ani>();
   ani->pictureId = pictureId;

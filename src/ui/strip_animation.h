@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/rect.h"
-#include "ui/events.h"
+#include "services/events.h"
 #include "ui/object.h"
 
 class Tqo_Mem8bit;
@@ -38,8 +38,8 @@ class TMox_Ani : public TObject {
   static std::unique_ptr<TMox_Ani> CreateFromArchive(Tqo_MrgFile& archive, std::string_view entryName,
                                                      int32_t columns, int32_t rows);
   // The strip from an interface picture with the given frame size; the owner sets the end mode.
-  static std::unique_ptr<TMox_Ani> CreateFromPicture(int32_t pictureId, int32_t frameWidth, int32_t frameHeight,
-                                                     int32_t columns, int32_t rows);
+  static std::unique_ptr<TMox_Ani> CreateFromPicture(int32_t pictureId, int32_t frameWidth,
+                                                     int32_t frameHeight, int32_t columns, int32_t rows);
 
   // Running from now on at (x, y), a frame every `intervalMs`; `durationMs` for end mode 3 (0 none).
   void Start(int32_t atX, int32_t atY, uint32_t intervalMs, uint32_t durationMs);

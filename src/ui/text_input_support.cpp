@@ -10,8 +10,8 @@
 #include "media/picture_store_setup.h"
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
+#include "services/events.h"
 #include "ui/display_target.h"
-#include "ui/events.h"
 
 namespace {
 

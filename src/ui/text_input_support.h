@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-// Virtual-key codes of the editing keys (the arrows are in ui/events.h).
+// Virtual-key codes of the editing keys (the arrows are in services/events.h).
 constexpr uint16_t kKeyBackspace = 8;
 constexpr uint16_t kKeyTab = 9;
 constexpr uint16_t kKeyEnter = 13;

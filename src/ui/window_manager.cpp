@@ -8,10 +8,10 @@
 #include "media/item_picture_store.h"
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "ui/cursor.h"
 #include "ui/element.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 #include "ui/input_targets.h"
 #include "ui/object.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "media/draw_order.h"
-#include "ui/events.h"
+#include "services/events.h"
 
 class TObject;
 class Tqo_GrBasic;

@@ -13,9 +13,9 @@
 #include "actors/directories/player_manager.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 
 // A scene whose blocked cells the test lists: tile cells (column, row), scene cells (row, column).
 class RecordingScene : public TSceneServices {
@@ -69,7 +69,9 @@ class RecordingCompanions : public TCompanionServices {
 
 class RecordingHud : public THudServices {
  public:
-  void NotifyFriendPresence(int32_t playerId, int32_t mode) override { presence.emplace_back(playerId, mode); }
+  void NotifyFriendPresence(int32_t playerId, int32_t mode) override {
+    presence.emplace_back(playerId, mode);
+  }
   bool IsKnownItemLink(uint16_t item, uint16_t /*attribute*/, uint8_t /*extra*/) override {
     return knownItems.count(item) != 0;
   }

@@ -70,8 +70,9 @@ TEST(FormationMarks, MarksOffTheGridAreSkippedAndNeverTakenFromAnotherCell) {
   person.CellY = kGridLimit;
   person.CellX = kGridLimit;
   fight->JoinFormation(1, 3);
-  EXPECT_EQ(FormationMarkedCells(*fight, 3),
-            (FormationCells{{kGridLimit, kGridLimit}, {kGridLimit - 2, kGridLimit - 2}, {kGridLimit - 1, kGridLimit - 1}}));
+  EXPECT_EQ(FormationMarkedCells(*fight, 3), (FormationCells{{kGridLimit, kGridLimit},
+                                                             {kGridLimit - 2, kGridLimit - 2},
+                                                             {kGridLimit - 1, kGridLimit - 1}}));
 }
 
 TEST(FormationMarks, FormationNumberOutsideOneToFourMarksNothing) {

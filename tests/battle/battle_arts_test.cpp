@@ -11,8 +11,8 @@
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
 #include "platform/exceptions.h"
+#include "services/item_services.h"
 #include "support/scoped_global.h"
-#include "ui/item_services.h"
 
 namespace {
 

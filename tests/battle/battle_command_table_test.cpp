@@ -151,15 +151,13 @@ TEST_F(CommandTableFixture, NamesAndAvailabilityOfTheSpecialCommands) {
 TEST_F(CommandTableFixture, ReinforcementCommandsFollowTheWeaponTables) {
   struct Case {
     uint16_t weapon;
-    bool special;  // the grant stands in the special table, else in the plain one
-    uint8_t used;  // ReinforceUsed of command 31
+    bool special;            // the grant stands in the special table, else in the plain one
+    uint8_t used;            // ReinforceUsed of command 31
     std::vector<bool> want;  // commands 30..33
   };
   const std::vector<Case> cases = {
-      {15903, true, 0, {false, true, true, false}},
-      {15903, false, 0, {false, false, false, false}},
-      {11182, false, 0, {false, true, true, false}},
-      {11182, true, 1, {false, false, true, false}},
+      {15903, true, 0, {false, true, true, false}},   {15903, false, 0, {false, false, false, false}},
+      {11182, false, 0, {false, true, true, false}},  {11182, true, 1, {false, false, true, false}},
       {12000, true, 0, {false, false, false, false}},
   };
   for (const Case& c : cases) {
@@ -184,7 +182,7 @@ TEST(CommandTableFlags, FlagBitSet) {
     uint8_t value;
     bool want;
   };
-  const Case cases[] = {{1, 0x01, true}, {8, 0x80, true}, {3, 0x04, true}, {3, 0xFB, false},
+  const Case cases[] = {{1, 0x01, true},  {8, 0x80, true},  {3, 0x04, true},  {3, 0xFB, false},
                         {0, 0xFF, false}, {9, 0xFF, false}, {-1, 0xFF, false}};
   for (const Case& c : cases) EXPECT_EQ(TQM_Fight::FlagBitSet(c.n, c.value), c.want) << c.n;
 }
@@ -198,7 +196,7 @@ TEST(CommandButtonRecords, ReaderStopsAtTheTableAndAtShortRecords) {
     bool ok;
     int32_t lastRead;  // the last entry given a position (-1 none)
   };
-  const Case cases[] = {{0, 0, true, -1}, {10, 0, true, 9},  {35, 0, true, 34},
+  const Case cases[] = {{0, 0, true, -1},   {10, 0, true, 9},   {35, 0, true, 34},
                         {36, 0, false, 34}, {40, 0, false, 34}, {3, 5, false, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.records << "+" << c.extra);
@@ -326,11 +324,11 @@ TEST_F(CommandTableFixture, UltimateArtsGoToTheirOwnCommandWhenTheyFitTheWeapon)
     std::vector<int32_t> special;   // command 3
   };
   const std::vector<Case> cases = {
-      {0, 5500, 0, {5500}, {}},          // needs no weapon, taken from a slot that needs one
-      {15902, 5507, 1, {5507}, {}},      // a class-11 art with the special weapon of class 11
-      {0, 5507, 11, {}, {5507}},         // does not fit bare hands: stays in its slot's list
-      {0, 5506, 11, {}, {5506}},         // fits nothing
-      {15901, 5500, 11, {5500}, {}},     // 15901 counts as bare hands
+      {0, 5500, 0, {5500}, {}},       // needs no weapon, taken from a slot that needs one
+      {15902, 5507, 1, {5507}, {}},   // a class-11 art with the special weapon of class 11
+      {0, 5507, 11, {}, {5507}},      // does not fit bare hands: stays in its slot's list
+      {0, 5506, 11, {}, {5506}},      // fits nothing
+      {15901, 5500, 11, {5500}, {}},  // 15901 counts as bare hands
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.weapon << "/" << c.art);
@@ -404,8 +402,8 @@ TEST_F(CommandTableFixture, ButtonAndOptionRowHits) {
   fight->OptionListDX = 10;
   fight->OptionListDY = -5;
   // Rows start at (125, 210) and are 20 high, 135 wide.
-  const Case rows[] = {{126, 211, 1}, {126, 231, 2}, {259, 249, 2}, {126, 250, 0}, {126, 251, 3},
-                       {126, 271, 0}, {125, 215, 0}, {260, 215, 0}};
+  const Case rows[] = {{126, 211, 1}, {126, 231, 2}, {259, 249, 2}, {126, 250, 0},
+                       {126, 251, 3}, {126, 271, 0}, {125, 215, 0}, {260, 215, 0}};
   for (const Case& c : rows) {
     fight->MouseX = c.x;
     fight->MouseY = c.y;

@@ -30,7 +30,9 @@ class CommandTestSurroundings : public TickTestSurroundings {
   void SendPetItemCmd(uint8_t sub, const std::string& text, int32_t x, int32_t y) override {
     petItems.push_back(Format("%d:%d:%d:%d", sub, static_cast<int32_t>(text.size()), x, y));
   }
-  void AddShortcutItem(uint16_t item, uint16_t /*serial*/, uint8_t /*count*/) override { shortcut.push_back(item); }
+  void AddShortcutItem(uint16_t item, uint16_t /*serial*/, uint8_t /*count*/) override {
+    shortcut.push_back(item);
+  }
   std::optional<ItemFacts> BattleItemFacts(uint16_t item) override {
     auto it = items.find(item);
     return it == items.end() ? std::nullopt : std::optional<ItemFacts>(it->second);
@@ -109,7 +111,8 @@ TEST_F(CommandTest, CheckRefusesWithTheRuleThatAppliesFirst) {
   };
   const Case cases[] = {
       {"spectating", 2, [](TQM_Fight& f, auto&) { f.ViewMode = 6; }, "观战中无法使用"},
-      {"transformed", 5, [](TQM_Fight& f, auto&) { f.TransformItemId = 58603; }, "绝学泥偶效用仍在,不得使用此指令"},
+      {"transformed", 5, [](TQM_Fight& f, auto&) { f.TransformItemId = 58603; },
+       "绝学泥偶效用仍在,不得使用此指令"},
       {"thrown item skips the states", 3,
        [](TQM_Fight& f, auto&) {
          f.CampOne[0].PendingItemId = 28267;
@@ -136,15 +139,20 @@ TEST_F(CommandTest, CheckRefusesWithTheRuleThatAppliesFirst) {
          f.Commands[3].OptionCount = 0;
        },
        nullptr},
-      {"kind 14 locked battle", 14, [](TQM_Fight& f, auto&) { f.WarKind = 14, f.BattleId = 211400; }, nullptr},
-      {"kind 14 battle bars attacks", 2, [](TQM_Fight& f, auto&) { f.WarKind = 14, f.BattleId = 211400; }, ""},
-      {"vigour 19 of 100", 5, [](auto&, CommandTestSurroundings& s) { s.vitality.Vigour = 19; }, "精或神不足,无法使用"},
+      {"kind 14 locked battle", 14, [](TQM_Fight& f, auto&) { f.WarKind = 14, f.BattleId = 211400; },
+       nullptr},
+      {"kind 14 battle bars attacks", 2, [](TQM_Fight& f, auto&) { f.WarKind = 14, f.BattleId = 211400; },
+       ""},
+      {"vigour 19 of 100", 5, [](auto&, CommandTestSurroundings& s) { s.vitality.Vigour = 19; },
+       "精或神不足,无法使用"},
       {"healing needs a sixth", 6, [](auto&, CommandTestSurroundings& s) { s.vitality.Spirit = 15; },
        "精或神不足,无法使用"},
       {"bleeding rest", 9, [](TQM_Fight& f, auto&) { f.CampOne[0].Status[8] = 1; }, "流血状态无法使用"},
       {"no mercenary", 21, [](auto&, auto&) {}, "你没有携带佣兵"},
-      {"reinforcement in force", 31, [](TQM_Fight& f, auto&) { f.ReinforceUsed[1] = 1; }, "功效尚未结束无法使用"},
-      {"no art chosen", 3, [](TQM_Fight& f, auto&) { f.Commands[3].OptionCount = 0; }, "尚未勾选武功或手上武器不符"},
+      {"reinforcement in force", 31, [](TQM_Fight& f, auto&) { f.ReinforceUsed[1] = 1; },
+       "功效尚未结束无法使用"},
+      {"no art chosen", 3, [](TQM_Fight& f, auto&) { f.Commands[3].OptionCount = 0; },
+       "尚未勾选武功或手上武器不符"},
       {"no art chosen in a school contest", 4,
        [](TQM_Fight& f, auto&) {
          f.WarKind = 10;
@@ -157,7 +165,8 @@ TEST_F(CommandTest, CheckRefusesWithTheRuleThatAppliesFirst) {
          f.CampOne[0].WeaponId = 14905;
        },
        nullptr},
-      {"no inner force", 17, [](auto&, CommandTestSurroundings& s) { s.innerForce = 0; }, "内力不足,无法使用"},
+      {"no inner force", 17, [](auto&, CommandTestSurroundings& s) { s.innerForce = 0; },
+       "内力不足,无法使用"},
       {"paralysed", 2, [](TQM_Fight& f, auto&) { f.CampOne[0].Status[3] = 1; }, "麻痹状态下无法使用"},
       {"paralysed under boost is silent", 2,
        [](TQM_Fight& f, CommandTestSurroundings& s) {
@@ -172,7 +181,8 @@ TEST_F(CommandTest, CheckRefusesWithTheRuleThatAppliesFirst) {
        },
        "走火入魔状态无法使用"},
       {"fracture of 150 allows", 2, [](TQM_Fight& f, auto&) { f.CampOne[0].Status[23] = 150; }, nullptr},
-      {"fracture above 150", 2, [](TQM_Fight& f, auto&) { f.CampOne[0].Status[23] = 151; }, "骨折状态无法使用"},
+      {"fracture above 150", 2, [](TQM_Fight& f, auto&) { f.CampOne[0].Status[23] = 151; },
+       "骨折状态无法使用"},
       {"plain attack", 2, [](auto&, auto&) {}, nullptr},
   };
   for (const Case& c : cases) {
@@ -208,35 +218,70 @@ TEST_F(CommandTest, PreparingACommandSendsOrShowsWhatItMust) {
     uint8_t currentAfter;
   };
   const Case cases[] = {
-      {"firearm plain attack", 2, [](TQM_Fight& f, auto&) { f.CampOne[0].WeaponId = 14903; }, {},
-       "火枪,无法用于(一般攻击)", 0},
+      {"firearm plain attack",
+       2,
+       [](TQM_Fight& f, auto&) { f.CampOne[0].WeaponId = 14903; },
+       {},
+       "火枪,无法用于(一般攻击)",
+       0},
       {"charging", 3, [](TQM_Fight& f, auto&) { f.CampOne[0].ChargeState = 1; }, {}, "门技集气状态中..", 0},
-      {"school points end the charge", 7,
+      {"school points end the charge",
+       7,
        [](TQM_Fight& f, auto&) {
          f.CampOne[0].ChargeState = 1;
          f.CampOne[0].SchoolPoints = 50;
        },
-       {222}, "", 0},
+       {222},
+       "",
+       0},
       {"guard", 7, [](auto&, auto&) {}, {222}, "", 0},
-      {"rest with spirit 20 of 100", 9, [](auto&, CommandTestSurroundings& s) { s.vitality.Spirit = 20; }, {222}, "",
+      {"rest with spirit 20 of 100",
+       9,
+       [](auto&, CommandTestSurroundings& s) { s.vitality.Spirit = 20; },
+       {222},
+       "",
        0},
-      {"rest with spirit 10 of 100", 9, [](auto&, CommandTestSurroundings& s) { s.vitality.Spirit = 10; }, {},
-       "精或神不足无法休息", 9},
+      {"rest with spirit 10 of 100",
+       9,
+       [](auto&, CommandTestSurroundings& s) { s.vitality.Spirit = 10; },
+       {},
+       "精或神不足无法休息",
+       9},
       {"escape off an escape cell", 10, [](auto&, auto&) {}, {}, "此处非逃离点", 0},
-      {"escape with the escape item", 10, [](auto&, CommandTestSurroundings& s) { s.escapeItem = true; }, {249}, "",
+      {"escape with the escape item",
+       10,
+       [](auto&, CommandTestSurroundings& s) { s.escapeItem = true; },
+       {249},
+       "",
        0},
-      {"escape on an escape cell", 10, [](TQM_Fight& f, auto&) { f.OccupancyAt(5, 5).EscapeCell = 1; }, {249}, "",
+      {"escape on an escape cell",
+       10,
+       [](TQM_Fight& f, auto&) { f.OccupancyAt(5, 5).EscapeCell = 1; },
+       {249},
+       "",
        0},
       {"automatic mode", 11, [](auto&, auto&) {}, {222}, "自动功能开启", 0},
-      {"special mode without the turn", 7, [](auto&, CommandTestSurroundings& s) { s.specialMode = true; }, {}, "",
+      {"special mode without the turn",
+       7,
+       [](auto&, CommandTestSurroundings& s) { s.specialMode = true; },
+       {},
+       "",
        0},
-      {"special mode with the turn", 7,
+      {"special mode with the turn",
+       7,
        [](TQM_Fight& f, CommandTestSurroundings& s) {
          s.specialMode = true;
          f.CampOne[0].TurnGranted = 1;
        },
-       {222}, "", 0},
-      {"three options open the list", 3, [](TQM_Fight& f, auto&) { f.Commands[3].OptionCount = 3; }, {}, "", 3},
+       {222},
+       "",
+       0},
+      {"three options open the list",
+       3,
+       [](TQM_Fight& f, auto&) { f.Commands[3].OptionCount = 3; },
+       {},
+       "",
+       3},
       {"refused check", 2, [](TQM_Fight& f, auto&) { f.ViewMode = 6; }, {}, "观战中无法使用", 0},
       {"attack is prepared", 2, [](auto&, auto&) {}, {}, "", 2},
       {"hero battle ignores the bag", 12, [](TQM_Fight& f, auto&) { f.WarKind = 19; }, {}, "", 0},
@@ -363,7 +408,8 @@ TEST_F(CommandTest, UltimateArtDrawsItsVariantByLevel) {
     int32_t art, level, lowest, highest;
   };
   const Case cases[] = {
-      {5508, 190, 7, 9}, {5508, 200, 4, 6}, {5501, 179, 1, 5}, {5501, 199, 11, 15}, {5529, 5, 1, 15}, {5512, 300, 0, 0},
+      {5508, 190, 7, 9},   {5508, 200, 4, 6}, {5501, 179, 1, 5},
+      {5501, 199, 11, 15}, {5529, 5, 1, 15},  {5512, 300, 0, 0},
   };
   for (const Case& c : cases) {
     for (int32_t draw = 0; draw < 20; ++draw) {
@@ -401,34 +447,45 @@ TEST_F(CommandTest, ClickOnAMarkedCellActsOrMoves) {
   };
   const Case cases[] = {
       {"attack mark", 2, [](TQM_Fight& f, auto&) { f.CellAt(6, 7).AttackMark = 1; }, {{215, 0, 0}}, 2},
-      {"ultimate art acts as special", 27, [](TQM_Fight& f, auto&) { f.CellAt(6, 7).AttackMark = 1; },
-       {{215, 0, 0}}, 3},
-      {"force skill with sub-mode", 17,
+      {"ultimate art acts as special",
+       27,
+       [](TQM_Fight& f, auto&) { f.CellAt(6, 7).AttackMark = 1; },
+       {{215, 0, 0}},
+       3},
+      {"force skill with sub-mode",
+       17,
        [](TQM_Fight& f, auto&) {
          f.CellAt(6, 7).AttackMark = 1;
          f.Selection[2] = 3;
        },
-       {{215, 0, 0}}, 173},
+       {{215, 0, 0}},
+       173},
       {"move mark", 1, [](TQM_Fight& f, auto&) { f.CellAt(6, 7).MoveMark = 1; }, {{211, 6, 7}}, 1},
       {"unmarked cell", 2, [](auto&, auto&) {}, {}, 0},
-      {"confused", 2,
+      {"confused",
+       2,
        [](TQM_Fight& f, auto&) {
          f.CellAt(6, 7).AttackMark = 1;
          f.CampOne[0].Status[10] = 1;
        },
-       {}, 0},
-      {"no left press", 2,
+       {},
+       0},
+      {"no left press",
+       2,
        [](TQM_Fight& f, auto&) {
          f.CellAt(6, 7).AttackMark = 1;
          f.LastButton = 1;
        },
-       {}, 0},
-      {"pet item uses its own message", 5,
+       {},
+       0},
+      {"pet item uses its own message",
+       5,
        [](TQM_Fight& f, auto&) {
          f.CellAt(6, 7).AttackMark = 1;
          f.CampOne[0].PendingItemId = 58028;
        },
-       {}, 5},
+       {},
+       5},
   };
   for (const Case& c : cases) {
     Fresh();
@@ -528,9 +585,9 @@ TEST_F(CommandTest, LeapRadiusFollowsTheMovementArtClassAndLevel) {
     uint8_t radius;
   };
   const Case cases[] = {
-      {5, 90, false, 6}, {5, 90, true, 3}, {5, 100, false, 8}, {0, 30, false, 1}, {0, 31, false, 2},
-      {1, 76, false, 4}, {2, 1, false, 2}, {2, 1, true, 1},    {3, 75, false, 4}, {4, 61, false, 5},
-      {4, 0, false, 0},  {4, 601, false, 0}, {6, 50, false, 0}, {0, 600, true, 1},
+      {5, 90, false, 6}, {5, 90, true, 3},   {5, 100, false, 8}, {0, 30, false, 1}, {0, 31, false, 2},
+      {1, 76, false, 4}, {2, 1, false, 2},   {2, 1, true, 1},    {3, 75, false, 4}, {4, 61, false, 5},
+      {4, 0, false, 0},  {4, 601, false, 0}, {6, 50, false, 0},  {0, 600, true, 1},
   };
   for (const Case& c : cases) {
     Fresh();

@@ -47,9 +47,9 @@ TEST(BattleDirectorTest, TheStartOperationMakesOneStateAndPreparesItAgainForEach
   fight->CampTwo[3].CaptureMarked = 1;
   fight->MaxSide = 4;
   fight->SyncVitalsRequest = 0;
-  for (uint8_t* flag : {&fight->FollowPause, &fight->AutoMode, &fight->SummonShowStep, &fight->GuardItemUsed,
-                        &fight->Escaped, &fight->CellItemsChanged, &fight->QuickSpecialPending,
-                        &fight->QuickUltimatePending})
+  for (uint8_t* flag :
+       {&fight->FollowPause, &fight->AutoMode, &fight->SummonShowStep, &fight->GuardItemUsed, &fight->Escaped,
+        &fight->CellItemsChanged, &fight->QuickSpecialPending, &fight->QuickUltimatePending})
     *flag = 1;
   director->BattleKind = 3;
   director->BattleNumber = 21208;
@@ -247,8 +247,8 @@ TEST(BattleDirectorTest, TheMapSetUpBlocksTheFixedObstaclesOfTheirMapsAfterTheSt
   };
   // One listed cell of each obstacle map, and the same cells in battles without obstacles.
   const Case cases[] = {
-      {13, 9601, 20, 51, true},   {14, 1713400, 88, 78, true}, {20, 5, 82, 53, true},
-      {14, 1713401, 88, 78, false}, {1, 9601, 20, 51, false},   {12, 9601, 20, 51, false},
+      {13, 9601, 20, 51, true},     {14, 1713400, 88, 78, true}, {20, 5, 82, 53, true},
+      {14, 1713401, 88, 78, false}, {1, 9601, 20, 51, false},    {12, 9601, 20, 51, false},
   };
   for (const Case& c : cases) {
     BattleTestDirector battle({.scene = {.WarKind = c.warKind, .BattleId = c.battleId, .OwnSide = 1},
@@ -256,7 +256,8 @@ TEST(BattleDirectorTest, TheMapSetUpBlocksTheFixedObstaclesOfTheirMapsAfterTheSt
                                .fieldHeight = 1600});
     TQM_Fight& fight = battle.Fight();
     EXPECT_EQ(fight.SetupDone, 1) << int{c.warKind};
-    EXPECT_EQ(fight.OccupancyAt(c.y, c.x).StepCost, c.blocked ? 99 : 0) << int{c.warKind} << " " << c.battleId;
+    EXPECT_EQ(fight.OccupancyAt(c.y, c.x).StepCost, c.blocked ? 99 : 0)
+        << int{c.warKind} << " " << c.battleId;
   }
 }
 
@@ -321,11 +322,11 @@ TEST(BattleDirectorTest, TheScenesSideRecordsBecomeTheJudgesRuleSettings) {
   const TBattleLimits got = SceneBattleSettingsOf(DirectorRulesSetUp());
   TBattleLimits want{};
   const std::vector<std::pair<size_t, uint8_t>> bytes = {
-      {0, 1},       {2, 0x41},    {3, 0x9C},    {5, 90},     // first record: present, fall 40001, time 90
-      {26, 1},      {27, 1},      {28, 0x34},   {29, 0x12},  // second: present (the counting rule), byte, fall
-      {31, 0x2C},   {32, 0x01},   {33, 12},     {34, 13},    // time 300, goal cell (12, 13)
-      {36, 0x42},   {37, 0x9C},   {38, 0x04},   {39, 0x03}, {40, 0x02}, {41, 0x01},  // life rule and limit
-      {42, 5}};                                                                      // value G
+      {0, 1},     {2, 0x41},  {3, 0x9C},  {5, 90},     // first record: present, fall 40001, time 90
+      {26, 1},    {27, 1},    {28, 0x34}, {29, 0x12},  // second: present (the counting rule), byte, fall
+      {31, 0x2C}, {32, 0x01}, {33, 12},   {34, 13},    // time 300, goal cell (12, 13)
+      {36, 0x42}, {37, 0x9C}, {38, 0x04}, {39, 0x03}, {40, 0x02}, {41, 0x01},  // life rule and limit
+      {42, 5}};                                                                // value G
   for (const auto& [at, value] : bytes) want[at] = value;
   EXPECT_EQ(got, want);
 
@@ -378,8 +379,8 @@ TEST(BattleDirectorTest, AVerdictThatEndsTheRunResetsTheScenesEventPack) {
   };
   // 229 resets on verdict 0 (results ending in 1 or 2 decide it), 230 on verdict 1 (result 6); sparring
   // keeps the pack.
-  const Case cases[] = {{229, 11, 0, true}, {229, 22, 0, false}, {230, 6, 0, true},
-                        {230, 11, 0, false}, {229, 11, 1, false}};
+  const Case cases[] = {
+      {229, 11, 0, true}, {229, 22, 0, false}, {230, 6, 0, true}, {230, 11, 0, false}, {229, 11, 1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int{c.code} << " " << c.result << " " << int{c.sparMode});
     director->ResetForBattle();

@@ -15,7 +15,7 @@ TEST_F(MovementTest, PicturesSlideUpToNinePixelsAlongTheMajorAxis) {
     int32_t movedX, movedY;
   };
   const Case cases[] = {
-      {100, 0, 9, 0},    {-100, 0, -9, 0}, {100, 100, 9, 9}, {10, 100, 1, 9},
+      {100, 0, 9, 0},      {-100, 0, -9, 0}, {100, 100, 9, 9}, {10, 100, 1, 9},
       {-10, -100, -1, -9}, {5, 0, 0, 0},     {0, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -76,8 +76,12 @@ TEST_F(MovementTest, ViewScrollsByKeysEdgesAndRequestsWithinTheField) {
       {.name = "narrow field pinned", .fieldWidth = 700, .viewX = 0, .wantX = 100, .wantY = -500},
       {.name = "left key", .viewX = -100, .keys = {0, 0, 0, 1}, .wantX = -40, .wantY = -500},
       {.name = "left key stops at the edge", .viewX = -20, .keys = {0, 0, 0, 1}, .wantX = 0, .wantY = -500},
-      {.name = "kinds 4 and 9 scroll further left", .warKind = 9, .viewX = 170, .keys = {0, 0, 0, 1},
-       .wantX = 200, .wantY = -500},
+      {.name = "kinds 4 and 9 scroll further left",
+       .warKind = 9,
+       .viewX = 170,
+       .keys = {0, 0, 0, 1},
+       .wantX = 200,
+       .wantY = -500},
       {.name = "down key", .keys = {0, 1, 0, 0}, .wantX = -500, .wantY = -560},
       {.name = "keys win over the pointer", .keys = {1, 0, 0, 0}, .mouseX = 0, .wantX = -500, .wantY = -440},
       {.name = "pointer at the right edge", .mouseX = 798, .wantX = -530, .wantY = -500},
@@ -132,10 +136,17 @@ TEST_F(MovementTest, ArrivalPicksUpByBattleKind) {
   };
   const Case cases[] = {
       {.name = "plain pick-up", .warKind = 2, .item = 1000, .wantRequest = true},
-      {.name = "over the load", .warKind = 2, .item = 1000, .load = 100, .wantNotice = &GB("负重不足,无法捡拾")},
+      {.name = "over the load",
+       .warKind = 2,
+       .item = 1000,
+       .load = 100,
+       .wantNotice = &GB("负重不足,无法捡拾")},
       {.name = "over the load, kind 13", .warKind = 13, .item = 1000, .load = 100},
       {.name = "tally in kind 13", .warKind = 13, .item = 40422, .wantRequest = true},
-      {.name = "tally after the outcome", .warKind = 5, .item = 40421, .outcomeFixed = 1,
+      {.name = "tally after the outcome",
+       .warKind = 5,
+       .item = 40421,
+       .outcomeFixed = 1,
        .wantNotice = &GB("胜败已定,无法捡拾虎符")},
       {.name = "tally, bags full", .warKind = 5, .item = 33732, .slots = 300, .wantNotice = &GB("空间不足")},
       {.name = "tally, room", .warKind = 5, .item = 33732, .slots = 299, .wantRequest = true},
@@ -284,7 +295,9 @@ TEST_F(MovementTest, TheShoesEndingGivesBackTheMoveRangeOfTheListedRole) {
     uint8_t wantRange;
   };
   // Role 10 moves 6 cells, role 11 moves 3; an unlisted own person or a role outside the table keeps 1.
-  const Case cases[] = {{"role 10", true, 10, 6}, {"role 11", true, 11, 3}, {"not listed", false, 10, 1},
+  const Case cases[] = {{"role 10", true, 10, 6},
+                        {"role 11", true, 11, 3},
+                        {"not listed", false, 10, 1},
                         {"role 24", true, 24, 1}};
   for (const Case& c : cases) {
     fight->WarKind = 13;

@@ -9,9 +9,9 @@
 
 #include "battle/fight_state.h"
 #include "common/format.h"
+#include "services/hud_services.h"
 #include "support/battle_message_builder.h"
 #include "support/scoped_global.h"
-#include "ui/hud_services.h"
 
 namespace {
 

@@ -232,8 +232,10 @@ TEST_F(BattleReceiverTest, PaceOfPersonsFollowsTheBattleKindRules) {
     person.KindFiveRole = c.kindFiveRole;
     around_.roleList.clear();
     if (c.inRoleList) around_.roleList[7002] = {.RoleNo = 22, .KillsLeft = 9};
-    if (c.warKind != 11) around_.rolePairs.erase(7002);
-    else around_.rolePairs[7002] = 13;
+    if (c.warKind != 11)
+      around_.rolePairs.erase(7002);
+    else
+      around_.rolePairs[7002] = 13;
     Receive(213, BattlePaceBody({{.id = 7002, .gaugeInterval = 40, .moveRange = 7}}));
     EXPECT_EQ(person.GaugeInterval, c.interval) << c.name;
     EXPECT_EQ(person.SavedGaugeInterval, 40) << c.name;
@@ -305,8 +307,8 @@ TEST_F(BattleReceiverTest, OwnMoveRangeIsHalvedWhileTheHalvingItemIsHeld) {
 }
 
 TEST_F(BattleReceiverTest, PaceCutShortEndsAtTheFirstMissingByte) {
-  const std::string body = BattlePaceBody({{.id = 7002, .gaugeInterval = 40, .moveRange = 4},
-                                           {.id = 7003, .gaugeInterval = 41, .moveRange = 4}});
+  const std::string body = BattlePaceBody(
+      {{.id = 7002, .gaugeInterval = 40, .moveRange = 4}, {.id = 7003, .gaugeInterval = 41, .moveRange = 4}});
   Receive(213, body.substr(0, body.size() - 1));
   EXPECT_EQ(fight_->CampOne[1].GaugeInterval, 40);
   EXPECT_EQ(fight_->CampOne[2].GaugeInterval, 0);
@@ -321,10 +323,14 @@ TEST_F(BattleReceiverTest, PaceCutShortEndsAtTheFirstMissingByte) {
 TEST_F(BattleReceiverTest, SidesAreSetAndCountedAndSide255IsSkipped) {
   Human& npc = AddNpc(0, 50001);
   Receive(214, BattleBytes()
-                   .Int(kReceiverOwnId).Byte(1)
-                   .Int(7002).Byte(3)
-                   .Int(7003).Byte(255)
-                   .Int(npc.Id).Byte(4)
+                   .Int(kReceiverOwnId)
+                   .Byte(1)
+                   .Int(7002)
+                   .Byte(3)
+                   .Int(7003)
+                   .Byte(255)
+                   .Int(npc.Id)
+                   .Byte(4)
                    .Str());
   EXPECT_EQ(fight_->CampOne[0].Side, 1);
   EXPECT_EQ(fight_->CampOne[1].Side, 3);
@@ -356,8 +362,14 @@ TEST_F(BattleReceiverTest, AttackStartsTheActionOfPersonsAndNonPlayerFighters) {
   Human& npc = AddNpc(2, 50001);
   npc.Stance = 4;
   npc.ActionGauge = 40;
-  const BattleAttackRecord attack{.actionKind = 16, .actionPhase = 2, .art = 1203, .weaponKind = 5,
-                                  .row = 10, .column = 11, .secondRow = 12, .secondColumn = 13,
+  const BattleAttackRecord attack{.actionKind = 16,
+                                  .actionPhase = 2,
+                                  .art = 1203,
+                                  .weaponKind = 5,
+                                  .row = 10,
+                                  .column = 11,
+                                  .secondRow = 12,
+                                  .secondColumn = 13,
                                   .facing = 6};
   BattleAttackRecord npcAttack = attack;
   npcAttack.id = npc.Id;

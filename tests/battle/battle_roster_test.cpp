@@ -352,7 +352,8 @@ TEST_F(BattleRosterTest, BothRosterCodesTakeThePersonsOwnStatusBytesFromTheScene
     std::string body;
   };
   const Case cases[] = {
-      {220, BattleRosterBody({{.id = 7002, .side = 1, .row = 4, .column = 5, .life = 300}}, kBattleRosterWide)},
+      {220,
+       BattleRosterBody({{.id = 7002, .side = 1, .row = 4, .column = 5, .life = 300}}, kBattleRosterWide)},
       // A fresh slot whose previous occupant had another id: the copy must read the new person.
       {221, BattleSideRosterBody(1, {{.id = 7002, .life = 300}}, false)},
   };

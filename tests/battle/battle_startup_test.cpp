@@ -369,8 +369,8 @@ TEST_F(StartupFixture, OwnFighterValuesByWarKind) {
     int32_t innerForce;
   };
   const Case cases[] = {
-      {15, 0, 1000, 1000},  {11, 5, 40000, 1000}, {11, 28, 12000, 1000}, {11, 30, 20000, 1000},
-      {11, 0, 2400, 1000},  {13, 10, 15000, 2000}, {13, 22, 90000, 1500}, {13, 40, 2400, 2700},
+      {15, 0, 1000, 1000}, {11, 5, 40000, 1000},  {11, 28, 12000, 1000}, {11, 30, 20000, 1000},
+      {11, 0, 2400, 1000}, {13, 10, 15000, 2000}, {13, 22, 90000, 1500}, {13, 40, 2400, 2700},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int{c.warKind} << "/" << int{c.roleNo});
@@ -456,7 +456,7 @@ TEST_F(StartupFixture, StandingCountBySideAndSparMode) {
     uint8_t side, hidden, down;
     int32_t life;
   };
-  const Fighter fighters[] = {{1, 0, 0, 10}, {1, 2, 0, 1}, {2, 0, 1, 0}, {2, 1, 0, 10},
+  const Fighter fighters[] = {{1, 0, 0, 10}, {1, 2, 0, 1},  {2, 0, 1, 0}, {2, 1, 0, 10},
                               {3, 0, 0, 10}, {4, 0, 0, 10}, {2, 0, 0, 5}};
   struct Case {
     uint8_t warKind, spar;

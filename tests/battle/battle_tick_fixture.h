@@ -13,8 +13,8 @@
 #include "battle/fight_state.h"
 #include "common/random_numbers.h"
 #include "platform/clock.h"
+#include "services/hud_services.h"
 #include "support/scoped_global.h"
-#include "ui/hud_services.h"
 
 class TickTestSurroundings : public TFightSurroundings {
  public:

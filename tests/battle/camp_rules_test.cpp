@@ -29,9 +29,9 @@ TEST(CampRulesFacing, DirectionsFromOnePointToAnother) {
     uint8_t want;
   };
   // From (100, 100); y grows downwards.
-  const Case cases[] = {{100, 50, 0},  {50, 60, 1},  {50, 100, 2}, {50, 140, 3}, {100, 150, 4},
-                        {150, 140, 5}, {150, 100, 6}, {150, 60, 7}, {100, 100, 9}, {150, 110, 6},
-                        {110, 150, 4}};
+  const Case cases[] = {{100, 50, 0},  {50, 60, 1},   {50, 100, 2},  {50, 140, 3},
+                        {100, 150, 4}, {150, 140, 5}, {150, 100, 6}, {150, 60, 7},
+                        {100, 100, 9}, {150, 110, 6}, {110, 150, 4}};
   for (const Case& c : cases)
     EXPECT_EQ(TQM_Fight::FacingTowards(c.tx, c.ty, 100, 100, 9), c.want) << c.tx << "," << c.ty;
 }
@@ -71,7 +71,7 @@ TEST_F(CampRulesFixture, NpcFootprintBySizeClass) {
     int32_t number;
     uint8_t sizeClass, spanX, spanY, classAfter;
   };
-  const Case cases[] = {{1, 3, 2, 2, 3}, {1, 4, 1, 1, 4}, {1, 5, 1, 2, 5}, {1, 8, 7, 0, 8},
+  const Case cases[] = {{1, 3, 2, 2, 3}, {1, 4, 1, 1, 4}, {1, 5, 1, 2, 5},      {1, 8, 7, 0, 8},
                         {1, 9, 2, 0, 9}, {1, 6, 0, 0, 0}, {50003, 0, 21, 21, 4}};
   for (const Case& c : cases) {
     Human& npc = fight->CampTwo[2];

@@ -14,8 +14,8 @@
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
-#include "platform/clock.h"
 #include "fight_catalogue_test.h"
+#include "platform/clock.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
 

@@ -121,13 +121,11 @@ TEST_F(UpdateMessagesTest, KindTenBackToZeroEndsTheProxysAutomaticMode) {
     bool returns;
   };
   const Case cases[] = {
-      {1, 7, 10, 30000, true},
-      {0, 7, 10, 30000, false},   // not in automatic mode
-      {1, -1, 10, 30000, false},  // no partner
-      {1, 8, 10, 30000, false},   // the partner is no proxy
-      {1, 7, 10, 30001, false},   // the value did not return to 0
-      {1, 7, 11, 30000, false},
-      {1, 600, 10, 30000, false},  // a partner slot past the camp names no fighter
+      {1, 7, 10, 30000, true},   {0, 7, 10, 30000, false},    // not in automatic mode
+      {1, -1, 10, 30000, false},                              // no partner
+      {1, 8, 10, 30000, false},                               // the partner is no proxy
+      {1, 7, 10, 30001, false},                               // the value did not return to 0
+      {1, 7, 11, 30000, false},  {1, 600, 10, 30000, false},  // a partner slot past the camp names no fighter
   };
   for (const Case& c : cases) {
     own.Side = 3;

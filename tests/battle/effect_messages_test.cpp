@@ -13,8 +13,8 @@
 #include "battle_code_recorder.h"
 #include "common/format.h"
 #include "platform/clock.h"
+#include "services/hud_services.h"
 #include "support/scoped_global.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -68,7 +68,9 @@ class EffectMessagesTest : public ::testing::Test {
     return h;
   }
   void Receive(uint8_t type, const std::string& body) { fight_->ReceiveBattleMessage(type, body); }
-  static std::string Effect(int32_t id, uint8_t code) { return BattleIntToBytes(id) + BattleByteToBytes(code); }
+  static std::string Effect(int32_t id, uint8_t code) {
+    return BattleIntToBytes(id) + BattleByteToBytes(code);
+  }
 
   FakeClock clock_;
   FxSurroundings around_;
@@ -227,8 +229,8 @@ TEST_F(EffectMessagesTest, CloseCountdownStartsOnceAndKeepsAPendingResultsTimer)
 
 TEST_F(EffectMessagesTest, TallyHolderIsMarkedAmongTheCampOnePersonsInUse) {
   fight_->CampOne[1].InUse = 0;
-  Receive(245, BattleIntToBytes(kFxOwnId + 1));  // not in use
-  Receive(245, BattleIntToBytes(kFxOwnId + 9));  // nobody
+  Receive(245, BattleIntToBytes(kFxOwnId + 1));               // not in use
+  Receive(245, BattleIntToBytes(kFxOwnId + 9));               // nobody
   Receive(245, BattleIntToBytes(kFxOwnId + 2).substr(0, 3));  // cut short: id 0
   for (const Human& h : fight_->CampOne) EXPECT_EQ(h.HoldsTally, 0);
   Receive(245, BattleIntToBytes(kFxOwnId + 2));
@@ -242,15 +244,21 @@ TEST_F(EffectMessagesTest, UseRefusedNamesWhatWasMissing) {
     uint8_t rebuild;
   };
   const Row rows[] = {
-      {"\x01", "精不足,无法使用", 0},   {"\x02", "气不足,无法使用", 0},       {"\x03", "神不足,无法使用", 0},
-      {"\x04", "内力不足,无法使用", 0}, {"\x05", "使用药品失败", 0},          {std::string(1, '\0'), "", 0},
-      {"\x06", "", 0},                  {"", "", 1},
+      {"\x01", "精不足,无法使用", 0},
+      {"\x02", "气不足,无法使用", 0},
+      {"\x03", "神不足,无法使用", 0},
+      {"\x04", "内力不足,无法使用", 0},
+      {"\x05", "使用药品失败", 0},
+      {std::string(1, '\0'), "", 0},
+      {"\x06", "", 0},
+      {"", "", 1},
   };
   for (const Row& row : rows) {
     hud_.notices.clear();
     Receive(246, row.body);
     const std::vector<std::string> expected =
-        row.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{Utf8ToGb(row.notice.c_str()) + "/0"};
+        row.notice.empty() ? std::vector<std::string>{}
+                           : std::vector<std::string>{Utf8ToGb(row.notice.c_str()) + "/0"};
     EXPECT_EQ(hud_.notices, expected) << row.notice;
     EXPECT_EQ(fight_->RebuildFighters, row.rebuild) << row.notice;
   }
@@ -266,14 +274,22 @@ TEST_F(EffectMessagesTest, FailedEscapeTellsWhyAndReportsAHeldStance) {
     std::vector<std::string> codes;
   };
   const Row rows[] = {
-      {"on an exit cell", [](TQM_Fight& f) { f.OccupancyAt(0x21, 0x43).EscapeCell = 1; }, 0, 0, "逃离失败", {}},
+      {"on an exit cell",
+       [](TQM_Fight& f) { f.OccupancyAt(0x21, 0x43).EscapeCell = 1; },
+       0,
+       0,
+       "逃离失败",
+       {}},
       {"on a map escape cell",
        [](TQM_Fight& f) {
          f.BattleId = 1739200;
          f.CampOne[0].CellY = 31;
          f.CampOne[0].CellX = 42;
        },
-       50, 0, "逃离失败", {}},
+       50,
+       0,
+       "逃离失败",
+       {}},
       {"ordinary cell, light skill 19", [](TQM_Fight&) {}, 19, 7, "此处非逃离点", {"222(0,0)"}},
       {"ordinary cell, light skill 20", [](TQM_Fight&) {}, 20, 8, "使用轻功逃离失败", {"222(0,0)"}},
       {"stance 9 is not reported", [](TQM_Fight&) {}, 20, 9, "使用轻功逃离失败", {}},

@@ -14,7 +14,11 @@ namespace {
 
 // A fighter that reaches two cells, starts from weapon blows and may do everything.
 FighterAI AiActionsStriker() {
-  return FighterAI{.SightRange = 20, .MayWander = 1, .AttackReach = 2, .PreferredAction = 2, .TargetingOn = 1,
+  return FighterAI{.SightRange = 20,
+                   .MayWander = 1,
+                   .AttackReach = 2,
+                   .PreferredAction = 2,
+                   .TargetingOn = 1,
                    .ChaseRange = 20};
 }
 
@@ -24,10 +28,10 @@ class FighterAiActionsTest : public FighterAiStepFixture {
     std::string name;
     uint8_t targetY, targetX;  // the target person's cell; the fighter stands on (10, 10)
     std::function<void(Human&)> arrange;
-    uint8_t kind;   // action kind after the choice (0: no action started)
-    int32_t art;    // ArtId after the choice (checked when the fighter strikes)
-    bool strikes;   // 215 for the fighter is the one send
-    bool walks;     // 212 for the fighter is the one send and it stands nearer its target
+    uint8_t kind;  // action kind after the choice (0: no action started)
+    int32_t art;   // ArtId after the choice (checked when the fighter strikes)
+    bool strikes;  // 215 for the fighter is the one send
+    bool walks;    // 212 for the fighter is the one send and it stands nearer its target
   };
 
   // Fighter in camp-2 slot 0 at (10, 10) with the striker's record, number 1234 unless the row changes

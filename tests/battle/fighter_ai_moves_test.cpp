@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/format.h"
 #include "battle/fighter_ai_step_fixture.h"
+#include "common/format.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/battle_tick_fixture.h"
 #include "battle/fight_state.h"
 #include "battle/fighter_ai.h"
-#include "battle/battle_tick_fixture.h"
 #include "support/battle_field_fixture.h"
 
 class AiStepSurroundings : public TickTestSurroundings {

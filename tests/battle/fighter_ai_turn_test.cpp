@@ -52,8 +52,8 @@ class AiTurnSurroundings : public TickTestSurroundings {
   OwnVitality vitality{100, 100, 100, 100};
 };
 
-constexpr FighterAI kAiTurnDefaults{.SightRange = 20, .MayWander = 1, .AttackReach = 2, .TargetingOn = 1,
-                                    .ChaseRange = 20, .AiSpare12 = 100};
+constexpr FighterAI kAiTurnDefaults{
+    .SightRange = 20, .MayWander = 1, .AttackReach = 2, .TargetingOn = 1, .ChaseRange = 20, .AiSpare12 = 100};
 
 class FighterAiTurnTest : public BattleTickFixture {
  protected:
@@ -120,12 +120,38 @@ TEST_F(FighterAiTurnTest, TurnDecidesBetweenNothingRestActingAndWandering) {
   const Case cases[] = {
       {"the pacing die says no", 100, 100, 50, 14, kAiTurnDefaults, {2}, -1, {5}, "", true},
       {"the gauge is not full", 100, 100, 42, 14, kAiTurnDefaults, {}, -1, {}, "", true},
-      {"a third of its life, low dice: rest", 30, 100, 50, 14, kAiTurnDefaults, {0, 0, 0}, -1, {5, 6, 9},
-       "222(1,0)", true},
+      {"a third of its life, low dice: rest",
+       30,
+       100,
+       50,
+       14,
+       kAiTurnDefaults,
+       {0, 0, 0},
+       -1,
+       {5, 6, 9},
+       "222(1,0)",
+       true},
       {"rest die too high for the life lost", 30, 100, 50, 14, kAiTurnDefaults, {0, 0, 2}, 0, {5, 6, 9}, ""},
       {"the rest is offered one turn in six", 10, 100, 50, 14, kAiTurnDefaults, {0, 1}, 0, {5, 6}, ""},
-      {"life -1 from the server does not rest", -1, 100, 50, 14, kAiTurnDefaults, {0, 0, 0}, 0, {5, 6, 9}, ""},
-      {"the highest life does not overflow", INT_MAX, INT_MAX, 50, 14, kAiTurnDefaults, {0, 0, 0}, 0, {5, 6, 9},
+      {"life -1 from the server does not rest",
+       -1,
+       100,
+       50,
+       14,
+       kAiTurnDefaults,
+       {0, 0, 0},
+       0,
+       {5, 6, 9},
+       ""},
+      {"the highest life does not overflow",
+       INT_MAX,
+       INT_MAX,
+       50,
+       14,
+       kAiTurnDefaults,
+       {0, 0, 0},
+       0,
+       {5, 6, 9},
        ""},
       {"no enemy in sight: wanders", 100, 100, 50, 14, sightTwo, {0, 1}, -1, {5, 6, 4, 3, 4, 3}, ""},
       {"a rooted fighter without a target stays", 100, 100, 50, 40, rooted, {0, 1}, -1, {5, 6}, "", true},
@@ -219,11 +245,11 @@ TEST_F(FighterAiTurnTest, PacingDieByBattle) {
     std::vector<uint32_t> ranges;
   };
   const Case cases[] = {
-      {1, 0, 5000, 10, 1, true, {6}},    {1, 0, 5000, 100, 2, false, {15}},
+      {1, 0, 5000, 10, 1, true, {6}},        {1, 0, 5000, 100, 2, false, {15}},
       {14, 1739900, 38779, 1, 0, false, {}}, {14, 1713400, 60736, 1, 1, true, {8}},
       {14, 1713400, 60730, 1, 1, true, {3}}, {19, 0, 60320, 1, 1, true, {20}},
-      {27, 0, 60979, 1, 2, false, {8}},  {21, 0, 60450, 1, 1, true, {8}},
-      {29, 0, 60991, 1, 5, true, {}},    {29, 0, 60990, 1, 0, false, {}},
+      {27, 0, 60979, 1, 2, false, {8}},      {21, 0, 60450, 1, 1, true, {8}},
+      {29, 0, 60991, 1, 5, true, {}},        {29, 0, 60990, 1, 0, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
@@ -267,7 +293,12 @@ TEST_F(FighterAiTurnTest, TargetChoiceAmongTheFighters) {
        3,
        4},
       {"no targeting", {{50, 52}}, 0, blind, -1},
-      {"class 1: the nearer but stronger one is not taken", {{50, 53, 50}, {50, 52, 80}}, 1, kAiTurnDefaults, 0, 3},
+      {"class 1: the nearer but stronger one is not taken",
+       {{50, 53, 50}, {50, 52, 80}},
+       1,
+       kAiTurnDefaults,
+       0,
+       3},
       {"class 1: the nearer and weaker one is", {{50, 53, 80}, {50, 52, 50}}, 1, kAiTurnDefaults, 1, 2},
       {"class 2: the nearer and stronger one", {{50, 53, 50}, {50, 52, 80}}, 2, kAiTurnDefaults, 1, 2},
   };

@@ -125,14 +125,15 @@ TEST_F(HeroActionsTest, MinimapClickReportsTheZoneWithTheOwnFighter) {
   struct Row {
     int32_t mx, my, zone;
   };
-  const Row rows[] = {{31, 1, 24},  {30, 1, 23},  {0, 0, 0},    {0, 13, 23}, {0, 14, 21}, {30, 100, 9},
-                      {31, 101, 8}, {0, 137, 3},  {0, 138, 1},  {0, 190, 1}, {0, 191, 0}, {60, 150, 2}};
+  const Row rows[] = {{31, 1, 24},  {30, 1, 23}, {0, 0, 0},   {0, 13, 23}, {0, 14, 21}, {30, 100, 9},
+                      {31, 101, 8}, {0, 137, 3}, {0, 138, 1}, {0, 190, 1}, {0, 191, 0}, {60, 150, 2}};
   for (const Row& row : rows) {
     around_.queued.clear();
     fight_->ReportKind19Action(row.mx, row.my);
     ASSERT_EQ(around_.queued.size(), 2u) << row.mx << "," << row.my;
     const std::string cell = BattleWordToBytes(0x21) + BattleWordToBytes(0x43);
-    EXPECT_EQ(around_.queued[0], HexBytes("D1 07") + BattleIntToBytes(kHeroOwnId) + BattleWordToBytes(4089) + cell + cell);
+    EXPECT_EQ(around_.queued[0],
+              HexBytes("D1 07") + BattleIntToBytes(kHeroOwnId) + BattleWordToBytes(4089) + cell + cell);
     const std::string& zone = around_.queued[1];
     ASSERT_EQ(zone.size(), 3u);
     EXPECT_EQ(zone.substr(0, 2), HexBytes("D1 0E"));
@@ -197,8 +198,9 @@ TEST_F(HeroActionsTest, KindNineteenTargetsByHeroClassAndCoolDown) {
     notices_.texts.clear();
     const int32_t y = row.ownCell ? 0x21 : 0x22;
     EXPECT_EQ(fight_->Kind19TargetAllowed(y, 0x43), row.allowed) << row.name;
-    const std::vector<std::string> expected =
-        row.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{Utf8ToGb(row.notice.c_str())};
+    const std::vector<std::string> expected = row.notice.empty()
+                                                  ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{Utf8ToGb(row.notice.c_str())};
     EXPECT_EQ(notices_.texts, expected) << row.name;
   }
 }
@@ -218,9 +220,9 @@ TEST_F(HeroActionsTest, StruckFighterTurnsTowardsTheSecondRecordsFighter) {
   ASSERT_NE(towards, 0);
   const std::string message = BattleIntToBytes(kHeroOwnId) + "\x0B" + BattleIntToBytes(9102) + "\x0B";
 
-  fight_->TurnTowardsAttacker(0, 12, 0, message);  // only effect 11 turns
+  fight_->TurnTowardsAttacker(0, 12, 0, message);               // only effect 11 turns
   fight_->TurnTowardsAttacker(0, 11, 0, message.substr(0, 5));  // no second record: id 0
-  fight_->TurnTowardsAttacker(0, 11, -1, message);               // no such slot
+  fight_->TurnTowardsAttacker(0, 11, -1, message);              // no such slot
   EXPECT_EQ(own.Facing, 0);
   EXPECT_EQ(SentHex(), "");
 

@@ -154,10 +154,10 @@ TEST_F(UpdateMessagesTest, MoneyGainedIsToldOnceNoted) {
   };
   const Case cases[] = {
       {100, 250, 0, true, 250},
-      {0, 250, 0, false, 0},       // nothing noted yet
-      {300, 250, 0, false, 300},   // a fall of money is not told
-      {100, 250, 1, false, 100},   // nor while the own fighter is down
-      {-1, 5, 0, false, -1},       // compared unsigned: the noted value is the larger
+      {0, 250, 0, false, 0},      // nothing noted yet
+      {300, 250, 0, false, 300},  // a fall of money is not told
+      {100, 250, 1, false, 100},  // nor while the own fighter is down
+      {-1, 5, 0, false, -1},      // compared unsigned: the noted value is the larger
       {5, 0x80000000u, 0, true, INT_MIN},
   };
   for (const Case& c : cases) {
@@ -169,7 +169,8 @@ TEST_F(UpdateMessagesTest, MoneyGainedIsToldOnceNoted) {
     Receive(216, std::string(1, '\0'));
     ASSERT_EQ(hud_.notices.size(), c.told ? 1u : 0u) << c.noted;
     if (c.told) {
-      EXPECT_EQ(hud_.notices[0], GB("得到金钱") + Format("%u", c.money - static_cast<uint32_t>(c.noted)) + GB("两"));
+      EXPECT_EQ(hud_.notices[0],
+                GB("得到金钱") + Format("%u", c.money - static_cast<uint32_t>(c.noted)) + GB("两"));
     }
     EXPECT_EQ(Person(0).MoneyAtStart, c.notedAfter);
   }
@@ -222,7 +223,8 @@ TEST_F(UpdateMessagesTest, AJoiningPersonTakesTheFirstFreeSlotFromTheScene) {
   Person(1).Status[23] = 7;
   fight_->CampOneCount = 3;
   // Kinds 1 and 3 in the status word (its bit 16 is also kind 25's, which the scene's byte then clears).
-  Receive(219, BattleJoinBody({{.id = 8100, .side = 4, .life = 600, .nameIndex = 12, .status = 0x0210}}, true));
+  Receive(219,
+          BattleJoinBody({{.id = 8100, .side = 4, .life = 600, .nameIndex = 12, .status = 0x0210}}, true));
 
   const Human& joined = Person(1);
   EXPECT_EQ(joined.InUse, 1);
@@ -294,7 +296,8 @@ TEST_F(UpdateMessagesTest, JoinSkipsNpcIdsAndSide255AndMarksEntrantsOfKind28) {
   around_.entrants = {8402};
   around_.AddScenePerson(1, 8401, LifeJoinFacts("A"));
   around_.AddScenePerson(2, 8402, LifeJoinFacts("B"));
-  Receive(219, BattleJoinBody({{.id = BattleNpcId(0, 1)}, {.id = 8401, .side = 255}, {.id = 8402, .side = 2}}, false));
+  Receive(219, BattleJoinBody({{.id = BattleNpcId(0, 1)}, {.id = 8401, .side = 255}, {.id = 8402, .side = 2}},
+                              false));
   EXPECT_EQ(Person(3).Id, 8402);
   EXPECT_EQ(Person(3).JoinOrder, 2);
   EXPECT_EQ(Person(3).StageEntrant, 1);

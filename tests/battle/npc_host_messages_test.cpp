@@ -70,7 +70,9 @@ class NpcHostMessagesTest : public FightCatalogueTest {
   static std::string ArrayDropped() {
     return HexBytes("EC 00 00 00 00") + BattleByteToBytes(BattleCheckValue(236, {0}));
   }
-  static std::string ArrayRecord(int32_t id, int32_t array) { return Int32ToLeBytes(id) + Int32ToLeBytes(array); }
+  static std::string ArrayRecord(int32_t id, int32_t array) {
+    return Int32ToLeBytes(id) + Int32ToLeBytes(array);
+  }
   int32_t ArrayCellsOfSide(uint8_t side) {
     int32_t count = 0;
     for (int32_t y = 0; y <= 20; ++y)
@@ -132,12 +134,33 @@ TEST_F(NpcHostMessagesTest, ArraysRaisedOrDroppedMarkCellsPostNoticesAndTakeBack
   };
   const auto own = [this]() -> Human& { return fight_->CampOne[0]; };
   const Case cases[] = {
-      {"the own array in the open", [] {}, ArrayRecord(kHostOwnId, kHostArray), kHostArray, 0, 3, 0,
-       {GB("布阵成功")}, ""},
-      {"the own array in a corner has no room", [&] { own().CellY = own().CellX = 0; },
-       ArrayRecord(kHostOwnId, kHostArray), 0, 0, 1, 0, {GB("空间不足,布阵失败")}, ArrayDropped()},
-      {"another person's array: cells, no notice", [] {}, ArrayRecord(kHostOtherId, kHostArray), 0, kHostArray,
-       0, 3, {}, ""},
+      {"the own array in the open",
+       [] {},
+       ArrayRecord(kHostOwnId, kHostArray),
+       kHostArray,
+       0,
+       3,
+       0,
+       {GB("布阵成功")},
+       ""},
+      {"the own array in a corner has no room",
+       [&] { own().CellY = own().CellX = 0; },
+       ArrayRecord(kHostOwnId, kHostArray),
+       0,
+       0,
+       1,
+       0,
+       {GB("空间不足,布阵失败")},
+       ArrayDropped()},
+      {"another person's array: cells, no notice",
+       [] {},
+       ArrayRecord(kHostOtherId, kHostArray),
+       0,
+       kHostArray,
+       0,
+       3,
+       {},
+       ""},
       // Taking the array down tells the server the own fighter stands in none (232).
       {"array 0 takes the own array down without a notice",
        [&] {
@@ -145,8 +168,21 @@ TEST_F(NpcHostMessagesTest, ArraysRaisedOrDroppedMarkCellsPostNoticesAndTakeBack
          own().OwnArrayArt = kHostArray;
          fight_->ShowRange(4, 0);
        },
-       ArrayRecord(kHostOwnId, 0), 0, 0, 0, 0, {}, HexBytes("E8 00") + BattleByteToBytes(BattleCheckValue(232, {0}))},
-      {"an unknown person and a short tail", [] {}, ArrayRecord(9999, kHostArray) + "\x01\x02", 0, 0, 0, 0, {},
+       ArrayRecord(kHostOwnId, 0),
+       0,
+       0,
+       0,
+       0,
+       {},
+       HexBytes("E8 00") + BattleByteToBytes(BattleCheckValue(232, {0}))},
+      {"an unknown person and a short tail",
+       [] {},
+       ArrayRecord(9999, kHostArray) + "\x01\x02",
+       0,
+       0,
+       0,
+       0,
+       {},
        ""},
   };
   for (const Case& c : cases) {
@@ -175,8 +211,8 @@ TEST_F(NpcHostMessagesTest, TheFrameQueryAnswersOnceWithTheFrameAdvance) {
 
 TEST_F(NpcHostMessagesTest, ArraySlotArtsFillTheSlotsAndDropAnOwnArrayThePersonDoesNotKnow) {
   const auto record = [](int32_t id, uint16_t a2, uint16_t a3, uint16_t a4, uint16_t a11, uint16_t known) {
-    return Int32ToLeBytes(id) + Int16ToLeBytes(a2) + Int16ToLeBytes(a3) + Int16ToLeBytes(a4) + Int16ToLeBytes(a11) +
-           Int16ToLeBytes(known);
+    return Int32ToLeBytes(id) + Int16ToLeBytes(a2) + Int16ToLeBytes(a3) + Int16ToLeBytes(a4) +
+           Int16ToLeBytes(a11) + Int16ToLeBytes(known);
   };
   struct Case {
     const char* name;

@@ -57,21 +57,25 @@ class EscortSurroundings : public TFightSurroundings {
 };
 
 // NPC numbers of the join tests; all share the escort's definition.
-constexpr int32_t kJoinNumbers[] = {4201,  42102, 58130, 58131, 40117, 40118, 60236,
-                                    38520, 38179, 22080, 40243, 60443};
+constexpr int32_t kJoinNumbers[] = {4201,  42102, 58130, 58131, 40117, 40118,
+                                    60236, 38520, 38179, 22080, 40243, 60443};
 
 // 233 for camp-2 slot 3: id, side, row, column, facing, gauge interval, move range, owner, life.
 std::string NpcJoinBody(int32_t number, uint8_t side, uint8_t row, uint8_t column, uint8_t facing = 5,
                         int32_t owner = 0, int32_t life = 777) {
   return Int32ToLeBytes(NpcFighterId(3, number)) +
-         std::string{static_cast<char>(side), static_cast<char>(row), static_cast<char>(column),
-                     static_cast<char>(facing), '\x07', '\x03'} +
+         std::string{static_cast<char>(side),
+                     static_cast<char>(row),
+                     static_cast<char>(column),
+                     static_cast<char>(facing),
+                     '\x07',
+                     '\x03'} +
          Int32ToLeBytes(owner) + Int32ToLeBytes(life);
 }
 
 std::string EscortBody(int32_t owner, uint16_t level = 10, int32_t life = 450, uint8_t aiClass = 2) {
-  return Int32ToLeBytes(kEscortId) + std::string{'\x07', '\x03'} + Int32ToLeBytes(owner) + Int16ToLeBytes(level) +
-         Int32ToLeBytes(life) + std::string(1, static_cast<char>(aiClass));
+  return Int32ToLeBytes(kEscortId) + std::string{'\x07', '\x03'} + Int32ToLeBytes(owner) +
+         Int16ToLeBytes(level) + Int32ToLeBytes(life) + std::string(1, static_cast<char>(aiClass));
 }
 
 class NpcJoinTest : public ::testing::Test {
@@ -130,7 +134,9 @@ class NpcJoinTest : public ::testing::Test {
     BattleSendSource = &codes_;
   }
   Human& Escort() { return fight_->CampTwo[3]; }
-  static std::array<uint8_t, 32> AiBytes(const FighterAI& r) { return std::bit_cast<std::array<uint8_t, 32>>(r); }
+  static std::array<uint8_t, 32> AiBytes(const FighterAI& r) {
+    return std::bit_cast<std::array<uint8_t, 32>>(r);
+  }
 
   FakeClock clock_;
   EscortSurroundings around_;
@@ -221,7 +227,8 @@ TEST_F(NpcJoinTest, ShortAndOutOfRangeBodiesEndTheMessageWhereTheyFail) {
     for (const Human& h : fight_->CampTwo) EXPECT_EQ(h.InUse, 0);
   }
   // An NPC number without a definition entry ends after the number.
-  fight_->ReceiveBattleMessage(234, Int32ToLeBytes(100000000 + 3 * 100000 + 99999) + EscortBody(kEscortOwnId).substr(4));
+  fight_->ReceiveBattleMessage(
+      234, Int32ToLeBytes(100000000 + 3 * 100000 + 99999) + EscortBody(kEscortOwnId).substr(4));
   EXPECT_EQ(Escort().InUse, 1);
   EXPECT_EQ(Escort().Number, 99999);
   EXPECT_EQ(Escort().GaugeInterval, 0);

@@ -110,11 +110,26 @@ TEST_F(OutcomeJudgeTest, ResultsAreReportedOnlyOnceTheyHaveStoodLongEnough) {
   };
   const Row rows[] = {
       // The result is set 10 s into the battle: its 15 s count from then.
-      {"solo 11 at 14 s", [&] { npcFallOne(); clock_.Advance(10000); }, 11, 14000, "", 11},
+      {"solo 11 at 14 s",
+       [&] {
+         npcFallOne();
+         clock_.Advance(10000);
+       },
+       11, 14000, "", 11},
       {"solo 11 at 15.001 s", npcFallOne, 11, 15001, "229(0,0)", 1011},
       {"solo 22 at 15.001 s", otherSideEmptied, 22, 15001, "229(0,0)", 1022},
-      {"group 22 at 15.001 s", [&] { otherSideEmptied(); AddCompanion(); }, 22, 15001, "230(0,0)", 1022},
-      {"group 11 is never reported", [&] { npcFallOne(); AddCompanion(); }, 11, 600000, "", 11},
+      {"group 22 at 15.001 s",
+       [&] {
+         otherSideEmptied();
+         AddCompanion();
+       },
+       22, 15001, "230(0,0)", 1022},
+      {"group 11 is never reported",
+       [&] {
+         npcFallOne();
+         AddCompanion();
+       },
+       11, 600000, "", 11},
       {"own fall in a group is never reported",
        [&] {
          fight_->SceneBattleSettings[kJudgeOwnFall] = 1;

@@ -13,9 +13,9 @@
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
 #include "platform/clock.h"
+#include "services/hud_services.h"
 #include "support/battle_message_builder.h"
 #include "support/scoped_global.h"
-#include "ui/hud_services.h"
 
 inline constexpr int32_t kUpdOwnId = 7001;
 

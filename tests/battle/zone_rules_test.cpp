@@ -73,13 +73,13 @@ TEST_F(ZoneRulesTest, SafeAndBufferRowsFollowTheBattle) {
     bool safe, buffer;
   };
   const Case cases[] = {
-      {5, 9606, 148, false, true},  {5, 9606, 149, true, true},    {5, 9606, 146, false, false},
-      {5, 9607, 152, false, true},  {5, 9607, 153, true, true},    {5, 9608, 150, false, true},
-      {5, 9612, 151, true, true},   {5, 9609, 152, true, true},    {5, 9613, 151, false, true},
-      {5, 9610, 147, true, true},   {5, 9611, 144, false, false},  {5, 9611, 145, false, true},
+      {5, 9606, 148, false, true},   {5, 9606, 149, true, true},    {5, 9606, 146, false, false},
+      {5, 9607, 152, false, true},   {5, 9607, 153, true, true},    {5, 9608, 150, false, true},
+      {5, 9612, 151, true, true},    {5, 9609, 152, true, true},    {5, 9613, 151, false, true},
+      {5, 9610, 147, true, true},    {5, 9611, 144, false, false},  {5, 9611, 145, false, true},
       {11, 9606, 200, false, false}, {13, 9613, 160, false, false},  // the map thresholds are kind 5's only
-      {5, 1, 89, false, true},      {5, 1, 90, true, true},        {11, 1, 87, false, false},
-      {13, 9601, 90, true, true},   {15, 42, 250, true, true},     {12, 9601, 200, false, false},
+      {5, 1, 89, false, true},       {5, 1, 90, true, true},        {11, 1, 87, false, false},
+      {13, 9601, 90, true, true},    {15, 42, 250, true, true},     {12, 9601, 200, false, false},
       {1, 1, 200, false, false},
   };
   for (const Case& c : cases) {
@@ -136,7 +136,8 @@ TEST_F(ZoneRulesTest, MapCellSetsHoldOnlyOnTheirBattlesCells) {
     const bool byScene = c.rule == &TQM_Fight::IsTeleportCellKind19;
     fight->BattleId = byScene ? 0 : c.battle;
     zone.scene = byScene ? c.battle : 0;
-    EXPECT_EQ((fight.get()->*c.rule)(c.y, c.x), c.holds) << c.name << " " << c.battle << " " << c.y << "," << c.x;
+    EXPECT_EQ((fight.get()->*c.rule)(c.y, c.x), c.holds)
+        << c.name << " " << c.battle << " " << c.y << "," << c.x;
   }
 }
 
@@ -173,7 +174,8 @@ TEST_F(ZoneRulesTest, GateKeepersCloseTheirCellsWhileTheyStand) {
     east.Life = c.eastLife;
     fight->CampOne[0].CellY = c.ownRow;
     EXPECT_EQ(fight->IsNpcNoGoCellKind19(c.y, c.x), c.npc) << c.y << "," << c.x << " own row " << +c.ownRow;
-    EXPECT_EQ(fight->IsPlayerNoGoCellKind19(c.y, c.x), c.player) << c.y << "," << c.x << " own row " << +c.ownRow;
+    EXPECT_EQ(fight->IsPlayerNoGoCellKind19(c.y, c.x), c.player)
+        << c.y << "," << c.x << " own row " << +c.ownRow;
   }
   // A keeper slot that names no keeper (another NPC, a slot outside camp two) closes nothing.
   west.Life = east.Life = 1;
@@ -199,11 +201,11 @@ TEST_F(ZoneRulesTest, NpcMoveRuleIsChosenByBattle) {
     bool barred;
   };
   const Case cases[] = {
-      {14, 430200, 0, 1, 23, 32, true},       {14, 480200, 0, 1, 45, 60, true},
-      {14, 480200, 0, 58120, 45, 60, false},  {14, 819100, 0, 1, 13, 15, true},
-      {14, 1733400, 0, 1, 79, 40, false},     {26, 1733400, 0, 1, 79, 40, true},
-      {5, 9607, 0, 1, 84, 99, true},          {11, 9607, 0, 1, 84, 99, false},
-      {19, 0, 17001, 1, 19, 43, true},        {1, 430200, 0, 1, 23, 32, false},
+      {14, 430200, 0, 1, 23, 32, true},      {14, 480200, 0, 1, 45, 60, true},
+      {14, 480200, 0, 58120, 45, 60, false}, {14, 819100, 0, 1, 13, 15, true},
+      {14, 1733400, 0, 1, 79, 40, false},    {26, 1733400, 0, 1, 79, 40, true},
+      {5, 9607, 0, 1, 84, 99, true},         {11, 9607, 0, 1, 84, 99, false},
+      {19, 0, 17001, 1, 19, 43, true},       {1, 430200, 0, 1, 23, 32, false},
   };
   for (const Case& c : cases) {
     fight->WarKind = c.warKind;
@@ -255,8 +257,8 @@ TEST_F(ZoneRulesTest, AreaAttacksIntoTheSafeRowsAreRefusedWithOneNotice) {
     bool notice;
   };
   const Case cases[] = {
-      {5, 3, 95, true}, {15, 27, 90, true}, {11, 2, 95, true}, {13, 7, 95, false},
-      {5, 3, 89, false}, {1, 3, 95, false},
+      {5, 3, 95, true},   {15, 27, 90, true}, {11, 2, 95, true},
+      {13, 7, 95, false}, {5, 3, 89, false},  {1, 3, 95, false},
   };
   for (const Case& c : cases) {
     Battle(c.warKind, 7, 60, 2);
@@ -266,7 +268,8 @@ TEST_F(ZoneRulesTest, AreaAttacksIntoTheSafeRowsAreRefusedWithOneNotice) {
     Click(c.targetRow, 50);
     Click(c.targetRow, 50);
     EXPECT_TRUE(sends.sent.empty()) << +c.warKind << " command " << +c.command;
-    EXPECT_EQ(Notices(), c.notice ? GB("安全区域范围攻击无效") + "|" : "") << +c.warKind << " command " << +c.command;
+    EXPECT_EQ(Notices(), c.notice ? GB("安全区域范围攻击无效") + "|" : "")
+        << +c.warKind << " command " << +c.command;
   }
 }
 

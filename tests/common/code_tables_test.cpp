@@ -27,11 +27,15 @@ class CodeTablesTest : public ::testing::Test {
   std::array<uint16_t, kBid5OrderCount> savedBig5_{};
 };
 
-uint16_t GbEntry(uint16_t code) { return GBOrder.at(static_cast<size_t>(GbCodeIndex(WordToCodePair(code)))); }
+uint16_t GbEntry(uint16_t code) {
+  return GBOrder.at(static_cast<size_t>(GbCodeIndex(WordToCodePair(code))));
+}
 uint16_t Big5Entry(uint16_t code) {
   return BID5Order.at(static_cast<size_t>(Big5CodeIndex(WordToCodePair(code))));
 }
-uint16_t GbRowCell(int row, int cell) { return GBOrder.at(static_cast<size_t>((row - 0xA1) * 94 + cell)); }
+uint16_t GbRowCell(int row, int cell) {
+  return GBOrder.at(static_cast<size_t>((row - 0xA1) * 94 + cell));
+}
 
 struct TableRow {
   uint16_t code;
@@ -41,15 +45,22 @@ struct TableRow {
 
 TEST(CodeTables, GbToBig5TellingRows) {
   const TableRow rows[] = {
-      {0xB0A1, 0xB0DA, "same character"},        {0xB9FA, 0xB0EA, "simplified to traditional"},
-      {0xB8F6, 0xADD3, "simplified to traditional"}, {0xA1A2, 0xA142, "punctuation"},
-      {0xA1A1, 0x2020, "ideographic space"},     {0xF7F1, 0xA1BC, "no traditional glyph"},
-      {0xD7FA, 0x9657, "user-defined area"},     {0xD7FB, 0x9658, "user-defined area"},
-      {0xD7FC, 0x9659, "user-defined area"},     {0xD7FD, 0x965A, "user-defined area"},
-      {0xD7FE, 0x965B, "user-defined area"},     {0xF8A1, 0xC2C8, "beyond GB2312"},
+      {0xB0A1, 0xB0DA, "same character"},
+      {0xB9FA, 0xB0EA, "simplified to traditional"},
+      {0xB8F6, 0xADD3, "simplified to traditional"},
+      {0xA1A2, 0xA142, "punctuation"},
+      {0xA1A1, 0x2020, "ideographic space"},
+      {0xF7F1, 0xA1BC, "no traditional glyph"},
+      {0xD7FA, 0x9657, "user-defined area"},
+      {0xD7FB, 0x9658, "user-defined area"},
+      {0xD7FC, 0x9659, "user-defined area"},
+      {0xD7FD, 0x965A, "user-defined area"},
+      {0xD7FE, 0x965B, "user-defined area"},
+      {0xF8A1, 0xC2C8, "beyond GB2312"},
       {0xDEB9, 0x2020, "reads the exception slot"},
   };
-  for (const TableRow& row : rows) EXPECT_EQ(GbEntry(row.code), row.entry) << std::hex << row.code << " " << row.meaning;
+  for (const TableRow& row : rows)
+    EXPECT_EQ(GbEntry(row.code), row.entry) << std::hex << row.code << " " << row.meaning;
   EXPECT_EQ(GbCodeIndex("\xF8\xA1"), 8178);
   EXPECT_EQ(GBOrder[5758], 0xB943);
   EXPECT_EQ(GBOrder[kGbExceptionIndex], kBlankCodePair);
@@ -63,7 +74,8 @@ TEST(CodeTables, Big5ToGbTellingRows) {
       {0xA1C5, 0x2020, "no counterpart"},      {0xA5ED, 0x81B8, "kept traditional, extended GB area"},
       {0xF9D6, 0xB39E, "extension character"}, {0xF9DD, 0xA858, "extension box-drawing piece"},
   };
-  for (const TableRow& row : rows) EXPECT_EQ(Big5Entry(row.code), row.entry) << std::hex << row.code << " " << row.meaning;
+  for (const TableRow& row : rows)
+    EXPECT_EQ(Big5Entry(row.code), row.entry) << std::hex << row.code << " " << row.meaning;
   EXPECT_EQ(Big5CodeIndex("\xA4\x40"), 471);
   EXPECT_EQ(Big5CodeIndex("\xB0\xEA"), 2491);
   EXPECT_EQ(Big5CodeIndex("\xA3\xC0"), 408);
@@ -72,7 +84,8 @@ TEST(CodeTables, Big5ToGbTellingRows) {
 TEST(CodeTables, GbOrderRowFill) {
   std::set<uint16_t> boxPieces;
   for (int cell = 0; cell < 94; ++cell) {
-    for (int row : {0xA7, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF}) EXPECT_EQ(GbRowCell(row, cell), kBlankCodePair);
+    for (int row : {0xA7, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF})
+      EXPECT_EQ(GbRowCell(row, cell), kBlankCodePair);
     for (int row = 0xB0; row <= 0xF7; ++row) {
       if (row == 0xF7 && cell == 93) continue;
       EXPECT_NE(GbRowCell(row, cell), kBlankCodePair) << std::hex << row << " " << cell;
@@ -87,7 +100,8 @@ TEST(CodeTables, GbOrderRowFill) {
 }
 
 TEST(CodeTables, Big5OrderRows) {
-  for (uint16_t code = 0xF9D6; code <= 0xF9FE; ++code) EXPECT_NE(Big5Entry(code), kBlankCodePair) << std::hex << code;
+  for (uint16_t code = 0xF9D6; code <= 0xF9FE; ++code)
+    EXPECT_NE(Big5Entry(code), kBlankCodePair) << std::hex << code;
   // The ETen kana and Cyrillic rows have no counterpart.
   EXPECT_EQ(Big5Entry(0xC6E7), kBlankCodePair);
   EXPECT_EQ(Big5Entry(0xC7FC), kBlankCodePair);
@@ -110,11 +124,16 @@ TEST(CodeTables, ConvertGbToBig5) {
       {"", "", "empty"},
       {"Hello, world! 123", "Hello, world! 123", "ASCII"},
       {"\xB9\xFA", "\xB0\xEA", "simplified to traditional"},
-      {"a\xB0\xA1" "b", "a\xB0\xDA" "b", "between ASCII"},
+      {"a\xB0\xA1"
+       "b",
+       "a\xB0\xDA"
+       "b",
+       "between ASCII"},
       {"\xA1\xA1", "  ", "ideographic space"},
       {"\xDE\xB9", "  ", "0xDEB9 reads entry 13,000, not 5,758"},
       {"\xB0", WordToCodePair(GBOrder[1281]), "lone last byte paired with a blank"},
-      {std::string("\x00\xB9\xFA\xB0\xA1\x41\xB9\xFA", 8), std::string("\x00\xB9\xFA\xB0\xA1\x41", 6) + "\xB0\xEA",
+      {std::string("\x00\xB9\xFA\xB0\xA1\x41\xB9\xFA", 8),
+       std::string("\x00\xB9\xFA\xB0\xA1\x41", 6) + "\xB0\xEA",
        "zero byte and five more pass, scanning resumes"},
       {std::string("x\x00\xB9\xFA", 4), std::string("x\x00\xB9\xFA", 4), "zero byte near the end"},
       {"\x81\xB9\xFA", "\x81\xB0\xEA", "lead byte below 0xA1 copied alone"},
@@ -131,12 +150,17 @@ TEST(CodeTables, ConvertBig5ToGb) {
       {"", "", "empty"},
       {"Hello, world! 123", "Hello, world! 123", "ASCII"},
       {"\xB0\xEA", "\xB9\xFA", "traditional to simplified"},
-      {"a\xA4\x40" "b", "a\xD2\xBB" "b", "between ASCII"},
+      {"a\xA4\x40"
+       "b",
+       "a\xD2\xBB"
+       "b",
+       "between ASCII"},
       {"\xA3\xC0", "  ", "unassigned code"},
       {"\xFF\xA1", "\xFF\xA1", "lead 0xFF indexes past the table"},
       {"\xA4\x80\xB0\xEA", "\xA4\x80\xB9\xFA", "bad trail byte: lead copied, next pair converts"},
       {"\xB0", "\xB0", "lone last byte"},
-      {std::string("\x00\xB0\xEA\xA4\x40\x41\xB0\xEA", 8), std::string("\x00\xB0\xEA\xA4\x40\x41", 6) + "\xB9\xFA",
+      {std::string("\x00\xB0\xEA\xA4\x40\x41\xB0\xEA", 8),
+       std::string("\x00\xB0\xEA\xA4\x40\x41", 6) + "\xB9\xFA",
        "zero byte and five more pass, scanning resumes"},
   };
   for (const Conversion& c : cases) EXPECT_EQ(ConvertBig5ToGb(c.input), c.expected) << c.what;
@@ -218,8 +242,8 @@ TEST_F(CodeTablesTest, SettersCheckIndexAndValue) {
 
 TEST(CodeTables, HexTextToInt) {
   const std::pair<const char*, int32_t> cases[] = {
-      {"B0DA", 45274}, {"b0da", 0},  {"", 0},          {"0", 0},          {"0x1F", 0},
-      {" 1F", 0},      {"1F ", 0},   {"7FFFFFFF", 0x7FFFFFFF}, {"00000000FF", 255}, {"G", 0},
+      {"B0DA", 45274},          {"b0da", 0},         {"", 0},  {"0", 0}, {"0x1F", 0}, {" 1F", 0}, {"1F ", 0},
+      {"7FFFFFFF", 0x7FFFFFFF}, {"00000000FF", 255}, {"G", 0},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(HexTextToInt(text), value) << text;
   EXPECT_THROW(HexTextToInt("80000000"), EIntOverflow);

@@ -3,8 +3,8 @@
 
 #include "common/client_message_queue.h"
 #include "common/day_login_table.h"
-#include "common/errors.h"
 #include "common/effect_table.h"
+#include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/move_map_table.h"
@@ -43,8 +43,8 @@ TEST(EffectTable, DerivesPairsFromParameterTexts) {
       {"CheckPlayTime", {{27, 0}}},                     // a field without a value
       {"Unknown:7;nil:3", {{0, 7}, {0, 3}}},
       {"CheckPlayTimeLowTo:-2", {{28, -2}}},
-      {"a:1;a:2;a:3;a:4;a:5;a:6;a:7;AddNowLife:8;AddNowLife:9", {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},
-                                                                  {0, 7}, {6, 8}}},
+      {"a:1;a:2;a:3;a:4;a:5;a:6;a:7;AddNowLife:8;AddNowLife:9",
+       {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {6, 8}}},
   };
   for (const Case& c : cases) {
     EffectTableRecord r = MakeEffectRecord(1, c.text);
@@ -90,9 +90,9 @@ TEST(EffectTable, DamagedFilesAreReportedBeforeAnythingChanges) {
   ScratchDir dir;
   std::vector<EffectTableRecord> one = {MakeEffectRecord(3)};
   dir.Write("good.dat", TableFileBytes(one));
-  dir.Write("short.dat", TableFileBytes(one, 2));      // announces two records, holds one
+  dir.Write("short.dat", TableFileBytes(one, 2));  // announces two records, holds one
   dir.Write("negative.dat", TableFileBytes(one, -1 - 0x7FFFFFFF));
-  dir.Write("tiny.dat", std::string("\x01\x00", 2));   // not even a count
+  dir.Write("tiny.dat", std::string("\x01\x00", 2));  // not even a count
   TEffectTBManager table;
   ASSERT_TRUE(table.Load(dir.Path() + "good.dat"));
   for (const char* name : {"short.dat", "negative.dat", "tiny.dat"}) {
@@ -103,9 +103,10 @@ TEST(EffectTable, DamagedFilesAreReportedBeforeAnythingChanges) {
 
 TEST(DayLoginTable, FindsDaysAndTheHighestDay) {
   ScratchDir dir;
-  dir.Write("d.dat", TableFileBytes(std::vector<DayLoginRecord>{
-                         MakeDayLoginRecord(0, 10, 1), MakeDayLoginRecord(1, 11, 2), MakeDayLoginRecord(7, 12, 3),
-                         MakeDayLoginRecord(3, 13, 4), MakeDayLoginRecord(7, 14, 5)}));
+  dir.Write("d.dat",
+            TableFileBytes(std::vector<DayLoginRecord>{
+                MakeDayLoginRecord(0, 10, 1), MakeDayLoginRecord(1, 11, 2), MakeDayLoginRecord(7, 12, 3),
+                MakeDayLoginRecord(3, 13, 4), MakeDayLoginRecord(7, 14, 5)}));
   TDayLoginItemTBManager table;
   ASSERT_TRUE(table.Load(dir.Path() + "d.dat"));
   EXPECT_EQ(table.HighestDay(), 7);
@@ -131,13 +132,14 @@ TEST(DataTables, MissingFilesShowTheirMessages) {
   TPlugIn_Common moves;
   EXPECT_FALSE(days.Load(dir.Path() + "dat\\DayLoginItem.dat"));
   EXPECT_FALSE(moves.Load(dir.Path() + "dat\\PlugIn_MoveMap.dat"));
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"DayLoginItem.Dat Not Found", "PlugIn_MoveMap.dat Not Found"}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"DayLoginItem.Dat Not Found", "PlugIn_MoveMap.dat Not Found"}));
 }
 
 TEST(MoveMapTable, NamesBecomeDisplayTexts) {
   ScratchDir dir;
   dir.Write("m.dat", TableFileBytes(std::vector<MoveMapRecord>{MakeMoveMapRecord(true, GB("国"), 1, 2, 3),
-                                                                 MakeMoveMapRecord(false, "abc", 4, 5, 6)}));
+                                                               MakeMoveMapRecord(false, "abc", 4, 5, 6)}));
   uint16_t saved = Machine().startupLocale;
   Machine().startupLocale = 0x0404;  // traditional system: names go to Big5
   TPlugIn_Common table;
@@ -164,7 +166,9 @@ TEST(TeleportRequest, IsByteExactAndRangeChecked) {
   StartMessageFields();
   SendTeleportRequest(5, 12, 300, 400);
   ASSERT_EQ(queued.size(), 1u);
-  EXPECT_EQ(queued[0], std::string("\xC1\x03\x02\x68\x24\x57\x13\x05\x00\x00\x00\x0C\x00\x2C\x01\x00\x00\x90\x01\x00\x00", 21));
+  EXPECT_EQ(queued[0],
+            std::string(
+                "\xC1\x03\x02\x68\x24\x57\x13\x05\x00\x00\x00\x0C\x00\x2C\x01\x00\x00\x90\x01\x00\x00", 21));
   struct Bad {
     int32_t index, p1, p2, p3;
   } bad[] = {{5, 65536, 0, 0}, {5, -1, 0, 0}, {-1, 0, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, -1}};

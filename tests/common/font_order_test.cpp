@@ -13,7 +13,9 @@
 namespace {
 
 std::vector<std::string> loggedLines;
-void CaptureErrorLine(const std::string& text) { loggedLines.push_back(text); }
+void CaptureErrorLine(const std::string& text) {
+  loggedLines.push_back(text);
+}
 
 class FontOrderTest : public ::testing::Test {
  protected:
@@ -73,7 +75,8 @@ TEST_F(FontOrderTest, EitherFileMissingChangesNothing) {
   loggedLines.clear();
   LoadFontOrderTables(other.Path(), &CaptureErrorLine);
   EXPECT_TRUE(TablesUnchanged());
-  EXPECT_EQ(loggedLines, std::vector<std::string>{"QM_Read(" + other.Path() + "dat\\FontAr.dat) -> Do Not Find File!"});
+  EXPECT_EQ(loggedLines,
+            std::vector<std::string>{"QM_Read(" + other.Path() + "dat\\FontAr.dat) -> Do Not Find File!"});
 }
 
 TEST_F(FontOrderTest, RefusedEntriesAndShortLinesAreLoggedAndSkipped) {

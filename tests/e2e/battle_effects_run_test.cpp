@@ -39,7 +39,8 @@ TEST_F(ClientRunTest, ATurnEffectIsAnsweredWithTheOwnFacingAndClosingMessagesLea
                                    [&](const std::string& m) { return m.rfind(head, 0) == 0; });
   ASSERT_NE(facing, received.end()) << ::testing::PrintToString(received);
   EXPECT_EQ(facing->size(), head.size() + 3);
-  EXPECT_EQ(std::count_if(received.begin(), received.end(), [](const std::string& m) { return m.rfind("E7", 0) == 0; }),
+  EXPECT_EQ(std::count_if(received.begin(), received.end(),
+                          [](const std::string& m) { return m.rfind("E7", 0) == 0; }),
             1);
 }
 

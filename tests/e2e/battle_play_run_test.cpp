@@ -65,9 +65,10 @@ TEST_F(ClientRunTest, AMoveClickIsReportedAndTheOtherSidesFallEndsInOneResultRep
   scenario += BattleRunLine(209, SeaBattleStart());
   scenario += "await " + ToHex(std::string{'\x24', '\x05', '\x01'}) + "\n";
   // The own fighter alone on side 1 against one non-player fighter; the server grants the own turn.
-  scenario += BattleRunLine(220, BattleRosterBody({{.id = ownId, .side = 1, .row = 18, .column = 19, .life = 500},
-                                                   {.id = npcId, .side = 2, .row = 22, .column = 23, .life = 80}},
-                                                  kBattleRosterWide));
+  scenario +=
+      BattleRunLine(220, BattleRosterBody({{.id = ownId, .side = 1, .row = 18, .column = 19, .life = 500},
+                                           {.id = npcId, .side = 2, .row = 22, .column = 23, .life = 80}},
+                                          kBattleRosterWide));
   scenario += BattleRunLine(213, BattlePaceBody({{.id = ownId, .gaugeInterval = 20, .moveRange = 4},
                                                  {.id = npcId, .gaugeInterval = 30, .moveRange = 3}}));
   scenario += BattleRunLine(223, std::string(1, '\0'));
@@ -129,10 +130,12 @@ TEST_F(ClientRunTest, TheControlPanelShowsItsOwnTextAgainWhenAPlaceNameBattleEnd
   const int32_t ownId = static_cast<int32_t>(values.loginId);
   std::string scenario = LoginScenarioText(values) + "await 72\n";
   scenario += SceneArrivalText(kNamedScene, 400, 300, 2) + "wait 1000\n";
-  scenario += BattleRunLine(209, BattleStartBody({.number = 1300, .battleId = 60001, .kind = 14, .group = 645500}));
+  scenario +=
+      BattleRunLine(209, BattleStartBody({.number = 1300, .battleId = 60001, .kind = 14, .group = 645500}));
   scenario += "await " + ToHex(std::string{'\x24', '\x05', '\x01'}) + "\n";
-  scenario += BattleRunLine(220, BattleRosterBody({{.id = ownId, .side = 1, .row = 18, .column = 19, .life = 500}},
-                                                  kBattleRosterWide));
+  scenario += BattleRunLine(
+      220,
+      BattleRosterBody({{.id = ownId, .side = 1, .row = 18, .column = 19, .life = 500}}, kBattleRosterWide));
   scenario += "wait 2000\n";
   scenario += BattleRunLine(230, BattleRemoveBody(ownId, false));
   scenario += SceneArrivalText(kWorldEntryScene, 400, 300, 2);

@@ -185,9 +185,22 @@ class ClientRunTest : public ::testing::Test {
     const std::string ok = std::to_string(kLoginOkButtonX) + " " + std::to_string(kLoginOkButtonY);
     std::string input = "1 click 400 300; 3 move " + ok + "; 5 click " + ok;
     if (!moreInput.empty()) input += "; " + moreInput;
-    std::vector<std::string> args = {ProgramFolder() + "jichuan", "--headless", "--run-ms", "30000", "--input",
-                                     input, "--save-chat", out / "chat.txt", "-gwsip", "127.0.0.1", "-gwsport",
-                                     portLine.substr(5), "-account", kAccount, "-password", kPassword};
+    std::vector<std::string> args = {ProgramFolder() + "jichuan",
+                                     "--headless",
+                                     "--run-ms",
+                                     "30000",
+                                     "--input",
+                                     input,
+                                     "--save-chat",
+                                     out / "chat.txt",
+                                     "-gwsip",
+                                     "127.0.0.1",
+                                     "-gwsport",
+                                     portLine.substr(5),
+                                     "-account",
+                                     kAccount,
+                                     "-password",
+                                     kPassword};
     args.insert(args.end(), moreArgs.begin(), moreArgs.end());
     ChildProcess client(args, ProgramFolder(), out / "client.out", out / "client.err");
     EXPECT_TRUE(client.Started());

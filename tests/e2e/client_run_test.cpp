@@ -10,7 +10,8 @@ namespace {
 TEST_F(ClientRunTest, LogsInEntersTheWorldQuitsAndKeepsThePasswordOutOfEveryFile) {
   // The built-in login scenario; the client's answers to the scene-ready step end what the server waits
   // for before it ends the login.
-  const std::vector<std::string> received = RunLoggedIn(LoginScenarioText(values) + "await 72\n" + EndOfLogin());
+  const std::vector<std::string> received =
+      RunLoggedIn(LoginScenarioText(values) + "await 72\n" + EndOfLogin());
 
   // Every client message on the way, as the server saw it (type byte first).
   // The login: letters-then-digits accounts travel with the digits widened to eight; the password folded

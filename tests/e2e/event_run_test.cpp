@@ -33,9 +33,9 @@ TEST_F(ClientRunTest, AnEventWithAConditionIsConfirmedByTheServerAndItsNoticeRea
 
   // The server holds its answer back for a second (no second request may come meanwhile), then confirms
   // event 0 with effect 0 and waits for the object to fire again.
-  const std::vector<std::string> received =
-      RunLoggedIn(LoginScenarioText(values) + "await 72\nawait-type 107\nwait 1000\nsend 125 " +
-                  ToHex(Le32(0) + Le16(0)) + "\nawait " + kEventRunFree + "\nawait-type 107\n" + EndOfLogin());
+  const std::vector<std::string> received = RunLoggedIn(
+      LoginScenarioText(values) + "await 72\nawait-type 107\nwait 1000\nsend 125 " +
+      ToHex(Le32(0) + Le16(0)) + "\nawait " + kEventRunFree + "\nawait-type 107\n" + EndOfLogin());
   const std::string log = ErrorLogText();
   EXPECT_EQ(log.find("refused"), std::string::npos) << log;
 
@@ -64,12 +64,11 @@ TEST_F(ClientRunTest, AnEventWithAConditionIsConfirmedByTheServerAndItsNoticeRea
   ASSERT_EQ(request.size(), 1u + 4 + 2 + 4 + 2 + 1 + 1 + 4 + 1 + 2 + 2) << tail[1];
   const uint32_t seq = EventRunLe32(request, 7);
   const uint32_t checkValue = EventCheckValue(0, {0}, {0});
-  const std::string body =
-      Le16(kWorldEntryScene) + Le32(seq) + Le16(0) +
-      std::string(1, static_cast<char>(Tqo_MsgSender::ChooseCheckByte(CheckChoiceConstant(107),
-                                                                      {kWorldEntryScene, 0, seq}))) +
-      std::string(1, static_cast<char>(static_cast<int32_t>(checkValue) >= 0 ? 1 : 0)) + Le32(checkValue) +
-      std::string(1, '\x01') + Le16(0) + Le16(0);
+  const std::string body = Le16(kWorldEntryScene) + Le32(seq) + Le16(0) +
+                           std::string(1, static_cast<char>(Tqo_MsgSender::ChooseCheckByte(
+                                              CheckChoiceConstant(107), {kWorldEntryScene, 0, seq}))) +
+                           std::string(1, static_cast<char>(static_cast<int32_t>(checkValue) >= 0 ? 1 : 0)) +
+                           Le32(checkValue) + std::string(1, '\x01') + Le16(0) + Le16(0);
   uint32_t sum = 0;
   for (const char c : body) sum += static_cast<uint8_t>(c);
   EXPECT_EQ(tail[1], ToHex("\x6B" + Le32(sum) + body));

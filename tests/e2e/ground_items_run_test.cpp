@@ -62,12 +62,13 @@ TEST_F(ClientRunTest, AGroundItemDraggedOntoTheOwnPersonIsAskedForOnceAndTheAnsw
   own.name = values.characterName;
   own.secondRank = 1;  // body model 1
   std::string scenario = LoginScenarioText(values) + "await 72\n";
-  scenario += "send 48 " + ToHex(PersonHeaderBytes(static_cast<int32_t>(values.loginId), kWorldEntryScene) +
-                                 AppearanceRecordBytes(own)) +
+  scenario += "send 48 " +
+              ToHex(PersonHeaderBytes(static_cast<int32_t>(values.loginId), kWorldEntryScene) +
+                    AppearanceRecordBytes(own)) +
               "\n";
   scenario += "send 123 1E 00 0A 00 00 00\n";
-  scenario += "send 2 " + ToHex(PersonHeaderBytes(70001, kWorldEntryScene) + AppearanceRecordBytes(walker)) +
-              "\n";
+  scenario +=
+      "send 2 " + ToHex(PersonHeaderBytes(70001, kWorldEntryScene) + AppearanceRecordBytes(walker)) + "\n";
   scenario += "send 61 " + ring120 + "\n";
   scenario += "await-type 15\n";
   scenario += "send 16 " + ring120 + "\n";

@@ -39,8 +39,8 @@ class InventoryRunTest : public ClientRunTest {
                       {"zav038", InvRunStrip(44, 61, 9)},
                       {"tab003", InvRunStrip(56, 20, 2)},
                       {"tab003s", InvRunStrip(56, 20, 2)}});
-    return RunLoggedIn(LoginScenarioText(values) + "await 72\n" + afterWorldEntry + "await " + kInvRunChatLine +
-                           "\n" + EndOfLogin(),
+    return RunLoggedIn(LoginScenarioText(values) + "await 72\n" + afterWorldEntry + "await " +
+                           kInvRunChatLine + "\n" + EndOfLogin(),
                        kInvRunInput, {"--fake-clock", "--run-ms", "120000"});
   }
 };
@@ -58,7 +58,8 @@ TEST_F(InventoryRunTest, ARightClickOnAMedicineAsksToUseIt) {
   EXPECT_EQ(uses[0].size(), 16u * 3 - 1) << uses[0];
   EXPECT_EQ(uses[0].substr(uses[0].size() - 11), "00 00 00 00") << uses[0];
   // The clicks reached the windows: none of them walked the own person.
-  EXPECT_EQ(std::count_if(received.begin(), received.end(), [](const std::string& m) { return m.rfind("06 ", 0) == 0; }),
+  EXPECT_EQ(std::count_if(received.begin(), received.end(),
+                          [](const std::string& m) { return m.rfind("06 ", 0) == 0; }),
             0);
 }
 

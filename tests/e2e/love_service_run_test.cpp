@@ -32,9 +32,11 @@ TEST_F(ClientRunTest, TheCopyBookOpensAServiceWindowAndCutAnswersLeaveTheClientR
   scenario += "wait 1000\n" + EndOfLogin();
   const std::vector<std::string> received = RunLoggedIn(scenario, "");
 
-  EXPECT_EQ(std::count(received.begin(), received.end(), "24 05 02"), 1) << ::testing::PrintToString(received);
+  EXPECT_EQ(std::count(received.begin(), received.end(), "24 05 02"), 1)
+      << ::testing::PrintToString(received);
   // No refusal of the love request went out (163, sub-code 10).
-  EXPECT_EQ(std::count_if(received.begin(), received.end(), [](const std::string& m) { return m.rfind("A3 0A", 0) == 0; }),
+  EXPECT_EQ(std::count_if(received.begin(), received.end(),
+                          [](const std::string& m) { return m.rfind("A3 0A", 0) == 0; }),
             0);
 }
 

@@ -69,8 +69,8 @@ TEST_F(ClientRunTest, AClickOnAStallNpcsNamePlateSendsItsStallReportAndRunsItsTa
 
   std::string scenario = LoginScenarioText(values) + "await 72\n";
   scenario += SceneArrivalText(kNpcRunScene, 40, 40, 4) + "await 72\n";
-  scenario += "await-type 209\nawait-type 107\nsend 125 " + ToHex(Le32(0) + Le16(0)) + "\nwait 300\n" +
-              EndOfLogin();
+  scenario +=
+      "await-type 209\nawait-type 107\nsend 125 " + ToHex(Le32(0) + Le16(0)) + "\nwait 300\n" + EndOfLogin();
   // The name plate lies 40 pixels left of the NPC and 82 pixels above it, 15 pixels high and 8 pixels
   // wide for each character of the name.
   const int32_t x = kNpcRunCellX * 20 + kNpcRunOffsetX - 40 + 4;

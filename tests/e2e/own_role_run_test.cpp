@@ -12,9 +12,9 @@ TEST_F(ClientRunTest, TheWorldEntryFillsTheOwnCharacterAndAttributeCodesChangeIt
   constexpr uint32_t kOwnRunMoney = 987654;
   // Message 123: money (code 60, unsigned) and the PK value (code 56, signed), once the scene is ready.
   const std::string attributes = "3C 01 " + ToHex(Le32(kOwnRunMoney)) + " 38 00 " + ToHex(Le32(3));
-  const std::vector<std::string> received = RunLoggedIn(
-      LoginScenarioText(values) + "await 72\nsend 123 " + attributes + "\n" + EndOfLogin(), "",
-      {"--save-state", out / "state.txt"});
+  const std::vector<std::string> received =
+      RunLoggedIn(LoginScenarioText(values) + "await 72\nsend 123 " + attributes + "\n" + EndOfLogin(), "",
+                  {"--save-state", out / "state.txt"});
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(ErrorLogText().find("message 123"), std::string::npos) << "the list is read whole";
 

@@ -18,7 +18,8 @@ PaintRunPixel PaintRunPixelAt(const std::string& bmp, int32_t x, int32_t y) {
   constexpr int32_t kWidth = 800, kHeight = 600, kHeader = 54;
   const size_t at = kHeader + (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 3;
   if (bmp.size() < kHeader + kWidth * kHeight * 3) return {-1, -1, -1};
-  return {static_cast<uint8_t>(bmp[at + 2]), static_cast<uint8_t>(bmp[at + 1]), static_cast<uint8_t>(bmp[at])};
+  return {static_cast<uint8_t>(bmp[at + 2]), static_cast<uint8_t>(bmp[at + 1]),
+          static_cast<uint8_t>(bmp[at])};
 }
 
 TEST_F(ClientRunTest, TheWorldIsDrawnWithItsSceneMapPersonsGroundItemAndChat) {

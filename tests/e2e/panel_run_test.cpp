@@ -8,9 +8,10 @@ namespace {
 TEST_F(ClientRunTest, TheMailProbeIsAnsweredAloneAndNoticesReachTheTickerAndTheSecondPanel) {
   // The probe comes from the system's sender, whose ordinary notice would be told on the ticker; then a
   // notice from service-centre member 5.
-  const std::string scenario = LoginScenarioText(values) + "await 72\n" + "send 63 " + ToHex(Le32(100000000)) +
-                               " FA\n" + "await 24 15\n" + "send 63 " + ToHex(Le32(100000005)) + " 01\n" +
-                               "send 20 08 " + ToHex(std::string(30, 'k')) + "\n" + EndOfLogin();
+  const std::string scenario = LoginScenarioText(values) + "await 72\n" + "send 63 " +
+                               ToHex(Le32(100000000)) + " FA\n" + "await 24 15\n" + "send 63 " +
+                               ToHex(Le32(100000005)) + " 01\n" + "send 20 08 " +
+                               ToHex(std::string(30, 'k')) + "\n" + EndOfLogin();
   const std::vector<std::string> received = RunLoggedIn(scenario);
 
   // After the scene-ready answers the probe's answer is the client's only message.
@@ -24,8 +25,9 @@ TEST_F(ClientRunTest, TheMailProbeIsAnsweredAloneAndNoticesReachTheTickerAndTheS
   EXPECT_EQ(chat.find(GB("系统寄信给你")), std::string::npos) << chat;
 
   // The fight notice (kind 8) in the second panel as kind 24, wrapped at 23 bytes.
-  EXPECT_NE(chat.find("panel 24 -1 " + std::string(23, 'k') + "\npanel 24 -1     " + std::string(7, 'k') + "\n"),
-            std::string::npos)
+  EXPECT_NE(
+      chat.find("panel 24 -1 " + std::string(23, 'k') + "\npanel 24 -1     " + std::string(7, 'k') + "\n"),
+      std::string::npos)
       << chat;
 }
 

@@ -13,14 +13,17 @@ TEST_F(ClientRunTest, SchoolAndBoatMessagesReachTheChatLogAndOnlyTheCutOneIsLogg
   // 191/3: the leader's punishment of kind 2 with 5 points, on channel 11.
   scenario += "send 191 " + ToHex(std::string("\x03\x02\x05", 3)) + "\n";
   // 191/1: another player founds school 300.
-  scenario += "send 191 " + ToHex(std::string("\x01", 1) + Le32(70031) + Le16(300) + std::string("\x00", 1) + "Tigers") +
+  scenario += "send 191 " +
+              ToHex(std::string("\x01", 1) + Le32(70031) + Le16(300) + std::string("\x00", 1) + "Tigers") +
               "\n";
   // 186: a full shipyard, a shot with no ship manager, a list of one ship, a ship out of port.
   scenario += "send 186 " + ToHex(std::string("\x01\x02", 2)) + "\n";
-  scenario += "send 186 " + ToHex(std::string("\x34", 1) + Le16(1) + Le16(30100) + Le16(30200) + Le32(0) + "\x01\x01") +
+  scenario += "send 186 " +
+              ToHex(std::string("\x34", 1) + Le16(1) + Le16(30100) + Le16(30200) + Le32(0) + "\x01\x01") +
               "\n";
-  scenario += "send 186 " + ToHex(std::string("\x3C", 1) + Le32(9) + "\x01\x04" + "Junk" + Le16(100) + Le16(90) +
-                                  Le16(10) + Le16(20)) +
+  scenario += "send 186 " +
+              ToHex(std::string("\x3C", 1) + Le32(9) + "\x01\x04" + "Junk" + Le16(100) + Le16(90) + Le16(10) +
+                    Le16(20)) +
               "\n";
   // 191/15 cut inside its item triple.
   scenario += "send 191 " + ToHex(std::string("\x0F\x01\x00", 3)) + "\n";

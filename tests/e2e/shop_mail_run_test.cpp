@@ -8,7 +8,6 @@
 #include <map>
 #include <sstream>
 
-
 namespace {
 
 constexpr uint32_t kShopRunMoney = 4321;
@@ -46,7 +45,8 @@ TEST_F(ClientRunTest, AShopListAndAMailNoticeAreAnsweredAndShownAsTheirMessagesS
   EXPECT_EQ(after, (std::vector<std::string>{"24 05 02", "24 15"})) << ::testing::PrintToString(received);
 
   const std::string chat = ReadFile(out / "chat.txt");
-  for (const std::string& notice : {GB("物价更改中,无法交易"), GB("钱不够"), GB("信件已成功寄给：") + "Zhang"}) {
+  for (const std::string& notice :
+       {GB("物价更改中,无法交易"), GB("钱不够"), GB("信件已成功寄给：") + "Zhang"}) {
     EXPECT_NE(chat.find("ticker 0 " + notice + "\n"), std::string::npos) << notice << "\n" << chat;
   }
   EXPECT_EQ(chat.find(GB("系统寄信给你")), std::string::npos) << "the probe tells the player nothing";
@@ -64,7 +64,8 @@ TEST_F(ClientRunTest, AShopListAndAMailNoticeAreAnsweredAndShownAsTheirMessagesS
   // Only the letter shorter than its title was refused; the messages around it were read whole.
   const std::string log = ErrorLogText();
   EXPECT_NE(log.find("message 70"), std::string::npos) << log;
-  for (const char* type : {"message 9 ", "message 10 ", "message 26 ", "message 27 ", "message 62 ", "message 63 "})
+  for (const char* type :
+       {"message 9 ", "message 10 ", "message 26 ", "message 27 ", "message 62 ", "message 63 "})
     EXPECT_EQ(log.find(type), std::string::npos) << type << log;
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
 }

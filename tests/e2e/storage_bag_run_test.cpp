@@ -15,7 +15,8 @@ std::string StorageRunEntry(uint16_t item, uint16_t second, uint8_t grade) {
 TEST_F(ClientRunTest, AStorageBagListWithAPartialEntryKeepsOnlyTheWholeEntries) {
   // Message 36: nine bytes the handler passes over, then the storage bag itself (one use).
   const std::string given = std::string(9, '\0') + StorageRunEntry(kStorageRunBag, 0, 1);
-  const std::string contents = StorageRunEntry(101, 0, 3) + StorageRunEntry(102, 7, 1) + std::string("\x65\x00\x01", 3);
+  const std::string contents =
+      StorageRunEntry(101, 0, 3) + StorageRunEntry(102, 7, 1) + std::string("\x65\x00\x01", 3);
   const std::vector<std::string> received =
       RunLoggedIn(LoginScenarioText(values) + "await 72\nsend 36 " + ToHex(given) + "\nsend 184 " +
                       ToHex("\xB1" + contents) + "\n" + EndOfLogin(),

@@ -39,11 +39,13 @@ TEST_F(ClientRunTest, ThePartyListMakesTheOwnTeamAndAClickSendsTheMembersPlace) 
                     PersonHeaderBytes(kTeamRunMember, kArrivalScene) + AppearanceRecordBytes(member)) +
               "\n";
   // The party list: party 7 led by the own character.
-  scenario += "send 69 " + ToHex(Le16(kTeamRunParty) + Le32(static_cast<uint32_t>(ownId)) + "\x06" + "Tigers") + "\n";
+  scenario +=
+      "send 69 " + ToHex(Le16(kTeamRunParty) + Le32(static_cast<uint32_t>(ownId)) + "\x06" + "Tigers") + "\n";
   scenario += "expect-type 46\nwait 300\n" + EndOfLogin();
   const int32_t x = kTeamRunTargetX + kTeamRunOffsetX;
   const int32_t y = kTeamRunTargetY + kTeamRunOffsetY;
-  const std::string input = Format("%d move %d %d; %d click %d %d", kTeamRunClickTick - 2, x, y, kTeamRunClickTick, x, y);
+  const std::string input =
+      Format("%d move %d %d; %d click %d %d", kTeamRunClickTick - 2, x, y, kTeamRunClickTick, x, y);
   const std::vector<std::string> received = RunLoggedIn(scenario, input);
 
   std::vector<std::string> places;

@@ -12,14 +12,14 @@
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather.h"
+#include "services/actor_services.h"
+#include "services/scene_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/battle_message_builder.h"
 #include "support/battle_test_director.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
-#include "ui/actor_services.h"
 #include "ui/cursor.h"
-#include "ui/scene_services.h"
 
 namespace {
 

@@ -15,23 +15,30 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/handler_world_fixture.h"
-#include "support/scoped_global.h"
 #include "support/item_table_fixture.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
+#include "support/scoped_global.h"
 
 namespace {
 
 constexpr int32_t kBidOwn = 500;
 constexpr int32_t kBidMember = 71001;
 
-std::string BidLong(int32_t value) { return Int32ToLeBytes(value); }
-std::string BidWord(uint16_t value) { return Int16ToLeBytes(value); }
-std::string BidByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
+std::string BidLong(int32_t value) {
+  return Int32ToLeBytes(value);
+}
+std::string BidWord(uint16_t value) {
+  return Int16ToLeBytes(value);
+}
+std::string BidByte(uint8_t value) {
+  return std::string(1, static_cast<char>(value));
+}
 std::string BidInt64(int64_t value) {
-  return Int32ToLeBytes(static_cast<int32_t>(value & 0xFFFFFFFF)) + Int32ToLeBytes(static_cast<int32_t>(value >> 32));
+  return Int32ToLeBytes(static_cast<int32_t>(value & 0xFFFFFFFF)) +
+         Int32ToLeBytes(static_cast<int32_t>(value >> 32));
 }
 
 class BidRecordingWindows : public TOrganisationServices, public THousingServices, public TCommerceServices {
@@ -42,7 +49,9 @@ class BidRecordingWindows : public TOrganisationServices, public THousingService
     calls.push_back(Format("castle bid %d %s", castle, text.c_str()));
   }
   bool MaterialsWindowExists() override { return materialsOpen; }
-  void UpdateMaterialAmounts(const std::string& text) override { calls.push_back("materials update " + text); }
+  void UpdateMaterialAmounts(const std::string& text) override {
+    calls.push_back("materials update " + text);
+  }
   void OpenMaterialsWindow(int32_t layout, const std::string& text) override {
     calls.push_back(Format("materials open %d %s", layout, text.c_str()));
   }
@@ -65,14 +74,17 @@ class BidRecordingWindows : public TOrganisationServices, public THousingService
   void RegisterZoneStore() override { calls.push_back("store registered"); }
   void RefreshZoneStore() override { calls.push_back("store refreshed"); }
   void ClearHeadquartersFloor() override { calls.push_back("floor cleared"); }
-  void PutArenaPiece(uint8_t kind, uint8_t x, uint8_t y) override { calls.push_back(Format("put %u %u %u", kind, x, y)); }
+  void PutArenaPiece(uint8_t kind, uint8_t x, uint8_t y) override {
+    calls.push_back(Format("put %u %u %u", kind, x, y));
+  }
   void PutFixedPieces() override { calls.push_back("fixed pieces"); }
   void RebuildWalkGrid() override { calls.push_back("walk grid"); }
   void OpenBoxSelectMenu() override { calls.push_back("box menu"); }
   void RequestHqArrangeMode() override { calls.push_back("arrange again"); }
   // Cabinets.
   void ClearCabinetList() override { calls.push_back("cabinet cleared"); }
-  void StoreCabinetList(const std::vector<TCabinetEntry>& entries, const std::vector<TCabinetUnit>& expanded) override {
+  void StoreCabinetList(const std::vector<TCabinetEntry>& entries,
+                        const std::vector<TCabinetUnit>& expanded) override {
     std::string units;
     for (const TCabinetUnit& unit : expanded) units += Format(" %u", unit.item);
     calls.push_back(Format("cabinet %zu entries, units", entries.size()) + units);
@@ -110,27 +122,52 @@ class BiddingRepliesTest : public HandlerWorldTest {
 
 TEST_F(BiddingRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
   const std::string cabinetHead = BidByte(10) + BidByte(0) + BidByte(0);
-  const auto item = [](uint16_t id, uint8_t count) { return BidWord(id) + BidWord(1) + BidByte(2) + BidByte(count); };
+  const auto item = [](uint16_t id, uint8_t count) {
+    return BidWord(id) + BidWord(1) + BidByte(2) + BidByte(count);
+  };
   const HandlerCase cases[] = {
       {"bid window", BidByte(1) + BidByte(2) + "offer", {}, {"castle bid 2 offer"}},
-      {"bid won", BidByte(2) + BidByte(3) + BidByte(1) + BidInt64(5000000000LL), {GB("竞标「") + "castle3" + GB("」") + GB("成功") + GB("，目前最高标价：") + "5000000000"}, {}},
-      {"bid lost", BidByte(2) + BidByte(8) + BidByte(0) + BidInt64(12), {GB("竞标「") + "castle8" + GB("」") + GB("失败") + GB("，目前最高标价：") + "12"}, {}},
-      {"bid outbid", BidByte(3) + BidByte(1) + BidInt64(-7), {GB("组织竞标「") + "castle1" + GB("」") + GB("被取代，退回标价钱：") + "-7"}, {}},
+      {"bid won",
+       BidByte(2) + BidByte(3) + BidByte(1) + BidInt64(5000000000LL),
+       {GB("竞标「") + "castle3" + GB("」") + GB("成功") + GB("，目前最高标价：") + "5000000000"},
+       {}},
+      {"bid lost",
+       BidByte(2) + BidByte(8) + BidByte(0) + BidInt64(12),
+       {GB("竞标「") + "castle8" + GB("」") + GB("失败") + GB("，目前最高标价：") + "12"},
+       {}},
+      {"bid outbid",
+       BidByte(3) + BidByte(1) + BidInt64(-7),
+       {GB("组织竞标「") + "castle1" + GB("」") + GB("被取代，退回标价钱：") + "-7"},
+       {}},
       {"materials", BidByte(4) + "amounts", {}, {"materials open 1 amounts"}},
       {"arranged", BidByte(6) + BidByte(1), {GB("布置总坛成功")}, {}},
       {"arrangement failed", BidByte(6) + BidByte(2), {GB("布置总坛失败")}, {"arrange again"}},
-      {"other member arranges", BidByte(5) + BidByte(2) + BidLong(kBidMember), {"member" + GB("正在布置总坛")}, {}},
+      {"other member arranges",
+       BidByte(5) + BidByte(2) + BidLong(kBidMember),
+       {"member" + GB("正在布置总坛")},
+       {}},
       {"unknown member arranges", BidByte(5) + BidByte(2) + BidLong(4242), {}, {}},
-      {"floor", BidByte(8) + BidByte(1) + BidByte(2) + BidByte(3) + BidByte(4) + BidByte(5) + BidByte(6), {},
+      {"floor",
+       BidByte(8) + BidByte(1) + BidByte(2) + BidByte(3) + BidByte(4) + BidByte(5) + BidByte(6),
+       {},
        {"floor cleared", "put 1 2 3", "put 4 5 6", "fixed pieces", "walk grid"}},
       {"cabinet denied", BidByte(9) + BidByte(0) + BidByte(1), {GB("你无权使用此柜")}, {}},
       {"cabinet menu", BidByte(9) + BidByte(0) + BidByte(0), {}, {"box menu"}},
-      {"cabinet list", cabinetHead + item(40001, 3) + item(40002, 2), {},
+      {"cabinet list",
+       cabinetHead + item(40001, 3) + item(40002, 2),
+       {},
        {"cabinet cleared", "cabinet 2 entries, units 40001 40001 40001 40002 40002", "cabinet shown"}},
-      {"cabinet list denied", BidByte(10) + BidByte(0) + BidByte(1) + item(40001, 1), {GB("你无权使用此柜")},
+      {"cabinet list denied",
+       BidByte(10) + BidByte(0) + BidByte(1) + item(40001, 1),
+       {GB("你无权使用此柜")},
        {"cabinet cleared", "cabinet 1 entries, units 40001", "cabinet shown"}},
-      {"empty cabinet", cabinetHead, {GB("您没有任何物品")}, {"cabinet cleared", "cabinet 0 entries, units", "cabinet hidden"}},
-      {"cabinet entry of count 0", cabinetHead + item(40001, 1) + item(40002, 0) + item(40003, 1), {},
+      {"empty cabinet",
+       cabinetHead,
+       {GB("您没有任何物品")},
+       {"cabinet cleared", "cabinet 0 entries, units", "cabinet hidden"}},
+      {"cabinet entry of count 0",
+       cabinetHead + item(40001, 1) + item(40002, 0) + item(40003, 1),
+       {},
        {"cabinet cleared", "cabinet 3 entries, units 40001"}},
       {"taken out", BidByte(12), {GB("您已经成功提出")}, {}},
       {"stored without a pending item", BidByte(11), {}, {}},
@@ -153,15 +190,16 @@ TEST_F(BiddingRepliesTest, TheArrangementTurnsAnnouncedIntoEditingOnly) {
   qo_SceneCtrl->SceneMode = smTileMap;
   Send(grant);
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smTileMap);
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"work window", "hide buttons", "amount 75 3", "amount 10 300",
-                                                     "map page", "piece kind 0"}));
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"work window", "hide buttons", "amount 75 3",
+                                                     "amount 10 300", "map page", "piece kind 0"}));
   qo_SceneCtrl->SceneMode = 6;
   windows.workWindowMade = true;
   own->SetSceneId(9701);
   windows.calls.clear();
   Send(grant);
   EXPECT_EQ(qo_SceneCtrl->SceneMode, 7);
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"amount 75 3", "amount 10 300", "map page", "piece kind 0"}));
+  EXPECT_EQ(windows.calls,
+            (std::vector<std::string>{"amount 75 3", "amount 10 300", "map page", "piece kind 0"}));
 }
 
 TEST_F(BiddingRepliesTest, TheStoreOfAHeadquartersMapLeavesOutItsFixedPieces) {

@@ -15,11 +15,11 @@
 #include "common/message_fields.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
+#include "services/feature_services.h"
+#include "services/shell_services.h"
 #include "support/handler_world_fixture.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
-#include "ui/feature_services.h"
-#include "ui/shell_services.h"
 
 namespace {
 
@@ -28,9 +28,15 @@ constexpr int32_t kBoardOther = 71005;
 constexpr int32_t kBoardStranger = 71006;
 constexpr uint16_t kBoardScene = 1001;
 
-std::string BoardLong(int32_t value) { return Int32ToLeBytes(value); }
-std::string BoardByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
-std::string BoardName(const std::string& name) { return BoardByte(static_cast<uint8_t>(name.size())) + name; }
+std::string BoardLong(int32_t value) {
+  return Int32ToLeBytes(value);
+}
+std::string BoardByte(uint8_t value) {
+  return std::string(1, static_cast<char>(value));
+}
+std::string BoardName(const std::string& name) {
+  return BoardByte(static_cast<uint8_t>(name.size())) + name;
+}
 std::string BoardValue(int64_t value) {
   std::string bytes;
   for (int i = 0; i < 8; ++i) bytes += static_cast<char>((static_cast<uint64_t>(value) >> (8 * i)) & 0xFF);
@@ -40,9 +46,11 @@ std::string BoardValue(int64_t value) {
 class BoardRecordingWindows : public TEventBattleServices, public TListWindowServices {
  public:
   bool TenBoardOpen() override { return boardOpen; }
-  void ShowTenBoard(int32_t kind, const std::vector<std::string>& names, const std::vector<int64_t>& values) override {
+  void ShowTenBoard(int32_t kind, const std::vector<std::string>& names,
+                    const std::vector<int64_t>& values) override {
     std::string line = Format("board %d:", kind);
-    for (size_t i = 0; i < names.size(); ++i) line += Format(" %s=%lld", names[i].c_str(), static_cast<long long>(values[i]));
+    for (size_t i = 0; i < names.size(); ++i)
+      line += Format(" %s=%lld", names[i].c_str(), static_cast<long long>(values[i]));
     calls.push_back(line);
   }
   void ShowServerChoiceList(int32_t kind, int32_t value, const std::string& text) override {
@@ -74,15 +82,19 @@ class BoardAndListRepliesTest : public HandlerWorldTest {
 TEST_F(BoardAndListRepliesTest, TheTenBoardFillsTheEntriesTheBodyHoldsAndClearsTheRest) {
   const std::string empties = " =0 =0 =0 =0 =0 =0 =0";
   const HandlerCase cases[] = {
-      {"three entries", BoardByte(2) + BoardName("a") + BoardValue(5) + BoardName("b") + BoardValue(-4) + BoardName("c"),
-       {}, {"board 2: a=5 b=-4 c=0" + empties}},
+      {"three entries",
+       BoardByte(2) + BoardName("a") + BoardValue(5) + BoardName("b") + BoardValue(-4) + BoardName("c"),
+       {},
+       {"board 2: a=5 b=-4 c=0" + empties}},
       {"no entries", BoardByte(1), {}, {"board 1: =0 =0 =0" + empties}},
-      {"eleven entries read ten", [] {
+      {"eleven entries read ten",
+       [] {
          std::string body = BoardByte(3);
          for (int i = 0; i < 11; ++i) body += BoardName(std::to_string(i)) + BoardValue(i);
          return body;
        }(),
-       {}, {"board 3: 0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9"}},
+       {},
+       {"board 3: 0=0 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 9=9"}},
   };
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,7 +117,8 @@ TEST_F(BoardAndListRepliesTest, ChoiceListsPassTheTypeAndTheWholeBody) {
   Send(115, "abc");
   Send(121, "");
   Send(144, BoardByte(1) + "x");
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"list 115 0 'abc'", "list 121 0 ''", "list 144 0 '\x01x'"}));
+  EXPECT_EQ(windows.calls,
+            (std::vector<std::string>{"list 115 0 'abc'", "list 121 0 ''", "list 144 0 '\x01x'"}));
 }
 
 TEST_F(BoardAndListRepliesTest, TheFightMarkShowsOverAPersonInTheScene) {
@@ -156,8 +169,8 @@ TEST_F(BoardAndListRepliesTest, TheFreePkWarningAsksOnceAndCancelQuitsThroughThe
   ScopedGlobal<Tqo_OKCancelForm_Big> bigScope{qo_OKCancelForm_Big, &bigBox};
 
   // Of message 93 only the daily login state (4/1) asks, however short its fields.
-  for (const std::string& other : {BoardByte(4) + BoardByte(2), BoardByte(1) + BoardByte(1), BoardByte(4),
-                                   std::string()}) {
+  for (const std::string& other :
+       {BoardByte(4) + BoardByte(2), BoardByte(1) + BoardByte(1), BoardByte(4), std::string()}) {
     Send(93, other);
     EXPECT_FALSE(bigBox.visible) << ToHex(other);
   }

@@ -15,26 +15,34 @@
 #include "common/game_texts.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/journaled_dispatch.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
-#include "ui/battle_services.h"
 #include "ui/cursor.h"
 #include "ui/element.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
 constexpr int32_t kBoatOwn = 700;
 constexpr int32_t kBoatCaptain = 73001;
 
-std::string BoatLong(int32_t value) { return Int32ToLeBytes(value); }
-std::string BoatWord(uint16_t value) { return Int16ToLeBytes(value); }
-std::string BoatByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
-std::string BoatShort(const std::string& text) { return BoatByte(static_cast<uint8_t>(text.size())) + text; }
+std::string BoatLong(int32_t value) {
+  return Int32ToLeBytes(value);
+}
+std::string BoatWord(uint16_t value) {
+  return Int16ToLeBytes(value);
+}
+std::string BoatByte(uint8_t value) {
+  return std::string(1, static_cast<char>(value));
+}
+std::string BoatShort(const std::string& text) {
+  return BoatByte(static_cast<uint8_t>(text.size())) + text;
+}
 
 // A window that stands for the ship control window while it exists.
 class BoatControlStandIn : public Tqo_GrBasic {
@@ -43,9 +51,14 @@ class BoatControlStandIn : public Tqo_GrBasic {
   void PaintAndHitTest(Tqo_MenuHandler& /*manager*/) override {}
 };
 
-class BoatRecorder : public THudServices, public TSeaServices, public TBattleServices, public TListWindowServices {
+class BoatRecorder : public THudServices,
+                     public TSeaServices,
+                     public TBattleServices,
+                     public TListWindowServices {
  public:
-  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { calls.push_back("ticker " + text); }
+  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override {
+    calls.push_back("ticker " + text);
+  }
   void AskWithTag(int32_t tag, const std::string& text, std::function<void(bool, int32_t)> answer) override {
     calls.push_back(Format("ask %d ", tag) + text);
     answerBox = std::move(answer);
@@ -70,7 +83,9 @@ class BoatRecorder : public THudServices, public TSeaServices, public TBattleSer
     calls.push_back(Format("control state %u ", kind) + state);
   }
   void ShowShipControl(bool shown) override { calls.push_back(Format("show control %d", shown ? 1 : 0)); }
-  void CreateShipControlAfterList(bool hidden) override { calls.push_back(Format("control made %d", hidden ? 1 : 0)); }
+  void CreateShipControlAfterList(bool hidden) override {
+    calls.push_back(Format("control made %d", hidden ? 1 : 0));
+  }
   void UseAmmunition(int32_t slot) override { calls.push_back(Format("ammunition %d", slot)); }
   int32_t ArmedValue() override { return armed; }
   void MarkFired() override { calls.push_back("fired"); }
@@ -82,8 +97,8 @@ class BoatRecorder : public THudServices, public TSeaServices, public TBattleSer
   void SetBoarded() override { calls.push_back("boarded"); }
   void SetHitFlag() override { calls.push_back("hit flag"); }
   int32_t FindBoatIndex(int32_t shipId) override { return shipId == knownShip ? 0 : -1; }
-  void AddShip(int32_t shipId, uint8_t kind, uint16_t maxDurability, uint16_t durability, int32_t y, int32_t x,
-               const std::string& name) override {
+  void AddShip(int32_t shipId, uint8_t kind, uint16_t maxDurability, uint16_t durability, int32_t y,
+               int32_t x, const std::string& name) override {
     calls.push_back(Format("add %d %u %u %u %d %d ", shipId, kind, maxDurability, durability, x, y) + name);
   }
   void SetDurability(int32_t shipId, uint16_t durability, uint16_t maxDurability) override {
@@ -92,11 +107,14 @@ class BoatRecorder : public THudServices, public TSeaServices, public TBattleSer
   void SetCurrentShipDurability(uint16_t durability, uint16_t maxDurability) override {
     calls.push_back(Format("current durability %u %u", durability, maxDurability));
   }
-  void ShipLeaves(int32_t shipId, int32_t x, int32_t y) override { calls.push_back(Format("leaves %d %d %d", shipId, x, y)); }
+  void ShipLeaves(int32_t shipId, int32_t x, int32_t y) override {
+    calls.push_back(Format("leaves %d %d %d", shipId, x, y));
+  }
   void LoadServerShip(const std::string& record) override { calls.push_back("server ship " + ToHex(record)); }
-  void FireShot(int32_t shipId, int32_t targetX, uint8_t c, bool ownAimed, uint8_t b, uint8_t slot, uint16_t projectile,
-                int32_t targetY) override {
-    calls.push_back(Format("shot %d %d %d %u %u %u %u %u", shipId, targetX, targetY, c, ownAimed ? 1 : 0, b, slot, projectile));
+  void FireShot(int32_t shipId, int32_t targetX, uint8_t c, bool ownAimed, uint8_t b, uint8_t slot,
+                uint16_t projectile, int32_t targetY) override {
+    calls.push_back(Format("shot %d %d %d %u %u %u %u %u", shipId, targetX, targetY, c, ownAimed ? 1 : 0, b,
+                           slot, projectile));
   }
   bool IsPointInView(int32_t, int32_t) override { return inView; }
   void ShowHit(uint16_t projectile, uint8_t, uint8_t, int32_t shipId, int32_t y, int32_t x) override {
@@ -134,7 +152,8 @@ class BoatMessagesTest : public ::testing::Test {
   void Send(const std::string& body) { DispatchJournaled(*h.stage, 186, body, rec.calls); }
   std::vector<std::string> Take() { return TakeCalls(rec.calls); }
   static std::string Ship(int32_t id, uint16_t x, uint16_t y) {
-    return BoatLong(id) + BoatByte(2) + BoatShort("Junk") + BoatWord(100) + BoatWord(80) + BoatWord(x) + BoatWord(y);
+    return BoatLong(id) + BoatByte(2) + BoatShort("Junk") + BoatWord(100) + BoatWord(80) + BoatWord(x) +
+           BoatWord(y);
   }
   void InScene(uint16_t scene, uint8_t mode) {
     qo_SceneCtrl->SceneId = scene;
@@ -227,8 +246,8 @@ TEST_F(BoatMessagesTest, AnOwnShipSettingOutFromAHarbourLandsAtTheHarbourPoint) 
   InScene(9855, smTileMap);
   Send(BoatByte(30) + BoatLong(kBoatOwn) + BoatByte(3) + BoatShort("cap") + "state");
   // The own player's record names the captain.
-  EXPECT_EQ(Take(), (std::vector<std::string>{"add 700 3 0 0 422 800 cap", "control state 3 state", "show control 0",
-                                              "captain "}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"add 700 3 0 0 422 800 cap", "control state 3 state",
+                                              "show control 0", "captain "}));
   EXPECT_EQ(rec.currentShip, kBoatOwn);
   EXPECT_EQ(qo_Role->ShipCartValue, kBoatOwn);
   EXPECT_EQ(qo_SceneCtrl->SceneId, 9855);  // the own ship does not change the scene
@@ -248,8 +267,8 @@ TEST_F(BoatMessagesTest, BoardingAnotherShipFromASceneMapEntersTheSeaScene) {
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smTileMap);
   EXPECT_EQ(qo_SceneCtrl->SceneLoading, 0);
   EXPECT_EQ(own->ShipId, kBoatCaptain);
-  EXPECT_EQ(Take(), (std::vector<std::string>{"add 73001 2 0 0 1318 4869 cap", "control state 2 ", "hide panel",
-                                              "boarded", "show control 1", "captain captain"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"add 73001 2 0 0 1318 4869 cap", "control state 2 ",
+                                              "hide panel", "boarded", "show control 1", "captain captain"}));
 }
 
 TEST_F(BoatMessagesTest, TheShipListSkipsTheParkingPointOnlyInItsHarbours) {
@@ -268,7 +287,8 @@ TEST_F(BoatMessagesTest, TheShipListSkipsTheParkingPointOnlyInItsHarbours) {
   InScene(9800, smSceneMap);
   // The second record is cut short: the first stays applied.
   Send(BoatByte(60) + Ship(9, 1, 2) + Ship(6, 1, 2).substr(0, 7));
-  EXPECT_EQ(Take(), (std::vector<std::string>{"durability 9 80 100", "current durability 80 100", "stopped"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"durability 9 80 100", "current durability 80 100", "stopped"}));
 }
 
 TEST_F(BoatMessagesTest, FireUsesAmmunitionOfTheCurrentShipAndMarksTheOwnAimedShot) {
@@ -276,8 +296,8 @@ TEST_F(BoatMessagesTest, FireUsesAmmunitionOfTheCurrentShipAndMarksTheOwnAimedSh
   rec.currentShip = 9;
   rec.armed = 12;
   const auto fire = [](int32_t ship, uint8_t a, uint8_t slot) {
-    return BoatByte(51) + BoatLong(ship) + BoatByte(a) + BoatWord(2) + BoatWord(10) + BoatWord(20) + BoatByte(5) +
-           BoatByte(slot) + BoatByte(6);
+    return BoatByte(51) + BoatLong(ship) + BoatByte(a) + BoatWord(2) + BoatWord(10) + BoatWord(20) +
+           BoatByte(5) + BoatByte(slot) + BoatByte(6);
   };
   Send(fire(9, 3, 6));
   EXPECT_EQ(Take(), (std::vector<std::string>{"ammunition 6", "fired", "shot 9 10 20 6 1 5 6 2"}));
@@ -294,7 +314,8 @@ TEST_F(BoatMessagesTest, FireUsesAmmunitionOfTheCurrentShipAndMarksTheOwnAimedSh
 TEST_F(BoatMessagesTest, AShotLandsAtTheTransmittedPointLess30000) {
   rec.managerPresent = true;
   const auto shot = [](int32_t ship) {
-    return BoatByte(52) + BoatWord(4) + BoatWord(30100) + BoatWord(30200) + BoatLong(ship) + BoatByte(1) + BoatByte(2);
+    return BoatByte(52) + BoatWord(4) + BoatWord(30100) + BoatWord(30200) + BoatLong(ship) + BoatByte(1) +
+           BoatByte(2);
   };
   Send(shot(0));
   EXPECT_EQ(Take(), std::vector<std::string>{"effect 4 4 75 120"});
@@ -340,11 +361,13 @@ TEST_F(BoatMessagesTest, AnInvitationInBattleIsRefusedWithoutAsking) {
                                              GB("」号，你是否愿意跟他(她)一起冒险？")});
   ASSERT_TRUE(rec.answerBox);
   rec.answerBox(true, kBoatCaptain);
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{ToHex(BoatByte(156) + BoatByte(14) + BoatLong(kBoatCaptain) + BoatByte(1))});
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{
+                                ToHex(BoatByte(156) + BoatByte(14) + BoatLong(kBoatCaptain) + BoatByte(1))});
   rec.inBattle = true;
   Send(invite);
   EXPECT_TRUE(Take().empty());
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{ToHex(BoatByte(156) + BoatByte(14) + BoatLong(kBoatCaptain) + BoatByte(2))});
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{
+                                ToHex(BoatByte(156) + BoatByte(14) + BoatLong(kBoatCaptain) + BoatByte(2))});
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST(BodyReaderTest, RecordsUntilEmptyStopAtTheBodysEndAndAtACutRecord) {
 
   const std::string stuckBody = HexBytes("01");
   TBodyReader stuck(stuckBody);
-  EXPECT_THROW(ReadRecordsUntilEmpty(stuck, [](TBodyReader&) {}), EReadError) << "a record that reads nothing";
+  EXPECT_THROW(ReadRecordsUntilEmpty(stuck, [](TBodyReader&) {}), EReadError)
+      << "a record that reads nothing";
 }
 
 TEST(BodyReaderTest, ACountPastTheBodyEndsAtTheFirstMissingRecordAndIsRefusedBeforeAnAllocation) {
@@ -77,7 +78,8 @@ TEST(BodyReaderTest, ACountPastTheBodyEndsAtTheFirstMissingRecordAndIsRefusedBef
   EXPECT_THROW(CheckedCount(reader, count, 1), EReadError);
   EXPECT_EQ(CheckedCount(reader, 2, 1), 2u);
   std::vector<uint8_t> seen;
-  EXPECT_THROW(ReadCountedRecords(reader, count, [&](TBodyReader& r) { seen.push_back(r.Byte()); }), EReadError);
+  EXPECT_THROW(ReadCountedRecords(reader, count, [&](TBodyReader& r) { seen.push_back(r.Byte()); }),
+               EReadError);
   EXPECT_EQ(seen, (std::vector<uint8_t>{0x0A, 0x0B}));
 }
 

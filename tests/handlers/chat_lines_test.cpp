@@ -233,13 +233,13 @@ TEST_F(ChatLinesTest, WhisperLinesFloatOverTheSenderInTheScene) {
 
 TEST_F(ChatLinesTest, MalformedChatBodiesEndBeforeAnythingIsAdded) {
   const std::string bodies[] = {
-      "",                                            // no channel
-      std::string("\x01\x88\x13", 3),                // cut inside the sender
-      std::string("\x01", 1) + Id(kFriendId),       // no link count
-      ChatBody(1, kFriendId, "x", "\x06"),           // more than five links
+      "",                                                           // no channel
+      std::string("\x01\x88\x13", 3),                               // cut inside the sender
+      std::string("\x01", 1) + Id(kFriendId),                       // no link count
+      ChatBody(1, kFriendId, "x", "\x06"),                          // more than five links
       ChatBody(1, kFriendId, "", "\x02" + std::string(9, '\x01')),  // links past the body
-      ChatBody(11, kFriendId, "\x01\x02"),           // target id cut short
-      ChatBody(13, kFriendId, ""),                   // no target id
+      ChatBody(11, kFriendId, "\x01\x02"),                          // target id cut short
+      ChatBody(13, kFriendId, ""),                                  // no target id
   };
   for (const std::string& body : bodies) {
     EXPECT_THROW(Send(4, body), EReadError) << body.size();
@@ -289,7 +289,7 @@ TEST_F(ChatLinesTest, FightAndAnnouncementNoticesGoToTheSecondPanel) {
     uint8_t notice;
     int32_t panelKind;  // -1: nothing in the second panel
   };
-  const Case cases[] = {{2, 21}, {5, 21}, {6, 22}, {7, 23}, {8, 24}, {9, 25}, {10, 26}, {11, 27},
+  const Case cases[] = {{2, 21},  {5, 21}, {6, 22}, {7, 23}, {8, 24}, {9, 25},  {10, 26}, {11, 27},
                         {12, 28}, {0, -1}, {1, -1}, {3, -1}, {4, -1}, {13, -1}, {99, -1}};
   for (const Case& c : cases) {
     const int32_t before = panel.LineCount();

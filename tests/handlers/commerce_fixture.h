@@ -20,14 +20,14 @@
 #include "features/commerce/commerce_handles.h"
 #include "hud/standard_dialogs.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/talk_services.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/talk_services.h"
 
 inline constexpr int32_t kCommerceOwn = 4321;
 inline constexpr int32_t kCommerceAnn = 5001;

@@ -13,26 +13,33 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "features/games/dice_tables.h"
+#include "services/feature_services.h"
+#include "services/mini_game_services.h"
+#include "services/scene_services.h"
 #include "shell/game_set.h"
 #include "support/handler_world_fixture.h"
 #include "support/scoped_global.h"
-#include "ui/feature_services.h"
-#include "ui/mini_game_services.h"
-#include "ui/scene_services.h"
 
 namespace {
 
 constexpr int32_t kDiceOwn = 500;
 constexpr uint16_t kDiceScene = 1001;
 
-std::string DiceLong(int32_t value) { return Int32ToLeBytes(value); }
-std::string DiceWord(uint16_t value) { return Int16ToLeBytes(value); }
-std::string DiceBytes(std::initializer_list<uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string DiceLong(int32_t value) {
+  return Int32ToLeBytes(value);
+}
+std::string DiceWord(uint16_t value) {
+  return Int16ToLeBytes(value);
+}
+std::string DiceBytes(std::initializer_list<uint8_t> bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 // The slots of bag 3 in use that hold the item.
 int32_t DiceSlotsHolding(uint16_t item) {
   int32_t count = 0;
-  for (int32_t slot = 0; slot < qo_Role->BagLength[2]; ++slot) count += qo_Role->BagAt(3)[static_cast<size_t>(slot)].item == item;
+  for (int32_t slot = 0; slot < qo_Role->BagLength[2]; ++slot)
+    count += qo_Role->BagAt(3)[static_cast<size_t>(slot)].item == item;
   return count;
 }
 
@@ -79,8 +86,8 @@ class DiceLotteryTest : public HandlerWorldTest {
     Send(154, DiceBytes({3}));
     int32_t slot = 0;
     for (int32_t id : ids) {
-      vo_MultiDiceHandle->Members[static_cast<size_t>(slot)] = {.Id = id, .Byte = static_cast<uint8_t>(slot),
-                                                               .Confirmed = 0, .Points = id / 10};
+      vo_MultiDiceHandle->Members[static_cast<size_t>(slot)] = {
+          .Id = id, .Byte = static_cast<uint8_t>(slot), .Confirmed = 0, .Points = id / 10};
       ++slot;
     }
     return *vo_MultiDiceHandle;
@@ -123,7 +130,8 @@ TEST_F(DiceLotteryTest, TheLockListShowsItsLinesUnlessARecordIsBad) {
   const struct {
     const char* name;
     std::string record;
-  } bad[] = {{"reason 0", record(70003, 0, 1)}, {"reason past the list", record(70003, 3, 1)},
+  } bad[] = {{"reason 0", record(70003, 0, 1)},
+             {"reason past the list", record(70003, 3, 1)},
              {"negative id", record(-1, 1, 1)}};
   for (const auto& c : bad) {
     SCOPED_TRACE(c.name);
@@ -229,8 +237,10 @@ TEST_F(DiceLotteryTest, TheLotteryBuysTicketsPaysTheWinAndSpendsTheTickets) {
   EXPECT_EQ(qo_Role->LotteryValue, 77);
   Send(164, DiceWord(40322) + DiceWord(0) + DiceBytes({1}) + DiceLong(800) + DiceLong(78));
   // The tickets in bag 3 beside another item (the tests hold no item table to sort bought items by).
-  qo_Role->BagAt(3)[0] = {.item = 40322, .valueWord = 0, .uses = 1, .present = 1, .state = 0, .timedValue = 0};
-  qo_Role->BagAt(3)[1] = {.item = 40001, .valueWord = 0, .uses = 1, .present = 1, .state = 0, .timedValue = 0};
+  qo_Role->BagAt(3)[0] = {
+      .item = 40322, .valueWord = 0, .uses = 1, .present = 1, .state = 0, .timedValue = 0};
+  qo_Role->BagAt(3)[1] = {
+      .item = 40001, .valueWord = 0, .uses = 1, .present = 1, .state = 0, .timedValue = 0};
   qo_Role->BagAt(3)[2] = qo_Role->BagAt(3)[0];
   qo_Role->BagLength[2] = 3;
   qo_Role->BagFilled[2] = 3;

@@ -22,12 +22,14 @@ namespace {
 
 constexpr int32_t kDirectoryOwnId = 0x5151;
 
-std::string DirText(const std::string& text) { return static_cast<char>(text.size()) + text; }
+std::string DirText(const std::string& text) {
+  return static_cast<char>(text.size()) + text;
+}
 
 // A player id and its record: name, nickname, two rank bytes, school, guild and party.
 std::string PlayerBytes(int32_t id, const std::string& name, uint16_t school, uint16_t guild) {
-  return Int32ToLeBytes(id) + DirText(name) + DirText("nick") + std::string("\x02\x03", 2) + Int16ToLeBytes(school) +
-         Int16ToLeBytes(guild) + Int16ToLeBytes(0);
+  return Int32ToLeBytes(id) + DirText(name) + DirText("nick") + std::string("\x02\x03", 2) +
+         Int16ToLeBytes(school) + Int16ToLeBytes(guild) + Int16ToLeBytes(0);
 }
 
 std::string GuildBytes(uint16_t id, int32_t leader, const std::string& name) {

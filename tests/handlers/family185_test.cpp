@@ -13,16 +13,18 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "scene/event_pack.h"
+#include "services/feature_services.h"
 #include "support/handler_world_fixture.h"
 #include "support/scoped_global.h"
-#include "ui/feature_services.h"
 
 namespace {
 
 constexpr int32_t kF185Own = 500;
 constexpr int32_t kF185Trainee = 71001;
 
-std::string F185Bytes(std::initializer_list<uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string F185Bytes(std::initializer_list<uint8_t> bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 class F185RecordingWindows : public TWorldObjectServices, public TListWindowServices {
  public:
@@ -53,8 +55,9 @@ TEST_F(Family185Test, PublicTransportGetsItsBodiesWholeAndNothingElse) {
   Send(F185Bytes({11, 'z'}));
   // The routines of the other sub-codes, the map objects and the memory points take the rest.
   for (uint8_t code : {12, 30, 31, 33, 34, 40, 42, 44, 48, 255}) Send(F185Bytes({code, 'x'}));
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"cart " + F185Bytes({5, 'a', 'b'}), "cart " + F185Bytes({0}),
-                                                     "cart " + F185Bytes({11, 'z'})}));
+  EXPECT_EQ(windows.calls,
+            (std::vector<std::string>{"cart " + F185Bytes({5, 'a', 'b'}), "cart " + F185Bytes({0}),
+                                      "cart " + F185Bytes({11, 'z'})}));
   EXPECT_THROW(Send(""), EReadError);
 }
 
@@ -69,7 +72,8 @@ TEST_F(Family185Test, PoisonResistanceIsAnnouncedOnlyWhenItsStateChanges) {
   } steps[] = {
       {"item poisons on", 3, 1, GB("抗物品毒药效状态") + "|", "", GB("抗") + "3" + GB("等级物品毒")},
       {"item poisons on again", 3, 1, "", "", GB("抗") + "3" + GB("等级物品毒")},
-      {"general poisons on", 0, 1, GB("抗一般毒药效状态") + "|", GB("抗一般毒"), GB("抗") + "3" + GB("等级物品毒")},
+      {"general poisons on", 0, 1, GB("抗一般毒药效状态") + "|", GB("抗一般毒"),
+       GB("抗") + "3" + GB("等级物品毒")},
       {"unknown action", 0, 3, "", GB("抗一般毒"), GB("抗") + "3" + GB("等级物品毒")},
       {"general poisons off", 0, 2, GB("抗一般毒药效结束") + "|", "", GB("抗") + "3" + GB("等级物品毒")},
       {"general poisons off again", 0, 2, "", "", GB("抗") + "3" + GB("等级物品毒")},
@@ -88,10 +92,14 @@ TEST_F(Family185Test, PoisonResistanceIsAnnouncedOnlyWhenItsStateChanges) {
 
 TEST_F(Family185Test, TheDismissalNamesTheTraineeFromTheDirectory) {
   const HandlerCase cases[] = {
-      {"dismissed", F185Bytes({47}) + Int32ToLeBytes(kF185Trainee) + F185Bytes({1}), {GB("开除") + "pupil" + GB("成功")}},
+      {"dismissed",
+       F185Bytes({47}) + Int32ToLeBytes(kF185Trainee) + F185Bytes({1}),
+       {GB("开除") + "pupil" + GB("成功")}},
       {"unknown player", F185Bytes({47}) + Int32ToLeBytes(72000) + F185Bytes({1}), {GB("开除") + GB("成功")}},
       {"failed", F185Bytes({47}) + Int32ToLeBytes(kF185Trainee) + F185Bytes({2}), {GB("开除失败")}},
-      {"not a trainee", F185Bytes({47}) + Int32ToLeBytes(kF185Trainee) + F185Bytes({3}), {"pupil" + GB("不是见习生")}},
+      {"not a trainee",
+       F185Bytes({47}) + Int32ToLeBytes(kF185Trainee) + F185Bytes({3}),
+       {"pupil" + GB("不是见习生")}},
       {"other result", F185Bytes({47}) + Int32ToLeBytes(kF185Trainee) + F185Bytes({4}), {}},
   };
   for (const HandlerCase& c : cases) {

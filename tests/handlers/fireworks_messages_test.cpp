@@ -20,11 +20,16 @@ namespace {
 constexpr int32_t kFireworkOwn = 600;
 constexpr uint16_t kFireworkScene = 1001;
 
-std::string FireworkLong(int32_t value) { return Int32ToLeBytes(value); }
-std::string FireworkByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
+std::string FireworkLong(int32_t value) {
+  return Int32ToLeBytes(value);
+}
+std::string FireworkByte(uint8_t value) {
+  return std::string(1, static_cast<char>(value));
+}
 // Kind 1, 2 or 5 with its point, colour and variant.
 std::string FireworkAt(uint8_t kind, int32_t x, int32_t y, uint8_t colour, uint8_t variant) {
-  return FireworkByte(kind) + FireworkLong(x) + FireworkLong(y) + FireworkByte(colour) + FireworkByte(variant);
+  return FireworkByte(kind) + FireworkLong(x) + FireworkLong(y) + FireworkByte(colour) +
+         FireworkByte(variant);
 }
 
 class FireworkRecorder : public TFireworkServices {
@@ -33,10 +38,10 @@ class FireworkRecorder : public TFireworkServices {
   void LaunchBurstGroup(int32_t x, int32_t y, int32_t sizeIndex, int32_t count) override {
     calls.push_back(Format("bursts %d %d size %d count %d", x, y, sizeIndex, count));
   }
-  void StartTextFirework(int32_t slot, int32_t kind, int32_t x, int32_t y, const std::string& text, int32_t colour,
-                         int32_t layout) override {
-    calls.push_back(Format("text slot %d kind %d at %d %d '%s' colour %d layout %d", slot, kind, x, y, text.c_str(),
-                           colour, layout));
+  void StartTextFirework(int32_t slot, int32_t kind, int32_t x, int32_t y, const std::string& text,
+                         int32_t colour, int32_t layout) override {
+    calls.push_back(Format("text slot %d kind %d at %d %d '%s' colour %d layout %d", slot, kind, x, y,
+                           text.c_str(), colour, layout));
   }
   int32_t freeSlot = 1;
   std::vector<std::string> calls;
@@ -58,22 +63,34 @@ class FireworksMessagesTest : public HandlerWorldTest {
 
 TEST_F(FireworksMessagesTest, TextFireworksTakeAFreeSlotWithBurstsByKindAndLength) {
   const HandlerCase cases[] = {
-      {"at a point in the message's colour", FireworkAt(2, 300, 200, 4, 9) + "hi", {},
+      {"at a point in the message's colour",
+       FireworkAt(2, 300, 200, 4, 9) + "hi",
+       {},
        {"bursts 300 200 size 0 count 8", "text slot 1 kind 1 at 300 200 'hi' colour 4 layout 1"}},
-      {"overhead, 31 bytes", FireworkByte(3) + std::string(31, 'a'), {},
-       {"bursts 500 400 size 0 count 8", "text slot 1 kind 2 at 500 400 '" + std::string(31, 'a') +
-                                             "' colour 5 layout 2"}},
-      {"overhead, 40 bytes", FireworkByte(3) + std::string(40, 'b'), {},
-       {"bursts 500 400 size 0 count 16", "text slot 1 kind 2 at 500 400 '" + std::string(40, 'b') +
-                                              "' colour 5 layout 2"}},
-      {"overhead, 64 bytes", FireworkByte(3) + std::string(64, 'c'), {},
-       {"bursts 500 400 size 0 count 24", "text slot 1 kind 2 at 500 400 '" + std::string(64, 'c') +
-                                              "' colour 5 layout 2"}},
-      {"overhead, 100 bytes", FireworkByte(3) + std::string(100, 'd'), {},
-       {"bursts 500 400 size 0 count 32", "text slot 1 kind 2 at 500 400 '" + std::string(100, 'd') +
-                                              "' colour 5 layout 2"}},
+      {"overhead, 31 bytes",
+       FireworkByte(3) + std::string(31, 'a'),
+       {},
+       {"bursts 500 400 size 0 count 8",
+        "text slot 1 kind 2 at 500 400 '" + std::string(31, 'a') + "' colour 5 layout 2"}},
+      {"overhead, 40 bytes",
+       FireworkByte(3) + std::string(40, 'b'),
+       {},
+       {"bursts 500 400 size 0 count 16",
+        "text slot 1 kind 2 at 500 400 '" + std::string(40, 'b') + "' colour 5 layout 2"}},
+      {"overhead, 64 bytes",
+       FireworkByte(3) + std::string(64, 'c'),
+       {},
+       {"bursts 500 400 size 0 count 24",
+        "text slot 1 kind 2 at 500 400 '" + std::string(64, 'c') + "' colour 5 layout 2"}},
+      {"overhead, 100 bytes",
+       FireworkByte(3) + std::string(100, 'd'),
+       {},
+       {"bursts 500 400 size 0 count 32",
+        "text slot 1 kind 2 at 500 400 '" + std::string(100, 'd') + "' colour 5 layout 2"}},
       // Kind 3 reads no point: the bytes that look like one are text.
-      {"overhead reads no point", FireworkByte(3) + FireworkLong(7), {},
+      {"overhead reads no point",
+       FireworkByte(3) + FireworkLong(7),
+       {},
        {"bursts 500 400 size 0 count 8", "text slot 1 kind 2 at 500 400 '\x07' colour 5 layout 2"}},
       {"unknown kind", FireworkAt(7, 1, 2, 3, 4) + "x", {}, {}},
   };

@@ -15,12 +15,12 @@
 #include "hud/control_form.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 

@@ -19,13 +19,13 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
 
 namespace {
 
@@ -54,9 +54,7 @@ class GroundItemRepliesTest : public ::testing::Test {
     own = qo_ManManager->EnterScene(10, 20);
     h.TakeJournal();
   }
-  void TearDown() override {
-    FreeSceneController();
-  }
+  void TearDown() override { FreeSceneController(); }
   bool Send(uint8_t type, const std::string& hex) {
     try {
       h.stage->Dispatch(type, HexBytes(hex));

@@ -29,7 +29,9 @@ class HunterRepliesTest : public ::testing::Test {
     }
   }
   void TearDown() override { FreeSceneController(); }
-  Tqo_Hunter& Hunter(int32_t number) { return *qo_HunterManager->GetHunter(qo_HunterManager->IndexOfNumber(number)); }
+  Tqo_Hunter& Hunter(int32_t number) {
+    return *qo_HunterManager->GetHunter(qo_HunterManager->IndexOfNumber(number));
+  }
 
   StageHarness h;
   Tqo_Man* own = nullptr;
@@ -42,7 +44,8 @@ TEST_F(HunterRepliesTest, StatesNameTheWholePersonIdAndARecordCutShortIsLeftOut)
   Tqo_Man* high = qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(0x10014));
   low->X = high->X = 1050;
   low->Y = high->Y = 1000;
-  h.stage->Dispatch(161, HexBytes("01 00 01 14 00 01 00  02 00 02 00 00 00 00  07 00 01 14 00 00 00  00 00 01 14"));
+  h.stage->Dispatch(
+      161, HexBytes("01 00 01 14 00 01 00  02 00 02 00 00 00 00  07 00 01 14 00 00 00  00 00 01 14"));
   EXPECT_EQ(Hunter(1).State, kHunterChasing);
   EXPECT_EQ(Hunter(1).TargetId, 0x10014);
   EXPECT_EQ(Hunter(2).State, kHunterInBattle);

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
-#include "platform/exceptions.h"
 #include "common/format.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/bonus_form.h"
 #include "hud/list_form.h"
 #include "items/storage_bag_form.h"
+#include "platform/exceptions.h"
+#include "services/hud_services.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
-#include "ui/hud_services.h"
 #include "ui/tabbed_grid.h"
 #include "ui/window_manager.h"
 

@@ -13,11 +13,11 @@
 #include "link/server_link.h"
 #include "login/recharge_forms.h"
 #include "login/stage_hooks.h"
+#include "scene/scene_ctrl.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
-#include "scene/scene_ctrl.h"
 #include "support/server_message_seeds.h"
 #include "support/stage_harness.h"
 
@@ -41,16 +41,49 @@ TEST(LoginRepliesTest, AnAcceptedLoginTakesItsRoadByMarker) {
     uint8_t chosenRole;
   };
   const Case cases[] = {
-      {"new account, group 3", kKey + Marker(kLoginMarkerNewAccount) + HexBytes("00") + kLoginTail + HexBytes("00 03"),
-       {"second password"}, 3, "", false, 0},
-      {"new account, group 9 means 1", kKey + Marker(kLoginMarkerNewAccount) + HexBytes("01 78") + kLoginTail + HexBytes("00 09"),
-       {"second password"}, 1, "", false, 0},
-      {"ready", kKey + Marker(kLoginMarkerReady) + HexBytes("00") + kLoginTail, {"login leave", "role enter"}, 1, "", false, 0},
-      {"second password, group 2", kKey + Marker(kLoginMarkerSecondPassword) + HexBytes("04 61 63 63 74") + kLoginTail + HexBytes("02 09"),
-       {"second password"}, 2, "acct", true, 0},
-      {"group byte ends the reply: not read", kKey + Marker(kLoginMarkerSecondPassword) + HexBytes("04 61 63 63 74") + kLoginTail + HexBytes("02"),
-       {"second password"}, 4, "acct", true, 0},
-      {"character name", kKey + Marker("Lin") + HexBytes("04 61 63 63 74") + kLoginTail, {}, 4, "acct", false, 1},
+      {"new account, group 3",
+       kKey + Marker(kLoginMarkerNewAccount) + HexBytes("00") + kLoginTail + HexBytes("00 03"),
+       {"second password"},
+       3,
+       "",
+       false,
+       0},
+      {"new account, group 9 means 1",
+       kKey + Marker(kLoginMarkerNewAccount) + HexBytes("01 78") + kLoginTail + HexBytes("00 09"),
+       {"second password"},
+       1,
+       "",
+       false,
+       0},
+      {"ready",
+       kKey + Marker(kLoginMarkerReady) + HexBytes("00") + kLoginTail,
+       {"login leave", "role enter"},
+       1,
+       "",
+       false,
+       0},
+      {"second password, group 2",
+       kKey + Marker(kLoginMarkerSecondPassword) + HexBytes("04 61 63 63 74") + kLoginTail +
+           HexBytes("02 09"),
+       {"second password"},
+       2,
+       "acct",
+       true,
+       0},
+      {"group byte ends the reply: not read",
+       kKey + Marker(kLoginMarkerSecondPassword) + HexBytes("04 61 63 63 74") + kLoginTail + HexBytes("02"),
+       {"second password"},
+       4,
+       "acct",
+       true,
+       0},
+      {"character name",
+       kKey + Marker("Lin") + HexBytes("04 61 63 63 74") + kLoginTail,
+       {},
+       4,
+       "acct",
+       false,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,14 +174,15 @@ TEST(LoginRepliesTest, TheWorldEntryCutsTheOwnPersonBlockOutOfTheRecord) {
   // Entering the world stage makes the scene controller: the clock and the scene are its own.
   StageHooks.loadOwnRecord = [&](const std::string& block, const std::string& role) {
     calls.push_back(Format("clock %d ", qo_SceneCtrl != nullptr ? qo_SceneCtrl->ClockValue() : -1) +
-                    Format("person %zu ", block.size()) + ToHex(block.substr(0, 2)) + Format(" role %zu ", role.size()) +
-                    role.substr(role.size() - 4));
+                    Format("person %zu ", block.size()) + ToHex(block.substr(0, 2)) +
+                    Format(" role %zu ", role.size()) + role.substr(role.size() - 4));
   };
   StageHooks.ownSceneId = [] { return uint16_t{1201}; };
   s.CurrentStage = Tqo_StageCtrl::kRoleStage;
   s.NextStage = Tqo_StageCtrl::kWorldStage;
   // Count 2: the block stands at byte 48 + 10 of the record.
-  const std::string record = HexBytes("02 00") + std::string(55, '\x10') + HexBytes("AB CD") + std::string(48, '\x20') + "role";
+  const std::string record =
+      HexBytes("02 00") + std::string(55, '\x10') + HexBytes("AB CD") + std::string(48, '\x20') + "role";
   s.Dispatch(30, HexBytes("0B 00 00 00") + record);
   EXPECT_EQ(s.CurrentStage, Tqo_StageCtrl::kWorldStage);
   // The clock value 11 is synchronised to its step (11 - 11 mod 4) before the record is loaded.
@@ -184,8 +218,10 @@ TEST(LoginRepliesTest, TheRechargeResultGoesToTheWaitingBatchWindowOrToABoxByCod
     std::vector<std::string> journal;
   };
   const Case cases[] = {
-      {HexBytes("00 F4 01 00 00 04 00 41 31 32 33"), {"box " + GB("卡片<") + "A123" + GB(">充值完成！共充值了") + "500" + GB("点")}},
-      {HexBytes("00 F4 01 00 00 04 00 25 73 25 6E"), {"box " + GB("卡片<") + "%s%n" + GB(">充值完成！共充值了") + "500" + GB("点")}},
+      {HexBytes("00 F4 01 00 00 04 00 41 31 32 33"),
+       {"box " + GB("卡片<") + "A123" + GB(">充值完成！共充值了") + "500" + GB("点")}},
+      {HexBytes("00 F4 01 00 00 04 00 25 73 25 6E"),
+       {"box " + GB("卡片<") + "%s%n" + GB(">充值完成！共充值了") + "500" + GB("点")}},
       {HexBytes("02 00 00 00 00 00 00"), {"box " + GB("卡号或密码错误")}},
       {HexBytes("08 00 00 00 00 00 00"), {"box " + GB("操作太快")}},
       {HexBytes("09 00 00 00 00 00 00"), {}},

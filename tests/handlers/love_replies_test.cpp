@@ -19,13 +19,13 @@
 #include "common/timers.h"
 #include "hud/standard_dialogs.h"
 #include "scene/scene_ctrl.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/handler_world_fixture.h"
 #include "support/scoped_global.h"
-#include "ui/battle_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -34,9 +34,15 @@ constexpr int32_t kLoveSpouse = 71001;
 constexpr int32_t kLoveStranger = 71002;
 constexpr uint16_t kLoveScene = 1001;
 
-std::string LoveLong(int32_t value) { return Int32ToLeBytes(value); }
-std::string LoveWord(uint16_t value) { return Int16ToLeBytes(value); }
-std::string LoveByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
+std::string LoveLong(int32_t value) {
+  return Int32ToLeBytes(value);
+}
+std::string LoveWord(uint16_t value) {
+  return Int16ToLeBytes(value);
+}
+std::string LoveByte(uint8_t value) {
+  return std::string(1, static_cast<char>(value));
+}
 
 class LoveRecordingHud : public NoticeRecordingHud {
  public:
@@ -63,7 +69,8 @@ class LoveRecordingWindows : public TGrowthServices, public TOrganisationService
   void OpenCopyBook(const std::vector<std::string>& names, const std::vector<uint16_t>& ids,
                     const std::vector<int32_t>& values, const std::string& title, int32_t mode) override {
     calls.push_back(Format("copy book %zu names, first id %u value %d, title '%s', mode %d", names.size(),
-                           ids.empty() ? 0u : unsigned{ids[0]}, values.empty() ? 0 : values[0], title.c_str(), mode));
+                           ids.empty() ? 0u : unsigned{ids[0]}, values.empty() ? 0 : values[0], title.c_str(),
+                           mode));
   }
   std::string PlaceName(int32_t index) override { return Format("place%d", index); }
   std::string VillageName(int32_t index) override { return Format("village%d", index); }
@@ -91,24 +98,35 @@ class LoveRepliesTest : public HandlerWorldTest {
 TEST_F(LoveRepliesTest, EachSubCodeTellsThePlayerWhatItSays) {
   const HandlerCase cases[] = {
       {"copy book without arts", LoveByte(1), {GB("未记录武功无法开启抄本")}},
-      {"gun loaded", LoveByte(9) + LoveWord(58100) + LoveWord(2068) + LoveByte(1),
+      {"gun loaded",
+       LoveByte(9) + LoveWord(58100) + LoveWord(2068) + LoveByte(1),
        {GB("装弹成功 目前剩余弹发") + "5" + GB(" 已装过弹发") + "2"}},
-      {"gun unloaded", LoveByte(10) + LoveWord(58100) + LoveWord(4) + LoveByte(1),
+      {"gun unloaded",
+       LoveByte(10) + LoveWord(58100) + LoveWord(4) + LoveByte(1),
        {GB("取弹成功 目前剩余弹发") + "1" + GB(" 已装过弹发") + "0"}},
-      {"love refused by the partner", LoveByte(12) + LoveLong(kLoveSpouse) + LoveByte(2),
+      {"love refused by the partner",
+       LoveByte(12) + LoveLong(kLoveSpouse) + LoveByte(2),
        {"spouse" + GB("感到很抱歉，无法接受你的请求")}},
       {"love refused by a stranger", LoveByte(12) + LoveLong(kLoveStranger) + LoveByte(2), {}},
-      {"spouse wants a child", LoveByte(14) + LoveLong(kLoveSpouse) + LoveByte(1), {"spouse" + GB("回答要小孩")}},
-      {"spouse wants none", LoveByte(14) + LoveLong(kLoveSpouse) + LoveByte(2), {"spouse" + GB("回答不要小孩")}},
+      {"spouse wants a child",
+       LoveByte(14) + LoveLong(kLoveSpouse) + LoveByte(1),
+       {"spouse" + GB("回答要小孩")}},
+      {"spouse wants none",
+       LoveByte(14) + LoveLong(kLoveSpouse) + LoveByte(2),
+       {"spouse" + GB("回答不要小孩")}},
       {"stranger's answer", LoveByte(14) + LoveLong(kLoveStranger) + LoveByte(1), {}},
       {"nobody found", LoveByte(17) + LoveLong(0), {GB("搜寻不到此人的下落")}},
-      {"found overseas", LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(10305) + LoveLong(5) + LoveLong(6),
+      {"found overseas",
+       LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(10305) + LoveLong(5) + LoveLong(6),
        {GB("你已成功找到") + "spouse" + GB("行踪  但此人正在海外 位置将不会显示于地图")}},
-      {"found in a farm area", LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(9504) + LoveLong(5) + LoveLong(6),
+      {"found in a farm area",
+       LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(9504) + LoveLong(5) + LoveLong(6),
        {GB("你已成功找到") + "spouse" + GB("行踪  此人正在") + "place5" + GB("的耕种区")}},
-      {"found in a village", LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(9520) + LoveLong(5) + LoveLong(6),
+      {"found in a village",
+       LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(9520) + LoveLong(5) + LoveLong(6),
        {GB("你已成功找到") + "spouse" + GB("行踪  此人正在") + "village11" + GB("的耕种区")}},
-      {"found on the map", LoveByte(17) + LoveLong(kLoveStranger) + LoveWord(1001) + LoveLong(5) + LoveLong(6),
+      {"found on the map",
+       LoveByte(17) + LoveLong(kLoveStranger) + LoveWord(1001) + LoveLong(5) + LoveLong(6),
        {GB("你已成功找到") + GB("行踪  位置将显示于地图(用绿点表示)")}},
       {"unknown sub-code", LoveByte(99) + LoveLong(kLoveSpouse), {}},
   };
@@ -177,7 +195,8 @@ TEST_F(LoveRepliesTest, LoveRecordsPairAndPartTheCoupleAndEndOnACutRecord) {
   EXPECT_NE(own->EffectBits & 2, 0);
   // The spouse's pending question is withdrawn as the pair ends.
   std::vector<std::string> answers;
-  question.AskWithTag(kLoveOwn, "?", [&answers](bool ok, int32_t tag) { answers.push_back(Format("%d %d", ok, tag)); });
+  question.AskWithTag(kLoveOwn, "?",
+                      [&answers](bool ok, int32_t tag) { answers.push_back(Format("%d %d", ok, tag)); });
   Send(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(3));
   EXPECT_EQ(answers, std::vector<std::string>{Format("0 %d", kLoveOwn)});
   EXPECT_EQ(hud.notices.back(), GB("对方结束爱的请求"));
@@ -189,8 +208,9 @@ TEST_F(LoveRepliesTest, LoveRecordsPairAndPartTheCoupleAndEndOnACutRecord) {
   EXPECT_FALSE(qo_Cursor->busy);
   qo_ManManager->FindMan(kLoveSpouse)->OnDeck = 0;
   // The first record is applied, the cut second one ends the handling.
-  EXPECT_THROW(Send(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(2) + LoveLong(kLoveOwn)),
-               EReadError);
+  EXPECT_THROW(
+      Send(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(2) + LoveLong(kLoveOwn)),
+      EReadError);
   EXPECT_TRUE(qo_Cursor->busy);
   // A negative person id ends the handling too.
   EXPECT_THROW(Send(LoveByte(15) + LoveLong(-1) + LoveLong(kLoveSpouse) + LoveByte(3)), ERangeError);
@@ -212,7 +232,8 @@ TEST_F(LoveRepliesTest, TheGunChangesTheAmmunitionAndTheCurrentEntry) {
   qo_Role->AddItem(58214, 0, 200, 0);
   qo_Role->AddItem(58100, 4, 1, 0);
   hud.hasGun = true;
-  hud.gun = {.item = 58100, .secondValue = 4, .grade = 1, .capacity = 6, .remainingBullets = 1, .freeBullets = 6};
+  hud.gun = {
+      .item = 58100, .secondValue = 4, .grade = 1, .capacity = 6, .remainingBullets = 1, .freeBullets = 6};
   Send(LoveByte(9) + LoveWord(58101) + LoveWord(2068) + LoveByte(3));
   EXPECT_EQ(qo_Role->CountItemSlots(58214), 1);
   EXPECT_EQ(qo_Role->CountItemSlots(58100), 0);
@@ -235,7 +256,8 @@ TEST_F(LoveRepliesTest, TheGunChangesTheAmmunitionAndTheCurrentEntry) {
 
 TEST_F(LoveRepliesTest, TheCopyBookOpensTheStudyWindowAndTellsTheServer) {
   Send(LoveByte(1) + LoveWord(1001) + LoveWord(1002));
-  EXPECT_EQ(windows.calls, std::vector<std::string>{"copy book 2 names, first id 1001 value 100, title '', mode 2"});
+  EXPECT_EQ(windows.calls,
+            std::vector<std::string>{"copy book 2 names, first id 1001 value 100, title '', mode 2"});
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"24 05 02"});
   // Cut inside an art id: nothing opens.
   windows.calls.clear();

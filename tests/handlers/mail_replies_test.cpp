@@ -11,11 +11,11 @@
 #include "features/social/mail_model.h"
 #include "features/social/mail_windows.h"
 #include "hud/bird_button.h"
+#include "services/feature_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/editor.h"
-#include "ui/feature_services.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ std::string ListRecord(const std::string& sender, uint8_t readFlag, const std::s
 }
 
 std::string Letter(const std::string& sender, const std::string& title, const std::string& text) {
-  return static_cast<char>(sender.size()) + sender + static_cast<char>(30 + text.size()) + MailTitle(title) + text;
+  return static_cast<char>(sender.size()) + sender + static_cast<char>(30 + text.size()) + MailTitle(title) +
+         text;
 }
 
 class MailRecorder : public TGmToolServices {
@@ -53,16 +54,17 @@ class MailRepliesTest : public ::testing::Test {
 };
 
 TEST_F(MailRepliesTest, TheListFillsTheModelAndItsWindowLines) {
-  const std::string longTitle = "0123456789012345678901234";  // cut to 22 bytes in the line
+  const std::string longTitle = "0123456789012345678901234";    // cut to 22 bytes in the line
   const std::string longSender = "abcdefghijklmnopqrstuvwxyz";  // 26 bytes, cut to 20
   h.stage->Dispatch(62, ListRecord("Zhang", 1, "hello") + ListRecord(longSender, 0, longTitle));
   ASSERT_EQ(MailListModel().Count(), 2);
   EXPECT_EQ(MailListModel().Letters()[1].sender, longSender);
   ASSERT_EQ(mail.lists.size(), 1u);
-  EXPECT_EQ(mail.lists[0], (std::vector<std::string>{
-                               " " + GB("已读") + " " + MailTitle("hello").substr(0, 22) + "   Zhang",
-                               " " + GB("未读") + " " + longTitle.substr(0, 22) + "   " + longSender.substr(0, 20),
-                           }));
+  EXPECT_EQ(mail.lists[0],
+            (std::vector<std::string>{
+                " " + GB("已读") + " " + MailTitle("hello").substr(0, 22) + "   Zhang",
+                " " + GB("未读") + " " + longTitle.substr(0, 22) + "   " + longSender.substr(0, 20),
+            }));
   EXPECT_EQ(bird.stillPicture, 0) << "an unread letter clears the all-read flag";
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailListShown);
   // All read: the flag stays set; the model is emptied first.

@@ -22,11 +22,11 @@
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/mini_game_services.h"
 #include "support/handler_world_fixture.h"
 #include "support/scoped_global.h"
 #include "ui/editor.h"
-#include "ui/feature_services.h"
-#include "ui/mini_game_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -36,13 +36,20 @@ constexpr int32_t kWedBride = 71001;
 constexpr int32_t kWedGroom = 71002;
 constexpr int32_t kWedStranger = 71003;
 
-std::string WedLong(int32_t value) { return Int32ToLeBytes(value); }
-std::string WedWord(uint16_t value) { return Int16ToLeBytes(value); }
-std::string WedByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
+std::string WedLong(int32_t value) {
+  return Int32ToLeBytes(value);
+}
+std::string WedWord(uint16_t value) {
+  return Int16ToLeBytes(value);
+}
+std::string WedByte(uint8_t value) {
+  return std::string(1, static_cast<char>(value));
+}
 
 class WedRecordingHud : public NoticeRecordingHud {
  public:
-  void AskWithTag(int32_t tag, const std::string& question, std::function<void(bool, int32_t)> answer) override {
+  void AskWithTag(int32_t tag, const std::string& question,
+                  std::function<void(bool, int32_t)> answer) override {
     questions.push_back(Format("%d:", tag) + question);
     lastAnswer = std::move(answer);
     lastTag = tag;
@@ -79,8 +86,12 @@ class WedRecordingWindows : public TGmToolServices,
   }
   void OpenOrgMailWindow() override { calls.push_back("org mail window"); }
   void OpenOrgsNews(const std::string& text) override { calls.push_back("news '" + text + "'"); }
-  void HandleOrgDiplomacyList(const std::string& body) override { calls.push_back(Format("list %zu bytes", body.size())); }
-  void HandleOrgDiplomacyNotice(const std::string& text) override { calls.push_back("diplomacy notice '" + text + "'"); }
+  void HandleOrgDiplomacyList(const std::string& body) override {
+    calls.push_back(Format("list %zu bytes", body.size()));
+  }
+  void HandleOrgDiplomacyNotice(const std::string& text) override {
+    calls.push_back("diplomacy notice '" + text + "'");
+  }
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
     calls.push_back(Format("feature list %d %d '%s'", skip, kind, payload.c_str()));
   }
@@ -131,36 +142,57 @@ class MarriageDiplomacyTest : public HandlerWorldTest {
 };
 
 TEST_F(MarriageDiplomacyTest, EachMarriageSubCodeTellsAndOpensWhatItSays) {
-  RunCases(174, {
-      {"booking window", WedByte(1) + "slots", {}, {"booking 1 'slots'"}},
-      {"booking changed", WedByte(16) + "old", {}, {"booking 2 'old'"}},
-      {"booking failed", WedByte(2) + WedWord(0), {GB("预约失败")}, {}},
-      {"gifts set", WedByte(3) + WedByte(1), {GB("设定抽奖礼品成功")}, {}},
-      {"gifts refused", WedByte(3) + WedByte(2), {GB("设定抽奖礼品失败")}, {}},
-      {"not booked", WedByte(3) + WedByte(3), {GB("没预约")}, {}},
-      {"wedding over", WedByte(3) + WedByte(4), {GB("婚礼已经结束")}, {}},
-      {"gift result unknown", WedByte(3) + WedByte(5), {}, {}},
-      {"cards received", WedByte(4) + WedByte(1) + "cards", {}, {"fill cards 'cards'"}},
-      {"more cards without a window", WedByte(4) + WedByte(2) + "more", {GB("发送喜帖失败")}, {}},
-      {"proposal of a known player", WedByte(5) + WedLong(kWedBride), {},
-       {Format("ask marriage %d '", kWedBride) + "me" + GB("，你愿意和") + "bride" +
-        GB("白头偕老，不离不弃，携手共渡一辈子吗？") + "'"}},
-      {"proposal of a stranger", WedByte(5) + WedLong(kWedStranger), {}, {Format("ask marriage %d ''", kWedStranger)}},
-      {"marriage refused", WedByte(7) + WedLong(kWedBride) + WedLong(kWedGroom) + "why",
-       {"bride" + GB("与") + "groom" + GB("拒绝结成连理，") + "why"}, {}},
-      {"refused by a stranger", WedByte(7) + WedLong(kWedBride) + WedLong(kWedStranger) + "why", {}, {}},
-      {"card sent", WedByte(8) + WedLong(kWedGroom) + WedWord(1) + WedWord(2), {"groom" + GB("寄喜帖给你")}, {}},
-      {"gift change", WedByte(9) + "gifts", {}, {"gifts 2 'gifts'"}},
-      {"card reading", WedByte(10) + "card", {}, {"read card 'card'"}},
-      {"divorce refused", WedByte(12) + WedLong(kWedBride) + WedLong(kWedGroom) + WedByte(2),
-       {"bride" + GB("与") + "groom" + GB("不同意离婚")}, {}},
-      {"divorce agreed", WedByte(12) + WedLong(kWedBride) + WedLong(kWedGroom) + WedByte(1),
-       {"bride" + GB("与") + "groom" + GB("同意离婚")}, {}},
-      {"bonus exchanged", WedByte(19) + WedByte(1) + WedWord(42),
-       {GB("兑换成功，剩余红利点数：") + "42", GB("玩家可至灯笼中的装备，点选”其它”查看及核对物品")}, {}},
-      {"bonus short", WedByte(19) + WedByte(0) + WedWord(3), {GB("红利点数不足，剩余红利点数：") + "3"}, {}},
-      {"unknown sub-code", WedByte(99) + WedLong(kWedBride), {}, {}},
-  });
+  RunCases(
+      174,
+      {
+          {"booking window", WedByte(1) + "slots", {}, {"booking 1 'slots'"}},
+          {"booking changed", WedByte(16) + "old", {}, {"booking 2 'old'"}},
+          {"booking failed", WedByte(2) + WedWord(0), {GB("预约失败")}, {}},
+          {"gifts set", WedByte(3) + WedByte(1), {GB("设定抽奖礼品成功")}, {}},
+          {"gifts refused", WedByte(3) + WedByte(2), {GB("设定抽奖礼品失败")}, {}},
+          {"not booked", WedByte(3) + WedByte(3), {GB("没预约")}, {}},
+          {"wedding over", WedByte(3) + WedByte(4), {GB("婚礼已经结束")}, {}},
+          {"gift result unknown", WedByte(3) + WedByte(5), {}, {}},
+          {"cards received", WedByte(4) + WedByte(1) + "cards", {}, {"fill cards 'cards'"}},
+          {"more cards without a window", WedByte(4) + WedByte(2) + "more", {GB("发送喜帖失败")}, {}},
+          {"proposal of a known player",
+           WedByte(5) + WedLong(kWedBride),
+           {},
+           {Format("ask marriage %d '", kWedBride) + "me" + GB("，你愿意和") + "bride" +
+            GB("白头偕老，不离不弃，携手共渡一辈子吗？") + "'"}},
+          {"proposal of a stranger",
+           WedByte(5) + WedLong(kWedStranger),
+           {},
+           {Format("ask marriage %d ''", kWedStranger)}},
+          {"marriage refused",
+           WedByte(7) + WedLong(kWedBride) + WedLong(kWedGroom) + "why",
+           {"bride" + GB("与") + "groom" + GB("拒绝结成连理，") + "why"},
+           {}},
+          {"refused by a stranger", WedByte(7) + WedLong(kWedBride) + WedLong(kWedStranger) + "why", {}, {}},
+          {"card sent",
+           WedByte(8) + WedLong(kWedGroom) + WedWord(1) + WedWord(2),
+           {"groom" + GB("寄喜帖给你")},
+           {}},
+          {"gift change", WedByte(9) + "gifts", {}, {"gifts 2 'gifts'"}},
+          {"card reading", WedByte(10) + "card", {}, {"read card 'card'"}},
+          {"divorce refused",
+           WedByte(12) + WedLong(kWedBride) + WedLong(kWedGroom) + WedByte(2),
+           {"bride" + GB("与") + "groom" + GB("不同意离婚")},
+           {}},
+          {"divorce agreed",
+           WedByte(12) + WedLong(kWedBride) + WedLong(kWedGroom) + WedByte(1),
+           {"bride" + GB("与") + "groom" + GB("同意离婚")},
+           {}},
+          {"bonus exchanged",
+           WedByte(19) + WedByte(1) + WedWord(42),
+           {GB("兑换成功，剩余红利点数：") + "42", GB("玩家可至灯笼中的装备，点选”其它”查看及核对物品")},
+           {}},
+          {"bonus short",
+           WedByte(19) + WedByte(0) + WedWord(3),
+           {GB("红利点数不足，剩余红利点数：") + "3"},
+           {}},
+          {"unknown sub-code", WedByte(99) + WedLong(kWedBride), {}, {}},
+      });
 }
 
 TEST_F(MarriageDiplomacyTest, ABookingAsksForTheGiftsOnceAndTakesTheirFee) {
@@ -191,14 +223,14 @@ TEST_F(MarriageDiplomacyTest, AnOpenWindowIsNotOpenedAgain) {
   windows.existing = {TWeddingWindow::Booking, TWeddingWindow::Gifts, TWeddingWindow::InvitationCards,
                       TWeddingWindow::CardReading, TWeddingWindow::Proposal};
   RunCases(174, {
-      {"booking", WedByte(1) + "x", {}, {}},
-      {"booking changed", WedByte(16) + "x", {}, {}},
-      {"gifts", WedByte(9) + "x", {}, {}},
-      {"card reading", WedByte(10) + "x", {}, {}},
-      {"proposal", WedByte(5) + WedLong(kWedBride), {}, {}},
-      {"more cards", WedByte(4) + WedByte(3) + "more", {}, {"add cards 'more'"}},
-      {"new cards replace", WedByte(4) + WedByte(1) + "new", {}, {"fill cards 'new'"}},
-  });
+                    {"booking", WedByte(1) + "x", {}, {}},
+                    {"booking changed", WedByte(16) + "x", {}, {}},
+                    {"gifts", WedByte(9) + "x", {}, {}},
+                    {"card reading", WedByte(10) + "x", {}, {}},
+                    {"proposal", WedByte(5) + WedLong(kWedBride), {}, {}},
+                    {"more cards", WedByte(4) + WedByte(3) + "more", {}, {"add cards 'more'"}},
+                    {"new cards replace", WedByte(4) + WedByte(1) + "new", {}, {"fill cards 'new'"}},
+                });
 }
 
 TEST_F(MarriageDiplomacyTest, TheWeddingStartsTheMapShowAndPicturesOnlyWithTheCompanion) {
@@ -228,7 +260,8 @@ TEST_F(MarriageDiplomacyTest, TheDivorceAndPledgeQuestionsAnswerThroughTheComman
   Marriage(WedByte(11) + WedLong(kWedStranger));
   EXPECT_TRUE(hud.questions.empty());
   Marriage(WedByte(11) + WedLong(kWedBride));
-  ASSERT_EQ(hud.questions, std::vector<std::string>{Format("%d:", kWedBride) + "bride" + GB("提出离婚的要求，你答应吗？")});
+  ASSERT_EQ(hud.questions,
+            std::vector<std::string>{Format("%d:", kWedBride) + "bride" + GB("提出离婚的要求，你答应吗？")});
   hud.lastAnswer(false, hud.lastTag);
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"8A 0C 59 15 01 00 02"});
   hud.questions.clear();
@@ -338,16 +371,21 @@ TEST_F(MarriageDiplomacyTest, DiplomacyQuestionsAndAnswersFollowTheAwaitedState)
   own->Player()->OrgId = 40;
   const std::string yes = GB("接受");
   const std::string no = GB("不接受");
-  RunCases(173, {
-      {"war asked", WedByte(1) + "Red", {}, {}},
-      {"war accepted, not awaited", WedByte(4) + WedByte(1) + "Red", {GB("我方") + yes + "Red" + GB("宣战")}, {}},
-      {"help refused", WedByte(5) + WedByte(2) + "Red", {GB("我方") + no + "Red" + GB("求援")}, {}},
-      {"peace", WedByte(6) + WedByte(1) + "Red", {GB("我方") + yes + "Red" + GB("谈和")}, {}},
-      {"alliance refused", WedByte(7) + WedByte(2) + "Red", {GB("我方") + no + "Red" + GB("结盟")}, {}},
-      {"alliance ended", WedByte(9) + "Red", {"Red" + GB("与") + "Own" + GB("解除同盟")}, {}},
-      {"answer byte above 17", WedByte(30) + WedByte(1) + "Blue", {}, {}},
-      {"sub-code 0", WedByte(0) + "Green", {}, {}},
-  });
+  RunCases(
+      173,
+      {
+          {"war asked", WedByte(1) + "Red", {}, {}},
+          {"war accepted, not awaited",
+           WedByte(4) + WedByte(1) + "Red",
+           {GB("我方") + yes + "Red" + GB("宣战")},
+           {}},
+          {"help refused", WedByte(5) + WedByte(2) + "Red", {GB("我方") + no + "Red" + GB("求援")}, {}},
+          {"peace", WedByte(6) + WedByte(1) + "Red", {GB("我方") + yes + "Red" + GB("谈和")}, {}},
+          {"alliance refused", WedByte(7) + WedByte(2) + "Red", {GB("我方") + no + "Red" + GB("结盟")}, {}},
+          {"alliance ended", WedByte(9) + "Red", {"Red" + GB("与") + "Own" + GB("解除同盟")}, {}},
+          {"answer byte above 17", WedByte(30) + WedByte(1) + "Blue", {}, {}},
+          {"sub-code 0", WedByte(0) + "Green", {}, {}},
+      });
   EXPECT_EQ(commandForm->diplomacyOrgName, "Green");
   EXPECT_EQ(commandForm->ownSideDiplomacyFlag, 0);
   // The own proposal awaits: the answer is told from the own side and the state moves on.
@@ -396,18 +434,18 @@ TEST_F(MarriageDiplomacyTest, DiplomacyProposalsAskAndTheAnswerCarriesTheStoredN
 TEST_F(MarriageDiplomacyTest, DiplomacyNewsListsAndNoticesGoToTheirWindows) {
   commandForm->ownSideDiplomacyFlag = 1;
   RunCases(173, {
-      {"news", WedByte(10) + "today", {}, {"news 'today'"}},
-      {"list 11", WedByte(11) + "abc", {}, {"list 4 bytes"}},
-      {"list 15", WedByte(15), {}, {"list 1 bytes"}},
-      {"list 17", WedByte(17) + "x", {}, {"list 2 bytes"}},
-      {"notice", WedByte(16) + "peace", {}, {"diplomacy notice 'peace'"}},
-  });
+                    {"news", WedByte(10) + "today", {}, {"news 'today'"}},
+                    {"list 11", WedByte(11) + "abc", {}, {"list 4 bytes"}},
+                    {"list 15", WedByte(15), {}, {"list 1 bytes"}},
+                    {"list 17", WedByte(17) + "x", {}, {"list 2 bytes"}},
+                    {"notice", WedByte(16) + "peace", {}, {"diplomacy notice 'peace'"}},
+                });
   EXPECT_EQ(commandForm->ownSideDiplomacyFlag, 1) << "the routed sub-codes leave the state";
   qo_SceneCtrl->FeatureListPending = 1;
   RunCases(173, {
-      {"awaited feature list", WedByte(16) + "rows", {}, {"feature list 0 14 'rows'"}},
-      {"then the notice again", WedByte(16) + "rows", {}, {"diplomacy notice 'rows'"}},
-  });
+                    {"awaited feature list", WedByte(16) + "rows", {}, {"feature list 0 14 'rows'"}},
+                    {"then the notice again", WedByte(16) + "rows", {}, {"diplomacy notice 'rows'"}},
+                });
   EXPECT_EQ(qo_SceneCtrl->FeatureListPending, 0);
   EXPECT_THROW(Diplomacy(""), EReadError);
   EXPECT_THROW(Diplomacy(WedByte(4)), EReadError);
@@ -416,11 +454,14 @@ TEST_F(MarriageDiplomacyTest, DiplomacyNewsListsAndNoticesGoToTheirWindows) {
 
 TEST_F(MarriageDiplomacyTest, OrganisationMailOpensTheWriterOrTellsTheCost) {
   RunCases(152, {
-      {"empty body", "", {}, {}},
-      {"writer opened", WedByte(1) + WedLong(500), {GB("寄信给全组织人员，共需花费：") + "500"}, {"org mail window"}},
-      {"sent", WedByte(3) + WedLong(12), {GB("已经成功寄给") + "12" + GB("人")}, {}},
-      {"unknown result", WedByte(4) + WedLong(12), {}, {}},
-  });
+                    {"empty body", "", {}, {}},
+                    {"writer opened",
+                     WedByte(1) + WedLong(500),
+                     {GB("寄信给全组织人员，共需花费：") + "500"},
+                     {"org mail window"}},
+                    {"sent", WedByte(3) + WedLong(12), {GB("已经成功寄给") + "12" + GB("人")}, {}},
+                    {"unknown result", WedByte(4) + WedLong(12), {}, {}},
+                });
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailBeingWritten);
   Send(152, WedByte(2) + WedLong(700));
   EXPECT_EQ(hud.TakeNotices(), GB("组织里的钱不够，需花费：") + "700|");

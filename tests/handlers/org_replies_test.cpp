@@ -16,10 +16,10 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
-#include "ui/feature_services.h"
 
 namespace {
 

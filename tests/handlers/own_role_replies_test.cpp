@@ -11,6 +11,7 @@
 #include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
+#include "actors/own/own_role_fixture.h"
 #include "actors/own/own_role_hooks.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -19,6 +20,10 @@
 #include "common/message_fields.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/item_services.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
@@ -26,21 +31,16 @@
 #include "support/scenario_file.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
-#include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/item_services.h"
 #include "support/stage_harness.h"
-#include "actors/own/own_role_fixture.h"
+#include "ui/cursor.h"
 
 namespace {
 
 using namespace own_role_test;
 
-constexpr uint16_t kKind18Item = 30018;  // kind 18, bag 3
-constexpr uint16_t kPotion = 100;        // kind 1, bag 1
-constexpr uint16_t kReplyWornBlade = 11050;  // kind 11, bag 2, equipment slot 6
+constexpr uint16_t kKind18Item = 30018;       // kind 18, bag 3
+constexpr uint16_t kPotion = 100;             // kind 1, bag 1
+constexpr uint16_t kReplyWornBlade = 11050;   // kind 11, bag 2, equipment slot 6
 constexpr uint16_t kReplyEffectItem = 40304;  // kind 27: an item whose use shows its effect over the person
 constexpr uint16_t kReplyServantSupply = 28007;  // kind 20, bag 3
 constexpr uint16_t kReplyOre = 45001;            // kind 34, bag 4: a material of automatic work
@@ -102,9 +102,7 @@ class OwnRoleRepliesTest : public ::testing::Test {
     own = qo_ManManager->EnterScene(10, 20);
     h.TakeJournal();
   }
-  void TearDown() override {
-    FreeSceneController();
-  }
+  void TearDown() override { FreeSceneController(); }
   // As the pump hands a message over: a body the handler cannot read ends it, what it changed before
   // stays. True when the handler read to its end.
   bool SendBytes(uint8_t type, const std::string& body) {
@@ -126,9 +124,7 @@ class OwnRoleRepliesTest : public ::testing::Test {
     return tickers;
   }
   // A bag slot of the item in the given state (filled as a reader would).
-  void Put(uint16_t item, uint8_t state) {
-    ASSERT_TRUE(role().AddItem(item, 0, 1, state));
-  }
+  void Put(uint16_t item, uint8_t state) { ASSERT_TRUE(role().AddItem(item, 0, 1, state)); }
   int32_t CountInState(uint16_t item, uint8_t state) const {
     int32_t n = 0;
     const int32_t bag = Tqo_Role::BagOfItem(item);
@@ -171,7 +167,8 @@ TEST_F(OwnRoleRepliesTest, WorldStateRecordMovesTheOwnPersonAndTheDeathReloadCle
   EXPECT_EQ(role().TotalCount, 1);
   // For another person, it leaves the scene; the own bags stay.
   ASSERT_GE(qo_ManManager->FindOrAddMan(777), 0);
-  SendBytes(29, Int32ToLeBytes(777) + std::string(8, '\0') + ItemList({}) + std::string(50, '\0') + AttributeBlock(false));
+  SendBytes(29, Int32ToLeBytes(777) + std::string(8, '\0') + ItemList({}) + std::string(50, '\0') +
+                    AttributeBlock(false));
   EXPECT_LT(qo_ManManager->IndexOfId(777), 0);
   EXPECT_EQ(Count(kBagThreeItem), 1);
   // A list whose count runs past the body: refused before anything changes.

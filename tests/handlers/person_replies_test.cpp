@@ -18,6 +18,8 @@
 #include "common/message_fields.h"
 #include "common/timers.h"
 #include "scene/scene_ctrl.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
@@ -25,9 +27,7 @@
 #include "support/person_records.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
-#include "ui/actor_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
 
 namespace {
 
@@ -59,7 +59,9 @@ class PersonJournalActors : public TActorServices {
 
 class PersonJournalFeatures : public TCompanionServices, public TSeaServices {
  public:
-  void PlaceKidOfPlayer(int32_t id, int32_t slot) override { journal.push_back(Format("kid %d %d", id, slot)); }
+  void PlaceKidOfPlayer(int32_t id, int32_t slot) override {
+    journal.push_back(Format("kid %d %d", id, slot));
+  }
   void CheckEquipmentSetReward() override { journal.push_back("set reward"); }
   void PlaceShipOf(int32_t id, int32_t x, int32_t y) override {
     journal.push_back(Format("ship %d %d %d", id, x, y));
@@ -67,9 +69,15 @@ class PersonJournalFeatures : public TCompanionServices, public TSeaServices {
   std::vector<std::string> journal;
 };
 
-std::string LeLong(int32_t value) { return Int32ToLeBytes(value); }
-std::string LeWord(uint16_t value) { return Int16ToLeBytes(value); }
-std::string OneByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
+std::string LeLong(int32_t value) {
+  return Int32ToLeBytes(value);
+}
+std::string LeWord(uint16_t value) {
+  return Int16ToLeBytes(value);
+}
+std::string OneByte(uint8_t value) {
+  return std::string(1, static_cast<char>(value));
+}
 
 class PersonRepliesTest : public ::testing::Test {
  protected:
@@ -130,11 +138,13 @@ TEST_F(PersonRepliesTest, FullRecordsAddPersonsAndOnlyScene3345Transforms) {
 
 TEST_F(PersonRepliesTest, RecordCutShortKeepsThePersonsBeforeIt) {
   for (uint8_t type : {uint8_t{2}, uint8_t{48}, uint8_t{97}}) {
-    const std::string record = type == 97 ? ShortAppearanceRecordBytes(walker) : AppearanceRecordBytes(walker);
+    const std::string record =
+        type == 97 ? ShortAppearanceRecordBytes(walker) : AppearanceRecordBytes(walker);
     for (size_t cut : {size_t{3}, size_t{6}, size_t{6} + record.size() - 1}) {
       Send(98, LeLong(kA));
       Send(98, LeLong(kB));
-      const std::string body = PersonHeaderBytes(kA, 1001) + record + (PersonHeaderBytes(kB, 1001) + record).substr(0, cut);
+      const std::string body =
+          PersonHeaderBytes(kA, 1001) + record + (PersonHeaderBytes(kB, 1001) + record).substr(0, cut);
       EXPECT_THROW(Send(type, body), EReadError) << int{type} << " " << cut;
       ASSERT_NE(Person(kA), nullptr) << int{type};
       EXPECT_EQ(Person(kA)->X, 200) << int{type};
@@ -208,8 +218,9 @@ TEST_F(PersonRepliesTest, LeavingRemovesThePersonAndItsGroup) {
 
 TEST_F(PersonRepliesTest, StepsMoveOtherPersonsAndIgnoreTheOwnOne) {
   Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
-  Send(6, LeLong(kOwn) + LeWord(100) + LeWord(100) + LeWord(400) + LeWord(400) + LeLong(kB) + LeWord(1) + LeWord(1) + LeWord(2) +
-              LeWord(2) + LeLong(kA) + LeWord(100) + LeWord(100) + LeWord(40) + LeWord(60));
+  Send(6, LeLong(kOwn) + LeWord(100) + LeWord(100) + LeWord(400) + LeWord(400) + LeLong(kB) + LeWord(1) +
+              LeWord(1) + LeWord(2) + LeWord(2) + LeLong(kA) + LeWord(100) + LeWord(100) + LeWord(40) +
+              LeWord(60));
   EXPECT_EQ(own->X, 10);
   EXPECT_EQ(own->Action, kActionStand);
   Tqo_Man* a = Person(kA);
@@ -338,13 +349,14 @@ TEST_F(PersonRepliesTest, WalkOrderMovesTheOwnFollowerByTheSceneMode) {
     uint8_t mode;
     const char* walk;
   };
-  for (const Case& c : {Case{smTileMap, "walk tile 102 200"}, Case{smSceneMap, "walk scene 102 200"},
-                        Case{smHall, "walk hall 102 200"}, Case{smHouse, "walk hall 102 200"}, Case{smBattle, ""}}) {
+  for (const Case& c :
+       {Case{smTileMap, "walk tile 102 200"}, Case{smSceneMap, "walk scene 102 200"},
+        Case{smHall, "walk hall 102 200"}, Case{smHouse, "walk hall 102 200"}, Case{smBattle, ""}}) {
     actors.journal.clear();
     qo_SceneCtrl->SceneMode = c.mode;
     Send(28, order);
-    EXPECT_EQ(actors.journal, std::string(c.walk).empty() ? std::vector<std::string>{}
-                                                          : std::vector<std::string>{c.walk})
+    EXPECT_EQ(actors.journal,
+              std::string(c.walk).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.walk})
         << int{c.mode};
   }
   qo_SceneCtrl->SceneMode = smTileMap;

@@ -48,14 +48,14 @@ TEST_F(RaceFamilyCounterTest, SubCode100ChoosesTheCounterAnd102SetsWhatRemains) 
 }
 
 TEST_F(RaceFamilyCounterTest, OtherSubCodesAndShortBodiesLeaveThePanelAlone) {
-  for (const std::string& body : {CounterBody({1}), CounterBody({2}), CounterBody({101, 4, 1, 1}),
-                                  CounterBody({21, 1, 2, 3, 4, 5})}) {
+  for (const std::string& body :
+       {CounterBody({1}), CounterBody({2}), CounterBody({101, 4, 1, 1}), CounterBody({21, 1, 2, 3, 4, 5})}) {
     Send(body);
   }
   EXPECT_EQ(panel.counterKind, 0);
   EXPECT_EQ(panel.counterRemaining, 0);
-  for (const std::string& body : {CounterBody({}), CounterBody({100}), CounterBody({100, 4, 1}),
-                                  CounterBody({102, 7})}) {
+  for (const std::string& body :
+       {CounterBody({}), CounterBody({100}), CounterBody({100, 4, 1}), CounterBody({102, 7})}) {
     EXPECT_THROW(Send(body), EReadError) << body.size();
   }
   EXPECT_EQ(panel.counterKind, 0);

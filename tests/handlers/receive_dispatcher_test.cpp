@@ -13,8 +13,8 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "link/server_link.h"
-#include "shell/stage_ctrl.h"
 #include "login/stage_hooks.h"
+#include "shell/stage_ctrl.h"
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
 #include "support/stage_harness.h"
@@ -63,7 +63,7 @@ TEST_F(DispatcherTest, RoutesByTypeAndDropsWhatHasNoRow) {
 
 TEST_F(DispatcherTest, AMalformedMessageIsLoggedOnceAndTheNextOneIsHandled) {
   ErrorLogCapture log;
-  qo_Commute->Inbound().push_back({1, ""});            // too short for its first byte
+  qo_Commute->Inbound().push_back({1, ""});              // too short for its first byte
   qo_Commute->Inbound().push_back({5, HexBytes("01")});  // cut inside the id
   qo_Commute->Inbound().push_back({255, "abc"});
   h.Tick();
@@ -83,7 +83,8 @@ TEST_F(DispatcherTest, EveryTypeWithShortOrCountHeavyBodiesLeavesThePumpRunning)
     StageHarness fresh;
     fresh.closeBoxes = false;
     fresh.stage->LeaveStage();
-    for (const std::string& body : bodies) qo_Commute->Inbound().push_back({static_cast<uint8_t>(type), body});
+    for (const std::string& body : bodies)
+      qo_Commute->Inbound().push_back({static_cast<uint8_t>(type), body});
     qo_Commute->Inbound().push_back({255, "abcd"});
     fresh.Tick();
     EXPECT_TRUE(fresh.Journaled("box 4"));
@@ -254,7 +255,8 @@ TEST_F(DispatcherTest, PasswordResultsWithoutAPendingSettingOnlyPostNotices) {
   s.Dispatch(22, HexBytes("00"));
   s.Dispatch(22, HexBytes("01"));
   s.Dispatch(22, HexBytes("09"));
-  EXPECT_EQ(h.TakeJournal(), (std::vector<std::string>{"ticker " + GB("更改密码失败"), "ticker " + GB("更改密码成功")}));
+  EXPECT_EQ(h.TakeJournal(),
+            (std::vector<std::string>{"ticker " + GB("更改密码失败"), "ticker " + GB("更改密码成功")}));
   s.SecondPasswordFlag = true;
   s.Dispatch(22, HexBytes("00"));
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"box " + GB("第一次设定密码失败，游戏即将结束")});

@@ -11,13 +11,13 @@
 #include "common/timers.h"
 #include "link/server_link.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/item_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
 #include "support/scene_fakes.h"
 #include "support/stage_harness.h"
-#include "ui/feature_services.h"
-#include "ui/item_services.h"
 
 namespace {
 
@@ -120,7 +120,8 @@ TEST_F(SceneRepliesTest, TeamBattleScenesSeaScenesSharkRaceAndTheStallScene) {
   h.TakeQueued();
   ChangeScene(66);
   std::vector<std::string> queued = h.TakeQueued();
-  EXPECT_NE(std::find(queued.begin(), queued.end(), "A0 19"), queued.end()) << ::testing::PrintToString(queued);
+  EXPECT_NE(std::find(queued.begin(), queued.end(), "A0 19"), queued.end())
+      << ::testing::PrintToString(queued);
 }
 
 TEST_F(SceneRepliesTest, AShortBodyChangesNothing) {
@@ -194,7 +195,8 @@ TEST_F(SceneRepliesTest, PendingActionRecordReadsTheOwnPersonsActionState) {
     bool result;
     uint8_t kind;
   };
-  for (const Case& c : std::vector<Case>{{3, true, 3}, {4, true, 4}, {5, true, 2}, {6, true, 5}, {7, false, 0}}) {
+  for (const Case& c :
+       std::vector<Case>{{3, true, 3}, {4, true, 4}, {5, true, 2}, {6, true, 5}, {7, false, 0}}) {
     s.PendingAction = {};
     s.PendingAction.slotValue = 9;
     actors.actionState = c.actionState;

@@ -16,13 +16,13 @@
 #include "common/game_texts.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/journaled_dispatch.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -31,9 +31,15 @@ constexpr int32_t kSchoolOther = 72001;
 constexpr int32_t kSchoolThird = 72002;
 constexpr uint16_t kSchoolId = 300;
 
-std::string SchoolLong(int32_t value) { return Int32ToLeBytes(value); }
-std::string SchoolWord(uint16_t value) { return Int16ToLeBytes(value); }
-std::string SchoolByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
+std::string SchoolLong(int32_t value) {
+  return Int32ToLeBytes(value);
+}
+std::string SchoolWord(uint16_t value) {
+  return Int16ToLeBytes(value);
+}
+std::string SchoolByte(uint8_t value) {
+  return std::string(1, static_cast<char>(value));
+}
 
 // Every call the school family makes of the HUD, the list windows, the school windows and the children,
 // as one journal of lines.
@@ -70,7 +76,9 @@ class SchoolRecorder : public THudServices,
     calls.push_back(Format("feature %d ", mode) + text);
   }
   bool SchoolWindowShowing() override { return schoolWindowShown; }
-  void LoadSchoolWindowState(const std::string& block) override { calls.push_back("state " + std::to_string(block.size())); }
+  void LoadSchoolWindowState(const std::string& block) override {
+    calls.push_back("state " + std::to_string(block.size()));
+  }
   bool SchoolWindowInMerge() override { return inMerge; }
   int32_t SchoolWindowAgreeingVotes() override { return agreeing; }
   int32_t SchoolWindowMembers() override { return members; }
@@ -100,8 +108,12 @@ class SchoolRecorder : public THudServices,
   void SetChildWorkState(int32_t childId, uint8_t state) override {
     calls.push_back(Format("work state %d %u", childId, state));
   }
-  void SetKidState(int32_t childId, uint8_t state) override { calls.push_back(Format("kid state %d %u", childId, state)); }
-  void ShowWorkPicture(int32_t childId, int32_t kind) override { calls.push_back(Format("picture %d %d", childId, kind)); }
+  void SetKidState(int32_t childId, uint8_t state) override {
+    calls.push_back(Format("kid state %d %u", childId, state));
+  }
+  void ShowWorkPicture(int32_t childId, int32_t kind) override {
+    calls.push_back(Format("picture %d %d", childId, kind));
+  }
   void FreeChildWorkSlot(int32_t childId) override { calls.push_back(Format("free slot %d", childId)); }
   void PlaceChild(int32_t childId) override { calls.push_back(Format("place %d", childId)); }
 
@@ -178,7 +190,8 @@ TEST_F(SchoolMessagesTest, TheOwnFounderPaysFiveMillionAndOpensTheFeatureWindowW
 TEST_F(SchoolMessagesTest, AnotherFounderIsCongratulatedAndAnUnknownOneGetsAnEmptyNotice) {
   qo_Role->Money = 100;
   Send(SchoolByte(1) + SchoolLong(kSchoolOther) + SchoolWord(kSchoolId) + SchoolByte(0) + "Tigers");
-  EXPECT_EQ(Take(), std::vector<std::string>{"ticker 0 " + GB("恭贺") + "other" + GB("创立了「") + "Tigers" + GB("」门派")});
+  EXPECT_EQ(Take(), std::vector<std::string>{"ticker 0 " + GB("恭贺") + "other" + GB("创立了「") + "Tigers" +
+                                             GB("」门派")});
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolOther)->FactionId, kSchoolId);
   EXPECT_EQ(qo_Role->Money, 100u);
   Send(SchoolByte(1) + SchoolLong(kSchoolThird) + SchoolWord(301) + SchoolByte(0) + "Lions");
@@ -196,42 +209,63 @@ TEST_F(SchoolMessagesTest, NoticesAndWindowsBySubCode) {
   const std::string t = "ticker 0 ";
   const std::vector<Case> cases = {
       {"punished count", SchoolByte(2) + SchoolWord(12), {t + GB("系统已经处罚") + "12" + GB("人")}},
-      {"leader punishment", SchoolByte(3) + SchoolByte(2) + SchoolByte(5),
+      {"leader punishment",
+       SchoolByte(3) + SchoolByte(2) + SchoolByte(5),
        {"chat 11 -1 1 " + GB("门派公告: ") + GB("掌门人处罚你「无法学习武功」，处罚") + "5" + GB("分")}},
-      {"punishment of another kind", SchoolByte(3) + SchoolByte(4) + SchoolByte(5), {"chat 11 -1 1 " + GB("门派公告: ")}},
-      {"command granted", SchoolByte(5) + SchoolLong(kSchoolOther) + SchoolByte(12) + SchoolByte(1),
+      {"punishment of another kind",
+       SchoolByte(3) + SchoolByte(4) + SchoolByte(5),
+       {"chat 11 -1 1 " + GB("门派公告: ")}},
+      {"command granted",
+       SchoolByte(5) + SchoolLong(kSchoolOther) + SchoolByte(12) + SchoolByte(1),
        {t + "other" + GB("被授权使用指令「") + GB("查推举票") + "_"}},
-      {"command outside the table", SchoolByte(5) + SchoolLong(kSchoolOther) + SchoolByte(13) + SchoolByte(1), {"stopped"}},
+      {"command outside the table",
+       SchoolByte(5) + SchoolLong(kSchoolOther) + SchoolByte(13) + SchoolByte(1),
+       {"stopped"}},
       {"negative id", SchoolByte(5) + SchoolLong(-1) + SchoolByte(1) + SchoolByte(1), {"stopped"}},
       {"rules for a member", SchoolByte(6) + "RULES", {"rules 2 RULES"}},
       {"choice list", SchoolByte(24) + "abc", {"choice 191 24 abc"}},
       {"choice list 48", SchoolByte(48) + "abc", {"choice 255 107 abc"}},
       {"members window", SchoolByte(7) + "list", {"members 2 list"}},
-      {"money and letters", SchoolByte(14) + SchoolLong(-5) + SchoolWord(3),
+      {"money and letters",
+       SchoolByte(14) + SchoolLong(-5) + SchoolWord(3),
        {t + GB("门派尚余金钱：") + "-5" + GB("，成功寄发") + "3" + GB("封")}},
-      {"removal vote counted", SchoolByte(19) + SchoolWord(4) + SchoolByte(1),
+      {"removal vote counted",
+       SchoolByte(19) + SchoolWord(4) + SchoolByte(1),
        {t + GB("投票成功，目前掌门的罢免票数：") + "4"}},
       {"removal vote other result", SchoolByte(19) + SchoolWord(4) + SchoolByte(3), {}},
-      {"punishment kind", SchoolByte(23) + SchoolByte(5) + SchoolByte(30),
+      {"punishment kind",
+       SchoolByte(23) + SchoolByte(5) + SchoolByte(30),
        {t + GB("你被门派以违反规定处罚") + GB("善恶值") + GB("，尚余") + "30" + GB("分钟")}},
       {"punishment kind outside", SchoolByte(23) + SchoolByte(6) + SchoolByte(30), {"stopped"}},
       {"fee empty body", SchoolByte(26), {}},
-      {"fee short", SchoolByte(26) + SchoolByte(2) + SchoolLong(900),
+      {"fee short",
+       SchoolByte(26) + SchoolByte(2) + SchoolLong(900),
        {t + GB("目前门派经费不足扣缴，请尽快汇款") + "900" + GB("钱补足")}},
       {"candidate unknown", SchoolByte(31) + SchoolLong(kSchoolThird) + SchoolByte(3) + SchoolByte(1), {}},
-      {"candidate known", SchoolByte(31) + SchoolLong(kSchoolOther) + SchoolByte(3) + SchoolByte(1),
+      {"candidate known",
+       SchoolByte(31) + SchoolLong(kSchoolOther) + SchoolByte(3) + SchoolByte(1),
        {t + GB("推举") + "other" + GB("当掌门，其得票数：") + "3"}},
-      {"election failed", SchoolByte(31) + SchoolLong(kSchoolThird) + SchoolByte(3) + SchoolByte(0), {t + GB("推举失败")}},
+      {"election failed",
+       SchoolByte(31) + SchoolLong(kSchoolThird) + SchoolByte(3) + SchoolByte(0),
+       {t + GB("推举失败")}},
       {"founding refused at 9 votes", SchoolByte(39) + SchoolWord(9), {t + GB("同意你的票数不足，无法创派")}},
-      {"founding at 10 votes", SchoolByte(39) + SchoolWord(10),
-       {t + GB("同意你的票数有") + "10" + GB("票，恭喜你可以创派了"), "limit 8", "ask " + GB("请输入要创立门派的名字")}},
-      {"support asked", SchoolByte(38) + SchoolLong(kSchoolOther),
+      {"founding at 10 votes",
+       SchoolByte(39) + SchoolWord(10),
+       {t + GB("同意你的票数有") + "10" + GB("票，恭喜你可以创派了"), "limit 8",
+        "ask " + GB("请输入要创立门派的名字")}},
+      {"support asked",
+       SchoolByte(38) + SchoolLong(kSchoolOther),
        {"countdown 72001 60 other" + GB("要求你要不要支持创派")}},
       {"support asked by a stranger", SchoolByte(38) + SchoolLong(kSchoolThird), {}},
-      {"founding vote of a stranger", SchoolByte(41) + SchoolLong(kSchoolThird) + SchoolByte(0) + SchoolWord(2), {}},
-      {"founding vote", SchoolByte(41) + SchoolLong(kSchoolOther) + SchoolByte(0) + SchoolWord(2),
+      {"founding vote of a stranger",
+       SchoolByte(41) + SchoolLong(kSchoolThird) + SchoolByte(0) + SchoolWord(2),
+       {}},
+      {"founding vote",
+       SchoolByte(41) + SchoolLong(kSchoolOther) + SchoolByte(0) + SchoolWord(2),
        {t + "other" + GB("同意你创派，目前累积票数：") + "2"}},
-      {"donation", SchoolByte(47) + SchoolLong(kSchoolOther) + SchoolLong(250), {t + "other" + GB("捐给门派") + "250" + GB("钱两")}},
+      {"donation",
+       SchoolByte(47) + SchoolLong(kSchoolOther) + SchoolLong(250),
+       {t + "other" + GB("捐给门派") + "250" + GB("钱两")}},
       {"sub-code 9 has no row", SchoolByte(9) + "x", {}},
       {"sub-code 55 has no row", SchoolByte(55) + "x", {}},
       {"sub-code 0 has no row", SchoolByte(0), {}},
@@ -248,8 +282,8 @@ TEST_F(SchoolMessagesTest, TheFoundingAnswersGoToTheStageRoutines) {
   Send(SchoolByte(38) + SchoolLong(kSchoolOther));
   ASSERT_TRUE(rec.confirmAnswer);
   rec.confirmAnswer(true, kSchoolOther);
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{ToHex(SchoolByte(161) + SchoolByte(32) + SchoolLong(kSchoolOther) +
-                                                           SchoolByte(1))});
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{ToHex(SchoolByte(161) + SchoolByte(32) +
+                                                           SchoolLong(kSchoolOther) + SchoolByte(1))});
 }
 
 TEST_F(SchoolMessagesTest, TheMergeVoteNeedsHalfOfTheMembers) {
@@ -318,8 +352,8 @@ TEST_F(SchoolMessagesTest, OfficersTitlesAndExpulsions) {
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolOther)->GetNickname(), "Elder");
   EXPECT_EQ(Take(), std::vector<std::string>{"ticker 0 other" + GB("的门派封号已成功改变成") + "Elder"});
   // Two expelled; the third record is cut inside its name: the two before it stay expelled.
-  Send(SchoolByte(45) + SchoolLong(kSchoolOther) + SchoolByte(5) + "other" + SchoolLong(kSchoolThird) + SchoolByte(5) +
-       "third" + SchoolLong(kSchoolOwn) + SchoolByte(9) + "me");
+  Send(SchoolByte(45) + SchoolLong(kSchoolOther) + SchoolByte(5) + "other" + SchoolLong(kSchoolThird) +
+       SchoolByte(5) + "third" + SchoolLong(kSchoolOwn) + SchoolByte(9) + "me");
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolOther)->FactionId, 0);
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolThird)->FactionId, 0);
   EXPECT_EQ(Own().FactionId, kSchoolId);
@@ -379,14 +413,17 @@ TEST_F(SchoolMessagesTest, ChildCallsBySubCode) {
   const std::vector<Case> cases = {
       {"items put on, empty body", SchoolByte(69), {}},
       {"items put on", SchoolByte(69) + item + item, {t + GB("放置物品成功"), "carry 0 3 4", "carry 0 3 4"}},
-      {"items put on, cut", SchoolByte(69) + item + item.substr(0, 3), {t + GB("放置物品成功"), "carry 0 3 4", "stopped"}},
+      {"items put on, cut",
+       SchoolByte(69) + item + item.substr(0, 3),
+       {t + GB("放置物品成功"), "carry 0 3 4", "stopped"}},
       {"place 3", SchoolByte(103) + SchoolByte(3), {}},
       {"place 2", SchoolByte(103) + SchoolByte(2), {t + GB("设定资源放置保险箱 完成")}},
-      {"another child equipped", SchoolByte(71) + SchoolLong(30000009) + SchoolWord(7) + SchoolWord(0) + SchoolByte(0) +
-                                     SchoolByte(3),
+      {"another child equipped",
+       SchoolByte(71) + SchoolLong(30000009) + SchoolWord(7) + SchoolWord(0) + SchoolByte(0) + SchoolByte(3),
        {"show equipment 30000009 7 3"}},
       {"another child's slot 2 unequipped", SchoolByte(72) + SchoolLong(30000009) + item + SchoolByte(2), {}},
-      {"another child's slot 6 unequipped", SchoolByte(72) + SchoolLong(30000009) + item + SchoolByte(6),
+      {"another child's slot 6 unequipped",
+       SchoolByte(72) + SchoolLong(30000009) + item + SchoolByte(6),
        {"show equipment 30000009 0 6"}},
       {"equipment of a negative id", SchoolByte(71) + SchoolLong(-3) + item + SchoolByte(2), {"stopped"}},
       {"list window closed", SchoolByte(96), {"close list"}},
@@ -415,11 +452,13 @@ TEST_F(SchoolMessagesTest, AChildsWorkEndsAndItReturnsToItsParent) {
   rec.workingChild = kSchoolOther + 30000000;
   rec.childState = 4;
   Send(SchoolByte(77) + SchoolLong(rec.workingChild));
-  EXPECT_EQ(Take(), (std::vector<std::string>{"kid state 30072001 0", "free slot 30072001", "work state 30072001 0"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"kid state 30072001 0", "free slot 30072001",
+                                              "work state 30072001 0"}));
   EXPECT_EQ(parent.ChildFollows, 1);
   // A child that is not placed is placed anew first.
   Send(SchoolByte(77) + SchoolLong(30000009));
-  EXPECT_EQ(Take(), (std::vector<std::string>{"kid state 30000009 0", "place 30000009", "work state 30000009 0"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"kid state 30000009 0", "place 30000009", "work state 30000009 0"}));
   // The lowest id: the parent's id is taken without overflow and no one is found.
   Send(SchoolByte(77) + SchoolLong(INT32_MIN));
   EXPECT_EQ(Take().size(), 3u);

@@ -16,12 +16,12 @@
 #include "common/message_fields.h"
 #include "platform/exceptions.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 

@@ -17,57 +17,77 @@
 #include "common/message_fields.h"
 #include "hud/standard_dialogs.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/handler_world_fixture.h"
-#include "support/scoped_global.h"
 #include "support/item_table_fixture.h"
+#include "support/scoped_global.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
 constexpr int32_t kServiceOwn = 500;
 constexpr int32_t kServicePartner = 71001;
 
-std::string ServiceLong(int32_t value) { return Int32ToLeBytes(value); }
-std::string ServiceWord(uint16_t value) { return Int16ToLeBytes(value); }
-std::string ServiceByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
+std::string ServiceLong(int32_t value) {
+  return Int32ToLeBytes(value);
+}
+std::string ServiceWord(uint16_t value) {
+  return Int16ToLeBytes(value);
+}
+std::string ServiceByte(uint8_t value) {
+  return std::string(1, static_cast<char>(value));
+}
 
 class ServiceRecordingHud : public NoticeRecordingHud {
  public:
   void AddChatLine(const std::string& text, uint8_t kind, int32_t /*value*/, bool /*checkLinks*/) override {
     notices.push_back(Format("chat %u ", kind) + text);
   }
-  void AskText(const std::string& prompt, TTextAnswerEvent /*answer*/) override { notices.push_back("asks " + prompt); }
-  void ShowTextInputCancel(bool shown) override { notices.push_back(shown ? "cancel shown" : "cancel hidden"); }
+  void AskText(const std::string& prompt, TTextAnswerEvent /*answer*/) override {
+    notices.push_back("asks " + prompt);
+  }
+  void ShowTextInputCancel(bool shown) override {
+    notices.push_back(shown ? "cancel shown" : "cancel hidden");
+  }
   void SetCommandPendingTarget(int32_t value) override { pendingTarget = value; }
   int32_t pendingTarget = 0;
 };
 
-class ServiceRecordingWindows : public TGrowthServices, public TOrganisationServices, public TAmusementServices,
+class ServiceRecordingWindows : public TGrowthServices,
+                                public TOrganisationServices,
+                                public TAmusementServices,
                                 public TCommerceServices {
  public:
   void ClosePractice() override { calls.push_back("practice closed"); }
-  void OpenNpcTalk(int32_t kind, const std::string& text) override { calls.push_back(Format("talk %d ", kind) + text); }
+  void OpenNpcTalk(int32_t kind, const std::string& text) override {
+    calls.push_back(Format("talk %d ", kind) + text);
+  }
   void OpenFightDayView(const std::string& text) override { calls.push_back("fight days " + text); }
   void OpenFightDaySetting(const std::string& text) override { calls.push_back("fight day setting " + text); }
   void OpenOrgRanking(const std::string& text) override { calls.push_back("ranking " + text); }
   void LoadRankUnion(const std::string& text) override { calls.push_back("rank union " + text); }
   bool QuizExists() override { return quiz; }
-  void StartQuiz(int32_t mode, const std::string& text) override { calls.push_back(Format("quiz %d ", mode) + text); }
+  void StartQuiz(int32_t mode, const std::string& text) override {
+    calls.push_back(Format("quiz %d ", mode) + text);
+  }
   void CloseQuiz() override { calls.push_back("quiz closed"); }
   bool LanternRiddleExists() override { return riddle; }
   void MakeLanternRiddle() override { calls.push_back("riddle made"); }
   void FreeLanternRiddle() override { calls.push_back("riddle freed"); }
   void PlaceLanterns(const std::string& text) override { calls.push_back("lanterns " + text); }
   void RemoveLantern(int32_t number) override { calls.push_back(Format("lantern %d removed", number)); }
-  void SetLanternValue(int32_t number, int32_t value) override { calls.push_back(Format("lantern %d = %d", number, value)); }
+  void SetLanternValue(int32_t number, int32_t value) override {
+    calls.push_back(Format("lantern %d = %d", number, value));
+  }
   void ShowLanternAnswers(const std::string& text) override { calls.push_back("answers " + text); }
   int32_t CurrentLantern() override { return 4; }
   bool AuctionWindowExists() override { return auction; }
   void ClearAuctionLists() override { calls.push_back("auction cleared"); }
-  void AddAuctionLine(int32_t list, const std::string& line) override { calls.push_back(Format("auction %d '", list) + line + "'"); }
+  void AddAuctionLine(int32_t list, const std::string& line) override {
+    calls.push_back(Format("auction %d '", list) + line + "'");
+  }
   void RefreshAuctionLists() override { calls.push_back("auction redrawn"); }
   std::vector<std::string> calls;
   bool quiz = false;
@@ -93,7 +113,10 @@ class ServiceRepliesTest : public HandlerWorldTest {
 
 TEST_F(ServiceRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
   const HandlerCase cases[] = {
-      {"training refused", ServiceByte(3) + ServiceLong(kServicePartner), {"partner" + GB("拒绝与你修练") + GB("武功")}, {}},
+      {"training refused",
+       ServiceByte(3) + ServiceLong(kServicePartner),
+       {"partner" + GB("拒绝与你修练") + GB("武功")},
+       {}},
       {"training refused by a stranger", ServiceByte(3) + ServiceLong(4242), {}, {}},
       {"practice closed", ServiceByte(4), {}, {"practice closed"}},
       {"rest too soon", ServiceByte(5) + ServiceByte(2), {GB("要隔30分钟")}, {}},
@@ -102,22 +125,38 @@ TEST_F(ServiceRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
       {"fight days of a member", ServiceByte(9) + "days", {}, {"fight days days"}},
       {"talk of kind 2", ServiceByte(10) + "hello", {}, {"talk 2 hello"}},
       {"fight day setting", ServiceByte(11) + "set", {}, {"fight day setting set"}},
-      {"period 1 booked", ServiceByte(12) + ServiceByte(1) + ServiceByte(1), {"00:00" + GB("°") + "01:30  " + GB("预定成功")}, {}},
-      {"period 5 of the second week refused", ServiceByte(12) + ServiceByte(10) + ServiceByte(0),
-       {"22:00" + GB("°") + "23:30  " + GB("不能预定")}, {}},
+      {"period 1 booked",
+       ServiceByte(12) + ServiceByte(1) + ServiceByte(1),
+       {"00:00" + GB("°") + "01:30  " + GB("预定成功")},
+       {}},
+      {"period 5 of the second week refused",
+       ServiceByte(12) + ServiceByte(10) + ServiceByte(0),
+       {"22:00" + GB("°") + "23:30  " + GB("不能预定")},
+       {}},
       {"quiz", ServiceByte(15) + "q", {}, {"quiz 1 q"}},
       {"riddle made", ServiceByte(17), {}, {"riddle made"}},
       {"lanterns without a riddle", ServiceByte(19) + "x", {}, {}},
       {"lantern quiz without a riddle", ServiceByte(22) + ServiceByte(4) + "x", {}, {}},
       {"wrong guess", ServiceByte(24) + ServiceByte(0), {GB("你猜错了！")}, {}},
-      {"auction channel", ServiceByte(26) + ServiceByte(10) + "sword",
-       {"chat 14 " + GB("拍卖讯息：你所查询的「") + "sword" + GB("」物品，目前在第") + GB("十") + GB("频道拍卖")}, {}},
+      {"auction channel",
+       ServiceByte(26) + ServiceByte(10) + "sword",
+       {"chat 14 " + GB("拍卖讯息：你所查询的「") + "sword" + GB("」物品，目前在第") + GB("十") +
+        GB("频道拍卖")},
+       {}},
       {"auction query failed", ServiceByte(27) + ServiceByte(2), {GB("设定查询拍卖物品失败")}, {}},
       {"renamed", ServiceByte(28), {GB("更名成功")}, {}},
-      {"name taken", ServiceByte(29),
-       {GB("此名字已有人使用"), "asks " + GB("您的姓名跟其他的玩家重复，必须更名"), "cancel hidden"}, {}},
-      {"rename prompt", ServiceByte(31), {"asks " + GB("您的姓名跟其他的玩家重复，必须更名"), "cancel hidden"}, {}},
-      {"auction lists without the window", ServiceByte(32) + ServiceByte(1) + ServiceWord(1) + ServiceByte(1), {}, {}},
+      {"name taken",
+       ServiceByte(29),
+       {GB("此名字已有人使用"), "asks " + GB("您的姓名跟其他的玩家重复，必须更名"), "cancel hidden"},
+       {}},
+      {"rename prompt",
+       ServiceByte(31),
+       {"asks " + GB("您的姓名跟其他的玩家重复，必须更名"), "cancel hidden"},
+       {}},
+      {"auction lists without the window",
+       ServiceByte(32) + ServiceByte(1) + ServiceWord(1) + ServiceByte(1),
+       {},
+       {}},
       {"ranking", ServiceByte(34) + "r", {}, {"ranking r"}},
       {"rank union", ServiceByte(35) + "u", {}, {"rank union u"}},
       {"sub-code 13", ServiceByte(13) + "x", {}, {}},
@@ -152,30 +191,36 @@ TEST_F(ServiceRepliesTest, RestingArmsItsCursorAndEndsWithTheRestoredValues) {
   EXPECT_EQ(qo_Cursor->cursorKind, 78);
   // Poisoned while resting: the poison level is the code above 20000.
   hud.notices.clear();
-  Send(ServiceByte(6) + ServiceWord(120) + ServiceLong(3000) + ServiceWord(80) + ServiceWord(20005) + ServiceWord(0));
+  Send(ServiceByte(6) + ServiceWord(120) + ServiceLong(3000) + ServiceWord(80) + ServiceWord(20005) +
+       ServiceWord(0));
   EXPECT_EQ(qo_Role->Energy, 120);
   EXPECT_EQ(qo_Role->Health, 3000);
   EXPECT_EQ(qo_Role->Spirit, 80);
   EXPECT_EQ(qo_Role->Status[5], 5);
   EXPECT_EQ(qo_Role->Status[9], 0);
-  EXPECT_EQ(hud.notices, (std::vector<std::string>{GB("休息结束，目前的精：") + "120" + GB("  气：") + "3000" + GB("  神：") + "80",
-                                                   GB("因为被小毒虫咬到以致中毒")}));
+  EXPECT_EQ(hud.notices, (std::vector<std::string>{
+                             GB("休息结束，目前的精：") + "120" + GB("  气：") + "3000" + GB("  神：") + "80",
+                             GB("因为被小毒虫咬到以致中毒")}));
   // A cold caught while sleeping: the coma level is stored, the poison level stays.
   hud.notices.clear();
-  Send(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(20000) + ServiceWord(40));
+  Send(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(20000) +
+       ServiceWord(40));
   EXPECT_EQ(qo_Role->Status[5], 5);
   EXPECT_EQ(qo_Role->Status[9], 40);
   EXPECT_EQ(hud.notices.back(), GB("刚刚睡觉时受到风寒现在昏迷中"));
   // Both: an empty notice; neither: no further notice.
   hud.notices.clear();
-  Send(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(19990) + ServiceWord(1));
+  Send(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(19990) +
+       ServiceWord(1));
   EXPECT_EQ(qo_Role->Status[5], -10);
   EXPECT_EQ(hud.notices.back(), "");
   hud.notices.clear();
-  Send(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(20000) + ServiceWord(0));
+  Send(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(20000) +
+       ServiceWord(0));
   EXPECT_EQ(hud.notices.size(), 1u);
   // A poison code beyond the level's range ends the handling after the values.
-  EXPECT_THROW(Send(ServiceByte(6) + ServiceWord(9) + ServiceLong(2) + ServiceWord(3) + ServiceWord(52768) + ServiceWord(0)),
+  EXPECT_THROW(Send(ServiceByte(6) + ServiceWord(9) + ServiceLong(2) + ServiceWord(3) + ServiceWord(52768) +
+                    ServiceWord(0)),
                ERangeError);
   EXPECT_EQ(qo_Role->Energy, 9);
   EXPECT_EQ(qo_Role->Status[5], -10);
@@ -206,9 +251,9 @@ TEST_F(ServiceRepliesTest, TheLanternRiddleActsOnlyWhileItsHandlerExists) {
   windows.quiz = true;
   Send(ServiceByte(22) + ServiceByte(4) + "quiz open");
   Send(ServiceByte(18));
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"lanterns places", "lantern 1 removed", "lantern 2 removed",
-                                                     "lantern 3 = 900", "quiz 2 current", "answers answers",
-                                                     "quiz closed", "riddle freed"}));
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"lanterns places", "lantern 1 removed",
+                                                     "lantern 2 removed", "lantern 3 = 900", "quiz 2 current",
+                                                     "answers answers", "quiz closed", "riddle freed"}));
   // A right guess starts the short fire-show stream.
   Send(ServiceByte(24) + ServiceByte(1));
   EXPECT_EQ(qo_MapCtrl->FireShowCounter, 70);
@@ -233,9 +278,9 @@ TEST_F(ServiceRepliesTest, TheAuctionQuerySetsTheMoneyAndTheListsSkipOtherNumber
   items.Add({.id = 2, .name = std::string(25, 'n')});
   Send(ServiceByte(32) + ServiceByte(5) + ServiceWord(1) + ServiceByte(2) + ServiceByte(1) + ServiceWord(1) +
        ServiceByte(2) + ServiceByte(4) + ServiceWord(2) + ServiceByte(125));
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"auction cleared", "auction 1 'Sword" + std::string(17, ' ') + "  2'",
-                                                     "auction 4 '" + std::string(25, 'n') + "125'",
-                                                     "auction redrawn"}));
+  EXPECT_EQ(windows.calls,
+            (std::vector<std::string>{"auction cleared", "auction 1 'Sword" + std::string(17, ' ') + "  2'",
+                                      "auction 4 '" + std::string(25, 'n') + "125'", "auction redrawn"}));
   // An item without a record ends the handling before the lists are redrawn.
   windows.calls.clear();
   EXPECT_THROW(Send(ServiceByte(32) + ServiceByte(1) + ServiceWord(60000) + ServiceByte(2)), ERangeError);

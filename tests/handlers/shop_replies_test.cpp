@@ -11,11 +11,11 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
-#include "ui/feature_services.h"
 
 namespace {
 
@@ -109,10 +109,14 @@ TEST_F(ShopRepliesTest, GoodsFillTheListAndRefusalCodesOnlyTell) {
   const Case cases[] = {
       {"prices changing", "\x01" + Goods(1, 2, 3), {}, {"ticker " + GB("物价更改中,无法交易")}},
       {"good and evil do not fit", "\x02" + Goods(1, 2, 3), {}, {"ticker " + GB("善恶度不符,无法交易")}},
-      {"two goods, a partial third ignored", '\0' + Goods(kShopBlade, 1, 500) + Goods(kShopHerb, 0, 20) + "\x01\x02\x03",
-       {Format("%u 1 500", kShopBlade), Format("%u 0 20", kShopHerb)}, {}},
-      {"a price 0 is overwritten by the next", '\x05' + Goods(kShopBlade, 1, 0) + Goods(kShopHerb, 0, 20),
-       {Format("%u 0 20", kShopHerb)}, {}},
+      {"two goods, a partial third ignored",
+       '\0' + Goods(kShopBlade, 1, 500) + Goods(kShopHerb, 0, 20) + "\x01\x02\x03",
+       {Format("%u 1 500", kShopBlade), Format("%u 0 20", kShopHerb)},
+       {}},
+      {"a price 0 is overwritten by the next",
+       '\x05' + Goods(kShopBlade, 1, 0) + Goods(kShopHerb, 0, 20),
+       {Format("%u 0 20", kShopHerb)},
+       {}},
       {"an empty list", std::string(1, '\0'), {}, {}},
   };
   for (const Case& c : cases) {
@@ -171,7 +175,8 @@ TEST_F(ShopRepliesTest, PricesForOwnItemsMarkTheSlotsAndOpenTheWindow) {
 TEST_F(ShopRepliesTest, BoughtItemsComeWithTheirMoneyAndTheExchangeEnds) {
   Tqo_Role& role = *qo_Role;
   shop.window = true;
-  const std::string body = Traded(3, 0, 0, 0) + Traded(1, kShopBlade, 4, 1200) + Traded(2, 0, 0, 0) + "\x01\x02";
+  const std::string body =
+      Traded(3, 0, 0, 0) + Traded(1, kShopBlade, 4, 1200) + Traded(2, 0, 0, 0) + "\x01\x02";
   h.stage->Dispatch(10, body);
   EXPECT_EQ(h.TakeJournal(),
             (std::vector<std::string>{"ticker " + GB("钱不够"), "ticker " + GB("物价更改中,无法交易"),
@@ -199,8 +204,9 @@ TEST_F(ShopRepliesTest, SoldItemsLeaveOnlyFromTheSellPendingStateAndThePurchaseG
   EXPECT_EQ(role.CountItemVariant(kShopHerb, 0, 3), 0);
   EXPECT_EQ(role.CountItemVariant(kShopHerb, 1, 3), 1);
   EXPECT_EQ(role.Money, 300u) << "the piece that was not offered leaves the money alone";
-  EXPECT_EQ(h.TakeJournal(), (std::vector<std::string>{"ticker " + GB("东西不足,无法交易"), "purchase allowed",
-                                                        "sales cleared", "purchases sent"}));
+  EXPECT_EQ(h.TakeJournal(),
+            (std::vector<std::string>{"ticker " + GB("东西不足,无法交易"), "purchase allowed",
+                                      "sales cleared", "purchases sent"}));
   EXPECT_TRUE(h.TakeQueued().empty());
   // A changing price asks for the acknowledgement; without a goods list only the records are handled.
   shop.goodsList = false;

@@ -17,14 +17,14 @@
 #include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/talk_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/talk_services.h"
 
 namespace {
 

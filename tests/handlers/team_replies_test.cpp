@@ -20,11 +20,11 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
+#include "services/actor_services.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/stage_harness.h"
-#include "ui/actor_services.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -35,9 +35,15 @@ constexpr int32_t kTeamOther = 71003;
 constexpr int16_t kTeamParty = 7;
 constexpr uint16_t kTeamScene = 1001;
 
-std::string TeamLong(int32_t value) { return Int32ToLeBytes(value); }
-std::string TeamWord(uint16_t value) { return Int16ToLeBytes(value); }
-std::string TeamByte(uint8_t value) { return std::string(1, static_cast<char>(value)); }
+std::string TeamLong(int32_t value) {
+  return Int32ToLeBytes(value);
+}
+std::string TeamWord(uint16_t value) {
+  return Int16ToLeBytes(value);
+}
+std::string TeamByte(uint8_t value) {
+  return std::string(1, static_cast<char>(value));
+}
 
 class TeamRecordingHud : public THudServices {
  public:
@@ -64,7 +70,9 @@ class TeamRecordingActors : public TPersonWalkServices {
  public:
   void SetTopGuildId(uint16_t guildId) override { calls.push_back(Format("top guild %u", guildId)); }
   void SetSchoolsSwitch(bool on) override { calls.push_back(Format("schools %d", on ? 1 : 0)); }
-  void SetSchoolSwitch(uint16_t schoolId, bool on) override { calls.push_back(Format("school %u %d", schoolId, on ? 1 : 0)); }
+  void SetSchoolSwitch(uint16_t schoolId, bool on) override {
+    calls.push_back(Format("school %u %d", schoolId, on ? 1 : 0));
+  }
   void ReadSchoolPosts(std::string_view posts) override { calls.push_back("posts " + ToHex(posts)); }
   std::vector<std::string> calls;
 };
@@ -174,15 +182,19 @@ TEST_F(TeamRepliesTest, EachTeamMessageChangesThePartyAndTheTeamAsItSays) {
   const TeamMessageCase cases[] = {
       {"dissolved", 43, leader, false, false, 0, 0, false, 0, false, false, ""},
       {"member put out", 44, member, false, true, 1, 0, true, 1, true, false, ""},
-      {"own character put out", 44, TeamLong(kTeamOwn), false, true, 1, kTeamParty, true, 1, false, true, "你已被踢出队伍"},
+      {"own character put out", 44, TeamLong(kTeamOwn), false, true, 1, kTeamParty, true, 1, false, true,
+       "你已被踢出队伍"},
       {"member left", 45, member, false, true, 1, 0, true, 1, true, false, ""},
       {"leader left", 45, leader, false, false, 0, 0, false, 0, false, false, ""},
-      {"own character left", 45, TeamLong(kTeamOwn), false, true, 1, kTeamParty, true, 1, false, true, "你已经离开队伍"},
+      {"own character left", 45, TeamLong(kTeamOwn), false, true, 1, kTeamParty, true, 1, false, true,
+       "你已经离开队伍"},
       {"unknown leaves", 45, TeamLong(4242), false, true, 2, kTeamParty, true, 2, true, true, ""},
       {"dissolved cut short", 43, leader.substr(0, 3), true, true, 2, kTeamParty, true, 2, true, true, ""},
       {"put out cut short", 44, member.substr(0, 2), true, true, 2, kTeamParty, true, 2, true, true, ""},
-      {"created cut short", 42, TeamLong(kTeamOther) + "\x09", true, true, 2, kTeamParty, true, 2, true, true, ""},
-      {"joined cut short", 47, TeamByte(1) + TeamLong(kTeamOther) + "\x01", true, true, 2, kTeamParty, true, 2, true, true, ""},
+      {"created cut short", 42, TeamLong(kTeamOther) + "\x09", true, true, 2, kTeamParty, true, 2, true, true,
+       ""},
+      {"joined cut short", 47, TeamByte(1) + TeamLong(kTeamOther) + "\x01", true, true, 2, kTeamParty, true,
+       2, true, true, ""},
       {"refused cut short", 47, TeamByte(2), true, true, 2, kTeamParty, true, 2, true, true, ""},
   };
   for (const TeamMessageCase& c : cases) {
@@ -237,7 +249,8 @@ struct TeamInviteCase {
 TEST_F(TeamRepliesTest, AnInvitationIsRefusedIgnoredFailedOrAskedByTheSituation) {
   const TeamInviteCase cases[] = {
       {"asked", [](TeamRepliesTest&) {}, false, true, false},
-      {"out of reach", [](TeamRepliesTest&) { qo_ManManager->FindMan(kTeamLeader)->SetSceneId(2002); }, true, false, false},
+      {"out of reach", [](TeamRepliesTest&) { qo_ManManager->FindMan(kTeamLeader)->SetSceneId(2002); }, true,
+       false, false},
       {"merchant", [](TeamRepliesTest& t) { t.own->SetProfession(140); }, false, false, false},
       {"no team", [](TeamRepliesTest&) { qo_GroupManager->RemoveGroup(kTeamLeader); }, false, false, false},
       {"scene busy", [](TeamRepliesTest&) { qo_SceneCtrl->SceneLoading = 1; }, false, false, true},
@@ -252,7 +265,8 @@ TEST_F(TeamRepliesTest, AnInvitationIsRefusedIgnoredFailedOrAskedByTheSituation)
     h.TakeQueued();
     Send(46, TeamLong(kTeamLeader));
     const std::vector<std::string> queued = h.TakeQueued();
-    EXPECT_EQ(queued == std::vector<std::string>{ToHex("\x2D" + TeamByte(0) + TeamLong(kTeamLeader))}, c.refusedAtOnce)
+    EXPECT_EQ(queued == std::vector<std::string>{ToHex("\x2D" + TeamByte(0) + TeamLong(kTeamLeader))},
+              c.refusedAtOnce)
         << ::testing::PrintToString(queued);
     EXPECT_EQ(!hud.asked.empty(), c.asked);
     EXPECT_EQ(hud.notices == std::vector<std::string>{"leader" + GB("邀你加入队伍失败")}, c.failedNotice);
@@ -305,8 +319,8 @@ TEST_F(TeamRepliesTest, TheTeamNewsSetTitleListsTheTransformationAndTheDirectory
   Send(47, TeamByte(7) + TeamByte(1) + TeamWord(101));
   Send(47, TeamByte(7) + TeamByte(1) + TeamWord(13));  // not a listed school
   Send(47, TeamByte(99));
-  EXPECT_EQ(actors->calls, (std::vector<std::string>{"top guild 77", "posts 01 0A 01 09 00 00 00", "schools 0",
-                                                      "school 101 1"}));
+  EXPECT_EQ(actors->calls, (std::vector<std::string>{"top guild 77", "posts 01 0A 01 09 00 00 00",
+                                                     "schools 0", "school 101 1"}));
   EXPECT_THROW(Send(47, TeamByte(6)), EReadError);
   EXPECT_THROW(Send(47, TeamByte(7) + TeamByte(1) + "\x65"), EReadError);
   EXPECT_THROW(Send(47, ""), EReadError);
@@ -354,7 +368,8 @@ TEST_F(TeamRepliesTest, ThePartyListStoresPartiesAndRebuildsTheTeams) {
   EXPECT_EQ(qo_GroupManager->OwnTeam->MemberCount, 1);
   EXPECT_EQ(own->IsLeader, 1);
   // A record cut short ends the message; the records before it stay.
-  EXPECT_THROW(Send(69, TeamWord(9) + TeamLong(kTeamOwn) + TeamByte(2) + "ab" + TeamWord(10) + TeamLong(1)), EReadError);
+  EXPECT_THROW(Send(69, TeamWord(9) + TeamLong(kTeamOwn) + TeamByte(2) + "ab" + TeamWord(10) + TeamLong(1)),
+               EReadError);
   EXPECT_NE(qo_PartyManager->FindParty(9), nullptr);
   EXPECT_EQ(qo_PartyManager->FindParty(10), nullptr);
 }
@@ -376,7 +391,8 @@ TEST_F(TeamRepliesTest, TheOwnLeaderSendsFormationGatherAndSceneChangePlaces) {
   ActorHooks.sendTeamGather(300, 200, 4);
   const std::string entries = TeamLong(kTeamMember) + TeamWord(308) + TeamWord(200) + TeamLong(kTeamOther) +
                               TeamWord(292) + TeamWord(200);
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{ToHex("\x07\x02" + TeamWord(300) + TeamWord(200) + TeamByte(4) + entries)});
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{
+                                ToHex("\x07\x02" + TeamWord(300) + TeamWord(200) + TeamByte(4) + entries)});
   // The scene change: 47 with the scene, the facing and the same places around the arrival point.
   ActorServices->SendTeamSceneChange(false, 2002, 300, 200, 4);
   std::vector<std::string> queued = h.TakeQueued();

@@ -12,19 +12,19 @@
 #include "common/language.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
+#include "services/feature_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
 
 namespace {
 
-constexpr uint16_t kWorkLog = 30040;      // bag 3: a work result
-constexpr uint16_t kWorkAxe = 30041;      // bag 3, kind '#': a tool the pointer carries
-constexpr uint16_t kWorkSpade = 30042;    // bag 3: a plain tool
-constexpr uint16_t kWorkNeedle = 48036;   // the carving needle
+constexpr uint16_t kWorkLog = 30040;       // bag 3: a work result
+constexpr uint16_t kWorkAxe = 30041;       // bag 3, kind '#': a tool the pointer carries
+constexpr uint16_t kWorkSpade = 30042;     // bag 3: a plain tool
+constexpr uint16_t kWorkNeedle = 48036;    // the carving needle
 constexpr uint16_t kWorkAdvanced = 45204;  // an advanced-skill tool
 constexpr int32_t kWorkOwnId = 4321;
 
@@ -33,7 +33,8 @@ std::string WorkByte(int32_t value) {
 }
 
 std::string WorkResult(uint16_t item, uint8_t count, uint8_t skill, uint8_t level, int32_t experience) {
-  return Int16ToLeBytes(item) + WorkByte(count) + WorkByte(skill) + WorkByte(level) + Int32ToLeBytes(experience);
+  return Int16ToLeBytes(item) + WorkByte(count) + WorkByte(skill) + WorkByte(level) +
+         Int32ToLeBytes(experience);
 }
 
 std::string Tool(uint16_t tool, uint16_t second, uint8_t grade, uint8_t newGrade) {
@@ -44,7 +45,8 @@ class WorkModelRecorder : public THousingServices {
  public:
   explicit WorkModelRecorder(std::vector<std::string>& journal) : journal_(journal) {}
   int32_t CurrentWorkAreaKind() override { return areaKind; }
-  void ApplyWorkResult(uint16_t item, uint8_t count, int32_t experience, uint8_t level, uint8_t skill) override {
+  void ApplyWorkResult(uint16_t item, uint8_t count, int32_t experience, uint8_t level,
+                       uint8_t skill) override {
     journal_.push_back(Format("result %u %u %d %u %u", item, count, experience, level, skill));
   }
   void SetWorkAreaValue(int32_t kind, int32_t index, int32_t value) override {
@@ -55,7 +57,9 @@ class WorkModelRecorder : public THousingServices {
     journal_.push_back(Format("occupy %d %d %u", worker, slot, item));
   }
   void MarkWorkSlotSown(int32_t slot) override { journal_.push_back(Format("sown %d", slot)); }
-  void SetWorkSlotOccupied(int32_t slot, uint8_t flag) override { journal_.push_back(Format("slot %d %u", slot, flag)); }
+  void SetWorkSlotOccupied(int32_t slot, uint8_t flag) override {
+    journal_.push_back(Format("slot %d %u", slot, flag));
+  }
   void SetFieldState(int32_t slot, uint8_t crop, uint16_t seed, uint8_t seconds) override {
     journal_.push_back(Format("field %d %u %u %u", slot, crop, seed, seconds));
   }
@@ -154,17 +158,48 @@ TEST_F(WorkRepliesTest, AWorkResultTellsItsItemOrTheAreasFailureAndStoresTheSkil
   };
   const Case cases[] = {
       {"an item of other work is not answered", 1, 0, 0, WorkResult(12183, 1, 2, 3, 40), {}},
-      {"success", 1, 0, 0, WorkResult(kWorkLog, 2, 1, 5, 700),
+      {"success",
+       1,
+       0,
+       0,
+       WorkResult(kWorkLog, 2, 1, 5, 700),
        {"ticker " + GB("得到 ") + "log", Format("result %u 2 700 5 1", kWorkLog)}},
-      {"wood", 1, 0, 0, WorkResult(kWorkLog, 0, 1, 5, 700),
+      {"wood",
+       1,
+       0,
+       0,
+       WorkResult(kWorkLog, 0, 1, 5, 700),
        {"ticker " + GB("好硬的木头,手都长水泡了..."), "result 0 0 700 5 1"}},
-      {"fishing", 2, 0, 0, WorkResult(kWorkLog, 0, 2, 6, 80),
+      {"fishing",
+       2,
+       0,
+       0,
+       WorkResult(kWorkLog, 0, 2, 6, 80),
        {"ticker " + GB("鱼都不吃饵,等到快睡着..."), "result 0 0 80 6 2"}},
-      {"mining", 3, 0, 0, WorkResult(kWorkLog, 0, 3, 1, 9), {"ticker " + GB("好难挖,手都长水泡了..."), "result 0 0 9 1 3"}},
-      {"gathering seeds", 4, 4, 0, WorkResult(kWorkLog, 0, 4, 1, 9), {"ticker " + GB("采集种子失败"), "result 0 0 9 1 4"}},
+      {"mining",
+       3,
+       0,
+       0,
+       WorkResult(kWorkLog, 0, 3, 1, 9),
+       {"ticker " + GB("好难挖,手都长水泡了..."), "result 0 0 9 1 3"}},
+      {"gathering seeds",
+       4,
+       4,
+       0,
+       WorkResult(kWorkLog, 0, 4, 1, 9),
+       {"ticker " + GB("采集种子失败"), "result 0 0 9 1 4"}},
       {"farming", 4, 0, 0, WorkResult(44201, 0, 4, 1, 9), {"ticker " + GB("耕种失败"), "result 0 0 9 1 4"}},
-      {"other work without a recipe", 0, 0, 0, WorkResult(kWorkLog, 0, 5, 1, 9), {"ticker " + GB("工作失败"), "result 0 0 9 1 5"}},
-      {"other work counts the panel's failures", 7, 0, 3, WorkResult(kWorkLog, 0, 5, 1, 9),
+      {"other work without a recipe",
+       0,
+       0,
+       0,
+       WorkResult(kWorkLog, 0, 5, 1, 9),
+       {"ticker " + GB("工作失败"), "result 0 0 9 1 5"}},
+      {"other work counts the panel's failures",
+       7,
+       0,
+       3,
+       WorkResult(kWorkLog, 0, 5, 1, 9),
        {"ticker " + GB("工作失败"), "lbl11 " + GbToDisplayText(GB("失败：")) + "1", "result 0 0 9 1 5"}},
   };
   for (const Case& c : cases) {
@@ -180,12 +215,14 @@ TEST_F(WorkRepliesTest, AFailedFieldStopsOrRestartsAutomaticWork) {
   work.areaKind = 4;
   qo_Role->AutoWorkMode = 1;
   // 44201 goes on with the next cycle: without materials automatic work ends quietly.
-  EXPECT_EQ(Send(100, WorkResult(44201, 0, 4, 1, 9)), (std::vector<std::string>{"ticker " + GB("耕种失败"), "result 0 0 9 1 4"}));
+  EXPECT_EQ(Send(100, WorkResult(44201, 0, 4, 1, 9)),
+            (std::vector<std::string>{"ticker " + GB("耕种失败"), "result 0 0 9 1 4"}));
   EXPECT_EQ(qo_Role->AutoWorkMode, 0);
   // Other items start the material work again: none is found, so it ends with its notice.
   qo_Role->AutoWorkMode = 1;
-  EXPECT_EQ(Send(100, WorkResult(kWorkLog, 0, 4, 1, 9)),
-            (std::vector<std::string>{"ticker " + GB("耕种失败"), "ticker " + GB("取消自动"), "result 0 0 9 1 4"}));
+  EXPECT_EQ(
+      Send(100, WorkResult(kWorkLog, 0, 4, 1, 9)),
+      (std::vector<std::string>{"ticker " + GB("耕种失败"), "ticker " + GB("取消自动"), "result 0 0 9 1 4"}));
   EXPECT_EQ(qo_Role->AutoWorkMode, 0);
 }
 
@@ -206,8 +243,8 @@ TEST_F(WorkRepliesTest, ProgressValueZeroEndsTheOwnWork) {
   EXPECT_EQ(qo_Role->WorkState, 0);
   EXPECT_EQ(cursor.cursorKind, 0);
   // A value beyond 65535 ends the message after the records before it.
-  EXPECT_THROW(h.stage->Dispatch(101, WorkByte(1) + WorkByte(1) + Int32ToLeBytes(7) + WorkByte(1) + WorkByte(2) +
-                                          Int32ToLeBytes(65536)),
+  EXPECT_THROW(h.stage->Dispatch(101, WorkByte(1) + WorkByte(1) + Int32ToLeBytes(7) + WorkByte(1) +
+                                          WorkByte(2) + Int32ToLeBytes(65536)),
                ERangeError);
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"area 1 1 7"});
 }
@@ -220,17 +257,37 @@ TEST_F(WorkRepliesTest, SowingSlotFlagsFieldsAndAreaValues) {
     std::vector<std::string> journal;
   };
   const Case cases[] = {
-      {"own seed sown", 102, Int32ToLeBytes(kWorkOwnId) + WorkByte(3) + Int16ToLeBytes(kWorkLog) + WorkByte(1),
+      {"own seed sown",
+       102,
+       Int32ToLeBytes(kWorkOwnId) + WorkByte(3) + Int16ToLeBytes(kWorkLog) + WorkByte(1),
        {Format("occupy %d 3 %u", kWorkOwnId, kWorkLog), "ticker " + GB("种下") + "log"}},
-      {"another worker's seed", 102, Int32ToLeBytes(99) + WorkByte(20) + Int16ToLeBytes(kWorkLog) + WorkByte(1),
+      {"another worker's seed",
+       102,
+       Int32ToLeBytes(99) + WorkByte(20) + Int16ToLeBytes(kWorkLog) + WorkByte(1),
        {Format("occupy 99 20 %u", kWorkLog)}},
-      {"field cleared", 102, Int32ToLeBytes(99) + WorkByte(4) + Int16ToLeBytes(kWorkLog) + WorkByte(3), {"sown 4"}},
-      {"sowing failed", 102, Int32ToLeBytes(99) + WorkByte(4) + Int16ToLeBytes(kWorkLog) + WorkByte(2),
+      {"field cleared",
+       102,
+       Int32ToLeBytes(99) + WorkByte(4) + Int16ToLeBytes(kWorkLog) + WorkByte(3),
+       {"sown 4"}},
+      {"sowing failed",
+       102,
+       Int32ToLeBytes(99) + WorkByte(4) + Int16ToLeBytes(kWorkLog) + WorkByte(2),
        {"ticker " + GB("播种失败!")}},
-      {"a slot outside the fields", 102, Int32ToLeBytes(99) + WorkByte(21) + Int16ToLeBytes(kWorkLog) + WorkByte(3), {}},
-      {"slot flags, a partial pair ignored", 103, std::string("\x01\x01\x14\x00\x15\x01\x02", 7), {"slot 1 1", "slot 20 0"}},
-      {"field states by slot", 108, std::string("\x02\x10\x27\x05\x00\x00\x00\x00\x09", 9), {"field 1 2 10000 5", "field 2 0 0 0"}},
-      {"area values; 0 ends the own work", 109, std::string("\x01\x02\x03\x07\x04\x00\x05\x01\x05\x09", 10),
+      {"a slot outside the fields",
+       102,
+       Int32ToLeBytes(99) + WorkByte(21) + Int16ToLeBytes(kWorkLog) + WorkByte(3),
+       {}},
+      {"slot flags, a partial pair ignored",
+       103,
+       std::string("\x01\x01\x14\x00\x15\x01\x02", 7),
+       {"slot 1 1", "slot 20 0"}},
+      {"field states by slot",
+       108,
+       std::string("\x02\x10\x27\x05\x00\x00\x00\x00\x09", 9),
+       {"field 1 2 10000 5", "field 2 0 0 0"}},
+      {"area values; 0 ends the own work",
+       109,
+       std::string("\x01\x02\x03\x07\x04\x00\x05\x01\x05\x09", 10),
        {"area 1 3 7", "area 1 4 0", "drawer flag cleared"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Send(c.type, c.body), c.journal) << c.name;

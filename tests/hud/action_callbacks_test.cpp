@@ -19,16 +19,16 @@
 #include "hud/standard_dialogs.h"
 #include "items/item_table.h"
 #include "media/resource_root.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/item_file_writer.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
-#include "ui/shell_services.h"
 
 namespace {
 
@@ -179,7 +179,8 @@ TEST_F(ActionCallbacksTest, TheInvitationByNameChecksThePartnerAndTheParty) {
     shell_.waiting = false;
     InviteSparByName(nullptr, true, c.name);
     const std::vector<std::string> notices = Notices();
-    EXPECT_EQ(notices, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice}) << c.what;
+    EXPECT_EQ(notices, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
+        << c.what;
     EXPECT_EQ(SentHex(), c.sent) << c.what;
     EXPECT_EQ(countdown_.text, c.waitText) << c.what;
     EXPECT_EQ(shell_.waiting, !c.sent.empty()) << c.what;
@@ -275,7 +276,8 @@ TEST_F(ActionCallbacksTest, TheExchangeQuestionNamesTheRowsItemsAndItsAnswerSend
 }
 
 TEST_F(ActionCallbacksTest, TheBagUseConfirmationUsesTheSlotOfBagThree) {
-  qo_Role->BagAt(3)[4] = BagSlot{.item = 40001, .valueWord = 2, .uses = 3, .present = 1, .state = 0, .timedValue = 0};
+  qo_Role->BagAt(3)[4] =
+      BagSlot{.item = 40001, .valueWord = 2, .uses = 3, .present = 1, .state = 0, .timedValue = 0};
   UseBagThreeAnswer(false, 4);
   EXPECT_EQ(SentHex(), "");
   UseBagThreeAnswer(true, 4);

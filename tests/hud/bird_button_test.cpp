@@ -10,9 +10,9 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "hud/hud_windows.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "support/catalogue_test.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 #include "ui/window_manager.h"
 
 namespace {

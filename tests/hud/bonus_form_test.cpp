@@ -12,9 +12,9 @@
 #include "common/format.h"
 #include "hud/quick_actions_live.h"
 #include "hud/standard_dialogs.h"
+#include "services/actor_services.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
-#include "ui/actor_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -126,7 +126,8 @@ TEST_F(BonusFormTest, ReferralCodesAreCheckedBeforeTheNumberIsSent) {
     EXPECT_FALSE(form->visible) << c.name;
     input.textAnswer(c.ok, c.text);
     EXPECT_EQ(SentHex(), c.sent) << c.name;
-    EXPECT_EQ(notices.texts, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
+    EXPECT_EQ(notices.texts,
+              c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
         << c.name;
     EXPECT_EQ(Dox_Bonus, nullptr) << c.name << ": closed in every case";
     EXPECT_FALSE(manager.IsRegistered(form)) << c.name;
@@ -157,9 +158,13 @@ class BonusQuickWorld : public TQuickActionWorld {
  public:
   BonusQuickWorld() { SetQuickActionWorld(this); }
   ~BonusQuickWorld() override { SetQuickActionWorld(nullptr); }
-  TQuickSelection Selection() override { return {.bag = 3, .item = 500, .secondValue = 0, .grade = 1, .count = 12}; }
+  TQuickSelection Selection() override {
+    return {.bag = 3, .item = 500, .secondValue = 0, .grade = 1, .count = 12};
+  }
   std::vector<TQuickSlot> BagSlots(int32_t) override { return slots; }
-  void AddChatLine(const std::string& text, uint8_t kind) override { log.push_back(Format("chat %u ", kind) + text); }
+  void AddChatLine(const std::string& text, uint8_t kind) override {
+    log.push_back(Format("chat %u ", kind) + text);
+  }
   void AskNumber(const std::string& prompt, int32_t, std::function<void(bool, int32_t)> answer) override {
     log.push_back("number " + prompt);
     number = std::move(answer);
@@ -204,8 +209,8 @@ TEST_F(BonusQuickMenuTest, ModeFourShowsTheFourActionsAndCountsTheSelection) {
   OpenBonusWindow(4, "Sword#@#(1..12)");
   TDox_Bonus* form = Dox_Bonus;
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(form->rows, (std::vector<std::string>{GB("1.放置快捷列"), GB("2.丢弃此类物品"), GB("3.系统资源回收"),
-                                                  GB("4.统计此类物品数量")}));
+  EXPECT_EQ(form->rows, (std::vector<std::string>{GB("1.放置快捷列"), GB("2.丢弃此类物品"),
+                                                  GB("3.系统资源回收"), GB("4.统计此类物品数量")}));
   EXPECT_EQ(form->left, 300);
   EXPECT_EQ(form->top, 200);
   EXPECT_TRUE(manager.modal);
@@ -216,7 +221,9 @@ TEST_F(BonusQuickMenuTest, ModeFourShowsTheFourActionsAndCountsTheSelection) {
 }
 
 TEST_F(BonusQuickMenuTest, ARecycleConfirmedAfterTheMenuIsFreedStillSendsTheGroups) {
-  world.slots = {{.item = 500, .grade = 1}, {.item = 501, .grade = 1}, {.item = 500, .grade = 1},
+  world.slots = {{.item = 500, .grade = 1},
+                 {.item = 501, .grade = 1},
+                 {.item = 500, .grade = 1},
                  {.item = 500, .grade = 1, .state = 4}};
   OpenBonusWindow(4, "Gem#@#(1..12)");
   TDox_Bonus* form = Dox_Bonus;

@@ -16,14 +16,14 @@
 #include "hud/point_card_market.h"
 #include "items/item_table.h"
 #include "media/resource_root.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/item_file_writer.h"
 #include "support/scoped_global.h"
-#include "ui/hud_services.h"
 #include "support/test_dirs.h"
 #include "ui/editor.h"
-#include "ui/feature_services.h"
 #include "ui/form.h"
 #include "ui/window_manager.h"
 
@@ -59,7 +59,8 @@ class CardOfferFormsTest : public CatalogueTest {
     trade.MaxUses = 30;
     ItemDefinition bound = MakeItemDefinition(kOfferBoundItem, "ring");
     bound.TransferClass = 3;
-    dir.Write("dat/item3.dat", RawItemRecord(MakeItemDefinition(1, "zero")) + ScrambledItemRecords({trade, bound}));
+    dir.Write("dat/item3.dat",
+              RawItemRecord(MakeItemDefinition(1, "zero")) + ScrambledItemRecords({trade, bound}));
     ASSERT_EQ(LoadItemTable(), "");
   }
   void TearDown() override {
@@ -105,7 +106,8 @@ TEST_F(CardOfferFormsTest, OfferChecksRunInOrderAndTheOfferIsSentMaskedAndWiped)
   const std::vector<Case> cases = {
       {"no card number", "", "123456789", "", "", "5", "", "请输入正确数字", 0},
       {"password too short", "GD1", "12345678", "", "", "5", "", "请输入正确数字", 1},
-      {"unknown item", "GD1", "123456789", "axe", "1", "", "", "无此样物品,请输入正确的物品名称", 2, false, 0},
+      {"unknown item", "GD1", "123456789", "axe", "1", "", "", "无此样物品,请输入正确的物品名称", 2, false,
+       0},
       {"item not tradeable", "GD1", "123456789", "ring", "1", "", "", "此样物品不能交易", 2, false, 0},
       {"count without item", "GD1", "123456789", "", "1", "", "", "请输入物品名称", 2},
       {"item without count", "GD1", "123456789", "sword", "", "", "", "请输入正确数字", 3},
@@ -116,7 +118,8 @@ TEST_F(CardOfferFormsTest, OfferChecksRunInOrderAndTheOfferIsSentMaskedAndWiped)
       {"long card with a short password", card16, "123456789012", "", "", "5", "", "请输入正确数字", 0},
       {"11-byte card number", "GD123456789", "123456789", "", "", "5", "", "请输入正确数字", 0},
       {"short card widened, money only", "GD1234567", "123456789", "", "", "6000000",
-       "9B 3B " + seller + " " + ToHex("GD01234567") + " " + ToHex("123456789") + " 80 8D 5B 00 00 00 00 00 00 00 00",
+       "9B 3B " + seller + " " + ToHex("GD01234567") + " " + ToHex("123456789") +
+           " 80 8D 5B 00 00 00 00 00 00 00 00",
        "", -1},
       {"long card for items only", card16, card16, "sword", "65000", "",
        "9B 41 " + seller + " " + card16Hex + " " + card16Hex + " 00 00 00 00 E8 FD F9 2A 00 00 1E", "", -1},
@@ -142,8 +145,8 @@ TEST_F(CardOfferFormsTest, OfferChecksRunInOrderAndTheOfferIsSentMaskedAndWiped)
       }
       EXPECT_EQ(zeb_InputPriceForm, form) << c.name;
       EXPECT_EQ(manager.modalWindow, form) << c.name;
-      const std::array<Tqo_Editor*, 5> fields{form->cardNumberEditor, form->cardPasswordEditor, form->itemNameEditor,
-                                              form->itemCountEditor, form->moneyEditor};
+      const std::array<Tqo_Editor*, 5> fields{form->cardNumberEditor, form->cardPasswordEditor,
+                                              form->itemNameEditor, form->itemCountEditor, form->moneyEditor};
       EXPECT_EQ(manager.focused, fields[static_cast<size_t>(c.focusedField)]) << c.name;
       const std::array<std::string, 5> typed{c.number, c.password, c.item, c.count, c.money};
       EXPECT_EQ(fields[static_cast<size_t>(c.focusedField)]->Text(),

@@ -12,10 +12,10 @@
 #include "common/format.h"
 #include "login/recharge_forms.h"
 #include "login/stage_hooks.h"
+#include "services/feature_services.h"
+#include "services/shell_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
-#include "ui/feature_services.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {

@@ -12,18 +12,19 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "hud/standard_dialogs.h"
+#include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "ui/editor.h"
 #include "ui/scroll_list_box.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {
 
 // A length byte and the text in a slot of `size` bytes.
-void CardPutSlot(std::vector<uint8_t>& b, size_t at, size_t size, const std::string& text, int lengthByte = -1) {
+void CardPutSlot(std::vector<uint8_t>& b, size_t at, size_t size, const std::string& text,
+                 int lengthByte = -1) {
   b[at] = static_cast<uint8_t>(lengthByte >= 0 ? lengthByte : static_cast<int>(text.size()));
   for (size_t i = 0; i < text.size() && i + 1 < size; ++i) b[at + 1 + i] = static_cast<uint8_t>(text[i]);
 }
@@ -56,8 +57,16 @@ std::vector<uint8_t> CardFile(uint16_t count, const std::vector<std::vector<uint
 }
 
 std::vector<uint8_t> CardTierRecord(uint16_t required, uint8_t a1, uint16_t v1, uint8_t a2, uint16_t v2) {
-  return {9, 9, static_cast<uint8_t>(required), static_cast<uint8_t>(required >> 8), a1, static_cast<uint8_t>(v1),
-          static_cast<uint8_t>(v1 >> 8), a2, static_cast<uint8_t>(v2), static_cast<uint8_t>(v2 >> 8)};
+  return {9,
+          9,
+          static_cast<uint8_t>(required),
+          static_cast<uint8_t>(required >> 8),
+          a1,
+          static_cast<uint8_t>(v1),
+          static_cast<uint8_t>(v1 >> 8),
+          a2,
+          static_cast<uint8_t>(v2),
+          static_cast<uint8_t>(v2 >> 8)};
 }
 
 class CardBits : public TShellServices {
@@ -118,7 +127,8 @@ TEST(CardFilesTest, RecordsAreReadOnlyWhereTheBytesHoldThem) {
   CardPutSlot(odd, 6, 21, std::string(20, 'N'), 250);
   CardPutSlot(odd, 27 + 11, 11, "12a");
   CardPutSlot(odd, 246, 161, std::string(160, 'd'), 255);
-  const std::vector<uint8_t> full = CardSetRecord({.number = 1, .name = "one", .cards = {16101, 0, 16102}, .money = 500});
+  const std::vector<uint8_t> full =
+      CardSetRecord({.number = 1, .name = "one", .cards = {16101, 0, 16102}, .money = 500});
   struct Case {
     std::string name;
     std::vector<uint8_t> bytes;
@@ -146,7 +156,8 @@ TEST(CardFilesTest, RecordsAreReadOnlyWhereTheBytesHoldThem) {
   EXPECT_EQ(sets[1].cards[1], 0) << "not a number reads 0";
   EXPECT_EQ(sets[1].description.size(), 160u);
 
-  std::vector<uint8_t> tierBytes = CardFile(5, {CardTierRecord(3, 6, 10, 0, 0), CardTierRecord(120, 1, 300, 23, 5)});
+  std::vector<uint8_t> tierBytes =
+      CardFile(5, {CardTierRecord(3, 6, 10, 0, 0), CardTierRecord(120, 1, 300, 23, 5)});
   tierBytes.push_back(1);
   const std::vector<CardBonusTier> tiers = ReadCardBonusTiers(tierBytes);
   ASSERT_EQ(tiers.size(), 2u);
@@ -197,8 +208,20 @@ TEST_F(CardSystemTest, AddingACardAsksForItsLastSlotAndQueuesTheSetAndSlot) {
       {"card listed twice goes to its later slot", 0, 16101, {}, true, "0C 05 03 00 03", ""},
       {"cancelled: nothing", 0, 16102, {}, false, "", ""},
       {"16-bit set number", 1, 16104, {}, true, "0C 05 02 01 01", ""},
-      {"not in the set", 0, 16103, {}, true, "", Format(GB("%s不属于%s").c_str(), GB("朱雀卡").c_str(), "Twice")},
-      {"already there", 0, 16102, {34}, true, "", Format(GB("%s已经存在于%s中").c_str(), GB("白虎卡").c_str(), "Twice")},
+      {"not in the set",
+       0,
+       16103,
+       {},
+       true,
+       "",
+       Format(GB("%s不属于%s").c_str(), GB("朱雀卡").c_str(), "Twice")},
+      {"already there",
+       0,
+       16102,
+       {34},
+       true,
+       "",
+       Format(GB("%s已经存在于%s中").c_str(), GB("白虎卡").c_str(), "Twice")},
   };
   for (const Case& c : cases) {
     notices.texts.clear();
@@ -208,7 +231,8 @@ TEST_F(CardSystemTest, AddingACardAsksForItsLastSlotAndQueuesTheSetAndSlot) {
     card->DblClick();
     if (c.notice.empty()) Answer(c.ok);
     EXPECT_EQ(SentHex(), c.sent) << c.name;
-    EXPECT_EQ(notices.texts, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
+    EXPECT_EQ(notices.texts,
+              c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
         << c.name;
   }
   // A set card (not a bag card) offers nothing.
@@ -221,7 +245,8 @@ TEST_F(CardSystemTest, AddingACardAsksForItsLastSlotAndQueuesTheSetAndSlot) {
 }
 
 TEST_F(CardSystemTest, ClaimingSendsOnlyForACompleteUnclaimedSet) {
-  TCard_System* form = Open({{.number = 5, .name = "S", .cards = {16101, 16102}}, {.number = 6, .name = "E"}});
+  TCard_System* form =
+      Open({{.number = 5, .name = "S", .cards = {16101, 16102}}, {.number = 6, .name = "E"}});
   struct Case {
     std::string name;
     int row;
@@ -243,7 +268,8 @@ TEST_F(CardSystemTest, ClaimingSendsOnlyForACompleteUnclaimedSet) {
     form->setList->selected = c.row;
     form->ClaimReward();
     EXPECT_EQ(SentHex(), c.sent) << c.name;
-    EXPECT_EQ(notices.texts, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
+    EXPECT_EQ(notices.texts,
+              c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
         << c.name;
   }
   form->Close();

@@ -9,9 +9,9 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "ui/buttons.h"
-#include "ui/hud_services.h"
 #include "ui/window_manager.h"
 
 namespace {

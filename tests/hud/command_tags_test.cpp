@@ -8,25 +8,25 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "common/format.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
-#include "platform/exceptions.h"
-#include "common/format.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_table.h"
 #include "media/resource_root.h"
+#include "platform/exceptions.h"
+#include "services/feature_services.h"
+#include "services/item_services.h"
+#include "services/shell_services.h"
 #include "support/display_bench.h"
-#include "support/item_file_writer.h"
-#include "support/scoped_global.h"
 #include "support/glyph_file_writer.h"
+#include "support/item_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
+#include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/item_services.h"
 #include "ui/scene_object.h"
-#include "ui/shell_services.h"
 
 namespace {
 
@@ -41,11 +41,7 @@ TEST(CommandTagPages, PageMovesStopAtTheEndsOfTagsAndWrapForShortcuts) {
     int32_t page, prevTag, nextTag, prevShortcut, nextShortcut;
   };
   const Case cases[] = {
-      {1, 1, 2, 50, 2},
-      {2, 1, 3, 1, 3},
-      {9, 8, 9, 8, 10},
-      {49, 48, 49, 48, 50},
-      {50, 49, 50, 49, 1},
+      {1, 1, 2, 50, 2}, {2, 1, 3, 1, 3}, {9, 8, 9, 8, 10}, {49, 48, 49, 48, 50}, {50, 49, 50, 49, 1},
   };
   for (const Case& c : cases) {
     if (c.page <= kTagPages) {
@@ -124,7 +120,8 @@ class CommandTagPanelTest : public DisplayBench {
   }
   std::vector<int32_t> TagCommands() const {
     std::vector<int32_t> commands;
-    for (Tqo_TagButton* tagButton : panel_->tags) commands.push_back(tagButton->empty ? -1 : tagButton->commandId);
+    for (Tqo_TagButton* tagButton : panel_->tags)
+      commands.push_back(tagButton->empty ? -1 : tagButton->commandId);
     return commands;
   }
 
@@ -258,12 +255,15 @@ TEST_F(CommandTagPanelTest, FoodDroppedOnAPlacedObjectIsRoastedAndLeavesTheBar) 
   food.ItemKind = 34;
   ItemDefinition sword = MakeItemDefinition(44101, "sword");
   sword.ItemKind = 1;
-  root_.Write("dat/item3.dat", RawItemRecord(MakeItemDefinition(1, "zero")) + ScrambledItemRecords({food, sword}));
+  root_.Write("dat/item3.dat",
+              RawItemRecord(MakeItemDefinition(1, "zero")) + ScrambledItemRecords({food, sword}));
   ASSERT_EQ(LoadItemTable(), "");
   TagRoastRecorder roaster;
   ScopedGlobal<TWorldObjectServices> services(WorldObjectServices, &roaster);
-  qo_Role->QuickBar[0] = {.item = 44100, .valueWord = 7, .uses = 3, .present = 1, .bagSlot = 0, .link = 0, .page = 0};
-  qo_Role->QuickBar[1] = {.item = 44101, .valueWord = 0, .uses = 1, .present = 1, .bagSlot = 0, .link = 0, .page = 0};
+  qo_Role->QuickBar[0] = {
+      .item = 44100, .valueWord = 7, .uses = 3, .present = 1, .bagSlot = 0, .link = 0, .page = 0};
+  qo_Role->QuickBar[1] = {
+      .item = 44101, .valueWord = 0, .uses = 1, .present = 1, .bagSlot = 0, .link = 0, .page = 0};
   TagPlacedObject campfire;
   panel_->DropShortcut(panel_->shortcutCells[1], &campfire);
   EXPECT_EQ(qo_Role->QuickBar[1].item, 44101);
@@ -302,7 +302,9 @@ namespace {
 
 class TagTooltipRecorder : public TItemServices {
  public:
-  void ShowItemTooltip(uint16_t item, uint16_t, uint8_t, int32_t, int32_t, int32_t) override { shown.push_back(item); }
+  void ShowItemTooltip(uint16_t item, uint16_t, uint8_t, int32_t, int32_t, int32_t) override {
+    shown.push_back(item);
+  }
   std::vector<uint16_t> shown;
 };
 

@@ -65,8 +65,18 @@ TEST_F(FightCommandsTest, CommandsRefuseWithTheirNoticesOrArmTheirTarget) {
       {"fight at the contest", [](auto& w) { w.sceneNumber = 1755; }, 2000, GB("武林大会中无法PK"), {}, ""},
       {"fight at a hall entrance", [](auto& w) { w.sceneNumber = 9141; }, 2000, kHall, {}, ""},
       {"fight at home", [](auto& w) { w.sceneNumber = 23500; }, 2000, kHome, {}, ""},
-      {"fight in a private-fight scene", [](auto& w) { w.sceneNumber = 1710; }, 2000, GB("此处不能私自战斗"), {}, ""},
-      {"fight where the scene says no", [](auto& w) { w.sceneNoticeKinds = {1}; }, 2000, "", {"scene notice 1"}, ""},
+      {"fight in a private-fight scene",
+       [](auto& w) { w.sceneNumber = 1710; },
+       2000,
+       GB("此处不能私自战斗"),
+       {},
+       ""},
+      {"fight where the scene says no",
+       [](auto& w) { w.sceneNoticeKinds = {1}; },
+       2000,
+       "",
+       {"scene notice 1"},
+       ""},
       {"fight while busy", [](auto& w) { w.canStartFight = false; }, 2000, GB("目前无法攻击别人"), {}, ""},
       {"fight from the ghost ship", [](auto& w) { w.ghostShip = true; }, 2000, GB("幽灵船不能肉搏"), {}, ""},
       {"fight with a peace item and little experience",
@@ -74,19 +84,40 @@ TEST_F(FightCommandsTest, CommandsRefuseWithTheirNoticesOrArmTheirTarget) {
          w.heldItems = {37714};
          w.combatExperience = 299999999;
        },
-       2000, GB("你身上有") + "item37714" + GB(" 无法攻击别人"), {}, ""},
+       2000,
+       GB("你身上有") + "item37714" + GB(" 无法攻击别人"),
+       {},
+       ""},
       {"a peace item no longer binds an experienced fighter",
        [](auto& w) {
          w.heldItems = {37714};
          w.combatExperience = 300000000;
        },
-       2000, "", {"arm 10"}, ""},
-      {"challenge at a hall entrance is allowed", [](auto& w) { w.sceneNumber = 2885; }, 2003, "", {"arm 1"}, ""},
+       2000,
+       "",
+       {"arm 10"},
+       ""},
+      {"challenge at a hall entrance is allowed",
+       [](auto& w) { w.sceneNumber = 2885; },
+       2003,
+       "",
+       {"arm 1"},
+       ""},
       {"challenge inside a hall", [](auto& w) { w.sceneNumber = 9605; }, 2003, kHall, {}, ""},
-      {"challenge at the contest", [](auto& w) { w.sceneNumber = 64; }, 2003, GB("武林大会中无法叫战"), {}, ""},
+      {"challenge at the contest",
+       [](auto& w) { w.sceneNumber = 64; },
+       2003,
+       GB("武林大会中无法叫战"),
+       {},
+       ""},
       {"spar opens its choice", nullptr, 2004, "", {"open spar choice 0"}, ""},
       {"spar at the contest", [](auto& w) { w.sceneNumber = 1744; }, 2004, GB("武林大会中无法切磋"), {}, ""},
-      {"join on several sides at the contest", [](auto& w) { w.sceneNumber = 64; }, 2005, GB("武林大会中无法交战"), {}, ""},
+      {"join on several sides at the contest",
+       [](auto& w) { w.sceneNumber = 64; },
+       2005,
+       GB("武林大会中无法交战"),
+       {},
+       ""},
       {"join at home", [](auto& w) { w.sceneNumber = 21003; }, 2006, kHome, {}, ""},
       {"join on several sides armed", nullptr, 2005, "", {"arm 31"}, ""},
       {"join from a reserved id", [](auto& w) { w.ownId = 71; }, 2006, "", {}, ""},
@@ -96,15 +127,26 @@ TEST_F(FightCommandsTest, CommandsRefuseWithTheirNoticesOrArmTheirTarget) {
          w.sceneNumber = 9711;
          w.ownId = 400;
        },
-       2007, "", {"arm 12"}, ""},
-      {"watch in a restricted scene", [](auto& w) { w.sceneNumber = 6461; }, 2007, GB("此场景不能使用此指令"), {}, ""},
+       2007,
+       "",
+       {"arm 12"},
+       ""},
+      {"watch in a restricted scene",
+       [](auto& w) { w.sceneNumber = 6461; },
+       2007,
+       GB("此场景不能使用此指令"),
+       {},
+       ""},
       {"team while riding", [](auto& w) { w.riding = true; }, 2008, GB("骑马不可组队"), {}, ""},
       {"team at home with a team in the table",
        [](auto& w) {
          w.sceneNumber = 22001;
          w.teamInSceneTable = true;
        },
-       2008, GB("玩家的家无法组队"), {}, ""},
+       2008,
+       GB("玩家的家无法组队"),
+       {},
+       ""},
       {"team while in one", [](auto& w) { w.inTeam = true; }, 2008, GB("无法组队"), {}, ""},
       {"team asks for a name", nullptr, 2008, "", {"ask text"}, ""},
       {"recruit without leading", nullptr, 2009, GB("你不是队长"), {}, ""},
@@ -115,7 +157,10 @@ TEST_F(FightCommandsTest, CommandsRefuseWithTheirNoticesOrArmTheirTarget) {
          w.inTeam = true;
          w.teamLeader = true;
        },
-       2011, "", {}, "27"},
+       2011,
+       "",
+       {},
+       "27"},
       {"leave as a member", [](auto& w) { w.inTeam = true; }, 2011, "", {}, "29"},
       {"leave at a dice table", [](auto& w) { w.inTeam = w.diceTable = true; }, 2011, "", {}, ""},
       {"disband in dice mode",
@@ -123,50 +168,105 @@ TEST_F(FightCommandsTest, CommandsRefuseWithTheirNoticesOrArmTheirTarget) {
          w.teamLeader = true;
          w.sceneMode = 4;
        },
-       2012, "", {}, ""},
+       2012,
+       "",
+       {},
+       ""},
       {"disband", [](auto& w) { w.teamLeader = true; }, 2012, "", {}, "27"},
-      {"intimidate outside the school", [](auto& w) { w.schoolId = 31; }, 2013, GB("你不具备此项技能"), {}, ""},
+      {"intimidate outside the school",
+       [](auto& w) { w.schoolId = 31; },
+       2013,
+       GB("你不具备此项技能"),
+       {},
+       ""},
       {"intimidate with little stamina",
        [](auto& w) {
          w.schoolId = 32;
          w.stamina = 19;
        },
-       2013, GB("精不足"), {}, ""},
+       2013,
+       GB("精不足"),
+       {},
+       ""},
       {"intimidate with a fifth of the spirit",
        [](auto& w) {
          w.schoolId = 32;
          w.spirit = 20;
        },
-       2013, "", {"arm 6"}, ""},
-      {"intimidate at a hall entrance", [](auto& w) { w.sceneNumber = 2885; }, 2013, GB("总坛内无法威吓"), {}, ""},
-      {"catch in a special scene", [](auto& w) { w.sceneNumber = 1744; }, 2014, GB("特殊场景不能使用此指令"), {}, ""},
+       2013,
+       "",
+       {"arm 6"},
+       ""},
+      {"intimidate at a hall entrance",
+       [](auto& w) { w.sceneNumber = 2885; },
+       2013,
+       GB("总坛内无法威吓"),
+       {},
+       ""},
+      {"catch in a special scene",
+       [](auto& w) { w.sceneNumber = 1744; },
+       2014,
+       GB("特殊场景不能使用此指令"),
+       {},
+       ""},
       {"catch armed", nullptr, 2014, "", {"arm 10 public enemy"}, ""},
       {"beg outside the school", nullptr, 2015, GB("你不是") + "school26" + GB("弟子,无法乞讨"), {}, ""},
-      {"beg", [](auto& w) { w.schoolId = 26; }, 2015, "", {"cursor shape cursor\\cur48_01.ani 45", "arm 45"}, ""},
+      {"beg",
+       [](auto& w) { w.schoolId = 26; },
+       2015,
+       "",
+       {"cursor shape cursor\\cur48_01.ani 45", "arm 45"},
+       ""},
       {"alms outside the school", nullptr, 2020, GB("你不是") + "school10" + GB("弟子,无法化缘"), {}, ""},
       {"alms with little spirit",
        [](auto& w) {
          w.schoolId = 10;
          w.spirit = 10;
        },
-       2020, GB("神不足"), {}, ""},
-      {"affection with a companion along", [](auto& w) { w.actionBlocker = true; }, 2027, GB("请勿携带非相关者"), {}, ""},
-      {"affection on a carriage", [](auto& w) { w.conveyance = 301; }, 2027, GB("目前状态，无法使用此指令"), {}, ""},
+       2020,
+       GB("神不足"),
+       {},
+       ""},
+      {"affection with a companion along",
+       [](auto& w) { w.actionBlocker = true; },
+       2027,
+       GB("请勿携带非相关者"),
+       {},
+       ""},
+      {"affection on a carriage",
+       [](auto& w) { w.conveyance = 301; },
+       2027,
+       GB("目前状态，无法使用此指令"),
+       {},
+       ""},
       {"affection of a tired man", [](auto& w) { w.stamina = 49; }, 2027, GB("精不足,无法使用"), {}, ""},
       {"affection of a tired woman",
        [](auto& w) {
          w.sex = 2;
          w.spirit = 49;
        },
-       2027, GB("神不足,无法使用"), {}, ""},
+       2027,
+       GB("神不足,无法使用"),
+       {},
+       ""},
       {"affection while dazed", [](auto& w) { w.unconsciousness = 31; }, 2027, GB("昏迷中......"), {}, ""},
       {"affection at the left edge", [](auto& w) { w.ownX = 149; }, 2027, GB("此位置不行"), {}, ""},
       {"affection 150 inside the bottom edge", [](auto& w) { w.ownY = 2850; }, 2027, "", {}, "A3 0D"},
-      {"affection 149 inside the bottom edge", [](auto& w) { w.ownY = 2851; }, 2027, GB("此位置不行"), {}, ""},
+      {"affection 149 inside the bottom edge",
+       [](auto& w) { w.ownY = 2851; },
+       2027,
+       GB("此位置不行"),
+       {},
+       ""},
       {"bond armed", nullptr, 3004, "", {"arm 7"}, ""},
       {"emote armed", nullptr, 4005, "", {"arm 7"}, ""},
       {"safe trade under the trade lock", [](auto& w) { w.tradeLock = true; }, 8004, "", {}, ""},
-      {"safe trade switched off", [](auto& w) { w.safeTradeSwitch = false; }, 8004, GB("请先打开安全交易开关"), {}, ""},
+      {"safe trade switched off",
+       [](auto& w) { w.safeTradeSwitch = false; },
+       8004,
+       GB("请先打开安全交易开关"),
+       {},
+       ""},
       {"safe trade armed", nullptr, 8004, "", {"arm 6"}, ""},
   };
   for (const FightCommandCase& c : cases) {
@@ -257,16 +357,26 @@ TEST_F(FightCommandsTest, AttackClicksByWhatLiesUnderThePointer) {
        },
        GB("实战经验不足100000,无法劫镖"),
        {}},
-      {"a protected person", [](auto& w) {
+      {"a protected person",
+       [](auto& w) {
          w.cursorKind = 2;
          TTargetPerson guarded = FightPerson(6000);
          guarded.fightTargetId = -1;
          w.hover = HoverPerson(guarded);
        },
-       "", {}},
-      {"anything in the port", [](auto& w) { w.sceneNumber = 66; w.hover = HoverNpc(20000, 7, 20); }, GB("港口禁止战斗"), {}},
-      {"a fightable NPC", [](auto& w) { w.hover = HoverNpc(20000, 7, 20); }, "", {"cancel carry", "stop", "cancel carry",
-                                                                                "battle 20000 kind 1 0 0 1 group 7"}},
+       "",
+       {}},
+      {"anything in the port",
+       [](auto& w) {
+         w.sceneNumber = 66;
+         w.hover = HoverNpc(20000, 7, 20);
+       },
+       GB("港口禁止战斗"),
+       {}},
+      {"a fightable NPC",
+       [](auto& w) { w.hover = HoverNpc(20000, 7, 20); },
+       "",
+       {"cancel carry", "stop", "cancel carry", "battle 20000 kind 1 0 0 1 group 7"}},
       {"an NPC of a peaceful kind", [](auto& w) { w.hover = HoverNpc(20000, 7, 41); }, "", {}},
       {"an NPC below 10000", [](auto& w) { w.hover = HoverNpc(9999, 7, 20); }, "", {"cancel carry"}},
       {"an NPC of the own school with the fight cursor",
@@ -326,7 +436,8 @@ TEST_F(FightCommandsTest, TheAttackAnswerChecksTheTargetAgain) {
   world.confirmAnswer(false);
   EXPECT_TRUE(world.TakeJournal().empty());
   world.confirmAnswer(true);
-  EXPECT_EQ(world.TakeJournal(), (std::vector<std::string>{"stop", "cancel carry", "battle 6000 kind 1 0 1 1 group 0"}));
+  EXPECT_EQ(world.TakeJournal(),
+            (std::vector<std::string>{"stop", "cancel carry", "battle 6000 kind 1 0 1 1 group 0"}));
 }
 
 TEST_F(FightCommandsTest, TheFightCursorKindChoosesTheBattleOfAClick) {
@@ -362,7 +473,8 @@ TEST_F(FightCommandsTest, SparRequestsByTeamSceneAndCard) {
   world.teamMembers = 2;
   form.SparTargetClicked();
   EXPECT_EQ(SentHex(), "9B 17 " + kTargetHex);
-  EXPECT_EQ(world.TakeJournal(), (std::vector<std::string>{"countdown 1 cancel at 100 without OK", "waiting for fight"}));
+  EXPECT_EQ(world.TakeJournal(),
+            (std::vector<std::string>{"countdown 1 cancel at 100 without OK", "waiting for fight"}));
 
   world.teamMembers = 0;
   form.SparTargetClicked();
@@ -444,20 +556,27 @@ TEST_F(FightCommandsTest, TargetClicksSendTheirMessages) {
   away.map = 1001;
   const std::string kNotInTeam = GB("所选对象无法加入队伍");
   const ClickCase cases[] = {
-      {"evaluate a person", [&] { form.EvaluateTargetClicked(); }, HoverPerson(FightPerson(6000)), "66 70 17 00 00", ""},
-      {"evaluate an NPC", [&] { form.EvaluateTargetClicked(); }, HoverNpc(20000, 7, 20), "66 20 2F F6 05", ""},
-      {"intimidate an NPC", [&] { form.IntimidateTargetClicked(); }, HoverNpc(40000, 7, 20), "68 40 9C 00 00", ""},
+      {"evaluate a person", [&] { form.EvaluateTargetClicked(); }, HoverPerson(FightPerson(6000)),
+       "66 70 17 00 00", ""},
+      {"evaluate an NPC", [&] { form.EvaluateTargetClicked(); }, HoverNpc(20000, 7, 20), "66 20 2F F6 05",
+       ""},
+      {"intimidate an NPC", [&] { form.IntimidateTargetClicked(); }, HoverNpc(40000, 7, 20), "68 40 9C 00 00",
+       ""},
       {"intimidate a high NPC", [&] { form.IntimidateTargetClicked(); }, HoverNpc(40001, 7, 20), "", ""},
       {"recruit", [&] { form.RecruitTargetClicked(); }, HoverPerson(FightPerson(6000)), "2C 70 17 00 00", ""},
       {"recruit a teamed person", [&] { form.RecruitTargetClicked(); }, HoverPerson(teamed), "", kNotInTeam},
       {"recruit on another map", [&] { form.RecruitTargetClicked(); }, HoverPerson(away), "", kNotInTeam},
-      {"recruit a staff id", [&] { form.RecruitTargetClicked(); }, HoverPerson(FightPerson(300)), "", kNotInTeam},
+      {"recruit a staff id", [&] { form.RecruitTargetClicked(); }, HoverPerson(FightPerson(300)), "",
+       kNotInTeam},
       {"expel a member", [&] { form.ExpelTargetClicked(); }, HoverPerson(member), "28 70 17 00 00", ""},
-      {"expel a stranger", [&] { form.ExpelTargetClicked(); }, HoverPerson(FightPerson(6000)), "", kNotInTeam},
+      {"expel a stranger", [&] { form.ExpelTargetClicked(); }, HoverPerson(FightPerson(6000)), "",
+       kNotInTeam},
       {"beg", [&] { form.BegTargetClicked(); }, HoverNpc(30000, 7, 50), "8F 30 75 00 00", ""},
-      {"alms from a wrong kind", [&] { form.AlmsTargetClicked(); }, HoverNpc(30000, 7, 37), "", GB("你找错对象了")},
+      {"alms from a wrong kind", [&] { form.AlmsTargetClicked(); }, HoverNpc(30000, 7, 37), "",
+       GB("你找错对象了")},
       {"alms", [&] { form.AlmsTargetClicked(); }, HoverNpc(30000, 7, 38), "9A 30 75 00 00", ""},
-      {"safe trade", [&] { form.SafeTradeTargetClicked(); }, HoverPerson(FightPerson(6000)), "1C 01 01 70 17 00 00", ""},
+      {"safe trade", [&] { form.SafeTradeTargetClicked(); }, HoverPerson(FightPerson(6000)),
+       "1C 01 01 70 17 00 00", ""},
       {"bond", [&] { form.BondTargetClicked(); }, HoverPerson(FightPerson(6000)), "90 01 70 17 00 00", ""},
   };
   for (const ClickCase& c : cases) {

@@ -62,7 +62,8 @@ TEST_F(FireworkCommandsTest, AMapEffectAndACharacterFireworkStartAtTheOwnPlace) 
   world.randomDraws = {4, 6};
   form.LaunchFirework(37012, 0, 200);
   bytes = SplitAtCheckByte(SentHex());
-  EXPECT_EQ(bytes.head, "8E 02 94 90 00 00 C8 E8 03 00 00 E8 03 00 00 06 06") << "the colour takes the kind's place";
+  EXPECT_EQ(bytes.head, "8E 02 94 90 00 00 C8 E8 03 00 00 E8 03 00 00 06 06")
+      << "the colour takes the kind's place";
   EXPECT_EQ(bytes.tail, "00 48 69");
   const std::vector<std::string> journal = world.TakeJournal();
   EXPECT_EQ(journal.back(), "text firework 1 at 1000 1000 colour 6: Hi");
@@ -102,55 +103,96 @@ TEST_F(FireworkCommandsTest, InnerForceCommandsCheckTheirValues) {
          w.stamina = 50;
          w.spirit = 50;
        },
-       3000, "", {}, "62 01"},
-      {"train with less than half the spirit", [](auto& w) { w.spirit = 49; }, 3000, GB("精或神比例不足"), {}, ""},
+       3000,
+       "",
+       {},
+       "62 01"},
+      {"train with less than half the spirit",
+       [](auto& w) { w.spirit = 49; },
+       3000,
+       GB("精或神比例不足"),
+       {},
+       ""},
       {"train again within 5000 ms", [](auto& w) { w.trainingTick = w.now - 4999; }, 3000, "", {}, ""},
       {"train with the pointer armed", [](auto& w) { w.cursorKind = 6; }, 3000, "", {}, ""},
       {"train during an event", [](auto& w) { w.sceneBusy = true; }, 3000, "", {}, ""},
       {"train without an inner art", [](auto& w) { w.designatedInnerArt = false; }, 3000, kNoArt, {}, ""},
       {"train in a mini-game", [](auto& w) { w.sceneMode = 3; }, 3000, GB("战斗中不得执行本指令"), {}, ""},
       {"train with 11 qi", [](auto& w) { w.qi = 11; }, 3000, GB("气不足"), {}, ""},
-      {"train without the basic art", [](auto& w) { w.basicInnerArt = false; }, 3000, GB("基本内功不足"), {}, ""},
+      {"train without the basic art",
+       [](auto& w) { w.basicInnerArt = false; },
+       3000,
+       GB("基本内功不足"),
+       {},
+       ""},
       {"practise on the drill map even from a reserved id",
        [](auto& w) {
          w.ownMap = 10718;
          w.ownId = 100;
        },
-       3001, GB("此场景不得执行本指令！"), {}, ""},
+       3001,
+       GB("此场景不得执行本指令！"),
+       {},
+       ""},
       {"practise in prison", [](auto& w) { w.sceneNumber = 1802; }, 3001, GB("此处无法修练武功"), {}, ""},
       {"practise", nullptr, 3001, "", {"open practice 0"}, ""},
-      {"practise after the third turn", [](auto& w) { w.thirdTurn = true; }, 3001, "", {"open third-turn practice 0"}, ""},
+      {"practise after the third turn",
+       [](auto& w) { w.thirdTurn = true; },
+       3001,
+       "",
+       {"open third-turn practice 0"},
+       ""},
       {"use the art with 19 force", [](auto& w) { w.innerForce = 19; }, 3003, GB("内力需20点以上"), {}, ""},
       {"use the art", nullptr, 3003, "", {"open use force 0"}, ""},
-      {"use the art while its window is open", [](auto& w) { w.existingWindows = {TFamilyWindow::UseForce}; }, 3003, "",
-       {}, ""},
+      {"use the art while its window is open",
+       [](auto& w) { w.existingWindows = {TFamilyWindow::UseForce}; },
+       3003,
+       "",
+       {},
+       ""},
       {"first talisman too weak", nullptr, 3007, GB("第一套掌法等级不足60级"), {}, ""},
       {"first talisman with 29 force",
        [](auto& w) {
          w.skillsAt60 = {3616};
          w.innerForce = 29;
        },
-       3007, GB("内力不足"), {}, ""},
+       3007,
+       GB("内力不足"),
+       {},
+       ""},
       {"first talisman",
        [](auto& w) {
          w.skillsAt60 = {3616};
          w.innerForce = 30;
        },
-       3007, "", {"cursor shape cursor\\cur31_02.ani 40", "targeting 40", "talisman tick 100000"}, ""},
-      {"second talisman", [](auto& w) { w.skillsAt60 = {1331}; }, 3009, "",
-       {"cursor shape cursor\\cur31_02.ani 41", "targeting 41", "talisman tick 100000"}, ""},
+       3007,
+       "",
+       {"cursor shape cursor\\cur31_02.ani 40", "targeting 40", "talisman tick 100000"},
+       ""},
+      {"second talisman",
+       [](auto& w) { w.skillsAt60 = {1331}; },
+       3009,
+       "",
+       {"cursor shape cursor\\cur31_02.ani 41", "targeting 41", "talisman tick 100000"},
+       ""},
       {"removing a talisman with 39 force",
        [](auto& w) {
          w.skillsAt60 = {1337};
          w.innerForce = 39;
        },
-       3010, GB("内力不足"), {}, ""},
+       3010,
+       GB("内力不足"),
+       {},
+       ""},
       {"removing a talisman from a reserved id",
        [](auto& w) {
          w.skillsAt60 = {3607};
          w.ownId = 100;
        },
-       3008, "", {"arm 6 talisman removal"}, ""},
+       3008,
+       "",
+       {"arm 6 talisman removal"},
+       ""},
       {"castration from a reserved id", [](auto& w) { w.ownId = 100; }, 3011, "", {}, ""},
   };
   for (const InnerForceCase& c : cases) {

@@ -39,14 +39,25 @@ TEST_F(SocialCommandsTest, CommandsRefuseByRankAndMembershipOrAskAndSend) {
   const SocialCommandCase cases[] = {
       {"recommend with little fame", [](auto& w) { w.fame = 19; }, 5000, GB("名声要20以上才能推举"), {}, ""},
       {"recommend", [](auto& w) { w.fame = 20; }, 5000, "", {"ask text"}, ""},
-      {"recommend from a reserved id", [](auto& w) { w.ownId = 200; w.fame = 20; }, 5000, "", {}, ""},
+      {"recommend from a reserved id",
+       [](auto& w) {
+         w.ownId = 200;
+         w.fame = 20;
+       },
+       5000,
+       "",
+       {},
+       ""},
       {"found a second time", [](auto& w) { SocialMember(w, 1); }, 5001, GB("你已经创立过"), {}, ""},
       {"found with a small recommendation",
        [](auto& w) {
          w.fame = 150;
          w.recommendValue = 25;
        },
-       5001, GB("举荐值尚少") + "5", {}, ""},
+       5001,
+       GB("举荐值尚少") + "5",
+       {},
+       ""},
       {"rules by an officer", [](auto& w) { SocialMember(w, 2); }, 5002, GB("第一位阶才能订立"), {}, ""},
       {"rules", [](auto& w) { SocialMember(w, 1); }, 5002, "", {}, "24 05 02 | 51 03"},
       {"rules while their window is open",
@@ -54,17 +65,33 @@ TEST_F(SocialCommandsTest, CommandsRefuseByRankAndMembershipOrAskAndSend) {
          SocialMember(w, 1);
          w.existingWindows = {TFamilyWindow::OrgRules};
        },
-       5002, "", {}, ""},
-      {"abdicate as an officer", [](auto& w) { SocialMember(w, 3); }, 5003, GB("组织位阶是帮主才能让位"), {}, ""},
+       5002,
+       "",
+       {},
+       ""},
+      {"abdicate as an officer",
+       [](auto& w) { SocialMember(w, 3); },
+       5003,
+       GB("组织位阶是帮主才能让位"),
+       {},
+       ""},
       {"war as an officer", [](auto& w) { SocialMember(w, 2); }, 5004, kNotLeader, {}, ""},
       {"war", [](auto& w) { SocialMember(w, 1); }, 5004, "", {"ask text"}, ""},
-      {"alliance in a history box", [](auto& w) { SocialMember(w, 1); }, 5007, "", {"ask history text 1"}, ""},
+      {"alliance in a history box",
+       [](auto& w) { SocialMember(w, 1); },
+       5007,
+       "",
+       {"ask history text 1"},
+       ""},
       {"alliance while the history box is open",
        [](auto& w) {
          SocialMember(w, 1);
          w.existingWindows = {TFamilyWindow::HistoryTextBox};
        },
-       5008, "", {}, ""},
+       5008,
+       "",
+       {},
+       ""},
       {"ranks", [](auto& w) { SocialMember(w, 1); }, 5009, "", {"open org rank 2"}, ""},
       {"titles", [](auto& w) { SocialMember(w, 1); }, 5012, "", {"open org rank 1"}, ""},
       {"withdraw money", [](auto& w) { SocialMember(w, 1); }, 5010, "", {"ask number 0"}, ""},
@@ -75,63 +102,105 @@ TEST_F(SocialCommandsTest, CommandsRefuseByRankAndMembershipOrAskAndSend) {
       {"leave as the leader", [](auto& w) { SocialMember(w, 1); }, 5016, GB("帮主不能脱离组织"), {}, ""},
       {"leave outside", nullptr, 5016, kNotJoined, {}, ""},
       {"leave", [](auto& w) { SocialMember(w, 3); }, 5016, "", {}, "51 01"},
-      {"depose after 9599 units", [](auto& w) { w.onlineTime = 9599; }, 5017, GB("上线时间未满200小时..."), {}, ""},
+      {"depose after 9599 units",
+       [](auto& w) { w.onlineTime = 9599; },
+       5017,
+       GB("上线时间未满200小时..."),
+       {},
+       ""},
       {"depose after 9600 units",
        [](auto& w) {
          w.onlineTime = 9600;
          SocialMember(w, 2);
        },
-       5017, "", {"confirm 0"}, ""},
+       5017,
+       "",
+       {"confirm 0"},
+       ""},
       {"depose as the leader",
        [](auto& w) {
          w.onlineTime = 9600;
          SocialMember(w, 1);
        },
-       5017, GB("帮主无罢免权"), {}, ""},
+       5017,
+       GB("帮主无罢免权"),
+       {},
+       ""},
       {"withdraw a deposal", [](auto& w) { SocialMember(w, 2); }, 5018, "", {}, "52 02"},
       {"online members", [](auto& w) { SocialMember(w, 5); }, 5019, "", {}, "51 04"},
-      {"member list as a member", [](auto& w) { SocialMember(w, 5); }, 5020,
-       GB("你在组织里的位阶不够,无法使用此指令"), {}, ""},
+      {"member list as a member",
+       [](auto& w) { SocialMember(w, 5); },
+       5020,
+       GB("你在组织里的位阶不够,无法使用此指令"),
+       {},
+       ""},
       {"member list", [](auto& w) { SocialMember(w, 4); }, 5020, "", {}, "4F 07"},
       {"officers", [](auto& w) { SocialMember(w, 5); }, 5021, "", {}, "24 05 01 | 51 02"},
       {"news", [](auto& w) { SocialMember(w, 5); }, 5022, "", {}, "8C"},
       {"donate goods", [](auto& w) { SocialMember(w, 5); }, 5023, "", {}, "93 01"},
       {"arrange as a third rank", [](auto& w) { SocialMember(w, 3); }, 5024, GB("二阶以上才能布置"), {}, ""},
-      {"arrange outside the hall", [](auto& w) { SocialMember(w, 2); }, 5024, GB("必须在总坛内才可布置"), {}, ""},
+      {"arrange outside the hall",
+       [](auto& w) { SocialMember(w, 2); },
+       5024,
+       GB("必须在总坛内才可布置"),
+       {},
+       ""},
       {"arrange",
        [](auto& w) {
          SocialMember(w, 2);
          w.sceneMode = 6;
        },
-       5024, "", {"cursor shape cursor\\cur40_02.ani 65", "targeting 65", "arrange mode"}, ""},
+       5024,
+       "",
+       {"cursor shape cursor\\cur40_02.ani 65", "targeting 65", "arrange mode"},
+       ""},
       {"hall goods outside", nullptr, 5025, GB("在总坛内才能查询"), {}, ""},
-      {"hall goods at the entrance", [](auto& w) { w.ownMap = 2885; }, 5025, "", {"open hall depot 0"}, "A6 06"},
+      {"hall goods at the entrance",
+       [](auto& w) { w.ownMap = 2885; },
+       5025,
+       "",
+       {"open hall depot 0"},
+       "A6 06"},
       {"hall goods in a hall", [](auto& w) { w.ownMap = 9705; }, 5025, "", {}, "93 06 E9 25"},
       {"merge as an officer", [](auto& w) { SocialMember(w, 2); }, 5026, GB("非帮主无法使用此指令"), {}, ""},
       {"merge", [](auto& w) { SocialMember(w, 1); }, 5026, "", {"open merge input 2"}, ""},
       {"dissolve outside", nullptr, 5027, GB("你不属于任何组织,无法使用此功能"), {}, ""},
       {"dissolve", [](auto& w) { SocialMember(w, 1); }, 5027, "", {"ask masked text"}, ""},
-      {"purchase without a hall", [](auto& w) { SocialMember(w, 1); }, 5028, GB("未拥有总坛,或未升级,不能使用此指令"), {}, ""},
+      {"purchase without a hall",
+       [](auto& w) { SocialMember(w, 1); },
+       5028,
+       GB("未拥有总坛,或未升级,不能使用此指令"),
+       {},
+       ""},
       {"purchase in a hall not upgraded",
        [](auto& w) {
          SocialMember(w, 1);
          w.headquartersIndex = 3;
        },
-       5028, "", {}, ""},
+       5028,
+       "",
+       {},
+       ""},
       {"purchase",
        [](auto& w) {
          SocialMember(w, 1);
          w.headquartersIndex = 3;
          w.headquartersUpgraded = true;
        },
-       5028, "", {"open purchase amount 0"}, ""},
+       5028,
+       "",
+       {"open purchase amount 0"},
+       ""},
       {"leave the school outside one", nullptr, 8000, GB("你不属于任何门派"), {}, ""},
       {"leave the school as its head",
        [](auto& w) {
          w.schoolId = 3;
          w.leadsSchool = true;
        },
-       8000, GB("掌门人不能叛派"), {}, ""},
+       8000,
+       GB("掌门人不能叛派"),
+       {},
+       ""},
       {"leave the school", [](auto& w) { w.schoolId = 3; }, 8000, "", {"open grave action 2"}, ""},
       {"nickname", nullptr, 8001, "", {"ask text"}, ""},
       {"authorise", nullptr, 8005, "", {"ask text"}, ""},
@@ -216,13 +285,10 @@ TEST_F(SocialCommandsTest, OrganisationNamesAreTrimmedAndNeverTheOwn) {
   };
   world.orgName = "Tiger";
   const NameCase cases[] = {
-      {1, "   ", GB("组织名字不能空白"), ""},
-      {1, " Tiger ", GB("不能跟自己宣战"), ""},
-      {2, "Tiger", GB("不能跟自己求援"), ""},
-      {3, " Crane", "", "88 03 20 43 72 61 6E 65"},
+      {1, "   ", GB("组织名字不能空白"), ""},           {1, " Tiger ", GB("不能跟自己宣战"), ""},
+      {2, "Tiger", GB("不能跟自己求援"), ""},           {3, " Crane", "", "88 03 20 43 72 61 6E 65"},
       {4, " Tiger ", "", "88 04 20 54 69 67 65 72 20"},  // the alliance compares the text as typed
-      {4, "Tiger", GB("不能跟自己挡幅"), ""},
-      {5, " Tiger", "", ""},
+      {4, "Tiger", GB("不能跟自己挡幅"), ""},           {5, " Tiger", "", ""},
   };
   for (const NameCase& c : cases) {
     form.OrgNameEntered(c.kind, true, c.typed);
@@ -346,8 +412,7 @@ TEST_F(SocialCommandsTest, MarriageAndProgramAnswers) {
   form.AnswerFreePkWarning(true, 0);
   form.AnswerFreePkWarning(false, 0);
   form.RoleDeletedClosed();
-  EXPECT_EQ(world.TakeJournal(),
-            (std::vector<std::string>{"scene action 17", "quit", "disconnect", "quit"}));
+  EXPECT_EQ(world.TakeJournal(), (std::vector<std::string>{"scene action 17", "quit", "disconnect", "quit"}));
 }
 
 }  // namespace

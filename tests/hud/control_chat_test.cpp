@@ -20,12 +20,12 @@
 #include "hud/note_form.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
+#include "services/feature_services.h"
+#include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "ui/editor.h"
-#include "ui/feature_services.h"
-#include "ui/shell_services.h"
 
 namespace {
 

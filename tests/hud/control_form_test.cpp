@@ -31,15 +31,14 @@ TEST(ControlPanelGauges, FillLengthIsClampedToTheGaugeWidth) {
     int32_t expected;
   };
   const Case cases[] = {
-      {0, 0, 0},        // no maximum: empty even when current reaches it
-      {5, 0, 0},        // a maximum below 1 is drawn empty
-      {0, 10, 0},       //
-      {5, 10, 68},      // 5 × 136 / 10
-      {10, 10, 136},    // current reaching a positive maximum: full
-      {25, 10, 136},    // and beyond it
-      {-5, 10, 0},      // a negative current never gives a negative length
-      {INT32_MIN, 1, 0},
-      {INT32_MAX - 1, INT32_MAX, 135},  // worked in 64 bits: no overflow
+      {0, 0, 0},                                           // no maximum: empty even when current reaches it
+      {5, 0, 0},                                           // a maximum below 1 is drawn empty
+      {0, 10, 0},                                          //
+      {5, 10, 68},                                         // 5 × 136 / 10
+      {10, 10, 136},                                       // current reaching a positive maximum: full
+      {25, 10, 136},                                       // and beyond it
+      {-5, 10, 0},                                         // a negative current never gives a negative length
+      {INT32_MIN, 1, 0}, {INT32_MAX - 1, INT32_MAX, 135},  // worked in 64 bits: no overflow
       {3, -7, 0},
   };
   for (const Case& c : cases)

@@ -14,13 +14,13 @@
 #include "hud/control_form.h"
 #include "hud/hud_windows.h"
 #include "hud/note_form2.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "support/scoped_global.h"
-#include "ui/battle_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ TEST_F(FoldHudTest, TheSecondPanelIsShownOnlyInStateZeroAndItsSwitchesFollowIt) 
     bool shown;
     int32_t noteTop, mailTop;
   };
-  const Step steps[] = {{1, false, -57, -52}, {2, false, -57, -52}, {0, true, 450 - 657, 450 - 652},
-                        {1, false, -57, -52}};
+  const Step steps[] = {
+      {1, false, -57, -52}, {2, false, -57, -52}, {0, true, 450 - 657, 450 - 652}, {1, false, -57, -52}};
   for (const Step& step : steps) {
     panel.CycleNotePanel();
     EXPECT_EQ(panel.notePanelState, step.state);
@@ -126,8 +126,9 @@ TEST_F(FoldHudTest, ThePigeonWithoutMailOpensABlankWriteMailWindowOnce) {
 
 TEST_F(FoldHudTest, ThePanelsButtonsAreKnownAsItsButtons) {
   Tqo_ControlForm& panel = *qo_ControlForm;
-  for (const TObject* button : {static_cast<TObject*>(panel.gaugeSwitch), static_cast<TObject*>(panel.mailSwitch),
-                                static_cast<TObject*>(panel.shortcutBack), static_cast<TObject*>(panel.channelButton)})
+  for (const TObject* button :
+       {static_cast<TObject*>(panel.gaugeSwitch), static_cast<TObject*>(panel.mailSwitch),
+        static_cast<TObject*>(panel.shortcutBack), static_cast<TObject*>(panel.channelButton)})
     EXPECT_TRUE(HudServices->IsControlButton(button));
   EXPECT_FALSE(HudServices->IsControlButton(&panel));
   EXPECT_FALSE(HudServices->IsControlButton(panel.chatEditor));
@@ -216,7 +217,10 @@ TEST(FoldBattleGauges, SpecialBattlesShowTheBattlesValuesInsteadOfTheCharacters)
   const Case cases[] = {
       {0, {3, 9, 3, 9}, {40, 80, 40, 80}, {0, 0, 0, 0}},  // an ordinary battle: the character's values
       {11, {1, 1, 1000, 1000}, {250, 400, 250, 400}, {600, 1000, 600, 1000}},
-      {13, {1, 1, 1000, 1000}, {250, 400, 250, 400}, {600, 500, 600, 500}},  // full: the amount passed the limit
+      {13,
+       {1, 1, 1000, 1000},
+       {250, 400, 250, 400},
+       {600, 500, 600, 500}},  // full: the amount passed the limit
       {15, {1, 1, 1000, 1000}, {250, 1000, 250, 400}, {1, 1, 600, 1000}},
   };
   for (const Case& c : cases) {

@@ -11,13 +11,13 @@
 #include "actors/own/own_role.h"
 #include "common/day_login_table.h"
 #include "common/language.h"
+#include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
-#include "ui/buttons.h"
 #include "support/table_writers.h"
 #include "support/test_dirs.h"
-#include "ui/hud_services.h"
+#include "ui/buttons.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -98,7 +98,7 @@ TEST_F(DayLoginTest, TheClaimIsSentOnlyWhenTheRewardFitsStrictly) {
     uint8_t day;
     bool claimed;
     int32_t lastLogin;
-    int32_t carriedLoad;    // weight already carried, in gift pieces of weight 2
+    int32_t carriedLoad;  // weight already carried, in gift pieces of weight 2
     int32_t fillerSlots;
     std::string sent;
     std::string notice;

@@ -21,11 +21,11 @@ TEST(DirtyWordCut, WordsAreCutWhereTheSearchTextFindsThemUpTo101TimesEach) {
   std::string many;
   for (int i = 0; i < 102; ++i) many += "C";
   const Case cases[] = {
-      {"xabyab", "XABYAB", "xy"},    // found in the upper-case copy, cut from the text
+      {"xabyab", "XABYAB", "xy"},      // found in the upper-case copy, cut from the text
       {"xabyab", "xabyab", "xabyab"},  // the search text decides
-      {"aCbc", "ACBC", "ab"},         // "AB" joined by a later word's cut is not searched again
-      {many, many, "C"},              // 101 cuts at most
-      {"ab", "ABCAB", ""},            // positions past the text's end cut nothing
+      {"aCbc", "ACBC", "ab"},          // "AB" joined by a later word's cut is not searched again
+      {many, many, "C"},               // 101 cuts at most
+      {"ab", "ABCAB", ""},             // positions past the text's end cut nothing
   };
   for (const Case& c : cases) EXPECT_EQ(CutDirtyWords(c.text, c.search), c.cut) << c.text;
   DirtyWordFilter = nullptr;

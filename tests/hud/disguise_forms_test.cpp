@@ -10,10 +10,10 @@
 
 #include "common/format.h"
 #include "hud/password_forms.h"
+#include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
-#include "ui/hud_services.h"
 #include "ui/window_manager.h"
 
 namespace {

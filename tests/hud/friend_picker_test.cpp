@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell_services.h"
+#include "services/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "hud/standard_dialogs.h"
+#include "services/actor_services.h"
+#include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
-#include "ui/actor_services.h"
-#include "ui/hud_services.h"
 #include "ui/window_manager.h"
 
 namespace {

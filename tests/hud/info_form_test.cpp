@@ -14,20 +14,20 @@
 
 #include "actors/directories/faction_manager.h"
 #include "actors/directories/player_manager.h"
-#include "items/item_table_services.h"
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
-#include "hud/character_windows.h"
-#include "hud/wugon_form.h"
 #include "common/format.h"
+#include "hud/character_windows.h"
 #include "hud/standard_dialogs.h"
+#include "hud/wugon_form.h"
+#include "items/item_table_services.h"
+#include "services/scene_services.h"
 #include "support/catalogue_test.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
 #include "ui/picture_scroll_bar.h"
-#include "ui/scene_services.h"
 
 namespace {
 
@@ -117,14 +117,14 @@ TEST_F(InfoFormTest, PagesShowTheCharacterValues) {
       {form_.attributeLabels[2], "4000000000"},
       {form_.attributeLabels[10], "3000000000"},
       {form_.strengthLabels[4], "4000000005"},
-      {form_.relationLabels[0], GB("无")},     // no spouse
-      {form_.relationLabels[1], "teacher"},    // school 0: a player master
-      {form_.relationLabels[2], GB("无")},     // school 0
+      {form_.relationLabels[0], GB("无")},   // no spouse
+      {form_.relationLabels[1], "teacher"},  // school 0: a player master
+      {form_.relationLabels[2], GB("无")},   // school 0
       {form_.relationLabels[3], GB("无")},
       {form_.relationLabels[4], GB("无")},
-      {form_.relationLabels[6], GB("无")},     // no organisation
+      {form_.relationLabels[6], GB("无")},  // no organisation
       {form_.relationLabels[11], "-7"},
-      {form_.partnerLabels[2], GB("无")},      // a partner name of blanks only
+      {form_.partnerLabels[2], GB("无")},  // a partner name of blanks only
       {form_.partnerLabels[3], GB("有")},
       {form_.partnerLabels[4], "4294967295"},
       {form_.lifeLevels[10], "9"},
@@ -147,10 +147,10 @@ TEST_F(InfoFormTest, SchoolRulesColourTheirValues) {
     int16_t moral;
     bool auraRed, pkRed, moralRed;
   } rows[] = {
-      {10, 2000, 0, 0, true, false, false},     {10, 1999, 2, -299, false, false, false},
-      {10, 0, 3, -300, false, true, true},      {19, 3001, 2, -1, true, true, true},
-      {19, 3000, 1, 0, false, false, false},    {11, 9999, 99, -100, false, false, true},
-      {23, 0, 11, 0, false, true, false},       {25, 2001, 4, 0, true, true, false},
+      {10, 2000, 0, 0, true, false, false},       {10, 1999, 2, -299, false, false, false},
+      {10, 0, 3, -300, false, true, true},        {19, 3001, 2, -1, true, true, true},
+      {19, 3000, 1, 0, false, false, false},      {11, 9999, 99, -100, false, false, true},
+      {23, 0, 11, 0, false, true, false},         {25, 2001, 4, 0, true, true, false},
       {0, 99999, 99, -9999, false, false, false},
   };
   for (const auto& row : rows) {
@@ -159,7 +159,9 @@ TEST_F(InfoFormTest, SchoolRulesColourTheirValues) {
     Role().PkValue = row.pk;
     Role().GoodEvil = row.moral;
     form_.Refresh();
-    const auto red = [](const Tqo_FixedLabel* label) { return label->textColor == TCharacterWindow::kWarningColor; };
+    const auto red = [](const Tqo_FixedLabel* label) {
+      return label->textColor == TCharacterWindow::kWarningColor;
+    };
     EXPECT_EQ(red(form_.strengthLabels[2]), row.auraRed) << row.school << " " << row.aura;
     EXPECT_EQ(red(form_.relationLabels[9]), row.pkRed) << row.school << " " << int32_t{row.pk};
     EXPECT_EQ(red(form_.relationLabels[11]), row.moralRed) << row.school << " " << row.moral;
@@ -253,8 +255,10 @@ TEST_F(InfoFormTest, ArrowsSkipThePagesTheCharacterHasNot) {
     form_.Refresh();
     std::vector<int32_t> pages;
     for (const char* press = row.presses; *press != '\0'; ++press) {
-      if (*press == 'N') form_.NextPage();
-      else form_.PrevPage();
+      if (*press == 'N')
+        form_.NextPage();
+      else
+        form_.PrevPage();
       pages.push_back(form_.currentPage);
     }
     EXPECT_EQ(pages, row.pages) << row.name;
@@ -322,12 +326,14 @@ TEST_F(MerchantWindowTest, OneStatusLineShowsTheLastEntry) {
     char press;
     int32_t page;
     bool prev, next;
-  } steps[] = {{'N', 1, true, true}, {'N', 2, true, true}, {'N', 3, true, false},
-               {'N', 3, true, false}, {'P', 2, true, true}, {'P', 1, true, true}, {'P', 0, false, true}};
+  } steps[] = {{'N', 1, true, true}, {'N', 2, true, true}, {'N', 3, true, false}, {'N', 3, true, false},
+               {'P', 2, true, true}, {'P', 1, true, true}, {'P', 0, false, true}};
   EXPECT_FALSE(merchant_.prevButton->visible);
   for (const auto& step : steps) {
-    if (step.press == 'N') merchant_.NextPage();
-    else merchant_.PrevPage();
+    if (step.press == 'N')
+      merchant_.NextPage();
+    else
+      merchant_.PrevPage();
     EXPECT_EQ(merchant_.currentPage, step.page);
     EXPECT_EQ(merchant_.prevButton->visible, step.prev) << step.page;
     EXPECT_EQ(merchant_.nextButton->visible, step.next) << step.page;
@@ -376,7 +382,8 @@ TEST_F(CharacterButtonTest, MerchantsGetTheirOwnWindowAndNoMartialArts) {
   const struct {
     uint8_t rank;
     bool merchant;
-  } rows[] = {{0, false}, {10, false}, {11, true}, {18, true}, {19, false}, {137, false}, {138, true}, {145, true}};
+  } rows[] = {{0, false},  {10, false},  {11, true},  {18, true},
+              {19, false}, {137, false}, {138, true}, {145, true}};
   for (const auto& row : rows) {
     link_.person->SetFactionRank(row.rank);
     for (Tqo_GrBasic* window : std::initializer_list<Tqo_GrBasic*>{qo_InfoForm, qo_InfoForm2, qo_WugonForm})
@@ -387,7 +394,8 @@ TEST_F(CharacterButtonTest, MerchantsGetTheirOwnWindowAndNoMartialArts) {
     EXPECT_EQ(qo_InfoForm2->visible, row.merchant) << int32_t{row.rank};
     qo_SysButtons[0]->MouseDown(TShiftState{}, 0, 0);
     EXPECT_EQ(qo_WugonForm->visible, !row.merchant) << int32_t{row.rank};
-    EXPECT_EQ(notices_.texts, row.merchant ? std::vector<std::string>{GB("商人,不能使用此指令")} : std::vector<std::string>{})
+    EXPECT_EQ(notices_.texts,
+              row.merchant ? std::vector<std::string>{GB("商人,不能使用此指令")} : std::vector<std::string>{})
         << int32_t{row.rank};
     // Opening the martial arts hides the character window.
     EXPECT_FALSE(qo_InfoForm->visible && qo_WugonForm->visible);

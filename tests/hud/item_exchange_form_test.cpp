@@ -12,20 +12,20 @@
 
 #include "actors/own/own_role.h"
 #include "common/language.h"
+#include "services/hud_services.h"
+#include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
-#include "ui/hud_services.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-constexpr uint16_t kExMaterial = 100;   // bag 1, 10 uses, weight 2
-constexpr uint16_t kExSecond = 101;     // bag 1, weight 1
-constexpr uint16_t kExResult = 102;     // bag 1, weight 3
-constexpr uint16_t kExTaskItem = 50000; // bag 5
+constexpr uint16_t kExMaterial = 100;    // bag 1, 10 uses, weight 2
+constexpr uint16_t kExSecond = 101;      // bag 1, weight 1
+constexpr uint16_t kExResult = 102;      // bag 1, weight 3
+constexpr uint16_t kExTaskItem = 50000;  // bag 5
 
 class ExchangeHud : public THudServices {
  public:

@@ -13,10 +13,10 @@
 #include "login/recharge_forms.h"
 #include "platform/machine_facts.h"
 #include "platform/system_browser.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
+#include "services/hud_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
-#include "ui/hud_services.h"
 #include "ui/window_manager.h"
 
 namespace {

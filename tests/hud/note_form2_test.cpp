@@ -38,7 +38,9 @@ TEST(SecondPanelLines, MessagesWrapByKindWithoutSplittingACharacter) {
       {std::string(22, 'a') + han + "b", 21, {std::string(22, 'a'), "    " + han + "b"}},
       {std::string(26, 'a') + han, 9, {std::string(26, 'a'), "    " + han}},
       // Continuations are wrapped again.
-      {std::string(50, 'a'), 22, {std::string(23, 'a'), "    " + std::string(19, 'a'), "    " + std::string(8, 'a')}},
+      {std::string(50, 'a'),
+       22,
+       {std::string(23, 'a'), "    " + std::string(19, 'a'), "    " + std::string(8, 'a')}},
       {"", 23, {""}},
   };
   for (const Case& c : cases) {

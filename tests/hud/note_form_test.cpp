@@ -14,12 +14,12 @@
 #include "hud/hud_windows.h"
 #include "items/item_table.h"
 #include "platform/exceptions.h"
+#include "services/hud_services.h"
+#include "services/shell_services.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
 #include "support/item_file_writer.h"
 #include "support/test_dirs.h"
-#include "ui/hud_services.h"
-#include "ui/shell_services.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 #include "hud/note_form.h"
 #include "link/server_link.h"
 #include "platform/streams.h"
+#include "services/item_services.h"
+#include "services/scene_services.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
-#include "ui/item_services.h"
-#include "ui/scene_services.h"
 #include "ui/scroll_bars.h"
 
 namespace {

@@ -21,16 +21,16 @@
 #include "hud/standard_dialogs.h"
 #include "media/resource_root.h"
 #include "platform/clipboard.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "support/name_list_writer.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
-#include "ui/shell_services.h"
 
 namespace {
 
@@ -167,9 +167,9 @@ TEST_F(PlayerMenuTest, ItemsAreFoundByTheirClickAndHoverRectangles) {
     int32_t x, y, click, hover;
   };
   const Case cases[] = {
-      {57, 162, 1, 1}, {136, 162, 1, 1},  {57, 179, 1, 0},   {57, 180, 2, 2},   {121, 180, 2, 0},
-      {57, 198, 3, 3}, {150, 198, 0, 3},  {57, 216, 4, 4},   {180, 216, 0, 4},  {57, 245, 5, 5},
-      {57, 252, 0, 0}, {56, 162, 0, 0},   {137, 162, 0, 0},  {100, 234, 5, 5},  {57, 155, 0, 0},
+      {57, 162, 1, 1}, {136, 162, 1, 1}, {57, 179, 1, 0},  {57, 180, 2, 2},  {121, 180, 2, 0},
+      {57, 198, 3, 3}, {150, 198, 0, 3}, {57, 216, 4, 4},  {180, 216, 0, 4}, {57, 245, 5, 5},
+      {57, 252, 0, 0}, {56, 162, 0, 0},  {137, 162, 0, 0}, {100, 234, 5, 5}, {57, 155, 0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(menu_.ItemAt(c.x, c.y), c.click) << c.x << "," << c.y;
@@ -193,10 +193,18 @@ TEST_F(PlayerMenuTest, ItemsActOnlyForTheirPointerAndSelectedPlayer) {
     bool acts;
   };
   const Case cases[] = {
-      {1, 0, kMenuFriendId, true}, {1, 7, kMenuFriendId, true},  {1, 0, -1, false},
-      {2, 7, kMenuFriendId, true}, {2, 0, 0, false},             {3, 0, -1, true},
-      {3, 1, kMenuFriendId, false}, {4, 0, kMenuFriendId, true}, {4, 0, -1, false},
-      {4, 3, kMenuFriendId, false}, {5, 0, -1, true},            {5, 44, kMenuFriendId, false},
+      {1, 0, kMenuFriendId, true},
+      {1, 7, kMenuFriendId, true},
+      {1, 0, -1, false},
+      {2, 7, kMenuFriendId, true},
+      {2, 0, 0, false},
+      {3, 0, -1, true},
+      {3, 1, kMenuFriendId, false},
+      {4, 0, kMenuFriendId, true},
+      {4, 0, -1, false},
+      {4, 3, kMenuFriendId, false},
+      {5, 0, -1, true},
+      {5, 44, kMenuFriendId, false},
   };
   Tqo_Cursor cursor;
   ScopedGlobal<Tqo_Cursor> pointer(qo_Cursor, &cursor);
@@ -299,7 +307,8 @@ TEST_F(PlayerMenuTest, FriendsAreAnnouncedGoingOnlineAndOffline) {
   for (const Case& c : cases) {
     panel_.FriendOnlineNotice(c.id, c.state);
     const std::vector<std::string> notices = Notices();
-    EXPECT_EQ(notices, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice}) << c.id;
+    EXPECT_EQ(notices, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
+        << c.id;
   }
 }
 
@@ -334,7 +343,8 @@ TEST_F(PlayerMenuTest, TheSparInvitationIsRefusedOrSentByScene_Lobby_AndTeam) {
   const std::string single = "9B 14 89 13 00 00";
   const Case cases[] = {
       {"special scene", 1742, false, false, false, false, false, 0, 0, GB("特殊场景不能使用此指令"), "", ""},
-      {"scene without it", 17108, false, false, false, false, false, 0, 0, GB("此场景不能使用此指令"), "", ""},
+      {"scene without it", 17108, false, false, false, false, false, 0, 0, GB("此场景不能使用此指令"), "",
+       ""},
       {"scene notice", 1000, true, false, false, false, false, 0, 0, "", "", ""},
       {"game-table lobby", 1000, false, true, false, false, false, 0, 0, "", "", ""},
       {"shark race", 1000, false, false, true, false, false, 0, 0, "", "", ""},
@@ -362,7 +372,8 @@ TEST_F(PlayerMenuTest, TheSparInvitationIsRefusedOrSentByScene_Lobby_AndTeam) {
     Select(kMenuFriendId);
     panel_.InviteSelectedToSpar();
     const std::vector<std::string> notices = Notices();
-    EXPECT_EQ(notices, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice}) << c.what;
+    EXPECT_EQ(notices, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
+        << c.what;
     EXPECT_EQ(SentHex(), c.sent) << c.what;
     EXPECT_EQ(countdown_.text, c.waitText) << c.what;
     EXPECT_EQ(shell_.waiting, !c.sent.empty()) << c.what;

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "common/format.h"
+#include "services/feature_services.h"
+#include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
-#include "ui/feature_services.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {

@@ -34,10 +34,11 @@ struct MarketRowFields {
 };
 
 std::string MarketRow(const MarketRowFields& f) {
-  std::string row = Tqo_MsgSender::DWordToBytes(static_cast<uint32_t>(f.seller)) + Tqo_MsgSender::WordToBytes(f.points) +
-                    Tqo_MsgSender::WordToBytes(f.days) + Tqo_MsgSender::DWordToBytes(static_cast<uint32_t>(f.price)) +
-                    Tqo_MsgSender::WordToBytes(f.count) + Tqo_MsgSender::WordToBytes(f.item) +
-                    Tqo_MsgSender::WordToBytes(0) + std::string(1, '\0') + std::string(1, static_cast<char>(f.nameLength));
+  std::string row =
+      Tqo_MsgSender::DWordToBytes(static_cast<uint32_t>(f.seller)) + Tqo_MsgSender::WordToBytes(f.points) +
+      Tqo_MsgSender::WordToBytes(f.days) + Tqo_MsgSender::DWordToBytes(static_cast<uint32_t>(f.price)) +
+      Tqo_MsgSender::WordToBytes(f.count) + Tqo_MsgSender::WordToBytes(f.item) +
+      Tqo_MsgSender::WordToBytes(0) + std::string(1, '\0') + std::string(1, static_cast<char>(f.nameLength));
   std::string name = f.name;
   name.resize(16, ' ');
   return row + name + std::string(1, static_cast<char>(f.kind));
@@ -77,7 +78,8 @@ class PointCardMarketTest : public CatalogueTest {
 };
 
 TEST_F(PointCardMarketTest, TheListTakesWholeRowsCutsLongNamesAndIsShown) {
-  const std::string longName = MarketRow({.seller = 5, .nameLength = 200, .name = "ABCDEFGHIJKLMNOP", .kind = 1});
+  const std::string longName =
+      MarketRow({.seller = 5, .nameLength = 200, .name = "ABCDEFGHIJKLMNOP", .kind = 1});
   const std::string rows = MarketRow({.price = -1, .item = 0}) + longName + longName.substr(0, 36);
   ReceivePointCardMarket(rows);
   ASSERT_NE(zeb_MonthCard_info_type, nullptr);

@@ -11,10 +11,10 @@
 
 #include "common/format.h"
 #include "login/stage_hooks.h"
+#include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {

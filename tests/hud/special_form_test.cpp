@@ -11,10 +11,10 @@
 
 #include "common/format.h"
 #include "hud/standard_dialogs.h"
+#include "services/feature_services.h"
+#include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "ui/editor.h"
-#include "ui/feature_services.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {

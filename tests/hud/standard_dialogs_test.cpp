@@ -19,10 +19,10 @@
 #include "login/stage_hooks.h"
 #include "platform/clock.h"
 #include "platform/machine_facts.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
 #include "ui/standard_windows.h"
 #include "ui/window_manager.h"
 

@@ -14,11 +14,11 @@
 #include "hud/hud_windows.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_form.h"
+#include "services/battle_services.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/shell_services.h"
 #include "support/scoped_global.h"
-#include "ui/battle_services.h"
-#include "ui/hud_services.h"
-#include "ui/item_services.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -42,13 +42,18 @@ class SysBtnWorld : public TSysButtonWorld {
   std::vector<std::string>* log = nullptr;
 };
 
-class SysBtnNeighbours : public THudServices, public TItemServices, public TShellServices, public TBattleServices {
+class SysBtnNeighbours : public THudServices,
+                         public TItemServices,
+                         public TShellServices,
+                         public TBattleServices {
  public:
   void PostTickerNotice(const std::string& text, int32_t) override { log.push_back("notice " + text); }
   void ClearScreenChat() override { log.push_back("clear chat"); }
   Tqo_GrBasic* ArtsForm() override { return &arts; }
   Tqo_GrBasic* InfoForm(bool merchant) override { return merchant ? &merchantInfo : &info; }
-  void RefreshInfoForm(bool merchant) override { log.push_back(merchant ? "refresh merchant" : "refresh info"); }
+  void RefreshInfoForm(bool merchant) override {
+    log.push_back(merchant ? "refresh merchant" : "refresh info");
+  }
   void RebuildArtLists() override { log.push_back("rebuild arts"); }
   uint8_t SettingByte(int32_t number) override { return number == 4 ? music : number == 5 ? sound : 0; }
   void SetMusicOn(bool on) override { log.push_back(Format("music %d", on)); }
@@ -90,7 +95,8 @@ class SysButtonsTest : public ::testing::Test {
 
   // The six windows of the buttons, in a fixed order.
   std::vector<Tqo_GrBasic*> Windows() {
-    return {&neighbours.arts, &neighbours.info, &neighbours.merchantInfo, &commandForm, qo_SysForm, &itemForm};
+    return {&neighbours.arts, &neighbours.info, &neighbours.merchantInfo,
+            &commandForm,     qo_SysForm,       &itemForm};
   }
   // The names of the visible ones.
   std::string Visible() {
@@ -131,10 +137,17 @@ TEST_F(SysButtonsTest, EachButtonOpensItsWindowAndClosesTheOthersUnlessRefused) 
   };
   const std::vector<Case> cases = {
       {"arts", 0, nullptr, "arts", {"rebuild arts"}},
-      {"arts refused to a merchant", 0, [](SysBtnWorld& w) { w.rank = 11; }, all,
+      {"arts refused to a merchant",
+       0,
+       [](SysBtnWorld& w) { w.rank = 11; },
+       all,
        {"notice " + GB("商人,不能使用此指令")}},
       {"character", 1, nullptr, "info merchant-info", {"refresh info"}},
-      {"merchant character", 1, [](SysBtnWorld& w) { w.rank = 140; }, "info merchant-info", {"refresh merchant"}},
+      {"merchant character",
+       1,
+       [](SysBtnWorld& w) { w.rank = 140; },
+       "info merchant-info",
+       {"refresh merchant"}},
       {"inventory", 2, nullptr, "inventory", {"compact"}},
       {"inventory while busy", 2, [](SysBtnWorld& w) { w.busy = true; }, all, {}},
       {"inventory while editing a house", 2, [](SysBtnWorld& w) { w.sceneMode = 9; }, all, {}},
@@ -143,14 +156,20 @@ TEST_F(SysButtonsTest, EachButtonOpensItsWindowAndClosesTheOthersUnlessRefused) 
       {"system menu", 4, nullptr, "system", {}},
       {"quiz refuses the first four", 3, [](SysBtnWorld& w) { w.quiz = true; }, all, {quizNotice}},
       {"quiz leaves the system menu", 4, [](SysBtnWorld& w) { w.quiz = true; }, "system", {}},
-      {"quiz scene refuses the system menu too", 4,
+      {"quiz scene refuses the system menu too",
+       4,
        [](SysBtnWorld& w) {
          w.quiz = true;
          w.scene = 2800;
        },
-       all, {quizNotice}},
+       all,
+       {quizNotice}},
       {"shark lobby", 2, [](SysBtnWorld& w) { w.shark = true; }, all, {}},
-      {"special scene", 1, [](SysBtnWorld& w) { w.scene = 6457; }, all, {"notice " + GB("特殊场景不能使用此指令")}},
+      {"special scene",
+       1,
+       [](SysBtnWorld& w) { w.scene = 6457; },
+       all,
+       {"notice " + GB("特殊场景不能使用此指令")}},
       {"special scene leaves the system menu", 4, [](SysBtnWorld& w) { w.scene = 1741; }, "system", {}},
       {"silent scene", 4, [](SysBtnWorld& w) { w.scene = 17004; }, all, {}},
       {"contest scenes", 0, [](SysBtnWorld& w) { w.scene = 17050; }, all, {}},
@@ -183,7 +202,8 @@ TEST_F(SysButtonsTest, TheSlideButtonMovesTheColumnOutFasterWithTimeAndBackAgain
   for (Tqo_SysButton* button : qo_SysButtons) EXPECT_EQ(button->slideFlag, 1);
   EXPECT_EQ(Button(Tqo_SysButton::kSlideButton).state, 0);
   // Each step takes 0.08 pixels for every millisecond since the press.
-  const std::vector<std::pair<uint32_t, int32_t>> out = {{100, -8}, {200, -24}, {300, -48}, {1000, -128}, {3000, -309}};
+  const std::vector<std::pair<uint32_t, int32_t>> out = {
+      {100, -8}, {200, -24}, {300, -48}, {1000, -128}, {3000, -309}};
   for (const auto& [ms, offset] : out) {
     FrameTick = 10000 + ms;
     Button(0).PaintAndHitTest(manager);
@@ -213,8 +233,8 @@ TEST_F(SysButtonsTest, TheSceneHidesTheButtons) {
     bool zoneWork;
     bool hidden;
   };
-  const Case cases[] = {{false, 100, false, false}, {true, 100, false, true},   {false, 9606, true, true},
-                        {false, 9613, false, false}, {false, 9614, true, false}, {false, 17011, false, true},
+  const Case cases[] = {{false, 100, false, false},  {true, 100, false, true},    {false, 9606, true, true},
+                        {false, 9613, false, false}, {false, 9614, true, false},  {false, 17011, false, true},
                         {false, 17090, false, true}, {false, 17091, false, false}};
   for (const Case& c : cases) {
     world.battle = c.battle;
@@ -233,15 +253,23 @@ TEST_F(SysButtonsTest, MenuChoicesActAndEndByCancellingTheBattleCommand) {
   };
   const std::vector<Case> cases = {
       {"music on", Tqo_SysForm::kMusic, nullptr, {"music 1", "notice " + GB("音乐打开")}},
-      {"music off", Tqo_SysForm::kMusic, [](SysBtnNeighbours& n) { n.music = 1; },
+      {"music off",
+       Tqo_SysForm::kMusic,
+       [](SysBtnNeighbours& n) { n.music = 1; },
        {"music 0", "notice " + GB("音乐关闭")}},
       {"sound off", Tqo_SysForm::kSoundEffects, nullptr, {"sound 0", "notice " + GB("音效关闭")}},
       {"clear chat", Tqo_SysForm::kClearChat, nullptr, {"clear chat", "notice " + GB("荧幕对话清除")}},
-      {"chat display off", Tqo_SysForm::kChatDisplay, nullptr,
+      {"chat display off",
+       Tqo_SysForm::kChatDisplay,
+       nullptr,
        {"notice switch 0", "notice " + GB("荧幕对话关闭")}},
-      {"chat display on", Tqo_SysForm::kChatDisplay, [](SysBtnNeighbours& n) { n.noticeOn = false; },
+      {"chat display on",
+       Tqo_SysForm::kChatDisplay,
+       [](SysBtnNeighbours& n) { n.noticeOn = false; },
        {"notice switch 1", "notice " + GB("荧幕对话打开")}},
-      {"in battle", Tqo_SysForm::kSoundEffects, [](SysBtnNeighbours& n) { n.inBattle = true; },
+      {"in battle",
+       Tqo_SysForm::kSoundEffects,
+       [](SysBtnNeighbours& n) { n.inBattle = true; },
        {"sound 0", "notice " + GB("音效关闭"), "cancel battle command"}},
   };
   for (const Case& c : cases) {
@@ -260,10 +288,11 @@ TEST_F(SysButtonsTest, OnlineTimeCountsUnitsOf75SecondsIn64Bits) {
     int64_t units;
     std::string hours, minutes;
   };
-  const Case cases[] = {{0, "0", "0"}, {48, "1", "0"}, {49, "1", "1"}, {9600, "200", "0"},
-                        {0x7FFFFFFF, "44739242", "38"}};
+  const Case cases[] = {
+      {0, "0", "0"}, {48, "1", "0"}, {49, "1", "1"}, {9600, "200", "0"}, {0x7FFFFFFF, "44739242", "38"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(OnlineTimeText(c.units), GB("累计上线时间：") + c.hours + GB("小时") + c.minutes + GB("分")) << c.units;
+    EXPECT_EQ(OnlineTimeText(c.units), GB("累计上线时间：") + c.hours + GB("小时") + c.minutes + GB("分"))
+        << c.units;
   }
 }
 

@@ -12,11 +12,11 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "hud/character_windows.h"
-#include "items/item_table_services.h"
-#include "support/catalogue_test.h"
-#include "ui/battle_services.h"
-#include "ui/buttons.h"
 #include "hud/dialog_buttons.h"
+#include "items/item_table_services.h"
+#include "services/battle_services.h"
+#include "support/catalogue_test.h"
+#include "ui/buttons.h"
 
 namespace {
 
@@ -108,22 +108,23 @@ class WugonFormTest : public CatalogueTest {
 };
 
 TEST_F(WugonFormTest, ArtsGoToTheCategoriesOfTheirKinds) {
-  Learn(1001, WugonKinds(2, 2, 5));                    // twice in category 1, once in 4
+  Learn(1001, WugonKinds(2, 2, 5));                   // twice in category 1, once in 4
   TArtCatalogueFacts selfMade = WugonKinds(9, 9, 9);  // a self-made art's own kind bytes are not used
   selfMade.selfMadeKind = 3;
   Learn(10001, selfMade);
   TArtCatalogueFacts unique = WugonKinds(1);
   unique.category = 1;  // unique arts keep out of their kinds' categories
   Learn(5507, unique);
-  Learn(2203, WugonKinds(6));        // not an inner art, but special by its number
-  Learn(3001, WugonKinds(6, 0, 0, 3));  // special kind 3: not an inner art
+  Learn(2203, WugonKinds(6));            // not an inner art, but special by its number
+  Learn(3001, WugonKinds(6, 0, 0, 3));   // special kind 3: not an inner art
   Learn(3002, WugonKinds(6, 16, 0, 4));  // kind 16 adds nothing
-  Learn(4000, nullptr);                 // unknown to the catalogue
-  Learn(9999, WugonKinds(1, 1, 1));     // neither a catalogue nor a self-made number: no kinds
+  Learn(4000, nullptr);                  // unknown to the catalogue
+  Learn(9999, WugonKinds(1, 1, 1));      // neither a catalogue nor a self-made number: no kinds
   form_.RebuildArtLists();
 
   const std::map<int32_t, std::vector<uint16_t>> expected = {
-      {1, {1001, 1001}}, {2, {10001}}, {4, {1001}}, {5, {3002}}, {13, {10001}}, {15, {2203, 3001, 3002}}, {16, {5507}}};
+      {1, {1001, 1001}},        {2, {10001}}, {4, {1001}}, {5, {3002}}, {13, {10001}},
+      {15, {2203, 3001, 3002}}, {16, {5507}}};
   for (int32_t category = 0; category < Tqo_WugonForm::kCategories; ++category) {
     const auto found = expected.find(category);
     EXPECT_EQ(Listed(category), found == expected.end() ? std::vector<uint16_t>{} : found->second)
@@ -190,7 +191,8 @@ TEST_F(WugonFormTest, ArtClicksChooseOrTakeOutTheArt) {
     notices_.texts.clear();
     form_.ArtClicked(row.row);
     EXPECT_EQ(SentHex(), row.sent) << row.name;
-    EXPECT_EQ(notices_.texts, *row.notice ? std::vector<std::string>{Utf8ToGb(row.notice)} : std::vector<std::string>{})
+    EXPECT_EQ(notices_.texts,
+              *row.notice ? std::vector<std::string>{Utf8ToGb(row.notice)} : std::vector<std::string>{})
         << row.name;
     EXPECT_EQ(Marks(), row.marks) << row.name;
   }
@@ -220,7 +222,8 @@ TEST_F(WugonFormTest, TabStripScrollsAndStaysOnTheListWhenCategoriesShrink) {
   EXPECT_EQ(form_.firstTab, 0);
   EXPECT_FALSE(form_.tabStripUp->visible);
   EXPECT_FALSE(form_.tabStripDown->visible);
-  for (int32_t i = 0; i < Tqo_WugonForm::kTabs; ++i) EXPECT_EQ(form_.tabs[static_cast<size_t>(i)]->visible, i < 5);
+  for (int32_t i = 0; i < Tqo_WugonForm::kTabs; ++i)
+    EXPECT_EQ(form_.tabs[static_cast<size_t>(i)]->visible, i < 5);
   EXPECT_EQ(form_.tabs[4]->hint, GB("棍法"));
 }
 

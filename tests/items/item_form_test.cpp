@@ -13,18 +13,18 @@
 #include "items/item_cells.h"
 #include "items/item_form.h"
 #include "items/item_use.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "support/scoped_global.h"
-#include "ui/battle_services.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/item_services.h"
-#include "ui/scene_services.h"
 #include "ui/scroll_bars.h"
 #include "ui/tabbed_grid.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -60,7 +60,9 @@ class InvRole : public TInventoryRole {
   void UseBagItem(int32_t mode, int32_t slot, uint32_t) override { Log(Format("use %d %d", mode, slot)); }
   void WearItem(int32_t p, int32_t bag, int32_t slot) override { Log(Format("wear %d %d %d", p, bag, slot)); }
   void TakeOffEquipment(int32_t p) override { Log(Format("take off %d", p)); }
-  void PutInWaistPack(int32_t e, int32_t bag, int32_t slot) override { Log(Format("pocket %d %d %d", e, bag, slot)); }
+  void PutInWaistPack(int32_t e, int32_t bag, int32_t slot) override {
+    Log(Format("pocket %d %d %d", e, bag, slot));
+  }
   void TakeFromWaistPack(int32_t e) override { Log(Format("unpocket %d", e)); }
   void DropBagItem(int32_t bag, int32_t slot) override { Log(Format("drop %d %d", bag, slot)); }
   void SortFirstBag() override { Log("sort"); }
@@ -99,7 +101,9 @@ class InvRole : public TInventoryRole {
 
 class InvHud : public THudServices {
  public:
-  void PostTickerNotice(const std::string& text, int32_t colour) override { notices.emplace_back(text, colour); }
+  void PostTickerNotice(const std::string& text, int32_t colour) override {
+    notices.emplace_back(text, colour);
+  }
   Tqo_GrBasic* ChatEditor() override { return editor; }
   void SaveShortcutPage() override { pageMoves.push_back("save"); }
   void LoadShortcutPage() override { pageMoves.push_back("load"); }
@@ -194,7 +198,7 @@ TEST_F(InventoryFormTest, CellsReadTheTabsScrollRowAndNothingPastTheBag) {
     int32_t slot;
   };
   const Case cases[] = {
-      {1, 0, 0, true, 0},      {2, 3, 7, true, 22},     {4, 102, 4, true, 514},
+      {1, 0, 0, true, 0},       {2, 3, 7, true, 22}, {4, 102, 4, true, 514},
       {1, 102, 5, false, 515},  // more than 500 slots in use: rows past the bag read nothing
       {3, 105, 19, false, 544},
   };
@@ -270,7 +274,9 @@ class InvUseWorld : public TItemUseWorld {
   explicit InvUseWorld(InvRole& role) : role_(role) { SetItemUseWorld(this); }
   ~InvUseWorld() override { SetItemUseWorld(nullptr); }
   TBagSlotView Slot(int32_t bag, int32_t slot) override { return role_.BagSlot(bag, slot); }
-  void UseBagItem(int32_t mode, int32_t slot, uint32_t target) override { role_.UseBagItem(mode, slot, target); }
+  void UseBagItem(int32_t mode, int32_t slot, uint32_t target) override {
+    role_.UseBagItem(mode, slot, target);
+  }
 
  private:
   InvRole& role_;
@@ -328,10 +334,15 @@ TEST_F(InventoryFormTest, DroppingOnTheSceneIsRefusedByTheFirstRuleThatApplies) 
       {"battle", [](InvRole&, InvBattle& b) { b.fighting = true; }, nullptr, false},
       {"jail", [](InvRole& r, InvBattle&) { r.jail = r.carriage = true; },
        "被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作", false},
-      {"carriage", [](InvRole& r, InvBattle&) { r.carriage = r.ship = true; }, "为维护公共卫生，请勿乱丢东西", false},
-      {"ship", [](InvRole& r, InvBattle&) { r.ship = true; }, "为维护公共卫生，请勿在船上乱丢东西", false},
-      {"ground full", [](InvRole& r, InvBattle&) { r.ground = 699; r.covered = true; }, "地上物太多，暂时无法丢弃",
+      {"carriage", [](InvRole& r, InvBattle&) { r.carriage = r.ship = true; }, "为维护公共卫生，请勿乱丢东西",
        false},
+      {"ship", [](InvRole& r, InvBattle&) { r.ship = true; }, "为维护公共卫生，请勿在船上乱丢东西", false},
+      {"ground full",
+       [](InvRole& r, InvBattle&) {
+         r.ground = 699;
+         r.covered = true;
+       },
+       "地上物太多，暂时无法丢弃", false},
       {"covered", [](InvRole& r, InvBattle&) { r.covered = true; }, "请留口饭给别人吧", false},
   };
   for (const Case& c : cases) {
@@ -377,8 +388,8 @@ TEST_F(InventoryFormTest, GroundRoomByScene) {
     bool room;
   };
   const Case cases[] = {
-      {smTileMap, 1, 698, true},    {smTileMap, 1, 699, false},   {smSceneMap, 101, 78, true},
-      {smSceneMap, 101, 79, false}, {smSceneMap, 200, 358, true}, {smSceneMap, 200, 359, false},
+      {smTileMap, 1, 698, true},         {smTileMap, 1, 699, false},   {smSceneMap, 101, 78, true},
+      {smSceneMap, 101, 79, false},      {smSceneMap, 200, 358, true}, {smSceneMap, 200, 359, false},
       {smSceneMap + 5, 1, 100000, true},
   };
   for (const Case& c : cases) {
@@ -557,7 +568,8 @@ TEST_F(InventoryFormTest, PutKindOnShortcutsTakesNormalSlotsOfTheSelectionUpToIt
     form.PutKindOnShortcuts(c.ok, c.count);
     EXPECT_EQ(role.calls, c.calls);
     const bool ran = c.ok && c.count > 0;
-    const std::vector<std::string> moves = ran ? std::vector<std::string>{"save", "load"} : std::vector<std::string>{};
+    const std::vector<std::string> moves =
+        ran ? std::vector<std::string>{"save", "load"} : std::vector<std::string>{};
     EXPECT_EQ(hud.pageMoves, moves);
     EXPECT_EQ(shell.page, 3);
   }
@@ -636,10 +648,19 @@ TEST_F(InventoryFormTest, AuraSlotAndKeyAnswersUseAndOpenWhatTheyName) {
 TEST_F(InventoryFormTest, StudyChecksTellTheFirstFailureOrArmTheStudyPointer) {
   Tqo_Cursor cursor;
   ScopedGlobal<Tqo_Cursor> pointer(qo_Cursor, &cursor);
-  const TStudyFacts ready{.learningPoints = 65300, .vitality = 1000, .maxVitality = 1000, .spirit = 900,
-                          .maxSpirit = 900, .maxQi = 9000, .readingLevel = 80, .combatExperience = 20000000,
-                          .artLevel = 150, .artName = "art", .basicSkills = {100, 100, 100, 100},
-                          .schoolSkillLevel = 100, .npcSchoolMember = true};
+  const TStudyFacts ready{.learningPoints = 65300,
+                          .vitality = 1000,
+                          .maxVitality = 1000,
+                          .spirit = 900,
+                          .maxSpirit = 900,
+                          .maxQi = 9000,
+                          .readingLevel = 80,
+                          .combatExperience = 20000000,
+                          .artLevel = 150,
+                          .artName = "art",
+                          .basicSkills = {100, 100, 100, 100},
+                          .schoolSkillLevel = 100,
+                          .npcSchoolMember = true};
   struct Case {
     const char* name;
     int32_t which;  // 0 level-1 study, 1 advanced art, 2 NPC-school art
@@ -650,19 +671,34 @@ TEST_F(InventoryFormTest, StudyChecksTellTheFirstFailureOrArmTheStudyPointer) {
       {"level 1 passes", 0, [](TStudyFacts&) {}, ""},
       {"level 1 needs 80 % of vitality", 0, [](TStudyFacts& f) { f.vitality = 799; }, "「精」必须800以上"},
       {"level 1 reading", 0, [](TStudyFacts& f) { f.readingLevel = 39; }, "读书识字必须40级以上"},
-      {"level 1 experience", 0, [](TStudyFacts& f) { f.combatExperience = 4999999; }, "实战经验必须500万以上"},
-      {"level 1 state", 0, [](TStudyFacts& f) { f.activeState = true; f.stateText = "x "; }, "x 不能修练"},
+      {"level 1 experience", 0, [](TStudyFacts& f) { f.combatExperience = 4999999; },
+       "实战经验必须500万以上"},
+      {"level 1 state", 0,
+       [](TStudyFacts& f) {
+         f.activeState = true;
+         f.stateText = "x ";
+       },
+       "x 不能修练"},
       {"level 1 blocked", 0, [](TStudyFacts& f) { f.studyBlocked = true; }, "目前状态无法修练"},
       {"advanced passes", 1, [](TStudyFacts&) {}, ""},
       {"advanced art missing", 1, [](TStudyFacts& f) { f.artLevel = -1; }, "art等级不足"},
       {"advanced points", 1, [](TStudyFacts& f) { f.learningPoints = 65199; }, "学点不足"},
-      {"advanced points with oil", 1, [](TStudyFacts& f) { f.learningPoints = 0; f.oilAccepted = true; }, ""},
+      {"advanced points with oil", 1,
+       [](TStudyFacts& f) {
+         f.learningPoints = 0;
+         f.oilAccepted = true;
+       },
+       ""},
       {"advanced qi", 1, [](TStudyFacts& f) { f.maxQi = 8887; }, "气最大值不够喔"},
       {"advanced spirit not full", 1, [](TStudyFacts& f) { f.spirit = 899; }, "神需要全满"},
       {"advanced dodging", 1, [](TStudyFacts& f) { f.basicSkills[3] = 99; }, "闪躲踪跃等级不足"},
       {"npc school member", 2, [](TStudyFacts& f) { f.npcSchoolMember = false; }, "你不是NPC门派终身制人员"},
       {"npc school art level", 2, [](TStudyFacts& f) { f.artLevel = 99; }, "art等级不足"},
-      {"npc school skills before vitality", 2, [](TStudyFacts& f) { f.basicSkills[0] = 1; f.vitality = 1; },
+      {"npc school skills before vitality", 2,
+       [](TStudyFacts& f) {
+         f.basicSkills[0] = 1;
+         f.vitality = 1;
+       },
        "基本内功等级不足"},
       {"npc school passes", 2, [](TStudyFacts&) {}, ""},
   };
@@ -673,7 +709,7 @@ TEST_F(InventoryFormTest, StudyChecksTellTheFirstFailureOrArmTheStudyPointer) {
     role.calls.clear();
     hud.notices.clear();
     cursor.cursorKind = 0;
-    const bool passed = c.which == 0 ? form.CheckStudyLevel(1)
+    const bool passed = c.which == 0   ? form.CheckStudyLevel(1)
                         : c.which == 1 ? form.CheckAdvancedArtStudy(1)
                                        : form.CheckNpcSchoolArtStudy(1);
     const std::string notice = c.notice;
@@ -681,7 +717,8 @@ TEST_F(InventoryFormTest, StudyChecksTellTheFirstFailureOrArmTheStudyPointer) {
     if (notice.empty()) {
       EXPECT_TRUE(hud.notices.empty());
       EXPECT_EQ(cursor.cursorKind, c.which == 0 ? 47 : c.which == 1 ? 65 : 67);
-      EXPECT_EQ(role.calls, std::vector<std::string>{c.which == 0 ? "vitality 200 spirit 180" : "vitality 0 spirit 0"});
+      EXPECT_EQ(role.calls,
+                std::vector<std::string>{c.which == 0 ? "vitality 200 spirit 180" : "vitality 0 spirit 0"});
     } else {
       ASSERT_EQ(hud.notices.size(), 1u);
       EXPECT_EQ(hud.notices[0].first, Utf8ToGb(c.notice));

@@ -16,8 +16,8 @@
 #include "items/item_table.h"
 #include "items/item_use.h"
 #include "media/resource_root.h"
-#include "support/item_use_fixture.h"
 #include "support/item_file_writer.h"
+#include "support/item_use_fixture.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -45,7 +45,9 @@ class PickWorld : public TItemUseWorld {
 
   bool BattleRunning() override { return battle; }
   uint16_t WornWeapon() override { return weapon; }
-  int32_t BagSize(int32_t bag) override { return bags.contains(bag) ? static_cast<int32_t>(bags[bag].size()) : 0; }
+  int32_t BagSize(int32_t bag) override {
+    return bags.contains(bag) ? static_cast<int32_t>(bags[bag].size()) : 0;
+  }
   TBagSlotView Slot(int32_t bag, int32_t slot) override {
     if (!bags.contains(bag) || slot < 0 || slot >= static_cast<int32_t>(bags[bag].size())) return {};
     return bags[bag][static_cast<size_t>(slot)];
@@ -66,7 +68,9 @@ class PickWorld : public TItemUseWorld {
   int32_t DefinitionHoleLimit(uint16_t item) override {
     return definitionHoles.contains(item) ? definitionHoles[item] : 0;
   }
-  std::string AncientWeaponAttributeLine(uint16_t w, int32_t which) override { return Format("attr %u/%d", w, which); }
+  std::string AncientWeaponAttributeLine(uint16_t w, int32_t which) override {
+    return Format("attr %u/%d", w, which);
+  }
   bool AncientWeaponRecord(TWeaponAttributeView& r) override {
     if (record) r = *record;
     return record.has_value();
@@ -81,11 +85,15 @@ class PickWorld : public TItemUseWorld {
   void SetProfession(int32_t p) override { journal.push_back(Format("profession %d", p)); }
   void PlaceMemoryChoice(int32_t choice) override { journal.push_back(Format("place memory %d", choice)); }
   void SetWorkTool(uint16_t tool) override { journal.push_back(Format("work tool %u", tool)); }
-  void UseBagItem(int32_t mode, int32_t slot, uint32_t) override { journal.push_back(Format("use %d %d", mode, slot)); }
+  void UseBagItem(int32_t mode, int32_t slot, uint32_t) override {
+    journal.push_back(Format("use %d %d", mode, slot));
+  }
   void BeginItemTargeting(uint16_t item, uint16_t, uint8_t g) override {
     journal.push_back(Format("target %u for %u", item, g));
   }
-  void BeginSkillTargeting(uint16_t item, uint16_t, uint8_t) override { journal.push_back(Format("skill target %u", item)); }
+  void BeginSkillTargeting(uint16_t item, uint16_t, uint8_t) override {
+    journal.push_back(Format("skill target %u", item));
+  }
   void OpenFeature(TItemFeature f, int32_t a) override {
     journal.push_back(Format("open %d with %d", static_cast<int32_t>(f), a));
   }
@@ -99,13 +107,13 @@ class PickWorld : public TItemUseWorld {
 };
 
 // Fixture items and their definitions.
-constexpr uint16_t kPickGemBlade = 34361;    // a bag-1 gem weapon (stone tier 8)
-constexpr uint16_t kPickGemArmour = 34481;   // a bag-2 gem piece (stone tier 1)
+constexpr uint16_t kPickGemBlade = 34361;     // a bag-1 gem weapon (stone tier 8)
+constexpr uint16_t kPickGemArmour = 34481;    // a bag-2 gem piece (stone tier 1)
 constexpr uint16_t kPickOtherArmour = 34489;  // between the groups: no gems, no tier
-constexpr uint16_t kPickPoisoned = 20001;    // transfer class 11 with a poison level
-constexpr uint16_t kPickWorkA = 16001;       // kind 34
-constexpr uint16_t kPickWorkB = 16002;       // kind 34
-constexpr uint16_t kPickGear = 11186;        // gear class 2
+constexpr uint16_t kPickPoisoned = 20001;     // transfer class 11 with a poison level
+constexpr uint16_t kPickWorkA = 16001;        // kind 34
+constexpr uint16_t kPickWorkB = 16002;        // kind 34
+constexpr uint16_t kPickGear = 11186;         // gear class 2
 constexpr uint16_t kPickTreasure = 57701;
 constexpr uint16_t kPickSecret = 57001;
 constexpr uint16_t kPickFragment = 56000;
@@ -183,130 +191,379 @@ struct PickCase {
   const char* name;
   uint16_t item;
   std::function<void(PickWorld&)> setup;
-  const char* title;                // UTF-8; null: no list opens
-  std::vector<std::string> lines;   // GB bytes
-  std::vector<int32_t> picks;       // each on the newest list
-  std::vector<std::string> notices; // GB bytes, questions with "? "
-  std::string sent;                 // hex, " | " between messages
+  const char* title;                      // UTF-8; null: no list opens
+  std::vector<std::string> lines;         // GB bytes
+  std::vector<int32_t> picks;             // each on the newest list
+  std::vector<std::string> notices;       // GB bytes, questions with "? "
+  std::string sent;                       // hex, " | " between messages
   std::vector<std::string> journal = {};  // checked when not empty
 };
 
 void PickBags(PickWorld& w) {
   w.bags[1] = {{kPickGemBlade, 0x0010, 3, 0}, {kPickGemBlade, 0x0100, 3, 0}, {kPickPoisoned, 0x1000, 1, 0}};
-  w.bags[2] = {{kPickGemArmour, 0x0020, 3, 0}, {kPickOtherArmour, 0x0010, 3, 0}, {kPickPoisoned, 0x0030, 1, 0}};
+  w.bags[2] = {
+      {kPickGemArmour, 0x0020, 3, 0}, {kPickOtherArmour, 0x0010, 3, 0}, {kPickPoisoned, 0x0030, 1, 0}};
 }
 
 TEST_F(ItemPickListsTest, FeatureItemListsAndTheirPicks) {
   const std::string blade = "blade", armour = "armour", venom = "venom";
   const std::vector<PickCase> cases = {
       // 37159..37161: gem nibble 0, 1 or 2 of the second value; the pick asks, OK sends 163/21.
-      {"37159 lists nibble-0 gems, OK sends the weapon", 37159, PickBags, "请选择武器装备", {blade, armour, venom}, {2},
-       {Utf8ToGb("? 确定选择「armour」？")}, "A3 15 27 91 B1 86 20 00 03", {"hide", "ask tag 1"}},
+      {"37159 lists nibble-0 gems, OK sends the weapon",
+       37159,
+       PickBags,
+       "请选择武器装备",
+       {blade, armour, venom},
+       {2},
+       {Utf8ToGb("? 确定选择「armour」？")},
+       "A3 15 27 91 B1 86 20 00 03",
+       {"hide", "ask tag 1"}},
       {"37160 reads the second nibble", 37160, PickBags, "请选择武器装备", {blade}, {}, {}, ""},
       {"37161 reads the third nibble", 37161, PickBags, "请选择武器装备", {venom}, {}, {}, ""},
       // 37395..37402, 58513: the hole lists.
-      {"37395 lists tier 1 and exchanges a whole piece", 37395,
-       [](auto& w) { PickBags(w); w.holeTable[kPickGemArmour] = {7, 3}; }, "请选择武器装备", {armour}, {1}, {},
+      {"37395 lists tier 1 and exchanges a whole piece",
+       37395,
+       [](auto& w) {
+         PickBags(w);
+         w.holeTable[kPickGemArmour] = {7, 3};
+       },
+       "请选择武器装备",
+       {armour},
+       {1},
+       {},
        "31 B9 07 B1 86 20 00 03"},
-      {"37395 refuses a worn piece", 37395,
-       [](auto& w) { PickBags(w); w.bags[2][0].grade = 2; w.holeTable[kPickGemArmour] = {7, 3}; }, "请选择武器装备",
-       {armour}, {1}, PickGb({"完整物品方可置换"}), ""},
-      {"37395 sends nothing for a piece outside the hole table", 37395, PickBags, "请选择武器装备", {armour}, {1}, {}, ""},
-      {"37402 lists every tier and adds a hole below the limit", 37402,
-       [](auto& w) { PickBags(w); w.definitionHoles[kPickGemBlade] = 1; }, "请选择要加洞装备", {blade, blade, armour},
-       {1}, {}, "9E 51 39 86 10 00 03"},
-      {"37402 refuses at the hole limit", 37402,
-       [](auto& w) { PickBags(w); w.bags[1][0].secondValue = 0x0014; w.definitionHoles[kPickGemBlade] = 1; },
-       "请选择要加洞装备", {blade, blade, armour}, {1}, PickGb({"已经到该物品最大上限无法使用"}), ""},
-      {"58513 lists poisoned class 11 and sends the second hole kind", 58513,
-       [](auto& w) { PickBags(w); w.holeTable[kPickPoisoned] = {2, 2}; }, "请选择要加洞装备", {venom, venom}, {2}, {},
+      {"37395 refuses a worn piece",
+       37395,
+       [](auto& w) {
+         PickBags(w);
+         w.bags[2][0].grade = 2;
+         w.holeTable[kPickGemArmour] = {7, 3};
+       },
+       "请选择武器装备",
+       {armour},
+       {1},
+       PickGb({"完整物品方可置换"}),
+       ""},
+      {"37395 sends nothing for a piece outside the hole table",
+       37395,
+       PickBags,
+       "请选择武器装备",
+       {armour},
+       {1},
+       {},
+       ""},
+      {"37402 lists every tier and adds a hole below the limit",
+       37402,
+       [](auto& w) {
+         PickBags(w);
+         w.definitionHoles[kPickGemBlade] = 1;
+       },
+       "请选择要加洞装备",
+       {blade, blade, armour},
+       {1},
+       {},
+       "9E 51 39 86 10 00 03"},
+      {"37402 refuses at the hole limit",
+       37402,
+       [](auto& w) {
+         PickBags(w);
+         w.bags[1][0].secondValue = 0x0014;
+         w.definitionHoles[kPickGemBlade] = 1;
+       },
+       "请选择要加洞装备",
+       {blade, blade, armour},
+       {1},
+       PickGb({"已经到该物品最大上限无法使用"}),
+       ""},
+      {"58513 lists poisoned class 11 and sends the second hole kind",
+       58513,
+       [](auto& w) {
+         PickBags(w);
+         w.holeTable[kPickPoisoned] = {2, 2};
+       },
+       "请选择要加洞装备",
+       {venom, venom},
+       {2},
+       {},
        "31 B8 21 4E 30 00 01"},
       // 58535: distinct bag-4 work items, at most 200.
-      {"58535 lists each material once and OK sends it", 58535,
-       [](auto& w) { w.bags[4] = {{kPickWorkA, 0, 1, 0}, {kPickWorkA, 0, 1, 0}, {kPickWorkB, 0, 1, 0}}; },
-       "请选择加倍原料", {"ore", "wood"}, {2}, {Utf8ToGb("? 确定要加倍吗?(wood)")}, "9E 4F 82 3E"},
-      {"58535 in battle", 58535, [](auto& w) { w.battle = true; }, nullptr, {}, {}, PickGb({"战斗中不能使用此物品"}), ""},
+      {"58535 lists each material once and OK sends it",
+       58535,
+       [](auto& w) {
+         w.bags[4] = {{kPickWorkA, 0, 1, 0}, {kPickWorkA, 0, 1, 0}, {kPickWorkB, 0, 1, 0}};
+       },
+       "请选择加倍原料",
+       {"ore", "wood"},
+       {2},
+       {Utf8ToGb("? 确定要加倍吗?(wood)")},
+       "9E 4F 82 3E"},
+      {"58535 in battle",
+       58535,
+       [](auto& w) { w.battle = true; },
+       nullptr,
+       {},
+       {},
+       PickGb({"战斗中不能使用此物品"}),
+       ""},
       // 48033: the profession uses the item and opens its tools.
-      {"48033 fisher: the net aims", 48033, [](auto&) {}, "工具种类", PickGb({"1.钓竿", "2.渔网"}), {10, 2}, {}, "",
+      {"48033 fisher: the net aims",
+       48033,
+       [](auto&) {},
+       "工具种类",
+       PickGb({"1.钓竿", "2.渔网"}),
+       {10, 2},
+       {},
+       "",
        {"hide", "profession 10", "use 3 12", "target 45002 for 60"}},
-      {"48033 craftsman: the saw opens the composition and sends 95", 48033, [](auto&) {}, "工具种类",
-       PickGb({"1.锯子", "2.刨刀"}), {2, 1}, {}, "5F D3 AF 00 00 3C"},
-      {"48033 cook: the steamer sends 95 and aims the skill", 48033, [](auto&) {}, "工具种类",
-       PickGb({"1.锅子", "2.蒸笼"}), {11, 2}, {}, "5F CC AF 00 00 3C",
+      {"48033 craftsman: the saw opens the composition and sends 95",
+       48033,
+       [](auto&) {},
+       "工具种类",
+       PickGb({"1.锯子", "2.刨刀"}),
+       {2, 1},
+       {},
+       "5F D3 AF 00 00 3C"},
+      {"48033 cook: the steamer sends 95 and aims the skill",
+       48033,
+       [](auto&) {},
+       "工具种类",
+       PickGb({"1.锅子", "2.蒸笼"}),
+       {11, 2},
+       {},
+       "5F CC AF 00 00 3C",
        {"hide", "profession 11", "use 3 12", "skill target 45004"}},
-      {"48033 hunter: the oven does nothing", 48033, [](auto&) {}, "工具种类", PickGb({"1.烤炉"}), {5, 1}, {}, ""},
+      {"48033 hunter: the oven does nothing",
+       48033,
+       [](auto&) {},
+       "工具种类",
+       PickGb({"1.烤炉"}),
+       {5, 1},
+       {},
+       ""},
       // 58384: the owl.
-      {"58384 sends the owl out", 58384, [](auto&) {}, "寻找资源", PickGb({"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"}),
-       {2}, PickGb({"枭出去罗"}), "9E 33 02", {"owl 2"}},
-      {"58384 an owl already out", 58384, [](auto& w) { w.owlHome = false; }, "寻找资源",
-       PickGb({"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"}), {1}, PickGb({"你的枭已经在外面罗"}), ""},
-      {"58384 recalls an owl at home: refused", 58384, [](auto&) {}, "寻找资源",
-       PickGb({"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"}), {4}, PickGb({"你的枭又没有出去"}), ""},
-      {"58384 recalls an owl that is out", 58384, [](auto& w) { w.owlHome = false; }, "寻找资源",
-       PickGb({"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"}), {4}, PickGb({"枭回来罗"}), "9E 33 04"},
+      {"58384 sends the owl out",
+       58384,
+       [](auto&) {},
+       "寻找资源",
+       PickGb({"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"}),
+       {2},
+       PickGb({"枭出去罗"}),
+       "9E 33 02",
+       {"owl 2"}},
+      {"58384 an owl already out",
+       58384,
+       [](auto& w) { w.owlHome = false; },
+       "寻找资源",
+       PickGb({"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"}),
+       {1},
+       PickGb({"你的枭已经在外面罗"}),
+       ""},
+      {"58384 recalls an owl at home: refused",
+       58384,
+       [](auto&) {},
+       "寻找资源",
+       PickGb({"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"}),
+       {4},
+       PickGb({"你的枭又没有出去"}),
+       ""},
+      {"58384 recalls an owl that is out",
+       58384,
+       [](auto& w) { w.owlHome = false; },
+       "寻找资源",
+       PickGb({"1. 雄黄", "2. 中华彩晶", "3. 暴风石", "4. 召回"}),
+       {4},
+       PickGb({"枭回来罗"}),
+       "9E 33 04"},
       // 37300: gear class 2 of bag 1; second value 1000 is not sent.
-      {"37300 sends the gear", 37300, [](auto& w) { w.bags[1] = {{kPickGemBlade, 1, 1, 0}, {kPickGear, 9, 4, 0}}; },
-       "lens", {"gear"}, {1}, {}, "9F 36 B2 2B 09 00 04"},
-      {"37300 skips second value 1000", 37300, [](auto& w) { w.bags[1] = {{kPickGear, 1000, 4, 0}}; }, "lens",
-       {"gear"}, {1}, {}, ""},
+      {"37300 sends the gear",
+       37300,
+       [](auto& w) {
+         w.bags[1] = {{kPickGemBlade, 1, 1, 0}, {kPickGear, 9, 4, 0}};
+       },
+       "lens",
+       {"gear"},
+       {1},
+       {},
+       "9F 36 B2 2B 09 00 04"},
+      {"37300 skips second value 1000",
+       37300,
+       [](auto& w) {
+         w.bags[1] = {{kPickGear, 1000, 4, 0}};
+       },
+       "lens",
+       {"gear"},
+       {1},
+       {},
+       ""},
       {"37300 in battle opens nothing", 37300, [](auto& w) { w.battle = true; }, nullptr, {}, {}, {}, ""},
       // 44097: the worn ancient weapon's attributes.
-      {"44097 sends the attribute", 44097,
-       [](auto& w) { w.weapon = 11180; w.record = TWeaponAttributeView{.key = 0x1234, .value = {7, 8}, .level = {3, 0}}; },
-       "上古武器属性", {"attr 11180/1", "attr 11180/2"}, {1}, {}, "31 72 34 12 41 AC 07", {"close"}},
-      {"44097 an attribute not set", 44097,
-       [](auto& w) { w.weapon = 11180; w.record = TWeaponAttributeView{.key = 1, .value = {7, 8}, .level = {3, 0}}; },
-       "上古武器属性", {"attr 11180/1", "attr 11180/2"}, {2}, PickGb({"尚未设定武器属性"}), ""},
-      {"44097 at the level limit", 44097,
-       [](auto& w) { w.weapon = 11180; w.record = TWeaponAttributeView{.key = 1, .value = {7, 8}, .level = {10, 0}}; },
-       "上古武器属性", {"attr 11180/1", "attr 11180/2"}, {1}, PickGb({"该属性等级已达上限"}), ""},
-      {"44097 without a record sends nothing", 44097, [](auto& w) { w.weapon = 11180; }, "上古武器属性",
-       {"attr 11180/1", "attr 11180/2"}, {1}, PickGb({"尚未设定武器属性"}), ""},
-      {"44097 without an ancient weapon", 44097, [](auto&) {}, nullptr, {}, {}, PickGb({"尚未装备上古武器"}), ""},
+      {"44097 sends the attribute",
+       44097,
+       [](auto& w) {
+         w.weapon = 11180;
+         w.record = TWeaponAttributeView{.key = 0x1234, .value = {7, 8}, .level = {3, 0}};
+       },
+       "上古武器属性",
+       {"attr 11180/1", "attr 11180/2"},
+       {1},
+       {},
+       "31 72 34 12 41 AC 07",
+       {"close"}},
+      {"44097 an attribute not set",
+       44097,
+       [](auto& w) {
+         w.weapon = 11180;
+         w.record = TWeaponAttributeView{.key = 1, .value = {7, 8}, .level = {3, 0}};
+       },
+       "上古武器属性",
+       {"attr 11180/1", "attr 11180/2"},
+       {2},
+       PickGb({"尚未设定武器属性"}),
+       ""},
+      {"44097 at the level limit",
+       44097,
+       [](auto& w) {
+         w.weapon = 11180;
+         w.record = TWeaponAttributeView{.key = 1, .value = {7, 8}, .level = {10, 0}};
+       },
+       "上古武器属性",
+       {"attr 11180/1", "attr 11180/2"},
+       {1},
+       PickGb({"该属性等级已达上限"}),
+       ""},
+      {"44097 without a record sends nothing",
+       44097,
+       [](auto& w) { w.weapon = 11180; },
+       "上古武器属性",
+       {"attr 11180/1", "attr 11180/2"},
+       {1},
+       PickGb({"尚未设定武器属性"}),
+       ""},
+      {"44097 without an ancient weapon",
+       44097,
+       [](auto&) {},
+       nullptr,
+       {},
+       {},
+       PickGb({"尚未装备上古武器"}),
+       ""},
       // 48024: binding a secret book (mode 1) or a treasure book (mode 2).
-      {"48024 secret book with 20 fragments", 48024,
-       [](auto& w) { w.bags[2] = std::vector<TBagSlotView>(20, {kPickFragment, 0, 1, 0}); },
-       "选 择 欲 合 定 的 秘 本", {}, {1, 1}, {}, "A3 13 01 A9 DE 00 00", {"hide", "exchange mode 1"}},
-      {"48024 secret book with 19 fragments", 48024,
-       [](auto& w) { w.bags[2] = std::vector<TBagSlotView>(19, {kPickFragment, 0, 1, 0}); }, "选 择 欲 合 定 的 秘 本",
-       {}, {1, 1}, PickGb({"你身上要有20本以上的残章才能换秘本"}), ""},
-      {"48024 an excluded secret book is ignored", 48024,
-       [](auto& w) { w.bags[2] = std::vector<TBagSlotView>(20, {kPickFragment, 0, 1, 0}); w.excluded = {kPickSecret}; },
-       "选 择 欲 合 定 的 秘 本", {}, {1, 1}, {}, ""},
-      {"48028 treasure book without a mapping", 48028, [](auto&) {}, "选 择 欲 合 定 的 宝 典", {}, {2, 1},
-       PickGb({"无法合成此宝典"}), ""},
-      {"48028 treasure book short of its secret books", 48028,
+      {"48024 secret book with 20 fragments",
+       48024,
+       [](auto& w) {
+         w.bags[2] = std::vector<TBagSlotView>(20, {kPickFragment, 0, 1, 0});
+       },
+       "选 择 欲 合 定 的 秘 本",
+       {},
+       {1, 1},
+       {},
+       "A3 13 01 A9 DE 00 00",
+       {"hide", "exchange mode 1"}},
+      {"48024 secret book with 19 fragments",
+       48024,
+       [](auto& w) {
+         w.bags[2] = std::vector<TBagSlotView>(19, {kPickFragment, 0, 1, 0});
+       },
+       "选 择 欲 合 定 的 秘 本",
+       {},
+       {1, 1},
+       PickGb({"你身上要有20本以上的残章才能换秘本"}),
+       ""},
+      {"48024 an excluded secret book is ignored",
+       48024,
+       [](auto& w) {
+         w.bags[2] = std::vector<TBagSlotView>(20, {kPickFragment, 0, 1, 0});
+         w.excluded = {kPickSecret};
+       },
+       "选 择 欲 合 定 的 秘 本",
+       {},
+       {1, 1},
+       {},
+       ""},
+      {"48028 treasure book without a mapping",
+       48028,
+       [](auto&) {},
+       "选 择 欲 合 定 的 宝 典",
+       {},
+       {2, 1},
+       PickGb({"无法合成此宝典"}),
+       ""},
+      {"48028 treasure book short of its secret books",
+       48028,
        [](auto& w) {
          w.bags[2] = std::vector<TBagSlotView>(15, {kPickFragment, 0, 1, 0});
          w.treasureSources[kPickTreasure] = kPickSecret;
          w.counts[kPickSecret] = 4;
        },
-       "选 择 欲 合 定 的 宝 典", {}, {2, 1}, {Utf8ToGb("需要5本以上的[secret],才可以制作!")}, ""},
-      {"48028 treasure book bound", 48028,
+       "选 择 欲 合 定 的 宝 典",
+       {},
+       {2, 1},
+       {Utf8ToGb("需要5本以上的[secret],才可以制作!")},
+       ""},
+      {"48028 treasure book bound",
+       48028,
        [](auto& w) {
          w.bags[2] = std::vector<TBagSlotView>(15, {kPickFragment, 0, 1, 0});
          w.treasureSources[kPickTreasure] = kPickSecret;
          w.counts[kPickSecret] = 5;
        },
-       "选 择 欲 合 定 的 宝 典", {}, {2, 1}, {}, "A3 13 02 65 E1 00 00"},
-      {"48024 in battle", 48024, [](auto& w) { w.battle = true; }, nullptr, {}, {}, PickGb({"战斗中不能使用此物品"}), ""},
+       "选 择 欲 合 定 的 宝 典",
+       {},
+       {2, 1},
+       {},
+       "A3 13 02 65 E1 00 00"},
+      {"48024 in battle",
+       48024,
+       [](auto& w) { w.battle = true; },
+       nullptr,
+       {},
+       {},
+       PickGb({"战斗中不能使用此物品"}),
+       ""},
       // 58520 and 58522: combining into and restoring treasure books.
-      {"58520 combines with a mapping", 58520,
+      {"58520 combines with a mapping",
+       58520,
        [](auto& w) {
          w.bags[3] = std::vector<TBagSlotView>(21, {kPickSecret, 0, 1, 0});
          w.treasureSources[kPickTreasure] = kPickSecret;
        },
-       "选 择 欲 合 定 的 宝 典", {}, {1}, {}, "9E 53 65 E1 98 E4 05 00 02"},
-      {"58520 a book without a mapping", 58520,
-       [](auto& w) { w.bags[3] = std::vector<TBagSlotView>(21, {kPickSecret, 0, 1, 0}); }, "选 择 欲 合 定 的 宝 典",
-       {}, {1}, PickGb({"无法合成此宝典"}), ""},
-      {"58522 lists books of enough grade and restores", 58522,
+       "选 择 欲 合 定 的 宝 典",
+       {},
+       {1},
+       {},
+       "9E 53 65 E1 98 E4 05 00 02"},
+      {"58520 a book without a mapping",
+       58520,
        [](auto& w) {
-         w.bags[3] = {{kPickTreasure, 0, 4, 0}, {kPickTreasure, 0, 5, 0}, {kPickSecret, 0, 2, 0}, {kPickSecret, 0, 3, 0}};
+         w.bags[3] = std::vector<TBagSlotView>(21, {kPickSecret, 0, 1, 0});
        },
-       "选择欲还原的宝典或秘本", {"treasure", "secret"}, {2}, {}, "9E 54 A9 DE 9A E4 05 00 02"},
+       "选 择 欲 合 定 的 宝 典",
+       {},
+       {1},
+       PickGb({"无法合成此宝典"}),
+       ""},
+      {"58522 lists books of enough grade and restores",
+       58522,
+       [](auto& w) {
+         w.bags[3] = {{kPickTreasure, 0, 4, 0},
+                      {kPickTreasure, 0, 5, 0},
+                      {kPickSecret, 0, 2, 0},
+                      {kPickSecret, 0, 3, 0}};
+       },
+       "选择欲还原的宝典或秘本",
+       {"treasure", "secret"},
+       {2},
+       {},
+       "9E 54 A9 DE 9A E4 05 00 02"},
       // 58118: the memory teleport's two lines hand the choice to the HUD.
-      {"58118 uses the teleport", 58118, [](auto&) {}, "乾坤诀", PickGb({"1.记忆此地", "2.使用乾坤诀"}), {2}, {}, "",
+      {"58118 uses the teleport",
+       58118,
+       [](auto&) {},
+       "乾坤诀",
+       PickGb({"1.记忆此地", "2.使用乾坤诀"}),
+       {2},
+       {},
+       "",
        {"hide", "place memory 2"}},
   };
   for (const PickCase& c : cases) {

@@ -41,14 +41,18 @@ struct QuickWorld : TQuickActionWorld {
     log.push_back(Format("remove %u %u %u %d", item, second, grade, count));
   }
   bool HoldsItem(uint16_t) override { return holds; }
-  void LowerItemBonus(uint16_t item, int32_t amount) override { log.push_back(Format("bonus %u -%d", item, amount)); }
+  void LowerItemBonus(uint16_t item, int32_t amount) override {
+    log.push_back(Format("bonus %u -%d", item, amount));
+  }
   uint8_t TransferClass(uint16_t item) override { return transfer[item]; }
   int32_t GearClass(uint16_t item) override { return gear.count(item) ? gear[item] : -1; }
   bool IsSpecialEquipmentId(uint16_t item) override { return item == 25086; }
   bool HasGroundRoom(int32_t) override { return groundRoom; }
   void ShowNormalItemFrame() override { log.push_back("normal frame"); }
   void PostTickerNotice(const std::string& text) override { log.push_back("notice " + text); }
-  void AddChatLine(const std::string& text, uint8_t kind) override { log.push_back(Format("chat %u ", kind) + text); }
+  void AddChatLine(const std::string& text, uint8_t kind) override {
+    log.push_back(Format("chat %u ", kind) + text);
+  }
   void AskNumber(const std::string& prompt, int32_t, std::function<void(bool, int32_t)> answer) override {
     numberPrompt = prompt;
     numberAnswer = std::move(answer);
@@ -103,11 +107,34 @@ TEST_F(QuickActionsTest, DropAndRecycleChecksInOrder) {
       {"drop becomes recycle on map 9140", 2, 44005, 0, 9140, false, false, recycle, {"hide"}},
       {"map 1802 keeps the menu silently", 2, 500, 0, 1802, false, false, "", {}},
       {"contest", 3, 500, 0, 0, true, false, "", {"notice " + GB("比赛中无法丢弃物品"), "close"}},
-      {"blocked spot refuses a drop", 2, 500, 0, 0, false, true, "", {"notice " + GB("请留口饭给别人吧"), "close"}},
+      {"blocked spot refuses a drop",
+       2,
+       500,
+       0,
+       0,
+       false,
+       true,
+       "",
+       {"notice " + GB("请留口饭给别人吧"), "close"}},
       {"blocked spot allows a recycle", 3, 500, 0, 0, false, true, recycle, {"hide"}},
-      {"transfer class 8 not droppable", 2, 500, 8, 0, false, false, "", {"notice " + GB("此物品无法丢弃"), "close"}},
+      {"transfer class 8 not droppable",
+       2,
+       500,
+       8,
+       0,
+       false,
+       false,
+       "",
+       {"notice " + GB("此物品无法丢弃"), "close"}},
       {"special equipment of class 8 recycles", 3, 25086, 8, 0, false, false, recycle, {"hide"}},
-      {"special equipment of class 8 not droppable", 2, 25086, 8, 0, false, false, "",
+      {"special equipment of class 8 not droppable",
+       2,
+       25086,
+       8,
+       0,
+       false,
+       false,
+       "",
        {"notice " + GB("此物品无法丢弃"), "close"}},
   };
   for (const Case& c : cases) {
@@ -138,8 +165,8 @@ TEST_F(QuickActionsTest, DropCountIsCappedAndSendsOneEntryPerSlotNearTheCharacte
   ASSERT_EQ(world_.drops.size(), 2u);
   EXPECT_EQ(world_.drops[0].item.secondValue, 1);
   EXPECT_EQ(world_.drops[1].item.secondValue, 3);  // top state bit kept: state 0
-  EXPECT_EQ(world_.drops[0].groundX, 90);   // 100 + 0 - 10
-  EXPECT_EQ(world_.drops[0].groundY, 209);  // 200 + 19 - 10
+  EXPECT_EQ(world_.drops[0].groundX, 90);          // 100 + 0 - 10
+  EXPECT_EQ(world_.drops[0].groundY, 209);         // 200 + 19 - 10
 }
 
 TEST_F(QuickActionsTest, DropRefusedWithoutGroundRoomOrBySwitch) {
@@ -180,7 +207,8 @@ TEST_F(QuickActionsTest, RecycleGroupsSortedKeysAndRemovesPieces) {
     std::vector<std::string> removed;
   };
   const Case cases[] = {
-      {5, std::string("\x58\x02\x01\x00\x00\x03\x00\x58\x02\x02\x00\x00\x01\x00", 14),
+      {5,
+       std::string("\x58\x02\x01\x00\x00\x03\x00\x58\x02\x02\x00\x00\x01\x00", 14),
        {"remove 600 1 0 3", "remove 600 2 0 1"}},
       {2, std::string("\x58\x02\x01\x00\x00\x02\x00", 7), {"remove 600 1 0 2"}},
   };
@@ -192,7 +220,8 @@ TEST_F(QuickActionsTest, RecycleGroupsSortedKeysAndRemovesPieces) {
     ASSERT_TRUE(world_.okAnswer);
     // The menu closes before the question, which stays modal.
     EXPECT_EQ(world_.log[1], "close");
-    EXPECT_EQ(world_.log[2], "ask " + GB("确定要系统回收「剑」物品") + std::to_string(std::min(c.asked, 4)) + GB("个"));
+    EXPECT_EQ(world_.log[2],
+              "ask " + GB("确定要系统回收「剑」物品") + std::to_string(std::min(c.asked, 4)) + GB("个"));
     world_.okAnswer(true);
     EXPECT_EQ(world_.cart, "#" + c.body);
     EXPECT_EQ(std::vector<std::string>(world_.log.begin() + 3, world_.log.end()), c.removed);
@@ -207,8 +236,8 @@ TEST_F(QuickActionsTest, RecycleMatchesByBagAndGearClass) {
     int32_t expected;  // pieces grouped
   };
   // Slots: the selected variant (7, 3), same second value other grade, other second value.
-  const Case cases[] = {{1, 700, 1, 1}, {1, 700, 0, 3}, {1, 11182, 0, 2}, {2, 700, 1, 1},
-                        {2, 700, 2, 3}, {4, 700, 1, 3}};
+  const Case cases[] = {{1, 700, 1, 1}, {1, 700, 0, 3}, {1, 11182, 0, 2},
+                        {2, 700, 1, 1}, {2, 700, 2, 3}, {4, 700, 1, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bag * 100000 + c.item);
     world_ = QuickWorld{};

@@ -10,9 +10,9 @@
 #include "media/item_table_view.h"
 #include "media/resource_root.h"
 #include "platform/exceptions.h"
+#include "services/item_services.h"
 #include "support/item_file_writer.h"
 #include "support/test_dirs.h"
-#include "ui/item_services.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "items/item_table.h"
 #include "items/item_use_checks.h"
 #include "media/resource_root.h"
+#include "services/hud_services.h"
 #include "support/item_file_writer.h"
 #include "support/test_dirs.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -88,8 +88,8 @@ constexpr uint16_t kGreedyFood = 1002;  // food adding INT32_MAX satiety
 constexpr uint16_t kBlade = 1003;       // art 500 at level 20
 constexpr uint16_t kScroll3607 = 1004;  // art 3607 at level 80
 constexpr uint16_t kFemaleRobe = 1005;
-constexpr uint16_t kCoded = 1006;  // the coded requirement of each case is written into this record
-constexpr uint16_t kQPet = 1007;   // kind 44
+constexpr uint16_t kCoded = 1006;   // the coded requirement of each case is written into this record
+constexpr uint16_t kQPet = 1007;    // kind 44
 constexpr uint16_t kTicket = 1008;  // use class 1, value 3
 
 class ItemUseChecksTest : public ::testing::Test {
@@ -171,14 +171,35 @@ TEST_F(ItemUseChecksTest, FoodArtsAndSexDecideTheGeneralRequirements) {
       {"satiety 90 + 10 reaches 100", kBread, [](FakeRole& r) { r.satiety = 90; }, true, ""},
       {"satiety 91 + 10 passes 100", kBread, [](FakeRole& r) { r.satiety = 91; }, false, full},
       {"a satiety value the sum cannot hold", kGreedyFood, [](FakeRole& r) { r.satiety = 200; }, false, full},
-      {"the art never learnt", kBlade, [](FakeRole& r) { r.arts = {{501, 1}}; }, true, ""},
-      {"the art below its level", kBlade, [](FakeRole& r) { r.arts = {{500, 19}}; }, false, ""},
-      {"the art at its level", kBlade, [](FakeRole& r) { r.arts = {{500, 20}}; }, true, ""},
-      {"3616 at 60 stands in for 3607", kScroll3607, [](FakeRole& r) { r.arts = {{3607, 59}, {3616, 60}}; },
+      {"the art never learnt", kBlade,
+       [](FakeRole& r) {
+         r.arts = {{501, 1}};
+       },
        true, ""},
-      {"3607 known at 60: its own level counts", kScroll3607, [](FakeRole& r) { r.arts = {{3607, 60}, {3616, 90}}; },
+      {"the art below its level", kBlade,
+       [](FakeRole& r) {
+         r.arts = {{500, 19}};
+       },
        false, ""},
-      {"3616 below 60 does not stand in", kScroll3607, [](FakeRole& r) { r.arts = {{3607, 59}, {3616, 59}}; },
+      {"the art at its level", kBlade,
+       [](FakeRole& r) {
+         r.arts = {{500, 20}};
+       },
+       true, ""},
+      {"3616 at 60 stands in for 3607", kScroll3607,
+       [](FakeRole& r) {
+         r.arts = {{3607, 59}, {3616, 60}};
+       },
+       true, ""},
+      {"3607 known at 60: its own level counts", kScroll3607,
+       [](FakeRole& r) {
+         r.arts = {{3607, 60}, {3616, 90}};
+       },
+       false, ""},
+      {"3616 below 60 does not stand in", kScroll3607,
+       [](FakeRole& r) {
+         r.arts = {{3607, 59}, {3616, 59}};
+       },
        false, ""},
       {"female item, male role", kFemaleRobe, [](FakeRole& r) { r.sex = 1; }, false, ""},
       {"female item, female role", kFemaleRobe, [](FakeRole& r) { r.sex = 2; }, true, ""},
@@ -203,15 +224,15 @@ TEST_F(ItemUseChecksTest, CodedRequirementsReadReadingTradeOrOneOfTheFifteenBasi
   role.basicLevels[14] = 5;
   role.basicPoints[5] = 70000;
   const Case cases[] = {
-      {0, 65535, true},      // no requirement
-      {170, 30, true},       {170, 31, false},    // reading level
-      {172, 40, true},       {172, 41, false},    // trade level
-      {31, 300, true},       {31, 301, false},    // basic art 3, level
-      {1031, 300, true},                          // the hundreds above the art number do not count
-      {141, 6, false},       {141, 5, true},      // basic art 14, the last one
-      {52, 65535, true},     {52, 0, true},       // basic art 5, points
-      {33, 65535, true},     {-31, 65535, true},  // other modes check nothing
-      {151, 0, false},       {992, 0, false},     // arts 15 and 99 do not exist: never met, nothing read
+      {0, 65535, true},                       // no requirement
+      {170, 30, true},   {170, 31, false},    // reading level
+      {172, 40, true},   {172, 41, false},    // trade level
+      {31, 300, true},   {31, 301, false},    // basic art 3, level
+      {1031, 300, true},                      // the hundreds above the art number do not count
+      {141, 6, false},   {141, 5, true},      // basic art 14, the last one
+      {52, 65535, true}, {52, 0, true},       // basic art 5, points
+      {33, 65535, true}, {-31, 65535, true},  // other modes check nothing
+      {151, 0, false},   {992, 0, false},     // arts 15 and 99 do not exist: never met, nothing read
   };
   for (const Case& c : cases) {
     LoadItems(c.code, c.amount);
@@ -266,18 +287,21 @@ TEST_F(ItemUseChecksTest, SpecialItemsFollowTheirRulesWithTheirNotices) {
       {"bag item with 299 slots", 37217, [](FakeRole& r) { r.slots = 299; }, true, ""},
       {"bag item with 300 slots", 37302, [](FakeRole& r) { r.slots = 300; }, false, room},
       {"bag item overloaded", 37296, [](FakeRole& r) { r.load = 1001; }, false, room},
-      {"battle scroll in a battle", 37307, [](FakeRole& r) { r.battle = true; }, false, GB("战斗中不能使用此物品")},
+      {"battle scroll in a battle", 37307, [](FakeRole& r) { r.battle = true; }, false,
+       GB("战斗中不能使用此物品")},
       {"money at the ceiling", 37321, [](FakeRole& r) { r.money = 5800000; }, true, ""},
       {"money over the ceiling", 37321, [](FakeRole& r) { r.money = 5800001; }, false,
        GB("身上金钱空间不足。不可使用")},
       {"organisation token, own person without one", 37589, [](FakeRole& r) { r.org = 3; }, false,
        GB("你未加入组织")},
       {"organisation token, own person with one", 37589, [](FakeRole& r) { r.personOrg = 3; }, true, ""},
-      {"organisation item without one", 64819, [](FakeRole& r) { r.personOrg = 3; }, false, GB("没有组织不能使用")},
+      {"organisation item without one", 64819, [](FakeRole& r) { r.personOrg = 3; }, false,
+       GB("没有组织不能使用")},
       {"organisation item with one", 64819, [](FakeRole& r) { r.org = 3; }, true, ""},
       {"effect item, online time short", 48044, [](FakeRole& r) { r.online = 479999; }, false, ""},
       {"effect item below its limit", 48078, [](FakeRole& r) { r.effectUses[6] = 249; }, true, ""},
-      {"effect item at its limit", 48050, [](FakeRole& r) { r.effectUses[1] = 800; }, false, GB("该效果已达上限")},
+      {"effect item at its limit", 48050, [](FakeRole& r) { r.effectUses[1] = 800; }, false,
+       GB("该效果已达上限")},
       {"effect item beyond the seven groups", 48080, none, false, ""},
   };
   for (const Case& c : cases) {
@@ -307,7 +331,8 @@ TEST_F(ItemUseChecksTest, TwoItemsAreNeverUsedButHandOverToTheCommandWindow) {
   LoadItems();
   EXPECT_FALSE(CheckSpecialItemUse(role, 37466, 0, 0));
   EXPECT_FALSE(CheckSpecialItemUse(role, 37750, 0, 0));
-  EXPECT_EQ(role.journal, (std::vector<std::string>{"command 8019", "ask 37750 " + GB("确定选择「更改名称」")}));
+  EXPECT_EQ(role.journal,
+            (std::vector<std::string>{"command 8019", "ask 37750 " + GB("确定选择「更改名称」")}));
   EXPECT_TRUE(notices.notices.empty());
 }
 
@@ -319,9 +344,9 @@ TEST_F(ItemUseChecksTest, TheShortcutBarRefusesPetsTicketsAndListedItems) {
     bool allowed;
     bool notice;
   };
-  const Case cases[] = {{kBread, true, false},  {kQPet, false, true},   {kTicket, false, true},
-                        {23045, false, false},  {23046, false, false},  {28290, false, true},
-                        {28306, true, false},   {37368, false, true},   {37369, true, false}};
+  const Case cases[] = {{kBread, true, false}, {kQPet, false, true},  {kTicket, false, true},
+                        {23045, false, false}, {23046, false, false}, {28290, false, true},
+                        {28306, true, false},  {37368, false, true},  {37369, true, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(MayPlaceOnShortcutBar(c.item), c.allowed) << c.item;
     ExpectNotice(c.notice ? refused : "", std::to_string(c.item));

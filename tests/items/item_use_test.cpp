@@ -16,8 +16,8 @@
 #include "items/item_table.h"
 #include "items/item_use.h"
 #include "media/resource_root.h"
-#include "support/item_use_fixture.h"
 #include "support/item_file_writer.h"
+#include "support/item_use_fixture.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -86,7 +86,9 @@ class UseRecordingWorld : public TItemUseWorld {
     Log(Format("slot %d takes %u", slot, item));
   }
   bool EffectTimerRunning(int32_t timer) override { return runningTimers.contains(timer); }
-  void StartEffectTimer(int32_t timer, int32_t seconds) override { Log(Format("timer %d for %d s", timer, seconds)); }
+  void StartEffectTimer(int32_t timer, int32_t seconds) override {
+    Log(Format("timer %d for %d s", timer, seconds));
+  }
   void SetAutoPill(int32_t timer, bool outside, bool on) override {
     Log(Format("auto pill %d %s %s", timer, outside ? "outside" : "in battle", on ? "on" : "off"));
   }
@@ -127,7 +129,8 @@ class UseRecordingWorld : public TItemUseWorld {
   void ClearBagSlot(int32_t bag, int32_t slot) override { Log(Format("clear slot %d/%d", bag, slot)); }
   bool FindItemSlot(uint16_t item, uint16_t second, uint8_t grade, int32_t& bag, int32_t& slot) override {
     for (const auto& [place, view] : slots) {
-      if (view.item == item && view.secondValue == second && view.grade == grade && (view.state & 0x7F) == 0) {
+      if (view.item == item && view.secondValue == second && view.grade == grade &&
+          (view.state & 0x7F) == 0) {
         bag = place.first;
         slot = place.second;
         return true;
@@ -136,7 +139,9 @@ class UseRecordingWorld : public TItemUseWorld {
     return false;
   }
   void RemoveOneItem(uint16_t item, uint16_t, uint8_t) override { Log(Format("remove one %u", item)); }
-  TBagSlotView QuickBarEntry(int32_t entry) override { return bar.contains(entry) ? bar[entry] : TBagSlotView{}; }
+  TBagSlotView QuickBarEntry(int32_t entry) override {
+    return bar.contains(entry) ? bar[entry] : TBagSlotView{};
+  }
   void RemoveFromQuickBar(int32_t entry) override { Log(Format("consume entry %d", entry)); }
   void ClearQuickBarEntry(int32_t entry) override { Log(Format("clear entry %d", entry)); }
   void DropQuickBarEntry(int32_t entry) override { Log(Format("drop entry %d", entry)); }
@@ -149,7 +154,9 @@ class UseRecordingWorld : public TItemUseWorld {
     Log(Format("wear %d from %d/%d", position, bag, slot));
   }
   void BeginItemTargeting(uint16_t item, uint16_t, uint8_t) override { Log(Format("target %u", item)); }
-  void BeginSkillTargeting(uint16_t item, uint16_t, uint8_t) override { Log(Format("skill target %u", item)); }
+  void BeginSkillTargeting(uint16_t item, uint16_t, uint8_t) override {
+    Log(Format("skill target %u", item));
+  }
   void SelectItemAction(uint16_t item, uint16_t, uint8_t) override { Log(Format("choose %u", item)); }
   void ReadSkillBook(uint16_t item, uint16_t, uint8_t) override { Log(Format("read %u", item)); }
   void HideWindow(Tqo_GrBasic*) override { Log("hide"); }
@@ -170,7 +177,9 @@ class UseRecordingWorld : public TItemUseWorld {
     Log(Format("cursor %d ", kind) + file);
   }
   void StartFireShowCounter() override { Log("fire show counter"); }
-  void ShowPickList(const TItemPickList& list) override { Log(Format("list %d", static_cast<int32_t>(list.kind))); }
+  void ShowPickList(const TItemPickList& list) override {
+    Log(Format("list %d", static_cast<int32_t>(list.kind)));
+  }
   void SetToolFields(int32_t which, uint16_t item, uint16_t, uint8_t) override {
     Log(Format("tool fields %d %u", which, item));
   }
@@ -182,14 +191,14 @@ class UseRecordingWorld : public TItemUseWorld {
 };
 
 // The fixture items with the kinds and fields their rules read.
-constexpr uint16_t kUseSword = 11001;     // wearable at position 6
-constexpr uint16_t kUseDart = 16010;      // kind 6
-constexpr uint16_t kUseBook = 33553;      // an art book of art 500
-constexpr uint16_t kUseLottery = 40001;   // use class 1, value 3
-constexpr uint16_t kUseVoucher = 40002;   // use class 1, value 7
-constexpr uint16_t kUseCardPet = 54107;   // kind 44
-constexpr uint16_t kUseQPetFood = 54001;  // kind 44
-constexpr uint16_t kUseSummon = 38001;    // kind 38
+constexpr uint16_t kUseSword = 11001;       // wearable at position 6
+constexpr uint16_t kUseDart = 16010;        // kind 6
+constexpr uint16_t kUseBook = 33553;        // an art book of art 500
+constexpr uint16_t kUseLottery = 40001;     // use class 1, value 3
+constexpr uint16_t kUseVoucher = 40002;     // use class 1, value 7
+constexpr uint16_t kUseCardPet = 54107;     // kind 44
+constexpr uint16_t kUseQPetFood = 54001;    // kind 44
+constexpr uint16_t kUseSummon = 38001;      // kind 38
 constexpr uint16_t kUseFemaleOnly = 63586;  // a plain use for female roles
 
 class ItemUseTest : public ItemUseCatalogueTest {
@@ -275,35 +284,87 @@ struct BagUseCase {
 TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
   const std::vector<BagUseCase> cases = {
       // General guards.
-      {"a stunned role is refused before any row", 28280, [](auto& w) { w.status[9] = 31; }, {"昏迷状态下无法使用"}, {}, ""},
+      {"a stunned role is refused before any row",
+       28280,
+       [](auto& w) { w.status[9] = 31; },
+       {"昏迷状态下无法使用"},
+       {},
+       ""},
       {"stun 30 still uses", 28280, [](auto& w) { w.status[9] = 30; }, {}, {"use 3 12", "hide"}, ""},
       {"requirements not met", kUseFemaleOnly, [](auto&) {}, {"使用条件不符"}, {}, ""},
       {"the jail refuses everything", 28280, [](auto& w) { w.map = 1802; }, {"狱中不能使用任何物品"}, {}, ""},
-      {"scene 6457 refuses every item", 28280, [](auto& w) { w.scene = 6457; }, {"特殊场景不能使用此指令"}, {}, ""},
+      {"scene 6457 refuses every item",
+       28280,
+       [](auto& w) { w.scene = 6457; },
+       {"特殊场景不能使用此指令"},
+       {},
+       ""},
       {"a merchant may not use 40787", 40787, [](auto& w) { w.rank = 12; }, {"商人,不能使用此指令"}, {}, ""},
-      {"the mud doll holds in battle", 28280, [](auto& w) { w.battle = true; w.mudDoll = true; },
-       {"绝学泥偶效用仍在,不得使用此指令"}, {}, ""},
-      {"the restriction flag withholds 37162 silently", 37162, [](auto& w) { w.restricted = true; }, {}, {}, ""},
+      {"the mud doll holds in battle",
+       28280,
+       [](auto& w) {
+         w.battle = true;
+         w.mudDoll = true;
+       },
+       {"绝学泥偶效用仍在,不得使用此指令"},
+       {},
+       ""},
+      {"the restriction flag withholds 37162 silently",
+       37162,
+       [](auto& w) { w.restricted = true; },
+       {},
+       {},
+       ""},
       {"28408 is never used", 28408, [](auto&) {}, {}, {}, ""},
       // Battle and party gates.
       {"28294 in battle", 28294, [](auto& w) { w.battle = true; }, {"战斗中不能使用此物品"}, {}, ""},
       {"48013 for a party member", 48013, [](auto& w) { w.party = true; }, {"队员无法使用此物品"}, {}, ""},
-      {"48013 for the leader", 48013, [](auto& w) { w.party = true; w.leader = true; }, {}, {"hide"}, "57 05 04 00 00 00 2B"},
+      {"48013 for the leader",
+       48013,
+       [](auto& w) {
+         w.party = true;
+         w.leader = true;
+       },
+       {},
+       {"hide"},
+       "57 05 04 00 00 00 2B"},
       // Timed and service pills.
       {"28250 with slot 9 running", 28250, [](auto& w) { w.runningSlots = {9}; }, {"丹药药效中..."}, {}, ""},
-      {"28251 records slot 9 and sends sub-code 10", 28251, [](auto&) {},
-       {}, {"slot 9 takes 28251", "hide"}, "9E 50 0A 01 5B 6E 05 00 02"},
-      {"28254 with slot 5 running", 28254, [](auto& w) { w.runningSlots = {5}; }, {"正露丸药效中..."}, {}, ""},
+      {"28251 records slot 9 and sends sub-code 10",
+       28251,
+       [](auto&) {},
+       {},
+       {"slot 9 takes 28251", "hide"},
+       "9E 50 0A 01 5B 6E 05 00 02"},
+      {"28254 with slot 5 running",
+       28254,
+       [](auto& w) { w.runningSlots = {5}; },
+       {"正露丸药效中..."},
+       {},
+       ""},
       {"28217 service pill", 28217, [](auto&) {}, {}, {"hide"}, "9E 4A 02 01"},
       {"28220 hall pill", 28220, [](auto&) {}, {}, {}, "A6 09 02"},
       {"58524 in a party", 58524, [](auto& w) { w.party = true; }, {"组队状态下不可使用此物品"}, {}, ""},
       // Values of the character.
-      {"63523 below 25,000 points", 63523, [](auto& w) { w.learningPoints = 24999; }, {"学点为25000以上才能记忆"},
-       {"hide"}, ""},
-      {"63523 at 25,000 asks", 63523, [](auto& w) { w.learningPoints = 25000; }, {"? 确定现在要记忆学点吗？"},
-       {"ask tag 12", "hide"}, ""},
+      {"63523 below 25,000 points",
+       63523,
+       [](auto& w) { w.learningPoints = 24999; },
+       {"学点为25000以上才能记忆"},
+       {"hide"},
+       ""},
+      {"63523 at 25,000 asks",
+       63523,
+       [](auto& w) { w.learningPoints = 25000; },
+       {"? 确定现在要记忆学点吗？"},
+       {"ask tag 12", "hide"},
+       ""},
       {"28283 at the fame limit", 28283, [](auto& w) { w.fame = 100000000; }, {"名声已达100000000!"}, {}, ""},
-      {"31200 short of online time", 31200, [](auto& w) { w.online = 48 * 1500 - 1; }, {"累计在线时间不足！"}, {}, ""},
+      {"31200 short of online time",
+       31200,
+       [](auto& w) { w.online = 48 * 1500 - 1; },
+       {"累计在线时间不足！"},
+       {},
+       ""},
       {"31200 with online time", 31200, [](auto& w) { w.online = 48 * 1500; }, {}, {"use 3 12", "hide"}, ""},
       {"37170 without room", 37170, [](auto& w) { w.load = 41; }, {"空间或负重不足"}, {}, ""},
       {"63041 in battle", 63041, [](auto& w) { w.battle = true; }, {"战斗中不能使用此物品"}, {}, ""},
@@ -312,59 +373,169 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
       {"58593 for a merchant", 58593, [](auto& w) { w.rank = 11; }, {}, {"use 3 12", "hide"}, ""},
       {"58593 already in use", 58593, [](auto& w) { w.merchantInUse = true; }, {"已经在使用中..."}, {}, ""},
       {"58593 for another profession", 58593, [](auto&) {}, {"非商人不能用..."}, {}, ""},
-      {"58641 for a merchant marks the flag", 58641, [](auto& w) { w.rank = 145; }, {},
-       {"use 3 12", "merchant in use"}, ""},
-      {"58641 the profession before the flag", 58641, [](auto& w) { w.merchantInUse = true; }, {"此角色无法使用..."},
-       {}, ""},
-      {"58641 already in use", 58641, [](auto& w) { w.rank = 12; w.merchantInUse = true; }, {"已经在使用中..."}, {}, ""},
+      {"58641 for a merchant marks the flag",
+       58641,
+       [](auto& w) { w.rank = 145; },
+       {},
+       {"use 3 12", "merchant in use"},
+       ""},
+      {"58641 the profession before the flag",
+       58641,
+       [](auto& w) { w.merchantInUse = true; },
+       {"此角色无法使用..."},
+       {},
+       ""},
+      {"58641 already in use",
+       58641,
+       [](auto& w) {
+         w.rank = 12;
+         w.merchantInUse = true;
+       },
+       {"已经在使用中..."},
+       {},
+       ""},
       {"63533 refuses a merchant", 63533, [](auto& w) { w.rank = 138; }, {"此角色无法使用..."}, {}, ""},
       {"63583 for another profession", 63583, [](auto&) {}, {}, {"use 3 12"}, ""},
-      {"63065 with tool 23062 worn", 63065, [](auto& w) { w.rank = 11; w.wornSpecial = 23062; }, {"已经在使用中..."},
-       {}, ""},
+      {"63065 with tool 23062 worn",
+       63065,
+       [](auto& w) {
+         w.rank = 11;
+         w.wornSpecial = 23062;
+       },
+       {"已经在使用中..."},
+       {},
+       ""},
       {"63065 for a merchant", 63065, [](auto& w) { w.rank = 18; }, {}, {"use 3 12", "hide"}, ""},
       // Medicines by kind.
-      {"28324 at comprehension 100", 28324, [](auto& w) { w.attributeFull = true; }, {"悟性已达上限"}, {}, ""},
+      {"28324 at comprehension 100",
+       28324,
+       [](auto& w) { w.attributeFull = true; },
+       {"悟性已达上限"},
+       {},
+       ""},
       {"28324 below 100", 28324, [](auto&) {}, {}, {"use 3 12"}, ""},
       {"28322 twice", 28322, [](auto& w) { w.runningSlots = {15}; }, {"爆击丹药效中..."}, {}, ""},
       {"28322 starts slot 15", 28322, [](auto&) {}, {}, {"slot 15 takes 28322", "use 3 12"}, ""},
-      {"28203 starts its timer", 28203, [](auto& w) { w.map = 13001; }, {"「练功丹」药效开始"},
-       {"timer 1 for 7200 s", "use 3 12"}, ""},
+      {"28203 starts its timer",
+       28203,
+       [](auto& w) { w.map = 13001; },
+       {"「练功丹」药效开始"},
+       {"timer 1 for 7200 s", "use 3 12"},
+       ""},
       {"28203 outside the cave", 28203, [](auto&) {}, {"此场景不能使用「练功丹」"}, {}, ""},
-      {"28203 in battle with its timer running", 28203, [](auto& w) { w.battle = true; w.map = 13001; w.runningTimers = {1}; },
-       {"「练功丹」药效时间未过，不能使用此物品"}, {}, ""},
-      {"28252 in battle empties the slot at once", 28252, [](auto& w) { w.battle = true; }, {},
-       {"choose 28252", "clear slot 3/12", "hide"}, ""},
-      {"28252 with low hit points", 28252, [](auto& w) { w.battle = true; w.hitPoints = 9999; },
-       {"你的血量太低了, 先治疗一下吧!"}, {}, ""},
+      {"28203 in battle with its timer running",
+       28203,
+       [](auto& w) {
+         w.battle = true;
+         w.map = 13001;
+         w.runningTimers = {1};
+       },
+       {"「练功丹」药效时间未过，不能使用此物品"},
+       {},
+       ""},
+      {"28252 in battle empties the slot at once",
+       28252,
+       [](auto& w) { w.battle = true; },
+       {},
+       {"choose 28252", "clear slot 3/12", "hide"},
+       ""},
+      {"28252 with low hit points",
+       28252,
+       [](auto& w) {
+         w.battle = true;
+         w.hitPoints = 9999;
+       },
+       {"你的血量太低了, 先治疗一下吧!"},
+       {},
+       ""},
       {"28252 outside a battle", 28252, [](auto&) {}, {"此物品只能在战斗中使用..."}, {}, ""},
       // Tools.
       {"45001 on map 9122 does nothing", 45001, [](auto& w) { w.map = 9122; }, {}, {}, ""},
-      {"45007 on map 9122 aims", 45007, [](auto& w) { w.map = 9122; }, {}, {"state 3/12 = 4", "target 45007", "hide"}, ""},
+      {"45007 on map 9122 aims",
+       45007,
+       [](auto& w) { w.map = 9122; },
+       {},
+       {"state 3/12 = 4", "target 45007", "hide"},
+       ""},
       {"45404 without flag A", 45404, [](auto&) {}, {"技能等级不足.."}, {}, ""},
       {"45403 has no flag rule", 45403, [](auto&) {}, {}, {"state 3/12 = 4", "target 45403", "hide"}, ""},
-      {"45020 fills the chooser with the kinds of 45006", 45020, [](auto&) {}, {},
-       {"state 3/12 = 4", "tool fields 1 45020", Opened(TItemFeature::ComposeChooserKinds, 45006), "hide", "state 3/12 = 0"},
+      {"45020 fills the chooser with the kinds of 45006",
+       45020,
+       [](auto&) {},
+       {},
+       {"state 3/12 = 4", "tool fields 1 45020", Opened(TItemFeature::ComposeChooserKinds, 45006), "hide",
+        "state 3/12 = 0"},
        "5F DC AF 05 00 02"},
       {"45204 in a party", 45204, [](auto& w) { w.party = true; }, {"组队中 不能工作"}, {}, ""},
       // Books.
-      {"33553 at level 199 runs the check", kUseBook, [](auto& w) { w.artLevels[500] = 199; }, {},
-       {"use 7 12", "pending 33553", "hide"}, ""},
-      {"33553 at level 200", kUseBook, [](auto& w) { w.artLevels[500] = 200; }, {"art500等级超过200级"}, {"hide"}, ""},
-      {"57010 in the event hours", 57010, [](auto& w) { w.serverMinute = 21 * 60 + 59; }, {"活动期间无法使用"},
-       {"hide"}, ""},
-      {"57010 after them", 57010, [](auto& w) { w.serverMinute = 22 * 60 + 1; }, {"art0等级不足"}, {"hide"}, ""},
-      {"58520 with 19 books", 58520, [](auto& w) { w.bookCount = 19; }, {"你身上要有20本以上的秘本才能换宝典"}, {}, ""},
-      {"58520 with 20 books", 58520, [](auto& w) { w.bookCount = 20; }, {}, {"pending 58520", Listed(TItemPickKind::ManualCombine)}, ""},
-      {"28389 with attributes adding up to 146", 28389, [](auto& w) { w.attributeEach = 21; },
-       {"初始属性错误，不能使用"}, {}, ""},
+      {"33553 at level 199 runs the check",
+       kUseBook,
+       [](auto& w) { w.artLevels[500] = 199; },
+       {},
+       {"use 7 12", "pending 33553", "hide"},
+       ""},
+      {"33553 at level 200",
+       kUseBook,
+       [](auto& w) { w.artLevels[500] = 200; },
+       {"art500等级超过200级"},
+       {"hide"},
+       ""},
+      {"57010 in the event hours",
+       57010,
+       [](auto& w) { w.serverMinute = 21 * 60 + 59; },
+       {"活动期间无法使用"},
+       {"hide"},
+       ""},
+      {"57010 after them",
+       57010,
+       [](auto& w) { w.serverMinute = 22 * 60 + 1; },
+       {"art0等级不足"},
+       {"hide"},
+       ""},
+      {"58520 with 19 books",
+       58520,
+       [](auto& w) { w.bookCount = 19; },
+       {"你身上要有20本以上的秘本才能换宝典"},
+       {},
+       ""},
+      {"58520 with 20 books",
+       58520,
+       [](auto& w) { w.bookCount = 20; },
+       {},
+       {"pending 58520", Listed(TItemPickKind::ManualCombine)},
+       ""},
+      {"28389 with attributes adding up to 146",
+       28389,
+       [](auto& w) { w.attributeEach = 21; },
+       {"初始属性错误，不能使用"},
+       {},
+       ""},
       // Feature items.
       {"37311 on the second link does nothing", 37311, [](auto& w) { w.secondLink = true; }, {}, {}, ""},
-      {"37311 opens a normal window", 37311, [](auto&) {}, {}, {Opened(TItemFeature::NormalWindow, 3), "hide"}, "31 AF 02"},
-      {"40917 greets and sends its firework", 40917, [](auto&) {}, {"祝端午节愉快..."},
-       {"hide", "fire show counter"}, "98 03 03"},
-      {"37162 with both places taken", 37162, [](auto& w) { w.guardian1 = w.guardian2 = true; }, {"守护神数量已达上限"},
-       {"hide"}, ""},
-      {"37162 with a place free", 37162, [](auto& w) { w.guardian1 = true; }, {}, {"use 3 12", "hide"}, "31 8C"},
+      {"37311 opens a normal window",
+       37311,
+       [](auto&) {},
+       {},
+       {Opened(TItemFeature::NormalWindow, 3), "hide"},
+       "31 AF 02"},
+      {"40917 greets and sends its firework",
+       40917,
+       [](auto&) {},
+       {"祝端午节愉快..."},
+       {"hide", "fire show counter"},
+       "98 03 03"},
+      {"37162 with both places taken",
+       37162,
+       [](auto& w) { w.guardian1 = w.guardian2 = true; },
+       {"守护神数量已达上限"},
+       {"hide"},
+       ""},
+      {"37162 with a place free",
+       37162,
+       [](auto& w) { w.guardian1 = true; },
+       {},
+       {"use 3 12", "hide"},
+       "31 8C"},
       {"58109 while riding", 58109, [](auto& w) { w.blocker = 1; }, {"骑马不能放鞭炮"}, {"hide"}, ""},
       {"58011 is removed at once", 58011, [](auto&) {}, {}, {"remove one 58011", "hide"}, "98 96 01 00 02"},
       {"40386 sends the wedding item", 40386, [](auto&) {}, {}, {"hide"}, "8A 0A C2 9D 05 00 02"},
@@ -375,8 +546,15 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
       {"a lottery ticket", kUseLottery, [](auto&) {}, {}, {Opened(TItemFeature::LotteryTicket, 40001)}, ""},
       {"a plain ticket", kUseVoucher, [](auto&) {}, {}, {"use 3 12"}, ""},
       {"a summon in battle", kUseSummon, [](auto& w) { w.battle = true; }, {}, {"use 3 12", "hide"}, ""},
-      {"a dart in a kind-5 battle outside the safe zone is chosen", kUseDart, [](auto& w) { w.battle = true; w.battleKind = 5; },
-       {}, {"choose 16010", "hide"}, ""},
+      {"a dart in a kind-5 battle outside the safe zone is chosen",
+       kUseDart,
+       [](auto& w) {
+         w.battle = true;
+         w.battleKind = 5;
+       },
+       {},
+       {"choose 16010", "hide"},
+       ""},
   };
   for (const BagUseCase& c : cases) {
     world = UseRecordingWorld{};
@@ -445,30 +623,75 @@ struct BarUseCase {
 
 TEST_F(ItemUseTest, BarEntriesReachTheSameRowsWithTheirOwnDifferences) {
   const std::vector<BarUseCase> cases = {
-      {"a plain use consumes the entry and never hides", 58589, true, [](auto&) {}, {}, {"consume entry 2", "use 3 9"}, ""},
+      {"a plain use consumes the entry and never hides",
+       58589,
+       true,
+       [](auto&) {},
+       {},
+       {"consume entry 2", "use 3 9"},
+       ""},
       {"a sold item only clears the entry", 58589, false, [](auto&) {}, {}, {"clear entry 2"}, ""},
       {"requirements not met", kUseFemaleOnly, true, [](auto&) {}, {"使用条件不符"}, {}, ""},
       {"the stun guard", 58589, true, [](auto& w) { w.status[9] = 31; }, {"昏迷状态下无法使用"}, {}, ""},
-      {"scene 15910 uses items from the bar", 58589, true, [](auto& w) { w.scene = 15910; }, {},
-       {"consume entry 2", "use 3 9"}, ""},
+      {"scene 15910 uses items from the bar",
+       58589,
+       true,
+       [](auto& w) { w.scene = 15910; },
+       {},
+       {"consume entry 2", "use 3 9"},
+       ""},
       {"art book 57010 does nothing", 57010, true, [](auto&) {}, {}, {}, ""},
-      {"a timed pill consumes the entry", 28254, true, [](auto&) {}, {},
-       {"slot 5 takes 28254", "consume entry 2", "source 2"}, "9E 50 06 01 5E 6E 05 00 02"},
-      {"a training pill switches on its automatic use", 28203, true, [](auto& w) { w.map = 13001; },
+      {"a timed pill consumes the entry",
+       28254,
+       true,
+       [](auto&) {},
+       {},
+       {"slot 5 takes 28254", "consume entry 2", "source 2"},
+       "9E 50 06 01 5E 6E 05 00 02"},
+      {"a training pill switches on its automatic use",
+       28203,
+       true,
+       [](auto& w) { w.map = 13001; },
        {"「练功丹」药效开始", "开始,自动使用「练功丹」"},
-       {"timer 1 for 7200 s", "auto pill 1 outside on", "consume entry 2", "use 3 9"}, ""},
-      {"a battle pill not in the bags drops the entry", 28252, false, [](auto& w) { w.battle = true; }, {},
-       {"drop entry 2"}, ""},
-      {"a battle pill found is chosen and its slot emptied", 28252, true, [](auto& w) { w.battle = true; }, {},
-       {"consume entry 2", "choose 28252", "clear slot 3/9"}, ""},
+       {"timer 1 for 7200 s", "auto pill 1 outside on", "consume entry 2", "use 3 9"},
+       ""},
+      {"a battle pill not in the bags drops the entry",
+       28252,
+       false,
+       [](auto& w) { w.battle = true; },
+       {},
+       {"drop entry 2"},
+       ""},
+      {"a battle pill found is chosen and its slot emptied",
+       28252,
+       true,
+       [](auto& w) { w.battle = true; },
+       {},
+       {"consume entry 2", "choose 28252", "clear slot 3/9"},
+       ""},
       {"a bag-only row goes to the kind rules", 37170, true, [](auto& w) { w.load = 100; }, {}, {}, ""},
       {"a bar-idle row does nothing", 48034, true, [](auto&) {}, {}, {}, ""},
-      {"a targeting tool clears the entry after aiming", 45007, true, [](auto&) {}, {},
-       {"state 3/9 = 4", "target 45007", "clear entry 2", "source 2"}, ""},
-      {"special fishing needs more than 30 from the bar", 45405, true, [](auto& w) { w.toolFlags['G'] = 30; },
-       {"捕鱼技能等级不足"}, {}, ""},
-      {"a lottery ticket is a plain use from the bar", kUseLottery, true, [](auto&) {}, {},
-       {"consume entry 2", "use 3 9"}, ""},
+      {"a targeting tool clears the entry after aiming",
+       45007,
+       true,
+       [](auto&) {},
+       {},
+       {"state 3/9 = 4", "target 45007", "clear entry 2", "source 2"},
+       ""},
+      {"special fishing needs more than 30 from the bar",
+       45405,
+       true,
+       [](auto& w) { w.toolFlags['G'] = 30; },
+       {"捕鱼技能等级不足"},
+       {},
+       ""},
+      {"a lottery ticket is a plain use from the bar",
+       kUseLottery,
+       true,
+       [](auto&) {},
+       {},
+       {"consume entry 2", "use 3 9"},
+       ""},
   };
   for (const BarUseCase& c : cases) {
     world = UseRecordingWorld{};

@@ -78,7 +78,8 @@ TEST_F(StorageBagTest, ContentsFillOnlyWholeEntriesUpToOneHundred) {
   const std::string entries = StorageEntries(101);
   for (const Case& c : {Case{0, 0}, Case{4, 0}, Case{12, 2}, Case{500, 100}, Case{505, 100}}) {
     SCOPED_TRACE(c.bytes);
-    TDox_SuperPiLi& window = Make(TDox_SuperPiLi::kWithdrawMode, std::string_view(entries).substr(0, c.bytes));
+    TDox_SuperPiLi& window =
+        Make(TDox_SuperPiLi::kWithdrawMode, std::string_view(entries).substr(0, c.bytes));
     EXPECT_EQ(window.storedList.size(), c.stored);
     EXPECT_EQ(StorageItems(*window.leftGrid).size(), c.stored);
     EXPECT_EQ(window.remaining, 100 - static_cast<int32_t>(c.stored));
@@ -103,8 +104,9 @@ TEST_F(StorageBagTest, StoreChecksCapacityUnstorableAndActivatedItems) {
   window.StoreOne(500, 1, 0, 0);
   EXPECT_FALSE(window.AcceptStore(500));
   EXPECT_EQ(StorageItems(*window.rightGrid), (std::vector<uint16_t>{58405, 500}));
-  EXPECT_EQ(world_.log, (std::vector<std::string>{"notice " + GB("此物品不可存放"), "notice " + GB("此物品不可存放"),
-                                                  "notice " + GB("数量过多"), "notice " + GB("数量过多")}));
+  EXPECT_EQ(world_.log,
+            (std::vector<std::string>{"notice " + GB("此物品不可存放"), "notice " + GB("此物品不可存放"),
+                                      "notice " + GB("数量过多"), "notice " + GB("数量过多")}));
   window.ResetChoice();
   EXPECT_EQ(window.remaining, 2);
   EXPECT_TRUE(StorageItems(*window.rightGrid).empty());
@@ -124,7 +126,8 @@ TEST_F(StorageBagTest, WithdrawLoadAndSpaceLimits) {
   window.UnchooseToStorage(1001, 1, 7, 1);
   window.WithdrawOne(1001, 1, 7, 0);
   EXPECT_EQ(StorageItems(*window.rightGrid), (std::vector<uint16_t>{1000, 1001}));
-  EXPECT_EQ(world_.log, (std::vector<std::string>{"notice " + GB("身上负重已满"), "notice " + GB("负重不足")}));
+  EXPECT_EQ(world_.log,
+            (std::vector<std::string>{"notice " + GB("身上负重已满"), "notice " + GB("负重不足")}));
 
   world_ = StorageWorld{};
   world_.carried = 299;

@@ -11,9 +11,9 @@
 #include "link/race_route_table.h"
 #include "link/sender_hooks.h"
 #include "platform/exceptions.h"
+#include "services/actor_services.h"
+#include "services/scene_services.h"
 #include "support/catalogue_test.h"
-#include "ui/actor_services.h"
-#include "ui/scene_services.h"
 
 namespace {
 

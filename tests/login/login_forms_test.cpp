@@ -203,7 +203,8 @@ TEST_F(DarkCodeFormTest, TypedPasswordsAreSentOnceWithMessage88) {
   }
   EXPECT_TRUE(form_->sent);
   EXPECT_EQ(stage_.calls, (std::vector<std::string>{"new password ABCDEF", "new second SECND7"}));
-  EXPECT_EQ(Sent(), std::vector<std::string>{ToHex(HexBytes("58 06 00") + "abcdef" + HexBytes("06 00") + "secnd7")});
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{ToHex(HexBytes("58 06 00") + "abcdef" + HexBytes("06 00") + "secnd7")});
   // The fields keep nothing once the passwords went out, and a second submit does nothing.
   for (Tqo_PasswdEditor* editor : form_->editors) EXPECT_EQ(editor->Text(), "");
   form_->Submit();

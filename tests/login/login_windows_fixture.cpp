@@ -3,8 +3,8 @@
 
 #include "common/language.h"
 #include "common/timers.h"
-#include "login/command_line.h"
 #include "link/msg_sender.h"
+#include "login/command_line.h"
 #include "login/stage_hooks.h"
 #include "support/glyph_file_writer.h"
 #include "support/hex_bytes.h"

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "login/login_stage_services.h"
 #include "link/msg_sender.h"
-#include "login/recharge_forms.h"
 #include "link/server_link.h"
+#include "login/login_stage_services.h"
+#include "login/recharge_forms.h"
+#include "services/actor_services.h"
+#include "services/hud_services.h"
+#include "services/shell_services.h"
 #include "support/display_bench.h"
-#include "ui/actor_services.h"
-#include "ui/hud_services.h"
-#include "ui/shell_services.h"
 
 class ScratchDir;
 

@@ -39,8 +39,11 @@ TEST_F(NewRoleFormTest, TheFirstClickOnTheMapChoosesTheBirthplaceAndShowsTheForm
     int32_t x, y;
     int16_t code;
   };
-  const std::vector<Case> cases = {{125, 121, 1305}, {120 + 29, 522, 3304}, {742, 87 + 49, 2802},
-                                   {747 - 30, 457 + 40, 1305} /* distance 50: outside */, {400, 300, 1305}};
+  const std::vector<Case> cases = {{125, 121, 1305},
+                                   {120 + 29, 522, 3304},
+                                   {742, 87 + 49, 2802},
+                                   {747 - 30, 457 + 40, 1305} /* distance 50: outside */,
+                                   {400, 300, 1305}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     Tqo_NewRoleForm* form = Create();
@@ -100,7 +103,8 @@ TEST_F(NewRoleFormTest, AValueAtTheMaximumDisablesOnlyItsOwnPlusButton) {
 }
 
 TEST_F(NewRoleFormTest, PointBudgetFollowsTheServerKind) {
-  for (const auto& [kind, budget] : std::vector<std::pair<int32_t, int32_t>>{{0, 5}, {1, 12}, {2, 12}, {3, 32}, {4, 15}}) {
+  for (const auto& [kind, budget] :
+       std::vector<std::pair<int32_t, int32_t>>{{0, 5}, {1, 12}, {2, 12}, {3, 32}, {4, 15}}) {
     stage_.serverKind = kind;
     Tqo_NewRoleForm* form = Create();
     EXPECT_EQ(form->pointsLeft, budget) << kind;
@@ -165,16 +169,11 @@ TEST_F(NewRoleFormTest, NameChecksThenTheNameQuestionWithInputBlocked) {
     std::string name, nick;
   };
   const std::vector<Case> refused = {
-      {"", "nick"},
-      {"hero", ""},
-      {" " + GB("系统") + " ", "nick"},
-      {GB("系统"), "nick"},
-      {"he;ro", "nick"},
-      {"he[ro", "nick"},
-      {"\xA1\xA2hero", "nick"},  // a character with lead byte 0xA1
-      {"\xC8\x40", "nick"},      // in the reserved range of lead 0xC8
-      {"hero\xB0", "nick"},      // a lead byte without its second byte
-      {"hero", "\x01"},          // forbidden by the word filter
+      {"", "nick"},         {"hero", ""},      {" " + GB("系统") + " ", "nick"}, {GB("系统"), "nick"},
+      {"he;ro", "nick"},    {"he[ro", "nick"}, {"\xA1\xA2hero", "nick"},  // a character with lead byte 0xA1
+      {"\xC8\x40", "nick"},  // in the reserved range of lead 0xC8
+      {"hero\xB0", "nick"},  // a lead byte without its second byte
+      {"hero", "\x01"},      // forbidden by the word filter
   };
   for (const Case& c : refused) {
     form->nameEditor->SetText(c.name);

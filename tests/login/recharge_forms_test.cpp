@@ -15,9 +15,9 @@ namespace {
 class RechargeFormsTest : public LoginWindowsTest {
  protected:
   void TearDown() override {
-    for (Tqo_GrBasic* window : {static_cast<Tqo_GrBasic*>(qo_PhoneRechargeForm),
-                                static_cast<Tqo_GrBasic*>(qo_UsePointCardForm),
-                                static_cast<Tqo_GrBasic*>(qo_SelectRechargeForm)}) {
+    for (Tqo_GrBasic* window :
+         {static_cast<Tqo_GrBasic*>(qo_PhoneRechargeForm), static_cast<Tqo_GrBasic*>(qo_UsePointCardForm),
+          static_cast<Tqo_GrBasic*>(qo_SelectRechargeForm)}) {
       if (window != nullptr) manager_.RemoveWindow(window);
       delete window;
     }

@@ -28,8 +28,9 @@ TEST(TextChecksTest, MapUndrawableCharByBands) {
     uint8_t lead, trail;
     char first, second;
   };
-  const Case cases[] = {{166, 16, '#', '#'}, {170, 30, '#', '#'}, {171, 31, '$', '$'}, {200, 120, '\\', '\\'},
-                        {246, 241, '}', '{'}, {255, 255, '}', '{'}, {128, 0, '$', '!'}, {160, 15, '!', '!'}};
+  const Case cases[] = {{166, 16, '#', '#'},    {170, 30, '#', '#'},  {171, 31, '$', '$'},
+                        {200, 120, '\\', '\\'}, {246, 241, '}', '{'}, {255, 255, '}', '{'},
+                        {128, 0, '$', '!'},     {160, 15, '!', '!'}};
   for (const Case& c : cases) {
     const TUndrawableSymbols s = MapUndrawableChar(c.lead, c.trail);
     EXPECT_EQ(s.first, c.first) << int(c.lead);

@@ -47,8 +47,12 @@ class GlyphFilesTest : public ::testing::Test {
 
 TEST_F(GlyphFilesTest, LoadsTheFilesOfTheLanguageDescrambled) {
   GlyphFontWriter small(GlyphFontKind::Small), large(GlyphFontKind::Large);
-  small.SetHalf('A', {"#.......", "........", ".......#"}).SetMain(66, {"#.......#......."}).SetSymbol(815, {"#"});
-  large.SetHalf('A', {"#..............#"}).SetMain(13093, {"#......................#"}).SetSymbol(772, {".#"});
+  small.SetHalf('A', {"#.......", "........", ".......#"})
+      .SetMain(66, {"#.......#......."})
+      .SetSymbol(815, {"#"});
+  large.SetHalf('A', {"#..............#"})
+      .SetMain(13093, {"#......................#"})
+      .SetSymbol(772, {".#"});
   WriteGlyphFiles(dir_, 1, small, large);
 
   SetChineseTypeAndReloadFonts(1);
@@ -85,7 +89,8 @@ TEST_F(GlyphFilesTest, CopyGlyphBitsCopiesNothingOutsideTheFontOrItsKinds) {
   EXPECT_EQ(Tqo_Chinese::CopyGlyphBits(bits, 0, 100), 0u);
   EXPECT_EQ(Tqo_Chinese::CopyGlyphBits(bits, 5, 100), 0u);
   EXPECT_EQ(Tqo_Chinese::CopyGlyphBits(bits, kSmallHalfBits, 13), 0u) << "starts before the file";
-  EXPECT_EQ(Tqo_Chinese::CopyGlyphBits(bits, kSmallFullBits, kSmallGlyphFileSize), 0u) << "ends past the file";
+  EXPECT_EQ(Tqo_Chinese::CopyGlyphBits(bits, kSmallFullBits, kSmallGlyphFileSize), 0u)
+      << "ends past the file";
   EXPECT_EQ(Tqo_Chinese::CopyGlyphBits(bits, kLargeFullBits, kLargeGlyphFileSize), 0u);
   EXPECT_EQ(Tqo_Chinese::CopyGlyphBits(bits, kLargeFullBits, -1), 0u);
   EXPECT_EQ(Tqo_Chinese::CopyGlyphBits(std::span<uint8_t>(bits).first(47), kLargeHalfBits, 47), 0u)
@@ -144,7 +149,8 @@ TEST_F(GlyphFilesTest, MissingOrShortFilesFailAndLeaveNoBuffers) {
     const std::string ext = c.language == 0 ? ".jpc" : ".twn";
     if (c.smallBytes != "-") dir.Write("font/tatpc1" + ext, c.smallBytes);
     if (c.largeBytes != "-") dir.Write("font/tatpc2" + ext, c.largeBytes);
-    WriteGlyphFiles(dir_, c.language, GlyphFontWriter(GlyphFontKind::Small), GlyphFontWriter(GlyphFontKind::Large));
+    WriteGlyphFiles(dir_, c.language, GlyphFontWriter(GlyphFontKind::Small),
+                    GlyphFontWriter(GlyphFontKind::Large));
     ResourceRoot = dir_.Path();
     SetChineseTypeAndReloadFonts(c.language);  // a complete pair loads first
     ResourceRoot = dir.Path();
@@ -217,12 +223,12 @@ TEST(GlyphIndexOfBig5, MapsLeadAndTrailBytes) {
     uint16_t index;
   };
   const Case cases[] = {
-      {0xA4, 0x40, 0},          {0xA4, 0xA1, 63},       {0xA4, 0x7E, 62},    {0xA5, 0x40, 157},
-      {0xA1, 0x40, 13094},      {0xA3, 0xFE, 13564},    {0xC6, 0x7E, 5400},  {0xC6, 0xA1, 13502},
-      {0xC7, 0x40, 13499},      {0xC8, 0xFE, 13783},    {0xC9, 0x40, 5401},  {0xF9, 0xFE, 13093},
-      {0xFA, 0x40, 13094},      {0xFE, 0xFE, 13878},    {0xFF, 0xFE, 14035}, {0x41, 0x40, kSingleByteGlyph},
-      {0x7F, 0xA1, 0xFFDC},     {0xA4, 0x3F, 0xFFFE},   {0x90, 0x40, 0xFFFE}, {0x80, 0xA1, 0xFFFE},
-      {0xA0, 0xFE, 0xFFFE},     {0xC9, 0x00, 0xFFFE},
+      {0xA4, 0x40, 0},      {0xA4, 0xA1, 63},     {0xA4, 0x7E, 62},     {0xA5, 0x40, 157},
+      {0xA1, 0x40, 13094},  {0xA3, 0xFE, 13564},  {0xC6, 0x7E, 5400},   {0xC6, 0xA1, 13502},
+      {0xC7, 0x40, 13499},  {0xC8, 0xFE, 13783},  {0xC9, 0x40, 5401},   {0xF9, 0xFE, 13093},
+      {0xFA, 0x40, 13094},  {0xFE, 0xFE, 13878},  {0xFF, 0xFE, 14035},  {0x41, 0x40, kSingleByteGlyph},
+      {0x7F, 0xA1, 0xFFDC}, {0xA4, 0x3F, 0xFFFE}, {0x90, 0x40, 0xFFFE}, {0x80, 0xA1, 0xFFFE},
+      {0xA0, 0xFE, 0xFFFE}, {0xC9, 0x00, 0xFFFE},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Tqo_Chinese::GlyphIndexOfBig5(c.lead, c.trail), c.index)

@@ -31,7 +31,9 @@ std::vector<uint8_t> RedWhite(int width, int height) {
   return px;
 }
 
-std::string AsString(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
+std::string AsString(const std::vector<uint8_t>& b) {
+  return std::string(b.begin(), b.end());
+}
 
 void ExpectNear(const uint8_t* p, std::initializer_list<int> bgr, const char* where) {
   int i = 0;

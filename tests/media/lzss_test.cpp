@@ -21,7 +21,9 @@ Bytes Decode(const Bytes& packed, size_t capacity = 1024) {
   return out;
 }
 
-Bytes Text(const char* s) { return Bytes(s, s + std::strlen(s)); }
+Bytes Text(const char* s) {
+  return Bytes(s, s + std::strlen(s));
+}
 
 }  // namespace
 

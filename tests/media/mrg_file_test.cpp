@@ -45,9 +45,10 @@ TEST(EntryNameOrder, IgnoresCaseAndPutsSymbolsDigitsLettersChineseInThatOrder) {
     const char* b;
     int sign;
   } cases[] = {
-      {"613", "DiceBG1s", -1}, {"DiceBG1s", "Mt1", -1},  {"mt1", "Mt1", 0},     {"Mt1", "mt2", -1},
-      {"a", "ab", -1},         {"_x", "0", -1},          {"Z", "\xB0\xA1", -1}, {"a\\b", "a0", -1},
-      {"abc", "ABD", -1},      {"\xB0\xA1", "\xB0\xA2", -1},
+      {"613", "DiceBG1s", -1},      {"DiceBG1s", "Mt1", -1}, {"mt1", "Mt1", 0},
+      {"Mt1", "mt2", -1},           {"a", "ab", -1},         {"_x", "0", -1},
+      {"Z", "\xB0\xA1", -1},        {"a\\b", "a0", -1},      {"abc", "ABD", -1},
+      {"\xB0\xA1", "\xB0\xA2", -1},
   };
   for (const Case& c : cases) {
     int got = CompareEntryNames(c.a, c.b);

@@ -176,8 +176,11 @@ TEST_F(SoundPlayerTest, RepeatSuppressionWithin720Ms) {
     bool suppress;
     uint32_t gap;
     bool plays;
-  } cases[] = {{"HIT", true, 700, false}, {"hit", true, 720, false}, {"HIT", true, 721, true},
-               {"HIT", false, 0, true},   {"MISS", true, 10, true}};
+  } cases[] = {{"HIT", true, 700, false},
+               {"hit", true, 720, false},
+               {"HIT", true, 721, true},
+               {"HIT", false, 0, true},
+               {"MISS", true, 10, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.second) + " after " + std::to_string(c.gap));
     FrameTick = 4294967000u;  // the gap is measured across the wrap of the tick
@@ -268,7 +271,8 @@ TEST_F(SoundPlayerTest, PlayBackgroundMusicChoosesWhenToRestart) {
 
 TEST_F(SoundPlayerTest, TheMusicStreamReadsOnlyTheSamplesOfItsEntry) {
   // The data chunk claims far more than the entry holds; the next entry's bytes must never be read.
-  const std::string claim = MakeRiffWave({{"fmt ", PcmFormatBody(1, kRate, 16)}}) + "data" + Le32(1000) + "abcd";
+  const std::string claim =
+      MakeRiffWave({{"fmt ", PcmFormatBody(1, kRate, 16)}}) + "data" + Le32(1000) + "abcd";
   Make({{{"MUSIC", claim}, {"NEXT", "XXXXXXXX"}}});
   Tqo_MrgFile& archive = player->Archive(0);
   Tqo_WaveStream stream(archive, archive.IndexOfName("MUSIC"));

@@ -34,12 +34,24 @@ PixelRows Art(std::initializer_list<std::string> rows) {
     std::vector<uint16_t>& line = out.emplace_back();
     for (char c : row) {
       switch (c) {
-        case '#': line.push_back(T); break;
-        case 's': line.push_back(S); break;
-        case 'd': line.push_back(D); break;
-        case 'b': line.push_back(B); break;
-        case 'g': line.push_back(G); break;
-        default: line.push_back(0); break;
+        case '#':
+          line.push_back(T);
+          break;
+        case 's':
+          line.push_back(S);
+          break;
+        case 'd':
+          line.push_back(D);
+          break;
+        case 'b':
+          line.push_back(B);
+          break;
+        case 'g':
+          line.push_back(G);
+          break;
+        default:
+          line.push_back(0);
+          break;
       }
     }
   }
@@ -122,8 +134,8 @@ ScratchDir* TextRendererTest::fonts_ = nullptr;
 TEST_F(TextRendererTest, DisplaySetUpSizesCachesAndSheetsByVideoMemoryClass) {
   struct Case {
     uint8_t videoClass;
-    std::array<int32_t, 6> slots;          // small half, medium half, large half, small full, medium full, large full
-    std::array<int32_t, 6> sheetHeights;   // medium caches: one working cell
+    std::array<int32_t, 6> slots;  // small half, medium half, large half, small full, medium full, large full
+    std::array<int32_t, 6> sheetHeights;  // medium caches: one working cell
   };
   const Case cases[] = {
       {0, {100, 0, 40, 360, 0, 40}, {85, 21, 52, 306, 21, 52}},
@@ -375,12 +387,14 @@ TEST_F(TextRendererTest, LargeSymbolsBeyondTheFontAreBlank) {
   TDirectDrawSurface& s = Surface(26, 2);
   R().SetColours(T, B);
   R().DrawLargeFullGlyph(0, 0, 800, GlyphTable::Symbol, s, false);
-  EXPECT_TRUE(SurfaceIs(s, Art({"bbbbbbbbbbbbbbbbbbbbbbbbgg", "bbbbbbbbbbbbbbbbbbbbbbbbgg"}), "large_symbol_800"));
+  EXPECT_TRUE(
+      SurfaceIs(s, Art({"bbbbbbbbbbbbbbbbbbbbbbbbgg", "bbbbbbbbbbbbbbbbbbbbbbbbgg"}), "large_symbol_800"));
   // Indices outside their table draw nothing.
   s.Fill(G);
   R().DrawLargeFullGlyph(0, 0, 816, GlyphTable::Symbol, s, false);
   R().DrawSmallFullGlyph(0, 0, kMainGlyphCount, GlyphTable::Main, s, false);
-  EXPECT_TRUE(SurfaceIs(s, Art({"gggggggggggggggggggggggggg", "gggggggggggggggggggggggggg"}), "outside_tables"));
+  EXPECT_TRUE(
+      SurfaceIs(s, Art({"gggggggggggggggggggggggggg", "gggggggggggggggggggggggggg"}), "outside_tables"));
 }
 
 TEST_F(TextRendererTest, WithoutGlyphFilesGlyphsAreBlank) {
@@ -413,7 +427,8 @@ TEST_F(TextRendererTest, TextsOnPicturesLeaveOutTheBackColour) {
   Tqo_PlainPic drop;
   FillPicture(drop, Art({"gggggggggg", "gggggggggg", "gggggggggg", "gggggggggg"}));
   R().DrawTextOnPicture(0, 0, 2, T, 0, 100, 16, "A", drop, true);
-  EXPECT_TRUE(PictureIs(drop, Art({"gggggggggg", "g##ggggggg", "g#ddgggggg", "ggdggggggg"}), "picture_drop_shadow"));
+  EXPECT_TRUE(
+      PictureIs(drop, Art({"gggggggggg", "g##ggggggg", "g#ddgggggg", "ggdggggggg"}), "picture_drop_shadow"));
 
   Tqo_PlainPic single;
   FillPicture(single, Art({"gggggggggggggggggggggggggggg"}));
@@ -457,7 +472,10 @@ TEST_F(TextRendererTest, PairsWithoutAGlyphOrBig5Form) {
   // GB B0A1 converts to a Big5 code without a glyph: "?" takes both bytes.
   ASSERT_TRUE(AddGBOrder(GbCodeIndex("\xB0\xA1"), 0x9040));
   TDirectDrawSurface& undrawable = Surface(30, 4);
-  R().DrawText(5, 0, 0, T, 0, 100, 16, "\xB0\xA1" "D", undrawable, true);
+  R().DrawText(5, 0, 0, T, 0, 100, 16,
+               "\xB0\xA1"
+               "D",
+               undrawable, true);
   EXPECT_EQ(InkOf(undrawable), (std::vector<std::pair<int32_t, int32_t>>{{7, 0}, {13, 0}, {7, 1}}));
 
   // A blank table entry: the lead byte is drawn alone and its trail byte starts the next pair (here

@@ -171,8 +171,9 @@ TEST(ClientSocket, AResetConnectionReportsTheErrorThenTheDisconnect) {
     } else {
       ASSERT_TRUE(PollUntil(socket, [&] { return !socket.Active(); }));
     }
-    const std::string error = "error " + std::to_string(static_cast<int32_t>(bySend ? TErrorEvent::eeSend
-                                                                                      : TErrorEvent::eeReceive));
+    const std::string error =
+        "error " +
+        std::to_string(static_cast<int32_t>(bySend ? TErrorEvent::eeSend : TErrorEvent::eeReceive));
     EXPECT_EQ(events, (std::vector<std::string>{error, "disconnect"})) << bySend;
     EXPECT_FALSE(socket.Active());
     EXPECT_EQ(socket.SendText("x"), -1);

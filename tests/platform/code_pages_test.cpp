@@ -13,7 +13,10 @@ TEST(CodePages, ConvertsBetweenGbBig5AndUtf8) {
 
 TEST(CodePages, UnconvertibleCharacterBecomesDefault) {
   // 国 (simplified) has no Big5 form.
-  EXPECT_EQ(ConvertCodePage("a\xB9\xFA" "b", kCodePageGb, kCodePageBig5), "a?b");
+  EXPECT_EQ(ConvertCodePage("a\xB9\xFA"
+                            "b",
+                            kCodePageGb, kCodePageBig5),
+            "a?b");
   // A lone lead byte at the end of the text.
   EXPECT_EQ(CodePageToUtf8(kCodePageGb, "x\xB0"), "x?");
 }

@@ -10,9 +10,10 @@
 
 TEST(IniFile, ReadsSectionsAndKeysWithoutRegardToCase) {
   ScratchDir dir;
-  std::string name = dir.Write("Game.ini",
-                               "; comment\r\n[ChineseTranslate]\r\n ChineseType = 1 \r\nHex=0x10\r\nBad=12x\r\n"
-                               "[Other]\r\nChineseType=7\r\n");
+  std::string name =
+      dir.Write("Game.ini",
+                "; comment\r\n[ChineseTranslate]\r\n ChineseType = 1 \r\nHex=0x10\r\nBad=12x\r\n"
+                "[Other]\r\nChineseType=7\r\n");
   TIniFile ini(name);
   EXPECT_EQ(ini.ReadInteger("chinesetranslate", "CHINESETYPE", 0), 1);
   EXPECT_EQ(ini.ReadInteger("Other", "ChineseType", 0), 7);

@@ -78,9 +78,9 @@ TEST(InputScriptTest, TheLoopDeliversEachStepOnceItsTickHasCome) {
   RecordingEvents events(ticks);
   loop.SetInput(ParseInputScript("0 key 65; 2 click 7 8; 2 text x; 3 rclick 9 10; 4 close"));
   loop.Run(*host, events, timer, TRunLimits{6, 0});
-  EXPECT_EQ(events.log, (std::vector<std::string>{"0 down 65/0", "0 up 65", "2 move 7,8", "2 press 0 7,8",
-                                                  "2 release", "2 char x", "3 move 9,10", "3 press 1 9,10",
-                                                  "3 release", "4 close"}));
+  EXPECT_EQ(events.log,
+            (std::vector<std::string>{"0 down 65/0", "0 up 65", "2 move 7,8", "2 press 0 7,8", "2 release",
+                                      "2 char x", "3 move 9,10", "3 press 1 9,10", "3 release", "4 close"}));
   SetClockSource(nullptr);
 }
 
@@ -96,8 +96,8 @@ TEST(InputScriptTest, APressAndALaterReleaseDragThePointer) {
   uint64_t ticks = 0;
   RecordingEvents events(ticks);
   for (const TScriptedInput& step : steps) DeliverScriptedInput(step, events);
-  EXPECT_EQ(events.log, (std::vector<std::string>{"0 move 10,20", "0 press 0 10,20", "0 move 30,40", "0 move 50,60",
-                                                  "0 release"}));
+  EXPECT_EQ(events.log, (std::vector<std::string>{"0 move 10,20", "0 press 0 10,20", "0 move 30,40",
+                                                  "0 move 50,60", "0 release"}));
 }
 
 }  // namespace

@@ -20,10 +20,11 @@ namespace {
 
 // Walks the bytes with a reader that fails the test on any read outside them.
 TWaveLayout Walk(const std::string& bytes) {
-  return WalkWaveChunks(static_cast<uint32_t>(bytes.size()), [&bytes](uint32_t offset, void* buffer, uint32_t count) {
-    ASSERT_LE(uint64_t{offset} + count, bytes.size()) << "read past the entry";
-    std::memcpy(buffer, bytes.data() + offset, count);
-  });
+  return WalkWaveChunks(static_cast<uint32_t>(bytes.size()),
+                        [&bytes](uint32_t offset, void* buffer, uint32_t count) {
+                          ASSERT_LE(uint64_t{offset} + count, bytes.size()) << "read past the entry";
+                          std::memcpy(buffer, bytes.data() + offset, count);
+                        });
 }
 
 TWaveFormatEx Pcm(uint16_t channels, uint32_t rate, uint16_t bits) {
@@ -66,16 +67,17 @@ TEST(WaveWalk, FindsFormatAndSamplesOfWellFormedAndDamagedEntries) {
   std::string zeroId = MakeRiffWave({{"fmt ", fmt}, {std::string(4, '\0'), "xx"}, {"data", "zz"}});
   const Case cases[] = {
       {"plain PCM", plain, 44, 6, 16},
-      {"odd chunk, next header directly behind it", MakeRiffWave({{"fmt ", fmt}, {"LIST", "abc"}, {"data", "zz"}}),
-       55, 2, 16},
-      {"large fmt chunk cut to the record", MakeRiffWave({{"fmt ", fmt + std::string(30, 'x')}, {"data", "zz"}}), 74,
-       2, 18},
+      {"odd chunk, next header directly behind it",
+       MakeRiffWave({{"fmt ", fmt}, {"LIST", "abc"}, {"data", "zz"}}), 55, 2, 16},
+      {"large fmt chunk cut to the record",
+       MakeRiffWave({{"fmt ", fmt + std::string(30, 'x')}, {"data", "zz"}}), 74, 2, 18},
       {"data size beyond the entry cut at its end", hugeData, 44, 4, 16},
       {"partial header at the end", cutHeader, 44, 6, 16},
       {"zero identifier ends the walk", zeroId, 0, 0, 16},
-      {"fmt cut by the end of the entry", MakeRiffWave({}) + "fmt " + Le32(16) + std::string("\x01\x00\x02", 3), 0, 0, 3},
-      {"skipped chunk claiming 4 GiB", MakeRiffWave({{"fmt ", fmt}}) + "junk" + Le32(0xFFFFFFFFu) + "data", 0, 0,
-       16},
+      {"fmt cut by the end of the entry",
+       MakeRiffWave({}) + "fmt " + Le32(16) + std::string("\x01\x00\x02", 3), 0, 0, 3},
+      {"skipped chunk claiming 4 GiB", MakeRiffWave({{"fmt ", fmt}}) + "junk" + Le32(0xFFFFFFFFu) + "data", 0,
+       0, 16},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,10 +144,10 @@ TEST(SoundMixer, FrequencyResamplesToTheOutputRate) {
     int32_t frequency;
     std::vector<int16_t> expected;
   } cases[] = {
-      {0, {10, 11, 12, 13, 14, 15}},        // the recording's own 8000 Hz
-      {16000, {10, 12, 14, 16, 18, 0}},     // twice as fast: every other frame, then the end
-      {4000, {10, 10, 11, 11, 12, 12}},     // half as fast: each frame twice
-      {1, {10, 10, 10, 10, 10, 10}},        // held at the lowest accepted rate
+      {0, {10, 11, 12, 13, 14, 15}},     // the recording's own 8000 Hz
+      {16000, {10, 12, 14, 16, 18, 0}},  // twice as fast: every other frame, then the end
+      {4000, {10, 10, 11, 11, 12, 12}},  // half as fast: each frame twice
+      {1, {10, 10, 10, 10, 10, 10}},     // held at the lowest accepted rate
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frequency);

@@ -15,12 +15,12 @@
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/shell_services.h"
 #include "support/battle_file_writer.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
-#include "ui/shell_services.h"
 
 namespace {
 

@@ -17,14 +17,14 @@
 #include "scene/map_objects.h"
 #include "scene/npc_data.h"
 #include "scene/scene_ctrl.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/effect_services.h"
+#include "services/hud_services.h"
+#include "services/shell_services.h"
+#include "services/talk_services.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
-#include "ui/effect_services.h"
-#include "ui/hud_services.h"
-#include "ui/shell_services.h"
-#include "ui/talk_services.h"
 
 namespace {
 
@@ -244,7 +244,7 @@ TEST_F(EffectExecutorTest, EachKindEndsAtOnceOrStaysForItsCarrier) {
       {29, 0, false}, {30, 0, false}, {31, 0, false}, {33, 0, false}, {36, 0, false},   {255, 0, false},
       {11, 0, false}, {14, 0, false}, {16, 0, false}, {22, 0, false}, {35, 680, false}, {15, 0, false},
       {3, 0, false},  {27, 0, false},  // kind 27 has no function 0
-      {19, 0, true},  // function 0 waits for the paid-rest answer
+      {19, 0, true},                   // function 0 waits for the paid-rest answer
       {1, 0, true},   {9, 0, true},   {28, 0, true},  {32, 0, true},  {34, 0, true},    {2, 0, true},
       {10, 5, true},  {18, 0, true},  {26, 0, true},  {20, 0, true},  {25, 0, true},    {18, 1, false},
   };

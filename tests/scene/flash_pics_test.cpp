@@ -15,12 +15,12 @@
 #include "link/msg_sender.h"
 #include "media/mem_pictures.h"
 #include "scene/scene_ctrl.h"
+#include "services/scene_services.h"
 #include "support/catalogue_test.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/pictures.h"
 #include "support/scene_map_writer.h"
-#include "ui/scene_services.h"
 
 namespace {
 
@@ -65,19 +65,36 @@ class FlashPicsTest : public CatalogueTest {
                                                       {"stacked", FlashStripEntry(false)}}));
     const std::vector<TFlashDefinition> records{
         FlashRecord({.id = 1, .enabled = 1, .kind = 1, .frameInterval = 100, .placement = 1}, "across"),
-        FlashRecord({.id = 2, .enabled = 1, .kind = 1, .loopFrame = 2, .frameInterval = 100,
-                     .frameSizeSource = 1, .frameWidth = 4, .frameHeight = 4, .placement = 2, .offsetX = 10,
+        FlashRecord({.id = 2,
+                     .enabled = 1,
+                     .kind = 1,
+                     .loopFrame = 2,
+                     .frameInterval = 100,
+                     .frameSizeSource = 1,
+                     .frameWidth = 4,
+                     .frameHeight = 4,
+                     .placement = 2,
+                     .offsetX = 10,
                      .offsetY = 10},
                     "stacked"),
         FlashRecord({.id = 3, .enabled = 1, .kind = 2}, "across"),
         FlashRecord({.id = 4, .enabled = 0, .kind = 1, .frameInterval = 100}, "across"),
         FlashRecord({.id = 5, .enabled = 1, .kind = 1}, "missing"),
-        FlashRecord({.id = 6, .enabled = 1, .kind = 1, .frameSizeSource = 1, .frameWidth = 0, .frameHeight = 4},
-                    "across"),
-        FlashRecord({.id = 7, .enabled = 1, .kind = 1, .frameSizeSource = 1, .frameWidth = 4, .frameHeight = 40},
-                    "stacked"),
-        FlashRecord({.id = 8, .enabled = 1, .kind = 1, .frameInterval = 100, .battlePlacement = 2,
-                     .battleOffsetX = 5, .battleOffsetY = 5, .mapPlacement = 1, .mapOffsetX = 1},
+        FlashRecord(
+            {.id = 6, .enabled = 1, .kind = 1, .frameSizeSource = 1, .frameWidth = 0, .frameHeight = 4},
+            "across"),
+        FlashRecord(
+            {.id = 7, .enabled = 1, .kind = 1, .frameSizeSource = 1, .frameWidth = 4, .frameHeight = 40},
+            "stacked"),
+        FlashRecord({.id = 8,
+                     .enabled = 1,
+                     .kind = 1,
+                     .frameInterval = 100,
+                     .battlePlacement = 2,
+                     .battleOffsetX = 5,
+                     .battleOffsetY = 5,
+                     .mapPlacement = 1,
+                     .mapOffsetX = 1},
                     "across"),
     };
     root.Dir().Write("dat/SingleFlashPic.dat", FlashTableBytes(records));
@@ -116,10 +133,10 @@ TEST_F(FlashPicsTest, LayoutsAndRefusedAnimations) {
   };
   for (const Case& c : std::vector<Case>{{1, true, 5, 1},
                                          {2, true, 5, 2},
-                                         {3, false, 0, 0},   // kind 2 loads nothing
-                                         {5, false, 0, 0},   // no such picture entry
-                                         {6, false, 0, 0},   // zero frame width
-                                         {7, false, 0, 0},   // frame taller than the picture: no frame
+                                         {3, false, 0, 0},      // kind 2 loads nothing
+                                         {5, false, 0, 0},      // no such picture entry
+                                         {6, false, 0, 0},      // zero frame width
+                                         {7, false, 0, 0},      // frame taller than the picture: no frame
                                          {99, false, 0, 0}}) {  // no definition
     TSingleFlashPicMem* a = manager.Acquire(c.id);
     ASSERT_EQ(a != nullptr, c.loads) << c.id;

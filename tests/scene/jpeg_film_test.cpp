@@ -10,20 +10,20 @@
 
 #include "actors/own/own_role.h"
 #include "common/language.h"
+#include "common/timers.h"
 #include "hud/command_menu.h"
 #include "hud/disguise_forms.h"
-#include "common/timers.h"
 #include "media/mem_pictures.h"
 #include "platform/clock.h"
 #include "platform/display_surfaces.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
 #include "scene/scene_ctrl.h"
-#include "support/scoped_global.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/scene_map_writer.h"
+#include "support/scoped_global.h"
 #include "ui/display_target.h"
 #include "ui/window_manager.h"
 
@@ -180,7 +180,15 @@ TEST_F(JpegFilmTest, FrameTimingOfBothFilmsToTheEnd) {
       {0, 157, {{0, 131}, {127, 131}, {128, 61}, {132, 61}, {133, 131}, {155, 131}, {156, 1001}}},
       {1,
        239,
-       {{0, 116}, {170, 116}, {171, 61}, {202, 61}, {203, 116}, {233, 116}, {234, 1501}, {235, 116}, {237, 116},
+       {{0, 116},
+        {170, 116},
+        {171, 61},
+        {202, 61},
+        {203, 116},
+        {233, 116},
+        {234, 1501},
+        {235, 116},
+        {237, 116},
         {238, 1001}}},
   };
   for (const Case& c : cases) {
@@ -238,7 +246,7 @@ TEST_F(JpegFilmTest, FramesTheDecoderCannotUseLeaveTheLastPicture) {
   WriteFilm({{"T20001", good},
              {"T20002", "not a picture at all"},
              {"T20003", FilmJpeg(0, 0, 255, 10, 12)},  // smaller than a frame
-             {"T20004", good.substr(0, 40)}});  // cut inside its header
+             {"T20004", good.substr(0, 40)}});         // cut inside its header
   TB_JPGAnim::Show(1);
   TB_JPGAnim* window = B_JPGAnim;
   for (int frame = 1; frame <= 4; ++frame) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/npcs/npc.h"
+#include "actors/npcs/npc_manager.h"
 #include "actors/own/own_role.h"
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
@@ -17,14 +19,12 @@
 #include "scene/scene_ctrl.h"
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
 #include "support/error_log_capture.h"
 #include "support/event_archive_writer.h"
 #include "support/scene_map_writer.h"
-#include "actors/npcs/npc.h"
-#include "actors/npcs/npc_manager.h"
 #include "support/scoped_global.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "scene/event_pack.h"
 #include "scene/mini_games.h"
 #include "scene/scene_ctrl.h"
+#include "services/events.h"
+#include "services/mini_game_services.h"
 #include "support/event_fixture.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
-#include "ui/events.h"
-#include "ui/mini_game_services.h"
 
 namespace {
 

@@ -55,11 +55,25 @@ TEST(SceneNumbers, ModeOnEntryAndAfterABattle) {
   struct Case {
     int32_t scene, entry, afterBattle;
   };
-  for (const Case& c : std::vector<Case>{{1234, 1, 1},    {9360, 1, 1},    {9363, 1, 1},    {9359, 0, 0},
-                                         {9364, 0, 0},    {9000, 0, 0},    {9602, 6, 6},    {9713, 6, 6},
-                                         {23001, 8, 8},   {24344, 8, 8},   {9902, 0, 0},    {6457, 0, 1},
-                                         {109, 0, 1},     {1000, 0, 0},    {61, 0, 0},      {15046, 0, 0},
-                                         {21000, 1, 1},   {8201, 0, 0},    {100, 1, 1}}) {
+  for (const Case& c : std::vector<Case>{{1234, 1, 1},
+                                         {9360, 1, 1},
+                                         {9363, 1, 1},
+                                         {9359, 0, 0},
+                                         {9364, 0, 0},
+                                         {9000, 0, 0},
+                                         {9602, 6, 6},
+                                         {9713, 6, 6},
+                                         {23001, 8, 8},
+                                         {24344, 8, 8},
+                                         {9902, 0, 0},
+                                         {6457, 0, 1},
+                                         {109, 0, 1},
+                                         {1000, 0, 0},
+                                         {61, 0, 0},
+                                         {15046, 0, 0},
+                                         {21000, 1, 1},
+                                         {8201, 0, 0},
+                                         {100, 1, 1}}) {
     EXPECT_EQ(SceneModeOnEntry(c.scene), c.entry) << c.scene;
     EXPECT_EQ(SceneModeAfterBattle(c.scene), c.afterBattle) << c.scene;
   }
@@ -69,11 +83,11 @@ TEST(SceneNumbers, Regions) {
   struct Case {
     int32_t scene, region;
   };
-  for (const Case& c : std::vector<Case>{{4350, 46},   {1, 101},    {8, 28},     {17, 104},   {37, 111},
-                                         {49, 112},    {55, 115},   {64, 108},   {1235, 107}, {9007, 202},
-                                         {9106, 216},  {9114, 252}, {9155, 355}, {9211, 218}, {9219, 219},
-                                         {9517, 237},  {9608, 123}, {9711, 125}, {9855, 455}, {150, 1},
-                                         {100, 106},   {4310, 43}}) {
+  for (const Case& c :
+       std::vector<Case>{{4350, 46},  {1, 101},    {8, 28},     {17, 104},   {37, 111},   {49, 112},
+                         {55, 115},   {64, 108},   {1235, 107}, {9007, 202}, {9106, 216}, {9114, 252},
+                         {9155, 355}, {9211, 218}, {9219, 219}, {9517, 237}, {9608, 123}, {9711, 125},
+                         {9855, 455}, {150, 1},    {100, 106},  {4310, 43}}) {
     EXPECT_EQ(SceneRegionOf(c.scene), c.region) << c.scene;
   }
   EXPECT_TRUE(Tqo_SceneCtrl::IsSameRegion(9601, 9701));
@@ -84,10 +98,18 @@ TEST(SceneNumbers, HouseLayoutAndObjectSets) {
   struct Case {
     int32_t kind, scene, layout, set;
   };
-  for (const Case& c : std::vector<Case>{{1, 23001, 1, 23001}, {3, 23003, 4, 23004}, {4, 23004, 4, 23002},
-                                         {8, 23005, 1, 23037}, {10, 23005, 4, 23006}, {13, 24001, 5, 24001},
-                                         {15, 24003, 7, 24003}, {18, 24001, 5, 24025}, {19, 24001, 7, 24007},
-                                         {20, 24002, 7, 24026}, {0, 23001, 0, 0},     {21, 23001, 0, 0}}) {
+  for (const Case& c : std::vector<Case>{{1, 23001, 1, 23001},
+                                         {3, 23003, 4, 23004},
+                                         {4, 23004, 4, 23002},
+                                         {8, 23005, 1, 23037},
+                                         {10, 23005, 4, 23006},
+                                         {13, 24001, 5, 24001},
+                                         {15, 24003, 7, 24003},
+                                         {18, 24001, 5, 24025},
+                                         {19, 24001, 7, 24007},
+                                         {20, 24002, 7, 24026},
+                                         {0, 23001, 0, 0},
+                                         {21, 23001, 0, 0}}) {
     EXPECT_EQ(HouseLayoutState(c.kind), c.layout) << c.kind;
     EXPECT_EQ(HouseObjectSet(c.kind, c.scene), c.set) << c.kind << " " << c.scene;
   }
@@ -343,8 +365,12 @@ TEST_F(SceneCtrlTest, FullLightInMiniGamesEditorsAndTheBrightBattles) {
     uint32_t number;
     int32_t level;
   };
-  for (const Case& c : std::vector<Case>{{smMiniGame, 0, 0, 64}, {smArtDemo, 0, 0, 64},  {smTileMap, 13, 0, 40},
-                                         {smBattle, 13, 0, 64},  {smBattle, 12, 9602, 64}, {smBattle, 12, 9604, 40},
+  for (const Case& c : std::vector<Case>{{smMiniGame, 0, 0, 64},
+                                         {smArtDemo, 0, 0, 64},
+                                         {smTileMap, 13, 0, 40},
+                                         {smBattle, 13, 0, 64},
+                                         {smBattle, 12, 9602, 64},
+                                         {smBattle, 12, 9604, 40},
                                          {smBattle, 1, 0, 40}}) {
     scene->SceneMode = c.mode;
     battle.kind = c.kind;

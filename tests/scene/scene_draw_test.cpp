@@ -11,12 +11,12 @@
 #include "platform/clock.h"
 #include "scene/scene_ground.h"
 #include "scene/scene_map.h"
+#include "services/hud_services.h"
 #include "support/error_log_capture.h"
 #include "support/picture_entries.h"
 #include "support/pictures.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
-#include "ui/hud_services.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include "actors/view/map_ctrl.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
+#include "link/sea_hall_hooks.h"
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
 #include "scene/tile_map.h"
+#include "services/feature_services.h"
+#include "services/scene_services.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
-#include "link/sea_hall_hooks.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
 #include "ui/window_manager.h"
-#include "ui/scene_services.h"
 
 namespace {
 
@@ -351,18 +351,18 @@ TEST_F(SceneRestTest, WorkPointerFollowsTheHoveredWorkClassAndTheToolInHand) {
     int32_t kindAfter;
   };
   const Case cases[] = {
-      {smTileMap, -1, 45010, 21, 20},   // nothing hovered: back to the plain work pointer
-      {smTileMap, 2, 45010, 20, 21},    // fishing spot, fishing rod
-      {smTileMap, 2, 45001, 20, 20},    // fishing spot, pick
-      {smTileMap, 3, 45425, 20, 21},    // mine, pick
-      {smTileMap, 4, 45421, 20, 21},    // code 3544
-      {smTileMap, 5, 45428, 20, 21},    // farm plot, listed tool
-      {smTileMap, 5, 59650, 20, 21},    // farm plot, seed
-      {smTileMap, 5, 59633, 20, 20},    // between the seed runs
-      {smTileMap, 1, 45010, 20, 20},    // trees never switch
-      {smTileMap, 2, 45010, 7, 7},      // other kinds stay
-      {smMiniGame, 3, 45001, 20, 21},   // the mini-game mode has the work pointer too
-      {smBattle, 3, 45001, 20, 20},     // the battle has not
+      {smTileMap, -1, 45010, 21, 20},  // nothing hovered: back to the plain work pointer
+      {smTileMap, 2, 45010, 20, 21},   // fishing spot, fishing rod
+      {smTileMap, 2, 45001, 20, 20},   // fishing spot, pick
+      {smTileMap, 3, 45425, 20, 21},   // mine, pick
+      {smTileMap, 4, 45421, 20, 21},   // code 3544
+      {smTileMap, 5, 45428, 20, 21},   // farm plot, listed tool
+      {smTileMap, 5, 59650, 20, 21},   // farm plot, seed
+      {smTileMap, 5, 59633, 20, 20},   // between the seed runs
+      {smTileMap, 1, 45010, 20, 20},   // trees never switch
+      {smTileMap, 2, 45010, 7, 7},     // other kinds stay
+      {smMiniGame, 3, 45001, 20, 21},  // the mini-game mode has the work pointer too
+      {smBattle, 3, 45001, 20, 20},    // the battle has not
   };
   Tqo_Cursor cursor;
   qo_Cursor = &cursor;
@@ -381,7 +381,8 @@ TEST(WorkTools, ClassFiveTakesTheSeedsAndFarmToolsOfItsRuns) {
   for (const uint16_t item : {16121, 16125, 44201, 44211, 44218, 44229, 44231, 55001, 55048, 59601, 59696}) {
     EXPECT_TRUE(IsWorkToolOfClass5(item)) << item;
   }
-  for (const uint16_t item : {16120, 16126, 44206, 44210, 44212, 44225, 44230, 55004, 55027, 59631, 59664, 59697}) {
+  for (const uint16_t item :
+       {16120, 16126, 44206, 44210, 44212, 44225, 44230, 55004, 55027, 59631, 59664, 59697}) {
     EXPECT_FALSE(IsWorkToolOfClass5(item)) << item;
   }
 }
@@ -423,7 +424,9 @@ class SceneTickFakeEditor : public SceneFakeHousing {
   void SetSelectedPieceKind(TArrangementWindow /*window*/, int32_t kind) override { selected = kind; }
   // Cells of 10 x 10 pixels.
   MapCell DrawerPointToCell(int32_t /*mode*/, int32_t x, int32_t y) override { return {x / 10, y / 10}; }
-  void PlacePiece(int32_t /*mode*/, MapCell cell, int32_t kind) override { pieces[{cell.column, cell.row}] = kind; }
+  void PlacePiece(int32_t /*mode*/, MapCell cell, int32_t kind) override {
+    pieces[{cell.column, cell.row}] = kind;
+  }
   int32_t RemovePiece(int32_t /*mode*/, MapCell cell) override {
     const auto it = pieces.find({cell.column, cell.row});
     if (it == pieces.end()) return 0;

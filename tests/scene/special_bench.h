@@ -15,11 +15,11 @@
 #include "common/format.h"
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
+#include "services/hud_services.h"
+#include "services/shell_services.h"
+#include "services/special_services.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
-#include "ui/hud_services.h"
-#include "ui/shell_services.h"
-#include "ui/special_services.h"
 
 namespace special_bench {
 
@@ -79,7 +79,9 @@ class Services : public TSpecialFunctionServices {
 
 class Hud : public THudServices {
  public:
-  void PostTickerNotice(const std::string& text, int32_t colour) override { notices.push_back({text, colour}); }
+  void PostTickerNotice(const std::string& text, int32_t colour) override {
+    notices.push_back({text, colour});
+  }
   std::vector<Notice> notices;
 };
 
@@ -96,9 +98,7 @@ class Shell : public TShellServices {
 // effect behind it; Run carries out the head effect.
 class Bench {
  public:
-  Bench() {
-    pack.Busy = 0;
-  }
+  Bench() { pack.Busy = 0; }
   void Set(const std::vector<Fact>& facts) {
     for (const Fact& f : facts) services.facts[{f.fact, f.arg}] = f.value;
   }
@@ -123,7 +123,9 @@ class Bench {
   }
   // The head effect stayed (two effects queued) or ended (the one behind it is the head now).
   bool Stayed() const { return scene.EffectCount == 2 && scene.EffectBusy == 1; }
-  bool Ended() const { return scene.EffectCount == 1 && scene.EffectBusy == 0 && scene.Effects.front()->Kind == 0; }
+  bool Ended() const {
+    return scene.EffectCount == 1 && scene.EffectBusy == 0 && scene.Effects.front()->Kind == 0;
+  }
 
   Services services;
   Hud hud;

@@ -7,11 +7,10 @@
 
 #include <memory>
 
-#include "platform/exceptions.h"
 #include "common/timers.h"
+#include "platform/exceptions.h"
 #include "platform/message_box.h"
-#include "ui/feature_services.h"
-#include "ui/window_manager.h"
+#include "services/feature_services.h"
 #include "support/error_log_capture.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
@@ -20,6 +19,7 @@
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
 #include "support/tile_map_writer.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ std::string Solid8bit(int32_t width, int32_t height, uint16_t colour) {
   entry.width = width;
   entry.height = height;
   entry.palette = {0, colour};
-  entry.packed = PackPicture8Rows(std::vector<uint8_t>(static_cast<size_t>(width) * height, 1), width, height);
+  entry.packed =
+      PackPicture8Rows(std::vector<uint8_t>(static_cast<size_t>(width) * height, 1), width, height);
   return entry.Bytes();
 }
 
@@ -71,7 +72,12 @@ TEST(TileMapDataTest, AcceptsTheLeastMapAndRefusesEverySizeBeyondItsLimitOrItsBy
   const Case cases[] = {
       {"width 641", [](TileMapFixture& m) { m.width = 641; }, 0},
       {"height 481", [](TileMapFixture& m) { m.height = 481; }, 0},
-      {"tiles beyond the data", [](TileMapFixture& m) { m.width = 640; m.height = 480; }, 0},
+      {"tiles beyond the data",
+       [](TileMapFixture& m) {
+         m.width = 640;
+         m.height = 480;
+       },
+       0},
       {"list count 3601", [](TileMapFixture& m) { m.lists[2].resize(3601); }, 0},
       {"walk mask one byte short", [](TileMapFixture&) {}, 1},
   };
@@ -142,7 +148,8 @@ TEST_F(TileMapTest, MasksAnswerBitsInTheirOwnOrderAndBlockEverythingOutsideTheMa
   EXPECT_FALSE(d.IsCellBlocked(1, 5));
   EXPECT_TRUE(d.IsCellBlocked(15, 0));
   EXPECT_FALSE(d.IsCellBlocked(11, 5));  // (3W - 1, 3H - 1) answers from the mask
-  for (auto [x, y] : {std::pair{12, 0}, {0, 6}, {-1, 0}, {0, -1}}) EXPECT_TRUE(d.IsCellBlocked(x, y)) << x << "," << y;
+  for (auto [x, y] : {std::pair{12, 0}, {0, 6}, {-1, 0}, {0, -1}})
+    EXPECT_TRUE(d.IsCellBlocked(x, y)) << x << "," << y;
   d.SetCellBlocked(11 * 16 + 15, 5 * 16, true);
   EXPECT_TRUE(d.IsCellBlocked(11, 5));
   d.SetCellBlocked(12 * 16, 0, true);  // outside: left alone
@@ -157,10 +164,11 @@ TEST_F(TileMapTest, LandingPointsByMapAndArea) {
   struct Case {
     int32_t map, x, y, wantX, wantY;
   };
-  for (const Case& c : {Case{1000, 2111, 0, 1200, 1008}, Case{1000, 2112, 0, 2640, 720},
-                        Case{6000, 12815, 9599, 233 * 48, 175 * 48}, Case{5000, 12815, 9599, 233 * 48, 175 * 48},
-                        Case{6000, 0, 9599, 20 * 48, 173 * 48}, Case{1000, 12816, 0, 12816, 0},
-                        Case{7000, 100, 100, 100, 100}, Case{1001, 100, 100, 100, 100}}) {
+  for (const Case& c :
+       {Case{1000, 2111, 0, 1200, 1008}, Case{1000, 2112, 0, 2640, 720},
+        Case{6000, 12815, 9599, 233 * 48, 175 * 48}, Case{5000, 12815, 9599, 233 * 48, 175 * 48},
+        Case{6000, 0, 9599, 20 * 48, 173 * 48}, Case{1000, 12816, 0, 12816, 0},
+        Case{7000, 100, 100, 100, 100}, Case{1001, 100, 100, 100, 100}}) {
     int32_t x = c.x;
     int32_t y = c.y;
     Drawer().SnapToLandingPoint(c.map, x, y);
@@ -343,8 +351,9 @@ TEST_F(TileMapTest, FlowingMapsScrollAndCoastTwoMapsChangeWaterAfter1200Millisec
   TileMapFixture flowing = LeastTileMap();
   flowing.flowX = 129;  // +1
   flowing.flowY = 127;  // -1
-  WriteArchive("pic/MapMrg5.mrg", {{"9130", flowing.Packed()}, {"9114", LeastTileMap().Packed()},
-                                   {"9120", LeastTileMap().Packed()}});
+  WriteArchive(
+      "pic/MapMrg5.mrg",
+      {{"9130", flowing.Packed()}, {"9114", LeastTileMap().Packed()}, {"9120", LeastTileMap().Packed()}});
   TLir_Draw& d = Drawer();
   d.LoadMap("9130");
   ASSERT_TRUE(d.FlowingMap);
@@ -427,10 +436,10 @@ TEST_F(TileMapTest, WorkStateReplacesFarmPlotsAndTreesAndTheFirstObjectUnderTheM
   d.CurrentGroundEntry = 3;
   d.DrawMapObject(plot, 100, 100, 0);
   EXPECT_TRUE(plot.Hidden);
-  EXPECT_EQ(canvas_.Row(100)[100], kRed);         // "farm2" at its place
-  EXPECT_EQ(canvas_.Row(100)[124], kGreen);       // "fruit" 24 pixels to the right
-  EXPECT_EQ(canvas_.Row(110)[110], 0);            // not its own picture
-  d.CurrentGroundEntry = 4;                       // a plot in state 0 shows itself
+  EXPECT_EQ(canvas_.Row(100)[100], kRed);    // "farm2" at its place
+  EXPECT_EQ(canvas_.Row(100)[124], kGreen);  // "fruit" 24 pixels to the right
+  EXPECT_EQ(canvas_.Row(110)[110], 0);       // not its own picture
+  d.CurrentGroundEntry = 4;                  // a plot in state 0 shows itself
   d.DrawMapObject(plot, 300, 100, 0);
   EXPECT_FALSE(plot.Hidden);
   EXPECT_EQ(canvas_.Row(110)[310], kBlue);

@@ -21,7 +21,11 @@ constexpr uint32_t kId = 4321;
 
 class GameSetTest : public ::testing::Test {
  protected:
-  void TearDown() override { GameSetHooks = TGameSetHooks{}; MusicChoice = {}; PanelLayout = {}; }
+  void TearDown() override {
+    GameSetHooks = TGameSetHooks{};
+    MusicChoice = {};
+    PanelLayout = {};
+  }
 
   std::string Folder() const { return dir / "prlfile/"; }
   std::string MainFile() const { return MainSettingsFileName(Folder(), kId); }
@@ -134,7 +138,8 @@ TEST_F(GameSetTest, OnlyTheFiftyNewestNotesAreWritten) {
   ASSERT_EQ(back.DeathNotes.size(), 50u);
   EXPECT_EQ(back.DeathNotes.front(), "note 10");
   EXPECT_EQ(back.DeathNotes.back(), "note 59");
-  EXPECT_FALSE(std::filesystem::exists(dir / Format("prlfile/Killer%.10u.note", kId))) << "an empty list writes no file";
+  EXPECT_FALSE(std::filesystem::exists(dir / Format("prlfile/Killer%.10u.note", kId)))
+      << "an empty list writes no file";
 }
 
 TEST_F(GameSetTest, FriendRecordsAreFilteredByNameLengthAndKnownPlayers) {
@@ -148,8 +153,8 @@ TEST_F(GameSetTest, FriendRecordsAreFilteredByNameLengthAndKnownPlayers) {
     return r;
   };
   dir.Write(Format("prlfile/tov%.11u.frd", kId), HexBytes("04 00") + record("ab", "Good One", 5) +
-                                                      record("cd", std::string(18, 'x'), 6) +
-                                                      record("ef", "Weak", 7) + record("gh", "Strong", 8));
+                                                     record("cd", std::string(18, 'x'), 6) +
+                                                     record("ef", "Weak", 7) + record("gh", "Strong", 8));
   GameSetHooks.knownPlayerValue = [](const std::string& name) -> std::optional<int32_t> {
     if (name == "Weak") return 300;
     if (name == "Strong") return 301;
@@ -209,7 +214,9 @@ TEST_F(GameSetTest, TheMoneyButtonFileStaysInsideItsFolder) {
 class ItemRecords {
  public:
   explicit ItemRecords(const std::vector<std::pair<uint16_t, uint8_t>>& records)
-      : saved_(ItemTableView), idMap_(kItemIdMapEntries, 0), bytes_(records.size() * kItemDefinitionBytes, 0) {
+      : saved_(ItemTableView),
+        idMap_(kItemIdMapEntries, 0),
+        bytes_(records.size() * kItemDefinitionBytes, 0) {
     for (size_t r = 0; r < records.size(); ++r) {
       uint8_t* record = bytes_.data() + r * kItemDefinitionBytes;
       record[130] = static_cast<uint8_t>(records[r].first);
@@ -236,7 +243,8 @@ TEST_F(GameSetTest, NonStorableItems) {
   GameSetHooks.beltBagHoldsItems = [&] { return beltFull; };
   EXPECT_TRUE(set.IsNonStorableItem(false, 40943));
   beltFull = false;
-  EXPECT_FALSE(set.IsNonStorableItem(true, 40943)) << "judged by its transfer class, and no item table is loaded";
+  EXPECT_FALSE(set.IsNonStorableItem(true, 40943))
+      << "judged by its transfer class, and no item table is loaded";
   const ItemRecords table({{0, 0}, {40943, 9}, {500, 3}});
   EXPECT_TRUE(set.IsNonStorableItem(true, 40943));
   EXPECT_FALSE(set.IsNonStorableItem(false, 40943));
@@ -249,7 +257,8 @@ TEST_F(GameSetTest, TradableItemsAreTheDefinedOnesInTheRangesWithTransferClassOn
   const ItemRecords table({{100, 1}, {100, 1}, {101, 3}, {500, 2}, {110, 2}, {200, 1}, {201, 1}});
   std::vector<uint16_t> list{7};
   Tqo_GameSet().CollectTradableItems(list);
-  EXPECT_EQ(list, (std::vector<uint16_t>{7, 100, 110, 200})) << "record 0 is no definition; the list is added to";
+  EXPECT_EQ(list, (std::vector<uint16_t>{7, 100, 110, 200}))
+      << "record 0 is no definition; the list is added to";
   TradableItemRanges = savedRanges;
 }
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "link/server_link.h"
 #include "login/command_line.h"
 #include "login/login_forms.h"
 #include "shell/login_stage_windows.h"
-#include "link/server_link.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/scripted_server.h"

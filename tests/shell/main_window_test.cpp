@@ -12,15 +12,10 @@
 #include "common/dirty_words.h"
 #include "common/language.h"
 #include "common/timers.h"
-#include "shell/client_program.h"
-#include "shell/game_set.h"
 #include "link/game_state_hooks.h"
 #include "link/link_settings.h"
-#include "shell/main_window_hooks.h"
 #include "link/ping.h"
 #include "link/server_link.h"
-#include "shell/settings_files.h"
-#include "shell/stage_control.h"
 #include "media/item_table_view.h"
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
@@ -28,10 +23,15 @@
 #include "platform/clock.h"
 #include "platform/ini_file.h"
 #include "scene/npc_data.h"
+#include "services/scene_services.h"
+#include "shell/client_program.h"
+#include "shell/game_set.h"
+#include "shell/main_window_hooks.h"
+#include "shell/settings_files.h"
+#include "shell/stage_control.h"
 #include "support/client_folder.h"
 #include "support/test_dirs.h"
 #include "ui/display_target.h"
-#include "ui/scene_services.h"
 
 namespace {
 
@@ -186,7 +186,9 @@ TEST_F(MainWindowTest, ARefusedStartStopsWithItsMessageAndANonZeroExitCode) {
       {"item files", [](ClientFolder& c) { std::filesystem::remove(c.dir / "dat/item3.dat"); },
        "do not find <Dat\\Item3.dat> or <Dat\\Item4.dat>"},
       {"too many items",
-       [](ClientFolder& c) { std::filesystem::resize_file(c.dir / "dat/item3.dat", 29999u * kItemDefinitionBytes); },
+       [](ClientFolder& c) {
+         std::filesystem::resize_file(c.dir / "dat/item3.dat", 29999u * kItemDefinitionBytes);
+       },
        "<Dat\\Item3.dat> and <Dat\\Item4.dat> hold more than 29998 item definitions"},
   };
   for (const Case& c : cases) {

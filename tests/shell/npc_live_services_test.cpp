@@ -5,19 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/npc_services.h"
+#include "services/special_services.h"
 #include "shell/npc_live_services.h"
 #include "support/scoped_global.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/npc_services.h"
-#include "ui/special_services.h"
 
 namespace {
 
 class LiveNpcFeatures : public TSpecialFunctionServices {
  public:
   int64_t OwnFact(TOwnFact fact, int32_t arg) override {
-    return fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::Pop5) && popupOpen ? 1 : 0;
+    return fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::Pop5) && popupOpen ? 1
+                                                                                                          : 0;
   }
   void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
     std::string line = std::to_string(static_cast<int32_t>(window));
@@ -72,9 +73,10 @@ TEST(NpcLiveServicesTest, InstalledOnlyWhereNoneAreAndTheClicksReachTheirSubsyst
   NpcServices->OpenChoicePopup(2, 251);
   NpcServices->ShowFeatureChoiceList(0, 22);
   NpcServices->OpenCompositionWindow(41262);
-  EXPECT_EQ(features.opened, (std::vector<std::string>{LiveNpcLine(TFeatureWindow::LabaSelect, ""),
-                                                        LiveNpcLine(TFeatureWindow::Pop5, " 2 251"),
-                                                        LiveNpcLine(TFeatureWindow::FeatureChoiceList, " 22")}));
+  EXPECT_EQ(features.opened,
+            (std::vector<std::string>{LiveNpcLine(TFeatureWindow::LabaSelect, ""),
+                                      LiveNpcLine(TFeatureWindow::Pop5, " 2 251"),
+                                      LiveNpcLine(TFeatureWindow::FeatureChoiceList, " 22")}));
   EXPECT_EQ(commerce.sets, std::vector<int32_t>{41262});
   RemoveLiveNpcServices();
   EXPECT_EQ(NpcServices, nullptr);

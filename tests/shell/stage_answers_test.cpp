@@ -8,12 +8,12 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "scene/scene_ctrl.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
-#include "ui/hud_services.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "shell/game_set.h"
 #include "link/msg_sender.h"
 #include "link/ping.h"
 #include "link/sender_hooks.h"
@@ -23,11 +22,12 @@
 #include "platform/clock.h"
 #include "platform/display_surfaces.h"
 #include "platform/machine_facts.h"
+#include "services/feature_services.h"
+#include "shell/game_set.h"
 #include "support/hex_bytes.h"
 #include "support/scripted_server.h"
 #include "support/stage_harness.h"
 #include "ui/display_target.h"
-#include "ui/feature_services.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ const std::string kChallenge = HexBytes("11 22 33 44");
 
 // An accepted login reply with a marker: the challenge, the marker, then the fields that follow it.
 std::string LoginReply(const std::string& marker, const std::string& fields) {
-  return std::string(1, '\x01') + kChallenge + std::string(1, static_cast<char>(marker.size())) + marker + fields;
+  return std::string(1, '\x01') + kChallenge + std::string(1, static_cast<char>(marker.size())) + marker +
+         fields;
 }
 
 // The fields behind markers A and B: the skipped text, seven login bytes, the login id, one byte, the
@@ -74,7 +75,8 @@ class StageMachineTest : public ::testing::Test {
   // The types of the client messages the server received, from `from` on.
   std::vector<int> ReceivedTypes(size_t from = 0) const {
     std::vector<int> types;
-    for (size_t i = from; i < server.Received().size(); ++i) types.push_back(static_cast<uint8_t>(server.Received()[i][0]));
+    for (size_t i = from; i < server.Received().size(); ++i)
+      types.push_back(static_cast<uint8_t>(server.Received()[i][0]));
     return types;
   }
 
@@ -264,7 +266,8 @@ TEST_F(StageMachineTest, RemindersComeAfterFiftyMinutesAndThenHourly) {
   h.Tick(2999999);  // 49:59.999
   EXPECT_TRUE(h.TakeJournal().empty());
   h.Tick(2);  // 50:00.001
-  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"chat " + GB("系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！")});
+  EXPECT_EQ(h.TakeJournal(),
+            std::vector<std::string>{"chat " + GB("系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！")});
   h.Tick(3600000);
   EXPECT_EQ(h.TakeJournal().size(), 1u);
   EXPECT_EQ(s.ReminderCount, 2u);

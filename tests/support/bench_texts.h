@@ -1,4 +1,5 @@
-// Texts of the benchmarks: chat-like lines for the text drawers, and the fonts and text renderer they draw with.
+// Texts of the benchmarks: chat-like lines for the text drawers, and the fonts and text renderer they draw
+// with.
 #pragma once
 
 #include <string>

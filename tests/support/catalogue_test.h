@@ -16,8 +16,8 @@
 
 #include "link/msg_sender.h"
 #include "link/server_link.h"
+#include "services/hud_services.h"
 #include "support/hex_bytes.h"
-#include "ui/hud_services.h"
 
 // One row of a catalogue table: a builder call and what it must queue, as hex in the order the link sends
 // it; several messages are separated by " | ", and an empty text means that nothing may be queued.

@@ -17,23 +17,40 @@ bool Contains(const std::vector<T>& values, const T& value) {
 
 const char* FamilyWindowName(TFamilyWindow window) {
   switch (window) {
-    case TFamilyWindow::SparChoice: return "spar choice";
-    case TFamilyWindow::OrgRules: return "org rules";
-    case TFamilyWindow::OrgOnline: return "org online";
-    case TFamilyWindow::OrgRankView: return "org rank view";
-    case TFamilyWindow::HistoryTextBox: return "history text box";
-    case TFamilyWindow::OrgRank: return "org rank";
-    case TFamilyWindow::ExpelGang: return "expel gang";
-    case TFamilyWindow::HallDepot: return "hall depot";
-    case TFamilyWindow::MergeInput: return "merge input";
-    case TFamilyWindow::PurchaseAmount: return "purchase amount";
-    case TFamilyWindow::GraveAction: return "grave action";
-    case TFamilyWindow::ThirdTurnPractice: return "third-turn practice";
-    case TFamilyWindow::Practice: return "practice";
-    case TFamilyWindow::UseForce: return "use force";
-    case TFamilyWindow::CastrationChoice: return "castration choice";
-    case TFamilyWindow::CastrationPicture: return "castration picture";
-    case TFamilyWindow::StudyWindow: return "study window";
+    case TFamilyWindow::SparChoice:
+      return "spar choice";
+    case TFamilyWindow::OrgRules:
+      return "org rules";
+    case TFamilyWindow::OrgOnline:
+      return "org online";
+    case TFamilyWindow::OrgRankView:
+      return "org rank view";
+    case TFamilyWindow::HistoryTextBox:
+      return "history text box";
+    case TFamilyWindow::OrgRank:
+      return "org rank";
+    case TFamilyWindow::ExpelGang:
+      return "expel gang";
+    case TFamilyWindow::HallDepot:
+      return "hall depot";
+    case TFamilyWindow::MergeInput:
+      return "merge input";
+    case TFamilyWindow::PurchaseAmount:
+      return "purchase amount";
+    case TFamilyWindow::GraveAction:
+      return "grave action";
+    case TFamilyWindow::ThirdTurnPractice:
+      return "third-turn practice";
+    case TFamilyWindow::Practice:
+      return "practice";
+    case TFamilyWindow::UseForce:
+      return "use force";
+    case TFamilyWindow::CastrationChoice:
+      return "castration choice";
+    case TFamilyWindow::CastrationPicture:
+      return "castration picture";
+    case TFamilyWindow::StudyWindow:
+      return "study window";
   }
   return "?";
 }
@@ -122,7 +139,8 @@ int32_t TRecordingCommandWorld::NpcIdOfGroup(int32_t group) {
   return found == npcOfGroup.end() ? -1 : found->second;
 }
 
-std::vector<int32_t> TRecordingCommandWorld::NearbyIds(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+std::vector<int32_t> TRecordingCommandWorld::NearbyIds(int32_t left, int32_t top, int32_t right,
+                                                       int32_t bottom) {
   Log(Format("nearby %d %d %d %d", left, top, right, bottom));
   return nearbyIds;
 }
@@ -145,8 +163,8 @@ void TRecordingCommandWorld::ShowOwnEmote(int32_t emote, int32_t targetId) {
 }
 
 void TRecordingCommandWorld::RequestBattle(int32_t targetId, const TBattleKind& kind, int32_t group) {
-  Log(Format("battle %d kind %d %d %d %d group %d", targetId, kind.kind, kind.third, kind.personFlag, kind.fourth,
-             group));
+  Log(Format("battle %d kind %d %d %d %d group %d", targetId, kind.kind, kind.third, kind.personFlag,
+             kind.fourth, group));
 }
 
 void TRecordingCommandWorld::AskText(const std::string& prompt, TTextAnswer answer) {
@@ -173,7 +191,8 @@ void TRecordingCommandWorld::AskNumber(const std::string& prompt, int32_t maximu
   Log(Format("ask number %d", maximum));
 }
 
-void TRecordingCommandWorld::AskOkCancel(const std::string& question, int32_t tag, std::function<void(bool)> answer) {
+void TRecordingCommandWorld::AskOkCancel(const std::string& question, int32_t tag,
+                                         std::function<void(bool)> answer) {
   prompts.push_back(question);
   confirmTag = tag;
   confirmAnswer = std::move(answer);
@@ -184,7 +203,8 @@ void TRecordingCommandWorld::SetTextInputLimit(int32_t limit) {
   Log(Format("input limit %d", limit));
 }
 
-void TRecordingCommandWorld::ShowCountdown(int32_t tag, const std::string& text, int32_t cancelLeft, bool hideOk) {
+void TRecordingCommandWorld::ShowCountdown(int32_t tag, const std::string& text, int32_t cancelLeft,
+                                           bool hideOk) {
   prompts.push_back(text);
   Log(Format("countdown %d cancel at %d%s", tag, cancelLeft, hideOk ? " without OK" : ""));
 }
@@ -227,7 +247,8 @@ void TRecordingCommandWorld::StartMapEffect(int32_t effect) {
   Log(Format("map effect %d", effect));
 }
 
-void TRecordingCommandWorld::StartFireShow(int32_t screenX, int32_t screenY, int32_t fireworkByte, int32_t kind) {
+void TRecordingCommandWorld::StartFireShow(int32_t screenX, int32_t screenY, int32_t fireworkByte,
+                                           int32_t kind) {
   Log(Format("fire show at %d %d byte %d kind %d", screenX, screenY, fireworkByte, kind));
 }
 

@@ -219,7 +219,8 @@ class TRecordingCommandWorld : public TCommandWorld {
   void Disconnect() override { Log("disconnect"); }
   void QuitGame() override { Log("quit"); }
   int32_t TakeTextFireworkSlot(int32_t textLength) override;
-  void StartTextFirework(int32_t slot, int32_t x, int32_t y, const std::string& text, int32_t colour) override;
+  void StartTextFirework(int32_t slot, int32_t x, int32_t y, const std::string& text,
+                         int32_t colour) override;
   void StartMapEffect(int32_t effect) override;
   void StartFireShow(int32_t screenX, int32_t screenY, int32_t fireworkByte, int32_t kind) override;
   int32_t PointerX() override { return pointerX; }

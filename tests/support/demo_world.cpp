@@ -18,11 +18,14 @@
 
 namespace {
 
-constexpr uint16_t Rgb(int r, int g, int b) { return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3)); }
+constexpr uint16_t Rgb(int r, int g, int b) {
+  return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+}
 
 // An 8-bit picture from rows of characters: '.' is the key colour, every other character the colour
 // the legend gives it.
-std::string DemoPicture(const std::vector<std::string>& rows, const std::vector<std::pair<char, uint16_t>>& legend) {
+std::string DemoPicture(const std::vector<std::string>& rows,
+                        const std::vector<std::pair<char, uint16_t>>& legend) {
   Picture8Entry picture;
   picture.width = static_cast<int32_t>(rows.front().size());
   picture.height = static_cast<int32_t>(rows.size());
@@ -129,7 +132,9 @@ PartEntryFixture DemoBody(uint16_t coat, bool walking) {
   return part;
 }
 
-std::string Hex(const std::string& bytes) { return ToHex(bytes); }
+std::string Hex(const std::string& bytes) {
+  return ToHex(bytes);
+}
 
 // The ground item's map picture: 36 x 36, a gold ring with a red stone on the key colour.
 std::string DemoRingPicture() {
@@ -167,8 +172,8 @@ std::string DemoWorldSceneBytes() {
                                   .sortRow = static_cast<int16_t>(bottom / 20 - 1)};
   };
   map.layers[1] = {element("DemoHouse", 160, 140, 610, 540)};
-  const std::pair<uint16_t, uint16_t> trees[] = {{420, 480}, {520, 780}, {980, 500}, {1060, 820}, {300, 700},
-                                                 {1150, 640}, {700, 900}, {880, 380}};
+  const std::pair<uint16_t, uint16_t> trees[] = {{420, 480}, {520, 780},  {980, 500}, {1060, 820},
+                                                 {300, 700}, {1150, 640}, {700, 900}, {880, 380}};
   for (const auto& [x, bottom] : trees) map.layers[1].push_back(element("DemoTree", 64, 112, x, bottom));
   return map.Bytes();
 }
@@ -206,7 +211,8 @@ void WriteDemoWorld(const ScratchDir& resources) {
   ring.ItemKind = 1;
   ring.AppearanceEntry.assign("gi" + std::to_string(kDemoGroundItem));
   resources.Write("dat/item4.dat", ScrambledItemRecords({ring}));
-  resources.Write("pic/items.mrg", MakeMrgArchive({{"gi" + std::to_string(kDemoGroundItem), DemoRingPicture()}}));
+  resources.Write("pic/items.mrg",
+                  MakeMrgArchive({{"gi" + std::to_string(kDemoGroundItem), DemoRingPicture()}}));
   // A guard (NPC 101 of the installation's NPC table) stands near the own character's arrival point; its
   // time window starts and ends in the same period, so it is never hidden.
   MapObjectFileFixture objects;
@@ -224,8 +230,8 @@ void WriteDemoWorld(const ScratchDir& resources) {
 
 const std::vector<DemoPerson>& DemoPersons() {
   static const std::vector<DemoPerson> persons = {
-      {5001, 3, 700, 600, 980, 640, "Lotus"},  {5002, 1, 900, 700, 620, 690, "Pine"},
-      {5003, 3, 560, 560, 600, 760, "Crane"},  {5004, 1, 1000, 560, 1040, 740, "Willow"},
+      {5001, 3, 700, 600, 980, 640, "Lotus"}, {5002, 1, 900, 700, 620, 690, "Pine"},
+      {5003, 3, 560, 560, 600, 760, "Crane"}, {5004, 1, 1000, 560, 1040, 740, "Willow"},
       {5005, 1, 640, 620, 760, 560, "Stone"},
   };
   return persons;
@@ -249,7 +255,8 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t wal
           "\n";
   std::string entering;
   for (const DemoPerson& p : DemoPersons())
-    entering += PersonHeaderBytes(p.id, kDemoWorldScene) + AppearanceRecordBytes(looks(p.name, p.model, p.x, p.y, 4));
+    entering +=
+        PersonHeaderBytes(p.id, kDemoWorldScene) + AppearanceRecordBytes(looks(p.name, p.model, p.x, p.y, 4));
   text += "# Persons enter.\nsend 2 " + Hex(entering) + "\n";
   // Channel 1, the sender, no item links, the text.
   // An item on the ground beside the own character: item, value word, uses, x, y.
@@ -259,13 +266,15 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t wal
           "\n";
   // Channel 1, the sender, no item links, the text.
   text += "# A line of chat from one of them.\nsend 4 " +
-          Hex(std::string(1, '\x01') + Int32ToLeBytes(5002) + std::string(1, '\0') + "Hello, traveller!") + "\n";
+          Hex(std::string(1, '\x01') + Int32ToLeBytes(5002) + std::string(1, '\0') + "Hello, traveller!") +
+          "\n";
   // A whispered line floats over its speaker for two seconds: the speaker says one more on every round
   // of walking, so that a bubble is always up.
   const auto whisper = [](int32_t round) {
     static const char* const kLines[] = {"Fine weather today.", "Tea, anyone?", "Mind the pond!"};
     return "send 4 " +
-           Hex(std::string(1, '\x07') + Int32ToLeBytes(kDemoSpeaker) + std::string(1, '\0') + kLines[round % 3]) +
+           Hex(std::string(1, '\x07') + Int32ToLeBytes(kDemoSpeaker) + std::string(1, '\0') +
+               kLines[round % 3]) +
            "\n";
   };
   text += "# One of them says something nearby.\n" + whisper(0);
@@ -276,7 +285,8 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t wal
       steps += Int32ToLeBytes(p.id) + Int16ToLeBytes(out ? p.x : p.toX) + Int16ToLeBytes(out ? p.y : p.toY) +
                Int16ToLeBytes(out ? p.toX : p.x) + Int16ToLeBytes(out ? p.toY : p.y);
     }
-    text += "# The persons walk.\nsend 6 " + Hex(steps) + "\n" + (round > 0 ? whisper(round) : "") + "wait 1500\n";
+    text += "# The persons walk.\nsend 6 " + Hex(steps) + "\n" + (round > 0 ? whisper(round) : "") +
+            "wait 1500\n";
   }
   return text;
 }
@@ -286,4 +296,6 @@ ScopedMainRole::ScopedMainRole(int32_t memoryClass) : role_(std::make_unique<Tma
   mainrole = role_.get();
 }
 
-ScopedMainRole::~ScopedMainRole() { mainrole = saved_; }
+ScopedMainRole::~ScopedMainRole() {
+  mainrole = saved_;
+}

@@ -9,7 +9,7 @@
 
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
-#include "ui/event_rule_services.h"
+#include "services/event_rule_services.h"
 
 // Event `no` with its condition and effect numbers (status on).
 inline TLir_Event& LayEvent(int32_t no, std::vector<int32_t> conditions, std::vector<int32_t> effects) {

@@ -4,7 +4,9 @@
 #include "common/data_file_keys.h"
 #include "common/format.h"
 
-std::string FontOrderLine(int32_t index, uint32_t code) { return Format("%d,%X", index, code); }
+std::string FontOrderLine(int32_t index, uint32_t code) {
+  return Format("%d,%X", index, code);
+}
 
 std::string FontOrderFileBytes(const std::vector<std::string>& lines) {
   std::string bytes;

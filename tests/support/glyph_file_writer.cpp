@@ -13,7 +13,8 @@
 GlyphFontWriter::GlyphFontWriter(GlyphFontKind kind)
     : kind_(kind), plain_(kind == GlyphFontKind::Small ? kSmallGlyphFileSize : kLargeGlyphFileSize, 0) {}
 
-void GlyphFontWriter::SetGlyph(int64_t offset, int32_t width, int32_t height, const std::vector<std::string>& rows) {
+void GlyphFontWriter::SetGlyph(int64_t offset, int32_t width, int32_t height,
+                               const std::vector<std::string>& rows) {
   const int32_t bytesPerRow = (width + 7) / 8;
   if (rows.size() > static_cast<size_t>(height) || offset < 0 ||
       offset + int64_t{bytesPerRow} * height > static_cast<int64_t>(plain_.size())) {
@@ -23,7 +24,8 @@ void GlyphFontWriter::SetGlyph(int64_t offset, int32_t width, int32_t height, co
   for (size_t r = 0; r < rows.size(); ++r) {
     if (rows[r].size() > static_cast<size_t>(width)) throw std::logic_error("glyph row too wide");
     for (size_t c = 0; c < rows[r].size(); ++c) {
-      if (rows[r][c] == '#') plain_[offset + r * bytesPerRow + c / 8] |= static_cast<uint8_t>(0x80 >> (c % 8));
+      if (rows[r][c] == '#')
+        plain_[offset + r * bytesPerRow + c / 8] |= static_cast<uint8_t>(0x80 >> (c % 8));
     }
   }
 }
@@ -100,7 +102,9 @@ void SetFullOfGb(GlyphFontWriter& font, std::string_view gb, const std::vector<s
 void WriteFixtureGlyphFiles(const ScratchDir& folder, int16_t language) {
   const bool traditional = language != 0;
   GlyphFontWriter small(GlyphFontKind::Small);
-  small.SetHalf('A', traditional ? std::vector<std::string>{"#"} : std::vector<std::string>{"........", ".##", ".#"})
+  small
+      .SetHalf('A', traditional ? std::vector<std::string>{"#"}
+                                : std::vector<std::string>{"........", ".##", ".#"})
       .SetHalf('B', {".......#", "#"})
       .SetHalf('C', {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "#"})
       .SetHalf('D', {"#"})
@@ -113,7 +117,9 @@ void WriteFixtureGlyphFiles(const ScratchDir& folder, int16_t language) {
   SetFullOfGb(small, GB("、"), {".#", "#"});
 
   GlyphFontWriter large(GlyphFontKind::Large);
-  large.SetHalf('A', traditional ? std::vector<std::string>{"#"} : std::vector<std::string>{"...........###", "#"})
+  large
+      .SetHalf('A',
+               traditional ? std::vector<std::string>{"#"} : std::vector<std::string>{"...........###", "#"})
       .SetHalf('D', {"#"})
       .SetHalf('?', {"..#"});
   SetFullOfGb(large, GB("中"), {"#.......#.......#", ".......................#"});

@@ -15,12 +15,11 @@
 #include "actors/persons/man_manager.h"
 #include "hud/standard_dialogs.h"
 #include "scene/scene_ctrl.h"
+#include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/stage_harness.h"
 #include "support/world_handler_test.h"
 #include "ui/cursor.h"
-#include "ui/hud_services.h"
-
 
 // One row of a handler's table: a body, and the notices and recorded window calls it makes.
 struct HandlerCase {

@@ -85,8 +85,8 @@ int32_t LzssRingDecode(const uint8_t* packed, size_t packedLength, uint8_t* outp
   std::fill(std::begin(window), std::end(window), uint8_t{0x20});
   size_t r = kWindow - kMaxMatch;
   size_t i = 0;
-  const bool header = packedLength >= 4 && packed[0] == 0x56 && packed[1] == 0x8D && packed[2] == 0x0F &&
-                      packed[3] == 0x20;
+  const bool header =
+      packedLength >= 4 && packed[0] == 0x56 && packed[1] == 0x8D && packed[2] == 0x0F && packed[3] == 0x20;
   size_t j = header ? std::min<size_t>(8, packedLength) : 0;
   unsigned flags = 0;
   for (;;) {

@@ -97,12 +97,13 @@ uint64_t PictureChecksum(const Tqo_MemSur& picture) {
   return hash;
 }
 
-::testing::AssertionResult PictureChecksumIs(const Tqo_MemSur& picture, uint64_t expected, const std::string& name) {
+::testing::AssertionResult PictureChecksumIs(const Tqo_MemSur& picture, uint64_t expected,
+                                             const std::string& name) {
   const uint64_t actual = PictureChecksum(picture);
   if (actual == expected) return ::testing::AssertionSuccess();
   WriteBmp565(name + ".bmp", PictureRows(picture));
   std::ostringstream text;
-  text << name << ": checksum 0x" << std::hex << actual << ", expected 0x" << expected << " (actual picture in "
-       << name << ".bmp)";
+  text << name << ": checksum 0x" << std::hex << actual << ", expected 0x" << expected
+       << " (actual picture in " << name << ".bmp)";
   return ::testing::AssertionFailure() << text.str();
 }

@@ -28,4 +28,5 @@ void WriteBmp565(const std::string& fileName, const PixelRows& rows);
 uint64_t PictureChecksum(const Tqo_MemSur& picture);
 // Passes when the picture's checksum is the one that was checked by eye; otherwise writes `name`.bmp
 // into the current folder and reports the checksum it has.
-::testing::AssertionResult PictureChecksumIs(const Tqo_MemSur& picture, uint64_t expected, const std::string& name);
+::testing::AssertionResult PictureChecksumIs(const Tqo_MemSur& picture, uint64_t expected,
+                                             const std::string& name);

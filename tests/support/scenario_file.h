@@ -53,4 +53,4 @@ constexpr uint16_t kWorldEntrySword = 101;
 constexpr uint16_t kWorldEntryAntidote = 102;
 constexpr uint32_t kWorldEntryMoney = 5000;
 constexpr uint32_t kWorldEntryServerNumber = 123;  // the game-server number of the trailing fields
-constexpr uint8_t kWorldEntryStageByte = 7;         // the byte handed to the stage controller
+constexpr uint8_t kWorldEntryStageByte = 7;        // the byte handed to the stage controller

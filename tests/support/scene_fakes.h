@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/shell_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/shell_services.h"
 
 class SceneFakeActors : public TActorServices {
  public:

@@ -92,7 +92,17 @@ class ScriptedServer {
   enum class Form : uint8_t { kChosen, kLong, kFirstReplyLong };
 
   struct Step {
-    enum Kind { kExpect, kExpectType, kAwait, kAwaitType, kSendBytes, kSendMessage, kWait, kHangup, kAwaitClose } kind;
+    enum Kind {
+      kExpect,
+      kExpectType,
+      kAwait,
+      kAwaitType,
+      kSendBytes,
+      kSendMessage,
+      kWait,
+      kHangup,
+      kAwaitClose
+    } kind;
     std::string bytes;  // the bytes to send or expect; a message's body
     uint8_t type = 0;   // a message's type
     Form form = Form::kChosen;

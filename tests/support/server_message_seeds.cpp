@@ -159,7 +159,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("result_empty", 26, "");
   add("shop_prices_changing", 9, Bytes({1}));
   add("shop_alignment", 9, Bytes({2}));
-  add("shop_goods", 9, Bytes({0, 0x30, 0x75, 0, 0}) + Long(500) + Bytes({100, 0, 1, 0}) + Long(0) + Bytes({1, 2}));
+  add("shop_goods", 9,
+      Bytes({0, 0x30, 0x75, 0, 0}) + Long(500) + Bytes({100, 0, 1, 0}) + Long(0) + Bytes({1, 2}));
   {
     std::string many = Bytes({0});
     for (int i = 0; i < 205; ++i) many += Bytes({100, 0, static_cast<uint8_t>(i), 0}) + Long(10);
@@ -167,13 +168,16 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   }
   add("shop_open", 27, Bytes({100, 0, 0, 0, 1}) + Long(75) + Bytes({0x30, 0x75, 0, 0, 5}) + Long(9));
   add("shop_open_cut", 27, Bytes({100, 0, 0, 0, 1, 2}));
-  add("shop_bought", 10, Bytes({3, 0, 0, 0, 0}) + Long(0) + Bytes({1, 100, 0, 0, 0}) + Long(1200) + Bytes({2, 1}));
-  add("shop_sold", 52, Bytes({1, 100, 0, 0, 0, 1}) + Long(300) + Bytes({2, 0, 0, 0, 0, 0}) + Long(0) + Bytes({7}));
+  add("shop_bought", 10,
+      Bytes({3, 0, 0, 0, 0}) + Long(0) + Bytes({1, 100, 0, 0, 0}) + Long(1200) + Bytes({2, 1}));
+  add("shop_sold", 52,
+      Bytes({1, 100, 0, 0, 0, 1}) + Long(300) + Bytes({2, 0, 0, 0, 0, 0}) + Long(0) + Bytes({7}));
   {
     const std::string title(30, 't');
     add("mail_list", 62, ShortText("Zhang") + Bytes({0}) + title + ShortText("Li") + Bytes({1}) + title);
     add("mail_list_cut", 62, ShortText("Zhang") + Bytes({0}) + title.substr(0, 9));
-    add("mail_letter", 70, ShortText("Zhang") + Bytes({34}) + title + "dear" + ShortText("") + Bytes({30}) + title);
+    add("mail_letter", 70,
+        ShortText("Zhang") + Bytes({34}) + title + "dear" + ShortText("") + Bytes({30}) + title);
     add("mail_letter_shorter_than_title", 70, ShortText("Zhang") + Bytes({29}) + title);
     add("mail_letter_cut", 70, ShortText("Zhang") + Bytes({40}) + title + "abc");
     add("mail_letter_empty", 70, "");
@@ -208,7 +212,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("hunters_chase_cut_short", 162, Bytes({0, 0, 1}));
   // Bodies cut inside a field, counts or lengths past the body, and empty bodies of the types above.
   add("login_marker_past_body", 1, '\x01' + kSeedChallenge + Bytes({0x40, 0x61, 0x62}));
-  add("login_cut_in_login_id", 1, LoginReply(kLoginMarkerReady, ShortText("") + Bytes({1, 2, 3, 4, 5, 6, 7, 42, 0})));
+  add("login_cut_in_login_id", 1,
+      LoginReply(kLoginMarkerReady, ShortText("") + Bytes({1, 2, 3, 4, 5, 6, 7, 42, 0})));
   add("login_account_past_body", 1, LoginReply("Lin", Bytes({0xFF, 0x61})));
   add("leave_own_cut_in_minutes", 5, Long(kSeedLoginId) + Bytes({5, 30}));
   add("password_reply_unknown", 22, Bytes({9}));
@@ -252,7 +257,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("persons_enter_header_cut", 2, PersonHeaderBytes(70001, 1001) + full + Bytes({1, 2, 3}));
     add("persons_refresh", 48, PersonHeaderBytes(70001, 3345) + full);
     add("persons_refresh_record_cut", 48, PersonHeaderBytes(70001, 1001) + full.substr(0, 89));
-    add("persons_enter_short", 97, PersonHeaderBytes(70001, 1001) + brief + PersonHeaderBytes(70002, 3345) + brief);
+    add("persons_enter_short", 97,
+        PersonHeaderBytes(70001, 1001) + brief + PersonHeaderBytes(70002, 3345) + brief);
     add("persons_enter_short_record_cut", 97, PersonHeaderBytes(70001, 1001) + brief.substr(0, 20));
     add("person_leaves", 98, Long(70001));
     add("person_leaves_cut_short", 98, Bytes({1, 2}));
@@ -292,8 +298,9 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                     {130, Long(kSeedLoginId) + Bytes({6, 0})},
                     {130, Long(kSeedLoginId) + Bytes({0, 0})},
                     {130, Long(kSeedLoginId) + Bytes({5, 2})}}});
-  add("person_steps", 6, Long(70001) + Bytes({10, 0, 20, 0, 100, 0, 200, 0}) + Long(70002) +
-                             Bytes({10, 0, 20, 0, 100, 0, 200, 0}));
+  add("person_steps", 6,
+      Long(70001) + Bytes({10, 0, 20, 0, 100, 0, 200, 0}) + Long(70002) +
+          Bytes({10, 0, 20, 0, 100, 0, 200, 0}));
   add("person_steps_cut_short", 6, Long(70001) + Bytes({10, 0, 20, 0, 100}));
   add("person_placed", 7, Long(70001) + Bytes({50, 0, 60, 0, 3}));
   add("person_placed_cut_short", 7, Long(70001) + Bytes({50, 0}));
@@ -302,7 +309,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("own_equip_change", 23, Long(kSeedLoginId) + Bytes({1, 0x78, 0x2B, 0, 0, 5, 255, 0xF9, 0x2A, 0, 0, 5}));
   add("own_equip_remove", 24, Long(kSeedLoginId) + Bytes({1, 10, 11, 12}));
   add("person_scene_change_cut_short", 113, Long(70001) + Bytes({0xEA}));
-  add("equip_change", 23, Long(70001) + Bytes({255, 0xF9, 0x2A, 0, 0, 5, 1, 0xF9, 0x2A, 0, 0, 5, 2, 1, 0, 0, 0, 2}));
+  add("equip_change", 23,
+      Long(70001) + Bytes({255, 0xF9, 0x2A, 0, 0, 5, 1, 0xF9, 0x2A, 0, 0, 5, 2, 1, 0, 0, 0, 2}));
   add("equip_change_record_cut", 23, Long(70001) + Bytes({1, 0xF9, 0x2A, 0}));
   add("equip_change_cut_in_id", 23, Bytes({1, 0}));
   add("equip_remove", 24, Long(70001) + Bytes({1, 10, 23, 6}));
@@ -327,7 +335,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   // cut short. Trading lines (120), plain and empty. Notices (20) of every kind, the server's time, the
   // saving flag, the kill logs, kind 4 with its values whole, cut and missing, and an empty body.
   {
-    const auto chat = [](uint8_t channel, uint32_t sender, const std::string& links, const std::string& text) {
+    const auto chat = [](uint8_t channel, uint32_t sender, const std::string& links,
+                         const std::string& text) {
       return std::string(1, static_cast<char>(channel)) + Long(sender) + links + text;
     };
     const std::string noLinks(1, '\0');
@@ -336,7 +345,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
       add(Format("chat_channel_%u_player", channel), 4, chat(channel, 70001, noLinks, "hello"));
     }
     const std::string link = Bytes({0, 0x65, 0, 3, 2, 9});
-    add("chat_item_link", 4, chat(1, 100, '\x01' + link.substr(1), "see" + link + "!" + Bytes({0, 0x66, 0, 0, 0, 0})));
+    add("chat_item_link", 4,
+        chat(1, 100, '\x01' + link.substr(1), "see" + link + "!" + Bytes({0, 0x66, 0, 0, 0, 0})));
     add("chat_five_links", 4, chat(1, 100, '\x05' + std::string(25, '\x01'), "x"));
     add("chat_love_own", 4, chat(11, 100, noLinks, Long(kSeedLoginId) + "dear"));
     add("chat_love_other_flowers", 4, chat(11, 100, noLinks, Long(70001) + "  "));
@@ -370,8 +380,9 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("counter_remaining", 169, Bytes({102, 0x2C, 0x01}));
     add("counter_remaining_cut", 169, Bytes({102, 7}));
     // The point-card market: two offers, the second's name length beyond its field and a partial third row.
-    const std::string marketRow = Long(1001) + Bytes({100, 0, 30, 0}) + Long(5000) + Bytes({2, 0, 0x11, 0x27, 0, 0, 1}) +
-                                  Bytes({3}) + "Ann" + std::string(13, 0) + Bytes({0});
+    const std::string marketRow = Long(1001) + Bytes({100, 0, 30, 0}) + Long(5000) +
+                                  Bytes({2, 0, 0x11, 0x27, 0, 0, 1}) + Bytes({3}) + "Ann" +
+                                  std::string(13, 0) + Bytes({0});
     std::string longNameRow = marketRow;
     longNameRow[19] = static_cast<char>(200);
     add("point_card_market", 169, Bytes({105}) + marketRow + longNameRow + marketRow.substr(0, 20));
@@ -413,8 +424,9 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("own_mark_bits", 27, "");
     add("own_tool_uses", 105, Bytes({0x30, 0x75, 0, 0, 5, 4}));
     add("own_tool_broken", 105, Bytes({0x30, 0x75, 0, 0, 5, 0}));
-    add("own_drop", 13, Long(kSeedLoginId) + Bytes({100, 0, 0, 0, 1, 1, 0, 2, 0}) + Long(70001) +
-                            Bytes({100, 0, 1, 0, 1, 1, 0, 2, 0}));
+    add("own_drop", 13,
+        Long(kSeedLoginId) + Bytes({100, 0, 0, 0, 1, 1, 0, 2, 0}) + Long(70001) +
+            Bytes({100, 0, 1, 0, 1, 1, 0, 2, 0}));
     add("own_pick_up", 16, Bytes({100, 0, 0, 0, 1, 5, 0, 6, 0}));
     add("own_pick_up_failed", 168, Bytes({100, 0, 0, 0, 1, 5, 0, 6, 0}));
     add("own_items_used_up", 11, Bytes({100, 0, 0, 0, 1, 2}));
@@ -431,14 +443,16 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("own_art_slot_out_of_range", 110, Bytes({200, 1, 0}));
     add("own_arts", 170, Bytes({0xE9, 3, 5, 0, 16, 0, 0, 0, 0xEA, 3, 6, 0, 32, 0, 0, 0, 0xEB, 3}));
     add("own_art_update", 128, Bytes({0xE9, 3, 7, 0, 17, 0, 0, 0}));
-    for (uint8_t result = 1; result <= 5; ++result) add(Format("own_school_leave_%u", result), 124, Bytes({result}));
+    for (uint8_t result = 1; result <= 5; ++result)
+      add(Format("own_school_leave_%u", result), 124, Bytes({result}));
     add("own_taunt", 117, Bytes({2}));
     add("own_maxima", 99, Bytes({0xE8, 3, 0x10, 0x27, 0, 0, 0xF4, 1, 1}));
     add("own_inner_force", 111, Long(10) + Long(20) + Long(30));
     add("own_inner_force_state", 111, Long(10) + Long(20) + Long(30) + Bytes({5, 0}));
     add("own_art_training", 112, Bytes({100, 0, 50, 0, 0x41, 0x1F, 3, 0}) + Long(77));
     add("own_art_training_told", 112, Bytes({100, 0, 50, 0, 0xC5, 0x09, 3, 0}) + Long(77));
-    add("own_art_recovery", 143, Bytes({50, 0}) + Long(60) + Bytes({70, 0}) + Long(8) + Long(33) + Bytes({6, 0}));
+    add("own_art_recovery", 143,
+        Bytes({50, 0}) + Long(60) + Bytes({70, 0}) + Long(8) + Long(33) + Bytes({6, 0}));
     add("own_study_result", 104, Bytes({0xE9, 3, 4, 0}) + Long(12) + Bytes({100, 0, 50, 0}));
     add("own_begging_items", 178, Bytes({1, 11, 0, 12, 0, 100, 0, 0, 0, 1, 0x30, 0x75, 0, 0, 5}));
     add("own_begging_money", 178, Bytes({3, 11, 0, 12, 0, 100, 0}) + Long(1234));
@@ -486,58 +500,61 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   // roster (220) and the pace (213), and bodies cut short or out of range (cells of 251 and above, side
   // 255, code 210 with more than 100 marks, a core slot of 65535, an owner beyond the pieces).
   {
-    const std::string raceStart = BattleStartBody({.number = 1200, .battleId = 60001, .kind = 4, .group = 1200});
+    const std::string raceStart =
+        BattleStartBody({.number = 1200, .battleId = 60001, .kind = 4, .group = 1200});
     add("battle_start_race", 209, raceStart);
     add("battle_start_scripted", 209, BattleStartBody({.kind = 1, .valueH = 6, .group = 5601, .effect = 7}));
     add("battle_start_sea", 209, BattleStartBody({.kind = 8, .group = 990200}));
     add("battle_start_cut", 209, raceStart.substr(0, 23));
-    const std::string roster = BattleRosterBody(
-        {{.id = static_cast<int32_t>(kSeedLoginId), .side = 1, .row = 3, .column = 4},
-         {.id = 70001, .side = 2, .row = 5, .column = 6},
-         {.id = BattleNpcId(2, 40001), .side = 2, .row = 7, .column = 8, .ownerId = 70001}},
-        kBattleRosterWide);
+    const std::string roster =
+        BattleRosterBody({{.id = static_cast<int32_t>(kSeedLoginId), .side = 1, .row = 3, .column = 4},
+                          {.id = 70001, .side = 2, .row = 5, .column = 6},
+                          {.id = BattleNpcId(2, 40001), .side = 2, .row = 7, .column = 8, .ownerId = 70001}},
+                         kBattleRosterWide);
     std::string manyMarks = Bytes({2});
     for (uint8_t k = 0; k < 8; ++k) manyMarks += Bytes({static_cast<uint8_t>(4 * k), 9});
-    seeds.push_back({"battle_session",
-                     {{209, raceStart},
-                      {220, roster},
-                      {213, BattlePaceBody({{.id = static_cast<int32_t>(kSeedLoginId), .gaugeInterval = 20,
-                                              .moveRange = 4},
-                                             {.id = BattleNpcId(2, 40001), .gaugeInterval = 30, .moveRange = 3}})},
-                      {214, Long(70001) + Bytes({255})},
-                      {215, BattleAttackBody({.id = 70001, .actionKind = 3, .row = 5, .column = 7})},
-                      {198, ""},
-                      {230, BattleRemoveBody(70001, false)}}});
-    seeds.push_back({"battle_session_malformed",
-                     {{209, raceStart},
-                      {220, roster.substr(0, roster.size() - 3)},
-                      {220, BattleRosterBody({{.id = 70002, .row = 251, .column = 255}}, kBattleRosterNarrow)},
-                      {210, manyMarks},
-                      {211, BattleMoveBody(70001, 251, 2)},
-                      {212, BattleMoveBody(BattleNpcId(2, 40001), 3, 255, 1)},
-                      {213, Bytes({0xFF, 0xFF, 1})},
-                      {219, BattleJoinBody({{.id = 70003, .side = 255}}, false)},
-                      {233, BattleNpcJoinBody({.id = BattleNpcId(249, 44003), .side = 255, .row = 252})},
-                      {241, Bytes({0xFF, 0xFF})},
-                      {240, Bytes({1})},
-                      {220, BattleRosterBody({{.id = BattleNpcId(3, 44003), .ownerId = 2000000000}},
-                                             kBattleRosterWide)},
-                      {230, BattleRemoveBody(static_cast<int32_t>(kSeedLoginId), true)},
-                      {253, Bytes({1})}}});
+    seeds.push_back(
+        {"battle_session",
+         {{209, raceStart},
+          {220, roster},
+          {213,
+           BattlePaceBody({{.id = static_cast<int32_t>(kSeedLoginId), .gaugeInterval = 20, .moveRange = 4},
+                           {.id = BattleNpcId(2, 40001), .gaugeInterval = 30, .moveRange = 3}})},
+          {214, Long(70001) + Bytes({255})},
+          {215, BattleAttackBody({.id = 70001, .actionKind = 3, .row = 5, .column = 7})},
+          {198, ""},
+          {230, BattleRemoveBody(70001, false)}}});
+    seeds.push_back(
+        {"battle_session_malformed",
+         {{209, raceStart},
+          {220, roster.substr(0, roster.size() - 3)},
+          {220, BattleRosterBody({{.id = 70002, .row = 251, .column = 255}}, kBattleRosterNarrow)},
+          {210, manyMarks},
+          {211, BattleMoveBody(70001, 251, 2)},
+          {212, BattleMoveBody(BattleNpcId(2, 40001), 3, 255, 1)},
+          {213, Bytes({0xFF, 0xFF, 1})},
+          {219, BattleJoinBody({{.id = 70003, .side = 255}}, false)},
+          {233, BattleNpcJoinBody({.id = BattleNpcId(249, 44003), .side = 255, .row = 252})},
+          {241, Bytes({0xFF, 0xFF})},
+          {240, Bytes({1})},
+          {220, BattleRosterBody({{.id = BattleNpcId(3, 44003), .ownerId = 2000000000}}, kBattleRosterWide)},
+          {230, BattleRemoveBody(static_cast<int32_t>(kSeedLoginId), true)},
+          {253, Bytes({1})}}});
     // Combat effects (a miss, captions, marks, a turn towards the second record, a horse), the closing
     // countdown, the tally holder, a refusal and both escape answers; then the same cut short or out of
     // range (an NPC slot beyond the camp, a record tail, empty bodies).
     const std::string npc = Long(BattleNpcId(2, 40001));
-    seeds.push_back({"battle_effects_and_closing",
-                     {{209, raceStart},
-                      {220, roster},
-                      {239, Long(70001) + Bytes({11}) + Long(kSeedLoginId) + Bytes({11}) + npc + Bytes({19}) +
-                                Long(70001) + Bytes({47}) + Long(70001) + Bytes({45}) + Long(70001) + Bytes({81})},
-                      {244, Bytes({3})},
-                      {245, Long(70001)},
-                      {246, Bytes({4})},
-                      {249, Bytes({0})},
-                      {249, Bytes({1})}}});
+    seeds.push_back(
+        {"battle_effects_and_closing",
+         {{209, raceStart},
+          {220, roster},
+          {239, Long(70001) + Bytes({11}) + Long(kSeedLoginId) + Bytes({11}) + npc + Bytes({19}) +
+                    Long(70001) + Bytes({47}) + Long(70001) + Bytes({45}) + Long(70001) + Bytes({81})},
+          {244, Bytes({3})},
+          {245, Long(70001)},
+          {246, Bytes({4})},
+          {249, Bytes({0})},
+          {249, Bytes({1})}}});
     seeds.push_back({"battle_effects_and_closing_malformed",
                      {{209, raceStart},
                       {220, roster},
@@ -551,8 +568,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     // Carts and escorts join: one of the own person, one of another person, one whose owner is not in
     // the battle; then cut short, a slot past the camp and an NPC number past the index.
     const auto escort = [](int32_t slot, int32_t number, uint32_t owner) {
-      return Long(static_cast<uint32_t>(BattleNpcId(slot, number))) + Bytes({20, 3}) + Long(owner) + Bytes({10, 0}) +
-             Long(450) + Bytes({2});
+      return Long(static_cast<uint32_t>(BattleNpcId(slot, number))) + Bytes({20, 3}) + Long(owner) +
+             Bytes({10, 0}) + Long(450) + Bytes({2});
     };
     seeds.push_back({"battle_escort_join",
                      {{209, raceStart},
@@ -572,8 +589,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     // camp; an AI class and escort levels; the NPC host flag, battle arrays, the frame query and the
     // arts of arrays.
     const auto npcJoin = [](int32_t slot, uint8_t row, uint32_t owner) {
-      return Long(static_cast<uint32_t>(BattleNpcId(slot, 40001))) + Bytes({2, row, 4, 5, 20, 3}) + Long(owner) +
-             Long(300);
+      return Long(static_cast<uint32_t>(BattleNpcId(slot, 40001))) + Bytes({2, row, 4, 5, 20, 3}) +
+             Long(owner) + Long(300);
     };
     seeds.push_back({"battle_npc_join_and_arrays",
                      {{209, raceStart},
@@ -590,13 +607,15 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                       {238, Long(kSeedLoginId) + Bytes({1, 0, 2, 0, 3, 0, 0xD8, 0x0E, 3, 0})}}});
     // Battlefield objects of a war-kind-8 battle: sides and hit levels set (one destroyed), hits that damage
     // and destroy; then slots past the objects, negative ids and bodies cut short.
-    const auto object = [](uint32_t slot, uint32_t serial) { return Long(200000000 + 100000 * slot + serial); };
+    const auto object = [](uint32_t slot, uint32_t serial) {
+      return Long(200000000 + 100000 * slot + serial);
+    };
     const std::string seaStart = BattleStartBody({.kind = 8, .group = 990200});
     seeds.push_back({"battlefield_objects",
                      {{209, seaStart},
                       {220, roster},
-                      {250, object(0, 0) + Bytes({2, 90}) + object(1, 50022) + Bytes({1, 0}) + object(255, 7) +
-                                Bytes({3, 41})},
+                      {250, object(0, 0) + Bytes({2, 90}) + object(1, 50022) + Bytes({1, 0}) +
+                                object(255, 7) + Bytes({3, 41})},
                       {251, object(0, 0) + Bytes({40}) + object(255, 7) + Bytes({0})},
                       {250, ""}}});
     seeds.push_back({"battlefield_objects_malformed",
@@ -629,8 +648,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
                       {42, Long(70011) + Bytes({7, 0}) + "Tigers"},
                       {47, Bytes({1}) + Long(70012) + Long(70011)},
                       {47, Bytes({1}) + Long(kSeedLoginId) + Long(70011)},
-                      {69, Bytes({7, 0}) + Long(70011) + ShortText("Tigers") + Bytes({8, 0}) + Long(kSeedLoginId) +
-                               ShortText("own")},
+                      {69, Bytes({7, 0}) + Long(70011) + ShortText("Tigers") + Bytes({8, 0}) +
+                               Long(kSeedLoginId) + ShortText("own")},
                       {46, Long(70011)},
                       {50, Bytes({0}) + Long(70012)},
                       {44, Long(70012)},
@@ -685,7 +704,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("player_school_cut_short", 150, Long(70001) + Bytes({44}));
     add("school_records", 67, Bytes({3, 0}) + school + school + school.substr(0, 20));
     add("school_records_cut_in_count", 67, Bytes({1}));
-    add("guild_records", 68, guild(7, 70001, "guild") + guild(8, kSeedLoginId, "\xBF\xB8") + guild(7, 70002, "again"));
+    add("guild_records", 68,
+        guild(7, 70001, "guild") + guild(8, kSeedLoginId, "\xBF\xB8") + guild(7, 70002, "again"));
     add("guild_records_cut", 68, guild(9, 70001, "guild").substr(0, 40));
     add("guild_records_cut_in_name", 68, guild(9, 70001, "guild").substr(0, 63));
     seeds.push_back({"directories_then_persons",
@@ -704,7 +724,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
       return record + Bytes({0x20, 0x03, 0xE8, 0x03, 9});
     };
     add("stable_two_horses", 172, Bytes({8}) + horse(1, 1) + horse(2, 6));
-    add("stable_five_horses", 172, Bytes({8}) + horse(1, 1) + horse(2, 2) + horse(3, 3) + horse(4, 4) + horse(5, 5));
+    add("stable_five_horses", 172,
+        Bytes({8}) + horse(1, 1) + horse(2, 2) + horse(3, 3) + horse(4, 4) + horse(5, 5));
     add("stable_cut_record", 172, Bytes({8}) + horse(1, 2) + horse(2, 3).substr(0, 11));
     add("stable_unknown_kind", 172, Bytes({8}) + horse(1, 0) + horse(2, 250));
     add("stable_empty", 172, Bytes({8}));
@@ -741,8 +762,9 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   // persons aboard, the server's ships, an invitation and bodies cut short.
   {
     const auto ship = [](uint32_t id, uint16_t x, uint16_t y) {
-      return Long(id) + Bytes({1}) + ShortText("Junk") + Bytes({100, 0, 80, 0}) + Bytes({static_cast<uint8_t>(x),
-             static_cast<uint8_t>(x >> 8), static_cast<uint8_t>(y), static_cast<uint8_t>(y >> 8)});
+      return Long(id) + Bytes({1}) + ShortText("Junk") + Bytes({100, 0, 80, 0}) +
+             Bytes({static_cast<uint8_t>(x), static_cast<uint8_t>(x >> 8), static_cast<uint8_t>(y),
+                    static_cast<uint8_t>(y >> 8)});
     };
     add("boat_yard_full", 186, Bytes({1, 2}));
     add("boat_sail_out", 186, Bytes({30}) + Long(70001) + Bytes({2}) + ShortText("cap") + "state");
@@ -764,7 +786,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("love_copy_book_empty", 190, Bytes({1}));
     add("love_gun_loaded", 190, Bytes({9}) + word(58100) + word(2068) + Bytes({1}));
     add("love_request", 190, Bytes({11}) + Long(70001));
-    add("love_pair_records", 190, Bytes({15}) + Long(9) + Long(70001) + Bytes({1}) + Long(9) + Long(70001) + Bytes({2}));
+    add("love_pair_records", 190,
+        Bytes({15}) + Long(9) + Long(70001) + Bytes({1}) + Long(9) + Long(70001) + Bytes({2}));
     add("love_pair_cut_record", 190, Bytes({15}) + Long(9) + Long(70001) + Bytes({3}) + Long(9));
     add("love_search_overseas", 190, Bytes({17}) + Long(70001) + word(10305) + Long(10) + Long(20));
     add("love_search_farm_area", 190, Bytes({17}) + Long(70001) + word(9520) + Long(10) + Long(20));
@@ -804,7 +827,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("dice_single_table", 154, Bytes({1}));
     add("dice_group_wager", 154, Bytes({3}));
     add("dice_lock_list", 154, Bytes({4}) + reasons + Long(70001) + Bytes({2}) + word(30) + Bytes({0, 0}));
-    add("dice_lock_list_bad_reason", 154, Bytes({4}) + reasons + Long(70001) + Bytes({9}) + word(30) + Bytes({0, 0}));
+    add("dice_lock_list_bad_reason", 154,
+        Bytes({4}) + reasons + Long(70001) + Bytes({9}) + word(30) + Bytes({0, 0}));
     add("dice_lock_list_cut", 154, Bytes({4, 1, 3}) + "bot" + Long(70001));
     add("dice_throw", 155, Bytes({1, 2, 3}) + Long(1300));
     add("dice_throw_cut", 155, Bytes({1, 2}));
@@ -840,13 +864,18 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   // 0, one cut short).
   {
     const auto word = [](uint16_t value) { return Int16ToLeBytes(value); };
-    const auto cabinet = [&](uint16_t item, uint8_t count) { return word(item) + word(1) + Bytes({2, count}); };
+    const auto cabinet = [&](uint16_t item, uint8_t count) {
+      return word(item) + word(1) + Bytes({2, count});
+    };
     add("bidding_won", 180, Bytes({2, 3, 1}) + Long(5) + Long(0));
     add("bidding_castle_out_of_range", 180, Bytes({3, 9}) + Long(5) + Long(0));
     add("bidding_arrangement", 180, Bytes({5, 1, 75}) + word(3) + Bytes({10}) + word(300));
-    add("bidding_store", 180, Bytes({7}) + word(9607) + Long(0) + Bytes({42}) + word(1) + word(2) + Bytes({43}) + word(3) + word(4));
+    add("bidding_store", 180,
+        Bytes({7}) + word(9607) + Long(0) + Bytes({42}) + word(1) + word(2) + Bytes({43}) + word(3) +
+            word(4));
     add("bidding_floor", 180, Bytes({8, 1, 2, 3, 4, 5, 6}));
-    add("bidding_cabinet", 180, Bytes({10, 0, 0}) + cabinet(40001, 3) + cabinet(40002, 0) + cabinet(40003, 1));
+    add("bidding_cabinet", 180,
+        Bytes({10, 0, 0}) + cabinet(40001, 3) + cabinet(40002, 0) + cabinet(40003, 1));
     add("bidding_cabinet_cut", 180, Bytes({10, 0, 1}) + cabinet(40001, 3) + word(40002));
   }
   // The service answers (181): a rest ended poisoned, a reservation out of range, the lantern riddle,
@@ -1052,8 +1081,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("fireworks_cut_short", 177, Bytes({2}) + Long(300) + Bytes({1}));
   // 57, 115, 121, 144, 126, 145: a ten-board of three entries and one cut inside a name, the choice
   // lists, the fight mark, the mentor notice and both cut short.
-  add("ten_board_three", 57, Bytes({2}) + ShortText("a") + Long(5) + Long(0) + ShortText("b") + Long(4) +
-                                 Long(0) + ShortText("c"));
+  add("ten_board_three", 57,
+      Bytes({2}) + ShortText("a") + Long(5) + Long(0) + ShortText("b") + Long(4) + Long(0) + ShortText("c"));
   add("ten_board_cut_name", 57, Bytes({2, 9}) + "ab");
   add("choice_list_115", 115, "list");
   add("choice_list_121", 121, "");

@@ -5,20 +5,20 @@
 #include <filesystem>
 
 #include "common/timers.h"
-#include "shell/game_set.h"
 #include "link/handshake.h"
-#include "shell/login_stage_windows.h"
 #include "link/msg_sender.h"
 #include "link/ping.h"
 #include "link/sender_hooks.h"
 #include "link/server_link.h"
-#include "shell/stage_ctrl.h"
 #include "login/stage_hooks.h"
 #include "media/resource_root.h"
 #include "platform/clock.h"
+#include "services/hud_services.h"
+#include "shell/game_set.h"
+#include "shell/login_stage_windows.h"
+#include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "ui/markup_text.h"
-#include "ui/hud_services.h"
 
 namespace {
 
@@ -61,9 +61,12 @@ class RecordingWindows : public TLoginStageWindows {
 class RecordingHud : public THudServices {
  public:
   explicit RecordingHud(std::vector<std::string>& journal) : journal_(journal) {}
-  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override { journal_.push_back("ticker " + text); }
+  void PostTickerNotice(const std::string& text, int32_t /*colour*/) override {
+    journal_.push_back("ticker " + text);
+  }
   void SetHasMail(bool flag, bool clearStillPicture) override {
-    journal_.push_back(std::string("mail ") + (flag ? "1" : "0") + (clearStillPicture ? " still cleared" : ""));
+    journal_.push_back(std::string("mail ") + (flag ? "1" : "0") +
+                       (clearStillPicture ? " still cleared" : ""));
   }
 
  private:

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "services/actor_services.h"
 #include "support/test_dirs.h"
-#include "ui/actor_services.h"
 
 class FakeClock;
 class TPing;

@@ -19,7 +19,8 @@ std::string TableFileBytes(const std::vector<Record>& records, int32_t count = -
 }
 
 // An effect record with the given id and parameter texts; every other byte is zero.
-EffectTableRecord MakeEffectRecord(int32_t id, const std::string& params1 = "", const std::string& params2 = "",
-                                   const std::string& params3 = "", const std::string& params4 = "");
+EffectTableRecord MakeEffectRecord(int32_t id, const std::string& params1 = "",
+                                   const std::string& params2 = "", const std::string& params3 = "",
+                                   const std::string& params4 = "");
 DayLoginRecord MakeDayLoginRecord(int32_t day, uint16_t item1, uint16_t count1);
 MoveMapRecord MakeMoveMapRecord(bool heading, const std::string& name, int32_t p1, int32_t p2, int32_t p3);

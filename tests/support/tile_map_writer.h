@@ -17,7 +17,9 @@ struct TileMapFixture {
   std::array<std::vector<TilePlacement>, kPlacementLists> lists;
   std::vector<uint8_t> walkMask = std::vector<uint8_t>(kWalkMaskBytes);
 
-  TileRecord& At(int32_t tx, int32_t ty) { return tiles[static_cast<size_t>(tx) * height + static_cast<size_t>(ty)]; }
+  TileRecord& At(int32_t tx, int32_t ty) {
+    return tiles[static_cast<size_t>(tx) * height + static_cast<size_t>(ty)];
+  }
   // Width x height cleared records.
   void Resize(uint16_t w, uint16_t h);
   // The unpacked map bytes.

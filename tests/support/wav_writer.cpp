@@ -14,7 +14,9 @@ std::string Le32(uint32_t value) {
 
 namespace {
 
-std::string Le16(uint16_t value) { return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)}; }
+std::string Le16(uint16_t value) {
+  return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+}
 
 }  // namespace
 
@@ -39,7 +41,9 @@ std::string Samples16(const std::vector<int16_t>& samples) {
   return s;
 }
 
-std::string Samples16(std::initializer_list<int16_t> samples) { return Samples16(std::vector<int16_t>(samples)); }
+std::string Samples16(std::initializer_list<int16_t> samples) {
+  return Samples16(std::vector<int16_t>(samples));
+}
 
 void WriteSoundArchives(const ScratchDir& dir, const std::vector<std::vector<MrgFixtureEntry>>& archives) {
   static const char* const kNames[] = {"Sound/Sounds.mrg", "Sound/Sound2.mrg", "Sound/Sound3.mrg",

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "services/hud_services.h"
 #include "support/stage_harness.h"
-#include "ui/hud_services.h"
 
 class Tqo_Man;
 

@@ -8,10 +8,10 @@
 #include "common/code_tables.h"
 #include "common/format.h"
 #include "common/language.h"
+#include "services/shell_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/picture_widgets.h"
-#include "ui/shell_services.h"
 #include "widget_fixture.h"
 
 namespace {

@@ -120,10 +120,10 @@ using FrameStyleTest = WidgetTest;
 
 TEST_F(FrameStyleTest, FrameStylesLoadTheirPicturesAndStyle1KeepsSlot8) {
   std::vector<MrgFixtureEntry> pictures;
-  for (const char* name : {"brd001", "brd002", "brd003", "brd004", "brd005", "brd006", "brd007", "brd008",
-                           "brd201", "brd202", "brd203", "brd204", "brd205", "brd206", "brd207", "brd208",
-                           "brd211", "brd301", "brd302", "brd303", "brd304", "brd305", "brd306", "brd307",
-                           "brd308", "brd309"}) {
+  for (const char* name :
+       {"brd001", "brd002", "brd003", "brd004", "brd005", "brd006", "brd007", "brd008", "brd201",
+        "brd202", "brd203", "brd204", "brd205", "brd206", "brd207", "brd208", "brd211", "brd301",
+        "brd302", "brd303", "brd304", "brd305", "brd306", "brd307", "brd308", "brd309"}) {
     pictures.push_back({name, PictureEntry(Filled(1, 1, 1))});
   }
   UsePictures(pictures);
@@ -274,9 +274,7 @@ class WindowStreamTest : public ::testing::Test {
         kStreamChildEditor, [](Tqo_Form* w) -> Tqo_GrBasic* { return new FakeEditor(w); },
         [](const Tqo_GrBasic* e) { return dynamic_cast<const FakeEditor*>(e) != nullptr; });
   }
-  void TearDown() override {
-    RegisterStreamChildKind(kStreamChildEditor, nullptr, nullptr);
-  }
+  void TearDown() override { RegisterStreamChildKind(kStreamChildEditor, nullptr, nullptr); }
 };
 
 TEST_F(WindowStreamTest, LabelsAndEditorsTravelInOrderOtherChildrenStayOut) {

@@ -109,7 +109,9 @@ TEST_F(SelectBoxTest, AWideLineTakesTwoRowsAndPushesTheNextLinesDown) {
     int32_t x, y, width, height;
     uint32_t colour;
   };
-  const Expect expected[] = {{81, 40, 32, 20, 0x001F}, {12, 60, 170, 40, 0x0841}, {89, 100, 16, 20, 0x0841},
+  const Expect expected[] = {{81, 40, 32, 20, 0x001F},
+                             {12, 60, 170, 40, 0x0841},
+                             {89, 100, 16, 20, 0x0841},
                              {57, 120, 80, 20, 0x0841}};
   for (size_t i = 0; i < 4; ++i) {
     const TMox_StrList& entry = box_.entries[i];

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/item_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/item_services.h"
-#include "ui/scene_services.h"
-#include "ui/shell_services.h"
 #include "widget_fixture.h"
 
 struct ItemShell : TShellServices {

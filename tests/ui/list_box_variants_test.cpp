@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/feature_services.h"
+#include "services/feature_services.h"
+#include "services/item_services.h"
+#include "services/shell_services.h"
 #include "ui/interface_pictures.h"
-#include "ui/item_services.h"
-#include "ui/shell_services.h"
 #include "widget_fixture.h"
 
 namespace {

@@ -74,8 +74,12 @@ TEST_F(PictureWidgetTest, PressAndReleaseFireWithTheTagAndThePointersXWhileEnabl
   TB_Image image(&window_);
   image.tag = 9;
   std::vector<std::string> log;
-  image.onPress = [&](TObject*, int32_t tag, int32_t x) { log.push_back("down " + std::to_string(tag) + " " + std::to_string(x)); };
-  image.onRelease = [&](TObject*, int32_t tag, int32_t x) { log.push_back("up " + std::to_string(tag) + " " + std::to_string(x)); };
+  image.onPress = [&](TObject*, int32_t tag, int32_t x) {
+    log.push_back("down " + std::to_string(tag) + " " + std::to_string(x));
+  };
+  image.onRelease = [&](TObject*, int32_t tag, int32_t x) {
+    log.push_back("up " + std::to_string(tag) + " " + std::to_string(x));
+  };
   image.MouseDown(0, 120, 60);
   image.MouseUp(0, 121, 60);
   image.SetEnabled(false);

@@ -111,8 +111,8 @@ TEST_F(RowListBoxTest, SelectionAndPressEvents) {
   EXPECT_EQ(selected(), "0000") << "a right press selects nothing";
   list_->MouseDown(0, RowX(), RowY(10));  // below the rows in use
   list_->DblClick();
-  EXPECT_EQ(log, (std::vector<std::string>{"press 1", "after", "press 2", "after", "press 2", "after", "double",
-                                           "right 3", "after right", "after"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"press 1", "after", "press 2", "after", "press 2", "after",
+                                           "double", "right 3", "after right", "after"}));
   EXPECT_EQ(list_->lastPressedRow, 2);
 
   list_->selectionMode = 1;

@@ -10,9 +10,9 @@
 #include "platform/clock.h"
 #include "platform/machine_facts.h"
 #include "support/error_log_capture.h"
-#include "ui/standard_windows.h"
 #include "ui/cursor.h"
 #include "ui/hint_select_boxes.h"
+#include "ui/standard_windows.h"
 #include "ui/window_manager.h"
 #include "ui_test_services.h"
 

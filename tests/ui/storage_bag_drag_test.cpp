@@ -25,7 +25,8 @@ struct DragStorageWorld : TStorageBagWorld {
 
 std::vector<uint16_t> DragSlots(const TDox_Grid& grid) {
   std::vector<uint16_t> items;
-  for (const GridSlot& slot : grid.TabAt(grid.CurrentTab())->slots) items.push_back(static_cast<uint16_t>(slot.itemId));
+  for (const GridSlot& slot : grid.TabAt(grid.CurrentTab())->slots)
+    items.push_back(static_cast<uint16_t>(slot.itemId));
   return items;
 }
 
@@ -38,8 +39,12 @@ uint16_t DragSlot(const TDox_Grid& grid, size_t n) {
 // The window lies at (170, 80); a grid cell of column c shows at the grid's place + 4 + 40c, so the
 // middle of the first row's cells is at y 220, x 215 + 40c on the left and 456 + 40c on the right.
 constexpr int32_t kDragRowY = 220;
-int32_t LeftCellX(int32_t column) { return 215 + 40 * column; }
-int32_t RightCellX(int32_t column) { return 456 + 40 * column; }
+int32_t LeftCellX(int32_t column) {
+  return 215 + 40 * column;
+}
+int32_t RightCellX(int32_t column) {
+  return 456 + 40 * column;
+}
 
 class StorageBagDragTest : public ItemWidgetTest {
  protected:

@@ -1,13 +1,13 @@
 // The toolkit's tests leave no service interface behind: every global pointer back to null.
 #pragma once
 
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/item_services.h"
-#include "ui/scene_services.h"
-#include "ui/shell_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 
 inline void ClearNeighbourServices() {
   ShellServices = nullptr;

@@ -22,7 +22,7 @@ namespace {
 constexpr uint16_t kFirstNamedBuiltIn = 10;
 constexpr uint16_t kLastNamedBuiltIn = 37;
 constexpr uint16_t kTwelveSchools[Tqo_FactionManager::kSchoolEntries] = {10, 11, 12, 15, 19, 23,
-                                                                          25, 26, 32, 33, 36, 101};
+                                                                         25, 26, 32, 33, 36, 101};
 // Title-row table: row r (1..17) belongs to school kTitleRowSchools[r - 1].
 constexpr uint16_t kTitleRowSchools[Tqo_FactionManager::kTitleRows] = {25, 36, 32, 26, 33, 21, 22, 10, 11,
                                                                        12, 15, 19, 23, 27, 14, 13, 101};
@@ -51,7 +51,9 @@ constinit const TextTable<1, 3> kThreeTitles{"大弟子", "二弟子", "三弟�
 constinit const TextTable<1, 3> kSecondSetTitles{"大师姐", "二师姐", "三师姐"};
 constinit const TextTable<1, 7> kSevenTitles{"帮主", "副帮主", "长老", "堂主", "香主", "舵主", "护法"};
 
-void CheckPostRank(int32_t rank) { CheckRange(rank, 1, 4); }
+void CheckPostRank(int32_t rank) {
+  CheckRange(rank, 1, 4);
+}
 
 }  // namespace
 
@@ -191,7 +193,8 @@ void Tqo_FactionManager::ReadTitleHolders(const std::string& message) {
   }
 }
 
-std::string Tqo_FactionManager::GetTitleText(int32_t personId, uint16_t /*schoolId*/, uint8_t bodyModel) const {
+std::string Tqo_FactionManager::GetTitleText(int32_t personId, uint16_t /*schoolId*/,
+                                             uint8_t bodyModel) const {
   if (personId == 0) return {};
   if (ActorHooks.titleSuppressed && ActorHooks.titleSuppressed(personId)) return {};
   for (int32_t row = 1; row <= kTitleRows; ++row) {

@@ -10,8 +10,8 @@
 #include "common/text_utils.h"
 #include "link/msg_sender.h"
 #include "login/stage_hooks.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
@@ -29,14 +29,19 @@ void Notice(const std::string& text) {
 // The player of that name in the player directory; null when absent (with the "not online" notice when
 // `noticeWhenAbsent`).
 Tqo_Player* PlayerNamed(const std::string& name, bool noticeWhenAbsent) {
-  Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfName(name))
-                                                   : nullptr;
+  Tqo_Player* player = qo_PlayerManager != nullptr
+                           ? qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfName(name))
+                           : nullptr;
   if (player == nullptr && noticeWhenAbsent) Notice(GB("此人目前不在线上"));
   return player;
 }
 
-int32_t OwnId() { return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0; }
-uint16_t OwnOrgId() { return qo_Role != nullptr ? qo_Role->GetOrgId() : 0; }
+int32_t OwnId() {
+  return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
+}
+uint16_t OwnOrgId() {
+  return qo_Role != nullptr ? qo_Role->GetOrgId() : 0;
+}
 
 }  // namespace
 
@@ -71,7 +76,8 @@ bool SplitRankAnswer(const std::string& answer, std::string& name, std::string& 
 void Tqo_OrgManager::OnRecommendName(bool ok, const std::string& name) {
   if (!ok) return;
   const Tqo_Player* player = PlayerNamed(name, true);
-  if (player != nullptr && qo_MsgSender != nullptr) qo_MsgSender->SendOrgNominate(static_cast<uint32_t>(player->Id));
+  if (player != nullptr && qo_MsgSender != nullptr)
+    qo_MsgSender->SendOrgNominate(static_cast<uint32_t>(player->Id));
 }
 
 void Tqo_OrgManager::OnFoundOrgName(bool ok, const std::string& name) {
@@ -164,7 +170,8 @@ void Tqo_OrgManager::OnSetRank(bool ok, const std::string& answer) {
     Notice(GB("此人不是帮内人"));
     return;
   }
-  if (qo_MsgSender != nullptr) qo_MsgSender->SendOrgSetRank(static_cast<uint32_t>(player->Id), static_cast<uint8_t>(rank), {});
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendOrgSetRank(static_cast<uint32_t>(player->Id), static_cast<uint8_t>(rank), {});
 }
 
 void Tqo_OrgManager::OnGiveTitle(bool ok, const std::string& answer) {
@@ -204,10 +211,12 @@ void Tqo_OrgManager::OnRuleWindowButton(const std::string& button) {
 
 void Tqo_OrgManager::OnRankWindowButton(const std::string& button) {
   if (button == "ViewRule") {
-    if (qo_Role != nullptr && qo_Role->AllowAction() && qo_MsgSender != nullptr) qo_MsgSender->SendOrgViewRequest(3);
+    if (qo_Role != nullptr && qo_Role->AllowAction() && qo_MsgSender != nullptr)
+      qo_MsgSender->SendOrgViewRequest(3);
   } else if (button == "ChangeRank") {
     if (OrganisationServices != nullptr) {
-      OrganisationServices->OpenOrgRankWindow(2, [this](bool ok, const std::string& answer) { OnSetRank(ok, answer); });
+      OrganisationServices->OpenOrgRankWindow(
+          2, [this](bool ok, const std::string& answer) { OnSetRank(ok, answer); });
     }
   }
 }

@@ -49,10 +49,13 @@ int32_t Tqo_Organization::RankOfMember(int32_t personId) const {
   return -1;
 }
 
-void Tqo_Organization::GetMemberTitle(int32_t /*personId*/, std::string& title) const { title.clear(); }
+void Tqo_Organization::GetMemberTitle(int32_t /*personId*/, std::string& title) const {
+  title.clear();
+}
 
 Tqo_OrgManager::Tqo_OrgManager() {
-  for (int32_t i = 0; i < kBadgePlaces; ++i) badges_[static_cast<size_t>(i)] = FindInterfacePictureId(kBadgeNames[i]);
+  for (int32_t i = 0; i < kBadgePlaces; ++i)
+    badges_[static_cast<size_t>(i)] = FindInterfacePictureId(kBadgeNames[i]);
 }
 
 int32_t Tqo_OrgManager::AddRecord(uint16_t guildId) {
@@ -70,7 +73,9 @@ int32_t Tqo_OrgManager::AddOrganization(uint16_t guildId) {
   return slot;
 }
 
-void Tqo_OrgManager::RemoveRecord(uint16_t guildId) { slots_.RemoveAt(IndexOfId(guildId)); }
+void Tqo_OrgManager::RemoveRecord(uint16_t guildId) {
+  slots_.RemoveAt(IndexOfId(guildId));
+}
 
 int32_t Tqo_OrgManager::GetOwnRank() const {
   if (qo_Role == nullptr) return -1;

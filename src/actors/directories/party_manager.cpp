@@ -37,7 +37,8 @@ void Tqo_Party::RemoveMember(int32_t playerId) {
   for (int32_t i = 0; i < MemberCount; ++i) {
     if (MemberIds[static_cast<size_t>(i)] != playerId) continue;
     if (Tqo_Player* record = RecordOf(playerId)) record->PartyId = 0;
-    for (int32_t k = i; k + 1 < MemberCount; ++k) MemberIds[static_cast<size_t>(k)] = MemberIds[static_cast<size_t>(k) + 1];
+    for (int32_t k = i; k + 1 < MemberCount; ++k)
+      MemberIds[static_cast<size_t>(k)] = MemberIds[static_cast<size_t>(k) + 1];
     MemberIds[--MemberCount] = 0;
     return;
   }
@@ -53,7 +54,9 @@ void Tqo_Party::ClearPartyIds() const {
   for (int32_t i = 0; i < MemberCount; ++i) clear(MemberIds[static_cast<size_t>(i)]);
 }
 
-Tqo_Player* Tqo_Party::LeaderRecord() const { return RecordOf(LeaderId); }
+Tqo_Player* Tqo_Party::LeaderRecord() const {
+  return RecordOf(LeaderId);
+}
 
 Tqo_PartyManager::Tqo_PartyManager() = default;
 Tqo_PartyManager::~Tqo_PartyManager() = default;

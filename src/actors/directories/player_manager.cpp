@@ -8,8 +8,8 @@
 #include "actors/persons/man_manager.h"
 #include "common/errors.h"
 #include "login/login_stage_services.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 
 Tqo_PlayerManager* qo_PlayerManager = nullptr;
 
@@ -201,7 +201,8 @@ void Tqo_PlayerManager::ReadTitles(std::string_view message) {
     uint32_t id = 0;
     for (size_t i = 0; i < 4; ++i) id |= static_cast<uint32_t>(static_cast<uint8_t>(message[i])) << (8 * i);
     const size_t length = std::min<size_t>(static_cast<uint8_t>(message[4]), 8);
-    if (Tqo_Player* player = FindPlayer(static_cast<int32_t>(id))) player->SetNickname(message.substr(5, length));
+    if (Tqo_Player* player = FindPlayer(static_cast<int32_t>(id)))
+      player->SetNickname(message.substr(5, length));
     message.remove_prefix(kEntryBytes);
   }
 }
@@ -225,5 +226,6 @@ void Tqo_PlayerManager::ClearExpectingFlags(const std::vector<int32_t>& ids) {
 
 void Tqo_PlayerManager::RefreshExpectingMark(int32_t id) {
   const Tqo_Player* player = FindPlayer(id);
-  if (player != nullptr && player->Expecting != 0 && qo_ManManager != nullptr) qo_ManManager->ShowExpectingMark(id);
+  if (player != nullptr && player->Expecting != 0 && qo_ManManager != nullptr)
+    qo_ManManager->ShowExpectingMark(id);
 }

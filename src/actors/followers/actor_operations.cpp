@@ -11,9 +11,9 @@
 #include "common/language.h"
 #include "media/grid_geometry.h"
 #include "media/item_table_view.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 
 namespace {
 
@@ -81,10 +81,12 @@ bool IsKind42(int32_t kind) {
 
 int32_t ByteStringToIntAt(std::string_view text, int32_t position) {
   // Position counts from 1; bytes position .. position + 3 must lie inside the text.
-  if (position < 1 || static_cast<int64_t>(position) + 3 > static_cast<int64_t>(text.size())) throw ERangeError();
+  if (position < 1 || static_cast<int64_t>(position) + 3 > static_cast<int64_t>(text.size()))
+    throw ERangeError();
   const size_t at = static_cast<size_t>(position - 1);
   uint32_t value = 0;
-  for (size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<uint8_t>(text[at + i])) << (8 * i);
+  for (size_t i = 0; i < 4; ++i)
+    value |= static_cast<uint32_t>(static_cast<uint8_t>(text[at + i])) << (8 * i);
   return static_cast<int32_t>(value);
 }
 
@@ -129,7 +131,8 @@ TEightPoints EightPointsAround(int32_t x, int32_t y, int32_t distance) {
   }};
   TEightPoints result;
   for (size_t i = 0; i < points.size(); ++i) {
-    const FloatPoint view = RotateToView(static_cast<double>(points[i][0]), static_cast<double>(points[i][1]), 0);
+    const FloatPoint view =
+        RotateToView(static_cast<double>(points[i][0]), static_cast<double>(points[i][1]), 0);
     result.x[i] = static_cast<int32_t>(std::trunc(view.x));
     result.y[i] = static_cast<int32_t>(std::trunc(view.y));
   }
@@ -141,7 +144,8 @@ uint8_t FreeSpotTryOrder(uint8_t facing, int32_t index) {
   return kTryOrder[facing][static_cast<size_t>(index)];
 }
 
-bool FindFreeSpotAround(int32_t x, int32_t y, int32_t distance, uint8_t facing, int32_t& spotX, int32_t& spotY) {
+bool FindFreeSpotAround(int32_t x, int32_t y, int32_t distance, uint8_t facing, int32_t& spotX,
+                        int32_t& spotY) {
   if (facing > 7) throw ERangeError();
   const TEightPoints points = EightPointsAround(x, y, distance);
   const int32_t mode = CurrentSceneMode();
@@ -164,7 +168,8 @@ bool FindFreeSpotAround(int32_t x, int32_t y, int32_t distance, uint8_t facing, 
     if (mode == smTileMap) {
       const int32_t column = px / 16;
       const int32_t row = py / 16;
-      free = !SceneServices->IsTileCellBlocked(column, row) && Within(column, 1, 12800) && Within(row, 1, 9600);
+      free =
+          !SceneServices->IsTileCellBlocked(column, row) && Within(column, 1, 12800) && Within(row, 1, 9600);
     } else if (mode == smSceneMap) {
       free = !SceneServices->IsSceneCellBlocked(py / 20, px / 20);
     } else if ((mode == smHall || mode == smHouse) && haveStart) {

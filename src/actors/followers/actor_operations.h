@@ -51,7 +51,8 @@ uint8_t FreeSpotTryOrder(uint8_t facing, int32_t index);
 
 // The first free point of the eight around (x, y) in the facing's try order; false (spot unchanged)
 // when none is free. A facing above 7 raises ERangeError.
-bool FindFreeSpotAround(int32_t x, int32_t y, int32_t distance, uint8_t facing, int32_t& spotX, int32_t& spotY);
+bool FindFreeSpotAround(int32_t x, int32_t y, int32_t distance, uint8_t facing, int32_t& spotX,
+                        int32_t& spotY);
 
 // The region number of the current scene, -1 when it belongs to none.
 int32_t SceneRegionNumber(int32_t scene);

@@ -21,11 +21,11 @@
 #include "media/figure_drawing.h"
 #include "media/mem_pictures.h"
 #include "media/text_renderer.h"
-#include "ui/battle_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "ui/display_target.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
 
 class Tmainrole;
 extern Tmainrole* mainrole;
@@ -38,14 +38,17 @@ struct TKindRange {
 };
 
 bool InRanges(int32_t kind, std::initializer_list<TKindRange> ranges) {
-  return std::any_of(ranges.begin(), ranges.end(), [kind](const TKindRange& r) { return kind >= r.first && kind <= r.last; });
+  return std::any_of(ranges.begin(), ranges.end(),
+                     [kind](const TKindRange& r) { return kind >= r.first && kind <= r.last; });
 }
 
 constexpr uint16_t kWhite = 0xFFFF;
 constexpr int32_t kCartFigure = 42101;
 constexpr int32_t kConvoyFigure = 42102;
-constexpr int32_t kMercenaryFigures[] = {10136, 10020, 10215, 10317, 10320, 10238, 10291, 10078, 10386, 10058};
-constexpr int32_t kNpcFigureKinds[] = {10119, 27018, 38041, 38050, 38083, 38374, 38458, 38554, 56011, 56323, 56410};
+constexpr int32_t kMercenaryFigures[] = {10136, 10020, 10215, 10317, 10320,
+                                         10238, 10291, 10078, 10386, 10058};
+constexpr int32_t kNpcFigureKinds[] = {10119, 27018, 38041, 38050, 38083, 38374,
+                                       38458, 38554, 56011, 56323, 56410};
 // The escort convoy kind that is labelled with escort table B's entry 21.
 constexpr int32_t kLastConvoyKind = 47161;
 constexpr int32_t kLastConvoyLabel = 21;
@@ -71,8 +74,8 @@ const char* EscortSuffix(int32_t index, int32_t perSize) {
 }
 
 std::string EscortLabelA(int32_t index) {
-  static const char* const kPlaces[] = {"大理",     "华山山脚", "衡山山脚", "西夏",     "华山山脚", "衡山山脚",
-                                        "大理",     "西夏",     "衡山山脚", "大理",     "西夏",     "华山山脚"};
+  static const char* const kPlaces[] = {"大理", "华山山脚", "衡山山脚", "西夏", "华山山脚", "衡山山脚",
+                                        "大理", "西夏",     "衡山山脚", "大理", "西夏",     "华山山脚"};
   return To(Utf8ToGb(kPlaces[index % 12]), EscortSuffix(index, 12));
 }
 
@@ -82,13 +85,18 @@ std::string EscortLabelB(int32_t index) {
 }
 
 std::string ValuablesLabel(int32_t index) {
-  static const char* const kRoutes[][2] = {
-      {"西夏", "大理"}, {"西夏", "华山山脚小茶店"}, {"西夏", "衡山山脚小茶店"}, {"大理", "华山山脚小茶店"},
-      {"大理", "衡山山脚小茶店"}, {"大理", "西夏"}, {"京城", "华山"}, {"京城", "衡山"}, {"京城", "西夏"},
-      {"京城", "大理"}, {"华山", "京城"}, {"衡山", "京城"}, {"西夏", "京城"}, {"大理", "京城"},
-      {"华山", "大理"}, {"华山", "西夏"}, {"华山", "衡山"}, {"衡山", "大理"}, {"衡山", "西夏"},
-      {"衡山", "华山"}};
-  return GB("从") + Utf8ToGb(kRoutes[index][0]) + GB("到") + Utf8ToGb(kRoutes[index][1]) + GB("的贵重镖车大队");
+  static const char* const kRoutes[][2] = {{"西夏", "大理"},           {"西夏", "华山山脚小茶店"},
+                                           {"西夏", "衡山山脚小茶店"}, {"大理", "华山山脚小茶店"},
+                                           {"大理", "衡山山脚小茶店"}, {"大理", "西夏"},
+                                           {"京城", "华山"},           {"京城", "衡山"},
+                                           {"京城", "西夏"},           {"京城", "大理"},
+                                           {"华山", "京城"},           {"衡山", "京城"},
+                                           {"西夏", "京城"},           {"大理", "京城"},
+                                           {"华山", "大理"},           {"华山", "西夏"},
+                                           {"华山", "衡山"},           {"衡山", "大理"},
+                                           {"衡山", "西夏"},           {"衡山", "华山"}};
+  return GB("从") + Utf8ToGb(kRoutes[index][0]) + GB("到") + Utf8ToGb(kRoutes[index][1]) +
+         GB("的贵重镖车大队");
 }
 
 // The label of an escort cart or convoy kind (classes 1 and 2).
@@ -98,9 +106,13 @@ std::string EscortLabelOf(int32_t kind) {
   return EscortLabelB(kind - 47115);
 }
 
-Tqo_Man* OwnMan() { return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr; }
+Tqo_Man* OwnMan() {
+  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+}
 
-int32_t SceneMode() { return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap; }
+int32_t SceneMode() {
+  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+}
 
 // The figure and name of an NPC record for the kind (classes 8 and 9).
 void NpcFigureOf(int32_t kind, int32_t& figure, std::string& name) {
@@ -151,7 +163,8 @@ void Tqo_Car::SetKind(int32_t kind) {
   } else if (InRanges(kind, {{43001, 43010}})) {
     Class = kCarMercenary;
     FigureId = kMercenaryFigures[kind - 43001];
-  } else if (std::find(std::begin(kNpcFigureKinds), std::end(kNpcFigureKinds), kind) != std::end(kNpcFigureKinds)) {
+  } else if (std::find(std::begin(kNpcFigureKinds), std::end(kNpcFigureKinds), kind) !=
+             std::end(kNpcFigureKinds)) {
     Class = kCarNpcFigure;
     NpcFigureOf(kind, FigureId, Label);
   } else if (InRanges(kind, {{59000, 59100}})) {
@@ -164,7 +177,9 @@ bool Tqo_Car::IsValuablesEscort() const {
   return InRanges(Kind, {{47085, 47090}, {47147, 47161}, {51051, 51051}, {51283, 51296}});
 }
 
-int32_t Tqo_Car::GetOwnerFightTargetId() const { return Owner.GetFightTargetId(); }
+int32_t Tqo_Car::GetOwnerFightTargetId() const {
+  return Owner.GetFightTargetId();
+}
 
 void Tqo_Car::WalkTo(int32_t x, int32_t y) {
   int32_t count = 0;
@@ -195,8 +210,9 @@ void Tqo_Car::WalkTo(int32_t x, int32_t y) {
     const Tqo_Man* own = OwnMan();
     const int32_t ownX = own != nullptr ? own->X : 0;
     const int32_t ownY = own != nullptr ? own->Y : 0;
-    const bool fitted = qo_MapCtrl != nullptr &&
-                        qo_MapCtrl->FitToRoomGrid(pointX, pointY, static_cast<uint16_t>(ownX), static_cast<uint16_t>(ownY));
+    const bool fitted =
+        qo_MapCtrl != nullptr &&
+        qo_MapCtrl->FitToRoomGrid(pointX, pointY, static_cast<uint16_t>(ownX), static_cast<uint16_t>(ownY));
     if (!fitted && HousingServices != nullptr) {
       const IntPoint centre = HousingServices->DrawerSnapPointToCell(mode, IntPoint{ownX, ownY});
       pointX = static_cast<uint16_t>(std::clamp(centre.x, 0, 0xFFFF));
@@ -255,7 +271,8 @@ void Tqo_Car::Step() {
     }
     // A standing owner (no speed) leaves the cart where it is.
     if (speed > 0) {
-      const auto distance = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+      const auto distance =
+          static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
       const uint32_t elapsed = now - WalkClock;
       int32_t nx = WalkCoordinate(WalkStartX, dx, speed, elapsed, distance);
       const int32_t ny = WalkCoordinate(WalkStartY, dy, speed, elapsed, distance);
@@ -278,7 +295,8 @@ void Tqo_Car::Step() {
     }
     if (X == TargetX && Y == TargetY) Walking = 0;
   }
-  const uint32_t frameTime = Walking == 1 && speed > 0 ? static_cast<uint32_t>(kFrameTimeFactor / speed) : FrameTime;
+  const uint32_t frameTime =
+      Walking == 1 && speed > 0 ? static_cast<uint32_t>(kFrameTimeFactor / speed) : FrameTime;
   if (FrameTime != 0 && now - FrameClock > frameTime) {
     FrameClock = now;
     ++Frame;
@@ -342,16 +360,20 @@ void Tqo_Car::PaintInList(int32_t viewX, int32_t viewY) {
   if (Class == kCarNpcFigure9 && (Owner.VehicleId != 0 || Owner.ShipId != 0)) return;
   const int32_t sceneId = SceneServices != nullptr ? SceneServices->SceneId() : 0;
   const TCartDraw how = CartDrawOf(SceneMode(), Class, sceneId, now);
-  if (how == TCartDraw::None || mainrole == nullptr || FrameCanvas == nullptr || FrameCanvas->pixels == nullptr) return;
+  if (how == TCartDraw::None || mainrole == nullptr || FrameCanvas == nullptr ||
+      FrameCanvas->pixels == nullptr)
+    return;
   const int32_t pose = Walking == 1 ? 1 : 2;
   const int32_t variant = Kind == 56322 ? 10 : 0;
   const int32_t x = X - viewX;
   const int32_t y = Y - viewY;
   if (how == TCartDraw::Small) {
-    DrawFigureSmall(*mainrole, x, y, this, FigureId, pose, Facing, Frame, *FrameCanvas, variant, false, true, true, 0, 0);
+    DrawFigureSmall(*mainrole, x, y, this, FigureId, pose, Facing, Frame, *FrameCanvas, variant, false, true,
+                    true, 0, 0);
   } else {
     // Carts and convoys are drawn at full size without a marker; persons' figures with one.
-    DrawFigure(*mainrole, x, y, this, FigureId, pose, Facing, Frame, *FrameCanvas, variant, false, true, true, 0, 0);
+    DrawFigure(*mainrole, x, y, this, FigureId, pose, Facing, Frame, *FrameCanvas, variant, false, true, true,
+               0, 0);
   }
 }
 
@@ -362,7 +384,8 @@ void Tqo_Car::DrawLabel(int32_t viewX, int32_t viewY, TDirectDrawSurface& target
   }
   if (qo_Chinese == nullptr) return;
   const int32_t length = static_cast<int32_t>(Label.size());
-  qo_Chinese->DrawText(X - viewX - 4 * length, Y - viewY - kLabelRise, 0, LabelColour, 0, 200, 15, Label, target, true);
+  qo_Chinese->DrawText(X - viewX - 4 * length, Y - viewY - kLabelRise, 0, LabelColour, 0, 200, 15, Label,
+                       target, true);
 }
 
 namespace {
@@ -391,7 +414,8 @@ void InstallCartPaintHooks() {
   hooks.drawObjectOverlay = [](TSceneObject& object, int32_t pass, int32_t viewX, int32_t viewY) {
     if (object.SceneKind() == TSceneObjectKind::Cart) {
       TDirectDrawSurface* back = BackSurface();
-      if (pass == kBubblePass && back != nullptr) static_cast<Tqo_Car&>(object).DrawBubble(viewX, viewY, *back);
+      if (pass == kBubblePass && back != nullptr)
+        static_cast<Tqo_Car&>(object).DrawBubble(viewX, viewY, *back);
     } else if (otherOverlays) {
       otherOverlays(object, pass, viewX, viewY);
     }

@@ -22,4 +22,5 @@ struct TMercenaryDraw {
   int32_t j = 0;
   int32_t lore = 0;
 };
-std::string MercenaryLine(const TMercenaryDraw& draw, int32_t month, int32_t day, const std::string& ownerName);
+std::string MercenaryLine(const TMercenaryDraw& draw, int32_t month, int32_t day,
+                          const std::string& ownerName);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/scene_services.h"
+#include "services/scene_services.h"
 
 namespace {
 

@@ -7,13 +7,14 @@
 #include "actors/persons/man.h"
 #include "actors/view/map_ctrl.h"
 #include "link/msg_sender.h"
-#include "ui/scene_services.h"
+#include "services/scene_services.h"
 
 namespace {
 
 // The members stand behind the leader: offsets of members 1..n by member count (1..6) and facing.
 constexpr TFormationOffset kTileMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Group::kMaxMembers] = {
-    {  // 1 member, facings 0..7
+    {
+        // 1 member, facings 0..7
         {{0, 45}},
         {{34, 34}},
         {{45, 0}},
@@ -23,7 +24,8 @@ constexpr TFormationOffset kTileMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Grou
         {{-45, 0}},
         {{-34, 34}},
     },
-    {  // 2 members, facings 0..7
+    {
+        // 2 members, facings 0..7
         {{-22, 38}, {22, 38}},
         {{15, 35}, {42, 15}},
         {{37, 23}, {30, -18}},
@@ -33,7 +35,8 @@ constexpr TFormationOffset kTileMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Grou
         {{-30, -18}, {-38, 22}},
         {{-42, 15}, {-15, 35}},
     },
-    {  // 3 members, facings 0..7
+    {
+        // 3 members, facings 0..7
         {{-38, 38}, {0, 38}, {38, 38}},
         {{7, 45}, {30, 30}, {45, 7}},
         {{44, 24}, {38, -3}, {33, -19}},
@@ -43,7 +46,8 @@ constexpr TFormationOffset kTileMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Grou
         {{-33, -19}, {-38, -3}, {-38, 24}},
         {{-45, 7}, {-30, 30}, {-7, 45}},
     },
-    {  // 4 members, facings 0..7
+    {
+        // 4 members, facings 0..7
         {{-22, 38}, {22, 38}, {-22, 75}, {22, 75}},
         {{15, 35}, {42, 15}, {44, 60}, {70, 40}},
         {{38, 22}, {30, -18}, {73, 25}, {64, -16}},
@@ -53,7 +57,8 @@ constexpr TFormationOffset kTileMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Grou
         {{-38, 22}, {-30, -18}, {-71, 25}, {-71, -15}},
         {{-42, 15}, {-15, 35}, {-70, 40}, {-44, 60}},
     },
-    {  // 5 members, facings 0..7
+    {
+        // 5 members, facings 0..7
         {{-22, 38}, {22, 38}, {-38, 75}, {0, 75}, {38, 75}},
         {{15, 35}, {42, 15}, {36, 74}, {58, 56}, {75, 33}},
         {{38, 22}, {30, -18}, {75, 27}, {74, 0}, {68, -16}},
@@ -63,7 +68,8 @@ constexpr TFormationOffset kTileMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Grou
         {{-30, -18}, {-38, 22}, {-67, -17}, {-74, 0}, {-75, 27}},
         {{-42, 15}, {-15, 35}, {-75, 33}, {-59, 55}, {-36, 74}},
     },
-    {  // 6 members, facings 0..7
+    {
+        // 6 members, facings 0..7
         {{-38, 38}, {0, 38}, {38, 38}, {-38, 75}, {0, 75}, {38, 75}},
         {{7, 45}, {30, 30}, {45, 7}, {37, 75}, {60, 60}, {74, 38}},
         {{41, 25}, {38, -3}, {33, -19}, {76, 21}, {74, -6}, {74, -22}},
@@ -76,7 +82,8 @@ constexpr TFormationOffset kTileMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Grou
 };
 
 constexpr TFormationOffset kSceneMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Group::kMaxMembers] = {
-    {  // 1 member, facings 0..7
+    {
+        // 1 member, facings 0..7
         {{0, 60}},
         {{45, 45}},
         {{60, 0}},
@@ -86,7 +93,8 @@ constexpr TFormationOffset kSceneMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Gro
         {{-60, 0}},
         {{-45, 45}},
     },
-    {  // 2 members, facings 0..7
+    {
+        // 2 members, facings 0..7
         {{-30, 50}, {30, 50}},
         {{20, 46}, {56, 20}},
         {{50, 30}, {40, -24}},
@@ -96,7 +104,8 @@ constexpr TFormationOffset kSceneMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Gro
         {{-40, -24}, {-50, 30}},
         {{-56, 20}, {-20, 46}},
     },
-    {  // 3 members, facings 0..7
+    {
+        // 3 members, facings 0..7
         {{-50, 50}, {0, 50}, {50, 50}},
         {{10, 60}, {40, 40}, {60, 10}},
         {{55, 33}, {50, -4}, {44, -26}},
@@ -106,7 +115,8 @@ constexpr TFormationOffset kSceneMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Gro
         {{-44, -26}, {-50, -4}, {-55, 33}},
         {{-60, 10}, {-40, 40}, {-10, 60}},
     },
-    {  // 4 members, facings 0..7
+    {
+        // 4 members, facings 0..7
         {{-30, 50}, {30, 50}, {-30, 100}, {30, 100}},
         {{20, 46}, {56, 20}, {58, 80}, {94, 54}},
         {{50, 30}, {40, -24}, {95, 33}, {85, -21}},
@@ -116,7 +126,8 @@ constexpr TFormationOffset kSceneMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Gro
         {{-50, 30}, {-40, -24}, {-95, 33}, {-85, -21}},
         {{-56, 20}, {-20, 46}, {-94, 54}, {-58, 80}},
     },
-    {  // 5 members, facings 0..7
+    {
+        // 5 members, facings 0..7
         {{-30, 50}, {30, 50}, {-50, 100}, {0, 100}, {50, 100}},
         {{20, 46}, {56, 20}, {48, 94}, {78, 74}, {98, 44}},
         {{50, 30}, {40, -24}, {100, 36}, {95, -1}, {89, -23}},
@@ -126,7 +137,8 @@ constexpr TFormationOffset kSceneMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Gro
         {{-40, -24}, {-50, 30}, {-89, -23}, {-95, -1}, {-100, 36}},
         {{-56, 20}, {-20, 46}, {-98, 44}, {-78, 74}, {-48, 94}},
     },
-    {  // 6 members, facings 0..7
+    {
+        // 6 members, facings 0..7
         {{-50, 50}, {0, 50}, {50, 50}, {-50, 100}, {0, 100}, {50, 100}},
         {{10, 60}, {40, 40}, {60, 10}, {50, 100}, {80, 80}, {100, 50}},
         {{55, 33}, {50, -4}, {44, -26}, {105, 29}, {100, -8}, {94, -30}},
@@ -138,15 +150,20 @@ constexpr TFormationOffset kSceneMapFormation[Tqo_Group::kMaxMembers][8][Tqo_Gro
     },
 };
 
-constexpr TFormationOffset kArrivalOffsets[Tqo_Group::kMaxMembers] = {{8, 0}, {-8, 0}, {4, 6}, {-4, -6}, {-4, 6}, {4, -6}};
+constexpr TFormationOffset kArrivalOffsets[Tqo_Group::kMaxMembers] = {{8, 0},   {-8, 0}, {4, 6},
+                                                                      {-4, -6}, {-4, 6}, {4, -6}};
 
 // Free cells are searched this many rings around a taken formation place.
 constexpr int32_t kFormationRings = 50;
 
-int32_t CurrentSceneMode() { return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap; }
+int32_t CurrentSceneMode() {
+  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+}
 
 // A formation coordinate on the wire: below 0 it is 0, and it never wraps past the 16-bit range.
-uint16_t WireCoordinate(int32_t value) { return static_cast<uint16_t>(std::clamp(value, 0, 0xFFFF)); }
+uint16_t WireCoordinate(int32_t value) {
+  return static_cast<uint16_t>(std::clamp(value, 0, 0xFFFF));
+}
 
 }  // namespace
 
@@ -166,7 +183,8 @@ namespace {
 // plus its offset of the table of `tableMode` (below 0 it is 0), then `fit` moves it; message 46
 // carries the places.
 template <typename TPrepare, typename TFit>
-void WalkInFormation(const Tqo_Group& team, int32_t x, int32_t y, int32_t tableMode, TPrepare prepare, TFit fit) {
+void WalkInFormation(const Tqo_Group& team, int32_t x, int32_t y, int32_t tableMode, TPrepare prepare,
+                     TFit fit) {
   Tqo_Man* leader = team.Leader();
   if (leader == nullptr) return;
   leader->WalkTo(x, y);
@@ -197,12 +215,14 @@ void Tqo_Group::WalkFormation(int32_t x, int32_t y) {
 }
 
 void Tqo_Group::WalkFormationInHouse(int32_t x, int32_t y) {
-  WalkInFormation(*this, x, y, smSceneMap, [] {}, [](uint16_t& px, uint16_t& py, const Tqo_Man& leader) {
-    // Whether the place could be fitted makes no difference: it is sent as it stands.
-    if (qo_MapCtrl != nullptr) {
-      qo_MapCtrl->FitToRoomGrid(px, py, WireCoordinate(leader.TargetX), WireCoordinate(leader.TargetY));
-    }
-  });
+  WalkInFormation(
+      *this, x, y, smSceneMap, [] {},
+      [](uint16_t& px, uint16_t& py, const Tqo_Man& leader) {
+        // Whether the place could be fitted makes no difference: it is sent as it stands.
+        if (qo_MapCtrl != nullptr) {
+          qo_MapCtrl->FitToRoomGrid(px, py, WireCoordinate(leader.TargetX), WireCoordinate(leader.TargetY));
+        }
+      });
 }
 
 namespace {
@@ -222,10 +242,12 @@ std::vector<Tqo_MsgSender::TPersonPlace> ArrivalPlaces(const Tqo_Group& team, in
 
 void Tqo_Group::SendGather(int32_t x, int32_t y, uint8_t facing) {
   if (MemberCount <= 0 || qo_MsgSender == nullptr) return;
-  qo_MsgSender->SendGroupPlace(static_cast<uint16_t>(x), static_cast<uint16_t>(y), facing, ArrivalPlaces(*this, x, y));
+  qo_MsgSender->SendGroupPlace(static_cast<uint16_t>(x), static_cast<uint16_t>(y), facing,
+                               ArrivalPlaces(*this, x, y));
 }
 
-void Tqo_Group::SendSceneChange(uint16_t sceneId, int32_t arrivalX, int32_t arrivalY, uint8_t facing, bool rechange) {
+void Tqo_Group::SendSceneChange(uint16_t sceneId, int32_t arrivalX, int32_t arrivalY, uint8_t facing,
+                                bool rechange) {
   if (MemberCount <= 0 || qo_MsgSender == nullptr) return;
   const auto places = ArrivalPlaces(*this, arrivalX, arrivalY);
   if (rechange) {

@@ -18,7 +18,9 @@ Tqo_Man* PersonOf(int32_t id) {
   return id != 0 && qo_ManManager != nullptr ? qo_ManManager->FindMan(id) : nullptr;
 }
 
-Tqo_Man* OwnMan() { return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr; }
+Tqo_Man* OwnMan() {
+  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+}
 
 }  // namespace
 
@@ -66,11 +68,14 @@ bool Tqo_Group::HasMember(int32_t personId) const {
   return false;
 }
 
-Tqo_Man* Tqo_Group::Leader() const { return PersonOf(LeaderId); }
+Tqo_Man* Tqo_Group::Leader() const {
+  return PersonOf(LeaderId);
+}
 
 Tqo_Man* Tqo_Group::Member(int32_t index) const {
-  return index >= 0 && index < MemberCount && index < kMaxMembers ? PersonOf(MemberIds[static_cast<size_t>(index)])
-                                                                  : nullptr;
+  return index >= 0 && index < MemberCount && index < kMaxMembers
+             ? PersonOf(MemberIds[static_cast<size_t>(index)])
+             : nullptr;
 }
 
 void Tqo_Group::AddMember(Tqo_Man& person) {
@@ -78,7 +83,8 @@ void Tqo_Group::AddMember(Tqo_Man& person) {
   if (MemberCount >= kMaxMembers || id == 0 || id == LeaderId || HasMember(id)) return;
   // A person is in one team at a time: it leaves the team it is in (dissolving the one it leads).
   if (person.Team != nullptr && person.Team != this) {
-    if (person.IsLeader != 0 && qo_GroupManager != nullptr && qo_GroupManager->FindGroupByLeader(id) == person.Team) {
+    if (person.IsLeader != 0 && qo_GroupManager != nullptr &&
+        qo_GroupManager->FindGroupByLeader(id) == person.Team) {
       qo_GroupManager->RemoveGroup(id);
     } else {
       person.Team->Unlink(id);
@@ -94,7 +100,8 @@ void Tqo_Group::AddMember(Tqo_Man& person) {
 void Tqo_Group::RemoveMember(Tqo_Man* removed, int32_t personId) {
   for (int32_t i = 0; i < MemberCount && i < kMaxMembers; ++i) {
     if (MemberIds[static_cast<size_t>(i)] != personId) continue;
-    for (int32_t k = i; k + 1 < MemberCount; ++k) MemberIds[static_cast<size_t>(k)] = MemberIds[static_cast<size_t>(k) + 1];
+    for (int32_t k = i; k + 1 < MemberCount; ++k)
+      MemberIds[static_cast<size_t>(k)] = MemberIds[static_cast<size_t>(k) + 1];
     MemberIds[static_cast<size_t>(--MemberCount)] = 0;
     Tqo_Man* taken = removed != nullptr && removed->PersonId == personId ? removed : PersonOf(personId);
     if (taken != nullptr && taken->Team == this) {
@@ -109,14 +116,17 @@ void Tqo_Group::RemoveMember(Tqo_Man* removed, int32_t personId) {
     return;
   }
   const Tqo_Man* own = OwnMan();
-  if (own != nullptr && own->PersonId == personId && qo_GroupManager != nullptr && qo_GroupManager->OwnTeam == this) {
+  if (own != nullptr && own->PersonId == personId && qo_GroupManager != nullptr &&
+      qo_GroupManager->OwnTeam == this) {
     qo_GroupManager->OwnTeam = nullptr;
   }
 }
 
 Tqo_GroupManager::Tqo_GroupManager() = default;
 
-Tqo_GroupManager::~Tqo_GroupManager() { Clear(); }
+Tqo_GroupManager::~Tqo_GroupManager() {
+  Clear();
+}
 
 int32_t Tqo_GroupManager::FindFreeSlot() const {
   if (highWater_ == count_) return highWater_ < kCapacity ? highWater_ : -1;
@@ -168,7 +178,9 @@ int32_t Tqo_GroupManager::IndexOfLeader(int32_t leaderId) const {
   return -1;
 }
 
-Tqo_Group* Tqo_GroupManager::FindGroupByLeader(int32_t leaderId) const { return GetGroup(IndexOfLeader(leaderId)); }
+Tqo_Group* Tqo_GroupManager::FindGroupByLeader(int32_t leaderId) const {
+  return GetGroup(IndexOfLeader(leaderId));
+}
 
 Tqo_Group* Tqo_GroupManager::GetGroup(int32_t slot) const {
   return slot >= 0 && slot < highWater_ ? slots_[static_cast<size_t>(slot)].get() : nullptr;

@@ -53,7 +53,8 @@ struct Tqo_Group {
   // The members' places close around the leader's point: the gather (message 7/2) and the scene change
   // (message 47; `rechange` within the same region). Nothing for a team without members.
   void SendGather(int32_t x, int32_t y, uint8_t facing);
-  void SendSceneChange(uint16_t sceneId, int32_t arrivalX, int32_t arrivalY, uint8_t facing, bool rechange = false);
+  void SendSceneChange(uint16_t sceneId, int32_t arrivalX, int32_t arrivalY, uint8_t facing,
+                       bool rechange = false);
 
   // The formation offset of member `index` (0-based) of `count` members in the scene mode, by facing.
   static TFormationOffset FormationOffset(int32_t sceneMode, int32_t count, uint8_t facing, int32_t index);

@@ -10,10 +10,10 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/item_services.h"
-#include "ui/scene_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/scene_services.h"
 
 namespace {
 
@@ -51,9 +51,9 @@ void FitPoint(int32_t mode, const Tqo_Man& owner, int32_t& x, int32_t& y) {
     const auto rx = static_cast<uint16_t>(std::clamp(owner.GetX(), 0, 65535));
     const auto ry = static_cast<uint16_t>(std::clamp(owner.GetY(), 0, 65535));
     if (!qo_MapCtrl->FitToRoomGrid(fx, fy, rx, ry)) {
-      const IntPoint centre = HousingServices != nullptr
-                                  ? HousingServices->DrawerSnapPointToCell(mode, IntPoint{owner.GetX(), owner.GetY()})
-                                  : IntPoint{owner.GetX(), owner.GetY()};
+      const IntPoint centre = HousingServices != nullptr ? HousingServices->DrawerSnapPointToCell(
+                                                               mode, IntPoint{owner.GetX(), owner.GetY()})
+                                                         : IntPoint{owner.GetX(), owner.GetY()};
       x = centre.x;
       y = centre.y;
       return;
@@ -148,7 +148,8 @@ void Tqo_Horse::WalkStep(int32_t speed) {
   if (distance == 0) return;
   const double elapsed = static_cast<double>(now - WalkClock);
   const auto along = [&](int64_t delta, int32_t start) {
-    const double moved = static_cast<double>(delta) * speed * elapsed / (static_cast<double>(distance) * 2000.0);
+    const double moved =
+        static_cast<double>(delta) * speed * elapsed / (static_cast<double>(distance) * 2000.0);
     const auto sum = static_cast<float>(std::clamp(start + moved, -1e9, 1e9));
     return static_cast<int64_t>(std::trunc(sum));
   };

@@ -16,8 +16,8 @@ struct THorseKind {
 
 // Kinds 0..5; another kind is out of the table's range.
 const THorseKind& HorseKindOf(int32_t kind) {
-  static constexpr THorseKind kKinds[] = {{1400, 20581, 34560}, {800, 20582, 51840},
-                                          {1000, 20583, 69120}, {1200, 20584, 86400},
+  static constexpr THorseKind kKinds[] = {{1400, 20581, 34560},    {800, 20582, 51840},
+                                          {1000, 20583, 69120},    {1200, 20584, 86400},
                                           {1400, 20585, 20000000}, {1600, 20586, 103680}};
   if (!IsHorseKind(kind)) throw ERangeError();
   return kKinds[kind];

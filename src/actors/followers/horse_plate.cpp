@@ -12,8 +12,8 @@
 #include "media/figure_drawing.h"
 #include "media/mem_pictures.h"
 #include "platform/rect.h"
+#include "services/scene_services.h"
 #include "ui/display_target.h"
-#include "ui/scene_services.h"
 
 // The character renderer (media/role_appearance.h, whose tables clash with the own record's).
 class Tmainrole;
@@ -71,8 +71,8 @@ void Tqo_Horse::Draw(int32_t viewX, int32_t viewY) {
   if (mainrole == nullptr || FrameCanvas == nullptr || FrameCanvas->pixels == nullptr) return;
   const bool moving = State == kHorseFollowing || State == kHorseComing ||
                       (State == kHorseRidden && Owner.Action == kActionWalk);
-  DrawFigureSmall(*mainrole, X - viewX, Y - viewY, this, Figure, moving ? 1 : 2, Facing, Frame, *FrameCanvas, 0,
-                  false, true, true, 0, 0);
+  DrawFigureSmall(*mainrole, X - viewX, Y - viewY, this, Figure, moving ? 1 : 2, Facing, Frame, *FrameCanvas,
+                  0, false, true, true, 0, 0);
 }
 
 void Tqo_Horse::DrawInfoPlate(int32_t viewX, int32_t viewY) {

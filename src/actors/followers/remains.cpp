@@ -4,21 +4,21 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
-#include "link/game_state_hooks.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/ground_items.h"
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
+#include "link/game_state_hooks.h"
 #include "link/msg_sender.h"
 #include "media/item_picture_store.h"
 #include "media/mem_pictures.h"
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
 #include "media/text_renderer.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "ui/display_target.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
 
 Tqo_BodyManager* qo_BodyManager = nullptr;
 
@@ -101,7 +101,8 @@ int32_t Tqo_BodyManager::IndexOf(const Tqo_Body* body) const {
 }
 
 void Tqo_BodyManager::Delete(int32_t slot) {
-  std::unique_ptr<Tqo_Body>* held = slot >= 0 && slot < kCapacity ? &slots_[static_cast<size_t>(slot)] : nullptr;
+  std::unique_ptr<Tqo_Body>* held =
+      slot >= 0 && slot < kCapacity ? &slots_[static_cast<size_t>(slot)] : nullptr;
   if (held == nullptr || !*held) return;
   ForgetTakenSceneObject(held->get());
   held->reset();

@@ -32,7 +32,8 @@ void TPersonServices::JoinTeamGroup(int32_t personId) {
   const Tqo_Party* party = qo_PartyManager->FindParty(record->PartyId);
   if (party == nullptr || party->LeaderId == 0) return;
   Tqo_Group* team = qo_GroupManager->FindGroupByLeader(party->LeaderId);
-  if (team == nullptr) team = qo_GroupManager->GetGroup(qo_GroupManager->AddGroup(party->LeaderId, party->Name));
+  if (team == nullptr)
+    team = qo_GroupManager->GetGroup(qo_GroupManager->AddGroup(party->LeaderId, party->Name));
   if (team != nullptr && personId != party->LeaderId) team->AddMember(*person);
 }
 

@@ -8,8 +8,8 @@
 #include "actors/view/map_ctrl.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
+#include "services/scene_services.h"
 #include "ui/cursor.h"
-#include "ui/scene_services.h"
 
 namespace {
 
@@ -113,7 +113,8 @@ void Tqo_Hunter::ApplyServerState(uint8_t code, int32_t personId) {
       TargetId = 0;
       break;
     case 1: {
-      if (qo_ManManager == nullptr || qo_ManManager->GetMan(qo_ManManager->IndexOfId(personId)) == nullptr) return;
+      if (qo_ManManager == nullptr || qo_ManManager->GetMan(qo_ManManager->IndexOfId(personId)) == nullptr)
+        return;
       StopMove();
       State = kHunterChasing;
       FrameTime = kChaseFrameTime;

@@ -21,7 +21,7 @@ enum : uint8_t {
   kHunterChasing = 4,    // chasing the target person
   kHunterCaught = 5,     // caught the own person, its event runs
   kHunterInBattle = 6,
-  kHunterSentAway = 7,   // hidden by the server
+  kHunterSentAway = 7,  // hidden by the server
 };
 
 // What a hunter copies of its NPC definition.

@@ -12,9 +12,9 @@
 #include "common/timers.h"
 #include "link/msg_sender.h"
 #include "media/path_finder.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
-#include "ui/scene_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/scene_services.h"
 
 namespace {
 
@@ -94,7 +94,8 @@ int32_t WindowOrigin(int32_t a, int32_t b, int32_t size, int32_t span, bool clam
   return lo - (size - (hi - lo)) / 2;
 }
 
-TPlanWindow MakeWindow(const TPlanGrid& grid, int32_t x, int32_t y, int32_t goalX, int32_t goalY, bool clamp) {
+TPlanWindow MakeWindow(const TPlanGrid& grid, int32_t x, int32_t y, int32_t goalX, int32_t goalY,
+                       bool clamp) {
   const int32_t c1 = x / grid.cell, c2 = goalX / grid.cell;
   const int32_t r1 = y / grid.cell, r2 = goalY / grid.cell;
   TPlanWindow w;
@@ -107,7 +108,8 @@ TPlanWindow MakeWindow(const TPlanGrid& grid, int32_t x, int32_t y, int32_t goal
   return w;
 }
 
-void FillWindow(Tqo_FindPath& finder, const TPlanGrid& grid, const TPlanWindow& w, int32_t mode, uint16_t npcId) {
+void FillWindow(Tqo_FindPath& finder, const TPlanGrid& grid, const TPlanWindow& w, int32_t mode,
+                uint16_t npcId) {
   for (int32_t row = 0; row < grid.rows; ++row) {
     for (int32_t column = 0; column < grid.columns; ++column) {
       const bool blocked = MapCellBlocked(mode, npcId, w.left + column, w.top + row);
@@ -154,7 +156,8 @@ int32_t HunterSceneMode() {
 
 bool HunterQuickEncounter() {
   const int32_t scene = SceneServices != nullptr ? SceneServices->SceneId() : 0;
-  return (scene >= 10611 && scene <= 10643) || (GrowthServices != nullptr && GrowthServices->QuickEncounterOn());
+  return (scene >= 10611 && scene <= 10643) ||
+         (GrowthServices != nullptr && GrowthServices->QuickEncounterOn());
 }
 
 void Tqo_HunterManager::NextStepTile(int32_t x, int32_t y, uint16_t npcId, int32_t& goalX, int32_t& goalY) {

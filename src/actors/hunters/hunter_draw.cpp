@@ -9,11 +9,11 @@
 #include "common/timers.h"
 #include "media/figure_drawing.h"
 #include "media/mem_pictures.h"
-#include "platform/rect.h"
 #include "media/role_appearance.h"
+#include "platform/rect.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "ui/display_target.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ void Tqo_Hunter::Draw(int32_t viewX, int32_t viewY) {
   const int32_t mode = HunterSceneMode();
   if (mode == smSceneMap) {
     const int32_t figure = CounterModeScene() && !KeepsOwnFigure(NpcId) ? AlternateFigure : FigureId;
-    DrawFigure(*mainrole, x, y, this, figure, action, Facing, Frame, *FrameCanvas, 0, false, true, true, 0, 0);
+    DrawFigure(*mainrole, x, y, this, figure, action, Facing, Frame, *FrameCanvas, 0, false, true, true, 0,
+               0);
   } else if (mode == smTileMap) {
     const auto draw = NpcId == kFullSizeHunter ? DrawFigure : DrawFigureSmall;
     draw(*mainrole, x, y, this, FigureId, action, Facing, Frame, *FrameCanvas, 0, false, true, true, 0, 0);

@@ -9,8 +9,8 @@
 #include "actors/view/map_ctrl.h"
 #include "common/random_numbers.h"
 #include "media/path_finder.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 
 THunterHooks HunterHooks;
 Tqo_HunterManager* qo_HunterManager = nullptr;
@@ -40,7 +40,8 @@ void Guarded(Step&& step) {
 
 }  // namespace
 
-Tqo_HunterManager::Tqo_HunterManager() : tileFinder_(MakeFinder(51, 39, 360)), sceneFinder_(MakeFinder(41, 31, 288)) {}
+Tqo_HunterManager::Tqo_HunterManager()
+    : tileFinder_(MakeFinder(51, 39, 360)), sceneFinder_(MakeFinder(41, 31, 288)) {}
 
 Tqo_HunterManager::~Tqo_HunterManager() {
   Clear();
@@ -53,7 +54,8 @@ int32_t Tqo_HunterManager::Add(int16_t number, uint16_t objectNo, uint16_t npcId
   hunter->ObjectNo = objectNo;
   hunter->NpcId = npcId;
   THunterDefinition definition;
-  if (HunterHooks.definitionOf && HunterHooks.definitionOf(npcId, definition)) hunter->LoadDefinition(definition);
+  if (HunterHooks.definitionOf && HunterHooks.definitionOf(npcId, definition))
+    hunter->LoadDefinition(definition);
   const int32_t slot = SlotCount;
   slots_.push_back(std::move(hunter));
   ++SlotCount;
@@ -97,7 +99,8 @@ void Tqo_HunterManager::Clear() {
 
 int32_t Tqo_HunterManager::IndexOfNumber(int32_t number) const {
   for (int32_t i = 0; i < SlotCount; ++i) {
-    if (slots_[static_cast<size_t>(i)] != nullptr && slots_[static_cast<size_t>(i)]->Number == number) return i;
+    if (slots_[static_cast<size_t>(i)] != nullptr && slots_[static_cast<size_t>(i)]->Number == number)
+      return i;
   }
   return -1;
 }

@@ -15,9 +15,9 @@ struct TNpcDefinition {
   static constexpr int32_t kFirstOffset = 23;
   static constexpr int32_t kRecordBytes = 237;
   std::array<uint8_t, kRecordBytes - kFirstOffset> Bytes{};
-  uint16_t Figure = 0;      // record offset 25: the picture drawn by the figure renderer
-  uint8_t School = 0;       // offset 82: the NPC's school number, 0 for none
-  int16_t NameColour = 0;   // offset 83: chooses the colour of the name plate
+  uint16_t Figure = 0;     // record offset 25: the picture drawn by the figure renderer
+  uint8_t School = 0;      // offset 82: the NPC's school number, 0 for none
+  int16_t NameColour = 0;  // offset 83: chooses the colour of the name plate
   // Takes the record's bytes; `record` holds kRecordBytes bytes.
   void Take(const uint8_t* record);
 };

@@ -14,8 +14,8 @@
 #include "media/mouse_hover.h"
 #include "media/role_appearance.h"
 #include "media/text_renderer.h"
+#include "services/hud_services.h"
 #include "ui/display_target.h"
-#include "ui/hud_services.h"
 #include "ui/window_manager.h"
 
 using namespace npc_world;
@@ -54,13 +54,18 @@ void Write(int32_t x, int32_t y, uint16_t colour, int32_t wrap, int32_t lineHeig
 // The place of a statue NPC 41288 by its object number: 1..3 the winners, 4 the rank statue, 0 none.
 int32_t StatuePlace(int32_t objectNo) {
   switch (objectNo) {
-    case 38: return 1;
-    case 39: return 2;
-    case 36: return 3;
+    case 38:
+      return 1;
+    case 39:
+      return 2;
+    case 36:
+      return 3;
     case 13:
     case 14:
-    case 37: return 4;
-    default: return 0;
+    case 37:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -105,7 +110,8 @@ void Tqo_NPCManager::AddToDrawList(int32_t viewX, int32_t viewY) {
       }
       if (now > timer + 63000) services.SetAppearanceTimer(static_cast<uint32_t>(now));
     }
-    if (npc.Visible != 0 && npc.X >= left && npc.X < right && npc.Y >= viewY && npc.Y < bottom && qo_MapCtrl != nullptr)
+    if (npc.Visible != 0 && npc.X >= left && npc.X < right && npc.Y >= viewY && npc.Y < bottom &&
+        qo_MapCtrl != nullptr)
       qo_MapCtrl->AddToDrawList(&npc, 0, npc.X, npc.Y);
   });
 }
@@ -118,10 +124,12 @@ void Tqo_NPC::Draw(int32_t viewX, int32_t viewY) {
   const int32_t y = Y - viewY;
   // The body is drawn without an owner: an NPC is chosen through its name plate only.
   const auto small = [&](int32_t figure) {
-    DrawFigureSmall(*mainrole, x, y, nullptr, figure, action, Facing, Frame, *FrameCanvas, 0, false, true, true, 0, 0);
+    DrawFigureSmall(*mainrole, x, y, nullptr, figure, action, Facing, Frame, *FrameCanvas, 0, false, true,
+                    true, 0, 0);
   };
   const auto full = [&](int32_t figure) {
-    DrawFigure(*mainrole, x, y, nullptr, figure, action, Facing, Frame, *FrameCanvas, 0, false, true, true, 0, 0);
+    DrawFigure(*mainrole, x, y, nullptr, figure, action, Facing, Frame, *FrameCanvas, 0, false, true, true, 0,
+               0);
   };
   if (mode == smTileMap) {
     small(Definition.Figure);
@@ -185,16 +193,18 @@ void Tqo_NPC::DrawName(int32_t viewX, int32_t viewY) {
   if (qo_MenuHandler != nullptr) {
     const int32_t mx = qo_MenuHandler->MouseX();
     const int32_t my = qo_MenuHandler->MouseY();
-    if (mx >= px && mx < px + nameWidth && my >= py && my < py + 15) MouseHover.widgetUnderMouse = AsHoverOwner(this);
+    if (mx >= px && mx < px + nameWidth && my >= py && my < py + 15)
+      MouseHover.widgetUnderMouse = AsHoverOwner(this);
   }
   py += 18;
   if (services.NumberDisplayOn() && Among(NpcId, {41073, 41074, 41231}))
     Write(px, py, colour, 200, 15, GB("原先编号:") + Format("%d", ObjectNo));
   if (BoardNpc(NpcId) && !hidden) {
     static const std::array<const std::string*, 6> kBoardLabels{
-        &GB("适合实战10万玩家"), &GB("适合实战500万玩家"), &GB("适合实战1千万玩家"),
-        &GB("适合实战5千万玩家"), &GB("适合实战1亿玩家"), &GB("适合实战1亿5千万玩家")};
-    Write(X - viewX - 60, Y - viewY - 60, kYellow, 160, 18, *kBoardLabels[static_cast<size_t>(NpcId - 56660)]);
+        &GB("适合实战10万玩家"),  &GB("适合实战500万玩家"), &GB("适合实战1千万玩家"),
+        &GB("适合实战5千万玩家"), &GB("适合实战1亿玩家"),   &GB("适合实战1亿5千万玩家")};
+    Write(X - viewX - 60, Y - viewY - 60, kYellow, 160, 18,
+          *kBoardLabels[static_cast<size_t>(NpcId - 56660)]);
   }
 }
 

@@ -243,11 +243,21 @@ void Tqo_NPCManager::ApplySceneSpecials(Tqo_NPC& npc, const TNpcPlacement& entry
     const bool firstFree = NpcStallTable[0] == 0;
     int32_t stall = 0;
     switch (id) {
-      case 60777: stall = firstFree ? 1 : 2; break;
-      case 60778: stall = 3; break;
-      case 60779: stall = 4; break;
-      case 60780: stall = firstFree ? 5 : 6; break;
-      default: stall = firstFree ? 7 : 8; break;
+      case 60777:
+        stall = firstFree ? 1 : 2;
+        break;
+      case 60778:
+        stall = 3;
+        break;
+      case 60779:
+        stall = 4;
+        break;
+      case 60780:
+        stall = firstFree ? 5 : 6;
+        break;
+      default:
+        stall = firstFree ? 7 : 8;
+        break;
     }
     NpcStallTable[static_cast<size_t>(stall - 1)] = id;
     if (services.EventFlag(stall + 12) == 0) npc.SetVisible(0);

@@ -8,7 +8,7 @@
 #include "actors/persons/man.h"
 #include "actors/view/map_ctrl.h"
 #include "common/random_numbers.h"
-#include "ui/npc_services.h"
+#include "services/npc_services.h"
 
 using namespace npc_world;
 
@@ -90,7 +90,8 @@ void Tqo_NPC::ChooseMoveTarget() {
   int32_t y = std::max(0, static_cast<int32_t>(Random(static_cast<uint32_t>(2 * r))) + HomeY - r);
   if ((x + y) % 2 != 0) ++x;
   // The free spot is a wish: a target left on a blocked cell ends the walk at the last free point.
-  if ((mode == smTileMap || mode == smSceneMap) && qo_MapCtrl != nullptr && x <= UINT16_MAX && y <= UINT16_MAX) {
+  if ((mode == smTileMap || mode == smSceneMap) && qo_MapCtrl != nullptr && x <= UINT16_MAX &&
+      y <= UINT16_MAX) {
     uint16_t spotX = static_cast<uint16_t>(x);
     uint16_t spotY = static_cast<uint16_t>(y);
     qo_MapCtrl->FindFreeSpotNear(spotX, spotY, kFreeSpotRings);

@@ -12,10 +12,10 @@
 #include "common/logs.h"
 #include "common/message_fields.h"
 #include "link/server_link.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
+#include "services/hud_services.h"
+#include "services/shell_services.h"
 #include "ui/cursor.h"
-#include "ui/hud_services.h"
-#include "ui/shell_services.h"
 
 using namespace npc_world;
 
@@ -67,14 +67,22 @@ uint8_t StallLetter(int32_t id) {
 }
 uint8_t SecondStallLetter(int32_t id) {
   switch (id) {
-    case 60797: return 41;
-    case 60799: return 42;
-    case 60802: return 43;
-    case 60803: return 44;
-    case 60804: return 45;
-    case 60806: return 46;
-    case 60820: return 50;
-    default: return 0;
+    case 60797:
+      return 41;
+    case 60799:
+      return 42;
+    case 60802:
+      return 43;
+    case 60803:
+      return 44;
+    case 60804:
+      return 45;
+    case 60806:
+      return 46;
+    case 60820:
+      return 50;
+    default:
+      return 0;
   }
 }
 

@@ -5,25 +5,39 @@
 #include <initializer_list>
 
 #include "common/timers.h"
-#include "ui/npc_services.h"
-#include "ui/scene_services.h"
+#include "services/npc_services.h"
+#include "services/scene_services.h"
 
 namespace npc_world {
 
-inline int32_t Mode() { return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap; }
-inline int32_t SceneId() { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
-inline int32_t Period() { return SceneServices != nullptr ? SceneServices->GameDate().period : 0; }
-inline int32_t SubPeriod() { return SceneServices != nullptr ? SceneServices->GameDate().quarter : 0; }
-inline uint32_t Now() { return FrameTick; }
+inline int32_t Mode() {
+  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+}
+inline int32_t SceneId() {
+  return SceneServices != nullptr ? SceneServices->SceneId() : 0;
+}
+inline int32_t Period() {
+  return SceneServices != nullptr ? SceneServices->GameDate().period : 0;
+}
+inline int32_t SubPeriod() {
+  return SceneServices != nullptr ? SceneServices->GameDate().quarter : 0;
+}
+inline uint32_t Now() {
+  return FrameTick;
+}
 // The NPC services, or a stand-in whose answers are all "nothing set".
 TNpcServices& Services();
 // Houses and guild headquarters have no NPCs of their own.
-inline bool RoomMode(int32_t mode) { return mode == smHall || mode == smHouse; }
+inline bool RoomMode(int32_t mode) {
+  return mode == smHall || mode == smHouse;
+}
 inline bool Among(int32_t value, std::initializer_list<int32_t> list) {
   for (int32_t v : list)
     if (v == value) return true;
   return false;
 }
-inline bool Within(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
+inline bool Within(int32_t value, int32_t lo, int32_t hi) {
+  return value >= lo && value <= hi;
+}
 
 }  // namespace npc_world

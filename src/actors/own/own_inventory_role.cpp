@@ -7,10 +7,10 @@
 #include "actors/own/own_role.h"
 #include "actors/view/ground_items.h"
 #include "items/item_table.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ TBagSlotView TOwnInventoryRole::BagSlot(int32_t bag, int32_t slot) {
 }
 
 bool TOwnInventoryRole::IsSlotUsable(int32_t bag, int32_t slot) {
-  return qo_Role != nullptr && IsBag(bag) && slot >= 0 && slot < kBagSlots && qo_Role->IsSlotUsable(bag, slot);
+  return qo_Role != nullptr && IsBag(bag) && slot >= 0 && slot < kBagSlots &&
+         qo_Role->IsSlotUsable(bag, slot);
 }
 
 TBagSlotView TOwnInventoryRole::EquipEntry(int32_t position) {
@@ -160,13 +161,15 @@ TStudyFacts TOwnInventoryRole::StudyFacts(uint16_t art) {
   if (art != 0 && BattleServices != nullptr) facts.artName = BattleServices->ArtName(art);
   // The basic inner art, the basic lightness art, parrying and dodging.
   constexpr size_t kStudyBasicSkills[] = {5, 7, 13, 12};
-  for (size_t i = 0; i < facts.basicSkills.size(); ++i) facts.basicSkills[i] = role.BasicSkills[kStudyBasicSkills[i]].level;
+  for (size_t i = 0; i < facts.basicSkills.size(); ++i)
+    facts.basicSkills[i] = role.BasicSkills[kStudyBasicSkills[i]].level;
   facts.schoolSkillLevel = role.SchoolSkillLevel;
   facts.npcSchoolMember = role.NpcSchoolMember != 0;
   facts.activeState = HudServices != nullptr && HudServices->HasActiveState();
   if (facts.activeState) facts.stateText = HudServices->StatusText();
   // A battle, unconsciousness or a carriage stops study.
-  facts.studyBlocked = (BattleServices != nullptr && BattleServices->InBattle()) || role.Status[9] != 0 || InCarriage();
+  facts.studyBlocked =
+      (BattleServices != nullptr && BattleServices->InBattle()) || role.Status[9] != 0 || InCarriage();
   facts.oilAccepted = HudServices != nullptr && HudServices->OilAccepted();
   return facts;
 }

@@ -155,8 +155,8 @@ class Tqo_Role {
   int32_t LotteryValue = 0;       // the last bought lottery ticket's value
   // The good-mentor recommendations: received less given (message 145).
   int32_t MentorRecommendCount = 0;
-  uint32_t Fame = 0;              // 61
-  uint32_t WorldExperience = 0;   // 68
+  uint32_t Fame = 0;             // 61
+  uint32_t WorldExperience = 0;  // 68
   uint32_t Code252 = 0;
   uint32_t Code253 = 0;
   uint32_t Code254 = 0;
@@ -341,7 +341,7 @@ class Tqo_Role {
   uint32_t AmusementCoins = 0;  // 娱乐币
   // Combat experience beyond 32 bits: the count of 2,000,000,000 units on top of CombatExperience.
   uint8_t CombatExperienceOverflow = 0;
-  int32_t OfficialTitle = 0;   // index 0..10
+  int32_t OfficialTitle = 0;    // index 0..10
   int32_t KnowledgePoints = 0;  // 学识点数
   uint16_t PracticePoints = 0;  // 修练点数
   uint16_t CommerceLevel = 0;   // 经商之道

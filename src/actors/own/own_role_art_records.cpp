@@ -8,8 +8,8 @@
 #include "common/errors.h"
 #include "link/game_state_hooks.h"
 #include "link/msg_sender.h"
-#include "ui/battle_services.h"
-#include "ui/item_services.h"
+#include "services/battle_services.h"
+#include "services/item_services.h"
 
 namespace {
 

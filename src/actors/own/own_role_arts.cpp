@@ -16,9 +16,9 @@
 #include "media/item_table_view.h"
 #include "media/resource_root.h"
 #include "platform/screen_cursors.h"
-#include "ui/battle_services.h"
+#include "services/battle_services.h"
+#include "services/hud_services.h"
 #include "ui/cursor.h"
-#include "ui/hud_services.h"
 #include "ui/scene_object.h"
 #include "ui/window_manager.h"
 

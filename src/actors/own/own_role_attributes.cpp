@@ -11,8 +11,8 @@
 #include "common/timers.h"
 #include "link/game_state_hooks.h"
 #include "link/msg_sender.h"
-#include "ui/battle_services.h"
-#include "ui/feature_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
 
 bool (*AutoLearningItemsOptionHook)() = nullptr;
 

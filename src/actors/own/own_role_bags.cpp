@@ -5,7 +5,7 @@
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "media/item_table_view.h"
-#include "ui/item_services.h"
+#include "services/item_services.h"
 
 namespace {
 
@@ -228,7 +228,8 @@ void Tqo_Role::ClearBagSlot(int32_t bag, int32_t slot) {
 void Tqo_Role::ClearItemFromUsedSlots(int32_t bag, uint16_t item) {
   if (bag < 1 || bag > kBagCount) return;
   for (int32_t slot = 0; slot < BagLength[static_cast<size_t>(bag - 1)]; ++slot) {
-    if (ValidBagSlot(bag, slot) && BagAt(bag)[static_cast<size_t>(slot)].item == item) ClearBagSlot(bag, slot);
+    if (ValidBagSlot(bag, slot) && BagAt(bag)[static_cast<size_t>(slot)].item == item)
+      ClearBagSlot(bag, slot);
   }
 }
 

@@ -6,8 +6,8 @@
 #include "actors/own/own_role_hooks.h"
 #include "common/errors.h"
 #include "media/item_table_view.h"
+#include "services/shell_services.h"
 #include "ui/cursor.h"
-#include "ui/shell_services.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "common/timers.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/item_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
 
 namespace {
 

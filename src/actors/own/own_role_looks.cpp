@@ -17,13 +17,13 @@
 #include "common/timers.h"
 #include "link/game_state_hooks.h"
 #include "link/msg_sender.h"
-#include "ui/battle_services.h"
+#include "services/battle_services.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/scene_services.h"
 #include "ui/cursor.h"
 #include "ui/element.h"
-#include "ui/hud_services.h"
-#include "ui/item_services.h"
 #include "ui/scene_object.h"
-#include "ui/scene_services.h"
 #include "ui/window_manager.h"
 
 namespace {

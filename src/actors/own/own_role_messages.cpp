@@ -9,8 +9,8 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "login/recharge_forms.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
 
 // Reads little-endian fields from the front of a body; a field the body does not hold raises
 // EReadError and nothing is read.

@@ -5,10 +5,10 @@
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_hooks.h"
 #include "media/item_table_view.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/shell_services.h"
 #include "ui/cursor.h"
-#include "ui/hud_services.h"
-#include "ui/item_services.h"
-#include "ui/shell_services.h"
 
 namespace {
 

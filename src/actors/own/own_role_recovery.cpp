@@ -8,7 +8,7 @@
 #include "actors/persons/man.h"
 #include "common/errors.h"
 #include "common/language.h"
-#include "ui/feature_services.h"
+#include "services/feature_services.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-// What the own character record answers of the actor services (TActorServices, ui/actor_services.h):
+// What the own character record answers of the actor services (TActorServices, services/actor_services.h):
 // the actors' services object forwards these members here, so that the windows reach the record
 // without knowing it. Every answer is 0, empty or false while no record exists.
 #pragma once
 
 #include <cstdint>
 
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
 
 class TOwnRoleServices {
  public:

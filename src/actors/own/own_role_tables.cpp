@@ -5,7 +5,7 @@
 #include "actors/own/own_role.h"
 #include "common/errors.h"
 #include "common/format.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 int32_t Tqo_Role::FindCountEntry(uint16_t item) const {
   for (size_t i = 0; i < ItemCounts.size(); ++i) {

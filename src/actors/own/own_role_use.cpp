@@ -7,12 +7,12 @@
 #include "common/format.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/shell_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/item_services.h"
-#include "ui/shell_services.h"
 
 TOwnRoleUseHooks OwnRoleUseHooks;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/events.h"
+#include "services/events.h"
 
 struct TOwnRoleUseHooks {
   // Tqo_Role.WaistPackHasItems: the waist pack holds anything; empty: false.

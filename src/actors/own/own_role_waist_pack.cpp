@@ -6,9 +6,9 @@
 #include "common/timers.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 
 namespace {
 
@@ -53,16 +53,19 @@ uint8_t WeightOf(uint16_t item) {
 }  // namespace
 
 void Tqo_Role::PutIntoWaistPack(int32_t place, int32_t bag, int32_t bagSlot) {
-  if (place < 0 || place >= kWaistPackEntries || bag < 1 || bag > 4 || bagSlot < 0 || bagSlot >= kBagSlots) return;
+  if (place < 0 || place >= kWaistPackEntries || bag < 1 || bag > 4 || bagSlot < 0 || bagSlot >= kBagSlots)
+    return;
   if (FrameTick - ChangeClock < kChangeIntervalMs) return;
   ChangeClock = FrameTick;
   BagSlot& slot = BagAt(bag)[static_cast<size_t>(bagSlot)];
   if (slot.item == 0 || SlotState(slot) != kSlotNormal) return;
-  if (CommerceServices != nullptr && CommerceServices->RefuseActivatedItem(slot.item, slot.valueWord, slot.uses)) {
+  if (CommerceServices != nullptr &&
+      CommerceServices->RefuseActivatedItem(slot.item, slot.valueWord, slot.uses)) {
     return;
   }
   const uint8_t transfer = ItemTransferClassOfRecord(ItemRecordOfNumber(slot.item));
-  if ((transfer == 4 || transfer == 8 || transfer == 12 || slot.item == kWaistPackCarrier) && !IsUniform(slot.item)) {
+  if ((transfer == 4 || transfer == 8 || transfer == 12 || slot.item == kWaistPackCarrier) &&
+      !IsUniform(slot.item)) {
     PostTicker(GB("此物品不可存放"));
     return;
   }
@@ -127,7 +130,8 @@ void Tqo_Role::ConfirmWaistPackPut(uint16_t item, uint16_t valueWord, uint8_t us
   }
 }
 
-void Tqo_Role::SetWaistPackEntry(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state, int32_t place) {
+void Tqo_Role::SetWaistPackEntry(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t state,
+                                 int32_t place) {
   if (place < 0 || place >= kWaistPackEntries) return;
   WaistPack[static_cast<size_t>(place)] = WaistPackEntry{item, valueWord, uses, state, LastFilledBag};
 }

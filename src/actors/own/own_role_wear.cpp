@@ -12,8 +12,8 @@
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
 #include "media/item_table_view.h"
-#include "ui/battle_services.h"
-#include "ui/hud_services.h"
+#include "services/battle_services.h"
+#include "services/hud_services.h"
 
 namespace {
 

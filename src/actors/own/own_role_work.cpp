@@ -6,12 +6,12 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -143,7 +143,8 @@ void Tqo_Role::OnWorkTargetClick() {
     }
   }
   if (WorkCursorState == kWorkCursorShown) return;
-  if (HousingServices == nullptr || !HousingServices->StartWorkAt(mapX, mapY, AimedItemUses, AimedItemValueWord, aimed)) {
+  if (HousingServices == nullptr ||
+      !HousingServices->StartWorkAt(mapX, mapY, AimedItemUses, AimedItemValueWord, aimed)) {
     DropAim(*this);
     return;
   }

@@ -5,7 +5,7 @@
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "items/item_tooltip.h"
-#include "ui/shell_services.h"
+#include "services/shell_services.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "common/format.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
 
 namespace {
 
@@ -39,8 +39,13 @@ struct TPill {
 };
 
 TPill TrainingPill() {
-  return {kTrainingPill,          1, &Tqo_Role::AutoTrainingPill, GB("停止,自动使用「练功丹」"),
-          GB("「练功丹」药效开始"), GB("「练功丹」药效已过"),      GB("离开练功山洞，「练功丹」药效结束")};
+  return {kTrainingPill,
+          1,
+          &Tqo_Role::AutoTrainingPill,
+          GB("停止,自动使用「练功丹」"),
+          GB("「练功丹」药效开始"),
+          GB("「练功丹」药效已过"),
+          GB("离开练功山洞，「练功丹」药效结束")};
 }
 
 TPill InnerTrainingPill() {

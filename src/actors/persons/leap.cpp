@@ -15,8 +15,8 @@
 #include "common/language.h"
 #include "link/msg_sender.h"
 #include "media/mem_pictures.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 
 namespace {
 

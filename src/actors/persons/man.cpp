@@ -20,9 +20,9 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
-#include "ui/feature_services.h"
+#include "services/feature_services.h"
+#include "services/scene_services.h"
 #include "ui/interface_pictures.h"
-#include "ui/scene_services.h"
 
 namespace {
 
@@ -145,7 +145,8 @@ void Tqo_Man::WalkTo(int32_t x, int32_t y) {
   for (Tqo_Car* cart : {FirstCart.get(), SecondCart.get(), ThirdCart.get(), FourthCart.get()}) {
     if (cart != nullptr) cart->WalkTo(x, y);
   }
-  if (Pet != nullptr && CompanionServices != nullptr && !(IsOwnPerson() && CompanionServices->PetResting(*this))) {
+  if (Pet != nullptr && CompanionServices != nullptr &&
+      !(IsOwnPerson() && CompanionServices->PetResting(*this))) {
     CompanionServices->PetFollowOwnerTo(*this, x, y);
   }
   if (Horse && Riding == 0) Horse->FollowOwnerTo(x, y);
@@ -246,7 +247,8 @@ int32_t Tqo_Man::GetEffectiveSpeed() {
   int32_t speed = Speed;
   if (Team != nullptr && qo_ManManager != nullptr) {
     // Members are found by id, so a member who left the scene simply does not count.
-    if (const Tqo_Man* leader = qo_ManManager->FindMan(Team->LeaderId)) speed = std::min(speed, leader->Speed);
+    if (const Tqo_Man* leader = qo_ManManager->FindMan(Team->LeaderId))
+      speed = std::min(speed, leader->Speed);
     const int32_t members = std::clamp(Team->MemberCount, 0, Tqo_Group::kMaxMembers);
     for (int32_t i = 0; i < members; ++i) {
       if (const Tqo_Man* member = qo_ManManager->FindMan(Team->MemberIds[static_cast<size_t>(i)])) {
@@ -332,7 +334,8 @@ bool Tqo_Man::WalkSegmentStep(int32_t speed, uint32_t elapsed, bool onDeck) {
   towards(posX, nx, TargetX);
   towards(posY, ny, TargetY);
   if (!onDeck) {
-    if (own && qo_Role != nullptr && qo_Role->RaceFlag == 1 && ActorHooks.centerViewOn) ActorHooks.centerViewOn(posX, posY);
+    if (own && qo_Role != nullptr && qo_Role->RaceFlag == 1 && ActorHooks.centerViewOn)
+      ActorHooks.centerViewOn(posX, posY);
     if (!own && EnterWorldValues.worldEntryMode == 0 && IsBlockedAt(posX, posY)) {
       if (IsBlockedAt(TargetX, TargetY)) {
         posX = beforeX;

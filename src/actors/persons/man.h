@@ -152,11 +152,21 @@ class Tqo_Man : public TSceneObject {
   void ReleaseChild();
   // The places of the followers in the line behind the person (count of followers, the asking one's place).
   void CountFollowers(TFollowerAsking asking, int32_t& count, int32_t& place) const;
-  void CountFollowersForCart(int32_t& count, int32_t& place) const { CountFollowers(TFollowerAsking::Cart, count, place); }
-  void CountFollowersForKind7(int32_t& count, int32_t& place) const { CountFollowers(TFollowerAsking::CartKind7, count, place); }
-  void CountFollowersForKind8(int32_t& count, int32_t& place) const { CountFollowers(TFollowerAsking::CartKind8, count, place); }
-  void CountFollowersForKind9(int32_t& count, int32_t& place) const { CountFollowers(TFollowerAsking::CartKind9, count, place); }
-  void CountFollowersForHorse(int32_t& count, int32_t& place) const { CountFollowers(TFollowerAsking::Horse, count, place); }
+  void CountFollowersForCart(int32_t& count, int32_t& place) const {
+    CountFollowers(TFollowerAsking::Cart, count, place);
+  }
+  void CountFollowersForKind7(int32_t& count, int32_t& place) const {
+    CountFollowers(TFollowerAsking::CartKind7, count, place);
+  }
+  void CountFollowersForKind8(int32_t& count, int32_t& place) const {
+    CountFollowers(TFollowerAsking::CartKind8, count, place);
+  }
+  void CountFollowersForKind9(int32_t& count, int32_t& place) const {
+    CountFollowers(TFollowerAsking::CartKind9, count, place);
+  }
+  void CountFollowersForHorse(int32_t& count, int32_t& place) const {
+    CountFollowers(TFollowerAsking::Horse, count, place);
+  }
   TFollowerPresence FollowersPresent() const;
 
   // --- Jump, rising spiral and combat targets (man_jump.cpp).
@@ -409,7 +419,8 @@ class Tqo_Man : public TSceneObject {
   bool HeldBack(uint32_t now);
   void DrawBodyFigure(int32_t x, int32_t y, bool small, int32_t model, int32_t pose, int32_t tint,
                       const EquipmentCodes& looks, int32_t raise);
-  void DrawRaceRider(int32_t x, int32_t y, int32_t model, int32_t pose, int32_t tint, const EquipmentCodes& looks);
+  void DrawRaceRider(int32_t x, int32_t y, int32_t model, int32_t pose, int32_t tint,
+                     const EquipmentCodes& looks);
   void DrawPlainBody(int32_t x, int32_t y, bool small, int32_t model, int32_t pose, int32_t tint,
                      const EquipmentCodes& looks);
   void DrawHonourLayers(int32_t x, int32_t y, bool sceneSizes);

@@ -18,10 +18,10 @@
 #include "media/mem_pictures.h"
 #include "media/part_frame_buffer.h"
 #include "media/role_drawing.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
-#include "ui/feature_services.h"
-#include "ui/scene_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/scene_services.h"
 #include "ui/window_manager.h"
 
 // The appearance renderer (media/role_appearance.h, whose slot constants clash with the own record's).
@@ -46,31 +46,48 @@ constexpr int32_t kExpectingSide = 150;
 // The renderer's poses.
 enum : int32_t { kPoseWalk = 1, kPoseSpecial = 4, kPoseStand = 7, kPoseRideWalk = 8, kPoseRideStand = 9 };
 
-bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+bool InRange(int32_t v, int32_t low, int32_t high) {
+  return v >= low && v <= high;
+}
 
-int32_t SceneMode() { return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap; }
+int32_t SceneMode() {
+  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+}
 
 // The map drawers' modes that show bodies: the tile map draws them small with its own layer sizes.
-bool IsRoomOrScene(int32_t mode) { return mode == smSceneMap || mode == smHall || mode == smHouse; }
+bool IsRoomOrScene(int32_t mode) {
+  return mode == smSceneMap || mode == smHall || mode == smHouse;
+}
 
 // One frame of a sheet whose frames lie in a column: frame `row` is the square (or w × h) at row × h.
-void PasteSheetFrame(const Tqo_Mem8bit* sheet, int32_t x, int32_t y, int32_t width, int32_t height, int32_t row) {
-  if (sheet == nullptr || sheet->pixels == nullptr || FrameCanvas == nullptr || FrameCanvas->pixels == nullptr) return;
+void PasteSheetFrame(const Tqo_Mem8bit* sheet, int32_t x, int32_t y, int32_t width, int32_t height,
+                     int32_t row) {
+  if (sheet == nullptr || sheet->pixels == nullptr || FrameCanvas == nullptr ||
+      FrameCanvas->pixels == nullptr)
+    return;
   if (row < 0 || static_cast<int64_t>(row + 1) * height > sheet->height) return;
   FrameCanvas->PasteAdditivePart(x, y, *sheet, TRect{0, row * height, width, row * height + height}, true);
 }
 
-bool HolderIn(const auto& ids, int32_t id) { return id >= 1 && std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool HolderIn(const auto& ids, int32_t id) {
+  return id >= 1 && std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 }  // namespace
 
 // --- Honour holders of the player directory.
 
-bool IsHaloHolder(int32_t id) { return qo_PlayerManager != nullptr && HolderIn(qo_PlayerManager->TitleHolders, id); }
+bool IsHaloHolder(int32_t id) {
+  return qo_PlayerManager != nullptr && HolderIn(qo_PlayerManager->TitleHolders, id);
+}
 
-bool IsPictureHolder(int32_t id) { return qo_PlayerManager != nullptr && HolderIn(qo_PlayerManager->AuraHolders, id); }
+bool IsPictureHolder(int32_t id) {
+  return qo_PlayerManager != nullptr && HolderIn(qo_PlayerManager->AuraHolders, id);
+}
 
-bool IsListedHonour(int32_t id) { return qo_PlayerManager != nullptr && HolderIn(qo_PlayerManager->RankListBoth, id); }
+bool IsListedHonour(int32_t id) {
+  return qo_PlayerManager != nullptr && HolderIn(qo_PlayerManager->RankListBoth, id);
+}
 
 int32_t RankedHolderPlace(int32_t id) {
   if (qo_PlayerManager == nullptr || id < 1) return 0;
@@ -86,7 +103,8 @@ int32_t RankedHolderPlace(int32_t id) {
 TStatusTints CollectStatusTints(const Tqo_Man& person, bool withStatusBytes) {
   TStatusTints tints;
   const auto add = [&tints](uint8_t code) {
-    if (tints.count < static_cast<int32_t>(tints.codes.size())) tints.codes[static_cast<size_t>(tints.count++)] = code;
+    if (tints.count < static_cast<int32_t>(tints.codes.size()))
+      tints.codes[static_cast<size_t>(tints.count++)] = code;
   };
   static constexpr std::array<uint8_t, 8> kFlagCodes{2, 7, 3, 5, 0, 1, 10, 4};
   for (size_t bit = 0; bit < kFlagCodes.size(); ++bit) {
@@ -139,7 +157,8 @@ int32_t Tqo_Man::BodyPose(uint32_t now) {
   if (Action == kActionWalk) {
     pose = kPoseWalk;
   } else if (Action == kActionJump) {
-    pose = static_cast<int64_t>(now - WalkClock) <= static_cast<int64_t>(JumpDuration) ? kPoseWalk : kPoseStand;
+    pose =
+        static_cast<int64_t>(now - WalkClock) <= static_cast<int64_t>(JumpDuration) ? kPoseWalk : kPoseStand;
   }
   if (Riding != 0) return pose == kPoseWalk ? kPoseRideWalk : kPoseRideStand;
   if (PoseOverride != 0) {
@@ -160,7 +179,8 @@ EquipmentCodes Tqo_Man::LookCodes() const {
 int32_t Tqo_Man::BodyModel() const {
   int32_t model = GetProfession();
   if (InRange(PersonId, 100, 400)) model = kFigureModel;
-  if (qo_PlayerManager != nullptr && qo_PlayerManager->TransformedId != 0 && qo_PlayerManager->TransformedId == PersonId)
+  if (qo_PlayerManager != nullptr && qo_PlayerManager->TransformedId != 0 &&
+      qo_PlayerManager->TransformedId == PersonId)
     model = (model & 0x80) != 0 ? 131 : 5;
   return model;
 }
@@ -200,12 +220,12 @@ void Tqo_Man::StartItemEffect(uint16_t item) {
     int32_t x, y, effect;
   };
   static constexpr std::array<TItemEffect, 7> kEffects{{{40304, -5, -40, 900001},
-                                                         {40305, -1, -35, 900004},
-                                                         {40306, 0, -40, 900005},
-                                                         {58509, 0, -40, 900011},
-                                                         {58510, 0, -40, 900012},
-                                                         {58511, 0, -40, 900013},
-                                                         {58512, 0, -40, 900014}}};
+                                                        {40305, -1, -35, 900004},
+                                                        {40306, 0, -40, 900005},
+                                                        {58509, 0, -40, 900011},
+                                                        {58510, 0, -40, 900012},
+                                                        {58511, 0, -40, 900013},
+                                                        {58512, 0, -40, 900014}}};
   for (const TItemEffect& e : kEffects) {
     if (e.item == item) {
       SetSkillEffect(e.x, e.y, e.effect, 0, FrameTick, kItemEffectMs);
@@ -214,8 +234,8 @@ void Tqo_Man::StartItemEffect(uint16_t item) {
   }
 }
 
-void Tqo_Man::SetSkillEffect(int32_t offsetX, int32_t offsetY, int32_t effectId, uint8_t variant, uint32_t start,
-                             uint32_t duration) {
+void Tqo_Man::SetSkillEffect(int32_t offsetX, int32_t offsetY, int32_t effectId, uint8_t variant,
+                             uint32_t start, uint32_t duration) {
   SkillEffectX = offsetX;
   SkillEffectY = offsetY;
   SkillEffectId = effectId;
@@ -238,7 +258,8 @@ void Tqo_Man::DrawBodyFigure(int32_t x, int32_t y, bool small, int32_t model, in
   const auto mode = static_cast<uint8_t>(raise == 0 ? 0 : small ? 4 : 5);
   const auto lift = static_cast<uint8_t>(std::clamp(raise, 0, 255));
   const auto draw = small ? DrawRoleSmall : DrawRole;
-  draw(*mainrole, x, y - raise, this, model, pose, Facing, Frame, looks, *FrameCanvas, tint, 0, 1, 1, 0, mode, lift);
+  draw(*mainrole, x, y - raise, this, model, pose, Facing, Frame, looks, *FrameCanvas, tint, 0, 1, 1, 0, mode,
+       lift);
 }
 
 void Tqo_Man::DrawRaceRider(int32_t x, int32_t y, int32_t model, int32_t pose, int32_t tint,
@@ -256,7 +277,8 @@ void Tqo_Man::DrawRaceRider(int32_t x, int32_t y, int32_t model, int32_t pose, i
   }
   if (figure == 0 || mainrole == nullptr || FrameCanvas == nullptr || FrameCanvas->pixels == nullptr) return;
   const bool walking = pose == kPoseWalk || pose == kPoseRideWalk;
-  DrawFigureSmall(*mainrole, x, y, this, figure, walking ? 1 : 2, Facing, Frame, *FrameCanvas, 0, false, true, true, 0, 0);
+  DrawFigureSmall(*mainrole, x, y, this, figure, walking ? 1 : 2, Facing, Frame, *FrameCanvas, 0, false, true,
+                  true, 0, 0);
   if (walking) {
     DrawBodyFigure(x, y - 20, true, model, kPoseRideWalk, tint, looks, 0);
   } else {
@@ -296,8 +318,10 @@ void Tqo_Man::DrawHonourLayers(int32_t x, int32_t y, bool sceneSizes) {
     struct TAura {
       int32_t dx, dy, w, h;
     };
-    static constexpr std::array<TAura, 3> kTileAuras{{{-120, -150, 240, 240}, {-120, -170, 240, 240}, {-50, -40, 102, 69}}};
-    static constexpr std::array<TAura, 3> kSceneAuras{{{-100, -150, 206, 210}, {-90, -150, 178, 194}, {-70, -50, 136, 92}}};
+    static constexpr std::array<TAura, 3> kTileAuras{
+        {{-120, -150, 240, 240}, {-120, -170, 240, 240}, {-50, -40, 102, 69}}};
+    static constexpr std::array<TAura, 3> kSceneAuras{
+        {{-100, -150, 206, 210}, {-90, -150, 178, 194}, {-70, -50, 136, 92}}};
     for (size_t k = 0; k < 3; ++k) {
       if (PersonId < 1 || qo_PlayerManager->AuraHolders[k] != PersonId) continue;
       const TAura& a = (sceneSizes ? kSceneAuras : kTileAuras)[k];
@@ -315,11 +339,14 @@ void Tqo_Man::DrawPlainBody(int32_t x, int32_t y, bool small, int32_t model, int
                             const EquipmentCodes& looks) {
   const int32_t place = RankedHolderPlace(PersonId);
   if (place != 0) {
-    if (CompanionServices != nullptr) CompanionServices->DrawRankedLook(*this, x, y, place, tint, looks, pose);
+    if (CompanionServices != nullptr)
+      CompanionServices->DrawRankedLook(*this, x, y, place, tint, looks, pose);
   } else if (SpecialFigure != 0) {
-    if (CompanionServices != nullptr) CompanionServices->DrawSpecialFigure(*this, x, y, small, tint, looks, pose);
+    if (CompanionServices != nullptr)
+      CompanionServices->DrawSpecialFigure(*this, x, y, small, tint, looks, pose);
   } else if (Transformed != 0) {
-    if (CompanionServices != nullptr) CompanionServices->DrawTransformed(*this, x, y, small, tint, looks, pose);
+    if (CompanionServices != nullptr)
+      CompanionServices->DrawTransformed(*this, x, y, small, tint, looks, pose);
   } else {
     DrawBodyFigure(x, y, small, model, pose, tint, looks, (EffectBits & kSpiralBit) != 0 ? SpiralHeight : 0);
   }
@@ -339,11 +366,13 @@ void Tqo_Man::DrawBody(int32_t viewX, int32_t viewY) {
   const EquipmentCodes looks = LookCodes();
   if (mode == smTileMap) {
     if (NoBody == 0) {
-      if ((EffectBits & kSpiralBit) != 0 && MapPaintHooks.updateSpiralEffect) MapPaintHooks.updateSpiralEffect(*this, viewX, viewY);
+      if ((EffectBits & kSpiralBit) != 0 && MapPaintHooks.updateSpiralEffect)
+        MapPaintHooks.updateSpiralEffect(*this, viewX, viewY);
       if (qo_Role != nullptr && qo_Role->RaceFlag != 0) {
         DrawRaceRider(x, y, model, pose, tint, looks);
       } else if (VehicleId != 0) {
-        const bool vehicleManager = WorldObjectServices != nullptr && WorldObjectServices->OwnPersonOnVehicle();
+        const bool vehicleManager =
+            WorldObjectServices != nullptr && WorldObjectServices->OwnPersonOnVehicle();
         if (vehicleManager) DrawBodyFigure(x, y, false, model, pose, tint, looks, 0);
       } else {
         DrawPlainBody(x, y, true, model, pose, tint, looks);
@@ -414,7 +443,9 @@ void Tqo_Man::DrawEffectC(int32_t viewX, int32_t viewY) {
 }
 
 void Tqo_Man::DrawLight(int32_t viewX, int32_t viewY) const {
-  if (!InRange(LightKind, 1, 4) || LightMasks == nullptr || LightMap == nullptr || LightMap->pixels == nullptr) return;
+  if (!InRange(LightKind, 1, 4) || LightMasks == nullptr || LightMap == nullptr ||
+      LightMap->pixels == nullptr)
+    return;
   const Tqo_PlainPic& mask = LightMasks->Mask(LightKind, Frame % 2 != 0);
   if (mask.pixels == nullptr) return;
   // The mask centred on the person, clipped to the light map.

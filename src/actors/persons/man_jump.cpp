@@ -15,9 +15,9 @@
 #include "link/msg_sender.h"
 #include "media/grid_geometry.h"
 #include "media/mem8bit.h"
+#include "services/feature_services.h"
+#include "services/scene_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/scene_services.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "actors/persons/man_manager.h"
 #include "common/errors.h"
 #include "common/timers.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ int32_t WornRecordOfSlot(int32_t slot) {
   }
 }
 
-std::string CleanedName(const ShortString<16>& name) { return Tqo_ManManager::CleanName(name.str()); }
+std::string CleanedName(const ShortString<16>& name) {
+  return Tqo_ManManager::CleanName(name.str());
+}
 
 // Body models whose horses are drawn with the second row of horse figures.
 bool RidesSecondHorseRow(uint8_t model) {
@@ -171,7 +173,9 @@ void Tqo_Man::StartLightByItem(uint16_t item) {
   StartLight(*this, LightOfItem(item, light), light);
 }
 
-void Tqo_Man::ClearLight() { LightKind = 0; }
+void Tqo_Man::ClearLight() {
+  LightKind = 0;
+}
 
 void Tqo_Man::CheckCarriedLight() {
   if (LightKind == 0 || FrameTick - LightStart <= LightDuration) return;
@@ -197,15 +201,31 @@ Tqo_Car& ReplaceCart(std::unique_ptr<Tqo_Car>& slot, Tqo_Man& owner, int32_t kin
 
 }  // namespace
 
-void Tqo_Man::SetFirstCart(int32_t kind) { ReplaceCart(FirstCart, *this, kind); }
-void Tqo_Man::SetSecondCart(int32_t kind, const std::string& name) { ReplaceCart(SecondCart, *this, kind).SetLabel(name); }
-void Tqo_Man::SetThirdCart(int32_t kind) { ReplaceCart(ThirdCart, *this, kind); }
-void Tqo_Man::SetFourthCart(int32_t kind) { ReplaceCart(FourthCart, *this, kind); }
+void Tqo_Man::SetFirstCart(int32_t kind) {
+  ReplaceCart(FirstCart, *this, kind);
+}
+void Tqo_Man::SetSecondCart(int32_t kind, const std::string& name) {
+  ReplaceCart(SecondCart, *this, kind).SetLabel(name);
+}
+void Tqo_Man::SetThirdCart(int32_t kind) {
+  ReplaceCart(ThirdCart, *this, kind);
+}
+void Tqo_Man::SetFourthCart(int32_t kind) {
+  ReplaceCart(FourthCart, *this, kind);
+}
 
-void Tqo_Man::RemoveFirstCart() { FirstCart.reset(); }
-void Tqo_Man::RemoveSecondCart() { SecondCart.reset(); }
-void Tqo_Man::RemoveThirdCart() { ThirdCart.reset(); }
-void Tqo_Man::RemoveFourthCart() { FourthCart.reset(); }
+void Tqo_Man::RemoveFirstCart() {
+  FirstCart.reset();
+}
+void Tqo_Man::RemoveSecondCart() {
+  SecondCart.reset();
+}
+void Tqo_Man::RemoveThirdCart() {
+  ThirdCart.reset();
+}
+void Tqo_Man::RemoveFourthCart() {
+  FourthCart.reset();
+}
 
 void Tqo_Man::SetHorse(int32_t kind) {
   RemoveHorse();

@@ -24,7 +24,7 @@
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
 #include "platform/files.h"
-#include "ui/feature_services.h"
+#include "services/feature_services.h"
 #include "ui/interface_pictures.h"
 
 Tqo_ManManager* qo_ManManager = nullptr;
@@ -49,7 +49,8 @@ bool FrameDue(uint32_t now, uint32_t& lastChange, uint32_t period) {
 
 // An 8-bit picture of an archive entry with its key colour on; empty when the archive or the entry is
 // missing or broken.
-std::unique_ptr<Tqo_Mem8bit> Tqo_ManManager::LoadSharedPicture(const std::string& archiveName, const std::string& entryName) {
+std::unique_ptr<Tqo_Mem8bit> Tqo_ManManager::LoadSharedPicture(const std::string& archiveName,
+                                                               const std::string& entryName) {
   auto picture = std::make_unique<Tqo_Mem8bit>();
   picture->SetUseKey(true);
   if (!FileExists(ResolvePath(ResourceRoot, archiveName))) return picture;
@@ -69,12 +70,14 @@ std::unique_ptr<Tqo_Mem8bit> Tqo_ManManager::LoadSharedPicture(const std::string
 Tqo_ManManager::Tqo_ManManager() {
   static constexpr std::array<const char*, 8> kSharedNames{"fgt001", "anm001", "anm014", "anm008",
                                                            "anm012", "anm021", "seaf68", "anm022"};
-  for (size_t i = 0; i < kSharedNames.size(); ++i) SharedPictureIds[i] = FindInterfacePictureId(kSharedNames[i]);
+  for (size_t i = 0; i < kSharedNames.size(); ++i)
+    SharedPictureIds[i] = FindInterfacePictureId(kSharedNames[i]);
   OrgCrownPictureId = FindInterfacePictureId("org1st");
   KingPicture = LoadSharedPicture("pic\\king.mrg", "king");
   KingsPicture = LoadSharedPicture("pic\\king.mrg", "kings");
   static constexpr std::array<const char*, 6> kAuraEntries{"3", "2", "1", "6", "5", "4"};
-  for (size_t i = 0; i < kAuraEntries.size(); ++i) AuraPictures[i] = LoadSharedPicture("pic\\Tenth.mrg", kAuraEntries[i]);
+  for (size_t i = 0; i < kAuraEntries.size(); ++i)
+    AuraPictures[i] = LoadSharedPicture("pic\\Tenth.mrg", kAuraEntries[i]);
   EffectPictures[0] = LoadSharedPicture("pic\\KongFu3.mrg", "184");
   for (size_t i = 0; i < GodPictures.size(); ++i) {
     GodPictures[i] = LoadSharedPicture("pic\\EP15.mrg", Format("God_bmp%zu", i + 1));
@@ -94,7 +97,8 @@ Tqo_ManManager::Tqo_ManManager() {
     if (!HasPixels(FlashPictures[i])) FlashPictures[i] = LoadSharedPicture("pic\\FlashPic02.mrg", entry);
   }
   static constexpr std::array<const char*, 7> kMarkEntries{"187", "195", "185", "169", "176", "184", "207"};
-  for (size_t i = 0; i < kMarkEntries.size(); ++i) MarkPictures[3 + i] = LoadSharedPicture("pic\\KongFu3.mrg", kMarkEntries[i]);
+  for (size_t i = 0; i < kMarkEntries.size(); ++i)
+    MarkPictures[3 + i] = LoadSharedPicture("pic\\KongFu3.mrg", kMarkEntries[i]);
   FurtherPictures[0] = LoadSharedPicture("pic\\KongFu.mrg", "076");
   static constexpr std::array<const char*, 4> kFurtherEntries{"217", "238", "217", "218"};
   for (size_t i = 0; i < kFurtherEntries.size(); ++i) {
@@ -177,9 +181,13 @@ void Tqo_ManManager::LeaveScene() {
     SavedLightKind = static_cast<uint32_t>(own->LightKind);
     SavedLightStart = own->LightStart;
     SavedLightDuration = own->LightDuration;
-    SavedSkillEffect = {static_cast<uint32_t>(own->SkillEffectX), static_cast<uint32_t>(own->SkillEffectY),
-                        static_cast<uint32_t>(own->SkillEffectId), own->SkillEffectStart,
-                        own->SkillEffectVariant, own->SkillEffectDuration, own->SkillEffectRunning};
+    SavedSkillEffect = {static_cast<uint32_t>(own->SkillEffectX),
+                        static_cast<uint32_t>(own->SkillEffectY),
+                        static_cast<uint32_t>(own->SkillEffectId),
+                        own->SkillEffectStart,
+                        own->SkillEffectVariant,
+                        own->SkillEffectDuration,
+                        own->SkillEffectRunning};
     SavedFirstCartKind = own->FirstCart ? own->FirstCart->Kind : 0;
     SavedMercenary = own->SecondCart ? own->SecondCart->Kind : 0;
     SavedPetKind = own->Pet != nullptr && CompanionServices != nullptr ? CompanionServices->PetKind(*own) : 0;
@@ -224,7 +232,8 @@ Tqo_Man* Tqo_ManManager::EnterScene(int32_t x, int32_t y) {
       own->SetSecondCart(mercenary.id, mercenary.name);
     }
   }
-  if (SavedPetKind > 0 && CompanionServices != nullptr) CompanionServices->AttachPetToMan(*own, SavedPetKind, "");
+  if (SavedPetKind > 0 && CompanionServices != nullptr)
+    CompanionServices->AttachPetToMan(*own, SavedPetKind, "");
   // The worn items of equipment slots 1, 3 and 6 are the own person's three look codes.
   if (const Tqo_Role* role = qo_Role) {
     for (int32_t slot = 1; slot <= kEquipSlots; ++slot) {
@@ -310,7 +319,8 @@ void Tqo_ManManager::RefreshFactionNames() {
   // Every person's record lives in the player directory, so refreshing the directory covers them.
   if (qo_PlayerManager == nullptr) return;
   for (int32_t i = 0; i < qo_PlayerManager->Top(); ++i) {
-    if (Tqo_Player* player = qo_PlayerManager->GetPlayer(i)) player->SetFactionName(FactionNameOf(player->FactionId));
+    if (Tqo_Player* player = qo_PlayerManager->GetPlayer(i))
+      player->SetFactionName(FactionNameOf(player->FactionId));
   }
 }
 
@@ -324,7 +334,7 @@ void Tqo_ManManager::RefreshOrgNames() {
 std::string Tqo_ManManager::CleanName(std::string_view name) {
   return SubstituteMarkedChars(name, [](uint8_t lead, uint8_t trail) {
     const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-    return IsForbiddenNameChar(2, lead, trail) || !IsBig5DoubleByte(std::string_view(pair, 2)) || lead == 0xFA;
+    return IsForbiddenNameChar(2, lead, trail) || !IsBig5DoubleByte(std::string_view(pair, 2)) ||
+           lead == 0xFA;
   });
 }
-

@@ -20,7 +20,7 @@
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "platform/rect.h"
-#include "ui/shell_services.h"
+#include "services/shell_services.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "media/mem8bit.h"
 #include "platform/display_surfaces.h"
 #include "platform/rect.h"
-#include "ui/hud_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "ui/interface_pictures.h"
-#include "ui/scene_services.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
+#include "actors/persons/name_plate_tables.h"
 #include "media/picture_store.h"
 #include "media/picture_store_setup.h"
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
 #include "platform/rect.h"
-#include "actors/persons/name_plate_tables.h"
-#include "ui/feature_services.h"
-#include "ui/shell_services.h"
+#include "services/feature_services.h"
+#include "services/shell_services.h"
 
 void DrawOverlayText(TDirectDrawSurface& target, int32_t x, int32_t y, uint16_t colour, int32_t lineHeight,
                      int32_t wrapWidth, std::string_view text, uint8_t style, uint16_t shade) {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "actors/view/map_view_services.h"
 #include "actors/own/own_role_services.h"
+#include "actors/view/map_view_services.h"
 
 class TPersonServices : public TMapViewServices {
  public:

@@ -9,10 +9,10 @@
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
 #include "platform/rect.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 
 namespace {
 
@@ -89,7 +89,8 @@ void Tqo_ManManager::AddPersonsToDrawList(int32_t viewLeft, int32_t viewTop) {
     if (person->OnDeck != 0 && person->ShipId != person->PersonId) continue;
     AddPerson(*person, person->GetX(), person->GetY());
     if (HudServices != nullptr && HudServices->NearEmotePending() &&
-        near.Contains(person->GetX(), person->GetY()) && person->PersonId == HudServices->NearEmoteTargetId()) {
+        near.Contains(person->GetX(), person->GetY()) &&
+        person->PersonId == HudServices->NearEmoteTargetId()) {
       HudServices->CompleteNearEmote();
     }
     AddFollowers(*person);

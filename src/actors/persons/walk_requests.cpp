@@ -9,9 +9,9 @@
 #include "actors/persons/reach_test.h"
 #include "actors/view/map_ctrl.h"
 #include "media/diamond_path_finder.h"
-#include "ui/feature_services.h"
-#include "ui/scene_services.h"
-#include "ui/shell_services.h"
+#include "services/feature_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 
 std::function<void(int32_t x, int32_t y, bool house)> FormationWalkHook;
 
@@ -176,7 +176,8 @@ Tqo_FindPath* SceneMapFinder() {
 }  // namespace
 
 void Tqo_ManManager::WalkOnTileMap(int32_t x, int32_t y) {
-  if (SceneServices != nullptr && SceneServices->SceneId() == kContestScene && (qo_Role == nullptr || qo_Role->ContestFlag == 0))
+  if (SceneServices != nullptr && SceneServices->SceneId() == kContestScene &&
+      (qo_Role == nullptr || qo_Role->ContestFlag == 0))
     return;
   Tqo_Man* own = OwnPerson();
   if (own == nullptr) return;

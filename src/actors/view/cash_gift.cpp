@@ -200,7 +200,8 @@ bool TDox_LetCashGift::Start(uint8_t style, const uint8_t* data, size_t size) {
   const int32_t used = style == 0 || style > 3 ? 1 : style;
   static constexpr std::array<int32_t, 3> kFirstKind{1, 4, 7};
   for (size_t i = 0; i < n; ++i) {
-    const int32_t kind = used == 3 ? 7 : kFirstKind[static_cast<size_t>(used - 1)] + static_cast<int32_t>(i % 3);
+    const int32_t kind =
+        used == 3 ? 7 : kFirstKind[static_cast<size_t>(used - 1)] + static_cast<int32_t>(i % 3);
     const TRecord& above = records[order[i]];
     auto coin = std::make_unique<TDox_CashGift>(static_cast<int32_t>(i), kind, records[i].item, above.x,
                                                 std::max(above.y - TDox_CashGift::kDropHeight, 0));

@@ -17,7 +17,8 @@ struct TStreamPoint {
   int32_t x;
   int32_t y;
 };
-constexpr std::array<TStreamPoint, 5> kStreamPoints{{{100, 100}, {600, 250}, {300, 150}, {530, 380}, {350, 300}}};
+constexpr std::array<TStreamPoint, 5> kStreamPoints{
+    {{100, 100}, {600, 250}, {300, 150}, {530, 380}, {350, 300}}};
 
 bool InOneToFive(int32_t value) {
   return value >= 1 && value <= 5;

@@ -83,7 +83,8 @@ TDox_Fire::TDox_Fire(int32_t kind, int32_t motionClass, int32_t mapX, int32_t ma
   HeightOffset = motion.heightOffset;
   Lift = motion.lift;
   Speed = static_cast<int32_t>(Random(SpeedRange));
-  if (qo_CachePicDB != nullptr && kind >= 1 && kind <= 5) PictureId = qo_CachePicDB->FindPictureId(PictureName(kind));
+  if (qo_CachePicDB != nullptr && kind >= 1 && kind <= 5)
+    PictureId = qo_CachePicDB->FindPictureId(PictureName(kind));
   LastStep = FrameTick;
   UpdateSource();
 }

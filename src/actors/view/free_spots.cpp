@@ -9,8 +9,8 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "media/two_front_search.h"
-#include "ui/feature_services.h"
-#include "ui/scene_services.h"
+#include "services/feature_services.h"
+#include "services/scene_services.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
 #include "media/text_renderer.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "ui/display_target.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -85,7 +85,8 @@ void Tqo_GroundItem::Draw(const TGroundPaintView& view) {
   const int32_t textY = y - view.viewY - 8;
   qo_Chinese->DrawTextOnPicture(textX, textY, 1, kRed, kWhite, 468, 15, name, *FrameCanvas, true);
   const int32_t width = 8 * static_cast<int32_t>(name.size());
-  if (view.mouseX >= textX && view.mouseX < textX + width && view.mouseY >= textY && view.mouseY < textY + 15) {
+  if (view.mouseX >= textX && view.mouseX < textX + width && view.mouseY >= textY &&
+      view.mouseY < textY + 15) {
     SetHover(this);
   }
 }

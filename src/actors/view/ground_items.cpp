@@ -3,21 +3,21 @@
 #include "actors/view/ground_items.h"
 
 #include "actors/own/own_role.h"
-#include "link/game_state_hooks.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
+#include "link/game_state_hooks.h"
 #include "link/msg_sender.h"
 #include "media/item_picture_store.h"
 #include "media/item_table_view.h"
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/scene_services.h"
 #include "ui/cursor.h"
-#include "ui/hud_services.h"
-#include "ui/item_services.h"
-#include "ui/scene_services.h"
-#include "ui/feature_services.h"
 #include "ui/flying_loot.h"
 
 Tqo_GdItemManager* qo_GdItemManager = nullptr;
@@ -55,9 +55,11 @@ void ReleaseFromPointer(const TObject* object) {
 void ForgetSceneObject(const TObject* object) {
   if (object == nullptr) return;
   ReleaseFromPointer(object);
-  if (qo_MapCtrl != nullptr && qo_MapCtrl->CarriedGroundItem == object) qo_MapCtrl->CarriedGroundItem = nullptr;
+  if (qo_MapCtrl != nullptr && qo_MapCtrl->CarriedGroundItem == object)
+    qo_MapCtrl->CarriedGroundItem = nullptr;
   if (MouseHover.widgetUnderMouse == AsHoverOwner(object)) MouseHover.widgetUnderMouse = nullptr;
-  if (MouseHover.widgetUnderMouseLastFrame == AsHoverOwner(object)) MouseHover.widgetUnderMouseLastFrame = nullptr;
+  if (MouseHover.widgetUnderMouseLastFrame == AsHoverOwner(object))
+    MouseHover.widgetUnderMouseLastFrame = nullptr;
 }
 
 void ForgetTakenSceneObject(const TObject* object) {
@@ -118,8 +120,8 @@ Tqo_GroundItem* Tqo_GdItemManager::AddItem(uint16_t itemId, uint16_t valueWord, 
   return AddItemWithKey(itemId, valueWord, x, y, uses, 0, Tqo_GroundItem::kLying);
 }
 
-Tqo_GroundItem* Tqo_GdItemManager::AddDroppedItem(int32_t ownerId, uint16_t itemId, uint16_t valueWord, int32_t x,
-                                                  int32_t y, uint8_t uses) {
+Tqo_GroundItem* Tqo_GdItemManager::AddDroppedItem(int32_t ownerId, uint16_t itemId, uint16_t valueWord,
+                                                  int32_t x, int32_t y, uint8_t uses) {
   if (ownerId == static_cast<int32_t>(OwnRoleId())) {
     const int32_t slot = FindItem(itemId, valueWord, x, y, uses, Tqo_GroundItem::kOwnDropPending);
     if (slot >= 0) {
@@ -248,12 +250,14 @@ void Tqo_GdItemManager::RemoveTaken(uint16_t itemId, uint16_t valueWord, int32_t
   if (slot >= 0) RemoveAt(slot);
 }
 
-void Tqo_GdItemManager::ConfirmPickUp(uint16_t itemId, uint16_t valueWord, int32_t x, int32_t y, uint8_t uses) {
+void Tqo_GdItemManager::ConfirmPickUp(uint16_t itemId, uint16_t valueWord, int32_t x, int32_t y,
+                                      uint8_t uses) {
   const int32_t slot = FindItem(itemId, valueWord, x, y, uses, Tqo_GroundItem::kPickUpPending);
   if (slot >= 0) RemoveAt(slot);
 }
 
-void Tqo_GdItemManager::RefusePickUp(uint16_t itemId, uint16_t valueWord, int32_t x, int32_t y, uint8_t uses) {
+void Tqo_GdItemManager::RefusePickUp(uint16_t itemId, uint16_t valueWord, int32_t x, int32_t y,
+                                     uint8_t uses) {
   const int32_t slot = FindItem(itemId, valueWord, x, y, uses, Tqo_GroundItem::kPickUpPending);
   if (slot >= 0) ItemAt(slot)->state = Tqo_GroundItem::kLying;
 }

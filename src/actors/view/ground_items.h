@@ -105,7 +105,8 @@ class Tqo_GdItemManager {
   void RequestStallGood(uint32_t key, int32_t slot);
   void AddToDrawList(int32_t viewX, int32_t viewY);
 
-  int32_t FindItem(uint16_t itemId, uint16_t valueWord, int32_t x, int32_t y, uint8_t uses, uint8_t state) const;
+  int32_t FindItem(uint16_t itemId, uint16_t valueWord, int32_t x, int32_t y, uint8_t uses,
+                   uint8_t state) const;
   int32_t FindStallGood(uint32_t key, int32_t slot) const;
   int32_t IndexOf(const Tqo_GroundItem* item) const;
   Tqo_GroundItem* ItemAt(int32_t slot) const;

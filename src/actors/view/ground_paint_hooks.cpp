@@ -55,7 +55,8 @@ void InstallGroundPaintHooks() {
     }
   };
   hooks.drawCarriedItem = [](TObject& item) {
-    if (IsSceneKind(&item, TSceneObjectKind::GroundItem)) static_cast<Tqo_GroundItem&>(item).Draw(ViewX(), ViewY());
+    if (IsSceneKind(&item, TSceneObjectKind::GroundItem))
+      static_cast<Tqo_GroundItem&>(item).Draw(ViewX(), ViewY());
   };
   otherOverlays = hooks.drawObjectOverlay;
   hooks.drawObjectOverlay = [](TSceneObject& object, int32_t pass, int32_t viewX, int32_t viewY) {

@@ -8,9 +8,9 @@
 #include "actors/persons/man_manager.h"
 #include "common/timers.h"
 #include "media/mouse_hover.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "ui/object.h"
-#include "ui/scene_services.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 Tqo_MapCtrl* qo_MapCtrl = nullptr;

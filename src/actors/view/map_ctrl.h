@@ -12,8 +12,8 @@
 #include "actors/view/fire_sprite.h"
 #include "media/grid_geometry.h"
 #include "platform/rect.h"
+#include "services/scene_services.h"
 #include "ui/scene_object.h"
-#include "ui/scene_services.h"
 
 class TObject;
 class TDirectDrawSurface;

@@ -11,13 +11,13 @@
 #include "actors/view/paint_layers.h"
 #include "common/text_utils.h"
 #include "link/msg_sender.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "ui/cursor.h"
 #include "ui/display_target.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
 #include "ui/scene_object.h"
-#include "ui/scene_services.h"
 
 TMapPaintHooks MapPaintHooks;
 
@@ -31,7 +31,9 @@ constexpr int32_t kWorkCursorKind = 22;
 constexpr int32_t kWorkCursorShown = 5;
 
 // Bits of the scene modes in which a class of list entry is drawn.
-constexpr uint32_t ModeBit(int32_t mode) { return 1u << static_cast<uint32_t>(mode); }
+constexpr uint32_t ModeBit(int32_t mode) {
+  return 1u << static_cast<uint32_t>(mode);
+}
 constexpr uint32_t kMapModes = ModeBit(smTileMap) | ModeBit(smSceneMap) | ModeBit(smHall) | ModeBit(smHouse);
 constexpr uint32_t kOpenMapModes = ModeBit(smTileMap) | ModeBit(smSceneMap);
 
@@ -61,11 +63,17 @@ uint32_t ModesOf(TSceneObjectKind kind) {
   }
 }
 
-bool Switch(const std::function<bool()>& hook, bool otherwise) { return hook ? hook() : otherwise; }
+bool Switch(const std::function<bool()>& hook, bool otherwise) {
+  return hook ? hook() : otherwise;
+}
 
-bool CtrlHeld() { return HudServices != nullptr && HudServices->CtrlHeld(); }
+bool CtrlHeld() {
+  return HudServices != nullptr && HudServices->CtrlHeld();
+}
 
-int32_t CurrentSceneMode() { return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap; }
+int32_t CurrentSceneMode() {
+  return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
+}
 
 void DrawObject(TSceneObject& object, int32_t viewX, int32_t viewY) {
   if (MapPaintHooks.drawListObject) MapPaintHooks.drawListObject(object, viewX, viewY);
@@ -143,7 +151,8 @@ void Tqo_MapCtrl::DrawEntry(const TDrawEntry& entry, int32_t mode, bool remainsO
   const TSceneObjectKind kind = object->SceneKind();
   if ((ModesOf(kind) & ModeBit(mode)) == 0) return;
   if (kind == TSceneObjectKind::Body && remainsOnTop) return;
-  if (kind == TSceneObjectKind::SeaFacility && (SceneServices == nullptr || SceneServices->SceneId() != kSeaFacilityScene))
+  if (kind == TSceneObjectKind::SeaFacility &&
+      (SceneServices == nullptr || SceneServices->SceneId() != kSeaFacilityScene))
     return;
   if (kind == TSceneObjectKind::Boat && ctrlHeld) {
     setAside.push_back(object);
@@ -261,7 +270,8 @@ bool Tqo_MapCtrl::PaintSeaZoneEdit() {
   AddPieces(pieces, false);
   for (int32_t i = 0; i < DrawCount; ++i) {
     const TDrawEntry& entry = DrawList[static_cast<size_t>(i)];
-    if (entry.Object == nullptr && SceneServices != nullptr) SceneServices->DrawTileObject(ViewX, ViewY, i, entry.Kind);
+    if (entry.Object == nullptr && SceneServices != nullptr)
+      SceneServices->DrawTileObject(ViewX, ViewY, i, entry.Kind);
   }
   if (MapPaintHooks.drawSeaZoneFacilities) MapPaintHooks.drawSeaZoneFacilities(ViewX, ViewY);
   return false;
@@ -275,7 +285,8 @@ void Tqo_MapCtrl::PaintRideScene(int32_t viewX, int32_t viewY) {
   const bool rideScene = WorldObjectServices != nullptr && WorldObjectServices->RideSceneOn();
   for (const TDrawEntry& entry : DrawEntries()) {
     if (entry.Object == nullptr) {
-      if (rideScene && SceneServices != nullptr) SceneServices->DrawSceneElement(viewX, viewY, entry.Kind, 0, 0);
+      if (rideScene && SceneServices != nullptr)
+        SceneServices->DrawSceneElement(viewX, viewY, entry.Kind, 0, 0);
     } else if (IsSceneKind(entry.Object, TSceneObjectKind::Person)) {
       static_cast<Tqo_Man*>(entry.Object)->DrawPerson(viewX, viewY);
     } else if (IsSceneKind(entry.Object, TSceneObjectKind::Child)) {
@@ -292,8 +303,9 @@ int32_t ShipSceneElementFlags(int32_t number, int32_t shipState) {
   if (n >= 100 && n <= 199) return 1;
   if (n >= 200 && n <= 299) return 0;
   if (n >= 300) return -1;
-  const bool shown = (n != 6 || shipState == 3) && (n != 7 || shipState == 4) && (n != 18 || shipState == 5) &&
-                     (n != 19 || shipState == 6) && ((n != 1 && n != 2) || shipState == 2);
+  const bool shown = (n != 6 || shipState == 3) && (n != 7 || shipState == 4) &&
+                     (n != 18 || shipState == 5) && (n != 19 || shipState == 6) &&
+                     ((n != 1 && n != 2) || shipState == 2);
   return shown ? 0 : -1;
 }
 
@@ -310,9 +322,10 @@ void Tqo_MapCtrl::PaintSeaScene() {
   for (const TDrawEntry& entry : DrawEntries()) {
     if (entry.Object == nullptr) {
       if (SceneServices == nullptr) continue;
-      const int32_t flags =
-          ShipSceneElementFlags(ElementNumber(SceneServices->SceneElementName(ViewX, ViewY, entry.Kind)), state);
-      if (flags >= 0) SceneServices->DrawSceneElement(ViewX, ViewY, entry.Kind, static_cast<uint8_t>(flags), 0);
+      const int32_t flags = ShipSceneElementFlags(
+          ElementNumber(SceneServices->SceneElementName(ViewX, ViewY, entry.Kind)), state);
+      if (flags >= 0)
+        SceneServices->DrawSceneElement(ViewX, ViewY, entry.Kind, static_cast<uint8_t>(flags), 0);
     } else if (IsSceneKind(entry.Object, TSceneObjectKind::Person)) {
       static_cast<Tqo_Man*>(entry.Object)->DrawPerson(ViewX, ViewY);
     } else if (IsSceneKind(entry.Object, TSceneObjectKind::Child)) {
@@ -327,11 +340,13 @@ void Tqo_MapCtrl::PaintSeaScene() {
 
 void Tqo_MapCtrl::PaintOverlays() {
   const auto person = [](const TDrawEntry& entry) -> Tqo_Man* {
-    return IsSceneKind(entry.Object, TSceneObjectKind::Person) ? static_cast<Tqo_Man*>(entry.Object) : nullptr;
+    return IsSceneKind(entry.Object, TSceneObjectKind::Person) ? static_cast<Tqo_Man*>(entry.Object)
+                                                               : nullptr;
   };
   const auto other = [this](const TDrawEntry& entry, int32_t pass) {
     TSceneObject* object = AsSceneObject(entry.Object);
-    if (object != nullptr && object->SceneKind() != TSceneObjectKind::Person && MapPaintHooks.drawObjectOverlay)
+    if (object != nullptr && object->SceneKind() != TSceneObjectKind::Person &&
+        MapPaintHooks.drawObjectOverlay)
       MapPaintHooks.drawObjectOverlay(*object, pass, ViewX, ViewY);
   };
   const auto personPass = [&](const TPersonLayer& layer, int32_t pass) {

@@ -26,7 +26,8 @@ void TMapViewServices::AddToDrawList(TObject* object, int32_t kind, int32_t sort
   if (qo_MapCtrl != nullptr) qo_MapCtrl->AddToDrawList(object, kind, sortX, sortY);
 }
 
-void TMapViewServices::AddGroundItem(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t y, int32_t x) {
+void TMapViewServices::AddGroundItem(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t y,
+                                     int32_t x) {
   if (qo_GdItemManager != nullptr) qo_GdItemManager->AddItem(item, secondValue, x, y, grade);
 }
 
@@ -47,7 +48,8 @@ void TMapViewServices::DrawPointerLayers() {
   TSceneObject* hovered = AsSceneObject(qo_MenuHandler->Hover());
   if (hovered == nullptr) return;
   const TSceneObjectKind kind = hovered->SceneKind();
-  if (kind == TSceneObjectKind::GroundItem || kind == TSceneObjectKind::Horse || kind == TSceneObjectKind::Body)
+  if (kind == TSceneObjectKind::GroundItem || kind == TSceneObjectKind::Horse ||
+      kind == TSceneObjectKind::Body)
     MapPaintHooks.drawHoverLabel(*hovered);
 }
 

@@ -3,7 +3,7 @@
 // supplies the own person's position.
 #pragma once
 
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
 
 class TMapViewServices : public TActorServices {
  public:

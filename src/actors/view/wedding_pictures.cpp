@@ -38,7 +38,8 @@ void Tqo_MapCtrl::ResetWeddingPictures() {
   const int32_t w = WeddingWidth;
   const int32_t h = WeddingHeight;
   WeddingPairs[kCrossing] = TWeddingPair{w - 50, 100, 0, 100};
-  for (int32_t g = kFirstRising; g <= kLastRising; ++g) WeddingPairs[static_cast<size_t>(g)] = {w - 50, h, 0, h};
+  for (int32_t g = kFirstRising; g <= kLastRising; ++g)
+    WeddingPairs[static_cast<size_t>(g)] = {w - 50, h, 0, h};
   for (int32_t g = kFirstTop; g <= kLastTop; ++g) {
     WeddingPairs[static_cast<size_t>(g)] = {w / 2 - 18, h - 100, w / 2 - 18, h - 100};
   }
@@ -49,8 +50,8 @@ void Tqo_MapCtrl::MoveWeddingPair(int32_t group) {
   if (WeddingTimer) {
     WeddingTimer->StartPeriod();
     if (WeddingTimer->PeriodElapsed(kFrameMs)) {
-      WeddingSource = TRect{kWeddingFrameSide * WeddingFrame, 0, kWeddingFrameSide * WeddingFrame + kWeddingFrameSide,
-                            kWeddingFrameSide};
+      WeddingSource = TRect{kWeddingFrameSide * WeddingFrame, 0,
+                            kWeddingFrameSide * WeddingFrame + kWeddingFrameSide, kWeddingFrameSide};
       WeddingFrame = WeddingFrame == 4 ? 0 : WeddingFrame + 1;
     }
   }

@@ -12,9 +12,9 @@
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/talk_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/talk_services.h"
 
 TVO_PlayerTradeHandle* VO_PlayerTradeHandle = nullptr;
 TVO_BankHandle* VO_BankHandle = nullptr;

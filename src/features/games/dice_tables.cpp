@@ -13,6 +13,7 @@ int32_t TVO_MultiDiceHandle::SlotOf(int32_t id) const {
 
 void TVO_MultiDiceHandle::RemoveSlot(int32_t slot) {
   if (slot < 0 || slot >= kMembers) return;
-  for (int32_t i = slot; i + 1 < kMembers; ++i) Members[static_cast<size_t>(i)] = Members[static_cast<size_t>(i + 1)];
+  for (int32_t i = slot; i + 1 < kMembers; ++i)
+    Members[static_cast<size_t>(i)] = Members[static_cast<size_t>(i + 1)];
   Members[kMembers - 1] = TDiceMember{};
 }

@@ -8,7 +8,7 @@
 #include "common/format.h"
 #include "hud/bird_button.h"
 #include "hud/dirty_word_cut.h"
-#include "ui/feature_services.h"
+#include "services/feature_services.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ std::vector<std::string> MailListLines(const TLir_Mail& mail) {
   std::vector<std::string> lines;
   lines.reserve(mail.Letters().size());
   for (const TMailLetter& letter : mail.Letters()) {
-    lines.push_back(" " + (letter.readFlag != 0 ? GB("已读") : GB("未读")) + " " + Cut(letter.title, kListTitleBytes) +
-                    "   " + Cut(letter.sender, kListSenderBytes));
+    lines.push_back(" " + (letter.readFlag != 0 ? GB("已读") : GB("未读")) + " " +
+                    Cut(letter.title, kListTitleBytes) + "   " + Cut(letter.sender, kListSenderBytes));
   }
   return lines;
 }

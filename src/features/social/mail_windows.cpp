@@ -2,9 +2,9 @@
 #include "features/social/mail_windows.h"
 
 #include "common/format.h"
+#include "services/feature_services.h"
 #include "ui/editor.h"
 #include "ui/memo_editors.h"
-#include "ui/feature_services.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 

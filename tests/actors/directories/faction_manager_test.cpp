@@ -17,11 +17,14 @@ namespace {
 std::string SchoolRecordBytes(int32_t leader, uint16_t id, const std::string& name, int32_t firstOfficer) {
   std::string record = Int32ToLeBytes(leader) + Int16ToLeBytes(id) + static_cast<char>(name.size()) + name;
   record.resize(15, '\0');
-  for (int32_t post = 0; post < 8; ++post) record += Int32ToLeBytes(firstOfficer == 0 ? 0 : firstOfficer + post);
+  for (int32_t post = 0; post < 8; ++post)
+    record += Int32ToLeBytes(firstOfficer == 0 ? 0 : firstOfficer + post);
   return record;
 }
 
-std::string SchoolBytes(std::initializer_list<uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string SchoolBytes(std::initializer_list<uint8_t> bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 class SchoolDirectoryTest : public ::testing::Test {
  protected:
@@ -94,7 +97,8 @@ TEST_F(SchoolDirectoryTest, TheSchoolListReadsWholeRecordsFindsSchoolsByIdAndRef
   EXPECT_EQ(schools.Count(), 43);
   EXPECT_EQ(member.GetFactionName(), "ABC");
   // Sent again: no second record. A count past the body stops at the last whole record.
-  schools.ReadSchools(3, SchoolRecordBytes(501, 300, "ABD", 0) + SchoolRecordBytes(7, 301, "CUT", 0).substr(0, 46));
+  schools.ReadSchools(
+      3, SchoolRecordBytes(501, 300, "ABD", 0) + SchoolRecordBytes(7, 301, "CUT", 0).substr(0, 46));
   EXPECT_EQ(schools.Count(), 43);
   EXPECT_EQ(schools.FindFaction(300)->LeaderId, 501);
   EXPECT_EQ(schools.IndexOfId(301), -1);
@@ -107,7 +111,8 @@ TEST_F(SchoolDirectoryTest, TheSchoolListReadsWholeRecordsFindsSchoolsByIdAndRef
 
 TEST_F(SchoolDirectoryTest, TitleHoldersAndTheirTitles) {
   // School 32 (row 3): holders 11 and 12; school 25 (row 1): holder 12.
-  const std::string message = SchoolBytes({2, 32, 2}) + Int32ToLeBytes(11) + Int32ToLeBytes(12) + SchoolBytes({25, 1}) + Int32ToLeBytes(12);
+  const std::string message = SchoolBytes({2, 32, 2}) + Int32ToLeBytes(11) + Int32ToLeBytes(12) +
+                              SchoolBytes({25, 1}) + Int32ToLeBytes(12);
   schools.ReadTitleHolders(message);
   EXPECT_EQ(schools.TitleHolder(3, 2), 12);
   EXPECT_TRUE(schools.IsFirstTitleHolder(32, 11));
@@ -134,11 +139,13 @@ TEST_F(SchoolDirectoryTest, TitleHoldersAndTheirTitles) {
 
 TEST_F(SchoolDirectoryTest, TitleMessagesEndAtTheMarkedHolderAnUnknownSchoolOrACutEntry) {
   // School 101 carries the marked holder and ends the message: the entry after it is not read.
-  schools.ReadTitleHolders(SchoolBytes({2, 101, 0}) + Int32ToLeBytes(4444) + SchoolBytes({25, 1}) + Int32ToLeBytes(12));
+  schools.ReadTitleHolders(SchoolBytes({2, 101, 0}) + Int32ToLeBytes(4444) + SchoolBytes({25, 1}) +
+                           Int32ToLeBytes(12));
   EXPECT_EQ(world.players->MarkedHolderId, 4444);
   EXPECT_EQ(schools.TitleHolder(1, 1), 0);
   // School 20 has no row: the message ends.
-  schools.ReadTitleHolders(SchoolBytes({2, 20, 1}) + Int32ToLeBytes(5) + SchoolBytes({25, 1}) + Int32ToLeBytes(12));
+  schools.ReadTitleHolders(SchoolBytes({2, 20, 1}) + Int32ToLeBytes(5) + SchoolBytes({25, 1}) +
+                           Int32ToLeBytes(12));
   EXPECT_EQ(schools.TitleHolder(1, 1), 0);
   // An entry cut inside its ids stores nothing of it.
   schools.ReadTitleHolders(SchoolBytes({1, 25, 2}) + Int32ToLeBytes(12) + SchoolBytes({1}));

@@ -35,7 +35,8 @@ class OrgCommandsTest : public ::testing::Test {
     AddPlayer(0x2222, "member", kGuildOwnGuild);
     AddPlayer(0x3333, "stranger", 0);
     std::string guild;
-    for (int32_t post = 1; post <= 15; ++post) guild += Int32ToLeBytes(post == 1 ? kGuildOwnId : post == 3 ? 0x2222 : 0);
+    for (int32_t post = 1; post <= 15; ++post)
+      guild += Int32ToLeBytes(post == 1 ? kGuildOwnId : post == 3 ? 0x2222 : 0);
     guild += std::string("\x01G", 2);
     qo_OrgManager->GetOrganization(qo_OrgManager->AddOrganization(kGuildOwnGuild))->ReadFromMessage(guild);
     h.TakeQueued();
@@ -132,8 +133,10 @@ TEST_F(OrgCommandsTest, SettingARankChecksTheAnswerInOrder) {
   };
   for (const auto& c : cases) {
     guilds().OnSetRank(true, c.answer);
-    EXPECT_EQ(Tickers(), c.ticker.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.ticker}) << c.answer;
-    EXPECT_EQ(h.TakeQueued(), c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent}) << c.answer;
+    EXPECT_EQ(Tickers(), c.ticker.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.ticker})
+        << c.answer;
+    EXPECT_EQ(h.TakeQueued(), c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent})
+        << c.answer;
   }
   EXPECT_EQ(looked, "absent");
   guilds().OnSetRank(true, "99@#@x");
@@ -172,8 +175,8 @@ TEST_F(OrgCommandsTest, MoneyButtonsInvitationAndBid) {
   guilds().OnInviteAnswer(true, "nobody");
   guilds().OnRuleWindowButton("EditRule");
   guilds().OnRuleWindowButton("ViewRank");
-  EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"49 01 F4 01 00 00", "49 02 07 00 00 00", "4F 00 22 22 00 00",
-                                                       "51 02"}));
+  EXPECT_EQ(h.TakeQueued(), (std::vector<std::string>{"49 01 F4 01 00 00", "49 02 07 00 00 00",
+                                                      "4F 00 22 22 00 00", "51 02"}));
   guilds().OnBidAmount(true, 0);
   guilds().SetBidHeadquarters(10);
   guilds().OnBidAmount(true, 5);

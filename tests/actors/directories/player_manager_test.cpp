@@ -2,9 +2,9 @@
 // record, schools, titles, removal and the persons that refer to records.
 #include <gtest/gtest.h>
 
+#include "actors/actor_hooks.h"
 #include "actors/directories/player_manager.h"
 #include "actors/persons_fixture.h"
-#include "actors/actor_hooks.h"
 #include "common/errors.h"
 
 namespace {
@@ -97,7 +97,9 @@ TEST_F(PlayerDirectoryTest, InfoRecordCutsALongNameAndReadsOnAfterAllOfIt) {
 }
 
 TEST_F(PlayerDirectoryTest, InfoRecordNameIsCleanedAndTheNamesOfSchoolAndGuildLookedUp) {
-  ActorHooks.factionName = [](uint16_t id) { return id == 11 ? std::string("SCHOOL-NAME-TOO-LONG") : std::string(); };
+  ActorHooks.factionName = [](uint16_t id) {
+    return id == 11 ? std::string("SCHOOL-NAME-TOO-LONG") : std::string();
+  };
   ActorHooks.orgName = [](uint16_t id) { return id == 300 ? std::string("guild") : std::string(); };
   const int32_t slot = players.AddPlayer(5);
   std::string message = InfoRecord("a b", "");

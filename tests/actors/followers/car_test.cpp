@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "actors/actor_hooks.h"
 #include "actors/followers/car.h"
 #include "actors/followers/car_speech.h"
 #include "actors/followers/follower_offsets.h"
 #include "actors/followers/horse.h"
 #include "actors/persons_fixture.h"
-#include "actors/actor_hooks.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/timers.h"
@@ -191,7 +191,8 @@ TEST(CartSpeech, PassengerLinesByRouteRandomNumberAndOwner) {
       {51296, 0, false, -1, GB("我正要去华山山脚")},
       {51019, 0, true, 4, ""},  // past the request lines
   };
-  for (const auto& c : cases) EXPECT_EQ(PassengerLine(c.kind, c.r, c.own, c.wear), c.line) << c.kind << " r " << c.r;
+  for (const auto& c : cases)
+    EXPECT_EQ(PassengerLine(c.kind, c.r, c.own, c.wear), c.line) << c.kind << " r " << c.r;
 }
 
 TEST(CartSpeech, MercenaryLinesFollowTheGameCalendar) {
@@ -201,7 +202,8 @@ TEST(CartSpeech, MercenaryLinesFollowTheGameCalendar) {
   EXPECT_EQ(MercenaryLine({.r = 3}, 7, 14, "Li"), MercenaryLine({.r = 4, .k = 2}, 7, 14, "x"));
   EXPECT_NE(MercenaryLine({.r = 3}, 7, 14, "Li"), MercenaryLine({.r = 3}, 7, 13, "Li"));
   EXPECT_EQ(MercenaryLine({.r = 3}, 7, 13, "Li"), MercenaryLine({.r = 3}, 7, 0, "Li"));
-  EXPECT_EQ(MercenaryLine({.r = 3}, 0, 0, "Li"), MercenaryLine({.r = 0}, 0, 0, "Li")) << "day 0: a season line";
+  EXPECT_EQ(MercenaryLine({.r = 3}, 0, 0, "Li"), MercenaryLine({.r = 0}, 0, 0, "Li"))
+      << "day 0: a season line";
   EXPECT_EQ(MercenaryLine({.r = 3, .j = 4}, 5, 3, "Li"), GB("今天天气真好！"));
   EXPECT_EQ(MercenaryLine({.r = 3, .j = 1}, 5, 3, "Li"), MercenaryLine({.r = 0, .k = 1}, 5, 3, "Li"));
   EXPECT_EQ(MercenaryLine({.r = 4}, 11, 20, "Li"), MercenaryLine({.r = 4}, 11, 1, "Li"));

@@ -10,7 +10,7 @@
 #include "actors/followers/group.h"
 #include "actors/own/own_role.h"
 #include "actors/persons_fixture.h"
-#include "ui/scene_services.h"
+#include "services/scene_services.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ struct GroupFormationCase {
 
 TEST(GroupFormationTable, OffsetsFollowTheModeTheMemberCountAndTheFacing) {
   const GroupFormationCase cases[] = {
-      {smTileMap, 1, 0, 0, 0, 45},        {smTileMap, 1, 6, 0, -45, 0},       {smTileMap, 2, 2, 0, 37, 23},
-      {smTileMap, 5, 3, 0, 42, -16},      {smTileMap, 5, 3, 2, 75, -33},      {smTileMap, 5, 3, 4, 36, -74},
-      {smTileMap, 6, 4, 4, 0, -78},       {smTileMap, 6, 0, 4, 0, 75},        {smSceneMap, 1, 0, 0, 0, 60},
-      {smSceneMap, 3, 6, 2, -55, 33},     {smSceneMap, 6, 7, 5, -50, 100},    {smHouse, 4, 1, 3, 94, 54},
-      {smHall, 2, 4, 1, -30, -50},        {smTileMap, 2, 9, 0, 15, 35},       // facing 9 reads as 1
-      {smTileMap, 3, 0, 3, 0, 0},         {smTileMap, 7, 0, 0, 0, 0},         // outside the table
+      {smTileMap, 1, 0, 0, 0, 45},    {smTileMap, 1, 6, 0, -45, 0},    {smTileMap, 2, 2, 0, 37, 23},
+      {smTileMap, 5, 3, 0, 42, -16},  {smTileMap, 5, 3, 2, 75, -33},   {smTileMap, 5, 3, 4, 36, -74},
+      {smTileMap, 6, 4, 4, 0, -78},   {smTileMap, 6, 0, 4, 0, 75},     {smSceneMap, 1, 0, 0, 0, 60},
+      {smSceneMap, 3, 6, 2, -55, 33}, {smSceneMap, 6, 7, 5, -50, 100}, {smHouse, 4, 1, 3, 94, 54},
+      {smHall, 2, 4, 1, -30, -50},    {smTileMap, 2, 9, 0, 15, 35},  // facing 9 reads as 1
+      {smTileMap, 3, 0, 3, 0, 0},     {smTileMap, 7, 0, 0, 0, 0},    // outside the table
   };
   for (const GroupFormationCase& c : cases) {
     const TFormationOffset offset = Tqo_Group::FormationOffset(c.mode, c.count, c.facing, c.index);

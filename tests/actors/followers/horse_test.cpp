@@ -84,7 +84,8 @@ TEST_F(HorseTest, ALongSegmentIsJumpedAndTheStepNeverGoesBackwards) {
     int32_t targetX;
     bool jumps;
   };
-  for (const Segment s : {Segment{3000, true}, Segment{2999, false}, Segment{-3000, false}, Segment{-3001, true}}) {
+  for (const Segment s :
+       {Segment{3000, true}, Segment{2999, false}, Segment{-3000, false}, Segment{-3001, true}}) {
     SCOPED_TRACE(s.targetX);
     horse->X = horse->SegmentStartX = 0;
     horse->Y = horse->SegmentStartY = 0;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "actors/followers/remains.h"
-#include "actors/own/own_role_fixture.h"
 #include "actors/own/own_role.h"
+#include "actors/own/own_role_fixture.h"
 #include "actors/persons_fixture.h"
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
@@ -112,9 +112,12 @@ TEST_F(RemainsTest, TheDrawListTakesPilesSlightlyOutsideTheView) {
     bool listed;
   };
   const Case cases[] = {
-      {smTileMap, 1000 - 39, 2000 - 15, true},  {smTileMap, 1000 + 838, 2000 + 554, true},
-      {smTileMap, 1000 - 40, 2000, false},      {smTileMap, 1000, 2000 + 555, false},
-      {smSceneMap, 1000 - 53, 2000 + 559, true}, {smHall, 1000 + 853, 2000, false},
+      {smTileMap, 1000 - 39, 2000 - 15, true},
+      {smTileMap, 1000 + 838, 2000 + 554, true},
+      {smTileMap, 1000 - 40, 2000, false},
+      {smTileMap, 1000, 2000 + 555, false},
+      {smSceneMap, 1000 - 53, 2000 + 559, true},
+      {smHall, 1000 + 853, 2000, false},
       {smDice, 1000, 2000, false},
   };
   for (const Case& c : cases) {

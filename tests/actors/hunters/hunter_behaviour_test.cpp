@@ -79,7 +79,14 @@ struct HunterChaseCase {
 TEST_F(HunterTest, ChasesCatchesOrGivesUpOnlyOnTheOwnPerson) {
   const HunterChaseCase cases[] = {
       {"the own person at 59 is caught", 59, true, true, kHunterCaught, {}, {kObjectNo}, 1000},
-      {"an event that cannot happen gives up instead", 59, true, false, kHunterGaveUp, {"83 00 00"}, {}, 1000},
+      {"an event that cannot happen gives up instead",
+       59,
+       true,
+       false,
+       kHunterGaveUp,
+       {"83 00 00"},
+       {},
+       1000},
       {"the own person at 801 escapes", 801, true, true, kHunterGaveUp, {"83 00 00"}, {}, 1000},
       {"at 300 the chase goes on at 330", 300, true, true, kHunterChasing, {}, {}, 1166},
       {"another person at 59 is never caught", 59, false, true, kHunterChasing, {}, {}, 1000},
@@ -219,10 +226,8 @@ TEST_F(HunterTest, AWanderStopsOnABlockedCellByTheMaskItsKindWalksOn) {
     uint8_t state;
   };
   const Wander wanders[] = {
-      {1, false, false, kHunterWandering},
-      {1, true, false, kHunterResting},
-      {1, false, true, kHunterWandering},
-      {50016, true, false, kHunterWandering},
+      {1, false, false, kHunterWandering},  {1, true, false, kHunterResting},
+      {1, false, true, kHunterWandering},   {50016, true, false, kHunterWandering},
       {50016, false, true, kHunterResting},
   };
   for (const Wander& w : wanders) {
@@ -299,14 +304,21 @@ TEST_F(HunterTest, TheManagerBuildsTheScenesHuntersFromTheEntriesByMode) {
   const std::vector<THunterEntry> entries{
       {.objectNo = 5, .npcId = 55001, .name = "a", .x = 2, .y = 3, .facing = 6},
       {.objectNo = 6, .npcId = 7, .name = "b", .x = 4, .y = 5, .endStamp = {0, 0, 0, 4, 0}},
-      {.objectNo = 8, .npcId = 9, .name = "c", .x = 1, .y = 1, .startStamp = {0, 0, 0, 3, 0}, .endStamp = {0, 0, 0, 3, 0}},
+      {.objectNo = 8,
+       .npcId = 9,
+       .name = "c",
+       .x = 1,
+       .y = 1,
+       .startStamp = {0, 0, 0, 3, 0},
+       .endStamp = {0, 0, 0, 3, 0}},
   };
   struct Build {
     int32_t mode;
     int32_t count;
     int32_t unit;
   };
-  for (const Build b : {Build{smTileMap, 3, 48}, Build{smSceneMap, 3, 20}, Build{smHall, 0, 0}, Build{smHouse, 0, 0}}) {
+  for (const Build b :
+       {Build{smTileMap, 3, 48}, Build{smSceneMap, 3, 20}, Build{smHall, 0, 0}, Build{smHouse, 0, 0}}) {
     SCOPED_TRACE(b.mode);
     scene.mode = b.mode;
     scene.period = 4;

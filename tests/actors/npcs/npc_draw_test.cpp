@@ -70,8 +70,8 @@ TEST(NpcDrawTest, OnlyTheNamePlateMakesTheNpcTheObjectUnderTheMouse) {
     int32_t mouseX, mouseY;
     bool hit;
   };
-  for (const Case c : {Case{360, 218, true}, Case{439, 232, true}, Case{440, 218, false}, Case{359, 218, false},
-                       Case{400, 233, false}, Case{400, 290, false}}) {
+  for (const Case c : {Case{360, 218, true}, Case{439, 232, true}, Case{440, 218, false},
+                       Case{359, 218, false}, Case{400, 233, false}, Case{400, 290, false}}) {
     MouseHover.widgetUnderMouse = nullptr;
     world.menu.mouseX = c.mouseX;
     world.menu.mouseY = c.mouseY;

@@ -18,18 +18,22 @@
 #include "link/server_link.h"
 #include "scene/event_pack.h"
 #include "scene/npc_data.h"
-#include "ui/actor_services.h"
-#include "ui/hud_services.h"
-#include "ui/npc_services.h"
-#include "ui/scene_services.h"
+#include "services/actor_services.h"
+#include "services/hud_services.h"
+#include "services/npc_services.h"
+#include "services/scene_services.h"
 
 class NpcTestScene : public TSceneServices {
  public:
   int32_t SceneMode() override { return mode; }
   int32_t SceneId() override { return scene; }
   TGameDate GameDate() override { return {0, 0, 0, period, subPeriod}; }
-  bool IsTileCellBlocked(int32_t column, int32_t row) override { return blockedTiles.count({column, row}) != 0; }
-  bool IsSceneCellBlocked(int32_t row, int32_t column) override { return blockedTiles.count({column, row}) != 0; }
+  bool IsTileCellBlocked(int32_t column, int32_t row) override {
+    return blockedTiles.count({column, row}) != 0;
+  }
+  bool IsSceneCellBlocked(int32_t row, int32_t column) override {
+    return blockedTiles.count({column, row}) != 0;
+  }
   int32_t mode = smSceneMap;
   int32_t scene = 0;
   int32_t period = 3;
@@ -63,7 +67,9 @@ class NpcTestServices : public TNpcServices {
     opened.push_back("popup " + std::to_string(a) + " " + std::to_string(b));
   }
   void OpenCompositionWindow(int32_t set) override { opened.push_back("compose " + std::to_string(set)); }
-  void ShowFeatureChoiceList(int32_t, int32_t kind) override { opened.push_back("list " + std::to_string(kind)); }
+  void ShowFeatureChoiceList(int32_t, int32_t kind) override {
+    opened.push_back("list " + std::to_string(kind));
+  }
   void ShowStatueItemGroup(int32_t group) override { opened.push_back("statue " + std::to_string(group)); }
 
   uint8_t eventSwitch = 0;

@@ -188,7 +188,8 @@ TEST(NpcManagerTest, TokenGameNpcsAreNamedByTheEdition) {
       bool FourthEdition() override { return true; }
     } fourth;
     if (c.fourth) NpcServices = &fourth;
-    world.npcs->BuildFromEvents({NpcEntry(static_cast<uint16_t>(c.id), static_cast<uint16_t>(c.object), 1, 1)});
+    world.npcs->BuildFromEvents(
+        {NpcEntry(static_cast<uint16_t>(c.id), static_cast<uint16_t>(c.object), 1, 1)});
     const std::string expected = c.id == 39003 ? GB("对对碰特使") : GB("兑换商人");
     EXPECT_EQ(world.npcs->At(0)->Name == expected, c.renamed) << c.scene << " " << c.id << " " << c.object;
     NpcServices = &world.services;

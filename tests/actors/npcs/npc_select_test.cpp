@@ -47,11 +47,29 @@ TEST(NpcSelectTest, SpecialNpcsSendTheirBytesAndOpenTheirWindows) {
       {"prize window", 8000, 39003, 200, {63057}, 0, 0, 0, {}, {"prize"}, false},
       {"no token", 8000, 39003, 200, {}, 0, 0, 0, {}, {}, false},
       {"choice pop-up", 8000, 39007, 199, {}, 0, 0, 0, {}, {"popup 2 251"}, false},
-      {"camp battle report", 1301, 60040, 1, {64548}, 1, 3, 0,
-       {SelectBytes({49, 123, 0x88, 0xEA, 0xC8, 0, 0x64, 0})}, {}, true},
+      {"camp battle report",
+       1301,
+       60040,
+       1,
+       {64548},
+       1,
+       3,
+       0,
+       {SelectBytes({49, 123, 0x88, 0xEA, 0xC8, 0, 0x64, 0})},
+       {},
+       true},
       {"camp battle report, battle under way", 1301, 60040, 1, {64548}, 1, 3, 1, {}, {}, true},
-      {"faction report and camp battle", 1301, 60040, 1, {51955}, 1, 0, 0,
-       {SelectBytes({49, 51, 0x15, 0x05, 0xC8, 0, 0x64, 0, 0x88, 0xEA})}, {"camp 60040 0"}, true},
+      {"faction report and camp battle",
+       1301,
+       60040,
+       1,
+       {51955},
+       1,
+       0,
+       0,
+       {SelectBytes({49, 51, 0x15, 0x05, 0xC8, 0, 0x64, 0, 0x88, 0xEA})},
+       {"camp 60040 0"},
+       true},
       {"leader npc in battle", 1301, 60029, 1, {51955}, 1, 0, 1, {}, {"camp 60029 5"}, true},
       {"event switch off", 1301, 60040, 1, {51955}, 0, 0, 0, {}, {}, true},
       {"collection", 17174, 60265, 1, {}, 0, 0, 0, {SelectBytes({209, 2, 3, 0})}, {}, true},
@@ -82,7 +100,8 @@ TEST(NpcSelectTest, CounterNpcsLeaveTheirMessageWithTheControlPanel) {
   SelectWorld world(3301);
   world.services.counterMode = true;
   world.Place(55002, 1, 10, 5).DoSelect(0, 0);
-  EXPECT_EQ(ToHex(world.services.counterMessage), ToHex(SelectBytes({49, 186, 0xDA, 0xD6, 0xC8, 0, 0x64, 0})));
+  EXPECT_EQ(ToHex(world.services.counterMessage),
+            ToHex(SelectBytes({49, 186, 0xDA, 0xD6, 0xC8, 0, 0x64, 0})));
   EXPECT_TRUE(world.Sent().empty());
 }
 

@@ -57,14 +57,14 @@ TEST(NpcVisibilityTest, SceneAndClockRulesOfTheFullEvaluation) {
     bool visible;
   };
   const std::vector<Case> cases{
-      {5000, 20001, 145, 0, 0, true},   {5000, 20001, 145, 1, 0, true},  {5000, 20001, 145, 9, 0, false},
-      {5000, 20001, 145, 10, 0, true},  {5000, 20001, 142, 0, 0, true},  {5000, 20001, 142, 1, 0, false},
-      {2822, 20001, 5, 10, 0, true},    {2822, 20001, 6, 9, 0, false},   {3313, 38536, 1, 0, 2, true},
-      {3313, 38536, 1, 0, 4, false},    {3324, 23005, 1, 8, 3, true},    {9113, 22085, 1, 0, 1, false},
-      {6000, 56483, 1, 1, 0, true},     {6000, 56483, 1, 2, 0, false},   {7000, 56483, 1, 2, 0, true},
-      {1000, 39005, 1, 0, 0, false},    {1000, 39005, 1, 3, 0, true},    {8000, 39007, 1, 3, 0, false},
-      {2801, 39003, 1, 3, 0, false},    {3301, 39035, 1, 3, 0, false},   {2807, 38708, 1, 3, 0, false},
-      {1000, 55003, 1, 3, 0, false},    {1000, 60040, 1, 3, 0, false},   {15, 26049, 1, 8, 0, true},
+      {5000, 20001, 145, 0, 0, true},  {5000, 20001, 145, 1, 0, true}, {5000, 20001, 145, 9, 0, false},
+      {5000, 20001, 145, 10, 0, true}, {5000, 20001, 142, 0, 0, true}, {5000, 20001, 142, 1, 0, false},
+      {2822, 20001, 5, 10, 0, true},   {2822, 20001, 6, 9, 0, false},  {3313, 38536, 1, 0, 2, true},
+      {3313, 38536, 1, 0, 4, false},   {3324, 23005, 1, 8, 3, true},   {9113, 22085, 1, 0, 1, false},
+      {6000, 56483, 1, 1, 0, true},    {6000, 56483, 1, 2, 0, false},  {7000, 56483, 1, 2, 0, true},
+      {1000, 39005, 1, 0, 0, false},   {1000, 39005, 1, 3, 0, true},   {8000, 39007, 1, 3, 0, false},
+      {2801, 39003, 1, 3, 0, false},   {3301, 39035, 1, 3, 0, false},  {2807, 38708, 1, 3, 0, false},
+      {1000, 55003, 1, 3, 0, false},   {1000, 60040, 1, 3, 0, false},  {15, 26049, 1, 8, 0, true},
       {15, 26049, 1, 7, 0, false},
   };
   for (const Case& c : cases) {
@@ -72,8 +72,8 @@ TEST(NpcVisibilityTest, SceneAndClockRulesOfTheFullEvaluation) {
     world.scene.period = c.period;
     world.scene.subPeriod = c.subPeriod;
     Tqo_NPC& npc = world.Place(static_cast<uint16_t>(c.id), static_cast<uint16_t>(c.object));
-    EXPECT_EQ(npc.Visible, c.visible ? 1 : 0) << c.scene << " id " << c.id << " object " << c.object << " period "
-                                              << c.period << "." << c.subPeriod;
+    EXPECT_EQ(npc.Visible, c.visible ? 1 : 0) << c.scene << " id " << c.id << " object " << c.object
+                                              << " period " << c.period << "." << c.subPeriod;
   }
 }
 

@@ -11,9 +11,9 @@
 #include "actors/persons/man.h"
 #include "link/game_state_hooks.h"
 #include "link/sender_hooks.h"
-#include "ui/battle_services.h"
+#include "services/battle_services.h"
+#include "services/item_services.h"
 #include "ui/cursor.h"
-#include "ui/item_services.h"
 #include "ui/scene_object.h"
 #include "ui/window_manager.h"
 

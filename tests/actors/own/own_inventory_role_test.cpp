@@ -8,8 +8,8 @@
 #include "hud/item_use_live.h"
 #include "items/item_cells.h"
 #include "items/item_form.h"
+#include "services/feature_services.h"
 #include "support/scoped_global.h"
-#include "ui/feature_services.h"
 #include "ui/scroll_bars.h"
 #include "ui/window_manager.h"
 
@@ -56,7 +56,8 @@ TEST_F(InventoryOnRoleTest, RightClickOnAPlainUseItemSendsTheUseRequestAndHidesT
   const std::vector<std::string> sent = queued.Sent();
   ASSERT_EQ(sent.size(), 1u);
   // 11, item, second value, grade, count 1; no target.
-  EXPECT_EQ(sent[0].substr(0, 7), ByteString({11, kPlainUseItem & 0xFF, kPlainUseItem >> 8, 0x0B, 0x0A, 7, 1}));
+  EXPECT_EQ(sent[0].substr(0, 7),
+            ByteString({11, kPlainUseItem & 0xFF, kPlainUseItem >> 8, 0x0B, 0x0A, 7, 1}));
   EXPECT_EQ(sent[0].substr(12), std::string(4, '\0'));
   EXPECT_EQ(manager.hideQueue, std::vector<Tqo_GrBasic*>{&form});
 }

@@ -12,8 +12,12 @@ constexpr uint16_t kArtRing = 20500;  // worn in slot 1, needs art 1201 at level
 class ArtRecordsTest : public GearTest {
  protected:
   ArtRecordsTest() {
-    items.Add(
-        {.id = kArtRing, .kind = 1, .maxUses = 9, .equipSlot = 1, .requiredArt = 1201, .requiredArtLevel = 10});
+    items.Add({.id = kArtRing,
+               .kind = 1,
+               .maxUses = 9,
+               .equipSlot = 1,
+               .requiredArt = 1201,
+               .requiredArtLevel = 10});
   }
   void Give(std::initializer_list<std::pair<uint16_t, uint16_t>> arts) {
     for (auto [art, level] : arts) {

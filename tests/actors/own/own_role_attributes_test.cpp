@@ -3,8 +3,8 @@
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
 #include "platform/exceptions.h"
-#include "ui/battle_services.h"
-#include "ui/feature_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
 
 namespace own_role_test {
 

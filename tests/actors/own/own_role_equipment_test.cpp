@@ -7,9 +7,9 @@
 #include "actors/own/own_role_use_hooks.h"
 #include "common/common_data.h"
 #include "common/format.h"
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
-#include "ui/feature_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
 
 namespace own_role_test {
 namespace {

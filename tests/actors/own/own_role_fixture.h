@@ -19,10 +19,10 @@
 #include "link/handshake.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/shell_services.h"
 #include "support/item_table_fixture.h"
-#include "ui/hud_services.h"
-#include "ui/item_services.h"
-#include "ui/shell_services.h"
 
 namespace own_role_test {
 

@@ -5,8 +5,8 @@
 #include "actors/own/gear_fixture.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
+#include "services/scene_services.h"
 #include "ui/element.h"
-#include "ui/scene_services.h"
 
 namespace own_role_test {
 

@@ -2,13 +2,13 @@
 // long forms, message 30's trailing fields, and bodies cut short.
 #include "actors/own/own_role.h"
 
-#include "actors/own/own_role_fixture.h"
 #include "actors/followers/car.h"
+#include "actors/own/own_role_fixture.h"
 #include "actors/persons/man.h"
 #include "common/format.h"
 #include "login/recharge_forms.h"
 #include "platform/exceptions.h"
-#include "ui/feature_services.h"
+#include "services/feature_services.h"
 
 namespace own_role_test {
 

@@ -3,7 +3,7 @@
 #include "actors/followers/car.h"
 #include "actors/own/gear_fixture.h"
 #include "platform/exceptions.h"
-#include "ui/feature_services.h"
+#include "services/feature_services.h"
 
 namespace own_role_test {
 

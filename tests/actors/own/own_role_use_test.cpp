@@ -8,9 +8,9 @@
 #include "actors/persons/man.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
+#include "services/feature_services.h"
+#include "services/shell_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/shell_services.h"
 
 namespace own_role_test {
 namespace {

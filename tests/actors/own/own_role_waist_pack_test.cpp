@@ -9,13 +9,13 @@
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
 #include "common/format.h"
+#include "services/scene_services.h"
 #include "support/hex_bytes.h"
-#include "ui/scene_services.h"
 
 namespace own_role_test {
 
-constexpr uint16_t kUniform = 58405;         // kind 40, bag 5
-constexpr uint16_t kUnstorable = 30001;      // kind 20, transfer class 8
+constexpr uint16_t kUniform = 58405;     // kind 40, bag 5
+constexpr uint16_t kUnstorable = 30001;  // kind 20, transfer class 8
 
 class WaistPackScene : public TSceneServices {
  public:

@@ -8,16 +8,16 @@
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_fixture.h"
 #include "common/format.h"
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/scene_services.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
-#include "ui/scene_services.h"
 
 namespace own_role_test {
 
-constexpr uint16_t kWorkAxe = 45001;   // work mode 2, reach 150
-constexpr uint16_t kWorkHoe = 45214;   // work mode 1, reach 60
-constexpr uint16_t kSeed = 44201;  // a work material (bag 4)
+constexpr uint16_t kWorkAxe = 45001;  // work mode 2, reach 150
+constexpr uint16_t kWorkHoe = 45214;  // work mode 1, reach 60
+constexpr uint16_t kSeed = 44201;     // a work material (bag 4)
 
 // The work areas: the slot under every point, whether it is taken, and the work requests made.
 class WorkAreas : public THousingServices {

@@ -65,7 +65,8 @@ TEST_F(TimedItemChecksTest, LeavingTheCaveEndsAutomaticUseAndThePillsEffect) {
   own_.SceneId = kTownScene;
   own_.CheckTimedItems();
   own_.CheckTimedItems();
-  EXPECT_EQ(Notices(), (std::vector<std::string>{GB("停止,自动使用「练功丹」"), GB("离开练功山洞，「练功丹」药效结束")}));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{GB("停止,自动使用「练功丹」"),
+                                                 GB("离开练功山洞，「练功丹」药效结束")}));
   EXPECT_FALSE(qo_Role->AutoTrainingPill);
   EXPECT_FALSE(qo_Role->EffectTimers[1].Running());
 }

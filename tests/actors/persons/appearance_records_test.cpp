@@ -99,14 +99,12 @@ TEST(FollowerPlaces, ByAskingFollower) {
   const TFollowerPresence all{true, true, true, true, true};
   const TFollowerPresence secondAndHorse{false, true, false, false, true};
   const TFollowerPresence fourthOnly{false, false, false, true, false};
-  for (const Case& c : {Case{all, TFollowerAsking::Cart, 4, 0}, Case{all, TFollowerAsking::CartKind7, 4, 1},
-                        Case{secondAndHorse, TFollowerAsking::CartKind7, 2, 0},
-                        Case{all, TFollowerAsking::CartKind8, 4, 2},
-                        Case{secondAndHorse, TFollowerAsking::CartKind8, 2, 1},
-                        Case{all, TFollowerAsking::CartKind9, 5, 3},
-                        Case{fourthOnly, TFollowerAsking::CartKind9, 1, 0},
-                        Case{fourthOnly, TFollowerAsking::Cart, 0, 0},
-                        Case{secondAndHorse, TFollowerAsking::Horse, 2, 1}}) {
+  for (const Case& c :
+       {Case{all, TFollowerAsking::Cart, 4, 0}, Case{all, TFollowerAsking::CartKind7, 4, 1},
+        Case{secondAndHorse, TFollowerAsking::CartKind7, 2, 0}, Case{all, TFollowerAsking::CartKind8, 4, 2},
+        Case{secondAndHorse, TFollowerAsking::CartKind8, 2, 1}, Case{all, TFollowerAsking::CartKind9, 5, 3},
+        Case{fourthOnly, TFollowerAsking::CartKind9, 1, 0}, Case{fourthOnly, TFollowerAsking::Cart, 0, 0},
+        Case{secondAndHorse, TFollowerAsking::Horse, 2, 1}}) {
     const TFollowerPlace place = FollowerPlaceOf(c.present, c.asking);
     EXPECT_EQ(place.count, c.count) << static_cast<int>(c.asking);
     EXPECT_EQ(place.place, c.place) << static_cast<int>(c.asking);

@@ -13,9 +13,9 @@
 #include "actors/persons/man_manager.h"
 #include "actors/persons_fixture.h"
 #include "media/mem_pictures.h"
+#include "services/hud_services.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
-#include "ui/hud_services.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "media/blitters.h"
 #include "media/light_masks.h"
 #include "media/mem_pictures.h"
+#include "services/battle_services.h"
 #include "support/figure_scene.h"
 #include "support/scoped_global.h"
-#include "ui/battle_services.h"
 
 // The frame's appearance renderer (media/role_appearance.h, whose slot constants clash with the own
 // record's).
@@ -98,9 +98,9 @@ TEST_F(ManDrawTest, PoseFollowsActionJumpTimeRidingAndTheOverride) {
     int32_t pose;
   };
   const Case cases[] = {
-      {kActionWalk, 0, 0, 1},    {kActionStand, 0, 0, 7},    {kActionBusy3, 0, 0, 7},
-      {kActionJump, 600, 0, 1},  {kActionJump, 601, 0, 7},   // the jump lasts 600 ms, then it stands
-      {kActionWalk, 0, 1, 8},    {kActionStand, 0, 1, 9},    {kActionJump, 900, 1, 9},
+      {kActionWalk, 0, 0, 1},   {kActionStand, 0, 0, 7},  {kActionBusy3, 0, 0, 7},
+      {kActionJump, 600, 0, 1}, {kActionJump, 601, 0, 7},  // the jump lasts 600 ms, then it stands
+      {kActionWalk, 0, 1, 8},   {kActionStand, 0, 1, 9},  {kActionJump, 900, 1, 9},
   };
   Tqo_Man& p = *other_;
   p.JumpDuration = 600;
@@ -133,7 +133,8 @@ TEST_F(ManDrawTest, SchoolsHideTheWeaponAndLowIdsAndTheTransformedGetOtherBodies
     uint8_t variant;
     int16_t weapon;
   };
-  for (const Case& c : {Case{10, 0, -2}, Case{10, 1, 3001}, Case{19, 1, -2}, Case{19, 2, 3001}, Case{5, 0, 3001}}) {
+  for (const Case& c :
+       {Case{10, 0, -2}, Case{10, 1, 3001}, Case{19, 1, -2}, Case{19, 2, 3001}, Case{5, 0, 3001}}) {
     player->FactionId = c.school;
     p.LookVariant = c.variant;
     EXPECT_EQ(p.LookCodes(), (EquipmentCodes{c.weapon, 2002, 1003})) << c.school << "/" << int{c.variant};
@@ -231,12 +232,14 @@ TEST_F(ManDrawTest, InRaceModeRidersSitOnTheirMountsAndOthersAreNotDrawn) {
   // A standing person of body model 12 rides figure 20581 (its standing action) as model 1 in pose 9.
   Tqo_Man& twelve = *other_;
   twelve.SetProfession(12);
-  EXPECT_EQ(colours(twelve), (std::set<uint16_t>{TinyColour(kMount, 0, 0), TinyColour(kRiderStanding, 0, 0)}));
+  EXPECT_EQ(colours(twelve),
+            (std::set<uint16_t>{TinyColour(kMount, 0, 0), TinyColour(kRiderStanding, 0, 0)}));
   // A walking racer rides its horse kind's figure (walking action), the body in pose 8.
   Tqo_Man& racer = world_.Person(22);
   racer.SetProfession(1);
   racer.Action = kActionWalk;
-  EXPECT_EQ(colours(racer), (std::set<uint16_t>{TinyColour(kSecondMount, 0, 0), TinyColour(kRiderWalking, 0, 0)}));
+  EXPECT_EQ(colours(racer),
+            (std::set<uint16_t>{TinyColour(kSecondMount, 0, 0), TinyColour(kRiderWalking, 0, 0)}));
   // Anyone else is not drawn while the race lasts.
   Tqo_Man& bystander = world_.Person(23);
   bystander.SetProfession(1);
@@ -256,7 +259,8 @@ class CarriedLightTest : public ManDrawTest {
     for (int32_t i = 0; i < 2; ++i) {
       masks_.pictures[i].SetSize(100, 80);
       for (int32_t y = 0; y < 80; ++y)
-        for (int32_t x = 0; x < 100; ++x) masks_.pictures[i].Row(y)[x] = static_cast<uint16_t>(i == 0 ? 40 : 50);
+        for (int32_t x = 0; x < 100; ++x)
+          masks_.pictures[i].Row(y)[x] = static_cast<uint16_t>(i == 0 ? 40 : 50);
     }
     savedMasks_ = LightMasks;
     LightMasks = &masks_;

@@ -14,8 +14,8 @@
 #include "actors/view/map_ctrl.h"
 #include "common/timers.h"
 #include "media/mem_pictures.h"
+#include "services/scene_services.h"
 #include "support/scoped_global.h"
-#include "ui/scene_services.h"
 
 namespace {
 

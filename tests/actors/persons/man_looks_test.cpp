@@ -16,9 +16,9 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/timers.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
 #include "support/person_records.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
 
 namespace {
 
@@ -264,8 +264,12 @@ TEST_F(ManLooksTest, SpentLightIsRenewedOnlyWithAFreeLampInTheThirdBag) {
     bool renewed;
   };
   const Case cases[] = {
-      {{{40333, 0, 0, 0}}, true},     {{{40333, 0, 0, 16}}, true},  {{{40333, 0, 0, 0x80}}, true},
-      {{{40333, 0, 0, 2}}, false},    {{{40332, 0, 0, 0}}, false},  {{}, false},
+      {{{40333, 0, 0, 0}}, true},
+      {{{40333, 0, 0, 16}}, true},
+      {{{40333, 0, 0, 0x80}}, true},
+      {{{40333, 0, 0, 2}}, false},
+      {{{40332, 0, 0, 0}}, false},
+      {{}, false},
       {{{1, 0, 0, 0}, {40333, 0, 0, 20}}, true},
   };
   for (const Case& c : cases) {

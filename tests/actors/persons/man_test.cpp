@@ -88,8 +88,8 @@ TEST_F(ManWalkTest, FarTargetsAreReachedInOneTick) {
   const struct {
     int32_t dx, dy;
     bool jumps;
-  } cases[] = {{3000, 0, true}, {0, 3000, true}, {-3000, 0, false}, {-3001, 0, true},
-               {0, -3001, true}, {2999, 2999, false}};
+  } cases[] = {{3000, 0, true},  {0, 3000, true},  {-3000, 0, false},
+               {-3001, 0, true}, {0, -3001, true}, {2999, 2999, false}};
   for (const auto& c : cases) {
     Tqo_Man& person = StandingAt(7, 10000, 10000);
     person.WalkTo(10000 + c.dx, 10000 + c.dy);
@@ -177,7 +177,8 @@ TEST_F(ManWalkTest, FacingsOfDirections) {
     uint8_t facing;
   } cases[] = {{110, 100, 6}, {100, 90, 0}, {100, 100, 4}, {100, 110, 4}, {90, 90, 1},
                {90, 100, 2},  {90, 110, 3}, {110, 110, 5}, {110, 90, 7},  {110, 96, 6}};
-  for (const auto& c : cases) EXPECT_EQ(Tqo_Man::FacingTowards(100, 100, c.x, c.y), c.facing) << c.x << "," << c.y;
+  for (const auto& c : cases)
+    EXPECT_EQ(Tqo_Man::FacingTowards(100, 100, c.x, c.y), c.facing) << c.x << "," << c.y;
   Tqo_Man& person = StandingAt(7, 100, 100);
   person.WalkTo(100, 40);
   EXPECT_EQ(person.Facing, 0);

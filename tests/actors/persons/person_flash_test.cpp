@@ -35,7 +35,9 @@ class FakeFlashPlayer : public TPersonFlashPlayer {
   void Reset() override { bound_ = 0, running_ = false; }
   bool IsRunning() const override { return running_; }
   int32_t AnimationId() const override { return bound_; }
-  void Draw(int32_t x, int32_t y, int32_t ox, int32_t oy) override { flashLog->draws.push_back({index_, x, y, ox, oy}); }
+  void Draw(int32_t x, int32_t y, int32_t ox, int32_t oy) override {
+    flashLog->draws.push_back({index_, x, y, ox, oy});
+  }
   void Stop() { running_ = false; }
 
  private:
@@ -44,7 +46,9 @@ class FakeFlashPlayer : public TPersonFlashPlayer {
   bool running_ = false;
 };
 
-std::unique_ptr<TPersonFlashPlayer> MakeFakeFlashPlayer() { return std::make_unique<FakeFlashPlayer>(); }
+std::unique_ptr<TPersonFlashPlayer> MakeFakeFlashPlayer() {
+  return std::make_unique<FakeFlashPlayer>();
+}
 
 class PersonFlashTest : public ::testing::Test {
  protected:
@@ -101,9 +105,9 @@ TEST_F(PersonFlashTest, TheBodyPassDrawsTheThreePlayersAtTheMapPoint) {
   p.Y = 400;
   p.DrawBody(100, 50);
   const int32_t first = static_cast<int32_t>(flashPlayersMade) - 3;
-  EXPECT_EQ(log_.draws, (std::vector<std::vector<int32_t>>{{first, 500, 400, 100, 50},
-                                                           {first + 1, 500, 400, 100, 50},
-                                                           {first + 2, 500, 400, 100, 50}}));
+  EXPECT_EQ(log_.draws,
+            (std::vector<std::vector<int32_t>>{
+                {first, 500, 400, 100, 50}, {first + 1, 500, 400, 100, 50}, {first + 2, 500, 400, 100, 50}}));
   log_.draws.clear();
   p.KindAndStatus = 10;  // a person that is not drawn shows no animation either
   p.DrawBody(100, 50);

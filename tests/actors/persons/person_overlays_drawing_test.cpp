@@ -17,6 +17,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/timers.h"
 #include "media/mem8bit.h"
+#include "services/scene_services.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
@@ -25,7 +26,6 @@
 #include "support/surface_pictures.h"
 #include "support/test_dirs.h"
 #include "ui/interface_pictures.h"
-#include "ui/scene_services.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "login/stage_hooks.h"
 #include "scene/scene_ctrl.h"
 #include "scene/tile_map.h"
+#include "services/shell_services.h"
 #include "support/mrg_writer.h"
 #include "support/scene_map_writer.h"
 #include "support/scoped_global.h"
 #include "support/tile_map_writer.h"
-#include "ui/shell_services.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
 #include "support/scoped_global.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/scene_services.h"
 
 namespace {
 

@@ -19,15 +19,15 @@
 #include "media/diamond_path_finder.h"
 #include "media/path_finder.h"
 #include "scene/tile_map.h"
+#include "services/feature_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/mrg_writer.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "support/tile_map_writer.h"
-#include "ui/feature_services.h"
-#include "ui/scene_services.h"
-#include "ui/shell_services.h"
 
 namespace {
 

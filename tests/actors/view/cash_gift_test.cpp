@@ -219,15 +219,16 @@ class CashGiftFrameTest : public DisplayBench {
     WriteFixtureGlyphFiles(root_, 0);
     OpenDisplay(root_);
     // Each coin picture: five frames side by side, frame f filled with (kind << 11) + f + 1.
-    const std::vector<std::pair<int32_t, int32_t>> sizes{{35, 25}, {75, 30}, {100, 65}, {20, 24}, {23, 20},
-                                                          {23, 20}, {16, 12}};
+    const std::vector<std::pair<int32_t, int32_t>> sizes{{35, 25}, {75, 30}, {100, 65}, {20, 24},
+                                                         {23, 20}, {23, 20}, {16, 12}};
     std::vector<MrgFixtureEntry> pictures;
     for (int32_t kind = 1; kind <= 7; ++kind) {
       const auto [w, h] = sizes[static_cast<size_t>(kind - 1)];
       const int32_t frames = kind == 7 ? 1 : TDox_CashGift::kFrameCount;
       std::vector<uint16_t> pixels;
       for (int32_t y = 0; y < h; ++y) {
-        for (int32_t x = 0; x < w * frames; ++x) pixels.push_back(static_cast<uint16_t>((kind << 11) + x / w + 1));
+        for (int32_t x = 0; x < w * frames; ++x)
+          pixels.push_back(static_cast<uint16_t>((kind << 11) + x / w + 1));
       }
       pictures.push_back({TDox_CashGift::PictureName(kind), MakePicture16Entry(w * frames, h, pixels)});
     }
@@ -252,16 +253,16 @@ constexpr uint64_t kCashShowerFrame = 0x787f2e94f606855;
 constexpr uint64_t kCashThreeFrame = 0xbfee3a074d9789e5;
 
 TEST_F(CashGiftFrameTest, ShowersAfterSixtyFramesPaintTheirCoins) {
-  const std::vector<CashRecord> records{{.item = 1, .x = 150, .y = 500},  {.item = 2, .x = 300, .y = 650},
-                                        {.item = 3, .x = 450, .y = 560},  {.item = 4, .x = 600, .y = 700},
-                                        {.item = 5, .x = 700, .y = 520},  {.item = 6, .x = 250, .y = 600}};
+  const std::vector<CashRecord> records{{.item = 1, .x = 150, .y = 500}, {.item = 2, .x = 300, .y = 650},
+                                        {.item = 3, .x = 450, .y = 560}, {.item = 4, .x = 600, .y = 700},
+                                        {.item = 5, .x = 700, .y = 520}, {.item = 6, .x = 250, .y = 600}};
   struct Shower {
     uint8_t style;
     uint64_t checksum;
     const char* name;
   };
-  for (const Shower& shower : {Shower{1, kCashShowerFrame, "cash_shower_frame"},
-                               Shower{3, kCashThreeFrame, "cash_three_frame"}}) {
+  for (const Shower& shower :
+       {Shower{1, kCashShowerFrame, "cash_shower_frame"}, Shower{3, kCashThreeFrame, "cash_three_frame"}}) {
     ASSERT_TRUE(StartCash(shower.style, CashData(records)));
     TDirectDrawSurface& back = display_.Surface();
     for (int32_t frame = 0; frame < 60; ++frame) {
@@ -273,7 +274,8 @@ TEST_F(CashGiftFrameTest, ShowersAfterSixtyFramesPaintTheirCoins) {
     // The last coin, drawn over the others, at its map point minus the view, in its frame.
     ASSERT_NE(qo_LetCashGift, nullptr);
     const TDox_CashGift& coin = *qo_LetCashGift->Coins.back();
-    const uint16_t expected = static_cast<uint16_t>((coin.Kind << 11) + (coin.Kind == 7 ? 0 : coin.Frame) + 1);
+    const uint16_t expected =
+        static_cast<uint16_t>((coin.Kind << 11) + (coin.Kind == 7 ? 0 : coin.Frame) + 1);
     if (coin.X >= 100 && coin.Y >= 100) {
       EXPECT_EQ(Pixel(coin.X - 100, coin.Y - 100), expected);
     }

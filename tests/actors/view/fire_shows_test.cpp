@@ -67,7 +67,8 @@ TEST_F(FireShowsTest, ASingleShowRunsNinetyNineTicksAndThenTheShowsStop) {
 }
 
 TEST_F(FireShowsTest, KindsAndSpreadsOutsideTheirTablesAndAFullViewStartNothing) {
-  for (const auto& [kind, spread] : {std::pair{0, 1}, {6, 1}, {1, 0}, {1, 6}}) view_.StartFireShow(0, 0, kind, spread);
+  for (const auto& [kind, spread] : {std::pair{0, 1}, {6, 1}, {1, 0}, {1, 6}})
+    view_.StartFireShow(0, 0, kind, spread);
   EXPECT_EQ(BusySlots(), 0);
   for (int32_t i = 0; i < Tqo_MapCtrl::kFireShowSlots + 3; ++i) view_.StartFireShow(0, 0, 1, 1);
   EXPECT_EQ(BusySlots(), Tqo_MapCtrl::kFireShowSlots);
@@ -98,7 +99,8 @@ TEST_F(FireShowsTest, TheStreamTakesItsPointsInTurnAndStepsEvery300Ms) {
     FrameTick += 301;
     view_.PaintFireShows(surface);  // the counter steps after this frame's show
   }
-  for (int32_t slot = 0; slot < 10; slot += 2) kinds.push_back(view_.FireShows[static_cast<size_t>(slot)].Kind);
+  for (int32_t slot = 0; slot < 10; slot += 2)
+    kinds.push_back(view_.FireShows[static_cast<size_t>(slot)].Kind);
   EXPECT_EQ(kinds, (std::vector<int32_t>{1, 1, 1, 4, 4}));
   EXPECT_EQ(view_.FireShows[6].Range, 20) << "spread 2";
   EXPECT_EQ(view_.FireShowCounter, 5);
@@ -147,7 +149,8 @@ class WeddingPicturesTest : public DisplayBench {
 
 TEST_F(WeddingPicturesTest, TheCelebrationsPhasesComeAtTheirFrames) {
   std::vector<std::string> launched;
-  ActorHooks.launchTextFirework = [&](int32_t bx, int32_t by, int32_t tx, int32_t ty, const std::string& text) {
+  ActorHooks.launchTextFirework = [&](int32_t bx, int32_t by, int32_t tx, int32_t ty,
+                                      const std::string& text) {
     launched.push_back(Format("%d,%d %d,%d ", bx, by, tx, ty) + text);
     return true;
   };

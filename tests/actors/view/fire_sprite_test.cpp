@@ -38,11 +38,41 @@ TEST_F(FireSpriteTest, EachMotionClassTakesItsRowAndAStartNearThePoint) {
     int32_t speedRange, mode, gravity, firstFall, heightOffset, lift;
   };
   const std::vector<Row> rows{
-      {.motionClass = 1, .speedRange = 5, .mode = 0, .gravity = 0, .firstFall = 400, .heightOffset = 1, .lift = 1},
-      {.motionClass = 2, .speedRange = 20, .mode = 1, .gravity = 1, .firstFall = 300, .heightOffset = 1, .lift = 1},
-      {.motionClass = 3, .speedRange = 20, .mode = 0, .gravity = 1, .firstFall = 200, .heightOffset = 1, .lift = 1},
-      {.motionClass = 4, .speedRange = 1, .mode = 0, .gravity = 1, .firstFall = 200, .heightOffset = 15, .lift = 1},
-      {.motionClass = 5, .speedRange = 1, .mode = 0, .gravity = 0, .firstFall = 400, .heightOffset = 5, .lift = 5},
+      {.motionClass = 1,
+       .speedRange = 5,
+       .mode = 0,
+       .gravity = 0,
+       .firstFall = 400,
+       .heightOffset = 1,
+       .lift = 1},
+      {.motionClass = 2,
+       .speedRange = 20,
+       .mode = 1,
+       .gravity = 1,
+       .firstFall = 300,
+       .heightOffset = 1,
+       .lift = 1},
+      {.motionClass = 3,
+       .speedRange = 20,
+       .mode = 0,
+       .gravity = 1,
+       .firstFall = 200,
+       .heightOffset = 1,
+       .lift = 1},
+      {.motionClass = 4,
+       .speedRange = 1,
+       .mode = 0,
+       .gravity = 1,
+       .firstFall = 200,
+       .heightOffset = 15,
+       .lift = 1},
+      {.motionClass = 5,
+       .speedRange = 1,
+       .mode = 0,
+       .gravity = 0,
+       .firstFall = 400,
+       .heightOffset = 5,
+       .lift = 5},
   };
   for (const Row& row : rows) {
     for (int32_t n = 0; n < 20; ++n) {
@@ -158,7 +188,8 @@ class FireShowFrameTest : public DisplayBench {
           pixels.push_back(centre ? 0 : static_cast<uint16_t>((kind << 11) + x / w + 1));
         }
       }
-      pictures.push_back({TDox_Fire::PictureName(kind), MakePicture16Entry(w * TDox_Fire::kFrames, h, pixels)});
+      pictures.push_back(
+          {TDox_Fire::PictureName(kind), MakePicture16Entry(w * TDox_Fire::kFrames, h, pixels)});
     }
     UsePictures(pictures);
     FrameTick = 20000;

@@ -9,8 +9,8 @@
 
 #include "actors/actor_hooks.h"
 #include "actors/view/map_ctrl.h"
-#include "ui/feature_services.h"
-#include "ui/scene_services.h"
+#include "services/feature_services.h"
+#include "services/scene_services.h"
 
 namespace {
 

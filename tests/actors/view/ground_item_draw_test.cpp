@@ -18,13 +18,13 @@
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
+#include "services/scene_services.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/pictures.h"
 #include "support/test_dirs.h"
-#include "ui/scene_services.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ class GroundDrawTest : public DisplayBench {
     Define(kDrawnItem, 1, "ABD", "gi120");  // glyphs with ink in the fixture font
     Define(kDrawnPile, 2, "pile", "gi40937");
     ItemTableView = TItemTableView{idMap_.data(), records_.data(), 3, 2};
-    root_.Write("pic/items.mrg", MakeMrgArchive({{"gi120", GroundImage(kItemColour)},
-                                                 {"gi40937", GroundImage(kPileColour)}}));
+    root_.Write("pic/items.mrg",
+                MakeMrgArchive({{"gi120", GroundImage(kItemColour)}, {"gi40937", GroundImage(kPileColour)}}));
     store_ = std::make_unique<Tqo_DXSurItemDB>(false, display_);
     store_->OpenArchives(ResourceRoot + "pic\\items.mrg");
     qo_DXSurItemDB = store_.get();
@@ -93,7 +93,11 @@ class GroundDrawTest : public DisplayBench {
   }
   uint16_t At(int32_t x, int32_t y) const { return FrameCanvas->Row(y)[x]; }
   TGroundPaintView View(int32_t mode, int32_t mouseX, int32_t mouseY, bool ctrl = false) const {
-    return TGroundPaintView{.viewX = 1000, .viewY = 2000, .sceneMode = mode, .ctrlHeld = ctrl, .mouseX = mouseX,
+    return TGroundPaintView{.viewX = 1000,
+                            .viewY = 2000,
+                            .sceneMode = mode,
+                            .ctrlHeld = ctrl,
+                            .mouseX = mouseX,
                             .mouseY = mouseY};
   }
 
@@ -161,8 +165,10 @@ TEST_F(GroundDrawTest, AFrameOfItemsAndPilesMatchesItsChecksum) {
     SCOPED_TRACE(mode);
     ClearCanvas();
     MouseHover = {};
-    for (int32_t slot = 0; slot < items_.HighWaterMark(); ++slot) items_.ItemAt(slot)->Draw(View(mode, 205, 155));
-    for (int32_t slot = 0; slot < piles_.HighWaterMark(); ++slot) piles_.BodyAt(slot)->DrawAndHitTest(View(mode, 205, 155));
+    for (int32_t slot = 0; slot < items_.HighWaterMark(); ++slot)
+      items_.ItemAt(slot)->Draw(View(mode, 205, 155));
+    for (int32_t slot = 0; slot < piles_.HighWaterMark(); ++slot)
+      piles_.BodyAt(slot)->DrawAndHitTest(View(mode, 205, 155));
     EXPECT_EQ(MouseHover.widgetUnderMouse, AsHoverOwner(piles_.BodyAt(0)));
     // A point of the pending pile's picture that the first pile does not cover.
     const int32_t free = mode == smTileMap ? 216 - 200 : 225 - 200;
@@ -170,8 +176,9 @@ TEST_F(GroundDrawTest, AFrameOfItemsAndPilesMatchesItsChecksum) {
     const uint32_t expected = mode == smTileMap ? 0x6E4129EDu : 0xCF7E65C5u;
     const uint32_t actual = GroundCanvasChecksum(*FrameCanvas);
     EXPECT_EQ(actual, expected) << std::hex << actual;
-    if (actual != expected) WriteBmp565(mode == smTileMap ? "ground_tile_frame.bmp" : "ground_scene_frame.bmp",
-                                        PictureRows(*FrameCanvas));
+    if (actual != expected)
+      WriteBmp565(mode == smTileMap ? "ground_tile_frame.bmp" : "ground_scene_frame.bmp",
+                  PictureRows(*FrameCanvas));
   }
 }
 

@@ -15,10 +15,10 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "media/mouse_hover.h"
+#include "services/feature_services.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "ui/cursor.h"
-#include "ui/feature_services.h"
 
 namespace {
 
@@ -119,7 +119,8 @@ TEST_F(GroundItemsTest, SlotsFillHolesBelowTheMarkAndTheMarkFallsPastEmptyTopSlo
 }
 
 TEST_F(GroundItemsTest, AFullManagerRefusesFurtherItems) {
-  for (int32_t i = 0; i < Tqo_GdItemManager::kCapacity; ++i) ASSERT_NE(manager_->AddItem(1, 0, i, 0, 1), nullptr);
+  for (int32_t i = 0; i < Tqo_GdItemManager::kCapacity; ++i)
+    ASSERT_NE(manager_->AddItem(1, 0, i, 0, 1), nullptr);
   EXPECT_EQ(manager_->AddItem(2, 0, 0, 0, 1), nullptr);
   EXPECT_EQ(manager_->Count(), Tqo_GdItemManager::kCapacity);
 }
@@ -167,10 +168,10 @@ TEST_F(GroundItemsTest, FreeingACarriedItemLeavesNoReferenceToIt) {
   const Case cases[] = {
       {"replace all", Tqo_GroundItem::kLying, [&] { manager_->ReplaceAll(); }, false},
       {"remove a stall", Tqo_GroundItem::kLying, [&] { manager_->RemoveItems(555, -1); }, false},
-      {"end the own drop", Tqo_GroundItem::kOwnDropPending, [&] { manager_->EndPendingDrop(kGroundPotion, 0, 1); },
-       false},
-      {"taken by someone", Tqo_GroundItem::kLying, [&] { manager_->RemoveTaken(kGroundPotion, 0, 10, 10, 1); },
-       true},
+      {"end the own drop", Tqo_GroundItem::kOwnDropPending,
+       [&] { manager_->EndPendingDrop(kGroundPotion, 0, 1); }, false},
+      {"taken by someone", Tqo_GroundItem::kLying,
+       [&] { manager_->RemoveTaken(kGroundPotion, 0, 10, 10, 1); }, true},
       {"the manager goes", Tqo_GroundItem::kLying, [&] { manager_ = std::make_unique<Tqo_GdItemManager>(); },
        false},
   };
@@ -186,7 +187,8 @@ TEST_F(GroundItemsTest, FreeingACarriedItemLeavesNoReferenceToIt) {
     c.free();
     EXPECT_EQ(manager_->Count(), 0);
     ExpectForgotten();
-    EXPECT_EQ(hud_.notices, c.noticed ? std::vector<std::string>{GB("物品已被别人捡走")} : std::vector<std::string>{});
+    EXPECT_EQ(hud_.notices,
+              c.noticed ? std::vector<std::string>{GB("物品已被别人捡走")} : std::vector<std::string>{});
   }
 }
 
@@ -258,9 +260,12 @@ TEST_F(GroundItemsTest, TheDrawListTakesTheItemsInsideTheViewRectangle) {
     bool listed;
   };
   const Case cases[] = {
-      {smTileMap, 1000 - 14, 2000 + 553, true},  {smTileMap, 1000 - 15, 2000, false},
-      {smTileMap, 1000, 2000 + 554, false},      {smTileMap, 1000 + 813, 2000 - 14, true},
-      {smSceneMap, 1000 - 18, 2000 + 557, true}, {smHouse, 1000 + 818, 2000, false},
+      {smTileMap, 1000 - 14, 2000 + 553, true},
+      {smTileMap, 1000 - 15, 2000, false},
+      {smTileMap, 1000, 2000 + 554, false},
+      {smTileMap, 1000 + 813, 2000 - 14, true},
+      {smSceneMap, 1000 - 18, 2000 + 557, true},
+      {smHouse, 1000 + 818, 2000, false},
       {smBattle, 1000, 2000, false},
   };
   for (const Case& c : cases) {

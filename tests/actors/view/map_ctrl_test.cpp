@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "actors/view/map_view_services.h"
+#include "services/shell_services.h"
 #include "ui/object.h"
-#include "ui/shell_services.h"
 #include "ui/window_manager.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "actors/view/map_ctrl.h"
 #include "actors/view/paint_layers.h"
 #include "link/msg_sender.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
-#include "ui/actor_services.h"
-#include "ui/feature_services.h"
 
 namespace {
 
@@ -37,7 +37,9 @@ class PaintProbe : public TSceneObject {
   int32_t x_, y_;
 };
 
-std::string PaintProbeName(TSceneObject& object) { return static_cast<PaintProbe&>(object).Name(); }
+std::string PaintProbeName(TSceneObject& object) {
+  return static_cast<PaintProbe&>(object).Name();
+}
 
 // The map drawers: each call goes into the log; the ground gives the pieces the test lists.
 class PaintScene : public RecordingScene {
@@ -47,14 +49,17 @@ class PaintScene : public RecordingScene {
     log_.push_back("tile ground " + std::to_string(x) + "," + std::to_string(y));
     pieces = this->pieces;
   }
-  void DrawTileObject(int32_t, int32_t, int32_t, int32_t index) override { log_.push_back("object " + std::to_string(index)); }
+  void DrawTileObject(int32_t, int32_t, int32_t, int32_t index) override {
+    log_.push_back("object " + std::to_string(index));
+  }
   void DrawTileUpperLayers() override { log_.push_back("upper layers"); }
   void DrawSceneGround(int32_t x, int32_t y, std::vector<TMapPiece>& pieces) override {
     log_.push_back("scene ground " + std::to_string(x) + "," + std::to_string(y));
     pieces = this->pieces;
   }
   void DrawSceneElement(int32_t, int32_t, int32_t index, uint8_t flags, uint8_t second) override {
-    log_.push_back("element " + std::to_string(index) + " flags " + std::to_string(flags) + "/" + std::to_string(second));
+    log_.push_back("element " + std::to_string(index) + " flags " + std::to_string(flags) + "/" +
+                   std::to_string(second));
   }
   void DrawSceneOverlays(int32_t, int32_t) override { log_.push_back("scene overlays"); }
   std::string SceneElementName(int32_t, int32_t, int32_t index) override { return names[index]; }
@@ -62,7 +67,9 @@ class PaintScene : public RecordingScene {
     log_.push_back("room ground");
     pieces = this->pieces;
   }
-  void DrawRoomPiece(int32_t, int32_t, int32_t index) override { log_.push_back("piece " + std::to_string(index)); }
+  void DrawRoomPiece(int32_t, int32_t, int32_t index) override {
+    log_.push_back("piece " + std::to_string(index));
+  }
 
   std::vector<TMapPiece> pieces;
   std::map<int32_t, std::string> names;
@@ -89,7 +96,9 @@ class PaintRide : public TWorldObjectServices {
 class PaintCompanions : public TCompanionServices {
  public:
   explicit PaintCompanions(std::vector<std::string>& log) : log_(log) {}
-  void DrawPersonLayer(Tqo_Man& person, int32_t, int32_t) override { log_.push_back("person " + std::to_string(person.PersonId)); }
+  void DrawPersonLayer(Tqo_Man& person, int32_t, int32_t) override {
+    log_.push_back("person " + std::to_string(person.PersonId));
+  }
 
  private:
   std::vector<std::string>& log_;
@@ -112,7 +121,9 @@ class MapPaintTest : public ::testing::Test {
     MapPaintHooks.addGroundItems = [this](int32_t, int32_t) {
       for (auto& probe : probes_) probe->Enter(view_);
     };
-    MapPaintHooks.drawListObject = [this](TSceneObject& o, int32_t, int32_t) { log_.push_back(PaintProbeName(o)); };
+    MapPaintHooks.drawListObject = [this](TSceneObject& o, int32_t, int32_t) {
+      log_.push_back(PaintProbeName(o));
+    };
   }
   void TearDown() override { MapPaintHooks = {}; }
 
@@ -152,8 +163,9 @@ TEST_F(MapPaintTest, TileMapDrawsGroundThenTheListBackToFrontThenTheUpperLayers)
   PersonAt(21, 1100, 1300);
   Probe(TSceneObjectKind::GroundItem, "item", 1300, 1200);
   scene_.pieces = {{5, 1096, 1300}, {6, 1200, 1600}};
-  EXPECT_EQ(Paint(smTileMap), (std::vector<std::string>{"tile ground 1000,1000", "item", "object 5", "person 21",
-                                                        "person 7", "object 6", "upper layers"}));
+  EXPECT_EQ(Paint(smTileMap),
+            (std::vector<std::string>{"tile ground 1000,1000", "item", "object 5", "person 21", "person 7",
+                                      "object 6", "upper layers"}));
   // The list stays readable for the overlay passes of the same frame.
   EXPECT_EQ(view_.DrawCount, 5);
 }
@@ -161,18 +173,28 @@ TEST_F(MapPaintTest, TileMapDrawsGroundThenTheListBackToFrontThenTheUpperLayers)
 TEST_F(MapPaintTest, SceneElementsCoverTheActorsOfTheirRow) {
   PersonAt(21, 1300, 1300);
   scene_.pieces = {{3, 0, 1300}};
-  EXPECT_EQ(Paint(smSceneMap), (std::vector<std::string>{"scene ground 1000,1000", "person 21", "element 3 flags 0/0",
-                                                         "person 7", "scene overlays"}));
+  EXPECT_EQ(Paint(smSceneMap),
+            (std::vector<std::string>{"scene ground 1000,1000", "person 21", "element 3 flags 0/0",
+                                      "person 7", "scene overlays"}));
 }
 
 TEST_F(MapPaintTest, EachModeDrawsOnlyItsClassesOfEntries) {
   using K = TSceneObjectKind;
-  const std::vector<std::pair<K, std::string>> kinds = {
-      {K::Npc, "npc"},       {K::Horse, "horse"},     {K::GroundItem, "item"},        {K::Body, "remains"},
-      {K::Boat, "boat"},     {K::PlacedObject, "placed"}, {K::Cart, "cart"},          {K::Pet, "pet"},
-      {K::Child, "child"},   {K::RiddleLantern, "riddle"}, {K::WishLantern, "wish"}, {K::SeaFacility, "facility"},
-      {K::PublicVehicle, "vehicle"}};
-  for (size_t i = 0; i < kinds.size(); ++i) Probe(kinds[i].first, kinds[i].second, 1100, 1100 + static_cast<int32_t>(i));
+  const std::vector<std::pair<K, std::string>> kinds = {{K::Npc, "npc"},
+                                                        {K::Horse, "horse"},
+                                                        {K::GroundItem, "item"},
+                                                        {K::Body, "remains"},
+                                                        {K::Boat, "boat"},
+                                                        {K::PlacedObject, "placed"},
+                                                        {K::Cart, "cart"},
+                                                        {K::Pet, "pet"},
+                                                        {K::Child, "child"},
+                                                        {K::RiddleLantern, "riddle"},
+                                                        {K::WishLantern, "wish"},
+                                                        {K::SeaFacility, "facility"},
+                                                        {K::PublicVehicle, "vehicle"}};
+  for (size_t i = 0; i < kinds.size(); ++i)
+    Probe(kinds[i].first, kinds[i].second, 1100, 1100 + static_cast<int32_t>(i));
   const auto drawn = [&](int32_t mode) {
     std::set<std::string> names;
     for (const std::string& line : Paint(mode)) {
@@ -180,10 +202,10 @@ TEST_F(MapPaintTest, EachModeDrawsOnlyItsClassesOfEntries) {
     }
     return names;
   };
-  EXPECT_EQ(drawn(smTileMap), (std::set<std::string>{"npc", "horse", "item", "remains", "boat", "placed", "cart", "pet",
-                                                      "child", "vehicle"}));
-  EXPECT_EQ(drawn(smSceneMap),
-            (std::set<std::string>{"npc", "item", "remains", "placed", "cart", "pet", "child", "riddle", "wish"}));
+  EXPECT_EQ(drawn(smTileMap), (std::set<std::string>{"npc", "horse", "item", "remains", "boat", "placed",
+                                                     "cart", "pet", "child", "vehicle"}));
+  EXPECT_EQ(drawn(smSceneMap), (std::set<std::string>{"npc", "item", "remains", "placed", "cart", "pet",
+                                                      "child", "riddle", "wish"}));
   const std::set<std::string> rooms{"item", "remains", "cart", "pet", "child"};
   EXPECT_EQ(drawn(smHall), rooms);
   EXPECT_EQ(drawn(smHouse), rooms);
@@ -199,12 +221,12 @@ TEST_F(MapPaintTest, CtrlAndRemainsOnTopDrawTheirEntriesAfterTheList) {
   bool onTop = false;
   MapPaintHooks.remainsOnTop = [&] { return onTop; };
   keys_.held = true;
-  EXPECT_EQ(Paint(smTileMap), (std::vector<std::string>{"tile ground 1000,1000", "item", "remains", "person 7", "boat",
-                                                        "item", "upper layers"}));
+  EXPECT_EQ(Paint(smTileMap), (std::vector<std::string>{"tile ground 1000,1000", "item", "remains",
+                                                        "person 7", "boat", "item", "upper layers"}));
   keys_.held = false;
   onTop = true;
-  EXPECT_EQ(Paint(smTileMap), (std::vector<std::string>{"tile ground 1000,1000", "boat", "item", "person 7", "remains",
-                                                        "upper layers"}));
+  EXPECT_EQ(Paint(smTileMap), (std::vector<std::string>{"tile ground 1000,1000", "boat", "item", "person 7",
+                                                        "remains", "upper layers"}));
 }
 
 TEST_F(MapPaintTest, TheCarriedGroundItemIsDrawnLastAndForgotten) {
@@ -233,7 +255,8 @@ TEST_F(MapPaintTest, ARideViewDrawsTheRideSceneInsteadOfTheTileMap) {
   EXPECT_EQ(Paint(smTileMap), (std::vector<std::string>{"scene ground 1000,1000"}));
   carriage.carriage = 312;
   ride.rideScene = true;
-  EXPECT_EQ(Paint(smTileMap), (std::vector<std::string>{"scene ground 0,0", "element 4 flags 0/0", "scene overlays"}));
+  EXPECT_EQ(Paint(smTileMap),
+            (std::vector<std::string>{"scene ground 0,0", "element 4 flags 0/0", "scene overlays"}));
   ride.rideView = false;
   EXPECT_EQ(Paint(smTileMap).front(), "tile ground 1000,1000");
 }
@@ -242,9 +265,9 @@ TEST(ShipSceneElementsTest, TheElementNumberAndTheShipStateChooseTheFlags) {
   struct Case {
     int32_t number, state, flags;
   };
-  const Case cases[] = {{5025, 3, -1}, {5025, 4, -1}, {5025, 2, 0}, {1107, 0, 6},  {150, 0, 1},  {2250, 0, 0},
-                        {318, 0, -1},  {6, 3, 0},     {6, 4, -1},   {7, 4, 0},     {18, 5, 0},   {19, 5, -1},
-                        {1, 2, 0},     {2, 3, -1},    {40, 0, 0}};
+  const Case cases[] = {{5025, 3, -1}, {5025, 4, -1}, {5025, 2, 0}, {1107, 0, 6}, {150, 0, 1},
+                        {2250, 0, 0},  {318, 0, -1},  {6, 3, 0},    {6, 4, -1},   {7, 4, 0},
+                        {18, 5, 0},    {19, 5, -1},   {1, 2, 0},    {2, 3, -1},   {40, 0, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(ShipSceneElementFlags(c.number, c.state), c.flags) << c.number << " in state " << c.state;
 }
@@ -255,7 +278,9 @@ class MapOverlayTest : public MapPaintTest {
   void SetUp() override {
     MapPaintTest::SetUp();
     const auto person = [this](const char* what) {
-      return [this, what](Tqo_Man& p, int32_t, int32_t) { log_.push_back(std::string(what) + " " + std::to_string(p.PersonId)); };
+      return [this, what](Tqo_Man& p, int32_t, int32_t) {
+        log_.push_back(std::string(what) + " " + std::to_string(p.PersonId));
+      };
     };
     MapPaintHooks.drawStatusIcon = person("icon");
     MapPaintHooks.drawBubble = person("bubble");
@@ -282,9 +307,10 @@ TEST_F(MapOverlayTest, PassesWalkTheListInOrderAndPlatesFollowTheirRules) {
   PersonAt(21, 1100, 1100);
   Probe(TSceneObjectKind::Npc, "npc", 1100, 1200);
   Paint(smTileMap);
-  EXPECT_EQ(Overlays(), (std::vector<std::string>{"icon 21", "npc pass 1", "icon 7", "bubble 21", "npc pass 2", "bubble 7",
-                                                  "emote 21", "emote 7", "plate 21", "npc pass 4", "fire shows",
-                                                  "wedding", "fight 21", "fight 7"}));
+  EXPECT_EQ(Overlays(),
+            (std::vector<std::string>{"icon 21", "npc pass 1", "icon 7", "bubble 21", "npc pass 2",
+                                      "bubble 7", "emote 21", "emote 7", "plate 21", "npc pass 4",
+                                      "fire shows", "wedding", "fight 21", "fight 7"}));
   // Without name plates the name pass is skipped; under Ctrl the other classes get pass 5.
   MapPaintHooks.namePlatesShown = [] { return false; };
   keys_.held = true;

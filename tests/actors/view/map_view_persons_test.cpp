@@ -8,7 +8,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons_fixture.h"
 #include "actors/view/map_ctrl.h"
-#include "ui/shell_services.h"
+#include "services/shell_services.h"
 
 namespace {
 

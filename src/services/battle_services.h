@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/events.h"
+#include "services/events.h"
 
 // The battle director's pending request, filled from the scene before a fight is asked for.
 struct TBattleRequest {

@@ -11,50 +11,50 @@
 
 // Facts of the own character, its companions and the windows about it. Facts with an argument name it.
 enum class TOwnFact : uint8_t {
-  PersonId,             // the own person id (71..400: a reserved person)
-  Profession,           // the second rank byte of the own player record
-  FactionRank,          // the first rank byte
+  PersonId,     // the own person id (71..400: a reserved person)
+  Profession,   // the second rank byte of the own player record
+  FactionRank,  // the first rank byte
   SchoolId,
-  OrgId,                // Tqo_Role.GetOrgId
-  PlayerRecordOrg,      // the organisation of the own player record
-  OrgRank,              // Tqo_OrgManager.GetOwnRank
-  SeaHallOwned,         // the owner of headquarters 9 is the own organisation
-  OwnScene,             // the own person's scene
+  OrgId,            // Tqo_Role.GetOrgId
+  PlayerRecordOrg,  // the organisation of the own player record
+  OrgRank,          // Tqo_OrgManager.GetOwnRank
+  SeaHallOwned,     // the owner of headquarters 9 is the own organisation
+  OwnScene,         // the own person's scene
   Money,
   PracticalExperience,
-  TotalExperience,      // Tqo_Role.TotalExperience
+  TotalExperience,  // Tqo_Role.TotalExperience
   Fame,
   JianghuExperience,
   Reputation,
-  OnlineTime,           // in units of 75 seconds
+  OnlineTime,  // in units of 75 seconds
   InTeam,
   TeamLeader,
-  InGroup,              // belongs to a group
-  GroupMembers,         // Tqo_Group's member count
-  ItemCount,            // arg: item number; pieces held
-  ItemSlots,            // arg: item number; places holding it (Tqo_Role.CountItemSlots)
-  UsedPlaces,           // Tqo_Role.CountUsedSpaceBagsOneToFour
-  BagThreeHolds,        // arg: item number; a slot of bag 3 holds it
-  BagFiveGrade,         // arg: item number (a cooldown token); its grade
-  AllowAction,          // Tqo_Role.AllowAction
-  SimplifiedChinese,    // IsSimplifiedChinese (false)
-  WindowOpen,           // arg: a TFeatureWindow; the window (or object) exists
-  PlayModeFlag,         // arg 1..4: the main window's special play-mode flags
-  GameSetSwitch,        // arg 1..2: the feature switches of Tqo_GameSet
-  HallWar,              // the command window's headquarters-war flag
-  SummitState,          // the battle director's summit state
+  InGroup,            // belongs to a group
+  GroupMembers,       // Tqo_Group's member count
+  ItemCount,          // arg: item number; pieces held
+  ItemSlots,          // arg: item number; places holding it (Tqo_Role.CountItemSlots)
+  UsedPlaces,         // Tqo_Role.CountUsedSpaceBagsOneToFour
+  BagThreeHolds,      // arg: item number; a slot of bag 3 holds it
+  BagFiveGrade,       // arg: item number (a cooldown token); its grade
+  AllowAction,        // Tqo_Role.AllowAction
+  SimplifiedChinese,  // IsSimplifiedChinese (false)
+  WindowOpen,         // arg: a TFeatureWindow; the window (or object) exists
+  PlayModeFlag,       // arg 1..4: the main window's special play-mode flags
+  GameSetSwitch,      // arg 1..2: the feature switches of Tqo_GameSet
+  HallWar,            // the command window's headquarters-war flag
+  SummitState,        // the battle director's summit state
   ExtendedArtFlag,
   SpecialArtPointsUsed,
-  ForceSlotInUse,       // arg 2..6
+  ForceSlotInUse,  // arg 2..6
   MarriedFlag,
-  SpouseNamed,          // the spouse name is not empty after trimming blanks
+  SpouseNamed,  // the spouse name is not empty after trimming blanks
   CurMercenary,
   AllMercenarySlotsUsed,
   AllPetSlotsUsed,
   PetCarried,
   HasBoardedPet,
-  PetObject,            // the own person has a pet object
-  PetOut,               // either out-flag of the pet object
+  PetObject,  // the own person has a pet object
+  PetOut,     // either out-flag of the pet object
   PetMoney,
   PetHasItems,
   PetKind,
@@ -62,11 +62,11 @@ enum class TOwnFact : uint8_t {
   PetMood,
   PetFatigue,
   PetSkillExperience,
-  Horse,                // a horse with the own person
+  Horse,  // a horse with the own person
   Riding,
-  ShipState,            // the own ship's state byte
+  ShipState,  // the own ship's state byte
   ShipAreaMarked,
-  ShipRequestFlag,      // the ship-control window's request flag
+  ShipRequestFlag,  // the ship-control window's request flag
   Shark,
   SharkSatiety,
   ReadingLevel,
@@ -90,28 +90,28 @@ enum class TOwnFact : uint8_t {
 // Feature windows, questions, pointer picks and feature operations that belong to the subsystems above
 // the scene. Each names what it opens or does; the arguments a call passes are given beside it.
 enum class TFeatureWindow : uint8_t {
-  PostOffice,            // TVO_PostOfficeHandle, create if absent
-  PostOfficeReport,      // .ReportDelivery
-  EscortConsign,         // escort handle mode 1: clear the command window's armed flag, OpenConsignForm
-  EscortConsignedToMe,   // mode 2: RequestConsignedToMe
-  EscortJobKind,         // mode 3: AskJobKind
-  EscortReport,          // mode 4: ReportDelivery
-  EscortValuables,       // a new mode-3 handle; AskValuableJobKind when CanCarryValuables
-  BankDeposit,           // TVO_BankHandle.AskDepositAmount
-  BankMode,              // (mode): the bank handle's mode byte
-  BankItems,             // TVO_BankHandle.ShowItemForm
-  BankRemit,             // TVO_BankHandle.AskRemitRecipient
-  TopList,               // (board 1..3): a new TDox_billboard, OpenBoard
-  TenBoard,              // the ten-board window (only asked whether it is open)
-  PrizeHunterTarget,     // TVO_PrizeHunterHandle.AskTargetName
-  PrizeHunterLicence,    // .RequestLicence
-  SkillDeletion,         // a new TVO_DelSKillForm, visible and modal
-  Lottery,               // a new TVO_LotteryHandle, shown, number editor focused
-  JailList,              // (list mode, jail scene or -1): Tfy_PureListForm titled "狱中玩家名单"
-  FaceOff,               // (faction rank, profession, 0): Tfy_FaceOffForm.OpenWithChoice
-  PickPersonToSend,      // pointer kind 6; the next click on a known person sends 8A 0E + its id
-  ZoneStore,             // TLir_ZoneStoreResForm: shown, opened, registered; ends the head effect itself
-  NpcTalk,               // (kind 3 or 4): a new TDox_NpcTalk, ShowTalk (none, 0)
+  PostOffice,           // TVO_PostOfficeHandle, create if absent
+  PostOfficeReport,     // .ReportDelivery
+  EscortConsign,        // escort handle mode 1: clear the command window's armed flag, OpenConsignForm
+  EscortConsignedToMe,  // mode 2: RequestConsignedToMe
+  EscortJobKind,        // mode 3: AskJobKind
+  EscortReport,         // mode 4: ReportDelivery
+  EscortValuables,      // a new mode-3 handle; AskValuableJobKind when CanCarryValuables
+  BankDeposit,          // TVO_BankHandle.AskDepositAmount
+  BankMode,             // (mode): the bank handle's mode byte
+  BankItems,            // TVO_BankHandle.ShowItemForm
+  BankRemit,            // TVO_BankHandle.AskRemitRecipient
+  TopList,              // (board 1..3): a new TDox_billboard, OpenBoard
+  TenBoard,             // the ten-board window (only asked whether it is open)
+  PrizeHunterTarget,    // TVO_PrizeHunterHandle.AskTargetName
+  PrizeHunterLicence,   // .RequestLicence
+  SkillDeletion,        // a new TVO_DelSKillForm, visible and modal
+  Lottery,              // a new TVO_LotteryHandle, shown, number editor focused
+  JailList,             // (list mode, jail scene or -1): Tfy_PureListForm titled "狱中玩家名单"
+  FaceOff,              // (faction rank, profession, 0): Tfy_FaceOffForm.OpenWithChoice
+  PickPersonToSend,     // pointer kind 6; the next click on a known person sends 8A 0E + its id
+  ZoneStore,            // TLir_ZoneStoreResForm: shown, opened, registered; ends the head effect itself
+  NpcTalk,              // (kind 3 or 4): a new TDox_NpcTalk, ShowTalk (none, 0)
   JoinSummitBattle,
   SetCommandNpc,         // (NPC number): the command window's NPC number
   Pop5,                  // (3, variant): Tzeb_Pop_5.OpenAs
@@ -133,16 +133,16 @@ enum class TFeatureWindow : uint8_t {
   LogoutStudy,           // TMox_LogoutStudy.FillArtListAndShow
   GameBoard,             // Tmav_Game_BoardForm.FillAndShow, the house handle's board flag set
   PickMarriagePartner,   // pointer kind 6, armed with Tqo_CommandForm.ProposeToPicked
-  AskSectMarriage,       // (tag): "贵门派结婚会触发叛派，确定要结婚吗？" → Tqo_Role.OnSectMarriageAnswer
-  AskDivorce,            // "你确定要离婚吗？" → Tqo_CommandForm.OnDivorceAnswer
-  AskPaidDivorce,        // "你确定要离婚吗？" → Tqo_CommandForm.OnPaidDivorceAnswer
-  AskBombShip,           // "要买爆炸船吗?(一艘2万)" → Tqo_CommandForm.OnBuyBombShipAnswer
-  AskShipName,           // "请输入船名" → Tqo_SceneCtrl.OnShipNameEntered
-  AskRecordArts,         // (fee): "记录武功要花银两" + fee + "，要记录吗？" → OnRecordArtsAnswer
-  MercenaryDismiss,      // Tfy_MercenaryForm mode 2, queued for hiding
-  PetStore,              // Tfy_PetStoreForm.Open
-  PetSkill,              // Tmav_SelSkillForm.ShowForm
-  MarkShipArea,          // TDox_BoatManager.MarkShipArea
+  AskSectMarriage,  // (tag): "贵门派结婚会触发叛派，确定要结婚吗？" → Tqo_Role.OnSectMarriageAnswer
+  AskDivorce,        // "你确定要离婚吗？" → Tqo_CommandForm.OnDivorceAnswer
+  AskPaidDivorce,    // "你确定要离婚吗？" → Tqo_CommandForm.OnPaidDivorceAnswer
+  AskBombShip,       // "要买爆炸船吗?(一艘2万)" → Tqo_CommandForm.OnBuyBombShipAnswer
+  AskShipName,       // "请输入船名" → Tqo_SceneCtrl.OnShipNameEntered
+  AskRecordArts,     // (fee): "记录武功要花银两" + fee + "，要记录吗？" → OnRecordArtsAnswer
+  MercenaryDismiss,  // Tfy_MercenaryForm mode 2, queued for hiding
+  PetStore,          // Tfy_PetStoreForm.Open
+  PetSkill,          // Tmav_SelSkillForm.ShowForm
+  MarkShipArea,      // TDox_BoatManager.MarkShipArea
   SetShipRequestFlag,
   SharkMenu,             // TMox_SharkMenu.ShowSharkInfo
   SharkRace,             // TMox_SharkRaceMenu.ShowRace (none)

@@ -11,7 +11,7 @@
 
 #include "media/grid_geometry.h"
 #include "platform/clock.h"
-#include "ui/events.h"
+#include "services/events.h"
 
 class TObject;
 struct THighSkillState;
@@ -67,7 +67,8 @@ class TListWindowServices {
   // Fills the general list window with the look, the title and the lines (GB bytes) and shows it; a
   // pick calls `pick` with its row (from 1).
   virtual void ShowChoiceLines(const TListLook& /*look*/, const std::string& /*title*/,
-                               const std::vector<std::string>& /*lines*/, std::function<void(int32_t)> /*pick*/) {}
+                               const std::vector<std::string>& /*lines*/,
+                               std::function<void(int32_t)> /*pick*/) {}
   // ShowFeatureChoiceList (skip flag, list kind, payload): the general list window filled for a feature
   // list with the server's payload and shown.
   virtual void ShowFeatureChoiceList(int32_t /*skip*/, int32_t /*kind*/, const std::string& /*payload*/) {}
@@ -153,7 +154,9 @@ class TGrowthServices {
   // current tool; false when there is none), its work started again with that piece (StartWork with the
   // model's current work kind and target, the piece's grade and second value and the own tool), and its
   // repeat flag cleared.
-  virtual bool FindSpareTool(uint16_t /*tool*/, uint16_t& /*secondValue*/, uint8_t& /*grade*/) { return false; }
+  virtual bool FindSpareTool(uint16_t /*tool*/, uint16_t& /*secondValue*/, uint8_t& /*grade*/) {
+    return false;
+  }
   virtual void RestartAdvancedWork(uint8_t /*grade*/, uint16_t /*secondValue*/, uint16_t /*ownTool*/) {}
   virtual void ClearWorkRepeat() {}
   // --- end work-area results
@@ -161,7 +164,8 @@ class TGrowthServices {
   // registered when absent, takes the arts (names, ids, values appended to its three lists), the title
   // and the mode, then lists its arts (OpenArtList 0).
   virtual void OpenCopyBook(const std::vector<std::string>& /*names*/, const std::vector<uint16_t>& /*ids*/,
-                            const std::vector<int32_t>& /*values*/, const std::string& /*title*/, int32_t /*mode*/) {}
+                            const std::vector<int32_t>& /*values*/, const std::string& /*title*/,
+                            int32_t /*mode*/) {}
   // --- Safe trade: the inlay window (TMox_Inlay) exists; it keeps a trade request from opening a trade.
   virtual bool InlayWindowPresent() { return false; }
   // --- Self-made arts, light effects and attribute pills.
@@ -265,7 +269,9 @@ class TCommerceServices {
   virtual ~TCommerceServices() = default;
   // RefuseActivatedItem: true when an activated item's remaining-use figure is not the expected one, so
   // that the own character's action on it is refused (without a notice of its own).
-  virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*valueWord*/, uint8_t /*uses*/) { return false; }
+  virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*valueWord*/, uint8_t /*uses*/) {
+    return false;
+  }
   virtual bool CompositionWindowPresent() { return false; }
   virtual bool ShopWindowPresent() { return false; }
   virtual void ClearCompositionAuto() {}
@@ -320,7 +326,9 @@ class TCommerceServices {
   // --- end shop and service results
   // --- Cabinets and auction lists of the service replies.
   // The bank handle's pending item (TVO_BankHandle); false while there is none.
-  virtual bool BankPendingItem(uint16_t& /*item*/, uint16_t& /*secondValue*/, uint8_t& /*grade*/) { return false; }
+  virtual bool BankPendingItem(uint16_t& /*item*/, uint16_t& /*secondValue*/, uint8_t& /*grade*/) {
+    return false;
+  }
   // The bank list window (TVO_BankReciveObjForm): its list emptied (count 0, refreshed) with the
   // expanded list; the cabinet entries and the expanded list stored; the list filled and shown
   // (TVO_BankHandle.ShowCabinetList); the window taken out of the window manager, hidden and refreshed.
@@ -396,7 +404,8 @@ class TOrganisationServices {
   // --- The guild directory's commands.
   // The guild rank window (Tqo_OrgRankForm): made and registered on first use, laid out in mode 1
   // (name and title) or 2 (name and rank digit) and shown with the answer method.
-  virtual void OpenOrgRankWindow(int32_t /*mode*/, std::function<void(bool, const std::string&)> /*answer*/) {}
+  virtual void OpenOrgRankWindow(int32_t /*mode*/, std::function<void(bool, const std::string&)> /*answer*/) {
+  }
   // The mercenary window (Tfy_MercenaryForm), made on first use, given one entry filled from the own
   // character's current mercenary (id, name, level, experience, qi, maximum qi, action mode); during a
   // battle its action-mode list opens in mode 0 when it exists, otherwise the window opens in mode 0.
@@ -599,8 +608,8 @@ class THousingServices {
   // work stopped (the stop-work message sent, the current work forgotten); work slots 1..20 taken by a
   // worker, sown, marked taken or free, and a field's crop, seed and timer; the current work forgotten.
   virtual int32_t CurrentWorkAreaKind() { return 0; }
-  virtual void ApplyWorkResult(uint16_t /*item*/, uint8_t /*count*/, int32_t /*experience*/, uint8_t /*level*/,
-                               uint8_t /*skillIndex*/) {}
+  virtual void ApplyWorkResult(uint16_t /*item*/, uint8_t /*count*/, int32_t /*experience*/,
+                               uint8_t /*level*/, uint8_t /*skillIndex*/) {}
   virtual void SetWorkAreaValue(int32_t /*kind*/, int32_t /*index*/, int32_t /*value*/) {}
   virtual void StopWork() {}
   virtual void OccupyWorkSlot(int32_t /*workerId*/, int32_t /*slot*/, uint16_t /*item*/) {}
@@ -746,8 +755,8 @@ class TSeaServices {
   virtual void HandleShipInfo(const std::string& /*text*/) {}
   // Ships of the list (known: FindBoatIndex): added or placed, their durability (with its picture),
   // removed, flagged, leaving port; the current ship's own record of its durability.
-  virtual void AddShip(int32_t /*shipId*/, uint8_t /*kind*/, uint16_t /*maxDurability*/, uint16_t /*durability*/,
-                       int32_t /*y*/, int32_t /*x*/, const std::string& /*name*/) {}
+  virtual void AddShip(int32_t /*shipId*/, uint8_t /*kind*/, uint16_t /*maxDurability*/,
+                       uint16_t /*durability*/, int32_t /*y*/, int32_t /*x*/, const std::string& /*name*/) {}
   virtual void SetDurability(int32_t /*shipId*/, uint16_t /*durability*/, uint16_t /*maxDurability*/) {}
   virtual void SetCurrentShipDurability(uint16_t /*durability*/, uint16_t /*maxDurability*/) {}
   virtual void SetShipDurability(int32_t /*shipId*/, uint16_t /*durability*/) {}
@@ -759,11 +768,11 @@ class TSeaServices {
   virtual void RemoveServerShip(const std::string& /*record*/) {}
   virtual void SetServerShipTarget(int32_t /*shipId*/, int32_t /*value*/) {}
   // Shots: fired (FireShot), the view test, a hit shown, an effect of the projectile kind at a point.
-  virtual void FireShot(int32_t /*shipId*/, int32_t /*targetX*/, uint8_t /*c*/, bool /*ownAimed*/, uint8_t /*b*/,
-                        uint8_t /*slot*/, uint16_t /*projectile*/, int32_t /*targetY*/) {}
+  virtual void FireShot(int32_t /*shipId*/, int32_t /*targetX*/, uint8_t /*c*/, bool /*ownAimed*/,
+                        uint8_t /*b*/, uint8_t /*slot*/, uint16_t /*projectile*/, int32_t /*targetY*/) {}
   virtual bool IsPointInView(int32_t /*x*/, int32_t /*y*/) { return false; }
-  virtual void ShowHit(uint16_t /*projectile*/, uint8_t /*a*/, uint8_t /*b*/, int32_t /*shipId*/, int32_t /*y*/,
-                       int32_t /*x*/) {}
+  virtual void ShowHit(uint16_t /*projectile*/, uint8_t /*a*/, uint8_t /*b*/, int32_t /*shipId*/,
+                       int32_t /*y*/, int32_t /*x*/) {}
   virtual void AddEffect(uint16_t /*projectile*/, int32_t /*effect*/, int32_t /*x*/, int32_t /*y*/) {}
   // Scene 9857: the command window's sea-zone equipment text (empty: none) and its application.
   virtual std::string SeaZoneEquipmentText() { return {}; }
@@ -901,7 +910,8 @@ class TCompanionServices {
                               int32_t /*tint*/, const std::array<int16_t, 3>& /*looks*/, int32_t /*pose*/) {}
   // Special figures and transformed persons, at full size (`small` false) or three-quarter size.
   virtual void DrawSpecialFigure(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, bool /*small*/,
-                                 int32_t /*tint*/, const std::array<int16_t, 3>& /*looks*/, int32_t /*pose*/) {}
+                                 int32_t /*tint*/, const std::array<int16_t, 3>& /*looks*/,
+                                 int32_t /*pose*/) {}
   virtual void DrawTransformed(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, bool /*small*/,
                                int32_t /*tint*/, const std::array<int16_t, 3>& /*looks*/, int32_t /*pose*/) {}
   virtual bool WearsHaloLook(const Tqo_Man& /*person*/) { return false; }
@@ -910,11 +920,12 @@ class TCompanionServices {
   virtual bool DrawContestEntrant(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) { return false; }
   // The special-draw flag's extra figure, the three extra layer codes, the item-effect slots.
   virtual void DrawExtraFigure(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*pose*/) {}
-  virtual void DrawCompanionFigure(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*type*/,
-                                   int32_t /*pose*/) {}
-  virtual void DrawCompanionLayer2(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*type*/,
-                                   int32_t /*pose*/) {}
-  virtual void DrawCompanionIcon(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) {}
+  virtual void DrawCompanionFigure(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/,
+                                   int32_t /*type*/, int32_t /*pose*/) {}
+  virtual void DrawCompanionLayer2(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/,
+                                   int32_t /*type*/, int32_t /*pose*/) {}
+  virtual void DrawCompanionIcon(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/,
+                                 int32_t /*index*/) {}
   virtual void DrawPersonLayer(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
   // --- The child messages of the school family: the child actors (TDox_ChildManager), the child
   // directory (TDox_KidManager) and the child windows (TDox_ViewChild, TDox_ChildMenu).
@@ -928,14 +939,17 @@ class TCompanionServices {
   // in the mode); AddCarriedItems puts each item in count times; TakeCarriedItems takes the items out in
   // mode 2; SetCarriedItemByte gives the item holding the old grade byte the new one.
   virtual void PutCarriedItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
-  virtual void TakeCarriedItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/, int32_t /*mode*/) {}
+  virtual void TakeCarriedItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/,
+                               int32_t /*mode*/) {}
   virtual void AddCarriedItems(const std::vector<std::pair<uint16_t, uint16_t>>& /*itemsAndCounts*/) {}
   virtual void TakeCarriedItems(const std::vector<TChildItemEntry>& /*items*/) {}
   virtual void SetCarriedItemByte(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*newGrade*/,
                                   uint8_t /*oldGrade*/) {}
   // Equipment: the own child's slot filled or emptied; another child's worn piece shown (item 0: none).
-  virtual void EquipOwnChild(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/, uint8_t /*slot*/) {}
-  virtual void UnequipOwnChild(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/, uint8_t /*slot*/) {}
+  virtual void EquipOwnChild(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/,
+                             uint8_t /*slot*/) {}
+  virtual void UnequipOwnChild(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/,
+                               uint8_t /*slot*/) {}
   virtual void ShowChildEquipment(int32_t /*childId*/, uint16_t /*item*/, uint16_t /*secondValue*/,
                                   uint8_t /*grade*/, uint8_t /*slot*/) {}
   // The own child window (TDox_ChildMenu): present, its page (3 the equipment page), a piece drawn into or

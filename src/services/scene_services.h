@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/events.h"
+#include "services/events.h"
 
 class Tqo_FindPath;
 class Tqo_FindDiamondPath;
@@ -107,7 +107,9 @@ class TSceneServices {
   virtual bool IsSceneCellBlocked(int32_t /*row*/, int32_t /*column*/) { return false; }
   virtual void SnapToWalkable(int32_t& /*x*/, int32_t& /*y*/) {}
   // The grid cell of a map point in the headquarters (mode 6) or house (mode 8) drawer; false without one.
-  virtual bool PointToCell(int32_t /*x*/, int32_t /*y*/, int32_t& /*column*/, int32_t& /*row*/) { return false; }
+  virtual bool PointToCell(int32_t /*x*/, int32_t /*y*/, int32_t& /*column*/, int32_t& /*row*/) {
+    return false;
+  }
   // The game clock's day period (below 3 is night) and the small-figure switch of scene maps, houses
   // and headquarters.
   virtual int32_t DayPeriod() { return 3; }
@@ -116,12 +118,17 @@ class TSceneServices {
   // Each ground drawing paints the ground onto FrameCanvas and refills `pieces` with the upright pieces
   // in view. Tile maps: the map objects, one of them (its place in the list picks its animation slot),
   // then the upper and the top object layers over everything.
-  virtual void DrawTileGround(int32_t /*viewX*/, int32_t /*viewY*/, std::vector<TMapPiece>& pieces) { pieces.clear(); }
-  virtual void DrawTileObject(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*listPosition*/, int32_t /*index*/) {}
+  virtual void DrawTileGround(int32_t /*viewX*/, int32_t /*viewY*/, std::vector<TMapPiece>& pieces) {
+    pieces.clear();
+  }
+  virtual void DrawTileObject(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*listPosition*/,
+                              int32_t /*index*/) {}
   virtual void DrawTileUpperLayers() {}
   // Scene maps: the flat layers and the upright elements; one element with its two drawing-mode bytes;
   // the top element layers; an element's picture name.
-  virtual void DrawSceneGround(int32_t /*viewX*/, int32_t /*viewY*/, std::vector<TMapPiece>& pieces) { pieces.clear(); }
+  virtual void DrawSceneGround(int32_t /*viewX*/, int32_t /*viewY*/, std::vector<TMapPiece>& pieces) {
+    pieces.clear();
+  }
   virtual void DrawSceneElement(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/, uint8_t /*flags*/,
                                 uint8_t /*secondMode*/) {}
   virtual void DrawSceneOverlays(int32_t /*viewX*/, int32_t /*viewY*/) {}
@@ -129,7 +136,9 @@ class TSceneServices {
   virtual void ClearTileWorkKind() {}
   virtual std::string SceneElementName(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) { return {}; }
   // Guild headquarters and houses: the drawer of the current mode's ground and placed pieces.
-  virtual void DrawRoomGround(int32_t /*viewX*/, int32_t /*viewY*/, std::vector<TMapPiece>& pieces) { pieces.clear(); }
+  virtual void DrawRoomGround(int32_t /*viewX*/, int32_t /*viewY*/, std::vector<TMapPiece>& pieces) {
+    pieces.clear();
+  }
   virtual void DrawRoomPiece(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) {}
   // --- Hunters: the tile map's flag mask at a pixel (TLir_Draw.IsTileFlagged).
   virtual bool IsTileFlagged(int32_t /*x*/, int32_t /*y*/) { return false; }

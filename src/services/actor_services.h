@@ -180,7 +180,8 @@ class TActorServices {
   // (Tqo_GroupManager, only while no scene loads), the group of a leader who leaves, and the map view's
   // camera target (Tqo_MapCtrl.SetCameraTarget).
   virtual void EquipItem(uint8_t /*slot*/, uint16_t /*item*/, uint8_t /*grade*/, uint16_t /*secondValue*/) {}
-  virtual void WearSpecialItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/, uint8_t /*slot*/) {}
+  virtual void WearSpecialItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/,
+                               uint8_t /*slot*/) {}
   virtual void ReturnMarkedEquipment(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
   virtual void UnequipSlot(uint8_t /*slot*/) {}
   virtual void UnequipGroup(uint8_t /*code*/) {}

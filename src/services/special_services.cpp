@@ -1,4 +1,4 @@
 // The slot of the special functions' services.
-#include "ui/special_services.h"
+#include "services/special_services.h"
 
 TSpecialFunctionServices* SpecialFunctionServices = nullptr;

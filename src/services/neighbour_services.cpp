@@ -1,11 +1,11 @@
 // The global pointers through which the window toolkit reaches the subsystems above it.
-#include "ui/actor_services.h"
-#include "ui/battle_services.h"
-#include "ui/feature_services.h"
-#include "ui/hud_services.h"
-#include "ui/item_services.h"
-#include "ui/scene_services.h"
-#include "ui/shell_services.h"
+#include "services/actor_services.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/scene_services.h"
+#include "services/shell_services.h"
 
 TShellServices* ShellServices = nullptr;
 TSceneServices* SceneServices = nullptr;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/actor_services.h"
+#include "services/actor_services.h"
 
 class TShellServices {
  public:
@@ -121,7 +121,8 @@ class TShellServices {
   // and player ids in text form), the waiting-for-fight flag set when a spar request goes out, and the
   // current guess value.
   virtual std::vector<std::string> FriendValues() { return {}; }
-  virtual void AppendFriend(const std::string& /*name*/, const std::string& /*marker*/, const std::string& /*value*/) {}
+  virtual void AppendFriend(const std::string& /*name*/, const std::string& /*marker*/,
+                            const std::string& /*value*/) {}
   virtual void SetBlockList(const std::vector<std::string>& /*ids*/) {}
   virtual void SetWaitingForFight() {}
   virtual int32_t CurrentGuessValue() { return 0; }

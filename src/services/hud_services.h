@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/events.h"
+#include "services/events.h"
 
 class TObject;
 class Tqo_GrBasic;
@@ -93,7 +93,8 @@ class THudServices {
   virtual void DrawNotePane() {}
   virtual void PostTickerNotice(const std::string& /*text*/, int32_t /*colour*/) {}
   // Tqo_NoteForm.AddChatLine: a line of the chat log (kind, value, links checked).
-  virtual void AddChatLine(const std::string& /*text*/, uint8_t /*kind*/, int32_t /*value*/, bool /*checkLinks*/) {}
+  virtual void AddChatLine(const std::string& /*text*/, uint8_t /*kind*/, int32_t /*value*/,
+                           bool /*checkLinks*/) {}
   // Tqo_NoteForm.NotifyFriendPresence: a friend came online (mode 1) or went offline (other modes).
   virtual void NotifyFriendPresence(int32_t /*playerId*/, int32_t /*mode*/) {}
   // Tqo_NoteForm.IsKnownItemLink: the 5-byte link equals one of the chat panel's item entries.
@@ -182,7 +183,8 @@ class THudServices {
   // receives (ok, tag). Tqo_CommandForm.CheckSelfMadeSet: 0 when set 1..3 passes, else the first failing
   // requirement 1..6. The command window's combined-art partner id, its invite flag and its sea-edit
   // flag. The chat editor takes the focus while the control panel is visible.
-  virtual void AskWithTag(int32_t /*tag*/, const std::string& /*question*/, std::function<void(bool, int32_t)> /*answer*/) {}
+  virtual void AskWithTag(int32_t /*tag*/, const std::string& /*question*/,
+                          std::function<void(bool, int32_t)> /*answer*/) {}
   virtual void AskWithCountdown(int32_t /*tag*/, const std::string& /*question*/,
                                 std::function<void(bool, int32_t)> /*answer*/, int32_t /*seconds*/) {}
   virtual int32_t CheckSelfMadeSet(int32_t /*set*/) { return 0; }
