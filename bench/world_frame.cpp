@@ -20,7 +20,6 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/timers.h"
-#include "hud/hud_windows.h"
 #include "hud/note_form.h"
 #include "media/blitters.h"
 #include "media/item_table_view.h"
@@ -29,6 +28,7 @@
 #include "platform/message_box.h"
 #include "scene/scene_ctrl.h"
 #include "scene/scene_map.h"
+#include "shell/world_windows.h"
 #include "support/demo_world.h"
 #include "support/display_bench.h"
 #include "support/glyph_file_writer.h"
@@ -134,13 +134,13 @@ class WorldFrameBench : public DisplayBench {
     }
     qo_MapCtrl->SetMapSize(kDemoWorldWidth, kDemoWorldHeight);
     qo_MapCtrl->CenterViewOn(kDemoOwnX, kDemoOwnY);
-    CreateHudWindows();
+    CreateWorldWindows();
     for (int32_t line = 0; line < 40; ++line)
       qo_NoteForm->AddChatLine("Traveller " + std::to_string(line) + ": the road east is clear today.", 1, 7,
                                false);
   }
   ~WorldFrameBench() override {
-    FreeHudWindows();
+    FreeWorldWindows();
     FreeSceneController();
     FreeItemPictureStore();
     ItemTableView = TItemTableView{};

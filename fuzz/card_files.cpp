@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "features/growth/card_system.h"
 #include "fuzz_check.h"
-#include "hud/card_system.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

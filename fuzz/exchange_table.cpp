@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "features/commerce/item_exchange_form.h"
 #include "fuzz_check.h"
-#include "hud/item_exchange_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

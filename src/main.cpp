@@ -22,6 +22,7 @@
 #include "shell/game_set.h"
 #include "shell/main_window_hooks.h"
 #include "shell/npc_live_services.h"
+#include "shell/world_windows.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
   // The standard dialogs live above the toolkit: their subsystems hand the toolkit's start-up their makers.
   InstallStandardDialogs();
   InstallSocialTextInput();
-  InstallHudWindows();
+  InstallWorldWindows();
   InstallMailWindows();
   // The scene's NPCs read the control panel and open the feature windows through their services.
   InstallLiveNpcServices();

@@ -1,7 +1,7 @@
 // The second level of message 172 (every sub-code but the player record view of sub-code 1): the stable
 // list of sub-code 8 fills the stable window; the family's other sub-codes are not handled yet.
+#include "features/transport/horse_forms.h"
 #include "handlers/receive_dispatcher.h"
-#include "hud/horse_forms.h"
 #include "shell/stage_ctrl.h"
 
 namespace {

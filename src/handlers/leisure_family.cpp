@@ -8,14 +8,14 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/logs.h"
+#include "features/growth/bonus_form.h"
 #include "handlers/body_reader.h"
 #include "handlers/receive_dispatcher.h"
-#include "hud/bonus_form.h"
 #include "hud/list_form.h"
-#include "hud/storage_bag_live.h"
 #include "items/storage_bag_form.h"
 #include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
+#include "shell/storage_bag_live.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "common/format.h"
+#include "features/commerce/point_card_market.h"
 #include "handlers/body_reader.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/control_form.h"
-#include "hud/point_card_market.h"
 #include "shell/stage_ctrl.h"
 
 namespace {

@@ -265,6 +265,7 @@ bool PassesGuards(std::span<const TGuard> guards, TCommandWorld& world, int32_t 
 }
 
 TCommandWorld* testWorld = nullptr;
+TCommandWorld* liveWorld = nullptr;
 
 }  // namespace
 
@@ -312,6 +313,15 @@ bool IsMerchantRank(uint8_t rank) {
 bool OwnIdReserved() {
   const int32_t id = CommandWorld().OwnPersonId();
   return id >= 71 && id <= 400;
+}
+
+TCommandWorld& LiveCommandWorld() {
+  static TCommandWorld plain;
+  return liveWorld != nullptr ? *liveWorld : plain;
+}
+
+void SetLiveCommandWorld(TCommandWorld* world) {
+  liveWorld = world;
 }
 
 TCommandWorld& CommandWorld() {

@@ -284,8 +284,11 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   int32_t framePicture_ = -1;
 };
 
-// The live world the commands act on (command_world.cpp).
+// The live world the commands act on: the one the composition root installs (shell/), else a plain
+// TCommandWorld with the defaults.
 TCommandWorld& LiveCommandWorld();
+// Installs the live world; null: the plain one again.
+void SetLiveCommandWorld(TCommandWorld* world);
 
 // The command menu; null while the world stage has not made it.
 extern Tqo_CommandForm* qo_CommandForm;

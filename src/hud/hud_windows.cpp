@@ -5,16 +5,12 @@
 #include "common/format.h"
 #include "common/logs.h"
 #include "hud/bird_button.h"
-#include "hud/card_recharge_forms.h"
 #include "hud/character_windows.h"
 #include "hud/chat_windows.h"
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
 #include "hud/command_tags.h"
 #include "hud/control_form.h"
-#include "hud/disguise_forms.h"
-#include "hud/horse_forms.h"
-#include "hud/item_use_live.h"
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
 #include "hud/note_pop.h"
@@ -316,7 +312,6 @@ void CreateHudWindows() {
   EnsureItemInfoForm();
   // The inventory window, hidden until the HUD's inventory button opens it.
   InventoryRole = &OwnInventoryRole();
-  InstallItemUseWorld();
   qo_ItemForm = new Tqo_ItemForm;
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(qo_ItemForm);
   HudServices = &hudWindows;
@@ -332,12 +327,8 @@ void FreeHudWindows() {
   FreeCharacterWindows();
   delete qo_CommandForm;
   FreeSysButtons();
-  FreeHorseForms();
-  delete mav_CutBBInfoForm;
-  delete mav_CastrateInfo;
   delete qo_ItemForm;
   if (InventoryRole == &OwnInventoryRole()) InventoryRole = nullptr;
-  RemoveItemUseWorld();
   delete qo_ControlForm;
   delete qo_NoteForm2;
   FreeNotePop();
@@ -348,7 +339,6 @@ void InstallHudWindows() {
   StageHooks.createWorldWindows = [](bool /*redirected*/) { CreateHudWindows(); };
   StageHooks.freeWorldWindows = [] { FreeHudWindows(); };
   AddChatLineHook = &AddFeatureChatLine;
-  HorseNameWindowHook = &OpenHorseNameForm;
   // The stage controller's chat messages carry the chat editor's item-link block.
   StageHooks.chatPrefix = [] {
     return qo_ControlForm != nullptr ? qo_ControlForm->chatEditor->GetItemLinkBytes() : std::string(1, '\0');
@@ -365,7 +355,6 @@ void InstallHudWindows() {
       if (answer) answer(ok);
     });
   };
-  InstallAccountWindowHooks();
 }
 
 void THudWindows::NotifyFriendPresence(int32_t playerId, int32_t mode) {

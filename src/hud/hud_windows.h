@@ -116,11 +116,12 @@ void SaveChatPanel();
 
 // Makes the HUD's windows of the world stage (the chat panel, then the control panel, each registered
 // with the window manager and shown; chat channel 2 chosen) and points HudServices at the HUD; a second
-// call makes nothing.
+// call makes nothing. The composition root (shell/world_windows.h) adds the live worlds and features.
 void CreateHudWindows();
 // Frees them; HudServices is emptied when it points at the HUD. At shut-down the toolkit may free the
 // registered panel first (FreeStandardWindows): its global is then already empty.
 void FreeHudWindows();
 // Lets the stage controller make and free the HUD with the world stage and ask through the shared text
-// and OK/Cancel boxes, and the link's builders add their chat lines (AddChatLineHook).
+// and OK/Cancel boxes, and the link's builders add their chat lines (AddChatLineHook). The running
+// client calls it through InstallWorldWindows (shell/), which makes and frees the feature parts too.
 void InstallHudWindows();

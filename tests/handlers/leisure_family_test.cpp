@@ -8,8 +8,8 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "features/growth/bonus_form.h"
 #include "handlers/receive_dispatcher.h"
-#include "hud/bonus_form.h"
 #include "hud/list_form.h"
 #include "items/storage_bag_form.h"
 #include "platform/exceptions.h"

@@ -23,6 +23,7 @@
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "shell/live_command_world.h"
 #include "support/catalogue_test.h"
 #include "support/item_file_writer.h"
 #include "support/scoped_global.h"
@@ -295,6 +296,7 @@ TEST_F(ActionCallbacksTest, TheLiveCommandWorldArmsThePointerAndTheSparWaitWithd
   Tqo_Cursor cursor;
   ScopedGlobal<Tqo_Cursor> pointer(qo_Cursor, &cursor);
   int clicks = 0;
+  InstallLiveCommandWorld();
   LiveCommandWorld().ArmTarget(10, [&clicks] { ++clicks; });
   EXPECT_EQ(cursor.cursorKind, 10);
   ASSERT_TRUE(cursor.armed);
@@ -312,4 +314,5 @@ TEST_F(ActionCallbacksTest, TheLiveCommandWorldArmsThePointerAndTheSparWaitWithd
     countdown_.Cancel();
     EXPECT_EQ(SentHex(), c.sent) << c.tag;
   }
+  SetLiveCommandWorld(nullptr);
 }

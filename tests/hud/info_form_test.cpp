@@ -20,10 +20,12 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "hud/character_windows.h"
+#include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "hud/wugon_form.h"
 #include "items/item_table_services.h"
 #include "services/scene_services.h"
+#include "shell/live_command_world.h"
 #include "support/catalogue_test.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
@@ -359,8 +361,11 @@ class CharacterButtonTest : public CatalogueTest {
     CreateCharacterWindows();
     CreateSysButtons();
     ItemServices = &ItemTableServices();
+    // The main buttons read the own character's rank through the running client's command world.
+    InstallLiveCommandWorld();
   }
   void TearDown() override {
+    SetLiveCommandWorld(nullptr);
     ItemServices = nullptr;
     FreeSysButtons();
     FreeCharacterWindows();

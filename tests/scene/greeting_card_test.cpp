@@ -10,9 +10,9 @@
 
 #include "common/format.h"
 #include "common/random_numbers.h"
-#include "hud/item_use_live.h"
 #include "items/item_use.h"
 #include "scene/scene_ctrl.h"
+#include "shell/item_use_live.h"
 #include "support/scoped_global.h"
 #include "ui/window_manager.h"
 

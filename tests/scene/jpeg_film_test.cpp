@@ -11,14 +11,15 @@
 #include "actors/own/own_role.h"
 #include "common/language.h"
 #include "common/timers.h"
+#include "features/growth/disguise_forms.h"
 #include "hud/command_menu.h"
-#include "hud/disguise_forms.h"
 #include "media/mem_pictures.h"
 #include "platform/clock.h"
 #include "platform/display_surfaces.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
 #include "scene/scene_ctrl.h"
+#include "shell/live_command_world.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
@@ -225,6 +226,7 @@ TEST_F(JpegFilmTest, TheCastrationCommandPlaysFilmZeroThenOpensTheWarning) {
   Tqo_Role role;
   role.Sex = 1;
   ScopedGlobal<Tqo_Role> roleScope(qo_Role, &role);
+  InstallLiveCommandWorld();
   LiveCommandWorld().OpenFamilyWindow(TFamilyWindow::CastrationPicture, 0);
   TB_JPGAnim* window = B_JPGAnim;
   ASSERT_NE(window, nullptr);
@@ -239,6 +241,7 @@ TEST_F(JpegFilmTest, TheCastrationCommandPlaysFilmZeroThenOpensTheWarning) {
   EXPECT_EQ(manager_.modalWindow, mav_CastrateInfo);
   mav_CastrateInfo->Close();
   manager_.FlushQueues();
+  SetLiveCommandWorld(nullptr);
 }
 
 TEST_F(JpegFilmTest, FramesTheDecoderCannotUseLeaveTheLastPicture) {

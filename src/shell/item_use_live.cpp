@@ -1,0 +1,307 @@
+// The live world of item use: the facts read from the own character and person, the battle, the scene
+// and the link, and the effects handed to the role, the inventory window, the shared dialogs, the cursor
+// and the list windows. Features whose windows this client does not have yet keep the world's defaults.
+#include "shell/item_use_live.h"
+
+#include <algorithm>
+
+#include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "common/timers.h"
+#include "features/growth/bonus_form.h"
+#include "features/growth/card_system.h"
+#include "features/growth/quick_actions_live.h"
+#include "hud/action_callbacks.h"
+#include "hud/standard_dialogs.h"
+#include "items/item_pick_lists.h"
+#include "items/item_use.h"
+#include "link/server_link.h"
+#include "media/resource_root.h"
+#include "services/battle_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/npc_services.h"
+#include "services/scene_services.h"
+#include "ui/cursor.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+Tqo_Man* OwnMan() {
+  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+}
+
+class TLiveItemUseWorld : public TItemUseWorld {
+ public:
+  // The pre-checks' facts.
+  uint8_t Satiety() override { return qo_Role != nullptr ? qo_Role->Satiety : 0; }
+  std::vector<TKnownArt> KnownArts() override {
+    std::vector<TKnownArt> arts;
+    if (qo_Role == nullptr) return arts;
+    for (int32_t i = 0; i < qo_Role->ArtsInUse(); ++i) {
+      const ArtRecord& r = qo_Role->Arts[static_cast<size_t>(i)];
+      arts.push_back({r.artId, r.level});
+    }
+    return arts;
+  }
+  uint16_t ReadingLevel() override { return qo_Role != nullptr ? qo_Role->ReadingArtLevel : 0; }
+  uint16_t TradeLevel() override { return qo_Role != nullptr ? qo_Role->SecondSpecialLevel : 0; }
+  uint16_t BasicArtLevel(int32_t art) override {
+    if (qo_Role == nullptr || art < 0 || art >= kArtClasses) return 0;
+    return qo_Role->BasicSkills[static_cast<size_t>(art)].level;
+  }
+  int32_t BasicArtPoints(int32_t art) override {
+    if (qo_Role == nullptr || art < 0 || art >= kArtClasses) return 0;
+    return qo_Role->BasicSkills[static_cast<size_t>(art)].proficiency;
+  }
+  int64_t CombatExperience() override { return qo_Role != nullptr ? qo_Role->CombatExperience : 0; }
+  uint8_t Sex() override { return qo_Role != nullptr ? qo_Role->Sex : 1; }
+  uint16_t SchoolId() override { return qo_Role != nullptr ? qo_Role->GetFactionId() : 0; }
+  uint16_t OrgId() override { return qo_Role != nullptr ? qo_Role->GetOrgId() : 0; }
+  int32_t MaxLoad() override { return qo_Role != nullptr ? qo_Role->MaxLoad() : 0; }
+  int32_t CurrentLoad() override { return qo_Role != nullptr ? qo_Role->CurrentLoad() : 0; }
+  int32_t CarriedSlotsInUse() override { return qo_Role != nullptr ? qo_Role->CountCarriedSlots(true) : 0; }
+  uint32_t Money() override { return qo_Role != nullptr ? qo_Role->Money : 0; }
+  bool BattleRunning() override { return BattleServices != nullptr && BattleServices->InBattle(); }
+
+  // Scene and place.
+  int32_t SceneNumber() override { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
+  int32_t SceneMode() override { return SceneServices != nullptr ? SceneServices->SceneMode() : 0; }
+  int32_t OwnMap() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr ? man->SceneId : 0;
+  }
+  bool Riding() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr && man->Riding != 0;
+  }
+  bool InParty() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr && man->Team != nullptr;
+  }
+  bool PartyLeader() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr && man->IsLeader != 0;
+  }
+  bool SecondLink() override { return qo_Commute != nullptr && qo_Commute->SecondLinkFlag; }
+  uint8_t FirstRankByte() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr ? man->GetFactionRank() : 0;
+  }
+  int32_t OwnPersonId() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr ? static_cast<int32_t>(man->Id()) : 0;
+  }
+
+  // Battle.
+  int32_t BattleKind() override { return BattleServices != nullptr ? BattleServices->BattleKind() : 0; }
+  int32_t BattleNumber() override {
+    return BattleServices != nullptr ? static_cast<int32_t>(BattleServices->BattleNumber()) : 0;
+  }
+  bool MudDollEffect() override {
+    return BattleServices != nullptr && BattleServices->MartialDollEffectActive();
+  }
+  bool WeaponAttributeEffectOn() override {
+    return BattleServices != nullptr && BattleServices->AttributeWeaponEffectActive();
+  }
+  void CancelFightCommand() override {
+    if (BattleServices != nullptr) BattleServices->CancelCommand();
+  }
+
+  // The own character.
+  int32_t StatusValue(int32_t index) override {
+    if (qo_Role == nullptr || index < 0 || index >= static_cast<int32_t>(qo_Role->Status.size())) return 0;
+    return qo_Role->Status[static_cast<size_t>(index)];
+  }
+  bool EffectTimerRunning(int32_t timer) override {
+    return qo_Role != nullptr && timer >= 0 && timer < 3 &&
+           qo_Role->EffectTimers[static_cast<size_t>(timer)].Running();
+  }
+  void StartEffectTimer(int32_t timer, int32_t seconds) override {
+    if (qo_Role == nullptr || timer < 0 || timer >= 3) return;
+    qo_Role->EffectTimers[static_cast<size_t>(timer)].Start(static_cast<uint32_t>(seconds) * 1000);
+  }
+  void SetAutoPill(int32_t timer, bool /*outsideBattle*/, bool on) override {
+    if (qo_Role == nullptr) return;
+    if (timer == 1) qo_Role->AutoTrainingPill = on;
+    if (timer == 2) qo_Role->AutoInnerTrainingPill = on;
+  }
+  void ClearStatusValues() override {
+    if (qo_Role == nullptr) return;
+    for (size_t i = 0; i < qo_Role->Status.size(); ++i)
+      if (i != 17) qo_Role->Status[i] = 0;
+  }
+  int32_t LearningPoints() override { return qo_Role != nullptr ? qo_Role->LearningPoints : 0; }
+  void SetLearningPoints(int32_t value) override {
+    if (qo_Role != nullptr) qo_Role->LearningPoints = static_cast<uint16_t>(std::clamp(value, 0, 65535));
+  }
+  int32_t KillingAura() override { return qo_Role != nullptr ? qo_Role->KillingAura : 0; }
+  void SetKillingAura(int32_t value) override {
+    if (qo_Role != nullptr) qo_Role->KillingAura = value;
+  }
+  int64_t Fame() override { return qo_Role != nullptr ? qo_Role->Fame : 0; }
+  int64_t JianghuExperience() override { return qo_Role != nullptr ? qo_Role->WorldExperience : 0; }
+  int32_t HitPoints() override { return qo_Role != nullptr ? qo_Role->Health : 0; }
+  int32_t InnerForce() override { return qo_Role != nullptr ? qo_Role->InnerForce : 0; }
+  int32_t MaxInnerForce() override { return qo_Role != nullptr ? qo_Role->MaxInnerForce : 0; }
+  bool TestAttribute(int32_t code, int32_t comparison, int64_t operand) override {
+    return qo_Role != nullptr && qo_Role->TestAttribute(code, comparison, operand);
+  }
+  bool HoldsItem(uint16_t item) override { return qo_Role != nullptr && qo_Role->CountFreeItem(item) > 0; }
+  int32_t CountItem(uint16_t item) override { return qo_Role != nullptr ? qo_Role->CountFreeItem(item) : 0; }
+  bool KnowsArtAtLeast(uint16_t art, int32_t level) override {
+    return qo_Role != nullptr && qo_Role->TestSkillRange(art, level, 2);
+  }
+  int32_t ArtsKnown() override { return qo_Role != nullptr ? qo_Role->ArtsInUse() : 0; }
+  std::string ArtName(uint16_t art) override {
+    return BattleServices != nullptr ? BattleServices->ArtName(art) : std::string();
+  }
+  uint32_t Now() override { return FrameTick; }
+
+  // Bags and the short-cut bar.
+  TBagSlotView Slot(int32_t bag, int32_t slot) override {
+    if (qo_Role == nullptr || bag < 1 || bag > 4 || slot < 0) return {};
+    const Bag& b = qo_Role->BagAt(bag);
+    if (slot >= static_cast<int32_t>(b.size())) return {};
+    const BagSlot& s = b[static_cast<size_t>(slot)];
+    return {s.item, s.valueWord, s.uses, s.state};
+  }
+  void SetSlotState(int32_t bag, int32_t slot, uint8_t state) override {
+    if (qo_Role == nullptr || bag < 1 || bag > 4 || slot < 0) return;
+    Bag& b = qo_Role->BagAt(bag);
+    if (slot < static_cast<int32_t>(b.size())) b[static_cast<size_t>(slot)].state = state;
+  }
+  void ClearBagSlot(int32_t bag, int32_t slot) override {
+    if (qo_Role != nullptr) qo_Role->ClearBagSlot(bag, slot);
+  }
+  bool FindItemSlot(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t& bag,
+                    int32_t& slot) override {
+    return qo_Role != nullptr && qo_Role->FindItemSlot(item, secondValue, grade, bag, slot);
+  }
+  void RemoveOneItem(uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    if (qo_Role != nullptr) qo_Role->RemoveItem(item, secondValue, grade, 0);
+  }
+  TBagSlotView QuickBarEntry(int32_t entry) override {
+    if (qo_Role == nullptr || entry < 0 || entry >= kQuickBarEntries) return {};
+    const ::QuickBarEntry& e = qo_Role->QuickBar[static_cast<size_t>(entry)];
+    return {e.item, e.valueWord, e.uses, 0};
+  }
+  void RemoveFromQuickBar(int32_t entry) override {
+    if (qo_Role != nullptr) qo_Role->RemoveFromQuickBar(entry);
+  }
+  // The entry's item, second value, grade and flag byte become 0; the link stays.
+  void ClearQuickBarEntry(int32_t entry) override {
+    if (qo_Role == nullptr || entry < 0 || entry >= kQuickBarEntries) return;
+    ::QuickBarEntry& e = qo_Role->QuickBar[static_cast<size_t>(entry)];
+    e.item = 0;
+    e.valueWord = 0;
+    e.uses = 0;
+    e.present = 0;
+  }
+  void DropQuickBarEntry(int32_t entry) override {
+    if (qo_Role == nullptr || entry < 0 || entry >= kQuickBarEntries) return;
+    qo_Role->QuickBar[static_cast<size_t>(entry)] = {};
+  }
+  void LinkQuickBarEntry(int32_t entry, int32_t slot) override {
+    if (qo_Role == nullptr || entry < 0 || entry >= kQuickBarEntries) return;
+    ::QuickBarEntry& e = qo_Role->QuickBar[static_cast<size_t>(entry)];
+    e.bagSlot = static_cast<uint16_t>(slot);
+    e.link = 1;
+  }
+  void SetShortcutSource(int32_t source) override {
+    if (qo_Cursor != nullptr) qo_Cursor->quickBarIndex = static_cast<uint8_t>(source);
+  }
+
+  // Requests and effects.
+  void UseBagItem(int32_t mode, int32_t slot, uint32_t targetId) override {
+    if (qo_Role != nullptr) qo_Role->UseBagItem(mode, slot, targetId);
+  }
+  void WearItem(int32_t position, int32_t bag, int32_t slot) override {
+    if (qo_Role != nullptr) qo_Role->PutOnEquipment(position, bag, slot);
+  }
+  void BeginItemTargeting(uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    if (qo_Role != nullptr) qo_Role->BeginItemTargeting(item, secondValue, grade);
+  }
+  void BeginSkillTargeting(uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    if (qo_Role != nullptr) qo_Role->BeginSkillTargeting(item, secondValue, grade);
+  }
+  void ReadSkillBook(uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    if (qo_Role != nullptr) qo_Role->ReadSkillBook(item, secondValue, grade);
+  }
+  void Notice(const std::string& text) override {
+    if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+  }
+  void AskOkCancel(const std::string& text, int32_t tag, TAnswer answer) override {
+    if (qo_OKCancelForm == nullptr) return;
+    qo_OKCancelForm->AskWithTag(tag, text, [answer = std::move(answer)](bool ok, int32_t) {
+      if (answer) answer(ok);
+    });
+  }
+  void ShowFeatureList(int32_t kind, const std::string& /*text*/) override {
+    if (NpcServices != nullptr) NpcServices->ShowFeatureChoiceList(0, kind);
+  }
+  void ShowServerList(int32_t kind, int32_t value) override {
+    if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(kind, value, std::string());
+  }
+  void ArmCursor(const std::string& file, int32_t cursorSlot, int32_t kind, TItemClick click) override {
+    if (qo_Cursor == nullptr) return;
+    if (!file.empty()) qo_Cursor->LoadAndSetKind(1, cursorSlot, file);
+    if (kind != 0) qo_Cursor->SetKind(kind);
+    if (click == TItemClick::Targeting) qo_Cursor->SetTargeting(true);
+  }
+  void SetCursorCommandTarget(uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    if (qo_Cursor != nullptr) qo_Cursor->SetCommandTarget(item, secondValue, grade);
+  }
+  int32_t BagSize(int32_t bag) override {
+    if (qo_Role == nullptr || bag < 1 || bag > 4) return 0;
+    return static_cast<int32_t>(qo_Role->BagAt(bag).size());
+  }
+  int32_t CountBagRange(int32_t bag, uint16_t first, uint16_t last) override {
+    int32_t count = 0;
+    for (int32_t slot = 0; slot < BagSize(bag); ++slot) {
+      const uint16_t item = Slot(bag, slot).item;
+      if (item >= first && item <= last && item != 0) ++count;
+    }
+    return count;
+  }
+  void ShowPickList(const TItemPickList& list) override {
+    if (ListWindowServices == nullptr) return;
+    std::vector<std::string> texts;
+    for (const TItemPickLine& line : list.lines) texts.push_back(line.text);
+    ListWindowServices->ShowChoiceLines(list.look, list.title, texts,
+                                        [this, list](int32_t row) { AnswerItemPick(*this, list, row); });
+  }
+  void PlaceMemoryChoice(int32_t choice) override { ::PlaceMemoryChoice(nullptr, choice); }
+  // The owl is out while the advanced-skill record says so; its errand is the state it keeps.
+  bool OwlAtHome() override {
+    const THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
+    return skill == nullptr || !skill->owlOut;
+  }
+  void SetOwlErrand(int32_t errand) override {
+    THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
+    if (skill == nullptr) return;
+    skill->owlState = static_cast<uint8_t>(errand);
+    skill->owlOut = errand != 4;
+  }
+  // The weapon is worn in equipment position 6.
+  uint16_t WornWeapon() override { return qo_Role != nullptr ? qo_Role->EquipAt(6).item : 0; }
+  void OpenFeature(TItemFeature feature, int32_t argument) override {
+    if (feature == TItemFeature::CardCollection) OpenCardCollection();
+    if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());
+    if (feature == TItemFeature::QuickActions) OpenQuickActionWindow();
+    if (feature == TItemFeature::GreetingCard && SceneServices != nullptr) SceneServices->OpenGreetingCard();
+  }
+  bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
+};
+
+}  // namespace
+
+void InstallItemUseWorld() {
+  static TLiveItemUseWorld world;
+  SetItemUseWorld(&world);
+}
+
+void RemoveItemUseWorld() {
+  SetItemUseWorld(nullptr);
+}

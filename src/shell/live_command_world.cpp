@@ -1,0 +1,155 @@
+// The live world of the command menu over the running client.
+#include "shell/live_command_world.h"
+
+#include <string>
+
+#include "actors/own/own_role.h"
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
+#include "common/language.h"
+#include "features/commerce/item_exchange_form.h"
+#include "features/growth/day_login_form.h"
+#include "features/growth/disguise_forms.h"
+#include "hud/choice_forms.h"
+#include "hud/command_menu.h"
+#include "hud/control_form.h"
+#include "hud/password_forms.h"
+#include "hud/standard_dialogs.h"
+#include "link/server_link.h"
+#include "media/glyph_files.h"
+#include "services/actor_services.h"
+#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/scene_services.h"
+#include "tools/month_card_form.h"
+#include "ui/cursor.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+Tqo_Man* OwnMan() {
+  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+}
+
+class TLiveCommandWorld : public TCommandWorld {
+ public:
+  int32_t SceneNumber() override { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
+  int32_t SceneMode() override { return SceneServices != nullptr ? SceneServices->SceneMode() : 0; }
+  int32_t OwnActionState() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr ? man->Action : 0;
+  }
+  bool ModalWindowActive() override { return qo_MenuHandler != nullptr && qo_MenuHandler->modal; }
+  bool AllowAction() override { return qo_Role == nullptr || qo_Role->AllowAction(); }
+  // State 9 of the own character is its unconsciousness.
+  int32_t Unconsciousness() override { return qo_Role != nullptr ? qo_Role->Status[9] : 0; }
+  int32_t ConveyanceNumber() override { return qo_Role != nullptr ? qo_Role->CarriageNumber : 0; }
+  int32_t OwnMap() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr ? man->SceneId : 0;
+  }
+  uint8_t FirstRankByte() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr ? man->GetFactionRank() : 0;
+  }
+  bool Redirected() override { return qo_Commute != nullptr && qo_Commute->SecondLinkFlag; }
+  // The link keeps no flag of the server's lifting of the limits yet: a redirected link stays limited.
+  bool FullAccess() override { return false; }
+  int32_t OwnPersonId() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr ? man->Id() : 0;
+  }
+  uint32_t OwnCharacterId() override { return qo_Role != nullptr ? qo_Role->OwnId : 0; }
+  bool ControlPanelVisible() override { return qo_ControlForm != nullptr && qo_ControlForm->visible; }
+  bool InTeam() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr && man->Team != nullptr;
+  }
+  bool LeadsTeamWithMembers() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr && man->Team != nullptr && man->IsLeader != 0;
+  }
+  bool Riding() override {
+    const Tqo_Man* man = OwnMan();
+    return man != nullptr && man->Riding != 0;
+  }
+  uint32_t Money() override { return qo_Role != nullptr ? qo_Role->Money : 0; }
+  uint32_t GamePoints() override { return qo_Role != nullptr ? qo_Role->GamePoints : 0; }
+  void QueueMessage(const std::string& message) override {
+    if (qo_Commute != nullptr) qo_Commute->QueueMessage(message);
+  }
+  bool ExtraChannelFlag() override { return ActorServices != nullptr && ActorServices->GmFlag(); }
+  bool PorterJobRunning() override { return GrowthServices != nullptr && GrowthServices->PorterFlag(); }
+  void CancelPorterJob() override {
+    if (GrowthServices != nullptr) GrowthServices->ClearPorterFlag();
+  }
+  int32_t LanguageValue() override { return ChineseType; }
+  void SetLanguage(int32_t value) override { SetChineseTypeAndReloadFonts(static_cast<int16_t>(value)); }
+  // The pointer takes the cursor kind and the next left click in the scene runs the command's handler.
+  void ArmTarget(int32_t cursorKind, std::function<void()> click) override {
+    if (qo_Cursor == nullptr) return;
+    qo_Cursor->SetKind(cursorKind);
+    qo_Cursor->ArmClickAction([click = std::move(click)](TMouseButton, TShiftState) {
+      if (click) click();
+    });
+  }
+  uint16_t CarriedGiftItem() override { return qo_Cursor != nullptr ? qo_Cursor->giftItem : 0; }
+  void AskOkCancel(const std::string& text, int32_t tag, std::function<void(bool)> answer) override {
+    if (qo_OKCancelForm == nullptr) return;
+    qo_OKCancelForm->AskWithTag(tag, text, [answer = std::move(answer)](bool ok, int32_t) {
+      if (answer) answer(ok);
+    });
+  }
+  // The windows of this client that the general commands open; the others are not there yet.
+  void OpenWindow(TWindow window, int32_t argument) override {
+    switch (window) {
+      case TWindow::ServerChoiceList:
+        if (ListWindowServices != nullptr)
+          ListWindowServices->ShowServerChoiceList(255, argument, std::string());
+        break;
+      case TWindow::InnerForceRatio:
+        OpenInpowerForm();
+        break;
+      case TWindow::NewcomerGuide:
+        OpenNewInfoForm();
+        break;
+      case TWindow::PlayCard:
+        OpenMonthCardForm();
+        break;
+      case TWindow::RecipeExchange:
+        OpenItemExchange();
+        break;
+      case TWindow::DailyLogin:
+        OpenDayLogin();
+        break;
+      case TWindow::DeleteRole:
+        OpenDeleteRoleConfirm(static_cast<uint32_t>(argument));
+        break;
+      case TWindow::AutomationPanel:
+        if (AutomationServices != nullptr) AutomationServices->TogglePanel(1);
+        break;
+      default:
+        break;
+    }
+  }
+  // The castration command: the castration warning at once, or after the film of its picture when the
+  // interface is not simplified Chinese.
+  void OpenFamilyWindow(TFamilyWindow window, int32_t /*argument*/) override {
+    if (window == TFamilyWindow::CastrationChoice) OpenOwnCastrationWarning();
+    if (window == TFamilyWindow::CastrationPicture && SceneServices != nullptr) {
+      SceneServices->PlayFilm(0, [](int32_t) { OpenOwnCastrationWarning(); });
+    }
+  }
+
+ private:
+  static void OpenOwnCastrationWarning() {
+    if (qo_Role != nullptr) OpenCastrationWarning(qo_Role->Sex, qo_Role->CastratedFlag == 1);
+  }
+};
+
+}  // namespace
+
+void InstallLiveCommandWorld() {
+  static TLiveCommandWorld world;
+  SetLiveCommandWorld(&world);
+}

@@ -1,0 +1,35 @@
+// The world stage's windows as the composition root assembles them.
+#include "shell/world_windows.h"
+
+#include "features/growth/disguise_forms.h"
+#include "features/transport/horse_forms.h"
+#include "hud/hud_windows.h"
+#include "hud/note_form.h"
+#include "items/item_table_services.h"
+#include "login/stage_hooks.h"
+#include "shell/item_use_live.h"
+#include "shell/live_command_world.h"
+#include "tools/card_recharge_forms.h"
+
+void CreateWorldWindows() {
+  if (qo_NoteForm != nullptr) return;
+  InstallItemUseWorld();
+  CreateHudWindows();
+}
+
+void FreeWorldWindows() {
+  FreeHudWindows();
+  FreeHorseForms();
+  delete mav_CutBBInfoForm;
+  delete mav_CastrateInfo;
+  RemoveItemUseWorld();
+}
+
+void InstallWorldWindows() {
+  InstallHudWindows();
+  StageHooks.createWorldWindows = [](bool /*redirected*/) { CreateWorldWindows(); };
+  StageHooks.freeWorldWindows = [] { FreeWorldWindows(); };
+  InstallLiveCommandWorld();
+  HorseNameWindowHook = &OpenHorseNameForm;
+  InstallAccountWindowHooks();
+}
