@@ -69,7 +69,7 @@ const TDox_Grid::Tab* FirstTab(const TDox_Grid* grid) {
 
 // --- The live world ----------------------------------------------------------------------------------
 // Load, carried slots and the storage-bag flag belong to the own character, which sits above this
-// layer: the live character fills them through TStorageBagWorld subclasses (hud/); here they read as
+// layer: the live character fills them through TStorageBagWorld subclasses (shell/); here they read as
 // an empty character.
 int32_t TStorageBagWorld::CurrentLoad() {
   return 0;
