@@ -8,6 +8,7 @@
 #include "link/msg_sender.h"
 #include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -16,10 +17,6 @@ constexpr int32_t kSystemSender = 100000000;
 // The probe byte: answered with the two bytes 36, 21 and nothing else.
 constexpr uint8_t kProbe = 250;
 constexpr uint8_t kMailboxFull = 255;
-
-void Ticker(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 }  // namespace
 
@@ -32,15 +29,15 @@ void Tqo_StageCtrl::HandleMailArrived(std::string& body) {
     return;
   }
   if (sender == kSystemSender) {
-    Ticker(GB("系统寄信给你"));
+    PostTicker(GB("系统寄信给你"));
   } else if (sender > kSystemSender) {
-    Ticker(GB("客服中心 GM") + Format("%d", sender - kSystemSender) + GB("寄信给你"));
+    PostTicker(GB("客服中心 GM") + Format("%d", sender - kSystemSender) + GB("寄信给你"));
   }
   if (sender == 0) {
     if (HudServices != nullptr) HudServices->SetHasMail(kind != 0, false);
   } else if (kind == kMailboxFull) {
     const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(sender) : nullptr;
-    if (player != nullptr) Ticker(player->GetName() + GB("想寄信给你，但信箱已满"));
+    if (player != nullptr) PostTicker(player->GetName() + GB("想寄信给你，但信箱已满"));
   } else if (HudServices != nullptr) {
     HudServices->SetHasMail(true, true);
   }

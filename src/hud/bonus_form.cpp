@@ -12,7 +12,8 @@
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "services/actor_services.h"
-#include "services/hud_services.h"
+#include "platform/colours16.h"
+#include "services/ticker.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
 #include "ui/opened_windows.h"
@@ -24,11 +25,11 @@ TDox_Bonus* Dox_Bonus = nullptr;
 
 namespace {
 
-constexpr uint16_t kBonusHoverText = 0x07E0;
-constexpr uint16_t kBonusHoverBack = 0xF800;
-constexpr uint16_t kBonusRowText = 0x001F;
-constexpr uint16_t kBonusTitle = 0x0841;
-constexpr uint16_t kBonusCode = 0xF800;
+constexpr uint16_t kBonusHoverText = kColourGreen;
+constexpr uint16_t kBonusHoverBack = kColourRed;
+constexpr uint16_t kBonusRowText = kColourBlue;
+constexpr uint16_t kBonusTitle = kColourNearBlack;
+constexpr uint16_t kBonusCode = kColourRed;
 constexpr uint8_t kQuickActionMode = 4;
 constexpr uint8_t kBonusFirstGiftSubCode = 100;
 constexpr uint8_t kReferralSubCode = 16;
@@ -39,10 +40,6 @@ constexpr size_t kIntroducerNameBytes = 16;
 
 const bool kBonusRegistered =
     RegisterWindowFactory("TDox_Bonus", []() -> Tqo_GrBasic* { return new TDox_Bonus; });
-
-void BonusNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 std::vector<std::string> GiftRows(uint8_t mode) {
   switch (mode) {
@@ -185,11 +182,11 @@ void TDox_Bonus::ReferralCodeAnswered(bool ok, const std::string& text) {
     const int32_t number = digits ? std::stoi(text.substr(2)) : 0;
     const int32_t ownId = ActorServices != nullptr ? ActorServices->OwnPersonId() : 0;
     if (text.size() != kReferralLength) {
-      BonusNotice(GB("请填完整十码"));
+      PostTicker(GB("请填完整十码"));
     } else if (!digits || !IsReferralPrefix(UpperCaseLatinLetters(text.substr(0, 2)))) {
-      BonusNotice(GB("请正确输入帐号"));
+      PostTicker(GB("请正确输入帐号"));
     } else if (number == ownId) {
-      BonusNotice(GB("介绍人不能是自己"));
+      PostTicker(GB("介绍人不能是自己"));
     } else if (qo_MsgSender != nullptr) {
       qo_MsgSender->SendWeddingCmd(std::string(1, static_cast<char>(kReferralSubCode)) +
                                    Tqo_MsgSender::DWordToBytes(static_cast<uint32_t>(number)));

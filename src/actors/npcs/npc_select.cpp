@@ -13,9 +13,9 @@
 #include "common/message_fields.h"
 #include "link/server_link.h"
 #include "services/actor_services.h"
-#include "services/hud_services.h"
 #include "services/shell_services.h"
 #include "ui/cursor.h"
+#include "services/ticker.h"
 
 using namespace npc_world;
 
@@ -30,10 +30,6 @@ std::string Account() {
 
 bool Holds(int32_t item) {
   return ActorServices != nullptr && ActorServices->TestItemCount(item, 0, 1);
-}
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 void Send(const std::string& message) {
@@ -104,10 +100,10 @@ void Tqo_NPC::DoSelect(int32_t clickX, int32_t clickY) {
   TNpcServices& services = Services();
   const int32_t id = NpcId;
   const int32_t own = NpcOwnScene();
-  Tqo_Man* ownPerson = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  Tqo_Man* ownPerson = OwnPersonOrNull();
   const bool inReach = ownPerson != nullptr && ownPerson->IsInNpcComposeReach(id, clickX, clickY);
   const bool freshScene = qo_Role == nullptr || qo_Role->SceneByte == 0;
-  const auto tooFar = [] { Notice(GB("距离太远，无法合成物品")); };
+  const auto tooFar = [] { PostTicker(GB("距离太远，无法合成物品")); };
   const auto openComposition = [&] {
     if (qo_Cursor != nullptr) qo_Cursor->SetKind(kPlainPointer);
     services.OpenCompositionWindow(id);
@@ -119,7 +115,7 @@ void Tqo_NPC::DoSelect(int32_t clickX, int32_t clickY) {
       if (Holds(63057)) {
         services.ShowPrizeWindow();
       } else {
-        Notice(GB("需有霁川对对碰代币才能玩!"));
+        PostTicker(GB("需有霁川对对碰代币才能玩!"));
       }
       return;
     }
