@@ -5,10 +5,11 @@
 #include "actors/directories/player_manager.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "services/hud_services.h"
-#include "shell/stage_ctrl.h"
 #include "services/ticker.h"
+#include "shell/stage_ctrl.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void Tqo_StageCtrl::HandleMailArrived(std::string& body) {
   const int32_t sender = reader.Long();
   const uint8_t kind = reader.Byte();
   if (kind == kProbe) {
-    Tqo_MsgSender::Queue(std::string{'\x24', '\x15'});
+    Tqo_MsgSender::Queue(MailProbeAnswer());
     return;
   }
   if (sender == kSystemSender) {

@@ -9,10 +9,11 @@
 #include "hud/dialog_buttons.h"
 #include "hud/quick_actions_live.h"
 #include "hud/standard_dialogs.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
-#include "services/actor_services.h"
 #include "platform/colours16.h"
+#include "services/actor_services.h"
 #include "services/ticker.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
@@ -33,10 +34,7 @@ constexpr uint16_t kBonusCode = kColourRed;
 constexpr uint8_t kQuickActionMode = 4;
 constexpr uint8_t kBonusFirstGiftSubCode = 100;
 constexpr uint8_t kReferralSubCode = 16;
-constexpr uint8_t kRecommendType = 49;
-constexpr uint8_t kRecommendSubCode = 60;
 constexpr size_t kReferralLength = 10;
-constexpr size_t kIntroducerNameBytes = 16;
 
 const bool kBonusRegistered =
     RegisterWindowFactory("TDox_Bonus", []() -> Tqo_GrBasic* { return new TDox_Bonus; });
@@ -219,9 +217,7 @@ void TDox_Bonus::RecommendAnswered(bool ok, const std::string& name) {
     return;
   }
   if (qo_Commute != nullptr) {
-    qo_Commute->QueueMessage(
-        std::string{static_cast<char>(kRecommendType), static_cast<char>(kRecommendSubCode)} +
-        name.substr(0, std::min(name.size(), kIntroducerNameBytes)));
+    qo_Commute->QueueMessage(IntroducerRecommendation(name));
   }
   Close();
 }

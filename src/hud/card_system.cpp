@@ -12,19 +12,20 @@
 #include "common/timers.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "media/item_picture_store.h"
 #include "media/item_table_view.h"
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
-#include "platform/files.h"
 #include "platform/colours16.h"
+#include "platform/files.h"
 #include "platform/streams.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"
-#include "ui/buttons.h"
 #include "services/ticker.h"
+#include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
 #include "ui/opened_windows.h"
@@ -43,9 +44,6 @@ constexpr size_t kCardTierBytes = 10;
 constexpr size_t kCardHeaderBytes = 4;
 constexpr uint32_t kCardTooltipMs = 400;
 constexpr int32_t kCardRowPitch = 23;
-constexpr uint8_t kCardMessageType = 12;
-constexpr uint8_t kCardAddSubCode = 5;
-constexpr uint8_t kCardClaimSubCode = 4;
 
 const bool kCardRegistered =
     RegisterWindowFactory("TCard_System", []() -> Tqo_GrBasic* { return new TCard_System; });
@@ -433,8 +431,7 @@ void TCard_System::ClaimReward() {
   if (CardSetClaimed(s.number)) {
     PostTicker(GB("奖励已经领过了"));
   } else if (Complete(index)) {
-    QueueCardMessage(std::string{static_cast<char>(kCardMessageType), static_cast<char>(kCardClaimSubCode)} +
-                     Tqo_MsgSender::WordToBytes(s.number));
+    QueueCardMessage(CardSetClaim(s.number));
   } else {
     PostTicker(GB("套卡尚未搜集完成"));
   }
@@ -487,14 +484,12 @@ void TCard_System::AddCard(TCard_ItemImage* card) {
   }
   if (qo_OKCancelForm == nullptr) return;
   const uint16_t number = s.number;
-  qo_OKCancelForm->AskWithTag(
-      p + 1, Format(GB("你确定要把[%s]加入[%s]").c_str(), cardName.c_str(), s.name.c_str()),
-      [this, number](bool ok, int32_t tag) {
-        if (!ok || currentCard == nullptr || !currentCard->bagCard) return;
-        QueueCardMessage(
-            std::string{static_cast<char>(kCardMessageType), static_cast<char>(kCardAddSubCode)} +
-            Tqo_MsgSender::WordToBytes(number) + std::string(1, static_cast<char>(tag)));
-      });
+  qo_OKCancelForm->AskWithTag(p + 1,
+                              Format(GB("你确定要把[%s]加入[%s]").c_str(), cardName.c_str(), s.name.c_str()),
+                              [this, number](bool ok, int32_t tag) {
+                                if (!ok || currentCard == nullptr || !currentCard->bagCard) return;
+                                QueueCardMessage(CardSetAddition(number, static_cast<uint8_t>(tag)));
+                              });
 }
 
 std::vector<std::string> TCard_System::TierLines() const {

@@ -6,7 +6,7 @@
 #include "items/item_id_ranges.h"
 #include "items/item_pick_lists.h"
 #include "items/item_use.h"
-#include "link/message_bytes.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 
 namespace {
@@ -102,7 +102,7 @@ R GuardianCall(TItemUse& use, const TItemRow&) {
     return Hide(use);
   }
   use.UseRequest();
-  Tqo_MsgSender::Queue(CodeBytes({49, 140}));
+  Tqo_MsgSender::Queue(GuardianCallRequest());
   return Hide(use);
 }
 
@@ -233,7 +233,7 @@ R NormalWindowItems(TItemUse& use, const TItemRow&) {
   if (w.SecondLink()) return R::Done;
   use.TakeEntry();
   w.OpenFeature(TItemFeature::NormalWindow, w.LargeInventoryLayout() ? 4 : 3);
-  Tqo_MsgSender::Queue(CodeBytes({49, 175, 2}));
+  Tqo_MsgSender::Queue(NormalWindowItemsRequest());
   return Hide(use);
 }
 

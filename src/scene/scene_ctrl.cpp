@@ -14,6 +14,7 @@
 #include "common/state_file.h"
 #include "common/text_utils.h"
 #include "common/timers.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "link/sea_hall_hooks.h"
 #include "login/stage_hooks.h"
@@ -680,14 +681,7 @@ void Tqo_SceneCtrl::OnGmMoveEntered(bool ok, const std::string& text) {
   ChangeY = static_cast<uint16_t>(y);
   ChangeFacing = 4;
   ChangeAskedAt = FrameTick;
-  if (ShellServices != nullptr) {
-    std::string message{static_cast<char>(155), static_cast<char>(57)};
-    for (int32_t value : {scene, x, y}) {
-      message.push_back(static_cast<char>(value & 0xFF));
-      message.push_back(static_cast<char>((value >> 8) & 0xFF));
-    }
-    ShellServices->QueueMessage(message);
-  }
+  if (ShellServices != nullptr) ShellServices->QueueMessage(SceneJumpRequest(scene, x, y));
   SceneChangePending = 1;
 }
 

@@ -5,6 +5,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "common/format.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "services/ticker.h"
@@ -101,7 +102,7 @@ void Tqo_Man::CheckTimedItems() {
   if ((KindAndStatus & 0x3F) == kHiddenKind) return;
   Tqo_Role& role = *qo_Role;
   if (role.BattleStateTimer.Due()) {
-    if (qo_Commute != nullptr) qo_Commute->QueueMessage(std::string{'\x31', '\x07'});
+    if (qo_Commute != nullptr) qo_Commute->QueueMessage(BattleStateOverRequest());
     role.BattleStateTimer.Stop();
   }
   KTime& evilPill = role.EffectTimers[0];
