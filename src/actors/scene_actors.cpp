@@ -40,12 +40,8 @@ std::unique_ptr<Tqo_BodyManager> remainsOwner;
 // The stage hooks this module filled (slots that were empty when the managers were made).
 bool filledStageHooks = false;
 
-Tqo_Man* OwnMan() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
-
 TMapPoint OwnPersonPoint() {
-  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? TMapPoint{own->X, own->Y} : TMapPoint{};
 }
 
@@ -53,8 +49,10 @@ TMapPoint OwnPersonPoint() {
 // the persons manager holds at the moment of the call; without one every operation does nothing.
 class TManOwnPersonLink final : public TOwnPersonLink {
  public:
-  Tqo_Man* Person() override { return OwnMan(); }
-  std::string Name() override { return OwnMan() != nullptr ? OwnMan()->GetName() : std::string(); }
+  Tqo_Man* Person() override { return OwnPersonOrNull(); }
+  std::string Name() override {
+    return OwnPersonOrNull() != nullptr ? OwnPersonOrNull()->GetName() : std::string();
+  }
   uint16_t SchoolId() override { return Record() != nullptr ? Record()->FactionId : 0; }
   uint16_t GuildId() override { return Record() != nullptr ? Record()->OrgId : 0; }
   uint16_t PartyId() override { return Record() != nullptr ? static_cast<uint16_t>(Record()->PartyId) : 0; }
@@ -68,16 +66,16 @@ class TManOwnPersonLink final : public TOwnPersonLink {
     if (Tqo_Player* record = Record()) record->PartyId = static_cast<int16_t>(id);
   }
   void SetFactionRank(uint8_t rank) override {
-    if (Tqo_Man* own = OwnMan()) own->SetFactionRank(rank);
+    if (Tqo_Man* own = OwnPersonOrNull()) own->SetFactionRank(rank);
   }
   void SetProfession(uint8_t profession) override {
-    if (Tqo_Man* own = OwnMan()) own->SetProfession(profession);
+    if (Tqo_Man* own = OwnPersonOrNull()) own->SetProfession(profession);
   }
   void LoadOwnEntry(const std::string& block) override {
-    if (Tqo_Man* own = OwnMan()) own->LoadOwnEntry(block);
+    if (Tqo_Man* own = OwnPersonOrNull()) own->LoadOwnEntry(block);
   }
   void SetWornItem(int32_t type, uint16_t item, uint8_t flag, uint16_t valueWord) override {
-    Tqo_Man* own = OwnMan();
+    Tqo_Man* own = OwnPersonOrNull();
     if (own == nullptr) return;
     if (item == 0) {
       own->ClearWornItem(type);
@@ -86,21 +84,21 @@ class TManOwnPersonLink final : public TOwnPersonLink {
     }
   }
   void SetMoralValue(int16_t value) override {
-    if (Tqo_Man* own = OwnMan()) own->MoralValue = value;
+    if (Tqo_Man* own = OwnPersonOrNull()) own->MoralValue = value;
   }
   void SetCrimeValue(uint8_t value) override {
-    if (Tqo_Man* own = OwnMan()) own->CrimeValue = value;
+    if (Tqo_Man* own = OwnPersonOrNull()) own->CrimeValue = value;
   }
   void SetHealth(int32_t value) override {
-    if (Tqo_Man* own = OwnMan()) own->PoolValue = value > 0 ? static_cast<uint32_t>(value) : 0;
+    if (Tqo_Man* own = OwnPersonOrNull()) own->PoolValue = value > 0 ? static_cast<uint32_t>(value) : 0;
   }
-  bool HasHorse() override { return OwnMan() != nullptr && OwnMan()->Horse != nullptr; }
+  bool HasHorse() override { return OwnPersonOrNull() != nullptr && OwnPersonOrNull()->Horse != nullptr; }
   void RemoveHorse() override {
-    if (Tqo_Man* own = OwnMan()) own->RemoveHorse();
+    if (Tqo_Man* own = OwnPersonOrNull()) own->RemoveHorse();
   }
   void SetHorse(uint8_t kind, const std::string& name, uint16_t stamina, uint16_t maxStamina,
                 uint32_t life) override {
-    Tqo_Man* own = OwnMan();
+    Tqo_Man* own = OwnPersonOrNull();
     if (own == nullptr) return;
     own->SetHorse(kind);
     if (own->Horse == nullptr) return;
@@ -111,7 +109,7 @@ class TManOwnPersonLink final : public TOwnPersonLink {
   }
 
  private:
-  static Tqo_Player* Record() { return OwnMan() != nullptr ? OwnMan()->Player() : nullptr; }
+  static Tqo_Player* Record() { return OwnPersonOrNull() != nullptr ? OwnPersonOrNull()->Player() : nullptr; }
 };
 
 TManOwnPersonLink ownPersonLink;
@@ -168,8 +166,12 @@ void CreateSceneActors(int32_t /*personCapacity*/) {
   if (OwnPersonPositionHook == nullptr) OwnPersonPositionHook = &OwnPersonPoint;
   if (!StageHooks.removePerson && !StageHooks.ownSceneId && !StageHooks.ownFacing) {
     StageHooks.removePerson = &RemovePerson;
-    StageHooks.ownSceneId = [] { return OwnMan() != nullptr ? OwnMan()->SceneId : uint16_t{0}; };
-    StageHooks.ownFacing = [] { return OwnMan() != nullptr ? OwnMan()->Facing : uint8_t{0}; };
+    StageHooks.ownSceneId = [] {
+      return OwnPersonOrNull() != nullptr ? OwnPersonOrNull()->SceneId : uint16_t{0};
+    };
+    StageHooks.ownFacing = [] {
+      return OwnPersonOrNull() != nullptr ? OwnPersonOrNull()->Facing : uint8_t{0};
+    };
     filledStageHooks = true;
   }
   if (!StageHooks.loadOwnRecord) {
@@ -229,7 +231,7 @@ std::string SceneActorsStateText() {
   const Tqo_Role* role = qo_Role;
   if (role == nullptr) return std::string();
   std::string text;
-  if (const Tqo_Man* own = OwnMan()) {
+  if (const Tqo_Man* own = OwnPersonOrNull()) {
     text += Format("own-person %d %d %d %u %u\n", own->PersonId, own->X, own->Y, own->SceneId, own->Facing);
     text += Format("own-looks %u %u %u\n", own->WornItems[0].item, own->WornItems[1].item,
                    own->WornItems[2].item);

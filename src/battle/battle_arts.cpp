@@ -10,16 +10,13 @@
 #include "battle/fight_state.h"
 #include "battle/role_tables.h"
 #include "common/errors.h"
+#include "common/ranges.h"
 #include "services/item_services.h"
 
 namespace {
 
 bool OneOf(int32_t value, std::initializer_list<int32_t> list) {
   return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-bool Within(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
 }
 
 // The firearms 14901..14911: the art they fire and its range value.

@@ -9,17 +9,10 @@
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
-#include "services/hud_services.h"
+#include "common/ranges.h"
+#include "services/ticker.h"
 
 namespace {
-
-bool Within(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
-void Notice(const std::string& text) {
-  if (HudServices) HudServices->PostTickerNotice(text, 0);
-}
 
 // The cell blocks of particular maps where a click does nothing (war kinds 19 and 26).
 bool IgnoredClickCell(uint8_t warKind, int32_t map, int32_t y, int32_t x, int32_t ownRow) {
@@ -116,7 +109,7 @@ void TQM_Fight::ActOnCursorCell() {
         ContinuousCellY = static_cast<uint8_t>(y);
         ContinuousCellX = static_cast<uint8_t>(x);
         ContinuousAction = 1;
-        Notice(GB("连续动作开启"));
+        PostTicker(GB("连续动作开启"));
       }
       own.ActionKind = static_cast<uint8_t>(c == 27 ? 3 : (c == 17 ? 170 + CommandSubMode() : c));
       own.ActionDetail[4] = own.ActionDetail[7] = static_cast<uint8_t>(y);

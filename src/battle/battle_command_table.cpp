@@ -9,16 +9,14 @@
 #include "battle/fight_state.h"
 #include "battle/role_tables.h"
 #include "common/format.h"
+#include "common/ranges.h"
+#include "items/item_id_ranges.h"
 #include "media/resource_root.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/streams.h"
 
 namespace {
-
-bool Between(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
 
 const std::string& CommandName(int32_t no) {
   static const std::string kEmpty;
@@ -140,7 +138,7 @@ int32_t UltimateArtClass(int32_t art) {
 // The class of the weapon in hand, the special weapons 15901..15906 by their own classes.
 int32_t HandClass(int32_t weapon) {
   static constexpr int32_t kSpecialClasses[] = {0, 11, 14, 12, 15, 13};
-  if (Between(weapon, 15901, 15906)) return kSpecialClasses[weapon - 15901];
+  if (IsGrownWeapon(weapon)) return kSpecialClasses[weapon - 15901];
   return TQM_Fight::WeaponClassOf(weapon);
 }
 
@@ -160,7 +158,7 @@ bool SlotFitsWeapon(int32_t slot, int32_t weapon, int32_t weaponClass) {
     case 2:
       return weaponClass == 12 || weapon == 15904;
     case 3:
-      return (weaponClass == 15 && !Between(weapon, 15901, 15904) && weapon != 15906) || weapon == 15905;
+      return (weaponClass == 15 && !Within(weapon, 15901, 15904) && weapon != 15906) || weapon == 15905;
     case 4:
       return weaponClass == 13 || weapon == 15906;
     case 6:
@@ -301,13 +299,13 @@ void TQM_Fight::InitCommandTable() {
     entry.Enabled = 1;
     entry.PanelByte = 0;
     entry.Name.assign(CommandName(i));
-    if (i == 4 && WarKind == 10 && (Between(scene, 1706, 1715) || scene == 1717 || scene == 1718))
+    if (i == 4 && WarKind == 10 && (Within(scene, 1706, 1715) || scene == 1717 || scene == 1718))
       entry.Enabled = 0;
     if (i == 8 || i == 11 || i == 21) entry.Enabled = 0;
-    if (Between(i, 22, 26) && !BuffCommandsAvailable()) entry.Enabled = 0;
+    if (Within(i, 22, 26) && !BuffCommandsAvailable()) entry.Enabled = 0;
     if (i == 27 && !UltimateArtAvailable()) entry.Enabled = 0;
     if ((i == 28 || i == 29) && !KillCountScene()) entry.Enabled = 0;
-    if (Between(i, 30, 33)) entry.Enabled = ReinforceCommandAvailable(i - 29) ? 1 : 0;
+    if (Within(i, 30, 33)) entry.Enabled = ReinforceCommandAvailable(i - 29) ? 1 : 0;
     if (i == 34 && WarKind != 26) entry.Enabled = 0;
   }
   switch (WarKind) {
@@ -325,7 +323,7 @@ void TQM_Fight::InitCommandTable() {
       break;
     case 13:
       disable({{5, 5}, {7, 8}, {10, 13}, {15, 21}, {27, 27}});
-      if (!Between(BattleId, 9601, 9605)) {
+      if (!Within(BattleId, 9601, 9605)) {
         enable(10, true);
         disable({{4, 4}, {6, 6}, {22, 26}, {28, 28}});
       }
@@ -364,7 +362,7 @@ bool TQM_Fight::UltimateArtAvailable() const {
   const uint8_t fiveRole = CampOne[0].KindFiveRole;
   if (WarKind == 5 && (fiveRole == 1 || fiveRole == 2)) return false;
   for (int32_t i = 0; i < 50; ++i)
-    if (Between(BattleSurroundings().OwnLearntArt(i), kFirstUltimateArt, kLastUltimateArt)) return true;
+    if (Within(BattleSurroundings().OwnLearntArt(i), kFirstUltimateArt, kLastUltimateArt)) return true;
   return false;
 }
 
@@ -385,11 +383,8 @@ bool TQM_Fight::ReinforceCommandAvailable(int32_t k) const {
       return e.Weapon == value && (e.CommandA == k || e.CommandB == k);
     });
   };
-  if (Between(weapon, 15901, 15906)) return grants(around.SpecialWeaponEntries());
-  const bool reinforced = Between(weapon, 11180, 11184) || Between(weapon, 12181, 12185) ||
-                          Between(weapon, 13105, 13109) || Between(weapon, 14095, 14099) ||
-                          Between(weapon, 15119, 15123) || Between(weapon, 18120, 18124);
-  if (reinforced) return grants(around.SpecialWeaponEntries()) || grants(around.WeaponEntries());
+  if (IsGrownWeapon(weapon)) return grants(around.SpecialWeaponEntries());
+  if (IsAncientWeapon(weapon)) return grants(around.SpecialWeaponEntries()) || grants(around.WeaponEntries());
   return false;
 }
 
@@ -414,7 +409,7 @@ void TQM_Fight::RefreshCommandList() {
     int32_t command = CommandOfSlot(slot);
     if (command == 0) continue;
     bool listed = SlotFitsWeapon(slot, weapon, weaponClass);
-    if (Between(art, kFirstUltimateArt, kLastUltimateArt) && UltimateArtClass(art) == HandClass(weapon)) {
+    if (Within(art, kFirstUltimateArt, kLastUltimateArt) && UltimateArtClass(art) == HandClass(weapon)) {
       command = 27;
       listed = true;
     }
@@ -497,13 +492,13 @@ void TQM_Fight::EndOwnTurn(bool acted) {
   TFightSurroundings& around = BattleSurroundings();
   Human& own = CampOne[0];
   // A loaded firearm keeps its turn while its special attack is chosen.
-  if (own.Id == around.OwnPersonId() && own.Id < kNpcIdBase && Between(own.WeaponId, 14901, 14911) &&
+  if (own.Id == around.OwnPersonId() && own.Id < kNpcIdBase && Within(own.WeaponId, 14901, 14911) &&
       own.ExtraClockA != nullptr && own.ExtraClockA->Flag == 1 && CurrentCommand() == 3)
     return;
   if (acted) {
     const int32_t command = CurrentCommand();
     const bool repeatable =
-        Between(command, 1, 6) || Between(command, 17, 20) || Between(command, 22, 25) || command == 27;
+        Within(command, 1, 6) || Within(command, 17, 20) || Within(command, 22, 25) || command == 27;
     if (around.AutoRepeatOn() && repeatable) {
       RepeatOption = CurrentOption;
       RepeatCommand = Selection[1];

@@ -10,23 +10,17 @@
 #include "battle/role_tables.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
+#include "common/ranges.h"
+#include "items/item_id_ranges.h"
 #include "platform/clock.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
-
-bool Within(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
 
 bool AnyOf(int32_t v, std::initializer_list<int32_t> list) {
   for (int32_t x : list)
     if (x == v) return true;
   return false;
-}
-
-void Notice(const std::string& text) {
-  if (HudServices) HudServices->PostTickerNotice(text, 0);
 }
 
 // Status slots of a combatant that refuse commands.
@@ -81,7 +75,7 @@ bool TQM_Fight::ValidateCommand() {
   const int32_t c = CurrentCommand();
   const int32_t scene = around.SceneNumber();
   auto refuse = [](const std::string& text) {
-    Notice(text);
+    PostTicker(text);
     return false;
   };
   if (ViewMode == 6) return refuse(GB("观战中无法使用"));
@@ -267,7 +261,7 @@ bool TQM_Fight::ValidateCommand() {
     else if (own.Status[kConfusion] != 0)
       state = GB("混乱状态下无法使用");
     if (!state.empty()) {
-      if (!around.OwnBoostOn()) Notice(state);
+      if (!around.OwnBoostOn()) PostTicker(state);
       return false;
     }
   }
@@ -311,12 +305,12 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
     if (LastCommand == 3) {
       own.ChargeState = 0;
     } else if (LastCommand == 2) {
-      Notice(GB("火枪,无法用于(一般攻击)"));
+      PostTicker(GB("火枪,无法用于(一般攻击)"));
       return;
     }
   }
   if (own.ChargeState == 1) {
-    Notice(GB("门技集气状态中.."));
+    PostTicker(GB("门技集气状态中.."));
     return;
   }
   if (WarKind == 19 && Within(LastCommand, 12, 33)) return;
@@ -354,7 +348,7 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
     case 27: {
       if (WarKind == 15) {
         if (IsSafeRow(own.CellY)) {
-          Notice(GB("安全区域范围攻击无效"));
+          PostTicker(GB("安全区域范围攻击无效"));
         } else {
           around.QueueMessage(
               std::string{'\x9B', '\x23', static_cast<char>(own.CellY), static_cast<char>(own.CellX)});
@@ -367,11 +361,11 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
         const uint64_t now = MillisecondsSinceStart64();
         const uint64_t since = now >= clock.Stamp ? now - clock.Stamp : 0;
         if (since < static_cast<uint64_t>(std::max(clock.Count, 0)) * 1000) {
-          Notice(GB("火枪准备中"));
+          PostTicker(GB("火枪准备中"));
           return;
         }
         if (Within(own.WeaponId, 14901, 14908) && !around.OwnFirearmLoaded()) {
-          Notice(GB("已无弹药,请装填.."));
+          PostTicker(GB("已无弹药,请装填.."));
           return;
         }
         clock.Flag = 1;
@@ -452,11 +446,11 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
       break;
     case 9: {
       if (WarKind == 12 && ViewMode == 3 && BattleId == 100) {
-        if (around.SceneNumber() == 2807) Notice(GB("生死擂台无法休息"));
+        if (around.SceneNumber() == 2807) PostTicker(GB("生死擂台无法休息"));
         break;
       }
       if (!AnyOf(WarKind, {11, 13, 15}) && TooTiredToRest(around.OwnVigourAndSpirit())) {
-        Notice(GB("精或神不足无法休息"));
+        PostTicker(GB("精或神不足无法休息"));
         break;
       }
       own.Stance = 9;
@@ -466,22 +460,22 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
     }
     case 10: {
       if (SpecialItemReady()) {
-        Notice(GB("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!"));
+        PostTicker(GB("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!"));
       } else if (WarKind == 13 && BattleId != 9601) {
         if ((own.CellY == 27 && own.CellX == 32) || (own.CellY == 26 && own.CellX == 20))
           around.QueueMessage(std::string{'\x9B', '\x1B'});
         else
-          Notice(GB("此处非逃离点"));
+          PostTicker(GB("此处非逃离点"));
       } else if (AnyOf(WarKind, {23, 24, 25, 28, 29, 31})) {
         if (IsEscapeCell(own.CellY, own.CellX) || IsMapEscapeCell(own.CellY, own.CellX, WarKind, 2))
           SendBattleCommand(249, 0, 0);
         else
-          Notice(GB("此处非逃离点"));
+          PostTicker(GB("此处非逃离点"));
       } else if (OccupancyAt(own.CellY, own.CellX).EscapeCell == 1 || around.OwnWearsEscapeItem() ||
                  around.OwnSkillLevelOf(around.OwnMovementArt()) >= 20) {
         SendBattleCommand(249, 0, 0);
       } else {
-        Notice(GB("此处非逃离点"));
+        PostTicker(GB("此处非逃离点"));
       }
       EndOwnTurn(false);
       own.Stance = 0;
@@ -492,7 +486,7 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
       AutoMode = 1;
       SendBattleCommand(222, 0, 0);
       EndOwnTurn(false);
-      Notice(GB("自动功能开启"));
+      PostTicker(GB("自动功能开启"));
       break;
     case 12:
       around.CompactOwnBags();
@@ -535,11 +529,8 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
       own.Stance = static_cast<uint8_t>(c);
       const int32_t weapon = around.OwnWeapon();
       const char step = static_cast<char>(c - 29);
-      const bool boosted = Within(weapon, 11180, 11184) || Within(weapon, 12181, 12185) ||
-                           Within(weapon, 13105, 13109) || Within(weapon, 14095, 14099) ||
-                           Within(weapon, 15119, 15123) || Within(weapon, 18120, 18124);
-      if (boosted) around.QueueMessage(std::string{'\x31', '\x73', step});
-      if (Within(weapon, 15901, 15906)) around.QueueMessage(std::string{'\x31', '\x37', step});
+      if (IsAncientWeapon(weapon)) around.QueueMessage(std::string{'\x31', '\x73', step});
+      if (IsGrownWeapon(weapon)) around.QueueMessage(std::string{'\x31', '\x37', step});
       EndOwnTurn(false);
       break;
     }
@@ -613,11 +604,11 @@ void TQM_Fight::SelectForceSkill() {
     const int32_t classValue = first < 9999 ? around.ArtClassValue(first * 100 + 1) : 0;
     if (!FlagBitSet(subMode, static_cast<uint8_t>(classValue))) return;
     if (subMode == 4 && around.OwnMaxInnerForce() < 250) {
-      Notice(GB("最大内力须大于250"));
+      PostTicker(GB("最大内力须大于250"));
       return;
     }
     if (own.Status[kSealed] != 0 && (subMode == 1 || Within(subMode, 3, 6))) {
-      Notice(GB("封穴状态下无法使用"));
+      PostTicker(GB("封穴状态下无法使用"));
       return;
     }
   }
@@ -667,11 +658,11 @@ bool TQM_Fight::PrepareHiddenWeapon(int32_t art) {
   uint8_t count = 0;
   const int32_t result = FindHiddenWeapon(art, item, serial, count);
   if (result == 1) {
-    Notice(GB("武术搭配暗器种类不符"));
+    PostTicker(GB("武术搭配暗器种类不符"));
     return false;
   }
   if (result == 2) {
-    if (art != 3941 && art != 3942 && art < 8000) Notice(GB("暗器数量不足"));
+    if (art != 3941 && art != 3942 && art < 8000) PostTicker(GB("暗器数量不足"));
     return false;
   }
   const int32_t throws = (around.OwnSkillLevelOf(art) + around.OwnHiddenWeaponBonus()) / 10 + 1;

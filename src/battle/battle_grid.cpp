@@ -6,7 +6,7 @@
 #include "battle/fight_state.h"
 #include "common/errors.h"
 #include "common/format.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ void TQM_Fight::MarkHorseCapture(int32_t mode, int32_t slot) {
   Human& horse = CampTwo[slot];
   if (horse.Number < 40116 || horse.Number > 40122) return;
   if (mode == 14) {
-    if (HudServices) HudServices->PostTickerNotice(GB("拥有马的数量己达上限,无法再捕捉"), 0);
+    PostTicker(GB("拥有马的数量己达上限,无法再捕捉"));
     return;
   }
   if (mode != 13) return;

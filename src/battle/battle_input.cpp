@@ -6,17 +6,10 @@
 
 #include "battle/fight_state.h"
 #include "common/format.h"
-#include "services/hud_services.h"
+#include "common/ranges.h"
+#include "services/ticker.h"
 
 namespace {
-
-bool Within(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
-void Notice(const std::string& text) {
-  if (HudServices) HudServices->PostTickerNotice(text, 0);
-}
 
 // The hero battle's minimap in the corner of the screen.
 constexpr int32_t kMinimapLeft = 729, kMinimapRight = 789, kMinimapTop = 19, kMinimapBottom = 169;
@@ -67,7 +60,7 @@ void TQM_Fight::HandleClick(int32_t x, int32_t y, int32_t button) {
         const int32_t position = around.Kind19RosterPosition(h.Id);
         if (position >= 0 && position != panel->WatchedHero) {
           around.Kind19Watch(position);
-          if (h.Id != around.OwnPersonId()) Notice(GB("锁定观看") + h.Name.str().substr(0, 28));
+          if (h.Id != around.OwnPersonId()) PostTicker(GB("锁定观看") + h.Name.str().substr(0, 28));
         }
         break;
       }
@@ -217,7 +210,7 @@ void TQM_Fight::NoteSummonItemUse(int32_t item) {
   if (item == 48007 && SummonShowStep == 0) SummonShowStep = 1;
   if (item == 48005) {
     if (GuardItemUsed)
-      Notice(GB("贴身护卫己经被召唤"));
+      PostTicker(GB("贴身护卫己经被召唤"));
     else
       GuardItemUsed = 1;
   }

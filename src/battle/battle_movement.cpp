@@ -10,30 +10,23 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/random_numbers.h"
-#include "services/hud_services.h"
+#include "common/ranges.h"
+#include "services/ticker.h"
 
 namespace {
 
 constexpr int32_t kBodyguard = 38179;
 constexpr uint8_t kSpectating = 6;
 
-bool Between(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
-void Notice(const std::string& text) {
-  if (HudServices) HudServices->PostTickerNotice(text, 0);
-}
-
 // The battles whose view follows the battle's zones: kinds 5, 11, 13, 15 and the three zone battles of
 // kind 12.
 bool ZoneViewBattle(uint8_t warKind, int32_t battleId) {
   return warKind == 5 || warKind == 11 || warKind == 13 || warKind == 15 ||
-         (warKind == 12 && Between(battleId, 9601, 9603));
+         (warKind == 12 && Within(battleId, 9601, 9603));
 }
 
 bool IsTally(int32_t item) {
-  return Between(item, 40421, 40425) || Between(item, 33731, 33733);
+  return Within(item, 40421, 40425) || Within(item, 33731, 33733);
 }
 
 std::string LowFirst16(int32_t v) {
@@ -218,7 +211,7 @@ void TQM_Fight::StepCampOne() {
   }
 
   if (WarKind == 11 || WarKind == 13) {
-    const bool longer = WarKind == 13 && !Between(BattleId, 9601, 9603);
+    const bool longer = WarKind == 13 && !Within(BattleId, 9601, 9603);
     const uint32_t limits[] = {longer ? 60000u : 30000u, longer ? 60000u : 30000u, longer ? 120000u : 30000u};
     for (size_t k = 0; k < 3; ++k) {
       std::unique_ptr<TGTime>& timer = ItemTimers[k];
@@ -235,7 +228,7 @@ void TQM_Fight::StepCampOne() {
           name = GB("不平衡慢跑鞋");
           break;
       }
-      Notice(timer->Text + GB("使用") + name + GB("结束"));
+      PostTicker(timer->Text + GB("使用") + name + GB("结束"));
       timer.reset();
       if (k == 2 && WarKind == 13) {
         // The move range comes back from the role table entry of the role the scene lists for the
@@ -266,21 +259,21 @@ void TQM_Fight::PickUpOnArrival() {
                           LowFirst16(own.CellX) + std::string(1, static_cast<char>(cell.ItemKind)));
   } else if (WarKind == 5 && IsTally(g)) {
     if (OutcomeFixed)
-      Notice(GB("胜败已定,无法捡拾虎符"));
+      PostTicker(GB("胜败已定,无法捡拾虎符"));
     else if (around.OwnCarriedSlots() < 300)
       request();
     else
-      Notice(GB("空间不足"));
+      PostTicker(GB("空间不足"));
   } else {
     const bool over = static_cast<int64_t>(around.OwnLoad()) + around.ItemWeight(static_cast<uint16_t>(g)) >
                       around.OwnMaxLoad();
-    const bool pass = Between(g, 58027, 58030);
+    const bool pass = Within(g, 58027, 58030);
     if (!over && !pass)
       request();
     else if (!pass)
-      Notice(GB("负重不足,无法捡拾"));
-    else if (WarKind == 12 && Between(BattleId, 9601, 9603))
-      Notice(GB("负重不足,无法捡拾"));
+      PostTicker(GB("负重不足,无法捡拾"));
+    else if (WarKind == 12 && Within(BattleId, 9601, 9603))
+      PostTicker(GB("负重不足,无法捡拾"));
   }
 }
 
@@ -369,7 +362,7 @@ void TQM_Fight::ScrollView() {
     CursorMarkY = cell.BaseY + ViewY + 16;
   }
   const uint8_t c = CurrentCommand();
-  if (Between(c, 2, 6) || c == 17 || c == 19 || c == 20 || Between(c, 22, 25) || c == 27) ShowRange(5, 0);
+  if (Within(c, 2, 6) || c == 17 || c == 19 || c == 20 || Within(c, 22, 25) || c == 27) ShowRange(5, 0);
   RefreshCellFlags();
   MarkHoveredObjects();
   MarkHoveredBattlefieldObjects();

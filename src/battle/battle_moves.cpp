@@ -16,13 +16,9 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/language.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
-
-void Notice(const std::string& text) {
-  if (HudServices) HudServices->PostTickerNotice(text, 0);
-}
 
 // A cell from a message: ends the message when it lies beyond the grid.
 void CheckMessageCell(int32_t y, int32_t x) {
@@ -164,7 +160,7 @@ void CheckSupplyTransfer(const TQM_Fight& fight) {
   if (own.Number == BattleSurroundings().OwnPersonId())
     BattleSurroundings().QueueMessage(std::string{'\x31', '\x1c', '\x05'});
   else
-    Notice(own.Name.str() + GB("传送至补给场"));
+    PostTicker(own.Name.str() + GB("传送至补给场"));
 }
 
 // War kind 13, battle 9601: the own fighter on its side's flee row asks to leave the battle.
@@ -176,7 +172,7 @@ void CheckFleePoints(const TQM_Fight& fight) {
   if (own.Number == BattleSurroundings().OwnPersonId())
     BattleSurroundings().QueueMessage(std::string{'\x9b', '\x1b'});
   else
-    Notice(own.Name.str() + GB("逃离战场"));
+    PostTicker(own.Name.str() + GB("逃离战场"));
 }
 
 // War kind 11: the own fighter who may finish its side's goal stands on it.
@@ -304,7 +300,7 @@ void FormationState(TQM_Fight& fight, const BattleBody& body) {
     Human& person = fight.CampOne[static_cast<size_t>(i)];
     if (formation == 0) {
       if (i == 0) {
-        Notice(GB("取消布阵"));
+        PostTicker(GB("取消布阵"));
         person.OwnFormationNo = RangeChecked<uint8_t>(FormationOfArt(person.FormationArt));
       }
       fight.DropFormation(i);
@@ -313,7 +309,7 @@ void FormationState(TQM_Fight& fight, const BattleBody& body) {
       if (person.FormationFormed == 0) fight.JoinFormation(i, formation);
     }
     person.FormationFormed = state == 9 ? 1 : 0;
-    if (state == 9 && i == 0) Notice(GB("阵型成立"));
+    if (state == 9 && i == 0) PostTicker(GB("阵型成立"));
     person.FormationByte1 = state;
     person.FormationByte2 = extra;
   }

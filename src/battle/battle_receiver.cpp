@@ -11,13 +11,10 @@
 #include "battle/receiver_shared.h"
 #include "battle/role_tables.h"
 #include "common/errors.h"
+#include "common/ranges.h"
 #include "platform/clock.h"
 
 namespace {
-
-bool Between(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
 
 // The role-table entries of battle kinds 11 and 13; a role outside its table ends the message.
 const Kind11Role& KindElevenRole(int32_t role) {
@@ -42,23 +39,23 @@ void PaceNpc(TQM_Fight& fight, int32_t slot, int32_t id, uint8_t interval, uint8
   const int32_t number = id % 100000;
   npc.GaugeInterval = interval;
   npc.MoveRange = range;
-  if (fight.WarKind == 14 && Between(number, 60718, 60723)) npc.GaugeInterval = 1;
-  if (fight.WarKind == 24 && Between(number, 60681, 60695)) npc.GaugeInterval = 1;
+  if (fight.WarKind == 14 && Within(number, 60718, 60723)) npc.GaugeInterval = 1;
+  if (fight.WarKind == 24 && Within(number, 60681, 60695)) npc.GaugeInterval = 1;
   if (fight.WarKind == 15 &&
-      (Between(number, 41391, 41393) || Between(number, 44003, 44007) || Between(number, 44016, 44018)))
+      (Within(number, 41391, 41393) || Within(number, 44003, 44007) || Within(number, 44016, 44018)))
     npc.MaxLife = 100000;
   if (fight.WarKind == 29 && number == 60991) npc.GaugeInterval = 24;
   if ((number == 60236 || number == 60237) && npc.OwnerId != 0) {
     if (auto life = BattleSurroundings().ControlPanelLifeFor(npc.OwnerId)) npc.MaxLife = *life;
   }
   if (fight.WarKind == 13) {
-    if (number == 58058 || number == 58059 || Between(number, 58128, 58135)) {
+    if (number == 58058 || number == 58059 || Within(number, 58128, 58135)) {
       npc.MoveRange = 6;
       npc.ArtRange = 6;
-    } else if (Between(number, 58066, 58072)) {
+    } else if (Within(number, 58066, 58072)) {
       npc.MoveRange = 5;
       npc.ArtRange = 6;
-    } else if (Between(number, 58088, 58097)) {
+    } else if (Within(number, 58088, 58097)) {
       npc.MoveRange = 5;
       npc.ArtRange = 5;
     }

@@ -13,16 +13,13 @@
 #include "battle/role_tables.h"
 #include "common/errors.h"
 #include "common/random_numbers.h"
+#include "common/ranges.h"
 #include "scene/npc_data.h"
 
 namespace {
 
 constexpr uint8_t kNoSide = 255;  // outside the side-weight table: the record is skipped
 constexpr int32_t kMapObjectNames = 3200;
-
-bool InRange(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
 
 // One record of 220, narrow (20 bytes: a status byte) or wide (26: a status word, the maximum-life
 // mark and the maximum life). Cells past the grid end the message.
@@ -255,8 +252,8 @@ int32_t CampOneSlotOfId(const TQM_Fight& fight, int32_t id) {
 }
 
 bool HasInstantGauge(const TQM_Fight& fight, int32_t number) {
-  return (fight.WarKind == 14 && InRange(number, 60718, 60723)) ||
-         (fight.WarKind == 24 && InRange(number, 60681, 60695));
+  return (fight.WarKind == 14 && Within(number, 60718, 60723)) ||
+         (fight.WarKind == 24 && Within(number, 60681, 60695));
 }
 
 namespace {
@@ -269,7 +266,7 @@ void PlaceNpc(TQM_Fight& fight, int32_t a, const RosterRecord& r, std::optional<
     h.FollowsOwnFacing = 1;
     h.Facing = fight.CampOne[0].Facing;
   }
-  if (fight.WarKind == 7 && InRange(h.Number, 22074, 22108) && r.Facing == 0) h.Facing = 3;
+  if (fight.WarKind == 7 && Within(h.Number, 22074, 22108) && r.Facing == 0) h.Facing = 3;
   StandOnCell(fight, h);
   TakeNpcBody(fight, a, d, r.Life);
   h.NameIndex = r.NameIndex;

@@ -67,8 +67,8 @@ uint32_t NextBattleSequence() {
 }
 
 uint32_t OwnBattlePersonId() {
-  if (qo_ManManager == nullptr || qo_ManManager->OwnPerson() == nullptr) return 0;
-  return static_cast<uint32_t>(qo_ManManager->OwnPerson()->PersonId);
+  const Tqo_Man* own = OwnPersonOrNull();
+  return own != nullptr ? static_cast<uint32_t>(own->PersonId) : 0;
 }
 
 BattleWireMasks CurrentBattleWireMasks() {

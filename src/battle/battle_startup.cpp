@@ -8,6 +8,7 @@
 
 #include "battle/fight_state.h"
 #include "battle/role_tables.h"
+#include "common/ranges.h"
 #include "scene/npc_data.h"
 
 const std::array<Kind11Role, 36> Kind11RoleTable{{
@@ -60,10 +61,6 @@ bool OneOf(T value, const T (&list)[N]) {
   return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
-bool Between(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
-
 bool OffGridView(uint8_t viewMode) {
   return viewMode == 5 || viewMode == 6 || viewMode == 8;
 }
@@ -87,7 +84,7 @@ uint8_t ClipToGrid(int32_t value, uint8_t gridSize) {
 
 constexpr int32_t kRaceBattleFirst = 9601, kRaceBattleLast = 9603;
 bool IsRaceBattle(int32_t battleId) {
-  return Between(battleId, kRaceBattleFirst, kRaceBattleLast);
+  return Within(battleId, kRaceBattleFirst, kRaceBattleLast);
 }
 
 }  // namespace
@@ -296,7 +293,7 @@ const BattleCell& StandingCell(const TQM_Fight& fight, const Human& fighter) {
 }
 
 bool BarredFromStartCells(int32_t number) {
-  return Between(number, 44003, 44007) || Between(number, 44009, 44999) || Between(number, 41391, 41399);
+  return Within(number, 44003, 44007) || Within(number, 44009, 44999) || Within(number, 41391, 41399);
 }
 
 }  // namespace
@@ -351,7 +348,7 @@ void TQM_Fight::PlaceFighters() {
           ++j;
         }
         const bool ownStart =
-            occupancy.StartSide == own.Side || (Between(BattleId, 5601, 5603) && occupancy.StartSide == 1);
+            occupancy.StartSide == own.Side || (Within(BattleId, 5601, 5603) && occupancy.StartSide == 1);
         if (!own.StartPlaced && ownStart) {
           own.PrevCellY = own.CellY;
           own.PrevCellX = own.CellX;
@@ -403,7 +400,7 @@ void TQM_Fight::PlaceFighters() {
           break;
         }
 
-        const bool inner = Between(y, 1, 149) && Between(x, 1, 149);
+        const bool inner = Within(y, 1, 149) && Within(x, 1, 149);
         for (int32_t k = 0; inner && k < campTwo; ++k) {
           Human& npc = CampTwo[static_cast<size_t>(k)];
           if (!npc.InUse || npc.StartPlaced || BarredFromStartCells(npc.Number)) continue;
@@ -427,7 +424,7 @@ void TQM_Fight::PlaceFighters() {
             const int32_t spread = (7 - NpcCount) / 2;
             const int32_t boatState = BattleSurroundings().OwnBoatState();
             if (WarKind == 8) {
-              if (Between(boatState, 3, 6) && !Between(npc.Number, 50001, 50005))
+              if (Within(boatState, 3, 6) && !Within(npc.Number, 50001, 50005))
                 npc.CellX = ClipToGrid(npc.CellX - draw - 4, GridSize);
             } else if (LineAxis == 1) {
               npc.CellY = ClipToGrid(npc.CellY + draw + 3, GridSize);

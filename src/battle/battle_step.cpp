@@ -8,6 +8,7 @@
 #include "battle/fight_state.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
+#include "common/ranges.h"
 #include "items/item_table.h"
 #include "link/server_link.h"
 
@@ -49,13 +50,9 @@ namespace {
 constexpr int32_t kBodyguard = 38179;
 constexpr int32_t kEffectSteps = 30;
 
-bool Between(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
 // The kinds in which the own fighter reports its blow on both advances of an action.
 bool ReportsBothAdvances(uint8_t warKind, int32_t battleId) {
-  return warKind == 11 || warKind == 13 || warKind == 15 || (warKind == 12 && Between(battleId, 9601, 9603));
+  return warKind == 11 || warKind == 13 || warKind == 15 || (warKind == 12 && Within(battleId, 9601, 9603));
 }
 
 // A 30-step effect timer: a running one counts up and stops at 0 when it reaches the end.
@@ -155,7 +152,7 @@ int32_t OwnGaugeDelay(Human& h, uint8_t warKind) {
     d = 90;
   } else if (h.Stance == 9) {
     d = 40;
-  } else if (Between(h.ActionKind, 2, 6)) {
+  } else if (Within(h.ActionKind, 2, 6)) {
     d = 20;
   } else {
     d = 10;
@@ -176,7 +173,7 @@ int32_t BodyguardGaugeDelay(const Human& h, const Human* owner) {
   if (o.Status[5] != 0) return std::min(std::abs(o.Status[5] / 10) + 100, 200);
   if (s[11] || s[12] || s[13] || s[16] || s[17] || s[18] || s[20]) return 90;
   if (o.Stance == 9) return 40;
-  if (Between(h.ActionKind, 2, 6)) return 20;
+  if (Within(h.ActionKind, 2, 6)) return 20;
   return 0;
 }
 
@@ -187,7 +184,7 @@ int32_t NpcGaugeDelay(const Human& h) {
   if (s[3] != 0) return 600;
   if (s[5] != 0) return std::min(std::abs(s[5] / 10) + 90, 200);
   if (h.Stance == 9) return 40;
-  if (Between(h.ActionKind, 2, 6)) return 20;
+  if (Within(h.ActionKind, 2, 6)) return 20;
   return 0;
 }
 
@@ -212,7 +209,7 @@ void FillOneGauge(Human& h, TGTime& timer, int32_t delay, bool carries) {
 }
 
 bool SilentNpcBlow(int32_t number) {
-  return Between(number, 44003, 44007) || Between(number, 44009, 44999) || Between(number, 41391, 41399);
+  return Within(number, 44003, 44007) || Within(number, 44009, 44999) || Within(number, 41391, 41399);
 }
 
 }  // namespace
@@ -307,7 +304,7 @@ void TQM_Fight::AnimateActions(uint8_t force) {
         ++h.ActionPhase;
         if (camp == 1 && index == 0) {
           const bool report = ReportsBothAdvances(WarKind, BattleId)
-                                  ? Between(h.ActionKind, 2, 6) && HitReported == 0
+                                  ? Within(h.ActionKind, 2, 6) && HitReported == 0
                                   : h.ActionPhase == 2 && h.ActionKind == 3;
           if (report) SendBattleCommand(223, 0, 0);
         } else if (camp == 2 && NpcHost && h.ActionKind == 3 && h.ActionPhase == 2 &&
@@ -382,7 +379,7 @@ bool TQM_Fight::NpcMayThink(int32_t index) {
   // About 40 NPCs think per step, however many there are.
   if (Random(CampTwoCount) >= 40) return false;
   if (npc.Status[3] != 0 || npc.Status[6] != 0 || npc.Status[9] != 0) return false;
-  if (Between(npc.Number, 44009, 44013) || Between(npc.Number, 44019, 44021)) return false;
+  if (Within(npc.Number, 44009, 44013) || Within(npc.Number, 44019, 44021)) return false;
   return !((npc.Number == 60236 || npc.Number == 60237) && npc.Life < 2);
 }
 
@@ -390,7 +387,7 @@ void TQM_Fight::FaceNearestEnemy(int32_t index) {
   if (!NpcHost || index < 0 || index >= kCampSize) return;
   const Human& npc = CampTwo[static_cast<size_t>(index)];
   const int32_t n = npc.Number;
-  if (n == 42102 || n == kBodyguard || n == 44001 || n == 44002 || n == 44008 || Between(n, 47001, 49999))
+  if (n == 42102 || n == kBodyguard || n == 44001 || n == 44002 || n == 44008 || Within(n, 47001, 49999))
     return;
   if (npc.Side == 0 || npc.HurtFlash != 0 || npc.ActionKind == 1) return;
   if (!FighterActsNow(index)) return;

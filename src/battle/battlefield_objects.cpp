@@ -6,6 +6,7 @@
 #include "battle/fight_state.h"
 #include "battle/screen_to_cell.h"
 #include "common/random_numbers.h"
+#include "common/ranges.h"
 #include "common/text_utils.h"
 #include "scene/npc_data.h"
 #include "scene/scene_map.h"
@@ -16,16 +17,12 @@ constexpr uint8_t kBlockedStep = 99;
 constexpr uint8_t kDestroyed = 2;
 constexpr uint8_t kObjectTarget = 4;  // TargetKind of a battlefield object
 
-bool Between(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
-
 // The NPC number that stands for an element kind (0: none).
 uint16_t ObjectNpcNumber(int32_t kind) {
   if (kind == 107) return 50021;
   if (kind == 203 || kind == 205) return 50022;
   if (kind == 201) return 50023;
-  if (Between(kind, 101, 106)) return 50024;
+  if (Within(kind, 101, 106)) return 50024;
   return 0;
 }
 
@@ -69,7 +66,7 @@ const MapRectangles kMapRectangles[] = {
 };
 
 std::optional<FixedRectangle> FixedRectangleOf(int32_t battleId, int32_t kind) {
-  if (!Between(kind, 101, 107)) return std::nullopt;
+  if (!Within(kind, 101, 107)) return std::nullopt;
   for (const MapRectangles& map : kMapRectangles)
     if (map.BattleId == battleId) return map.Kinds[static_cast<size_t>(kind - 101)];
   return std::nullopt;
@@ -106,7 +103,7 @@ void TQM_Fight::SetupBattlefieldObjects() {
     const TFightSurroundings::SceneElementFacts& element = elements[static_cast<size_t>(i)];
     // A name that is no number is no object (like a nameless element).
     const int32_t kind = TextToIntOrZero(element.Name) % 1000;
-    if (!Between(kind, 100, 299)) continue;
+    if (!Within(kind, 100, 299)) continue;
     BattlefieldObject& o = BattlefieldObjects[static_cast<size_t>(i)];
     o.InUse = 1;
     o.OffsetX = FootOffsetX(kind, element.Width);
@@ -220,7 +217,7 @@ int32_t TQM_Fight::NearestEnemyBattlefieldObject(int32_t slot, int32_t& distance
   }
   // The object aimed at before; a target index outside the objects is none.
   const bool objectTarget =
-      r.TargetKind == kObjectTarget && Between(r.TargetIndex, 0, kBattlefieldObjectSlots - 1);
+      r.TargetKind == kObjectTarget && Within(r.TargetIndex, 0, kBattlefieldObjectSlots - 1);
   const BattlefieldObject* target =
       objectTarget ? &BattlefieldObjects[static_cast<size_t>(r.TargetIndex)] : nullptr;
   // Without one in sight the object aimed at before is kept eight times in nine.

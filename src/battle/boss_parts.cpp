@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "battle/fight_state.h"
+#include "common/ranges.h"
 
 namespace {
 
@@ -15,10 +16,6 @@ constexpr int32_t kLimb = 50002;
 constexpr int32_t kTail = 50003;
 constexpr int32_t kSeaBattle = 990200;
 constexpr int32_t kShipBattle = 990300;
-
-bool Between(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
 
 // Cells dy0..dy1 x dx0..dx1 relative to the part's own cell.
 struct HitBand {
@@ -71,7 +68,7 @@ bool RuleFits(const HitRule& rule, int32_t number, int32_t slot, uint8_t phase) 
 }
 
 bool InBand(const HitBand& band, int32_t dy, int32_t dx) {
-  return Between(dy, band.dy0, band.dy1) && Between(dx, band.dx0, band.dx1);
+  return Within(dy, band.dy0, band.dy1) && Within(dx, band.dx0, band.dx1);
 }
 
 // Column and row a part takes in a boss battle; nothing for the parts placed elsewhere.
@@ -123,8 +120,8 @@ bool TQM_Fight::IsBossHitCell(int32_t slot, int32_t y, int32_t x) {
 bool TQM_Fight::IsBossCoreCell(int32_t slot, int32_t y, int32_t x) {
   if (slot != 0 && slot != 3) return false;
   const Human& part = CampTwo[static_cast<size_t>(slot)];
-  return part.Number == kLimb && Between(y, part.CellY, part.CellY + part.SpanY) &&
-         Between(x, part.CellX, part.CellX + part.SpanX);
+  return part.Number == kLimb && Within(y, part.CellY, part.CellY + part.SpanY) &&
+         Within(x, part.CellX, part.CellX + part.SpanX);
 }
 
 bool TQM_Fight::CanHitBossAt(int32_t slot, int32_t y, int32_t x) {
@@ -151,9 +148,9 @@ void TQM_Fight::BossAimCell(int32_t slot, int32_t& y, int32_t& x) const {
   // The target's column: a fighter's cell or an object's largest column.
   int32_t column = 0;
   const bool fighter = part.TargetKind == 1 || part.TargetKind == 2;
-  if (fighter && Between(part.TargetIndex, 0, kFighterSize - 1)) {
+  if (fighter && Within(part.TargetIndex, 0, kFighterSize - 1)) {
     column = Fighters[static_cast<size_t>(part.TargetIndex)].CellX;
-  } else if (part.TargetKind == 4 && Between(part.TargetIndex, 0, kBattlefieldObjectSlots - 1)) {
+  } else if (part.TargetKind == 4 && Within(part.TargetIndex, 0, kBattlefieldObjectSlots - 1)) {
     column = BattlefieldObjects[static_cast<size_t>(part.TargetIndex)].AnchorColumn;
   } else {
     return;

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "battle/fight_state.h"
+#include "common/ranges.h"
 
 namespace {
 
 bool IsGuardianSeatKind(int32_t kind) {
   return (kind >= 44003 && kind <= 44999 && kind != 44008) || (kind >= 41391 && kind <= 41399);
-}
-
-bool Within(int32_t value, int64_t lo, int64_t hi) {
-  return value >= lo && value <= hi;
 }
 
 }  // namespace

@@ -11,25 +11,22 @@
 #include "battle/fight_state.h"
 #include "common/errors.h"
 #include "common/random_numbers.h"
+#include "common/ranges.h"
 #include "platform/clock.h"
 
 namespace {
 
-bool Between(int32_t value, int32_t low, int32_t high) {
-  return value >= low && value <= high;
-}
-
 bool OffensiveKind(int32_t kind) {
-  return Between(kind, 2, 5) || kind == 19 || kind == 20 || kind == 27 || Between(kind, 174, 176);
+  return Within(kind, 2, 5) || kind == 19 || kind == 20 || kind == 27 || Within(kind, 174, 176);
 }
 
 bool SupportKind(int32_t kind) {
-  return kind == 6 || Between(kind, 171, 173);
+  return kind == 6 || Within(kind, 171, 173);
 }
 
 bool FirearmRecord(const Human& own) {
   return own.Id == BattleSurroundings().OwnPersonId() && own.Id < kNpcIdBase &&
-         Between(own.WeaponId, 14901, 14911) && own.ExtraClockA != nullptr;
+         Within(own.WeaponId, 14901, 14911) && own.ExtraClockA != nullptr;
 }
 
 // The range of each firearm's shot.
@@ -56,14 +53,14 @@ uint8_t FirearmRange(uint16_t weapon) {
 // NPCs that a hit list never names: guardian seats and the like.
 bool NeverListedOffensive(const Human& f, uint8_t kind) {
   if (f.Id <= kNpcIdBase) return false;
-  if (Between(f.Number, 44003, 44007) || Between(f.Number, 44014, 44999) || Between(f.Number, 41391, 41399))
+  if (Within(f.Number, 44003, 44007) || Within(f.Number, 44014, 44999) || Within(f.Number, 41391, 41399))
     return true;
   return kind == 5 && (f.Number == 44001 || f.Number == 44002);
 }
 
 bool NeverListedSupport(const Human& f) {
   if (f.Id <= kNpcIdBase) return false;
-  return Between(f.Number, 44003, 44999) || Between(f.Number, 41391, 41399) || f.Number == 44001 ||
+  return Within(f.Number, 44003, 44999) || Within(f.Number, 41391, 41399) || f.Number == 44001 ||
          f.Number == 44002 || f.Number == 44008;
 }
 
@@ -118,9 +115,9 @@ std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t varia
   Human& a = *attacker;
   const int32_t camp = own ? 1 : 2;
   const int32_t index = own ? 0 : value;
-  const bool acting = own ? (Between(a.ActionKind, 2, 6) || a.ActionKind == 19 || a.ActionKind == 20 ||
-                             a.ActionKind == 27 || Between(a.ActionKind, 171, 176))
-                          : Between(a.ActionKind, 2, 6);
+  const bool acting = own ? (Within(a.ActionKind, 2, 6) || a.ActionKind == 19 || a.ActionKind == 20 ||
+                             a.ActionKind == 27 || Within(a.ActionKind, 171, 176))
+                          : Within(a.ActionKind, 2, 6);
   std::vector<int32_t> ids;
   int32_t count = 0;
   if (a.InUse && !a.Down && acting) {
@@ -168,7 +165,7 @@ std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t varia
     }
     if (own && !OffensiveKind(a.ActionKind) && a.PendingSupportItem == 28055) a.PendingSupportItem = 0;
   }
-  if (own && code == 216 && TransformItemId != 0 && Between(a.ArtId, 550001, 552210)) {
+  if (own && code == 216 && TransformItemId != 0 && Within(a.ArtId, 550001, 552210)) {
     TransformItemId = 0;
     a.ArtId = TransformArtId;
     a.ArtLevel = static_cast<uint16_t>(TransformLevel);
@@ -195,7 +192,7 @@ namespace {
 
 // A ground object that may strike: present, not destroyed, and acting (stage 2..5).
 bool ObjectStriking(const GroundObject& object) {
-  return object.InUse && object.State != 2 && Between(object.Busy, 2, 5);
+  return object.InUse && object.State != 2 && Within(object.Busy, 2, 5);
 }
 
 }  // namespace
@@ -214,7 +211,7 @@ std::optional<std::string> TQM_Fight::ObjectHitsFighterReport(uint8_t variant, i
     const Human& f = Fighters[static_cast<size_t>(i)];
     if (!f.InUse || f.Down || f.Hidden || f.Side == o.Side) continue;
     if (variant == 3) {
-      if (!Between(o.Kind, 46001, 46999) || o.AnchorRow != f.CellY || o.AnchorColumn != f.CellX) continue;
+      if (!Within(o.Kind, 46001, 46999) || o.AnchorRow != f.CellY || o.AnchorColumn != f.CellX) continue;
       if (!InGrid(f.CellY, f.CellX)) continue;
       const Occupancy& cell = OccupancyAt(f.CellY, f.CellX);
       if (!cell.InField || cell.StepCost > 98) continue;
@@ -240,7 +237,7 @@ std::optional<std::string> TQM_Fight::GroundObjectHitList(uint8_t variant, int32
   if (variant != 0 && variant != 1) return std::nullopt;
   const bool own = variant == 0;
   if (own &&
-      (WarKind == 11 || WarKind == 13 || WarKind == 15 || (WarKind == 12 && Between(BattleId, 9601, 9603)))) {
+      (WarKind == 11 || WarKind == 13 || WarKind == 15 || (WarKind == 12 && Within(BattleId, 9601, 9603)))) {
     const Human& me = CampOne[0];
     // The area marking runs around the target cell; it raises AreaHitsItem when it strikes an object.
     const uint8_t cursorY = CursorCellY, cursorX = CursorCellX;
@@ -261,18 +258,18 @@ std::optional<std::string> TQM_Fight::GroundObjectHitList(uint8_t variant, int32
     if (!NpcHost) return std::nullopt;
   }
   const Human& a = own ? CampOne[0] : CampTwo[static_cast<size_t>(value)];
-  if (!a.InUse || a.Down || !Between(a.ActionKind, 2, 5)) return std::nullopt;
+  if (!a.InUse || a.Down || !Within(a.ActionKind, 2, 5)) return std::nullopt;
   std::vector<int32_t> seats, others;
   const int32_t objects = std::clamp<int32_t>(GroundObjectCount, 0, kGroundObjectSlots);
   for (int32_t i = 0; i < objects; ++i) {
     const GroundObject& o = GroundObjects[static_cast<size_t>(i)];
     if (!o.InUse || o.State == 2 || o.Side == a.Side || !o.InArea || o.Serial == 0) continue;
-    if (Between(o.Kind, 46001, 46999)) continue;
+    if (Within(o.Kind, 46001, 46999)) continue;
     if (!own && !InArea(o.AnchorRow, o.AnchorColumn, AimY(a), AimX(a), TargetY(a), TargetX(a), a.ActionKind,
                         2, value))
       continue;
     const bool seat =
-        Between(o.Kind, 44003, 44007) || Between(o.Kind, 44016, 44018) || Between(o.Kind, 41391, 41399);
+        Within(o.Kind, 44003, 44007) || Within(o.Kind, 44016, 44018) || Within(o.Kind, 41391, 41399);
     (seat ? seats : others).push_back(o.ObjectId);
   }
   seats.insert(seats.end(), others.begin(), others.end());
@@ -317,7 +314,7 @@ std::optional<std::string> TQM_Fight::BattlefieldObjectHitList(uint8_t variant, 
     if (!NpcHost) return std::nullopt;
   }
   const Human& a = own ? CampOne[0] : CampTwo[static_cast<size_t>(value)];
-  if (!a.InUse || a.Down || !Between(a.ActionKind, 2, 5)) return std::nullopt;
+  if (!a.InUse || a.Down || !Within(a.ActionKind, 2, 5)) return std::nullopt;
   std::vector<int32_t> ids;
   const int32_t objects = std::clamp<int32_t>(BattlefieldObjectCount, 0, kBattlefieldObjectSlots);
   for (int32_t i = 0; i < objects && ids.size() < 6; ++i) {

@@ -9,20 +9,13 @@
 #include "battle/fight_state.h"
 #include "common/errors.h"
 #include "common/format.h"
+#include "common/ranges.h"
 #include "platform/clock.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 TQM_Fight::OwnAttackClock TQM_Fight::AttackClock;
 
 namespace {
-
-bool Between(int32_t value, int32_t low, int32_t high) {
-  return value >= low && value <= high;
-}
-
-void Notice(const std::string& text) {
-  if (HudServices) HudServices->PostTickerNotice(text, 0);
-}
 
 // The array arts: an attack with one of them is sent as action kind 16.
 bool IsArrayArt(int32_t artId) {
@@ -33,7 +26,7 @@ bool IsArrayArt(int32_t artId) {
 
 // Guardian seats of the siege battles that never attack by message.
 bool IsSilentSeat(int32_t number) {
-  return Between(number, 44003, 44007) || Between(number, 44016, 44018) || Between(number, 41391, 41399);
+  return Within(number, 44003, 44007) || Within(number, 44016, 44018) || Within(number, 41391, 41399);
 }
 
 std::string Widened(uint8_t value) {
@@ -107,10 +100,10 @@ void StartPillEffect(uint16_t item) {
   for (const Pill& pill : kPills) {
     if (pill.Item != item || around.OwnPillTimerArmed(item)) continue;
     around.StartOwnPillTimer(item, pill.Period);
-    Notice(*pill.Started);
+    PostTicker(*pill.Started);
     if (pill.AutoUse != nullptr && around.OwnPillAutoUseSetting(item)) {
       around.SetOwnPillAutoUseFlag(item);
-      Notice(*pill.AutoUse);
+      PostTicker(*pill.AutoUse);
     }
   }
 }
@@ -167,7 +160,7 @@ namespace {
 void Kind15Strike(TQM_Fight& fight) {
   Human& own = fight.CampOne[0];
   if (fight.IsSafeRow(own.CellY)) {
-    Notice(GB("安全区域范围攻击无效"));
+    PostTicker(GB("安全区域范围攻击无效"));
     return;
   }
   if (own.ArtId != 800901 || own.TurnGranted == 0) return;
@@ -239,13 +232,13 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
     return std::nullopt;
   }
   // A firearm shot ends the turn and takes a round; the shot counter starts the marks' clean-up.
-  if (own.Id == around.OwnPersonId() && own.Id < kNpcIdBase && Between(own.WeaponId, 14901, 14911) &&
+  if (own.Id == around.OwnPersonId() && own.Id < kNpcIdBase && Within(own.WeaponId, 14901, 14911) &&
       own.ExtraClockA != nullptr && own.ExtraClockA->Flag == 1) {
     own.ActionGauge = 0;
     Selection[1] = 0;
     const bool loaded = own.WeaponId <= 14908;
     const int32_t rounds = (around.OwnAmmunitionWord() & 0xFF) >> 2;
-    if (loaded && rounds == 0) Notice(GB("已无弹药,请装填.."));
+    if (loaded && rounds == 0) PostTicker(GB("已无弹药,请装填.."));
     own.ExtraClockA->Flag = 0;
     own.ExtraClockA->Stamp = MillisecondsSinceStart64();
     const uint8_t reload = around.OwnReloadByte();
@@ -298,7 +291,7 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
       own.ActionKind = 6;
       Selection[1] = 12;
     }
-    if (around.OwnDiagnosticFlag()) Notice(Format("ID: %d Style: %d", own.ArtId, own.AttackPattern));
+    if (around.OwnDiagnosticFlag()) PostTicker(Format("ID: %d Style: %d", own.ArtId, own.AttackPattern));
     payload = AttackPayload(own, own.Id, own.ActionKind, true);
   }
   own.TurnGranted = 0;

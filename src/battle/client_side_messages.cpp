@@ -10,7 +10,7 @@
 #include "battle/fight_state.h"
 #include "common/errors.h"
 #include "common/format.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ std::optional<std::string> TQM_Fight::EscapeRequest() {
   Human& own = CampOne[0];
   if (WarKind == 15 && own.CellY != 93) {
     EscapeRequested = 0;
-    if (HudServices) HudServices->PostTickerNotice(GB("此处非逃离点"), 0);
+    PostTicker(GB("此处非逃离点"));
     return std::nullopt;
   }
   const bool send = TakeOwnTurn(own);

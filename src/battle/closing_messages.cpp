@@ -7,15 +7,9 @@
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
 #include "common/format.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
-namespace {
-
-void PostRefusal(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // 244: b countdown kind. Only the first message starts the countdown.
 void TQM_Fight::CloseCountdown(const std::string& body) {
@@ -43,19 +37,19 @@ void TQM_Fight::TallyHolder(const std::string& body) {
 void TQM_Fight::UseRefused(const std::string& body) {
   switch (BattleBody(body).Byte(0)) {
     case 1:
-      PostRefusal(GB("精不足,无法使用"));
+      PostTicker(GB("精不足,无法使用"));
       break;
     case 2:
-      PostRefusal(GB("气不足,无法使用"));
+      PostTicker(GB("气不足,无法使用"));
       break;
     case 3:
-      PostRefusal(GB("神不足,无法使用"));
+      PostTicker(GB("神不足,无法使用"));
       break;
     case 4:
-      PostRefusal(GB("内力不足,无法使用"));
+      PostTicker(GB("内力不足,无法使用"));
       break;
     case 5:
-      PostRefusal(GB("使用药品失败"));
+      PostTicker(GB("使用药品失败"));
       break;
     default:
       break;
@@ -78,10 +72,10 @@ void TQM_Fight::EscapeAnswer(const std::string& body) {
   const int32_t y = own.CellY, x = own.CellX;
   const bool exitPoint = (InGrid(y, x) && OccupancyAt(y, x).EscapeCell == 1) || IsMapEscapeCell(y, x, 28, 2);
   if (exitPoint)
-    PostRefusal(GB("逃离失败"));
+    PostTicker(GB("逃离失败"));
   else if (BattleSurroundings().OwnLightSkillLevel() >= 20)
-    PostRefusal(GB("使用轻功逃离失败"));
+    PostTicker(GB("使用轻功逃离失败"));
   else
-    PostRefusal(GB("此处非逃离点"));
+    PostTicker(GB("此处非逃离点"));
   if (own.Stance == 7 || own.Stance == 8) SendBattleCommand(222, 0, 0);
 }

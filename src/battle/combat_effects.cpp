@@ -7,13 +7,10 @@
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
 #include "common/format.h"
-#include "services/hud_services.h"
+#include "common/ranges.h"
+#include "services/ticker.h"
 
 namespace {
-
-bool Between(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
 
 const std::string& MissText() {
   return GB("未命中");
@@ -65,20 +62,20 @@ void StartMissCaption(Human& h) {
 
 void ApplyPersonEffect(Human& h, int32_t e) {
   const int32_t x = h.ScreenX, y = h.ScreenY;
-  if (Between(e, 1, 19)) StartMissCaption(h);
+  if (Within(e, 1, 19)) StartMissCaption(h);
   if (e == 47) {
     h.LiftTextB.assign(HorseArtCaption());
     h.LiftXB = x + 100;
     h.LiftOffsetB = y + 30;
     h.LiftStepB = 1;
   }
-  if (Between(e, 48, 58)) {
+  if (Within(e, 48, 58)) {
     h.BlinkText.assign(ArtCaption(e - 48));
     h.BlinkX = x + 120;
     h.BlinkY = y + 30;
     h.BlinkStep = 1;
   }
-  if (e == 70 || Between(e, 74, 83)) {
+  if (e == 70 || Within(e, 74, 83)) {
     h.LiftTextA.assign(EffectCaption(e - 70));
     h.LiftXA = x + 110;
     h.LiftOffsetA = y - 12;
@@ -90,19 +87,19 @@ void ApplyPersonEffect(Human& h, int32_t e) {
     h.LiftOffsetC = y;
     h.LiftStepC = 1;
   }
-  if (Between(e, 44, 46) && HudServices != nullptr) HudServices->PostTickerNotice(EffectNotice(e), 2);
+  if (Within(e, 44, 46)) PostTicker(EffectNotice(e), 2);
   const uint8_t code = static_cast<uint8_t>(e);
-  if (e == 17 || e == 19 || Between(e, 21, 33) || Between(e, 59, 62)) h.EffectMarkA = code;
+  if (e == 17 || e == 19 || Within(e, 21, 33) || Within(e, 59, 62)) h.EffectMarkA = code;
   if (e == 18) h.IndicatorTimer1 = code;
   if (e == 20) {
     h.IndicatorPicture1 = code;
     h.HitToggle = 0;
   }
-  if (Between(e, 34, 46) || e == 73) h.EffectMarkB = code;
+  if (Within(e, 34, 46) || e == 73) h.EffectMarkB = code;
 }
 
 void ApplyNpcEffect(Human& h, int32_t e) {
-  if (Between(e, 1, 19)) StartMissCaption(h);
+  if (Within(e, 1, 19)) StartMissCaption(h);
   const uint8_t code = static_cast<uint8_t>(e);
   if (e == 17) h.EffectMarkA = code;
   if (e == 18) h.IndicatorTimer1 = code;

@@ -9,13 +9,10 @@
 
 #include "battle/fight_state.h"
 #include "common/errors.h"
+#include "common/ranges.h"
 #include "scene/npc_data.h"
 
 namespace {
-
-bool InRange(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
 
 // Writes bytes 0..12 of the record in order.
 void SetLeadingBytes(FighterAI& record, std::initializer_list<uint8_t> bytes) {
@@ -33,24 +30,24 @@ void SetReachSightWanderChase(FighterAI& r, uint8_t reach, uint8_t sight, uint8_
 // The first row of the number table that names the fighter.
 void ApplyNumberRow(TQM_Fight& fight, FighterAI& r, Human& h) {
   const int32_t n = h.Number;
-  if (InRange(n, 39035, 39037)) {
+  if (Within(n, 39035, 39037)) {
     r.TargetingOn = 0;
     r.HurtOnly = 1;
     h.MoveRange = 2;
   } else if (n == 42102 || n == 60882) {
     r.Rooted = r.Passive = 1;
-  } else if ((InRange(n, 44003, 44999) && n != 44008) || InRange(n, 41391, 41399)) {
+  } else if ((Within(n, 44003, 44999) && n != 44008) || Within(n, 41391, 41399)) {
     r.Rooted = 1;
     r.AttackReach = 17;
-  } else if (n == 60272 || n == 60318 || n == 60319 || InRange(n, 60324, 60326)) {
+  } else if (n == 60272 || n == 60318 || n == 60319 || Within(n, 60324, 60326)) {
     r.MayWander = 1;
     r.SightRange = 60;
     r.AttackReach = 5;
     r.ChaseRange = 30;
     r.AiSpare12 = 100;
-  } else if (InRange(n, 60450, 60455)) {
+  } else if (Within(n, 60450, 60455)) {
     r.AttackReach = 5;
-  } else if (InRange(n, 60328, 60332) || n == 60445 || InRange(n, 60677, 60680)) {
+  } else if (Within(n, 60328, 60332) || n == 60445 || Within(n, 60677, 60680)) {
     r.SightRange = 1;
     r.MayWander = 0;
     r.AttackReach = 0;
@@ -58,7 +55,7 @@ void ApplyNumberRow(TQM_Fight& fight, FighterAI& r, Human& h) {
     r.TargetingOn = 0;
     r.Passive = 1;
     r.ChaseRange = 1;
-  } else if (InRange(n, 40117, 40122)) {
+  } else if (Within(n, 40117, 40122)) {
     if (h.OwnerId != 0) {
       r.Rooted = 1;
       r.AttackReach = 2;
@@ -84,17 +81,17 @@ void ApplyNumberRow(TQM_Fight& fight, FighterAI& r, Human& h) {
     r.AttackReach = n == 44008 ? 6 : 3;
     r.SightRange = 60;
     r.ChaseRange = 10;
-  } else if (InRange(n, 47001, 49999)) {
+  } else if (Within(n, 47001, 49999)) {
     r.AttackReach = 1;
     r.SightRange = 40;
     r.ChaseRange = 10;
   } else if (n == 22074) {
     SetReachSightWanderChase(r, 12, 13, 0, 30);
-  } else if (InRange(n, 22075, 22076) || InRange(n, 22082, 22085)) {
+  } else if (Within(n, 22075, 22076) || Within(n, 22082, 22085)) {
     SetReachSightWanderChase(r, 12, n <= 22076 ? 15 : 14, 0, 30);
-  } else if (InRange(n, 22077, 22081) || InRange(n, 22086, 22090)) {
+  } else if (Within(n, 22077, 22081) || Within(n, 22086, 22090)) {
     SetReachSightWanderChase(r, 10, 15, 0, 30);
-  } else if (InRange(n, 22091, 22108)) {
+  } else if (Within(n, 22091, 22108)) {
     r.SightRange = 40;
     r.ChaseRange = 20;
   } else if (n == 50001 || n == 50003) {
@@ -171,7 +168,7 @@ void TQM_Fight::InitFighterAI(int32_t slot) {
 
   if (WarKind == 14 && n == 58120) h.AiClass = 8;
   if (WarKind == 13) {
-    if (InRange(n, 58058, 58059) || InRange(n, 58066, 58072) || InRange(n, 58088, 58097)) {
+    if (Within(n, 58058, 58059) || Within(n, 58066, 58072) || Within(n, 58088, 58097)) {
       SetLeadingBytes(r, {35, 1, 5, 0, 0, 0, 0, 0, 1, 0, 30, 0, 100});
       h.AiClass = 1;
     }
@@ -179,13 +176,13 @@ void TQM_Fight::InitFighterAI(int32_t slot) {
   }
   if (WarKind == 14) {
     if (n == 60701 && BattleId == 211600) r.Rooted = r.Passive = 1;
-    if (InRange(n, 60725, 60734) && BattleId == 1713400) r.Passive = 1;
-    if (InRange(n, 60735, 60738) && BattleId == 1713400) {
+    if (Within(n, 60725, 60734) && BattleId == 1713400) r.Passive = 1;
+    if (Within(n, 60735, 60738) && BattleId == 1713400) {
       r.AttackReach = 5;
       r.SightRange = 40;
       r.ChaseRange = 30;
     }
-    if (InRange(n, 58136, 58143)) {
+    if (Within(n, 58136, 58143)) {
       h.AiClass = 0;
       r.Rooted = 1;
       r.SightRange = 20;
@@ -193,8 +190,8 @@ void TQM_Fight::InitFighterAI(int32_t slot) {
     }
   }
   if (WarKind == 19) {
-    if (InRange(n, 60852, 60853)) r.Rooted = r.Passive = 1;
-    if (InRange(n, 60880, 60881)) {
+    if (Within(n, 60852, 60853)) r.Rooted = r.Passive = 1;
+    if (Within(n, 60880, 60881)) {
       SetReachSightWanderChase(r, 0, 1, 0, 1);
       r.Passive = 1;
       r.TargetingOn = 0;

@@ -14,7 +14,7 @@ using namespace fighter_ai_steps;
 
 // The fighters 44003..44999 (but 44008) and 41391..41399 fight with the art of their first slot.
 bool IsFixedArtFighter(int32_t n) {
-  return (Between(n, 44003, 44999) && n != 44008) || Between(n, 41391, 41399);
+  return (Within(n, 44003, 44999) && n != 44008) || Within(n, 41391, 41399);
 }
 
 // Battle kind 14: the fighter number a fighter of a particular battle always aims at (0 none).
@@ -28,8 +28,8 @@ int32_t ScriptedTargetNumber(int32_t battleId, int32_t n) {
       return n == 58189 ? 58198 : 0;
     case 211600:
       if (n == 60703) return 60696;
-      if (Between(n, 60704, 60706)) return 60698;
-      return Between(n, 60712, 60716) ? 60701 : 0;
+      if (Within(n, 60704, 60706)) return 60698;
+      return Within(n, 60712, 60716) ? 60701 : 0;
     default:
       return 0;
   }
@@ -78,7 +78,7 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
       for (int32_t i = 0; i < fighters; ++i) {
         const Human& f = Fighters[static_cast<size_t>(i)];
         if (!IsOpen(f) || f.Side != 1) continue;
-        if (Between(f.Number, 56963, 56968) && best == 0) {
+        if (Within(f.Number, 56963, 56968) && best == 0) {
           aim(2, i);
         } else if (f.KindFourteenCount > best) {
           aim(1, i);
@@ -89,7 +89,7 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
       // With no such fighter the target stays what it was.
       for (int32_t i = 0; i < fighters; ++i) {
         const Human& f = Fighters[static_cast<size_t>(i)];
-        if (IsOpen(f) && f.Side == 1 && Between(f.Number, 60725, 60734)) {
+        if (IsOpen(f) && f.Side == 1 && Within(f.Number, 60725, 60734)) {
           aim(2, i);
           break;
         }
@@ -110,7 +110,7 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
       const int32_t i = FighterIndexOfNumber(number);
       if (i >= 0) aim(2, i);
     }
-    if (BattleId == 1713200 && Between(n, 60720, 60723)) {
+    if (BattleId == 1713200 && Within(n, 60720, 60723)) {
       const int32_t number = ServerTargetNumbers[static_cast<size_t>(n - 60720)];
       for (int32_t i = 0; i < fighters && number != 0; ++i) {
         const Human& f = Fighters[static_cast<size_t>(i)];
@@ -147,7 +147,7 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
   if (!cellOf(h.TargetKind, target, targetY, targetX)) return;
 
   // The decision to strike measures the current target, which may still be last turn's.
-  if (int32_t y = 0, x = 0; Between(h.TargetKind, 1, 4) && cellOf(h.TargetKind, h.TargetIndex, y, x))
+  if (int32_t y = 0, x = 0; Within(h.TargetKind, 1, 4) && cellOf(h.TargetKind, h.TargetIndex, y, x))
     distance = GridDistance(h.CellY, h.CellX, y, x);
 
   FighterAI ai;
@@ -156,7 +156,7 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
   bool strikes = false;
   if (ai.AttackReach >= distance && distance > 0 && h.CaptureMarked == 0) {
     const bool zoneKind = WarKind == 5 || WarKind == 11 || WarKind == 13 || WarKind == 15 || WarKind == 19 ||
-                          Between(WarKind, 22, 26) || WarKind == 31;
+                          Within(WarKind, 22, 26) || WarKind == 31;
     const bool targetSafe = (h.TargetKind == 1 || h.TargetKind == 2) && target < kFighterSize &&
                             IsSafeRow(Fighters[static_cast<size_t>(target)].CellY);
     const bool refused = zoneKind && (IsSafeRow(h.CellY) || targetSafe);
@@ -184,7 +184,7 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
       if ((ownArts && own.InnerForce < 1) || !ownArts) h.ActionKind = 2;
       if (own.Status[10] != 0 && Draw(4) <= 2) h.ActionKind = 2;
     }
-    if (Between(n, 44003, 44999) || Between(n, 41391, 41399)) h.ActionKind = 3;
+    if (Within(n, 44003, 44999) || Within(n, 41391, 41399)) h.ActionKind = 3;
     if (h.Status[2] != 0) h.ActionKind = 2;
     if (n == kProxyFighterNumber && ownedByOwn && !ownArts) h.ActionKind = 2;
     if (d.pairs[0].first == 0) h.ActionKind = 2;
@@ -262,7 +262,7 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
       const Human& t = Fighters[static_cast<size_t>(target)];
       h.Facing = FacingTowards(t.ScreenX, t.ScreenY, h.ScreenX, h.ScreenY, h.Facing);
     }
-    if (Between(h.ActionKind, 2, 6)) SendBattleCommand(215, 1, slot);
+    if (Within(h.ActionKind, 2, 6)) SendBattleCommand(215, 1, slot);
     return;
   }
 

@@ -22,7 +22,7 @@ bool WeakAndFar(const Human& h, int32_t distance) {
 }
 
 bool IsHorse(int32_t number) {
-  return Between(number, 40116, 40122);
+  return Within(number, 40116, 40122);
 }
 
 }  // namespace
@@ -85,8 +85,8 @@ void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
       c = PrizeCellX;
     }
     CaptureTarget(slot, captured, r, c);
-    if (WarKind == 8 && Between(n, 50001, 50005)) BossAimCell(slot, r, c);
-    if (Between(n, 43002, 43999) && h.OwnerId != 0 && h.OwnerSlot >= 0 && h.OwnerSlot < kCampSize) {
+    if (WarKind == 8 && Within(n, 50001, 50005)) BossAimCell(slot, r, c);
+    if (Within(n, 43002, 43999) && h.OwnerId != 0 && h.OwnerSlot >= 0 && h.OwnerSlot < kCampSize) {
       const Human& owner = CampOne[static_cast<size_t>(h.OwnerSlot)];
       int32_t y = owner.CellY, x = owner.CellX;
       if (h.AiClass == 5) {
@@ -125,14 +125,14 @@ void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
     const int32_t map = BattleSurroundings().SceneNumber();
     if ((map == 17128 && n == 60850 && r > 52) || (map == 17129 && n == 60851 && r < 68)) refuse();
   }
-  if (WarKind == 5 && Between(BattleId, 9606, 9613)) {
-    if (n == kProxyFighterNumber && h.Side == 3 && Between(h.OwnerId, 1, kNpcIdBase - 1) && IsBufferRow(r) &&
+  if (WarKind == 5 && Within(BattleId, 9606, 9613)) {
+    if (n == kProxyFighterNumber && h.Side == 3 && Within(h.OwnerId, 1, kNpcIdBase - 1) && IsBufferRow(r) &&
         r > h.CellY)
       refuse();
   }
   if (IsZoneBattle()) {
     if (IsSafeRow(r) && r > h.CellY) refuse();
-    if (n == 44001 || n == 44002 || n == 44008 || Between(n, 47001, 49999)) {
+    if (n == 44001 || n == 44002 || n == 44008 || Within(n, 47001, 49999)) {
       if (h.Side == 1) {
         if (h.CellY < 85 && r < h.CellY && Draw(5) < 4) refuse();
       } else if (h.CellY > 35 && r > h.CellY && Draw(5) < 4) {

@@ -6,13 +6,10 @@
 
 #include "battle/combatant.h"
 #include "common/random_numbers.h"
+#include "common/ranges.h"
 #include "scene/npc_data.h"
 
 namespace fighter_ai_steps {
-
-inline bool Between(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
 
 // A fighter that can be seen and met: in use, standing and not hidden.
 inline bool IsOpen(const Human& f) {

@@ -25,7 +25,7 @@ bool RestDieBelowLifeRatio(uint32_t die, const Human& f) {
 
 // The NPC numbers that neither rest nor count as targets of the siege towers.
 bool IsSiegePiece(int32_t n) {
-  return Between(n, 44003, 44007) || Between(n, 44009, 44999) || Between(n, 41391, 41399);
+  return Within(n, 44003, 44007) || Within(n, 44009, 44999) || Within(n, 41391, 41399);
 }
 
 // Battle kind 14: the fighter a numbered fighter aims at in particular battles (0 none).
@@ -45,8 +45,8 @@ int32_t KindFourteenAim(int32_t battleId, int32_t n) {
       break;
     case 211600:
       if (n == 60703) return 60696;
-      if (Between(n, 60704, 60706)) return 60698;
-      if (Between(n, 60712, 60716)) return 60701;
+      if (Within(n, 60704, 60706)) return 60698;
+      if (Within(n, 60712, 60716)) return 60701;
       break;
     case 1739900:
       if (n == 25038) return 34024;
@@ -187,7 +187,7 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
           break;
         }
     }
-    if (BattleId == 1713400 && Between(n, 60725, 60734)) result = -1;
+    if (BattleId == 1713400 && Within(n, 60725, 60734)) result = -1;
   }
   if (WarKind == 3 && (BattleId == 19002 || BattleId == 19003) && h.Side != 1) {
     for (int32_t i = 0; i < count; ++i) {
@@ -276,7 +276,7 @@ void TQM_Fight::WanderFighter(int32_t slot) {
   int32_t row = h.CellY;
   if (h.Number != 50001) row += offset();
   const int32_t column = h.CellX + offset();
-  if (Between(h.Number, 60725, 60734)) row = h.CellY - r;
+  if (Within(h.Number, 60725, 60734)) row = h.CellY - r;
   // The move step takes the wish as bytes and only as a direction.
   MoveFighterTowards(slot, static_cast<uint8_t>(row & 0xFF), static_cast<uint8_t>(column & 0xFF));
 }

@@ -4,7 +4,7 @@
 #include "battle/fighter_ai_steps.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -41,16 +41,16 @@ void TQM_Fight::RunFighterAI(int32_t slot) {
   if (n == 44001 || n == 44002 || n == 44008) {
     target = NearestEnemyObject(slot, distance);
     if (target == -1) target = ChooseTarget(slot, distance);
-  } else if (Between(n, 47001, 49999)) {
+  } else if (Within(n, 47001, 49999)) {
     target = ChooseTarget(slot, distance);
     if (target == -1) target = NearestEnemyObject(slot, distance);
-  } else if (Between(n, 50001, 50005)) {
+  } else if (Within(n, 50001, 50005)) {
     target = NearestEnemyBattlefieldObject(slot, distance);
     if (target == -1) target = ChooseTarget(slot, distance);
   } else {
     target = ChooseTarget(slot, distance);
   }
-  if (Between(n, 60725, 60734)) target = -1;
+  if (Within(n, 60725, 60734)) target = -1;
 
   if (target != -1)
     ActOnTarget(slot, target, distance);
@@ -65,19 +65,19 @@ bool TQM_Fight::FighterActsNow(int32_t slot) {
   switch (WarKind) {
     case 14:
       if (BattleId == 1739900 && n == 38779) return false;
-      if (BattleId == 1713400 && Between(n, 60735, 60738)) return TwoIn(8);
-      if (BattleId == 1713400 && Between(n, 60725, 60734)) return TwoIn(3);
+      if (BattleId == 1713400 && Within(n, 60735, 60738)) return TwoIn(8);
+      if (BattleId == 1713400 && Within(n, 60725, 60734)) return TwoIn(3);
       break;
     case 19:
       if (n == 60266 || n == 60268 || n == 60272) return TwoIn(8);
-      if (Between(n, 60318, 60326)) return TwoIn(20);
+      if (Within(n, 60318, 60326)) return TwoIn(20);
       break;
     case 20:
     case 27:
-      if (Between(n, 60393, 60399) || n == 60979) return TwoIn(8);
+      if (Within(n, 60393, 60399) || n == 60979) return TwoIn(8);
       break;
     case 21:
-      if (Between(n, 60450, 60455)) return TwoIn(8);
+      if (Within(n, 60450, 60455)) return TwoIn(8);
       break;
     case 29:
       return n == 60991;
@@ -90,9 +90,9 @@ bool TQM_Fight::FighterActsNow(int32_t slot) {
 void TQM_Fight::CheckEscaped(int32_t slot) {
   if (slot < 0 || slot >= kCampSize) return;
   Human& horse = CampTwo[static_cast<size_t>(slot)];
-  if (!horse.CaptureMarked || !Between(horse.Number, 40116, 40122) || horse.OwnerId != 0) return;
+  if (!horse.CaptureMarked || !Within(horse.Number, 40116, 40122) || horse.OwnerId != 0) return;
   if (!InGrid(horse.CellY, horse.CellX) || OccupancyAt(horse.CellY, horse.CellX).EscapeCell != 1) return;
-  if (HudServices) HudServices->PostTickerNotice((horse.Name.str() + GB("逃跑")).substr(0, 24), 0);
+  PostTicker((horse.Name.str() + GB("逃跑")).substr(0, 24));
   horse.CaptureMarked = 0;
   horse.CaptureByte = 1;
   horse.InUse = 0;
@@ -156,7 +156,7 @@ void TQM_Fight::CancelAutoMode() {
   if (own.PartnerSlot < 0 || own.PartnerSlot >= kCampSize) return;
   if (CampTwo[static_cast<size_t>(own.PartnerSlot)].Number != kProxyFighterNumber) return;
   AutoMode = 0;
-  if (HudServices) HudServices->PostTickerNotice(GB("自动功能取消"), 0);
+  PostTicker(GB("自动功能取消"));
 }
 
 void TQM_Fight::PlaceProxyAtOwner(int32_t slot) {

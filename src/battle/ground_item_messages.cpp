@@ -6,7 +6,7 @@
 #include "battle/receiver_shared.h"
 #include "common/format.h"
 #include "media/item_table_view.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -15,10 +15,6 @@ constexpr size_t kPickUpNoticeBytes = 68;
 
 bool IsGuardianGodItem(uint16_t item) {
   return (item >= 40421 && item <= 40425) || (item >= 33731 && item <= 33733);
-}
-
-void PostNotice(const std::string& text) {
-  if (HudServices) HudServices->PostTickerNotice(text, 0);
 }
 
 // "捡到" and the name of the item; an item whose definition record lies past the table is refused
@@ -57,11 +53,11 @@ void TQM_Fight::PickUpItem(const std::string& body) {
   if (WarKind == 11 || WarKind == 13) {
     // In these kinds every pick-up is told, a guardian god with the name of who took it.
     if (IsGuardianGodItem(cell.ItemId))
-      PostNotice(CampOne[static_cast<size_t>(i)].Name.str() + " " + GB("捡到") + " " + GB("守护神"));
+      PostTicker(CampOne[static_cast<size_t>(i)].Name.str() + " " + GB("捡到") + " " + GB("守护神"));
     else
-      PostNotice(PickedUpText(cell.ItemId));
+      PostTicker(PickedUpText(cell.ItemId));
   } else if (CampOne[static_cast<size_t>(i)].Id == CampOne[0].Id) {
-    PostNotice(PickedUpText(cell.ItemId));
+    PostTicker(PickedUpText(cell.ItemId));
   }
   GroundItemTaken(y, x);
   cell.ItemId = 0;

@@ -10,16 +10,12 @@
 #include "common/random_numbers.h"
 #include "link/msg_sender.h"
 #include "platform/clock.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
 constexpr int32_t kTurnEffect = 11;
 constexpr uint8_t kTimedSkill = 2;
-
-void PostBattleNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 // The minimap zone of a click `my` pixels below the minimap's top edge; the right half (mx above 30)
 // is the next zone up.
@@ -56,7 +52,7 @@ bool TQM_Fight::Kind19TargetAllowed(int32_t y, int32_t x) {
   switch (panel->HeroClass) {
     case 1:
       if (panel->SkillSlot == 2 && ownCell) {
-        PostBattleNotice(GB("不能对自己施展"));
+        PostTicker(GB("不能对自己施展"));
         return false;
       }
       return true;
@@ -64,7 +60,7 @@ bool TQM_Fight::Kind19TargetAllowed(int32_t y, int32_t x) {
     case 4: {
       const int32_t minimapArt = panel->HeroClass == 3 ? 408901 : 409101;
       if (ownCell && own.ArtId == minimapArt) {
-        PostBattleNotice(GB("请点选「小地图」"));
+        PostTicker(GB("请点选「小地图」"));
         return false;
       }
       return true;
@@ -148,5 +144,5 @@ void TQM_Fight::CancelContinuousAction() {
   if (ContinuousAction == 0) return;
   ContinuousAction = 0;
   ContinuousArmed = 0;
-  PostBattleNotice(GB("取消连续动作"));
+  PostTicker(GB("取消连续动作"));
 }

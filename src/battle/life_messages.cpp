@@ -9,7 +9,7 @@
 #include "battle/receiver_shared.h"
 #include "common/errors.h"
 #include "common/format.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void NoteMoneyGained(Human& own) {
   const uint32_t money = qo_Role ? qo_Role->Money : 0;
   const uint32_t noted = static_cast<uint32_t>(own.MoneyAtStart);
   if (noted == 0 || noted >= money || own.Down) return;
-  if (HudServices) HudServices->PostTickerNotice(GB("得到金钱") + Format("%u", money - noted) + GB("两"), 0);
+  PostTicker(GB("得到金钱") + Format("%u", money - noted) + GB("两"));
   own.MoneyAtStart = static_cast<int32_t>(money);
 }
 

@@ -8,17 +8,13 @@
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
 #include "common/format.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
 // The array art a person brings to slot 11 under another number.
 constexpr uint16_t kRenumberedSlotArt = 3800;
 constexpr uint16_t kSlotArtStored = 2307;
-
-void PostNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 // The battles whose ground objects are busy with an NPC's target: the zone kinds and the zone battles
 // of kind 12.
@@ -69,11 +65,11 @@ void TQM_Fight::ArraySet(const std::string& bytes) {
     if (i != 0) continue;
     CheckFormationCells();
     if (FormationShort) {
-      PostNotice(GB("空间不足,布阵失败"));
+      PostTicker(GB("空间不足,布阵失败"));
       holder.ArrayId = 0;
       SendBattleCommand(236, 0, 0);
     } else {
-      PostNotice(GB("布阵成功"));
+      PostTicker(GB("布阵成功"));
     }
   }
   CampOneChanged = 1;

@@ -12,8 +12,9 @@
 #include "battle/receiver_shared.h"
 #include "common/errors.h"
 #include "common/format.h"
+#include "common/ranges.h"
 #include "scene/npc_data.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -21,21 +22,13 @@ constexpr uint8_t kNoSide = 255;
 // The guard that takes its owner's maximum life.
 constexpr int32_t kOwnerLifeGuard = 38520;
 
-bool Between(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
-
 bool IsMount(int32_t number) {
-  return Between(number, 40117, 40122) || Between(number, 60236, 60237);
+  return Within(number, 40117, 40122) || Within(number, 60236, 60237);
 }
 
 // NPCs that take a start cell even when the message gives them one.
 bool AlwaysSeeksStartCell(int32_t number) {
-  return Between(number, 39035, 39037) || number == 42102;
-}
-
-void PostNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+  return Within(number, 39035, 39037) || number == 42102;
 }
 
 // The name of an escort: its owner's cart or escort while the owner stands in the scene, else its
@@ -54,10 +47,10 @@ const NpcRecord& DefinitionOfRecord(const Human& h) {
 // The notices and director pictures of a few NPCs as they join.
 void AnnounceNpc(int32_t number) {
   if (number == 40243) {
-    PostNotice(GB("「万毒蛇王现身！」"));
+    PostTicker(GB("「万毒蛇王现身！」"));
     BattleSurroundings().LoadSnakePictures();
   } else if (number == 60360) {
-    PostNotice(GB("竟敢闯入此地，受死吧！"));
+    PostTicker(GB("竟敢闯入此地，受死吧！"));
   } else if (number == 60443) {
     BattleSurroundings().LoadSpecialPicture();
   }
@@ -66,11 +59,11 @@ void AnnounceNpc(int32_t number) {
 // The lives and ranges of the NPCs of battle kind 13.
 void ApplyKindThirteenValues(Human& h) {
   const int32_t n = h.Number;
-  if (Between(n, 58088, 58097)) {
+  if (Within(n, 58088, 58097)) {
     h.Life = h.MaxLife = 15000;
     h.MoveRange = 5;
     h.ArtRange = 5;
-  } else if (Between(n, 58128, 58135)) {
+  } else if (Within(n, 58128, 58135)) {
     h.Life = h.MaxLife = n == 58130 ? 70000 : (n <= 58129 ? 90000 : 50000);
     h.MoveRange = 6;
     h.ArtRange = 7;
@@ -146,7 +139,7 @@ void TQM_Fight::NpcJoin(const std::string& bytes) {
     h.Facing = CampOne[0].Facing;
   }
   h.Status.fill(0);
-  if (WarKind == 7 && Between(h.Number, 22074, 22108)) h.Facing = 3;
+  if (WarKind == 7 && Within(h.Number, 22074, 22108)) h.Facing = 3;
   h.GaugeInterval = body.Byte(8);
   h.MoveRange = body.Byte(9);
   h.OwnerId = body.Int(10);

@@ -4,6 +4,7 @@
 
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "common/ranges.h"
 
 namespace {
 
@@ -12,10 +13,6 @@ bool OneOf(int32_t value, std::initializer_list<int32_t> values) {
     if (v == value) return true;
   return false;
 }
-bool Between(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
-
 constexpr int32_t kSpectating = 6;
 constexpr uint32_t kJudgePauseMs = 5000;
 constexpr uint32_t kResultStandsMs = 15000;
@@ -43,8 +40,8 @@ bool ReportedBy230(int32_t result) {
 }
 // The hero kinds of battle kind 19 whose persons report no result.
 bool SilentHeroKind(int32_t kind) {
-  return Between(kind, 17128, 17129) || Between(kind, 17164, 17172) || Between(kind, 17174, 17175) ||
-         Between(kind, 17316, 17333) || Between(kind, 17339, 17341);
+  return Within(kind, 17128, 17129) || Within(kind, 17164, 17172) || Within(kind, 17174, 17175) ||
+         Within(kind, 17316, 17333) || Within(kind, 17339, 17341);
 }
 
 // One rule block of the scene's battle settings: the camp-one block at byte 0 gives result 11, the
@@ -88,7 +85,7 @@ class Judgement {
 
   void Normal() {
     const int32_t kind = fight_.WarKind;
-    if (!OneOf(kind, {5, 7}) && !Between(kind, 19, 29) && !CountsUntaken(kind) &&
+    if (!OneOf(kind, {5, 7}) && !Within(kind, 19, 29) && !CountsUntaken(kind) &&
         fight_.SceneBattleSettings[kCountRule] != 0)
       SideEmptied();
     if (kind == 11) FlagCells();

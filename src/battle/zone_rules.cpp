@@ -6,17 +6,10 @@
 
 #include "battle/fight_state.h"
 #include "common/format.h"
-#include "services/hud_services.h"
+#include "common/ranges.h"
+#include "services/ticker.h"
 
 namespace {
-
-bool Within(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
-void Notice(const std::string& text) {
-  if (HudServices) HudServices->PostTickerNotice(text, 0);
-}
 
 // A block of cells: rows y0..y1, columns x0..x1.
 struct CellBlock {
@@ -365,19 +358,19 @@ void TQM_Fight::ZoneMoveNotice(int32_t y, int32_t x) {
   const int32_t command = CurrentCommand();
   if ((command == 1 || command == 18) && InGrid(y, x) && CellAt(y, x).MoveMark && IsSafeRow(own.CellY) &&
       !IsSafeRow(y))
-    Notice(GB("你已离开安全区域,将不再受到保护"));
+    PostTicker(GB("你已离开安全区域,将不再受到保护"));
   if (WarKind == 5 && (own.Side == 1 || own.HoldsTally) && IsBufferRow(y) && command == 1 &&
       ZoneNoticeArmed) {
     ZoneNoticeArmed = 0;
     // A tally holder of the attackers stopped in the buffer itself is told why.
     if (own.Side != 1 && own.HoldsTally && !IsSafeRow(y))
-      Notice(GB("持有虎符者无法进入缓冲区域"));
+      PostTicker(GB("持有虎符者无法进入缓冲区域"));
     else
-      Notice(GB("无法进入安全区域"));
+      PostTicker(GB("无法进入安全区域"));
   }
   if (own.Side != 1 && IsSafeRow(y) && command == 1 && ZoneNoticeArmed) {
     ZoneNoticeArmed = 0;
-    Notice(GB("无法进入安全区域"));
+    PostTicker(GB("无法进入安全区域"));
   }
 }
 
@@ -399,7 +392,7 @@ void TQM_Fight::ZoneAttackNotice(int32_t y) {
   const int32_t command = CurrentCommand();
   if (IsSafeRow(y) && (Within(command, 2, 6) || command == 27) && AreaNoticeArmed) {
     AreaNoticeArmed = 0;
-    Notice(GB("安全区域范围攻击无效"));
+    PostTicker(GB("安全区域范围攻击无效"));
   }
 }
 

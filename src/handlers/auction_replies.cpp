@@ -10,8 +10,8 @@
 #include "handlers/body_reader.h"
 #include "media/item_table_view.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
 #include "services/item_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -20,10 +20,6 @@ constexpr uint8_t kAuctionNormalState = 0;
 constexpr uint8_t kOnAuctionState = 21;
 // The bag-extension item: a failed auction of it gives the inventory window its large frame back.
 constexpr uint16_t kBagExtensionItem = 40943;
-
-void AuctionNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 std::string AuctionItemName(uint16_t item) {
   return ItemNameOfRecord(ItemRecordOfNumber(item));
@@ -120,28 +116,28 @@ void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
       reader.Skip(4);
       NotNegative(reader);
       reader.Long();
-      AuctionNotice(GB("您的") + AuctionItemName(item) + GB("已经列入") + GB("第") + Format("%u", channel) +
-                    GB("拍卖") + GB("频道"));
+      PostTicker(GB("您的") + AuctionItemName(item) + GB("已经列入") + GB("第") + Format("%u", channel) +
+                 GB("拍卖") + GB("频道"));
       break;
     }
     case 2:
       ReleaseAuctionPieces(ReadAuctionResult(reader, false));
-      AuctionNotice(GB("该频道的拍卖物品已满"));
+      PostTicker(GB("该频道的拍卖物品已满"));
       break;
     case 3:
       ReleaseAuctionPieces(ReadAuctionResult(reader, false));
-      AuctionNotice(GB("您的钱不够喔"));
+      PostTicker(GB("您的钱不够喔"));
       break;
     case 4: {
       const TAuctionResult result = ReadAuctionResult(reader, true);
-      AuctionNotice(GB("您的") + AuctionItemName(result.item) + GB("已经") + GB("拍卖成功"));
+      PostTicker(GB("您的") + AuctionItemName(result.item) + GB("已经") + GB("拍卖成功"));
       SetOwnMoney(result.value);
       drop(result);
       break;
     }
     case 5: {
       const TAuctionResult result = ReadAuctionResult(reader, false);
-      AuctionNotice(GB("拍卖失败"));
+      PostTicker(GB("拍卖失败"));
       ReleaseAuctionPieces(result);
       if (result.item == kBagExtensionItem && ItemServices != nullptr)
         ItemServices->SetItemFormFrame("Nfrm004", 1, 1);
@@ -152,11 +148,11 @@ void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
       break;
     }
     case 6:
-      AuctionNotice(GB("拍卖失败您的物品将存放于镖局"));
+      PostTicker(GB("拍卖失败您的物品将存放于镖局"));
       drop(ReadAuctionResult(reader, false));
       break;
     case 7:
-      AuctionNotice(GB("拍卖失败"));
+      PostTicker(GB("拍卖失败"));
       drop(ReadAuctionResult(reader, false));
       break;
     case 8: {
@@ -165,8 +161,7 @@ void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
       reader.Skip(4);
       NotNegative(reader);
       const std::string name = AuctionItemName(item);
-      AuctionNotice(GB("您的") + name + GB("将在") + GB("第") + Format("%u", channel) + GB("频道") +
-                    GB("拍卖"));
+      PostTicker(GB("您的") + name + GB("将在") + GB("第") + Format("%u", channel) + GB("频道") + GB("拍卖"));
       if (CommerceServices != nullptr && CommerceServices->AuctionListVisible()) {
         CommerceServices->ShowAuctionChannel(channel, name);
       }
@@ -174,7 +169,7 @@ void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
     }
     case 9: {
       const TAuctionResult result = ReadAuctionResult(reader, true);
-      AuctionNotice(GB("您已经成功买到") + AuctionItemName(result.item));
+      PostTicker(GB("您已经成功买到") + AuctionItemName(result.item));
       SetOwnMoney(result.value);
       for (uint8_t i = 0; i < result.count; ++i) {
         if (qo_Role != nullptr)
@@ -188,8 +183,8 @@ void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
       const uint16_t item = reader.Word();
       reader.Skip(4);
       const int32_t money = reader.Long();
-      AuctionNotice(code == 10 ? GB("您已经成功买到") + AuctionItemName(item) + GB("您的物品将存放于镖局")
-                               : GB("您已经成功买到"));
+      PostTicker(code == 10 ? GB("您已经成功买到") + AuctionItemName(item) + GB("您的物品将存放于镖局")
+                            : GB("您已经成功买到"));
       SetOwnMoney(money);
       break;
     }

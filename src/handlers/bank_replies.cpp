@@ -14,6 +14,7 @@
 #include "media/item_table_view.h"
 #include "services/feature_services.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -26,10 +27,6 @@ constexpr uint8_t kTransferChatKind = 12;
 constexpr size_t kTakenOutLineBytes = 87;
 // A statement record: u16 item, u16 second value, byte grade, u16 count.
 constexpr size_t kStatementRecordBytes = 7;
-
-void BankNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 void BankChatLine(const std::string& text, uint8_t kind) {
   if (HudServices != nullptr) HudServices->AddChatLine(text, kind, -1, true);
@@ -70,13 +67,13 @@ void Tqo_StageCtrl::HandleBankMoneyResult(std::string& body) {
   const std::string amountText = Format("%d", amount);
   switch (kind) {
     case 0:
-      BankNotice(GB("您已经成功存入") + amountText + GB("元"));
+      PostTicker(GB("您已经成功存入") + amountText + GB("元"));
       break;
     case 1:
-      BankNotice(GB("您已经成功提出") + amountText + GB("元"));
+      PostTicker(GB("您已经成功提出") + amountText + GB("元"));
       break;
     case 2:
-      BankNotice(GB("你已成功汇款给") + reader.Rest() + "  " + amountText + GB("元，目前余额：") +
+      PostTicker(GB("你已成功汇款给") + reader.Rest() + "  " + amountText + GB("元，目前余额：") +
                  Format("%d", money));
       break;
     case 3:
@@ -150,7 +147,7 @@ void Tqo_StageCtrl::HandleBankStatement(std::string& body) {
     if (savings != 0) {
       bank.AskWithdrawAmount();
     } else {
-      BankNotice(GB("您在钱庄没有任何存款"));
+      PostTicker(GB("您在钱庄没有任何存款"));
       FreeBankHandle();
       HideConversationWindow();
     }
@@ -158,7 +155,7 @@ void Tqo_StageCtrl::HandleBankStatement(std::string& body) {
     if (BankStoredPieces != 0) {
       bank.ShowCabinetList();
     } else {
-      BankNotice(GB("您没有任何物品"));
+      PostTicker(GB("您没有任何物品"));
       if (CommerceServices != nullptr) CommerceServices->CloseBankReceiveWindow();
     }
   }
@@ -193,7 +190,7 @@ void Tqo_StageCtrl::AnswerStorageCount(int32_t /*data*/, bool ok, int32_t count)
   if (!ok || count <= 0) {
     if (VO_BankHandle != nullptr) VO_BankHandle->ClearWorkLists();
   } else if (count > storable) {
-    BankNotice(GB("您没有那么多 ") + StorageItemName + GB(" 请重新输入"));
+    PostTicker(GB("您没有那么多 ") + StorageItemName + GB(" 请重新输入"));
     if (VO_BankHandle != nullptr) VO_BankHandle->ClearWorkLists();
   } else {
     AskStorageFee(StorageItemName, int64_t{count} * BankStorageFee, count);

@@ -5,6 +5,7 @@
 #include "actors/own/own_role.h"
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
+#include "common/ranges.h"
 #include "handlers/body_reader.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
@@ -50,10 +51,6 @@ TBattleHeader ReadBattleHeader(const std::string& body) {
   return h;
 }
 
-bool Between(int32_t value, int32_t low, int32_t high) {
-  return value >= low && value <= high;
-}
-
 // The scenes where the own person keeps walking into a battle.
 bool KeepsWalkingInto(int32_t scene) {
   return scene == 64 || scene == 1744 || scene == 1755;
@@ -70,12 +67,12 @@ constexpr uint8_t kShipBattleSubCode = 40;
 // Whether the own character fights a special battle: kind 3 against groups 5609..5708, or kinds 5, 15
 // and 19.
 bool SpecialBattleOf(uint8_t kind, int32_t opponentGroup) {
-  return (kind == 3 && Between(opponentGroup, 5609, 5708)) || kind == 15 || kind == 5 || kind == 19;
+  return (kind == 3 && Within(opponentGroup, 5609, 5708)) || kind == 15 || kind == 5 || kind == 19;
 }
 
 // The weather intensity of a battle: 3 for kind 3 against the director's battles 5625..5640, else none.
 int32_t BattleWeatherOf(uint8_t kind, int32_t directorBattleNumber) {
-  return kind == 3 && Between(directorBattleNumber, 5625, 5640) ? 3 : 0;
+  return kind == 3 && Within(directorBattleNumber, 5625, 5640) ? 3 : 0;
 }
 
 }  // namespace

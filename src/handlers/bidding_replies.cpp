@@ -13,7 +13,7 @@
 #include "media/item_table_view.h"
 #include "scene/scene_ctrl.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
 
@@ -25,12 +25,8 @@ constexpr size_t kCabinetEntryLimit = 1001;
 // The pending item's name is shown with at most this many characters.
 constexpr size_t kStoredNameChars = 78;
 
-void BiddingNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 uint16_t OwnMapId() {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->SceneId : 0;
 }
 
@@ -82,7 +78,7 @@ void StartArrangement(TBodyReader& reader) {
     if (player < 0) throw ERangeError("negative player id");
     Tqo_Player* record = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(player) : nullptr;
     if (record == nullptr) return;
-    BiddingNotice(record->GetName() + GB("正在布置总坛"));
+    PostTicker(record->GetName() + GB("正在布置总坛"));
     SetSceneMode(6);
   }
 }
@@ -156,13 +152,13 @@ TCabinetListing ReadCabinetListing(TBodyReader& reader) {
 
 void ShowCabinet(TBodyReader& reader) {
   reader.Skip(1);
-  if (reader.Byte() == 1) BiddingNotice(GB("你无权使用此柜"));
+  if (reader.Byte() == 1) PostTicker(GB("你无权使用此柜"));
   if (CommerceServices != nullptr) CommerceServices->ClearCabinetList();
   const TCabinetListing listing = ReadCabinetListing(reader);
   if (CommerceServices != nullptr) CommerceServices->StoreCabinetList(listing.entries, listing.expanded);
   if (!listing.complete) return;
   if (listing.expanded.empty()) {
-    BiddingNotice(GB("您没有任何物品"));
+    PostTicker(GB("您没有任何物品"));
     if (CommerceServices != nullptr) CommerceServices->HideCabinetList();
   } else if (CommerceServices != nullptr) {
     CommerceServices->ShowCabinetList();
@@ -177,7 +173,7 @@ void ConfirmStored() {
   if (CommerceServices == nullptr || !CommerceServices->BankPendingItem(item, secondValue, grade)) return;
   const int32_t record = ItemRecordOfNumber(item);
   if (record == 0) return;
-  BiddingNotice(GB("您已经成功存入") + ItemNameOfRecord(record).substr(0, kStoredNameChars));
+  PostTicker(GB("您已经成功存入") + ItemNameOfRecord(record).substr(0, kStoredNameChars));
   if (qo_Role != nullptr) qo_Role->RemoveItem(item, secondValue, grade, kSlotNormal);
 }
 
@@ -197,15 +193,14 @@ void Tqo_StageCtrl::HandleBiddingMessage(std::string& body) {
       const std::string castle = CastleNameOf(reader);
       const uint8_t result = reader.Byte();
       const int64_t top = reader.Int64();
-      BiddingNotice(GB("竞标「") + castle + GB("」") + (result == 1 ? GB("成功") : GB("失败")) +
-                    GB("，目前最高标价：") + std::to_string(top));
+      PostTicker(GB("竞标「") + castle + GB("」") + (result == 1 ? GB("成功") : GB("失败")) +
+                 GB("，目前最高标价：") + std::to_string(top));
       break;
     }
     case 3: {
       const std::string castle = CastleNameOf(reader);
       const int64_t price = reader.Int64();
-      BiddingNotice(GB("组织竞标「") + castle + GB("」") + GB("被取代，退回标价钱：") +
-                    std::to_string(price));
+      PostTicker(GB("组织竞标「") + castle + GB("」") + GB("被取代，退回标价钱：") + std::to_string(price));
       break;
     }
     case 4:
@@ -222,9 +217,9 @@ void Tqo_StageCtrl::HandleBiddingMessage(std::string& body) {
     case 6: {
       const uint8_t result = reader.Byte();
       if (result == 1) {
-        BiddingNotice(GB("布置总坛成功"));
+        PostTicker(GB("布置总坛成功"));
       } else if (result == 2) {
-        BiddingNotice(GB("布置总坛失败"));
+        PostTicker(GB("布置总坛失败"));
         if (HousingServices != nullptr) HousingServices->RequestHqArrangeMode();
       }
       break;
@@ -238,7 +233,7 @@ void Tqo_StageCtrl::HandleBiddingMessage(std::string& body) {
     case 9:
       reader.Skip(1);
       if (reader.Byte() == 1) {
-        BiddingNotice(GB("你无权使用此柜"));
+        PostTicker(GB("你无权使用此柜"));
       } else if (HousingServices != nullptr) {
         HousingServices->OpenBoxSelectMenu();
       }
@@ -250,7 +245,7 @@ void Tqo_StageCtrl::HandleBiddingMessage(std::string& body) {
       ConfirmStored();
       break;
     case 12:
-      BiddingNotice(GB("您已经成功提出"));
+      PostTicker(GB("您已经成功提出"));
       break;
     default:
       break;

@@ -21,6 +21,7 @@
 #include "services/feature_services.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
@@ -42,10 +43,6 @@ constexpr uint8_t kAmmunitionSlots = 7;
 constexpr uint8_t kRefuseInvitation = 2;
 constexpr uint16_t kSwitchedListKind = 156;
 
-void BoatNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 int32_t BoatNonNegative(TBodyReader& reader) {
   const int32_t value = reader.Long();
   if (value < 0) throw ERangeError();
@@ -54,10 +51,6 @@ int32_t BoatNonNegative(TBodyReader& reader) {
 
 int32_t BoatOwnId() {
   return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
-}
-
-Tqo_Man* BoatOwnPerson() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
 }
 
 bool IsHarbourScene(uint16_t scene) {
@@ -74,7 +67,7 @@ int32_t CurrentShip() {
 
 // The own person stands on the deck of the current ship.
 bool OwnOnCurrentDeck(int32_t shipId) {
-  const Tqo_Man* own = BoatOwnPerson();
+  const Tqo_Man* own = OwnPersonOrNull();
   return shipId != 0 && shipId == CurrentShip() && own != nullptr && own->OnDeck != 0;
 }
 
@@ -90,8 +83,8 @@ void SetOwnMoneyTo(int32_t money) {
 void ShipyardResult(TBoatMessage& m) {
   const uint8_t result = m.reader.Byte();
   if (result == 1 && SeaServices != nullptr) SeaServices->ShipBuilderHandle(m.whole, true);
-  if (result == 2) BoatNotice(GB("造船厂已客满，请稍待！"));
-  if (result == 3) BoatNotice(GB("每人最多只能拥有三艘船"));
+  if (result == 2) PostTicker(GB("造船厂已客满，请稍待！"));
+  if (result == 3) PostTicker(GB("每人最多只能拥有三艘船"));
 }
 
 void ShipBuilderOpens(TBoatMessage& m) {
@@ -105,7 +98,7 @@ void ShipBuilderStep(TBoatMessage& m) {
 void ShipChoiceFirst(TBoatMessage& m) {
   const std::string text = m.reader.Rest();
   if (text.empty()) {
-    BoatNotice(GB("你没有任何船只"));
+    PostTicker(GB("你没有任何船只"));
     return;
   }
   if (SeaServices != nullptr && !SeaServices->ShipChoicePresent()) SeaServices->OpenShipChoice(1, text);
@@ -199,7 +192,7 @@ void SailOut(TBoatMessage& m) {
         qo_MapCtrl->ViewX = x - kViewOffsetX;
         qo_MapCtrl->ViewY = y - kViewOffsetY;
       }
-      if (Tqo_Man* own = BoatOwnPerson()) own->ShipId = shipId;
+      if (Tqo_Man* own = OwnPersonOrNull()) own->ShipId = shipId;
       qo_SceneCtrl->SceneMode = smTileMap;
       qo_SceneCtrl->SceneLoading = 0;
     }
@@ -208,7 +201,7 @@ void SailOut(TBoatMessage& m) {
   SeaServices->EnsureBoatManager();
   SeaServices->SetCurrentShipNumber(shipId);
   if (x == 0 && y == 0) {
-    if (const Tqo_Man* own = BoatOwnPerson()) {
+    if (const Tqo_Man* own = OwnPersonOrNull()) {
       x = own->GetX();
       y = own->GetY();
     }
@@ -232,7 +225,7 @@ void SailOut(TBoatMessage& m) {
 void ShipRepaired(TBoatMessage& m) {
   const int32_t money = BoatNonNegative(m.reader);
   const int64_t paid = static_cast<int64_t>(qo_Role != nullptr ? qo_Role->Money : 0) - money;
-  BoatNotice(GB("整艘船已修复好") + Format("%lld", static_cast<long long>(paid)));
+  PostTicker(GB("整艘船已修复好") + Format("%lld", static_cast<long long>(paid)));
   SetOwnMoneyTo(money);
 }
 
@@ -244,12 +237,12 @@ void SupplyWindow(TBoatMessage& m) {
 void Supplied(TBoatMessage& m) {
   const int32_t money = BoatNonNegative(m.reader);
   SetOwnMoneyTo(money);
-  BoatNotice(m.reader.Byte() == 1 ? GB("补给成功") : GB("补给失败"));
+  PostTicker(m.reader.Byte() == 1 ? GB("补给成功") : GB("补给失败"));
 }
 
 void ShipSold(TBoatMessage& m) {
   SetOwnMoneyTo(BoatNonNegative(m.reader));
-  BoatNotice(GB("卖船成功"));
+  PostTicker(GB("卖船成功"));
 }
 
 void ShipFires(TBoatMessage& m) {
@@ -419,7 +412,7 @@ void ServerShipTarget(TBoatMessage& m) {
 }
 
 void Consigned(TBoatMessage& m) {
-  BoatNotice(m.reader.Byte() == 1 ? GB("寄卖成功") : GB("寄卖失败"));
+  PostTicker(m.reader.Byte() == 1 ? GB("寄卖成功") : GB("寄卖失败"));
 }
 
 void HarbourMenu(TBoatMessage& m) {

@@ -41,7 +41,7 @@ void Tqo_StageCtrl::HandleChallenge(std::string& body) {
   const Tqo_Player* challenger =
       qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(challengerId) : nullptr;
   if (challenger == nullptr || (subCode != 0 && subCode != 2)) return;
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own == nullptr || !own->CanStartFight() || HudServices == nullptr) return;
   HudServices->AskChallenge(challengerId, challenger->GetName() + GB("想向你挑战，接战否？"));
 }

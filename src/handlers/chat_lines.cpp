@@ -109,7 +109,7 @@ bool FriendLinesOn() {
 }
 
 std::string OwnName() {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->GetName() : std::string();
 }
 

@@ -19,6 +19,7 @@
 #include "media/item_table_view.h"
 #include "services/feature_services.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -28,10 +29,6 @@ constexpr int32_t kChildEquipmentPage = 3;
 constexpr size_t kCareSettingsBytes = 24;
 constexpr uint8_t kChildWorking = 4;
 constexpr uint8_t kChildStopped = 7;
-
-void ChildNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 int32_t ChildOwnId() {
   return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
@@ -57,8 +54,8 @@ void ClearPregnancyMark(int32_t playerId) {
 
 void ChildBorn(TBodyReader& reader) {
   const uint8_t sex = reader.Byte();
-  if (sex == 1) ChildNotice(GB("恭喜你生了一个胖嘟嘟的儿子"));
-  if (sex == 2) ChildNotice(GB("恭喜你生了一个漂亮的女儿"));
+  if (sex == 1) PostTicker(GB("恭喜你生了一个胖嘟嘟的儿子"));
+  if (sex == 2) PostTicker(GB("恭喜你生了一个漂亮的女儿"));
   if (qo_Role == nullptr) return;
   if (qo_Role->PregnancyStart != 0) {
     qo_Role->PregnancyStart = 0;
@@ -71,7 +68,7 @@ void ChildBorn(TBodyReader& reader) {
 
 void ConceiveAfter(TBodyReader& reader) {
   const double moment = reader.Double();
-  ChildNotice(DateTimeToDisplayText(moment) + GB("之后,才能再怀孕"));
+  PostTicker(DateTimeToDisplayText(moment) + GB("之后,才能再怀孕"));
   if (qo_Role == nullptr) return;
   qo_Role->NextConception = moment;
   qo_Role->PregnancyStart = 0;
@@ -87,11 +84,11 @@ void ChildGivenAway(TBodyReader& reader) {
     // The alignment travels with 2000 added in the low half of the first value.
     qo_Role->SetAttribute(69, static_cast<int32_t>(static_cast<uint16_t>(first)) - 2000);
   }
-  ChildNotice(GB("已成功将小孩送给系统"));
+  PostTicker(GB("已成功将小孩送给系统"));
 }
 
 void ItemsPutOnChild(TBodyReader& reader) {
-  if (!reader.AtEnd()) ChildNotice(GB("放置物品成功"));
+  if (!reader.AtEnd()) PostTicker(GB("放置物品成功"));
   ReadRecordsUntilEmpty(reader, [](TBodyReader& record) {
     const TItemVariant item = ReadItemVariant(record);
     if (CompanionServices != nullptr) CompanionServices->PutCarriedItem(item.item, item.valueWord, item.uses);
@@ -102,7 +99,7 @@ void ItemsPutOnChild(TBodyReader& reader) {
 }
 
 void ItemsTakenFromChild(TBodyReader& reader) {
-  if (!reader.AtEnd()) ChildNotice(GB("取出物品成功"));
+  if (!reader.AtEnd()) PostTicker(GB("取出物品成功"));
   ReadRecordsUntilEmpty(reader, [](TBodyReader& record) {
     const TItemVariant item = ReadItemVariant(record);
     if (qo_Role != nullptr) qo_Role->AddItem(item.item, item.valueWord, item.uses, 0);
@@ -188,7 +185,7 @@ void ChildWorkStopped(TBodyReader& reader) {
   if (state == kChildWorking) children->FreeChildWorkSlot(childId);
   children->SetChildWorkState(childId, kChildStopped);
   children->ClearChildWorkMarkers();
-  if (IsOwnChild(childId)) ChildNotice(GB("工具或种子用完，小孩停止做技能"));
+  if (IsOwnChild(childId)) PostTicker(GB("工具或种子用完，小孩停止做技能"));
   children->SetKidState(childId, kChildStopped);
 }
 
@@ -308,11 +305,11 @@ void Tqo_StageCtrl::HandleChildSubCode(uint8_t subCode, std::string& body) {
       const uint16_t item = reader.Word();
       const int32_t record = ItemRecordOfNumber(item);
       if (children != nullptr) children->PutCarriedItem(item, 0, ItemMaxUsesOfRecord(record));
-      ChildNotice(GB("小孩捡到") + ItemNameOfRecord(record));
+      PostTicker(GB("小孩捡到") + ItemNameOfRecord(record));
       break;
     }
     case 81:
-      ChildNotice(ChildItemName(reader.Word()) + GB("掉落地上"));
+      PostTicker(ChildItemName(reader.Word()) + GB("掉落地上"));
       break;
     case 82:
       reader.Skip(2);
@@ -331,15 +328,15 @@ void Tqo_StageCtrl::HandleChildSubCode(uint8_t subCode, std::string& body) {
       AskChildName(*this, reader.Word());
       break;
     case 86:
-      ChildNotice(GB("设定技能要保留的资源 完成"));
+      PostTicker(GB("设定技能要保留的资源 完成"));
       break;
     case 87:
-      ChildNotice(GB("设定战斗时要捡的物品 完成"));
+      PostTicker(GB("设定战斗时要捡的物品 完成"));
       break;
     case 90: {
       const bool keep = reader.Byte() == 1;
       if (children != nullptr) children->SetKeepResources(keep);
-      if (keep) ChildNotice(GB("设定技能要保留的资源 完成"));
+      if (keep) PostTicker(GB("设定技能要保留的资源 完成"));
       break;
     }
     case 91: {
@@ -377,7 +374,7 @@ void Tqo_StageCtrl::HandleChildSubCode(uint8_t subCode, std::string& body) {
       if (ListWindowServices != nullptr) ListWindowServices->CloseListWindow();
       break;
     case 97:
-      ChildNotice(GB("小孩空间或负重不足"));
+      PostTicker(GB("小孩空间或负重不足"));
       break;
     case 98: {
       const uint16_t item = reader.Word();
@@ -403,13 +400,13 @@ void Tqo_StageCtrl::HandleChildSubCode(uint8_t subCode, std::string& body) {
       if (children != nullptr) children->LoadKids(reader.Rest());
       break;
     case 102:
-      ChildNotice(GB("输入密码或暗码错误"));
+      PostTicker(GB("输入密码或暗码错误"));
       break;
     case 103: {
       const uint8_t place = reader.Byte();
-      if (place == 0) ChildNotice(GB("设定资源放置小孩身上 完成"));
-      if (place == 1) ChildNotice(GB("设定资源放置钱庄 完成"));
-      if (place == 2) ChildNotice(GB("设定资源放置保险箱 完成"));
+      if (place == 0) PostTicker(GB("设定资源放置小孩身上 完成"));
+      if (place == 1) PostTicker(GB("设定资源放置钱庄 完成"));
+      if (place == 2) PostTicker(GB("设定资源放置保险箱 完成"));
       break;
     }
     default:

@@ -14,6 +14,7 @@
 #include "services/hud_services.h"
 #include "services/mini_game_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 
@@ -24,10 +25,6 @@ constexpr int32_t kLotteryTicketBag = 3;
 constexpr int32_t kLotteryLineSetting = 25;
 constexpr uint8_t kLotteryChannel = 8;
 constexpr int32_t kMostLockReasons = 41;
-
-void DiceNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 std::string Number(int64_t value) {
   return Format("%lld", static_cast<long long>(value));
@@ -47,7 +44,7 @@ uint8_t CurrentSceneMode() {
 }
 
 void LeaveWager(const std::string& notice) {
-  DiceNotice(notice);
+  PostTicker(notice);
   if (qo_SceneCtrl != nullptr) qo_SceneCtrl->SceneMode = vo_MultiDiceHandle->SavedMode;
   if (MiniGameServices != nullptr) MiniGameServices->ShowScenePanels();
   vo_MultiDiceHandle.reset();
@@ -191,7 +188,7 @@ void Tqo_StageCtrl::HandleWagerMessage(std::string& body) {
         wager.Pot = wager.Stake;
         wager.Members[0].Confirmed = 1;
       } else {
-        DiceNotice(GB("已有人确认赌注不可变更赌注"));
+        PostTicker(GB("已有人确认赌注不可变更赌注"));
       }
       return;
     default:
@@ -204,7 +201,7 @@ void Tqo_StageCtrl::HandleLotteryPurchase(std::string& body) {
   const TItemVariant ticket = ReadItemVariant(reader);
   const int32_t money = reader.Long();
   SetOwnMoney(money);
-  DiceNotice(GB("您已经成功购得字花"));
+  PostTicker(GB("您已经成功购得字花"));
   if (qo_Role != nullptr) qo_Role->AddItem(ticket.item, ticket.valueWord, ticket.uses, 0);
   const int32_t value = reader.Long();
   if (qo_Role != nullptr) qo_Role->LotteryValue = value;
@@ -217,9 +214,9 @@ void Tqo_StageCtrl::HandleLotteryDraw(std::string& body) {
   const int64_t win = money - OwnMoney();
   SetOwnMoney(money);
   if (win > 0)
-    DiceNotice(GB("本期字花开奖您共赢得") + Number(win) + GB("元"));
+    PostTicker(GB("本期字花开奖您共赢得") + Number(win) + GB("元"));
   else
-    DiceNotice(GB("您未中奖"));
+    PostTicker(GB("您未中奖"));
   if (qo_Role != nullptr) qo_Role->ClearItemFromUsedSlots(kLotteryTicketBag, kLotteryTicketItem);
 }
 

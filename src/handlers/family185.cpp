@@ -15,7 +15,7 @@
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -24,10 +24,6 @@ constexpr uint8_t kLastCartCode = 11;
 constexpr uint8_t kPoisonResistCode = 45;
 constexpr uint8_t kChoiceListCode = 46;
 constexpr uint8_t kDismissTraineeCode = 47;
-
-void Notice185(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 std::string Number185(int64_t value) {
   return Format("%lld", static_cast<long long>(value));
@@ -41,10 +37,10 @@ void PoisonResistance(TBodyReader& reader) {
   if (qo_Role == nullptr || (action != 1 && action != 2)) return;
   std::string& text = level == 0 ? qo_Role->CommonPoisonResistText : qo_Role->ItemPoisonResistText;
   if (action == 1) {
-    if (text.empty()) Notice185(level == 0 ? GB("抗一般毒药效状态") : GB("抗物品毒药效状态"));
+    if (text.empty()) PostTicker(level == 0 ? GB("抗一般毒药效状态") : GB("抗物品毒药效状态"));
     text = level == 0 ? GB("抗一般毒") : GB("抗") + Number185(level) + GB("等级物品毒");
   } else {
-    if (!text.empty()) Notice185(level == 0 ? GB("抗一般毒药效结束") : GB("抗物品毒药效结束"));
+    if (!text.empty()) PostTicker(level == 0 ? GB("抗一般毒药效结束") : GB("抗物品毒药效结束"));
     text.clear();
   }
 }
@@ -61,13 +57,13 @@ void DismissTrainee(TBodyReader& reader) {
   }
   switch (result) {
     case 1:
-      Notice185(GB("开除") + name + GB("成功"));
+      PostTicker(GB("开除") + name + GB("成功"));
       return;
     case 2:
-      Notice185(GB("开除失败"));
+      PostTicker(GB("开除失败"));
       return;
     case 3:
-      Notice185(name + GB("不是见习生"));
+      PostTicker(name + GB("不是见习生"));
       return;
     default:
       return;

@@ -75,7 +75,7 @@ void Tqo_StageCtrl::HandleFireworks(std::string& body) {
     }
     case 3: {
       const std::string text = reader.Rest();
-      const Tqo_Man* ownPerson = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+      const Tqo_Man* ownPerson = OwnPersonOrNull();
       if (ownPerson == nullptr) return;
       LaunchTextFirework(2, ownPerson->GetX(), ownPerson->GetY(), OverheadBursts(text.size()), text,
                          kOverheadColour, kOverheadLayout);

@@ -21,7 +21,7 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -202,10 +202,6 @@ void WriteMonitorFile(const TPlayerRecord& r, size_t filledItems) {
   file.Close();
 }
 
-void BanNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 // Reasons of the lock list by code 1..12.
 std::string LockReason(uint8_t code) {
   static constexpr const char* kReasons[] = {"没有login", "太多命令", "档头错误",   "发送一样的封包",
@@ -293,16 +289,16 @@ void Tqo_StageCtrl::HandleChatBanAndBattleCounts(std::string& body) {
   TBodyReader reader(body);
   switch (reader.Byte()) {
     case 1:
-      BanNotice(GB("您已经被禁言了"));
+      PostTicker(GB("您已经被禁言了"));
       ChatAllowed = false;
       return;
     case 2:
-      BanNotice(GB("您已经被解言了"));
+      PostTicker(GB("您已经被解言了"));
       ChatAllowed = true;
       PublicChatAllowed = true;
       return;
     case 3:
-      BanNotice(GB("您已经被禁言了"));
+      PostTicker(GB("您已经被禁言了"));
       PublicChatAllowed = false;
       return;
     case 5: {
@@ -334,7 +330,7 @@ void Tqo_StageCtrl::HandleChatBanAndBattleCounts(std::string& body) {
 void Tqo_StageCtrl::HandleOnlineAddress(std::string& body) {
   TBodyReader reader(body);
   const int32_t playerId = reader.Long();
-  BanNotice(Decimal(playerId) + " IP: " + reader.Rest());
+  PostTicker(Decimal(playerId) + " IP: " + reader.Rest());
 }
 
 void Tqo_StageCtrl::HandleLockList(std::string& body) {

@@ -77,10 +77,6 @@ void AdjustWorkBonus(uint16_t item, int32_t change) {
   if (GrowthServices != nullptr) GrowthServices->AdjustWorkItemBonus(item, change);
 }
 
-Tqo_Man* OwnMan() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
-
 }  // namespace
 
 void Tqo_StageCtrl::HandleGroundItems(std::string& body) {
@@ -182,7 +178,7 @@ void Tqo_StageCtrl::HandleDeathRemains(std::string& body) {
   if (rest.size() < at + 50) throw EReadError();
   AddRemains(remains);
   rest.erase(at, 50);
-  Tqo_Man* own = OwnMan();
+  Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && own->PersonId == remains.ownerId) {
     if (qo_Role != nullptr) {
       qo_Role->ClearBags();

@@ -13,14 +13,11 @@
 #include "link/msg_sender.h"
 #include "services/feature_services.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
-
-void GrowthNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 constexpr uint8_t kDeleteLifeSkills = 3;
 constexpr uint8_t kDeleteArts = 2;
@@ -106,7 +103,7 @@ bool ScenePersonName(int32_t personId, std::string& name) {
 // A notice of the person's name followed by the text; nothing when the person is not in the scene.
 void PersonNotice(int32_t personId, const std::string& prefix, const std::string& text) {
   std::string name;
-  if (ScenePersonName(personId, name)) GrowthNotice(prefix + name + text);
+  if (ScenePersonName(personId, name)) PostTicker(prefix + name + text);
 }
 
 }  // namespace
@@ -122,7 +119,7 @@ void Tqo_StageCtrl::HandleSkillDeleted(std::string& body) {
     ReadRecordsUntilEmpty(reader, [](TBodyReader& r) { r.Word(); });
   }
   if (GrowthServices != nullptr) GrowthServices->SkillDeletionDone();
-  GrowthNotice(GB("删除成功"));
+  PostTicker(GB("删除成功"));
 }
 
 void Tqo_StageCtrl::HandleAttributePill(std::string& body) {
@@ -137,9 +134,9 @@ void Tqo_StageCtrl::HandleAttributePill(std::string& body) {
   }
   if (code == 2 || code == 3) {
     const uint8_t result = reader.Byte();
-    if (result == 1) GrowthNotice(code == 2 ? GB("您已经使用过脱胎换骨丹") : GB("您已经使用过易筋洗髓丹"));
-    if (result == 2) GrowthNotice(GB("您所设定的属性值不符合规定"));
-    if (result == 3) GrowthNotice(GB("设定属性成功"));
+    if (result == 1) PostTicker(code == 2 ? GB("您已经使用过脱胎换骨丹") : GB("您已经使用过易筋洗髓丹"));
+    if (result == 2) PostTicker(GB("您所设定的属性值不符合规定"));
+    if (result == 3) PostTicker(GB("设定属性成功"));
     if (result >= 1 && result <= 3) CloseAttributeWindow();
     return;
   }
@@ -147,26 +144,26 @@ void Tqo_StageCtrl::HandleAttributePill(std::string& body) {
     const uint8_t result = reader.Byte();
     if (result == 1) {
       const std::string notice = PillOverUsedNotice(code);
-      if (!notice.empty()) GrowthNotice(notice);
+      if (!notice.empty()) PostTicker(notice);
     }
-    if (result == 2) GrowthNotice(GB("您所设定的属性值不符合规定"));
-    if (result == 3) GrowthNotice(GB("设定属性成功"));
+    if (result == 2) PostTicker(GB("您所设定的属性值不符合规定"));
+    if (result == 3) PostTicker(GB("设定属性成功"));
     CloseAttributeWindow();
     return;
   }
   if (code == 25) {
     switch (reader.Byte()) {
       case 1:
-        GrowthNotice(GB("已使用过完美属性丹"));
+        PostTicker(GB("已使用过完美属性丹"));
         break;
       case 2:
-        GrowthNotice(GB("已拥有基本武功，无法使用此物品"));
+        PostTicker(GB("已拥有基本武功，无法使用此物品"));
         break;
       case 3:
-        GrowthNotice(GB("初始属性错误，不能使用"));
+        PostTicker(GB("初始属性错误，不能使用"));
         break;
       case 4:
-        GrowthNotice(GB("已佩戴用于属性的装备，无法使用此物品"));
+        PostTicker(GB("已佩戴用于属性的装备，无法使用此物品"));
         break;
       default:
         break;
@@ -194,16 +191,16 @@ void Tqo_StageCtrl::HandlePartnerMessage(std::string& body) {
       PersonNotice(reader.Long(), std::string(), GB("与你取消合体关系"));
       return;
     case 4:
-      GrowthNotice(GB("使用感情培养指令成功"));
+      PostTicker(GB("使用感情培养指令成功"));
       return;
     case 5:
-      GrowthNotice(GB("合体对象不在线上"));
+      PostTicker(GB("合体对象不在线上"));
       return;
     case 6:
-      GrowthNotice(GB("配合度不足"));
+      PostTicker(GB("配合度不足"));
       return;
     case 7:
-      GrowthNotice(GB("您没有合体对象"));
+      PostTicker(GB("您没有合体对象"));
       return;
     case 8:
       PersonNotice(reader.Long(), std::string(), GB("已有其他合体对象"));
@@ -223,8 +220,8 @@ void Tqo_StageCtrl::HandlePartnerMessage(std::string& body) {
       const uint8_t harmony = reader.Byte();
       const uint8_t rapport = reader.Byte();
       if (qo_Role != nullptr) qo_Role->PartnerId = partner;
-      GrowthNotice(GB("目前的配合度:") + Format("%u", harmony) + " " + GB("目前默契值:") +
-                   Format("%u", rapport));
+      PostTicker(GB("目前的配合度:") + Format("%u", harmony) + " " + GB("目前默契值:") +
+                 Format("%u", rapport));
       if (qo_Role != nullptr) {
         qo_Role->Teamwork = harmony;
         qo_Role->Rapport = rapport;
@@ -233,7 +230,7 @@ void Tqo_StageCtrl::HandlePartnerMessage(std::string& body) {
     }
     case 12: {
       const uint8_t harmony = reader.Byte();
-      GrowthNotice(GB("目前的配合度:") + Format("%u", harmony));
+      PostTicker(GB("目前的配合度:") + Format("%u", harmony));
       if (qo_Role != nullptr) qo_Role->Teamwork = harmony;
       return;
     }

@@ -28,7 +28,7 @@ void Tqo_StageCtrl::HandleHunterStates(std::string& body) {
 
 void Tqo_StageCtrl::HandleHuntersChase(std::string& body) {
   TBodyReader reader(body);
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own == nullptr) return;
   while (reader.Remaining() >= kHunterNumber) {
     const uint16_t number = reader.Word();

@@ -8,15 +8,9 @@
 #include "handlers/body_reader.h"
 #include "handlers/receive_dispatcher.h"
 #include "services/battle_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
-namespace {
-
-void PostItemResultNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void HandleInlayResult(const std::string& text) {
   TBodyReader reader(text);
@@ -24,14 +18,14 @@ void HandleInlayResult(const std::string& text) {
   const uint16_t secondValue = reader.Word();
   const uint8_t grade = reader.Byte();
   if (qo_Role != nullptr) qo_Role->AddItem(item, secondValue, grade, kSlotNormal);
-  PostItemResultNotice(GB("武防镶嵌成功"));
+  PostTicker(GB("武防镶嵌成功"));
 }
 
 void HandleGunInBattle(const std::string& /*text*/) {
   if (BattleServices == nullptr || !BattleServices->InBattle()) return;
-  PostItemResultNotice(GB("火枪已损坏"));
+  PostTicker(GB("火枪已损坏"));
 }
 
 void HandleKiteInBattle(const std::string& /*text*/) {
-  PostItemResultNotice(GB("风筝已损坏"));
+  PostTicker(GB("风筝已损坏"));
 }

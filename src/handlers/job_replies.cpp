@@ -11,7 +11,7 @@
 #include "handlers/body_reader.h"
 #include "media/item_table_view.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -23,10 +23,6 @@ constexpr uint8_t kJobInUseState = 2;
 // kConsignerNameBytes bytes and "..".
 constexpr size_t kConsignedNameWidth = 25;
 constexpr size_t kConsignerNameBytes = 10;
-
-void JobNotice(const std::string& text, int32_t colour = 0) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, colour);
-}
 
 std::string ItemDescription(uint16_t item) {
   return ItemDescriptionOfRecord(ItemRecordOfNumber(item));
@@ -90,7 +86,7 @@ void Tqo_StageCtrl::HandleWorkItem(std::string& body) {
   const uint16_t secondValue = reader.Word();
   const uint8_t grade = reader.Byte();
   AddJobItem(item, secondValue, grade);
-  JobNotice(GB("获得打工物品") + ItemDescription(item));
+  PostTicker(GB("获得打工物品") + ItemDescription(item));
 }
 
 void Tqo_StageCtrl::HandleJobGoodsReceived(std::string& body) {
@@ -102,7 +98,7 @@ void Tqo_StageCtrl::HandleJobGoodsReceived(std::string& body) {
   AddJobItem(item, secondValue, grade);
   if (qo_Role != nullptr) qo_Role->Money = static_cast<uint32_t>(money);
   FreeBodyGaurdHandle();
-  JobNotice(GB("获得打工物品") + ItemDescription(item));
+  PostTicker(GB("获得打工物品") + ItemDescription(item));
 }
 
 void Tqo_StageCtrl::HandleJobReward(std::string& body) {
@@ -126,10 +122,10 @@ void Tqo_StageCtrl::HandleJobReward(std::string& body) {
     FreePostOfficeHandle();
   }
   if (qo_Role == nullptr) return;
-  JobNotice(GB("获得金钱") + Gain(money, qo_Role->Money));
+  PostTicker(GB("获得金钱") + Gain(money, qo_Role->Money));
   qo_Role->Money = static_cast<uint32_t>(money);
-  JobNotice(GB("获得江湖历练") + Gain(experience, qo_Role->WorldExperience));
-  JobNotice(GB("获得名声") + Gain(fame, qo_Role->Fame));
+  PostTicker(GB("获得江湖历练") + Gain(experience, qo_Role->WorldExperience));
+  PostTicker(GB("获得名声") + Gain(fame, qo_Role->Fame));
   qo_Role->Fame = static_cast<uint32_t>(fame);
   qo_Role->WorldExperience = static_cast<uint32_t>(experience);
 }
@@ -165,7 +161,7 @@ void Tqo_StageCtrl::HandleConsignmentNotice(std::string& body) {
   qo_Role->Money = static_cast<uint32_t>(money);
   const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(consigner) : nullptr;
   if (count != 0 && player != nullptr && player->GetName() != qo_Role->GetOwnName()) {
-    JobNotice(player->GetName() + GB("托镖给您"));
+    PostTicker(player->GetName() + GB("托镖给您"));
   }
 }
 
@@ -176,7 +172,7 @@ void Tqo_StageCtrl::HandleItemsCollected(std::string& body) {
     const uint16_t secondValue = r.Word();
     AddJobItem(item, secondValue, r.Byte());
   });
-  JobNotice(GB("您已成功领取物品"));
+  PostTicker(GB("您已成功领取物品"));
 }
 
 void Tqo_StageCtrl::HandleJobList(std::string& body) {
@@ -206,7 +202,7 @@ void Tqo_StageCtrl::HandleJobFailed(std::string& body) {
     const uint8_t grade = r.Byte();
     const uint8_t count = r.Byte();
     for (uint8_t i = 0; i < count; ++i) TakeFailedJobPiece(item, secondValue, grade);
-    if (const std::string* notice = JobFailureNotice(item)) JobNotice(*notice, 2);
+    if (const std::string* notice = JobFailureNotice(item)) PostTicker(*notice, 2);
   });
   if (CompanionServices != nullptr) CompanionServices->RefreshPetItems();
 }

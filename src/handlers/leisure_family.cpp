@@ -13,7 +13,7 @@
 #include "handlers/receive_dispatcher.h"
 #include "hud/list_form.h"
 #include "items/storage_bag_form.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 #include "shell/storage_bag_live.h"
 
@@ -26,10 +26,6 @@ constexpr uint8_t kCodesDisplayMode = 3;
 constexpr int32_t kStoreAction = 1;
 constexpr int32_t kWithdrawAction = 2;
 constexpr int32_t kCarriedSlotLimit = 299;
-
-void LeisureTicker(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 }  // namespace
 
@@ -50,11 +46,11 @@ void HandleStorageBagList(std::string_view contents) {
   const int32_t action = Dox_Form != nullptr ? Dox_Form->Value1 : 0;
   if (action == kWithdrawAction) {
     if (qo_Role->MaxLoad() < qo_Role->CurrentLoad()) {
-      LeisureTicker(GB("身上负重已满"));
+      PostTicker(GB("身上负重已满"));
       return;
     }
     if (qo_Role->CountCarriedSlots(false) > kCarriedSlotLimit) {
-      LeisureTicker(GB("空间不足"));
+      PostTicker(GB("空间不足"));
       return;
     }
   } else if (action != kStoreAction) {

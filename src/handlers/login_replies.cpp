@@ -12,7 +12,7 @@
 #include "link/server_link.h"
 #include "login/recharge_forms.h"
 #include "login/stage_hooks.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/game_set.h"
 #include "shell/login_stage_windows.h"
 #include "shell/stage_ctrl.h"
@@ -27,10 +27,6 @@ constexpr size_t kOwnPersonBlockBytes = 50;
 constexpr size_t kOwnPersonBlockBase = 47;
 // The role settings' automatic-reconnect switch (off by default).
 constexpr int32_t kAutoReconnectSwitch = 80;
-
-void PostTicker(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 // The refusals of a login, by code: the text and whether its box ends the game (else the player returns
 // to the login window).

@@ -25,6 +25,7 @@
 #include "services/actor_services.h"
 #include "services/feature_services.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
@@ -43,10 +44,6 @@ constexpr int16_t kComaRefusalLevel = 31;
 // The search marker's point when the found person is not shown on the map.
 constexpr int32_t kHiddenMarker = -2000;
 
-void LoveNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 // The player's name in the directory; `known` tells whether the player is there.
 std::string DirectoryName(int32_t id, bool* known = nullptr) {
   Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
@@ -54,12 +51,8 @@ std::string DirectoryName(int32_t id, bool* known = nullptr) {
   return player != nullptr ? player->GetName() : std::string();
 }
 
-Tqo_Man* OwnPerson() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
-
 int32_t OwnPersonId() {
-  const Tqo_Man* own = OwnPerson();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->PersonId : 0;
 }
 
@@ -77,7 +70,7 @@ bool RidesCarriage() {
 // The copy book: the recorded arts listed by the study window, titled with the teaching NPC's name.
 void OpenCopyBook(TBodyReader& reader) {
   if (reader.AtEnd()) {
-    LoveNotice(GB("未记录武功无法开启抄本"));
+    PostTicker(GB("未记录武功无法开启抄本"));
     return;
   }
   std::vector<std::string> names;
@@ -106,7 +99,7 @@ void ChangeGunLoad(TBodyReader& reader, bool loading) {
   const uint8_t grade = reader.Byte();
   const int32_t remaining = (secondValue >> 2) & 0x3F;
   const int32_t loadedBefore = (secondValue >> 10) & 0x3F;
-  LoveNotice((loading ? GB("装弹成功 目前剩余弹发") : GB("取弹成功 目前剩余弹发")) +
+  PostTicker((loading ? GB("装弹成功 目前剩余弹发") : GB("取弹成功 目前剩余弹发")) +
              std::to_string(remaining) + GB(" 已装过弹发") + std::to_string(loadedBefore));
   if (qo_Role != nullptr) {
     if (loading) {
@@ -142,7 +135,7 @@ void AskLoveRequest(Tqo_StageCtrl& stage, TBodyReader& reader) {
     refusal = GB("邀你恩爱，但你在马车上");
   }
   if (!refusal.empty()) {
-    LoveNotice(name + refusal);
+    PostTicker(name + refusal);
     if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(10, std::string(1, '\x02'));
     return;
   }
@@ -163,13 +156,13 @@ void ReceiveLoveAnswer(TBodyReader& reader) {
   }
   bool known = false;
   const std::string name = DirectoryName(partner, &known);
-  if (known) LoveNotice(name + GB("感到很抱歉，无法接受你的请求"));
+  if (known) PostTicker(name + GB("感到很抱歉，无法接受你的请求"));
 }
 
 // Whether a love record of person a ends the list: a person aboard another ship than the own one, or
 // aboard at all while the own character is ashore.
 bool EndsLoveList(const Tqo_Man& person) {
-  const Tqo_Man* own = OwnPerson();
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && own->OnDeck != 0) return person.OnDeck != 0 && person.ShipId != own->ShipId;
   return person.OnDeck != 0;
 }
@@ -201,7 +194,7 @@ void ApplyLoveActions(TBodyReader& reader) {
           qo_OKCancelForm->integerTag == a) {
         // Pressed as the player would: the answer is Cancel and the box hides as the press ends.
         if (qo_OKCancelForm->cancelButton != nullptr) qo_OKCancelForm->cancelButton->MouseDown({}, 0, 0);
-        LoveNotice(GB("对方结束爱的请求"));
+        PostTicker(GB("对方结束爱的请求"));
       }
       if (ownTakesPart && qo_Cursor != nullptr) qo_Cursor->busy = false;
       if (qo_ManManager != nullptr) qo_ManManager->EndSpiral(a, b);
@@ -229,7 +222,7 @@ std::string FarmAreaName(int32_t scene) {
 void ShowSearchResult(TBodyReader& reader) {
   const int32_t found = reader.Long();
   if (found == 0) {
-    LoveNotice(GB("搜寻不到此人的下落"));
+    PostTicker(GB("搜寻不到此人的下落"));
     return;
   }
   const uint16_t scene = reader.Word();
@@ -243,12 +236,12 @@ void ShowSearchResult(TBodyReader& reader) {
   }
   const std::string name = DirectoryName(found);
   if (IsOverseasScene(scene)) {
-    LoveNotice(GB("你已成功找到") + name + GB("行踪  但此人正在海外 位置将不会显示于地图"));
+    PostTicker(GB("你已成功找到") + name + GB("行踪  但此人正在海外 位置将不会显示于地图"));
     if (qo_SceneCtrl != nullptr) qo_SceneCtrl->TrackX = qo_SceneCtrl->TrackY = kHiddenMarker;
   } else if (scene >= 9501 && scene <= 9521) {
-    LoveNotice(GB("你已成功找到") + name + GB("行踪  此人正在") + FarmAreaName(scene) + GB("的耕种区"));
+    PostTicker(GB("你已成功找到") + name + GB("行踪  此人正在") + FarmAreaName(scene) + GB("的耕种区"));
   } else {
-    LoveNotice(GB("你已成功找到") + name + GB("行踪  位置将显示于地图(用绿点表示)"));
+    PostTicker(GB("你已成功找到") + name + GB("行踪  位置将显示于地图(用绿点表示)"));
   }
 }
 
@@ -308,7 +301,7 @@ void Tqo_StageCtrl::HandleLoveMessage(std::string& body) {
       const uint8_t answer = reader.Byte();
       bool known = false;
       const std::string name = DirectoryName(spouse, &known);
-      if (known) LoveNotice(name + (answer == 1 ? GB("回答要小孩") : GB("回答不要小孩")));
+      if (known) PostTicker(name + (answer == 1 ? GB("回答要小孩") : GB("回答不要小孩")));
       break;
     }
     case 15:

@@ -5,8 +5,10 @@
 #include "actors/directories/player_manager.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -17,10 +19,6 @@ constexpr int32_t kSystemSender = 100000000;
 constexpr uint8_t kProbe = 250;
 constexpr uint8_t kMailboxFull = 255;
 
-void Ticker(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 }  // namespace
 
 void Tqo_StageCtrl::HandleMailArrived(std::string& body) {
@@ -28,19 +26,19 @@ void Tqo_StageCtrl::HandleMailArrived(std::string& body) {
   const int32_t sender = reader.Long();
   const uint8_t kind = reader.Byte();
   if (kind == kProbe) {
-    Tqo_MsgSender::Queue(std::string{'\x24', '\x15'});
+    Tqo_MsgSender::Queue(MailProbeAnswer());
     return;
   }
   if (sender == kSystemSender) {
-    Ticker(GB("系统寄信给你"));
+    PostTicker(GB("系统寄信给你"));
   } else if (sender > kSystemSender) {
-    Ticker(GB("客服中心 GM") + Format("%d", sender - kSystemSender) + GB("寄信给你"));
+    PostTicker(GB("客服中心 GM") + Format("%d", sender - kSystemSender) + GB("寄信给你"));
   }
   if (sender == 0) {
     if (HudServices != nullptr) HudServices->SetHasMail(kind != 0, false);
   } else if (kind == kMailboxFull) {
     const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(sender) : nullptr;
-    if (player != nullptr) Ticker(player->GetName() + GB("想寄信给你，但信箱已满"));
+    if (player != nullptr) PostTicker(player->GetName() + GB("想寄信给你，但信箱已满"));
   } else if (HudServices != nullptr) {
     HudServices->SetHasMail(true, true);
   }

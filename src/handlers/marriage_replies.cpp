@@ -18,6 +18,7 @@
 #include "services/feature_services.h"
 #include "services/hud_services.h"
 #include "services/mini_game_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -28,10 +29,6 @@ constexpr int16_t kShortFestiveShow = 65;
 // The companion kind that brings the wedding pictures to the sky.
 constexpr int32_t kWeddingCompanionKind = 52016;
 constexpr uint8_t kReferralChatChannel = 11;
-
-void MarriageNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 // The player's name in the directory; `known` tells whether the player is there.
 std::string MarriageName(int32_t id, bool* known = nullptr) {
@@ -72,16 +69,16 @@ std::string FirstBytes(const std::string& text) {
 // Sub-code 2: the booking is made; the gifts for the guests are asked for unless already given.
 void WeddingBooked(TBodyReader& reader) {
   if (reader.Word() == 0) {
-    MarriageNotice(GB("预约失败"));
+    PostTicker(GB("预约失败"));
     return;
   }
-  MarriageNotice(GB("预约成功"));
+  PostTicker(GB("预约成功"));
   const bool commandFlag = MiniGameServices != nullptr && MiniGameServices->CommandGameFlag();
   if (WindowExists(TWeddingWindow::Gifts) || commandFlag) return;
   // Taken as the server already did; never below nothing.
   if (qo_Role != nullptr)
     qo_Role->Money = qo_Role->Money > kWeddingGiftFee ? qo_Role->Money - kWeddingGiftFee : 0;
-  MarriageNotice(GB("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)"));
+  PostTicker(GB("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)"));
   if (GmToolServices != nullptr) GmToolServices->OpenWeddingGifts(1, {});
 }
 
@@ -94,7 +91,7 @@ void ReceiveInvitations(TBodyReader& reader) {
   } else if (WindowExists(TWeddingWindow::InvitationCards)) {
     GmToolServices->AddInvitationCards(text);
   } else {
-    MarriageNotice(GB("发送喜帖失败"));
+    PostTicker(GB("发送喜帖失败"));
   }
 }
 
@@ -104,7 +101,7 @@ void Proposal(TBodyReader& reader) {
   const std::string name = MarriageName(proposer, &known);
   std::string question;
   if (known) {
-    const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+    const Tqo_Man* own = OwnPersonOrNull();
     const std::string ownName =
         own != nullptr && own->Player() != nullptr ? own->Player()->GetName() : std::string();
     question = ownName + GB("，你愿意和") + name + GB("白头偕老，不离不弃，携手共渡一辈子吗？");
@@ -128,7 +125,7 @@ void Wedding(TBodyReader& reader) {
   const std::string nameB = MarriageName(b, &knownB);
   if (!knownA || !knownB) return;
   RequestFestiveShow(0, true);
-  MarriageNotice(GB("恭喜") + nameA + GB("与") + nameB + GB("结婚"));
+  PostTicker(GB("恭喜") + nameA + GB("与") + nameB + GB("结婚"));
   if ((HasWeddingCompanion(a) || HasWeddingCompanion(b)) && qo_MapCtrl != nullptr)
     qo_MapCtrl->WeddingFlag = 1;
 }
@@ -138,7 +135,7 @@ void MarriageRefused(TBodyReader& reader) {
   const int32_t b = reader.Long();
   const std::string reason = reader.Rest();
   if (Known(a) && Known(b)) {
-    MarriageNotice(MarriageName(a) + GB("与") + MarriageName(b) + GB("拒绝结成连理，") + reason);
+    PostTicker(MarriageName(a) + GB("与") + MarriageName(b) + GB("拒绝结成连理，") + reason);
   }
 }
 
@@ -158,8 +155,8 @@ void DivorceResult(TBodyReader& reader) {
   const uint8_t result = reader.Byte();
   if (result == 1 && qo_Role != nullptr) qo_Role->SpouseName.clear();
   if (!Known(a) || !Known(b)) return;
-  MarriageNotice(MarriageName(a) + GB("与") + MarriageName(b) +
-                 (result == 1 ? GB("同意离婚") : GB("不同意离婚")));
+  PostTicker(MarriageName(a) + GB("与") + MarriageName(b) +
+             (result == 1 ? GB("同意离婚") : GB("不同意离婚")));
 }
 
 // Sub-codes 14 and 15: a name of at most 16 bytes; a blank one also drops the id.
@@ -193,7 +190,7 @@ void ReferralResult(TBodyReader& reader) {
   if (mode == 1) {
     if (HudServices != nullptr) HudServices->AddChatLine(text, kReferralChatChannel, -1, true);
   } else if (qo_Role != nullptr && newPlayer == static_cast<int32_t>(qo_Role->OwnId)) {
-    MarriageNotice(GB("你不是新玩家或尚未储值或已推荐过"));
+    PostTicker(GB("你不是新玩家或尚未储值或已推荐过"));
   }
 }
 
@@ -201,10 +198,10 @@ void BonusExchanged(TBodyReader& reader) {
   const uint8_t result = reader.Byte();
   const std::string points = std::to_string(reader.Word());
   if (result == 1) {
-    MarriageNotice(GB("兑换成功，剩余红利点数：") + points);
-    MarriageNotice(GB("玩家可至灯笼中的装备，点选”其它”查看及核对物品"));
+    PostTicker(GB("兑换成功，剩余红利点数：") + points);
+    PostTicker(GB("玩家可至灯笼中的装备，点选”其它”查看及核对物品"));
   } else {
-    MarriageNotice(GB("红利点数不足，剩余红利点数：") + points);
+    PostTicker(GB("红利点数不足，剩余红利点数：") + points);
   }
 }
 
@@ -223,16 +220,16 @@ void Tqo_StageCtrl::HandleMarriageMessage(std::string& body) {
     case 3:
       switch (reader.Byte()) {
         case 1:
-          MarriageNotice(GB("设定抽奖礼品成功"));
+          PostTicker(GB("设定抽奖礼品成功"));
           break;
         case 2:
-          MarriageNotice(GB("设定抽奖礼品失败"));
+          PostTicker(GB("设定抽奖礼品失败"));
           break;
         case 3:
-          MarriageNotice(GB("没预约"));
+          PostTicker(GB("没预约"));
           break;
         case 4:
-          MarriageNotice(GB("婚礼已经结束"));
+          PostTicker(GB("婚礼已经结束"));
           break;
         default:
           break;
@@ -252,7 +249,7 @@ void Tqo_StageCtrl::HandleMarriageMessage(std::string& body) {
       break;
     case 8: {
       const int32_t sender = reader.Long();
-      if (Known(sender)) MarriageNotice(MarriageName(sender) + GB("寄喜帖给你"));
+      if (Known(sender)) PostTicker(MarriageName(sender) + GB("寄喜帖给你"));
       break;
     }
     case 9:

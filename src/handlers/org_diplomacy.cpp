@@ -14,6 +14,7 @@
 #include "scene/scene_ctrl.h"
 #include "services/feature_services.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -23,13 +24,9 @@ constexpr uint8_t kAwaitingAnswer = 1;
 constexpr uint8_t kAnswerCame = 2;
 constexpr int32_t kDiplomacyListKind = 14;
 
-void DiplomacyNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 // The own organisation's name from the directory; empty when it is not there.
 std::string OwnOrgName() {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   const Tqo_Player* player = own != nullptr ? own->Player() : nullptr;
   if (player == nullptr || qo_OrgManager == nullptr) return {};
   const Tqo_Organization* org = qo_OrgManager->FindOrganization(player->OrgId);
@@ -51,9 +48,9 @@ void TellAnswer(uint8_t subCode, const std::string& name, const std::string& ans
   static const char* const kTheirProposal[] = {"宣战", "求援", "谈和", "结盟"};
   const size_t i = subCode - 4u;
   if (awaiting) {
-    DiplomacyNotice(name + answer + Utf8ToGb(kOwnProposal[i]));
+    PostTicker(name + answer + Utf8ToGb(kOwnProposal[i]));
   } else {
-    DiplomacyNotice(GB("我方") + answer + name + Utf8ToGb(kTheirProposal[i]));
+    PostTicker(GB("我方") + answer + name + Utf8ToGb(kTheirProposal[i]));
   }
 }
 
@@ -107,7 +104,7 @@ void Tqo_StageCtrl::HandleOrgDiplomacyMessage(std::string& body) {
       TellAnswer(subCode, name, answer, awaiting);
       break;
     case 9:
-      DiplomacyNotice(name + GB("与") + OwnOrgName() + GB("解除同盟"));
+      PostTicker(name + GB("与") + OwnOrgName() + GB("解除同盟"));
       break;
     default:
       break;
@@ -124,16 +121,16 @@ void Tqo_StageCtrl::HandleOrgMassMail(std::string& body) {
     case 1:
       if (GmToolServices != nullptr) GmToolServices->OpenOrgMailWindow();
       if (qo_BirdButton != nullptr) qo_BirdButton->mailWindowState = Tqo_BirdButton::kMailBeingWritten;
-      DiplomacyNotice(GB("寄信给全组织人员，共需花费：") + amount);
+      PostTicker(GB("寄信给全组织人员，共需花费：") + amount);
       break;
     case 2:
-      DiplomacyNotice(GB("组织里的钱不够，需花费：") + amount);
+      PostTicker(GB("组织里的钱不够，需花费：") + amount);
       if (qo_BirdButton != nullptr && qo_BirdButton->mailWindowState == Tqo_BirdButton::kMailBeingWritten) {
         qo_BirdButton->mailWindowState = Tqo_BirdButton::kNoMailWindow;
       }
       break;
     case 3:
-      DiplomacyNotice(GB("已经成功寄给") + amount + GB("人"));
+      PostTicker(GB("已经成功寄给") + amount + GB("人"));
       break;
     default:
       break;

@@ -13,17 +13,13 @@
 #include "login/new_role_form.h"
 #include "scene/scene_ctrl.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
 
 // A member entry's rank that removes the member.
 constexpr uint8_t kRemovedRank = 5;
-
-void OrgNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 int32_t OwnCharacterId() {
   return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
@@ -81,10 +77,10 @@ void Tqo_StageCtrl::HandleOrgNomination(std::string& body) {
   if (qo_Role == nullptr) return;
   if (nominator == OwnCharacterId()) {
     qo_Role->RecommendRight = 0;
-    OrgNotice(GB("推举成功"));
+    PostTicker(GB("推举成功"));
   } else if (nominee == OwnCharacterId()) {
     ++qo_Role->RecommendValue;
-    OrgNotice(GB("有人推举你，目前举荐值是") + Format("%u", qo_Role->RecommendValue));
+    PostTicker(GB("有人推举你，目前举荐值是") + Format("%u", qo_Role->RecommendValue));
   }
 }
 
@@ -103,7 +99,7 @@ void Tqo_StageCtrl::HandleOrgCreated(std::string& body) {
     }
   }
   if (const auto founderName = OrgPlayerName(founder))
-    OrgNotice(*founderName + GB("创立") + name + GB("组织"));
+    PostTicker(*founderName + GB("创立") + name + GB("组织"));
 }
 
 void Tqo_StageCtrl::HandleOrgLeaderHandover(std::string& body) {
@@ -122,7 +118,7 @@ void Tqo_StageCtrl::HandleOrgLeaderHandover(std::string& body) {
   const auto newName = OrgPlayerName(newLeader);
   if (!oldName || !newName) return;
   const std::string orgName = record != nullptr ? record->GetName() : std::string();
-  OrgNotice(GB("「") + orgName + GB("」") + GB("的") + *oldName + GB("将帮主的位置让给") + *newName);
+  PostTicker(GB("「") + orgName + GB("」") + GB("的") + *oldName + GB("将帮主的位置让给") + *newName);
 }
 
 void Tqo_StageCtrl::HandleOrgRankChange(std::string& body) {
@@ -150,7 +146,7 @@ void Tqo_StageCtrl::HandleOrgRankChange(std::string& body) {
       }
     }
   }
-  if (orgId == OwnOrgId()) OrgNotice(OrgPlayerName(person).value_or(ExpelTarget()) + GB("在帮里的位阶改变"));
+  if (orgId == OwnOrgId()) PostTicker(OrgPlayerName(person).value_or(ExpelTarget()) + GB("在帮里的位阶改变"));
 }
 
 void Tqo_StageCtrl::HandleOrgFunds(std::string& body) {
@@ -158,8 +154,8 @@ void Tqo_StageCtrl::HandleOrgFunds(std::string& body) {
   const int32_t ownMoney = reader.Long();
   const int64_t orgMoney = reader.Int64();
   if (qo_Role != nullptr) qo_Role->Money = static_cast<uint32_t>(ownMoney);
-  OrgNotice(GB("目前尚余：") + Format("%u", static_cast<uint32_t>(ownMoney)) + " " + GB("组织尚余：") +
-            Format("%lld", static_cast<long long>(orgMoney)));
+  PostTicker(GB("目前尚余：") + Format("%u", static_cast<uint32_t>(ownMoney)) + " " + GB("组织尚余：") +
+             Format("%lld", static_cast<long long>(orgMoney)));
 }
 
 void Tqo_StageCtrl::HandleOrgTitleGrant(std::string& body) {
@@ -170,7 +166,7 @@ void Tqo_StageCtrl::HandleOrgTitleGrant(std::string& body) {
   const auto giverName = OrgPlayerName(giver);
   const auto receiverName = OrgPlayerName(receiver);
   if (giverName && receiverName)
-    OrgNotice(*giverName + GB("赠与") + *receiverName + "'" + title + "'" + GB("封号"));
+    PostTicker(*giverName + GB("赠与") + *receiverName + "'" + title + "'" + GB("封号"));
 }
 
 void Tqo_StageCtrl::HandleOrgJoinRequest(std::string& body) {
@@ -190,10 +186,10 @@ void Tqo_StageCtrl::HandleOrgJoinAnswer(std::string& body) {
   const uint16_t orgId = reader.Word();
   const auto name = OrgPlayerName(player);
   if (answer == 0) {
-    if (name) OrgNotice(*name + GB("拒绝加入组织"));
+    if (name) PostTicker(*name + GB("拒绝加入组织"));
   } else if (answer == 1) {
     SetMemberOrg(player, orgId);
-    if (OwnOrgId() == orgId && name) OrgNotice(*name + GB("同意加入组织"));
+    if (OwnOrgId() == orgId && name) PostTicker(*name + GB("同意加入组织"));
   }
 }
 
@@ -205,7 +201,7 @@ void Tqo_StageCtrl::HandleOrgExpel(std::string& body) {
   if (expellerRecord != nullptr && expellerRecord->OrgId == OwnOrgId()) {
     std::optional<std::string> expelledName = OrgPlayerName(expelled);
     if (!expelledName && expeller == OwnCharacterId()) expelledName = ExpelTarget();
-    if (expelledName) OrgNotice(expellerRecord->GetName() + GB("将") + *expelledName + GB("逐出组织"));
+    if (expelledName) PostTicker(expellerRecord->GetName() + GB("将") + *expelledName + GB("逐出组织"));
   }
   SetMemberOrg(expelled, 0);
 }
@@ -221,7 +217,7 @@ void Tqo_StageCtrl::HandleOrgLeave(std::string& body) {
       if (post.memberId == person) post = Tqo_Organization::TPost{};
     }
   }
-  if (orgId == OwnOrgId()) OrgNotice(player->GetName() + GB("已经脱离组织"));
+  if (orgId == OwnOrgId()) PostTicker(player->GetName() + GB("已经脱离组织"));
   SetMemberOrg(person, 0);
 }
 
@@ -248,10 +244,10 @@ void Tqo_StageCtrl::HandleOrgRecallVote(std::string& body) {
   const std::string ownName = qo_Role != nullptr ? qo_Role->GetOwnName() : std::string();
   switch (subCode) {
     case 1:
-      OrgNotice(ownName + GB("投下罢免票"));
+      PostTicker(ownName + GB("投下罢免票"));
       break;
     case 2:
-      OrgNotice(ownName + GB("撤销罢免"));
+      PostTicker(ownName + GB("撤销罢免"));
       break;
     case 3: {
       if (qo_NewRoleForm == nullptr) return;
@@ -285,7 +281,7 @@ void Tqo_StageCtrl::HandleOrgLeaderRecalled(std::string& body) {
   const auto oldName = OrgPlayerName(oldLeader);
   const auto successorName = OrgPlayerName(successor);
   if (oldName && successorName)
-    OrgNotice(*oldName + GB("的帮主位置被罢免，由") + *successorName + GB("来继任"));
+    PostTicker(*oldName + GB("的帮主位置被罢免，由") + *successorName + GB("来继任"));
 }
 
 void Tqo_StageCtrl::HandleOrgOnlineMembers(std::string& body) {

@@ -23,18 +23,14 @@
 #include "media/item_table_view.h"
 #include "services/battle_services.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
 
 namespace {
-
-void PostTicker(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 using TVariant = TItemVariant;
 
@@ -67,10 +63,6 @@ constexpr int32_t kArmedActionMode = 2;
 
 void ArmTargetCursor(int32_t slot, const char* file) {
   if (qo_Cursor != nullptr) qo_Cursor->LoadAndSetKind(kArmedActionMode, slot, file);
-}
-
-Tqo_Man* OwnMan() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
 }
 
 constexpr uint16_t kWarningLetter = 58137;
@@ -107,7 +99,7 @@ void ClearOwnSectFlag() {
 // Leaving the school: the own player record loses school id and name, the record its school id, rank
 // and the two school values.
 void LeaveOwnSchool(Tqo_Role& role) {
-  if (Tqo_Man* own = OwnMan()) {
+  if (Tqo_Man* own = OwnPersonOrNull()) {
     if (Tqo_Player* player = own->Player()) player->SetFactionName("");
   }
   role.SetFactionId(0);
@@ -271,7 +263,7 @@ void Tqo_StageCtrl::HandleItemsUsedUp(std::string& body) {
       qo_Role->RemoveItem(v.item, v.valueWord, v.uses, kSlotNormal);
     }
   }
-  Tqo_Man* own = OwnMan();
+  Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && KindOfItem(v.item) == 27) own->StartItemEffect(v.item);
   const int32_t activity = own != nullptr ? own->Action : 0;
   if (activity >= 3 && activity <= 5 && AutomaticWorkRunning())
@@ -552,7 +544,7 @@ void Tqo_StageCtrl::HandleIntimidationResult(std::string& body) {
     // battle is asked for with the values of an attack on a person.
     const int32_t target = CommandPendingTargetId();
     if (target <= kLastScriptedOpponent) return;
-    if (Tqo_Man* own = OwnMan()) own->StopAtCurrentPosition();
+    if (Tqo_Man* own = OwnPersonOrNull()) own->StopAtCurrentPosition();
     if (SceneServices != nullptr)
       SceneServices->PrepareBattleRequest(static_cast<uint32_t>(target), 1, 1, 0, 1, 1);
     if (BattleServices != nullptr)

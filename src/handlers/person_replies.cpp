@@ -15,6 +15,7 @@
 #include "common/logs.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
+#include "items/item_id_ranges.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
@@ -67,9 +68,7 @@ bool IsEscortCartKind(int32_t kind) {
 }
 
 bool IsSetRewardItem(uint16_t item) {
-  return (item >= 11180 && item <= 11184) || (item >= 12181 && item <= 12185) ||
-         (item >= 13105 && item <= 13109) || (item >= 14095 && item <= 14099) ||
-         (item >= 15119 && item <= 15123) || (item >= 18120 && item <= 18124);
+  return IsAncientWeapon(item);
 }
 
 bool IsSpecialEquipment(uint16_t item) {
@@ -93,7 +92,7 @@ bool IsOwnPerson(const Tqo_Man* person) {
 
 // Whether the id is the own person's (none without the persons of the scene).
 bool IsOwnId(int32_t id) {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr && own->PersonId == id;
 }
 
@@ -387,7 +386,7 @@ void Tqo_StageCtrl::HandleWalkTo(std::string& body) {
   const int32_t y = reader.Word();
   // Persons stand on points whose coordinate sum is even.
   if ((x + y) % 2 != 0) ++x;
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own == nullptr || own->Team == nullptr || own->IsLeader != 0 || qo_SceneCtrl == nullptr ||
       ActorServices == nullptr) {
     return;

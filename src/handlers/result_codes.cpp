@@ -14,6 +14,7 @@
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "services/talk_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -101,10 +102,6 @@ constexpr TEscortRefusal kEscortRefusals[] = {
 constexpr uint16_t kLotteryTicket = 40322;
 constexpr uint32_t kWeddingHallFee = 200;
 
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 void HideTalkWindow() {
   if (TalkFormServices != nullptr) TalkFormServices->Hide();
 }
@@ -130,7 +127,7 @@ int32_t Raised(int32_t count) {
 bool FixedNotice(uint8_t code) {
   for (const TResultNotice& entry : kResultNotices) {
     if (entry.code != code) continue;
-    Notice(Utf8ToGb(entry.utf8));
+    PostTicker(Utf8ToGb(entry.utf8));
     return true;
   }
   return false;
@@ -139,7 +136,7 @@ bool FixedNotice(uint8_t code) {
 bool EscortRefusal(uint8_t code) {
   for (const TEscortRefusal& entry : kEscortRefusals) {
     if (entry.code != code) continue;
-    Notice(Utf8ToGb(entry.utf8));
+    PostTicker(Utf8ToGb(entry.utf8));
     if (entry.hideTalk && (code != 15 || (TalkFormServices != nullptr && TalkFormServices->Visible())))
       HideTalkWindow();
     FreeEscortHandle();
@@ -157,20 +154,20 @@ void Tqo_StageCtrl::HandleResultCode(std::string& body) {
   if (FixedNotice(code) || EscortRefusal(code)) return;
   switch (code) {
     case 3:
-      Notice(GB("信件已成功寄给：") + reader.Rest());
+      PostTicker(GB("信件已成功寄给：") + reader.Rest());
       break;
     case 4:
-      Notice(GB("对方信箱已满,无法寄信给：") + reader.Rest());
+      PostTicker(GB("对方信箱已满,无法寄信给：") + reader.Rest());
       break;
     case 5:
-      Notice(GB("没有新信件"));
+      PostTicker(GB("没有新信件"));
       if (HudServices != nullptr) HudServices->SetHasMail(false, false);
       break;
     case 8:
-      Notice(GB("寄件失败,查无以下玩家：") + reader.Rest());
+      PostTicker(GB("寄件失败,查无以下玩家：") + reader.Rest());
       break;
     case 11:
-      Notice(GB("您送错地方了"));
+      PostTicker(GB("您送错地方了"));
       HideTalkWindow();
       if (CommerceServices == nullptr) break;
       if (CommerceServices->EscortHandleExists()) {
@@ -185,47 +182,47 @@ void Tqo_StageCtrl::HandleResultCode(std::string& body) {
       const uint16_t secondValue = reader.Word();
       const uint8_t grade = reader.Byte();
       if (qo_Role != nullptr) qo_Role->RemoveItems(item, secondValue, grade, kSlotNormal, count);
-      Notice(GB("托镖成功"));
+      PostTicker(GB("托镖成功"));
       break;
     }
     case 16:
-      Notice(GB("您没有任何物品"));
+      PostTicker(GB("您没有任何物品"));
       if (CommerceServices != nullptr && CommerceServices->EscortHandleExists())
         CommerceServices->SetEscortJobState(2);
       HideTalkWindow();
       FreeEscortHandle();
       break;
     case 39:
-      Notice(GB("空间或负重不足"));
+      PostTicker(GB("空间或负重不足"));
       if (CommerceServices != nullptr && CommerceServices->ShopGoodsListExists())
         CommerceServices->SetShopSellRequestReady();
       if (qo_Role != nullptr && qo_Role->AutoWorkMode == 1) qo_Role->ContinueAutoWork(true);
       break;
     case 41:
-      Notice(GB("等级或原料不够,无法合成"));
+      PostTicker(GB("等级或原料不够,无法合成"));
       if (CommerceServices != nullptr && CommerceServices->CompositionWindowPresent())
         CommerceServices->ClearCompositionAuto();
       StopAutoCompose();
       break;
     case 58:
-      Notice(GB("字花已过期"));
+      PostTicker(GB("字花已过期"));
       if (qo_Role != nullptr) qo_Role->ClearItemFromUsedSlots(3, kLotteryTicket);
       break;
     case 62:
-      Notice(GB("离商人太远"));
+      PostTicker(GB("离商人太远"));
       if (SceneServices != nullptr) SceneServices->FinishCurrentEffect();
       break;
     case 68:
-      Notice(GB("组织钱不够"));
+      PostTicker(GB("组织钱不够"));
       StopAutoCompose();
       break;
     case 79:
       if (qo_Role != nullptr)
         qo_Role->Money = qo_Role->Money > kWeddingHallFee ? qo_Role->Money - kWeddingHallFee : 0;
-      Notice(GB("进入结婚礼堂缴交礼金200元"));
+      PostTicker(GB("进入结婚礼堂缴交礼金200元"));
       break;
     case 100:
-      Notice(reader.Rest());
+      PostTicker(reader.Rest());
       break;
     case 101:
       if (QM_Fight != nullptr) QM_Fight->RobberyMark = 1;
@@ -234,7 +231,7 @@ void Tqo_StageCtrl::HandleResultCode(std::string& body) {
       if (qo_NoteForm != nullptr) qo_NoteForm->AddChatLine(reader.Rest(), 10, -1, true);
       break;
     case 104:
-      Notice(reader.Rest());
+      PostTicker(reader.Rest());
       if (ComposeRecipeSet()) {
         const int32_t count = Raised(AutomationServices->ComposeSuccesses());
         AutomationServices->SetComposeSuccesses(
@@ -243,7 +240,7 @@ void Tqo_StageCtrl::HandleResultCode(std::string& body) {
       break;
     case 105:
     case 106:
-      Notice(reader.Rest());
+      PostTicker(reader.Rest());
       StopAutoCompose();
       break;
     default:

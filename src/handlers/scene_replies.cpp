@@ -14,6 +14,7 @@
 #include "services/actor_services.h"
 #include "services/feature_services.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
@@ -236,7 +237,7 @@ void Tqo_StageCtrl::ApplyPendingOptions() {
   if ((record.optionBits & 8) != 0 && record.owlByte != 0 && record.owlByte != 4) {
     if (skill != nullptr) skill->owlState = record.owlByte;
     qo_MsgSender->SendOwlCmd51(record.owlByte);
-    if (HudServices != nullptr) HudServices->PostTickerNotice(GB("枭出去罗"), 0);
+    PostTicker(GB("枭出去罗"));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "media/item_table_view.h"
 #include "services/feature_services.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -47,10 +48,6 @@ constinit const TextTable<1, 5> kDissolveReasons{
     "掌门人被罢免成功", "门派被解散，因为门派缴不出钱", "门派被解散，因为门下无弟子",
     "门派被解散，因为门派持续现实1个月未满10人", "门派解散(server)"};
 
-void SchoolNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 void SchoolChatLine(uint8_t channel, const std::string& text) {
   if (HudServices != nullptr) HudServices->AddChatLine(text, channel, -1, true);
 }
@@ -80,7 +77,7 @@ int32_t OwnCharacterId() {
 
 // The own person's player record, which holds the own character's school.
 Tqo_Player* OwnSchoolRecord() {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->Player() : nullptr;
 }
 
@@ -127,7 +124,7 @@ void SchoolFounded(TBodyReader& reader) {
     if (OrganisationServices != nullptr) OrganisationServices->OpenSchoolFeature(featureSet, std::string());
     return;
   }
-  SchoolNotice(notice);
+  PostTicker(notice);
 }
 
 void MergeVoteOrMembers(const std::string& text) {
@@ -136,16 +133,16 @@ void MergeVoteOrMembers(const std::string& text) {
   if (windows->SchoolWindowShowing()) {
     if (!text.empty()) windows->LoadSchoolWindowState(text.substr(0, kSchoolStateBlockBytes));
     if (!windows->SchoolWindowInMerge()) {
-      SchoolNotice(GB("无并派状态"));
+      PostTicker(GB("无并派状态"));
       return;
     }
     const int32_t members = windows->SchoolWindowMembers();
     // At least half of the members agree; a window without members never does.
     if (members > 0 && 2 * static_cast<int64_t>(windows->SchoolWindowAgreeingVotes()) >= members) {
       if (qo_MsgSender != nullptr) qo_MsgSender->SendServiceCmd61();
-      SchoolNotice(GB("并派审核中..."));
+      PostTicker(GB("并派审核中..."));
     } else {
-      SchoolNotice(GB("同意票未达半数 无法并派"));
+      PostTicker(GB("同意票未达半数 无法并派"));
     }
     windows->CloseSchoolWindow();
     return;
@@ -163,7 +160,7 @@ void MembershipChange(TBodyReader& reader) {
   if (playerId != OwnCharacterId() || qo_FactionManager == nullptr) return;
   if (schoolId != 0) {
     qo_FactionManager->OwnSchoolState[0] = 1;
-    SchoolNotice(SchoolPlayerName(playerId) + GB("已经成为") + SchoolName(schoolId) + GB("门派"));
+    PostTicker(SchoolPlayerName(playerId) + GB("已经成为") + SchoolName(schoolId) + GB("门派"));
   } else {
     qo_FactionManager->OwnSchoolState[0] = 0;
   }
@@ -181,7 +178,7 @@ void LeaderGoneOrDissolved(TBodyReader& reader) {
   }
   const bool kept = reason == 1 || reason == 6;
   if (schoolId == OwnSchoolId()) {
-    SchoolNotice(reason >= 1 && reason <= 5 ? kDissolveReasons[reason] : std::string());
+    PostTicker(reason >= 1 && reason <= 5 ? kDissolveReasons[reason] : std::string());
     if (!kept) {
       if (Tqo_Player* own = OwnSchoolRecord()) own->FactionId = 0;
     }
@@ -217,10 +214,10 @@ void OwnCharacterJoins(TBodyReader& reader) {
 void FoundingVotes(Tqo_StageCtrl& stage, TBodyReader& reader) {
   const uint16_t votes = reader.Word();
   if (votes < kFoundingVotesNeeded) {
-    SchoolNotice(GB("同意你的票数不足，无法创派"));
+    PostTicker(GB("同意你的票数不足，无法创派"));
     return;
   }
-  SchoolNotice(GB("同意你的票数有") + Format("%u", votes) + GB("票，恭喜你可以创派了"));
+  PostTicker(GB("同意你的票数有") + Format("%u", votes) + GB("票，恭喜你可以创派了"));
   if (HudServices == nullptr) return;
   HudServices->SetTextInputLimit(kFoundingSchoolNameBytes);
   HudServices->AskText(GB("请输入要创立门派的名字"), [&stage](int32_t, bool ok, const std::string& typed) {
@@ -242,13 +239,13 @@ void MembersExpelled(TBodyReader& reader) {
     const int32_t playerId = record.Long();
     const std::string name = record.ShortText();
     SetSchoolOf(SchoolPlayer(playerId), 0, std::string());
-    SchoolNotice(name + GB("已经被门派开除"));
+    PostTicker(name + GB("已经被门派开除"));
   });
 }
 
 // A notice about a player the directory knows; skipped for one it lacks.
 void KnownPlayerNotice(int32_t playerId, const std::string& rest) {
-  if (const Tqo_Player* player = SchoolPlayer(playerId)) SchoolNotice(player->GetName() + rest);
+  if (const Tqo_Player* player = SchoolPlayer(playerId)) PostTicker(player->GetName() + rest);
 }
 
 }  // namespace
@@ -270,7 +267,7 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       SchoolFounded(reader);
       break;
     case 2:
-      SchoolNotice(GB("系统已经处罚") + Format("%u", reader.Word()) + GB("人"));
+      PostTicker(GB("系统已经处罚") + Format("%u", reader.Word()) + GB("人"));
       break;
     case 3: {
       const uint8_t kind = reader.Byte();
@@ -289,7 +286,7 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       std::string notice;
       if (SchoolPlayer(oldLeader) != nullptr) notice = SchoolPlayerName(oldLeader) + GB("将掌门位置让给");
       notice += SchoolPlayerName(newLeader);
-      SchoolNotice(notice);
+      PostTicker(notice);
       break;
     }
     case 5: {
@@ -298,8 +295,8 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       const uint8_t granted = reader.Byte();
       // A command number outside the table ends the handling.
       const std::string& commandName = kSchoolCommandNames[command];
-      SchoolNotice(SchoolPlayerName(playerId) +
-                   (granted == 1 ? GB("被授权使用指令「") : GB("被取消使用指令「")) + commandName + "_");
+      PostTicker(SchoolPlayerName(playerId) +
+                 (granted == 1 ? GB("被授权使用指令「") : GB("被取消使用指令「")) + commandName + "_");
       break;
     }
     case 6:
@@ -328,7 +325,7 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       if (player == nullptr) break;
       player->SetNickname(title);
       if (player->FactionId == OwnSchoolId() && OwnCharacterLeadsOwnSchool()) {
-        SchoolNotice(player->GetName() + GB("的门派封号已成功改变成") + title);
+        PostTicker(player->GetName() + GB("的门派封号已成功改变成") + title);
       }
       break;
     }
@@ -343,8 +340,8 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
     case 14: {
       const int32_t money = reader.Long();
       const uint16_t letters = reader.Word();
-      SchoolNotice(GB("门派尚余金钱：") + Format("%d", money) + GB("，成功寄发") + Format("%u", letters) +
-                   GB("封"));
+      PostTicker(GB("门派尚余金钱：") + Format("%d", money) + GB("，成功寄发") + Format("%u", letters) +
+                 GB("封"));
       break;
     }
     case 15:
@@ -354,13 +351,13 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       SchoolItemsTaken(reader);
       break;
     case 18:
-      SchoolNotice(reader.Byte() == 1 ? GB("设定门派特色值成功") : GB("设定门派特色值失败"));
+      PostTicker(reader.Byte() == 1 ? GB("设定门派特色值成功") : GB("设定门派特色值失败"));
       break;
     case 19: {
       const uint16_t votes = reader.Word();
       const uint8_t result = reader.Byte();
-      if (result == 1) SchoolNotice(GB("投票成功，目前掌门的罢免票数：") + Format("%u", votes));
-      if (result == 2) SchoolNotice(GB("已经投过"));
+      if (result == 1) PostTicker(GB("投票成功，目前掌门的罢免票数：") + Format("%u", votes));
+      if (result == 2) PostTicker(GB("已经投过"));
       break;
     }
     case 20:
@@ -376,19 +373,18 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       const uint8_t kind = reader.Byte();
       const uint8_t minutes = reader.Byte();
       const std::string& kindName = kSchoolPunishments[kind];
-      SchoolNotice(GB("你被门派以违反规定处罚") + kindName + GB("，尚余") + Format("%u", minutes) +
-                   GB("分钟"));
+      PostTicker(GB("你被门派以违反规定处罚") + kindName + GB("，尚余") + Format("%u", minutes) + GB("分钟"));
       break;
     }
     case 25:
-      SchoolNotice(GB("门派尚余金钱：") + Format("%d", reader.Long()));
+      PostTicker(GB("门派尚余金钱：") + Format("%d", reader.Long()));
       break;
     case 26: {
       if (reader.AtEnd()) break;
       const uint8_t result = reader.Byte();
-      if (result == 1) SchoolNotice(GB("扣缴门派费成功"));
+      if (result == 1) PostTicker(GB("扣缴门派费成功"));
       if (result == 2) {
-        SchoolNotice(GB("目前门派经费不足扣缴，请尽快汇款") + Format("%d", reader.Long()) + GB("钱补足"));
+        PostTicker(GB("目前门派经费不足扣缴，请尽快汇款") + Format("%d", reader.Long()) + GB("钱补足"));
       }
       break;
     }
@@ -397,24 +393,24 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       break;
     case 28: {
       const uint8_t count = reader.Byte();
-      SchoolNotice(reader.Rest() + GB("已经收到") + Format("%u", count) + GB("封警告函"));
+      PostTicker(reader.Rest() + GB("已经收到") + Format("%u", count) + GB("封警告函"));
       break;
     }
     case 29:
       NonNegativeId(reader);
-      SchoolNotice(reader.Rest() + GB("已经被门派师辈们公投开除"));
+      PostTicker(reader.Rest() + GB("已经被门派师辈们公投开除"));
       break;
     case 30:
-      SchoolNotice(GB("刚刚警告") + reader.Rest() + GB("失败，因为一天内不能同时发二封警告函给同一人"));
+      PostTicker(GB("刚刚警告") + reader.Rest() + GB("失败，因为一天内不能同时发二封警告函给同一人"));
       break;
     case 31: {
       const int32_t candidateId = NonNegativeId(reader);
       const uint8_t votes = reader.Byte();
       const uint8_t result = reader.Byte();
       if (result != 1) {
-        SchoolNotice(GB("推举失败"));
+        PostTicker(GB("推举失败"));
       } else if (const Tqo_Player* candidate = SchoolPlayer(candidateId)) {
-        SchoolNotice(GB("推举") + candidate->GetName() + GB("当掌门，其得票数：") + Format("%u", votes));
+        PostTicker(GB("推举") + candidate->GetName() + GB("当掌门，其得票数：") + Format("%u", votes));
       }
       break;
     }
@@ -424,17 +420,16 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       break;
     }
     case 33:
-      SchoolNotice(GB("目前推举票数：") + Format("%u", reader.Byte()));
+      PostTicker(GB("目前推举票数：") + Format("%u", reader.Byte()));
       break;
     case 34: {
       const int32_t leaderId = reader.Long();
       const uint16_t schoolId = reader.Word();
       if (Tqo_Faction* school = FindSchool(schoolId)) school->LeaderId = leaderId;
       if (SchoolPlayer(leaderId) != nullptr) {
-        SchoolNotice(GB("恭贺") + SchoolPlayerName(leaderId) + GB("接掌") + SchoolName(schoolId) +
-                     GB("门派"));
+        PostTicker(GB("恭贺") + SchoolPlayerName(leaderId) + GB("接掌") + SchoolName(schoolId) + GB("门派"));
       } else {
-        SchoolNotice(SchoolName(schoolId));
+        PostTicker(SchoolName(schoolId));
       }
       break;
     }
@@ -442,7 +437,7 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       const int32_t playerId = reader.Long();
       const uint16_t schoolId = reader.Word();
       if (SchoolPlayer(playerId) != nullptr && FindSchool(schoolId) != nullptr) {
-        SchoolNotice(SchoolPlayerName(playerId) + GB("正式加入") + SchoolName(schoolId) + GB("门派"));
+        PostTicker(SchoolPlayerName(playerId) + GB("正式加入") + SchoolName(schoolId) + GB("门派"));
       }
       if (playerId == OwnCharacterId() && qo_FactionManager != nullptr)
         qo_FactionManager->OwnSchoolState[0] = 0;
@@ -460,7 +455,7 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
     case 37: {
       const uint8_t count = reader.Byte();
       if (qo_Role != nullptr) qo_Role->RemoveSlotsInState(kWarningLetterItem, 0, count);
-      SchoolNotice(GB("掌门已经取消对你的警告"));
+      PostTicker(GB("掌门已经取消对你的警告"));
       break;
     }
     case 38:
@@ -487,7 +482,7 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
     }
     case 44:
       NonNegativeId(reader);
-      SchoolNotice(reader.Byte() == 1 ? GB("投同意开除票成功") : GB("投同意开除票失败"));
+      PostTicker(reader.Byte() == 1 ? GB("投同意开除票成功") : GB("投同意开除票失败"));
       break;
     case 45:
       MembersExpelled(reader);

@@ -21,13 +21,10 @@
 #include "services/actor_services.h"
 #include "services/feature_services.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
-
-void SelfMadeNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 constexpr size_t kRecordBytes = sizeof(TSelfMadeArtRecord);
 // Eight pages of records at most (page 0 with sub-code 3, pages 1 to 7 with 21 to 27).
@@ -163,7 +160,7 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
       return;
     }
     case 4:
-      SelfMadeNotice(reader.Byte() == 1 ? GB("自创一般武学成功") : GB("自创一般武学失败"));
+      PostTicker(reader.Byte() == 1 ? GB("自创一般武学成功") : GB("自创一般武学失败"));
       return;
     case 5: {
       const int32_t partner = reader.Long();
@@ -190,7 +187,7 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
       if (!known) return;
       if (answer != 1) {
         if (HudServices != nullptr) HudServices->SetCommandPendingTarget(0);
-        SelfMadeNotice(name + GB("不答应跟你共创合体技"));
+        PostTicker(name + GB("不答应跟你共创合体技"));
         return;
       }
       if (HudServices != nullptr) HudServices->SetComboPartnerId(partner);
@@ -207,7 +204,7 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
       if (step == 1 && result == 1) {
         if (GrowthServices != nullptr) GrowthServices->SelfMadeNextStep();
       } else if (step == 1 && result == 2) {
-        SelfMadeNotice(GB("自我挑战失败"));
+        PostTicker(GB("自我挑战失败"));
         if (SelfMadeWindowOpen()) GrowthServices->CloseSelfMadeWindow();
         SendCombo(10, std::string());
       } else if (step == 2) {
@@ -220,9 +217,9 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
           if (GrowthServices != nullptr) GrowthServices->ShowSelfMadeFight(own ? 1 : 2, eight);
         } else if (result == 2) {
           if (own) {
-            SelfMadeNotice(GB("对方自我挑战失败"));
+            PostTicker(GB("对方自我挑战失败"));
           } else {
-            SelfMadeNotice(GB("自我挑战失败"));
+            PostTicker(GB("自我挑战失败"));
             SendCombo(10, std::string());
           }
         }
@@ -254,21 +251,21 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
     case 10: {
       const uint8_t result = reader.Byte();
       ClearRoleComboFlag();
-      SelfMadeNotice(result == 1 ? GB("自创合体技成功") : GB("自创合体技失败"));
+      PostTicker(result == 1 ? GB("自创合体技成功") : GB("自创合体技失败"));
       CloseSelfMadeObjects();
       return;
     }
     case 11: {
       const uint8_t reason = reader.Byte();
       ClearRoleComboFlag();
-      if (reason == 1) SelfMadeNotice(GB("自创者取消，自创武功失败"));
-      if (reason == 2) SelfMadeNotice(GB("对方离线，自创武功失败"));
+      if (reason == 1) PostTicker(GB("自创者取消，自创武功失败"));
+      if (reason == 2) PostTicker(GB("对方离线，自创武功失败"));
       CloseSelfMadeObjects();
       return;
     }
     case 12:
       if (reader.Byte() != 1) {
-        SelfMadeNotice(GB("非创始者"));
+        PostTicker(GB("非创始者"));
         return;
       }
       if (GrowthServices != nullptr) GrowthServices->OpenLightWindow();
@@ -276,17 +273,17 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
       return;
     case 13:
       if (reader.Byte() != 1) {
-        SelfMadeNotice(GB("修改光影失败"));
+        PostTicker(GB("修改光影失败"));
         return;
       }
-      SelfMadeNotice(GB("修改光影成功"));
+      PostTicker(GB("修改光影成功"));
       SpendLearning(kLightLearningCost, 0);
       return;
     case 14: {
       const uint8_t reason = reader.Byte();
       ClearRoleComboFlag();
       const std::string notice = ComboFailureNotice(reason);
-      if (!notice.empty()) SelfMadeNotice(notice);
+      if (!notice.empty()) PostTicker(notice);
       if (reason >= 3 && reason <= 14 && HudServices != nullptr && HudServices->ComboInviteFlag()) {
         if (SelfMadeWindowOpen()) {
           HudServices->AskWithTag(0, GB("请邀请合体技对象"), [](bool ok, int32_t /*tag*/) {
@@ -329,7 +326,7 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
     case 18: {
       const uint8_t held = reader.Byte();
       if (held >= 3) {
-        SelfMadeNotice(GB("自创武功套数已满，每个人最多3套"));
+        PostTicker(GB("自创武功套数已满，每个人最多3套"));
         return;
       }
       // The sets are checked in order up to the first that fails; `reached` is its number (3 when none
@@ -348,7 +345,7 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
         return;
       }
       const std::string notice = SetRequirementNotice(failure);
-      if (!notice.empty()) SelfMadeNotice(notice);
+      if (!notice.empty()) PostTicker(notice);
       return;
     }
     case 19:

@@ -19,6 +19,7 @@
 #include "scene/scene_ctrl.h"
 #include "services/feature_services.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
 
@@ -40,10 +41,6 @@ constinit const TextTable<1, 10> kChannelNumerals{"一", "二", "三", "四", "�
 // The martial art that the joint-training question and its refusal name.
 const std::string& JointTrainingArt() {
   return GB("武功");
-}
-
-void ServiceNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 // The player's name; `known` tells whether the directory holds the player.
@@ -91,21 +88,21 @@ void EndRest(TBodyReader& reader) {
     qo_Role->Status[9] = static_cast<int16_t>(coma);
   }
   qo_Role->RefreshStatusLook();
-  ServiceNotice(GB("休息结束，目前的精：") + std::to_string(vitality) + GB("  气：") + std::to_string(qi) +
-                GB("  神：") + std::to_string(spirit));
+  PostTicker(GB("休息结束，目前的精：") + std::to_string(vitality) + GB("  气：") + std::to_string(qi) +
+             GB("  神：") + std::to_string(spirit));
   if (poison == kNoPoison && coma != 0) {
-    ServiceNotice(GB("刚刚睡觉时受到风寒现在昏迷中"));
+    PostTicker(GB("刚刚睡觉时受到风寒现在昏迷中"));
   } else if (poison != kNoPoison && coma == 0) {
-    ServiceNotice(GB("因为被小毒虫咬到以致中毒"));
+    PostTicker(GB("因为被小毒虫咬到以致中毒"));
   } else if (poison != kNoPoison) {
-    ServiceNotice(std::string());
+    PostTicker(std::string());
   }
 }
 
 // Sub-code 8: the overnight rest ended well: every pool full, hunger and thirst satisfied.
 void EndOvernightRest(uint8_t result) {
   if (result == 2) {
-    ServiceNotice(GB("休息失败"));
+    PostTicker(GB("休息失败"));
     return;
   }
   if (result != 1) return;
@@ -117,7 +114,7 @@ void EndOvernightRest(uint8_t result) {
     qo_Role->SetAttribute(52, 100);
     qo_Role->SetAttribute(54, 100);
   }
-  ServiceNotice(GB("结束休息,你感到精神饱满."));
+  PostTicker(GB("结束休息,你感到精神饱满."));
 }
 
 void TellReservation(TBodyReader& reader) {
@@ -126,15 +123,15 @@ void TellReservation(TBodyReader& reader) {
   const int32_t period = day < 6 ? day : day - 5;
   if (period < 1 || period > 5) throw ERangeError("reservation period " + std::to_string(period));
   const auto i = static_cast<size_t>(period - 1);
-  ServiceNotice(std::string(kPeriodStarts[i]) + GB("°") + kPeriodEnds[i] + "  " +
-                (result == 1 ? GB("预定成功") : GB("不能预定")));
+  PostTicker(std::string(kPeriodStarts[i]) + GB("°") + kPeriodEnds[i] + "  " +
+             (result == 1 ? GB("预定成功") : GB("不能预定")));
 }
 
 // Sub-code 16: the quiz of a mini-game answered; the game ends either way.
 void EndQuizGame(uint8_t result) {
   if (result == 1) {
     MiniGameResult = 1;
-    ServiceNotice(GB("成功"));
+    PostTicker(GB("成功"));
   } else {
     MiniGameResult = 0;
   }
@@ -204,7 +201,7 @@ void Tqo_StageCtrl::HandleServiceMessage(std::string& body) {
       break;
     case 3: {
       const std::string name = PlayerName(reader.Long(), known);
-      if (known) ServiceNotice(name + GB("拒绝与你修练") + JointTrainingArt());
+      if (known) PostTicker(name + GB("拒绝与你修练") + JointTrainingArt());
       break;
     }
     case 4:
@@ -215,9 +212,9 @@ void Tqo_StageCtrl::HandleServiceMessage(std::string& body) {
       const uint8_t result = reader.Byte();
       if (result == 1) {
         ArmServiceCursor(subCode == 5 ? 66 : 60, "cursor\\cur40_02.ani");
-        ServiceNotice(subCode == 5 ? GB("休息中...") : GB("过夜休息..."));
+        PostTicker(subCode == 5 ? GB("休息中...") : GB("过夜休息..."));
       } else if (result == 2) {
-        ServiceNotice(subCode == 5 ? GB("要隔30分钟") : GB("休息失败"));
+        PostTicker(subCode == 5 ? GB("要隔30分钟") : GB("休息失败"));
       }
       break;
     }
@@ -288,7 +285,7 @@ void Tqo_StageCtrl::HandleServiceMessage(std::string& body) {
           qo_MapCtrl->FireShowRunning = 1;
         }
       } else {
-        ServiceNotice(GB("你猜错了！"));
+        PostTicker(GB("你猜错了！"));
       }
       break;
     case 26:
@@ -298,17 +295,17 @@ void Tqo_StageCtrl::HandleServiceMessage(std::string& body) {
       if (reader.Byte() == 1) {
         const int32_t money = reader.Long();
         if (qo_Role != nullptr) qo_Role->SetAttribute(60, money);
-        ServiceNotice(GB("设定查询拍卖物品成功，等候系统佳音"));
+        PostTicker(GB("设定查询拍卖物品成功，等候系统佳音"));
       } else {
-        ServiceNotice(GB("设定查询拍卖物品失败"));
+        PostTicker(GB("设定查询拍卖物品失败"));
       }
       break;
     case 28:
-      ServiceNotice(GB("更名成功"));
+      PostTicker(GB("更名成功"));
       break;
     case 29:
     case 31:
-      if (subCode == 29) ServiceNotice(GB("此名字已有人使用"));
+      if (subCode == 29) PostTicker(GB("此名字已有人使用"));
       if (HudServices != nullptr) {
         HudServices->AskText(
             GB("您的姓名跟其他的玩家重复，必须更名"),

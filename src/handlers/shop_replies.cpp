@@ -9,7 +9,7 @@
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -24,10 +24,6 @@ constexpr uint8_t kWrongAlignment = 2;
 constexpr uint8_t kRecordPricesChanging = 2;
 constexpr uint8_t kRecordShortage = 3;
 
-void ShopNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 bool GoodsListExists() {
   return CommerceServices != nullptr && CommerceServices->ShopGoodsListExists();
 }
@@ -38,11 +34,11 @@ void Tqo_StageCtrl::HandleShopPrices(std::string& body) {
   TBodyReader reader(body);
   const uint8_t code = reader.Byte();
   if (code == kPricesChanging) {
-    ShopNotice(GB("物价更改中,无法交易"));
+    PostTicker(GB("物价更改中,无法交易"));
     return;
   }
   if (code == kWrongAlignment) {
-    ShopNotice(GB("善恶度不符,无法交易"));
+    PostTicker(GB("善恶度不符,无法交易"));
     return;
   }
   const size_t records = reader.Remaining() / kGoodsRecordBytes;
@@ -82,9 +78,9 @@ void Tqo_StageCtrl::HandleShopBuyResult(std::string& body) {
     const uint16_t secondValue = reader.Word();
     const int32_t money = reader.Long();
     if (kind == kRecordPricesChanging) {
-      ShopNotice(GB("物价更改中,无法交易"));
+      PostTicker(GB("物价更改中,无法交易"));
     } else if (kind == kRecordShortage) {
-      ShopNotice(GB("钱不够"));
+      PostTicker(GB("钱不够"));
     } else if (qo_Role != nullptr) {
       qo_Role->AddItem(item, secondValue, ItemMaxUsesOfRecord(ItemRecordOfNumber(item)), kSlotNormal);
       qo_Role->Money = static_cast<uint32_t>(money);
@@ -110,10 +106,10 @@ void Tqo_StageCtrl::HandleShopSellResult(std::string& body) {
     const uint8_t grade = reader.Byte();
     const int32_t money = reader.Long();
     if (kind == kRecordPricesChanging) {
-      ShopNotice(GB("物价更改中,无法交易"));
+      PostTicker(GB("物价更改中,无法交易"));
       acknowledge = true;
     } else if (kind == kRecordShortage) {
-      ShopNotice(GB("东西不足,无法交易"));
+      PostTicker(GB("东西不足,无法交易"));
     } else if (qo_Role != nullptr && qo_Role->RemoveItem(item, secondValue, grade, kSlotShopMark)) {
       qo_Role->Money = static_cast<uint32_t>(money);
     }

@@ -17,15 +17,12 @@
 #include "services/feature_services.h"
 #include "services/hud_services.h"
 #include "services/talk_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
 #include "ui/element.h"
 
 namespace {
-
-void StateNotice(const std::string& text, int32_t colour = 0) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, colour);
-}
 
 // The world map keeps at most this many points of 6 bytes.
 constexpr size_t kMapPointLimit = 10;
@@ -76,8 +73,8 @@ void Tqo_StageCtrl::HandleSmsResult(std::string& body) {
   TBodyReader reader(body);
   const uint8_t result = reader.Byte();
   const int32_t points = reader.Long();
-  if (result == 1) StateNotice(GB("简讯发送成功  剩余点数:") + Format("%d", points) + GB("点"));
-  if (result == 2) StateNotice(GB("简讯发送失败  剩余点数:") + Format("%d", points) + GB("点"));
+  if (result == 1) PostTicker(GB("简讯发送成功  剩余点数:") + Format("%d", points) + GB("点"));
+  if (result == 2) PostTicker(GB("简讯发送失败  剩余点数:") + Format("%d", points) + GB("点"));
 }
 
 void Tqo_StageCtrl::HandleGuardSmoke(std::string& body) {
@@ -86,11 +83,11 @@ void Tqo_StageCtrl::HandleGuardSmoke(std::string& body) {
   switch (code) {
     case 1:
       if (qo_Role != nullptr) qo_Role->DisplayEffectFlag = 1;
-      StateNotice(GB("使用守护者之烟"));
+      PostTicker(GB("使用守护者之烟"));
       break;
     case 2:
       if (qo_Role != nullptr) qo_Role->DisplayEffectFlag = 0;
-      StateNotice(GB("守护者之烟失效了"));
+      PostTicker(GB("守护者之烟失效了"));
       break;
     case 3:
       if (qo_Role != nullptr) qo_Role->ContestFlag = 1;
@@ -102,8 +99,8 @@ void Tqo_StageCtrl::HandleGuardSmoke(std::string& body) {
       const int32_t personId = reader.Long();
       const uint8_t level = reader.Byte();
       if (code == 5 && qo_Role != nullptr && personId == static_cast<int32_t>(qo_Role->OwnId)) {
-        if (level > kPlainSpeedLevel) StateNotice(GB("你感到身轻如燕..."), 1);
-        if (level == kPlainSpeedLevel) StateNotice(GB("轻功效果已结束"), 1);
+        if (level > kPlainSpeedLevel) PostTicker(GB("你感到身轻如燕..."), 1);
+        if (level == kPlainSpeedLevel) PostTicker(GB("轻功效果已结束"), 1);
       }
       SetPersonSpeed(personId, level);
       return;
@@ -137,7 +134,7 @@ void Tqo_StageCtrl::HandleMonthFee(std::string& body) {
       if (qo_Role != nullptr) qo_Role->MonthFeeFlag = 0;
       break;
     case 5:
-      StateNotice(GB("你已服用过千年灵蛇胆"));
+      PostTicker(GB("你已服用过千年灵蛇胆"));
       break;
     case 6: {
       const uint8_t count = reader.Byte();
@@ -179,11 +176,11 @@ void Tqo_StageCtrl::HandleRest(std::string& body) {
   const uint8_t result = reader.Byte();
   if (phase == 1) {
     if (result == 2) {
-      StateNotice(GB("休息失败"));
+      PostTicker(GB("休息失败"));
       FinishSceneEffect();
       return;
     }
-    StateNotice(GB("过夜休息..."));
+    PostTicker(GB("过夜休息..."));
     if (qo_SceneCtrl != nullptr) {
       qo_SceneCtrl->RestStartedAt = FrameTick;
       qo_SceneCtrl->RestFirstFlag = 1;
@@ -201,7 +198,7 @@ void Tqo_StageCtrl::HandleRest(std::string& body) {
   const int32_t money = reader.Remaining() >= 4 ? reader.Long() : 0;
   if (qo_Role != nullptr) qo_Role->SetAttribute(60, static_cast<uint32_t>(money));
   if (result == 2) {
-    StateNotice(GB("休息失败"));
+    PostTicker(GB("休息失败"));
     TargetingOff();
     FinishSceneEffect();
     return;
@@ -216,7 +213,7 @@ void Tqo_StageCtrl::HandleRest(std::string& body) {
     role.SetAttribute(27, role.MaxInnerForce);
   }
   TargetingOff();
-  StateNotice(GB("结束休息,你感到精神饱满."));
+  PostTicker(GB("结束休息,你感到精神饱满."));
   if (qo_SceneCtrl != nullptr) qo_SceneCtrl->RestFirstFlag = qo_SceneCtrl->RestFirstFlag != 0 ? 0 : 1;
   FinishSceneEffect();
 }
@@ -228,6 +225,6 @@ void Tqo_StageCtrl::AnswerSafeBoxRent(bool ok, int32_t amount) {
     if (qo_MsgSender != nullptr)
       qo_MsgSender->SendCartCmd(std::string{static_cast<char>(40), static_cast<char>(1)});
   } else {
-    StateNotice(GB("你的金钱不足 缴月租费失败"));
+    PostTicker(GB("你的金钱不足 缴月租费失败"));
   }
 }

@@ -17,16 +17,13 @@
 #include "services/actor_services.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
 
-Tqo_Man* OwnMan() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
-
 int32_t OwnId() {
-  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->PersonId : 0;
 }
 
@@ -42,10 +39,6 @@ Tqo_Party* PartyOf(const Tqo_Player* record) {
   return record != nullptr && record->PartyId != 0 && qo_PartyManager != nullptr
              ? qo_PartyManager->FindParty(record->PartyId)
              : nullptr;
-}
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 bool IsMerchantProfession(uint8_t profession) {
@@ -120,13 +113,13 @@ void JoinNews(TBodyReader& reader) {
   Tqo_Group* team = qo_GroupManager != nullptr ? qo_GroupManager->FindGroupByLeader(leaderId) : nullptr;
   Tqo_Man* person = PersonOf(joinerId);
   if (person != nullptr && team != nullptr) team->AddMember(*person);
-  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* own = OwnPersonOrNull();
   if (joinerId == OwnId() && own != nullptr) {
-    Notice(GB("你已经加入队伍"));
+    PostTicker(GB("你已经加入队伍"));
   } else if (team != nullptr && own != nullptr && own->Team == team) {
     const std::string name =
         joiner != nullptr ? joiner->GetName() : (person != nullptr ? person->GetName() : "");
-    Notice(name + GB(" 加入你方队伍"));
+    PostTicker(name + GB(" 加入你方队伍"));
   }
 }
 
@@ -173,14 +166,14 @@ void Tqo_StageCtrl::HandleTeamKick(std::string& body) {
   TBodyReader reader(body);
   const int32_t memberId = reader.Long();
   LeaveTeam(memberId, false);
-  if (memberId == OwnId() && memberId != 0) Notice(GB("你已被踢出队伍"));
+  if (memberId == OwnId() && memberId != 0) PostTicker(GB("你已被踢出队伍"));
 }
 
 void Tqo_StageCtrl::HandleTeamLeave(std::string& body) {
   TBodyReader reader(body);
   const int32_t memberId = reader.Long();
   LeaveTeam(memberId, true);
-  if (memberId == OwnId() && memberId != 0) Notice(GB("你已经离开队伍"));
+  if (memberId == OwnId() && memberId != 0) PostTicker(GB("你已经离开队伍"));
 }
 
 void Tqo_StageCtrl::HandleTeamInvite(std::string& body) {
@@ -191,11 +184,11 @@ void Tqo_StageCtrl::HandleTeamInvite(std::string& body) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendPartyInviteAnswer(0, static_cast<uint32_t>(inviterId));
     return;
   }
-  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* own = OwnPersonOrNull();
   const Tqo_Man* inviter = PersonOf(inviterId);
   if (own == nullptr || inviter == nullptr || IsMerchantProfession(own->GetProfession())) return;
   if ((SceneServices != nullptr && SceneServices->Busy()) || IsTradeBlockingWindowOpen()) {
-    Notice(inviter->GetName() + GB("邀你加入队伍失败"));
+    PostTicker(inviter->GetName() + GB("邀你加入队伍失败"));
     return;
   }
   const Tqo_Group* team =
@@ -220,7 +213,7 @@ void Tqo_StageCtrl::HandleTeamNews(std::string& body) {
       const int32_t leaderId = reader.Long();
       const Tqo_Player* refuser = PlayerOf(refuserId);
       if (refuser != nullptr && leaderId == OwnId() && leaderId != 0)
-        Notice(refuser->GetName() + GB(" 拒绝加入你的队伍"));
+        PostTicker(refuser->GetName() + GB(" 拒绝加入你的队伍"));
       break;
     }
     case 3: {

@@ -10,6 +10,7 @@
 #include "handlers/body_reader.h"
 #include "services/feature_services.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "ui/element.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr int32_t kTradeSwitchSetting = 67;
 constexpr uint8_t kPutIn = 1;
 constexpr uint8_t kTakenOut = 2;
-
-void TradeNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 int32_t TradeOwnId() {
   return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
@@ -78,8 +75,8 @@ void Tqo_StageCtrl::HandleTradeRequest(std::string& body) {
     return;
   }
   const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(requester) : nullptr;
-  if (target == TradeOwnId() && player != nullptr) TradeNotice(player->GetName() + GB("要求进行安全交易"));
-  if (requester == TradeOwnId()) TradeNotice(GB("对方没空进行安全交易"));
+  if (target == TradeOwnId() && player != nullptr) PostTicker(player->GetName() + GB("要求进行安全交易"));
+  if (requester == TradeOwnId()) PostTicker(GB("对方没空进行安全交易"));
 }
 
 void Tqo_StageCtrl::HandleTradeItem(std::string& body) {
@@ -132,7 +129,7 @@ void Tqo_StageCtrl::HandleTradeDone(std::string& /*body*/) {
   if (!TradeGateOpen(false) || VO_PlayerTradeHandle == nullptr) return;
   VO_PlayerTradeHandle->Complete();
   FreeTradeHandle();
-  TradeNotice(GB("交易完成"));
+  PostTicker(GB("交易完成"));
   if (CommerceServices != nullptr) CommerceServices->CloseTradeItemWindow();
 }
 
@@ -151,30 +148,30 @@ void Tqo_StageCtrl::HandleTradeState(std::string& body) {
   const int32_t player = reader.Long();
   switch (code) {
     case 0: {
-      TradeNotice(GB("交易取消"));
+      PostTicker(GB("交易取消"));
       if (VO_PlayerTradeHandle == nullptr) return;
       ReturnOfferedMoney();
       VO_PlayerTradeHandle->PartnerConfirmed = 0;
       CancelTrade();
-      TradeNotice(GB("交易取消"));
+      PostTicker(GB("交易取消"));
       // The final question, when it is still open, is answered with Cancel.
       if (TradeQuestionOpen()) HudServices->CancelOKCancel();
       break;
     }
     case 1:
       if (VO_PlayerTradeHandle == nullptr || player == TradeOwnId()) return;
-      TradeNotice(GB("对方已经确认交易"));
+      PostTicker(GB("对方已经确认交易"));
       VO_PlayerTradeHandle->PartnerConfirmed = 1;
       break;
     case 2:
       if (VO_PlayerTradeHandle == nullptr) return;
       ReturnOfferedMoney();
       CancelTrade();
-      TradeNotice(GB("Server取消交易"));
+      PostTicker(GB("Server取消交易"));
       break;
     case 3:
       if (player == TradeOwnId()) return;
-      TradeNotice(GB("对方已经取消确认交易"));
+      PostTicker(GB("对方已经取消确认交易"));
       if (VO_PlayerTradeHandle != nullptr) VO_PlayerTradeHandle->PartnerConfirmed = 0;
       break;
     default:

@@ -9,10 +9,11 @@
 #include "common/language.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
+#include "items/item_id_ranges.h"
 #include "media/item_table_view.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
 
@@ -35,11 +36,7 @@ constexpr size_t kBrokenNoticeBytes = 72;
 
 // Results of these items belong to other work and are not answered here.
 bool IsIgnoredWorkItem(uint16_t item) {
-  static constexpr uint16_t kFirstOfFive[] = {11180, 12181, 13105, 14095, 15119, 18120};
-  for (uint16_t first : kFirstOfFive) {
-    if (item >= first && item <= first + 4) return true;
-  }
-  return false;
+  return IsAncientWeapon(item);
 }
 
 bool IsAdvancedTool(uint16_t item) {
@@ -51,7 +48,7 @@ bool IsAdvancedTool(uint16_t item) {
 }
 
 void WorkNotice(const std::string& text, size_t maxBytes) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text.substr(0, maxBytes), 0);
+  PostTicker(text.substr(0, maxBytes));
 }
 
 std::string ItemName(uint16_t item) {

@@ -2,13 +2,14 @@
 #include "hud/account_window_parts.h"
 
 #include "login/login_stage_services.h"
+#include "platform/colours16.h"
 #include "ui/editor.h"
 #include "ui/widget_text.h"
 #include "ui/window_manager.h"
 
 namespace {
 
-constexpr uint16_t kLabelColour = 0x0841;
+constexpr uint16_t kLabelColour = kColourNearBlack;
 constexpr int32_t kEditorHeight = 32;
 
 }  // namespace

@@ -63,10 +63,6 @@ void Notice(const std::string& text) {
   if (qo_NoteForm != nullptr) qo_NoteForm->PostTickerNotice(text, 0);
 }
 
-Tqo_Man* OwnMan() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
-
 int32_t CurrentScene() {
   return SceneServices != nullptr ? SceneServices->SceneId() : 0;
 }
@@ -142,7 +138,7 @@ void InviteSparByName(TObject* /*form*/, bool ok, const std::string& name) {
     return;
   }
   const int32_t partnerId = player->Id;
-  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && own->PersonId == partnerId) {
     Notice(GB("切磋对象不能是自己"));
     return;
@@ -189,7 +185,7 @@ void SparWaitAnswer(bool ok, int32_t tag) {
 }
 
 void WrongGuessAnswer() {
-  if (Tqo_Man* own = OwnMan()) {
+  if (Tqo_Man* own = OwnPersonOrNull()) {
     own->GuessMark = 1;
     own->GuessValue = ShellServices != nullptr ? ShellServices->CurrentGuessValue() : 0;
   }

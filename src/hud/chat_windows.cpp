@@ -9,6 +9,7 @@
 #include "hud/note_form.h"
 #include "link/msg_sender.h"
 #include "login/login_stage_services.h"
+#include "platform/colours16.h"
 #include "services/feature_services.h"
 #include "services/shell_services.h"
 #include "ui/buttons.h"
@@ -24,7 +25,7 @@ Tqo_ChannelForm* qo_ChannelForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kDarkText = 0x0841;
+constexpr uint16_t kDarkText = kColourNearBlack;
 constexpr uint16_t kHoverText = 0x07E0, kHoverBack = 0xF800;
 constexpr uint8_t kFilled = 0, kTransparent = 1;
 constexpr size_t kShownNameBytes = 11;

@@ -7,6 +7,7 @@
 #include "common/language.h"
 #include "hud/account_window_parts.h"
 #include "link/msg_sender.h"
+#include "platform/colours16.h"
 #include "services/hud_services.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
@@ -19,12 +20,12 @@ Tqo_NewInfoForm* qo_NewInfoForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kTextColour = 0x0841;
-constexpr uint16_t kHoverText = 0x001F;
-constexpr uint16_t kHoverBack = 0x07E0;
-constexpr uint16_t kChosenColour = 0xF800;
-constexpr uint16_t kPickerHoverText = 0x07E0;
-constexpr uint16_t kPickerHoverBack = 0xF800;
+constexpr uint16_t kTextColour = kColourNearBlack;
+constexpr uint16_t kHoverText = kColourBlue;
+constexpr uint16_t kHoverBack = kColourGreen;
+constexpr uint16_t kChosenColour = kColourRed;
+constexpr uint16_t kPickerHoverText = kColourGreen;
+constexpr uint16_t kPickerHoverBack = kColourRed;
 // Topic 2 shows three pages.
 constexpr int32_t kSchoolTopic = 2;
 constexpr int32_t kSchoolPages = 3;

@@ -5,6 +5,7 @@
 #include "actors/followers/group.h"
 #include "actors/hunters/hunter.h"
 #include "actors/own/own_role.h"
+#include "actors/persons/man_manager.h"
 #include "actors/qo_man.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
@@ -33,10 +34,6 @@ int32_t TCommandFamilyWorld::RandomIn(int32_t low, int32_t high) {
 
 namespace {
 
-Tqo_Man* OwnMan() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
-
 TTargetPerson DescribePerson(const Tqo_Man& man) {
   TTargetPerson person;
   person.id = man.PersonId;
@@ -58,7 +55,7 @@ TTargetPerson DescribePerson(const Tqo_Man& man) {
     person.schoolId = player->FactionId;
     person.name = player->GetName();
   }
-  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* own = OwnPersonOrNull();
   person.ownTeamMember = own != nullptr && own->Team != nullptr && own->Team == man.Team;
   return person;
 }
@@ -70,20 +67,20 @@ bool TCommandFamilyWorld::SceneBusy() {
 }
 
 bool TCommandFamilyWorld::TeamLeader() {
-  return OwnMan() != nullptr && OwnMan()->IsLeader != 0;
+  return OwnPersonOrNull() != nullptr && OwnPersonOrNull()->IsLeader != 0;
 }
 
 int32_t TCommandFamilyWorld::TeamLeaderId() {
-  return OwnMan() != nullptr ? OwnMan()->TeamLeaderId : 0;
+  return OwnPersonOrNull() != nullptr ? OwnPersonOrNull()->TeamLeaderId : 0;
 }
 
 int32_t TCommandFamilyWorld::TeamMembers() {
-  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr && own->Team != nullptr ? own->Team->MemberCount : 0;
 }
 
 bool TCommandFamilyWorld::CanStartFight() {
-  return OwnMan() != nullptr && OwnMan()->CanStartFight();
+  return OwnPersonOrNull() != nullptr && OwnPersonOrNull()->CanStartFight();
 }
 
 uint32_t TCommandFamilyWorld::CombatExperience() {
@@ -131,12 +128,12 @@ int32_t TCommandFamilyWorld::SpouseId() {
 }
 
 std::string TCommandFamilyWorld::OwnName() {
-  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->GetName() : std::string();
 }
 
 uint8_t TCommandFamilyWorld::OwnSecondRank() {
-  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->GetProfession() : 0;
 }
 
@@ -274,7 +271,7 @@ void TCommandFamilyWorld::StopOwnPerson() {
 }
 
 void TCommandFamilyWorld::ShowOwnEmote(int32_t emote, int32_t targetId) {
-  if (Tqo_Man* own = OwnMan()) own->ShowEmote(emote, targetId);
+  if (Tqo_Man* own = OwnPersonOrNull()) own->ShowEmote(emote, targetId);
 }
 
 void TCommandFamilyWorld::AskText(const std::string& prompt, TTextAnswer answer) {

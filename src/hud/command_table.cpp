@@ -5,7 +5,7 @@
 
 #include "common/format.h"
 #include "hud/command_menu.h"
-#include "link/message_bytes.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 
 namespace {
@@ -258,8 +258,8 @@ void CancelPorter(Tqo_CommandForm&, int32_t) {
   }
   if (!world.PorterJobRunning()) return;
   world.CancelPorterJob();
-  // Message 158/38 with this command's own notice (the builder's notice belongs to the servant).
-  Send([](Tqo_MsgSender& sender) { sender.SendPrebuilt(CodeBytes({158, 38})); });
+  // The dismissal with this command's own notice (the builder's notice belongs to the servant).
+  Send([](Tqo_MsgSender& sender) { sender.SendPrebuilt(PorterDismissal()); });
   world.Notice(GB("成功取消雇用脚夫"));
 }
 
@@ -383,7 +383,7 @@ void CoinExchange(Tqo_CommandForm&, int32_t) {
   if (world.ExchangeCatalogueArrived()) {
     world.OpenWindow(TWindow::CoinExchange, 0);
   } else {
-    world.QueueMessage(CodeBytes({193, 6, 1}));
+    world.QueueMessage(ExchangeCatalogueRequest());
   }
 }
 
@@ -393,7 +393,7 @@ void Mall(Tqo_CommandForm&, int32_t) {
   if (world.MallDataArrived()) {
     world.OpenWindow(TWindow::Mall, 0);
   } else {
-    world.QueueMessage(CodeBytes({193, 6, 2}));
+    world.QueueMessage(MallDataRequest());
   }
 }
 

@@ -4,9 +4,10 @@
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 
 void TCommandWorld::Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+  PostTicker(text);
 }
 
 void TCommandWorld::ChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks) {

@@ -7,6 +7,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "hud/command_menu.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 
 namespace {
@@ -601,7 +602,7 @@ void TCommandFamilies::SparTargetClicked() {
   if (world.InTeam()) return;
   sparMode = 2;
   world.ShowCountdown(2, GB("等待对方回应中，需扣除一张比武帖"), 70, false);
-  Tqo_MsgSender::Queue(std::string{'\xC1', '\x07', '\x01'} + idBytes);
+  Tqo_MsgSender::Queue(TicketSparChallenge(id));
   world.SetWaitingForFight();
 }
 
@@ -742,8 +743,7 @@ void TCommandFamilies::GiftTargetClicked() {
     if (dx * dx + dy * dy > 12099) {
       world.Notice(GB("距离太远"));
     } else if (!world.WearsGift() && (gift == 23045 || gift == 23046)) {
-      Tqo_MsgSender::Queue(std::string{'\x9B', '\x33'} + Int32ToLeBytes(target.person.id) +
-                           Int16ToLeBytes(gift));
+      Tqo_MsgSender::Queue(GiftOfferRequest(target.person.id, gift));
       world.Notice(GB("询问讯息已送出，请耐心等候"));
     }
   }

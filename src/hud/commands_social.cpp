@@ -8,6 +8,7 @@
 #include "common/message_fields.h"
 #include "common/text_utils.h"
 #include "hud/command_menu.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 
 namespace {
@@ -448,8 +449,7 @@ void TCommandFamilies::NewNameEntered(bool ok, const std::string& name) {
     world.Notice(GB("不正确的新名称"));
     return;
   }
-  // The rename service: message 49 with sub-code 59 and the rename card's item number.
-  Tqo_MsgSender::Queue(std::string{'\x31', '\x3B'} + Int16ToLeBytes(37750) + name);
+  Tqo_MsgSender::Queue(RenameRequest(name));
 }
 
 void TCommandFamilies::AuthoriseNameEntered(bool ok, const std::string& name) {

@@ -24,8 +24,8 @@
 #include "login/login_stage_services.h"
 #include "services/actor_services.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
 
@@ -47,10 +47,6 @@ constexpr uint16_t kMaskedFirstScene = 17334;
 constexpr uint16_t kMaskedLastScene = 17336;
 constexpr int32_t kCartSeats = 20;
 
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 void LogLine(const std::string& text, uint8_t kind, bool checkLinks) {
   if (qo_NoteForm != nullptr) qo_NoteForm->AddChatLine(text, kind, -1, checkLinks);
 }
@@ -64,17 +60,13 @@ std::string OwnName() {
   return qo_Role != nullptr ? qo_Role->GetOwnName() : std::string();
 }
 
-const Tqo_Man* OwnPerson() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
-
 const Tqo_Player* OwnPlayer() {
-  const Tqo_Man* own = OwnPerson();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->Player() : nullptr;
 }
 
 int32_t OwnScene() {
-  const Tqo_Man* own = OwnPerson();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->SceneId : 0;
 }
 
@@ -104,12 +96,12 @@ void PayDrink(uint8_t cost) {
 
 void PrivateSwitchNotice() {
   if (ShellServices != nullptr && !ShellServices->Option(kPrivateSwitchSetting))
-    Notice(GB("你的密频没有打开喔！"));
+    PostTicker(GB("你的密频没有打开喔！"));
 }
 
 // The other passengers of the public vehicle the own person rides: a count byte and their ids.
 std::string PassengerRecipients() {
-  const Tqo_Man* own = OwnPerson();
+  const Tqo_Man* own = OwnPersonOrNull();
   const int32_t cart = own != nullptr && WorldObjectServices != nullptr
                            ? WorldObjectServices->FindCartIndex(own->VehicleId)
                            : -1;
@@ -173,7 +165,7 @@ void Tqo_ControlForm::SendChatLine() {
   const std::string typed = chatEditor->Text();
   if (IsForbiddenText(typed)) chatEditor->SetText(StripDirtyWords(typed, UpperCaseLatinLetters(typed)));
   if (qo_Role != nullptr && qo_Role->Status[kComaState] > kComaLimit) {
-    Notice(GB("昏迷中......"));
+    PostTicker(GB("昏迷中......"));
     return;
   }
   if (chatEditor->Text().empty()) return;
@@ -186,7 +178,7 @@ void Tqo_ControlForm::SendChatLine() {
       line.find('\0') == std::string::npos ? UpperCaseLatinLetters(line) : std::string();
   const int32_t channel = Channel();
   if (IsJailScene(OwnScene()) && (channel == 0 || channel == 3 || channel == 4 || channel == 5)) {
-    Notice(GB("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道"));
+    PostTicker(GB("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道"));
     return;
   }
   if (qo_NoteForm != nullptr) qo_NoteForm->SetDisplayMode(1, true);
@@ -203,7 +195,7 @@ void Tqo_ControlForm::SendChatLine() {
 bool Tqo_ControlForm::WorldRepeatAllowed(const std::string& line) {
   if (lastWorldLine == TrimBlanks(line) || lastWorldLine == line) {
     if (worldRepeatCount >= 2) {
-      Notice(GB("换个话题吧"));
+      PostTicker(GB("换个话题吧"));
       return false;
     }
     ++worldRepeatCount;
@@ -216,11 +208,11 @@ bool Tqo_ControlForm::WorldRepeatAllowed(const std::string& line) {
 
 bool Tqo_ControlForm::WhisperTargetOnline() {
   if (whisperTarget == 0) {
-    Notice(GB("未选定交谈对象"));
+    PostTicker(GB("未选定交谈对象"));
     return false;
   }
   if (qo_PlayerManager == nullptr || qo_PlayerManager->IndexOfId(whisperTarget) == -1) {
-    Notice(GB("此人不在线上"));
+    PostTicker(GB("此人不在线上"));
     return false;
   }
   return true;
@@ -231,13 +223,13 @@ bool Tqo_ControlForm::SendOnChannel(const std::string& line, const std::string& 
   const bool masked = CurrentChatMode() == TChatMode::Masked;
   const std::string own = OwnName();
   const Tqo_Player* player = OwnPlayer();
-  const Tqo_Man* ownPerson = OwnPerson();
+  const Tqo_Man* ownPerson = OwnPersonOrNull();
   switch (Channel()) {
     case 0: {
       if (!PublicChatAllowed) return false;
       const bool costs = masked && qo_Role != nullptr && qo_Role->CombatExperience > kMaskedWorldExperience;
       if (costs && DrinkBelow(kMaskedWorldDrinkCost)) {
-        Notice(GB("饮水度不足"));
+        PostTicker(GB("饮水度不足"));
         return true;
       }
       if (!WorldRepeatAllowed(line)) return false;
@@ -265,7 +257,7 @@ bool Tqo_ControlForm::SendOnChannel(const std::string& line, const std::string& 
     case 3:
       if (!PublicChatAllowed || player == nullptr || player->FactionId == 0) return false;
       if (DrinkBelow(kSectDrinkCost)) {
-        Notice(GB("饮水度不足"));
+        PostTicker(GB("饮水度不足"));
         return true;
       }
       if (qo_MsgSender != nullptr) qo_MsgSender->SendChannelChat(4, links, outgoing);
@@ -275,7 +267,7 @@ bool Tqo_ControlForm::SendOnChannel(const std::string& line, const std::string& 
     case 4:
       if (!PublicChatAllowed || player == nullptr || player->OrgId == 0) return false;
       if (masked && DrinkBelow(kOrgDrinkCost)) {
-        Notice(GB("饮水度不足"));
+        PostTicker(GB("饮水度不足"));
         return true;
       }
       if (qo_MsgSender != nullptr) qo_MsgSender->SendChannelChat(5, links, outgoing);
@@ -291,7 +283,7 @@ bool Tqo_ControlForm::SendOnChannel(const std::string& line, const std::string& 
       bool anyMarked = false;
       const std::vector<uint32_t> friends = TalkFriendIds(anyMarked);
       if (!anyMarked) {
-        Notice(GB("请在好友名单设定交谈的朋友"));
+        PostTicker(GB("请在好友名单设定交谈的朋友"));
         return true;
       }
       if (qo_MsgSender != nullptr) qo_MsgSender->SendFriendsChat(friends, links + outgoing);
@@ -392,7 +384,7 @@ void Tqo_ControlForm::SetWhisperTargetByName(bool ok, const std::string& name) {
   const int32_t slot = qo_PlayerManager != nullptr ? qo_PlayerManager->IndexOfName(name) : -1;
   const Tqo_Player* player = slot >= 0 ? qo_PlayerManager->GetPlayer(slot) : nullptr;
   if (player == nullptr) {
-    Notice(name + GB(" 不在游戏中"));
+    PostTicker(name + GB(" 不在游戏中"));
     return;
   }
   if (SeaServices != nullptr && SeaServices->ShipControlVisible()) {

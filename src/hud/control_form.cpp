@@ -13,6 +13,7 @@
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
 #include "platform/clock.h"
+#include "platform/colours16.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
 #include "services/scene_services.h"
@@ -352,7 +353,7 @@ void Tqo_ControlForm::PaintGauges() {
 void Tqo_ControlForm::PaintStatusLine() {
   const int32_t lineY = top - (barHidden != 0 ? 44 : 130);
   PanelText(left + 174, lineY, 0, 0xFFFF, 200, 20, sceneName);
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr) {
     const int32_t originX = SceneServices != nullptr ? SceneServices->MapOriginX() : 0;
     const int32_t originY = SceneServices != nullptr ? SceneServices->MapOriginY() : 0;
@@ -413,7 +414,6 @@ void Tqo_ControlForm::Paint() {
 
 void Tqo_ControlForm::PaintEventCounters() {
   constexpr uint8_t kLarge = 2;
-  constexpr uint16_t kOrange = 0xFC00, kRed = 0xF800, kYellow = 0xFFE0;
   const int32_t kind = BattleServices->BattleKind();
   const uint32_t event = BattleServices->BattleNumber();
   auto text = [](uint8_t font, int32_t x, int32_t y, uint16_t colour, const std::string& value,
@@ -422,25 +422,25 @@ void Tqo_ControlForm::PaintEventCounters() {
   };
   auto secondsSince = [](uint32_t tick) { return static_cast<int32_t>((FrameTick - tick) / 1000); };
   if (kind == 14 && event == 211200) {
-    text(kLarge, 460, 14, kOrange, GB("累积击杀的NPC数量:") + Format("%u", static_cast<uint32_t>(killCount)),
-         1);
+    text(kLarge, 460, 14, kColourOrange,
+         GB("累积击杀的NPC数量:") + Format("%u", static_cast<uint32_t>(killCount)), 1);
   } else if (kind == 14 && event == 211400) {
     static constexpr std::array<const char*, 4> kThresholds = {"0", "1260", "900", "540"};
     const char* threshold = scoreRank < kThresholds.size() ? kThresholds[scoreRank] : "";
-    text(kLarge, 460, 14, kOrange,
+    text(kLarge, 460, 14, kColourOrange,
          GB("累积分数:") + Format("%u", static_cast<uint32_t>(score)) + " " + GB("≥") + threshold, 1);
     if (sentenceDisplay == 1 && countdownOver == 0 && secondsSince(countdownStart) <= 12)
-      text(kLarge, 430, 240, kRed, Format("%d", secondsSince(countdownStart)), 1);
+      text(kLarge, 430, 240, kColourRed, Format("%d", secondsSince(countdownStart)), 1);
   } else if (kind == 14 && event == 1713300) {
     if (!timedEventText.empty()) {
       if (FrameTick - timedEventStart < static_cast<uint32_t>(std::max(timedEventSeconds, 0)) * 1000u) {
-        text(kLarge, 255, 14, kOrange, timedEventText, 1);
+        text(kLarge, 255, 14, kColourOrange, timedEventText, 1);
       } else {
         timedEventText.clear();
       }
     }
     if (stageByte == 2 && stageStart != 0) {
-      text(kLarge, 430, 240, kRed, Format("%d", secondsSince(stageStart)), 1);
+      text(kLarge, 430, 240, kColourRed, Format("%d", secondsSince(stageStart)), 1);
       if (secondsSince(stageStart) > 10) {
         stageByte = 0;
         stageStart = 0;
@@ -454,9 +454,10 @@ void Tqo_ControlForm::PaintEventCounters() {
       const TSkillLine& line = skillLines[i];
       if (!line.shown) continue;
       const std::array<int32_t, 4>& place = kPlaces[i];
-      text(0, place[0], place[3], kYellow, line.name, 1);
-      text(0, place[1], place[3], kYellow, GB("等级:") + Format("%u", static_cast<uint32_t>(line.level)), 1);
-      text(0, place[2], place[3], kYellow, GB("熟练度:") + Format("%u", line.proficiency), 1);
+      text(0, place[0], place[3], kColourYellow, line.name, 1);
+      text(0, place[1], place[3], kColourYellow,
+           GB("等级:") + Format("%u", static_cast<uint32_t>(line.level)), 1);
+      text(0, place[2], place[3], kColourYellow, GB("熟练度:") + Format("%u", line.proficiency), 1);
     }
   }
 }

@@ -4,14 +4,15 @@
 #include "common/errors.h"
 #include "common/timers.h"
 #include "hud/list_form.h"
+#include "platform/colours16.h"
 #include "ui/widget_text.h"
 #include "ui/window_manager.h"
 
 namespace {
 
 constexpr int32_t kCloseCursorKind = 9;
-constexpr uint16_t kHintBack = 0xFFE0;
-constexpr uint16_t kHintText = 0x0841;
+constexpr uint16_t kHintBack = kColourYellow;
+constexpr uint16_t kHintText = kColourNearBlack;
 constexpr int32_t kHintHeight = 19;
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/colours16.h"
 #include "ui/form.h"
 
 class Tqo_Button;
@@ -42,9 +43,9 @@ std::string AdvancedSkillProgress(uint16_t level, int32_t experience);
 // What both character windows share.
 class TCharacterWindow : public Tqo_Form {
  public:
-  static constexpr uint16_t kCaptionColor = 0xFFE0;
-  static constexpr uint16_t kValueColor = 0xFFFF;
-  static constexpr uint16_t kWarningColor = 0xF800;
+  static constexpr uint16_t kCaptionColor = kColourYellow;
+  static constexpr uint16_t kValueColor = kColourWhite;
+  static constexpr uint16_t kWarningColor = kColourRed;
 
   ~TCharacterWindow() override;
 

@@ -7,6 +7,7 @@
 #include "hud/control_form.h"
 #include "hud/note_form.h"
 #include "hud/note_pop.h"
+#include "platform/colours16.h"
 #include "platform/streams.h"
 #include "services/feature_services.h"
 #include "services/item_services.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int32_t kBackgroundRows = 368;
 constexpr int32_t kBackgroundFoot = 10;
 constexpr int32_t kBattleSceneMode = 2;
-constexpr uint16_t kLinkColour = 0xFFE0;
+constexpr uint16_t kLinkColour = kColourYellow;
 constexpr uint8_t kTransparent = 1, kFilled = 0;
 constexpr uint16_t kHoveredRowLinkBack = 21;
 // The edges that resize the panel, and the panel's places while it is resized.

@@ -258,7 +258,7 @@ void Tqo_NoteForm::InviteSelectedToSpar() {
     return;
   }
   if (selectedPlayer <= 0) return;
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && own->Team != nullptr) {
     if (own->IsLeader == 0) {
       PostTickerNotice(GB("你不是队长"), 0);

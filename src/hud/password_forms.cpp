@@ -9,8 +9,8 @@
 #include "link/msg_sender.h"
 #include "login/login_stage_services.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
@@ -31,10 +31,6 @@ constexpr uint8_t kMigrateSub = 73;
 const bool kRegistered =
     RegisterWindowFactory("Tqo_DeleteRoleForm", []() -> Tqo_GrBasic* { return new Tqo_DeleteRoleForm; }) &&
     RegisterWindowFactory("Tqo_ChgPasswdForm", []() -> Tqo_GrBasic* { return new Tqo_ChgPasswdForm; });
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 TKeyEvent FocusOnKey(Tqo_GrBasic* element) {
   return [element](TObject*, uint16_t&, TShiftState) { FocusElement(element); };
@@ -278,13 +274,13 @@ void Tqo_ChgPasswdForm::Confirm() {
   TWipeOnExit wipeConfirmation(confirmation);
   TWipeOnExit wipeSecond(secondCode);
   if (!IsPrintableText(newPassword)) {
-    Notice(GB("密码请用英文字母或数字"));
+    PostTicker(GB("密码请用英文字母或数字"));
     WipeEditor(*newEditor);
     WipeEditor(*confirmEditor);
     return;
   }
   if (newPassword != confirmation) {
-    Notice(GB("新密码输入错误"));
+    PostTicker(GB("新密码输入错误"));
     WipeEditor(*newEditor);
     WipeEditor(*confirmEditor);
     return;

@@ -7,6 +7,7 @@
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "login/login_stage_services.h"
+#include "platform/colours16.h"
 #include "services/feature_services.h"
 #include "services/shell_services.h"
 #include "ui/buttons.h"
@@ -20,10 +21,10 @@ Tqo_SpecialForm* qo_SpecialForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kOnColour = 0x0841;
-constexpr uint16_t kOffColour = 0xF800;
-constexpr uint16_t kHoverText = 0x001F;
-constexpr uint16_t kHoverBack = 0x07E0;
+constexpr uint16_t kOnColour = kColourNearBlack;
+constexpr uint16_t kOffColour = kColourRed;
+constexpr uint16_t kHoverText = kColourBlue;
+constexpr uint16_t kHoverBack = kColourGreen;
 // Switch 30 shows its labels the other way round.
 constexpr int32_t kReversedLabelSwitch = 30;
 // The general list window's warning about automatic reconnection.

@@ -9,6 +9,7 @@
 #include "hud/list_form.h"
 #include "hud/note_form.h"
 #include "login/login_stage_services.h"
+#include "platform/colours16.h"
 #include "services/scene_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -24,8 +25,8 @@ constexpr int32_t kBorder = 8;
 constexpr int32_t kButtonWidth = 48;
 constexpr int32_t kButtonHeight = 20;
 constexpr int32_t kTextLineHeight = 18;
-constexpr uint16_t kEditorTextColour = 0xFFE0;
-constexpr uint16_t kCountdownColour = 0xF800;
+constexpr uint16_t kEditorTextColour = kColourYellow;
+constexpr uint16_t kCountdownColour = kColourRed;
 constexpr int32_t kPlainEditorMaxLength = 16;
 constexpr int32_t kMaskedEditorMaxLength = 10;
 

@@ -7,6 +7,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/language.h"
+#include "common/ranges.h"
 #include "common/timers.h"
 #include "hud/chat_windows.h"
 #include "hud/choice_forms.h"
@@ -24,6 +25,7 @@
 #include "services/item_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "ui/interface_pictures.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
@@ -78,14 +80,6 @@ constexpr int32_t kSecondsPerUnit = 75;
 
 const bool kSysRegistered =
     RegisterWindowFactory("Tqo_SysForm", []() -> Tqo_GrBasic* { return new Tqo_SysForm; });
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
-bool Within(int32_t value, int32_t low, int32_t high) {
-  return value >= low && value <= high;
-}
 
 template <size_t N>
 bool OneOf(int32_t value, const std::array<int32_t, N>& list) {
@@ -304,17 +298,17 @@ void Tqo_SysButton::MouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*
   TSysButtonWorld& world = SysButtonWorld();
   const bool opensMainWindow = tag <= 3;
   if (opensMainWindow && world.QuizContest()) {
-    Notice(GB("「智力大挑战活动尚未结束」"));
+    PostTicker(GB("「智力大挑战活动尚未结束」"));
     return;
   }
   if (opensMainWindow && world.SharkLobbyShown()) return;
   const int32_t scene = world.SceneNumber();
   if (OneOf(scene, kQuizScenes) && world.QuizContest()) {
-    Notice(GB("「智力大挑战活动尚未结束」"));
+    PostTicker(GB("「智力大挑战活动尚未结束」"));
     return;
   }
   if (OneOf(scene, kSpecialScenes) && opensMainWindow) {
-    Notice(GB("特殊场景不能使用此指令"));
+    PostTicker(GB("特殊场景不能使用此指令"));
     return;
   }
   if (scene == kSilentScene || Within(scene, kNoButtonSceneFirst, kNoButtonSceneLast)) return;
@@ -327,7 +321,7 @@ void Tqo_SysButton::OpenWindow() {
   switch (tag) {
     case 0:
       if (merchant) {
-        Notice(GB("商人,不能使用此指令"));
+        PostTicker(GB("商人,不能使用此指令"));
         return;
       }
       FocusWindow(MainWindow(TMainWindow::Arts));
@@ -435,7 +429,7 @@ void Tqo_SysForm::RunChoice(int32_t choice) {
       break;
     case kChangePassword:
       if (SysButtonWorld().SceneNumber() == kJailScene) {
-        Notice(GB("狱中不能使用任何指令"));
+        PostTicker(GB("狱中不能使用任何指令"));
       } else {
         OpenChangePassword();
       }
@@ -455,9 +449,9 @@ void Tqo_SysForm::RunChoice(int32_t choice) {
         }
       }
       if (music) {
-        Notice(on ? GB("音乐打开") : GB("音乐关闭"));
+        PostTicker(on ? GB("音乐打开") : GB("音乐关闭"));
       } else {
-        Notice(on ? GB("音效打开") : GB("音效关闭"));
+        PostTicker(on ? GB("音效打开") : GB("音效关闭"));
       }
       break;
     }
@@ -466,7 +460,7 @@ void Tqo_SysForm::RunChoice(int32_t choice) {
       break;
     case kClearChat:
       if (HudServices != nullptr) HudServices->ClearScreenChat();
-      Notice(GB("荧幕对话清除"));
+      PostTicker(GB("荧幕对话清除"));
       break;
     case kOptionSwitches:
       OpenSpecialForm();
@@ -474,7 +468,7 @@ void Tqo_SysForm::RunChoice(int32_t choice) {
     case kChatDisplay: {
       const bool wasOn = ShellServices == nullptr || ShellServices->NoticeSwitchOn();
       if (ShellServices != nullptr) ShellServices->SetNoticeSwitch(!wasOn);
-      Notice(wasOn ? GB("荧幕对话关闭") : GB("荧幕对话打开"));
+      PostTicker(wasOn ? GB("荧幕对话关闭") : GB("荧幕对话打开"));
       if (qo_NoteForm != nullptr) qo_NoteForm->linesShown = !wasOn;
       break;
     }

@@ -11,7 +11,7 @@
 #include "link/martial_art_windows.h"
 #include "link/msg_sender.h"
 #include "services/battle_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
@@ -71,10 +71,6 @@ bool IsUniqueArt(uint16_t art) {
 
 bool BattlePresent() {
   return BattleServices != nullptr && BattleServices->InBattle();
-}
-
-void PostNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 Tqo_Button* MakeArrow(Tqo_WugonForm* form, int32_t x, int32_t y, int32_t w, int32_t h, const char* picture,
@@ -532,11 +528,11 @@ void Tqo_WugonForm::ArtClicked(int32_t row) {
   if (entry >= artCount[static_cast<size_t>(category)]) return;
   const uint16_t art = artLists[static_cast<size_t>(category)][static_cast<size_t>(entry)];
   if (BattlePresent() && BattleServices->BattleKind() == 9) {
-    PostNotice(GB("自创武功时不能换武功"));
+    PostTicker(GB("自创武功时不能换武功"));
     return;
   }
   if (BattlePresent() && BattleServices->BattleKind() == 10 && !qo_Role->MayUseArtInSchoolContest(art)) {
-    PostNotice(GB("门派竞技不可用此武功"));
+    PostTicker(GB("门派竞技不可用此武功"));
     return;
   }
   if (category == kSpecialCategory) return;

@@ -20,6 +20,7 @@
 #include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "ui/cursor.h"
 #include "ui/editor.h"
 #include "ui/form.h"
@@ -69,10 +70,6 @@ bool InRanges(const std::array<TIdRange, N>& ranges, uint16_t item) {
 constinit const TextTable<1, 9> kPositionNames{"头盔", "颈",   "衣服", "披风", "左手",
                                                "右手", "护腕", "戒子", "靴子"};
 
-void PostNotice(const std::string& text, int32_t colour) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, colour);
-}
-
 void QueueHideWindow(Tqo_GrBasic* window) {
   if (window != nullptr && qo_MenuHandler != nullptr) qo_MenuHandler->QueueHide(window);
 }
@@ -97,7 +94,7 @@ void DrawIcon(const TBagSlotView& item, TPoint at) {
 
 void SendSummonRequest(const TBagSlotView& item) {
   if (ShellServices != nullptr) ShellServices->QueueMessage(SummonRequest(item));
-  PostNotice(GB("要求召唤询问讯息已送出"), 2);
+  PostTicker(GB("要求召唤询问讯息已送出"), 2);
 }
 
 }  // namespace
@@ -143,7 +140,7 @@ bool InsertItemLinkIntoChat(const TBagSlotView& item) {
   auto* editor = HudServices != nullptr ? dynamic_cast<Tqo_Editor*>(HudServices->ChatEditor()) : nullptr;
   if (editor == nullptr || !editor->canAddLink) return false;
   if (ItemGearClass(item.item) == 3 || ItemHasUpgradeClass(item.item) || InRanges(kUnlinkable, item.item)) {
-    PostNotice(GB("此类物品无法使用此功能"), 0);
+    PostTicker(GB("此类物品无法使用此功能"), 0);
     return false;
   }
   editor->InsertTextAtCaret({'\0', static_cast<char>(item.item & 0xFF), static_cast<char>(item.item >> 8),
@@ -224,7 +221,7 @@ void Tqo_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
           if (HudServices != nullptr) HudServices->GiftTargetClicked();
         });
       }
-      PostNotice(GB("请选择要赠与的对象"), 2);
+      PostTicker(GB("请选择要赠与的对象"), 2);
     }
     QueueHideWindow(form_);
   }
@@ -317,7 +314,7 @@ void Tqo_EquipImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
       SendSummonRequest(item);
       QueueHideWindow(parent);
     } else {
-      PostNotice(GB("尚未指定召唤对象"), 0);
+      PostTicker(GB("尚未指定召唤对象"), 0);
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
 #include "ui/interface_pictures.h"
@@ -77,10 +78,6 @@ constexpr std::array<TPoint, 8> kEquipPlacesNormal{
     {{322, 129}, {371, 132}, {379, 220}, {325, 249}, {327, 188}, {399, 177}, {398, 260}, {392, 300}}};
 constexpr std::array<TPoint, 8> kEquipPlacesLarge{
     {{322, 94}, {371, 97}, {379, 185}, {325, 214}, {327, 153}, {399, 142}, {398, 225}, {392, 265}}};
-
-void PostNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 int32_t CurrentScene() {
   return SceneServices != nullptr ? SceneServices->SceneId() : 0;
@@ -266,15 +263,15 @@ void Tqo_ItemForm::CellDrop(TObject* source, TObject* target) {
   }
   if (target != nullptr || InBattle()) return;
   if (InventoryRole->InJailScene()) {
-    PostNotice(GB("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作"));
+    PostTicker(GB("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作"));
   } else if (InventoryRole->InCarriage()) {
-    PostNotice(GB("为维护公共卫生，请勿乱丢东西"));
+    PostTicker(GB("为维护公共卫生，请勿乱丢东西"));
   } else if (InventoryRole->OnShip()) {
-    PostNotice(GB("为维护公共卫生，请勿在船上乱丢东西"));
+    PostTicker(GB("为维护公共卫生，请勿在船上乱丢东西"));
   } else if (!HasGroundRoom(1)) {
-    PostNotice(GB("地上物太多，暂时无法丢弃"));
+    PostTicker(GB("地上物太多，暂时无法丢弃"));
   } else if (InventoryRole->CoveredByMapObject()) {
-    PostNotice(GB("请留口饭给别人吧"));
+    PostTicker(GB("请留口饭给别人吧"));
   } else if (IsSummonItem(cell->ReadSlot().item) && bag == 2) {
     // A summoning item from bag 2 stays.
   } else if (InventoryRole->AllowAction()) {
@@ -328,7 +325,7 @@ void Tqo_ItemForm::BagButtonClick() {
   if (InventoryRole == nullptr || !InventoryRole->HoldsItem(kBagOfPlentyItem)) return;
   const int32_t scene = CurrentScene();
   if (scene == kNoPlentySceneA || scene == kNoPlentySceneB) {
-    PostNotice(GB("特殊场景不能使用此物品"));
+    PostTicker(GB("特殊场景不能使用此物品"));
     return;
   }
   if (ListWindowServices != nullptr)
@@ -396,7 +393,7 @@ void Tqo_ItemForm::CheckSchoolCopy(uint16_t item) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendUtilityCmd(kStudyUtilityCode, {});
     return;
   }
-  PostNotice(GB("此抄本非所属门派的物品"));
+  PostTicker(GB("此抄本非所属门派的物品"));
 }
 
 void Tqo_ItemForm::AnswerUseItem(bool ok, int32_t tag) {
@@ -450,7 +447,7 @@ bool BasicSkillsReady(const TStudyFacts& facts) {
                                          "闪躲踪跃等级不足"};
   for (size_t i = 0; i < facts.basicSkills.size(); ++i) {
     if (facts.basicSkills[i] <= 99) {
-      PostNotice(Utf8ToGb(kNotices[i]));
+      PostTicker(Utf8ToGb(kNotices[i]));
       return false;
     }
   }
@@ -459,11 +456,11 @@ bool BasicSkillsReady(const TStudyFacts& facts) {
 
 bool FullVitalityAndSpirit(const TStudyFacts& facts) {
   if (facts.vitality < facts.maxVitality) {
-    PostNotice(GB("精需要全满"));
+    PostTicker(GB("精需要全满"));
     return false;
   }
   if (facts.spirit < facts.maxSpirit) {
-    PostNotice(GB("神需要全满"));
+    PostTicker(GB("神需要全满"));
     return false;
   }
   return true;
@@ -513,19 +510,19 @@ bool Tqo_ItemForm::CheckStudyLevel(int32_t level) {
       static_cast<int32_t>(static_cast<int64_t>(facts.maxVitality) * row.share / 100);
   const int32_t spiritNeeded = static_cast<int32_t>(static_cast<int64_t>(facts.maxSpirit) * row.share / 100);
   if (facts.learningPoints < row.learningPoints) {
-    PostNotice(GB("学习点数不足"));
+    PostTicker(GB("学习点数不足"));
   } else if (facts.vitality < vitalityNeeded) {
-    PostNotice(GB("「精」必须") + std::to_string(vitalityNeeded) + GB("以上"));
+    PostTicker(GB("「精」必须") + std::to_string(vitalityNeeded) + GB("以上"));
   } else if (facts.spirit < spiritNeeded) {
-    PostNotice(GB("「神」必须") + std::to_string(spiritNeeded) + GB("以上"));
+    PostTicker(GB("「神」必须") + std::to_string(spiritNeeded) + GB("以上"));
   } else if (facts.readingLevel < row.readingLevel) {
-    PostNotice(GB("读书识字必须") + std::to_string(row.readingLevel) + GB("级以上"));
+    PostTicker(GB("读书识字必须") + std::to_string(row.readingLevel) + GB("级以上"));
   } else if (facts.combatExperience < static_cast<int64_t>(row.experience) * 10000) {
-    PostNotice(GB("实战经验必须") + std::to_string(row.experience) + GB("万以上"));
+    PostTicker(GB("实战经验必须") + std::to_string(row.experience) + GB("万以上"));
   } else if (facts.activeState) {
-    PostNotice(facts.stateText + GB("不能修练"));
+    PostTicker(facts.stateText + GB("不能修练"));
   } else if (facts.studyBlocked) {
-    PostNotice(GB("目前状态无法修练"));
+    PostTicker(GB("目前状态无法修练"));
   } else {
     InventoryRole->SetVitalityAndSpirit(facts.vitality - vitalityNeeded, facts.spirit - spiritNeeded);
     ArmStudyCursor(kStudyCursorKind);
@@ -538,21 +535,21 @@ bool Tqo_ItemForm::CheckAdvancedArtStudy(uint16_t art) {
   if (InventoryRole == nullptr) return false;
   const TStudyFacts facts = InventoryRole->StudyFacts(art);
   if (facts.artLevel < 1 || facts.artLevel > 200) {
-    PostNotice(facts.artName + GB("等级不足"));
+    PostTicker(facts.artName + GB("等级不足"));
   } else if (facts.combatExperience <= 9999999) {
-    PostNotice(GB("实战不足"));
+    PostTicker(GB("实战不足"));
   } else if (facts.learningPoints <= kFullLearningPoints && !facts.oilAccepted) {
-    PostNotice(GB("学点不足"));
+    PostTicker(GB("学点不足"));
   } else if (facts.maxVitality <= 887) {
-    PostNotice(GB("精最大值不够喔"));
+    PostTicker(GB("精最大值不够喔"));
   } else if (facts.maxQi <= 8887) {
-    PostNotice(GB("气最大值不够喔"));
+    PostTicker(GB("气最大值不够喔"));
   } else if (facts.maxSpirit <= 887) {
-    PostNotice(GB("神最大值不够喔"));
+    PostTicker(GB("神最大值不够喔"));
   } else if (!FullVitalityAndSpirit(facts) || !BasicSkillsReady(facts)) {
     return false;
   } else if (facts.schoolSkillLevel <= 99) {
-    PostNotice(GB("门派技能等级不足"));
+    PostTicker(GB("门派技能等级不足"));
   } else {
     InventoryRole->SetVitalityAndSpirit(0, 0);
     ArmStudyCursor(kAdvancedStudyCursorKind);
@@ -565,15 +562,15 @@ bool Tqo_ItemForm::CheckNpcSchoolArtStudy(uint16_t art) {
   if (InventoryRole == nullptr) return false;
   const TStudyFacts facts = InventoryRole->StudyFacts(art);
   if (!facts.npcSchoolMember) {
-    PostNotice(GB("你不是NPC门派终身制人员"));
+    PostTicker(GB("你不是NPC门派终身制人员"));
   } else if (facts.artLevel < 100) {
-    PostNotice(facts.artName + GB("等级不足"));
+    PostTicker(facts.artName + GB("等级不足"));
   } else if (facts.schoolSkillLevel <= 99) {
-    PostNotice(GB("门派技能等级不足"));
+    PostTicker(GB("门派技能等级不足"));
   } else if (facts.combatExperience <= 4999999) {
-    PostNotice(GB("实战经验不足"));
+    PostTicker(GB("实战经验不足"));
   } else if (facts.learningPoints <= kFullLearningPoints) {
-    PostNotice(GB("学点不足"));
+    PostTicker(GB("学点不足"));
   } else if (!BasicSkillsReady(facts) || !FullVitalityAndSpirit(facts)) {
     return false;
   } else {

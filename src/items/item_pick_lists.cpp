@@ -9,7 +9,7 @@
 #include "common/format.h"
 #include "items/item_table.h"
 #include "items/item_use_world.h"
-#include "link/message_bytes.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 
 namespace {
@@ -229,10 +229,10 @@ void AnswerHoles(TItemUseWorld& w, const TItemPickList& list, const TItemPickLin
   if (holeClass == 0) return;
   if (list.kind == K::AddHoleKindTwo) {
     if (HoleCount(line) >= limit) return Notice(w, kHoleLimitReached);
-    return Tqo_MsgSender::Queue(CodeBytes({49, 184}) + LineBytes(line));
+    return Tqo_MsgSender::Queue(SecondKindHoleRequest({line.item, line.second, line.grade}));
   }
   if (line.grade < ItemDefinitionOfId(line.item).MaxUses) return Notice(w, "完整物品方可置换");
-  Tqo_MsgSender::Queue(CodeBytes({49, 185, holeClass}) + LineBytes(line));
+  Tqo_MsgSender::Queue(HoleExchangeRequest(holeClass, {line.item, line.second, line.grade}));
 }
 
 void AnswerAncientAttribute(TItemUseWorld& w, int32_t row) {
@@ -243,9 +243,7 @@ void AnswerAncientAttribute(TItemUseWorld& w, int32_t row) {
   const uint8_t level = record.level[row - 1];
   if (level == 0) return Notice(w, "尚未设定武器属性");
   if (level >= 10) return Notice(w, "该属性等级已达上限");
-  Tqo_MsgSender::Queue(CodeBytes({49, 114}) + Tqo_MsgSender::WordToBytes(record.key) +
-                       Tqo_MsgSender::WordToBytes(44097) +
-                       std::string(1, static_cast<char>(record.value[row - 1])));
+  Tqo_MsgSender::Queue(AncientAttributeRaise(record.key, record.value[row - 1]));
   w.ClosePickList();
 }
 
@@ -385,12 +383,12 @@ void AnswerItemPick(TItemUseWorld& w, const TItemPickList& list, int32_t row) {
   const TItemPickLine& line = list.lines[static_cast<size_t>(row - 1)];
   switch (list.kind) {
     case K::GemWeapon: {
-      const std::string used = Tqo_MsgSender::WordToBytes(list.usedItem);
-      // The utility builder stops at sub-code 20, so the weapon choice is packed here.
-      w.AskOkCancel(GB("确定选择「") + line.text + GB("」？"), row - 1,
-                    [used, bytes = LineBytes(line)](bool ok) {
-                      if (ok) Tqo_MsgSender::Queue(CodeBytes({163, 21}) + used + bytes);
-                    });
+      // The utility builder stops at sub-code 20, so the weapon choice has a builder of its own.
+      w.AskOkCancel(
+          GB("确定选择「") + line.text + GB("」？"), row - 1,
+          [message = GemWeaponChoice(list.usedItem, {line.item, line.second, line.grade})](bool ok) {
+            if (ok) Tqo_MsgSender::Queue(message);
+          });
       return;
     }
     case K::StoneExchange:

@@ -8,6 +8,7 @@
 #include "common/format.h"
 #include "common/item_triple.h"
 #include "common/message_fields.h"
+#include "items/item_id_ranges.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ bool IsRecycleMap(int32_t map) {
 
 // Bag-1 items whose recycle also matches the second value.
 bool IsSecondValueMatched(uint16_t id) {
-  static constexpr std::pair<uint16_t, uint16_t> kRanges[] = {{11180, 11184}, {12181, 12185}, {13105, 13109},
-                                                              {14095, 14099}, {15119, 15123}, {15901, 15906},
-                                                              {18120, 18124}};
-  return std::any_of(std::begin(kRanges), std::end(kRanges),
-                     [id](const auto& range) { return id >= range.first && id <= range.second; });
+  return IsAncientWeapon(id) || IsGrownWeapon(id);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "items/item_file_scramble.h"
+#include "items/item_id_ranges.h"
 #include "items/item_table_services.h"
 #include "media/resource_root.h"
 #include "platform/files.h"
@@ -271,11 +272,7 @@ int32_t ItemGearClass(uint16_t id) {
     default:
       break;
   }
-  if (InRanges(
-          id,
-          {{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099}, {15119, 15123}, {18120, 18124}})) {
-    return 3;
-  }
+  if (IsAncientWeapon(id)) return 3;
   if (id >= 61851 && id <= 61855) return 4;
   if (id >= 44119 && id <= 44121) return 5;
   return -1;

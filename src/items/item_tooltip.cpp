@@ -12,16 +12,12 @@
 #include "items/item_definition.h"
 #include "items/item_id_ranges.h"
 #include "items/item_table.h"
+#include "platform/colours16.h"
 
 TItemTooltipFacts* ItemTooltipFacts = nullptr;
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF;
-constexpr uint16_t kYellow = 0xFFE0;
-constexpr uint16_t kGreen = 0x07E0;
-constexpr uint16_t kCyan = 0x07FF;
-constexpr uint16_t kRed = 0xF800;
 constexpr uint16_t kBonusColour = 0xFD55;
 constexpr int32_t kRowStep = 18;
 constexpr int32_t kFinalHeight = 288;
@@ -40,33 +36,33 @@ std::string Num(int64_t value) {
 }
 
 constexpr TTipLabelLayout kLayouts[kTipLabelCount] = {
-    {0, 148, 160, kWhite, 0, true, false},       // name
-    {0, 166, 160, kCyan, 0, true, false},        // price
-    {170, 140, 128, kYellow, 0, false, false},   // right 1
-    {170, 158, 128, kGreen, 0, false, false},    // right 2
-    {170, 176, 128, kCyan, 0, false, false},     // right 3
-    {170, 176, 128, kCyan, 0, false, false},     // bonus
-    {12, 200, 276, kGreen, 0, false, false},     // requirement 1
-    {12, 220, 276, kGreen, 0, false, false},     // requirement 2
-    {12, 200, 276, kGreen, 0, false, false},     // poison 1
-    {12, 220, 276, kGreen, 0, false, false},     // poison 2
-    {12, 220, 276, kGreen, 0, false, false},     // poison 3
-    {170, 220, 128, kWhite, 0, false, false},    // weight
-    {170, 220, 128, kWhite, 0, false, false},    // condition
-    {12, 240, 276, kRed, kGreen, true, true},    // warning 1
-    {12, 260, 276, kRed, kYellow, true, true},   // warning 2
-    {12, 172, 276, kWhite, 0, false, false},     // left 1
-    {12, 192, 276, kWhite, 0, false, false},     // left 2
-    {12, 212, 276, kWhite, 0, false, false},     // left 3
-    {12, 248, 256, kGreen, 0, false, false},     // panel 0
-    {12, 210, 276, kYellow, 0, false, false},    // panel 1
-    {12, 210, 276, kYellow, 0, false, false},    // panel 2
-    {12, 210, 276, kYellow, 0, false, false},    // panel 3
-    {12, 210, 276, kYellow, 0, false, false},    // panel 4
-    {12, 210, 276, kYellow, 0, false, false},    // panel 5
-    {12, 210, 276, kYellow, 0, false, false},    // panel 6
-    {12, 210, 276, kYellow, 0, false, false},    // panel 7
-    {170, 170, 276, kRed, kGreen, false, true},  // skill
+    {0, 148, 160, kColourWhite, 0, true, false},             // name
+    {0, 166, 160, kColourCyan, 0, true, false},              // price
+    {170, 140, 128, kColourYellow, 0, false, false},         // right 1
+    {170, 158, 128, kColourGreen, 0, false, false},          // right 2
+    {170, 176, 128, kColourCyan, 0, false, false},           // right 3
+    {170, 176, 128, kColourCyan, 0, false, false},           // bonus
+    {12, 200, 276, kColourGreen, 0, false, false},           // requirement 1
+    {12, 220, 276, kColourGreen, 0, false, false},           // requirement 2
+    {12, 200, 276, kColourGreen, 0, false, false},           // poison 1
+    {12, 220, 276, kColourGreen, 0, false, false},           // poison 2
+    {12, 220, 276, kColourGreen, 0, false, false},           // poison 3
+    {170, 220, 128, kColourWhite, 0, false, false},          // weight
+    {170, 220, 128, kColourWhite, 0, false, false},          // condition
+    {12, 240, 276, kColourRed, kColourGreen, true, true},    // warning 1
+    {12, 260, 276, kColourRed, kColourYellow, true, true},   // warning 2
+    {12, 172, 276, kColourWhite, 0, false, false},           // left 1
+    {12, 192, 276, kColourWhite, 0, false, false},           // left 2
+    {12, 212, 276, kColourWhite, 0, false, false},           // left 3
+    {12, 248, 256, kColourGreen, 0, false, false},           // panel 0
+    {12, 210, 276, kColourYellow, 0, false, false},          // panel 1
+    {12, 210, 276, kColourYellow, 0, false, false},          // panel 2
+    {12, 210, 276, kColourYellow, 0, false, false},          // panel 3
+    {12, 210, 276, kColourYellow, 0, false, false},          // panel 4
+    {12, 210, 276, kColourYellow, 0, false, false},          // panel 5
+    {12, 210, 276, kColourYellow, 0, false, false},          // panel 6
+    {12, 210, 276, kColourYellow, 0, false, false},          // panel 7
+    {170, 170, 276, kColourRed, kColourGreen, false, true},  // skill
 };
 
 // --- Fixed tables.
@@ -338,13 +334,13 @@ void TTipBuilder::EffectLines() {
     const std::string name = TipEffectName(code);
     if (!name.empty()) {
       if (value >= 0) {
-        Set(label, name + "+" + Num(value), kYellow);
+        Set(label, name + "+" + Num(value), kColourYellow);
       } else {
-        Set(label, name + " " + Num(value), kGreen);
+        Set(label, name + " " + Num(value), kColourGreen);
       }
       PlaceRight(label);
     } else if (code == 6205) {
-      Set(label, (value < 1 ? GB("中毒 ") : GB("解毒 ")) + Num(value), kYellow);
+      Set(label, (value < 1 ? GB("中毒 ") : GB("解毒 ")) + Num(value), kColourYellow);
       PlaceRight(label);
     }
   }
@@ -361,7 +357,7 @@ void TTipBuilder::NormalPath() {
   TicketLines();
   for (const TFixedLineRow& row : kFixedLines) {
     if (row.item != id_) continue;
-    Set(TTipLabel::Right1, row.text.Gb(), kYellow);
+    Set(TTipLabel::Right1, row.text.Gb(), kColourYellow);
     PlaceRight(TTipLabel::Right1);
   }
   HolyBeastFoodLine();
@@ -395,22 +391,22 @@ void TTipBuilder::PoisonValueLines() {
   if (r_.Effects[0].EffectCode != 6214) return;
   const int32_t value = r_.Effects[0].EffectValue;
   if (value < 1) {
-    Set(TTipLabel::Right1, GB("毒值 ") + Num(value), kRed);
+    Set(TTipLabel::Right1, GB("毒值 ") + Num(value), kColourRed);
   } else {
-    Set(TTipLabel::Right1, GB("解毒值 ") + Num(value), kGreen);
+    Set(TTipLabel::Right1, GB("解毒值 ") + Num(value), kColourGreen);
   }
   PlaceRight(TTipLabel::Right1);
   if (value < 0 && r_.PoisonLevel != 0) {
-    Set(TTipLabel::Right2, GB("毒等 ") + Num(r_.PoisonLevel), kGreen);
+    Set(TTipLabel::Right2, GB("毒等 ") + Num(r_.PoisonLevel), kColourGreen);
     PlaceRight(TTipLabel::Right2);
   }
 }
 
 void TTipBuilder::AntidoteLines() {
   if (r_.ItemKind != 18 || r_.PoisonLevel == 0) return;
-  Set(TTipLabel::Right2, GB("解药等级：") + Num(r_.PoisonLevel), kGreen);
+  Set(TTipLabel::Right2, GB("解药等级：") + Num(r_.PoisonLevel), kColourGreen);
   PlaceRight(TTipLabel::Right2);
-  Set(TTipLabel::Right3, GB("解毒：") + TableText(kAntidoteModes, r_.AntidoteMode), kYellow);
+  Set(TTipLabel::Right3, GB("解毒：") + TableText(kAntidoteModes, r_.AntidoteMode), kColourYellow);
   Line(TTipLabel::Right3).top = right_;
   right_ += 54;
 }
@@ -437,29 +433,29 @@ void TTipBuilder::ItemSpecificLines() {
 void TTipBuilder::FirearmLines() {
   // The word holds the shots fired (by 1024) and the loaded rounds.
   const int32_t loaded = (word_ >> 2) & 63;
-  Set(TTipLabel::Right2, GB("已装填:") + Num(loaded) + GB("发"), kYellow);
+  Set(TTipLabel::Right2, GB("已装填:") + Num(loaded) + GB("发"), kColourYellow);
   PlaceRight(TTipLabel::Right2);
   Set(TTipLabel::Right3, GB("还能发射") + Num(int64_t{r_.MaxUses} - word_ / 1024 + loaded) + GB("次"),
-      kYellow);
+      kColourYellow);
   PlaceRight(TTipLabel::Right3);
   word_ = 0;
 }
 
 void TTipBuilder::SummoningLines() {
   if (word_ == 0 && uses_ == 200) {
-    Set(TTipLabel::Right2, GB("尚未指定召唤对象"), kRed);
+    Set(TTipLabel::Right2, GB("尚未指定召唤对象"), kColourRed);
     PlaceRight(TTipLabel::Right2);
     return;
   }
-  Set(TTipLabel::Right2, GB("召唤:"), kYellow);
+  Set(TTipLabel::Right2, GB("召唤:"), kColourYellow);
   PlaceRight(TTipLabel::Right2);
   // At most 127 × 65536 + 65535: never negative.
   const int32_t person = (uses_ >> 1) * 65536 + word_;
   std::string name;
   if (person < 1 || !facts_.PlayerName(person, name)) {
-    Set(TTipLabel::Right3, GB("被召唤人不在线上"), kRed);
+    Set(TTipLabel::Right3, GB("被召唤人不在线上"), kColourRed);
   } else {
-    Set(TTipLabel::Right3, "  " + name, kYellow);
+    Set(TTipLabel::Right3, "  " + name, kColourYellow);
   }
   PlaceRight(TTipLabel::Right3);
 }
@@ -468,9 +464,9 @@ void TTipBuilder::HouseDeedLines() {
   int32_t region = 0;
   int32_t plot = 0;
   Set(TTipLabel::Right2, HousePlaceOfWord(word_, region, plot) ? facts_.HousePlaceName(region, plot) : "",
-      kYellow);
+      kColourYellow);
   PlaceRight(TTipLabel::Right2);
-  Set(TTipLabel::Right3, TableText(kHouseSizes, uses_), kCyan);
+  Set(TTipLabel::Right3, TableText(kHouseSizes, uses_), kColourCyan);
   PlaceRight(TTipLabel::Right3);
 }
 
@@ -481,14 +477,14 @@ void TTipBuilder::TicketLines() {
   const int32_t to = word_ >> 11;
   const int32_t riders = (word_ >> 8) & 7;
   auto station = [&](TTipLabel label, const std::string& head, int32_t number) {
-    Set(label, head + StationName(route, number), kYellow);
+    Set(label, head + StationName(route, number), kColourYellow);
     Line(label).top = right_;
     // A long station name wraps onto a second row.
     right_ += Line(label).text.size() < 14 ? kRowStep : 2 * kRowStep;
   };
   station(TTipLabel::Right1, GB("起站： "), from);
   station(TTipLabel::Right2, GB("讫站： "), to);
-  Set(TTipLabel::Right3, GB("搭乘人数： ") + Num(riders), kGreen);
+  Set(TTipLabel::Right3, GB("搭乘人数： ") + Num(riders), kColourGreen);
   PlaceRight(TTipLabel::Right3);
 }
 
@@ -496,7 +492,7 @@ void TTipBuilder::HolyBeastFoodLine() {
   const int32_t code = r_.Effects[0].EffectCode;
   if (code < 8001 || code > 8004) return;
   const int32_t value = r_.Effects[0].EffectValue;
-  Set(TTipLabel::Right1, GB("喂养单位值:") + (value < 1 ? "  -" : "  +") + Num(value), kYellow);
+  Set(TTipLabel::Right1, GB("喂养单位值:") + (value < 1 ? "  -" : "  +") + Num(value), kColourYellow);
   PlaceRight(TTipLabel::Right1);
   uses_ = 200;
 }
@@ -510,10 +506,10 @@ void TTipBuilder::StallTimerLines() {
   // The tick wraps after 49 days: the difference is taken in its own width.
   const int64_t elapsed = static_cast<uint32_t>(facts_.NowTick() - timer.startTick) / 1000;
   const int64_t remaining = timer.frozen ? int64_t{timer.totalSeconds} : timer.totalSeconds - elapsed;
-  Set(TTipLabel::Right1, timer.frozen ? GB("剩余时间:(冻结)") : GB("剩余时间:"), kYellow);
+  Set(TTipLabel::Right1, timer.frozen ? GB("剩余时间:(冻结)") : GB("剩余时间:"), kColourYellow);
   PlaceRight(TTipLabel::Right1);
   Set(TTipLabel::Right2, SecondsToDayHourMinuteText(static_cast<int32_t>(std::max<int64_t>(remaining, 0))),
-      kYellow);
+      kColourYellow);
   PlaceRight(TTipLabel::Right2);
 }
 
@@ -526,7 +522,7 @@ void TTipBuilder::WoundLines() {
   };
   panel(TTipLabel::Panel4, GB("受创值:    ") + Num(facts_.WoundDamage()) + "/" + Num(facts_.WoundMaximum()),
         180, Line(TTipLabel::Panel4).colour);
-  panel(TTipLabel::Panel5, GB("属性值:    ") + Num(facts_.WoundAttributeValue()), 200, kYellow);
+  panel(TTipLabel::Panel5, GB("属性值:    ") + Num(facts_.WoundAttributeValue()), 200, kColourYellow);
   panel(TTipLabel::Panel6, GB("附加状态:  ") + TableText(kWoundStates, facts_.WoundState()), 220,
         Line(TTipLabel::Panel6).colour);
 }
@@ -624,19 +620,19 @@ void TTipBuilder::PoisonLines() {
   const int32_t poison = word_ >> 12;
   const uint8_t kind = r_.ItemKind;
   if (kind >= 1 && kind <= 9) {
-    Set(TTipLabel::Poison1, GB("抹了") + TableText(kPoisonNames, poison), kYellow);
+    Set(TTipLabel::Poison1, GB("抹了") + TableText(kPoisonNames, poison), kColourYellow);
     PlaceLeft(TTipLabel::Poison1);
-    Set(TTipLabel::Poison2, GB("剩余毒 ") + Num((word_ >> 8) & 15) + GB(" 次"), kYellow);
+    Set(TTipLabel::Poison2, GB("剩余毒 ") + Num((word_ >> 8) & 15) + GB(" 次"), kColourYellow);
     PlaceLeft(TTipLabel::Poison2);
     if (poison == 1) {
-      Set(TTipLabel::Poison3, GB("毒等级 ") + Num((word_ >> 2) & 63), kGreen);
+      Set(TTipLabel::Poison3, GB("毒等级 ") + Num((word_ >> 2) & 63), kColourGreen);
       PlaceLeft(TTipLabel::Poison3);
     }
   } else if (kind >= 21 && kind <= 24) {
-    Set(TTipLabel::Poison1, GB("施了") + TableText(kPoisonNames, poison), kYellow);
+    Set(TTipLabel::Poison1, GB("施了") + TableText(kPoisonNames, poison), kColourYellow);
     PlaceLeft(TTipLabel::Poison1);
     if (poison == 1) {
-      Set(TTipLabel::Poison2, GB("毒等级 ") + Num((word_ >> 2) & 63), kGreen);
+      Set(TTipLabel::Poison2, GB("毒等级 ") + Num((word_ >> 2) & 63), kColourGreen);
       PlaceLeft(TTipLabel::Poison2);
     }
   }
@@ -645,19 +641,19 @@ void TTipBuilder::PoisonLines() {
 void TTipBuilder::ConditionLine() {
   const uint8_t maxUses = r_.MaxUses;
   if (InItemIdRanges(id_, kCountedItems)) {
-    Set(TTipLabel::Condition, GB("可使用次数 ") + Num(price_ != -1 ? maxUses : uses_), kGreen);
+    Set(TTipLabel::Condition, GB("可使用次数 ") + Num(price_ != -1 ? maxUses : uses_), kColourGreen);
   } else if (r_.ItemKind == 51) {
-    Set(TTipLabel::Condition, uses_ > 0 && uses_ < 199 ? GB("可使用次数 ") + Num(uses_) : "", kGreen);
+    Set(TTipLabel::Condition, uses_ > 0 && uses_ < 199 ? GB("可使用次数 ") + Num(uses_) : "", kColourGreen);
   } else if (id_ == 40840) {
     Set(TTipLabel::Condition, "");
   } else if (id_ == 23045 || id_ == 23046) {
-    Set(TTipLabel::Condition, GB("状况：极佳"), kCyan);
+    Set(TTipLabel::Condition, GB("状况：极佳"), kColourCyan);
   } else if (GearClass() == 2) {
-    const uint16_t colour = word_ < 200   ? kRed
-                            : word_ < 400 ? kYellow
-                            : word_ < 600 ? kWhite
-                            : word_ < 800 ? kGreen
-                                          : kCyan;
+    const uint16_t colour = word_ < 200   ? kColourRed
+                            : word_ < 400 ? kColourYellow
+                            : word_ < 600 ? kColourWhite
+                            : word_ < 800 ? kColourGreen
+                                          : kColourCyan;
     Set(TTipLabel::Condition, Num(word_) + "/1000", colour);
   } else if (uses_ != 0) {
     struct TConditionRow {
@@ -665,13 +661,13 @@ void TTipBuilder::ConditionLine() {
       RecordText text;
       uint16_t colour;
     };
-    static constexpr TConditionRow kRows[] = {{4, {"状况：佳"}, kCyan},
-                                              {3, {"状况：良好"}, kGreen},
-                                              {2, {"状况：普通"}, kWhite},
-                                              {1, {"状况：不佳"}, kYellow},
-                                              {0, {"状况：快坏了"}, kRed}};
+    static constexpr TConditionRow kRows[] = {{4, {"状况：佳"}, kColourCyan},
+                                              {3, {"状况：良好"}, kColourGreen},
+                                              {2, {"状况：普通"}, kColourWhite},
+                                              {1, {"状况：不佳"}, kColourYellow},
+                                              {0, {"状况：快坏了"}, kColourRed}};
     std::string text = GB("状况：极佳");
-    uint16_t colour = kCyan;
+    uint16_t colour = kColourCyan;
     if (uses_ != maxUses) {
       for (const TConditionRow& row : kRows) {
         if (5 * uses_ >= row.quarters * maxUses) {
@@ -754,12 +750,12 @@ void TTipBuilder::WeaponPanel(const TTipWeaponEntry& e) {
   panel(TTipLabel::Panel6, std::move(armour), 154, 149);
   const int32_t row = armourShown ? 187 : 168;
   panel(TTipLabel::Panel1, GB("耐久度：    /"), 154, row);
-  Line(TTipLabel::Panel1).colour = kCyan;
+  Line(TTipLabel::Panel1).colour = kColourCyan;
   panel(TTipLabel::Panel2, Num(e.durability), e.durability > 999 ? 215 : 219, row);
-  Line(TTipLabel::Panel2).colour = kRed;
+  Line(TTipLabel::Panel2).colour = kColourRed;
   panel(TTipLabel::Panel3, Num(e.maxDurability), e.maxDurability > 999 ? 258 : 262, row);
   panel(TTipLabel::Panel5, GB("重量 ") + Num(r_.Weight), 154, armourShown ? 168 : 149);
-  Line(TTipLabel::Panel5).colour = kWhite;
+  Line(TTipLabel::Panel5).colour = kColourWhite;
 }
 
 void TTipBuilder::BuildRequirementLines() {

@@ -7,7 +7,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "items/item_table.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -21,13 +21,9 @@ bool InRanges(uint16_t id, const TIdRange (&ranges)[N]) {
                      [id](const TIdRange& r) { return id >= r.first && id <= r.last; });
 }
 
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 // Refused with a notice.
 bool Refuse(const std::string& text) {
-  Notice(text);
+  PostTicker(text);
   return false;
 }
 

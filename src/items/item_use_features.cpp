@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "common/format.h"
+#include "items/item_id_ranges.h"
 #include "items/item_pick_lists.h"
 #include "items/item_use.h"
-#include "link/message_bytes.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 
 namespace {
@@ -101,7 +102,7 @@ R GuardianCall(TItemUse& use, const TItemRow&) {
     return Hide(use);
   }
   use.UseRequest();
-  Tqo_MsgSender::Queue(CodeBytes({49, 140}));
+  Tqo_MsgSender::Queue(GuardianCallRequest());
   return Hide(use);
 }
 
@@ -232,7 +233,7 @@ R NormalWindowItems(TItemUse& use, const TItemRow&) {
   if (w.SecondLink()) return R::Done;
   use.TakeEntry();
   w.OpenFeature(TItemFeature::NormalWindow, w.LargeInventoryLayout() ? 4 : 3);
-  Tqo_MsgSender::Queue(CodeBytes({49, 175, 2}));
+  Tqo_MsgSender::Queue(NormalWindowItemsRequest());
   return Hide(use);
 }
 
@@ -485,17 +486,14 @@ R BagFourUse(TItemUse& use, const TItemRow&) {
 
 R GrowingWeaponItem(TItemUse& use, const TItemRow&) {
   const uint16_t weapon = use.w.WornWeapon();
-  if (weapon < 15901 || weapon > 15906) return use.Notice("需装备养成武器"), R::Done;
+  if (!IsGrownWeapon(weapon)) return use.Notice("需装备养成武器"), R::Done;
   use.UseRequestBag4();
   return Hide(use);
 }
 
 R AncientWeaponLines(TItemUse& use, const TItemRow&) {
   const uint16_t weapon = use.w.WornWeapon();
-  const bool ancient = (weapon >= 11180 && weapon <= 11184) || (weapon >= 12181 && weapon <= 12185) ||
-                       (weapon >= 13105 && weapon <= 13109) || (weapon >= 14095 && weapon <= 14099) ||
-                       (weapon >= 15119 && weapon <= 15123) || (weapon >= 18120 && weapon <= 18124);
-  if (!ancient) return use.Notice("尚未装备上古武器"), R::Done;
+  if (!IsAncientWeapon(weapon)) return use.Notice("尚未装备上古武器"), R::Done;
   use.TakeEntry();
   ShowItemPickList(use.w, TItemPickKind::AncientAttribute, use.item, use.second, use.grade, use.slot);
   return R::Done;

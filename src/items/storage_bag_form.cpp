@@ -9,8 +9,9 @@
 #include "items/item_quick_actions.h"
 #include "items/item_table.h"
 #include "link/msg_sender.h"
+#include "platform/colours16.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
 #include "ui/opened_windows.h"
@@ -27,8 +28,8 @@ constexpr uint8_t kStoreSubCode = 173;
 constexpr uint8_t kWithdrawSubCode = 174;
 constexpr uint16_t kBagExtensionItem = 40943;
 constexpr uint16_t kTitleInk = 0x0000;
-constexpr uint16_t kTitleBack = 0x001F;
-constexpr uint16_t kRemainingInk = 0x0841;
+constexpr uint16_t kTitleBack = kColourBlue;
+constexpr uint16_t kRemainingInk = kColourNearBlack;
 
 const bool kStorageBagRegistered = RegisterWindowFactory(
     "TDox_SuperPiLi", []() -> Tqo_GrBasic* { return new TDox_SuperPiLi(TDox_SuperPiLi::kStoreMode); });
@@ -95,7 +96,7 @@ void TStorageBagWorld::SendGameCmd(uint8_t subCode, const std::string& body) {
   if (qo_MsgSender != nullptr) qo_MsgSender->SendGameCmd(subCode, body);
 }
 void TStorageBagWorld::PostTickerNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
+  PostTicker(text);
 }
 
 // --- The window --------------------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include "common/language.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -212,7 +212,7 @@ void Tqo_MsgSender::SendServiceCmd39(uint8_t supply) {
 
 void Tqo_MsgSender::SendCancelPorter() {
   Queue(CodeBytes({kServiceType, 38}));
-  if (HudServices != nullptr) HudServices->PostTickerNotice(GB("脚夫功能已取消"), 0);
+  PostTicker(GB("脚夫功能已取消"));
 }
 
 void Tqo_MsgSender::SendServantCmd(uint8_t action) {

@@ -9,7 +9,7 @@
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
 #include "link/sender_hooks.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ void Tqo_MsgSender::SendShopRefresh() {
 
 void Tqo_MsgSender::SendOpenBank() {
   if (OwnMoneyLocked()) {
-    if (HudServices != nullptr) HudServices->PostTickerNotice(GB("钱装上锁，请开通手机锁"), 0);
+    PostTicker(GB("钱装上锁，请开通手机锁"));
     return;
   }
   Queue(TMessagePacker({35}).Bytes());

@@ -14,8 +14,8 @@
 #include "link/race_route_table.h"
 #include "link/sender_hooks.h"
 #include "services/actor_services.h"
-#include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -53,10 +53,6 @@ int32_t OwnMapNumber() {
   return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
 }
 
-void PostNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 // 155/45: a move on the race map.
 void QueueRaceMove(uint16_t fromX, uint16_t fromY, uint16_t toX, uint16_t toY) {
   Tqo_MsgSender::Queue(TMessagePacker({155, 45}).Word(fromX).Word(fromY).Word(toX).Word(toY).Bytes());
@@ -83,7 +79,7 @@ void CheckRaceProgress(TMapPoint own, uint16_t toX, uint16_t toY) {
     QueueRaceMove(ownX, ownY, toX, toY);
     Tqo_MsgSender::Queue(TMessagePacker({155, 43}).Bytes());
     race->racing = false;
-    PostNotice(GB("已到达终点"));
+    PostTicker(GB("已到达终点"));
   } else if (entry.kind <= kRaceLastCheckpointKind) {
     if (!Tqo_MsgSender::InRect(left, top, own.x, own.y, entry.y + kCheckpointReachBottom,
                                entry.x + kCheckpointReachRight)) {
@@ -91,7 +87,7 @@ void CheckRaceProgress(TMapPoint own, uint16_t toX, uint16_t toY) {
     }
     QueueRaceMove(ownX, ownY, toX, toY);
     Tqo_MsgSender::Queue(TMessagePacker({155, 44}).Word(static_cast<uint16_t>(race->nextCheckpoint)).Bytes());
-    PostNotice(GB("请前往下一点"));
+    PostTicker(GB("请前往下一点"));
     ++race->nextCheckpoint;
   }
 }

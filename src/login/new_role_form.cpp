@@ -14,6 +14,7 @@
 #include "media/picture_store_setup.h"
 #include "media/role_appearance.h"
 #include "media/role_drawing.h"
+#include "platform/colours16.h"
 #include "services/hud_services.h"
 #include "ui/cursor.h"
 #include "ui/display_target.h"
@@ -29,7 +30,7 @@ Tqo_NewRoleForm* qo_NewRoleForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kTextColour = 0x0841;
+constexpr uint16_t kTextColour = kColourNearBlack;
 
 // The hot spots of the birthplace map, tested in this order.
 struct TMapSpot {

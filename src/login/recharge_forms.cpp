@@ -4,8 +4,9 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "login/login_stage_services.h"
+#include "platform/colours16.h"
 #include "services/actor_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
@@ -22,17 +23,12 @@ TvoTime_New QrRetryTimer;
 
 namespace {
 
-constexpr uint16_t kTextColour = 0x0841;
-constexpr uint16_t kRed = 0xF800;
+constexpr uint16_t kTextColour = kColourNearBlack;
 constexpr uint8_t kSmall = 0;
 constexpr uint8_t kLarge = 2;
 
 void Register(Tqo_GrBasic* window) {
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(window);
-}
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 // The three recharge windows lie at (242, 188) with a border of 8 and the third frame set.
@@ -108,7 +104,7 @@ void Tqo_SelectRechargeForm::OpenPointCard() {
 void Tqo_SelectRechargeForm::OpenPayment(uint8_t payKind) {
   const uint16_t mask = ActorServices != nullptr ? ActorServices->PaymentKindsMask() : 0;
   if ((mask & payKind) != payKind) {
-    Notice(payKind == 2 ? GB("支付宝充值功能暂时未开放") : GB("微信充值功能暂时未开放"));
+    PostTicker(payKind == 2 ? GB("支付宝充值功能暂时未开放") : GB("微信充值功能暂时未开放"));
     return;
   }
   if (qo_PhoneRechargeForm == nullptr) {
@@ -234,7 +230,7 @@ void Tqo_PhoneRechargeForm::Open() {
 
 void Tqo_PhoneRechargeForm::Refresh() {
   if (!firstRefreshFree && !RechargeRefreshTimer.HasElapsed(kRefreshMs)) {
-    Notice(GB("还未到刷新时间"));
+    PostTicker(GB("还未到刷新时间"));
     return;
   }
   firstRefreshFree = false;
@@ -255,7 +251,8 @@ void Tqo_PhoneRechargeForm::Paint() {
   PaintCardBackground(background_, left, top);
   const int32_t points = ActorServices != nullptr ? ActorServices->OwnPoints() : 0;
   const std::string pointsText = GB("点数:") + std::to_string(points);
-  DrawWidgetText(kSmall, left + 190, top + 206, 1, points == 0 ? kRed : kTextColour, 0, 280, 18, pointsText);
+  DrawWidgetText(kSmall, left + 190, top + 206, 1, points == 0 ? kColourRed : kTextColour, 0, 280, 18,
+                 pointsText);
   if (payKind == 2) {
     DrawWidgetText(kLarge, left + 105, top + 15, 1, kTextColour, 0, 280, 18, GB("支 付 宝"));
   } else {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/colours16.h"
+
 // One cursor picture: RGB565 pixels, rows from the top, 0 where the cursor is transparent.
 struct TCursorImage {
   int32_t width = 0;
@@ -34,7 +36,7 @@ struct TCursorFile {
 };
 
 // Opaque black of a cursor picture: the near-black that stays apart from the key colour 0.
-inline constexpr uint16_t kCursorBlack = 0x0841;
+inline constexpr uint16_t kCursorBlack = kColourNearBlack;
 // Bounds of what a cursor file may hold; larger values are refused as broken data.
 inline constexpr int32_t kMaxCursorSide = 256;
 inline constexpr uint32_t kMaxCursorFrames = 256;

@@ -16,8 +16,8 @@
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
 #include "services/effect_services.h"
-#include "services/hud_services.h"
 #include "services/talk_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ bool RunSpeechWithAnswers(const Tqo_SceneCtrl& scene, const TLir_Effect& effect,
   }
   if (scene.SceneId == kShipSeaScene && subject.npcNumber == kShipKeeperNpc &&
       !EffectFacts().OwnShipExists()) {
-    PostEffectNotice(GB("要先领船出海喔!"));
+    PostTicker(GB("要先领船出海喔!"));
     return false;
   }
   if (effect.Answers.size() > kTalkAnswerPlaces) {
@@ -92,7 +92,7 @@ bool RunSpeechWithAnswers(const Tqo_SceneCtrl& scene, const TLir_Effect& effect,
 bool RunNotice(const TLir_Effect& effect) {
   const std::string text = EffectText(effect.Code);
   const bool shown = EffectServices != nullptr && EffectServices->TickerHolds(text);
-  if (!shown) PostEffectNotice(text);
+  if (!shown) PostTicker(text);
   return false;
 }
 
@@ -173,10 +173,6 @@ TEffectServices& EffectFacts() {
 
 bool AnswerOfSceneTalk(int32_t index) {
   return qo_SceneCtrl != nullptr && qo_SceneCtrl->AnswerTalkChoice(index);
-}
-
-void PostEffectNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 bool OwnIsReservedPerson() {

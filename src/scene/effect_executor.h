@@ -36,9 +36,6 @@ TEffectServices& EffectFacts();
 // may outlive it).
 bool AnswerOfSceneTalk(int32_t index);
 
-// A ticker notice of colour 0, the executor's refusals and notices.
-void PostEffectNotice(const std::string& text);
-
 // The own person is a reserved person (id 71..400) or a merchant (profession 11..18, 138..145).
 bool OwnIsReservedPerson();
 bool OwnIsMerchant();

@@ -18,6 +18,7 @@
 #include "services/actor_services.h"
 #include "services/battle_services.h"
 #include "services/effect_services.h"
+#include "services/ticker.h"
 #include "ui/cursor.h"
 
 namespace {
@@ -51,13 +52,13 @@ void NoticeWrongSchool(std::initializer_list<int32_t> schools) {
     text += BuiltInSchoolName(school);
     first = false;
   }
-  PostEffectNotice(text + GB("弟子"));
+  PostTicker(text + GB("弟子"));
 }
 
 // The school must know the art: otherwise "你没有" + its name + "武功".
 bool KnowsArtOrSay(uint16_t art) {
   if (ArtLevelOf(art) >= 0) return true;
-  PostEffectNotice(GB("你没有") + ArtName(art) + GB("武功"));
+  PostTicker(GB("你没有") + ArtName(art) + GB("武功"));
   return false;
 }
 
@@ -91,7 +92,7 @@ int32_t BoxingGame() {
     return 0;
   }
   if (level == 0 || (level >= 40 && level <= 50) || (level >= 81 && level <= 90)) return 6;
-  PostEffectNotice(ArtName(kArt) + (level < 40 ? GB("等级不足") : GB("等级不符")));
+  PostTicker(ArtName(kArt) + (level < 40 ? GB("等级不足") : GB("等级不符")));
   return 0;
 }
 
@@ -101,13 +102,13 @@ bool RunScriptedBattle(Tqo_SceneCtrl& scene, const TLir_Effect& effect, const TE
   const int32_t ownId = ActorServices != nullptr ? ActorServices->OwnPersonId() : 0;
   if (OwnIsReservedPerson() || ownId == kBarredBattlePerson || OwnIsMerchant()) return false;
   if (scene.IsSectTrialNpc(effect.War.BattleId) || IsSectContestPlace(OwnSchool(), subject.name)) {
-    PostEffectNotice(GB("目前非报名时间"));
+    PostTicker(GB("目前非报名时间"));
     return false;
   }
   const bool inTeam = facts.OwnInTeam();
   const bool leads = inTeam && facts.OwnLeadsTeam();
   if (leads && effect.War.BattleId == kTeamlessBattle) {
-    PostEffectNotice(GB("请解散队伍"));
+    PostTicker(GB("请解散队伍"));
     return false;
   }
   if (inTeam && !leads) return false;
@@ -130,7 +131,7 @@ bool RunStudy(const TEffectSubject& subject, TEffectServices& facts) {
   if (OwnIsReservedPerson() || OwnIsMerchant()) return false;
   if (ActorServices != nullptr) ActorServices->StopOwnPerson();
   if (ActorServices != nullptr && ActorServices->Stun() != 0) {
-    PostEffectNotice(GB("昏迷中......"));
+    PostTicker(GB("昏迷中......"));
     return false;
   }
   if (EffectServices == nullptr || facts.StudyWindowExists() || facts.OwnInTeam() || !subject.present)
@@ -178,7 +179,7 @@ bool RunPractice(Tqo_SceneCtrl& scene, const TLir_Effect& effect) {
   }
   scene.WorkStartedAt = FrameTick;
   scene.Working = 1;
-  PostEffectNotice(GB("修练中........"));
+  PostTicker(GB("修练中........"));
   return true;
 }
 

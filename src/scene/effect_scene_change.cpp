@@ -4,6 +4,7 @@
 
 #include "common/format.h"
 #include "common/logs.h"
+#include "common/ranges.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
 #include "scene/effect_executor.h"
@@ -12,6 +13,7 @@
 #include "services/actor_services.h"
 #include "services/effect_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -20,10 +22,6 @@ constexpr int32_t kSmallCell = 20;
 constexpr int32_t kPortScene = 66;
 constexpr int32_t kShipScene = 2885;
 constexpr int32_t kSeaHeadquarters = 9;
-
-bool Between(int32_t n, int32_t low, int32_t high) {
-  return n >= low && n <= high;
-}
 
 // A house door leads to the neighbouring room, whatever the script names.
 int32_t HouseDoorTarget(int32_t target, int32_t ownScene) {
@@ -50,13 +48,13 @@ int32_t HouseDoorTarget(int32_t target, int32_t ownScene) {
 // Boarding the ship from the port: the first thing the person may not take aboard is told.
 bool RefuseBoarding(TEffectServices& facts) {
   if (facts.CarriesPet()) {
-    PostEffectNotice(GB("宠物不能带上船"));
+    PostTicker(GB("宠物不能带上船"));
   } else if (facts.HasMercenary()) {
-    PostEffectNotice(GB("佣兵不能带上船"));
+    PostTicker(GB("佣兵不能带上船"));
   } else if (facts.CarriesRestrictedItem()) {
-    PostEffectNotice(GB("运镖不能上船"));
+    PostTicker(GB("运镖不能上船"));
   } else if (facts.OwnHasHorse()) {
-    PostEffectNotice(GB("带马不能上船"));
+    PostTicker(GB("带马不能上船"));
   } else {
     return false;
   }
@@ -67,14 +65,14 @@ bool RefuseBoarding(TEffectServices& facts) {
 bool RefuseHeadquarters(int32_t target, TEffectServices& facts) {
   int32_t k = target % 100;
   if (k > 5) k -= 5;
-  if (!Between(k, 1, 8)) return true;
+  if (!Within(k, 1, 8)) return true;
   if (facts.HeadquartersWarAt(k)) {
     const std::string& text = GB("开战期间,请找总坛看守员");
-    if (!facts.TickerHolds(text)) PostEffectNotice(text);
+    if (!facts.TickerHolds(text)) PostTicker(text);
     return true;
   }
   if (facts.OwnInTeam()) {
-    PostEffectNotice(GB("组队不能进入"));
+    PostTicker(GB("组队不能进入"));
     return true;
   }
   const int32_t owner = ActorServices != nullptr ? ActorServices->HeadquartersOwner(k) : 0;
@@ -111,8 +109,8 @@ void MarkChangePending(Tqo_SceneCtrl& scene, int32_t target, int32_t x, int32_t 
 }  // namespace
 
 bool UsesLargeEffectCells(int32_t scene) {
-  return (scene % 1000 == 0 && Between(scene, 1000, 8000)) || Between(scene, 9000, 9359) ||
-         Between(scene, 9364, 9999);
+  return (scene % 1000 == 0 && Within(scene, 1000, 8000)) || Within(scene, 9000, 9359) ||
+         Within(scene, 9364, 9999);
 }
 
 void EffectCellToPixels(int32_t scene, int32_t cellX, int32_t cellY, int32_t& x, int32_t& y) {
@@ -123,9 +121,9 @@ void EffectCellToPixels(int32_t scene, int32_t cellX, int32_t cellY, int32_t& x,
 }
 
 bool IsPorterScene(int32_t scene) {
-  return Between(scene, 9116, 9124) || scene == 9134 || scene == 9141 || Between(scene, 9801, 9825) ||
-         Between(scene, 10100, 10109) || scene == 10200 || scene == 10201 || Between(scene, 10300, 10311) ||
-         Between(scene, 10400, 10404);
+  return Within(scene, 9116, 9124) || scene == 9134 || scene == 9141 || Within(scene, 9801, 9825) ||
+         Within(scene, 10100, 10109) || scene == 10200 || scene == 10201 || Within(scene, 10300, 10311) ||
+         Within(scene, 10400, 10404);
 }
 
 bool RunSceneChangeEffect(Tqo_SceneCtrl& scene) {
@@ -143,19 +141,19 @@ bool RunSceneChangeEffect(Tqo_SceneCtrl& scene) {
   if (IsPorterScene(target) && facts.PorterHired()) {
     facts.ClearPorterState();
     if (qo_MsgSender != nullptr) qo_MsgSender->SendCancelPorter();
-    PostEffectNotice(GB("此地不能雇用脚夫 脚夫功能已被取消"));
+    PostTicker(GB("此地不能雇用脚夫 脚夫功能已被取消"));
   }
   if (scene.InHouse != 0) target = HouseDoorTarget(target, ownScene);
-  if ((Between(target, 21000, 21009) || Between(target, 22000, 22006) || Between(target, 23001, 24500)) &&
+  if ((Within(target, 21000, 21009) || Within(target, 22000, 22006) || Within(target, 23001, 24500)) &&
       facts.OwnInGroup()) {
-    PostEffectNotice(GB("组队中,无法进入玩家的家"));
+    PostTicker(GB("组队中,无法进入玩家的家"));
     return false;
   }
-  if (Between(target, 10600, 10609) || Between(target, 16001, 16100)) return false;
+  if (Within(target, 10600, 10609) || Within(target, 16001, 16100)) return false;
   if (scene.SceneId == kPortScene && target == kShipScene && RefuseBoarding(facts)) return false;
   if ((target / 100 == 96 || target / 100 == 97) && RefuseHeadquarters(target, facts)) return false;
   ApplyTargetWeather(scene, target);
-  if (target % 2 == 1 && Between(target, 23000, 25000) && !facts.IsHouseBuilt(target)) return false;
+  if (target % 2 == 1 && Within(target, 23000, 25000) && !facts.IsHouseBuilt(target)) return false;
 
   int32_t x = 0;
   int32_t y = 0;
@@ -189,7 +187,7 @@ bool RunSceneChangeEffect(Tqo_SceneCtrl& scene) {
 
   if (facts.SceneNeedsStabledHorse(target)) {
     if (facts.OwnRidesHorse() && qo_MsgSender != nullptr) qo_MsgSender->SendHorseCmd(2);
-    PostEffectNotice(GB("马匹寄放至马厩"));
+    PostTicker(GB("马匹寄放至马厩"));
     if (qo_MsgSender != nullptr) qo_MsgSender->SendHorseCmd4();
   } else if (facts.OwnHasHorse()) {
     facts.RememberHorseForArrival();

@@ -20,8 +20,8 @@
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
 #include "services/event_rule_services.h"
-#include "services/hud_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "ui/gm_id_sets.h"
 
 TEventRuleServices* EventRuleServices = nullptr;
@@ -138,7 +138,7 @@ bool SendOrQueueEffects(TLir_EventPack& pack, int32_t eventNo, const TLir_Event&
     }
     if (caller == TFireCaller::kChained && source.Kind == kSecondSpecialEffect &&
         source.Code == kMerchantOnlyCode && !IsMerchantProfession(OwnProfession())) {
-      if (HudServices != nullptr) HudServices->PostTickerNotice(GB("你不是商人"), 0);
+      PostTicker(GB("你不是商人"));
       return false;
     }
     qo_SceneCtrl->AddEffect(subject).Assign(source, eventNo);
@@ -392,7 +392,7 @@ bool TLir_EventPack::Happen(int32_t number, void* subject) {
       } else {
         const std::string& full = GB("身上物品已满");
         const bool shown = EventRuleServices != nullptr && EventRuleServices->TickerHolds(full);
-        if (!shown && HudServices != nullptr) HudServices->PostTickerNotice(full, 0);
+        if (!shown) PostTicker(full);
         return false;
       }
       if (!object->FireEvents(subject)) return false;

@@ -8,14 +8,15 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "common/ranges.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
 #include "services/events.h"
-#include "services/hud_services.h"
 #include "services/mini_game_services.h"
+#include "services/ticker.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
 
@@ -37,10 +38,6 @@ bool InList(int32_t kind, std::initializer_list<int32_t> kinds) {
     if (k == kind) return true;
   }
   return false;
-}
-
-bool InRange(int32_t kind, int32_t first, int32_t last) {
-  return kind >= first && kind <= last;
 }
 
 // The input each game object takes: D down, M move, U up, K key down, R key up.
@@ -68,10 +65,6 @@ void SendGameCode(uint8_t code) {
   if (qo_MsgSender != nullptr) qo_MsgSender->SendWeddingCmd(std::string(1, static_cast<char>(code)));
 }
 
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 int32_t OwnSchool() {
   return ActorServices != nullptr ? ActorServices->OwnSchoolId() : 0;
 }
@@ -80,7 +73,7 @@ int32_t OwnSchool() {
 void GainNotice(int32_t kind, int32_t gain) {
   const std::string name =
       MiniGameServices != nullptr ? MiniGameServices->PractisedArtName(kind, OwnSchool()) : "";
-  Notice(name + GB("熟练度加") + std::to_string(gain));
+  PostTicker(name + GB("熟练度加") + std::to_string(gain));
 }
 
 int32_t ArtLevel(uint16_t art) {
@@ -190,13 +183,13 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect& head, bool gm) {
       if (r == 1) {
         if (e18) {
           P(4, 1);
-          Notice(GB("基本内功熟练度加10，酒醉度加最大的一半"));
+          PostTicker(GB("基本内功熟练度加10，酒醉度加最大的一半"));
         } else {
           F(1);
         }
       } else if (e18) {
         P(4, 0);
-        Notice(GB("酒量尚需练习"));
+        PostTicker(GB("酒量尚需练习"));
       } else {
         F(0);
       }
@@ -204,7 +197,7 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect& head, bool gm) {
     case 2: {
       constexpr std::array<int32_t, 5> kGains{3, 8, 12, 17, 25};
       const int32_t level = r == 3 ? 1 : r == 5 ? 2 : r == 7 ? 3 : r == 9 ? 4 : r == 11 ? 5 : 0;
-      if (level == 0) Notice(GB("能力太差尚待加强"));
+      if (level == 0) PostTicker(GB("能力太差尚待加强"));
       P(1, level);
       if (level > 0 && InList(school, {19, 25, 36})) GainNotice(k, kGains[static_cast<size_t>(level - 1)]);
       break;
@@ -240,7 +233,7 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect& head, bool gm) {
       }
       if (!hit) {
         P(6, 0);
-        Notice(GB("练习失败"));
+        PostTicker(GB("练习失败"));
       }
       break;
     }
@@ -251,19 +244,19 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect& head, bool gm) {
         F(r + 2);
       }
       if (r == 0) {
-        Notice(GB("练习失败"));
+        PostTicker(GB("练习失败"));
       } else {
         GainNotice(k, r * 10);
       }
       break;
     case 7: {
       if (r <= 0) {
-        Notice(GB("练习失败"));
+        PostTicker(GB("练习失败"));
         break;
       }
       const int32_t value = r > 127 ? 127 : r;
       P(5, value);
-      Notice(GB("毒术熟练度加") + std::to_string(value >= 10 ? value : 5));
+      PostTicker(GB("毒术熟练度加") + std::to_string(value >= 10 ? value : 5));
       break;
     }
     case 49:
@@ -296,7 +289,7 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect& head, bool gm) {
                             ? MiniGameServices->CatchValue() + 3 * MiniGameServices->CatchCount()
                             : 0;
       P(10, v);
-      Notice(GB("基本内功熟练度上升") + std::to_string(v * 10) + GB("点"));
+      PostTicker(GB("基本内功熟练度上升") + std::to_string(v * 10) + GB("点"));
       break;
     }
     case 53:
@@ -307,7 +300,7 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect& head, bool gm) {
     case 12:
       P(11, r);
       GainNotice(k, r);
-      Notice(GB("门派技能熟练度加50"));
+      PostTicker(GB("门派技能熟练度加50"));
       break;
     case 54:
       if (!e18 && MiniGameServices != nullptr) F(MiniGameServices->FruitScore() > 19 ? 1 : 0);
@@ -315,7 +308,7 @@ void ApplyResult(int32_t k, int32_t r, const TLir_Effect& head, bool gm) {
     case 13:
       P(9, r);
       GainNotice(k, r * 10);
-      Notice(GB("门派技能熟练度加50"));
+      PostTicker(GB("门派技能熟练度加50"));
       break;
     case 20:
       if (!e18) F(MiniGameServices != nullptr && !MiniGameServices->BallGameMissed() ? 1 : 0);
@@ -376,12 +369,12 @@ void AimedPointer(int32_t k, int32_t& x, int32_t& y) {
 TMiniGameKind MiniGameKindOf(int32_t k) {
   TMiniGameKind kind;
   if (k < 1 || k > 64) return kind;
-  kind.hasObject = !(k == 10 || k == 17 || InRange(k, 40, 45));
-  kind.stepped = InRange(k, 1, 9) || InRange(k, 11, 14) || k == 16 || InRange(k, 18, 20) ||
-                 InRange(k, 24, 28) || InRange(k, 32, 35) || InRange(k, 46, 60) || InRange(k, 62, 64);
+  kind.hasObject = !(k == 10 || k == 17 || Within(k, 40, 45));
+  kind.stepped = Within(k, 1, 9) || Within(k, 11, 14) || k == 16 || Within(k, 18, 20) || Within(k, 24, 28) ||
+                 Within(k, 32, 35) || Within(k, 46, 60) || Within(k, 62, 64);
   kind.lateOnly =
-      InRange(k, 1, 9) || InRange(k, 11, 17) || k == 19 || k == 20 || InList(k, {47, 48, 52, 53, 54, 60});
-  const bool table = InRange(k, 36, 45) || k == 49 || k == 55 || k == 56 || InRange(k, 61, 64);
+      Within(k, 1, 9) || Within(k, 11, 17) || k == 19 || k == 20 || InList(k, {47, 48, 52, 53, 54, 60});
+  const bool table = Within(k, 36, 45) || k == 49 || k == 55 || k == 56 || Within(k, 61, 64);
   kind.tableEnd = table;
   kind.tableStart = table || k == 50 || k == 51;
   const char* input = InputOf(k);

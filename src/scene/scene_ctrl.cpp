@@ -10,9 +10,11 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/logs.h"
+#include "common/ranges.h"
 #include "common/state_file.h"
 #include "common/text_utils.h"
 #include "common/timers.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "link/sea_hall_hooks.h"
 #include "login/stage_hooks.h"
@@ -232,10 +234,6 @@ Tqo_FindDiamondPath* MakeDiamondFinder(size_t slot, int32_t side, int32_t limit)
   return diamondFinders[slot].get();
 }
 
-bool InRange(int32_t n, int32_t low, int32_t high) {
-  return n >= low && n <= high;
-}
-
 int32_t OwnScene() {
   return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
 }
@@ -252,7 +250,7 @@ int32_t SceneModeOnEntry(int32_t n) {
   if (n / 100 == 96 || n / 100 == 97) return smHall;
   if (n == 9902 || n == 9903) return smTileMap;
   if (n / 1000 == 23 || n / 1000 == 24) return smHouse;
-  if (n == 1000 || n == 2000 || n == 3000 || n == 4000 || (n / 1000 == 9 && !InRange(n, 9360, 9363))) {
+  if (n == 1000 || n == 2000 || n == 3000 || n == 4000 || (n / 1000 == 9 && !Within(n, 9360, 9363))) {
     return smTileMap;
   }
   for (int32_t tile : {7000, 8000, 6457, 8201, 15046, 5000, 6000, 7, 61, 109}) {
@@ -264,7 +262,7 @@ int32_t SceneModeOnEntry(int32_t n) {
 int32_t SceneModeAfterBattle(int32_t n) {
   if (n / 100 == 96 || n / 100 == 97) return smHall;
   if (n / 1000 == 23 || n / 1000 == 24) return smHouse;
-  if (n / 1000 == 9 && !InRange(n, 9360, 9363)) return smTileMap;
+  if (n / 1000 == 9 && !Within(n, 9360, 9363)) return smTileMap;
   for (int32_t tile : {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 8201, 15046, 7, 61}) {
     if (n == tile) return smTileMap;
   }
@@ -272,10 +270,10 @@ int32_t SceneModeAfterBattle(int32_t n) {
 }
 
 int32_t SceneRegionOf(int32_t n) {
-  if (InRange(n, 4311, 4399)) return 46;
+  if (Within(n, 4311, 4399)) return 46;
   if (n == 1 || n == 3) return 101;
   if (n == 8) return 28;
-  if (InRange(n, 15, 18)) return 102 + (n - 15);
+  if (Within(n, 15, 18)) return 102 + (n - 15);
   for (int32_t base : {20, 21, 22, 23, 24}) {
     const int32_t offset = base - 20;
     const std::array<int32_t, 7> group{
@@ -285,15 +283,15 @@ int32_t SceneRegionOf(int32_t n) {
   }
   if (n == 64) return 108;
   if (n == 1234 || n == 1235) return 107;
-  if (InRange(n, 9001, 9020)) return 201 + (n - 9001) / 5;
-  if (InRange(n, 9101, 9106)) return 211 + (n - 9101);
-  if (InRange(n, 9111, 9113)) return 251;
+  if (Within(n, 9001, 9020)) return 201 + (n - 9001) / 5;
+  if (Within(n, 9101, 9106)) return 211 + (n - 9101);
+  if (Within(n, 9111, 9113)) return 251;
   if (n == 9114) return 252;
-  if (InRange(n, 9151, 9160)) return 300 + n % 100;
-  if (InRange(n, 9201, 9210)) return 217;
+  if (Within(n, 9151, 9160)) return 300 + n % 100;
+  if (Within(n, 9201, 9210)) return 217;
   if (n == 9211) return 218;
-  if (InRange(n, 9212, 9219)) return 219;
-  if (InRange(n, 9501, 9517)) return 220 + n % 100;
+  if (Within(n, 9212, 9219)) return 219;
+  if (Within(n, 9501, 9517)) return 220 + n % 100;
   struct THall {
     int32_t region;
     std::array<int32_t, 5> scenes;
@@ -306,35 +304,35 @@ int32_t SceneRegionOf(int32_t n) {
   for (const THall& hall : kHalls) {
     if (std::find(hall.scenes.begin(), hall.scenes.end(), n) != hall.scenes.end()) return hall.region;
   }
-  if (InRange(n, 9851, 9860)) return 400 + n % 100;
+  if (Within(n, 9851, 9860)) return 400 + n % 100;
   return n > 100 ? n / 100 : 106;
 }
 
 int32_t HouseLayoutState(int32_t k) {
   if (k == 1 || k == 2 || k == 7 || k == 8) return 1;
-  if (InRange(k, 3, 6) || InRange(k, 9, 11)) return 4;
+  if (Within(k, 3, 6) || Within(k, 9, 11)) return 4;
   if (k == 12 || k == 13 || k == 17 || k == 18) return 5;
-  if (InRange(k, 14, 16) || k == 19 || k == 20) return 7;
+  if (Within(k, 14, 16) || k == 19 || k == 20) return 7;
   return 0;
 }
 
 int32_t HouseObjectSet(int32_t k, int32_t n) {
   const int32_t s = HouseLayoutState(k);
   const bool even = n % 2 == 0;
-  if (InRange(k, 1, 6)) return even ? 23002 : (s == 1 ? 23001 : 23004);
-  if (InRange(k, 7, 11)) return even ? 23038 : (s == 1 ? 23037 : 23006);
-  if (InRange(k, 12, 16)) return even ? 24002 : (s == 5 ? 24001 : 24003);
-  if (InRange(k, 17, 20)) return even ? 24026 : (s == 5 ? 24025 : 24007);
+  if (Within(k, 1, 6)) return even ? 23002 : (s == 1 ? 23001 : 23004);
+  if (Within(k, 7, 11)) return even ? 23038 : (s == 1 ? 23037 : 23006);
+  if (Within(k, 12, 16)) return even ? 24002 : (s == 5 ? 24001 : 24003);
+  if (Within(k, 17, 20)) return even ? 24026 : (s == 5 ? 24025 : 24007);
   return 0;
 }
 
 int32_t SceneMusicKind(int32_t s, uint32_t tick) {
   const int32_t hundreds = s / 100;
-  if (hundreds == 13 || hundreds == 28 || hundreds == 33 || hundreds == 81 || InRange(s, 20, 24) ||
-      InRange(s, 56, 60)) {
+  if (hundreds == 13 || hundreds == 28 || hundreds == 33 || hundreds == 81 || Within(s, 20, 24) ||
+      Within(s, 56, 60)) {
     return 2;
   }
-  if (InRange(s, 9801, 9899)) return 3;
+  if (Within(s, 9801, 9899)) return 3;
   return (tick & 1) != 0 ? 1 : 4;
 }
 
@@ -683,14 +681,7 @@ void Tqo_SceneCtrl::OnGmMoveEntered(bool ok, const std::string& text) {
   ChangeY = static_cast<uint16_t>(y);
   ChangeFacing = 4;
   ChangeAskedAt = FrameTick;
-  if (ShellServices != nullptr) {
-    std::string message{static_cast<char>(155), static_cast<char>(57)};
-    for (int32_t value : {scene, x, y}) {
-      message.push_back(static_cast<char>(value & 0xFF));
-      message.push_back(static_cast<char>((value >> 8) & 0xFF));
-    }
-    ShellServices->QueueMessage(message);
-  }
+  if (ShellServices != nullptr) ShellServices->QueueMessage(SceneJumpRequest(scene, x, y));
   SceneChangePending = 1;
 }
 
@@ -713,8 +704,8 @@ int32_t Tqo_SceneCtrl::ChooseSceneMusic() {
 
 void Tqo_SceneCtrl::CheckHeadquartersAccess() {
   const int32_t n = SceneId;
-  if (!InRange(n, 9601, 9613) && !InRange(n, 9701, 9705) && !InRange(n, 9711, 9713)) return;
-  const int32_t index = n % 100 - (InRange(n, 9606, 9613) ? 5 : 0);
+  if (!Within(n, 9601, 9613) && !Within(n, 9701, 9705) && !Within(n, 9711, 9713)) return;
+  const int32_t index = n % 100 - (Within(n, 9606, 9613) ? 5 : 0);
   const int32_t owner = ActorServices != nullptr ? ActorServices->HeadquartersOwner(index) : 0;
   const int32_t own = ActorServices != nullptr ? ActorServices->OwnGuildNumber() : 0;
   if ((owner == 0 || owner != own) && ShellServices != nullptr) ShellServices->QuitGame();

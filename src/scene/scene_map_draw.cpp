@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "common/ranges.h"
 #include "common/text_utils.h"
 #include "scene/scene_ground.h"
 #include "scene/scene_map.h"
@@ -25,10 +26,6 @@ constexpr int32_t kListMarginBelow = 610;
 
 int32_t OwnScene() {
   return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
-}
-
-bool InRange(int32_t n, int32_t low, int32_t high) {
-  return n >= low && n <= high;
 }
 
 // One row of the guild hall rule: the hall and its twenty copies, the values of its pieces, the flag
@@ -178,7 +175,7 @@ void TVO_SceneHandle::DrawSortedElement(int32_t viewX, int32_t viewY, int32_t nu
   TintSelector = tintSelector;
   TElmHandle& element = Element(kFirstSceneLayer + static_cast<int32_t>(kLayer3), number);
   const int32_t scene = OwnScene();
-  if (InRange(scene, 17152, 17158) || InRange(scene, 17176, 17315)) {
+  if (Within(scene, 17152, 17158) || Within(scene, 17176, 17315)) {
     int32_t value = 0;
     if (!TryTextToInt(element.PictureName.str(), value)) value = 0;
     if (!HallElementVisible(number, value)) return;
@@ -231,8 +228,8 @@ void TVO_SceneHandle::ApplyElementStates(const std::vector<int32_t>& values, int
 bool TVO_SceneHandle::HallElementVisible(int32_t number, int32_t n) {
   const int32_t scene = OwnScene();
   for (const THallRow& row : kHallRows) {
-    const bool hall = scene == row.hall || InRange(scene, row.firstCopy, row.firstCopy + kHallCopies - 1);
-    if (!hall || !InRange(n, row.low, row.high)) continue;
+    const bool hall = scene == row.hall || Within(scene, row.firstCopy, row.firstCopy + kHallCopies - 1);
+    if (!hall || !Within(n, row.low, row.high)) continue;
     TElmHandle& element = Element(kFirstSceneLayer + static_cast<int32_t>(kLayer3), number);
     const THallPoint& place = row.places[static_cast<size_t>(n % 10 <= 5 ? n % 10 : 0)];
     if (place.x != 0 || place.y != 0) {
@@ -240,7 +237,7 @@ bool TVO_SceneHandle::HallElementVisible(int32_t number, int32_t n) {
       element.Y = static_cast<uint16_t>(place.y);
     }
     const int32_t flag = (n - row.base) / row.divisor;
-    if (InRange(flag, row.sortLow, row.sortHigh)) element.SortRow = static_cast<int16_t>(flag + row.sortBase);
+    if (Within(flag, row.sortLow, row.sortHigh)) element.SortRow = static_cast<int16_t>(flag + row.sortBase);
     return HudServices != nullptr && HudServices->HallFlag(flag);
   }
   return true;

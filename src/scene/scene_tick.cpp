@@ -10,6 +10,7 @@
 #include "actors/scene_actors.h"
 #include "actors/view/map_ctrl.h"
 #include "common/random_numbers.h"
+#include "common/ranges.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
 #include "media/sound_player.h"
@@ -68,10 +69,6 @@ constexpr TSceneRange kDaylightScenes[] = {{4, 4},       {14, 14},       {20, 24
                                            {1300, 1308}, {2800, 2810},   {3300, 3308},   {8100, 8106},
                                            {9601, 9613}, {10100, 10102}, {10701, 10706}, {21000, 22999}};
 
-bool InRange(int32_t n, int32_t low, int32_t high) {
-  return n >= low && n <= high;
-}
-
 // The blend of two periods' values weighted (75,000 + d) : (75,000 - d).
 int32_t Blend(int32_t near, int32_t far, int64_t d) {
   return static_cast<int32_t>((near * (kClockStepMs + d) + far * (kClockStepMs - d)) / kBlendSpan);
@@ -100,7 +97,7 @@ void WriteRefillValues(Tqo_Role& role, const std::array<int64_t, 4>& values) {
 
 bool IsDaylightScene(int32_t scene) {
   return std::any_of(std::begin(kDaylightScenes), std::end(kDaylightScenes),
-                     [scene](const TSceneRange& r) { return InRange(scene, r.first, r.last); });
+                     [scene](const TSceneRange& r) { return Within(scene, r.first, r.last); });
 }
 
 uint32_t WorkDurationMs(const TWorkDurationInputs& in) {
@@ -315,7 +312,7 @@ bool IsWorkToolOfClass5(uint16_t item) {
                                            {44226, 44229}, {44231, 44231}, {55001, 55003}, {55028, 55048},
                                            {59601, 59630}, {59634, 59663}, {59667, 59696}};
   return std::any_of(std::begin(kTools), std::end(kTools),
-                     [item](const TSceneRange& r) { return InRange(item, r.first, r.last); });
+                     [item](const TSceneRange& r) { return Within(item, r.first, r.last); });
 }
 
 bool WorkItemFitsClass(uint16_t item, int32_t workClass) {
@@ -407,7 +404,7 @@ void Tqo_SceneCtrl::UpdateDaylight() {
   const bool battleKind5 =
       BattleServices != nullptr && BattleServices->InBattle() && BattleServices->BattleKind() == 5;
   const bool applies = (IsDaylightScene(SceneId) || SceneMode == smTileMap) && !battleKind5 &&
-                       SceneMode != smShipBuilding && !InRange(SceneId, 9601, 9613) && SceneMode != smDice &&
+                       SceneMode != smShipBuilding && !Within(SceneId, 9601, 9613) && SceneMode != smDice &&
                        SceneMode != smHallEditing;
   if (!applies) {
     LightLevel = kFullLight;

@@ -10,7 +10,7 @@
 #include "common/random_numbers.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ void TSpecialRun::Notice(const char* utf8, int32_t colour) const {
 }
 
 void TSpecialRun::NoticeGb(const std::string& text, int32_t colour) const {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, colour);
+  PostTicker(text, colour);
 }
 
 // Raw requests go to the link as they are, without a builder.

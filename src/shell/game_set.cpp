@@ -18,7 +18,7 @@
 #include "media/sound_player.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 Tqo_GameSet* qo_GameSet = nullptr;
 TMusicChoice MusicChoice;
@@ -490,7 +490,7 @@ bool Tqo_GameSet::IsNonStorableItem(bool checkTransferClass, uint16_t itemNumber
     return true;
   }
   if (itemNumber == 40943 && GameSetHooks.beltBagHoldsItems && GameSetHooks.beltBagHoldsItems()) {
-    if (HudServices != nullptr) HudServices->PostTickerNotice(GB("请先卸下霹雳腰包上的东西"), 0);
+    PostTicker(GB("请先卸下霹雳腰包上的东西"));
     return true;
   }
   if (!checkTransferClass) return false;

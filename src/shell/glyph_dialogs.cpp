@@ -12,6 +12,7 @@
 #include "media/glyph_files.h"
 #include "media/text_renderer.h"
 #include "platform/code_pages.h"
+#include "platform/colours16.h"
 #include "platform/display_surfaces.h"
 #include "platform/keyboard.h"
 
@@ -38,11 +39,11 @@ constexpr int32_t kDocumentHeight = 600;
 // RGB565 colours.
 constexpr uint16_t kFaceColour = 0x2966;
 constexpr uint16_t kTextBackColour = 0x1082;
-constexpr uint16_t kTextColour = 0xFFFF;
+constexpr uint16_t kTextColour = kColourWhite;
 constexpr uint16_t kFrameColour = 0x8410;
 constexpr uint16_t kButtonColour = 0x4A69;
 constexpr uint16_t kPressedColour = 0x3186;
-constexpr uint16_t kFocusColour = 0xFFE0;
+constexpr uint16_t kFocusColour = kColourYellow;
 constexpr uint16_t kTrackColour = 0x2104;
 constexpr uint16_t kThumbColour = 0x6B4D;
 

@@ -20,17 +20,13 @@
 #include "media/resource_root.h"
 #include "services/battle_services.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
 #include "services/npc_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
 
 namespace {
-
-Tqo_Man* OwnMan() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
 
 class TLiveItemUseWorld : public TItemUseWorld {
  public:
@@ -69,28 +65,28 @@ class TLiveItemUseWorld : public TItemUseWorld {
   int32_t SceneNumber() override { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
   int32_t SceneMode() override { return SceneServices != nullptr ? SceneServices->SceneMode() : 0; }
   int32_t OwnMap() override {
-    const Tqo_Man* man = OwnMan();
+    const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr ? man->SceneId : 0;
   }
   bool Riding() override {
-    const Tqo_Man* man = OwnMan();
+    const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr && man->Riding != 0;
   }
   bool InParty() override {
-    const Tqo_Man* man = OwnMan();
+    const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr && man->Team != nullptr;
   }
   bool PartyLeader() override {
-    const Tqo_Man* man = OwnMan();
+    const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr && man->IsLeader != 0;
   }
   bool SecondLink() override { return qo_Commute != nullptr && qo_Commute->SecondLinkFlag; }
   uint8_t FirstRankByte() override {
-    const Tqo_Man* man = OwnMan();
+    const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr ? man->GetFactionRank() : 0;
   }
   int32_t OwnPersonId() override {
-    const Tqo_Man* man = OwnMan();
+    const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr ? static_cast<int32_t>(man->Id()) : 0;
   }
 
@@ -229,9 +225,7 @@ class TLiveItemUseWorld : public TItemUseWorld {
   void ReadSkillBook(uint16_t item, uint16_t secondValue, uint8_t grade) override {
     if (qo_Role != nullptr) qo_Role->ReadSkillBook(item, secondValue, grade);
   }
-  void Notice(const std::string& text) override {
-    if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-  }
+  void Notice(const std::string& text) override { PostTicker(text); }
   void AskOkCancel(const std::string& text, int32_t tag, TAnswer answer) override {
     if (qo_OKCancelForm == nullptr) return;
     qo_OKCancelForm->AskWithTag(tag, text, [answer = std::move(answer)](bool ok, int32_t) {

@@ -27,16 +27,12 @@
 
 namespace {
 
-Tqo_Man* OwnMan() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
-
 class TLiveCommandWorld : public TCommandWorld {
  public:
   int32_t SceneNumber() override { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
   int32_t SceneMode() override { return SceneServices != nullptr ? SceneServices->SceneMode() : 0; }
   int32_t OwnActionState() override {
-    const Tqo_Man* man = OwnMan();
+    const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr ? man->Action : 0;
   }
   bool ModalWindowActive() override { return qo_MenuHandler != nullptr && qo_MenuHandler->modal; }
@@ -45,32 +41,32 @@ class TLiveCommandWorld : public TCommandWorld {
   int32_t Unconsciousness() override { return qo_Role != nullptr ? qo_Role->Status[9] : 0; }
   int32_t ConveyanceNumber() override { return qo_Role != nullptr ? qo_Role->CarriageNumber : 0; }
   int32_t OwnMap() override {
-    const Tqo_Man* man = OwnMan();
+    const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr ? man->SceneId : 0;
   }
   uint8_t FirstRankByte() override {
-    const Tqo_Man* man = OwnMan();
+    const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr ? man->GetFactionRank() : 0;
   }
   bool Redirected() override { return qo_Commute != nullptr && qo_Commute->SecondLinkFlag; }
   // The link keeps no flag of the server's lifting of the limits yet: a redirected link stays limited.
   bool FullAccess() override { return false; }
   int32_t OwnPersonId() override {
-    const Tqo_Man* man = OwnMan();
+    const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr ? man->Id() : 0;
   }
   uint32_t OwnCharacterId() override { return qo_Role != nullptr ? qo_Role->OwnId : 0; }
   bool ControlPanelVisible() override { return qo_ControlForm != nullptr && qo_ControlForm->visible; }
   bool InTeam() override {
-    const Tqo_Man* man = OwnMan();
+    const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr && man->Team != nullptr;
   }
   bool LeadsTeamWithMembers() override {
-    const Tqo_Man* man = OwnMan();
+    const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr && man->Team != nullptr && man->IsLeader != 0;
   }
   bool Riding() override {
-    const Tqo_Man* man = OwnMan();
+    const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr && man->Riding != 0;
   }
   uint32_t Money() override { return qo_Role != nullptr ? qo_Role->Money : 0; }

@@ -16,6 +16,7 @@
 #include "login/text_checks.h"
 #include "scene/scene_ctrl.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -29,10 +30,6 @@ constinit const TextTable<0, 32> kReservedSchoolNames{
 
 constexpr size_t kRenameBytes = 16;
 constexpr size_t kSchoolNameBytes = 8;
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 void ShowCancel(bool shown) {
   if (HudServices != nullptr) HudServices->ShowTextInputCancel(shown);
@@ -54,7 +51,7 @@ void AskAgain(const std::string& prompt, std::function<void(bool, const std::str
 // A name refused with the notice: the question comes again and cannot be cancelled.
 void RefuseName(const std::string& notice, const std::string& prompt,
                 std::function<void(bool, const std::string&)> routine) {
-  Notice(notice);
+  PostTicker(notice);
   AskAgain(prompt, std::move(routine));
   ShowCancel(false);
 }
@@ -113,17 +110,17 @@ void Tqo_StageCtrl::FoundSchoolNameEntered(bool ok, const std::string& text) {
              [this](bool answer, const std::string& typed) { FoundSchoolNameEntered(answer, typed); });
   };
   if (name.empty()) {
-    Notice(GB("门派名称不能空白"));
+    PostTicker(GB("门派名称不能空白"));
     askAgain();
     return;
   }
   if (IsForbiddenText(name)) {
-    Notice(GB("请输入正确名称"));
+    PostTicker(GB("请输入正确名称"));
     askAgain();
     return;
   }
   if (IsReservedSchoolName(TrimBlanks(name)) || !IsValidNameText(name)) {
-    Notice(GB("请输入适用名称"));
+    PostTicker(GB("请输入适用名称"));
     return;
   }
   if (qo_MsgSender != nullptr) qo_MsgSender->SendSectCmd(1, name);

@@ -12,6 +12,7 @@
 #include "login/login_stage_services.h"
 #include "login/recharge_forms.h"
 #include "login/stage_hooks.h"
+#include "platform/colours16.h"
 #include "services/feature_services.h"
 #include "services/shell_services.h"
 #include "tools/real_name_form.h"
@@ -28,10 +29,10 @@ Tqo_MonthCardForm2* qo_MonthCardForm2 = nullptr;
 
 namespace {
 
-constexpr uint16_t kTextColour = 0x0841;
-constexpr uint16_t kHoverText = 0x001F;
-constexpr uint16_t kHoverBack = 0x07E0;
-constexpr uint16_t kChosenColour = 0xF800;
+constexpr uint16_t kTextColour = kColourNearBlack;
+constexpr uint16_t kHoverText = kColourBlue;
+constexpr uint16_t kHoverBack = kColourGreen;
+constexpr uint16_t kChosenColour = kColourRed;
 constexpr int32_t kCardEditorBytes = 16;
 constexpr int32_t kTopUpEditorBytes = 10;
 // The general list window's recharge questions.

@@ -8,9 +8,10 @@
 #include "hud/standard_dialogs.h"
 #include "login/login_stage_services.h"
 #include "login/recharge_forms.h"
+#include "platform/colours16.h"
 #include "platform/system_browser.h"
 #include "services/actor_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
@@ -22,10 +23,6 @@ Tqo_MonthCardForm* qo_MonthCardForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF;
-constexpr uint16_t kCyan = 0x07FF;
-constexpr uint16_t kYellow = 0xFFE0;
-constexpr uint16_t kRed = 0xF800;
 constexpr uint8_t kSmall = 0;
 constexpr uint8_t kLarge = 2;
 constexpr int32_t kRowWidth = 180;
@@ -61,13 +58,9 @@ uint16_t PaymentSwitches() {
   return ActorServices != nullptr ? ActorServices->PaymentKindsMask() : 0;
 }
 
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 // The refusal of a closed payment switch.
 void ClosedSwitchNotice(uint16_t payment) {
-  Notice(payment == kPaymentAtmSwitch ? GB("ATM 充值功能暂时未开放") : GB("Webcard 充值功能暂时未开放"));
+  PostTicker(payment == kPaymentAtmSwitch ? GB("ATM 充值功能暂时未开放") : GB("Webcard 充值功能暂时未开放"));
 }
 
 }  // namespace
@@ -147,7 +140,7 @@ void Tqo_MonthCardForm::WebCardButtonPress() {
 
 void Tqo_MonthCardForm::Refresh() {
   if (!firstRefresh && !RechargeRefreshTimer.HasElapsed(kRefreshMs)) {
-    Notice(GB("还未到刷新时间"));
+    PostTicker(GB("还未到刷新时间"));
     return;
   }
   firstRefresh = false;
@@ -165,7 +158,7 @@ void Tqo_MonthCardForm::Confirm() {
   } else if (RechargeServices != nullptr) {
     RechargeServices->SendPointCardRecharge(cardEditor->Text(), passwordEditor->Text(), 0);
   } else {
-    Notice(GB("充值功能暂时未开放"));
+    PostTicker(GB("充值功能暂时未开放"));
   }
   WipeEditors();
 }
@@ -182,23 +175,24 @@ int32_t Tqo_MonthCardForm::RowAt(int32_t x, int32_t y) const {
 
 void Tqo_MonthCardForm::Paint() {
   DrawInterfacePicture(background_, left, top, true);
-  DrawWidgetText(kLarge, left + 213, top + 20, 1, kWhite, 0, 180, 18, GB("设定储值点数"));
-  DrawWidgetText(kSmall, left + 340, top + 70, 1, kWhite, 0, 192, 18, GB("请输入储值卡卡号"));
-  DrawWidgetText(kSmall, left + 340, top + 150, 1, kWhite, 0, 192, 18, GB("请输入储值卡密码"));
+  DrawWidgetText(kLarge, left + 213, top + 20, 1, kColourWhite, 0, 180, 18, GB("设定储值点数"));
+  DrawWidgetText(kSmall, left + 340, top + 70, 1, kColourWhite, 0, 192, 18, GB("请输入储值卡卡号"));
+  DrawWidgetText(kSmall, left + 340, top + 150, 1, kColourWhite, 0, 192, 18, GB("请输入储值卡密码"));
   const int32_t points = ActorServices != nullptr ? ActorServices->OwnPoints() : 0;
-  DrawWidgetText(kSmall, left + 190, top + 260, 1, kCyan, 0, 280, 18, GB("点数:") + Format("%d", points));
+  DrawWidgetText(kSmall, left + 190, top + 260, 1, kColourCyan, 0, 280, 18,
+                 GB("点数:") + Format("%d", points));
   for (int32_t row = 1; row <= kRowCount; ++row) {
     const TPaymentRow& page = kRows[static_cast<size_t>(row - 1)];
-    DrawWidgetText(kSmall, left + page.x, top + page.y, 1, row == hoveredRow ? kRed : kCyan, 0, kRowWidth, 18,
-                   kRowTexts[row]);
+    DrawWidgetText(kSmall, left + page.x, top + page.y, 1, row == hoveredRow ? kColourRed : kColourCyan, 0,
+                   kRowWidth, 18, kRowTexts[row]);
   }
-  DrawWidgetText(kSmall, left + 190, top + 315, 1, kYellow, 0, 520, 18, GB("本游戏支持：【Zentu】"));
-  DrawWidgetText(kSmall, left + 34, top + 340, 1, kYellow, 0, 520, 18, GB("注意事项："));
-  DrawWidgetText(kSmall, left + 34, top + 360, 1, kYellow, 0, 520, 18,
+  DrawWidgetText(kSmall, left + 190, top + 315, 1, kColourYellow, 0, 520, 18, GB("本游戏支持：【Zentu】"));
+  DrawWidgetText(kSmall, left + 34, top + 340, 1, kColourYellow, 0, 520, 18, GB("注意事项："));
+  DrawWidgetText(kSmall, left + 34, top + 360, 1, kColourYellow, 0, 520, 18,
                  GB("1.使用ATM机制储值，最多可享8折优惠。"));
-  DrawWidgetText(kSmall, left + 34, top + 380, 1, kYellow, 0, 520, 18,
+  DrawWidgetText(kSmall, left + 34, top + 380, 1, kColourYellow, 0, 520, 18,
                  GB("2.My Card每周一上午8点至9点30分为例行维护时间，将无法进行储值。"));
-  DrawWidgetText(kSmall, left + 34, top + 400, 1, kYellow, 0, 520, 18,
+  DrawWidgetText(kSmall, left + 34, top + 400, 1, kColourYellow, 0, 520, 18,
                  GB("3.点选购点时，网页视窗可能会盖过游戏画面。"));
 }
 
@@ -218,7 +212,7 @@ void Tqo_MonthCardForm::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
 
 bool OpenMonthCardFromCommandMenu() {
   if ((PaymentSwitches() & kPaymentWindowSwitch) == 0) {
-    Notice(GB("充值功能暂时未开放"));
+    PostTicker(GB("充值功能暂时未开放"));
     return false;
   }
   OpenMonthCardForm();

@@ -10,6 +10,7 @@
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
 #include "login/login_stage_services.h"
+#include "platform/colours16.h"
 #include "services/shell_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
@@ -22,7 +23,7 @@ Tqo_MonthCardForm3* qo_MonthCardForm3 = nullptr;
 
 namespace {
 
-constexpr uint16_t kTextColour = 0x0841;
+constexpr uint16_t kTextColour = kColourNearBlack;
 constexpr int32_t kEditorBytes = 18;
 constexpr size_t kMinNameBytes = 4;
 constexpr size_t kNumberBytes = 18;

@@ -4,6 +4,7 @@
 
 #include "common/errors.h"
 #include "common/timers.h"
+#include "platform/colours16.h"
 #include "ui/interface_pictures.h"
 #include "ui/markup_text.h"
 #include "ui/widget_text.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr uint16_t kButtonTextColor = 0x0841;
+constexpr uint16_t kButtonTextColor = kColourNearBlack;
 
 bool PressOutlived(int32_t state, uint32_t pressTick) {
   return state == 1 && FrameTick - pressTick > Tqo_Button::kPressedMs;

@@ -9,6 +9,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/language.h"
+#include "platform/colours16.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
@@ -25,9 +26,9 @@ constexpr int32_t kPartsX = 140;
 constexpr int32_t kFullHeight = 198;
 constexpr int32_t kPictureHeight = 199;
 constexpr int32_t kEditorMaxBytes = 16;
-constexpr uint16_t kEditorTextColor = 0xFFE0;
+constexpr uint16_t kEditorTextColor = kColourYellow;
 constexpr uint16_t kLabelTextColor = 31;
-constexpr uint16_t kNoteTextColor = 0xF800;
+constexpr uint16_t kNoteTextColor = kColourRed;
 
 // A chooser closed without a window manager to free it waits here until the next one closes.
 std::unique_ptr<TB_ChooseForm>& RetiredChooser() {

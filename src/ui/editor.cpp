@@ -7,6 +7,7 @@
 
 #include "common/format.h"
 #include "media/item_table_view.h"
+#include "platform/colours16.h"
 #include "ui/form.h"
 #include "ui/interface_pictures.h"
 #include "ui/markup_text.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr uint32_t kPasswordBlinkPaints = 6;
-constexpr uint16_t kLinkColor = 0xFFE0;
+constexpr uint16_t kLinkColor = kColourYellow;
 
 int32_t Size(const std::string& text) {
   return static_cast<int32_t>(text.size());

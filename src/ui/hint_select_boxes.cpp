@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/errors.h"
+#include "platform/colours16.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
@@ -18,11 +19,11 @@ namespace {
 
 constexpr int32_t kScreenWidth = 800;
 constexpr int32_t kScreenHeight = 600;
-constexpr uint16_t kHintTextColor = 0xFFE0;
-constexpr uint16_t kEntryColor = 0x0841;
-constexpr uint16_t kTitleColor = 0x001F;
-constexpr uint16_t kChoiceTextColor = 0x07E0;
-constexpr uint16_t kChoiceBackColor = 0xF800;
+constexpr uint16_t kHintTextColor = kColourYellow;
+constexpr uint16_t kEntryColor = kColourNearBlack;
+constexpr uint16_t kTitleColor = kColourBlue;
+constexpr uint16_t kChoiceTextColor = kColourGreen;
+constexpr uint16_t kChoiceBackColor = kColourRed;
 constexpr int32_t kCloseCursorKind = 9;
 
 // The owner of the single hint box; Mox_ShowHint is its alias.

@@ -5,6 +5,7 @@
 
 #include "common/errors.h"
 #include "common/timers.h"
+#include "platform/colours16.h"
 #include "ui/form.h"
 #include "ui/markup_text.h"
 #include "ui/widget_text.h"
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr uint32_t kBlinkPeriodMs = 250;
-constexpr uint16_t kLabelBackColor = 0xFFFF;
+constexpr uint16_t kLabelBackColor = kColourWhite;
 constexpr uint8_t kLabelTextDrawMode = 1;
 constexpr uint8_t kLabelBaseFontSizeCode = 2;
 
@@ -246,11 +247,9 @@ void TDox_Label::PaintAndHitTest(Tqo_MenuHandler& manager) {
 }
 
 void TDox_Label::ShowHint() {
-  constexpr uint16_t kHintBoxColor = 0xFFE0;
-  constexpr uint16_t kHintTextColor = 0x0841;
   const TPoint at = ScreenPosition();
   const int32_t boxWidth = CheckedAdd(FixedPitchWidth(hint, 8), 4);
   const TRect box{at.X, CheckedAdd(at.Y, 20), CheckedAdd(at.X, boxWidth), CheckedAdd(at.Y, 39)};
-  FillBackRect(box, kHintBoxColor);
-  DrawSmallWidgetText(box.Left + 2, box.Top + 2, 1, kHintTextColor, 0, boxWidth, 19, hint);
+  FillBackRect(box, kColourYellow);
+  DrawSmallWidgetText(box.Left + 2, box.Top + 2, 1, kColourNearBlack, 0, boxWidth, 19, hint);
 }

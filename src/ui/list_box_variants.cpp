@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "media/item_picture_store.h"
 #include "media/picture_store_setup.h"
+#include "platform/colours16.h"
 #include "services/feature_services.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"
@@ -18,12 +19,6 @@
 #include "ui/window_manager.h"
 
 namespace {
-
-constexpr uint16_t kRed = 0xF800;
-constexpr uint16_t kGreen = 0x07E0;
-constexpr uint16_t kWhite = 0xFFFF;
-constexpr uint16_t kYellow = 0xFFE0;
-constexpr uint16_t kBlue = 0x001F;
 
 // Rows start 10 pixels below the list's top.
 constexpr int32_t kRowsTop = 10;
@@ -40,10 +35,10 @@ struct PagedLook {
   int32_t rowsPerPage = 0;  // 0: every item, no paging
   int32_t page = 0;
   int32_t textIndent = 0;
-  uint16_t normalText = kRed;
+  uint16_t normalText = kColourRed;
   bool hoverLook = true;
-  uint16_t hoverText = kGreen;
-  uint16_t hoverBack = kRed;
+  uint16_t hoverText = kColourGreen;
+  uint16_t hoverBack = kColourRed;
   int32_t wrapExtra = 0;
   int32_t itemLimit = kNoLimit;  // items from here on are not shown: the window's arrays end there
 };
@@ -106,7 +101,7 @@ int32_t SelectedItem(const Tqo_ListBox& list, const PagedLook& look) {
 }
 
 void DrawSelectedRow(const Tqo_ListBox& list, const PagedLook& look, std::string_view line) {
-  DrawRow(list, look, list.ParentClientOrigin(), list.selected, 0, kYellow, kBlue, line);
+  DrawRow(list, look, list.ParentClientOrigin(), list.selected, 0, kColourYellow, kColourBlue, line);
 }
 
 // The first row of the page whose press rectangle (from `from` to `to` + text width) holds the point.
@@ -158,13 +153,13 @@ PagedLook StockLook(TArrangementWindow window) {
   PagedLook look;
   look.rowsPerPage = kCatalogueRows;
   look.page = HousingServices != nullptr ? HousingServices->StorePage(window) : 0;
-  look.normalText = kWhite;
+  look.normalText = kColourWhite;
   return look;
 }
 
 PagedLook MenuLook() {
   PagedLook look;
-  look.hoverBack = kWhite;
+  look.hoverBack = kColourWhite;
   return look;
 }
 
@@ -203,8 +198,8 @@ void PressCatalogue(Tqo_ListBox& list, TArrangementWindow window, const int16_t*
 // The stock lists: a header line, then the rows of the store window's page; display only.
 int32_t PaintStock(Tqo_ListBox& list, Tqo_MenuHandler& manager, TArrangementWindow window) {
   const TPoint at = list.ScreenPosition();
-  DrawSmallWidgetText(at.X, CheckedAdd(at.Y, CheckedSub(list.lineHeight, 30)), 1, kYellow, 0, list.width,
-                      list.lineHeight, GB("物品名称        全部数量       剩余数量"));
+  DrawSmallWidgetText(at.X, CheckedAdd(at.Y, CheckedSub(list.lineHeight, 30)), 1, kColourYellow, 0,
+                      list.width, list.lineHeight, GB("物品名称        全部数量       剩余数量"));
   return DrawPagedRows(list, StockLook(window), manager, 0);
 }
 
@@ -245,16 +240,17 @@ void TLir_ListBox::PaintAndHitTest(Tqo_MenuHandler& manager) {
   };
   for (int32_t item = std::max(firstVisible, 0); item < end; ++item) {
     if (item == selected) continue;
-    DrawSmallWidgetText(CheckedAdd(x, 20), rowTop(item), 1, kRed, 0, width, rowHeight, texts[item]);
+    DrawSmallWidgetText(CheckedAdd(x, 20), rowTop(item), 1, kColourRed, 0, width, rowHeight, texts[item]);
   }
   if (selected >= firstVisible && selected >= 0 && selected < end) {
-    DrawSmallWidgetText(CheckedAdd(x, 20), rowTop(selected), 0, kYellow, kBlue, width, rowHeight,
+    DrawSmallWidgetText(CheckedAdd(x, 20), rowTop(selected), 0, kColourYellow, kColourBlue, width, rowHeight,
                         texts[selected]);
   }
   for (int32_t item = std::max(firstVisible, 0); item < end; ++item) {
     // A missing mark reads as not ticked.
     const bool ticked = item < static_cast<int32_t>(marks.size()) && marks[item] != "0";
-    DrawSmallWidgetText(CheckedAdd(x, 5), rowTop(item), 1, kRed, 0, width, rowHeight, ticked ? "X" : "_");
+    DrawSmallWidgetText(CheckedAdd(x, 5), rowTop(item), 1, kColourRed, 0, width, rowHeight,
+                        ticked ? "X" : "_");
   }
   HitTest(manager);
 }
@@ -357,7 +353,7 @@ void TLir_ListBox4::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible) return;
   PagedLook look;
   look.textIndent = 10;
-  look.normalText = kWhite;
+  look.normalText = kColourWhite;
   look.hoverLook = false;
   look.wrapExtra = 16;
   DrawPagedRows(*this, look, manager, 10);

@@ -5,6 +5,7 @@
 
 #include "common/errors.h"
 #include "common/language.h"
+#include "platform/colours16.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
 #include "ui/markup_text.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // The base list's own colours, drawn as constants.
-constexpr uint16_t kListBackground = 0x07E0;
+constexpr uint16_t kListBackground = kColourGreen;
 
 // Left and top margins of the base list's rows.
 constexpr int32_t kRowIndent = 20;

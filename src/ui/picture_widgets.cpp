@@ -2,6 +2,7 @@
 #include "ui/picture_widgets.h"
 
 #include "common/errors.h"
+#include "platform/colours16.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
 #include "ui/window_factory.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr uint16_t kImageTextColor = 0x0841;
+constexpr uint16_t kImageTextColor = kColourNearBlack;
 constexpr int32_t kCaptionGlyphWidth = 8;
 
 // A movable floating window of the size the important-message window gives it.

@@ -7,6 +7,7 @@
 
 #include "common/errors.h"
 #include "common/language.h"
+#include "platform/colours16.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
 #include "ui/picture_widgets.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr uint16_t kDefaultRowColour = 0x0841;
-constexpr uint16_t kSelectedBack = 0x07FF;
+constexpr uint16_t kDefaultRowColour = kColourNearBlack;
+constexpr uint16_t kSelectedBack = kColourCyan;
 constexpr int32_t kGlyphWidth = 8;
 
 TB_ListRow EmptyRow() {

@@ -10,6 +10,7 @@
 #include "common/logs.h"
 #include "media/resource_root.h"
 #include "media/text_renderer.h"
+#include "platform/colours16.h"
 #include "platform/display_surfaces.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr uint16_t kCaptionColour = 0x001F;  // blue
+constexpr uint16_t kCaptionColour = kColourBlue;  // blue
 constexpr int32_t kCaptionLineHeight = 16;
 // The battle kind whose screenshots a game master keeps as battle records.
 constexpr int32_t kRecordedBattleKind = 6;

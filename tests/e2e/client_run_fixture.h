@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/format.h"
+#include "support/byte_builder.h"
 #include "support/client_folder.h"
 #include "support/hex_bytes.h"
 #include "support/login_screen.h"
@@ -38,14 +39,6 @@ inline std::string ReadFile(const fs::path& name) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-inline std::string Le16(uint16_t v) {
-  return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-}
-
-inline std::string Le32(uint32_t v) {
-  return Le16(static_cast<uint16_t>(v & 0xFFFF)) + Le16(static_cast<uint16_t>(v >> 16));
 }
 
 inline std::string Upper(std::string text) {

@@ -8,6 +8,7 @@
 
 #include "media/resource_root.h"
 #include "platform/exceptions.h"
+#include "support/byte_builder.h"
 #include "support/mrg_writer.h"
 #include "support/test_dirs.h"
 
@@ -24,12 +25,6 @@ class MrgFileTest : public ::testing::Test {
   ScratchDir dir_;
   std::string saved_;
 };
-
-std::string Int32Bytes(int32_t v) {
-  std::string s(4, '\0');
-  std::memcpy(s.data(), &v, 4);
-  return s;
-}
 
 std::string Read(Tqo_MrgFile& archive, int32_t entry) {
   std::string bytes(static_cast<size_t>(archive.EntrySize(entry)), '\0');
@@ -100,10 +95,10 @@ TEST_F(MrgFileTest, FindsEveryEntryByNameInAnyCaseAndLineBreak) {
 
 TEST_F(MrgFileTest, NulEndsTheNameBlock) {
   std::string names = std::string("b\r\na") + '\0' + "zz\r\n";
-  std::string bytes = Int32Bytes(2) + Int32Bytes(static_cast<int32_t>(names.size()));
+  std::string bytes = Le32(2) + Le32(static_cast<int32_t>(names.size()));
   const int32_t dataStart = 8 + 26 + static_cast<int32_t>(names.size());
-  bytes += Int32Bytes(1) + Int32Bytes(0) + Int32Bytes(dataStart) + '\0';
-  bytes += Int32Bytes(1) + Int32Bytes(1) + Int32Bytes(dataStart + 1) + '\0';
+  bytes += Le32(1) + Le32(0) + Le32(dataStart) + '\0';
+  bytes += Le32(1) + Le32(1) + Le32(dataStart + 1) + '\0';
   bytes += names + "AB";
   dir_.Write("n.mrg", bytes);
   Tqo_MrgFile archive("n.mrg");
@@ -190,7 +185,7 @@ TEST_F(MrgFileTest, DamagedArchivesAreRefused) {
   const std::string good = MakeMrgArchive({{"a", "1234"}, {"b", "5678"}});
   auto patched = [&](size_t at, int32_t value) {
     std::string bytes = good;
-    bytes.replace(at, 4, Int32Bytes(value));
+    bytes.replace(at, 4, Le32(value));
     return bytes;
   };
   struct Case {

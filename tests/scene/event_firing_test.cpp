@@ -15,6 +15,7 @@
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"
+#include "support/byte_builder.h"
 #include "support/event_fixture.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
@@ -213,11 +214,11 @@ TEST_F(FiringTest, AnEventWithConditionsIsSentForConfirmation) {
   std::string expected = ByteString({107});
   std::string body = ByteString({0xD2, 0x04}) + m.substr(7, 4) + ByteString({7, 0}) + m.substr(13, 1) +
                      ByteString({check >= 0x80000000u ? 0 : 1});
-  own_role_test::PutLong(body, check);
+  PutLe32(body, check);
   body += ByteString({2, 40, 0, 41, 0, 10, 0, 0x2C, 0x01});
   uint32_t sum = 0;
   for (char c : body) sum += static_cast<uint8_t>(c);
-  own_role_test::PutLong(expected, sum);
+  PutLe32(expected, sum);
   EXPECT_EQ(m, expected + body);
 }
 

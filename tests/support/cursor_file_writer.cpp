@@ -1,17 +1,8 @@
 // Cursor file writer for tests.
 #include "support/cursor_file_writer.h"
+#include "support/byte_builder.h"
 
 namespace {
-
-void PutLe16(std::string& out, uint32_t value) {
-  out.push_back(static_cast<char>(value & 0xFF));
-  out.push_back(static_cast<char>((value >> 8) & 0xFF));
-}
-
-void PutLe32(std::string& out, uint32_t value) {
-  PutLe16(out, value & 0xFFFF);
-  PutLe16(out, value >> 16);
-}
 
 size_t RowBytes(int32_t width, uint32_t bits) {
   return ((static_cast<size_t>(width) * bits + 31) / 32) * 4;

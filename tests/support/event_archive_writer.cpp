@@ -7,58 +7,44 @@
 #include <stdexcept>
 
 #include "scene/event_archive_format.h"
+#include "support/byte_builder.h"
 #include "support/lzss_packer.h"
 #include "support/mrg_writer.h"
 
 namespace {
 
-void Put8(std::string& out, uint32_t v) {
-  out.push_back(static_cast<char>(v & 0xFF));
-}
-
-void Put16(std::string& out, uint32_t v) {
-  Put8(out, v);
-  Put8(out, v >> 8);
-}
-
-void Put32(std::string& out, int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  Put16(out, u);
-  Put16(out, u >> 16);
-}
-
 void PutShortString(std::string& out, const std::string& text, size_t fieldBytes) {
   const size_t n = std::min(text.size(), fieldBytes - 1);
-  Put8(out, static_cast<uint32_t>(n));
+  PutLe8(out, static_cast<uint32_t>(n));
   out.append(text, 0, n);
   out.append(fieldBytes - 1 - n, '\0');
 }
 
 void PutLongs(std::string& out, const std::vector<int32_t>& list) {
-  Put32(out, static_cast<int32_t>(list.size()));
-  for (const int32_t n : list) Put32(out, n);
+  PutLe32(out, static_cast<int32_t>(list.size()));
+  for (const int32_t n : list) PutLe32(out, n);
 }
 
 void PutTests(std::string& out, const std::vector<TestEntry>& list) {
-  Put32(out, static_cast<int32_t>(list.size()));
+  PutLe32(out, static_cast<int32_t>(list.size()));
   for (const TestEntry& e : list) {
-    Put16(out, e.Code);
-    Put32(out, e.Amount);
+    PutLe16(out, e.Code);
+    PutLe32(out, e.Amount);
   }
 }
 
 void PutBlocks(std::string& out, const std::vector<TaggedBlockFixture>& blocks) {
   for (const TaggedBlockFixture& block : blocks) {
-    Put8(out, block.tag);
+    PutLe8(out, block.tag);
     if (block.tag > 2) continue;
-    Put32(out, static_cast<int32_t>(block.entries.size()));
+    PutLe32(out, static_cast<int32_t>(block.entries.size()));
     for (const SkillTestEntry& e : block.entries) {
-      Put16(out, e.Code);
-      Put32(out, e.Amount);
-      if (block.tag == 1) Put32(out, e.Extra);
+      PutLe16(out, e.Code);
+      PutLe32(out, e.Amount);
+      if (block.tag == 1) PutLe32(out, e.Extra);
     }
   }
-  Put8(out, 255);
+  PutLe8(out, 255);
 }
 
 std::vector<TaggedBlockFixture> BlocksOf(const std::vector<TestEntry>& tag0,
@@ -77,7 +63,7 @@ std::vector<TaggedBlockFixture> BlocksOf(const std::vector<TestEntry>& tag0,
 }
 
 void PutCondition(std::string& out, const TLir_Condition& c, const std::vector<TaggedBlockFixture>* blocks) {
-  Put8(out, c.Kind);
+  PutLe8(out, c.Kind);
   switch (c.Kind) {
     case 1:
     case 2:
@@ -87,33 +73,33 @@ void PutCondition(std::string& out, const TLir_Condition& c, const std::vector<T
     case 12:
     case 13:
     case 14:
-      Put8(out, c.Flag);
+      PutLe8(out, c.Flag);
       PutBlocks(out, blocks != nullptr ? *blocks : BlocksOf(c.ItemTests, c.SkillTests, c.AttributeTests));
       break;
     case 5:
-      Put8(out, c.Flag);
-      for (const int16_t w : c.Equip) Put16(out, static_cast<uint16_t>(w));
+      PutLe8(out, c.Flag);
+      for (const int16_t w : c.Equip) PutLe16(out, static_cast<uint16_t>(w));
       break;
     case 6:
-      for (const uint8_t b : c.Low) Put8(out, b);
-      for (const uint8_t b : c.High) Put8(out, b);
+      for (const uint8_t b : c.Low) PutLe8(out, b);
+      for (const uint8_t b : c.High) PutLe8(out, b);
       break;
     case 7:
-      for (const int32_t v : {c.Compare, c.Select, c.Mode, c.Value, c.Mode2, c.Value2}) Put32(out, v);
+      for (const int32_t v : {c.Compare, c.Select, c.Mode, c.Value, c.Mode2, c.Value2}) PutLe32(out, v);
       break;
     case 8:
-      Put8(out, c.Flag);
+      PutLe8(out, c.Flag);
       PutTests(out, c.AttributeTests);
       break;
     case 9:
-      Put8(out, c.Flag);
+      PutLe8(out, c.Flag);
       break;
     case 10:
     case 20:
-      Put32(out, c.Select);
+      PutLe32(out, c.Select);
       break;
     case 15:
-      for (const int32_t v : {c.Select, c.Value, c.Value2}) Put32(out, v);
+      for (const int32_t v : {c.Select, c.Value, c.Value2}) PutLe32(out, v);
       break;
     case 16:
     case 17:
@@ -122,10 +108,10 @@ void PutCondition(std::string& out, const TLir_Condition& c, const std::vector<T
     case 21:
     case 27:
     case 28:
-      for (const int32_t v : {c.Value, c.Value2}) Put32(out, v);
+      for (const int32_t v : {c.Value, c.Value2}) PutLe32(out, v);
       break;
     case 22:
-      for (const int32_t v : {c.Select, c.Compare, c.Value}) Put32(out, v);
+      for (const int32_t v : {c.Select, c.Compare, c.Value}) PutLe32(out, v);
       break;
     case 23:
     case 24:
@@ -134,10 +120,10 @@ void PutCondition(std::string& out, const TLir_Condition& c, const std::vector<T
       PutTests(out, c.AttributeTests);
       break;
     case 31:
-      for (const int32_t v : {c.Select, c.Mode, c.Value}) Put32(out, v);
+      for (const int32_t v : {c.Select, c.Mode, c.Value}) PutLe32(out, v);
       break;
     case 32:
-      for (const int32_t v : {c.Select, c.Mode, c.Value, c.Mode2, c.Value2}) Put32(out, v);
+      for (const int32_t v : {c.Select, c.Mode, c.Value, c.Mode2, c.Value2}) PutLe32(out, v);
       break;
     default:
       break;
@@ -145,16 +131,16 @@ void PutCondition(std::string& out, const TLir_Condition& c, const std::vector<T
 }
 
 void PutOptions(std::string& out, const std::vector<WarOptionEntry>& list) {
-  Put32(out, static_cast<int32_t>(list.size()));
+  PutLe32(out, static_cast<int32_t>(list.size()));
   for (const WarOptionEntry& e : list) {
-    Put8(out, e.Tag);
-    Put16(out, static_cast<uint16_t>(e.Value16));
-    for (const int32_t v : {e.Value1, e.Value2, e.Value3}) Put32(out, v);
+    PutLe8(out, e.Tag);
+    PutLe16(out, static_cast<uint16_t>(e.Value16));
+    for (const int32_t v : {e.Value1, e.Value2, e.Value3}) PutLe32(out, v);
   }
 }
 
 void PutEffect(std::string& out, const TLir_Effect& e) {
-  Put8(out, e.Kind);
+  PutLe8(out, e.Kind);
   switch (e.Kind) {
     case 1:
     case 21:
@@ -162,37 +148,37 @@ void PutEffect(std::string& out, const TLir_Effect& e) {
       break;
     case 2: {
       const TLir_War& w = e.War;
-      for (const int32_t v : {w.BattleId, w.WinEventNo, w.LoseEventNo}) Put32(out, v);
-      Put8(out, w.Flag);
-      Put8(out, w.BattleParam);
-      Put32(out, static_cast<int32_t>(w.Enemies.size()));
+      for (const int32_t v : {w.BattleId, w.WinEventNo, w.LoseEventNo}) PutLe32(out, v);
+      PutLe8(out, w.Flag);
+      PutLe8(out, w.BattleParam);
+      PutLe32(out, static_cast<int32_t>(w.Enemies.size()));
       for (const WarEnemyEntry& enemy : w.Enemies) {
-        Put16(out, static_cast<uint16_t>(enemy.Number));
+        PutLe16(out, static_cast<uint16_t>(enemy.Number));
         PutShortString(out, enemy.Name, 21);
-        for (const uint8_t b : enemy.Bytes) Put8(out, b);
+        for (const uint8_t b : enemy.Bytes) PutLe8(out, b);
       }
-      Put8(out, w.UseBattleValue);
-      Put32(out, w.BattleValue);
+      PutLe8(out, w.UseBattleValue);
+      PutLe32(out, w.BattleValue);
       PutOptions(out, w.Settings);
       PutOptions(out, w.Options);
       break;
     }
     case 3:
-      for (const int32_t v : {e.SceneId, e.CellX, e.CellY}) Put32(out, v);
-      Put8(out, e.Facing);
+      for (const int32_t v : {e.SceneId, e.CellX, e.CellY}) PutLe32(out, v);
+      PutLe8(out, e.Facing);
       break;
     case 4:
     case 5:
-      Put8(out, e.Flag1);
-      Put8(out, e.Flag2);
+      PutLe8(out, e.Flag1);
+      PutLe8(out, e.Flag2);
       PutBlocks(out, BlocksOf(e.ItemList, e.SkillList, e.PairList));
       break;
     case 9:
-      Put32(out, e.Code);
-      Put32(out, static_cast<int32_t>(e.Answers.size()));
+      PutLe32(out, e.Code);
+      PutLe32(out, static_cast<int32_t>(e.Answers.size()));
       for (const AnswerEntry& a : e.Answers) {
-        Put32(out, a.TextNo);
-        Put32(out, a.EventNo);
+        PutLe32(out, a.TextNo);
+        PutLe32(out, a.EventNo);
       }
       break;
     case 10:
@@ -202,28 +188,28 @@ void PutEffect(std::string& out, const TLir_Effect& e) {
     case 20:
     case 22:
     case 23:
-      Put32(out, e.Code);
+      PutLe32(out, e.Code);
       break;
     case 11:
     case 36:
-      Put32(out, e.Param);
+      PutLe32(out, e.Param);
       break;
     case 13:
-      Put32(out, e.NumberA);
-      Put32(out, e.NumberB);
-      Put8(out, e.Enabled != 0 ? 0 : 1);
+      PutLe32(out, e.NumberA);
+      PutLe32(out, e.NumberB);
+      PutLe8(out, e.Enabled != 0 ? 0 : 1);
       break;
     case 16:
       PutLongs(out, e.EventNos);
       break;
     case 25:
     case 26:
-      for (const int32_t v : {e.Code, e.War.WinEventNo, e.War.LoseEventNo}) Put32(out, v);
+      for (const int32_t v : {e.Code, e.War.WinEventNo, e.War.LoseEventNo}) PutLe32(out, v);
       break;
     case 27:
     case 34:
-      Put32(out, e.Code);
-      Put32(out, e.Param);
+      PutLe32(out, e.Code);
+      PutLe32(out, e.Param);
       break;
     case 28:
       PutTests(out, e.PairList);
@@ -232,11 +218,11 @@ void PutEffect(std::string& out, const TLir_Effect& e) {
     case 30:
     case 31:
     case 35:
-      Put32(out, e.Param);
-      Put32(out, e.Code);
+      PutLe32(out, e.Param);
+      PutLe32(out, e.Code);
       break;
     case 32:
-      Put32(out, e.Code);
+      PutLe32(out, e.Code);
       PutLongs(out, e.EventNos);
       break;
     default:
@@ -265,16 +251,16 @@ std::string Gzip(const std::string& data) {
 
 std::string EventScriptFixture::Bytes() const {
   std::string out;
-  Put32(out, statedEvents.value_or(static_cast<int32_t>(events.size())));
+  PutLe32(out, statedEvents.value_or(static_cast<int32_t>(events.size())));
   for (const EventFixture& event : events) {
     std::string name = event.name.substr(0, kEventNameBytes);
     name.resize(kEventNameBytes, '\0');
     out += name;
-    Put8(out, event.status);
+    PutLe8(out, event.status);
     PutLongs(out, event.conditions);
     PutLongs(out, event.effects);
   }
-  Put32(out, statedConditions.value_or(static_cast<int32_t>(conditions.size())));
+  PutLe32(out, statedConditions.value_or(static_cast<int32_t>(conditions.size())));
   for (size_t i = 0; i < conditions.size(); ++i) {
     const std::vector<TaggedBlockFixture>* blocks = nullptr;
     for (const auto& [number, given] : conditionBlocks) {
@@ -282,7 +268,7 @@ std::string EventScriptFixture::Bytes() const {
     }
     PutCondition(out, conditions[i], blocks);
   }
-  Put32(out, statedEffects.value_or(static_cast<int32_t>(effects.size())));
+  PutLe32(out, statedEffects.value_or(static_cast<int32_t>(effects.size())));
   for (const TLir_Effect& effect : effects) PutEffect(out, effect);
   return out;
 }
@@ -303,50 +289,50 @@ std::string TextEntryBytes(const std::vector<TextFixture>& texts) {
   std::string body;
   std::string index;
   for (const TextFixture& t : texts) {
-    Put32(index, t.number);
-    Put16(index, static_cast<uint32_t>(t.text.size()));
-    Put32(index, static_cast<int32_t>(body.size()));
+    PutLe32(index, t.number);
+    PutLe16(index, static_cast<uint32_t>(t.text.size()));
+    PutLe32(index, static_cast<int32_t>(body.size()));
     body += UnscrambleText(t.text);
   }
   const std::string packed = Gzip(body);
   std::string out;
-  Put32(out, static_cast<int32_t>(body.size()));
-  Put32(out, static_cast<int32_t>(packed.size()));
-  Put32(out, static_cast<int32_t>(texts.size()));
+  PutLe32(out, static_cast<int32_t>(body.size()));
+  PutLe32(out, static_cast<int32_t>(packed.size()));
+  PutLe32(out, static_cast<int32_t>(texts.size()));
   return out + index + packed;
 }
 
 std::string MapObjectFileFixture::Bytes() const {
   std::string out;
   PutShortString(out, mapTag, kMapTagBytes);
-  Put32(out, statedCount.value_or(static_cast<int32_t>(objects.size())));
+  PutLe32(out, statedCount.value_or(static_cast<int32_t>(objects.size())));
   for (const MapObjectFixture& o : objects) {
-    Put16(out, o.number);
-    Put32(out, o.cellX);
-    Put32(out, o.cellY);
-    Put8(out, o.dir);
-    Put16(out, o.id);
+    PutLe16(out, o.number);
+    PutLe32(out, o.cellX);
+    PutLe32(out, o.cellY);
+    PutLe8(out, o.dir);
+    PutLe16(out, o.id);
     PutShortString(out, o.name, kObjectNameBytes);
-    Put16(out, o.tag);
-    Put8(out, o.objType);
-    Put32(out, o.width);
-    Put32(out, o.height);
-    Put8(out, o.moveKind);
-    Put32(out, o.rangeX);
-    Put32(out, o.rangeY);
-    Put8(out, o.encounterRate);
-    Put32(out, o.extraValue);
-    for (const uint8_t b : o.bytesA) Put8(out, b);
-    for (const uint8_t b : o.bytesB) Put8(out, b);
-    Put8(out, o.shown);
+    PutLe16(out, o.tag);
+    PutLe8(out, o.objType);
+    PutLe32(out, o.width);
+    PutLe32(out, o.height);
+    PutLe8(out, o.moveKind);
+    PutLe32(out, o.rangeX);
+    PutLe32(out, o.rangeY);
+    PutLe8(out, o.encounterRate);
+    PutLe32(out, o.extraValue);
+    for (const uint8_t b : o.bytesA) PutLe8(out, b);
+    for (const uint8_t b : o.bytesB) PutLe8(out, b);
+    PutLe8(out, o.shown);
     PutLongs(out, o.events);
     if (o.objType != 3) continue;
-    Put8(out, o.reqCode1);
-    Put8(out, o.reqCompare1);
-    Put32(out, o.reqAmount1);
-    Put8(out, o.reqCode2);
-    Put8(out, o.reqCompare2);
-    Put32(out, o.reqAmount2);
+    PutLe8(out, o.reqCode1);
+    PutLe8(out, o.reqCompare1);
+    PutLe32(out, o.reqAmount1);
+    PutLe8(out, o.reqCode2);
+    PutLe8(out, o.reqCompare2);
+    PutLe32(out, o.reqAmount2);
   }
   return out;
 }

@@ -1,19 +1,13 @@
 // Archive writer for tests.
 #include "support/mrg_writer.h"
+#include "support/byte_builder.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "media/mrg_file.h"
 
-namespace {
-
-void PutInt32(std::string& out, int32_t value) {
-  uint32_t v = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string MakeMrgArchive(std::vector<MrgFixtureEntry> entries, NameBreak lineBreak, bool breakAfterLast) {
   std::sort(entries.begin(), entries.end(), [](const MrgFixtureEntry& a, const MrgFixtureEntry& b) {
@@ -28,13 +22,13 @@ std::string MakeMrgArchive(std::vector<MrgFixtureEntry> entries, NameBreak lineB
   const int32_t count = static_cast<int32_t>(entries.size());
   const int32_t dataStart = 8 + 13 * count + static_cast<int32_t>(names.size());
   std::string out;
-  PutInt32(out, count);
-  PutInt32(out, static_cast<int32_t>(names.size()));
+  PutLe32(out, count);
+  PutLe32(out, static_cast<int32_t>(names.size()));
   int32_t offset = 0;
   for (const MrgFixtureEntry& e : entries) {
-    PutInt32(out, static_cast<int32_t>(e.bytes.size()));
-    PutInt32(out, offset);
-    PutInt32(out, dataStart + offset);
+    PutLe32(out, static_cast<int32_t>(e.bytes.size()));
+    PutLe32(out, offset);
+    PutLe32(out, dataStart + offset);
     out.push_back('\0');
     offset += static_cast<int32_t>(e.bytes.size());
   }

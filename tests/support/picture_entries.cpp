@@ -1,35 +1,28 @@
 // Fixture writers for 16-bit and 8-bit picture entries.
 #include "support/picture_entries.h"
+#include "support/byte_builder.h"
 
 namespace {
 
-void PutInt32(std::string& out, int32_t v) {
-  auto u = static_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
-}
-
 void PutWords(std::string& out, const std::vector<uint16_t>& words) {
-  for (uint16_t w : words) {
-    out.push_back(static_cast<char>(w & 0xFF));
-    out.push_back(static_cast<char>(w >> 8));
-  }
+  for (uint16_t w : words) PutLe16(out, w);
 }
 
 }  // namespace
 
 std::string MakePlainPicture16Entry(int32_t width, int32_t height, const std::vector<uint16_t>& pixels) {
   std::string out;
-  PutInt32(out, width);
-  PutInt32(out, height);
+  PutLe32(out, width);
+  PutLe32(out, height);
   PutWords(out, pixels);
   return out;
 }
 
 std::string MakePicture16Entry(int32_t width, int32_t height, const std::vector<uint16_t>& pixels) {
   std::string out;
-  PutInt32(out, width);
-  PutInt32(out, height);
-  PutInt32(out, static_cast<int32_t>(pixels.size() * 2));
+  PutLe32(out, width);
+  PutLe32(out, height);
+  PutLe32(out, static_cast<int32_t>(pixels.size() * 2));
   PutWords(out, pixels);
   return out;
 }
@@ -59,13 +52,13 @@ std::string PackPicture8Rows(const std::vector<uint8_t>& indices, int32_t width,
 
 std::string Picture8Entry::Bytes() const {
   std::string out;
-  PutInt32(out, width);
-  PutInt32(out, height);
-  PutInt32(out, xOffset);
-  PutInt32(out, yOffset);
-  PutInt32(out, paletteByteCount.value_or(static_cast<int32_t>(palette.size() * 2)));
+  PutLe32(out, width);
+  PutLe32(out, height);
+  PutLe32(out, xOffset);
+  PutLe32(out, yOffset);
+  PutLe32(out, paletteByteCount.value_or(static_cast<int32_t>(palette.size() * 2)));
   PutWords(out, palette);
-  PutInt32(out, packedSize.value_or(static_cast<int32_t>(packed.size())));
+  PutLe32(out, packedSize.value_or(static_cast<int32_t>(packed.size())));
   out += packed;
   return out;
 }

@@ -5,23 +5,15 @@
 
 #include "media/resource_root.h"
 #include "platform/files.h"
+#include "support/byte_builder.h"
 #include "support/jpeg_writer.h"
 #include "support/picture_entries.h"
 
 namespace {
 
-void Put8(std::string& out, uint32_t v) {
-  out.push_back(static_cast<char>(v & 0xFF));
-}
-
-void Put16(std::string& out, uint32_t v) {
-  Put8(out, v);
-  Put8(out, v >> 8);
-}
-
 void PutShortString50(std::string& out, const std::string& text) {
   const size_t n = std::min<size_t>(text.size(), 50);
-  Put8(out, static_cast<uint32_t>(n));
+  PutLe8(out, static_cast<uint32_t>(n));
   out += text.substr(0, n);
   out.append(50 - n, '\0');
 }
@@ -31,10 +23,10 @@ void PutShortString50(std::string& out, const std::string& text) {
 std::string SceneMapFixture::Bytes() const {
   std::string out;
   PutShortString50(out, groundName);
-  Put16(out, mapWidth);
-  Put16(out, mapHeight);
-  Put16(out, rows);
-  Put16(out, columns);
+  PutLe16(out, mapWidth);
+  PutLe16(out, mapHeight);
+  PutLe16(out, rows);
+  PutLe16(out, columns);
   const size_t rowBytes = columns / 8 + 1;
   std::string grid(rows * rowBytes, '\0');
   for (auto [row, column] : blocked) {
@@ -44,39 +36,39 @@ std::string SceneMapFixture::Bytes() const {
   }
   out += grid;
   for (size_t layer = 0; layer < layers.size(); ++layer) {
-    Put16(out,
-          statedElementCounts ? (*statedElementCounts)[layer] : static_cast<uint32_t>(layers[layer].size()));
+    PutLe16(out, statedElementCounts ? (*statedElementCounts)[layer]
+                                     : static_cast<uint32_t>(layers[layer].size()));
   }
   for (const auto& layer : layers) {
     for (const SceneMapElementFixture& e : layer) {
-      Put16(out, e.frameInterval);
+      PutLe16(out, e.frameInterval);
       PutShortString50(out, e.pictureName);
-      Put16(out, e.frameWidth);
-      Put16(out, e.frameHeight);
-      Put16(out, e.x);
-      Put16(out, e.y);
-      Put16(out, e.spare);
-      Put16(out, static_cast<uint16_t>(e.sortRow));
-      Put8(out, e.animationMode);
-      Put8(out, e.frameCount);
-      Put8(out, e.extraWidth);
-      Put8(out, e.extraHeight);
-      for (int i = 0; i < e.extraWidth * e.extraHeight; ++i) Put8(out, static_cast<uint32_t>(0xA0 + i));
+      PutLe16(out, e.frameWidth);
+      PutLe16(out, e.frameHeight);
+      PutLe16(out, e.x);
+      PutLe16(out, e.y);
+      PutLe16(out, e.spare);
+      PutLe16(out, static_cast<uint16_t>(e.sortRow));
+      PutLe8(out, e.animationMode);
+      PutLe8(out, e.frameCount);
+      PutLe8(out, e.extraWidth);
+      PutLe8(out, e.extraHeight);
+      for (int i = 0; i < e.extraWidth * e.extraHeight; ++i) PutLe8(out, static_cast<uint32_t>(0xA0 + i));
     }
   }
-  Put8(out, 0x5A);  // spare byte
-  Put8(out, statedZoneCount ? *statedZoneCount : static_cast<uint32_t>(zones.size()));
+  PutLe8(out, 0x5A);  // spare byte
+  PutLe8(out, statedZoneCount ? *statedZoneCount : static_cast<uint32_t>(zones.size()));
   for (const SceneMapZoneFixture& z : zones) {
-    Put16(out, static_cast<uint16_t>(z.firstX));
-    Put16(out, static_cast<uint16_t>(z.firstY));
-    Put16(out, static_cast<uint16_t>(z.secondX));
-    Put16(out, static_cast<uint16_t>(z.secondY));
-    Put8(out, z.side);
+    PutLe16(out, static_cast<uint16_t>(z.firstX));
+    PutLe16(out, static_cast<uint16_t>(z.firstY));
+    PutLe16(out, static_cast<uint16_t>(z.secondX));
+    PutLe16(out, static_cast<uint16_t>(z.secondY));
+    PutLe8(out, z.side);
     if (!z.cells.empty()) {
       out.append(z.cells.begin(), z.cells.end());
     } else {
       for (int i = 0; i < z.side * z.side; ++i) {
-        for (int b = 0; b < 4; ++b) Put8(out, static_cast<uint32_t>(i + b));
+        for (int b = 0; b < 4; ++b) PutLe8(out, static_cast<uint32_t>(i + b));
       }
     }
   }

@@ -6,20 +6,6 @@
 #include "support/mrg_writer.h"
 #include "support/test_dirs.h"
 
-std::string Le32(uint32_t value) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i));
-  return s;
-}
-
-namespace {
-
-std::string Le16(uint16_t value) {
-  return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-}
-
-}  // namespace
-
 std::string MakeRiffWave(const std::vector<WavChunk>& chunks) {
   std::string body = "WAVE";
   for (const WavChunk& c : chunks) body += c.id + Le32(static_cast<uint32_t>(c.body.size())) + c.body;

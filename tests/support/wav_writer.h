@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/byte_builder.h"  // Le32, which the sound tests use beside these files
+
 struct WavChunk {
   std::string id;  // four characters
   std::string body;
@@ -21,8 +23,6 @@ std::string MakePcmWav(uint16_t channels, uint32_t rate, uint16_t bits, const st
 // 16-bit samples as little-endian bytes.
 std::string Samples16(std::initializer_list<int16_t> samples);
 std::string Samples16(const std::vector<int16_t>& samples);
-// A little-endian 32-bit value as 4 bytes.
-std::string Le32(uint32_t value);
 
 struct MrgFixtureEntry;
 class ScratchDir;

@@ -11,7 +11,7 @@
 #include "link/msg_sender.h"
 #include "login/stage_hooks.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -22,17 +22,13 @@ constexpr size_t kLongestTitledName = 16;
 constexpr uint8_t kLastBidHeadquarters = 9;
 constexpr const char kRankAnswerSeparator[] = "@#@";
 
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 // The player of that name in the player directory; null when absent (with the "not online" notice when
 // `noticeWhenAbsent`).
 Tqo_Player* PlayerNamed(const std::string& name, bool noticeWhenAbsent) {
   Tqo_Player* player = qo_PlayerManager != nullptr
                            ? qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfName(name))
                            : nullptr;
-  if (player == nullptr && noticeWhenAbsent) Notice(GB("此人目前不在线上"));
+  if (player == nullptr && noticeWhenAbsent) PostTicker(GB("此人目前不在线上"));
   return player;
 }
 
@@ -87,11 +83,11 @@ void Tqo_OrgManager::OnFoundOrgName(bool ok, const std::string& name) {
     return;
   }
   if (TrimBlanks(ReplaceGbCharacter(name, GB("　"), " ")).empty()) {
-    Notice(GB("组织名字不能空白"));
+    PostTicker(GB("组织名字不能空白"));
     return;
   }
   if (name.size() > kLongestOrgName) {
-    Notice(GB("名字不能超过8个字"));
+    PostTicker(GB("名字不能超过8个字"));
     return;
   }
   if (qo_MsgSender != nullptr) qo_MsgSender->SendCreateOrg(name);
@@ -102,7 +98,7 @@ void Tqo_OrgManager::OnAbdicateName(bool ok, const std::string& name) {
   const Tqo_Player* player = PlayerNamed(name, true);
   if (player == nullptr) return;
   if (player->Id == OwnId()) {
-    Notice(GB("你已经是帮主了"));
+    PostTicker(GB("你已经是帮主了"));
     return;
   }
   if (qo_MsgSender != nullptr) qo_MsgSender->SendOrgHandOver(static_cast<uint32_t>(player->Id));
@@ -121,10 +117,10 @@ void Tqo_OrgManager::OnRecruitName(bool ok, const std::string& name) {
   const Tqo_Player* player = PlayerNamed(name, true);
   if (player == nullptr) return;
   if (player->OrgId != 0) {
-    Notice(GB("此人已被招收"));
+    PostTicker(GB("此人已被招收"));
     return;
   }
-  Notice(GB("招收讯息已送出"));
+  PostTicker(GB("招收讯息已送出"));
   if (qo_MsgSender != nullptr) qo_MsgSender->SendOrgRecruit(static_cast<uint32_t>(player->Id));
 }
 
@@ -143,17 +139,17 @@ void Tqo_OrgManager::OnSetRank(bool ok, const std::string& answer) {
   if (!SplitRankAnswer(answer, name, second)) return;
   const std::string rankText = TrimBlanks(second);
   if (name.empty()) {
-    Notice(GB("姓名不能空白"));
+    PostTicker(GB("姓名不能空白"));
     return;
   }
   if (rankText.empty()) {
-    Notice(GB("位阶不能空白"));
+    PostTicker(GB("位阶不能空白"));
     return;
   }
   int32_t rank = 0;
   // The rank is one digit 2..5; a text that is no number is refused as well.
   if (rankText[0] < '2' || rankText[0] > '5' || !TryTextToInt(rankText, rank) || rank > 0xFF) {
-    Notice(GB("请输入2~5数字"));
+    PostTicker(GB("请输入2~5数字"));
     return;
   }
   const Tqo_Player* player = PlayerNamed(name, false);
@@ -163,11 +159,11 @@ void Tqo_OrgManager::OnSetRank(bool ok, const std::string& answer) {
     return;
   }
   if (player->Id == OwnId()) {
-    Notice(GB("帮主可以让位，位阶不能改变"));
+    PostTicker(GB("帮主可以让位，位阶不能改变"));
     return;
   }
   if (player->OrgId != OwnOrgId()) {
-    Notice(GB("此人不是帮内人"));
+    PostTicker(GB("此人不是帮内人"));
     return;
   }
   if (qo_MsgSender != nullptr)
@@ -180,26 +176,26 @@ void Tqo_OrgManager::OnGiveTitle(bool ok, const std::string& answer) {
   std::string title;
   if (!SplitRankAnswer(answer, name, title)) return;
   if (name.empty()) {
-    Notice(GB("姓名不能空白"));
+    PostTicker(GB("姓名不能空白"));
     return;
   }
   if (name.size() > kLongestTitledName) {
-    Notice(GB("不可超过八个字"));
+    PostTicker(GB("不可超过八个字"));
     return;
   }
   if (TrimBlanks(title).empty()) {
-    Notice(GB("封号不能空白"));
+    PostTicker(GB("封号不能空白"));
     return;
   }
   const Tqo_Player* player = PlayerNamed(name, true);
   if (player == nullptr) return;
   if (player->OrgId != OwnOrgId()) {
-    Notice(GB("此人不是帮内人"));
+    PostTicker(GB("此人不是帮内人"));
     return;
   }
   const Tqo_Organization* guild = FindOrganization(player->OrgId);
   if (guild == nullptr || guild->RankOfMember(player->Id) < 0) {
-    Notice(GB("此人位阶太低，不足封号"));
+    PostTicker(GB("此人位阶太低，不足封号"));
     return;
   }
   if (qo_MsgSender != nullptr) qo_MsgSender->SendOrgSetTitle(static_cast<uint32_t>(player->Id), title);

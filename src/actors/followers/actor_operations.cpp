@@ -9,6 +9,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/language.h"
+#include "common/ranges.h"
 #include "media/grid_geometry.h"
 #include "media/item_table_view.h"
 #include "services/feature_services.h"
@@ -19,10 +20,6 @@ namespace {
 
 uint8_t LowByte(int32_t kind) {
   return static_cast<uint8_t>(kind & 0xFF);
-}
-
-bool Within(int32_t value, int32_t low, int32_t high) {
-  return value >= low && value <= high;
 }
 
 // The two-byte codes that must not appear in names and chat texts, lead byte first.

@@ -21,10 +21,11 @@
 #include "media/figure_drawing.h"
 #include "media/mem_pictures.h"
 #include "media/text_renderer.h"
+#include "platform/colours16.h"
 #include "services/battle_services.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 #include "ui/display_target.h"
 
 class Tmainrole;
@@ -42,7 +43,6 @@ bool InRanges(int32_t kind, std::initializer_list<TKindRange> ranges) {
                      [kind](const TKindRange& r) { return kind >= r.first && kind <= r.last; });
 }
 
-constexpr uint16_t kWhite = 0xFFFF;
 constexpr int32_t kCartFigure = 42101;
 constexpr int32_t kConvoyFigure = 42102;
 constexpr int32_t kMercenaryFigures[] = {10136, 10020, 10215, 10317, 10320,
@@ -61,7 +61,7 @@ constexpr int32_t kFreeSpotRings = 50;
 constexpr uint32_t kHoldBackMs = 2000;
 constexpr int32_t kLabelRise = 118;
 // The escort item's wear level colours the label of convoys and carts: 0 green, 1 yellow, 2 red.
-constexpr uint16_t kWearColours[] = {0x07E0, 0xFFE0, 0xF800};
+constexpr uint16_t kWearColours[] = {kColourGreen, kColourYellow, kColourRed};
 
 std::string To(const std::string& place, const char* suffixUtf8) {
   return GB("到") + place + Utf8ToGb(suffixUtf8);
@@ -106,10 +106,6 @@ std::string EscortLabelOf(int32_t kind) {
   return EscortLabelB(kind - 47115);
 }
 
-Tqo_Man* OwnMan() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
-
 int32_t SceneMode() {
   return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
 }
@@ -131,7 +127,7 @@ Tqo_Car::~Tqo_Car() {
 
 void Tqo_Car::SetKind(int32_t kind) {
   Kind = kind;
-  LabelColour = kWhite;
+  LabelColour = kColourWhite;
   if (InRanges(kind, {{47085, 47090}, {47147, 47160}})) {
     Class = kCarValuables;
     FigureId = kCartFigure;
@@ -207,7 +203,7 @@ void Tqo_Car::WalkTo(int32_t x, int32_t y) {
   if (mode == smTileMap || mode == smSceneMap) {
     if (qo_MapCtrl != nullptr) qo_MapCtrl->FindFreeSpotNear(pointX, pointY, kFreeSpotRings);
   } else if (mode == smHall || mode == smHouse) {
-    const Tqo_Man* own = OwnMan();
+    const Tqo_Man* own = OwnPersonOrNull();
     const int32_t ownX = own != nullptr ? own->X : 0;
     const int32_t ownY = own != nullptr ? own->Y : 0;
     const bool fitted =
@@ -311,7 +307,7 @@ void Tqo_Car::Step() {
 void Tqo_Car::OnDoubleClick() {
   if (Class != kCarMercenary || Owner.VehicleId != 0 || !Owner.IsOwnPerson()) return;
   if (qo_Role == nullptr || qo_Role->CurrentMercenary == 0) {
-    if (HudServices != nullptr) HudServices->PostTickerNotice(GB("目前无佣兵跟随,无法使用此指令"), 0);
+    PostTicker(GB("目前无佣兵跟随,无法使用此指令"));
     return;
   }
   if (OrganisationServices != nullptr) {
@@ -353,7 +349,7 @@ TCartDraw CartDrawOf(int32_t mode, int32_t cartClass, int32_t sceneId, uint32_t 
 void Tqo_Car::PaintInList(int32_t viewX, int32_t viewY) {
   const uint32_t now = FrameTick;
   if (!Owner.IsOwnPerson() && Owner.HoldBack == 1 && now - Owner.HoldBackStart < kHoldBackMs) return;
-  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && own->SceneId >= 17011 && own->SceneId <= 17090) return;
   if (Owner.Kind() == 10) return;
   if (Class == kCarMercenary && Owner.VehicleId != 0) return;

@@ -18,10 +18,6 @@ Tqo_Man* PersonOf(int32_t id) {
   return id != 0 && qo_ManManager != nullptr ? qo_ManManager->FindMan(id) : nullptr;
 }
 
-Tqo_Man* OwnMan() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
-
 }  // namespace
 
 Tqo_Group::Tqo_Group(int32_t leaderId, std::string name) : LeaderId(leaderId), Name(std::move(name)) {
@@ -115,7 +111,7 @@ void Tqo_Group::RemoveMember(Tqo_Man* removed, int32_t personId) {
     if (qo_GroupManager != nullptr) qo_GroupManager->RemoveGroup(personId);
     return;
   }
-  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && own->PersonId == personId && qo_GroupManager != nullptr &&
       qo_GroupManager->OwnTeam == this) {
     qo_GroupManager->OwnTeam = nullptr;
@@ -147,7 +143,7 @@ int32_t Tqo_GroupManager::AddGroup(int32_t leaderId, const std::string& name) {
   if (slot >= highWater_) highWater_ = slot + 1;
   ++count_;
   slots_[static_cast<size_t>(slot)] = std::make_unique<Tqo_Group>(leaderId, name);
-  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && own->PersonId == leaderId) OwnTeam = slots_[static_cast<size_t>(slot)].get();
   return slot;
 }
@@ -205,7 +201,7 @@ void Tqo_GroupManager::Rebuild() {
       AddMemberToLeader(party->LeaderId, *person);
     }
   }
-  const Tqo_Man* own = OwnMan();
+  const Tqo_Man* own = OwnPersonOrNull();
   OwnTeam = own != nullptr ? own->Team : nullptr;
 }
 

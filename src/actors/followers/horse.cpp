@@ -11,9 +11,9 @@
 #include "common/timers.h"
 #include "link/msg_sender.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -29,10 +29,6 @@ int32_t SceneModeNow() {
 // The escort carts that carry valuables: no horse may be ridden beside them.
 bool IsValuablesEscort(int32_t kind) {
   return (kind >= 47085 && kind <= 47090) || (kind >= 47147 && kind <= 47161);
-}
-
-void PostNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 void SendHorseCommand(uint8_t command) {
@@ -122,11 +118,11 @@ void Tqo_Horse::SetRidden() {
 void Tqo_Horse::TryMount() {
   if (!Owner.IsOwnPerson()) return;
   if (Owner.Team != nullptr) {
-    PostNotice(GB("组队不可骑马"));
+    PostTicker(GB("组队不可骑马"));
   } else if (Owner.Riding != 0) {
     RequestDismount();
   } else if (Owner.FirstCart != nullptr && IsValuablesEscort(Owner.FirstCart->Kind)) {
-    PostNotice(GB("保贵重镖无法骑马"));
+    PostTicker(GB("保贵重镖无法骑马"));
   } else {
     WalkToOwner();
   }

@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "media/figure_drawing.h"
 #include "media/mem_pictures.h"
+#include "platform/colours16.h"
 #include "platform/rect.h"
 #include "services/scene_services.h"
 #include "ui/display_target.h"
@@ -21,10 +22,10 @@ extern Tmainrole* mainrole;
 
 namespace {
 
-constexpr uint16_t kNameColour = 0xFFE0;
-constexpr uint16_t kAttackColour = 0xFFFF;
+constexpr uint16_t kNameColour = kColourYellow;
+constexpr uint16_t kAttackColour = kColourWhite;
 constexpr uint16_t kLifeColour = 2047;
-constexpr uint16_t kStaminaTextColour = 0xFC00;
+constexpr uint16_t kStaminaTextColour = kColourOrange;
 constexpr int32_t kBarLength = 50;
 // The own record's kind byte of the horse whose life never runs down (kind 4 + 1).
 constexpr uint8_t kEndlessKindByte = 5;

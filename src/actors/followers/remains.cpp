@@ -16,17 +16,13 @@
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
 #include "media/text_renderer.h"
-#include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 #include "ui/display_target.h"
 
 Tqo_BodyManager* qo_BodyManager = nullptr;
 
 namespace {
-
-void PostNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 constexpr uint16_t kGreen = 2016;
 
@@ -120,9 +116,9 @@ void Tqo_BodyManager::PickUpRefused(uint16_t itemNumber, uint16_t valueWord) {
     Tqo_Body* body = BodyAt(slot);
     if (body == nullptr || body->itemNumber != itemNumber || body->valueWord != valueWord) continue;
     body->pending = 0;
-    const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+    const Tqo_Man* own = OwnPersonOrNull();
     const int32_t ownId = own != nullptr ? own->PersonId : static_cast<int32_t>(OwnRoleId());
-    PostNotice(body->ownerId == ownId ? GB("负重不足无法捡取") : GB("你无权捡取此遗物"));
+    PostTicker(body->ownerId == ownId ? GB("负重不足无法捡取") : GB("你无权捡取此遗物"));
     return;
   }
 }
@@ -188,7 +184,7 @@ void Tqo_Body::EndCarry(TObject* hovered) {
 }
 
 void Tqo_Body::DropOn(TObject* target) {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   if (target == nullptr || target != own) return;
   // The server's pick-up message takes remains with a uses byte of 0.
   if (qo_MsgSender != nullptr) qo_MsgSender->SendPickUpItem(x, y, 0, itemNumber, valueWord);

@@ -18,7 +18,7 @@ std::unique_ptr<Tqo_PartyManager> partiesOwner;
 std::unique_ptr<Tqo_GroupManager> groupsOwner;
 
 Tqo_Man* OwnLeader() {
-  Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr && own->IsLeader != 0 && own->Team != nullptr ? own : nullptr;
 }
 
@@ -50,12 +50,12 @@ void TPersonServices::SendTeamSceneChange(bool rechange, uint16_t map, int32_t x
 }
 
 bool TPersonServices::OwnTeamHasMembers() {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr && own->Team != nullptr && own->Team->MemberCount > 0;
 }
 
 bool TPersonServices::FollowsOtherLeader() {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr && own->Team != nullptr && own->IsLeader == 0;
 }
 
@@ -68,7 +68,7 @@ void CreateTeamManagers() {
   FormationWalkHook = [](int32_t x, int32_t y, bool house) {
     Tqo_Man* leader = OwnLeader();
     if (leader == nullptr) {
-      if (Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr) own->WalkTo(x, y);
+      if (Tqo_Man* own = OwnPersonOrNull()) own->WalkTo(x, y);
     } else if (house) {
       leader->Team->WalkFormationInHouse(x, y);
     } else {

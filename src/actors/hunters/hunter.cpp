@@ -27,7 +27,7 @@ int32_t GamePeriod() {
 }
 
 int32_t OwnPersonId() {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->PersonId : 0;
 }
 
@@ -67,8 +67,8 @@ Tqo_Man* Tqo_Hunter::TargetPerson() const {
 }
 
 bool Tqo_Hunter::TargetIsOwnPerson() const {
-  return HasTarget != 0 && qo_ManManager != nullptr && qo_ManManager->OwnPerson() != nullptr &&
-         TargetId == qo_ManManager->OwnPerson()->PersonId;
+  const Tqo_Man* own = OwnPersonOrNull();
+  return HasTarget != 0 && own != nullptr && TargetId == own->PersonId;
 }
 
 void Tqo_Hunter::ApplyTimeWindow() {

@@ -40,10 +40,6 @@ bool InsideBox(int32_t x, int32_t y, int32_t cx, int32_t cy, int32_t rx, int32_t
   return InsideRange(static_cast<int64_t>(x) - cx, rx) && InsideRange(static_cast<int64_t>(y) - cy, ry);
 }
 
-Tqo_Man* OwnPerson() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
-
 bool IsMerchant(uint8_t profession) {
   return (profession >= 11 && profession <= 18) || (profession >= 138 && profession <= 145);
 }
@@ -421,7 +417,7 @@ void Tqo_Hunter::LookForOwnPerson() {
 
 bool Tqo_Hunter::CanSpotOwnPerson() {
   const uint32_t now = FrameTick;
-  Tqo_Man* own = OwnPerson();
+  Tqo_Man* own = OwnPersonOrNull();
   if (own == nullptr) return false;
   if (now - LastReset < (HunterQuickEncounter() ? kQuickRespotMs : kRespotMs)) return false;
   const bool onShip = ActorServices != nullptr && ActorServices->ShipNumber() != 0;
@@ -440,7 +436,7 @@ bool Tqo_Hunter::CanSpotOwnPerson() {
 void Tqo_Hunter::RequestChase() {
   StateClock = FrameTick;
   State = kHunterAsked;
-  const Tqo_Man* own = OwnPerson();
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own == nullptr || !IsMerchant(own->GetProfession())) SendChase(Number);
 }
 

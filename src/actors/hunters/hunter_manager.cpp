@@ -130,7 +130,7 @@ void Tqo_HunterManager::ResetAll() {
 }
 
 void Tqo_HunterManager::ReleaseOthers(int32_t number) {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own == nullptr) return;
   for (const auto& hunter : slots_) {
     if (hunter == nullptr || hunter->Number == number || hunter->State != kHunterChasing) continue;

@@ -14,7 +14,8 @@
 #include "media/mouse_hover.h"
 #include "media/role_appearance.h"
 #include "media/text_renderer.h"
-#include "services/hud_services.h"
+#include "platform/colours16.h"
+#include "services/ticker.h"
 #include "ui/display_target.h"
 #include "ui/window_manager.h"
 
@@ -22,9 +23,6 @@ using namespace npc_world;
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0;
-constexpr uint16_t kGreen = 0x07E0;
-constexpr uint16_t kRed = 0xF800;
 constexpr int32_t kBubblePass = 2;
 constexpr int32_t kNamePass = 4;
 constexpr int32_t kCtrlPass = 5;
@@ -76,7 +74,7 @@ std::function<void(TSceneObject&, int32_t, int32_t, int32_t)> otherOverlays;
 
 uint16_t Tqo_NPC::NameColour() const {
   const int32_t v = Definition.NameColour;
-  return v > 350 ? 0xFFFF : v >= -350 ? kYellow : 0x07FF;
+  return v > 350 ? 0xFFFF : v >= -350 ? kColourYellow : 0x07FF;
 }
 
 void Tqo_NPCManager::AddToDrawList(int32_t viewX, int32_t viewY) {
@@ -103,7 +101,7 @@ void Tqo_NPCManager::AddToDrawList(int32_t viewX, int32_t viewY) {
       TNpcServices& services = Services();
       const int64_t timer = services.AppearanceTimer();
       if (now < timer + 60000) {
-        if (npc.Visible != 0 && HudServices != nullptr) HudServices->PostTickerNotice(GB("留拔..."), 0);
+        if (npc.Visible != 0) PostTicker(GB("留拔..."));
         npc.Visible = 0;
       } else {
         npc.Visible = 1;
@@ -150,7 +148,8 @@ void Tqo_NPC::Draw(int32_t viewX, int32_t viewY) {
     full(Definition.Figure);
   }
   if (BattleMark == 1 && qo_Chinese != nullptr)
-    qo_Chinese->DrawTextOnPicture(x - 40, y - 60, 1, kRed, 0, 300, 15, GB("战役进行中"), *FrameCanvas, true);
+    qo_Chinese->DrawTextOnPicture(x - 40, y - 60, 1, kColourRed, 0, 300, 15, GB("战役进行中"), *FrameCanvas,
+                                  true);
 }
 
 void Tqo_NPC::DrawName(int32_t viewX, int32_t viewY) {
@@ -162,7 +161,7 @@ void Tqo_NPC::DrawName(int32_t viewX, int32_t viewY) {
   const int32_t s = Definition.School;
   if (!hidden && (Within(s, 10, 37) || Within(s, 52, 54))) {
     // Schools 52..54 take the built-in names 28..30.
-    Write(px, py, kGreen, 200, 15, BuiltInSchoolName(s <= 37 ? s : s - 14));
+    Write(px, py, kColourGreen, 200, 15, BuiltInSchoolName(s <= 37 ? s : s - 14));
   }
   py += 18;
   const int32_t nameWidth = 8 * static_cast<int32_t>(Name.size());
@@ -179,7 +178,7 @@ void Tqo_NPC::DrawName(int32_t viewX, int32_t viewY) {
     if (place >= 1 && place <= 3) {
       static const std::array<const std::string*, 3> kPlaces{&GB("冠军"), &GB("亚军"), &GB("季军")};
       Write(px, py, colour, 200, 15, *kPlaces[static_cast<size_t>(place - 1)]);
-      Write(px, py + 18, kYellow, 160, 18, services.WinnerName(place));
+      Write(px, py + 18, kColourYellow, 160, 18, services.WinnerName(place));
       py += 36;
     } else if (place == 4) {
       const std::string shortName = services.RankUnionShortName();
@@ -203,13 +202,13 @@ void Tqo_NPC::DrawName(int32_t viewX, int32_t viewY) {
     static const std::array<const std::string*, 6> kBoardLabels{
         &GB("适合实战10万玩家"),  &GB("适合实战500万玩家"), &GB("适合实战1千万玩家"),
         &GB("适合实战5千万玩家"), &GB("适合实战1亿玩家"),   &GB("适合实战1亿5千万玩家")};
-    Write(X - viewX - 60, Y - viewY - 60, kYellow, 160, 18,
+    Write(X - viewX - 60, Y - viewY - 60, kColourYellow, 160, 18,
           *kBoardLabels[static_cast<size_t>(NpcId - 56660)]);
   }
 }
 
 void Tqo_NPC::DrawSpeech(int32_t viewX, int32_t viewY) {
-  if (!Speech.empty()) Write(X - viewX - 80, Y - viewY - 170, kYellow, 160, 18, Speech);
+  if (!Speech.empty()) Write(X - viewX - 80, Y - viewY - 170, kColourYellow, 160, 18, Speech);
   if (!BoardNpc(NpcId)) return;
   const uint16_t count = BoardCount();
   Visible = count != 0 ? 1 : 0;
@@ -218,7 +217,7 @@ void Tqo_NPC::DrawSpeech(int32_t viewX, int32_t viewY) {
 
 void Tqo_NPC::DrawBubble(int32_t viewX, int32_t viewY) {
   if (!BubbleText.empty())
-    Write(X + BubbleOffsetX - viewX + 20, Y + BubbleOffsetY - viewY + 10, kYellow, 160, 18, BubbleText);
+    Write(X + BubbleOffsetX - viewX + 20, Y + BubbleOffsetY - viewY + 10, kColourYellow, 160, 18, BubbleText);
 }
 
 // --- The paint pass's hooks (the other owners of the shared slots keep their kinds).

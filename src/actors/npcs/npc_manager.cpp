@@ -47,7 +47,7 @@ TNpcServices& npc_world::Services() {
 }
 
 int32_t NpcOwnScene() {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->SceneId : 0;
 }
 

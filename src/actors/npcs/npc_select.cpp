@@ -11,10 +11,11 @@
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/message_fields.h"
+#include "link/client_requests.h"
 #include "link/server_link.h"
 #include "services/actor_services.h"
-#include "services/hud_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "ui/cursor.h"
 
 using namespace npc_world;
@@ -32,23 +33,8 @@ bool Holds(int32_t item) {
   return ActorServices != nullptr && ActorServices->TestItemCount(item, 0, 1);
 }
 
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 void Send(const std::string& message) {
   if (qo_Commute != nullptr) qo_Commute->QueueMessage(message);
-}
-
-std::string Bytes(std::initializer_list<uint8_t> bytes) {
-  std::string text;
-  for (uint8_t b : bytes) text += static_cast<char>(b);
-  return text;
-}
-
-// Points go out as 16-bit words (map points lie within 0..65535).
-std::string Word(int32_t value) {
-  return WordToRawBytes(static_cast<uint16_t>(value));
 }
 
 bool CampScene(int32_t own) {
@@ -104,10 +90,10 @@ void Tqo_NPC::DoSelect(int32_t clickX, int32_t clickY) {
   TNpcServices& services = Services();
   const int32_t id = NpcId;
   const int32_t own = NpcOwnScene();
-  Tqo_Man* ownPerson = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  Tqo_Man* ownPerson = OwnPersonOrNull();
   const bool inReach = ownPerson != nullptr && ownPerson->IsInNpcComposeReach(id, clickX, clickY);
   const bool freshScene = qo_Role == nullptr || qo_Role->SceneByte == 0;
-  const auto tooFar = [] { Notice(GB("距离太远，无法合成物品")); };
+  const auto tooFar = [] { PostTicker(GB("距离太远，无法合成物品")); };
   const auto openComposition = [&] {
     if (qo_Cursor != nullptr) qo_Cursor->SetKind(kPlainPointer);
     services.OpenCompositionWindow(id);
@@ -119,7 +105,7 @@ void Tqo_NPC::DoSelect(int32_t clickX, int32_t clickY) {
       if (Holds(63057)) {
         services.ShowPrizeWindow();
       } else {
-        Notice(GB("需有霁川对对碰代币才能玩!"));
+        PostTicker(GB("需有霁川对对碰代币才能玩!"));
       }
       return;
     }
@@ -130,9 +116,9 @@ void Tqo_NPC::DoSelect(int32_t clickX, int32_t clickY) {
   }
   if (services.EventSwitch() != 0 && Within(id, 60028, 60063) && CampScene(own)) {
     if (services.EventMode() == 3) {
-      if (Holds(64548) && BattleMark == 0) Send(Bytes({49, 123}) + Word(id) + Word(HomeX) + Word(HomeY));
+      if (Holds(64548) && BattleMark == 0) Send(CampEventNpcRequest(id, HomeX, HomeY));
     } else if (Holds(51955)) {
-      if (Within(id, 60032, 60063)) Send(Bytes({49, 51}) + Word(own) + Word(HomeX) + Word(HomeY) + Word(id));
+      if (Within(id, 60032, 60063)) Send(CampNpcBattleRequest(own, HomeX, HomeY, id));
       if (BattleMark == 0) {
         services.StartCampBattle(id, HomeX, HomeY, 0);
       } else if (Within(id, 60028, 60031)) {
@@ -141,9 +127,9 @@ void Tqo_NPC::DoSelect(int32_t clickX, int32_t clickY) {
     }
   }
   if (services.IsCounterModeScene() && Within(id, 55001, 55004))
-    services.SetPendingCounterMessage(Bytes({49, 186}) + Word(id) + Word(HomeX) + Word(HomeY));
+    services.SetPendingCounterMessage(CounterNpcRequest(id, HomeX, HomeY));
   const bool servable = Visible != 0 && freshScene;
-  if (CollectionScene(own) && servable && id == 60265) Send(Bytes({209, 2, 3, 0}));
+  if (CollectionScene(own) && servable && id == 60265) Send(CollectionStallRequest(3, 0));
 
   if (id == 41073 || id == 41074) {
     if (own == 15195) services.BuildNpcMarkers(2);
@@ -161,11 +147,11 @@ void Tqo_NPC::DoSelect(int32_t clickX, int32_t clickY) {
     }
     return;
   } else if (StallLetter(id) != 0 || id == 60265) {
-    if (own == 17004 && servable) Send(Bytes({209, 2, 1, id == 60265 ? uint8_t{0} : StallLetter(id)}));
-    if (own == 17347 && servable && id == 60265) Send(Bytes({209, 2, 4, 0}));
+    if (own == 17004 && servable) Send(CollectionStallRequest(1, id == 60265 ? uint8_t{0} : StallLetter(id)));
+    if (own == 17347 && servable && id == 60265) Send(CollectionStallRequest(4, 0));
   } else if (SecondStallLetter(id) != 0) {
-    if (CollectionScene(own) && servable) Send(Bytes({209, 2, 3, static_cast<uint8_t>(id - 60781)}));
-    if (own == 17347 && servable) Send(Bytes({209, 2, 4, SecondStallLetter(id)}));
+    if (CollectionScene(own) && servable) Send(CollectionStallRequest(3, static_cast<uint8_t>(id - 60781)));
+    if (own == 17347 && servable) Send(CollectionStallRequest(4, SecondStallLetter(id)));
   }
 
   const int32_t pointer = qo_Cursor != nullptr ? qo_Cursor->cursorKind : kPlainPointer;

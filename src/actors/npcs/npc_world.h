@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "common/ranges.h"
 #include "common/timers.h"
 #include "services/npc_services.h"
 #include "services/scene_services.h"
@@ -36,8 +37,4 @@ inline bool Among(int32_t value, std::initializer_list<int32_t> list) {
     if (v == value) return true;
   return false;
 }
-inline bool Within(int32_t value, int32_t lo, int32_t hi) {
-  return value >= lo && value <= hi;
-}
-
 }  // namespace npc_world

@@ -17,7 +17,7 @@
 #include "media/resource_root.h"
 #include "platform/screen_cursors.h"
 #include "services/battle_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "ui/cursor.h"
 #include "ui/scene_object.h"
 #include "ui/window_manager.h"
@@ -37,10 +37,6 @@ constexpr int32_t kReadingCursor = 15;
 constexpr int32_t kPersonClickCursor = 6;
 constexpr uint8_t kHealingForceAction = 9;
 
-void Ticker(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 std::string ArtNameOf(uint16_t artId) {
   return BattleServices != nullptr ? TrimBlanks(BattleServices->ArtName(artId)) : std::string();
 }
@@ -54,7 +50,7 @@ struct BookCheck {
 bool FirstFailure(std::initializer_list<BookCheck> checks) {
   for (const BookCheck& check : checks) {
     if (!check.passes) {
-      Ticker(check.notice);
+      PostTicker(check.notice);
       return true;
     }
   }
@@ -193,8 +189,8 @@ void Tqo_Role::ApplyStudyResult(const std::string& text, bool quiet) {
         std::count_if(Arts.begin(), Arts.end(), [](const ArtRecord& art) { return art.artId != 0; }));
   }
   if (!quiet) {
-    Ticker(GB("研读") + ArtNameOf(static_cast<uint16_t>(artId)) + GB("后，") + GB("目前的精：") +
-           Format("%d", static_cast<int32_t>(Energy)));
+    PostTicker(GB("研读") + ArtNameOf(static_cast<uint16_t>(artId)) + GB("后，") + GB("目前的精：") +
+               Format("%d", static_cast<int32_t>(Energy)));
   }
 }
 
@@ -203,16 +199,16 @@ void Tqo_Role::BeginHealingArt() {
     return art == kHealingArts[0] || art == kHealingArts[1];
   });
   if (!equipped) {
-    Ticker(GB("必须装备") + ArtNameOf(kHealingArts[0]) + GB("或") + ArtNameOf(kHealingArts[1]) +
-           GB("才能为他人疗伤"));
+    PostTicker(GB("必须装备") + ArtNameOf(kHealingArts[0]) + GB("或") + ArtNameOf(kHealingArts[1]) +
+               GB("才能为他人疗伤"));
     return;
   }
   if (Spirit == 0) {
-    Ticker(GB("神不足"));
+    PostTicker(GB("神不足"));
     return;
   }
   if (Energy == 0) {
-    Ticker(GB("精不足"));
+    PostTicker(GB("精不足"));
     return;
   }
   if (qo_Cursor == nullptr) return;

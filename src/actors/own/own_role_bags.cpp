@@ -4,6 +4,7 @@
 
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
+#include "common/ranges.h"
 #include "media/item_table_view.h"
 #include "services/item_services.h"
 
@@ -17,18 +18,14 @@ bool SameVariant(const BagSlot& slot, uint16_t item, uint16_t valueWord, uint8_t
   return slot.item == item && slot.valueWord == valueWord && slot.uses == uses;
 }
 
-bool InRange(uint16_t item, uint16_t first, uint16_t last) {
-  return item >= first && item <= last;
-}
-
 // The job goods of bag 3 that are never usable from a bag slot.
 bool IsTransportGood(uint16_t item) {
-  return InRange(item, 47037, 47072) || InRange(item, 47085, 47090) || InRange(item, 47115, 47138) ||
-         InRange(item, 47147, 47160);
+  return Within(item, 47037, 47072) || Within(item, 47085, 47090) || Within(item, 47115, 47138) ||
+         Within(item, 47147, 47160);
 }
 
 bool IsRestrictedBagFiveItem(uint16_t item) {
-  return InRange(item, 51019, 51054) || InRange(item, 51204, 51209) || InRange(item, 51283, 51320) ||
+  return Within(item, 51019, 51054) || Within(item, 51204, 51209) || Within(item, 51283, 51320) ||
          item == 51501;
 }
 
@@ -37,7 +34,7 @@ bool IsRestrictedBagFiveItem(uint16_t item) {
 bool UnlinksOnRemoval(int32_t bag, uint16_t item, bool withBankKey) {
   if (bag == 1) return item == 16013 || item == 16016 || item == 16017 || item == 16020;
   if (bag == 3)
-    return InRange(item, 45001, 45999) || InRange(item, 54001, 54010) || (withBankKey && item == 48036);
+    return Within(item, 45001, 45999) || Within(item, 54001, 54010) || (withBankKey && item == 48036);
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include "common/common_data.h"
 #include "common/format.h"
 #include "common/timers.h"
+#include "items/item_id_ranges.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "services/actor_services.h"
@@ -16,6 +17,7 @@
 #include "services/feature_services.h"
 #include "services/hud_services.h"
 #include "services/item_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -46,9 +48,6 @@ constexpr IdRange kRestrictedItems[] = {
     {20827, 20827}, {22056, 22056}, {22093, 22093}, {23020, 23020}, {23033, 23033}, {24027, 24028},
     {25046, 25046}, {25082, 25082}, {26827, 26827}, {27124, 27125}, {27173, 27173}, {58404, 58406}};
 
-constexpr IdRange kAttributeWeapons[] = {{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099},
-                                         {15119, 15123}, {18120, 18124}, {15901, 15906}};
-
 template <typename Range>
 bool InAnyRange(uint16_t item, const Range& ranges) {
   return std::any_of(std::begin(ranges), std::end(ranges),
@@ -62,10 +61,6 @@ bool IsSchoolWeapon(uint16_t item) {
 // The schools whose contest members may wear only their school items.
 bool IsContestSchool(int32_t school) {
   return school == 10 || school == 15 || school == 19 || school == 23 || school == 32 || school == 36;
-}
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 bool InBattle() {
@@ -137,36 +132,36 @@ void Tqo_Role::PutOnEquipment(int32_t slot, int32_t bag, int32_t bagSlot) {
   const uint16_t valueWord = from.valueWord;
   const uint8_t uses = from.uses;
   if (item >= 14901 && item <= 14908 && ((valueWord & 0xFF) >> 2) == 0) {
-    Notice(GB("这把枪尚未装填子弹 无法装备"));
+    PostTicker(GB("这把枪尚未装填子弹 无法装备"));
     return;
   }
   if (bag == 1 && AttributeWeaponEffect()) {
-    Notice(GB("属性武器效果尚未结束,无法卸下此装备"));
+    PostTicker(GB("属性武器效果尚未结束,无法卸下此装备"));
     return;
   }
   if (MartialDollEffect()) {
-    Notice(GB("绝学泥偶效用仍在,不得使用此指令"));
+    PostTicker(GB("绝学泥偶效用仍在,不得使用此指令"));
     return;
   }
   if (SlotState(from) != kSlotNormal) return;
   const int32_t battleKind = BattleKindNow();
   if (slot == kWeaponSlot && battleKind == 9 && item / 1000 != SelfMadeArtWeaponClass()) {
-    Notice(GB("自创武功时只能换同性质武器"));
+    PostTicker(GB("自创武功时只能换同性质武器"));
     return;
   }
   const int32_t scene = ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
   if (IsContestRestrictedItem(item) &&
       (battleKind == 6 || battleKind == 18 || scene == 64 || scene == 1744)) {
-    Notice(GB("武林大会中无法使用此装备"));
+    PostTicker(GB("武林大会中无法使用此装备"));
     return;
   }
   if (battleKind == 10 && (IsContestRestrictedItem(item) || IsSchoolContestRestricted(item))) {
-    Notice(GB("门派竞技中无法使用此装备"));
+    PostTicker(GB("门派竞技中无法使用此装备"));
     return;
   }
   if (EquipSlotOfItem(item) != slot) return;
   if (!MeetsRequirements(item)) {
-    Notice(GB("条件不足，无法装备"));
+    PostTicker(GB("条件不足，无法装备"));
     return;
   }
   EquipSlot& worn = EquipAt(slot);
@@ -195,22 +190,22 @@ void Tqo_Role::PutOnEquipment(int32_t slot, int32_t bag, int32_t bagSlot) {
 void Tqo_Role::TakeOffEquipment(int32_t slot) {
   if (!ValidEquipSlot(slot)) return;
   EquipSlot& worn = EquipAt(slot);
-  if (InAnyRange(worn.item, kAttributeWeapons) && AttributeWeaponEffect()) {
-    Notice(GB("属性武器效果尚未结束,无法卸下此装备"));
+  if ((IsAncientWeapon(worn.item) || IsGrownWeapon(worn.item)) && AttributeWeaponEffect()) {
+    PostTicker(GB("属性武器效果尚未结束,无法卸下此装备"));
     return;
   }
   if (MartialDollEffect()) {
-    Notice(GB("绝学泥偶效用仍在,不得使用此指令"));
+    PostTicker(GB("绝学泥偶效用仍在,不得使用此指令"));
     return;
   }
   if (worn.item == 0 || worn.state == kSlotMarked) return;
   const int32_t battleKind = BattleKindNow();
   if (battleKind == 10 && IsContestSchool(GetFactionId()) && slot != kWeaponSlot) {
-    Notice(GB("门派竞技中无法卸下此装备"));
+    PostTicker(GB("门派竞技中无法卸下此装备"));
     return;
   }
   if (slot == kWeaponSlot && battleKind == 9 && SelfMadeArtWeaponClass() != 18) {
-    Notice(GB("自创武功时不能卸下武器"));
+    PostTicker(GB("自创武功时不能卸下武器"));
     return;
   }
   if (qo_MsgSender != nullptr) qo_MsgSender->SendTakeOffItem(static_cast<uint8_t>(slot));

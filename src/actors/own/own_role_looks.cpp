@@ -21,6 +21,7 @@
 #include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 #include "ui/cursor.h"
 #include "ui/element.h"
 #include "ui/scene_object.h"
@@ -38,10 +39,6 @@ constexpr uint8_t kReturnSchoolGear = 10;
 
 Tqo_Man* OwnPerson() {
   return OwnPersonLink != nullptr ? OwnPersonLink->Person() : nullptr;
-}
-
-void Ticker(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 // The first slot of the used range that holds an item of the group decides: its id when its uses byte
@@ -225,7 +222,7 @@ void Tqo_Role::ApplySchoolGearRules() {
       hasGear = true;
   }
   auto askForGear = [&] {
-    if (TotalCount > kCrowdedBags) Ticker(GB("身上物品太多，门派装备可能放不下"));
+    if (TotalCount > kCrowdedBags) PostTicker(GB("身上物品太多，门派装备可能放不下"));
     if (!hasGear) SendSchoolGearCmd(kAskSchoolGear, school);
   };
 
@@ -237,7 +234,7 @@ void Tqo_Role::ApplySchoolGearRules() {
       TakeOffEquipment(slot);
       tookOff = true;
     }
-    if (tookOff) Ticker(GB("进入武林大会会场，卸下总坛装备"));
+    if (tookOff) PostTicker(GB("进入武林大会会场，卸下总坛装备"));
   }
   if (school <= 100 || (map != 1744 && map != 2000)) {
     if (map >= 1706 && map <= 1721 && home != nullptr) {
@@ -277,5 +274,5 @@ void Tqo_Role::OnMarriageAnswer(bool confirmed, int32_t choice) {
       if (HudServices != nullptr) HudServices->CommandPersonClick(button, shift);
     });
   }
-  Ticker(GB("请慎重点选你的结婚对象"));
+  PostTicker(GB("请慎重点选你的结婚对象"));
 }

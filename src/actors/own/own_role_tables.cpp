@@ -5,7 +5,7 @@
 #include "actors/own/own_role.h"
 #include "common/errors.h"
 #include "common/format.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 int32_t Tqo_Role::FindCountEntry(uint16_t item) const {
   for (size_t i = 0; i < ItemCounts.size(); ++i) {
@@ -60,7 +60,7 @@ void Tqo_Role::DeletePractisedSkill(uint8_t tier, uint8_t kind) {
   for (PractisedSkillEntry& entry : PractisedSkills) {
     if (entry.tier != tier || entry.skillKind != kind) continue;
     entry = PractisedSkillEntry{};
-    if (HudServices != nullptr) HudServices->PostTickerNotice(GB("删除成功"), 0);
+    PostTicker(GB("删除成功"));
     break;
   }
   // The used entries move to the front in their order, whether or not one was deleted.

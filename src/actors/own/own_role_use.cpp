@@ -9,9 +9,9 @@
 #include "media/item_table_view.h"
 #include "services/actor_services.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "ui/cursor.h"
 
 TOwnRoleUseHooks OwnRoleUseHooks;
@@ -26,10 +26,6 @@ constexpr uint16_t kWaistPackBag = 40943;  // the bag extension that carries the
 constexpr int32_t kItemTargetCursor = 20;
 constexpr int32_t kComposeTargetCursor = 23;
 constexpr int32_t kComposeUsableCursor = 24;
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 struct ToolKindRow {
   uint8_t kind;
@@ -121,7 +117,7 @@ int32_t CompositionSetOfTool(uint32_t tool) {
 
 void Tqo_Role::UseBagItem(int32_t mode, int32_t slot, uint32_t targetId) {
   if (Status[9] > kStunLimit) {
-    Notice(GB("昏迷中......"));
+    PostTicker(GB("昏迷中......"));
     return;
   }
   UseMode use{};
@@ -137,21 +133,21 @@ void Tqo_Role::DropBagItem(int32_t bag, int32_t slot) {
   if (bag < 1 || bag > 4 || slot < 0 || slot >= kBagSlots) return;
   if (ShellServices != nullptr && ShellServices->DropLocked()) return;
   if (ShellServices != nullptr && ShellServices->InMatch()) {
-    Notice(GB("比赛中无法丢弃物品"));
+    PostTicker(GB("比赛中无法丢弃物品"));
     return;
   }
   BagSlot& s = BagAt(bag)[static_cast<size_t>(slot)];
   if (SlotState(s) != kSlotNormal && SlotState(s) != kSlotToolInUse) return;
   if (bag == 3 && s.item == kWaistPackBag) {
     if (OwnRoleUseHooks.waistPackHasItems && OwnRoleUseHooks.waistPackHasItems()) {
-      Notice(GB("请先卸下霹雳腰包上的东西"));
+      PostTicker(GB("请先卸下霹雳腰包上的东西"));
       return;
     }
     // Without the extension the inventory window goes back to its normal frame, whatever follows.
     if (ItemServices != nullptr) ItemServices->SetItemFormFrame("frm004", 2, 2);
   }
   if (IsUndroppableClass(ItemTransferClassOfRecord(ItemRecordOfNumber(s.item)))) {
-    Notice(GB("此物品无法丢弃"));
+    PostTicker(GB("此物品无法丢弃"));
     return;
   }
   if (CommerceServices != nullptr && CommerceServices->RefuseActivatedItem(s.item, s.valueWord, s.uses))
@@ -234,7 +230,7 @@ void Tqo_Role::OnComposeTargetClick() {
   const uint16_t tool = static_cast<uint16_t>(AimedToolId);
   if (!OwnRoleUseHooks.inComposeReach || !OwnRoleUseHooks.inComposeReach(tool)) {
     CancelSkillTargeting();
-    Notice(GB("距离太远，无法合成物品"));
+    PostTicker(GB("距离太远，无法合成物品"));
     return;
   }
   const int32_t object = OwnRoleUseHooks.hoveredObjectNumber ? OwnRoleUseHooks.hoveredObjectNumber() : 0;

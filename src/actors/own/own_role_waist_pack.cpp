@@ -7,8 +7,8 @@
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -20,10 +20,6 @@ constexpr uint16_t kWaistPackCarrier = 40943;
 constexpr uint16_t kFirstUniform = 58404;
 constexpr uint16_t kLastUniform = 58406;
 constexpr int32_t kCarriedSlotLimit = 300;
-
-void PostTicker(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 void SendWaistPackRequest(uint8_t subCode, uint16_t item, uint16_t valueWord, uint8_t uses) {
   if (qo_MsgSender == nullptr) return;

@@ -13,7 +13,7 @@
 #include "link/sender_hooks.h"
 #include "media/item_table_view.h"
 #include "services/battle_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -61,10 +61,6 @@ std::string NameOf(uint16_t item) {
   return ItemNameOfRecord(ItemRecordOfNumber(item));
 }
 
-void Ticker(const std::string& text, int32_t colour) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, colour);
-}
-
 void KeepTimedBit(BagSlot& slot, uint8_t state) {
   slot.state = static_cast<uint8_t>((slot.state & kSlotTimedBit) | state);
 }
@@ -79,16 +75,16 @@ void Tqo_Role::WearSlot(int32_t bag, BagSlot& slot) {
   const uint16_t item = slot.item;
   EmptySlot(bag, slot);
   const std::string job = bag == 3 ? JobFailureNotice(item) : std::string();
-  Ticker(job.empty() ? NameOf(item) + GB("损坏") : job, 2);
+  PostTicker(job.empty() ? NameOf(item) + GB("损坏") : job, 2);
 }
 
 void Tqo_Role::ExpireBagFiveSlot(BagSlot& slot) {
   const uint16_t item = slot.item;
   EmptySlot(5, slot);
-  if (IsBodyguardContract(item)) Ticker(GB("保护雇主失败！"), 2);
+  if (IsBodyguardContract(item)) PostTicker(GB("保护雇主失败！"), 2);
   const int32_t record = ItemRecordOfNumber(item);
   const uint16_t mode = ItemNoticeModeOfRecord(record);
-  if (mode == 1) Ticker(ItemDescriptionOfRecord(record), 0);
+  if (mode == 1) PostTicker(ItemDescriptionOfRecord(record), 0);
   if (mode == 2) AddChatLine(ItemDescriptionOfRecord(record), kChatLineKind);
 }
 
@@ -139,7 +135,7 @@ void Tqo_Role::WearCarriedItems() {
 void Tqo_Role::WearEquipment(uint16_t item, uint16_t valueWord, uint8_t oldUses, uint8_t newUses) {
   const std::string name = NameOf(item);
   if (newUses >= 1 && newUses <= 5) {
-    Ticker(name + GB(" 快要损坏"), 1);
+    PostTicker(name + GB(" 快要损坏"), 1);
     AddChatLine(name + GB(" 快要损坏"), kChatLineKind);
   }
   bool found = false;
@@ -176,7 +172,7 @@ void Tqo_Role::WearEquipment(uint16_t item, uint16_t valueWord, uint8_t oldUses,
   }
   if (!found || newUses != 0) return;
   const bool inBattle = BattleInProgress();
-  Ticker(GB("!$*!") + name + GB("损坏"), 2);
+  PostTicker(GB("!$*!") + name + GB("损坏"), 2);
   AddChatLine(name + (inBattle ? GB(" 在战斗中损坏") : GB("损坏")), kChatLineKind);
   const uint8_t equipSlot = ItemEquipSlotOfRecord(ItemRecordOfNumber(item));
   if (OwnPersonLink != nullptr && OwnPersonLink->Person() != nullptr)
@@ -195,7 +191,7 @@ void Tqo_Role::AgeCarriedItems(uint32_t amount) {
       } else if (bag == 4) {
         const uint16_t item = slot.item;
         EmptySlot(bag, slot);
-        Ticker(NameOf(item) + GB("腐坏"), 2);
+        PostTicker(NameOf(item) + GB("腐坏"), 2);
       } else {
         ExpireBagFiveSlot(slot);
       }

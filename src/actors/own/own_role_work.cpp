@@ -6,11 +6,12 @@
 
 #include "actors/own/own_role.h"
 #include "common/format.h"
+#include "common/ranges.h"
 #include "services/actor_services.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
 
@@ -21,10 +22,6 @@ constexpr int32_t kWorkCursor = 21;
 constexpr int32_t kWorkingCursor = 22;
 constexpr uint8_t kWorkingState = 2;
 
-void PostTicker(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 bool OneOf(uint16_t item, std::initializer_list<uint16_t> items) {
   for (uint16_t listed : items) {
     if (item == listed) return true;
@@ -32,16 +29,12 @@ bool OneOf(uint16_t item, std::initializer_list<uint16_t> items) {
   return false;
 }
 
-bool InRange(uint16_t item, uint16_t first, uint16_t last) {
-  return item >= first && item <= last;
-}
-
 // The work materials aimed at a work area (seeds, baits and the like).
 bool IsWorkMaterialItem(uint16_t item) {
-  return InRange(item, 16121, 16125) || InRange(item, 44201, 44205) || item == 44211 ||
-         InRange(item, 44218, 44222) || InRange(item, 44226, 44229) || item == 44231 ||
-         InRange(item, 55001, 55003) || InRange(item, 55028, 55048) || InRange(item, 59601, 59630) ||
-         InRange(item, 59634, 59663) || InRange(item, 59667, 59696);
+  return Within(item, 16121, 16125) || Within(item, 44201, 44205) || item == 44211 ||
+         Within(item, 44218, 44222) || Within(item, 44226, 44229) || item == 44231 ||
+         Within(item, 55001, 55003) || Within(item, 55028, 55048) || Within(item, 59601, 59630) ||
+         Within(item, 59634, 59663) || Within(item, 59667, 59696);
 }
 
 // The hoes; with the first group the work mode 1 (a material and the tool).

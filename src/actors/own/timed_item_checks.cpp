@@ -5,9 +5,10 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "common/format.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -18,10 +19,6 @@ constexpr uint16_t kFirstCaveScene = 13000;
 constexpr uint16_t kLastCaveScene = 13185;
 // The person kind that is never drawn (low six bits of the kind-and-status byte).
 constexpr uint8_t kHiddenKind = 10;
-
-void PostNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 bool InTrainingCave(uint16_t scene) {
   return scene >= kFirstCaveScene && scene <= kLastCaveScene;
@@ -63,12 +60,12 @@ void AutoUsePill(Tqo_Role& role, const TPill& pill) {
     if (entry.item != pill.item) continue;
     if (qo_MsgSender != nullptr) qo_MsgSender->SendUseItem(entry.item, entry.valueWord, entry.uses, 0);
     role.EffectTimers[pill.timer].Start(kPillEffectMs);
-    PostNotice(pill.started);
+    PostTicker(pill.started);
     role.SpendQuickBarUse(entry.item, entry.valueWord, entry.uses);
     return;
   }
   role.*pill.autoUse = false;
-  PostNotice(pill.stopped);
+  PostTicker(pill.stopped);
 }
 
 // Steps 3 to 5 of the check for one pill.
@@ -76,16 +73,16 @@ void CheckPill(Tqo_Role& role, const TPill& pill, uint16_t scene) {
   const bool inCave = InTrainingCave(scene);
   if (role.*pill.autoUse && !inCave) {
     role.*pill.autoUse = false;
-    PostNotice(pill.stopped);
+    PostTicker(pill.stopped);
   }
   KTime& timer = role.EffectTimers[pill.timer];
   if (role.*pill.autoUse && !timer.Running() && inCave) AutoUsePill(role, pill);
   if (!timer.Running()) return;
   if (timer.Due()) {
-    PostNotice(pill.ranOut);
+    PostTicker(pill.ranOut);
     timer.Stop();
   } else if (!inCave) {
-    PostNotice(pill.leftCave);
+    PostTicker(pill.leftCave);
     timer.Stop();
   }
 }
@@ -105,12 +102,12 @@ void Tqo_Man::CheckTimedItems() {
   if ((KindAndStatus & 0x3F) == kHiddenKind) return;
   Tqo_Role& role = *qo_Role;
   if (role.BattleStateTimer.Due()) {
-    if (qo_Commute != nullptr) qo_Commute->QueueMessage(std::string{'\x31', '\x07'});
+    if (qo_Commute != nullptr) qo_Commute->QueueMessage(BattleStateOverRequest());
     role.BattleStateTimer.Stop();
   }
   KTime& evilPill = role.EffectTimers[0];
   if (evilPill.Due()) {
-    PostNotice(GB("「煞气不减丹」药效已过"));
+    PostTicker(GB("「煞气不减丹」药效已过"));
     evilPill.Stop();
   }
   CheckPill(role, TrainingPill(), SceneId);

@@ -15,8 +15,8 @@
 #include "common/language.h"
 #include "link/msg_sender.h"
 #include "media/mem_pictures.h"
-#include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ int32_t Tqo_ManManager::LeapLevel() const {
   const double classValue =
       art > kLastCatalogueArt ? 1.0 : (ActorHooks.artClass ? ActorHooks.artClass(art) : 0.0);
   const int32_t value = LeapValueOf(RoundToInt(classValue), qo_Role->GetSkillValue(art));
-  if (value == 0 && HudServices != nullptr) HudServices->PostTickerNotice(GB("轻功等级不足"), 0);
+  if (value == 0) PostTicker(GB("轻功等级不足"));
   return value;
 }
 

@@ -10,6 +10,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/paint_layers.h"
+#include "common/ranges.h"
 #include "common/timers.h"
 #include "media/blitters.h"
 #include "media/figure_drawing.h"
@@ -45,10 +46,6 @@ constexpr int32_t kExpectingSide = 150;
 
 // The renderer's poses.
 enum : int32_t { kPoseWalk = 1, kPoseSpecial = 4, kPoseStand = 7, kPoseRideWalk = 8, kPoseRideStand = 9 };
-
-bool InRange(int32_t v, int32_t low, int32_t high) {
-  return v >= low && v <= high;
-}
 
 int32_t SceneMode() {
   return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
@@ -178,7 +175,7 @@ EquipmentCodes Tqo_Man::LookCodes() const {
 
 int32_t Tqo_Man::BodyModel() const {
   int32_t model = GetProfession();
-  if (InRange(PersonId, 100, 400)) model = kFigureModel;
+  if (Within(PersonId, 100, 400)) model = kFigureModel;
   if (qo_PlayerManager != nullptr && qo_PlayerManager->TransformedId != 0 &&
       qo_PlayerManager->TransformedId == PersonId)
     model = (model & 0x80) != 0 ? 131 : 5;
@@ -267,7 +264,7 @@ void Tqo_Man::DrawRaceRider(int32_t x, int32_t y, int32_t model, int32_t pose, i
   if (IsOwnPerson() && CompanionServices != nullptr) CompanionServices->DrawOwnRaceMarker(*this, x, y);
   if (CompanionServices != nullptr) CompanionServices->DrawRaceMounts(*this, x, y);
   int32_t figure = 0;
-  if (InRange(model, 11, 18) || InRange(model, 138, 145)) {
+  if (Within(model, 11, 18) || Within(model, 138, 145)) {
     model = (model & 0x80) != 0 ? 128 : 1;
     figure = kRaceMountFigure;
   } else if (qo_Role != nullptr) {
@@ -308,7 +305,7 @@ void Tqo_Man::DrawHonourLayers(int32_t x, int32_t y, bool sceneSizes) {
   if (IsListedHonour(PersonId)) drawHalo();
   const Tqo_Player* player = Player();
   const int32_t mark = player != nullptr ? player->EventMark : 0;
-  if (InRange(mark, 4, 10)) {
+  if (Within(mark, 4, 10)) {
     const int32_t side = mark == 7 ? 210 : 200;
     PasteSheetFrame(persons->MarkPictures[static_cast<size_t>(mark - 1)].get(), x - 102, y - 137, side, side,
                     MarkFrames[static_cast<size_t>(mark - 1)]);
@@ -380,8 +377,8 @@ void Tqo_Man::DrawBody(int32_t viewX, int32_t viewY) {
     }
     DrawHonourLayers(x, y, false);
   } else if (IsRoomOrScene(mode)) {
-    const bool contest = qo_ManManager != nullptr && qo_ManManager->OwnPerson() != nullptr &&
-                         InRange(qo_ManManager->OwnPerson()->SceneId, 17011, 17090);
+    const Tqo_Man* own = OwnPersonOrNull();
+    const bool contest = own != nullptr && Within(own->SceneId, 17011, 17090);
     if (contest && CompanionServices != nullptr && CompanionServices->DrawContestEntrant(*this, x, y)) return;
     const bool small = SceneServices != nullptr && SceneServices->SmallFigures();
     DrawPlainBody(x, y, small, model, pose, tint, looks);
@@ -443,8 +440,7 @@ void Tqo_Man::DrawEffectC(int32_t viewX, int32_t viewY) {
 }
 
 void Tqo_Man::DrawLight(int32_t viewX, int32_t viewY) const {
-  if (!InRange(LightKind, 1, 4) || LightMasks == nullptr || LightMap == nullptr ||
-      LightMap->pixels == nullptr)
+  if (!Within(LightKind, 1, 4) || LightMasks == nullptr || LightMap == nullptr || LightMap->pixels == nullptr)
     return;
   const Tqo_PlainPic& mask = LightMasks->Mask(LightKind, Frame % 2 != 0);
   if (mask.pixels == nullptr) return;

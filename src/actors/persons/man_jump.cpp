@@ -229,7 +229,7 @@ namespace {
 int32_t TeamAwareTargetId(const Tqo_Man& person) {
   if (IsBusy(person.Action)) return -1;
   const int32_t id = person.Team != nullptr ? person.TeamLeaderId : person.PersonId;
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && (id == own->PersonId || (own->Team != nullptr && id == own->TeamLeaderId))) return -1;
   return id;
 }

@@ -29,6 +29,10 @@
 
 Tqo_ManManager* qo_ManManager = nullptr;
 
+Tqo_Man* OwnPersonOrNull() {
+  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+}
+
 namespace {
 
 // Persons who walk at speed 1000 when they appear while the world-entry message is applied.

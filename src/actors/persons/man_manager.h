@@ -209,3 +209,6 @@ class Tqo_ManManager {
 
 // The persons of the scene while the world stage runs; null otherwise.
 extern Tqo_ManManager* qo_ManManager;
+
+// The own person of the scene; null while there is no persons manager or no own person in it.
+Tqo_Man* OwnPersonOrNull();

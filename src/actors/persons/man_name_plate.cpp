@@ -19,6 +19,7 @@
 #include "common/format.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
+#include "platform/colours16.h"
 #include "platform/rect.h"
 #include "services/shell_services.h"
 
@@ -30,11 +31,7 @@ constexpr int32_t kLineHeight = 15;
 constexpr int32_t kWrapWidth = 200;
 constexpr int32_t kLineStep = 18;
 constexpr int32_t kCrownStep = 20;
-constexpr uint16_t kYellow = 0xFFE0;
 constexpr uint16_t kGold = 0xFE04;
-constexpr uint16_t kRed = 0xF800;
-constexpr uint16_t kGreen = 0x07E0;
-constexpr uint16_t kCyan = 0x07FF;
 constexpr uint16_t kRaceScene = 6457;
 
 bool Redirected() {
@@ -132,22 +129,22 @@ const RacerEntry* RacerOf(int32_t personId) {
 
 // The racers' mounts under the names, and for the own person its sprint state and speed bar.
 void DrawRaceLines(const Tqo_Man& person, TDirectDrawSurface& target, int32_t t, int32_t secondNameY) {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own == nullptr || own->SceneId != kRaceScene || qo_Role == nullptr || qo_Role->RaceFlag != 1) return;
   const RacerEntry* racer = RacerOf(person.PersonId);
   if (&person != own) {
     if (racer != nullptr)
-      DrawOverlayText(target, t, secondNameY + 38, kYellow, kLineHeight, kWrapWidth,
+      DrawOverlayText(target, t, secondNameY + 38, kColourYellow, kLineHeight, kWrapWidth,
                       HorseKindNameOf(racer->horseKind));
     return;
   }
   std::string mount = racer != nullptr ? HorseKindNameOf(racer->horseKind) : std::string();
   if (qo_Role->SprintFlag != 0) mount += GB(" (状态:冲刺)");
-  DrawOverlayText(target, t, secondNameY + 38, kYellow, kLineHeight, 300, mount);
+  DrawOverlayText(target, t, secondNameY + 38, kColourYellow, kLineHeight, 300, mount);
   const int32_t speed = qo_Role->RaceSpeed;
-  const uint16_t bar = speed == 10 ? kGreen : (speed >= 6 ? kYellow : kRed);
+  const uint16_t bar = speed == 10 ? kColourGreen : (speed >= 6 ? kColourYellow : kColourRed);
   FillOverlayRect(target, TRect{t, secondNameY + 56, t + 10 * speed, secondNameY + 59}, bar);
-  DrawOverlayText(target, t, secondNameY + 60, kCyan, kLineHeight, 300, Format("Speed:%d/10", speed));
+  DrawOverlayText(target, t, secondNameY + 60, kColourCyan, kLineHeight, 300, Format("Speed:%d/10", speed));
 }
 
 }  // namespace
@@ -207,7 +204,7 @@ void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
   };
 
   if (EnterWorldValues.worldEntryMode != 0) {
-    const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+    const Tqo_Man* own = OwnPersonOrNull();
     if (!NamePlatesShown() && own != nullptr && IsBattleWatcherId(own->PersonId)) {
       if (Kind() != kWatchedKind) {
         if (ActorHooks.setWatchedPersonId) ActorHooks.setWatchedPersonId(0);
@@ -221,17 +218,17 @@ void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
       }
       const int32_t field = ActorHooks.battlefieldNumber ? ActorHooks.battlefieldNumber() : 0;
       if (Kind() == kWatchedKind && field != 0) {
-        DrawOverlayText(target, t, y - kLineStep, kYellow, kLineHeight, kWrapWidth,
+        DrawOverlayText(target, t, y - kLineStep, kColourYellow, kLineHeight, kWrapWidth,
                         GB("第 ") + Format("%d", field) + GB(" 战场"));
       }
     }
-    line(Format("%d", PersonId), kYellow);
+    line(Format("%d", PersonId), kColourYellow);
   }
 
   if (qo_PlayerManager != nullptr) {
     const Tqo_PlayerManager& players = *qo_PlayerManager;
     if (PersonId == players.MarkedHolderId) {
-      line(GB("自创第一人"), IsHolder(players.TitleHolders, PersonId) ? kCyan : kGold, kBoldTextStyle);
+      line(GB("自创第一人"), IsHolder(players.TitleHolders, PersonId) ? kColourCyan : kGold, kBoldTextStyle);
     }
     for (size_t i = 0; i < players.TitleHolders.size(); ++i) {
       if (players.TitleHolders[i] == PersonId)
@@ -249,15 +246,15 @@ void Tqo_Man::DrawNamePlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& ta
       DrawOverlayPicture(target, crown, t, y);
       y += kCrownStep;
     }
-    line(Tqo_ManManager::OrgNameOf(guild), kRed, kBoldTextStyle);
+    line(Tqo_ManManager::OrgNameOf(guild), kColourRed, kBoldTextStyle);
   }
   const int32_t rankingHolder = ActorHooks.unionHolderId ? ActorHooks.unionHolderId() : 0;
-  if (rankingHolder != 0 && rankingHolder == PersonId) line(GB("群雄之首"), kYellow, kBoldTextStyle);
+  if (rankingHolder != 0 && rankingHolder == PersonId) line(GB("群雄之首"), kColourYellow, kBoldTextStyle);
 
-  if (player != nullptr && player->FactionId != 0) line(PlateSchoolLine(), kGreen);
+  if (player != nullptr && player->FactionId != 0) line(PlateSchoolLine(), kColourGreen);
   if (guild != 0 && guild != topGuild) {
     const std::string guildName = Tqo_ManManager::OrgNameOf(guild);
-    if (!guildName.empty()) line(guildName, kRed, kBoldTextStyle);
+    if (!guildName.empty()) line(guildName, kColourRed, kBoldTextStyle);
   }
   if (TitleNumber != 0 && OptionOn(kCraftTitleOption)) line(CraftTitle(TitleNumber), kGold);
 
@@ -290,14 +287,14 @@ void Tqo_Man::DrawRiderPlate(int32_t viewX, int32_t viewY, TDirectDrawSurface& t
     DrawOverlayText(target, t, y, colour, kLineHeight, kWrapWidth, text, style);
     y += kLineStep;
   };
-  if (EnterWorldValues.worldEntryMode != 0) line(Format("%d", PersonId), kYellow);
+  if (EnterWorldValues.worldEntryMode != 0) line(Format("%d", PersonId), kColourYellow);
   if (player != nullptr && player->FactionId >= kFirstBuiltInSchool &&
       player->FactionId <= kLastBuiltInSchool) {
-    line(BuiltInSchoolName(player->FactionId) + SchoolRankTitle(*this, *player), kGreen);
+    line(BuiltInSchoolName(player->FactionId) + SchoolRankTitle(*this, *player), kColourGreen);
   }
   if (guild != 0) {
     const std::string guildName = Tqo_ManManager::OrgNameOf(guild);
-    if (!guildName.empty()) line(guildName, kRed, kBoldTextStyle);
+    if (!guildName.empty()) line(guildName, kColourRed, kBoldTextStyle);
   }
   if (TitleNumber != 0 && OptionOn(kCraftTitleOption)) line(CraftTitle(TitleNumber), kGold);
   const uint16_t colour = PlateNameColour(MoralValue, CrimeValue);

@@ -57,10 +57,6 @@ bool OwnRides() {
   return qo_Role != nullptr && qo_Role->CarriageNumber != 0;
 }
 
-const Tqo_Man* OwnPersonOrNull() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
-
 // A frame of a sheet whose frames lie one below the other.
 TRect SheetRow(int32_t frame, int32_t width, int32_t height) {
   return TRect{0, frame * height, width, frame * height + height};

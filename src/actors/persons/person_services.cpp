@@ -9,64 +9,58 @@
 #include "actors/persons/man_manager.h"
 #include "link/game_state_hooks.h"
 
-namespace {
-
-Tqo_Man* Own() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const TObject* TPersonServices::OwnPerson() {
-  return Own();
+  return OwnPersonOrNull();
 }
 
 int32_t TPersonServices::OwnPersonId() {
-  const Tqo_Man* own = Own();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->PersonId : static_cast<int32_t>(OwnRoleId());
 }
 
 int32_t TPersonServices::OwnX() {
-  const Tqo_Man* own = Own();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->X : 0;
 }
 
 int32_t TPersonServices::OwnY() {
-  const Tqo_Man* own = Own();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->Y : 0;
 }
 
 bool TPersonServices::OwnPersonWalking() {
-  const Tqo_Man* own = Own();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr && own->Action == kActionWalk;
 }
 
 void TPersonServices::StopOwnPerson() {
-  if (Tqo_Man* own = Own()) own->StopAtCurrentPosition();
+  if (Tqo_Man* own = OwnPersonOrNull()) own->StopAtCurrentPosition();
 }
 
 int32_t TPersonServices::OwnProfession() {
-  const Tqo_Man* own = Own();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->GetProfession() : 0;
 }
 
 int32_t TPersonServices::OwnMapNumber() {
-  const Tqo_Man* own = Own();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->SceneId : 0;
 }
 
 uint8_t TPersonServices::OwnFacing() {
-  const Tqo_Man* own = Own();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->Facing : 0;
 }
 
 int32_t TPersonServices::ShipNumber() {
-  const Tqo_Man* own = Own();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->ShipId : 0;
 }
 
 void TPersonServices::MoveOwnPersonTo(int32_t x, int32_t y) {
-  if (Tqo_Man* own = Own()) own->MoveInstantly(x, y);
+  if (Tqo_Man* own = OwnPersonOrNull()) own->MoveInstantly(x, y);
 }
 
 void TPersonServices::ClearSceneActors() {
@@ -85,27 +79,27 @@ void TPersonServices::CreateOwnPerson(int32_t x, int32_t y, uint8_t facing, uint
 
 int32_t TPersonServices::OwnActionState() {
   // The activity the server last told (3 to 6 while working), not the walking action.
-  const Tqo_Man* own = Own();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->ActivityState : 0;
 }
 
 void TPersonServices::TryMountHorse() {
-  Tqo_Man* own = Own();
+  Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && own->Horse) own->Horse->TryMount();
 }
 
 bool TPersonServices::OwnHorseReady() {
-  const Tqo_Man* own = Own();
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr && own->Horse && own->Riding != 0;
 }
 
 void TPersonServices::DismountForBattle() {
-  Tqo_Man* own = Own();
+  Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && own->Horse) own->Horse->RequestDismount();
 }
 
 void TPersonServices::RememberRide() {
-  const Tqo_Man* own = Own();
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own == nullptr || !own->Horse || qo_ManManager == nullptr) return;
   const Tqo_Horse& horse = *own->Horse;
   TCarriedHorse& kept = qo_ManManager->CarriedHorse;

@@ -51,12 +51,12 @@ int32_t Narrow(int64_t value) {
 // The own person's map position ((0, 0) without one), and the walk targets of the persons standing in
 // the own person's scene (the own person's among them unless `withOwn` is false).
 IntPoint OwnPosition() {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? IntPoint{own->GetX(), own->GetY()} : IntPoint{};
 }
 template <typename Mark>
 void ForEachWalkTarget(bool withOwn, Mark&& mark) {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   if (own == nullptr) return;
   for (int32_t slot = 0; slot < qo_ManManager->Top(); ++slot) {
     const Tqo_Man* person = qo_ManManager->GetMan(slot);

@@ -10,6 +10,7 @@
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
 #include "media/text_renderer.h"
+#include "platform/colours16.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "ui/display_target.h"
@@ -19,9 +20,6 @@ namespace {
 
 // The ground picture lies 18 pixels up and left of the item's point (and of the pointer when carried).
 constexpr int32_t kPictureOffset = 18;
-constexpr uint16_t kRed = 0xF800;
-constexpr uint16_t kGreen = 0x07E0;
-constexpr uint16_t kWhite = 0xFFFF;
 
 bool IsSceneLikeMode(int32_t mode) {
   return mode == smSceneMap || mode == smHall || mode == smHouse;
@@ -47,7 +45,7 @@ TGroundPaintView CurrentGroundPaintView(int32_t viewX, int32_t viewY) {
     view.mouseX = qo_MenuHandler->MouseX();
     view.mouseY = qo_MenuHandler->MouseY();
   }
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   view.ownSceneId = own != nullptr ? own->SceneId : 0;
   return view;
 }
@@ -83,7 +81,7 @@ void Tqo_GroundItem::Draw(const TGroundPaintView& view) {
   const std::string name = ItemName(itemId);
   const int32_t textX = x - view.viewX - 12;
   const int32_t textY = y - view.viewY - 8;
-  qo_Chinese->DrawTextOnPicture(textX, textY, 1, kRed, kWhite, 468, 15, name, *FrameCanvas, true);
+  qo_Chinese->DrawTextOnPicture(textX, textY, 1, kColourRed, kColourWhite, 468, 15, name, *FrameCanvas, true);
   const int32_t width = 8 * static_cast<int32_t>(name.size());
   if (view.mouseX >= textX && view.mouseX < textX + width && view.mouseY >= textY &&
       view.mouseY < textY + 15) {
@@ -97,6 +95,6 @@ void Tqo_GroundItem::DrawName(int32_t viewX, int32_t viewY) {
   if (back == nullptr || qo_Chinese == nullptr) return;
   const std::string name = ItemName(itemId);
   const int32_t length = static_cast<int32_t>(name.size());
-  const uint16_t colour = state > kStallGoodBase ? kRed : kGreen;
+  const uint16_t colour = state > kStallGoodBase ? kColourRed : kColourGreen;
   qo_Chinese->DrawText(x - viewX - 4 * length, y - 8 - viewY, 0, colour, 0, 180, 18, name, *back, true);
 }

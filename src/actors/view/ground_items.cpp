@@ -14,19 +14,15 @@
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/scene_services.h"
+#include "services/ticker.h"
 #include "ui/cursor.h"
 #include "ui/flying_loot.h"
 
 Tqo_GdItemManager* qo_GdItemManager = nullptr;
 
 namespace {
-
-void PostNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 int32_t CurrentSceneMode() {
   return SceneServices != nullptr ? SceneServices->SceneMode() : smTileMap;
@@ -65,7 +61,7 @@ void ForgetSceneObject(const TObject* object) {
 void ForgetTakenSceneObject(const TObject* object) {
   const bool wasCarried = PointerCarries(object);
   ForgetSceneObject(object);
-  if (wasCarried) PostNotice(GB("物品已被别人捡走"));
+  if (wasCarried) PostTicker(GB("物品已被别人捡走"));
 }
 
 // --- The manager ---------------------------------------------------------------------------------------
@@ -269,8 +265,8 @@ void Tqo_GdItemManager::RequestPickUp(Tqo_GroundItem* item) {
 }
 
 void Tqo_GdItemManager::RequestStallGood(uint32_t key, int32_t slot) {
-  if (qo_ManManager != nullptr && qo_ManManager->OwnPerson() != nullptr &&
-      static_cast<uint32_t>(qo_ManManager->OwnPerson()->PersonId) == key) {
+  const Tqo_Man* own = OwnPersonOrNull();
+  if (own != nullptr && static_cast<uint32_t>(own->PersonId) == key) {
     return;
   }
   if (qo_Role != nullptr) {
@@ -323,7 +319,7 @@ void Tqo_GroundItem::BeginCarry() {
   if (state != kLying) return;
   carried = 1;
   CarryOnPointer(this);
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   const bool disguised = own != nullptr && own->SceneId == kDisguiseScene;
   if (qo_DXSurItemDB != nullptr) qo_DXSurItemDB->DrawDragIcon(disguised ? kDisguiseItem : itemId);
 }
@@ -336,14 +332,14 @@ void Tqo_GroundItem::EndCarry(TObject* hovered) {
 }
 
 void Tqo_GroundItem::DropOn(TObject* target) {
-  const Tqo_Man* own = qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
+  const Tqo_Man* own = OwnPersonOrNull();
   if (target == nullptr || target != own) return;
   if (itemId == kLargeFrameItem && ItemServices != nullptr) ItemServices->SetItemFormFrame("Nfrm004", 1, 1);
   if (qo_Role != nullptr) {
     const int32_t weight = ItemWeightOfRecord(ItemRecordOfNumber(itemId));
     const int64_t load = static_cast<int64_t>(qo_Role->CurrentLoad()) + weight;
     if (static_cast<int64_t>(qo_Role->MaxLoad()) < load) {
-      PostNotice(GB("负重不足"));
+      PostTicker(GB("负重不足"));
       return;
     }
   }

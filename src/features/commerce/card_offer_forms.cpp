@@ -17,7 +17,7 @@
 #include "link/msg_sender.h"
 #include "login/login_stage_services.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/widget_text.h"
@@ -45,9 +45,8 @@ constexpr int64_t kMostOfferMoney = 6000000;
 constexpr int64_t kMostOwnMoney = 6000000;
 constexpr uint8_t kStallWithdraw = 50;
 
-void OfferNotice(const std::string& text, int32_t colour = 2) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, colour);
-}
+// The ticker colour of the offer windows' own refusals.
+constexpr int32_t kOfferNoticeColour = 2;
 
 // An editor on a picture; the yellow ones draw 0xFFE0 on no background, the others keep the defaults.
 template <typename TEditor>
@@ -190,7 +189,7 @@ void Tzeb_InputPriceForm::Close() {
 
 std::string Tzeb_InputPriceForm::BuildOffer() {
   const auto refuse = [this](int32_t field, const std::string& text, int32_t colour = 2) {
-    if (!text.empty()) OfferNotice(text, colour);
+    if (!text.empty()) PostTicker(text, colour);
     FocusField(field);
     return std::string();
   };
@@ -329,12 +328,12 @@ void Tzeb_InputEditForm_Money::Close() {
 void Tzeb_InputEditForm_Money::Confirm() {
   const std::string& text = amountEditor->Text();
   if (text.empty()) {
-    OfferNotice(GB("请输入正确数字"));
+    PostTicker(GB("请输入正确数字"), kOfferNoticeColour);
     Open();
     return;
   }
   const auto refuse = [this](const std::string& notice) {
-    if (!notice.empty()) OfferNotice(notice);
+    if (!notice.empty()) PostTicker(notice, kOfferNoticeColour);
     amountEditor->Clear();
     Open();
   };

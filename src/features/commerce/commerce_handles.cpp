@@ -13,8 +13,8 @@
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "services/feature_services.h"
-#include "services/hud_services.h"
 #include "services/talk_services.h"
+#include "services/ticker.h"
 
 TVO_PlayerTradeHandle* VO_PlayerTradeHandle = nullptr;
 TVO_BankHandle* VO_BankHandle = nullptr;
@@ -192,7 +192,7 @@ void TVO_BankHandle::AskWithdrawAmount() {
 
 void TVO_BankHandle::ShowCabinetList() {
   if (BankStoredPieces == 0) {
-    if (HudServices != nullptr) HudServices->PostTickerNotice(GB("您没有任何物品"), 0);
+    PostTicker(GB("您没有任何物品"));
     return;
   }
   std::vector<std::string> lines;

@@ -16,10 +16,11 @@
 #include "media/item_table_view.h"
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
+#include "platform/colours16.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "services/hud_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
 #include "ui/mall_widgets.h"
@@ -41,11 +42,6 @@ constexpr int32_t kExchangeBackHeight = 399;
 // The online-time counter runs in units of 75 seconds: 48 of them make an hour.
 constexpr int64_t kExchangeUnitsPerHour = 48;
 constexpr int32_t kExchangeMaxCarried = 301;
-constexpr uint16_t kExchangeWhite = 0xFFFF;
-constexpr uint16_t kExchangeYellow = 0xFFE0;
-constexpr uint16_t kExchangeRed = 0xF800;
-constexpr uint16_t kExchangeBlue = 0x001F;
-constexpr uint16_t kExchangeOrange = 0xFC00;
 constexpr uint16_t kExchangeGreen = 0x0540;
 
 const bool kExchangeRegistered =
@@ -97,7 +93,7 @@ TItem_Exchange::TItem_Exchange() {
     auto* button = new Tqo_Button(this);
     button->SetBounds(400, 120 + 100 * r, 48, 20);
     button->pictureId = FindInterfacePictureId("yes001");
-    button->SetTextColor(kExchangeYellow);
+    button->SetTextColor(kColourYellow);
     button->tag = r;
     button->onClick = [this](TObject*, int32_t tag) { AskCount(tag); };
     exchangeButtons[r] = button;
@@ -251,7 +247,7 @@ void TItem_Exchange::CountAnswered(bool ok, int32_t n, int32_t row) {
   if (result == kExchangeOk && qo_MsgSender != nullptr) {
     for (int32_t i = 0; i < n; ++i) qo_MsgSender->SendItemExchange(recipe->number);
   }
-  if (HudServices != nullptr) HudServices->PostTickerNotice(kExchangeNotices[result], 0);
+  PostTicker(kExchangeNotices[result]);
 }
 
 std::string TItem_Exchange::ConditionsText(const ExchangeRecord& recipe) const {
@@ -283,24 +279,24 @@ void TItem_Exchange::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
 void TItem_Exchange::PaintRow(int32_t row, const ExchangeRecord& recipe) {
   const int32_t x = left;
   const int32_t y = top + 100 * row;
-  DrawSmallWidgetText(x + 30, y + 85, 1, kExchangeWhite, 0, 100, 20, GB("需求条件"));
+  DrawSmallWidgetText(x + 30, y + 85, 1, kColourWhite, 0, 100, 20, GB("需求条件"));
   int32_t n = 0;
   for (int32_t k = 0; k < kRequirements; ++k) {
     if (!requirementCells[row][k]->visible) continue;
     const ExchangeRequirement& requirement = recipe.requirements[static_cast<size_t>(k)];
     const int32_t owned = qo_Role != nullptr ? qo_Role->CountFreeItem(requirement.item) : 0;
-    DrawWidgetText(2, x + 70 + 60 * k, y + 120, 1, kExchangeOrange, 0, 40, 24, "+", 1);
-    DrawSmallWidgetText(x + 30 + 60 * k, y + 150, 0, owned < requirement.count ? kExchangeRed : kExchangeBlue,
-                        kExchangeYellow, 60, 20, Format("%d/%d", owned, int32_t{requirement.count}));
+    DrawWidgetText(2, x + 70 + 60 * k, y + 120, 1, kColourOrange, 0, 40, 24, "+", 1);
+    DrawSmallWidgetText(x + 30 + 60 * k, y + 150, 0, owned < requirement.count ? kColourRed : kColourBlue,
+                        kColourYellow, 60, 20, Format("%d/%d", owned, int32_t{requirement.count}));
     ++n;
   }
   if (qo_DXSurItemDB != nullptr)
     qo_DXSurItemDB->DrawItemIcon(x + 30 + 60 * n, y + 115, kExchangeMoneyIcon, true);
-  DrawWidgetText(2, x + 70 + 60 * n, y + 120, 1, kExchangeOrange, 0, 40, 24, "=", 1);
+  DrawWidgetText(2, x + 70 + 60 * n, y + 120, 1, kColourOrange, 0, 40, 24, "=", 1);
   const bool poor = qo_Role == nullptr || qo_Role->Money < recipe.cost;
-  DrawSmallWidgetText(x + 30 + 60 * n, y + 150, 0, poor ? kExchangeRed : kExchangeBlue, kExchangeYellow, 100,
-                      20, Format("%u", recipe.cost));
-  DrawSmallWidgetText(x + 50 + 60 * (n + 1), y + 150, 0, kExchangeBlue, kExchangeYellow, 60, 20,
+  DrawSmallWidgetText(x + 30 + 60 * n, y + 150, 0, poor ? kColourRed : kColourBlue, kColourYellow, 100, 20,
+                      Format("%u", recipe.cost));
+  DrawSmallWidgetText(x + 50 + 60 * (n + 1), y + 150, 0, kColourBlue, kColourYellow, 60, 20,
                       Format("X%d", int32_t{recipe.resultCount}));
 }
 
@@ -314,17 +310,16 @@ void TItem_Exchange::Paint() {
   DrawInterfacePicturePart(backgroundPicture, 221, y + 62, TRect{7, 7, w - 62, h - 50}, true);
   DrawInterfacePicturePart(backgroundPicture, x, y, TRect{0, 0, w - 69, h - 57}, true);
   if (filterOn) {
-    DrawWidgetText(0, x + 20, y + 12, 0, kExchangeGreen, kExchangeYellow, 100, 30, GB("自动筛选"), 1);
+    DrawWidgetText(0, x + 20, y + 12, 0, kExchangeGreen, kColourYellow, 100, 30, GB("自动筛选"), 1);
   } else {
-    DrawWidgetText(0, x + 20, y + 12, 1, kExchangeWhite, 0, 100, 30, GB("自动筛选"), 1);
+    DrawWidgetText(0, x + 20, y + 12, 1, kColourWhite, 0, 100, 30, GB("自动筛选"), 1);
   }
-  DrawWidgetText(2, x + 232, y + 12, 1, kExchangeOrange, 0, 200, 24, GB("兑换介面"), 1);
+  DrawWidgetText(2, x + 232, y + 12, 1, kColourOrange, 0, 200, 24, GB("兑换介面"), 1);
   for (int32_t i = 1; i <= kTabs; ++i) {
     if (i == currentTab) {
-      DrawWidgetText(2, x + 65 * i, y + 45, 0, kExchangeYellow, kExchangeRed, 52, 24, kExchangeTabNames[i],
-                     0);
+      DrawWidgetText(2, x + 65 * i, y + 45, 0, kColourYellow, kColourRed, 52, 24, kExchangeTabNames[i], 0);
     } else {
-      DrawWidgetText(2, x + 65 * i, y + 45, 1, kExchangeYellow, 0, 52, 24, kExchangeTabNames[i], 1);
+      DrawWidgetText(2, x + 65 * i, y + 45, 1, kColourYellow, 0, 52, 24, kExchangeTabNames[i], 1);
     }
   }
   for (int32_t r = 0; r < kRows; ++r) {
@@ -332,7 +327,7 @@ void TItem_Exchange::Paint() {
     if (recipe != nullptr && resultCells[r]->visible) PaintRow(r, *recipe);
   }
   if (visibleList.empty()) {
-    DrawWidgetText(2, x + 232, y + 100, 0, kExchangeBlue, kExchangeYellow, 200, 24, GB("无兑换品项"));
+    DrawWidgetText(2, x + 232, y + 100, 0, kColourBlue, kColourYellow, 200, 24, GB("无兑换品项"));
   }
   if (scrollBar->firstVisibleItem != firstRow) {
     firstRow = scrollBar->firstVisibleItem;
@@ -346,7 +341,7 @@ void TItem_Exchange::PaintHints(Tqo_MenuHandler& manager) {
   const int32_t x = left;
   const int32_t y = top;
   if (ExchangeInside(mx, my, x + 20, y + 12, x + 95, y + 27)) {
-    DrawWidgetText(0, x + 95, y + 12, 0, kExchangeWhite, kExchangeBlue, 200, 20, GB("自动筛选可兑换物品"), 1);
+    DrawWidgetText(0, x + 95, y + 12, 0, kColourWhite, kColourBlue, 200, 20, GB("自动筛选可兑换物品"), 1);
   }
   for (int32_t r = 0; r < kRows; ++r) {
     const ExchangeRecord* recipe = RowRecipe(r);
@@ -356,11 +351,11 @@ void TItem_Exchange::PaintHints(Tqo_MenuHandler& manager) {
       const int32_t cx = x + 30 + 60 * k;
       const int32_t cy = y + 150 + 100 * r;
       if (ExchangeInside(mx, my, cx, cy, cx + 36, cy + 15)) {
-        DrawSmallWidgetText(cx, cy + 16, 0, kExchangeWhite, kExchangeBlue, 200, 20, GB("拥有数量/需求数量"));
+        DrawSmallWidgetText(cx, cy + 16, 0, kColourWhite, kColourBlue, 200, 20, GB("拥有数量/需求数量"));
       }
     }
     if (ExchangeInside(mx, my, x + 30, y + 85 + 100 * r, x + 95, y + 105 + 100 * r)) {
-      DrawSmallWidgetText(x + 105, y + 85 + 100 * r, 0, kExchangeWhite, kExchangeBlue, 250, 30,
+      DrawSmallWidgetText(x + 105, y + 85 + 100 * r, 0, kColourWhite, kColourBlue, 250, 30,
                           ConditionsText(*recipe));
     }
   }

@@ -13,8 +13,9 @@
 #include "items/item_table.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
-#include "services/hud_services.h"
+#include "platform/colours16.h"
 #include "services/special_services.h"
+#include "services/ticker.h"
 #include "ui/cursor.h"
 #include "ui/scroll_bars.h"
 #include "ui/widget_text.h"
@@ -25,10 +26,6 @@ Tzeb_MonthCard_info_type* zeb_MonthCard_info_type = nullptr;
 
 namespace {
 
-constexpr uint16_t kMarketGreen = 0x07E0;
-constexpr uint16_t kMarketYellow = 0xFFE0;
-constexpr uint16_t kMarketRed = 0xF800;
-constexpr uint16_t kMarketWhite = 0xFFFF;
 constexpr int32_t kMarketLine = 20;
 constexpr int32_t kMarketWrap = 320;
 constexpr int32_t kRowWrap = 192;
@@ -54,10 +51,6 @@ const std::array<TMarketTextButton, 4>& MarketTextButtons() {
 
 bool InClosedRect(const TRect& rect, int32_t x, int32_t y) {
   return x >= rect.Left && x <= rect.Right && y >= rect.Top && y <= rect.Bottom;
-}
-
-void MarketNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 // A number and its unit ("120 点"), placed so that its digits end at the same column.
@@ -174,7 +167,7 @@ void Tzeb_MonthCard_info_type::CancelSale() {
   const auto found = std::find_if(offers.begin(), offers.end(),
                                   [own](const TMonthCardOffer& offer) { return offer.sellerId == own; });
   if (found == offers.end()) {
-    MarketNotice(GB("你并未贩卖储值卡"));
+    PostTicker(GB("你并未贩卖储值卡"));
     return;
   }
   if (found->kind == 0) SendMarketMessage(60, {});
@@ -185,7 +178,7 @@ void Tzeb_MonthCard_info_type::CancelSale() {
 void Tzeb_MonthCard_info_type::Buy() {
   if (rowCount <= 0) return;
   if (selectedRow < 0 || selectedRow >= static_cast<int32_t>(offers.size())) {
-    MarketNotice(GB("请选择欲购买的储值卡"));
+    PostTicker(GB("请选择欲购买的储值卡"));
     return;
   }
   const TMonthCardOffer& offer = offers[static_cast<size_t>(selectedRow)];
@@ -194,7 +187,7 @@ void Tzeb_MonthCard_info_type::Buy() {
   const int64_t money = qo_Role != nullptr ? int64_t{qo_Role->Money} : 0;
   const bool moneyShort = offer.price >= 0 && money < offer.price;
   if (moneyShort || held < offer.itemCount || offer.sellerId <= 0) {
-    MarketNotice(GB("金额或所需物品数量不足"));
+    PostTicker(GB("金额或所需物品数量不足"));
     return;
   }
   const std::string seller = Tqo_MsgSender::DWordToBytes(static_cast<uint32_t>(offer.sellerId));
@@ -273,7 +266,7 @@ void Tzeb_MonthCard_info_type::Paint() {
   const auto& buttons = MarketTextButtons();
   for (size_t i = 0; i < buttons.size(); ++i) {
     const int32_t x = 332 + 104 * static_cast<int32_t>(i);
-    DrawWidgetText(0, x, 456, 1, kMarketGreen, 0, kMarketWrap, kMarketLine, buttons[i].text, 1);
+    DrawWidgetText(0, x, 456, 1, kColourGreen, 0, kMarketWrap, kMarketLine, buttons[i].text, 1);
     DrawInterfacePicturePart(underline_, x, 474, TRect{0, 0, 86, 2}, true);
   }
 }
@@ -288,7 +281,7 @@ void Tzeb_MonthCard_info_type::DrawRow(int32_t screenRow, bool hovered, uint16_t
   }
   if (itemHint) {
     const TMonthCardOffer& offer = offers[static_cast<size_t>(screenRow + topRow)];
-    DrawWidgetText(0, left + 316, top + 20, 1, kMarketGreen, 0, 280, kMarketLine, RequiredItemText(offer), 1);
+    DrawWidgetText(0, left + 316, top + 20, 1, kColourGreen, 0, 280, kMarketLine, RequiredItemText(offer), 1);
   }
 }
 
@@ -299,9 +292,9 @@ void Tzeb_MonthCard_info_type::PaintAndHitTest(Tqo_MenuHandler& manager) {
   for (int32_t r = 0; r < visibleRows; ++r) {
     if (r == hovered) {
       const bool needsItem = offers[static_cast<size_t>(r + topRow)].itemId >= 1;
-      DrawRow(r, true, kMarketYellow, kMarketRed, needsItem);
+      DrawRow(r, true, kColourYellow, kColourRed, needsItem);
     } else {
-      DrawRow(r, false, kMarketWhite, 0, false);
+      DrawRow(r, false, kColourWhite, 0, false);
     }
   }
   // The selected offer once more in yellow, when it is on the screen.
@@ -312,7 +305,7 @@ void Tzeb_MonthCard_info_type::PaintAndHitTest(Tqo_MenuHandler& manager) {
     const int32_t rowY = top + kFirstRowY + kRowStep * selectedScreenRow;
     for (const TMonthCardRowText& text : texts)
       if (!text.text.empty())
-        DrawWidgetText(0, left + text.x, rowY, 1, kMarketYellow, 0, text.wrap, kMarketLine, text.text);
+        DrawWidgetText(0, left + text.x, rowY, 1, kColourYellow, 0, text.wrap, kMarketLine, text.text);
   }
   if (ClaimWindowArea(manager)) PaintChildren(manager);
 }

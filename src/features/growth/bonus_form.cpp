@@ -9,10 +9,12 @@
 #include "features/growth/quick_actions_live.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
+#include "platform/colours16.h"
 #include "services/actor_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
 #include "ui/opened_windows.h"
@@ -24,25 +26,18 @@ TDox_Bonus* Dox_Bonus = nullptr;
 
 namespace {
 
-constexpr uint16_t kBonusHoverText = 0x07E0;
-constexpr uint16_t kBonusHoverBack = 0xF800;
-constexpr uint16_t kBonusRowText = 0x001F;
-constexpr uint16_t kBonusTitle = 0x0841;
-constexpr uint16_t kBonusCode = 0xF800;
+constexpr uint16_t kBonusHoverText = kColourGreen;
+constexpr uint16_t kBonusHoverBack = kColourRed;
+constexpr uint16_t kBonusRowText = kColourBlue;
+constexpr uint16_t kBonusTitle = kColourNearBlack;
+constexpr uint16_t kBonusCode = kColourRed;
 constexpr uint8_t kQuickActionMode = 4;
 constexpr uint8_t kBonusFirstGiftSubCode = 100;
 constexpr uint8_t kReferralSubCode = 16;
-constexpr uint8_t kRecommendType = 49;
-constexpr uint8_t kRecommendSubCode = 60;
 constexpr size_t kReferralLength = 10;
-constexpr size_t kIntroducerNameBytes = 16;
 
 const bool kBonusRegistered =
     RegisterWindowFactory("TDox_Bonus", []() -> Tqo_GrBasic* { return new TDox_Bonus; });
-
-void BonusNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
 
 std::vector<std::string> GiftRows(uint8_t mode) {
   switch (mode) {
@@ -185,11 +180,11 @@ void TDox_Bonus::ReferralCodeAnswered(bool ok, const std::string& text) {
     const int32_t number = digits ? std::stoi(text.substr(2)) : 0;
     const int32_t ownId = ActorServices != nullptr ? ActorServices->OwnPersonId() : 0;
     if (text.size() != kReferralLength) {
-      BonusNotice(GB("请填完整十码"));
+      PostTicker(GB("请填完整十码"));
     } else if (!digits || !IsReferralPrefix(UpperCaseLatinLetters(text.substr(0, 2)))) {
-      BonusNotice(GB("请正确输入帐号"));
+      PostTicker(GB("请正确输入帐号"));
     } else if (number == ownId) {
-      BonusNotice(GB("介绍人不能是自己"));
+      PostTicker(GB("介绍人不能是自己"));
     } else if (qo_MsgSender != nullptr) {
       qo_MsgSender->SendWeddingCmd(std::string(1, static_cast<char>(kReferralSubCode)) +
                                    Tqo_MsgSender::DWordToBytes(static_cast<uint32_t>(number)));
@@ -222,9 +217,7 @@ void TDox_Bonus::RecommendAnswered(bool ok, const std::string& name) {
     return;
   }
   if (qo_Commute != nullptr) {
-    qo_Commute->QueueMessage(
-        std::string{static_cast<char>(kRecommendType), static_cast<char>(kRecommendSubCode)} +
-        name.substr(0, std::min(name.size(), kIntroducerNameBytes)));
+    qo_Commute->QueueMessage(IntroducerRecommendation(name));
   }
   Close();
 }

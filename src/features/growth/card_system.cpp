@@ -12,17 +12,19 @@
 #include "common/timers.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "media/item_picture_store.h"
 #include "media/item_table_view.h"
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
+#include "platform/colours16.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
@@ -40,15 +42,8 @@ namespace {
 constexpr size_t kCardSetBytes = 407;
 constexpr size_t kCardTierBytes = 10;
 constexpr size_t kCardHeaderBytes = 4;
-constexpr uint16_t kCardYellow = 0xFFE0;
-constexpr uint16_t kCardWhite = 0xFFFF;
-constexpr uint16_t kCardGreen = 0x07E0;
-constexpr uint16_t kCardRed = 0xF800;
 constexpr uint32_t kCardTooltipMs = 400;
 constexpr int32_t kCardRowPitch = 23;
-constexpr uint8_t kCardMessageType = 12;
-constexpr uint8_t kCardAddSubCode = 5;
-constexpr uint8_t kCardClaimSubCode = 4;
 
 const bool kCardRegistered =
     RegisterWindowFactory("TCard_System", []() -> Tqo_GrBasic* { return new TCard_System; });
@@ -78,10 +73,6 @@ int64_t CardSlotNumber(const uint8_t* slot, size_t slotSize) {
 size_t CardRecordCount(const std::vector<uint8_t>& bytes, size_t recordBytes) {
   if (bytes.size() < kCardHeaderBytes) return 0;
   return std::min<size_t>(LeWordAt(bytes, 2), (bytes.size() - kCardHeaderBytes) / recordBytes);
-}
-
-void CardNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 std::string CardItemName(uint16_t item) {
@@ -258,11 +249,11 @@ TCard_System::TCard_System() {
   setList->SetAutoSize(false);
   setList->SetRowGap(8);
   setList->selectable = true;
-  setList->normalTextColor = kCardWhite;
-  setList->hoverTextColor = kCardGreen;
-  setList->hoverBackColor = kCardRed;
-  setList->selectedTextColor = kCardYellow;
-  setList->selectedBackColor = kCardRed;
+  setList->normalTextColor = kColourWhite;
+  setList->hoverTextColor = kColourGreen;
+  setList->hoverBackColor = kColourRed;
+  setList->selectedTextColor = kColourYellow;
+  setList->selectedBackColor = kColourRed;
   SetCardListPictures(setList);
 
   tierList = new TScrollListBox(this);
@@ -270,8 +261,8 @@ TCard_System::TCard_System() {
   tierList->SetAutoSize(false);
   tierList->SetRowGap(9);
   tierList->selectable = false;
-  tierList->normalTextColor = kCardWhite;
-  tierList->hoverTextColor = kCardWhite;
+  tierList->normalTextColor = kColourWhite;
+  tierList->hoverTextColor = kColourWhite;
   tierList->hoverBackColor = 0;
   SetCardListPictures(tierList);
 
@@ -427,7 +418,7 @@ void TCard_System::Search() {
     setList->AddItem(SetRowText(i));
   }
   if (rowMap.empty()) {
-    CardNotice(Format(GB("找不到需要%s的套组").c_str(), text.c_str()));
+    PostTicker(Format(GB("找不到需要%s的套组").c_str(), text.c_str()));
     FillSetList();
   }
   setList->selected = 0;
@@ -438,12 +429,11 @@ void TCard_System::ClaimReward() {
   if (index < 0) return;
   const CardSet& s = sets[static_cast<size_t>(index)];
   if (CardSetClaimed(s.number)) {
-    CardNotice(GB("奖励已经领过了"));
+    PostTicker(GB("奖励已经领过了"));
   } else if (Complete(index)) {
-    QueueCardMessage(std::string{static_cast<char>(kCardMessageType), static_cast<char>(kCardClaimSubCode)} +
-                     Tqo_MsgSender::WordToBytes(s.number));
+    QueueCardMessage(CardSetClaim(s.number));
   } else {
-    CardNotice(GB("套卡尚未搜集完成"));
+    PostTicker(GB("套卡尚未搜集完成"));
   }
 }
 
@@ -485,23 +475,21 @@ void TCard_System::AddCard(TCard_ItemImage* card) {
     if (s.cards[static_cast<size_t>(i)] == card->item) p = i;
   }
   if (p < 0) {
-    CardNotice(Format(GB("%s不属于%s").c_str(), cardName.c_str(), s.name.c_str()));
+    PostTicker(Format(GB("%s不属于%s").c_str(), cardName.c_str(), s.name.c_str()));
     return;
   }
   if (HasCardBit(CardBit(s, p))) {
-    CardNotice(Format(GB("%s已经存在于%s中").c_str(), cardName.c_str(), s.name.c_str()));
+    PostTicker(Format(GB("%s已经存在于%s中").c_str(), cardName.c_str(), s.name.c_str()));
     return;
   }
   if (qo_OKCancelForm == nullptr) return;
   const uint16_t number = s.number;
-  qo_OKCancelForm->AskWithTag(
-      p + 1, Format(GB("你确定要把[%s]加入[%s]").c_str(), cardName.c_str(), s.name.c_str()),
-      [this, number](bool ok, int32_t tag) {
-        if (!ok || currentCard == nullptr || !currentCard->bagCard) return;
-        QueueCardMessage(
-            std::string{static_cast<char>(kCardMessageType), static_cast<char>(kCardAddSubCode)} +
-            Tqo_MsgSender::WordToBytes(number) + std::string(1, static_cast<char>(tag)));
-      });
+  qo_OKCancelForm->AskWithTag(p + 1,
+                              Format(GB("你确定要把[%s]加入[%s]").c_str(), cardName.c_str(), s.name.c_str()),
+                              [this, number](bool ok, int32_t tag) {
+                                if (!ok || currentCard == nullptr || !currentCard->bagCard) return;
+                                QueueCardMessage(CardSetAddition(number, static_cast<uint8_t>(tag)));
+                              });
 }
 
 std::vector<std::string> TCard_System::TierLines() const {
@@ -520,17 +508,17 @@ void TCard_System::PaintBonusView() {
   for (size_t i = 0; i < lines.size() && i < tierList->lines.size(); ++i) tierList->lines[i] = lines[i];
   tierList->SetVisible(true);
   DrawCardPicture("Card_F3", 371, 123, false);
-  DrawSmallWidgetText(386, 133, 1, kCardYellow, 0, 300, 20, GB("完成套组"));
-  DrawSmallWidgetText(477, 133, 1, kCardYellow, 0, 300, 20, GB("附加效果"));
+  DrawSmallWidgetText(386, 133, 1, kColourYellow, 0, 300, 20, GB("完成套组"));
+  DrawSmallWidgetText(477, 133, 1, kColourYellow, 0, 300, 20, GB("附加效果"));
   const int32_t textX = width - 170;
   const std::string count =
       Format(GB("已完成套组：%d/%d").c_str(), CompletedSets(), static_cast<int32_t>(sets.size()));
-  DrawWidgetText(2, textX, top + 450, 1, kCardYellow, 0, 300, 20, count);
+  DrawWidgetText(2, textX, top + 450, 1, kColourYellow, 0, 300, 20, count);
   if (qo_MenuHandler != nullptr) {
     const int32_t mx = qo_MenuHandler->MouseX();
     const int32_t my = qo_MenuHandler->MouseY();
     if (mx >= textX && mx <= width && my >= top + 450 && my <= top + 474) {
-      DrawSmallWidgetText(textX, top + 450, 0, kCardGreen, kCardRed, 300, 20,
+      DrawSmallWidgetText(textX, top + 450, 0, kColourGreen, kColourRed, 300, 20,
                           GB("完成套组以领取奖励成功为基准"));
     }
   }
@@ -539,10 +527,10 @@ void TCard_System::PaintBonusView() {
 void TCard_System::PaintSetView(const CardSet& set) {
   tierList->SetVisible(false);
   DrawCardPicture("Card_F2", 371, 123, false);
-  DrawSmallWidgetText(391, 133, 1, kCardYellow, 0, 300, 20, GB("套组介绍与内容"));
+  DrawSmallWidgetText(391, 133, 1, kColourYellow, 0, 300, 20, GB("套组介绍与内容"));
   DrawCardPicture("Card_br3", 620, top + 320);
-  DrawSmallWidgetText(625, top + 350, 1, kCardYellow, 0, 20, 20, GB("奖　励"));
-  DrawSmallWidgetText(391, 163, 1, kCardWhite, 0, 350, 20, set.description);
+  DrawSmallWidgetText(625, top + 350, 1, kColourYellow, 0, 20, 20, GB("奖　励"));
+  DrawSmallWidgetText(391, 163, 1, kColourWhite, 0, 350, 20, set.description);
   for (int32_t j = 0; j < 20; ++j) DrawCardPicturePart("Box001", 370 + 40 * (j % 5), 355 + 40 * (j / 5));
 
   FillBagCards();
@@ -578,13 +566,13 @@ void TCard_System::PaintSetView(const CardSet& set) {
     DrawCardPicture("Box001", left + 581, top + 319 + 40 * r);
     cell->drawX = left + 583;
     cell->drawY = top + 321 + 40 * r;
-    DrawSmallWidgetText(left + 623, top + 331 + 40 * r, 1, kCardYellow, 0, 300, 20,
+    DrawSmallWidgetText(left + 623, top + 331 + 40 * r, 1, kColourYellow, 0, 300, 20,
                         "x" + std::to_string(counts[r]));
   }
   if (set.money != 0) {
     DrawCardPicture("Box001", left + 581, top + 399);
     DrawCardPicture("Card_ic1", left + 583, top + 401);
-    DrawSmallWidgetText(left + 623, top + 411, 1, kCardYellow, 0, 300, 20, "x" + std::to_string(set.money));
+    DrawSmallWidgetText(left + 623, top + 411, 1, kColourYellow, 0, 300, 20, "x" + std::to_string(set.money));
   }
 }
 
@@ -593,7 +581,7 @@ void TCard_System::PaintAndHitTest(Tqo_MenuHandler& manager) {
   DrawInterfacePicture(pictureId, left, top, true);
   DrawCardPicture("Card_Br1", left + 10, top + 10);
   DrawCardPicture("Card_F1", 82, 123, false);
-  DrawSmallWidgetText(90, 133, 1, kCardYellow, 0, 300, 20, GB("套组名称　　　　　　　　状态"));
+  DrawSmallWidgetText(90, 133, 1, kColourYellow, 0, 300, 20, GB("套组名称　　　　　　　　状态"));
   for (int32_t row = 0; row < setList->Count() && row < static_cast<int32_t>(rowMap.size()); ++row) {
     setList->lines[static_cast<size_t>(row)] = SetRowText(rowMap[static_cast<size_t>(row)]);
   }

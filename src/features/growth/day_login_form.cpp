@@ -12,7 +12,8 @@
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "platform/clock.h"
-#include "services/hud_services.h"
+#include "platform/colours16.h"
+#include "services/ticker.h"
 #include "ui/interface_pictures.h"
 #include "ui/mall_widgets.h"
 #include "ui/opened_windows.h"
@@ -25,11 +26,6 @@ TDay_Login* Day_Login = nullptr;
 namespace {
 
 constexpr uint16_t kDayLoginBlack = 0x0000;
-constexpr uint16_t kDayLoginRed = 0xF800;
-constexpr uint16_t kDayLoginWhite = 0xFFFF;
-constexpr uint16_t kDayLoginYellow = 0xFFE0;
-constexpr uint16_t kDayLoginOrange = 0xFC00;
-constexpr uint16_t kDayLoginCyan = 0x07FF;
 constexpr int32_t kDayLoginLine = 20;
 constexpr int32_t kDayLoginRowStep = 19;
 constexpr int32_t kDayLoginListedDays = 16;
@@ -59,10 +55,6 @@ const DayLoginRecord* DayLoginEntry(int32_t day) {
 
 TDayLoginMark OwnMark(int32_t today) {
   return DayLoginMark(qo_Role->DailyLoginWord, qo_Role->LoginGiftValue, today, DayLoginHighest());
-}
-
-void DayLoginNotice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 }  // namespace
@@ -137,7 +129,7 @@ void TDay_Login::ClaimRewardOn(int32_t today) {
   uint8_t claimed = 0;
   TDayLoginItemTBManager::SplitWord(qo_Role->DailyLoginWord, day, claimed);
   if (today == qo_Role->LoginGiftValue && claimed != 0) {
-    DayLoginNotice(GB("今日奖励已经领取!"));
+    PostTicker(GB("今日奖励已经领取!"));
     return;
   }
   const DayLoginRecord* entry = DayLoginEntry(OwnMark(today).day);
@@ -156,7 +148,7 @@ void TDay_Login::ClaimRewardOn(int32_t today) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendDailyGiftClaim();
     return;
   }
-  DayLoginNotice(GB("领取失败，请确认空间负重。"));
+  PostTicker(GB("领取失败，请确认空间负重。"));
 }
 
 void TDay_Login::Paint() {
@@ -164,9 +156,9 @@ void TDay_Login::Paint() {
   const int32_t y = top;
   DrawInterfacePicture(backgroundPicture, x, y, true);
   DrawInterfacePicture(panelPicture, x + 24, y + 40, true);
-  DrawWidgetText(2, x + 170, y + 15, 1, kDayLoginCyan, 0, 320, kDayLoginLine, GB("每日登入好礼"), 1);
-  DrawWidgetText(0, x + 70, y + 50, 1, kDayLoginYellow, 0, 320, kDayLoginLine, GB("连续登入天数"), 1);
-  DrawWidgetText(0, x + 230, y + 50, 1, kDayLoginYellow, 0, 320, kDayLoginLine, GB("奖励内容"), 1);
+  DrawWidgetText(2, x + 170, y + 15, 1, kColourCyan, 0, 320, kDayLoginLine, GB("每日登入好礼"), 1);
+  DrawWidgetText(0, x + 70, y + 50, 1, kColourYellow, 0, 320, kDayLoginLine, GB("连续登入天数"), 1);
+  DrawWidgetText(0, x + 230, y + 50, 1, kColourYellow, 0, 320, kDayLoginLine, GB("奖励内容"), 1);
   markedRow = -1;
   firstListedDay = 0;
   if (qo_Role != nullptr) {
@@ -177,12 +169,12 @@ void TDay_Login::Paint() {
       const DayLoginRecord* entry = DayLoginEntry(day);
       if (entry == nullptr) continue;
       const int32_t rowY = y + 70 + kDayLoginRowStep * row;
-      uint16_t colour = kDayLoginWhite;
+      uint16_t colour = kColourWhite;
       if (day == mark.day) {
         markedRow = row;
-        DrawSmallWidgetText(x + 70, rowY, 0, kDayLoginBlack, kDayLoginRed, 500, kDayLoginLine,
+        DrawSmallWidgetText(x + 70, rowY, 0, kDayLoginBlack, kColourRed, 500, kDayLoginLine,
                             Format("%-46s", " "));
-        colour = mark.claimed ? kDayLoginOrange : kDayLoginYellow;
+        colour = mark.claimed ? kColourOrange : kColourYellow;
       }
       DrawSmallWidgetText(x + 70, rowY, 1, colour, 0, 500, kDayLoginLine,
                           GB("第 ") + Format("%.2d", day) + GB(" 天可得到："));
@@ -190,9 +182,9 @@ void TDay_Login::Paint() {
       ++row;
     }
   }
-  DrawWidgetText(0, x + 24, y + 400, 1, kDayLoginOrange, 0, 320, kDayLoginLine, GB("奖励限当天领取"), 1);
-  DrawWidgetText(0, x + 24, y + 420, 1, kDayLoginOrange, 0, 320, kDayLoginLine, GB("登入以凌晨0点为基准"), 1);
-  DrawWidgetText(2, x + 355, y + 400, 1, kDayLoginYellow, 0, 320, kDayLoginLine, GB("领取奖励"), 1);
+  DrawWidgetText(0, x + 24, y + 400, 1, kColourOrange, 0, 320, kDayLoginLine, GB("奖励限当天领取"), 1);
+  DrawWidgetText(0, x + 24, y + 420, 1, kColourOrange, 0, 320, kDayLoginLine, GB("登入以凌晨0点为基准"), 1);
+  DrawWidgetText(2, x + 355, y + 400, 1, kColourYellow, 0, 320, kDayLoginLine, GB("领取奖励"), 1);
   DrawInterfacePicturePart(underlinePicture, x + 355, y + 425, TRect{0, 0, 100, 2}, true);
 }
 

@@ -14,7 +14,8 @@
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
 #include "media/role_drawing.h"
-#include "services/hud_services.h"
+#include "platform/colours16.h"
+#include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
 #include "ui/display_target.h"
@@ -33,10 +34,7 @@ Tmav_CastrateInfo* mav_CastrateInfo = nullptr;
 
 namespace {
 
-constexpr uint16_t kDisguiseYellow = 0xFFE0;
-constexpr uint16_t kDisguiseRed = 0xF800;
-constexpr uint16_t kDisguiseGreen = 0x07E0;
-constexpr uint16_t kDisguiseDark = 0x0841;
+constexpr uint16_t kDisguiseDark = kColourNearBlack;
 constexpr int32_t kMaleListCode = 200;
 constexpr int32_t kFemaleListCode = 100;
 constexpr int32_t kBodyList = 6;  // the male bodies; list 7 (the female ones) is sent as list 6
@@ -74,10 +72,6 @@ std::string EntryText(uint8_t list, int32_t entry) {
   if (list == kBodyList) return GB("男主角") + std::to_string(entry);
   if (list == kFemaleList) return GB("女主角") + std::to_string(entry);
   return GB("造型") + std::to_string(entry);
-}
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 void OpenModal(Tqo_Form* window) {
@@ -194,7 +188,7 @@ void Tmav_CutBBInfoForm::Paint() {
 }
 
 void Tmav_CutBBInfoForm::PaintTitle() {
-  DrawWidgetText(2, left + 240, top + 50, 1, kDisguiseGreen, 0, 192, 20, GB("变装列表"));
+  DrawWidgetText(2, left + 240, top + 50, 1, kColourGreen, 0, 192, 20, GB("变装列表"));
 }
 
 void Tmav_CutBBInfoForm::PaintList() {
@@ -204,7 +198,7 @@ void Tmav_CutBBInfoForm::PaintList() {
     const TRect area = EntryArea(entry);
     // List 4's second column is drawn five pixels right of its area.
     const int32_t textX = list == 4 && entry > 8 ? 230 : area.Left;
-    const uint16_t colour = entry == hovered || entry == selectedEntry ? kDisguiseRed : kDisguiseYellow;
+    const uint16_t colour = entry == hovered || entry == selectedEntry ? kColourRed : kColourYellow;
     DrawSmallWidgetText(left + textX, top + area.Top, 1, colour, 0, area.Right - area.Left, 12,
                         EntryText(list, entry));
   }
@@ -299,11 +293,11 @@ void OpenDisguiseList(int32_t code, uint8_t mode, uint8_t grade) {
 
 void OpenCastrationWarning(int32_t sex, bool castrated) {
   if (sex != 1) {
-    Notice(GB("女生无法使用此功能"));
+    PostTicker(GB("女生无法使用此功能"));
     return;
   }
   if (castrated) {
-    Notice(GB("你已自宫过了"));
+    PostTicker(GB("你已自宫过了"));
     return;
   }
   if (mav_CastrateInfo == nullptr) {

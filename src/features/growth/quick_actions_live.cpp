@@ -15,14 +15,11 @@
 #include "services/actor_services.h"
 #include "services/feature_services.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "ui/interface_pictures.h"
 #include "ui/window_manager.h"
 
 namespace {
-
-Tqo_Man* QuickOwnMan() {
-  return qo_ManManager != nullptr ? qo_ManManager->OwnPerson() : nullptr;
-}
 
 class TLiveQuickActionWorld : public TQuickActionWorld {
  public:
@@ -40,8 +37,8 @@ class TLiveQuickActionWorld : public TQuickActionWorld {
     return CommerceServices != nullptr && CommerceServices->RefuseActivatedItem(item, secondValue, grade);
   }
   bool WaistPackHasItems() override { return qo_Role != nullptr && qo_Role->WaistPackHasItems(); }
-  int32_t OwnX() override { return QuickOwnMan() != nullptr ? QuickOwnMan()->GetX() : 0; }
-  int32_t OwnY() override { return QuickOwnMan() != nullptr ? QuickOwnMan()->GetY() : 0; }
+  int32_t OwnX() override { return OwnPersonOrNull() != nullptr ? OwnPersonOrNull()->GetX() : 0; }
+  int32_t OwnY() override { return OwnPersonOrNull() != nullptr ? OwnPersonOrNull()->GetY() : 0; }
   int32_t Random(int32_t range) override {
     return range > 0 ? static_cast<int32_t>(::Random(static_cast<uint32_t>(range))) : 0;
   }
@@ -77,9 +74,7 @@ class TLiveQuickActionWorld : public TQuickActionWorld {
     qo_ItemForm->layout = Tqo_ItemForm::kNormalLayout;
     qo_ItemForm->ApplyFrameLayout(Tqo_ItemForm::kNormalLayout);
   }
-  void PostTickerNotice(const std::string& text) override {
-    if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-  }
+  void PostTickerNotice(const std::string& text) override { PostTicker(text); }
   void AddChatLine(const std::string& text, uint8_t kind) override {
     if (HudServices != nullptr) HudServices->AddChatLine(text, kind, 0, false);
   }

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "platform/colours16.h"
 #include "services/shell_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
@@ -20,8 +21,8 @@ constexpr int32_t kTrackTail = 49;  // the track's first height - 49 rows, then 
 constexpr int32_t kTrackEndFirst = 286;
 constexpr int32_t kTrackEndLast = 296;
 constexpr uint16_t kNameColour = 31;
-constexpr uint16_t kHoverText = 0x07E0;
-constexpr uint16_t kHoverBack = 0xF800;
+constexpr uint16_t kHoverText = kColourGreen;
+constexpr uint16_t kHoverBack = kColourRed;
 
 const bool kRegistered =
     RegisterWindowFactory("Tmav_SearchFriPop", []() -> Tqo_GrBasic* { return new Tmav_SearchFriPop; });

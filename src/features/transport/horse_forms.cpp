@@ -10,8 +10,10 @@
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "media/figure_drawing.h"
+#include "platform/colours16.h"
 #include "services/actor_services.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/display_target.h"
 #include "ui/interface_pictures.h"
@@ -28,12 +30,7 @@ Tqo_HorseForm* qo_HorseForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kHorseDark = 0x0841;
-constexpr uint16_t kHorseYellow = 0xFFE0;
-constexpr uint16_t kHorseWhite = 0xFFFF;
-constexpr uint16_t kHorseRed = 0xF800;
-constexpr uint16_t kHorseGreen = 0x07E0;
-constexpr uint16_t kHorseBlue = 0x001F;
+constexpr uint16_t kHorseDark = kColourNearBlack;
 // The menu's entries: 16 pixels a byte wide, 16 high, one every 20 pixels from (40, 45).
 constexpr int32_t kEntryLeft = 40;
 constexpr int32_t kEntryTop = 45;
@@ -47,10 +44,6 @@ constexpr int32_t kSecondBreedOffset = 6;
 
 const std::string& EntryText(int32_t entry) {
   return entry == Tqo_HorseNameForm::kRename ? GB("更改马匹姓名") : GB("丢弃马匹");
-}
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 template <typename TWindow>
@@ -137,9 +130,9 @@ void Tqo_HorseNameForm::Paint() {
     const int32_t x = left + kEntryLeft;
     const int32_t y = top + kEntryTop + kEntryStep * entry;
     if (entry == hovered) {
-      DrawSmallWidgetText(x, y, 0, kHorseBlue, kHorseGreen, 320, 18, EntryText(entry));
+      DrawSmallWidgetText(x, y, 0, kColourBlue, kColourGreen, 320, 18, EntryText(entry));
     } else {
-      DrawSmallWidgetText(x, y, 1, entry == selectedEntry ? kHorseRed : kHorseDark, 0, 320, 18,
+      DrawSmallWidgetText(x, y, 1, entry == selectedEntry ? kColourRed : kHorseDark, 0, 320, 18,
                           EntryText(entry));
     }
   }
@@ -210,7 +203,7 @@ void Tqo_HorseForm::Collect() {
   const int32_t fee = fees[shown];
   const uint32_t money = qo_Role != nullptr ? qo_Role->Money : 0;
   if (fee >= 0 && money < static_cast<uint32_t>(fee)) {
-    Notice(GB("钱不够"));
+    PostTicker(GB("钱不够"));
     return;
   }
   if (qo_MsgSender != nullptr) qo_MsgSender->SendBuyHorse(horses[shown].number);
@@ -230,13 +223,13 @@ void Tqo_HorseForm::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
   static const std::array<const std::string*, 4> kTitle{&GB("领"), &GB("取"), &GB("马"), &GB("匹")};
   for (size_t i = 0; i < kTitle.size(); ++i) {
-    DrawWidgetText(2, left + 136 + 100 * static_cast<int32_t>(i), top + 20, 1, kHorseYellow, 0, 24, 24,
+    DrawWidgetText(2, left + 136 + 100 * static_cast<int32_t>(i), top + 20, 1, kColourYellow, 0, 24, 24,
                    *kTitle[i], 1);
   }
   const std::array<const std::string*, 5> captions{&GB("马匹姓名"), &GB("目前体力"), &GB("最大体力"),
                                                    &GB("领取费用"), &GB("驯服度")};
   for (size_t i = 0; i < captions.size(); ++i) {
-    DrawSmallWidgetText(left + 80, top + 100 + 30 * static_cast<int32_t>(i), 1, kHorseYellow, 0, 400, 20,
+    DrawSmallWidgetText(left + 80, top + 100 + 30 * static_cast<int32_t>(i), 1, kColourYellow, 0, 400, 20,
                         *captions[i]);
   }
   if (horseCount == 0) return;
@@ -245,11 +238,11 @@ void Tqo_HorseForm::Paint() {
       horse.name.str(), std::to_string(horse.stamina), std::to_string(horse.maxStamina),
       std::to_string(fees[static_cast<size_t>(shownIndex)]), std::to_string(horse.tameness)};
   for (size_t i = 0; i < values.size(); ++i) {
-    DrawSmallWidgetText(left + 160, top + 100 + 30 * static_cast<int32_t>(i), 1, kHorseWhite, 0, 400, 20,
+    DrawSmallWidgetText(left + 160, top + 100 + 30 * static_cast<int32_t>(i), 1, kColourWhite, 0, 400, 20,
                         values[i]);
   }
   const std::string position = PositionText();
-  DrawSmallWidgetText(left + 515 - 8 * static_cast<int32_t>(position.size()), top + 90, 1, kHorseWhite, 0,
+  DrawSmallWidgetText(left + 515 - 8 * static_cast<int32_t>(position.size()), top + 90, 1, kColourWhite, 0,
                       200, 20, position);
   if (FrameTick - animationTick > kFrameMs) {
     frameCounter = (frameCounter + 1) % kFrames;
@@ -277,13 +270,13 @@ void OpenHorseNameForm() {
 void ShowStableList(std::string_view body) {
   // A list without one whole horse of a known kind is told like an empty one.
   if (body.size() < sizeof(THorseRecord)) {
-    Notice(GB("没有马匹可领"));
+    PostTicker(GB("没有马匹可领"));
     return;
   }
   RegisterOnce(qo_HorseForm);
   qo_HorseForm->SetHorseList(body);
   if (qo_HorseForm->horseCount == 0) {
-    Notice(GB("没有马匹可领"));
+    PostTicker(GB("没有马匹可领"));
     return;
   }
   qo_HorseForm->Open();

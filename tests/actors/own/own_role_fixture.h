@@ -22,6 +22,7 @@
 #include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"
+#include "support/byte_builder.h"
 #include "support/item_table_fixture.h"
 
 namespace own_role_test {
@@ -127,17 +128,6 @@ class QueuedMessages {
 };
 
 // Little-endian field writers.
-inline void PutByte(std::string& s, uint8_t v) {
-  s.push_back(static_cast<char>(v));
-}
-inline void PutWord(std::string& s, uint16_t v) {
-  PutByte(s, static_cast<uint8_t>(v & 0xFF));
-  PutByte(s, static_cast<uint8_t>(v >> 8));
-}
-inline void PutLong(std::string& s, uint32_t v) {
-  PutWord(s, static_cast<uint16_t>(v & 0xFFFF));
-  PutWord(s, static_cast<uint16_t>(v >> 16));
-}
 inline void PokeByte(std::string& s, size_t at, uint8_t v) {
   s[at] = static_cast<char>(v);
 }
@@ -166,11 +156,11 @@ struct ListedItem {
 // A bag or equipment list: the count (bag list only), then 5-byte records.
 inline std::string ItemList(const std::vector<ListedItem>& items, bool counted = true) {
   std::string s;
-  if (counted) PutWord(s, static_cast<uint16_t>(items.size()));
+  if (counted) PutLe16(s, static_cast<uint16_t>(items.size()));
   for (const ListedItem& i : items) {
-    PutWord(s, i.item);
-    PutWord(s, i.valueWord);
-    PutByte(s, i.uses);
+    PutLe16(s, i.item);
+    PutLe16(s, i.valueWord);
+    PutLe8(s, i.uses);
   }
   return s;
 }
@@ -223,14 +213,14 @@ struct Trailing {
 
 inline std::string TrailingFields(const Trailing& t) {
   std::string s;
-  PutByte(s, t.featureSwitch);
-  PutByte(s, t.entryMode);
-  PutByte(s, t.recordByte);
+  PutLe8(s, t.featureSwitch);
+  PutLe8(s, t.entryMode);
+  PutLe8(s, t.recordByte);
   s.append(8, '\0');  // the double-precision value: 0.0
-  PutLong(s, static_cast<uint32_t>(t.panel));
-  PutLong(s, t.server);
-  PutWord(s, t.paymentBits);
-  PutByte(s, t.stageByte);
+  PutLe32(s, static_cast<uint32_t>(t.panel));
+  PutLe32(s, t.server);
+  PutLe16(s, t.paymentBits);
+  PutLe8(s, t.stageByte);
   return s;
 }
 

@@ -9,6 +9,7 @@
 #include "login/recharge_forms.h"
 #include "platform/exceptions.h"
 #include "services/feature_services.h"
+#include "support/byte_builder.h"
 
 namespace own_role_test {
 
@@ -298,30 +299,30 @@ using AttributeListTest = OwnRoleTest;
 
 TEST_F(AttributeListTest, ListsApplyEntriesUntilTheBodyEnds) {
   std::string attributes;
-  PutByte(attributes, 60);  // money, unsigned
-  PutByte(attributes, 1);
-  PutLong(attributes, 4000000000u);
-  PutByte(attributes, 69);  // good and evil, signed
-  PutByte(attributes, 0);
-  PutLong(attributes, static_cast<uint32_t>(-300));
+  PutLe8(attributes, 60);  // money, unsigned
+  PutLe8(attributes, 1);
+  PutLe32(attributes, 4000000000u);
+  PutLe8(attributes, 69);  // good and evil, signed
+  PutLe8(attributes, 0);
+  PutLe32(attributes, static_cast<uint32_t>(-300));
   role.ApplyAttributeList(attributes);
   EXPECT_EQ(role.Money, 4000000000u);
   EXPECT_EQ(role.GoodEvil, -300);
 
   std::string indexed;
-  for (uint8_t b : {62, 9, 0, 31, 0, 0, 0}) PutByte(indexed, b);
+  for (uint8_t b : {62, 9, 0, 31, 0, 0, 0}) PutLe8(indexed, b);
   role.ApplyIndexedAttributeList(indexed);
   EXPECT_EQ(role.Status[9], 31);
 
   std::string skills;
-  for (uint8_t b : {181, 3, 4, 1, 0x71, 0x17, 0, 0}) PutByte(skills, b);
+  for (uint8_t b : {181, 3, 4, 1, 0x71, 0x17, 0, 0}) PutLe8(skills, b);
   role.ApplySkillFieldList(skills);
   EXPECT_EQ(+role.Arts[3].artId, 6001);
 }
 
 TEST_F(AttributeListTest, AnEntryCutShortOrTooWideStopsTheList) {
   std::string attributes;
-  for (uint8_t b : {30, 0, 20, 0, 0, 0, 31, 0, 44, 1, 0, 0, 32, 0, 5, 0, 0, 0}) PutByte(attributes, b);
+  for (uint8_t b : {30, 0, 20, 0, 0, 0, 31, 0, 44, 1, 0, 0, 32, 0, 5, 0, 0, 0}) PutLe8(attributes, b);
   EXPECT_THROW(role.ApplyAttributeList(attributes), ERangeError);  // 300 does not fit a byte
   EXPECT_EQ(role.Strength, 20);
   EXPECT_EQ(role.Courage, 0);

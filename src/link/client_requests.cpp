@@ -1,0 +1,109 @@
+// The small client requests sent outside the sender's catalogue.
+#include "link/client_requests.h"
+
+#include <algorithm>
+
+#include "common/message_fields.h"
+#include "link/message_bytes.h"
+
+namespace {
+
+constexpr uint16_t kRenameCard = 37750;
+constexpr uint16_t kAttributeRaisingItem = 44097;
+constexpr size_t kIntroducerNameBytes = 16;
+
+// A 16-bit field of the low bytes of a 32-bit number.
+std::string LowWord(int32_t value) {
+  return Int16ToLeBytes(static_cast<uint16_t>(value & 0xFFFF));
+}
+
+}  // namespace
+
+std::string BattleStateOverRequest() {
+  return CodeBytes({49, 7});
+}
+
+std::string SceneJumpRequest(int32_t scene, int32_t x, int32_t y) {
+  return CodeBytes({155, 57}) + LowWord(scene) + LowWord(x) + LowWord(y);
+}
+
+std::string RenameRequest(const std::string& name) {
+  return CodeBytes({49, 59}) + Int16ToLeBytes(kRenameCard) + name;
+}
+
+std::string TicketSparChallenge(int32_t personId) {
+  return CodeBytes({193, 7, 1}) + Int32ToLeBytes(personId);
+}
+
+std::string GiftOfferRequest(int32_t personId, uint16_t gift) {
+  return CodeBytes({155, 51}) + Int32ToLeBytes(personId) + Int16ToLeBytes(gift);
+}
+
+std::string PorterDismissal() {
+  return CodeBytes({158, 38});
+}
+
+std::string ExchangeCatalogueRequest() {
+  return CodeBytes({193, 6, 1});
+}
+
+std::string MallDataRequest() {
+  return CodeBytes({193, 6, 2});
+}
+
+std::string MailProbeAnswer() {
+  return CodeBytes({36, 21});
+}
+
+std::string SecondKindHoleRequest(const ItemTriple& item) {
+  return CodeBytes({49, 184}) + ItemTripleBytes(item);
+}
+
+std::string HoleExchangeRequest(uint8_t holeClass, const ItemTriple& item) {
+  return CodeBytes({49, 185, holeClass}) + ItemTripleBytes(item);
+}
+
+std::string AncientAttributeRaise(uint16_t recordKey, uint8_t attributeValue) {
+  return CodeBytes({49, 114}) + Int16ToLeBytes(recordKey) + Int16ToLeBytes(kAttributeRaisingItem) +
+         CodeBytes({attributeValue});
+}
+
+std::string GemWeaponChoice(uint16_t usedItem, const ItemTriple& weapon) {
+  return CodeBytes({163, 21}) + Int16ToLeBytes(usedItem) + ItemTripleBytes(weapon);
+}
+
+std::string GuardianCallRequest() {
+  return CodeBytes({49, 140});
+}
+
+std::string NormalWindowItemsRequest() {
+  return CodeBytes({49, 175, 2});
+}
+
+std::string CardSetClaim(uint16_t setNumber) {
+  return CodeBytes({12, 4}) + Int16ToLeBytes(setNumber);
+}
+
+std::string CardSetAddition(uint16_t setNumber, uint8_t place) {
+  return CodeBytes({12, 5}) + Int16ToLeBytes(setNumber) + CodeBytes({place});
+}
+
+std::string IntroducerRecommendation(const std::string& name) {
+  return CodeBytes({49, 60}) + name.substr(0, std::min(name.size(), kIntroducerNameBytes));
+}
+
+std::string CampEventNpcRequest(int32_t npcId, int32_t homeX, int32_t homeY) {
+  return CodeBytes({49, 123}) + LowWord(npcId) + LowWord(homeX) + LowWord(homeY);
+}
+
+std::string CampNpcBattleRequest(int32_t ownMap, int32_t homeX, int32_t homeY, int32_t npcId) {
+  return CodeBytes({49, 51}) + LowWord(ownMap) + LowWord(homeX) + LowWord(homeY) + LowWord(npcId);
+}
+
+std::string CounterNpcRequest(int32_t npcId, int32_t homeX, int32_t homeY) {
+  return CodeBytes({49, 186}) + LowWord(npcId) + LowWord(homeX) + LowWord(homeY);
+}
+
+std::string CollectionStallRequest(uint8_t kind, uint8_t letter) {
+  return CodeBytes({209, 2, kind, letter});
+}

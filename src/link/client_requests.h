@@ -1,0 +1,53 @@
+// Named builders of the small client requests that windows, items, actors and the scene send outside the
+// sender's catalogue: each returns the message's bytes, and the caller queues them on its usual path.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/item_triple.h"
+
+// 49/7: the own character's battle state has run out.
+std::string BattleStateOverRequest();
+// 155/57: the jump to a scene place, as three 16-bit fields (scene, x, y; the low bytes of each).
+std::string SceneJumpRequest(int32_t scene, int32_t x, int32_t y);
+// 49/59: the rename service with the rename card (item 37750) and the new name's bytes.
+std::string RenameRequest(const std::string& name);
+// 193/7/1: a spar challenge paid with a spar ticket, to the person with that id.
+std::string TicketSparChallenge(int32_t personId);
+// 155/51: the carried gift item offered to a person.
+std::string GiftOfferRequest(int32_t personId, uint16_t gift);
+// 158/38: the porter's hire ended by the command panel.
+std::string PorterDismissal();
+// 193/6/1 and 193/6/2: the coin exchange's catalogue and the mall's data.
+std::string ExchangeCatalogueRequest();
+std::string MallDataRequest();
+// 36/21: the answer to the server's mail probe.
+std::string MailProbeAnswer();
+// 49/184: a hole of the second kind added to an item.
+std::string SecondKindHoleRequest(const ItemTriple& item);
+// 49/185: an item's holes exchanged, with the hole class of the item.
+std::string HoleExchangeRequest(uint8_t holeClass, const ItemTriple& item);
+// 49/114: one attribute of the ancient weapon raised: the weapon record's key, the raising item 44097 and
+// the attribute's value byte.
+std::string AncientAttributeRaise(uint16_t recordKey, uint8_t attributeValue);
+// 163/21: the weapon chosen for a gem, with the gem item used.
+std::string GemWeaponChoice(uint16_t usedItem, const ItemTriple& weapon);
+// 49/140: a guardian god called.
+std::string GuardianCallRequest();
+// 49/175/2: the items of the normal-window feature.
+std::string NormalWindowItemsRequest();
+// 12/4: the reward of a completed card set claimed.
+std::string CardSetClaim(uint16_t setNumber);
+// 12/5: the card of the bag added to a card set at the given place.
+std::string CardSetAddition(uint16_t setNumber, uint8_t place);
+// 49/60: the introducer named when a recommended player takes the bonus (the name's first 16 bytes).
+std::string IntroducerRecommendation(const std::string& name);
+// 49/123: a camp NPC clicked in event mode 3 (its id and home point).
+std::string CampEventNpcRequest(int32_t npcId, int32_t homeX, int32_t homeY);
+// 49/51: a camp NPC's battle asked for (the own map, the NPC's home point, its id).
+std::string CampNpcBattleRequest(int32_t ownMap, int32_t homeX, int32_t homeY, int32_t npcId);
+// 49/186: a counter-mode NPC clicked (its id and home point).
+std::string CounterNpcRequest(int32_t npcId, int32_t homeX, int32_t homeY);
+// 209/2: a collection stall served: the stall kind and its letter.
+std::string CollectionStallRequest(uint8_t kind, uint8_t letter);
