@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "battle/battle_message_builders.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
@@ -60,7 +61,7 @@ void TQM_Fight::ActOnCursorCell() {
   if (WarKind == 5 && Within(BattleId, 9606, 9613) && IsBaseNoGoCell(y, x)) return;
   const int32_t map = around.SceneNumber();
   if (GateClickCell(WarKind, map, y, x)) {
-    around.QueueMessage(std::string{'\x31', '\x98'});
+    around.QueueMessage(GateClickMessage());
     return;
   }
   if (IgnoredClickCell(WarKind, map, y, x, own.CellY)) return;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "battle/battle_message_builders.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "battle/role_tables.h"
@@ -134,8 +135,7 @@ bool TQM_Fight::ValidateCommand() {
     case 26:
       if (c == 34) {
         const uint8_t mode = around.CommandFormMode();
-        const char next = static_cast<char>(mode < 2 ? mode + 1 : 0);
-        around.QueueMessage(std::string{'\x31', '\x97', next});
+        around.QueueMessage(CommandFormModeMessage(static_cast<uint8_t>(mode < 2 ? mode + 1 : 0)));
         return false;
       }
       if (c != 1 && IsNoGoCellC(own.CellY, own.CellX)) return false;
@@ -356,8 +356,7 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
         if (IsSafeRow(own.CellY)) {
           Notice(GB("安全区域范围攻击无效"));
         } else {
-          around.QueueMessage(
-              std::string{'\x9B', '\x23', static_cast<char>(own.CellY), static_cast<char>(own.CellX)});
+          around.QueueMessage(PlaceBombMessage(own.CellY, own.CellX));
           ReturnPendingItem();
         }
         return;
@@ -418,7 +417,7 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
     }
     case 4: {
       if (WarKind == 15) {
-        around.QueueMessage(std::string{'\x9B', '\x25'});
+        around.QueueMessage(DetonateMessage());
         ReturnPendingItem();
         return;
       }
@@ -469,7 +468,7 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
         Notice(GB("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!"));
       } else if (WarKind == 13 && BattleId != 9601) {
         if ((own.CellY == 27 && own.CellX == 32) || (own.CellY == 26 && own.CellX == 20))
-          around.QueueMessage(std::string{'\x9B', '\x1B'});
+          around.QueueMessage(FleeRequestMessage());
         else
           Notice(GB("此处非逃离点"));
       } else if (AnyOf(WarKind, {23, 24, 25, 28, 29, 31})) {
@@ -534,12 +533,12 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
     case 33: {
       own.Stance = static_cast<uint8_t>(c);
       const int32_t weapon = around.OwnWeapon();
-      const char step = static_cast<char>(c - 29);
+      const auto step = static_cast<uint8_t>(c - 29);
       const bool boosted = Within(weapon, 11180, 11184) || Within(weapon, 12181, 12185) ||
                            Within(weapon, 13105, 13109) || Within(weapon, 14095, 14099) ||
                            Within(weapon, 15119, 15123) || Within(weapon, 18120, 18124);
-      if (boosted) around.QueueMessage(std::string{'\x31', '\x73', step});
-      if (Within(weapon, 15901, 15906)) around.QueueMessage(std::string{'\x31', '\x37', step});
+      if (boosted) around.QueueMessage(BoostedWeaponStanceMessage(step));
+      if (Within(weapon, 15901, 15906)) around.QueueMessage(SpecialWeaponStanceMessage(step));
       EndOwnTurn(false);
       break;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/battle_message_builders.h"
 #include "battle/fight_state.h"
 #include "battle/role_tables.h"
 #include "common/format.h"
@@ -34,10 +35,6 @@ bool ZoneViewBattle(uint8_t warKind, int32_t battleId) {
 
 bool IsTally(int32_t item) {
   return Between(item, 40421, 40425) || Between(item, 33731, 33733);
-}
-
-std::string LowFirst16(int32_t v) {
-  return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
 }
 
 }  // namespace
@@ -118,8 +115,7 @@ void TQM_Fight::StepCampOne() {
     }
     if (ArrivesAtCell(own)) {
       own.Placed = 1;
-      if (WarKind == 19)
-        around.QueueMessage(std::string{'\xD1', '\x0C'} + LowFirst16(own.CellY) + LowFirst16(own.CellX));
+      if (WarKind == 19) around.QueueMessage(HeroArrivalMessage(own.CellY, own.CellX));
       PickUpOnArrival();
       SettleOnCell(own);
       own.JumpLeft = 0;
@@ -262,8 +258,7 @@ void TQM_Fight::PickUpOnArrival() {
     if (IsTally(g)) request();
   } else if (WarKind == 19) {
     if (around.OwnHeroHasEmptyItemSlot())
-      around.QueueMessage(std::string{'\xD1', '\x04'} + LowFirst16(g) + LowFirst16(own.CellY) +
-                          LowFirst16(own.CellX) + std::string(1, static_cast<char>(cell.ItemKind)));
+      around.QueueMessage(HeroPickUpMessage(static_cast<uint16_t>(g), own.CellY, own.CellX, cell.ItemKind));
   } else if (WarKind == 5 && IsTally(g)) {
     if (OutcomeFixed)
       Notice(GB("胜败已定,无法捡拾虎符"));

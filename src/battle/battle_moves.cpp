@@ -6,6 +6,7 @@
 // Every cell a message names is checked against the grid before anything changes: a cell beyond it
 // ends the message, as a cut-short body does, so no record ever stands outside the grid.
 #include "battle/battle_moves.h"
+#include "battle/battle_message_builders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,7 +163,7 @@ void CheckSupplyTransfer(const TQM_Fight& fight) {
                                           : own.Side > 2 && OnCell(own, 70, 54);
   if (!onTransfer) return;
   if (own.Number == BattleSurroundings().OwnPersonId())
-    BattleSurroundings().QueueMessage(std::string{'\x31', '\x1c', '\x05'});
+    BattleSurroundings().QueueMessage(SupplyTransferMessage());
   else
     Notice(own.Name.str() + GB("传送至补给场"));
 }
@@ -174,7 +175,7 @@ void CheckFleePoints(const TQM_Fight& fight) {
   const bool onRow = (own.Side == 1 && own.CellY == 85) || (own.Side == 2 && own.CellY == 27);
   if (!onRow || own.CellX < 61 || own.CellX > 70) return;
   if (own.Number == BattleSurroundings().OwnPersonId())
-    BattleSurroundings().QueueMessage(std::string{'\x9b', '\x1b'});
+    BattleSurroundings().QueueMessage(FleeRequestMessage());
   else
     Notice(own.Name.str() + GB("逃离战场"));
 }

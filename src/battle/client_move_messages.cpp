@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/battle_fields.h"
+#include "battle/battle_message_builders.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "common/errors.h"
@@ -36,30 +37,21 @@ bool IsSilentSeat(int32_t number) {
   return Between(number, 44003, 44007) || Between(number, 44016, 44018) || Between(number, 41391, 41399);
 }
 
-std::string Widened(uint8_t value) {
-  return BattleWordToBytes(value);
-}
-
 // 209/9: a move in the hero battle.
 void QueueKind19Move(int32_t id, const Human& fighter) {
-  BattleSurroundings().QueueMessage(std::string{'\xD1', '\x09'} + BattleIntToBytes(id) +
-                                    Widened(fighter.CellY) + Widened(fighter.CellX) +
-                                    BattleByteToBytes(fighter.Facing));
+  BattleSurroundings().QueueMessage(HeroMoveMessage(id, fighter.CellY, fighter.CellX, fighter.Facing));
 }
 
 // 209/10: a blow at the target cell in the hero battle.
 void QueueKind19Strike(const Human& fighter) {
-  BattleSurroundings().QueueMessage(std::string{'\xD1', '\x0A'} + BattleIntToBytes(fighter.Id) +
-                                    Widened(TargetY(fighter)) + Widened(TargetX(fighter)) +
-                                    BattleByteToBytes(fighter.Facing));
+  BattleSurroundings().QueueMessage(
+      HeroStrikeMessage(fighter.Id, TargetY(fighter), TargetX(fighter), fighter.Facing));
 }
 
 // 209/7: an art of the own hero.
 void QueueKind19Art(const Human& own) {
-  BattleSurroundings().QueueMessage(std::string{'\xD1', '\x07'} + BattleIntToBytes(own.Id) +
-                                    BattleWordToBytes(static_cast<uint16_t>(own.ArtId / 100)) +
-                                    Widened(AimY(own)) + Widened(AimX(own)) + Widened(TargetY(own)) +
-                                    Widened(TargetX(own)));
+  BattleSurroundings().QueueMessage(HeroArtMessage(own.Id, static_cast<uint16_t>(own.ArtId / 100), AimY(own),
+                                                   AimX(own), TargetY(own), TargetX(own)));
 }
 
 // The 28 bytes of 215. `id` is the attacker id sent; with `masked` the target cell is masked on the
@@ -171,8 +163,7 @@ void Kind15Strike(TQM_Fight& fight) {
     return;
   }
   if (own.ArtId != 800901 || own.TurnGranted == 0) return;
-  BattleSurroundings().QueueMessage(std::string{'\x9B', '\x26'} + BattleByteToBytes(AimY(own)) +
-                                    BattleByteToBytes(AimX(own)));
+  BattleSurroundings().QueueMessage(RamWallMessage(AimY(own), AimX(own)));
   own.TurnGranted = 0;
 }
 

@@ -1,6 +1,7 @@
 // The battle state: creation and release, the per-battle reset, music, lookups, the combined fighter
 // list and the restart of the timers and view.
 #include "battle/fight_state.h"
+#include "battle/battle_message_builders.h"
 
 #include <algorithm>
 
@@ -63,7 +64,7 @@ TQM_Fight::~TQM_Fight() {
   if (BattleSendSource == &sendSource_) BattleSendSource = nullptr;
   TFightSurroundings& around = BattleSurroundings();
   if (around.OwnBattleWord() >= 10000 && around.OwnItemCount(kEndBattleItem) >= 1)
-    around.QueueMessage(std::string{'1', '\x0f'});
+    around.QueueMessage(EndBattleItemMessage());
   uint8_t back = around.BattleReturnByte();
   if (back == 1) around.SetWeatherSwitch(true);
   if (back == 2) around.SetWeatherSwitch(false);
