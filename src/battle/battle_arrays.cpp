@@ -3,6 +3,7 @@
 // raising and leaving them, the array art that replaces an art of its group, and the five marks each
 // of the four formations lays around a person.
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 
 #include <algorithm>
 #include <array>

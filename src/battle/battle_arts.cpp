@@ -8,6 +8,7 @@
 
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
 #include "common/errors.h"
 #include "services/item_services.h"

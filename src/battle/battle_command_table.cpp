@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
 #include "common/format.h"
 #include "media/resource_root.h"

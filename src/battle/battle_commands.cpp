@@ -8,6 +8,7 @@
 #include "battle/battle_message_builders.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
 #include "common/format.h"
 #include "common/random_numbers.h"

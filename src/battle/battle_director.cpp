@@ -13,6 +13,7 @@
 #include "actors/view/map_ctrl.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "common/state_file.h"
 #include "link/msg_sender.h"

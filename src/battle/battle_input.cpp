@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "services/hud_services.h"
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/receiver_shared.h"
 #include "common/errors.h"
 #include "common/format.h"

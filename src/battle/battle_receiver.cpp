@@ -7,9 +7,20 @@
 
 #include "battle/battle_fields.h"
 #include "battle/battle_moves.h"
+#include "battle/battle_roster.h"
+#include "battle/battlefield_messages.h"
+#include "battle/closing_messages.h"
+#include "battle/combat_effects.h"
+#include "battle/combatant_updates.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
+#include "battle/ground_item_messages.h"
+#include "battle/life_messages.h"
+#include "battle/npc_host_messages.h"
+#include "battle/npc_messages.h"
 #include "battle/receiver_shared.h"
 #include "battle/role_tables.h"
+#include "battle/siege_messages.h"
 #include "common/errors.h"
 #include "platform/clock.h"
 
@@ -227,37 +238,37 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
         Attack(*this, bytes);
         break;
       case 220:
-        AddFighters(bytes);
+        AddFighters(*this, bytes);
         break;
       case 221:
-        AddFightersOfSide(bytes);
+        AddFightersOfSide(*this, bytes);
         break;
       case 230:
-        RemoveFighter(bytes);
+        RemoveFighter(*this, bytes);
         break;
       case 234:
-        EscortJoin(body);
+        EscortJoin(*this, body);
         break;
       case 233:
-        NpcJoin(body);
+        NpcJoin(*this, body);
         break;
       case 235:
-        SetNpcHost(body);
+        SetNpcHost(*this, body);
         break;
       case 236:
-        ArraySet(body);
+        ArraySet(*this, body);
         break;
       case 237:
-        FrameQuery();
+        FrameQuery(*this);
         break;
       case 238:
-        ArraySlotArts(body);
+        ArraySlotArts(*this, body);
         break;
       case 247:
-        NpcAiClass(body);
+        NpcAiClass(*this, body);
         break;
       case 248:
-        NpcUpdate(body);
+        NpcUpdate(*this, body);
         break;
       case 226:
         FormationState(*this, bytes);
@@ -266,67 +277,67 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
         MoveFighter(*this, bytes);
         break;
       case 216:
-        LifeUpdates(body);
+        LifeUpdates(*this, body);
         break;
       case 219:
-        PersonsJoin(body);
+        PersonsJoin(*this, body);
         break;
       case 222:
-        SetFighterStance(body);
+        SetFighterStance(*this, body);
         break;
       case 223:
-        MarkOwnFighterReady();
+        MarkOwnFighterReady(*this);
         break;
       case 224:
-        SetFighterValue(body);
+        SetFighterValue(*this, body);
         break;
       case 225:
-        SetFighterStatus(body);
+        SetFighterStatus(*this, body);
         break;
       case 228:
-        SetCellItems(body);
+        SetCellItems(*this, body);
         break;
       case 229:
-        SetCooperateArt(body);
+        SetCooperateArt(*this, body);
         break;
       case 231:
-        SetFacing(body);
+        SetFacing(*this, body);
         break;
       case 232:
-        PickUpItem(body);
+        PickUpItem(*this, body);
         break;
       case 239:
-        CombatEffects(body);
+        CombatEffects(*this, body);
         break;
       case 240:
-        SiegeObjectsInit(body);
+        SiegeObjectsInit(*this, body);
         break;
       case 241:
-        SiegeCoreSlot(body);
+        SiegeCoreSlot(*this, body);
         break;
       case 242:
-        ObjectHits(body);
+        ObjectHits(*this, body);
         break;
       case 243:
-        ObjectTarget(body);
+        ObjectTarget(*this, body);
         break;
       case 244:
-        CloseCountdown(body);
+        CloseCountdown(*this, body);
         break;
       case 245:
-        TallyHolder(body);
+        TallyHolder(*this, body);
         break;
       case 246:
-        UseRefused(body);
+        UseRefused(*this, body);
         break;
       case 249:
-        EscapeAnswer(body);
+        EscapeAnswer(*this, body);
         break;
       case 250:
-        BattlefieldObjectsSet(body);
+        BattlefieldObjectsSet(*this, body);
         break;
       case 251:
-        BattlefieldObjectHits(body);
+        BattlefieldObjectHits(*this, body);
         break;
       default:
         break;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
 #include "scene/npc_data.h"
 

@@ -6,6 +6,7 @@
 
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "items/item_table.h"

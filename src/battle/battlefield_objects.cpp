@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/screen_to_cell.h"
 #include "common/random_numbers.h"
 #include "common/text_utils.h"

@@ -1,6 +1,7 @@
 // The camp rules every part of the battle shares: counting the camps and their sides, a fighter's
 // footprint, facing, and the fall of a fighter.
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,6 +8,7 @@
 #include "battle/battle_message_builders.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "platform/clock.h"

@@ -2,6 +2,7 @@
 // list and the restart of the timers and view.
 #include "battle/fight_state.h"
 #include "battle/battle_message_builders.h"
+#include "battle/fight_surroundings.h"
 
 #include <algorithm>
 

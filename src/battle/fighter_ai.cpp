@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/errors.h"
 #include "scene/npc_data.h"
 

@@ -6,6 +6,7 @@
 
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/fighter_ai_steps.h"
 
 namespace {

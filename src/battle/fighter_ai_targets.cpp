@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/fighter_ai_steps.h"
 #include "common/errors.h"
 #include "common/random_numbers.h"
@@ -60,7 +61,7 @@ int32_t KindFourteenAim(int32_t battleId, int32_t n) {
 
 }  // namespace
 
-bool TQM_Fight::TooTiredToRest(const TFightSurroundings::OwnVitality& vital) {
+bool TooTiredToRest(const TFightSurroundings::OwnVitality& vital) {
   return static_cast<int64_t>(vital.Vigour) * 5 < vital.MaxVigour || vital.MaxVigour <= 0 ||
          static_cast<int64_t>(vital.Spirit) * 5 < vital.MaxSpirit || vital.MaxSpirit <= 0;
 }

@@ -4,6 +4,7 @@
 
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 
 namespace {
 

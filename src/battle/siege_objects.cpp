@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/siege_pieces.h"
 #include "common/random_numbers.h"
 #include "scene/npc_data.h"
