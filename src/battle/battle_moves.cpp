@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle/receiver_shared.h"
@@ -144,7 +145,7 @@ void StartWalk(TQM_Fight& fight, Human& fighter, int32_t camp, int32_t slot, uin
     const double dy = static_cast<double>(fighter.DestY) - fighter.RestY;
     fighter.JumpSpan = RoundToInt(std::sqrt(dx * dx + dy * dy));
   }
-  fighter.Stance = 0;
+  fighter.Stance = kStanceNone;
   fighter.ActionKind = 1;
   fighter.Placed = 0;
 }
@@ -171,7 +172,7 @@ void CheckSupplyTransfer(const TQM_Fight& fight) {
 
 // War kind 13, battle 9601: the own fighter on its side's flee row asks to leave the battle.
 void CheckFleePoints(const TQM_Fight& fight) {
-  if (fight.WarKind != 13 || fight.BattleId != 9601) return;
+  if (fight.WarKind != kWarKindRoleCampaign || fight.BattleId != 9601) return;
   const Human& own = fight.CampOne[0];
   const bool onRow = (own.Side == 1 && own.CellY == 85) || (own.Side == 2 && own.CellY == 27);
   if (!onRow || own.CellX < 61 || own.CellX > 70) return;
@@ -183,7 +184,7 @@ void CheckFleePoints(const TQM_Fight& fight) {
 
 // War kind 11: the own fighter who may finish its side's goal stands on it.
 void CheckGoal(TQM_Fight& fight) {
-  if (fight.WarKind != 11) return;
+  if (fight.WarKind != kWarKindNpcTournament) return;
   const Human& own = fight.CampOne[0];
   if (own.Number != BattleSurroundings().OwnPersonId()) return;
   const bool reached = (own.Side == 1 && OnCell(own, fight.GoalCellY1, fight.GoalCellX1) &&

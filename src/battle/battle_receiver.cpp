@@ -7,6 +7,7 @@
 
 #include "battle/battle_fields.h"
 #include "battle/battle_moves.h"
+#include "battle/battle_numbers.h"
 #include "battle/battle_roster.h"
 #include "battle/battlefield_messages.h"
 #include "battle/closing_messages.h"
@@ -55,14 +56,14 @@ void PaceNpc(TQM_Fight& fight, int32_t slot, int32_t id, uint8_t interval, uint8
   npc.MoveRange = range;
   if (fight.WarKind == 14 && Between(number, 60718, 60723)) npc.GaugeInterval = 1;
   if (fight.WarKind == 24 && Between(number, 60681, 60695)) npc.GaugeInterval = 1;
-  if (fight.WarKind == 15 &&
+  if (fight.WarKind == kWarKindSiegeEngine &&
       (Between(number, 41391, 41393) || Between(number, 44003, 44007) || Between(number, 44016, 44018)))
     npc.MaxLife = 100000;
   if (fight.WarKind == 29 && number == 60991) npc.GaugeInterval = 24;
   if ((number == 60236 || number == 60237) && npc.OwnerId != 0) {
     if (auto life = BattleSurroundings().ControlPanelLifeFor(npc.OwnerId)) npc.MaxLife = *life;
   }
-  if (fight.WarKind == 13) {
+  if (fight.WarKind == kWarKindRoleCampaign) {
     if (number == 58058 || number == 58059 || Between(number, 58128, 58135)) {
       npc.MoveRange = 6;
       npc.ArtRange = 6;
@@ -102,20 +103,20 @@ void PacePerson(TQM_Fight& fight, int32_t i, int32_t id, uint8_t interval, uint8
   clock->Stamp = MillisecondsSinceStart64();
   clock->Count = 5;
 
-  if (fight.WarKind == 5 && (person.KindFiveRole == 1 || person.KindFiveRole == 2)) {
+  if (fight.WarKind == kWarKindHeadquarters && (person.KindFiveRole == 1 || person.KindFiveRole == 2)) {
     person.GaugeInterval = 45;
     person.GaugeIntervalCopy = 45;
     person.MoveRange = 6;
-  } else if (fight.WarKind == 11) {
+  } else if (fight.WarKind == kWarKindNpcTournament) {
     person.GaugeInterval = 20;
     person.GaugeIntervalCopy = 20;
     person.MoveRange = KindElevenRole(person.RoleNo).MoveRange;
-  } else if (fight.WarKind == 15) {
+  } else if (fight.WarKind == kWarKindSiegeEngine) {
     person.MaxLife = 1000;
     person.GaugeInterval = 20;
     person.GaugeIntervalCopy = 20;
     person.MoveRange = 4;
-  } else if (fight.WarKind == 13) {
+  } else if (fight.WarKind == kWarKindRoleCampaign) {
     if (auto entry = around.SceneRoleListEntry(id)) {
       person.RoleNo = RangeChecked<uint8_t>(entry->RoleNo);
       person.KillsLeft = entry->KillsLeft;
@@ -176,13 +177,13 @@ void Attack(TQM_Fight& fight, const BattleBody& body) {
   if (ref.camp == 0) return;
   Human& fighter = (ref.camp == 1 ? fight.CampOne : fight.CampTwo)[static_cast<size_t>(ref.slot)];
   if (ref.camp == 2) {
-    fighter.Stance = 0;
+    fighter.Stance = kStanceNone;
   } else {
     const int32_t battleGroup = fight.BattleId / 100;
     if (fight.WarKind == 14 && (battleGroup == 3802 || battleGroup == 3803 || battleGroup == 3809))
       fighter.KindFourteenCount = CheckedAdd(fighter.KindFourteenCount, 1);
     if (fighter.DirectorByte1 != 0) fighter.DirectorByte2 = 1;
-    if (ref.slot != 0) fighter.Stance = 0;
+    if (ref.slot != 0) fighter.Stance = kStanceNone;
   }
   const uint8_t kind = body.Byte(4);
   // A person's kind 16 is shown as 3; a non-player fighter keeps it.
@@ -204,7 +205,7 @@ void OwnTurnNow(TQM_Fight& fight) {
   if (own.Id != BattleSurroundings().OwnPersonId()) return;
   if (BattleSurroundings().IsSpecialBattleMode()) own.TurnGranted = 1;
   own.GaugeInterval = 1;
-  if (fight.WarKind == 15) own.ActionKind = 0;
+  if (fight.WarKind == kWarKindSiegeEngine) own.ActionKind = 0;
 }
 
 }  // namespace

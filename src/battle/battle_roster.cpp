@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
@@ -164,7 +165,7 @@ void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t orde
   }
   h.MaxLife = std::max(ScenePersonMaxLife(h), h.Life);
   h.NameIndex = r.NameIndex;
-  if (fight.WarKind == 13) {
+  if (fight.WarKind == kWarKindRoleCampaign) {
     if (auto entry = around.SceneRoleListEntry(r.Id)) {
       h.RoleNo = RangeChecked<uint8_t>(entry->RoleNo);
       // The roster gives the role's full life from the role table; a role outside the table ends the
@@ -175,7 +176,7 @@ void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t orde
       h.KillsLeft = entry->KillsLeft;
     }
   }
-  if (fight.WarKind == 11) {
+  if (fight.WarKind == kWarKindNpcTournament) {
     if (auto role = around.SceneRolePair(r.Id)) h.RoleNo = RangeChecked<uint8_t>(*role);
     h.InnerForce = 1000;
     if (auto life = Kind11RoleLife(h.RoleNo)) h.Life = h.MaxLife = *life;
@@ -435,7 +436,8 @@ void RemoveFighter(TQM_Fight& fight, const BattleBody& body) {
     h.KindFiveRole = 0;
     fight.JudgeNow = 1;
     if (own && fight.ViewMode == 6 &&
-        (fight.WarKind == 6 || fight.WarKind == 10 || fight.WarKind == 18 || fight.WarKind == 32))
+        (fight.WarKind == 6 || fight.WarKind == kWarKindSchoolContest || fight.WarKind == 18 ||
+         fight.WarKind == 32))
       around.ReturnFromBattle();
   } else if (ref.camp == 2) {
     const int32_t a = ref.slot;

@@ -6,6 +6,7 @@
 
 #include "battle/battle_fields.h"
 #include "battle/battle_message_builders.h"
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
@@ -113,10 +114,10 @@ void StartPillEffect(uint16_t item) {
 // 211: b row, b column, b check value, d tick, and a jump byte when the move is a leap. In the special
 // battle mode only a granted turn moves.
 std::optional<std::string> TQM_Fight::OwnMoveReport(int32_t row, int32_t column) {
-  if (WarKind == 6 || WarKind == 10) return std::nullopt;
+  if (WarKind == 6 || WarKind == kWarKindSchoolContest) return std::nullopt;
   TFightSurroundings& around = BattleSurroundings();
   Human& own = CampOne[0];
-  if (WarKind == 19) {
+  if (WarKind == kWarKindHeroBattle) {
     RestoreGaugeInterval(own);
     if (around.IsSpecialBattleMode() && own.TurnGranted) QueueKind19Move(own.Number, own);
     own.TurnGranted = 0;
@@ -127,7 +128,7 @@ std::optional<std::string> TQM_Fight::OwnMoveReport(int32_t row, int32_t column)
   const uint8_t y = stays ? own.CellY : static_cast<uint8_t>(row);
   const uint8_t x = stays ? own.CellX : static_cast<uint8_t>(column);
   uint8_t jump = 0;
-  if (CurrentCommand() == 18 || own.JumpKind != 0) jump = around.OwnRoleWord(38) == 1005 ? 2 : 1;
+  if (CurrentCommand() == kCommandLeap || own.JumpKind != 0) jump = around.OwnRoleWord(38) == 1005 ? 2 : 1;
   if (!TakeOwnTurnGrant(own)) return std::nullopt;
   std::string payload = BattleByteToBytes(y) + BattleByteToBytes(x) +
                         BattleByteToBytes(BattleCheckValue(211, {y, x})) +
@@ -141,7 +142,7 @@ std::optional<std::string> TQM_Fight::OwnMoveReport(int32_t row, int32_t column)
 std::optional<std::string> TQM_Fight::NpcMoveReport(int32_t slot) {
   CheckRange(slot, 0, kCampSize - 1);
   const Human& npc = CampTwo[static_cast<size_t>(slot)];
-  if (WarKind == 19) {
+  if (WarKind == kWarKindHeroBattle) {
     QueueKind19Move(npc.Id, npc);
     return std::nullopt;
   }
@@ -216,11 +217,11 @@ class SentActionKind {
 std::optional<std::string> TQM_Fight::OwnAttackReport() {
   TFightSurroundings& around = BattleSurroundings();
   Human& own = CampOne[0];
-  if (WarKind == 15) {
+  if (WarKind == kWarKindSiegeEngine) {
     Kind15Strike(*this);
     return std::nullopt;
   }
-  if (WarKind == 19) {
+  if (WarKind == kWarKindHeroBattle) {
     Kind19Attack(*this);
     return std::nullopt;
   }
@@ -234,7 +235,7 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
   if (own.Id == around.OwnPersonId() && own.Id < kNpcIdBase && Between(own.WeaponId, 14901, 14911) &&
       own.ExtraClockA != nullptr && own.ExtraClockA->Flag == 1) {
     own.ActionGauge = 0;
-    Selection[1] = 0;
+    Selection[1] = kCommandNone;
     const bool loaded = own.WeaponId <= 14908;
     const int32_t rounds = (around.OwnAmmunitionWord() & 0xFF) >> 2;
     if (loaded && rounds == 0) Notice(GB("已无弹药,请装填.."));
@@ -242,7 +243,7 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
     own.ExtraClockA->Stamp = MillisecondsSinceStart64();
     const uint8_t reload = around.OwnReloadByte();
     if (!loaded || (own.WeaponId == 14905 && rounds >= 2 && reload <= 2) || reload <= 1) {
-      Selection[1] = 0;
+      Selection[1] = kCommandNone;
       RefreshCommandList();
       ShowRange(3, 0);
     }
@@ -278,7 +279,8 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
   if (!around.IsSpecialBattleMode() || own.TurnGranted) {
     if (own.PendingItemId == 28172 && AimY(own) == own.CellY && AimX(own) == own.CellX)
       around.ClearOwnStatusWords(17);
-    if (WarKind == 5 && (own.KindFiveRole == 1 || own.KindFiveRole == 2) && own.ActionKind == 3) {
+    if (WarKind == kWarKindHeadquarters && (own.KindFiveRole == 1 || own.KindFiveRole == 2) &&
+        own.ActionKind == 3) {
       own.ActionKind = 2;
       own.ArtId = 801201;
       own.AttackPattern = 0;
@@ -288,7 +290,7 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
       if (own.PendingItemId != support) continue;
       own.ArtId = 801001;
       own.ActionKind = 6;
-      Selection[1] = 12;
+      Selection[1] = kCommandEquipment;
     }
     if (around.OwnDiagnosticFlag()) Notice(Format("ID: %d Style: %d", own.ArtId, own.AttackPattern));
     payload = AttackPayload(own, own.Id, own.ActionKind, true);
@@ -301,7 +303,7 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
 // granted turn; a proxy whose owner slot names no camp-1 record sends nothing.
 std::optional<std::string> TQM_Fight::NpcAttackReport(int32_t slot) {
   CheckRange(slot, 0, kCampSize - 1);
-  if (WarKind == 15) {
+  if (WarKind == kWarKindSiegeEngine) {
     Kind15Strike(*this);
     return std::nullopt;
   }
@@ -316,7 +318,7 @@ std::optional<std::string> TQM_Fight::NpcAttackReport(int32_t slot) {
   if (npc.ArtId == 1) npc.ArtId = 390201;
   if (npc.Number == 10014408) npc.ActionKind = 3;
   if (IsSilentSeat(npc.Number)) return std::nullopt;
-  if (WarKind == 19) {
+  if (WarKind == kWarKindHeroBattle) {
     QueueKind19Strike(npc);
     return std::nullopt;
   }

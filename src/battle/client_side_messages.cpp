@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/battle_fields.h"
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
@@ -94,7 +95,7 @@ std::optional<std::string> TQM_Fight::EscapeRequest() {
     return std::nullopt;
   }
   Human& own = CampOne[0];
-  if (WarKind == 15 && own.CellY != 93) {
+  if (WarKind == kWarKindSiegeEngine && own.CellY != 93) {
     EscapeRequested = 0;
     if (HudServices) HudServices->PostTickerNotice(GB("此处非逃离点"), 0);
     return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
@@ -87,5 +88,5 @@ void EscapeAnswer(TQM_Fight& fight, const std::string& body) {
     PostRefusal(GB("使用轻功逃离失败"));
   else
     PostRefusal(GB("此处非逃离点"));
-  if (own.Stance == 7 || own.Stance == 8) SendBattleCommand(222, 0, 0);
+  if (own.Stance == kCommandDefend || own.Stance == kCommandDodge) SendBattleCommand(222, 0, 0);
 }

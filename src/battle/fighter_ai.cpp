@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "common/errors.h"
@@ -171,7 +172,7 @@ void TQM_Fight::InitFighterAI(int32_t slot) {
   if (sumA / 15 >= 30 && sumB / 3 >= 130) r.AttackReach = Grade(sumB / 3, true);
 
   if (WarKind == 14 && n == 58120) h.AiClass = 8;
-  if (WarKind == 13) {
+  if (WarKind == kWarKindRoleCampaign) {
     if (InRange(n, 58058, 58059) || InRange(n, 58066, 58072) || InRange(n, 58088, 58097)) {
       SetLeadingBytes(r, {35, 1, 5, 0, 0, 0, 0, 0, 1, 0, 30, 0, 100});
       h.AiClass = 1;
@@ -193,7 +194,7 @@ void TQM_Fight::InitFighterAI(int32_t slot) {
       r.AttackReach = 8;
     }
   }
-  if (WarKind == 19) {
+  if (WarKind == kWarKindHeroBattle) {
     if (InRange(n, 60852, 60853)) r.Rooted = r.Passive = 1;
     if (InRange(n, 60880, 60881)) {
       SetReachSightWanderChase(r, 0, 1, 0, 1);

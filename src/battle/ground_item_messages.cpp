@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
 #include "common/format.h"
@@ -56,7 +57,7 @@ void PickUpItem(TQM_Fight& fight, const std::string& body) {
   const uint8_t y = bytes.Byte(4);
   const uint8_t x = bytes.Byte(5);
   BattleCell& cell = fight.CellAt(y, x);
-  if (fight.WarKind == 11 || fight.WarKind == 13) {
+  if (fight.WarKind == kWarKindNpcTournament || fight.WarKind == kWarKindRoleCampaign) {
     // In these kinds every pick-up is told, a guardian god with the name of who took it.
     if (IsGuardianGodItem(cell.ItemId))
       PostNotice(fight.CampOne[static_cast<size_t>(i)].Name.str() + " " + GB("捡到") + " " + GB("守护神"));

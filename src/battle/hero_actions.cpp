@@ -5,6 +5,7 @@
 
 #include "battle/battle_fields.h"
 #include "battle/battle_message_builders.h"
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
@@ -83,7 +84,7 @@ bool TQM_Fight::Kind19TargetAllowed(int32_t y, int32_t x) {
 }
 
 void TQM_Fight::ReportKind19Action(int32_t mx, int32_t my) {
-  if (WarKind != 19) return;
+  if (WarKind != kWarKindHeroBattle) return;
   TFightSurroundings& around = BattleSurroundings();
   const int32_t zone = MinimapZone(mx, my);
   if (const uint8_t skill = around.Kind19PendingSkill(); skill != 0) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
@@ -154,7 +155,7 @@ void NpcJoin(TQM_Fight& fight, const std::string& bytes) {
   h.MoveRange = body.Byte(9);
   h.OwnerId = body.Int(10);
   if (HasInstantGauge(fight, h.Number)) h.GaugeInterval = 1;
-  if (fight.WarKind == 13) ApplyKindThirteenValues(h);
+  if (fight.WarKind == kWarKindRoleCampaign) ApplyKindThirteenValues(h);
   if (IsMount(h.Number)) {
     const std::optional<std::string> horse = BattleSurroundings().OwnerHorseName(h.OwnerId);
     h.Name.assign(horse ? *horse : d.name.str());
