@@ -11,6 +11,7 @@
 #include <string>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "fuzz_check.h"
 
 namespace {

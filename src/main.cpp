@@ -6,6 +6,7 @@
 
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/state_file.h"

@@ -2,7 +2,9 @@
 // facing, laying them on cells, counting the members that stand in them with a fitting weapon art,
 // raising and leaving them, the array art that replaces an art of its group, and the five marks each
 // of the four formations lays around a person.
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 
 #include <algorithm>
 #include <array>
@@ -203,7 +205,9 @@ void TQM_Fight::RecountArray() {
   }
   if (wasInArray && !own.InArray) {
     SendBattleCommand(232, 0, 0);
-    if (own.ActionKind == 0 && (CurrentCommand() == 3 || CurrentCommand() == 27) && OwnFighterReady())
+    if (own.ActionKind == 0 &&
+        (CurrentCommand() == kCommandSpecialAttack || CurrentCommand() == kCommandUltimateArt) &&
+        OwnFighterReady())
       CancelCommand();
   }
 }
@@ -225,7 +229,7 @@ void TQM_Fight::SendFormationRequest(int32_t value) {
 }
 
 void TQM_Fight::DeployArray() {
-  const TableStructure& command = Commands[16];
+  const TableStructure& command = Commands[kCommandArray];
   const int32_t last = std::min<int32_t>(command.OptionCount, TableStructure::kOptionSlots - 1);
   const int32_t v = command.Options[static_cast<size_t>(last)].Value;
   Human& own = CampOne[0];
@@ -291,7 +295,8 @@ void TQM_Fight::ClearArray(int32_t holderSlot) {
     if (i == 0) SendBattleCommand(232, 0, 0);
   }
   const Human& own = CampOne[0];
-  if (holder.Side == own.Side && own.ActionKind == 0 && (CurrentCommand() == 3 || CurrentCommand() == 27) &&
+  if (holder.Side == own.Side && own.ActionKind == 0 &&
+      (CurrentCommand() == kCommandSpecialAttack || CurrentCommand() == kCommandUltimateArt) &&
       OwnFighterReady())
     CancelCommand();
 }

@@ -7,7 +7,9 @@
 #include <initializer_list>
 
 #include "actors/own/own_role.h"
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
 #include "common/errors.h"
 #include "common/ranges.h"
@@ -207,7 +209,7 @@ int32_t TQM_Fight::DefaultAttackArt(bool byClass, int32_t value) {
 }
 
 bool TQM_Fight::ArtBarredInKind10(int32_t artNumber, int32_t school) const {
-  if (WarKind != 10) return false;
+  if (WarKind != kWarKindSchoolContest) return false;
   const int32_t series = artNumber / 100;
   switch (school) {
     case 12:
@@ -275,8 +277,9 @@ void TQM_Fight::PrepareArt(bool forNpc, int32_t slot) {
   }
 
   Human& own = CampOne[0];
-  const FirearmArt* firearm =
-      own.Id == around.OwnPersonId() && LastCommand == 3 ? FirearmArtOf(own.WeaponId) : nullptr;
+  const FirearmArt* firearm = own.Id == around.OwnPersonId() && LastCommand == kCommandSpecialAttack
+                                  ? FirearmArtOf(own.WeaponId)
+                                  : nullptr;
   if (firearm) {
     own.ArtId = firearm->ArtId;
     own.ArtLevel = 1;
@@ -302,17 +305,17 @@ void TQM_Fight::PrepareArt(bool forNpc, int32_t slot) {
 
   const int32_t role = own.RoleNo;
   switch (WarKind) {
-    case 11:
+    case kWarKindNpcTournament:
       own.AttackPattern = Within(role, 1, 24) ? 10 : (role == 30 || role == 33) ? 0 : 4;
       own.ArtLevel = 100;
       own.ArtRange = role == 30 || Within(role, 33, 36) ? 5 : 7;
       break;
-    case 13:
+    case kWarKindRoleCampaign:
       own.AttackPattern = Within(role, 1, 9) || Within(role, 13, 19) || role == 22 || role == 23 ? 10 : 4;
       own.ArtLevel = 100;
       own.ArtRange = Kind13RoleRange(role);
       break;
-    case 19:
+    case kWarKindHeroBattle:
       own.AttackPattern = 8;
       break;
     default:
@@ -374,20 +377,20 @@ void TQM_Fight::PrepareArt(bool forNpc, int32_t slot) {
     own.ArtRange = Clip8(std::min(8, 2 * own.ArtRange));
   }
   if (firearm) own.ArtRange = firearm->Range;
-  if ((WarKind == 11 || WarKind == 13) &&
+  if ((WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign) &&
       OneOf(own.ArtId / 100, {2107, 2509, 2613, 2930, 3306, 3827, 3833, 3926, 3957})) {
     own.ArtArea = 1;
     own.ArtRange = std::min<uint8_t>(8, own.ArtRange);
   }
 
-  if (WarKind == 15) {
+  if (WarKind == kWarKindSiegeEngine) {
     own.AttackPattern = 5;
     own.ArtId = 800901;
     own.ArtLevel = 300;
     own.ArtRange = 1;
     own.ArtArea = 0;
   }
-  if (WarKind == 5 && (own.KindFiveRole == 1 || own.KindFiveRole == 2)) {
+  if (WarKind == kWarKindHeadquarters && (own.KindFiveRole == 1 || own.KindFiveRole == 2)) {
     const bool strong = own.KindFiveRole == 2;
     own.ArtId = 100601;
     own.AttackPattern = 1;
@@ -395,7 +398,7 @@ void TQM_Fight::PrepareArt(bool forNpc, int32_t slot) {
     own.ArtArea = strong ? 8 : 2;
     own.ArtLevel = strong ? 300 : 10;
   }
-  if (WarKind == 19) {
+  if (WarKind == kWarKindHeroBattle) {
     const auto choice = around.WarKind19OwnArtChoice();
     if (choice && choice->Mode == 1) {
       own.AttackPattern = 8;

@@ -6,8 +6,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "battle/battle_message_builders.h"
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "common/ranges.h"
 #include "services/ticker.h"
@@ -16,7 +19,7 @@ namespace {
 
 // The cell blocks of particular maps where a click does nothing (war kinds 19 and 26).
 bool IgnoredClickCell(uint8_t warKind, int32_t map, int32_t y, int32_t x, int32_t ownRow) {
-  if (warKind == 19) {
+  if (warKind == kWarKindHeroBattle) {
     if (map == 17128) return y == 27 && Within(x, 59, 63);
     if (map == 17129) return y == 88 && Within(x, 54, 58);
     if (map == 17339) return y >= 98 && ownRow < 98;
@@ -50,15 +53,15 @@ void TQM_Fight::ActOnCursorCell() {
   if (!((ButtonHeld && LastButton == 0) || ContinuousAction)) return;
   if (own.Status[10] != 0) return;
   if (!InGrid(y, x)) return;
-  if (WarKind == 5 && Within(BattleId, 9606, 9613) && IsBaseNoGoCell(y, x)) return;
+  if (WarKind == kWarKindHeadquarters && Within(BattleId, 9606, 9613) && IsBaseNoGoCell(y, x)) return;
   const int32_t map = around.SceneNumber();
   if (GateClickCell(WarKind, map, y, x)) {
-    around.QueueMessage(std::string{'\x31', '\x98'});
+    around.QueueMessage(GateClickMessage());
     return;
   }
   if (IgnoredClickCell(WarKind, map, y, x, own.CellY)) return;
   const std::optional<TFightSurroundings::Kind19PanelView> panel =
-      WarKind == 19 ? around.Kind19PanelState() : std::nullopt;
+      WarKind == kWarKindHeroBattle ? around.Kind19PanelState() : std::nullopt;
   const bool ownCell = y == own.CellY && x == own.CellX;
 
   if (own.ActionKind == 0) {
@@ -67,7 +70,7 @@ void TQM_Fight::ActOnCursorCell() {
       const int32_t c = CurrentCommand();
       const bool firearm =
           Within(own.WeaponId, 14901, 14911) && own.Id < kNpcIdBase && own.ExtraClockA != nullptr;
-      if (firearm && c == 3) {
+      if (firearm && c == kCommandSpecialAttack) {
         if (own.ExtraClockA->Flag == 0) {
           for (int32_t r = 0; r <= GridSize; ++r)
             for (int32_t k = 0; k <= GridSize; ++k) {
@@ -98,7 +101,7 @@ void TQM_Fight::ActOnCursorCell() {
           CellAt(y, x).AttackMark = 1;
         }
       };
-      if (WarKind == 15 && c == 2) aimAtSiegeTarget();
+      if (WarKind == kWarKindSiegeEngine && c == kCommandAttack) aimAtSiegeTarget();
       if (panel && panel->Stage == 3 && panel->OwnHeroSelected && !Kind19TargetAllowed(y, x)) return;
       if (own.FirearmReady == 0 && ContinuousArmed == 1 && ContinuousAction == 0) {
         ContinuousArmed = 0;
@@ -111,18 +114,20 @@ void TQM_Fight::ActOnCursorCell() {
         ContinuousAction = 1;
         PostTicker(GB("连续动作开启"));
       }
-      own.ActionKind = static_cast<uint8_t>(c == 27 ? 3 : (c == 17 ? 170 + CommandSubMode() : c));
+      own.ActionKind = static_cast<uint8_t>(
+          c == kCommandUltimateArt ? 3 : (c == kCommandInnerForce ? 170 + CommandSubMode() : c));
       own.ActionDetail[4] = own.ActionDetail[7] = static_cast<uint8_t>(y);
       own.ActionDetail[3] = own.ActionDetail[6] = static_cast<uint8_t>(x);
-      const bool fromOwnCell = c == 3 || c == 27;
+      const bool fromOwnCell = c == kCommandSpecialAttack || c == kCommandUltimateArt;
       own.ActionDetail[1] = static_cast<uint8_t>(fromOwnCell ? own.CellY : y);
       own.ActionDetail[0] = static_cast<uint8_t>(fromOwnCell ? own.CellX : x);
-      if (c == 2)
+      if (c == kCommandAttack)
         own.ActionPhase = 2;
-      else if (Within(c, 3, 6) || c == 17 || c == 19 || c == 20 || c == 27)
+      else if (Within(c, kCommandSpecialAttack, kCommandHealing) || c == kCommandInnerForce ||
+               c == kCommandSealPoints || c == kCommandTame || c == kCommandUltimateArt)
         own.ActionPhase = 1;
-      own.Stance = 0;
-      if (WarKind == 15 && c == 2) aimAtSiegeTarget();
+      own.Stance = kStanceNone;
+      if (WarKind == kWarKindSiegeEngine && c == kCommandAttack) aimAtSiegeTarget();
       own.AnimTick = 0;
       EndOwnTurn(true);
       const BattleCell& target = CellAt(y, x);
@@ -155,7 +160,8 @@ void TQM_Fight::ActOnCursorCell() {
         AnimateActions(1);
         around.ResetArtShowCounters();
       }
-      if (WarKind == 11 || WarKind == 13 || WarKind == 15 || (WarKind == 12 && Within(BattleId, 9601, 9603)))
+      if (WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign ||
+          WarKind == kWarKindSiegeEngine || (WarKind == 12 && Within(BattleId, 9601, 9603)))
         HitReported = 0;
       own.PendingItemId = 0;
       own.PendingItemKind = 0;
@@ -171,8 +177,8 @@ void TQM_Fight::ActOnCursorCell() {
     if (!ownCell) ZoneMoveNotice(y, x);
     return;
   }
-  if (WarKind == 19 && IsPlayerNoGoCellKind19(y, x)) return;
-  if (WarKind == 15 && around.SeaMapBlocks(y, x)) return;
+  if (WarKind == kWarKindHeroBattle && IsPlayerNoGoCellKind19(y, x)) return;
+  if (WarKind == kWarKindSiegeEngine && around.SeaMapBlocks(y, x)) return;
   if (panel && panel->Stage == 3) return;
   MoveOwnFighter(y, x);
 }
@@ -201,14 +207,14 @@ void TQM_Fight::BeginOwnMove(int32_t y, int32_t x, uint8_t leapKind) {
     own.JumpSpan = static_cast<int32_t>(std::nearbyint(std::sqrt(dx * dx + dy * dy)));
   }
   LeaveArray();
-  own.Stance = 0;
+  own.Stance = kStanceNone;
   EndOwnTurn(true);
   own.ActionKind = 1;
   StartOwnMove(y, x);
 }
 
 uint8_t TQM_Fight::LeapKindOfCommand() const {
-  if (CurrentCommand() != 18 && CampOne[0].JumpKind == 0) return 0;
+  if (CurrentCommand() != kCommandLeap && CampOne[0].JumpKind == 0) return 0;
   return BattleSurroundings().OwnMovementArt() == 1005 ? 2 : 1;
 }
 
@@ -265,13 +271,13 @@ void TQM_Fight::ReturnPendingItem() {
     own.PendingItemKind = 0;
     own.PendingItemBatch = 0;
   }
-  if (CurrentCommand() != 0) CancelCommand();
+  if (CurrentCommand() != kCommandNone) CancelCommand();
 }
 
 // -- a command button dragged
 
 void TQM_Fight::PlaceOptionPanel(int32_t x, int32_t y) {
-  if (!CommandArmed || CurrentOption != 1 || LastCommand == 0) return;
+  if (!CommandArmed || CurrentOption != 1 || LastCommand == kCommandNone) return;
   // Entry 0 is no button (it carries the button file's owner mark): only a button under the pointer
   // is taken.
   const int32_t button = CommandButtonAt();

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <exception>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
 #include "common/format.h"
 #include "common/ranges.h"
@@ -144,7 +146,11 @@ int32_t HandClass(int32_t weapon) {
 
 // The command whose list an equipped-art slot feeds (0: the slot lists nothing).
 int32_t CommandOfSlot(int32_t slot) {
-  static constexpr int32_t kCommands[15] = {3, 3, 3, 3, 3, 17, 19, 18, 5, 6, 16, 3, 0, 0, 4};
+  static constexpr int32_t kCommands[15] = {
+      kCommandSpecialAttack, kCommandSpecialAttack, kCommandSpecialAttack, kCommandSpecialAttack,
+      kCommandSpecialAttack, kCommandInnerForce,    kCommandSealPoints,    kCommandLeap,
+      kCommandPoison,        kCommandHealing,       kCommandArray,         kCommandSpecialAttack,
+      kCommandNone,          kCommandNone,          kCommandHiddenWeapon};
   return kCommands[slot];
 }
 
@@ -255,9 +261,9 @@ void TQM_Fight::LoadCommandButtons() {
         ShowMessageBox("BtDefine.dat Error");
       } else {
         if (ButtonsAllAt(Commands, 22, 25, 0)) PlaceBuffButtons(Commands);
-        if (Commands[34].ButtonX == 0) {
-          Commands[34].ButtonX = 700;
-          Commands[34].ButtonY = 370;
+        if (Commands[kCommandPeace].ButtonX == 0) {
+          Commands[kCommandPeace].ButtonX = 700;
+          Commands[kCommandPeace].ButtonY = 370;
         }
         for (int32_t k = 0; k < 4; ++k) {
           TableStructure& entry = Commands[static_cast<size_t>(30 + k)];
@@ -299,29 +305,31 @@ void TQM_Fight::InitCommandTable() {
     entry.Enabled = 1;
     entry.PanelByte = 0;
     entry.Name.assign(CommandName(i));
-    if (i == 4 && WarKind == 10 && (Within(scene, 1706, 1715) || scene == 1717 || scene == 1718))
+    if (i == kCommandHiddenWeapon && WarKind == kWarKindSchoolContest &&
+        (Within(scene, 1706, 1715) || scene == 1717 || scene == 1718))
       entry.Enabled = 0;
-    if (i == 8 || i == 11 || i == 21) entry.Enabled = 0;
-    if (Within(i, 22, 26) && !BuffCommandsAvailable()) entry.Enabled = 0;
-    if (i == 27 && !UltimateArtAvailable()) entry.Enabled = 0;
-    if ((i == 28 || i == 29) && !KillCountScene()) entry.Enabled = 0;
-    if (Within(i, 30, 33)) entry.Enabled = ReinforceCommandAvailable(i - 29) ? 1 : 0;
-    if (i == 34 && WarKind != 26) entry.Enabled = 0;
+    if (i == kCommandDodge || i == kCommandAuto || i == kCommandMercenary) entry.Enabled = 0;
+    if (Within(i, kCommandRaiseAttack, kCommandSpareBoost) && !BuffCommandsAvailable()) entry.Enabled = 0;
+    if (i == kCommandUltimateArt && !UltimateArtAvailable()) entry.Enabled = 0;
+    if ((i == kCommandKillCount || i == kCommandSpareKillCount) && !KillCountScene()) entry.Enabled = 0;
+    if (Within(i, kCommandReinforceZ, kCommandReinforceV))
+      entry.Enabled = ReinforceCommandAvailable(i - kCommandReinforceZ + 1) ? 1 : 0;
+    if (i == kCommandPeace && WarKind != 26) entry.Enabled = 0;
   }
   switch (WarKind) {
-    case 5:
+    case kWarKindHeadquarters:
       if (fiveRole == 1 || fiveRole == 2) disable({{2, 2}, {4, 9}, {11, 13}, {15, 21}, {27, 27}});
       break;
     case 6:
       if (scene == 64) disable({{1, 1}, {4, 5}, {18, 19}});
       break;
-    case 11:
+    case kWarKindNpcTournament:
       disable({{5, 5}, {7, 8}, {10, 13}, {15, 21}, {27, 27}});
       break;
     case 12:
       if (scene == 2807) disable({{4, 6}, {9, 10}});
       break;
-    case 13:
+    case kWarKindRoleCampaign:
       disable({{5, 5}, {7, 8}, {10, 13}, {15, 21}, {27, 27}});
       if (!Within(BattleId, 9601, 9605)) {
         enable(10, true);
@@ -336,7 +344,7 @@ void TQM_Fight::InitCommandTable() {
           disable({{2, 13}, {15, 21}, {27, 27}});
       }
       break;
-    case 15:
+    case kWarKindSiegeEngine:
       for (int32_t i = 2; i <= 4; ++i) Commands[static_cast<size_t>(i)].Name.assign(SiegeCommandName(i));
       disable({{5, 9}, {11, 13}, {15, 21}, {27, 27}});
       break;
@@ -353,14 +361,14 @@ void TQM_Fight::InitCommandTable() {
 }
 
 void TQM_Fight::SetPeaceCommandName(int32_t mode) {
-  if (mode == 0) Commands[34].Name.assign(GB("和平(L)"));
-  if (mode == 1) Commands[34].Name.assign(GB("服务(L)"));
-  if (mode == 2) Commands[34].Name.assign(GB("全体(L)"));
+  if (mode == 0) Commands[kCommandPeace].Name.assign(GB("和平(L)"));
+  if (mode == 1) Commands[kCommandPeace].Name.assign(GB("服务(L)"));
+  if (mode == 2) Commands[kCommandPeace].Name.assign(GB("全体(L)"));
 }
 
 bool TQM_Fight::UltimateArtAvailable() const {
   const uint8_t fiveRole = CampOne[0].KindFiveRole;
-  if (WarKind == 5 && (fiveRole == 1 || fiveRole == 2)) return false;
+  if (WarKind == kWarKindHeadquarters && (fiveRole == 1 || fiveRole == 2)) return false;
   for (int32_t i = 0; i < 50; ++i)
     if (Within(BattleSurroundings().OwnLearntArt(i), kFirstUltimateArt, kLastUltimateArt)) return true;
   return false;
@@ -373,7 +381,7 @@ bool TQM_Fight::KillCountScene() const {
 
 bool TQM_Fight::ReinforceCommandAvailable(int32_t k) const {
   const uint8_t fiveRole = CampOne[0].KindFiveRole;
-  if (WarKind == 5 && (fiveRole == 1 || fiveRole == 2)) return false;
+  if (WarKind == kWarKindHeadquarters && (fiveRole == 1 || fiveRole == 2)) return false;
   if (k < 1 || k > 4 || ReinforceUsed[static_cast<size_t>(k - 1)]) return false;
   TFightSurroundings& around = BattleSurroundings();
   const int32_t weapon = around.OwnWeapon();
@@ -430,14 +438,14 @@ void TQM_Fight::RefreshCommandList() {
       entry.OptionCount = wide ? 9 : 7;
     }
   }
-  Commands[21].OptionCount = 10;
+  Commands[kCommandMercenary].OptionCount = 10;
   CommandsChanged = 1;
 
   // The role battles attack with the role's own art, whatever the character has equipped.
   int32_t roleArt = 0;
-  if (ViewMode != 6 && WarKind == 11) {
+  if (ViewMode != 6 && WarKind == kWarKindNpcTournament) {
     if (const Kind11Role* role = Kind11RoleOf(own.RoleNo)) roleArt = role->ArtNumber;
-  } else if (ViewMode != 6 && WarKind == 13) {
+  } else if (ViewMode != 6 && WarKind == kWarKindRoleCampaign) {
     if (const Kind13Role* role = Kind13RoleOf(own.RoleNo)) roleArt = role->ArtNumber;
   }
   if (roleArt != 0) {
@@ -493,7 +501,7 @@ void TQM_Fight::EndOwnTurn(bool acted) {
   Human& own = CampOne[0];
   // A loaded firearm keeps its turn while its special attack is chosen.
   if (own.Id == around.OwnPersonId() && own.Id < kNpcIdBase && Within(own.WeaponId, 14901, 14911) &&
-      own.ExtraClockA != nullptr && own.ExtraClockA->Flag == 1 && CurrentCommand() == 3)
+      own.ExtraClockA != nullptr && own.ExtraClockA->Flag == 1 && CurrentCommand() == kCommandSpecialAttack)
     return;
   if (acted) {
     const int32_t command = CurrentCommand();
@@ -508,7 +516,7 @@ void TQM_Fight::EndOwnTurn(bool acted) {
     own.ActionGauge = 0;
     LastTurnMs = static_cast<int32_t>(JudgeTimer->ElapsedMs());
   }
-  Selection[1] = 0;
+  Selection[1] = kCommandNone;
 }
 
 namespace {
@@ -522,7 +530,7 @@ void RunQuickCommand(TQM_Fight& fight, uint8_t command) {
   own.PendingItemCount = 0;
   own.PendingItemBatch = 0;
   fight.QuickItemId = 0;
-  fight.Selection[1] = 0;
+  fight.Selection[1] = kCommandNone;
   fight.CurrentOption = 0;
   fight.ShowRange(3, 0);
   fight.CurrentOption = 1;

@@ -5,8 +5,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "battle/battle_message_builders.h"
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
@@ -79,60 +82,65 @@ bool TQM_Fight::ValidateCommand() {
     return false;
   };
   if (ViewMode == 6) return refuse(GB("观战中无法使用"));
-  if (TransformItemId != 0 && AnyOf(c, {4, 5, 6, 16, 17, 19, 20}))
+  if (TransformItemId != 0 && AnyOf(c, {kCommandHiddenWeapon, kCommandPoison, kCommandHealing, kCommandArray,
+                                        kCommandInnerForce, kCommandSealPoints, kCommandTame}))
     return refuse(GB("绝学泥偶效用仍在,不得使用此指令"));
-  if (SparMode() == 1 && ResultCode != 0 && own.Life <= 1 && (Within(c, 2, 9) || c == 27))
+  if (SparMode() == 1 && ResultCode != 0 && own.Life <= 1 &&
+      (Within(c, kCommandAttack, kCommandRest) || c == kCommandUltimateArt))
     return refuse(GB("胜败已定,无法使用此功能"));
-  if (KillCountScene() && (c == 28 || c == 29)) {
-    if (c == 28) KillCountShown = KillCountShown ? 0 : 1;
+  if (KillCountScene() && (c == kCommandKillCount || c == kCommandSpareKillCount)) {
+    if (c == kCommandKillCount) KillCountShown = KillCountShown ? 0 : 1;
     return false;
   }
   if (IsThrownItem(own.PendingItemId)) return true;
 
   // Rules of the battle kind.
   switch (WarKind) {
-    case 5:
+    case kWarKindHeadquarters:
       if (own.KindFiveRole == 1 || own.KindFiveRole == 2) return true;
       break;
-    case 19:
+    case kWarKindHeroBattle:
       return true;
-    case 10:
-      if (c == 4 && HiddenWeaponBarredScene(scene)) return false;
+    case kWarKindSchoolContest:
+      if (c == kCommandHiddenWeapon && HiddenWeaponBarredScene(scene)) return false;
       break;
-    case 11:
-    case 13: {
+    case kWarKindNpcTournament:
+    case kWarKindRoleCampaign: {
       int32_t type = 0;
-      if (WarKind == 11) {
+      if (WarKind == kWarKindNpcTournament) {
         if (const Kind11Role* role = Kind11RoleOf(own.RoleNo)) type = role->RoleType;
       } else if (const Kind13Role* role = Kind13RoleOf(own.RoleNo)) {
         type = role->RoleType;
       }
-      const int32_t forceLimit = WarKind == 11 ? 1 : 10;
-      if (c == 3 && Within(type, 3, 6)) return refuse(GB("只有攻击型,防御型角色可以使用"));
-      if (c == 4 && AnyOf(type, {1, 2, 6})) return refuse(GB("只有暗器型角色可以使用"));
-      if (c == 6 && Within(type, 1, 5)) return refuse(GB("只有医疗型角色可以使用"));
-      if (own.InnerForce < forceLimit && Within(c, 3, 6)) return refuse(GB("内力不足,无法使用"));
-      if (c == 27) return refuse(GB("无法使用绝学"));
+      const int32_t forceLimit = WarKind == kWarKindNpcTournament ? 1 : 10;
+      if (c == kCommandSpecialAttack && Within(type, 3, 6))
+        return refuse(GB("只有攻击型,防御型角色可以使用"));
+      if (c == kCommandHiddenWeapon && AnyOf(type, {1, 2, 6})) return refuse(GB("只有暗器型角色可以使用"));
+      if (c == kCommandHealing && Within(type, 1, 5)) return refuse(GB("只有医疗型角色可以使用"));
+      if (own.InnerForce < forceLimit && Within(c, kCommandSpecialAttack, kCommandHealing))
+        return refuse(GB("内力不足,无法使用"));
+      if (c == kCommandUltimateArt) return refuse(GB("无法使用绝学"));
       break;
     }
     case 14:
       if (BattleId == 211400) {
-        if (Within(c, 2, 13) || Within(c, 15, 21) || c == 27) return false;
+        if (Within(c, kCommandAttack, kCommandMartialArts) ||
+            Within(c, kCommandAttributes, kCommandMercenary) || c == kCommandUltimateArt)
+          return false;
         if (around.ControlPanelLocked()) return false;
       }
       break;
     case 23:
     case 31:
-      if (c == 4 || c == 16) return false;
+      if (c == kCommandHiddenWeapon || c == kCommandArray) return false;
       break;
     case 26:
-      if (c == 34) {
+      if (c == kCommandPeace) {
         const uint8_t mode = around.CommandFormMode();
-        const char next = static_cast<char>(mode < 2 ? mode + 1 : 0);
-        around.QueueMessage(std::string{'\x31', '\x97', next});
+        around.QueueMessage(CommandFormModeMessage(static_cast<uint8_t>(mode < 2 ? mode + 1 : 0)));
         return false;
       }
-      if (c != 1 && IsNoGoCellC(own.CellY, own.CellX)) return false;
+      if (c != kCommandMove && IsNoGoCellC(own.CellY, own.CellX)) return false;
       break;
     default:
       break;
@@ -140,12 +148,16 @@ bool TQM_Fight::ValidateCommand() {
 
   // The zone battles: a decided headquarters and the safe rows.
   if (IsZoneBattle()) {
-    if (OutcomeFixed && (Within(c, 2, 5) || c == 10 || c == 12 || Within(c, 16, 20) || c == 27))
+    if (OutcomeFixed &&
+        (Within(c, kCommandAttack, kCommandPoison) || c == kCommandEscape || c == kCommandEquipment ||
+         Within(c, kCommandArray, kCommandTame) || c == kCommandUltimateArt))
       return refuse(GB("总坛攻防结束,胜败已定,无法使用此功能"));
     if (IsSafeRow(own.CellY)) {
-      if (Within(c, 2, 5) || c == 19 || c == 20 || c == 27) return refuse(GB("安全区域中无法攻击"));
-      if (c == 16) return refuse(GB("安全区域内无法布阵"));
-      if (c == 17 && Within(CommandSubMode(), 4, 6)) {
+      if (Within(c, kCommandAttack, kCommandPoison) || c == kCommandSealPoints || c == kCommandTame ||
+          c == kCommandUltimateArt)
+        return refuse(GB("安全区域中无法攻击"));
+      if (c == kCommandArray) return refuse(GB("安全区域内无法布阵"));
+      if (c == kCommandInnerForce && Within(CommandSubMode(), 4, 6)) {
         Selection[2] = 0;
         return refuse(GB("安全区域中无法攻击"));
       }
@@ -157,30 +169,30 @@ bool TQM_Fight::ValidateCommand() {
   const TFightSurroundings::OwnVitality vital = around.OwnVigourAndSpirit();
   const TableStructure& entry = Commands[static_cast<size_t>(c < kCommandCount ? c : 0)];
   switch (c) {
-    case 4:
-      if (WarKind == 10 && HiddenWeaponBarredScene(scene)) return false;
+    case kCommandHiddenWeapon:
+      if (WarKind == kWarKindSchoolContest && HiddenWeaponBarredScene(scene)) return false;
       break;
-    case 5:
+    case kCommandPoison:
       if (vital.Vigour < vital.MaxVigour / 13 || vital.Spirit < vital.MaxSpirit / 13 || vital.Vigour < 20 ||
           vital.Spirit < 20)
         text = GB("精或神不足,无法使用");
       break;
-    case 6:
+    case kCommandHealing:
       if (vital.Vigour < vital.MaxVigour / 6 || vital.Spirit < vital.MaxSpirit / 6)
         text = GB("精或神不足,无法使用");
       break;
-    case 8:
+    case kCommandDodge:
       if (IsZoneBattle() && own.HoldsTally) text = GB("持有虎符无法闪躲");
       break;
-    case 9:
+    case kCommandRest:
       if (own.Status[kBleeding] != 0) text = GB("流血状态无法使用");
       break;
-    case 11:
-      if (WarKind == 5) text = GB("无法于总坛内使用自动功能");
-      if (WarKind == 11) text = GB("无法于NPC比武大会中使用自动功能");
-      if (WarKind == 13) text = GB("无法于此战役中使用自动功能");
+    case kCommandAuto:
+      if (WarKind == kWarKindHeadquarters) text = GB("无法于总坛内使用自动功能");
+      if (WarKind == kWarKindNpcTournament) text = GB("无法于NPC比武大会中使用自动功能");
+      if (WarKind == kWarKindRoleCampaign) text = GB("无法于此战役中使用自动功能");
       break;
-    case 16: {
+    case kCommandArray: {
       const int32_t chosenArray = ChosenArt(*this, c).Value * 100 + 1;
       if (chosenArray == own.ArrayId) {
         text = GB("布阵己经完成");
@@ -192,22 +204,22 @@ bool TQM_Fight::ValidateCommand() {
       }
       break;
     }
-    case 21:
+    case kCommandMercenary:
       if (!around.OwnHasMercenary()) return refuse(GB("你没有携带佣兵"));
       break;
-    case 26:
+    case kCommandSpareBoost:
       return false;
-    case 27: {
+    case kCommandUltimateArt: {
       const WugonRd& art = ChosenArt(*this, c);
       const std::string refusal = around.UltimateArtRefusal(art.Value, art.Level);
       if (!refusal.empty()) text = refusal;
       break;
     }
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-      if (ReinforceUsed[static_cast<size_t>(c - 30)]) text = GB("功效尚未结束无法使用");
+    case kCommandReinforceZ:
+    case kCommandReinforceX:
+    case kCommandReinforceC:
+    case kCommandReinforceV:
+      if (ReinforceUsed[static_cast<size_t>(c - kCommandReinforceZ)]) text = GB("功效尚未结束无法使用");
       break;
     default:
       break;
@@ -215,26 +227,30 @@ bool TQM_Fight::ValidateCommand() {
 
   // Inner force and a missing option; both are dropped again where the battle gives its own arts.
   std::string optionText;
-  if (AnyOf(c, {3, 4, 17, 18, 19}) && around.OwnInnerForce() < (c == 18 ? 5 : 1))
+  if (AnyOf(c, {kCommandSpecialAttack, kCommandHiddenWeapon, kCommandInnerForce, kCommandLeap,
+                kCommandSealPoints}) &&
+      around.OwnInnerForce() < (c == kCommandLeap ? 5 : 1))
     optionText = GB("内力不足,无法使用");
-  if ((Within(c, 3, 6) || Within(c, 16, 19) || c == 27) && entry.OptionCount == 0) {
+  if ((Within(c, kCommandSpecialAttack, kCommandHealing) || Within(c, kCommandArray, kCommandSealPoints) ||
+       c == kCommandUltimateArt) &&
+      entry.OptionCount == 0) {
     switch (c) {
-      case 4:
+      case kCommandHiddenWeapon:
         optionText = GB("尚未勾选暗器武功");
         break;
-      case 5:
+      case kCommandPoison:
         optionText = GB("尚未学会或未勾选毒术");
         break;
-      case 6:
+      case kCommandHealing:
         optionText = GB("尚未学会或未勾选医术");
         break;
-      case 16:
+      case kCommandArray:
         optionText = GB("尚未学会或未勾选阵法");
         break;
-      case 17:
+      case kCommandInnerForce:
         optionText = GB("尚未学会或未勾选内功");
         break;
-      case 18:
+      case kCommandLeap:
         optionText = GB("尚未学会或未勾选轻功");
         break;
       default:
@@ -242,17 +258,22 @@ bool TQM_Fight::ValidateCommand() {
         break;
     }
   }
-  if (!optionText.empty() && c != 16 && WarKind == 10) optionText += GB(",门派比武须用限用武功");
+  if (!optionText.empty() && c != kCommandArray && WarKind == kWarKindSchoolContest)
+    optionText += GB(",门派比武须用限用武功");
   if (!optionText.empty()) {
-    const bool ownArts = AnyOf(c, {3, 4, 6, 19, 27}) && AnyOf(WarKind, {11, 13, 15});
-    const bool firearmAttack = (c == 3 || c == 19) && IsFirearm(own.WeaponId);
-    const bool noUltimate = c == 27 && !UltimateArtAvailable();
+    const bool ownArts = AnyOf(c, {kCommandSpecialAttack, kCommandHiddenWeapon, kCommandHealing,
+                                   kCommandSealPoints, kCommandUltimateArt}) &&
+                         AnyOf(WarKind, {kWarKindNpcTournament, kWarKindRoleCampaign, kWarKindSiegeEngine});
+    const bool firearmAttack =
+        (c == kCommandSpecialAttack || c == kCommandSealPoints) && IsFirearm(own.WeaponId);
+    const bool noUltimate = c == kCommandUltimateArt && !UltimateArtAvailable();
     if (!ownArts && !firearmAttack && !noUltimate) text = optionText;
   }
   if (!text.empty()) return refuse(text);
 
   // States that stop the fighter.
-  if (Within(c, 2, 9) || Within(c, 16, 20) || c == 27) {
+  if (Within(c, kCommandAttack, kCommandRest) || Within(c, kCommandArray, kCommandTame) ||
+      c == kCommandUltimateArt) {
     std::string state;
     if (own.Status[kParalysis] != 0)
       state = GB("麻痹状态下无法使用");
@@ -265,11 +286,17 @@ bool TQM_Fight::ValidateCommand() {
       return false;
     }
   }
-  if (own.Status[kInjury] != 0 && AnyOf(c, {3, 9, 27})) text = GB("内伤状态无法使用");
-  if (own.Status[kQiDeviation] != 0 && AnyOf(c, {3, 9, 17, 27})) text = GB("走火入魔状态无法使用");
-  if (own.Status[kSealed] != 0 && (Within(c, 2, 9) || c == 16 || Within(c, 18, 20) || c == 27))
+  if (own.Status[kInjury] != 0 && AnyOf(c, {kCommandSpecialAttack, kCommandRest, kCommandUltimateArt}))
+    text = GB("内伤状态无法使用");
+  if (own.Status[kQiDeviation] != 0 &&
+      AnyOf(c, {kCommandSpecialAttack, kCommandRest, kCommandInnerForce, kCommandUltimateArt}))
+    text = GB("走火入魔状态无法使用");
+  if (own.Status[kSealed] != 0 && (Within(c, kCommandAttack, kCommandRest) || c == kCommandArray ||
+                                   Within(c, kCommandLeap, kCommandTame) || c == kCommandUltimateArt))
     text = GB("封穴状态下无法使用");
-  if (own.Status[kFracture] > 150 && (Within(c, 2, 4) || c == 6 || Within(c, 16, 19) || c == 27))
+  if (own.Status[kFracture] > 150 &&
+      (Within(c, kCommandAttack, kCommandHiddenWeapon) || c == kCommandHealing ||
+       Within(c, kCommandArray, kCommandSealPoints) || c == kCommandUltimateArt))
     text = GB("骨折状态无法使用");
   if (!text.empty()) return refuse(text);
   return true;
@@ -302,9 +329,9 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
   if (around.IsSpecialBattleMode() && own.TurnGranted == 0 && !Within(LastCommand, 12, 15)) return;
   if (own.SchoolPoints == 50) own.ChargeState = 0;
   if (ownPerson && IsFirearm(own.WeaponId)) {
-    if (LastCommand == 3) {
+    if (LastCommand == kCommandSpecialAttack) {
       own.ChargeState = 0;
-    } else if (LastCommand == 2) {
+    } else if (LastCommand == kCommandAttack) {
       PostTicker(GB("火枪,无法用于(一般攻击)"));
       return;
     }
@@ -313,12 +340,12 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
     PostTicker(GB("门技集气状态中.."));
     return;
   }
-  if (WarKind == 19 && Within(LastCommand, 12, 33)) return;
+  if (WarKind == kWarKindHeroBattle && Within(LastCommand, 12, 33)) return;
   if (LastCommand >= kCommandCount) return;
   Selection[1] = LastCommand;
   auto giveUp = [this] {
     CancelContinuousAction();
-    Selection[1] = 0;
+    Selection[1] = kCommandNone;
     RepeatArmed = 0;
   };
   if (!ValidateCommand()) {
@@ -333,10 +360,10 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
   CommandArmed = 0;
   RepeatBlocked = 0;
   switch (c) {
-    case 1:
+    case kCommandMove:
       ShowMoveRange();
       break;
-    case 2:
+    case kCommandAttack:
       own.ArtId = DefaultAttackArt(false, own.WeaponId);
       SpreadActionArea(own.CellY, own.CellX, own.Side, 2, 7);
       own.ArtRange = 2;
@@ -344,14 +371,13 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
       ShowRange(2, 0);
       ShowRange(5, 0);
       break;
-    case 3:
-    case 27: {
-      if (WarKind == 15) {
+    case kCommandSpecialAttack:
+    case kCommandUltimateArt: {
+      if (WarKind == kWarKindSiegeEngine) {
         if (IsSafeRow(own.CellY)) {
           PostTicker(GB("安全区域范围攻击无效"));
         } else {
-          around.QueueMessage(
-              std::string{'\x9B', '\x23', static_cast<char>(own.CellY), static_cast<char>(own.CellX)});
+          around.QueueMessage(PlaceBombMessage(own.CellY, own.CellX));
           ReturnPendingItem();
         }
         return;
@@ -372,7 +398,7 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
         own.FirearmReady = 0;
       }
       const WugonRd& option = ChosenArt(*this, c);
-      if (WarKind == 19) {
+      if (WarKind == kWarKindHeroBattle) {
         if (own.ArtId / 100 == 8012) {
           own.AttackPattern = 8;
           own.ArtArea = 1;
@@ -380,12 +406,12 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
         own.ArtLevel = 200;
       } else {
         TakeOwnArt(*this, option.Value);
-        if (c == 27 && Within(option.Value, 5500, 5529)) {
+        if (c == kCommandUltimateArt && Within(option.Value, 5500, 5529)) {
           const int32_t variant = UltimateVariant(option.Value, own.ArtLevel);
           if (variant > 0) own.ArtId = option.Value * 100 + variant;
         }
       }
-      if (WarKind == 5 && (own.KindFiveRole == 1 || own.KindFiveRole == 2)) {
+      if (WarKind == kWarKindHeadquarters && (own.KindFiveRole == 1 || own.KindFiveRole == 2)) {
         const bool first = own.KindFiveRole == 1;
         own.ArtId = 100601;
         own.AttackPattern = 1;
@@ -402,7 +428,7 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
         own.ArtRange = wide ? 8 : 2;
         own.ArtArea = wide ? 4 : 1;
       }
-      if (WarKind == 19 && own.ArtId / 100 == 8012) {
+      if (WarKind == kWarKindHeroBattle && own.ArtId / 100 == 8012) {
         own.AttackPattern = 8;
         own.ArtArea = 1;
         own.ArtLevel = 200;
@@ -410,21 +436,24 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
       SpreadOwnArt(*this);
       break;
     }
-    case 4: {
-      if (WarKind == 15) {
-        around.QueueMessage(std::string{'\x9B', '\x25'});
+    case kCommandHiddenWeapon: {
+      if (WarKind == kWarKindSiegeEngine) {
+        around.QueueMessage(DetonateMessage());
         ReturnPendingItem();
         return;
       }
       own.PendingItemBatch = 1;
       const int32_t art = ChosenArt(*this, c).Value;
-      if (!AnyOf(WarKind, {11, 13, 15}) && !PrepareHiddenWeapon(art)) {
+      if (!AnyOf(WarKind, {kWarKindNpcTournament, kWarKindRoleCampaign, kWarKindSiegeEngine}) &&
+          !PrepareHiddenWeapon(art)) {
         giveUp();
         return;
       }
       TakeOwnArt(*this, art);
       PrepareArt(false, 0);
-      if (AnyOf(WarKind, {5, 11, 13, 15}) && (art == 3941 || art == 3942))
+      if (AnyOf(WarKind,
+                {kWarKindHeadquarters, kWarKindNpcTournament, kWarKindRoleCampaign, kWarKindSiegeEngine}) &&
+          (art == 3941 || art == 3942))
         SpreadStepArea(own.CellY, own.CellX, own.ArtRange);
       else
         SpreadActionArea(own.CellY, own.CellX, own.Side, own.ArtRange, own.AttackPattern);
@@ -432,38 +461,39 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
       ShowRange(5, 0);
       break;
     }
-    case 5:
-    case 6:
+    case kCommandPoison:
+    case kCommandHealing:
       TakeOwnArt(*this, ChosenArt(*this, c).Value);
       PrepareArt(false, 0);
       SpreadOwnArt(*this);
       break;
-    case 7:
-    case 8:
+    case kCommandDefend:
+    case kCommandDodge:
       own.Stance = static_cast<uint8_t>(c);
       SendBattleCommand(222, 0, 0);
       EndOwnTurn(true);
       break;
-    case 9: {
+    case kCommandRest: {
       if (WarKind == 12 && ViewMode == 3 && BattleId == 100) {
         if (around.SceneNumber() == 2807) PostTicker(GB("生死擂台无法休息"));
         break;
       }
-      if (!AnyOf(WarKind, {11, 13, 15}) && TooTiredToRest(around.OwnVigourAndSpirit())) {
+      if (!AnyOf(WarKind, {kWarKindNpcTournament, kWarKindRoleCampaign, kWarKindSiegeEngine}) &&
+          TooTiredToRest(around.OwnVigourAndSpirit())) {
         PostTicker(GB("精或神不足无法休息"));
         break;
       }
-      own.Stance = 9;
+      own.Stance = kCommandRest;
       SendBattleCommand(222, 0, 0);
       EndOwnTurn(true);
       break;
     }
-    case 10: {
+    case kCommandEscape: {
       if (SpecialItemReady()) {
         PostTicker(GB("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!"));
-      } else if (WarKind == 13 && BattleId != 9601) {
+      } else if (WarKind == kWarKindRoleCampaign && BattleId != 9601) {
         if ((own.CellY == 27 && own.CellX == 32) || (own.CellY == 26 && own.CellX == 20))
-          around.QueueMessage(std::string{'\x9B', '\x1B'});
+          around.QueueMessage(FleeRequestMessage());
         else
           PostTicker(GB("此处非逃离点"));
       } else if (AnyOf(WarKind, {23, 24, 25, 28, 29, 31})) {
@@ -478,66 +508,67 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
         PostTicker(GB("此处非逃离点"));
       }
       EndOwnTurn(false);
-      own.Stance = 0;
+      own.Stance = kStanceNone;
       break;
     }
-    case 11:
-      own.Stance = 11;
+    case kCommandAuto:
+      own.Stance = kCommandAuto;
       AutoMode = 1;
       SendBattleCommand(222, 0, 0);
       EndOwnTurn(false);
       PostTicker(GB("自动功能开启"));
       break;
-    case 12:
+    case kCommandEquipment:
       around.CompactOwnBags();
       around.PressMainButton(2);
       RepeatBlocked = 1;
       break;
-    case 13:
+    case kCommandMartialArts:
       around.PressMainButton(0);
       break;
-    case 14:
+    case kCommandSystem:
       around.PressMainButton(4);
       break;
-    case 15:
+    case kCommandAttributes:
       around.PressMainButton(1);
       break;
-    case 16:
+    case kCommandArray:
       DeployArray();
       break;
-    case 18:
+    case kCommandLeap:
       ComputeLeapRadius();
       SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 1);
       ShowRange(8, 0);
       break;
-    case 19:
+    case kCommandSealPoints:
       if (Within(own.WeaponId, 14901, 14908) && own.Id < kNpcIdBase) break;
       TakeOwnArt(*this, ChosenArt(*this, c).Value);
       PrepareArt(false, 0);
       SpreadOwnArt(*this);
       break;
-    case 20:
+    case kCommandTame:
       own.ArtId = 3899 * 100 + around.OwnArtLevel(3899);
       own.ArtLevel = 5;
       PrepareArt(false, 0);
       SpreadOwnArt(*this);
       break;
-    case 30:
-    case 31:
-    case 32:
-    case 33: {
+    case kCommandReinforceZ:
+    case kCommandReinforceX:
+    case kCommandReinforceC:
+    case kCommandReinforceV: {
       own.Stance = static_cast<uint8_t>(c);
       const int32_t weapon = around.OwnWeapon();
-      const char step = static_cast<char>(c - 29);
-      if (IsAncientWeapon(weapon)) around.QueueMessage(std::string{'\x31', '\x73', step});
-      if (IsGrownWeapon(weapon)) around.QueueMessage(std::string{'\x31', '\x37', step});
+      const auto step = static_cast<uint8_t>(c - kCommandReinforceZ + 1);
+      if (IsAncientWeapon(weapon)) around.QueueMessage(BoostedWeaponStanceMessage(step));
+      if (IsGrownWeapon(weapon)) around.QueueMessage(SpecialWeaponStanceMessage(step));
       EndOwnTurn(false);
       break;
     }
     default:
       break;
   }
-  if (Within(c, 2, 6) || c == 17 || c == 19 || c == 20 || Within(c, 22, 25) || c == 27) {
+  if (Within(c, kCommandAttack, kCommandHealing) || c == kCommandInnerForce || c == kCommandSealPoints ||
+      c == kCommandTame || Within(c, kCommandRaiseAttack, kCommandRaiseDodge) || c == kCommandUltimateArt) {
     RefreshCellFlags();
     if (!RepeatArmed) CenterView(own.ScreenX, own.ScreenY);
   }
@@ -553,7 +584,7 @@ void TQM_Fight::SelectForceSkill() {
     CancelContinuousAction();
     CurrentOption = 0;
     if (ViewMode != 6) ReadyPrompt = 1;
-    Selection[1] = 0;
+    Selection[1] = kCommandNone;
     RepeatArmed = 0;
     return;
   }
@@ -565,7 +596,7 @@ void TQM_Fight::SelectForceSkill() {
     CenterView(own.ScreenX, own.ScreenY);
     CancelCommand();
   };
-  if (c == 21) {
+  if (c == kCommandMercenary) {
     if (subMode > entry.OptionCount - 1) {
       cancel();
       return;
@@ -595,7 +626,7 @@ void TQM_Fight::SelectForceSkill() {
     EndOwnTurn(true);
     return;
   }
-  if (c == 17) {
+  if (c == kCommandInnerForce) {
     if (subMode > entry.OptionCount - 1) {
       cancel();
       return;
@@ -613,7 +644,7 @@ void TQM_Fight::SelectForceSkill() {
     }
   }
   CommandArmed = 0;
-  const int32_t option = c == 17 ? 1 : (Within(subMode, 1, entry.OptionCount) ? subMode : 1);
+  const int32_t option = c == kCommandInnerForce ? 1 : (Within(subMode, 1, entry.OptionCount) ? subMode : 1);
   TakeOwnArt(*this, entry.Options[static_cast<size_t>(option)].Value);
   PrepareArt(false, 0);
   SpreadOwnArt(*this);

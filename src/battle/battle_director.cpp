@@ -11,8 +11,10 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "common/state_file.h"
 #include "link/msg_sender.h"
@@ -148,7 +150,7 @@ class TQM::Surroundings final : public TFightSurroundings {
   // The special battle: the own character's flag, in every battle kind but 11.
   bool IsSpecialBattleMode() override {
     return qo_Role != nullptr && qo_Role->SpecialBattleFlag != 0 && QM_Fight != nullptr &&
-           QM_Fight->WarKind != 11;
+           QM_Fight->WarKind != kWarKindNpcTournament;
   }
   uint16_t DirectorBattleNumber() override { return QM != nullptr ? QM->BattleNumber : 0; }
   int32_t DirectorSpecialSlot(int32_t entry) override {

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "common/ranges.h"
 #include "services/ticker.h"
@@ -16,7 +18,8 @@ constexpr int32_t kMinimapLeft = 729, kMinimapRight = 789, kMinimapTop = 19, kMi
 
 // The commands whose target area follows the pointer.
 bool DrawsTargetArea(int32_t c) {
-  return Within(c, 2, 6) || c == 17 || c == 19 || c == 20 || Within(c, 22, 25) || c == 27;
+  return Within(c, kCommandAttack, kCommandHealing) || c == kCommandInnerForce || c == kCommandSealPoints ||
+         c == kCommandTame || Within(c, kCommandRaiseAttack, kCommandRaiseDodge) || c == kCommandUltimateArt;
 }
 
 }  // namespace
@@ -38,7 +41,7 @@ void TQM_Fight::HandleClick(int32_t x, int32_t y, int32_t button) {
   ButtonHeld = 1;
   LastButton = static_cast<uint8_t>(button);
   const std::optional<TFightSurroundings::Kind19PanelView> panel =
-      WarKind == 19 ? around.Kind19PanelState() : std::nullopt;
+      WarKind == kWarKindHeroBattle ? around.Kind19PanelState() : std::nullopt;
   if (button == 0) {
     ShowRange(0, 0);
     ClickResultArea(x, y);
@@ -47,7 +50,7 @@ void TQM_Fight::HandleClick(int32_t x, int32_t y, int32_t button) {
       if (row != 0) {
         ChosenOption = static_cast<uint8_t>(row);
         SelectForceSkill();
-      } else if (CommandArmed && CurrentOption == 1 && LastCommand != 0) {
+      } else if (CommandArmed && CurrentOption == 1 && LastCommand != kCommandNone) {
         ExecuteCommand(1);
       } else if (!CommandArmed) {
         ActOnCursorCell();
@@ -109,7 +112,8 @@ void TQM_Fight::ClickResultArea(int32_t x, int32_t y) {
     JudgeNow = 1;
     JudgeOutcome();
   }
-  if (ResultCode != 0 && Within(x, 301, 499) && Within(y, 6, 21) && (LastCommand == 0 || CampOne[0].Down)) {
+  if (ResultCode != 0 && Within(x, 301, 499) && Within(y, 6, 21) &&
+      (LastCommand == kCommandNone || CampOne[0].Down)) {
     LeaveRequested = 1;
     JudgeOutcome();
   }
@@ -146,7 +150,9 @@ void TQM_Fight::ReleaseClick() {
     DraggingButton = 0;
     SaveCommandButtons();
   }
-  if (!(WarKind == 5 || WarKind == 7 || WarKind == 11 || WarKind == 13 || WarKind == 15)) JudgeRequest = 1;
+  if (!(WarKind == kWarKindHeadquarters || WarKind == 7 || WarKind == kWarKindNpcTournament ||
+        WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine))
+    JudgeRequest = 1;
 }
 
 void TQM_Fight::SelectItemAction(uint16_t item, uint16_t serial, uint8_t count) {
@@ -166,11 +172,11 @@ void TQM_Fight::SelectItemAction(uint16_t item, uint16_t serial, uint8_t count) 
   own.PendingItemBatch = 1;
   if (Within(item, 58027, 58031) || item == 58179) {
     QuickItemId = item;
-    Selection[1] = 5;
+    Selection[1] = kCommandPoison;
   }
-  if (facts->Kind == 6) Selection[1] = 4;
-  if (Within(facts->Kind, 18, 20)) Selection[1] = 6;
-  if (facts->Kind == 32) Selection[1] = 5;
+  if (facts->Kind == 6) Selection[1] = kCommandHiddenWeapon;
+  if (Within(facts->Kind, 18, 20)) Selection[1] = kCommandHealing;
+  if (facts->Kind == 32) Selection[1] = kCommandPoison;
   CommandArmed = 0;
   const int32_t command = CurrentCommand();
   int32_t art = 0;
@@ -182,7 +188,7 @@ void TQM_Fight::SelectItemAction(uint16_t item, uint16_t serial, uint8_t count) 
     own.ArtLevel = static_cast<uint16_t>(std::clamp(around.OwnSkillLevelOf(art), 0, 65535));
   }
   if (item == 28267 || item == 28268 || item == 28271 || item == 28272 || item == 28331 || item == 30004) {
-    LastCommand = 3;
+    LastCommand = kCommandSpecialAttack;
     own.ArtId = 801001;
     ExecuteCommand(1);
     return;
@@ -199,7 +205,7 @@ void TQM_Fight::SelectItemAction(uint16_t item, uint16_t serial, uint8_t count) 
 
 void TQM_Fight::CancelCommand() {
   if (ViewMode != 6) ReadyPrompt = 1;
-  Selection[1] = 0;
+  Selection[1] = kCommandNone;
   CurrentOption = 0;
   ShowRange(3, 0);
   QuickItemId = 0;

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/battle_message_builders.h"
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
 #include "common/format.h"
 #include "common/language.h"
@@ -21,16 +24,13 @@ constexpr uint8_t kSpectating = 6;
 // The battles whose view follows the battle's zones: kinds 5, 11, 13, 15 and the three zone battles of
 // kind 12.
 bool ZoneViewBattle(uint8_t warKind, int32_t battleId) {
-  return warKind == 5 || warKind == 11 || warKind == 13 || warKind == 15 ||
+  return warKind == kWarKindHeadquarters || warKind == kWarKindNpcTournament ||
+         warKind == kWarKindRoleCampaign || warKind == kWarKindSiegeEngine ||
          (warKind == 12 && Within(battleId, 9601, 9603));
 }
 
 bool IsTally(int32_t item) {
   return Within(item, 40421, 40425) || Within(item, 33731, 33733);
-}
-
-std::string LowFirst16(int32_t v) {
-  return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
 }
 
 }  // namespace
@@ -111,15 +111,16 @@ void TQM_Fight::StepCampOne() {
     }
     if (ArrivesAtCell(own)) {
       own.Placed = 1;
-      if (WarKind == 19)
-        around.QueueMessage(std::string{'\xD1', '\x0C'} + LowFirst16(own.CellY) + LowFirst16(own.CellX));
+      if (WarKind == kWarKindHeroBattle) around.QueueMessage(HeroArrivalMessage(own.CellY, own.CellX));
       PickUpOnArrival();
       SettleOnCell(own);
       own.JumpLeft = 0;
       TriggerTraps(own.CellY, own.CellX, own.Side);
       MarkShadowedObjects();
       CampOneChanged = 1;
-      if (WarKind != 5 && WarKind != 11 && WarKind != 13 && WarKind != 15 && WarKind != 19) JudgeRequest = 1;
+      if (WarKind != kWarKindHeadquarters && WarKind != kWarKindNpcTournament &&
+          WarKind != kWarKindRoleCampaign && WarKind != kWarKindSiegeEngine && WarKind != kWarKindHeroBattle)
+        JudgeRequest = 1;
     }
     if (own.Placed) {
       if (StartPhase == 1) {
@@ -146,7 +147,7 @@ void TQM_Fight::StepCampOne() {
         SyncOwnStatus();
       }
       const bool ready = OwnFighterReady();
-      if (ready && !CommandArmed && CurrentCommand() == 0 && !spectating && !around.StoryMode())
+      if (ready && !CommandArmed && CurrentCommand() == kCommandNone && !spectating && !around.StoryMode())
         ReadyPrompt = 1;
       if (own.PartnerSlot >= 0 && own.PartnerSlot < kCampSize) {
         const Human& guard = CampTwo[static_cast<size_t>(own.PartnerSlot)];
@@ -205,13 +206,14 @@ void TQM_Fight::StepCampOne() {
     CampOneChanged = 1;
   }
 
-  if (WarKind == 15 && around.OwnTimedStateKind() == 8 && around.OwnTimedStateElapsedMs() >= 90000) {
+  if (WarKind == kWarKindSiegeEngine && around.OwnTimedStateKind() == 8 &&
+      around.OwnTimedStateElapsedMs() >= 90000) {
     own.MoveRange = 4;
     around.ClearOwnTimedState();
   }
 
-  if (WarKind == 11 || WarKind == 13) {
-    const bool longer = WarKind == 13 && !Within(BattleId, 9601, 9603);
+  if (WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign) {
+    const bool longer = WarKind == kWarKindRoleCampaign && !Within(BattleId, 9601, 9603);
     const uint32_t limits[] = {longer ? 60000u : 30000u, longer ? 60000u : 30000u, longer ? 120000u : 30000u};
     for (size_t k = 0; k < 3; ++k) {
       std::unique_ptr<TGTime>& timer = ItemTimers[k];
@@ -230,7 +232,7 @@ void TQM_Fight::StepCampOne() {
       }
       PostTicker(timer->Text + GB("使用") + name + GB("结束"));
       timer.reset();
-      if (k == 2 && WarKind == 13) {
+      if (k == 2 && WarKind == kWarKindRoleCampaign) {
         // The move range comes back from the role table entry of the role the scene lists for the
         // own person.
         if (auto entry = around.SceneRoleListEntry(around.OwnPersonId())) {
@@ -251,13 +253,13 @@ void TQM_Fight::PickUpOnArrival() {
   auto request = [] { SendBattleCommand(228, 0, 0); };
   if (WarKind == 23 || WarKind == 28 || WarKind == 31) {
     request();
-  } else if (WarKind == 11 || WarKind == 13 || WarKind == 15) {
+  } else if (WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign ||
+             WarKind == kWarKindSiegeEngine) {
     if (IsTally(g)) request();
-  } else if (WarKind == 19) {
+  } else if (WarKind == kWarKindHeroBattle) {
     if (around.OwnHeroHasEmptyItemSlot())
-      around.QueueMessage(std::string{'\xD1', '\x04'} + LowFirst16(g) + LowFirst16(own.CellY) +
-                          LowFirst16(own.CellX) + std::string(1, static_cast<char>(cell.ItemKind)));
-  } else if (WarKind == 5 && IsTally(g)) {
+      around.QueueMessage(HeroPickUpMessage(static_cast<uint16_t>(g), own.CellY, own.CellX, cell.ItemKind));
+  } else if (WarKind == kWarKindHeadquarters && IsTally(g)) {
     if (OutcomeFixed)
       PostTicker(GB("胜败已定,无法捡拾虎符"));
     else if (around.OwnCarriedSlots() < 300)
@@ -316,7 +318,7 @@ void TQM_Fight::CenterView(int32_t x, int32_t y) {
 
 void TQM_Fight::ScrollView() {
   TFightSurroundings& around = BattleSurroundings();
-  const int32_t left = (WarKind == 4 || WarKind == 9) ? 200 : 0;
+  const int32_t left = (WarKind == kWarKindScatteredTerrain || WarKind == 9) ? 200 : 0;
   const bool atLeft = ViewX <= left;
   if (!around.StoryMode()) {
     const bool fitsRight = ViewX + FieldWidth >= 800;
@@ -362,14 +364,18 @@ void TQM_Fight::ScrollView() {
     CursorMarkY = cell.BaseY + ViewY + 16;
   }
   const uint8_t c = CurrentCommand();
-  if (Within(c, 2, 6) || c == 17 || c == 19 || c == 20 || Within(c, 22, 25) || c == 27) ShowRange(5, 0);
+  if (Within(c, 2, 6) || c == kCommandInnerForce || c == kCommandSealPoints || c == kCommandTame ||
+      Within(c, 22, 25) || c == kCommandUltimateArt)
+    ShowRange(5, 0);
   RefreshCellFlags();
   MarkHoveredObjects();
   MarkHoveredBattlefieldObjects();
 }
 
 void TQM_Fight::SyncOwnVitals() {
-  if (WarKind == 11 || WarKind == 13 || WarKind == 15 || WarKind == 19) return;
+  if (WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine ||
+      WarKind == kWarKindHeroBattle)
+    return;
   TFightSurroundings& around = BattleSurroundings();
   Human& own = CampOne[0];
   own.Life = around.OwnLife();
@@ -395,10 +401,10 @@ void TQM_Fight::SyncOwnStatus() {
   own.HomeSide = own.Side;
   own.Side = 3;
   SendBattleCommand(214, 0, 0);
-  own.Stance = 11;
+  own.Stance = kCommandAuto;
   AutoMode = 1;
   SendBattleCommand(222, 0, 0);
-  if (CurrentCommand() != 0) CancelCommand();
+  if (CurrentCommand() != kCommandNone) CancelCommand();
   EndOwnTurn(true);
 }
 

@@ -6,12 +6,15 @@
 // Every cell a message names is checked against the grid before anything changes: a cell beyond it
 // ends the message, as a cut-short body does, so no record ever stands outside the grid.
 #include "battle/battle_moves.h"
+#include "battle/battle_message_builders.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/receiver_shared.h"
 #include "common/errors.h"
 #include "common/format.h"
@@ -138,7 +141,7 @@ void StartWalk(TQM_Fight& fight, Human& fighter, int32_t camp, int32_t slot, uin
     const double dy = static_cast<double>(fighter.DestY) - fighter.RestY;
     fighter.JumpSpan = RoundToInt(std::sqrt(dx * dx + dy * dy));
   }
-  fighter.Stance = 0;
+  fighter.Stance = kStanceNone;
   fighter.ActionKind = 1;
   fighter.Placed = 0;
 }
@@ -158,26 +161,26 @@ void CheckSupplyTransfer(const TQM_Fight& fight) {
                                           : own.Side > 2 && OnCell(own, 70, 54);
   if (!onTransfer) return;
   if (own.Number == BattleSurroundings().OwnPersonId())
-    BattleSurroundings().QueueMessage(std::string{'\x31', '\x1c', '\x05'});
+    BattleSurroundings().QueueMessage(SupplyTransferMessage());
   else
     PostTicker(own.Name.str() + GB("传送至补给场"));
 }
 
 // War kind 13, battle 9601: the own fighter on its side's flee row asks to leave the battle.
 void CheckFleePoints(const TQM_Fight& fight) {
-  if (fight.WarKind != 13 || fight.BattleId != 9601) return;
+  if (fight.WarKind != kWarKindRoleCampaign || fight.BattleId != 9601) return;
   const Human& own = fight.CampOne[0];
   const bool onRow = (own.Side == 1 && own.CellY == 85) || (own.Side == 2 && own.CellY == 27);
   if (!onRow || own.CellX < 61 || own.CellX > 70) return;
   if (own.Number == BattleSurroundings().OwnPersonId())
-    BattleSurroundings().QueueMessage(std::string{'\x9b', '\x1b'});
+    BattleSurroundings().QueueMessage(FleeRequestMessage());
   else
     PostTicker(own.Name.str() + GB("逃离战场"));
 }
 
 // War kind 11: the own fighter who may finish its side's goal stands on it.
 void CheckGoal(TQM_Fight& fight) {
-  if (fight.WarKind != 11) return;
+  if (fight.WarKind != kWarKindNpcTournament) return;
   const Human& own = fight.CampOne[0];
   if (own.Number != BattleSurroundings().OwnPersonId()) return;
   const bool reached = (own.Side == 1 && OnCell(own, fight.GoalCellY1, fight.GoalCellX1) &&

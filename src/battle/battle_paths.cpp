@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 #include "battle/screen_to_cell.h"
 
@@ -77,7 +78,7 @@ void TQM_Fight::AddSideWeights(int32_t y, int32_t x, int32_t side) {
 }
 
 void TQM_Fight::SpreadArea(int32_t y0, int32_t x0, int32_t side, int32_t range, int32_t mode) {
-  const int32_t r = mode == 1 ? CampOne[0].LeapRadius : (WarKind == 19 ? range : 13);
+  const int32_t r = mode == 1 ? CampOne[0].LeapRadius : (WarKind == kWarKindHeroBattle ? range : 13);
   const SpreadSquare square{y0, x0, r, std::min<int32_t>(GridSize, kGridLimit)};
   if (InGrid(y0, x0)) CellAt(y0, x0).MoveCost = 1;
   for (int32_t y = y0 - r; y <= y0 + r; ++y) {
@@ -117,7 +118,8 @@ void TQM_Fight::SpreadActionArea(int32_t y0, int32_t x0, int32_t side, int32_t r
   // The doubled radius is kept to a byte, as the radius is one.
   const int32_t r = std::clamp(mode == 3 ? radius * 2 : radius, -1, 255);
   const SpreadSquare square{y0, x0, r, std::min<int32_t>(GridSize, kGridLimit)};
-  const bool pieceRules = WarKind == 5 || WarKind == 11 || WarKind == 13 || WarKind == 15;
+  const bool pieceRules = WarKind == kWarKindHeadquarters || WarKind == kWarKindNpcTournament ||
+                          WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine;
   if (InGrid(y0, x0)) CellAt(y0, x0).ActionCost = 1;
   for (int32_t y = y0 - r; y <= y0 + r; ++y) {
     for (int32_t x = x0 - r; x <= x0 + r; ++x) {

@@ -1,6 +1,7 @@
 // The place name that the control panel shows in three battles of kind 14, with the panel's own text
 // kept for the end of the battle.
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 
 namespace {
 

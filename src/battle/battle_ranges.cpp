@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 #include "battle/screen_to_cell.h"
 
@@ -30,7 +31,8 @@ bool AimCommand(int32_t c) {
 }
 
 bool ZoneWarKind(int32_t warKind) {
-  return warKind == 5 || warKind == 11 || warKind == 13 || warKind == 15;
+  return warKind == kWarKindHeadquarters || warKind == kWarKindNpcTournament ||
+         warKind == kWarKindRoleCampaign || warKind == kWarKindSiegeEngine;
 }
 
 bool SameParity(int32_t y1, int32_t x1, int32_t y2, int32_t x2) {
@@ -213,9 +215,9 @@ void TQM_Fight::ShowRange(int32_t mode, int32_t combatant) {
       break;
   }
   const bool areaMode = mode == 2 || mode == 3 || mode == 5;
-  if ((WarKind == 5 || WarKind == 15) && areaMode) ClearObjectAreaMarks();
-  if ((WarKind == 6 || WarKind == 10) && (mode == 1 || mode == 8)) return;
-  if (WarKind == 8 && areaMode) ClearBattlefieldObjectAreaMarks();
+  if ((WarKind == kWarKindHeadquarters || WarKind == kWarKindSiegeEngine) && areaMode) ClearObjectAreaMarks();
+  if ((WarKind == 6 || WarKind == kWarKindSchoolContest) && (mode == 1 || mode == 8)) return;
+  if (WarKind == kWarKindBattlefieldObjects && areaMode) ClearBattlefieldObjectAreaMarks();
   const int32_t last = std::min<int32_t>(GridSize, kGridLimit);
   const int32_t top = std::max(0, h.CellY - radius), bottom = std::min(last, h.CellY + radius);
   const int32_t left = std::max(0, h.CellX - radius), right = std::min(last, h.CellX + radius);
@@ -253,7 +255,8 @@ void TQM_Fight::ShowRange(int32_t mode, int32_t combatant) {
       }
     }
   }
-  if ((ZoneWarKind(WarKind) || WarKind == 12) && (CurrentCommand() == 1 || CurrentCommand() == 18))
+  if ((ZoneWarKind(WarKind) || WarKind == 12) &&
+      (CurrentCommand() == kCommandMove || CurrentCommand() == kCommandLeap))
     MarkShadowedObjects();
 }
 
@@ -307,7 +310,7 @@ void TQM_Fight::MarkAimCell(int32_t y, int32_t x) {
     }
     MarkObjectsInRange(y, x);
   }
-  if (WarKind == 8) MarkBattlefieldObjectInRange(y, x);
+  if (WarKind == kWarKindBattlefieldObjects) MarkBattlefieldObjectInRange(y, x);
 }
 
 void TQM_Fight::MarkAreaCell(int32_t y, int32_t x) {
@@ -328,9 +331,10 @@ void TQM_Fight::MarkAreaCell(int32_t y, int32_t x) {
         (fromOwnCell && InArea(y, x, own.CellY, own.CellX, CursorCellY, CursorCellX, command, 1, 0)))
       cell.ZoneMark = 1;
   }
-  if (WarKind == 5 || WarKind == 15) MarkObjectsInArea(y, x);
-  if (WarKind == 8) MarkBattlefieldObjectInArea(y, x);
-  const bool itemBattle = WarKind == 11 || WarKind == 13 || WarKind == 15 ||
+  if (WarKind == kWarKindHeadquarters || WarKind == kWarKindSiegeEngine) MarkObjectsInArea(y, x);
+  if (WarKind == kWarKindBattlefieldObjects) MarkBattlefieldObjectInArea(y, x);
+  const bool itemBattle = WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign ||
+                          WarKind == kWarKindSiegeEngine ||
                           (WarKind == 12 && BattleId >= 9601 && BattleId <= 9603);
   if (itemBattle && IsItemTargetCell(y, x)) AreaHitsItem = 1;
 }

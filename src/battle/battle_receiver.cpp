@@ -7,9 +7,21 @@
 
 #include "battle/battle_fields.h"
 #include "battle/battle_moves.h"
+#include "battle/battle_numbers.h"
+#include "battle/battle_roster.h"
+#include "battle/battlefield_messages.h"
+#include "battle/closing_messages.h"
+#include "battle/combat_effects.h"
+#include "battle/combatant_updates.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
+#include "battle/ground_item_messages.h"
+#include "battle/life_messages.h"
+#include "battle/npc_host_messages.h"
+#include "battle/npc_messages.h"
 #include "battle/receiver_shared.h"
 #include "battle/role_tables.h"
+#include "battle/siege_messages.h"
 #include "common/errors.h"
 #include "common/ranges.h"
 #include "platform/clock.h"
@@ -41,14 +53,14 @@ void PaceNpc(TQM_Fight& fight, int32_t slot, int32_t id, uint8_t interval, uint8
   npc.MoveRange = range;
   if (fight.WarKind == 14 && Within(number, 60718, 60723)) npc.GaugeInterval = 1;
   if (fight.WarKind == 24 && Within(number, 60681, 60695)) npc.GaugeInterval = 1;
-  if (fight.WarKind == 15 &&
+  if (fight.WarKind == kWarKindSiegeEngine &&
       (Within(number, 41391, 41393) || Within(number, 44003, 44007) || Within(number, 44016, 44018)))
     npc.MaxLife = 100000;
   if (fight.WarKind == 29 && number == 60991) npc.GaugeInterval = 24;
   if ((number == 60236 || number == 60237) && npc.OwnerId != 0) {
     if (auto life = BattleSurroundings().ControlPanelLifeFor(npc.OwnerId)) npc.MaxLife = *life;
   }
-  if (fight.WarKind == 13) {
+  if (fight.WarKind == kWarKindRoleCampaign) {
     if (number == 58058 || number == 58059 || Within(number, 58128, 58135)) {
       npc.MoveRange = 6;
       npc.ArtRange = 6;
@@ -88,20 +100,20 @@ void PacePerson(TQM_Fight& fight, int32_t i, int32_t id, uint8_t interval, uint8
   clock->Stamp = MillisecondsSinceStart64();
   clock->Count = 5;
 
-  if (fight.WarKind == 5 && (person.KindFiveRole == 1 || person.KindFiveRole == 2)) {
+  if (fight.WarKind == kWarKindHeadquarters && (person.KindFiveRole == 1 || person.KindFiveRole == 2)) {
     person.GaugeInterval = 45;
     person.GaugeIntervalCopy = 45;
     person.MoveRange = 6;
-  } else if (fight.WarKind == 11) {
+  } else if (fight.WarKind == kWarKindNpcTournament) {
     person.GaugeInterval = 20;
     person.GaugeIntervalCopy = 20;
     person.MoveRange = KindElevenRole(person.RoleNo).MoveRange;
-  } else if (fight.WarKind == 15) {
+  } else if (fight.WarKind == kWarKindSiegeEngine) {
     person.MaxLife = 1000;
     person.GaugeInterval = 20;
     person.GaugeIntervalCopy = 20;
     person.MoveRange = 4;
-  } else if (fight.WarKind == 13) {
+  } else if (fight.WarKind == kWarKindRoleCampaign) {
     if (auto entry = around.SceneRoleListEntry(id)) {
       person.RoleNo = RangeChecked<uint8_t>(entry->RoleNo);
       person.KillsLeft = entry->KillsLeft;
@@ -162,13 +174,13 @@ void Attack(TQM_Fight& fight, const BattleBody& body) {
   if (ref.camp == 0) return;
   Human& fighter = (ref.camp == 1 ? fight.CampOne : fight.CampTwo)[static_cast<size_t>(ref.slot)];
   if (ref.camp == 2) {
-    fighter.Stance = 0;
+    fighter.Stance = kStanceNone;
   } else {
     const int32_t battleGroup = fight.BattleId / 100;
     if (fight.WarKind == 14 && (battleGroup == 3802 || battleGroup == 3803 || battleGroup == 3809))
       fighter.KindFourteenCount = CheckedAdd(fighter.KindFourteenCount, 1);
     if (fighter.DirectorByte1 != 0) fighter.DirectorByte2 = 1;
-    if (ref.slot != 0) fighter.Stance = 0;
+    if (ref.slot != 0) fighter.Stance = kStanceNone;
   }
   const uint8_t kind = body.Byte(4);
   // A person's kind 16 is shown as 3; a non-player fighter keeps it.
@@ -190,7 +202,7 @@ void OwnTurnNow(TQM_Fight& fight) {
   if (own.Id != BattleSurroundings().OwnPersonId()) return;
   if (BattleSurroundings().IsSpecialBattleMode()) own.TurnGranted = 1;
   own.GaugeInterval = 1;
-  if (fight.WarKind == 15) own.ActionKind = 0;
+  if (fight.WarKind == kWarKindSiegeEngine) own.ActionKind = 0;
 }
 
 }  // namespace
@@ -224,37 +236,37 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
         Attack(*this, bytes);
         break;
       case 220:
-        AddFighters(bytes);
+        AddFighters(*this, bytes);
         break;
       case 221:
-        AddFightersOfSide(bytes);
+        AddFightersOfSide(*this, bytes);
         break;
       case 230:
-        RemoveFighter(bytes);
+        RemoveFighter(*this, bytes);
         break;
       case 234:
-        EscortJoin(body);
+        EscortJoin(*this, body);
         break;
       case 233:
-        NpcJoin(body);
+        NpcJoin(*this, body);
         break;
       case 235:
-        SetNpcHost(body);
+        SetNpcHost(*this, body);
         break;
       case 236:
-        ArraySet(body);
+        ArraySet(*this, body);
         break;
       case 237:
-        FrameQuery();
+        FrameQuery(*this);
         break;
       case 238:
-        ArraySlotArts(body);
+        ArraySlotArts(*this, body);
         break;
       case 247:
-        NpcAiClass(body);
+        NpcAiClass(*this, body);
         break;
       case 248:
-        NpcUpdate(body);
+        NpcUpdate(*this, body);
         break;
       case 226:
         FormationState(*this, bytes);
@@ -263,67 +275,67 @@ void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
         MoveFighter(*this, bytes);
         break;
       case 216:
-        LifeUpdates(body);
+        LifeUpdates(*this, body);
         break;
       case 219:
-        PersonsJoin(body);
+        PersonsJoin(*this, body);
         break;
       case 222:
-        SetFighterStance(body);
+        SetFighterStance(*this, body);
         break;
       case 223:
-        MarkOwnFighterReady();
+        MarkOwnFighterReady(*this);
         break;
       case 224:
-        SetFighterValue(body);
+        SetFighterValue(*this, body);
         break;
       case 225:
-        SetFighterStatus(body);
+        SetFighterStatus(*this, body);
         break;
       case 228:
-        SetCellItems(body);
+        SetCellItems(*this, body);
         break;
       case 229:
-        SetCooperateArt(body);
+        SetCooperateArt(*this, body);
         break;
       case 231:
-        SetFacing(body);
+        SetFacing(*this, body);
         break;
       case 232:
-        PickUpItem(body);
+        PickUpItem(*this, body);
         break;
       case 239:
-        CombatEffects(body);
+        CombatEffects(*this, body);
         break;
       case 240:
-        SiegeObjectsInit(body);
+        SiegeObjectsInit(*this, body);
         break;
       case 241:
-        SiegeCoreSlot(body);
+        SiegeCoreSlot(*this, body);
         break;
       case 242:
-        ObjectHits(body);
+        ObjectHits(*this, body);
         break;
       case 243:
-        ObjectTarget(body);
+        ObjectTarget(*this, body);
         break;
       case 244:
-        CloseCountdown(body);
+        CloseCountdown(*this, body);
         break;
       case 245:
-        TallyHolder(body);
+        TallyHolder(*this, body);
         break;
       case 246:
-        UseRefused(body);
+        UseRefused(*this, body);
         break;
       case 249:
-        EscapeAnswer(body);
+        EscapeAnswer(*this, body);
         break;
       case 250:
-        BattlefieldObjectsSet(body);
+        BattlefieldObjectsSet(*this, body);
         break;
       case 251:
-        BattlefieldObjectHits(body);
+        BattlefieldObjectHits(*this, body);
         break;
       default:
         break;

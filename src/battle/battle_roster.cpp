@@ -1,13 +1,17 @@
 // The roster messages of a battle: fighters join with their cells (220), fighters of one side join
 // without cells (221), and a fighter leaves (230), the own fighter either ending its battle or staying
 // on as a hidden watcher.
+#include "battle/battle_roster.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/npc_join.h"
 #include "battle/receiver_shared.h"
 #include "battle/role_tables.h"
@@ -158,7 +162,7 @@ void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t orde
   }
   h.MaxLife = std::max(ScenePersonMaxLife(h), h.Life);
   h.NameIndex = r.NameIndex;
-  if (fight.WarKind == 13) {
+  if (fight.WarKind == kWarKindRoleCampaign) {
     if (auto entry = around.SceneRoleListEntry(r.Id)) {
       h.RoleNo = RangeChecked<uint8_t>(entry->RoleNo);
       // The roster gives the role's full life from the role table; a role outside the table ends the
@@ -169,7 +173,7 @@ void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t orde
       h.KillsLeft = entry->KillsLeft;
     }
   }
-  if (fight.WarKind == 11) {
+  if (fight.WarKind == kWarKindNpcTournament) {
     if (auto role = around.SceneRolePair(r.Id)) h.RoleNo = RangeChecked<uint8_t>(*role);
     h.InnerForce = 1000;
     if (auto life = Kind11RoleLife(h.RoleNo)) h.Life = h.MaxLife = *life;
@@ -312,8 +316,8 @@ size_t RecordWidth(const BattleBody& body, size_t count) {
 
 }  // namespace
 
-void TQM_Fight::AddFighters(const BattleBody& body) {
-  ApplyKind14ControlText();
+void AddFighters(TQM_Fight& fight, const BattleBody& body) {
+  fight.ApplyKind14ControlText();
   bool notInScene = false;
   const uint16_t count = body.Word(0);
   const size_t width = RecordWidth(body, count);
@@ -324,22 +328,22 @@ void TQM_Fight::AddFighters(const BattleBody& body) {
     const RosterRecord r = ReadRosterRecord(body, at, narrow);
     if (r.Side == kNoSide) continue;
     if (r.Id == ownId) {
-      PlaceOwnFighter(*this, r);
+      PlaceOwnFighter(fight, r);
     } else if (r.Id < kNpcIdBase) {
-      const int32_t s = FreePersonSlot(*this, r.Id, false);
-      if (s != -1) PlacePerson(*this, s, r, i, ReadMaxLife(body, at, narrow), notInScene);
+      const int32_t s = FreePersonSlot(fight, r.Id, false);
+      if (s != -1) PlacePerson(fight, s, r, i, ReadMaxLife(body, at, narrow), notInScene);
     } else {
       const int32_t a = NpcSlotOf(r.Id);
-      if (!CampTwo[static_cast<size_t>(a)].InUse) PlaceNpc(*this, a, r, ReadMaxLife(body, at, narrow));
+      if (!fight.CampTwo[static_cast<size_t>(a)].InUse) PlaceNpc(fight, a, r, ReadMaxLife(body, at, narrow));
     }
   }
   BattleSurroundings().SetDirectorRosterChanged();
-  RecountCamps();
-  CountCampOneSides();
-  CampOneChanged = JudgeRequest = CellFlagsDirty = 1;
+  fight.RecountCamps();
+  fight.CountCampOneSides();
+  fight.CampOneChanged = fight.JudgeRequest = fight.CellFlagsDirty = 1;
 }
 
-void TQM_Fight::AddFightersOfSide(const BattleBody& body) {
+void AddFightersOfSide(TQM_Fight& fight, const BattleBody& body) {
   const uint8_t count = body.Byte(0);
   const uint8_t side = body.Byte(1);
   const size_t width = RecordWidth(body, count);
@@ -353,13 +357,13 @@ void TQM_Fight::AddFightersOfSide(const BattleBody& body) {
     const uint16_t status = width == 11 ? body.Byte(at + 10) : body.Word(at + 10);
     Human* h = nullptr;
     if (id == ownId) {
-      h = &CampOne[0];
+      h = &fight.CampOne[0];
       TakeScenePerson(*h, id);
       h->Life = life;
     } else if (id < kNpcIdBase) {
-      const int32_t s = FreePersonSlot(*this, id, true);
+      const int32_t s = FreePersonSlot(fight, id, true);
       if (s == -1) continue;
-      h = &CampOne[static_cast<size_t>(s)];
+      h = &fight.CampOne[static_cast<size_t>(s)];
       if (!TakeScenePerson(*h, id)) notInScene = true;
       h->Life = life;
       if (notInScene) {
@@ -370,13 +374,13 @@ void TQM_Fight::AddFightersOfSide(const BattleBody& body) {
       SetStatusKinds(*h, status);
       // The scene person's own status bytes (kinds 21..27) are read by id, so the id goes in first.
       h->Id = id;
-      CopyPersonEquipment(s);
+      fight.CopyPersonEquipment(s);
     } else {
       const int32_t a = NpcSlotOf(id);
-      h = &CampTwo[static_cast<size_t>(a)];
+      h = &fight.CampTwo[static_cast<size_t>(a)];
       if (h->InUse) continue;
-      const NpcRecord& d = TakeNpcDefinition(*this, a, id);
-      TakeNpcBody(*this, a, d, life);
+      const NpcRecord& d = TakeNpcDefinition(fight, a, id);
+      TakeNpcBody(fight, a, d, life);
       h->NameIndex = nameIndex;
       NameNpc(*h, d);
       SetStatusKinds(*h, status);
@@ -388,59 +392,61 @@ void TQM_Fight::AddFightersOfSide(const BattleBody& body) {
     h->NameIndex = nameIndex;
     h->Down = 0;
     h->Side = side;
-    RaiseMaxSide(side);
+    fight.RaiseMaxSide(side);
   }
   BattleSurroundings().SetDirectorRosterChanged();
-  RecountCamps();
-  CountCampOneSides();
-  JudgeRequest = CellFlagsDirty = 1;
+  fight.RecountCamps();
+  fight.CountCampOneSides();
+  fight.JudgeRequest = fight.CellFlagsDirty = 1;
 }
 
-void TQM_Fight::RemoveFighter(const BattleBody& body) {
+void RemoveFighter(TQM_Fight& fight, const BattleBody& body) {
   TFightSurroundings& around = BattleSurroundings();
   const int32_t id = body.Int(0);
-  const FighterRef ref = ResolveFighter(*this, id);
+  const FighterRef ref = ResolveFighter(fight, id);
   if (ref.camp == 1) {
     const int32_t i = ref.slot;
-    Human& h = CampOne[static_cast<size_t>(i)];
+    Human& h = fight.CampOne[static_cast<size_t>(i)];
     const bool own = id == around.OwnPersonId();
     if (own) around.SaveDirectorOwnRecord(h);
-    if (h.ArrayId != 0) ClearArray(i);
-    if (h.Side == CampOne[0].Side && h.Down == 0) DropFormation(i);
-    RecordTrail(1, i);
+    if (h.ArrayId != 0) fight.ClearArray(i);
+    if (h.Side == fight.CampOne[0].Side && h.Down == 0) fight.DropFormation(i);
+    fight.RecordTrail(1, i);
     h.InUse = 0;
-    if (i == 0) TickPaused = 1;
+    if (i == 0) fight.TickPaused = 1;
     // The weight leaves with the side the fighter stood for, also when it stays on as a watcher.
     const uint8_t standingSide = h.Side;
     if (i == 0 && body.Size() > 4) {
       h.InUse = 1;
-      TickPaused = 0;
+      fight.TickPaused = 0;
       h.Hidden = 1;
       h.Side = 0;
-      ViewMode = 6;
-      ResultCode = 0;
-      ResultByte = 0;
-      if (ResultTimer) ResultTimer->Restart();
+      fight.ViewMode = 6;
+      fight.ResultCode = 0;
+      fight.ResultByte = 0;
+      if (fight.ResultTimer) fight.ResultTimer->Restart();
     }
-    RemoveFootprintWeight(1, h.CellY, 0, standingSide, h.CellX);
+    fight.RemoveFootprintWeight(1, h.CellY, 0, standingSide, h.CellX);
     h.HoldsTally = h.StageEntrant = 0;
     h.DestX = h.DestY = h.ScreenX = h.ScreenY = 0;
     h.CellX = h.CellY = 0;
     h.KindFiveRole = 0;
-    JudgeNow = 1;
-    if (own && ViewMode == 6 && (WarKind == 6 || WarKind == 10 || WarKind == 18 || WarKind == 32))
+    fight.JudgeNow = 1;
+    if (own && fight.ViewMode == 6 &&
+        (fight.WarKind == 6 || fight.WarKind == kWarKindSchoolContest || fight.WarKind == 18 ||
+         fight.WarKind == 32))
       around.ReturnFromBattle();
   } else if (ref.camp == 2) {
     const int32_t a = ref.slot;
-    Human& h = CampTwo[static_cast<size_t>(a)];
-    RecordTrail(2, a);
+    Human& h = fight.CampTwo[static_cast<size_t>(a)];
+    fight.RecordTrail(2, a);
     h.InUse = 0;
-    RemoveFootprintWeight(1, h.CellY, h.SizeClass, h.Side, h.CellX);
-    if (h.Number == TQM_Fight::kProxyFighterNumber) ForgetPartner(a);
+    fight.RemoveFootprintWeight(1, h.CellY, h.SizeClass, h.Side, h.CellX);
+    if (h.Number == TQM_Fight::kProxyFighterNumber) fight.ForgetPartner(a);
     h.DestX = h.DestY = h.ScreenX = h.ScreenY = 0;
     h.CellX = h.CellY = 0;
   }
-  RecountCamps();
-  CountCampOneSides();
-  CampOneChanged = JudgeRequest = CellFlagsDirty = 1;
+  fight.RecountCamps();
+  fight.CountCampOneSides();
+  fight.CampOneChanged = fight.JudgeRequest = fight.CellFlagsDirty = 1;
 }

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
 #include "common/ranges.h"
 #include "scene/npc_data.h"
@@ -109,7 +111,7 @@ void TQM_Fight::SetupOwnFighter() {
   Human& own = CampOne[0];
   own.InUse = 1;
   if (own.GaugeTimer != nullptr) own.GaugeTimer->Restart();
-  if (WarKind == 19) {
+  if (WarKind == kWarKindHeroBattle) {
     std::fill(own.Status.begin() + 1, own.Status.end(), int16_t{0});
     own.Number = own.Id;
     RefreshCommandList();
@@ -130,14 +132,14 @@ void TQM_Fight::SetupOwnFighter() {
   own.ShapeCode = 0;
   own.MoneyAtStart = around.OwnAttribute(60);
   own.InnerForce = around.OwnAttribute(27);
-  if (WarKind == 15) {
+  if (WarKind == kWarKindSiegeEngine) {
     own.InnerForce = own.Life = own.MaxLife = 1000;
-  } else if (WarKind == 13) {
+  } else if (WarKind == kWarKindRoleCampaign) {
     if (const Kind13Role* role = Kind13RoleOf(own.RoleNo)) {
       own.InnerForce = role->InnerForce;
       own.Life = own.MaxLife = role->Life;
     }
-  } else if (WarKind == 11) {
+  } else if (WarKind == kWarKindNpcTournament) {
     own.InnerForce = 1000;
     if (std::optional<int32_t> life = Kind11RoleLife(own.RoleNo)) own.Life = own.MaxLife = *life;
   }
@@ -166,7 +168,7 @@ void TQM_Fight::SetupNpcs() {
     }
     NpcCount = made;
   }
-  if (WarKind == 8 && BattleId == 990300) OccupancyAt(27, 34).StartSide = 0;
+  if (WarKind == kWarKindBattlefieldObjects && BattleId == 990300) OccupancyAt(27, 34).StartSide = 0;
 
   static constexpr uint8_t kListedKinds[] = {1,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17,
                                              18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 31, 32};
@@ -369,7 +371,8 @@ void TQM_Fight::PlaceFighters() {
   if (OneOf(WarKind, kStartCellKinds)) {
     const int32_t campOne = std::min<int32_t>(CampOneCount, kCampSize);
     const int32_t campTwo = std::min<int32_t>(CampTwoCount, kCampSize);
-    const bool shiftKinds = WarKind == 4 || WarKind == 8 || WarKind == 9 || WarKind == 10;
+    const bool shiftKinds = WarKind == kWarKindScatteredTerrain || WarKind == kWarKindBattlefieldObjects ||
+                            WarKind == 9 || WarKind == kWarKindSchoolContest;
     for (int32_t y = 0; y <= last; ++y) {
       for (int32_t x = 0; x <= last; ++x) {
         const Occupancy& occupancy = OccupancyAt(y, x);
@@ -381,7 +384,7 @@ void TQM_Fight::PlaceFighters() {
           Human& person = CampOne[static_cast<size_t>(k)];
           if (!person.InUse || person.StartPlaced) continue;
           int32_t g = person.Side;
-          if (g > 2) g = (WarKind == 7 || WarKind == 8) ? 2 : 1;
+          if (g > 2) g = (WarKind == 7 || WarKind == kWarKindBattlefieldObjects) ? 2 : 1;
           if (g != start) continue;
           const int32_t cells = points.cells[static_cast<size_t>(g)];
           const int32_t used = points.used[static_cast<size_t>(g)];
@@ -415,7 +418,7 @@ void TQM_Fight::PlaceFighters() {
           if (onGrid) {
             npc.CellY = npc.MoveCellY = static_cast<uint8_t>(y);
             npc.CellX = npc.MoveCellX = static_cast<uint8_t>(x);
-            if (WarKind == 8) PlaceBossParts(k);
+            if (WarKind == kWarKindBattlefieldObjects) PlaceBossParts(k);
           }
           if (shiftKinds && npc.Side != own.Side && SceneByte != 1 && FieldVariant != 3) {
             // Enemies stand back from the start line by a few cells drawn from the shared table, so
@@ -423,7 +426,7 @@ void TQM_Fight::PlaceFighters() {
             const int32_t draw = RandomDraw(y + x + npc.Number, 4);
             const int32_t spread = (7 - NpcCount) / 2;
             const int32_t boatState = BattleSurroundings().OwnBoatState();
-            if (WarKind == 8) {
+            if (WarKind == kWarKindBattlefieldObjects) {
               if (Within(boatState, 3, 6) && !Within(npc.Number, 50001, 50005))
                 npc.CellX = ClipToGrid(npc.CellX - draw - 4, GridSize);
             } else if (LineAxis == 1) {
@@ -476,8 +479,8 @@ void TQM_Fight::PlaceFighters() {
     NpcCount = std::min(NpcCount, placed);
   }
 
-  if (WarKind == 15) own.Facing = 7;
-  if (WarKind == 13 && !IsRaceBattle(BattleId)) {
+  if (WarKind == kWarKindSiegeEngine) own.Facing = 7;
+  if (WarKind == kWarKindRoleCampaign && !IsRaceBattle(BattleId)) {
     own.Facing = 5;
     own.AnimFrame = 0;
     for (Human& npc : CampTwo) {
@@ -498,17 +501,19 @@ void TQM_Fight::PlaceOwnSideAtFixedCells(int32_t x2, int32_t y2, int32_t x1, int
   };
   std::optional<FixedCells> fixed;
   const bool raceNumber = IsRaceBattle(BattleId);
-  if (WarKind == 13 && !raceNumber) {
+  if (WarKind == kWarKindRoleCampaign && !raceNumber) {
     fixed = FixedCells{26, 20, 27, 32};
-  } else if (WarKind == 5 && BattleId == 9606) {
+  } else if (WarKind == kWarKindHeadquarters && BattleId == 9606) {
     fixed = FixedCells{74, 101, 162, 105};
-  } else if (WarKind == 5 && BattleId == 9607) {
+  } else if (WarKind == kWarKindHeadquarters && BattleId == 9607) {
     fixed = FixedCells{75, 104, 162, 105};
-  } else if (WarKind == 5 && (BattleId == 9608 || BattleId == 9609 || BattleId == 9612 || BattleId == 9613)) {
+  } else if (WarKind == kWarKindHeadquarters &&
+             (BattleId == 9608 || BattleId == 9609 || BattleId == 9612 || BattleId == 9613)) {
     fixed = FixedCells{77, 101, 162, 105};
-  } else if (WarKind == 5 && (BattleId == 9610 || BattleId == 9611)) {
+  } else if (WarKind == kWarKindHeadquarters && (BattleId == 9610 || BattleId == 9611)) {
     fixed = FixedCells{74, 102, 162, 105};
-  } else if (WarKind == 5 || WarKind == 11 || WarKind == 13 || WarKind == 15 ||
+  } else if (WarKind == kWarKindHeadquarters || WarKind == kWarKindNpcTournament ||
+             WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine ||
              (WarKind == 12 && raceNumber)) {
     fixed = FixedCells{20, 60, 93, 60};
   } else if (WarKind == 7) {
@@ -529,7 +534,9 @@ void TQM_Fight::PlaceOwnSideAtFixedCells(int32_t x2, int32_t y2, int32_t x1, int
 void TQM_Fight::CountStandingBySide(int32_t& sideOne, int32_t& sideTwo, int32_t& ownTeam,
                                     int32_t& otherTeams) const {
   sideOne = sideTwo = ownTeam = otherTeams = 0;
-  if (WarKind == 5 || WarKind == 7 || WarKind == 11 || WarKind == 13 || WarKind == 15) return;
+  if (WarKind == kWarKindHeadquarters || WarKind == 7 || WarKind == kWarKindNpcTournament ||
+      WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine)
+    return;
   const uint8_t spar = SparMode();
   const uint8_t ownSide = CampOne[0].Side;
   const int32_t count = std::min<int32_t>(CampOneCount + CampTwoCount, kFighterSize);

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "actors/own/own_role.h"
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "common/ranges.h"
@@ -52,7 +54,8 @@ constexpr int32_t kEffectSteps = 30;
 
 // The kinds in which the own fighter reports its blow on both advances of an action.
 bool ReportsBothAdvances(uint8_t warKind, int32_t battleId) {
-  return warKind == 11 || warKind == 13 || warKind == 15 || (warKind == 12 && Within(battleId, 9601, 9603));
+  return warKind == kWarKindNpcTournament || warKind == kWarKindRoleCampaign ||
+         warKind == kWarKindSiegeEngine || (warKind == 12 && Within(battleId, 9601, 9603));
 }
 
 // A 30-step effect timer: a running one counts up and stops at 0 when it reaches the end.
@@ -128,11 +131,11 @@ void StepEffectTimers(Human& h, bool campOne) {
 int32_t OwnGaugeDelay(Human& h, uint8_t warKind) {
   const auto& s = h.Status;
   int32_t d;
-  if (warKind == 11 || warKind == 13 || warKind == 15) {
+  if (warKind == kWarKindNpcTournament || warKind == kWarKindRoleCampaign || warKind == kWarKindSiegeEngine) {
     // The status slot is 16-bit: it keeps the low half of the war value.
     h.Status[5] = static_cast<int16_t>(static_cast<uint32_t>(h.WarValue) & 0xFFFF);
     d = h.WarValue != 0 ? 40 : 0;
-  } else if (warKind == 19) {
+  } else if (warKind == kWarKindHeroBattle) {
     d = 0;
   } else if (s[6] != 0) {
     d = 1400;
@@ -150,7 +153,7 @@ int32_t OwnGaugeDelay(Human& h, uint8_t warKind) {
     d = s[21] <= 25 ? 90 : 150;
   } else if (s[11] || s[12] || s[13] || s[16] || s[17] || s[18] || s[20] || s[26]) {
     d = 90;
-  } else if (h.Stance == 9) {
+  } else if (h.Stance == kCommandRest) {
     d = 40;
   } else if (Within(h.ActionKind, 2, 6)) {
     d = 20;
@@ -172,7 +175,7 @@ int32_t BodyguardGaugeDelay(const Human& h, const Human* owner) {
   if (o.Status[3] != 0) return 200;
   if (o.Status[5] != 0) return std::min(std::abs(o.Status[5] / 10) + 100, 200);
   if (s[11] || s[12] || s[13] || s[16] || s[17] || s[18] || s[20]) return 90;
-  if (o.Stance == 9) return 40;
+  if (o.Stance == kCommandRest) return 40;
   if (Within(h.ActionKind, 2, 6)) return 20;
   return 0;
 }
@@ -183,7 +186,7 @@ int32_t NpcGaugeDelay(const Human& h) {
   if (s[9] != 0) return 400;
   if (s[3] != 0) return 600;
   if (s[5] != 0) return std::min(std::abs(s[5] / 10) + 90, 200);
-  if (h.Stance == 9) return 40;
+  if (h.Stance == kCommandRest) return 40;
   if (Within(h.ActionKind, 2, 6)) return 20;
   return 0;
 }
@@ -288,7 +291,7 @@ void TQM_Fight::AnimateActions(uint8_t force) {
         if (camp == 1) {
           const int32_t group = h.ArtId / 100;
           if (h.ActionKind == 4 && (group == 3607 || group == 3616)) caption = GB("生死符");
-          if (WarKind == 15) caption = GB("丢置炸弹");
+          if (WarKind == kWarKindSiegeEngine) caption = GB("丢置炸弹");
         } else if (h.ArtId == 385801 || h.ArtId == 385901) {
           caption.clear();
         }
@@ -364,7 +367,8 @@ void TQM_Fight::StepCampTwo() {
     if (!npc.Placed) continue;
     CheckEscaped(i);
     if (!npc.InUse || !NpcMayThink(i)) continue;
-    if (WarKind == 19 && (npc.HeroSlotA == 1 || npc.HeroSlotB == 1 || npc.HeroSlotC == 1)) return;
+    if (WarKind == kWarKindHeroBattle && (npc.HeroSlotA == 1 || npc.HeroSlotB == 1 || npc.HeroSlotC == 1))
+      return;
     RunFighterAI(i);
     FaceNearestEnemy(i);
   }

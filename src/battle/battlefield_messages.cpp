@@ -1,5 +1,7 @@
 // The server's messages on the battlefield objects of war kind 8: their sides and hit levels (250) and
 // the hits they take (251). A destroyed wall or machine frees the cells it blocked.
+#include "battle/battlefield_messages.h"
+
 #include <string>
 
 #include "battle/fight_state.h"
@@ -27,34 +29,34 @@ int32_t MaxLifeOfDefinition(int32_t index) {
 
 // 250: records of d object id, b side, b hit level. The object of the id's slot is taken whatever id
 // it carries.
-void TQM_Fight::BattlefieldObjectsSet(const std::string& body) {
+void BattlefieldObjectsSet(TQM_Fight& fight, const std::string& body) {
   const BattleBody bytes(body);
   for (size_t k = 0; k < bytes.Size() / 6; ++k) {
-    BattlefieldObject& o = ObjectOfId(*this, bytes.Int(6 * k));
+    BattlefieldObject& o = ObjectOfId(fight, bytes.Int(6 * k));
     o.InUse = 1;
     o.Side = bytes.Byte(6 * k + 4);
     o.HitLevel = bytes.Byte(6 * k + 5);
     // The server tells what stands; the cells stay as they are.
     o.State = o.HitLevel <= 0 ? 2 : 0;
   }
-  CellFlagsDirty = 1;
+  fight.CellFlagsDirty = 1;
 }
 
 // 251: records of d object id, b hit level. Only an object in use with exactly that id is hit.
-void TQM_Fight::BattlefieldObjectHits(const std::string& body) {
+void BattlefieldObjectHits(TQM_Fight& fight, const std::string& body) {
   const BattleBody bytes(body);
   for (size_t k = 0; k < bytes.Size() / 5; ++k) {
     const int32_t id = bytes.Int(5 * k);
-    BattlefieldObject& o = ObjectOfId(*this, id);
+    BattlefieldObject& o = ObjectOfId(fight, id);
     if (!o.InUse || o.ObjectId != id) continue;
     const int32_t level = bytes.Byte(5 * k + 4);
     if (MaxLifeOfDefinition(o.DefIndex) / 2 >= level) o.State = 1;
     o.HitLevel = level;
     if (o.HitLevel > 0) continue;
     o.State = 2;
-    if (o.ElementKind == 107) Kind107Destroyed = 1;
+    if (o.ElementKind == 107) fight.Kind107Destroyed = 1;
     // Objects of element kinds 100..199 leave their cells as they are.
     if (o.ElementKind != 107 && (o.ElementKind < 100 || o.ElementKind > 199))
-      SetRectangleStepCost(o.AnchorRow, o.AnchorColumn, o.Columns, o.Rows, kFreeStep);
+      fight.SetRectangleStepCost(o.AnchorRow, o.AnchorColumn, o.Columns, o.Rows, kFreeStep);
   }
 }

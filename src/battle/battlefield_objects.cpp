@@ -3,7 +3,9 @@
 // range display put on them, and the object an NPC takes as its target.
 #include <algorithm>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/screen_to_cell.h"
 #include "common/random_numbers.h"
 #include "common/ranges.h"
@@ -160,7 +162,7 @@ void TQM_Fight::SetRectangleStepCost(int32_t anchorRow, int32_t anchorColumn, in
 }
 
 int32_t TQM_Fight::BattlefieldObjectAt(int32_t y, int32_t x) const {
-  if (WarKind != 8) return -1;
+  if (WarKind != kWarKindBattlefieldObjects) return -1;
   for (int32_t i = std::min(BattlefieldObjectCount, kBattlefieldObjectSlots) - 1; i >= 0; --i) {
     const BattlefieldObject& o = BattlefieldObjects[static_cast<size_t>(i)];
     if (o.InUse && Covers(o, y, x)) return i;
@@ -169,13 +171,13 @@ int32_t TQM_Fight::BattlefieldObjectAt(int32_t y, int32_t x) const {
 }
 
 void TQM_Fight::MarkHoveredBattlefieldObjects() {
-  if (WarKind != 8) return;
+  if (WarKind != kWarKindBattlefieldObjects) return;
   for (BattlefieldObject& o : BattlefieldObjects)
     if (o.InUse) o.Hovered = Covers(o, CursorCellY, CursorCellX) ? 1 : 0;
 }
 
 void TQM_Fight::MarkBattlefieldObjectInRange(int32_t y, int32_t x) {
-  if (WarKind != 8) return;
+  if (WarKind != kWarKindBattlefieldObjects) return;
   const uint8_t command = CurrentCommand();
   const Human& own = CampOne[0];
   if ((command == 2 || command == 3 || command == 27) && own.ActionKind == 0) {
@@ -189,14 +191,14 @@ void TQM_Fight::MarkBattlefieldObjectInRange(int32_t y, int32_t x) {
 }
 
 void TQM_Fight::MarkBattlefieldObjectInArea(int32_t y, int32_t x) {
-  if (WarKind != 8 || !InGrid(y, x) || !CellAt(y, x).ZoneMark) return;
+  if (WarKind != kWarKindBattlefieldObjects || !InGrid(y, x) || !CellAt(y, x).ZoneMark) return;
   const int32_t i = BattlefieldObjectAt(y, x);
   if (i >= 0 && BattlefieldObjects[static_cast<size_t>(i)].Side != CampOne[0].Side)
     BattlefieldObjects[static_cast<size_t>(i)].InArea = 1;
 }
 
 void TQM_Fight::ClearBattlefieldObjectAreaMarks() {
-  if (WarKind != 8) return;
+  if (WarKind != kWarKindBattlefieldObjects) return;
   for (BattlefieldObject& o : BattlefieldObjects) o.InArea = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 #include "common/ranges.h"
 
@@ -140,7 +141,7 @@ void TQM_Fight::PlaceBossParts(int32_t slot) {
 }
 
 void TQM_Fight::BossAimCell(int32_t slot, int32_t& y, int32_t& x) const {
-  if (WarKind != 8 || slot < 0 || slot >= kCampSize) return;
+  if (WarKind != kWarKindBattlefieldObjects || slot < 0 || slot >= kCampSize) return;
   const Human& part = CampTwo[static_cast<size_t>(slot)];
   if (part.Number != kHead && part.Number != kLimb && part.Number != kTail) return;
   y = part.CellY;

@@ -1,6 +1,8 @@
 // The camp rules every part of the battle shares: counting the camps and their sides, a fighter's
 // footprint, facing, and the fall of a fighter.
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,7 +140,7 @@ void TQM_Fight::MarkFighterDown(int32_t index, int32_t camp) {
     person.EffectValue = 0;
     person.KindFiveRole = 0;
     if (index == 0) {
-      Selection[1] = 0;
+      Selection[1] = kCommandNone;
       CurrentOption = 0;
       CommandArmed = 0;
     }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "battle/battle_fields.h"
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/errors.h"
 #include "common/random_numbers.h"
 #include "common/ranges.h"
@@ -65,7 +67,8 @@ bool NeverListedSupport(const Human& f) {
 }
 
 bool ZoneKind(uint8_t warKind) {
-  return warKind == 5 || warKind == 11 || warKind == 13 || warKind == 15;
+  return warKind == kWarKindHeadquarters || warKind == kWarKindNpcTournament ||
+         warKind == kWarKindRoleCampaign || warKind == kWarKindSiegeEngine;
 }
 
 std::string IdList(const std::vector<int32_t>& ids, uint32_t mask) {
@@ -80,7 +83,7 @@ std::string IdList(const std::vector<int32_t>& ids, uint32_t mask) {
 // b check value. Variant 0 is the own fighter (an empty list is still sent), variant 1 a steered
 // camp-2 fighter (an empty list is not).
 std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t variant, int32_t value) {
-  if (WarKind == 15 || WarKind == 19) return std::nullopt;
+  if (WarKind == kWarKindSiegeEngine || WarKind == kWarKindHeroBattle) return std::nullopt;
   if (variant != 0 && variant != 1) return std::nullopt;
   TFightSurroundings& around = BattleSurroundings();
   const bool own = variant == 0;
@@ -131,7 +134,7 @@ std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t varia
       if (offensive) {
         if (own ? (i == 0 || (WarKind != 26 && f.Number == a.Id)) : f.Id == a.Id) continue;
         if (WarKind != 26) {
-          const bool tally = WarKind == 5 && (a.HoldsTally || f.HoldsTally);
+          const bool tally = WarKind == kWarKindHeadquarters && (a.HoldsTally || f.HoldsTally);
           if (tally ? f.OrgId == a.OrgId : f.Side == a.Side) continue;
         }
       } else if (f.Side != a.Side) {
@@ -236,8 +239,8 @@ std::optional<std::string> TQM_Fight::ObjectHitsFighterReport(uint8_t variant, i
 std::optional<std::string> TQM_Fight::GroundObjectHitList(uint8_t variant, int32_t value) {
   if (variant != 0 && variant != 1) return std::nullopt;
   const bool own = variant == 0;
-  if (own &&
-      (WarKind == 11 || WarKind == 13 || WarKind == 15 || (WarKind == 12 && Within(BattleId, 9601, 9603)))) {
+  if (own && (WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign ||
+              WarKind == kWarKindSiegeEngine || (WarKind == 12 && Within(BattleId, 9601, 9603)))) {
     const Human& me = CampOne[0];
     // The area marking runs around the target cell; it raises AreaHitsItem when it strikes an object.
     const uint8_t cursorY = CursorCellY, cursorX = CursorCellX;
@@ -284,10 +287,10 @@ std::optional<std::string> TQM_Fight::GroundObjectHitList(uint8_t variant, int32
 std::optional<std::string> TQM_Fight::GroundObjectStateReport(uint8_t variant, int32_t object) {
   if (variant != 3) return std::nullopt;
   switch (WarKind) {
-    case 11:
+    case kWarKindNpcTournament:
     case 12:
-    case 13:
-    case 15:
+    case kWarKindRoleCampaign:
+    case kWarKindSiegeEngine:
     case 23:
     case 24:
     case 25:

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "battle/battle_fields.h"
+#include "battle/battle_message_builders.h"
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/ranges.h"
@@ -29,30 +32,21 @@ bool IsSilentSeat(int32_t number) {
   return Within(number, 44003, 44007) || Within(number, 44016, 44018) || Within(number, 41391, 41399);
 }
 
-std::string Widened(uint8_t value) {
-  return BattleWordToBytes(value);
-}
-
 // 209/9: a move in the hero battle.
 void QueueKind19Move(int32_t id, const Human& fighter) {
-  BattleSurroundings().QueueMessage(std::string{'\xD1', '\x09'} + BattleIntToBytes(id) +
-                                    Widened(fighter.CellY) + Widened(fighter.CellX) +
-                                    BattleByteToBytes(fighter.Facing));
+  BattleSurroundings().QueueMessage(HeroMoveMessage(id, fighter.CellY, fighter.CellX, fighter.Facing));
 }
 
 // 209/10: a blow at the target cell in the hero battle.
 void QueueKind19Strike(const Human& fighter) {
-  BattleSurroundings().QueueMessage(std::string{'\xD1', '\x0A'} + BattleIntToBytes(fighter.Id) +
-                                    Widened(TargetY(fighter)) + Widened(TargetX(fighter)) +
-                                    BattleByteToBytes(fighter.Facing));
+  BattleSurroundings().QueueMessage(
+      HeroStrikeMessage(fighter.Id, TargetY(fighter), TargetX(fighter), fighter.Facing));
 }
 
 // 209/7: an art of the own hero.
 void QueueKind19Art(const Human& own) {
-  BattleSurroundings().QueueMessage(std::string{'\xD1', '\x07'} + BattleIntToBytes(own.Id) +
-                                    BattleWordToBytes(static_cast<uint16_t>(own.ArtId / 100)) +
-                                    Widened(AimY(own)) + Widened(AimX(own)) + Widened(TargetY(own)) +
-                                    Widened(TargetX(own)));
+  BattleSurroundings().QueueMessage(HeroArtMessage(own.Id, static_cast<uint16_t>(own.ArtId / 100), AimY(own),
+                                                   AimX(own), TargetY(own), TargetX(own)));
 }
 
 // The 28 bytes of 215. `id` is the attacker id sent; with `masked` the target cell is masked on the
@@ -113,10 +107,10 @@ void StartPillEffect(uint16_t item) {
 // 211: b row, b column, b check value, d tick, and a jump byte when the move is a leap. In the special
 // battle mode only a granted turn moves.
 std::optional<std::string> TQM_Fight::OwnMoveReport(int32_t row, int32_t column) {
-  if (WarKind == 6 || WarKind == 10) return std::nullopt;
+  if (WarKind == 6 || WarKind == kWarKindSchoolContest) return std::nullopt;
   TFightSurroundings& around = BattleSurroundings();
   Human& own = CampOne[0];
-  if (WarKind == 19) {
+  if (WarKind == kWarKindHeroBattle) {
     RestoreGaugeInterval(own);
     if (around.IsSpecialBattleMode() && own.TurnGranted) QueueKind19Move(own.Number, own);
     own.TurnGranted = 0;
@@ -127,7 +121,7 @@ std::optional<std::string> TQM_Fight::OwnMoveReport(int32_t row, int32_t column)
   const uint8_t y = stays ? own.CellY : static_cast<uint8_t>(row);
   const uint8_t x = stays ? own.CellX : static_cast<uint8_t>(column);
   uint8_t jump = 0;
-  if (CurrentCommand() == 18 || own.JumpKind != 0) jump = around.OwnRoleWord(38) == 1005 ? 2 : 1;
+  if (CurrentCommand() == kCommandLeap || own.JumpKind != 0) jump = around.OwnRoleWord(38) == 1005 ? 2 : 1;
   if (!TakeOwnTurnGrant(own)) return std::nullopt;
   std::string payload = BattleByteToBytes(y) + BattleByteToBytes(x) +
                         BattleByteToBytes(BattleCheckValue(211, {y, x})) +
@@ -141,7 +135,7 @@ std::optional<std::string> TQM_Fight::OwnMoveReport(int32_t row, int32_t column)
 std::optional<std::string> TQM_Fight::NpcMoveReport(int32_t slot) {
   CheckRange(slot, 0, kCampSize - 1);
   const Human& npc = CampTwo[static_cast<size_t>(slot)];
-  if (WarKind == 19) {
+  if (WarKind == kWarKindHeroBattle) {
     QueueKind19Move(npc.Id, npc);
     return std::nullopt;
   }
@@ -164,8 +158,7 @@ void Kind15Strike(TQM_Fight& fight) {
     return;
   }
   if (own.ArtId != 800901 || own.TurnGranted == 0) return;
-  BattleSurroundings().QueueMessage(std::string{'\x9B', '\x26'} + BattleByteToBytes(AimY(own)) +
-                                    BattleByteToBytes(AimX(own)));
+  BattleSurroundings().QueueMessage(RamWallMessage(AimY(own), AimX(own)));
   own.TurnGranted = 0;
 }
 
@@ -217,11 +210,11 @@ class SentActionKind {
 std::optional<std::string> TQM_Fight::OwnAttackReport() {
   TFightSurroundings& around = BattleSurroundings();
   Human& own = CampOne[0];
-  if (WarKind == 15) {
+  if (WarKind == kWarKindSiegeEngine) {
     Kind15Strike(*this);
     return std::nullopt;
   }
-  if (WarKind == 19) {
+  if (WarKind == kWarKindHeroBattle) {
     Kind19Attack(*this);
     return std::nullopt;
   }
@@ -235,7 +228,7 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
   if (own.Id == around.OwnPersonId() && own.Id < kNpcIdBase && Within(own.WeaponId, 14901, 14911) &&
       own.ExtraClockA != nullptr && own.ExtraClockA->Flag == 1) {
     own.ActionGauge = 0;
-    Selection[1] = 0;
+    Selection[1] = kCommandNone;
     const bool loaded = own.WeaponId <= 14908;
     const int32_t rounds = (around.OwnAmmunitionWord() & 0xFF) >> 2;
     if (loaded && rounds == 0) PostTicker(GB("已无弹药,请装填.."));
@@ -243,7 +236,7 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
     own.ExtraClockA->Stamp = MillisecondsSinceStart64();
     const uint8_t reload = around.OwnReloadByte();
     if (!loaded || (own.WeaponId == 14905 && rounds >= 2 && reload <= 2) || reload <= 1) {
-      Selection[1] = 0;
+      Selection[1] = kCommandNone;
       RefreshCommandList();
       ShowRange(3, 0);
     }
@@ -279,7 +272,8 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
   if (!around.IsSpecialBattleMode() || own.TurnGranted) {
     if (own.PendingItemId == 28172 && AimY(own) == own.CellY && AimX(own) == own.CellX)
       around.ClearOwnStatusWords(17);
-    if (WarKind == 5 && (own.KindFiveRole == 1 || own.KindFiveRole == 2) && own.ActionKind == 3) {
+    if (WarKind == kWarKindHeadquarters && (own.KindFiveRole == 1 || own.KindFiveRole == 2) &&
+        own.ActionKind == 3) {
       own.ActionKind = 2;
       own.ArtId = 801201;
       own.AttackPattern = 0;
@@ -289,7 +283,7 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
       if (own.PendingItemId != support) continue;
       own.ArtId = 801001;
       own.ActionKind = 6;
-      Selection[1] = 12;
+      Selection[1] = kCommandEquipment;
     }
     if (around.OwnDiagnosticFlag()) PostTicker(Format("ID: %d Style: %d", own.ArtId, own.AttackPattern));
     payload = AttackPayload(own, own.Id, own.ActionKind, true);
@@ -302,7 +296,7 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
 // granted turn; a proxy whose owner slot names no camp-1 record sends nothing.
 std::optional<std::string> TQM_Fight::NpcAttackReport(int32_t slot) {
   CheckRange(slot, 0, kCampSize - 1);
-  if (WarKind == 15) {
+  if (WarKind == kWarKindSiegeEngine) {
     Kind15Strike(*this);
     return std::nullopt;
   }
@@ -317,7 +311,7 @@ std::optional<std::string> TQM_Fight::NpcAttackReport(int32_t slot) {
   if (npc.ArtId == 1) npc.ArtId = 390201;
   if (npc.Number == 10014408) npc.ActionKind = 3;
   if (IsSilentSeat(npc.Number)) return std::nullopt;
-  if (WarKind == 19) {
+  if (WarKind == kWarKindHeroBattle) {
     QueueKind19Strike(npc);
     return std::nullopt;
   }

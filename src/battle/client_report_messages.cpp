@@ -6,6 +6,7 @@
 #include "battle/battle_fields.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/random_numbers.h"
 
 // 217: w battle number, b check value, then (row, column) byte pairs of the escape cells, column by

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "battle/battle_fields.h"
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "services/ticker.h"
@@ -93,7 +95,7 @@ std::optional<std::string> TQM_Fight::EscapeRequest() {
     return std::nullopt;
   }
   Human& own = CampOne[0];
-  if (WarKind == 15 && own.CellY != 93) {
+  if (WarKind == kWarKindSiegeEngine && own.CellY != 93) {
     EscapeRequested = 0;
     PostTicker(GB("此处非逃离点"));
     return std::nullopt;

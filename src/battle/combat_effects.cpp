@@ -1,6 +1,8 @@
 // Server code 239: what a blow did to each fighter it touched (a miss, an art caption floating over the
 // fighter, a mark the step and the presentation show for a while, a ticker notice, a turn towards the
 // attacker). Only display fields are written here.
+#include "battle/combat_effects.h"
+
 #include <array>
 #include <string>
 
@@ -113,21 +115,21 @@ void ApplyNpcEffect(Human& h, int32_t e) {
 }  // namespace
 
 // 239: records of d fighter id, b effect code; a shorter tail is ignored.
-void TQM_Fight::CombatEffects(const std::string& body) {
+void CombatEffects(TQM_Fight& fight, const std::string& body) {
   const BattleBody bytes(body);
   for (size_t k = 0; k < body.size() / 5; ++k) {
     const int32_t id = bytes.Int(5 * k);
     const uint8_t effect = bytes.Byte(5 * k + 4);
     if (effect == 0) continue;
     // An NPC slot outside the camp raises and ends the message; an id nobody carries is passed over.
-    const FighterRef ref = ResolveFighter(*this, id);
+    const FighterRef ref = ResolveFighter(fight, id);
     if (ref.camp == 1) {
-      ApplyPersonEffect(CampOne[static_cast<size_t>(ref.slot)], effect);
-      TurnTowardsAttacker(0, effect, ref.slot, body);
+      ApplyPersonEffect(fight.CampOne[static_cast<size_t>(ref.slot)], effect);
+      fight.TurnTowardsAttacker(0, effect, ref.slot, body);
     } else if (ref.camp == 2) {
-      ApplyNpcEffect(CampTwo[static_cast<size_t>(ref.slot)], effect);
-      TurnTowardsAttacker(1, effect, ref.slot, body);
-      MarkHorseCapture(effect, ref.slot);
+      ApplyNpcEffect(fight.CampTwo[static_cast<size_t>(ref.slot)], effect);
+      fight.TurnTowardsAttacker(1, effect, ref.slot, body);
+      fight.MarkHorseCapture(effect, ref.slot);
     }
   }
 }

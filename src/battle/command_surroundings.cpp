@@ -5,6 +5,7 @@
 
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "items/item_table.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 
 namespace {
@@ -86,7 +87,7 @@ void TQM_Fight::SetupFieldKind4() {
 
 void TQM_Fight::SetupMapObstacles() {
   std::span<const ObstacleCell> cells;
-  if (WarKind == 13 && BattleId >= 9601 && BattleId <= 9605) {
+  if (WarKind == kWarKindRoleCampaign && BattleId >= 9601 && BattleId <= 9605) {
     cells = kKind13Obstacles;
   } else if (WarKind == 20) {
     cells = kKind20Obstacles;
@@ -105,12 +106,13 @@ bool TQM_Fight::StartCellAllowed(int32_t y, int32_t x) const {
                                               20, 21, 22, 23, 24, 25, 26, 27, 29, 31, 32};
   if (std::find(std::begin(kAnyCellKinds), std::end(kAnyCellKinds), WarKind) != std::end(kAnyCellKinds))
     return true;
-  if (WarKind == 4 || WarKind == 9) {
-    if (FieldVariant == 3) return WarKind == 4;
+  if (WarKind == kWarKindScatteredTerrain || WarKind == 9) {
+    if (FieldVariant == 3) return WarKind == kWarKindScatteredTerrain;
     const int32_t across = LineAxis == 0 ? x : y;
     return across == kFirstStartLine || across == kSecondStartLine;
   }
-  if (WarKind == 5 || WarKind == 11 || WarKind == 13 || WarKind == 15)
+  if (WarKind == kWarKindHeadquarters || WarKind == kWarKindNpcTournament ||
+      WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine)
     return y == kSiegeTopRow || y == kSiegeBottomRow;
   return false;
 }

@@ -1,6 +1,9 @@
 // The battle state: creation and release, the per-battle reset, music, lookups, the combined fighter
 // list and the restart of the timers and view.
 #include "battle/fight_state.h"
+#include "battle/battle_message_builders.h"
+#include "battle/battle_numbers.h"
+#include "battle/fight_surroundings.h"
 
 #include <algorithm>
 
@@ -63,7 +66,7 @@ TQM_Fight::~TQM_Fight() {
   if (BattleSendSource == &sendSource_) BattleSendSource = nullptr;
   TFightSurroundings& around = BattleSurroundings();
   if (around.OwnBattleWord() >= 10000 && around.OwnItemCount(kEndBattleItem) >= 1)
-    around.QueueMessage(std::string{'1', '\x0f'});
+    around.QueueMessage(EndBattleItemMessage());
   uint8_t back = around.BattleReturnByte();
   if (back == 1) around.SetWeatherSwitch(true);
   if (back == 2) around.SetWeatherSwitch(false);
@@ -139,7 +142,8 @@ bool TQM_Fight::IsPlainFighter(int32_t index) const {
 
 bool TQM_Fight::IsZoneBattle() const {
   if (BattleId >= 9601 && BattleId <= 9603) return true;
-  return WarKind == 5 || WarKind == 11 || WarKind == 13 || WarKind == 15;
+  return WarKind == kWarKindHeadquarters || WarKind == kWarKindNpcTournament ||
+         WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine;
 }
 
 uint8_t TQM_Fight::RandomDraw(int32_t index, int32_t n) const {
@@ -202,12 +206,12 @@ TKImage* TQM_Fight::ReplaceEffectImage(int32_t slot, std::unique_ptr<TKImage> im
 
 uint8_t TQM_Fight::FighterLimit(uint8_t warKind, int32_t battleId) {
   switch (warKind) {
-    case 5:
-    case 11:
+    case kWarKindHeadquarters:
+    case kWarKindNpcTournament:
     case 12:
-    case 13:
+    case kWarKindRoleCampaign:
     case 14:
-    case 15:
+    case kWarKindSiegeEngine:
     case 28:
     case 29:
       return 250;

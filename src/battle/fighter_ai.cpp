@@ -7,7 +7,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/errors.h"
 #include "common/ranges.h"
 #include "scene/npc_data.h"
@@ -167,7 +169,7 @@ void TQM_Fight::InitFighterAI(int32_t slot) {
   if (sumA / 15 >= 30 && sumB / 3 >= 130) r.AttackReach = Grade(sumB / 3, true);
 
   if (WarKind == 14 && n == 58120) h.AiClass = 8;
-  if (WarKind == 13) {
+  if (WarKind == kWarKindRoleCampaign) {
     if (Within(n, 58058, 58059) || Within(n, 58066, 58072) || Within(n, 58088, 58097)) {
       SetLeadingBytes(r, {35, 1, 5, 0, 0, 0, 0, 0, 1, 0, 30, 0, 100});
       h.AiClass = 1;
@@ -189,7 +191,7 @@ void TQM_Fight::InitFighterAI(int32_t slot) {
       r.AttackReach = 8;
     }
   }
-  if (WarKind == 19) {
+  if (WarKind == kWarKindHeroBattle) {
     if (Within(n, 60852, 60853)) r.Rooted = r.Passive = 1;
     if (Within(n, 60880, 60881)) {
       SetReachSightWanderChase(r, 0, 1, 0, 1);

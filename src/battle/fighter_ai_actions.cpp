@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/fighter_ai_steps.h"
 
 namespace {
@@ -53,7 +55,7 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
   };
 
   // Targets some battles force on the fighter; they become its current target for this turn.
-  if (WarKind == 13 && BattleId == 136 && h.Side != 1 && n != 58130) aim(1, 0);
+  if (WarKind == kWarKindRoleCampaign && BattleId == 136 && h.Side != 1 && n != 58130) aim(1, 0);
   if ((n == 60236 || n == 60237) && h.FollowsOwnFacing == 0) {
     for (int32_t i = 0; i < fighters; ++i)
       if (!Fighters[static_cast<size_t>(i)].Down && Fighters[static_cast<size_t>(i)].Id == h.OwnerId) {
@@ -155,8 +157,9 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
   const bool plainPattern = h.AttackPattern == 0 || h.AttackPattern == 5;
   bool strikes = false;
   if (ai.AttackReach >= distance && distance > 0 && h.CaptureMarked == 0) {
-    const bool zoneKind = WarKind == 5 || WarKind == 11 || WarKind == 13 || WarKind == 15 || WarKind == 19 ||
-                          Within(WarKind, 22, 26) || WarKind == 31;
+    const bool zoneKind = WarKind == kWarKindHeadquarters || WarKind == kWarKindNpcTournament ||
+                          WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine ||
+                          WarKind == kWarKindHeroBattle || Within(WarKind, 22, 26) || WarKind == 31;
     const bool targetSafe = (h.TargetKind == 1 || h.TargetKind == 2) && target < kFighterSize &&
                             IsSafeRow(Fighters[static_cast<size_t>(target)].CellY);
     const bool refused = zoneKind && (IsSafeRow(h.CellY) || targetSafe);
@@ -174,7 +177,7 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
     const NpcRecord& d = DefinitionOf(h.SourceIndex);
     const Human& own = CampOne[0];
     const bool ownedByOwn = h.OwnerId != 0 && h.OwnerId == ownPersonId;
-    const bool ownArts = Commands[3].OptionCount > 0;
+    const bool ownArts = Commands[kCommandSpecialAttack].OptionCount > 0;
     h.AnimTick = 0;
     h.ActionKind = ai.PreferredAction != 0 ? ai.PreferredAction : static_cast<uint8_t>(2 + Draw(2));
     if (AiRecords[static_cast<size_t>(slot)].AttackReach > 2 && distance > 2 && h.TargetKind != 3)
@@ -194,8 +197,10 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
       for (uint8_t t = 0; t < 3 && !artTaken; ++t) {
         h.ArtSlot = t;
         if ((n == kProxyFighterNumber || n == 38520) && ownedByOwn) {
-          const int32_t count = std::min<int32_t>(Commands[3].OptionCount, TableStructure::kOptionSlots - 1);
-          const int32_t art = Commands[3].Options[static_cast<size_t>(1 + Draw(count))].Value;
+          const int32_t count = std::min<int32_t>(Commands[kCommandSpecialAttack].OptionCount,
+                                                  TableStructure::kOptionSlots - 1);
+          const int32_t art =
+              Commands[kCommandSpecialAttack].Options[static_cast<size_t>(1 + Draw(count))].Value;
           h.ArtId = art * 100 + around.OwnArtLevel(art);
           h.ArtLevel = static_cast<uint16_t>(around.OwnSkillLevelOf(art));
         } else if (IsFixedArtFighter(n)) {

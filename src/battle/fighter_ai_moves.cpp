@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/fighter_ai_steps.h"
 #include "common/format.h"
 #include "services/hud_services.h"
@@ -79,13 +81,13 @@ void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
     }
     r = std::max(r, 0);
     c = std::max(c, 0);
-    if (WarKind == 5 && (n == 47001 || n == 48001 || n == 49001) && (PrizeCellY != 0 || PrizeCellX != 0) &&
-        withinSpan(PrizeCellY, PrizeCellX)) {
+    if (WarKind == kWarKindHeadquarters && (n == 47001 || n == 48001 || n == 49001) &&
+        (PrizeCellY != 0 || PrizeCellX != 0) && withinSpan(PrizeCellY, PrizeCellX)) {
       r = PrizeCellY;
       c = PrizeCellX;
     }
     CaptureTarget(slot, captured, r, c);
-    if (WarKind == 8 && Within(n, 50001, 50005)) BossAimCell(slot, r, c);
+    if (WarKind == kWarKindBattlefieldObjects && Within(n, 50001, 50005)) BossAimCell(slot, r, c);
     if (Within(n, 43002, 43999) && h.OwnerId != 0 && h.OwnerSlot >= 0 && h.OwnerSlot < kCampSize) {
       const Human& owner = CampOne[static_cast<size_t>(h.OwnerSlot)];
       int32_t y = owner.CellY, x = owner.CellX;
@@ -121,11 +123,11 @@ void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
     if (target.CellY == r && target.CellX == c) refuse();
   }
   if (IsNpcNoGoCell(r, c, n)) refuse();
-  if (WarKind == 19) {
+  if (WarKind == kWarKindHeroBattle) {
     const int32_t map = BattleSurroundings().SceneNumber();
     if ((map == 17128 && n == 60850 && r > 52) || (map == 17129 && n == 60851 && r < 68)) refuse();
   }
-  if (WarKind == 5 && Within(BattleId, 9606, 9613)) {
+  if (WarKind == kWarKindHeadquarters && Within(BattleId, 9606, 9613)) {
     if (n == kProxyFighterNumber && h.Side == 3 && Within(h.OwnerId, 1, kNpcIdBase - 1) && IsBufferRow(r) &&
         r > h.CellY)
       refuse();

@@ -2,7 +2,9 @@
 // rest (of the proxy fighter and of every other fighter) and the random walk of a fighter with none.
 #include <bit>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/fighter_ai_steps.h"
 #include "common/errors.h"
 #include "common/random_numbers.h"
@@ -60,7 +62,7 @@ int32_t KindFourteenAim(int32_t battleId, int32_t n) {
 
 }  // namespace
 
-bool TQM_Fight::TooTiredToRest(const TFightSurroundings::OwnVitality& vital) {
+bool TooTiredToRest(const TFightSurroundings::OwnVitality& vital) {
   return static_cast<int64_t>(vital.Vigour) * 5 < vital.MaxVigour || vital.MaxVigour <= 0 ||
          static_cast<int64_t>(vital.Spirit) * 5 < vital.MaxSpirit || vital.MaxSpirit <= 0;
 }
@@ -131,7 +133,7 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
   }
 
   // Fighters that aim at a particular fighter, however far.
-  if (WarKind == 13 && BattleId == 136 && h.Side != 1 && n != 58130) {
+  if (WarKind == kWarKindRoleCampaign && BattleId == 136 && h.Side != 1 && n != 58130) {
     for (int32_t i = 0; i < count; ++i)
       if (IsOpen(fighter(i)) && fighter(i).Number == CampOne[0].Number) {
         take(i);
@@ -248,17 +250,17 @@ void TQM_Fight::RestFighter(int32_t slot) {
   // The stance 9 (rest) is reported, then the fighter stands normally again.
   if (h.Number == kProxyFighterNumber) {
     Human& own = CampOne[0];
-    own.Stance = 9;
+    own.Stance = kCommandRest;
     SendBattleCommand(222, 0, 0);
-    own.Stance = 0;
+    own.Stance = kStanceNone;
     h.ActionGauge = 0;
     own.ActionGauge = 0;
     return;
   }
-  if (h.Number == 44001 || h.Number == 44002 || h.Number == 44008 || WarKind == 19) return;
-  h.Stance = 9;
+  if (h.Number == 44001 || h.Number == 44002 || h.Number == 44008 || WarKind == kWarKindHeroBattle) return;
+  h.Stance = kCommandRest;
   SendBattleCommand(222, 1, slot);
-  h.Stance = 0;
+  h.Stance = kStanceNone;
   h.ActionGauge = 0;
 }
 

@@ -1,5 +1,6 @@
 // The AI turn of a camp-2 fighter with its pacing die, the escape of a horse marked for capture, and
 // the proxy fighter of the automatic mode (linked to its owner, put on its owner's cell, let go).
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 #include "battle/fighter_ai_steps.h"
 #include "common/format.h"
@@ -68,7 +69,7 @@ bool TQM_Fight::FighterActsNow(int32_t slot) {
       if (BattleId == 1713400 && Within(n, 60735, 60738)) return TwoIn(8);
       if (BattleId == 1713400 && Within(n, 60725, 60734)) return TwoIn(3);
       break;
-    case 19:
+    case kWarKindHeroBattle:
       if (n == 60266 || n == 60268 || n == 60272) return TwoIn(8);
       if (Within(n, 60318, 60326)) return TwoIn(20);
       break;

@@ -1,7 +1,10 @@
 // Ground item messages of the battle: items put on cells of the grid (228) and the item of a cell taken
 // by a person (232), announced on the notice ticker.
+#include "battle/ground_item_messages.h"
+
 #include <string>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
 #include "common/format.h"
@@ -25,41 +28,41 @@ std::string PickedUpText(uint16_t item) {
 
 }  // namespace
 
-void TQM_Fight::SetCellItems(const std::string& body) {
+void SetCellItems(TQM_Fight& fight, const std::string& body) {
   const BattleBody bytes(body);
   for (size_t k = 0; k < bytes.Size() / 4; ++k) {
     const uint8_t y = bytes.Byte(4 * k);
     const uint8_t x = bytes.Byte(4 * k + 1);
     const uint16_t item = bytes.Word(4 * k + 2);
-    BattleCell& cell = CellAt(y, x);
+    BattleCell& cell = fight.CellAt(y, x);
     const int32_t record = ItemRecordOfNumber(item);
     cell.ItemId = item;
     // The cell keeps the definition's byte at 173 as the item's kind on the ground.
     cell.ItemKind = ItemMaxUsesOfRecord(record);
-    GroundItemPlaced(y, x);
+    fight.GroundItemPlaced(y, x);
   }
-  CellItemsChanged = 1;
+  fight.CellItemsChanged = 1;
 }
 
-void TQM_Fight::PickUpItem(const std::string& body) {
+void PickUpItem(TQM_Fight& fight, const std::string& body) {
   const BattleBody bytes(body);
   const int32_t id = bytes.Int(0);
   if (id >= kNpcIdBase) return;
-  const int32_t i = CampOneIndexOfId(id);
+  const int32_t i = fight.CampOneIndexOfId(id);
   if (i < 0) return;
   const uint8_t y = bytes.Byte(4);
   const uint8_t x = bytes.Byte(5);
-  BattleCell& cell = CellAt(y, x);
-  if (WarKind == 11 || WarKind == 13) {
+  BattleCell& cell = fight.CellAt(y, x);
+  if (fight.WarKind == kWarKindNpcTournament || fight.WarKind == kWarKindRoleCampaign) {
     // In these kinds every pick-up is told, a guardian god with the name of who took it.
     if (IsGuardianGodItem(cell.ItemId))
-      PostTicker(CampOne[static_cast<size_t>(i)].Name.str() + " " + GB("捡到") + " " + GB("守护神"));
+      PostTicker(fight.CampOne[static_cast<size_t>(i)].Name.str() + " " + GB("捡到") + " " + GB("守护神"));
     else
       PostTicker(PickedUpText(cell.ItemId));
-  } else if (CampOne[static_cast<size_t>(i)].Id == CampOne[0].Id) {
+  } else if (fight.CampOne[static_cast<size_t>(i)].Id == fight.CampOne[0].Id) {
     PostTicker(PickedUpText(cell.ItemId));
   }
-  GroundItemTaken(y, x);
+  fight.GroundItemTaken(y, x);
   cell.ItemId = 0;
   cell.ItemValue = 0;
 }

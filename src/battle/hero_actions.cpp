@@ -4,8 +4,11 @@
 #include <string>
 
 #include "battle/battle_fields.h"
+#include "battle/battle_message_builders.h"
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "link/msg_sender.h"
@@ -77,23 +80,20 @@ bool TQM_Fight::Kind19TargetAllowed(int32_t y, int32_t x) {
 }
 
 void TQM_Fight::ReportKind19Action(int32_t mx, int32_t my) {
-  if (WarKind != 19) return;
+  if (WarKind != kWarKindHeroBattle) return;
   TFightSurroundings& around = BattleSurroundings();
   const int32_t zone = MinimapZone(mx, my);
-  const std::string head = BattleByteToBytes(209);
   if (const uint8_t skill = around.Kind19PendingSkill(); skill != 0) {
-    around.QueueMessage(head + BattleByteToBytes(6) + BattleByteToBytes(skill) +
-                        BattleWordToBytes(static_cast<uint16_t>(around.Kind19HeroTableValue(skill))) +
-                        BattleIntToBytes(around.OwnPersonId()));
+    around.QueueMessage(HeroSkillMessage(skill, static_cast<uint16_t>(around.Kind19HeroTableValue(skill)),
+                                         around.OwnPersonId()));
     around.ClearKind19PendingSkill();
   }
   const Human& own = CampOne[0];
-  const std::string cell = BattleWordToBytes(own.CellY) + BattleWordToBytes(own.CellX);
-  around.QueueMessage(head + BattleByteToBytes(7) + BattleIntToBytes(own.Id) +
-                      BattleWordToBytes(static_cast<uint16_t>(own.ArtId / 100)) + cell + cell);
+  around.QueueMessage(HeroArtMessage(own.Id, static_cast<uint16_t>(own.ArtId / 100), own.CellY, own.CellX,
+                                     own.CellY, own.CellX));
   // The zone travels as 4 x zone less a random 0..3, so that repeated reports differ.
   const int32_t jittered = 4 * zone - static_cast<int32_t>(Random(4));
-  around.QueueMessage(head + BattleByteToBytes(14) + BattleByteToBytes(static_cast<uint32_t>(jittered)));
+  around.QueueMessage(HeroZoneMessage(static_cast<uint8_t>(jittered)));
 }
 
 void TQM_Fight::BuildRosterDigest(uint8_t type, int32_t modulus) {

@@ -1,11 +1,14 @@
 // Life and join messages of the battle: new lives after blows and healing (216) with the money the own
 // character gained, persons of the scene joining a running battle (219), and the fighter id rule that
 // the update messages share.
+#include "battle/life_messages.h"
+
 #include <algorithm>
 #include <string>
 
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/receiver_shared.h"
 #include "common/errors.h"
 #include "common/format.h"
@@ -88,7 +91,7 @@ Human* TQM_Fight::CombatantOfId(int32_t id, int32_t& camp, int32_t& slot) {
   return &(ref.camp == 1 ? CampOne : CampTwo)[static_cast<size_t>(ref.slot)];
 }
 
-void TQM_Fight::LifeUpdates(const std::string& body) {
+void LifeUpdates(TQM_Fight& fight, const std::string& body) {
   if (body.empty()) return;
   const BattleBody bytes(body);
   const size_t count = (bytes.Size() - 1) / 8;
@@ -97,41 +100,41 @@ void TQM_Fight::LifeUpdates(const std::string& body) {
     int32_t v = bytes.Int(5 + 8 * k);
     if (id >= kNpcIdBase) {
       const int32_t slot = CampTwoSlotOf(id);
-      Human& npc = CampTwo[static_cast<size_t>(slot)];
-      if (BattleSurroundings().BattleTraceOn() && IsTracedFighter(CampOne[0].Id))
+      Human& npc = fight.CampTwo[static_cast<size_t>(slot)];
+      if (BattleSurroundings().BattleTraceOn() && IsTracedFighter(fight.CampOne[0].Id))
         AppendBattleLog(Format("%d %d", npc.Id, v));
       int32_t camp = 0, found = 0;
-      if (CombatantOfId(id, camp, found) == nullptr || npc.Life <= 0) continue;
-      ApplyLife(*this, npc, v, false);
-      GuardianLifeChanged(slot, v);
-      WakeSleepingGuard(slot);
-      MarkFighterDown(slot, 2);
+      if (fight.CombatantOfId(id, camp, found) == nullptr || npc.Life <= 0) continue;
+      ApplyLife(fight, npc, v, false);
+      fight.GuardianLifeChanged(slot, v);
+      fight.WakeSleepingGuard(slot);
+      fight.MarkFighterDown(slot, 2);
       continue;
     }
     int32_t camp = 0, i = 0;
-    Human* person = CombatantOfId(id, camp, i);
+    Human* person = fight.CombatantOfId(id, camp, i);
     if (person == nullptr) continue;
-    if (v == 0 && WarKind == 26) {
+    if (v == 0 && fight.WarKind == 26) {
       v = person->Life;
-      ReleaseTargetOf(*this, *person);
+      ReleaseTargetOf(fight, *person);
     }
     // In battle kind 31 a fall is the server's to show: the rest of the message is not taken.
-    if (v == 0 && WarKind == 31) return;
+    if (v == 0 && fight.WarKind == 31) return;
     if (person->Life >= 1) {
-      ApplyLife(*this, *person, v, true);
-      MarkFighterDown(i, 1);
+      ApplyLife(fight, *person, v, true);
+      fight.MarkFighterDown(i, 1);
     }
-    if (i == 0 && !IsKind(WarKind, {11, 13, 15})) {
+    if (i == 0 && !IsKind(fight.WarKind, {11, 13, 15})) {
       if (qo_Role) qo_Role->Health = v;
       BattleSurroundings().SetOwnSceneLife(v);
     }
-    SyncVitalsRequest = 1;
+    fight.SyncVitalsRequest = 1;
   }
-  NoteMoneyGained(CampOne[0]);
-  if (!IsZoneBattle()) JudgeRequest = 1;
+  NoteMoneyGained(fight.CampOne[0]);
+  if (!fight.IsZoneBattle()) fight.JudgeRequest = 1;
 }
 
-void TQM_Fight::PersonsJoin(const std::string& body) {
+void PersonsJoin(TQM_Fight& fight, const std::string& body) {
   const BattleBody bytes(body);
   const uint8_t count = bytes.Byte(0);
   if (count == 0) return;
@@ -142,8 +145,8 @@ void TQM_Fight::PersonsJoin(const std::string& body) {
     const int32_t id = bytes.Int(at);
     if (id >= kNpcIdBase) continue;
     int32_t p = 0;
-    while (p < kCampSize && CampOne[static_cast<size_t>(p)].InUse) ++p;
-    if (p == kCampSize) continue;
+    while (p < TQM_Fight::kCampSize && fight.CampOne[static_cast<size_t>(p)].InUse) ++p;
+    if (p == TQM_Fight::kCampSize) continue;
     const uint8_t side = bytes.Byte(at + 4);
     // Side 255 lies outside the side-weight table: the record is not taken.
     if (side == 255) continue;
@@ -151,7 +154,7 @@ void TQM_Fight::PersonsJoin(const std::string& body) {
     const uint16_t nameIndex = bytes.Word(at + 9);
     const uint16_t status = width == 12 ? bytes.Byte(at + 11) : bytes.Word(at + 11);
 
-    Human& person = CampOne[static_cast<size_t>(p)];
+    Human& person = fight.CampOne[static_cast<size_t>(p)];
     person.Id = id;
     person.Number = id;
     person.JoinOrder = static_cast<uint8_t>(k);
@@ -169,7 +172,7 @@ void TQM_Fight::PersonsJoin(const std::string& body) {
       person.Name.assign(around.TruncateRoleName(facts.ServerLabel) + " " + facts.Name);
     person.InUse = 1;
     person.Side = side;
-    RaiseMaxSide(side);
+    fight.RaiseMaxSide(side);
     person.Life = missing ? 0 : life;
     person.DestX = person.DestY = 0;
     person.CellY = person.CellX = 0;
@@ -182,17 +185,17 @@ void TQM_Fight::PersonsJoin(const std::string& body) {
       for (int32_t j = 1; j <= 27; ++j)
         person.Status[static_cast<size_t>(j)] = StatusKindBitSet(j, status) ? 1 : 0;
     }
-    CopyPersonEquipment(p);
+    fight.CopyPersonEquipment(p);
     person.Down = 0;
-    if (WarKind == 28 && around.IsStageEntrant(person.Id)) person.StageEntrant = 1;
-    MarkFighterDown(p, 1);
-    DropResultOfOtherSide(person.Side);
+    if (fight.WarKind == 28 && around.IsStageEntrant(person.Id)) person.StageEntrant = 1;
+    fight.MarkFighterDown(p, 1);
+    fight.DropResultOfOtherSide(person.Side);
   }
-  RecountCamps();
-  CountCampOneSides();
-  CampOneChanged = 1;
-  JudgeRequest = 1;
-  CellFlagsDirty = 1;
+  fight.RecountCamps();
+  fight.CountCampOneSides();
+  fight.CampOneChanged = 1;
+  fight.JudgeRequest = 1;
+  fight.CellFlagsDirty = 1;
 }
 
 void TQM_Fight::CopyPersonEquipment(int32_t slot) {

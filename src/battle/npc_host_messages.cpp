@@ -1,6 +1,8 @@
 // Who steers the non-player fighters and the battle arrays of persons: this client becomes the NPC host
 // or stops being it (235), persons raise or drop battle arrays (236), the server asks for the frame
 // advance (237), and persons bring their arts to battle arrays (238).
+#include "battle/npc_host_messages.h"
+
 #include <algorithm>
 #include <string>
 
@@ -27,16 +29,16 @@ bool HasBusyGroundObjects(const TQM_Fight& fight) {
 }  // namespace
 
 // 235: b 1 = this client steers the NPCs. Every NPC drops its target either way.
-void TQM_Fight::SetNpcHost(const std::string& bytes) {
+void SetNpcHost(TQM_Fight& fight, const std::string& bytes) {
   const BattleBody body(bytes);
-  NpcHost = body.Byte(0) == 1 ? 1 : 0;
-  if (HasBusyGroundObjects(*this)) {
-    const int32_t objects = std::clamp<int32_t>(GroundObjectCount, 0, kGroundObjectSlots);
-    for (int32_t k = 0; k < objects; ++k) GroundObjects[static_cast<size_t>(k)].Busy = 0;
+  fight.NpcHost = body.Byte(0) == 1 ? 1 : 0;
+  if (HasBusyGroundObjects(fight)) {
+    const int32_t objects = std::clamp<int32_t>(fight.GroundObjectCount, 0, kGroundObjectSlots);
+    for (int32_t k = 0; k < objects; ++k) fight.GroundObjects[static_cast<size_t>(k)].Busy = 0;
   }
-  const int32_t npcs = std::min<int32_t>(CampTwoCount, kCampSize);
+  const int32_t npcs = std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
   for (int32_t k = 0; k < npcs; ++k) {
-    Human& npc = CampTwo[static_cast<size_t>(k)];
+    Human& npc = fight.CampTwo[static_cast<size_t>(k)];
     if (!npc.InUse) continue;
     npc.TargetIndex = -1;
     npc.TargetKind = 0;
@@ -47,24 +49,24 @@ void TQM_Fight::SetNpcHost(const std::string& bytes) {
 
 // 236: records of d person id, d battle-array id (array art x 100 + 1, 0 none). The own array that
 // finds too few cells is taken back at once.
-void TQM_Fight::ArraySet(const std::string& bytes) {
+void ArraySet(TQM_Fight& fight, const std::string& bytes) {
   const BattleBody body(bytes);
   for (size_t at = 0; at + 8 <= body.Size(); at += 8) {
-    const int32_t i = CampOneIndexOfId(body.Int(at));
+    const int32_t i = fight.CampOneIndexOfId(body.Int(at));
     if (i == -1) continue;
-    Human& holder = CampOne[static_cast<size_t>(i)];
+    Human& holder = fight.CampOne[static_cast<size_t>(i)];
     holder.ArrayId = body.Int(at + 4);
     if (holder.ArrayId == 0) {
-      ClearArray(i);
+      fight.ClearArray(i);
       continue;
     }
-    SpreadArea(holder.CellY, holder.CellX, holder.Side, holder.MoveRange, 0);
-    FormationShort = 0;
-    FormationActive = 0;
-    ShowRange(4, i);
+    fight.SpreadArea(holder.CellY, holder.CellX, holder.Side, holder.MoveRange, 0);
+    fight.FormationShort = 0;
+    fight.FormationActive = 0;
+    fight.ShowRange(4, i);
     if (i != 0) continue;
-    CheckFormationCells();
-    if (FormationShort) {
+    fight.CheckFormationCells();
+    if (fight.FormationShort) {
       PostTicker(GB("空间不足,布阵失败"));
       holder.ArrayId = 0;
       SendBattleCommand(236, 0, 0);
@@ -72,24 +74,24 @@ void TQM_Fight::ArraySet(const std::string& bytes) {
       PostTicker(GB("布阵成功"));
     }
   }
-  CampOneChanged = 1;
+  fight.CampOneChanged = 1;
 }
 
 // 237: the body is not read; the answer carries the frame advance.
-void TQM_Fight::FrameQuery() {
+void FrameQuery(TQM_Fight& /*fight*/) {
   SendBattleCommand(237, 0, 0);
 }
 
 // 238: records of d person id, w arts for array slots 2, 3, 4 and 11, w the array the person knows.
 // An own raised array other than the one known is dropped.
-void TQM_Fight::ArraySlotArts(const std::string& bytes) {
+void ArraySlotArts(TQM_Fight& fight, const std::string& bytes) {
   const BattleBody body(bytes);
   for (size_t at = 0; at + 14 <= body.Size(); at += 14) {
     const int32_t id = body.Int(at);
     if (id >= kNpcIdBase) continue;
-    const int32_t i = CampOneIndexOfId(id);
+    const int32_t i = fight.CampOneIndexOfId(id);
     if (i == -1) continue;
-    Human& person = CampOne[static_cast<size_t>(i)];
+    Human& person = fight.CampOne[static_cast<size_t>(i)];
     person.ArraySlots[0] = 0;
     person.ArraySlots[2] = static_cast<int16_t>(body.Word(at + 4));
     person.ArraySlots[3] = static_cast<int16_t>(body.Word(at + 6));
@@ -103,5 +105,5 @@ void TQM_Fight::ArraySlotArts(const std::string& bytes) {
       SendBattleCommand(236, 0, 0);
     }
   }
-  CampOneChanged = 1;
+  fight.CampOneChanged = 1;
 }

@@ -2,12 +2,16 @@
 // cell (233), a person's cart or escort joins beside its owner (234), an NPC's AI class changes (247),
 // escorts change level and AI class (248); and the proxy fighter of the automatic mode linked to its
 // owner.
+#include "battle/npc_messages.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
 
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/npc_join.h"
 #include "battle/receiver_shared.h"
 #include "common/errors.h"
@@ -108,13 +112,13 @@ void ClearLinks(Human& h) {
 
 // 233: d id, b side, b row, b column, b facing, b gauge interval, b move range, d owner id, d life
 // (mounts only). A body of fewer than 5 bytes only takes the definition.
-void TQM_Fight::NpcJoin(const std::string& bytes) {
+void NpcJoin(TQM_Fight& fight, const std::string& bytes) {
   const BattleBody body(bytes);
   const int32_t id = body.Int(0);
-  const auto [s, d] = BeginNpcJoin(*this, id);
-  Human& h = CampTwo[static_cast<size_t>(s)];
-  h.Name.assign(h.Number == PendingNpc.Number ? PendingNpc.Name : d.name.str());
-  TakeNpcBody(*this, s, d, d.life);
+  const auto [s, d] = BeginNpcJoin(fight, id);
+  Human& h = fight.CampTwo[static_cast<size_t>(s)];
+  h.Name.assign(h.Number == fight.PendingNpc.Number ? fight.PendingNpc.Name : d.name.str());
+  TakeNpcBody(fight, s, d, d.life);
   AnnounceNpc(h.Number);
   h.Down = 0;
   if (body.Size() < 5) return;
@@ -123,7 +127,7 @@ void TQM_Fight::NpcJoin(const std::string& bytes) {
   const uint8_t side = body.Byte(4);
   if (side == kNoSide) throw ERangeError();
   h.Side = side;
-  RaiseMaxSide(h.Side);
+  fight.RaiseMaxSide(h.Side);
   // A cell past the grid ends the message before the fighter is put on it.
   const uint8_t row = body.Byte(5);
   const uint8_t column = body.Byte(6);
@@ -131,56 +135,57 @@ void TQM_Fight::NpcJoin(const std::string& bytes) {
   CheckRange(column, 0, kGridLimit);
   h.CellY = h.MoveCellY = row;
   h.CellX = h.MoveCellX = column;
-  if (BattleSurroundings().BattleTraceOn() && IsTracedFighter(CampOne[0].Id))
+  if (BattleSurroundings().BattleTraceOn() && IsTracedFighter(fight.CampOne[0].Id))
     AppendBattleLog(Format("npc:%d  %d  %d", id, static_cast<int32_t>(row), static_cast<int32_t>(column)));
   h.Facing = body.Byte(7);
   if ((h.Number == 60236 || h.Number == 60237) && h.Facing == 255) {
     h.FollowsOwnFacing = 1;
-    h.Facing = CampOne[0].Facing;
+    h.Facing = fight.CampOne[0].Facing;
   }
   h.Status.fill(0);
-  if (WarKind == 7 && Within(h.Number, 22074, 22108)) h.Facing = 3;
+  if (fight.WarKind == 7 && Within(h.Number, 22074, 22108)) h.Facing = 3;
   h.GaugeInterval = body.Byte(8);
   h.MoveRange = body.Byte(9);
   h.OwnerId = body.Int(10);
-  if (HasInstantGauge(*this, h.Number)) h.GaugeInterval = 1;
-  if (WarKind == 13) ApplyKindThirteenValues(h);
+  if (HasInstantGauge(fight, h.Number)) h.GaugeInterval = 1;
+  if (fight.WarKind == kWarKindRoleCampaign) ApplyKindThirteenValues(h);
   if (IsMount(h.Number)) {
     const std::optional<std::string> horse = BattleSurroundings().OwnerHorseName(h.OwnerId);
     h.Name.assign(horse ? *horse : d.name.str());
     h.Life = body.Int(14);
   }
   if ((h.CellY == 0 && h.CellX == 0) || AlwaysSeeksStartCell(h.Number)) {
-    if (TakeStartCell(*this, h, h.Side)) SendBattleCommand(227, 1, s);
+    if (TakeStartCell(fight, h, h.Side)) SendBattleCommand(227, 1, s);
   }
   ClearLinks(h);
   if (h.OwnerId != 0 && h.OwnerId < 200000000) {
-    const int32_t owner = CampOneSlotOfId(*this, h.OwnerId);
+    const int32_t owner = CampOneSlotOfId(fight, h.OwnerId);
     if (owner != -1) h.OwnerSlot = owner;
   }
-  LinkProxy(s);
+  fight.LinkProxy(s);
   if (h.Number == kOwnerLifeGuard) {
     // Without its owner among the camp-1 fighters the guard has no life to take: the message ends.
-    CheckRange(h.OwnerSlot, 0, kCampSize - 1);
-    h.Life = h.MaxLife = CampOne[static_cast<size_t>(h.OwnerSlot)].MaxLife;
+    CheckRange(h.OwnerSlot, 0, TQM_Fight::kCampSize - 1);
+    h.Life = h.MaxLife = fight.CampOne[static_cast<size_t>(h.OwnerSlot)].MaxLife;
   }
   TakePanelLife(h);
-  StandOnCell(*this, h);
-  if (h.Number == TQM_Fight::kProxyFighterNumber && h.OwnerId == CampOne[0].Id)
-    CenterView(h.ScreenX, h.ScreenY);
-  if (WarKind == 14 && BattleId == 1736808 && (h.Number == 19076 || h.Number == 19077)) h.Status[8] = 1;
-  DropResultOfOtherSide(h.Side);
-  CompleteNpcJoin(*this, s);
+  StandOnCell(fight, h);
+  if (h.Number == TQM_Fight::kProxyFighterNumber && h.OwnerId == fight.CampOne[0].Id)
+    fight.CenterView(h.ScreenX, h.ScreenY);
+  if (fight.WarKind == 14 && fight.BattleId == 1736808 && (h.Number == 19076 || h.Number == 19077))
+    h.Status[8] = 1;
+  fight.DropResultOfOtherSide(h.Side);
+  CompleteNpcJoin(fight, s);
 }
 
 // 234: d id, b gauge interval, b move range, d owner id, w level, d life, b AI class. A body of fewer
 // than 5 bytes only takes the definition.
-void TQM_Fight::EscortJoin(const std::string& bytes) {
+void EscortJoin(TQM_Fight& fight, const std::string& bytes) {
   const BattleBody body(bytes);
   const int32_t id = body.Int(0);
-  const auto [s, d] = BeginNpcJoin(*this, id);
-  Human& h = CampTwo[static_cast<size_t>(s)];
-  TakeNpcShape(*this, s, d);
+  const auto [s, d] = BeginNpcJoin(fight, id);
+  Human& h = fight.CampTwo[static_cast<size_t>(s)];
+  TakeNpcShape(fight, s, d);
   h.Down = 0;
   if (body.Size() < 5) return;
 
@@ -192,46 +197,46 @@ void TQM_Fight::EscortJoin(const std::string& bytes) {
   h.AiClass = body.Byte(16);
   h.MaxLife = h.NpcLevel * 50 + 100;
   NameEscort(h, d);
-  if (HasInstantGauge(*this, h.Number)) h.GaugeInterval = 1;
+  if (HasInstantGauge(fight, h.Number)) h.GaugeInterval = 1;
   ClearLinks(h);
   if (h.OwnerId != 0) {
-    h.OwnerSlot = CampOneSlotOfId(*this, h.OwnerId);
-    if (h.OwnerSlot == 0) CampOne[0].EscortSlot = s;
+    h.OwnerSlot = CampOneSlotOfId(fight, h.OwnerId);
+    if (h.OwnerSlot == 0) fight.CampOne[0].EscortSlot = s;
   }
   // Without an owner among the camp-1 fighters the escort has no side: it stays off the field.
-  if (h.OwnerSlot < 0 || h.OwnerSlot >= kCampSize) return;
-  const Human& owner = CampOne[static_cast<size_t>(h.OwnerSlot)];
+  if (h.OwnerSlot < 0 || h.OwnerSlot >= TQM_Fight::kCampSize) return;
+  const Human& owner = fight.CampOne[static_cast<size_t>(h.OwnerSlot)];
   h.Side = owner.Side;
-  if (TakeStartCell(*this, h, h.Side >= 3 ? 2 : h.Side) && h.OwnerSlot == 0) SendBattleCommand(227, 1, s);
-  const BattleCell& from = CellAt(h.CellY, h.CellX);
-  const BattleCell& to = CellAt(owner.CellY, owner.CellX);
-  h.Facing = FacingTowards(to.PointX, to.PointY, from.PointX, from.PointY, owner.Facing);
-  StandOnCell(*this, h);
-  CompleteNpcJoin(*this, s);
+  if (TakeStartCell(fight, h, h.Side >= 3 ? 2 : h.Side) && h.OwnerSlot == 0) SendBattleCommand(227, 1, s);
+  const BattleCell& from = fight.CellAt(h.CellY, h.CellX);
+  const BattleCell& to = fight.CellAt(owner.CellY, owner.CellX);
+  h.Facing = TQM_Fight::FacingTowards(to.PointX, to.PointY, from.PointX, from.PointY, owner.Facing);
+  StandOnCell(fight, h);
+  CompleteNpcJoin(fight, s);
 }
 
 // 247: d id, b AI class. The slot's AI record is rebuilt even when another fighter holds the slot.
-void TQM_Fight::NpcAiClass(const std::string& bytes) {
+void NpcAiClass(TQM_Fight& fight, const std::string& bytes) {
   const BattleBody body(bytes);
   const int32_t id = body.Int(0);
   const int32_t s = NpcSlotOf(id);
-  Human& h = CampTwo[static_cast<size_t>(s)];
+  Human& h = fight.CampTwo[static_cast<size_t>(s)];
   if (h.InUse && h.Id == id) h.AiClass = body.Byte(4);
-  InitAndCopyFighterAI(s);
+  fight.InitAndCopyFighterAI(s);
 }
 
 // 248: records of d id, w level, b AI class; a shorter tail is ignored.
-void TQM_Fight::NpcUpdate(const std::string& bytes) {
+void NpcUpdate(TQM_Fight& fight, const std::string& bytes) {
   const BattleBody body(bytes);
   for (size_t at = 0; at + 7 <= body.Size(); at += 7) {
     const int32_t id = body.Int(at);
     const int32_t s = NpcSlotOf(id);
-    Human& h = CampTwo[static_cast<size_t>(s)];
+    Human& h = fight.CampTwo[static_cast<size_t>(s)];
     if (!h.InUse || h.Id != id) continue;
     h.NpcLevel = body.Word(at + 4);
     h.AiClass = body.Byte(at + 6);
     NameEscort(h, DefinitionOfRecord(h));
     h.MaxLife = h.NpcLevel * 50 + 100;
-    InitAndCopyFighterAI(s);
+    fight.InitAndCopyFighterAI(s);
   }
 }

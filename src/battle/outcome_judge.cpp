@@ -2,8 +2,10 @@
 // events into ResultCode, and reports a result that has stood long enough with client code 229 or 230.
 #include <initializer_list>
 
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/ranges.h"
 
 namespace {
@@ -215,14 +217,15 @@ void TQM_Fight::JudgeOutcome() {
   if (!(stood > kResultStandsMs || (LeaveRequested != 0 && stood > kLeaveStandsMs) || ResultCode == 6 ||
         ResultCode == 33))
     return;
-  const bool silentHero = WarKind == 19 && SilentHeroKind(BattleSurroundings().OwnPersonKind());
+  const bool silentHero =
+      WarKind == kWarKindHeroBattle && SilentHeroKind(BattleSurroundings().OwnPersonKind());
   if (!InSetC(WarKind) && FightsAlone() && ReportedBy229(ResultCode)) {
     if (silentHero) return;
     SendBattleCommand(229, 0, 0);
     ResultCode = static_cast<uint16_t>(ResultCode + 1000);
   } else if (ReportedBy230(ResultCode)) {
     LeaveRequested = 0;
-    const bool unsent = (WarKind == 13 && ResultCode == 222) ||
+    const bool unsent = (WarKind == kWarKindRoleCampaign && ResultCode == 222) ||
                         (OneOf(WarKind, {14, 20, 27}) && (ResultCode == 22 || ResultCode == 222)) ||
                         silentHero;
     if (unsent) return;

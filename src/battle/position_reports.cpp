@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/battle_fields.h"
+#include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "common/errors.h"
@@ -12,7 +13,7 @@ namespace {
 // Battle kinds in which nobody reports a placement.
 bool PlacementUnreported(uint8_t warKind) {
   switch (warKind) {
-    case 19:
+    case kWarKindHeroBattle:
     case 23:
     case 24:
     case 25:

@@ -1,9 +1,12 @@
 // Server messages of the siege ground objects: 240 builds the objects from the headquarters floor of
 // the battle with their first hit levels, 241 gives the guardian's slot, 242 reports hit levels (a
 // piece at 0 is destroyed and frees its cells) and 243 says what a piece is busy with.
+#include "battle/siege_messages.h"
+
 #include <algorithm>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/receiver_shared.h"
 #include "battle/siege_pieces.h"
 #include "common/errors.h"
@@ -48,16 +51,16 @@ bool IsSiegeBattleNumber(int32_t battleId) {
 
 }  // namespace
 
-void TQM_Fight::SiegeObjectsInit(const std::string& body) {
-  if (!IsSiegeBattleNumber(BattleId)) return;
+void SiegeObjectsInit(TQM_Fight& fight, const std::string& body) {
+  if (!IsSiegeBattleNumber(fight.BattleId)) return;
   TFightSurroundings& around = BattleSurroundings();
-  around.LoadFloorPieces((BattleId % 100) * 2);
-  GroundObjectCount = std::clamp(around.HeadquartersPieceCount(), 0, kHeadquartersPieces);
+  around.LoadFloorPieces((fight.BattleId % 100) * 2);
+  fight.GroundObjectCount = std::clamp(around.HeadquartersPieceCount(), 0, kHeadquartersPieces);
   const BattleBody bytes(body);
   const uint8_t side = bytes.Byte(0);
-  for (int32_t i = 0; i < GroundObjectCount; ++i) {
+  for (int32_t i = 0; i < fight.GroundObjectCount; ++i) {
     const TFightSurroundings::HeadquartersPiece source = around.HeadquartersPieceAt(i);
-    GroundObject& piece = GroundObjects[static_cast<size_t>(i)];
+    GroundObject& piece = fight.GroundObjects[static_cast<size_t>(i)];
     piece.InUse = 1;
     piece.Kind = source.Kind;
     piece.Serial = source.Serial;
@@ -67,7 +70,7 @@ void TQM_Fight::SiegeObjectsInit(const std::string& body) {
     piece.State = source.State;
     piece.HitLevel = 35;
     piece.Side = side;
-    LinkGuardianSeat(*this, i, 45000);
+    LinkGuardianSeat(fight, i, 45000);
   }
   const size_t records = bytes.Size() / kObjectRecordBytes;
   for (size_t k = 0; k < records; ++k) {
@@ -75,25 +78,25 @@ void TQM_Fight::SiegeObjectsInit(const std::string& body) {
     const int32_t id = bytes.Int(at);
     const uint8_t level = bytes.Byte(at + 4);
     const int32_t slot = ObjectSlotOf(id);
-    GroundObject& piece = GroundObjects[static_cast<size_t>(slot)];
+    GroundObject& piece = fight.GroundObjects[static_cast<size_t>(slot)];
     if (piece.ObjectId != id) continue;
     piece.HitLevel = level;
     ApplyPieceStateOfHitLevel(piece, slot, level);
     if (piece.HitLevel > 0) continue;
     piece.State = 2;
-    FreeCoveredCells(*this, piece);
+    FreeCoveredCells(fight, piece);
     around.SetPieceState(slot, 2);
   }
-  CellFlagsDirty = 1;
+  fight.CellFlagsDirty = 1;
 }
 
-void TQM_Fight::SiegeCoreSlot(const std::string& body) {
+void SiegeCoreSlot(TQM_Fight& fight, const std::string& body) {
   const BattleBody bytes(body);
-  CoreSlot = bytes.Word(0);
-  RebuildFighters = 0;
+  fight.CoreSlot = bytes.Word(0);
+  fight.RebuildFighters = 0;
 }
 
-void TQM_Fight::ObjectHits(const std::string& body) {
+void ObjectHits(TQM_Fight& fight, const std::string& body) {
   TFightSurroundings& around = BattleSurroundings();
   const BattleBody bytes(body);
   const size_t records = bytes.Size() / kObjectRecordBytes;
@@ -102,7 +105,7 @@ void TQM_Fight::ObjectHits(const std::string& body) {
     const int32_t id = bytes.Int(at);
     const uint8_t level = bytes.Byte(at + 4);
     const int32_t slot = ObjectSlotOf(id);
-    GroundObject& piece = GroundObjects[static_cast<size_t>(slot)];
+    GroundObject& piece = fight.GroundObjects[static_cast<size_t>(slot)];
     if (!piece.InUse || piece.ObjectId != id) continue;
     piece.HitLevel = level;
     const bool trap = IsTrapKind(piece.Kind);
@@ -115,18 +118,18 @@ void TQM_Fight::ObjectHits(const std::string& body) {
     ApplyPieceStateOfHitLevel(piece, slot, level);
     if (piece.HitLevel > 0 || trap) continue;
     piece.State = 2;
-    if (IsTowerKind(piece.Kind) && StandingPieceCount > 0) --StandingPieceCount;
-    FreeCoveredCells(*this, piece);
+    if (IsTowerKind(piece.Kind) && fight.StandingPieceCount > 0) --fight.StandingPieceCount;
+    FreeCoveredCells(fight, piece);
     around.SetPieceState(slot, 2);
-    CellFlagsDirty = 1;
+    fight.CellFlagsDirty = 1;
   }
 }
 
-void TQM_Fight::ObjectTarget(const std::string& body) {
+void ObjectTarget(TQM_Fight& fight, const std::string& body) {
   const BattleBody bytes(body);
   const int32_t slot = ObjectSlotOf(bytes.Int(0));
   const uint8_t busy = bytes.Byte(4), row = bytes.Byte(5), column = bytes.Byte(6);
-  GroundObject& piece = GroundObjects[static_cast<size_t>(slot)];
+  GroundObject& piece = fight.GroundObjects[static_cast<size_t>(slot)];
   if (!piece.InUse) return;
   piece.Busy = busy;
   piece.TargetRow = row;

@@ -4,7 +4,9 @@
 // Every rectangle of a piece is clipped to the grid: pieces come from outside the battle.
 #include <algorithm>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/siege_pieces.h"
 #include "common/random_numbers.h"
 #include "scene/npc_data.h"
@@ -100,7 +102,7 @@ void TQM_Fight::SetupSiegeField() {
     piece.Columns = source.Columns;
     const bool grows = (piece.Kind == 44005 && around.GuardianBeastFlag(1) != 0) ||
                        (piece.Kind == 44007 && around.GuardianBeastFlag(2) != 0);
-    if ((WarKind == 5 || WarKind == 15) && grows) {
+    if ((WarKind == kWarKindHeadquarters || WarKind == kWarKindSiegeEngine) && grows) {
       // The sizes come from the headquarters file: the largest one stays as it is.
       if (piece.Rows < INT32_MAX) ++piece.Rows;
       if (piece.Columns < INT32_MAX) ++piece.Columns;
@@ -190,7 +192,7 @@ void TQM_Fight::WakeSleepingGuard(int32_t slot) {
 }
 
 void TQM_Fight::CheckCoreApproach() {
-  if (WarKind != 5 && WarKind != 15) return;
+  if (WarKind != kWarKindHeadquarters && WarKind != kWarKindSiegeEngine) return;
   TFightSurroundings& around = BattleSurroundings();
   SiegeCoreMemory* core = around.RememberedCore();
   if (core == nullptr) return;
@@ -224,7 +226,7 @@ void TQM_Fight::TriggerTraps(int32_t y, int32_t x, int32_t side) {
 }
 
 void TQM_Fight::TowersPickTargets() {
-  if (NpcHost == 0 || (WarKind != 5 && WarKind != 15)) return;
+  if (NpcHost == 0 || (WarKind != kWarKindHeadquarters && WarKind != kWarKindSiegeEngine)) return;
   const int32_t count = UsedGroundObjects(*this);
   for (int32_t i = 0; i < count; ++i) {
     GroundObject& tower = GroundObjects[static_cast<size_t>(i)];
@@ -289,12 +291,13 @@ bool TQM_Fight::OwnPieceOnCell(int32_t y, int32_t x, int32_t side) const {
 }
 
 void TQM_Fight::ClearObjectAreaMarks() {
-  if (WarKind != 5 && WarKind != 15) return;
+  if (WarKind != kWarKindHeadquarters && WarKind != kWarKindSiegeEngine) return;
   for (GroundObject& piece : GroundObjects) piece.InArea = 0;
 }
 
 bool TQM_Fight::IsItemTargetCell(int32_t y, int32_t x) const {
-  const bool itemBattle = WarKind == 11 || WarKind == 13 || WarKind == 15 ||
+  const bool itemBattle = WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign ||
+                          WarKind == kWarKindSiegeEngine ||
                           (WarKind == 12 && BattleId >= 9601 && BattleId <= 9603);
   if (!itemBattle || !InGrid(y, x)) return false;
   const BattleCell& cell = CellAt(y, x);
@@ -302,7 +305,9 @@ bool TQM_Fight::IsItemTargetCell(int32_t y, int32_t x) const {
 }
 
 void TQM_Fight::MarkObjectsInArea(int32_t y, int32_t x) {
-  if ((WarKind != 5 && WarKind != 15) || !InGrid(y, x) || CellAt(y, x).ZoneMark == 0) return;
+  if ((WarKind != kWarKindHeadquarters && WarKind != kWarKindSiegeEngine) || !InGrid(y, x) ||
+      CellAt(y, x).ZoneMark == 0)
+    return;
   for (int32_t i : ObjectsAtCell(*this, y, x)) {
     GroundObject& piece = GroundObjects[static_cast<size_t>(i)];
     if (piece.Side != CampOne[0].Side && !IsSafeRow(piece.AnchorRow)) piece.InArea = 1;
@@ -390,14 +395,14 @@ int32_t TQM_Fight::NearestEnemyObject(int32_t slot, int32_t& distance) {
 void TQM_Fight::GroundItemPlaced(int32_t y, int32_t x) {
   if (!InGrid(y, x)) return;
   const uint16_t item = CellAt(y, x).ItemId;
-  if (WarKind == 5 && IsGoalItemOfKindFive(item)) {
+  if (WarKind == kWarKindHeadquarters && IsGoalItemOfKindFive(item)) {
     PrizeCellY = static_cast<uint8_t>(y);
     PrizeCellX = static_cast<uint8_t>(x);
     MarkShadowedObjects();
   } else if (WarKind == 7 && item == 24025) {
     PrizeCellY = static_cast<uint8_t>(y);
     PrizeCellX = static_cast<uint8_t>(x);
-  } else if (WarKind == 11 || WarKind == 13) {
+  } else if (WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign) {
     if (item == 40421) {
       GoalCellY1 = static_cast<uint8_t>(y);
       GoalCellX1 = static_cast<uint8_t>(x);
@@ -412,14 +417,14 @@ void TQM_Fight::GroundItemPlaced(int32_t y, int32_t x) {
 void TQM_Fight::GroundItemTaken(int32_t y, int32_t x) {
   if (!InGrid(y, x)) return;
   BattleCell& cell = CellAt(y, x);
-  if (WarKind == 5 && IsGoalItemOfKindFive(cell.ItemId)) {
+  if (WarKind == kWarKindHeadquarters && IsGoalItemOfKindFive(cell.ItemId)) {
     PrizeCellY = PrizeCellX = 0;
     cell.ItemId = 0;
     MarkShadowedObjects();
   } else if (WarKind == 7 && cell.ItemId == 24025) {
     PrizeCellY = static_cast<uint8_t>(y);
     PrizeCellX = static_cast<uint8_t>(x);
-  } else if (WarKind == 11 || WarKind == 13) {
+  } else if (WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign) {
     if (cell.ItemId == 40421 || cell.ItemId == 40422) cell.ItemId = 0;
     MarkShadowedObjects();
   }

@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <span>
 
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "common/ranges.h"
 #include "services/ticker.h"
@@ -58,8 +60,11 @@ constexpr int32_t kNoZoneRow = -1;
 // kNoZoneRow when the battle has none.
 int32_t ZoneStartRow(uint8_t warKind, int32_t battleId, bool buffer) {
   const int32_t margin = buffer ? 2 : 0;
-  if (Within(battleId, 9606, 9613)) return warKind == 5 ? SiegeMapSafeRow(battleId) - margin : kNoZoneRow;
-  if (warKind == 5 || warKind == 11 || warKind == 13 || warKind == 15) return kCommonSafeRow - margin;
+  if (Within(battleId, 9606, 9613))
+    return warKind == kWarKindHeadquarters ? SiegeMapSafeRow(battleId) - margin : kNoZoneRow;
+  if (warKind == kWarKindHeadquarters || warKind == kWarKindNpcTournament ||
+      warKind == kWarKindRoleCampaign || warKind == kWarKindSiegeEngine)
+    return kCommonSafeRow - margin;
   return kNoZoneRow;
 }
 
@@ -353,14 +358,14 @@ bool TQM_Fight::IsBufferRow(int32_t y) const {
 // -- notices and move marks
 
 void TQM_Fight::ZoneMoveNotice(int32_t y, int32_t x) {
-  if (WarKind != 5 && WarKind != 15) return;
+  if (WarKind != kWarKindHeadquarters && WarKind != kWarKindSiegeEngine) return;
   const Human& own = CampOne[0];
   const int32_t command = CurrentCommand();
   if ((command == 1 || command == 18) && InGrid(y, x) && CellAt(y, x).MoveMark && IsSafeRow(own.CellY) &&
       !IsSafeRow(y))
     PostTicker(GB("你已离开安全区域,将不再受到保护"));
-  if (WarKind == 5 && (own.Side == 1 || own.HoldsTally) && IsBufferRow(y) && command == 1 &&
-      ZoneNoticeArmed) {
+  if (WarKind == kWarKindHeadquarters && (own.Side == 1 || own.HoldsTally) && IsBufferRow(y) &&
+      command == 1 && ZoneNoticeArmed) {
     ZoneNoticeArmed = 0;
     // A tally holder of the attackers stopped in the buffer itself is told why.
     if (own.Side != 1 && own.HoldsTally && !IsSafeRow(y))
@@ -375,7 +380,8 @@ void TQM_Fight::ZoneMoveNotice(int32_t y, int32_t x) {
 }
 
 void TQM_Fight::ClearZoneMoveMarks(int32_t y, int32_t x) {
-  if (WarKind != 5 && WarKind != 11 && WarKind != 13) return;
+  if (WarKind != kWarKindHeadquarters && WarKind != kWarKindNpcTournament && WarKind != kWarKindRoleCampaign)
+    return;
   if (!InGrid(y, x)) return;
   const Human& own = CampOne[0];
   // Side 1 and tally holders stay out of the buffer rows, every other side out of the safe rows;
@@ -388,7 +394,9 @@ void TQM_Fight::ClearZoneMoveMarks(int32_t y, int32_t x) {
 }
 
 void TQM_Fight::ZoneAttackNotice(int32_t y) {
-  if (WarKind != 5 && WarKind != 11 && WarKind != 13 && WarKind != 15) return;
+  if (WarKind != kWarKindHeadquarters && WarKind != kWarKindNpcTournament &&
+      WarKind != kWarKindRoleCampaign && WarKind != kWarKindSiegeEngine)
+    return;
   const int32_t command = CurrentCommand();
   if (IsSafeRow(y) && (Within(command, 2, 6) || command == 27) && AreaNoticeArmed) {
     AreaNoticeArmed = 0;
@@ -487,14 +495,14 @@ bool TQM_Fight::IsPlayerNoGoCellKind19(int32_t y, int32_t x) const {
 
 bool TQM_Fight::IsNpcNoGoCell(int32_t y, int32_t x, int32_t npcNumber) const {
   switch (WarKind) {
-    case 5:
+    case kWarKindHeadquarters:
       return Within(BattleId, 9606, 9613) && IsBaseNoGoCell(y, x);
     case 14:
       if (BattleId == 430200 || BattleId == 460000 || (BattleId == 480200 && npcNumber != 58120))
         return IsNoGoCellA(y, x);
       if (BattleId == 645500 || BattleId == 645600 || BattleId == 819100) return IsNoGoCellB(y, x);
       return false;
-    case 19:
+    case kWarKindHeroBattle:
       return IsNpcNoGoCellKind19(y, x);
     case 26:
       return IsNoGoCellC(y, x);

@@ -12,6 +12,7 @@
 #include "battle/battle_fields.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
 

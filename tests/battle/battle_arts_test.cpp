@@ -10,6 +10,7 @@
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "platform/exceptions.h"
 #include "services/item_services.h"
 #include "support/scoped_global.h"

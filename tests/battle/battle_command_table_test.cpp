@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "platform/message_box.h"
 #include "support/battle_file_writer.h"

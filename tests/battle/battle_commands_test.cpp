@@ -26,6 +26,7 @@ class CommandTestSurroundings : public TickTestSurroundings {
   bool OwnWearsEscapeItem() override { return escapeItem; }
   int32_t OwnMaxInnerForce() override { return maxInnerForce; }
   int32_t SceneNumber() override { return map; }
+  uint16_t OwnWeapon() override { return weapon; }
   void SetOwnMercenaryOrder(uint8_t order) override { orders.push_back(order); }
   void SendPetItemCmd(uint8_t sub, const std::string& text, int32_t x, int32_t y) override {
     petItems.push_back(Format("%d:%d:%d:%d", sub, static_cast<int32_t>(text.size()), x, y));
@@ -43,6 +44,7 @@ class CommandTestSurroundings : public TickTestSurroundings {
   std::vector<uint8_t> orders;
   bool halvedLeap = false, mercenary = false, specialMode = false, escapeItem = false;
   uint8_t formMode = 0;
+  uint16_t weapon = 0;
   std::vector<int32_t> buttons;
   std::vector<std::string> petItems;
   std::vector<uint16_t> shortcut;
@@ -435,6 +437,31 @@ TEST_F(CommandTest, SiegeCommandsQueueTheirLinkMessages) {
   ASSERT_EQ(more.queued.size(), 2u);
   EXPECT_EQ(more.queued[0], std::string("\x9B\x23\x05\x05", 4));
   EXPECT_EQ(more.queued[1], std::string("\x9B\x25", 2));
+}
+
+TEST_F(CommandTest, StanceCommandsTellTheServerOnlyForTheirWeapons) {
+  // Commands 30..33 take their stance; a boosted weapon sends 49/115 and a special weapon 49/55, both
+  // with the step 1..4.
+  struct Case {
+    uint8_t command;
+    uint16_t weapon;
+    std::vector<std::string> queued;
+  };
+  const Case cases[] = {
+      {30, 11180, {std::string("\x31\x73\x01", 3)}},
+      {33, 18124, {std::string("\x31\x73\x04", 3)}},
+      {31, 15906, {std::string("\x31\x37\x02", 3)}},
+      {32, 11179, {}},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    more.queued.clear();
+    more.weapon = c.weapon;
+    fight->LastCommand = c.command;
+    fight->ExecuteCommand(1);
+    EXPECT_EQ(fight->CampOne[0].Stance, c.command) << c.weapon;
+    EXPECT_EQ(more.queued, c.queued) << c.weapon;
+  }
 }
 
 TEST_F(CommandTest, ClickOnAMarkedCellActsOrMoves) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "services/hud_services.h"
 #include "support/battle_message_builder.h"

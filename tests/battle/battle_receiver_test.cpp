@@ -1,6 +1,7 @@
 // The battle message receiver: the frame's flags, fighter id resolution, failures that end a message,
 // the own turn grant, and the pace, side and attack messages.
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 
 #include <gtest/gtest.h>
 

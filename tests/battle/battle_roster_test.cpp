@@ -1,6 +1,7 @@
 // The roster messages: fighters joining with cells (220) in both record widths, joining by side (221)
 // and leaving (230), with the server faults they must survive.
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 
 #include <gtest/gtest.h>
 

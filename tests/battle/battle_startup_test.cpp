@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
 #include "support/battle_field_fixture.h"
 #include "support/npc_file_writer.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/random_numbers.h"
 #include "platform/clock.h"
 #include "services/hud_services.h"

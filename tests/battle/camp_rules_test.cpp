@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "support/scoped_global.h"
 
 namespace {

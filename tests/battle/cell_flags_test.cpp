@@ -1,6 +1,7 @@
 // The fighters' cell flags, the strike-area test of a large fighter, the ground object under a cell and
 // the place name that three kind-14 battles show on the control panel.
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 
 #include <gtest/gtest.h>
 

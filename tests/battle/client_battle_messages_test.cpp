@@ -13,6 +13,7 @@
 #include "battle/battle_fields.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "fight_catalogue_test.h"
 #include "platform/clock.h"

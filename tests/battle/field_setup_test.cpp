@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "platform/clock.h"
 #include "support/scoped_global.h"
 

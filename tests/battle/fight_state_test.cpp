@@ -1,6 +1,7 @@
 // The battle state: its owned timers, lookups, the combined fighter list, the start limits, the
 // restart of the view and what its release gives back to the game.
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 
 #include "battle/battle_tick_fixture.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle/fighter_ai.h"
 #include "support/battle_field_fixture.h"
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "scene/npc_data.h"

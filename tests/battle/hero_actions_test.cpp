@@ -10,6 +10,7 @@
 #include "battle/battle_fields.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/format.h"
 #include "platform/clock.h"
 #include "support/catalogue_test.h"

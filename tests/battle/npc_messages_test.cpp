@@ -2,6 +2,7 @@
 // beside its owner (234), an NPC's AI class (247) and escort levels (248); the start cells, owner
 // links, proxy fighters and AI records they set, and the bodies that end a message early.
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 
 #include <gtest/gtest.h>
 

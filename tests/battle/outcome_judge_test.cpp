@@ -9,6 +9,7 @@
 
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle_code_recorder.h"
 #include "platform/clock.h"
 #include "support/scoped_global.h"

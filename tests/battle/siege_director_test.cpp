@@ -9,6 +9,7 @@
 
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/message_fields.h"
 #include "services/feature_services.h"
 #include "support/battle_test_director.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "battle_code_recorder.h"
 #include "common/message_fields.h"
 #include "common/random_numbers.h"

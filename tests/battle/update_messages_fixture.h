@@ -12,6 +12,7 @@
 
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "platform/clock.h"
 #include "services/hud_services.h"
 #include "support/battle_message_builder.h"

@@ -8,6 +8,7 @@
 
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
+#include "battle/fight_surroundings.h"
 #include "common/errors.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"

@@ -1,0 +1,66 @@
+// The numbers the battle's rules share by name: the player's commands (the command table's entries 1..34,
+// which are also the stance a fighter takes) and the war kinds whose rules the battle files tell apart.
+// Plain enums over the byte fields that hold them (Selection, LastCommand, Stance, WarKind), so the
+// records keep their widths and a name compares with a field as the number did.
+#pragma once
+
+#include <cstdint>
+
+// A command of the command panel, by its entry in the command table.
+enum TBattleCommand : uint8_t {
+  kCommandNone = 0,
+  kCommandMove = 1,
+  kCommandAttack = 2,
+  kCommandSpecialAttack = 3,
+  kCommandHiddenWeapon = 4,
+  kCommandPoison = 5,
+  kCommandHealing = 6,
+  kCommandDefend = 7,
+  kCommandDodge = 8,
+  kCommandRest = 9,
+  kCommandEscape = 10,
+  kCommandAuto = 11,
+  kCommandEquipment = 12,
+  kCommandMartialArts = 13,
+  kCommandSystem = 14,
+  kCommandAttributes = 15,
+  kCommandArray = 16,
+  kCommandInnerForce = 17,
+  kCommandLeap = 18,
+  kCommandSealPoints = 19,
+  kCommandTame = 20,
+  kCommandMercenary = 21,
+  // The boosts 22..26 (26 has no name and is always refused).
+  kCommandRaiseAttack = 22,
+  kCommandRaiseDefence = 23,
+  kCommandRestoreForce = 24,
+  kCommandRaiseDodge = 25,
+  kCommandSpareBoost = 26,
+  kCommandUltimateArt = 27,
+  // The kill-count scenes: 28 switches the kill-count display, 29 has no name.
+  kCommandKillCount = 28,
+  kCommandSpareKillCount = 29,
+  // The four reinforcements, one use each per battle, named by their keys Z, X, C and V.
+  kCommandReinforceZ = 30,
+  kCommandReinforceX = 31,
+  kCommandReinforceC = 32,
+  kCommandReinforceV = 33,
+  // Peace in war kind 26 (the service and all-party modes rename it).
+  kCommandPeace = 34,
+};
+
+// The stance of a fighter is the command it stands in (kCommandDefend, kCommandDodge, kCommandRest,
+// kCommandAuto, the reinforcements), or none.
+inline constexpr uint8_t kStanceNone = kCommandNone;
+
+// War kinds with rules of their own in the battle files.
+enum TWarKind : uint8_t {
+  kWarKindScatteredTerrain = 4,    // terrain scattered between the two start lines
+  kWarKindHeadquarters = 5,        // a guild headquarters: its pieces, tallies and the prize cell
+  kWarKindBattlefieldObjects = 8,  // destructible scene objects and boss parts
+  kWarKindSchoolContest = 10,      // arts barred by school
+  kWarKindNpcTournament = 11,      // 36 roles, goal persons on the flag cells
+  kWarKindRoleCampaign = 13,       // 23 roles with kill counts, goal cells and flee rows
+  kWarKindSiegeEngine = 15,        // the wall rammed, bombs set off, the gate and safe rows
+  kWarKindHeroBattle = 19,         // heroes with their skills, the minimap and family 209
+};
