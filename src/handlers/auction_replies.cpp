@@ -9,7 +9,7 @@
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
 #include "media/item_table_view.h"
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
 #include "services/hud_services.h"
 #include "services/item_services.h"
 #include "shell/stage_ctrl.h"

@@ -12,8 +12,10 @@
 #include "handlers/body_reader.h"
 #include "media/item_table_view.h"
 #include "scene/scene_ctrl.h"
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
+#include "services/housing_services.h"
 #include "services/hud_services.h"
+#include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
 

@@ -17,8 +17,11 @@
 #include "media/item_table_view.h"
 #include "scene/mini_games.h"
 #include "scene/scene_ctrl.h"
-#include "services/feature_services.h"
+#include "services/amusement_services.h"
+#include "services/commerce_services.h"
+#include "services/growth_services.h"
 #include "services/hud_services.h"
+#include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
 

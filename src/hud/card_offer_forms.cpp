@@ -16,7 +16,7 @@
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
 #include "login/login_stage_services.h"
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
 #include "services/hud_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"

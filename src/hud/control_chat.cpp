@@ -23,9 +23,11 @@
 #include "link/server_link.h"
 #include "login/login_stage_services.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
 #include "services/hud_services.h"
+#include "services/sea_services.h"
 #include "services/shell_services.h"
+#include "services/world_object_services.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
 

@@ -9,7 +9,7 @@
 #include "items/item_quick_actions.h"
 #include "items/item_table.h"
 #include "link/msg_sender.h"
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
 #include "services/hud_services.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"

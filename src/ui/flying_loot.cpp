@@ -14,7 +14,7 @@
 #include "media/picture_store_setup.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/scene_services.h"
 #include "ui/window_manager.h"
 

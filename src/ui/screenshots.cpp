@@ -16,7 +16,7 @@
 #include "platform/streams.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/list_window_services.h"
 #include "services/shell_services.h"
 #include "ui/display_target.h"
 #include "ui/gm_id_sets.h"

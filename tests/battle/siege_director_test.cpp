@@ -10,7 +10,7 @@
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
 #include "common/message_fields.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 #include "support/battle_test_director.h"
 #include "support/scoped_global.h"
 

@@ -5,6 +5,7 @@
 #include "common/timers.h"
 #include "media/item_table_view.h"
 #include "media/picture_store_setup.h"
+#include "services/companion_services.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"

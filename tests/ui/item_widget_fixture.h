@@ -11,7 +11,7 @@
 
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/item_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
+#include "services/housing_services.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"
 #include "ui/interface_pictures.h"

@@ -15,7 +15,7 @@
 #include "platform/machine_facts.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/list_window_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "support/error_log_capture.h"

@@ -22,8 +22,9 @@
 #include "media/mem_pictures.h"
 #include "media/text_renderer.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 #include "services/hud_services.h"
+#include "services/organisation_services.h"
 #include "services/scene_services.h"
 #include "ui/display_target.h"
 

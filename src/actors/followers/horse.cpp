@@ -10,7 +10,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 #include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/scene_services.h"

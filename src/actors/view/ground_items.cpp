@@ -13,10 +13,10 @@
 #include "media/item_table_view.h"
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
-#include "services/feature_services.h"
 #include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/scene_services.h"
+#include "services/world_object_services.h"
 #include "ui/cursor.h"
 #include "ui/flying_loot.h"
 
