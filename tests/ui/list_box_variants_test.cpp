@@ -8,8 +8,8 @@
 #include "services/housing_services.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"
+#include "support/widget_fixture.h"
 #include "ui/interface_pictures.h"
-#include "widget_fixture.h"
 
 namespace {
 

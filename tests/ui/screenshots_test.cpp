@@ -20,10 +20,10 @@
 #include "services/shell_services.h"
 #include "support/error_log_capture.h"
 #include "support/test_dirs.h"
+#include "support/widget_fixture.h"
 #include "ui/display_target.h"
 #include "ui/window_manager.h"
 #include "ui_test_services.h"
-#include "widget_fixture.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "actors/view/flying_loot.h"
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "link/game_state_hooks.h"
@@ -18,7 +19,6 @@
 #include "services/scene_services.h"
 #include "services/world_object_services.h"
 #include "ui/cursor.h"
-#include "ui/flying_loot.h"
 
 Tqo_GdItemManager* qo_GdItemManager = nullptr;
 

@@ -1,6 +1,6 @@
 // Flying loot: the server's list of scattered items, their arcs, their drawing in depth order among the
 // scene's objects and their landing as ground items.
-#include "ui/flying_loot.h"
+#include "actors/view/flying_loot.h"
 
 #include <algorithm>
 #include <cmath>

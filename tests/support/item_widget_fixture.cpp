@@ -1,5 +1,5 @@
 // The bench of the item widgets' tests.
-#include "item_widget_fixture.h"
+#include "support/item_widget_fixture.h"
 
 #include "common/format.h"
 #include "common/timers.h"
@@ -10,7 +10,7 @@
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"
 #include "ui/cursor.h"
-#include "ui_test_services.h"
+#include "ui/ui_test_services.h"
 
 void ItemWorld::ShowItemTooltip(uint16_t item, uint16_t second, uint8_t grade, int32_t x, int32_t y,
                                 int32_t price) {
