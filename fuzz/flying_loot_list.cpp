@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "actors/view/flying_loot.h"
 #include "common/timers.h"
-#include "ui/flying_loot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view body(reinterpret_cast<const char*>(data), size);

@@ -24,7 +24,7 @@
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 #include "services/hud_services.h"
 
 TQM* QM = nullptr;

@@ -13,8 +13,9 @@
 #include "handlers/body_reader.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
-#include "services/feature_services.h"
+#include "services/event_battle_services.h"
 #include "services/hud_services.h"
+#include "services/list_window_services.h"
 #include "shell/stage_ctrl.h"
 
 namespace {

@@ -17,8 +17,9 @@
 #include "common/language.h"
 #include "handlers/body_reader.h"
 #include "media/item_table_view.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/hud_services.h"
+#include "services/list_window_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 

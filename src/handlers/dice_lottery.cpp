@@ -10,7 +10,7 @@
 #include "features/games/dice_tables.h"
 #include "handlers/body_reader.h"
 #include "scene/scene_ctrl.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 #include "services/hud_services.h"
 #include "services/mini_game_services.h"
 #include "services/scene_services.h"

@@ -14,8 +14,10 @@
 #include "hud/standard_dialogs.h"
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
-#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/list_window_services.h"
 #include "services/ticker.h"
+#include "services/world_object_services.h"
 #include "shell/stage_ctrl.h"
 
 namespace {

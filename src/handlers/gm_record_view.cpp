@@ -20,7 +20,8 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
+#include "services/hud_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 

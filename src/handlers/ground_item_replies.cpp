@@ -12,7 +12,7 @@
 #include "actors/view/ground_items.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "ui/window_manager.h"

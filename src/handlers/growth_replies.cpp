@@ -11,7 +11,7 @@
 #include "common/format.h"
 #include "handlers/body_reader.h"
 #include "link/msg_sender.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/ticker.h"
 #include "shell/game_set.h"

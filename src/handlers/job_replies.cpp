@@ -10,7 +10,9 @@
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
 #include "media/item_table_view.h"
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
+#include "services/companion_services.h"
+#include "services/hud_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 

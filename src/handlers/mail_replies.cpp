@@ -4,7 +4,7 @@
 
 #include "features/social/mail_model.h"
 #include "hud/bird_button.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 #include "shell/stage_ctrl.h"
 
 void Tqo_StageCtrl::HandleMailList(std::string& body) {

@@ -12,8 +12,10 @@
 #include "hud/bird_button.h"
 #include "hud/command_menu.h"
 #include "scene/scene_ctrl.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 #include "services/hud_services.h"
+#include "services/list_window_services.h"
+#include "services/organisation_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 

@@ -12,7 +12,8 @@
 #include "handlers/body_reader.h"
 #include "login/new_role_form.h"
 #include "scene/scene_ctrl.h"
-#include "services/feature_services.h"
+#include "services/hud_services.h"
+#include "services/organisation_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 

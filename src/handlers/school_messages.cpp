@@ -15,8 +15,9 @@
 #include "handlers/body_reader.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
-#include "services/feature_services.h"
 #include "services/hud_services.h"
+#include "services/list_window_services.h"
+#include "services/organisation_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 

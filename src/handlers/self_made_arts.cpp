@@ -19,8 +19,9 @@
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
 #include "services/hud_services.h"
+#include "services/sea_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 

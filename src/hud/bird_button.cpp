@@ -4,7 +4,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 #include "services/hud_services.h"
 #include "ui/interface_pictures.h"
 #include "ui/window_manager.h"

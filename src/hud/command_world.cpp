@@ -3,8 +3,19 @@
 
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
+#include "hud/password_forms.h"
+#include "hud/standard_dialogs.h"
+#include "link/server_link.h"
+#include "media/glyph_files.h"
+#include "services/actor_services.h"
+#include "services/automation_services.h"
+#include "services/growth_services.h"
 #include "services/hud_services.h"
+#include "services/list_window_services.h"
+#include "services/scene_services.h"
 #include "services/ticker.h"
+#include "ui/cursor.h"
+#include "ui/window_manager.h"
 
 void TCommandWorld::Notice(const std::string& text) {
   PostTicker(text);

@@ -16,7 +16,7 @@
 #include "items/item_use_world.h"
 #include "media/item_picture_store.h"
 #include "media/picture_store_setup.h"
-#include "services/feature_services.h"
+#include "services/event_battle_services.h"
 #include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "services/feature_services.h"  // TListLook
+#include "services/list_window_services.h"  // TListLook
 
 class TItemUseWorld;
 

@@ -21,7 +21,8 @@
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
+#include "services/sea_services.h"
 #include "services/shell_services.h"
 
 namespace {

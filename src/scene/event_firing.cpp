@@ -16,13 +16,13 @@
 #include "link/msg_sender.h"
 #include "scene/event_archive_format.h"
 #include "scene/event_pack.h"
+#include "scene/gm_id_sets.h"
 #include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
 #include "services/event_rule_services.h"
 #include "services/shell_services.h"
 #include "services/ticker.h"
-#include "ui/gm_id_sets.h"
 
 TEventRuleServices* EventRuleServices = nullptr;
 

@@ -18,7 +18,7 @@
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 
 namespace {
 

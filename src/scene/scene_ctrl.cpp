@@ -39,7 +39,7 @@
 #include "scene/weather.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 #include "services/hud_services.h"
 #include "services/shell_services.h"
 #include "ui/cursor.h"

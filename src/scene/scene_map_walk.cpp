@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "scene/scene_map.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 
 namespace {
 

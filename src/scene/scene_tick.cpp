@@ -21,9 +21,12 @@
 #include "scene/tile_map.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
+#include "services/housing_services.h"
 #include "services/hud_services.h"
+#include "services/sea_services.h"
 #include "services/shell_services.h"
+#include "services/world_object_services.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
 

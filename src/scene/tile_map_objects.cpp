@@ -15,7 +15,8 @@
 #include "platform/streams.h"
 #include "scene/tile_map.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
+#include "services/housing_services.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
 

@@ -1,5 +1,7 @@
 // What the window manager's routes need of the world's actors: the own character (Tqo_Role), the own
 // person and the person manager (Tqo_ManManager), and the map view (Tqo_MapCtrl).
+// Filled by TPersonServices (actors/persons/person_services.h), set by CreateSceneActors while the actors
+// exist.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // What the window manager's routes need of the battle presentation: the battle director (TQM) and the
 // battle menu kit (TQM_Handle, TQM_Menu).
+// Filled by the battle director (TQM::Services, battle/battle_director.cpp) while it exists.
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
 // What the window manager's routes need of the heads-up display: the shared dialogs, the control
 // panel, the chat panel, the talker-choice window and the command window.
+// Filled by THudWindows (hud/hud_windows.cpp), set by CreateHudWindows at world entry.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // What the window toolkit needs of the character, inventory and items subsystem: the inventory window,
 // the item table and the shared item description pop-up (Tqo_ItemInfoForm).
+// Filled by TItemTableServices (items/item_table.cpp), set once LoadItemTable has loaded the table.
 #pragma once
 
 #include <cstdint>

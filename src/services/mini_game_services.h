@@ -1,6 +1,8 @@
 // What the scene controller asks of the mini-game objects (skill games, table games, dice tables) and
 // of the windows around them while a game replaces the map: one interface behind a global that the
 // games' subsystem fills. Game kinds are 1..64; the dice tables are kind 0 (single) and 1 (team wager).
+// Waiting for the mini-games and games features (features/minigames, features/games): nothing sets
+// MiniGameServices in the running client yet.
 #pragma once
 
 #include <cstdint>

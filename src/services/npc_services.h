@@ -2,6 +2,7 @@
 // panel's event values, the command window's NPC switches, the stage controller's winner records, the
 // ranking directory's union record, and the windows an NPC click opens. Every default answers "nothing
 // set" and opens nothing, so that a missing subsystem leaves its NPC rules inert.
+// Filled by TLiveNpcServices (shell/npc_live_services.cpp), installed by main.cpp when none is set.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // What the window manager's routes need of the scene controller and the event pack.
+// Filled by the scene controller (TSceneCtrlServices, scene/scene_ctrl.cpp) while it exists.
 #pragma once
 
 #include <cstdint>

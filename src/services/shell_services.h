@@ -1,5 +1,6 @@
 // What the window manager's routes need of the client shell: the stage controller, the link, the
 // message sender and the per-character settings.
+// Filled by the stage controller (Tqo_StageCtrl, shell/stage_ctrl.cpp) while it exists.
 #pragma once
 
 #include <cstdint>

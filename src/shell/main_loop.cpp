@@ -17,6 +17,7 @@
 #include "services/scene_services.h"
 #include "shell/main_window.h"
 #include "shell/main_window_hooks.h"
+#include "shell/service_slots.h"
 #include "shell/stage_control.h"
 #include "ui/window_manager.h"
 
@@ -80,6 +81,7 @@ void TForm1::DXTimer1Timer() {
     }
 
     if (StageController) StageController->Pump();
+    NoteServiceSlotsInWorld();
 
     if (!host_.FullScreen() && !DXDraw1.Initialized()) {
       InitializeDisplay();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "hud/control_form.h"
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
 #include "services/hud_services.h"
 #include "services/npc_services.h"
 #include "services/special_services.h"

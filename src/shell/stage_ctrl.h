@@ -15,7 +15,7 @@
 #include "actors/own/own_role_hooks.h"
 #include "platform/client_socket.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
 #include "services/shell_services.h"
 #include "shell/stage_control.h"
 

@@ -14,7 +14,7 @@
 #include "link/server_link.h"
 #include "login/command_line.h"
 #include "login/stage_hooks.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 #include "shell/game_set.h"
 #include "shell/main_window.h"
 #include "shell/settings_files.h"

@@ -20,10 +20,13 @@
 #include "platform/rect.h"
 #include "platform/screen_cursors.h"
 #include "services/actor_services.h"
-#include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
+#include "services/growth_services.h"
+#include "services/housing_services.h"
 #include "services/hud_services.h"
+#include "services/input_router.h"
 #include "services/item_services.h"
+#include "services/list_window_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "ui/display_target.h"
@@ -165,25 +168,6 @@ void Notice(const std::string& text) {
   if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
-bool HasPendingListValue() {
-  return ListWindowServices != nullptr && ListWindowServices->HasPendingValue();
-}
-
-// A placed map object under the mouse receives the click; false when there is none.
-bool ClickPlacedObject(TShiftState shift, int32_t x, int32_t y) {
-  TObject* hover = HoverObject();
-  if (!IsSceneKind(hover, TSceneObjectKind::PlacedObject)) return false;
-  AsSceneObject(hover)->Click(shift, x, y);
-  return true;
-}
-
-// The own person owns no placed object of the kind (snowman 4, sand castle 6).
-bool OwnsNoPlacedObject(int32_t kind) {
-  if (WorldObjectServices == nullptr) return true;
-  const int32_t ownId = ActorServices != nullptr ? ActorServices->OwnPersonId() : 0;
-  return WorldObjectServices->FindItemNpc(ownId, kind) < 0;
-}
-
 // The practice window takes its click, unless practising has stopped.
 void ClickPracticeWindow() {
   TGrowthServices* growth = GrowthServices;
@@ -193,11 +177,6 @@ void ClickPracticeWindow() {
   int32_t x = 0, y = 0;
   growth->PracticeClickPoint(x, y);
   window->MouseDown(0, x, y);
-}
-
-// A map coordinate as the 2 bytes of a message field.
-std::string MapWord(int32_t value) {
-  return Int16ToLeBytes(static_cast<uint16_t>(value));
 }
 
 void PostProgressText(int32_t number) {
@@ -281,172 +260,11 @@ void Tqo_Cursor::CancelCarry() {
 }
 
 void Tqo_Cursor::ApplyTargetClick(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
-  TActorServices* actors = ActorServices;
-  const int32_t mapX = x + (actors != nullptr ? actors->ViewLeft() : 0);
-  const int32_t mapY = y + (actors != nullptr ? actors->ViewTop() : 0);
-  if (clickCallback) clickCallback(button, shift);
-  keptKind = KeptCursorKind(cursorKind);
-
-  const auto resetKind = [this] {
-    SetKind(0);
-    keptKind = 0;
-  };
-  switch (cursorKind) {
-    case 22:
-      if (ClickPlacedObject(shift, x, y)) return;
-      break;
-    case 44:
-      resetKind();
-      if (HudServices != nullptr) HudServices->LaunchFirework(commandItem, commandSlot, commandValue);
-      break;
-    case 46: {
-      TSeaServices* sea = SeaServices;
-      if (sea != nullptr) sea->ClearFireFlag();
-      resetKind();
-      const int32_t scene = SceneServices != nullptr ? SceneServices->SceneId() : 0;
-      if (IsInSafeArea(scene, mapX, mapY)) {
-        Notice(GB("安全区域不能炮击"));
-      } else if (sea != nullptr && ShellServices != nullptr) {
-        std::string fields = Int32ToLeBytes(sea->BoatId());
-        fields += static_cast<char>(static_cast<uint8_t>(sea->CannonValue() - 9));
-        fields += MapWord(mapX) + MapWord(mapY);
-        fields += static_cast<char>(sea->ShipControlByte());
-        fields += static_cast<char>(sea->ShipStateByte());
-        ShellServices->SendShipCmd(31, fields);
-      }
-      break;
-    }
-    case 52: {
-      resetKind();
-      const double dx = static_cast<double>(actors != nullptr ? actors->OwnX() : 0) - mapX;
-      const double dy = static_cast<double>(actors != nullptr ? actors->OwnY() : 0) - mapY;
-      if (RoundToInt(std::sqrt(dx * dx + dy * dy)) <= 100) {
-        if (WorldObjectServices != nullptr) WorldObjectServices->UseOwnCampfire(HoverObject());
-      } else {
-        Notice(GB("距离太远"));
-      }
-      break;
-    }
-    case 56:
-    case 58:
-    case 63:
-      ClickPlacedObject(shift, x, y);
-      if (cursorKind == 63) return;
-      resetKind();
-      break;
-    case 57:
-      if (FrameTick - lastShotTick > 1000) {
-        if (WorldObjectServices != nullptr) WorldObjectServices->MakeAmmunitionManager();
-        if (ShellServices != nullptr) ShellServices->SendGameCmd(160, MapWord(mapX) + MapWord(mapY));
-        resetKind();
-        lastShotTick = FrameTick;
-        return;
-      }
-      break;
-    case 59:
-    case 102:
-      if (!ClickPlacedObject(shift, x, y) && OwnsNoPlacedObject(cursorKind == 59 ? 4 : 6) &&
-          OrganisationServices != nullptr) {
-        if (cursorKind == 59) {
-          OrganisationServices->BuildSnowmanAtMouse();
-        } else {
-          OrganisationServices->BuildSandCastleAtMouse();
-        }
-      }
-      resetKind();
-      return;
-    case 61:
-    case 101:
-      LoadSlot(cursorKind, cursorKind == 61 ? "cursor\\Cur25_02.ani" : "cursor\\Cur24_02.ani");
-      // The kind stays; its slot now shows the follow-up cursor.
-      if (cursorKind == 101) targetItem = 101;
-      if (HudServices != nullptr) HudServices->ArmFollowUpAction(cursorKind == 61 ? 1 : 2);
-      return;
-    case 64:
-      CancelCarry();
-      if (HousingServices != nullptr) HousingServices->ClearDrawerWorkFlags();
-      if (CompanionServices != nullptr) CompanionServices->ClearChildWorkFlag();
-      break;
-    case 70:
-    case 71: {
-      const int32_t kind = cursorKind;
-      resetKind();
-      TObject* hover = HoverObject();
-      const int32_t ownId = actors != nullptr ? actors->OwnPersonId() : 0;
-      if (!IsSceneKind(hover, TSceneObjectKind::Person) || AsSceneObject(hover)->Id() == ownId) return;
-      const uint8_t grade = ItemServices != nullptr ? ItemServices->ItemGrade(targetItem) : 0;
-      if (CompanionServices != nullptr) {
-        CompanionServices->SendItemUseOnPerson(AsSceneObject(hover)->Id(), kind == 70 ? 11 : 18, grade);
-      }
-      if (actors != nullptr) {
-        actors->RemoveFromQuickBar(quickBarIndex);
-        actors->RemoveItemPiece(targetItem, grade);
-      }
-      return;
-    }
-    default:
-      break;
-  }
-  CommonClickEnding();
-}
-
-void Tqo_Cursor::CommonClickEnding() {
-  TActorServices* actors = ActorServices;
-  const int32_t kind = cursorKind;
-  if (kind != 22 && kind != 24 && kind != 63 && actors != nullptr) actors->ClearActionValue();
-  if (kind != 22 && kind != 63) {
-    SetKind(0);
-    if (actors != nullptr) actors->RelinkQuickBarEntry(quickBarIndex);
-  }
-  if (HasPendingListValue()) keptKind = 0;
+  if (InputRouter != nullptr) InputRouter->ApplyTargetClick(*this, button, shift, x, y);
 }
 
 void Tqo_Cursor::CancelTargetAction() {
-  TActorServices* actors = ActorServices;
-  keptKind = KeptCursorKind(cursorKind);
-  if (actors != nullptr && quickBarIndex != 255 && actors->QuickBarItemPresent(quickBarIndex)) {
-    actors->RelinkQuickBarEntry(quickBarIndex);
-  }
-  switch (cursorKind) {
-    case 20:
-    case 21:
-      if (actors != nullptr) actors->ReleaseHandItem();
-      break;
-    case 23:
-    case 24:
-      if (actors != nullptr) actors->ReleaseSecondHandItem();
-      break;
-    case 6:
-      if (SeaServices != nullptr) SeaServices->ReshowBoardingInvitation();
-      break;
-    case 44:
-      keptKind = 0;
-      if (HudServices != nullptr) HudServices->LaunchFirework(commandItem, commandSlot, commandValue);
-      break;
-    case 46:
-      keptKind = 0;
-      if (SeaServices != nullptr) SeaServices->ClearFireFlag();
-      break;
-    case 50:
-      if (BattleServices != nullptr) BattleServices->AskComboArtInvitation(GB("请邀请合体技对象"));
-      break;
-    case 61:
-      keptKind = 0;
-      if (ShellServices != nullptr) ShellServices->SendUtilityCmd(11, std::string());
-      break;
-    case 64:
-      keptKind = 0;
-      if (HousingServices != nullptr) HousingServices->ClearDrawerWorkFlag();
-      break;
-    case 101:
-      keptKind = 0;
-      break;
-    default:
-      break;
-  }
-  SetKind(0);
-  if (actors != nullptr) actors->ClearActionValue();
-  if (HasPendingListValue()) keptKind = 0;
+  if (InputRouter != nullptr) InputRouter->CancelTargetAction(*this);
 }
 
 void Tqo_Cursor::RearmLastAction() {

@@ -43,9 +43,10 @@ class Tqo_Cursor {
   void CancelCarry();
 
   // The left click while an action was armed (already disarmed by the window manager): performs the
-  // action of the kind at the clicked point.
+  // action of the kind at the clicked point, through the game's input router (InputRouter).
   void ApplyTargetClick(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
-  // The right click while an action was armed: the kind is kept for re-arming and the arrow returns.
+  // The right click while an action was armed: the kind is kept for re-arming and the arrow returns
+  // (through the input router).
   void CancelTargetAction();
   // A right click on nothing: the kept kind is armed again.
   void RearmLastAction();
@@ -115,8 +116,6 @@ class Tqo_Cursor {
   bool busy = false;
 
  private:
-  // The ending of a click whose kind has no action of its own.
-  void CommonClickEnding();
   void EndWorkCycle();
 };
 

@@ -1,5 +1,5 @@
 // Screenshots of the game picture: names, the server names of server.ini, the picture with its
-// captions and origin mark, the bitmap file, and the window manager's Alt+P.
+// captions and origin mark, and the bitmap file (Alt+P is the input router's).
 #include "ui/screenshots.h"
 
 #include <array>
@@ -15,20 +15,13 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
-#include "services/actor_services.h"
-#include "services/battle_services.h"
-#include "services/feature_services.h"
-#include "services/shell_services.h"
 #include "ui/display_target.h"
-#include "ui/gm_id_sets.h"
 #include "ui/window_manager.h"
 
 namespace {
 
 constexpr uint16_t kCaptionColour = kColourBlue;  // blue
 constexpr int32_t kCaptionLineHeight = 16;
-// The battle kind whose screenshots a game master keeps as battle records.
-constexpr int32_t kRecordedBattleKind = 6;
 
 bool ForbiddenInName(uint8_t byte) {
   return byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F;
@@ -182,47 +175,5 @@ void Tqo_MenuHandler::LookupServerName(const std::string& address, std::string& 
       name = std::string(line.substr(0, first));
       return;
     }
-  }
-}
-
-void Tqo_MenuHandler::TakeScreenshot() {
-  if (DXDraw == nullptr || !DXDraw->Initialized()) return;
-  try {
-    const TSystemTime now = GetLocalTime();
-    const bool inBattle = BattleServices != nullptr && BattleServices->InBattle();
-    const bool crossServer = ShellServices->CrossServerState();
-    std::string folder = ResourceRoot;
-    std::string prefix = "bmp";
-    const bool battleRecord = inBattle && ActorServices != nullptr && ActorServices->GmFlag() &&
-                              BattleServices->BattleKind() == kRecordedBattleKind &&
-                              InGmIdSet(TGmIdSet::F, ActorServices->OwnPersonId());
-    if (battleRecord) {
-      std::string server;
-      if (crossServer) {
-        server = kCrossServerName;
-      } else {
-        LookupServerName(ShellServices->SocketAddress(), server);
-      }
-      const std::string record = BattleRecordName(now, server, BattleServices->BattleNumber());
-      folder = ResolvePath(ResourceRoot, record) + "/";
-      ForceDirectories(folder);
-      prefix = record + "_";
-    }
-    const int32_t number = FirstFreeScreenshotNumber(
-        [&](int32_t n) { return FileExists(folder + ScreenshotFileName(prefix, n)); });
-    if (number == 0) return;
-    const std::string path = folder + ScreenshotFileName(prefix, number);
-    const std::string serverLine =
-        crossServer ? std::string(kCrossServerName) : ShellServices->SocketAddress();
-    const TBitmap picture =
-        MakeScreenshotBitmap(*DXDraw, DateTimeToDisplayText(SystemTimeToDateTime(now)), serverLine);
-    if (!sideFileWriterMade && ListWindowServices != nullptr) {
-      sideFileWriterMade = true;
-      ListWindowServices->WriteScreenshotSideFile(path, inBattle ? 2 : 1, now);
-    }
-    SaveBitmapFile(picture, path);
-  } catch (const Exception& error) {
-    // A missing server.ini or a file that cannot be written: no screenshot.
-    WriteErrorLog(Format("screenshot not made: %s", error.what()));
   }
 }

@@ -11,7 +11,7 @@
 #include "media/item_picture_store.h"
 #include "media/picture_store_setup.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/item_services.h"
 #include "ui/form.h"
 #include "ui/interface_pictures.h"

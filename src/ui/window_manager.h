@@ -1,6 +1,6 @@
 // Tqo_MenuHandler, the single window manager: registered windows in drawing order, focus, modality,
 // pop-ups, the object under the mouse, the deferred show, hide and free queues, drawing, and the
-// routing of the main window's mouse and key events.
+// toolkit's part of the main window's mouse and key events (their game routing is the input router's).
 #pragma once
 
 #include <cstdint>
@@ -82,10 +82,9 @@ class Tqo_MenuHandler {
   // stays the hover unless a window now lies under the new one.
   void RefreshHitTest(int32_t x, int32_t y);
 
-  // --- Input handlers that the stage controller installs.
-  // The key-down handler of the whole game: the automation panel, the hot keys, the battle menu kit,
-  // then the focused widget, the mini-game, the battle screen, the ship control window, the editors
-  // and the map view.
+  // --- Input handlers that the stage controller installs. Each hands its event to the game's input
+  // router (InputRouter, services/input_router.h; dropped while none is set), which decides what it
+  // means for the game and calls the toolkit's steps below.
   void KeyDown(uint16_t key, TShiftState shift);
   void KeyUp(uint16_t key, TShiftState shift);
   void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
@@ -101,6 +100,24 @@ class Tqo_MenuHandler {
   void RouteDropDownClick(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   // A synthetic click used by features.
   void ClickAt(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+
+  // --- The toolkit's steps of the routed events.
+  // A press while a pop-up or the pop-up list form is open goes to it or closes it, and a press on an
+  // element outside the modal window is dropped; true when the press ends here.
+  bool PressPopupsAndModality(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  // The left press focuses the widget under the mouse, which receives it; false when no widget has the
+  // focus (the press is then the scene's).
+  bool PressWidgetUnderMouse(TShiftState shift, int32_t x, int32_t y);
+  // A release goes to the drag source while a drag is under way (true), otherwise to the focused widget.
+  bool ReleaseToWidget(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+  // While the left button is held the focused widget is dragged; true then.
+  bool DragFocused(TShiftState shift, int32_t x, int32_t y);
+  // A double click or key release reaches the widget under the mouse (focused) inside the modal window
+  // and ends there (false), or the focused widget, after which the game sees it too (true).
+  bool DblClickWidgets();
+  bool KeyUpWidgets(uint16_t key, TShiftState shift);
+  // A typed character reaches the focused editor or memo.
+  void TypeIntoFocus(char character);
   // An NPC click in the cross-server scenes 15044 and 15049.
   void OpenLobbyByNpc(int32_t npcNumber);
   // The name of the first line of the client folder's server.ini whose address equals `address`;
@@ -147,19 +164,7 @@ class Tqo_MenuHandler {
   void FreeQueuedWindows();
   // Hides a pop-up, takes it out of the show queue and forgets it; true when it was the hover.
   bool ClosePopup(Tqo_GrBasic*& slot);
-  bool CapturedByLongRunningWindow(TObject* hover) const;
-  bool RouteLifeSkillWork(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
-  void LeftPressOnScene(TShiftState shift, int32_t x, int32_t y);
-  void MoveOrder(TShiftState shift, int32_t x, int32_t y);
-  bool RightPress(TShiftState shift, int32_t x, int32_t y);
   void ClickScrollControl(Tqo_GrBasic* thumb, TShiftState shift, int32_t x, int32_t y);
-  // The key-down steps: Esc, the hot-key table (true when the key was consumed), the keys after it.
-  void ToggleHeadsUpDisplay();
-  bool HotKey(uint16_t key, TShiftState shift);
-  void KeysAfterHotKeys(uint16_t key, TShiftState shift);
-  void ArrowKey(uint16_t key);
-  void RepeatLastGmCommand();
-  void TakeScreenshot();
 
   std::vector<Tqo_GrBasic*> freePass_;  // the free queue being applied
   // The mouse position of the last hit tests (DrawWindows or RefreshHitTest).

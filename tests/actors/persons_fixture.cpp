@@ -5,6 +5,7 @@
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_hooks.h"
 #include "common/timers.h"
+#include "services/companion_services.h"
 
 PersonsWorld::PersonsWorld() {
   CreateOwnRole(0);

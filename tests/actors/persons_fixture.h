@@ -13,7 +13,7 @@
 #include "actors/directories/player_manager.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 

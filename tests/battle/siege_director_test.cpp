@@ -11,7 +11,7 @@
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "common/message_fields.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 #include "support/battle_test_director.h"
 #include "support/scoped_global.h"
 

@@ -3,6 +3,7 @@
 // add the pieces on auction, bids and states; job goods, pay, consigned goods, offered jobs and failed
 // jobs; bodies cut short.
 #include "handlers/commerce_fixture.h"
+#include "services/companion_services.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "features/games/dice_tables.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 #include "services/mini_game_services.h"
 #include "services/scene_services.h"
 #include "shell/game_set.h"

@@ -13,7 +13,8 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "scene/event_pack.h"
-#include "services/feature_services.h"
+#include "services/list_window_services.h"
+#include "services/world_object_services.h"
 #include "support/handler_world_fixture.h"
 #include "support/scoped_global.h"
 

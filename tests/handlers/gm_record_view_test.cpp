@@ -15,7 +15,7 @@
 #include "hud/control_form.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 #include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"

@@ -19,7 +19,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"

@@ -14,7 +14,7 @@
 #include "common/message_fields.h"
 #include "platform/exceptions.h"
 #include "scene/scene_ctrl.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"

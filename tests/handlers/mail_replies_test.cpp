@@ -11,7 +11,7 @@
 #include "features/social/mail_model.h"
 #include "features/social/mail_windows.h"
 #include "hud/bird_button.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"

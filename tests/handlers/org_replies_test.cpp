@@ -16,7 +16,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
-#include "services/feature_services.h"
+#include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"

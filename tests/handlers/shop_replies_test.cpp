@@ -11,7 +11,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"

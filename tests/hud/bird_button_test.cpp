@@ -10,7 +10,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "hud/hud_windows.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "ui/window_manager.h"

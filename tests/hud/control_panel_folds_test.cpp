@@ -15,7 +15,7 @@
 #include "hud/hud_windows.h"
 #include "hud/note_form2.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "support/scoped_global.h"

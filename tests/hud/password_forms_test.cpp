@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "common/format.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
+#include "services/list_window_services.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "ui/buttons.h"

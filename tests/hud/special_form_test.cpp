@@ -11,7 +11,8 @@
 
 #include "common/format.h"
 #include "hud/standard_dialogs.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
+#include "services/list_window_services.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
 #include "ui/editor.h"

@@ -16,7 +16,7 @@
 #include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 #include "services/shell_services.h"
 #include "support/battle_file_writer.h"
 #include "support/scene_map_writer.h"

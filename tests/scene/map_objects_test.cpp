@@ -20,7 +20,7 @@
 #include "scene/scene_map.h"
 #include "scene/tile_map.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 #include "support/error_log_capture.h"
 #include "support/event_archive_writer.h"
 #include "support/scene_map_writer.h"

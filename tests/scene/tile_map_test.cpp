@@ -10,7 +10,7 @@
 #include "common/timers.h"
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 #include "support/error_log_capture.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
 #include "services/hud_services.h"
 #include "services/npc_services.h"
 #include "services/special_services.h"

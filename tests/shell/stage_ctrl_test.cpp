@@ -22,7 +22,7 @@
 #include "platform/clock.h"
 #include "platform/display_surfaces.h"
 #include "platform/machine_facts.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 #include "shell/game_set.h"
 #include "support/hex_bytes.h"
 #include "support/scripted_server.h"

@@ -2,6 +2,7 @@
 #include "support/scene_fakes.h"
 
 #include "common/format.h"
+#include "services/housing_services.h"
 #include "support/hex_bytes.h"
 
 void SceneFakeActors::MoveOwnPersonTo(int32_t toX, int32_t toY) {

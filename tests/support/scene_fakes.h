@@ -10,7 +10,7 @@
 
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 #include "services/hud_services.h"
 #include "services/shell_services.h"
 

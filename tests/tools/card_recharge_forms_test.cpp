@@ -12,7 +12,7 @@
 #include "common/format.h"
 #include "login/recharge_forms.h"
 #include "login/stage_hooks.h"
-#include "services/feature_services.h"
+#include "services/list_window_services.h"
 #include "services/shell_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"

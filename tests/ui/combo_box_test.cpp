@@ -9,10 +9,10 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "services/shell_services.h"
+#include "support/widget_fixture.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/picture_widgets.h"
-#include "widget_fixture.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
 #include "platform/streams.h"
+#include "support/widget_fixture.h"
 #include "ui/form.h"
 #include "ui/interface_pictures.h"
 #include "ui/labels.h"
 #include "ui/stream_records.h"
 #include "ui_test_widgets.h"
-#include "widget_fixture.h"
 
 namespace {
 

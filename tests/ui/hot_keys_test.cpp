@@ -14,9 +14,11 @@
 #include "platform/clock.h"
 #include "platform/machine_facts.h"
 #include "services/actor_services.h"
+#include "services/automation_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 #include "services/hud_services.h"
+#include "services/organisation_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "support/hex_bytes.h"
@@ -44,7 +46,7 @@ constexpr uint16_t kF12 = 123;
 constexpr int32_t kGameMasterId = 75;  // in the game masters' sets
 constexpr int32_t kRefereeId = 110;    // in the referees' sets
 
-struct Shell : TShellServices {
+struct KeyShell : TShellServices {
   Log* log = nullptr;
   int32_t stage = 3;
   bool blocked = false;
@@ -71,7 +73,7 @@ struct Shell : TShellServices {
   void ToggleGmDisplay() override { log->push_back("gm display"); }
 };
 
-struct Scene : TSceneServices {
+struct KeyScene : TSceneServices {
   Log* log = nullptr;
   int32_t mode = smTileMap;
   int32_t SceneMode() override { return mode; }
@@ -93,7 +95,7 @@ struct Scene : TSceneServices {
   void ToggleSceneTransparency() override { log->push_back("scene transparency"); }
 };
 
-struct Actors : TActorServices {
+struct KeyActors : TActorServices {
   Log* log = nullptr;
   bool gm = false;
   int32_t ownId = 1;
@@ -114,7 +116,7 @@ struct Actors : TActorServices {
   void UpdateAllNpcs() override { log->push_back("npcs updated"); }
 };
 
-struct Hud : THudServices {
+struct KeyHud : THudServices {
   Log* log = nullptr;
   Tqo_GrBasic* control = nullptr;
   Tqo_GrBasic* editor = nullptr;
@@ -151,7 +153,7 @@ struct Hud : THudServices {
   }
 };
 
-struct Battle : TBattleServices {
+struct KeyBattle : TBattleServices {
   Log* log = nullptr;
   bool inBattle = false;
   bool InBattle() override { return inBattle; }
@@ -266,11 +268,11 @@ class HotKeysTest : public ::testing::Test {
   Tqo_MenuHandler manager_;
   Tqo_Cursor cursor_;
   Log log_;
-  Shell shell_;
-  Scene scene_;
-  Actors actors_;
-  Hud hud_;
-  Battle battle_;
+  KeyShell shell_;
+  KeyScene scene_;
+  KeyActors actors_;
+  KeyHud hud_;
+  KeyBattle battle_;
   Maps maps_;
   GmTools gmTools_;
   Automation automation_;

@@ -5,7 +5,7 @@
 
 #include <tuple>
 
-#include "item_widget_fixture.h"
+#include "support/item_widget_fixture.h"
 #include "ui/cursor.h"
 #include "ui/form.h"
 

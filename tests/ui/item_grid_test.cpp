@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/timers.h"
-#include "item_widget_fixture.h"
+#include "support/item_widget_fixture.h"
 #include "ui/form.h"
 #include "ui/frame_animation.h"
 #include "ui/interface_pictures.h"

@@ -6,8 +6,8 @@
 
 #include "common/format.h"
 #include "media/mouse_hover.h"
+#include "support/widget_fixture.h"
 #include "ui/form.h"
-#include "widget_fixture.h"
 
 namespace {
 

@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
+#include "services/housing_services.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"
+#include "support/widget_fixture.h"
 #include "ui/interface_pictures.h"
-#include "widget_fixture.h"
 
 namespace {
 

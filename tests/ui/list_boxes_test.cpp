@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/widget_fixture.h"
 #include "ui/buttons.h"
 #include "ui/scroll_bars.h"
-#include "widget_fixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/widget_fixture.h"
 #include "ui/interface_pictures.h"
-#include "widget_fixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "common/errors.h"
+#include "support/widget_fixture.h"
 #include "ui/buttons.h"
 #include "ui/picture_widgets.h"
-#include "widget_fixture.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include "platform/machine_facts.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/list_window_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "support/error_log_capture.h"
 #include "support/test_dirs.h"
+#include "support/widget_fixture.h"
 #include "ui/display_target.h"
 #include "ui/window_manager.h"
 #include "ui_test_services.h"
-#include "widget_fixture.h"
 
 namespace {
 

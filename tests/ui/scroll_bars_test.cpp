@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/widget_fixture.h"
 #include "ui/form.h"
 #include "ui/interface_pictures.h"
-#include "widget_fixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "common/errors.h"
+#include "support/widget_fixture.h"
 #include "ui/picture_scroll_bar.h"
 #include "ui/scroll_bars.h"
-#include "widget_fixture.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/format.h"
-#include "item_widget_fixture.h"
 #include "items/storage_bag_form.h"
+#include "support/item_widget_fixture.h"
 #include "ui/tabbed_grid.h"
 
 namespace {

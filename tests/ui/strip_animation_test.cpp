@@ -10,8 +10,8 @@
 #include "media/mrg_file.h"
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"
+#include "support/widget_fixture.h"
 #include "ui/interface_pictures.h"
-#include "widget_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "actors/persons/man_manager.h"
 #include "common/errors.h"
 #include "login/login_stage_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/hud_services.h"
 
 Tqo_PlayerManager* qo_PlayerManager = nullptr;

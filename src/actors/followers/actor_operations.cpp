@@ -12,7 +12,7 @@
 #include "common/ranges.h"
 #include "media/grid_geometry.h"
 #include "media/item_table_view.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 

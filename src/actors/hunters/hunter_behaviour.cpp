@@ -13,8 +13,9 @@
 #include "link/msg_sender.h"
 #include "media/path_finder.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
 #include "services/scene_services.h"
+#include "services/sea_services.h"
 
 namespace {
 

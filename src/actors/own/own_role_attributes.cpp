@@ -12,7 +12,7 @@
 #include "link/game_state_hooks.h"
 #include "link/msg_sender.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 
 bool (*AutoLearningItemsOptionHook)() = nullptr;
 

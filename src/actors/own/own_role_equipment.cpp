@@ -14,7 +14,7 @@
 #include "media/item_table_view.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/ticker.h"

@@ -26,7 +26,7 @@ extern bool (*AutoLearningItemsOptionHook)();
 // byte handed to the stage controller (which copies them once the message is read), the feature switch
 // (a feature answers "尚未开放" while it is below 1), the world-entry mode flag that the persons read
 // and the payment-feature bit set (the automation panel's switch is PanelEnabled,
-// services/feature_services.h).
+// services/automation_services.h).
 struct TEnterWorldValues {
   uint32_t loginValue = 0;
   uint32_t gameServerNumber = 0;

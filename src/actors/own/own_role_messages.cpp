@@ -9,7 +9,9 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "login/recharge_forms.h"
-#include "services/feature_services.h"
+#include "services/automation_services.h"
+#include "services/companion_services.h"
+#include "services/growth_services.h"
 #include "services/hud_services.h"
 
 // Reads little-endian fields from the front of a body; a field the body does not hold raises

@@ -8,7 +8,7 @@
 #include "actors/persons/man.h"
 #include "common/errors.h"
 #include "common/language.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "common/timers.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
+#include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "services/ticker.h"
 

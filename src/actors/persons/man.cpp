@@ -20,8 +20,9 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "link/msg_sender.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/scene_services.h"
+#include "services/sea_services.h"
 #include "ui/interface_pictures.h"
 
 namespace {

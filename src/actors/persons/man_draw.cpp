@@ -21,8 +21,10 @@
 #include "media/role_drawing.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/scene_services.h"
+#include "services/sea_services.h"
+#include "services/world_object_services.h"
 #include "ui/window_manager.h"
 
 // The appearance renderer (media/role_appearance.h, whose slot constants clash with the own record's).

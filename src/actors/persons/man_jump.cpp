@@ -15,7 +15,7 @@
 #include "link/msg_sender.h"
 #include "media/grid_geometry.h"
 #include "media/mem8bit.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/scene_services.h"
 #include "ui/cursor.h"
 

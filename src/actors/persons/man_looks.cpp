@@ -14,7 +14,7 @@
 #include "common/errors.h"
 #include "common/timers.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 
 namespace {
 

@@ -24,7 +24,8 @@
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
 #include "platform/files.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
+#include "services/sea_services.h"
 #include "ui/interface_pictures.h"
 
 Tqo_ManManager* qo_ManManager = nullptr;

@@ -9,8 +9,9 @@
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
 #include "platform/rect.h"
-#include "services/feature_services.h"
+#include "services/sea_services.h"
 #include "services/shell_services.h"
+#include "services/world_object_services.h"
 
 void DrawOverlayText(TDirectDrawSurface& target, int32_t x, int32_t y, uint16_t colour, int32_t lineHeight,
                      int32_t wrapWidth, std::string_view text, uint8_t style, uint16_t shade) {

@@ -10,9 +10,11 @@
 #include "actors/view/map_ctrl.h"
 #include "platform/rect.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "services/sea_services.h"
+#include "services/world_object_services.h"
 
 namespace {
 

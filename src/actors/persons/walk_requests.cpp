@@ -9,9 +9,11 @@
 #include "actors/persons/reach_test.h"
 #include "actors/view/map_ctrl.h"
 #include "media/diamond_path_finder.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 #include "services/scene_services.h"
+#include "services/sea_services.h"
 #include "services/shell_services.h"
+#include "services/world_object_services.h"
 
 std::function<void(int32_t x, int32_t y, bool house)> FormationWalkHook;
 

@@ -9,7 +9,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "media/two_front_search.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 #include "services/scene_services.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "actors/view/flying_loot.h"
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "link/game_state_hooks.h"
@@ -13,12 +14,18 @@
 #include "media/item_table_view.h"
 #include "media/mouse_hover.h"
 #include "media/picture_store_setup.h"
-#include "services/feature_services.h"
+#include "services/actor_services.h"
+#include "services/companion_services.h"
+#include "services/event_battle_services.h"
+#include "services/events.h"
+#include "services/growth_services.h"
+#include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/scene_services.h"
+#include "services/table_game_services.h"
 #include "services/ticker.h"
+#include "services/world_object_services.h"
 #include "ui/cursor.h"
-#include "ui/flying_loot.h"
 
 Tqo_GdItemManager* qo_GdItemManager = nullptr;
 

@@ -12,7 +12,8 @@
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
+#include "services/hud_services.h"
 #include "services/talk_services.h"
 #include "services/ticker.h"
 

@@ -13,7 +13,7 @@
 #include "items/item_form.h"
 #include "items/item_table.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
 #include "services/hud_services.h"
 #include "services/ticker.h"
 #include "ui/interface_pictures.h"

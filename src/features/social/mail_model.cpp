@@ -8,7 +8,7 @@
 #include "common/format.h"
 #include "hud/bird_button.h"
 #include "hud/dirty_word_cut.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 
 namespace {
 

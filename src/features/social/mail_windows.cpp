@@ -2,7 +2,7 @@
 #include "features/social/mail_windows.h"
 
 #include "common/format.h"
-#include "services/feature_services.h"
+#include "services/gm_tool_services.h"
 #include "ui/editor.h"
 #include "ui/memo_editors.h"
 #include "ui/window_factory.h"

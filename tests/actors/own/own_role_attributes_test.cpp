@@ -4,7 +4,7 @@
 #include "actors/own/own_role_fixture.h"
 #include "platform/exceptions.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 
 namespace own_role_test {
 

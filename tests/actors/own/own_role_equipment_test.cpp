@@ -9,7 +9,7 @@
 #include "common/format.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
 
 namespace own_role_test {
 namespace {

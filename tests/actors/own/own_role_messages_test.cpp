@@ -8,7 +8,9 @@
 #include "common/format.h"
 #include "login/recharge_forms.h"
 #include "platform/exceptions.h"
-#include "services/feature_services.h"
+#include "services/automation_services.h"
+#include "services/companion_services.h"
+#include "services/growth_services.h"
 #include "support/byte_builder.h"
 
 namespace own_role_test {

@@ -3,7 +3,7 @@
 #include "actors/followers/car.h"
 #include "actors/own/gear_fixture.h"
 #include "platform/exceptions.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
 
 namespace own_role_test {
 

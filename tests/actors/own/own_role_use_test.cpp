@@ -8,7 +8,7 @@
 #include "actors/persons/man.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
 #include "services/shell_services.h"
 #include "ui/cursor.h"
 

@@ -9,7 +9,8 @@
 #include "actors/own/own_role_fixture.h"
 #include "common/format.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/growth_services.h"
+#include "services/housing_services.h"
 #include "services/scene_services.h"
 #include "ui/cursor.h"
 

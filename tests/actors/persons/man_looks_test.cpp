@@ -17,7 +17,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "support/person_records.h"
 
 namespace {

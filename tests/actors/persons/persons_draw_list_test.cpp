@@ -13,9 +13,10 @@
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/hud_services.h"
 #include "services/scene_services.h"
+#include "services/world_object_services.h"
 #include "support/scoped_global.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "actors/actor_hooks.h"
 #include "actors/view/map_ctrl.h"
-#include "services/feature_services.h"
+#include "services/housing_services.h"
 #include "services/scene_services.h"
 
 namespace {

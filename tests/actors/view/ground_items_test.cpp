@@ -15,7 +15,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "media/mouse_hover.h"
-#include "services/feature_services.h"
+#include "services/world_object_services.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "ui/cursor.h"

@@ -16,7 +16,8 @@
 #include "actors/view/paint_layers.h"
 #include "link/msg_sender.h"
 #include "services/actor_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
+#include "services/world_object_services.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
 

@@ -16,7 +16,7 @@
 #include "hud/control_form.h"
 #include "items/item_table.h"
 #include "media/resource_root.h"
-#include "services/feature_services.h"
+#include "services/commerce_services.h"
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"

@@ -1,6 +1,6 @@
 // The board games' screen objects: button timing and strip frames, pictures, blinking labels, the
 // message box's lines and answers, and the countdown timer.
-#include "ui/board_game_objects.h"
+#include "features/games/board_game_objects.h"
 
 #include "common/errors.h"
 #include "common/text_utils.h"

@@ -1,12 +1,12 @@
 // The mall's widget family: the routines, the paged scroll helper, the item cell with its delayed
 // tooltip, the press events of its buttons, and the text buttons and show bars.
-#include "ui/mall_widgets.h"
+#include "hud/mall_widgets.h"
 
 #include <gtest/gtest.h>
 
 #include "common/format.h"
-#include "item_widget_fixture.h"
 #include "media/mem8bit.h"
+#include "support/item_widget_fixture.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"

@@ -1,6 +1,6 @@
 // Flying loot: the server's list of scattered items, their arcs, their drawing in depth order among the
 // scene's objects and their landing as ground items.
-#include "ui/flying_loot.h"
+#include "actors/view/flying_loot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "media/picture_store_setup.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/scene_services.h"
 #include "ui/window_manager.h"
 

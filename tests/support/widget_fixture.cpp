@@ -1,5 +1,5 @@
 // The drawing bench of the widget tests.
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 #include "common/timers.h"
 #include "media/mouse_hover.h"

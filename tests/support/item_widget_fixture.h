@@ -11,12 +11,12 @@
 
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/companion_services.h"
 #include "services/item_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "support/widget_fixture.h"
 #include "ui/cursor.h"
-#include "widget_fixture.h"
 
 struct ItemShell : TShellServices {
   int32_t Stage() override { return 3; }

@@ -1,6 +1,6 @@
 // Flying loot: the server's list, the arcs and landings, slot reuse, removal of items in flight, battles,
 // the draw list and the manager's end.
-#include "ui/flying_loot.h"
+#include "actors/view/flying_loot.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "common/random_numbers.h"
 #include "common/timers.h"
-#include "item_widget_fixture.h"
+#include "support/item_widget_fixture.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The board games' screen objects: button feedback and strip frames on the work picture, the message
 // box's lines and answers, the countdown timer and the blinking label.
-#include "ui/board_game_objects.h"
+#include "features/games/board_game_objects.h"
 
 #include <gtest/gtest.h>
 
 #include "common/errors.h"
 #include "media/mem_pictures.h"
-#include "widget_fixture.h"
+#include "support/widget_fixture.h"
 
 namespace {
 

@@ -1,21 +1,37 @@
-// The window manager's key-down handler: the automation panel's keys, the hot keys (heads-up display,
-// map, screenshot, leap, short-cut buttons, game-master keys), then the battle menu kit, the focused
-// widget, the mini-game, the battle screen, the ship control window, the editors and the map view.
+// The scene's input router, keys: the automation panel's keys, the hot keys (heads-up display, map,
+// screenshot, leap, short-cut buttons, game-master keys), then the battle menu kit, the focused widget,
+// the mini-game, the battle screen, the ship control window, the editors and the map view.
 #include <string>
 
 #include "common/format.h"
 #include "common/game_texts.h"
+#include "common/language.h"
+#include "common/logs.h"
 #include "common/message_fields.h"
+#include "media/resource_root.h"
+#include "platform/display_surfaces.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "scene/gm_id_sets.h"
+#include "scene/input_router.h"
 #include "services/actor_services.h"
+#include "services/automation_services.h"
 #include "services/battle_services.h"
-#include "services/feature_services.h"
+#include "services/event_battle_services.h"
+#include "services/gm_tool_services.h"
+#include "services/growth_services.h"
+#include "services/housing_services.h"
 #include "services/hud_services.h"
+#include "services/list_window_services.h"
+#include "services/organisation_services.h"
 #include "services/scene_services.h"
+#include "services/sea_services.h"
 #include "services/shell_services.h"
 #include "ui/cursor.h"
+#include "ui/display_target.h"
 #include "ui/element.h"
-#include "ui/gm_id_sets.h"
 #include "ui/input_targets.h"
+#include "ui/screenshots.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -47,6 +63,8 @@ constexpr int32_t kLastHallTestScene = 9613;
 constexpr int32_t kDefaultHallTestSeconds = 300;
 
 constexpr uint8_t kGmMessageType = 115;
+// The battle kind whose screenshots a game master keeps as battle records.
+constexpr int32_t kRecordedBattleKind = 6;
 
 // The notice names of the game-master commands 1 to 21.
 constinit const TextTable<1, 21> kGmCommandNames{
@@ -131,7 +149,7 @@ std::string RepeatedGmBody(uint8_t command, int32_t value, int32_t secondValue, 
 
 }  // namespace
 
-void Tqo_MenuHandler::KeyDown(uint16_t key, TShiftState shift) {
+void TSceneInputRouter::KeyDown(Tqo_MenuHandler& m, uint16_t key, TShiftState shift) {
   TShellServices* shell = ShellServices;
   if (shell == nullptr || shell->InputBlocked()) return;
   if (shell->Stage() == 0) {
@@ -139,17 +157,17 @@ void Tqo_MenuHandler::KeyDown(uint16_t key, TShiftState shift) {
     return;
   }
   // A map opened by its hot key closes on the next key, whatever it is.
-  if (mapWindowOpen) {
-    mapWindowOpen = false;
+  if (m.mapWindowOpen) {
+    m.mapWindowOpen = false;
     if (OrganisationServices != nullptr && OrganisationServices->MapForm() != nullptr) {
-      QueueHide(OrganisationServices->MapForm());
+      m.QueueHide(OrganisationServices->MapForm());
     }
     return;
   }
-  if (largeMapOpen) {
-    largeMapOpen = false;
+  if (m.largeMapOpen) {
+    m.largeMapOpen = false;
     if (EventBattleServices != nullptr && EventBattleServices->LargeMapForm() != nullptr) {
-      QueueHide(EventBattleServices->LargeMapForm());
+      m.QueueHide(EventBattleServices->LargeMapForm());
     }
     return;
   }
@@ -159,11 +177,11 @@ void Tqo_MenuHandler::KeyDown(uint16_t key, TShiftState shift) {
     return;
   }
   if (key == kKeyF4 && shift == ssAlt) shell->SetKeyQuit();
-  if (HotKey(key, shift)) return;
-  KeysAfterHotKeys(key, shift);
+  if (HotKey(m, key, shift)) return;
+  KeysAfterHotKeys(m, key, shift);
 }
 
-void Tqo_MenuHandler::ToggleHeadsUpDisplay() {
+void TSceneInputRouter::ToggleHeadsUpDisplay() {
   if (THudServices* hud = HudServices) {
     for (int32_t button = 0; button < 6; ++button) hud->ToggleSysButton(button);
     hud->ToggleCollapse();
@@ -178,7 +196,7 @@ void Tqo_MenuHandler::ToggleHeadsUpDisplay() {
 
 // The hot-key table: the first row that matches key, shift and condition applies; true when it ends
 // the handling (every row except those marked as continuing).
-bool Tqo_MenuHandler::HotKey(uint16_t key, TShiftState shift) {
+bool TSceneInputRouter::HotKey(Tqo_MenuHandler& m, uint16_t key, TShiftState shift) {
   THudServices* hud = HudServices;
   const bool sceneController = SceneServices != nullptr;
   const bool functionKey = key >= vkF1 && key <= vkF12;
@@ -197,29 +215,29 @@ bool Tqo_MenuHandler::HotKey(uint16_t key, TShiftState shift) {
       Notice(GB("农场内无法使用地图"));
       return true;
     }
-    mapWindowOpen = true;
+    m.mapWindowOpen = true;
     if (OrganisationServices != nullptr) {
-      if (Tqo_GrBasic* map = OrganisationServices->MapForm()) FocusWidget(map);
+      if (Tqo_GrBasic* map = OrganisationServices->MapForm()) m.FocusWidget(map);
       OrganisationServices->ClearMapState();
     }
     ShellServices->SendMapRequest();
     return true;
   }
   if (key == kKeyP && shift == ssAlt && sceneController) {
-    TakeScreenshot();
+    TakeScreenshot(m);
     return true;
   }
   if (key == kKeyJ && shift == ssAlt && sceneController) {
     TActorServices* actors = ActorServices;
     const bool armedAction = qo_Cursor != nullptr && qo_Cursor->armed;
     if (actors == nullptr || Mode() != smTileMap || InBattle() || actors->OwnHorseReady() ||
-        actors->Aboard() || actors->RidesCart() || modal || armedAction) {
+        actors->Aboard() || actors->RidesCart() || m.modal || armedAction) {
       return true;
     }
     if (actors->EquipmentItem(3) == kLeapItemSlot3 || actors->EquipmentItem(9) == kLeapItemSlot9 ||
         actors->InternalPower() >= kLeapPowerNeeded) {
       actors->SetLeapFlag();
-      if (ControlForm() != nullptr) FocusWidget(ControlForm());
+      if (ControlForm() != nullptr) m.FocusWidget(ControlForm());
     } else {
       Notice(GB("内力不足"));
     }
@@ -232,7 +250,7 @@ bool Tqo_MenuHandler::HotKey(uint16_t key, TShiftState shift) {
     return true;
   }
   if (key == kKeyZ && shift == ssAlt && GmKeys(TGmIdSet::A)) {
-    RepeatLastGmCommand();
+    RepeatLastGmCommand(m);
     return false;
   }
   if (key == vkControl && qo_Cursor != nullptr && qo_Cursor->cursorKind == 10) {
@@ -257,7 +275,7 @@ bool Tqo_MenuHandler::HotKey(uint16_t key, TShiftState shift) {
     const bool pointerFree = cursor == nullptr || (!cursor->carrying && !cursor->targeting);
     const bool kindAllows = cursor == nullptr || cursor->cursorKind != 22;
     if (command == kAlwaysPressedCommand1 || command == kAlwaysPressedCommand2 ||
-        (pointerFree && !modal && kindAllows && Visible(ControlForm()))) {
+        (pointerFree && !m.modal && kindAllows && Visible(ControlForm()))) {
       button->MouseDown(0, 0, 0);
     }
     return true;
@@ -296,14 +314,14 @@ bool Tqo_MenuHandler::HotKey(uint16_t key, TShiftState shift) {
   }
   if (key >= kKey1 && key <= kKey1 + 7 && shift == ssAlt) {
     if (Stage() == 3 && Visible(ControlForm())) {
-      if (Tqo_GrBasic* tag = hud->CommandTag(key - kKey1 + 1)) tag->RightMouseDown(0, mouseX, mouseY);
+      if (Tqo_GrBasic* tag = hud->CommandTag(key - kKey1 + 1)) tag->RightMouseDown(0, m.mouseX, m.mouseY);
     }
     return true;
   }
   const bool practising = GrowthServices != nullptr && GrowthServices->PracticeWindow() != nullptr;
-  if (key >= kKey1 && key <= kKey1 + 4 && shift == ssCtrl && !InBattle() && !practising && !modal) {
+  if (key >= kKey1 && key <= kKey1 + 4 && shift == ssCtrl && !InBattle() && !practising && !m.modal) {
     if (hud != nullptr) {
-      if (Tqo_GrBasic* button = hud->MainButton(key - kKey1 + 1)) button->MouseDown(0, mouseX, mouseY);
+      if (Tqo_GrBasic* button = hud->MainButton(key - kKey1 + 1)) button->MouseDown(0, m.mouseX, m.mouseY);
     }
     return true;
   }
@@ -314,29 +332,29 @@ bool Tqo_MenuHandler::HotKey(uint16_t key, TShiftState shift) {
     return false;
   }
   if (key == vkHome && GmKeys(TGmIdSet::E) && !InBattle()) {
-    const bool validScene = gmTestScene >= kFirstHallTestScene && gmTestScene <= kLastHallTestScene;
-    ShellServices->SendHallTest(validScene ? gmTestScene : kDefaultHallTestScene,
-                                gmTestDuration > 0 ? gmTestDuration : kDefaultHallTestSeconds);
+    const bool validScene = m.gmTestScene >= kFirstHallTestScene && m.gmTestScene <= kLastHallTestScene;
+    ShellServices->SendHallTest(validScene ? m.gmTestScene : kDefaultHallTestScene,
+                                m.gmTestDuration > 0 ? m.gmTestDuration : kDefaultHallTestSeconds);
     return false;
   }
   return false;
 }
 
-void Tqo_MenuHandler::KeysAfterHotKeys(uint16_t key, TShiftState shift) {
+void TSceneInputRouter::KeysAfterHotKeys(Tqo_MenuHandler& m, uint16_t key, TShiftState shift) {
   if (BattleServices != nullptr) BattleServices->MenuKeyDown(key);
   if (Mode() == smArtDemo && GrowthServices != nullptr && GrowthServices->DemoPresent()) {
     GrowthServices->DemoKeyDown(key);
   }
   THudServices* hud = HudServices;
-  if (modal) {
+  if (m.modal) {
     const Tqo_Cursor* cursor = qo_Cursor;
     if (cursor != nullptr && cursor->targeting && cursor->pointerMode != 3) {
       Tqo_GrBasic* chat = hud != nullptr ? hud->ChatEditor() : nullptr;
       if (chat == nullptr) return;
-      if (focused != chat) FocusWidget(chat);
+      if (m.focused != chat) m.FocusWidget(chat);
       chat->KeyDown(key, shift);
-    } else if (focused != nullptr && modalWindow != nullptr && modalWindow->Contains(focused)) {
-      focused->KeyDown(key, shift);
+    } else if (m.focused != nullptr && m.modalWindow != nullptr && m.modalWindow->Contains(m.focused)) {
+      m.focused->KeyDown(key, shift);
     }
     return;
   }
@@ -354,11 +372,11 @@ void Tqo_MenuHandler::KeysAfterHotKeys(uint16_t key, TShiftState shift) {
     Tqo_GrBasic* shipControl = SeaServices->ShipControlWindow();
     if (Visible(shipControl)) {
       shipControl->KeyDown(key, shift);
-      if (focused == shipControl) return;
+      if (m.focused == shipControl) return;
     }
   }
-  if (IsEditorOrMemo(focused)) {
-    focused->KeyDown(key, shift);
+  if (IsEditorOrMemo(m.focused)) {
+    m.focused->KeyDown(key, shift);
     return;
   }
   const bool ctrlHeld = (shift & ssCtrl) != 0;
@@ -390,13 +408,13 @@ void Tqo_MenuHandler::KeysAfterHotKeys(uint16_t key, TShiftState shift) {
     Notice(GB("荧幕对话清除"));
   } else if (!ctrlHeld && Mode() != smShipBuilding && Visible(ControlForm())) {
     // Typing in the world starts a chat line: the characters that follow reach the chat editor.
-    if (Tqo_GrBasic* chat = hud->ChatEditor()) FocusWidget(chat);
+    if (Tqo_GrBasic* chat = hud->ChatEditor()) m.FocusWidget(chat);
   }
 }
 
 // An arrow key in the world: the map view scrolls (when the option is on), drawers and the sea-zone
 // editor move.
-void Tqo_MenuHandler::ArrowKey(uint16_t key) {
+void TSceneInputRouter::ArrowKey(uint16_t key) {
   TActorServices* actors = ActorServices;
   if (actors != nullptr && actors->RidesCart() && actors->CartNumber() <= 499) return;
   if (actors != nullptr) {
@@ -428,17 +446,17 @@ void Tqo_MenuHandler::ArrowKey(uint16_t key) {
 }
 
 // Alt+Z: the last GM command that a GM builder recorded, sent again as it was.
-void Tqo_MenuHandler::RepeatLastGmCommand() {
-  const uint8_t command = lastGmCommand;
+void TSceneInputRouter::RepeatLastGmCommand(Tqo_MenuHandler& m) {
+  const uint8_t command = m.lastGmCommand;
   if (command < kGmCommandNames.Low() || command > kGmCommandNames.High()) return;
-  const std::string body = RepeatedGmBody(command, lastGmValue, lastGmSecondValue, lastGmText, lastGmExtra,
-                                          InGmIdSet(TGmIdSet::ANarrow, OwnId()));
+  const std::string body = RepeatedGmBody(command, m.lastGmValue, m.lastGmSecondValue, m.lastGmText,
+                                          m.lastGmExtra, InGmIdSet(TGmIdSet::ANarrow, OwnId()));
   const std::string notice = GB("使用了GM 特异功能 ") + kGmCommandNames[command];
-  const auto target = static_cast<uint32_t>(lastGmValue);
+  const auto target = static_cast<uint32_t>(m.lastGmValue);
   switch (command) {
     case 10:
       Notice(notice, 2);
-      ShellServices->SendGmItemCommand(target, 10, static_cast<uint16_t>(lastGmSecondValue));
+      ShellServices->SendGmItemCommand(target, 10, static_cast<uint16_t>(m.lastGmSecondValue));
       return;
     case 17:
       Notice(notice, 2);
@@ -461,4 +479,46 @@ void Tqo_MenuHandler::RepeatLastGmCommand() {
   if (body.empty()) return;
   Notice(notice, 2);
   ShellServices->QueueMessage(static_cast<char>(kGmMessageType) + body);
+}
+
+void TSceneInputRouter::TakeScreenshot(Tqo_MenuHandler& m) {
+  if (DXDraw == nullptr || !DXDraw->Initialized()) return;
+  try {
+    const TSystemTime now = GetLocalTime();
+    const bool inBattle = BattleServices != nullptr && BattleServices->InBattle();
+    const bool crossServer = ShellServices->CrossServerState();
+    std::string folder = ResourceRoot;
+    std::string prefix = "bmp";
+    const bool battleRecord = inBattle && ActorServices != nullptr && ActorServices->GmFlag() &&
+                              BattleServices->BattleKind() == kRecordedBattleKind &&
+                              InGmIdSet(TGmIdSet::F, ActorServices->OwnPersonId());
+    if (battleRecord) {
+      std::string server;
+      if (crossServer) {
+        server = kCrossServerName;
+      } else {
+        m.LookupServerName(ShellServices->SocketAddress(), server);
+      }
+      const std::string record = BattleRecordName(now, server, BattleServices->BattleNumber());
+      folder = ResolvePath(ResourceRoot, record) + "/";
+      ForceDirectories(folder);
+      prefix = record + "_";
+    }
+    const int32_t number = FirstFreeScreenshotNumber(
+        [&](int32_t n) { return FileExists(folder + ScreenshotFileName(prefix, n)); });
+    if (number == 0) return;
+    const std::string path = folder + ScreenshotFileName(prefix, number);
+    const std::string serverLine =
+        crossServer ? std::string(kCrossServerName) : ShellServices->SocketAddress();
+    const TBitmap picture =
+        MakeScreenshotBitmap(*DXDraw, DateTimeToDisplayText(SystemTimeToDateTime(now)), serverLine);
+    if (!m.sideFileWriterMade && ListWindowServices != nullptr) {
+      m.sideFileWriterMade = true;
+      ListWindowServices->WriteScreenshotSideFile(path, inBattle ? 2 : 1, now);
+    }
+    SaveBitmapFile(picture, path);
+  } catch (const Exception& error) {
+    // A missing server.ini or a file that cannot be written: no screenshot.
+    WriteErrorLog(Format("screenshot not made: %s", error.what()));
+  }
 }

@@ -1,15 +1,16 @@
 // The bench of the item widgets' tests.
-#include "item_widget_fixture.h"
+#include "support/item_widget_fixture.h"
 
 #include "common/format.h"
 #include "common/timers.h"
 #include "media/item_table_view.h"
 #include "media/picture_store_setup.h"
+#include "services/companion_services.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"
 #include "ui/cursor.h"
-#include "ui_test_services.h"
+#include "ui/ui_test_services.h"
 
 void ItemWorld::ShowItemTooltip(uint16_t item, uint16_t second, uint8_t grade, int32_t x, int32_t y,
                                 int32_t price) {

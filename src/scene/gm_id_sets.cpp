@@ -2,7 +2,7 @@
 // that are refused some player actions); the game masters proper hold 71..99, of them 71..79 the
 // senior ones (also kept in the prison log) and 90..99 the technical staff; 100..120 are the
 // referees, who watch and record battles.
-#include "ui/gm_id_sets.h"
+#include "scene/gm_id_sets.h"
 
 namespace {
 

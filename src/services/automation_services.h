@@ -1,0 +1,31 @@
+// The automation panel's service (TAutomationServices) and the server's panel switch; waiting for the
+// automation panel (tools/), nothing sets AutomationServices in the running client yet.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "services/events.h"
+
+// Automation panel (TForm3): its hot keys, offered every key first, and its panel.
+class TAutomationServices {
+ public:
+  virtual ~TAutomationServices() = default;
+  // True when the panel consumed the key.
+  virtual bool HandleHotKey(uint16_t /*key*/, TShiftState /*shift*/) { return false; }
+  virtual void TogglePanel(int32_t /*show*/) {}
+  // --- service results: the composing page, the chosen composition recipe (0 while none is set), its
+  // check box chk1 ("开始自动合成") unchecked, and the success and failure counters with their labels
+  // lbl10 and lbl11.
+  virtual int32_t ComposeRecipe() { return 0; }
+  virtual void UncheckAutoCompose() {}
+  virtual int32_t ComposeSuccesses() { return 0; }
+  virtual void SetComposeSuccesses(int32_t /*count*/, const std::string& /*label*/) {}
+  virtual int32_t ComposeFailures() { return 0; }
+  virtual void SetComposeFailures(int32_t /*count*/, const std::string& /*label*/) {}
+  // --- end service results
+};
+extern TAutomationServices* AutomationServices;
+// Non-zero while the server enables the automation panel; written only by the own character record when
+// it reads message 30, read by the panel. 0 at start.
+extern int32_t PanelEnabled;

@@ -1,0 +1,135 @@
+// Commerce and trade's service (TCommerceServices) and the bank cabinet records; waiting for the commerce
+// feature (features/commerce/), nothing sets CommerceServices in the running client yet.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Tqo_GrBasic;
+
+// A cabinet entry of the bank handle (item id, count, second value, grade) and one unit of its expanded
+// list (an entry with count n stands n times in it, each unit with the entry's count).
+struct TCabinetEntry {
+  uint16_t item = 0;
+  int32_t count = 0;
+  uint16_t secondValue = 0;
+  uint8_t grade = 0;
+};
+struct TCabinetUnit {
+  uint16_t item = 0;
+  uint16_t secondValue = 0;
+  uint8_t grade = 0;
+  uint16_t count = 0;
+};
+
+// Commerce and trade: the item-composition window (TLir_ComChooseForm2) and the bank's item window.
+class TCommerceServices {
+ public:
+  virtual ~TCommerceServices() = default;
+  // RefuseActivatedItem: true when an activated item's remaining-use figure is not the expected one, so
+  // that the own character's action on it is refused (without a notice of its own).
+  virtual bool RefuseActivatedItem(uint16_t /*item*/, uint16_t /*valueWord*/, uint8_t /*uses*/) {
+    return false;
+  }
+  virtual bool CompositionWindowPresent() { return false; }
+  virtual bool ShopWindowPresent() { return false; }
+  virtual void ClearCompositionAuto() {}
+  // Finishes the composition at the end of its timed action, using the bag-3 item of the general list
+  // window's pending value.
+  virtual void FinishComposing(int32_t /*pendingValue*/) {}
+  // The composition window's recipe page and its recipe entries (index 0..255; other indexes answer 0).
+  virtual int32_t CompositionPage() { return 0; }
+  virtual uint16_t RecipeItemId(int32_t /*index*/) { return 0; }
+  virtual uint8_t RecipeGrade(int32_t /*index*/) { return 0; }
+  // The selected recipe's entry index (-1 none), and the selected recipe set by id and index.
+  virtual int32_t SelectedRecipeIndex() { return -1; }
+  virtual void SetSelectedRecipe(uint16_t /*id*/, int32_t /*index*/) {}
+  // Makes the recipe the selected one and fills the material list (TLir_ComChooseForm2.ShowRecipe).
+  virtual void ShowRecipe(uint16_t /*id*/) {}
+  // Makes the bank's item window (TVO_BankItemForm), owned by this subsystem; null when it cannot.
+  virtual Tqo_GrBasic* CreateBankItemWindow() { return nullptr; }
+  // Scene 66 closes the stall windows.
+  virtual void CloseStallWindows() {}
+  // The portable stall's stock window (TK_StallInOutItemForm) while it exists, null otherwise: the stall
+  // money window hands the focus and modality back to it when it closes.
+  virtual Tqo_GrBasic* StallStockWindow() { return nullptr; }
+  // The composition kind chooser (TLir_ComChooseForm1.FillKindsForTool) and the item-composition window
+  // (TLir_ComChooseForm2.SelectTool) for a composition set: made and registered on first use, filled,
+  // queued for showing.
+  virtual void OpenCompositionKindChooser(int32_t /*set*/) {}
+  virtual void OpenCompositionWindow(int32_t /*set*/) {}
+  // --- shop and service results: the NPC shop's goods list (TLir_Store, one global while a shop is open)
+  // and its window (TLir_Store_Form). AddShopGoods writes the entry at the current count, which grows
+  // only for a price other than 0 (at most 200 entries; the caller checks the count first).
+  virtual bool ShopGoodsListExists() { return false; }
+  virtual int32_t ShopGoodsCount() { return 0; }
+  virtual void AddShopGoods(uint16_t /*item*/, uint16_t /*secondValue*/, int32_t /*price*/) {}
+  virtual void SetShopSellRequestReady() {}
+  virtual void SetShopPurchaseAllowed() {}
+  virtual void SetShopSaleAllowed() {}
+  virtual void ClearShopPurchaseList() {}
+  virtual void ClearShopSaleList() {}
+  // Sends the purchase list when purchases are allowed, and clears the sale-allowed flag.
+  virtual void SendShopPurchaseList() {}
+  // The shop window created, registered, shown, focused and made modal.
+  virtual void OpenShopWindow() {}
+  // The window's page count from the own items of the shop's kind (5 a page).
+  virtual void UpdateShopPageCount() {}
+  // The escort-agency handle (TVO_BodyGaurdHandle) and the post-office handle (TVO_PostOfficeHandle),
+  // each one global while its dialogue is open; freeing one clears its global.
+  virtual bool EscortHandleExists() { return false; }
+  virtual void SetEscortJobState(int32_t /*state*/) {}
+  virtual void FreeEscortHandle() {}
+  virtual bool PostOfficeHandleExists() { return false; }
+  virtual void FreePostOfficeHandle() {}
+  // --- end shop and service results
+  // --- Cabinets and auction lists of the service replies.
+  // The bank handle's pending item (TVO_BankHandle); false while there is none.
+  virtual bool BankPendingItem(uint16_t& /*item*/, uint16_t& /*secondValue*/, uint8_t& /*grade*/) {
+    return false;
+  }
+  // The bank list window (TVO_BankReciveObjForm): its list emptied (count 0, refreshed) with the
+  // expanded list; the cabinet entries and the expanded list stored; the list filled and shown
+  // (TVO_BankHandle.ShowCabinetList); the window taken out of the window manager, hidden and refreshed.
+  virtual void ClearCabinetList() {}
+  virtual void StoreCabinetList(const std::vector<TCabinetEntry>& /*entries*/,
+                                const std::vector<TCabinetUnit>& /*expanded*/) {}
+  virtual void ShowCabinetList() {}
+  virtual void HideCabinetList() {}
+  // The auction window (TVO_SellsMainForm): whether it exists, its lists 1..4 and the fifth emptied, a
+  // line added to list 1..4, and the lists redrawn (RefreshLists).
+  virtual bool AuctionWindowExists() { return false; }
+  virtual void ClearAuctionLists() {}
+  virtual void AddAuctionLine(int32_t /*list*/, const std::string& /*line*/) {}
+  virtual void RefreshAuctionLists() {}
+  // --- Safe trade, bank, auction, escort agency and post office: the windows of the dialogue handles
+  // (features/commerce/commerce_handles.h).
+  // The trade item window (TVO_PlayerTradeItemForm): made, registered, shown and made modal; made modal
+  // again after the final question; removed from the window manager, queued for hiding, global cleared.
+  virtual void OpenTradeItemWindow() {}
+  virtual void MakeTradeWindowModal() {}
+  virtual void CloseTradeItemWindow() {}
+  // The bank's receive window (TVO_BankReciveObjForm): its list box emptied; filled with the lines,
+  // registered, shown and made modal; removed from the window manager, hidden and its list emptied.
+  virtual void ClearBankReceiveList() {}
+  virtual void ShowBankReceiveList(const std::vector<std::string>& /*lines*/) {}
+  virtual void CloseBankReceiveWindow() {}
+  // The bank item window (TVO_BankItemForm): the storable count of the quoted item, the quote-by-drop
+  // flag, made modal again, and its storage confirmation (ConfirmStorage: data, ok, count).
+  virtual int32_t BankStorableCount() { return 0; }
+  virtual bool BankQuoteByDrop() { return false; }
+  virtual void MakeBankItemWindowModal() {}
+  virtual void ConfirmStorage(int32_t /*data*/, bool /*ok*/, int32_t /*count*/) {}
+  // The auction window (TVO_SellsMainForm): exists with its list widget visible; a channel's list redrawn
+  // (with the line of the item name selected when one is given).
+  virtual bool AuctionListVisible() { return false; }
+  virtual void ShowAuctionChannel(int32_t /*channel*/, const std::string& /*itemName*/) {}
+  // The escort agency's receive window of consigned goods (TVO_BodyGaurdReciveObjForm) made with its
+  // lines, registered, shown and made modal; the agency's and the post office's job windows with their
+  // lines.
+  virtual void ShowConsignedGoods(const std::vector<std::string>& /*lines*/) {}
+  virtual void ShowAgencyJobs(const std::vector<std::string>& /*lines*/) {}
+  virtual void ShowPostOfficeJobs(const std::vector<std::string>& /*lines*/) {}
+};
+extern TCommerceServices* CommerceServices;

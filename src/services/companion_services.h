@@ -1,0 +1,176 @@
+// Companions, pets and children's service (TCompanionServices) with the child item entry; waiting for the
+// companions feature (features/companions/), nothing sets CompanionServices in the running client yet.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Tqo_Man;  // a person of the scene (actors)
+
+// Companions and pets: the item use on a person, and the child manager's work flag.
+// One 6-byte entry of the own child's item pages.
+struct TChildItemEntry {
+  uint16_t item = 0;
+  uint16_t secondValue = 0;
+  uint8_t grade = 0;
+  uint8_t state = 0;
+};
+constexpr int32_t kChildItemPages = 4;
+constexpr int32_t kChildItemPageEntries = 310;
+
+class TCompanionServices {
+ public:
+  virtual ~TCompanionServices() = default;
+  // Tqo_Role.IsMemorisableScene: the scene's places may be stored as memory points (none until the
+  // companions' rules exist); AnswerMemorisePlace, the answer of "您想记忆这个地点吗？".
+  virtual bool CanRememberScene(int32_t /*sceneId*/) { return false; }
+  virtual void AnswerMemorisePlace(bool /*ok*/, int32_t /*tag*/) {}
+  virtual void SendItemUseOnPerson(int32_t /*personId*/, uint8_t /*code*/, uint8_t /*grade*/) {}
+  // The child currently chosen in the children's manager, -1 none (the tile-map objects' child target).
+  virtual int32_t ChosenChild() { return -1; }
+  virtual void ClearChildWorkFlag() {}
+  // The own child's item pages (TDox_ChildManager): entry 0..309 of page 0..3; others read as empty.
+  virtual TChildItemEntry ChildItemEntry(int32_t /*page*/, int32_t /*index*/) { return {}; }
+  // The NPCs of the scene (Tqo_NPCManager): the first of the kind (-1 none), its visibility and place.
+  virtual int32_t NpcIndexOfKind(int32_t /*kind*/, int32_t /*secondKey*/) { return -1; }
+  virtual void SetNpcVisible(int32_t /*index*/, bool /*flag*/) {}
+  virtual void SetNpcPosition(int32_t /*index*/, int32_t /*x*/, int32_t /*y*/) {}
+  // The own scene change: the following child placed near the own person; the walking children of other
+  // players placed again for the new scene.
+  virtual void PlaceFollowingChild(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/, uint16_t /*scene*/) {}
+  virtual void RefreshKidsForScene() {}
+  // The child manager and the child directory (TDox_ChildManager, TDox_KidManager) as the persons use
+  // them: whether a child actor exists, its removal (state 0 first) and its directory entry's removal,
+  // the owner's speed, the walks after the owner, the own child's position.
+  virtual bool ChildExists(int32_t /*childId*/) { return false; }
+  virtual void RemoveChild(int32_t /*childId*/) {}
+  virtual void RemoveKid(int32_t /*childId*/) {}
+  virtual void SetOwnerSpeed(int32_t /*ownerId*/, int32_t /*speed*/) {}
+  virtual void WalkOwnChild(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
+  virtual void WalkChild(int32_t /*childId*/, int32_t /*x*/, uint8_t /*facing*/, int32_t /*y*/) {}
+  virtual void WalkOwnChildOnDeck(int32_t /*x*/, int32_t /*y*/, uint8_t /*facing*/) {}
+  virtual bool OwnChildPosition(int32_t& /*x*/, int32_t& /*y*/) { return false; }
+  // The own child, when it exists and stands in state 0, takes the speed.
+  virtual void SetIdleOwnChildSpeed(int32_t /*speed*/) {}
+  // A person's pet (Tfy_Pet): attached and freed, following, stopping, its tick; both rest marks set.
+  virtual void AttachPetToMan(Tqo_Man& /*person*/, int32_t /*kind*/, const std::string& /*name*/) {}
+  virtual void DetachPetFromMan(Tqo_Man& /*person*/) {}
+  virtual void PetFollowOwnerTo(Tqo_Man& /*person*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void StopPet(Tqo_Man& /*person*/) {}
+  virtual void TickPet(Tqo_Man& /*person*/) {}
+  virtual bool PetResting(Tqo_Man& /*person*/) { return false; }
+  virtual int32_t PetKind(Tqo_Man& /*person*/) { return 0; }
+  // The per-person companion steps: head-picture frame rows and companion-driven motion (action 5).
+  virtual void AdvanceManFrameRows(Tqo_Man& /*person*/) {}
+  virtual void StepCompanionMotion(Tqo_Man& /*person*/) {}
+  // The own child's refill (TDox_ChildManager): whether it is set up, its inner-force target, and the
+  // refill of an attribute from its current value up to the target with the items the child carries.
+  virtual bool ChildRefillSetUp() { return false; }
+  virtual int32_t ChildInnerForceTarget() { return 0; }
+  virtual void RefillChildAttribute(int32_t /*code*/, int32_t /*current*/, int32_t /*target*/) {}
+  // Tqo_Role.AutoRestoreEnergy: an energy-restoring item used from the per-character item list, unless
+  // 15 or more uses are pending.
+  virtual void AutoRestoreEnergy() {}
+  // A player's walking child placed beside the player who entered (TDox_KidManager.PlaceKidOfPlayer);
+  // the own equipment set checked for its reward (CheckEquipmentSetReward).
+  virtual void PlaceKidOfPlayer(int32_t /*playerId*/, int32_t /*slot*/) {}
+  virtual void CheckEquipmentSetReward() {}
+  // The frame's draw list: the person's pet at its own position; the child that follows the owner
+  // (TDox_ChildManager.AddOwnersChildToDrawList: id owner + 30,000,000, when present).
+  virtual void AddPetToDrawList(Tqo_Man& /*person*/) {}
+  virtual void AddOwnersChildToDrawList(int32_t /*ownerId*/) {}
+  // TDox_ChildManager.JumpChild: the child of a jumping person jumps after it.
+  virtual void JumpChild(int32_t /*ownerId*/, int32_t /*x*/, int32_t /*y*/) {}
+  // The map paint pass: the sky lanterns' layers (0 under the list, 1 over it, 2 with the overlays) and
+  // the companion marks of a person (its third overlay walk).
+  virtual void DrawSkyLanterns(int32_t /*layer*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+  virtual void DrawCompanionMarks(Tqo_Man& /*person*/) {}
+  // A person's body pass: the drawings the companion code owns. `pose` is the renderer's pose, `tint`
+  // the status tint, `looks` the three look codes.
+  virtual void DrawOwnRaceMarker(Tqo_Man& /*own*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+  virtual void DrawRaceMounts(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+  virtual void DrawRankedLook(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*place*/,
+                              int32_t /*tint*/, const std::array<int16_t, 3>& /*looks*/, int32_t /*pose*/) {}
+  // Special figures and transformed persons, at full size (`small` false) or three-quarter size.
+  virtual void DrawSpecialFigure(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, bool /*small*/,
+                                 int32_t /*tint*/, const std::array<int16_t, 3>& /*looks*/,
+                                 int32_t /*pose*/) {}
+  virtual void DrawTransformed(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, bool /*small*/,
+                               int32_t /*tint*/, const std::array<int16_t, 3>& /*looks*/, int32_t /*pose*/) {}
+  virtual bool WearsHaloLook(const Tqo_Man& /*person*/) { return false; }
+  virtual void DrawCelebration(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // The contest entrant's figure of a person in the contest scenes (false: not an entrant).
+  virtual bool DrawContestEntrant(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) { return false; }
+  // The special-draw flag's extra figure, the three extra layer codes, the item-effect slots.
+  virtual void DrawExtraFigure(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*pose*/) {}
+  virtual void DrawCompanionFigure(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/,
+                                   int32_t /*type*/, int32_t /*pose*/) {}
+  virtual void DrawCompanionLayer2(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/,
+                                   int32_t /*type*/, int32_t /*pose*/) {}
+  virtual void DrawCompanionIcon(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/,
+                                 int32_t /*index*/) {}
+  virtual void DrawPersonLayer(Tqo_Man& /*person*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // --- The child messages of the school family: the child actors (TDox_ChildManager), the child
+  // directory (TDox_KidManager) and the child windows (TDox_ViewChild, TDox_ChildMenu).
+  virtual void SetChildName(int32_t /*childId*/, const std::string& /*name*/) {}
+  virtual bool ChildViewPresent() { return false; }
+  // The child view window made, registered and shown with the list kind and the text (ShowChildren).
+  virtual void OpenChildView(int32_t /*listKind*/, const std::string& /*text*/) {}
+  virtual void LoadChildViewList(const std::string& /*text*/) {}
+  virtual void LoadOwnChild(const std::string& /*record*/) {}
+  // The own child's carried items: one item put in, and the slot of an item emptied (FindCarriedItemSlot
+  // in the mode); AddCarriedItems puts each item in count times; TakeCarriedItems takes the items out in
+  // mode 2; SetCarriedItemByte gives the item holding the old grade byte the new one.
+  virtual void PutCarriedItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  virtual void TakeCarriedItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/,
+                               int32_t /*mode*/) {}
+  virtual void AddCarriedItems(const std::vector<std::pair<uint16_t, uint16_t>>& /*itemsAndCounts*/) {}
+  virtual void TakeCarriedItems(const std::vector<TChildItemEntry>& /*items*/) {}
+  virtual void SetCarriedItemByte(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*newGrade*/,
+                                  uint8_t /*oldGrade*/) {}
+  // Equipment: the own child's slot filled or emptied; another child's worn piece shown (item 0: none).
+  virtual void EquipOwnChild(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/,
+                             uint8_t /*slot*/) {}
+  virtual void UnequipOwnChild(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/,
+                               uint8_t /*slot*/) {}
+  virtual void ShowChildEquipment(int32_t /*childId*/, uint16_t /*item*/, uint16_t /*secondValue*/,
+                                  uint8_t /*grade*/, uint8_t /*slot*/) {}
+  // The own child window (TDox_ChildMenu): present, its page (3 the equipment page), a piece drawn into or
+  // taken out of equipment cell 0.., and its making in the mode on the information page (ShowChildInfo).
+  virtual bool ChildMenuPresent() { return false; }
+  virtual int32_t ChildMenuPage() { return 0; }
+  virtual void ChildMenuShowEquipped(int32_t /*cell*/, uint16_t /*item*/, uint16_t /*secondValue*/,
+                                     uint8_t /*grade*/) {}
+  virtual void ChildMenuShowUnequipped(int32_t /*cell*/) {}
+  virtual void OpenChildMenuInfo(int32_t /*mode*/) {}
+  virtual void SetCareSettings(const std::string& /*settings*/) {}
+  // Work: a child actor's work state (false when absent), its change, the work picture (1 start, 2 end),
+  // the own child's work in the work area, the work slot of a child in state 4 freed (TLir_Work), a child
+  // placed anew, and the tile-map drawer's and the child manager's work markers cleared.
+  virtual bool ChildWorkState(int32_t /*childId*/, uint8_t& /*state*/) { return false; }
+  virtual void SetChildWorkState(int32_t /*childId*/, uint8_t /*state*/) {}
+  virtual void ShowWorkPicture(int32_t /*childId*/, int32_t /*kind*/) {}
+  virtual void StartOwnChildWork() {}
+  virtual void FreeChildWorkSlot(int32_t /*childId*/) {}
+  virtual void PlaceChild(int32_t /*childId*/) {}
+  virtual void ClearChildWorkMarkers() {}
+  // The child directory: a child's state and value pair, and the directory loaded from 35-byte records;
+  // the child actors loaded from 39-byte records.
+  virtual void SetKidState(int32_t /*childId*/, uint8_t /*state*/) {}
+  virtual void SetChildValue(int32_t /*childId*/, int32_t /*first*/, int32_t /*second*/) {}
+  virtual void LoadKids(const std::string& /*records*/) {}
+  virtual void LoadChildren(const std::string& /*records*/) {}
+  // The child manager's keep-resources and pick-up-in-battle flags, and the own child's record state.
+  virtual void SetKeepResources(bool /*on*/) {}
+  virtual void SetPickUpInBattle(bool /*on*/) {}
+  virtual void SetOwnChildRecordState(uint8_t /*state*/) {}
+  // The following child of a person boards or leaves a ship with it (SetChildAboard).
+  virtual void SetChildAboard(int32_t /*childId*/, bool /*aboard*/) {}
+  // --- end child messages
+  // --- Jobs: the pet window (Tfy_PetForm), while it exists, refreshes its item page from bag 3.
+  virtual void RefreshPetItems() {}
+};
+extern TCompanionServices* CompanionServices;

@@ -1,0 +1,186 @@
+// Character growth's service (TGrowthServices) and the advanced-skill state it hands out; waiting for the
+// growth feature (features/growth/), nothing sets GrowthServices in the running client yet.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "services/events.h"
+
+class TObject;
+class Tqo_GrBasic;
+
+// The advanced-skill object's state (Tmav_HighLevelSkill) as the pending-action record reads and
+// restores it.
+struct THighSkillTool {
+  uint16_t item = 0;
+  uint16_t value = 0;
+  uint8_t extra = 0;
+};
+struct THighSkillState {
+  uint32_t actionStart = 0;  // a pending timed action when not 0
+  uint8_t actionByte = 0;    // 2 restoring items
+  uint16_t restoreItem = 0;
+  uint8_t restoreKind = 0;
+  uint8_t restoreGrade = 0;
+  bool pageBoyHired = false;
+  bool stoveWorking = false;
+  int32_t stoveValue = 0;
+  int32_t stoveState = 0;
+  bool stoveRequestPending = false;
+  uint8_t autoWorkMode = 0;  // 0 off
+  std::array<THighSkillTool, 3> tools{};
+  uint32_t workTime = 0;
+  bool owlOut = false;
+  uint8_t owlState = 0;
+  // 1: satiety (first), thirst (second) does not drop in the server's recovery tick.
+  uint8_t satietySupply = 0;
+  uint8_t thirstSupply = 0;
+  // The skill shown on the work status line for 10 s (1..16, 0 none) and its start tick; the work under
+  // way (working value 0: none) with its mode 0..2, its skill 1..16, the practice item and the work
+  // index 0..10; the double-proficiency state (1..4 on) and the drink waiver of the chat (1 on).
+  uint8_t flashSkill = 0;
+  uint32_t flashStart = 0;
+  int32_t workingValue = 0;
+  uint8_t workMode = 0;
+  uint8_t workingSkill = 0;
+  uint16_t practiceItem = 0;
+  uint8_t workIndex = 0;
+  uint8_t doubleProficiency = 0;
+  uint8_t drinkWaiver = 0;
+};
+
+// Character growth and feature windows: the practice window (TDox_DrillWugon), the light-effect
+// builder (TDox_BuildLight), the demonstration window (TZEB_KFDemo), the gold stove
+// (Tmav_GoldStoveForm) and the advanced-skill model (Tmav_HighLevelSkill).
+class TGrowthServices {
+ public:
+  virtual ~TGrowthServices() = default;
+  virtual Tqo_GrBasic* PracticeWindow() { return nullptr; }
+  // One of the practice window's four buttons.
+  virtual bool IsPracticeButton(const TObject* /*object*/) { return false; }
+  virtual void SetPracticeStop() {}
+  virtual void ClosePractice() {}
+  virtual bool LightBuilderPresent() { return false; }
+  virtual void LightBuilderMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
+                                     int32_t /*y*/) {}
+  virtual void LightBuilderMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
+                                   int32_t /*y*/) {}
+  virtual void LightBuilderMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual bool DemoPresent() { return false; }
+  virtual void DemoMouseDown(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {}
+  virtual void DemoKeyDown(uint16_t /*key*/) {}
+  // Practising has stopped; the point at which the window takes the click that ends a practice step.
+  // The skill-deletion window (TVO_DelSKillForm) while it exists: its mode byte, its chosen-skills text
+  // and its list of 2-byte skill-level entries (false without the window); and its freeing.
+  virtual bool SkillDeletionChoice(uint8_t& /*mode*/, std::string& /*chosenSkills*/,
+                                   std::vector<std::string>& /*levelEntries*/) {
+    return false;
+  }
+  virtual void FreeSkillDeletionWindow() {}
+  virtual bool PracticeStopped() { return true; }
+  virtual void PracticeClickPoint(int32_t& /*x*/, int32_t& /*y*/) {}
+  virtual bool GoldStovePresent() { return false; }
+  // Clears the stove's state and the skill model's stove value.
+  virtual void ClearStove() {}
+  virtual bool SkillModelPresent() { return false; }
+  // The scene tick's steps: the practice window's practice step (while it exists and is not closing),
+  // the gold stove's and the advanced-skill model's per-frame steps and the light builder's step, each
+  // while its object exists.
+  virtual void StepPracticeWindow() {}
+  virtual void StepGoldStove() {}
+  virtual void StepSkillModel() {}
+  virtual void StepLightBuilder() {}
+  virtual bool PorterFlag() { return false; }
+  virtual void ClearPorterFlag() {}
+  // Clears the skill model's target value and pending flag.
+  virtual void ClearSkillTarget() {}
+  virtual int32_t SkillWorkState() { return 1; }
+  // Tmav_HighLevelSkill.RecalcGearBonuses and RecalcWorkBonuses: the advanced-skill totals recomputed
+  // from the equipped items (after entering the world, with flag 0).
+  virtual void RecalcGearBonuses(uint8_t /*flag*/) {}
+  virtual void RecalcWorkBonuses(uint8_t /*flag*/) {}
+  // The bonus total of a work-bonus item (58396, 58397, 58398, 37147) raised or lowered by `change`.
+  virtual void AdjustWorkItemBonus(uint16_t /*item*/, int32_t /*change*/) {}
+  virtual void StopWork(uint8_t /*kind*/, uint8_t /*value*/, int32_t /*tool*/) {}
+  virtual bool HasEnergyForWork() { return false; }
+  virtual void ContinueWork() {}
+  virtual void SetWorkState(int32_t /*state*/) {}
+  // The drill window (exists, its automatic refill, its closing flag), the martial-art study window,
+  // the advanced-skill object (null while there is none) and the gold-stove window opened with the
+  // advanced-skill object's values.
+  virtual bool DrillWindowPresent() { return false; }
+  // TDox_StudyWugon.ShowStudyResult: the martial-art study window, when open, takes the study result
+  // text (true); false while it is closed.
+  virtual bool ShowStudyResult(const std::string& /*text*/) { return false; }
+  virtual bool DrillAutoRefill() { return false; }
+  // The drill window's row of the art takes its new level and proficiency (message 112).
+  virtual void UpdateDrillArtRow(uint16_t /*art*/, uint16_t /*level*/, int32_t /*proficiency*/) {}
+  virtual void SetDrillAutoRefill(bool /*on*/) {}
+  virtual bool DrillClosing() { return false; }
+  virtual bool StudyWindowPresent() { return false; }
+  virtual THighSkillState* HighSkill() { return nullptr; }
+  virtual void OpenGoldStove(int32_t /*state*/, int32_t /*value*/) {}
+  virtual uint16_t StoveValueOf(int32_t /*itemValue*/) { return 0; }
+  virtual bool CloseGoldStove() { return false; }  // true when it was open
+  // --- Hunters: the advanced-skill object's quick-encounter switch.
+  virtual bool QuickEncounterOn() { return false; }
+  // --- work-area results: the advanced-skill model's spare tool (a piece of the tool in bag 3, made the
+  // current tool; false when there is none), its work started again with that piece (StartWork with the
+  // model's current work kind and target, the piece's grade and second value and the own tool), and its
+  // repeat flag cleared.
+  virtual bool FindSpareTool(uint16_t /*tool*/, uint16_t& /*secondValue*/, uint8_t& /*grade*/) {
+    return false;
+  }
+  virtual void RestartAdvancedWork(uint8_t /*grade*/, uint16_t /*secondValue*/, uint16_t /*ownTool*/) {}
+  virtual void ClearWorkRepeat() {}
+  // --- end work-area results
+  // --- Copy book of the utility replies: the martial-art study window (TDox_StudyWugon), made and
+  // registered when absent, takes the arts (names, ids, values appended to its three lists), the title
+  // and the mode, then lists its arts (OpenArtList 0).
+  virtual void OpenCopyBook(const std::vector<std::string>& /*names*/, const std::vector<uint16_t>& /*ids*/,
+                            const std::vector<int32_t>& /*values*/, const std::string& /*title*/,
+                            int32_t /*mode*/) {}
+  // --- Safe trade: the inlay window (TMox_Inlay) exists; it keeps a trade request from opening a trade.
+  virtual bool InlayWindowPresent() { return false; }
+  // --- Self-made arts, light effects and attribute pills.
+  // The self-made arts window (TDox_MainWugon): open; made at a step in a mode for a set (1..3),
+  // registered and opened; its next step; made at step 4 in a mode, registered and shown with the 8
+  // bytes of a test fight; the record text it shows; CloseForm; hidden with the modality ended.
+  virtual bool SelfMadeWindowOpen() { return false; }
+  virtual void OpenSelfMadeWindow(int32_t /*step*/, int32_t /*mode*/, int32_t /*set*/) {}
+  virtual void SelfMadeNextStep() {}
+  virtual void ShowSelfMadeFight(int32_t /*mode*/, const std::string& /*eightBytes*/) {}
+  virtual void ShowSelfMadeRecord(const std::string& /*text*/) {}
+  virtual void CloseSelfMadeWindow() {}
+  virtual void HideSelfMadeWindow() {}
+  // The self-made arts window's answer to the question that asks for a combined-art partner.
+  virtual void SelfMadeInviteAnswered(bool /*ok*/) {}
+  // The light window (TDox_LightForm) with its frames (TDox_BuildLight): open; hidden with the modality
+  // ended; window and frames made, the frames loaded, the window opened; closed when open and the frames
+  // freed.
+  virtual bool LightWindowOpen() { return false; }
+  virtual void HideLightWindow() {}
+  virtual void OpenLightWindow() {}
+  virtual void CloseLightWindow() {}
+  // The light editor (TZEB_EditLight): exists; made when missing and opened in mode 1 (with the picture
+  // name and the four values M, L, K, J) or opened again in mode 2; the catalogue's light preview ended.
+  virtual bool LightEditorExists() { return false; }
+  virtual void OpenLightEditor(int32_t /*mode*/, const std::string& /*picture*/,
+                               const std::array<uint8_t, 4>& /*values*/) {}
+  virtual void EndLightPreview() {}
+  // The practice window (TDox_DrillWugon) made and registered, its art list opened in mode 0 and the
+  // recorded art selected (list offset and click point of the pending-action record).
+  virtual void OpenPracticeArtList(int32_t /*listOffset*/, int32_t /*clickX*/, int32_t /*clickY*/) {}
+  // The attribute window of pills and transmigration (TVOTransmigration): made, registered, focused and
+  // modal with the seven values (and their copies) in a mode; second mode value 0 or 1, -1 unchanged.
+  virtual void OpenAttributeWindow(const std::array<uint8_t, 7>& /*values*/, int32_t /*mode*/,
+                                   int32_t /*secondMode*/) {}
+  // Hidden, removed from the window manager and freed (nothing while there is none).
+  virtual void CloseAttributeWindow() {}
+  // The skill-deletion window, when it exists, switched to its done state and refreshed.
+  virtual void SkillDeletionDone() {}
+};
+extern TGrowthServices* GrowthServices;

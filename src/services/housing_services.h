@@ -1,0 +1,185 @@
+// Housing and guild buildings' service (THousingServices) with the arrangement windows and headquarters
+// pieces; waiting for the housing feature (features/housing/), nothing sets HousingServices yet.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "media/grid_geometry.h"
+#include "services/events.h"
+
+class Tqo_GrBasic;
+
+// The two arrangement windows and their store windows: the headquarters' (TLir_ZoneWorkForm,
+// TLir_ZoneStoreForm) and the house's (TZEB_HomeWorkForm, TZEB_HomeStoreForm).
+enum class TArrangementWindow { Headquarters, House };
+
+// One piece of a headquarters floor as a siege battle reads it: its kind (an NPC number; 0 empty),
+// serial, state byte (2 destroyed, 3 and 4 damage stages), anchor (the largest row and column it
+// covers), shape byte and size in rows and columns.
+struct THeadquartersPiece {
+  uint16_t Kind = 0;
+  uint16_t Serial = 0;
+  uint8_t State = 0;
+  uint16_t AnchorRow = 0, AnchorColumn = 0;
+  uint8_t Shape = 0;
+  int32_t Rows = 0, Columns = 0;
+};
+
+// Housing and guild buildings: the scene drawer's life-skill work (TLir_Draw, TLir_Work), the
+// headquarters and house drawers (TLir_KDraw, TZEB_KDraw) with their editors, and the house handler
+// (Tmav_homeHandle). `mode` is the scene mode of the drawer (6 or 7 headquarters, 8 or 9 house).
+class THousingServices {
+ public:
+  virtual ~THousingServices() = default;
+  virtual int32_t LifeSkillWorkKind() { return 0; }  // 1..4
+  // The work areas (TLir_Work): the own character's work slot (1..20) at a map point (0: none), whether
+  // a slot is taken, and the work request at a map point with the item aimed (false: refused); the
+  // scene drawer's current work-area index and value.
+  virtual int32_t WorkSlotAt(int32_t /*mapX*/, int32_t /*mapY*/) { return 0; }
+  virtual bool WorkSlotTaken(int32_t /*slot*/) { return false; }
+  virtual bool StartWorkAt(int32_t /*mapX*/, int32_t /*mapY*/, uint8_t /*uses*/, uint16_t /*valueWord*/,
+                           uint16_t /*item*/) {
+    return false;
+  }
+  virtual int32_t DrawerWorkAreaIndex() { return 0; }
+  virtual void SetDrawerWorkAreaIndex(int32_t /*index*/) {}
+  virtual int32_t DrawerWorkAreaValue() { return 0; }
+  virtual void ClearDrawerWorkFlag() {}
+  virtual void CancelWork() {}
+  virtual void DrawerMouseMove(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual bool DragEnabled(int32_t /*mode*/) { return false; }
+  virtual void BeginPieceDrag(int32_t /*mode*/) {}
+  // The drag ends: drag flag 0, released flag 1.
+  virtual void EndPieceDrag(int32_t /*mode*/) {}
+  virtual bool EditorEnabled(int32_t /*mode*/) { return false; }
+  virtual void RightClickInEditor(int32_t /*mode*/) {}
+  // A click in a house scene; true when the house handler consumed it (its flag is then cleared).
+  virtual bool HouseClickAt(TShiftState /*shift*/, int32_t /*mapX*/, int32_t /*mapY*/) { return false; }
+  virtual void SetDrawerWorkFlag() {}
+  // Both work flags of the scene drawer.
+  virtual void ClearDrawerWorkFlags() {}
+  // The arrangement windows: catalogue page, placement mode, and the catalogue entry whose piece kind is
+  // to be placed (the house's entries lie below 22).
+  virtual int32_t CataloguePage(TArrangementWindow /*window*/) { return 0; }
+  virtual uint8_t PlacementMode(TArrangementWindow /*window*/) { return 0; }
+  virtual void SetPlacementMode(TArrangementWindow /*window*/, uint8_t /*mode*/) {}
+  virtual void PickCatalogueEntry(TArrangementWindow /*window*/, int32_t /*entry*/) {}
+  // The page of the store window's stock list.
+  virtual int32_t StorePage(TArrangementWindow /*window*/) { return 0; }
+  // The arrangement window of that kind exists.
+  virtual bool ArrangementWindowExists(TArrangementWindow /*window*/) { return false; }
+  // The headquarters drawer's open-state flag (TLir_KDraw).
+  virtual bool HeadquartersDrawerOpen() { return false; }
+  // One of the two selection values of the headquarters picture cache is not 0.
+  virtual bool HeadquartersSelectionSet() { return false; }
+  // The headquarters action menu (TLir_BoxSelectMenu): hands out the window and clears the global that
+  // held it; null when there is none.
+  virtual Tqo_GrBasic* TakeBoxSelectMenu() { return nullptr; }
+  // The arrow keys move the drawer's selection: 1 up, 2 down, 3 left, 4 right.
+  virtual void MoveDrawerSelection(int32_t /*mode*/, int32_t /*direction*/) {}
+  // The scene change into headquarters (mode 6) and houses (mode 8): the land-scene flag of the housing
+  // controller; the headquarters loaded; the house of the map selected (its kind) with its floor
+  // rebuilt; the house drawer set up, then given its layout state; a blocked point moved to a free one; the
+  // drawer's map size.
+  virtual void SetLandScene(bool /*on*/) {}
+  virtual void LoadHeadquarters(int32_t /*scene*/) {}
+  virtual int32_t SelectHouseOfCurrentMap() { return 0; }
+  virtual void RebuildHouseFloor(int32_t /*floorIndex*/) {}
+  // --- map event objects
+  // The door the own person points at on a land scene (the scene its event leads to), and whether a
+  // built house has that scene.
+  virtual void SetPointedDoor(int32_t /*scene*/) {}
+  virtual bool IsHouseBuilt(int32_t /*scene*/) { return false; }
+  // --- end map event objects
+  virtual void SetupHouseScene(int32_t /*scene*/) {}
+  virtual void SetHouseLayoutState(int32_t /*state*/) {}
+  // The housing hover flag, cleared by the scene tick before the map objects under the pointer are sought.
+  virtual void ClearHoverFlag() {}
+  // The scene tick's work-area step: the work area is told the own character's work item, place and
+  // facing; the work area's own step of the 95xx scenes.
+  virtual void StepWorkArea(uint16_t /*workItem*/, int32_t /*place*/, uint8_t /*facing*/) {}
+  virtual void StepWorkAreaScene() {}
+  // The headquarters (mode 7) and house (mode 9) editors: the drawer's held mark (set by a mouse-down,
+  // cleared by the mouse-up, which sets the release mark), the release mark and its clearing; the
+  // selected piece kind of the arrangement window (0 none); a piece placed at a cell, and removed from
+  // it (its kind, 0 when the cell held none).
+  virtual bool PieceButtonHeld(int32_t /*mode*/) { return false; }
+  virtual bool PieceReleaseMark(int32_t /*mode*/) { return false; }
+  virtual void ClearPieceReleaseMark(int32_t /*mode*/) {}
+  virtual int32_t SelectedPieceKind(TArrangementWindow /*window*/) { return 0; }
+  virtual void SetSelectedPieceKind(TArrangementWindow /*window*/, int32_t /*kind*/) {}
+  virtual void PlacePiece(int32_t /*mode*/, MapCell /*cell*/, int32_t /*kind*/) {}
+  virtual int32_t RemovePiece(int32_t /*mode*/, MapCell /*cell*/) { return 0; }
+  // The work system as the tile-map objects show it (TLir_Work): the state byte (0..17) and seed item of
+  // farm plot 1..20, false without one; the work area of the kind (1 tree, 2 fishing spot, 3 mine) at a
+  // map point, its index (1 or more when found) with its tree, fishing or mine flag in `flag`.
+  virtual bool FarmPlot(int32_t /*plot*/, uint8_t& /*state*/, int32_t& /*seedItem*/) { return false; }
+  virtual int32_t FindWorkAreaAt(int32_t /*x*/, int32_t /*y*/, int32_t /*kind*/, bool& /*flag*/) { return 0; }
+  virtual void DrawerFreePoint(int32_t /*mode*/, int32_t& /*x*/, int32_t& /*y*/) {}
+  virtual void DrawerMapSize(int32_t /*mode*/, int32_t& /*width*/, int32_t& /*height*/) {}
+  // The cell grid of the headquarters (mode 6) or house (mode 8) drawer: a map point's cell
+  // (PointToCell), a cell's map point (CellToPoint), and whether a cell is blocked or outside the grid
+  // (IsCellBlocked). Without a drawer every cell is blocked.
+  virtual MapCell DrawerPointToCell(int32_t /*mode*/, int32_t /*x*/, int32_t /*y*/) { return {}; }
+  virtual IntPoint DrawerCellToPoint(int32_t /*mode*/, MapCell /*cell*/) { return {}; }
+  virtual bool DrawerCellBlocked(int32_t /*mode*/, MapCell /*cell*/) { return true; }
+  // The same drawer's point snapped to the centre of its cell (SnapPointToCell), and whether a map point
+  // lies on a blocked cell or outside the grid (IsBlockedAtPoint); without a drawer every point is.
+  virtual IntPoint DrawerSnapPointToCell(int32_t /*mode*/, IntPoint point) { return point; }
+  virtual bool DrawerBlockedAtPoint(int32_t /*mode*/, IntPoint /*point*/) { return true; }
+  // Laying out a headquarters or race arena for a battle: the floor of the group's headquarters, a
+  // piece of the arena file at a cell, the headquarters' fixed pieces and the rebuilt walk grid.
+  virtual void PrepareHeadquartersFloor(int32_t /*group*/) {}
+  virtual void PutArenaPiece(uint8_t /*kind*/, uint8_t /*x*/, uint8_t /*y*/) {}
+  virtual void PutFixedPieces() {}
+  virtual void RebuildWalkGrid() {}
+  // --- work-area results: the work model (TLir_Work): the kind of the current work area (1 wood, 2
+  // fishing, 3 mining, 4 fields; 0 none); a work result applied (the items given to the bags or to
+  // storage, the life skill's level and experience stored); an area value stored as 1 or 0; the own
+  // work stopped (the stop-work message sent, the current work forgotten); work slots 1..20 taken by a
+  // worker, sown, marked taken or free, and a field's crop, seed and timer; the current work forgotten.
+  virtual int32_t CurrentWorkAreaKind() { return 0; }
+  virtual void ApplyWorkResult(uint16_t /*item*/, uint8_t /*count*/, int32_t /*experience*/,
+                               uint8_t /*level*/, uint8_t /*skillIndex*/) {}
+  virtual void SetWorkAreaValue(int32_t /*kind*/, int32_t /*index*/, int32_t /*value*/) {}
+  virtual void StopWork() {}
+  virtual void OccupyWorkSlot(int32_t /*workerId*/, int32_t /*slot*/, uint16_t /*item*/) {}
+  virtual void MarkWorkSlotSown(int32_t /*slot*/) {}
+  virtual void SetWorkSlotOccupied(int32_t /*slot*/, uint8_t /*flag*/) {}
+  virtual void SetFieldState(int32_t /*slot*/, uint8_t /*crop*/, uint16_t /*seed*/, uint8_t /*seconds*/) {}
+  virtual void ClearWork() {}
+  // --- end work-area results
+  // --- Headquarters arrangement, store and cabinets of the bidding replies.
+  // The arrangement window (TLir_ZoneWorkForm) made and registered, its two buttons hidden, a piece
+  // kind's amount in its catalogue (SetPieceAmount), the catalogue page of the own map (SelectMapPage).
+  virtual void MakeHeadquartersWorkWindow() {}
+  virtual void HideHeadquartersWorkButtons() {}
+  virtual void SetHeadquartersPieceAmount(int32_t /*kind*/, int32_t /*amount*/) {}
+  virtual void SelectHeadquartersMapPage() {}
+  // The store window (TLir_ZoneStoreForm): whether it exists, made and shown, a piece added, registered,
+  // its list rebuilt (RefreshList).
+  virtual bool ZoneStoreExists() { return false; }
+  virtual void MakeZoneStore() {}
+  virtual void AddZoneStorePiece(int32_t /*kind*/, int32_t /*a*/, int32_t /*b*/) {}
+  virtual void RegisterZoneStore() {}
+  virtual void RefreshZoneStore() {}
+  // The headquarters floor cleared (TLir_KBuildingNPC.ClearFloor); its pieces go through PutArenaPiece.
+  virtual void ClearHeadquartersFloor() {}
+  // A new box choice menu of the cabinets (TLir_BoxSelectMenu), shown and registered.
+  virtual void OpenBoxSelectMenu() {}
+  // Asks the server again for the headquarters arrangement (RequestHqArrangeMode).
+  virtual void RequestHqArrangeMode() {}
+  // --- siege battles on a headquarters floor: the piece list of the current floor (TLir_KBuildingNPC)
+  // with its count and piece `index`, a floor (0, 2, ...) copied into the list, a piece's state byte
+  // stored for the base and the current floor, and the animation phase of the drawer (TLir_KDraw).
+  virtual int32_t HeadquartersPieceCount() { return 0; }
+  virtual THeadquartersPiece HeadquartersPieceAt(int32_t /*index*/) { return {}; }
+  virtual void LoadFloorPieces(int32_t /*floor*/) {}
+  virtual void SetPieceState(int32_t /*index*/, uint8_t /*state*/) {}
+  virtual void SetDrawerPhase(uint8_t /*phase*/) {}
+  // The drawer's list of the pieces whose rectangle covers a cell (TLir_KDraw.ListPiecesAtCell).
+  virtual std::vector<int32_t> ListPiecesAtCell(int32_t /*row*/, int32_t /*column*/) { return {}; }
+  // --- end siege battles
+};
+extern THousingServices* HousingServices;

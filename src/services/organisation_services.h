@@ -1,0 +1,114 @@
+// Organisations' service (TOrganisationServices) with its window kinds, list lines and map points;
+// waiting for the organisations feature (features/organisations/), nothing sets OrganisationServices yet.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Tqo_GrBasic;
+
+// The organisation windows that the server's messages open, and one line of the ranking and the
+// members-on-line lists: a text, a value byte and a second text.
+enum class TOrgWindow { JoinRequest, Ranking, Rules, OnlineMembers };
+struct TOrgListLine {
+  std::string name;
+  uint8_t value = 0;
+  std::string text;
+};
+
+// A point of the world map: map piece and position.
+struct TWorldMapPoint {
+  uint16_t piece = 0;
+  uint16_t x = 0;
+  uint16_t y = 0;
+};
+
+// Organisations and factions: the map windows (TLir_MapForm, TMox_MapForm).
+class TOrganisationServices {
+ public:
+  virtual ~TOrganisationServices() = default;
+  virtual Tqo_GrBasic* MapForm() { return nullptr; }
+  virtual Tqo_GrBasic* SmallMapForm() { return nullptr; }
+  // Clears the map window's state value (the map opened by Ctrl+M).
+  virtual void ClearMapState() {}
+  // The command window's builders at the mouse's map point (snowman, sand castle), with their notices.
+  virtual void BuildSnowmanAtMouse() {}
+  virtual void BuildSandCastleAtMouse() {}
+  // --- The guild directory's commands.
+  // The guild rank window (Tqo_OrgRankForm): made and registered on first use, laid out in mode 1
+  // (name and title) or 2 (name and rank digit) and shown with the answer method.
+  virtual void OpenOrgRankWindow(int32_t /*mode*/, std::function<void(bool, const std::string&)> /*answer*/) {
+  }
+  // The mercenary window (Tfy_MercenaryForm), made on first use, given one entry filled from the own
+  // character's current mercenary (id, name, level, experience, qi, maximum qi, action mode); during a
+  // battle its action-mode list opens in mode 0 when it exists, otherwise the window opens in mode 0.
+  virtual void OpenOwnMercenaryWindow(bool /*inBattle*/) {}
+  // --- The school windows that the school messages open and fill (TDox_FactionRule, TDox_MyFactionFeature,
+  // TDox_MyFactionRecord, TDox_MyFactionForm, TDox_MyFactionMember).
+  // The rules window made in the mode (1 leader, 2 member), registered and filled with the rules block.
+  virtual void OpenSchoolRules(int32_t /*mode*/, const std::string& /*block*/) {}
+  // The feature window and the journal window: made, registered and filled only when absent.
+  virtual void OpenSchoolFeature(int32_t /*mode*/, const std::string& /*text*/) {}
+  virtual void OpenSchoolJournal(const std::string& /*text*/) {}
+  // The school window: shown, its 104-byte state block replaced, its merge state, its agreeing votes and
+  // member count, and its closing (TDox_MyFactionForm.CloseForm).
+  virtual bool SchoolWindowShowing() { return false; }
+  virtual void LoadSchoolWindowState(const std::string& /*block*/) {}
+  virtual bool SchoolWindowInMerge() { return false; }
+  virtual int32_t SchoolWindowAgreeingVotes() { return 0; }
+  virtual int32_t SchoolWindowMembers() { return 0; }
+  virtual void CloseSchoolWindow() {}
+  // The members window exists; made in the mode, registered and filled (TDox_MyFactionMember.LoadMembers).
+  virtual bool SchoolMembersWindowPresent() { return false; }
+  virtual void OpenSchoolMembers(int32_t /*mode*/, const std::string& /*body*/) {}
+  // The command window's remembered school-window mode.
+  virtual int32_t CommandSchoolWindowMode() { return 0; }
+  // --- end school windows
+  // --- Castle bidding, fight days and rankings of the bidding and service replies.
+  // The castle-name table (1..8) and the place and village names of the farm areas (from 0); empty for a
+  // name the tables do not hold.
+  virtual std::string CastleName(int32_t /*castle*/) { return {}; }
+  virtual std::string PlaceName(int32_t /*index*/) { return {}; }
+  virtual std::string VillageName(int32_t /*index*/) { return {}; }
+  // The castle bid window (TDox_OrgCompetePrice): when absent created, registered and opened for the
+  // castle with the text.
+  virtual void OpenCastleBid(int32_t /*castle*/, const std::string& /*text*/) {}
+  // The materials window (TDox_ItemForm): whether it exists, UpdateAmounts (up to four amounts), and made
+  // with the layout, registered and opened (OpenWithAmounts).
+  virtual bool MaterialsWindowExists() { return false; }
+  virtual void UpdateMaterialAmounts(const std::string& /*text*/) {}
+  virtual void OpenMaterialsWindow(int32_t /*layout*/, const std::string& /*text*/) {}
+  // Each made, registered and shown or filled with the text unless it exists: the NPC talk window of a
+  // talk kind (TDox_NpcTalk.ShowTalk), the fight-day view (TDox_ViewOrgFightDay) and setting
+  // (TDox_SetOrgFightDay) windows.
+  virtual void OpenNpcTalk(int32_t /*talkKind*/, const std::string& /*text*/) {}
+  virtual void OpenFightDayView(const std::string& /*text*/) {}
+  virtual void OpenFightDaySetting(const std::string& /*text*/) {}
+  // A new organisation ranking window (TDox_IntegrationRankOrg) filled with the text; the ranking holder
+  // (Tqo_RankUnion.Load) takes a list.
+  virtual void OpenOrgRanking(const std::string& /*text*/) {}
+  virtual void LoadRankUnion(const std::string& /*text*/) {}
+  // --- The organisation windows that the server fills, each a single window made and registered on
+  // first use: the join request (Tqo_AskJoinOrgForm.ShowRequest: requester name, "@#@", message), the
+  // ranking (Tqo_ViewOrgRankForm.ShowRanking), the rules (Tqo_OrgRuleForm.ShowRules, the whole body)
+  // and the members on line (Tqo_OrgManOnLine.ShowMembers). The answers go to the guild directory.
+  virtual bool OrgWindowExists(TOrgWindow /*window*/) { return false; }
+  virtual void ShowOrgJoinRequest(const std::string& /*text*/) {}
+  virtual void ShowOrgRanking(uint16_t /*first*/, int64_t /*money*/, uint16_t /*second*/,
+                              const std::vector<TOrgListLine>& /*lines*/) {}
+  virtual void ShowOrgRules(const std::string& /*body*/) {}
+  virtual void ShowOrgOnlineMembers(const std::vector<TOrgListLine>& /*lines*/) {}
+  // --- Map points: the world map window's list of at most ten points (TLir_MapForm) and the small map
+  // window's layout of them (TMox_MapForm.PlacePoints, while it exists).
+  virtual void SetWorldMapPoints(const std::vector<TWorldMapPoint>& /*points*/) {}
+  virtual void PlaceSmallMapPoints() {}
+  // --- Organisation diplomacy: a new news window (TDox_OrgsNews) made, registered and filled with the
+  // text; the diplomacy lists (the whole body of message 173) and the diplomacy notice text that the
+  // second level reads.
+  virtual void OpenOrgsNews(const std::string& /*text*/) {}
+  virtual void HandleOrgDiplomacyList(const std::string& /*body*/) {}
+  virtual void HandleOrgDiplomacyNotice(const std::string& /*text*/) {}
+};
+extern TOrganisationServices* OrganisationServices;

@@ -1,0 +1,143 @@
+// Sea voyage's service (TSeaServices); waiting for the sea feature (features/sea/), nothing sets
+// SeaServices in the running client yet.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "services/events.h"
+
+class Tqo_GrBasic;
+
+// Sea voyage: the boat manager, the shipyard editor (TDox_BuildShip), the ship control window
+// (TDox_CtrlBoat), the sea-zone editor (TPWA_SeaZoneEdit) and the ship-layout window (TSea_Build).
+class TSeaServices {
+ public:
+  virtual ~TSeaServices() = default;
+  virtual bool BoatManagerFlag() { return false; }
+  // The boat manager's deck view (status icons and name plates are placed by the draw position).
+  virtual bool DeckViewShown() { return false; }
+  virtual void SteerTo(int32_t /*mapX*/, int32_t /*mapY*/) {}
+  // TDox_BoatManager.SendMoveTarget: the own ship's movement target (message 156/46).
+  virtual void SendMoveTarget(int32_t /*mapX*/, int32_t /*mapY*/) {}
+  // The ship of an id (TDox_BoatManager.FindBoatIndex; -1 absent) and the person id of crew entry 1..7
+  // of the ship control bar (TDox_CtrlBoat; 0 none).
+  virtual int32_t FindBoatIndex(int32_t /*shipId*/) { return -1; }
+  virtual int32_t CrewMemberId(int32_t /*entry*/) { return 0; }
+  virtual bool ShipyardPresent() { return false; }
+  // The camera at sea: the ship control exists and is active; the ship manager's current ship number,
+  // its riding state and the current ship's position (false without one).
+  virtual bool ShipControlActive() { return false; }
+  virtual int32_t CurrentShipNumber() { return 0; }
+  virtual bool ShipManagerRiding() { return false; }
+  virtual bool CurrentShipPosition(int32_t& /*x*/, int32_t& /*y*/) { return false; }
+  // The scene tick's steps of the ship manager (while it exists) and of the shipyard (scene mode 5).
+  virtual void StepShips() {}
+  virtual void StepShipyard() {}
+  virtual void ShipyardMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/,
+                                 int32_t /*y*/) {}
+  virtual void ShipyardMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
+  }
+  virtual void ShipyardMouseMove(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual bool ShipControlVisible() { return false; }
+  // The ship control window itself, which takes keys while it is visible; null while absent.
+  virtual Tqo_GrBasic* ShipControlWindow() { return nullptr; }
+  // The shipyard stock window (TDox_BuildStock) of scene mode 5 and its moves by arrow key (vkUp ..).
+  virtual bool BuildStockPresent() { return false; }
+  virtual void MoveBuildStock(uint16_t /*arrowKey*/) {}
+  // The sea-zone editor scrolls by arrow key (vkUp ..) in scene mode 12.
+  virtual void ScrollSeaZone(uint16_t /*arrowKey*/) {}
+  virtual void SetShipWhisperTarget(int32_t /*personId*/) {}
+  virtual void SeaZoneMouseDownAt(int32_t /*x*/, int32_t /*y*/) {}
+  virtual void SeaZoneMouseMoveAt(int32_t /*x*/, int32_t /*y*/) {}
+  virtual void ClearSeaZoneDrag() {}
+  virtual void ShipLayoutRightMouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  // The ship cannon of pointer kind 46: the boat manager's id, the ship control window's cannon value,
+  // its two target bytes and fire flag; the boarding invitation window.
+  virtual int32_t BoatId() { return 0; }
+  virtual int32_t CannonValue() { return 0; }
+  virtual uint8_t ShipControlByte() { return 0; }
+  virtual uint8_t ShipStateByte() { return 0; }
+  virtual void ClearFireFlag() {}
+  virtual void ReshowBoardingInvitation() {}
+  // Leaving a scene: the cannon balls freed; the ship manager cleared, and outside the sea scenes the
+  // ship control window closed and the manager freed.
+  virtual void FreeCannonBalls() {}
+  virtual void ClearShips(bool /*keepManager*/) {}
+  // A person set down in the sea scene with ships: the ship of the same id (TDox_BoatManager) is put at
+  // the point, its destination too; nothing when no such ship is known.
+  virtual void PlaceShipOf(int32_t /*id*/, int32_t /*x*/, int32_t /*y*/) {}
+  // The map paint pass: whether the sea-scene manager exists and shows the own ship (its ship and both
+  // shown flags set), the ships' drawing after the list and their overlay.
+  // The ship manager exists, and the state byte of its current ship.
+  virtual bool ShipManagerPresent() { return false; }
+  virtual uint8_t CurrentShipState() { return 0; }
+  virtual bool SeaSceneManagerPresent() { return false; }
+  virtual bool OwnShipShown() { return false; }
+  virtual void DrawShipsAfterList() {}
+  virtual void DrawShipOverlay(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // --- Hunters: the sea-scene manager exists and its current ship record is of kind 7.
+  virtual bool CurrentShipIsKind7() { return false; }
+  // --- The boat messages: the ship builder (TDox_BuildShip), the ship choice window (TDox_SelReBuildShip),
+  // the ship control window (TDox_CtrlBoat), the supply window (TDox_SeaSupply), the harbour menu
+  // (TDox_MainSelForm) and the sea-scene manager (TDox_BoatManager). `whole` is the body with its
+  // sub-code.
+  virtual void ShipBuilderHandle(const std::string& /*whole*/, bool /*createWhenAbsent*/) {}
+  virtual bool ShipChoicePresent() { return false; }
+  virtual void CloseShipChoice() {}
+  virtual void OpenShipChoice(int32_t /*mode*/, const std::string& /*text*/) {}
+  virtual void ShipControlHandle(const std::string& /*whole*/) {}
+  // Made (registered and initialised) when absent, then given its state and the ship kind.
+  virtual void LoadShipControlState(const std::string& /*state*/, uint8_t /*kind*/) {}
+  virtual void ShowShipControl(bool /*shown*/) {}
+  // Made when absent after a ship list, the sea-action flag cleared first; hidden as asked.
+  virtual void CreateShipControlAfterList(bool /*hidden*/) {}
+  virtual void SetCrewValue(int32_t /*playerId*/, int32_t /*value*/) {}
+  // One unit of the ammunition slot (0..6) used; the armed value; the own shot marked fired.
+  virtual void UseAmmunition(int32_t /*slot*/) {}
+  virtual int32_t ArmedValue() { return 0; }
+  virtual void MarkFired() {}
+  virtual void OpenSupplyWindow(const std::string& /*text*/) {}
+  virtual void OpenHarbourMenu(const std::string& /*text*/) {}
+  virtual bool HarbourMenuPresent() { return false; }
+  virtual void UpdateHarbourList(const std::string& /*text*/) {}
+  virtual void UpdateHarbourDetails(const std::string& /*text*/) {}
+  // The sea-scene manager (ShipManagerPresent, CurrentShipNumber): made when absent, its current ship set,
+  // its captain name and flags.
+  virtual void EnsureBoatManager() {}
+  virtual void SetCurrentShipNumber(int32_t /*shipId*/) {}
+  virtual void SetCaptainName(const std::string& /*name*/) {}
+  virtual void SetBoarded() {}
+  virtual void SetHitFlag() {}
+  virtual void HandleShipInfo(const std::string& /*text*/) {}
+  // Ships of the list (known: FindBoatIndex): added or placed, their durability (with its picture),
+  // removed, flagged, leaving port; the current ship's own record of its durability.
+  virtual void AddShip(int32_t /*shipId*/, uint8_t /*kind*/, uint16_t /*maxDurability*/,
+                       uint16_t /*durability*/, int32_t /*y*/, int32_t /*x*/, const std::string& /*name*/) {}
+  virtual void SetDurability(int32_t /*shipId*/, uint16_t /*durability*/, uint16_t /*maxDurability*/) {}
+  virtual void SetCurrentShipDurability(uint16_t /*durability*/, uint16_t /*maxDurability*/) {}
+  virtual void SetShipDurability(int32_t /*shipId*/, uint16_t /*durability*/) {}
+  virtual void RemoveShip(int32_t /*shipId*/) {}
+  virtual void SetShipFlag(int32_t /*shipId*/, bool /*on*/) {}
+  virtual void ShipLeaves(int32_t /*shipId*/, int32_t /*x*/, int32_t /*y*/) {}
+  // Ships of the server: a 14-byte record loaded, a 4-byte record removed, a target set.
+  virtual void LoadServerShip(const std::string& /*record*/) {}
+  virtual void RemoveServerShip(const std::string& /*record*/) {}
+  virtual void SetServerShipTarget(int32_t /*shipId*/, int32_t /*value*/) {}
+  // Shots: fired (FireShot), the view test, a hit shown, an effect of the projectile kind at a point.
+  virtual void FireShot(int32_t /*shipId*/, int32_t /*targetX*/, uint8_t /*c*/, bool /*ownAimed*/,
+                        uint8_t /*b*/, uint8_t /*slot*/, uint16_t /*projectile*/, int32_t /*targetY*/) {}
+  virtual bool IsPointInView(int32_t /*x*/, int32_t /*y*/) { return false; }
+  virtual void ShowHit(uint16_t /*projectile*/, uint8_t /*a*/, uint8_t /*b*/, int32_t /*shipId*/,
+                       int32_t /*y*/, int32_t /*x*/) {}
+  virtual void AddEffect(uint16_t /*projectile*/, int32_t /*effect*/, int32_t /*x*/, int32_t /*y*/) {}
+  // Scene 9857: the command window's sea-zone equipment text (empty: none) and its application.
+  virtual std::string SeaZoneEquipmentText() { return {}; }
+  virtual void LoadSeaZoneEquipment(const std::string& /*text*/) {}
+  // --- end boat messages
+  // --- Self-made arts: the sea-headquarters edit window is open; the zone editor (TPWA_SeaZoneEdit) and
+  // the edit window (TSea_Build) closed.
+  virtual bool SeaZoneEditOpen() { return false; }
+  virtual void CloseSeaZoneEdit() {}
+};
+extern TSeaServices* SeaServices;

@@ -1,0 +1,47 @@
+// World objects and public transport's service (TWorldObjectServices); waiting for the transport feature
+// (features/transport/), nothing sets WorldObjectServices in the running client yet.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TObject;
+
+// World objects and public transport: the own person's public vehicle.
+class TWorldObjectServices {
+ public:
+  virtual ~TWorldObjectServices() = default;
+  virtual bool OwnPersonOnVehicle() { return false; }
+  virtual bool OwnVehicleBoarding() { return false; }
+  // The flag of a public vehicle under the mouse.
+  virtual int32_t VehicleFlag(const TObject* /*vehicle*/) { return 0; }
+  // The placed map objects (TDox_ItemNpc): the own campfire's use, the search by owner and kind (slot
+  // or -1), and the ammunition manager, made on first use.
+  virtual void UseOwnCampfire(TObject* /*campfire*/) {}
+  // Roasts an item on the placed object of that id ("此物品不能烤" when the object refuses it).
+  virtual void RoastItem(int32_t /*objectId*/, uint16_t /*item*/, uint8_t /*uses*/, uint16_t /*valueWord*/) {}
+  virtual int32_t FindItemNpc(int32_t /*ownerId*/, int32_t /*kind*/) { return -1; }
+  virtual void MakeAmmunitionManager() {}
+  // Leaving a scene: the flying items, the money shower, the lantern riddle and the placed objects freed.
+  virtual void ClearSceneObjects() {}
+  // The scene tick's steps of the ammunition manager and the item-NPC manager, each while it exists.
+  virtual void StepAmmunition() {}
+  virtual void StepItemNpcs() {}
+  // A placed map object takes the 16-pixel cell (TDox_ItemNpcManager.IsCellTaken), asked only while the
+  // placed-object manager exists and one of its three activity flags is set; otherwise false.
+  virtual bool PlacedObjectTakesCell(int32_t /*column*/, int32_t /*row*/) { return false; }
+  // The public-transport vehicle of an id (TDox_CartManager.FindCartIndex; -1 absent) and the person id
+  // in its seat 1..20 (PassengerAt; 0 none).
+  virtual int32_t FindCartIndex(int32_t /*cartId*/) { return -1; }
+  virtual int32_t PassengerAt(int32_t /*cartIndex*/, int32_t /*seat*/) { return 0; }
+  // The placed-object manager exists and shows the goods of portable stalls on the ground (a new scene
+  // item list then keeps them).
+  virtual bool StallGoodsShown() { return false; }
+  // The map paint pass: the public-transport manager's ride-view and ride-scene flags.
+  virtual bool RideViewOn() { return false; }
+  virtual bool RideSceneOn() { return false; }
+  // TDox_CartManager.HandleMessage: a public-transport message (message 185 with its first byte 0..11,
+  // given whole).
+  virtual void HandleCartMessage(const std::string& /*body*/) {}
+};
+extern TWorldObjectServices* WorldObjectServices;
