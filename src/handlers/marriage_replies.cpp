@@ -13,6 +13,7 @@
 #include "common/format.h"
 #include "common/text_utils.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "hud/bonus_form.h"
 #include "hud/command_menu.h"
 #include "services/feature_services.h"
@@ -210,7 +211,7 @@ void BonusExchanged(TBodyReader& reader) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleMarriageMessage(std::string& body) {
+void HandleMarriageMessage(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   switch (reader.Byte()) {
     case 1:
