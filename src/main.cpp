@@ -12,6 +12,7 @@
 #include "common/state_file.h"
 #include "features/organisations/social_text_input.h"
 #include "features/social/mail_windows.h"
+#include "handlers/message_table.h"
 #include "hud/control_form.h"
 #include "hud/hud_windows.h"
 #include "hud/standard_dialogs.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
   InstallMailWindows();
   // The scene's NPCs read the control panel and open the feature windows through their services.
   InstallLiveNpcServices();
+  // The stage controller reaches the server message handlers through the hook they fill here.
+  InstallMessageHandlers();
   // The battle director: made with the main window, it starts and steps the battles the server begins.
   MainWindowHooks.createBattleDirector = CreateBattleDirector;
   MainWindowHooks.freeBattleDirector = FreeBattleDirector;

@@ -68,7 +68,7 @@ struct TActorHooks {
   // Tqo_StageCtrl.IsTitleSuppressed: the person is on the list of persons whose school titles are not
   // shown; empty: false.
   std::function<bool(int32_t personId)> titleSuppressed;
-  // Tqo_StageCtrl.IsForbiddenText: the text holds a word of the forbidden-word list; empty: false.
+  // IsForbiddenText (login/text_checks.h): the text holds a word of the forbidden-word list; empty: false.
   std::function<bool(const std::string& text)> forbiddenText;
   // The scene controller's last looked-up name, kept when a guild rank is set for an absent player;
   // empty: nothing.

@@ -8,6 +8,7 @@
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "media/item_table_view.h"
 #include "services/commerce_services.h"
 #include "services/hud_services.h"
@@ -64,7 +65,7 @@ void ReleaseAuctionPieces(const TAuctionResult& result) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleAuctionList(std::string& body) {
+void HandleAuctionList(THandlerContext& /*ctx*/, std::string& body) {
   if (VO_SellsHandle == nullptr) return;
   TBodyReader reader(body);
   const uint8_t channel = reader.Byte();
@@ -96,17 +97,17 @@ void Tqo_StageCtrl::HandleAuctionList(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
+void HandleAuctionResult(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t code = reader.Byte();
   // To drop: the pieces on auction leave the bags; an interrupted auction ends with them.
-  const auto drop = [this](const TAuctionResult& result) {
+  const auto drop = [&ctx](const TAuctionResult& result) {
     for (uint8_t i = 0; i < result.count; ++i) {
       if (qo_Role != nullptr)
         qo_Role->RemoveItem(result.item, result.secondValue, result.grade, kOnAuctionState);
     }
-    if (AuctionInterrupted) {
-      AuctionInterrupted = false;
+    if (ctx.stage.AuctionInterrupted) {
+      ctx.stage.AuctionInterrupted = false;
       FreeSellsHandle();
     }
   };
@@ -142,8 +143,8 @@ void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
       ReleaseAuctionPieces(result);
       if (result.item == kBagExtensionItem && ItemServices != nullptr)
         ItemServices->SetItemFormFrame("Nfrm004", 1, 1);
-      if (AuctionInterrupted) {
-        AuctionInterrupted = false;
+      if (ctx.stage.AuctionInterrupted) {
+        ctx.stage.AuctionInterrupted = false;
         FreeSellsHandle();
       }
       break;
@@ -194,7 +195,7 @@ void Tqo_StageCtrl::HandleAuctionResult(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleAuctionBid(std::string& body) {
+void HandleAuctionBid(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t bidder = reader.Long();
   const uint8_t channel = reader.Byte();
@@ -208,8 +209,8 @@ void Tqo_StageCtrl::HandleAuctionBid(std::string& body) {
   entry.state = 0;
 }
 
-void Tqo_StageCtrl::HandleAuctionSlotState(std::string& body) {
-  if (AuctionInterrupted) return;
+void HandleAuctionSlotState(THandlerContext& ctx, std::string& body) {
+  if (ctx.stage.AuctionInterrupted) return;
   TBodyReader reader(body);
   const uint8_t channel = reader.Byte();
   const uint8_t state = reader.Byte();

@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
@@ -58,7 +59,7 @@ void AskStorageFee(const std::string& name, int64_t fee, int32_t tag) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleBankMoneyResult(std::string& body) {
+void HandleBankMoneyResult(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t kind = reader.Byte();
   const int32_t amount = reader.Long();
@@ -86,7 +87,7 @@ void Tqo_StageCtrl::HandleBankMoneyResult(std::string& body) {
   FreeBankHandle();
 }
 
-void Tqo_StageCtrl::HandleBankItemResult(std::string& body) {
+void HandleBankItemResult(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t kind = reader.Byte();
   const uint16_t item = reader.Word();
@@ -113,7 +114,7 @@ void Tqo_StageCtrl::HandleBankItemResult(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleBankStatement(std::string& body) {
+void HandleBankStatement(THandlerContext& /*ctx*/, std::string& body) {
   if (VO_BankHandle == nullptr) return;
   TVO_BankHandle& bank = *VO_BankHandle;
   TBodyReader reader(body);
@@ -161,7 +162,7 @@ void Tqo_StageCtrl::HandleBankStatement(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleStorageFee(std::string& body) {
+void HandleStorageFee(THandlerContext& ctx, std::string& body) {
   TBodyMessageReader reader(body);
   const uint16_t item = reader.Word();
   const uint16_t secondValue = reader.Word();
@@ -172,27 +173,27 @@ void Tqo_StageCtrl::HandleStorageFee(std::string& body) {
   bank.QuoteSecondValue = secondValue;
   bank.QuoteGrade = grade;
   BankStorageFee = fee;
-  StorageItemName = BankItemName(item);
+  ctx.stage.StorageItemName = BankItemName(item);
   if (CommerceServices != nullptr && CommerceServices->BankQuoteByDrop()) {
-    AskStorageFee(StorageItemName, fee, 1);
+    AskStorageFee(ctx.stage.StorageItemName, fee, 1);
     return;
   }
   if (qo_TextInputForm == nullptr) return;
   const int32_t storable = CommerceServices != nullptr ? CommerceServices->BankStorableCount() : 0;
   qo_TextInputForm->AskNumber(
-      GB("您将存入") + StorageItemName + GB("  请输入数量 1..") + Format("%d", storable), 0,
-      [this](bool ok, int32_t count) { AnswerStorageCount(0, ok, count); });
+      GB("您将存入") + ctx.stage.StorageItemName + GB("  请输入数量 1..") + Format("%d", storable), 0,
+      [ctx](bool ok, int32_t count) mutable { AnswerStorageCount(ctx, 0, ok, count); });
 }
 
-void Tqo_StageCtrl::AnswerStorageCount(int32_t /*data*/, bool ok, int32_t count) {
+void AnswerStorageCount(THandlerContext& ctx, int32_t /*data*/, bool ok, int32_t count) {
   if (CommerceServices != nullptr) CommerceServices->MakeBankItemWindowModal();
   const int32_t storable = CommerceServices != nullptr ? CommerceServices->BankStorableCount() : 0;
   if (!ok || count <= 0) {
     if (VO_BankHandle != nullptr) VO_BankHandle->ClearWorkLists();
   } else if (count > storable) {
-    PostTicker(GB("您没有那么多 ") + StorageItemName + GB(" 请重新输入"));
+    PostTicker(GB("您没有那么多 ") + ctx.stage.StorageItemName + GB(" 请重新输入"));
     if (VO_BankHandle != nullptr) VO_BankHandle->ClearWorkLists();
   } else {
-    AskStorageFee(StorageItemName, int64_t{count} * BankStorageFee, count);
+    AskStorageFee(ctx.stage.StorageItemName, int64_t{count} * BankStorageFee, count);
   }
 }

@@ -7,6 +7,7 @@
 #include "battle/fight_state.h"
 #include "common/ranges.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather.h"
@@ -77,7 +78,7 @@ int32_t BattleWeatherOf(uint8_t kind, int32_t directorBattleNumber) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleBattleStart(std::string& body) {
+void HandleBattleStart(THandlerContext& ctx, std::string& body) {
   // The own person stops where it stands unless it follows another's lead.
   if (ActorServices != nullptr && !ActorServices->FollowsOtherLeader() &&
       !KeepsWalkingInto(ActorServices->OwnMapNumber())) {
@@ -102,7 +103,7 @@ void Tqo_StageCtrl::HandleBattleStart(std::string& body) {
 
   if (h.kind == kSeaBattleKind) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendShipCmd(kShipBattleSubCode, std::string(1, '\x02'));
-    EndRide();
+    ctx.stage.EndRide();
   }
 
   // The own horse is left behind for the battle; its end calls it back.
@@ -127,7 +128,7 @@ void Tqo_StageCtrl::HandleBattleStart(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::RelayBattleMessage(uint8_t type, std::string& body) {
+void RelayBattleMessage(THandlerContext& /*ctx*/, uint8_t type, std::string& body) {
   // Outside a battle there is no state to take them: they are dropped.
   if (QM_Fight != nullptr) QM_Fight->ReceiveBattleMessage(type, body);
 }

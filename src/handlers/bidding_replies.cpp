@@ -10,6 +10,7 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "media/item_table_view.h"
 #include "scene/scene_ctrl.h"
 #include "services/commerce_services.h"
@@ -183,7 +184,7 @@ void ConfirmStored() {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleBiddingMessage(std::string& body) {
+void HandleBiddingMessage(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   if (reader.AtEnd()) return;
   switch (reader.Byte()) {

@@ -11,6 +11,7 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "services/event_battle_services.h"
@@ -33,7 +34,7 @@ std::string KnownPlayerName(int32_t id) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleTenBoard(std::string& body) {
+void HandleTenBoard(THandlerContext& /*ctx*/, std::string& body) {
   if (EventBattleServices == nullptr || EventBattleServices->TenBoardOpen()) return;
   TBodyReader reader(body);
   const uint8_t kind = reader.Byte();
@@ -48,26 +49,26 @@ void Tqo_StageCtrl::HandleTenBoard(std::string& body) {
   EventBattleServices->ShowTenBoard(kind, names, values);
 }
 
-void Tqo_StageCtrl::HandleChoiceList115(std::string& body) {
+void HandleChoiceList115(THandlerContext& /*ctx*/, std::string& body) {
   ShowChoiceList(115, body);
 }
 
-void Tqo_StageCtrl::HandleChoiceList121(std::string& body) {
+void HandleChoiceList121(THandlerContext& /*ctx*/, std::string& body) {
   ShowChoiceList(121, body);
 }
 
-void Tqo_StageCtrl::HandleChoiceList144(std::string& body) {
+void HandleChoiceList144(THandlerContext& /*ctx*/, std::string& body) {
   ShowChoiceList(144, body);
 }
 
-void Tqo_StageCtrl::HandleFightMark(std::string& body) {
+void HandleFightMark(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t personId = reader.Long();
   Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->FindMan(personId) : nullptr;
   if (person != nullptr) person->ShowFightMark();
 }
 
-void Tqo_StageCtrl::HandleMentorRecommend(std::string& body) {
+void HandleMentorRecommend(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t recommender = reader.Long();
   const int32_t recommended = reader.Long();
@@ -82,10 +83,10 @@ void Tqo_StageCtrl::HandleMentorRecommend(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::ShowFreePkWarning() {
-  if (FreePkWarningShown) return;
+void ShowFreePkWarning(THandlerContext& ctx) {
+  if (ctx.stage.FreePkWarningShown) return;
   // Shown once per run: a second request from the server asks nothing.
-  FreePkWarningShown = true;
+  ctx.stage.FreePkWarningShown = true;
   BigOKCancelForm().AskWithTag(0,
                                GB("本游戏为自由PK游戏，在游戏各区域均有被PK危险，若继续游戏，则表示您接受机制"
                                   "；如您不同意，请关闭游戏。"),

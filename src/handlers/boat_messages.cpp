@@ -14,6 +14,8 @@
 #include "common/game_texts.h"
 #include "common/message_fields.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
+#include "handlers/message_table.h"
 #include "link/msg_sender.h"
 #include "media/sound_player.h"
 #include "scene/scene_ctrl.h"
@@ -179,7 +181,7 @@ void SailOut(TBoatMessage& m) {
   int32_t y = 0;
   uint16_t landingScene = scene;
   if (IsHarbourScene(scene) || !ownShip || sceneMode != smTileMap) {
-    m.stage.GetHarbourPoint(scene, x, y, landingScene);
+    GetHarbourPoint(scene, x, y, landingScene);
   } else if (qo_Cursor != nullptr) {
     x = qo_Cursor->sailTargetX;
     y = qo_Cursor->sailTargetY;
@@ -565,7 +567,7 @@ constexpr THarbourPoint kHarbourPoints[] = {
 
 }  // namespace
 
-bool Tqo_StageCtrl::GetHarbourPoint(uint16_t sceneId, int32_t& x, int32_t& y, uint16_t& scene) const {
+bool GetHarbourPoint(uint16_t sceneId, int32_t& x, int32_t& y, uint16_t& scene) {
   for (const THarbourPoint& point : kHarbourPoints) {
     if (point.scene != sceneId) continue;
     x = point.x;
@@ -576,10 +578,13 @@ bool Tqo_StageCtrl::GetHarbourPoint(uint16_t sceneId, int32_t& x, int32_t& y, ui
   return false;
 }
 
-void Tqo_StageCtrl::HandleBoatMessage(std::string& body) {
+void HandleBoatMessage(THandlerContext& ctx, std::string& body) {
   if (body.empty()) return;
   const TBoatRoutine routine = BoatRoutineOf(static_cast<uint8_t>(body[0]));
-  if (routine == nullptr) return;
-  TBoatMessage message{*this, body, TBodyReader(std::string_view(body).substr(1))};
+  if (routine == nullptr) {
+    LogUnknownSubCode(186, static_cast<uint8_t>(body[0]), body);
+    return;
+  }
+  TBoatMessage message{ctx.stage, body, TBodyReader(std::string_view(body).substr(1))};
   routine(message);
 }

@@ -7,6 +7,7 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
 #include "link/game_state_hooks.h"
 #include "services/hud_services.h"
@@ -24,7 +25,7 @@ int32_t ChallengerId(const std::string& body) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleChallenge(std::string& body) {
+void HandleChallenge(THandlerContext& /*ctx*/, std::string& body) {
   const uint8_t subCode = TBodyReader(body).Byte();
   // The whole body, sub-code included, goes on.
   if (subCode >= 12) {

@@ -13,6 +13,7 @@
 #include "common/message_fields.h"
 #include "common/text_utils.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "hud/chat_windows.h"
 #include "hud/dirty_word_cut.h"
 #include "hud/note_form.h"
@@ -253,7 +254,7 @@ int32_t NoticeValue(const std::string& text, size_t at) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleChatLine(std::string& body) {
+void HandleChatLine(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t channel = reader.Byte();
   const int32_t sender = reader.Long();
@@ -272,7 +273,7 @@ void Tqo_StageCtrl::HandleChatLine(std::string& body) {
   const std::string shown = SanitizeChatText(name);
 
   const std::string cut = CutDirtyWords(text, UpperCaseLatinLetters(text));
-  if (IsForbiddenText(text)) text = cut;
+  if (IsForbiddenText(text, ctx.stage.ServerGroup)) text = cut;
 
   TChatLine line = ChannelLine(channel, shown, text);
   if (line.dropped) return;
@@ -283,11 +284,11 @@ void Tqo_StageCtrl::HandleChatLine(std::string& body) {
   AddLogLine(line.text, line.kind, sender);
 }
 
-void Tqo_StageCtrl::HandleTradeChat(std::string& body) {
+void HandleTradeChat(THandlerContext& /*ctx*/, std::string& body) {
   AddLogLine(GB("<卖>: ") + body, kTradeKind, -1);
 }
 
-void Tqo_StageCtrl::HandleServerNotice(std::string& body) {
+void HandleServerNotice(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t kind = reader.Byte();
   const std::string text = reader.Rest();
@@ -297,11 +298,11 @@ void Tqo_StageCtrl::HandleServerNotice(std::string& body) {
     second = NoticeValue(text, 4);
     third = NoticeValue(text, 8);
   }
-  PostServerNotice(kind, text, third, second, first);
+  PostServerNotice(ctx, kind, text, third, second, first);
 }
 
-void Tqo_StageCtrl::PostServerNotice(uint8_t kind, const std::string& text, int32_t /*third*/, int32_t second,
-                                     int32_t /*first*/) {
+void PostServerNotice(THandlerContext& ctx, uint8_t kind, const std::string& text, int32_t /*third*/,
+                      int32_t second, int32_t /*first*/) {
   switch (kind) {
     case 1:
       AddLogLine(GB("每日公告: ") + text, kDailyNoticeKind, -1);
@@ -314,7 +315,7 @@ void Tqo_StageCtrl::PostServerNotice(uint8_t kind, const std::string& text, int3
       break;
     case 3:
       AddLogLine(GB("系统讯息: ") + text, kSystemNoticeKind, -1);
-      NoteSystemNotice(*this, text);
+      NoteSystemNotice(ctx.stage, text);
       break;
     case 4:
       // The periodic tick: the own character's perishables and job items age by the second value.

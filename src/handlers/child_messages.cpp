@@ -16,6 +16,8 @@
 #include "common/game_texts.h"
 #include "common/language.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
+#include "handlers/message_table.h"
 #include "media/item_table_view.h"
 #include "services/companion_services.h"
 #include "services/hud_services.h"
@@ -234,7 +236,7 @@ void AskChildName(Tqo_StageCtrl& stage, uint16_t childNumber) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleChildSubCode(uint8_t subCode, std::string& body) {
+void HandleChildSubCode(THandlerContext& ctx, uint8_t subCode, std::string& body) {
   TBodyReader reader(std::string_view(body).substr(1));
   TCompanionServices* children = CompanionServices;
   switch (subCode) {
@@ -326,7 +328,7 @@ void Tqo_StageCtrl::HandleChildSubCode(uint8_t subCode, std::string& body) {
       if (children != nullptr && children->ChildViewPresent()) children->LoadChildViewList(reader.Rest());
       break;
     case 85:
-      AskChildName(*this, reader.Word());
+      AskChildName(ctx.stage, reader.Word());
       break;
     case 86:
       PostTicker(GB("设定技能要保留的资源 完成"));
@@ -411,6 +413,7 @@ void Tqo_StageCtrl::HandleChildSubCode(uint8_t subCode, std::string& body) {
       break;
     }
     default:
+      LogUnknownSubCode(191, subCode, body);
       break;
   }
 }

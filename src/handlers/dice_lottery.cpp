@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "features/games/dice_tables.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "scene/scene_ctrl.h"
 #include "services/gm_tool_services.h"
 #include "services/hud_services.h"
@@ -84,7 +85,7 @@ int64_t OwnMoney() {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleDiceStart(std::string& body) {
+void HandleDiceStart(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   switch (reader.Byte()) {
     case 1:
@@ -108,7 +109,7 @@ void Tqo_StageCtrl::HandleDiceStart(std::string& body) {
 }
 
 // Three dice and the money after the throw; the win is what the money grew beyond the stake.
-void Tqo_StageCtrl::HandleDiceResult(std::string& body) {
+void HandleDiceResult(THandlerContext& /*ctx*/, std::string& body) {
   if (vo_DiceHandle == nullptr) return;
   TBodyReader reader(body);
   std::array<uint8_t, 3> dice{};
@@ -122,7 +123,7 @@ void Tqo_StageCtrl::HandleDiceResult(std::string& body) {
   SetOwnMoney(money);
 }
 
-void Tqo_StageCtrl::HandleWagerMessage(std::string& body) {
+void HandleWagerMessage(THandlerContext& /*ctx*/, std::string& body) {
   if (vo_MultiDiceHandle == nullptr) return;
   TVO_MultiDiceHandle& wager = *vo_MultiDiceHandle;
   TBodyReader reader(body);
@@ -196,7 +197,7 @@ void Tqo_StageCtrl::HandleWagerMessage(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleLotteryPurchase(std::string& body) {
+void HandleLotteryPurchase(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const TItemVariant ticket = ReadItemVariant(reader);
   const int32_t money = reader.Long();
@@ -208,7 +209,7 @@ void Tqo_StageCtrl::HandleLotteryPurchase(std::string& body) {
 }
 
 // The draw: the money's growth is the win; every ticket in the used slots of bag 3 is spent.
-void Tqo_StageCtrl::HandleLotteryDraw(std::string& body) {
+void HandleLotteryDraw(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int64_t money = reader.Long();
   const int64_t win = money - OwnMoney();
@@ -220,7 +221,7 @@ void Tqo_StageCtrl::HandleLotteryDraw(std::string& body) {
   if (qo_Role != nullptr) qo_Role->ClearItemFromUsedSlots(kLotteryTicketBag, kLotteryTicketItem);
 }
 
-void Tqo_StageCtrl::HandleLotteryChatLine(std::string& body) {
+void HandleLotteryChatLine(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_GameSet == nullptr || !qo_GameSet->On(kLotteryLineSetting)) return;
   if (HudServices != nullptr) HudServices->AddChatLine(GB("<字花>: ") + body, kLotteryChannel, -1, true);
 }

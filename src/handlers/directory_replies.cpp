@@ -11,6 +11,7 @@
 #include "common/language.h"
 #include "common/message_fields.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
 
@@ -36,27 +37,27 @@ void ReadPlayerRecords(std::string& body, bool online) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandlePlayerRecords(std::string& body) {
+void HandlePlayerRecords(THandlerContext& /*ctx*/, std::string& body) {
   ReadPlayerRecords(body, false);
 }
 
-void Tqo_StageCtrl::HandlePlayerRecordsOnline(std::string& body) {
+void HandlePlayerRecordsOnline(THandlerContext& /*ctx*/, std::string& body) {
   ReadPlayerRecords(body, true);
 }
 
-void Tqo_StageCtrl::HandleNicknameChange(std::string& body) {
+void HandleNicknameChange(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const int32_t id = reader.Long();
   const std::string nickname = reader.Rest();
   if (qo_PlayerManager != nullptr) {
     if (Tqo_Player* player = qo_PlayerManager->FindPlayer(id)) player->SetNickname(nickname);
   }
-  if (id == static_cast<int32_t>(LoginId) && HudServices != nullptr) {
+  if (id == static_cast<int32_t>(ctx.stage.LoginId) && HudServices != nullptr) {
     HudServices->PostTickerNotice(GB("外号更改为 ") + nickname, 0);
   }
 }
 
-void Tqo_StageCtrl::HandlePlayerSchool(std::string& body) {
+void HandlePlayerSchool(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t id = reader.Long();
   const uint16_t school = reader.Word();
@@ -64,13 +65,13 @@ void Tqo_StageCtrl::HandlePlayerSchool(std::string& body) {
   if (Tqo_Player* player = qo_PlayerManager->FindPlayer(id)) player->FactionId = school;
 }
 
-void Tqo_StageCtrl::HandleSchoolRecords(std::string& body) {
+void HandleSchoolRecords(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint16_t count = reader.Word();
   if (qo_FactionManager != nullptr) qo_FactionManager->ReadSchools(count, reader.RestView());
 }
 
-void Tqo_StageCtrl::HandleGuildRecords(std::string& body) {
+void HandleGuildRecords(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_OrgManager == nullptr) return;
   const bool simplified = IsSimplifiedChinese(false);
   while (!body.empty()) {

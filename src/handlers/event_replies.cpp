@@ -3,6 +3,7 @@
 #include <string>
 
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "link/msg_sender.h"
 #include "scene/event_firing.h"
 #include "scene/event_pack.h"
@@ -20,7 +21,7 @@ void SendEventFree() {
 // Body: i32 event number, then 2-byte effect numbers to the end (an odd last byte is ignored); or empty.
 // Only events 0..2048 and effects 0..3199 exist: an answer naming any other number is refused whole
 // and the pack is no longer busy.
-void Tqo_StageCtrl::HandleEventReply(std::string& body) {
+void HandleEventReply(THandlerContext& /*ctx*/, std::string& body) {
   TLir_EventPack* pack = Lir_Event;
   if (pack == nullptr) return;
   TBodyReader reader(body);

@@ -9,6 +9,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/command_window_target.h"
 #include "hud/standard_dialogs.h"
@@ -74,7 +75,7 @@ void DismissTrainee(TBodyReader& reader) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleFamily185(std::string& body) {
+void HandleFamily185(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t code = reader.Byte();
   if (code <= kLastCartCode) {
@@ -83,7 +84,7 @@ void Tqo_StageCtrl::HandleFamily185(std::string& body) {
   }
   std::string rest = reader.Rest();
   if ((code >= 12 && code <= 30) || (code >= 34 && code <= 40)) {
-    HandleMessage185Routines(*this, code, rest);
+    HandleMessage185Routines(ctx, code, rest);
     return;
   }
   if (code >= 41 && code <= 44) {
@@ -116,7 +117,7 @@ void Tqo_StageCtrl::HandleFamily185(std::string& body) {
 
 // i32 cost: the OK/Cancel box asks whether to rest; the scene controller answers it, and the event
 // pack's question flag holds until then.
-void Tqo_StageCtrl::HandleRestOffer(std::string& body) {
+void HandleRestOffer(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t cost = reader.Long();
   if (qo_OKCancelForm == nullptr) return;

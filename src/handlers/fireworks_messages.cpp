@@ -8,6 +8,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/random_numbers.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "scene/firework_services.h"
 #include "shell/stage_ctrl.h"
 
@@ -49,7 +50,7 @@ void LaunchTextFirework(int32_t kind, int32_t x, int32_t y, int32_t bursts, cons
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleFireworks(std::string& body) {
+void HandleFireworks(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t kind = reader.Byte();
   if (qo_MapCtrl != nullptr) qo_MapCtrl->FireShowTheme = 0;

@@ -13,6 +13,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/control_form.h"
 #include "media/item_table_view.h"
@@ -215,7 +216,7 @@ constexpr size_t kBattleCountRecords = 6;
 
 }  // namespace
 
-std::string Tqo_StageCtrl::FormatLifeSkillRecord(std::string_view record) {
+std::string FormatLifeSkillRecord(std::string_view record) {
   static constexpr const char* kMarks[] = {"(日)", "(月)", "(星)"};
   static constexpr const char* kKinds[] = {"_伐木", "_木匠", "_织布", "_裁缝", "_猎人", "_采矿",
                                            "_打铁", "_铸剑", "_农夫", "_捕鱼", "_厨师"};
@@ -233,10 +234,10 @@ std::string Tqo_StageCtrl::FormatLifeSkillRecord(std::string_view record) {
   return text + GB(" 等级:") + Decimal(level) + "/" + Decimal(percent) + "%";
 }
 
-void Tqo_StageCtrl::HandlePlayerRecordView(std::string& body) {
+void HandlePlayerRecordView(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   if (reader.Byte() != kRecordViewCode) {
-    HandleFamily172(*this, body);
+    HandleFamily172(ctx, body);
     return;
   }
   const TPlayerRecord r(reader.RestView());
@@ -286,7 +287,7 @@ void Tqo_StageCtrl::HandlePlayerRecordView(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleChatBanAndBattleCounts(std::string& body) {
+void HandleChatBanAndBattleCounts(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   switch (reader.Byte()) {
     case 1:
@@ -328,13 +329,13 @@ void Tqo_StageCtrl::HandleChatBanAndBattleCounts(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleOnlineAddress(std::string& body) {
+void HandleOnlineAddress(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t playerId = reader.Long();
   PostTicker(Decimal(playerId) + " IP: " + reader.Rest());
 }
 
-void Tqo_StageCtrl::HandleLockList(std::string& body) {
+void HandleLockList(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   std::vector<std::string> lines;
   std::string reason;

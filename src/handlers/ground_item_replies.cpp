@@ -12,6 +12,8 @@
 #include "actors/view/ground_items.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
+#include "services/companion_services.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
@@ -79,7 +81,7 @@ void AdjustWorkBonus(uint16_t item, int32_t change) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleGroundItems(std::string& body) {
+void HandleGroundItems(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_GdItemManager != nullptr) qo_GdItemManager->ReplaceAll();
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
@@ -89,25 +91,25 @@ void Tqo_StageCtrl::HandleGroundItems(std::string& body) {
   });
 }
 
-void Tqo_StageCtrl::HandleRemainsList(std::string& body) {
+void HandleRemainsList(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_BodyManager != nullptr) qo_BodyManager->Clear();
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) { AddRemains(ReadRemainsRecord(r)); });
 }
 
-void Tqo_StageCtrl::HandleRemainsAdded(std::string& body) {
+void HandleRemainsAdded(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) { AddRemains(ReadRemainsRecord(r)); });
 }
 
-void Tqo_StageCtrl::HandleRemainsPickRefused(std::string& body) {
+void HandleRemainsPickRefused(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint16_t key = reader.Word();
   const uint16_t secondKey = reader.Word();
   if (qo_BodyManager != nullptr) qo_BodyManager->PickUpRefused(key, secondKey);
 }
 
-void Tqo_StageCtrl::HandleItemDropped(std::string& body) {
+void HandleItemDropped(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
     const int32_t personId = r.Long();
@@ -127,7 +129,7 @@ void Tqo_StageCtrl::HandleItemDropped(std::string& body) {
   });
 }
 
-void Tqo_StageCtrl::HandleGroundItemsGone(std::string& body) {
+void HandleGroundItemsGone(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
     const TGroundRecord g = ReadGroundRecord(r);
@@ -140,7 +142,7 @@ void Tqo_StageCtrl::HandleGroundItemsGone(std::string& body) {
   });
 }
 
-void Tqo_StageCtrl::HandleItemPicked(std::string& body) {
+void HandleItemPicked(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const TGroundRecord g = ReadGroundRecord(reader);
   if (qo_GdItemManager != nullptr) qo_GdItemManager->ConfirmPickUp(g.item, g.valueWord, g.x, g.y, g.uses);
@@ -150,14 +152,14 @@ void Tqo_StageCtrl::HandleItemPicked(std::string& body) {
     AdjustWorkBonus(g.item, kWorkBonusStep);
 }
 
-void Tqo_StageCtrl::HandlePickFailed(std::string& body) {
+void HandlePickFailed(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const TGroundRecord g = ReadGroundRecord(reader);
   if (qo_GdItemManager != nullptr) qo_GdItemManager->RefusePickUp(g.item, g.valueWord, g.x, g.y, g.uses);
   if (qo_Role != nullptr) qo_Role->RemovePickedUpItem(g.item, g.valueWord, g.uses);
 }
 
-void Tqo_StageCtrl::HandleGroundItemTaken(std::string& body) {
+void HandleGroundItemTaken(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   reader.Skip(4);  // the taker's id
   const TGroundRecord g = ReadGroundRecord(reader);
@@ -168,7 +170,7 @@ void Tqo_StageCtrl::HandleGroundItemTaken(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleDeathRemains(std::string& body) {
+void HandleDeathRemains(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const TRemainsRecord remains = ReadRemainsRecord(reader);
   std::string rest = reader.Rest();
@@ -191,7 +193,7 @@ void Tqo_StageCtrl::HandleDeathRemains(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandlePickPermission(std::string& body) {
+void HandlePickPermission(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t playerId = reader.Long();
   const uint8_t flag = reader.Byte();

@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "link/msg_sender.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
@@ -108,7 +109,7 @@ void PersonNotice(int32_t personId, const std::string& prefix, const std::string
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleSkillDeleted(std::string& body) {
+void HandleSkillDeleted(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t kind = reader.Byte();
   if (kind == kDeleteLifeSkills) {
@@ -122,7 +123,7 @@ void Tqo_StageCtrl::HandleSkillDeleted(std::string& body) {
   PostTicker(GB("删除成功"));
 }
 
-void Tqo_StageCtrl::HandleAttributePill(std::string& body) {
+void HandleAttributePill(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t code = reader.Byte();
   if (const TPillWindowMode* opening = PillWindowModeOf(code)) {
@@ -172,16 +173,16 @@ void Tqo_StageCtrl::HandleAttributePill(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandlePartnerMessage(std::string& body) {
+void HandlePartnerMessage(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   switch (reader.Byte()) {
     case 1: {
       if (qo_GameSet == nullptr || qo_GameSet->PartnerInviteSwitch == 0) return;
-      PartnerInviterId = reader.Long();
+      ctx.stage.PartnerInviterId = reader.Long();
       std::string name;
-      if (!ScenePersonName(PartnerInviterId, name) || HudServices == nullptr) return;
+      if (!ScenePersonName(ctx.stage.PartnerInviterId, name) || HudServices == nullptr) return;
       HudServices->AskWithTag(0, name + GB("想要邀你成为合体对象"),
-                              [this](bool ok, int32_t tag) { AnswerPartnerInvite(ok, tag); });
+                              [ctx](bool ok, int32_t tag) mutable { AnswerPartnerInvite(ctx, ok, tag); });
       return;
     }
     case 2:
@@ -239,7 +240,7 @@ void Tqo_StageCtrl::HandlePartnerMessage(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::AnswerPartnerInvite(bool ok, int32_t /*tag*/) {
+void AnswerPartnerInvite(THandlerContext& ctx, bool ok, int32_t /*tag*/) {
   if (qo_MsgSender != nullptr)
-    qo_MsgSender->SendMergeAnswer(static_cast<uint32_t>(PartnerInviterId), ok ? 1 : 2);
+    qo_MsgSender->SendMergeAnswer(static_cast<uint32_t>(ctx.stage.PartnerInviterId), ok ? 1 : 2);
 }

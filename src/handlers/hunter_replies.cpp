@@ -4,6 +4,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr size_t kHunterNumber = 2;
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleHunterStates(std::string& body) {
+void HandleHunterStates(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   // A record cut short at the end of the body is left out.
   while (reader.Remaining() >= kHunterStateRecord) {
@@ -26,7 +27,7 @@ void Tqo_StageCtrl::HandleHunterStates(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleHuntersChase(std::string& body) {
+void HandleHuntersChase(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const Tqo_Man* own = OwnPersonOrNull();
   if (own == nullptr) return;

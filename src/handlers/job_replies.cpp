@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "media/item_table_view.h"
 #include "services/commerce_services.h"
 #include "services/companion_services.h"
@@ -82,7 +83,7 @@ void TakeFailedJobPiece(uint16_t item, uint16_t secondValue, uint8_t grade) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleWorkItem(std::string& body) {
+void HandleWorkItem(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint16_t item = reader.Word();
   const uint16_t secondValue = reader.Word();
@@ -91,7 +92,7 @@ void Tqo_StageCtrl::HandleWorkItem(std::string& body) {
   PostTicker(GB("获得打工物品") + ItemDescription(item));
 }
 
-void Tqo_StageCtrl::HandleJobGoodsReceived(std::string& body) {
+void HandleJobGoodsReceived(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint16_t item = reader.Word();
   const uint16_t secondValue = reader.Word();
@@ -103,7 +104,7 @@ void Tqo_StageCtrl::HandleJobGoodsReceived(std::string& body) {
   PostTicker(GB("获得打工物品") + ItemDescription(item));
 }
 
-void Tqo_StageCtrl::HandleJobReward(std::string& body) {
+void HandleJobReward(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t money = reader.Long();
   const int32_t experience = reader.Long();
@@ -132,7 +133,7 @@ void Tqo_StageCtrl::HandleJobReward(std::string& body) {
   qo_Role->WorldExperience = static_cast<uint32_t>(experience);
 }
 
-void Tqo_StageCtrl::HandleConsignedGoodsList(std::string& body) {
+void HandleConsignedGoodsList(THandlerContext& /*ctx*/, std::string& body) {
   if (VO_BodyGaurdHandle == nullptr) return;
   TVO_BodyGaurdHandle& agency = *VO_BodyGaurdHandle;
   agency.Consigned.clear();
@@ -153,7 +154,7 @@ void Tqo_StageCtrl::HandleConsignedGoodsList(std::string& body) {
   if (CommerceServices != nullptr) CommerceServices->ShowConsignedGoods(lines);
 }
 
-void Tqo_StageCtrl::HandleConsignmentNotice(std::string& body) {
+void HandleConsignmentNotice(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t consigner = reader.Long();
   const uint16_t count = reader.Word();
@@ -167,7 +168,7 @@ void Tqo_StageCtrl::HandleConsignmentNotice(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleItemsCollected(std::string& body) {
+void HandleItemsCollected(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
     const uint16_t item = r.Word();
@@ -177,7 +178,7 @@ void Tqo_StageCtrl::HandleItemsCollected(std::string& body) {
   PostTicker(GB("您已成功领取物品"));
 }
 
-void Tqo_StageCtrl::HandleJobList(std::string& body) {
+void HandleJobList(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t code = reader.Byte();
   const bool postOffice = code == 1;
@@ -196,7 +197,7 @@ void Tqo_StageCtrl::HandleJobList(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleJobFailed(std::string& body) {
+void HandleJobFailed(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
     const uint16_t item = r.Word();

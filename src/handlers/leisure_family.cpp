@@ -10,6 +10,7 @@
 #include "common/logs.h"
 #include "features/growth/bonus_form.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/list_form.h"
 #include "items/storage_bag_form.h"
@@ -59,7 +60,7 @@ void HandleStorageBagList(std::string_view contents) {
   OpenStorageBagWindow(action, whole);
 }
 
-void HandleFamily184(Tqo_StageCtrl& /*stage*/, std::string& body) {
+void HandleFamily184(THandlerContext& /*ctx*/, std::string& body) {
   const uint8_t subCode = TBodyReader(body).Byte();
   const std::string rest = body.substr(1);
   switch (subCode) {

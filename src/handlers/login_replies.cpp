@@ -6,6 +6,7 @@
 
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
 #include "link/ping.h"
@@ -111,68 +112,41 @@ const std::string* RechargeRefusalText(uint8_t code) {
 
 }  // namespace
 
-TKeptPasswordChange::~TKeptPasswordChange() {
-  Wipe();
+void ClearLoginTables(THandlerContext& ctx) {
+  for (std::string& name : ctx.stage.RoleNames) name.clear();
+  ctx.stage.ReplyAccount.clear();
+  ctx.stage.LoginBytes.fill(0);
+  ctx.stage.AccountLoginBytes.fill(0);
 }
 
-void TKeptPasswordChange::Keep(const std::string& oldPassword, const std::string& newPassword,
-                               const std::string& secondCode) {
-  Wipe();
-  oldPassword_ = oldPassword;
-  newPassword_ = newPassword;
-  secondCode_ = secondCode;
-  held_ = true;
+void ChooseAccountRole(THandlerContext& ctx) {
+  ctx.stage.CreationSlot = 1;
+  ctx.stage.RoleRequestKind = 1;
+  ctx.stage.SelectRole(1, std::string());
+  ctx.stage.NextStage = ctx.stage.kWorldStage;
+  ctx.stage.SkipCreation = true;
 }
 
-void TKeptPasswordChange::Wipe() {
-  for (std::string* text : {&oldPassword_, &newPassword_, &secondCode_}) {
-    WipeBytes(*text);
-    text->clear();
-  }
-  held_ = false;
-}
-
-void Tqo_StageCtrl::SendPasswordChange(const std::string& oldPassword, const std::string& newPassword,
-                                       const std::string& secondCode) {
-  KeptPasswordChange.Keep(oldPassword, newPassword, secondCode);
-  if (qo_MsgSender != nullptr) qo_MsgSender->SendChangePassword(oldPassword, newPassword, secondCode);
-}
-
-void Tqo_StageCtrl::ClearLoginTables() {
-  for (std::string& name : RoleNames) name.clear();
-  ReplyAccount.clear();
-  LoginBytes.fill(0);
-  AccountLoginBytes.fill(0);
-}
-
-void Tqo_StageCtrl::ChooseAccountRole() {
-  CreationSlot = 1;
-  RoleRequestKind = 1;
-  SelectRole(1, std::string());
-  NextStage = kWorldStage;
-  SkipCreation = true;
-}
-
-void Tqo_StageCtrl::HandleLoginReply(std::string& body) {
+void HandleLoginReply(THandlerContext& ctx, std::string& body) {
   if (qo_Cursor != nullptr) qo_Cursor->SetKind(0);
   TBodyReader reader(body);
   if (reader.Byte() == 0) {
-    LoginAnswerAwaited = false;
-    Connecting = false;
+    ctx.stage.LoginAnswerAwaited = false;
+    ctx.stage.Connecting = false;
     const uint8_t code = reader.Byte();
-    if (LoginWindows) LoginWindows->KeepRefusalCode(code);
+    if (ctx.stage.LoginWindows) ctx.stage.LoginWindows->KeepRefusalCode(code);
     if (code == 7) {
       if (StageHooks.openIdentityWindow) StageHooks.openIdentityWindow();
       return;
     }
     if (code == 50) {
       // The identity check passed: the login answer is awaited again.
-      LoginAnswerAwaited = true;
+      ctx.stage.LoginAnswerAwaited = true;
       if (StageHooks.closeIdentityWindow) StageHooks.closeIdentityWindow();
       return;
     }
     if (IsIdentityNotice(code)) {
-      ShowMessage(IdentityNoticeText(code), [] {
+      ctx.stage.ShowMessage(IdentityNoticeText(code), [] {
         if (StageHooks.openIdentityWindow) StageHooks.openIdentityWindow();
       });
       return;
@@ -181,14 +155,14 @@ void Tqo_StageCtrl::HandleLoginReply(std::string& body) {
       if (refusal.code != code) continue;
       const std::string text = Utf8ToGb(refusal.text);
       if (!refusal.quits) {
-        ShowMessage(text, [this, code] {
-          if (LoginWindows) LoginWindows->ReturnToLogin(code);
+        ctx.stage.ShowMessage(text, [ctx, code] {
+          if (ctx.stage.LoginWindows) ctx.stage.LoginWindows->ReturnToLogin(code);
         });
         return;
       }
-      LoggedOut = true;
-      if (refusal.closesLink) CloseLink();
-      ShowThenQuit(text);
+      ctx.stage.LoggedOut = true;
+      if (refusal.closesLink) ctx.stage.CloseLink();
+      ctx.stage.ShowThenQuit(text);
       return;
     }
     return;
@@ -197,14 +171,14 @@ void Tqo_StageCtrl::HandleLoginReply(std::string& body) {
   if (body.size() == 3) return;
 
   if (StageHooks.closeIdentityWindow) StageHooks.closeIdentityWindow();
-  ClearLoginTables();
+  ClearLoginTables(ctx);
   // The link's key routine (RenewLinkKey) takes the four key bytes in the order received.
   const std::string challenge = reader.Bytes(4);
-  if (link_) link_->AcceptHandshake(challenge);
-  LoginAnswerAwaited = false;
-  Connecting = false;
+  if (ctx.stage.Link()) ctx.stage.Link()->AcceptHandshake(challenge);
+  ctx.stage.LoginAnswerAwaited = false;
+  ctx.stage.Connecting = false;
   const std::string marker = reader.ShortText();
-  LoginSucceeded = true;
+  ctx.stage.LoginSucceeded = true;
   if (Ping != nullptr) {
     Ping->Armed = true;
     Ping->Restart();
@@ -214,21 +188,21 @@ void Tqo_StageCtrl::HandleLoginReply(std::string& body) {
   const bool ready = marker == kLoginMarkerReady;
   if (newAccount || ready) {
     reader.ShortText();  // a text the client does not use
-    for (uint8_t& b : LoginBytes) b = reader.Byte();
-    LoginId = static_cast<uint32_t>(reader.Long());
+    for (uint8_t& b : ctx.stage.LoginBytes) b = reader.Byte();
+    ctx.stage.LoginId = static_cast<uint32_t>(reader.Long());
     // One byte the client does not use, then the server group when the reply runs on that far.
     if (reader.Remaining() >= 2) {
       reader.Byte();
       const uint8_t group = reader.Byte();
-      ServerGroup = group >= 2 && group <= 4 ? group : 1;
+      ctx.stage.ServerGroup = group >= 2 && group <= 4 ? group : 1;
     } else {
-      ServerGroup = 1;
+      ctx.stage.ServerGroup = 1;
     }
     if (newAccount) {
-      FirstPasswordFlag = true;
-      if (LoginWindows) LoginWindows->ShowSecondPassword();
+      ctx.stage.FirstPasswordFlag = true;
+      if (ctx.stage.LoginWindows) ctx.stage.LoginWindows->ShowSecondPassword();
     } else {
-      LeaveStage();
+      ctx.stage.LeaveStage();
     }
     return;
   }
@@ -237,142 +211,145 @@ void Tqo_StageCtrl::HandleLoginReply(std::string& body) {
   if (!secondPassword) {
     // Any other text is the name of the account's character: it is chosen at once and the character
     // stage is skipped.
-    ChooseAccountRole();
-    RoleNames[0] = marker;
+    ChooseAccountRole(ctx);
+    ctx.stage.RoleNames[0] = marker;
   }
-  ReplyAccount = reader.ShortText();
-  for (uint8_t& b : AccountLoginBytes) b = reader.Byte();
-  LoginId = static_cast<uint32_t>(reader.Long());
+  ctx.stage.ReplyAccount = reader.ShortText();
+  for (uint8_t& b : ctx.stage.AccountLoginBytes) b = reader.Byte();
+  ctx.stage.LoginId = static_cast<uint32_t>(reader.Long());
   // The server-group byte follows the login id, when the reply runs on past it.
   if (reader.Remaining() > 1) {
     const uint8_t group = reader.Byte();
-    if (group >= 1 && group <= 4) ServerGroup = group;
+    if (group >= 1 && group <= 4) ctx.stage.ServerGroup = group;
   }
   if (secondPassword) {
-    SecondPasswordFlag = true;
-    if (LoginWindows) LoginWindows->ShowSecondPassword();
+    ctx.stage.SecondPasswordFlag = true;
+    if (ctx.stage.LoginWindows) ctx.stage.LoginWindows->ShowSecondPassword();
   }
 }
 
-void Tqo_StageCtrl::IgnoreMessage3(std::string& /*body*/) {}
+void IgnoreMessage3(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 
-void Tqo_StageCtrl::HandleLeave(std::string& body) {
+void HandleLeave(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const auto id = static_cast<uint32_t>(reader.Long());
   const uint8_t reason = reader.Byte();
   if (id == 0) return;
-  if (id != LoginId) {
+  if (id != ctx.stage.LoginId) {
     if (StageHooks.removePerson) StageHooks.removePerson(static_cast<int32_t>(id));
     return;
   }
   // The server ends the own login: the close that follows is announced and no link failure.
-  DisconnectAnnounced = true;
-  LoggedOut = true;
-  if (reason != 3) CloseLink();
+  ctx.stage.DisconnectAnnounced = true;
+  ctx.stage.LoggedOut = true;
+  if (reason != 3) ctx.stage.CloseLink();
   if (StageHooks.closePokerTable) StageHooks.closePokerTable();
-  if (reason == 3 && CurrentStage == kLoginStage) {
+  if (reason == 3 && ctx.stage.CurrentStage == ctx.stage.kLoginStage) {
     if (qo_Cursor != nullptr) qo_Cursor->SetKind(0);
-    LoginAnswerAwaited = false;
-    Connecting = false;
-    if (LoginWindows) LoginWindows->HideLogin();
+    ctx.stage.LoginAnswerAwaited = false;
+    ctx.stage.Connecting = false;
+    if (ctx.stage.LoginWindows) ctx.stage.LoginWindows->HideLogin();
     if (StageHooks.openMonthCardWindow) StageHooks.openMonthCardWindow();
     return;
   }
   const uint16_t minutes = reason == 5 ? reader.Word() : 0;
   const std::string text = LeaveText(reason, minutes);
   if (!text.empty()) {
-    ShowThenQuit(text);
+    ctx.stage.ShowThenQuit(text);
     return;
   }
   // Any other reason: the automatic reconnect, once, when switched on and the current action can be
   // resumed (the pending-action record is filled here).
-  if (qo_GameSet != nullptr && qo_GameSet->On(kAutoReconnectSwitch) && !AutoQuitTaken &&
-      RecordPendingAction()) {
-    AutoQuitTaken = true;
-    QuitGame();
+  if (qo_GameSet != nullptr && qo_GameSet->On(kAutoReconnectSwitch) && !ctx.stage.AutoQuitTaken &&
+      ctx.stage.RecordPendingAction()) {
+    ctx.stage.AutoQuitTaken = true;
+    ctx.stage.QuitGame();
     return;
   }
-  ShowThenQuit(Format("server connected broken. type: %u", reason));
+  ctx.stage.ShowThenQuit(Format("server connected broken. type: %u", reason));
 }
 
-void Tqo_StageCtrl::HandlePasswordReply(std::string& body) {
+void HandlePasswordReply(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t result = reader.Byte();
   // Every answer but "send it again" (and codes the client does not know) ends the change: its texts are
   // wiped now, not when the controller goes.
-  if (result <= 5 && result != 2) KeptPasswordChange.Wipe();
+  if (result <= 5 && result != 2) ctx.stage.KeptPasswordChange.Wipe();
   switch (result) {
     case 0:
-      if (FirstPasswordFlag || SecondPasswordFlag) {
-        ShowThenQuit(GB("第一次设定密码失败，游戏即将结束"));
+      if (ctx.stage.FirstPasswordFlag || ctx.stage.SecondPasswordFlag) {
+        ctx.stage.ShowThenQuit(GB("第一次设定密码失败，游戏即将结束"));
       } else {
         PostTicker(GB("更改密码失败"));
       }
       break;
     case 1:
       // The flag is spent here, so that a later password change in the world only posts its notice.
-      if (FirstPasswordFlag) {
-        FirstPasswordFlag = false;
-        LeaveStage();
-      } else if (SecondPasswordFlag) {
-        SecondPasswordFlag = false;
-        ChooseAccountRole();
+      if (ctx.stage.FirstPasswordFlag) {
+        ctx.stage.FirstPasswordFlag = false;
+        ctx.stage.LeaveStage();
+      } else if (ctx.stage.SecondPasswordFlag) {
+        ctx.stage.SecondPasswordFlag = false;
+        ChooseAccountRole(ctx);
       } else {
         PostTicker(GB("更改密码成功"));
       }
       break;
     case 3:
-      ShowThenQuit(GB("设定暗码失败，游戏即将结束"));
+      ctx.stage.ShowThenQuit(GB("设定暗码失败，游戏即将结束"));
       break;
     case 4:
-      ShowThenQuit(GB("设定暗密码与原先暗密码相同,请重新设定"));
+      ctx.stage.ShowThenQuit(GB("设定暗密码与原先暗密码相同,请重新设定"));
       break;
     case 5:
-      ShowThenQuit(GB("设定密码与原先密码相同,请重新设定"));
+      ctx.stage.ShowThenQuit(GB("设定密码与原先密码相同,请重新设定"));
       break;
     case 2:
       // The server asks for the change once more: sent again with the kept texts, which are then wiped.
-      if (KeptPasswordChange.Held() && qo_MsgSender != nullptr) {
-        qo_MsgSender->SendChangePassword(KeptPasswordChange.OldPassword(), KeptPasswordChange.NewPassword(),
-                                         KeptPasswordChange.SecondCode());
+      if (ctx.stage.KeptPasswordChange.Held() && qo_MsgSender != nullptr) {
+        qo_MsgSender->SendChangePassword(ctx.stage.KeptPasswordChange.OldPassword(),
+                                         ctx.stage.KeptPasswordChange.NewPassword(),
+                                         ctx.stage.KeptPasswordChange.SecondCode());
       }
-      KeptPasswordChange.Wipe();
+      ctx.stage.KeptPasswordChange.Wipe();
       break;
     default:
       break;
   }
 }
 
-void Tqo_StageCtrl::HandleNameCheckReply(std::string& body) {
+void HandleNameCheckReply(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t taken = reader.Byte();
   if (qo_MenuHandler != nullptr) qo_MenuHandler->SetModal(false, nullptr);
   if (taken != 0) {
-    ShowMessage(GB("此名字已有人使用"), nullptr);
-    if (LoginWindows) LoginWindows->NameTaken();
+    ctx.stage.ShowMessage(GB("此名字已有人使用"), nullptr);
+    if (ctx.stage.LoginWindows) ctx.stage.LoginWindows->NameTaken();
     return;
   }
-  const std::string name = RoleRequestKind == 1 || RoleRequestKind == 2 ? RoleNames[RoleRequestKind - 1] : "";
-  if (LoginWindows) LoginWindows->NameAccepted(name);
+  const std::string name = ctx.stage.RoleRequestKind == 1 || ctx.stage.RoleRequestKind == 2
+                               ? ctx.stage.RoleNames[ctx.stage.RoleRequestKind - 1]
+                               : "";
+  if (ctx.stage.LoginWindows) ctx.stage.LoginWindows->NameAccepted(name);
   // A character being created goes out as the new-character window's creation record; without that
   // window the name alone is sent.
   std::string role = name;
-  if (LoginWindows) LoginWindows->CreationRecord(role);
-  SelectRole(RoleRequestKind, role);
+  if (ctx.stage.LoginWindows) ctx.stage.LoginWindows->CreationRecord(role);
+  ctx.stage.SelectRole(ctx.stage.RoleRequestKind, role);
 }
 
-void Tqo_StageCtrl::HandleRoleDeleteReply(std::string& body) {
+void HandleRoleDeleteReply(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t result = reader.Byte();
   if (result == 1) {
-    ShowThenQuit(GB("删除角色成功，游戏即将结束"));
+    ctx.stage.ShowThenQuit(GB("删除角色成功，游戏即将结束"));
   } else if (result == 2) {
     PostTicker(GB("删除角色失败"));
   }
 }
 
-void Tqo_StageCtrl::HandleEnterWorld(std::string& body) {
-  LeaveStage();
+void HandleEnterWorld(THandlerContext& ctx, std::string& body) {
+  ctx.stage.LeaveStage();
   TBodyReader reader(body);
   const int32_t clock = reader.Long();
   if (StageHooks.syncGameClock) StageHooks.syncGameClock(clock);
@@ -383,15 +360,15 @@ void Tqo_StageCtrl::HandleEnterWorld(std::string& body) {
   const std::string personBlock = record.substr(at, kOwnPersonBlockBytes);
   record.erase(at, kOwnPersonBlockBytes);
   if (StageHooks.loadOwnRecord) StageHooks.loadOwnRecord(personBlock, record);
-  LoginBlockValue = EnterWorldValues.loginValue;
-  GameServerNumber = EnterWorldValues.gameServerNumber;
-  EnterWorldByte = EnterWorldValues.stageByte;
+  ctx.stage.LoginBlockValue = EnterWorldValues.loginValue;
+  ctx.stage.GameServerNumber = EnterWorldValues.gameServerNumber;
+  ctx.stage.EnterWorldByte = EnterWorldValues.stageByte;
   if (StageHooks.enterScene) StageHooks.enterScene(StageHooks.ownSceneId ? StageHooks.ownSceneId() : 0);
   if (qo_MenuHandler != nullptr) qo_MenuHandler->SetHover(nullptr);
 }
 
-void Tqo_StageCtrl::HandleCardRechargeReply(std::string& body) {
-  if (CurrentStage == kLoginStage) return;
+void HandleCardRechargeReply(THandlerContext& ctx, std::string& body) {
+  if (ctx.stage.CurrentStage == ctx.stage.kLoginStage) return;
   TBodyMessageReader reader(body);
   const uint8_t code = reader.Byte();
   const int32_t points = reader.Long();
@@ -402,19 +379,19 @@ void Tqo_StageCtrl::HandleCardRechargeReply(std::string& body) {
   }
   if (code == 0) {
     // "卡片<%s>充值完成！共充值了%d点", filled without using the server's text as a format.
-    ShowMessage(GB("卡片<") + cardNumber + GB(">充值完成！共充值了") + Format("%d", points) + GB("点"),
-                nullptr);
+    ctx.stage.ShowMessage(
+        GB("卡片<") + cardNumber + GB(">充值完成！共充值了") + Format("%d", points) + GB("点"), nullptr);
   } else if (const std::string* text = RechargeRefusalText(code)) {
-    ShowMessage(*text, nullptr);
+    ctx.stage.ShowMessage(*text, nullptr);
   }
 }
 
-void Tqo_StageCtrl::HandleReferrerPrompt(std::string& body) {
+void HandleReferrerPrompt(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
-  ReferrerValue = reader.Long();
-  if (reader.Byte() != 0) AskReferrerId();
+  ctx.stage.ReferrerValue = reader.Long();
+  if (reader.Byte() != 0) ctx.stage.AskReferrerId();
 }
 
-void Tqo_StageCtrl::HandleDebugLength(std::string& body) {
-  ShowMessage(Format("%zu", body.size()), nullptr);
+void HandleDebugLength(THandlerContext& ctx, std::string& body) {
+  ctx.stage.ShowMessage(Format("%zu", body.size()), nullptr);
 }

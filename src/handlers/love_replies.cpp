@@ -16,6 +16,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_form.h"
@@ -125,7 +126,7 @@ void ChangeGunLoad(TBodyReader& reader, bool loading) {
 }
 
 // Sub-code 11: a spouse asks for love; refused at once when the own character cannot take part.
-void AskLoveRequest(Tqo_StageCtrl& stage, TBodyReader& reader) {
+void AskLoveRequest(THandlerContext& ctx, TBodyReader& reader) {
   const int32_t requester = reader.Long();
   bool known = false;
   const std::string name = DirectoryName(requester, &known);
@@ -145,7 +146,7 @@ void AskLoveRequest(Tqo_StageCtrl& stage, TBodyReader& reader) {
   if (!known || Dox_OKCancelForm == nullptr) return;
   Dox_OKCancelForm->AskWithCountdown(
       requester, GB("是否答应") + name + GB("恩爱请求"),
-      [&stage](bool ok, int32_t tag) { stage.AnswerLoveRequest(ok, tag); }, kQuestionSeconds);
+      [ctx](bool ok, int32_t tag) mutable { AnswerLoveRequest(ctx, ok, tag); }, kQuestionSeconds);
 }
 
 // Sub-code 12: the partner's answer to the own love request.
@@ -259,7 +260,7 @@ void RemoveConsumedItem() {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleLoveMessage(std::string& body) {
+void HandleLoveMessage(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t subCode = reader.Byte();
   switch (subCode) {
@@ -267,7 +268,7 @@ void Tqo_StageCtrl::HandleLoveMessage(std::string& body) {
       OpenCopyBook(reader);
       break;
     case 2:
-      ResetOwnArts();
+      ctx.stage.ResetOwnArts();
       break;
     case 3:
       if (qo_Role != nullptr) qo_Role->ScaleArts(4, 5);
@@ -287,7 +288,7 @@ void Tqo_StageCtrl::HandleLoveMessage(std::string& body) {
       ChangeGunLoad(reader, subCode == 9);
       break;
     case 11:
-      AskLoveRequest(*this, reader);
+      AskLoveRequest(ctx, reader);
       break;
     case 12:
       ReceiveLoveAnswer(reader);
@@ -295,7 +296,7 @@ void Tqo_StageCtrl::HandleLoveMessage(std::string& body) {
     case 13:
       if (Dox_OKCancelForm != nullptr) {
         Dox_OKCancelForm->AskWithCountdown(
-            0, GB("是否要小孩？"), [this](bool ok, int32_t tag) { AnswerChildQuestion(ok, tag); },
+            0, GB("是否要小孩？"), [ctx](bool ok, int32_t tag) mutable { AnswerChildQuestion(ctx, ok, tag); },
             kQuestionSeconds);
       }
       break;
@@ -358,12 +359,12 @@ void Tqo_StageCtrl::HandleLoveMessage(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::AnswerLoveRequest(bool ok, int32_t /*tag*/) {
+void AnswerLoveRequest(THandlerContext& /*ctx*/, bool ok, int32_t /*tag*/) {
   if (qo_MsgSender != nullptr)
     qo_MsgSender->SendUtilityCmd(10, std::string(1, static_cast<char>(ok ? 1 : 2)));
 }
 
-void Tqo_StageCtrl::AnswerChildQuestion(bool ok, int32_t /*tag*/) {
+void AnswerChildQuestion(THandlerContext& /*ctx*/, bool ok, int32_t /*tag*/) {
   if (qo_MsgSender != nullptr)
     qo_MsgSender->SendUtilityCmd(12, std::string(1, static_cast<char>(ok ? 1 : 2)));
 }

@@ -5,6 +5,7 @@
 #include "actors/directories/player_manager.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "services/hud_services.h"
@@ -21,7 +22,7 @@ constexpr uint8_t kMailboxFull = 255;
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleMailArrived(std::string& body) {
+void HandleMailArrived(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t sender = reader.Long();
   const uint8_t kind = reader.Byte();

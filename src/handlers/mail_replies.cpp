@@ -3,11 +3,12 @@
 #include <string>
 
 #include "features/social/mail_model.h"
+#include "handlers/message_handlers.h"
 #include "hud/bird_button.h"
 #include "services/gm_tool_services.h"
 #include "shell/stage_ctrl.h"
 
-void Tqo_StageCtrl::HandleMailList(std::string& body) {
+void HandleMailList(THandlerContext& /*ctx*/, std::string& body) {
   TLir_Mail& list = MailListModel();
   list.Clear();
   while (!body.empty()) list.AddListEntry(body);
@@ -26,7 +27,7 @@ void Tqo_StageCtrl::HandleMailList(std::string& body) {
 }
 
 // The window shows the first letter's text; a body without a letter shows an empty text.
-void Tqo_StageCtrl::HandleMailText(std::string& body) {
+void HandleMailText(THandlerContext& /*ctx*/, std::string& body) {
   TLir_Mail& reading = ReadingMailModel();
   reading.Clear();
   while (!body.empty()) reading.AddLetter(body);
@@ -36,7 +37,7 @@ void Tqo_StageCtrl::HandleMailText(std::string& body) {
   if (qo_BirdButton != nullptr) qo_BirdButton->mailWindowState = Tqo_BirdButton::kMailBeingRead;
 }
 
-void Tqo_StageCtrl::OpenSectMailEditor(int32_t /*data*/, bool ok) {
+void OpenSectMailEditor(THandlerContext& /*ctx*/, int32_t /*data*/, bool ok) {
   if (!ok) return;
   if (GmToolServices != nullptr) GmToolServices->OpenSectMailWindow();
   if (qo_BirdButton != nullptr) qo_BirdButton->mailWindowState = Tqo_BirdButton::kMailBeingWritten;

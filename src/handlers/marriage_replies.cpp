@@ -14,6 +14,8 @@
 #include "common/text_utils.h"
 #include "features/growth/bonus_form.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
+#include "hud/bonus_form.h"
 #include "hud/command_menu.h"
 #include "services/companion_services.h"
 #include "services/gm_tool_services.h"
@@ -208,7 +210,7 @@ void BonusExchanged(TBodyReader& reader) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleMarriageMessage(std::string& body) {
+void HandleMarriageMessage(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   switch (reader.Byte()) {
     case 1:

@@ -9,6 +9,7 @@
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "hud/bird_button.h"
 #include "hud/command_menu.h"
 #include "scene/scene_ctrl.h"
@@ -58,7 +59,7 @@ void TellAnswer(uint8_t subCode, const std::string& name, const std::string& ans
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleOrgDiplomacyMessage(std::string& body) {
+void HandleOrgDiplomacyMessage(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t subCode = reader.Byte();
   if (subCode == 10) {
@@ -114,7 +115,7 @@ void Tqo_StageCtrl::HandleOrgDiplomacyMessage(std::string& body) {
   if (awaiting) *state = kAnswerCame;
 }
 
-void Tqo_StageCtrl::HandleOrgMassMail(std::string& body) {
+void HandleOrgMassMail(THandlerContext& /*ctx*/, std::string& body) {
   if (body.empty()) return;
   TBodyReader reader(body);
   const uint8_t result = reader.Byte();

@@ -10,6 +10,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "login/new_role_form.h"
 #include "scene/scene_ctrl.h"
 #include "services/hud_services.h"
@@ -71,7 +72,7 @@ TOrgListLine ReadOrgListLine(TBodyReader& reader) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleOrgNomination(std::string& body) {
+void HandleOrgNomination(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t nominator = reader.Long();
   const int32_t nominee = reader.Long();
@@ -85,7 +86,7 @@ void Tqo_StageCtrl::HandleOrgNomination(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleOrgCreated(std::string& body) {
+void HandleOrgCreated(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t founder = reader.Long();
   const uint16_t orgId = reader.Word();
@@ -103,7 +104,7 @@ void Tqo_StageCtrl::HandleOrgCreated(std::string& body) {
     PostTicker(*founderName + GB("创立") + name + GB("组织"));
 }
 
-void Tqo_StageCtrl::HandleOrgLeaderHandover(std::string& body) {
+void HandleOrgLeaderHandover(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t oldLeader = reader.Long();
   const int32_t newLeader = reader.Long();
@@ -122,7 +123,7 @@ void Tqo_StageCtrl::HandleOrgLeaderHandover(std::string& body) {
   PostTicker(GB("「") + orgName + GB("」") + GB("的") + *oldName + GB("将帮主的位置让给") + *newName);
 }
 
-void Tqo_StageCtrl::HandleOrgRankChange(std::string& body) {
+void HandleOrgRankChange(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t person = reader.Long();
   const uint8_t rank = reader.Byte();
@@ -150,7 +151,7 @@ void Tqo_StageCtrl::HandleOrgRankChange(std::string& body) {
   if (orgId == OwnOrgId()) PostTicker(OrgPlayerName(person).value_or(ExpelTarget()) + GB("在帮里的位阶改变"));
 }
 
-void Tqo_StageCtrl::HandleOrgFunds(std::string& body) {
+void HandleOrgFunds(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t ownMoney = reader.Long();
   const int64_t orgMoney = reader.Int64();
@@ -159,7 +160,7 @@ void Tqo_StageCtrl::HandleOrgFunds(std::string& body) {
              Format("%lld", static_cast<long long>(orgMoney)));
 }
 
-void Tqo_StageCtrl::HandleOrgTitleGrant(std::string& body) {
+void HandleOrgTitleGrant(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t giver = reader.Long();
   const int32_t receiver = reader.Long();
@@ -170,7 +171,7 @@ void Tqo_StageCtrl::HandleOrgTitleGrant(std::string& body) {
     PostTicker(*giverName + GB("赠与") + *receiverName + "'" + title + "'" + GB("封号"));
 }
 
-void Tqo_StageCtrl::HandleOrgJoinRequest(std::string& body) {
+void HandleOrgJoinRequest(THandlerContext& /*ctx*/, std::string& body) {
   if (OrgWindowOpen(TOrgWindow::JoinRequest)) return;
   TBodyReader reader(body);
   const int32_t requester = reader.Long();
@@ -180,7 +181,7 @@ void Tqo_StageCtrl::HandleOrgJoinRequest(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleOrgJoinAnswer(std::string& body) {
+void HandleOrgJoinAnswer(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t player = reader.Long();
   const uint8_t answer = reader.Byte();
@@ -194,7 +195,7 @@ void Tqo_StageCtrl::HandleOrgJoinAnswer(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleOrgExpel(std::string& body) {
+void HandleOrgExpel(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t expeller = reader.Long();
   const int32_t expelled = reader.Long();
@@ -207,7 +208,7 @@ void Tqo_StageCtrl::HandleOrgExpel(std::string& body) {
   SetMemberOrg(expelled, 0);
 }
 
-void Tqo_StageCtrl::HandleOrgLeave(std::string& body) {
+void HandleOrgLeave(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t person = reader.Long();
   const Tqo_Player* player = OrgPlayer(person);
@@ -222,7 +223,7 @@ void Tqo_StageCtrl::HandleOrgLeave(std::string& body) {
   SetMemberOrg(person, 0);
 }
 
-void Tqo_StageCtrl::HandleOrgRankView(std::string& body) {
+void HandleOrgRankView(THandlerContext& /*ctx*/, std::string& body) {
   if (OrgWindowOpen(TOrgWindow::Ranking)) return;
   TBodyReader reader(body);
   const uint16_t first = reader.Word();
@@ -234,12 +235,12 @@ void Tqo_StageCtrl::HandleOrgRankView(std::string& body) {
   if (OrganisationServices != nullptr) OrganisationServices->ShowOrgRanking(first, money, second, lines);
 }
 
-void Tqo_StageCtrl::HandleOrgRules(std::string& body) {
+void HandleOrgRules(THandlerContext& /*ctx*/, std::string& body) {
   if (OrgWindowOpen(TOrgWindow::Rules)) return;
   if (OrganisationServices != nullptr) OrganisationServices->ShowOrgRules(body);
 }
 
-void Tqo_StageCtrl::HandleOrgRecallVote(std::string& body) {
+void HandleOrgRecallVote(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t subCode = reader.Byte();
   const std::string ownName = qo_Role != nullptr ? qo_Role->GetOwnName() : std::string();
@@ -252,8 +253,9 @@ void Tqo_StageCtrl::HandleOrgRecallVote(std::string& body) {
       break;
     case 3: {
       if (qo_NewRoleForm == nullptr) return;
-      const std::string rolled = reader.Bytes(LoginBytes.size());
-      for (size_t i = 0; i < LoginBytes.size(); ++i) LoginBytes[i] = static_cast<uint8_t>(rolled[i]);
+      const std::string rolled = reader.Bytes(ctx.stage.LoginBytes.size());
+      for (size_t i = 0; i < ctx.stage.LoginBytes.size(); ++i)
+        ctx.stage.LoginBytes[i] = static_cast<uint8_t>(rolled[i]);
       qo_NewRoleForm->ResetAttributes();
       break;
     }
@@ -262,7 +264,7 @@ void Tqo_StageCtrl::HandleOrgRecallVote(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleOrgLeaderRecalled(std::string& body) {
+void HandleOrgLeaderRecalled(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t oldLeader = reader.Long();
   const int32_t successor = reader.Long();
@@ -285,7 +287,7 @@ void Tqo_StageCtrl::HandleOrgLeaderRecalled(std::string& body) {
     PostTicker(*oldName + GB("的帮主位置被罢免，由") + *successorName + GB("来继任"));
 }
 
-void Tqo_StageCtrl::HandleOrgOnlineMembers(std::string& body) {
+void HandleOrgOnlineMembers(THandlerContext& /*ctx*/, std::string& body) {
   if (OrgWindowOpen(TOrgWindow::OnlineMembers)) return;
   TBodyReader reader(body);
   std::vector<TOrgListLine> lines;

@@ -18,6 +18,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "hud/command_window_target.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
@@ -203,32 +204,32 @@ const std::string& TauntText(uint8_t code) {
 }  // namespace
 
 // Puts up to `count` free pieces of the item from its bag onto the quick bar.
-void Tqo_StageCtrl::MoveItemToQuickBar(uint16_t item, int32_t count) {
+void MoveItemToQuickBar(THandlerContext& /*ctx*/, uint16_t item, int32_t count) {
   if (qo_Role != nullptr) PutPiecesOnQuickBar(*qo_Role, item, count);
 }
 
 // --- The state record and the attribute lists ------------------------------------------------------------
 
-void Tqo_StageCtrl::HandleOwnStats(std::string& body) {
+void HandleOwnStats(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_Role != nullptr) qo_Role->LoadAttributes(body);
 }
 
-void Tqo_StageCtrl::HandleAttributes(std::string& body) {
+void HandleAttributes(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_Role != nullptr) qo_Role->ApplyAttributeList(body);
 }
 
-void Tqo_StageCtrl::HandleAttributeTable(std::string& body) {
+void HandleAttributeTable(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_Role != nullptr) qo_Role->ApplyIndexedAttributeList(body);
 }
 
-void Tqo_StageCtrl::HandleArtValues(std::string& body) {
+void HandleArtValues(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_Role != nullptr) qo_Role->ApplySkillFieldList(body);
 }
 
 // The own character's periodic ticks and the players' record values: sub-code 1 wears the carried items
 // by one use, 2 is the recovery tick, 3 gives known players their record value (8-byte records of id and
 // value; a trailing partial record is not read).
-void Tqo_StageCtrl::HandlePlayerMarks(std::string& body) {
+void HandlePlayerMarks(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   switch (reader.Byte()) {
     case 1:
@@ -253,7 +254,7 @@ void Tqo_StageCtrl::HandlePlayerMarks(std::string& body) {
 
 // --- Items used up, given and received, equipment wear -------------------------------------------------
 
-void Tqo_StageCtrl::HandleItemsUsedUp(std::string& body) {
+void HandleItemsUsedUp(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const TVariant v = ReadVariant(reader);
   const uint8_t count = reader.Byte();
@@ -272,7 +273,7 @@ void Tqo_StageCtrl::HandleItemsUsedUp(std::string& body) {
     ReplenishWorkSupplies(*qo_Role, v.item, activity);
 }
 
-void Tqo_StageCtrl::HandleItemsGiven(std::string& body) {
+void HandleItemsGiven(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   reader.Skip(9);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
@@ -281,7 +282,7 @@ void Tqo_StageCtrl::HandleItemsGiven(std::string& body) {
   });
 }
 
-void Tqo_StageCtrl::HandleItemsReceived(std::string& body) {
+void HandleItemsReceived(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
     const TVariant v = ReadVariant(r);
@@ -292,7 +293,7 @@ void Tqo_StageCtrl::HandleItemsReceived(std::string& body) {
   });
 }
 
-void Tqo_StageCtrl::HandleEquipWear(std::string& body) {
+void HandleEquipWear(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const TVariant v = ReadVariant(reader);
   const uint8_t wear = reader.Byte();
@@ -301,7 +302,7 @@ void Tqo_StageCtrl::HandleEquipWear(std::string& body) {
 
 // --- Arts ----------------------------------------------------------------------------------------------
 
-void Tqo_StageCtrl::HandleArtSlot(std::string& body) {
+void HandleArtSlot(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t slot = reader.Byte();
   const uint16_t art = reader.Word();
@@ -314,7 +315,7 @@ void Tqo_StageCtrl::HandleArtSlot(std::string& body) {
   if (BattleServices != nullptr && BattleServices->InBattle()) BattleServices->RefreshCommandList();
 }
 
-void Tqo_StageCtrl::HandleOwnArts(std::string& body) {
+void HandleOwnArts(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_Role == nullptr) return;
   Tqo_Role& role = *qo_Role;
   for (ArtRecord& art : role.Arts) art = ArtRecord{};
@@ -332,7 +333,7 @@ void Tqo_StageCtrl::HandleOwnArts(std::string& body) {
   if (body.size() / 8 > kArtRecords) throw ERangeError();
 }
 
-void Tqo_StageCtrl::HandleSchoolLeave(std::string& body) {
+void HandleSchoolLeave(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t result = reader.Byte();
   if (qo_Role == nullptr) return;
@@ -370,7 +371,7 @@ void Tqo_StageCtrl::HandleSchoolLeave(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleFightTaunt(std::string& body) {
+void HandleFightTaunt(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t code = reader.Byte();
   if (code < 1 || code > 9) return;
@@ -396,7 +397,7 @@ void Tqo_StageCtrl::HandleFightTaunt(std::string& body) {
 
 // --- Gains after an action -----------------------------------------------------------------------------
 
-void Tqo_StageCtrl::HandleMaximaUpdate(std::string& body) {
+void HandleMaximaUpdate(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint16_t maxVitality = reader.Word();
   const int32_t maxQi = reader.Long();
@@ -404,7 +405,7 @@ void Tqo_StageCtrl::HandleMaximaUpdate(std::string& body) {
   StoreOwnValues({{21, maxVitality}, {23, maxQi}, {25, maxSpirit}, {251, reader.Byte()}});
 }
 
-void Tqo_StageCtrl::HandleInnerForceUpdate(std::string& body) {
+void HandleInnerForceUpdate(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t qi = reader.Long();
   const int32_t innerForce = reader.Long();
@@ -414,7 +415,7 @@ void Tqo_StageCtrl::HandleInnerForceUpdate(std::string& body) {
   ArmTargetCursor(kStudyCursorSlot, "cursor\\cur33_02.ani");
 }
 
-void Tqo_StageCtrl::HandleArtTraining(std::string& body) {
+void HandleArtTraining(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint16_t training = reader.Word();
   const uint16_t vitality = reader.Word();
@@ -452,13 +453,13 @@ void Tqo_StageCtrl::HandleArtTraining(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleArtUpdate(std::string& body) {
+void HandleArtUpdate(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const TArtValues v = ReadArtValues(reader);
   if (qo_Role != nullptr) qo_Role->SetArtRecord(v.art, v.level, v.proficiency);
 }
 
-void Tqo_StageCtrl::HandleArtRecovery(std::string& body) {
+void HandleArtRecovery(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint16_t vitality = reader.Word();
   const int32_t qi = reader.Long();
@@ -482,7 +483,7 @@ void Tqo_StageCtrl::HandleArtRecovery(std::string& body) {
              Format("%d", proficiency));
 }
 
-void Tqo_StageCtrl::HandleStudyResult(std::string& body) {
+void HandleStudyResult(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint16_t art = reader.Word();
   const uint16_t level = reader.Word();
@@ -496,7 +497,7 @@ void Tqo_StageCtrl::HandleStudyResult(std::string& body) {
   ArmTargetCursor(kStudyCursorSlot, art == 1007 ? "cursor\\cur36_02.ani" : "cursor\\cur29_02.ani");
 }
 
-void Tqo_StageCtrl::HandleBeggingResult(std::string& body) {
+void HandleBeggingResult(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t result = reader.Byte();
   if (result == 5) {
@@ -536,7 +537,7 @@ void Tqo_StageCtrl::HandleBeggingResult(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleIntimidationResult(std::string& body) {
+void HandleIntimidationResult(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t result = reader.Byte();
   if (result != 1) {
@@ -565,7 +566,7 @@ void Tqo_StageCtrl::HandleIntimidationResult(std::string& body) {
   });
 }
 
-void Tqo_StageCtrl::HandleBountyLicence(std::string& body) {
+void HandleBountyLicence(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   switch (reader.Byte()) {
     case 1:
@@ -587,7 +588,7 @@ void Tqo_StageCtrl::HandleBountyLicence(std::string& body) {
   FreePrizeHunterHandle();
 }
 
-void Tqo_StageCtrl::HandleToolResult(std::string& body) {
+void HandleToolResult(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   reader.Skip(6);  // tool id, second value, grade: not used
   if (reader.Byte() == 2) PostTicker(GB("使用工具失败"));

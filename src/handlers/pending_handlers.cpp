@@ -1,22 +1,23 @@
 // The second-level handlers still to be written: each takes its body and does nothing yet.
+#include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
 #include "shell/stage_ctrl.h"
 
-void HandleFamily133(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
-void HandleFamily158(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
-void HandleFamily175(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
-void HandleFamily183(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
-void HandleFamily187(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
-void HandleFamily188(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
-void HandleFamily189(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
-void HandleFamily194(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
-void HandleFamily199(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
-void HandleLotteryCardMessage(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
-void HandleNumberLotteryMessage(Tqo_StageCtrl& /*stage*/, std::string& /*body*/) {}
+void HandleFamily133(THandlerContext& /*ctx*/, std::string& /*body*/) {}
+void HandleFamily158(THandlerContext& /*ctx*/, std::string& /*body*/) {}
+void HandleFamily175(THandlerContext& /*ctx*/, std::string& /*body*/) {}
+void HandleFamily183(THandlerContext& /*ctx*/, std::string& /*body*/) {}
+void HandleFamily187(THandlerContext& /*ctx*/, std::string& /*body*/) {}
+void HandleFamily188(THandlerContext& /*ctx*/, std::string& /*body*/) {}
+void HandleFamily189(THandlerContext& /*ctx*/, std::string& /*body*/) {}
+void HandleFamily194(THandlerContext& /*ctx*/, std::string& /*body*/) {}
+void HandleFamily199(THandlerContext& /*ctx*/, std::string& /*body*/) {}
+void HandleLotteryCardMessage(THandlerContext& /*ctx*/, std::string& /*body*/) {}
+void HandleNumberLotteryMessage(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 void HandleBattleSubMessage(std::string& /*body*/) {}
 void HandleServerEventMessage(std::string& /*body*/) {}
 void NoticeBattleItemBlocked() {}
 void HandleLifelongSectSetting(uint8_t /*subCode*/, const std::string& /*text*/) {}
 void HandleProficiencyBoost(const std::string& /*text*/, uint8_t /*subCode*/) {}
-void HandleMessage185Routines(Tqo_StageCtrl& /*stage*/, uint8_t /*subCode*/, std::string& /*body*/) {}
+void HandleMessage185Routines(THandlerContext& /*ctx*/, uint8_t /*subCode*/, std::string& /*body*/) {}
 void HandleMemoryPoints(uint8_t /*subCode*/, std::string& /*body*/) {}

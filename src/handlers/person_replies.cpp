@@ -15,6 +15,7 @@
 #include "common/logs.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "items/item_id_ranges.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
@@ -129,10 +130,10 @@ void ReactToOwnActivity(uint8_t previous, uint8_t state) {
 
 // Automatic work of the advanced skills in work state 3, 4 or 5: the tool goes onto the quick bar or
 // is asked for, and a material running short is asked for.
-void CheckWorkSupplies(Tqo_StageCtrl& stage, const Tqo_Role& role, uint8_t state) {
+void CheckWorkSupplies(THandlerContext& ctx, const Tqo_Role& role, uint8_t state) {
   if (role.CountItemSlots(kWorkToolItem) == 0) {
     if (role.TestItemCount(kWorkToolItem, 0, kEnoughSupplies)) {
-      stage.MoveItemToQuickBar(kWorkToolItem, kWorkToolsToQuickBar);
+      MoveItemToQuickBar(ctx, kWorkToolItem, kWorkToolsToQuickBar);
     } else if (qo_MsgSender != nullptr) {
       qo_MsgSender->SendServiceCmd39(kToolSupply);
     }
@@ -197,15 +198,15 @@ void ReadFullPersonRecords(std::string& body, bool entering) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandlePersonsEnter(std::string& body) {
+void HandlePersonsEnter(THandlerContext& /*ctx*/, std::string& body) {
   ReadFullPersonRecords(body, true);
 }
 
-void Tqo_StageCtrl::HandlePersonsRefresh(std::string& body) {
+void HandlePersonsRefresh(THandlerContext& /*ctx*/, std::string& body) {
   ReadFullPersonRecords(body, false);
 }
 
-void Tqo_StageCtrl::HandlePersonsEnterShort(std::string& body) {
+void HandlePersonsEnterShort(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
     const int32_t id = r.Long();
@@ -236,7 +237,7 @@ void Tqo_StageCtrl::HandlePersonsEnterShort(std::string& body) {
   });
 }
 
-void Tqo_StageCtrl::HandlePersonLeavesScene(std::string& body) {
+void HandlePersonLeavesScene(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t id = reader.Long();
   if (PersonInScene(id) == nullptr) return;
@@ -245,7 +246,7 @@ void Tqo_StageCtrl::HandlePersonLeavesScene(std::string& body) {
   qo_ManManager->RemoveMan(id);
 }
 
-void Tqo_StageCtrl::HandlePersonSteps(std::string& body) {
+void HandlePersonSteps(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
     const int32_t id = r.Long();
@@ -264,7 +265,7 @@ void Tqo_StageCtrl::HandlePersonSteps(std::string& body) {
   });
 }
 
-void Tqo_StageCtrl::HandlePersonPlaced(std::string& body) {
+void HandlePersonPlaced(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t id = reader.Long();
   const uint16_t x = reader.Word();
@@ -277,7 +278,7 @@ void Tqo_StageCtrl::HandlePersonPlaced(std::string& body) {
   if (IsOwnId(id) && ActorServices != nullptr) ActorServices->SetCameraTarget(x, y);
 }
 
-void Tqo_StageCtrl::HandlePersonSceneChange(std::string& body) {
+void HandlePersonSceneChange(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t id = reader.Long();
   const uint16_t scene = reader.Word();
@@ -303,7 +304,7 @@ void Tqo_StageCtrl::HandlePersonSceneChange(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleEquipChange(std::string& body) {
+void HandleEquipChange(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t id = reader.Long();
   ReadRecordsUntilEmpty(reader, [id](TBodyReader& r) {
@@ -330,7 +331,7 @@ void Tqo_StageCtrl::HandleEquipChange(std::string& body) {
   });
 }
 
-void Tqo_StageCtrl::HandleEquipRemove(std::string& body) {
+void HandleEquipRemove(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t id = reader.Long();
   ReadRecordsUntilEmpty(reader, [id](TBodyReader& r) {
@@ -357,7 +358,7 @@ void Tqo_StageCtrl::HandleEquipRemove(std::string& body) {
   });
 }
 
-void Tqo_StageCtrl::HandleCartChange(std::string& body) {
+void HandleCartChange(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t id = reader.Long();
   const uint16_t kind = reader.Word();
@@ -370,7 +371,7 @@ void Tqo_StageCtrl::HandleCartChange(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandlePersonStateEffect(std::string& body) {
+void HandlePersonStateEffect(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t id = reader.Long();
   const uint8_t kind = reader.Byte();
@@ -383,7 +384,7 @@ void Tqo_StageCtrl::HandlePersonStateEffect(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleWalkTo(std::string& body) {
+void HandleWalkTo(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   int32_t x = reader.Word();
   const int32_t y = reader.Word();
@@ -410,7 +411,7 @@ void Tqo_StageCtrl::HandleWalkTo(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleEmote(std::string& body) {
+void HandleEmote(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t id = reader.Long();
   const int32_t target = reader.Long();
@@ -419,7 +420,7 @@ void Tqo_StageCtrl::HandleEmote(std::string& body) {
   if (Tqo_Man* person = PersonInScene(id)) person->ShowEmote(emote, target);
 }
 
-void Tqo_StageCtrl::HandlePersonFlags(std::string& body) {
+void HandlePersonFlags(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t id = reader.Long();
   const uint8_t which = reader.Byte();
@@ -429,7 +430,7 @@ void Tqo_StageCtrl::HandlePersonFlags(std::string& body) {
   person->Badges[which - 1u] = value;
 }
 
-void Tqo_StageCtrl::HandleActionState(std::string& body) {
+void HandleActionState(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const int32_t id = reader.Long();
   const uint8_t state = reader.Byte();
@@ -444,6 +445,6 @@ void Tqo_StageCtrl::HandleActionState(std::string& body) {
   const THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
   if (state >= kFirstWorkState && state <= kLastSuppliedWorkState && skill != nullptr &&
       skill->autoWorkMode != 0 && qo_Role != nullptr) {
-    CheckWorkSupplies(*this, *qo_Role, state);
+    CheckWorkSupplies(ctx, *qo_Role, state);
   }
 }

@@ -6,6 +6,7 @@
 #include "common/format.h"
 #include "features/commerce/point_card_market.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/control_form.h"
 #include "shell/stage_ctrl.h"
@@ -20,18 +21,18 @@ constexpr uint8_t kLastCounter = 4;
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleRaceSignUp(std::string& body) {
+void HandleRaceSignUp(THandlerContext& ctx, std::string& body) {
   const uint8_t subCode = TBodyReader(body).Byte();
   // Sub-code 1 opens the race sign-up window, which comes with the organisation windows.
   if (subCode == 1) return;
   if (subCode == 2) {
-    ShowMessage(GB("报名失败！"), nullptr);
+    ctx.stage.ShowMessage(GB("报名失败！"), nullptr);
     return;
   }
-  HandleRaceFamily(*this, body);
+  HandleRaceFamily(ctx, body);
 }
 
-void HandleRaceFamily(Tqo_StageCtrl& /*stage*/, std::string& body) {
+void HandleRaceFamily(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t subCode = reader.Byte();
   if (subCode == kCounterChoice) {

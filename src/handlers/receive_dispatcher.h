@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-class Tqo_StageCtrl;
+#include "handlers/handler_context.h"
 
 // The reward bag (type 93) and the team battles (type 252).
 extern void (*RewardBagMessageHook)(std::string& body);
@@ -14,28 +14,28 @@ extern void (*TeamBattleMessageHook)(std::string& body);
 
 // Second-level family handlers; each switches again on a sub-code (184 routes 13 and 177, in
 // leisure_family.cpp; the others are still to be written and do nothing yet).
-void HandleFamily133(Tqo_StageCtrl& stage, std::string& body);
-void HandleFamily158(Tqo_StageCtrl& stage, std::string& body);
-void HandleFamily175(Tqo_StageCtrl& stage, std::string& body);
-void HandleFamily183(Tqo_StageCtrl& stage, std::string& body);
-void HandleFamily184(Tqo_StageCtrl& stage, std::string& body);
-void HandleFamily187(Tqo_StageCtrl& stage, std::string& body);
-void HandleFamily188(Tqo_StageCtrl& stage, std::string& body);
-void HandleFamily189(Tqo_StageCtrl& stage, std::string& body);
-void HandleFamily194(Tqo_StageCtrl& stage, std::string& body);
-void HandleFamily199(Tqo_StageCtrl& stage, std::string& body);
+void HandleFamily133(THandlerContext& ctx, std::string& body);
+void HandleFamily158(THandlerContext& ctx, std::string& body);
+void HandleFamily175(THandlerContext& ctx, std::string& body);
+void HandleFamily183(THandlerContext& ctx, std::string& body);
+void HandleFamily184(THandlerContext& ctx, std::string& body);
+void HandleFamily187(THandlerContext& ctx, std::string& body);
+void HandleFamily188(THandlerContext& ctx, std::string& body);
+void HandleFamily189(THandlerContext& ctx, std::string& body);
+void HandleFamily194(THandlerContext& ctx, std::string& body);
+void HandleFamily199(THandlerContext& ctx, std::string& body);
 // Message 169 with a sub-code other than 1 and 2: the race family, and the control panel's event counter.
-void HandleRaceFamily(Tqo_StageCtrl& stage, std::string& body);
+void HandleRaceFamily(THandlerContext& ctx, std::string& body);
 // Message 184/177: the storage bag's contents, opened in the mode the bag-of-plenty list chose (the
 // general list window's Value1: 1 store, 2 withdraw) while the character carries the storage bag.
 void HandleStorageBagList(std::string_view contents);
 // The first whole 5-byte entries of a storage bag list, at most 100.
 std::string_view WholeStorageEntries(std::string_view contents);
 // Message 172 with a sub-code other than 1 (the horse family's stable list among them).
-void HandleFamily172(Tqo_StageCtrl& stage, std::string& body);
+void HandleFamily172(THandlerContext& ctx, std::string& body);
 // Type 151 with a first body byte of 11..30 and 31..50.
-void HandleLotteryCardMessage(Tqo_StageCtrl& stage, std::string& body);
-void HandleNumberLotteryMessage(Tqo_StageCtrl& stage, std::string& body);
+void HandleLotteryCardMessage(THandlerContext& ctx, std::string& body);
+void HandleNumberLotteryMessage(THandlerContext& ctx, std::string& body);
 // Message 50 with sub-codes 10 and 11, and 3..9 while a battle is in progress: the battle's sub-messages.
 void HandleBattleSubMessage(std::string& body);
 // Message 50 with sub-codes 12 and above: the server's events (among them the move to another server).
@@ -53,5 +53,5 @@ void HandleInlayResult(const std::string& text);
 // Message 185 with a first byte of 12..30 and 34..40: the master-and-apprentice, training-state and
 // safe-box routines, one per sub-code; and the memory points (31..33, 48 and above). `body` is the
 // message after the sub-code.
-void HandleMessage185Routines(Tqo_StageCtrl& stage, uint8_t subCode, std::string& body);
+void HandleMessage185Routines(THandlerContext& ctx, uint8_t subCode, std::string& body);
 void HandleMemoryPoints(uint8_t subCode, std::string& body);

@@ -9,6 +9,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "hud/note_form.h"
 #include "services/automation_services.h"
 #include "services/commerce_services.h"
@@ -148,7 +149,7 @@ bool EscortRefusal(uint8_t code) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleResultCode(std::string& body) {
+void HandleResultCode(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   if (reader.AtEnd()) return;
   const uint8_t code = reader.Byte();

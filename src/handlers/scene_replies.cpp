@@ -7,6 +7,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "login/stage_hooks.h"
@@ -51,7 +52,7 @@ void ArmCursor(int32_t kind, int32_t slot, const char* file) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HirePageBoy() {
+void HirePageBoy(THandlerContext& /*ctx*/) {
   if (ActorServices != nullptr && ActorServices->Money() >= 1000) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendServiceCmd55(1);
     ActorServices->SetPageBoyHired();
@@ -60,7 +61,7 @@ void Tqo_StageCtrl::HirePageBoy() {
   }
 }
 
-void Tqo_StageCtrl::HandleOwnSceneChange(std::string& body) {
+void HandleOwnSceneChange(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint16_t scene = reader.Word();
   const uint16_t x = reader.Word();
@@ -88,7 +89,7 @@ void Tqo_StageCtrl::HandleOwnSceneChange(std::string& body) {
   // The old scene goes.
   if (SeaServices != nullptr) SeaServices->FreeCannonBalls();
   if (EventBattleServices != nullptr) EventBattleServices->CloseTeamBattlePopup();
-  GroupsDirty = true;
+  ctx.stage.GroupsDirty = true;
   if (ActorServices != nullptr) ActorServices->ClearSceneActors();
   if (WorldObjectServices != nullptr) WorldObjectServices->ClearSceneObjects();
   ClearCashGift();
@@ -116,11 +117,11 @@ void Tqo_StageCtrl::HandleOwnSceneChange(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleSceneReady() {
+void HandleSceneReady(THandlerContext& ctx) {
   // Arrived on the server the client was sent to: input is taken again.
-  if (link_ && link_->SecondLinkFlag) {
-    link_->ArrivedOnSecondLink = true;
-    InputBlockedFlag = false;
+  if (ctx.stage.Link() && ctx.stage.Link()->SecondLinkFlag) {
+    ctx.stage.Link()->ArrivedOnSecondLink = true;
+    ctx.stage.InputBlockedFlag = false;
   }
   // The rest runs once per scene change, while the scene is still marked as loading.
   if (!StageHooks.takeSceneLoading || !StageHooks.takeSceneLoading()) return;
@@ -128,8 +129,8 @@ void Tqo_StageCtrl::HandleSceneReady() {
   if (qo_Cursor != nullptr && qo_Cursor->cursorKind == kWaitingCursorKind) qo_Cursor->SetKind(0);
   if (qo_MsgSender == nullptr) return;
   qo_MsgSender->SendBusyState(1);
-  if (GroupsDirty && ActorServices != nullptr) ActorServices->RebuildGroupsFromTeams();
-  GroupsDirty = false;
+  if (ctx.stage.GroupsDirty && ActorServices != nullptr) ActorServices->RebuildGroupsFromTeams();
+  ctx.stage.GroupsDirty = false;
   if (ActorServices != nullptr) ActorServices->ApplySceneRules();
   qo_MsgSender->ClearLastTarget();
   qo_MsgSender->SendSceneReady();
@@ -138,20 +139,20 @@ void Tqo_StageCtrl::HandleSceneReady() {
     qo_MsgSender->SendPlacePosition(static_cast<uint16_t>(ActorServices->OwnX()),
                                     static_cast<uint16_t>(ActorServices->OwnY()), ActorServices->OwnFacing());
   }
-  if (PendingAction.kind != 0 && !ResumePendingAction()) return;
-  ApplyPendingOptions();
+  if (ctx.stage.PendingAction.kind != 0 && !ResumePendingAction(ctx)) return;
+  ApplyPendingOptions(ctx);
 }
 
-bool Tqo_StageCtrl::ResumePendingAction() {
-  TPendingAction& record = PendingAction;
+bool ResumePendingAction(THandlerContext& ctx) {
+  TPendingAction& record = ctx.stage.PendingAction;
   THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
-  ReapplyShortcutPages();
+  ctx.stage.ReapplyShortcutPages();
   switch (record.kind) {
     case 2:
     case 3:
     case 4:
     case 5: {
-      RestorePendingRoleState();
+      ctx.stage.RestorePendingRoleState();
       if (ActorServices != nullptr) ActorServices->SetWorkState(2);
       const char* file = record.kind == 2   ? "cursor\\cur08_03.ani"
                          : record.kind == 3 ? "cursor\\cur01_03.ani"
@@ -189,7 +190,7 @@ bool Tqo_StageCtrl::ResumePendingAction() {
       }
       if (HudServices != nullptr)
         HudServices->SetSelectedCommandItem(static_cast<uint16_t>(record.itemValue));
-      if ((record.optionBits & 0x16) != 0) HirePageBoy();
+      if ((record.optionBits & 0x16) != 0) HirePageBoy(ctx);
       break;
     case 7:
       if ((record.optionBits & 4) != 0) qo_MsgSender->SendServiceCmd52();
@@ -220,7 +221,7 @@ bool Tqo_StageCtrl::ResumePendingAction() {
         qo_MsgSender->SendServiceCmd(49, std::string{static_cast<char>(record.itemValue & 0xFF),
                                                      static_cast<char>(record.slotValue & 0xFF)});
       }
-      if ((record.optionBits & 0x16) != 0) HirePageBoy();
+      if ((record.optionBits & 0x16) != 0) HirePageBoy(ctx);
       return !restoreItem;
     }
     default:
@@ -229,8 +230,8 @@ bool Tqo_StageCtrl::ResumePendingAction() {
   return true;
 }
 
-void Tqo_StageCtrl::ApplyPendingOptions() {
-  TPendingAction& record = PendingAction;
+void ApplyPendingOptions(THandlerContext& ctx) {
+  TPendingAction& record = ctx.stage.PendingAction;
   THighSkillState* skill = GrowthServices != nullptr ? GrowthServices->HighSkill() : nullptr;
   for (uint8_t mode : {uint8_t{1}, uint8_t{2}}) {
     if ((record.optionBits & mode) == 0 || skill == nullptr) continue;
@@ -248,33 +249,33 @@ void Tqo_StageCtrl::ApplyPendingOptions() {
   }
 }
 
-void Tqo_StageCtrl::HandleGameClock(std::string& body) {
+void HandleGameClock(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const int32_t clock = reader.Long();
   if (StageHooks.setGameClock) StageHooks.setGameClock(clock);
-  OnlineTimeValue = reader.Long();
+  ctx.stage.OnlineTimeValue = reader.Long();
   if (StageHooks.restartHunters) StageHooks.restartHunters();
 }
 
-void Tqo_StageCtrl::HandleEventRun(std::string& body) {
+void HandleEventRun(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t answer = reader.Byte();
   if (answer < 1 || answer > 3 || qo_SceneCtrl == nullptr) return;
   qo_SceneCtrl->AnswerEventRun(answer == 1);
 }
 
-void Tqo_StageCtrl::HandleOnlineTime(std::string& body) {
+void HandleOnlineTime(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   switch (reader.Byte()) {
     case 1:
       // The server's count; counting goes on from here.
-      OnlineUnits = static_cast<uint32_t>(reader.Long());
-      OnlineMark = FrameTick;
-      CountingOnline = true;
+      ctx.stage.OnlineUnits = static_cast<uint32_t>(reader.Long());
+      ctx.stage.OnlineMark = FrameTick;
+      ctx.stage.CountingOnline = true;
       break;
     case 2:
       // The server asks for the count.
-      if (qo_MsgSender != nullptr) qo_MsgSender->SendTokenEcho(OnlineUnits);
+      if (qo_MsgSender != nullptr) qo_MsgSender->SendTokenEcho(ctx.stage.OnlineUnits);
       break;
     default:
       break;

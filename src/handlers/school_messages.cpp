@@ -13,6 +13,8 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
+#include "handlers/message_table.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "services/hud_services.h"
@@ -251,17 +253,19 @@ void KnownPlayerNotice(int32_t playerId, const std::string& rest) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleSchoolMessage(std::string& body) {
+void HandleSchoolMessage(THandlerContext& ctx, std::string& body) {
   if (body.empty()) return;
   const auto subCode = static_cast<uint8_t>(body[0]);
   if (subCode >= kFirstSchoolCode && subCode <= kLastSchoolCode) {
-    HandleSchoolSubCode(subCode, body);
+    HandleSchoolSubCode(ctx, subCode, body);
   } else if (subCode >= kFirstChildCode && subCode <= kLastChildCode) {
-    HandleChildSubCode(subCode, body);
+    HandleChildSubCode(ctx, subCode, body);
+  } else {
+    LogUnknownSubCode(191, subCode, body);
   }
 }
 
-void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
+void HandleSchoolSubCode(THandlerContext& ctx, uint8_t subCode, std::string& body) {
   TBodyReader reader(std::string_view(body).substr(1));
   switch (subCode) {
     case 1:
@@ -460,10 +464,10 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       break;
     }
     case 38:
-      FoundingSupportAsked(*this, reader);
+      FoundingSupportAsked(ctx.stage, reader);
       break;
     case 39:
-      FoundingVotes(*this, reader);
+      FoundingVotes(ctx.stage, reader);
       break;
     case 40: {
       const int32_t playerId = reader.Long();
@@ -512,6 +516,7 @@ void Tqo_StageCtrl::HandleSchoolSubCode(uint8_t subCode, std::string& body) {
       if (qo_Role != nullptr) qo_Role->OwnFactionByte = reader.Byte();
       break;
     default:
+      LogUnknownSubCode(191, subCode, body);
       break;
   }
 }

@@ -16,6 +16,8 @@
 #include "common/message_fields.h"
 #include "common/random_numbers.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
+#include "handlers/message_table.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
@@ -119,14 +121,14 @@ std::string DirectoryName(int32_t playerId, bool& found) {
 
 }  // namespace
 
-void Tqo_StageCtrl::CloseSelfMadeObjects() {
+void CloseSelfMadeObjects(THandlerContext& /*ctx*/) {
   if (GrowthServices == nullptr) return;
   if (GrowthServices->SelfMadeWindowOpen()) GrowthServices->CloseSelfMadeWindow();
   GrowthServices->CloseLightWindow();
   if (GrowthServices->LightEditorExists()) GrowthServices->EndLightPreview();
 }
 
-void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
+void HandleSelfMadeArts(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t subCode = reader.Byte();
   SelfMadeDirector.subCode = subCode;
@@ -149,15 +151,16 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
       return;
     case 3: {
       StorePage(reader, 0);
-      SelfMadeArtCount = static_cast<int32_t>(SelfMadeArts.records.size());
+      ctx.stage.SelfMadeArtCount = static_cast<int32_t>(SelfMadeArts.records.size());
       const bool practiceOpen = GrowthServices != nullptr && GrowthServices->PracticeWindow() != nullptr;
-      if (PendingAction.kind != kPracticeKind || practiceOpen) return;
+      if (ctx.stage.PendingAction.kind != kPracticeKind || practiceOpen) return;
       if (GrowthServices != nullptr) {
-        GrowthServices->OpenPracticeArtList(PendingAction.drillListOffset, PendingAction.drillClickX,
-                                            PendingAction.drillClickY);
+        GrowthServices->OpenPracticeArtList(ctx.stage.PendingAction.drillListOffset,
+                                            ctx.stage.PendingAction.drillClickX,
+                                            ctx.stage.PendingAction.drillClickY);
       }
       if (ActorServices != nullptr) ActorServices->SetWorkState(1);
-      if ((PendingAction.optionBits & kPageBoyOptions) != 0) HirePageBoy();
+      if ((ctx.stage.PendingAction.optionBits & kPageBoyOptions) != 0) HirePageBoy(ctx);
       return;
     }
     case 4:
@@ -176,7 +179,8 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
       if (!known || HudServices == nullptr) return;
       HudServices->AskWithCountdown(
           partner, name + GB("想要邀你共创合体技武功"),
-          [this](bool ok, int32_t tag) { AnswerComboArtInvitation(ok, tag); }, kInviteSeconds);
+          [ctx](bool ok, int32_t tag) mutable { ctx.stage.AnswerComboArtInvitation(ok, tag); },
+          kInviteSeconds);
       return;
     }
     case 6: {
@@ -253,7 +257,7 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
       const uint8_t result = reader.Byte();
       ClearRoleComboFlag();
       PostTicker(result == 1 ? GB("自创合体技成功") : GB("自创合体技失败"));
-      CloseSelfMadeObjects();
+      CloseSelfMadeObjects(ctx);
       return;
     }
     case 11: {
@@ -261,7 +265,7 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
       ClearRoleComboFlag();
       if (reason == 1) PostTicker(GB("自创者取消，自创武功失败"));
       if (reason == 2) PostTicker(GB("对方离线，自创武功失败"));
-      CloseSelfMadeObjects();
+      CloseSelfMadeObjects(ctx);
       return;
     }
     case 12:
@@ -318,7 +322,7 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
       }
       if (records.size() >= kRecordCapacity) throw ERangeError();
       records.push_back(record);
-      SelfMadeArtCount = static_cast<int32_t>(records.size());
+      ctx.stage.SelfMadeArtCount = static_cast<int32_t>(records.size());
       return;
     }
     case 17:
@@ -371,7 +375,9 @@ void Tqo_StageCtrl::HandleSelfMadeArts(std::string& body) {
     default:
       if (subCode >= kFirstPageCode && subCode <= kLastPageCode) {
         StorePage(reader, kSelfMadePageRecords * (subCode - kFirstPageCode + 1));
-        SelfMadeArtCount = static_cast<int32_t>(SelfMadeArts.records.size());
+        ctx.stage.SelfMadeArtCount = static_cast<int32_t>(SelfMadeArts.records.size());
+      } else {
+        LogUnknownSubCode(182, subCode, body);
       }
       return;
   }

@@ -12,6 +12,8 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
+#include "handlers/message_table.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "media/item_table_view.h"
@@ -191,7 +193,7 @@ void FillAuctionLists(TBodyReader& reader) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleServiceMessage(std::string& body) {
+void HandleServiceMessage(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t subCode = reader.Byte();
   bool known = false;
@@ -310,9 +312,10 @@ void Tqo_StageCtrl::HandleServiceMessage(std::string& body) {
     case 31:
       if (subCode == 29) PostTicker(GB("此名字已有人使用"));
       if (HudServices != nullptr) {
-        HudServices->AskText(
-            GB("您的姓名跟其他的玩家重复，必须更名"),
-            [this](int32_t, bool ok, const std::string& typed) { AskRenameAfterClash(ok, typed); });
+        HudServices->AskText(GB("您的姓名跟其他的玩家重复，必须更名"),
+                             [ctx](int32_t, bool ok, const std::string& typed) mutable {
+                               ctx.stage.AskRenameAfterClash(ok, typed);
+                             });
         HudServices->ShowTextInputCancel(false);
       }
       break;
@@ -329,6 +332,7 @@ void Tqo_StageCtrl::HandleServiceMessage(std::string& body) {
       if (OrganisationServices != nullptr) OrganisationServices->LoadRankUnion(reader.Rest());
       break;
     default:
+      LogUnknownSubCode(181, subCode, body);
       break;
   }
 }

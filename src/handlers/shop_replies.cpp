@@ -6,6 +6,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "services/commerce_services.h"
@@ -31,7 +32,7 @@ bool GoodsListExists() {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleShopPrices(std::string& body) {
+void HandleShopPrices(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t code = reader.Byte();
   if (code == kPricesChanging) {
@@ -54,7 +55,7 @@ void Tqo_StageCtrl::HandleShopPrices(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleShopOpen(std::string& body) {
+void HandleShopOpen(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_Role != nullptr) qo_Role->ClearMarkBits();
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
@@ -70,7 +71,7 @@ void Tqo_StageCtrl::HandleShopOpen(std::string& body) {
   if (GoodsListExists()) CommerceServices->SetShopSaleAllowed();
 }
 
-void Tqo_StageCtrl::HandleShopBuyResult(std::string& body) {
+void HandleShopBuyResult(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const size_t records = reader.Remaining() / kBoughtRecordBytes;
   for (size_t i = 0; i < records; ++i) {
@@ -96,7 +97,7 @@ void Tqo_StageCtrl::HandleShopBuyResult(std::string& body) {
     CommerceServices->UpdateShopPageCount();
 }
 
-void Tqo_StageCtrl::HandleShopSellResult(std::string& body) {
+void HandleShopSellResult(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const size_t records = reader.Remaining() / kSoldRecordBytes;
   bool acknowledge = false;

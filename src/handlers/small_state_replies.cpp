@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "link/msg_sender.h"
 #include "platform/clock.h"
 #include "scene/scene_ctrl.h"
@@ -70,7 +71,7 @@ void SetPersonSpeed(int32_t personId, uint8_t level) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleSmsResult(std::string& body) {
+void HandleSmsResult(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t result = reader.Byte();
   const int32_t points = reader.Long();
@@ -78,7 +79,7 @@ void Tqo_StageCtrl::HandleSmsResult(std::string& body) {
   if (result == 2) PostTicker(GB("简讯发送失败  剩余点数:") + Format("%d", points) + GB("点"));
 }
 
-void Tqo_StageCtrl::HandleGuardSmoke(std::string& body) {
+void HandleGuardSmoke(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t code = reader.Byte();
   switch (code) {
@@ -112,21 +113,22 @@ void Tqo_StageCtrl::HandleGuardSmoke(std::string& body) {
   RefreshOwnStateFlags();
 }
 
-void Tqo_StageCtrl::HandleMonthFee(std::string& body) {
+void HandleMonthFee(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   switch (reader.Byte()) {
     case 1:
       if (MonthFeeDateReached(GetLocalTime())) {
         if (HudServices != nullptr) {
-          HudServices->AskWithTag(0, GB("点数确定要转成月费吗？"),
-                                  [this](bool ok, int32_t /*tag*/) { AnswerFeeConversion(ok); });
+          HudServices->AskWithTag(0, GB("点数确定要转成月费吗？"), [ctx](bool ok, int32_t /*tag*/) mutable {
+            ctx.stage.AnswerFeeConversion(ok);
+          });
         }
       } else if (ListWindowServices != nullptr) {
         ListWindowServices->ShowServerChoiceList(255, 114, std::string());
       }
       break;
     case 2:
-      ShowMessage(GB("剩余点数不足以转成月费"), nullptr);
+      ctx.stage.ShowMessage(GB("剩余点数不足以转成月费"), nullptr);
       break;
     case 3:
       if (qo_Role != nullptr) qo_Role->MonthFeeFlag = 1;
@@ -150,7 +152,7 @@ void Tqo_StageCtrl::HandleMonthFee(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleMapPoints(std::string& body) {
+void HandleMapPoints(THandlerContext& /*ctx*/, std::string& body) {
   const size_t count = std::min(body.size() / kMapPointBytes, kMapPointLimit);
   TBodyReader reader(body);
   std::vector<TWorldMapPoint> points;
@@ -167,11 +169,11 @@ void Tqo_StageCtrl::HandleMapPoints(std::string& body) {
   if (OrganisationServices->SmallMapForm() != nullptr) OrganisationServices->PlaceSmallMapPoints();
 }
 
-void Tqo_StageCtrl::HandleNpcSpeech(std::string& body) {
+void HandleNpcSpeech(THandlerContext& /*ctx*/, std::string& body) {
   if (TalkFormServices != nullptr) TalkFormServices->SetSpeech(body);
 }
 
-void Tqo_StageCtrl::HandleRest(std::string& body) {
+void HandleRest(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t phase = reader.Byte();
   const uint8_t result = reader.Byte();
@@ -219,7 +221,7 @@ void Tqo_StageCtrl::HandleRest(std::string& body) {
   FinishSceneEffect();
 }
 
-void Tqo_StageCtrl::AnswerSafeBoxRent(bool ok, int32_t amount) {
+void AnswerSafeBoxRent(THandlerContext& /*ctx*/, bool ok, int32_t amount) {
   if (!ok || qo_Role == nullptr) return;
   // A negative amount (as the server's signed value) is paid without a money check.
   if (amount < 0 || qo_Role->Money >= static_cast<uint32_t>(amount)) {

@@ -13,6 +13,7 @@
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "link/msg_sender.h"
 #include "services/actor_services.h"
 #include "services/hud_services.h"
@@ -139,7 +140,7 @@ void TransformationNews(uint8_t action) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleTeamCreated(std::string& body) {
+void HandleTeamCreated(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t leaderId = reader.Long();
   const auto partyId = static_cast<int16_t>(reader.Word());
@@ -153,7 +154,7 @@ void Tqo_StageCtrl::HandleTeamCreated(std::string& body) {
     qo_GroupManager->AddGroup(leaderId, party->Name);
 }
 
-void Tqo_StageCtrl::HandleTeamDissolved(std::string& body) {
+void HandleTeamDissolved(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t leaderId = reader.Long();
   const Tqo_Player* leader = PlayerOf(leaderId);
@@ -162,21 +163,21 @@ void Tqo_StageCtrl::HandleTeamDissolved(std::string& body) {
   if (PersonOf(leaderId) != nullptr && qo_GroupManager != nullptr) qo_GroupManager->RemoveGroup(leaderId);
 }
 
-void Tqo_StageCtrl::HandleTeamKick(std::string& body) {
+void HandleTeamKick(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t memberId = reader.Long();
   LeaveTeam(memberId, false);
   if (memberId == OwnId() && memberId != 0) PostTicker(GB("你已被踢出队伍"));
 }
 
-void Tqo_StageCtrl::HandleTeamLeave(std::string& body) {
+void HandleTeamLeave(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t memberId = reader.Long();
   LeaveTeam(memberId, true);
   if (memberId == OwnId() && memberId != 0) PostTicker(GB("你已经离开队伍"));
 }
 
-void Tqo_StageCtrl::HandleTeamInvite(std::string& body) {
+void HandleTeamInvite(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const int32_t inviterId = reader.Long();
   if (qo_ManManager == nullptr) return;
@@ -187,7 +188,7 @@ void Tqo_StageCtrl::HandleTeamInvite(std::string& body) {
   const Tqo_Man* own = OwnPersonOrNull();
   const Tqo_Man* inviter = PersonOf(inviterId);
   if (own == nullptr || inviter == nullptr || IsMerchantProfession(own->GetProfession())) return;
-  if ((SceneServices != nullptr && SceneServices->Busy()) || IsTradeBlockingWindowOpen()) {
+  if ((SceneServices != nullptr && SceneServices->Busy()) || ctx.stage.IsTradeBlockingWindowOpen()) {
     PostTicker(inviter->GetName() + GB("邀你加入队伍失败"));
     return;
   }
@@ -201,7 +202,7 @@ void Tqo_StageCtrl::HandleTeamInvite(std::string& body) {
       top);
 }
 
-void Tqo_StageCtrl::HandleTeamNews(std::string& body) {
+void HandleTeamNews(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t subCode = reader.Byte();
   switch (subCode) {
@@ -263,7 +264,7 @@ void Tqo_StageCtrl::HandleTeamNews(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleTeamRecords(std::string& body) {
+void HandleTeamRecords(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
     const auto partyId = static_cast<int16_t>(r.Word());

@@ -8,9 +8,16 @@
 #include "common/format.h"
 #include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "services/commerce_services.h"
+#include "services/event_battle_services.h"
 #include "services/growth_services.h"
+#include "services/housing_services.h"
 #include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/list_window_services.h"
+#include "services/organisation_services.h"
+#include "services/sea_services.h"
 #include "services/ticker.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
@@ -56,7 +63,7 @@ bool TradeQuestionOpen() {
 
 }  // namespace
 
-bool Tqo_StageCtrl::TradeGateOpen(bool withInlay) {
+bool TradeGateOpen(THandlerContext& /*ctx*/, bool withInlay) {
   if (qo_GameSet == nullptr || !qo_GameSet->On(kTradeSwitchSetting)) return false;
   if (GrowthServices != nullptr &&
       (GrowthServices->StudyWindowPresent() || GrowthServices->DrillWindowPresent() ||
@@ -67,11 +74,11 @@ bool Tqo_StageCtrl::TradeGateOpen(bool withInlay) {
          !(CommerceServices->ShopWindowPresent() || CommerceServices->CompositionWindowPresent());
 }
 
-void Tqo_StageCtrl::HandleTradeRequest(std::string& body) {
+void HandleTradeRequest(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const int32_t requester = reader.Long();
   const int32_t target = reader.Long();
-  if (TradeGateOpen(true)) {
+  if (TradeGateOpen(ctx, true)) {
     MakeTradeHandle().SetParties(requester, target);
     return;
   }
@@ -80,16 +87,16 @@ void Tqo_StageCtrl::HandleTradeRequest(std::string& body) {
   if (requester == TradeOwnId()) PostTicker(GB("对方没空进行安全交易"));
 }
 
-void Tqo_StageCtrl::HandleTradeItem(std::string& body) {
+void HandleTradeItem(THandlerContext& ctx, std::string& body) {
   TBodyMessageReader reader(body);
   const uint8_t first = reader.Byte();
   const uint8_t second = reader.Byte();
   if (first != 1 || second != 1) return;
-  ReadTradeItemChange(reader);
+  ReadTradeItemChange(ctx, reader);
 }
 
-void Tqo_StageCtrl::ReadTradeItemChange(TBodyMessageReader& reader) {
-  if (!TradeGateOpen(false)) return;
+void ReadTradeItemChange(THandlerContext& ctx, TBodyMessageReader& reader) {
+  if (!TradeGateOpen(ctx, false)) return;
   const int32_t player = reader.Long();
   const uint8_t action = reader.Byte();
   const std::string variant = reader.LongText();
@@ -111,8 +118,8 @@ void Tqo_StageCtrl::ReadTradeItemChange(TBodyMessageReader& reader) {
   }
 }
 
-void Tqo_StageCtrl::HandleTradeMoney(std::string& body) {
-  if (!TradeGateOpen(false) || VO_PlayerTradeHandle == nullptr) return;
+void HandleTradeMoney(THandlerContext& ctx, std::string& body) {
+  if (!TradeGateOpen(ctx, false) || VO_PlayerTradeHandle == nullptr) return;
   TBodyReader reader(body);
   const int32_t player = reader.Long();
   const int32_t amount = reader.Long();
@@ -126,16 +133,16 @@ void Tqo_StageCtrl::HandleTradeMoney(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleTradeDone(std::string& /*body*/) {
-  if (!TradeGateOpen(false) || VO_PlayerTradeHandle == nullptr) return;
+void HandleTradeDone(THandlerContext& ctx, std::string& /*body*/) {
+  if (!TradeGateOpen(ctx, false) || VO_PlayerTradeHandle == nullptr) return;
   VO_PlayerTradeHandle->Complete();
   FreeTradeHandle();
   PostTicker(GB("交易完成"));
   if (CommerceServices != nullptr) CommerceServices->CloseTradeItemWindow();
 }
 
-void Tqo_StageCtrl::HandleTradeState(std::string& body) {
-  if (!TradeGateOpen(false)) return;
+void HandleTradeState(THandlerContext& ctx, std::string& body) {
+  if (!TradeGateOpen(ctx, false)) return;
   TBodyReader reader(body);
   const uint8_t code = reader.Byte();
   if (code == 4) {

@@ -9,6 +9,7 @@
 #include "common/language.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
+#include "handlers/message_handlers.h"
 #include "items/item_id_ranges.h"
 #include "media/item_table_view.h"
 #include "services/automation_services.h"
@@ -123,7 +124,7 @@ void FailedWork(uint16_t item) {
 
 }  // namespace
 
-void Tqo_StageCtrl::HandleWorkResult(std::string& body) {
+void HandleWorkResult(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint16_t item = reader.Word();
   const uint8_t count = reader.Byte();
@@ -143,7 +144,7 @@ void Tqo_StageCtrl::HandleWorkResult(std::string& body) {
   if (qo_Role != nullptr && qo_Role->AutoWorkMode == 1 && qo_Role->WorkState == 0) qo_Role->StartAutoWork(1);
 }
 
-void Tqo_StageCtrl::HandleWorkProgress(std::string& body) {
+void HandleWorkProgress(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   while (reader.Remaining() >= 6) {
     const uint8_t kind = reader.Byte();
@@ -159,7 +160,7 @@ void Tqo_StageCtrl::HandleWorkProgress(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleSowResult(std::string& body) {
+void HandleSowResult(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t worker = reader.Long();
   const uint8_t slot = reader.Byte();
@@ -179,7 +180,7 @@ void Tqo_StageCtrl::HandleSowResult(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleWorkSlots(std::string& body) {
+void HandleWorkSlots(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   while (reader.Remaining() >= 2) {
     const uint8_t slot = reader.Byte();
@@ -189,7 +190,7 @@ void Tqo_StageCtrl::HandleWorkSlots(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleFieldStates(std::string& body) {
+void HandleFieldStates(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   for (int32_t slot = 1; reader.Remaining() >= 4; ++slot) {
     const uint8_t crop = reader.Byte();
@@ -202,7 +203,7 @@ void Tqo_StageCtrl::HandleFieldStates(std::string& body) {
 }
 
 // Storing a value 0 ends the own work, whichever area and index it concerns.
-void Tqo_StageCtrl::HandleWorkAreaStates(std::string& body) {
+void HandleWorkAreaStates(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   while (!reader.AtEnd()) {
     const uint8_t kind = reader.Byte();
@@ -217,7 +218,7 @@ void Tqo_StageCtrl::HandleWorkAreaStates(std::string& body) {
   }
 }
 
-void Tqo_StageCtrl::HandleToolBroken(std::string& body) {
+void HandleToolBroken(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint16_t tool = reader.Word();
   const uint16_t secondValue = reader.Word();

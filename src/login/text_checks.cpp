@@ -6,6 +6,10 @@
 #include <utility>
 
 #include "common/code_tables.h"
+#include "common/dirty_words.h"
+#include "common/format.h"
+#include "common/language.h"
+#include "common/text_utils.h"
 
 bool (*IsBlankGlyphHook)(uint8_t lead, uint8_t trail) = nullptr;
 
@@ -131,4 +135,29 @@ bool IsDrawableText(std::string_view text) {
     ++i;
   }
   return true;
+}
+
+namespace {
+
+// The command window's test of a typed name: not empty, no byte of 32 or below.
+bool IsPlainNameText(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (static_cast<uint8_t>(c) <= ' ') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsForbiddenText(const std::string& text, uint8_t serverGroup) {
+  if (serverGroup == 3 || serverGroup == 4) return false;
+  return DirtyWordFilter != nullptr && DirtyWordFilter->ContainsForbiddenWord(text);
+}
+
+bool IsValidNameText(const std::string& text, uint8_t serverGroup) {
+  // Typed text of the traditional interface arrives in Big5; the checks read GB.
+  const std::string copy = IsSimplifiedChinese(false) ? text : ConvertBig5ToGb(text);
+  return IsPlainNameText(text) && TrimBlanks(copy) != GB("系统") && IsDrawableText(text) &&
+         !IsForbiddenText(copy, serverGroup);
 }

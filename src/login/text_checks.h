@@ -37,3 +37,11 @@ std::string SubstituteMarkedChars(std::string_view text,
 // False as soon as a character would be replaced by SanitizeChatText, is one of the codes the fonts
 // cannot show, or is one of the stand-in symbols themselves; the name checks use it.
 bool IsDrawableText(std::string_view text);
+
+// The text holds a word of the forbidden-word list (DirtyWordFilter; none loaded: false). Names on the
+// servers of groups 3 and 4 are not checked.
+bool IsForbiddenText(const std::string& text, uint8_t serverGroup);
+
+// A typed name the game accepts: not empty, no blank or control byte, not the system's own name,
+// drawable, and free of forbidden words (read as GB when the interface is traditional).
+bool IsValidNameText(const std::string& text, uint8_t serverGroup);

@@ -6,6 +6,7 @@
 #include "login/login_forms.h"
 #include "login/login_stage_services.h"
 #include "login/new_role_form.h"
+#include "login/text_checks.h"
 #include "shell/stage_ctrl.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
@@ -90,7 +91,7 @@ class TLoginStageWindowSet : public TLoginStageWindows, public TLoginStageServic
   }
   bool IsForbiddenText(const std::string& text) override {
     return qo_StageCtrl != nullptr
-               ? qo_StageCtrl->IsForbiddenText(text)
+               ? ::IsForbiddenText(text, qo_StageCtrl->ServerGroup)
                : DirtyWordFilter != nullptr && DirtyWordFilter->ContainsForbiddenWord(text);
   }
   // The seven base attributes that the login reply (and message 90/3) bring.

@@ -89,8 +89,8 @@ void Tqo_StageCtrl::AskRenameAfterClash(bool ok, const std::string& text) {
     return;
   }
   const std::string name = text.substr(0, kRenameBytes);
-  const bool accepted = IsValidNameText(name) && TrimBlanks(name) != GB("系统") && IsDrawableText(name) &&
-                        !IsForbiddenText(name);
+  const bool accepted = IsValidNameText(name, ServerGroup) && TrimBlanks(name) != GB("系统") &&
+                        IsDrawableText(name) && !IsForbiddenText(name, ServerGroup);
   if (accepted) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendActionCmd(18, 0, 0, name);
     ShowCancel(true);
@@ -114,12 +114,12 @@ void Tqo_StageCtrl::FoundSchoolNameEntered(bool ok, const std::string& text) {
     askAgain();
     return;
   }
-  if (IsForbiddenText(name)) {
+  if (IsForbiddenText(name, ServerGroup)) {
     PostTicker(GB("请输入正确名称"));
     askAgain();
     return;
   }
-  if (IsReservedSchoolName(TrimBlanks(name)) || !IsValidNameText(name)) {
+  if (IsReservedSchoolName(TrimBlanks(name)) || !IsValidNameText(name, ServerGroup)) {
     PostTicker(GB("请输入适用名称"));
     return;
   }
@@ -131,7 +131,7 @@ void Tqo_StageCtrl::ChildNameEntered(bool ok, const std::string& text) {
     ShowCancel(true);
     return;
   }
-  if (!text.empty() && IsValidNameText(text)) {
+  if (!text.empty() && IsValidNameText(text, ServerGroup)) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendChildCmd(23, Int16ToLeBytes(ChildNamePromptNo) + text);
     ShowCancel(true);
     return;

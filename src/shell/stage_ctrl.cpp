@@ -37,10 +37,12 @@
 #include "shell/login_stage_windows.h"
 #include "shell/main_window.h"
 #include "shell/settings_files.h"
+#include "shell/stage_handler_hooks.h"
 #include "ui/display_target.h"
 #include "ui/window_manager.h"
 
 Tqo_StageCtrl* qo_StageCtrl = nullptr;
+TStageHandlerHooks StageHandlerHooks;
 TStageHooks StageHooks;
 
 std::unique_ptr<TStageController> CreateStageController() {
@@ -393,6 +395,14 @@ void Tqo_StageCtrl::SurfacesReleased() {
 }
 
 // --- Pump and drawing ---------------------------------------------------------------------------------
+
+void Tqo_StageCtrl::Dispatch(uint8_t type, std::string body) {
+  if (StageHandlerHooks.dispatch) StageHandlerHooks.dispatch(*this, type, body);
+}
+
+void Tqo_StageCtrl::HandleSceneReady() {
+  if (StageHandlerHooks.sceneReady) StageHandlerHooks.sceneReady(*this);
+}
 
 void Tqo_StageCtrl::Pump() {
   ReadyToDraw = true;

@@ -1,7 +1,7 @@
 // Tqo_StageCtrl, the single controller of the client's run: the five stages from the start picture to
-// the end, the link and its events, the per-tick pump that dispatches received messages and drives the
-// send side, the stage drawing, the small senders that windows call, and the first-level handlers of
-// the server's messages (defined in handlers/).
+// the end, the link and its events, the per-tick pump that dispatches received messages (through the
+// handlers' hook) and drives the send side, the stage drawing, the small senders that windows call, and
+// the state the server message handlers (handlers/) read and change.
 #pragma once
 
 #include <array>
@@ -23,7 +23,6 @@ class Tqo_Commute;
 class Tqo_MsgSender;
 class Tqo_PlainPic;
 class TLoginStageWindows;
-class TBodyMessageReader;
 
 // What the login memory keeps for an automatic re-login. Nothing in the client fills the account; the
 // password is held scrambled and only in memory.
@@ -150,7 +149,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // --- Pump steps.
   void CountOnlineTime();
   void PostPlayTimeReminder();
-  // Routes one received message to its handler (handlers/receive_dispatcher.cpp).
+  // Routes one received message to its handler through StageHandlerHooks (filled by handlers/).
   void Dispatch(uint8_t type, std::string body);
 
   // --- Senders for windows.
@@ -245,33 +244,11 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void SetWaitingForFight() override { WaitingForFight = true; }
   int32_t CurrentGuessValue() override { return GuessValue; }
 
-  // --- First-level handlers built so far (handlers/login_replies.cpp, handlers/scene_replies.cpp); the
-  //     table of routes is in handlers/receive_dispatcher.cpp.
-  void HandleLoginReply(std::string& body);
-  void IgnoreMessage3(std::string& body);
-  void HandleLeave(std::string& body);
-  void HandlePasswordReply(std::string& body);
-  void HandleEnterWorld(std::string& body);
-  void HandleNameCheckReply(std::string& body);
-  void HandleRoleDeleteReply(std::string& body);
-  void HandleDebugLength(std::string& body);
+  // The scene-ready step, handed to the handlers through StageHandlerHooks (shell/stage_handler_hooks.h).
   void HandleSceneReady() override;
-  void HandleGameClock(std::string& body);
-  void HandleOnlineTime(std::string& body);
-  void HandleReferrerPrompt(std::string& body);
-  void HandleCardRechargeReply(std::string& body);
   // Sends a password change (message 20) and keeps its texts for the server's request to send it again.
   void SendPasswordChange(const std::string& oldPassword, const std::string& newPassword,
                           const std::string& secondCode) override;
-  // The login reply's per-login tables emptied: the role names, the account text, both places of the
-  // seven login bytes.
-  void ClearLoginTables();
-  // The account's character is chosen at once (role kind 1 without a name); the character stage is
-  // skipped.
-  void ChooseAccountRole();
-  // Message 50: routed by its sub-code (handlers/challenge_replies.cpp).
-  void HandleChallenge(std::string& body);
-  void RelayBattleMessage(uint8_t type, std::string& body);
   // The shared message box; `afterClose` (may be empty) runs when it is closed.
   void ShowMessage(const std::string& text, std::function<void()> afterClose);
   // Shows a message box whose closing quits the game.
@@ -279,7 +256,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // The character id the per-character files are named by: the own character's, else the login id.
   uint32_t CharacterFileId() const;
 
-  // --- The pending-action record and the name check (handlers/pending_action.cpp).
+  // --- The pending-action record and the quick-bar pages (shell/pending_action.cpp).
   bool RecordPendingAction();
   // The record's last steps: the automatic work, the stove request and the owl.
   bool FinishPendingRecord(bool result);
@@ -290,9 +267,6 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void ReapplyShortcutPages();
   void ReapplyShortcutEntry(uint16_t item, uint16_t secondValue, uint8_t grade);
   bool IsTradeBlockingWindowOpen();
-  bool IsValidNameText(const std::string& text);
-  // Names are free of forbidden words, except on the servers of groups 3 and 4.
-  bool IsForbiddenText(const std::string& text) const;
   // --- stage answers (shell/stage_answers.cpp): the routines that turn the player's answer to a
   // handler's question into a client message (tag: the inviter's or asker's id), and the item clearing
   // of resetting the own arts.
@@ -306,186 +280,6 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // The child number of the last child-name prompt.
   uint16_t ChildNamePromptNo = 0;
   // --- end stage answers
-  // Message 8 and the answer to a waiting map event (handlers/scene_replies.cpp).
-  void HandleOwnSceneChange(std::string& body);
-  void HandleEventRun(std::string& body);
-  // The scene-ready step's resumed action (false: the step ends there) and its option bits.
-  bool ResumePendingAction();
-  void ApplyPendingOptions();
-
-  // --- Chat lines (4), server notices (20) and trading lines (120) (handlers/chat_lines.cpp).
-  void HandleChatLine(std::string& body);
-  void HandleServerNotice(std::string& body);
-  void HandleTradeChat(std::string& body);
-  // Files a notice by its kind: the chat log (1, 3, 13), the kill logs (2), the server values (4); the
-  // values are read for kind 4 only.
-  void PostServerNotice(uint8_t kind, const std::string& text, int32_t third, int32_t second, int32_t first);
-
-  // --- First-level handlers still to be written: each takes its body and does nothing yet.
-  void HandlePersonsEnter(std::string& body);
-  void HandlePersonSteps(std::string& body);
-  void HandlePersonPlaced(std::string& body);
-  void HandleShopPrices(std::string& body);
-  void HandleShopBuyResult(std::string& body);
-  void HandleItemsUsedUp(std::string& body);
-  void HandleItemDropped(std::string& body);
-  void HandleItemPicked(std::string& body);
-  void HandleGroundItemTaken(std::string& body);
-  void HandleEmote(std::string& body);
-  void HandleNicknameChange(std::string& body);
-  void HandleEquipChange(std::string& body);
-  void HandleEquipRemove(std::string& body);
-  void HandleResultCode(std::string& body);
-  void HandleShopOpen(std::string& body);
-  void HandleWalkTo(std::string& body);
-  void HandleDeathRemains(std::string& body);
-  void HandleTradeRequest(std::string& body);
-  void HandleTradeItem(std::string& body);
-  void HandleTradeMoney(std::string& body);
-  void HandleTradeDone(std::string& body);
-  void HandleTradeState(std::string& body);
-  void HandleItemsGiven(std::string& body);
-  void HandleBankMoneyResult(std::string& body);
-  void HandleBankItemResult(std::string& body);
-  void HandleBankStatement(std::string& body);
-  void HandlePickPermission(std::string& body);
-  void HandleTeamCreated(std::string& body);
-  void HandleTeamDissolved(std::string& body);
-  void HandleTeamKick(std::string& body);
-  void HandleTeamLeave(std::string& body);
-  void HandleTeamInvite(std::string& body);
-  void HandleTeamNews(std::string& body);
-  void HandlePersonsRefresh(std::string& body);
-  void HandleShopSellResult(std::string& body);
-  void HandleGroundItemsGone(std::string& body);
-  void HandleAuctionList(std::string& body);
-  void HandleAuctionResult(std::string& body);
-  void HandleTenBoard(std::string& body);
-  void HandleAuctionBid(std::string& body);
-  void HandleAuctionSlotState(std::string& body);
-  void HandleGroundItems(std::string& body);
-  void HandleMailList(std::string& body);
-  void HandleMailArrived(std::string& body);
-  void HandlePlayerRecords(std::string& body);
-  void HandleRemainsList(std::string& body);
-  void HandleSchoolRecords(std::string& body);
-  void HandleGuildRecords(std::string& body);
-  void HandleTeamRecords(std::string& body);
-  void HandleMailText(std::string& body);
-  void HandleWorkItem(std::string& body);
-  void HandleJobReward(std::string& body);
-  void HandleConsignedGoodsList(std::string& body);
-  void HandleConsignmentNotice(std::string& body);
-  void HandleItemsCollected(std::string& body);
-  void HandleJobGoodsReceived(std::string& body);
-  void HandleJobList(std::string& body);
-  void HandleOrgNomination(std::string& body);
-  void HandleOrgCreated(std::string& body);
-  void HandleOrgLeaderHandover(std::string& body);
-  void HandleOrgRankChange(std::string& body);
-  void HandleOrgFunds(std::string& body);
-  void HandleOrgTitleGrant(std::string& body);
-  void HandleOrgJoinRequest(std::string& body);
-  void HandleOrgJoinAnswer(std::string& body);
-  void HandleOrgExpel(std::string& body);
-  void HandleOrgLeave(std::string& body);
-  void HandleOrgRankView(std::string& body);
-  void HandleOrgRules(std::string& body);
-  void HandleOrgRecallVote(std::string& body);
-  void HandleOrgLeaderRecalled(std::string& body);
-  void HandleOrgOnlineMembers(std::string& body);
-  void HandleNpcSpeech(std::string& body);
-  void HandleRest(std::string& body);
-  void HandlePlayerRecordsOnline(std::string& body);
-  void HandlePersonsEnterShort(std::string& body);
-  void HandlePersonLeavesScene(std::string& body);
-  void HandleMaximaUpdate(std::string& body);
-  void HandleWorkResult(std::string& body);
-  void HandleWorkProgress(std::string& body);
-  void HandleSowResult(std::string& body);
-  void HandleWorkSlots(std::string& body);
-  void HandleStudyResult(std::string& body);
-  void HandleToolBroken(std::string& body);
-  void HandleToolResult(std::string& body);
-  void HandleJobFailed(std::string& body);
-  void HandleFieldStates(std::string& body);
-  void HandleWorkAreaStates(std::string& body);
-  void HandleArtSlot(std::string& body);
-  void HandleInnerForceUpdate(std::string& body);
-  void HandleArtTraining(std::string& body);
-  void HandlePersonSceneChange(std::string& body);
-  void HandleAttributeTable(std::string& body);
-  void HandleChoiceList115(std::string& body);
-  void HandleBountyLicence(std::string& body);
-  void HandleFightTaunt(std::string& body);
-  void HandleArtValues(std::string& body);
-  void HandleItemsReceived(std::string& body);
-  void HandleChoiceList121(std::string& body);
-  void HandleSkillDeleted(std::string& body);
-  void HandleAttributes(std::string& body);
-  void HandleSchoolLeave(std::string& body);
-  void HandleEventReply(std::string& body);
-  void HandleFightMark(std::string& body);
-  void HandleIntimidationResult(std::string& body);
-  void HandleArtUpdate(std::string& body);
-  void HandleActionState(std::string& body);
-  // Puts up to `count` free pieces of the item, each from its own slot of the item's bag, onto the
-  // quick bar (handlers/own_role_replies.cpp).
-  void MoveItemToQuickBar(uint16_t item, int32_t count);
-  void HandleRemainsAdded(std::string& body);
-  void HandleRemainsPickRefused(std::string& body);
-  void HandleCartChange(std::string& body);
-  void HandlePersonStateEffect(std::string& body);
-  void HandleStorageFee(std::string& body);
-  void HandlePlayerMarks(std::string& body);
-  void HandleRestOffer(std::string& body);
-  void HandleChatBanAndBattleCounts(std::string& body);
-  void HandleOnlineAddress(std::string& body);
-  void HandleArtRecovery(std::string& body);
-  void HandleChoiceList144(std::string& body);
-  void HandleMentorRecommend(std::string& body);
-  void HandleEquipWear(std::string& body);
-  void HandleMapPoints(std::string& body);
-  void HandlePlayerSchool(std::string& body);
-  void HandleSmsResult(std::string& body);
-  void HandleOrgMassMail(std::string& body);
-  void HandleGuardSmoke(std::string& body);
-  void HandleDiceStart(std::string& body);
-  void HandleDiceResult(std::string& body);
-  void HandleLockList(std::string& body);
-  void HandleMonthFee(std::string& body);
-  void HandleOwnStats(std::string& body);
-  void HandleHunterStates(std::string& body);
-  void HandleHuntersChase(std::string& body);
-  void HandleLotteryPurchase(std::string& body);
-  void HandleLotteryDraw(std::string& body);
-  void HandleLotteryChatLine(std::string& body);
-  void HandlePersonFlags(std::string& body);
-  void HandlePickFailed(std::string& body);
-  void HandleRaceSignUp(std::string& body);
-  void HandleOwnArts(std::string& body);
-  void HandleWagerMessage(std::string& body);
-  void HandlePlayerRecordView(std::string& body);
-  void HandleOrgDiplomacyMessage(std::string& body);
-  void HandleMarriageMessage(std::string& body);
-  void HandleAttributePill(std::string& body);
-  void HandleFireworks(std::string& body);
-  void HandleBeggingResult(std::string& body);
-  void HandlePartnerMessage(std::string& body);
-  void HandleBiddingMessage(std::string& body);
-  void HandleServiceMessage(std::string& body);
-  void HandleSelfMadeArts(std::string& body);
-  void HandleFamily185(std::string& body);
-  void HandleBoatMessage(std::string& body);
-  void HandleLoveMessage(std::string& body);
-  void HandleSchoolMessage(std::string& body);
-  void HandleBattleStart(std::string& body);
-
-  // --- love replies (handlers/love_replies.cpp): the answers to the love request and the child
-  //     question of message 190.
-  void AnswerLoveRequest(bool ok, int32_t tag);
-  void AnswerChildQuestion(bool ok, int32_t tag);
-  // --- end love replies
 
   // --- State.
   uint8_t CurrentStage = 0;
@@ -565,48 +359,23 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // The copy of the 50 quick-bar pages of 8 entries.
   TSavedShortcutPages ShortcutPages{};
   int32_t CurrentShortcutPage = 1;
-  // --- organisation, job, bank, auction and safe-trade messages (handlers/org_replies.cpp,
-  // job_replies.cpp, bank_replies.cpp, auction_replies.cpp, trade_replies.cpp).
-  // The answer of the count input of a storage quote (message 136).
-  void AnswerStorageCount(int32_t data, bool ok, int32_t count);
-  // Message 32 after its two leading bytes: the trade gate, then the item change read from the reader.
-  void ReadTradeItemChange(TBodyMessageReader& reader);
-  // Safe trades go on while the trade switch is on and no study, drill, shop or composition window (and,
-  // with `withInlay`, no inlay window) is open.
-  bool TradeGateOpen(bool withInlay);
+  // --- What the handlers keep between messages (handlers/).
   // The name of the item of the last storage quote, kept for the count answer.
   std::string StorageItemName;
   // Set when a battle or a fight closed the open auction window.
   bool AuctionInterrupted = false;
-  // --- end organisation, job, bank, auction and safe-trade messages
-  // --- ten-board, choice lists, mentor and free-PK warning (handlers/board_and_list_replies.cpp)
-  // The large OK/Cancel box warns once that players may fight anywhere; Cancel quits the game.
-  void ShowFreePkWarning();
+  // The free-PK warning is shown once per run.
   bool FreePkWarningShown = false;
-  // --- end ten-board, choice lists and free-PK warning
 
   std::unique_ptr<TLoginStageWindows> LoginWindows;
+  // The link while it exists (null before the first connect and after it is freed).
+  Tqo_Commute* Link() const { return link_.get(); }
+  // Closes a connected link; the close that follows is the client's own and no failure.
+  void CloseLink();
 
-  // --- shop, mail and work-area replies: the answer to the own sect window's question whether to send a
-  // letter to every member of the sect (handlers/mail_replies.cpp).
-  void OpenSectMailEditor(int32_t data, bool ok);
-  // --- end shop, mail and work-area replies
-  // --- growth, partner, self-made arts, small state and game-master replies (handlers/growth_replies.cpp,
-  // handlers/self_made_arts.cpp, handlers/small_state_replies.cpp, handlers/gm_record_view.cpp)
-  // Answers of the partner invitation (tag unused; the kept inviter goes), the love and child
-  // questions, and the safe-box rent (tag = the amount).
-  void AnswerPartnerInvite(bool ok, int32_t tag);
-  void AnswerSafeBoxRent(bool ok, int32_t amount);
-  // One 8-byte life-skill record of the player record view as a line; empty when it shows nothing.
-  static std::string FormatLifeSkillRecord(std::string_view record);
-  // The self-made window, light window and frames closed and the light preview ended.
-  void CloseSelfMadeObjects();
-  // A page boy hired for 1000 money (message 158/55), or the notice that the money is short.
-  void HirePageBoy();
   // The inviter of the last partner invitation; the number of self-made art records held.
   int32_t PartnerInviterId = 0;
   int32_t SelfMadeArtCount = 0;
-  // --- end growth, partner, self-made arts, small state and game-master replies
 
  private:
   void EnterStartStage();
@@ -624,25 +393,11 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void SendWalkFrom(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
   void FreeStagePicture();
   void WipeLoginSecrets();
-  // Closes a connected link; the close that follows is the client's own and no failure.
-  void CloseLink();
 
   std::unique_ptr<Tqo_Commute> link_;
   std::unique_ptr<Tqo_PlainPic> stagePicture_;
   std::unique_ptr<Tqo_MsgSender> sender_;
   bool closingLink_ = false;
-
-  // --- school family and boats (handlers/school_messages.cpp, child_messages.cpp, boat_messages.cpp)
- public:
-  // The landing point of a harbour scene: the map point and the sea scene a ship sets out to; false (the
-  // three values unchanged) for any other scene.
-  bool GetHarbourPoint(uint16_t sceneId, int32_t& x, int32_t& y, uint16_t& scene) const;
-
- private:
-  // Message 191 by sub-code: the schools (1..51) and the children (61..103).
-  void HandleSchoolSubCode(uint8_t subCode, std::string& body);
-  void HandleChildSubCode(uint8_t subCode, std::string& body);
-  // --- end school family and boats
 };
 
 // The stage controller while it exists; null before and after (the main window owns it).

@@ -294,3 +294,32 @@ void Tqo_StageCtrl::SetSoundOn(bool on) {
 void Tqo_StageCtrl::SetNoticeSwitch(bool on) {
   if (qo_GameSet != nullptr) qo_GameSet->NoticeSwitch = on ? 1 : 0;
 }
+
+// --- The kept password change ---------------------------------------------------------------------
+
+TKeptPasswordChange::~TKeptPasswordChange() {
+  Wipe();
+}
+
+void TKeptPasswordChange::Keep(const std::string& oldPassword, const std::string& newPassword,
+                               const std::string& secondCode) {
+  Wipe();
+  oldPassword_ = oldPassword;
+  newPassword_ = newPassword;
+  secondCode_ = secondCode;
+  held_ = true;
+}
+
+void TKeptPasswordChange::Wipe() {
+  for (std::string* text : {&oldPassword_, &newPassword_, &secondCode_}) {
+    WipeBytes(*text);
+    text->clear();
+  }
+  held_ = false;
+}
+
+void Tqo_StageCtrl::SendPasswordChange(const std::string& oldPassword, const std::string& newPassword,
+                                       const std::string& secondCode) {
+  KeptPasswordChange.Keep(oldPassword, newPassword, secondCode);
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendChangePassword(oldPassword, newPassword, secondCode);
+}

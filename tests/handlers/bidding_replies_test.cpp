@@ -20,9 +20,9 @@
 #include "services/hud_services.h"
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
-#include "support/handler_world_fixture.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
+#include "support/world_handler_test.h"
 
 namespace {
 
@@ -107,13 +107,13 @@ class BidRecordingWindows : public TOrganisationServices, public THousingService
   bool storeMade = false;
 };
 
-class BiddingRepliesTest : public HandlerWorldTest {
+class BiddingRepliesTest : public WorldHandlerTest {
  public:
   void SetUp() override {
     StartWorld(hud, kBidOwn, 9607);
     AddPerson(kBidMember, "member");
   }
-  void Send(const std::string& body) { HandlerWorldTest::Send(180, body); }
+  void Deliver(const std::string& body) { WorldHandlerTest::Deliver(180, body); }
 
   NoticeRecordingHud hud;
   BidRecordingWindows windows;
@@ -180,7 +180,7 @@ TEST_F(BiddingRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
     SCOPED_TRACE(c.name);
     hud.notices.clear();
     windows.calls.clear();
-    Send(c.body);
+    Deliver(c.body);
     EXPECT_EQ(hud.notices, c.notices);
     EXPECT_EQ(windows.calls, c.calls);
   }
@@ -190,7 +190,7 @@ TEST_F(BiddingRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
 TEST_F(BiddingRepliesTest, TheArrangementTurnsAnnouncedIntoEditingOnly) {
   const std::string grant = BidByte(5) + BidByte(1) + BidByte(75) + BidWord(3) + BidByte(10) + BidWord(300);
   qo_SceneCtrl->SceneMode = smTileMap;
-  Send(grant);
+  Deliver(grant);
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smTileMap);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"work window", "hide buttons", "amount 75 3",
                                                      "amount 10 300", "map page", "piece kind 0"}));
@@ -198,7 +198,7 @@ TEST_F(BiddingRepliesTest, TheArrangementTurnsAnnouncedIntoEditingOnly) {
   windows.workWindowMade = true;
   own->SetSceneId(9701);
   windows.calls.clear();
-  Send(grant);
+  Deliver(grant);
   EXPECT_EQ(qo_SceneCtrl->SceneMode, 7);
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"amount 75 3", "amount 10 300", "map page", "piece kind 0"}));
@@ -207,15 +207,15 @@ TEST_F(BiddingRepliesTest, TheArrangementTurnsAnnouncedIntoEditingOnly) {
 TEST_F(BiddingRepliesTest, TheStoreOfAHeadquartersMapLeavesOutItsFixedPieces) {
   const std::string pieces = BidByte(42) + BidWord(1) + BidWord(2) + BidByte(43) + BidWord(3) + BidWord(4) +
                              BidByte(96) + BidWord(5) + BidWord(6);
-  Send(BidByte(7) + BidWord(9607) + BidLong(0) + pieces);
+  Deliver(BidByte(7) + BidWord(9607) + BidLong(0) + pieces);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"store", "store piece 43 3 4", "store piece 96 5 6",
                                                      "store registered", "store refreshed"}));
   // Another map: nothing; an existing store keeps its entries.
   windows.calls.clear();
-  Send(BidByte(7) + BidWord(9608) + BidLong(0) + pieces);
+  Deliver(BidByte(7) + BidWord(9608) + BidLong(0) + pieces);
   EXPECT_TRUE(windows.calls.empty());
   windows.storeMade = true;
-  Send(BidByte(7) + BidWord(9607) + BidLong(0) + pieces);
+  Deliver(BidByte(7) + BidWord(9607) + BidLong(0) + pieces);
   EXPECT_EQ(windows.calls, std::vector<std::string>{"store refreshed"});
   // Off the headquarters maps every kind is kept, and at most 71 pieces.
   windows.storeMade = false;
@@ -223,29 +223,29 @@ TEST_F(BiddingRepliesTest, TheStoreOfAHeadquartersMapLeavesOutItsFixedPieces) {
   std::string many;
   for (int i = 0; i < 75; ++i) many += BidByte(42) + BidWord(static_cast<uint16_t>(i)) + BidWord(0);
   windows.calls.clear();
-  Send(BidByte(7) + BidWord(9701) + BidLong(0) + many);
+  Deliver(BidByte(7) + BidWord(9701) + BidLong(0) + many);
   EXPECT_EQ(windows.calls.size(), 71u + 3u);
   EXPECT_EQ(windows.calls[71], "store piece 42 70 0");
 }
 
 TEST_F(BiddingRepliesTest, BadNumbersAndCutBodiesEndTheHandling) {
-  EXPECT_THROW(Send(BidByte(1) + BidByte(0) + "x"), ERangeError);
-  EXPECT_THROW(Send(BidByte(2) + BidByte(9) + BidByte(1) + BidInt64(1)), ERangeError);
-  EXPECT_THROW(Send(BidByte(5) + BidByte(2) + BidLong(-5)), ERangeError);
-  EXPECT_THROW(Send(BidByte(2) + BidByte(1) + BidByte(1) + BidLong(1)), EReadError);
+  EXPECT_THROW(Deliver(BidByte(1) + BidByte(0) + "x"), ERangeError);
+  EXPECT_THROW(Deliver(BidByte(2) + BidByte(9) + BidByte(1) + BidInt64(1)), ERangeError);
+  EXPECT_THROW(Deliver(BidByte(5) + BidByte(2) + BidLong(-5)), ERangeError);
+  EXPECT_THROW(Deliver(BidByte(2) + BidByte(1) + BidByte(1) + BidLong(1)), EReadError);
   EXPECT_TRUE(hud.notices.empty());
   // The floor: the pieces before the cut stay put, the fixed pieces are not placed.
-  EXPECT_THROW(Send(BidByte(8) + BidByte(1) + BidByte(2) + BidByte(3) + BidByte(4)), EReadError);
+  EXPECT_THROW(Deliver(BidByte(8) + BidByte(1) + BidByte(2) + BidByte(3) + BidByte(4)), EReadError);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"floor cleared", "put 1 2 3"}));
   // The 1002nd cabinet entry.
   std::string entries;
   for (int i = 0; i < 1002; ++i) entries += BidWord(40001) + BidWord(0) + BidByte(0) + BidByte(1);
   windows.calls.clear();
-  EXPECT_THROW(Send(BidByte(10) + BidByte(0) + BidByte(0) + entries), ERangeError);
+  EXPECT_THROW(Deliver(BidByte(10) + BidByte(0) + BidByte(0) + entries), ERangeError);
   EXPECT_EQ(windows.calls, std::vector<std::string>{"cabinet cleared"});
   // 1001 entries are taken.
   windows.calls.clear();
-  Send(BidByte(10) + BidByte(0) + BidByte(0) + entries.substr(0, 6 * 1001));
+  Deliver(BidByte(10) + BidByte(0) + BidByte(0) + entries.substr(0, 6 * 1001));
   ASSERT_EQ(windows.calls.size(), 3u);
   EXPECT_EQ(windows.calls[2], "cabinet shown");
 }
@@ -256,12 +256,12 @@ TEST_F(BiddingRepliesTest, AStoredPendingItemLeavesTheBagsWithItsName) {
   qo_Role->AddItem(40001, 3, 4, 0);
   qo_Role->AddItem(40009, 3, 4, 0);
   windows.pendingItem = 40001;
-  Send(BidByte(11));
+  Deliver(BidByte(11));
   EXPECT_EQ(hud.notices, std::vector<std::string>{GB("您已经成功存入") + "Jade"});
   EXPECT_EQ(qo_Role->CountItemVariant(40001, 3, 4), 0);
   // An item without a record ends the handling: no notice, the item stays.
   windows.pendingItem = 40009;
-  Send(BidByte(11));
+  Deliver(BidByte(11));
   EXPECT_EQ(hud.notices.size(), 1u);
   EXPECT_EQ(qo_Role->CountItemVariant(40009, 3, 4), 1);
 }

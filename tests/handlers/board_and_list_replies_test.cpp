@@ -13,14 +13,15 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "handlers/message_handlers.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "services/event_battle_services.h"
 #include "services/list_window_services.h"
 #include "services/shell_services.h"
-#include "support/handler_world_fixture.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
+#include "support/world_handler_test.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ class BoardRecordingShell : public TShellServices {
   int32_t quits = 0;
 };
 
-class BoardAndListRepliesTest : public HandlerWorldTest {
+class BoardAndListRepliesTest : public WorldHandlerTest {
  public:
   void SetUp() override {
     StartWorld(hud, kBoardOwn, kBoardScene);
@@ -100,35 +101,35 @@ TEST_F(BoardAndListRepliesTest, TheTenBoardFillsTheEntriesTheBodyHoldsAndClearsT
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
     windows.calls.clear();
-    Send(57, c.body);
+    Deliver(57, c.body);
     EXPECT_EQ(windows.calls, c.calls);
   }
   // An open board ignores the message; a cut entry makes no board at all.
   windows.calls.clear();
   windows.boardOpen = true;
-  Send(57, BoardByte(2) + BoardName("a"));
+  Deliver(57, BoardByte(2) + BoardName("a"));
   EXPECT_TRUE(windows.calls.empty());
   windows.boardOpen = false;
-  EXPECT_THROW(Send(57, BoardByte(2) + BoardName("a") + BoardValue(1) + BoardByte(9) + "ab"), EReadError);
-  EXPECT_THROW(Send(57, BoardByte(2) + BoardName("a") + "1234"), EReadError);
+  EXPECT_THROW(Deliver(57, BoardByte(2) + BoardName("a") + BoardValue(1) + BoardByte(9) + "ab"), EReadError);
+  EXPECT_THROW(Deliver(57, BoardByte(2) + BoardName("a") + "1234"), EReadError);
   EXPECT_TRUE(windows.calls.empty());
 }
 
 TEST_F(BoardAndListRepliesTest, ChoiceListsPassTheTypeAndTheWholeBody) {
-  Send(115, "abc");
-  Send(121, "");
-  Send(144, BoardByte(1) + "x");
+  Deliver(115, "abc");
+  Deliver(121, "");
+  Deliver(144, BoardByte(1) + "x");
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"list 115 0 'abc'", "list 121 0 ''", "list 144 0 '\x01x'"}));
 }
 
 TEST_F(BoardAndListRepliesTest, TheFightMarkShowsOverAPersonInTheScene) {
   Tqo_Man* other = qo_ManManager->FindMan(kBoardOther);
-  Send(126, BoardLong(kBoardStranger));
+  Deliver(126, BoardLong(kBoardStranger));
   EXPECT_EQ(other->FightMarkShown, 0);
-  EXPECT_THROW(Send(126, BoardByte(1)), EReadError);
+  EXPECT_THROW(Deliver(126, BoardByte(1)), EReadError);
   EXPECT_EQ(other->FightMarkShown, 0);
-  Send(126, BoardLong(kBoardOther));
+  Deliver(126, BoardLong(kBoardOther));
   EXPECT_EQ(other->FightMarkShown, 1);
 }
 
@@ -150,13 +151,13 @@ TEST_F(BoardAndListRepliesTest, MentorRecommendationsCountForTheOwnCharacterAndA
     SCOPED_TRACE(c.name);
     qo_Role->MentorRecommendCount = 5;
     hud.notices.clear();
-    Send(145, BoardLong(c.recommender) + BoardLong(c.recommended));
+    Deliver(145, BoardLong(c.recommender) + BoardLong(c.recommended));
     EXPECT_EQ(qo_Role->MentorRecommendCount, 5 + c.change);
     EXPECT_EQ(hud.notices, std::vector<std::string>{c.notice});
   }
   // Cut inside the second id: the counter and the ticker stay as they were.
   hud.notices.clear();
-  EXPECT_THROW(Send(145, BoardLong(kBoardOwn) + BoardByte(1)), EReadError);
+  EXPECT_THROW(Deliver(145, BoardLong(kBoardOwn) + BoardByte(1)), EReadError);
   EXPECT_EQ(qo_Role->MentorRecommendCount, 5);
   EXPECT_TRUE(hud.notices.empty());
 }
@@ -172,11 +173,11 @@ TEST_F(BoardAndListRepliesTest, TheFreePkWarningAsksOnceAndCancelQuitsThroughThe
   // Of message 93 only the daily login state (4/1) asks, however short its fields.
   for (const std::string& other :
        {BoardByte(4) + BoardByte(2), BoardByte(1) + BoardByte(1), BoardByte(4), std::string()}) {
-    Send(93, other);
+    Deliver(93, other);
     EXPECT_FALSE(bigBox.visible) << ToHex(other);
   }
   EXPECT_FALSE(h.stage->FreePkWarningShown);
-  Send(93, BoardByte(4) + BoardByte(1));
+  Deliver(93, BoardByte(4) + BoardByte(1));
   EXPECT_TRUE(h.stage->FreePkWarningShown);
   EXPECT_TRUE(bigBox.visible);
   EXPECT_EQ(bigBox.integerTag, 0);
@@ -185,12 +186,12 @@ TEST_F(BoardAndListRepliesTest, TheFreePkWarningAsksOnceAndCancelQuitsThroughThe
   EXPECT_EQ(shell.quits, 0);
   // Asked again in the same run: nothing is asked.
   bigBox.visible = false;
-  Send(93, BoardByte(4) + BoardByte(1) + "\x01\x00\x02\x00");
+  Deliver(93, BoardByte(4) + BoardByte(1) + "\x01\x00\x02\x00");
   EXPECT_FALSE(bigBox.visible);
 
   // A fresh run whose player cancels leaves through the stage's quit.
   h.stage->FreePkWarningShown = false;
-  h.stage->ShowFreePkWarning();
+  ShowFreePkWarning(h.Context());
   bigBox.Cancel();
   EXPECT_EQ(shell.quits, 1);
 }

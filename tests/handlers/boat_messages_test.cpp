@@ -14,6 +14,7 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/message_fields.h"
+#include "handlers/message_handlers.h"
 #include "scene/scene_ctrl.h"
 #include "services/battle_services.h"
 #include "services/hud_services.h"
@@ -184,7 +185,7 @@ TEST_F(BoatMessagesTest, HarbourPointsOfTheHarbourScenes) {
     SCOPED_TRACE(c.scene);
     int32_t x = -1, y = -2;
     uint16_t scene = 7;
-    EXPECT_EQ(h.stage->GetHarbourPoint(c.scene, x, y, scene), c.found);
+    EXPECT_EQ(GetHarbourPoint(c.scene, x, y, scene), c.found);
     EXPECT_EQ(x, c.x);
     EXPECT_EQ(y, c.y);
     EXPECT_EQ(scene, c.seaScene);

@@ -17,8 +17,8 @@
 #include "services/mini_game_services.h"
 #include "services/scene_services.h"
 #include "shell/game_set.h"
-#include "support/handler_world_fixture.h"
 #include "support/scoped_global.h"
+#include "support/world_handler_test.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ class DiceRecordingWindows : public TMiniGameServices, public TGmToolServices {
   std::vector<std::string> lockLines;
 };
 
-class DiceLotteryTest : public HandlerWorldTest {
+class DiceLotteryTest : public WorldHandlerTest {
  public:
   void SetUp() override {
     // The tables are globals: other tests of the binary (the seeds among them) may leave one open.
@@ -79,11 +79,11 @@ class DiceLotteryTest : public HandlerWorldTest {
   void TearDown() override {
     vo_DiceHandle.reset();
     vo_MultiDiceHandle.reset();
-    HandlerWorldTest::TearDown();
+    WorldHandlerTest::TearDown();
   }
   // The group wager open with members in their seats.
   TVO_MultiDiceHandle& OpenWager(std::initializer_list<int32_t> ids) {
-    Send(154, DiceBytes({3}));
+    Deliver(154, DiceBytes({3}));
     int32_t slot = 0;
     for (int32_t id : ids) {
       vo_MultiDiceHandle->Members[static_cast<size_t>(slot)] = {
@@ -100,21 +100,21 @@ class DiceLotteryTest : public HandlerWorldTest {
 };
 
 TEST_F(DiceLotteryTest, OpeningATableEntersDiceModeOnceAndKeepsTheModeOfEntry) {
-  Send(154, DiceBytes({1}));
+  Deliver(154, DiceBytes({1}));
   ASSERT_NE(vo_DiceHandle.get(), nullptr);
   EXPECT_EQ(vo_DiceHandle->SavedMode, smSceneMap);
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smDice);
   EXPECT_EQ(qo_SceneCtrl->DiceKind, 0);
   // A second opening keeps the table (and its saved mode) as it is.
-  Send(154, DiceBytes({1}));
+  Deliver(154, DiceBytes({1}));
   EXPECT_EQ(vo_DiceHandle->SavedMode, smSceneMap);
-  Send(154, DiceBytes({3}));
+  Deliver(154, DiceBytes({3}));
   ASSERT_NE(vo_MultiDiceHandle.get(), nullptr);
   EXPECT_EQ(vo_MultiDiceHandle->SavedMode, smDice);
   EXPECT_EQ(qo_SceneCtrl->DiceKind, 1);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"hide panels", "hide panels"}));
-  Send(154, DiceBytes({2}));
-  EXPECT_THROW(Send(154, ""), EReadError);
+  Deliver(154, DiceBytes({2}));
+  EXPECT_THROW(Deliver(154, ""), EReadError);
   EXPECT_EQ(qo_SceneCtrl->DiceKind, 1);
 }
 
@@ -123,7 +123,7 @@ TEST_F(DiceLotteryTest, TheLockListShowsItsLinesUnlessARecordIsBad) {
   const auto record = [](int32_t id, uint8_t reason, uint16_t left) {
     return DiceLong(id) + DiceBytes({reason}) + DiceWord(left) + DiceBytes({0, 0});
   };
-  Send(154, DiceBytes({4}) + reasons + record(70001, 2, 30) + record(70002, 1, 5));
+  Deliver(154, DiceBytes({4}) + reasons + record(70001, 2, 30) + record(70002, 1, 5));
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"set lock lines 0", "show lock lines 2"}));
   EXPECT_EQ(windows.lockLines, (std::vector<std::string>{"70001 spam 30", "70002 bot 5"}));
 
@@ -136,46 +136,46 @@ TEST_F(DiceLotteryTest, TheLockListShowsItsLinesUnlessARecordIsBad) {
   for (const auto& c : bad) {
     SCOPED_TRACE(c.name);
     windows.calls.clear();
-    Send(154, DiceBytes({4}) + reasons + record(70001, 1, 9) + c.record + record(70004, 1, 9));
+    Deliver(154, DiceBytes({4}) + reasons + record(70001, 1, 9) + c.record + record(70004, 1, 9));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"set lock lines 0", "set lock lines 1"}));
     EXPECT_EQ(windows.lockLines, (std::vector<std::string>{"70001 bot 9"}));
   }
   // More reasons than the window keeps, and a record cut short: the window is never shown.
   windows.calls.clear();
-  EXPECT_THROW(Send(154, DiceBytes({4, 42})), ERangeError);
-  EXPECT_THROW(Send(154, DiceBytes({4}) + reasons + record(70001, 1, 9).substr(0, 6)), EReadError);
+  EXPECT_THROW(Deliver(154, DiceBytes({4, 42})), ERangeError);
+  EXPECT_THROW(Deliver(154, DiceBytes({4}) + reasons + record(70001, 1, 9).substr(0, 6)), EReadError);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"set lock lines 0", "set lock lines 0"}));
 }
 
 TEST_F(DiceLotteryTest, TheSingleThrowRecordsTheWinBeyondTheStake) {
   qo_Role->Money = 1000;
-  Send(155, DiceBytes({1, 2, 3}) + DiceLong(1300));  // no table: nothing
+  Deliver(155, DiceBytes({1, 2, 3}) + DiceLong(1300));  // no table: nothing
   EXPECT_EQ(qo_Role->Money, 1000u);
-  Send(154, DiceBytes({1}));
+  Deliver(154, DiceBytes({1}));
   vo_DiceHandle->Stake = 100;
-  Send(155, DiceBytes({4, 5, 6}) + DiceLong(1300));
+  Deliver(155, DiceBytes({4, 5, 6}) + DiceLong(1300));
   EXPECT_EQ(vo_DiceHandle->State, 2);
   EXPECT_EQ(vo_DiceHandle->Dice, (std::array<uint8_t, 3>{4, 5, 6}));
   EXPECT_EQ(vo_DiceHandle->LastWin, 200);
   EXPECT_EQ(vo_DiceHandle->MoneyAfter, 1300);
   EXPECT_EQ(qo_Role->Money, 1300u);
   vo_DiceHandle->State = 0;
-  EXPECT_THROW(Send(155, DiceBytes({1, 1, 1, 0})), EReadError);
+  EXPECT_THROW(Deliver(155, DiceBytes({1, 1, 1, 0})), EReadError);
   EXPECT_EQ(vo_DiceHandle->State, 0);
   EXPECT_EQ(qo_Role->Money, 1300u);
 }
 
 TEST_F(DiceLotteryTest, AMemberLeavingMovesTheSeatsBehindUp) {
   TVO_MultiDiceHandle& wager = OpenWager({9, 71001, 71002, 71003, 71004});
-  Send(171, DiceBytes({2}) + DiceLong(71003));
+  Deliver(171, DiceBytes({2}) + DiceLong(71003));
   EXPECT_EQ(wager.Members[3].Id, 71004);
   EXPECT_EQ(wager.Members[3].Points, 7100);
   EXPECT_EQ(wager.Members[4].Id, 0);
   EXPECT_EQ(wager.Members[6].Id, 0);
   EXPECT_EQ(wager.Members[2].Id, 71002);
-  Send(171, DiceBytes({2}) + DiceLong(5555));  // not seated: nothing
+  Deliver(171, DiceBytes({2}) + DiceLong(5555));  // not seated: nothing
   EXPECT_EQ(wager.Members[3].Id, 71004);
-  Send(171, DiceBytes({2}) + DiceLong(9));  // the leader ends the wager
+  Deliver(171, DiceBytes({2}) + DiceLong(9));  // the leader ends the wager
   EXPECT_EQ(vo_MultiDiceHandle.get(), nullptr);
   EXPECT_EQ(hud.TakeNotices(), GB("队长结束赌局") + "|");
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smSceneMap);
@@ -185,57 +185,57 @@ TEST_F(DiceLotteryTest, AMemberLeavingMovesTheSeatsBehindUp) {
 TEST_F(DiceLotteryTest, TheWagerFollowsStakeConfirmationsAndThrows) {
   TVO_MultiDiceHandle& wager = OpenWager({9, kDiceOwn, 71002});
   wager.State = 1;
-  Send(171, DiceBytes({4}) + DiceLong(50));
+  Deliver(171, DiceBytes({4}) + DiceLong(50));
   EXPECT_EQ(wager.State, 2);
   EXPECT_EQ(wager.Stake, 50);
   EXPECT_EQ(wager.Pot, 50);
   EXPECT_EQ(wager.Members[0].Confirmed, 1);
-  Send(171, DiceBytes({1}) + DiceLong(71002));
+  Deliver(171, DiceBytes({1}) + DiceLong(71002));
   EXPECT_EQ(wager.State, 2);
-  Send(171, DiceBytes({1}) + DiceLong(kDiceOwn));
+  Deliver(171, DiceBytes({1}) + DiceLong(kDiceOwn));
   EXPECT_EQ(wager.State, 3);
   EXPECT_EQ(wager.Members[1].Confirmed, 1);
   EXPECT_EQ(wager.Members[2].Confirmed, 1);
   EXPECT_EQ(wager.Pot, 150);
-  Send(171, DiceBytes({3}) + DiceLong(71002) + DiceBytes({3, 4}));
+  Deliver(171, DiceBytes({3}) + DiceLong(71002) + DiceBytes({3, 4}));
   EXPECT_EQ(wager.State, 6);
   EXPECT_EQ(wager.Members[2].Points, 7);
-  Send(171, DiceBytes({3}) + DiceLong(kDiceOwn) + DiceBytes({6, 6}));
+  Deliver(171, DiceBytes({3}) + DiceLong(kDiceOwn) + DiceBytes({6, 6}));
   EXPECT_EQ(wager.State, 7);
   EXPECT_EQ(wager.LastDice, (std::array<uint8_t, 2>{6, 6}));
-  Send(171, DiceBytes({5}) + DiceLong(880));
+  Deliver(171, DiceBytes({5}) + DiceLong(880));
   EXPECT_EQ(wager.MoneyAfter, 880);
   EXPECT_EQ(qo_Role->Money, 880u);
   // A new stake while the game runs keeps state 5.
-  Send(171, DiceBytes({6}));
-  Send(171, DiceBytes({4}) + DiceLong(70));
+  Deliver(171, DiceBytes({6}));
+  Deliver(171, DiceBytes({4}) + DiceLong(70));
   EXPECT_EQ(wager.State, 5);
   EXPECT_EQ(wager.Pot, 70);
-  Send(171, DiceBytes({8}));
+  Deliver(171, DiceBytes({8}));
   EXPECT_EQ(wager.State, 4);
-  Send(171, DiceBytes({9}));
+  Deliver(171, DiceBytes({9}));
   EXPECT_EQ(wager.State, 8);
-  Send(171, DiceBytes({10, 1}) + DiceLong(90));
+  Deliver(171, DiceBytes({10, 1}) + DiceLong(90));
   EXPECT_EQ(wager.Stake, 90);
   EXPECT_EQ(wager.Pot, 90);
-  Send(171, DiceBytes({10, 2}));
+  Deliver(171, DiceBytes({10, 2}));
   EXPECT_EQ(hud.TakeNotices(), GB("已有人确认赌注不可变更赌注") + "|");
   // Cut inside the thrower's dice: nothing changes.
-  EXPECT_THROW(Send(171, DiceBytes({3}) + DiceLong(71002) + DiceBytes({1})), EReadError);
+  EXPECT_THROW(Deliver(171, DiceBytes({3}) + DiceLong(71002) + DiceBytes({1})), EReadError);
   EXPECT_EQ(wager.State, 8);
   EXPECT_EQ(wager.LastDice, (std::array<uint8_t, 2>{6, 6}));
-  Send(171, DiceBytes({7}));
+  Deliver(171, DiceBytes({7}));
   EXPECT_EQ(vo_MultiDiceHandle.get(), nullptr);
   EXPECT_EQ(hud.TakeNotices(), GB("赌局取消") + "|");
-  Send(171, DiceBytes({4}) + DiceLong(1));  // no wager: nothing
+  Deliver(171, DiceBytes({4}) + DiceLong(1));  // no wager: nothing
 }
 
 TEST_F(DiceLotteryTest, TheLotteryBuysTicketsPaysTheWinAndSpendsTheTickets) {
   qo_Role->Money = 1000;
-  Send(164, DiceWord(40322) + DiceWord(0) + DiceBytes({1}) + DiceLong(900) + DiceLong(77));
+  Deliver(164, DiceWord(40322) + DiceWord(0) + DiceBytes({1}) + DiceLong(900) + DiceLong(77));
   EXPECT_EQ(qo_Role->Money, 900u);
   EXPECT_EQ(qo_Role->LotteryValue, 77);
-  Send(164, DiceWord(40322) + DiceWord(0) + DiceBytes({1}) + DiceLong(800) + DiceLong(78));
+  Deliver(164, DiceWord(40322) + DiceWord(0) + DiceBytes({1}) + DiceLong(800) + DiceLong(78));
   // The tickets in bag 3 beside another item (the tests hold no item table to sort bought items by).
   qo_Role->BagAt(3)[0] = {
       .item = 40322, .valueWord = 0, .uses = 1, .present = 1, .state = 0, .timedValue = 0};
@@ -257,24 +257,24 @@ TEST_F(DiceLotteryTest, TheLotteryBuysTicketsPaysTheWinAndSpendsTheTickets) {
                {"unchanged money", 1500, GB("您未中奖")}};
   for (const auto& c : draws) {
     SCOPED_TRACE(c.name);
-    Send(165, DiceLong(c.money));
+    Deliver(165, DiceLong(c.money));
     EXPECT_EQ(qo_Role->Money, static_cast<uint32_t>(c.money));
     EXPECT_EQ(hud.TakeNotices(), c.notice + "|");
     EXPECT_EQ(DiceSlotsHolding(40322), 0);
   }
   EXPECT_EQ(DiceSlotsHolding(40001), 1);
   // Cut before the lottery value: the money is taken, the value stays.
-  EXPECT_THROW(Send(164, DiceWord(40322) + DiceWord(0) + DiceBytes({1}) + DiceLong(10)), EReadError);
+  EXPECT_THROW(Deliver(164, DiceWord(40322) + DiceWord(0) + DiceBytes({1}) + DiceLong(10)), EReadError);
   EXPECT_EQ(qo_Role->Money, 10u);
   EXPECT_EQ(qo_Role->LotteryValue, 78);
 }
 
 TEST_F(DiceLotteryTest, LotteryLinesReachTheChatLogOnlyWhileTheSettingIsOn) {
   qo_GameSet->Setting(25) = 0;
-  Send(166, "12 34");
+  Deliver(166, "12 34");
   EXPECT_TRUE(hud.chat.empty());
   qo_GameSet->Setting(25) = 1;
-  Send(166, "12 34");
+  Deliver(166, "12 34");
   EXPECT_EQ(hud.chat, (std::vector<std::string>{"8:" + GB("<字花>: ") + "12 34"}));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "handlers/message_handlers.h"
 #include "scene/event_pack.h"
 #include "scene/map_objects.h"
 #include "scene/scene_ctrl.h"
@@ -34,7 +35,7 @@ class EventReplyTest : public ::testing::Test {
   void TearDown() override { FreeSceneController(); }
   void Reply(const std::string& hex) {
     std::string body = HexBytes(hex);
-    h.stage->HandleEventReply(body);
+    HandleEventReply(h.Context(), body);
   }
 
   StageHarness h;
@@ -78,7 +79,7 @@ TEST_F(EventReplyTest, AnEmptyBodyLeavesTheInputLockToExpire) {
 
 TEST_F(EventReplyTest, AShortBodyStopsTheHandler) {
   std::string body = HexBytes("01 00");
-  EXPECT_ANY_THROW(h.stage->HandleEventReply(body));
+  EXPECT_ANY_THROW(HandleEventReply(h.Context(), body));
   EXPECT_EQ(Lir_Event->Busy, 1);
 }
 

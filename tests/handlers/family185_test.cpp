@@ -15,8 +15,8 @@
 #include "scene/event_pack.h"
 #include "services/list_window_services.h"
 #include "services/world_object_services.h"
-#include "support/handler_world_fixture.h"
 #include "support/scoped_global.h"
+#include "support/world_handler_test.h"
 
 namespace {
 
@@ -36,13 +36,13 @@ class F185RecordingWindows : public TWorldObjectServices, public TListWindowServ
   std::vector<std::string> calls;
 };
 
-class Family185Test : public HandlerWorldTest {
+class Family185Test : public WorldHandlerTest {
  public:
   void SetUp() override {
     StartWorld(hud, kF185Own, 1001);
     AddPerson(kF185Trainee, "pupil");
   }
-  void Send(const std::string& body) { HandlerWorldTest::Send(185, body); }
+  void Deliver(const std::string& body) { WorldHandlerTest::Deliver(185, body); }
 
   NoticeRecordingHud hud;
   F185RecordingWindows windows;
@@ -51,15 +51,15 @@ class Family185Test : public HandlerWorldTest {
 };
 
 TEST_F(Family185Test, PublicTransportGetsItsBodiesWholeAndNothingElse) {
-  Send(F185Bytes({5, 'a', 'b'}));
-  Send(F185Bytes({0}));
-  Send(F185Bytes({11, 'z'}));
+  Deliver(F185Bytes({5, 'a', 'b'}));
+  Deliver(F185Bytes({0}));
+  Deliver(F185Bytes({11, 'z'}));
   // The routines of the other sub-codes, the map objects and the memory points take the rest.
-  for (uint8_t code : {12, 30, 31, 33, 34, 40, 42, 44, 48, 255}) Send(F185Bytes({code, 'x'}));
+  for (uint8_t code : {12, 30, 31, 33, 34, 40, 42, 44, 48, 255}) Deliver(F185Bytes({code, 'x'}));
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"cart " + F185Bytes({5, 'a', 'b'}), "cart " + F185Bytes({0}),
                                       "cart " + F185Bytes({11, 'z'})}));
-  EXPECT_THROW(Send(""), EReadError);
+  EXPECT_THROW(Deliver(""), EReadError);
 }
 
 TEST_F(Family185Test, PoisonResistanceIsAnnouncedOnlyWhenItsStateChanges) {
@@ -82,12 +82,12 @@ TEST_F(Family185Test, PoisonResistanceIsAnnouncedOnlyWhenItsStateChanges) {
   };
   for (const auto& c : steps) {
     SCOPED_TRACE(c.name);
-    Send(F185Bytes({45, c.level, c.action}));
+    Deliver(F185Bytes({45, c.level, c.action}));
     EXPECT_EQ(hud.TakeNotices(), c.notices);
     EXPECT_EQ(qo_Role->CommonPoisonResistText, c.common);
     EXPECT_EQ(qo_Role->ItemPoisonResistText, c.item);
   }
-  EXPECT_THROW(Send(F185Bytes({45, 0})), EReadError);
+  EXPECT_THROW(Deliver(F185Bytes({45, 0})), EReadError);
   EXPECT_EQ(qo_Role->CommonPoisonResistText, "");
 }
 
@@ -106,31 +106,31 @@ TEST_F(Family185Test, TheDismissalNamesTheTraineeFromTheDirectory) {
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
     hud.notices.clear();
-    Send(c.body);
+    Deliver(c.body);
     EXPECT_EQ(hud.notices, c.notices);
   }
   hud.notices.clear();
-  EXPECT_THROW(Send(F185Bytes({47}) + Int32ToLeBytes(-5) + F185Bytes({1})), ERangeError);
-  EXPECT_THROW(Send(F185Bytes({47}) + Int32ToLeBytes(kF185Trainee)), EReadError);
+  EXPECT_THROW(Deliver(F185Bytes({47}) + Int32ToLeBytes(-5) + F185Bytes({1})), ERangeError);
+  EXPECT_THROW(Deliver(F185Bytes({47}) + Int32ToLeBytes(kF185Trainee)), EReadError);
   EXPECT_TRUE(hud.notices.empty());
 }
 
 TEST_F(Family185Test, ChoiceListsNeedTheCommandWindowsPendingValue) {
   // No command is pending while the command window does not exist.
-  Send(F185Bytes({46, 1, 2}));
+  Deliver(F185Bytes({46, 1, 2}));
   EXPECT_TRUE(windows.calls.empty());
 }
 
 TEST_F(Family185Test, TheRestOfferAsksAndTheSceneControllerAnswers) {
   Lir_Event->CloseFight = 0;
-  HandlerWorldTest::Send(139, Int32ToLeBytes(250));
+  WorldHandlerTest::Deliver(139, Int32ToLeBytes(250));
   EXPECT_TRUE(question.visible);
   EXPECT_EQ(question.integerTag, 0);
   EXPECT_EQ(question.text, GB("休息要花银两 ") + "250 ," + GB("要休息吗?"));
   EXPECT_EQ(Lir_Event->CloseFight, 1);
   question.Confirm();
   EXPECT_EQ(Lir_Event->CloseFight, 0);
-  EXPECT_THROW(HandlerWorldTest::Send(139, F185Bytes({1, 0})), EReadError);
+  EXPECT_THROW(WorldHandlerTest::Deliver(139, F185Bytes({1, 0})), EReadError);
 }
 
 }  // namespace

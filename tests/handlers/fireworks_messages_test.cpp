@@ -12,8 +12,8 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "scene/firework_services.h"
-#include "support/handler_world_fixture.h"
 #include "support/scoped_global.h"
+#include "support/world_handler_test.h"
 
 namespace {
 
@@ -47,14 +47,14 @@ class FireworkRecorder : public TFireworkServices {
   std::vector<std::string> calls;
 };
 
-class FireworksMessagesTest : public HandlerWorldTest {
+class FireworksMessagesTest : public WorldHandlerTest {
  public:
   void SetUp() override {
     StartWorld(hud, kFireworkOwn, kFireworkScene);
     own->X = 500;
     own->Y = 400;
   }
-  void Send(const std::string& body) { HandlerWorldTest::Send(177, body); }
+  void Deliver(const std::string& body) { WorldHandlerTest::Deliver(177, body); }
 
   NoticeRecordingHud hud;
   FireworkRecorder fireworks;
@@ -97,19 +97,19 @@ TEST_F(FireworksMessagesTest, TextFireworksTakeAFreeSlotWithBurstsByKindAndLengt
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
     fireworks.calls.clear();
-    Send(c.body);
+    Deliver(c.body);
     EXPECT_EQ(fireworks.calls, c.calls);
   }
 }
 
 TEST_F(FireworksMessagesTest, EveryTextSlotBusyStartsNothing) {
   fireworks.freeSlot = 0;
-  Send(FireworkAt(2, 300, 200, 4, 1) + "hi");
-  Send(FireworkByte(3) + "hello");
+  Deliver(FireworkAt(2, 300, 200, 4, 1) + "hi");
+  Deliver(FireworkByte(3) + "hello");
   EXPECT_TRUE(fireworks.calls.empty());
   // A slot number outside the ten is taken as none free.
   fireworks.freeSlot = 11;
-  Send(FireworkByte(3) + "hello");
+  Deliver(FireworkByte(3) + "hello");
   EXPECT_TRUE(fireworks.calls.empty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(FireworksMessagesTest, AFireShowStartsAtTheMapPointUnderTheView) {
   qo_MapCtrl->ViewX = 100;
   qo_MapCtrl->ViewY = 50;
   qo_MapCtrl->FireShowTheme = 2;
-  Send(FireworkAt(1, 300, 200, 2, 3));
+  Deliver(FireworkAt(1, 300, 200, 2, 3));
   EXPECT_EQ(qo_MapCtrl->FireShowCounter, 1000);
   EXPECT_EQ(qo_MapCtrl->FireShowRunning, 1);
   EXPECT_EQ(qo_MapCtrl->FireShowTheme, 0);
@@ -150,7 +150,7 @@ TEST_F(FireworksMessagesTest, FestiveShowsSetKindVariantAndRequest) {
     qo_MapCtrl->FireShowCounter = 70;
     qo_MapCtrl->FireShowRunning = 0;
     qo_MapCtrl->FireShowTheme = 9;
-    Send(c.body);
+    Deliver(c.body);
     EXPECT_EQ(qo_MapCtrl->FireShowCounter, c.counter);
     EXPECT_EQ(qo_MapCtrl->FireShowRunning, 1);
     EXPECT_GE(qo_MapCtrl->FireShowTheme, c.themeLow);
@@ -159,20 +159,21 @@ TEST_F(FireworksMessagesTest, FestiveShowsSetKindVariantAndRequest) {
   // Any kind clears the variant first, even one that does nothing else.
   qo_MapCtrl->FireShowTheme = 3;
   qo_MapCtrl->FireShowRunning = 0;
-  Send(FireworkByte(8));
+  Deliver(FireworkByte(8));
   EXPECT_EQ(qo_MapCtrl->FireShowTheme, 0);
   EXPECT_EQ(qo_MapCtrl->FireShowRunning, 0);
 }
 
 TEST_F(FireworksMessagesTest, ACutBodyStopsAfterClearingTheVariant) {
   qo_MapCtrl->FireShowTheme = 3;
-  EXPECT_THROW(Send(FireworkByte(2) + FireworkLong(300) + FireworkByte(1)), EReadError);
+  EXPECT_THROW(Deliver(FireworkByte(2) + FireworkLong(300) + FireworkByte(1)), EReadError);
   EXPECT_EQ(qo_MapCtrl->FireShowTheme, 0);
   EXPECT_TRUE(fireworks.calls.empty());
-  EXPECT_THROW(Send(FireworkByte(1) + FireworkLong(300) + FireworkLong(200) + FireworkByte(1)), EReadError);
+  EXPECT_THROW(Deliver(FireworkByte(1) + FireworkLong(300) + FireworkLong(200) + FireworkByte(1)),
+               EReadError);
   EXPECT_EQ(qo_MapCtrl->FireShows[0].Kind, 0);
   EXPECT_EQ(qo_MapCtrl->FireShowRunning, 0);
-  EXPECT_THROW(Send(""), EReadError);
+  EXPECT_THROW(Deliver(""), EReadError);
 }
 
 }  // namespace

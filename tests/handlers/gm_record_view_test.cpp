@@ -12,6 +12,7 @@
 
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "handlers/message_handlers.h"
 #include "hud/control_form.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
@@ -99,7 +100,7 @@ TEST_F(GmRecordViewTest, LifeSkillRecordsFormatTheirMarkKindAndPercent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
-    EXPECT_EQ(Tqo_StageCtrl::FormatLifeSkillRecord(HexBytes(c.record)), c.line);
+    EXPECT_EQ(FormatLifeSkillRecord(HexBytes(c.record)), c.line);
   }
 }
 

@@ -57,7 +57,7 @@ class LeisureFamilyTest : public ::testing::Test {
   }
   void Send(const std::string& body) {
     std::string copy = body;
-    HandleFamily184(*h.stage, copy);
+    HandleFamily184(h.Context(), copy);
   }
   std::vector<uint16_t> LeftItems() const {
     std::vector<uint16_t> found;

@@ -25,8 +25,8 @@
 #include "services/hud_services.h"
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
-#include "support/handler_world_fixture.h"
 #include "support/scoped_global.h"
+#include "support/world_handler_test.h"
 #include "ui/cursor.h"
 
 namespace {
@@ -80,13 +80,13 @@ class LoveRecordingWindows : public TGrowthServices, public TOrganisationService
   std::vector<std::string> calls;
 };
 
-class LoveRepliesTest : public HandlerWorldTest {
+class LoveRepliesTest : public WorldHandlerTest {
  public:
   void SetUp() override {
     StartWorld(hud, kLoveOwn, kLoveScene);
     AddPerson(kLoveSpouse, "spouse");
   }
-  void Send(const std::string& body) { HandlerWorldTest::Send(190, body); }
+  void Deliver(const std::string& body) { WorldHandlerTest::Deliver(190, body); }
 
   LoveRecordingHud hud;
   LoveRecordingActors actors;
@@ -135,24 +135,24 @@ TEST_F(LoveRepliesTest, EachSubCodeTellsThePlayerWhatItSays) {
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
     hud.notices.clear();
-    Send(c.body);
+    Deliver(c.body);
     EXPECT_EQ(hud.notices, c.notices);
   }
 }
 
 TEST_F(LoveRepliesTest, TheSearchMarkerHoldsTheFoundPlaceOrTheHiddenPoint) {
   FrameTick = 777;
-  Send(LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(1001) + LoveLong(320) + LoveLong(-40));
+  Deliver(LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(1001) + LoveLong(320) + LoveLong(-40));
   EXPECT_EQ(qo_SceneCtrl->TrackAt, 777u);
   EXPECT_EQ(qo_SceneCtrl->TrackScene, 1001);
   EXPECT_EQ(qo_SceneCtrl->TrackX, 320);
   EXPECT_EQ(qo_SceneCtrl->TrackY, -40);
-  Send(LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(9813) + LoveLong(320) + LoveLong(40));
+  Deliver(LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(9813) + LoveLong(320) + LoveLong(40));
   EXPECT_EQ(qo_SceneCtrl->TrackScene, 9813);
   EXPECT_EQ(qo_SceneCtrl->TrackX, -2000);
   EXPECT_EQ(qo_SceneCtrl->TrackY, -2000);
   // Cut inside the point: the marker stays as it was.
-  EXPECT_THROW(Send(LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(1001) + LoveLong(1)), EReadError);
+  EXPECT_THROW(Deliver(LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(1001) + LoveLong(1)), EReadError);
   EXPECT_EQ(qo_SceneCtrl->TrackScene, 9813);
 }
 
@@ -160,17 +160,17 @@ TEST_F(LoveRepliesTest, ALoveRequestIsRefusedInAComaOrACarriageAndAskedOtherwise
   // The coma test comes before the carriage test.
   actors.riding = true;
   qo_Role->Status[9] = 31;
-  Send(LoveByte(11) + LoveLong(kLoveSpouse));
+  Deliver(LoveByte(11) + LoveLong(kLoveSpouse));
   EXPECT_EQ(hud.notices.back(), "spouse" + GB("邀你恩爱，但你昏迷中"));
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A3 0A 02"});
   qo_Role->Status[9] = 30;
-  Send(LoveByte(11) + LoveLong(kLoveStranger));
+  Deliver(LoveByte(11) + LoveLong(kLoveStranger));
   EXPECT_EQ(hud.notices.back(), GB("邀你恩爱，但你在马车上"));
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A3 0A 02"});
   EXPECT_FALSE(countdown.visible);
   actors.riding = false;
   hud.notices.clear();
-  Send(LoveByte(11) + LoveLong(kLoveSpouse));
+  Deliver(LoveByte(11) + LoveLong(kLoveSpouse));
   EXPECT_TRUE(hud.notices.empty());
   EXPECT_TRUE(countdown.visible);
   EXPECT_EQ(countdown.integerTag, kLoveSpouse);
@@ -179,7 +179,7 @@ TEST_F(LoveRepliesTest, ALoveRequestIsRefusedInAComaOrACarriageAndAskedOtherwise
   countdown.Confirm();
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A3 0A 01"});
   // The child question answered no.
-  Send(LoveByte(13));
+  Deliver(LoveByte(13));
   EXPECT_EQ(countdown.integerTag, 0);
   countdown.Cancel();
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A3 0C 02"});
@@ -188,42 +188,42 @@ TEST_F(LoveRepliesTest, ALoveRequestIsRefusedInAComaOrACarriageAndAskedOtherwise
 TEST_F(LoveRepliesTest, LoveRecordsPairAndPartTheCoupleAndEndOnACutRecord) {
   // A carriage ride ignores every record.
   actors.riding = true;
-  Send(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(2));
+  Deliver(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(2));
   EXPECT_FALSE(qo_Cursor->busy);
   EXPECT_EQ(own->EffectBits & 2, 0);
   actors.riding = false;
-  Send(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(2));
+  Deliver(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(2));
   EXPECT_TRUE(qo_Cursor->busy);
   EXPECT_NE(own->EffectBits & 2, 0);
   // The spouse's pending question is withdrawn as the pair ends.
   std::vector<std::string> answers;
   question.AskWithTag(kLoveOwn, "?",
                       [&answers](bool ok, int32_t tag) { answers.push_back(Format("%d %d", ok, tag)); });
-  Send(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(3));
+  Deliver(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(3));
   EXPECT_EQ(answers, std::vector<std::string>{Format("0 %d", kLoveOwn)});
   EXPECT_EQ(hud.notices.back(), GB("对方结束爱的请求"));
   EXPECT_FALSE(qo_Cursor->busy);
   // A person aboard a ship while the own character is ashore ends the list.
   qo_ManManager->FindMan(kLoveSpouse)->OnDeck = 1;
-  Send(LoveByte(15) + LoveLong(kLoveSpouse) + LoveLong(kLoveOwn) + LoveByte(2) + LoveLong(kLoveOwn) +
-       LoveLong(kLoveSpouse) + LoveByte(2));
+  Deliver(LoveByte(15) + LoveLong(kLoveSpouse) + LoveLong(kLoveOwn) + LoveByte(2) + LoveLong(kLoveOwn) +
+          LoveLong(kLoveSpouse) + LoveByte(2));
   EXPECT_FALSE(qo_Cursor->busy);
   qo_ManManager->FindMan(kLoveSpouse)->OnDeck = 0;
   // The first record is applied, the cut second one ends the handling.
   EXPECT_THROW(
-      Send(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(2) + LoveLong(kLoveOwn)),
+      Deliver(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(2) + LoveLong(kLoveOwn)),
       EReadError);
   EXPECT_TRUE(qo_Cursor->busy);
   // A negative person id ends the handling too.
-  EXPECT_THROW(Send(LoveByte(15) + LoveLong(-1) + LoveLong(kLoveSpouse) + LoveByte(3)), ERangeError);
+  EXPECT_THROW(Deliver(LoveByte(15) + LoveLong(-1) + LoveLong(kLoveSpouse) + LoveByte(3)), ERangeError);
   EXPECT_TRUE(qo_Cursor->busy);
 }
 
 TEST_F(LoveRepliesTest, TheHeartArmsTheLoveCursorOfTheOwnCharacterOnly) {
-  Send(LoveByte(15) + LoveLong(kLoveSpouse) + LoveLong(kLoveOwn) + LoveByte(1));
+  Deliver(LoveByte(15) + LoveLong(kLoveSpouse) + LoveLong(kLoveOwn) + LoveByte(1));
   EXPECT_NE(qo_ManManager->FindMan(kLoveSpouse)->EffectBits & 2, 0);
   EXPECT_NE(qo_Cursor->cursorKind, 61);
-  Send(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(1));
+  Deliver(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(1));
   EXPECT_EQ(qo_Cursor->cursorKind, 61);
   EXPECT_TRUE(qo_Cursor->targeting);
   EXPECT_TRUE(static_cast<bool>(qo_Cursor->clickCallback));
@@ -236,7 +236,7 @@ TEST_F(LoveRepliesTest, TheGunChangesTheAmmunitionAndTheCurrentEntry) {
   hud.hasGun = true;
   hud.gun = {
       .item = 58100, .secondValue = 4, .grade = 1, .capacity = 6, .remainingBullets = 1, .freeBullets = 6};
-  Send(LoveByte(9) + LoveWord(58101) + LoveWord(2068) + LoveByte(3));
+  Deliver(LoveByte(9) + LoveWord(58101) + LoveWord(2068) + LoveByte(3));
   EXPECT_EQ(qo_Role->CountItemSlots(58214), 1);
   EXPECT_EQ(qo_Role->CountItemSlots(58100), 0);
   EXPECT_EQ(qo_Role->CountItemVariant(58101, 2068, 3), 1);
@@ -246,37 +246,37 @@ TEST_F(LoveRepliesTest, TheGunChangesTheAmmunitionAndTheCurrentEntry) {
   EXPECT_EQ(hud.gun.remainingBullets, 5);
   EXPECT_EQ(hud.gun.freeBullets, 4);
   // More bullets loaded before than the gun holds: no free bullet, never a wrapped count.
-  Send(LoveByte(10) + LoveWord(58101) + LoveWord(0x2000) + LoveByte(3));
+  Deliver(LoveByte(10) + LoveWord(58101) + LoveWord(0x2000) + LoveByte(3));
   EXPECT_EQ(qo_Role->CountItemSlots(58214), 2);
   EXPECT_EQ(hud.gun.freeBullets, 0);
   // Without a current entry only the ammunition changes.
   hud.hasGun = false;
-  Send(LoveByte(9) + LoveWord(58102) + LoveWord(4) + LoveByte(3));
+  Deliver(LoveByte(9) + LoveWord(58102) + LoveWord(4) + LoveByte(3));
   EXPECT_EQ(qo_Role->CountItemSlots(58214), 1);
   EXPECT_EQ(qo_Role->CountItemSlots(58102), 0);
 }
 
 TEST_F(LoveRepliesTest, TheCopyBookOpensTheStudyWindowAndTellsTheServer) {
-  Send(LoveByte(1) + LoveWord(1001) + LoveWord(1002));
+  Deliver(LoveByte(1) + LoveWord(1001) + LoveWord(1002));
   EXPECT_EQ(windows.calls,
             std::vector<std::string>{"copy book 2 names, first id 1001 value 100, title '', mode 2"});
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"24 05 02"});
   // Cut inside an art id: nothing opens.
   windows.calls.clear();
-  EXPECT_THROW(Send(LoveByte(1) + LoveWord(1001) + LoveByte(3)), EReadError);
+  EXPECT_THROW(Deliver(LoveByte(1) + LoveWord(1001) + LoveByte(3)), EReadError);
   EXPECT_TRUE(windows.calls.empty());
 }
 
 TEST_F(LoveRepliesTest, SmallSubCodesReachTheirOwners) {
-  Send(LoveByte(16) + LoveWord(321));
+  Deliver(LoveByte(16) + LoveWord(321));
   EXPECT_EQ(windows.calls, std::vector<std::string>{"slot machine 321"});
   qo_Role->AddItem(58204, 0, 7, 0);
-  Send(LoveByte(19));
+  Deliver(LoveByte(19));
   EXPECT_EQ(qo_Role->CountItemSlots(58204), 0);
-  Send(LoveByte(51) + LoveWord(58100) + LoveWord(9) + LoveByte(2));
+  Deliver(LoveByte(51) + LoveWord(58100) + LoveWord(9) + LoveByte(2));
   EXPECT_EQ(qo_Role->CountItemVariant(58100, 9, 2), 1);
-  EXPECT_THROW(Send(LoveByte(51) + LoveWord(58100)), EReadError);
-  EXPECT_THROW(Send(""), EReadError);
+  EXPECT_THROW(Deliver(LoveByte(51) + LoveWord(58100)), EReadError);
+  EXPECT_THROW(Deliver(""), EReadError);
 }
 
 class LoveBattleState : public TBattleServices {
@@ -308,9 +308,9 @@ TEST_F(LoveRepliesTest, TheInlaidPieceComesBackAndBrokenToolsAreTold) {
     hud.notices.clear();
     battle.fighting = c.fighting;
     if (c.body.size() == 5) {
-      EXPECT_THROW(Send(c.body), EReadError);  // cut inside the grade: nothing added, nothing told
+      EXPECT_THROW(Deliver(c.body), EReadError);  // cut inside the grade: nothing added, nothing told
     } else {
-      Send(c.body);
+      Deliver(c.body);
     }
     EXPECT_EQ(hud.notices, c.notices);
     EXPECT_EQ(qo_Role->CountItemVariant(58100, 9, 2), c.inlaid);

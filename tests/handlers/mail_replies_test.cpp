@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "features/social/mail_model.h"
 #include "features/social/mail_windows.h"
+#include "handlers/message_handlers.h"
 #include "hud/bird_button.h"
 #include "services/gm_tool_services.h"
 #include "shell/stage_ctrl.h"
@@ -119,10 +120,10 @@ TEST_F(MailRepliesTest, ALetterShorterThanItsTitleEndsTheMessage) {
 }
 
 TEST_F(MailRepliesTest, TheSectLetterOpensTheWriteWindowOnlyOnOk) {
-  h.stage->OpenSectMailEditor(0, false);
+  OpenSectMailEditor(h.Context(), 0, false);
   EXPECT_EQ(mail.sectWindows, 0);
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kNoMailWindow);
-  h.stage->OpenSectMailEditor(0, true);
+  OpenSectMailEditor(h.Context(), 0, true);
   EXPECT_EQ(mail.sectWindows, 1);
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailBeingWritten);
 }

@@ -27,8 +27,8 @@
 #include "services/list_window_services.h"
 #include "services/mini_game_services.h"
 #include "services/organisation_services.h"
-#include "support/handler_world_fixture.h"
 #include "support/scoped_global.h"
+#include "support/world_handler_test.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
 
@@ -107,7 +107,7 @@ class WedRecordingWindows : public TGmToolServices,
   int32_t companionOwner = 0;
 };
 
-class MarriageDiplomacyTest : public HandlerWorldTest {
+class MarriageDiplomacyTest : public WorldHandlerTest {
  public:
   void SetUp() override {
     StartWorld(hud, kWedOwn, 1001);
@@ -117,17 +117,17 @@ class MarriageDiplomacyTest : public HandlerWorldTest {
   }
   void TearDown() override {
     commandForm.reset();
-    HandlerWorldTest::TearDown();
+    WorldHandlerTest::TearDown();
   }
-  void Marriage(const std::string& body) { Send(174, body); }
-  void Diplomacy(const std::string& body) { Send(173, body); }
+  void Marriage(const std::string& body) { Deliver(174, body); }
+  void Diplomacy(const std::string& body) { Deliver(173, body); }
   // Runs every row: its notices and recorded window calls, each row from a clean record.
   void RunCases(uint8_t type, const std::vector<HandlerCase>& cases) {
     for (const HandlerCase& c : cases) {
       SCOPED_TRACE(c.name);
       hud.notices.clear();
       windows.calls.clear();
-      Send(type, c.body);
+      Deliver(type, c.body);
       EXPECT_EQ(hud.notices, c.notices);
       EXPECT_EQ(windows.calls, c.calls);
     }
@@ -466,14 +466,14 @@ TEST_F(MarriageDiplomacyTest, OrganisationMailOpensTheWriterOrTellsTheCost) {
                     {"unknown result", WedByte(4) + WedLong(12), {}, {}},
                 });
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailBeingWritten);
-  Send(152, WedByte(2) + WedLong(700));
+  Deliver(152, WedByte(2) + WedLong(700));
   EXPECT_EQ(hud.TakeNotices(), GB("组织里的钱不够，需花费：") + "700|");
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kNoMailWindow);
   bird.mailWindowState = Tqo_BirdButton::kMailListShown;
-  Send(152, WedByte(2) + WedLong(700));
+  Deliver(152, WedByte(2) + WedLong(700));
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailListShown);
   windows.calls.clear();
-  EXPECT_THROW(Send(152, WedByte(1) + WedWord(5)), EReadError);
+  EXPECT_THROW(Deliver(152, WedByte(1) + WedWord(5)), EReadError);
   EXPECT_TRUE(windows.calls.empty());
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailListShown);
 }

@@ -17,6 +17,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/timers.h"
+#include "handlers/message_handlers.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
 #include "services/companion_services.h"
@@ -511,13 +512,13 @@ TEST_F(PersonRepliesTest, WorkToolsGoOntoTheQuickBarFromTheirFreeSlotsUpToTheCou
   role.BagAt(3)[3] = BagSlot{kTool, 3, 5, 1, 0, 0};
   role.BagAt(3)[4] = BagSlot{kTool, 4, 5, 1, 0, 0};
   role.BagLength[2] = 5;
-  h.stage->MoveItemToQuickBar(kTool, 2);
+  MoveItemToQuickBar(h.Context(), kTool, 2);
   EXPECT_EQ(role.QuickBar[0].valueWord, 1);
   EXPECT_EQ(role.QuickBar[1].valueWord, 3);
   EXPECT_EQ(role.QuickBar[2].item, 0);
   EXPECT_EQ(role.BagAt(3)[3].state, kSlotLinked);
   EXPECT_EQ(role.BagAt(3)[4].state, 0);
-  h.stage->MoveItemToQuickBar(kTool, 400);
+  MoveItemToQuickBar(h.Context(), kTool, 400);
   EXPECT_EQ(role.QuickBar[2].valueWord, 4);
   EXPECT_EQ(role.QuickBar[3].item, 0);
 }

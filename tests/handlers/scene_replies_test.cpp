@@ -9,7 +9,9 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/timers.h"
+#include "handlers/message_handlers.h"
 #include "link/server_link.h"
+#include "login/text_checks.h"
 #include "scene/scene_ctrl.h"
 #include "services/event_battle_services.h"
 #include "services/growth_services.h"
@@ -261,10 +263,10 @@ TEST_F(SceneRepliesTest, NameCheckConvertsOnlyTypedTraditionalText) {
   Tqo_StageCtrl& s = *h.stage;
   const int32_t saved = ChineseType;
   ChineseType = 0;
-  EXPECT_FALSE(s.IsValidNameText(GB("系统")));
-  EXPECT_TRUE(s.IsValidNameText(GB("英雄")));
-  EXPECT_FALSE(s.IsValidNameText(""));
-  EXPECT_TRUE(s.IsValidNameText("Hero"));
+  EXPECT_FALSE(IsValidNameText(GB("系统"), s.ServerGroup));
+  EXPECT_TRUE(IsValidNameText(GB("英雄"), s.ServerGroup));
+  EXPECT_FALSE(IsValidNameText("", s.ServerGroup));
+  EXPECT_TRUE(IsValidNameText("Hero", s.ServerGroup));
   ChineseType = saved;
 }
 

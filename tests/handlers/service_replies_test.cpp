@@ -23,9 +23,9 @@
 #include "services/hud_services.h"
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
-#include "support/handler_world_fixture.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
+#include "support/world_handler_test.h"
 #include "ui/cursor.h"
 
 namespace {
@@ -98,13 +98,13 @@ class ServiceRecordingWindows : public TGrowthServices,
   bool auction = false;
 };
 
-class ServiceRepliesTest : public HandlerWorldTest {
+class ServiceRepliesTest : public WorldHandlerTest {
  public:
   void SetUp() override {
     StartWorld(hud, kServiceOwn, 1001);
     AddPerson(kServicePartner, "partner");
   }
-  void Send(const std::string& body) { HandlerWorldTest::Send(181, body); }
+  void Deliver(const std::string& body) { WorldHandlerTest::Deliver(181, body); }
 
   ServiceRecordingHud hud;
   ServiceRecordingWindows windows;
@@ -169,16 +169,16 @@ TEST_F(ServiceRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
     SCOPED_TRACE(c.name);
     hud.notices.clear();
     windows.calls.clear();
-    Send(c.body);
+    Deliver(c.body);
     EXPECT_EQ(hud.notices, c.notices);
     EXPECT_EQ(windows.calls, c.calls);
   }
 }
 
 TEST_F(ServiceRepliesTest, TheJointTrainingQuestionKeepsThePartner) {
-  Send(ServiceByte(1) + ServiceLong(4242));
+  Deliver(ServiceByte(1) + ServiceLong(4242));
   EXPECT_FALSE(question.visible);
-  Send(ServiceByte(1) + ServiceLong(kServicePartner));
+  Deliver(ServiceByte(1) + ServiceLong(kServicePartner));
   EXPECT_TRUE(question.visible);
   EXPECT_EQ(question.integerTag, kServicePartner);
   EXPECT_EQ(question.text, "partner" + GB("问你现在要一起修练") + GB("武功") + GB("吗？"));
@@ -186,16 +186,16 @@ TEST_F(ServiceRepliesTest, TheJointTrainingQuestionKeepsThePartner) {
 }
 
 TEST_F(ServiceRepliesTest, RestingArmsItsCursorAndEndsWithTheRestoredValues) {
-  Send(ServiceByte(5) + ServiceByte(1));
+  Deliver(ServiceByte(5) + ServiceByte(1));
   EXPECT_EQ(qo_Cursor->cursorKind, 66);
   EXPECT_TRUE(qo_Cursor->targeting);
   EXPECT_EQ(hud.notices.back(), GB("休息中..."));
-  Send(ServiceByte(2));
+  Deliver(ServiceByte(2));
   EXPECT_EQ(qo_Cursor->cursorKind, 78);
   // Poisoned while resting: the poison level is the code above 20000.
   hud.notices.clear();
-  Send(ServiceByte(6) + ServiceWord(120) + ServiceLong(3000) + ServiceWord(80) + ServiceWord(20005) +
-       ServiceWord(0));
+  Deliver(ServiceByte(6) + ServiceWord(120) + ServiceLong(3000) + ServiceWord(80) + ServiceWord(20005) +
+          ServiceWord(0));
   EXPECT_EQ(qo_Role->Energy, 120);
   EXPECT_EQ(qo_Role->Health, 3000);
   EXPECT_EQ(qo_Role->Spirit, 80);
@@ -206,24 +206,24 @@ TEST_F(ServiceRepliesTest, RestingArmsItsCursorAndEndsWithTheRestoredValues) {
                              GB("因为被小毒虫咬到以致中毒")}));
   // A cold caught while sleeping: the coma level is stored, the poison level stays.
   hud.notices.clear();
-  Send(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(20000) +
-       ServiceWord(40));
+  Deliver(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(20000) +
+          ServiceWord(40));
   EXPECT_EQ(qo_Role->Status[5], 5);
   EXPECT_EQ(qo_Role->Status[9], 40);
   EXPECT_EQ(hud.notices.back(), GB("刚刚睡觉时受到风寒现在昏迷中"));
   // Both: an empty notice; neither: no further notice.
   hud.notices.clear();
-  Send(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(19990) +
-       ServiceWord(1));
+  Deliver(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(19990) +
+          ServiceWord(1));
   EXPECT_EQ(qo_Role->Status[5], -10);
   EXPECT_EQ(hud.notices.back(), "");
   hud.notices.clear();
-  Send(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(20000) +
-       ServiceWord(0));
+  Deliver(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(20000) +
+          ServiceWord(0));
   EXPECT_EQ(hud.notices.size(), 1u);
   // A poison code beyond the level's range ends the handling after the values.
-  EXPECT_THROW(Send(ServiceByte(6) + ServiceWord(9) + ServiceLong(2) + ServiceWord(3) + ServiceWord(52768) +
-                    ServiceWord(0)),
+  EXPECT_THROW(Deliver(ServiceByte(6) + ServiceWord(9) + ServiceLong(2) + ServiceWord(3) +
+                       ServiceWord(52768) + ServiceWord(0)),
                ERangeError);
   EXPECT_EQ(qo_Role->Energy, 9);
   EXPECT_EQ(qo_Role->Status[5], -10);
@@ -232,7 +232,7 @@ TEST_F(ServiceRepliesTest, RestingArmsItsCursorAndEndsWithTheRestoredValues) {
   qo_Role->MaxHealth = 6000;
   qo_Role->MaxSpirit = 400;
   qo_Role->MaxInnerForce = 900;
-  Send(ServiceByte(8) + ServiceByte(1));
+  Deliver(ServiceByte(8) + ServiceByte(1));
   EXPECT_EQ(qo_Role->Energy, 500);
   EXPECT_EQ(qo_Role->Health, 6000);
   EXPECT_EQ(qo_Role->Spirit, 400);
@@ -244,68 +244,68 @@ TEST_F(ServiceRepliesTest, RestingArmsItsCursorAndEndsWithTheRestoredValues) {
 
 TEST_F(ServiceRepliesTest, TheLanternRiddleActsOnlyWhileItsHandlerExists) {
   windows.riddle = true;
-  Send(ServiceByte(17));
-  Send(ServiceByte(25) + "places");
-  Send(ServiceByte(20) + ServiceByte(1) + ServiceByte(2));
-  Send(ServiceByte(21) + ServiceByte(3) + ServiceWord(900));
-  Send(ServiceByte(22) + ServiceByte(3) + "not current");
-  Send(ServiceByte(22) + ServiceByte(4) + "current");
-  Send(ServiceByte(23) + "answers");
+  Deliver(ServiceByte(17));
+  Deliver(ServiceByte(25) + "places");
+  Deliver(ServiceByte(20) + ServiceByte(1) + ServiceByte(2));
+  Deliver(ServiceByte(21) + ServiceByte(3) + ServiceWord(900));
+  Deliver(ServiceByte(22) + ServiceByte(3) + "not current");
+  Deliver(ServiceByte(22) + ServiceByte(4) + "current");
+  Deliver(ServiceByte(23) + "answers");
   windows.quiz = true;
-  Send(ServiceByte(22) + ServiceByte(4) + "quiz open");
-  Send(ServiceByte(18));
+  Deliver(ServiceByte(22) + ServiceByte(4) + "quiz open");
+  Deliver(ServiceByte(18));
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"lanterns places", "lantern 1 removed",
                                                      "lantern 2 removed", "lantern 3 = 900", "quiz 2 current",
                                                      "answers answers", "quiz closed", "riddle freed"}));
   // A right guess starts the short fire-show stream.
-  Send(ServiceByte(24) + ServiceByte(1));
+  Deliver(ServiceByte(24) + ServiceByte(1));
   EXPECT_EQ(qo_MapCtrl->FireShowCounter, 70);
   EXPECT_EQ(qo_MapCtrl->FireShowRunning, 1);
 }
 
 TEST_F(ServiceRepliesTest, RenamingChangesTheDirectoryAndThePerson) {
-  Send(ServiceByte(30) + ServiceLong(kServicePartner) + "newname");
+  Deliver(ServiceByte(30) + ServiceLong(kServicePartner) + "newname");
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kServicePartner)->GetName(), "newname");
   EXPECT_EQ(qo_ManManager->FindMan(kServicePartner)->GetName(), "newname");
-  Send(ServiceByte(30) + ServiceLong(4242) + "nobody");
+  Deliver(ServiceByte(30) + ServiceLong(4242) + "nobody");
   EXPECT_EQ(qo_PlayerManager->FindPlayer(4242), nullptr);
 }
 
 TEST_F(ServiceRepliesTest, TheAuctionQuerySetsTheMoneyAndTheListsSkipOtherNumbers) {
-  Send(ServiceByte(27) + ServiceByte(1) + ServiceLong(12345));
+  Deliver(ServiceByte(27) + ServiceByte(1) + ServiceLong(12345));
   EXPECT_EQ(qo_Role->Money, 12345u);
   EXPECT_EQ(hud.notices.back(), GB("设定查询拍卖物品成功，等候系统佳音"));
   windows.auction = true;
   ItemTableFixture items;
   items.Add({.id = 1, .name = "Sword"});
   items.Add({.id = 2, .name = std::string(25, 'n')});
-  Send(ServiceByte(32) + ServiceByte(5) + ServiceWord(1) + ServiceByte(2) + ServiceByte(1) + ServiceWord(1) +
-       ServiceByte(2) + ServiceByte(4) + ServiceWord(2) + ServiceByte(125));
+  Deliver(ServiceByte(32) + ServiceByte(5) + ServiceWord(1) + ServiceByte(2) + ServiceByte(1) +
+          ServiceWord(1) + ServiceByte(2) + ServiceByte(4) + ServiceWord(2) + ServiceByte(125));
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"auction cleared", "auction 1 'Sword" + std::string(17, ' ') + "  2'",
                                       "auction 4 '" + std::string(25, 'n') + "125'", "auction redrawn"}));
   // An item without a record ends the handling before the lists are redrawn.
   windows.calls.clear();
-  EXPECT_THROW(Send(ServiceByte(32) + ServiceByte(1) + ServiceWord(60000) + ServiceByte(2)), ERangeError);
+  EXPECT_THROW(Deliver(ServiceByte(32) + ServiceByte(1) + ServiceWord(60000) + ServiceByte(2)), ERangeError);
   EXPECT_EQ(windows.calls, std::vector<std::string>{"auction cleared"});
 }
 
 TEST_F(ServiceRepliesTest, TheQuizGameEndsWithItsResult) {
   qo_SceneCtrl->StartMiniGame(40);
-  Send(ServiceByte(16) + ServiceByte(1));
+  Deliver(ServiceByte(16) + ServiceByte(1));
   EXPECT_EQ(hud.notices.back(), GB("成功"));
   EXPECT_NE(qo_SceneCtrl->SceneMode, smMiniGame);
 }
 
 TEST_F(ServiceRepliesTest, OutOfRangeNumbersAndCutBodiesEndTheHandling) {
-  EXPECT_THROW(Send(ServiceByte(12) + ServiceByte(11) + ServiceByte(1)), ERangeError);
-  EXPECT_THROW(Send(ServiceByte(12) + ServiceByte(0) + ServiceByte(1)), ERangeError);
-  EXPECT_THROW(Send(ServiceByte(26) + ServiceByte(0) + "x"), ERangeError);
-  EXPECT_THROW(Send(ServiceByte(26) + ServiceByte(11) + "x"), ERangeError);
-  EXPECT_THROW(Send(ServiceByte(6) + ServiceWord(1) + ServiceLong(2)), EReadError);
-  EXPECT_THROW(Send(ServiceByte(21) + ServiceByte(3)), EReadError);
-  EXPECT_THROW(Send(ServiceByte(27) + ServiceByte(1) + ServiceWord(1)), EReadError);
-  EXPECT_THROW(Send(""), EReadError);
+  EXPECT_THROW(Deliver(ServiceByte(12) + ServiceByte(11) + ServiceByte(1)), ERangeError);
+  EXPECT_THROW(Deliver(ServiceByte(12) + ServiceByte(0) + ServiceByte(1)), ERangeError);
+  EXPECT_THROW(Deliver(ServiceByte(26) + ServiceByte(0) + "x"), ERangeError);
+  EXPECT_THROW(Deliver(ServiceByte(26) + ServiceByte(11) + "x"), ERangeError);
+  EXPECT_THROW(Deliver(ServiceByte(6) + ServiceWord(1) + ServiceLong(2)), EReadError);
+  EXPECT_THROW(Deliver(ServiceByte(21) + ServiceByte(3)), EReadError);
+  EXPECT_THROW(Deliver(ServiceByte(27) + ServiceByte(1) + ServiceWord(1)), EReadError);
+  EXPECT_THROW(Deliver(""), EReadError);
   EXPECT_TRUE(hud.notices.empty());
   EXPECT_TRUE(windows.calls.empty());
 }

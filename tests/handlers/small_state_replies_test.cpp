@@ -14,6 +14,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/timers.h"
+#include "handlers/message_handlers.h"
 #include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "scene/scene_ctrl.h"
@@ -207,18 +208,18 @@ TEST_F(SmallStateRepliesTest, NpcSpeechAndTheOvernightRest) {
 }
 
 TEST_F(SmallStateRepliesTest, LoveChildAndSafeBoxAnswersSendTheirMessages) {
-  h.stage->AnswerLoveRequest(true, 0);
-  h.stage->AnswerChildQuestion(false, 0);
+  AnswerLoveRequest(h.Context(), true, 0);
+  AnswerChildQuestion(h.Context(), false, 0);
   const std::vector<std::string> answers = h.TakeQueued();
   ASSERT_EQ(answers.size(), 2u);
 
   qo_Role->Money = 500;
-  h.stage->AnswerSafeBoxRent(true, 500);
+  AnswerSafeBoxRent(h.Context(), true, 500);
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{ToHex(HexBytes("99 28 01"))});
-  h.stage->AnswerSafeBoxRent(true, -3);
+  AnswerSafeBoxRent(h.Context(), true, -3);
   EXPECT_EQ(h.TakeQueued().size(), 1u);
-  h.stage->AnswerSafeBoxRent(true, 501);
-  h.stage->AnswerSafeBoxRent(false, 1);
+  AnswerSafeBoxRent(h.Context(), true, 501);
+  AnswerSafeBoxRent(h.Context(), false, 1);
   EXPECT_TRUE(h.TakeQueued().empty());
   EXPECT_EQ(Notices(), "0 " + GB("你的金钱不足 缴月租费失败") + "|");
 }

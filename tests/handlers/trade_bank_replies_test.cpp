@@ -4,6 +4,7 @@
 // statement in text order with identical records kept, the storage quote and its count answer; bodies
 // cut short.
 #include "handlers/commerce_fixture.h"
+#include "handlers/message_handlers.h"
 
 namespace {
 
@@ -288,11 +289,11 @@ TEST_F(BankRepliesTest, TheStorageQuoteAsksTheCountAndTheFee) {
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"bank modal", "confirm storage 1 3"}));
   // One more is refused; Cancel and 0 clear the work lists.
   VO_BankHandle->WorkItems = {1};
-  h.stage->AnswerStorageCount(0, true, 4);
+  AnswerStorageCount(h.Context(), 0, true, 4);
   EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("您没有那么多 ") + "Gem" + GB(" 请重新输入")});
   EXPECT_TRUE(VO_BankHandle->WorkItems.empty());
   VO_BankHandle->WorkItems = {1};
-  h.stage->AnswerStorageCount(0, false, 2);
+  AnswerStorageCount(h.Context(), 0, false, 2);
   EXPECT_TRUE(VO_BankHandle->WorkItems.empty());
   // A quote asked for by a drop asks the fee of one piece at once.
   windows.quoteByDrop = true;

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "common/timers.h"
+#include "handlers/handler_context.h"
+#include "handlers/message_table.h"
 #include "link/handshake.h"
 #include "link/msg_sender.h"
 #include "link/ping.h"
@@ -17,6 +19,7 @@
 #include "shell/game_set.h"
 #include "shell/login_stage_windows.h"
 #include "shell/stage_ctrl.h"
+#include "shell/stage_handler_hooks.h"
 #include "support/hex_bytes.h"
 #include "ui/markup_text.h"
 
@@ -103,12 +106,17 @@ StageHarness::StageHarness()
     journal.push_back("box " + text);
     if (closeBoxes && afterClose) afterClose();
   };
+  InstallMessageHandlers();
+  ForgetLoggedUnknownMessages();
   stage = std::make_unique<Tqo_StageCtrl>();
+  context_ = std::make_unique<THandlerContext>(THandlerContext{*stage});
   stage->LoginWindows = std::make_unique<RecordingWindows>(journal, creationRecord);
 }
 
 StageHarness::~StageHarness() {
+  context_.reset();
   stage.reset();
+  StageHandlerHooks = TStageHandlerHooks{};
   StageHooks = TStageHooks{};
   AddChatLineHook = nullptr;
   chatJournal = nullptr;

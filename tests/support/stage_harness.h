@@ -16,6 +16,7 @@ class FakeClock;
 class TPing;
 class Tqo_GameSet;
 class Tqo_StageCtrl;
+struct THandlerContext;
 
 class StageHarness {
  public:
@@ -38,6 +39,8 @@ class StageHarness {
   std::unique_ptr<TPing> ping;
   std::unique_ptr<Tqo_GameSet> gameSet;
   std::unique_ptr<Tqo_StageCtrl> stage;
+  // The handler context of `stage`, for tests that call a handler directly.
+  THandlerContext& Context() { return *context_; }
   // Window calls as "login enter", "role leave", "name taken" ...; message boxes as "box <GB text>";
   // ticker notices as "ticker <GB text>"; chat lines as "chat <GB text>"; the pigeon's announcements as
   // "mail 1", "mail 0" or "mail 1 still cleared".
@@ -48,6 +51,7 @@ class StageHarness {
   bool closeBoxes = true;
 
  private:
+  std::unique_ptr<THandlerContext> context_;
   std::string savedResourceRoot_;
   std::string savedClientRoot_;
 };

@@ -2,6 +2,7 @@
 // the server's card bits, adding a card and claiming a reward (bytes queued or the notice), the search,
 // the bag's cards, and the window freed through the window manager's queue.
 #include "features/growth/card_system.h"
+#include "ui/buttons.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,7 @@
 // The stage controller's pending-action record (what the own character was doing when the link broke,
-// resumed after the reconnection), its quick-bar page copy, and the checks of trade-blocking windows and
-// typed names.
+// resumed after the reconnection), its quick-bar page copy, and the check of trade-blocking windows.
 #include <string>
 
-#include "common/code_tables.h"
-#include "common/dirty_words.h"
-#include "common/format.h"
-#include "common/language.h"
-#include "common/text_utils.h"
-#include "login/text_checks.h"
 #include "services/actor_services.h"
 #include "services/commerce_services.h"
 #include "services/growth_services.h"
@@ -45,15 +38,6 @@ uint8_t WorkKindOfActionState(int32_t state) {
 
 void AddPageBoyBit(TPendingAction& record) {
   if ((record.optionBits & kPageBoyBlockingBits) == 0) record.optionBits |= kPageBoyBit;
-}
-
-// The command window's test of a typed name: not empty, no byte of 32 or below.
-bool IsPlainNameText(const std::string& text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (static_cast<uint8_t>(c) <= ' ') return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -181,16 +165,4 @@ bool Tqo_StageCtrl::IsTradeBlockingWindowOpen() {
   return (GrowthServices != nullptr && GrowthServices->StudyWindowPresent()) ||
          (CommerceServices != nullptr &&
           (CommerceServices->ShopWindowPresent() || CommerceServices->CompositionWindowPresent()));
-}
-
-bool Tqo_StageCtrl::IsForbiddenText(const std::string& text) const {
-  if (ServerGroup == 3 || ServerGroup == 4) return false;
-  return DirtyWordFilter != nullptr && DirtyWordFilter->ContainsForbiddenWord(text);
-}
-
-bool Tqo_StageCtrl::IsValidNameText(const std::string& text) {
-  // Typed text of the traditional interface arrives in Big5; the checks read GB.
-  const std::string copy = IsSimplifiedChinese(false) ? text : ConvertBig5ToGb(text);
-  return IsPlainNameText(text) && TrimBlanks(copy) != GB("系统") && IsDrawableText(text) &&
-         !IsForbiddenText(copy);
 }
