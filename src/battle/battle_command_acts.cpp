@@ -64,8 +64,8 @@ void TQM_Fight::ActOnCursorCell() {
     return;
   }
   if (IgnoredClickCell(WarKind, map, y, x, own.CellY)) return;
-  const std::optional<TFightSurroundings::Kind19PanelView> panel =
-      WarKind == 19 ? around.Kind19PanelState() : std::nullopt;
+  std::optional<TFightSurroundings::Kind19PanelView> panel;
+  if (WarKind == 19) panel = around.Kind19PanelState();
   const bool ownCell = y == own.CellY && x == own.CellX;
 
   if (own.ActionKind == 0) {

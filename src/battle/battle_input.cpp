@@ -44,8 +44,8 @@ void TQM_Fight::HandleClick(int32_t x, int32_t y, int32_t button) {
   Human& own = CampOne[0];
   ButtonHeld = 1;
   LastButton = static_cast<uint8_t>(button);
-  const std::optional<TFightSurroundings::Kind19PanelView> panel =
-      WarKind == 19 ? around.Kind19PanelState() : std::nullopt;
+  std::optional<TFightSurroundings::Kind19PanelView> panel;
+  if (WarKind == 19) panel = around.Kind19PanelState();
   if (button == 0) {
     ShowRange(0, 0);
     ClickResultArea(x, y);
