@@ -65,7 +65,8 @@ void BM_AddChatLines(benchmark::State& state) {
   const bool checkLinks = state.range(0) != 0;
   // One link of the messages is declared, as a received chat message declares its links.
   auto declare = [](Tqo_NoteForm& form) {
-    std::string declared = std::string("\x01", 1) + ItemLinkMarker(1001, 3, 9).substr(1);
+    std::string declared = ItemLinkMarker(1001, 3, 9);
+    declared[0] = '\x01';
     form.LoadItemLinks(declared);
   };
   for (auto _ : state) {

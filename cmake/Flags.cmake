@@ -1,4 +1,4 @@
-# Compiler flags of the two configurations: Release (hardened, vectorised) and Test (sanitizers, -Werror).
+# Compiler flags of the two configurations: Release (hardened, vectorised) and Test (sanitizers); both -Werror.
 set(JICHUAN_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
 add_compile_options(${JICHUAN_WARNINGS})
 
@@ -11,7 +11,9 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   # -O3: g++ vectorises the blitters only there; x86-64-v2 is the base target of the machines we run on.
   set(CMAKE_CXX_FLAGS_RELEASE "-O3 -DNDEBUG")
   set(CMAKE_C_FLAGS_RELEASE "-O3 -DNDEBUG")
-  add_compile_options(-march=x86-64-v2 -D_FORTIFY_SOURCE=3 -D_GLIBCXX_ASSERTIONS -fstack-protector-strong)
+  # -Werror: the optimiser's warnings (-Wmaybe-uninitialized, -Wstringop-overflow, -Wrestrict) appear only
+  # here, and CI builds this configuration, so a new one fails the run instead of scrolling by.
+  add_compile_options(-march=x86-64-v2 -D_FORTIFY_SOURCE=3 -D_GLIBCXX_ASSERTIONS -fstack-protector-strong -Werror)
   add_link_options(-pie -Wl,-z,relro,-z,now)
 elseif(CMAKE_BUILD_TYPE STREQUAL "Test")
   if(JICHUAN_FUZZ)
@@ -39,4 +41,48 @@ function(jichuan_include_everywhere target)
   foreach(header ${ARGN})
     target_compile_options(${target} PRIVATE "SHELL:-include ${header}")
   endforeach()
+endfunction()
+
+# Compiles the sources of TARGET below src/ in unity batches of up to eight files of one folder, of even
+# size (9 files make batches of 5 and 4, not 8 and 1); the files of ALONE (paths from the source folder)
+# and every source outside src/ compile alone. A file of ALONE keeps its place in the count, so that listing
+# it moves no other file to another batch.
+function(jichuan_folder_batches target alone)
+  get_target_property(sources ${target} SOURCES)
+  set(folders "")
+  set(alone_files "")
+  foreach(src ${sources})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${src})
+    if(NOT relative MATCHES "^src/")
+      continue()
+    endif()
+    get_filename_component(folder ${relative} DIRECTORY)
+    string(MAKE_C_IDENTIFIER ${folder} key)
+    list(APPEND folders ${key})
+    list(APPEND files_${key} ${src})
+    if(relative IN_LIST alone)
+      list(APPEND alone_files ${src})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(key ${folders})
+    list(LENGTH files_${key} count)
+    math(EXPR batches "(${count} + 7) / 8")
+    math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
+    set(index 0)
+    foreach(src ${files_${key}})
+      math(EXPR batch "${index} / ${size}")
+      if(NOT src IN_LIST alone_files)
+        set_source_files_properties(${src} PROPERTIES UNITY_GROUP ${key}_${batch})
+      endif()
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+  # Sources without a group compile alone.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A class of a file's anonymous namespace may be the type of a member or base; inside a batch the file
+  # is an included one, where g++ would take that for a header's mistake.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()

@@ -60,8 +60,8 @@ void TQM_Fight::ActOnCursorCell() {
     return;
   }
   if (IgnoredClickCell(WarKind, map, y, x, own.CellY)) return;
-  const std::optional<TFightSurroundings::Kind19PanelView> panel =
-      WarKind == kWarKindHeroBattle ? around.Kind19PanelState() : std::nullopt;
+  std::optional<TFightSurroundings::Kind19PanelView> panel;
+  if (WarKind == kWarKindHeroBattle) panel = around.Kind19PanelState();
   const bool ownCell = y == own.CellY && x == own.CellX;
 
   if (own.ActionKind == 0) {

@@ -317,7 +317,7 @@ void RunMapSetUp(TQM_Fight& fight) {
 
 std::vector<uint8_t> BattleStartCodes(uint8_t npcHost, uint8_t viewMode, uint8_t warKind) {
   std::vector<uint8_t> codes;
-  if (npcHost != 0 && !OneOf(viewMode, {5, 6, 8, 14, 20})) codes.insert(codes.end(), {217, 210, 218, 219});
+  if (npcHost != 0 && !OneOf(viewMode, {5, 6, 8, 14, 20})) codes = {217, 210, 218, 219};
   if (OneOf(viewMode, {5, 6, 8})) codes.push_back(238);
   if (OneOf(warKind, {11, 13, 15, 29})) codes.push_back(227);
   return codes;

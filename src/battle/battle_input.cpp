@@ -40,8 +40,8 @@ void TQM_Fight::HandleClick(int32_t x, int32_t y, int32_t button) {
   Human& own = CampOne[0];
   ButtonHeld = 1;
   LastButton = static_cast<uint8_t>(button);
-  const std::optional<TFightSurroundings::Kind19PanelView> panel =
-      WarKind == kWarKindHeroBattle ? around.Kind19PanelState() : std::nullopt;
+  std::optional<TFightSurroundings::Kind19PanelView> panel;
+  if (WarKind == kWarKindHeroBattle) panel = around.Kind19PanelState();
   if (button == 0) {
     ShowRange(0, 0);
     ClickResultArea(x, y);

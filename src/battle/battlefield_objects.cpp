@@ -90,7 +90,7 @@ std::vector<TFightSurroundings::SceneElementFacts> TFightSurroundings::BattleSce
   for (int32_t i = 0; i < count; ++i) {
     const TElmHandle& e = VO_SceneHandle->Element(kUprightLayer, i);
     std::string name = e.PictureName.str();
-    if (name.empty()) name = "0";
+    if (name.empty()) name.assign(1, '0');
     elements.push_back({.X = e.X, .Y = e.Y, .Name = name, .Width = e.FrameWidth, .Height = e.FrameHeight});
   }
   return elements;

@@ -1,4 +1,4 @@
-// The martial-arts catalogue's art names and patterns: no table is read yet, so no art has a name and
+// The martial-arts catalogue's art names and patterns: no table is read, so no art has a name and
 // every art has the plain pattern.
 #include "battle/martial_arts_catalogue.h"
 

@@ -1,4 +1,4 @@
-// The bounty-hunter feature object: none is ever made yet, so freeing it does nothing.
+// The bounty-hunter feature object: none is ever made, so freeing it does nothing.
 #include "battle/prize_hunter_handle.h"
 
 void FreePrizeHunterHandle() {}

@@ -1,4 +1,4 @@
-// The second-level handlers still to be written: each takes its body and does nothing yet.
+// The second-level handlers that take their body and do nothing (see docs/ARCHITECTURE.md).
 #include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
 #include "shell/stage_ctrl.h"

@@ -13,7 +13,7 @@ extern void (*RewardBagMessageHook)(std::string& body);
 extern void (*TeamBattleMessageHook)(std::string& body);
 
 // Second-level family handlers; each switches again on a sub-code (184 routes 13 and 177, in
-// leisure_family.cpp; the others are still to be written and do nothing yet).
+// leisure_family.cpp; the others take their body and do nothing).
 void HandleFamily133(THandlerContext& ctx, std::string& body);
 void HandleFamily158(THandlerContext& ctx, std::string& body);
 void HandleFamily175(THandlerContext& ctx, std::string& body);
@@ -43,7 +43,7 @@ void HandleServerEventMessage(std::string& body);
 // What the second level and the game rules make of message 190's battle-item, training and inlay
 // notices; `text` is the body after the sub-code. The inlay result (item_result_notices.cpp) adds the
 // item (u16 id, u16 second value, grade byte) and tells it; the gun (during a battle) and kite results
-// tell that the tool broke; the others are still to be written and do nothing yet.
+// tell that the tool broke; the others do nothing.
 void NoticeBattleItemBlocked();
 void HandleLifelongSectSetting(uint8_t subCode, const std::string& text);
 void HandleGunInBattle(const std::string& text);

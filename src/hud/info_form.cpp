@@ -220,7 +220,10 @@ std::string StatusEntryText(const Tqo_Role& role, int32_t code) {
     case 103:
       return GB("怀孕中");
     case 104:
-      return "(" + FormatSheetDateTime(role.PregnancyStart) + GB(",开始怀孕") + ")";
+      return std::string("(")
+          .append(FormatSheetDateTime(role.PregnancyStart))
+          .append(GB(",开始怀孕"))
+          .append(")");
     case 105:
       return GB("(可怀孕时间:") + FormatSheetDateTime(role.NextConception) + ")";
     default:

@@ -18,7 +18,9 @@ std::string CountByte(size_t count) {
 std::string ByteCountedText(std::string_view text) {
   if (text.size() > 255)
     throw ERangeError("Text of " + std::to_string(text.size()) + " bytes behind a length byte");
-  return std::string(1, static_cast<char>(text.size())) + std::string(text);
+  std::string counted(1, static_cast<char>(text.size()));
+  counted.append(text);
+  return counted;
 }
 
 std::string LimitedFamily(uint8_t type, uint8_t subCode, uint8_t last, std::string_view fields) {

@@ -74,7 +74,9 @@ int32_t CodeAtThumb(const TCodeRange& range, const TTrack& track, int32_t thumb)
 
 // Two characters, a space before numbers below 10.
 std::string TwoColumnNumber(int32_t number) {
-  return number < 10 ? " " + std::to_string(number) : std::to_string(number);
+  std::string text = std::to_string(number);
+  if (number < 10) text.insert(text.begin(), ' ');
+  return text;
 }
 
 Tqo_Button* MakeButton(Tqo_Form* parent, int32_t left, int32_t top, int32_t width, int32_t height,

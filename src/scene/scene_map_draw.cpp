@@ -194,7 +194,7 @@ void TVO_SceneHandle::ElementInfo(int32_t viewX, int32_t viewY, int32_t number, 
   x = element.X - viewX;
   y = element.Y - viewY;
   name = element.PictureName.str();
-  if (name.empty()) name = "0";
+  if (name.empty()) name.assign(1, '0');
   count = counts_[kLayer3];
 }
 

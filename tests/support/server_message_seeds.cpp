@@ -337,7 +337,11 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   {
     const auto chat = [](uint8_t channel, uint32_t sender, const std::string& links,
                          const std::string& text) {
-      return std::string(1, static_cast<char>(channel)) + Long(sender) + links + text;
+      std::string line(1, static_cast<char>(channel));
+      line += Long(sender);
+      line += links;
+      line += text;
+      return line;
     };
     const std::string noLinks(1, '\0');
     for (uint8_t channel = 0; channel <= 14; ++channel) {

@@ -14,8 +14,10 @@ void TileMapFixture::Resize(uint16_t w, uint16_t h) {
 std::vector<uint8_t> TileMapFixture::Bytes() const {
   std::vector<uint8_t> out;
   auto put = [&out](const void* data, size_t size) {
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    out.insert(out.end(), bytes, bytes + size);
+    if (size == 0) return;  // an empty tile list has no data pointer
+    const size_t at = out.size();
+    out.resize(at + size);
+    std::memcpy(out.data() + at, data, size);
   };
   const TileMapHead head{width, height, flowX, flowY};
   put(&head, sizeof head);

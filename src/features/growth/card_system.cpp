@@ -183,7 +183,8 @@ std::string CardTierLine(const CardBonusTier& tier) {
   line += std::to_string(tier.required) + GB("套　") + CardAttributeName(tier.attribute1) + "+" +
           std::to_string(tier.value1);
   if (tier.attribute2 != 0) {
-    line += "_" + CardAttributeName(tier.attribute2) + "+" + std::to_string(tier.value2);
+    line += '_';
+    line += CardAttributeName(tier.attribute2) + "+" + std::to_string(tier.value2);
   }
   return line;
 }
@@ -567,12 +568,12 @@ void TCard_System::PaintSetView(const CardSet& set) {
     cell->drawX = left + 583;
     cell->drawY = top + 321 + 40 * r;
     DrawSmallWidgetText(left + 623, top + 331 + 40 * r, 1, kColourYellow, 0, 300, 20,
-                        "x" + std::to_string(counts[r]));
+                        Format("x%d", counts[r]));
   }
   if (set.money != 0) {
     DrawCardPicture("Box001", left + 581, top + 399);
     DrawCardPicture("Card_ic1", left + 583, top + 401);
-    DrawSmallWidgetText(left + 623, top + 411, 1, kColourYellow, 0, 300, 20, "x" + std::to_string(set.money));
+    DrawSmallWidgetText(left + 623, top + 411, 1, kColourYellow, 0, 300, 20, Format("x%d", set.money));
   }
 }
 
