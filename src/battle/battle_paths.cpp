@@ -169,7 +169,7 @@ bool TQM_Fight::LineIsClear(int32_t y1, int32_t x1, int32_t y0, int32_t x0, int3
   if (!InGrid(y0, x0) || !InGrid(y1, x1)) return false;
   int32_t px = CellAt(y0, x0).PointX, py = CellAt(y0, x0).PointY;
   const int32_t tx = CellAt(y1, x1).PointX, ty = CellAt(y1, x1).PointY;
-  GridCellPos sample{};
+  BattleCellPos sample{};
   for (int32_t steps = 0;;) {
     const int32_t dx = std::abs(tx - px), dy = std::abs(ty - py);
     const int32_t a = dx < dy ? dy / (dx + 1) : 0;

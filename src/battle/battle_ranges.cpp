@@ -186,7 +186,7 @@ void TQM_Fight::ShowRange(int32_t mode, int32_t combatant) {
   if (mode == 0) {
     MarkedCellY = CursorCellY;
     MarkedCellX = CursorCellX;
-    const GridCellPos cell = ScreenToCell(MouseX, MouseY, ViewX, ViewY, FieldWidth, FieldHeight);
+    const BattleCellPos cell = ScreenToCell(MouseX, MouseY, ViewX, ViewY, FieldWidth, FieldHeight);
     CursorCellY = static_cast<uint8_t>(cell.Y);
     CursorCellX = static_cast<uint8_t>(cell.X);
     return;

@@ -110,8 +110,8 @@ void TQM_Fight::SetupBattlefieldObjects() {
     o.InUse = 1;
     o.OffsetX = FootOffsetX(kind, element.Width);
     o.OffsetY = FootOffsetY(kind, element.Height);
-    const GridCellPos foot = ScreenToCell(element.X + ViewX + o.OffsetX, element.Y + ViewY + o.OffsetY, ViewX,
-                                          ViewY, FieldWidth, FieldHeight);
+    const BattleCellPos foot = ScreenToCell(element.X + ViewX + o.OffsetX, element.Y + ViewY + o.OffsetY,
+                                            ViewX, ViewY, FieldWidth, FieldHeight);
     o.AnchorRow = foot.Y;
     o.AnchorColumn = foot.X;
     o.ElementKind = kind;

@@ -14,8 +14,8 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 }  // namespace
 
-GridCellPos ScreenToCell(int32_t screenX, int32_t screenY, int32_t viewX, int32_t viewY, int32_t fieldWidth,
-                         int32_t fieldHeight) {
+BattleCellPos ScreenToCell(int32_t screenX, int32_t screenY, int32_t viewX, int32_t viewY, int32_t fieldWidth,
+                           int32_t fieldHeight) {
   // Offsets from the centre of cell (0, 0): u = 48(c - r), v = 16(c + r) at the centre of cell (r, c).
   // Rotated, c = (u + 3v) / 96 and r = (3v - u) / 96; a point lies in a cell's diamond exactly when
   // both are within one half of that cell's values, so rounding them picks the cell.
@@ -27,6 +27,6 @@ GridCellPos ScreenToCell(int32_t screenX, int32_t screenY, int32_t viewX, int32_
   const int64_t row = FloorDiv(3 * v - u + 48, 96);
   // The grid has as many rows as the field is tall in cell heights, at most the arrays' last index.
   const int64_t last = std::clamp<int64_t>(fieldHeight / 16, 0, kGridLimit);
-  return GridCellPos{.Y = static_cast<int32_t>(std::clamp<int64_t>(row, 0, last)),
-                     .X = static_cast<int32_t>(std::clamp<int64_t>(column, 0, last))};
+  return BattleCellPos{.Y = static_cast<int32_t>(std::clamp<int64_t>(row, 0, last)),
+                       .X = static_cast<int32_t>(std::clamp<int64_t>(column, 0, last))};
 }

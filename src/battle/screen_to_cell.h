@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-struct GridCellPos {
+struct BattleCellPos {
   int32_t Y = 0;  // row
   int32_t X = 0;  // column
 };
@@ -12,5 +12,5 @@ struct GridCellPos {
 // offset, with OX = fieldWidth div 2 - 96 and OY = -(fieldHeight div 2); its diamond spans 96 x 32
 // pixels from that point, so the diamond's centre is the point + (48, 16). The answer is the cell whose
 // diamond holds (screenX, screenY), clipped to the rows and columns of the field's grid.
-GridCellPos ScreenToCell(int32_t screenX, int32_t screenY, int32_t viewX, int32_t viewY, int32_t fieldWidth,
-                         int32_t fieldHeight);
+BattleCellPos ScreenToCell(int32_t screenX, int32_t screenY, int32_t viewX, int32_t viewY, int32_t fieldWidth,
+                           int32_t fieldHeight);

@@ -15,7 +15,6 @@
 #include "features/growth/bonus_form.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
-#include "hud/bonus_form.h"
 #include "hud/command_menu.h"
 #include "services/companion_services.h"
 #include "services/gm_tool_services.h"

@@ -22,6 +22,7 @@
 #include "services/scene_services.h"
 #include "services/sea_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "services/world_object_services.h"
 #include "ui/cursor.h"
 #include "ui/element.h"
@@ -47,10 +48,6 @@ bool InBattle() {
 }
 bool Visible(const Tqo_GrBasic* window) {
   return window != nullptr && window->visible;
-}
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 // Tools that keep life-skill work of each kind (1 to 4) running.
@@ -129,7 +126,7 @@ bool TSceneInputRouter::HandleActionClick(Tqo_MenuHandler& m, TMouseButton butto
       }
       growth->ClearPorterFlag();
       if (ShellServices != nullptr) ShellServices->SendHighSkillCmd31();
-      Notice(GB("合成中断"));
+      PostTicker(GB("合成中断"));
     }
     growth->ClearStove();
     if (cursor != nullptr) {
@@ -345,7 +342,7 @@ void TSceneInputRouter::LeftPressOnScene(Tqo_MenuHandler& m, TShiftState shift, 
     case TSceneObjectKind::GroundItem:
     case TSceneObjectKind::Body:
       if (stun > 30) {
-        Notice(GB("昏迷中......"));
+        PostTicker(GB("昏迷中......"));
       } else {
         object->Click(shift, x, y);
       }
@@ -417,10 +414,10 @@ void TSceneInputRouter::MoveOrder(Tqo_MenuHandler& m, TShiftState shift, int32_t
   const int32_t mode = Mode();
   const bool walkingMode = mode == smTileMap || mode == smSceneMap || mode == smHall || mode == smHouse;
   if (walkingMode) {
-    if (actors->Paralysed()) return Notice(GB("麻痹中......"));
-    if (actors->SealedPoints()) return Notice(GB("封穴中......"));
-    if (actors->Stun() > 0) return Notice(GB("昏迷中......"));
-    if (actors->WaitingForAnswer()) return Notice(GB("稍待对方回应"));
+    if (actors->Paralysed()) return PostTicker(GB("麻痹中......"));
+    if (actors->SealedPoints()) return PostTicker(GB("封穴中......"));
+    if (actors->Stun() > 0) return PostTicker(GB("昏迷中......"));
+    if (actors->WaitingForAnswer()) return PostTicker(GB("稍待对方回应"));
     if (ShellServices->MoveLocked()) return;
     if (WorldObjectServices != nullptr && WorldObjectServices->OwnPersonOnVehicle() &&
         !WorldObjectServices->OwnVehicleBoarding()) {

@@ -27,6 +27,7 @@
 #include "services/scene_services.h"
 #include "services/sea_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "ui/cursor.h"
 #include "ui/display_target.h"
 #include "ui/element.h"
@@ -81,9 +82,6 @@ bool InBattle() {
 }
 bool Visible(const Tqo_GrBasic* element) {
   return element != nullptr && element->visible;
-}
-void Notice(const std::string& text, int32_t colour = 0) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, colour);
 }
 bool GmFlag() {
   return ActorServices != nullptr && ActorServices->GmFlag();
@@ -212,7 +210,7 @@ bool TSceneInputRouter::HotKey(Tqo_MenuHandler& m, uint16_t key, TShiftState shi
   if (key == kKeyM && shift == ssCtrl && !InBattle()) {
     const int32_t scene = ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
     if (scene / 100 == 95) {
-      Notice(GB("农场内无法使用地图"));
+      PostTicker(GB("农场内无法使用地图"));
       return true;
     }
     m.mapWindowOpen = true;
@@ -239,7 +237,7 @@ bool TSceneInputRouter::HotKey(Tqo_MenuHandler& m, uint16_t key, TShiftState shi
       actors->SetLeapFlag();
       if (ControlForm() != nullptr) m.FocusWidget(ControlForm());
     } else {
-      Notice(GB("内力不足"));
+      PostTicker(GB("内力不足"));
     }
     return true;
   }
@@ -362,7 +360,7 @@ void TSceneInputRouter::KeysAfterHotKeys(Tqo_MenuHandler& m, uint16_t key, TShif
     SceneServices->MiniGameKeyDown(key, shift);
     if (key == vkDelete && hud != nullptr && hud->NoteForm() != nullptr) {
       hud->ClearScreenChat();
-      Notice(GB("荧幕对话清除"));
+      PostTicker(GB("荧幕对话清除"));
     }
     return;
   }
@@ -405,7 +403,7 @@ void TSceneInputRouter::KeysAfterHotKeys(Tqo_MenuHandler& m, uint16_t key, TShif
     ArrowKey(key);
   } else if (key == vkDelete) {
     if (hud != nullptr) hud->ClearScreenChat();
-    Notice(GB("荧幕对话清除"));
+    PostTicker(GB("荧幕对话清除"));
   } else if (!ctrlHeld && Mode() != smShipBuilding && Visible(ControlForm())) {
     // Typing in the world starts a chat line: the characters that follow reach the chat editor.
     if (Tqo_GrBasic* chat = hud->ChatEditor()) m.FocusWidget(chat);
@@ -455,16 +453,16 @@ void TSceneInputRouter::RepeatLastGmCommand(Tqo_MenuHandler& m) {
   const auto target = static_cast<uint32_t>(m.lastGmValue);
   switch (command) {
     case 10:
-      Notice(notice, 2);
+      PostTicker(notice, 2);
       ShellServices->SendGmItemCommand(target, 10, static_cast<uint16_t>(m.lastGmSecondValue));
       return;
     case 17:
-      Notice(notice, 2);
+      PostTicker(notice, 2);
       if (SceneServices != nullptr) SceneServices->PrepareBattleRequest(target, 1, 6, 2, 1, 0);
       if (BattleServices != nullptr) BattleServices->SendPendingBattleRequest();
       return;
     case 19:
-      Notice(notice, 2);
+      PostTicker(notice, 2);
       if (SceneServices != nullptr && InGmIdSet(TGmIdSet::A, OwnId())) {
         SceneServices->ToggleGroundTransparency();
         if (InGmIdSet(TGmIdSet::AUpper, OwnId())) {
@@ -477,7 +475,7 @@ void TSceneInputRouter::RepeatLastGmCommand(Tqo_MenuHandler& m) {
       break;
   }
   if (body.empty()) return;
-  Notice(notice, 2);
+  PostTicker(notice, 2);
   ShellServices->QueueMessage(static_cast<char>(kGmMessageType) + body);
 }
 

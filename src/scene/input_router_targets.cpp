@@ -22,6 +22,7 @@
 #include "services/scene_services.h"
 #include "services/sea_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "services/world_object_services.h"
 #include "ui/cursor.h"
 #include "ui/scene_object.h"
@@ -35,10 +36,6 @@ bool LoadSlot(int32_t slot, std::string_view path) {
 
 TObject* HoverObject() {
   return qo_MenuHandler != nullptr ? qo_MenuHandler->Hover() : nullptr;
-}
-
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
 }
 
 bool HasPendingListValue() {
@@ -93,7 +90,7 @@ void TSceneInputRouter::ApplyTargetClick(Tqo_Cursor& c, TMouseButton button, TSh
       resetKind();
       const int32_t scene = SceneServices != nullptr ? SceneServices->SceneId() : 0;
       if (c.IsInSafeArea(scene, mapX, mapY)) {
-        Notice(GB("安全区域不能炮击"));
+        PostTicker(GB("安全区域不能炮击"));
       } else if (sea != nullptr && ShellServices != nullptr) {
         std::string fields = Int32ToLeBytes(sea->BoatId());
         fields += static_cast<char>(static_cast<uint8_t>(sea->CannonValue() - 9));
@@ -111,7 +108,7 @@ void TSceneInputRouter::ApplyTargetClick(Tqo_Cursor& c, TMouseButton button, TSh
       if (RoundToInt(std::sqrt(dx * dx + dy * dy)) <= 100) {
         if (WorldObjectServices != nullptr) WorldObjectServices->UseOwnCampfire(HoverObject());
       } else {
-        Notice(GB("距离太远"));
+        PostTicker(GB("距离太远"));
       }
       break;
     }

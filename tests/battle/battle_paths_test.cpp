@@ -47,7 +47,7 @@ TEST(PathsScreenToCell, InvertsEveryCellPointAndClipsOutsidePoints) {
         // The centre of the cell's diamond, and points just inside its four corners.
         const int32_t px = ox + 48 * (c - r) + f.viewX + 48, py = oy + 16 * (c + r) + f.viewY + 16;
         for (auto [du, dv] : kPathsDiamondOffsets) {
-          const GridCellPos cell = ScreenToCell(px + du, py + dv, f.viewX, f.viewY, f.width, f.height);
+          const BattleCellPos cell = ScreenToCell(px + du, py + dv, f.viewX, f.viewY, f.width, f.height);
           ASSERT_EQ(cell.Y, r) << r << "," << c << " +" << du << "," << dv;
           ASSERT_EQ(cell.X, c) << r << "," << c << " +" << du << "," << dv;
         }
@@ -55,11 +55,11 @@ TEST(PathsScreenToCell, InvertsEveryCellPointAndClipsOutsidePoints) {
     }
   }
   // Points beyond the field land on its border rows and columns.
-  const GridCellPos far =
+  const BattleCellPos far =
       ScreenToCell(304 + 48 * 300 + 48, -160 + 16 * 300 + 16, 0, 0, 800, 320);  // (0, 300)
   EXPECT_EQ(far.Y, 0);
   EXPECT_EQ(far.X, 20);
-  const GridCellPos beyond =
+  const BattleCellPos beyond =
       ScreenToCell(304 - 48 * 310 + 48, -4000 + 16 * 290 + 16, 0, 0, 800, 8000);  // (300, -10)
   EXPECT_EQ(beyond.Y, 250);
   EXPECT_EQ(beyond.X, 0);
