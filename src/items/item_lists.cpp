@@ -146,8 +146,9 @@ void TItemLists::AskDeleteAirLight(int32_t choice) {
 void TItemLists::AnswerDeleteAirLight(bool ok, int32_t id) {
   if (!ok) return;
   if (qo_MsgSender != nullptr) {
-    qo_MsgSender->SendSharkCmd(
-        58, std::string(1, '\x03') + Tqo_MsgSender::WordToBytes(static_cast<uint16_t>(id)));
+    std::string fields(1, '\x03');
+    fields += Tqo_MsgSender::WordToBytes(static_cast<uint16_t>(id));
+    qo_MsgSender->SendSharkCmd(58, fields);
   }
   window_.CloseList();
 }
