@@ -11,11 +11,11 @@ class AuctionRepliesTest : public CommerceRepliesTest {
  protected:
   // The common layout of result codes 2 to 7 and 9.
   static std::string AuctionResult(uint8_t code, uint16_t item, uint8_t count, int32_t value) {
-    return CoByte(code) + CoByte(0) + CoWord(item) + CoWord(7) + CoByte(30) + CoByte(count) + CoLong(value);
+    return Le8(code) + Le8(0) + Le16(item) + Le16(7) + Le8(30) + Le8(count) + Le32(value);
   }
   static std::string MainRecord(uint8_t channel, uint8_t flag, int32_t seller, int32_t price) {
-    return CoByte(channel) + CoWord(kCommerceSword) + CoWord(7) + CoByte(30) + CoByte(flag) + CoLong(seller) +
-           CoByte(3) + CoLong(price);
+    return Le8(channel) + Le16(kCommerceSword) + Le16(7) + Le8(30) + Le8(flag) + Le32(seller) + Le8(3) +
+           Le32(price);
   }
 };
 
@@ -25,7 +25,7 @@ TEST_F(AuctionRepliesTest, AChannelEntryIsFilledAndRangeChecked) {
   TVO_SellsHandle& sells = MakeSellsHandle();
   windows.auctionVisible = true;
   sells.Channel(2).subItems[3].item = 55;
-  Send(55, MainRecord(2, 0, kCommerceAnn, 900) + CoWord(kCommerceGem) + CoWord(1) + CoByte(2) + CoByte(3));
+  Send(55, MainRecord(2, 0, kCommerceAnn, 900) + Le16(kCommerceGem) + Le16(1) + Le8(2) + Le8(3));
   const TAuctionEntry& entry = sells.Channel(2);
   EXPECT_EQ(entry.item, kCommerceSword);
   EXPECT_EQ(entry.itemName, "Sword");
@@ -48,7 +48,7 @@ TEST_F(AuctionRepliesTest, AChannelEntryIsFilledAndRangeChecked) {
   }
   EXPECT_EQ(sells.Channel(3).item, 0);
   // A sub-record cut short keeps the main record.
-  EXPECT_FALSE(Send(55, MainRecord(4, 1, kCommerceAnn, 7) + CoWord(kCommerceGem)));
+  EXPECT_FALSE(Send(55, MainRecord(4, 1, kCommerceAnn, 7) + Le16(kCommerceGem)));
   EXPECT_EQ(sells.Channel(4).price, 7);
 }
 
@@ -73,14 +73,14 @@ TEST_F(AuctionRepliesTest, ResultsReleaseDropOrAddThePiecesOnAuction) {
   Send(56, AuctionResult(9, kCommerceGem, 2, 100));
   EXPECT_EQ(Pieces(kCommerceGem), 2);
   EXPECT_EQ(qo_Role->Money, 100u);
-  Send(56, CoByte(1) + CoByte(3) + CoWord(kCommerceGem) + CoWord(0) + CoWord(0) + CoLong(5) + CoLong(-5));
+  Send(56, Le8(1) + Le8(3) + Le16(kCommerceGem) + Le16(0) + Le16(0) + Le32(5) + Le32(-5));
   windows.auctionVisible = true;
-  Send(56, CoByte(8) + CoByte(2) + CoWord(kCommerceGem) + CoWord(0) + CoWord(0) + CoLong(5));
-  Send(56, CoByte(10) + CoByte(0) + CoWord(kCommerceGem) + CoWord(0) + CoWord(0) + CoLong(60));
-  Send(56, CoByte(11) + CoByte(0) + CoWord(kCommerceGem) + CoWord(0) + CoWord(0) + CoLong(50));
+  Send(56, Le8(8) + Le8(2) + Le16(kCommerceGem) + Le16(0) + Le16(0) + Le32(5));
+  Send(56, Le8(10) + Le8(0) + Le16(kCommerceGem) + Le16(0) + Le16(0) + Le32(60));
+  Send(56, Le8(11) + Le8(0) + Le16(kCommerceGem) + Le16(0) + Le16(0) + Le32(50));
   EXPECT_EQ(qo_Role->Money, 50u);
-  Send(56, CoByte(0));
-  Send(56, CoByte(12));
+  Send(56, Le8(0));
+  Send(56, Le8(12));
   EXPECT_EQ(
       hud.Take(),
       (std::vector<std::string>{
@@ -97,25 +97,25 @@ TEST_F(AuctionRepliesTest, ResultsReleaseDropOrAddThePiecesOnAuction) {
 TEST_F(AuctionRepliesTest, BidsAndStates) {
   TVO_SellsHandle& sells = MakeSellsHandle();
   sells.Channel(1).state = 4;
-  Send(58, CoLong(kCommerceAnn) + CoByte(1) + CoLong(650));
+  Send(58, Le32(kCommerceAnn) + Le8(1) + Le32(650));
   EXPECT_EQ(sells.Channel(1).sellerName, "Ann");
   EXPECT_EQ(sells.Channel(1).price, 650);
   EXPECT_EQ(sells.Channel(1).state, 0);
   // A bidder outside the directory changes nothing.
-  Send(58, CoLong(kCommerceStranger) + CoByte(1) + CoLong(700));
+  Send(58, Le32(kCommerceStranger) + Le8(1) + Le32(700));
   EXPECT_EQ(sells.Channel(1).price, 650);
-  Send(60, CoByte(1) + CoByte(6));
+  Send(60, Le8(1) + Le8(6));
   EXPECT_EQ(sells.Channel(1).state, 6);
   h.stage->AuctionInterrupted = true;
-  Send(60, CoByte(1) + CoByte(9));
+  Send(60, Le8(1) + Le8(9));
   EXPECT_EQ(sells.Channel(1).state, 6);
   h.stage->AuctionInterrupted = false;
   for (const auto& [type, body] :
-       std::vector<std::pair<uint8_t, std::string>>{{58, CoLong(kCommerceAnn) + CoByte(5) + CoLong(1)},
-                                                    {58, CoLong(kCommerceAnn) + CoByte(1)},
-                                                    {60, CoByte(0) + CoByte(1)},
-                                                    {60, CoByte(1)},
-                                                    {56, CoByte(4) + CoByte(0) + CoWord(kCommerceGem)},
+       std::vector<std::pair<uint8_t, std::string>>{{58, Le32(kCommerceAnn) + Le8(5) + Le32(1)},
+                                                    {58, Le32(kCommerceAnn) + Le8(1)},
+                                                    {60, Le8(0) + Le8(1)},
+                                                    {60, Le8(1)},
+                                                    {56, Le8(4) + Le8(0) + Le16(kCommerceGem)},
                                                     {56, ""}}) {
     EXPECT_FALSE(Send(type, body)) << int(type);
   }
@@ -125,10 +125,10 @@ TEST_F(AuctionRepliesTest, BidsAndStates) {
 using JobRepliesTest = CommerceRepliesTest;
 
 TEST_F(JobRepliesTest, JobGoodsAndPay) {
-  Send(71, CoWord(kCommerceSword) + CoWord(7) + CoByte(30));
+  Send(71, Le16(kCommerceSword) + Le16(7) + Le8(30));
   EXPECT_EQ(Pieces(kCommerceSword), 1);
   MakeBodyGaurdHandle();
-  Send(76, CoWord(kCommerceGem) + CoWord(1) + CoByte(1) + CoLong(80));
+  Send(76, Le16(kCommerceGem) + Le16(1) + Le8(1) + Le32(80));
   EXPECT_EQ(Pieces(kCommerceGem), 1);
   EXPECT_EQ(qo_Role->Money, 80u);
   EXPECT_EQ(VO_BodyGaurdHandle, nullptr);
@@ -145,7 +145,7 @@ TEST_F(JobRepliesTest, JobGoodsAndPay) {
   post.JobGrade = 1;
   qo_Role->WorldExperience = 4000000000u;
   qo_Role->Fame = 10;
-  Send(72, CoLong(30) + CoLong(-1) + CoLong(25));
+  Send(72, Le32(30) + Le32(-1) + Le32(25));
   EXPECT_EQ(Pieces(kCommerceSword), 0);
   EXPECT_EQ(Pieces(kCommerceGem), 0);
   EXPECT_EQ(VO_BodyGaurdHandle, nullptr);
@@ -160,11 +160,11 @@ TEST_F(JobRepliesTest, JobGoodsAndPay) {
 TEST_F(JobRepliesTest, ConsignedGoodsListAndNotices) {
   const std::string ten = "TenLetters";
   // Without the agency's dialogue the list is ignored.
-  Send(73, CoByte(3) + "Ann" + CoWord(kCommerceSword) + CoWord(0) + CoByte(1));
+  Send(73, Le8(3) + "Ann" + Le16(kCommerceSword) + Le16(0) + Le8(1));
   EXPECT_TRUE(windows.Take().empty());
   TVO_BodyGaurdHandle& agency = MakeBodyGaurdHandle();
-  Send(73, CoByte(10) + ten + CoWord(kCommerceSword) + CoWord(0) + CoByte(1) + CoByte(11) + ten + "!" +
-               CoWord(kCommerceGem) + CoWord(2) + CoByte(1));
+  Send(73, Le8(10) + ten + Le16(kCommerceSword) + Le16(0) + Le8(1) + Le8(11) + ten + "!" +
+               Le16(kCommerceGem) + Le16(2) + Le8(1));
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"goods|Sword" + std::string(20, ' ') + ten + "|",
                                                       "goods|Gem" + std::string(22, ' ') + ten + "..|"}));
   ASSERT_EQ(agency.Consigned.size(), 2u);
@@ -172,28 +172,28 @@ TEST_F(JobRepliesTest, ConsignedGoodsListAndNotices) {
   EXPECT_EQ(agency.Consigned[1].secondValue, 2);
   EXPECT_EQ(agency.JobState, 1);
   // Consigned by another player: the money, and a notice only for a known other consigner with goods.
-  Send(74, CoLong(kCommerceAnn) + CoWord(0) + "xyz" + CoLong(11));
+  Send(74, Le32(kCommerceAnn) + Le16(0) + "xyz" + Le32(11));
   EXPECT_EQ(qo_Role->Money, 11u);
-  Send(74, CoLong(kCommerceAnn) + CoWord(2) + "xyz" + CoLong(12));
-  Send(74, CoLong(kCommerceOwn) + CoWord(2) + "xyz" + CoLong(13));
-  Send(74, CoLong(kCommerceStranger) + CoWord(2) + "xyz" + CoLong(14));
+  Send(74, Le32(kCommerceAnn) + Le16(2) + "xyz" + Le32(12));
+  Send(74, Le32(kCommerceOwn) + Le16(2) + "xyz" + Le32(13));
+  Send(74, Le32(kCommerceStranger) + Le16(2) + "xyz" + Le32(14));
   EXPECT_EQ(qo_Role->Money, 14u);
-  Send(75, CoWord(kCommerceGem) + CoWord(2) + CoByte(1) + CoWord(kCommerceGem) + CoWord(2) + CoByte(1));
+  Send(75, Le16(kCommerceGem) + Le16(2) + Le8(1) + Le16(kCommerceGem) + Le16(2) + Le8(1));
   EXPECT_EQ(Pieces(kCommerceGem), 2);
   EXPECT_EQ(hud.Take(), (std::vector<std::string>{"Ann" + GB("托镖给您"), GB("您已成功领取物品")}));
 }
 
 TEST_F(JobRepliesTest, OfferedJobsGoToTheirWindows) {
   // Without the dialogue that asked, nothing is shown.
-  Send(77, CoByte(1) + CoLong(500));
-  Send(77, CoByte(2) + CoLong(500));
+  Send(77, Le8(1) + Le32(500));
+  Send(77, Le8(2) + Le32(500));
   EXPECT_TRUE(windows.Take().empty());
   MakePostOfficeHandle();
   MakeBodyGaurdHandle();
-  Send(77, CoByte(1) + CoLong(1000) + CoLong(1001));
-  Send(77, CoByte(6) + CoLong(7));
-  Send(77, CoByte(7) + CoLong(7));
-  Send(77, CoByte(0) + CoLong(7));
+  Send(77, Le8(1) + Le32(1000) + Le32(1001));
+  Send(77, Le8(6) + Le32(7));
+  Send(77, Le8(7) + Le32(7));
+  Send(77, Le8(0) + Le32(7));
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"post " + GB("报酬") + " 1000 " + GB("元的工作"),
                                                       "post " + GB("报酬") + "1001 " + GB("元的工作"),
                                                       "agency " + GB("报酬") + " 7 " + GB("元的工作")}));
@@ -215,15 +215,15 @@ TEST_F(JobRepliesTest, FailedJobsTakeTheirGoodsAndTellOncePerRecord) {
   qo_Role->AddItem(47040, 0, 1, 2);
   qo_Role->AddItem(47040, 0, 1, 0);
   // Three pieces: the normal one first, then the quick-bar-linked one, then the one in use.
-  Send(107, CoWord(47040) + CoWord(0) + CoByte(1) + CoByte(2) + CoWord(47040) + CoWord(0) + CoByte(1) +
-                CoByte(1) + CoWord(kCommerceGem) + CoWord(0) + CoByte(1) + CoByte(0));
+  Send(107, Le16(47040) + Le16(0) + Le8(1) + Le8(2) + Le16(47040) + Le16(0) + Le8(1) + Le8(1) +
+                Le16(kCommerceGem) + Le16(0) + Le8(1) + Le8(0));
   EXPECT_EQ(Pieces(47040, 0) + Pieces(47040, 20) + Pieces(47040, 2), 0);
   EXPECT_EQ(hud.Take(), std::vector<std::string>(2, "2:" + GB("保镖失败！")));
   EXPECT_EQ(pets.refreshed, 1);
   // A record cut short keeps the records before it.
   qo_Role->AddItem(47040, 0, 1, 0);
   qo_Role->AddItem(47040, 0, 1, 0);
-  EXPECT_FALSE(Send(107, CoWord(47040) + CoWord(0) + CoByte(1) + CoByte(1) + CoWord(47040)));
+  EXPECT_FALSE(Send(107, Le16(47040) + Le16(0) + Le8(1) + Le8(1) + Le16(47040)));
   EXPECT_EQ(Pieces(47040), 1);
 }
 
@@ -231,13 +231,13 @@ TEST_F(JobRepliesTest, JobBodiesCutShort) {
   MakeBodyGaurdHandle();
   MakePostOfficeHandle();
   for (const auto& [type, body] :
-       std::vector<std::pair<uint8_t, std::string>>{{71, CoWord(kCommerceSword) + CoWord(7)},
-                                                    {72, CoLong(1) + CoLong(2)},
-                                                    {73, CoByte(5) + "Ann"},
-                                                    {74, CoLong(kCommerceAnn) + CoWord(1) + "xyz"},
-                                                    {75, CoWord(kCommerceGem) + CoWord(2)},
-                                                    {76, CoWord(kCommerceGem) + CoWord(2) + CoByte(1)},
-                                                    {77, CoByte(1) + CoWord(1)},
+       std::vector<std::pair<uint8_t, std::string>>{{71, Le16(kCommerceSword) + Le16(7)},
+                                                    {72, Le32(1) + Le32(2)},
+                                                    {73, Le8(5) + "Ann"},
+                                                    {74, Le32(kCommerceAnn) + Le16(1) + "xyz"},
+                                                    {75, Le16(kCommerceGem) + Le16(2)},
+                                                    {76, Le16(kCommerceGem) + Le16(2) + Le8(1)},
+                                                    {77, Le8(1) + Le16(1)},
                                                     {77, ""}}) {
     EXPECT_FALSE(Send(type, body)) << int(type);
   }

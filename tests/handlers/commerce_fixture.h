@@ -26,6 +26,7 @@
 #include "services/talk_services.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
+#include "support/byte_builder.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
@@ -36,16 +37,6 @@ inline constexpr int32_t kCommerceStranger = 5999;  // not in the player directo
 inline constexpr uint16_t kCommerceSword = 100;     // bag item, maximum uses 30
 inline constexpr uint16_t kCommerceGem = 101;       // bag item, maximum uses 1
 inline constexpr uint8_t kCommerceTradeSwitch = 67;
-
-inline std::string CoLong(int32_t value) {
-  return Int32ToLeBytes(value);
-}
-inline std::string CoWord(uint16_t value) {
-  return Int16ToLeBytes(value);
-}
-inline std::string CoByte(uint8_t value) {
-  return std::string(1, static_cast<char>(value));
-}
 
 // Ticker notices as "text" (colour 2 as "2:text"), chat lines as "chat <kind> text", the OK/Cancel box
 // that the trade's cancellation may press.

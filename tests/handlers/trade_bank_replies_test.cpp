@@ -12,7 +12,7 @@ class TradeRepliesTest : public CommerceRepliesTest {
  protected:
   // A trade opened by Ann with the own character.
   TVO_PlayerTradeHandle& OpenTrade() {
-    Send(31, CoLong(kCommerceAnn) + CoLong(kCommerceOwn));
+    Send(31, Le32(kCommerceAnn) + Le32(kCommerceOwn));
     EXPECT_NE(VO_PlayerTradeHandle, nullptr);
     windows.Take();
     return *VO_PlayerTradeHandle;
@@ -21,8 +21,8 @@ class TradeRepliesTest : public CommerceRepliesTest {
   // one more byte.
   static std::string TradeItem(int32_t player, uint8_t action, uint16_t item, uint16_t secondValue,
                                uint8_t grade) {
-    return CoByte(1) + CoByte(1) + CoLong(player) + CoByte(action) + CoWord(4) + CoWord(item) +
-           CoWord(secondValue) + CoByte(grade) + CoByte(0);
+    return Le8(1) + Le8(1) + Le32(player) + Le8(action) + Le16(4) + Le16(item) + Le16(secondValue) +
+           Le8(grade) + Le8(0);
   }
 };
 
@@ -31,7 +31,7 @@ TEST_F(TradeRepliesTest, ARequestOpensTheTradeOnlyThroughTheGate) {
   EXPECT_EQ(trade.PartnerName, "Ann");
   EXPECT_EQ(trade.OwnName, "me");
   // A game master's character is named by its id; a new request replaces the open trade.
-  Send(31, CoLong(kCommerceOwn) + CoLong(355));
+  Send(31, Le32(kCommerceOwn) + Le32(355));
   EXPECT_EQ(VO_PlayerTradeHandle->PartnerName, "GM355");
   EXPECT_EQ(windows.Take(), std::vector<std::string>{"trade open"});
   FreeTradeHandle();
@@ -47,9 +47,9 @@ TEST_F(TradeRepliesTest, ARequestOpensTheTradeOnlyThroughTheGate) {
   };
   for (const Closed& closed : closings) {
     closed.close();
-    Send(31, CoLong(kCommerceAnn) + CoLong(kCommerceOwn));
-    Send(31, CoLong(kCommerceOwn) + CoLong(kCommerceAnn));
-    Send(31, CoLong(kCommerceStranger) + CoLong(kCommerceOwn));
+    Send(31, Le32(kCommerceAnn) + Le32(kCommerceOwn));
+    Send(31, Le32(kCommerceOwn) + Le32(kCommerceAnn));
+    Send(31, Le32(kCommerceStranger) + Le32(kCommerceOwn));
     EXPECT_EQ(VO_PlayerTradeHandle, nullptr) << closed.what;
     EXPECT_EQ(hud.Take(),
               (std::vector<std::string>{"Ann" + GB("要求进行安全交易"), GB("对方没空进行安全交易")}))
@@ -97,10 +97,10 @@ TEST_F(TradeRepliesTest, TheOwnMoneyDropsOnlyByTheChangeOfTheOfferAndTheTradeCom
   OpenTrade();
   for (const auto& [offer, money] :
        std::vector<std::pair<int32_t, uint32_t>>{{100, 900}, {150, 850}, {50, 950}}) {
-    Send(33, CoLong(kCommerceOwn) + CoLong(offer));
+    Send(33, Le32(kCommerceOwn) + Le32(offer));
     EXPECT_EQ(qo_Role->Money, money) << offer;
   }
-  Send(33, CoLong(kCommerceAnn) + CoLong(70));
+  Send(33, Le32(kCommerceAnn) + Le32(70));
   Send(32, TradeRepliesTest::TradeItem(kCommerceAnn, 1, kCommerceGem, 2, 1));
   EXPECT_EQ(VO_PlayerTradeHandle->OwnMoneyConfirmed, 50);
   EXPECT_EQ(VO_PlayerTradeHandle->PartnerMoney, 70);
@@ -111,7 +111,7 @@ TEST_F(TradeRepliesTest, TheOwnMoneyDropsOnlyByTheChangeOfTheOfferAndTheTradeCom
   EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("交易完成")});
   EXPECT_EQ(windows.Take(), std::vector<std::string>{"trade close"});
   // Without a trade, money and completion change nothing.
-  Send(33, CoLong(kCommerceOwn) + CoLong(500));
+  Send(33, Le32(kCommerceOwn) + Le32(500));
   Send(34, "");
   EXPECT_EQ(qo_Role->Money, 1020u);
   EXPECT_TRUE(hud.Take().empty());
@@ -122,28 +122,28 @@ TEST_F(TradeRepliesTest, CancellationReturnsTheOfferAndAnswersTheOpenQuestion) {
   qo_Role->AddItem(kCommerceSword, 7, 30, 0);
   OpenTrade();
   Send(32, TradeRepliesTest::TradeItem(kCommerceOwn, 1, kCommerceSword, 7, 30));
-  Send(33, CoLong(kCommerceOwn) + CoLong(300));
+  Send(33, Le32(kCommerceOwn) + Le32(300));
   // The final question: OK answers 3 and makes the window modal again.
-  Send(35, CoByte(4));
+  Send(35, Le8(4));
   EXPECT_EQ(question.text, GB("你确认要完成此交易吗？"));
   EXPECT_EQ(question.integerTag, 929);
   question.integerAnswer(true, 929);
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"1C 01 02 03"});
   EXPECT_EQ(windows.Take(), std::vector<std::string>{"trade modal"});
-  Send(35, CoByte(1) + CoLong(kCommerceAnn));
+  Send(35, Le8(1) + Le32(kCommerceAnn));
   EXPECT_EQ(VO_PlayerTradeHandle->PartnerConfirmed, 1);
-  Send(35, CoByte(3) + CoLong(kCommerceAnn));
+  Send(35, Le8(3) + Le32(kCommerceAnn));
   EXPECT_EQ(VO_PlayerTradeHandle->PartnerConfirmed, 0);
-  Send(35, CoByte(1) + CoLong(kCommerceOwn));
-  Send(35, CoByte(3) + CoLong(kCommerceOwn));
-  Send(35, CoByte(5));
+  Send(35, Le8(1) + Le32(kCommerceOwn));
+  Send(35, Le8(3) + Le32(kCommerceOwn));
+  Send(35, Le8(5));
   EXPECT_EQ(VO_PlayerTradeHandle->StatusText, GB("对方已经再度确认了"));
   EXPECT_EQ(hud.Take(), (std::vector<std::string>{GB("对方已经确认交易"), GB("对方已经取消确认交易")}));
 
   // Cancelled while the question is open: told twice, the offer and its money back, the question
   // answered with Cancel.
   question.visible = true;
-  Send(35, CoByte(0) + CoLong(kCommerceAnn));
+  Send(35, Le8(0) + Le32(kCommerceAnn));
   EXPECT_EQ(hud.Take(), std::vector<std::string>(2, GB("交易取消")));
   EXPECT_EQ(qo_Role->Money, 1000u);
   EXPECT_EQ(Pieces(kCommerceSword), 1);
@@ -151,11 +151,11 @@ TEST_F(TradeRepliesTest, CancellationReturnsTheOfferAndAnswersTheOpenQuestion) {
   EXPECT_TRUE(hud.cancelled);
   EXPECT_EQ(windows.Take(), std::vector<std::string>{"trade close"});
   // Without a trade: told once; the server's cancellation tells nothing.
-  Send(35, CoByte(0) + CoLong(kCommerceAnn));
-  Send(35, CoByte(2) + CoLong(kCommerceAnn));
+  Send(35, Le8(0) + Le32(kCommerceAnn));
+  Send(35, Le8(2) + Le32(kCommerceAnn));
   EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("交易取消")});
   OpenTrade();
-  Send(35, CoByte(2) + CoLong(kCommerceAnn));
+  Send(35, Le8(2) + Le32(kCommerceAnn));
   EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("Server取消交易")});
   EXPECT_EQ(VO_PlayerTradeHandle, nullptr);
 }
@@ -164,14 +164,13 @@ TEST_F(TradeRepliesTest, TradeBodiesCutShort) {
   qo_Role->AddItem(kCommerceSword, 7, 30, 0);
   OpenTrade();
   const std::string put = TradeRepliesTest::TradeItem(kCommerceOwn, 1, kCommerceSword, 7, 30);
-  for (const auto& [type, body] :
-       std::vector<std::pair<uint8_t, std::string>>{{31, CoLong(kCommerceAnn)},
-                                                    {32, put.substr(0, 8)},
-                                                    {32, CoByte(1) + CoByte(1) + CoLong(kCommerceOwn) +
-                                                             CoByte(1) + CoWord(2) + CoWord(kCommerceSword)},
-                                                    {33, CoLong(kCommerceOwn) + "\x01"},
-                                                    {35, CoByte(1) + "\x01"},
-                                                    {35, ""}}) {
+  for (const auto& [type, body] : std::vector<std::pair<uint8_t, std::string>>{
+           {31, Le32(kCommerceAnn)},
+           {32, put.substr(0, 8)},
+           {32, Le8(1) + Le8(1) + Le32(kCommerceOwn) + Le8(1) + Le16(2) + Le16(kCommerceSword)},
+           {33, Le32(kCommerceOwn) + "\x01"},
+           {35, Le8(1) + "\x01"},
+           {35, ""}}) {
     EXPECT_FALSE(Send(type, body)) << int(type);
   }
   // A put-in cut before its last byte moves nothing.
@@ -199,7 +198,7 @@ TEST_F(BankRepliesTest, MoneyResultsTellOneNoticeAndCloseTheBank) {
   for (const MoneyCase& c : cases) {
     TVO_BankHandle::Instance();
     qo_Role->Money = 0;
-    Send(38, CoByte(c.kind) + CoLong(25) + CoLong(400) + c.rest);
+    Send(38, Le8(c.kind) + Le32(25) + Le32(400) + c.rest);
     EXPECT_EQ(qo_Role->Money, 400u) << int(c.kind);
     EXPECT_EQ(VO_BankHandle, nullptr) << int(c.kind);
     EXPECT_EQ(hud.Take(), c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told})
@@ -212,16 +211,16 @@ TEST_F(BankRepliesTest, ItemsStoredLeaveTheBagsAndItemsTakenOutComeBackWithFullU
   qo_Role->AddItem(kCommerceSword, 7, 30, 20);
   qo_Role->AddItem(kCommerceSword, 7, 30, 0);
   qo_Role->KitContents[3] = {5, 6};
-  Send(39, CoByte(0) + CoWord(kCommerceSword) + CoWord(7) + CoWord(3) + CoLong(321) + CoByte(30));
+  Send(39, Le8(0) + Le16(kCommerceSword) + Le16(7) + Le16(3) + Le32(321) + Le8(30));
   EXPECT_EQ(Pieces(kCommerceSword, 0), 0);
   EXPECT_EQ(Pieces(kCommerceSword, 20), 0);
   EXPECT_EQ(qo_Role->Money, 321u);
   EXPECT_EQ(qo_Role->KitContents[3].item, 5);  // only the kit item clears the table
-  Send(39, CoByte(0) + CoWord(58099) + CoWord(0) + CoWord(0) + CoLong(321) + CoByte(0));
+  Send(39, Le8(0) + Le16(58099) + Le16(0) + Le16(0) + Le32(321) + Le8(0));
   EXPECT_EQ(qo_Role->KitContents[3].item, 0);
   hud.Take();
   // Taken out: the money stays, the pieces come with the definition's uses, the bank is asked again.
-  Send(39, CoByte(1) + CoWord(kCommerceGem) + CoWord(2) + CoWord(2) + CoLong(5) + CoByte(9));
+  Send(39, Le8(1) + Le16(kCommerceGem) + Le16(2) + Le16(2) + Le32(5) + Le8(9));
   EXPECT_EQ(qo_Role->Money, 321u);
   EXPECT_EQ(Pieces(kCommerceGem), 2);
   for (const Bag& bag : qo_Role->Bags) {
@@ -237,15 +236,15 @@ TEST_F(BankRepliesTest, ItemsStoredLeaveTheBagsAndItemsTakenOutComeBackWithFullU
 
 TEST_F(BankRepliesTest, TheStatementListsEveryRecordInTextOrder) {
   // Without the bank dialogue the statement is ignored.
-  Send(40, CoLong(9));
+  Send(40, Le32(9));
   EXPECT_EQ(BankSavings, 0);
   TVO_BankHandle& bank = TVO_BankHandle::Instance();
   bank.Mode = 1;
-  const std::string record9 = CoWord(9) + CoWord(0) + CoByte(1) + CoWord(2);
-  const std::string record10 = CoWord(10) + CoWord(0) + CoByte(1) + CoWord(3);
-  const std::string sword = CoWord(kCommerceSword) + CoWord(1) + CoByte(30) + CoWord(1);
+  const std::string record9 = Le16(9) + Le16(0) + Le8(1) + Le16(2);
+  const std::string record10 = Le16(10) + Le16(0) + Le8(1) + Le16(3);
+  const std::string sword = Le16(kCommerceSword) + Le16(1) + Le8(30) + Le16(1);
   // Two identical records are two stored stacks; a record cut short is ignored.
-  Send(40, CoLong(77) + record9 + record10 + sword + sword + "\x01\x02\x03");
+  Send(40, Le32(77) + record9 + record10 + sword + sword + "\x01\x02\x03");
   EXPECT_EQ(BankSavings, 77);
   // In text order "10@.." comes before "100@..", which comes before "9@..".
   ASSERT_EQ(bank.Entries.size(), 4u);
@@ -262,21 +261,21 @@ TEST_F(BankRepliesTest, TheStatementListsEveryRecordInTextOrder) {
                                                         sword15 + "|" + unnamed + " X 2"}));
   EXPECT_EQ(talk.hidden, 1);
   // Stored counts of 0: nothing to show.
-  Send(40, CoLong(77) + CoWord(10) + CoWord(0) + CoByte(1) + CoWord(0));
+  Send(40, Le32(77) + Le16(10) + Le16(0) + Le8(1) + Le16(0));
   EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("您没有任何物品")});
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"bank clear", "bank close"}));
   // The money page asks for the amount, or closes the bank when nothing is saved.
   bank.Mode = 0;
-  Send(40, CoLong(500));
+  Send(40, Le32(500));
   EXPECT_EQ(input.text, GB("请输入金额 1..") + "500");
-  Send(40, CoLong(0));
+  Send(40, Le32(0));
   EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("您在钱庄没有任何存款")});
   EXPECT_EQ(VO_BankHandle, nullptr);
 }
 
 TEST_F(BankRepliesTest, TheStorageQuoteAsksTheCountAndTheFee) {
   windows.storable = 3;
-  Send(136, CoWord(kCommerceGem) + CoWord(4) + CoByte(1) + CoLong(20));
+  Send(136, Le16(kCommerceGem) + Le16(4) + Le8(1) + Le32(20));
   ASSERT_NE(VO_BankHandle, nullptr);
   EXPECT_EQ(VO_BankHandle->QuoteItem, kCommerceGem);
   EXPECT_EQ(BankStorageFee, 20);
@@ -297,7 +296,7 @@ TEST_F(BankRepliesTest, TheStorageQuoteAsksTheCountAndTheFee) {
   EXPECT_TRUE(VO_BankHandle->WorkItems.empty());
   // A quote asked for by a drop asks the fee of one piece at once.
   windows.quoteByDrop = true;
-  Send(136, CoWord(kCommerceSword) + CoWord(4) + CoByte(1) + CoLong(15));
+  Send(136, Le16(kCommerceSword) + Le16(4) + Le8(1) + Le32(15));
   EXPECT_EQ(question.text, "Sword " + GB("此物品储存的费用共要") + "15" + GB("元") + GB("请问您愿意储存吗"));
   EXPECT_EQ(question.integerTag, 1);
 }
@@ -305,9 +304,9 @@ TEST_F(BankRepliesTest, TheStorageQuoteAsksTheCountAndTheFee) {
 TEST_F(BankRepliesTest, BankBodiesCutShort) {
   qo_Role->Money = 8;
   for (const auto& [type, body] : std::vector<std::pair<uint8_t, std::string>>{
-           {38, CoByte(0) + CoLong(5)},
-           {39, CoByte(0) + CoWord(kCommerceSword) + CoWord(7) + CoWord(1) + CoLong(9)},
-           {136, CoWord(kCommerceGem) + CoWord(4) + CoByte(1) + "\x14"}}) {
+           {38, Le8(0) + Le32(5)},
+           {39, Le8(0) + Le16(kCommerceSword) + Le16(7) + Le16(1) + Le32(9)},
+           {136, Le16(kCommerceGem) + Le16(4) + Le8(1) + "\x14"}}) {
     EXPECT_FALSE(Send(type, body)) << int(type);
   }
   TVO_BankHandle::Instance();

@@ -1,5 +1,5 @@
 // Little-endian fields for fixture bytes: each appended to a string (PutLe8, PutLe16, PutLe32) or made
-// as a string of its own (Le16, Le32). A value wider than its field keeps its low bytes, so a negative
+// as a string of its own (Le8, Le16, Le32). A value wider than its field keeps its low bytes, so a negative
 // number gives its two's-complement bytes.
 #pragma once
 
@@ -18,6 +18,12 @@ inline void PutLe16(std::string& out, uint32_t value) {
 inline void PutLe32(std::string& out, uint32_t value) {
   PutLe16(out, value);
   PutLe16(out, value >> 16);
+}
+
+inline std::string Le8(uint32_t value) {
+  std::string bytes;
+  PutLe8(bytes, value);
+  return bytes;
 }
 
 inline std::string Le16(uint32_t value) {
