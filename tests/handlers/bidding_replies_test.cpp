@@ -20,6 +20,7 @@
 #include "services/hud_services.h"
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
+#include "support/byte_builder.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -29,15 +30,6 @@ namespace {
 constexpr int32_t kBidOwn = 500;
 constexpr int32_t kBidMember = 71001;
 
-std::string BidLong(int32_t value) {
-  return Int32ToLeBytes(value);
-}
-std::string BidWord(uint16_t value) {
-  return Int16ToLeBytes(value);
-}
-std::string BidByte(uint8_t value) {
-  return std::string(1, static_cast<char>(value));
-}
 std::string BidInt64(int64_t value) {
   return Int32ToLeBytes(static_cast<int32_t>(value & 0xFFFFFFFF)) +
          Int32ToLeBytes(static_cast<int32_t>(value >> 32));
@@ -123,44 +115,39 @@ class BiddingRepliesTest : public WorldHandlerTest {
 };
 
 TEST_F(BiddingRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
-  const std::string cabinetHead = BidByte(10) + BidByte(0) + BidByte(0);
-  const auto item = [](uint16_t id, uint8_t count) {
-    return BidWord(id) + BidWord(1) + BidByte(2) + BidByte(count);
-  };
+  const std::string cabinetHead = Le8(10) + Le8(0) + Le8(0);
+  const auto item = [](uint16_t id, uint8_t count) { return Le16(id) + Le16(1) + Le8(2) + Le8(count); };
   const HandlerCase cases[] = {
-      {"bid window", BidByte(1) + BidByte(2) + "offer", {}, {"castle bid 2 offer"}},
+      {"bid window", Le8(1) + Le8(2) + "offer", {}, {"castle bid 2 offer"}},
       {"bid won",
-       BidByte(2) + BidByte(3) + BidByte(1) + BidInt64(5000000000LL),
+       Le8(2) + Le8(3) + Le8(1) + BidInt64(5000000000LL),
        {GB("竞标「") + "castle3" + GB("」") + GB("成功") + GB("，目前最高标价：") + "5000000000"},
        {}},
       {"bid lost",
-       BidByte(2) + BidByte(8) + BidByte(0) + BidInt64(12),
+       Le8(2) + Le8(8) + Le8(0) + BidInt64(12),
        {GB("竞标「") + "castle8" + GB("」") + GB("失败") + GB("，目前最高标价：") + "12"},
        {}},
       {"bid outbid",
-       BidByte(3) + BidByte(1) + BidInt64(-7),
+       Le8(3) + Le8(1) + BidInt64(-7),
        {GB("组织竞标「") + "castle1" + GB("」") + GB("被取代，退回标价钱：") + "-7"},
        {}},
-      {"materials", BidByte(4) + "amounts", {}, {"materials open 1 amounts"}},
-      {"arranged", BidByte(6) + BidByte(1), {GB("布置总坛成功")}, {}},
-      {"arrangement failed", BidByte(6) + BidByte(2), {GB("布置总坛失败")}, {"arrange again"}},
-      {"other member arranges",
-       BidByte(5) + BidByte(2) + BidLong(kBidMember),
-       {"member" + GB("正在布置总坛")},
-       {}},
-      {"unknown member arranges", BidByte(5) + BidByte(2) + BidLong(4242), {}, {}},
+      {"materials", Le8(4) + "amounts", {}, {"materials open 1 amounts"}},
+      {"arranged", Le8(6) + Le8(1), {GB("布置总坛成功")}, {}},
+      {"arrangement failed", Le8(6) + Le8(2), {GB("布置总坛失败")}, {"arrange again"}},
+      {"other member arranges", Le8(5) + Le8(2) + Le32(kBidMember), {"member" + GB("正在布置总坛")}, {}},
+      {"unknown member arranges", Le8(5) + Le8(2) + Le32(4242), {}, {}},
       {"floor",
-       BidByte(8) + BidByte(1) + BidByte(2) + BidByte(3) + BidByte(4) + BidByte(5) + BidByte(6),
+       Le8(8) + Le8(1) + Le8(2) + Le8(3) + Le8(4) + Le8(5) + Le8(6),
        {},
        {"floor cleared", "put 1 2 3", "put 4 5 6", "fixed pieces", "walk grid"}},
-      {"cabinet denied", BidByte(9) + BidByte(0) + BidByte(1), {GB("你无权使用此柜")}, {}},
-      {"cabinet menu", BidByte(9) + BidByte(0) + BidByte(0), {}, {"box menu"}},
+      {"cabinet denied", Le8(9) + Le8(0) + Le8(1), {GB("你无权使用此柜")}, {}},
+      {"cabinet menu", Le8(9) + Le8(0) + Le8(0), {}, {"box menu"}},
       {"cabinet list",
        cabinetHead + item(40001, 3) + item(40002, 2),
        {},
        {"cabinet cleared", "cabinet 2 entries, units 40001 40001 40001 40002 40002", "cabinet shown"}},
       {"cabinet list denied",
-       BidByte(10) + BidByte(0) + BidByte(1) + item(40001, 1),
+       Le8(10) + Le8(0) + Le8(1) + item(40001, 1),
        {GB("你无权使用此柜")},
        {"cabinet cleared", "cabinet 1 entries, units 40001", "cabinet shown"}},
       {"empty cabinet",
@@ -171,10 +158,10 @@ TEST_F(BiddingRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
        cabinetHead + item(40001, 1) + item(40002, 0) + item(40003, 1),
        {},
        {"cabinet cleared", "cabinet 3 entries, units 40001"}},
-      {"taken out", BidByte(12), {GB("您已经成功提出")}, {}},
-      {"stored without a pending item", BidByte(11), {}, {}},
+      {"taken out", Le8(12), {GB("您已经成功提出")}, {}},
+      {"stored without a pending item", Le8(11), {}, {}},
       {"empty body", "", {}, {}},
-      {"unknown sub-code", BidByte(13) + BidByte(1), {}, {}},
+      {"unknown sub-code", Le8(13) + Le8(1), {}, {}},
   };
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,7 +175,7 @@ TEST_F(BiddingRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
 }
 
 TEST_F(BiddingRepliesTest, TheArrangementTurnsAnnouncedIntoEditingOnly) {
-  const std::string grant = BidByte(5) + BidByte(1) + BidByte(75) + BidWord(3) + BidByte(10) + BidWord(300);
+  const std::string grant = Le8(5) + Le8(1) + Le8(75) + Le16(3) + Le8(10) + Le16(300);
   qo_SceneCtrl->SceneMode = smTileMap;
   Deliver(grant);
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smTileMap);
@@ -205,47 +192,47 @@ TEST_F(BiddingRepliesTest, TheArrangementTurnsAnnouncedIntoEditingOnly) {
 }
 
 TEST_F(BiddingRepliesTest, TheStoreOfAHeadquartersMapLeavesOutItsFixedPieces) {
-  const std::string pieces = BidByte(42) + BidWord(1) + BidWord(2) + BidByte(43) + BidWord(3) + BidWord(4) +
-                             BidByte(96) + BidWord(5) + BidWord(6);
-  Deliver(BidByte(7) + BidWord(9607) + BidLong(0) + pieces);
+  const std::string pieces =
+      Le8(42) + Le16(1) + Le16(2) + Le8(43) + Le16(3) + Le16(4) + Le8(96) + Le16(5) + Le16(6);
+  Deliver(Le8(7) + Le16(9607) + Le32(0) + pieces);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"store", "store piece 43 3 4", "store piece 96 5 6",
                                                      "store registered", "store refreshed"}));
   // Another map: nothing; an existing store keeps its entries.
   windows.calls.clear();
-  Deliver(BidByte(7) + BidWord(9608) + BidLong(0) + pieces);
+  Deliver(Le8(7) + Le16(9608) + Le32(0) + pieces);
   EXPECT_TRUE(windows.calls.empty());
   windows.storeMade = true;
-  Deliver(BidByte(7) + BidWord(9607) + BidLong(0) + pieces);
+  Deliver(Le8(7) + Le16(9607) + Le32(0) + pieces);
   EXPECT_EQ(windows.calls, std::vector<std::string>{"store refreshed"});
   // Off the headquarters maps every kind is kept, and at most 71 pieces.
   windows.storeMade = false;
   own->SetSceneId(9701);
   std::string many;
-  for (int i = 0; i < 75; ++i) many += BidByte(42) + BidWord(static_cast<uint16_t>(i)) + BidWord(0);
+  for (int i = 0; i < 75; ++i) many += Le8(42) + Le16(static_cast<uint16_t>(i)) + Le16(0);
   windows.calls.clear();
-  Deliver(BidByte(7) + BidWord(9701) + BidLong(0) + many);
+  Deliver(Le8(7) + Le16(9701) + Le32(0) + many);
   EXPECT_EQ(windows.calls.size(), 71u + 3u);
   EXPECT_EQ(windows.calls[71], "store piece 42 70 0");
 }
 
 TEST_F(BiddingRepliesTest, BadNumbersAndCutBodiesEndTheHandling) {
-  EXPECT_THROW(Deliver(BidByte(1) + BidByte(0) + "x"), ERangeError);
-  EXPECT_THROW(Deliver(BidByte(2) + BidByte(9) + BidByte(1) + BidInt64(1)), ERangeError);
-  EXPECT_THROW(Deliver(BidByte(5) + BidByte(2) + BidLong(-5)), ERangeError);
-  EXPECT_THROW(Deliver(BidByte(2) + BidByte(1) + BidByte(1) + BidLong(1)), EReadError);
+  EXPECT_THROW(Deliver(Le8(1) + Le8(0) + "x"), ERangeError);
+  EXPECT_THROW(Deliver(Le8(2) + Le8(9) + Le8(1) + BidInt64(1)), ERangeError);
+  EXPECT_THROW(Deliver(Le8(5) + Le8(2) + Le32(-5)), ERangeError);
+  EXPECT_THROW(Deliver(Le8(2) + Le8(1) + Le8(1) + Le32(1)), EReadError);
   EXPECT_TRUE(hud.notices.empty());
   // The floor: the pieces before the cut stay put, the fixed pieces are not placed.
-  EXPECT_THROW(Deliver(BidByte(8) + BidByte(1) + BidByte(2) + BidByte(3) + BidByte(4)), EReadError);
+  EXPECT_THROW(Deliver(Le8(8) + Le8(1) + Le8(2) + Le8(3) + Le8(4)), EReadError);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"floor cleared", "put 1 2 3"}));
   // The 1002nd cabinet entry.
   std::string entries;
-  for (int i = 0; i < 1002; ++i) entries += BidWord(40001) + BidWord(0) + BidByte(0) + BidByte(1);
+  for (int i = 0; i < 1002; ++i) entries += Le16(40001) + Le16(0) + Le8(0) + Le8(1);
   windows.calls.clear();
-  EXPECT_THROW(Deliver(BidByte(10) + BidByte(0) + BidByte(0) + entries), ERangeError);
+  EXPECT_THROW(Deliver(Le8(10) + Le8(0) + Le8(0) + entries), ERangeError);
   EXPECT_EQ(windows.calls, std::vector<std::string>{"cabinet cleared"});
   // 1001 entries are taken.
   windows.calls.clear();
-  Deliver(BidByte(10) + BidByte(0) + BidByte(0) + entries.substr(0, 6 * 1001));
+  Deliver(Le8(10) + Le8(0) + Le8(0) + entries.substr(0, 6 * 1001));
   ASSERT_EQ(windows.calls.size(), 3u);
   EXPECT_EQ(windows.calls[2], "cabinet shown");
 }
@@ -256,12 +243,12 @@ TEST_F(BiddingRepliesTest, AStoredPendingItemLeavesTheBagsWithItsName) {
   qo_Role->AddItem(40001, 3, 4, 0);
   qo_Role->AddItem(40009, 3, 4, 0);
   windows.pendingItem = 40001;
-  Deliver(BidByte(11));
+  Deliver(Le8(11));
   EXPECT_EQ(hud.notices, std::vector<std::string>{GB("您已经成功存入") + "Jade"});
   EXPECT_EQ(qo_Role->CountItemVariant(40001, 3, 4), 0);
   // An item without a record ends the handling: no notice, the item stays.
   windows.pendingItem = 40009;
-  Deliver(BidByte(11));
+  Deliver(Le8(11));
   EXPECT_EQ(hud.notices.size(), 1u);
   EXPECT_EQ(qo_Role->CountItemVariant(40009, 3, 4), 1);
 }
