@@ -19,6 +19,7 @@
 #include "services/event_battle_services.h"
 #include "services/list_window_services.h"
 #include "services/shell_services.h"
+#include "support/byte_builder.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -30,14 +31,8 @@ constexpr int32_t kBoardOther = 71005;
 constexpr int32_t kBoardStranger = 71006;
 constexpr uint16_t kBoardScene = 1001;
 
-std::string BoardLong(int32_t value) {
-  return Int32ToLeBytes(value);
-}
-std::string BoardByte(uint8_t value) {
-  return std::string(1, static_cast<char>(value));
-}
 std::string BoardName(const std::string& name) {
-  return BoardByte(static_cast<uint8_t>(name.size())) + name;
+  return Le8(static_cast<uint8_t>(name.size())) + name;
 }
 std::string BoardValue(int64_t value) {
   std::string bytes;
@@ -85,13 +80,13 @@ TEST_F(BoardAndListRepliesTest, TheTenBoardFillsTheEntriesTheBodyHoldsAndClearsT
   const std::string empties = " =0 =0 =0 =0 =0 =0 =0";
   const HandlerCase cases[] = {
       {"three entries",
-       BoardByte(2) + BoardName("a") + BoardValue(5) + BoardName("b") + BoardValue(-4) + BoardName("c"),
+       Le8(2) + BoardName("a") + BoardValue(5) + BoardName("b") + BoardValue(-4) + BoardName("c"),
        {},
        {"board 2: a=5 b=-4 c=0" + empties}},
-      {"no entries", BoardByte(1), {}, {"board 1: =0 =0 =0" + empties}},
+      {"no entries", Le8(1), {}, {"board 1: =0 =0 =0" + empties}},
       {"eleven entries read ten",
        [] {
-         std::string body = BoardByte(3);
+         std::string body = Le8(3);
          for (int i = 0; i < 11; ++i) body += BoardName(std::to_string(i)) + BoardValue(i);
          return body;
        }(),
@@ -107,29 +102,29 @@ TEST_F(BoardAndListRepliesTest, TheTenBoardFillsTheEntriesTheBodyHoldsAndClearsT
   // An open board ignores the message; a cut entry makes no board at all.
   windows.calls.clear();
   windows.boardOpen = true;
-  Deliver(57, BoardByte(2) + BoardName("a"));
+  Deliver(57, Le8(2) + BoardName("a"));
   EXPECT_TRUE(windows.calls.empty());
   windows.boardOpen = false;
-  EXPECT_THROW(Deliver(57, BoardByte(2) + BoardName("a") + BoardValue(1) + BoardByte(9) + "ab"), EReadError);
-  EXPECT_THROW(Deliver(57, BoardByte(2) + BoardName("a") + "1234"), EReadError);
+  EXPECT_THROW(Deliver(57, Le8(2) + BoardName("a") + BoardValue(1) + Le8(9) + "ab"), EReadError);
+  EXPECT_THROW(Deliver(57, Le8(2) + BoardName("a") + "1234"), EReadError);
   EXPECT_TRUE(windows.calls.empty());
 }
 
 TEST_F(BoardAndListRepliesTest, ChoiceListsPassTheTypeAndTheWholeBody) {
   Deliver(115, "abc");
   Deliver(121, "");
-  Deliver(144, BoardByte(1) + "x");
+  Deliver(144, Le8(1) + "x");
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"list 115 0 'abc'", "list 121 0 ''", "list 144 0 '\x01x'"}));
 }
 
 TEST_F(BoardAndListRepliesTest, TheFightMarkShowsOverAPersonInTheScene) {
   Tqo_Man* other = qo_ManManager->FindMan(kBoardOther);
-  Deliver(126, BoardLong(kBoardStranger));
+  Deliver(126, Le32(kBoardStranger));
   EXPECT_EQ(other->FightMarkShown, 0);
-  EXPECT_THROW(Deliver(126, BoardByte(1)), EReadError);
+  EXPECT_THROW(Deliver(126, Le8(1)), EReadError);
   EXPECT_EQ(other->FightMarkShown, 0);
-  Deliver(126, BoardLong(kBoardOther));
+  Deliver(126, Le32(kBoardOther));
   EXPECT_EQ(other->FightMarkShown, 1);
 }
 
@@ -151,13 +146,13 @@ TEST_F(BoardAndListRepliesTest, MentorRecommendationsCountForTheOwnCharacterAndA
     SCOPED_TRACE(c.name);
     qo_Role->MentorRecommendCount = 5;
     hud.notices.clear();
-    Deliver(145, BoardLong(c.recommender) + BoardLong(c.recommended));
+    Deliver(145, Le32(c.recommender) + Le32(c.recommended));
     EXPECT_EQ(qo_Role->MentorRecommendCount, 5 + c.change);
     EXPECT_EQ(hud.notices, std::vector<std::string>{c.notice});
   }
   // Cut inside the second id: the counter and the ticker stay as they were.
   hud.notices.clear();
-  EXPECT_THROW(Deliver(145, BoardLong(kBoardOwn) + BoardByte(1)), EReadError);
+  EXPECT_THROW(Deliver(145, Le32(kBoardOwn) + Le8(1)), EReadError);
   EXPECT_EQ(qo_Role->MentorRecommendCount, 5);
   EXPECT_TRUE(hud.notices.empty());
 }
@@ -171,13 +166,12 @@ TEST_F(BoardAndListRepliesTest, TheFreePkWarningAsksOnceAndCancelQuitsThroughThe
   ScopedGlobal<Tqo_OKCancelForm_Big> bigScope{qo_OKCancelForm_Big, &bigBox};
 
   // Of message 93 only the daily login state (4/1) asks, however short its fields.
-  for (const std::string& other :
-       {BoardByte(4) + BoardByte(2), BoardByte(1) + BoardByte(1), BoardByte(4), std::string()}) {
+  for (const std::string& other : {Le8(4) + Le8(2), Le8(1) + Le8(1), Le8(4), std::string()}) {
     Deliver(93, other);
     EXPECT_FALSE(bigBox.visible) << ToHex(other);
   }
   EXPECT_FALSE(h.stage->FreePkWarningShown);
-  Deliver(93, BoardByte(4) + BoardByte(1));
+  Deliver(93, Le8(4) + Le8(1));
   EXPECT_TRUE(h.stage->FreePkWarningShown);
   EXPECT_TRUE(bigBox.visible);
   EXPECT_EQ(bigBox.integerTag, 0);
@@ -186,7 +180,7 @@ TEST_F(BoardAndListRepliesTest, TheFreePkWarningAsksOnceAndCancelQuitsThroughThe
   EXPECT_EQ(shell.quits, 0);
   // Asked again in the same run: nothing is asked.
   bigBox.visible = false;
-  Deliver(93, BoardByte(4) + BoardByte(1) + "\x01\x00\x02\x00");
+  Deliver(93, Le8(4) + Le8(1) + "\x01\x00\x02\x00");
   EXPECT_FALSE(bigBox.visible);
 
   // A fresh run whose player cancels leaves through the stage's quit.
