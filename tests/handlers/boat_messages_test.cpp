@@ -21,6 +21,7 @@
 #include "services/list_window_services.h"
 #include "services/sea_services.h"
 #include "shell/stage_ctrl.h"
+#include "support/byte_builder.h"
 #include "support/hex_bytes.h"
 #include "support/journaled_dispatch.h"
 #include "support/scoped_global.h"
@@ -33,17 +34,8 @@ namespace {
 constexpr int32_t kBoatOwn = 700;
 constexpr int32_t kBoatCaptain = 73001;
 
-std::string BoatLong(int32_t value) {
-  return Int32ToLeBytes(value);
-}
-std::string BoatWord(uint16_t value) {
-  return Int16ToLeBytes(value);
-}
-std::string BoatByte(uint8_t value) {
-  return std::string(1, static_cast<char>(value));
-}
 std::string BoatShort(const std::string& text) {
-  return BoatByte(static_cast<uint8_t>(text.size())) + text;
+  return Le8(static_cast<uint8_t>(text.size())) + text;
 }
 
 // A window that stands for the ship control window while it exists.
@@ -154,8 +146,7 @@ class BoatMessagesTest : public ::testing::Test {
   void Send(const std::string& body) { DispatchJournaled(*h.stage, 186, body, rec.calls); }
   std::vector<std::string> Take() { return TakeCalls(rec.calls); }
   static std::string Ship(int32_t id, uint16_t x, uint16_t y) {
-    return BoatLong(id) + BoatByte(2) + BoatShort("Junk") + BoatWord(100) + BoatWord(80) + BoatWord(x) +
-           BoatWord(y);
+    return Le32(id) + Le8(2) + BoatShort("Junk") + Le16(100) + Le16(80) + Le16(x) + Le16(y);
   }
   void InScene(uint16_t scene, uint8_t mode) {
     qo_SceneCtrl->SceneId = scene;
@@ -200,20 +191,20 @@ TEST_F(BoatMessagesTest, WindowsAndNoticesBySubCode) {
     std::vector<std::string> calls;
   };
   const std::vector<Case> cases = {
-      {"yard has room", BoatByte(1) + BoatByte(1) + "x", {"builder 1 01 01 78"}},
-      {"yard full", BoatByte(1) + BoatByte(2), {"ticker " + GB("造船厂已客满，请稍待！")}},
-      {"three ships", BoatByte(1) + BoatByte(3), {"ticker " + GB("每人最多只能拥有三艘船")}},
-      {"builder step", BoatByte(40) + "ab", {"builder 0 28 61 62"}},
-      {"no ships", BoatByte(14), {"ticker " + GB("你没有任何船只")}},
-      {"first choice", BoatByte(14) + "list", {"choice 1 list"}},
-      {"sale choice", BoatByte(49) + "list", {"choice 5 list"}},
-      {"choice by list", BoatByte(47) + "list", {"choice 4 list"}},
-      {"control message", BoatByte(76) + "z", {"control 4C 7A"}},
-      {"control absent", BoatByte(61) + "z", {}},
-      {"sub-code 99 has no row", BoatByte(99) + "z", {}},
-      {"repair cut short", BoatByte(42) + BoatByte(1), {"stopped"}},
-      {"sale of a negative sum", BoatByte(48) + BoatLong(-1), {"stopped"}},
-      {"consigned", BoatByte(103) + BoatByte(1), {"ticker " + GB("寄卖成功")}},
+      {"yard has room", Le8(1) + Le8(1) + "x", {"builder 1 01 01 78"}},
+      {"yard full", Le8(1) + Le8(2), {"ticker " + GB("造船厂已客满，请稍待！")}},
+      {"three ships", Le8(1) + Le8(3), {"ticker " + GB("每人最多只能拥有三艘船")}},
+      {"builder step", Le8(40) + "ab", {"builder 0 28 61 62"}},
+      {"no ships", Le8(14), {"ticker " + GB("你没有任何船只")}},
+      {"first choice", Le8(14) + "list", {"choice 1 list"}},
+      {"sale choice", Le8(49) + "list", {"choice 5 list"}},
+      {"choice by list", Le8(47) + "list", {"choice 4 list"}},
+      {"control message", Le8(76) + "z", {"control 4C 7A"}},
+      {"control absent", Le8(61) + "z", {}},
+      {"sub-code 99 has no row", Le8(99) + "z", {}},
+      {"repair cut short", Le8(42) + Le8(1), {"stopped"}},
+      {"sale of a negative sum", Le8(48) + Le32(-1), {"stopped"}},
+      {"consigned", Le8(103) + Le8(1), {"ticker " + GB("寄卖成功")}},
       {"empty body", "", {}},
   };
   for (const Case& c : cases) {
@@ -226,27 +217,27 @@ TEST_F(BoatMessagesTest, WindowsAndNoticesBySubCode) {
 TEST_F(BoatMessagesTest, AnOpenChoiceWindowIsReplacedAndTheListKindPicksMode7) {
   rec.choiceOpen = true;
   rec.firstListValue = 156;
-  Send(BoatByte(47) + "list");
+  Send(Le8(47) + "list");
   EXPECT_EQ(Take(), (std::vector<std::string>{"close choice", "choice 7 list"}));
-  Send(BoatByte(14) + "list");
+  Send(Le8(14) + "list");
   EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(BoatMessagesTest, MoneyAfterRepairSupplyAndSale) {
   qo_Role->Money = 1000;
-  Send(BoatByte(42) + BoatLong(700));
+  Send(Le8(42) + Le32(700));
   EXPECT_EQ(qo_Role->Money, 700u);
   EXPECT_EQ(Take(), std::vector<std::string>{"ticker " + GB("整艘船已修复好") + "300"});
-  Send(BoatByte(46) + BoatLong(650) + BoatByte(0));
+  Send(Le8(46) + Le32(650) + Le8(0));
   EXPECT_EQ(qo_Role->Money, 650u);
   EXPECT_EQ(Take(), std::vector<std::string>{"ticker " + GB("补给失败")});
-  Send(BoatByte(48) + BoatLong(9000));
+  Send(Le8(48) + Le32(9000));
   EXPECT_EQ(qo_Role->Money, 9000u);
 }
 
 TEST_F(BoatMessagesTest, AnOwnShipSettingOutFromAHarbourLandsAtTheHarbourPoint) {
   InScene(9855, smTileMap);
-  Send(BoatByte(30) + BoatLong(kBoatOwn) + BoatByte(3) + BoatShort("cap") + "state");
+  Send(Le8(30) + Le32(kBoatOwn) + Le8(3) + BoatShort("cap") + "state");
   // The own player's record names the captain.
   EXPECT_EQ(Take(), (std::vector<std::string>{"add 700 3 0 0 422 800 cap", "control state 3 state",
                                               "show control 0", "captain "}));
@@ -257,14 +248,14 @@ TEST_F(BoatMessagesTest, AnOwnShipSettingOutFromAHarbourLandsAtTheHarbourPoint) 
 
 TEST_F(BoatMessagesTest, AnOwnShipOnTheMapSailsFromThePointersTarget) {
   InScene(1200, smTileMap);
-  Send(BoatByte(30) + BoatLong(kBoatOwn) + BoatByte(1) + BoatShort(""));
+  Send(Le8(30) + Le32(kBoatOwn) + Le8(1) + BoatShort(""));
   // A target of (0, 0) takes the own person's position.
   EXPECT_EQ(Take().front(), "add 700 1 0 0 300 400 ");
 }
 
 TEST_F(BoatMessagesTest, BoardingAnotherShipFromASceneMapEntersTheSeaScene) {
   InScene(66, smSceneMap);
-  Send(BoatByte(30) + BoatLong(kBoatCaptain) + BoatByte(2) + BoatShort("cap"));
+  Send(Le8(30) + Le32(kBoatCaptain) + Le8(2) + BoatShort("cap"));
   EXPECT_EQ(qo_SceneCtrl->SavedMode, smSceneMap);
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smTileMap);
   EXPECT_EQ(qo_SceneCtrl->SceneLoading, 0);
@@ -277,7 +268,7 @@ TEST_F(BoatMessagesTest, TheShipListSkipsTheParkingPointOnlyInItsHarbours) {
   for (uint16_t scene : {9853, 9855}) {
     SCOPED_TRACE(scene);
     InScene(scene, smTileMap);
-    Send(BoatByte(60) + Ship(5, 980, 1127));
+    Send(Le8(60) + Ship(5, 980, 1127));
     const std::vector<std::string> want =
         scene == 9853 ? std::vector<std::string>{"control made 1"}
                       : std::vector<std::string>{"add 5 2 100 80 980 1127 Junk", "control made 1"};
@@ -288,7 +279,7 @@ TEST_F(BoatMessagesTest, TheShipListSkipsTheParkingPointOnlyInItsHarbours) {
   rec.currentShip = 9;
   InScene(9800, smSceneMap);
   // The second record is cut short: the first stays applied.
-  Send(BoatByte(60) + Ship(9, 1, 2) + Ship(6, 1, 2).substr(0, 7));
+  Send(Le8(60) + Ship(9, 1, 2) + Ship(6, 1, 2).substr(0, 7));
   EXPECT_EQ(Take(),
             (std::vector<std::string>{"durability 9 80 100", "current durability 80 100", "stopped"}));
 }
@@ -298,8 +289,7 @@ TEST_F(BoatMessagesTest, FireUsesAmmunitionOfTheCurrentShipAndMarksTheOwnAimedSh
   rec.currentShip = 9;
   rec.armed = 12;
   const auto fire = [](int32_t ship, uint8_t a, uint8_t slot) {
-    return BoatByte(51) + BoatLong(ship) + BoatByte(a) + BoatWord(2) + BoatWord(10) + BoatWord(20) +
-           BoatByte(5) + BoatByte(slot) + BoatByte(6);
+    return Le8(51) + Le32(ship) + Le8(a) + Le16(2) + Le16(10) + Le16(20) + Le8(5) + Le8(slot) + Le8(6);
   };
   Send(fire(9, 3, 6));
   EXPECT_EQ(Take(), (std::vector<std::string>{"ammunition 6", "fired", "shot 9 10 20 6 1 5 6 2"}));
@@ -316,8 +306,7 @@ TEST_F(BoatMessagesTest, FireUsesAmmunitionOfTheCurrentShipAndMarksTheOwnAimedSh
 TEST_F(BoatMessagesTest, AShotLandsAtTheTransmittedPointLess30000) {
   rec.managerPresent = true;
   const auto shot = [](int32_t ship) {
-    return BoatByte(52) + BoatWord(4) + BoatWord(30100) + BoatWord(30200) + BoatLong(ship) + BoatByte(1) +
-           BoatByte(2);
+    return Le8(52) + Le16(4) + Le16(30100) + Le16(30200) + Le32(ship) + Le8(1) + Le8(2);
   };
   Send(shot(0));
   EXPECT_EQ(Take(), std::vector<std::string>{"effect 4 4 75 120"});
@@ -336,40 +325,40 @@ TEST_F(BoatMessagesTest, ShipsInPortEndTheOwnRideOnTheCurrentShip) {
   rec.currentShip = 9;
   qo_Role->ShipCartValue = 9;
   const auto port = [](int32_t ship) {
-    return BoatLong(ship) + BoatByte(0) + BoatShort("n") + BoatWord(11) + BoatWord(12) + BoatByte(0);
+    return Le32(ship) + Le8(0) + BoatShort("n") + Le16(11) + Le16(12) + Le8(0);
   };
-  Send(BoatByte(77) + port(4) + port(9));
+  Send(Le8(77) + port(4) + port(9));
   EXPECT_EQ(Take(), (std::vector<std::string>{"leaves 4 11 12", "leaves 9 11 12"}));
   EXPECT_EQ(qo_Role->ShipCartValue, 0);
 }
 
 TEST_F(BoatMessagesTest, PersonsBoardAndLeave) {
   Tqo_Man& person = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(kBoatCaptain));
-  Send(BoatByte(82) + BoatLong(kBoatCaptain) + BoatByte(1) + BoatLong(kBoatOwn) + BoatByte(3) + BoatLong(5));
+  Send(Le8(82) + Le32(kBoatCaptain) + Le8(1) + Le32(kBoatOwn) + Le8(3) + Le32(5));
   EXPECT_EQ(person.OnDeck, 1);
   EXPECT_EQ(own->OnDeck, 0);
 }
 
 TEST_F(BoatMessagesTest, ServerShipsLoadWholeRecordsOnly) {
-  Send(BoatByte(100) + std::string(14, 'a') + std::string(5, 'b'));
+  Send(Le8(100) + std::string(14, 'a') + std::string(5, 'b'));
   EXPECT_EQ(Take(), (std::vector<std::string>{"server ship " + ToHex(std::string(14, 'a')), "stopped"}));
   EXPECT_TRUE(rec.managerPresent);
 }
 
 TEST_F(BoatMessagesTest, AnInvitationInBattleIsRefusedWithoutAsking) {
-  const std::string invite = BoatByte(17) + BoatLong(kBoatCaptain) + "Junk";
+  const std::string invite = Le8(17) + Le32(kBoatCaptain) + "Junk";
   Send(invite);
   EXPECT_EQ(Take(), std::vector<std::string>{"ask 73001 captain" + GB("邀请你上「") + "Junk" +
                                              GB("」号，你是否愿意跟他(她)一起冒险？")});
   ASSERT_TRUE(rec.answerBox);
   rec.answerBox(true, kBoatCaptain);
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{
-                                ToHex(BoatByte(156) + BoatByte(14) + BoatLong(kBoatCaptain) + BoatByte(1))});
+  EXPECT_EQ(h.TakeQueued(),
+            std::vector<std::string>{ToHex(Le8(156) + Le8(14) + Le32(kBoatCaptain) + Le8(1))});
   rec.inBattle = true;
   Send(invite);
   EXPECT_TRUE(Take().empty());
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{
-                                ToHex(BoatByte(156) + BoatByte(14) + BoatLong(kBoatCaptain) + BoatByte(2))});
+  EXPECT_EQ(h.TakeQueued(),
+            std::vector<std::string>{ToHex(Le8(156) + Le8(14) + Le32(kBoatCaptain) + Le8(2))});
 }
 
 }  // namespace
