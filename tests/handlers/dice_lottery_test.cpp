@@ -17,6 +17,7 @@
 #include "services/mini_game_services.h"
 #include "services/scene_services.h"
 #include "shell/game_set.h"
+#include "support/byte_builder.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -25,12 +26,6 @@ namespace {
 constexpr int32_t kDiceOwn = 500;
 constexpr uint16_t kDiceScene = 1001;
 
-std::string DiceLong(int32_t value) {
-  return Int32ToLeBytes(value);
-}
-std::string DiceWord(uint16_t value) {
-  return Int16ToLeBytes(value);
-}
 std::string DiceBytes(std::initializer_list<uint8_t> bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
@@ -121,7 +116,7 @@ TEST_F(DiceLotteryTest, OpeningATableEntersDiceModeOnceAndKeepsTheModeOfEntry) {
 TEST_F(DiceLotteryTest, TheLockListShowsItsLinesUnlessARecordIsBad) {
   const std::string reasons = DiceBytes({2, 3}) + "bot" + DiceBytes({4}) + "spam";
   const auto record = [](int32_t id, uint8_t reason, uint16_t left) {
-    return DiceLong(id) + DiceBytes({reason}) + DiceWord(left) + DiceBytes({0, 0});
+    return Le32(id) + DiceBytes({reason}) + Le16(left) + DiceBytes({0, 0});
   };
   Deliver(154, DiceBytes({4}) + reasons + record(70001, 2, 30) + record(70002, 1, 5));
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"set lock lines 0", "show lock lines 2"}));
@@ -149,11 +144,11 @@ TEST_F(DiceLotteryTest, TheLockListShowsItsLinesUnlessARecordIsBad) {
 
 TEST_F(DiceLotteryTest, TheSingleThrowRecordsTheWinBeyondTheStake) {
   qo_Role->Money = 1000;
-  Deliver(155, DiceBytes({1, 2, 3}) + DiceLong(1300));  // no table: nothing
+  Deliver(155, DiceBytes({1, 2, 3}) + Le32(1300));  // no table: nothing
   EXPECT_EQ(qo_Role->Money, 1000u);
   Deliver(154, DiceBytes({1}));
   vo_DiceHandle->Stake = 100;
-  Deliver(155, DiceBytes({4, 5, 6}) + DiceLong(1300));
+  Deliver(155, DiceBytes({4, 5, 6}) + Le32(1300));
   EXPECT_EQ(vo_DiceHandle->State, 2);
   EXPECT_EQ(vo_DiceHandle->Dice, (std::array<uint8_t, 3>{4, 5, 6}));
   EXPECT_EQ(vo_DiceHandle->LastWin, 200);
@@ -167,15 +162,15 @@ TEST_F(DiceLotteryTest, TheSingleThrowRecordsTheWinBeyondTheStake) {
 
 TEST_F(DiceLotteryTest, AMemberLeavingMovesTheSeatsBehindUp) {
   TVO_MultiDiceHandle& wager = OpenWager({9, 71001, 71002, 71003, 71004});
-  Deliver(171, DiceBytes({2}) + DiceLong(71003));
+  Deliver(171, DiceBytes({2}) + Le32(71003));
   EXPECT_EQ(wager.Members[3].Id, 71004);
   EXPECT_EQ(wager.Members[3].Points, 7100);
   EXPECT_EQ(wager.Members[4].Id, 0);
   EXPECT_EQ(wager.Members[6].Id, 0);
   EXPECT_EQ(wager.Members[2].Id, 71002);
-  Deliver(171, DiceBytes({2}) + DiceLong(5555));  // not seated: nothing
+  Deliver(171, DiceBytes({2}) + Le32(5555));  // not seated: nothing
   EXPECT_EQ(wager.Members[3].Id, 71004);
-  Deliver(171, DiceBytes({2}) + DiceLong(9));  // the leader ends the wager
+  Deliver(171, DiceBytes({2}) + Le32(9));  // the leader ends the wager
   EXPECT_EQ(vo_MultiDiceHandle.get(), nullptr);
   EXPECT_EQ(hud.TakeNotices(), GB("队长结束赌局") + "|");
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smSceneMap);
@@ -185,57 +180,57 @@ TEST_F(DiceLotteryTest, AMemberLeavingMovesTheSeatsBehindUp) {
 TEST_F(DiceLotteryTest, TheWagerFollowsStakeConfirmationsAndThrows) {
   TVO_MultiDiceHandle& wager = OpenWager({9, kDiceOwn, 71002});
   wager.State = 1;
-  Deliver(171, DiceBytes({4}) + DiceLong(50));
+  Deliver(171, DiceBytes({4}) + Le32(50));
   EXPECT_EQ(wager.State, 2);
   EXPECT_EQ(wager.Stake, 50);
   EXPECT_EQ(wager.Pot, 50);
   EXPECT_EQ(wager.Members[0].Confirmed, 1);
-  Deliver(171, DiceBytes({1}) + DiceLong(71002));
+  Deliver(171, DiceBytes({1}) + Le32(71002));
   EXPECT_EQ(wager.State, 2);
-  Deliver(171, DiceBytes({1}) + DiceLong(kDiceOwn));
+  Deliver(171, DiceBytes({1}) + Le32(kDiceOwn));
   EXPECT_EQ(wager.State, 3);
   EXPECT_EQ(wager.Members[1].Confirmed, 1);
   EXPECT_EQ(wager.Members[2].Confirmed, 1);
   EXPECT_EQ(wager.Pot, 150);
-  Deliver(171, DiceBytes({3}) + DiceLong(71002) + DiceBytes({3, 4}));
+  Deliver(171, DiceBytes({3}) + Le32(71002) + DiceBytes({3, 4}));
   EXPECT_EQ(wager.State, 6);
   EXPECT_EQ(wager.Members[2].Points, 7);
-  Deliver(171, DiceBytes({3}) + DiceLong(kDiceOwn) + DiceBytes({6, 6}));
+  Deliver(171, DiceBytes({3}) + Le32(kDiceOwn) + DiceBytes({6, 6}));
   EXPECT_EQ(wager.State, 7);
   EXPECT_EQ(wager.LastDice, (std::array<uint8_t, 2>{6, 6}));
-  Deliver(171, DiceBytes({5}) + DiceLong(880));
+  Deliver(171, DiceBytes({5}) + Le32(880));
   EXPECT_EQ(wager.MoneyAfter, 880);
   EXPECT_EQ(qo_Role->Money, 880u);
   // A new stake while the game runs keeps state 5.
   Deliver(171, DiceBytes({6}));
-  Deliver(171, DiceBytes({4}) + DiceLong(70));
+  Deliver(171, DiceBytes({4}) + Le32(70));
   EXPECT_EQ(wager.State, 5);
   EXPECT_EQ(wager.Pot, 70);
   Deliver(171, DiceBytes({8}));
   EXPECT_EQ(wager.State, 4);
   Deliver(171, DiceBytes({9}));
   EXPECT_EQ(wager.State, 8);
-  Deliver(171, DiceBytes({10, 1}) + DiceLong(90));
+  Deliver(171, DiceBytes({10, 1}) + Le32(90));
   EXPECT_EQ(wager.Stake, 90);
   EXPECT_EQ(wager.Pot, 90);
   Deliver(171, DiceBytes({10, 2}));
   EXPECT_EQ(hud.TakeNotices(), GB("已有人确认赌注不可变更赌注") + "|");
   // Cut inside the thrower's dice: nothing changes.
-  EXPECT_THROW(Deliver(171, DiceBytes({3}) + DiceLong(71002) + DiceBytes({1})), EReadError);
+  EXPECT_THROW(Deliver(171, DiceBytes({3}) + Le32(71002) + DiceBytes({1})), EReadError);
   EXPECT_EQ(wager.State, 8);
   EXPECT_EQ(wager.LastDice, (std::array<uint8_t, 2>{6, 6}));
   Deliver(171, DiceBytes({7}));
   EXPECT_EQ(vo_MultiDiceHandle.get(), nullptr);
   EXPECT_EQ(hud.TakeNotices(), GB("赌局取消") + "|");
-  Deliver(171, DiceBytes({4}) + DiceLong(1));  // no wager: nothing
+  Deliver(171, DiceBytes({4}) + Le32(1));  // no wager: nothing
 }
 
 TEST_F(DiceLotteryTest, TheLotteryBuysTicketsPaysTheWinAndSpendsTheTickets) {
   qo_Role->Money = 1000;
-  Deliver(164, DiceWord(40322) + DiceWord(0) + DiceBytes({1}) + DiceLong(900) + DiceLong(77));
+  Deliver(164, Le16(40322) + Le16(0) + DiceBytes({1}) + Le32(900) + Le32(77));
   EXPECT_EQ(qo_Role->Money, 900u);
   EXPECT_EQ(qo_Role->LotteryValue, 77);
-  Deliver(164, DiceWord(40322) + DiceWord(0) + DiceBytes({1}) + DiceLong(800) + DiceLong(78));
+  Deliver(164, Le16(40322) + Le16(0) + DiceBytes({1}) + Le32(800) + Le32(78));
   // The tickets in bag 3 beside another item (the tests hold no item table to sort bought items by).
   qo_Role->BagAt(3)[0] = {
       .item = 40322, .valueWord = 0, .uses = 1, .present = 1, .state = 0, .timedValue = 0};
@@ -257,14 +252,14 @@ TEST_F(DiceLotteryTest, TheLotteryBuysTicketsPaysTheWinAndSpendsTheTickets) {
                {"unchanged money", 1500, GB("您未中奖")}};
   for (const auto& c : draws) {
     SCOPED_TRACE(c.name);
-    Deliver(165, DiceLong(c.money));
+    Deliver(165, Le32(c.money));
     EXPECT_EQ(qo_Role->Money, static_cast<uint32_t>(c.money));
     EXPECT_EQ(hud.TakeNotices(), c.notice + "|");
     EXPECT_EQ(DiceSlotsHolding(40322), 0);
   }
   EXPECT_EQ(DiceSlotsHolding(40001), 1);
   // Cut before the lottery value: the money is taken, the value stays.
-  EXPECT_THROW(Deliver(164, DiceWord(40322) + DiceWord(0) + DiceBytes({1}) + DiceLong(10)), EReadError);
+  EXPECT_THROW(Deliver(164, Le16(40322) + Le16(0) + DiceBytes({1}) + Le32(10)), EReadError);
   EXPECT_EQ(qo_Role->Money, 10u);
   EXPECT_EQ(qo_Role->LotteryValue, 78);
 }
