@@ -12,6 +12,7 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "scene/firework_services.h"
+#include "support/byte_builder.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 
@@ -20,16 +21,9 @@ namespace {
 constexpr int32_t kFireworkOwn = 600;
 constexpr uint16_t kFireworkScene = 1001;
 
-std::string FireworkLong(int32_t value) {
-  return Int32ToLeBytes(value);
-}
-std::string FireworkByte(uint8_t value) {
-  return std::string(1, static_cast<char>(value));
-}
 // Kind 1, 2 or 5 with its point, colour and variant.
 std::string FireworkAt(uint8_t kind, int32_t x, int32_t y, uint8_t colour, uint8_t variant) {
-  return FireworkByte(kind) + FireworkLong(x) + FireworkLong(y) + FireworkByte(colour) +
-         FireworkByte(variant);
+  return Le8(kind) + Le32(x) + Le32(y) + Le8(colour) + Le8(variant);
 }
 
 class FireworkRecorder : public TFireworkServices {
@@ -68,28 +62,28 @@ TEST_F(FireworksMessagesTest, TextFireworksTakeAFreeSlotWithBurstsByKindAndLengt
        {},
        {"bursts 300 200 size 0 count 8", "text slot 1 kind 1 at 300 200 'hi' colour 4 layout 1"}},
       {"overhead, 31 bytes",
-       FireworkByte(3) + std::string(31, 'a'),
+       Le8(3) + std::string(31, 'a'),
        {},
        {"bursts 500 400 size 0 count 8",
         "text slot 1 kind 2 at 500 400 '" + std::string(31, 'a') + "' colour 5 layout 2"}},
       {"overhead, 40 bytes",
-       FireworkByte(3) + std::string(40, 'b'),
+       Le8(3) + std::string(40, 'b'),
        {},
        {"bursts 500 400 size 0 count 16",
         "text slot 1 kind 2 at 500 400 '" + std::string(40, 'b') + "' colour 5 layout 2"}},
       {"overhead, 64 bytes",
-       FireworkByte(3) + std::string(64, 'c'),
+       Le8(3) + std::string(64, 'c'),
        {},
        {"bursts 500 400 size 0 count 24",
         "text slot 1 kind 2 at 500 400 '" + std::string(64, 'c') + "' colour 5 layout 2"}},
       {"overhead, 100 bytes",
-       FireworkByte(3) + std::string(100, 'd'),
+       Le8(3) + std::string(100, 'd'),
        {},
        {"bursts 500 400 size 0 count 32",
         "text slot 1 kind 2 at 500 400 '" + std::string(100, 'd') + "' colour 5 layout 2"}},
       // Kind 3 reads no point: the bytes that look like one are text.
       {"overhead reads no point",
-       FireworkByte(3) + FireworkLong(7),
+       Le8(3) + Le32(7),
        {},
        {"bursts 500 400 size 0 count 8", "text slot 1 kind 2 at 500 400 '\x07' colour 5 layout 2"}},
       {"unknown kind", FireworkAt(7, 1, 2, 3, 4) + "x", {}, {}},
@@ -105,11 +99,11 @@ TEST_F(FireworksMessagesTest, TextFireworksTakeAFreeSlotWithBurstsByKindAndLengt
 TEST_F(FireworksMessagesTest, EveryTextSlotBusyStartsNothing) {
   fireworks.freeSlot = 0;
   Deliver(FireworkAt(2, 300, 200, 4, 1) + "hi");
-  Deliver(FireworkByte(3) + "hello");
+  Deliver(Le8(3) + "hello");
   EXPECT_TRUE(fireworks.calls.empty());
   // A slot number outside the ten is taken as none free.
   fireworks.freeSlot = 11;
-  Deliver(FireworkByte(3) + "hello");
+  Deliver(Le8(3) + "hello");
   EXPECT_TRUE(fireworks.calls.empty());
 }
 
@@ -141,9 +135,9 @@ TEST_F(FireworksMessagesTest, FestiveShowsSetKindVariantAndRequest) {
     uint8_t themeHigh;
   };
   const ShowCase cases[] = {
-      {"show off", FireworkByte(4), 0, 0, 0},
+      {"show off", Le8(4), 0, 0, 0},
       {"show variant from the message", FireworkAt(5, 0, 0, 1, 2), 0, 2, 2},
-      {"random variant", FireworkByte(6), 0, 1, 3},
+      {"random variant", Le8(6), 0, 1, 3},
   };
   for (const ShowCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,18 +153,17 @@ TEST_F(FireworksMessagesTest, FestiveShowsSetKindVariantAndRequest) {
   // Any kind clears the variant first, even one that does nothing else.
   qo_MapCtrl->FireShowTheme = 3;
   qo_MapCtrl->FireShowRunning = 0;
-  Deliver(FireworkByte(8));
+  Deliver(Le8(8));
   EXPECT_EQ(qo_MapCtrl->FireShowTheme, 0);
   EXPECT_EQ(qo_MapCtrl->FireShowRunning, 0);
 }
 
 TEST_F(FireworksMessagesTest, ACutBodyStopsAfterClearingTheVariant) {
   qo_MapCtrl->FireShowTheme = 3;
-  EXPECT_THROW(Deliver(FireworkByte(2) + FireworkLong(300) + FireworkByte(1)), EReadError);
+  EXPECT_THROW(Deliver(Le8(2) + Le32(300) + Le8(1)), EReadError);
   EXPECT_EQ(qo_MapCtrl->FireShowTheme, 0);
   EXPECT_TRUE(fireworks.calls.empty());
-  EXPECT_THROW(Deliver(FireworkByte(1) + FireworkLong(300) + FireworkLong(200) + FireworkByte(1)),
-               EReadError);
+  EXPECT_THROW(Deliver(Le8(1) + Le32(300) + Le32(200) + Le8(1)), EReadError);
   EXPECT_EQ(qo_MapCtrl->FireShows[0].Kind, 0);
   EXPECT_EQ(qo_MapCtrl->FireShowRunning, 0);
   EXPECT_THROW(Deliver(""), EReadError);
