@@ -25,6 +25,7 @@
 #include "services/hud_services.h"
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
+#include "support/byte_builder.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/cursor.h"
@@ -35,16 +36,6 @@ constexpr int32_t kLoveOwn = 500;
 constexpr int32_t kLoveSpouse = 71001;
 constexpr int32_t kLoveStranger = 71002;
 constexpr uint16_t kLoveScene = 1001;
-
-std::string LoveLong(int32_t value) {
-  return Int32ToLeBytes(value);
-}
-std::string LoveWord(uint16_t value) {
-  return Int16ToLeBytes(value);
-}
-std::string LoveByte(uint8_t value) {
-  return std::string(1, static_cast<char>(value));
-}
 
 class LoveRecordingHud : public NoticeRecordingHud {
  public:
@@ -99,38 +90,34 @@ class LoveRepliesTest : public WorldHandlerTest {
 
 TEST_F(LoveRepliesTest, EachSubCodeTellsThePlayerWhatItSays) {
   const HandlerCase cases[] = {
-      {"copy book without arts", LoveByte(1), {GB("未记录武功无法开启抄本")}},
+      {"copy book without arts", Le8(1), {GB("未记录武功无法开启抄本")}},
       {"gun loaded",
-       LoveByte(9) + LoveWord(58100) + LoveWord(2068) + LoveByte(1),
+       Le8(9) + Le16(58100) + Le16(2068) + Le8(1),
        {GB("装弹成功 目前剩余弹发") + "5" + GB(" 已装过弹发") + "2"}},
       {"gun unloaded",
-       LoveByte(10) + LoveWord(58100) + LoveWord(4) + LoveByte(1),
+       Le8(10) + Le16(58100) + Le16(4) + Le8(1),
        {GB("取弹成功 目前剩余弹发") + "1" + GB(" 已装过弹发") + "0"}},
       {"love refused by the partner",
-       LoveByte(12) + LoveLong(kLoveSpouse) + LoveByte(2),
+       Le8(12) + Le32(kLoveSpouse) + Le8(2),
        {"spouse" + GB("感到很抱歉，无法接受你的请求")}},
-      {"love refused by a stranger", LoveByte(12) + LoveLong(kLoveStranger) + LoveByte(2), {}},
-      {"spouse wants a child",
-       LoveByte(14) + LoveLong(kLoveSpouse) + LoveByte(1),
-       {"spouse" + GB("回答要小孩")}},
-      {"spouse wants none",
-       LoveByte(14) + LoveLong(kLoveSpouse) + LoveByte(2),
-       {"spouse" + GB("回答不要小孩")}},
-      {"stranger's answer", LoveByte(14) + LoveLong(kLoveStranger) + LoveByte(1), {}},
-      {"nobody found", LoveByte(17) + LoveLong(0), {GB("搜寻不到此人的下落")}},
+      {"love refused by a stranger", Le8(12) + Le32(kLoveStranger) + Le8(2), {}},
+      {"spouse wants a child", Le8(14) + Le32(kLoveSpouse) + Le8(1), {"spouse" + GB("回答要小孩")}},
+      {"spouse wants none", Le8(14) + Le32(kLoveSpouse) + Le8(2), {"spouse" + GB("回答不要小孩")}},
+      {"stranger's answer", Le8(14) + Le32(kLoveStranger) + Le8(1), {}},
+      {"nobody found", Le8(17) + Le32(0), {GB("搜寻不到此人的下落")}},
       {"found overseas",
-       LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(10305) + LoveLong(5) + LoveLong(6),
+       Le8(17) + Le32(kLoveSpouse) + Le16(10305) + Le32(5) + Le32(6),
        {GB("你已成功找到") + "spouse" + GB("行踪  但此人正在海外 位置将不会显示于地图")}},
       {"found in a farm area",
-       LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(9504) + LoveLong(5) + LoveLong(6),
+       Le8(17) + Le32(kLoveSpouse) + Le16(9504) + Le32(5) + Le32(6),
        {GB("你已成功找到") + "spouse" + GB("行踪  此人正在") + "place5" + GB("的耕种区")}},
       {"found in a village",
-       LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(9520) + LoveLong(5) + LoveLong(6),
+       Le8(17) + Le32(kLoveSpouse) + Le16(9520) + Le32(5) + Le32(6),
        {GB("你已成功找到") + "spouse" + GB("行踪  此人正在") + "village11" + GB("的耕种区")}},
       {"found on the map",
-       LoveByte(17) + LoveLong(kLoveStranger) + LoveWord(1001) + LoveLong(5) + LoveLong(6),
+       Le8(17) + Le32(kLoveStranger) + Le16(1001) + Le32(5) + Le32(6),
        {GB("你已成功找到") + GB("行踪  位置将显示于地图(用绿点表示)")}},
-      {"unknown sub-code", LoveByte(99) + LoveLong(kLoveSpouse), {}},
+      {"unknown sub-code", Le8(99) + Le32(kLoveSpouse), {}},
   };
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,17 +129,17 @@ TEST_F(LoveRepliesTest, EachSubCodeTellsThePlayerWhatItSays) {
 
 TEST_F(LoveRepliesTest, TheSearchMarkerHoldsTheFoundPlaceOrTheHiddenPoint) {
   FrameTick = 777;
-  Deliver(LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(1001) + LoveLong(320) + LoveLong(-40));
+  Deliver(Le8(17) + Le32(kLoveSpouse) + Le16(1001) + Le32(320) + Le32(-40));
   EXPECT_EQ(qo_SceneCtrl->TrackAt, 777u);
   EXPECT_EQ(qo_SceneCtrl->TrackScene, 1001);
   EXPECT_EQ(qo_SceneCtrl->TrackX, 320);
   EXPECT_EQ(qo_SceneCtrl->TrackY, -40);
-  Deliver(LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(9813) + LoveLong(320) + LoveLong(40));
+  Deliver(Le8(17) + Le32(kLoveSpouse) + Le16(9813) + Le32(320) + Le32(40));
   EXPECT_EQ(qo_SceneCtrl->TrackScene, 9813);
   EXPECT_EQ(qo_SceneCtrl->TrackX, -2000);
   EXPECT_EQ(qo_SceneCtrl->TrackY, -2000);
   // Cut inside the point: the marker stays as it was.
-  EXPECT_THROW(Deliver(LoveByte(17) + LoveLong(kLoveSpouse) + LoveWord(1001) + LoveLong(1)), EReadError);
+  EXPECT_THROW(Deliver(Le8(17) + Le32(kLoveSpouse) + Le16(1001) + Le32(1)), EReadError);
   EXPECT_EQ(qo_SceneCtrl->TrackScene, 9813);
 }
 
@@ -160,17 +147,17 @@ TEST_F(LoveRepliesTest, ALoveRequestIsRefusedInAComaOrACarriageAndAskedOtherwise
   // The coma test comes before the carriage test.
   actors.riding = true;
   qo_Role->Status[9] = 31;
-  Deliver(LoveByte(11) + LoveLong(kLoveSpouse));
+  Deliver(Le8(11) + Le32(kLoveSpouse));
   EXPECT_EQ(hud.notices.back(), "spouse" + GB("邀你恩爱，但你昏迷中"));
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A3 0A 02"});
   qo_Role->Status[9] = 30;
-  Deliver(LoveByte(11) + LoveLong(kLoveStranger));
+  Deliver(Le8(11) + Le32(kLoveStranger));
   EXPECT_EQ(hud.notices.back(), GB("邀你恩爱，但你在马车上"));
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A3 0A 02"});
   EXPECT_FALSE(countdown.visible);
   actors.riding = false;
   hud.notices.clear();
-  Deliver(LoveByte(11) + LoveLong(kLoveSpouse));
+  Deliver(Le8(11) + Le32(kLoveSpouse));
   EXPECT_TRUE(hud.notices.empty());
   EXPECT_TRUE(countdown.visible);
   EXPECT_EQ(countdown.integerTag, kLoveSpouse);
@@ -179,7 +166,7 @@ TEST_F(LoveRepliesTest, ALoveRequestIsRefusedInAComaOrACarriageAndAskedOtherwise
   countdown.Confirm();
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A3 0A 01"});
   // The child question answered no.
-  Deliver(LoveByte(13));
+  Deliver(Le8(13));
   EXPECT_EQ(countdown.integerTag, 0);
   countdown.Cancel();
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"A3 0C 02"});
@@ -188,42 +175,40 @@ TEST_F(LoveRepliesTest, ALoveRequestIsRefusedInAComaOrACarriageAndAskedOtherwise
 TEST_F(LoveRepliesTest, LoveRecordsPairAndPartTheCoupleAndEndOnACutRecord) {
   // A carriage ride ignores every record.
   actors.riding = true;
-  Deliver(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(2));
+  Deliver(Le8(15) + Le32(kLoveOwn) + Le32(kLoveSpouse) + Le8(2));
   EXPECT_FALSE(qo_Cursor->busy);
   EXPECT_EQ(own->EffectBits & 2, 0);
   actors.riding = false;
-  Deliver(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(2));
+  Deliver(Le8(15) + Le32(kLoveOwn) + Le32(kLoveSpouse) + Le8(2));
   EXPECT_TRUE(qo_Cursor->busy);
   EXPECT_NE(own->EffectBits & 2, 0);
   // The spouse's pending question is withdrawn as the pair ends.
   std::vector<std::string> answers;
   question.AskWithTag(kLoveOwn, "?",
                       [&answers](bool ok, int32_t tag) { answers.push_back(Format("%d %d", ok, tag)); });
-  Deliver(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(3));
+  Deliver(Le8(15) + Le32(kLoveOwn) + Le32(kLoveSpouse) + Le8(3));
   EXPECT_EQ(answers, std::vector<std::string>{Format("0 %d", kLoveOwn)});
   EXPECT_EQ(hud.notices.back(), GB("对方结束爱的请求"));
   EXPECT_FALSE(qo_Cursor->busy);
   // A person aboard a ship while the own character is ashore ends the list.
   qo_ManManager->FindMan(kLoveSpouse)->OnDeck = 1;
-  Deliver(LoveByte(15) + LoveLong(kLoveSpouse) + LoveLong(kLoveOwn) + LoveByte(2) + LoveLong(kLoveOwn) +
-          LoveLong(kLoveSpouse) + LoveByte(2));
+  Deliver(Le8(15) + Le32(kLoveSpouse) + Le32(kLoveOwn) + Le8(2) + Le32(kLoveOwn) + Le32(kLoveSpouse) +
+          Le8(2));
   EXPECT_FALSE(qo_Cursor->busy);
   qo_ManManager->FindMan(kLoveSpouse)->OnDeck = 0;
   // The first record is applied, the cut second one ends the handling.
-  EXPECT_THROW(
-      Deliver(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(2) + LoveLong(kLoveOwn)),
-      EReadError);
+  EXPECT_THROW(Deliver(Le8(15) + Le32(kLoveOwn) + Le32(kLoveSpouse) + Le8(2) + Le32(kLoveOwn)), EReadError);
   EXPECT_TRUE(qo_Cursor->busy);
   // A negative person id ends the handling too.
-  EXPECT_THROW(Deliver(LoveByte(15) + LoveLong(-1) + LoveLong(kLoveSpouse) + LoveByte(3)), ERangeError);
+  EXPECT_THROW(Deliver(Le8(15) + Le32(-1) + Le32(kLoveSpouse) + Le8(3)), ERangeError);
   EXPECT_TRUE(qo_Cursor->busy);
 }
 
 TEST_F(LoveRepliesTest, TheHeartArmsTheLoveCursorOfTheOwnCharacterOnly) {
-  Deliver(LoveByte(15) + LoveLong(kLoveSpouse) + LoveLong(kLoveOwn) + LoveByte(1));
+  Deliver(Le8(15) + Le32(kLoveSpouse) + Le32(kLoveOwn) + Le8(1));
   EXPECT_NE(qo_ManManager->FindMan(kLoveSpouse)->EffectBits & 2, 0);
   EXPECT_NE(qo_Cursor->cursorKind, 61);
-  Deliver(LoveByte(15) + LoveLong(kLoveOwn) + LoveLong(kLoveSpouse) + LoveByte(1));
+  Deliver(Le8(15) + Le32(kLoveOwn) + Le32(kLoveSpouse) + Le8(1));
   EXPECT_EQ(qo_Cursor->cursorKind, 61);
   EXPECT_TRUE(qo_Cursor->targeting);
   EXPECT_TRUE(static_cast<bool>(qo_Cursor->clickCallback));
@@ -236,7 +221,7 @@ TEST_F(LoveRepliesTest, TheGunChangesTheAmmunitionAndTheCurrentEntry) {
   hud.hasGun = true;
   hud.gun = {
       .item = 58100, .secondValue = 4, .grade = 1, .capacity = 6, .remainingBullets = 1, .freeBullets = 6};
-  Deliver(LoveByte(9) + LoveWord(58101) + LoveWord(2068) + LoveByte(3));
+  Deliver(Le8(9) + Le16(58101) + Le16(2068) + Le8(3));
   EXPECT_EQ(qo_Role->CountItemSlots(58214), 1);
   EXPECT_EQ(qo_Role->CountItemSlots(58100), 0);
   EXPECT_EQ(qo_Role->CountItemVariant(58101, 2068, 3), 1);
@@ -246,36 +231,36 @@ TEST_F(LoveRepliesTest, TheGunChangesTheAmmunitionAndTheCurrentEntry) {
   EXPECT_EQ(hud.gun.remainingBullets, 5);
   EXPECT_EQ(hud.gun.freeBullets, 4);
   // More bullets loaded before than the gun holds: no free bullet, never a wrapped count.
-  Deliver(LoveByte(10) + LoveWord(58101) + LoveWord(0x2000) + LoveByte(3));
+  Deliver(Le8(10) + Le16(58101) + Le16(0x2000) + Le8(3));
   EXPECT_EQ(qo_Role->CountItemSlots(58214), 2);
   EXPECT_EQ(hud.gun.freeBullets, 0);
   // Without a current entry only the ammunition changes.
   hud.hasGun = false;
-  Deliver(LoveByte(9) + LoveWord(58102) + LoveWord(4) + LoveByte(3));
+  Deliver(Le8(9) + Le16(58102) + Le16(4) + Le8(3));
   EXPECT_EQ(qo_Role->CountItemSlots(58214), 1);
   EXPECT_EQ(qo_Role->CountItemSlots(58102), 0);
 }
 
 TEST_F(LoveRepliesTest, TheCopyBookOpensTheStudyWindowAndTellsTheServer) {
-  Deliver(LoveByte(1) + LoveWord(1001) + LoveWord(1002));
+  Deliver(Le8(1) + Le16(1001) + Le16(1002));
   EXPECT_EQ(windows.calls,
             std::vector<std::string>{"copy book 2 names, first id 1001 value 100, title '', mode 2"});
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"24 05 02"});
   // Cut inside an art id: nothing opens.
   windows.calls.clear();
-  EXPECT_THROW(Deliver(LoveByte(1) + LoveWord(1001) + LoveByte(3)), EReadError);
+  EXPECT_THROW(Deliver(Le8(1) + Le16(1001) + Le8(3)), EReadError);
   EXPECT_TRUE(windows.calls.empty());
 }
 
 TEST_F(LoveRepliesTest, SmallSubCodesReachTheirOwners) {
-  Deliver(LoveByte(16) + LoveWord(321));
+  Deliver(Le8(16) + Le16(321));
   EXPECT_EQ(windows.calls, std::vector<std::string>{"slot machine 321"});
   qo_Role->AddItem(58204, 0, 7, 0);
-  Deliver(LoveByte(19));
+  Deliver(Le8(19));
   EXPECT_EQ(qo_Role->CountItemSlots(58204), 0);
-  Deliver(LoveByte(51) + LoveWord(58100) + LoveWord(9) + LoveByte(2));
+  Deliver(Le8(51) + Le16(58100) + Le16(9) + Le8(2));
   EXPECT_EQ(qo_Role->CountItemVariant(58100, 9, 2), 1);
-  EXPECT_THROW(Deliver(LoveByte(51) + LoveWord(58100)), EReadError);
+  EXPECT_THROW(Deliver(Le8(51) + Le16(58100)), EReadError);
   EXPECT_THROW(Deliver(""), EReadError);
 }
 
@@ -296,11 +281,11 @@ TEST_F(LoveRepliesTest, TheInlaidPieceComesBackAndBrokenToolsAreTold) {
     int32_t inlaid;  // copies of item 58100 (second value 9, grade 2) afterwards
   };
   const ItemResultCase cases[] = {
-      {"inlay", false, LoveByte(50) + LoveWord(58100) + LoveWord(9) + LoveByte(2), {GB("武防镶嵌成功")}, 1},
-      {"inlay cut short", false, LoveByte(50) + LoveWord(58100) + LoveWord(9), {}, 0},
-      {"gun in a battle", true, LoveByte(22) + "x", {GB("火枪已损坏")}, 0},
-      {"gun outside a battle", false, LoveByte(22) + "x", {}, 0},
-      {"kite", false, LoveByte(23), {GB("风筝已损坏")}, 0},
+      {"inlay", false, Le8(50) + Le16(58100) + Le16(9) + Le8(2), {GB("武防镶嵌成功")}, 1},
+      {"inlay cut short", false, Le8(50) + Le16(58100) + Le16(9), {}, 0},
+      {"gun in a battle", true, Le8(22) + "x", {GB("火枪已损坏")}, 0},
+      {"gun outside a battle", false, Le8(22) + "x", {}, 0},
+      {"kite", false, Le8(23), {GB("风筝已损坏")}, 0},
   };
   for (const ItemResultCase& c : cases) {
     SCOPED_TRACE(c.name);
