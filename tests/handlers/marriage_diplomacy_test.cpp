@@ -27,6 +27,7 @@
 #include "services/list_window_services.h"
 #include "services/mini_game_services.h"
 #include "services/organisation_services.h"
+#include "support/byte_builder.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/editor.h"
@@ -38,16 +39,6 @@ constexpr int32_t kWedOwn = 500;
 constexpr int32_t kWedBride = 71001;
 constexpr int32_t kWedGroom = 71002;
 constexpr int32_t kWedStranger = 71003;
-
-std::string WedLong(int32_t value) {
-  return Int32ToLeBytes(value);
-}
-std::string WedWord(uint16_t value) {
-  return Int16ToLeBytes(value);
-}
-std::string WedByte(uint8_t value) {
-  return std::string(1, static_cast<char>(value));
-}
 
 class WedRecordingHud : public NoticeRecordingHud {
  public:
@@ -145,62 +136,55 @@ class MarriageDiplomacyTest : public WorldHandlerTest {
 };
 
 TEST_F(MarriageDiplomacyTest, EachMarriageSubCodeTellsAndOpensWhatItSays) {
-  RunCases(
-      174,
-      {
-          {"booking window", WedByte(1) + "slots", {}, {"booking 1 'slots'"}},
-          {"booking changed", WedByte(16) + "old", {}, {"booking 2 'old'"}},
-          {"booking failed", WedByte(2) + WedWord(0), {GB("预约失败")}, {}},
-          {"gifts set", WedByte(3) + WedByte(1), {GB("设定抽奖礼品成功")}, {}},
-          {"gifts refused", WedByte(3) + WedByte(2), {GB("设定抽奖礼品失败")}, {}},
-          {"not booked", WedByte(3) + WedByte(3), {GB("没预约")}, {}},
-          {"wedding over", WedByte(3) + WedByte(4), {GB("婚礼已经结束")}, {}},
-          {"gift result unknown", WedByte(3) + WedByte(5), {}, {}},
-          {"cards received", WedByte(4) + WedByte(1) + "cards", {}, {"fill cards 'cards'"}},
-          {"more cards without a window", WedByte(4) + WedByte(2) + "more", {GB("发送喜帖失败")}, {}},
-          {"proposal of a known player",
-           WedByte(5) + WedLong(kWedBride),
-           {},
-           {Format("ask marriage %d '", kWedBride) + "me" + GB("，你愿意和") + "bride" +
-            GB("白头偕老，不离不弃，携手共渡一辈子吗？") + "'"}},
-          {"proposal of a stranger",
-           WedByte(5) + WedLong(kWedStranger),
-           {},
-           {Format("ask marriage %d ''", kWedStranger)}},
-          {"marriage refused",
-           WedByte(7) + WedLong(kWedBride) + WedLong(kWedGroom) + "why",
-           {"bride" + GB("与") + "groom" + GB("拒绝结成连理，") + "why"},
-           {}},
-          {"refused by a stranger", WedByte(7) + WedLong(kWedBride) + WedLong(kWedStranger) + "why", {}, {}},
-          {"card sent",
-           WedByte(8) + WedLong(kWedGroom) + WedWord(1) + WedWord(2),
-           {"groom" + GB("寄喜帖给你")},
-           {}},
-          {"gift change", WedByte(9) + "gifts", {}, {"gifts 2 'gifts'"}},
-          {"card reading", WedByte(10) + "card", {}, {"read card 'card'"}},
-          {"divorce refused",
-           WedByte(12) + WedLong(kWedBride) + WedLong(kWedGroom) + WedByte(2),
-           {"bride" + GB("与") + "groom" + GB("不同意离婚")},
-           {}},
-          {"divorce agreed",
-           WedByte(12) + WedLong(kWedBride) + WedLong(kWedGroom) + WedByte(1),
-           {"bride" + GB("与") + "groom" + GB("同意离婚")},
-           {}},
-          {"bonus exchanged",
-           WedByte(19) + WedByte(1) + WedWord(42),
-           {GB("兑换成功，剩余红利点数：") + "42", GB("玩家可至灯笼中的装备，点选”其它”查看及核对物品")},
-           {}},
-          {"bonus short",
-           WedByte(19) + WedByte(0) + WedWord(3),
-           {GB("红利点数不足，剩余红利点数：") + "3"},
-           {}},
-          {"unknown sub-code", WedByte(99) + WedLong(kWedBride), {}, {}},
-      });
+  RunCases(174,
+           {
+               {"booking window", Le8(1) + "slots", {}, {"booking 1 'slots'"}},
+               {"booking changed", Le8(16) + "old", {}, {"booking 2 'old'"}},
+               {"booking failed", Le8(2) + Le16(0), {GB("预约失败")}, {}},
+               {"gifts set", Le8(3) + Le8(1), {GB("设定抽奖礼品成功")}, {}},
+               {"gifts refused", Le8(3) + Le8(2), {GB("设定抽奖礼品失败")}, {}},
+               {"not booked", Le8(3) + Le8(3), {GB("没预约")}, {}},
+               {"wedding over", Le8(3) + Le8(4), {GB("婚礼已经结束")}, {}},
+               {"gift result unknown", Le8(3) + Le8(5), {}, {}},
+               {"cards received", Le8(4) + Le8(1) + "cards", {}, {"fill cards 'cards'"}},
+               {"more cards without a window", Le8(4) + Le8(2) + "more", {GB("发送喜帖失败")}, {}},
+               {"proposal of a known player",
+                Le8(5) + Le32(kWedBride),
+                {},
+                {Format("ask marriage %d '", kWedBride) + "me" + GB("，你愿意和") + "bride" +
+                 GB("白头偕老，不离不弃，携手共渡一辈子吗？") + "'"}},
+               {"proposal of a stranger",
+                Le8(5) + Le32(kWedStranger),
+                {},
+                {Format("ask marriage %d ''", kWedStranger)}},
+               {"marriage refused",
+                Le8(7) + Le32(kWedBride) + Le32(kWedGroom) + "why",
+                {"bride" + GB("与") + "groom" + GB("拒绝结成连理，") + "why"},
+                {}},
+               {"refused by a stranger", Le8(7) + Le32(kWedBride) + Le32(kWedStranger) + "why", {}, {}},
+               {"card sent", Le8(8) + Le32(kWedGroom) + Le16(1) + Le16(2), {"groom" + GB("寄喜帖给你")}, {}},
+               {"gift change", Le8(9) + "gifts", {}, {"gifts 2 'gifts'"}},
+               {"card reading", Le8(10) + "card", {}, {"read card 'card'"}},
+               {"divorce refused",
+                Le8(12) + Le32(kWedBride) + Le32(kWedGroom) + Le8(2),
+                {"bride" + GB("与") + "groom" + GB("不同意离婚")},
+                {}},
+               {"divorce agreed",
+                Le8(12) + Le32(kWedBride) + Le32(kWedGroom) + Le8(1),
+                {"bride" + GB("与") + "groom" + GB("同意离婚")},
+                {}},
+               {"bonus exchanged",
+                Le8(19) + Le8(1) + Le16(42),
+                {GB("兑换成功，剩余红利点数：") + "42", GB("玩家可至灯笼中的装备，点选”其它”查看及核对物品")},
+                {}},
+               {"bonus short", Le8(19) + Le8(0) + Le16(3), {GB("红利点数不足，剩余红利点数：") + "3"}, {}},
+               {"unknown sub-code", Le8(99) + Le32(kWedBride), {}, {}},
+           });
 }
 
 TEST_F(MarriageDiplomacyTest, ABookingAsksForTheGiftsOnceAndTakesTheirFee) {
   qo_Role->Money = 5000;
-  Marriage(WedByte(2) + WedWord(256));  // any result but 0 is a booking
+  Marriage(Le8(2) + Le16(256));  // any result but 0 is a booking
   EXPECT_EQ(hud.TakeNotices(),
             GB("预约成功") + "|" + GB("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)") + "|");
   EXPECT_EQ(windows.calls, std::vector<std::string>{"gifts 1 ''"});
@@ -208,17 +192,17 @@ TEST_F(MarriageDiplomacyTest, ABookingAsksForTheGiftsOnceAndTakesTheirFee) {
   // With the gift window open, or the command window's flag set, only the success is told.
   windows.calls.clear();
   windows.existing = {TWeddingWindow::Gifts};
-  Marriage(WedByte(2) + WedWord(1));
+  Marriage(Le8(2) + Le16(1));
   windows.existing.clear();
   windows.commandFlag = true;
-  Marriage(WedByte(2) + WedWord(1));
+  Marriage(Le8(2) + Le16(1));
   EXPECT_EQ(hud.TakeNotices(), GB("预约成功") + "|" + GB("预约成功") + "|");
   EXPECT_TRUE(windows.calls.empty());
   EXPECT_EQ(qo_Role->Money, 3000u);
   // Less money than the fee leaves nothing, never a wrapped sum.
   windows.commandFlag = false;
   qo_Role->Money = 500;
-  Marriage(WedByte(2) + WedWord(1));
+  Marriage(Le8(2) + Le16(1));
   EXPECT_EQ(qo_Role->Money, 0u);
 }
 
@@ -226,77 +210,77 @@ TEST_F(MarriageDiplomacyTest, AnOpenWindowIsNotOpenedAgain) {
   windows.existing = {TWeddingWindow::Booking, TWeddingWindow::Gifts, TWeddingWindow::InvitationCards,
                       TWeddingWindow::CardReading, TWeddingWindow::Proposal};
   RunCases(174, {
-                    {"booking", WedByte(1) + "x", {}, {}},
-                    {"booking changed", WedByte(16) + "x", {}, {}},
-                    {"gifts", WedByte(9) + "x", {}, {}},
-                    {"card reading", WedByte(10) + "x", {}, {}},
-                    {"proposal", WedByte(5) + WedLong(kWedBride), {}, {}},
-                    {"more cards", WedByte(4) + WedByte(3) + "more", {}, {"add cards 'more'"}},
-                    {"new cards replace", WedByte(4) + WedByte(1) + "new", {}, {"fill cards 'new'"}},
+                    {"booking", Le8(1) + "x", {}, {}},
+                    {"booking changed", Le8(16) + "x", {}, {}},
+                    {"gifts", Le8(9) + "x", {}, {}},
+                    {"card reading", Le8(10) + "x", {}, {}},
+                    {"proposal", Le8(5) + Le32(kWedBride), {}, {}},
+                    {"more cards", Le8(4) + Le8(3) + "more", {}, {"add cards 'more'"}},
+                    {"new cards replace", Le8(4) + Le8(1) + "new", {}, {"fill cards 'new'"}},
                 });
 }
 
 TEST_F(MarriageDiplomacyTest, TheWeddingStartsTheMapShowAndPicturesOnlyWithTheCompanion) {
-  Marriage(WedByte(6) + WedLong(kWedBride) + WedLong(kWedStranger));
+  Marriage(Le8(6) + Le32(kWedBride) + Le32(kWedStranger));
   EXPECT_EQ(qo_MapCtrl->FireShowRunning, 0) << "a stranger's wedding shows nothing";
   EXPECT_EQ(hud.TakeNotices(), "");
   qo_MapCtrl->FireShowCounter = 30;
-  Marriage(WedByte(6) + WedLong(kWedBride) + WedLong(kWedGroom));
+  Marriage(Le8(6) + Le32(kWedBride) + Le32(kWedGroom));
   EXPECT_EQ(hud.TakeNotices(), GB("恭喜") + "bride" + GB("与") + "groom" + GB("结婚") + "|");
   EXPECT_EQ(qo_MapCtrl->FireShowCounter, 0);
   EXPECT_EQ(qo_MapCtrl->FireShowRunning, 1);
   EXPECT_EQ(qo_MapCtrl->FirstFireShow, 1);
   EXPECT_EQ(qo_MapCtrl->WeddingFlag, 0);
   windows.companionOwner = kWedGroom;
-  Marriage(WedByte(6) + WedLong(kWedBride) + WedLong(kWedGroom));
+  Marriage(Le8(6) + Le32(kWedBride) + Le32(kWedGroom));
   EXPECT_EQ(qo_MapCtrl->WeddingFlag, 1);
   // The short show of sub-code 13.
   qo_MapCtrl->FireShowRunning = 0;
   qo_MapCtrl->FirstFireShow = 0;
-  Marriage(WedByte(13));
+  Marriage(Le8(13));
   EXPECT_EQ(qo_MapCtrl->FireShowCounter, 65);
   EXPECT_EQ(qo_MapCtrl->FireShowRunning, 1);
   EXPECT_EQ(qo_MapCtrl->FirstFireShow, 0);
 }
 
 TEST_F(MarriageDiplomacyTest, TheDivorceAndPledgeQuestionsAnswerThroughTheCommandWindow) {
-  Marriage(WedByte(11) + WedLong(kWedStranger));
+  Marriage(Le8(11) + Le32(kWedStranger));
   EXPECT_TRUE(hud.questions.empty());
-  Marriage(WedByte(11) + WedLong(kWedBride));
+  Marriage(Le8(11) + Le32(kWedBride));
   ASSERT_EQ(hud.questions,
             std::vector<std::string>{Format("%d:", kWedBride) + "bride" + GB("提出离婚的要求，你答应吗？")});
   hud.lastAnswer(false, hud.lastTag);
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"8A 0C 59 15 01 00 02"});
   hud.questions.clear();
-  Marriage(WedByte(17) + WedLong(kWedStranger));
-  Marriage(WedByte(17) + WedLong(kWedGroom));
+  Marriage(Le8(17) + Le32(kWedStranger));
+  Marriage(Le8(17) + Le32(kWedGroom));
   EXPECT_EQ(hud.questions, std::vector<std::string>{"0:" + GB("你是否肯为了爱你眼前的人而死？")});
 }
 
 TEST_F(MarriageDiplomacyTest, TheSpouseAndPartnerNamesKeepSixteenBytesAndABlankOneDropsTheId) {
   qo_Role->Spouse = 7;
   qo_Role->PartnerId = 8;
-  Marriage(WedByte(14) + "abcdefghijklmnopqrstu");
-  Marriage(WedByte(15) + "partner");
+  Marriage(Le8(14) + "abcdefghijklmnopqrstu");
+  Marriage(Le8(15) + "partner");
   EXPECT_EQ(qo_Role->SpouseName, "abcdefghijklmnop");
   EXPECT_EQ(qo_Role->Spouse, 7);
   EXPECT_EQ(qo_Role->PartnerName, "partner");
-  Marriage(WedByte(14) + "   ");
-  Marriage(WedByte(15));
+  Marriage(Le8(14) + "   ");
+  Marriage(Le8(15));
   EXPECT_EQ(qo_Role->SpouseName, "   ");
   EXPECT_EQ(qo_Role->Spouse, 0);
   EXPECT_EQ(qo_Role->PartnerName, "");
   EXPECT_EQ(qo_Role->PartnerId, 0);
   // A divorce agreed empties the spouse name even between strangers.
   qo_Role->SpouseName = "spouse";
-  Marriage(WedByte(12) + WedLong(kWedStranger) + WedLong(kWedStranger + 1) + WedByte(1));
+  Marriage(Le8(12) + Le32(kWedStranger) + Le32(kWedStranger + 1) + Le8(1));
   EXPECT_EQ(qo_Role->SpouseName, "");
   EXPECT_EQ(hud.TakeNotices(), "");
 }
 
 TEST_F(MarriageDiplomacyTest, TheReferralResultGoesToTheChatLogOrTellsTheNewPlayer) {
   const auto referral = [](uint8_t mode, int32_t newPlayer, int32_t referrer) {
-    return WedByte(18) + WedByte(mode) + WedLong(newPlayer) + WedLong(referrer);
+    return Le8(18) + Le8(mode) + Le32(newPlayer) + Le32(referrer);
   };
   Marriage(referral(1, kWedBride, kWedGroom));
   Marriage(referral(1, kWedBride, kWedStranger));
@@ -330,7 +314,7 @@ TEST_F(MarriageDiplomacyTest, TheReferrerQuestionsOpenAHiddenBonusWindowThatAnsw
   Tqo_TextInputForm input;
   ScopedGlobal<Tqo_TextInputForm> inputScope{qo_TextInputForm, &input};
   ServerRegionFlags = {false, false, true, true};
-  Marriage(WedByte(20));
+  Marriage(Le8(20));
   ServerRegionFlags = {};
   ASSERT_NE(Dox_Bonus, nullptr);
   EXPECT_FALSE(Dox_Bonus->visible);
@@ -341,10 +325,10 @@ TEST_F(MarriageDiplomacyTest, TheReferrerQuestionsOpenAHiddenBonusWindowThatAnsw
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"8A 10 2A 00 00 00"});
   EXPECT_EQ(Dox_Bonus, nullptr) << "the answer closes the window";
   WedDropBonusWindow(form);
-  Marriage(WedByte(20));
+  Marriage(Le8(20));
   EXPECT_EQ(input.Editor().Text(), "TW") << "no region flag: the home prefix";
   WedDropBonusWindow(Dox_Bonus);
-  Marriage(WedByte(21));
+  Marriage(Le8(21));
   ASSERT_NE(Dox_Bonus, nullptr);
   EXPECT_EQ(input.Editor().Text(), "");
   WedDropBonusWindow(Dox_Bonus);
@@ -352,17 +336,17 @@ TEST_F(MarriageDiplomacyTest, TheReferrerQuestionsOpenAHiddenBonusWindowThatAnsw
 
 TEST_F(MarriageDiplomacyTest, MarriageBodiesCutShortOrWithNegativeIdsStopAtTheField) {
   qo_Role->SpouseName = "kept";
-  EXPECT_THROW(Marriage(WedByte(12) + WedLong(-1) + WedLong(kWedBride) + WedByte(1)), ERangeError);
+  EXPECT_THROW(Marriage(Le8(12) + Le32(-1) + Le32(kWedBride) + Le8(1)), ERangeError);
   EXPECT_EQ(qo_Role->SpouseName, "kept");
-  EXPECT_THROW(Marriage(WedByte(12) + WedLong(kWedBride) + WedLong(kWedGroom)), EReadError);
+  EXPECT_THROW(Marriage(Le8(12) + Le32(kWedBride) + Le32(kWedGroom)), EReadError);
   EXPECT_EQ(qo_Role->SpouseName, "kept");
-  EXPECT_THROW(Marriage(WedByte(18) + WedByte(1) + WedLong(kWedBride) + WedLong(-5)), ERangeError);
-  EXPECT_THROW(Marriage(WedByte(6) + WedLong(kWedBride) + WedWord(1)), EReadError);
+  EXPECT_THROW(Marriage(Le8(18) + Le8(1) + Le32(kWedBride) + Le32(-5)), ERangeError);
+  EXPECT_THROW(Marriage(Le8(6) + Le32(kWedBride) + Le16(1)), EReadError);
   EXPECT_EQ(qo_MapCtrl->FireShowRunning, 0);
   qo_Role->Money = 5000;
-  EXPECT_THROW(Marriage(WedByte(2) + WedByte(1)), EReadError);
+  EXPECT_THROW(Marriage(Le8(2) + Le8(1)), EReadError);
   EXPECT_EQ(qo_Role->Money, 5000u);
-  EXPECT_THROW(Marriage(WedByte(19) + WedByte(1) + WedByte(2)), EReadError);
+  EXPECT_THROW(Marriage(Le8(19) + Le8(1) + Le8(2)), EReadError);
   EXPECT_THROW(Marriage(""), EReadError);
   EXPECT_TRUE(hud.chatLines.empty());
   EXPECT_EQ(hud.TakeNotices(), "");
@@ -377,17 +361,14 @@ TEST_F(MarriageDiplomacyTest, DiplomacyQuestionsAndAnswersFollowTheAwaitedState)
   RunCases(
       173,
       {
-          {"war asked", WedByte(1) + "Red", {}, {}},
-          {"war accepted, not awaited",
-           WedByte(4) + WedByte(1) + "Red",
-           {GB("我方") + yes + "Red" + GB("宣战")},
-           {}},
-          {"help refused", WedByte(5) + WedByte(2) + "Red", {GB("我方") + no + "Red" + GB("求援")}, {}},
-          {"peace", WedByte(6) + WedByte(1) + "Red", {GB("我方") + yes + "Red" + GB("谈和")}, {}},
-          {"alliance refused", WedByte(7) + WedByte(2) + "Red", {GB("我方") + no + "Red" + GB("结盟")}, {}},
-          {"alliance ended", WedByte(9) + "Red", {"Red" + GB("与") + "Own" + GB("解除同盟")}, {}},
-          {"answer byte above 17", WedByte(30) + WedByte(1) + "Blue", {}, {}},
-          {"sub-code 0", WedByte(0) + "Green", {}, {}},
+          {"war asked", Le8(1) + "Red", {}, {}},
+          {"war accepted, not awaited", Le8(4) + Le8(1) + "Red", {GB("我方") + yes + "Red" + GB("宣战")}, {}},
+          {"help refused", Le8(5) + Le8(2) + "Red", {GB("我方") + no + "Red" + GB("求援")}, {}},
+          {"peace", Le8(6) + Le8(1) + "Red", {GB("我方") + yes + "Red" + GB("谈和")}, {}},
+          {"alliance refused", Le8(7) + Le8(2) + "Red", {GB("我方") + no + "Red" + GB("结盟")}, {}},
+          {"alliance ended", Le8(9) + "Red", {"Red" + GB("与") + "Own" + GB("解除同盟")}, {}},
+          {"answer byte above 17", Le8(30) + Le8(1) + "Blue", {}, {}},
+          {"sub-code 0", Le8(0) + "Green", {}, {}},
       });
   EXPECT_EQ(commandForm->diplomacyOrgName, "Green");
   EXPECT_EQ(commandForm->ownSideDiplomacyFlag, 0);
@@ -404,12 +385,12 @@ TEST_F(MarriageDiplomacyTest, DiplomacyQuestionsAndAnswersFollowTheAwaitedState)
   };
   for (const auto& c : awaited) {
     commandForm->ownSideDiplomacyFlag = 1;
-    Diplomacy(WedByte(c.subCode) + WedByte(c.answer) + "Red");
+    Diplomacy(Le8(c.subCode) + Le8(c.answer) + "Red");
     EXPECT_EQ(hud.TakeNotices(), c.notice + "|");
     EXPECT_EQ(commandForm->ownSideDiplomacyFlag, 2);
   }
   commandForm->ownSideDiplomacyFlag = 1;
-  Diplomacy(WedByte(0));
+  Diplomacy(Le8(0));
   EXPECT_EQ(commandForm->ownSideDiplomacyFlag, 2);
   EXPECT_EQ(commandForm->diplomacyOrgName, "");
 }
@@ -427,7 +408,7 @@ TEST_F(MarriageDiplomacyTest, DiplomacyProposalsAskAndTheAnswerCarriesTheStoredN
   };
   for (const auto& c : proposals) {
     hud.questions.clear();
-    Diplomacy(WedByte(c.subCode) + "Red");
+    Diplomacy(Le8(c.subCode) + "Red");
     EXPECT_EQ(hud.questions, std::vector<std::string>{c.question});
     hud.lastAnswer(true, hud.lastTag);
     EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{c.sent});
@@ -437,21 +418,21 @@ TEST_F(MarriageDiplomacyTest, DiplomacyProposalsAskAndTheAnswerCarriesTheStoredN
 TEST_F(MarriageDiplomacyTest, DiplomacyNewsListsAndNoticesGoToTheirWindows) {
   commandForm->ownSideDiplomacyFlag = 1;
   RunCases(173, {
-                    {"news", WedByte(10) + "today", {}, {"news 'today'"}},
-                    {"list 11", WedByte(11) + "abc", {}, {"list 4 bytes"}},
-                    {"list 15", WedByte(15), {}, {"list 1 bytes"}},
-                    {"list 17", WedByte(17) + "x", {}, {"list 2 bytes"}},
-                    {"notice", WedByte(16) + "peace", {}, {"diplomacy notice 'peace'"}},
+                    {"news", Le8(10) + "today", {}, {"news 'today'"}},
+                    {"list 11", Le8(11) + "abc", {}, {"list 4 bytes"}},
+                    {"list 15", Le8(15), {}, {"list 1 bytes"}},
+                    {"list 17", Le8(17) + "x", {}, {"list 2 bytes"}},
+                    {"notice", Le8(16) + "peace", {}, {"diplomacy notice 'peace'"}},
                 });
   EXPECT_EQ(commandForm->ownSideDiplomacyFlag, 1) << "the routed sub-codes leave the state";
   qo_SceneCtrl->FeatureListPending = 1;
   RunCases(173, {
-                    {"awaited feature list", WedByte(16) + "rows", {}, {"feature list 0 14 'rows'"}},
-                    {"then the notice again", WedByte(16) + "rows", {}, {"diplomacy notice 'rows'"}},
+                    {"awaited feature list", Le8(16) + "rows", {}, {"feature list 0 14 'rows'"}},
+                    {"then the notice again", Le8(16) + "rows", {}, {"diplomacy notice 'rows'"}},
                 });
   EXPECT_EQ(qo_SceneCtrl->FeatureListPending, 0);
   EXPECT_THROW(Diplomacy(""), EReadError);
-  EXPECT_THROW(Diplomacy(WedByte(4)), EReadError);
+  EXPECT_THROW(Diplomacy(Le8(4)), EReadError);
   EXPECT_EQ(commandForm->ownSideDiplomacyFlag, 1);
 }
 
@@ -459,21 +440,21 @@ TEST_F(MarriageDiplomacyTest, OrganisationMailOpensTheWriterOrTellsTheCost) {
   RunCases(152, {
                     {"empty body", "", {}, {}},
                     {"writer opened",
-                     WedByte(1) + WedLong(500),
+                     Le8(1) + Le32(500),
                      {GB("寄信给全组织人员，共需花费：") + "500"},
                      {"org mail window"}},
-                    {"sent", WedByte(3) + WedLong(12), {GB("已经成功寄给") + "12" + GB("人")}, {}},
-                    {"unknown result", WedByte(4) + WedLong(12), {}, {}},
+                    {"sent", Le8(3) + Le32(12), {GB("已经成功寄给") + "12" + GB("人")}, {}},
+                    {"unknown result", Le8(4) + Le32(12), {}, {}},
                 });
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailBeingWritten);
-  Deliver(152, WedByte(2) + WedLong(700));
+  Deliver(152, Le8(2) + Le32(700));
   EXPECT_EQ(hud.TakeNotices(), GB("组织里的钱不够，需花费：") + "700|");
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kNoMailWindow);
   bird.mailWindowState = Tqo_BirdButton::kMailListShown;
-  Deliver(152, WedByte(2) + WedLong(700));
+  Deliver(152, Le8(2) + Le32(700));
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailListShown);
   windows.calls.clear();
-  EXPECT_THROW(Deliver(152, WedByte(1) + WedWord(5)), EReadError);
+  EXPECT_THROW(Deliver(152, Le8(1) + Le16(5)), EReadError);
   EXPECT_TRUE(windows.calls.empty());
   EXPECT_EQ(bird.mailWindowState, Tqo_BirdButton::kMailListShown);
 }
