@@ -18,6 +18,7 @@
 #include "scene/scene_ctrl.h"
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
+#include "support/byte_builder.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 
@@ -30,22 +31,13 @@ constexpr int32_t kOrgStranger = 5999;  // not in the player directory
 constexpr uint16_t kOrgGuild = 12;
 constexpr uint16_t kOrgOtherGuild = 13;
 
-std::string OrgLong(int32_t value) {
-  return Int32ToLeBytes(value);
-}
-std::string OrgWord(uint16_t value) {
-  return Int16ToLeBytes(value);
-}
 std::string OrgInt64(int64_t value) {
   const auto bits = static_cast<uint64_t>(value);
   return Int32ToLeBytes(static_cast<int32_t>(bits & 0xFFFFFFFFu)) +
          Int32ToLeBytes(static_cast<int32_t>(bits >> 32));
 }
-std::string OrgByte(uint8_t value) {
-  return std::string(1, static_cast<char>(value));
-}
 std::string OrgShort(const std::string& text) {
-  return OrgByte(static_cast<uint8_t>(text.size())) + text;
+  return Le8(static_cast<uint8_t>(text.size())) + text;
 }
 
 class OrgWindowRecorder : public TOrganisationServices {
@@ -119,17 +111,17 @@ class OrgRepliesTest : public ::testing::Test {
 TEST_F(OrgRepliesTest, NominationsAndTheFoundingOfAnOrganisation) {
   qo_Role->RecommendRight = 1;
   qo_Role->RecommendValue = 4;
-  Send(78, OrgLong(kOrgOwn) + OrgLong(kOrgAnn));
+  Send(78, Le32(kOrgOwn) + Le32(kOrgAnn));
   EXPECT_EQ(qo_Role->RecommendRight, 0);
-  Send(78, OrgLong(kOrgAnn) + OrgLong(kOrgOwn));
+  Send(78, Le32(kOrgAnn) + Le32(kOrgOwn));
   EXPECT_EQ(qo_Role->RecommendValue, 5);
-  Send(78, OrgLong(kOrgAnn) + OrgLong(kOrgBob));
+  Send(78, Le32(kOrgAnn) + Le32(kOrgBob));
   EXPECT_EQ(Tickers(), (std::vector<std::string>{GB("推举成功"), GB("有人推举你，目前举荐值是") + "5"}));
 
   // The own founding: the own organisation, the nomination value spent, the record with its leader and a
   // name cut to 20 bytes; the notice keeps the whole name.
   const std::string name = "TwentyOneCharacters!!";
-  Send(79, OrgLong(kOrgOwn) + OrgWord(kOrgGuild) + name);
+  Send(79, Le32(kOrgOwn) + Le16(kOrgGuild) + name);
   EXPECT_EQ(qo_Role->GetOrgId(), kOrgGuild);
   EXPECT_EQ(qo_Role->RecommendValue, 0);
   const Tqo_Organization* guild = qo_OrgManager->FindOrganization(kOrgGuild);
@@ -139,7 +131,7 @@ TEST_F(OrgRepliesTest, NominationsAndTheFoundingOfAnOrganisation) {
   EXPECT_EQ(guild->Posts[0].rank, 1);
   EXPECT_EQ(Tickers(), std::vector<std::string>{"me" + GB("创立") + name + GB("组织")});
   // A founder outside the directory gets the record but no notice.
-  Send(79, OrgLong(kOrgStranger) + OrgWord(kOrgOtherGuild) + "X");
+  Send(79, Le32(kOrgStranger) + Le16(kOrgOtherGuild) + "X");
   EXPECT_NE(qo_OrgManager->FindOrganization(kOrgOtherGuild), nullptr);
   EXPECT_TRUE(Tickers().empty());
 }
@@ -148,14 +140,14 @@ TEST_F(OrgRepliesTest, RankChangesRemoveMembersAndFillOnlyTheFirstFreeEntry) {
   qo_Role->SetOrgId(kOrgGuild);
   Tqo_Organization& guild = Guild(kOrgGuild, {kOrgOwn, kOrgAnn});
   // Rank 5 of a member removes him; for a non-member it fills the first free entry with rank 5.
-  Send(81, OrgLong(kOrgAnn) + OrgByte(5) + OrgWord(kOrgGuild));
+  Send(81, Le32(kOrgAnn) + Le8(5) + Le16(kOrgGuild));
   EXPECT_EQ(guild.Posts[1].memberId, 0);
-  Send(81, OrgLong(kOrgBob) + OrgByte(5) + OrgWord(kOrgGuild));
+  Send(81, Le32(kOrgBob) + Le8(5) + Le16(kOrgGuild));
   EXPECT_EQ(guild.Posts[1].memberId, kOrgBob);
   EXPECT_EQ(guild.Posts[1].rank, 5);
   EXPECT_EQ(OrgOf(kOrgBob), kOrgGuild);
   // Another rank of a member changes his rank in place.
-  Send(81, OrgLong(kOrgBob) + OrgByte(3) + OrgWord(kOrgGuild));
+  Send(81, Le32(kOrgBob) + Le8(3) + Le16(kOrgGuild));
   EXPECT_EQ(guild.Posts[1].rank, 3);
   EXPECT_EQ(Tickers(),
             (std::vector<std::string>{"Ann" + GB("在帮里的位阶改变"), "Bob" + GB("在帮里的位阶改变"),
@@ -167,11 +159,11 @@ TEST_F(OrgRepliesTest, RankChangesRemoveMembersAndFillOnlyTheFirstFreeEntry) {
   }
   const auto before = guild.Posts;
   qo_SceneCtrl->ExpelTargetName = "Gone";
-  Send(81, OrgLong(kOrgStranger) + OrgByte(4) + OrgWord(kOrgGuild));
+  Send(81, Le32(kOrgStranger) + Le8(4) + Le16(kOrgGuild));
   for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(guild.Posts[i].memberId, before[i].memberId) << i;
   EXPECT_EQ(Tickers(), std::vector<std::string>{"Gone" + GB("在帮里的位阶改变")});
   // Another organisation's change is told nobody; an unknown organisation changes only the player.
-  Send(81, OrgLong(kOrgAnn) + OrgByte(2) + OrgWord(99));
+  Send(81, Le32(kOrgAnn) + Le8(2) + Le16(99));
   EXPECT_EQ(OrgOf(kOrgAnn), 99);
   EXPECT_TRUE(Tickers().empty());
 }
@@ -179,7 +171,7 @@ TEST_F(OrgRepliesTest, RankChangesRemoveMembersAndFillOnlyTheFirstFreeEntry) {
 TEST_F(OrgRepliesTest, TheLeadersHandoverAndRecall) {
   Tqo_Organization& guild = Guild(kOrgGuild, {kOrgAnn, kOrgOwn, kOrgBob});
   // The new leader leaves his old entry for entry 1; the old leader is nowhere.
-  Send(80, OrgLong(kOrgAnn) + OrgLong(kOrgBob) + OrgWord(kOrgGuild));
+  Send(80, Le32(kOrgAnn) + Le32(kOrgBob) + Le16(kOrgGuild));
   EXPECT_EQ(guild.Posts[0].memberId, kOrgBob);
   EXPECT_EQ(guild.Posts[0].rank, 1);
   EXPECT_EQ(guild.Posts[2].memberId, 0);
@@ -187,7 +179,7 @@ TEST_F(OrgRepliesTest, TheLeadersHandoverAndRecall) {
   EXPECT_EQ(Tickers(), std::vector<std::string>{GB("「") + "Lotus" + GB("」") + GB("的") + "Ann" +
                                                 GB("将帮主的位置让给") + "Bob"});
   // Recall: the successor's entry is emptied and he takes the old leader's entry with rank 1.
-  Send(91, OrgLong(kOrgBob) + OrgLong(kOrgOwn) + OrgWord(kOrgGuild));
+  Send(91, Le32(kOrgBob) + Le32(kOrgOwn) + Le16(kOrgGuild));
   EXPECT_EQ(guild.Posts[0].memberId, kOrgOwn);
   EXPECT_EQ(guild.Posts[0].rank, 1);
   EXPECT_EQ(guild.Posts[1].memberId, 0);
@@ -198,46 +190,46 @@ TEST_F(OrgRepliesTest, JoiningExpulsionAndLeaving) {
   qo_Role->SetOrgId(kOrgGuild);
   Tqo_Organization& guild = Guild(kOrgGuild, {kOrgOwn, kOrgAnn});
   qo_PlayerManager->FindPlayer(kOrgAnn)->OrgId = kOrgGuild;
-  Send(85, OrgLong(kOrgBob) + OrgByte(0) + OrgWord(kOrgGuild));
-  Send(85, OrgLong(kOrgBob) + OrgByte(1) + OrgWord(kOrgGuild));
+  Send(85, Le32(kOrgBob) + Le8(0) + Le16(kOrgGuild));
+  Send(85, Le32(kOrgBob) + Le8(1) + Le16(kOrgGuild));
   EXPECT_EQ(OrgOf(kOrgBob), kOrgGuild);
   // A player of another organisation: his record changes, nothing is told.
   Player(6001, "Cid");
-  Send(85, OrgLong(6001) + OrgByte(1) + OrgWord(kOrgOtherGuild));
+  Send(85, Le32(6001) + Le8(1) + Le16(kOrgOtherGuild));
   EXPECT_EQ(OrgOf(6001), kOrgOtherGuild);
-  Send(85, OrgLong(kOrgBob) + OrgByte(7) + OrgWord(kOrgOtherGuild));
+  Send(85, Le32(kOrgBob) + Le8(7) + Le16(kOrgOtherGuild));
   EXPECT_EQ(OrgOf(kOrgBob), kOrgGuild);
   EXPECT_EQ(Tickers(), (std::vector<std::string>{"Bob" + GB("拒绝加入组织"), "Bob" + GB("同意加入组织")}));
 
   // The own expulsion of a stranger names the confirmed name.
   qo_SceneCtrl->ExpelTargetName = "Gone";
-  Send(86, OrgLong(kOrgOwn) + OrgLong(kOrgStranger));
-  Send(86, OrgLong(kOrgAnn) + OrgLong(kOrgBob));
+  Send(86, Le32(kOrgOwn) + Le32(kOrgStranger));
+  Send(86, Le32(kOrgAnn) + Le32(kOrgBob));
   EXPECT_EQ(OrgOf(kOrgBob), 0);
   EXPECT_EQ(Tickers(), (std::vector<std::string>{"me" + GB("将") + "Gone" + GB("逐出组织"),
                                                  "Ann" + GB("将") + "Bob" + GB("逐出组织")}));
   // Leaving empties the entries; a stranger's leaving changes nothing.
-  Send(87, OrgLong(kOrgStranger));
-  Send(87, OrgLong(kOrgAnn));
+  Send(87, Le32(kOrgStranger));
+  Send(87, Le32(kOrgAnn));
   EXPECT_EQ(guild.Posts[1].memberId, 0);
   EXPECT_EQ(guild.Posts[1].rank, 0);
   EXPECT_EQ(OrgOf(kOrgAnn), 0);
-  Send(87, OrgLong(kOrgOwn));
+  Send(87, Le32(kOrgOwn));
   EXPECT_EQ(qo_Role->GetOrgId(), 0);
   EXPECT_EQ(guild.RankOfMember(kOrgOwn), -1);
   EXPECT_EQ(Tickers(), (std::vector<std::string>{"Ann" + GB("已经脱离组织"), "me" + GB("已经脱离组织")}));
 }
 
 TEST_F(OrgRepliesTest, MoneyTitlesAndRecallVotes) {
-  Send(82, OrgLong(700) + OrgInt64(5000000000LL));
+  Send(82, Le32(700) + OrgInt64(5000000000LL));
   EXPECT_EQ(qo_Role->Money, 700u);
-  Send(83, OrgLong(kOrgAnn) + OrgLong(kOrgBob) + "Sage");
-  Send(83, OrgLong(kOrgAnn) + OrgLong(kOrgStranger) + "Sage");
-  Send(90, OrgByte(1));
-  Send(90, OrgByte(2));
-  Send(90, OrgByte(9));
+  Send(83, Le32(kOrgAnn) + Le32(kOrgBob) + "Sage");
+  Send(83, Le32(kOrgAnn) + Le32(kOrgStranger) + "Sage");
+  Send(90, Le8(1));
+  Send(90, Le8(2));
+  Send(90, Le8(9));
   // Without the character-creation window the rolled attributes are not taken.
-  Send(90, OrgByte(3) + "\x09\x09\x09\x09\x09\x09\x09");
+  Send(90, Le8(3) + "\x09\x09\x09\x09\x09\x09\x09");
   EXPECT_NE(h.stage->LoginBytes[0], 9);
   EXPECT_EQ(Tickers(), (std::vector<std::string>{GB("目前尚余：") + "700 " + GB("组织尚余：") + "5000000000",
                                                  "Ann" + GB("赠与") + "Bob'Sage'" + GB("封号"),
@@ -245,11 +237,11 @@ TEST_F(OrgRepliesTest, MoneyTitlesAndRecallVotes) {
 }
 
 TEST_F(OrgRepliesTest, TheOrganisationWindowsOpenOnlyWhenTheyAreNotOpenYet) {
-  Send(84, OrgLong(kOrgAnn) + "let me in");
-  Send(84, OrgLong(kOrgStranger) + "hi");
-  Send(88, OrgWord(3) + OrgInt64(-2) + OrgWord(4) + OrgShort("Ann") + OrgByte(7) + OrgShort("x"));
+  Send(84, Le32(kOrgAnn) + "let me in");
+  Send(84, Le32(kOrgStranger) + "hi");
+  Send(88, Le16(3) + OrgInt64(-2) + Le16(4) + OrgShort("Ann") + Le8(7) + OrgShort("x"));
   Send(89, "rules text");
-  Send(92, OrgShort("Ann") + OrgByte(1) + OrgShort("a") + OrgShort("Bob") + OrgByte(2) + OrgShort("b"));
+  Send(92, OrgShort("Ann") + Le8(1) + OrgShort("a") + OrgShort("Bob") + Le8(2) + OrgShort("b"));
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"join Ann@#@let me in", "join @#@hi", "ranking 3 -2 4 [Ann 7 x]",
                                       "rules rules text", "online 2 Bob"}));
@@ -257,8 +249,8 @@ TEST_F(OrgRepliesTest, TheOrganisationWindowsOpenOnlyWhenTheyAreNotOpenYet) {
   for (TOrgWindow window :
        {TOrgWindow::JoinRequest, TOrgWindow::Ranking, TOrgWindow::Rules, TOrgWindow::OnlineMembers}) {
     windows.open = window;
-    Send(84, OrgLong(kOrgAnn) + "again");
-    Send(88, OrgWord(3) + OrgInt64(1) + OrgWord(4));
+    Send(84, Le32(kOrgAnn) + "again");
+    Send(88, Le16(3) + OrgInt64(1) + Le16(4));
     Send(89, "again");
     Send(92, "");
     EXPECT_EQ(windows.calls.size(), 3u);
@@ -267,8 +259,8 @@ TEST_F(OrgRepliesTest, TheOrganisationWindowsOpenOnlyWhenTheyAreNotOpenYet) {
   // The ranking shows at most 15 lines.
   windows.open = static_cast<TOrgWindow>(-1);
   std::string lines;
-  for (int i = 0; i < 16; ++i) lines += OrgShort("n") + OrgByte(static_cast<uint8_t>(i)) + OrgShort("t");
-  Send(88, OrgWord(1) + OrgInt64(1) + OrgWord(1) + lines);
+  for (int i = 0; i < 16; ++i) lines += OrgShort("n") + Le8(static_cast<uint8_t>(i)) + OrgShort("t");
+  Send(88, Le16(1) + OrgInt64(1) + Le16(1) + lines);
   ASSERT_EQ(windows.calls.size(), 1u);
   EXPECT_NE(windows.calls[0].find("[n 14 t]"), std::string::npos);
   EXPECT_EQ(windows.calls[0].find("[n 15 t]"), std::string::npos);
@@ -282,20 +274,20 @@ TEST_F(OrgRepliesTest, BodiesCutShortKeepWhatWasDoneBefore) {
     std::string body;
   };
   const std::vector<Cut> cuts = {
-      {78, OrgLong(kOrgOwn)},
-      {79, OrgLong(kOrgOwn) + "\x01"},
-      {80, OrgLong(kOrgAnn) + OrgLong(kOrgBob) + "\x0C"},
-      {81, OrgLong(kOrgAnn) + OrgByte(2)},
-      {82, OrgLong(55) + "\x01\x02"},
-      {83, OrgLong(kOrgAnn)},
+      {78, Le32(kOrgOwn)},
+      {79, Le32(kOrgOwn) + "\x01"},
+      {80, Le32(kOrgAnn) + Le32(kOrgBob) + "\x0C"},
+      {81, Le32(kOrgAnn) + Le8(2)},
+      {82, Le32(55) + "\x01\x02"},
+      {83, Le32(kOrgAnn)},
       {84, "\x01\x02"},
-      {85, OrgLong(kOrgAnn) + OrgByte(1) + "\x0C"},
-      {86, OrgLong(kOrgAnn) + "\x01"},
+      {85, Le32(kOrgAnn) + Le8(1) + "\x0C"},
+      {86, Le32(kOrgAnn) + "\x01"},
       {87, "\x89\x13"},
-      {88, OrgWord(1) + OrgInt64(1) + OrgWord(1) + OrgShort("n") + OrgByte(1) + "\x05zz"},
+      {88, Le16(1) + OrgInt64(1) + Le16(1) + OrgShort("n") + Le8(1) + "\x05zz"},
       {90, ""},
-      {91, OrgLong(kOrgAnn) + OrgLong(kOrgBob)},
-      {92, OrgShort("Ann") + OrgByte(1) + "\x04" + "a"},
+      {91, Le32(kOrgAnn) + Le32(kOrgBob)},
+      {92, OrgShort("Ann") + Le8(1) + "\x04" + "a"},
   };
   for (const Cut& cut : cuts) EXPECT_FALSE(Send(cut.type, cut.body)) << int(cut.type);
   // Nothing was told or shown, and the guild kept its one member.
