@@ -25,6 +25,7 @@
 #include "services/sea_services.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
+#include "support/byte_builder.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
 #include "support/person_records.h"
@@ -71,16 +72,6 @@ class PersonJournalFeatures : public TCompanionServices, public TSeaServices {
   }
   std::vector<std::string> journal;
 };
-
-std::string LeLong(int32_t value) {
-  return Int32ToLeBytes(value);
-}
-std::string LeWord(uint16_t value) {
-  return Int16ToLeBytes(value);
-}
-std::string OneByte(uint8_t value) {
-  return std::string(1, static_cast<char>(value));
-}
 
 class PersonRepliesTest : public ::testing::Test {
  protected:
@@ -144,8 +135,8 @@ TEST_F(PersonRepliesTest, RecordCutShortKeepsThePersonsBeforeIt) {
     const std::string record =
         type == 97 ? ShortAppearanceRecordBytes(walker) : AppearanceRecordBytes(walker);
     for (size_t cut : {size_t{3}, size_t{6}, size_t{6} + record.size() - 1}) {
-      Send(98, LeLong(kA));
-      Send(98, LeLong(kB));
+      Send(98, Le32(kA));
+      Send(98, Le32(kB));
       const std::string body =
           PersonHeaderBytes(kA, 1001) + record + (PersonHeaderBytes(kB, 1001) + record).substr(0, cut);
       EXPECT_THROW(Send(type, body), EReadError) << int{type} << " " << cut;
@@ -202,7 +193,7 @@ TEST_F(PersonRepliesTest, ShortRecordsMarkNewEscortsPlaceChildrenAndJoinGroups) 
 
 TEST_F(PersonRepliesTest, LeavingRemovesThePersonAndItsGroup) {
   Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
-  Send(98, LeLong(kB));
+  Send(98, Le32(kB));
   EXPECT_TRUE(actors.journal.empty());
   // The team that holds the person lets it go with it.
   Tqo_Group team;
@@ -210,7 +201,7 @@ TEST_F(PersonRepliesTest, LeavingRemovesThePersonAndItsGroup) {
   team.MemberCount = 2;
   team.MemberIds = {kB, kA};
   Person(kA)->Team = &team;
-  Send(98, LeLong(kA));
+  Send(98, Le32(kA));
   EXPECT_EQ(Person(kA), nullptr);
   EXPECT_EQ(team.MemberCount, 1);
   EXPECT_EQ(team.MemberIds[1], 0);
@@ -221,9 +212,8 @@ TEST_F(PersonRepliesTest, LeavingRemovesThePersonAndItsGroup) {
 
 TEST_F(PersonRepliesTest, StepsMoveOtherPersonsAndIgnoreTheOwnOne) {
   Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
-  Send(6, LeLong(kOwn) + LeWord(100) + LeWord(100) + LeWord(400) + LeWord(400) + LeLong(kB) + LeWord(1) +
-              LeWord(1) + LeWord(2) + LeWord(2) + LeLong(kA) + LeWord(100) + LeWord(100) + LeWord(40) +
-              LeWord(60));
+  Send(6, Le32(kOwn) + Le16(100) + Le16(100) + Le16(400) + Le16(400) + Le32(kB) + Le16(1) + Le16(1) +
+              Le16(2) + Le16(2) + Le32(kA) + Le16(100) + Le16(100) + Le16(40) + Le16(60));
   EXPECT_EQ(own->X, 10);
   EXPECT_EQ(own->Action, kActionStand);
   Tqo_Man* a = Person(kA);
@@ -232,61 +222,61 @@ TEST_F(PersonRepliesTest, StepsMoveOtherPersonsAndIgnoreTheOwnOne) {
   EXPECT_EQ(a->TargetX, 40);
   EXPECT_EQ(a->TargetY, 60);
   EXPECT_EQ(a->Action, kActionWalk);
-  EXPECT_THROW(Send(6, LeLong(kA) + LeWord(1) + LeWord(2) + LeWord(3)), EReadError);
+  EXPECT_THROW(Send(6, Le32(kA) + Le16(1) + Le16(2) + Le16(3)), EReadError);
 }
 
 TEST_F(PersonRepliesTest, PlacedPersonsTheCameraAndTheShipsOfTheSeaScene) {
   Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
-  Send(7, LeLong(kA) + LeWord(50) + LeWord(60) + OneByte(3));
+  Send(7, Le32(kA) + Le16(50) + Le16(60) + Le8(3));
   EXPECT_EQ(Person(kA)->X, 50);
   EXPECT_EQ(Person(kA)->Facing, 3);
-  Send(7, LeLong(kOwn) + LeWord(70) + LeWord(80) + OneByte(2));
+  Send(7, Le32(kOwn) + Le16(70) + Le16(80) + Le8(2));
   EXPECT_EQ(own->X, 70);
   EXPECT_EQ(actors.journal, std::vector<std::string>{"camera 70 80"});
   EXPECT_TRUE(features.journal.empty());
   qo_SceneCtrl->SceneId = 9857;
-  Send(7, LeLong(kB) + LeWord(90) + LeWord(92) + OneByte(0));
+  Send(7, Le32(kB) + Le16(90) + Le16(92) + Le8(0));
   EXPECT_EQ(features.journal, std::vector<std::string>{Format("ship %d 90 92", kB)});
-  EXPECT_THROW(Send(7, LeLong(kA) + LeWord(1) + LeWord(2)), EReadError);
+  EXPECT_THROW(Send(7, Le32(kA) + Le16(1) + Le16(2)), EReadError);
 }
 
 TEST_F(PersonRepliesTest, SceneChangeMovesOthersAndTakesTheOwnPersonIntoTheScene) {
   Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
-  Send(113, LeLong(kA) + LeWord(1002) + LeWord(50) + LeWord(60) + OneByte(3));
+  Send(113, Le32(kA) + Le16(1002) + Le16(50) + Le16(60) + Le8(3));
   EXPECT_EQ(Person(kA)->SceneId, 1002);
   EXPECT_EQ(Person(kA)->X, 50);
   EXPECT_EQ(qo_SceneCtrl->SceneId, 0);
   qo_SceneCtrl->SceneMode = smBattle;
-  Send(113, LeLong(kOwn) + LeWord(1003) + LeWord(70) + LeWord(80) + OneByte(5));
+  Send(113, Le32(kOwn) + Le16(1003) + Le16(70) + Le16(80) + Le8(5));
   EXPECT_EQ(own->SceneId, 1003);
   EXPECT_EQ(own->X, 70);
   EXPECT_EQ(own->Facing, 5);
   EXPECT_EQ(qo_SceneCtrl->SceneId, 1003);
   EXPECT_EQ(qo_SceneCtrl->SceneLoading, 1);
-  EXPECT_THROW(Send(113, LeLong(kA) + LeWord(1)), EReadError);
+  EXPECT_THROW(Send(113, Le32(kA) + Le16(1)), EReadError);
 }
 
 TEST_F(PersonRepliesTest, EquipmentPutOnByOthersAndByTheOwnCharacter) {
   Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
   // Slot (1), item (2), second value (2), grade (1).
   const auto piece = [](uint8_t slot, uint16_t item, uint16_t second, uint8_t grade) {
-    return OneByte(slot) + LeWord(item) + LeWord(second) + OneByte(grade);
+    return Le8(slot) + Le16(item) + Le16(second) + Le8(grade);
   };
-  Send(23, LeLong(kA) + piece(3, 12002, 7, 4) + piece(2, 14004, 0, 1) + piece(255, 1, 1, 1));
+  Send(23, Le32(kA) + piece(3, 12002, 7, 4) + piece(2, 14004, 0, 1) + piece(255, 1, 1, 1));
   Tqo_Man* a = Person(kA);
   EXPECT_EQ(a->WornItems[1].item, 12002);
   EXPECT_EQ(a->WornItems[1].uses, 4);
   EXPECT_EQ(a->WornItems[1].valueWord, 7);
   EXPECT_TRUE(actors.journal.empty());
-  Send(23, LeLong(kOwn) + piece(1, 11128, 2, 3) + piece(6, 11180, 0, 9) + piece(255, 11001, 5, 6));
+  Send(23, Le32(kOwn) + piece(1, 11128, 2, 3) + piece(6, 11180, 0, 9) + piece(255, 11001, 5, 6));
   EXPECT_EQ(actors.journal,
             (std::vector<std::string>{"special 11128 2 3 1", "equip 6 11180 9 0", "return 11001 5 6"}));
   EXPECT_EQ(features.journal, std::vector<std::string>{"set reward"});
   EXPECT_EQ(own->WornItems[0].item, 11128);
   EXPECT_EQ(own->WornItems[2].item, 11180);
   // Ids not in the scene change nothing; a record cut short ends the message after the records before it.
-  Send(23, LeLong(kB) + piece(1, 11001, 0, 0));
-  EXPECT_THROW(Send(23, LeLong(kA) + piece(1, 11005, 0, 0) + piece(6, 13003, 0, 0).substr(0, 4)), EReadError);
+  Send(23, Le32(kB) + piece(1, 11001, 0, 0));
+  EXPECT_THROW(Send(23, Le32(kA) + piece(1, 11005, 0, 0) + piece(6, 13003, 0, 0).substr(0, 4)), EReadError);
   EXPECT_EQ(a->WornItems[0].item, 11005);
   EXPECT_EQ(a->WornItems[2].item, 0);
 }
@@ -312,7 +302,7 @@ TEST_F(PersonRepliesTest, EquipmentTakenOffBySlotAndGroupCode) {
     Tqo_Man* person = c.ownPerson ? own : men().GetMan(men().FindOrAddMan(kA));
     person->WornItems = {TWornItem{1, 0, 0}, TWornItem{2, 0, 0}, TWornItem{3, 0, 0}};
     actors.journal.clear();
-    Send(24, LeLong(person->PersonId) + OneByte(c.slot));
+    Send(24, Le32(person->PersonId) + Le8(c.slot));
     EXPECT_EQ(person->WornItems[0].item, c.left[0]) << int{c.slot};
     EXPECT_EQ(person->WornItems[1].item, c.left[1]) << int{c.slot};
     EXPECT_EQ(person->WornItems[2].item, c.left[2]) << int{c.slot};
@@ -324,24 +314,24 @@ TEST_F(PersonRepliesTest, EquipmentTakenOffBySlotAndGroupCode) {
 TEST_F(PersonRepliesTest, FirstCartAndCarriedLight) {
   Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
   Tqo_Man* a = Person(kA);
-  Send(134, LeLong(kA) + LeWord(43002));
+  Send(134, Le32(kA) + Le16(43002));
   ASSERT_NE(a->FirstCart, nullptr);
   EXPECT_EQ(a->FirstCart->Kind, 43002);
   EXPECT_EQ(a->FirstCart->X, 200);
-  Send(134, LeLong(kA) + LeWord(0));
+  Send(134, Le32(kA) + Le16(0));
   EXPECT_EQ(a->FirstCart, nullptr);
-  Send(135, LeLong(kA) + OneByte(4));
+  Send(135, Le32(kA) + Le8(4));
   EXPECT_EQ(a->LightKind, 3);
-  Send(135, LeLong(kA) + OneByte(0));
+  Send(135, Le32(kA) + Le8(0));
   EXPECT_EQ(a->LightKind, 0);
-  Send(134, LeLong(kB) + LeWord(43002));
-  Send(135, LeLong(kB) + OneByte(4));
-  EXPECT_THROW(Send(134, LeLong(kA) + OneByte(1)), EReadError);
+  Send(134, Le32(kB) + Le16(43002));
+  Send(135, Le32(kB) + Le8(4));
+  EXPECT_THROW(Send(134, Le32(kA) + Le8(1)), EReadError);
 }
 
 TEST_F(PersonRepliesTest, WalkOrderMovesTheOwnFollowerByTheSceneMode) {
   Tqo_Group team;
-  const std::string order = LeWord(101) + LeWord(200);
+  const std::string order = Le16(101) + Le16(200);
   Send(28, order);
   own->Team = &team;
   own->IsLeader = 1;
@@ -364,10 +354,10 @@ TEST_F(PersonRepliesTest, WalkOrderMovesTheOwnFollowerByTheSceneMode) {
   }
   qo_SceneCtrl->SceneMode = smTileMap;
   actors.journal.clear();
-  Send(28, LeWord(100) + LeWord(200));
+  Send(28, Le16(100) + Le16(200));
   EXPECT_EQ(actors.journal, std::vector<std::string>{"walk tile 100 200"});
   own->Team = nullptr;
-  EXPECT_THROW(Send(28, LeWord(1)), EReadError);
+  EXPECT_THROW(Send(28, Le16(1)), EReadError);
 }
 
 TEST_F(PersonRepliesTest, EmotesShowOverPersonsWhileTheSettingIsOn) {
@@ -382,7 +372,7 @@ TEST_F(PersonRepliesTest, EmotesShowOverPersonsWhileTheSettingIsOn) {
   // Four frames for emotes 0..15, 22 and 25, five for the others.
   for (const Case& c : {Case{0, 4}, Case{15, 4}, Case{16, 5}, Case{22, 4}, Case{25, 4}, Case{27, 5}}) {
     a->EmoteShown = 0;
-    Send(19, LeLong(kA) + LeLong(kB) + OneByte(c.emote));
+    Send(19, Le32(kA) + Le32(kB) + Le8(c.emote));
     EXPECT_EQ(a->EmoteShown, 1) << int{c.emote};
     EXPECT_EQ(a->EmoteFrameCount, c.frames) << int{c.emote};
   }
@@ -391,23 +381,22 @@ TEST_F(PersonRepliesTest, EmotesShowOverPersonsWhileTheSettingIsOn) {
   // Switched off, nobody's emote shows; a person not in the scene is passed over.
   a->EmoteShown = 0;
   h.gameSet->Setting(66) = 0;
-  Send(19, LeLong(kA) + LeLong(0) + OneByte(2));
+  Send(19, Le32(kA) + Le32(0) + Le8(2));
   EXPECT_EQ(a->EmoteShown, 0);
   h.gameSet->Setting(66) = 1;
-  Send(19, LeLong(kB) + LeLong(kA) + OneByte(2));
-  EXPECT_THROW(Send(19, LeLong(kA) + LeLong(kB)), EReadError);
+  Send(19, Le32(kB) + Le32(kA) + Le8(2));
+  EXPECT_THROW(Send(19, Le32(kA) + Le32(kB)), EReadError);
 }
 
 TEST_F(PersonRepliesTest, BadgeBytesByWhich) {
   Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
   Tqo_Man* a = Person(kA);
-  Send(167, LeLong(kA) + OneByte(1) + OneByte(9));
-  Send(167, LeLong(kA) + OneByte(2) + OneByte(7));
-  for (uint8_t which : {uint8_t{0}, uint8_t{3}, uint8_t{255}})
-    Send(167, LeLong(kA) + OneByte(which) + OneByte(1));
+  Send(167, Le32(kA) + Le8(1) + Le8(9));
+  Send(167, Le32(kA) + Le8(2) + Le8(7));
+  for (uint8_t which : {uint8_t{0}, uint8_t{3}, uint8_t{255}}) Send(167, Le32(kA) + Le8(which) + Le8(1));
   EXPECT_EQ(a->Badges, (std::array<uint8_t, 2>{9, 7}));
-  Send(167, LeLong(kB) + OneByte(1) + OneByte(1));
-  EXPECT_THROW(Send(167, LeLong(kA) + OneByte(1)), EReadError);
+  Send(167, Le32(kB) + Le8(1) + Le8(1));
+  EXPECT_THROW(Send(167, Le32(kA) + Le8(1)), EReadError);
 }
 
 // The advanced skill's automatic-work switch for the activity state's supply checks.
@@ -421,12 +410,12 @@ TEST_F(PersonRepliesTest, ActivityStateOfOthersIsStoredOnly) {
   Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
   Tqo_Man* a = Person(kA);
   h.TakeQueued();
-  Send(130, LeLong(kA) + OneByte(4) + OneByte(2));
+  Send(130, Le32(kA) + Le8(4) + Le8(2));
   EXPECT_EQ(a->ActivityState, 4);
   EXPECT_EQ(a->ActivitySubState, 2);
-  Send(130, LeLong(kB) + OneByte(4) + OneByte(2));
+  Send(130, Le32(kB) + Le8(4) + Le8(2));
   EXPECT_TRUE(h.TakeQueued().empty());
-  EXPECT_THROW(Send(130, LeLong(kA) + OneByte(4)), EReadError);
+  EXPECT_THROW(Send(130, Le32(kA) + Le8(4)), EReadError);
 }
 
 TEST_F(PersonRepliesTest, OwnActivityHoldsAndResumesTheSkillWork) {
@@ -434,16 +423,16 @@ TEST_F(PersonRepliesTest, OwnActivityHoldsAndResumesTheSkillWork) {
   ScopedGlobal<Tqo_Cursor> cursorSlot(qo_Cursor, &cursor);
   ASSERT_NE(qo_Role, nullptr);
   cursor.workCycle = 1;
-  Send(130, LeLong(kOwn) + OneByte(6) + OneByte(0));
+  Send(130, Le32(kOwn) + Le8(6) + Le8(0));
   EXPECT_EQ(cursor.workCycle, 2) << "held while the own person works";
   EXPECT_EQ(own->ActivityState, 6);
   // Standing again without automatic work: the held work goes on (here it ends at once, as the
   // skill has no energy for work).
-  Send(130, LeLong(kOwn) + OneByte(0) + OneByte(0));
+  Send(130, Le32(kOwn) + Le8(0) + Le8(0));
   EXPECT_EQ(cursor.workCycle, 0);
   // Work that was not held is left alone.
   cursor.workCycle = 1;
-  Send(130, LeLong(kOwn) + OneByte(0) + OneByte(0));
+  Send(130, Le32(kOwn) + Le8(0) + Le8(0));
   EXPECT_EQ(cursor.workCycle, 1);
 }
 
@@ -457,12 +446,12 @@ TEST_F(PersonRepliesTest, OwnActivityEndsAutomaticWorkThatCannotGoOnExceptAfterS
     cursor.cursorKind = 22;
   };
   startAutomaticWork();
-  Send(130, LeLong(kOwn) + OneByte(6) + OneByte(0));
-  Send(130, LeLong(kOwn) + OneByte(0) + OneByte(0));
+  Send(130, Le32(kOwn) + Le8(6) + Le8(0));
+  Send(130, Le32(kOwn) + Le8(0) + Le8(0));
   EXPECT_EQ(role.AutoWorkMode, 2) << "no new cycle after state 6";
   EXPECT_EQ(cursor.cursorKind, 22);
-  Send(130, LeLong(kOwn) + OneByte(3) + OneByte(0));
-  Send(130, LeLong(kOwn) + OneByte(0) + OneByte(0));
+  Send(130, Le32(kOwn) + Le8(3) + Le8(0));
+  Send(130, Le32(kOwn) + Le8(0) + Le8(0));
   EXPECT_EQ(role.AutoWorkMode, 0);
   EXPECT_EQ(role.WorkCursorState, 0);
   EXPECT_EQ(cursor.cursorKind, 0);
@@ -475,7 +464,7 @@ TEST_F(PersonRepliesTest, OwnAutomaticWorkAsksForTheSuppliesItRunsShortOf) {
   h.stage->LeaveStage();  // into the login stage: the message sender exists
   h.TakeQueued();
   // Switched off: nothing is checked.
-  Send(130, LeLong(kOwn) + OneByte(3) + OneByte(0));
+  Send(130, Le32(kOwn) + Le8(3) + Le8(0));
   EXPECT_TRUE(h.TakeQueued().empty());
   growth.skill.autoWorkMode = 1;
   struct Case {
@@ -485,7 +474,7 @@ TEST_F(PersonRepliesTest, OwnAutomaticWorkAsksForTheSuppliesItRunsShortOf) {
   const Case cases[] = {
       {3, {"9E 27 04", "9E 27 02"}}, {4, {"9E 27 04", "9E 27 03"}}, {5, {"9E 27 04", "9E 27 01"}}, {6, {}}};
   for (const Case& c : cases) {
-    Send(130, LeLong(kOwn) + OneByte(c.state) + OneByte(0));
+    Send(130, Le32(kOwn) + Le8(c.state) + Le8(0));
     EXPECT_EQ(h.TakeQueued(), c.asked) << int{c.state};
   }
   // Two tools and two pieces of the material held (worn, outside the bags): nothing is asked.
@@ -493,11 +482,11 @@ TEST_F(PersonRepliesTest, OwnAutomaticWorkAsksForTheSuppliesItRunsShortOf) {
   role.EquipAt(2).item = 28007;
   role.EquipAt(3).item = 45001;
   role.EquipAt(4).item = 45001;
-  Send(130, LeLong(kOwn) + OneByte(4) + OneByte(0));
+  Send(130, Le32(kOwn) + Le8(4) + Le8(0));
   EXPECT_TRUE(h.TakeQueued().empty());
   // Another person's work asks nothing.
   Send(2, PersonHeaderBytes(kA, 1001) + AppearanceRecordBytes(walker));
-  Send(130, LeLong(kA) + OneByte(3) + OneByte(0));
+  Send(130, Le32(kA) + Le8(3) + Le8(0));
   EXPECT_TRUE(h.TakeQueued().empty());
 }
 
