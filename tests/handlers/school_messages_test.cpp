@@ -21,6 +21,7 @@
 #include "services/list_window_services.h"
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
+#include "support/byte_builder.h"
 #include "support/hex_bytes.h"
 #include "support/journaled_dispatch.h"
 #include "support/scoped_global.h"
@@ -32,16 +33,6 @@ constexpr int32_t kSchoolOwn = 600;
 constexpr int32_t kSchoolOther = 72001;
 constexpr int32_t kSchoolThird = 72002;
 constexpr uint16_t kSchoolId = 300;
-
-std::string SchoolLong(int32_t value) {
-  return Int32ToLeBytes(value);
-}
-std::string SchoolWord(uint16_t value) {
-  return Int16ToLeBytes(value);
-}
-std::string SchoolByte(uint8_t value) {
-  return std::string(1, static_cast<char>(value));
-}
 
 // Every call the school family makes of the HUD, the list windows, the school windows and the children,
 // as one journal of lines.
@@ -158,7 +149,7 @@ class SchoolMessagesTest : public ::testing::Test {
   // The own character founds school 300 and leads it.
   void FoundOwnSchool() {
     qo_Role->Money = 5000000;
-    Send(SchoolByte(1) + SchoolLong(kSchoolOwn) + SchoolWord(kSchoolId) + SchoolByte(0) + "Tigers");
+    Send(Le8(1) + Le32(kSchoolOwn) + Le16(kSchoolId) + Le8(0) + "Tigers");
     Take();
   }
 
@@ -180,7 +171,7 @@ TEST_F(SchoolMessagesTest, TheOwnFounderPaysFiveMillionAndOpensTheFeatureWindowW
   for (const Case& c : {Case{4999999, 0}, Case{5000000, 0}, Case{7000000, 2000000}}) {
     SCOPED_TRACE(c.money);
     qo_Role->Money = c.money;
-    Send(SchoolByte(1) + SchoolLong(kSchoolOwn) + SchoolWord(kSchoolId) + SchoolByte(3) + "Tigers");
+    Send(Le8(1) + Le32(kSchoolOwn) + Le16(kSchoolId) + Le8(3) + "Tigers");
     EXPECT_EQ(qo_Role->Money, c.left);
     EXPECT_EQ(Take(), std::vector<std::string>{"feature 3 "});
     EXPECT_EQ(Own().FactionId, kSchoolId);
@@ -191,12 +182,12 @@ TEST_F(SchoolMessagesTest, TheOwnFounderPaysFiveMillionAndOpensTheFeatureWindowW
 
 TEST_F(SchoolMessagesTest, AnotherFounderIsCongratulatedAndAnUnknownOneGetsAnEmptyNotice) {
   qo_Role->Money = 100;
-  Send(SchoolByte(1) + SchoolLong(kSchoolOther) + SchoolWord(kSchoolId) + SchoolByte(0) + "Tigers");
+  Send(Le8(1) + Le32(kSchoolOther) + Le16(kSchoolId) + Le8(0) + "Tigers");
   EXPECT_EQ(Take(), std::vector<std::string>{"ticker 0 " + GB("恭贺") + "other" + GB("创立了「") + "Tigers" +
                                              GB("」门派")});
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolOther)->FactionId, kSchoolId);
   EXPECT_EQ(qo_Role->Money, 100u);
-  Send(SchoolByte(1) + SchoolLong(kSchoolThird) + SchoolWord(301) + SchoolByte(0) + "Lions");
+  Send(Le8(1) + Le32(kSchoolThird) + Le16(301) + Le8(0) + "Lions");
   EXPECT_EQ(Take(), std::vector<std::string>{"ticker 0 "});
   EXPECT_NE(qo_FactionManager->FindFaction(301), nullptr);
 }
@@ -210,67 +201,57 @@ TEST_F(SchoolMessagesTest, NoticesAndWindowsBySubCode) {
   };
   const std::string t = "ticker 0 ";
   const std::vector<Case> cases = {
-      {"punished count", SchoolByte(2) + SchoolWord(12), {t + GB("系统已经处罚") + "12" + GB("人")}},
+      {"punished count", Le8(2) + Le16(12), {t + GB("系统已经处罚") + "12" + GB("人")}},
       {"leader punishment",
-       SchoolByte(3) + SchoolByte(2) + SchoolByte(5),
+       Le8(3) + Le8(2) + Le8(5),
        {"chat 11 -1 1 " + GB("门派公告: ") + GB("掌门人处罚你「无法学习武功」，处罚") + "5" + GB("分")}},
-      {"punishment of another kind",
-       SchoolByte(3) + SchoolByte(4) + SchoolByte(5),
-       {"chat 11 -1 1 " + GB("门派公告: ")}},
+      {"punishment of another kind", Le8(3) + Le8(4) + Le8(5), {"chat 11 -1 1 " + GB("门派公告: ")}},
       {"command granted",
-       SchoolByte(5) + SchoolLong(kSchoolOther) + SchoolByte(12) + SchoolByte(1),
+       Le8(5) + Le32(kSchoolOther) + Le8(12) + Le8(1),
        {t + "other" + GB("被授权使用指令「") + GB("查推举票") + "_"}},
-      {"command outside the table",
-       SchoolByte(5) + SchoolLong(kSchoolOther) + SchoolByte(13) + SchoolByte(1),
-       {"stopped"}},
-      {"negative id", SchoolByte(5) + SchoolLong(-1) + SchoolByte(1) + SchoolByte(1), {"stopped"}},
-      {"rules for a member", SchoolByte(6) + "RULES", {"rules 2 RULES"}},
-      {"choice list", SchoolByte(24) + "abc", {"choice 191 24 abc"}},
-      {"choice list 48", SchoolByte(48) + "abc", {"choice 255 107 abc"}},
-      {"members window", SchoolByte(7) + "list", {"members 2 list"}},
+      {"command outside the table", Le8(5) + Le32(kSchoolOther) + Le8(13) + Le8(1), {"stopped"}},
+      {"negative id", Le8(5) + Le32(-1) + Le8(1) + Le8(1), {"stopped"}},
+      {"rules for a member", Le8(6) + "RULES", {"rules 2 RULES"}},
+      {"choice list", Le8(24) + "abc", {"choice 191 24 abc"}},
+      {"choice list 48", Le8(48) + "abc", {"choice 255 107 abc"}},
+      {"members window", Le8(7) + "list", {"members 2 list"}},
       {"money and letters",
-       SchoolByte(14) + SchoolLong(-5) + SchoolWord(3),
+       Le8(14) + Le32(-5) + Le16(3),
        {t + GB("门派尚余金钱：") + "-5" + GB("，成功寄发") + "3" + GB("封")}},
-      {"removal vote counted",
-       SchoolByte(19) + SchoolWord(4) + SchoolByte(1),
-       {t + GB("投票成功，目前掌门的罢免票数：") + "4"}},
-      {"removal vote other result", SchoolByte(19) + SchoolWord(4) + SchoolByte(3), {}},
+      {"removal vote counted", Le8(19) + Le16(4) + Le8(1), {t + GB("投票成功，目前掌门的罢免票数：") + "4"}},
+      {"removal vote other result", Le8(19) + Le16(4) + Le8(3), {}},
       {"punishment kind",
-       SchoolByte(23) + SchoolByte(5) + SchoolByte(30),
+       Le8(23) + Le8(5) + Le8(30),
        {t + GB("你被门派以违反规定处罚") + GB("善恶值") + GB("，尚余") + "30" + GB("分钟")}},
-      {"punishment kind outside", SchoolByte(23) + SchoolByte(6) + SchoolByte(30), {"stopped"}},
-      {"fee empty body", SchoolByte(26), {}},
+      {"punishment kind outside", Le8(23) + Le8(6) + Le8(30), {"stopped"}},
+      {"fee empty body", Le8(26), {}},
       {"fee short",
-       SchoolByte(26) + SchoolByte(2) + SchoolLong(900),
+       Le8(26) + Le8(2) + Le32(900),
        {t + GB("目前门派经费不足扣缴，请尽快汇款") + "900" + GB("钱补足")}},
-      {"candidate unknown", SchoolByte(31) + SchoolLong(kSchoolThird) + SchoolByte(3) + SchoolByte(1), {}},
+      {"candidate unknown", Le8(31) + Le32(kSchoolThird) + Le8(3) + Le8(1), {}},
       {"candidate known",
-       SchoolByte(31) + SchoolLong(kSchoolOther) + SchoolByte(3) + SchoolByte(1),
+       Le8(31) + Le32(kSchoolOther) + Le8(3) + Le8(1),
        {t + GB("推举") + "other" + GB("当掌门，其得票数：") + "3"}},
-      {"election failed",
-       SchoolByte(31) + SchoolLong(kSchoolThird) + SchoolByte(3) + SchoolByte(0),
-       {t + GB("推举失败")}},
-      {"founding refused at 9 votes", SchoolByte(39) + SchoolWord(9), {t + GB("同意你的票数不足，无法创派")}},
+      {"election failed", Le8(31) + Le32(kSchoolThird) + Le8(3) + Le8(0), {t + GB("推举失败")}},
+      {"founding refused at 9 votes", Le8(39) + Le16(9), {t + GB("同意你的票数不足，无法创派")}},
       {"founding at 10 votes",
-       SchoolByte(39) + SchoolWord(10),
+       Le8(39) + Le16(10),
        {t + GB("同意你的票数有") + "10" + GB("票，恭喜你可以创派了"), "limit 8",
         "ask " + GB("请输入要创立门派的名字")}},
       {"support asked",
-       SchoolByte(38) + SchoolLong(kSchoolOther),
+       Le8(38) + Le32(kSchoolOther),
        {"countdown 72001 60 other" + GB("要求你要不要支持创派")}},
-      {"support asked by a stranger", SchoolByte(38) + SchoolLong(kSchoolThird), {}},
-      {"founding vote of a stranger",
-       SchoolByte(41) + SchoolLong(kSchoolThird) + SchoolByte(0) + SchoolWord(2),
-       {}},
+      {"support asked by a stranger", Le8(38) + Le32(kSchoolThird), {}},
+      {"founding vote of a stranger", Le8(41) + Le32(kSchoolThird) + Le8(0) + Le16(2), {}},
       {"founding vote",
-       SchoolByte(41) + SchoolLong(kSchoolOther) + SchoolByte(0) + SchoolWord(2),
+       Le8(41) + Le32(kSchoolOther) + Le8(0) + Le16(2),
        {t + "other" + GB("同意你创派，目前累积票数：") + "2"}},
       {"donation",
-       SchoolByte(47) + SchoolLong(kSchoolOther) + SchoolLong(250),
+       Le8(47) + Le32(kSchoolOther) + Le32(250),
        {t + "other" + GB("捐给门派") + "250" + GB("钱两")}},
-      {"sub-code 9 has no row", SchoolByte(9) + "x", {}},
-      {"sub-code 55 has no row", SchoolByte(55) + "x", {}},
-      {"sub-code 0 has no row", SchoolByte(0), {}},
+      {"sub-code 9 has no row", Le8(9) + "x", {}},
+      {"sub-code 55 has no row", Le8(55) + "x", {}},
+      {"sub-code 0 has no row", Le8(0), {}},
       {"empty body", "", {}},
   };
   for (const Case& c : cases) {
@@ -281,11 +262,11 @@ TEST_F(SchoolMessagesTest, NoticesAndWindowsBySubCode) {
 }
 
 TEST_F(SchoolMessagesTest, TheFoundingAnswersGoToTheStageRoutines) {
-  Send(SchoolByte(38) + SchoolLong(kSchoolOther));
+  Send(Le8(38) + Le32(kSchoolOther));
   ASSERT_TRUE(rec.confirmAnswer);
   rec.confirmAnswer(true, kSchoolOther);
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{ToHex(SchoolByte(161) + SchoolByte(32) +
-                                                           SchoolLong(kSchoolOther) + SchoolByte(1))});
+  EXPECT_EQ(h.TakeQueued(),
+            std::vector<std::string>{ToHex(Le8(161) + Le8(32) + Le32(kSchoolOther) + Le8(1))});
 }
 
 TEST_F(SchoolMessagesTest, TheMergeVoteNeedsHalfOfTheMembers) {
@@ -300,28 +281,28 @@ TEST_F(SchoolMessagesTest, TheMergeVoteNeedsHalfOfTheMembers) {
     SCOPED_TRACE(c.members);
     rec.agreeing = c.agreeing;
     rec.members = c.members;
-    Send(SchoolByte(7) + std::string(120, 'b'));
+    Send(Le8(7) + std::string(120, 'b'));
     const std::string notice = c.sent ? GB("并派审核中...") : GB("同意票未达半数 无法并派");
     EXPECT_EQ(Take(), (std::vector<std::string>{"state 104", "ticker 0 " + notice, "close school"}));
-    const std::vector<std::string> merge{ToHex(SchoolByte(158) + SchoolByte(61))};
+    const std::vector<std::string> merge{ToHex(Le8(158) + Le8(61))};
     EXPECT_EQ(h.TakeQueued(), c.sent ? merge : std::vector<std::string>{});
   }
   rec.inMerge = false;
-  Send(SchoolByte(7));
+  Send(Le8(7));
   EXPECT_EQ(Take(), std::vector<std::string>{"ticker 0 " + GB("无并派状态")});
 }
 
 TEST_F(SchoolMessagesTest, JoiningAndLeavingKeepTheDirectoryAndTheProbationByte) {
   FoundOwnSchool();
   Own().FactionId = 0;
-  Send(SchoolByte(10) + SchoolLong(kSchoolOwn) + SchoolWord(kSchoolId));
+  Send(Le8(10) + Le32(kSchoolOwn) + Le16(kSchoolId));
   EXPECT_EQ(Own().FactionId, kSchoolId);
   EXPECT_EQ(qo_FactionManager->OwnSchoolState[0], 1);
   EXPECT_EQ(Take(), std::vector<std::string>{"ticker 0 me" + GB("已经成为") + "Tigers" + GB("门派")});
-  Send(SchoolByte(10) + SchoolLong(kSchoolOther) + SchoolWord(kSchoolId));
+  Send(Le8(10) + Le32(kSchoolOther) + Le16(kSchoolId));
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolOther)->GetFactionName(), "Tigers");
   EXPECT_TRUE(Take().empty());
-  Send(SchoolByte(10) + SchoolLong(kSchoolOwn) + SchoolWord(0));
+  Send(Le8(10) + Le32(kSchoolOwn) + Le16(0));
   EXPECT_EQ(Own().FactionId, 0);
   EXPECT_EQ(Own().GetFactionName(), "");
   EXPECT_EQ(qo_FactionManager->OwnSchoolState[0], 0);
@@ -329,12 +310,12 @@ TEST_F(SchoolMessagesTest, JoiningAndLeavingKeepTheDirectoryAndTheProbationByte)
 
 TEST_F(SchoolMessagesTest, TheLeadersRemovalKeepsTheSchoolAndADissolutionClearsIt) {
   FoundOwnSchool();
-  Send(SchoolByte(21) + SchoolWord(kSchoolId) + SchoolByte(1));
+  Send(Le8(21) + Le16(kSchoolId) + Le8(1));
   EXPECT_EQ(Take(), std::vector<std::string>{"ticker 0 " + GB("掌门人被罢免成功")});
   ASSERT_NE(qo_FactionManager->FindFaction(kSchoolId), nullptr);
   EXPECT_EQ(qo_FactionManager->GetLeader(kSchoolId), 0);
   EXPECT_EQ(Own().FactionId, kSchoolId);
-  Send(SchoolByte(21) + SchoolWord(kSchoolId) + SchoolByte(2));
+  Send(Le8(21) + Le16(kSchoolId) + Le8(2));
   EXPECT_EQ(Take(), std::vector<std::string>{"ticker 0 " + GB("门派被解散，因为门派缴不出钱")});
   EXPECT_EQ(qo_FactionManager->FindFaction(kSchoolId), nullptr);
   EXPECT_EQ(Own().FactionId, 0);
@@ -344,18 +325,18 @@ TEST_F(SchoolMessagesTest, OfficersTitlesAndExpulsions) {
   FoundOwnSchool();
   Named(kSchoolThird, "third").FactionId = kSchoolId;
   qo_PlayerManager->FindPlayer(kSchoolOther)->FactionId = kSchoolId;
-  Send(SchoolByte(46) + SchoolLong(kSchoolOwn) + SchoolLong(kSchoolOther) + SchoolLong(kSchoolThird));
+  Send(Le8(46) + Le32(kSchoolOwn) + Le32(kSchoolOther) + Le32(kSchoolThird));
   const Tqo_Faction& school = *qo_FactionManager->FindFaction(kSchoolId);
   EXPECT_EQ(school.Officers[0], kSchoolOwn);
   EXPECT_EQ(school.Officers[1], kSchoolOther);
   EXPECT_EQ(school.Officers[2], kSchoolThird);
   // The leader is told of a title change in the own school.
-  Send(SchoolByte(11) + SchoolLong(kSchoolOther) + "Elder");
+  Send(Le8(11) + Le32(kSchoolOther) + "Elder");
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolOther)->GetNickname(), "Elder");
   EXPECT_EQ(Take(), std::vector<std::string>{"ticker 0 other" + GB("的门派封号已成功改变成") + "Elder"});
   // Two expelled; the third record is cut inside its name: the two before it stay expelled.
-  Send(SchoolByte(45) + SchoolLong(kSchoolOther) + SchoolByte(5) + "other" + SchoolLong(kSchoolThird) +
-       SchoolByte(5) + "third" + SchoolLong(kSchoolOwn) + SchoolByte(9) + "me");
+  Send(Le8(45) + Le32(kSchoolOther) + Le8(5) + "other" + Le32(kSchoolThird) + Le8(5) + "third" +
+       Le32(kSchoolOwn) + Le8(9) + "me");
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolOther)->FactionId, 0);
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolThird)->FactionId, 0);
   EXPECT_EQ(Own().FactionId, kSchoolId);
@@ -365,13 +346,13 @@ TEST_F(SchoolMessagesTest, OfficersTitlesAndExpulsions) {
 TEST_F(SchoolMessagesTest, BodiesCutShortStopAtTheField) {
   qo_Role->Money = 900;
   // The deposit stops before its money: nothing leaves the bags and nothing is told.
-  Send(SchoolByte(15) + SchoolWord(1) + SchoolWord(0) + SchoolByte(0) + SchoolWord(1) + SchoolWord(0));
+  Send(Le8(15) + Le16(1) + Le16(0) + Le8(0) + Le16(1) + Le16(0));
   // The founding stops inside its school id: no school is made.
   const int32_t schools = qo_FactionManager->Count();
-  Send(SchoolByte(1) + SchoolLong(kSchoolOther) + SchoolByte(1));
+  Send(Le8(1) + Le32(kSchoolOther) + Le8(1));
   EXPECT_EQ(qo_FactionManager->Count(), schools);
   // The status bytes stop after three: the directory's bytes are not half-written.
-  Send(SchoolByte(36) + SchoolByte(1) + SchoolByte(2) + SchoolByte(3));
+  Send(Le8(36) + Le8(1) + Le8(2) + Le8(3));
   EXPECT_EQ(qo_FactionManager->OwnSchoolState[1], 0);
   EXPECT_EQ(Take(), (std::vector<std::string>{"stopped", "stopped", "stopped"}));
   EXPECT_EQ(qo_Role->Money, 900u);
@@ -385,19 +366,19 @@ TEST_F(SchoolMessagesTest, BirthClearsTheMothersMark) {
   qo_Role->Spouse = kSchoolOther;
   qo_PlayerManager->SetExpectingFlags({kSchoolOther, kSchoolOwn});
   qo_Role->PregnancyStart = 0;
-  Send(SchoolByte(61) + SchoolByte(2));
+  Send(Le8(61) + Le8(2));
   EXPECT_EQ(Take(), std::vector<std::string>{"ticker 0 " + GB("恭喜你生了一个漂亮的女儿")});
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolOther)->Expecting, 0);
   EXPECT_EQ(Own().Expecting, 1);
   qo_Role->PregnancyStart = 46000.5;
-  Send(SchoolByte(61) + SchoolByte(1));
+  Send(Le8(61) + Le8(1));
   EXPECT_EQ(Own().Expecting, 0);
   EXPECT_EQ(qo_Role->PregnancyStart, 0);
 }
 
 TEST_F(SchoolMessagesTest, AChildGivenAwaySetsTheValuesOfItsFirstField) {
   const int32_t first = (5 << 16) | 2000;
-  Send(SchoolByte(66) + SchoolLong(first) + SchoolLong(777));
+  Send(Le8(66) + Le32(first) + Le32(777));
   EXPECT_EQ(qo_Role->GoodEvil, 0);
   EXPECT_EQ(qo_Role->Fame, static_cast<uint32_t>(first));
   EXPECT_EQ(qo_Role->Money, 777u);
@@ -411,26 +392,26 @@ TEST_F(SchoolMessagesTest, ChildCallsBySubCode) {
     std::vector<std::string> calls;
   };
   const std::string t = "ticker 0 ";
-  const std::string item = SchoolWord(0) + SchoolWord(3) + SchoolByte(4);  // item 0: no bag slot is touched
+  const std::string item = Le16(0) + Le16(3) + Le8(4);  // item 0: no bag slot is touched
   const std::vector<Case> cases = {
-      {"items put on, empty body", SchoolByte(69), {}},
-      {"items put on", SchoolByte(69) + item + item, {t + GB("放置物品成功"), "carry 0 3 4", "carry 0 3 4"}},
+      {"items put on, empty body", Le8(69), {}},
+      {"items put on", Le8(69) + item + item, {t + GB("放置物品成功"), "carry 0 3 4", "carry 0 3 4"}},
       {"items put on, cut",
-       SchoolByte(69) + item + item.substr(0, 3),
+       Le8(69) + item + item.substr(0, 3),
        {t + GB("放置物品成功"), "carry 0 3 4", "stopped"}},
-      {"place 3", SchoolByte(103) + SchoolByte(3), {}},
-      {"place 2", SchoolByte(103) + SchoolByte(2), {t + GB("设定资源放置保险箱 完成")}},
+      {"place 3", Le8(103) + Le8(3), {}},
+      {"place 2", Le8(103) + Le8(2), {t + GB("设定资源放置保险箱 完成")}},
       {"another child equipped",
-       SchoolByte(71) + SchoolLong(30000009) + SchoolWord(7) + SchoolWord(0) + SchoolByte(0) + SchoolByte(3),
+       Le8(71) + Le32(30000009) + Le16(7) + Le16(0) + Le8(0) + Le8(3),
        {"show equipment 30000009 7 3"}},
-      {"another child's slot 2 unequipped", SchoolByte(72) + SchoolLong(30000009) + item + SchoolByte(2), {}},
+      {"another child's slot 2 unequipped", Le8(72) + Le32(30000009) + item + Le8(2), {}},
       {"another child's slot 6 unequipped",
-       SchoolByte(72) + SchoolLong(30000009) + item + SchoolByte(6),
+       Le8(72) + Le32(30000009) + item + Le8(6),
        {"show equipment 30000009 0 6"}},
-      {"equipment of a negative id", SchoolByte(71) + SchoolLong(-3) + item + SchoolByte(2), {"stopped"}},
-      {"list window closed", SchoolByte(96), {"close list"}},
-      {"choice 64", SchoolByte(64), {"choice 191 64 "}},
-      {"sub-code 88 has no row", SchoolByte(88), {}},
+      {"equipment of a negative id", Le8(71) + Le32(-3) + item + Le8(2), {"stopped"}},
+      {"list window closed", Le8(96), {"close list"}},
+      {"choice 64", Le8(64), {"choice 191 64 "}},
+      {"sub-code 88 has no row", Le8(88), {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -440,8 +421,7 @@ TEST_F(SchoolMessagesTest, ChildCallsBySubCode) {
 }
 
 TEST_F(SchoolMessagesTest, TheOwnChildsEquipmentIsDrawnOnTheEquipmentPageOnly) {
-  const std::string body = SchoolByte(71) + SchoolLong(kSchoolOwnChild) + SchoolWord(7) + SchoolWord(0) +
-                           SchoolByte(0) + SchoolByte(4);
+  const std::string body = Le8(71) + Le32(kSchoolOwnChild) + Le16(7) + Le16(0) + Le8(0) + Le8(4);
   Send(body);
   EXPECT_EQ(Take(), std::vector<std::string>{"equip own 7 4"});
   rec.childPage = 3;
@@ -453,33 +433,33 @@ TEST_F(SchoolMessagesTest, AChildsWorkEndsAndItReturnsToItsParent) {
   Tqo_Man& parent = *qo_ManManager->GetMan(qo_ManManager->FindOrAddMan(kSchoolOther));
   rec.workingChild = kSchoolOther + 30000000;
   rec.childState = 4;
-  Send(SchoolByte(77) + SchoolLong(rec.workingChild));
+  Send(Le8(77) + Le32(rec.workingChild));
   EXPECT_EQ(Take(), (std::vector<std::string>{"kid state 30072001 0", "free slot 30072001",
                                               "work state 30072001 0"}));
   EXPECT_EQ(parent.ChildFollows, 1);
   // A child that is not placed is placed anew first.
-  Send(SchoolByte(77) + SchoolLong(30000009));
+  Send(Le8(77) + Le32(30000009));
   EXPECT_EQ(Take(),
             (std::vector<std::string>{"kid state 30000009 0", "place 30000009", "work state 30000009 0"}));
   // The lowest id: the parent's id is taken without overflow and no one is found.
-  Send(SchoolByte(77) + SchoolLong(INT32_MIN));
+  Send(Le8(77) + Le32(INT32_MIN));
   EXPECT_EQ(Take().size(), 3u);
 }
 
 TEST_F(SchoolMessagesTest, PregnancyMarksChangeOnlyForAWholeList) {
   Named(kSchoolThird, "third");
-  Send(SchoolByte(99) + SchoolWord(3) + SchoolLong(kSchoolOther) + SchoolLong(kSchoolThird));
+  Send(Le8(99) + Le16(3) + Le32(kSchoolOther) + Le32(kSchoolThird));
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolOther)->Expecting, 0);
-  Send(SchoolByte(99) + SchoolWord(2) + SchoolLong(kSchoolOther) + SchoolLong(kSchoolThird));
+  Send(Le8(99) + Le16(2) + Le32(kSchoolOther) + Le32(kSchoolThird));
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolOther)->Expecting, 1);
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolThird)->Expecting, 1);
-  Send(SchoolByte(100) + SchoolWord(1) + SchoolLong(kSchoolThird));
+  Send(Le8(100) + Le16(1) + Le32(kSchoolThird));
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolThird)->Expecting, 0);
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kSchoolOther)->Expecting, 1);
 }
 
 TEST_F(SchoolMessagesTest, TheChildNamePromptKeepsTheNumberAndCannotBeCancelled) {
-  Send(SchoolByte(85) + SchoolWord(2));
+  Send(Le8(85) + Le16(2));
   EXPECT_EQ(h.stage->ChildNamePromptNo, 2);
   EXPECT_EQ(Take(), (std::vector<std::string>{"ask " + GB("请为小孩取名"), "cancel shown 0"}));
   ASSERT_TRUE(rec.textAnswer);
