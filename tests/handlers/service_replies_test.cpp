@@ -23,6 +23,7 @@
 #include "services/hud_services.h"
 #include "services/organisation_services.h"
 #include "shell/stage_ctrl.h"
+#include "support/byte_builder.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -32,16 +33,6 @@ namespace {
 
 constexpr int32_t kServiceOwn = 500;
 constexpr int32_t kServicePartner = 71001;
-
-std::string ServiceLong(int32_t value) {
-  return Int32ToLeBytes(value);
-}
-std::string ServiceWord(uint16_t value) {
-  return Int16ToLeBytes(value);
-}
-std::string ServiceByte(uint8_t value) {
-  return std::string(1, static_cast<char>(value));
-}
 
 class ServiceRecordingHud : public NoticeRecordingHud {
  public:
@@ -116,54 +107,42 @@ class ServiceRepliesTest : public WorldHandlerTest {
 
 TEST_F(ServiceRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
   const HandlerCase cases[] = {
-      {"training refused",
-       ServiceByte(3) + ServiceLong(kServicePartner),
-       {"partner" + GB("拒绝与你修练") + GB("武功")},
-       {}},
-      {"training refused by a stranger", ServiceByte(3) + ServiceLong(4242), {}, {}},
-      {"practice closed", ServiceByte(4), {}, {"practice closed"}},
-      {"rest too soon", ServiceByte(5) + ServiceByte(2), {GB("要隔30分钟")}, {}},
-      {"overnight rest failed", ServiceByte(7) + ServiceByte(2), {GB("休息失败")}, {}},
-      {"overnight rest over, failed", ServiceByte(8) + ServiceByte(2), {GB("休息失败")}, {}},
-      {"fight days of a member", ServiceByte(9) + "days", {}, {"fight days days"}},
-      {"talk of kind 2", ServiceByte(10) + "hello", {}, {"talk 2 hello"}},
-      {"fight day setting", ServiceByte(11) + "set", {}, {"fight day setting set"}},
-      {"period 1 booked",
-       ServiceByte(12) + ServiceByte(1) + ServiceByte(1),
-       {"00:00" + GB("°") + "01:30  " + GB("预定成功")},
-       {}},
+      {"training refused", Le8(3) + Le32(kServicePartner), {"partner" + GB("拒绝与你修练") + GB("武功")}, {}},
+      {"training refused by a stranger", Le8(3) + Le32(4242), {}, {}},
+      {"practice closed", Le8(4), {}, {"practice closed"}},
+      {"rest too soon", Le8(5) + Le8(2), {GB("要隔30分钟")}, {}},
+      {"overnight rest failed", Le8(7) + Le8(2), {GB("休息失败")}, {}},
+      {"overnight rest over, failed", Le8(8) + Le8(2), {GB("休息失败")}, {}},
+      {"fight days of a member", Le8(9) + "days", {}, {"fight days days"}},
+      {"talk of kind 2", Le8(10) + "hello", {}, {"talk 2 hello"}},
+      {"fight day setting", Le8(11) + "set", {}, {"fight day setting set"}},
+      {"period 1 booked", Le8(12) + Le8(1) + Le8(1), {"00:00" + GB("°") + "01:30  " + GB("预定成功")}, {}},
       {"period 5 of the second week refused",
-       ServiceByte(12) + ServiceByte(10) + ServiceByte(0),
+       Le8(12) + Le8(10) + Le8(0),
        {"22:00" + GB("°") + "23:30  " + GB("不能预定")},
        {}},
-      {"quiz", ServiceByte(15) + "q", {}, {"quiz 1 q"}},
-      {"riddle made", ServiceByte(17), {}, {"riddle made"}},
-      {"lanterns without a riddle", ServiceByte(19) + "x", {}, {}},
-      {"lantern quiz without a riddle", ServiceByte(22) + ServiceByte(4) + "x", {}, {}},
-      {"wrong guess", ServiceByte(24) + ServiceByte(0), {GB("你猜错了！")}, {}},
+      {"quiz", Le8(15) + "q", {}, {"quiz 1 q"}},
+      {"riddle made", Le8(17), {}, {"riddle made"}},
+      {"lanterns without a riddle", Le8(19) + "x", {}, {}},
+      {"lantern quiz without a riddle", Le8(22) + Le8(4) + "x", {}, {}},
+      {"wrong guess", Le8(24) + Le8(0), {GB("你猜错了！")}, {}},
       {"auction channel",
-       ServiceByte(26) + ServiceByte(10) + "sword",
+       Le8(26) + Le8(10) + "sword",
        {"chat 14 " + GB("拍卖讯息：你所查询的「") + "sword" + GB("」物品，目前在第") + GB("十") +
         GB("频道拍卖")},
        {}},
-      {"auction query failed", ServiceByte(27) + ServiceByte(2), {GB("设定查询拍卖物品失败")}, {}},
-      {"renamed", ServiceByte(28), {GB("更名成功")}, {}},
+      {"auction query failed", Le8(27) + Le8(2), {GB("设定查询拍卖物品失败")}, {}},
+      {"renamed", Le8(28), {GB("更名成功")}, {}},
       {"name taken",
-       ServiceByte(29),
+       Le8(29),
        {GB("此名字已有人使用"), "asks " + GB("您的姓名跟其他的玩家重复，必须更名"), "cancel hidden"},
        {}},
-      {"rename prompt",
-       ServiceByte(31),
-       {"asks " + GB("您的姓名跟其他的玩家重复，必须更名"), "cancel hidden"},
-       {}},
-      {"auction lists without the window",
-       ServiceByte(32) + ServiceByte(1) + ServiceWord(1) + ServiceByte(1),
-       {},
-       {}},
-      {"ranking", ServiceByte(34) + "r", {}, {"ranking r"}},
-      {"rank union", ServiceByte(35) + "u", {}, {"rank union u"}},
-      {"sub-code 13", ServiceByte(13) + "x", {}, {}},
-      {"sub-code 36", ServiceByte(36) + "x", {}, {}},
+      {"rename prompt", Le8(31), {"asks " + GB("您的姓名跟其他的玩家重复，必须更名"), "cancel hidden"}, {}},
+      {"auction lists without the window", Le8(32) + Le8(1) + Le16(1) + Le8(1), {}, {}},
+      {"ranking", Le8(34) + "r", {}, {"ranking r"}},
+      {"rank union", Le8(35) + "u", {}, {"rank union u"}},
+      {"sub-code 13", Le8(13) + "x", {}, {}},
+      {"sub-code 36", Le8(36) + "x", {}, {}},
   };
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -176,9 +155,9 @@ TEST_F(ServiceRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
 }
 
 TEST_F(ServiceRepliesTest, TheJointTrainingQuestionKeepsThePartner) {
-  Deliver(ServiceByte(1) + ServiceLong(4242));
+  Deliver(Le8(1) + Le32(4242));
   EXPECT_FALSE(question.visible);
-  Deliver(ServiceByte(1) + ServiceLong(kServicePartner));
+  Deliver(Le8(1) + Le32(kServicePartner));
   EXPECT_TRUE(question.visible);
   EXPECT_EQ(question.integerTag, kServicePartner);
   EXPECT_EQ(question.text, "partner" + GB("问你现在要一起修练") + GB("武功") + GB("吗？"));
@@ -186,16 +165,15 @@ TEST_F(ServiceRepliesTest, TheJointTrainingQuestionKeepsThePartner) {
 }
 
 TEST_F(ServiceRepliesTest, RestingArmsItsCursorAndEndsWithTheRestoredValues) {
-  Deliver(ServiceByte(5) + ServiceByte(1));
+  Deliver(Le8(5) + Le8(1));
   EXPECT_EQ(qo_Cursor->cursorKind, 66);
   EXPECT_TRUE(qo_Cursor->targeting);
   EXPECT_EQ(hud.notices.back(), GB("休息中..."));
-  Deliver(ServiceByte(2));
+  Deliver(Le8(2));
   EXPECT_EQ(qo_Cursor->cursorKind, 78);
   // Poisoned while resting: the poison level is the code above 20000.
   hud.notices.clear();
-  Deliver(ServiceByte(6) + ServiceWord(120) + ServiceLong(3000) + ServiceWord(80) + ServiceWord(20005) +
-          ServiceWord(0));
+  Deliver(Le8(6) + Le16(120) + Le32(3000) + Le16(80) + Le16(20005) + Le16(0));
   EXPECT_EQ(qo_Role->Energy, 120);
   EXPECT_EQ(qo_Role->Health, 3000);
   EXPECT_EQ(qo_Role->Spirit, 80);
@@ -206,25 +184,20 @@ TEST_F(ServiceRepliesTest, RestingArmsItsCursorAndEndsWithTheRestoredValues) {
                              GB("因为被小毒虫咬到以致中毒")}));
   // A cold caught while sleeping: the coma level is stored, the poison level stays.
   hud.notices.clear();
-  Deliver(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(20000) +
-          ServiceWord(40));
+  Deliver(Le8(6) + Le16(1) + Le32(2) + Le16(3) + Le16(20000) + Le16(40));
   EXPECT_EQ(qo_Role->Status[5], 5);
   EXPECT_EQ(qo_Role->Status[9], 40);
   EXPECT_EQ(hud.notices.back(), GB("刚刚睡觉时受到风寒现在昏迷中"));
   // Both: an empty notice; neither: no further notice.
   hud.notices.clear();
-  Deliver(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(19990) +
-          ServiceWord(1));
+  Deliver(Le8(6) + Le16(1) + Le32(2) + Le16(3) + Le16(19990) + Le16(1));
   EXPECT_EQ(qo_Role->Status[5], -10);
   EXPECT_EQ(hud.notices.back(), "");
   hud.notices.clear();
-  Deliver(ServiceByte(6) + ServiceWord(1) + ServiceLong(2) + ServiceWord(3) + ServiceWord(20000) +
-          ServiceWord(0));
+  Deliver(Le8(6) + Le16(1) + Le32(2) + Le16(3) + Le16(20000) + Le16(0));
   EXPECT_EQ(hud.notices.size(), 1u);
   // A poison code beyond the level's range ends the handling after the values.
-  EXPECT_THROW(Deliver(ServiceByte(6) + ServiceWord(9) + ServiceLong(2) + ServiceWord(3) +
-                       ServiceWord(52768) + ServiceWord(0)),
-               ERangeError);
+  EXPECT_THROW(Deliver(Le8(6) + Le16(9) + Le32(2) + Le16(3) + Le16(52768) + Le16(0)), ERangeError);
   EXPECT_EQ(qo_Role->Energy, 9);
   EXPECT_EQ(qo_Role->Status[5], -10);
   // The overnight rest fills every pool and satisfies hunger and thirst.
@@ -232,7 +205,7 @@ TEST_F(ServiceRepliesTest, RestingArmsItsCursorAndEndsWithTheRestoredValues) {
   qo_Role->MaxHealth = 6000;
   qo_Role->MaxSpirit = 400;
   qo_Role->MaxInnerForce = 900;
-  Deliver(ServiceByte(8) + ServiceByte(1));
+  Deliver(Le8(8) + Le8(1));
   EXPECT_EQ(qo_Role->Energy, 500);
   EXPECT_EQ(qo_Role->Health, 6000);
   EXPECT_EQ(qo_Role->Spirit, 400);
@@ -244,67 +217,66 @@ TEST_F(ServiceRepliesTest, RestingArmsItsCursorAndEndsWithTheRestoredValues) {
 
 TEST_F(ServiceRepliesTest, TheLanternRiddleActsOnlyWhileItsHandlerExists) {
   windows.riddle = true;
-  Deliver(ServiceByte(17));
-  Deliver(ServiceByte(25) + "places");
-  Deliver(ServiceByte(20) + ServiceByte(1) + ServiceByte(2));
-  Deliver(ServiceByte(21) + ServiceByte(3) + ServiceWord(900));
-  Deliver(ServiceByte(22) + ServiceByte(3) + "not current");
-  Deliver(ServiceByte(22) + ServiceByte(4) + "current");
-  Deliver(ServiceByte(23) + "answers");
+  Deliver(Le8(17));
+  Deliver(Le8(25) + "places");
+  Deliver(Le8(20) + Le8(1) + Le8(2));
+  Deliver(Le8(21) + Le8(3) + Le16(900));
+  Deliver(Le8(22) + Le8(3) + "not current");
+  Deliver(Le8(22) + Le8(4) + "current");
+  Deliver(Le8(23) + "answers");
   windows.quiz = true;
-  Deliver(ServiceByte(22) + ServiceByte(4) + "quiz open");
-  Deliver(ServiceByte(18));
+  Deliver(Le8(22) + Le8(4) + "quiz open");
+  Deliver(Le8(18));
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"lanterns places", "lantern 1 removed",
                                                      "lantern 2 removed", "lantern 3 = 900", "quiz 2 current",
                                                      "answers answers", "quiz closed", "riddle freed"}));
   // A right guess starts the short fire-show stream.
-  Deliver(ServiceByte(24) + ServiceByte(1));
+  Deliver(Le8(24) + Le8(1));
   EXPECT_EQ(qo_MapCtrl->FireShowCounter, 70);
   EXPECT_EQ(qo_MapCtrl->FireShowRunning, 1);
 }
 
 TEST_F(ServiceRepliesTest, RenamingChangesTheDirectoryAndThePerson) {
-  Deliver(ServiceByte(30) + ServiceLong(kServicePartner) + "newname");
+  Deliver(Le8(30) + Le32(kServicePartner) + "newname");
   EXPECT_EQ(qo_PlayerManager->FindPlayer(kServicePartner)->GetName(), "newname");
   EXPECT_EQ(qo_ManManager->FindMan(kServicePartner)->GetName(), "newname");
-  Deliver(ServiceByte(30) + ServiceLong(4242) + "nobody");
+  Deliver(Le8(30) + Le32(4242) + "nobody");
   EXPECT_EQ(qo_PlayerManager->FindPlayer(4242), nullptr);
 }
 
 TEST_F(ServiceRepliesTest, TheAuctionQuerySetsTheMoneyAndTheListsSkipOtherNumbers) {
-  Deliver(ServiceByte(27) + ServiceByte(1) + ServiceLong(12345));
+  Deliver(Le8(27) + Le8(1) + Le32(12345));
   EXPECT_EQ(qo_Role->Money, 12345u);
   EXPECT_EQ(hud.notices.back(), GB("设定查询拍卖物品成功，等候系统佳音"));
   windows.auction = true;
   ItemTableFixture items;
   items.Add({.id = 1, .name = "Sword"});
   items.Add({.id = 2, .name = std::string(25, 'n')});
-  Deliver(ServiceByte(32) + ServiceByte(5) + ServiceWord(1) + ServiceByte(2) + ServiceByte(1) +
-          ServiceWord(1) + ServiceByte(2) + ServiceByte(4) + ServiceWord(2) + ServiceByte(125));
+  Deliver(Le8(32) + Le8(5) + Le16(1) + Le8(2) + Le8(1) + Le16(1) + Le8(2) + Le8(4) + Le16(2) + Le8(125));
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"auction cleared", "auction 1 'Sword" + std::string(17, ' ') + "  2'",
                                       "auction 4 '" + std::string(25, 'n') + "125'", "auction redrawn"}));
   // An item without a record ends the handling before the lists are redrawn.
   windows.calls.clear();
-  EXPECT_THROW(Deliver(ServiceByte(32) + ServiceByte(1) + ServiceWord(60000) + ServiceByte(2)), ERangeError);
+  EXPECT_THROW(Deliver(Le8(32) + Le8(1) + Le16(60000) + Le8(2)), ERangeError);
   EXPECT_EQ(windows.calls, std::vector<std::string>{"auction cleared"});
 }
 
 TEST_F(ServiceRepliesTest, TheQuizGameEndsWithItsResult) {
   qo_SceneCtrl->StartMiniGame(40);
-  Deliver(ServiceByte(16) + ServiceByte(1));
+  Deliver(Le8(16) + Le8(1));
   EXPECT_EQ(hud.notices.back(), GB("成功"));
   EXPECT_NE(qo_SceneCtrl->SceneMode, smMiniGame);
 }
 
 TEST_F(ServiceRepliesTest, OutOfRangeNumbersAndCutBodiesEndTheHandling) {
-  EXPECT_THROW(Deliver(ServiceByte(12) + ServiceByte(11) + ServiceByte(1)), ERangeError);
-  EXPECT_THROW(Deliver(ServiceByte(12) + ServiceByte(0) + ServiceByte(1)), ERangeError);
-  EXPECT_THROW(Deliver(ServiceByte(26) + ServiceByte(0) + "x"), ERangeError);
-  EXPECT_THROW(Deliver(ServiceByte(26) + ServiceByte(11) + "x"), ERangeError);
-  EXPECT_THROW(Deliver(ServiceByte(6) + ServiceWord(1) + ServiceLong(2)), EReadError);
-  EXPECT_THROW(Deliver(ServiceByte(21) + ServiceByte(3)), EReadError);
-  EXPECT_THROW(Deliver(ServiceByte(27) + ServiceByte(1) + ServiceWord(1)), EReadError);
+  EXPECT_THROW(Deliver(Le8(12) + Le8(11) + Le8(1)), ERangeError);
+  EXPECT_THROW(Deliver(Le8(12) + Le8(0) + Le8(1)), ERangeError);
+  EXPECT_THROW(Deliver(Le8(26) + Le8(0) + "x"), ERangeError);
+  EXPECT_THROW(Deliver(Le8(26) + Le8(11) + "x"), ERangeError);
+  EXPECT_THROW(Deliver(Le8(6) + Le16(1) + Le32(2)), EReadError);
+  EXPECT_THROW(Deliver(Le8(21) + Le8(3)), EReadError);
+  EXPECT_THROW(Deliver(Le8(27) + Le8(1) + Le16(1)), EReadError);
   EXPECT_THROW(Deliver(""), EReadError);
   EXPECT_TRUE(hud.notices.empty());
   EXPECT_TRUE(windows.calls.empty());
