@@ -13,6 +13,7 @@
 #include "scene/scene_ctrl.h"
 #include "services/commerce_services.h"
 #include "shell/stage_ctrl.h"
+#include "support/byte_builder.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
@@ -22,12 +23,8 @@ namespace {
 constexpr uint16_t kShopBlade = 11050;  // kind 11, bag 2, 40 uses
 constexpr uint16_t kShopHerb = 30030;   // kind 20, bag 3
 
-std::string ShopWord(uint16_t value) {
-  return Int16ToLeBytes(value);
-}
-
 std::string Goods(uint16_t item, uint16_t second, int32_t price) {
-  return ShopWord(item) + ShopWord(second) + Int32ToLeBytes(price);
+  return Le16(item) + Le16(second) + Int32ToLeBytes(price);
 }
 
 std::string Traded(uint8_t kind, uint16_t item, uint16_t second, int32_t money) {
@@ -35,7 +32,7 @@ std::string Traded(uint8_t kind, uint16_t item, uint16_t second, int32_t money) 
 }
 
 std::string Sold(uint8_t kind, uint16_t item, uint16_t second, uint8_t grade, int32_t money) {
-  return std::string(1, static_cast<char>(kind)) + ShopWord(item) + ShopWord(second) +
+  return std::string(1, static_cast<char>(kind)) + Le16(item) + Le16(second) +
          std::string(1, static_cast<char>(grade)) + Int32ToLeBytes(money);
 }
 
@@ -146,7 +143,7 @@ TEST_F(ShopRepliesTest, PricesForOwnItemsMarkTheSlotsAndOpenTheWindow) {
   ASSERT_TRUE(role.AddItem(kShopHerb, 0, 3, kSlotNormal));
   ASSERT_TRUE(role.AddItem(kShopHerb, 1, 3, kSlotNormal));
   role.MarkShopOffer(kShopHerb, 1, 3, 99);  // an offer of the last shop, ended by the new list
-  const std::string herbOffer = ShopWord(kShopHerb) + ShopWord(0) + "\x03" + Int32ToLeBytes(75);
+  const std::string herbOffer = Le16(kShopHerb) + Le16(0) + "\x03" + Int32ToLeBytes(75);
   h.stage->Dispatch(27, herbOffer);
   EXPECT_EQ(h.TakeJournal(), (std::vector<std::string>{"window opened", "sale allowed"}));
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"24 05 02"});
