@@ -23,6 +23,7 @@
 #include "services/actor_services.h"
 #include "services/hud_services.h"
 #include "shell/stage_ctrl.h"
+#include "support/byte_builder.h"
 #include "support/hex_bytes.h"
 #include "support/stage_harness.h"
 
@@ -34,16 +35,6 @@ constexpr int32_t kTeamMember = 71002;
 constexpr int32_t kTeamOther = 71003;
 constexpr int16_t kTeamParty = 7;
 constexpr uint16_t kTeamScene = 1001;
-
-std::string TeamLong(int32_t value) {
-  return Int32ToLeBytes(value);
-}
-std::string TeamWord(uint16_t value) {
-  return Int16ToLeBytes(value);
-}
-std::string TeamByte(uint8_t value) {
-  return std::string(1, static_cast<char>(value));
-}
 
 class TeamRecordingHud : public THudServices {
  public:
@@ -120,9 +111,9 @@ class TeamRepliesTest : public ::testing::Test {
   void MakeTigers() {
     TeamPerson(kTeamLeader, "leader");
     TeamPerson(kTeamMember, "member");
-    Send(42, TeamLong(kTeamLeader) + TeamWord(kTeamParty) + "Tigers");
-    Send(47, TeamByte(1) + TeamLong(kTeamMember) + TeamLong(kTeamLeader));
-    Send(47, TeamByte(1) + TeamLong(kTeamOwn) + TeamLong(kTeamLeader));
+    Send(42, Le32(kTeamLeader) + Le16(kTeamParty) + "Tigers");
+    Send(47, Le8(1) + Le32(kTeamMember) + Le32(kTeamLeader));
+    Send(47, Le8(1) + Le32(kTeamOwn) + Le32(kTeamLeader));
   }
   static Tqo_Party* Tigers() { return qo_PartyManager->FindParty(kTeamParty); }
   static Tqo_Group* TigerTeam() { return qo_GroupManager->FindGroupByLeader(kTeamLeader); }
@@ -152,11 +143,11 @@ TEST_F(TeamRepliesTest, CreatedAndJoinedPartiesMakeTheTeamOfTheScene) {
   EXPECT_EQ(hud.notices, std::vector<std::string>{GB("你已经加入队伍")});
   // Another player joining: the own character hears of it.
   TeamPerson(kTeamOther, "other");
-  Send(47, TeamByte(1) + TeamLong(kTeamOther) + TeamLong(kTeamLeader));
+  Send(47, Le8(1) + Le32(kTeamOther) + Le32(kTeamLeader));
   EXPECT_EQ(hud.notices.back(), "other" + GB(" 加入你方队伍"));
   EXPECT_EQ(TigerTeam()->MemberCount, 3);
   // A name longer than 20 bytes is cut.
-  Send(42, TeamLong(kTeamOther) + TeamWord(9) + std::string(30, 'n'));
+  Send(42, Le32(kTeamOther) + Le16(9) + std::string(30, 'n'));
   EXPECT_EQ(qo_PartyManager->FindParty(9)->Name, std::string(20, 'n'));
 }
 
@@ -177,25 +168,25 @@ struct TeamMessageCase {
 };
 
 TEST_F(TeamRepliesTest, EachTeamMessageChangesThePartyAndTheTeamAsItSays) {
-  const std::string leader = TeamLong(kTeamLeader);
-  const std::string member = TeamLong(kTeamMember);
+  const std::string leader = Le32(kTeamLeader);
+  const std::string member = Le32(kTeamMember);
   const TeamMessageCase cases[] = {
       {"dissolved", 43, leader, false, false, 0, 0, false, 0, false, false, ""},
       {"member put out", 44, member, false, true, 1, 0, true, 1, true, false, ""},
-      {"own character put out", 44, TeamLong(kTeamOwn), false, true, 1, kTeamParty, true, 1, false, true,
+      {"own character put out", 44, Le32(kTeamOwn), false, true, 1, kTeamParty, true, 1, false, true,
        "你已被踢出队伍"},
       {"member left", 45, member, false, true, 1, 0, true, 1, true, false, ""},
       {"leader left", 45, leader, false, false, 0, 0, false, 0, false, false, ""},
-      {"own character left", 45, TeamLong(kTeamOwn), false, true, 1, kTeamParty, true, 1, false, true,
+      {"own character left", 45, Le32(kTeamOwn), false, true, 1, kTeamParty, true, 1, false, true,
        "你已经离开队伍"},
-      {"unknown leaves", 45, TeamLong(4242), false, true, 2, kTeamParty, true, 2, true, true, ""},
+      {"unknown leaves", 45, Le32(4242), false, true, 2, kTeamParty, true, 2, true, true, ""},
       {"dissolved cut short", 43, leader.substr(0, 3), true, true, 2, kTeamParty, true, 2, true, true, ""},
       {"put out cut short", 44, member.substr(0, 2), true, true, 2, kTeamParty, true, 2, true, true, ""},
-      {"created cut short", 42, TeamLong(kTeamOther) + "\x09", true, true, 2, kTeamParty, true, 2, true, true,
+      {"created cut short", 42, Le32(kTeamOther) + "\x09", true, true, 2, kTeamParty, true, 2, true, true,
        ""},
-      {"joined cut short", 47, TeamByte(1) + TeamLong(kTeamOther) + "\x01", true, true, 2, kTeamParty, true,
-       2, true, true, ""},
-      {"refused cut short", 47, TeamByte(2), true, true, 2, kTeamParty, true, 2, true, true, ""},
+      {"joined cut short", 47, Le8(1) + Le32(kTeamOther) + "\x01", true, true, 2, kTeamParty, true, 2, true,
+       true, ""},
+      {"refused cut short", 47, Le8(2), true, true, 2, kTeamParty, true, 2, true, true, ""},
   };
   for (const TeamMessageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,10 +221,10 @@ TEST_F(TeamRepliesTest, EachTeamMessageChangesThePartyAndTheTeamAsItSays) {
 
 TEST_F(TeamRepliesTest, ARefusalIsToldToTheOwnLeaderOnly) {
   TeamPerson(kTeamOther, "other");
-  Send(47, TeamByte(2) + TeamLong(kTeamOther) + TeamLong(kTeamLeader));
-  Send(47, TeamByte(2) + TeamLong(4242) + TeamLong(kTeamOwn));
+  Send(47, Le8(2) + Le32(kTeamOther) + Le32(kTeamLeader));
+  Send(47, Le8(2) + Le32(4242) + Le32(kTeamOwn));
   EXPECT_TRUE(hud.notices.empty());
-  Send(47, TeamByte(2) + TeamLong(kTeamOther) + TeamLong(kTeamOwn));
+  Send(47, Le8(2) + Le32(kTeamOther) + Le32(kTeamOwn));
   EXPECT_EQ(hud.notices, std::vector<std::string>{"other" + GB(" 拒绝加入你的队伍")});
 }
 
@@ -260,13 +251,12 @@ TEST_F(TeamRepliesTest, AnInvitationIsRefusedIgnoredFailedOrAskedByTheSituation)
     EndWorld();
     StartWorld();
     TeamPerson(kTeamLeader, "leader");
-    Send(42, TeamLong(kTeamLeader) + TeamWord(kTeamParty) + "Tigers");
+    Send(42, Le32(kTeamLeader) + Le16(kTeamParty) + "Tigers");
     c.prepare(*this);
     h.TakeQueued();
-    Send(46, TeamLong(kTeamLeader));
+    Send(46, Le32(kTeamLeader));
     const std::vector<std::string> queued = h.TakeQueued();
-    EXPECT_EQ(queued == std::vector<std::string>{ToHex("\x2D" + TeamByte(0) + TeamLong(kTeamLeader))},
-              c.refusedAtOnce)
+    EXPECT_EQ(queued == std::vector<std::string>{ToHex("\x2D" + Le8(0) + Le32(kTeamLeader))}, c.refusedAtOnce)
         << ::testing::PrintToString(queued);
     EXPECT_EQ(!hud.asked.empty(), c.asked);
     EXPECT_EQ(hud.notices == std::vector<std::string>{"leader" + GB("邀你加入队伍失败")}, c.failedNotice);
@@ -278,51 +268,51 @@ TEST_F(TeamRepliesTest, AnInvitationIsRefusedIgnoredFailedOrAskedByTheSituation)
       EXPECT_LT(hud.lastTop, 300);
     }
   }
-  EXPECT_THROW(Send(46, TeamLong(kTeamLeader).substr(0, 3)), EReadError);
+  EXPECT_THROW(Send(46, Le32(kTeamLeader).substr(0, 3)), EReadError);
 }
 
 TEST_F(TeamRepliesTest, TheTeamNewsSetTitleListsTheTransformationAndTheDirectorySwitches) {
   Tqo_PlayerManager& players = *qo_PlayerManager;
-  Send(47, TeamByte(4) + TeamLong(0) + TeamLong(5) + TeamLong(6));
+  Send(47, Le8(4) + Le32(0) + Le32(5) + Le32(6));
   EXPECT_EQ(players.TitleHolders, (std::array<int32_t, 3>{1, 5, 6}));
-  Send(47, TeamByte(9) + TeamLong(7) + "\x01\x02");
+  Send(47, Le8(9) + Le32(7) + "\x01\x02");
   EXPECT_EQ(players.AuraHolders, (std::array<int32_t, 3>{7, 0, 0}));
-  Send(47, TeamByte(10) + TeamLong(1) + TeamLong(2) + TeamLong(3) + TeamLong(4) + TeamLong(5));
+  Send(47, Le8(10) + Le32(1) + Le32(2) + Le32(3) + Le32(4) + Le32(5));
   EXPECT_EQ(players.NumberedTitleHolders, (std::array<int32_t, 4>{1, 2, 3, 4}));
-  Send(47, TeamByte(11) + TeamLong(3) + TeamLong(4) + TeamLong(5) + "\x09");
-  Send(47, TeamByte(12) + TeamLong(5) + TeamLong(3));
+  Send(47, Le8(11) + Le32(3) + Le32(4) + Le32(5) + "\x09");
+  Send(47, Le8(12) + Le32(5) + Le32(3));
   EXPECT_EQ(players.RankListBoth, (std::vector<int32_t>{3, 5, 0}));
   // An id listed twice in the second list is written twice, never past the first list's length.
-  Send(47, TeamByte(12) + TeamLong(3) + TeamLong(3) + TeamLong(5) + TeamLong(5));
+  Send(47, Le8(12) + Le32(3) + Le32(3) + Le32(5) + Le32(5));
   EXPECT_EQ(players.RankListBoth, (std::vector<int32_t>{3, 3, 5}));
-  Send(47, TeamByte(11));
-  Send(47, TeamByte(12) + TeamLong(3));
+  Send(47, Le8(11));
+  Send(47, Le8(12) + Le32(3));
   EXPECT_TRUE(players.RankListBoth.empty());
 
   // The transformation of the first title holder, and its end giving the body model back.
   Tqo_Man& holder = TeamPerson(kTeamOther, "holder");
   holder.Player()->Profession = 21;
-  Send(47, TeamByte(4) + TeamLong(kTeamOther));
-  Send(47, TeamByte(8) + TeamByte(1));
+  Send(47, Le8(4) + Le32(kTeamOther));
+  Send(47, Le8(8) + Le8(1));
   EXPECT_EQ(players.TransformedId, kTeamOther);
   EXPECT_EQ(players.SavedProfession, 21);
   holder.Player()->Profession = 99;
-  Send(47, TeamByte(8) + TeamByte(0));
+  Send(47, Le8(8) + Le8(0));
   EXPECT_EQ(holder.Player()->Profession, 21);
   EXPECT_EQ(players.TransformedId, 0);
   EXPECT_EQ(players.SavedProfession, 0);
 
-  Send(47, TeamByte(3) + TeamWord(77));
-  Send(47, TeamByte(5) + "\x01\x0A\x01" + TeamLong(9));
-  Send(47, TeamByte(6) + TeamByte(2));
-  Send(47, TeamByte(6) + TeamByte(3));
-  Send(47, TeamByte(7) + TeamByte(1) + TeamWord(101));
-  Send(47, TeamByte(7) + TeamByte(1) + TeamWord(13));  // not a listed school
-  Send(47, TeamByte(99));
+  Send(47, Le8(3) + Le16(77));
+  Send(47, Le8(5) + "\x01\x0A\x01" + Le32(9));
+  Send(47, Le8(6) + Le8(2));
+  Send(47, Le8(6) + Le8(3));
+  Send(47, Le8(7) + Le8(1) + Le16(101));
+  Send(47, Le8(7) + Le8(1) + Le16(13));  // not a listed school
+  Send(47, Le8(99));
   EXPECT_EQ(actors->calls, (std::vector<std::string>{"top guild 77", "posts 01 0A 01 09 00 00 00",
                                                      "schools 0", "school 101 1"}));
-  EXPECT_THROW(Send(47, TeamByte(6)), EReadError);
-  EXPECT_THROW(Send(47, TeamByte(7) + TeamByte(1) + "\x65"), EReadError);
+  EXPECT_THROW(Send(47, Le8(6)), EReadError);
+  EXPECT_THROW(Send(47, Le8(7) + Le8(1) + "\x65"), EReadError);
   EXPECT_THROW(Send(47, ""), EReadError);
 }
 
@@ -334,12 +324,12 @@ TEST_F(TeamRepliesTest, ADuelRequestAsksOnlyWhenTheOwnPersonMayFight) {
     bool asked;
   };
   const DuelCase cases[] = {
-      {"sub-code 0", TeamByte(0) + TeamLong(kTeamOther), true},
-      {"sub-code 2", TeamByte(2) + TeamLong(kTeamOther), true},
-      {"sub-code 1 shows nothing", TeamByte(1) + TeamLong(kTeamOther), false},
-      {"sub-code 5 outside a battle", TeamByte(5) + TeamLong(kTeamOther), false},
-      {"unknown challenger", TeamByte(0) + TeamLong(4242), false},
-      {"id cut short", TeamByte(0) + TeamLong(kTeamOther).substr(0, 1), false},
+      {"sub-code 0", Le8(0) + Le32(kTeamOther), true},
+      {"sub-code 2", Le8(2) + Le32(kTeamOther), true},
+      {"sub-code 1 shows nothing", Le8(1) + Le32(kTeamOther), false},
+      {"sub-code 5 outside a battle", Le8(5) + Le32(kTeamOther), false},
+      {"unknown challenger", Le8(0) + Le32(4242), false},
+      {"id cut short", Le8(0) + Le32(kTeamOther).substr(0, 1), false},
   };
   for (const DuelCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -351,7 +341,7 @@ TEST_F(TeamRepliesTest, ADuelRequestAsksOnlyWhenTheOwnPersonMayFight) {
   // A member of someone else's team does not fight on its own.
   MakeTigers();
   hud.asked.clear();
-  Send(50, TeamByte(2) + TeamLong(kTeamOther));
+  Send(50, Le8(2) + Le32(kTeamOther));
   EXPECT_TRUE(hud.asked.empty());
 }
 
@@ -359,8 +349,8 @@ TEST_F(TeamRepliesTest, ThePartyListStoresPartiesAndRebuildsTheTeams) {
   TeamPerson(kTeamMember, "member");
   qo_PlayerManager->FindPlayer(kTeamOwn)->PartyId = kTeamParty;
   qo_PlayerManager->FindPlayer(kTeamMember)->PartyId = kTeamParty;
-  const std::string tigers = TeamWord(kTeamParty) + TeamLong(kTeamOwn) + TeamByte(6) + "Tigers";
-  const std::string leaderless = TeamWord(8) + TeamLong(-1) + TeamByte(1) + "x";
+  const std::string tigers = Le16(kTeamParty) + Le32(kTeamOwn) + Le8(6) + "Tigers";
+  const std::string leaderless = Le16(8) + Le32(-1) + Le8(1) + "x";
   Send(69, leaderless + tigers);
   EXPECT_EQ(qo_PartyManager->FindParty(8), nullptr);
   ASSERT_NE(qo_GroupManager->OwnTeam, nullptr);
@@ -368,8 +358,7 @@ TEST_F(TeamRepliesTest, ThePartyListStoresPartiesAndRebuildsTheTeams) {
   EXPECT_EQ(qo_GroupManager->OwnTeam->MemberCount, 1);
   EXPECT_EQ(own->IsLeader, 1);
   // A record cut short ends the message; the records before it stay.
-  EXPECT_THROW(Send(69, TeamWord(9) + TeamLong(kTeamOwn) + TeamByte(2) + "ab" + TeamWord(10) + TeamLong(1)),
-               EReadError);
+  EXPECT_THROW(Send(69, Le16(9) + Le32(kTeamOwn) + Le8(2) + "ab" + Le16(10) + Le32(1)), EReadError);
   EXPECT_NE(qo_PartyManager->FindParty(9), nullptr);
   EXPECT_EQ(qo_PartyManager->FindParty(10), nullptr);
 }
@@ -380,7 +369,7 @@ TEST_F(TeamRepliesTest, TheOwnLeaderSendsFormationGatherAndSceneChangePlaces) {
     TeamPerson(id, "m");
     qo_PlayerManager->FindPlayer(id)->PartyId = kTeamParty;
   }
-  Send(69, TeamWord(kTeamParty) + TeamLong(kTeamOwn) + TeamByte(1) + "T");
+  Send(69, Le16(kTeamParty) + Le32(kTeamOwn) + Le8(1) + "T");
   Tqo_Group* team = qo_GroupManager->OwnTeam;
   ASSERT_NE(team, nullptr);
   ASSERT_EQ(team->MemberCount, 2);
@@ -389,17 +378,17 @@ TEST_F(TeamRepliesTest, TheOwnLeaderSendsFormationGatherAndSceneChangePlaces) {
   // The gather as the own leader stops: the arrival offsets (8, 0) and (-8, 0) around its point.
   ASSERT_TRUE(ActorHooks.sendTeamGather);
   ActorHooks.sendTeamGather(300, 200, 4);
-  const std::string entries = TeamLong(kTeamMember) + TeamWord(308) + TeamWord(200) + TeamLong(kTeamOther) +
-                              TeamWord(292) + TeamWord(200);
-  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{
-                                ToHex("\x07\x02" + TeamWord(300) + TeamWord(200) + TeamByte(4) + entries)});
+  const std::string entries =
+      Le32(kTeamMember) + Le16(308) + Le16(200) + Le32(kTeamOther) + Le16(292) + Le16(200);
+  EXPECT_EQ(h.TakeQueued(),
+            std::vector<std::string>{ToHex("\x07\x02" + Le16(300) + Le16(200) + Le8(4) + entries)});
   // The scene change: 47 with the scene, the facing and the same places around the arrival point.
   ActorServices->SendTeamSceneChange(false, 2002, 300, 200, 4);
   std::vector<std::string> queued = h.TakeQueued();
   ASSERT_EQ(queued.size(), 1u);
   const std::string change = HexBytes(queued[0]);
   EXPECT_EQ(change.substr(0, 1), "\x2F");
-  EXPECT_EQ(change.substr(5, 3), TeamWord(2002) + TeamByte(4));
+  EXPECT_EQ(change.substr(5, 3), Le16(2002) + Le8(4));
   EXPECT_EQ(change.substr(9), entries);
 
   // The formation walk (here on a map the scene controller has not loaded): the leader walks, each
@@ -415,16 +404,15 @@ TEST_F(TeamRepliesTest, TheOwnLeaderSendsFormationGatherAndSceneChangePlaces) {
   EXPECT_EQ(walk[0], '\x2E');
   // Walking up (facing 0) on the tile map, two members stand 38 pixels behind, 22 to each side.
   EXPECT_EQ(own->Facing, 0);
-  EXPECT_EQ(walk.substr(1), TeamLong(kTeamMember) + TeamWord(78) + TeamWord(78) + TeamLong(kTeamOther) +
-                                TeamWord(122) + TeamWord(78))
+  EXPECT_EQ(walk.substr(1), Le32(kTeamMember) + Le16(78) + Le16(78) + Le32(kTeamOther) + Le16(122) + Le16(78))
       << queued[0];
   // Walking right to a point near the top edge: the first member's place above the map is sent at 0.
   FormationWalkHook(400, 10, false);
   EXPECT_EQ(own->Facing, 6);
   queued = h.TakeQueued();
   ASSERT_EQ(queued.size(), 1u);
-  EXPECT_EQ(HexBytes(queued[0]).substr(1), TeamLong(kTeamMember) + TeamWord(370) + TeamWord(0) +
-                                               TeamLong(kTeamOther) + TeamWord(362) + TeamWord(32))
+  EXPECT_EQ(HexBytes(queued[0]).substr(1),
+            Le32(kTeamMember) + Le16(370) + Le16(0) + Le32(kTeamOther) + Le16(362) + Le16(32))
       << queued[0];
 
   // A team without members sends no gather and no scene change.
