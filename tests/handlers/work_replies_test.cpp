@@ -16,6 +16,7 @@
 #include "services/growth_services.h"
 #include "services/housing_services.h"
 #include "shell/stage_ctrl.h"
+#include "support/byte_builder.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
@@ -30,17 +31,12 @@ constexpr uint16_t kWorkNeedle = 48036;    // the carving needle
 constexpr uint16_t kWorkAdvanced = 45204;  // an advanced-skill tool
 constexpr int32_t kWorkOwnId = 4321;
 
-std::string WorkByte(int32_t value) {
-  return std::string(1, static_cast<char>(value));
-}
-
 std::string WorkResult(uint16_t item, uint8_t count, uint8_t skill, uint8_t level, int32_t experience) {
-  return Int16ToLeBytes(item) + WorkByte(count) + WorkByte(skill) + WorkByte(level) +
-         Int32ToLeBytes(experience);
+  return Int16ToLeBytes(item) + Le8(count) + Le8(skill) + Le8(level) + Int32ToLeBytes(experience);
 }
 
 std::string Tool(uint16_t tool, uint16_t second, uint8_t grade, uint8_t newGrade) {
-  return Int16ToLeBytes(tool) + Int16ToLeBytes(second) + WorkByte(grade) + WorkByte(newGrade);
+  return Int16ToLeBytes(tool) + Int16ToLeBytes(second) + Le8(grade) + Le8(newGrade);
 }
 
 class WorkModelRecorder : public THousingServices {
@@ -238,16 +234,16 @@ TEST_F(WorkRepliesTest, ALongItemNameIsCutToTheNoticesLength) {
 TEST_F(WorkRepliesTest, ProgressValueZeroEndsTheOwnWork) {
   qo_Role->WorkState = 5;
   cursor.SetKind(22);
-  const std::string records = WorkByte(1) + WorkByte(2) + Int32ToLeBytes(300) + WorkByte(2) + WorkByte(4) +
-                              Int32ToLeBytes(0) + "\x01\x02";  // a partial record is ignored
+  const std::string records = Le8(1) + Le8(2) + Int32ToLeBytes(300) + Le8(2) + Le8(4) + Int32ToLeBytes(0) +
+                              "\x01\x02";  // a partial record is ignored
   EXPECT_EQ(Send(101, records),
             (std::vector<std::string>{"area 1 2 300", "area 2 4 0", "drawer flag cleared", "stop work"}));
   EXPECT_EQ(qo_Role->WorkState, 0);
   EXPECT_EQ(cursor.cursorKind, 0);
   // A value beyond 65535 ends the message after the records before it.
-  EXPECT_THROW(h.stage->Dispatch(101, WorkByte(1) + WorkByte(1) + Int32ToLeBytes(7) + WorkByte(1) +
-                                          WorkByte(2) + Int32ToLeBytes(65536)),
-               ERangeError);
+  EXPECT_THROW(
+      h.stage->Dispatch(101, Le8(1) + Le8(1) + Int32ToLeBytes(7) + Le8(1) + Le8(2) + Int32ToLeBytes(65536)),
+      ERangeError);
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"area 1 1 7"});
 }
 
@@ -261,23 +257,20 @@ TEST_F(WorkRepliesTest, SowingSlotFlagsFieldsAndAreaValues) {
   const Case cases[] = {
       {"own seed sown",
        102,
-       Int32ToLeBytes(kWorkOwnId) + WorkByte(3) + Int16ToLeBytes(kWorkLog) + WorkByte(1),
+       Int32ToLeBytes(kWorkOwnId) + Le8(3) + Int16ToLeBytes(kWorkLog) + Le8(1),
        {Format("occupy %d 3 %u", kWorkOwnId, kWorkLog), "ticker " + GB("种下") + "log"}},
       {"another worker's seed",
        102,
-       Int32ToLeBytes(99) + WorkByte(20) + Int16ToLeBytes(kWorkLog) + WorkByte(1),
+       Int32ToLeBytes(99) + Le8(20) + Int16ToLeBytes(kWorkLog) + Le8(1),
        {Format("occupy 99 20 %u", kWorkLog)}},
-      {"field cleared",
-       102,
-       Int32ToLeBytes(99) + WorkByte(4) + Int16ToLeBytes(kWorkLog) + WorkByte(3),
-       {"sown 4"}},
+      {"field cleared", 102, Int32ToLeBytes(99) + Le8(4) + Int16ToLeBytes(kWorkLog) + Le8(3), {"sown 4"}},
       {"sowing failed",
        102,
-       Int32ToLeBytes(99) + WorkByte(4) + Int16ToLeBytes(kWorkLog) + WorkByte(2),
+       Int32ToLeBytes(99) + Le8(4) + Int16ToLeBytes(kWorkLog) + Le8(2),
        {"ticker " + GB("播种失败!")}},
       {"a slot outside the fields",
        102,
-       Int32ToLeBytes(99) + WorkByte(21) + Int16ToLeBytes(kWorkLog) + WorkByte(3),
+       Int32ToLeBytes(99) + Le8(21) + Int16ToLeBytes(kWorkLog) + Le8(3),
        {}},
       {"slot flags, a partial pair ignored",
        103,
