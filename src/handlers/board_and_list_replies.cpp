@@ -15,8 +15,8 @@
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "services/event_battle_services.h"
-#include "services/hud_services.h"
 #include "services/list_window_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -77,10 +77,7 @@ void HandleMentorRecommend(THandlerContext& /*ctx*/, std::string& body) {
     if (recommender == ownId) --qo_Role->MentorRecommendCount;
     if (recommended == ownId) ++qo_Role->MentorRecommendCount;
   }
-  if (HudServices != nullptr) {
-    HudServices->PostTickerNotice(
-        KnownPlayerName(recommender) + GB("推荐") + KnownPlayerName(recommended) + GB("为优良导师"), 0);
-  }
+  PostTicker(KnownPlayerName(recommender) + GB("推荐") + KnownPlayerName(recommended) + GB("为优良导师"));
 }
 
 void ShowFreePkWarning(THandlerContext& ctx) {

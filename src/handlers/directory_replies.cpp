@@ -13,6 +13,7 @@
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -52,9 +53,7 @@ void HandleNicknameChange(THandlerContext& ctx, std::string& body) {
   if (qo_PlayerManager != nullptr) {
     if (Tqo_Player* player = qo_PlayerManager->FindPlayer(id)) player->SetNickname(nickname);
   }
-  if (id == static_cast<int32_t>(ctx.stage.LoginId) && HudServices != nullptr) {
-    HudServices->PostTickerNotice(GB("外号更改为 ") + nickname, 0);
-  }
+  if (id == static_cast<int32_t>(ctx.stage.LoginId)) PostTicker(GB("外号更改为 ") + nickname);
 }
 
 void HandlePlayerSchool(THandlerContext& /*ctx*/, std::string& body) {

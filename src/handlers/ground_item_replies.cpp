@@ -15,7 +15,7 @@
 #include "handlers/message_handlers.h"
 #include "services/companion_services.h"
 #include "services/growth_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 #include "ui/window_manager.h"
 
@@ -197,10 +197,10 @@ void HandlePickPermission(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t playerId = reader.Long();
   const uint8_t flag = reader.Byte();
-  if (qo_PlayerManager == nullptr || HudServices == nullptr || (flag != 1 && flag != 2)) return;
+  if (qo_PlayerManager == nullptr || (flag != 1 && flag != 2)) return;
   const int32_t index = qo_PlayerManager->IndexOfId(playerId);
   const Tqo_Player* player = index >= 0 ? qo_PlayerManager->GetPlayer(index) : nullptr;
   if (player == nullptr) return;
   const std::string& text = flag == 1 ? GB("授权你捡取他遗物上的物品") : GB("取消授权你捡取他遗物上的物品");
-  HudServices->PostTickerNotice(player->GetName() + text, 0);
+  PostTicker(player->GetName() + text);
 }

@@ -56,8 +56,8 @@ void HirePageBoy(THandlerContext& /*ctx*/) {
   if (ActorServices != nullptr && ActorServices->Money() >= 1000) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendServiceCmd55(1);
     ActorServices->SetPageBoyHired();
-  } else if (HudServices != nullptr) {
-    HudServices->PostTickerNotice(GB("金钱不足 无法雇用书僮"), 0);
+  } else {
+    PostTicker(GB("金钱不足 无法雇用书僮"));
   }
 }
 

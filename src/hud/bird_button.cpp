@@ -6,6 +6,7 @@
 #include "link/msg_sender.h"
 #include "services/gm_tool_services.h"
 #include "services/hud_services.h"
+#include "services/ticker.h"
 #include "ui/interface_pictures.h"
 #include "ui/window_manager.h"
 
@@ -122,7 +123,7 @@ void Tqo_BirdButton::HitTest(Tqo_MenuHandler& manager) {
 
 void Tqo_BirdButton::MouseDown(TShiftState /*shift*/, int32_t /*x*/, int32_t /*y*/) {
   if (HudServices != nullptr && HudServices->ChatMuted()) {
-    HudServices->PostTickerNotice(GB("您已经被禁言了"), 0);
+    PostTicker(GB("您已经被禁言了"));
     return;
   }
   if (mailWindowState != kNoMailWindow) return;

@@ -8,7 +8,7 @@
 #include "hud/account_window_parts.h"
 #include "link/msg_sender.h"
 #include "platform/colours16.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
@@ -100,8 +100,8 @@ void Tqo_InpowerForm::LoadCurrent() {
 void Tqo_InpowerForm::Confirm() {
   if (qo_Role == nullptr || chosenRatio == qo_Role->InnerForceValue) return;
   if (qo_MsgSender != nullptr) qo_MsgSender->SendInnerForceKind(chosenRatio);
-  if (HudServices != nullptr && chosenRatio >= 10 && chosenRatio <= 100 && chosenRatio % 10 == 0)
-    HudServices->PostTickerNotice(GB("设定内力为") + kInnerForceTexts[chosenRatio / 10], 0);
+  if (chosenRatio >= 10 && chosenRatio <= 100 && chosenRatio % 10 == 0)
+    PostTicker(GB("设定内力为") + kInnerForceTexts[chosenRatio / 10]);
   qo_Role->InnerForceValue = chosenRatio;
 }
 

@@ -9,6 +9,7 @@
 #include "common/timers.h"
 #include "media/mem8bit.h"
 #include "media/mrg_file.h"
+#include "platform/colours16.h"
 #include "services/actor_services.h"
 #include "services/item_services.h"
 #include "ui/form.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF;
-constexpr uint16_t kYellow = 0xFFE0;
 constexpr int32_t kMainBagSlots = 515;
 
 // The track picture is 296 rows high; its last rows always end the track.
@@ -289,7 +288,7 @@ void TMox_ItemImage::RightMouseDown(TShiftState /*shift*/, int32_t x, int32_t /*
 
 TMox_StrBtn::TMox_StrBtn(Tqo_GrBasic* parentElement) : Tqo_GrBasic(parentElement) {
   active = true;
-  textColor = kWhite;
+  textColor = kColourWhite;
 }
 
 void TMox_StrBtn::SetText(std::string newText, bool large, uint8_t style) {
@@ -301,7 +300,7 @@ void TMox_StrBtn::SetText(std::string newText, bool large, uint8_t style) {
 }
 
 void TMox_StrBtn::Paint() {
-  const auto color = static_cast<uint16_t>(selected ? kYellow : currentColor);
+  const auto color = static_cast<uint16_t>(selected ? kColourYellow : currentColor);
   const int32_t x = CheckedAdd(left, textOffsetX);
   if (largeFont) {
     DrawWidgetText(2, x, top, 1, color, 0, width, height, text, textStyle);
@@ -313,7 +312,7 @@ void TMox_StrBtn::Paint() {
 void TMox_StrBtn::PaintAndHitTest(Tqo_MenuHandler& manager) {
   if (!visible || !active) return;
   HitTest(manager);
-  currentColor = InScreenRect(*this, manager.MouseX(), manager.MouseY()) ? kYellow : textColor;
+  currentColor = InScreenRect(*this, manager.MouseX(), manager.MouseY()) ? kColourYellow : textColor;
   Paint();
 }
 
@@ -336,8 +335,8 @@ TMox_ShowBar::TMox_ShowBar(Tqo_GrBasic* parentElement, int32_t face) : Tqo_GrBas
 void TMox_ShowBar::Paint() {
   DrawInterfacePicture(pictureId, left, top, true);
   const bool hovered = qo_MenuHandler != nullptr && qo_MenuHandler->Hover() == this;
-  DrawWidgetText(0, CheckedAdd(left, 20), CheckedAdd(top, 15), 1, hovered ? kYellow : kWhite, 0, width,
-                 height, text);
+  DrawWidgetText(0, CheckedAdd(left, 20), CheckedAdd(top, 15), 1, hovered ? kColourYellow : kColourWhite, 0,
+                 width, height, text);
 }
 
 void TMox_ShowBar::PaintAndHitTest(Tqo_MenuHandler& manager) {

@@ -107,3 +107,19 @@ std::string CounterNpcRequest(int32_t npcId, int32_t homeX, int32_t homeY) {
 std::string CollectionStallRequest(uint8_t kind, uint8_t letter) {
   return CodeBytes({209, 2, kind, letter});
 }
+
+std::string EventSceneRightClick() {
+  return CodeBytes({155, 42});
+}
+
+std::string LobbyNpcRequest() {
+  return CodeBytes({49, 97});
+}
+
+std::string GmCommandMessage(const std::string& body) {
+  return CodeBytes({115}) + body;
+}
+
+std::string PointCardMarketRequest(uint8_t subCode, const std::string& fields) {
+  return CodeBytes({155, subCode}) + fields;
+}

@@ -51,3 +51,12 @@ std::string CampNpcBattleRequest(int32_t ownMap, int32_t homeX, int32_t homeY, i
 std::string CounterNpcRequest(int32_t npcId, int32_t homeX, int32_t homeY);
 // 209/2: a collection stall served: the stall kind and its letter.
 std::string CollectionStallRequest(uint8_t kind, uint8_t letter);
+// 155/42: a right click in scene 6457 while the own character takes part in its event.
+std::string EventSceneRightClick();
+// 49/97: the lobby asked for by its NPC on map 15049.
+std::string LobbyNpcRequest();
+// 115: a game-master command, the type byte followed by the command's body.
+std::string GmCommandMessage(const std::string& body);
+// 155/60, 155/66 (the lists) and 155/61, 155/67 (a seller's offer): the point-card market's requests,
+// the sub-code followed by its fields.
+std::string PointCardMarketRequest(uint8_t subCode, const std::string& fields);

@@ -5,7 +5,7 @@
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
 #include "link/sea_hall_hooks.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -154,8 +154,7 @@ void Tqo_MsgSender::SendServiceCmd70_71(uint8_t subCode, uint8_t side) {
     case 70:
       // Outside the hall's organisation or its battle time the hall cannot be entered.
       if (CommandHallFlag()) {
-        if (HudServices != nullptr)
-          HudServices->PostTickerNotice(GB("不是总坛组织人员或开战时间无法进入"), 0);
+        PostTicker(GB("不是总坛组织人员或开战时间无法进入"));
         return;
       }
       return Queue(CodeBytes({kServiceType, 70}));

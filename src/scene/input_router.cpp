@@ -9,6 +9,7 @@
 
 #include "common/format.h"
 #include "common/timers.h"
+#include "link/client_requests.h"
 #include "platform/clipboard.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
@@ -324,7 +325,7 @@ void TSceneInputRouter::MouseDown(Tqo_MenuHandler& m, TMouseButton button, TShif
   if (button != mbRight) return;
   if (mode == smTileMap && SceneServices->SceneId() == 6457 && ActorServices != nullptr &&
       ActorServices->EventFlag() && !ActorServices->SecondEventFlag()) {
-    shell->QueueMessage(std::string{'\x9B', '\x2A'});
+    shell->QueueMessage(EventSceneRightClick());
   }
 }
 
@@ -629,7 +630,7 @@ void TSceneInputRouter::CharInput(Tqo_MenuHandler& m, char character) {
 
 void TSceneInputRouter::OpenLobbyByNpc(Tqo_MenuHandler& /*m*/, int32_t npcNumber) {
   if (ActorServices != nullptr && ActorServices->OwnMapNumber() == 15049) {
-    if (ShellServices != nullptr) ShellServices->QueueMessage("1a");
+    if (ShellServices != nullptr) ShellServices->QueueMessage(LobbyNpcRequest());
     return;
   }
   if (EventBattleServices == nullptr || EventBattleServices->CrossServerWindowsExist()) return;

@@ -8,6 +8,7 @@
 #include "common/language.h"
 #include "common/logs.h"
 #include "common/message_fields.h"
+#include "link/client_requests.h"
 #include "media/resource_root.h"
 #include "platform/display_surfaces.h"
 #include "platform/exceptions.h"
@@ -63,7 +64,6 @@ constexpr int32_t kFirstHallTestScene = 9601;
 constexpr int32_t kLastHallTestScene = 9613;
 constexpr int32_t kDefaultHallTestSeconds = 300;
 
-constexpr uint8_t kGmMessageType = 115;
 // The battle kind whose screenshots a game master keeps as battle records.
 constexpr int32_t kRecordedBattleKind = 6;
 
@@ -476,7 +476,7 @@ void TSceneInputRouter::RepeatLastGmCommand(Tqo_MenuHandler& m) {
   }
   if (body.empty()) return;
   PostTicker(notice, 2);
-  ShellServices->QueueMessage(static_cast<char>(kGmMessageType) + body);
+  ShellServices->QueueMessage(GmCommandMessage(body));
 }
 
 void TSceneInputRouter::TakeScreenshot(Tqo_MenuHandler& m) {

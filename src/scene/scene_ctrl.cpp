@@ -42,6 +42,7 @@
 #include "services/housing_services.h"
 #include "services/hud_services.h"
 #include "services/shell_services.h"
+#include "services/ticker.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
 
@@ -574,9 +575,7 @@ void Tqo_SceneCtrl::EnterScene(uint16_t n) {
   SceneLoading = riding ? 0 : 1;
   SceneEnteredAt = FrameTick;
   SetCursorKind(-1, kWaitingCursorKind);
-  if (SceneId == 9000 && n == 9135 && HudServices != nullptr) {
-    HudServices->PostTickerNotice(GB("咻~你哇的一声跌入洞内"), 0);
-  }
+  if (SceneId == 9000 && n == 9135) PostTicker(GB("咻~你哇的一声跌入洞内"));
   SceneId = n;
   if (mode == smTileMap) HomeTownScene = n;
   LoadCoordinateOffset();

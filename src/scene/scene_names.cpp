@@ -9,7 +9,7 @@
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 namespace {
 
@@ -107,8 +107,7 @@ std::string Tqo_SceneCtrl::SceneNameOf(int32_t n) {
 
 bool Tqo_SceneCtrl::ShowSceneNotice(int32_t action) {
   if (action < 0 || action > 7 || (RestrictionMask(SceneId) & (1u << action)) == 0) return false;
-  if (HudServices != nullptr)
-    HudServices->PostTickerNotice(RestrictionText(0) + RestrictionText(action + 1), 0);
+  PostTicker(RestrictionText(0) + RestrictionText(action + 1));
   return true;
 }
 

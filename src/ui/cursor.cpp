@@ -1,6 +1,7 @@
 // The pointer: cursor kinds shown on the screen, carried objects and icons, targeted click actions,
 // timed actions and the work of advanced skills.
 #include "ui/cursor.h"
+#include "services/ticker.h"
 
 #include <algorithm>
 #include <array>
@@ -164,10 +165,6 @@ TObject* HoverObject() {
   return qo_MenuHandler != nullptr ? qo_MenuHandler->Hover() : nullptr;
 }
 
-void Notice(const std::string& text) {
-  if (HudServices != nullptr) HudServices->PostTickerNotice(text, 0);
-}
-
 // The practice window takes its click, unless practising has stopped.
 void ClickPracticeWindow() {
   TGrowthServices* growth = GrowthServices;
@@ -180,7 +177,7 @@ void ClickPracticeWindow() {
 }
 
 void PostProgressText(int32_t number) {
-  if (number >= kProgressTexts.Low() && number <= kProgressTexts.High()) Notice(kProgressTexts[number]);
+  if (number >= kProgressTexts.Low() && number <= kProgressTexts.High()) PostTicker(kProgressTexts[number]);
 }
 
 }  // namespace
@@ -324,7 +321,7 @@ bool Tqo_Cursor::StartWorkCycle(int32_t mode) {
     }
     return true;
   }
-  Notice(energy ? GB("取消做技能") : GB("(精力不足)无法工作"));
+  PostTicker(energy ? GB("取消做技能") : GB("(精力不足)无法工作"));
   if (actors != nullptr) actors->SendWorkState(3);
   workCycle = 0;
   if (actors != nullptr) actors->ClearRoleWorkFlag();
@@ -346,11 +343,11 @@ void Tqo_Cursor::EndWorkCycle() {
 void Tqo_Cursor::OnActionRefused(int32_t reason) {
   const int32_t kind = cursorKind;
   if (reason == 1 && (kind == 47 || kind == 65 || kind == 67)) {
-    Notice(GB("黄金PK时间不能使用"));
+    PostTicker(GB("黄金PK时间不能使用"));
     timedValue = 0;
     refusalFlag = 0;
   }
-  if (reason == 2) Notice(GB("条件不符，使用失败"));
+  if (reason == 2) PostTicker(GB("条件不符，使用失败"));
   EndWorkCycle();
 }
 
@@ -397,7 +394,7 @@ void Tqo_Cursor::OnTimedActionDone() {
         growth->ContinueWork();
         return;
       }
-      Notice(GB("(精力不足)好..累..喔...."));
+      PostTicker(GB("(精力不足)好..累..喔...."));
       if (growth != nullptr) {
         growth->StopWork(workKind, workValue, ActorServices != nullptr ? ActorServices->ToolInHand() : 0);
         growth->SetWorkState(1);
@@ -430,7 +427,7 @@ void Tqo_Cursor::NextProgressNotice() {
   const int32_t counter = timedValue;
   const int32_t stage = counter / 12;
   if (counter % (kind == 47 ? 4 : 12) != 0) {
-    Notice(GB("修练中........"));
+    PostTicker(GB("修练中........"));
   } else if (kind == 47) {
     PostProgressText(stage);
   } else if (kind == 65 && stage >= 1 && stage <= 20) {

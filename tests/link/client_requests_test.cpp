@@ -40,6 +40,11 @@ TEST(ClientRequestsTest, EachBuilderGivesItsBytes) {
       {"camp NPC battle", CampNpcBattleRequest(15000, 1, 2, 60032), "31 33 98 3A 01 00 02 00 80 EA"},
       {"counter NPC", CounterNpcRequest(55001, 3, 4), "31 BA D9 D6 03 00 04 00"},
       {"collection stall", CollectionStallRequest(4, 0x41), "D1 02 04 41"},
+      {"event scene right click", EventSceneRightClick(), "9B 2A"},
+      {"lobby by NPC", LobbyNpcRequest(), "31 61"},
+      {"game-master command", GmCommandMessage(std::string{'\x05', 'x'}), "73 05 78"},
+      {"point-card market list", PointCardMarketRequest(60, {}), "9B 3C"},
+      {"point-card market offer", PointCardMarketRequest(67, "ab"), "9B 43 61 62"},
   };
   for (const RequestCase& c : cases) EXPECT_EQ(ToHex(c.bytes), ToHex(HexBytes(c.hex))) << c.name;
 }

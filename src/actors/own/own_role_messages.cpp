@@ -12,7 +12,7 @@
 #include "services/automation_services.h"
 #include "services/companion_services.h"
 #include "services/growth_services.h"
-#include "services/hud_services.h"
+#include "services/ticker.h"
 
 // Reads little-endian fields from the front of a body; a field the body does not hold raises
 // EReadError and nothing is read.
@@ -65,9 +65,8 @@ constexpr uint16_t kFirstWarningLetter = 58137;
 constexpr uint16_t kSecondWarningLetter = 58119;
 
 void PostWarningLetters(int32_t count) {
-  if (count <= 0 || HudServices == nullptr) return;
-  HudServices->PostTickerNotice(
-      GB("目前身上有") + Format("%d", count) + GB("封警告函，超过三封就被开除，慎思..."), 0);
+  if (count <= 0) return;
+  PostTicker(GB("目前身上有") + Format("%d", count) + GB("封警告函，超过三封就被开除，慎思..."));
 }
 
 // A 5-byte value: a flag byte (non-zero: the number is unsigned), then a 32-bit number.

@@ -11,7 +11,7 @@
 #include "hud/account_window_parts.h"
 #include "hud/dialog_buttons.h"
 #include "items/item_table.h"
-#include "link/message_bytes.h"
+#include "link/client_requests.h"
 #include "link/msg_sender.h"
 #include "platform/colours16.h"
 #include "services/special_services.h"
@@ -31,7 +31,6 @@ constexpr int32_t kMarketWrap = 320;
 constexpr int32_t kRowWrap = 192;
 constexpr int32_t kFirstRowY = 80;
 constexpr int32_t kRowStep = 21;
-constexpr int32_t kContestFamily = 155;
 
 // The text buttons under the window, in screen coordinates: drawn at (332 + 104 i, 456), underlined at
 // y 474, clicked within their rectangle.
@@ -64,7 +63,7 @@ std::string RequiredItemText(const TMonthCardOffer& offer) {
 }
 
 void SendMarketMessage(uint8_t subCode, const std::string& fields) {
-  Tqo_MsgSender::Queue(CodeBytes({kContestFamily, subCode}) + fields);
+  Tqo_MsgSender::Queue(PointCardMarketRequest(subCode, fields));
 }
 
 const bool kMarketRegistered = RegisterWindowFactory(

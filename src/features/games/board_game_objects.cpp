@@ -8,6 +8,7 @@
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/text_renderer.h"
+#include "platform/colours16.h"
 #include "platform/rect.h"
 #include "ui/interface_pictures.h"
 #include "ui/strip_animation.h"
@@ -17,7 +18,6 @@ TB_SGameMsgForm* B_SGameMsgForm = nullptr;
 
 namespace {
 
-constexpr uint16_t kMessageTextColour = 0x0841;
 constexpr int32_t kMessageColumns = 20;
 constexpr int32_t kLineHeight = 20;
 
@@ -202,7 +202,7 @@ void TB_SGameMsgForm::Paint() {
   if (qo_Chinese == nullptr) return;
   for (const TSGameMsgLine& line : lines) {
     if (line.text.empty()) continue;
-    qo_Chinese->DrawTextOnPicture(x + line.x, y + line.y, 0, kMessageTextColour, 0, line.width, line.height,
+    qo_Chinese->DrawTextOnPicture(x + line.x, y + line.y, 0, kColourNearBlack, 0, line.width, line.height,
                                   line.text, *FrameCanvas, true);
   }
 }
