@@ -2,6 +2,13 @@
 set(JICHUAN_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
 add_compile_options(${JICHUAN_WARNINGS})
 
+# lld links the many test, replay and benchmark programs (each takes the whole library) several times
+# faster than ld.bfd; the result is the same program.
+find_program(JICHUAN_LLD ld.lld)
+if(JICHUAN_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
 endif()

@@ -43,11 +43,37 @@ target_link_libraries(jichuan_demo_data PRIVATE test_support)
 # The seed writer of the fuzz target server_messages (run by hand when its table changes).
 add_executable(jichuan_server_seeds ${CMAKE_SOURCE_DIR}/tests/support/programs/server_seeds_main.cpp)
 target_link_libraries(jichuan_server_seeds PRIVATE test_support)
+# The fixtures compile in batches as the tests do (45 files; three configurations build them).
+jichuan_unity_batches(test_support)
 foreach(program jichuan_scripted_server jichuan_demo_data jichuan_server_seeds)
   target_compile_options(${program} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
 endforeach()
 
 # tests/<folder>/*.cpp -> test_<folder>
+# The longest test programs run as shards (GoogleTest's own sharding), so that ctest -jN keeps every core
+# busy to the end instead of waiting for one long program; the end-to-end runs mostly wait for the
+# program's ticks, so their shards overlap well even on two cores. A shard is named <folder>_<index>.
+set(JICHUAN_TEST_SHARDS e2e=4 battle=3 handlers=2 scene=2)
+function(jichuan_add_sharded_test name)
+  set(shards 1)
+  foreach(entry ${JICHUAN_TEST_SHARDS})
+    if(entry MATCHES "^${name}=([0-9]+)$")
+      set(shards ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(environment "JICHUAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(shards EQUAL 1)
+    add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}_${index} COMMAND test_${name} --gtest_brief=1)
+    set_tests_properties(${name}_${index} PROPERTIES ENVIRONMENT
+                         "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
 file(GLOB TEST_DIRS CONFIGURE_DEPENDS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir ${TEST_DIRS})
   get_filename_component(name ${dir} NAME)
@@ -63,8 +89,7 @@ foreach(dir ${TEST_DIRS})
   target_compile_options(test_${name} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
   jichuan_include_everywhere(test_${name} gtest/gtest.h ${JICHUAN_CORE_HEADERS} map)
   jichuan_unity_batches(test_${name})
-  add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "JICHUAN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  jichuan_add_sharded_test(${name})
 endforeach()
 
 # The end-to-end test runs the program and the scripted server as they are built.
@@ -101,6 +126,11 @@ foreach(src ${BENCH_SOURCES})
   add_executable(bench_${name} ${src})
   target_compile_options(bench_${name} PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
   target_link_libraries(bench_${name} PRIVATE test_support benchmark::benchmark benchmark::benchmark_main)
+  # Benchmarks are measured on the release build, which CI builds too; the sanitizer build leaves them
+  # out of its default target (scripts/build test bench_NAME still builds one).
+  if(CMAKE_BUILD_TYPE STREQUAL "Test")
+    set_target_properties(bench_${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endforeach()
 
 # The window test opens every window of the factory list: the whole library is linked into it, so that

@@ -270,7 +270,7 @@ class EditorLinkTest : public ::testing::Test {
   std::string Shield() { return GB("【盾】"); }
 
   LocaleScope simplified_;
-  ItemTableFixture items_;
+  NamedItemTable items_;
   Tqo_Editor editor_{nullptr};
 };
 

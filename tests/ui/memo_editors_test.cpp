@@ -359,7 +359,7 @@ TEST(DoxMemoTest, LayoutPlacesTextBesideTheCaptionAndCaretBlinksEveryThirdPaint)
 
 TEST(LirEditorTest, PlainerKeysRaiseOnlyEnterAndDeleteSingleCharacters) {
   LocaleScope simplified;
-  ItemTableFixture items;
+  NamedItemTable items;
   items.AddItem(0x0505, 1, GB("盾"));
   TLir_Editor editor(nullptr);
   editor.SetBounds(0, 0, 86, 20);

@@ -42,15 +42,15 @@ std::string ItemLink(uint16_t item, uint16_t second, uint8_t grade) {
                      static_cast<char>(grade)};
 }
 
-ItemTableFixture::ItemTableFixture() : saved_(ItemTableView), idMap_(kItemIdMapEntries, 0) {
+NamedItemTable::NamedItemTable() : saved_(ItemTableView), idMap_(kItemIdMapEntries, 0) {
   Publish();
 }
 
-ItemTableFixture::~ItemTableFixture() {
+NamedItemTable::~NamedItemTable() {
   ItemTableView = saved_;
 }
 
-void ItemTableFixture::AddItem(uint16_t item, int32_t record, const std::string& name) {
+void NamedItemTable::AddItem(uint16_t item, int32_t record, const std::string& name) {
   const size_t needed = static_cast<size_t>(record + 1) * kItemDefinitionBytes;
   if (records_.size() < needed) records_.resize(needed, 0);
   uint8_t* bytes = records_.data() + static_cast<size_t>(record) * kItemDefinitionBytes;
@@ -60,7 +60,7 @@ void ItemTableFixture::AddItem(uint16_t item, int32_t record, const std::string&
   Publish();
 }
 
-void ItemTableFixture::Publish() {
+void NamedItemTable::Publish() {
   ItemTableView.idMap = idMap_.data();
   ItemTableView.records = records_.empty() ? nullptr : records_.data();
   ItemTableView.recordCount = static_cast<int32_t>(records_.size() / kItemDefinitionBytes);

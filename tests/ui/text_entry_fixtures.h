@@ -38,12 +38,12 @@ class LocaleScope {
 std::string ItemLink(uint16_t item, uint16_t second = 0, uint8_t grade = 0);
 
 // An item table of a few records, pointed to by ItemTableView while it lives.
-class ItemTableFixture {
+class NamedItemTable {
  public:
-  ItemTableFixture();
-  ~ItemTableFixture();
-  ItemTableFixture(const ItemTableFixture&) = delete;
-  ItemTableFixture& operator=(const ItemTableFixture&) = delete;
+  NamedItemTable();
+  ~NamedItemTable();
+  NamedItemTable(const NamedItemTable&) = delete;
+  NamedItemTable& operator=(const NamedItemTable&) = delete;
   // Gives record `record` the GB name and maps the item number to it.
   void AddItem(uint16_t item, int32_t record, const std::string& name);
   void MapItem(uint16_t item, uint16_t record) { idMap_[item] = record; }
