@@ -119,6 +119,9 @@ class TCommandWorld : public TCommandFamilyWorld {
     TimedRewardBag,
     AutomationPanel,
     AuctionHandle,
+    // The system menu's windows.
+    ChangePassword,
+    OptionSwitches,
   };
   virtual void OpenWindow(TWindow /*window*/, int32_t /*argument*/) {}
   virtual bool WindowExists(TWindow /*window*/) { return false; }

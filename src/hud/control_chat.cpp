@@ -22,8 +22,6 @@
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "login/login_stage_services.h"
-#include "services/actor_services.h"
-#include "services/companion_services.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/sea_services.h"

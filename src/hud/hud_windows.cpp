@@ -5,7 +5,6 @@
 #include "common/format.h"
 #include "common/logs.h"
 #include "hud/bird_button.h"
-#include "hud/character_windows.h"
 #include "hud/chat_windows.h"
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
@@ -28,6 +27,7 @@
 #include "ui/window_manager.h"
 
 std::string SaveChatFile;
+THudFeatureWindows HudFeatureWindows;
 
 namespace {
 
@@ -308,7 +308,7 @@ void CreateHudWindows() {
   if (qo_MenuHandler != nullptr) qo_MenuHandler->AddWindow(commandForm);
   qo_ControlForm->ShowTagPage();
   CreateTalkerWindows();
-  CreateCharacterWindows();
+  if (HudFeatureWindows.create != nullptr) HudFeatureWindows.create();
   EnsureItemInfoForm();
   // The inventory window, hidden until the HUD's inventory button opens it.
   InventoryRole = &OwnInventoryRole();
@@ -324,7 +324,7 @@ void FreeHudWindows() {
   // A window being destroyed leaves the window list; each panel's destructor empties its global.
   FreeChatWindows();
   FreeItemInfoForm();
-  FreeCharacterWindows();
+  if (HudFeatureWindows.free != nullptr) HudFeatureWindows.free();
   delete qo_CommandForm;
   FreeSysButtons();
   delete qo_ItemForm;

@@ -114,6 +114,16 @@ std::string SecondPanelText(const Tqo_NoteForm2& panel);
 // freed and the program at the end of its loop, whichever comes first and while the panel is there.
 void SaveChatPanel();
 
+// The feature windows the world's HUD makes among its own: the character windows, which the main buttons
+// reach through the item services. They are made after the chat windows and before the item tooltip and
+// the inventory (so that those draw over them), and freed in the same place. The composition root fills
+// both (shell/world_windows.cpp); while they are empty the HUD is made without them.
+struct THudFeatureWindows {
+  void (*create)() = nullptr;
+  void (*free)() = nullptr;
+};
+extern THudFeatureWindows HudFeatureWindows;
+
 // Makes the HUD's windows of the world stage (the chat panel, then the control panel, each registered
 // with the window manager and shown; chat channel 2 chosen) and points HudServices at the HUD; a second
 // call makes nothing. The composition root (shell/world_windows.h) adds the live worlds and features.

@@ -10,7 +10,8 @@ constexpr int32_t kTop = 150;
 constexpr int32_t kWidth = 400;
 constexpr int32_t kHeight = 300;
 
-const bool kRegistered = RegisterWindowFactory("TDox_Form", []() -> Tqo_GrBasic* { return new TDox_Form; });
+const bool kListFormRegistered =
+    RegisterWindowFactory("TDox_Form", []() -> Tqo_GrBasic* { return new TDox_Form; });
 
 }  // namespace
 

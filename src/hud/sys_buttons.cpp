@@ -15,8 +15,6 @@
 #include "hud/control_form.h"
 #include "hud/dialog_buttons.h"
 #include "hud/note_form.h"
-#include "hud/password_forms.h"
-#include "hud/special_form.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_form.h"
 #include "services/battle_services.h"
@@ -432,7 +430,7 @@ void Tqo_SysForm::RunChoice(int32_t choice) {
       if (SysButtonWorld().SceneNumber() == kJailScene) {
         PostTicker(GB("狱中不能使用任何指令"));
       } else {
-        OpenChangePassword();
+        CommandWorld().OpenWindow(TCommandWorld::TWindow::ChangePassword, 0);
       }
       break;
     case kNewcomerGuide:
@@ -464,7 +462,7 @@ void Tqo_SysForm::RunChoice(int32_t choice) {
       PostTicker(GB("荧幕对话清除"));
       break;
     case kOptionSwitches:
-      OpenSpecialForm();
+      CommandWorld().OpenWindow(TCommandWorld::TWindow::OptionSwitches, 0);
       break;
     case kChatDisplay: {
       const bool wasOn = ShellServices == nullptr || ShellServices->NoticeSwitchOn();

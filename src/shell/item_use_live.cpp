@@ -20,7 +20,6 @@
 #include "media/resource_root.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
-#include "services/companion_services.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/list_window_services.h"

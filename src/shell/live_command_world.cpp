@@ -7,25 +7,25 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/language.h"
+#include "features/character/password_forms.h"
 #include "features/commerce/item_exchange_form.h"
 #include "features/growth/day_login_form.h"
 #include "features/growth/disguise_forms.h"
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
-#include "hud/password_forms.h"
 #include "hud/standard_dialogs.h"
 #include "link/server_link.h"
 #include "media/glyph_files.h"
 #include "services/actor_services.h"
 #include "services/automation_services.h"
-#include "services/companion_services.h"
 #include "services/events.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/list_window_services.h"
 #include "services/scene_services.h"
 #include "tools/month_card_form.h"
+#include "tools/special_form.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
 
@@ -100,7 +100,8 @@ class TLiveCommandWorld : public TCommandWorld {
       if (answer) answer(ok);
     });
   }
-  // The windows of this client that the general commands open; the others are not there yet.
+  // The windows of this client that the general commands and the system menu open; the others are not
+  // there yet.
   void OpenWindow(TWindow window, int32_t argument) override {
     switch (window) {
       case TWindow::ServerChoiceList:
@@ -124,6 +125,12 @@ class TLiveCommandWorld : public TCommandWorld {
         break;
       case TWindow::DeleteRole:
         OpenDeleteRoleConfirm(static_cast<uint32_t>(argument));
+        break;
+      case TWindow::ChangePassword:
+        OpenChangePassword();
+        break;
+      case TWindow::OptionSwitches:
+        OpenSpecialForm();
         break;
       case TWindow::AutomationPanel:
         if (AutomationServices != nullptr) AutomationServices->TogglePanel(1);

@@ -1,6 +1,7 @@
 // The world stage's windows as the composition root assembles them.
 #include "shell/world_windows.h"
 
+#include "features/character/character_windows.h"
 #include "features/growth/disguise_forms.h"
 #include "features/transport/horse_forms.h"
 #include "hud/hud_windows.h"
@@ -27,6 +28,7 @@ void FreeWorldWindows() {
 
 void InstallWorldWindows() {
   InstallHudWindows();
+  HudFeatureWindows = {&CreateCharacterWindows, &FreeCharacterWindows};
   StageHooks.createWorldWindows = [](bool /*redirected*/) { CreateWorldWindows(); };
   StageHooks.freeWorldWindows = [] { FreeWorldWindows(); };
   InstallLiveCommandWorld();

@@ -10,7 +10,6 @@
 #include "common/text_utils.h"
 #include "link/msg_sender.h"
 #include "login/stage_hooks.h"
-#include "services/hud_services.h"
 #include "services/organisation_services.h"
 #include "services/ticker.h"
 

@@ -10,7 +10,6 @@
 #include "services/actor_services.h"
 #include "services/growth_services.h"
 #include "services/housing_services.h"
-#include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "services/sea_services.h"
 #include "services/shell_services.h"

@@ -19,7 +19,6 @@
 #include "media/mem_pictures.h"
 #include "media/part_frame_buffer.h"
 #include "media/role_drawing.h"
-#include "services/actor_services.h"
 #include "services/battle_services.h"
 #include "services/companion_services.h"
 #include "services/scene_services.h"

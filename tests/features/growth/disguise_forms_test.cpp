@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/format.h"
-#include "hud/password_forms.h"
+#include "features/character/password_forms.h"
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"

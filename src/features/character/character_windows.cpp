@@ -1,9 +1,9 @@
 // The character windows of the HUD: made and freed with it (the system buttons open them), and the
 // martial-arts window's answers to the item services.
-#include "hud/character_windows.h"
+#include "features/character/character_windows.h"
 
-#include "hud/info_form.h"
-#include "hud/wugon_form.h"
+#include "features/character/info_form.h"
+#include "features/character/wugon_form.h"
 #include "items/item_table_services.h"
 #include "ui/window_manager.h"
 

@@ -1,7 +1,7 @@
 // The wandering figure: never straight back at a point with several neighbours, a dead end turns back,
 // a long frame lands on the target and picks the next one, the steady speed, and the phase at most
 // every 251 ms.
-#include "hud/random_path.h"
+#include "features/character/random_path.h"
 
 #include <gtest/gtest.h>
 

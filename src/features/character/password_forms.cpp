@@ -1,5 +1,5 @@
 // The password confirmation and change-password windows.
-#include "hud/password_forms.h"
+#include "features/character/password_forms.h"
 
 #include <vector>
 
@@ -8,21 +8,11 @@
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
 #include "login/login_stage_services.h"
-#include "services/actor_services.h"
-#include "services/commerce_services.h"
-#include "services/event_battle_services.h"
 #include "services/events.h"
 #include "services/growth_services.h"
-#include "services/housing_services.h"
-#include "services/hud_services.h"
-#include "services/item_services.h"
 #include "services/list_window_services.h"
-#include "services/organisation_services.h"
-#include "services/sea_services.h"
 #include "services/shell_services.h"
-#include "services/table_game_services.h"
 #include "services/ticker.h"
-#include "services/world_object_services.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"

@@ -1,5 +1,5 @@
 // The wandering figure's walk.
-#include "hud/random_path.h"
+#include "features/character/random_path.h"
 
 #include <cmath>
 #include <cstdlib>

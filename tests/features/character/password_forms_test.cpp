@@ -1,7 +1,7 @@
 // The password confirmation and change-password windows: the bytes of every action's message, the two
 // layouts, the upper-cased confirmation texts, the change-password checks, and editors that never keep a
 // password after OK or Cancel.
-#include "hud/password_forms.h"
+#include "features/character/password_forms.h"
 
 #include <gtest/gtest.h>
 

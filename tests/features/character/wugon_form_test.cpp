@@ -1,6 +1,6 @@
 // The martial-arts window: arts sorted into categories by their catalogue kinds, the tab strip and art
 // list arrows, the battle hot-key hints, the art choice (message 97) and the item services' hot keys.
-#include "hud/wugon_form.h"
+#include "features/character/wugon_form.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "hud/character_windows.h"
+#include "features/character/character_windows.h"
 #include "hud/dialog_buttons.h"
 #include "items/item_table_services.h"
 #include "services/battle_services.h"

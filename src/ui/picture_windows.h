@@ -1,5 +1,6 @@
-// The set-up shared by the picture windows of the HUD: a borderless window without a title bar drawn
-// with one frame picture, its picture buttons, and the OK/Cancel pair of the large figure-choice frame.
+// The set-up shared by the picture windows of the features (disguise, horse): a borderless window without
+// a title bar drawn with one frame picture, its picture buttons, and the OK/Cancel pair of the large
+// figure-choice frame.
 #pragma once
 
 #include <cstdint>

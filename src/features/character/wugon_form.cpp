@@ -1,6 +1,6 @@
 // The martial-arts window: its category table, the rebuild from the own arts, navigation, the art rows
 // and the art choice (message 97).
-#include "hud/wugon_form.h"
+#include "features/character/wugon_form.h"
 
 #include "actors/own/own_role.h"
 #include "common/format.h"

@@ -1,7 +1,7 @@
 // The option switches window: message 36 from the switches (kind 14 reversed), the settings stored on OK
 // and dropped by a new opening, the reversed label of switch 30, the display mode for the next start, and
 // the reconnect password typed masked, kept only through the shell and wiped from the box.
-#include "hud/special_form.h"
+#include "tools/special_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// The set-up shared by the picture windows of the HUD.
-#include "hud/picture_windows.h"
+// The set-up shared by the borderless picture windows of the features.
+#include "ui/picture_windows.h"
 
 #include "ui/buttons.h"
 #include "ui/form.h"

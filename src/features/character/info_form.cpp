@@ -1,7 +1,7 @@
 // The character attribute window Tqo_InfoForm and what it shares with its merchant twin: the text tables,
 // the status list, the school rules, the shared pages and painting, and the eleven pages' refresh and
 // navigation.
-#include "hud/info_form.h"
+#include "features/character/info_form.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +15,9 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/text_utils.h"
+#include "features/character/random_path.h"
 #include "hud/command_menu.h"
 #include "hud/dialog_buttons.h"
-#include "hud/random_path.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "login/new_role_form.h"

@@ -1,7 +1,7 @@
 // The character windows: what their pages show for a fixture character (values, school rules in red,
 // the status lines, advanced and third-tier skills), the page arrows, the merchant twin and the
 // resistance question with its message.
-#include "hud/info_form.h"
+#include "features/character/info_form.h"
 #include "hud/sys_buttons.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +19,10 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
-#include "hud/character_windows.h"
+#include "features/character/character_windows.h"
+#include "features/character/wugon_form.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
-#include "hud/wugon_form.h"
 #include "items/item_table_services.h"
 #include "services/scene_services.h"
 #include "shell/live_command_world.h"

@@ -2,7 +2,7 @@
 // practice points, and the three trading skills with one status line.
 #include "actors/own/own_role.h"
 #include "common/format.h"
-#include "hud/info_form.h"
+#include "features/character/info_form.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
 #include "ui/window_factory.h"
