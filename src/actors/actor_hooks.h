@@ -58,7 +58,7 @@ struct TActorHooks {
   std::function<double(uint16_t artId)> artClass;
   // The scene's text fireworks: when one of the ten text-firework slots is free, a group of bursts at
   // the burst point and the text written by a text firework prepared at the text point (map pixels);
-  // false, nothing launched, when every slot is busy. Empty: false.
+  // false, nothing launched, when every slot is busy. Filled by the scene controller; empty: false.
   std::function<bool(int32_t burstX, int32_t burstY, int32_t textX, int32_t textY, const std::string& text)>
       launchTextFirework;
   // The school directory's own-sect flag cleared (the own character left its school); empty: nothing.
@@ -68,10 +68,11 @@ struct TActorHooks {
   // Tqo_StageCtrl.IsTitleSuppressed: the person is on the list of persons whose school titles are not
   // shown; empty: false.
   std::function<bool(int32_t personId)> titleSuppressed;
-  // IsForbiddenText (login/text_checks.h): the text holds a word of the forbidden-word list; empty: false.
+  // IsForbiddenText (login/text_checks.h): the text holds a word of the forbidden-word list; filled with
+  // the school and guild directories; empty: false.
   std::function<bool(const std::string& text)> forbiddenText;
-  // The scene controller's last looked-up name, kept when a guild rank is set for an absent player;
-  // empty: nothing.
+  // The scene controller's last looked-up name (LastLookedUpName), kept when a guild rank is set for an
+  // absent player; filled by the scene controller; empty: nothing.
   std::function<void(const std::string& name)> keepLookedUpName;
   // The figure id and name of the NPC record for a kind (FindNpcRecord; record 0 when absent), for the
   // carts that take their figure from the NPC data; empty: figure 0 and no name.

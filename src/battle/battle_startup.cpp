@@ -531,12 +531,13 @@ void TQM_Fight::PlaceOwnSideAtFixedCells(int32_t x2, int32_t y2, int32_t x1, int
   SendBattleCommand(227, 0, 0);
 }
 
-void TQM_Fight::CountStandingBySide(int32_t& sideOne, int32_t& sideTwo, int32_t& ownTeam,
-                                    int32_t& otherTeams) const {
+void TQM_Fight::CountStandingBySide(int32_t& sideOne, int32_t& sideTwo, int32_t& ownTeam, int32_t& otherTeams,
+                                    bool everyWarKind) const {
   sideOne = sideTwo = ownTeam = otherTeams = 0;
-  if (WarKind == kWarKindHeadquarters || WarKind == 7 || WarKind == kWarKindNpcTournament ||
-      WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine)
-    return;
+  const bool uncountedKind = WarKind == kWarKindHeadquarters || WarKind == 7 ||
+                             WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign ||
+                             WarKind == kWarKindSiegeEngine;
+  if (uncountedKind && !everyWarKind) return;
   const uint8_t spar = SparMode();
   const uint8_t ownSide = CampOne[0].Side;
   const int32_t count = std::min<int32_t>(CampOneCount + CampTwoCount, kFighterSize);

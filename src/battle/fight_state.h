@@ -283,7 +283,10 @@ class TQM_Fight {
   void PlaceFighters();
   void PlaceOwnSideAtFixedCells(int32_t x2, int32_t y2, int32_t x1, int32_t y1);
   // Standing fighters by side: sides 1 and 2, the own team and the other teams above 2.
-  void CountStandingBySide(int32_t& sideOne, int32_t& sideTwo, int32_t& ownTeam, int32_t& otherTeams) const;
+  // `everyWarKind`: also in the war kinds whose fighters the battle itself leaves uncounted (5, 7, 11,
+  // 13, 15), as the outcome judge counts them.
+  void CountStandingBySide(int32_t& sideOne, int32_t& sideTwo, int32_t& ownTeam, int32_t& otherTeams,
+                           bool everyWarKind = false) const;
   // The command table: which commands this battle offers and where their buttons stand (the button
   // files), the option lists, the hit tests of buttons and option rows, the quick commands.
   void InitCommandTable();

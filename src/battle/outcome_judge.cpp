@@ -1,5 +1,6 @@
 // The outcome judge: turns the standing fighters, the scene's battle rules, the timers and a few special
 // events into ResultCode, and reports a result that has stood long enough with client code 229 or 230.
+#include <algorithm>
 #include <initializer_list>
 
 #include "battle/battle_numbers.h"
@@ -20,8 +21,8 @@ constexpr uint32_t kJudgePauseMs = 5000;
 constexpr uint32_t kResultStandsMs = 15000;
 constexpr uint32_t kLeaveStandsMs = 1000;
 
-// War kinds whose fighters CountStandingBySide does not count; the rules that read the counts are
-// left out there, since empty counts would end every such battle at once.
+// War kinds whose fighters CountStandingBySide leaves uncounted: the judge counts them itself, with the
+// standing pieces of a siege field holding side 1; a spectator's judgement is not made there.
 bool CountsUntaken(int32_t warKind) {
   return OneOf(warKind, {5, 7, 11, 13, 15});
 }
@@ -87,14 +88,13 @@ class Judgement {
 
   void Normal() {
     const int32_t kind = fight_.WarKind;
-    if (!OneOf(kind, {5, 7}) && !Within(kind, 19, 29) && !CountsUntaken(kind) &&
-        fight_.SceneBattleSettings[kCountRule] != 0)
+    if (!OneOf(kind, {5, 7}) && !Within(kind, 19, 29) && fight_.SceneBattleSettings[kCountRule] != 0)
       SideEmptied();
     if (kind == 11) FlagCells();
     if (!InSetA(kind)) BlockRules();
     if (fight_.SceneBattleSettings[kOwnFallRule] != 0 && own_.Down) fight_.ResultCode = 1;
     if (kind == 25 && (fight_.ResultCode == 1 || fight_.ResultCode == 11)) fight_.LeaveRequested = 1;
-    if (!OneOf(kind, {5, 7, 28, 29}) && !CountsUntaken(kind)) OwnSideEmptied();
+    if (!OneOf(kind, {5, 7, 28, 29})) OwnSideEmptied();
     LeaveChanges(true);
   }
 
@@ -103,7 +103,7 @@ class Judgement {
     if (!InSetB(kind)) SideEmptied();
     BlockRules();
     if (own_.Life <= 1) fight_.ResultCode = 1;
-    if (!CountsUntaken(kind)) OwnSideEmptied();
+    OwnSideEmptied();
     LeaveChanges(false);
   }
 
@@ -200,7 +200,8 @@ void TQM_Fight::JudgeOutcome() {
   if (JudgeNow == 0 && JudgeTimer->ElapsedMs() <= kJudgePauseMs) return;
   JudgeNow = 0;
   Standing s;
-  CountStandingBySide(s.sideOne, s.sideTwo, s.ownTeam, s.otherTeams);
+  CountStandingBySide(s.sideOne, s.sideTwo, s.ownTeam, s.otherTeams, true);
+  if (CountsUntaken(WarKind) && IsZoneBattle()) s.sideOne += std::max(StandingPieceCount, 0);
   ResultByte = static_cast<uint8_t>(ResultCode);
   if (!CountsUntaken(WarKind) && ViewMode == kSpectating && s.ownTeam == 0 &&
       (s.sideOne == 0 || s.sideTwo == 0))

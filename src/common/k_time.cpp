@@ -13,7 +13,8 @@ void KTime::Start(uint32_t intervalMs) {
 }
 
 bool KTime::Due() const {
-  return running_ && FrameTick - start_ >= interval_;
+  // Run out once the interval is less than the time passed: at exactly the interval it still runs.
+  return running_ && FrameTick - start_ > interval_;
 }
 
 int32_t KTime::ElapsedMs() const {

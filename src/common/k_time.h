@@ -9,7 +9,7 @@ class KTime {
  public:
   KTime();
 
-  // Timed effects: due once `intervalMs` of the frame tick has passed since Start.
+  // Timed effects: due once more than `intervalMs` of the frame tick has passed since Start.
   void Start(uint32_t intervalMs);
   void Stop() { running_ = false; }
   bool Running() const { return running_; }

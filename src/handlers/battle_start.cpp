@@ -3,11 +3,14 @@
 #include <string>
 
 #include "actors/own/own_role.h"
+#include "actors/own/role_records.h"
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
 #include "common/ranges.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
+#include "hud/command_menu.h"
+#include "hud/control_form.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather.h"
@@ -64,6 +67,31 @@ constexpr int32_t kFogGroup = 645600;
 constexpr int32_t kSeaBattleCursorKind = 11;
 // The ship command that tells the server the ship goes into battle (156/40 with 2).
 constexpr uint8_t kShipBattleSubCode = 40;
+// The cursor kinds of an item chosen for use in the command window and of gun aiming.
+constexpr int32_t kItemUseCursorKind = 47;
+constexpr int32_t kGunAimingCursorKind = 61;
+// The kind-14 event battles whose counters start from nothing.
+constexpr int32_t kCounterLineGroup = 17133;
+constexpr int32_t kKillCountGroup = 211200;
+
+// The event counters that the kind-14 battles of these groups start again from nothing: group 17133 the
+// counter line, group 211200 the first table and the values its counters draw.
+void ClearEventCounters(Tqo_ControlForm& panel, int32_t opponentGroup) {
+  if (opponentGroup == kCounterLineGroup) {
+    panel.counterActive = 0;
+    panel.counterFirst = 0;
+  } else if (opponentGroup == kKillCountGroup) {
+    panel.eventTables[0].fill(0);
+    panel.killCount = 0;
+    panel.scoreRank = 0;
+    panel.sentenceDisplay = 0;
+    panel.score = 0;
+    panel.sentenceNumber = 0;
+    panel.countdownStart = 0;
+    panel.countdownOver = 0;
+    panel.stageByte = 0;
+  }
+}
 
 // Whether the own character fights a special battle: kind 3 against groups 5609..5708, or kinds 5, 15
 // and 19.
@@ -79,6 +107,13 @@ int32_t BattleWeatherOf(uint8_t kind, int32_t directorBattleNumber) {
 }  // namespace
 
 void HandleBattleStart(THandlerContext& ctx, std::string& body) {
+  if (qo_Role != nullptr) qo_Role->BattleValue = 0;
+  // An item chosen for use in the command window goes back to its normal state.
+  if (qo_Cursor != nullptr && qo_Cursor->cursorKind == kItemUseCursorKind && qo_Role != nullptr &&
+      qo_CommandForm != nullptr) {
+    qo_Role->ReleaseSlotState(qo_CommandForm->pendingItemId, qo_CommandForm->pendingItemValue,
+                              qo_CommandForm->pendingItemGrade, kSlotUseRequested);
+  }
   // The own person stops where it stands unless it follows another's lead.
   if (ActorServices != nullptr && !ActorServices->FollowsOtherLeader() &&
       !KeepsWalkingInto(ActorServices->OwnMapNumber())) {
@@ -93,6 +128,8 @@ void HandleBattleStart(THandlerContext& ctx, std::string& body) {
   }
   if (qo_Role != nullptr && qo_Role->SpecialBattleLock == 0)
     qo_Role->SpecialBattleFlag = SpecialBattleOf(h.kind, h.opponentGroup) ? 1 : 0;
+  if (h.kind == kFogBattleKind && qo_ControlForm != nullptr)
+    ClearEventCounters(*qo_ControlForm, h.opponentGroup);
 
   if (const int32_t intensity = BattleWeatherOf(h.kind, QM != nullptr ? QM->BattleNumber : 0);
       intensity != 0) {
@@ -100,6 +137,8 @@ void HandleBattleStart(THandlerContext& ctx, std::string& body) {
     CreateMapWeather()->SetWeather(1, intensity);
   }
   if (h.kind == kSeaBattleKind && qo_Cursor != nullptr) qo_Cursor->cursorKind = kSeaBattleCursorKind;
+  if (qo_Cursor != nullptr && qo_Cursor->cursorKind == kGunAimingCursorKind && qo_CommandForm != nullptr)
+    qo_CommandForm->CancelGunAiming();
 
   if (h.kind == kSeaBattleKind) {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendShipCmd(kShipBattleSubCode, std::string(1, '\x02'));

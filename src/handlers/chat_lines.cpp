@@ -1,6 +1,7 @@
 // Chat lines (4), server notices (20) and trading lines (120): who the sender is shown as, which lines
 // are dropped, the channel tags, the scene rewrites, and the filing of notices by kind.
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "common/language.h"
 #include "common/message_fields.h"
 #include "common/text_utils.h"
+#include "features/growth/day_login_form.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "hud/chat_windows.h"
@@ -19,6 +21,7 @@
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
 #include "link/game_state_hooks.h"
+#include "link/msg_sender.h"
 #include "login/stage_hooks.h"
 #include "login/text_checks.h"
 #include "platform/clock.h"
@@ -301,7 +304,7 @@ void HandleServerNotice(THandlerContext& ctx, std::string& body) {
   PostServerNotice(ctx, kind, text, third, second, first);
 }
 
-void PostServerNotice(THandlerContext& ctx, uint8_t kind, const std::string& text, int32_t /*third*/,
+void PostServerNotice(THandlerContext& ctx, uint8_t kind, const std::string& text, int32_t third,
                       int32_t second, int32_t /*first*/) {
   switch (kind) {
     case 1:
@@ -317,10 +320,17 @@ void PostServerNotice(THandlerContext& ctx, uint8_t kind, const std::string& tex
       AddLogLine(GB("系统讯息: ") + text, kSystemNoticeKind, -1);
       NoteSystemNotice(ctx.stage, text);
       break;
-    case 4:
-      // The periodic tick: the own character's perishables and job items age by the second value.
+    case 4: {
+      // The periodic tick: the sender keeps the third value, the own character's perishables and job
+      // items age by the second, and the daily login gift window opens when event entry 5 holds a
+      // value while event flag 10 is off.
+      if (qo_MsgSender != nullptr) qo_MsgSender->SetServerValue(third);
       if (qo_Role != nullptr) qo_Role->AgeCarriedItems(static_cast<uint32_t>(std::max(second, 0)));
+      if (ctx.stage.HasEventFlag(10)) break;
+      const std::array<uint8_t, 2> entry = ctx.stage.FindEventEntry(5);
+      if (entry[0] != 0 || entry[1] != 0) OpenDayLogin();
       break;
+    }
     case 5:
       AddPanelLine(text, kFirstPanelKind);
       break;

@@ -6,6 +6,7 @@
 #include "actors/directories/faction_manager.h"
 #include "actors/directories/org_manager.h"
 #include "actors/directories/player_manager.h"
+#include "actors/own/own_role.h"
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "common/language.h"
@@ -46,14 +47,16 @@ void HandlePlayerRecordsOnline(THandlerContext& /*ctx*/, std::string& body) {
   ReadPlayerRecords(body, true);
 }
 
-void HandleNicknameChange(THandlerContext& ctx, std::string& body) {
+void HandleNicknameChange(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t id = reader.Long();
   const std::string nickname = reader.Rest();
   if (qo_PlayerManager != nullptr) {
     if (Tqo_Player* player = qo_PlayerManager->FindPlayer(id)) player->SetNickname(nickname);
   }
-  if (id == static_cast<int32_t>(ctx.stage.LoginId)) PostTicker(GB("外号更改为 ") + nickname);
+  // The own character's id, which is not the account's login id.
+  if (qo_Role != nullptr && id == static_cast<int32_t>(qo_Role->OwnId))
+    PostTicker(GB("外号更改为 ") + nickname);
 }
 
 void HandlePlayerSchool(THandlerContext& /*ctx*/, std::string& body) {

@@ -98,7 +98,7 @@ void HandleFamily185(THandlerContext& ctx, std::string& body) {
       return;
     }
     case kChoiceListCode: {
-      const int32_t pending = CommandPendingValue();
+      const int32_t pending = CommandPendingRequest();
       if (ListWindowServices == nullptr) return;
       if (pending == 111) ListWindowServices->ShowServerChoiceList(185, 46, rest);
       if (pending == 112) ListWindowServices->ShowServerChoiceList(185, 47, rest);

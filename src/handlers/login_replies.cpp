@@ -258,10 +258,11 @@ void HandleLeave(THandlerContext& ctx, std::string& body) {
     ctx.stage.ShowThenQuit(text);
     return;
   }
-  // Any other reason: the automatic reconnect, once, when switched on and the current action can be
-  // resumed (the pending-action record is filled here).
+  // Any other reason: the automatic reconnect, once, when switched on, the quit hands over to the
+  // re-login and the current action can be resumed (the pending-action record is filled here). Where no
+  // re-login follows, the box says why the game ends.
   if (qo_GameSet != nullptr && qo_GameSet->On(kAutoReconnectSwitch) && !ctx.stage.AutoQuitTaken &&
-      ctx.stage.RecordPendingAction()) {
+      ctx.stage.ReloginFollowsQuit() && ctx.stage.RecordPendingAction()) {
     ctx.stage.AutoQuitTaken = true;
     ctx.stage.QuitGame();
     return;

@@ -151,7 +151,7 @@ class TCommandFamilyWorld {
   virtual int32_t HeadquartersIndex() { return 0; }
   virtual bool HeadquartersUpgraded(int32_t /*index*/) { return false; }
   virtual std::optional<TKnownPlayer> FindPlayer(const std::string& name);
-  virtual bool IsForbiddenText(const std::string& /*text*/) { return false; }
+  virtual bool IsForbiddenText(const std::string& text);
 
   // --- Switches and states of the HUD and the stage.
   virtual bool TradeLock() { return false; }
@@ -316,7 +316,7 @@ class TCommandFamilies {
   int32_t targetGroup = 0;       // the intimidated NPC's group value
   std::string diplomacyOrgName;  // the organisation that sent a diplomacy request
   std::string evaluatedName;
-  uint8_t schoolMode = 0;  // 1 warn, 2 withdraw a warning, 3 give a title, 4 name a successor
+  uint8_t schoolMode = 0;  // 1 warn, 2 withdraw a warning, 3 title, 4 successor, 111 members, 112 apprentices
   int32_t schoolTargetId = 0;
   int32_t jointPracticeAskerId = 0;
   uint16_t pendingItemId = 0;

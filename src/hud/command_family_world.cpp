@@ -14,6 +14,7 @@
 #include "hud/standard_dialogs.h"
 #include "items/item_table.h"
 #include "link/server_link.h"
+#include "login/text_checks.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
 #include "services/hud_services.h"
@@ -185,6 +186,10 @@ std::optional<TKnownPlayer> TCommandFamilyWorld::FindPlayer(const std::string& n
   known.schoolId = player->FactionId;
   known.isOwnMaster = qo_Role != nullptr && qo_Role->Master != 0 && qo_Role->Master == player->Id;
   return known;
+}
+
+bool TCommandFamilyWorld::IsForbiddenText(const std::string& text) {
+  return ::IsForbiddenText(text);
 }
 
 int32_t TCommandFamilyWorld::CursorKind() {

@@ -1,14 +1,20 @@
-// The command window's pending target: nothing is chosen before the window exists.
+// The command window's pending target, read from the command window; nothing is chosen before it exists.
 #include "hud/command_window_target.h"
 
+#include "hud/command_menu.h"
+
 std::string CommandTargetName() {
-  return std::string();
+  return qo_CommandForm != nullptr ? qo_CommandForm->evaluatedName : std::string();
 }
 
 int32_t CommandPendingTargetId() {
-  return 0;
+  return qo_CommandForm != nullptr ? qo_CommandForm->targetId : 0;
 }
 
 int32_t CommandPendingValue() {
-  return 0;
+  return qo_CommandForm != nullptr ? qo_CommandForm->targetGroup : 0;
+}
+
+int32_t CommandPendingRequest() {
+  return qo_CommandForm != nullptr ? qo_CommandForm->schoolMode : 0;
 }

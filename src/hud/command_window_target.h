@@ -1,6 +1,6 @@
 // What the command window (Tqo_CommandForm) keeps of the person its last command was aimed at: the
-// target's name, the pending target id and the pending value. The window comes with the command menus;
-// until then no command is pending and no target chosen.
+// target's name, the pending target id and the pending value, and the school request whose answer it
+// awaits. Before the window exists no command is pending and no target chosen.
 #pragma once
 
 #include <cstdint>
@@ -12,3 +12,6 @@ std::string CommandTargetName();
 int32_t CommandPendingTargetId();
 // The value that goes with the pending target.
 int32_t CommandPendingValue();
+// The school request whose answer the command window awaits (1-4 name look-ups, 111 member list, 112
+// apprentice list); 0 while none.
+int32_t CommandPendingRequest();

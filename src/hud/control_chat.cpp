@@ -10,7 +10,6 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
-#include "common/dirty_words.h"
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/text_utils.h"
@@ -22,6 +21,9 @@
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "login/login_stage_services.h"
+#include "login/text_checks.h"
+#include "services/actor_services.h"
+#include "services/companion_services.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/sea_services.h"
@@ -51,11 +53,6 @@ constexpr int32_t kCartSeats = 20;
 
 void LogLine(const std::string& text, uint8_t kind, bool checkLinks) {
   if (qo_NoteForm != nullptr) qo_NoteForm->AddChatLine(text, kind, -1, checkLinks);
-}
-
-bool IsForbiddenText(const std::string& text) {
-  if (LoginStageServices != nullptr) return LoginStageServices->IsForbiddenText(text);
-  return DirtyWordFilter != nullptr && DirtyWordFilter->ContainsForbiddenWord(text);
 }
 
 std::string OwnName() {

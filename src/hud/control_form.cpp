@@ -287,6 +287,13 @@ std::string Tqo_ControlForm::GetStatusText() const {
   for (int32_t state = 1; state <= kLastState; ++state) {
     if (StateActive(state)) text += kStateNames[state] + " ";
   }
+  // The character window's two resistance texts (empty while no resistance holds), then the pregnancy.
+  if (qo_Role != nullptr) {
+    for (const std::string* condition : {&qo_Role->CommonPoisonResistText, &qo_Role->ItemPoisonResistText}) {
+      if (!condition->empty()) text += *condition + " ";
+    }
+    if (qo_Role->PregnancyStart != 0) text += GB("怀孕中");
+  }
   if (text.empty()) text = GB("无");
   return text;
 }

@@ -42,6 +42,8 @@ class Tqo_MsgSender {
   void TakeServerList(std::string_view text);
   // After the link is re-opened following a loss: sequence number and last own position back to 0.
   void ResetAfterLinkLoss();
+  // Keeps the value that the server's periodic notice (kind 4) gives.
+  void SetServerValue(int32_t value) { ServerValue = value; }
 
   // --- Helpers of the builders ---
 
@@ -851,6 +853,7 @@ class Tqo_MsgSender {
   int32_t LastOwnY = 0;
   uint32_t Sequence = 0;
   uint32_t SceneMarkTime = 0;  // global tick of the last scene-change message with its mark byte
+  int32_t ServerValue = 0;     // the third value of the last periodic notice
   int32_t WalkCount = 0;       // walk messages since the last one with a trailing byte 2
   std::vector<std::string> ServerList;
 };

@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "common/text_utils.h"
+#include "login/login_stage_services.h"
 
 bool (*IsBlankGlyphHook)(uint8_t lead, uint8_t trail) = nullptr;
 
@@ -152,6 +153,11 @@ bool IsPlainNameText(const std::string& text) {
 
 bool IsForbiddenText(const std::string& text, uint8_t serverGroup) {
   if (serverGroup == 3 || serverGroup == 4) return false;
+  return DirtyWordFilter != nullptr && DirtyWordFilter->ContainsForbiddenWord(text);
+}
+
+bool IsForbiddenText(const std::string& text) {
+  if (LoginStageServices != nullptr) return LoginStageServices->IsForbiddenText(text);
   return DirtyWordFilter != nullptr && DirtyWordFilter->ContainsForbiddenWord(text);
 }
 

@@ -41,6 +41,9 @@ bool IsDrawableText(std::string_view text);
 // The text holds a word of the forbidden-word list (DirtyWordFilter; none loaded: false). Names on the
 // servers of groups 3 and 4 are not checked.
 bool IsForbiddenText(const std::string& text, uint8_t serverGroup);
+// The same test for the running game: by the stage's server group (LoginStageServices); before the
+// stage exists, by the word list alone.
+bool IsForbiddenText(const std::string& text);
 
 // A typed name the game accepts: not empty, no blank or control byte, not the system's own name,
 // drawable, and free of forbidden words (read as GB when the interface is traditional).

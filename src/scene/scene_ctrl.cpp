@@ -10,6 +10,7 @@
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
 #include "common/logs.h"
+#include "common/random_numbers.h"
 #include "common/ranges.h"
 #include "common/state_file.h"
 #include "common/text_utils.h"
@@ -356,6 +357,18 @@ Tqo_SceneCtrl::Tqo_SceneCtrl() {
   FinishCurrentEffectHook = [] {
     if (qo_SceneCtrl != nullptr) qo_SceneCtrl->FinishCurrentEffect();
   };
+  ActorHooks.keepLookedUpName = [this](const std::string& name) { LastLookedUpName = name; };
+  // The map view's text fireworks (the wedding's): seven bursts at the burst point and the text in a
+  // random colour 1..6 at the text point, in the first free slot.
+  ActorHooks.launchTextFirework = [](int32_t burstX, int32_t burstY, int32_t textX, int32_t textY,
+                                     const std::string& text) {
+    if (FireworkServices == nullptr) return false;
+    const int32_t slot = FireworkServices->FreeTextFireworkSlot();
+    if (slot < 1 || slot > 10) return false;
+    FireworkServices->LaunchBurstGroup(burstX, burstY, 0, 7);
+    FireworkServices->StartTextFirework(slot, 1, textX, textY, text, static_cast<int32_t>(Random(6)) + 1, 1);
+    return true;
+  };
 }
 
 Tqo_SceneCtrl::~Tqo_SceneCtrl() {
@@ -371,6 +384,8 @@ Tqo_SceneCtrl::~Tqo_SceneCtrl() {
   StageHooks.setGameClock = nullptr;
   StageHooks.takeSceneLoading = nullptr;
   FinishCurrentEffectHook = nullptr;
+  ActorHooks.keepLookedUpName = nullptr;
+  ActorHooks.launchTextFirework = nullptr;
   if (SceneServices == services_.get()) SceneServices = nullptr;
 }
 

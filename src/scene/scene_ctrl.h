@@ -195,6 +195,8 @@ class Tqo_SceneCtrl {
   int32_t MiniGameKind = 0;
   uint16_t SceneId = 0;
   uint8_t SceneLoading = 0;
+  // The name a guild rank was last set for while its player was absent from the directory.
+  std::string LastLookedUpName;
   uint16_t ChangeTarget = 0;
   int16_t ChangeX = 0;
   uint16_t ChangeY = 0;

@@ -1,6 +1,7 @@
 // The service slots of the running client and the slots still waiting for their feature.
 #include "shell/service_slots.h"
 
+#include "actors/actor_hooks.h"
 #include "common/state_file.h"
 #include "login/login_stage_services.h"
 #include "login/recharge_forms.h"
@@ -64,6 +65,14 @@ std::vector<TServiceSlot> ServiceSlots() {
       {"MiniGameServices", MiniGameServices != nullptr},
       {"EventRuleServices", EventRuleServices != nullptr},
       {"SpecialFunctionServices", SpecialFunctionServices != nullptr},
+      // The actor hooks that the scene, the directories and the stage fill.
+      {"ActorHooks.launchTextFirework", static_cast<bool>(ActorHooks.launchTextFirework)},
+      {"ActorHooks.forbiddenText", static_cast<bool>(ActorHooks.forbiddenText)},
+      {"ActorHooks.keepLookedUpName", static_cast<bool>(ActorHooks.keepLookedUpName)},
+      {"ActorHooks.titleSuppressed", static_cast<bool>(ActorHooks.titleSuppressed)},
+      {"ActorHooks.wornItemChanged", static_cast<bool>(ActorHooks.wornItemChanged)},
+      {"ActorHooks.serverSchoolName", static_cast<bool>(ActorHooks.serverSchoolName)},
+      {"ActorHooks.truncateRoleName", static_cast<bool>(ActorHooks.truncateRoleName)},
   };
 }
 
@@ -88,6 +97,10 @@ const std::vector<TWaitingSlot>& WaitingServiceSlots() {
       {"MiniGameServices", "the mini-game objects and their windows (features/minigames/, features/games/)"},
       {"EventRuleServices", "the companions, organisations and growth facts of the event rules (features/)"},
       {"SpecialFunctionServices", "the 75 feature windows of OpenFeatureWindow (features/<area>/)"},
+      {"ActorHooks.titleSuppressed", "the stage controller's list of persons shown without school titles"},
+      {"ActorHooks.wornItemChanged", "the battle's rules for worn items (item 27173, the set items)"},
+      {"ActorHooks.serverSchoolName", "the stage controller's school-name table of the redirect servers"},
+      {"ActorHooks.truncateRoleName", "the main window's two client-variant flags (the cut stays 6 bytes)"},
   };
   return waiting;
 }

@@ -600,11 +600,15 @@ void Tqo_StageCtrl::CloseLink() {
   closingLink_ = false;
 }
 
+bool Tqo_StageCtrl::ReloginFollowsQuit() const {
+  const bool closing = Form1 != nullptr && Form1->Closing;
+  return qo_GameSet != nullptr && qo_GameSet->AutomaticRelogin != 0 && !LoginMemory.account.empty() &&
+         !NoKeep && !closing;
+}
+
 void Tqo_StageCtrl::QuitGame() {
   CloseLink();
-  const bool closing = Form1 != nullptr && Form1->Closing;
-  const bool keep = AutoQuitTaken && qo_GameSet != nullptr && qo_GameSet->AutomaticRelogin != 0 &&
-                    !LoginMemory.account.empty() && RecordPendingAction() && !NoKeep && !closing;
+  const bool keep = AutoQuitTaken && ReloginFollowsQuit() && RecordPendingAction();
   if (!keep) {
     WipeBytes(LoginMemory.account);
     WipeBytes(LoginMemory.password);
@@ -648,4 +652,16 @@ void Tqo_StageCtrl::WipeLoginSecrets() {
     WipeBytes(*secret);
     secret->clear();
   }
+}
+
+bool Tqo_StageCtrl::HasEventFlag(int32_t number) const {
+  return number >= 1 && number <= static_cast<int32_t>(EventFlags.size()) &&
+         EventFlags[static_cast<size_t>(number - 1)] != 0;
+}
+
+std::array<uint8_t, 2> Tqo_StageCtrl::FindEventEntry(int32_t key) const {
+  for (const TEventEntry& entry : EventEntries) {
+    if (entry.key == key) return entry.values;
+  }
+  return {};
 }

@@ -253,6 +253,9 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void ShowMessage(const std::string& text, std::function<void()> afterClose);
   // Shows a message box whose closing quits the game.
   void ShowThenQuit(const std::string& text);
+  // Whether a quit now hands over to the automatic re-login: it is switched on (setting 85), the login
+  // is remembered, and neither the player nor the closing main window asked to end.
+  bool ReloginFollowsQuit() const;
   // The character id the per-character files are named by: the own character's, else the login id.
   uint32_t CharacterFileId() const;
 
@@ -354,6 +357,18 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // From the system notices: the server's date and time as it last told it, and whether it is saving.
   std::string ServerTimeText;
   bool ServerSaving = false;
+  // The event flags 1..40 and the event entries (a key with two value bytes) that decide, among other
+  // things, whether the periodic notice opens the daily login gift window.
+  std::array<uint8_t, 40> EventFlags{};
+  struct TEventEntry {
+    int32_t key = 0;
+    std::array<uint8_t, 2> values{};
+  };
+  std::vector<TEventEntry> EventEntries;
+  // Event flag 1..40 (false outside that range).
+  bool HasEventFlag(int32_t number) const;
+  // The value bytes of the entry with that key; zeros when absent.
+  std::array<uint8_t, 2> FindEventEntry(int32_t key) const;
   bool GroupsDirty = false;
   TPendingAction PendingAction;
   // The copy of the 50 quick-bar pages of 8 entries.

@@ -113,13 +113,13 @@ void Tqo_MonthCardForm::Close() {
 
 void Tqo_MonthCardForm::OpenPaymentPage(int32_t row) {
   if (row < 1 || row > kRowCount) return;
-  const TPaymentRow& page = kRows[static_cast<size_t>(row - 1)];
-  // Each row needs its own payment road open (the WebCard pages the WebCard switch).
-  if ((PaymentSwitches() & page.payment) == 0) {
-    ClosedSwitchNotice(page.payment);
+  // Every page, the WebCard ones included, opens only while the ATM switch is on: the callers test the
+  // row's own switch before.
+  if ((PaymentSwitches() & kPaymentAtmSwitch) == 0) {
+    ClosedSwitchNotice(kPaymentAtmSwitch);
     return;
   }
-  OpenInSystemBrowser(page.address);
+  OpenInSystemBrowser(kRows[static_cast<size_t>(row - 1)].address);
 }
 
 void Tqo_MonthCardForm::AtmButtonPress() {
@@ -207,6 +207,11 @@ void Tqo_MonthCardForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
 void Tqo_MonthCardForm::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) {
   const int32_t row = RowAt(x, y);
   if (row < 0) return;
+  const uint16_t payment = kRows[static_cast<size_t>(row - 1)].payment;
+  if ((PaymentSwitches() & payment) == 0) {
+    ClosedSwitchNotice(payment);
+    return;
+  }
   OpenPaymentPage(row);
 }
 

@@ -257,6 +257,35 @@ TEST_F(OutcomeJudgeTest, LeaveClickOnAPendingResultReportsItAfterOneSecond) {
   EXPECT_EQ(codes_.Joined(), "230(0,0)");  // only the earlier battle's report
 }
 
+TEST_F(OutcomeJudgeTest, TheBattlesUncountedKindsAreCountedByTheJudgeWithTheStandingPieces) {
+  struct Row {
+    std::string name;
+    int32_t warKind;
+    bool ownDown;
+    bool otherSideDown;  // with the count rule on
+    int32_t standingPieces;
+    uint16_t judged;
+  };
+  const Row rows[] = {
+      {"kind 13: the other side emptied", 13, false, true, 0, 22},
+      {"kind 11: the own side emptied", 11, true, false, 0, 11},
+      {"kind 15: the towers hold the own side", 15, true, false, 2, 0},
+      {"kind 15: no tower stands", 15, true, false, 0, 11},
+      {"kind 5 keeps out of the side rules", 5, true, true, 0, 0},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    fight_->WarKind = r.warKind;
+    fight_->StandingPieceCount = r.standingPieces;
+    fight_->CampOne[0].Down = r.ownDown ? 1 : 0;
+    Npc(0, 50001, 2).Down = r.otherSideDown ? 1 : 0;
+    fight_->SceneBattleSettings[kJudgeCountRule] = r.otherSideDown ? 1 : 0;
+    JudgeNow();
+    EXPECT_EQ(fight_->ResultCode, r.judged) << r.name;
+    TearDown();
+  }
+}
+
 TEST_F(OutcomeJudgeTest, TimeLimitsCountFromTheBattleStart) {
   SetWord(kJudgeTimeLimitTwo, 20);
   AddCompanion();

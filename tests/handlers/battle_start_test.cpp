@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "actors/own/own_role.h"
+#include "actors/own/role_records.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "common/errors.h"
 #include "common/message_fields.h"
+#include "hud/command_menu.h"
+#include "hud/control_form.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather.h"
 #include "services/actor_services.h"
@@ -18,6 +22,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/battle_message_builder.h"
 #include "support/battle_test_director.h"
+#include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/cursor.h"
@@ -143,6 +148,78 @@ TEST_F(BattleStartTest, ASeaBattleTellsTheShipAndTurnsThePointer) {
   Start({.kind = 8});
   EXPECT_EQ(h.TakeQueued().front().substr(0, 8), "9C 28 02");
   EXPECT_EQ(qo_Cursor->cursorKind, 11);
+}
+
+TEST_F(BattleStartTest, TheStartReleasesTheChosenItemAndClearsTheBattleCounter) {
+  constexpr uint16_t kChosenPotion = 100;  // kind 1, bag 1
+  ItemTableFixture items;
+  items.Add({.id = kChosenPotion, .kind = 1, .maxUses = 10});
+  Tqo_Cursor cursor;
+  ScopedGlobal<Tqo_Cursor> pointer{qo_Cursor, &cursor};
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &commands};
+  ASSERT_TRUE(qo_Role->AddItem(kChosenPotion, 3, 4, kSlotUseRequested));
+  commands.pendingItemId = kChosenPotion;
+  commands.pendingItemValue = 3;
+  commands.pendingItemGrade = 4;
+  qo_Role->BattleValue = 9;
+  // Another pointer kind keeps the item's state.
+  cursor.cursorKind = 46;
+  Start({.kind = 4});
+  EXPECT_EQ(qo_Role->BattleValue, 0);
+  EXPECT_EQ(SlotState(qo_Role->BagAt(1)[0]), kSlotUseRequested);
+  cursor.cursorKind = 47;
+  Start({.kind = 4});
+  EXPECT_EQ(SlotState(qo_Role->BagAt(1)[0]), kSlotNormal);
+}
+
+TEST_F(BattleStartTest, GunAimingEndsWhenTheBattleStarts) {
+  Tqo_Cursor cursor;
+  ScopedGlobal<Tqo_Cursor> pointer{qo_Cursor, &cursor};
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &commands};
+  // The message 163/11 that leaves the gun aiming, among what the start queued.
+  const auto gunAimingEnds = [this] {
+    int32_t count = 0;
+    for (const std::string& message : h.TakeQueued()) count += message.rfind("A3 0B", 0) == 0 ? 1 : 0;
+    return count;
+  };
+  Start({.kind = 4});
+  EXPECT_EQ(gunAimingEnds(), 0);
+  cursor.cursorKind = 61;
+  Start({.kind = 4});
+  EXPECT_EQ(gunAimingEnds(), 1);
+}
+
+TEST_F(BattleStartTest, TheKindFourteenEventBattlesStartTheirCountersFromNothing) {
+  Tqo_ControlForm panel;
+  ScopedGlobal<Tqo_ControlForm> panelScope{qo_ControlForm, &panel};
+  const auto fill = [&panel] {
+    panel.counterActive = 1;
+    panel.counterFirst = 2;
+    panel.killCount = 3;
+    panel.score = 4;
+    panel.stageByte = 5;
+    panel.eventTables[0].fill(1);
+    panel.eventTables[1].fill(1);
+  };
+  fill();
+  Start({.kind = 14, .group = 17133});
+  EXPECT_EQ(panel.counterActive, 0);
+  EXPECT_EQ(panel.counterFirst, 0);
+  EXPECT_EQ(panel.killCount, 3) << "the kill count belongs to group 211200";
+  fill();
+  Start({.kind = 14, .group = 211200});
+  EXPECT_EQ(panel.counterActive, 1);
+  EXPECT_EQ(panel.killCount, 0);
+  EXPECT_EQ(panel.score, 0);
+  EXPECT_EQ(panel.stageByte, 0);
+  EXPECT_EQ(panel.eventTables[0][7], 0);
+  EXPECT_EQ(panel.eventTables[1][7], 1);
+  // The same group in another kind clears nothing.
+  fill();
+  Start({.kind = 4, .group = 211200});
+  EXPECT_EQ(panel.killCount, 3);
 }
 
 TEST_F(BattleStartTest, KindThreeAgainstTheWeatherBattlesBringsItsWeatherAndItsEndTheSwitchBack) {

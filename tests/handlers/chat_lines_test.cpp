@@ -14,16 +14,19 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "features/growth/day_login_form.h"
 #include "hud/chat_windows.h"
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
 #include "items/item_table.h"
+#include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "shell/game_set.h"
 #include "shell/stage_ctrl.h"
 #include "support/item_file_writer.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -280,6 +283,28 @@ TEST_F(ChatLinesTest, NoticesAreFiledByKind) {
   Send(120, "cheap swords");
   EXPECT_EQ(note.messageRing.back(), GB("<卖>: ") + "cheap swords");
   EXPECT_EQ(note.lineRecords.back().kind, 15);
+}
+
+TEST_F(ChatLinesTest, ThePeriodicNoticeKeepsTheServerValueAndOpensTheDailyLoginGift) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
+  Tqo_MsgSender sender;
+  ScopedGlobal<Tqo_MsgSender> senderScope{qo_MsgSender, &sender};
+  // No event entry 5: the sender keeps the third value, no window opens.
+  Send(20, NoticeBody(4, Id(1) + Id(0) + Id(77)));
+  EXPECT_EQ(sender.ServerValue, 77);
+  EXPECT_EQ(Day_Login, nullptr);
+  // Entry 5 holds a value, but event flag 10 is on.
+  h.stage->EventEntries.push_back({5, {0, 1}});
+  h.stage->EventFlags[9] = 1;
+  Send(20, NoticeBody(4, Id(1) + Id(0) + Id(78)));
+  EXPECT_EQ(Day_Login, nullptr);
+  h.stage->EventFlags[9] = 0;
+  Send(20, NoticeBody(4, Id(1) + Id(0) + Id(79)));
+  EXPECT_EQ(sender.ServerValue, 79);
+  ASSERT_NE(Day_Login, nullptr);
+  Day_Login->Close();
+  manager.FlushQueues();
 }
 
 TEST_F(ChatLinesTest, FightAndAnnouncementNoticesGoToTheSecondPanel) {

@@ -91,12 +91,16 @@ TEST_F(DirectoryRepliesTest, PlayerRecordsAreFoundOrAddedByIdWithTheirSchoolAndG
 }
 
 TEST_F(DirectoryRepliesTest, NicknamesAndSchoolsOfKnownPlayers) {
-  qo_PlayerManager->AddPlayer(kDirectoryOwnId);
+  // The own character's id is not the login id: only the character's nickname is announced.
+  constexpr int32_t kCharacterId = kDirectoryOwnId + 1;
+  qo_Role->SetOwnId(kCharacterId);
+  qo_PlayerManager->AddPlayer(kCharacterId);
   qo_PlayerManager->AddPlayer(7);
   ASSERT_TRUE(Send(21, Int32ToLeBytes(7) + "Tiger"));
   EXPECT_EQ(Player(7)->GetNickname(), "Tiger");
-  EXPECT_TRUE(h.TakeJournal().empty()) << "only the own nickname is announced";
   ASSERT_TRUE(Send(21, Int32ToLeBytes(kDirectoryOwnId) + "Tiger"));
+  EXPECT_TRUE(h.TakeJournal().empty()) << "only the own nickname is announced";
+  ASSERT_TRUE(Send(21, Int32ToLeBytes(kCharacterId) + "Tiger"));
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker " + GB("外号更改为 ") + "Tiger"});
   ASSERT_TRUE(Send(21, Int32ToLeBytes(99) + "x"));
   ASSERT_TRUE(Send(150, Int32ToLeBytes(7) + Int16ToLeBytes(33)));

@@ -12,6 +12,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "hud/command_menu.h"
 #include "scene/event_pack.h"
 #include "services/list_window_services.h"
 #include "services/world_object_services.h"
@@ -119,6 +120,16 @@ TEST_F(Family185Test, ChoiceListsNeedTheCommandWindowsPendingValue) {
   // No command is pending while the command window does not exist.
   Deliver(F185Bytes({46, 1, 2}));
   EXPECT_TRUE(windows.calls.empty());
+  // The member list (111) and the apprentice list (112) the command window asked for; another request
+  // shows nothing.
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &commands};
+  for (uint8_t request : {4, 111, 112}) {
+    commands.schoolMode = request;
+    Deliver(F185Bytes({46, 1, 2}));
+  }
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"choice 185 46 " + F185Bytes({1, 2}),
+                                                     "choice 185 47 " + F185Bytes({1, 2})}));
 }
 
 TEST_F(Family185Test, TheRestOfferAsksAndTheSceneControllerAnswers) {

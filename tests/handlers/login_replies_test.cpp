@@ -254,6 +254,12 @@ TEST(LoginRepliesTest, AnUnknownLeaveReasonReconnectsOnceWhenSwitchedOnAndResuma
   ResumableWork work;
   s.LoginId = 7;
   qo_GameSet->Setting(80) = 1;
+  // The re-login is off (setting 85): no reconnect follows the quit, so the box says why it ends.
+  s.Dispatch(5, HexBytes("07 00 00 00 63"));
+  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"box server connected broken. type: 99"});
+  EXPECT_FALSE(s.AutoQuitTaken);
+  qo_GameSet->AutomaticRelogin = 1;
+  s.LoginMemory.account = "acct";
   s.Dispatch(5, HexBytes("07 00 00 00 63"));
   EXPECT_TRUE(h.TakeJournal().empty()) << "the automatic reconnect takes over: no box";
   EXPECT_TRUE(s.AutoQuitTaken);
@@ -266,6 +272,8 @@ TEST(LoginRepliesTest, AnUnknownLeaveReasonReconnectsOnceWhenSwitchedOnAndResuma
   off.stage->LoginId = 7;
   work.working = false;
   qo_GameSet->Setting(80) = 1;
+  qo_GameSet->AutomaticRelogin = 1;
+  off.stage->LoginMemory.account = "acct";
   off.stage->Dispatch(5, HexBytes("07 00 00 00 63"));
   EXPECT_EQ(off.TakeJournal(), std::vector<std::string>{"box server connected broken. type: 99"})
       << "nothing to resume";

@@ -18,6 +18,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "hud/command_menu.h"
 #include "link/msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
@@ -403,6 +404,43 @@ TEST_F(OwnRoleRepliesTest, GainsAfterAnActionStoreWhatTheBodyHolds) {
   EXPECT_EQ(role().Spirit, 12);
   EXPECT_EQ(role().Money, 1234u);
   EXPECT_EQ(Tickers(), std::vector<std::string>{GB("化缘成功，获得银两：") + "100"});
+}
+
+// The battle requests sent for a pending target, as "target value".
+class OwnReplyFightAsked : public TBattleServices {
+ public:
+  void SendPendingBattleRequestTo(uint32_t targetId, int32_t pendingValue) override {
+    requests.push_back(Format("%u %d", targetId, pendingValue));
+  }
+  std::vector<std::string> requests;
+};
+
+TEST_F(OwnRoleRepliesTest, TheCommandWindowsTargetNamesTheTauntAndAFailedIntimidationAsksForTheFight) {
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &commands};
+  OwnReplyFightAsked battle;
+  ScopedGlobal<TBattleServices> battleScope{BattleServices, &battle};
+  commands.evaluatedName = "A";
+  Send(117, "02");
+  Send(117, "03");
+  Send(117, "07");
+  const std::vector<std::string> taunts = Tickers();
+  ASSERT_EQ(taunts.size(), 3u);
+  EXPECT_EQ(taunts[0], GB("你赤手空拳就可以打败 ") + "A" + GB(" 这种对手"));
+  EXPECT_EQ(taunts[1].substr(0, GB("嘿嘿! 这下看 A").size()), GB("嘿嘿! 这下看 A"));
+  EXPECT_EQ(taunts[2].find('A'), std::string::npos);
+
+  // A scripted opponent (id up to 9999) that was not frightened asks for nothing; NPC 20000 of group 7
+  // does, with its group as the value. Success asks for nothing either.
+  commands.targetId = 9999;
+  commands.targetGroup = 7;
+  Send(127, "02");
+  EXPECT_TRUE(battle.requests.empty());
+  commands.targetId = 20000;
+  Send(127, "02");
+  Send(127, "01 05 00 06 00");
+  EXPECT_EQ(battle.requests, std::vector<std::string>{"20000 7"});
+  EXPECT_EQ(Tickers(), (std::vector<std::string>{GB("威吓失败"), GB("威吓失败")}));
 }
 
 TEST_F(OwnRoleRepliesTest, ArtTrainingUpdatesTheDrillWindowAndArmsItsNextStep) {

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "common/dirty_words.h"
 #include "common/format.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "support/command_family_world.h"
+#include "support/scoped_global.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
 
@@ -413,6 +415,15 @@ TEST_F(SocialCommandsTest, MarriageAndProgramAnswers) {
   form.AnswerFreePkWarning(false, 0);
   form.RoleDeletedClosed();
   EXPECT_EQ(world.TakeJournal(), (std::vector<std::string>{"scene action 17", "quit", "disconnect", "quit"}));
+}
+
+// The running client's command world reads the word list (no stage: the list alone).
+TEST(LiveCommandWorld, NamesWithAForbiddenWordAreForbidden) {
+  DGL_DirtyWord filter;
+  filter.AddWord("bad");
+  ScopedGlobal<DGL_DirtyWord> filterSlot{DirtyWordFilter, &filter};
+  EXPECT_TRUE(LiveCommandWorld().IsForbiddenText("a bad name"));
+  EXPECT_FALSE(LiveCommandWorld().IsForbiddenText("a good name"));
 }
 
 }  // namespace

@@ -176,6 +176,15 @@ TEST(FoldTexts, TheStatusTextNamesTheActiveStates) {
   qo_Role->Status[0] = 1;  // state 0 is no named state, but a state value all the same
   EXPECT_EQ(panel.GetStatusText(), GB("无"));
   EXPECT_TRUE(panel.HasActiveState());
+  // The resistances and a pregnancy follow the states.
+  qo_Role->Status = {};
+  qo_Role->PregnancyStart = 46000.5;
+  EXPECT_EQ(panel.GetStatusText(), GB("怀孕中"));
+  qo_Role->Status[1] = 3;
+  qo_Role->CommonPoisonResistText = GB("抗一般毒");
+  qo_Role->ItemPoisonResistText = GB("抗3等级物品毒");
+  EXPECT_EQ(panel.GetStatusText(),
+            GB("醉") + " " + GB("抗一般毒") + " " + GB("抗3等级物品毒") + " " + GB("怀孕中"));
   FreeOwnRole();
 }
 

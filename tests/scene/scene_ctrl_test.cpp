@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actor_hooks.h"
 #include "actors/npcs/npc_manager.h"
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
@@ -17,12 +18,14 @@
 #include "media/diamond_path_finder.h"
 #include "media/path_finder.h"
 #include "scene/event_pack.h"
+#include "scene/firework_services.h"
 #include "scene/map_objects.h"
 #include "scene/particle_system.h"
 #include "scene/scene_map.h"
 #include "support/error_log_capture.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
+#include "support/scoped_global.h"
 
 extern Tqo_FindPath* qo_FindPathC;
 extern Tqo_FindDiamondPath* qo_FindDiamondPathE;
@@ -145,6 +148,47 @@ TEST_F(SceneCtrlTest, LifetimeMakesTheWorldObjectsAndFillsTheHooks) {
   EXPECT_EQ(VO_SceneHandle, nullptr);
   EXPECT_EQ(SceneServices, nullptr);
   EXPECT_FALSE(StageHooks.sceneTick);
+}
+
+// The fireworks' slots and what was launched, in order.
+class SceneHookFireworks : public TFireworkServices {
+ public:
+  int32_t FreeTextFireworkSlot() override { return freeSlot; }
+  void LaunchBurstGroup(int32_t x, int32_t y, int32_t sizeIndex, int32_t count) override {
+    calls.push_back(Format("burst %d %d %d %d", x, y, sizeIndex, count));
+  }
+  void StartTextFirework(int32_t slot, int32_t kind, int32_t x, int32_t y, const std::string& text,
+                         int32_t colour, int32_t layout) override {
+    colours.push_back(colour);
+    calls.push_back(Format("text %d %d %d %d %d ", slot, kind, x, y, layout) + text);
+  }
+  int32_t freeSlot = 3;
+  std::vector<std::string> calls;
+  std::vector<int32_t> colours;
+};
+
+TEST(SceneCtrlActorHooks, TheMapViewsTextFireworkAndTheLookedUpNameReachTheScene) {
+  SceneHookFireworks fireworks;
+  ScopedGlobal<TFireworkServices> fireworkSlot{FireworkServices, &fireworks};
+  {
+    Tqo_SceneCtrl scene;
+    ASSERT_TRUE(ActorHooks.launchTextFirework);
+    ASSERT_TRUE(ActorHooks.keepLookedUpName);
+    EXPECT_TRUE(ActorHooks.launchTextFirework(450, 460, 400, 410, "ab"));
+    EXPECT_EQ(fireworks.calls, (std::vector<std::string>{"burst 450 460 0 7", "text 3 1 400 410 1 ab"}));
+    ASSERT_EQ(fireworks.colours.size(), 1u);
+    EXPECT_GE(fireworks.colours[0], 1);
+    EXPECT_LE(fireworks.colours[0], 6);
+    // Every slot busy: nothing is launched.
+    fireworks.freeSlot = 0;
+    fireworks.calls.clear();
+    EXPECT_FALSE(ActorHooks.launchTextFirework(450, 460, 400, 410, "ab"));
+    EXPECT_TRUE(fireworks.calls.empty());
+    ActorHooks.keepLookedUpName("absent");
+    EXPECT_EQ(scene.LastLookedUpName, "absent");
+  }
+  EXPECT_FALSE(ActorHooks.launchTextFirework);
+  EXPECT_FALSE(ActorHooks.keepLookedUpName);
 }
 
 TEST_F(SceneCtrlTest, EnteringASceneMapMovesTheOwnPersonOffABlockedPoint) {

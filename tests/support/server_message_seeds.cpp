@@ -80,6 +80,7 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add(Format("leave_own_%u", reason), 5, Long(kSeedLoginId) + Bytes({reason}));
   add("leave_own_locked", 5, Long(kSeedLoginId) + Bytes({5, 30, 0}));
   add("leave_zero_id", 5, Long(0) + Bytes({1}));
+  add("leave_own_link_broken", 5, Long(kSeedLoginId) + Bytes({99}));
   add("leave_cut_short", 5, Bytes({1}));
   // 22: the password results.
   for (uint8_t code = 0; code <= 5; ++code) add(Format("password_reply_%u", code), 22, Bytes({code}));
@@ -376,6 +377,7 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("notice_values", 20, Bytes({4}) + Long(1) + Long(2) + Long(3));
     add("notice_values_cut", 20, Bytes({4}) + Long(1) + Bytes({2, 0}));
     add("notice_values_missing", 20, Bytes({4}));
+    add("notice_values_negative", 20, Bytes({4}) + Long(0xFFFFFFFF) + Long(0x80000000) + Long(0xFFFFFFFF));
     add("notice_empty", 20, "");
     // A fight notice for the second message panel, long enough to wrap twice with a character across a cut.
     add("counter_chosen", 169, Bytes({100, 4, 1, 4}));
@@ -450,6 +452,7 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     for (uint8_t result = 1; result <= 5; ++result)
       add(Format("own_school_leave_%u", result), 124, Bytes({result}));
     add("own_taunt", 117, Bytes({2}));
+    add("own_taunt_text_alone", 117, Bytes({9}));
     add("own_maxima", 99, Bytes({0xE8, 3, 0x10, 0x27, 0, 0, 0xF4, 1, 1}));
     add("own_inner_force", 111, Long(10) + Long(20) + Long(30));
     add("own_inner_force_state", 111, Long(10) + Long(20) + Long(30) + Bytes({5, 0}));
@@ -510,6 +513,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("battle_start_scripted", 209, BattleStartBody({.kind = 1, .valueH = 6, .group = 5601, .effect = 7}));
     add("battle_start_sea", 209, BattleStartBody({.kind = 8, .group = 990200}));
     add("battle_start_cut", 209, raceStart.substr(0, 23));
+    add("battle_start_counter_line_event", 209, BattleStartBody({.kind = 14, .group = 17133}));
+    add("battle_start_kill_count_event", 209, BattleStartBody({.kind = 14, .group = 211200}));
     const std::string roster =
         BattleRosterBody({{.id = static_cast<int32_t>(kSeedLoginId), .side = 1, .row = 3, .column = 4},
                           {.id = 70001, .side = 2, .row = 5, .column = 6},
@@ -704,6 +709,7 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("nickname", 21, Long(70001) + "Tiger");
     add("own_nickname", 21, Long(kSeedLoginId) + "Tiger");
     add("nickname_cut_short", 21, Bytes({1, 2}));
+    add("nickname_empty", 21, Long(kSeedLoginId));
     add("player_school", 150, Long(70001) + Bytes({44, 1}));
     add("player_school_cut_short", 150, Long(70001) + Bytes({44}));
     add("school_records", 67, Bytes({3, 0}) + school + school + school.substr(0, 20));
@@ -857,6 +863,7 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("family185_poison_on", 185, Bytes({45, 3, 1}));
     add("family185_poison_cut", 185, Bytes({45, 0}));
     add("family185_choice_list", 185, Bytes({46, 1, 2}));
+    add("family185_choice_list_empty", 185, Bytes({46}));
     add("family185_dismissal", 185, Bytes({47}) + Long(70001) + Bytes({1}));
     add("family185_dismissal_negative", 185, Bytes({47}) + Long(0xFFFFFFFF) + Bytes({1}));
     add("family185_memory_point", 185, Bytes({48, 1}));

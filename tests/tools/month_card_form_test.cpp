@@ -81,11 +81,12 @@ TEST_F(MonthCardFormTest, TheWindowOpensOnlyWithItsSwitchAndStaysOne) {
   EXPECT_EQ(manager.windowCount, 1);
 }
 
-TEST_F(MonthCardFormTest, RowsAndButtonsOpenTheirFixedPageOnlyWithTheirOwnSwitch) {
+TEST_F(MonthCardFormTest, RowsAndButtonsOpenTheirFixedPageOnlyWithTheirOwnSwitchAndTheAtmSwitch) {
   OpenMonthCardForm();
   Tqo_MonthCardForm& form = *qo_MonthCardForm;
   const std::string atmOff = "ticker " + GB("ATM 充值功能暂时未开放");
   const std::string webOff = "ticker " + GB("Webcard 充值功能暂时未开放");
+  constexpr auto kBothSwitches = static_cast<uint16_t>(kPaymentWebCardSwitch | kPaymentAtmSwitch);
   struct Case {
     const char* name;
     uint16_t switches;
@@ -97,11 +98,13 @@ TEST_F(MonthCardFormTest, RowsAndButtonsOpenTheirFixedPageOnlyWithTheirOwnSwitch
       {"row 1, ATM on", kPaymentAtmSwitch, 1, PaymentPageAddress(1), {}},
       {"row 3, ATM on", kPaymentAtmSwitch, 3, PaymentPageAddress(3), {}},
       {"row 2, ATM off", kPaymentWebCardSwitch, 2, "", {atmOff}},
-      {"row 4, WebCard on, ATM off", kPaymentWebCardSwitch, 4, PaymentPageAddress(4), {}},
+      {"row 4, WebCard on, ATM off", kPaymentWebCardSwitch, 4, "", {atmOff}},
+      {"row 4, both on", kBothSwitches, 4, PaymentPageAddress(4), {}},
       {"row 5, WebCard off", kPaymentAtmSwitch, 5, "", {webOff}},
       {"ATM button", kPaymentAtmSwitch, 0, PaymentPageAddress(1), {}},
       {"ATM button, switch off", kPaymentWebCardSwitch, 0, "", {atmOff}},
-      {"WebCard button, ATM off", kPaymentWebCardSwitch, -1, PaymentPageAddress(4), {}},
+      {"WebCard button, ATM off", kPaymentWebCardSwitch, -1, "", {atmOff}},
+      {"WebCard button, both on", kBothSwitches, -1, PaymentPageAddress(4), {}},
       {"WebCard button, switch off", kPaymentAtmSwitch, -1, "", {webOff}},
   };
   for (const Case& c : cases) {

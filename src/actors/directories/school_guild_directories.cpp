@@ -6,6 +6,7 @@
 #include "actors/actor_hooks.h"
 #include "actors/directories/faction_manager.h"
 #include "actors/directories/org_manager.h"
+#include "login/text_checks.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void CreateSchoolAndGuildDirectories() {
   };
   ActorHooks.rankingBadgePicture = [](int32_t place) { return qo_OrgManager->BadgePicture(place); };
   ActorHooks.topGuildId = [] { return qo_OrgManager->TopGuildId; };
+  ActorHooks.forbiddenText = [](const std::string& text) { return IsForbiddenText(text); };
 }
 
 void FreeSchoolAndGuildDirectories() {
@@ -54,6 +56,7 @@ void FreeSchoolAndGuildDirectories() {
   ActorHooks.rankingPlaceGuild = nullptr;
   ActorHooks.rankingBadgePicture = nullptr;
   ActorHooks.topGuildId = nullptr;
+  ActorHooks.forbiddenText = nullptr;
   qo_OrgManager = nullptr;
   guildsOwner.reset();
   qo_FactionManager = nullptr;

@@ -91,7 +91,6 @@ Tmav_CutBBInfoForm::Tmav_CutBBInfoForm() {
   const TOkCancelButtons buttons = SetUpFigureChoiceWindow(this, 100, 60, false);
   okButton = buttons.ok;
   okButton->onClick = [this](TObject*, int32_t) { Confirm(); };
-  okButton->enabled = false;
   cancelButton = buttons.cancel;
   cancelButton->onClick = [this](TObject*, int32_t) { Close(); };
 }
@@ -149,17 +148,17 @@ void Tmav_CutBBInfoForm::MouseDown(TShiftState /*shift*/, int32_t x, int32_t y) 
   const int32_t entry = EntryAt(x, y);
   if (entry == 0) return;
   selectedEntry = static_cast<uint8_t>(entry);
-  okButton->enabled = true;
 }
 
 void Tmav_CutBBInfoForm::Choice(uint8_t& listByte, uint8_t& entry) const {
   const bool female = list == kFemaleList;
   listByte = static_cast<uint8_t>((female ? kBodyList : list) + 1);
-  entry = static_cast<uint8_t>(female ? selectedEntry + kFemaleEntryOffset : selectedEntry);
+  // Nothing picked is entry 0 in every list; the server's answer decides what it does.
+  entry =
+      static_cast<uint8_t>(female && selectedEntry != 0 ? selectedEntry + kFemaleEntryOffset : selectedEntry);
 }
 
 void Tmav_CutBBInfoForm::Confirm() {
-  if (selectedEntry == 0) return;
   uint8_t listByte = 0;
   uint8_t entry = 0;
   Choice(listByte, entry);

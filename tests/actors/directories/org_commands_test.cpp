@@ -10,11 +10,13 @@
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man_manager.h"
+#include "common/dirty_words.h"
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "scene/scene_ctrl.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
+#include "support/scoped_global.h"
 #include "support/stage_harness.h"
 
 namespace {
@@ -100,7 +102,10 @@ TEST_F(OrgCommandsTest, NameCommandsCheckTheDirectoryAndSendTheirMessages) {
 }
 
 TEST_F(OrgCommandsTest, FoundingAGuildChecksTheName) {
-  ActorHooks.forbiddenText = [](const std::string& text) { return text == "bad"; };
+  // The directories check the name against the word list themselves.
+  DGL_DirtyWord filter;
+  filter.AddWord("bad");
+  ScopedGlobal<DGL_DirtyWord> filterSlot{DirtyWordFilter, &filter};
   guilds().OnFoundOrgName(true, "bad");
   EXPECT_TRUE(h.Journaled("box " + GB("请输入正确名称")));
   guilds().OnFoundOrgName(true, GB("　　") + " ");
@@ -110,7 +115,6 @@ TEST_F(OrgCommandsTest, FoundingAGuildChecksTheName) {
   EXPECT_TRUE(h.TakeQueued().empty());
   guilds().OnFoundOrgName(true, " abcdefghijklmn ");
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"45 " + ToHex(" abcdefghijklmn ")}) << "sent as typed";
-  ActorHooks.forbiddenText = nullptr;
 }
 
 TEST_F(OrgCommandsTest, SettingARankChecksTheAnswerInOrder) {

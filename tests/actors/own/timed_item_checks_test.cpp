@@ -50,13 +50,23 @@ TEST_F(TimedItemChecksTest, RunningOutPostsItsNoticeOnceAndTheBattleTimerTellsTh
   own_.CheckTimedItems();
   EXPECT_TRUE(Notices().empty());
   EXPECT_TRUE(sent_.Sent().empty());
-  FrameTick += 1200u * 1000u;
+  // At exactly its duration a timer still runs; one millisecond later it has run out.
+  FrameTick += 300u * 1000u;
   own_.CheckTimedItems();
+  EXPECT_TRUE(sent_.Sent().empty());
+  FrameTick += 1;
   own_.CheckTimedItems();
-  EXPECT_EQ(Notices(), std::vector<std::string>{GB("「煞气不减丹」药效已过")});
   const std::vector<std::string> sent = sent_.Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(ToHex(sent[0]), "31 07");
+  FrameTick += 900u * 1000u - 1;
+  own_.CheckTimedItems();
+  EXPECT_TRUE(Notices().empty());
+  FrameTick += 1;
+  own_.CheckTimedItems();
+  own_.CheckTimedItems();
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("「煞气不减丹」药效已过")});
+  EXPECT_TRUE(sent_.Sent().empty());
 }
 
 TEST_F(TimedItemChecksTest, LeavingTheCaveEndsAutomaticUseAndThePillsEffect) {
@@ -83,7 +93,7 @@ TEST_F(TimedItemChecksTest, InTheCaveTheNextPillIsUsedOnceTheLastOneRanOut) {
 
   // It runs out in the cave: the notice, and on the next frame the next pill (none left: automatic use
   // stops).
-  FrameTick += 7200u * 1000u;
+  FrameTick += 7200u * 1000u + 1;
   own_.CheckTimedItems();
   EXPECT_EQ(Notices(), std::vector<std::string>{GB("「内力练功丹」药效已过")});
   own_.CheckTimedItems();

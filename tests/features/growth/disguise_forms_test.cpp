@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "actors/own/own_role.h"
 #include "common/format.h"
 #include "features/character/password_forms.h"
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
+#include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
@@ -87,26 +89,34 @@ TEST_F(DisguiseFormsTest, ItemsOpenTheirListAndTheChoiceIsSentWithTheRecordedGra
   EXPECT_EQ(DisguiseListCode(58017, 1), 0);
 }
 
-TEST_F(DisguiseFormsTest, OkStaysDisabledUntilAnEntryIsPickedAndEachOpeningStartsAfresh) {
+TEST_F(DisguiseFormsTest, OkWithNothingPickedSendsEntryZeroAndEachOpeningStartsAfresh) {
+  constexpr uint16_t kThirdFigureItem = 58014;
+  ItemTableFixture items;
+  items.Add({.id = kThirdFigureItem, .kind = 1, .maxUses = 1});
+  Tqo_Role role;
+  ScopedGlobal<Tqo_Role> roleScope{qo_Role, &role};
+  ASSERT_TRUE(role.AddItem(kThirdFigureItem, 0, 200, 0));
   OpenDisguiseList(3, 0, 1);
   Tmav_CutBBInfoForm* form = mav_CutBBInfoForm;
   EXPECT_EQ(form->EntryArea(9).Left, 190) << "list 3 has a second column";
-  form->okButton->MouseDown({}, 0, 0);
-  form->Confirm();
-  EXPECT_EQ(SentHex(), "") << "nothing picked, nothing sent";
-  EXPECT_EQ(mav_CutBBInfoForm, form);
   // A click beside the entries keeps the selection empty.
   form->MouseDown({}, form->left + 5, form->top + 5);
-  EXPECT_FALSE(form->okButton->enabled);
-  Pick(4);
-  EXPECT_TRUE(form->okButton->enabled);
-  // Cancel closes it; the next opening is a new window with nothing picked.
-  form->cancelButton->MouseDown({}, 0, 0);
+  EXPECT_EQ(form->selectedEntry, 0);
+  // OK all the same: entry 0 goes to the server and the used item leaves the bags.
+  form->okButton->MouseDown({}, 0, 0);
+  EXPECT_EQ(SentHex(), "98 96 04 00 01");
+  EXPECT_EQ(role.CountItemSlots(kThirdFigureItem), 0);
   EXPECT_EQ(mav_CutBBInfoForm, nullptr);
+  manager.FlushQueues();
+  // Picked, then cancelled: nothing is sent; the next opening is a new window with nothing picked.
+  OpenDisguiseList(3, 0, 1);
+  Pick(4);
+  mav_CutBBInfoForm->cancelButton->MouseDown({}, 0, 0);
+  EXPECT_EQ(mav_CutBBInfoForm, nullptr);
+  EXPECT_EQ(SentHex(), "");
   manager.FlushQueues();
   OpenDisguiseList(3, 0, 1);
   EXPECT_EQ(mav_CutBBInfoForm->selectedEntry, 0);
-  EXPECT_FALSE(mav_CutBBInfoForm->okButton->enabled);
   mav_CutBBInfoForm->Close();
 }
 
