@@ -62,9 +62,11 @@ TEST_F(ClientRunTest, TheWorldIsDrawnWithItsSceneMapPersonsGroundItemAndChat) {
 TEST_F(ClientRunTest, TheDemoShowsItsButtonsPanelACharacterWindowAndAChineseQuestionBox) {
   WriteDemoInstallation(root.Path());
   const std::string picture = out / "demo.bmp";
+  // The button is pressed again every second: the first press after the world is entered opens the
+  // window (a busy machine makes the entry late), the later ones keep it in front.
   RunLoggedIn(
-      LoginScenarioText(values) + "await 72\n" + DemoWorldScenarioText(values, 3, true) + EndOfLogin(),
-      "100 move 778 92; 102 click 778 92", {"--save-picture", picture});
+      LoginScenarioText(values) + "await 72\n" + DemoWorldScenarioText(values, 4, true) + EndOfLogin(),
+      "100 click 778 92; 150 click 778 92; 200 click 778 92; 250 click 778 92", {"--save-picture", picture});
   const std::string bmp = ReadFile(picture);
   ASSERT_EQ(bmp.substr(0, 2), "BM");
   const auto near = [&](int32_t x, int32_t y, int r, int g, int b) {
