@@ -6,6 +6,9 @@ file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.
 add_library(test_support STATIC ${SUPPORT_SOURCES})
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(test_support PUBLIC jichuan_core GTest::gtest)
+# The demo's Chinese glyphs are drawn from a system font.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+target_link_libraries(test_support PRIVATE PkgConfig::FREETYPE)
 target_compile_options(test_support PRIVATE ${JICHUAN_TEST_CODE_OPTIONS})
 
 # Test sources compile in unity batches of up to eight files of one folder: a batch parses GoogleTest, the

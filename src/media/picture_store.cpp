@@ -19,6 +19,7 @@
 int32_t PoolPixels = 1000000;
 std::array<TStream*, 2> QrPictureStreams = {nullptr, nullptr};
 void (*PassFormGlyphAgeing)() = nullptr;
+void (*PictureNameAsked)(std::string_view name) = nullptr;
 
 namespace {
 
@@ -101,6 +102,7 @@ Tqo_CachePicDB::Tqo_CachePicDB(TPictureArchives archives, TDirectDraw& ddraw)
 Tqo_CachePicDB::~Tqo_CachePicDB() = default;
 
 int32_t Tqo_CachePicDB::FindPictureId(std::string_view name) const {
+  if (PictureNameAsked != nullptr) PictureNameAsked(name);
   for (int32_t a : kSearchOrder) {
     int32_t entry = archives_[a]->IndexOfName(name);
     if (entry >= 0) return bases_[a] + entry;

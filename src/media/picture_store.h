@@ -38,6 +38,10 @@ extern std::array<TStream*, 2> QrPictureStreams;
 // cleared when it is freed. AgeCaches calls it once per frame.
 extern void (*PassFormGlyphAgeing)();
 
+// Called with every name FindPictureId looks up, found or not, while set: the demo data writer's
+// census of the interface pictures the windows ask for. Null in the program.
+extern void (*PictureNameAsked)(std::string_view name);
+
 // Where an id's pixels lie: pool position (-1 while not loaded), byte size, slot number.
 struct PictureIdEntry {
   int32_t poolPosition = -1;

@@ -20,12 +20,15 @@ class TGroundHandle {
  public:
   static constexpr int32_t kTilePixels = 64;
   static constexpr int32_t kCacheColumns = 16;
-  static constexpr int32_t kCacheRows = 11;
+  // Eleven rows of 64 pixels reach the canvas's bottom (600) at every view offset within a tile (ten
+  // left up to 23 rows black at the bottom while the view scrolled); the cache keeps one row more for
+  // its scrolling.
+  static constexpr int32_t kCacheRows = 12;
   static constexpr int32_t kDrawnColumns = 14;
-  static constexpr int32_t kDrawnRows = 10;
+  static constexpr int32_t kDrawnRows = 11;
   static constexpr size_t kDecodeBufferBytes = 16394;
 
-  // Makes the tile cache with its 16 x 11 tile pictures, opens the fourteen background archives.
+  // Makes the tile cache with its 16 x 12 tile pictures, opens the fourteen background archives.
   TGroundHandle();
   ~TGroundHandle();
   TGroundHandle(const TGroundHandle&) = delete;
@@ -35,7 +38,7 @@ class TGroundHandle {
   // name no archive holds, or an entry the decoder cannot open, leaves the previous picture, its size
   // and its decoded tiles in place.
   void LoadGround(std::string_view name);
-  // Records a new picture's size in tiles (the drawn part at most 14 x 10) and forgets every decoded tile.
+  // Records a new picture's size in tiles (the drawn part at most 14 x 11) and forgets every decoded tile.
   void SetPictureSize(int32_t width, int32_t height);
   // Records the view (map pixels) and scrolls the cache when the origin tile changed.
   void SetView(int32_t viewX, int32_t viewY);

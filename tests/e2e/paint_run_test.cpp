@@ -4,7 +4,10 @@
 // without a message fault.
 #include <cstdint>
 
+#include <cstdlib>
+
 #include "e2e/client_run_fixture.h"
+#include "support/demo_installation.h"
 #include "support/demo_world.h"
 
 namespace {
@@ -13,6 +16,11 @@ namespace {
 struct PaintRunPixel {
   int r, g, b;
 };
+
+// Whether the pixel is the colour within `tolerance` on each channel (RGB565 keeps 5 or 6 bits).
+bool PaintRunPixelNear(const PaintRunPixel& p, int r, int g, int b, int tolerance = 8) {
+  return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
 
 PaintRunPixel PaintRunPixelAt(const std::string& bmp, int32_t x, int32_t y) {
   constexpr int32_t kWidth = 800, kHeight = 600, kHeader = 54;
@@ -38,10 +46,53 @@ TEST_F(ClientRunTest, TheWorldIsDrawnWithItsSceneMapPersonsGroundItemAndChat) {
   // The ring lying on the ground at map (880, 660): its red stone 11 pixels above that point.
   const PaintRunPixel stone = PaintRunPixelAt(bmp, kDemoItemX - 400, kDemoItemY - 320 - 11);
   EXPECT_GT(stone.r, 3 * stone.g) << "ring " << stone.r << "," << stone.g << "," << stone.b;
+  // The guard standing at map (920, 580): its grey coat, not only its name plate.
+  const PaintRunPixel guard = PaintRunPixelAt(bmp, 520, 230);
+  EXPECT_TRUE(PaintRunPixelNear(guard, 120, 120, 130))
+      << "guard " << guard.r << "," << guard.g << "," << guard.b;
   const PaintRunPixel grass = PaintRunPixelAt(bmp, 5, 200);
   EXPECT_GT(grass.g, grass.r + 40) << "grass " << grass.r << "," << grass.g << "," << grass.b;
   EXPECT_EQ(ErrorLogText().find("message "), std::string::npos) << ErrorLogText();
   EXPECT_NE(ReadFile(out / "chat.txt").find("Hello, traveller!"), std::string::npos);
+}
+
+// The demo as a newcomer sees it: the character window opened by its button on the right edge, then an
+// inn's question box; the buttons, the chat line's frame in the control panel, the window's frame and the
+// box's Chinese text are drawn.
+TEST_F(ClientRunTest, TheDemoShowsItsButtonsPanelACharacterWindowAndAChineseQuestionBox) {
+  WriteDemoInstallation(root.Path());
+  const std::string picture = out / "demo.bmp";
+  // The button is pressed again every second: the first press after the world is entered opens the
+  // window (a busy machine makes the entry late), the later ones keep it in front.
+  RunLoggedIn(
+      LoginScenarioText(values) + "await 72\n" + DemoWorldScenarioText(values, 4, true) + EndOfLogin(),
+      "100 click 778 92; 150 click 778 92; 200 click 778 92; 250 click 778 92", {"--save-picture", picture});
+  const std::string bmp = ReadFile(picture);
+  ASSERT_EQ(bmp.substr(0, 2), "BM");
+  const auto near = [&](int32_t x, int32_t y, int r, int g, int b) {
+    const PaintRunPixel p = PaintRunPixelAt(bmp, x, y);
+    return ::testing::AssertionResult(PaintRunPixelNear(p, r, g, b))
+           << "at " << x << "," << y << ": " << p.r << "," << p.g << "," << p.b;
+  };
+  // A raised face of the third button on the right edge, and the chat input line's sunken box with its
+  // gold edge on the bar along the bottom.
+  EXPECT_TRUE(near(759, 140, 200, 150, 70));
+  EXPECT_TRUE(near(300, 590, 24, 16, 12));
+  EXPECT_TRUE(near(259, 590, 224, 184, 96));
+  // The character window at (150, 30): its gold frame and its fill.
+  EXPECT_TRUE(near(151, 250, 224, 184, 96));
+  EXPECT_TRUE(near(160, 450, 132, 102, 70));
+  // The question box at (300, 200): its frame, and the ink of its text's Chinese glyphs (dark on the
+  // fill) where the first line runs.
+  EXPECT_TRUE(near(301, 300, 224, 184, 96));
+  int32_t ink = 0;
+  for (int32_t y = 220; y < 242; ++y) {
+    for (int32_t x = 310; x < 420; ++x) {
+      const PaintRunPixel p = PaintRunPixelAt(bmp, x, y);
+      ink += p.r < 60 && p.g < 60 && p.b < 60 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(ink, 150) << "the glyphs of the question's first six characters";
 }
 
 }  // namespace

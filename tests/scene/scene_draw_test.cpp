@@ -277,7 +277,7 @@ TEST_F(GroundTest, PictureSizesInTiles) {
   struct Case {
     int32_t width, height, columns, rows, columnLimit, rowLimit;
   };
-  for (const Case& c : std::vector<Case>{{1000, 700, 16, 11, 14, 10},
+  for (const Case& c : std::vector<Case>{{1000, 700, 16, 11, 14, 11},
                                          {640, 640, 10, 10, 10, 10},
                                          {641, 64, 11, 1, 11, 1},
                                          {0, 0, 0, 0, 0, 0}}) {
@@ -303,15 +303,26 @@ TEST_F(GroundTest, DrawsTheTilesUnderTheView) {
   EXPECT_TRUE(PictureIs(canvas.picture, Expected(0, 0, 100, 100), "scene_ground_small"));
 }
 
+// Ten rows of tiles fell short of the canvas's bottom by up to 23 rows while the view stood more than
+// 40 pixels into a tile row: a black strip along the bottom while walking.
+TEST_F(GroundTest, TheTilesReachTheCanvasBottomAtEveryOffsetInATile) {
+  ground->LoadGround("big");
+  for (const int32_t viewY : {41, 63}) {
+    canvas.Clear();
+    ground->Draw(0, viewY);
+    EXPECT_TRUE(PictureIs(canvas.picture, Expected(0, viewY, 1000, 700), "scene_ground_bottom")) << viewY;
+  }
+}
+
 TEST_F(GroundTest, TilesAreDecodedOnceWhileTheyStayInTheCache) {
   ground->LoadGround("big");
   ground->Draw(60, 0);
   const int32_t first = ground->Decodes;
-  EXPECT_EQ(first, 14 * 10);
+  EXPECT_EQ(first, 14 * 11);
   ground->Draw(70, 0);  // one column further: only the new column is decoded
-  EXPECT_EQ(ground->Decodes, first + 10);
+  EXPECT_EQ(ground->Decodes, first + 11);
   ground->Draw(120, 0);  // the same tiles
-  EXPECT_EQ(ground->Decodes, first + 10);
+  EXPECT_EQ(ground->Decodes, first + 11);
   EXPECT_TRUE(PictureIs(canvas.picture, Expected(120, 0, 1000, 700), "scene_ground_scrolled"));
 }
 

@@ -226,6 +226,10 @@ void WriteDemoWorld(const ScratchDir& resources) {
                              .bytesA = {0, 0, 0, 2, 0},
                              .bytesB = {0, 0, 0, 2, 0}});
   WritePackedArchive(resources, "pic/NpcMrg3.mrg", {{MapEntryName(kDemoWorldScene), objects.Bytes()}});
+  // The guard's body: NPC 101 shows figure 102, standing ("s") and walking ("w"), in the first NPC archive.
+  const uint16_t armour = Rgb(120, 120, 130);
+  resources.Write("role/NPC.mrg", MakeMrgArchive({{"role\\0102s.cp", DemoBody(armour, false).Bytes()},
+                                                  {"role\\0102w.cp", DemoBody(armour, true).Bytes()}}));
 }
 
 const std::vector<DemoPerson>& DemoPersons() {
@@ -237,7 +241,7 @@ const std::vector<DemoPerson>& DemoPersons() {
   return persons;
 }
 
-std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t walks) {
+std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t walks, bool messageBox) {
   std::string text = SceneArrivalText(kDemoWorldScene, kDemoOwnX, kDemoOwnY, 4);
   // The own person's looks (body model 1) and the persons entering the scene.
   const auto looks = [](const std::string& name, uint8_t model, uint16_t x, uint16_t y, uint8_t facing) {
@@ -287,6 +291,9 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t wal
     }
     text += "# The persons walk.\nsend 6 " + Hex(steps) + "\n" + (round > 0 ? whisper(round) : "") +
             "wait 1500\n";
+    // An inn's offer to rest for 50 taels: the OK/Cancel box asks "休息要花银两 50 ,要休息吗?".
+    if (messageBox && round == 1)
+      text += "# An offer to rest: a question box.\nsend 139 " + Hex(Int32ToLeBytes(50)) + "\n";
   }
   return text;
 }

@@ -24,8 +24,9 @@ constexpr uint16_t kDemoOwnY = 620;
 constexpr uint16_t kDemoGroundItem = 130;
 constexpr uint16_t kDemoItemX = 880;
 constexpr uint16_t kDemoItemY = 660;
-// The person whose whispered line shows a speech bubble.
-constexpr int32_t kDemoSpeaker = 5005;
+// The person whose whispered line shows a speech bubble: one who walks right of the own character, clear
+// of the chat panel along the left edge.
+constexpr int32_t kDemoSpeaker = 5004;
 
 // The scene map entry of the demo scene (its upright elements listed for the depth sort).
 std::string DemoWorldSceneBytes();
@@ -72,5 +73,7 @@ const std::vector<DemoPerson>& DemoPersons();
 
 // The scenario text after the login: the scene change into the demo scene, the own person's looks, the
 // persons entering, the ground item, a chat line and a whispered one, then `walks` rounds of the
-// persons' walking 1500 ms apart, the whisper repeated from the second round on.
-std::string DemoWorldScenarioText(const LoginScenarioValues& values = {}, int32_t walks = 4);
+// persons' walking 1500 ms apart, the whisper repeated from the second round on. With `messageBox`, after
+// the second round a question box with the client's own text (message 139, an offer to rest for 50 taels).
+std::string DemoWorldScenarioText(const LoginScenarioValues& values = {}, int32_t walks = 4,
+                                  bool messageBox = false);

@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
 
 class ScratchDir;
+
+// The login screen's interface pictures (pic/menu.mrg), each under its simplified and traditional name.
+std::vector<MrgFixtureEntry> LoginScreenPictures();
+// The Latin letters, digits and a few signs of the block font as half-width glyphs of the font.
+GlyphFontWriter BlockGlyphs(GlyphFontKind kind);
 
 // Writes pic/newinfo.mrg (the start picture), pic/menu.mrg (the login and second-password windows'
 // pictures, and `morePictures`) and the glyph files below `resources`, and backpic.jpg into

@@ -1,9 +1,20 @@
-// Every registered window opens, draws, closes and is destroyed under the null backend.
+// Every registered window opens, draws, closes and is destroyed under the null backend; on the demo's
+// interface pictures every one of them, and the HUD's main buttons, draws pixels of its own.
 #include "ui/window_factory.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
+
+#include "hud/sys_buttons.h"
+#include "media/picture_store.h"
+#include "media/picture_store_setup.h"
+#include "support/demo_installation.h"
+#include "support/interface_picture_census.h"
+#include "support/scoped_global.h"
 
 #include "common/timers.h"
 #include "media/mouse_hover.h"
@@ -101,6 +112,59 @@ TEST_F(WindowFactoryTest, EveryRegisteredWindowOpensDrawsAndCloses) {
     manager_.QueueFree(window);
     manager_.FlushQueues();
     EXPECT_EQ(manager_.WindowCount(), 0);
+  }
+}
+
+// The pixels of the back surface that are not black: what one window drew onto a black surface (the
+// control panel's rectangle lies below the screen; it draws above its top).
+int32_t InkedPixels() {
+  const TDirectDrawSurface& back = DXDraw->Surface();
+  int32_t ink = 0;
+  for (int32_t y = 0; y < back.Height(); ++y) {
+    const uint16_t* row = back.Row(y);
+    for (int32_t x = 0; x < back.Width(); ++x) ink += row[x] != 0 ? 1 : 0;
+  }
+  return ink;
+}
+
+// Windows that draw nothing of their own when merely shown: the toolkit's bases and plain forms, which
+// have no picture (their features give them one), and windows that draw once given their content.
+bool DrawsOnlyWithContent(const std::string& name) {
+  static const std::set<std::string> kNames = {
+      "TDox_Form", "Tqo_Form", "Tqo_PopForm", "Tmav_FloatForm", "TB_ItemGrid", "Tqo_AddButton",
+      // a film's frames, the hint's and the choice box's lines, the social text input's editor
+      "TB_JPGAnim", "TMox_ShowHint", "TMox_SelectForm", "Tfy_TextInputForm"};
+  return kNames.count(name) != 0;
+}
+
+TEST_F(WindowFactoryTest, OnTheDemoPicturesEveryWindowAndMainButtonDrawsPixelsOfItsOwn) {
+  const std::unique_ptr<Tqo_CachePicDB> store = PictureStoreOf(DemoInterfacePictures(), display_.DDraw());
+  const ScopedGlobal<Tqo_CachePicDB> storeSlot(qo_CachePicDB, store.get());
+  std::vector<std::pair<std::string, Tqo_GrBasic*>> windows;
+  for (int32_t index = 0; index < Tqo_SysButton::kButtons; ++index)
+    windows.emplace_back("Tqo_SysButton " + std::to_string(index), new Tqo_SysButton(index));
+  for (const TWindowFactory& factory : WindowFactories())
+    windows.emplace_back(factory.name, factory.create());
+  for (const auto& [name, window] : windows) {
+    SCOPED_TRACE(name);
+    manager_.AddWindow(window);
+    manager_.QueueShow(window);
+    manager_.FlushQueues();
+    clock_.Advance(500);
+    FrameTick = MillisecondsSinceStart();
+    display_.Surface().Fill(0);
+    manager_.StartFrame();
+    manager_.DrawWindows();
+    if (!DrawsOnlyWithContent(name)) {
+      EXPECT_GT(InkedPixels(), 0) << "at " << window->left << "," << window->top << " size " << window->width
+                                  << " x " << window->height;
+    }
+    manager_.QueueHide(window);
+    manager_.QueueFree(window);
+    manager_.FlushQueues();
+    // The store's use counters age once a frame, as in the main loop: after a few frames the pictures of
+    // the window gone leave room in the store's pool for the next.
+    for (int frame = 0; frame < 4; ++frame) store->AgeCaches();
   }
 }
 

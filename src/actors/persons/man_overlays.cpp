@@ -16,6 +16,7 @@
 #include "common/timers.h"
 #include "media/blitters.h"
 #include "media/mem8bit.h"
+#include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
 #include "platform/rect.h"
 #include "services/hud_services.h"
@@ -31,6 +32,10 @@ constexpr int32_t kLastIconKind = 15;
 constexpr uint8_t kHiddenKind = 10;
 
 constexpr uint32_t kFaceEffectMs = 15000;
+// The bubble's lines: 18 pixels high, the name wrapped at 128 pixels and the text at 168.
+constexpr int32_t kBubbleLineHeight = 18;
+constexpr int32_t kBubbleNameWrap = 128;
+constexpr int32_t kBubbleTextWrap = 168;
 constexpr uint32_t kEmoteMs = 4000;
 constexpr uint32_t kFightMarkMs = 8000;
 constexpr uint32_t kEffectAMs = 15000;
@@ -153,8 +158,19 @@ void Tqo_Man::DrawBubble(int32_t viewX, int32_t viewY, TDirectDrawSurface& targe
     }
     x += BubbleOffsetX;
     y += BubbleOffsetY;
-    DrawOverlayText(target, x + 10, y + 8, BubbleNameColour(MoralValue, CrimeValue), 18, 128, GetName());
-    DrawOverlayText(target, x + 6, y + 26, 0xFFFF, 18, 168, BubbleText);
+    // A darkened backdrop under the name and the text, so that they read over any ground and apart from
+    // the windows' texts: as wide as the wider of the two, one line for the name and as many lines as
+    // the text wraps into.
+    if (qo_Chinese != nullptr) {
+      const int32_t nameWidth = std::min(qo_Chinese->TextWidth(GetName(), 0), kBubbleNameWrap);
+      const int32_t textWidth = qo_Chinese->TextWidth(BubbleText, 0);
+      const int32_t lines = std::max(1, (textWidth + kBubbleTextWrap - 1) / kBubbleTextWrap);
+      const int32_t width = std::max(nameWidth + 4, std::min(textWidth, kBubbleTextWrap)) + 8;
+      DrawBubbleBackdrop(target, TRect{x + 2, y + 4, x + 2 + width, y + 26 + lines * kBubbleLineHeight + 2});
+    }
+    DrawOverlayText(target, x + 10, y + 8, BubbleNameColour(MoralValue, CrimeValue), kBubbleLineHeight,
+                    kBubbleNameWrap, GetName());
+    DrawOverlayText(target, x + 6, y + 26, 0xFFFF, kBubbleLineHeight, kBubbleTextWrap, BubbleText);
   }
   const uint32_t now = FrameTick;
   if (FaceEffectRequest != 0) {

@@ -40,6 +40,19 @@ void FillOverlayRect(TDirectDrawSurface& target, const TRect& rect, uint16_t col
   for (int32_t y = r.Top; y < r.Bottom; ++y) std::fill_n(target.Row(y) + r.Left, r.Width(), colour);
 }
 
+void DrawBubbleBackdrop(TDirectDrawSurface& target, const TRect& rect) {
+  const TRect r = IntersectRect(rect, TRect{0, 0, target.Width(), target.Height()});
+  for (int32_t y = r.Top; y < r.Bottom; ++y) {
+    uint16_t* row = target.Row(y);
+    for (int32_t x = r.Left; x < r.Right; ++x) {
+      const bool edge = y == rect.Top || y == rect.Bottom - 1 || x == rect.Left || x == rect.Right - 1;
+      // Each of the three channels halved: the shift drops the top bit of each into its neighbour's
+      // field, which the mask clears.
+      row[x] = edge ? kBubbleFrameColour : static_cast<uint16_t>((row[x] >> 1) & 0x7BEF);
+    }
+  }
+}
+
 bool NamePlatesShown() {
   return ShellServices == nullptr || ShellServices->Option(kNamePlateOption);
 }

@@ -25,6 +25,10 @@ void DrawOverlayPicture(TDirectDrawSurface& target, int32_t id, int32_t x, int32
 void StretchOverlayPicture(TDirectDrawSurface& target, int32_t id, const TRect& dest, const TRect& source);
 // A filled rectangle, clipped to the surface.
 void FillOverlayRect(TDirectDrawSurface& target, const TRect& rect, uint16_t colour);
+// The backdrop of a speech bubble: the rectangle darkened to half its brightness inside a one-pixel
+// frame of kBubbleFrameColour, clipped to the surface.
+constexpr uint16_t kBubbleFrameColour = 0xC618;
+void DrawBubbleBackdrop(TDirectDrawSurface& target, const TRect& rect);
 
 // The per-character switch of the name plates (on while no settings are loaded).
 bool NamePlatesShown();

@@ -12,6 +12,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "actors/persons/overlay_drawing.h"
 #include "actors/persons/person_paint_hooks.h"
 #include "actors/persons_fixture.h"
 #include "actors/view/map_ctrl.h"
@@ -47,7 +48,7 @@ constexpr uint16_t kOverlayEmoteBase = 0x4000;
 constexpr uint16_t kOverlayBadgeA = 0x5001;
 constexpr uint16_t kOverlayBadgeB = 0x5002;
 // The checksum of the whole overlay frame, taken once the picture was checked by eye.
-constexpr uint32_t kOverlayFrameChecksum = 3234082311u;
+constexpr uint32_t kOverlayFrameChecksum = 1138062935u;
 
 class PersonOverlayDrawingTest : public DisplayBench {
  protected:
@@ -159,6 +160,31 @@ TEST_F(PersonOverlayDrawingTest, TheBubbleNameIsRedForACrimeAndTheFaceEffectRuns
   person.DrawBubble(0, 0, Screen());
   EXPECT_EQ(person.FaceEffectRunning, 0);
   EXPECT_TRUE(Blank());
+}
+
+// The bubble's name and text lie on a darkened backdrop in a light frame, from (319, 186) below the
+// bubble's corner; the ground beside it keeps its colour.
+TEST_F(PersonOverlayDrawingTest, TheBubbleTextLiesOnADarkenedFramedBackdrop) {
+  constexpr uint16_t kGround = 0x4C0A;
+  constexpr uint16_t kDarkened = (kGround >> 1) & 0x7BEF;
+  Screen().Fill(kGround);
+  Tqo_Man& person = At(30, 400, 300);
+  person.SetName("BBB");
+  person.Say("DD", false);
+  person.DrawBubble(0, 0, Screen());
+  EXPECT_EQ(Pixel(319, 186), kBubbleFrameColour);
+  EXPECT_EQ(Pixel(319, 227), kBubbleFrameColour) << "one line of text under the name";
+  EXPECT_EQ(Pixel(321, 188), kDarkened);
+  EXPECT_EQ(Pixel(321, 226), kDarkened);
+  EXPECT_EQ(Pixel(318, 200), kGround);
+  EXPECT_EQ(Pixel(321, 228), kGround);
+  EXPECT_TRUE(AnyPixel(323, 208, 360, 226, 0xFFFF)) << "the text over it";
+  // A text longer than the wrap width takes as many lines as it wraps into.
+  Screen().Fill(kGround);
+  person.Say(std::string(30, 'D'), false);
+  person.DrawBubble(0, 0, Screen());
+  EXPECT_EQ(Pixel(321, 226 + 18), kDarkened);
+  EXPECT_EQ(Pixel(319, 227 + 18), kBubbleFrameColour);
 }
 
 TEST_F(PersonOverlayDrawingTest, EmotesAndFightMarksRunTheirFramesThenHide) {

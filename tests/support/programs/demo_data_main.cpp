@@ -1,17 +1,14 @@
 // jichuan_demo_data: writes the demo's installation into a folder, from the fixture writers: the data
 // folder FOLDER/share/ and the program folder FOLDER/rarir/ (where the client program is placed), with
-// a login screen to look at, the scene maps of the end-to-end runs and the small world that the demo's
-// character enters after the login.
+// a login screen to look at, a picture of every interface picture the HUD and the windows ask for, the
+// Chinese glyphs of a system font, the scene maps of the end-to-end runs and the small world that the
+// demo's character enters after the login.
 //   jichuan_demo_data FOLDER
 #include <exception>
 #include <iostream>
 #include <string>
 
-#include "support/client_folder.h"
-#include "support/demo_world.h"
-#include "support/login_screen.h"
-#include "support/scene_map_writer.h"
-#include "support/test_dirs.h"
+#include "support/demo_installation.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -19,12 +16,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const ScratchDir root(argv[1]);
-    const ScratchDir resources(root / "share");
-    WriteClientInstallation(resources, root / "rarir/");
-    WriteLoginScreen(resources, root / "rarir/", DemoPanelPictures());
-    WriteArrivalSceneMaps(resources);
-    WriteDemoWorld(resources);
+    const DemoInstallationReport report = WriteDemoInstallation(argv[1]);
+    std::cout << "demo data: " << report.standInPictures << " interface pictures made for the windows\n";
+    if (report.fontFile.empty()) {
+      std::cerr << "demo data: no CJK font installed (fonts-wqy-zenhei): Chinese texts stay blank\n";
+    } else {
+      std::cout << "demo data: " << report.chineseGlyphs << " Chinese glyphs from " << report.fontFile
+                << '\n';
+    }
   } catch (const std::exception& e) {
     std::cerr << "jichuan_demo_data: " << e.what() << '\n';
     return 1;

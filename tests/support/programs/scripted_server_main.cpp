@@ -74,8 +74,9 @@ int main(int argc, char** argv) {
   std::string scenario;
   try {
     options = ReadOptions(argc, argv);
-    scenario = options.scenarioFile.empty() ? LoginScenarioText() + DemoWorldScenarioText() + "await-close\n"
-                                            : ReadFile(options.scenarioFile);
+    scenario = options.scenarioFile.empty()
+                   ? LoginScenarioText() + DemoWorldScenarioText({}, 4, true) + "await-close\n"
+                   : ReadFile(options.scenarioFile);
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
     return 2;

@@ -1,0 +1,26 @@
+// The demo's whole installation: the client installation with its login screen, a picture of every
+// interface picture the HUD and the windows ask for, glyph files with Chinese glyphs from a system font,
+// the arrival scene maps and the demo world.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct DemoInstallationReport {
+  int standInPictures = 0;  // interface pictures made for the names the windows ask for
+  int chineseGlyphs = 0;    // full-width glyphs drawn from the font
+  std::string fontFile;     // the font they came from; empty when no CJK font is installed
+};
+
+#include <vector>
+
+#include "support/mrg_writer.h"
+
+// The demo's interface pictures (pic/menu.mrg): the login screen's, the control panel's, and a stand-in
+// for every other picture the HUD and the registered windows ask for; `standIns` receives their count.
+// `census`, when given, receives one line per picture asked for: name, width x height, frames.
+std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns = nullptr, std::string* census = nullptr);
+
+// Writes the installation below `folder`: the data folder share/ and the program folder rarir/, and the
+// census of the interface pictures as interface-pictures.txt.
+DemoInstallationReport WriteDemoInstallation(const std::string& folder);

@@ -1,0 +1,255 @@
+// The census of the interface pictures the windows ask for, and their stand-in pictures.
+#include "support/interface_picture_census.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+
+#include "common/language.h"
+#include "common/timers.h"
+#include "hud/sys_buttons.h"
+#include "media/mouse_hover.h"
+#include "media/mrg_file.h"
+#include "media/picture_store.h"
+#include "media/picture_store_setup.h"
+#include "media/text_renderer.h"
+#include "platform/display_surfaces.h"
+#include "platform/machine_facts.h"
+#include "support/block_canvas.h"
+#include "ui/buttons.h"
+#include "ui/display_target.h"
+#include "ui/element.h"
+#include "ui/window_factory.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+std::string Lower(std::string_view name) {
+  std::string text(name);
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Names asked for, by their lower-case form (the store matches any letter case).
+std::map<std::string, std::string>* askedNames = nullptr;
+
+// The size an element shows of its picture, by picture id.
+struct ShownSize {
+  int32_t width = 0, height = 0, frames = 1;
+};
+
+// The null display, a window manager and a picture store over the given entries (with a text renderer
+// unless one exists), as the process's own for the life of the object. The clock is the process's.
+class CensusStage {
+ public:
+  explicit CensusStage(const std::vector<MrgFixtureEntry>& pictures)
+      : savedMachine_(Machine()), savedChineseType_(ChineseType), savedFrameTick_(FrameTick) {
+    Machine().headless = true;
+    display_.Initialize(800, 600);
+    savedDisplay_ = DXDraw;
+    DXDraw = &display_;
+    ownRenderer_ = qo_Chinese == nullptr;
+    if (ownRenderer_) MakeTextRenderer(display_.DDraw(), 0);
+    savedManager_ = qo_MenuHandler;
+    qo_MenuHandler = &manager_;
+    MouseHover = {};
+    store_ = PictureStoreOf(pictures, display_.DDraw());
+    savedStore_ = qo_CachePicDB;
+    qo_CachePicDB = store_.get();
+  }
+  ~CensusStage() {
+    qo_CachePicDB = savedStore_;
+    store_.reset();
+    qo_MenuHandler = savedManager_;
+    if (ownRenderer_) FreeTextRenderer();
+    DXDraw = savedDisplay_;
+    display_.Finalize();
+    Machine() = savedMachine_;
+    ChineseType = savedChineseType_;
+    FrameTick = savedFrameTick_;
+  }
+  CensusStage(const CensusStage&) = delete;
+  CensusStage& operator=(const CensusStage&) = delete;
+
+  Tqo_CachePicDB& Store() { return *store_; }
+
+  // Every registered window and the HUD's main buttons, made, shown, drawn twice, then freed; `look`
+  // sees each while it is shown.
+  template <class Look>
+  void OpenEveryWindow(Look look) {
+    std::vector<Tqo_GrBasic* (*)()> makers;
+    for (const TWindowFactory& factory : WindowFactories()) makers.push_back(factory.create);
+    for (Tqo_GrBasic* window : MainButtons()) Open(window, look);
+    for (auto make : makers) Open(make(), look);
+  }
+
+ private:
+  static std::vector<Tqo_GrBasic*> MainButtons() {
+    std::vector<Tqo_GrBasic*> buttons;
+    for (int32_t index = 0; index < Tqo_SysButton::kButtons; ++index)
+      buttons.push_back(new Tqo_SysButton(index));
+    return buttons;
+  }
+  template <class Look>
+  void Open(Tqo_GrBasic* window, Look look) {
+    if (window == nullptr) return;
+    manager_.AddWindow(window);
+    manager_.QueueShow(window);
+    manager_.FlushQueues();
+    for (int frame = 0; frame < 2; ++frame) {
+      FrameTick += 500;
+      manager_.MouseMove(0, window->left + 1, window->top + 1);
+      manager_.StartFrame();
+      manager_.DrawWindows();
+    }
+    look(*window);
+    manager_.QueueHide(window);
+    manager_.QueueFree(window);
+    manager_.FlushQueues();
+    // A few frames' ageing of the store's use counters, as the main loop does, so that the pictures of
+    // the window gone leave room in the pool for the next.
+    for (int frame = 0; frame < 4; ++frame) store_->AgeCaches();
+  }
+
+  TDXDraw display_;
+  Tqo_MenuHandler manager_;
+  std::unique_ptr<Tqo_CachePicDB> store_;
+  MachineFacts savedMachine_;
+  int32_t savedChineseType_;
+  uint32_t savedFrameTick_;
+  TDXDraw* savedDisplay_ = nullptr;
+  Tqo_MenuHandler* savedManager_ = nullptr;
+  Tqo_CachePicDB* savedStore_ = nullptr;
+  bool ownRenderer_ = false;
+};
+
+// Frames of a button's strip: the main buttons' nine (normal, lit, pressed, six of the hover
+// animation), three for other buttons (normal, pressed and a spare lit one).
+int32_t StripFrames(const Tqo_GrBasic& element) {
+  if (dynamic_cast<const Tqo_SysButton*>(&element) != nullptr) return 9;
+  if (dynamic_cast<const Tqo_Button*>(&element) != nullptr) return 3;
+  return 1;
+}
+
+void CollectShownSizes(const Tqo_GrBasic& window, std::map<int32_t, ShownSize>& sizes) {
+  std::vector<const Tqo_GrBasic*> elements = {&window};
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const Tqo_GrBasic& element = *elements[i];
+    for (int32_t c = 0; c < element.children.Count(); ++c) {
+      if (const Tqo_GrBasic* child = element.children.Get(c)) elements.push_back(child);
+    }
+    if (element.pictureId < 0 || element.width <= 0 || element.height <= 0) continue;
+    ShownSize& size = sizes[element.pictureId];
+    if (element.width * element.height > size.width * size.height) {
+      size = {element.width, element.height, StripFrames(element)};
+    }
+  }
+}
+
+// A middle tone, so that both the dark texts of the dialogs and the light ones of the panels read on it.
+constexpr Rgb kWindowFill{132, 102, 70};
+constexpr Rgb kFaceUp{200, 150, 70};
+constexpr Rgb kFaceDown{140, 100, 44};
+constexpr Rgb kEdge{90, 60, 30};
+
+// The name in the block font at (x, y), when it fits in `room` pixels of width and the height allows.
+void Label(Canvas& canvas, int x, int y, int room, int height, const std::string& name) {
+  if (height >= y + 8 && canvas.TextWidth(name, 1) <= room) canvas.Text(x, y, name, 1, kPaper);
+}
+
+std::string StandIn(const InterfacePictureNeed& need) {
+  if (need.width <= 0 || need.height <= 0) {
+    Canvas c(32, 32, kWindowFill);
+    c.Frame(0, 0, 32, 32, 2, kGold);
+    return c.PictureEntry();
+  }
+  const int w = need.width, h = need.height;
+  if (need.frames > 1) {
+    Canvas c(w * need.frames, h, kEdge);
+    // The pressed frame: 1 of a plain button, 2 of a main button.
+    const int pressed = need.frames > 3 ? 2 : 1;
+    for (int f = 0; f < need.frames; ++f) {
+      const int x = f * w;
+      const int sunk = f == pressed ? 1 : 0;
+      c.Fill(x + 1, 1, w - 2, h - 2, f == pressed ? kFaceDown : kFaceUp);
+      if (w > 6 && h > 6) c.Frame(x + 2 + sunk, 2 + sunk, w - 4, h - 4, 1, kGold);
+      Label(c, x + 4 + sunk, (h - 7) / 2 + sunk, w - 8, h, need.name);
+    }
+    return c.PictureEntry();
+  }
+  Canvas c(w, h, kWindowFill);
+  const int border = std::min({3, w / 4, h / 4});
+  if (border > 0) c.Frame(0, 0, w, h, border, kGold);
+  Label(c, border + 3, border + 3, w - 2 * border - 6, h, need.name);
+  return c.PictureEntry();
+}
+
+}  // namespace
+
+std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFixtureEntry>& known) {
+  // First round: the names asked for, in both interface languages.
+  std::map<std::string, std::string> asked;
+  {
+    CensusStage stage(known);
+    askedNames = &asked;
+    PictureNameAsked = [](std::string_view name) {
+      if (!name.empty()) askedNames->emplace(Lower(name), std::string(name));
+    };
+    for (int32_t language : {0, 1}) {
+      ChineseType = language;
+      stage.OpenEveryWindow([](Tqo_GrBasic&) {});
+    }
+    PictureNameAsked = nullptr;
+    askedNames = nullptr;
+  }
+  // Second round: each name stands for a picture, so that elements hold its id and show its size.
+  std::vector<MrgFixtureEntry> standIns = known;
+  for (const auto& [lower, name] : asked) {
+    const bool held = std::any_of(known.begin(), known.end(),
+                                  [&](const MrgFixtureEntry& e) { return Lower(e.name) == lower; });
+    if (!held) standIns.push_back({name, StandIn({name, 1, 1, 1})});
+  }
+  std::map<int32_t, ShownSize> sizes;
+  std::map<std::string, int32_t> ids;
+  {
+    CensusStage stage(standIns);
+    for (const auto& [lower, name] : asked) ids[lower] = stage.Store().FindPictureId(name);
+    for (int32_t language : {0, 1}) {
+      ChineseType = language;
+      stage.OpenEveryWindow([&](Tqo_GrBasic& window) { CollectShownSizes(window, sizes); });
+    }
+  }
+  std::vector<InterfacePictureNeed> needs;
+  for (const auto& [lower, name] : asked) {
+    InterfacePictureNeed need{name};
+    if (const auto size = sizes.find(ids[lower]); size != sizes.end()) {
+      need.width = size->second.width;
+      need.height = size->second.height;
+      need.frames = size->second.frames;
+    }
+    needs.push_back(need);
+  }
+  return needs;
+}
+
+std::vector<MrgFixtureEntry> InterfaceStandInPictures(const std::vector<InterfacePictureNeed>& needs,
+                                                      const std::vector<MrgFixtureEntry>& known) {
+  std::vector<MrgFixtureEntry> pictures;
+  for (const InterfacePictureNeed& need : needs) {
+    const bool held = std::any_of(known.begin(), known.end(), [&](const MrgFixtureEntry& e) {
+      return Lower(e.name) == Lower(need.name);
+    });
+    if (!held) pictures.push_back({need.name, StandIn(need)});
+  }
+  return pictures;
+}
+
+std::unique_ptr<Tqo_CachePicDB> PictureStoreOf(const std::vector<MrgFixtureEntry>& pictures,
+                                               TDirectDraw& ddraw) {
+  const std::string bytes = MakeMrgArchive(pictures);
+  TPictureArchives archives;
+  archives.pictures[0] =
+      std::make_unique<Tqo_MrgFile>("pic\\menu.mrg", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  return std::make_unique<Tqo_CachePicDB>(std::move(archives), ddraw);
+}

@@ -1,0 +1,40 @@
+// The census of the interface pictures that the HUD and the registered windows ask the picture store for:
+// every window of the factory list is made, shown and drawn twice under the null backend (in both
+// interface languages), with every name the store is asked for recorded; a second round over stand-in
+// pictures of those names finds the elements that show each one, which give its size. The demo's data
+// writer makes a picture of each, so the list follows the code.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/mrg_writer.h"
+
+class TDirectDraw;
+class Tqo_CachePicDB;
+
+struct InterfacePictureNeed {
+  std::string name;
+  // The size of the element that shows it (the largest, when several do); 0 when no element holds it as
+  // its own picture (the window draws it by its id).
+  int32_t width = 0;
+  int32_t height = 0;
+  // Frames side by side, each of that size: 1 for a window or panel, more for a button's strip.
+  int32_t frames = 1;
+};
+
+// The pictures asked for, in name order. Names the store already holds in `known` are asked for too and
+// listed like the others.
+std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFixtureEntry>& known = {});
+
+// A plain picture of each need whose name `known` lacks: a window or panel a framed fill with the name
+// in its corner, a button strip a row of raised faces (the pressed one sunk), a picture of unknown
+// size a small framed tile.
+std::vector<MrgFixtureEntry> InterfaceStandInPictures(const std::vector<InterfacePictureNeed>& needs,
+                                                      const std::vector<MrgFixtureEntry>& known);
+
+// An interface picture store whose first archive (pic\\menu.mrg) holds the pictures, in memory.
+std::unique_ptr<Tqo_CachePicDB> PictureStoreOf(const std::vector<MrgFixtureEntry>& pictures,
+                                               TDirectDraw& ddraw);
