@@ -3,6 +3,7 @@
 #include "media/figure_drawing.h"
 
 #include "common/errors.h"
+#include "media/decoded_frame_cache.h"
 #include "media/figure_tables.h"
 #include "media/part_frame_buffer.h"
 #include "media/role_appearance.h"
@@ -121,8 +122,8 @@ void DrawLayer(Tmainrole& role, int32_t x, int32_t y, const void* owner, int32_t
   const PartFrameRecord* r = FigureFrame(*slot, frame);
   if (r == nullptr) return;
   Move(x, y, FigureLayerFix(id, small ? FigureLayerForm::Small : FigureLayerForm::Full));
-  PasteFigureFrame(*role.WorkBuffer, x, y, *r, slot->framePixels[frame], slot->palette, tint, half, small,
-                   owner, target);
+  PasteFigureFrame(role, x, y, PartFrame{slot->load, frame, r, slot->framePixels[frame], slot->palette}, tint,
+                   half, small, owner, target);
 }
 
 // What DrawFigure and DrawFigureSmall share: their arguments after the adjustments, and the anchor A
@@ -278,18 +279,32 @@ void FigureOfModel(int32_t& model) {
   }
 }
 
-void PasteFigureFrame(Tbrymem8bit& buffer, int32_t x, int32_t y, const PartFrameRecord& frame,
-                      const uint8_t* framePixels, const uint16_t* palette, int32_t tint, bool half,
+void PasteFigureFrame(Tmainrole& role, int32_t x, int32_t y, const PartFrame& frame, int32_t tint, bool half,
                       bool small, const void* owner, Tqo_PlainPic& target) {
+  const PartFrameRecord& r = *frame.record;
   if (small) {
-    x = CheckedAdd(x, 3 * frame.x / 4);
-    y = CheckedAdd(y, 3 * frame.y / 4);
-    buffer.UnpackSmall(x, y, half, frame.width, frame.height, framePixels, palette, tint);
+    x = CheckedAdd(x, 3 * r.x / 4);
+    y = CheckedAdd(y, 3 * r.y / 4);
   } else {
-    x = CheckedAdd(x, int32_t{frame.x});
-    y = CheckedAdd(y, int32_t{frame.y});
-    buffer.Unpack(x, y, half, frame.width, frame.height, framePixels, palette, tint);
+    x = CheckedAdd(x, int32_t{r.x});
+    y = CheckedAdd(y, int32_t{r.y});
   }
+  Tbrymem8bit& buffer = *role.WorkBuffer;
+  TDecodedFrameCache& cache = *role.DecodedFrames;
+  DecodedFrameKey key{frame.load, frame.palette, frame.index,
+                      tint,       small,         Tbrymem8bit::DrawsHalf(small, half, tint)};
+  if (key.half) key.parity = static_cast<uint8_t>((static_cast<uint32_t>(x) + static_cast<uint32_t>(y)) & 1u);
+  if (const DecodedFrame* kept = cache.Find(key)) {
+    buffer.PasteFrame(kept->pixels.get(), kept->width, kept->height, x, y, owner, 1, target);
+    return;
+  }
+  if (small) {
+    buffer.UnpackSmall(x, y, half, r.width, r.height, frame.pixels, frame.palette, tint);
+  } else {
+    buffer.Unpack(x, y, half, r.width, r.height, frame.pixels, frame.palette, tint);
+  }
+  // Frames of no part load (0) are converted every time.
+  if (frame.load != 0) cache.Store(key, buffer.Pixels(), buffer.FrameWidth(), buffer.FrameHeight());
   buffer.PasteTo(x, y, owner, 1, target);
 }
 

@@ -64,10 +64,21 @@ bool IsShadowGroupFigure(int32_t figureId);
 
 // Shared with the player figure drawing.
 
-// Converts one part frame in the work buffer (full or three-quarter size) and pastes it at (x, y) onto
-// the target with the hit test.
-void PasteFigureFrame(Tbrymem8bit& buffer, int32_t x, int32_t y, const PartFrameRecord& frame,
-                      const uint8_t* framePixels, const uint16_t* palette, int32_t tint, bool half,
+// One frame of a part in a cache slot, ready for drawing: the slot's load number and the frame's
+// number in the part (together they name the frame's pixels in the converted-frame cache), its record,
+// its palette indices and the palette that colours it.
+struct PartFrame {
+  uint64_t load = 0;
+  int32_t index = 0;
+  const PartFrameRecord* record = nullptr;
+  const uint8_t* pixels = nullptr;
+  const uint16_t* palette = nullptr;
+};
+
+// Pastes one part frame (full or three-quarter size) at (x, y) plus its record's offset onto the target
+// with the hit test: converted by the renderer's work buffer, or taken as it was converted before from
+// the renderer's converted-frame cache, which keeps every conversion it has room for.
+void PasteFigureFrame(Tmainrole& role, int32_t x, int32_t y, const PartFrame& frame, int32_t tint, bool half,
                       bool small, const void* owner, Tqo_PlainPic& target);
 // Converts one part frame at full size and draws it with its top-left pixel at (x, y) onto the
 // surface through the 16-bit bitmap of the call: the surface's pixels under the frame are copied into

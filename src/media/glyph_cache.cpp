@@ -96,6 +96,7 @@ Tqo_Chinese::Tqo_Chinese(GlyphCacheSetup setup) {
       throw ERangeError("Glyph sheet too small for its cache");
     }
     slotsInUse_[i] = slots;
+    slotIndex_[i].Reset(slots);
     slotCounts_[i] = std::max(slots, 1);
     slots_[i] = std::make_unique<GlyphCacheSlot[]>(static_cast<size_t>(slotCounts_[i]));
     for (int32_t s = 0; s < slotCounts_[i]; ++s) {
@@ -154,17 +155,34 @@ size_t Tqo_Chinese::CopyGlyphBits(std::span<uint8_t> destination, int32_t kind, 
   return static_cast<size_t>(count);
 }
 
+void TGlyphSlotIndex::Reset(int32_t slots) {
+  head_.assign(slots > 0 ? size_t{32768} : 0, int16_t{-1});
+  next_.assign(static_cast<size_t>(std::max(slots, 0)), int16_t{-1});
+}
+
+void TGlyphSlotIndex::Move(int32_t slot, int16_t oldKey, int16_t newKey) {
+  if (head_.empty()) return;
+  if (oldKey >= 0) {
+    int16_t* link = &head_[static_cast<size_t>(oldKey)];
+    while (*link >= 0 && *link != slot) link = &next_[static_cast<size_t>(*link)];
+    if (*link == slot) *link = next_[static_cast<size_t>(slot)];
+  }
+  next_[static_cast<size_t>(slot)] = -1;
+  if (newKey < 0) return;
+  next_[static_cast<size_t>(slot)] = head_[static_cast<size_t>(newKey)];
+  head_[static_cast<size_t>(newKey)] = static_cast<int16_t>(slot);
+}
+
 Tqo_Chinese::CacheLookup Tqo_Chinese::FindCachedGlyph(GlyphCacheKind cache, int16_t key, uint8_t style) {
   const size_t i = Index(cache);
   const int32_t slots = slotsInUse_[i];
   const auto language = static_cast<uint16_t>(GlyphChineseType);
-  for (int32_t s = 0; s < slots; ++s) {
+  const int32_t found = slotIndex_[i].Find(key, [&](int32_t s) {
     const GlyphCacheSlot& slot = slots_[i][static_cast<size_t>(s)];
-    if (slot.key == key && slot.style == style && slot.backColour == backColour_ &&
-        slot.textColour == textColour_ && slot.language == language) {
-      return {s, s};
-    }
-  }
+    return slot.style == style && slot.backColour == backColour_ && slot.textColour == textColour_ &&
+           slot.language == language;
+  });
+  if (found >= 0) return {found, found};
   // Without slots there is nothing to take in turn: the working cell is rendered anew.
   if (slots == 0) return {-1, 0};
   const int32_t fill = counters_[i];
@@ -179,6 +197,14 @@ const GlyphCacheSlot& Tqo_Chinese::Slot(GlyphCacheKind cache, int32_t slot) cons
 
 GlyphCacheSlot& Tqo_Chinese::SlotAt(GlyphCacheKind cache, int32_t slot) {
   return const_cast<GlyphCacheSlot&>(Slot(cache, slot));
+}
+
+void Tqo_Chinese::RenderIntoSlot(const GlyphRequest& glyph, GlyphCacheKind cache, int32_t slot) {
+  GlyphCacheSlot& s = SlotAt(cache, slot);
+  const int16_t oldKey = s.key;
+  RenderGlyph(glyph, s);
+  if (slotsInUse_[Index(cache)] > 0) slotIndex_[Index(cache)].Move(slot, oldKey, s.key);
+  StoreInSheet(cache, slot);
 }
 
 void Tqo_Chinese::StoreInSheet(GlyphCacheKind cache, int32_t slot) {

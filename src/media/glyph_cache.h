@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "media/display_pixels.h"
 #include "media/mem_pictures.h"
@@ -42,6 +43,29 @@ struct GlyphCacheSlot {
   uint16_t textColour = 0;
   uint16_t language = 0;  // GlyphChineseType when it was rendered
   Tqo_PlainPic picture;   // the rendered cell, with key-colour use on
+};
+
+// Where each glyph of a cache with slots lies, so that a lookup does not compare every slot: the
+// slots holding one glyph key (in any colours, style or language) are chained from the key's head.
+class TGlyphSlotIndex {
+ public:
+  // For a cache of `slots` slots, all empty.
+  void Reset(int32_t slots);
+  // The first slot of the chain of `key` that `matches`, or -1.
+  template <class Matches>
+  int32_t Find(int16_t key, Matches matches) const {
+    if (key < 0 || head_.empty()) return -1;
+    for (int32_t s = head_[static_cast<size_t>(key)]; s >= 0; s = next_[static_cast<size_t>(s)]) {
+      if (matches(s)) return s;
+    }
+    return -1;
+  }
+  // A slot that held `oldKey` (-1: nothing) now holds `newKey`.
+  void Move(int32_t slot, int16_t oldKey, int16_t newKey);
+
+ private:
+  std::vector<int16_t> head_;  // by glyph key: the first slot, or -1
+  std::vector<int16_t> next_;  // by slot: the next slot of the same key, or -1
 };
 
 // What the display set-up makes for the renderer: the slots in use of each cache and, for each cache,

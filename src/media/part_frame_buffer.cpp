@@ -52,13 +52,17 @@ bool Tbrymem8bit::StartFrame(int32_t width, int32_t height, const uint8_t* frame
   return true;
 }
 
+bool Tbrymem8bit::DrawsHalf(bool small, bool half, int32_t tint) {
+  if (small) return half || tint == 10;
+  return half || tint > 30 || (tint >= 10 && tint <= 20);
+}
+
 void Tbrymem8bit::Unpack(int32_t x, int32_t y, bool half, int32_t width, int32_t height,
                          const uint8_t* framePixels, const uint16_t* palette, int32_t tint) {
+  half = DrawsHalf(false, half, tint);
   if (tint > 30) {
-    half = true;
     tint = tint % 10 + 20;
   } else if (tint >= 10 && tint <= 20) {
-    half = true;
     tint %= 10;
   }
   if (!StartFrame(width, height, framePixels, palette)) return;
@@ -81,7 +85,7 @@ void Tbrymem8bit::Unpack(int32_t x, int32_t y, bool half, int32_t width, int32_t
 
 void Tbrymem8bit::UnpackSmall(int32_t x, int32_t y, bool half, int32_t width, int32_t height,
                               const uint8_t* framePixels, const uint16_t* palette, int32_t tint) {
-  if (tint == 10) half = true;
+  half = DrawsHalf(true, half, tint);
   if (!StartFrame(width, height, framePixels, palette)) return;
   // A half-transparent frame is never tinted in this form.
   const uint16_t* plane = half ? nullptr : PlaneOf(tint);
@@ -110,10 +114,16 @@ void Tbrymem8bit::UnpackSmall(int32_t x, int32_t y, bool half, int32_t width, in
 }
 
 void Tbrymem8bit::PasteTo(int32_t x, int32_t y, const void* owner, uint8_t useKey, Tqo_PlainPic& target) {
-  view_.pixels = pixels_.get();
-  view_.width = frameWidth_;
-  view_.height = frameHeight_;
-  view_.pitch = 2 * frameWidth_;
+  PasteFrame(pixels_.get(), frameWidth_, frameHeight_, x, y, owner, useKey, target);
+}
+
+void Tbrymem8bit::PasteFrame(const uint16_t* pixels, int32_t width, int32_t height, int32_t x, int32_t y,
+                             const void* owner, uint8_t useKey, Tqo_PlainPic& target) {
+  // The view only reads: the paste never writes its source.
+  view_.pixels = const_cast<uint16_t*>(pixels);
+  view_.width = width;
+  view_.height = height;
+  view_.pitch = 2 * width;
   view_.ownsPixels = false;
   view_.SetUseKey(useKey != 0);
   if (useKey == 1) view_.SetKeyColor(0);

@@ -41,10 +41,17 @@ class Tbrymem8bit {
   // is written. A frame that the buffer cannot hold, a negative size or missing pixels or palette leave
   // an empty frame (nothing is drawn).
 
+  // Whether a conversion with these arguments is half-transparent (its pixels then depend on the
+  // parity of x + y); the tint rules are those of Unpack and UnpackSmall.
+  static bool DrawsHalf(bool small, bool half, int32_t tint);
+
   // Pastes the frame now in the buffer onto the target at (x, y), skipping colour 0 when `useKey` is 1;
   // the owner becomes the object under the mouse when (HitTestMouseX, HitTestMouseY) lies on one of
   // the frame's opaque pixels.
   void PasteTo(int32_t x, int32_t y, const void* owner, uint8_t useKey, Tqo_PlainPic& target);
+  // The same for a frame converted earlier and kept elsewhere: width × height pixels, rows without gaps.
+  void PasteFrame(const uint16_t* pixels, int32_t width, int32_t height, int32_t x, int32_t y,
+                  const void* owner, uint8_t useKey, Tqo_PlainPic& target);
   // Writes the frame into the top-left corner of a 16-bit bitmap (ERangeError for another format),
   // skipping words of value 0 when `transparent`; what lies beyond the bitmap is left out.
   void WriteToBitmap(TBitmap& bitmap, bool transparent) const;

@@ -8,6 +8,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/text_utils.h"
+#include "media/decoded_frame_cache.h"
 #include "media/item_table_view.h"
 #include "media/mrg_file.h"
 #include "media/part_frame_buffer.h"
@@ -94,6 +95,7 @@ Tmainrole::Tmainrole()
   FillTintPlanes();
   WorkBuffer = std::make_unique<Tbrymem8bit>();
   WorkBuffer->SetSize(kWorkBufferSide, kWorkBufferSide);
+  DecodedFrames = std::make_unique<TDecodedFrameCache>();
   LoadPaletteFiles();
   LoadItemAppearanceCodes();
   OpenArchives();
@@ -209,6 +211,7 @@ void Tmainrole::SetCacheBudgets(int32_t memoryClass) {
   BodyBudget = budgets.body;
   EquipBudget = budgets.equip;
   FigureBudget = budgets.figure;
+  DecodedFrames->SetBudget(budgets.decoded);
 }
 
 void CreateMainRole(int32_t memoryClass) {

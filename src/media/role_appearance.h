@@ -15,6 +15,7 @@
 #include "media/role_part_caches.h"
 
 class Tbrymem8bit;
+class TDecodedFrameCache;
 class Tqo_MrgFile;
 
 // The palettes of one equipment part on one body model: a six-character code (palette prefix of the
@@ -75,8 +76,8 @@ class Tmainrole {
   // is out of range (the layer is then not drawn).
   const uint16_t* PaletteOf(int32_t record, int32_t variant) const;
 
-  // Sets the three cache budgets of memory class 0 to 3 (Tqo_GameSet.MemoryClass); any other class
-  // leaves them as they are.
+  // Sets the three cache budgets and that of the converted frames of memory class 0 to 3
+  // (Tqo_GameSet.MemoryClass); any other class leaves them as they are.
   void SetCacheBudgets(int32_t memoryClass);
 
   // The loaders of the part caches: the slot that holds the part (a hit, or loaded now), or -1 when
@@ -110,6 +111,10 @@ class Tmainrole {
   PartFrameRecord FrameScratch[kMaxPartFrames] = {};  // the frame table of the entry being loaded
   std::vector<RolePaletteRecord> PaletteRecords;      // kRolePaletteRecords
   std::unique_ptr<Tbrymem8bit> WorkBuffer;
+  // Frames already converted by the work buffer, within the budget of the memory class; a part slot
+  // released or reloaded drops its frames.
+  std::unique_ptr<TDecodedFrameCache> DecodedFrames;
+  uint64_t PartLoads = 0;  // loads into the part caches so far: the number of the last one
   std::array<std::unique_ptr<Tqo_MrgFile>, 15> BoyArchives;   // "role\boy01.mrg" … "role\boy15.mrg"
   std::array<std::unique_ptr<Tqo_MrgFile>, 14> GirlArchives;  // "role\girl.mrg", "role\girl02.mrg" …
   std::array<std::unique_ptr<Tqo_MrgFile>, 35> NpcArchives;   // the non-player figure archives

@@ -46,13 +46,6 @@ uint16_t ItemOfCode(int32_t layer, int16_t code) {
   return static_cast<uint16_t>(code);
 }
 
-// One frame of a part, ready for the work buffer.
-struct PartFrame {
-  const PartFrameRecord* record = nullptr;
-  const uint8_t* pixels = nullptr;
-  const uint16_t* palette = nullptr;
-};
-
 // A frame of the model's body (kind 0) or shadow (kind 1); false when the part or the frame is missing.
 bool BodyFrame(Tmainrole& role, int32_t model, int32_t pose, int32_t direction, int32_t kind, int32_t frame,
                PartFrame& out) {
@@ -61,7 +54,7 @@ bool BodyFrame(Tmainrole& role, int32_t model, int32_t pose, int32_t direction, 
   const BodyPartSlot& s = role.BodyCache[static_cast<size_t>(slot)];
   const PartFrameRecord* r = s.Frame(frame);
   if (r == nullptr) return false;
-  out = {r, s.framePixels[frame], s.palette};
+  out = {s.load, frame, r, s.framePixels[frame], s.palette};
   return true;
 }
 
@@ -75,7 +68,7 @@ bool EquipFrame(Tmainrole& role, int32_t model, int32_t pose, int32_t direction,
   const PartFrameRecord* r = s.Frame(frame);
   const uint16_t* palette = role.PaletteOf(s.paletteRecord, variant);
   if (r == nullptr || palette == nullptr) return false;
-  out = {r, s.framePixels[frame], palette};
+  out = {s.load, frame, r, s.framePixels[frame], palette};
   return true;
 }
 
@@ -115,8 +108,7 @@ void DrawShadowPart(Tmainrole& role, const RoleCall& c, int32_t x, const void* o
                     int32_t tint, int32_t lift, bool small) {
   PartFrame shadow;
   if (!BodyFrame(role, c.model, c.pose, c.direction, 1, c.frame, shadow)) return;
-  PasteFigureFrame(*role.WorkBuffer, x, CheckedAdd(c.anchorY, lift), *shadow.record, shadow.pixels,
-                   shadow.palette, tint, true, small, owner, target);
+  PasteFigureFrame(role, x, CheckedAdd(c.anchorY, lift), shadow, tint, true, small, owner, target);
 }
 
 // What a shadow kind draws under a player figure.
@@ -195,8 +187,7 @@ void DrawPlayerFigure(Tmainrole& role, int32_t x, int32_t y, const void* owner, 
     if (layer == 0 ? skipBody != 0 : drawEquipment == 0) continue;
     PartFrame f;
     if (!LayerFrame(role, c, layer, f)) continue;
-    PasteFigureFrame(*role.WorkBuffer, x, c.anchorY, *f.record, f.pixels, f.palette, tint, false, small,
-                     owner, target);
+    PasteFigureFrame(role, x, c.anchorY, f, tint, false, small, owner, target);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/errors.h"
+#include "media/decoded_frame_cache.h"
 #include "media/mrg_file.h"
 #include "media/role_appearance.h"
 #include "media/role_models.h"
@@ -16,21 +17,25 @@ constexpr auto kNpcSearchOrder =
     std::to_array<int8_t>({10, 7,  5,  8,  6,  4,  3,  2,  1,  0,  11, 9,  12, 13, 14, 15, 16, 17,
                            18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34});
 
+// The converted frames take two bytes a pixel where the parts take one: their budget is that of the
+// body cache.
 constexpr auto kBudgets = std::to_array<RoleCacheBudgets>({
-    {4194304, 4194304, 4194304},
-    {5242880, 5242880, 4194304},
-    {6291456, 5242880, 5242880},
-    {10485760, 10485760, 10485760},
+    {4194304, 4194304, 4194304, 4194304},
+    {5242880, 5242880, 4194304, 5242880},
+    {6291456, 5242880, 5242880, 6291456},
+    {10485760, 10485760, 10485760, 10485760},
 });
 
-// Releases a slot in use: its block goes, its bytes leave the total, and every record and pointer of
-// the slot is cleared with it, so that nothing of the old part can be drawn from it again.
+// Releases a slot in use: its block goes, its bytes leave the total, its converted frames leave the
+// frame cache, and every record and pointer of the slot is cleared with it, so that nothing of the old
+// part can be drawn from it again.
 template <class Slot>
-void FreeSlotOf(std::vector<Slot>& cache, int32_t slot, int32_t& total) {
+void FreeSlotOf(std::vector<Slot>& cache, int32_t slot, int32_t& total, TDecodedFrameCache& decoded) {
   CheckRange(slot, 0, static_cast<int32_t>(cache.size()) - 1);
   Slot& s = cache[static_cast<size_t>(slot)];
   if (!s.InUse()) return;
   total -= s.bytes;
+  decoded.DropSource(s.load);
   s = Slot{};
 }
 
@@ -51,9 +56,10 @@ int32_t FindOrAdvance(const std::vector<Slot>& cache, int32_t inUse, int32_t& cu
   return -1;
 }
 
-// Moves a loaded direction into a freed slot (the key is the caller's).
+// Moves a loaded direction into a freed slot as load number `load` (the key is the caller's).
 template <int N>
-void Install(PartFramesOf<N>& slot, PartDirection& part) {
+void Install(PartFramesOf<N>& slot, PartDirection& part, uint64_t load) {
+  slot.load = load;
   slot.frameCount = part.frameCount;
   for (int32_t k = 0; k < part.frameCount; ++k) slot.frames[k] = part.frames[k];
   slot.block = std::move(part.block);
@@ -65,17 +71,16 @@ void Install(PartFramesOf<N>& slot, PartDirection& part) {
 // the cursor's slot: the old part there is released, `setKey` writes the key (and the palette), and
 // the frames and their bytes follow. False, with no slot changed, for a refused entry.
 template <class Slot, class SetKey>
-bool LoadIntoSlot(std::vector<Slot>& cache, int32_t cursor, int32_t& total, Tqo_MrgFile& archive,
-                  int32_t entry, int32_t direction, int32_t maxFrames,
-                  PartFrameRecord (&scratch)[kMaxPartFrames], SetKey setKey) {
+bool LoadIntoSlot(Tmainrole& role, std::vector<Slot>& cache, int32_t cursor, int32_t& total,
+                  Tqo_MrgFile& archive, int32_t entry, int32_t direction, int32_t maxFrames, SetKey setKey) {
   if (entry < 0) return false;
   PartDirection part;
-  if (!ReadPartDirection(ArchiveEntryReader(archive, entry), direction, maxFrames, scratch, part))
+  if (!ReadPartDirection(ArchiveEntryReader(archive, entry), direction, maxFrames, role.FrameScratch, part))
     return false;
-  FreeSlotOf(cache, cursor, total);
+  FreeSlotOf(cache, cursor, total, *role.DecodedFrames);
   Slot& slot = cache[static_cast<size_t>(cursor)];
   setKey(slot, part);
-  Install(slot, part);
+  Install(slot, part, ++role.PartLoads);
   total += slot.bytes;
   return true;
 }
@@ -84,10 +89,11 @@ bool LoadIntoSlot(std::vector<Slot>& cache, int32_t cursor, int32_t& total, Tqo_
 // those from slot 0, and closes the gaps so that the slots in use run unbroken from slot 0. The slot
 // just loaded is always kept. Returns the new cursor: where that slot now lies.
 template <class Slot>
-int32_t TrimCacheOf(std::vector<Slot>& cache, int32_t inUse, int32_t p, int32_t& total, int32_t budget) {
+int32_t TrimCacheOf(std::vector<Slot>& cache, int32_t inUse, int32_t p, int32_t& total, int32_t budget,
+                    TDecodedFrameCache& decoded) {
   auto at = [&cache](int32_t i) -> Slot& { return cache[static_cast<size_t>(i)]; };
   for (int32_t i = p + 1; i < inUse; ++i) {
-    FreeSlotOf(cache, i, total);
+    FreeSlotOf(cache, i, total, decoded);
     if (total <= budget) {
       int32_t to = p + 1;
       for (int32_t from = i + 1; from < inUse; ++from) at(to++) = std::move(at(from));
@@ -96,7 +102,7 @@ int32_t TrimCacheOf(std::vector<Slot>& cache, int32_t inUse, int32_t p, int32_t&
     }
   }
   for (int32_t k = 0; k < p; ++k) {
-    FreeSlotOf(cache, k, total);
+    FreeSlotOf(cache, k, total, decoded);
     if (total <= budget) {
       int32_t to = 0;
       for (int32_t from = k + 1; from <= p; ++from) at(to++) = std::move(at(from));
@@ -157,8 +163,8 @@ int32_t Tmainrole::GetBodyPart(int32_t model, int32_t pose, int32_t direction, i
   const int32_t entry =
       archive->IndexOfName((kind == 0 ? m->bodyEntry : m->shadowEntry) + std::to_string(pose));
   const bool loaded =
-      LoadIntoSlot(BodyCache, BodyCursor, BodyBytes, *archive, entry, direction, kMaxPlayerPartFrames,
-                   FrameScratch, [&](BodyPartSlot& slot, const PartDirection& part) {
+      LoadIntoSlot(*this, BodyCache, BodyCursor, BodyBytes, *archive, entry, direction, kMaxPlayerPartFrames,
+                   [&](BodyPartSlot& slot, const PartDirection& part) {
                      slot.model = static_cast<uint8_t>(model);
                      slot.pose = static_cast<uint8_t>(pose);
                      slot.direction = static_cast<uint8_t>(direction);
@@ -195,14 +201,13 @@ int32_t Tmainrole::GetEquipPart(int32_t model, int32_t pose, int32_t direction, 
   const RoleModel* m = FindRoleModel(model);
   const int32_t entry = archive->IndexOfName(m->equipPrefix + code.partCode + ".cp" + std::to_string(pose));
   // The entry's palette is not used: equipment takes its colours from the palette records.
-  const bool loaded =
-      LoadIntoSlot(EquipCache, EquipCursor, EquipBytes, *archive, entry, direction, kMaxPlayerPartFrames,
-                   FrameScratch, [&](EquipPartSlot& slot, const PartDirection&) {
-                     slot.model = static_cast<uint8_t>(model);
-                     slot.pose = static_cast<uint8_t>(pose);
-                     slot.direction = static_cast<uint8_t>(direction);
-                     slot.partCode.assign(code.partCode);
-                   });
+  const bool loaded = LoadIntoSlot(*this, EquipCache, EquipCursor, EquipBytes, *archive, entry, direction,
+                                   kMaxPlayerPartFrames, [&](EquipPartSlot& slot, const PartDirection&) {
+                                     slot.model = static_cast<uint8_t>(model);
+                                     slot.pose = static_cast<uint8_t>(pose);
+                                     slot.direction = static_cast<uint8_t>(direction);
+                                     slot.partCode.assign(code.partCode);
+                                   });
   if (!loaded) return -1;
   FindPaletteRecord(EquipCursor, m->palettePrefix + code.partCode);
   if (EquipBytes > EquipBudget) TrimEquipCache();
@@ -228,8 +233,8 @@ int32_t Tmainrole::GetFigurePart(int32_t figureId, int32_t action, int32_t direc
   }
   if (entry < 0) return -1;
   const bool loaded =
-      LoadIntoSlot(FigureCache, FigureCursor, FigureBytes, *archive, entry, direction, kMaxFigurePartFrames,
-                   FrameScratch, [&](FigurePartSlot& slot, const PartDirection& part) {
+      LoadIntoSlot(*this, FigureCache, FigureCursor, FigureBytes, *archive, entry, direction,
+                   kMaxFigurePartFrames, [&](FigurePartSlot& slot, const PartDirection& part) {
                      slot.figureId = figureId;
                      slot.action = static_cast<uint8_t>(action);
                      slot.direction = static_cast<uint8_t>(direction);
@@ -241,21 +246,23 @@ int32_t Tmainrole::GetFigurePart(int32_t figureId, int32_t action, int32_t direc
 }
 
 void Tmainrole::FreeBodySlot(int32_t slot) {
-  FreeSlotOf(BodyCache, slot, BodyBytes);
+  FreeSlotOf(BodyCache, slot, BodyBytes, *DecodedFrames);
 }
 void Tmainrole::FreeEquipSlot(int32_t slot) {
-  FreeSlotOf(EquipCache, slot, EquipBytes);
+  FreeSlotOf(EquipCache, slot, EquipBytes, *DecodedFrames);
 }
 void Tmainrole::FreeFigureSlot(int32_t slot) {
-  FreeSlotOf(FigureCache, slot, FigureBytes);
+  FreeSlotOf(FigureCache, slot, FigureBytes, *DecodedFrames);
 }
 
 void Tmainrole::TrimBodyCache() {
-  BodyCursor = TrimCacheOf(BodyCache, kBodySlotsInUse, BodyCursor, BodyBytes, BodyBudget);
+  BodyCursor = TrimCacheOf(BodyCache, kBodySlotsInUse, BodyCursor, BodyBytes, BodyBudget, *DecodedFrames);
 }
 void Tmainrole::TrimEquipCache() {
-  EquipCursor = TrimCacheOf(EquipCache, kEquipSlotsInUse, EquipCursor, EquipBytes, EquipBudget);
+  EquipCursor =
+      TrimCacheOf(EquipCache, kEquipSlotsInUse, EquipCursor, EquipBytes, EquipBudget, *DecodedFrames);
 }
 void Tmainrole::TrimFigureCache() {
-  FigureCursor = TrimCacheOf(FigureCache, kFigureSlotsInUse, FigureCursor, FigureBytes, FigureBudget);
+  FigureCursor =
+      TrimCacheOf(FigureCache, kFigureSlotsInUse, FigureCursor, FigureBytes, FigureBudget, *DecodedFrames);
 }

@@ -1,5 +1,6 @@
 // The slots of the renderer's three part caches (player bodies and shadows, equipment parts,
-// non-player figure parts), the cache budgets by memory class, and the names of figure part entries.
+// non-player figure parts), the budgets of those caches and of the converted frames by memory class,
+// and the names of figure part entries.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@ struct PartFramesOf {
   std::unique_ptr<uint8_t[]> block;    // every frame's indices, owned
   const uint8_t* framePixels[N] = {};  // frame k's first index, inside block
   int32_t bytes = 0;                   // size of block
+  uint64_t load = 0;  // which load filled the slot: numbered from 1, never taken again (0: free)
 
   // Frame f's record when f is one of the part's frames, else nullptr.
   const PartFrameRecord* Frame(int32_t f) const { return f >= 0 && f < frameCount ? &frames[f] : nullptr; }
@@ -54,11 +56,12 @@ constexpr int32_t kBodySlots = 420, kBodySlotsInUse = 400;
 constexpr int32_t kEquipSlots = 400, kEquipSlotsInUse = 300;
 constexpr int32_t kFigureSlots = 550, kFigureSlotsInUse = 300;
 
-// The byte budgets of the three caches for a memory class.
+// The byte budgets of the three caches and of the converted frames for a memory class.
 struct RoleCacheBudgets {
   int32_t body = 0;
   int32_t equip = 0;
   int32_t figure = 0;
+  int32_t decoded = 0;
 };
 // The budgets of memory class 0 to 3; false for any other class.
 bool RoleCacheBudgetsOf(int32_t memoryClass, RoleCacheBudgets& budgets);

@@ -253,11 +253,8 @@ void Tqo_Chinese::DrawGlyph(const GlyphRequest& glyph) {
   const GlyphCacheKind cache = glyph.Cache();
   const CacheLookup lookup = FindCachedGlyph(cache, glyph.Key(), style_);
   const int32_t index = lookup.found >= 0 ? lookup.found : lookup.slotToFill;
+  if (lookup.found < 0) RenderIntoSlot(glyph, cache, index);
   GlyphCacheSlot& slot = SlotAt(cache, index);
-  if (lookup.found < 0) {
-    RenderGlyph(glyph, slot);
-    StoreInSheet(cache, index);
-  }
 
   const int size = static_cast<int>(glyph.size);
   const int32_t width = AdvanceOf(size, style_) * (glyph.full ? 2 : 1);

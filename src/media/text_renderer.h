@@ -134,6 +134,8 @@ class Tqo_Chinese {
   // Finds or renders the glyph, then draws it onto the surface or the picture.
   void DrawGlyph(const GlyphRequest& glyph);
   void RenderGlyph(const GlyphRequest& glyph, GlyphCacheSlot& slot) const;
+  // Renders the glyph into a slot of the cache (replacing the glyph it held) and its sheet cell.
+  void RenderIntoSlot(const GlyphRequest& glyph, GlyphCacheKind cache, int32_t slot);
   GlyphCacheSlot& SlotAt(GlyphCacheKind cache, int32_t slot);
 
   // The slots of each cache: the slots in use, or the working cell of a cache without slots.
@@ -141,6 +143,7 @@ class Tqo_Chinese {
   std::array<int32_t, kGlyphCacheCount> slotCounts_{};
   std::array<int32_t, kGlyphCacheCount> slotsInUse_{};
   std::array<int32_t, kGlyphCacheCount> counters_{};
+  std::array<TGlyphSlotIndex, kGlyphCacheCount> slotIndex_;  // of the caches with slots
   std::array<std::unique_ptr<TDirectDrawSurface>, kGlyphCacheCount> sheets_;
   uint16_t textColour_ = 0xFFFF;
   uint16_t backColour_ = 0;

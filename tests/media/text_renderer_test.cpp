@@ -210,6 +210,14 @@ TEST_F(TextRendererTest, MissTakesTheNextSlotInTurn) {
   EXPECT_EQ(R().ReplacementCounter(cache), 1);
   R().DrawLargeFullGlyph(0, 0, 5, GlyphTable::Symbol, s, false);
   EXPECT_EQ(R().Slot(cache, 1).key, 20005) << "symbol keys are the symbol index + 20,000";
+  // A glyph that took a slot is found there; the one it put out is rendered again, in the next slot.
+  R().DrawLargeFullGlyph(0, 0, 40, GlyphTable::Main, s, false);
+  EXPECT_EQ(R().ReplacementCounter(cache), 2);
+  R().DrawLargeFullGlyph(0, 0, 1, GlyphTable::Main, s, false);
+  EXPECT_EQ(R().ReplacementCounter(cache), 3);
+  EXPECT_EQ(R().Slot(cache, 2).key, 1);
+  R().DrawLargeFullGlyph(0, 0, 1, GlyphTable::Main, s, false);
+  EXPECT_EQ(R().ReplacementCounter(cache), 3);
 }
 
 TEST_F(TextRendererTest, CachesWithoutSlotsRenderEveryTime) {
