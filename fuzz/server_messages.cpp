@@ -15,6 +15,7 @@
 #include "link/server_link.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
+#include "scene/event_pack.h"
 #include "shell/stage_ctrl.h"
 #include "support/battle_test_director.h"
 #include "support/server_message_seeds.h"
@@ -44,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   stage.LeaveStage();
   Check(stage.Stage() == Tqo_StageCtrl::kWorldStage);
   client.TakeQueued();
+  // One map event waits for the server's confirmation, so that the event answers (125) are read.
+  if (Lir_Event != nullptr) Lir_Event->AnswersAwaited = 1;
 
   qo_Commute->ReceiveBytes(std::string_view(reinterpret_cast<const char*>(data), size));
   for (int tick = 0; tick < kTicks && qo_Commute != nullptr; ++tick) {

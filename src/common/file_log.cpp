@@ -3,6 +3,7 @@
 
 #include "common/format.h"
 #include "platform/clock.h"
+#include "platform/exceptions.h"
 
 TFileLog::TFileLog(bool /*timeInName: always on*/) {
   rollOver_ = true;
@@ -27,7 +28,15 @@ void TFileLog::OpenFile() {
   file_.Open(fileName_);
 }
 
+TFileLog::~TFileLog() {
+  try {
+    FlushRepeats();
+  } catch (const Exception&) {
+  }
+}
+
 void TFileLog::CloseFile() {
+  FlushRepeats();
   file_.Close();
 }
 
@@ -38,11 +47,28 @@ std::string TFileLog::TimeStampPrefix() {
 }
 
 void TFileLog::WriteLine(const std::string& text) {
-  WriteText(TimeStampPrefix() + text);
+  WriteFolded(text);
 }
 
 void TFileLog::WriteError(const std::string& text) {
-  WriteText(TimeStampPrefix() + GB("【Error】") + text);
+  WriteFolded(GB("【Error】") + text);
+}
+
+void TFileLog::WriteFolded(const std::string& body) {
+  if (body == lastBody_ && !lastBody_.empty()) {
+    ++repeats_;
+    return;
+  }
+  FlushRepeats();
+  lastBody_ = body;
+  WriteText(TimeStampPrefix() + body);
+}
+
+void TFileLog::FlushRepeats() {
+  if (repeats_ == 0) return;
+  const uint32_t count = repeats_;
+  repeats_ = 0;
+  WriteText(TimeStampPrefix() + Format("last line repeated %u times", count));
 }
 
 void TFileLog::WriteText(const std::string& line) {
@@ -52,6 +78,17 @@ void TFileLog::WriteText(const std::string& line) {
     file_.Close();
     NameFileFor(now);
     file_.Open(fileName_);
+    fileBytes_ = 0;
+    full_ = false;
   }
-  file_.Write(line + "\r\n");
+  if (full_) return;
+  const std::string bytes = line + "\r\n";
+  if (fileBytes_ + bytes.size() > kMaxFileBytes) {
+    full_ = true;
+    file_.Write(TimeStampPrefix() +
+                Format("log file full (%zu bytes): nothing more is written to it\r\n", fileBytes_));
+    return;
+  }
+  fileBytes_ += bytes.size();
+  file_.Write(bytes);
 }

@@ -231,9 +231,11 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// One entry of a kill log: the local date and time, ":" and the notice.
+// One entry of a kill log: the local date and time, ":" and the notice. Only the newest notes are
+// kept, as many as the file keeps.
 void AddKillNote(std::deque<std::string>& notes, const std::string& text) {
   notes.push_back(DateTimeToDisplayText(SystemTimeToDateTime(GetLocalTime())) + ":" + text);
+  while (notes.size() > static_cast<size_t>(Tqo_GameSet::kMaxNotes)) notes.pop_front();
 }
 
 // A system notice that tells the server's clock ("目前伺服器的时间为" and a date whose first "/" is the

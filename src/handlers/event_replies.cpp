@@ -2,6 +2,8 @@
 // effects are queued, or after a refusal the object's next events are tried.
 #include <string>
 
+#include "common/format.h"
+#include "common/logs.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "link/msg_sender.h"
@@ -19,11 +21,17 @@ void SendEventFree() {
 }  // namespace
 
 // Body: i32 event number, then 2-byte effect numbers to the end (an odd last byte is ignored); or empty.
-// Only events 0..2048 and effects 0..3199 exist: an answer naming any other number is refused whole
+// An answer beyond the events sent for confirmation is dropped unread. Only events 0..2048 and effects
+// 0..3199 exist: an answer naming any other number is refused whole
 // and the pack is no longer busy.
 void HandleEventReply(THandlerContext& /*ctx*/, std::string& body) {
   TLir_EventPack* pack = Lir_Event;
   if (pack == nullptr) return;
+  if (pack->AnswersAwaited == 0) {
+    WriteErrorLog(Format("event answer that nothing asked for dropped (%zu bytes)", body.size()));
+    return;
+  }
+  --pack->AnswersAwaited;
   TBodyReader reader(body);
   int32_t eventNo = 0;
   std::string effects;

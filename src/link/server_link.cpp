@@ -115,9 +115,38 @@ void Tqo_Commute::QueueMessage(const std::string& message) {
   const uint8_t type = ByteAt(message, 0);
   if (type == 2 || type == 3 || type == 4) {
     queues_.priority.push_back(message);
-  } else {
-    queues_.normal.push_back(message);
+    return;
   }
+  AlignReplyMarks();
+  if (queues_.normal.size() >= kMaxNormalQueue) DropForRoom();
+  queues_.normal.push_back(message);
+  replyMarks_.push_back(answeringServer_);
+}
+
+void Tqo_Commute::AlignReplyMarks() {
+  while (replyMarks_.size() > queues_.normal.size()) replyMarks_.pop_front();
+  while (replyMarks_.size() < queues_.normal.size()) replyMarks_.push_front(false);
+  if (queues_.normal.empty()) overflowNoted_ = false;
+}
+
+void Tqo_Commute::DropForRoom() {
+  const auto reply = std::find(replyMarks_.begin(), replyMarks_.end(), true);
+  const auto at = reply != replyMarks_.end() ? reply - replyMarks_.begin() : 0;
+  if (!overflowNoted_) {
+    overflowNoted_ = true;
+    WriteErrorLog(Format("send queue full (%zu messages): the oldest %s dropped", queues_.normal.size(),
+                         reply != replyMarks_.end() ? "automatic replies" : "messages"));
+  }
+  queues_.normal.erase(queues_.normal.begin() + at);
+  replyMarks_.erase(replyMarks_.begin() + at);
+}
+
+std::string Tqo_Commute::TakeNormalFront() {
+  AlignReplyMarks();
+  std::string message = std::move(queues_.normal.front());
+  queues_.normal.pop_front();
+  replyMarks_.pop_front();
+  return message;
 }
 
 void Tqo_Commute::FrameMessage(const std::string& message) {
@@ -152,6 +181,10 @@ bool Tqo_Commute::SendPending() {
 }
 
 void Tqo_Commute::PumpSend() {
+  if (!RoomToFrame()) {
+    SendPending();
+    return;
+  }
   if (!queues_.priority.empty()) {
     std::string message = std::move(queues_.priority.front());
     queues_.priority.pop_front();
@@ -161,10 +194,7 @@ void Tqo_Commute::PumpSend() {
   if (queues_.normal.empty()) return;
 
   if (BattleInProgress() || OwnPersonOnShip()) {
-    while (!queues_.normal.empty()) {
-      FrameMessage(queues_.normal.front());
-      queues_.normal.pop_front();
-    }
+    while (!queues_.normal.empty() && RoomToFrame()) FrameMessage(TakeNormalFront());
     SendPending();
     return;
   }
@@ -174,9 +204,7 @@ void Tqo_Commute::PumpSend() {
   if (static_cast<uint64_t>(elapsed) + 1000 < static_cast<uint64_t>(cost) + queues_.throttleDebt) return;
   queues_.throttleDebt = (queues_.throttleDebt >= elapsed ? queues_.throttleDebt - elapsed : 0) + cost;
   queues_.lastThrottledSend = FrameTick;
-  std::string message = std::move(queues_.normal.front());
-  queues_.normal.pop_front();
-  FrameMessage(message);
+  FrameMessage(TakeNormalFront());
   SendPending();
 }
 
@@ -200,12 +228,11 @@ void Tqo_Commute::CloseDown() {
 }
 
 void Tqo_Commute::FrameAllQueued() {
-  for (std::deque<std::string>* queue : {&queues_.priority, &queues_.normal}) {
-    while (!queue->empty()) {
-      FrameMessage(queue->front());
-      queue->pop_front();
-    }
+  while (!queues_.priority.empty()) {
+    FrameMessage(queues_.priority.front());
+    queues_.priority.pop_front();
   }
+  while (!queues_.normal.empty()) FrameMessage(TakeNormalFront());
 }
 
 void Tqo_Commute::Disconnect() {
@@ -241,7 +268,7 @@ void Tqo_Commute::ResetForSecondLink() {
 // --- Receiving ---
 
 void Tqo_Commute::OnLinkRead(TClientSocket& socket) {
-  ReceiveBytes(socket.ReceiveText());
+  ReceiveBytes(socket.ReceiveText(kReadChunk));
 }
 
 void Tqo_Commute::ReceiveBytes(std::string_view bytes) {
@@ -255,30 +282,41 @@ void Tqo_Commute::HandleFrames() {
 }
 
 void Tqo_Commute::HandleWaitingFrames() {
-  while (rawReceive_.size() >= kTransportLengthSize) {
-    const size_t n = ByteStringToWord(rawReceive_);
-    if (rawReceive_.size() < kTransportLengthSize + n) return;
-    std::string body = rawReceive_.substr(kTransportLengthSize, n);
-    rawReceive_.erase(0, kTransportLengthSize + n);
-    if (firstReplyMode_) {
-      // One frame per notification in this mode; the rest is handled by the next one (or the next tick).
-      FirstReplyFrame(body);
-      return;
+  // Frames are taken by an offset and their bytes erased once at the end: erasing each frame from the
+  // front would cost the square of the buffer's size for a long run of small frames. A frame whose
+  // handling throws is consumed all the same.
+  const std::string_view raw = rawReceive_;
+  size_t at = 0;
+  try {
+    while (raw.size() - at >= kTransportLengthSize) {
+      const size_t n = ByteStringToWord(raw.substr(at));
+      if (raw.size() - at - kTransportLengthSize < n) break;
+      std::string body(raw.substr(at + kTransportLengthSize, n));
+      at += kTransportLengthSize + n;
+      if (firstReplyMode_) {
+        // One frame per notification in this mode; the rest is handled by the next one (or the next tick).
+        FirstReplyFrame(body);
+        break;
+      }
+      // A receive error ends the notification; what is left waits for the next one or the next tick.
+      if (!NormalFrame(std::move(body))) break;
     }
-    // A receive error ends the notification; what is left waits for the next one or the next tick.
-    if (!NormalFrame(std::move(body))) return;
+  } catch (...) {
+    rawReceive_.erase(0, at);
+    throw;
   }
+  rawReceive_.erase(0, at);
 }
 
 void Tqo_Commute::BoundBuffers() {
   // Only an incomplete frame, at most one byte short of the longest, is waited for; complete frames
   // wait only in first-reply mode (one per notification) or behind a receive error.
   if (rawReceive_.size() > kMaxTransportFrame) {
+    const std::string_view raw = rawReceive_;
     size_t complete = 0;
-    while (rawReceive_.size() - complete >= kTransportLengthSize) {
-      const size_t frame =
-          kTransportLengthSize + ByteStringToWordAt(rawReceive_, static_cast<int32_t>(complete) + 1);
-      if (rawReceive_.size() - complete < frame) break;
+    while (raw.size() - complete >= kTransportLengthSize) {
+      const size_t frame = kTransportLengthSize + ByteStringToWord(raw.substr(complete));
+      if (raw.size() - complete < frame) break;
       complete += frame;
     }
     rawReceive_.erase(0, complete);

@@ -30,8 +30,14 @@ class Tqo_Commute {
   void SetOnError(TSocketErrorEvent handler);
 
   // Puts a message on the priority queue (types 2, 3 and 4) or the normal queue. An empty message, or
-  // one too long for a frame, raises ERangeError and is not queued.
+  // one too long for a frame, raises ERangeError and is not queued. A normal queue that already holds
+  // kMaxNormalQueue messages first loses its oldest automatic reply (or, with none, its oldest message),
+  // with one log line until the queue has emptied again.
   void QueueMessage(const std::string& message);
+  // While set, what is queued is the client's automatic reply to a server message: the stage pump sets
+  // it around each message's handler. A server that asks without pause thus fills the queue with its
+  // own answers, which go first, and the player's messages still leave.
+  void SetAnsweringServer(bool on) { answeringServer_ = on; }
   // The send pump, once per stage pump: at most one chat message, then the normal queue under its
   // throttle (all of it at once during a battle or aboard a ship).
   void PumpSend();
@@ -56,6 +62,15 @@ class Tqo_Commute {
   // first-reply mode on, not arrived on the second link, the lobby and masked chat flags off. The raw
   // receive buffer is kept.
   void ResetForSecondLink();
+
+  // The most messages the normal queue holds (about 46 s of the throttle).
+  static constexpr size_t kMaxNormalQueue = 256;
+  // Nothing more is framed while pending out holds this much: a server that stops reading cannot make
+  // the unthrottled sending of a battle or a ship grow it without limit.
+  static constexpr size_t kMaxPendingOut = 256 * 1024;
+  // What one read notification takes from the socket: the rest stays with the connection (and the
+  // server's sending waits) until the next tick, so one tick handles a bounded number of messages.
+  static constexpr size_t kReadChunk = 16 * 1024;
 
   // What a read notification does with the bytes the socket held: appends them to the raw receive
   // buffer and handles every complete transport frame (one only in first-reply mode). Complete frames
@@ -110,6 +125,15 @@ class Tqo_Commute {
   uint32_t CostOf(const std::string& message) const;
   // Offers pending out when connected; false when the socket refused (-1), which ends the pump.
   bool SendPending();
+  // Pending out has room for another frame.
+  bool RoomToFrame() const { return pendingOut_.size() < kMaxPendingOut; }
+  // The normal queue's front message leaves it (its automatic-reply mark too).
+  std::string TakeNormalFront();
+  // The marks follow the normal queue from its back: marks beyond it (a queue emptied from outside) go,
+  // messages without one count as the player's.
+  void AlignReplyMarks();
+  // Makes room for one more normal message.
+  void DropForRoom();
 
   // Handles complete transport frames of the raw receive buffer, then keeps the buffers bounded.
   void HandleFrames();
@@ -134,6 +158,10 @@ class Tqo_Commute {
   std::string carry_;
   std::deque<ReceivedMessage> inbound_;
   bool firstReplyMode_ = true;
+  // For each message of the normal queue, in step with it: queued as an automatic reply.
+  std::deque<bool> replyMarks_;
+  bool answeringServer_ = false;
+  bool overflowNoted_ = false;  // the full queue's log line is written until the queue empties
 };
 
 // The one link, created and freed by the stage controller; nullptr while there is none.

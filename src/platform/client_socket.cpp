@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -159,12 +160,12 @@ void TClientSocket::Poll() {
   if (peerClosed_) Drop(true);
 }
 
-std::string TClientSocket::ReceiveText() {
+std::string TClientSocket::ReceiveText(size_t limit) {
   std::string bytes;
   if (fd_ < 0) return bytes;
   char buffer[16384];
-  for (;;) {
-    ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+  while (bytes.size() < limit) {
+    ssize_t n = ::recv(fd_, buffer, std::min(sizeof buffer, limit - bytes.size()), 0);
     if (n > 0) {
       bytes.append(buffer, static_cast<size_t>(n));
       continue;

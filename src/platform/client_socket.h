@@ -2,6 +2,7 @@
 // disconnect and error events that the server link expects.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -63,8 +64,12 @@ class TClientSocket {
   // received bytes (read event, repeated on each call while bytes wait), the peer's close (disconnect
   // event) or a receive error (error event, then disconnect).
   void Poll();
-  // Every byte received so far (empty when none wait).
-  std::string ReceiveText();
+  // The bytes received so far, at most `limit` of them (empty when none wait); the rest stays with the
+  // connection for the next read event, so that a peer that sends without pause cannot make one read
+  // take more than the reader chose to hold.
+  std::string ReceiveText(size_t limit = kReceiveChunk);
+  // What one read takes by default.
+  static constexpr size_t kReceiveChunk = 65536;
   // Offers bytes to the connection: the number taken (0 for no bytes), or -1 when the socket would
   // block or is not connected. A send error reports the error event and the disconnect, then -1.
   int32_t SendText(std::string_view bytes);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/format.h"
+#include "common/logs.h"
 #include "link/msg_sender.h"
 #include "scene/effect_executor.h"
 #include "scene/event_pack.h"
@@ -27,11 +29,18 @@ bool IsCollecting(const TLir_Effect& head) {
 
 }  // namespace
 
-TLir_Effect& Tqo_SceneCtrl::AddEffect(void* subject) {
+TLir_Effect* Tqo_SceneCtrl::AddEffect(void* subject) {
+  if (Effects.size() >= kMaxQueuedEffects) {
+    if (!EffectOverflowNoted) {
+      EffectOverflowNoted = true;
+      WriteErrorLog(Format("effect queue full (%zu effects): further effects dropped", Effects.size()));
+    }
+    return nullptr;
+  }
   Effects.push_back(std::make_unique<TLir_Effect>());
   EffectSubjects.push_back(subject);
   EffectCount = static_cast<int32_t>(Effects.size());
-  return *Effects.back();
+  return Effects.back().get();
 }
 
 void Tqo_SceneCtrl::FinishCurrentEffect() {
@@ -43,6 +52,7 @@ void Tqo_SceneCtrl::FinishCurrentEffect() {
   }
   if (!EffectSubjects.empty()) EffectSubjects.erase(EffectSubjects.begin());
   EffectCount = static_cast<int32_t>(Effects.size());
+  if (Effects.empty()) EffectOverflowNoted = false;
 }
 
 void Tqo_SceneCtrl::QueueEventEffects(int32_t eventNo) {
@@ -52,7 +62,7 @@ void Tqo_SceneCtrl::QueueEventEffects(int32_t eventNo) {
     // Numbers outside the effect table are the server's error: nothing is queued for them.
     const TLir_Effect* source = Lir_Event->EffectAt(number);
     if (source == nullptr) continue;
-    AddEffect(Lir_Event->Subject).Assign(*source, eventNo);
+    if (TLir_Effect* effect = AddEffect(Lir_Event->Subject)) effect->Assign(*source, eventNo);
   }
 }
 

@@ -108,6 +108,7 @@ bool SendOrQueueEffects(TLir_EventPack& pack, int32_t eventNo, const TLir_Event&
       return false;
     }
     if (qo_MsgSender != nullptr) {
+      ++pack.AnswersAwaited;
       qo_MsgSender->SendEventFired(eventNo, pack.PendingConditions,
                                    EventCheckValue(eventNo, pack.PendingConditions, pack.PendingEffects),
                                    pack.PendingEffects);
@@ -141,7 +142,7 @@ bool SendOrQueueEffects(TLir_EventPack& pack, int32_t eventNo, const TLir_Event&
       PostTicker(GB("你不是商人"));
       return false;
     }
-    qo_SceneCtrl->AddEffect(subject).Assign(source, eventNo);
+    if (TLir_Effect* effect = qo_SceneCtrl->AddEffect(subject)) effect->Assign(source, eventNo);
   }
   return true;
 }

@@ -130,6 +130,9 @@ class TLir_EventPack {
   uint8_t InputLocked = 0;
   // When InputLocked was last set or cleared (millisecond tick).
   uint32_t RequestTime = 0;
+  // Events sent for confirmation whose answer has not come yet: an answer beyond them was asked for by
+  // nobody and is dropped.
+  uint32_t AnswersAwaited = 0;
   uint8_t FiredByHunter = 0;
   // A talk window is open for an effect; Happen refuses while set.
   uint8_t CloseFight = 0;

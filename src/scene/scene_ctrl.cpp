@@ -473,6 +473,7 @@ void Tqo_SceneCtrl::ClearEffects() {
   EffectSubjects.clear();
   EffectCount = 0;
   EffectBusy = 0;
+  EffectOverflowNoted = false;
 }
 
 // --- Scene change.

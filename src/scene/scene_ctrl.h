@@ -179,8 +179,10 @@ class Tqo_SceneCtrl {
   // Frees every queued effect; the head effect is no longer busy.
   void ClearEffects();
   // Appends an empty effect with its subject (the NPC, person or map object whose event queued it) and
-  // hands it to the caller to fill.
-  TLir_Effect& AddEffect(void* subject);
+  // hands it to the caller to fill. A queue that already holds kMaxQueuedEffects takes no more: nullptr,
+  // with one log line until the queue has emptied again (the effect being run stays).
+  TLir_Effect* AddEffect(void* subject);
+  static constexpr size_t kMaxQueuedEffects = 512;
   // Runs the head effect (the tick calls it while no effect is busy and one is queued).
   void RunEffect();
   // Ends the head effect: nothing is busy any more, the head effect and its subject leave the queue.
@@ -217,6 +219,8 @@ class Tqo_SceneCtrl {
   // How many head effects have been ended so far: the executor compares it before and after a kind ran,
   // so that an effect its carrier already ended is never ended twice.
   uint32_t EffectsFinished = 0;
+  // The full queue's log line was written since the queue was last empty.
+  bool EffectOverflowNoted = false;
   // --- end effect queue and talk
   uint32_t LightLevel = kFullLight;
   uint8_t Lightning = 0;

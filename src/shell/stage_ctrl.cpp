@@ -412,12 +412,15 @@ void Tqo_StageCtrl::Pump() {
     link_->Inbound().pop_front();
     const uint8_t type = message.type;
     const size_t length = message.body.size();
-    // One message's failure ends that message only; the next one is dispatched.
+    // One message's failure ends that message only; the next one is dispatched. What the handler
+    // queues is an automatic reply.
+    link_->SetAnsweringServer(true);
     try {
       Dispatch(type, std::move(message.body));
     } catch (const std::exception& e) {
       WriteErrorLog(Format("message %u (%zu bytes): %s", type, length, e.what()));
     }
+    if (link_) link_->SetAnsweringServer(false);
   }
   if (link_) {
     link_->PumpSend();

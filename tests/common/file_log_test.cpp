@@ -73,6 +73,39 @@ TEST_F(FileLogTest, NamesTheFileForTheMomentAndWritesStampedLines) {
                 kErrorMarker + "\r\n");
 }
 
+TEST_F(FileLogTest, RepeatedLinesAreCountedAndAFullFileTakesNoMore) {
+  ForceDirectories(dir_ / "log");
+  SetTime({2009, 3, 0, 7, 9, 5, 41, 62});
+  {
+    TFileLog log;
+    log.SetFileName(dir_ / "log\\Log", "log");
+    log.OpenFile();
+    for (int i = 0; i < 3; ++i) log.WriteLine("again");
+    log.WriteLine("other");
+    log.WriteError("bad");
+    log.WriteError("bad");
+  }  // closing writes the count held back
+  EXPECT_EQ(dir_.Read("log/Log_2009_3_7_9_5_41_162.log"),
+            "[2009/3/7 9:5:41.162] again\r\n"
+            "[2009/3/7 9:5:41.162] last line repeated 2 times\r\n"
+            "[2009/3/7 9:5:41.162] other\r\n"
+            "[2009/3/7 9:5:41.162] " +
+                kErrorMarker +
+                "bad\r\n"
+                "[2009/3/7 9:5:41.162] last line repeated 1 times\r\n");
+
+  TFileLog log;
+  log.SetFileName(dir_ / "log\\Full", "log");
+  log.OpenFile();
+  const std::string line(1000, 'x');
+  for (size_t i = 0; i < TFileLog::kMaxFileBytes / 1000 + 10; ++i) log.WriteText(line);
+  const std::string text = dir_.Read("log/Full_2009_3_7_9_5_41_262.log");
+  EXPECT_LE(text.size(), TFileLog::kMaxFileBytes + 200);
+  EXPECT_EQ(text.substr(text.rfind("] ") + 2),
+            Format("log file full (%zu bytes): nothing more is written to it\r\n",
+                   text.size() - text.substr(text.rfind('[')).size()));
+}
+
 TEST_F(FileLogTest, LogsMadeBackToBackGetDifferentNames) {
   ForceDirectories(dir_ / "log");
   TFileLog first;

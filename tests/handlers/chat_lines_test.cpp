@@ -365,6 +365,13 @@ TEST_F(ChatLinesTest, KillNoticesGoToTheKillLogsWithTheirDate) {
   EXPECT_EQ(note.MessageCount(), 0);
 }
 
+TEST_F(ChatLinesTest, TheKillLogsKeepTheirNewestFiftyNotes) {
+  for (int i = 0; i < 60; ++i) Send(20, NoticeBody(2, GB("你杀死") + std::to_string(i)));
+  ASSERT_EQ(h.gameSet->KillerNotes.size(), static_cast<size_t>(Tqo_GameSet::kMaxNotes));
+  EXPECT_EQ(h.gameSet->KillerNotes.front().substr(19), ":" + GB("你杀死") + "10");
+  EXPECT_EQ(h.gameSet->KillerNotes.back().substr(19), ":" + GB("你杀死") + "59");
+}
+
 TEST_F(ChatLinesTest, APrivateLineMakesItsSenderARecentPartner) {
   Tqo_TalkerPop partners;
   qo_TalkerPop = &partners;

@@ -1,5 +1,6 @@
 // The server's answer to a map event sent for confirmation (125): the returned effects taken, the
-// object's next event tried after a refusal, and the answers naming numbers outside the tables.
+// object's next event tried after a refusal, the answers naming numbers outside the tables, and answers
+// nothing asked for.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,6 +63,7 @@ TEST_F(EventReplyTest, AnswersOutsideTheTablesOnlyEndTheWait) {
   for (const char* body : {"70 11 01 00 0A 00", "01 08 00 00 0A 00", "01 00 00 00 80 0C"}) {
     Lir_Event->Busy = 1;
     Lir_Event->InputLocked = 1;
+    Lir_Event->AnswersAwaited = 1;
     Reply(body);
     EXPECT_EQ(Lir_Event->Busy, 0) << body;
     EXPECT_EQ(Lir_Event->InputLocked, 1) << body;
@@ -75,6 +77,17 @@ TEST_F(EventReplyTest, AnEmptyBodyLeavesTheInputLockToExpire) {
   EXPECT_EQ(Lir_Event->Busy, 0);
   EXPECT_EQ(Lir_Event->InputLocked, 1);
   EXPECT_EQ(qo_SceneCtrl->EffectCount, 1);  // the refusal's retry fired event 2
+}
+
+TEST_F(EventReplyTest, AnAnswerBeyondTheEventsSentIsDroppedUnread) {
+  Reply("01 00 00 00 0A 00");
+  ASSERT_EQ(qo_SceneCtrl->EffectCount, 1);
+  h.TakeQueued();
+  // Nothing more was sent for confirmation: a second answer, or a flood of them, changes nothing.
+  for (int i = 0; i < 3; ++i) Reply("01 00 00 00 0A 00 0A 00");
+  EXPECT_EQ(qo_SceneCtrl->EffectCount, 1);
+  EXPECT_EQ(Lir_Event->PendingEffects, (std::vector<int32_t>{10}));
+  EXPECT_TRUE(h.TakeQueued().empty());
 }
 
 TEST_F(EventReplyTest, AShortBodyStopsTheHandler) {

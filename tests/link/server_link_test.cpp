@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,12 @@ std::string Frames(const std::vector<std::string>& messages) {
   std::string out;
   for (const std::string& m : messages) out += ClientFrame::Build(m, 0, 0);
   return out;
+}
+
+size_t CountOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
 }
 
 std::string Msg(uint8_t type, uint8_t tag) {
@@ -169,6 +177,46 @@ TEST_F(LinkTest, DuringABattleOrAboardTheWholeNormalQueueLeavesInOneCall) {
     EXPECT_EQ(link_->Queues().throttleDebt, 0u);
     *hook = nullptr;
   }
+}
+
+TEST_F(LinkTest, DuringABattleNothingMoreIsFramedWhilePendingOutIsFull) {
+  BattleInProgressHook = Yes;
+  std::string big(8000, 'x');
+  big[0] = 9;
+  for (int i = 0; i < 100; ++i) link_->QueueMessage(big);
+  // No socket takes anything: pending out stops growing near its bound and the rest stays queued.
+  PumpAt(100000);
+  const size_t pending = link_->PendingOut().size();
+  EXPECT_GE(pending, Tqo_Commute::kMaxPendingOut);
+  EXPECT_LT(pending, Tqo_Commute::kMaxPendingOut + big.size() + 16);
+  EXPECT_FALSE(link_->Queues().normal.empty());
+  link_->QueueMessage(Msg(3, 1));
+  PumpAt(100020);
+  EXPECT_EQ(link_->PendingOut().size(), pending);
+}
+
+TEST_F(LinkTest, AFullNormalQueueDropsTheOldestAutomaticRepliesFirst) {
+  ErrorLogCapture log;
+  constexpr size_t kMax = Tqo_Commute::kMaxNormalQueue;
+  link_->QueueMessage(Msg(9, 1));
+  link_->SetAnsweringServer(true);
+  for (size_t i = 0; i < kMax + 10; ++i) link_->QueueMessage(Msg(40, static_cast<uint8_t>(i)));
+  link_->SetAnsweringServer(false);
+  link_->QueueMessage(Msg(9, 2));
+  const std::deque<std::string>& normal = link_->Queues().normal;
+  ASSERT_EQ(normal.size(), kMax);
+  // The player's two messages stay; replies 0 to 11 made room.
+  EXPECT_EQ(normal.front(), Msg(9, 1));
+  EXPECT_EQ(normal[1], Msg(40, 12));
+  EXPECT_EQ(normal.back(), Msg(9, 2));
+  EXPECT_EQ(CountOf(log.Text(), "send queue full"), 1u);
+
+  // A queue of the player's messages alone loses its oldest.
+  link_->Queues().normal.clear();
+  for (size_t i = 0; i <= kMax; ++i) link_->QueueMessage(Msg(9, static_cast<uint8_t>(i)));
+  ASSERT_EQ(normal.size(), kMax);
+  EXPECT_EQ(normal.front(), Msg(9, 1));
+  EXPECT_EQ(CountOf(log.Text(), "send queue full"), 2u);  // the queue had emptied in between
 }
 
 TEST_F(LinkTest, FramesFollowTheHandshakeAndWaitOnPendingOutWhileClosed) {
@@ -384,6 +432,20 @@ TEST_F(LinkTest, FramesWaitingBeyondTheLongestFrameAreDroppedAndReportedAndTheLi
     EXPECT_EQ(got.back(), "51:" + ToHex("welcome"));
     EXPECT_EQ(got.end()[-2], "50:" + ToHex("next"));
   }
+}
+
+TEST_F(LinkTest, AFloodOfSmallFramesIsTakenInOnePassOverTheBuffer) {
+  EnterNormalMode();
+  const std::string frame = Server::ShortFrame(0x21, "");
+  std::string flood;
+  for (size_t i = 0; i < (2u << 20) / frame.size(); ++i) flood += frame;
+  const auto start = std::chrono::steady_clock::now();
+  link_->ReceiveBytes(flood);
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(link_->Inbound().size(), flood.size() / frame.size());
+  EXPECT_TRUE(link_->RawReceive().empty());
+  // Erasing frame after frame from the front of 2 MiB takes tens of seconds; one pass well under one.
+  EXPECT_LT(seconds, 8.0);
 }
 
 TEST_F(LinkTest, TheLongestFramesArriveWhateverTheirPieces) {

@@ -1,5 +1,6 @@
-// The client socket against a plain loopback listener: the events of a connection's life, refused
-// connections with and without a handler that clears the error code, and sending while closed.
+// The client socket against a plain loopback listener: the events of a connection's life, reads bounded
+// by their limit, refused connections with and without a handler that clears the error code, and
+// sending while closed.
 #include "platform/client_socket.h"
 
 #include <arpa/inet.h>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,6 +103,30 @@ TEST(ClientSocket, ConnectReadAndPeerClose) {
   EXPECT_EQ(received, "abc");
   EXPECT_EQ(events, (std::vector<std::string>{"connect", "disconnect"}));
   EXPECT_EQ(socket.RemoteAddress(), "");
+}
+
+TEST(ClientSocket, EachReadTakesAtMostItsLimitAndTheRestWaitsForTheNextRead) {
+  Listener listener;
+  TClientSocket socket;
+  std::vector<size_t> reads;
+  socket.OnRead = [&](TClientSocket& s) { reads.push_back(s.ReceiveText(1000).size()); };
+  socket.Address = "127.0.0.1";
+  socket.Port = listener.Port();
+  socket.Open();
+  ASSERT_TRUE(PollUntil(socket, [&] { return socket.Connected(); }));
+  int peer = -1;
+  ASSERT_TRUE(PollUntil(socket, [&] { return (peer = listener.AcceptPeer()) >= 0; }));
+  const std::string sent(4500, 'x');
+  ASSERT_EQ(::send(peer, sent.data(), sent.size(), 0), static_cast<ssize_t>(sent.size()));
+  size_t total = 0;
+  ASSERT_TRUE(PollUntil(socket, [&] {
+    total = 0;
+    for (size_t n : reads) total += n;
+    return total == sent.size();
+  }));
+  // One read event per poll, none over the limit.
+  EXPECT_GE(reads.size(), 5u);
+  EXPECT_LE(*std::max_element(reads.begin(), reads.end()), 1000u);
 }
 
 TEST(ClientSocket, ClosingAConnectedSocketReportsTheDisconnect) {

@@ -426,8 +426,8 @@ TEST_F(BattleSetupTest, EventBattleFollowUpsAndTheBusyState) {
 }
 
 TEST_F(BattleSetupTest, LeavingTheDirectorFinishesTheHeadEffect) {
-  scene.AddEffect(nullptr).Kind = 2;
-  scene.AddEffect(nullptr).Kind = 5;
+  scene.AddEffect(nullptr)->Kind = 2;
+  scene.AddEffect(nullptr)->Kind = 5;
   scene.EffectBusy = 1;
   scene.BattleWait = 1;
   scene.LeaveBattleDirector();

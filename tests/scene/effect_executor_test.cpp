@@ -182,7 +182,7 @@ class EffectExecutorTest : public ::testing::Test {
   ~EffectExecutorTest() override { FrameTick = 0; }
 
   TLir_Effect& Queue(uint8_t kind, void* subject = nullptr) {
-    TLir_Effect& effect = scene.AddEffect(subject);
+    TLir_Effect& effect = *scene.AddEffect(subject);
     effect.Kind = kind;
     return effect;
   }

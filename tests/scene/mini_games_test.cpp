@@ -79,7 +79,7 @@ class MiniGameTest : public ::testing::Test {
   }
   // An effect of the kind at the head of the queue, as the executor leaves it while its game runs.
   TLir_Effect& HeadEffect(uint8_t kind, int32_t index = 0) {
-    TLir_Effect& effect = scene->AddEffect(nullptr);
+    TLir_Effect& effect = *scene->AddEffect(nullptr);
     effect.Kind = kind;
     effect.Index = index;
     return effect;
@@ -163,7 +163,7 @@ TEST_F(MiniGameTest, AGameMastersPaperGameFiresTheWinEvent) {
   LayEffect(11, 1).Code = 11;
   LayEvent(9, {}, {10});
   LayEvent(8, {}, {11});
-  scene->AddEffect(nullptr).Assign(start, 4);
+  scene->AddEffect(nullptr)->Assign(start, 4);
   Play(26, 0, 20000);
   ASSERT_EQ(scene->EffectCount, 1);  // the head effect finished, the follow-up queued
   EXPECT_EQ(scene->Effects[0]->Code, 99);

@@ -20,6 +20,7 @@
 #include "services/housing_services.h"
 #include "services/scene_services.h"
 #include "services/sea_services.h"
+#include "support/error_log_capture.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
 #include "ui/cursor.h"
@@ -295,9 +296,28 @@ TEST_F(SceneTickTest, TheEventInputLockOpensThreeSecondsAfterTheRequestAcrossThe
   EXPECT_EQ(Lir_Event->InputLocked, 0);
 }
 
+TEST_F(SceneTickTest, AFullEffectQueueDropsWhatComesWithOneLogLineAndKeepsItsHead) {
+  ErrorLogCapture log;
+  constexpr size_t kMax = Tqo_SceneCtrl::kMaxQueuedEffects;
+  for (size_t i = 0; i < kMax; ++i) ASSERT_NE(scene->AddEffect(nullptr), nullptr);
+  scene->Effects.front()->Code = 77;
+  EXPECT_EQ(scene->AddEffect(nullptr), nullptr);
+  EXPECT_EQ(scene->AddEffect(nullptr), nullptr);
+  EXPECT_EQ(scene->EffectCount, static_cast<int32_t>(kMax));
+  EXPECT_EQ(scene->Effects.front()->Code, 77);
+  EXPECT_EQ(scene->EffectSubjects.size(), kMax);
+  // The head ending makes room again; the line comes once until the queue has emptied.
+  FinishCurrentEffect();
+  EXPECT_NE(scene->AddEffect(nullptr), nullptr);
+  EXPECT_EQ(scene->AddEffect(nullptr), nullptr);
+  const std::string text = log.Text();
+  EXPECT_NE(text.find("effect queue full"), std::string::npos) << text;
+  EXPECT_EQ(text.find("effect queue full"), text.rfind("effect queue full")) << text;
+}
+
 TEST_F(SceneTickTest, QueuedEffectsRunOnePerTickAndNoneWhileTheHeadStays) {
   int subjects[3] = {};
-  for (int& subject : subjects) scene->AddEffect(&subject).Kind = 0;
+  for (int& subject : subjects) scene->AddEffect(&subject)->Kind = 0;
   EXPECT_EQ(scene->EffectCount, 3);
   // The head stays (a window carries it on): nothing runs behind it.
   scene->EffectBusy = 1;

@@ -103,11 +103,11 @@ class Bench {
     for (const Fact& f : facts) services.facts[{f.fact, f.arg}] = f.value;
   }
   void Run(uint8_t kind, int32_t code, int32_t param = 0, bool withSubject = false) {
-    TLir_Effect& effect = scene.AddEffect(withSubject ? &subjectObject : nullptr);
+    TLir_Effect& effect = *scene.AddEffect(withSubject ? &subjectObject : nullptr);
     effect.Kind = kind;
     effect.Code = code;
     effect.Param = param;
-    scene.AddEffect(nullptr).Kind = 0;
+    scene.AddEffect(nullptr)->Kind = 0;
     scene.EffectBusy = 1;
     if (kind == 19) {
       scene.RunSpecialFunction(*scene.Effects.front(), scene.EffectSubjects.front());

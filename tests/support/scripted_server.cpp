@@ -273,7 +273,10 @@ void ScriptedServer::ParseClientBlock(std::string block) {
 void ScriptedServer::Flush() {
   if (client_ < 0 || outbound_.empty()) return;
   ssize_t n = ::send(client_, outbound_.data(), outbound_.size(), MSG_NOSIGNAL);
-  if (n > 0) outbound_.erase(0, static_cast<size_t>(n));
+  if (n > 0) {
+    outbound_.erase(0, static_cast<size_t>(n));
+    bytesSent_ += static_cast<size_t>(n);
+  }
 }
 
 bool ScriptedServer::RunStep(Step& step) {

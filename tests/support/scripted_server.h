@@ -66,6 +66,8 @@ class ScriptedServer {
   const std::vector<std::string>& Received() const { return received_; }
   // Protocol faults seen in client frames and scenario mismatches; empty when all went as scripted.
   const std::vector<std::string>& Failures() const { return failures_; }
+  // How many bytes the connection has taken from this server so far.
+  size_t BytesSent() const { return bytesSent_; }
   // Every byte received from the client, frames as they came.
   const std::string& RawReceived() const { return rawReceived_; }
   // What the last challenge the server sent settles (all 0 before one): the check values of the
@@ -137,6 +139,7 @@ class ScriptedServer {
   bool firstReply_ = true;
   std::string inbound_;
   std::string outbound_;
+  size_t bytesSent_ = 0;
   std::string rawReceived_;
   std::deque<std::string> unconsumed_;
   std::vector<std::string> received_;
