@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint16_t Rgb(int r, int g, int b) {
+constexpr uint16_t DemoRgb565(int r, int g, int b) {
   return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
 }
 
@@ -57,7 +57,8 @@ std::string TreePicture() {
     }
     rows.push_back(row);
   }
-  return DemoPicture(rows, {{'g', Rgb(30, 110, 40)}, {'l', Rgb(70, 160, 60)}, {'t', Rgb(100, 60, 30)}});
+  return DemoPicture(
+      rows, {{'g', DemoRgb565(30, 110, 40)}, {'l', DemoRgb565(70, 160, 60)}, {'t', DemoRgb565(100, 60, 30)}});
 }
 
 // A house of 160 x 140 pixels: a red roof over white walls with a door and two windows.
@@ -75,11 +76,11 @@ std::string HousePicture() {
     }
     rows.push_back(row);
   }
-  return DemoPicture(rows, {{'r', Rgb(170, 40, 30)},
-                            {'d', Rgb(120, 20, 20)},
-                            {'w', Rgb(230, 225, 210)},
-                            {'b', Rgb(90, 50, 20)},
-                            {'k', Rgb(60, 90, 140)}});
+  return DemoPicture(rows, {{'r', DemoRgb565(170, 40, 30)},
+                            {'d', DemoRgb565(120, 20, 20)},
+                            {'w', DemoRgb565(230, 225, 210)},
+                            {'b', DemoRgb565(90, 50, 20)},
+                            {'k', DemoRgb565(60, 90, 140)}});
 }
 
 // The ground: grass with a sandy road across the map and a pond.
@@ -105,7 +106,7 @@ std::string DemoGroundJpeg() {
 // A body part of 24 x 56 pixels per frame: head, coat and legs that swing with the walking frame.
 PartEntryFixture DemoBody(uint16_t coat, bool walking) {
   PartEntryFixture part;
-  part.palette = {0, Rgb(240, 200, 160), coat, Rgb(40, 40, 60), Rgb(30, 20, 10)};
+  part.palette = {0, DemoRgb565(240, 200, 160), coat, DemoRgb565(40, 40, 60), DemoRgb565(30, 20, 10)};
   for (int32_t d = 0; d < 8; ++d) {
     for (int32_t k = 0; k < 8; ++k) {
       PartFrameFixture f;
@@ -143,9 +144,10 @@ std::string DemoRingPicture() {
     for (int32_t x = 0; x < 36; ++x) {
       const int32_t dx = x - 18, dy = y - 20, d = dx * dx + dy * dy;
       uint16_t& p = pixels[static_cast<size_t>(y * 36 + x)];
-      if (d >= 8 * 8 && d <= 12 * 12) p = (x + y) % 5 == 0 ? Rgb(255, 240, 150) : Rgb(220, 180, 40);
+      if (d >= 8 * 8 && d <= 12 * 12)
+        p = (x + y) % 5 == 0 ? DemoRgb565(255, 240, 150) : DemoRgb565(220, 180, 40);
       const int32_t sx = x - 18, sy = y - 7;
-      if (sx * sx + sy * sy <= 16) p = Rgb(200, 20, 40);
+      if (sx * sx + sy * sy <= 16) p = DemoRgb565(200, 20, 40);
     }
   }
   return MakePlainPicture16Entry(36, 36, pixels);
@@ -183,20 +185,20 @@ std::vector<MrgFixtureEntry> DemoWorldPictures() {
 }
 
 std::vector<MrgFixtureEntry> DemoBodyEntries(int32_t model) {
-  const uint16_t coat = model == 1 ? Rgb(40, 70, 170) : Rgb(170, 40, 60);
+  const uint16_t coat = model == 1 ? DemoRgb565(40, 70, 170) : DemoRgb565(170, 40, 60);
   const std::string prefix = "role\\m" + std::to_string(model) + "0000.cp";
   return {{prefix + "1", DemoBody(coat, true).Bytes()}, {prefix + "7", DemoBody(coat, false).Bytes()}};
 }
 
 std::vector<MrgFixtureEntry> DemoPanelPictures() {
-  const uint16_t wood = Rgb(90, 60, 40), dark = Rgb(50, 35, 25);
+  const uint16_t wood = DemoRgb565(90, 60, 40), dark = DemoRgb565(50, 35, 25);
   return {{"zav009", MakeHalvesPicture16Entry(160, 108, wood, wood)},
           {"zav010", MakeHalvesPicture16Entry(160, 66, dark, dark)},
-          {"zav022", MakeHalvesPicture16Entry(4, 4, Rgb(200, 170, 90), Rgb(200, 170, 90))},
-          {"zav016", MakeHalvesPicture16Entry(136, 15, Rgb(200, 40, 40), Rgb(120, 20, 20))},
-          {"zav017", MakeHalvesPicture16Entry(136, 15, Rgb(40, 80, 200), Rgb(20, 40, 120))},
-          {"zav014", MakeHalvesPicture16Entry(136, 15, Rgb(40, 170, 60), Rgb(20, 90, 30))},
-          {"zav015", MakeHalvesPicture16Entry(136, 15, Rgb(220, 190, 40), Rgb(120, 100, 20))},
+          {"zav022", MakeHalvesPicture16Entry(4, 4, DemoRgb565(200, 170, 90), DemoRgb565(200, 170, 90))},
+          {"zav016", MakeHalvesPicture16Entry(136, 15, DemoRgb565(200, 40, 40), DemoRgb565(120, 20, 20))},
+          {"zav017", MakeHalvesPicture16Entry(136, 15, DemoRgb565(40, 80, 200), DemoRgb565(20, 40, 120))},
+          {"zav014", MakeHalvesPicture16Entry(136, 15, DemoRgb565(40, 170, 60), DemoRgb565(20, 90, 30))},
+          {"zav015", MakeHalvesPicture16Entry(136, 15, DemoRgb565(220, 190, 40), DemoRgb565(120, 100, 20))},
           {"zav008", MakeHalvesPicture16Entry(250, 60, dark, wood)}};
 }
 
@@ -227,7 +229,7 @@ void WriteDemoWorld(const ScratchDir& resources) {
                              .bytesB = {0, 0, 0, 2, 0}});
   WritePackedArchive(resources, "pic/NpcMrg3.mrg", {{MapEntryName(kDemoWorldScene), objects.Bytes()}});
   // The guard's body: NPC 101 shows figure 102, standing ("s") and walking ("w"), in the first NPC archive.
-  const uint16_t armour = Rgb(120, 120, 130);
+  const uint16_t armour = DemoRgb565(120, 120, 130);
   resources.Write("role/NPC.mrg", MakeMrgArchive({{"role\\0102s.cp", DemoBody(armour, false).Bytes()},
                                                   {"role\\0102w.cp", DemoBody(armour, true).Bytes()}}));
 }
