@@ -124,6 +124,10 @@ uint8_t ShiftStateOfModifiers(uint16_t modifiers) {
   return shift;
 }
 
+bool TypedTextReachesGame(uint16_t modifiers) {
+  return (modifiers & KMOD_ALT) == 0 || (modifiers & KMOD_CTRL) != 0;
+}
+
 std::string TypedTextToGb(std::string_view utf8) {
   return Utf8ToCodePage(kCodePageGb, utf8);
 }

@@ -46,6 +46,11 @@ uint16_t VirtualKeyOfScancode(SDL_Scancode scancode, uint16_t modifiers);
 // The shift set of SDL's modifier state (either Shift, Alt or Ctrl key).
 uint8_t ShiftStateOfModifiers(uint16_t modifiers);
 
+// Whether text typed under SDL's modifier state reaches the game as characters. A key pressed with Alt
+// (and without Ctrl) is a system key on Windows and types nothing (Alt+J is the leap key, not "j");
+// Ctrl+Alt is AltGr there and types as usual.
+bool TypedTextReachesGame(uint16_t modifiers);
+
 // The game's mouse button of an SDL button: 0 left (and any other), 1 right, 2 middle.
 int32_t MouseButtonOfSdl(uint8_t sdlButton);
 

@@ -6,6 +6,7 @@
 
 #include "platform/code_pages.h"
 #include "platform/display_surfaces.h"
+#include "platform/end_signal.h"
 #include "platform/keyboard.h"
 #include "platform/machine_facts.h"
 #include "platform/main_window_host.h"
@@ -92,7 +93,9 @@ class SdlWindowHost : public TMainWindowHost {
     int32_t x = 0, y = 0;
     switch (e.type) {
       case SDL_QUIT:
-        events.CloseRequested();
+        // The system's quit (the last window closed, or an end signal SDL caught): the message loop
+        // hands it on as the window's close request.
+        RequestProgramEnd();
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.Activated();
@@ -108,6 +111,7 @@ class SdlWindowHost : public TMainWindowHost {
                      ShiftStateOfModifiers(e.key.keysym.mod));
         break;
       case SDL_TEXTINPUT:
+        if (!TypedTextReachesGame(static_cast<uint16_t>(SDL_GetModState()))) break;
         // The bytes the system of the start-up locale would deliver (GB, or Big5 that the editors read).
         for (char c : TypedTextForLocale(e.text.text, DisplayCodePage() == kCodePageGb)) events.CharTyped(c);
         break;

@@ -76,6 +76,15 @@ TEST(KeyboardTest, ModifiersGiveTheShiftSet) {
   EXPECT_EQ(ShiftStateOfModifiers(KMOD_NUM | KMOD_CAPS), 0);
 }
 
+TEST(KeyboardTest, TextTypedWithAltAloneIsNoCharacterInput) {
+  // Alt+J is the leap key: its "j" must not reach the chat line. AltGr (Ctrl+Alt) still types.
+  EXPECT_FALSE(TypedTextReachesGame(KMOD_LALT));
+  EXPECT_FALSE(TypedTextReachesGame(KMOD_RALT | KMOD_SHIFT | KMOD_NUM));
+  EXPECT_TRUE(TypedTextReachesGame(KMOD_NONE));
+  EXPECT_TRUE(TypedTextReachesGame(KMOD_LSHIFT | KMOD_CAPS));
+  EXPECT_TRUE(TypedTextReachesGame(KMOD_LCTRL | KMOD_RALT));
+}
+
 TEST(KeyboardTest, TypedTextBecomesGbBytesOrBig5ForOtherLocales) {
   EXPECT_EQ(TypedTextToGb("a中"), "a\xD6\xD0");
   EXPECT_EQ(TypedTextToGb("😀"), "?") << "no GB form";
