@@ -85,6 +85,19 @@ TEST(KeyboardTest, TextTypedWithAltAloneIsNoCharacterInput) {
   EXPECT_TRUE(TypedTextReachesGame(KMOD_LCTRL | KMOD_RALT));
 }
 
+TEST(KeyboardTest, AModifierReleaseThatWentElsewhereIsDeliveredOnce) {
+  // Ctrl held for Ctrl+3; a box took the events while Ctrl was let go: the game still thinks it held.
+  TModifierKeys keys;
+  keys.Pressed(kVkControl);
+  keys.Pressed(kVkShift);
+  keys.Pressed('3');
+  EXPECT_TRUE(keys.LostReleases(KMOD_LCTRL | KMOD_LSHIFT | KMOD_NUM).empty()) << "both still held";
+  EXPECT_EQ(keys.LostReleases(KMOD_LSHIFT), std::vector<uint16_t>{kVkControl});
+  EXPECT_TRUE(keys.LostReleases(KMOD_LSHIFT).empty()) << "delivered once";
+  keys.Released(kVkShift);  // its own release arrived
+  EXPECT_TRUE(keys.LostReleases(KMOD_NONE).empty());
+}
+
 TEST(KeyboardTest, TypedTextBecomesGbBytesOrBig5ForOtherLocales) {
   EXPECT_EQ(TypedTextToGb("a中"), "a\xD6\xD0");
   EXPECT_EQ(TypedTextToGb("😀"), "?") << "no GB form";
