@@ -420,6 +420,8 @@ TEST_F(GlyphDialogTest, APresentedBoxRunsInAWindowOfItsOwnAndNeedsGlyphsAndADisp
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_EQ(PresentGlyphDialog(request), 1);
+  EXPECT_TRUE(ProgramEndRequested()) << "the quit ends the program, not only the box";
+  ClearProgramEndRequest();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
 
