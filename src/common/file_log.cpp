@@ -42,8 +42,9 @@ void TFileLog::CloseFile() {
 
 std::string TFileLog::TimeStampPrefix() {
   TSystemTime now = GetLocalTime();
-  return Format("[%d/%d/%d %d:%d:%d.%d] ", now.year, now.month, now.day, now.hour, now.minute, now.second,
-                now.milliseconds);
+  // The time of day is zero-padded ("23:00:09.005"), so that the stamps line up and sort as text.
+  return Format("[%d/%d/%d %02d:%02d:%02d.%03d] ", now.year, now.month, now.day, now.hour, now.minute,
+                now.second, now.milliseconds);
 }
 
 void TFileLog::WriteLine(const std::string& text) {

@@ -80,8 +80,10 @@ void LoadFontOrderTables(std::string_view resourceRoot) {
 }
 
 void LoadFontOrderTables(std::string_view resourceRoot, ErrorLineWriter writeError) {
-  const std::string gbFile = std::string(resourceRoot) + "dat\\FontAr.dat";
-  const std::string big5File = std::string(resourceRoot) + "dat\\FontAr_BIG5.dat";
+  // Resolved once under the root, so that the names (and the log line of a missing file) carry the
+  // system's own separators and the folder's real spelling.
+  const std::string gbFile = ResolvePath(resourceRoot, "dat\\FontAr.dat");
+  const std::string big5File = ResolvePath(resourceRoot, "dat\\FontAr_BIG5.dat");
   if (!FileExists(gbFile) || !FileExists(big5File)) {
     writeError(Format("QM_Read(%s) -> Do Not Find File!", gbFile.c_str()));
     return;

@@ -5,6 +5,7 @@
 
 #include "common/dirty_words.h"
 #include "common/file_log.h"
+#include "common/language.h"
 #include "platform/code_pages.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -35,12 +36,14 @@ void CloseLog(std::unique_ptr<TFileLog>& owner, TFileLog*& alias) {
   owner.reset();
 }
 
-// Every message box also goes to the error log, in GB like every other line there. A log that cannot
-// be written must not keep the message from being shown.
+// Every message box also goes to the error log, in GB like every other line there. Under a traditional
+// locale the box holds the Big5 form (traditional characters) of the client's GB text: it is mapped back
+// to the simplified characters, so that the log holds the client's own GB text and not the traditional
+// characters in their wider GBK codes (unreadable as GB2312). A log that cannot be written must not keep
+// the message from being shown.
 void LogMessageBox(const std::string& text) {
   try {
-    int codePage = DisplayCodePage();
-    WriteErrorLog(codePage == kCodePageGb ? text : ConvertCodePage(text, codePage, kCodePageGb));
+    WriteErrorLog(DisplayCodePage() == kCodePageGb ? text : TGBBIG5Convert::BIG5ToGB(text));
   } catch (const EInOutError&) {
   }
 }

@@ -72,6 +72,8 @@ void TMox_ForTeststr::TouchLoginMemory(int32_t kind, const std::string& /*accoun
   if (kind == 1) {
     if (FileExists(name)) TFileStream probe(name, FileMode::OpenRead);
   } else if (kind == 2) {
+    // A fresh installation has no "prlfile" folder before its first shut-down: it is made here.
+    ForceDirectories(ResourceRoot + "prlfile");
     TFileStream created(name, FileMode::Create);
   }
 }

@@ -42,7 +42,8 @@ std::string ContractFileName(std::string_view programFolder, int32_t languageTyp
 bool ShowContract(std::string_view programFolder, int32_t languageType, bool& contractShowing);
 
 // TMox_ForTeststr: the login memory, prlfile\login.dat under the resource root, which never holds
-// anything. Kind 1 opens it for reading and closes it when it exists; kind 2 creates or empties it.
+// anything. Kind 1 opens it for reading and closes it when it exists; kind 2 creates or empties it
+// (making the folder prlfile when it does not exist yet).
 // The account and password are not used. File errors raise the file error.
 class TMox_ForTeststr {
  public:

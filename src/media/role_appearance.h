@@ -119,6 +119,8 @@ class Tmainrole {
   std::array<std::unique_ptr<Tqo_MrgFile>, 14> GirlArchives;  // "role\girl.mrg", "role\girl02.mrg" …
   std::array<std::unique_ptr<Tqo_MrgFile>, 35> NpcArchives;   // the non-player figure archives
   std::unique_ptr<Tqo_MrgFile> HorseArchive;                  // "role\Horse.mrg"
+  // The body archives a missing body figure was logged for (once each, not on every frame).
+  std::vector<const Tqo_MrgFile*> MissingBodyLogged;
   int32_t FigureBytes = 0;  // unpacked bytes held by each cache, and each cache's budget
   int32_t FigureBudget = 0;
   int32_t BodyBytes = 0;

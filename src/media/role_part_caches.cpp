@@ -2,9 +2,12 @@
 // cursor, releasing slots, and trimming a cache back within its byte budget.
 #include "media/role_part_caches.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/errors.h"
+#include "common/format.h"
+#include "common/logs.h"
 #include "media/decoded_frame_cache.h"
 #include "media/mrg_file.h"
 #include "media/role_appearance.h"
@@ -160,8 +163,15 @@ int32_t Tmainrole::GetBodyPart(int32_t model, int32_t pose, int32_t direction, i
   Tqo_MrgFile* archive = ArchiveOf(model, pose);
   if (!archive) return -1;
   const RoleModel* m = FindRoleModel(model);
-  const int32_t entry =
-      archive->IndexOfName((kind == 0 ? m->bodyEntry : m->shadowEntry) + std::to_string(pose));
+  const std::string entryName = (kind == 0 ? m->bodyEntry : m->shadowEntry) + std::to_string(pose);
+  const int32_t entry = archive->IndexOfName(entryName);
+  if (entry < 0 &&
+      std::find(MissingBodyLogged.begin(), MissingBodyLogged.end(), archive) == MissingBodyLogged.end()) {
+    // A missing or short body archive draws persons without bodies: said once per archive.
+    MissingBodyLogged.push_back(archive);
+    WriteErrorLog(Format("Body figure %s is not in %s: persons of model %d are drawn without it",
+                         entryName.c_str(), archive->FileName().c_str(), model));
+  }
   const bool loaded =
       LoadIntoSlot(*this, BodyCache, BodyCursor, BodyBytes, *archive, entry, direction, kMaxPlayerPartFrames,
                    [&](BodyPartSlot& slot, const PartDirection& part) {

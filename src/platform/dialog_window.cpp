@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/display_surfaces.h"
+#include "platform/end_signal.h"
 #include "platform/keyboard.h"
 #include "platform/machine_facts.h"
 
@@ -67,6 +68,8 @@ class SdlDialogWindow : public TDialogWindow {
     event = TDialogEvent{};
     switch (e.type) {
       case SDL_QUIT:
+        // The system's quit is meant for the program, not only for the box: noted for the main loop.
+        RequestProgramEnd();
         event.kind = TDialogEvent::Close;
         return true;
       case SDL_WINDOWEVENT:

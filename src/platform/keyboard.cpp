@@ -124,6 +124,40 @@ uint8_t ShiftStateOfModifiers(uint16_t modifiers) {
   return shift;
 }
 
+namespace {
+
+constexpr uint16_t kModifierKeys[] = {kVkShift, kVkControl, kVkMenu};
+constexpr uint16_t kModifierMasks[] = {KMOD_SHIFT, KMOD_CTRL, KMOD_ALT};
+
+}  // namespace
+
+void TModifierKeys::Pressed(uint16_t virtualKey) {
+  for (size_t i = 0; i < 3; ++i) {
+    if (virtualKey == kModifierKeys[i]) down_[i] = true;
+  }
+}
+
+void TModifierKeys::Released(uint16_t virtualKey) {
+  for (size_t i = 0; i < 3; ++i) {
+    if (virtualKey == kModifierKeys[i]) down_[i] = false;
+  }
+}
+
+std::vector<uint16_t> TModifierKeys::LostReleases(uint16_t modifiers) {
+  std::vector<uint16_t> lost;
+  for (size_t i = 0; i < 3; ++i) {
+    if (down_[i] && (modifiers & kModifierMasks[i]) == 0) {
+      down_[i] = false;
+      lost.push_back(kModifierKeys[i]);
+    }
+  }
+  return lost;
+}
+
+bool TypedTextReachesGame(uint16_t modifiers) {
+  return (modifiers & KMOD_ALT) == 0 || (modifiers & KMOD_CTRL) != 0;
+}
+
 std::string TypedTextToGb(std::string_view utf8) {
   return Utf8ToCodePage(kCodePageGb, utf8);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Virtual-key codes of the keys the game names (Windows values).
 constexpr uint16_t kVkBack = 8;
@@ -45,6 +46,27 @@ uint16_t VirtualKeyOfScancode(SDL_Scancode scancode, uint16_t modifiers);
 
 // The shift set of SDL's modifier state (either Shift, Alt or Ctrl key).
 uint8_t ShiftStateOfModifiers(uint16_t modifiers);
+
+// Whether text typed under SDL's modifier state reaches the game as characters. A key pressed with Alt
+// (and without Ctrl) is a system key on Windows and types nothing (Alt+J is the leap key, not "j");
+// Ctrl+Alt is AltGr there and types as usual.
+bool TypedTextReachesGame(uint16_t modifiers);
+
+// The modifier keys (Shift, Ctrl, Alt) the game was told are down, kept in step with the keyboard: a
+// release that went to another window (a modal box takes the events while it is up) would leave the
+// game's Ctrl view on; it is delivered on the next pump instead.
+class TModifierKeys {
+ public:
+  // A key down or up that was delivered to the game.
+  void Pressed(uint16_t virtualKey);
+  void Released(uint16_t virtualKey);
+  // The modifier keys told as down that SDL's modifier state `modifiers` no longer holds; they count
+  // as released from now on.
+  std::vector<uint16_t> LostReleases(uint16_t modifiers);
+
+ private:
+  bool down_[3] = {false, false, false};  // Shift, Ctrl, Alt
+};
 
 // The game's mouse button of an SDL button: 0 left (and any other), 1 right, 2 middle.
 int32_t MouseButtonOfSdl(uint8_t sdlButton);

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/dx_timer.h"
+#include "platform/end_signal.h"
 
 namespace {
 
@@ -63,6 +64,12 @@ void TMessageLoop::Run(TMainWindowHost& host, TWindowEvents& events, TDXTimer& t
   const uint64_t start = Clock().MonotonicMs();
   while (!terminated_) {
     host.PumpEvents(events);
+    // An end requested from outside closes the window once, by the window's own close rules.
+    if (ProgramEndRequested() && !endDelivered_) {
+      endDelivered_ = true;
+      events.CloseRequested();
+      if (terminated_) break;
+    }
     events.DeliverSocketNotifications();
     while (!terminated_ && nextInput_ < input_.size() && input_[nextInput_].tick <= ticks_) {
       DeliverScriptedInput(input_[nextInput_++], events);

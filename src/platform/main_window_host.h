@@ -101,6 +101,7 @@ class TMessageLoop {
 
  private:
   bool terminated_ = false;
+  bool endDelivered_ = false;  // an end request was handed on as the close request
   uint64_t ticks_ = 0;
   std::vector<TScriptedInput> input_;
   size_t nextInput_ = 0;

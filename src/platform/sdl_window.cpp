@@ -6,6 +6,7 @@
 
 #include "platform/code_pages.h"
 #include "platform/display_surfaces.h"
+#include "platform/end_signal.h"
 #include "platform/keyboard.h"
 #include "platform/machine_facts.h"
 #include "platform/main_window_host.h"
@@ -73,6 +74,10 @@ class SdlWindowHost : public TMainWindowHost {
   void PumpEvents(TWindowEvents& events) override {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Deliver(e, events);
+    const uint16_t modifiers = static_cast<uint16_t>(SDL_GetModState());
+    for (uint16_t key : modifierKeys_.LostReleases(modifiers)) {
+      events.KeyUp(key, ShiftStateOfModifiers(modifiers));
+    }
   }
 
   void WaitForEvents(uint32_t ms) override {
@@ -92,22 +97,29 @@ class SdlWindowHost : public TMainWindowHost {
     int32_t x = 0, y = 0;
     switch (e.type) {
       case SDL_QUIT:
-        events.CloseRequested();
+        // The system's quit (the last window closed, or an end signal SDL caught): the message loop
+        // hands it on as the window's close request.
+        RequestProgramEnd();
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.Activated();
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.Deactivated();
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.CloseRequested();
         break;
-      case SDL_KEYDOWN:
-        events.KeyDown(VirtualKeyOfScancode(e.key.keysym.scancode, e.key.keysym.mod),
-                       ShiftStateOfModifiers(e.key.keysym.mod));
+      case SDL_KEYDOWN: {
+        const uint16_t key = VirtualKeyOfScancode(e.key.keysym.scancode, e.key.keysym.mod);
+        modifierKeys_.Pressed(key);
+        events.KeyDown(key, ShiftStateOfModifiers(e.key.keysym.mod));
         break;
-      case SDL_KEYUP:
-        events.KeyUp(VirtualKeyOfScancode(e.key.keysym.scancode, e.key.keysym.mod),
-                     ShiftStateOfModifiers(e.key.keysym.mod));
+      }
+      case SDL_KEYUP: {
+        const uint16_t key = VirtualKeyOfScancode(e.key.keysym.scancode, e.key.keysym.mod);
+        modifierKeys_.Released(key);
+        events.KeyUp(key, ShiftStateOfModifiers(e.key.keysym.mod));
         break;
+      }
       case SDL_TEXTINPUT:
+        if (!TypedTextReachesGame(static_cast<uint16_t>(SDL_GetModState()))) break;
         // The bytes the system of the start-up locale would deliver (GB, or Big5 that the editors read).
         for (char c : TypedTextForLocale(e.text.text, DisplayCodePage() == kCodePageGb)) events.CharTyped(c);
         break;
@@ -140,6 +152,7 @@ class SdlWindowHost : public TMainWindowHost {
   bool fullScreen_ = false;
   std::string caption_;
   uint64_t presents_ = 0;
+  TModifierKeys modifierKeys_;
 };
 
 }  // namespace

@@ -70,8 +70,8 @@ TElmHandle::~TElmHandle() = default;
 TElmHandle::TElmHandle(TElmHandle&&) noexcept = default;
 TElmHandle& TElmHandle::operator=(TElmHandle&&) noexcept = default;
 
-void TElmHandle::LoadPicture(std::string_view name) {
-  if (archives_ == nullptr) return;
+bool TElmHandle::LoadPicture(std::string_view name) {
+  if (archives_ == nullptr) return false;
   for (Tqo_MrgFile* archive : *archives_) {
     const int32_t entry = archive->IndexOfName(name);
     if (entry < 0) continue;
@@ -82,8 +82,9 @@ void TElmHandle::LoadPicture(std::string_view name) {
       // A damaged picture entry leaves the element without a picture; the map loads on.
       ClearPicture();
     }
-    return;
+    return true;
   }
+  return false;
 }
 
 void TElmHandle::ClearPicture() {

@@ -42,8 +42,8 @@ class TElmHandle {
 
   // Looks the name up in the scene-picture archives; the first archive that holds it is decoded into
   // the picture. A picture that cannot be decoded leaves the element without one (the map loads on).
-  // No archive holding it: the picture stays.
-  void LoadPicture(std::string_view name);
+  // No archive holding it: the picture stays, and the answer is false.
+  bool LoadPicture(std::string_view name);
   // Frees the picture and gives the element a new empty one.
   void ClearPicture();
   // Draws the element onto FrameCanvas with its top-left corner at (x, y), with the scene handle's

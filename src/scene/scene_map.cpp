@@ -13,6 +13,7 @@
 #include "common/text_utils.h"
 #include "media/mem8bit.h"
 #include "media/mrg_file.h"
+#include "media/resource_root.h"
 #include "platform/streams.h"
 #include "scene/scene_ctrl.h"
 #include "scene/scene_ground.h"
@@ -194,6 +195,14 @@ void TVO_SceneHandle::LoadScene(const std::string& idText) {
   int32_t entryNumber = -1;
   Tqo_MrgFile* archive = FindSceneArchive(padded, entryNumber);
   if (archive == nullptr) {
+    // A missing or short scene archive leaves the scene empty (black): said once per map.
+    if (padded != missingMapId_) {
+      missingMapId_ = padded;
+      WriteErrorLog(
+          Format("Scene map %s is in no scene archive (dat\\WSG.dat .. dat\\WSG99.dat under %s): "
+                 "the scene stays empty",
+                 padded.c_str(), ResourceRoot.c_str()));
+    }
     ResetElements();
     return;
   }
@@ -221,6 +230,8 @@ void TVO_SceneHandle::LoadScene(const std::string& idText) {
 
 void TVO_SceneHandle::Commit(const SceneEntry& entry) {
   const SceneEntryHeader& h = entry.header;
+  int32_t missingPictures = 0;
+  std::string firstMissing;
   GroundName = h.groundName;
   MapWidth = h.mapWidth;
   MapHeight = h.mapHeight;
@@ -247,8 +258,16 @@ void TVO_SceneHandle::Commit(const SceneEntry& entry) {
       element.FrameCount = r.frameCount;
       element.ExtraWidth = r.extraWidth;
       element.ExtraHeight = r.extraHeight;
-      element.LoadPicture(element.PictureName.str());
+      const std::string name = element.PictureName.str();
+      if (!element.LoadPicture(name) && !name.empty() && missingPictures++ == 0) firstMissing = name;
     }
+  }
+  if (missingPictures > 0) {
+    // A missing scene picture archive leaves holes in the scene: one line for the whole map.
+    WriteErrorLog(
+        Format("Scene map %s: %d pictures are in no scene picture archive (pic\\Scene2.mrg .. "
+               "pic\\Scene12.mrg, pic\\ScenePic.mrg), the first \"%s\"",
+               LoadedMapId.c_str(), missingPictures, firstMissing.c_str()));
   }
 
   ClearZones();

@@ -135,6 +135,7 @@ class TVO_SceneHandle {
   std::vector<std::unique_ptr<Tqo_MrgFile>> pictureArchives_;  // in opening order
   TScenePictureArchives pictureLookup_;
   std::vector<std::unique_ptr<Tqo_MrgFile>> sceneArchives_;  // "dat\WSG.dat" .. "dat\WSG99.dat"
+  std::string missingMapId_;  // the last map id that no scene archive held (logged once)
   std::array<std::vector<TElmHandle>, kSceneLayerCount> layers_;
   std::array<uint16_t, kSceneLayerCount> counts_{};
 };

@@ -19,6 +19,7 @@
 #include "media/light_masks.h"
 #include "media/resource_root.h"
 #include "platform/clock.h"
+#include "platform/end_signal.h"
 #include "platform/exceptions.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
@@ -50,7 +51,8 @@ void StartShellModules() {
   MigrateDataFolders();
   StartMessageFields();
   StartCommonData();
-  OpenLogsAndWordFilter();
+  // The logs lie beside the program's other files, wherever the program was started from.
+  OpenLogsAndWordFilter(ClientRoot);
   LoadChineseTypeSetting(ClientRoot);
   ReadLinkSettings(ClientRoot + "GameSetting.ini");
   ReadTestSettings();
@@ -80,6 +82,8 @@ int RunClient(TCommandLine commandLine, const TRunOptions& options) {
     SetClockSource(fakeClock.get());
   }
   int exitCode = 0;
+  // SIGTERM and its kind close the program by the main window's close rules, also while a box is open.
+  InstallEndSignal();
   // Message boxes are drawn with the game's glyphs once they are loaded.
   InstallGlyphDialogs();
   try {

@@ -14,6 +14,7 @@
 #include "platform/code_pages.h"
 #include "platform/colours16.h"
 #include "platform/display_surfaces.h"
+#include "platform/end_signal.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -301,6 +302,8 @@ int TGlyphDialog::Handle(const TDialogEvent& event) {
 int RunGlyphDialog(TGlyphDialog& dialog, TDialogWindow& window, TDirectDrawSurface& picture) {
   bool dirty = true;
   for (;;) {
+    // The program is asked to end: the box closes as by its close button, and the main loop ends.
+    if (ProgramEndRequested()) return dialog.Handle(TDialogEvent{TDialogEvent::Close});
     if (dirty) {
       dialog.Draw(picture);
       window.Present(picture);

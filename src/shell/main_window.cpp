@@ -258,6 +258,13 @@ void TForm1::Close() {
   if (loop_) loop_->Terminate();
 }
 
+void TForm1::CloseRequested() {
+  TryStep("close", [] {
+    if (StageController) StageController->CloseByPlayer();
+  });
+  Close();
+}
+
 void TForm1::DeliverSocketNotifications() {
   // The link's events run here, between ticks; an exception is swallowed as by the application's handler.
   TryStep("link", [] {

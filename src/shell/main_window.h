@@ -79,7 +79,8 @@ class TForm1 : public TWindowEvents {
   void DblClick() override;
   void Activated() override { AppActivate(); }
   void Deactivated() override { AppDeactivate(); }
-  void CloseRequested() override { Close(); }
+  // The window's close button or the end signal: the stage controller's leave, then the close.
+  void CloseRequested() override;
   void DeliverSocketNotifications() override;
 
   // The start-up checks on their own.

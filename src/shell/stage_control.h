@@ -28,6 +28,9 @@ class TStageController {
   virtual void SurfacesMade() {}
   // The drawing surfaces go: stages 1 and 2 free the stage picture, stage 3 the item picture store.
   virtual void SurfacesReleased() {}
+  // The player closes the game (the window's close request, Alt+F4, the end signal): the stage's own
+  // leave before the main window closes.
+  virtual void CloseByPlayer() {}
 
   bool ReadyToDraw = false;
 

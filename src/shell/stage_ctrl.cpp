@@ -431,12 +431,13 @@ void Tqo_StageCtrl::Pump() {
   if (CurrentStage == kLoginStage && Connecting && FrameTick - ConnectStart > kConnectTimeoutMs) {
     if (LoginMemory.attempts < kConnectFailureAttempts) {
       AbandonConnect();
-    } else if (!ConnectFailureShown && LoginWindows && LoginWindows->LoginVisible()) {
+    } else if (LoginWindows && LoginWindows->LoginVisible()) {
       // After many attempts the player is told, once, instead of the silent end.
-      ConnectFailureShown = true;
-      ShowThenQuit("connecting fail");
+      TellConnectFailure();
     }
   }
+  // Alt+F4 has been handled as a key; the game closes once the key's own handling is done.
+  if (KeyQuit && !closedByPlayer_) CloseByPlayer();
   if (CurrentStage == kWorldStage) {
     PostPlayTimeReminder();
     if (!AddressReportSent && static_cast<int32_t>(FrameTick - AddressReportDue) > 0 && qo_MsgSender) {
@@ -538,7 +539,18 @@ void Tqo_StageCtrl::OnLinkError(TClientSocket& /*socket*/, TErrorEvent event, in
     EndGame(GB("网路传输错误，游戏即将结束"));
   } else if (event == TErrorEvent::eeDisconnect) {
     EndGame(GB("网路传输中断，游戏即将结束"));
+  } else if ((event == TErrorEvent::eeConnect || event == TErrorEvent::eeLookup) && Connecting) {
+    // Nobody listens at the address (or it names no host): the attempt cannot succeed, so the player
+    // is told at once with the box of a failed connect instead of waiting out the time-out.
+    Connecting = false;
+    TellConnectFailure();
   }
+}
+
+void Tqo_StageCtrl::TellConnectFailure() {
+  if (ConnectFailureShown) return;
+  ConnectFailureShown = true;
+  ShowThenQuit("connecting fail");
 }
 
 void Tqo_StageCtrl::OnLinkClosed(TClientSocket& /*socket*/) {
@@ -611,7 +623,8 @@ bool Tqo_StageCtrl::ReloginFollowsQuit() const {
 
 void Tqo_StageCtrl::QuitGame() {
   CloseLink();
-  const bool keep = AutoQuitTaken && ReloginFollowsQuit() && RecordPendingAction();
+  // The player's own quit (Alt+F4) never keeps the login for an automatic re-login.
+  const bool keep = AutoQuitTaken && !KeyQuit && ReloginFollowsQuit() && RecordPendingAction();
   if (!keep) {
     WipeBytes(LoginMemory.account);
     WipeBytes(LoginMemory.password);
@@ -620,6 +633,17 @@ void Tqo_StageCtrl::QuitGame() {
     ScrubLoginTexts();
   }
   CloseMainWindow();
+}
+
+void Tqo_StageCtrl::CloseByPlayer() {
+  if (closedByPlayer_) return;
+  closedByPlayer_ = true;
+  KeyQuit = true;
+  if (CurrentStage == kWorldStage && link_ && link_->Connected) {
+    SendLeaveGame();
+  } else {
+    QuitGame();
+  }
 }
 
 void Tqo_StageCtrl::AbandonConnect() {

@@ -139,6 +139,12 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   // The end of every failure path: the link closes, the login memory is kept only for an automatic
   // re-login, the main window closes.
   void QuitGame() override;
+  // The player closes the game (Alt+F4, the window's close request, the end signal): in the world the
+  // leave message goes first, as by the system menu's quit; then the link and the main window close,
+  // and the login memory is not kept for an automatic re-login.
+  void CloseByPlayer() override;
+  // A connect attempt that failed: the box "connecting fail" once, whose closing quits the game.
+  void TellConnectFailure();
   void AbandonConnect();
   void CancelLoginAndClose();
   // Overwrites the account, password and new password with fixed texts.
@@ -413,6 +419,7 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   std::unique_ptr<Tqo_PlainPic> stagePicture_;
   std::unique_ptr<Tqo_MsgSender> sender_;
   bool closingLink_ = false;
+  bool closedByPlayer_ = false;  // CloseByPlayer has run
 };
 
 // The stage controller while it exists; null before and after (the main window owns it).

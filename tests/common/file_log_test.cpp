@@ -8,6 +8,7 @@
 
 #include "common/dirty_words.h"
 #include "common/format.h"
+#include "common/language.h"
 #include "common/logs.h"
 #include "platform/clock.h"
 #include "platform/code_pages.h"
@@ -64,12 +65,12 @@ TEST_F(FileLogTest, NamesTheFileForTheMomentAndWritesStampedLines) {
   log.WriteLine("");
   log.WriteError("");
   EXPECT_EQ(dir_.Read("log/ErrorLog_2009_3_7_9_5_41_62.log"),
-            "[2009/3/7 23:0:9.5] hello\r\n"
-            "[2009/3/7 23:0:9.5] " +
+            "[2009/3/7 23:00:09.005] hello\r\n"
+            "[2009/3/7 23:00:09.005] " +
                 kErrorMarker + GB("读取失败") +
                 "\r\n"
-                "[2009/3/7 23:0:9.5] \r\n"
-                "[2009/3/7 23:0:9.5] " +
+                "[2009/3/7 23:00:09.005] \r\n"
+                "[2009/3/7 23:00:09.005] " +
                 kErrorMarker + "\r\n");
 }
 
@@ -190,10 +191,10 @@ TEST_F(FileLogTest, StartUpMakesTheFilterAndThreeLogsThatTheWritersUse) {
   ShowMessageBox(GB("请重新登录"));
   Machine().startupLocale = locale;
   MessageBoxCapture = nullptr;
-  EXPECT_EQ(dir_.Read("log/ErrorLog_2009_3_7_9_5_41_100.log"), "[2009/3/7 9:5:41.300] " + kErrorMarker +
-                                                                   "bad\r\n" + "[2009/3/7 9:5:41.300] " +
+  EXPECT_EQ(dir_.Read("log/ErrorLog_2009_3_7_9_5_41_100.log"), "[2009/3/7 09:05:41.300] " + kErrorMarker +
+                                                                   "bad\r\n" + "[2009/3/7 09:05:41.300] " +
                                                                    kErrorMarker + GB("请重新登录") + "\r\n");
-  EXPECT_EQ(dir_.Read("log/Log_2009_3_7_9_5_41_300.log"), "[2009/3/7 9:5:41.300] fine\r\n");
+  EXPECT_EQ(dir_.Read("log/Log_2009_3_7_9_5_41_300.log"), "[2009/3/7 09:05:41.300] fine\r\n");
   EXPECT_EQ(dir_.Read("log/WarningLog_2009_3_7_9_5_41_200.log"), "");
 
   CloseLogsAndWordFilter();
@@ -204,14 +205,24 @@ TEST_F(FileLogTest, StartUpMakesTheFilterAndThreeLogsThatTheWritersUse) {
   EXPECT_EQ(dir_.Read("log/ErrorLog_2009_3_7_9_5_41_100.log").find("after exit"), std::string::npos);
 }
 
-TEST_F(FileLogTest, MessageBoxesInBig5AreLoggedInGb) {
+TEST_F(FileLogTest, MessageBoxesAreLoggedInTheClientsOwnGbTextUnderEitherLocale) {
+  // The client's text goes to the box in the locale's form (traditional Big5 under 0x0404) and comes
+  // back to the log as the GB text it was, whatever the locale.
   OpenLogsAndWordFilter(dir_.Path());
   MessageBoxCapture = [](const std::string&) {};
-  uint16_t locale = Machine().startupLocale;
-  Machine().startupLocale = 0x0404;
-  ShowMessageBox(Utf8ToCodePage(kCodePageBig5, "連線失敗"));
+  const uint16_t locale = Machine().startupLocale;
+  const bool simplified = SimplifiedLocale;
+  const std::string text = GB("网路传输中断，游戏即将结束");
+  for (const uint16_t shownIn : {uint16_t{0x0404}, uint16_t{0x0804}}) {
+    Machine().startupLocale = shownIn;
+    SimplifiedLocale = shownIn == 0x0804;
+    ShowDisplayMessage(text);
+  }
   Machine().startupLocale = locale;
+  SimplifiedLocale = simplified;
   MessageBoxCapture = nullptr;
-  std::string log = dir_.Read("log/" + LogFiles().front());
-  EXPECT_NE(log.find(kErrorMarker + Utf8ToCodePage(kCodePageGb, "連線失敗") + "\r\n"), std::string::npos);
+  const std::string log = dir_.Read("log/" + LogFiles().front());
+  const std::string line = kErrorMarker + text + "\r\n";
+  ASSERT_NE(log.find(line), std::string::npos);
+  EXPECT_NE(log.find(line, log.find(line) + 1), std::string::npos) << "both boxes";
 }

@@ -33,8 +33,9 @@ class FontOrderTest : public ::testing::Test {
     dir_.Write("dat/FontAr_BIG5.dat", FontOrderFileBytes(big5Lines));
   }
   void Load() { LoadFontOrderTables(dir_.Path(), &CaptureErrorLine); }
-  std::string GbName() const { return dir_.Path() + "dat\\FontAr.dat"; }
-  std::string Big5Name() const { return dir_.Path() + "dat\\FontAr_BIG5.dat"; }
+  // The names as the loader resolves them under the root: the system's separators throughout.
+  std::string GbName() const { return dir_.Path() + "dat/FontAr.dat"; }
+  std::string Big5Name() const { return dir_.Path() + "dat/FontAr_BIG5.dat"; }
   bool TablesUnchanged() const { return GBOrder == savedGb_ && BID5Order == savedBig5_; }
 
   ScratchDir dir_;
@@ -76,7 +77,7 @@ TEST_F(FontOrderTest, EitherFileMissingChangesNothing) {
   LoadFontOrderTables(other.Path(), &CaptureErrorLine);
   EXPECT_TRUE(TablesUnchanged());
   EXPECT_EQ(loggedLines,
-            std::vector<std::string>{"QM_Read(" + other.Path() + "dat\\FontAr.dat) -> Do Not Find File!"});
+            std::vector<std::string>{"QM_Read(" + other.Path() + "dat/FontAr.dat) -> Do Not Find File!"});
 }
 
 TEST_F(FontOrderTest, RefusedEntriesAndShortLinesAreLoggedAndSkipped) {

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -89,6 +90,10 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool Started() const { return pid_ > 0; }
+  // Sends the signal to the running process.
+  void Signal(int signalNumber) const {
+    if (pid_ > 0 && !ended_) ::kill(pid_, signalNumber);
+  }
 
   // The next line of the output pipe; empty when none came within `ms`.
   std::string ReadLine(int ms) {
@@ -163,8 +168,10 @@ class ClientRunTest : public ::testing::Test {
   // end as scripted. The client's messages, as the server saw them.
   // `moreInput` is added to the input script after the login's clicks (ticks counted from the start,
   // "N click X Y; N key K; ..."), `moreArgs` to the client's command line.
+  // `whileRunning`, when given, is called once the client has started, before the run is waited for.
   std::vector<std::string> RunLoggedIn(const std::string& scenario, const std::string& moreInput = "",
-                                       const std::vector<std::string>& moreArgs = {}) {
+                                       const std::vector<std::string>& moreArgs = {},
+                                       const std::function<void(ChildProcess& client)>& whileRunning = {}) {
     out.Write("scenario.txt", scenario);
     ChildProcess server({JICHUAN_SCRIPTED_SERVER, "--scenario", out / "scenario.txt", "--record",
                          out / "record.txt", "--timeout-ms", "120000"},
@@ -197,6 +204,7 @@ class ClientRunTest : public ::testing::Test {
     args.insert(args.end(), moreArgs.begin(), moreArgs.end());
     ChildProcess client(args, ProgramFolder(), out / "client.out", out / "client.err");
     EXPECT_TRUE(client.Started());
+    if (whileRunning) whileRunning(client);
     EXPECT_EQ(client.Wait(60000), 0) << ReadFile(out / "client.err");
     // The server has seen the client go (or never will): it ends at once.
     EXPECT_EQ(server.Wait(3000), 0) << ReadFile(out / "server.err");

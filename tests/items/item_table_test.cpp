@@ -11,6 +11,7 @@
 #include "media/resource_root.h"
 #include "platform/exceptions.h"
 #include "services/item_services.h"
+#include "support/error_log_capture.h"
 #include "support/item_file_writer.h"
 #include "support/test_dirs.h"
 
@@ -115,10 +116,14 @@ TEST_F(ItemTableTest, WithOnlyTheSecondFileItsFirstRecordBecomesRecordZero) {
   dir.Write("dat/item4.dat", RawItemRecord(MakeItemDefinition(5, "first")) +
                                  ScrambledItemRecords({MakeItemDefinition(5, "five")}) +
                                  std::string(100, 'x'));
+  ErrorLogCapture logs;
   ASSERT_EQ(Load(), "");
   EXPECT_EQ(ItemRecord(0).Name.str(), "first");
   EXPECT_EQ(ItemIndexOfId(5), 1);
   EXPECT_EQ(ItemDefinitionCount, 4);  // the 100 bytes after the last whole record are not read
+  // ... and the cut file is noted, with its name and what is left out.
+  EXPECT_NE(logs.Text().find("Dat\\Item4.dat: "), std::string::npos) << logs.Text();
+  EXPECT_NE(logs.Text().find("the last 100 bytes are left out"), std::string::npos) << logs.Text();
 }
 
 TEST_F(ItemTableTest, AStartWithoutRecordsOrWithTooManyIsRefusedAndLeavesNoTable) {

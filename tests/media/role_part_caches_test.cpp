@@ -9,6 +9,7 @@
 #include "media/role_appearance.h"
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
+#include "support/error_log_capture.h"
 #include "support/role_fixtures.h"
 #include "support/test_dirs.h"
 
@@ -108,6 +109,18 @@ TEST_F(RolePartCaches, BodyPartsLoadOneDirectionAndHitAfterwards) {
   EXPECT_EQ(r.GetBodyPart(1, 1, 3, 2), -1);
   EXPECT_EQ(r.GetBodyPart(1, 257, 3, 0), -1);
   EXPECT_TRUE(Consistent(r.BodyCache, kBodySlotsInUse, r.BodyBytes));
+}
+
+TEST_F(RolePartCaches, AMissingBodyIsLoggedOncePerArchiveNotOnEveryFrame) {
+  Tmainrole& r = Make();  // role\boy01.mrg holds nothing (made empty where it was missing)
+  ErrorLogCapture log;
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(r.GetBodyPart(1, 1, 3, 0), -1);
+  EXPECT_EQ(r.GetBodyPart(1, 2, 3, 0), -1);
+  const std::string text = log.Text();
+  const size_t first = text.find("Body figure role\\m10000.cp1 is not in ");
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.find("boy01.mrg: persons of model 1 are drawn without it"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Body figure", first + 1), std::string::npos) << text;
 }
 
 TEST_F(RolePartCaches, RidingPosesComeFromTheHorseArchiveWhereTheModelHasOne) {

@@ -1,6 +1,7 @@
 // The modal boxes' own window, opened on SDL's off-screen video driver: it shows pictures of its size
 // and turns the window's events into dialog events, leaving other windows' events out.
 #include "platform/dialog_window.h"
+#include "platform/end_signal.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -88,6 +89,9 @@ TEST_F(DialogWindowTest, EventsOfTheBoxComeBackAsDialogEventsAndOthersAreDropped
   EXPECT_EQ(got.wheel, -2);
   ASSERT_TRUE(window->WaitEvent(got, 100));
   EXPECT_EQ(got.kind, TDialogEvent::Close);
+  // The application's quit is meant for the program: it is kept for the main loop.
+  EXPECT_TRUE(ProgramEndRequested());
+  ClearProgramEndRequest();
   EXPECT_FALSE(window->WaitEvent(got, 10));
 }
 

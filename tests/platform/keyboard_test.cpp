@@ -76,6 +76,28 @@ TEST(KeyboardTest, ModifiersGiveTheShiftSet) {
   EXPECT_EQ(ShiftStateOfModifiers(KMOD_NUM | KMOD_CAPS), 0);
 }
 
+TEST(KeyboardTest, TextTypedWithAltAloneIsNoCharacterInput) {
+  // Alt+J is the leap key: its "j" must not reach the chat line. AltGr (Ctrl+Alt) still types.
+  EXPECT_FALSE(TypedTextReachesGame(KMOD_LALT));
+  EXPECT_FALSE(TypedTextReachesGame(KMOD_RALT | KMOD_SHIFT | KMOD_NUM));
+  EXPECT_TRUE(TypedTextReachesGame(KMOD_NONE));
+  EXPECT_TRUE(TypedTextReachesGame(KMOD_LSHIFT | KMOD_CAPS));
+  EXPECT_TRUE(TypedTextReachesGame(KMOD_LCTRL | KMOD_RALT));
+}
+
+TEST(KeyboardTest, AModifierReleaseThatWentElsewhereIsDeliveredOnce) {
+  // Ctrl held for Ctrl+3; a box took the events while Ctrl was let go: the game still thinks it held.
+  TModifierKeys keys;
+  keys.Pressed(kVkControl);
+  keys.Pressed(kVkShift);
+  keys.Pressed('3');
+  EXPECT_TRUE(keys.LostReleases(KMOD_LCTRL | KMOD_LSHIFT | KMOD_NUM).empty()) << "both still held";
+  EXPECT_EQ(keys.LostReleases(KMOD_LSHIFT), std::vector<uint16_t>{kVkControl});
+  EXPECT_TRUE(keys.LostReleases(KMOD_LSHIFT).empty()) << "delivered once";
+  keys.Released(kVkShift);  // its own release arrived
+  EXPECT_TRUE(keys.LostReleases(KMOD_NONE).empty());
+}
+
 TEST(KeyboardTest, TypedTextBecomesGbBytesOrBig5ForOtherLocales) {
   EXPECT_EQ(TypedTextToGb("a中"), "a\xD6\xD0");
   EXPECT_EQ(TypedTextToGb("😀"), "?") << "no GB form";

@@ -3,9 +3,11 @@
 #include "platform/main_window_host.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "platform/clock.h"
 #include "platform/dx_timer.h"
+#include "platform/end_signal.h"
 #include "platform/machine_facts.h"
 #include "platform/message_box.h"
 
@@ -86,6 +88,35 @@ TEST(MainWindowHostTest, TheLoopEndsAfterItsTicksOrItsTimeOrWhenTerminated) {
     loop.Run(*host, events, timer);
     EXPECT_EQ(loop.Ticks(), 3u);
   }
+  SetClockSource(nullptr);
+}
+
+TEST(MainWindowHostTest, AnEndSignalReachesTheWindowOnceAsItsCloseRequest) {
+  // The window closes by its own rules: here the second close request is the one that ends the loop.
+  struct Window : TWindowEvents {
+    void CloseRequested() override {
+      if (++closeRequests == 2) loop->Terminate();
+    }
+    TMessageLoop* loop = nullptr;
+    int closeRequests = 0;
+  };
+  FakeClock clock;
+  SetClockSource(&clock);
+  std::unique_ptr<TMainWindowHost> host = MakeNullWindowHost();
+  TDXTimer timer;
+  timer.Enabled = true;
+  InstallEndSignal();
+  TMessageLoop loop;
+  Window window;
+  window.loop = &loop;
+  timer.OnTimer = [&] {
+    if (loop.Ticks() == 3) ::raise(SIGTERM);
+  };
+  loop.Run(*host, window, timer, TRunLimits{20, 0});
+  EXPECT_TRUE(ProgramEndRequested()) << "the signal was caught, not fatal";
+  EXPECT_EQ(window.closeRequests, 1);
+  EXPECT_EQ(loop.Ticks(), 20u) << "the window decides when it closes";
+  ClearProgramEndRequest();
   SetClockSource(nullptr);
 }
 

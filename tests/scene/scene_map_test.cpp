@@ -260,7 +260,25 @@ TEST_F(SceneMapTest, UnknownIdKeepsTheMapButResetsItsElements) {
   EXPECT_EQ(handle.Element(3, 0).State, 0);
   EXPECT_EQ(handle.Element(3, 0).Picture->width, 0);
   EXPECT_EQ(handle.Element(3, 0).PictureName.str(), "SmpTree");
-  EXPECT_EQ(log.Text(), "");
+  // The scene the player stands in is black: the log says which map no archive holds, once.
+  handle.LoadScene("4711");
+  const std::string text = log.Text();
+  EXPECT_NE(text.find("Scene map 4711 is in no scene archive (dat\\WSG.dat .. dat\\WSG99.dat under "),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Scene map 4711", text.find("Scene map 4711") + 1), std::string::npos) << text;
+}
+
+TEST_F(SceneMapTest, PicturesThatNoPictureArchiveHoldsAreLoggedInOneLineForTheMap) {
+  SceneMapFixture map = LeastSceneMap();
+  map.layers[1] = {ElementNamed("GoneTree", 1, 1, 8), ElementNamed("GoneHouse", 2, 2, 8)};
+  WriteArchive("dat/WSG4.dat", {{"0077", map.Bytes()}});
+  ErrorLogCapture log;
+  Handle().LoadScene("77");
+  EXPECT_EQ(Handle().LoadedMapId, "0077");
+  EXPECT_NE(log.Text().find("Scene map 0077: 2 pictures are in no scene picture archive"), std::string::npos)
+      << log.Text();
+  EXPECT_NE(log.Text().find("the first \"GoneTree\""), std::string::npos) << log.Text();
 }
 
 TEST_F(SceneMapTest, DamagedEntriesAreRefusedWithOneLogLineAndChangeNothing) {

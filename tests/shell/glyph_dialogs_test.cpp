@@ -16,6 +16,7 @@
 #include "media/resource_root.h"
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
+#include "platform/end_signal.h"
 #include "platform/keyboard.h"
 #include "platform/machine_facts.h"
 #include "support/glyph_file_writer.h"
@@ -359,6 +360,18 @@ TEST_F(GlyphDialogTest, TheLoopDrawsUntilAButtonIsChosen) {
   EXPECT_EQ(window.lastSize, (TRect{0, 0, box.Width(), box.Height()}));
 }
 
+TEST_F(GlyphDialogTest, AnEndRequestClosesTheOpenBoxAsItsCloseButtonDoes) {
+  TGlyphDialog box = Box(GB("中文"), {"A", "B"});
+  auto picture = Picture(box);
+  FakeDialogWindow window;
+  window.events.assign(50, Mouse(TDialogEvent::MouseMove, 1, 1));
+  RequestProgramEnd();
+  EXPECT_EQ(RunGlyphDialog(box, window, *picture), 1);
+  EXPECT_TRUE(ProgramEndRequested()) << "kept for the main loop";
+  ClearProgramEndRequest();
+  EXPECT_EQ(window.events.size(), 50u);
+}
+
 TEST_F(GlyphDialogTest, MessageBoxesAndTheContractGoThroughThePresenterWhereADisplayExists) {
   Machine().headless = false;
   std::vector<TMessageBoxRequest> seen;
@@ -407,6 +420,8 @@ TEST_F(GlyphDialogTest, APresentedBoxRunsInAWindowOfItsOwnAndNeedsGlyphsAndADisp
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_EQ(PresentGlyphDialog(request), 1);
+  EXPECT_TRUE(ProgramEndRequested()) << "the quit ends the program, not only the box";
+  ClearProgramEndRequest();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
 

@@ -178,10 +178,12 @@ TEST(ContractTest, TheLoginMemoryIsAnEmptyFileAfterTheFirstLogin) {
   ScratchDir dir;
   const std::string saved = ResourceRoot;
   ResourceRoot = dir.Path();
-  std::filesystem::create_directories(dir / "prlfile");
   TMox_ForTeststr memory;
   memory.TouchLoginMemory(1, "a", "b");
-  EXPECT_FALSE(std::filesystem::exists(dir / "prlfile/login.dat"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "prlfile"));
+  // A fresh installation has no prlfile folder yet: the first login makes it.
+  memory.TouchLoginMemory(2, "a", "b");
+  EXPECT_EQ(dir.Read("prlfile/login.dat"), "");
   dir.Write("prlfile/login.dat", "old");
   memory.TouchLoginMemory(2, "a", "b");
   EXPECT_EQ(dir.Read("prlfile/login.dat"), "");

@@ -178,11 +178,18 @@ TEST_F(StageMachineTest, TheSecondPasswordRoadWaitsForThePasswordResult) {
   EXPECT_TRUE(h.Journaled("ticker " + GB("更改密码成功")));
 }
 
+// A connect attempt in flight that nobody answers (a refused one ends at once, below).
+void ConnectWithoutAnswer(Tqo_StageCtrl& s) {
+  s.Account = "hero";
+  s.Password = "pw";
+  s.Connecting = true;
+  s.ConnectStart = FrameTick;
+}
+
 TEST_F(StageMachineTest, AConnectWithoutAnswerIsAbandonedAfterFiftySeconds) {
   Tqo_StageCtrl& s = *h.stage;
   s.LeaveStage();
-  s.ServerPort = 1;  // nothing answers
-  s.Connect("hero", "pw");
+  ConnectWithoutAnswer(s);
   h.Tick(50000);
   EXPECT_TRUE(s.Connecting);
   h.Tick(1);
@@ -198,13 +205,26 @@ TEST_F(StageMachineTest, AfterManyAttemptsATimedOutConnectIsToldOnceWhileTheLogi
   s.LeaveStage();
   h.TakeJournal();
   s.LoginMemory.attempts = Tqo_StageCtrl::kConnectFailureAttempts;
-  s.ServerPort = 1;
-  s.Connect("hero", "pw");
+  ConnectWithoutAnswer(s);
   h.closeBoxes = false;
   h.Tick(50001);
   h.Tick(20);
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"box connecting fail"});
   EXPECT_EQ(s.Account, "hero") << "the box, not the silent end";
+}
+
+TEST_F(StageMachineTest, ARefusedConnectIsToldAtOnceAndTheBoxEndsTheGame) {
+  Tqo_StageCtrl& s = *h.stage;
+  s.LeaveStage();
+  h.TakeJournal();
+  s.ServerPort = 1;  // nobody listens there
+  s.Connect("hero", "pw");
+  h.closeBoxes = false;
+  for (int i = 0; i < 50 && h.journal.empty(); ++i) h.Tick(20);
+  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"box connecting fail"}) << "not after 50 s";
+  EXPECT_FALSE(s.Connecting);
+  h.Tick(60000);
+  EXPECT_TRUE(h.TakeJournal().empty()) << "told once";
 }
 
 struct ClosedCase {
