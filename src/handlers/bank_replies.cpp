@@ -92,7 +92,7 @@ void HandleBankItemResult(THandlerContext& /*ctx*/, std::string& body) {
   const uint8_t kind = reader.Byte();
   const uint16_t item = reader.Word();
   const uint16_t secondValue = reader.Word();
-  const uint16_t count = reader.Word();
+  const uint16_t count = reader.Named("count").Word();
   const int32_t money = reader.Long();
   const uint8_t grade = reader.Byte();
   if (qo_Role == nullptr) return;

@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
+#include "handlers/message_table.h"
 #include "media/item_table_view.h"
 #include "scene/scene_ctrl.h"
 #include "services/commerce_services.h"
@@ -182,77 +183,89 @@ void ConfirmStored() {
   if (qo_Role != nullptr) qo_Role->RemoveItem(item, secondValue, grade, kSlotNormal);
 }
 
+// 1: byte castle (1..kLastCastle), the castle's bids.
+void CastleBidOpened(TBodyReader& reader) {
+  const uint8_t castle = reader.Byte();
+  if (castle < 1 || castle > kLastCastle) throw ERangeError("castle number " + std::to_string(castle));
+  if (OrganisationServices != nullptr) OrganisationServices->OpenCastleBid(castle, reader.Rest());
+}
+
+// 2: castle name, byte result, i64 top bid.
+void CastleBidResult(TBodyReader& reader) {
+  const std::string castle = CastleNameOf(reader);
+  const uint8_t result = reader.Byte();
+  const int64_t top = reader.Int64();
+  PostTicker(GB("竞标「") + castle + GB("」") + (result == 1 ? GB("成功") : GB("失败")) +
+             GB("，目前最高标价：") + std::to_string(top));
+}
+
+// 3: castle name, i64 price returned: the organisation's bid was outbid.
+void CastleBidReplaced(TBodyReader& reader) {
+  const std::string castle = CastleNameOf(reader);
+  const int64_t price = reader.Int64();
+  PostTicker(GB("组织竞标「") + castle + GB("」") + GB("被取代，退回标价钱：") + std::to_string(price));
+}
+
+// 4: the material amounts, in the open window or a new one.
+void MaterialAmounts(TBodyReader& reader) {
+  if (OrganisationServices == nullptr) return;
+  if (OrganisationServices->MaterialsWindowExists()) {
+    OrganisationServices->UpdateMaterialAmounts(reader.Rest());
+  } else {
+    OrganisationServices->OpenMaterialsWindow(1, reader.Rest());
+  }
+}
+
+// 6: byte result of arranging the headquarters.
+void ArrangementResult(TBodyReader& reader) {
+  const uint8_t result = reader.Byte();
+  if (result == 1) {
+    PostTicker(GB("布置总坛成功"));
+  } else if (result == 2) {
+    PostTicker(GB("布置总坛失败"));
+    if (HousingServices != nullptr) HousingServices->RequestHqArrangeMode();
+  }
+}
+
+// 9: one byte passed over, byte 1 when the cabinet is not the own character's.
+void CabinetAccess(TBodyReader& reader) {
+  reader.Skip(1);
+  if (reader.Byte() == 1) {
+    PostTicker(GB("你无权使用此柜"));
+  } else if (HousingServices != nullptr) {
+    HousingServices->OpenBoxSelectMenu();
+  }
+}
+
+// 11: the stored items are confirmed.
+void StoredConfirmed(TBodyReader& /*reader*/) {
+  ConfirmStored();
+}
+
+// 12: the withdrawal went through.
+void WithdrawalDone(TBodyReader& /*reader*/) {
+  PostTicker(GB("您已经成功提出"));
+}
+
+constexpr TSubCodeRow kBiddingRows[] = {
+    {1, "CastleBidOpened", 0, AfterSubCode<CastleBidOpened>},
+    {2, "CastleBidResult", 0, AfterSubCode<CastleBidResult>},
+    {3, "CastleBidReplaced", 0, AfterSubCode<CastleBidReplaced>},
+    {4, "MaterialAmounts", 0, AfterSubCode<MaterialAmounts>},
+    {5, "StartArrangement", 0, AfterSubCode<StartArrangement>},
+    {6, "ArrangementResult", 0, AfterSubCode<ArrangementResult>},
+    {7, "FillZoneStore", 0, AfterSubCode<FillZoneStore>},
+    {8, "LayOutFloor", 0, AfterSubCode<LayOutFloor>},
+    {9, "CabinetAccess", 0, AfterSubCode<CabinetAccess>},
+    {10, "ShowCabinet", 0, AfterSubCode<ShowCabinet>},
+    {11, "StoredConfirmed", 0, AfterSubCode<StoredConfirmed>},
+    {12, "WithdrawalDone", 0, AfterSubCode<WithdrawalDone>},
+};
+
 }  // namespace
 
-void HandleBiddingMessage(THandlerContext& /*ctx*/, std::string& body) {
+void HandleBiddingMessage(THandlerContext& ctx, std::string& body) {
+  if (body.empty()) return;
   TBodyReader reader(body);
-  if (reader.AtEnd()) return;
-  switch (reader.Byte()) {
-    case 1: {
-      const uint8_t castle = reader.Byte();
-      if (castle < 1 || castle > kLastCastle) throw ERangeError("castle number " + std::to_string(castle));
-      if (OrganisationServices != nullptr) OrganisationServices->OpenCastleBid(castle, reader.Rest());
-      break;
-    }
-    case 2: {
-      const std::string castle = CastleNameOf(reader);
-      const uint8_t result = reader.Byte();
-      const int64_t top = reader.Int64();
-      PostTicker(GB("竞标「") + castle + GB("」") + (result == 1 ? GB("成功") : GB("失败")) +
-                 GB("，目前最高标价：") + std::to_string(top));
-      break;
-    }
-    case 3: {
-      const std::string castle = CastleNameOf(reader);
-      const int64_t price = reader.Int64();
-      PostTicker(GB("组织竞标「") + castle + GB("」") + GB("被取代，退回标价钱：") + std::to_string(price));
-      break;
-    }
-    case 4:
-      if (OrganisationServices == nullptr) break;
-      if (OrganisationServices->MaterialsWindowExists()) {
-        OrganisationServices->UpdateMaterialAmounts(reader.Rest());
-      } else {
-        OrganisationServices->OpenMaterialsWindow(1, reader.Rest());
-      }
-      break;
-    case 5:
-      StartArrangement(reader);
-      break;
-    case 6: {
-      const uint8_t result = reader.Byte();
-      if (result == 1) {
-        PostTicker(GB("布置总坛成功"));
-      } else if (result == 2) {
-        PostTicker(GB("布置总坛失败"));
-        if (HousingServices != nullptr) HousingServices->RequestHqArrangeMode();
-      }
-      break;
-    }
-    case 7:
-      FillZoneStore(reader);
-      break;
-    case 8:
-      LayOutFloor(reader);
-      break;
-    case 9:
-      reader.Skip(1);
-      if (reader.Byte() == 1) {
-        PostTicker(GB("你无权使用此柜"));
-      } else if (HousingServices != nullptr) {
-        HousingServices->OpenBoxSelectMenu();
-      }
-      break;
-    case 10:
-      ShowCabinet(reader);
-      break;
-    case 11:
-      ConfirmStored();
-      break;
-    case 12:
-      PostTicker(GB("您已经成功提出"));
-      break;
-    default:
-      break;
-  }
+  DispatchSubCode(ctx, 180, reader.Byte(), kBiddingRows, body);
 }

@@ -437,119 +437,61 @@ void HarbourChoice(TBoatMessage& m) {
   if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(181, 107, m.reader.Rest());
 }
 
-using TBoatRoutine = void (*)(TBoatMessage&);
-
-// The routine of each sub-code; null for the sub-codes the client ignores.
-TBoatRoutine BoatRoutineOf(uint8_t subCode) {
-  switch (subCode) {
-    case 1:
-      return ShipyardResult;
-    case 2:
-      return ShipBuilderOpens;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 40:
-      return ShipBuilderStep;
-    case 14:
-      return ShipChoiceFirst;
-    case 15:
-      return ShipChoiceMode2;
-    case 44:
-      return ShipChoiceMode3;
-    case 47:
-      return ShipChoiceByList;
-    case 49:
-      return ShipChoiceMode5;
-    case 83:
-      return ShipChoiceMode6;
-    case 16:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 31:
-    case 32:
-    case 33:
-    case 41:
-    case 43:
-    case 50:
-    case 54:
-    case 70:
-    case 71:
-    case 72:
-    case 73:
-    case 74:
-    case 76:
-    case 81:
-      return ShipControlMessage;
-    case 17:
-      return BoardingInvitation;
-    case 27:
-      return ShipInfo;
-    case 30:
-      return SailOut;
-    case 42:
-      return ShipRepaired;
-    case 45:
-      return SupplyWindow;
-    case 46:
-      return Supplied;
-    case 48:
-      return ShipSold;
-    case 51:
-      return ShipFires;
-    case 52:
-      return ShotLands;
-    case 53:
-      return DurabilityChanged;
-    case 60:
-      return ShipList;
-    case 61:
-      return ShipControlIfPresent;
-    case 62:
-      return ShipRemoved;
-    case 75:
-      return ShipFlag;
-    case 77:
-      return ShipsInPort;
-    case 80:
-      return CrewValue;
-    case 82:
-      return PersonsAboard;
-    case 100:
-      return ServerShips;
-    case 101:
-      return ServerShipsGone;
-    case 102:
-      return ServerShipTarget;
-    case 103:
-      return Consigned;
-    case 104:
-      return HarbourMenu;
-    case 105:
-      return HarbourList;
-    case 106:
-      return HarbourDetails;
-    case 107:
-      return HarbourChoice;
-    default:
-      return nullptr;
-  }
+// A boat routine as a row's handler: the message read past its sub-code.
+template <void (*Routine)(TBoatMessage&)>
+void BoatRow(THandlerContext& ctx, std::string& body) {
+  TBoatMessage message{ctx.stage, body, TBodyReader(std::string_view(body).substr(1))};
+  Routine(message);
 }
+
+// The routine of each sub-code; the sub-codes without a row are logged.
+constexpr TSubCodeRow kBoatRows[] = {
+    {1, "ShipyardResult", 0, BoatRow<ShipyardResult>},
+    {2, "ShipBuilderOpens", 0, BoatRow<ShipBuilderOpens>},
+    {3, "ShipBuilderStep", 0, BoatRow<ShipBuilderStep>, 13},
+    {14, "ShipChoiceFirst", 0, BoatRow<ShipChoiceFirst>},
+    {15, "ShipChoiceMode2", 0, BoatRow<ShipChoiceMode2>},
+    {16, "ShipControlMessage", 0, BoatRow<ShipControlMessage>},
+    {17, "BoardingInvitation", 0, BoatRow<BoardingInvitation>},
+    {18, "ShipControlMessage", 0, BoatRow<ShipControlMessage>, 26},
+    {27, "ShipInfo", 0, BoatRow<ShipInfo>},
+    {30, "SailOut", 0, BoatRow<SailOut>},
+    {31, "ShipControlMessage", 0, BoatRow<ShipControlMessage>, 33},
+    {40, "ShipBuilderStep", 0, BoatRow<ShipBuilderStep>},
+    {41, "ShipControlMessage", 0, BoatRow<ShipControlMessage>},
+    {42, "ShipRepaired", 0, BoatRow<ShipRepaired>},
+    {43, "ShipControlMessage", 0, BoatRow<ShipControlMessage>},
+    {44, "ShipChoiceMode3", 0, BoatRow<ShipChoiceMode3>},
+    {45, "SupplyWindow", 0, BoatRow<SupplyWindow>},
+    {46, "Supplied", 0, BoatRow<Supplied>},
+    {47, "ShipChoiceByList", 0, BoatRow<ShipChoiceByList>},
+    {48, "ShipSold", 0, BoatRow<ShipSold>},
+    {49, "ShipChoiceMode5", 0, BoatRow<ShipChoiceMode5>},
+    {50, "ShipControlMessage", 0, BoatRow<ShipControlMessage>},
+    {51, "ShipFires", 0, BoatRow<ShipFires>},
+    {52, "ShotLands", 0, BoatRow<ShotLands>},
+    {53, "DurabilityChanged", 0, BoatRow<DurabilityChanged>},
+    {54, "ShipControlMessage", 0, BoatRow<ShipControlMessage>},
+    {60, "ShipList", 0, BoatRow<ShipList>},
+    {61, "ShipControlIfPresent", 0, BoatRow<ShipControlIfPresent>},
+    {62, "ShipRemoved", 0, BoatRow<ShipRemoved>},
+    {70, "ShipControlMessage", 0, BoatRow<ShipControlMessage>, 74},
+    {75, "ShipFlag", 0, BoatRow<ShipFlag>},
+    {76, "ShipControlMessage", 0, BoatRow<ShipControlMessage>},
+    {77, "ShipsInPort", 0, BoatRow<ShipsInPort>},
+    {80, "CrewValue", 0, BoatRow<CrewValue>},
+    {81, "ShipControlMessage", 0, BoatRow<ShipControlMessage>},
+    {82, "PersonsAboard", 0, BoatRow<PersonsAboard>},
+    {83, "ShipChoiceMode6", 0, BoatRow<ShipChoiceMode6>},
+    {100, "ServerShips", 0, BoatRow<ServerShips>},
+    {101, "ServerShipsGone", 0, BoatRow<ServerShipsGone>},
+    {102, "ServerShipTarget", 0, BoatRow<ServerShipTarget>},
+    {103, "Consigned", 0, BoatRow<Consigned>},
+    {104, "HarbourMenu", 0, BoatRow<HarbourMenu>},
+    {105, "HarbourList", 0, BoatRow<HarbourList>},
+    {106, "HarbourDetails", 0, BoatRow<HarbourDetails>},
+    {107, "HarbourChoice", 0, BoatRow<HarbourChoice>},
+};
 
 struct THarbourPoint {
   uint16_t scene;
@@ -580,11 +522,5 @@ bool GetHarbourPoint(uint16_t sceneId, int32_t& x, int32_t& y, uint16_t& scene) 
 
 void HandleBoatMessage(THandlerContext& ctx, std::string& body) {
   if (body.empty()) return;
-  const TBoatRoutine routine = BoatRoutineOf(static_cast<uint8_t>(body[0]));
-  if (routine == nullptr) {
-    LogUnknownSubCode(186, static_cast<uint8_t>(body[0]), body);
-    return;
-  }
-  TBoatMessage message{ctx.stage, body, TBodyReader(std::string_view(body).substr(1))};
-  routine(message);
+  DispatchSubCode(ctx, 186, static_cast<uint8_t>(body[0]), kBoatRows, body);
 }

@@ -2,10 +2,17 @@
 // reader, each raising EReadError at a field the body does not hold.
 #include "handlers/body_reader.h"
 
+#include <utility>
+
+#include "common/format.h"
 #include "common/message_fields.h"
 
 std::string_view TBodyReader::Take(size_t count) {
-  if (Remaining() < count) throw EReadError();
+  const char* field = std::exchange(field_, nullptr);
+  if (Remaining() < count) {
+    if (field == nullptr) throw EReadError();
+    throw EReadError(Format("body ended reading %s at offset %zu (length %zu)", field, at_, body_.size()));
+  }
   const std::string_view bytes = body_.substr(at_, count);
   at_ += count;
   return bytes;
@@ -44,11 +51,17 @@ void TBodyReader::Skip(size_t count) {
 }
 
 std::string TBodyReader::ShortText() {
-  return Bytes(Byte());
+  const char* field = field_;
+  const uint8_t length = Byte();
+  field_ = field;
+  return Bytes(length);
 }
 
 std::string TBodyReader::LongText() {
-  return Bytes(Word());
+  const char* field = field_;
+  const uint16_t length = Word();
+  field_ = field;
+  return Bytes(length);
 }
 
 std::string TBodyReader::Rest() {

@@ -21,6 +21,14 @@ class TBodyReader {
   explicit TBodyReader(const std::string& body) : body_(body) {}
   explicit TBodyReader(std::string&& body) = delete;
 
+  // Names the next field read, so that a body that ends before it raises EReadError saying "body ended
+  // reading <field> at offset N (length L)" (offset and length within the bytes this reader reads):
+  // reader.Named("count").Byte(). A text's name covers its length and its characters.
+  TBodyReader& Named(const char* field) {
+    field_ = field;
+    return *this;
+  }
+
   uint8_t Byte();
   // ByteStringToWord: unsigned 16-bit.
   uint16_t Word();
@@ -52,6 +60,7 @@ class TBodyReader {
 
   std::string_view body_;
   size_t at_ = 0;
+  const char* field_ = nullptr;
 };
 
 // An item variant as the messages carry it: item id, second value, grade (uses byte), read in that

@@ -218,7 +218,7 @@ void ChildCarriedItemsTaken(TBodyReader& reader) {
 
 // A counted list of player ids; a list cut short stores nothing.
 std::vector<int32_t> ReadMarkedPlayers(TBodyReader& reader) {
-  const uint16_t count = reader.Word();
+  const uint16_t count = reader.Named("count").Word();
   std::vector<int32_t> ids;
   ids.reserve(CheckedCount(reader, count, 4));
   ReadCountedRecords(reader, count, [&ids](TBodyReader& record) { ids.push_back(record.Long()); });
@@ -234,186 +234,250 @@ void AskChildName(Tqo_StageCtrl& stage, uint16_t childNumber) {
   HudServices->ShowTextInputCancel(false);
 }
 
+// 63, 64: the server's choice lists.
+void ChildChoiceList(THandlerContext& /*ctx*/, std::string& body) {
+  TBodyReader reader(std::string_view(body).substr(1));
+  const uint8_t subCode = static_cast<uint8_t>(body[0]);
+  if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(191, subCode, reader.Rest());
+}
+
+// 65: i32 child, the name (at most 16 bytes).
+void ChildNamed(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  const int32_t childId = reader.Long();
+  const std::string name = reader.Rest().substr(0, 16);
+  if (children != nullptr) children->SetChildName(childId, name);
+}
+
+// 67: the child view opens unless it is open.
+void OpenChildView(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  if (children != nullptr && !children->ChildViewPresent()) {
+    const int32_t listKind = ListWindowServices != nullptr ? ListWindowServices->CurrentListKind() : 0;
+    children->OpenChildView(listKind, reader.Rest());
+  }
+}
+
+// 68: the own child's record.
+void LoadOwnChild(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  if (children != nullptr) children->LoadOwnChild(reader.Rest());
+}
+
+// 71 (put on), 72 (taken off): the child's equipment.
+void ChildEquipmentChanged(THandlerContext& /*ctx*/, std::string& body) {
+  TBodyReader reader(std::string_view(body).substr(1));
+  const uint8_t subCode = static_cast<uint8_t>(body[0]);
+  ChildEquipment(reader, subCode == 71);
+}
+
+// 73: the care settings; the child menu opens on its information page.
+void ChildCareSettings(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  const std::string settings = reader.Bytes(kCareSettingsBytes);
+  if (children == nullptr) return;
+  children->SetCareSettings(settings);
+  if (!children->ChildMenuPresent()) children->OpenChildMenuInfo(2);
+}
+
+// 80: u16 item the child picked up.
+void ChildPickedItem(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  const uint16_t item = reader.Word();
+  const int32_t record = ItemRecordOfNumber(item);
+  if (children != nullptr) children->PutCarriedItem(item, 0, ItemMaxUsesOfRecord(record));
+  PostTicker(GB("小孩捡到") + ItemNameOfRecord(record));
+}
+
+// 81: u16 item the child dropped.
+void ChildDroppedItem(TBodyReader& reader) {
+  PostTicker(ChildItemName(reader.Word()) + GB("掉落地上"));
+}
+
+// 82: u16 (passed over), the children.
+void LoadChildren(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  reader.Skip(2);
+  if (children != nullptr) children->LoadChildren(reader.Rest());
+}
+
+// 83: i32 child, u16 value.
+void ChildValue(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  const int32_t childId = reader.Long();
+  const uint16_t value = reader.Word();
+  if (children != nullptr) children->SetChildValue(childId, value, value);
+}
+
+// 84: the list of the open child view.
+void ChildViewList(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  if (children != nullptr && children->ChildViewPresent()) children->LoadChildViewList(reader.Rest());
+}
+
+// 85: u16 child number whose name is asked for.
+void AskChildNameOf(THandlerContext& ctx, TBodyReader& reader) {
+  AskChildName(ctx.stage, reader.Word());
+}
+
+// 86: the resources kept for skills are set.
+void KeptResourcesSet(TBodyReader& /*reader*/) {
+  PostTicker(GB("设定技能要保留的资源 完成"));
+}
+
+// 87: the items picked up in battle are set.
+void BattlePickupsSet(TBodyReader& /*reader*/) {
+  PostTicker(GB("设定战斗时要捡的物品 完成"));
+}
+
+// 90: byte 1 keeps the resources for skills.
+void KeepResources(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  const bool keep = reader.Byte() == 1;
+  if (children != nullptr) children->SetKeepResources(keep);
+  if (keep) PostTicker(GB("设定技能要保留的资源 完成"));
+}
+
+// 91: byte 1 picks up items in battle.
+void PickUpInBattle(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  const bool pickUp = reader.Byte() == 1;
+  if (children != nullptr) children->SetPickUpInBattle(pickUp);
+}
+
+// 92: an item variant put on the child.
+void ChildItemPut(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  const TItemVariant item = ReadItemVariant(reader);
+  if (children != nullptr) children->PutCarriedItem(item.item, item.valueWord, item.uses);
+}
+
+// 93: an item variant taken from the child.
+void ChildItemTaken(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  const TItemVariant item = ReadItemVariant(reader);
+  if (children != nullptr) children->TakeCarriedItem(item.item, item.valueWord, item.uses, 1);
+}
+
+// 94: byte state of the own child's record; the child stops.
+void OwnChildRecordState(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  const uint8_t state = reader.Byte();
+  if (children == nullptr) return;
+  children->SetOwnChildRecordState(state);
+  children->SetKidState(ChildOwnId() + kChildIdOffset, kChildStopped);
+}
+
+// 95: two clock values: the next conception and the pregnancy.
+void ConceptionTimes(TBodyReader& reader) {
+  const double conceiveAfter = reader.Double();
+  const double pregnancy = reader.Double();
+  if (qo_Role == nullptr) return;
+  qo_Role->NextConception = conceiveAfter;
+  qo_Role->PregnancyStart = pregnancy;
+  if (pregnancy != 0 && qo_ManManager != nullptr) qo_ManManager->ShowExpectingMark(ChildOwnId());
+}
+
+// 96: the list window closes.
+void CloseChildList(TBodyReader& /*reader*/) {
+  if (ListWindowServices != nullptr) ListWindowServices->CloseListWindow();
+}
+
+// 97: the child has no room or carries too much.
+void ChildSpaceFull(TBodyReader& /*reader*/) {
+  PostTicker(GB("小孩空间或负重不足"));
+}
+
+// 98: u16 item, u16 second value, byte old grade, byte new grade of a carried item.
+void ChildItemGrade(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  const uint16_t item = reader.Word();
+  const uint16_t secondValue = reader.Word();
+  const uint8_t oldGrade = reader.Byte();
+  const uint8_t newGrade = reader.Byte();
+  if (children != nullptr) children->SetCarriedItemByte(item, secondValue, newGrade, oldGrade);
+}
+
+// 99 (set), 100 (cleared): the expecting marks of the listed players.
+void ExpectingFlags(THandlerContext& /*ctx*/, std::string& body) {
+  TBodyReader reader(std::string_view(body).substr(1));
+  const uint8_t subCode = static_cast<uint8_t>(body[0]);
+  const std::vector<int32_t> ids = ReadMarkedPlayers(reader);
+  if (qo_PlayerManager == nullptr) return;
+  if (subCode == 99) {
+    qo_PlayerManager->SetExpectingFlags(ids);
+  } else {
+    qo_PlayerManager->ClearExpectingFlags(ids);
+  }
+}
+
+// 101: u16 (passed over), the kids.
+void LoadKids(TBodyReader& reader) {
+  TCompanionServices* children = CompanionServices;
+  reader.Skip(2);
+  if (children != nullptr) children->LoadKids(reader.Rest());
+}
+
+// 102: a wrong password or secret code.
+void WrongChildPassword(TBodyReader& /*reader*/) {
+  PostTicker(GB("输入密码或暗码错误"));
+}
+
+// 103: byte place the resources are put.
+void ResourcePlace(TBodyReader& reader) {
+  const uint8_t place = reader.Byte();
+  if (place == 0) PostTicker(GB("设定资源放置小孩身上 完成"));
+  if (place == 1) PostTicker(GB("设定资源放置钱庄 完成"));
+  if (place == 2) PostTicker(GB("设定资源放置保险箱 完成"));
+}
+
+constexpr TSubCodeRow kChildRows[] = {
+    {61, "ChildBorn", 0, AfterSubCode<ChildBorn>},
+    {62, "ConceiveAfter", 0, AfterSubCode<ConceiveAfter>},
+    {63, "ChildChoiceList", 0, ChildChoiceList},
+    {64, "ChildChoiceList", 0, ChildChoiceList},
+    {65, "ChildNamed", 0, AfterSubCode<ChildNamed>},
+    {66, "ChildGivenAway", 0, AfterSubCode<ChildGivenAway>},
+    {67, "OpenChildView", 0, AfterSubCode<OpenChildView>},
+    {68, "LoadOwnChild", 0, AfterSubCode<LoadOwnChild>},
+    {69, "ItemsPutOnChild", 0, AfterSubCode<ItemsPutOnChild>},
+    {70, "ItemsTakenFromChild", 0, AfterSubCode<ItemsTakenFromChild>},
+    {71, "ChildEquipmentChanged", 0, ChildEquipmentChanged},
+    {72, "ChildEquipmentChanged", 0, ChildEquipmentChanged},
+    {73, "ChildCareSettings", 0, AfterSubCode<ChildCareSettings>},
+    {74, "ChildCarriedItemsAdded", 0, AfterSubCode<ChildCarriedItemsAdded>},
+    {75, "ChildCarriedItemsTaken", 0, AfterSubCode<ChildCarriedItemsTaken>},
+    {76, "ChildWorkChanged", 0, AfterSubCode<ChildWorkChanged>},
+    {77, "ChildWorkEnded", 0, AfterSubCode<ChildWorkEnded>},
+    {78, "ChildRemoved", 0, AfterSubCode<ChildRemoved>},
+    {79, "ChildWorkStopped", 0, AfterSubCode<ChildWorkStopped>},
+    {80, "ChildPickedItem", 0, AfterSubCode<ChildPickedItem>},
+    {81, "ChildDroppedItem", 0, AfterSubCode<ChildDroppedItem>},
+    {82, "LoadChildren", 0, AfterSubCode<LoadChildren>},
+    {83, "ChildValue", 0, AfterSubCode<ChildValue>},
+    {84, "ChildViewList", 0, AfterSubCode<ChildViewList>},
+    {85, "AskChildNameOf", 0, AfterSubCode<AskChildNameOf>},
+    {86, "KeptResourcesSet", 0, AfterSubCode<KeptResourcesSet>},
+    {87, "BattlePickupsSet", 0, AfterSubCode<BattlePickupsSet>},
+    {90, "KeepResources", 0, AfterSubCode<KeepResources>},
+    {91, "PickUpInBattle", 0, AfterSubCode<PickUpInBattle>},
+    {92, "ChildItemPut", 0, AfterSubCode<ChildItemPut>},
+    {93, "ChildItemTaken", 0, AfterSubCode<ChildItemTaken>},
+    {94, "OwnChildRecordState", 0, AfterSubCode<OwnChildRecordState>},
+    {95, "ConceptionTimes", 0, AfterSubCode<ConceptionTimes>},
+    {96, "CloseChildList", 0, AfterSubCode<CloseChildList>},
+    {97, "ChildSpaceFull", 0, AfterSubCode<ChildSpaceFull>},
+    {98, "ChildItemGrade", 0, AfterSubCode<ChildItemGrade>},
+    {99, "ExpectingFlags", 0, ExpectingFlags},
+    {100, "ExpectingFlags", 0, ExpectingFlags},
+    {101, "LoadKids", 0, AfterSubCode<LoadKids>},
+    {102, "WrongChildPassword", 0, AfterSubCode<WrongChildPassword>},
+    {103, "ResourcePlace", 0, AfterSubCode<ResourcePlace>},
+};
+
 }  // namespace
 
+// The child sub-codes (61..103) of message 191; `body` still begins with the sub-code.
 void HandleChildSubCode(THandlerContext& ctx, uint8_t subCode, std::string& body) {
-  TBodyReader reader(std::string_view(body).substr(1));
-  TCompanionServices* children = CompanionServices;
-  switch (subCode) {
-    case 61:
-      ChildBorn(reader);
-      break;
-    case 62:
-      ConceiveAfter(reader);
-      break;
-    case 63:
-    case 64:
-      if (ListWindowServices != nullptr)
-        ListWindowServices->ShowServerChoiceList(191, subCode, reader.Rest());
-      break;
-    case 65: {
-      const int32_t childId = reader.Long();
-      const std::string name = reader.Rest().substr(0, 16);
-      if (children != nullptr) children->SetChildName(childId, name);
-      break;
-    }
-    case 66:
-      ChildGivenAway(reader);
-      break;
-    case 67:
-      if (children != nullptr && !children->ChildViewPresent()) {
-        const int32_t listKind = ListWindowServices != nullptr ? ListWindowServices->CurrentListKind() : 0;
-        children->OpenChildView(listKind, reader.Rest());
-      }
-      break;
-    case 68:
-      if (children != nullptr) children->LoadOwnChild(reader.Rest());
-      break;
-    case 69:
-      ItemsPutOnChild(reader);
-      break;
-    case 70:
-      ItemsTakenFromChild(reader);
-      break;
-    case 71:
-    case 72:
-      ChildEquipment(reader, subCode == 71);
-      break;
-    case 73: {
-      const std::string settings = reader.Bytes(kCareSettingsBytes);
-      if (children == nullptr) break;
-      children->SetCareSettings(settings);
-      if (!children->ChildMenuPresent()) children->OpenChildMenuInfo(2);
-      break;
-    }
-    case 74:
-      ChildCarriedItemsAdded(reader);
-      break;
-    case 75:
-      ChildCarriedItemsTaken(reader);
-      break;
-    case 76:
-      ChildWorkChanged(reader);
-      break;
-    case 77:
-      ChildWorkEnded(reader);
-      break;
-    case 78:
-      ChildRemoved(reader);
-      break;
-    case 79:
-      ChildWorkStopped(reader);
-      break;
-    case 80: {
-      const uint16_t item = reader.Word();
-      const int32_t record = ItemRecordOfNumber(item);
-      if (children != nullptr) children->PutCarriedItem(item, 0, ItemMaxUsesOfRecord(record));
-      PostTicker(GB("小孩捡到") + ItemNameOfRecord(record));
-      break;
-    }
-    case 81:
-      PostTicker(ChildItemName(reader.Word()) + GB("掉落地上"));
-      break;
-    case 82:
-      reader.Skip(2);
-      if (children != nullptr) children->LoadChildren(reader.Rest());
-      break;
-    case 83: {
-      const int32_t childId = reader.Long();
-      const uint16_t value = reader.Word();
-      if (children != nullptr) children->SetChildValue(childId, value, value);
-      break;
-    }
-    case 84:
-      if (children != nullptr && children->ChildViewPresent()) children->LoadChildViewList(reader.Rest());
-      break;
-    case 85:
-      AskChildName(ctx.stage, reader.Word());
-      break;
-    case 86:
-      PostTicker(GB("设定技能要保留的资源 完成"));
-      break;
-    case 87:
-      PostTicker(GB("设定战斗时要捡的物品 完成"));
-      break;
-    case 90: {
-      const bool keep = reader.Byte() == 1;
-      if (children != nullptr) children->SetKeepResources(keep);
-      if (keep) PostTicker(GB("设定技能要保留的资源 完成"));
-      break;
-    }
-    case 91: {
-      const bool pickUp = reader.Byte() == 1;
-      if (children != nullptr) children->SetPickUpInBattle(pickUp);
-      break;
-    }
-    case 92: {
-      const TItemVariant item = ReadItemVariant(reader);
-      if (children != nullptr) children->PutCarriedItem(item.item, item.valueWord, item.uses);
-      break;
-    }
-    case 93: {
-      const TItemVariant item = ReadItemVariant(reader);
-      if (children != nullptr) children->TakeCarriedItem(item.item, item.valueWord, item.uses, 1);
-      break;
-    }
-    case 94: {
-      const uint8_t state = reader.Byte();
-      if (children == nullptr) break;
-      children->SetOwnChildRecordState(state);
-      children->SetKidState(ChildOwnId() + kChildIdOffset, kChildStopped);
-      break;
-    }
-    case 95: {
-      const double conceiveAfter = reader.Double();
-      const double pregnancy = reader.Double();
-      if (qo_Role == nullptr) break;
-      qo_Role->NextConception = conceiveAfter;
-      qo_Role->PregnancyStart = pregnancy;
-      if (pregnancy != 0 && qo_ManManager != nullptr) qo_ManManager->ShowExpectingMark(ChildOwnId());
-      break;
-    }
-    case 96:
-      if (ListWindowServices != nullptr) ListWindowServices->CloseListWindow();
-      break;
-    case 97:
-      PostTicker(GB("小孩空间或负重不足"));
-      break;
-    case 98: {
-      const uint16_t item = reader.Word();
-      const uint16_t secondValue = reader.Word();
-      const uint8_t oldGrade = reader.Byte();
-      const uint8_t newGrade = reader.Byte();
-      if (children != nullptr) children->SetCarriedItemByte(item, secondValue, newGrade, oldGrade);
-      break;
-    }
-    case 99:
-    case 100: {
-      const std::vector<int32_t> ids = ReadMarkedPlayers(reader);
-      if (qo_PlayerManager == nullptr) break;
-      if (subCode == 99) {
-        qo_PlayerManager->SetExpectingFlags(ids);
-      } else {
-        qo_PlayerManager->ClearExpectingFlags(ids);
-      }
-      break;
-    }
-    case 101:
-      reader.Skip(2);
-      if (children != nullptr) children->LoadKids(reader.Rest());
-      break;
-    case 102:
-      PostTicker(GB("输入密码或暗码错误"));
-      break;
-    case 103: {
-      const uint8_t place = reader.Byte();
-      if (place == 0) PostTicker(GB("设定资源放置小孩身上 完成"));
-      if (place == 1) PostTicker(GB("设定资源放置钱庄 完成"));
-      if (place == 2) PostTicker(GB("设定资源放置保险箱 完成"));
-      break;
-    }
-    default:
-      LogUnknownSubCode(191, subCode, body);
-      break;
-  }
+  DispatchSubCode(ctx, 191, subCode, kChildRows, body);
 }

@@ -57,7 +57,7 @@ void LeaveWager(const std::string& notice) {
 void ReadLockList(TBodyReader& reader) {
   std::vector<std::string> lines;
   if (GmToolServices != nullptr) GmToolServices->SetLockLines(lines, 0);
-  const uint8_t count = reader.Byte();
+  const uint8_t count = reader.Named("count").Byte();
   if (count > kMostLockReasons) throw ERangeError("lock reasons");
   std::vector<std::string> reasons;
   for (uint8_t i = 0; i < count; ++i) reasons.push_back(reader.ShortText());

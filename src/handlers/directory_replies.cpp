@@ -69,7 +69,7 @@ void HandlePlayerSchool(THandlerContext& /*ctx*/, std::string& body) {
 
 void HandleSchoolRecords(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
-  const uint16_t count = reader.Word();
+  const uint16_t count = reader.Named("count").Word();
   if (qo_FactionManager != nullptr) qo_FactionManager->ReadSchools(count, reader.RestView());
 }
 

@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
+#include "handlers/message_table.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/command_window_target.h"
 #include "hud/standard_dialogs.h"
@@ -75,44 +76,62 @@ void DismissTrainee(TBodyReader& reader) {
 
 }  // namespace
 
+namespace {
+
+// The sub-code (the first byte) and what follows it, as the routines take them.
+uint8_t Code185(const std::string& body) {
+  return static_cast<uint8_t>(body[0]);
+}
+std::string Rest185(const std::string& body) {
+  return body.substr(1);
+}
+
+// 0..11: the carts of public transport read the whole body, sub-code included.
+void CartMessage185(THandlerContext& /*ctx*/, std::string& body) {
+  if (WorldObjectServices != nullptr) WorldObjectServices->HandleCartMessage(body);
+}
+
+// 12..30, 34..40: the master-and-apprentice, training and safe-box routines.
+void Routines185(THandlerContext& ctx, std::string& body) {
+  std::string rest = Rest185(body);
+  HandleMessage185Routines(ctx, Code185(body), rest);
+}
+
+// 41..44: the NPCs the server places as map event objects.
+void EventObject185(THandlerContext& /*ctx*/, std::string& body) {
+  if (Lir_Event != nullptr) Lir_Event->AddMessageObject(Code185(body), Rest185(body));
+}
+
+// 46: the server's choice list for the command that is waiting for it.
+void ChoiceList185(THandlerContext& /*ctx*/, std::string& body) {
+  std::string rest = Rest185(body);
+  const int32_t pending = CommandPendingRequest();
+  if (ListWindowServices == nullptr) return;
+  if (pending == 111) ListWindowServices->ShowServerChoiceList(185, 46, rest);
+  if (pending == 112) ListWindowServices->ShowServerChoiceList(185, 47, rest);
+}
+
+// Every other sub-code: the memory points.
+void MemoryPoints185(THandlerContext& /*ctx*/, std::string& body) {
+  std::string rest = Rest185(body);
+  HandleMemoryPoints(Code185(body), rest);
+}
+
+constexpr TSubCodeRow kFamily185Rows[] = {
+    {0, "CartMessage185", 0, CartMessage185, kLastCartCode},
+    {12, "Routines185", 0, Routines185, 30},
+    {34, "Routines185", 0, Routines185, 40},
+    {41, "EventObject185", 0, EventObject185, 44},
+    {kPoisonResistCode, "PoisonResistance", 0, AfterSubCode<PoisonResistance>},
+    {kChoiceListCode, "ChoiceList185", 0, ChoiceList185},
+    {kDismissTraineeCode, "DismissTrainee", 0, AfterSubCode<DismissTrainee>},
+};
+
+}  // namespace
+
 void HandleFamily185(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
-  const uint8_t code = reader.Byte();
-  if (code <= kLastCartCode) {
-    if (WorldObjectServices != nullptr) WorldObjectServices->HandleCartMessage(body);
-    return;
-  }
-  std::string rest = reader.Rest();
-  if ((code >= 12 && code <= 30) || (code >= 34 && code <= 40)) {
-    HandleMessage185Routines(ctx, code, rest);
-    return;
-  }
-  if (code >= 41 && code <= 44) {
-    if (Lir_Event != nullptr) Lir_Event->AddMessageObject(code, rest);
-    return;
-  }
-  switch (code) {
-    case kPoisonResistCode: {
-      TBodyReader after(rest);
-      PoisonResistance(after);
-      return;
-    }
-    case kChoiceListCode: {
-      const int32_t pending = CommandPendingRequest();
-      if (ListWindowServices == nullptr) return;
-      if (pending == 111) ListWindowServices->ShowServerChoiceList(185, 46, rest);
-      if (pending == 112) ListWindowServices->ShowServerChoiceList(185, 47, rest);
-      return;
-    }
-    case kDismissTraineeCode: {
-      TBodyReader after(rest);
-      DismissTrainee(after);
-      return;
-    }
-    default:
-      HandleMemoryPoints(code, rest);
-      return;
-  }
+  DispatchSubCode(ctx, 185, reader.Byte(), kFamily185Rows, body, MemoryPoints185);
 }
 
 // i32 cost: the OK/Cancel box asks whether to rest; the scene controller answers it, and the event

@@ -157,7 +157,7 @@ void HandleConsignedGoodsList(THandlerContext& /*ctx*/, std::string& body) {
 void HandleConsignmentNotice(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const int32_t consigner = reader.Long();
-  const uint16_t count = reader.Word();
+  const uint16_t count = reader.Named("count").Word();
   reader.Skip(3);
   const int32_t money = reader.Long();
   if (qo_Role == nullptr) return;

@@ -177,7 +177,7 @@ void HandleLoginReply(THandlerContext& ctx, std::string& body) {
   if (ctx.stage.Link()) ctx.stage.Link()->AcceptHandshake(challenge);
   ctx.stage.LoginAnswerAwaited = false;
   ctx.stage.Connecting = false;
-  const std::string marker = reader.ShortText();
+  const std::string marker = reader.Named("marker").ShortText();
   ctx.stage.LoginSucceeded = true;
   if (Ping != nullptr) {
     Ping->Armed = true;
@@ -214,7 +214,7 @@ void HandleLoginReply(THandlerContext& ctx, std::string& body) {
     ChooseAccountRole(ctx);
     ctx.stage.RoleNames[0] = marker;
   }
-  ctx.stage.ReplyAccount = reader.ShortText();
+  ctx.stage.ReplyAccount = reader.Named("account").ShortText();
   for (uint8_t& b : ctx.stage.AccountLoginBytes) b = reader.Byte();
   ctx.stage.LoginId = static_cast<uint32_t>(reader.Long());
   // The server-group byte follows the login id, when the reply runs on past it.

@@ -17,6 +17,7 @@
 #include "common/timers.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
+#include "handlers/message_table.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_form.h"
@@ -258,105 +259,138 @@ void RemoveConsumedItem() {
   }
 }
 
+// 2: the own arts are reset.
+void ResetOwnArts(THandlerContext& ctx, TBodyReader& /*reader*/) {
+  ctx.stage.ResetOwnArts();
+}
+
+// 3: the own arts scaled to four fifths.
+void ScaleOwnArts(TBodyReader& /*reader*/) {
+  if (qo_Role != nullptr) qo_Role->ScaleArts(4, 5);
+}
+
+// 4: the name list opens unless it is open.
+void OpenNameList(TBodyReader& reader) {
+  if (GmToolServices != nullptr && !GmToolServices->NameListWindowExists()) {
+    GmToolServices->OpenNameList(3, reader.Rest());
+  }
+}
+
+// 5: the open name list is updated.
+void UpdateNameList(TBodyReader& reader) {
+  if (GmToolServices != nullptr && GmToolServices->NameListWindowExists()) {
+    GmToolServices->UpdateNameList(reader.Rest());
+  }
+}
+
+// 9 (loaded), 10 (unloaded): the gun's load.
+void GunLoadChanged(THandlerContext& /*ctx*/, std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t subCode = reader.Byte();
+  ChangeGunLoad(reader, subCode == 9);
+}
+
+// 13: the spouse asks whether to have a child.
+void AskForChild(THandlerContext& ctx, TBodyReader& /*reader*/) {
+  if (Dox_OKCancelForm != nullptr) {
+    Dox_OKCancelForm->AskWithCountdown(
+        0, GB("是否要小孩？"), [ctx](bool ok, int32_t tag) mutable { AnswerChildQuestion(ctx, ok, tag); },
+        kQuestionSeconds);
+  }
+}
+
+// 14: i32 spouse, byte answer to the child question.
+void ChildAnswer(TBodyReader& reader) {
+  const int32_t spouse = ReadPersonId(reader);
+  const uint8_t answer = reader.Byte();
+  bool known = false;
+  const std::string name = DirectoryName(spouse, &known);
+  if (known) PostTicker(name + (answer == 1 ? GB("回答要小孩") : GB("回答不要小孩")));
+}
+
+// 16: u16 slot-machine result.
+void SlotMachineResult(TBodyReader& reader) {
+  const uint16_t value = reader.Word();
+  if (AmusementServices != nullptr) AmusementServices->ShowSlotMachineResult(value);
+}
+
+// 18: a battle item may not be used.
+void BattleItemBlocked(TBodyReader& /*reader*/) {
+  NoticeBattleItemBlocked();
+}
+
+// 19: the consumed item is taken from the bag.
+void ConsumedItemRemoved(TBodyReader& /*reader*/) {
+  RemoveConsumedItem();
+}
+
+// 20, 21, 52: the lifelong sect setting.
+void LifelongSectSetting(THandlerContext& /*ctx*/, std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t subCode = reader.Byte();
+  HandleLifelongSectSetting(subCode, reader.Rest());
+}
+
+// 22: the gun in battle.
+void GunInBattle(TBodyReader& reader) {
+  HandleGunInBattle(reader.Rest());
+}
+
+// 23: the kite in battle.
+void KiteInBattle(TBodyReader& reader) {
+  HandleKiteInBattle(reader.Rest());
+}
+
+// 24..29: the proficiency boosts.
+void ProficiencyBoost(THandlerContext& /*ctx*/, std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t subCode = reader.Byte();
+  HandleProficiencyBoost(reader.Rest(), subCode);
+}
+
+// 50: the inlay result.
+void InlayResult(TBodyReader& reader) {
+  HandleInlayResult(reader.Rest());
+}
+
+// 51: u16 item, u16 second value, byte grade added to the bag.
+void ItemAdded(TBodyReader& reader) {
+  const uint16_t item = reader.Word();
+  const uint16_t secondValue = reader.Word();
+  const uint8_t grade = reader.Byte();
+  if (qo_Role != nullptr) qo_Role->AddItem(item, secondValue, grade, kSlotNormal);
+}
+
+constexpr TSubCodeRow kLoveRows[] = {
+    {1, "OpenCopyBook", 0, AfterSubCode<OpenCopyBook>},
+    {2, "ResetOwnArts", 0, AfterSubCode<ResetOwnArts>},
+    {3, "ScaleOwnArts", 0, AfterSubCode<ScaleOwnArts>},
+    {4, "OpenNameList", 0, AfterSubCode<OpenNameList>},
+    {5, "UpdateNameList", 0, AfterSubCode<UpdateNameList>},
+    {9, "GunLoadChanged", 0, GunLoadChanged, 10},
+    {11, "AskLoveRequest", 0, AfterSubCode<AskLoveRequest>},
+    {12, "ReceiveLoveAnswer", 0, AfterSubCode<ReceiveLoveAnswer>},
+    {13, "AskForChild", 0, AfterSubCode<AskForChild>},
+    {14, "ChildAnswer", 0, AfterSubCode<ChildAnswer>},
+    {15, "ApplyLoveActions", 0, AfterSubCode<ApplyLoveActions>},
+    {16, "SlotMachineResult", 0, AfterSubCode<SlotMachineResult>},
+    {17, "ShowSearchResult", 0, AfterSubCode<ShowSearchResult>},
+    {18, "BattleItemBlocked", 0, AfterSubCode<BattleItemBlocked>},
+    {19, "ConsumedItemRemoved", 0, AfterSubCode<ConsumedItemRemoved>},
+    {20, "LifelongSectSetting", 0, LifelongSectSetting, 21},
+    {22, "GunInBattle", 0, AfterSubCode<GunInBattle>},
+    {23, "KiteInBattle", 0, AfterSubCode<KiteInBattle>},
+    {24, "ProficiencyBoost", 0, ProficiencyBoost, 29},
+    {50, "InlayResult", 0, AfterSubCode<InlayResult>},
+    {51, "ItemAdded", 0, AfterSubCode<ItemAdded>},
+    {52, "LifelongSectSetting", 0, LifelongSectSetting},
+};
+
 }  // namespace
 
 void HandleLoveMessage(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
-  const uint8_t subCode = reader.Byte();
-  switch (subCode) {
-    case 1:
-      OpenCopyBook(reader);
-      break;
-    case 2:
-      ctx.stage.ResetOwnArts();
-      break;
-    case 3:
-      if (qo_Role != nullptr) qo_Role->ScaleArts(4, 5);
-      break;
-    case 4:
-      if (GmToolServices != nullptr && !GmToolServices->NameListWindowExists()) {
-        GmToolServices->OpenNameList(3, reader.Rest());
-      }
-      break;
-    case 5:
-      if (GmToolServices != nullptr && GmToolServices->NameListWindowExists()) {
-        GmToolServices->UpdateNameList(reader.Rest());
-      }
-      break;
-    case 9:
-    case 10:
-      ChangeGunLoad(reader, subCode == 9);
-      break;
-    case 11:
-      AskLoveRequest(ctx, reader);
-      break;
-    case 12:
-      ReceiveLoveAnswer(reader);
-      break;
-    case 13:
-      if (Dox_OKCancelForm != nullptr) {
-        Dox_OKCancelForm->AskWithCountdown(
-            0, GB("是否要小孩？"), [ctx](bool ok, int32_t tag) mutable { AnswerChildQuestion(ctx, ok, tag); },
-            kQuestionSeconds);
-      }
-      break;
-    case 14: {
-      const int32_t spouse = ReadPersonId(reader);
-      const uint8_t answer = reader.Byte();
-      bool known = false;
-      const std::string name = DirectoryName(spouse, &known);
-      if (known) PostTicker(name + (answer == 1 ? GB("回答要小孩") : GB("回答不要小孩")));
-      break;
-    }
-    case 15:
-      ApplyLoveActions(reader);
-      break;
-    case 16: {
-      const uint16_t value = reader.Word();
-      if (AmusementServices != nullptr) AmusementServices->ShowSlotMachineResult(value);
-      break;
-    }
-    case 17:
-      ShowSearchResult(reader);
-      break;
-    case 18:
-      NoticeBattleItemBlocked();
-      break;
-    case 19:
-      RemoveConsumedItem();
-      break;
-    case 20:
-    case 21:
-    case 52:
-      HandleLifelongSectSetting(subCode, reader.Rest());
-      break;
-    case 22:
-      HandleGunInBattle(reader.Rest());
-      break;
-    case 23:
-      HandleKiteInBattle(reader.Rest());
-      break;
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-      HandleProficiencyBoost(reader.Rest(), subCode);
-      break;
-    case 50:
-      HandleInlayResult(reader.Rest());
-      break;
-    case 51: {
-      const uint16_t item = reader.Word();
-      const uint16_t secondValue = reader.Word();
-      const uint8_t grade = reader.Byte();
-      if (qo_Role != nullptr) qo_Role->AddItem(item, secondValue, grade, kSlotNormal);
-      break;
-    }
-    default:
-      break;
-  }
+  DispatchSubCode(ctx, 190, reader.Byte(), kLoveRows, body);
 }
 
 void AnswerLoveRequest(THandlerContext& /*ctx*/, bool ok, int32_t /*tag*/) {

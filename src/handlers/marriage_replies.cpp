@@ -15,6 +15,7 @@
 #include "features/growth/bonus_form.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
+#include "handlers/message_table.h"
 #include "hud/command_menu.h"
 #include "services/companion_services.h"
 #include "services/gm_tool_services.h"
@@ -207,96 +208,108 @@ void BonusExchanged(TBodyReader& reader) {
   }
 }
 
-}  // namespace
+// 1: the wedding booking opens unless it is open.
+void OpenWeddingBooking(TBodyReader& reader) {
+  if (!WindowExists(TWeddingWindow::Booking) && GmToolServices != nullptr)
+    GmToolServices->OpenWeddingBooking(1, reader.Rest());
+}
 
-void HandleMarriageMessage(THandlerContext& /*ctx*/, std::string& body) {
-  TBodyReader reader(body);
+// 3: byte result of setting the lottery gifts.
+void LotteryGiftResult(TBodyReader& reader) {
   switch (reader.Byte()) {
     case 1:
-      if (!WindowExists(TWeddingWindow::Booking) && GmToolServices != nullptr)
-        GmToolServices->OpenWeddingBooking(1, reader.Rest());
+      PostTicker(GB("设定抽奖礼品成功"));
       break;
     case 2:
-      WeddingBooked(reader);
+      PostTicker(GB("设定抽奖礼品失败"));
       break;
     case 3:
-      switch (reader.Byte()) {
-        case 1:
-          PostTicker(GB("设定抽奖礼品成功"));
-          break;
-        case 2:
-          PostTicker(GB("设定抽奖礼品失败"));
-          break;
-        case 3:
-          PostTicker(GB("没预约"));
-          break;
-        case 4:
-          PostTicker(GB("婚礼已经结束"));
-          break;
-        default:
-          break;
-      }
+      PostTicker(GB("没预约"));
       break;
     case 4:
-      ReceiveInvitations(reader);
-      break;
-    case 5:
-      Proposal(reader);
-      break;
-    case 6:
-      Wedding(reader);
-      break;
-    case 7:
-      MarriageRefused(reader);
-      break;
-    case 8: {
-      const int32_t sender = reader.Long();
-      if (Known(sender)) PostTicker(MarriageName(sender) + GB("寄喜帖给你"));
-      break;
-    }
-    case 9:
-      if (!WindowExists(TWeddingWindow::Gifts) && GmToolServices != nullptr)
-        GmToolServices->OpenWeddingGifts(2, reader.Rest());
-      break;
-    case 10:
-      if (!WindowExists(TWeddingWindow::CardReading) && GmToolServices != nullptr)
-        GmToolServices->OpenInvitationCard(reader.Rest());
-      break;
-    case 11:
-      AskDivorce(reader);
-      break;
-    case 12:
-      DivorceResult(reader);
-      break;
-    case 13:
-      RequestFestiveShow(kShortFestiveShow, false);
-      break;
-    case 14:
-      if (qo_Role != nullptr) SetNamedPartner(reader.Rest(), qo_Role->SpouseName, qo_Role->Spouse);
-      break;
-    case 15:
-      if (qo_Role != nullptr) SetNamedPartner(reader.Rest(), qo_Role->PartnerName, qo_Role->PartnerId);
-      break;
-    case 16:
-      if (!WindowExists(TWeddingWindow::Booking) && GmToolServices != nullptr)
-        GmToolServices->OpenWeddingBooking(2, reader.Rest());
-      break;
-    case 17:
-      AskPledge(reader);
-      break;
-    case 18:
-      ReferralResult(reader);
-      break;
-    case 19:
-      BonusExchanged(reader);
-      break;
-    case 20:
-      AskReferralCode();
-      break;
-    case 21:
-      AskIntroducerNameFromServer();
+      PostTicker(GB("婚礼已经结束"));
       break;
     default:
       break;
   }
+}
+
+// 8: i32 sender of a wedding invitation.
+void InvitationSent(TBodyReader& reader) {
+  const int32_t sender = reader.Long();
+  if (Known(sender)) PostTicker(MarriageName(sender) + GB("寄喜帖给你"));
+}
+
+// 9: the wedding gifts open unless they are open.
+void OpenWeddingGifts(TBodyReader& reader) {
+  if (!WindowExists(TWeddingWindow::Gifts) && GmToolServices != nullptr)
+    GmToolServices->OpenWeddingGifts(2, reader.Rest());
+}
+
+// 10: the invitation card opens unless it is open.
+void OpenInvitationCard(TBodyReader& reader) {
+  if (!WindowExists(TWeddingWindow::CardReading) && GmToolServices != nullptr)
+    GmToolServices->OpenInvitationCard(reader.Rest());
+}
+
+// 13: the short festive show.
+void ShortFestiveShow(TBodyReader& /*reader*/) {
+  RequestFestiveShow(kShortFestiveShow, false);
+}
+
+// 14: the spouse's name and id.
+void SpouseName(TBodyReader& reader) {
+  if (qo_Role != nullptr) SetNamedPartner(reader.Rest(), qo_Role->SpouseName, qo_Role->Spouse);
+}
+
+// 15: the partner's name and id.
+void PartnerName(TBodyReader& reader) {
+  if (qo_Role != nullptr) SetNamedPartner(reader.Rest(), qo_Role->PartnerName, qo_Role->PartnerId);
+}
+
+// 16: the wedding booking opens again (mode 2) unless it is open.
+void OpenWeddingRebooking(TBodyReader& reader) {
+  if (!WindowExists(TWeddingWindow::Booking) && GmToolServices != nullptr)
+    GmToolServices->OpenWeddingBooking(2, reader.Rest());
+}
+
+// 20: the referral code is asked for.
+void AskReferral(TBodyReader& /*reader*/) {
+  AskReferralCode();
+}
+
+// 21: the introducer's name is asked for.
+void AskIntroducerName(TBodyReader& /*reader*/) {
+  AskIntroducerNameFromServer();
+}
+
+constexpr TSubCodeRow kMarriageRows[] = {
+    {1, "OpenWeddingBooking", 0, AfterSubCode<OpenWeddingBooking>},
+    {2, "WeddingBooked", 0, AfterSubCode<WeddingBooked>},
+    {3, "LotteryGiftResult", 0, AfterSubCode<LotteryGiftResult>},
+    {4, "ReceiveInvitations", 0, AfterSubCode<ReceiveInvitations>},
+    {5, "Proposal", 0, AfterSubCode<Proposal>},
+    {6, "Wedding", 0, AfterSubCode<Wedding>},
+    {7, "MarriageRefused", 0, AfterSubCode<MarriageRefused>},
+    {8, "InvitationSent", 0, AfterSubCode<InvitationSent>},
+    {9, "OpenWeddingGifts", 0, AfterSubCode<OpenWeddingGifts>},
+    {10, "OpenInvitationCard", 0, AfterSubCode<OpenInvitationCard>},
+    {11, "AskDivorce", 0, AfterSubCode<AskDivorce>},
+    {12, "DivorceResult", 0, AfterSubCode<DivorceResult>},
+    {13, "ShortFestiveShow", 0, AfterSubCode<ShortFestiveShow>},
+    {14, "SpouseName", 0, AfterSubCode<SpouseName>},
+    {15, "PartnerName", 0, AfterSubCode<PartnerName>},
+    {16, "OpenWeddingRebooking", 0, AfterSubCode<OpenWeddingRebooking>},
+    {17, "AskPledge", 0, AfterSubCode<AskPledge>},
+    {18, "ReferralResult", 0, AfterSubCode<ReferralResult>},
+    {19, "BonusExchanged", 0, AfterSubCode<BonusExchanged>},
+    {20, "AskReferral", 0, AfterSubCode<AskReferral>},
+    {21, "AskIntroducerName", 0, AfterSubCode<AskIntroducerName>},
+};
+
+}  // namespace
+
+void HandleMarriageMessage(THandlerContext& ctx, std::string& body) {
+  TBodyReader reader(body);
+  DispatchSubCode(ctx, 174, reader.Byte(), kMarriageRows, body);
 }

@@ -336,16 +336,41 @@ void DispatchMessage(THandlerContext& ctx, uint8_t type, std::string& body) {
   row->handler(ctx, body);
 }
 
+namespace {
+
+const TSubCodeRow* FindSubCodeRow(std::span<const TSubCodeRow> rows, uint8_t subCode) {
+  for (const TSubCodeRow& row : rows) {
+    if (subCode == row.subCode || (subCode > row.subCode && subCode <= row.lastSubCode)) return &row;
+  }
+  return nullptr;
+}
+
+void RunSubCodeRow(THandlerContext& ctx, uint8_t type, uint8_t subCode, const TSubCodeRow& row,
+                   std::string& body) {
+  CheckLeastLength(type, subCode, row.leastLength, row.name, body);
+  row.handler(ctx, body);
+}
+
+}  // namespace
+
 bool DispatchSubCode(THandlerContext& ctx, uint8_t type, uint8_t subCode, std::span<const TSubCodeRow> rows,
                      std::string& body) {
-  for (const TSubCodeRow& row : rows) {
-    if (row.subCode != subCode) continue;
-    CheckLeastLength(type, subCode, row.leastLength, row.name, body);
-    row.handler(ctx, body);
-    return true;
+  const TSubCodeRow* row = FindSubCodeRow(rows, subCode);
+  if (row == nullptr) {
+    LogUnknownSubCode(type, subCode, body);
+    return false;
   }
-  LogUnknownSubCode(type, subCode, body);
-  return false;
+  RunSubCodeRow(ctx, type, subCode, *row, body);
+  return true;
+}
+
+void DispatchSubCode(THandlerContext& ctx, uint8_t type, uint8_t subCode, std::span<const TSubCodeRow> rows,
+                     std::string& body, TMessageHandler otherCodes) {
+  if (const TSubCodeRow* row = FindSubCodeRow(rows, subCode)) {
+    RunSubCodeRow(ctx, type, subCode, *row, body);
+  } else {
+    otherCodes(ctx, body);
+  }
 }
 
 void InstallMessageHandlers() {

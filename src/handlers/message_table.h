@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "handlers/body_reader.h"
 #include "handlers/handler_context.h"
 
 using TMessageHandler = void (*)(THandlerContext& ctx, std::string& body);
@@ -21,13 +23,28 @@ struct TMessageRow {
   TMessageHandler handler;
 };
 
-// A sub-code's row of a second-level family, in the same form; `body` is what the family hands on.
+// A sub-code's row of a second-level family, in the same form; `body` is what the family hands on (its
+// whole body, sub-code byte first, unless the family says otherwise). A row with `lastSubCode` above
+// `subCode` serves the run of sub-codes subCode..lastSubCode.
 struct TSubCodeRow {
   uint8_t subCode;
   const char* name;
   uint16_t leastLength;
   TMessageHandler handler;
+  uint8_t lastSubCode = 0;
 };
+
+// A row's handler that reads the family's body after its sub-code byte: `Read(reader)`, or
+// `Read(ctx, reader)` for a routine that needs the stage controller.
+template <auto Read>
+void AfterSubCode(THandlerContext& ctx, std::string& body) {
+  TBodyReader reader(std::string_view(body).substr(body.empty() ? 0 : 1));
+  if constexpr (requires { Read(ctx, reader); }) {
+    Read(ctx, reader);
+  } else {
+    Read(reader);
+  }
+}
 
 std::span<const TMessageRow> MessageRows();
 // The row of a type, null for a type without one.
@@ -40,6 +57,10 @@ void DispatchMessage(THandlerContext& ctx, uint8_t type, std::string& body);
 // and false is returned.
 bool DispatchSubCode(THandlerContext& ctx, uint8_t type, uint8_t subCode, std::span<const TSubCodeRow> rows,
                      std::string& body);
+// The same for a family whose sub-codes without a row have a routine of their own: `otherCodes` runs
+// for them, and nothing is logged.
+void DispatchSubCode(THandlerContext& ctx, uint8_t type, uint8_t subCode, std::span<const TSubCodeRow> rows,
+                     std::string& body, TMessageHandler otherCodes);
 // Raises EReadError naming the row when the body is shorter than `least` (subCode -1: a first-level row).
 void CheckLeastLength(uint8_t type, int32_t subCode, size_t least, const char* name, const std::string& body);
 

@@ -64,9 +64,9 @@ bool OrgWindowOpen(TOrgWindow window) {
 // byte.
 TOrgListLine ReadOrgListLine(TBodyReader& reader) {
   TOrgListLine line;
-  line.name = reader.ShortText();
+  line.name = reader.Named("name").ShortText();
   line.value = reader.Byte();
-  line.text = reader.ShortText();
+  line.text = reader.Named("text").ShortText();
   return line;
 }
 

@@ -257,7 +257,7 @@ void HandlePlayerMarks(THandlerContext& /*ctx*/, std::string& body) {
 void HandleItemsUsedUp(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const TVariant v = ReadVariant(reader);
-  const uint8_t count = reader.Byte();
+  const uint8_t count = reader.Named("count").Byte();
   if (qo_Role == nullptr) return;
   // A kind-18 item reported with no count comes back as one fresh piece.
   if (KindOfItem(v.item) == 18 && count == 0) qo_Role->AddItem(v.item, v.valueWord, v.uses, kSlotNormal);

@@ -179,7 +179,7 @@ void HandleResultCode(THandlerContext& /*ctx*/, std::string& body) {
       }
       break;
     case 14: {
-      const uint8_t count = reader.Byte();
+      const uint8_t count = reader.Named("count").Byte();
       const uint16_t item = reader.Word();
       const uint16_t secondValue = reader.Word();
       const uint8_t grade = reader.Byte();

@@ -191,7 +191,7 @@ void LeaderGoneOrDissolved(TBodyReader& reader) {
 
 void SchoolItemDeposited(TBodyReader& reader) {
   const TItemVariant item = ReadItemVariant(reader);
-  const uint16_t count = reader.Word();
+  const uint16_t count = reader.Named("count").Word();
   const int32_t money = NonNegativeId(reader);
   if (qo_Role != nullptr) qo_Role->RemoveItems(item.item, item.valueWord, item.uses, 0, count);
   // An item number without a definition record ends the handling here.
@@ -202,7 +202,7 @@ void SchoolItemDeposited(TBodyReader& reader) {
 
 void SchoolItemsTaken(TBodyReader& reader) {
   const TItemVariant item = ReadItemVariant(reader);
-  const uint16_t count = reader.Word();
+  const uint16_t count = reader.Named("count").Word();
   if (qo_Role == nullptr) return;
   for (uint16_t i = 0; i < count; ++i) qo_Role->AddItem(item.item, item.valueWord, item.uses, 0);
 }
@@ -265,258 +265,343 @@ void HandleSchoolMessage(THandlerContext& ctx, std::string& body) {
   }
 }
 
-void HandleSchoolSubCode(THandlerContext& ctx, uint8_t subCode, std::string& body) {
-  TBodyReader reader(std::string_view(body).substr(1));
-  switch (subCode) {
-    case 1:
-      SchoolFounded(reader);
-      break;
-    case 2:
-      PostTicker(GB("系统已经处罚") + Format("%u", reader.Word()) + GB("人"));
-      break;
-    case 3: {
-      const uint8_t kind = reader.Byte();
-      const uint8_t points = reader.Byte();
-      std::string line = GB("门派公告: ");
-      if (kind >= 1 && kind <= 3) line += kLeaderPunishments[kind] + Format("%u", points) + GB("分");
-      SchoolChatLine(11, line);
-      break;
-    }
-    case 4: {
-      const int32_t oldLeader = reader.Long();
-      const int32_t newLeader = reader.Long();
-      const uint16_t schoolId = reader.Word();
-      if (Tqo_Faction* school = FindSchool(schoolId)) school->LeaderId = newLeader;
-      if (schoolId != OwnSchoolId()) break;
-      std::string notice;
-      if (SchoolPlayer(oldLeader) != nullptr) notice = SchoolPlayerName(oldLeader) + GB("将掌门位置让给");
-      notice += SchoolPlayerName(newLeader);
-      PostTicker(notice);
-      break;
-    }
-    case 5: {
-      const int32_t playerId = NonNegativeId(reader);
-      const uint8_t command = reader.Byte();
-      const uint8_t granted = reader.Byte();
-      // A command number outside the table ends the handling.
-      const std::string& commandName = kSchoolCommandNames[command];
-      PostTicker(SchoolPlayerName(playerId) +
-                 (granted == 1 ? GB("被授权使用指令「") : GB("被取消使用指令「")) + commandName + "_");
-      break;
-    }
-    case 6:
-      if (OrganisationServices != nullptr) {
-        OrganisationServices->OpenSchoolRules(OwnCharacterLeadsOwnSchool() ? 1 : 2, reader.Rest());
-      }
-      break;
-    case 7:
-      MergeVoteOrMembers(reader.Rest());
-      break;
-    case 8:
-    case 17:
-    case 24:
-    case 43:
-    case 49:
-      if (ListWindowServices != nullptr)
-        ListWindowServices->ShowServerChoiceList(191, subCode, reader.Rest());
-      break;
-    case 10:
-      MembershipChange(reader);
-      break;
-    case 11: {
-      const int32_t playerId = reader.Long();
-      const std::string title = reader.Rest();
-      Tqo_Player* player = SchoolPlayer(playerId);
-      if (player == nullptr) break;
-      player->SetNickname(title);
-      if (player->FactionId == OwnSchoolId() && OwnCharacterLeadsOwnSchool()) {
-        PostTicker(player->GetName() + GB("的门派封号已成功改变成") + title);
-      }
-      break;
-    }
-    case 12: {
-      const int32_t playerId = reader.Long();
-      KnownPlayerNotice(playerId, GB("改掉你的门派封号为") + reader.Rest());
-      break;
-    }
-    case 13:
-      KnownPlayerNotice(reader.Long(), GB("特赦你的门派处罚"));
-      break;
-    case 14: {
-      const int32_t money = reader.Long();
-      const uint16_t letters = reader.Word();
-      PostTicker(GB("门派尚余金钱：") + Format("%d", money) + GB("，成功寄发") + Format("%u", letters) +
-                 GB("封"));
-      break;
-    }
-    case 15:
-      SchoolItemDeposited(reader);
-      break;
-    case 16:
-      SchoolItemsTaken(reader);
-      break;
-    case 18:
-      PostTicker(reader.Byte() == 1 ? GB("设定门派特色值成功") : GB("设定门派特色值失败"));
-      break;
-    case 19: {
-      const uint16_t votes = reader.Word();
-      const uint8_t result = reader.Byte();
-      if (result == 1) PostTicker(GB("投票成功，目前掌门的罢免票数：") + Format("%u", votes));
-      if (result == 2) PostTicker(GB("已经投过"));
-      break;
-    }
-    case 20:
-      if (OrganisationServices != nullptr) OrganisationServices->OpenSchoolFeature(0, reader.Rest());
-      break;
-    case 21:
-      LeaderGoneOrDissolved(reader);
-      break;
-    case 22:
-      OwnCharacterJoins(reader);
-      break;
-    case 23: {
-      const uint8_t kind = reader.Byte();
-      const uint8_t minutes = reader.Byte();
-      const std::string& kindName = kSchoolPunishments[kind];
-      PostTicker(GB("你被门派以违反规定处罚") + kindName + GB("，尚余") + Format("%u", minutes) + GB("分钟"));
-      break;
-    }
-    case 25:
-      PostTicker(GB("门派尚余金钱：") + Format("%d", reader.Long()));
-      break;
-    case 26: {
-      if (reader.AtEnd()) break;
-      const uint8_t result = reader.Byte();
-      if (result == 1) PostTicker(GB("扣缴门派费成功"));
-      if (result == 2) {
-        PostTicker(GB("目前门派经费不足扣缴，请尽快汇款") + Format("%d", reader.Long()) + GB("钱补足"));
-      }
-      break;
-    }
-    case 27:
-      if (OrganisationServices != nullptr) OrganisationServices->OpenSchoolJournal(reader.Rest());
-      break;
-    case 28: {
-      const uint8_t count = reader.Byte();
-      PostTicker(reader.Rest() + GB("已经收到") + Format("%u", count) + GB("封警告函"));
-      break;
-    }
-    case 29:
-      NonNegativeId(reader);
-      PostTicker(reader.Rest() + GB("已经被门派师辈们公投开除"));
-      break;
-    case 30:
-      PostTicker(GB("刚刚警告") + reader.Rest() + GB("失败，因为一天内不能同时发二封警告函给同一人"));
-      break;
-    case 31: {
-      const int32_t candidateId = NonNegativeId(reader);
-      const uint8_t votes = reader.Byte();
-      const uint8_t result = reader.Byte();
-      if (result != 1) {
-        PostTicker(GB("推举失败"));
-      } else if (const Tqo_Player* candidate = SchoolPlayer(candidateId)) {
-        PostTicker(GB("推举") + candidate->GetName() + GB("当掌门，其得票数：") + Format("%u", votes));
-      }
-      break;
-    }
-    case 32: {
-      const int32_t voterId = NonNegativeId(reader);
-      KnownPlayerNotice(voterId, GB("推举你当掌门，目前得票数：") + Format("%u", reader.Byte()));
-      break;
-    }
-    case 33:
-      PostTicker(GB("目前推举票数：") + Format("%u", reader.Byte()));
-      break;
-    case 34: {
-      const int32_t leaderId = reader.Long();
-      const uint16_t schoolId = reader.Word();
-      if (Tqo_Faction* school = FindSchool(schoolId)) school->LeaderId = leaderId;
-      if (SchoolPlayer(leaderId) != nullptr) {
-        PostTicker(GB("恭贺") + SchoolPlayerName(leaderId) + GB("接掌") + SchoolName(schoolId) + GB("门派"));
-      } else {
-        PostTicker(SchoolName(schoolId));
-      }
-      break;
-    }
-    case 35: {
-      const int32_t playerId = reader.Long();
-      const uint16_t schoolId = reader.Word();
-      if (SchoolPlayer(playerId) != nullptr && FindSchool(schoolId) != nullptr) {
-        PostTicker(SchoolPlayerName(playerId) + GB("正式加入") + SchoolName(schoolId) + GB("门派"));
-      }
-      if (playerId == OwnCharacterId() && qo_FactionManager != nullptr)
-        qo_FactionManager->OwnSchoolState[0] = 0;
-      break;
-    }
-    case 36: {
-      const uint8_t a = reader.Byte();
-      const uint8_t b = reader.Byte();
-      const uint8_t c = reader.Byte();
-      const uint8_t d = reader.Byte();
-      if (qo_FactionManager != nullptr) qo_FactionManager->OwnSchoolState = {a, b, c};
-      if (qo_Role != nullptr) qo_Role->OwnFactionByte = d;
-      break;
-    }
-    case 37: {
-      const uint8_t count = reader.Byte();
-      if (qo_Role != nullptr) qo_Role->RemoveSlotsInState(kWarningLetterItem, 0, count);
-      PostTicker(GB("掌门已经取消对你的警告"));
-      break;
-    }
-    case 38:
-      FoundingSupportAsked(ctx.stage, reader);
-      break;
-    case 39:
-      FoundingVotes(ctx.stage, reader);
-      break;
-    case 40: {
-      const int32_t playerId = reader.Long();
-      KnownPlayerNotice(playerId, GB("目前累积票数：") + Format("%u", reader.Word()));
-      break;
-    }
-    case 41: {
-      const int32_t voterId = NonNegativeId(reader);
-      reader.Skip(1);
-      KnownPlayerNotice(voterId, GB("同意你创派，目前累积票数：") + Format("%u", reader.Word()));
-      break;
-    }
-    case 42: {
-      const int32_t playerId = reader.Long();
-      if (Tqo_Player* player = SchoolPlayer(playerId)) player->SetNickname(reader.Rest());
-      break;
-    }
-    case 44:
-      NonNegativeId(reader);
-      PostTicker(reader.Byte() == 1 ? GB("投同意开除票成功") : GB("投同意开除票失败"));
-      break;
-    case 45:
-      MembersExpelled(reader);
-      break;
-    case 46: {
-      int32_t post = 1;
-      while (!reader.AtEnd()) {
-        const int32_t officerId = reader.Long();
-        if (qo_FactionManager != nullptr) qo_FactionManager->SetOfficerOfOwnSchool(post, officerId);
-        ++post;
-      }
-      break;
-    }
-    case 47: {
-      const int32_t donorId = reader.Long();
-      KnownPlayerNotice(donorId, GB("捐给门派") + Format("%d", reader.Long()) + GB("钱两"));
-      break;
-    }
-    case 48:
-      if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(255, 107, reader.Rest());
-      break;
-    case 50:
-      if (qo_PlayerManager != nullptr) qo_PlayerManager->ReadTitles(reader.RestView());
-      break;
-    case 51:
-      if (qo_Role != nullptr) qo_Role->OwnFactionByte = reader.Byte();
-      break;
-    default:
-      LogUnknownSubCode(191, subCode, body);
-      break;
+namespace {
+
+// 2: u16 how many the system punished.
+void SchoolPunishedCount(TBodyReader& reader) {
+  PostTicker(GB("系统已经处罚") + Format("%u", reader.Word()) + GB("人"));
+}
+
+// 3: byte kind, byte points of the leader's punishment.
+void LeaderPunishment(TBodyReader& reader) {
+  const uint8_t kind = reader.Byte();
+  const uint8_t points = reader.Byte();
+  std::string line = GB("门派公告: ");
+  if (kind >= 1 && kind <= 3) line += kLeaderPunishments[kind] + Format("%u", points) + GB("分");
+  SchoolChatLine(11, line);
+}
+
+// 4: i32 old leader, i32 new leader, u16 school.
+void LeaderHandedOver(TBodyReader& reader) {
+  const int32_t oldLeader = reader.Long();
+  const int32_t newLeader = reader.Long();
+  const uint16_t schoolId = reader.Word();
+  if (Tqo_Faction* school = FindSchool(schoolId)) school->LeaderId = newLeader;
+  if (schoolId != OwnSchoolId()) return;
+  std::string notice;
+  if (SchoolPlayer(oldLeader) != nullptr) notice = SchoolPlayerName(oldLeader) + GB("将掌门位置让给");
+  notice += SchoolPlayerName(newLeader);
+  PostTicker(notice);
+}
+
+// 5: i32 player, byte command, byte granted.
+void CommandGrant(TBodyReader& reader) {
+  const int32_t playerId = NonNegativeId(reader);
+  const uint8_t command = reader.Byte();
+  const uint8_t granted = reader.Byte();
+  // A command number outside the table ends the handling.
+  const std::string& commandName = kSchoolCommandNames[command];
+  PostTicker(SchoolPlayerName(playerId) + (granted == 1 ? GB("被授权使用指令「") : GB("被取消使用指令「")) +
+             commandName + "_");
+}
+
+// 6: the school rules.
+void OpenSchoolRules(TBodyReader& reader) {
+  if (OrganisationServices != nullptr) {
+    OrganisationServices->OpenSchoolRules(OwnCharacterLeadsOwnSchool() ? 1 : 2, reader.Rest());
   }
+}
+
+// 7: the merge vote or the members.
+void MergeVote(TBodyReader& reader) {
+  MergeVoteOrMembers(reader.Rest());
+}
+
+// 8, 17, 24, 43, 49: the server's choice lists.
+void SchoolChoiceList(THandlerContext& /*ctx*/, std::string& body) {
+  TBodyReader reader(std::string_view(body).substr(1));
+  const uint8_t subCode = static_cast<uint8_t>(body[0]);
+  if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(191, subCode, reader.Rest());
+}
+
+// 11: i32 player, the new school title.
+void SchoolTitleChanged(TBodyReader& reader) {
+  const int32_t playerId = reader.Long();
+  const std::string title = reader.Rest();
+  Tqo_Player* player = SchoolPlayer(playerId);
+  if (player == nullptr) return;
+  player->SetNickname(title);
+  if (player->FactionId == OwnSchoolId() && OwnCharacterLeadsOwnSchool()) {
+    PostTicker(player->GetName() + GB("的门派封号已成功改变成") + title);
+  }
+}
+
+// 12: i32 player who changed the own title, the title.
+void OwnTitleChanged(TBodyReader& reader) {
+  const int32_t playerId = reader.Long();
+  KnownPlayerNotice(playerId, GB("改掉你的门派封号为") + reader.Rest());
+}
+
+// 13: i32 player who pardoned the own punishment.
+void OwnPunishmentPardoned(TBodyReader& reader) {
+  KnownPlayerNotice(reader.Long(), GB("特赦你的门派处罚"));
+}
+
+// 14: i32 school money, u16 letters sent.
+void SchoolLettersSent(TBodyReader& reader) {
+  const int32_t money = reader.Long();
+  const uint16_t letters = reader.Word();
+  PostTicker(GB("门派尚余金钱：") + Format("%d", money) + GB("，成功寄发") + Format("%u", letters) +
+             GB("封"));
+}
+
+// 18: byte result of setting the school feature value.
+void SchoolFeatureValueSet(TBodyReader& reader) {
+  PostTicker(reader.Byte() == 1 ? GB("设定门派特色值成功") : GB("设定门派特色值失败"));
+}
+
+// 19: u16 votes, byte result of the recall vote.
+void RecallVoteResult(TBodyReader& reader) {
+  const uint16_t votes = reader.Word();
+  const uint8_t result = reader.Byte();
+  if (result == 1) PostTicker(GB("投票成功，目前掌门的罢免票数：") + Format("%u", votes));
+  if (result == 2) PostTicker(GB("已经投过"));
+}
+
+// 20: the school feature window.
+void OpenSchoolFeature(TBodyReader& reader) {
+  if (OrganisationServices != nullptr) OrganisationServices->OpenSchoolFeature(0, reader.Rest());
+}
+
+// 23: byte kind, byte minutes of the own punishment.
+void OwnPunishment(TBodyReader& reader) {
+  const uint8_t kind = reader.Byte();
+  const uint8_t minutes = reader.Byte();
+  const std::string& kindName = kSchoolPunishments[kind];
+  PostTicker(GB("你被门派以违反规定处罚") + kindName + GB("，尚余") + Format("%u", minutes) + GB("分钟"));
+}
+
+// 25: i32 school money left.
+void SchoolMoneyLeft(TBodyReader& reader) {
+  PostTicker(GB("门派尚余金钱：") + Format("%d", reader.Long()));
+}
+
+// 26: byte result of the school fee, (2) i32 money missing.
+void SchoolFeeResult(TBodyReader& reader) {
+  if (reader.AtEnd()) return;
+  const uint8_t result = reader.Byte();
+  if (result == 1) PostTicker(GB("扣缴门派费成功"));
+  if (result == 2) {
+    PostTicker(GB("目前门派经费不足扣缴，请尽快汇款") + Format("%d", reader.Long()) + GB("钱补足"));
+  }
+}
+
+// 27: the school journal.
+void OpenSchoolJournal(TBodyReader& reader) {
+  if (OrganisationServices != nullptr) OrganisationServices->OpenSchoolJournal(reader.Rest());
+}
+
+// 28: byte letters, the name that received them.
+void WarningLettersReceived(TBodyReader& reader) {
+  const uint8_t count = reader.Named("count").Byte();
+  PostTicker(reader.Rest() + GB("已经收到") + Format("%u", count) + GB("封警告函"));
+}
+
+// 29: i32 player (not negative), the name expelled by vote.
+void ExpelledByVote(TBodyReader& reader) {
+  NonNegativeId(reader);
+  PostTicker(reader.Rest() + GB("已经被门派师辈们公投开除"));
+}
+
+// 30: the name a warning could not be sent to.
+void WarningRefused(TBodyReader& reader) {
+  PostTicker(GB("刚刚警告") + reader.Rest() + GB("失败，因为一天内不能同时发二封警告函给同一人"));
+}
+
+// 31: i32 candidate, byte votes, byte result of a nomination.
+void NominationResult(TBodyReader& reader) {
+  const int32_t candidateId = NonNegativeId(reader);
+  const uint8_t votes = reader.Byte();
+  const uint8_t result = reader.Byte();
+  if (result != 1) {
+    PostTicker(GB("推举失败"));
+  } else if (const Tqo_Player* candidate = SchoolPlayer(candidateId)) {
+    PostTicker(GB("推举") + candidate->GetName() + GB("当掌门，其得票数：") + Format("%u", votes));
+  }
+}
+
+// 32: i32 voter who nominated the own character, byte votes.
+void NominatedByVoter(TBodyReader& reader) {
+  const int32_t voterId = NonNegativeId(reader);
+  KnownPlayerNotice(voterId, GB("推举你当掌门，目前得票数：") + Format("%u", reader.Byte()));
+}
+
+// 33: byte nomination votes.
+void NominationVotes(TBodyReader& reader) {
+  PostTicker(GB("目前推举票数：") + Format("%u", reader.Byte()));
+}
+
+// 34: i32 leader, u16 school: a new leader.
+void NewLeader(TBodyReader& reader) {
+  const int32_t leaderId = reader.Long();
+  const uint16_t schoolId = reader.Word();
+  if (Tqo_Faction* school = FindSchool(schoolId)) school->LeaderId = leaderId;
+  if (SchoolPlayer(leaderId) != nullptr) {
+    PostTicker(GB("恭贺") + SchoolPlayerName(leaderId) + GB("接掌") + SchoolName(schoolId) + GB("门派"));
+  } else {
+    PostTicker(SchoolName(schoolId));
+  }
+}
+
+// 35: i32 player, u16 school joined.
+void PlayerJoinedSchool(TBodyReader& reader) {
+  const int32_t playerId = reader.Long();
+  const uint16_t schoolId = reader.Word();
+  if (SchoolPlayer(playerId) != nullptr && FindSchool(schoolId) != nullptr) {
+    PostTicker(SchoolPlayerName(playerId) + GB("正式加入") + SchoolName(schoolId) + GB("门派"));
+  }
+  if (playerId == OwnCharacterId() && qo_FactionManager != nullptr) qo_FactionManager->OwnSchoolState[0] = 0;
+}
+
+// 36: the three bytes of the own school state and the own faction byte.
+void OwnSchoolState(TBodyReader& reader) {
+  const uint8_t a = reader.Byte();
+  const uint8_t b = reader.Byte();
+  const uint8_t c = reader.Byte();
+  const uint8_t d = reader.Byte();
+  if (qo_FactionManager != nullptr) qo_FactionManager->OwnSchoolState = {a, b, c};
+  if (qo_Role != nullptr) qo_Role->OwnFactionByte = d;
+}
+
+// 37: byte warning letters withdrawn.
+void WarningWithdrawn(TBodyReader& reader) {
+  const uint8_t count = reader.Named("count").Byte();
+  if (qo_Role != nullptr) qo_Role->RemoveSlotsInState(kWarningLetterItem, 0, count);
+  PostTicker(GB("掌门已经取消对你的警告"));
+}
+
+// 38: the support for a school founding asked.
+void FoundingSupportAskedOf(THandlerContext& ctx, TBodyReader& reader) {
+  FoundingSupportAsked(ctx.stage, reader);
+}
+
+// 39: the votes of a school founding.
+void FoundingVotesOf(THandlerContext& ctx, TBodyReader& reader) {
+  FoundingVotes(ctx.stage, reader);
+}
+
+// 40: i32 player, u16 votes.
+void PlayerVotes(TBodyReader& reader) {
+  const int32_t playerId = reader.Long();
+  KnownPlayerNotice(playerId, GB("目前累积票数：") + Format("%u", reader.Word()));
+}
+
+// 41: i32 voter (not negative), one byte passed over, u16 votes for the founding.
+void FoundingAgreed(TBodyReader& reader) {
+  const int32_t voterId = NonNegativeId(reader);
+  reader.Skip(1);
+  KnownPlayerNotice(voterId, GB("同意你创派，目前累积票数：") + Format("%u", reader.Word()));
+}
+
+// 42: i32 player, the title.
+void PlayerTitle(TBodyReader& reader) {
+  const int32_t playerId = reader.Long();
+  if (Tqo_Player* player = SchoolPlayer(playerId)) player->SetNickname(reader.Rest());
+}
+
+// 44: i32 player (not negative), byte result of an expel vote.
+void ExpelVoteResult(TBodyReader& reader) {
+  NonNegativeId(reader);
+  PostTicker(reader.Byte() == 1 ? GB("投同意开除票成功") : GB("投同意开除票失败"));
+}
+
+// 46: the officers' ids, one per post from 1, until the body ends.
+void SchoolOfficers(TBodyReader& reader) {
+  int32_t post = 1;
+  while (!reader.AtEnd()) {
+    const int32_t officerId = reader.Long();
+    if (qo_FactionManager != nullptr) qo_FactionManager->SetOfficerOfOwnSchool(post, officerId);
+    ++post;
+  }
+}
+
+// 47: i32 donor, i32 money.
+void SchoolDonation(TBodyReader& reader) {
+  const int32_t donorId = reader.Long();
+  KnownPlayerNotice(donorId, GB("捐给门派") + Format("%d", reader.Long()) + GB("钱两"));
+}
+
+// 48: the server's choice list 255/107.
+void SchoolChoiceList107(TBodyReader& reader) {
+  if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(255, 107, reader.Rest());
+}
+
+// 50: the players' titles.
+void ReadTitles(TBodyReader& reader) {
+  if (qo_PlayerManager != nullptr) qo_PlayerManager->ReadTitles(reader.RestView());
+}
+
+// 51: byte own faction byte.
+void OwnFactionByte(TBodyReader& reader) {
+  if (qo_Role != nullptr) qo_Role->OwnFactionByte = reader.Byte();
+}
+
+constexpr TSubCodeRow kSchoolRows[] = {
+    {1, "SchoolFounded", 0, AfterSubCode<SchoolFounded>},
+    {2, "SchoolPunishedCount", 0, AfterSubCode<SchoolPunishedCount>},
+    {3, "LeaderPunishment", 0, AfterSubCode<LeaderPunishment>},
+    {4, "LeaderHandedOver", 0, AfterSubCode<LeaderHandedOver>},
+    {5, "CommandGrant", 0, AfterSubCode<CommandGrant>},
+    {6, "OpenSchoolRules", 0, AfterSubCode<OpenSchoolRules>},
+    {7, "MergeVote", 0, AfterSubCode<MergeVote>},
+    {8, "SchoolChoiceList", 0, SchoolChoiceList},
+    {10, "MembershipChange", 0, AfterSubCode<MembershipChange>},
+    {11, "SchoolTitleChanged", 0, AfterSubCode<SchoolTitleChanged>},
+    {12, "OwnTitleChanged", 0, AfterSubCode<OwnTitleChanged>},
+    {13, "OwnPunishmentPardoned", 0, AfterSubCode<OwnPunishmentPardoned>},
+    {14, "SchoolLettersSent", 0, AfterSubCode<SchoolLettersSent>},
+    {15, "SchoolItemDeposited", 0, AfterSubCode<SchoolItemDeposited>},
+    {16, "SchoolItemsTaken", 0, AfterSubCode<SchoolItemsTaken>},
+    {17, "SchoolChoiceList", 0, SchoolChoiceList},
+    {18, "SchoolFeatureValueSet", 0, AfterSubCode<SchoolFeatureValueSet>},
+    {19, "RecallVoteResult", 0, AfterSubCode<RecallVoteResult>},
+    {20, "OpenSchoolFeature", 0, AfterSubCode<OpenSchoolFeature>},
+    {21, "LeaderGoneOrDissolved", 0, AfterSubCode<LeaderGoneOrDissolved>},
+    {22, "OwnCharacterJoins", 0, AfterSubCode<OwnCharacterJoins>},
+    {23, "OwnPunishment", 0, AfterSubCode<OwnPunishment>},
+    {24, "SchoolChoiceList", 0, SchoolChoiceList},
+    {25, "SchoolMoneyLeft", 0, AfterSubCode<SchoolMoneyLeft>},
+    {26, "SchoolFeeResult", 0, AfterSubCode<SchoolFeeResult>},
+    {27, "OpenSchoolJournal", 0, AfterSubCode<OpenSchoolJournal>},
+    {28, "WarningLettersReceived", 0, AfterSubCode<WarningLettersReceived>},
+    {29, "ExpelledByVote", 0, AfterSubCode<ExpelledByVote>},
+    {30, "WarningRefused", 0, AfterSubCode<WarningRefused>},
+    {31, "NominationResult", 0, AfterSubCode<NominationResult>},
+    {32, "NominatedByVoter", 0, AfterSubCode<NominatedByVoter>},
+    {33, "NominationVotes", 0, AfterSubCode<NominationVotes>},
+    {34, "NewLeader", 0, AfterSubCode<NewLeader>},
+    {35, "PlayerJoinedSchool", 0, AfterSubCode<PlayerJoinedSchool>},
+    {36, "OwnSchoolState", 0, AfterSubCode<OwnSchoolState>},
+    {37, "WarningWithdrawn", 0, AfterSubCode<WarningWithdrawn>},
+    {38, "FoundingSupportAskedOf", 0, AfterSubCode<FoundingSupportAskedOf>},
+    {39, "FoundingVotesOf", 0, AfterSubCode<FoundingVotesOf>},
+    {40, "PlayerVotes", 0, AfterSubCode<PlayerVotes>},
+    {41, "FoundingAgreed", 0, AfterSubCode<FoundingAgreed>},
+    {42, "PlayerTitle", 0, AfterSubCode<PlayerTitle>},
+    {43, "SchoolChoiceList", 0, SchoolChoiceList},
+    {44, "ExpelVoteResult", 0, AfterSubCode<ExpelVoteResult>},
+    {45, "MembersExpelled", 0, AfterSubCode<MembersExpelled>},
+    {46, "SchoolOfficers", 0, AfterSubCode<SchoolOfficers>},
+    {47, "SchoolDonation", 0, AfterSubCode<SchoolDonation>},
+    {48, "SchoolChoiceList107", 0, AfterSubCode<SchoolChoiceList107>},
+    {49, "SchoolChoiceList", 0, SchoolChoiceList},
+    {50, "ReadTitles", 0, AfterSubCode<ReadTitles>},
+    {51, "OwnFactionByte", 0, AfterSubCode<OwnFactionByte>},
+};
+
+}  // namespace
+
+// The school sub-codes (1..51) of message 191; `body` still begins with the sub-code.
+void HandleSchoolSubCode(THandlerContext& ctx, uint8_t subCode, std::string& body) {
+  DispatchSubCode(ctx, 191, subCode, kSchoolRows, body);
 }

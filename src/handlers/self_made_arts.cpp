@@ -128,257 +128,314 @@ void CloseSelfMadeObjects(THandlerContext& /*ctx*/) {
   if (GrowthServices->LightEditorExists()) GrowthServices->EndLightPreview();
 }
 
+namespace {
+
+// 0: byte value 0.
+void StoreValue0(TBodyReader& reader) {
+  SelfMadeDirector.value0 = 0;
+  SelfMadeDirector.value0 = reader.Byte();
+}
+
+// 1: flag numbers, one byte each, until the body ends.
+void StoreFlags(TBodyReader& reader) {
+  SelfMadeDirector.flags.fill(false);
+  while (!reader.AtEnd()) {
+    const uint8_t flag = reader.Byte();
+    if (flag >= SelfMadeDirector.flags.size()) throw ERangeError();
+    SelfMadeDirector.flags[flag] = true;
+  }
+}
+
+// 2: u16 value 2.
+void StoreValue2(TBodyReader& reader) {
+  SelfMadeDirector.value2 = 0;
+  SelfMadeDirector.value2 = reader.Word();
+}
+
+// 3: the first page of the self-made arts; a practice interrupted by the link resumes with it.
+void StoreFirstPage(THandlerContext& ctx, TBodyReader& reader) {
+  StorePage(reader, 0);
+  ctx.stage.SelfMadeArtCount = static_cast<int32_t>(SelfMadeArts.records.size());
+  const bool practiceOpen = GrowthServices != nullptr && GrowthServices->PracticeWindow() != nullptr;
+  if (ctx.stage.PendingAction.kind != kPracticeKind || practiceOpen) return;
+  if (GrowthServices != nullptr) {
+    GrowthServices->OpenPracticeArtList(ctx.stage.PendingAction.drillListOffset,
+                                        ctx.stage.PendingAction.drillClickX,
+                                        ctx.stage.PendingAction.drillClickY);
+  }
+  if (ActorServices != nullptr) ActorServices->SetWorkState(1);
+  if ((ctx.stage.PendingAction.optionBits & kPageBoyOptions) != 0) HirePageBoy(ctx);
+}
+
+// 4: byte result of a general self-made art.
+void GeneralArtResult(TBodyReader& reader) {
+  PostTicker(reader.Byte() == 1 ? GB("自创一般武学成功") : GB("自创一般武学失败"));
+}
+
+// 5: i32 partner, byte kept target: a combination-art invitation.
+void ComboInvitation(THandlerContext& ctx, TBodyReader& reader) {
+  const int32_t partner = reader.Long();
+  const uint8_t kept = reader.Byte();
+  if (SelfMadeWindowOpen()) {
+    SendCombo(6, IdAndByte(partner, 2));
+    return;
+  }
+  if (HudServices != nullptr) HudServices->SetCommandPendingTarget(kept);
+  bool known = false;
+  const std::string name = DirectoryName(partner, known);
+  if (!known || HudServices == nullptr) return;
+  HudServices->AskWithCountdown(
+      partner, name + GB("想要邀你共创合体技武功"),
+      [ctx](bool ok, int32_t tag) mutable { ctx.stage.AnswerComboArtInvitation(ok, tag); }, kInviteSeconds);
+}
+
+// 6: i32 partner, byte answer to the own invitation.
+void ComboInvitationAnswer(TBodyReader& reader) {
+  const int32_t partner = reader.Long();
+  const uint8_t answer = reader.Byte();
+  ClearRoleComboFlag();
+  bool known = false;
+  const std::string name = DirectoryName(partner, known);
+  if (!known) return;
+  if (answer != 1) {
+    if (HudServices != nullptr) HudServices->SetCommandPendingTarget(0);
+    PostTicker(name + GB("不答应跟你共创合体技"));
+    return;
+  }
+  if (HudServices != nullptr) HudServices->SetComboPartnerId(partner);
+  if (qo_MsgSender != nullptr) {
+    qo_MsgSender->SendStartBattle(static_cast<uint32_t>(partner), 1, 0, 1, 9, 2, 6, kTestFightPlace,
+                                  Random(kRandomTagRange), 0, 0);
+  }
+  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->ComboArtFlag = 1;
+}
+
+// 7: byte step, byte result of the self-challenge.
+void SelfChallengeResult(TBodyReader& reader) {
+  const uint8_t step = reader.Byte();
+  const uint8_t result = reader.Byte();
+  if (step == 1 && result == 1) {
+    if (GrowthServices != nullptr) GrowthServices->SelfMadeNextStep();
+  } else if (step == 1 && result == 2) {
+    PostTicker(GB("自我挑战失败"));
+    if (SelfMadeWindowOpen()) GrowthServices->CloseSelfMadeWindow();
+    SendCombo(10, std::string());
+  } else if (step == 2) {
+    // The eight bytes from byte 4 begin with the person's id.
+    const std::string eight = std::string(reader.RestView().substr(0, 8));
+    const int32_t person = reader.Long();
+    if (eight.size() < 8) throw EReadError();
+    const bool own = qo_Role != nullptr && person == static_cast<int32_t>(qo_Role->OwnId);
+    if (result == 1) {
+      if (GrowthServices != nullptr) GrowthServices->ShowSelfMadeFight(own ? 1 : 2, eight);
+    } else if (result == 2) {
+      if (own) {
+        PostTicker(GB("对方自我挑战失败"));
+      } else {
+        PostTicker(GB("自我挑战失败"));
+        SendCombo(10, std::string());
+      }
+    }
+  }
+  if (HudServices != nullptr) HudServices->SetComboPartnerId(0);
+}
+
+// 8: the self-challenge record.
+void ShowChallengeRecord(TBodyReader& reader) {
+  if (SelfMadeWindowOpen()) GrowthServices->ShowSelfMadeRecord(reader.Rest());
+}
+
+// 9: i32 person, i32 art, four values and the light picture.
+void LightPattern(TBodyReader& reader) {
+  const int32_t person = reader.Long();
+  reader.Long();  // the art
+  std::array<uint8_t, 4> jklm{};
+  for (uint8_t& value : jklm) value = reader.Byte();
+  const std::string picture = LightPictureName(reader.Byte());
+  if (picture.empty() || GrowthServices == nullptr) return;
+  const std::array<uint8_t, 4> values{jklm[3], jklm[2], jklm[1], jklm[0]};
+  const bool own = qo_Role != nullptr && person == static_cast<int32_t>(qo_Role->OwnId);
+  if (own) {
+    if (GrowthServices->LightWindowOpen()) GrowthServices->HideLightWindow();
+    if (!GrowthServices->LightEditorExists()) GrowthServices->OpenLightEditor(1, picture, values);
+    return;
+  }
+  if (GrowthServices->SelfMadeWindowOpen()) GrowthServices->HideSelfMadeWindow();
+  GrowthServices->OpenLightEditor(GrowthServices->LightEditorExists() ? 2 : 1, picture, values);
+}
+
+// 10: byte result of the combination art.
+void ComboArtResult(THandlerContext& ctx, TBodyReader& reader) {
+  const uint8_t result = reader.Byte();
+  ClearRoleComboFlag();
+  PostTicker(result == 1 ? GB("自创合体技成功") : GB("自创合体技失败"));
+  CloseSelfMadeObjects(ctx);
+}
+
+// 11: byte reason the combination art was cancelled.
+void ComboArtCancelled(THandlerContext& ctx, TBodyReader& reader) {
+  const uint8_t reason = reader.Byte();
+  ClearRoleComboFlag();
+  if (reason == 1) PostTicker(GB("自创者取消，自创武功失败"));
+  if (reason == 2) PostTicker(GB("对方离线，自创武功失败"));
+  CloseSelfMadeObjects(ctx);
+}
+
+// 12: byte 1 when the own character may edit the light.
+void LightWindowAllowed(TBodyReader& reader) {
+  if (reader.Byte() != 1) {
+    PostTicker(GB("非创始者"));
+    return;
+  }
+  if (GrowthServices != nullptr) GrowthServices->OpenLightWindow();
+  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->SceneMode = kLightEditingMode;
+}
+
+// 13: byte result of a light change.
+void LightChangeResult(TBodyReader& reader) {
+  if (reader.Byte() != 1) {
+    PostTicker(GB("修改光影失败"));
+    return;
+  }
+  PostTicker(GB("修改光影成功"));
+  SpendLearning(kLightLearningCost, 0);
+}
+
+// 14: byte reason the combination art failed.
+void ComboArtFailed(TBodyReader& reader) {
+  const uint8_t reason = reader.Byte();
+  ClearRoleComboFlag();
+  const std::string notice = ComboFailureNotice(reason);
+  if (!notice.empty()) PostTicker(notice);
+  if (reason >= 3 && reason <= 14 && HudServices != nullptr && HudServices->ComboInviteFlag()) {
+    if (SelfMadeWindowOpen()) {
+      HudServices->AskWithTag(0, GB("请邀请合体技对象"), [](bool ok, int32_t /*tag*/) {
+        if (GrowthServices != nullptr) GrowthServices->SelfMadeInviteAnswered(ok);
+      });
+    }
+    HudServices->ClearComboInviteFlag();
+  }
+}
+
+// 15: u16 art, u16 level of a newly learnt art.
+void NewArtLearned(TBodyReader& reader) {
+  const uint16_t art = reader.Word();
+  const uint16_t level = reader.Word();
+  if (qo_Role != nullptr) qo_Role->SetArtRecord(art, level, 0);
+  SpendLearning(kNewArtLearningCost, 1);
+}
+
+// 16: one self-made art record, replacing the one of its number or added.
+void StoreArtRecord(THandlerContext& ctx, TBodyReader& reader) {
+  TSelfMadeArtRecord record{};
+  record.artNumber = reader.Word();
+  record.a = reader.Byte();
+  record.b = reader.Byte();
+  for (uint8_t& value : record.c) value = reader.Byte();
+  record.d = reader.Byte();
+  record.name.assign(reader.RestView().substr(0, kNameBytes));
+  std::vector<TSelfMadeArtRecord>& records = SelfMadeArts.records;
+  for (TSelfMadeArtRecord& held : records) {
+    if (held.artNumber != record.artNumber) continue;
+    held = record;
+    return;
+  }
+  if (records.size() >= kRecordCapacity) throw ERangeError();
+  records.push_back(record);
+  ctx.stage.SelfMadeArtCount = static_cast<int32_t>(records.size());
+}
+
+// 17: the combination-art flag of the scene is cleared.
+void ClearComboArtFlag(TBodyReader& /*reader*/) {
+  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->ComboArtFlag = 0;
+}
+
+// 18: byte sets held: the next set opens when its requirements are met.
+void CheckNewSet(TBodyReader& reader) {
+  const uint8_t held = reader.Byte();
+  if (held >= 3) {
+    PostTicker(GB("自创武功套数已满，每个人最多3套"));
+    return;
+  }
+  // The sets are checked in order up to the first that fails; `reached` is its number (3 when none
+  // fails), and fewer sets held than that open the next set.
+  int32_t reached = 3;
+  int32_t failure = 0;
+  for (int32_t set = 1; set <= 3; ++set) {
+    failure = HudServices != nullptr ? HudServices->CheckSelfMadeSet(set) : 0;
+    if (failure != 0) {
+      reached = set;
+      break;
+    }
+  }
+  if (held < reached) {
+    if (GrowthServices != nullptr) GrowthServices->OpenSelfMadeWindow(1, 0, held + 1);
+    return;
+  }
+  const std::string notice = SetRequirementNotice(failure);
+  if (!notice.empty()) PostTicker(notice);
+}
+
+// 19: combination partners (i32 id, u16, u16) until the body ends.
+void StoreComboPartners(TBodyReader& reader) {
+  while (!reader.AtEnd()) {
+    TComboPartnerEntry entry{};
+    entry.partnerId = reader.Long();
+    entry.first = reader.Word();
+    entry.second = reader.Word();
+    if (SelfMadeArts.partners.size() >= kComboPartnerLimit) throw ERangeError();
+    SelfMadeArts.partners.push_back(entry);
+  }
+}
+
+// 20: byte 1 switches the sea edit on.
+void SeaEditSwitch(TBodyReader& reader) {
+  const bool on = reader.Byte() == 1;
+  if (HudServices != nullptr) HudServices->SetSeaEditFlag(on);
+  if (on && SeaServices != nullptr && SeaServices->SeaZoneEditOpen()) {
+    if (qo_MsgSender != nullptr) qo_MsgSender->SendHallCmd(3, std::string());
+    SeaServices->CloseSeaZoneEdit();
+  }
+}
+
+// kFirstPageCode..kLastPageCode: the later pages of the self-made arts.
+void StoreLaterPage(THandlerContext& ctx, std::string& body) {
+  TBodyReader reader(body);
+  const uint8_t subCode = reader.Byte();
+  StorePage(reader, kSelfMadePageRecords * (subCode - kFirstPageCode + 1));
+  ctx.stage.SelfMadeArtCount = static_cast<int32_t>(SelfMadeArts.records.size());
+}
+
+constexpr TSubCodeRow kSelfMadeRows[] = {
+    {0, "StoreValue0", 0, AfterSubCode<StoreValue0>},
+    {1, "StoreFlags", 0, AfterSubCode<StoreFlags>},
+    {2, "StoreValue2", 0, AfterSubCode<StoreValue2>},
+    {3, "StoreFirstPage", 0, AfterSubCode<StoreFirstPage>},
+    {4, "GeneralArtResult", 0, AfterSubCode<GeneralArtResult>},
+    {5, "ComboInvitation", 0, AfterSubCode<ComboInvitation>},
+    {6, "ComboInvitationAnswer", 0, AfterSubCode<ComboInvitationAnswer>},
+    {7, "SelfChallengeResult", 0, AfterSubCode<SelfChallengeResult>},
+    {8, "ShowChallengeRecord", 0, AfterSubCode<ShowChallengeRecord>},
+    {9, "LightPattern", 0, AfterSubCode<LightPattern>},
+    {10, "ComboArtResult", 0, AfterSubCode<ComboArtResult>},
+    {11, "ComboArtCancelled", 0, AfterSubCode<ComboArtCancelled>},
+    {12, "LightWindowAllowed", 0, AfterSubCode<LightWindowAllowed>},
+    {13, "LightChangeResult", 0, AfterSubCode<LightChangeResult>},
+    {14, "ComboArtFailed", 0, AfterSubCode<ComboArtFailed>},
+    {15, "NewArtLearned", 0, AfterSubCode<NewArtLearned>},
+    {16, "StoreArtRecord", 0, AfterSubCode<StoreArtRecord>},
+    {17, "ClearComboArtFlag", 0, AfterSubCode<ClearComboArtFlag>},
+    {18, "CheckNewSet", 0, AfterSubCode<CheckNewSet>},
+    {19, "StoreComboPartners", 0, AfterSubCode<StoreComboPartners>},
+    {20, "SeaEditSwitch", 0, AfterSubCode<SeaEditSwitch>},
+    {kFirstPageCode, "StoreLaterPage", 0, StoreLaterPage, kLastPageCode},
+};
+
+}  // namespace
+
 void HandleSelfMadeArts(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t subCode = reader.Byte();
   SelfMadeDirector.subCode = subCode;
-  switch (subCode) {
-    case 0:
-      SelfMadeDirector.value0 = 0;
-      SelfMadeDirector.value0 = reader.Byte();
-      return;
-    case 1:
-      SelfMadeDirector.flags.fill(false);
-      while (!reader.AtEnd()) {
-        const uint8_t flag = reader.Byte();
-        if (flag >= SelfMadeDirector.flags.size()) throw ERangeError();
-        SelfMadeDirector.flags[flag] = true;
-      }
-      return;
-    case 2:
-      SelfMadeDirector.value2 = 0;
-      SelfMadeDirector.value2 = reader.Word();
-      return;
-    case 3: {
-      StorePage(reader, 0);
-      ctx.stage.SelfMadeArtCount = static_cast<int32_t>(SelfMadeArts.records.size());
-      const bool practiceOpen = GrowthServices != nullptr && GrowthServices->PracticeWindow() != nullptr;
-      if (ctx.stage.PendingAction.kind != kPracticeKind || practiceOpen) return;
-      if (GrowthServices != nullptr) {
-        GrowthServices->OpenPracticeArtList(ctx.stage.PendingAction.drillListOffset,
-                                            ctx.stage.PendingAction.drillClickX,
-                                            ctx.stage.PendingAction.drillClickY);
-      }
-      if (ActorServices != nullptr) ActorServices->SetWorkState(1);
-      if ((ctx.stage.PendingAction.optionBits & kPageBoyOptions) != 0) HirePageBoy(ctx);
-      return;
-    }
-    case 4:
-      PostTicker(reader.Byte() == 1 ? GB("自创一般武学成功") : GB("自创一般武学失败"));
-      return;
-    case 5: {
-      const int32_t partner = reader.Long();
-      const uint8_t kept = reader.Byte();
-      if (SelfMadeWindowOpen()) {
-        SendCombo(6, IdAndByte(partner, 2));
-        return;
-      }
-      if (HudServices != nullptr) HudServices->SetCommandPendingTarget(kept);
-      bool known = false;
-      const std::string name = DirectoryName(partner, known);
-      if (!known || HudServices == nullptr) return;
-      HudServices->AskWithCountdown(
-          partner, name + GB("想要邀你共创合体技武功"),
-          [ctx](bool ok, int32_t tag) mutable { ctx.stage.AnswerComboArtInvitation(ok, tag); },
-          kInviteSeconds);
-      return;
-    }
-    case 6: {
-      const int32_t partner = reader.Long();
-      const uint8_t answer = reader.Byte();
-      ClearRoleComboFlag();
-      bool known = false;
-      const std::string name = DirectoryName(partner, known);
-      if (!known) return;
-      if (answer != 1) {
-        if (HudServices != nullptr) HudServices->SetCommandPendingTarget(0);
-        PostTicker(name + GB("不答应跟你共创合体技"));
-        return;
-      }
-      if (HudServices != nullptr) HudServices->SetComboPartnerId(partner);
-      if (qo_MsgSender != nullptr) {
-        qo_MsgSender->SendStartBattle(static_cast<uint32_t>(partner), 1, 0, 1, 9, 2, 6, kTestFightPlace,
-                                      Random(kRandomTagRange), 0, 0);
-      }
-      if (qo_SceneCtrl != nullptr) qo_SceneCtrl->ComboArtFlag = 1;
-      return;
-    }
-    case 7: {
-      const uint8_t step = reader.Byte();
-      const uint8_t result = reader.Byte();
-      if (step == 1 && result == 1) {
-        if (GrowthServices != nullptr) GrowthServices->SelfMadeNextStep();
-      } else if (step == 1 && result == 2) {
-        PostTicker(GB("自我挑战失败"));
-        if (SelfMadeWindowOpen()) GrowthServices->CloseSelfMadeWindow();
-        SendCombo(10, std::string());
-      } else if (step == 2) {
-        // The eight bytes from byte 4 begin with the person's id.
-        const std::string eight = std::string(reader.RestView().substr(0, 8));
-        const int32_t person = reader.Long();
-        if (eight.size() < 8) throw EReadError();
-        const bool own = qo_Role != nullptr && person == static_cast<int32_t>(qo_Role->OwnId);
-        if (result == 1) {
-          if (GrowthServices != nullptr) GrowthServices->ShowSelfMadeFight(own ? 1 : 2, eight);
-        } else if (result == 2) {
-          if (own) {
-            PostTicker(GB("对方自我挑战失败"));
-          } else {
-            PostTicker(GB("自我挑战失败"));
-            SendCombo(10, std::string());
-          }
-        }
-      }
-      if (HudServices != nullptr) HudServices->SetComboPartnerId(0);
-      return;
-    }
-    case 8:
-      if (SelfMadeWindowOpen()) GrowthServices->ShowSelfMadeRecord(reader.Rest());
-      return;
-    case 9: {
-      const int32_t person = reader.Long();
-      reader.Long();  // the art
-      std::array<uint8_t, 4> jklm{};
-      for (uint8_t& value : jklm) value = reader.Byte();
-      const std::string picture = LightPictureName(reader.Byte());
-      if (picture.empty() || GrowthServices == nullptr) return;
-      const std::array<uint8_t, 4> values{jklm[3], jklm[2], jklm[1], jklm[0]};
-      const bool own = qo_Role != nullptr && person == static_cast<int32_t>(qo_Role->OwnId);
-      if (own) {
-        if (GrowthServices->LightWindowOpen()) GrowthServices->HideLightWindow();
-        if (!GrowthServices->LightEditorExists()) GrowthServices->OpenLightEditor(1, picture, values);
-        return;
-      }
-      if (GrowthServices->SelfMadeWindowOpen()) GrowthServices->HideSelfMadeWindow();
-      GrowthServices->OpenLightEditor(GrowthServices->LightEditorExists() ? 2 : 1, picture, values);
-      return;
-    }
-    case 10: {
-      const uint8_t result = reader.Byte();
-      ClearRoleComboFlag();
-      PostTicker(result == 1 ? GB("自创合体技成功") : GB("自创合体技失败"));
-      CloseSelfMadeObjects(ctx);
-      return;
-    }
-    case 11: {
-      const uint8_t reason = reader.Byte();
-      ClearRoleComboFlag();
-      if (reason == 1) PostTicker(GB("自创者取消，自创武功失败"));
-      if (reason == 2) PostTicker(GB("对方离线，自创武功失败"));
-      CloseSelfMadeObjects(ctx);
-      return;
-    }
-    case 12:
-      if (reader.Byte() != 1) {
-        PostTicker(GB("非创始者"));
-        return;
-      }
-      if (GrowthServices != nullptr) GrowthServices->OpenLightWindow();
-      if (qo_SceneCtrl != nullptr) qo_SceneCtrl->SceneMode = kLightEditingMode;
-      return;
-    case 13:
-      if (reader.Byte() != 1) {
-        PostTicker(GB("修改光影失败"));
-        return;
-      }
-      PostTicker(GB("修改光影成功"));
-      SpendLearning(kLightLearningCost, 0);
-      return;
-    case 14: {
-      const uint8_t reason = reader.Byte();
-      ClearRoleComboFlag();
-      const std::string notice = ComboFailureNotice(reason);
-      if (!notice.empty()) PostTicker(notice);
-      if (reason >= 3 && reason <= 14 && HudServices != nullptr && HudServices->ComboInviteFlag()) {
-        if (SelfMadeWindowOpen()) {
-          HudServices->AskWithTag(0, GB("请邀请合体技对象"), [](bool ok, int32_t /*tag*/) {
-            if (GrowthServices != nullptr) GrowthServices->SelfMadeInviteAnswered(ok);
-          });
-        }
-        HudServices->ClearComboInviteFlag();
-      }
-      return;
-    }
-    case 15: {
-      const uint16_t art = reader.Word();
-      const uint16_t level = reader.Word();
-      if (qo_Role != nullptr) qo_Role->SetArtRecord(art, level, 0);
-      SpendLearning(kNewArtLearningCost, 1);
-      return;
-    }
-    case 16: {
-      TSelfMadeArtRecord record{};
-      record.artNumber = reader.Word();
-      record.a = reader.Byte();
-      record.b = reader.Byte();
-      for (uint8_t& value : record.c) value = reader.Byte();
-      record.d = reader.Byte();
-      record.name.assign(reader.RestView().substr(0, kNameBytes));
-      std::vector<TSelfMadeArtRecord>& records = SelfMadeArts.records;
-      for (TSelfMadeArtRecord& held : records) {
-        if (held.artNumber != record.artNumber) continue;
-        held = record;
-        return;
-      }
-      if (records.size() >= kRecordCapacity) throw ERangeError();
-      records.push_back(record);
-      ctx.stage.SelfMadeArtCount = static_cast<int32_t>(records.size());
-      return;
-    }
-    case 17:
-      if (qo_SceneCtrl != nullptr) qo_SceneCtrl->ComboArtFlag = 0;
-      return;
-    case 18: {
-      const uint8_t held = reader.Byte();
-      if (held >= 3) {
-        PostTicker(GB("自创武功套数已满，每个人最多3套"));
-        return;
-      }
-      // The sets are checked in order up to the first that fails; `reached` is its number (3 when none
-      // fails), and fewer sets held than that open the next set.
-      int32_t reached = 3;
-      int32_t failure = 0;
-      for (int32_t set = 1; set <= 3; ++set) {
-        failure = HudServices != nullptr ? HudServices->CheckSelfMadeSet(set) : 0;
-        if (failure != 0) {
-          reached = set;
-          break;
-        }
-      }
-      if (held < reached) {
-        if (GrowthServices != nullptr) GrowthServices->OpenSelfMadeWindow(1, 0, held + 1);
-        return;
-      }
-      const std::string notice = SetRequirementNotice(failure);
-      if (!notice.empty()) PostTicker(notice);
-      return;
-    }
-    case 19:
-      while (!reader.AtEnd()) {
-        TComboPartnerEntry entry{};
-        entry.partnerId = reader.Long();
-        entry.first = reader.Word();
-        entry.second = reader.Word();
-        if (SelfMadeArts.partners.size() >= kComboPartnerLimit) throw ERangeError();
-        SelfMadeArts.partners.push_back(entry);
-      }
-      return;
-    case 20: {
-      const bool on = reader.Byte() == 1;
-      if (HudServices != nullptr) HudServices->SetSeaEditFlag(on);
-      if (on && SeaServices != nullptr && SeaServices->SeaZoneEditOpen()) {
-        if (qo_MsgSender != nullptr) qo_MsgSender->SendHallCmd(3, std::string());
-        SeaServices->CloseSeaZoneEdit();
-      }
-      return;
-    }
-    default:
-      if (subCode >= kFirstPageCode && subCode <= kLastPageCode) {
-        StorePage(reader, kSelfMadePageRecords * (subCode - kFirstPageCode + 1));
-        ctx.stage.SelfMadeArtCount = static_cast<int32_t>(SelfMadeArts.records.size());
-      } else {
-        LogUnknownSubCode(182, subCode, body);
-      }
-      return;
-  }
+  DispatchSubCode(ctx, 182, subCode, kSelfMadeRows, body);
 }

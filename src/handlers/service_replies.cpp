@@ -191,148 +191,198 @@ void FillAuctionLists(TBodyReader& reader) {
   CommerceServices->RefreshAuctionLists();
 }
 
-}  // namespace
+// 2: the pointer of the joint training.
+void ArmJointTrainingCursor(TBodyReader& /*reader*/) {
+  ArmServiceCursor(78, "cursor\\cur31_02.ani");
+}
 
-void HandleServiceMessage(THandlerContext& ctx, std::string& body) {
+// 3: i32 player id; a known player refused the joint training.
+void JointTrainingRefused(TBodyReader& reader) {
+  bool known = false;
+  const std::string name = PlayerName(reader.Long(), known);
+  if (known) PostTicker(name + GB("拒绝与你修练") + JointTrainingArt());
+}
+
+// 4: the practice window closes.
+void ClosePractice(TBodyReader& /*reader*/) {
+  if (GrowthServices != nullptr) GrowthServices->ClosePractice();
+}
+
+// 5 (rest) and 7 (overnight rest): byte result, 1 started, 2 refused.
+void RestStarted(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t subCode = reader.Byte();
-  bool known = false;
-  switch (subCode) {
-    case 1:
-      AskJointTraining(reader);
-      break;
-    case 2:
-      ArmServiceCursor(78, "cursor\\cur31_02.ani");
-      break;
-    case 3: {
-      const std::string name = PlayerName(reader.Long(), known);
-      if (known) PostTicker(name + GB("拒绝与你修练") + JointTrainingArt());
-      break;
-    }
-    case 4:
-      if (GrowthServices != nullptr) GrowthServices->ClosePractice();
-      break;
-    case 5:
-    case 7: {
-      const uint8_t result = reader.Byte();
-      if (result == 1) {
-        ArmServiceCursor(subCode == 5 ? 66 : 60, "cursor\\cur40_02.ani");
-        PostTicker(subCode == 5 ? GB("休息中...") : GB("过夜休息..."));
-      } else if (result == 2) {
-        PostTicker(subCode == 5 ? GB("要隔30分钟") : GB("休息失败"));
-      }
-      break;
-    }
-    case 6:
-      EndRest(reader);
-      break;
-    case 8:
-      EndOvernightRest(reader.Byte());
-      break;
-    case 9:
-      if (OrganisationServices == nullptr) break;
-      if (qo_OrgManager != nullptr && qo_OrgManager->GetOwnRank() == 1) {
-        OrganisationServices->OpenNpcTalk(1, reader.Rest());
-      } else {
-        OrganisationServices->OpenFightDayView(reader.Rest());
-      }
-      break;
-    case 10:
-      if (OrganisationServices != nullptr) OrganisationServices->OpenNpcTalk(2, reader.Rest());
-      break;
-    case 11:
-      if (OrganisationServices != nullptr) OrganisationServices->OpenFightDaySetting(reader.Rest());
-      break;
-    case 12:
-      TellReservation(reader);
-      break;
-    case 15:
-      if (AmusementServices != nullptr && !AmusementServices->QuizExists()) {
-        AmusementServices->StartQuiz(1, reader.Rest());
-      }
-      break;
-    case 16:
-      EndQuizGame(reader.Byte());
-      break;
-    case 17:
-      if (AmusementServices != nullptr && !AmusementServices->LanternRiddleExists()) {
-        AmusementServices->MakeLanternRiddle();
-      }
-      break;
-    case 18:
-      if (AmusementServices == nullptr) break;
-      if (AmusementServices->QuizExists()) AmusementServices->CloseQuiz();
-      if (AmusementServices->LanternRiddleExists()) AmusementServices->FreeLanternRiddle();
-      break;
-    case 19:
-    case 25:
-      if (LanternRiddle()) AmusementServices->PlaceLanterns(reader.Rest());
-      break;
-    case 20:
-      while (LanternRiddle() && !reader.AtEnd()) AmusementServices->RemoveLantern(reader.Byte());
-      break;
-    case 21: {
-      const uint8_t lantern = reader.Byte();
-      const uint16_t value = reader.Word();
-      if (LanternRiddle()) AmusementServices->SetLanternValue(lantern, value);
-      break;
-    }
-    case 22:
-      OfferLanternQuiz(reader);
-      break;
-    case 23:
-      if (LanternRiddle()) AmusementServices->ShowLanternAnswers(reader.Rest());
-      break;
-    case 24:
-      if (reader.Byte() == 1) {
-        if (qo_MapCtrl != nullptr) {
-          qo_MapCtrl->FireShowCounter = kFestiveShowCounter;
-          qo_MapCtrl->FireShowRunning = 1;
-        }
-      } else {
-        PostTicker(GB("你猜错了！"));
-      }
-      break;
-    case 26:
-      TellAuctionChannel(reader);
-      break;
-    case 27:
-      if (reader.Byte() == 1) {
-        const int32_t money = reader.Long();
-        if (qo_Role != nullptr) qo_Role->SetAttribute(60, money);
-        PostTicker(GB("设定查询拍卖物品成功，等候系统佳音"));
-      } else {
-        PostTicker(GB("设定查询拍卖物品失败"));
-      }
-      break;
-    case 28:
-      PostTicker(GB("更名成功"));
-      break;
-    case 29:
-    case 31:
-      if (subCode == 29) PostTicker(GB("此名字已有人使用"));
-      if (HudServices != nullptr) {
-        HudServices->AskText(GB("您的姓名跟其他的玩家重复，必须更名"),
-                             [ctx](int32_t, bool ok, const std::string& typed) mutable {
-                               ctx.stage.AskRenameAfterClash(ok, typed);
-                             });
-        HudServices->ShowTextInputCancel(false);
-      }
-      break;
-    case 30:
-      RenamePlayer(reader);
-      break;
-    case 32:
-      FillAuctionLists(reader);
-      break;
-    case 34:
-      if (OrganisationServices != nullptr) OrganisationServices->OpenOrgRanking(reader.Rest());
-      break;
-    case 35:
-      if (OrganisationServices != nullptr) OrganisationServices->LoadRankUnion(reader.Rest());
-      break;
-    default:
-      LogUnknownSubCode(181, subCode, body);
-      break;
+  const uint8_t result = reader.Byte();
+  if (result == 1) {
+    ArmServiceCursor(subCode == 5 ? 66 : 60, "cursor\\cur40_02.ani");
+    PostTicker(subCode == 5 ? GB("休息中...") : GB("过夜休息..."));
+  } else if (result == 2) {
+    PostTicker(subCode == 5 ? GB("要隔30分钟") : GB("休息失败"));
   }
+}
+
+// 8: byte result of the overnight rest.
+void OvernightRestEnded(TBodyReader& reader) {
+  EndOvernightRest(reader.Byte());
+}
+
+// 9: the organisation NPC's talk for a leader, the fight-day view for the others.
+void FightDayTalk(TBodyReader& reader) {
+  if (OrganisationServices == nullptr) return;
+  if (qo_OrgManager != nullptr && qo_OrgManager->GetOwnRank() == 1) {
+    OrganisationServices->OpenNpcTalk(1, reader.Rest());
+  } else {
+    OrganisationServices->OpenFightDayView(reader.Rest());
+  }
+}
+
+// 10: the organisation NPC's second talk.
+void OrgNpcTalk(TBodyReader& reader) {
+  if (OrganisationServices != nullptr) OrganisationServices->OpenNpcTalk(2, reader.Rest());
+}
+
+// 11: the fight-day setting.
+void FightDaySetting(TBodyReader& reader) {
+  if (OrganisationServices != nullptr) OrganisationServices->OpenFightDaySetting(reader.Rest());
+}
+
+// 15: the quiz starts unless one is open.
+void StartQuiz(TBodyReader& reader) {
+  if (AmusementServices != nullptr && !AmusementServices->QuizExists()) {
+    AmusementServices->StartQuiz(1, reader.Rest());
+  }
+}
+
+// 16: byte result of the quiz game.
+void QuizGameEnded(TBodyReader& reader) {
+  EndQuizGame(reader.Byte());
+}
+
+// 17: the lantern riddle is made unless one is open.
+void MakeLanternRiddle(TBodyReader& /*reader*/) {
+  if (AmusementServices != nullptr && !AmusementServices->LanternRiddleExists()) {
+    AmusementServices->MakeLanternRiddle();
+  }
+}
+
+// 18: the quiz and the lantern riddle close.
+void CloseQuizAndRiddle(TBodyReader& /*reader*/) {
+  if (AmusementServices == nullptr) return;
+  if (AmusementServices->QuizExists()) AmusementServices->CloseQuiz();
+  if (AmusementServices->LanternRiddleExists()) AmusementServices->FreeLanternRiddle();
+}
+
+// 19, 25: the lanterns placed.
+void PlaceLanterns(TBodyReader& reader) {
+  if (LanternRiddle()) AmusementServices->PlaceLanterns(reader.Rest());
+}
+
+// 20: lantern numbers, one byte each, until the body ends.
+void RemoveLanterns(TBodyReader& reader) {
+  while (LanternRiddle() && !reader.AtEnd()) AmusementServices->RemoveLantern(reader.Byte());
+}
+
+// 21: byte lantern, u16 value.
+void SetLanternValue(TBodyReader& reader) {
+  const uint8_t lantern = reader.Byte();
+  const uint16_t value = reader.Word();
+  if (LanternRiddle()) AmusementServices->SetLanternValue(lantern, value);
+}
+
+// 23: the lantern answers.
+void ShowLanternAnswers(TBodyReader& reader) {
+  if (LanternRiddle()) AmusementServices->ShowLanternAnswers(reader.Rest());
+}
+
+// 24: byte result of a guess; a right one starts the festive fire show.
+void LanternGuessResult(TBodyReader& reader) {
+  if (reader.Byte() == 1) {
+    if (qo_MapCtrl != nullptr) {
+      qo_MapCtrl->FireShowCounter = kFestiveShowCounter;
+      qo_MapCtrl->FireShowRunning = 1;
+    }
+  } else {
+    PostTicker(GB("你猜错了！"));
+  }
+}
+
+// 27: byte result, then (1) i32 money of the auction query.
+void AuctionQuerySet(TBodyReader& reader) {
+  if (reader.Byte() == 1) {
+    const int32_t money = reader.Long();
+    if (qo_Role != nullptr) qo_Role->SetAttribute(60, money);
+    PostTicker(GB("设定查询拍卖物品成功，等候系统佳音"));
+  } else {
+    PostTicker(GB("设定查询拍卖物品失败"));
+  }
+}
+
+// 28: the rename went through.
+void RenameDone(TBodyReader& /*reader*/) {
+  PostTicker(GB("更名成功"));
+}
+
+// 29 (the name is taken) and 31: the name clashes with another player's; a new one is asked for.
+void NameClash(THandlerContext& ctx, std::string& body) {
+  if (static_cast<uint8_t>(body[0]) == 29) PostTicker(GB("此名字已有人使用"));
+  if (HudServices != nullptr) {
+    HudServices->AskText(GB("您的姓名跟其他的玩家重复，必须更名"),
+                         [ctx](int32_t, bool ok, const std::string& typed) mutable {
+                           ctx.stage.AskRenameAfterClash(ok, typed);
+                         });
+    HudServices->ShowTextInputCancel(false);
+  }
+}
+
+// 34: the organisations' ranking.
+void OrgRanking(TBodyReader& reader) {
+  if (OrganisationServices != nullptr) OrganisationServices->OpenOrgRanking(reader.Rest());
+}
+
+// 35: the rank union.
+void RankUnion(TBodyReader& reader) {
+  if (OrganisationServices != nullptr) OrganisationServices->LoadRankUnion(reader.Rest());
+}
+
+constexpr TSubCodeRow kServiceRows[] = {
+    {1, "AskJointTraining", 0, AfterSubCode<AskJointTraining>},
+    {2, "ArmJointTrainingCursor", 0, AfterSubCode<ArmJointTrainingCursor>},
+    {3, "JointTrainingRefused", 0, AfterSubCode<JointTrainingRefused>},
+    {4, "ClosePractice", 0, AfterSubCode<ClosePractice>},
+    {5, "RestStarted", 0, RestStarted},
+    {6, "EndRest", 0, AfterSubCode<EndRest>},
+    {7, "RestStarted", 0, RestStarted},
+    {8, "OvernightRestEnded", 0, AfterSubCode<OvernightRestEnded>},
+    {9, "FightDayTalk", 0, AfterSubCode<FightDayTalk>},
+    {10, "OrgNpcTalk", 0, AfterSubCode<OrgNpcTalk>},
+    {11, "FightDaySetting", 0, AfterSubCode<FightDaySetting>},
+    {12, "TellReservation", 0, AfterSubCode<TellReservation>},
+    {15, "StartQuiz", 0, AfterSubCode<StartQuiz>},
+    {16, "QuizGameEnded", 0, AfterSubCode<QuizGameEnded>},
+    {17, "MakeLanternRiddle", 0, AfterSubCode<MakeLanternRiddle>},
+    {18, "CloseQuizAndRiddle", 0, AfterSubCode<CloseQuizAndRiddle>},
+    {19, "PlaceLanterns", 0, AfterSubCode<PlaceLanterns>},
+    {20, "RemoveLanterns", 0, AfterSubCode<RemoveLanterns>},
+    {21, "SetLanternValue", 0, AfterSubCode<SetLanternValue>},
+    {22, "OfferLanternQuiz", 0, AfterSubCode<OfferLanternQuiz>},
+    {23, "ShowLanternAnswers", 0, AfterSubCode<ShowLanternAnswers>},
+    {24, "LanternGuessResult", 0, AfterSubCode<LanternGuessResult>},
+    {25, "PlaceLanterns", 0, AfterSubCode<PlaceLanterns>},
+    {26, "TellAuctionChannel", 0, AfterSubCode<TellAuctionChannel>},
+    {27, "AuctionQuerySet", 0, AfterSubCode<AuctionQuerySet>},
+    {28, "RenameDone", 0, AfterSubCode<RenameDone>},
+    {29, "NameClash", 0, NameClash},
+    {30, "RenamePlayer", 0, AfterSubCode<RenamePlayer>},
+    {31, "NameClash", 0, NameClash},
+    {32, "FillAuctionLists", 0, AfterSubCode<FillAuctionLists>},
+    {34, "OrgRanking", 0, AfterSubCode<OrgRanking>},
+    {35, "RankUnion", 0, AfterSubCode<RankUnion>},
+};
+
+}  // namespace
+
+// Message 181, the service replies, routed by their first byte.
+void HandleServiceMessage(THandlerContext& ctx, std::string& body) {
+  TBodyReader reader(body);
+  DispatchSubCode(ctx, 181, reader.Byte(), kServiceRows, body);
 }

@@ -140,7 +140,7 @@ void HandleMonthFee(THandlerContext& ctx, std::string& body) {
       PostTicker(GB("你已服用过千年灵蛇胆"));
       break;
     case 6: {
-      const uint8_t count = reader.Byte();
+      const uint8_t count = reader.Named("count").Byte();
       std::vector<uint16_t> ids;
       ids.reserve(CheckedCount(reader, count, 2));
       ReadCountedRecords(reader, count, [&ids](TBodyReader& r) { ids.push_back(r.Word()); });

@@ -14,6 +14,7 @@
 #include "common/random_numbers.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
+#include "handlers/message_table.h"
 #include "link/msg_sender.h"
 #include "services/actor_services.h"
 #include "services/hud_services.h"
@@ -202,66 +203,96 @@ void HandleTeamInvite(THandlerContext& ctx, std::string& body) {
       top);
 }
 
-void HandleTeamNews(THandlerContext& /*ctx*/, std::string& body) {
-  TBodyReader reader(body);
-  const uint8_t subCode = reader.Byte();
-  switch (subCode) {
-    case 1:
-      JoinNews(reader);
-      break;
-    case 2: {
-      const int32_t refuserId = reader.Long();
-      const int32_t leaderId = reader.Long();
-      const Tqo_Player* refuser = PlayerOf(refuserId);
-      if (refuser != nullptr && leaderId == OwnId() && leaderId != 0)
-        PostTicker(refuser->GetName() + GB(" 拒绝加入你的队伍"));
-      break;
-    }
-    case 3: {
-      const uint16_t guildId = reader.Word();
-      if (ActorServices != nullptr) ActorServices->SetTopGuildId(guildId);
-      break;
-    }
-    case 4:
-      if (qo_PlayerManager != nullptr) ReadTitleList(reader, qo_PlayerManager->TitleHolders);
-      break;
-    case 5:
-      if (ActorServices != nullptr) ActorServices->ReadSchoolPosts(reader.RestView());
-      break;
-    case 6: {
-      const uint8_t value = reader.Byte();
-      if ((value == 1 || value == 2) && ActorServices != nullptr) ActorServices->SetSchoolsSwitch(value == 1);
-      break;
-    }
-    case 7: {
-      const uint8_t value = reader.Byte();
-      const uint16_t schoolId = reader.Word();
-      if ((value == 1 || value == 2) && IsSwitchedSchool(schoolId) && ActorServices != nullptr) {
-        ActorServices->SetSchoolSwitch(schoolId, value == 1);
-      }
-      break;
-    }
-    case 8:
-      TransformationNews(reader.Byte());
-      break;
-    case 9:
-      if (qo_PlayerManager != nullptr) ReadTitleList(reader, qo_PlayerManager->AuraHolders);
-      break;
-    case 10:
-      if (qo_PlayerManager != nullptr) ReadTitleList(reader, qo_PlayerManager->NumberedTitleHolders);
-      break;
-    case 11:
-      if (qo_PlayerManager != nullptr) qo_PlayerManager->RankListA = ReadIdList(reader);
-      break;
-    case 12:
-      if (qo_PlayerManager != nullptr) {
-        qo_PlayerManager->RankListB = ReadIdList(reader);
-        qo_PlayerManager->RankListBoth = CommonIds(qo_PlayerManager->RankListA, qo_PlayerManager->RankListB);
-      }
-      break;
-    default:
-      break;
+namespace {
+
+// 2: i32 refuser, i32 leader: a player refused the own team.
+void TeamInviteRefused(TBodyReader& reader) {
+  const int32_t refuserId = reader.Long();
+  const int32_t leaderId = reader.Long();
+  const Tqo_Player* refuser = PlayerOf(refuserId);
+  if (refuser != nullptr && leaderId == OwnId() && leaderId != 0)
+    PostTicker(refuser->GetName() + GB(" 拒绝加入你的队伍"));
+}
+
+// 3: u16 top guild.
+void TopGuild(TBodyReader& reader) {
+  const uint16_t guildId = reader.Word();
+  if (ActorServices != nullptr) ActorServices->SetTopGuildId(guildId);
+}
+
+// 4: the title holders.
+void TitleHolders(TBodyReader& reader) {
+  if (qo_PlayerManager != nullptr) ReadTitleList(reader, qo_PlayerManager->TitleHolders);
+}
+
+// 5: the school posts.
+void SchoolPosts(TBodyReader& reader) {
+  if (ActorServices != nullptr) ActorServices->ReadSchoolPosts(reader.RestView());
+}
+
+// 6: byte 1 on, 2 off: the schools' switch.
+void SchoolsSwitch(TBodyReader& reader) {
+  const uint8_t value = reader.Byte();
+  if ((value == 1 || value == 2) && ActorServices != nullptr) ActorServices->SetSchoolsSwitch(value == 1);
+}
+
+// 7: byte 1 on, 2 off, u16 school: one school's switch.
+void SchoolSwitch(TBodyReader& reader) {
+  const uint8_t value = reader.Byte();
+  const uint16_t schoolId = reader.Word();
+  if ((value == 1 || value == 2) && IsSwitchedSchool(schoolId) && ActorServices != nullptr) {
+    ActorServices->SetSchoolSwitch(schoolId, value == 1);
   }
+}
+
+// 8: byte transformation news.
+void Transformation(TBodyReader& reader) {
+  TransformationNews(reader.Byte());
+}
+
+// 9: the aura holders.
+void AuraHolders(TBodyReader& reader) {
+  if (qo_PlayerManager != nullptr) ReadTitleList(reader, qo_PlayerManager->AuraHolders);
+}
+
+// 10: the numbered title holders.
+void NumberedTitleHolders(TBodyReader& reader) {
+  if (qo_PlayerManager != nullptr) ReadTitleList(reader, qo_PlayerManager->NumberedTitleHolders);
+}
+
+// 11: the first rank list.
+void RankListA(TBodyReader& reader) {
+  if (qo_PlayerManager != nullptr) qo_PlayerManager->RankListA = ReadIdList(reader);
+}
+
+// 12: the second rank list, and the ids on both.
+void RankListB(TBodyReader& reader) {
+  if (qo_PlayerManager != nullptr) {
+    qo_PlayerManager->RankListB = ReadIdList(reader);
+    qo_PlayerManager->RankListBoth = CommonIds(qo_PlayerManager->RankListA, qo_PlayerManager->RankListB);
+  }
+}
+
+constexpr TSubCodeRow kTeamNewsRows[] = {
+    {1, "JoinNews", 0, AfterSubCode<JoinNews>},
+    {2, "TeamInviteRefused", 0, AfterSubCode<TeamInviteRefused>},
+    {3, "TopGuild", 0, AfterSubCode<TopGuild>},
+    {4, "TitleHolders", 0, AfterSubCode<TitleHolders>},
+    {5, "SchoolPosts", 0, AfterSubCode<SchoolPosts>},
+    {6, "SchoolsSwitch", 0, AfterSubCode<SchoolsSwitch>},
+    {7, "SchoolSwitch", 0, AfterSubCode<SchoolSwitch>},
+    {8, "Transformation", 0, AfterSubCode<Transformation>},
+    {9, "AuraHolders", 0, AfterSubCode<AuraHolders>},
+    {10, "NumberedTitleHolders", 0, AfterSubCode<NumberedTitleHolders>},
+    {11, "RankListA", 0, AfterSubCode<RankListA>},
+    {12, "RankListB", 0, AfterSubCode<RankListB>},
+};
+
+}  // namespace
+
+void HandleTeamNews(THandlerContext& ctx, std::string& body) {
+  TBodyReader reader(body);
+  DispatchSubCode(ctx, 47, reader.Byte(), kTeamNewsRows, body);
 }
 
 void HandleTeamRecords(THandlerContext& /*ctx*/, std::string& body) {

@@ -127,7 +127,7 @@ void FailedWork(uint16_t item) {
 void HandleWorkResult(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint16_t item = reader.Word();
-  const uint8_t count = reader.Byte();
+  const uint8_t count = reader.Named("count").Byte();
   const uint8_t skillIndex = reader.Byte();
   const uint8_t level = reader.Byte();
   const int32_t experience = reader.Long();

@@ -400,8 +400,8 @@ void Tqo_StageCtrl::Dispatch(uint8_t type, std::string body) {
   if (StageHandlerHooks.dispatch) StageHandlerHooks.dispatch(*this, type, body);
 }
 
-void Tqo_StageCtrl::HandleSceneReady() {
-  if (StageHandlerHooks.sceneReady) StageHandlerHooks.sceneReady(*this);
+void TStageShellServices::HandleSceneReady() {
+  if (StageHandlerHooks.sceneReady) StageHandlerHooks.sceneReady(static_cast<Tqo_StageCtrl&>(*this));
 }
 
 void Tqo_StageCtrl::Pump() {

@@ -16,8 +16,8 @@
 #include "platform/client_socket.h"
 #include "services/actor_services.h"
 #include "services/growth_services.h"
-#include "services/shell_services.h"
 #include "shell/stage_control.h"
+#include "shell/stage_handler_hooks.h"
 
 class Tqo_Commute;
 class Tqo_MsgSender;
@@ -96,7 +96,7 @@ class TKeptPasswordChange {
   bool held_ = false;
 };
 
-class Tqo_StageCtrl : public TStageController, public TShellServices {
+class Tqo_StageCtrl : public TStageController, public TStageShellServices {
  public:
   enum : uint8_t { kStartStage = 0, kLoginStage = 1, kRoleStage = 2, kWorldStage = 3, kQuitStage = 4 };
   static constexpr uint32_t kConnectTimeoutMs = 50000;
@@ -250,8 +250,6 @@ class Tqo_StageCtrl : public TStageController, public TShellServices {
   void SetWaitingForFight() override { WaitingForFight = true; }
   int32_t CurrentGuessValue() override { return GuessValue; }
 
-  // The scene-ready step, handed to the handlers through StageHandlerHooks (shell/stage_handler_hooks.h).
-  void HandleSceneReady() override;
   // Sends a password change (message 20) and keeps its texts for the server's request to send it again.
   void SendPasswordChange(const std::string& oldPassword, const std::string& newPassword,
                           const std::string& secondCode) override;

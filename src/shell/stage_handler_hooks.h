@@ -1,9 +1,12 @@
 // StageHandlerHooks: the stage controller's way up to the server message handlers (handlers/), which
-// sit above the shell and fill these slots at start-up (InstallMessageHandlers).
+// sit above the shell and fill these slots at start-up (InstallMessageHandlers); and the shell services'
+// scene-ready step, which goes straight through its slot.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "services/shell_services.h"
 
 class Tqo_StageCtrl;
 
@@ -16,3 +19,15 @@ struct TStageHandlerHooks {
 
 // Empty slots drop the message or skip the step.
 extern TStageHandlerHooks StageHandlerHooks;
+
+// The stage controller's shell services with the scene-ready step (message 49, and the scene controller's
+// step for a scene that loads too long) run through StageHandlerHooks.sceneReady. Only the stage
+// controller derives from it, so the step always hands the handlers the stage controller itself.
+class TStageShellServices : public TShellServices {
+ public:
+  void HandleSceneReady() final;
+
+ private:
+  TStageShellServices() = default;
+  friend class Tqo_StageCtrl;
+};

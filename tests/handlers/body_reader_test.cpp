@@ -39,6 +39,45 @@ TEST(BodyReaderTest, FieldsAreLittleEndianAndAShortFieldRaisesWithoutMovingPastT
   EXPECT_THROW(TBodyReader(longText).LongText(), EReadError);
 }
 
+TEST(BodyReaderTest, ANamedFieldThatIsNotThereIsNamedWithItsOffsetAndTheNameCoversOneReadOnly) {
+  const std::string body = HexBytes("07 02 00 03 41");
+  struct Case {
+    const char* what;
+    std::string (*read)(TBodyReader&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a count",
+       [](TBodyReader& r) {
+         r.Skip(4);
+         return std::to_string(r.Named("count").Word());
+       },
+       "body ended reading count at offset 4 (length 5)"},
+      {"the characters of a text",
+       [](TBodyReader& r) {
+         r.Skip(3);
+         return r.Named("name").ShortText();
+       },
+       "body ended reading name at offset 4 (length 5)"},
+      {"an unnamed read after a named one",
+       [](TBodyReader& r) {
+         r.Named("kind").Byte();
+         r.Long();
+         return std::to_string(r.Byte());
+       },
+       "Stream read error"},
+  };
+  for (const Case& c : cases) {
+    TBodyReader reader(body);
+    try {
+      c.read(reader);
+      ADD_FAILURE() << c.what << " was read";
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), c.message) << c.what;
+    }
+  }
+}
+
 TEST(BodyReaderTest, RecordsUntilEmptyStopAtTheBodysEndAndAtACutRecord) {
   std::vector<int> seen;
   auto readPair = [&](TBodyReader& r) {

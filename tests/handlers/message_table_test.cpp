@@ -115,4 +115,49 @@ TEST(MessageTableTest, SubCodeRowsRunTheirHandlerCheckTheirLengthAndLogTheRest) 
             std::vector<std::string>{"message 200 sub-code 9 (2 bytes) has no handler: AA BB"});
 }
 
+void RunOfCodes(THandlerContext& /*ctx*/, std::string& body) {
+  calls.push_back("run " + ToHex(body));
+}
+void OtherCodes(THandlerContext& /*ctx*/, std::string& body) {
+  calls.push_back("other " + ToHex(body));
+}
+
+constexpr TSubCodeRow kRunRows[] = {
+    {3, "ThirdRow", 0, FirstRow},
+    {10, "RunOfCodes", 0, RunOfCodes, 12},
+};
+
+TEST(MessageTableTest, ARowServesItsRunOfSubCodesAndAFamilysOwnRoutineTakesTheCodesWithoutARow) {
+  ErrorLogCapture log;
+  StageHarness h;
+  calls.clear();
+  std::string body = HexBytes("0B 01");
+  for (const uint8_t code : {10, 12}) EXPECT_TRUE(DispatchSubCode(h.Context(), 200, code, kRunRows, body));
+  EXPECT_FALSE(DispatchSubCode(h.Context(), 200, 13, kRunRows, body)) << "past the run";
+  EXPECT_FALSE(DispatchSubCode(h.Context(), 200, 4, kRunRows, body)) << "a one-code row serves no run";
+  DispatchSubCode(h.Context(), 201, 11, kRunRows, body, OtherCodes);
+  DispatchSubCode(h.Context(), 201, 9, kRunRows, body, OtherCodes);
+  EXPECT_EQ(calls, (std::vector<std::string>{"run 0B 01", "run 0B 01", "run 0B 01", "other 0B 01"}));
+  EXPECT_EQ(NoHandlerLines(log.Text()),
+            (std::vector<std::string>{"message 200 sub-code 13 (2 bytes) has no handler: 0B 01",
+                                      "message 200 sub-code 4 (2 bytes) has no handler: 0B 01"}));
+}
+
+// A row's reader starts after the sub-code byte and hands the stage controller to routines that ask.
+void ReadsAfterCode(TBodyReader& reader) {
+  calls.push_back("reader " + std::to_string(reader.Byte()));
+}
+void ReadsWithContext(THandlerContext& /*ctx*/, TBodyReader& reader) {
+  calls.push_back("stage " + std::to_string(reader.Word()));
+}
+
+TEST(MessageTableTest, AfterSubCodeReadsTheBodyPastItsFirstByte) {
+  StageHarness h;
+  calls.clear();
+  std::string body = HexBytes("05 34 12");
+  AfterSubCode<ReadsAfterCode>(h.Context(), body);
+  AfterSubCode<ReadsWithContext>(h.Context(), body);
+  EXPECT_EQ(calls, (std::vector<std::string>{"reader 52", "stage 4660"}));
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
 #include "support/scene_fakes.h"
+#include "support/scoped_global.h"
 #include "support/stage_harness.h"
 
 namespace {
@@ -62,21 +63,9 @@ class SceneRepliesTest : public ::testing::Test {
     h.stage->LeaveStage();  // the login stage: the message sender exists
     h.TakeQueued();
     h.TakeJournal();
-    GrowthServices = &growth;
-    EventBattleServices = &features;
-    SeaServices = &sea;
-    TableGameServices = &tables;
-    ItemServices = &items;
     CreateSceneController();
   }
-  void TearDown() override {
-    FreeSceneController();
-    GrowthServices = nullptr;
-    EventBattleServices = nullptr;
-    SeaServices = nullptr;
-    TableGameServices = nullptr;
-    ItemServices = nullptr;
-  }
+  void TearDown() override { FreeSceneController(); }
   // Message 8 to the scene at (30, 40) facing 2.
   void ChangeScene(uint16_t scene) {
     h.stage->Dispatch(8, HexBytes(Format("%02X %02X 1E 00 28 00 02", scene & 0xFF, scene >> 8)));
@@ -90,6 +79,11 @@ class SceneRepliesTest : public ::testing::Test {
   FakeSea sea;
   FakeTables tables;
   FakeItems items;
+  ScopedGlobal<TGrowthServices> growthSlot{GrowthServices, &growth};
+  ScopedGlobal<TEventBattleServices> featuresSlot{EventBattleServices, &features};
+  ScopedGlobal<TSeaServices> seaSlot{SeaServices, &sea};
+  ScopedGlobal<TTableGameServices> tablesSlot{TableGameServices, &tables};
+  ScopedGlobal<TItemServices> itemsSlot{ItemServices, &items};
 };
 
 TEST_F(SceneRepliesTest, OwnSceneChangeRebuildsTheOwnPersonAndLoadsTheScene) {

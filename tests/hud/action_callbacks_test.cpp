@@ -81,34 +81,14 @@ class ActionCallbacksTest : public CatalogueTest {
  protected:
   void SetUp() override {
     CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-    ShellServices = &shell_;
-    SceneServices = &scene_;
-    HudServices = &hud_;
-    ListWindowServices = &lists_;
-    qo_ManManager = &men_;
-    qo_PlayerManager = &players_;
     CreateOwnRole(kCallbackOwnId);
     own_ = men_.EnterScene(100, 100);
     players_.GetPlayer(players_.AddPlayer(kCallbackOwnId))->SetName("me");
     players_.GetPlayer(players_.AddPlayer(kCallbackPartnerId))->SetName("Bob");
-    qo_NoteForm = &panel_;
-    Dox_OKCancelForm = &countdown_;
-    qo_OKCancelForm = &question_;
   }
   void TearDown() override {
-    qo_OKCancelForm = nullptr;
-    Dox_OKCancelForm = nullptr;
-    qo_NoteForm = nullptr;
     FreeOwnRole();
     men_.LeaveScene();
-    qo_ManManager = nullptr;
-    qo_PlayerManager = nullptr;
-    qo_MsgSender = nullptr;
-    ShellServices = nullptr;
-    SceneServices = nullptr;
-    HudServices = nullptr;
-    ListWindowServices = nullptr;
     CatalogueTest::TearDown();
   }
   std::vector<std::string> Notices() {
@@ -128,6 +108,16 @@ class ActionCallbacksTest : public CatalogueTest {
   Tqo_NoteForm panel_;
   TDox_OKCancelForm countdown_;
   Tqo_OKCancelForm question_;
+  ScopedGlobal<Tqo_MsgSender> senderSlot_{qo_MsgSender, &sender_};
+  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &shell_};
+  ScopedGlobal<TSceneServices> sceneSlot_{SceneServices, &scene_};
+  ScopedGlobal<THudServices> hudSlot_{HudServices, &hud_};
+  ScopedGlobal<TListWindowServices> listsSlot_{ListWindowServices, &lists_};
+  ScopedGlobal<Tqo_ManManager> menSlot_{qo_ManManager, &men_};
+  ScopedGlobal<Tqo_PlayerManager> playersSlot_{qo_PlayerManager, &players_};
+  ScopedGlobal<Tqo_NoteForm> panelSlot_{qo_NoteForm, &panel_};
+  ScopedGlobal<TDox_OKCancelForm> countdownSlot_{Dox_OKCancelForm, &countdown_};
+  ScopedGlobal<Tqo_OKCancelForm> questionSlot_{qo_OKCancelForm, &question_};
 };
 
 TEST_F(ActionCallbacksTest, TheWaitBoxWithdrawsTheRequestOfItsTag) {

@@ -101,20 +101,13 @@ class CommandTagPanelTest : public DisplayBench {
     tagTestTable = &table_;
     tagTestPage = &page_;
     tagTestShortcuts = &shortcuts_;
-    TagSettingsHook = [] { return TTagSettings{tagTestTable, tagTestPage}; };
-    SavedShortcutPagesHook = [] { return tagTestShortcuts; };
-    ShellServices = &shell_;
     menu_ = std::make_unique<Tqo_CommandForm>();
     panel_ = std::make_unique<Tqo_ControlForm>();
     qo_ControlForm = panel_.get();
   }
   void TearDown() override {
-    qo_ControlForm = nullptr;
     panel_.reset();
     menu_.reset();
-    ShellServices = nullptr;
-    SavedShortcutPagesHook = nullptr;
-    TagSettingsHook = nullptr;
     FreeOwnRole();
     CloseDisplay();
   }
@@ -130,8 +123,16 @@ class CommandTagPanelTest : public DisplayBench {
   int16_t page_ = 1;
   TSavedShortcutPages shortcuts_{};
   TagShellFake shell_;
+  ScopedGlobal<TTagSettings()> tagSettingsSlot_{TagSettingsHook, [] {
+                                                  return TTagSettings{tagTestTable, tagTestPage};
+                                                }};
+  ScopedGlobal<TSavedShortcutPages*()> shortcutsSlot_{SavedShortcutPagesHook,
+                                                      [] { return tagTestShortcuts; }};
+  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &shell_};
   std::unique_ptr<Tqo_CommandForm> menu_;
   std::unique_ptr<Tqo_ControlForm> panel_;
+  // Set in SetUp once the panel is made.
+  ScopedGlobal<Tqo_ControlForm> panelSlot_{qo_ControlForm, nullptr};
 };
 
 TEST_F(CommandTagPanelTest, TurningTagPagesShowsThePageCommandsAndStopsAtTheEnds) {

@@ -49,10 +49,6 @@ class ControlPanelChatTest : public CatalogueTest {
  protected:
   void SetUp() override {
     CatalogueTest::SetUp();
-    ShellServices = &shell_;
-    qo_MsgSender = &sender_;
-    qo_ManManager = &men_;
-    qo_PlayerManager = &players_;
     CreateOwnRole(10);
     ASSERT_NE(men_.EnterScene(100, 100), nullptr);
     Tqo_Man* near = men_.GetMan(men_.FindOrAddMan(0x0102));
@@ -63,21 +59,15 @@ class ControlPanelChatTest : public CatalogueTest {
     far->Y = 200;
     view_.AddToDrawList(near, 0, near->X, near->Y);
     players_.AddPlayer(10);
-    qo_NoteForm = &log_;
     FrameTick = 50000;
     panel_ = std::make_unique<Tqo_ControlForm>();
     qo_ControlForm = panel_.get();
   }
   void TearDown() override {
     panel_.reset();
-    qo_NoteForm = nullptr;
     FreeOwnRole();
     men_.LeaveScene();
-    qo_ManManager = nullptr;
-    qo_PlayerManager = nullptr;
-    qo_MsgSender = nullptr;
     ChatAllowed = PublicChatAllowed = true;
-    ShellServices = nullptr;
     CatalogueTest::TearDown();
   }
   void Type(const std::string& text) { panel_->chatEditor->SetText(text); }
@@ -102,7 +92,14 @@ class ControlPanelChatTest : public CatalogueTest {
   Tqo_PlayerManager players_;
   Tqo_ManManager men_;
   TickerNotices notices_;
+  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &shell_};
+  ScopedGlobal<Tqo_MsgSender> senderSlot_{qo_MsgSender, &sender_};
+  ScopedGlobal<Tqo_ManManager> menSlot_{qo_ManManager, &men_};
+  ScopedGlobal<Tqo_PlayerManager> playersSlot_{qo_PlayerManager, &players_};
+  ScopedGlobal<Tqo_NoteForm> logSlot_{qo_NoteForm, &log_};
   std::unique_ptr<Tqo_ControlForm> panel_;
+  // Set in SetUp once the panel is made.
+  ScopedGlobal<Tqo_ControlForm> panelSlot_{qo_ControlForm, nullptr};
 };
 
 TEST_F(ControlPanelChatTest, ANearbyLineCarriesTheIdsInViewTheLinkBlockAndTheText) {
@@ -386,17 +383,9 @@ TEST(ChatRecentPartners, LongNamesAreCutWithoutSplittingACharacter) {
 
 class ChannelSwitchesTest : public CatalogueTest {
  protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-    ShellServices = &shell_;
-  }
-  void TearDown() override {
-    ShellServices = nullptr;
-    qo_MsgSender = nullptr;
-    CatalogueTest::TearDown();
-  }
   ChatShellFake shell_;
+  ScopedGlobal<Tqo_MsgSender> senderSlot_{qo_MsgSender, &sender_};
+  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &shell_};
   Tqo_ChannelForm form_;
 };
 

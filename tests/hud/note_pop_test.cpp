@@ -93,37 +93,15 @@ class PlayerMenuTest : public CatalogueTest {
     keptRoot_ = ResourceRoot;
     ResourceRoot = dir_.Path();
     std::filesystem::create_directories(dir_ / "prlfile");
-    qo_MsgSender = &sender_;
-    ShellServices = &shell_;
-    SceneServices = &scene_;
-    TableGameServices = &tables_;
-    GmToolServices = &gmTools_;
-    HudServices = &hud_;
-    qo_ManManager = &men_;
-    qo_PlayerManager = &players_;
     CreateOwnRole(kMenuOwnId);
     own_ = men_.EnterScene(100, 100);
     NamePlayer(kMenuOwnId, "me");
     NamePlayer(kMenuFriendId, "bob");
     NamePlayer(200, "referee");
-    qo_NoteForm = &panel_;
-    Dox_OKCancelForm = &countdown_;
-    Dox_NotePop = &menu_;
   }
   void TearDown() override {
-    Dox_NotePop = nullptr;
-    Dox_OKCancelForm = nullptr;
-    qo_NoteForm = nullptr;
     FreeOwnRole();
     men_.LeaveScene();
-    qo_ManManager = nullptr;
-    qo_PlayerManager = nullptr;
-    qo_MsgSender = nullptr;
-    ShellServices = nullptr;
-    SceneServices = nullptr;
-    TableGameServices = nullptr;
-    GmToolServices = nullptr;
-    HudServices = nullptr;
     ResourceRoot = keptRoot_;
     CatalogueTest::TearDown();
   }
@@ -161,6 +139,17 @@ class PlayerMenuTest : public CatalogueTest {
   Tqo_NoteForm panel_;
   TDox_OKCancelForm countdown_;
   TDox_NotePop menu_;
+  ScopedGlobal<Tqo_MsgSender> senderSlot_{qo_MsgSender, &sender_};
+  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &shell_};
+  ScopedGlobal<TSceneServices> sceneSlot_{SceneServices, &scene_};
+  ScopedGlobal<TTableGameServices> tablesSlot_{TableGameServices, &tables_};
+  ScopedGlobal<TGmToolServices> gmToolsSlot_{GmToolServices, &gmTools_};
+  ScopedGlobal<THudServices> hudSlot_{HudServices, &hud_};
+  ScopedGlobal<Tqo_ManManager> menSlot_{qo_ManManager, &men_};
+  ScopedGlobal<Tqo_PlayerManager> playersSlot_{qo_PlayerManager, &players_};
+  ScopedGlobal<Tqo_NoteForm> panelSlot_{qo_NoteForm, &panel_};
+  ScopedGlobal<TDox_OKCancelForm> countdownSlot_{Dox_OKCancelForm, &countdown_};
+  ScopedGlobal<TDox_NotePop> menuSlot_{Dox_NotePop, &menu_};
 };
 
 TEST_F(PlayerMenuTest, ItemsAreFoundByTheirClickAndHoverRectangles) {

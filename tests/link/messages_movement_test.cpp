@@ -14,6 +14,7 @@
 #include "services/actor_services.h"
 #include "services/scene_services.h"
 #include "support/catalogue_test.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -46,23 +47,6 @@ class MovementMessagesTest : public CatalogueTest {
   void SetUp() override {
     CatalogueTest::SetUp();
     world = World{};
-    OwnPersonPositionHook = [] { return world.ownPosition; };
-    OwnRaceProgressHook = [] { return &world.race; };
-    CancelPendingWalkHook = [] { ++world.pendingWalkCancels; };
-    ClearPersonInfoAnswerHook = [](uint8_t subCode) { world.clearedAnswers.push_back(subCode); };
-    BattleInProgressHook = [] { return world.inBattle; };
-    ActorServices = &actors_;
-    SceneServices = &scene_;
-  }
-  void TearDown() override {
-    OwnPersonPositionHook = nullptr;
-    OwnRaceProgressHook = nullptr;
-    CancelPendingWalkHook = nullptr;
-    ClearPersonInfoAnswerHook = nullptr;
-    BattleInProgressHook = nullptr;
-    ActorServices = nullptr;
-    SceneServices = nullptr;
-    CatalogueTest::TearDown();
   }
 
   // The own person stands at (x, y) and walks from there.
@@ -74,6 +58,14 @@ class MovementMessagesTest : public CatalogueTest {
   FakeActors actors_;
   TickerNotices notices_;
   FakeScene scene_;
+  ScopedGlobal<TMapPoint()> positionSlot_{OwnPersonPositionHook, [] { return world.ownPosition; }};
+  ScopedGlobal<TRaceProgress*()> raceSlot_{OwnRaceProgressHook, [] { return &world.race; }};
+  ScopedGlobal<void()> walkCancelSlot_{CancelPendingWalkHook, [] { ++world.pendingWalkCancels; }};
+  ScopedGlobal<void(uint8_t)> answerSlot_{ClearPersonInfoAnswerHook,
+                                          [](uint8_t subCode) { world.clearedAnswers.push_back(subCode); }};
+  ScopedGlobal<bool()> battleSlot_{BattleInProgressHook, [] { return world.inBattle; }};
+  ScopedGlobal<TActorServices> actorsSlot_{ActorServices, &actors_};
+  ScopedGlobal<TSceneServices> sceneSlot_{SceneServices, &scene_};
 };
 
 TEST_F(MovementMessagesTest, EveryBuilderQueuesItsRow) {

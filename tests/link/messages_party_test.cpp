@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
+#include "support/scoped_global.h"
 #include "support/scripted_server.h"
 
 namespace {
@@ -121,25 +122,19 @@ class PracticeAndStudyTest : public CatalogueTest {
     Windows::count = 0;
     Windows::closed = 0;
     Windows::offlineStarts = 0;
-    PracticeWindowOfflineHook = [] { return Windows::offline; };
-    PracticeWindowCountHook = [] { return Windows::count; };
-    ClosePracticeWindowHook = [] { ++Windows::closed; };
-    // The stage controller's part: its flag, and the log-out message 5.
-    BeginOfflinePracticeHook = [] {
-      ++Windows::offlineStarts;
-      qo_MsgSender->SendTyped(5, "");
-    };
-    qo_MsgSender = &sender_;
   }
-  void TearDown() override {
-    PracticeWindowOfflineHook = nullptr;
-    PracticeWindowCountHook = nullptr;
-    ClosePracticeWindowHook = nullptr;
-    BeginOfflinePracticeHook = nullptr;
-    StudyWindowTeacherValueHook = nullptr;
-    qo_MsgSender = nullptr;
-    CatalogueTest::TearDown();
-  }
+
+  ScopedGlobal<bool()> offlineSlot_{PracticeWindowOfflineHook, [] { return Windows::offline; }};
+  ScopedGlobal<uint16_t()> countSlot_{PracticeWindowCountHook, [] { return Windows::count; }};
+  ScopedGlobal<void()> closeSlot_{ClosePracticeWindowHook, [] { ++Windows::closed; }};
+  // The stage controller's part: its flag, and the log-out message 5.
+  ScopedGlobal<void()> offlineStartSlot_{BeginOfflinePracticeHook, [] {
+                                           ++Windows::offlineStarts;
+                                           qo_MsgSender->SendTyped(5, "");
+                                         }};
+  // Set by the tests that need it.
+  ScopedGlobal<bool(uint16_t*)> teacherSlot_{StudyWindowTeacherValueHook, nullptr};
+  ScopedGlobal<Tqo_MsgSender> senderSlot_{qo_MsgSender, &sender_};
 };
 
 TEST_F(PracticeAndStudyTest, PracticeCarriesTheWindowsCountAndClosesItWhenNotZero) {

@@ -10,7 +10,6 @@
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"
 #include "ui/cursor.h"
-#include "ui/ui_test_services.h"
 
 void ItemWorld::ShowItemTooltip(uint16_t item, uint16_t second, uint8_t grade, int32_t x, int32_t y,
                                 int32_t price) {
@@ -75,16 +74,9 @@ void ItemWidgetTest::SetUp() {
   MakeItemPictureStore(display_, 0);
   cursor_ = std::make_unique<Tqo_Cursor>();
   qo_Cursor = cursor_.get();
-  ShellServices = &shell_;
-  SceneServices = &scene_;
-  BattleServices = &battle_;
-  ItemServices = &world_;
-  ActorServices = &world_;
-  CompanionServices = &world_;
 }
 
 void ItemWidgetTest::TearDown() {
-  ClearNeighbourServices();
   qo_Cursor = nullptr;
   cursor_.reset();
   FreeItemPictureStore();

@@ -15,6 +15,7 @@
 #include "services/item_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "support/scoped_global.h"
 #include "support/widget_fixture.h"
 #include "ui/cursor.h"
 
@@ -80,6 +81,14 @@ class ItemWidgetTest : public WidgetTest {
   ItemBattle battle_;
   ItemWorld world_;
   std::unique_ptr<Tqo_Cursor> cursor_;
+
+ private:
+  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &shell_};
+  ScopedGlobal<TSceneServices> sceneSlot_{SceneServices, &scene_};
+  ScopedGlobal<TBattleServices> battleSlot_{BattleServices, &battle_};
+  ScopedGlobal<TItemServices> itemsSlot_{ItemServices, &world_};
+  ScopedGlobal<TActorServices> actorsSlot_{ActorServices, &world_};
+  ScopedGlobal<TCompanionServices> companionsSlot_{CompanionServices, &world_};
 
  private:
   std::vector<uint16_t> idMap_;

@@ -14,6 +14,7 @@
 #include "login/stage_hooks.h"
 #include "services/list_window_services.h"
 #include "services/shell_services.h"
+#include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
@@ -37,10 +38,6 @@ class CardRoads : public TShellServices, public TListWindowServices, public TRec
 class CardRechargeFormsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qo_MenuHandler = &manager;
-    ShellServices = &roads;
-    ListWindowServices = &roads;
-    RechargeServices = &roads;
     StageHooks.showMessage = [this](const std::string& text, std::function<void()> afterClose) {
       roads.journal.push_back("box " + text);
       if (afterClose) afterClose();
@@ -56,10 +53,6 @@ class CardRechargeFormsTest : public ::testing::Test {
       manager.RemoveWindow(window);
       delete window;
     }
-    RechargeServices = nullptr;
-    ListWindowServices = nullptr;
-    ShellServices = nullptr;
-    qo_MenuHandler = nullptr;
   }
   std::vector<std::string> Take() { return std::exchange(roads.journal, {}); }
   // Types the card into a freshly opened recharge-card window and presses OK.
@@ -79,6 +72,10 @@ class CardRechargeFormsTest : public ::testing::Test {
 
   Tqo_MenuHandler manager;
   CardRoads roads;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  ScopedGlobal<TShellServices> shellSlot{ShellServices, &roads};
+  ScopedGlobal<TListWindowServices> listsSlot{ListWindowServices, &roads};
+  ScopedGlobal<TRechargeServices> rechargeSlot{RechargeServices, &roads};
 };
 
 TEST_F(CardRechargeFormsTest, EachCardTakesItsRoad) {

@@ -15,6 +15,7 @@
 #include "platform/system_browser.h"
 #include "services/actor_services.h"
 #include "services/hud_services.h"
+#include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
@@ -39,11 +40,6 @@ class MonthCardFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Machine().headless = true;
-    qo_MenuHandler = &manager;
-    ActorServices = &neighbours;
-    HudServices = &neighbours;
-    RechargeServices = &neighbours;
-    qo_MessageForm = &messageBox;
     RecordedBrowserAddresses().clear();
     RechargeRefreshTimer.Reset();
   }
@@ -53,17 +49,17 @@ class MonthCardFormTest : public ::testing::Test {
       delete qo_MonthCardForm;
     }
     RecordedBrowserAddresses().clear();
-    qo_MessageForm = nullptr;
-    RechargeServices = nullptr;
-    HudServices = nullptr;
-    ActorServices = nullptr;
-    qo_MenuHandler = nullptr;
   }
   std::vector<std::string> TakeJournal() { return std::exchange(neighbours.journal, {}); }
 
   Tqo_MenuHandler manager;
   CardNeighbours neighbours;
   Tqo_MessageForm messageBox;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  ScopedGlobal<TActorServices> actorsSlot{ActorServices, &neighbours};
+  ScopedGlobal<THudServices> hudSlot{HudServices, &neighbours};
+  ScopedGlobal<TRechargeServices> rechargeSlot{RechargeServices, &neighbours};
+  ScopedGlobal<Tqo_MessageForm> messageSlot{qo_MessageForm, &messageBox};
 };
 
 TEST_F(MonthCardFormTest, TheWindowOpensOnlyWithItsSwitchAndStaysOne) {

@@ -13,6 +13,7 @@
 #include "login/stage_hooks.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
+#include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
@@ -29,9 +30,6 @@ class RealNameFormTest : public CatalogueTest {
  protected:
   void SetUp() override {
     CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-    qo_MenuHandler = &manager;
-    ShellServices = &shell;
     StageHooks.showMessage = [this](const std::string& text, std::function<void()> afterClose) {
       boxes.push_back(text);
       if (afterClose) afterClose();
@@ -43,9 +41,6 @@ class RealNameFormTest : public CatalogueTest {
       manager.RemoveWindow(qo_MonthCardForm3);
       delete qo_MonthCardForm3;
     }
-    ShellServices = nullptr;
-    qo_MenuHandler = nullptr;
-    qo_MsgSender = nullptr;
     CatalogueTest::TearDown();
   }
   void Submit(const std::string& name, const std::string& number) {
@@ -58,6 +53,9 @@ class RealNameFormTest : public CatalogueTest {
   Tqo_MenuHandler manager;
   QuitRecorder shell;
   std::vector<std::string> boxes;
+  ScopedGlobal<Tqo_MsgSender> senderSlot{qo_MsgSender, &sender_};
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  ScopedGlobal<TShellServices> shellSlot{ShellServices, &shell};
 };
 
 TEST_F(RealNameFormTest, AnAdultsRegistrationIsSentWithoutBlanksInLowerCase) {

@@ -32,6 +32,7 @@
 #include "services/world_object_services.h"
 #include "support/cursor_file_writer.h"
 #include "support/hex_bytes.h"
+#include "support/scoped_global.h"
 #include "support/surface_pictures.h"
 #include "support/test_dirs.h"
 #include "ui/display_target.h"
@@ -39,7 +40,6 @@
 #include "ui/markup_text.h"
 #include "ui/scene_object.h"
 #include "ui/window_manager.h"
-#include "ui_test_services.h"
 #include "ui_test_widgets.h"
 
 namespace {
@@ -256,31 +256,13 @@ class CursorTest : public ::testing::Test {
     ScreenCursors().SetDrawing(TPointerDrawing::GameSurface);
     cursor_ = std::make_unique<Tqo_Cursor>();
     qo_Cursor = cursor_.get();
-    qo_MenuHandler = &manager_;
     for (auto* logged :
          {&shell_.log, &scene_.log, &actors_.log, &hud_.log, &battle_.log, &growth_.log, &commerce_.log,
           &organisations_.log, &housing_.log, &sea_.log, &world_.log, &companions_.log}) {
       *logged = &log_;
     }
-    ShellServices = &shell_;
-    SceneServices = &scene_;
-    ActorServices = &actors_;
-    HudServices = &hud_;
-    BattleServices = &battle_;
-    ListWindowServices = &lists_;
-    GrowthServices = &growth_;
-    CommerceServices = &commerce_;
-    OrganisationServices = &organisations_;
-    HousingServices = &housing_;
-    SeaServices = &sea_;
-    WorldObjectServices = &world_;
-    CompanionServices = &companions_;
-    ItemServices = &items_;
   }
   void TearDown() override {
-    ClearNeighbourServices();
-    qo_Cursor = nullptr;
-    qo_MenuHandler = nullptr;
     MouseHover = {};
     ResourceRoot.clear();
     SetClockSource(nullptr);
@@ -318,6 +300,23 @@ class CursorTest : public ::testing::Test {
   WorldObjects world_;
   Companions companions_;
   Items items_;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot_{qo_MenuHandler, &manager_};
+  // Set in SetUp once the pointer is made.
+  ScopedGlobal<Tqo_Cursor> cursorSlot_{qo_Cursor, nullptr};
+  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &shell_};
+  ScopedGlobal<TSceneServices> sceneSlot_{SceneServices, &scene_};
+  ScopedGlobal<TActorServices> actorsSlot_{ActorServices, &actors_};
+  ScopedGlobal<THudServices> hudSlot_{HudServices, &hud_};
+  ScopedGlobal<TBattleServices> battleSlot_{BattleServices, &battle_};
+  ScopedGlobal<TListWindowServices> listsSlot_{ListWindowServices, &lists_};
+  ScopedGlobal<TGrowthServices> growthSlot_{GrowthServices, &growth_};
+  ScopedGlobal<TCommerceServices> commerceSlot_{CommerceServices, &commerce_};
+  ScopedGlobal<TOrganisationServices> organisationsSlot_{OrganisationServices, &organisations_};
+  ScopedGlobal<THousingServices> housingSlot_{HousingServices, &housing_};
+  ScopedGlobal<TSeaServices> seaSlot_{SeaServices, &sea_};
+  ScopedGlobal<TWorldObjectServices> worldSlot_{WorldObjectServices, &world_};
+  ScopedGlobal<TCompanionServices> companionsSlot_{CompanionServices, &companions_};
+  ScopedGlobal<TItemServices> itemsSlot_{ItemServices, &items_};
 };
 
 TEST_F(CursorTest, CursorFilesFillTheirSlots) {

@@ -22,10 +22,10 @@
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "support/hex_bytes.h"
+#include "support/scoped_global.h"
 #include "ui/cursor.h"
 #include "ui/input_targets.h"
 #include "ui/window_manager.h"
-#include "ui_test_services.h"
 #include "ui_test_widgets.h"
 
 namespace {
@@ -208,21 +208,11 @@ class HotKeysTest : public ::testing::Test {
     SetClockSource(&clock_);
     FrameTick = MillisecondsSinceStart();
     MouseHover = {};
-    qo_MenuHandler = &manager_;
-    qo_Cursor = &cursor_;
     for (auto* service :
          std::initializer_list<Log**>{&shell_.log, &scene_.log, &actors_.log, &hud_.log, &battle_.log,
                                       &maps_.log, &gmTools_.log, &automation_.log}) {
       *service = &log_;
     }
-    ShellServices = &shell_;
-    SceneServices = &scene_;
-    ActorServices = &actors_;
-    HudServices = &hud_;
-    BattleServices = &battle_;
-    OrganisationServices = &maps_;
-    GmToolServices = &gmTools_;
-    AutomationServices = &automation_;
     // The control panel with its chat editor and one short-cut button, and a window with an editor.
     control_ = AddWindow("control");
     chat_ = new KeyEditor(control_, "chat", &log_);
@@ -237,11 +227,8 @@ class HotKeysTest : public ::testing::Test {
     maps_.map = map_;
   }
   void TearDown() override {
-    ClearNeighbourServices();
     for (auto& window : windows_) manager_.RemoveWindow(window.get());
     windows_.clear();
-    qo_Cursor = nullptr;
-    qo_MenuHandler = nullptr;
     SetClockSource(nullptr);
   }
 
@@ -276,6 +263,16 @@ class HotKeysTest : public ::testing::Test {
   Maps maps_;
   GmTools gmTools_;
   Automation automation_;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot_{qo_MenuHandler, &manager_};
+  ScopedGlobal<Tqo_Cursor> cursorSlot_{qo_Cursor, &cursor_};
+  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &shell_};
+  ScopedGlobal<TSceneServices> sceneSlot_{SceneServices, &scene_};
+  ScopedGlobal<TActorServices> actorsSlot_{ActorServices, &actors_};
+  ScopedGlobal<THudServices> hudSlot_{HudServices, &hud_};
+  ScopedGlobal<TBattleServices> battleSlot_{BattleServices, &battle_};
+  ScopedGlobal<TOrganisationServices> mapsSlot_{OrganisationServices, &maps_};
+  ScopedGlobal<TGmToolServices> gmToolsSlot_{GmToolServices, &gmTools_};
+  ScopedGlobal<TAutomationServices> automationSlot_{AutomationServices, &automation_};
   std::vector<std::unique_ptr<RecordingWindow>> windows_;
   RecordingWindow* control_ = nullptr;
   RecordingWindow* other_ = nullptr;

@@ -8,6 +8,7 @@
 #include "services/housing_services.h"
 #include "services/item_services.h"
 #include "services/shell_services.h"
+#include "support/scoped_global.h"
 #include "support/widget_fixture.h"
 #include "ui/interface_pictures.h"
 
@@ -82,19 +83,8 @@ class ListVariantTest : public WidgetTest {
   void SetUp() override {
     WidgetTest::SetUp();
     shell_.log = items_.log = commerce_.log = housing_.log = &log_;
-    ShellServices = &shell_;
-    ItemServices = &items_;
-    CommerceServices = &commerce_;
-    HousingServices = &housing_;
     window_.SetBounds(100, 50, 400, 400);
     window_.SetVisible(true);
-  }
-  void TearDown() override {
-    ShellServices = nullptr;
-    ItemServices = nullptr;
-    CommerceServices = nullptr;
-    HousingServices = nullptr;
-    WidgetTest::TearDown();
   }
   template <typename T>
   T* MakeList(int32_t items, const std::string& text = "DDDD") {
@@ -117,6 +107,10 @@ class ListVariantTest : public WidgetTest {
   FakeItems items_;
   FakeCommerce commerce_;
   FakeHousing housing_;
+  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &shell_};
+  ScopedGlobal<TItemServices> itemsSlot_{ItemServices, &items_};
+  ScopedGlobal<TCommerceServices> commerceSlot_{CommerceServices, &commerce_};
+  ScopedGlobal<THousingServices> housingSlot_{HousingServices, &housing_};
 };
 
 TEST_F(ListVariantTest, MailListPressesPickRowsOrToggleMarks) {

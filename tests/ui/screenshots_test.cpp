@@ -19,11 +19,11 @@
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "support/error_log_capture.h"
+#include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "support/widget_fixture.h"
 #include "ui/display_target.h"
 #include "ui/window_manager.h"
-#include "ui_test_services.h"
 
 namespace {
 
@@ -116,18 +116,8 @@ class ScreenshotTest : public ::testing::Test {
     ClientRoot = client_.Path();
     display_.Initialize(800, 600);
     display_.Primary().Fill(0xF800);
-    DXDraw = &display_;
-    qo_MenuHandler = &manager_;
-    ShellServices = &shell_;
-    SceneServices = &scene_;
-    ActorServices = &actors_;
-    BattleServices = &battle_;
-    ListWindowServices = &sideFiles_;
   }
   void TearDown() override {
-    ClearNeighbourServices();
-    qo_MenuHandler = nullptr;
-    DXDraw = nullptr;
     display_.Finalize();
     ResourceRoot = savedRoots_.resourceRoot;
     ClientRoot = savedRoots_.clientRoot;
@@ -150,6 +140,13 @@ class ScreenshotTest : public ::testing::Test {
   Actors actors_;
   Battle battle_;
   SideFiles sideFiles_;
+  ScopedGlobal<TDXDraw> displaySlot_{DXDraw, &display_};
+  ScopedGlobal<Tqo_MenuHandler> managerSlot_{qo_MenuHandler, &manager_};
+  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &shell_};
+  ScopedGlobal<TSceneServices> sceneSlot_{SceneServices, &scene_};
+  ScopedGlobal<TActorServices> actorsSlot_{ActorServices, &actors_};
+  ScopedGlobal<TBattleServices> battleSlot_{BattleServices, &battle_};
+  ScopedGlobal<TListWindowServices> sideFilesSlot_{ListWindowServices, &sideFiles_};
 };
 
 uint32_t Le32(const std::string& bytes, size_t at) {

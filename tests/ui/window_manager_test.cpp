@@ -16,11 +16,11 @@
 #include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
+#include "support/scoped_global.h"
 #include "ui/cursor.h"
 #include "ui/input_targets.h"
 #include "ui/markup_text.h"
 #include "ui/scene_object.h"
-#include "ui_test_services.h"
 #include "ui_test_widgets.h"
 
 namespace {
@@ -93,23 +93,14 @@ class WindowManagerTest : public ::testing::Test {
     StartMillisecondClock();
     FrameTick = MillisecondsSinceStart();
     MouseHover = {};
-    qo_MenuHandler = &manager_;
-    qo_Cursor = &cursor_;
     actors_.log = &log_;
     hud_.log = &log_;
-    ShellServices = &shell_;
-    SceneServices = &scene_;
-    ActorServices = &actors_;
-    HudServices = &hud_;
   }
   void TearDown() override {
-    ClearNeighbourServices();
-    qo_Cursor = nullptr;
     for (auto& window : windows_) {
       manager_.RemoveWindow(window.get());
     }
     windows_.clear();
-    qo_MenuHandler = nullptr;
     MouseHover = {};
     SetClockSource(nullptr);
   }
@@ -166,6 +157,12 @@ class WindowManagerTest : public ::testing::Test {
   FakeActors actors_;
   FakeHud hud_;
   EventLog log_;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot_{qo_MenuHandler, &manager_};
+  ScopedGlobal<Tqo_Cursor> cursorSlot_{qo_Cursor, &cursor_};
+  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &shell_};
+  ScopedGlobal<TSceneServices> sceneSlot_{SceneServices, &scene_};
+  ScopedGlobal<TActorServices> actorsSlot_{ActorServices, &actors_};
+  ScopedGlobal<THudServices> hudSlot_{HudServices, &hud_};
   std::vector<std::unique_ptr<RecordingWindow>> windows_;
 };
 

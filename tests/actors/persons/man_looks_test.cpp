@@ -44,9 +44,6 @@ constexpr int32_t kOtherId = 70001;
 class ManLooksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qo_PlayerManager = &players;
-    qo_ManManager = &men;
-    CompanionServices = &companions;
     CreateOwnRole(kOwnId);
     FrameTick = 1000;
     own = men.EnterScene(10, 20);
@@ -82,10 +79,6 @@ class ManLooksTest : public ::testing::Test {
   }
   void TearDown() override {
     ActorHooks.wornItemChanged = nullptr;
-    ActorServices = nullptr;
-    CompanionServices = nullptr;
-    qo_ManManager = nullptr;
-    qo_PlayerManager = nullptr;
     FreeOwnRole();
   }
   void Load(Tqo_Man& person, const PersonLooks& record) {
@@ -97,6 +90,9 @@ class ManLooksTest : public ::testing::Test {
   Tqo_PlayerManager players;
   Tqo_ManManager men;
   LooksCompanions companions;
+  ScopedGlobal<Tqo_PlayerManager> playersSlot{qo_PlayerManager, &players};
+  ScopedGlobal<Tqo_ManManager> menSlot{qo_ManManager, &men};
+  ScopedGlobal<TCompanionServices> companionsSlot{CompanionServices, &companions};
   Tqo_Man* own = nullptr;
   Tqo_Man* other = nullptr;
   PersonLooks looks;
@@ -258,7 +254,7 @@ TEST_F(ManLooksTest, WornItemsBySlotTellTheHook) {
 
 TEST_F(ManLooksTest, SpentLightIsRenewedOnlyWithAFreeLampInTheThirdBag) {
   LampBag bag;
-  ActorServices = &bag;
+  ScopedGlobal<TActorServices> bagSlot(ActorServices, &bag);
   struct Case {
     std::vector<TBagSlotView> slots;
     bool renewed;

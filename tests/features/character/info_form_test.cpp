@@ -27,6 +27,7 @@
 #include "services/scene_services.h"
 #include "shell/live_command_world.h"
 #include "support/catalogue_test.h"
+#include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
 #include "ui/picture_scroll_bar.h"
@@ -52,21 +53,11 @@ class InfoFormTest : public CatalogueTest {
  protected:
   void SetUp() override {
     CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
     CreateOwnRole(kInfoOwnId);
-    OwnPersonLink = &person_;
-    SceneServices = &scene_;
-    qo_FactionManager = &factions_;
-    qo_OKCancelForm = &question_;
     form_.SetVisible(true);
   }
   void TearDown() override {
-    qo_OKCancelForm = nullptr;
-    qo_FactionManager = nullptr;
-    SceneServices = nullptr;
-    OwnPersonLink = nullptr;
     FreeOwnRole();
-    qo_MsgSender = nullptr;
     CatalogueTest::TearDown();
   }
   Tqo_Role& Role() { return *qo_Role; }
@@ -81,6 +72,11 @@ class InfoFormTest : public CatalogueTest {
   Tqo_FactionManager factions_;
   Tqo_OKCancelForm question_;
   Tqo_InfoForm form_;
+  ScopedGlobal<Tqo_MsgSender> senderSlot_{qo_MsgSender, &sender_};
+  ScopedGlobal<TOwnPersonLink> personSlot_{OwnPersonLink, &person_};
+  ScopedGlobal<TSceneServices> sceneSlot_{SceneServices, &scene_};
+  ScopedGlobal<Tqo_FactionManager> factionsSlot_{qo_FactionManager, &factions_};
+  ScopedGlobal<Tqo_OKCancelForm> questionSlot_{qo_OKCancelForm, &question_};
 };
 
 TEST_F(InfoFormTest, PagesShowTheCharacterValues) {
@@ -352,28 +348,20 @@ class CharacterButtonTest : public CatalogueTest {
  protected:
   void SetUp() override {
     CatalogueTest::SetUp();
-    qo_ManManager = &men_;
-    qo_PlayerManager = &players_;
     CreateOwnRole(kInfoOwnId);
     link_.person = men_.EnterScene(100, 100);
     players_.AddPlayer(static_cast<int32_t>(kInfoOwnId));
-    OwnPersonLink = &link_;
     CreateCharacterWindows();
     CreateSysButtons();
-    ItemServices = &ItemTableServices();
     // The main buttons read the own character's rank through the running client's command world.
     InstallLiveCommandWorld();
   }
   void TearDown() override {
     SetLiveCommandWorld(nullptr);
-    ItemServices = nullptr;
     FreeSysButtons();
     FreeCharacterWindows();
-    OwnPersonLink = nullptr;
     FreeOwnRole();
     men_.LeaveScene();
-    qo_PlayerManager = nullptr;
-    qo_ManManager = nullptr;
     CatalogueTest::TearDown();
   }
 
@@ -381,6 +369,10 @@ class CharacterButtonTest : public CatalogueTest {
   Tqo_PlayerManager players_;
   InfoOwnPersonLink link_;
   TickerNotices notices_;
+  ScopedGlobal<Tqo_ManManager> menSlot_{qo_ManManager, &men_};
+  ScopedGlobal<Tqo_PlayerManager> playersSlot_{qo_PlayerManager, &players_};
+  ScopedGlobal<TOwnPersonLink> linkSlot_{OwnPersonLink, &link_};
+  ScopedGlobal<TItemServices> itemsSlot_{ItemServices, &ItemTableServices()};
 };
 
 TEST_F(CharacterButtonTest, MerchantsGetTheirOwnWindowAndNoMartialArts) {
