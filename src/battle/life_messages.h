@@ -2,7 +2,10 @@
 // scene joining a running battle (219).
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "battle/combatant.h"
 
 class TQM_Fight;
 
