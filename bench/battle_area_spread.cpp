@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/battle_paths.h"
+#include "battle/battle_ranges.h"
 #include "battle/fight_state.h"
 #include "support/battle_field_fixture.h"
 
@@ -50,7 +52,7 @@ std::unique_ptr<TQM_Fight> SpreadBenchBattle() {
   fight->Selection[1] = 3;
   fight->CursorCellY = 127;
   fight->CursorCellX = 128;
-  fight->CollectFighters();
+  CollectFighters(*fight);
   return fight;
 }
 
@@ -65,7 +67,7 @@ void RunSpreadBench(benchmark::State& state, Pass&& pass) {
 
 void BM_OwnFighterWalkSpread(benchmark::State& state) {
   RunSpreadBench(state, [](TQM_Fight& fight, const Human& own) {
-    fight.SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 0);
+    SpreadArea(fight, own.CellY, own.CellX, own.Side, own.MoveRange, 0);
     benchmark::DoNotOptimize(fight.CellAt(126, 126).MoveCost);
   });
 }
@@ -73,9 +75,9 @@ BENCHMARK(BM_OwnFighterWalkSpread);
 
 void BM_OwnFighterSpreadsAndRangeDisplay(benchmark::State& state) {
   RunSpreadBench(state, [](TQM_Fight& fight, const Human& own) {
-    fight.SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 0);
-    fight.SpreadActionArea(own.CellY, own.CellX, own.Side, own.ArtRange, own.AttackPattern);
-    fight.ShowRange(3, 0);
+    SpreadArea(fight, own.CellY, own.CellX, own.Side, own.MoveRange, 0);
+    SpreadActionArea(fight, own.CellY, own.CellX, own.Side, own.ArtRange, own.AttackPattern);
+    ShowRange(fight, 3, 0);
     benchmark::DoNotOptimize(fight.CellAt(127, 128).ZoneMark);
   });
 }

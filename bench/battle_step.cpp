@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/battle_paths.h"
+#include "battle/battle_step.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "support/battle_field_fixture.h"
 
@@ -39,12 +42,12 @@ void BM_BattleTickForty(benchmark::State& state) {
       h.ActionPhase = i % 3 == 0 ? 1 : 0;
     }
   }
-  fight->RecountCamps();
-  fight->CollectFighters();
+  RecountCamps(*fight);
+  CollectFighters(*fight);
   Human& own = fight->CampOne[0];
   for (auto _ : state) {
-    fight->SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 0);
-    benchmark::DoNotOptimize(fight->Tick());
+    SpreadArea(*fight, own.CellY, own.CellX, own.Side, own.MoveRange, 0);
+    benchmark::DoNotOptimize(Tick(*fight));
   }
   state.counters["fraction of the 20 ms frame"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 0.02,

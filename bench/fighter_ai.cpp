@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
+#include "battle/fighter_ai.h"
+#include "battle/fighter_ai_turn.h"
 #include "common/random_numbers.h"
 #include "support/battle_field_fixture.h"
 
@@ -48,10 +51,10 @@ void BM_FighterAiTurnThirty(benchmark::State& state) {
     person.Id = person.Number = 1000 + i;
     person.CellX = static_cast<uint8_t>(100 + 1 + 2 * i);
     fight->AiRecords[static_cast<size_t>(i)] = ai;
-    fight->CopyFighterAI(i);
+    CopyFighterAI(*fight, i);
   }
-  fight->RecountCamps();
-  fight->CollectFighters();
+  RecountCamps(*fight);
+  CollectFighters(*fight);
   uint32_t (*savedDie)(uint32_t) = AiRandom;
   AiRandom = FighterAiBenchDie;
   for (auto _ : state) {
@@ -62,7 +65,7 @@ void BM_FighterAiTurnThirty(benchmark::State& state) {
       npc.CellY = static_cast<uint8_t>(20 + 7 * i);
       npc.CellX = 100;
       npc.Placed = 1;
-      fight->RunFighterAI(i);
+      RunFighterAI(*fight, i);
     }
     benchmark::DoNotOptimize(fight->CampTwo[0].TargetIndex);
   }

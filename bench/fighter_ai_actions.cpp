@@ -10,8 +10,11 @@
 #include <cstring>
 #include <memory>
 
+#include "battle/battle_grid.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fighter_ai.h"
+#include "battle/fighter_ai_actions.h"
 #include "common/random_numbers.h"
 #include "support/battle_field_fixture.h"
 
@@ -46,10 +49,10 @@ std::unique_ptr<TQM_Fight> ActionBenchBattle() {
     npc.CellX = person.CellX;
     fight->AiRecords[static_cast<size_t>(k)] = ai;
     std::memcpy(npc.AiCopy.data(), &ai, sizeof ai);
-    fight->AddFootprintWeight(1, npc.CellY, 0, npc.Side, npc.CellX);
+    AddFootprintWeight(*fight, 1, npc.CellY, 0, npc.Side, npc.CellX);
   }
-  fight->RecountCamps();
-  fight->CollectFighters();
+  RecountCamps(*fight);
+  CollectFighters(*fight);
   return fight;
 }
 
@@ -63,15 +66,14 @@ void BM_ThirtyFightersActOnTheirTargets(benchmark::State& state) {
   for (auto _ : state) {
     for (int32_t k = 0; k < kActionBenchFighters; ++k) {
       Human& npc = fight->CampTwo[static_cast<size_t>(k)];
-      fight->RemoveFootprintWeight(1, npc.CellY, 0, npc.Side, npc.CellX);
+      RemoveFootprintWeight(*fight, 1, npc.CellY, 0, npc.Side, npc.CellX);
       npc = start[static_cast<size_t>(k)];
-      fight->AddFootprintWeight(1, npc.CellY, 0, npc.Side, npc.CellX);
+      AddFootprintWeight(*fight, 1, npc.CellY, 0, npc.Side, npc.CellX);
       npc.Placed = 1;
       npc.TargetKind = 1;
       npc.TargetIndex = k;
-      fight->ActOnTarget(
-          k, k,
-          TQM_Fight::GridDistance(npc.CellY, npc.CellX, fight->Fighters[k].CellY, fight->Fighters[k].CellX));
+      ActOnTarget(*fight, k, k,
+                  GridDistance(npc.CellY, npc.CellX, fight->Fighters[k].CellY, fight->Fighters[k].CellX));
     }
     benchmark::DoNotOptimize(fight->CampTwo[0].CellY);
   }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/battle_receiver.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "fuzz_check.h"
@@ -113,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t length = std::min<size_t>(data[at + 1], size - at - 2);
     const std::string body(reinterpret_cast<const char*>(data + at + 2), length);
     at += 2 + length;
-    fight->ReceiveBattleMessage(type, body);
+    ReceiveBattleMessage(*fight, type, body);
     // The closing countdown and a refusal that were read, and the guardian's slot, take the frame's
     // rebuild back.
     const bool rebuildTaken = ((type == 244 || type == 246) && !body.empty()) || type == 241;

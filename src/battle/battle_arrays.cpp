@@ -11,7 +11,12 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "battle/battle_arrays.h"
+#include "battle/battle_arts.h"
+#include "battle/battle_command_table.h"
 #include "battle/battle_fields.h"
+#include "battle/battle_input.h"
+#include "battle/battle_ranges.h"
 #include "battle/battle_sender.h"
 #include "link/msg_sender.h"
 
@@ -92,9 +97,9 @@ void ClearCellSlots(Human& h, const BattleCell& cell) {
 
 }  // namespace
 
-uint8_t TQM_Fight::ArrayPatternAt(int32_t y, int32_t x, int32_t holder) const {
-  if (holder < 0 || holder >= kCampSize) return 0;
-  const Human& h = CampOne[static_cast<size_t>(holder)];
+uint8_t ArrayPatternAt(const TQM_Fight& fight, int32_t y, int32_t x, int32_t holder) {
+  if (holder < 0 || holder >= TQM_Fight::kCampSize) return 0;
+  const Human& h = fight.CampOne[static_cast<size_t>(holder)];
   const int32_t dy = y - h.CellY, dx = x - h.CellX;
   if (GridDistance(y, x, h.CellY, h.CellX) > 4 || std::abs(dy) > 2 || std::abs(dx) > 2) return 0;
   const auto& pattern = ArrayRowOf(h.ArrayId).Pattern;
@@ -122,12 +127,14 @@ uint8_t TQM_Fight::ArrayPatternAt(int32_t y, int32_t x, int32_t holder) const {
   return pattern[static_cast<size_t>(row)][static_cast<size_t>(column)] == 'X' ? 1 : 0;
 }
 
-void TQM_Fight::MarkArrayCell(int32_t y, int32_t x, int32_t holder) {
-  if (holder < 0 || holder >= kCampSize || !InGrid(y, x) || !OccupancyAt(y, x).InField) return;
-  const Human& h = CampOne[static_cast<size_t>(holder)];
+void MarkArrayCell(TQM_Fight& fight, int32_t y, int32_t x, int32_t holder) {
+  if (holder < 0 || holder >= TQM_Fight::kCampSize || !TQM_Fight::InGrid(y, x) ||
+      !fight.OccupancyAt(y, x).InField)
+    return;
+  const Human& h = fight.CampOne[static_cast<size_t>(holder)];
   if (!h.InUse || h.Down) return;
-  BattleCell& cell = CellAt(y, x);
-  if (h.ArrayId == 0 || ArrayPatternAt(y, x, holder) == 0) {
+  BattleCell& cell = fight.CellAt(y, x);
+  if (h.ArrayId == 0 || ArrayPatternAt(fight, y, x, holder) == 0) {
     // Off the pattern: a cell another array of the side laid stays; this side's is taken back.
     if (h.ArrayId != 0 && cell.CellArrayId == h.ArrayId) return;
     if (cell.ArraySide != h.Side) return;
@@ -141,7 +148,7 @@ void TQM_Fight::MarkArrayCell(int32_t y, int32_t x, int32_t holder) {
   const uint8_t type = cell.TerrainType;
   const bool blocked = cell.MoveCost >= 99 && ((type >= 2 && type <= 7) || type == 9);
   if (cell.ArrayCell || blocked) {
-    FormationShort = 1;
+    fight.FormationShort = 1;
     return;
   }
   const ArrayRow& row = ArrayRowOf(h.ArrayId);
@@ -152,12 +159,12 @@ void TQM_Fight::MarkArrayCell(int32_t y, int32_t x, int32_t holder) {
   cell.ArrayArtGroup = row.ArtGroup;
   cell.ArraySlotA = row.FirstSlot;
   cell.ArraySlotB = row.SecondSlot;
-  FormationActive = 1;
+  fight.FormationActive = 1;
 }
 
-void TQM_Fight::RecountArray() {
+void RecountArray(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
+  Human& own = fight.CampOne[0];
   own.ArraySlots[0] = 0;
   own.ArraySlots[2] = static_cast<int16_t>(around.OwnRoleWord(33));
   own.ArraySlots[3] = static_cast<int16_t>(around.OwnRoleWord(34));
@@ -167,13 +174,13 @@ void TQM_Fight::RecountArray() {
   own.OwnArrayArt = around.OwnRoleWord(41) * 100 + 1;
 
   std::array<int32_t, 256> members{};
-  const int32_t count = std::min<int32_t>(CampOneCount, kCampSize);
+  const int32_t count = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
   bool sharedCellSeen = false;
   for (int32_t j = 0; j < count && !sharedCellSeen; ++j) {
-    const Human& h = CampOne[static_cast<size_t>(j)];
+    const Human& h = fight.CampOne[static_cast<size_t>(j)];
     const std::optional<uint16_t> weapon = around.ScenePersonWeapon(h.Id);
-    if (!weapon || !h.InUse || h.Down || !InGrid(h.CellY, h.CellX)) continue;
-    const BattleCell& cell = CellAt(h.CellY, h.CellX);
+    if (!weapon || !h.InUse || h.Down || !TQM_Fight::InGrid(h.CellY, h.CellX)) continue;
+    const BattleCell& cell = fight.CellAt(h.CellY, h.CellX);
     if (!cell.ArrayCell || cell.ArraySide != h.Side) continue;
     if (h.OwnArrayArt == 0 || h.OwnArrayArt != cell.CellArrayId) continue;
     const int32_t weaponClass = WeaponClassOf(*weapon);
@@ -182,7 +189,7 @@ void TQM_Fight::RecountArray() {
     const int32_t inHand = j == 0 ? WeaponClassOf(around.OwnWeapon()) : weaponClass;
     // Two persons on one cell: neither this one nor anyone after it counts in this pass.
     for (int32_t k = 0; k < count; ++k) {
-      const Human& other = CampOne[static_cast<size_t>(k)];
+      const Human& other = fight.CampOne[static_cast<size_t>(k)];
       if (k != j && other.InUse && other.CellY == h.CellY && other.CellX == h.CellX) sharedCellSeen = true;
     }
     if (sharedCellSeen) break;
@@ -192,12 +199,12 @@ void TQM_Fight::RecountArray() {
 
   const bool wasInArray = own.InArray != 0;
   for (int32_t k = 0; k < count; ++k) {
-    Human& h = CampOne[static_cast<size_t>(k)];
+    Human& h = fight.CampOne[static_cast<size_t>(k)];
     if (h.Side == 255) continue;
     h.ArrayMembers = static_cast<uint8_t>(std::min(members[h.Side], 255));
     h.InArray = 0;
-    if (!InGrid(h.CellY, h.CellX)) continue;
-    const BattleCell& cell = CellAt(h.CellY, h.CellX);
+    if (!TQM_Fight::InGrid(h.CellY, h.CellX)) continue;
+    const BattleCell& cell = fight.CellAt(h.CellY, h.CellX);
     if (cell.ArrayMemberCount != 0 && cell.ArraySide == h.Side && cell.ArrayMemberCount == h.ArrayMembers) {
       h.InArray = 1;
       if (k == 0 && !wasInArray && h.ArrayId != 0) SendBattleCommand(232, 1, 0);
@@ -206,33 +213,33 @@ void TQM_Fight::RecountArray() {
   if (wasInArray && !own.InArray) {
     SendBattleCommand(232, 0, 0);
     if (own.ActionKind == 0 &&
-        (CurrentCommand() == kCommandSpecialAttack || CurrentCommand() == kCommandUltimateArt) &&
-        OwnFighterReady())
-      CancelCommand();
+        (fight.CurrentCommand() == kCommandSpecialAttack || fight.CurrentCommand() == kCommandUltimateArt) &&
+        fight.OwnFighterReady())
+      CancelCommand(fight);
   }
 }
 
-void TQM_Fight::ApplyArrayArt(int32_t art) {
-  Human& own = CampOne[0];
-  if (!own.InArray || !InGrid(own.CellY, own.CellX)) return;
-  const int32_t array = CellAt(own.CellY, own.CellX).CellArrayId;
+void ApplyArrayArt(TQM_Fight& fight, int32_t art) {
+  Human& own = fight.CampOne[0];
+  if (!own.InArray || !TQM_Fight::InGrid(own.CellY, own.CellX)) return;
+  const int32_t array = fight.CellAt(own.CellY, own.CellX).CellArrayId;
   const int16_t group = ArrayRowOf(array).ArtGroup;
   if (group == art / 100 || (art == 3800 && group == 23)) art = array / 100;
   own.ArtId = art * 100 + 1;
   own.ArtLevel = static_cast<uint16_t>(BattleSurroundings().OwnSkillLevelOf(art));
 }
 
-void TQM_Fight::SendFormationRequest(int32_t value) {
+void SendFormationRequest(TQM_Fight& /*fight*/, int32_t value) {
   Tqo_MsgSender::SendBattleMessage(
       236, BattleIntToBytes(value) +
                BattleByteToBytes(BattleCheckValue(236, {static_cast<uint32_t>(value)})) + "\x01");
 }
 
-void TQM_Fight::DeployArray() {
-  const TableStructure& command = Commands[kCommandArray];
+void DeployArray(TQM_Fight& fight) {
+  const TableStructure& command = fight.Commands[kCommandArray];
   const int32_t last = std::min<int32_t>(command.OptionCount, TableStructure::kOptionSlots - 1);
   const int32_t v = command.Options[static_cast<size_t>(last)].Value;
-  Human& own = CampOne[0];
+  Human& own = fight.CampOne[0];
   const int32_t chosen = v * 100 + 1;
   if (v >= 4127 && v <= 4130) {
     // Formation marks: the array goes, the same formation is taken back, another one replaced.
@@ -241,15 +248,15 @@ void TQM_Fight::DeployArray() {
       SendBattleCommand(236, 0, 0);
     }
     if (own.FormationArt == chosen) {
-      SendFormationRequest(0);
+      SendFormationRequest(fight, 0);
       return;
     }
-    if (own.FormationArt != 0) SendFormationRequest(0);
-    SendFormationRequest(chosen);
-    EndOwnTurn(true);
+    if (own.FormationArt != 0) SendFormationRequest(fight, 0);
+    SendFormationRequest(fight, chosen);
+    EndOwnTurn(fight, true);
     return;
   }
-  if (own.FormationArt != 0) SendFormationRequest(0);
+  if (own.FormationArt != 0) SendFormationRequest(fight, 0);
   SendBattleCommand(231, 0, 0);
   if (own.ArrayId != 0 && own.ArrayId != chosen) {
     own.ArrayId = 0;
@@ -257,60 +264,61 @@ void TQM_Fight::DeployArray() {
   }
   own.ArrayId = chosen;
   SendBattleCommand(236, 0, 0);
-  EndOwnTurn(true);
+  EndOwnTurn(fight, true);
 }
 
-void TQM_Fight::LeaveArray() {
-  Human& own = CampOne[0];
+void LeaveArray(TQM_Fight& fight) {
+  Human& own = fight.CampOne[0];
   if (own.ArrayId == 0) return;
   own.ArrayId = 0;
-  ShowRange(4, 0);
+  ShowRange(fight, 4, 0);
   SendBattleCommand(236, 0, 0);
 }
 
-void TQM_Fight::ClearArray(int32_t holderSlot) {
-  if (holderSlot < 0 || holderSlot >= kCampSize) return;
-  Human& holder = CampOne[static_cast<size_t>(holderSlot)];
+void ClearArray(TQM_Fight& fight, int32_t holderSlot) {
+  if (holderSlot < 0 || holderSlot >= TQM_Fight::kCampSize) return;
+  Human& holder = fight.CampOne[static_cast<size_t>(holderSlot)];
   holder.ArrayId = 0;
   holder.ArrayMembers = 0;
   holder.OwnArrayArt = 0;
-  if (InGrid(holder.CellY, holder.CellX)) {
-    const ArrayRow& row = ArrayRowOf(CellAt(holder.CellY, holder.CellX).CellArrayId);
+  if (TQM_Fight::InGrid(holder.CellY, holder.CellX)) {
+    const ArrayRow& row = ArrayRowOf(fight.CellAt(holder.CellY, holder.CellX).CellArrayId);
     for (uint8_t slot : {row.FirstSlot, row.SecondSlot})
       if (slot < holder.ArraySlots.size()) holder.ArraySlots[slot] = 0;
   }
   holder.InArray = 0;
-  FormationShort = 0;
-  FormationActive = 0;
+  fight.FormationShort = 0;
+  fight.FormationActive = 0;
   // The range display's array mode takes the holder's cells back.
-  ShowRange(4, holderSlot);
-  const int32_t count = std::min<int32_t>(CampOneCount, kCampSize);
+  ShowRange(fight, 4, holderSlot);
+  const int32_t count = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
   for (int32_t i = 0; i < count; ++i) {
-    Human& member = CampOne[static_cast<size_t>(i)];
+    Human& member = fight.CampOne[static_cast<size_t>(i)];
     if (member.Side != holder.Side) continue;
     member.ArrayMembers = 0;
     member.OwnArrayArt = 0;
-    if (InGrid(member.CellY, member.CellX)) ClearCellSlots(member, CellAt(member.CellY, member.CellX));
+    if (TQM_Fight::InGrid(member.CellY, member.CellX))
+      ClearCellSlots(member, fight.CellAt(member.CellY, member.CellX));
     member.InArray = 0;
     if (i == 0) SendBattleCommand(232, 0, 0);
   }
-  const Human& own = CampOne[0];
+  const Human& own = fight.CampOne[0];
   if (holder.Side == own.Side && own.ActionKind == 0 &&
-      (CurrentCommand() == kCommandSpecialAttack || CurrentCommand() == kCommandUltimateArt) &&
-      OwnFighterReady())
-    CancelCommand();
+      (fight.CurrentCommand() == kCommandSpecialAttack || fight.CurrentCommand() == kCommandUltimateArt) &&
+      fight.OwnFighterReady())
+    CancelCommand(fight);
 }
 
-void TQM_Fight::DropFormation(int32_t slot) {
-  if (slot < 0 || slot >= kCampSize) return;
-  Human& person = CampOne[static_cast<size_t>(slot)];
+void DropFormation(TQM_Fight& fight, int32_t slot) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize) return;
+  Human& person = fight.CampOne[static_cast<size_t>(slot)];
   if (person.FormationArt < 412701 || person.FormationArt > 413001) return;
   const int32_t formation = person.FormationArt / 100 - 4126;
   person.FormationArt = 0;
   person.FormationByte1 = person.FormationByte2 = person.FormationFormed = 0;
   for (FormationMark& mark : person.FormationMarks) {
-    if (formation >= 1 && formation <= 4 && InGrid(mark.CellY, mark.CellX)) {
-      int32_t& marks = CellAt(mark.CellY, mark.CellX).MarkCount[static_cast<size_t>(formation - 1)];
+    if (formation >= 1 && formation <= 4 && TQM_Fight::InGrid(mark.CellY, mark.CellX)) {
+      int32_t& marks = fight.CellAt(mark.CellY, mark.CellX).MarkCount[static_cast<size_t>(formation - 1)];
       if (marks > 0) --marks;
     }
     mark = {};
@@ -334,24 +342,24 @@ constexpr MarkOffset kMarkShapes[4][5] = {
 constexpr uint8_t kMarkOffGrid = 255;
 }  // namespace
 
-void TQM_Fight::JoinFormation(int32_t slot, int32_t formation) {
-  if (slot < 0 || slot >= kCampSize || formation < 1 || formation > 4) return;
-  Human& person = CampOne[static_cast<size_t>(slot)];
+void JoinFormation(TQM_Fight& fight, int32_t slot, int32_t formation) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize || formation < 1 || formation > 4) return;
+  Human& person = fight.CampOne[static_cast<size_t>(slot)];
   const size_t shape = static_cast<size_t>(formation - 1);
   for (size_t k = 0; k < 5; ++k) {
     const int32_t row = person.CellY + kMarkShapes[shape][k].Row;
     const int32_t column = person.CellX + kMarkShapes[shape][k].Column;
     FormationMark& mark = person.FormationMarks[k];
-    if (!InGrid(row, column)) {
+    if (!TQM_Fight::InGrid(row, column)) {
       mark = {.CellX = kMarkOffGrid, .CellY = kMarkOffGrid};
       continue;
     }
-    ++CellAt(row, column).MarkCount[shape];
+    ++fight.CellAt(row, column).MarkCount[shape];
     mark = {.CellX = static_cast<uint8_t>(column), .CellY = static_cast<uint8_t>(row)};
   }
 }
 
 // The cells each battle array needs; any other id takes the first row (none).
-uint8_t TQM_Fight::ArrayMembersNeeded(int32_t arrayId) {
+uint8_t ArrayMembersNeeded(int32_t arrayId) {
   return ArrayRowOf(arrayId).MemberCount;
 }

@@ -7,7 +7,10 @@
 #include <initializer_list>
 
 #include "actors/own/own_role.h"
+#include "battle/battle_arts.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_paths.h"
+#include "battle/battle_ranges.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
@@ -135,7 +138,7 @@ uint8_t Clip8(int32_t value) {
 
 }  // namespace
 
-uint8_t TQM_Fight::ArtShapeOfLevel(int32_t level, int32_t scale) {
+uint8_t ArtShapeOfLevel(int32_t level, int32_t scale) {
   static constexpr std::array<int32_t, 7> kPersonTops{2, 4, 8, 16, 32, 64, 128};
   static constexpr std::array<int32_t, 7> kNpcTops{0, 69, 99, 129, 159, 169, 179};
   const auto& tops = scale == 0 ? kPersonTops : kNpcTops;
@@ -147,14 +150,14 @@ uint8_t TQM_Fight::ArtShapeOfLevel(int32_t level, int32_t scale) {
   return grade;
 }
 
-int32_t TQM_Fight::WeaponClassOf(int32_t item) {
+int32_t WeaponClassOf(int32_t item) {
   if (IsSpecialWeapon(item)) return kSpecialWeaponClasses[static_cast<size_t>(item - kFirstSpecialWeapon)];
   if (!Within(item, 1, 65535) || ItemServices == nullptr) return 0;
   const uint8_t kind = ItemServices->ItemKind(static_cast<uint16_t>(item));
   return kind >= 1 && kind <= 5 ? kind + 10 : 0;
 }
 
-int32_t TQM_Fight::WeaponHotKeyGroup(int32_t item) {
+int32_t WeaponHotKeyGroup(int32_t item) {
   if (IsSpecialWeapon(item)) return kSpecialWeaponSlots[static_cast<size_t>(item - kFirstSpecialWeapon)];
   switch (WeaponClassOf(item)) {
     case 11:
@@ -172,19 +175,19 @@ int32_t TQM_Fight::WeaponHotKeyGroup(int32_t item) {
   }
 }
 
-int32_t TQM_Fight::HotKeyArt(int32_t slot) {
+int32_t HotKeyArt(int32_t slot) {
   if (!Within(slot, 0, 49) || ItemServices == nullptr) return 0;
   const int32_t art = ItemServices->ArtHotKey(slot);
   if (!Within(art, 5500, 5529)) return 0;
   return UltimateArtClass(art) == WeaponClassOf(OwnWeaponInHand()) ? art : 0;
 }
 
-bool TQM_Fight::TransformItemFitsWeapon(int32_t item) {
+bool TransformItemFitsWeapon(int32_t item) {
   if (!IsTransformItem(item)) return false;
   return TransformArtOf(item).WeaponClass == WeaponClassOf(OwnWeaponInHand());
 }
 
-int32_t TQM_Fight::DefaultAttackArt(bool byClass, int32_t value) {
+int32_t DefaultAttackArt(bool byClass, int32_t value) {
   int64_t k = 0;
   if (byClass)
     k = value != 0 ? int64_t{value} + 10 : 0;
@@ -208,8 +211,8 @@ int32_t TQM_Fight::DefaultAttackArt(bool byClass, int32_t value) {
   }
 }
 
-bool TQM_Fight::ArtBarredInKind10(int32_t artNumber, int32_t school) const {
-  if (WarKind != kWarKindSchoolContest) return false;
+bool ArtBarredInKind10(const TQM_Fight& fight, int32_t artNumber, int32_t school) {
+  if (fight.WarKind != kWarKindSchoolContest) return false;
   const int32_t series = artNumber / 100;
   switch (school) {
     case 12:
@@ -227,9 +230,9 @@ bool TQM_Fight::ArtBarredInKind10(int32_t artNumber, int32_t school) const {
   }
 }
 
-int32_t TQM_Fight::ArtActionDelay() const {
-  const Human& own = CampOne[0];
-  if (ShownArtId != own.ArtId) return 0;
+int32_t ArtActionDelay(const TQM_Fight& fight) {
+  const Human& own = fight.CampOne[0];
+  if (fight.ShownArtId != own.ArtId) return 0;
   TFightSurroundings& around = BattleSurroundings();
   const bool special = OwnKnowsArt3004();
   int32_t grade = special ? ArtSpeedGrade(own.ArtLevel) : 10;
@@ -241,11 +244,11 @@ int32_t TQM_Fight::ArtActionDelay() const {
   return base + 500;
 }
 
-void TQM_Fight::PrepareArt(bool forNpc, int32_t slot) {
+void PrepareArt(TQM_Fight& fight, bool forNpc, int32_t slot) {
   TFightSurroundings& around = BattleSurroundings();
   if (forNpc) {
-    CheckRange(slot, 0, kCampSize - 1);
-    Human& npc = CampTwo[static_cast<size_t>(slot)];
+    CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+    Human& npc = fight.CampTwo[static_cast<size_t>(slot)];
     if (npc.Number == 44008) {
       npc.ArtId = 380601;
       npc.ArtLevel = 1;
@@ -276,25 +279,25 @@ void TQM_Fight::PrepareArt(bool forNpc, int32_t slot) {
     return;
   }
 
-  Human& own = CampOne[0];
-  const FirearmArt* firearm = own.Id == around.OwnPersonId() && LastCommand == kCommandSpecialAttack
+  Human& own = fight.CampOne[0];
+  const FirearmArt* firearm = own.Id == around.OwnPersonId() && fight.LastCommand == kCommandSpecialAttack
                                   ? FirearmArtOf(own.WeaponId)
                                   : nullptr;
   if (firearm) {
     own.ArtId = firearm->ArtId;
     own.ArtLevel = 1;
   }
-  if (IsTransformItem(TransformItemId)) {
-    TransformArtId = own.ArtId;
-    TransformLevel = own.ArtLevel;
-    TransformPattern = around.ArtAttackPattern(own.ArtId, 0);
-    own.ArtId = TransformArtOf(TransformItemId).ArtId;
-    own.ArtLevel = TransformLevelOf(TransformItemId);
+  if (IsTransformItem(fight.TransformItemId)) {
+    fight.TransformArtId = own.ArtId;
+    fight.TransformLevel = own.ArtLevel;
+    fight.TransformPattern = around.ArtAttackPattern(own.ArtId, 0);
+    own.ArtId = TransformArtOf(fight.TransformItemId).ArtId;
+    own.ArtLevel = TransformLevelOf(fight.TransformItemId);
   }
 
   own.AttackPattern = around.ArtAttackPattern(own.ArtId, 0);
   int32_t grade = ArtShapeOfLevel(own.ArtLevel, 0);
-  if (TransformItemId != 0) {
+  if (fight.TransformItemId != 0) {
     own.AttackPattern = 0;
     grade = 8;
   }
@@ -304,7 +307,7 @@ void TQM_Fight::PrepareArt(bool forNpc, int32_t slot) {
   }
 
   const int32_t role = own.RoleNo;
-  switch (WarKind) {
+  switch (fight.WarKind) {
     case kWarKindNpcTournament:
       own.AttackPattern = Within(role, 1, 24) ? 10 : (role == 30 || role == 33) ? 0 : 4;
       own.ArtLevel = 100;
@@ -350,16 +353,16 @@ void TQM_Fight::PrepareArt(bool forNpc, int32_t slot) {
         own.ArtArea = 1;
       }
     } else {
-      const uint8_t command = CurrentCommand();
+      const uint8_t command = fight.CurrentCommand();
       if (command == 19 || command == 17) {
         own.ArtRange = static_cast<uint8_t>(grade / 2 + 1);
         own.ArtArea = 0;
         if (command == 17) {
           const bool nearOnly =
-              (CommandSubMode() == 1 &&
+              (fight.CommandSubMode() == 1 &&
                OneOf(series, {1000, 1101, 2202, 2300, 2600, 2702, 2801, 3004, 3200, 3402, 3900, 3909})) ||
-              (CommandSubMode() == 2 && OneOf(series, {1200, 1500, 1900, 1905, 2202, 2300, 2500, 2702, 2801,
-                                                       2802, 3004, 3402, 3910, 3921}));
+              (fight.CommandSubMode() == 2 && OneOf(series, {1200, 1500, 1900, 1905, 2202, 2300, 2500, 2702,
+                                                             2801, 2802, 3004, 3402, 3910, 3921}));
           if (nearOnly) own.ArtRange = 0;
         }
       } else if (command == 3 || command == 27) {
@@ -372,25 +375,25 @@ void TQM_Fight::PrepareArt(bool forNpc, int32_t slot) {
     }
   }
 
-  if ((series == 2613 || series == 3306) && own.ArtLevel > 8 && !OneOf(WarKind, {11, 13, 15})) {
+  if ((series == 2613 || series == 3306) && own.ArtLevel > 8 && !OneOf(fight.WarKind, {11, 13, 15})) {
     own.ArtArea = 1;
     own.ArtRange = Clip8(std::min(8, 2 * own.ArtRange));
   }
   if (firearm) own.ArtRange = firearm->Range;
-  if ((WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign) &&
+  if ((fight.WarKind == kWarKindNpcTournament || fight.WarKind == kWarKindRoleCampaign) &&
       OneOf(own.ArtId / 100, {2107, 2509, 2613, 2930, 3306, 3827, 3833, 3926, 3957})) {
     own.ArtArea = 1;
     own.ArtRange = std::min<uint8_t>(8, own.ArtRange);
   }
 
-  if (WarKind == kWarKindSiegeEngine) {
+  if (fight.WarKind == kWarKindSiegeEngine) {
     own.AttackPattern = 5;
     own.ArtId = 800901;
     own.ArtLevel = 300;
     own.ArtRange = 1;
     own.ArtArea = 0;
   }
-  if (WarKind == kWarKindHeadquarters && (own.KindFiveRole == 1 || own.KindFiveRole == 2)) {
+  if (fight.WarKind == kWarKindHeadquarters && (own.KindFiveRole == 1 || own.KindFiveRole == 2)) {
     const bool strong = own.KindFiveRole == 2;
     own.ArtId = 100601;
     own.AttackPattern = 1;
@@ -398,7 +401,7 @@ void TQM_Fight::PrepareArt(bool forNpc, int32_t slot) {
     own.ArtArea = strong ? 8 : 2;
     own.ArtLevel = strong ? 300 : 10;
   }
-  if (WarKind == kWarKindHeroBattle) {
+  if (fight.WarKind == kWarKindHeroBattle) {
     const auto choice = around.WarKind19OwnArtChoice();
     if (choice && choice->Mode == 1) {
       own.AttackPattern = 8;
@@ -426,14 +429,14 @@ void TQM_Fight::PrepareArt(bool forNpc, int32_t slot) {
   }
 }
 
-void TQM_Fight::ShowMoveRange() {
-  const Human& own = CampOne[0];
-  const uint8_t command = CurrentCommand();
+void ShowMoveRange(TQM_Fight& fight) {
+  const Human& own = fight.CampOne[0];
+  const uint8_t command = fight.CurrentCommand();
   if (command == 1) {
-    SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 0);
-    ShowRange(1, 0);
+    SpreadArea(fight, own.CellY, own.CellX, own.Side, own.MoveRange, 0);
+    ShowRange(fight, 1, 0);
   } else if (command == 18) {
-    SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 1);
-    ShowRange(8, 0);
+    SpreadArea(fight, own.CellY, own.CellX, own.Side, own.MoveRange, 1);
+    ShowRange(fight, 8, 0);
   }
 }

@@ -6,11 +6,25 @@
 #include <initializer_list>
 #include <string>
 
+#include "battle/battle_arrays.h"
+#include "battle/battle_arts.h"
+#include "battle/battle_command_acts.h"
+#include "battle/battle_command_table.h"
+#include "battle/battle_grid.h"
+#include "battle/battle_input.h"
 #include "battle/battle_message_builders.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_paths.h"
+#include "battle/battle_ranges.h"
 #include "battle/battle_sender.h"
+#include "battle/battle_step.h"
+#include "battle/camp_rules.h"
+#include "battle/cell_flags.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/hero_actions.h"
+#include "battle/own_move.h"
+#include "battle/zone_rules.h"
 #include "common/format.h"
 #include "common/ranges.h"
 #include "services/ticker.h"
@@ -46,46 +60,48 @@ bool SiegeGateCell(int32_t y, int32_t x) {
 
 }  // namespace
 
-void TQM_Fight::ActOnCursorCell() {
+void ActOnCursorCell(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
-  const int32_t y = CursorCellY, x = CursorCellX;
-  if (!((ButtonHeld && LastButton == 0) || ContinuousAction)) return;
+  Human& own = fight.CampOne[0];
+  const int32_t y = fight.CursorCellY, x = fight.CursorCellX;
+  if (!((fight.ButtonHeld && fight.LastButton == 0) || fight.ContinuousAction)) return;
   if (own.Status[10] != 0) return;
-  if (!InGrid(y, x)) return;
-  if (WarKind == kWarKindHeadquarters && Within(BattleId, 9606, 9613) && IsBaseNoGoCell(y, x)) return;
+  if (!TQM_Fight::InGrid(y, x)) return;
+  if (fight.WarKind == kWarKindHeadquarters && Within(fight.BattleId, 9606, 9613) &&
+      IsBaseNoGoCell(fight, y, x))
+    return;
   const int32_t map = around.SceneNumber();
-  if (GateClickCell(WarKind, map, y, x)) {
+  if (GateClickCell(fight.WarKind, map, y, x)) {
     around.QueueMessage(GateClickMessage());
     return;
   }
-  if (IgnoredClickCell(WarKind, map, y, x, own.CellY)) return;
+  if (IgnoredClickCell(fight.WarKind, map, y, x, own.CellY)) return;
   std::optional<TFightSurroundings::Kind19PanelView> panel;
-  if (WarKind == kWarKindHeroBattle) panel = around.Kind19PanelState();
+  if (fight.WarKind == kWarKindHeroBattle) panel = around.Kind19PanelState();
   const bool ownCell = y == own.CellY && x == own.CellX;
 
   if (own.ActionKind == 0) {
-    ZoneAttackNotice(y);
-    if (CellAt(y, x).AttackMark) {
-      const int32_t c = CurrentCommand();
+    ZoneAttackNotice(fight, y);
+    if (fight.CellAt(y, x).AttackMark) {
+      const int32_t c = fight.CurrentCommand();
       const bool firearm =
           Within(own.WeaponId, 14901, 14911) && own.Id < kNpcIdBase && own.ExtraClockA != nullptr;
       if (firearm && c == kCommandSpecialAttack) {
         if (own.ExtraClockA->Flag == 0) {
-          for (int32_t r = 0; r <= GridSize; ++r)
-            for (int32_t k = 0; k <= GridSize; ++k) {
-              BattleCell& cell = CellAt(r, k);
+          for (int32_t r = 0; r <= fight.GridSize; ++r)
+            for (int32_t k = 0; k <= fight.GridSize; ++k) {
+              BattleCell& cell = fight.CellAt(r, k);
               cell.AttackMark = cell.ZoneMark = 0;
             }
           own.FirearmReady = 0;
           return;
         }
         own.FirearmReady = 1;
-        PrepareArt(false, 0);
-        ShowRange(2, 0);
-        ShowRange(5, 0);
+        PrepareArt(fight, false, 0);
+        ShowRange(fight, 2, 0);
+        ShowRange(fight, 5, 0);
         if (std::abs(y - own.CellY) == 1 && std::abs(x - own.CellX) == 1) {
-          BattleCell& cell = CellAt(y, x);
+          BattleCell& cell = fight.CellAt(y, x);
           cell.AttackMark = cell.ZoneMark = 1;
         }
       }
@@ -95,27 +111,27 @@ void TQM_Fight::ActOnCursorCell() {
           own.ActionDetail[1] = 32;
           own.ActionDetail[0] = 64;
           own.ArtId = 800901;
-          CellAt(y, x).AttackMark = 1;
-        } else if (NearOwnCell(y, x) && PickGroundObjectAt(y, x)) {
+          fight.CellAt(y, x).AttackMark = 1;
+        } else if (NearOwnCell(fight, y, x) && PickGroundObjectAt(fight, y, x)) {
           own.ArtId = 800901;
-          CellAt(y, x).AttackMark = 1;
+          fight.CellAt(y, x).AttackMark = 1;
         }
       };
-      if (WarKind == kWarKindSiegeEngine && c == kCommandAttack) aimAtSiegeTarget();
-      if (panel && panel->Stage == 3 && panel->OwnHeroSelected && !Kind19TargetAllowed(y, x)) return;
-      if (own.FirearmReady == 0 && ContinuousArmed == 1 && ContinuousAction == 0) {
-        ContinuousArmed = 0;
-        ContinuousStage = CurrentOption;
-        ContinuousCommands[0] = LastCommand;
-        ContinuousCommands[1] = static_cast<uint8_t>(c);
-        ContinuousCommands[2] = ChosenOption;
-        ContinuousCellY = static_cast<uint8_t>(y);
-        ContinuousCellX = static_cast<uint8_t>(x);
-        ContinuousAction = 1;
+      if (fight.WarKind == kWarKindSiegeEngine && c == kCommandAttack) aimAtSiegeTarget();
+      if (panel && panel->Stage == 3 && panel->OwnHeroSelected && !Kind19TargetAllowed(fight, y, x)) return;
+      if (own.FirearmReady == 0 && fight.ContinuousArmed == 1 && fight.ContinuousAction == 0) {
+        fight.ContinuousArmed = 0;
+        fight.ContinuousStage = fight.CurrentOption;
+        fight.ContinuousCommands[0] = fight.LastCommand;
+        fight.ContinuousCommands[1] = static_cast<uint8_t>(c);
+        fight.ContinuousCommands[2] = fight.ChosenOption;
+        fight.ContinuousCellY = static_cast<uint8_t>(y);
+        fight.ContinuousCellX = static_cast<uint8_t>(x);
+        fight.ContinuousAction = 1;
         PostTicker(GB("连续动作开启"));
       }
       own.ActionKind = static_cast<uint8_t>(
-          c == kCommandUltimateArt ? 3 : (c == kCommandInnerForce ? 170 + CommandSubMode() : c));
+          c == kCommandUltimateArt ? 3 : (c == kCommandInnerForce ? 170 + fight.CommandSubMode() : c));
       own.ActionDetail[4] = own.ActionDetail[7] = static_cast<uint8_t>(y);
       own.ActionDetail[3] = own.ActionDetail[6] = static_cast<uint8_t>(x);
       const bool fromOwnCell = c == kCommandSpecialAttack || c == kCommandUltimateArt;
@@ -127,12 +143,12 @@ void TQM_Fight::ActOnCursorCell() {
                c == kCommandSealPoints || c == kCommandTame || c == kCommandUltimateArt)
         own.ActionPhase = 1;
       own.Stance = kStanceNone;
-      if (WarKind == kWarKindSiegeEngine && c == kCommandAttack) aimAtSiegeTarget();
+      if (fight.WarKind == kWarKindSiegeEngine && c == kCommandAttack) aimAtSiegeTarget();
       own.AnimTick = 0;
-      EndOwnTurn(true);
-      const BattleCell& target = CellAt(y, x);
-      own.Facing = FacingTowards(target.PointX - ViewX - 81, target.PointY - ViewY - 91, own.RestX, own.RestY,
-                                 own.Facing);
+      EndOwnTurn(fight, true);
+      const BattleCell& target = fight.CellAt(y, x);
+      own.Facing = FacingTowards(target.PointX - fight.ViewX - 81, target.PointY - fight.ViewY - 91,
+                                 own.RestX, own.RestY, own.Facing);
       own.PendingSupportItem = own.PendingItemId;
 
       const uint16_t item = own.PendingItemId;
@@ -143,26 +159,26 @@ void TQM_Fight::ActOnCursorCell() {
         text += static_cast<char>(own.PendingItemSerial & 0xFF);
         text += static_cast<char>(own.PendingItemSerial >> 8);
         text += static_cast<char>(own.PendingItemCount);
-        ResetFlag = 1;
+        fight.ResetFlag = 1;
         const int32_t index = around.PointerQuickBarIndex();
         if (index >= 0) around.ReleaseQuickBarEntry(index, item, own.PendingItemSerial, own.PendingItemCount);
-        QuickItemId = 0;
+        fight.QuickItemId = 0;
         around.SendPetItemCmd(45, text, own.ActionDetail[3], own.ActionDetail[4]);
       } else if (item == 58031 || item == 58179) {
-        QuickItemId = 0;
+        fight.QuickItemId = 0;
         SendBattleCommand(215, 0, 0);
         const int32_t index = around.PointerQuickBarIndex();
         if (index >= 0) around.ReleaseQuickBarEntry(index, item, own.PendingItemSerial, own.PendingItemCount);
         around.TakeOwnItemSlot(item);
-        AnimateActions(1);
+        AnimateActions(fight, 1);
       } else {
         SendBattleCommand(215, 0, 0);
-        AnimateActions(1);
+        AnimateActions(fight, 1);
         around.ResetArtShowCounters();
       }
-      if (WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign ||
-          WarKind == kWarKindSiegeEngine || (WarKind == 12 && Within(BattleId, 9601, 9603)))
-        HitReported = 0;
+      if (fight.WarKind == kWarKindNpcTournament || fight.WarKind == kWarKindRoleCampaign ||
+          fight.WarKind == kWarKindSiegeEngine || (fight.WarKind == 12 && Within(fight.BattleId, 9601, 9603)))
+        fight.HitReported = 0;
       own.PendingItemId = 0;
       own.PendingItemKind = 0;
       own.PendingItemIndex = 0;
@@ -172,33 +188,33 @@ void TQM_Fight::ActOnCursorCell() {
     }
   }
 
-  if (!CellAt(y, x).MoveMark || ownCell) {
+  if (!fight.CellAt(y, x).MoveMark || ownCell) {
     // A move into a zone whose marks were taken away is refused with the zone's notice.
-    if (!ownCell) ZoneMoveNotice(y, x);
+    if (!ownCell) ZoneMoveNotice(fight, y, x);
     return;
   }
-  if (WarKind == kWarKindHeroBattle && IsPlayerNoGoCellKind19(y, x)) return;
-  if (WarKind == kWarKindSiegeEngine && around.SeaMapBlocks(y, x)) return;
+  if (fight.WarKind == kWarKindHeroBattle && IsPlayerNoGoCellKind19(fight, y, x)) return;
+  if (fight.WarKind == kWarKindSiegeEngine && around.SeaMapBlocks(y, x)) return;
   if (panel && panel->Stage == 3) return;
-  MoveOwnFighter(y, x);
+  MoveOwnFighter(fight, y, x);
 }
 
 // -- moving
 
-void TQM_Fight::MoveOwnFighter(int32_t y, int32_t x) {
-  PulseStep = 1;
-  BeginOwnMove(y, x, LeapKindOfCommand());
+void MoveOwnFighter(TQM_Fight& fight, int32_t y, int32_t x) {
+  fight.PulseStep = 1;
+  BeginOwnMove(fight, y, x, LeapKindOfCommand(fight));
   SendBattleCommand(211, static_cast<uint8_t>(y), x);
 }
 
-void TQM_Fight::BeginOwnMove(int32_t y, int32_t x, uint8_t leapKind) {
-  if (!InGrid(y, x)) return;
-  Human& own = CampOne[0];
-  ZoneMoveNotice(y, x);
-  PlanWalkPath(0, y, x, own.CellY, own.CellX, 1, 0);
-  const BattleCell& cell = CellAt(y, x);
-  own.DestX = cell.PointX - ViewX - 81;
-  own.DestY = cell.PointY - ViewY - 91;
+void BeginOwnMove(TQM_Fight& fight, int32_t y, int32_t x, uint8_t leapKind) {
+  if (!TQM_Fight::InGrid(y, x)) return;
+  Human& own = fight.CampOne[0];
+  ZoneMoveNotice(fight, y, x);
+  PlanWalkPath(fight, 0, y, x, own.CellY, own.CellX, 1, 0);
+  const BattleCell& cell = fight.CellAt(y, x);
+  own.DestX = cell.PointX - fight.ViewX - 81;
+  own.DestY = cell.PointY - fight.ViewY - 91;
   own.JumpKind = leapKind;
   if (leapKind != 0) {
     own.WaypointNo = 0;
@@ -206,21 +222,21 @@ void TQM_Fight::BeginOwnMove(int32_t y, int32_t x, uint8_t leapKind) {
     const double dy = static_cast<double>(own.DestY) - own.RestY;
     own.JumpSpan = static_cast<int32_t>(std::nearbyint(std::sqrt(dx * dx + dy * dy)));
   }
-  LeaveArray();
+  LeaveArray(fight);
   own.Stance = kStanceNone;
-  EndOwnTurn(true);
+  EndOwnTurn(fight, true);
   own.ActionKind = 1;
-  StartOwnMove(y, x);
+  StartOwnMove(fight, y, x);
 }
 
-uint8_t TQM_Fight::LeapKindOfCommand() const {
-  if (CurrentCommand() != kCommandLeap && CampOne[0].JumpKind == 0) return 0;
+uint8_t LeapKindOfCommand(const TQM_Fight& fight) {
+  if (fight.CurrentCommand() != kCommandLeap && fight.CampOne[0].JumpKind == 0) return 0;
   return BattleSurroundings().OwnMovementArt() == 1005 ? 2 : 1;
 }
 
 // -- the leap radius
 
-void TQM_Fight::ComputeLeapRadius() {
+void ComputeLeapRadius(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
   const int32_t art = around.OwnMovementArt();
   const int32_t artClass = art <= 9998 ? around.ArtClassValue(art * 100 + 1) : 1;
@@ -245,19 +261,19 @@ void TQM_Fight::ComputeLeapRadius() {
     }
   }
   if (around.HalvedLeapMap() && radius > 1) radius = static_cast<uint8_t>(radius >> 1);
-  CampOne[0].LeapRadius = radius;
+  fight.CampOne[0].LeapRadius = radius;
 }
 
 // -- giving the pending item back
 
-void TQM_Fight::ReturnPendingItem() {
+void ReturnPendingItem(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
-  if (own.ActionKind != 0 || !OwnFighterReady() || around.StoryMode()) return;
+  Human& own = fight.CampOne[0];
+  if (own.ActionKind != 0 || !fight.OwnFighterReady() || around.StoryMode()) return;
   const uint8_t kind = own.PendingItemKind;
   const bool thrownItem = Within(kind, 18, 20) || kind == 32;
   if (thrownItem && own.PendingItemId != 16050 && own.PendingItemId != 16051) {
-    if (KillCountScene()) {
+    if (KillCountScene(fight)) {
       around.AddShortcutItem(own.PendingItemId, own.PendingItemSerial, own.PendingItemCount);
     } else {
       for (int32_t i = 0; i < own.PendingItemBatch; ++i)
@@ -271,21 +287,21 @@ void TQM_Fight::ReturnPendingItem() {
     own.PendingItemKind = 0;
     own.PendingItemBatch = 0;
   }
-  if (CurrentCommand() != kCommandNone) CancelCommand();
+  if (fight.CurrentCommand() != kCommandNone) CancelCommand(fight);
 }
 
 // -- a command button dragged
 
-void TQM_Fight::PlaceOptionPanel(int32_t x, int32_t y) {
-  if (!CommandArmed || CurrentOption != 1 || LastCommand == kCommandNone) return;
+void PlaceOptionPanel(TQM_Fight& fight, int32_t x, int32_t y) {
+  if (!fight.CommandArmed || fight.CurrentOption != 1 || fight.LastCommand == kCommandNone) return;
   // Entry 0 is no button (it carries the button file's owner mark): only a button under the pointer
   // is taken.
-  const int32_t button = CommandButtonAt();
+  const int32_t button = CommandButtonAt(fight);
   if (button == 0) return;
-  DraggedButton = static_cast<uint8_t>(button);
-  DraggingButton = 1;
+  fight.DraggedButton = static_cast<uint8_t>(button);
+  fight.DraggingButton = 1;
   if (y < 500) {
-    TableStructure& entry = Commands[static_cast<size_t>(button)];
+    TableStructure& entry = fight.Commands[static_cast<size_t>(button)];
     entry.ButtonX = x - 24;
     entry.ButtonY = y - 24;
   }

@@ -6,7 +6,11 @@
 #include <cstring>
 #include <exception>
 
+#include "battle/battle_arts.h"
+#include "battle/battle_command_table.h"
+#include "battle/battle_commands.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_ranges.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
@@ -141,7 +145,7 @@ int32_t UltimateArtClass(int32_t art) {
 int32_t HandClass(int32_t weapon) {
   static constexpr int32_t kSpecialClasses[] = {0, 11, 14, 12, 15, 13};
   if (IsGrownWeapon(weapon)) return kSpecialClasses[weapon - 15901];
-  return TQM_Fight::WeaponClassOf(weapon);
+  return WeaponClassOf(weapon);
 }
 
 // The command whose list an equipped-art slot feeds (0: the slot lists nothing).
@@ -208,7 +212,7 @@ std::string ButtonFileBytes(const CommandTableEntries& commands, int32_t ownerMa
   return bytes;
 }
 
-std::string TQM_Fight::CommandButtonFileName(int32_t personId) {
+std::string CommandButtonFileName(int32_t personId) {
   // The name is made of the number alone, so nothing from outside can point it at another folder.
   return Format("prlfile\\Btn%d.prl", personId);
 }
@@ -243,30 +247,30 @@ void PlaceBuffButtons(CommandTableEntries& commands) {
 
 }  // namespace
 
-void TQM_Fight::LoadCommandButtons() {
+void LoadCommandButtons(TQM_Fight& fight) {
   const int32_t owner = BattleSurroundings().OwnPersonId();
   const std::string own = CommandButtonFileName(owner);
   const bool ownExists = FileExists(ResourceRoot + own);
   const std::string first = ownExists ? own : std::string("FightDat\\Button.dat");
   if (ownExists || FileExists(ResourceRoot + first)) {
-    if (ReadButtonFile(first, Commands, true, owner)) {
-      if (ButtonsAllAt(Commands, 22, 25, 0) || ButtonsAllAt(Commands, 22, 25, owner))
-        PlaceBuffButtons(Commands);
+    if (ReadButtonFile(first, fight.Commands, true, owner)) {
+      if (ButtonsAllAt(fight.Commands, 22, 25, 0) || ButtonsAllAt(fight.Commands, 22, 25, owner))
+        PlaceBuffButtons(fight.Commands);
     }
   }
-  if (Commands[0].ButtonX != owner) {
+  if (fight.Commands[0].ButtonX != owner) {
     const std::string layout = "FightDat\\BtDefine.dat";
     if (FileExists(ResourceRoot + layout)) {
-      if (!ReadButtonFile(layout, Commands, false, 0)) {
+      if (!ReadButtonFile(layout, fight.Commands, false, 0)) {
         ShowMessageBox("BtDefine.dat Error");
       } else {
-        if (ButtonsAllAt(Commands, 22, 25, 0)) PlaceBuffButtons(Commands);
-        if (Commands[kCommandPeace].ButtonX == 0) {
-          Commands[kCommandPeace].ButtonX = 700;
-          Commands[kCommandPeace].ButtonY = 370;
+        if (ButtonsAllAt(fight.Commands, 22, 25, 0)) PlaceBuffButtons(fight.Commands);
+        if (fight.Commands[kCommandPeace].ButtonX == 0) {
+          fight.Commands[kCommandPeace].ButtonX = 700;
+          fight.Commands[kCommandPeace].ButtonY = 370;
         }
         for (int32_t k = 0; k < 4; ++k) {
-          TableStructure& entry = Commands[static_cast<size_t>(30 + k)];
+          TableStructure& entry = fight.Commands[static_cast<size_t>(30 + k)];
           if (entry.ButtonX != 0) continue;
           entry.ButtonX = 50 + 44 * k;
           entry.ButtonY = 15;
@@ -274,15 +278,15 @@ void TQM_Fight::LoadCommandButtons() {
       }
     }
   }
-  if (!ownExists) SaveCommandButtons();
+  if (!ownExists) SaveCommandButtons(fight);
 }
 
-void TQM_Fight::SaveCommandButtons() {
+void SaveCommandButtons(TQM_Fight& fight) {
   // The file carries the id it is named after, so that the next battle reads it as this person's.
   const int32_t owner = BattleSurroundings().OwnPersonId();
   try {
     ForceDirectories(ResourceRoot + "prlfile");
-    const std::string bytes = ButtonFileBytes(Commands, owner);
+    const std::string bytes = ButtonFileBytes(fight.Commands, owner);
     TFileStream file(ResourceRoot + CommandButtonFileName(owner), FileMode::Create);
     file.WriteBuffer(bytes.data(), bytes.size());
   } catch (const std::exception&) {
@@ -292,31 +296,34 @@ void TQM_Fight::SaveCommandButtons() {
 
 // -- which commands the battle offers
 
-void TQM_Fight::InitCommandTable() {
+void InitCommandTable(TQM_Fight& fight) {
   const int32_t scene = BattleSurroundings().SceneNumber();
-  const uint8_t fiveRole = CampOne[0].KindFiveRole;
-  auto enable = [this](int32_t no, bool on) { Commands[static_cast<size_t>(no)].Enabled = on ? 1 : 0; };
+  const uint8_t fiveRole = fight.CampOne[0].KindFiveRole;
+  auto enable = [&fight](int32_t no, bool on) {
+    fight.Commands[static_cast<size_t>(no)].Enabled = on ? 1 : 0;
+  };
   auto disable = [&](std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
     for (const auto& [lo, hi] : ranges)
       for (int32_t no = lo; no <= hi; ++no) enable(no, false);
   };
-  for (int32_t i = 1; i < kCommandCount; ++i) {
-    TableStructure& entry = Commands[static_cast<size_t>(i)];
+  for (int32_t i = 1; i < TQM_Fight::kCommandCount; ++i) {
+    TableStructure& entry = fight.Commands[static_cast<size_t>(i)];
     entry.Enabled = 1;
     entry.PanelByte = 0;
     entry.Name.assign(CommandName(i));
-    if (i == kCommandHiddenWeapon && WarKind == kWarKindSchoolContest &&
+    if (i == kCommandHiddenWeapon && fight.WarKind == kWarKindSchoolContest &&
         (Within(scene, 1706, 1715) || scene == 1717 || scene == 1718))
       entry.Enabled = 0;
     if (i == kCommandDodge || i == kCommandAuto || i == kCommandMercenary) entry.Enabled = 0;
-    if (Within(i, kCommandRaiseAttack, kCommandSpareBoost) && !BuffCommandsAvailable()) entry.Enabled = 0;
-    if (i == kCommandUltimateArt && !UltimateArtAvailable()) entry.Enabled = 0;
-    if ((i == kCommandKillCount || i == kCommandSpareKillCount) && !KillCountScene()) entry.Enabled = 0;
+    if (Within(i, kCommandRaiseAttack, kCommandSpareBoost) && !BuffCommandsAvailable(fight))
+      entry.Enabled = 0;
+    if (i == kCommandUltimateArt && !UltimateArtAvailable(fight)) entry.Enabled = 0;
+    if ((i == kCommandKillCount || i == kCommandSpareKillCount) && !KillCountScene(fight)) entry.Enabled = 0;
     if (Within(i, kCommandReinforceZ, kCommandReinforceV))
-      entry.Enabled = ReinforceCommandAvailable(i - kCommandReinforceZ + 1) ? 1 : 0;
-    if (i == kCommandPeace && WarKind != 26) entry.Enabled = 0;
+      entry.Enabled = ReinforceCommandAvailable(fight, i - kCommandReinforceZ + 1) ? 1 : 0;
+    if (i == kCommandPeace && fight.WarKind != 26) entry.Enabled = 0;
   }
-  switch (WarKind) {
+  switch (fight.WarKind) {
     case kWarKindHeadquarters:
       if (fiveRole == 1 || fiveRole == 2) disable({{2, 2}, {4, 9}, {11, 13}, {15, 21}, {27, 27}});
       break;
@@ -331,13 +338,13 @@ void TQM_Fight::InitCommandTable() {
       break;
     case kWarKindRoleCampaign:
       disable({{5, 5}, {7, 8}, {10, 13}, {15, 21}, {27, 27}});
-      if (!Within(BattleId, 9601, 9605)) {
+      if (!Within(fight.BattleId, 9601, 9605)) {
         enable(10, true);
         disable({{4, 4}, {6, 6}, {22, 26}, {28, 28}});
       }
       break;
     case 14:
-      if (BattleId == 211400) {
+      if (fight.BattleId == 211400) {
         if (BattleSurroundings().ControlPanelLocked())
           disable({{1, 34}});
         else
@@ -345,7 +352,8 @@ void TQM_Fight::InitCommandTable() {
       }
       break;
     case kWarKindSiegeEngine:
-      for (int32_t i = 2; i <= 4; ++i) Commands[static_cast<size_t>(i)].Name.assign(SiegeCommandName(i));
+      for (int32_t i = 2; i <= 4; ++i)
+        fight.Commands[static_cast<size_t>(i)].Name.assign(SiegeCommandName(i));
       disable({{5, 9}, {11, 13}, {15, 21}, {27, 27}});
       break;
     case 25:
@@ -357,32 +365,32 @@ void TQM_Fight::InitCommandTable() {
     default:
       break;
   }
-  LoadCommandButtons();
+  LoadCommandButtons(fight);
 }
 
-void TQM_Fight::SetPeaceCommandName(int32_t mode) {
-  if (mode == 0) Commands[kCommandPeace].Name.assign(GB("和平(L)"));
-  if (mode == 1) Commands[kCommandPeace].Name.assign(GB("服务(L)"));
-  if (mode == 2) Commands[kCommandPeace].Name.assign(GB("全体(L)"));
+void SetPeaceCommandName(TQM_Fight& fight, int32_t mode) {
+  if (mode == 0) fight.Commands[kCommandPeace].Name.assign(GB("和平(L)"));
+  if (mode == 1) fight.Commands[kCommandPeace].Name.assign(GB("服务(L)"));
+  if (mode == 2) fight.Commands[kCommandPeace].Name.assign(GB("全体(L)"));
 }
 
-bool TQM_Fight::UltimateArtAvailable() const {
-  const uint8_t fiveRole = CampOne[0].KindFiveRole;
-  if (WarKind == kWarKindHeadquarters && (fiveRole == 1 || fiveRole == 2)) return false;
+bool UltimateArtAvailable(const TQM_Fight& fight) {
+  const uint8_t fiveRole = fight.CampOne[0].KindFiveRole;
+  if (fight.WarKind == kWarKindHeadquarters && (fiveRole == 1 || fiveRole == 2)) return false;
   for (int32_t i = 0; i < 50; ++i)
     if (Within(BattleSurroundings().OwnLearntArt(i), kFirstUltimateArt, kLastUltimateArt)) return true;
   return false;
 }
 
-bool TQM_Fight::KillCountScene() const {
+bool KillCountScene(const TQM_Fight& /*fight*/) {
   const int32_t scene = BattleSurroundings().SceneNumber();
   return scene == 1750 || scene == 1751;
 }
 
-bool TQM_Fight::ReinforceCommandAvailable(int32_t k) const {
-  const uint8_t fiveRole = CampOne[0].KindFiveRole;
-  if (WarKind == kWarKindHeadquarters && (fiveRole == 1 || fiveRole == 2)) return false;
-  if (k < 1 || k > 4 || ReinforceUsed[static_cast<size_t>(k - 1)]) return false;
+bool ReinforceCommandAvailable(const TQM_Fight& fight, int32_t k) {
+  const uint8_t fiveRole = fight.CampOne[0].KindFiveRole;
+  if (fight.WarKind == kWarKindHeadquarters && (fiveRole == 1 || fiveRole == 2)) return false;
+  if (k < 1 || k > 4 || fight.ReinforceUsed[static_cast<size_t>(k - 1)]) return false;
   TFightSurroundings& around = BattleSurroundings();
   const int32_t weapon = around.OwnWeapon();
   const uint16_t value = around.OwnWeaponSecondWord();
@@ -396,20 +404,21 @@ bool TQM_Fight::ReinforceCommandAvailable(int32_t k) const {
   return false;
 }
 
-bool TQM_Fight::FlagBitSet(int32_t n, uint8_t value) {
+bool FlagBitSet(int32_t n, uint8_t value) {
   if (n < 1 || n > 8) return false;
   return (value >> (n - 1)) & 1;
 }
 
 // -- the option lists
 
-void TQM_Fight::RefreshCommandList() {
+void RefreshCommandList(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
-  for (int32_t i = 1; i < kCommandCount; ++i) Commands[static_cast<size_t>(i)].OptionCount = 0;
+  for (int32_t i = 1; i < TQM_Fight::kCommandCount; ++i)
+    fight.Commands[static_cast<size_t>(i)].OptionCount = 0;
   const int32_t weapon = around.OwnWeapon();
   const int32_t weaponClass = WeaponClassOf(weapon);
   const int32_t school = around.OwnSchoolNumber();
-  const Human& own = CampOne[0];
+  const Human& own = fight.CampOne[0];
   for (int32_t slot = 0; slot < 15; ++slot) {
     const int32_t art = around.OwnEquippedArt(slot);
     if (art == 0) continue;
@@ -421,8 +430,8 @@ void TQM_Fight::RefreshCommandList() {
       command = 27;
       listed = true;
     }
-    TableStructure& entry = Commands[static_cast<size_t>(command)];
-    if (listed && !ArtBarredInKind10(art, school)) {
+    TableStructure& entry = fight.Commands[static_cast<size_t>(command)];
+    if (listed && !ArtBarredInKind10(fight, art, school)) {
       const auto options = entry.Options.begin() + 1;
       const bool known =
           std::any_of(options, options + entry.OptionCount, [&](const WugonRd& o) { return o.Value == art; });
@@ -438,85 +447,89 @@ void TQM_Fight::RefreshCommandList() {
       entry.OptionCount = wide ? 9 : 7;
     }
   }
-  Commands[kCommandMercenary].OptionCount = 10;
-  CommandsChanged = 1;
+  fight.Commands[kCommandMercenary].OptionCount = 10;
+  fight.CommandsChanged = 1;
 
   // The role battles attack with the role's own art, whatever the character has equipped.
   int32_t roleArt = 0;
-  if (ViewMode != 6 && WarKind == kWarKindNpcTournament) {
+  if (fight.ViewMode != 6 && fight.WarKind == kWarKindNpcTournament) {
     if (const Kind11Role* role = Kind11RoleOf(own.RoleNo)) roleArt = role->ArtNumber;
-  } else if (ViewMode != 6 && WarKind == kWarKindRoleCampaign) {
+  } else if (fight.ViewMode != 6 && fight.WarKind == kWarKindRoleCampaign) {
     if (const Kind13Role* role = Kind13RoleOf(own.RoleNo)) roleArt = role->ArtNumber;
   }
   if (roleArt != 0) {
-    for (int32_t i = 1; i < kCommandCount; ++i) {
-      TableStructure& entry = Commands[static_cast<size_t>(i)];
+    for (int32_t i = 1; i < TQM_Fight::kCommandCount; ++i) {
+      TableStructure& entry = fight.Commands[static_cast<size_t>(i)];
       WugonRd& option = entry.Options[entry.OptionCount];
       option.Value = roleArt;
       option.Level = 100;
     }
   }
-  if (QuickSpecialPending) QuickSpecialAttack();
-  if (QuickUltimatePending) QuickUltimateArt();
+  if (fight.QuickSpecialPending) QuickSpecialAttack(fight);
+  if (fight.QuickUltimatePending) QuickUltimateArt(fight);
 }
 
 // -- hit tests
 
-bool TQM_Fight::CommandButtonHit(int32_t no) const {
-  if (no < 0 || no >= kCommandCount) return false;
-  const TableStructure& entry = Commands[static_cast<size_t>(no)];
+bool CommandButtonHit(const TQM_Fight& fight, int32_t no) {
+  if (no < 0 || no >= TQM_Fight::kCommandCount) return false;
+  const TableStructure& entry = fight.Commands[static_cast<size_t>(no)];
   if (no == 26) {
-    return entry.ButtonX < MouseX && MouseX < entry.ButtonX + 302 && entry.ButtonY < MouseY &&
-           MouseY < entry.ButtonY + 26;
+    return entry.ButtonX < fight.MouseX && fight.MouseX < entry.ButtonX + 302 &&
+           entry.ButtonY < fight.MouseY && fight.MouseY < entry.ButtonY + 26;
   }
-  const int64_t dx = static_cast<int64_t>(MouseX) - (static_cast<int64_t>(entry.ButtonX) + 24);
-  const int64_t dy = static_cast<int64_t>(MouseY) - (static_cast<int64_t>(entry.ButtonY) + 24);
+  const int64_t dx = static_cast<int64_t>(fight.MouseX) - (static_cast<int64_t>(entry.ButtonX) + 24);
+  const int64_t dy = static_cast<int64_t>(fight.MouseY) - (static_cast<int64_t>(entry.ButtonY) + 24);
   return dx * dx + dy * dy < 24 * 24;
 }
 
-int32_t TQM_Fight::CommandButtonAt() const {
-  for (int32_t no = 1; no < kCommandCount; ++no)
-    if (Commands[static_cast<size_t>(no)].Enabled && CommandButtonHit(no)) return no;
+int32_t CommandButtonAt(const TQM_Fight& fight) {
+  for (int32_t no = 1; no < TQM_Fight::kCommandCount; ++no)
+    if (fight.Commands[static_cast<size_t>(no)].Enabled && CommandButtonHit(fight, no)) return no;
   return 0;
 }
 
-int32_t TQM_Fight::CommandOptionAt() const {
-  const int32_t command = CurrentCommand();
-  if (command < 1 || command >= kCommandCount) return 0;
-  const TableStructure& entry = Commands[static_cast<size_t>(command)];
-  const int64_t left = static_cast<int64_t>(entry.ButtonX) + OptionListDX + 15;
-  const int64_t top = static_cast<int64_t>(entry.ButtonY) + OptionListDY + 15;
+int32_t CommandOptionAt(const TQM_Fight& fight) {
+  const int32_t command = fight.CurrentCommand();
+  if (command < 1 || command >= TQM_Fight::kCommandCount) return 0;
+  const TableStructure& entry = fight.Commands[static_cast<size_t>(command)];
+  const int64_t left = static_cast<int64_t>(entry.ButtonX) + fight.OptionListDX + 15;
+  const int64_t top = static_cast<int64_t>(entry.ButtonY) + fight.OptionListDY + 15;
   int32_t hit = 0;
   const int32_t rows = std::min<int32_t>(16, entry.OptionCount);
   for (int32_t k = 1; k <= rows; ++k) {
-    if (left < MouseX && MouseX < left + 135 && top + 20 * (k - 1) < MouseY && MouseY < top + 20 * k) hit = k;
+    if (left < fight.MouseX && fight.MouseX < left + 135 && top + 20 * (k - 1) < fight.MouseY &&
+        fight.MouseY < top + 20 * k)
+      hit = k;
   }
   return hit;
 }
 
 // -- the end of the own turn and the quick commands
 
-void TQM_Fight::EndOwnTurn(bool acted) {
+void EndOwnTurn(TQM_Fight& fight, bool acted) {
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
+  Human& own = fight.CampOne[0];
   // A loaded firearm keeps its turn while its special attack is chosen.
   if (own.Id == around.OwnPersonId() && own.Id < kNpcIdBase && Within(own.WeaponId, 14901, 14911) &&
-      own.ExtraClockA != nullptr && own.ExtraClockA->Flag == 1 && CurrentCommand() == kCommandSpecialAttack)
+      own.ExtraClockA != nullptr && own.ExtraClockA->Flag == 1 &&
+      fight.CurrentCommand() == kCommandSpecialAttack)
     return;
   if (acted) {
-    const int32_t command = CurrentCommand();
+    const int32_t command = fight.CurrentCommand();
     const bool repeatable =
         Within(command, 1, 6) || Within(command, 17, 20) || Within(command, 22, 25) || command == 27;
     if (around.AutoRepeatOn() && repeatable) {
-      RepeatOption = CurrentOption;
-      RepeatCommand = Selection[1];
-      RepeatValue = CurrentOption < Selection.size() ? Selection[CurrentOption] : 0;
-      if (!RepeatBlocked) RepeatArmed = 1;
+      fight.RepeatOption = fight.CurrentOption;
+      fight.RepeatCommand = fight.Selection[1];
+      fight.RepeatValue =
+          fight.CurrentOption < fight.Selection.size() ? fight.Selection[fight.CurrentOption] : 0;
+      if (!fight.RepeatBlocked) fight.RepeatArmed = 1;
     }
     own.ActionGauge = 0;
-    LastTurnMs = static_cast<int32_t>(JudgeTimer->ElapsedMs());
+    fight.LastTurnMs = static_cast<int32_t>(fight.JudgeTimer->ElapsedMs());
   }
-  Selection[1] = kCommandNone;
+  fight.Selection[1] = kCommandNone;
 }
 
 namespace {
@@ -532,21 +545,21 @@ void RunQuickCommand(TQM_Fight& fight, uint8_t command) {
   fight.QuickItemId = 0;
   fight.Selection[1] = kCommandNone;
   fight.CurrentOption = 0;
-  fight.ShowRange(3, 0);
+  ShowRange(fight, 3, 0);
   fight.CurrentOption = 1;
   fight.Selection[1] = command;
   fight.LastCommand = command;
-  fight.ExecuteCommand(1);
+  ExecuteCommand(fight, 1);
 }
 
 }  // namespace
 
-void TQM_Fight::QuickSpecialAttack() {
-  RunQuickCommand(*this, 3);
-  QuickSpecialPending = 0;
+void QuickSpecialAttack(TQM_Fight& fight) {
+  RunQuickCommand(fight, 3);
+  fight.QuickSpecialPending = 0;
 }
 
-void TQM_Fight::QuickUltimateArt() {
-  RunQuickCommand(*this, 27);
-  QuickUltimatePending = 0;
+void QuickUltimateArt(TQM_Fight& fight) {
+  RunQuickCommand(fight, 27);
+  fight.QuickUltimatePending = 0;
 }

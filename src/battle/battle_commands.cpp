@@ -5,12 +5,26 @@
 #include <initializer_list>
 #include <string>
 
+#include "battle/battle_arrays.h"
+#include "battle/battle_arts.h"
+#include "battle/battle_command_acts.h"
+#include "battle/battle_command_table.h"
+#include "battle/battle_commands.h"
+#include "battle/battle_input.h"
 #include "battle/battle_message_builders.h"
+#include "battle/battle_movement.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_paths.h"
+#include "battle/battle_ranges.h"
 #include "battle/battle_sender.h"
+#include "battle/cell_flags.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/fighter_ai.h"
+#include "battle/hero_actions.h"
+#include "battle/map_exit_cells.h"
 #include "battle/role_tables.h"
+#include "battle/zone_rules.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "common/ranges.h"
@@ -72,30 +86,31 @@ const WugonRd& ChosenArt(const TQM_Fight& fight, int32_t command) {
 
 // -- the command check
 
-bool TQM_Fight::ValidateCommand() {
+bool ValidateCommand(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
-  const Human& own = CampOne[0];
-  const int32_t c = CurrentCommand();
+  const Human& own = fight.CampOne[0];
+  const int32_t c = fight.CurrentCommand();
   const int32_t scene = around.SceneNumber();
   auto refuse = [](const std::string& text) {
     PostTicker(text);
     return false;
   };
-  if (ViewMode == 6) return refuse(GB("观战中无法使用"));
-  if (TransformItemId != 0 && AnyOf(c, {kCommandHiddenWeapon, kCommandPoison, kCommandHealing, kCommandArray,
-                                        kCommandInnerForce, kCommandSealPoints, kCommandTame}))
+  if (fight.ViewMode == 6) return refuse(GB("观战中无法使用"));
+  if (fight.TransformItemId != 0 &&
+      AnyOf(c, {kCommandHiddenWeapon, kCommandPoison, kCommandHealing, kCommandArray, kCommandInnerForce,
+                kCommandSealPoints, kCommandTame}))
     return refuse(GB("绝学泥偶效用仍在,不得使用此指令"));
-  if (SparMode() == 1 && ResultCode != 0 && own.Life <= 1 &&
+  if (fight.SparMode() == 1 && fight.ResultCode != 0 && own.Life <= 1 &&
       (Within(c, kCommandAttack, kCommandRest) || c == kCommandUltimateArt))
     return refuse(GB("胜败已定,无法使用此功能"));
-  if (KillCountScene() && (c == kCommandKillCount || c == kCommandSpareKillCount)) {
-    if (c == kCommandKillCount) KillCountShown = KillCountShown ? 0 : 1;
+  if (KillCountScene(fight) && (c == kCommandKillCount || c == kCommandSpareKillCount)) {
+    if (c == kCommandKillCount) fight.KillCountShown = fight.KillCountShown ? 0 : 1;
     return false;
   }
   if (IsThrownItem(own.PendingItemId)) return true;
 
   // Rules of the battle kind.
-  switch (WarKind) {
+  switch (fight.WarKind) {
     case kWarKindHeadquarters:
       if (own.KindFiveRole == 1 || own.KindFiveRole == 2) return true;
       break;
@@ -107,12 +122,12 @@ bool TQM_Fight::ValidateCommand() {
     case kWarKindNpcTournament:
     case kWarKindRoleCampaign: {
       int32_t type = 0;
-      if (WarKind == kWarKindNpcTournament) {
+      if (fight.WarKind == kWarKindNpcTournament) {
         if (const Kind11Role* role = Kind11RoleOf(own.RoleNo)) type = role->RoleType;
       } else if (const Kind13Role* role = Kind13RoleOf(own.RoleNo)) {
         type = role->RoleType;
       }
-      const int32_t forceLimit = WarKind == kWarKindNpcTournament ? 1 : 10;
+      const int32_t forceLimit = fight.WarKind == kWarKindNpcTournament ? 1 : 10;
       if (c == kCommandSpecialAttack && Within(type, 3, 6))
         return refuse(GB("只有攻击型,防御型角色可以使用"));
       if (c == kCommandHiddenWeapon && AnyOf(type, {1, 2, 6})) return refuse(GB("只有暗器型角色可以使用"));
@@ -123,7 +138,7 @@ bool TQM_Fight::ValidateCommand() {
       break;
     }
     case 14:
-      if (BattleId == 211400) {
+      if (fight.BattleId == 211400) {
         if (Within(c, kCommandAttack, kCommandMartialArts) ||
             Within(c, kCommandAttributes, kCommandMercenary) || c == kCommandUltimateArt)
           return false;
@@ -140,25 +155,25 @@ bool TQM_Fight::ValidateCommand() {
         around.QueueMessage(CommandFormModeMessage(static_cast<uint8_t>(mode < 2 ? mode + 1 : 0)));
         return false;
       }
-      if (c != kCommandMove && IsNoGoCellC(own.CellY, own.CellX)) return false;
+      if (c != kCommandMove && IsNoGoCellC(fight, own.CellY, own.CellX)) return false;
       break;
     default:
       break;
   }
 
   // The zone battles: a decided headquarters and the safe rows.
-  if (IsZoneBattle()) {
-    if (OutcomeFixed &&
+  if (IsZoneBattle(fight)) {
+    if (fight.OutcomeFixed &&
         (Within(c, kCommandAttack, kCommandPoison) || c == kCommandEscape || c == kCommandEquipment ||
          Within(c, kCommandArray, kCommandTame) || c == kCommandUltimateArt))
       return refuse(GB("总坛攻防结束,胜败已定,无法使用此功能"));
-    if (IsSafeRow(own.CellY)) {
+    if (IsSafeRow(fight, own.CellY)) {
       if (Within(c, kCommandAttack, kCommandPoison) || c == kCommandSealPoints || c == kCommandTame ||
           c == kCommandUltimateArt)
         return refuse(GB("安全区域中无法攻击"));
       if (c == kCommandArray) return refuse(GB("安全区域内无法布阵"));
-      if (c == kCommandInnerForce && Within(CommandSubMode(), 4, 6)) {
-        Selection[2] = 0;
+      if (c == kCommandInnerForce && Within(fight.CommandSubMode(), 4, 6)) {
+        fight.Selection[2] = 0;
         return refuse(GB("安全区域中无法攻击"));
       }
     }
@@ -167,10 +182,10 @@ bool TQM_Fight::ValidateCommand() {
   // Per command.
   std::string text;
   const TFightSurroundings::OwnVitality vital = around.OwnVigourAndSpirit();
-  const TableStructure& entry = Commands[static_cast<size_t>(c < kCommandCount ? c : 0)];
+  const TableStructure& entry = fight.Commands[static_cast<size_t>(c < TQM_Fight::kCommandCount ? c : 0)];
   switch (c) {
     case kCommandHiddenWeapon:
-      if (WarKind == kWarKindSchoolContest && HiddenWeaponBarredScene(scene)) return false;
+      if (fight.WarKind == kWarKindSchoolContest && HiddenWeaponBarredScene(scene)) return false;
       break;
     case kCommandPoison:
       if (vital.Vigour < vital.MaxVigour / 13 || vital.Spirit < vital.MaxSpirit / 13 || vital.Vigour < 20 ||
@@ -182,23 +197,23 @@ bool TQM_Fight::ValidateCommand() {
         text = GB("精或神不足,无法使用");
       break;
     case kCommandDodge:
-      if (IsZoneBattle() && own.HoldsTally) text = GB("持有虎符无法闪躲");
+      if (IsZoneBattle(fight) && own.HoldsTally) text = GB("持有虎符无法闪躲");
       break;
     case kCommandRest:
       if (own.Status[kBleeding] != 0) text = GB("流血状态无法使用");
       break;
     case kCommandAuto:
-      if (WarKind == kWarKindHeadquarters) text = GB("无法于总坛内使用自动功能");
-      if (WarKind == kWarKindNpcTournament) text = GB("无法于NPC比武大会中使用自动功能");
-      if (WarKind == kWarKindRoleCampaign) text = GB("无法于此战役中使用自动功能");
+      if (fight.WarKind == kWarKindHeadquarters) text = GB("无法于总坛内使用自动功能");
+      if (fight.WarKind == kWarKindNpcTournament) text = GB("无法于NPC比武大会中使用自动功能");
+      if (fight.WarKind == kWarKindRoleCampaign) text = GB("无法于此战役中使用自动功能");
       break;
     case kCommandArray: {
-      const int32_t chosenArray = ChosenArt(*this, c).Value * 100 + 1;
+      const int32_t chosenArray = ChosenArt(fight, c).Value * 100 + 1;
       if (chosenArray == own.ArrayId) {
         text = GB("布阵己经完成");
-      } else if (FormationActive && own.ArrayId == 0) {
-        for (int32_t i = 0; i < CampOneCount && i < kCampSize; ++i) {
-          const Human& h = CampOne[static_cast<size_t>(i)];
+      } else if (fight.FormationActive && own.ArrayId == 0) {
+        for (int32_t i = 0; i < fight.CampOneCount && i < TQM_Fight::kCampSize; ++i) {
+          const Human& h = fight.CampOne[static_cast<size_t>(i)];
           if (h.InUse && h.Side == own.Side && h.ArrayId != 0) text = GB("此阵营己经有人布阵");
         }
       }
@@ -210,7 +225,7 @@ bool TQM_Fight::ValidateCommand() {
     case kCommandSpareBoost:
       return false;
     case kCommandUltimateArt: {
-      const WugonRd& art = ChosenArt(*this, c);
+      const WugonRd& art = ChosenArt(fight, c);
       const std::string refusal = around.UltimateArtRefusal(art.Value, art.Level);
       if (!refusal.empty()) text = refusal;
       break;
@@ -219,7 +234,7 @@ bool TQM_Fight::ValidateCommand() {
     case kCommandReinforceX:
     case kCommandReinforceC:
     case kCommandReinforceV:
-      if (ReinforceUsed[static_cast<size_t>(c - kCommandReinforceZ)]) text = GB("功效尚未结束无法使用");
+      if (fight.ReinforceUsed[static_cast<size_t>(c - kCommandReinforceZ)]) text = GB("功效尚未结束无法使用");
       break;
     default:
       break;
@@ -258,15 +273,16 @@ bool TQM_Fight::ValidateCommand() {
         break;
     }
   }
-  if (!optionText.empty() && c != kCommandArray && WarKind == kWarKindSchoolContest)
+  if (!optionText.empty() && c != kCommandArray && fight.WarKind == kWarKindSchoolContest)
     optionText += GB(",门派比武须用限用武功");
   if (!optionText.empty()) {
-    const bool ownArts = AnyOf(c, {kCommandSpecialAttack, kCommandHiddenWeapon, kCommandHealing,
-                                   kCommandSealPoints, kCommandUltimateArt}) &&
-                         AnyOf(WarKind, {kWarKindNpcTournament, kWarKindRoleCampaign, kWarKindSiegeEngine});
+    const bool ownArts =
+        AnyOf(c, {kCommandSpecialAttack, kCommandHiddenWeapon, kCommandHealing, kCommandSealPoints,
+                  kCommandUltimateArt}) &&
+        AnyOf(fight.WarKind, {kWarKindNpcTournament, kWarKindRoleCampaign, kWarKindSiegeEngine});
     const bool firearmAttack =
         (c == kCommandSpecialAttack || c == kCommandSealPoints) && IsFirearm(own.WeaponId);
-    const bool noUltimate = c == kCommandUltimateArt && !UltimateArtAvailable();
+    const bool noUltimate = c == kCommandUltimateArt && !UltimateArtAvailable(fight);
     if (!ownArts && !firearmAttack && !noUltimate) text = optionText;
   }
   if (!text.empty()) return refuse(text);
@@ -317,21 +333,21 @@ static void TakeOwnArt(TQM_Fight& fight, int32_t art) {
 // The area of the prepared art spread from the own cell and shown.
 static void SpreadOwnArt(TQM_Fight& fight) {
   const Human& own = fight.CampOne[0];
-  fight.SpreadActionArea(own.CellY, own.CellX, own.Side, own.ArtRange, own.AttackPattern);
-  fight.ShowRange(2, 0);
-  fight.ShowRange(5, 0);
+  SpreadActionArea(fight, own.CellY, own.CellX, own.Side, own.ArtRange, own.AttackPattern);
+  ShowRange(fight, 2, 0);
+  ShowRange(fight, 5, 0);
 }
 
-void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
+void ExecuteCommand(TQM_Fight& fight, int32_t /*mode*/) {
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
+  Human& own = fight.CampOne[0];
   const bool ownPerson = own.Id == around.OwnPersonId() && own.Id < kNpcIdBase;
-  if (around.IsSpecialBattleMode() && own.TurnGranted == 0 && !Within(LastCommand, 12, 15)) return;
+  if (around.IsSpecialBattleMode() && own.TurnGranted == 0 && !Within(fight.LastCommand, 12, 15)) return;
   if (own.SchoolPoints == 50) own.ChargeState = 0;
   if (ownPerson && IsFirearm(own.WeaponId)) {
-    if (LastCommand == kCommandSpecialAttack) {
+    if (fight.LastCommand == kCommandSpecialAttack) {
       own.ChargeState = 0;
-    } else if (LastCommand == kCommandAttack) {
+    } else if (fight.LastCommand == kCommandAttack) {
       PostTicker(GB("火枪,无法用于(一般攻击)"));
       return;
     }
@@ -340,45 +356,45 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
     PostTicker(GB("门技集气状态中.."));
     return;
   }
-  if (WarKind == kWarKindHeroBattle && Within(LastCommand, 12, 33)) return;
-  if (LastCommand >= kCommandCount) return;
-  Selection[1] = LastCommand;
-  auto giveUp = [this] {
-    CancelContinuousAction();
-    Selection[1] = kCommandNone;
-    RepeatArmed = 0;
+  if (fight.WarKind == kWarKindHeroBattle && Within(fight.LastCommand, 12, 33)) return;
+  if (fight.LastCommand >= TQM_Fight::kCommandCount) return;
+  fight.Selection[1] = fight.LastCommand;
+  auto giveUp = [&fight] {
+    CancelContinuousAction(fight);
+    fight.Selection[1] = kCommandNone;
+    fight.RepeatArmed = 0;
   };
-  if (!ValidateCommand()) {
+  if (!ValidateCommand(fight)) {
     giveUp();
     return;
   }
-  const int32_t c = CurrentCommand();
-  if (Commands[static_cast<size_t>(c)].OptionCount > 1) {
-    ++CurrentOption;
+  const int32_t c = fight.CurrentCommand();
+  if (fight.Commands[static_cast<size_t>(c)].OptionCount > 1) {
+    ++fight.CurrentOption;
     return;
   }
-  CommandArmed = 0;
-  RepeatBlocked = 0;
+  fight.CommandArmed = 0;
+  fight.RepeatBlocked = 0;
   switch (c) {
     case kCommandMove:
-      ShowMoveRange();
+      ShowMoveRange(fight);
       break;
     case kCommandAttack:
       own.ArtId = DefaultAttackArt(false, own.WeaponId);
-      SpreadActionArea(own.CellY, own.CellX, own.Side, 2, 7);
+      SpreadActionArea(fight, own.CellY, own.CellX, own.Side, 2, 7);
       own.ArtRange = 2;
       own.ArtArea = 0;
-      ShowRange(2, 0);
-      ShowRange(5, 0);
+      ShowRange(fight, 2, 0);
+      ShowRange(fight, 5, 0);
       break;
     case kCommandSpecialAttack:
     case kCommandUltimateArt: {
-      if (WarKind == kWarKindSiegeEngine) {
-        if (IsSafeRow(own.CellY)) {
+      if (fight.WarKind == kWarKindSiegeEngine) {
+        if (IsSafeRow(fight, own.CellY)) {
           PostTicker(GB("安全区域范围攻击无效"));
         } else {
           around.QueueMessage(PlaceBombMessage(own.CellY, own.CellX));
-          ReturnPendingItem();
+          ReturnPendingItem(fight);
         }
         return;
       }
@@ -397,21 +413,21 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
         clock.Flag = 1;
         own.FirearmReady = 0;
       }
-      const WugonRd& option = ChosenArt(*this, c);
-      if (WarKind == kWarKindHeroBattle) {
+      const WugonRd& option = ChosenArt(fight, c);
+      if (fight.WarKind == kWarKindHeroBattle) {
         if (own.ArtId / 100 == 8012) {
           own.AttackPattern = 8;
           own.ArtArea = 1;
         }
         own.ArtLevel = 200;
       } else {
-        TakeOwnArt(*this, option.Value);
+        TakeOwnArt(fight, option.Value);
         if (c == kCommandUltimateArt && Within(option.Value, 5500, 5529)) {
           const int32_t variant = UltimateVariant(option.Value, own.ArtLevel);
           if (variant > 0) own.ArtId = option.Value * 100 + variant;
         }
       }
-      if (WarKind == kWarKindHeadquarters && (own.KindFiveRole == 1 || own.KindFiveRole == 2)) {
+      if (fight.WarKind == kWarKindHeadquarters && (own.KindFiveRole == 1 || own.KindFiveRole == 2)) {
         const bool first = own.KindFiveRole == 1;
         own.ArtId = 100601;
         own.AttackPattern = 1;
@@ -419,8 +435,8 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
         own.ArtArea = first ? 2 : 8;
         own.ArtLevel = first ? 10 : 300;
       }
-      ApplyArrayArt(own.ArtId / 100);
-      PrepareArt(false, 0);
+      ApplyArrayArt(fight, own.ArtId / 100);
+      PrepareArt(fight, false, 0);
       if (IsThrownItem(own.PendingItemId)) {
         const bool wide = own.PendingItemId == 30004;
         own.ArtId = 801001;
@@ -428,100 +444,101 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
         own.ArtRange = wide ? 8 : 2;
         own.ArtArea = wide ? 4 : 1;
       }
-      if (WarKind == kWarKindHeroBattle && own.ArtId / 100 == 8012) {
+      if (fight.WarKind == kWarKindHeroBattle && own.ArtId / 100 == 8012) {
         own.AttackPattern = 8;
         own.ArtArea = 1;
         own.ArtLevel = 200;
       }
-      SpreadOwnArt(*this);
+      SpreadOwnArt(fight);
       break;
     }
     case kCommandHiddenWeapon: {
-      if (WarKind == kWarKindSiegeEngine) {
+      if (fight.WarKind == kWarKindSiegeEngine) {
         around.QueueMessage(DetonateMessage());
-        ReturnPendingItem();
+        ReturnPendingItem(fight);
         return;
       }
       own.PendingItemBatch = 1;
-      const int32_t art = ChosenArt(*this, c).Value;
-      if (!AnyOf(WarKind, {kWarKindNpcTournament, kWarKindRoleCampaign, kWarKindSiegeEngine}) &&
-          !PrepareHiddenWeapon(art)) {
+      const int32_t art = ChosenArt(fight, c).Value;
+      if (!AnyOf(fight.WarKind, {kWarKindNpcTournament, kWarKindRoleCampaign, kWarKindSiegeEngine}) &&
+          !PrepareHiddenWeapon(fight, art)) {
         giveUp();
         return;
       }
-      TakeOwnArt(*this, art);
-      PrepareArt(false, 0);
-      if (AnyOf(WarKind,
+      TakeOwnArt(fight, art);
+      PrepareArt(fight, false, 0);
+      if (AnyOf(fight.WarKind,
                 {kWarKindHeadquarters, kWarKindNpcTournament, kWarKindRoleCampaign, kWarKindSiegeEngine}) &&
           (art == 3941 || art == 3942))
-        SpreadStepArea(own.CellY, own.CellX, own.ArtRange);
+        SpreadStepArea(fight, own.CellY, own.CellX, own.ArtRange);
       else
-        SpreadActionArea(own.CellY, own.CellX, own.Side, own.ArtRange, own.AttackPattern);
-      ShowRange(2, 0);
-      ShowRange(5, 0);
+        SpreadActionArea(fight, own.CellY, own.CellX, own.Side, own.ArtRange, own.AttackPattern);
+      ShowRange(fight, 2, 0);
+      ShowRange(fight, 5, 0);
       break;
     }
     case kCommandPoison:
     case kCommandHealing:
-      TakeOwnArt(*this, ChosenArt(*this, c).Value);
-      PrepareArt(false, 0);
-      SpreadOwnArt(*this);
+      TakeOwnArt(fight, ChosenArt(fight, c).Value);
+      PrepareArt(fight, false, 0);
+      SpreadOwnArt(fight);
       break;
     case kCommandDefend:
     case kCommandDodge:
       own.Stance = static_cast<uint8_t>(c);
       SendBattleCommand(222, 0, 0);
-      EndOwnTurn(true);
+      EndOwnTurn(fight, true);
       break;
     case kCommandRest: {
-      if (WarKind == 12 && ViewMode == 3 && BattleId == 100) {
+      if (fight.WarKind == 12 && fight.ViewMode == 3 && fight.BattleId == 100) {
         if (around.SceneNumber() == 2807) PostTicker(GB("生死擂台无法休息"));
         break;
       }
-      if (!AnyOf(WarKind, {kWarKindNpcTournament, kWarKindRoleCampaign, kWarKindSiegeEngine}) &&
+      if (!AnyOf(fight.WarKind, {kWarKindNpcTournament, kWarKindRoleCampaign, kWarKindSiegeEngine}) &&
           TooTiredToRest(around.OwnVigourAndSpirit())) {
         PostTicker(GB("精或神不足无法休息"));
         break;
       }
       own.Stance = kCommandRest;
       SendBattleCommand(222, 0, 0);
-      EndOwnTurn(true);
+      EndOwnTurn(fight, true);
       break;
     }
     case kCommandEscape: {
-      if (SpecialItemReady()) {
+      if (SpecialItemReady(fight)) {
         PostTicker(GB("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!"));
-      } else if (WarKind == kWarKindRoleCampaign && BattleId != 9601) {
+      } else if (fight.WarKind == kWarKindRoleCampaign && fight.BattleId != 9601) {
         if ((own.CellY == 27 && own.CellX == 32) || (own.CellY == 26 && own.CellX == 20))
           around.QueueMessage(FleeRequestMessage());
         else
           PostTicker(GB("此处非逃离点"));
-      } else if (AnyOf(WarKind, {23, 24, 25, 28, 29, 31})) {
-        if (IsEscapeCell(own.CellY, own.CellX) || IsMapEscapeCell(own.CellY, own.CellX, WarKind, 2))
+      } else if (AnyOf(fight.WarKind, {23, 24, 25, 28, 29, 31})) {
+        if (IsEscapeCell(fight, own.CellY, own.CellX) ||
+            IsMapEscapeCell(fight, own.CellY, own.CellX, fight.WarKind, 2))
           SendBattleCommand(249, 0, 0);
         else
           PostTicker(GB("此处非逃离点"));
-      } else if (OccupancyAt(own.CellY, own.CellX).EscapeCell == 1 || around.OwnWearsEscapeItem() ||
+      } else if (fight.OccupancyAt(own.CellY, own.CellX).EscapeCell == 1 || around.OwnWearsEscapeItem() ||
                  around.OwnSkillLevelOf(around.OwnMovementArt()) >= 20) {
         SendBattleCommand(249, 0, 0);
       } else {
         PostTicker(GB("此处非逃离点"));
       }
-      EndOwnTurn(false);
+      EndOwnTurn(fight, false);
       own.Stance = kStanceNone;
       break;
     }
     case kCommandAuto:
       own.Stance = kCommandAuto;
-      AutoMode = 1;
+      fight.AutoMode = 1;
       SendBattleCommand(222, 0, 0);
-      EndOwnTurn(false);
+      EndOwnTurn(fight, false);
       PostTicker(GB("自动功能开启"));
       break;
     case kCommandEquipment:
       around.CompactOwnBags();
       around.PressMainButton(2);
-      RepeatBlocked = 1;
+      fight.RepeatBlocked = 1;
       break;
     case kCommandMartialArts:
       around.PressMainButton(0);
@@ -533,24 +550,24 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
       around.PressMainButton(1);
       break;
     case kCommandArray:
-      DeployArray();
+      DeployArray(fight);
       break;
     case kCommandLeap:
-      ComputeLeapRadius();
-      SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 1);
-      ShowRange(8, 0);
+      ComputeLeapRadius(fight);
+      SpreadArea(fight, own.CellY, own.CellX, own.Side, own.MoveRange, 1);
+      ShowRange(fight, 8, 0);
       break;
     case kCommandSealPoints:
       if (Within(own.WeaponId, 14901, 14908) && own.Id < kNpcIdBase) break;
-      TakeOwnArt(*this, ChosenArt(*this, c).Value);
-      PrepareArt(false, 0);
-      SpreadOwnArt(*this);
+      TakeOwnArt(fight, ChosenArt(fight, c).Value);
+      PrepareArt(fight, false, 0);
+      SpreadOwnArt(fight);
       break;
     case kCommandTame:
       own.ArtId = 3899 * 100 + around.OwnArtLevel(3899);
       own.ArtLevel = 5;
-      PrepareArt(false, 0);
-      SpreadOwnArt(*this);
+      PrepareArt(fight, false, 0);
+      SpreadOwnArt(fight);
       break;
     case kCommandReinforceZ:
     case kCommandReinforceX:
@@ -561,7 +578,7 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
       const auto step = static_cast<uint8_t>(c - kCommandReinforceZ + 1);
       if (IsAncientWeapon(weapon)) around.QueueMessage(BoostedWeaponStanceMessage(step));
       if (IsGrownWeapon(weapon)) around.QueueMessage(SpecialWeaponStanceMessage(step));
-      EndOwnTurn(false);
+      EndOwnTurn(fight, false);
       break;
     }
     default:
@@ -569,32 +586,32 @@ void TQM_Fight::ExecuteCommand(int32_t /*mode*/) {
   }
   if (Within(c, kCommandAttack, kCommandHealing) || c == kCommandInnerForce || c == kCommandSealPoints ||
       c == kCommandTame || Within(c, kCommandRaiseAttack, kCommandRaiseDodge) || c == kCommandUltimateArt) {
-    RefreshCellFlags();
-    if (!RepeatArmed) CenterView(own.ScreenX, own.ScreenY);
+    RefreshCellFlags(fight);
+    if (!fight.RepeatArmed) CenterView(fight, own.ScreenX, own.ScreenY);
   }
 }
 
 // -- force skills and mercenary orders
 
-void TQM_Fight::SelectForceSkill() {
+void SelectForceSkill(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
-  Selection[2] = ChosenOption;
-  if (!ValidateCommand()) {
-    CancelContinuousAction();
-    CurrentOption = 0;
-    if (ViewMode != 6) ReadyPrompt = 1;
-    Selection[1] = kCommandNone;
-    RepeatArmed = 0;
+  Human& own = fight.CampOne[0];
+  fight.Selection[2] = fight.ChosenOption;
+  if (!ValidateCommand(fight)) {
+    CancelContinuousAction(fight);
+    fight.CurrentOption = 0;
+    if (fight.ViewMode != 6) fight.ReadyPrompt = 1;
+    fight.Selection[1] = kCommandNone;
+    fight.RepeatArmed = 0;
     return;
   }
-  const int32_t c = CurrentCommand();
-  if (c < 1 || c >= kCommandCount) return;
-  const TableStructure& entry = Commands[static_cast<size_t>(c)];
-  const int32_t subMode = CommandSubMode();
+  const int32_t c = fight.CurrentCommand();
+  if (c < 1 || c >= TQM_Fight::kCommandCount) return;
+  const TableStructure& entry = fight.Commands[static_cast<size_t>(c)];
+  const int32_t subMode = fight.CommandSubMode();
   auto cancel = [&] {
-    CenterView(own.ScreenX, own.ScreenY);
-    CancelCommand();
+    CenterView(fight, own.ScreenX, own.ScreenY);
+    CancelCommand(fight);
   };
   if (c == kCommandMercenary) {
     if (subMode > entry.OptionCount - 1) {
@@ -604,8 +621,8 @@ void TQM_Fight::SelectForceSkill() {
     // The mercenary: the owned camp-two record whose owner slot is the own fighter's.
     Human* mercenary = nullptr;
     int32_t slot = -1;
-    for (int32_t i = 0; i < CampTwoCount && i < kCampSize; ++i) {
-      Human& h = CampTwo[static_cast<size_t>(i)];
+    for (int32_t i = 0; i < fight.CampTwoCount && i < TQM_Fight::kCampSize; ++i) {
+      Human& h = fight.CampTwo[static_cast<size_t>(i)];
       if (h.InUse && h.OwnerSlot == 0 && h.OwnerId != 0) {
         mercenary = &h;
         slot = i;
@@ -617,13 +634,13 @@ void TQM_Fight::SelectForceSkill() {
       around.SetOwnMercenaryOrder(order);
       if (mercenary != nullptr) {
         mercenary->AiClass = order;
-        InitAndCopyFighterAI(slot);
+        InitAndCopyFighterAI(fight, slot);
       }
     } else if (subMode == 9) {
       around.SetOwnMercenaryControlled();
       if (mercenary != nullptr) mercenary->AiHalted = 1;
     }
-    EndOwnTurn(true);
+    EndOwnTurn(fight, true);
     return;
   }
   if (c == kCommandInnerForce) {
@@ -643,18 +660,19 @@ void TQM_Fight::SelectForceSkill() {
       return;
     }
   }
-  CommandArmed = 0;
+  fight.CommandArmed = 0;
   const int32_t option = c == kCommandInnerForce ? 1 : (Within(subMode, 1, entry.OptionCount) ? subMode : 1);
-  TakeOwnArt(*this, entry.Options[static_cast<size_t>(option)].Value);
-  PrepareArt(false, 0);
-  SpreadOwnArt(*this);
-  CenterView(own.ScreenX, own.ScreenY);
-  RefreshCellFlags();
+  TakeOwnArt(fight, entry.Options[static_cast<size_t>(option)].Value);
+  PrepareArt(fight, false, 0);
+  SpreadOwnArt(fight);
+  CenterView(fight, own.ScreenX, own.ScreenY);
+  RefreshCellFlags(fight);
 }
 
 // -- hidden weapons
 
-int32_t TQM_Fight::FindHiddenWeapon(int32_t art, uint16_t& item, uint16_t& serial, uint8_t& count) {
+int32_t FindHiddenWeapon(TQM_Fight& /*fight*/, int32_t art, uint16_t& item, uint16_t& serial,
+                         uint8_t& count) {
   TFightSurroundings& around = BattleSurroundings();
   uint16_t weapon = 0;
   if (art == 1331 || art == 1337) weapon = 33814;
@@ -682,12 +700,12 @@ int32_t TQM_Fight::FindHiddenWeapon(int32_t art, uint16_t& item, uint16_t& seria
   return 0;
 }
 
-bool TQM_Fight::PrepareHiddenWeapon(int32_t art) {
+bool PrepareHiddenWeapon(TQM_Fight& fight, int32_t art) {
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
+  Human& own = fight.CampOne[0];
   uint16_t item = 0, serial = 0;
   uint8_t count = 0;
-  const int32_t result = FindHiddenWeapon(art, item, serial, count);
+  const int32_t result = FindHiddenWeapon(fight, art, item, serial, count);
   if (result == 1) {
     PostTicker(GB("武术搭配暗器种类不符"));
     return false;

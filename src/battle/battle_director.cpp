@@ -11,10 +11,17 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
+#include "battle/battle_command_table.h"
+#include "battle/battle_input.h"
 #include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
+#include "battle/battle_startup.h"
+#include "battle/battle_step.h"
+#include "battle/battlefield_objects.h"
+#include "battle/field_setup.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/siege_objects.h"
 #include "common/format.h"
 #include "common/state_file.h"
 #include "link/msg_sender.h"
@@ -48,7 +55,7 @@ void ArmPanelCommand(TQM_Fight& fight, int32_t x, int32_t y) {
   if (fight.CommandArmed != 0 || !fight.OwnFighterReady() || fight.CampOne[0].ActionKind != 0) return;
   fight.MouseX = x;
   fight.MouseY = y;
-  const int32_t command = fight.CommandButtonAt();
+  const int32_t command = CommandButtonAt(fight);
   if (command == 0) return;
   fight.CommandArmed = 1;
   fight.CurrentOption = 1;
@@ -98,29 +105,29 @@ class TQM::Services final : public TBattleServices {
   void SetUpBattle(const TBattleSetUp& setUp) override { director_.SetUpBattle(setUp); }
   void DropBattleState() override { director_.DropBattleState(); }
   void RefreshCommandList() override {
-    if (director_.Fight()) director_.Fight()->RefreshCommandList();
+    if (director_.Fight()) ::RefreshCommandList(*director_.Fight());
   }
   // The mouse in the battle scene and a selection given up by the item windows.
   void BattleMouseDown(int32_t x, int32_t y, TMouseButton button) override {
     TQM_Fight* fight = director_.Fight();
     if (fight == nullptr || (button != mbLeft && button != mbRight)) return;
     if (button == mbLeft) ArmPanelCommand(*fight, x, y);
-    fight->HandleClick(x, y, button);
+    HandleClick(*fight, x, y, button);
   }
   void BattleMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) override {
-    if (director_.Fight()) director_.Fight()->ReleaseClick();
+    if (director_.Fight()) ReleaseClick(*director_.Fight());
   }
   void BattleMouseMove(int32_t x, int32_t y) override {
-    if (director_.Fight()) director_.Fight()->TrackPointer(x, y);
+    if (director_.Fight()) TrackPointer(*director_.Fight(), x, y);
   }
   void CancelCommand() override {
-    if (director_.Fight()) director_.Fight()->CancelCommand();
+    if (director_.Fight()) ::CancelCommand(*director_.Fight());
   }
   void SelectItemAction(uint16_t item, uint16_t serial, uint8_t count) override {
-    if (director_.Fight()) director_.Fight()->SelectItemAction(item, serial, count);
+    if (director_.Fight()) ::SelectItemAction(*director_.Fight(), item, serial, count);
   }
   void NoteSummonItemUse(int32_t item) override {
-    if (director_.Fight()) director_.Fight()->NoteSummonItemUse(item);
+    if (director_.Fight()) ::NoteSummonItemUse(*director_.Fight(), item);
   }
 
  private:
@@ -277,13 +284,13 @@ void StartBattleState(TQM_Fight& fight, const TBattleStartValues& values) {
   fight.QuickSpecialPending = 0;
   fight.QuickUltimatePending = 0;
   fight.MaxSide = 0;
-  fight.FighterCount = TQM_Fight::FighterLimit(values.WarKind, values.BattleNumber);
+  fight.FighterCount = FighterLimit(values.WarKind, values.BattleNumber);
   fight.LearnPointsAtStart = values.LearnPoints;
   fight.ExperienceAtStart = values.Experience;
   fight.MouseX = 400;
   fight.MouseY = 300;
   fight.TickPaused = 0;
-  fight.RestartTimersAndView();
+  RestartTimersAndView(fight);
   fight.CountdownRunning = 0;
   fight.OutcomeFixed = 0;
   for (int32_t i = 0; i < TQM_Fight::kCampSize; ++i) {
@@ -298,21 +305,21 @@ void StartBattleState(TQM_Fight& fight, const TBattleStartValues& values) {
     two.OwnerId = 0;
     two.CaptureMarked = 0;
   }
-  fight.CollectFighters();
+  CollectFighters(fight);
 }
 
 void RunMapSetUp(TQM_Fight& fight) {
   const uint8_t kind = fight.WarKind;
   // The field set-ups work on the grid of the field now known, before the start-up sizes it again.
   fight.GridSize = TQM_Fight::GridSizeFor(fight.FieldHeight);
-  fight.ApplyStartNpcRecords();
-  if (kind == 4) fight.SetupFieldKind4();
-  if (OneOf(kind, {5, 11, 13, 15})) fight.SetupSiegeField();
-  if (kind == 7) fight.SetupFieldKind7();
-  if (kind == 8) fight.SetupBattlefieldObjects();
-  if (kind == 12 && fight.BattleId >= 9601 && fight.BattleId <= 9603) fight.SetupSiegeField();
-  fight.StartUp();
-  if (OneOf(kind, {13, 14, 20})) fight.SetupMapObstacles();
+  ApplyStartNpcRecords(fight);
+  if (kind == 4) SetupFieldKind4(fight);
+  if (OneOf(kind, {5, 11, 13, 15})) SetupSiegeField(fight);
+  if (kind == 7) SetupFieldKind7(fight);
+  if (kind == 8) SetupBattlefieldObjects(fight);
+  if (kind == 12 && fight.BattleId >= 9601 && fight.BattleId <= 9603) SetupSiegeField(fight);
+  StartUp(fight);
+  if (OneOf(kind, {13, 14, 20})) SetupMapObstacles(fight);
 }
 
 std::vector<uint8_t> BattleStartCodes(uint8_t npcHost, uint8_t viewMode, uint8_t warKind) {
@@ -382,7 +389,7 @@ void TQM::DrawFrame() {
     NoteMusicAndPanel("during");
   }
   // The start-up or a start request may have ended the battle's state (nothing does today).
-  if (fight_) fight_->Tick();
+  if (fight_) Tick(*fight_);
 }
 
 bool TQM::StepBattle() {

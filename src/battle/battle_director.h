@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/battle_step.h"
 #include "battle/siege_objects.h"
 #include "services/battle_services.h"
 

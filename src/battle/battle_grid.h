@@ -58,3 +58,31 @@ struct TrailSlot {
   uint8_t Size = 0;
   uint8_t Sum = 0;
 };
+
+class TQM_Fight;
+
+// The weights fighters put on the grid: a side's weight on a cell, and a footprint's on the cells it
+// covers; the cell shown again; the range rules of the own command; the cell-marker lists.
+void AddSideWeight(TQM_Fight& fight, int32_t mode, int32_t slot, int32_t amount, int32_t x, int32_t y);
+void SubtractSideWeight(TQM_Fight& fight, int32_t mode, int32_t slot, int32_t amount, int32_t x, int32_t y);
+void AddFootprintWeight(TQM_Fight& fight, int32_t mode, int32_t y, int32_t footprint, int32_t side,
+                        int32_t x);
+void RemoveFootprintWeight(TQM_Fight& fight, int32_t mode, int32_t y, int32_t footprint, int32_t side,
+                           int32_t x);
+bool UpdateCellOnScreen(TQM_Fight& fight, int32_t y, int32_t x);
+bool PointInView(int32_t x, int32_t y);
+bool HealingCommandSelected(const TQM_Fight& fight);
+bool IsValidTarget(const TQM_Fight& fight, uint8_t side);
+int32_t FindCellMarker(const TQM_Fight& fight, int32_t list, int32_t x, int32_t y);
+
+// False when the list is full (an add) or the list number is not 1..3; the message that asked ends.
+bool EditCellMarker(TQM_Fight& fight, int32_t list, int32_t x, int32_t y, int32_t value, bool remove);
+bool NearOwnCell(const TQM_Fight& fight, int32_t y, int32_t x);
+
+// A horse marked for capture; the fighters' screen points; the trail a fallen fighter leaves.
+void MarkHorseCapture(TQM_Fight& fight, int32_t mode, int32_t slot);
+void RefreshScreenPositions(TQM_Fight& fight);
+void RecordTrail(TQM_Fight& fight, int32_t camp, int32_t slot);
+
+void ApplyFootprint(TQM_Fight& fight, bool add, int32_t mode, int32_t y, int32_t footprint, int32_t side,
+                    int32_t x);

@@ -4,9 +4,23 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/battle_arts.h"
+#include "battle/battle_command_acts.h"
+#include "battle/battle_command_table.h"
+#include "battle/battle_commands.h"
+#include "battle/battle_input.h"
+#include "battle/battle_movement.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_paths.h"
+#include "battle/battle_ranges.h"
+#include "battle/battlefield_objects.h"
+#include "battle/cell_flags.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/fighter_ai_turn.h"
+#include "battle/hero_actions.h"
+#include "battle/outcome_judge.h"
+#include "battle/siege_objects.h"
 #include "common/format.h"
 #include "common/ranges.h"
 #include "services/ticker.h"
@@ -35,31 +49,32 @@ static void ClearAttackMarks(TQM_Fight& fight, bool moveMarksToo) {
     }
 }
 
-void TQM_Fight::HandleClick(int32_t x, int32_t y, int32_t button) {
+void HandleClick(TQM_Fight& fight, int32_t x, int32_t y, int32_t button) {
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
-  ButtonHeld = 1;
-  LastButton = static_cast<uint8_t>(button);
+  Human& own = fight.CampOne[0];
+  fight.ButtonHeld = 1;
+  fight.LastButton = static_cast<uint8_t>(button);
   std::optional<TFightSurroundings::Kind19PanelView> panel;
-  if (WarKind == kWarKindHeroBattle) panel = around.Kind19PanelState();
+  if (fight.WarKind == kWarKindHeroBattle) panel = around.Kind19PanelState();
   if (button == 0) {
-    ShowRange(0, 0);
-    ClickResultArea(x, y);
-    if (OwnFighterReady()) {
-      const int32_t row = CommandArmed && CurrentOption == 2 ? CommandOptionAt() : 0;
+    ShowRange(fight, 0, 0);
+    ClickResultArea(fight, x, y);
+    if (fight.OwnFighterReady()) {
+      const int32_t row = fight.CommandArmed && fight.CurrentOption == 2 ? CommandOptionAt(fight) : 0;
       if (row != 0) {
-        ChosenOption = static_cast<uint8_t>(row);
-        SelectForceSkill();
-      } else if (CommandArmed && CurrentOption == 1 && LastCommand != kCommandNone) {
-        ExecuteCommand(1);
-      } else if (!CommandArmed) {
-        ActOnCursorCell();
+        fight.ChosenOption = static_cast<uint8_t>(row);
+        SelectForceSkill(fight);
+      } else if (fight.CommandArmed && fight.CurrentOption == 1 && fight.LastCommand != kCommandNone) {
+        ExecuteCommand(fight, 1);
+      } else if (!fight.CommandArmed) {
+        ActOnCursorCell(fight);
       }
     }
     if (!panel) return;
     if (panel->Stage == 2) {
-      for (const Human& h : Fighters) {
-        if (!h.InUse || h.Id >= kNpcIdBase || h.CellY != CursorCellY || h.CellX != CursorCellX) continue;
+      for (const Human& h : fight.Fighters) {
+        if (!h.InUse || h.Id >= kNpcIdBase || h.CellY != fight.CursorCellY || h.CellX != fight.CursorCellX)
+          continue;
         const int32_t position = around.Kind19RosterPosition(h.Id);
         if (position >= 0 && position != panel->WatchedHero) {
           around.Kind19Watch(position);
@@ -71,29 +86,29 @@ void TQM_Fight::HandleClick(int32_t x, int32_t y, int32_t button) {
     const bool inMinimap = Within(x, kMinimapLeft, kMinimapRight) && Within(y, kMinimapTop, kMinimapBottom);
     if (panel->Stage == 3 && (panel->OwnHeroRole == 3 || panel->OwnHeroRole == 4) &&
         (own.ArtId == 408901 || own.ArtId == 409101) && inMinimap)
-      ReportKind19Action(x - kMinimapLeft, y - kMinimapTop);
+      ReportKind19Action(fight, x - kMinimapLeft, y - kMinimapTop);
     if (panel->MinimapFlagged) {
-      ReportKind19Action(x - kMinimapLeft, y - kMinimapTop);
+      ReportKind19Action(fight, x - kMinimapLeft, y - kMinimapTop);
       around.Kind19ClearMinimapFlag();
     }
     return;
   }
 
-  CenterView(own.ScreenX, own.ScreenY);
-  CancelAutoMode();
-  CancelContinuousAction();
-  PlaceOptionPanel(x, y);
-  ReturnPendingItem();
-  RefreshCellFlags();
-  MarkShadowedObjects();
-  ItemActionPending = 0;
-  RepeatArmed = 0;
+  CenterView(fight, own.ScreenX, own.ScreenY);
+  CancelAutoMode(fight);
+  CancelContinuousAction(fight);
+  PlaceOptionPanel(fight, x, y);
+  ReturnPendingItem(fight);
+  RefreshCellFlags(fight);
+  MarkShadowedObjects(fight);
+  fight.ItemActionPending = 0;
+  fight.RepeatArmed = 0;
   if (own.Id < kNpcIdBase && Within(own.WeaponId, 14901, 14911) && own.ExtraClockA != nullptr &&
       own.ExtraClockA->Flag == 0) {
-    ClearAttackMarks(*this, false);
-    PrepareArt(false, 0);
-    ShowRange(2, 0);
-    ShowRange(5, 0);
+    ClearAttackMarks(fight, false);
+    PrepareArt(fight, false, 0);
+    ShowRange(fight, 2, 0);
+    ShowRange(fight, 5, 0);
     own.FirearmReady = 0;
   }
   if (!panel) return;
@@ -101,67 +116,68 @@ void TQM_Fight::HandleClick(int32_t x, int32_t y, int32_t button) {
   if (panel->Stage == 2) {
     if (panel->WatchedHero != panel->OwnHero) around.Kind19ReturnToOwnHero();
   } else {
-    ClearAttackMarks(*this, true);
+    ClearAttackMarks(fight, true);
     around.Kind19SetStage(2);
   }
 }
 
-void TQM_Fight::ClickResultArea(int32_t x, int32_t y) {
-  if (ViewMode == 6 && Within(MouseX, 316, 452) && Within(MouseY, 6, 21)) {
-    ResultCode = 33;
-    JudgeNow = 1;
-    JudgeOutcome();
+void ClickResultArea(TQM_Fight& fight, int32_t x, int32_t y) {
+  if (fight.ViewMode == 6 && Within(fight.MouseX, 316, 452) && Within(fight.MouseY, 6, 21)) {
+    fight.ResultCode = 33;
+    fight.JudgeNow = 1;
+    JudgeOutcome(fight);
   }
-  if (ResultCode != 0 && Within(x, 301, 499) && Within(y, 6, 21) &&
-      (LastCommand == kCommandNone || CampOne[0].Down)) {
-    LeaveRequested = 1;
-    JudgeOutcome();
+  if (fight.ResultCode != 0 && Within(x, 301, 499) && Within(y, 6, 21) &&
+      (fight.LastCommand == kCommandNone || fight.CampOne[0].Down)) {
+    fight.LeaveRequested = 1;
+    JudgeOutcome(fight);
   }
 }
 
-void TQM_Fight::TrackPointer(int32_t x, int32_t y) {
-  if (x == MouseX && y == MouseY) return;
-  MouseX = x;
-  MouseY = y;
-  if (CurrentOption == 1) LastCommand = static_cast<uint8_t>(CommandButtonAt());
-  if (std::abs(x - CursorMarkX) > 15 || std::abs(y - CursorMarkY) > 15) {
-    ShowRange(0, 0);
-    const bool changed = CursorCellY != MarkedCellY || CursorCellX != MarkedCellX;
-    if (changed && InGrid(CursorCellY, CursorCellX)) {
-      const BattleCell& cell = CellAt(CursorCellY, CursorCellX);
-      CursorMarkX = cell.BaseX + ViewX + 48;
-      CursorMarkY = cell.BaseY + ViewY + 16;
-      if (DrawsTargetArea(CurrentCommand())) ShowRange(5, 0);
-      RefreshCellFlags();
-      MarkHoveredObjects();
-      MarkHoveredBattlefieldObjects();
+void TrackPointer(TQM_Fight& fight, int32_t x, int32_t y) {
+  if (x == fight.MouseX && y == fight.MouseY) return;
+  fight.MouseX = x;
+  fight.MouseY = y;
+  if (fight.CurrentOption == 1) fight.LastCommand = static_cast<uint8_t>(CommandButtonAt(fight));
+  if (std::abs(x - fight.CursorMarkX) > 15 || std::abs(y - fight.CursorMarkY) > 15) {
+    ShowRange(fight, 0, 0);
+    const bool changed = fight.CursorCellY != fight.MarkedCellY || fight.CursorCellX != fight.MarkedCellX;
+    if (changed && TQM_Fight::InGrid(fight.CursorCellY, fight.CursorCellX)) {
+      const BattleCell& cell = fight.CellAt(fight.CursorCellY, fight.CursorCellX);
+      fight.CursorMarkX = cell.BaseX + fight.ViewX + 48;
+      fight.CursorMarkY = cell.BaseY + fight.ViewY + 16;
+      if (DrawsTargetArea(fight.CurrentCommand())) ShowRange(fight, 5, 0);
+      RefreshCellFlags(fight);
+      MarkHoveredObjects(fight);
+      MarkHoveredBattlefieldObjects(fight);
     }
   }
-  if (DraggingButton && Within(DraggedButton, 1, kCommandCount - 1) && y < 500) {
-    TableStructure& entry = Commands[DraggedButton];
+  if (fight.DraggingButton && Within(fight.DraggedButton, 1, TQM_Fight::kCommandCount - 1) && y < 500) {
+    TableStructure& entry = fight.Commands[fight.DraggedButton];
     entry.ButtonX = x - 24;
     entry.ButtonY = y - 24;
   }
 }
 
-void TQM_Fight::ReleaseClick() {
-  ButtonHeld = 0;
-  if (DraggingButton) {
-    DraggingButton = 0;
-    SaveCommandButtons();
+void ReleaseClick(TQM_Fight& fight) {
+  fight.ButtonHeld = 0;
+  if (fight.DraggingButton) {
+    fight.DraggingButton = 0;
+    SaveCommandButtons(fight);
   }
-  if (!(WarKind == kWarKindHeadquarters || WarKind == 7 || WarKind == kWarKindNpcTournament ||
-        WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine))
-    JudgeRequest = 1;
+  if (!(fight.WarKind == kWarKindHeadquarters || fight.WarKind == 7 ||
+        fight.WarKind == kWarKindNpcTournament || fight.WarKind == kWarKindRoleCampaign ||
+        fight.WarKind == kWarKindSiegeEngine))
+    fight.JudgeRequest = 1;
 }
 
-void TQM_Fight::SelectItemAction(uint16_t item, uint16_t serial, uint8_t count) {
-  if (!OwnFighterReady()) return;
+void SelectItemAction(TQM_Fight& fight, uint16_t item, uint16_t serial, uint8_t count) {
+  if (!fight.OwnFighterReady()) return;
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
-  ContinuousArmed = 0;
-  ClearAttackMarks(*this, false);
-  ItemActionPending = 1;
+  Human& own = fight.CampOne[0];
+  fight.ContinuousArmed = 0;
+  ClearAttackMarks(fight, false);
+  fight.ItemActionPending = 1;
   own.PendingItemId = item;
   own.PendingItemSerial = serial;
   own.PendingItemCount = count;
@@ -171,14 +187,14 @@ void TQM_Fight::SelectItemAction(uint16_t item, uint16_t serial, uint8_t count) 
   own.PendingItemKind = facts->Kind;
   own.PendingItemBatch = 1;
   if (Within(item, 58027, 58031) || item == 58179) {
-    QuickItemId = item;
-    Selection[1] = kCommandPoison;
+    fight.QuickItemId = item;
+    fight.Selection[1] = kCommandPoison;
   }
-  if (facts->Kind == 6) Selection[1] = kCommandHiddenWeapon;
-  if (Within(facts->Kind, 18, 20)) Selection[1] = kCommandHealing;
-  if (facts->Kind == 32) Selection[1] = kCommandPoison;
-  CommandArmed = 0;
-  const int32_t command = CurrentCommand();
+  if (facts->Kind == 6) fight.Selection[1] = kCommandHiddenWeapon;
+  if (Within(facts->Kind, 18, 20)) fight.Selection[1] = kCommandHealing;
+  if (facts->Kind == 32) fight.Selection[1] = kCommandPoison;
+  fight.CommandArmed = 0;
+  const int32_t command = fight.CurrentCommand();
   int32_t art = 0;
   if (command == 4) art = 8014;
   if (command == 5) art = 8009;
@@ -188,36 +204,36 @@ void TQM_Fight::SelectItemAction(uint16_t item, uint16_t serial, uint8_t count) 
     own.ArtLevel = static_cast<uint16_t>(std::clamp(around.OwnSkillLevelOf(art), 0, 65535));
   }
   if (item == 28267 || item == 28268 || item == 28271 || item == 28272 || item == 28331 || item == 30004) {
-    LastCommand = kCommandSpecialAttack;
+    fight.LastCommand = kCommandSpecialAttack;
     own.ArtId = 801001;
-    ExecuteCommand(1);
+    ExecuteCommand(fight, 1);
     return;
   }
-  PrepareArt(false, 0);
+  PrepareArt(fight, false, 0);
   if (command == 4) own.ArtRange = std::max<uint8_t>(own.ArtRange, 3);
   if (command == 5 || command == 6) own.ArtRange = std::max<uint8_t>(own.ArtRange, 2);
   own.ArtArea = facts->Area;
-  SpreadActionArea(own.CellY, own.CellX, own.Side, own.ArtRange, own.AttackPattern);
-  ShowRange(2, 0);
-  ShowRange(5, 0);
-  RefreshCellFlags();
+  SpreadActionArea(fight, own.CellY, own.CellX, own.Side, own.ArtRange, own.AttackPattern);
+  ShowRange(fight, 2, 0);
+  ShowRange(fight, 5, 0);
+  RefreshCellFlags(fight);
 }
 
-void TQM_Fight::CancelCommand() {
-  if (ViewMode != 6) ReadyPrompt = 1;
-  Selection[1] = kCommandNone;
-  CurrentOption = 0;
-  ShowRange(3, 0);
-  QuickItemId = 0;
+void CancelCommand(TQM_Fight& fight) {
+  if (fight.ViewMode != 6) fight.ReadyPrompt = 1;
+  fight.Selection[1] = kCommandNone;
+  fight.CurrentOption = 0;
+  ShowRange(fight, 3, 0);
+  fight.QuickItemId = 0;
   BattleSurroundings().ClearOwnPendingBattleItem();
 }
 
-void TQM_Fight::NoteSummonItemUse(int32_t item) {
-  if (item == 48007 && SummonShowStep == 0) SummonShowStep = 1;
+void NoteSummonItemUse(TQM_Fight& fight, int32_t item) {
+  if (item == 48007 && fight.SummonShowStep == 0) fight.SummonShowStep = 1;
   if (item == 48005) {
-    if (GuardItemUsed)
+    if (fight.GuardItemUsed)
       PostTicker(GB("贴身护卫己经被召唤"));
     else
-      GuardItemUsed = 1;
+      fight.GuardItemUsed = 1;
   }
 }

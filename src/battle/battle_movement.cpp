@@ -5,11 +5,21 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/battle_command_acts.h"
+#include "battle/battle_command_table.h"
+#include "battle/battle_commands.h"
+#include "battle/battle_input.h"
 #include "battle/battle_message_builders.h"
+#include "battle/battle_movement.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_paths.h"
+#include "battle/battle_ranges.h"
+#include "battle/battlefield_objects.h"
+#include "battle/cell_flags.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
+#include "battle/siege_objects.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/random_numbers.h"
@@ -35,9 +45,9 @@ bool IsTally(int32_t item) {
 
 }  // namespace
 
-void TQM_Fight::SlideToWaypoint(int32_t camp, int32_t index) {
-  if (index < 0 || index >= kCampSize || (camp != 1 && camp != 2)) return;
-  Human& h = (camp == 1 ? CampOne : CampTwo)[static_cast<size_t>(index)];
+void SlideToWaypoint(TQM_Fight& fight, int32_t camp, int32_t index) {
+  if (index < 0 || index >= TQM_Fight::kCampSize || (camp != 1 && camp != 2)) return;
+  Human& h = (camp == 1 ? fight.CampOne : fight.CampTwo)[static_cast<size_t>(index)];
   const int64_t dx = std::llabs(static_cast<int64_t>(h.WaypointX) - h.ScreenX);
   const int64_t dy = std::llabs(static_cast<int64_t>(h.WaypointY) - h.ScreenY);
   int64_t a = 0, b = 0;
@@ -57,9 +67,9 @@ void TQM_Fight::SlideToWaypoint(int32_t camp, int32_t index) {
   slide(h.ScreenY, h.WaypointY, sy);
 }
 
-void TQM_Fight::UpdateJumpArc(int32_t camp, int32_t index) {
-  if (index < 0 || index >= kCampSize || (camp != 1 && camp != 2)) return;
-  Human& h = (camp == 1 ? CampOne : CampTwo)[static_cast<size_t>(index)];
+void UpdateJumpArc(TQM_Fight& fight, int32_t camp, int32_t index) {
+  if (index < 0 || index >= TQM_Fight::kCampSize || (camp != 1 && camp != 2)) return;
+  Human& h = (camp == 1 ? fight.CampOne : fight.CampTwo)[static_cast<size_t>(index)];
   if (h.JumpKind == 0) return;
   const double dx = static_cast<double>(h.DestX) - h.ScreenX;
   const double dy = static_cast<double>(h.DestY) - h.ScreenY;
@@ -79,144 +89,146 @@ void TQM_Fight::UpdateJumpArc(int32_t camp, int32_t index) {
   h.JumpHeight = std::max(height, -10);
 }
 
-bool TQM_Fight::ArrivesAtCell(const Human& h) {
+bool ArrivesAtCell(const Human& h) {
   return !h.Placed && std::abs(h.ScreenX - h.DestX) <= 10 && std::abs(h.ScreenY - h.DestY) <= 10;
 }
 
-void TQM_Fight::SettleOnCell(Human& h) {
+void SettleOnCell(TQM_Fight& fight, Human& h) {
   h.JumpKind = 0;
   if (h.ActionKind == 1) h.ActionKind = 0;
-  if (InGrid(h.CellY, h.CellX)) {
-    const BattleCell& cell = CellAt(h.CellY, h.CellX);
-    h.ScreenX = cell.PointX - 81 - ViewX;
-    h.ScreenY = cell.PointY - 91 - ViewY;
+  if (TQM_Fight::InGrid(h.CellY, h.CellX)) {
+    const BattleCell& cell = fight.CellAt(h.CellY, h.CellX);
+    h.ScreenX = cell.PointX - 81 - fight.ViewX;
+    h.ScreenY = cell.PointY - 91 - fight.ViewY;
   }
   h.RestX = h.ScreenX;
   h.RestY = h.ScreenY;
 }
 
-void TQM_Fight::StepCampOne() {
+void StepCampOne(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
-  const bool spectating = ViewMode == kSpectating;
+  const bool spectating = fight.ViewMode == kSpectating;
 
-  Human& own = CampOne[0];
+  Human& own = fight.CampOne[0];
   if (own.InUse && !own.Down) {
     const int32_t rememberedX = own.ScreenX, rememberedY = own.ScreenY;
-    ViewShiftRequest[0] = rememberedX;
-    ViewShiftRequest[1] = rememberedY;
+    fight.ViewShiftRequest[0] = rememberedX;
+    fight.ViewShiftRequest[1] = rememberedY;
     if (!own.Placed) {
-      FollowWaypoints(1, 0);
-      SlideToWaypoint(1, 0);
-      UpdateJumpArc(1, 0);
+      FollowWaypoints(fight, 1, 0);
+      SlideToWaypoint(fight, 1, 0);
+      UpdateJumpArc(fight, 1, 0);
     }
     if (ArrivesAtCell(own)) {
       own.Placed = 1;
-      if (WarKind == kWarKindHeroBattle) around.QueueMessage(HeroArrivalMessage(own.CellY, own.CellX));
-      PickUpOnArrival();
-      SettleOnCell(own);
+      if (fight.WarKind == kWarKindHeroBattle) around.QueueMessage(HeroArrivalMessage(own.CellY, own.CellX));
+      PickUpOnArrival(fight);
+      SettleOnCell(fight, own);
       own.JumpLeft = 0;
-      TriggerTraps(own.CellY, own.CellX, own.Side);
-      MarkShadowedObjects();
-      CampOneChanged = 1;
-      if (WarKind != kWarKindHeadquarters && WarKind != kWarKindNpcTournament &&
-          WarKind != kWarKindRoleCampaign && WarKind != kWarKindSiegeEngine && WarKind != kWarKindHeroBattle)
-        JudgeRequest = 1;
+      TriggerTraps(fight, own.CellY, own.CellX, own.Side);
+      MarkShadowedObjects(fight);
+      fight.CampOneChanged = 1;
+      if (fight.WarKind != kWarKindHeadquarters && fight.WarKind != kWarKindNpcTournament &&
+          fight.WarKind != kWarKindRoleCampaign && fight.WarKind != kWarKindSiegeEngine &&
+          fight.WarKind != kWarKindHeroBattle)
+        fight.JudgeRequest = 1;
     }
     if (own.Placed) {
-      if (StartPhase == 1) {
-        ShowRange(0, 0);
-        SpreadArea(own.CellY, own.CellX, own.Side, own.MoveRange, 0);
-        StartPhase = 2;
-      } else if (StartPhase == 0) {
+      if (fight.StartPhase == 1) {
+        ShowRange(fight, 0, 0);
+        SpreadArea(fight, own.CellY, own.CellX, own.Side, own.MoveRange, 0);
+        fight.StartPhase = 2;
+      } else if (fight.StartPhase == 0) {
         if (!spectating) {
-          MouseX = 400;
-          MouseY = 300;
+          fight.MouseX = 400;
+          fight.MouseY = 300;
         }
-        CenterView(own.ScreenX, own.ScreenY);
-        StartPhase = 1;
+        CenterView(fight, own.ScreenX, own.ScreenY);
+        fight.StartPhase = 1;
       }
-      if (ZoneViewBattle(WarKind, BattleId) && spectating) {
-        if (FollowPause == 0 && JudgeTimer->ElapsedMs() < 3000)
-          CenterView(own.ScreenX, own.ScreenY);
+      if (ZoneViewBattle(fight.WarKind, fight.BattleId) && spectating) {
+        if (fight.FollowPause == 0 && fight.JudgeTimer->ElapsedMs() < 3000)
+          CenterView(fight, own.ScreenX, own.ScreenY);
         else
-          FollowPause = 1;
+          fight.FollowPause = 1;
       }
-      if (SyncVitalsRequest) {
-        SyncVitalsRequest = 0;
-        SyncOwnVitals();
-        SyncOwnStatus();
+      if (fight.SyncVitalsRequest) {
+        fight.SyncVitalsRequest = 0;
+        SyncOwnVitals(fight);
+        SyncOwnStatus(fight);
       }
-      const bool ready = OwnFighterReady();
-      if (ready && !CommandArmed && CurrentCommand() == kCommandNone && !spectating && !around.StoryMode())
-        ReadyPrompt = 1;
-      if (own.PartnerSlot >= 0 && own.PartnerSlot < kCampSize) {
-        const Human& guard = CampTwo[static_cast<size_t>(own.PartnerSlot)];
+      const bool ready = fight.OwnFighterReady();
+      if (ready && !fight.CommandArmed && fight.CurrentCommand() == kCommandNone && !spectating &&
+          !around.StoryMode())
+        fight.ReadyPrompt = 1;
+      if (own.PartnerSlot >= 0 && own.PartnerSlot < TQM_Fight::kCampSize) {
+        const Human& guard = fight.CampTwo[static_cast<size_t>(own.PartnerSlot)];
         if (guard.Number == kBodyguard) {
-          ReadyPrompt = 0;
-          if (AutoMode == 0 && guard.ActionKind == 0) SendBattleCommand(226, 0, 0);
+          fight.ReadyPrompt = 0;
+          if (fight.AutoMode == 0 && guard.ActionKind == 0) SendBattleCommand(226, 0, 0);
         }
       }
-      if (ready && CommandArmed) {
-        if (RepeatArmed) {
-          CurrentOption = RepeatOption;
-          if (CurrentOption == 1) {
-            LastCommand = RepeatCommand;
-            ExecuteCommand(1);
+      if (ready && fight.CommandArmed) {
+        if (fight.RepeatArmed) {
+          fight.CurrentOption = fight.RepeatOption;
+          if (fight.CurrentOption == 1) {
+            fight.LastCommand = fight.RepeatCommand;
+            ExecuteCommand(fight, 1);
           } else {
-            Selection[1] = RepeatCommand;
-            ChosenOption = RepeatValue;
-            SelectForceSkill();
+            fight.Selection[1] = fight.RepeatCommand;
+            fight.ChosenOption = fight.RepeatValue;
+            SelectForceSkill(fight);
           }
-          ShowRange(0, 0);
-        } else if (ContinuousAction) {
-          CurrentOption = ContinuousStage;
-          if (ContinuousStage == 1) {
-            LastCommand = ContinuousCommands[0];
+          ShowRange(fight, 0, 0);
+        } else if (fight.ContinuousAction) {
+          fight.CurrentOption = fight.ContinuousStage;
+          if (fight.ContinuousStage == 1) {
+            fight.LastCommand = fight.ContinuousCommands[0];
           } else {
-            Selection[1] = ContinuousCommands[1];
-            ChosenOption = ContinuousCommands[2];
+            fight.Selection[1] = fight.ContinuousCommands[1];
+            fight.ChosenOption = fight.ContinuousCommands[2];
           }
-          CursorCellY = ContinuousCellY;
-          CursorCellX = ContinuousCellX;
-          if (ContinuousStage == 1)
-            ExecuteCommand(1);
+          fight.CursorCellY = fight.ContinuousCellY;
+          fight.CursorCellX = fight.ContinuousCellX;
+          if (fight.ContinuousStage == 1)
+            ExecuteCommand(fight, 1);
           else
-            SelectForceSkill();
-          ShowRange(3, 0);
-          ActOnCursorCell();
+            SelectForceSkill(fight);
+          ShowRange(fight, 3, 0);
+          ActOnCursorCell(fight);
         }
       }
     }
-    ViewShiftRequest[0] = rememberedX - own.ScreenX;
-    ViewShiftRequest[1] = rememberedY - own.ScreenY;
+    fight.ViewShiftRequest[0] = rememberedX - own.ScreenX;
+    fight.ViewShiftRequest[1] = rememberedY - own.ScreenY;
   }
 
-  const int32_t one = std::min<int32_t>(CampOneCount, kCampSize);
+  const int32_t one = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
   for (int32_t i = 1; i < one; ++i) {
-    Human& h = CampOne[static_cast<size_t>(i)];
+    Human& h = fight.CampOne[static_cast<size_t>(i)];
     if (!h.InUse || h.Down || h.Placed) continue;
     h.ActionKind = 1;
-    FollowWaypoints(1, i);
-    SlideToWaypoint(1, i);
-    UpdateJumpArc(1, i);
+    FollowWaypoints(fight, 1, i);
+    SlideToWaypoint(fight, 1, i);
+    UpdateJumpArc(fight, 1, i);
     if (!ArrivesAtCell(h)) continue;
     h.Placed = 1;
-    SettleOnCell(h);
-    TriggerTraps(h.CellY, h.CellX, h.Side);
-    CampOneChanged = 1;
+    SettleOnCell(fight, h);
+    TriggerTraps(fight, h.CellY, h.CellX, h.Side);
+    fight.CampOneChanged = 1;
   }
 
-  if (WarKind == kWarKindSiegeEngine && around.OwnTimedStateKind() == 8 &&
+  if (fight.WarKind == kWarKindSiegeEngine && around.OwnTimedStateKind() == 8 &&
       around.OwnTimedStateElapsedMs() >= 90000) {
     own.MoveRange = 4;
     around.ClearOwnTimedState();
   }
 
-  if (WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign) {
-    const bool longer = WarKind == kWarKindRoleCampaign && !Within(BattleId, 9601, 9603);
+  if (fight.WarKind == kWarKindNpcTournament || fight.WarKind == kWarKindRoleCampaign) {
+    const bool longer = fight.WarKind == kWarKindRoleCampaign && !Within(fight.BattleId, 9601, 9603);
     const uint32_t limits[] = {longer ? 60000u : 30000u, longer ? 60000u : 30000u, longer ? 120000u : 30000u};
     for (size_t k = 0; k < 3; ++k) {
-      std::unique_ptr<TGTime>& timer = ItemTimers[k];
+      std::unique_ptr<TGTime>& timer = fight.ItemTimers[k];
       if (!timer || timer->ElapsedMs() < limits[k]) continue;
       std::string name;
       switch (k) {
@@ -232,7 +244,7 @@ void TQM_Fight::StepCampOne() {
       }
       PostTicker(timer->Text + GB("使用") + name + GB("结束"));
       timer.reset();
-      if (k == 2 && WarKind == kWarKindRoleCampaign) {
+      if (k == 2 && fight.WarKind == kWarKindRoleCampaign) {
         // The move range comes back from the role table entry of the role the scene lists for the
         // own person.
         if (auto entry = around.SceneRoleListEntry(around.OwnPersonId())) {
@@ -243,24 +255,24 @@ void TQM_Fight::StepCampOne() {
   }
 }
 
-void TQM_Fight::PickUpOnArrival() {
-  Human& own = CampOne[0];
-  if (!InGrid(own.CellY, own.CellX)) return;
-  const BattleCell& cell = CellAt(own.CellY, own.CellX);
+void PickUpOnArrival(TQM_Fight& fight) {
+  Human& own = fight.CampOne[0];
+  if (!TQM_Fight::InGrid(own.CellY, own.CellX)) return;
+  const BattleCell& cell = fight.CellAt(own.CellY, own.CellX);
   const int32_t g = cell.ItemId;
   if (g == 0) return;
   TFightSurroundings& around = BattleSurroundings();
   auto request = [] { SendBattleCommand(228, 0, 0); };
-  if (WarKind == 23 || WarKind == 28 || WarKind == 31) {
+  if (fight.WarKind == 23 || fight.WarKind == 28 || fight.WarKind == 31) {
     request();
-  } else if (WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign ||
-             WarKind == kWarKindSiegeEngine) {
+  } else if (fight.WarKind == kWarKindNpcTournament || fight.WarKind == kWarKindRoleCampaign ||
+             fight.WarKind == kWarKindSiegeEngine) {
     if (IsTally(g)) request();
-  } else if (WarKind == kWarKindHeroBattle) {
+  } else if (fight.WarKind == kWarKindHeroBattle) {
     if (around.OwnHeroHasEmptyItemSlot())
       around.QueueMessage(HeroPickUpMessage(static_cast<uint16_t>(g), own.CellY, own.CellX, cell.ItemKind));
-  } else if (WarKind == kWarKindHeadquarters && IsTally(g)) {
-    if (OutcomeFixed)
+  } else if (fight.WarKind == kWarKindHeadquarters && IsTally(g)) {
+    if (fight.OutcomeFixed)
       PostTicker(GB("胜败已定,无法捡拾虎符"));
     else if (around.OwnCarriedSlots() < 300)
       request();
@@ -274,37 +286,37 @@ void TQM_Fight::PickUpOnArrival() {
       request();
     else if (!pass)
       PostTicker(GB("负重不足,无法捡拾"));
-    else if (WarKind == 12 && Within(BattleId, 9601, 9603))
+    else if (fight.WarKind == 12 && Within(fight.BattleId, 9601, 9603))
       PostTicker(GB("负重不足,无法捡拾"));
   }
 }
 
-void TQM_Fight::CenterView(int32_t x, int32_t y) {
-  if (ViewMode == kSpectating) {
-    if (ZoneViewBattle(WarKind, BattleId)) {
-      const BattleCell& cell = CellAt(90, 60);
-      x = cell.PointX - 81 - ViewX;
-      y = cell.PointY - 91 - ViewY;
-      MouseX = 400;
-      MouseY = 300;
+void CenterView(TQM_Fight& fight, int32_t x, int32_t y) {
+  if (fight.ViewMode == kSpectating) {
+    if (ZoneViewBattle(fight.WarKind, fight.BattleId)) {
+      const BattleCell& cell = fight.CellAt(90, 60);
+      x = cell.PointX - 81 - fight.ViewX;
+      y = cell.PointY - 91 - fight.ViewY;
+      fight.MouseX = 400;
+      fight.MouseY = 300;
     } else {
-      const int32_t one = std::min<int32_t>(CampOneCount, kCampSize);
+      const int32_t one = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
       for (int32_t i = 0; i < one; ++i) {
-        const Human& h = CampOne[static_cast<size_t>(i)];
-        if (h.Id != SceneValue) continue;
-        if (InGrid(h.CellY, h.CellX)) {
-          const BattleCell& cell = CellAt(h.CellY, h.CellX);
-          x = cell.PointX - 81 - ViewX;
-          y = cell.PointY - 91 - ViewY;
+        const Human& h = fight.CampOne[static_cast<size_t>(i)];
+        if (h.Id != fight.SceneValue) continue;
+        if (TQM_Fight::InGrid(h.CellY, h.CellX)) {
+          const BattleCell& cell = fight.CellAt(h.CellY, h.CellX);
+          x = cell.PointX - 81 - fight.ViewX;
+          y = cell.PointY - 91 - fight.ViewY;
         }
-        MouseX = h.ScreenX;
-        MouseY = h.ScreenY;
+        fight.MouseX = h.ScreenX;
+        fight.MouseY = h.ScreenY;
         break;
       }
-      const int32_t two = std::min<int32_t>(CampTwoCount, kCampSize);
+      const int32_t two = std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
       for (int32_t j = 0; j < two; ++j) {
-        const Human& guard = CampTwo[static_cast<size_t>(j)];
-        if (guard.Number == kBodyguard && guard.OwnerId == CampOne[0].Id) {
+        const Human& guard = fight.CampTwo[static_cast<size_t>(j)];
+        if (guard.Number == kBodyguard && guard.OwnerId == fight.CampOne[0].Id) {
           x = guard.ScreenX;
           y = guard.ScreenY;
           break;
@@ -312,27 +324,27 @@ void TQM_Fight::CenterView(int32_t x, int32_t y) {
       }
     }
   }
-  ViewShiftRequest[2] = static_cast<int32_t>(static_cast<int64_t>(x) + 81 - 400 + ViewX);
-  ViewShiftRequest[3] = static_cast<int32_t>(static_cast<int64_t>(y) + 91 - 300 + ViewY);
+  fight.ViewShiftRequest[2] = static_cast<int32_t>(static_cast<int64_t>(x) + 81 - 400 + fight.ViewX);
+  fight.ViewShiftRequest[3] = static_cast<int32_t>(static_cast<int64_t>(y) + 91 - 300 + fight.ViewY);
 }
 
-void TQM_Fight::ScrollView() {
+void ScrollView(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
-  const int32_t left = (WarKind == kWarKindScatteredTerrain || WarKind == 9) ? 200 : 0;
-  const bool atLeft = ViewX <= left;
+  const int32_t left = (fight.WarKind == kWarKindScatteredTerrain || fight.WarKind == 9) ? 200 : 0;
+  const bool atLeft = fight.ViewX <= left;
   if (!around.StoryMode()) {
-    const bool fitsRight = ViewX + FieldWidth >= 800;
-    const bool fitsBottom = ViewY + FieldHeight >= 565;
-    if (ScrollKeys[0] || ScrollKeys[1] || ScrollKeys[2] || ScrollKeys[3]) {
-      if (ScrollKeys[3] && atLeft) ViewX += 60;
-      if (ScrollKeys[2] && fitsRight) ViewX -= 60;
-      if (ScrollKeys[0] && ViewY <= 0) ViewY += 60;
-      if (ScrollKeys[1] && fitsBottom) ViewY -= 60;
+    const bool fitsRight = fight.ViewX + fight.FieldWidth >= 800;
+    const bool fitsBottom = fight.ViewY + fight.FieldHeight >= 565;
+    if (fight.ScrollKeys[0] || fight.ScrollKeys[1] || fight.ScrollKeys[2] || fight.ScrollKeys[3]) {
+      if (fight.ScrollKeys[3] && atLeft) fight.ViewX += 60;
+      if (fight.ScrollKeys[2] && fitsRight) fight.ViewX -= 60;
+      if (fight.ScrollKeys[0] && fight.ViewY <= 0) fight.ViewY += 60;
+      if (fight.ScrollKeys[1] && fitsBottom) fight.ViewY -= 60;
     } else {
-      if (MouseX <= 1 && atLeft) ViewX += 30;
-      if (MouseX >= 797 && fitsRight) ViewX -= 30;
-      if (MouseY <= 1 && ViewY <= 0) ViewY += 30;
-      if (MouseY >= 597 && fitsBottom) ViewY -= 30;
+      if (fight.MouseX <= 1 && atLeft) fight.ViewX += 30;
+      if (fight.MouseX >= 797 && fitsRight) fight.ViewX -= 30;
+      if (fight.MouseY <= 1 && fight.ViewY <= 0) fight.ViewY += 30;
+      if (fight.MouseY >= 597 && fitsBottom) fight.ViewY -= 30;
     }
   }
   // Shift requests move the view only in the direction that keeps the field on the screen.
@@ -340,44 +352,44 @@ void TQM_Fight::ScrollView() {
     if ((by < 0 && view + field >= screen) || (by > 0 && view <= 0))
       view = static_cast<int32_t>(std::clamp<int64_t>(view + by, INT32_MIN / 2, INT32_MAX / 2));
   };
-  shift(ViewX, FieldWidth, 800, ViewShiftRequest[0]);
-  shift(ViewY, FieldHeight, 600, ViewShiftRequest[1]);
-  shift(ViewX, FieldWidth, 800, -static_cast<int64_t>(ViewShiftRequest[2]));
-  shift(ViewY, FieldHeight, 600, -static_cast<int64_t>(ViewShiftRequest[3]));
-  if (ViewX > left) ViewX = left;
-  if (ViewY > 0) ViewY = 0;
-  if (ViewX + FieldWidth < 800) ViewX = 800 - FieldWidth;
-  if (ViewY + FieldHeight < 565) ViewY = 565 - FieldHeight;
-  ViewShiftRequest = {};
+  shift(fight.ViewX, fight.FieldWidth, 800, fight.ViewShiftRequest[0]);
+  shift(fight.ViewY, fight.FieldHeight, 600, fight.ViewShiftRequest[1]);
+  shift(fight.ViewX, fight.FieldWidth, 800, -static_cast<int64_t>(fight.ViewShiftRequest[2]));
+  shift(fight.ViewY, fight.FieldHeight, 600, -static_cast<int64_t>(fight.ViewShiftRequest[3]));
+  if (fight.ViewX > left) fight.ViewX = left;
+  if (fight.ViewY > 0) fight.ViewY = 0;
+  if (fight.ViewX + fight.FieldWidth < 800) fight.ViewX = 800 - fight.FieldWidth;
+  if (fight.ViewY + fight.FieldHeight < 565) fight.ViewY = 565 - fight.FieldHeight;
+  fight.ViewShiftRequest = {};
 
-  if (!ViewShake) return;
-  ViewX += static_cast<int32_t>(Random(20)) - 10;
-  ViewY += static_cast<int32_t>(Random(20)) - 10;
-  const uint8_t oldY = CursorCellY, oldX = CursorCellX;
-  ShowRange(0, 0);
-  if (oldY == CursorCellY && oldX == CursorCellX) return;
-  if (InGrid(CursorCellY, CursorCellX)) {
-    const BattleCell& cell = CellAt(CursorCellY, CursorCellX);
-    MarkedCellY = CursorCellY;
-    MarkedCellX = CursorCellX;
-    CursorMarkX = cell.BaseX + ViewX + 48;
-    CursorMarkY = cell.BaseY + ViewY + 16;
+  if (!fight.ViewShake) return;
+  fight.ViewX += static_cast<int32_t>(Random(20)) - 10;
+  fight.ViewY += static_cast<int32_t>(Random(20)) - 10;
+  const uint8_t oldY = fight.CursorCellY, oldX = fight.CursorCellX;
+  ShowRange(fight, 0, 0);
+  if (oldY == fight.CursorCellY && oldX == fight.CursorCellX) return;
+  if (TQM_Fight::InGrid(fight.CursorCellY, fight.CursorCellX)) {
+    const BattleCell& cell = fight.CellAt(fight.CursorCellY, fight.CursorCellX);
+    fight.MarkedCellY = fight.CursorCellY;
+    fight.MarkedCellX = fight.CursorCellX;
+    fight.CursorMarkX = cell.BaseX + fight.ViewX + 48;
+    fight.CursorMarkY = cell.BaseY + fight.ViewY + 16;
   }
-  const uint8_t c = CurrentCommand();
+  const uint8_t c = fight.CurrentCommand();
   if (Within(c, 2, 6) || c == kCommandInnerForce || c == kCommandSealPoints || c == kCommandTame ||
       Within(c, 22, 25) || c == kCommandUltimateArt)
-    ShowRange(5, 0);
-  RefreshCellFlags();
-  MarkHoveredObjects();
-  MarkHoveredBattlefieldObjects();
+    ShowRange(fight, 5, 0);
+  RefreshCellFlags(fight);
+  MarkHoveredObjects(fight);
+  MarkHoveredBattlefieldObjects(fight);
 }
 
-void TQM_Fight::SyncOwnVitals() {
-  if (WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine ||
-      WarKind == kWarKindHeroBattle)
+void SyncOwnVitals(TQM_Fight& fight) {
+  if (fight.WarKind == kWarKindNpcTournament || fight.WarKind == kWarKindRoleCampaign ||
+      fight.WarKind == kWarKindSiegeEngine || fight.WarKind == kWarKindHeroBattle)
     return;
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
+  Human& own = fight.CampOne[0];
   own.Life = around.OwnLife();
   const int32_t force = around.OwnInnerForce();
   if (force < own.InnerForce) {
@@ -388,60 +400,64 @@ void TQM_Fight::SyncOwnVitals() {
   }
 }
 
-void TQM_Fight::SyncOwnStatus() {
+void SyncOwnStatus(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
+  Human& own = fight.CampOne[0];
   for (int32_t slot = 1; slot <= 27; ++slot)
     own.Status[static_cast<size_t>(slot)] = around.OwnStatusValue(slot);
-  if (own.Status[10] == 0 || AutoMode != 0) return;
-  if (!OwnFighterReady()) {
-    SyncVitalsRequest = 1;
+  if (own.Status[10] == 0 || fight.AutoMode != 0) return;
+  if (!fight.OwnFighterReady()) {
+    fight.SyncVitalsRequest = 1;
     return;
   }
   own.HomeSide = own.Side;
   own.Side = 3;
   SendBattleCommand(214, 0, 0);
   own.Stance = kCommandAuto;
-  AutoMode = 1;
+  fight.AutoMode = 1;
   SendBattleCommand(222, 0, 0);
-  if (CurrentCommand() != kCommandNone) CancelCommand();
-  EndOwnTurn(true);
+  if (fight.CurrentCommand() != kCommandNone) CancelCommand(fight);
+  EndOwnTurn(fight, true);
 }
 
-void TQM_Fight::PlayStory() {
-  if (WarKind != 3 && WarKind != 6 && WarKind != 9 && WarKind != 18 && WarKind != 32) return;
+void PlayStory(TQM_Fight& fight) {
+  if (fight.WarKind != 3 && fight.WarKind != 6 && fight.WarKind != 9 && fight.WarKind != 18 &&
+      fight.WarKind != 32)
+    return;
   TFightSurroundings& around = BattleSurroundings();
-  if (ViewMode == kSpectating) {
+  if (fight.ViewMode == kSpectating) {
     around.SetStoryMode(false);
     return;
   }
   // The story line timer is the NPC turn timer: its step counter names the line.
-  const int32_t line = NpcTurnTimer->Counter + StoryBase;
-  StoryLine = static_cast<uint8_t>(std::min(line, 255));
-  if (LineDuration == 0) LineDuration = 2000;
-  if (NpcTurnTimer->ElapsedMs() <= static_cast<uint32_t>(std::max(LineDuration, 0)) && line != 0) return;
+  const int32_t line = fight.NpcTurnTimer->Counter + fight.StoryBase;
+  fight.StoryLine = static_cast<uint8_t>(std::min(line, 255));
+  if (fight.LineDuration == 0) fight.LineDuration = 2000;
+  if (fight.NpcTurnTimer->ElapsedMs() <= static_cast<uint32_t>(std::max(fight.LineDuration, 0)) && line != 0)
+    return;
   // Lines past the script (only reachable with a large first line) end the story like an empty one.
-  const uint16_t speaker = line < kStoryEntries ? StoryScript[static_cast<size_t>(line)].Speaker : 0;
+  const uint16_t speaker =
+      line < TQM_Fight::kStoryEntries ? fight.StoryScript[static_cast<size_t>(line)].Speaker : 0;
   if (line < 63 && speaker != 0) {
     if (!around.StoryMode()) {
       around.QueueControlPanel(false);
       around.SetStoryMode(true);
     }
-    ShownLine = StoryLine;
-    const std::string text = around.StoryLineText(StoryScript[static_cast<size_t>(line)].TextId);
-    LineDuration = static_cast<int32_t>(std::min<size_t>(text.size(), 1000000)) * 38 + 800;
-    const int32_t listed =
-        std::min<int32_t>(CampOneCount, kCampSize) + std::min<int32_t>(CampTwoCount, kCampSize);
+    fight.ShownLine = fight.StoryLine;
+    const std::string text = around.StoryLineText(fight.StoryScript[static_cast<size_t>(line)].TextId);
+    fight.LineDuration = static_cast<int32_t>(std::min<size_t>(text.size(), 1000000)) * 38 + 800;
+    const int32_t listed = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize) +
+                           std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
     for (int32_t k = 0; k < listed; ++k) {
-      const Human& f = Fighters[static_cast<size_t>(k)];
+      const Human& f = fight.Fighters[static_cast<size_t>(k)];
       if (f.InUse && (speaker == 65535 || f.Number == speaker)) {
-        CenterView(f.ScreenX, f.ScreenY);
+        CenterView(fight, f.ScreenX, f.ScreenY);
         break;
       }
     }
-    NpcTurnTimer->NextStep();
+    fight.NpcTurnTimer->NextStep();
   } else if (speaker == 0 && around.StoryMode()) {
-    CenterView(CampOne[0].ScreenX, CampOne[0].ScreenY);
+    CenterView(fight, fight.CampOne[0].ScreenX, fight.CampOne[0].ScreenY);
     around.QueueControlPanel(true);
     around.SetStoryMode(false);
   }

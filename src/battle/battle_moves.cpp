@@ -12,9 +12,14 @@
 #include <cmath>
 #include <string>
 
+#include "battle/battle_arrays.h"
+#include "battle/battle_grid.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_paths.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/fighter_ai_turn.h"
 #include "battle/receiver_shared.h"
 #include "common/errors.h"
 #include "common/format.h"
@@ -51,7 +56,7 @@ void MarkSingleCell(TQM_Fight& fight, const BattleBody& body) {
   const uint8_t column = body.Byte(2);
   CheckMessageCell(row, column);
   const bool flagCell = (column == 35 && row == 32) || (column == 52 && row == 53);
-  fight.EditCellMarker(1, column, row, flagCell ? 41131 : 41132, false);
+  EditCellMarker(fight, 1, column, row, flagCell ? 41131 : 41132, false);
 }
 
 void MarkBlocks(TQM_Fight& fight, const BattleBody& body) {
@@ -62,7 +67,7 @@ void MarkBlocks(TQM_Fight& fight, const BattleBody& body) {
     for (int32_t row = top; row <= top + 3; ++row)
       for (int32_t column = left; column <= left + 3; ++column) {
         CheckMessageCell(row, column);
-        if (!fight.EditCellMarker(2, column, row, 5, false)) return;
+        if (!EditCellMarker(fight, 2, column, row, 5, false)) return;
       }
   }
 }
@@ -74,7 +79,7 @@ void MarkOrClearCells(TQM_Fight& fight, const BattleBody& body) {
     const uint8_t column = body.Byte(2 + 3 * k);
     const bool add = body.Byte(3 + 3 * k) == 1;
     CheckMessageCell(row, column);
-    if (!fight.EditCellMarker(1, column, row, 0, !add)) return;
+    if (!EditCellMarker(fight, 1, column, row, 0, !add)) return;
   }
 }
 
@@ -124,11 +129,11 @@ void StartWalk(TQM_Fight& fight, Human& fighter, int32_t camp, int32_t slot, uin
   // Both points first: a record left beyond the grid ends the message before it changes.
   const BattleCell& from = fight.CellAt(oldRow, oldColumn);
   const BattleCell& to = fight.CellAt(move.row, move.column);
-  fight.SpreadArea(oldRow, oldColumn, fighter.Side, fighter.MoveRange, 0);
-  fight.RemoveFootprintWeight(1, oldRow, footprint, fighter.Side, oldColumn);
+  SpreadArea(fight, oldRow, oldColumn, fighter.Side, fighter.MoveRange, 0);
+  RemoveFootprintWeight(fight, 1, oldRow, footprint, fighter.Side, oldColumn);
   if (move.row != oldRow || move.column != oldColumn) fighter.ActionGauge = 0;
-  fight.PlanWalkPath(0, move.row, move.column, oldRow, oldColumn, camp, slot);
-  fighter.Facing = TQM_Fight::FacingTowards(to.PointX, to.PointY, from.PointX, from.PointY, fighter.Facing);
+  PlanWalkPath(fight, 0, move.row, move.column, oldRow, oldColumn, camp, slot);
+  fighter.Facing = FacingTowards(to.PointX, to.PointY, from.PointX, from.PointY, fighter.Facing);
   fighter.CellY = move.row;
   fighter.CellX = move.column;
   const PicturePoint dest = PictureAt(fight, move.row, move.column);
@@ -207,7 +212,7 @@ void MoveFormation(TQM_Fight& fight, int32_t id) {
       int32_t& marks = fight.CellAt(mark.CellY, mark.CellX).MarkCount[static_cast<size_t>(formation - 1)];
       if (marks >= 1) --marks;
     }
-    fight.JoinFormation(q, formation);
+    JoinFormation(fight, q, formation);
     return;
   }
 }
@@ -217,13 +222,13 @@ void MoveFormation(TQM_Fight& fight, int32_t id) {
 void PlaceOnCell(TQM_Fight& fight, Human& fighter, uint8_t footprint, uint8_t row, uint8_t column,
                  uint8_t facing) {
   const PicturePoint point = PictureAt(fight, row, column);
-  fight.RemoveFootprintWeight(1, fighter.CellY, footprint, fighter.Side, fighter.CellX);
+  RemoveFootprintWeight(fight, 1, fighter.CellY, footprint, fighter.Side, fighter.CellX);
   fighter.CellY = row;
   fighter.CellX = column;
   fighter.Facing = facing;
   fighter.ScreenX = fighter.DestX = point.x;
   fighter.ScreenY = fighter.DestY = point.y;
-  if (fighter.Down == 0) fight.AddFootprintWeight(1, row, footprint, fighter.Side, column);
+  if (fighter.Down == 0) AddFootprintWeight(fight, 1, row, footprint, fighter.Side, column);
 }
 
 }  // namespace
@@ -263,8 +268,8 @@ void MovePerson(TQM_Fight& fight, const BattleBody& body) {
     Human& person = fight.CampOne[static_cast<size_t>(p)];
     if (!person.InUse || person.Id != move.id) continue;
     StartWalk(fight, person, 1, p, 0, move);
-    fight.PlaceProxyAtOwner(p);
-    if (person.Down == 0) fight.AddFootprintWeight(1, move.row, 0, person.Side, move.column);
+    PlaceProxyAtOwner(fight, p);
+    if (person.Down == 0) AddFootprintWeight(fight, 1, move.row, 0, person.Side, move.column);
     fight.CampOneChanged = 1;
     break;
   }
@@ -279,7 +284,7 @@ void MoveNpc(TQM_Fight& fight, const BattleBody& body) {
   Human& npc = fight.CampTwo[static_cast<size_t>(slot)];
   if (!npc.InUse || npc.Id != move.id) return;
   StartWalk(fight, npc, 2, slot, npc.SizeClass, move);
-  if (npc.Down == 0) fight.AddFootprintWeight(1, move.row, npc.SizeClass, npc.Side, move.column);
+  if (npc.Down == 0) AddFootprintWeight(fight, 1, move.row, npc.SizeClass, npc.Side, move.column);
   fight.CampTwoChanged = 1;
 }
 
@@ -306,10 +311,10 @@ void FormationState(TQM_Fight& fight, const BattleBody& body) {
         PostTicker(GB("取消布阵"));
         person.OwnFormationNo = RangeChecked<uint8_t>(FormationOfArt(person.FormationArt));
       }
-      fight.DropFormation(i);
+      DropFormation(fight, i);
     } else if (formation <= 4 && person.FormationArt == 0) {
       person.FormationArt = (formation + 4126) * 100 + 1;
-      if (person.FormationFormed == 0) fight.JoinFormation(i, formation);
+      if (person.FormationFormed == 0) JoinFormation(fight, i, formation);
     }
     person.FormationFormed = state == 9 ? 1 : 0;
     if (state == 9 && i == 0) PostTicker(GB("阵型成立"));

@@ -5,8 +5,11 @@
 #include <cstdlib>
 
 #include "battle/battle_numbers.h"
+#include "battle/battle_paths.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/screen_to_cell.h"
+#include "battle/siege_objects.h"
 
 namespace {
 
@@ -64,10 +67,10 @@ void SpreadRings(TQM_Fight& fight, const SpreadSquare& square, uint16_t BattleCe
 
 }  // namespace
 
-void TQM_Fight::AddSideWeights(int32_t y, int32_t x, int32_t side) {
-  if (!InGrid(y, x)) return;
-  BattleCell& cell = CellAt(y, x);
-  const int32_t lastSide = std::min<int32_t>(MaxSide, kSideWeightSlots - 1);
+void AddSideWeights(TQM_Fight& fight, int32_t y, int32_t x, int32_t side) {
+  if (!TQM_Fight::InGrid(y, x)) return;
+  BattleCell& cell = fight.CellAt(y, x);
+  const int32_t lastSide = std::min<int32_t>(fight.MaxSide, kSideWeightSlots - 1);
   uint32_t total = 0;
   for (int32_t k = 0; k <= lastSide; ++k) total += cell.SideWeight[static_cast<size_t>(k)];
   cell.WeightTotal = static_cast<uint16_t>(std::min<uint32_t>(total, 65535u));
@@ -77,60 +80,61 @@ void TQM_Fight::AddSideWeights(int32_t y, int32_t x, int32_t side) {
   cell.MoveCost = AddCost(cell.MoveCost, cell.WeightOthers);
 }
 
-void TQM_Fight::SpreadArea(int32_t y0, int32_t x0, int32_t side, int32_t range, int32_t mode) {
-  const int32_t r = mode == 1 ? CampOne[0].LeapRadius : (WarKind == kWarKindHeroBattle ? range : 13);
-  const SpreadSquare square{y0, x0, r, std::min<int32_t>(GridSize, kGridLimit)};
-  if (InGrid(y0, x0)) CellAt(y0, x0).MoveCost = 1;
+void SpreadArea(TQM_Fight& fight, int32_t y0, int32_t x0, int32_t side, int32_t range, int32_t mode) {
+  const int32_t r =
+      mode == 1 ? fight.CampOne[0].LeapRadius : (fight.WarKind == kWarKindHeroBattle ? range : 13);
+  const SpreadSquare square{y0, x0, r, std::min<int32_t>(fight.GridSize, kGridLimit)};
+  if (TQM_Fight::InGrid(y0, x0)) fight.CellAt(y0, x0).MoveCost = 1;
   for (int32_t y = y0 - r; y <= y0 + r; ++y) {
     for (int32_t x = x0 - r; x <= x0 + r; ++x) {
       if (!square.Holds(y, x)) continue;
-      BattleCell& cell = CellAt(y, x);
+      BattleCell& cell = fight.CellAt(y, x);
       cell.MoveCost = kBlockedCost;
-      const Occupancy& occupancy = OccupancyAt(y, x);
+      const Occupancy& occupancy = fight.OccupancyAt(y, x);
       if (occupancy.InField && GridDistance(y, x, y0, x0) == 1) {
         cell.MoveCost = mode == 1 ? 1 : occupancy.StepCost;
-        AddSideWeights(y, x, side);
+        AddSideWeights(fight, y, x, side);
       }
     }
   }
-  SpreadRings(*this, square, &BattleCell::MoveCost,
+  SpreadRings(fight, square, &BattleCell::MoveCost,
               [&](int32_t y, int32_t x, BattleCell& cell, uint32_t through) {
-                cell.MoveCost = mode == 1 ? 1 : AddCost(through, OccupancyAt(y, x).StepCost);
-                AddSideWeights(y, x, side);
+                cell.MoveCost = mode == 1 ? 1 : AddCost(through, fight.OccupancyAt(y, x).StepCost);
+                AddSideWeights(fight, y, x, side);
               });
 }
 
-void TQM_Fight::SpreadStepArea(int32_t y0, int32_t x0, int32_t radius) {
-  const SpreadSquare square{y0, x0, radius, std::min<int32_t>(GridSize, kGridLimit)};
-  if (InGrid(y0, x0)) CellAt(y0, x0).ActionCost = 1;
+void SpreadStepArea(TQM_Fight& fight, int32_t y0, int32_t x0, int32_t radius) {
+  const SpreadSquare square{y0, x0, radius, std::min<int32_t>(fight.GridSize, kGridLimit)};
+  if (TQM_Fight::InGrid(y0, x0)) fight.CellAt(y0, x0).ActionCost = 1;
   for (int32_t y = y0 - radius; y <= y0 + radius; ++y) {
     for (int32_t x = x0 - radius; x <= x0 + radius; ++x) {
-      if (!square.Holds(y, x) || !OccupancyAt(y, x).InField) continue;
-      CellAt(y, x).ActionCost = GridDistance(y, x, y0, x0) == 1 ? 1 : kBlockedCost;
+      if (!square.Holds(y, x) || !fight.OccupancyAt(y, x).InField) continue;
+      fight.CellAt(y, x).ActionCost = GridDistance(y, x, y0, x0) == 1 ? 1 : kBlockedCost;
     }
   }
   SpreadRings(
-      *this, square, &BattleCell::ActionCost,
+      fight, square, &BattleCell::ActionCost,
       [](int32_t, int32_t, BattleCell& cell, uint32_t through) { cell.ActionCost = AddCost(through, 1); });
 }
 
-void TQM_Fight::SpreadActionArea(int32_t y0, int32_t x0, int32_t side, int32_t radius, int32_t mode) {
+void SpreadActionArea(TQM_Fight& fight, int32_t y0, int32_t x0, int32_t side, int32_t radius, int32_t mode) {
   // The doubled radius is kept to a byte, as the radius is one.
   const int32_t r = std::clamp(mode == 3 ? radius * 2 : radius, -1, 255);
-  const SpreadSquare square{y0, x0, r, std::min<int32_t>(GridSize, kGridLimit)};
-  const bool pieceRules = WarKind == kWarKindHeadquarters || WarKind == kWarKindNpcTournament ||
-                          WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine;
-  if (InGrid(y0, x0)) CellAt(y0, x0).ActionCost = 1;
+  const SpreadSquare square{y0, x0, r, std::min<int32_t>(fight.GridSize, kGridLimit)};
+  const bool pieceRules = fight.WarKind == kWarKindHeadquarters || fight.WarKind == kWarKindNpcTournament ||
+                          fight.WarKind == kWarKindRoleCampaign || fight.WarKind == kWarKindSiegeEngine;
+  if (TQM_Fight::InGrid(y0, x0)) fight.CellAt(y0, x0).ActionCost = 1;
   for (int32_t y = y0 - r; y <= y0 + r; ++y) {
     for (int32_t x = x0 - r; x <= x0 + r; ++x) {
       if (!square.Holds(y, x)) continue;
-      const Occupancy& occupancy = OccupancyAt(y, x);
+      const Occupancy& occupancy = fight.OccupancyAt(y, x);
       if (!occupancy.InField) continue;
-      BattleCell& cell = CellAt(y, x);
+      BattleCell& cell = fight.CellAt(y, x);
       cell.ActionCost = kBlockedCost;
       if (GridDistance(y, x, y0, x0) != 1) continue;
       cell.ActionCost = occupancy.StepCost;
-      if (pieceRules && OwnPieceOnCell(y, x, side)) cell.ActionCost = 100;
+      if (pieceRules && OwnPieceOnCell(fight, y, x, side)) cell.ActionCost = 100;
     }
   }
   // Candidates around a ring cell in scan order: the (-1, -1) diagonal, up, left, right, down and the
@@ -139,15 +143,15 @@ void TQM_Fight::SpreadActionArea(int32_t y0, int32_t x0, int32_t side, int32_t r
   constexpr int32_t kDx[6] = {-1, 0, -1, 1, 0, 1};
   for (int32_t d = 2; d <= r; ++d) {
     square.ForRing(d, [&](int32_t y, int32_t x) {
-      const Occupancy& occupancy = OccupancyAt(y, x);
+      const Occupancy& occupancy = fight.OccupancyAt(y, x);
       if (!occupancy.InField) return;
-      BattleCell& cell = CellAt(y, x);
+      BattleCell& cell = fight.CellAt(y, x);
       uint32_t w = cell.ActionCost;
       const bool onSourceDiagonal = (y0 - y) == (x0 - x);
       for (int32_t n = 0; n < 6; ++n) {
         const int32_t ny = y + kDy[n], nx = x + kDx[n];
-        if (!square.Holds(ny, nx) || !OccupancyAt(ny, nx).InField) continue;
-        const uint32_t through = CellAt(ny, nx).ActionCost;
+        if (!square.Holds(ny, nx) || !fight.OccupancyAt(ny, nx).InField) continue;
+        const uint32_t through = fight.CellAt(ny, nx).ActionCost;
         if (kDy[n] != kDx[n]) {
           if (w > 99 && onSourceDiagonal) continue;
           if (through < w || w == kBlockedCost) {
@@ -163,12 +167,12 @@ void TQM_Fight::SpreadActionArea(int32_t y0, int32_t x0, int32_t side, int32_t r
   }
 }
 
-bool TQM_Fight::LineIsClear(int32_t y1, int32_t x1, int32_t y0, int32_t x0, int32_t /*camp*/, uint8_t& lastY,
-                            uint8_t& lastX) const {
+bool LineIsClear(const TQM_Fight& fight, int32_t y1, int32_t x1, int32_t y0, int32_t x0, int32_t /*camp*/,
+                 uint8_t& lastY, uint8_t& lastX) {
   lastY = lastX = 0;
-  if (!InGrid(y0, x0) || !InGrid(y1, x1)) return false;
-  int32_t px = CellAt(y0, x0).PointX, py = CellAt(y0, x0).PointY;
-  const int32_t tx = CellAt(y1, x1).PointX, ty = CellAt(y1, x1).PointY;
+  if (!TQM_Fight::InGrid(y0, x0) || !TQM_Fight::InGrid(y1, x1)) return false;
+  int32_t px = fight.CellAt(y0, x0).PointX, py = fight.CellAt(y0, x0).PointY;
+  const int32_t tx = fight.CellAt(y1, x1).PointX, ty = fight.CellAt(y1, x1).PointY;
   BattleCellPos sample{};
   for (int32_t steps = 0;;) {
     const int32_t dx = std::abs(tx - px), dy = std::abs(ty - py);
@@ -182,20 +186,21 @@ bool TQM_Fight::LineIsClear(int32_t y1, int32_t x1, int32_t y0, int32_t x0, int3
     for (int32_t o = -8; o <= 8; o += 8) {
       lastY = static_cast<uint8_t>(sample.Y);
       lastX = static_cast<uint8_t>(sample.X);
-      sample = ScreenToCell(px + 48 + o, py + 16 + o, ViewX, ViewY, FieldWidth, FieldHeight);
+      sample = ScreenToCell(px + 48 + o, py + 16 + o, fight.ViewX, fight.ViewY, fight.FieldWidth,
+                            fight.FieldHeight);
       const bool isEnd = (sample.Y == y1 && sample.X == x1) || (sample.Y == y0 && sample.X == x0);
-      if (!isEnd && CellAt(sample.Y, sample.X).MoveCost > 10) return false;
+      if (!isEnd && fight.CellAt(sample.Y, sample.X).MoveCost > 10) return false;
     }
     ++steps;
     if (steps > 800 || (std::abs(px - tx) <= 10 && std::abs(py - ty) <= 10)) return true;
   }
 }
 
-void TQM_Fight::PlanWalkPath(int32_t direction, int32_t y, int32_t x, int32_t ty, int32_t tx, int32_t camp,
-                             int32_t slot) {
-  if (slot < 0 || slot >= kCampSize || (camp != 1 && camp != 2)) return;
-  if (!InGrid(y, x)) return;
-  Human& h = camp == 1 ? CampOne[static_cast<size_t>(slot)] : CampTwo[static_cast<size_t>(slot)];
+void PlanWalkPath(TQM_Fight& fight, int32_t direction, int32_t y, int32_t x, int32_t ty, int32_t tx,
+                  int32_t camp, int32_t slot) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize || (camp != 1 && camp != 2)) return;
+  if (!TQM_Fight::InGrid(y, x)) return;
+  Human& h = camp == 1 ? fight.CampOne[static_cast<size_t>(slot)] : fight.CampTwo[static_cast<size_t>(slot)];
   auto append = [&h](int32_t wy, int32_t wx) {
     if (h.WaypointCount >= h.Waypoints.size()) return;
     h.Waypoints[h.WaypointCount] =
@@ -207,26 +212,26 @@ void TQM_Fight::PlanWalkPath(int32_t direction, int32_t y, int32_t x, int32_t ty
     h.WaypointCount = 1;
     h.Waypoints[0] = Waypoint{.CellX = static_cast<uint8_t>(x), .CellY = static_cast<uint8_t>(y)};
     for (size_t k = 1; k <= 5; ++k) h.Waypoints[k] = Waypoint{};
-    if (LineIsClear(y, x, ty, tx, camp, LastClearY, LastClearX)) {
+    if (LineIsClear(fight, y, x, ty, tx, camp, fight.LastClearY, fight.LastClearX)) {
       incoming = 5;
-    } else if (LastClearY != 0 && LastClearX != 0) {
+    } else if (fight.LastClearY != 0 && fight.LastClearX != 0) {
       // Try the field around the last free cell of the line: when the destination can be reached
       // from there, the walk ends at that cell and the fighter goes straight to it.
-      SpreadArea(LastClearY, LastClearX, h.Side, h.MoveRange, 0);
+      SpreadArea(fight, fight.LastClearY, fight.LastClearX, h.Side, h.MoveRange, 0);
       const int32_t around[4][2] = {{y, x + 1}, {y, std::max(0, x - 1)}, {y + 1, x}, {std::max(0, y - 1), x}};
       bool reachable = false;
       for (const auto& cell : around) {
-        if (InGrid(cell[0], cell[1]) && CellAt(cell[0], cell[1]).MoveCost < 99 &&
-            OccupancyAt(cell[0], cell[1]).InField) {
+        if (TQM_Fight::InGrid(cell[0], cell[1]) && fight.CellAt(cell[0], cell[1]).MoveCost < 99 &&
+            fight.OccupancyAt(cell[0], cell[1]).InField) {
           reachable = true;
           break;
         }
       }
       if (reachable) {
-        ty = LastClearY;
-        tx = LastClearX;
+        ty = fight.LastClearY;
+        tx = fight.LastClearX;
       } else {
-        SpreadArea(ty, tx, h.Side, h.MoveRange, 0);
+        SpreadArea(fight, ty, tx, h.Side, h.MoveRange, 0);
       }
     }
   }
@@ -242,7 +247,7 @@ void TQM_Fight::PlanWalkPath(int32_t direction, int32_t y, int32_t x, int32_t ty
   constexpr int32_t kDy[5] = {0, 0, 0, 1, -1};
   constexpr int32_t kDx[5] = {0, 1, -1, 0, 0};
   constexpr int32_t kOrder[5][4] = {{1, 2, 3, 4}, {1, 2, 3, 4}, {2, 1, 3, 4}, {3, 1, 2, 4}, {4, 1, 2, 3}};
-  while (InGrid(y, x)) {
+  while (TQM_Fight::InGrid(y, x)) {
     int32_t next = 0;
     int32_t ny = y, nx = x;
     const int32_t* order = kOrder[incoming >= 1 && incoming <= 4 ? incoming : 0];
@@ -251,12 +256,12 @@ void TQM_Fight::PlanWalkPath(int32_t direction, int32_t y, int32_t x, int32_t ty
       if (ty == y + kDy[m] && tx == x + kDx[m]) next = m + 4;
     }
     if (next == 0) {
-      const uint16_t here = CellAt(y, x).MoveCost;
+      const uint16_t here = fight.CellAt(y, x).MoveCost;
       for (int32_t k = 0; k < 4 && next == 0; ++k) {
         const int32_t m = order[k];
         const int32_t cy = y + kDy[m], cx = x + kDx[m];
-        if (!InGrid(cy, cx) || !OccupancyAt(cy, cx).InField) continue;
-        const uint16_t cost = CellAt(cy, cx).MoveCost;
+        if (!TQM_Fight::InGrid(cy, cx) || !fight.OccupancyAt(cy, cx).InField) continue;
+        const uint16_t cost = fight.CellAt(cy, cx).MoveCost;
         if (cost < here && cost < 99) {
           next = m;
           ny = cy;
@@ -280,11 +285,11 @@ void TQM_Fight::PlanWalkPath(int32_t direction, int32_t y, int32_t x, int32_t ty
   }
 }
 
-void TQM_Fight::FollowWaypoints(int32_t camp, int32_t slot) {
-  if (slot < 0 || slot >= kCampSize || (camp != 1 && camp != 2)) return;
-  Human& h = camp == 1 ? CampOne[static_cast<size_t>(slot)] : CampTwo[static_cast<size_t>(slot)];
-  auto usable = [this](const Waypoint& e) {
-    return InGrid(e.CellY, e.CellX) && OccupancyAt(e.CellY, e.CellX).InField &&
+void FollowWaypoints(TQM_Fight& fight, int32_t camp, int32_t slot) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize || (camp != 1 && camp != 2)) return;
+  Human& h = camp == 1 ? fight.CampOne[static_cast<size_t>(slot)] : fight.CampTwo[static_cast<size_t>(slot)];
+  auto usable = [&fight](const Waypoint& e) {
+    return TQM_Fight::InGrid(e.CellY, e.CellX) && fight.OccupancyAt(e.CellY, e.CellX).InField &&
            (e.CellX != 0 || e.CellY != 0);
   };
   // A waypoint number beyond the list (no list was planned) falls back to the own cell as well.
@@ -293,48 +298,48 @@ void TQM_Fight::FollowWaypoints(int32_t camp, int32_t slot) {
     h.Waypoints[0] = Waypoint{.CellX = h.CellX, .CellY = h.CellY};
   }
   const Waypoint& e = h.Waypoints[h.WaypointNo];
-  if (!InGrid(e.CellY, e.CellX)) return;
-  const BattleCell& cell = CellAt(e.CellY, e.CellX);
-  h.WaypointX = cell.PointX - 81 - ViewX;
-  h.WaypointY = cell.PointY - 91 - ViewY;
+  if (!TQM_Fight::InGrid(e.CellY, e.CellX)) return;
+  const BattleCell& cell = fight.CellAt(e.CellY, e.CellX);
+  h.WaypointX = cell.PointX - 81 - fight.ViewX;
+  h.WaypointY = cell.PointY - 91 - fight.ViewY;
   if (std::abs(h.ScreenX - h.WaypointX) > 10 || std::abs(h.ScreenY - h.WaypointY) > 10) return;
   if (h.WaypointNo == 0) return;
   const Waypoint& ahead = h.Waypoints[h.WaypointNo - 1u];
-  if (InGrid(ahead.CellY, ahead.CellX)) {
-    const BattleCell& to = CellAt(ahead.CellY, ahead.CellX);
+  if (TQM_Fight::InGrid(ahead.CellY, ahead.CellX)) {
+    const BattleCell& to = fight.CellAt(ahead.CellY, ahead.CellX);
     h.Facing = FacingTowards(to.PointX, to.PointY, cell.PointX, cell.PointY, h.Facing);
   }
   --h.WaypointNo;
 }
 
-void TQM_Fight::FindOpenCell(int32_t slot, int32_t& y, int32_t& x) const {
+void FindOpenCell(const TQM_Fight& fight, int32_t slot, int32_t& y, int32_t& x) {
   y = x = 0;
-  if (slot < 0 || slot >= kCampSize) return;
-  const Human& h = CampTwo[static_cast<size_t>(slot)];
-  const int32_t last = std::min<int32_t>(GridSize, kGridLimit);
+  if (slot < 0 || slot >= TQM_Fight::kCampSize) return;
+  const Human& h = fight.CampTwo[static_cast<size_t>(slot)];
+  const int32_t last = std::min<int32_t>(fight.GridSize, kGridLimit);
   const int32_t r = h.MoveRange;
   const int32_t top = std::max(0, h.CellY - r), bottom = std::min(last, h.CellY + r);
   const int32_t left = std::max(0, h.CellX - r), right = std::min(last, h.CellX + r);
   uint16_t best = kBlockedCost;
   for (int32_t cy = top; cy <= bottom; ++cy) {
     for (int32_t cx = left; cx <= right; ++cx) {
-      if (!OccupancyAt(cy, cx).InField || CellAt(cy, cx).MoveCost > best) continue;
+      if (!fight.OccupancyAt(cy, cx).InField || fight.CellAt(cy, cx).MoveCost > best) continue;
       // Neighbours off the grid (before the first or past the last row or column) are not examined.
       bool open = true;
       for (int32_t ny = cy - 1; ny <= cy + 1 && open; ++ny)
         for (int32_t nx = cx - 1; nx <= cx + 1 && open; ++nx)
           if ((ny != cy || nx != cx) && ny >= 0 && nx >= 0 && ny <= last && nx <= last &&
-              CellAt(ny, nx).MoveCost >= kBlockedCost)
+              fight.CellAt(ny, nx).MoveCost >= kBlockedCost)
             open = false;
       if (!open) continue;
       y = cy;
       x = cx;
-      best = CellAt(cy, cx).MoveCost;
+      best = fight.CellAt(cy, cx).MoveCost;
     }
   }
 }
 
-void TQM_Fight::StepCell(int32_t direction, int32_t& y, int32_t& x) const {
+void StepCell(const TQM_Fight& fight, int32_t direction, int32_t& y, int32_t& x) {
   constexpr int32_t kDy[8] = {1, 0, -1, -1, -1, 0, 1, 1};
   constexpr int32_t kDx[8] = {1, 1, 1, 0, -1, -1, -1, 0};
   if (direction < 0 || direction > 7) {
@@ -344,7 +349,7 @@ void TQM_Fight::StepCell(int32_t direction, int32_t& y, int32_t& x) const {
   const size_t d = static_cast<size_t>(direction);
   auto clip = [](int32_t v) { return std::clamp(v, 0, kGridLimit); };
   const int32_t fy = clip(y + kDy[d]), fx = clip(x + kDx[d]);
-  if (OccupancyAt(fy, fx).InField) {
+  if (fight.OccupancyAt(fy, fx).InField) {
     y = fy;
     x = fx;
     return;

@@ -4,9 +4,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/battle_arrays.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_ranges.h"
+#include "battle/battlefield_objects.h"
 #include "battle/fight_state.h"
 #include "battle/screen_to_cell.h"
+#include "battle/siege_objects.h"
+#include "battle/zone_rules.h"
 
 namespace {
 
@@ -48,15 +53,14 @@ bool PatternReach(int32_t pattern, int32_t dy, int32_t dx, int32_t range) {
   const bool line = d <= range && (dy == 0 || dx == 0);
   switch (pattern) {
     case 3:
-      return line || TQM_Fight::OnDiagonal(range, dy, dx, 0, 0);
+      return line || OnDiagonal(range, dy, dx, 0, 0);
     case 6:
       return (d <= even && (std::abs(dy) == half || std::abs(dx) == half)) ||
              (d <= 2 && (std::abs(dy) == 1 || std::abs(dx) == 1));
     case 7:
       return d <= even && (range == 1 || (std::abs(dy) <= half && std::abs(dx) <= half));
     case 9:
-      return line || TQM_Fight::OnDiagonal(range, dy, dx, 0, 0) ||
-             TQM_Fight::OnAntiDiagonal(range, dy, dx, 0, 0);
+      return line || OnDiagonal(range, dy, dx, 0, 0) || OnAntiDiagonal(range, dy, dx, 0, 0);
     default:
       return false;
   }
@@ -79,42 +83,42 @@ bool CampTwoNearRing(const Human& h, int32_t camp, int32_t dy, int32_t dx) {
 
 }  // namespace
 
-int32_t TQM_Fight::RangeOf(int32_t camp, int32_t kind, int32_t index) const {
-  const Human* h = RecordOf(*this, camp, index);
+int32_t RangeOf(const TQM_Fight& fight, int32_t camp, int32_t kind, int32_t index) {
+  const Human* h = RecordOf(fight, camp, index);
   const int32_t k = BaseKind(kind);
   if (!h) return 0;
   if (k == 2) return 2;
   return ArtKind(k) ? h->ArtRange : 0;
 }
 
-int32_t TQM_Fight::AreaOf(int32_t camp, int32_t kind, int32_t index) const {
-  const Human* h = RecordOf(*this, camp, index);
+int32_t AreaOf(const TQM_Fight& fight, int32_t camp, int32_t kind, int32_t index) {
+  const Human* h = RecordOf(fight, camp, index);
   return h && ArtKind(BaseKind(kind)) ? h->ArtArea : 0;
 }
 
-bool TQM_Fight::OnDiagonal(int32_t n, int32_t y, int32_t x, int32_t originY, int32_t originX) {
+bool OnDiagonal(int32_t n, int32_t y, int32_t x, int32_t originY, int32_t originX) {
   const int32_t dy = y - originY, dx = x - originX;
   return dy == dx && dy != 0 && std::abs(dy) <= n;
 }
 
-bool TQM_Fight::OnAntiDiagonal(int32_t n, int32_t y, int32_t x, int32_t originY, int32_t originX) {
+bool OnAntiDiagonal(int32_t n, int32_t y, int32_t x, int32_t originY, int32_t originX) {
   const int32_t dy = y - originY, dx = x - originX;
   return dy == -dx && dy != 0 && std::abs(dy) <= n / 2 + 1;
 }
 
-bool TQM_Fight::OnRay(int32_t y, int32_t x, int32_t originY, int32_t originX, int32_t aimY, int32_t aimX) {
+bool OnRay(int32_t y, int32_t x, int32_t originY, int32_t originX, int32_t aimY, int32_t aimX) {
   auto sign = [](int32_t v) { return (v > 0) - (v < 0); };
   if (originY == aimY && y == originY && x != originX && sign(x - originX) == sign(aimX - originX))
     return true;
   return originX == aimX && x == originX && y != originY && sign(y - originY) == sign(aimY - originY);
 }
 
-bool TQM_Fight::CanAim(int32_t targetY, int32_t targetX, int32_t originY, int32_t originX, int32_t kind,
-                       int32_t camp, int32_t index) const {
-  const Human* h = RecordOf(*this, camp, index);
+bool CanAim(const TQM_Fight& fight, int32_t targetY, int32_t targetX, int32_t originY, int32_t originX,
+            int32_t kind, int32_t camp, int32_t index) {
+  const Human* h = RecordOf(fight, camp, index);
   if (!h) return false;
   const int32_t k = BaseKind(kind);
-  const int32_t range = RangeOf(camp, kind, index);
+  const int32_t range = RangeOf(fight, camp, kind, index);
   const int32_t dy = targetY - originY, dx = targetX - originX;
   const int32_t d = std::abs(dy) + std::abs(dx);
   if (PlainReachKind(k)) {
@@ -141,16 +145,16 @@ bool TQM_Fight::CanAim(int32_t targetY, int32_t targetX, int32_t originY, int32_
   }
 }
 
-bool TQM_Fight::InArea(int32_t y, int32_t x, int32_t originY, int32_t originX, int32_t aimY, int32_t aimX,
-                       int32_t kind, int32_t camp, int32_t index) const {
-  const Human* h = RecordOf(*this, camp, index);
+bool InArea(const TQM_Fight& fight, int32_t y, int32_t x, int32_t originY, int32_t originX, int32_t aimY,
+            int32_t aimX, int32_t kind, int32_t camp, int32_t index) {
+  const Human* h = RecordOf(fight, camp, index);
   if (!h) return false;
   const int32_t k = BaseKind(kind);
-  const int32_t range = RangeOf(camp, kind, index);
+  const int32_t range = RangeOf(fight, camp, kind, index);
   const int32_t dy = y - originY, dx = x - originX;
   const int32_t d1 = std::abs(dy) + std::abs(dx);
   const int32_t d2 = GridDistance(y, x, aimY, aimX);
-  bool struck = PlainReachKind(k) && d1 <= AreaOf(camp, kind, index);
+  bool struck = PlainReachKind(k) && d1 <= AreaOf(fight, camp, kind, index);
   // The boss fighters 50001 to 50005 also strike around the cell they target.
   if ((camp == 2 || camp == 4) && h->Number >= 50001 && h->Number <= 50005 &&
       GridDistance(y, x, h->ActionDetail[4], h->ActionDetail[3]) <= 2)
@@ -182,17 +186,18 @@ bool TQM_Fight::InArea(int32_t y, int32_t x, int32_t originY, int32_t originX, i
   }
 }
 
-void TQM_Fight::ShowRange(int32_t mode, int32_t combatant) {
+void ShowRange(TQM_Fight& fight, int32_t mode, int32_t combatant) {
   if (mode == 0) {
-    MarkedCellY = CursorCellY;
-    MarkedCellX = CursorCellX;
-    const BattleCellPos cell = ScreenToCell(MouseX, MouseY, ViewX, ViewY, FieldWidth, FieldHeight);
-    CursorCellY = static_cast<uint8_t>(cell.Y);
-    CursorCellX = static_cast<uint8_t>(cell.X);
+    fight.MarkedCellY = fight.CursorCellY;
+    fight.MarkedCellX = fight.CursorCellX;
+    const BattleCellPos cell = ScreenToCell(fight.MouseX, fight.MouseY, fight.ViewX, fight.ViewY,
+                                            fight.FieldWidth, fight.FieldHeight);
+    fight.CursorCellY = static_cast<uint8_t>(cell.Y);
+    fight.CursorCellX = static_cast<uint8_t>(cell.X);
     return;
   }
-  if (combatant < 0 || combatant >= kCampSize) return;
-  const Human& h = CampOne[static_cast<size_t>(combatant)];
+  if (combatant < 0 || combatant >= TQM_Fight::kCampSize) return;
+  const Human& h = fight.CampOne[static_cast<size_t>(combatant)];
   int32_t radius = 10;
   switch (mode) {
     case 1:
@@ -215,49 +220,50 @@ void TQM_Fight::ShowRange(int32_t mode, int32_t combatant) {
       break;
   }
   const bool areaMode = mode == 2 || mode == 3 || mode == 5;
-  if ((WarKind == kWarKindHeadquarters || WarKind == kWarKindSiegeEngine) && areaMode) ClearObjectAreaMarks();
-  if ((WarKind == 6 || WarKind == kWarKindSchoolContest) && (mode == 1 || mode == 8)) return;
-  if (WarKind == kWarKindBattlefieldObjects && areaMode) ClearBattlefieldObjectAreaMarks();
-  const int32_t last = std::min<int32_t>(GridSize, kGridLimit);
+  if ((fight.WarKind == kWarKindHeadquarters || fight.WarKind == kWarKindSiegeEngine) && areaMode)
+    ClearObjectAreaMarks(fight);
+  if ((fight.WarKind == 6 || fight.WarKind == kWarKindSchoolContest) && (mode == 1 || mode == 8)) return;
+  if (fight.WarKind == kWarKindBattlefieldObjects && areaMode) ClearBattlefieldObjectAreaMarks(fight);
+  const int32_t last = std::min<int32_t>(fight.GridSize, kGridLimit);
   const int32_t top = std::max(0, h.CellY - radius), bottom = std::min(last, h.CellY + radius);
   const int32_t left = std::max(0, h.CellX - radius), right = std::min(last, h.CellX + radius);
   for (int32_t y = top; y <= bottom; ++y) {
     for (int32_t x = left; x <= right; ++x) {
-      if (!OccupancyAt(y, x).InField) continue;
+      if (!fight.OccupancyAt(y, x).InField) continue;
       if (mode != 8) {
-        BattleCell& cell = CellAt(y, x);
-        cell.PointX = cell.BaseX + ViewX;
-        cell.PointY = cell.BaseY + ViewY;
+        BattleCell& cell = fight.CellAt(y, x);
+        cell.PointX = cell.BaseX + fight.ViewX;
+        cell.PointY = cell.BaseY + fight.ViewY;
       }
       switch (mode) {
         case 1:
-          MarkMoveCell(y, x);
+          MarkMoveCell(fight, y, x);
           break;
         case 2:
-          MarkAimCell(y, x);
+          MarkAimCell(fight, y, x);
           break;
         case 3:
-          MarkMoveCell(y, x);
-          MarkAimCell(y, x);
-          MarkAreaCell(y, x);
+          MarkMoveCell(fight, y, x);
+          MarkAimCell(fight, y, x);
+          MarkAreaCell(fight, y, x);
           break;
         case 4:
-          MarkFormationCell(y, x, combatant);
+          MarkFormationCell(fight, y, x, combatant);
           break;
         case 5:
-          MarkAreaCell(y, x);
+          MarkAreaCell(fight, y, x);
           break;
         case 8:
-          MarkLeapCell(y, x);
+          MarkLeapCell(fight, y, x);
           break;
         default:
           break;
       }
     }
   }
-  if ((ZoneWarKind(WarKind) || WarKind == 12) &&
-      (CurrentCommand() == kCommandMove || CurrentCommand() == kCommandLeap))
-    MarkShadowedObjects();
+  if ((ZoneWarKind(fight.WarKind) || fight.WarKind == 12) &&
+      (fight.CurrentCommand() == kCommandMove || fight.CurrentCommand() == kCommandLeap))
+    MarkShadowedObjects(fight);
 }
 
 namespace {
@@ -276,87 +282,90 @@ bool OwnMoveCellOpen(const TQM_Fight& fight, const BattleCell& cell, uint8_t com
 
 }  // namespace
 
-void TQM_Fight::MarkMoveCell(int32_t y, int32_t x) {
-  if (!InGrid(y, x)) return;
-  BattleCell& cell = CellAt(y, x);
-  cell.MoveMark = OwnMoveCellOpen(*this, cell, 1, CampOne[0].MoveRange) ? 1 : 0;
-  ClearZoneMoveMarks(y, x);
+void MarkMoveCell(TQM_Fight& fight, int32_t y, int32_t x) {
+  if (!TQM_Fight::InGrid(y, x)) return;
+  BattleCell& cell = fight.CellAt(y, x);
+  cell.MoveMark = OwnMoveCellOpen(fight, cell, 1, fight.CampOne[0].MoveRange) ? 1 : 0;
+  ClearZoneMoveMarks(fight, y, x);
 }
 
-void TQM_Fight::MarkLeapCell(int32_t y, int32_t x) {
-  if (!InGrid(y, x)) return;
-  BattleCell& cell = CellAt(y, x);
-  const Human& own = CampOne[0];
+void MarkLeapCell(TQM_Fight& fight, int32_t y, int32_t x) {
+  if (!TQM_Fight::InGrid(y, x)) return;
+  BattleCell& cell = fight.CellAt(y, x);
+  const Human& own = fight.CampOne[0];
   cell.MoveMark =
-      OwnMoveCellOpen(*this, cell, 18, own.LeapRadius) && OccupancyAt(y, x).StepCost <= own.MoveRange;
-  ClearZoneMoveMarks(y, x);
+      OwnMoveCellOpen(fight, cell, 18, own.LeapRadius) && fight.OccupancyAt(y, x).StepCost <= own.MoveRange;
+  ClearZoneMoveMarks(fight, y, x);
 }
 
-void TQM_Fight::MarkAimCell(int32_t y, int32_t x) {
-  const Human& own = CampOne[0];
+void MarkAimCell(TQM_Fight& fight, int32_t y, int32_t x) {
+  const Human& own = fight.CampOne[0];
   // An action in progress keeps the marks it was aimed with.
-  if (own.ActionKind != 0 || !InGrid(y, x)) return;
-  BattleCell& cell = CellAt(y, x);
-  const int32_t command = CurrentCommand();
+  if (own.ActionKind != 0 || !TQM_Fight::InGrid(y, x)) return;
+  BattleCell& cell = fight.CellAt(y, x);
+  const int32_t command = fight.CurrentCommand();
   cell.AttackMark = 0;
-  if (own.Placed && OccupancyAt(y, x).InField && CommandArmed == 0 && AimCommand(command) &&
-      cell.ActionCost <= 99 && CanAim(y, x, own.CellY, own.CellX, command, 1, 0))
+  if (own.Placed && fight.OccupancyAt(y, x).InField && fight.CommandArmed == 0 && AimCommand(command) &&
+      cell.ActionCost <= 99 && CanAim(fight, y, x, own.CellY, own.CellX, command, 1, 0))
     cell.AttackMark = 1;
-  if (ZoneWarKind(WarKind)) {
+  if (ZoneWarKind(fight.WarKind)) {
     // Fighters outside the safe rows may not strike into them.
-    if (cell.AttackMark && IsSafeRow(y) && !IsSafeRow(own.CellY)) {
+    if (cell.AttackMark && IsSafeRow(fight, y) && !IsSafeRow(fight, own.CellY)) {
       cell.AttackMark = 0;
-      AreaNoticeArmed = 1;
+      fight.AreaNoticeArmed = 1;
     }
-    MarkObjectsInRange(y, x);
+    MarkObjectsInRange(fight, y, x);
   }
-  if (WarKind == kWarKindBattlefieldObjects) MarkBattlefieldObjectInRange(y, x);
+  if (fight.WarKind == kWarKindBattlefieldObjects) MarkBattlefieldObjectInRange(fight, y, x);
 }
 
-void TQM_Fight::MarkAreaCell(int32_t y, int32_t x) {
-  if (!InGrid(y, x)) return;
-  const Human& own = CampOne[0];
-  BattleCell& cell = CellAt(y, x);
-  const int32_t command = CurrentCommand();
+void MarkAreaCell(TQM_Fight& fight, int32_t y, int32_t x) {
+  if (!TQM_Fight::InGrid(y, x)) return;
+  const Human& own = fight.CampOne[0];
+  BattleCell& cell = fight.CellAt(y, x);
+  const int32_t command = fight.CurrentCommand();
   cell.ZoneMark = 0;
-  const bool cursorAimed =
-      InGrid(CursorCellY, CursorCellX) && CellAt(CursorCellY, CursorCellX).AttackMark != 0;
-  if (own.ActionKind == 0 && own.Placed && OccupancyAt(y, x).InField && cell.AttackMark &&
-      CommandArmed == 0 && cursorAimed && AimCommand(command)) {
+  const bool cursorAimed = TQM_Fight::InGrid(fight.CursorCellY, fight.CursorCellX) &&
+                           fight.CellAt(fight.CursorCellY, fight.CursorCellX).AttackMark != 0;
+  if (own.ActionKind == 0 && own.Placed && fight.OccupancyAt(y, x).InField && cell.AttackMark &&
+      fight.CommandArmed == 0 && cursorAimed && AimCommand(command)) {
     const int32_t p = own.AttackPattern;
     // Lines, diagonals and rings are drawn from the own cell towards the cursor; the rest around it.
     const bool fromOwnCell =
         (command == 3 || command == 27) && ((p >= 0 && p <= 4) || p == 6 || p == 7 || p == 9);
-    if (InArea(y, x, CursorCellY, CursorCellX, CursorCellY, CursorCellX, command, 1, 0) ||
-        (fromOwnCell && InArea(y, x, own.CellY, own.CellX, CursorCellY, CursorCellX, command, 1, 0)))
+    if (InArea(fight, y, x, fight.CursorCellY, fight.CursorCellX, fight.CursorCellY, fight.CursorCellX,
+               command, 1, 0) ||
+        (fromOwnCell &&
+         InArea(fight, y, x, own.CellY, own.CellX, fight.CursorCellY, fight.CursorCellX, command, 1, 0)))
       cell.ZoneMark = 1;
   }
-  if (WarKind == kWarKindHeadquarters || WarKind == kWarKindSiegeEngine) MarkObjectsInArea(y, x);
-  if (WarKind == kWarKindBattlefieldObjects) MarkBattlefieldObjectInArea(y, x);
-  const bool itemBattle = WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign ||
-                          WarKind == kWarKindSiegeEngine ||
-                          (WarKind == 12 && BattleId >= 9601 && BattleId <= 9603);
-  if (itemBattle && IsItemTargetCell(y, x)) AreaHitsItem = 1;
+  if (fight.WarKind == kWarKindHeadquarters || fight.WarKind == kWarKindSiegeEngine)
+    MarkObjectsInArea(fight, y, x);
+  if (fight.WarKind == kWarKindBattlefieldObjects) MarkBattlefieldObjectInArea(fight, y, x);
+  const bool itemBattle = fight.WarKind == kWarKindNpcTournament || fight.WarKind == kWarKindRoleCampaign ||
+                          fight.WarKind == kWarKindSiegeEngine ||
+                          (fight.WarKind == 12 && fight.BattleId >= 9601 && fight.BattleId <= 9603);
+  if (itemBattle && IsItemTargetCell(fight, y, x)) fight.AreaHitsItem = 1;
 }
 
-void TQM_Fight::MarkFormationCell(int32_t y, int32_t x, int32_t combatant) {
-  MarkArrayCell(y, x, combatant);
+void MarkFormationCell(TQM_Fight& fight, int32_t y, int32_t x, int32_t combatant) {
+  MarkArrayCell(fight, y, x, combatant);
 }
 
-void TQM_Fight::CheckFormationCells() {
-  const Human& own = CampOne[0];
-  const bool specialBattle = BattleId >= 9601 && BattleId <= 9603;
-  const bool zone = ZoneWarKind(WarKind);
+void CheckFormationCells(TQM_Fight& fight) {
+  const Human& own = fight.CampOne[0];
+  const bool specialBattle = fight.BattleId >= 9601 && fight.BattleId <= 9603;
+  const bool zone = ZoneWarKind(fight.WarKind);
   int32_t count = 0;
   if (zone || !specialBattle) {
-    const int32_t last = std::min<int32_t>(GridSize, kGridLimit);
+    const int32_t last = std::min<int32_t>(fight.GridSize, kGridLimit);
     for (int32_t y = 0; y <= last; ++y) {
-      if (zone && IsSafeRow(y)) continue;
+      if (zone && IsSafeRow(fight, y)) continue;
       for (int32_t x = 0; x <= last; ++x) {
-        const BattleCell& cell = CellAt(y, x);
-        if (OccupancyAt(y, x).InField && cell.ArrayCell && cell.ArraySide == own.Side) ++count;
+        const BattleCell& cell = fight.CellAt(y, x);
+        if (fight.OccupancyAt(y, x).InField && cell.ArrayCell && cell.ArraySide == own.Side) ++count;
       }
     }
   }
-  if (own.ArrayId != 0 && count < ArrayMembersNeeded(own.ArrayId)) FormationShort = 1;
+  if (own.ArrayId != 0 && count < ArrayMembersNeeded(own.ArrayId)) fight.FormationShort = 1;
 }

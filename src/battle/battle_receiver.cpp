@@ -8,13 +8,16 @@
 #include "battle/battle_fields.h"
 #include "battle/battle_moves.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_receiver.h"
 #include "battle/battle_roster.h"
 #include "battle/battlefield_messages.h"
+#include "battle/camp_rules.h"
 #include "battle/closing_messages.h"
 #include "battle/combat_effects.h"
 #include "battle/combatant_updates.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/fighter_ai.h"
 #include "battle/ground_item_messages.h"
 #include "battle/life_messages.h"
 #include "battle/npc_host_messages.h"
@@ -74,7 +77,7 @@ void PaceNpc(TQM_Fight& fight, int32_t slot, int32_t id, uint8_t interval, uint8
   }
   if (fight.WarKind == 3 && BattleSurroundings().DirectorScriptedOpening() == 0 &&
       (fight.BattleId == 19002 || fight.BattleId == 19003))
-    fight.InitAndCopyFighterAI(slot);
+    InitAndCopyFighterAI(fight, slot);
   if (npc.GaugeTimer != nullptr) npc.GaugeTimer->Restart();
 }
 
@@ -160,9 +163,9 @@ void SetSide(TQM_Fight& fight, const BattleBody& body) {
     const FighterRef ref = ResolveFighter(fight, id);
     if (ref.camp == 0) continue;
     (ref.camp == 1 ? fight.CampOne : fight.CampTwo)[static_cast<size_t>(ref.slot)].Side = side;
-    fight.RaiseMaxSide(side);
+    RaiseMaxSide(fight, side);
   }
-  fight.CountCampOneSides();
+  CountCampOneSides(fight);
   fight.JudgeRequest = 1;
   fight.CellFlagsDirty = 1;
 }
@@ -207,135 +210,135 @@ void OwnTurnNow(TQM_Fight& fight) {
 
 }  // namespace
 
-void TQM_Fight::ReceiveBattleMessage(uint8_t type, const std::string& body) {
-  RebuildFighters = 1;
-  CellFlagsDirty = 0;
-  JudgeRequest = 0;
+void ReceiveBattleMessage(TQM_Fight& fight, uint8_t type, const std::string& body) {
+  fight.RebuildFighters = 1;
+  fight.CellFlagsDirty = 0;
+  fight.JudgeRequest = 0;
   const BattleBody bytes(body);
   try {
     switch (type) {
       case 198:
-        OwnTurnNow(*this);
+        OwnTurnNow(fight);
         break;
       case 210:
-        CellMarks(*this, bytes);
+        CellMarks(fight, bytes);
         break;
       case 211:
-        MovePerson(*this, bytes);
+        MovePerson(fight, bytes);
         break;
       case 212:
-        MoveNpc(*this, bytes);
+        MoveNpc(fight, bytes);
         break;
       case 213:
-        FighterPace(*this, bytes);
+        FighterPace(fight, bytes);
         break;
       case 214:
-        SetSide(*this, bytes);
+        SetSide(fight, bytes);
         break;
       case 215:
-        Attack(*this, bytes);
+        Attack(fight, bytes);
         break;
       case 220:
-        AddFighters(*this, bytes);
+        AddFighters(fight, bytes);
         break;
       case 221:
-        AddFightersOfSide(*this, bytes);
+        AddFightersOfSide(fight, bytes);
         break;
       case 230:
-        RemoveFighter(*this, bytes);
+        RemoveFighter(fight, bytes);
         break;
       case 234:
-        EscortJoin(*this, body);
+        EscortJoin(fight, body);
         break;
       case 233:
-        NpcJoin(*this, body);
+        NpcJoin(fight, body);
         break;
       case 235:
-        SetNpcHost(*this, body);
+        SetNpcHost(fight, body);
         break;
       case 236:
-        ArraySet(*this, body);
+        ArraySet(fight, body);
         break;
       case 237:
-        FrameQuery(*this);
+        FrameQuery(fight);
         break;
       case 238:
-        ArraySlotArts(*this, body);
+        ArraySlotArts(fight, body);
         break;
       case 247:
-        NpcAiClass(*this, body);
+        NpcAiClass(fight, body);
         break;
       case 248:
-        NpcUpdate(*this, body);
+        NpcUpdate(fight, body);
         break;
       case 226:
-        FormationState(*this, bytes);
+        FormationState(fight, bytes);
         break;
       case 227:
-        MoveFighter(*this, bytes);
+        MoveFighter(fight, bytes);
         break;
       case 216:
-        LifeUpdates(*this, body);
+        LifeUpdates(fight, body);
         break;
       case 219:
-        PersonsJoin(*this, body);
+        PersonsJoin(fight, body);
         break;
       case 222:
-        SetFighterStance(*this, body);
+        SetFighterStance(fight, body);
         break;
       case 223:
-        MarkOwnFighterReady(*this);
+        MarkOwnFighterReady(fight);
         break;
       case 224:
-        SetFighterValue(*this, body);
+        SetFighterValue(fight, body);
         break;
       case 225:
-        SetFighterStatus(*this, body);
+        SetFighterStatus(fight, body);
         break;
       case 228:
-        SetCellItems(*this, body);
+        SetCellItems(fight, body);
         break;
       case 229:
-        SetCooperateArt(*this, body);
+        SetCooperateArt(fight, body);
         break;
       case 231:
-        SetFacing(*this, body);
+        SetFacing(fight, body);
         break;
       case 232:
-        PickUpItem(*this, body);
+        PickUpItem(fight, body);
         break;
       case 239:
-        CombatEffects(*this, body);
+        CombatEffects(fight, body);
         break;
       case 240:
-        SiegeObjectsInit(*this, body);
+        SiegeObjectsInit(fight, body);
         break;
       case 241:
-        SiegeCoreSlot(*this, body);
+        SiegeCoreSlot(fight, body);
         break;
       case 242:
-        ObjectHits(*this, body);
+        ObjectHits(fight, body);
         break;
       case 243:
-        ObjectTarget(*this, body);
+        ObjectTarget(fight, body);
         break;
       case 244:
-        CloseCountdown(*this, body);
+        CloseCountdown(fight, body);
         break;
       case 245:
-        TallyHolder(*this, body);
+        TallyHolder(fight, body);
         break;
       case 246:
-        UseRefused(*this, body);
+        UseRefused(fight, body);
         break;
       case 249:
-        EscapeAnswer(*this, body);
+        EscapeAnswer(fight, body);
         break;
       case 250:
-        BattlefieldObjectsSet(*this, body);
+        BattlefieldObjectsSet(fight, body);
         break;
       case 251:
-        BattlefieldObjectHits(*this, body);
+        BattlefieldObjectHits(fight, body);
         break;
       default:
         break;

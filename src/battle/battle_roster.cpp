@@ -8,10 +8,18 @@
 #include <string>
 #include <utility>
 
+#include "battle/battle_arrays.h"
+#include "battle/battle_grid.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_place_name.h"
 #include "battle/battle_sender.h"
+#include "battle/camp_rules.h"
+#include "battle/field_setup.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/fighter_ai.h"
+#include "battle/fighter_ai_turn.h"
+#include "battle/life_messages.h"
 #include "battle/npc_join.h"
 #include "battle/receiver_shared.h"
 #include "battle/role_tables.h"
@@ -116,7 +124,7 @@ int32_t ScenePersonMaxLife(const Human& h) {
 void TakeSideAndCell(TQM_Fight& fight, Human& h, const RosterRecord& r) {
   h.InUse = 1;
   h.Side = r.Side;
-  fight.RaiseMaxSide(r.Side);
+  RaiseMaxSide(fight, r.Side);
   h.CellY = r.Row;
   h.CellX = r.Column;
   h.Facing = r.Facing;
@@ -143,7 +151,7 @@ void PlaceOwnFighter(TQM_Fight& fight, const RosterRecord& r) {
     h.DirectorByte2 = bytes.Second;
   }
   h.Down = 0;
-  fight.MarkFighterDown(0, 1);
+  MarkFighterDown(fight, 0, 1);
 }
 
 void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t order,
@@ -179,7 +187,7 @@ void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t orde
     if (auto life = Kind11RoleLife(h.RoleNo)) h.Life = h.MaxLife = *life;
   }
   SetStatusKinds(h, r.Status);
-  fight.CopyPersonEquipment(s);
+  CopyPersonEquipment(fight, s);
   h.Hidden = r.Hidden;
   if (h.Hidden) h.CellX = h.CellY = 0;
   if (IsProxySlot(fight, h.PartnerSlot)) h.Hidden = 0;
@@ -187,8 +195,8 @@ void PlacePerson(TQM_Fight& fight, int32_t s, const RosterRecord& r, size_t orde
   h.Down = 0;
   StandOnCell(fight, h);
   if (maxLife) h.MaxLife = *maxLife;
-  fight.MarkFighterDown(s, 1);
-  if (h.Life >= 1) fight.AddFootprintWeight(1, h.CellY, 0, h.Side, h.CellX);
+  MarkFighterDown(fight, s, 1);
+  if (h.Life >= 1) AddFootprintWeight(fight, 1, h.CellY, 0, h.Side, h.CellX);
 }
 
 }  // namespace
@@ -214,7 +222,7 @@ void TakeNpcShape(TQM_Fight& fight, int32_t slot, const NpcRecord& d) {
   h.ShapeCode = d.battleBody;
   h.ShapeUnit = static_cast<uint8_t>(d.battleBody % 10);
   h.SizeClass = static_cast<uint8_t>(d.battleBody / 10);
-  fight.SetNpcFootprint(slot);
+  SetNpcFootprint(fight, slot);
 }
 
 void TakeNpcBody(TQM_Fight& fight, int32_t slot, const NpcRecord& d, int32_t life) {
@@ -243,7 +251,8 @@ std::optional<std::pair<int32_t, int32_t>> FindStartCell(const TQM_Fight& fight,
   for (int32_t y = 0; y <= last; ++y)
     for (int32_t x = 0; x <= last; ++x) {
       const Occupancy& cell = fight.OccupancyAt(y, x);
-      if (cell.InField != 0 && fight.StartCellAllowed(y, x) && cell.StartSide == side) return std::pair{y, x};
+      if (cell.InField != 0 && StartCellAllowed(fight, y, x) && cell.StartSide == side)
+        return std::pair{y, x};
     }
   return std::nullopt;
 }
@@ -293,9 +302,9 @@ void PlaceNpc(TQM_Fight& fight, int32_t a, const RosterRecord& r, std::optional<
   TakePanelLife(h);
   h.Down = 0;
   NameNpc(h, d);
-  fight.MarkFighterDown(a, 2);
-  if (h.Life > 0) fight.AddFootprintWeight(1, h.CellY, h.SizeClass, h.Side, h.CellX);
-  fight.InitAndCopyFighterAI(a);
+  MarkFighterDown(fight, a, 2);
+  if (h.Life > 0) AddFootprintWeight(fight, 1, h.CellY, h.SizeClass, h.Side, h.CellX);
+  InitAndCopyFighterAI(fight, a);
 }
 
 // The first camp-1 slot from 1 that is free (or, with `sameId`, already holds the id); -1 when none.
@@ -317,7 +326,7 @@ size_t RecordWidth(const BattleBody& body, size_t count) {
 }  // namespace
 
 void AddFighters(TQM_Fight& fight, const BattleBody& body) {
-  fight.ApplyKind14ControlText();
+  ApplyKind14ControlText(fight);
   bool notInScene = false;
   const uint16_t count = body.Word(0);
   const size_t width = RecordWidth(body, count);
@@ -338,8 +347,8 @@ void AddFighters(TQM_Fight& fight, const BattleBody& body) {
     }
   }
   BattleSurroundings().SetDirectorRosterChanged();
-  fight.RecountCamps();
-  fight.CountCampOneSides();
+  RecountCamps(fight);
+  CountCampOneSides(fight);
   fight.CampOneChanged = fight.JudgeRequest = fight.CellFlagsDirty = 1;
 }
 
@@ -374,7 +383,7 @@ void AddFightersOfSide(TQM_Fight& fight, const BattleBody& body) {
       SetStatusKinds(*h, status);
       // The scene person's own status bytes (kinds 21..27) are read by id, so the id goes in first.
       h->Id = id;
-      fight.CopyPersonEquipment(s);
+      CopyPersonEquipment(fight, s);
     } else {
       const int32_t a = NpcSlotOf(id);
       h = &fight.CampTwo[static_cast<size_t>(a)];
@@ -392,11 +401,11 @@ void AddFightersOfSide(TQM_Fight& fight, const BattleBody& body) {
     h->NameIndex = nameIndex;
     h->Down = 0;
     h->Side = side;
-    fight.RaiseMaxSide(side);
+    RaiseMaxSide(fight, side);
   }
   BattleSurroundings().SetDirectorRosterChanged();
-  fight.RecountCamps();
-  fight.CountCampOneSides();
+  RecountCamps(fight);
+  CountCampOneSides(fight);
   fight.JudgeRequest = fight.CellFlagsDirty = 1;
 }
 
@@ -409,9 +418,9 @@ void RemoveFighter(TQM_Fight& fight, const BattleBody& body) {
     Human& h = fight.CampOne[static_cast<size_t>(i)];
     const bool own = id == around.OwnPersonId();
     if (own) around.SaveDirectorOwnRecord(h);
-    if (h.ArrayId != 0) fight.ClearArray(i);
-    if (h.Side == fight.CampOne[0].Side && h.Down == 0) fight.DropFormation(i);
-    fight.RecordTrail(1, i);
+    if (h.ArrayId != 0) ClearArray(fight, i);
+    if (h.Side == fight.CampOne[0].Side && h.Down == 0) DropFormation(fight, i);
+    RecordTrail(fight, 1, i);
     h.InUse = 0;
     if (i == 0) fight.TickPaused = 1;
     // The weight leaves with the side the fighter stood for, also when it stays on as a watcher.
@@ -426,7 +435,7 @@ void RemoveFighter(TQM_Fight& fight, const BattleBody& body) {
       fight.ResultByte = 0;
       if (fight.ResultTimer) fight.ResultTimer->Restart();
     }
-    fight.RemoveFootprintWeight(1, h.CellY, 0, standingSide, h.CellX);
+    RemoveFootprintWeight(fight, 1, h.CellY, 0, standingSide, h.CellX);
     h.HoldsTally = h.StageEntrant = 0;
     h.DestX = h.DestY = h.ScreenX = h.ScreenY = 0;
     h.CellX = h.CellY = 0;
@@ -439,14 +448,14 @@ void RemoveFighter(TQM_Fight& fight, const BattleBody& body) {
   } else if (ref.camp == 2) {
     const int32_t a = ref.slot;
     Human& h = fight.CampTwo[static_cast<size_t>(a)];
-    fight.RecordTrail(2, a);
+    RecordTrail(fight, 2, a);
     h.InUse = 0;
-    fight.RemoveFootprintWeight(1, h.CellY, h.SizeClass, h.Side, h.CellX);
-    if (h.Number == TQM_Fight::kProxyFighterNumber) fight.ForgetPartner(a);
+    RemoveFootprintWeight(fight, 1, h.CellY, h.SizeClass, h.Side, h.CellX);
+    if (h.Number == TQM_Fight::kProxyFighterNumber) ForgetPartner(fight, a);
     h.DestX = h.DestY = h.ScreenX = h.ScreenY = 0;
     h.CellX = h.CellY = 0;
   }
-  fight.RecountCamps();
-  fight.CountCampOneSides();
+  RecountCamps(fight);
+  CountCampOneSides(fight);
   fight.CampOneChanged = fight.JudgeRequest = fight.CellFlagsDirty = 1;
 }

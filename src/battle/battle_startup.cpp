@@ -6,9 +6,18 @@
 #include <cstdlib>
 #include <optional>
 
+#include "battle/battle_arts.h"
+#include "battle/battle_command_table.h"
+#include "battle/battle_grid.h"
+#include "battle/battle_movement.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_startup.h"
+#include "battle/boss_parts.h"
+#include "battle/camp_rules.h"
+#include "battle/field_setup.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/fighter_ai.h"
 #include "battle/role_tables.h"
 #include "common/ranges.h"
 #include "scene/npc_data.h"
@@ -91,30 +100,30 @@ bool IsRaceBattle(int32_t battleId) {
 
 }  // namespace
 
-void TQM_Fight::StartUp() {
-  InitCommandTable();
-  SetupOwnFighter();
-  SetupNpcs();
-  RecountCamps();
-  ComputeCellPoints();
-  PlaceFighters();
-  CountCampOneSides();
-  CollectFighters();
-  if (!OffGridView(ViewMode)) RecountCamps();
-  EndOwnTurn(true);
-  NpcCountAtStart = NpcCount;
-  SetupDone = 1;
+void StartUp(TQM_Fight& fight) {
+  InitCommandTable(fight);
+  SetupOwnFighter(fight);
+  SetupNpcs(fight);
+  RecountCamps(fight);
+  ComputeCellPoints(fight);
+  PlaceFighters(fight);
+  CountCampOneSides(fight);
+  CollectFighters(fight);
+  if (!OffGridView(fight.ViewMode)) RecountCamps(fight);
+  EndOwnTurn(fight, true);
+  fight.NpcCountAtStart = fight.NpcCount;
+  fight.SetupDone = 1;
 }
 
-void TQM_Fight::SetupOwnFighter() {
+void SetupOwnFighter(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
+  Human& own = fight.CampOne[0];
   own.InUse = 1;
   if (own.GaugeTimer != nullptr) own.GaugeTimer->Restart();
-  if (WarKind == kWarKindHeroBattle) {
+  if (fight.WarKind == kWarKindHeroBattle) {
     std::fill(own.Status.begin() + 1, own.Status.end(), int16_t{0});
     own.Number = own.Id;
-    RefreshCommandList();
+    RefreshCommandList(fight);
     return;
   }
   own.Id = around.OwnPersonId();
@@ -132,61 +141,62 @@ void TQM_Fight::SetupOwnFighter() {
   own.ShapeCode = 0;
   own.MoneyAtStart = around.OwnAttribute(60);
   own.InnerForce = around.OwnAttribute(27);
-  if (WarKind == kWarKindSiegeEngine) {
+  if (fight.WarKind == kWarKindSiegeEngine) {
     own.InnerForce = own.Life = own.MaxLife = 1000;
-  } else if (WarKind == kWarKindRoleCampaign) {
+  } else if (fight.WarKind == kWarKindRoleCampaign) {
     if (const Kind13Role* role = Kind13RoleOf(own.RoleNo)) {
       own.InnerForce = role->InnerForce;
       own.Life = own.MaxLife = role->Life;
     }
-  } else if (WarKind == kWarKindNpcTournament) {
+  } else if (fight.WarKind == kWarKindNpcTournament) {
     own.InnerForce = 1000;
     if (std::optional<int32_t> life = Kind11RoleLife(own.RoleNo)) own.Life = own.MaxLife = *life;
   }
-  if (ViewMode == 6) own.Hidden = 1;
+  if (fight.ViewMode == 6) own.Hidden = 1;
   for (int32_t k = 1; k <= 27; ++k) own.Status[static_cast<size_t>(k)] = around.OwnStatusWord(k);
-  RefreshCommandList();
+  RefreshCommandList(fight);
 }
 
-void TQM_Fight::SetupNpcs() {
+void SetupNpcs(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
-  const int32_t last = std::min<int32_t>(GridSize, kGridLimit);
+  const int32_t last = std::min<int32_t>(fight.GridSize, kGridLimit);
   int32_t made = 0;
-  if (WarKind == 3) {
-    for (int32_t y = 0; y <= last && made < kCampSize; ++y) {
-      for (int32_t x = 0; x <= last && made < kCampSize; ++x) {
-        const BattleCell& cell = CellAt(y, x);
+  if (fight.WarKind == 3) {
+    for (int32_t y = 0; y <= last && made < TQM_Fight::kCampSize; ++y) {
+      for (int32_t x = 0; x <= last && made < TQM_Fight::kCampSize; ++x) {
+        const BattleCell& cell = fight.CellAt(y, x);
         if (cell.StartNpc == 0) continue;
-        Human& npc = CampTwo[static_cast<size_t>(made)];
+        Human& npc = fight.CampTwo[static_cast<size_t>(made)];
         npc.Number = cell.StartNpc;
         npc.Id = NpcFighterId(made, cell.StartNpc);
         npc.SourceIndex = DefinitionIndexOf(cell.StartNpc);
         npc.Side = cell.StartNpcSide;
-        RaiseMaxSide(npc.Side);
+        RaiseMaxSide(fight, npc.Side);
         ++made;
       }
     }
-    NpcCount = made;
+    fight.NpcCount = made;
   }
-  if (WarKind == kWarKindBattlefieldObjects && BattleId == 990300) OccupancyAt(27, 34).StartSide = 0;
+  if (fight.WarKind == kWarKindBattlefieldObjects && fight.BattleId == 990300)
+    fight.OccupancyAt(27, 34).StartSide = 0;
 
   static constexpr uint8_t kListedKinds[] = {1,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17,
                                              18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 31, 32};
-  if (OneOf(WarKind, kListedKinds) && (SceneByte == 0 || SceneByte == 2)) {
+  if (OneOf(fight.WarKind, kListedKinds) && (fight.SceneByte == 0 || fight.SceneByte == 2)) {
     // How many fighters the side-2 start cells can hold.
     static constexpr uint8_t kEveryCellKinds[] = {4, 8, 9};
     static constexpr uint8_t kFirstCellKinds[] = {1, 7, 10, 12, 14, 17, 19, 20, 21, 22, 27, 29};
     int32_t capacity = made;
     const int32_t edge = std::min<int32_t>(149, last);
-    const auto inField = [this](int32_t y, int32_t x) { return OccupancyAt(y, x).InField != 0; };
+    const auto inField = [&fight](int32_t y, int32_t x) { return fight.OccupancyAt(y, x).InField != 0; };
     bool found = false;
     for (int32_t y = 1; y <= edge && !found; ++y) {
       for (int32_t x = 1; x <= edge && !found; ++x) {
-        const Occupancy& occupancy = OccupancyAt(y, x);
+        const Occupancy& occupancy = fight.OccupancyAt(y, x);
         if (!occupancy.InField || occupancy.StartSide != 2) continue;
-        if (OneOf(WarKind, kEveryCellKinds)) {
+        if (OneOf(fight.WarKind, kEveryCellKinds)) {
           ++capacity;
-        } else if (OneOf(WarKind, kFirstCellKinds) && y < last && x < last) {
+        } else if (OneOf(fight.WarKind, kFirstCellKinds) && y < last && x < last) {
           capacity += inField(y - 1, x) ? 2 : 1;
           static constexpr int32_t kAround[7][2] = {{0, -1}, {-1, -1}, {-1, 1}, {0, 1},
                                                     {1, -1}, {1, 0},   {1, 1}};
@@ -196,14 +206,14 @@ void TQM_Fight::SetupNpcs() {
         }
       }
     }
-    NpcCount = std::min(NpcCount, capacity);
+    fight.NpcCount = std::min(fight.NpcCount, capacity);
 
     int32_t j = 0;
-    for (int32_t e = 0; e < NpcListCount && j < kCampSize; ++e) {
-      const NpcListEntry& entry = NpcList[static_cast<size_t>(e)];
-      for (int32_t copy = 0; copy < entry.Count && j < kCampSize; ++copy) {
+    for (int32_t e = 0; e < fight.NpcListCount && j < TQM_Fight::kCampSize; ++e) {
+      const TQM_Fight::NpcListEntry& entry = fight.NpcList[static_cast<size_t>(e)];
+      for (int32_t copy = 0; copy < entry.Count && j < TQM_Fight::kCampSize; ++copy) {
         if (entry.Number == 0) continue;
-        Human& npc = CampTwo[static_cast<size_t>(j)];
+        Human& npc = fight.CampTwo[static_cast<size_t>(j)];
         npc.Id = NpcFighterId(j, entry.Number);
         npc.Number = entry.Number;
         npc.NameIndex = entry.NameIndex;
@@ -218,14 +228,14 @@ void TQM_Fight::SetupNpcs() {
 
   static constexpr uint8_t kSideTwoKinds[] = {1,  4,  8,  9,  10, 12, 17, 19, 20,
                                               21, 22, 23, 24, 25, 26, 27, 29, 31};
-  const int32_t count = std::clamp<int32_t>(NpcCount, 0, kCampSize);
+  const int32_t count = std::clamp<int32_t>(fight.NpcCount, 0, TQM_Fight::kCampSize);
   for (int32_t j = 0; j < count; ++j) {
-    Human& npc = CampTwo[static_cast<size_t>(j)];
-    if (WarKind == 3) {
+    Human& npc = fight.CampTwo[static_cast<size_t>(j)];
+    if (fight.WarKind == 3) {
       npc.SourceIndex = DefinitionIndexOf(npc.Number);
       npc.Name.assign(DefinitionAt(npc.SourceIndex).name.str());
     }
-    if (WarKind != 9 && !OffGridView(ViewMode)) {
+    if (fight.WarKind != 9 && !OffGridView(fight.ViewMode)) {
       const NpcRecord& definition = DefinitionAt(npc.SourceIndex);
       npc.InUse = 1;
       npc.Life = definition.life;
@@ -239,28 +249,28 @@ void TQM_Fight::SetupNpcs() {
     if ((npc.Number == 60236 || npc.Number == 60237) && npc.OwnerId != 0) {
       if (auto life = around.ControlPanelLifeFor(npc.OwnerId)) npc.MaxLife = *life;
     }
-    if (OneOf(WarKind, kSideTwoKinds)) {
+    if (OneOf(fight.WarKind, kSideTwoKinds)) {
       npc.Side = 2;
-      RaiseMaxSide(2);
-      InitFighterAI(j);
+      RaiseMaxSide(fight, 2);
+      InitFighterAI(fight, j);
     }
-    CopyFighterAI(j);
-    if (npc.InUse && !npc.Down) SetNpcFootprint(j);
+    CopyFighterAI(fight, j);
+    if (npc.InUse && !npc.Down) SetNpcFootprint(fight, j);
   }
 }
 
-void TQM_Fight::ComputeCellPoints() {
-  ViewX = ViewY = 0;
-  GridOriginX = FieldWidth / 2 - 96;
-  GridOriginY = -(FieldHeight / 2);
-  GridSize = GridSizeFor(FieldHeight);
-  for (int32_t y = 0; y <= GridSize; ++y) {
-    for (int32_t x = 0; x <= GridSize; ++x) {
-      BattleCell& cell = CellAt(y, x);
-      cell.BaseX = GridOriginX + 48 * (x - y);
-      cell.BaseY = GridOriginY + 16 * (x + y);
-      cell.PointX = cell.BaseX + ViewX;
-      cell.PointY = cell.BaseY + ViewY;
+void ComputeCellPoints(TQM_Fight& fight) {
+  fight.ViewX = fight.ViewY = 0;
+  fight.GridOriginX = fight.FieldWidth / 2 - 96;
+  fight.GridOriginY = -(fight.FieldHeight / 2);
+  fight.GridSize = TQM_Fight::GridSizeFor(fight.FieldHeight);
+  for (int32_t y = 0; y <= fight.GridSize; ++y) {
+    for (int32_t x = 0; x <= fight.GridSize; ++x) {
+      BattleCell& cell = fight.CellAt(y, x);
+      cell.BaseX = fight.GridOriginX + 48 * (x - y);
+      cell.BaseY = fight.GridOriginY + 16 * (x + y);
+      cell.PointX = cell.BaseX + fight.ViewX;
+      cell.PointY = cell.BaseY + fight.ViewY;
     }
   }
 }
@@ -283,8 +293,8 @@ void StandOnCellPoint(Human& fighter, const BattleCell& cell) {
 
 // The direction from a cell point towards the start point of the other side.
 uint8_t FacingFromCell(const StartPoints& points, const BattleCell& cell, uint8_t side, uint8_t current) {
-  if (side == 1) return TQM_Fight::FacingTowards(points.x2, points.y2, cell.PointX, cell.PointY, current);
-  return TQM_Fight::FacingTowards(points.x1, points.y1, cell.PointX, cell.PointY, current);
+  if (side == 1) return FacingTowards(points.x2, points.y2, cell.PointX, cell.PointY, current);
+  return FacingTowards(points.x1, points.y1, cell.PointX, cell.PointY, current);
 }
 
 // The cell a fighter stands on; a cell beyond the grid (a roster's or an off-grid watcher's) reads as
@@ -300,17 +310,17 @@ bool BarredFromStartCells(int32_t number) {
 
 }  // namespace
 
-void TQM_Fight::PlaceFighters() {
-  const int32_t last = std::min<int32_t>(GridSize, kGridLimit);
-  const bool onGrid = !OffGridView(ViewMode);
-  Human& own = CampOne[0];
+void PlaceFighters(TQM_Fight& fight) {
+  const int32_t last = std::min<int32_t>(fight.GridSize, kGridLimit);
+  const bool onGrid = !OffGridView(fight.ViewMode);
+  Human& own = fight.CampOne[0];
   StartPoints points;
 
   for (int32_t y = 0; y <= last; ++y) {
     for (int32_t x = 0; x <= last; ++x) {
-      const Occupancy& occupancy = OccupancyAt(y, x);
-      if (!occupancy.InField || !StartCellAllowed(y, x)) continue;
-      const BattleCell& cell = CellAt(y, x);
+      const Occupancy& occupancy = fight.OccupancyAt(y, x);
+      if (!occupancy.InField || !StartCellAllowed(fight, y, x)) continue;
+      const BattleCell& cell = fight.CellAt(y, x);
       if (occupancy.StartSide == 2) {
         points.x2 = cell.PointX;
         points.y2 = cell.PointY;
@@ -323,44 +333,44 @@ void TQM_Fight::PlaceFighters() {
     }
   }
   points.cells[1] = points.cells[2] = std::min(points.cells[1], points.cells[2]);
-  if (IsZoneBattle()) {
+  if (IsZoneBattle(fight)) {
     points.cells[1] = 10;
     points.cells[2] = 20;
   }
   for (int32_t& c : points.cells)
     if (c == 0) c = 1;
 
-  if (WarKind == 3) {
+  if (fight.WarKind == 3) {
     int32_t j = 0;
     for (int32_t y = 0; y <= last; ++y) {
       for (int32_t x = 0; x <= last; ++x) {
-        const Occupancy& occupancy = OccupancyAt(y, x);
+        const Occupancy& occupancy = fight.OccupancyAt(y, x);
         if (!occupancy.InField) continue;
-        const BattleCell& cell = CellAt(y, x);
-        if (cell.StartNpc != 0 && j < kCampSize) {
-          Human& npc = CampTwo[static_cast<size_t>(j)];
+        const BattleCell& cell = fight.CellAt(y, x);
+        if (cell.StartNpc != 0 && j < TQM_Fight::kCampSize) {
+          Human& npc = fight.CampTwo[static_cast<size_t>(j)];
           if (onGrid) {
             npc.CellY = npc.MoveCellY = static_cast<uint8_t>(y);
             npc.CellX = npc.MoveCellX = static_cast<uint8_t>(x);
-            AddFootprintWeight(1, y, npc.SizeClass, npc.Side, x);
+            AddFootprintWeight(fight, 1, y, npc.SizeClass, npc.Side, x);
           }
           StandOnCellPoint(npc, cell);
           npc.StartPlaced = 1;
           npc.Facing = FacingFromCell(points, cell, npc.Side, npc.Facing);
           ++j;
         }
-        const bool ownStart =
-            occupancy.StartSide == own.Side || (Within(BattleId, 5601, 5603) && occupancy.StartSide == 1);
+        const bool ownStart = occupancy.StartSide == own.Side ||
+                              (Within(fight.BattleId, 5601, 5603) && occupancy.StartSide == 1);
         if (!own.StartPlaced && ownStart) {
           own.PrevCellY = own.CellY;
           own.PrevCellX = own.CellX;
           own.CellY = static_cast<uint8_t>(y);
           own.CellX = static_cast<uint8_t>(x);
-          AddFootprintWeight(1, y, 0, own.Side, x);
+          AddFootprintWeight(fight, 1, y, 0, own.Side, x);
           StandOnCellPoint(own, cell);
           own.StartPlaced = 1;
           own.Facing = FacingFromCell(points, cell, own.Side, own.Facing);
-          CenterView(own.ScreenX, own.ScreenY);
+          CenterView(fight, own.ScreenX, own.ScreenY);
           SendBattleCommand(227, 0, 0);
         }
       }
@@ -368,23 +378,24 @@ void TQM_Fight::PlaceFighters() {
   }
 
   static constexpr uint8_t kStartCellKinds[] = {1, 4, 5, 6, 7, 8, 9, 10, 12, 17, 18, 22, 32};
-  if (OneOf(WarKind, kStartCellKinds)) {
-    const int32_t campOne = std::min<int32_t>(CampOneCount, kCampSize);
-    const int32_t campTwo = std::min<int32_t>(CampTwoCount, kCampSize);
-    const bool shiftKinds = WarKind == kWarKindScatteredTerrain || WarKind == kWarKindBattlefieldObjects ||
-                            WarKind == 9 || WarKind == kWarKindSchoolContest;
+  if (OneOf(fight.WarKind, kStartCellKinds)) {
+    const int32_t campOne = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
+    const int32_t campTwo = std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
+    const bool shiftKinds = fight.WarKind == kWarKindScatteredTerrain ||
+                            fight.WarKind == kWarKindBattlefieldObjects || fight.WarKind == 9 ||
+                            fight.WarKind == kWarKindSchoolContest;
     for (int32_t y = 0; y <= last; ++y) {
       for (int32_t x = 0; x <= last; ++x) {
-        const Occupancy& occupancy = OccupancyAt(y, x);
-        if (!occupancy.InField || !StartCellAllowed(y, x)) continue;
+        const Occupancy& occupancy = fight.OccupancyAt(y, x);
+        if (!occupancy.InField || !StartCellAllowed(fight, y, x)) continue;
         const uint8_t start = occupancy.StartSide;
-        const BattleCell& cell = CellAt(y, x);
+        const BattleCell& cell = fight.CellAt(y, x);
 
         for (int32_t k = 0; k < campOne; ++k) {
-          Human& person = CampOne[static_cast<size_t>(k)];
+          Human& person = fight.CampOne[static_cast<size_t>(k)];
           if (!person.InUse || person.StartPlaced) continue;
           int32_t g = person.Side;
-          if (g > 2) g = (WarKind == 7 || WarKind == kWarKindBattlefieldObjects) ? 2 : 1;
+          if (g > 2) g = (fight.WarKind == 7 || fight.WarKind == kWarKindBattlefieldObjects) ? 2 : 1;
           if (g != start) continue;
           const int32_t cells = points.cells[static_cast<size_t>(g)];
           const int32_t used = points.used[static_cast<size_t>(g)];
@@ -397,52 +408,52 @@ void TQM_Fight::PlaceFighters() {
             StandOnCellPoint(person, cell);
           }
           person.StartPlaced = 1;
-          if (onGrid) AddFootprintWeight(0, person.CellY, 0, person.Side, person.CellX);
-          person.Facing = FacingFromCell(points, StandingCell(*this, person), person.Side, person.Facing);
+          if (onGrid) AddFootprintWeight(fight, 0, person.CellY, 0, person.Side, person.CellX);
+          person.Facing = FacingFromCell(points, StandingCell(fight, person), person.Side, person.Facing);
           if (k == 0) SendBattleCommand(227, 0, 0);
           break;
         }
 
         const bool inner = Within(y, 1, 149) && Within(x, 1, 149);
         for (int32_t k = 0; inner && k < campTwo; ++k) {
-          Human& npc = CampTwo[static_cast<size_t>(k)];
+          Human& npc = fight.CampTwo[static_cast<size_t>(k)];
           if (!npc.InUse || npc.StartPlaced || BarredFromStartCells(npc.Number)) continue;
           bool sideFits = npc.Side == start;
-          if (!sideFits && WarKind == 1) {
+          if (!sideFits && fight.WarKind == 1) {
             for (int32_t dy = -1; dy <= 1 && !sideFits; ++dy)
               for (int32_t dx = -1; dx <= 1 && !sideFits; ++dx)
-                if ((dy != 0 || dx != 0) && OccupancyAt(y + dy, x + dx).StartSide == npc.Side)
+                if ((dy != 0 || dx != 0) && fight.OccupancyAt(y + dy, x + dx).StartSide == npc.Side)
                   sideFits = true;
           }
           if (!sideFits || (npc.Side < kSideWeightSlots && cell.SideWeight[npc.Side] > 98)) continue;
           if (onGrid) {
             npc.CellY = npc.MoveCellY = static_cast<uint8_t>(y);
             npc.CellX = npc.MoveCellX = static_cast<uint8_t>(x);
-            if (WarKind == kWarKindBattlefieldObjects) PlaceBossParts(k);
+            if (fight.WarKind == kWarKindBattlefieldObjects) PlaceBossParts(fight, k);
           }
-          if (shiftKinds && npc.Side != own.Side && SceneByte != 1 && FieldVariant != 3) {
+          if (shiftKinds && npc.Side != own.Side && fight.SceneByte != 1 && fight.FieldVariant != 3) {
             // Enemies stand back from the start line by a few cells drawn from the shared table, so
             // that every client of the battle puts them on the same cells.
-            const int32_t draw = RandomDraw(y + x + npc.Number, 4);
-            const int32_t spread = (7 - NpcCount) / 2;
+            const int32_t draw = RandomDraw(fight, y + x + npc.Number, 4);
+            const int32_t spread = (7 - fight.NpcCount) / 2;
             const int32_t boatState = BattleSurroundings().OwnBoatState();
-            if (WarKind == kWarKindBattlefieldObjects) {
+            if (fight.WarKind == kWarKindBattlefieldObjects) {
               if (Within(boatState, 3, 6) && !Within(npc.Number, 50001, 50005))
-                npc.CellX = ClipToGrid(npc.CellX - draw - 4, GridSize);
-            } else if (LineAxis == 1) {
-              npc.CellY = ClipToGrid(npc.CellY + draw + 3, GridSize);
-              npc.CellX = ClipToGrid(npc.CellX + spread, GridSize);
+                npc.CellX = ClipToGrid(npc.CellX - draw - 4, fight.GridSize);
+            } else if (fight.LineAxis == 1) {
+              npc.CellY = ClipToGrid(npc.CellY + draw + 3, fight.GridSize);
+              npc.CellX = ClipToGrid(npc.CellX + spread, fight.GridSize);
             } else {
-              npc.CellY = ClipToGrid(npc.CellY + spread, GridSize);
-              npc.CellX = ClipToGrid(npc.CellX + draw + 3, GridSize);
+              npc.CellY = ClipToGrid(npc.CellY + spread, fight.GridSize);
+              npc.CellX = ClipToGrid(npc.CellX + draw + 3, fight.GridSize);
             }
             npc.MoveCellY = npc.CellY;
             npc.MoveCellX = npc.CellX;
           }
-          const BattleCell& standing = StandingCell(*this, npc);
+          const BattleCell& standing = StandingCell(fight, npc);
           StandOnCellPoint(npc, standing);
           npc.StartPlaced = 1;
-          if (npc.Life > 0 && onGrid) AddFootprintWeight(0, npc.CellY, 0, npc.Side, npc.CellX);
+          if (npc.Life > 0 && onGrid) AddFootprintWeight(fight, 0, npc.CellY, 0, npc.Side, npc.CellX);
           npc.Facing = FacingFromCell(points, standing, npc.Side, npc.Facing);
           break;
         }
@@ -453,13 +464,13 @@ void TQM_Fight::PlaceFighters() {
   }
 
   static constexpr uint8_t kFixedCellKinds[] = {5, 7, 11, 13, 15, 19, 22};
-  if ((OneOf(WarKind, kFixedCellKinds) || (WarKind == 12 && IsRaceBattle(BattleId))) && ViewMode != 6 &&
-      !own.Hidden && own.CellY == 0 && own.CellX == 0)
-    PlaceOwnSideAtFixedCells(points.x2, points.y2, points.x1, points.y1);
+  if ((OneOf(fight.WarKind, kFixedCellKinds) || (fight.WarKind == 12 && IsRaceBattle(fight.BattleId))) &&
+      fight.ViewMode != 6 && !own.Hidden && own.CellY == 0 && own.CellX == 0)
+    PlaceOwnSideAtFixedCells(fight, points.x2, points.y2, points.x1, points.y1);
 
-  const int32_t campOne = std::min<int32_t>(CampOneCount, kCampSize);
+  const int32_t campOne = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
   for (int32_t k = 0; k < campOne; ++k) {
-    Human& person = CampOne[static_cast<size_t>(k)];
+    Human& person = fight.CampOne[static_cast<size_t>(k)];
     if (!person.Hidden) continue;
     person.PrevCellY = person.CellY;
     person.PrevCellX = person.CellX;
@@ -467,82 +478,82 @@ void TQM_Fight::PlaceFighters() {
   }
 
   static constexpr uint8_t kPlacedOnlyKinds[] = {1, 6, 7, 12, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 31, 32};
-  if (!OffGridView(ViewMode) && OneOf(WarKind, kPlacedOnlyKinds) && SceneByte != 1) {
+  if (!OffGridView(fight.ViewMode) && OneOf(fight.WarKind, kPlacedOnlyKinds) && fight.SceneByte != 1) {
     int32_t placed = 0;
-    for (Human& npc : CampTwo) {
+    for (Human& npc : fight.CampTwo) {
       if (!npc.InUse) continue;
       if (npc.StartPlaced)
         ++placed;
       else
         npc.InUse = 0;
     }
-    NpcCount = std::min(NpcCount, placed);
+    fight.NpcCount = std::min(fight.NpcCount, placed);
   }
 
-  if (WarKind == kWarKindSiegeEngine) own.Facing = 7;
-  if (WarKind == kWarKindRoleCampaign && !IsRaceBattle(BattleId)) {
+  if (fight.WarKind == kWarKindSiegeEngine) own.Facing = 7;
+  if (fight.WarKind == kWarKindRoleCampaign && !IsRaceBattle(fight.BattleId)) {
     own.Facing = 5;
     own.AnimFrame = 0;
-    for (Human& npc : CampTwo) {
+    for (Human& npc : fight.CampTwo) {
       if (!npc.InUse || npc.StartPlaced) continue;
       if (npc.Number == 58130) npc.Facing = 1;
       if (npc.Number == 58128 || npc.Number == 58129) npc.Facing = 3;
       npc.AnimFrame = 0;
     }
   }
-  RecountCamps();
-  ShowMoveRange();
+  RecountCamps(fight);
+  ShowMoveRange(fight);
 }
 
-void TQM_Fight::PlaceOwnSideAtFixedCells(int32_t x2, int32_t y2, int32_t x1, int32_t y1) {
-  Human& own = CampOne[0];
+void PlaceOwnSideAtFixedCells(TQM_Fight& fight, int32_t x2, int32_t y2, int32_t x1, int32_t y1) {
+  Human& own = fight.CampOne[0];
   struct FixedCells {
     uint8_t sideOneY, sideOneX, otherY, otherX;
   };
   std::optional<FixedCells> fixed;
-  const bool raceNumber = IsRaceBattle(BattleId);
-  if (WarKind == kWarKindRoleCampaign && !raceNumber) {
+  const bool raceNumber = IsRaceBattle(fight.BattleId);
+  if (fight.WarKind == kWarKindRoleCampaign && !raceNumber) {
     fixed = FixedCells{26, 20, 27, 32};
-  } else if (WarKind == kWarKindHeadquarters && BattleId == 9606) {
+  } else if (fight.WarKind == kWarKindHeadquarters && fight.BattleId == 9606) {
     fixed = FixedCells{74, 101, 162, 105};
-  } else if (WarKind == kWarKindHeadquarters && BattleId == 9607) {
+  } else if (fight.WarKind == kWarKindHeadquarters && fight.BattleId == 9607) {
     fixed = FixedCells{75, 104, 162, 105};
-  } else if (WarKind == kWarKindHeadquarters &&
-             (BattleId == 9608 || BattleId == 9609 || BattleId == 9612 || BattleId == 9613)) {
+  } else if (fight.WarKind == kWarKindHeadquarters && (fight.BattleId == 9608 || fight.BattleId == 9609 ||
+                                                       fight.BattleId == 9612 || fight.BattleId == 9613)) {
     fixed = FixedCells{77, 101, 162, 105};
-  } else if (WarKind == kWarKindHeadquarters && (BattleId == 9610 || BattleId == 9611)) {
+  } else if (fight.WarKind == kWarKindHeadquarters && (fight.BattleId == 9610 || fight.BattleId == 9611)) {
     fixed = FixedCells{74, 102, 162, 105};
-  } else if (WarKind == kWarKindHeadquarters || WarKind == kWarKindNpcTournament ||
-             WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine ||
-             (WarKind == 12 && raceNumber)) {
+  } else if (fight.WarKind == kWarKindHeadquarters || fight.WarKind == kWarKindNpcTournament ||
+             fight.WarKind == kWarKindRoleCampaign || fight.WarKind == kWarKindSiegeEngine ||
+             (fight.WarKind == 12 && raceNumber)) {
     fixed = FixedCells{20, 60, 93, 60};
-  } else if (WarKind == 7) {
+  } else if (fight.WarKind == 7) {
     fixed = FixedCells{45, 47, 62, 48};
   }
   if (fixed) {
     own.CellY = own.Side == 1 ? fixed->sideOneY : fixed->otherY;
     own.CellX = own.Side == 1 ? fixed->sideOneX : fixed->otherX;
   }
-  StandOnCellPoint(own, StandingCell(*this, own));
+  StandOnCellPoint(own, StandingCell(fight, own));
   own.StartPlaced = 1;
-  if (!OffGridView(ViewMode)) AddFootprintWeight(0, own.CellY, 0, own.Side, own.CellX);
+  if (!OffGridView(fight.ViewMode)) AddFootprintWeight(fight, 0, own.CellY, 0, own.Side, own.CellX);
   own.Facing =
       own.Side == 1 ? FacingTowards(x2, y2, x1, y1, own.Facing) : FacingTowards(x1, y1, x2, y2, own.Facing);
   SendBattleCommand(227, 0, 0);
 }
 
-void TQM_Fight::CountStandingBySide(int32_t& sideOne, int32_t& sideTwo, int32_t& ownTeam, int32_t& otherTeams,
-                                    bool everyWarKind) const {
+void CountStandingBySide(const TQM_Fight& fight, int32_t& sideOne, int32_t& sideTwo, int32_t& ownTeam,
+                         int32_t& otherTeams, bool everyWarKind) {
   sideOne = sideTwo = ownTeam = otherTeams = 0;
-  const bool uncountedKind = WarKind == kWarKindHeadquarters || WarKind == 7 ||
-                             WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign ||
-                             WarKind == kWarKindSiegeEngine;
+  const bool uncountedKind = fight.WarKind == kWarKindHeadquarters || fight.WarKind == 7 ||
+                             fight.WarKind == kWarKindNpcTournament ||
+                             fight.WarKind == kWarKindRoleCampaign || fight.WarKind == kWarKindSiegeEngine;
   if (uncountedKind && !everyWarKind) return;
-  const uint8_t spar = SparMode();
-  const uint8_t ownSide = CampOne[0].Side;
-  const int32_t count = std::min<int32_t>(CampOneCount + CampTwoCount, kFighterSize);
+  const uint8_t spar = fight.SparMode();
+  const uint8_t ownSide = fight.CampOne[0].Side;
+  const int32_t count = std::min<int32_t>(fight.CampOneCount + fight.CampTwoCount, TQM_Fight::kFighterSize);
   for (int32_t i = 0; i < count; ++i) {
-    const Human& f = Fighters[static_cast<size_t>(i)];
+    const Human& f = fight.Fighters[static_cast<size_t>(i)];
     if (!f.InUse || (f.Hidden != 0 && f.Hidden != 2)) continue;
     const bool standing = (spar == 0 && !f.Down) || (spar == 1 && f.Life > 1);
     if (!standing) continue;

@@ -5,9 +5,21 @@
 #include <cstdlib>
 
 #include "actors/own/own_role.h"
+#include "battle/battle_arrays.h"
+#include "battle/battle_arts.h"
+#include "battle/battle_grid.h"
+#include "battle/battle_movement.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_paths.h"
+#include "battle/battle_ranges.h"
+#include "battle/battle_step.h"
+#include "battle/camp_rules.h"
+#include "battle/cell_flags.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/fighter_ai_turn.h"
+#include "battle/outcome_judge.h"
+#include "battle/siege_objects.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "common/ranges.h"
@@ -217,66 +229,72 @@ bool SilentNpcBlow(int32_t number) {
 
 }  // namespace
 
-int32_t TQM_Fight::Tick() {
-  if (TickPaused != 0) return TickPaused;
-  if (StepTimer->ElapsedMs() > 40 || StartPhase <= 2) {
-    StepBattle();
-    FillGauges();
-    StepTimer->NextStep();
-    if (BattleSurroundings().CoreCheckDone() == 0) CheckCoreApproach();
+int32_t Tick(TQM_Fight& fight) {
+  if (fight.TickPaused != 0) return fight.TickPaused;
+  if (fight.StepTimer->ElapsedMs() > 40 || fight.StartPhase <= 2) {
+    StepBattle(fight);
+    FillGauges(fight);
+    fight.StepTimer->NextStep();
+    if (BattleSurroundings().CoreCheckDone() == 0) CheckCoreApproach(fight);
   }
-  AnimateActions(0);
-  PlayStory();
-  ScrollView();
-  RefreshScreenPositions();
+  AnimateActions(fight, 0);
+  PlayStory(fight);
+  ScrollView(fight);
+  RefreshScreenPositions(fight);
   return 0;
 }
 
-void TQM_Fight::StepBattle() {
-  if (RebuildFighters) CollectFighters();
-  const int32_t one = std::min<int32_t>(CampOneCount, kCampSize);
-  const int32_t two = std::min<int32_t>(CampTwoCount, kCampSize);
+void StepBattle(TQM_Fight& fight) {
+  if (fight.RebuildFighters) CollectFighters(fight);
+  const int32_t one = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
+  const int32_t two = std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
   for (int32_t i = 0; i < one; ++i)
-    if (CampOne[static_cast<size_t>(i)].InUse) StepEffectTimers(CampOne[static_cast<size_t>(i)], true);
+    if (fight.CampOne[static_cast<size_t>(i)].InUse)
+      StepEffectTimers(fight.CampOne[static_cast<size_t>(i)], true);
   for (int32_t j = 0; j < two; ++j)
-    if (CampTwo[static_cast<size_t>(j)].InUse) StepEffectTimers(CampTwo[static_cast<size_t>(j)], false);
-  StepCampOne();
-  StepCampTwo();
-  if (CampOneChanged || CampTwoChanged) ShowMoveRange();
-  TowersPickTargets();
-  CheckSummonFinished();
-  if (FormationActive && (CampOneChanged || CommandsChanged)) RecountArray();
-  if (CellFlagsDirty || CampOneChanged || CampTwoChanged) RefreshCellFlags();
-  if (JudgeRequest || JudgeNow || (ResultCode != 0 && ResultTimer->ElapsedMs() > 15000)) JudgeOutcome();
-  CollectFighters();
-  RebuildFighters = CellFlagsDirty = JudgeRequest = CommandsChanged = CampOneChanged = CampTwoChanged = 0;
+    if (fight.CampTwo[static_cast<size_t>(j)].InUse)
+      StepEffectTimers(fight.CampTwo[static_cast<size_t>(j)], false);
+  StepCampOne(fight);
+  StepCampTwo(fight);
+  if (fight.CampOneChanged || fight.CampTwoChanged) ShowMoveRange(fight);
+  TowersPickTargets(fight);
+  CheckSummonFinished(fight);
+  if (fight.FormationActive && (fight.CampOneChanged || fight.CommandsChanged)) RecountArray(fight);
+  if (fight.CellFlagsDirty || fight.CampOneChanged || fight.CampTwoChanged) RefreshCellFlags(fight);
+  if (fight.JudgeRequest || fight.JudgeNow ||
+      (fight.ResultCode != 0 && fight.ResultTimer->ElapsedMs() > 15000))
+    JudgeOutcome(fight);
+  CollectFighters(fight);
+  fight.RebuildFighters = fight.CellFlagsDirty = fight.JudgeRequest = fight.CommandsChanged =
+      fight.CampOneChanged = fight.CampTwoChanged = 0;
 }
 
-void TQM_Fight::FillGauges() {
+void FillGauges(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
   if (!around.LinkConnected() || around.StoryMode()) return;
-  Human& own = CampOne[0];
-  if (own.InUse) FillOneGauge(own, *OwnGaugeTimer, OwnGaugeDelay(own, WarKind), true);
-  const int32_t two = std::min<int32_t>(CampTwoCount, kCampSize);
+  Human& own = fight.CampOne[0];
+  if (own.InUse) FillOneGauge(own, *fight.OwnGaugeTimer, OwnGaugeDelay(own, fight.WarKind), true);
+  const int32_t two = std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
   for (int32_t j = 0; j < two; ++j) {
-    Human& npc = CampTwo[static_cast<size_t>(j)];
+    Human& npc = fight.CampTwo[static_cast<size_t>(j)];
     if (!npc.InUse) continue;
     int32_t delay;
     if (npc.Number == kBodyguard && npc.Hidden == 0) {
-      const bool hasOwner = npc.OwnerSlot >= 0 && npc.OwnerSlot < kCampSize;
-      delay = BodyguardGaugeDelay(npc, hasOwner ? &CampOne[static_cast<size_t>(npc.OwnerSlot)] : nullptr);
+      const bool hasOwner = npc.OwnerSlot >= 0 && npc.OwnerSlot < TQM_Fight::kCampSize;
+      delay =
+          BodyguardGaugeDelay(npc, hasOwner ? &fight.CampOne[static_cast<size_t>(npc.OwnerSlot)] : nullptr);
     } else {
       delay = NpcGaugeDelay(npc);
     }
-    FillOneGauge(npc, *CampTwoGaugeTimers[static_cast<size_t>(j)], delay, false);
+    FillOneGauge(npc, *fight.CampTwoGaugeTimers[static_cast<size_t>(j)], delay, false);
   }
 }
 
-void TQM_Fight::AnimateActions(uint8_t force) {
-  const uint32_t elapsed = AnimTimer->ElapsedMs();
+void AnimateActions(TQM_Fight& fight, uint8_t force) {
+  const uint32_t elapsed = fight.AnimTimer->ElapsedMs();
   if (elapsed <= 75 && force != 1) return;
   const int32_t frames = static_cast<int32_t>(elapsed / 75);
-  MaxFrameAdvance = static_cast<uint8_t>(std::clamp<int32_t>(frames, MaxFrameAdvance, 255));
+  fight.MaxFrameAdvance = static_cast<uint8_t>(std::clamp<int32_t>(frames, fight.MaxFrameAdvance, 255));
   TFightSurroundings& around = BattleSurroundings();
 
   auto advance = [&](Human& h, int32_t camp, int32_t index) {
@@ -291,7 +309,7 @@ void TQM_Fight::AnimateActions(uint8_t force) {
         if (camp == 1) {
           const int32_t group = h.ArtId / 100;
           if (h.ActionKind == 4 && (group == 3607 || group == 3616)) caption = GB("生死符");
-          if (WarKind == kWarKindSiegeEngine) caption = GB("丢置炸弹");
+          if (fight.WarKind == kWarKindSiegeEngine) caption = GB("丢置炸弹");
         } else if (h.ArtId == 385801 || h.ArtId == 385901) {
           caption.clear();
         }
@@ -306,11 +324,11 @@ void TQM_Fight::AnimateActions(uint8_t force) {
       if (h.ActionPhase == 1 || h.ActionPhase == 3) {
         ++h.ActionPhase;
         if (camp == 1 && index == 0) {
-          const bool report = ReportsBothAdvances(WarKind, BattleId)
-                                  ? Within(h.ActionKind, 2, 6) && HitReported == 0
+          const bool report = ReportsBothAdvances(fight.WarKind, fight.BattleId)
+                                  ? Within(h.ActionKind, 2, 6) && fight.HitReported == 0
                                   : h.ActionPhase == 2 && h.ActionKind == 3;
           if (report) SendBattleCommand(223, 0, 0);
-        } else if (camp == 2 && NpcHost && h.ActionKind == 3 && h.ActionPhase == 2 &&
+        } else if (camp == 2 && fight.NpcHost && h.ActionKind == 3 && h.ActionPhase == 2 &&
                    !SilentNpcBlow(h.Number)) {
           SendBattleCommand(223, 1, index);
         }
@@ -321,7 +339,7 @@ void TQM_Fight::AnimateActions(uint8_t force) {
         h.ArtId = 0;
         if (camp == 2 || index == 0) h.ArtLevel = 0;
         if (camp == 1 && index == 0) {
-          ShowRange(3, 0);
+          ShowRange(fight, 3, 0);
           h.ArtRange = 0;
           h.ArtArea = 0;
         }
@@ -332,100 +350,101 @@ void TQM_Fight::AnimateActions(uint8_t force) {
     if (h.HealFlash != 0 && ++h.HealFlash >= 13) h.HealFlash = 0;
   };
 
-  const int32_t one = std::min<int32_t>(CampOneCount, kCampSize);
-  const int32_t two = std::min<int32_t>(CampTwoCount, kCampSize);
-  if (CampOne[0].InUse) advance(CampOne[0], 1, 0);
+  const int32_t one = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
+  const int32_t two = std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
+  if (fight.CampOne[0].InUse) advance(fight.CampOne[0], 1, 0);
   for (int32_t i = 1; i < one; ++i)
-    if (CampOne[static_cast<size_t>(i)].InUse) advance(CampOne[static_cast<size_t>(i)], 1, i);
+    if (fight.CampOne[static_cast<size_t>(i)].InUse) advance(fight.CampOne[static_cast<size_t>(i)], 1, i);
   for (int32_t j = 0; j < two; ++j)
-    if (CampTwo[static_cast<size_t>(j)].InUse) advance(CampTwo[static_cast<size_t>(j)], 2, j);
+    if (fight.CampTwo[static_cast<size_t>(j)].InUse) advance(fight.CampTwo[static_cast<size_t>(j)], 2, j);
 
-  AnimClock = static_cast<int32_t>((static_cast<int64_t>(AnimClock) + frames) & 0x7FFFFFFF);
-  if (PulseStep != 0 && ++PulseStep > 3) PulseStep = 0;
-  AnimTimer->NextStep();
+  fight.AnimClock = static_cast<int32_t>((static_cast<int64_t>(fight.AnimClock) + frames) & 0x7FFFFFFF);
+  if (fight.PulseStep != 0 && ++fight.PulseStep > 3) fight.PulseStep = 0;
+  fight.AnimTimer->NextStep();
 }
 
-void TQM_Fight::StepCampTwo() {
+void StepCampTwo(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
   if (around.StoryMode()) return;
-  const int32_t two = std::min<int32_t>(CampTwoCount, kCampSize);
+  const int32_t two = std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
   for (int32_t i = 0; i < two; ++i) {
-    Human& npc = CampTwo[static_cast<size_t>(i)];
+    Human& npc = fight.CampTwo[static_cast<size_t>(i)];
     if (!npc.InUse || npc.Down) continue;
     if (!npc.Placed) {
-      FollowWaypoints(2, i);
-      SlideToWaypoint(2, i);
-      UpdateJumpArc(2, i);
+      FollowWaypoints(fight, 2, i);
+      SlideToWaypoint(fight, 2, i);
+      UpdateJumpArc(fight, 2, i);
     }
     if (ArrivesAtCell(npc)) {
       npc.Placed = 1;
-      SettleOnCell(npc);
-      TriggerTraps(npc.CellY, npc.CellX, npc.Side);
-      CampTwoChanged = 1;
-      if (HasGoalCellRule()) JudgeOutcome();
+      SettleOnCell(fight, npc);
+      TriggerTraps(fight, npc.CellY, npc.CellX, npc.Side);
+      fight.CampTwoChanged = 1;
+      if (HasGoalCellRule(fight)) JudgeOutcome(fight);
     }
     if (!npc.Placed) continue;
-    CheckEscaped(i);
-    if (!npc.InUse || !NpcMayThink(i)) continue;
-    if (WarKind == kWarKindHeroBattle && (npc.HeroSlotA == 1 || npc.HeroSlotB == 1 || npc.HeroSlotC == 1))
+    CheckEscaped(fight, i);
+    if (!npc.InUse || !NpcMayThink(fight, i)) continue;
+    if (fight.WarKind == kWarKindHeroBattle &&
+        (npc.HeroSlotA == 1 || npc.HeroSlotB == 1 || npc.HeroSlotC == 1))
       return;
-    RunFighterAI(i);
-    FaceNearestEnemy(i);
+    RunFighterAI(fight, i);
+    FaceNearestEnemy(fight, i);
   }
 }
 
-bool TQM_Fight::NpcMayThink(int32_t index) {
-  if (index < 0 || index >= kCampSize) return false;
-  const Human& npc = CampTwo[static_cast<size_t>(index)];
+bool NpcMayThink(TQM_Fight& fight, int32_t index) {
+  if (index < 0 || index >= TQM_Fight::kCampSize) return false;
+  const Human& npc = fight.CampTwo[static_cast<size_t>(index)];
   TFightSurroundings& around = BattleSurroundings();
   if (!around.LinkConnected() || around.ServerSwitchByte(7) != 0) return false;
-  if (HideNames != 0 || CountdownRunning != 0) return false;
+  if (fight.HideNames != 0 || fight.CountdownRunning != 0) return false;
   // About 40 NPCs think per step, however many there are.
-  if (Random(CampTwoCount) >= 40) return false;
+  if (Random(fight.CampTwoCount) >= 40) return false;
   if (npc.Status[3] != 0 || npc.Status[6] != 0 || npc.Status[9] != 0) return false;
   if (Within(npc.Number, 44009, 44013) || Within(npc.Number, 44019, 44021)) return false;
   return !((npc.Number == 60236 || npc.Number == 60237) && npc.Life < 2);
 }
 
-void TQM_Fight::FaceNearestEnemy(int32_t index) {
-  if (!NpcHost || index < 0 || index >= kCampSize) return;
-  const Human& npc = CampTwo[static_cast<size_t>(index)];
+void FaceNearestEnemy(TQM_Fight& fight, int32_t index) {
+  if (!fight.NpcHost || index < 0 || index >= TQM_Fight::kCampSize) return;
+  const Human& npc = fight.CampTwo[static_cast<size_t>(index)];
   const int32_t n = npc.Number;
   if (n == 42102 || n == kBodyguard || n == 44001 || n == 44002 || n == 44008 || Within(n, 47001, 49999))
     return;
   if (npc.Side == 0 || npc.HurtFlash != 0 || npc.ActionKind == 1) return;
-  if (!FighterActsNow(index)) return;
-  TurnTowardsNearestEnemy(index);
+  if (!FighterActsNow(fight, index)) return;
+  TurnTowardsNearestEnemy(fight, index);
 }
 
-void TQM_Fight::TurnTowardsNearestEnemy(int32_t index) {
-  if (index < 0 || index >= kCampSize) return;
-  Human& npc = CampTwo[static_cast<size_t>(index)];
-  const int32_t listed =
-      std::min<int32_t>(CampOneCount, kCampSize) + std::min<int32_t>(CampTwoCount, kCampSize);
+void TurnTowardsNearestEnemy(TQM_Fight& fight, int32_t index) {
+  if (index < 0 || index >= TQM_Fight::kCampSize) return;
+  Human& npc = fight.CampTwo[static_cast<size_t>(index)];
+  const int32_t listed = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize) +
+                         std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
   int32_t best = npc.TargetIndex;
   // A target index outside the combined list names nobody to turn to.
   if (best != -1 && (best < 0 || best >= listed)) return;
   auto distance = [&](const Human& f) { return GridDistance(f.CellY, f.CellX, npc.CellY, npc.CellX); };
   if (npc.TargetKind == 1 || npc.TargetKind == 2) {
-    const bool turnDue = NpcTurnTimer->ElapsedMs() > 1500 && !BattleSurroundings().StoryMode();
+    const bool turnDue = fight.NpcTurnTimer->ElapsedMs() > 1500 && !BattleSurroundings().StoryMode();
     for (int32_t k = 0; turnDue && k < listed; ++k) {
-      const Human& f = Fighters[static_cast<size_t>(k)];
+      const Human& f = fight.Fighters[static_cast<size_t>(k)];
       if (!f.InUse || f.Down || f.Side == npc.Side) continue;
       const int32_t d = distance(f);
       if (d > 10) continue;
-      if (best == -1 || d < distance(Fighters[static_cast<size_t>(best)])) best = k;
+      if (best == -1 || d < distance(fight.Fighters[static_cast<size_t>(best)])) best = k;
     }
   }
   if (best == -1) return;
-  const Human& target = Fighters[static_cast<size_t>(best)];
+  const Human& target = fight.Fighters[static_cast<size_t>(best)];
   npc.Facing = FacingTowards(target.ScreenX, target.ScreenY, npc.ScreenX, npc.ScreenY, npc.Facing);
 }
 
-void TQM_Fight::CheckSummonFinished() {
-  if (SummonShowStep < 8) return;
-  ResultCode = 6;
-  JudgeNow = 1;
-  JudgeOutcome();
-  SummonShowStep = 0;
+void CheckSummonFinished(TQM_Fight& fight) {
+  if (fight.SummonShowStep < 8) return;
+  fight.ResultCode = 6;
+  fight.JudgeNow = 1;
+  JudgeOutcome(fight);
+  fight.SummonShowStep = 0;
 }

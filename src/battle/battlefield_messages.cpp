@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "battle/battlefield_objects.h"
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
 #include "common/errors.h"
@@ -57,6 +58,6 @@ void BattlefieldObjectHits(TQM_Fight& fight, const std::string& body) {
     if (o.ElementKind == 107) fight.Kind107Destroyed = 1;
     // Objects of element kinds 100..199 leave their cells as they are.
     if (o.ElementKind != 107 && (o.ElementKind < 100 || o.ElementKind > 199))
-      fight.SetRectangleStepCost(o.AnchorRow, o.AnchorColumn, o.Columns, o.Rows, kFreeStep);
+      SetRectangleStepCost(fight, o.AnchorRow, o.AnchorColumn, o.Columns, o.Rows, kFreeStep);
   }
 }

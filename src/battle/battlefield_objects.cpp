@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/battle_numbers.h"
+#include "battle/battlefield_objects.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle/screen_to_cell.h"
@@ -96,22 +97,24 @@ std::vector<TFightSurroundings::SceneElementFacts> TFightSurroundings::BattleSce
   return elements;
 }
 
-void TQM_Fight::SetupBattlefieldObjects() {
+void SetupBattlefieldObjects(TQM_Fight& fight) {
   const std::vector<TFightSurroundings::SceneElementFacts> elements =
       BattleSurroundings().BattleSceneElements();
   // Element i is object i: the objects' slots bound the elements that can be objects.
-  BattlefieldObjectCount = std::min<int32_t>(static_cast<int32_t>(elements.size()), kBattlefieldObjectSlots);
-  for (int32_t i = 0; i < BattlefieldObjectCount; ++i) {
+  fight.BattlefieldObjectCount =
+      std::min<int32_t>(static_cast<int32_t>(elements.size()), kBattlefieldObjectSlots);
+  for (int32_t i = 0; i < fight.BattlefieldObjectCount; ++i) {
     const TFightSurroundings::SceneElementFacts& element = elements[static_cast<size_t>(i)];
     // A name that is no number is no object (like a nameless element).
     const int32_t kind = TextToIntOrZero(element.Name) % 1000;
     if (!Within(kind, 100, 299)) continue;
-    BattlefieldObject& o = BattlefieldObjects[static_cast<size_t>(i)];
+    BattlefieldObject& o = fight.BattlefieldObjects[static_cast<size_t>(i)];
     o.InUse = 1;
     o.OffsetX = FootOffsetX(kind, element.Width);
     o.OffsetY = FootOffsetY(kind, element.Height);
-    const BattleCellPos foot = ScreenToCell(element.X + ViewX + o.OffsetX, element.Y + ViewY + o.OffsetY,
-                                            ViewX, ViewY, FieldWidth, FieldHeight);
+    const BattleCellPos foot =
+        ScreenToCell(element.X + fight.ViewX + o.OffsetX, element.Y + fight.ViewY + o.OffsetY, fight.ViewX,
+                     fight.ViewY, fight.FieldWidth, fight.FieldHeight);
     o.AnchorRow = foot.Y;
     o.AnchorColumn = foot.X;
     o.ElementKind = kind;
@@ -119,10 +122,10 @@ void TQM_Fight::SetupBattlefieldObjects() {
     o.ObjectId = kBattlefieldObjectIdBase + 100000 * i + o.Kind;
     o.DefIndex = NpcIndexOfId[o.Kind];
     if (kind >= 200) {
-      PlaceBattlefieldObject(i, o.AnchorRow, o.AnchorColumn, 1, 1);
+      PlaceBattlefieldObject(fight, i, o.AnchorRow, o.AnchorColumn, 1, 1);
       continue;
     }
-    const std::optional<FixedRectangle> rect = FixedRectangleOf(BattleId, kind);
+    const std::optional<FixedRectangle> rect = FixedRectangleOf(fight.BattleId, kind);
     if (!rect) continue;
     int32_t row = rect->Row, column = rect->Column;
     if (rect->OwnCell) {
@@ -131,85 +134,86 @@ void TQM_Fight::SetupBattlefieldObjects() {
     } else if (kind == 107 && o.AnchorRow <= 26) {
       row = 20;  // the gate of the upper wall
     }
-    PlaceBattlefieldObject(i, row, column, rect->Columns, rect->Rows);
+    PlaceBattlefieldObject(fight, i, row, column, rect->Columns, rect->Rows);
   }
 }
 
-void TQM_Fight::PlaceBattlefieldObject(int32_t i, int32_t anchorRow, int32_t anchorColumn, int32_t columns,
-                                       int32_t rows) {
+void PlaceBattlefieldObject(TQM_Fight& fight, int32_t i, int32_t anchorRow, int32_t anchorColumn,
+                            int32_t columns, int32_t rows) {
   bool destroyed = false;
   if (i != -1) {
     if (i < 0 || i >= kBattlefieldObjectSlots) return;
-    BattlefieldObject& o = BattlefieldObjects[static_cast<size_t>(i)];
+    BattlefieldObject& o = fight.BattlefieldObjects[static_cast<size_t>(i)];
     o.AnchorRow = anchorRow;
     o.AnchorColumn = anchorColumn;
     o.Columns = columns;
     o.Rows = rows;
     destroyed = o.State == kDestroyed;
   }
-  if (!destroyed) SetRectangleStepCost(anchorRow, anchorColumn, columns, rows, kBlockedStep);
+  if (!destroyed) SetRectangleStepCost(fight, anchorRow, anchorColumn, columns, rows, kBlockedStep);
 }
 
-void TQM_Fight::SetRectangleStepCost(int32_t anchorRow, int32_t anchorColumn, int32_t columns, int32_t rows,
-                                     uint8_t cost) {
+void SetRectangleStepCost(TQM_Fight& fight, int32_t anchorRow, int32_t anchorColumn, int32_t columns,
+                          int32_t rows, uint8_t cost) {
   // A rectangle at the grid's edge reaches past it: only its cells on the grid change.
   const int64_t top = std::max<int64_t>(int64_t{anchorRow} - rows + 1, 0);
   const int64_t left = std::max<int64_t>(int64_t{anchorColumn} - columns + 1, 0);
   const int32_t bottom = std::min(anchorRow, kGridLimit), right = std::min(anchorColumn, kGridLimit);
   for (int64_t y = top; y <= bottom; ++y)
     for (int64_t x = left; x <= right; ++x)
-      OccupancyAt(static_cast<int32_t>(y), static_cast<int32_t>(x)).StepCost = cost;
+      fight.OccupancyAt(static_cast<int32_t>(y), static_cast<int32_t>(x)).StepCost = cost;
 }
 
-int32_t TQM_Fight::BattlefieldObjectAt(int32_t y, int32_t x) const {
-  if (WarKind != kWarKindBattlefieldObjects) return -1;
-  for (int32_t i = std::min(BattlefieldObjectCount, kBattlefieldObjectSlots) - 1; i >= 0; --i) {
-    const BattlefieldObject& o = BattlefieldObjects[static_cast<size_t>(i)];
+int32_t BattlefieldObjectAt(const TQM_Fight& fight, int32_t y, int32_t x) {
+  if (fight.WarKind != kWarKindBattlefieldObjects) return -1;
+  for (int32_t i = std::min(fight.BattlefieldObjectCount, kBattlefieldObjectSlots) - 1; i >= 0; --i) {
+    const BattlefieldObject& o = fight.BattlefieldObjects[static_cast<size_t>(i)];
     if (o.InUse && Covers(o, y, x)) return i;
   }
   return -1;
 }
 
-void TQM_Fight::MarkHoveredBattlefieldObjects() {
-  if (WarKind != kWarKindBattlefieldObjects) return;
-  for (BattlefieldObject& o : BattlefieldObjects)
-    if (o.InUse) o.Hovered = Covers(o, CursorCellY, CursorCellX) ? 1 : 0;
+void MarkHoveredBattlefieldObjects(TQM_Fight& fight) {
+  if (fight.WarKind != kWarKindBattlefieldObjects) return;
+  for (BattlefieldObject& o : fight.BattlefieldObjects)
+    if (o.InUse) o.Hovered = Covers(o, fight.CursorCellY, fight.CursorCellX) ? 1 : 0;
 }
 
-void TQM_Fight::MarkBattlefieldObjectInRange(int32_t y, int32_t x) {
-  if (WarKind != kWarKindBattlefieldObjects) return;
-  const uint8_t command = CurrentCommand();
-  const Human& own = CampOne[0];
+void MarkBattlefieldObjectInRange(TQM_Fight& fight, int32_t y, int32_t x) {
+  if (fight.WarKind != kWarKindBattlefieldObjects) return;
+  const uint8_t command = fight.CurrentCommand();
+  const Human& own = fight.CampOne[0];
   if ((command == 2 || command == 3 || command == 27) && own.ActionKind == 0) {
-    if (!InGrid(y, x) || !CellAt(y, x).AttackMark) return;
-    const int32_t i = BattlefieldObjectAt(y, x);
-    if (i >= 0 && BattlefieldObjects[static_cast<size_t>(i)].Side != own.Side)
-      BattlefieldObjects[static_cast<size_t>(i)].InReach = 1;
+    if (!TQM_Fight::InGrid(y, x) || !fight.CellAt(y, x).AttackMark) return;
+    const int32_t i = BattlefieldObjectAt(fight, y, x);
+    if (i >= 0 && fight.BattlefieldObjects[static_cast<size_t>(i)].Side != own.Side)
+      fight.BattlefieldObjects[static_cast<size_t>(i)].InReach = 1;
     return;
   }
-  for (BattlefieldObject& o : BattlefieldObjects) o.InReach = 0;
+  for (BattlefieldObject& o : fight.BattlefieldObjects) o.InReach = 0;
 }
 
-void TQM_Fight::MarkBattlefieldObjectInArea(int32_t y, int32_t x) {
-  if (WarKind != kWarKindBattlefieldObjects || !InGrid(y, x) || !CellAt(y, x).ZoneMark) return;
-  const int32_t i = BattlefieldObjectAt(y, x);
-  if (i >= 0 && BattlefieldObjects[static_cast<size_t>(i)].Side != CampOne[0].Side)
-    BattlefieldObjects[static_cast<size_t>(i)].InArea = 1;
+void MarkBattlefieldObjectInArea(TQM_Fight& fight, int32_t y, int32_t x) {
+  if (fight.WarKind != kWarKindBattlefieldObjects || !TQM_Fight::InGrid(y, x) || !fight.CellAt(y, x).ZoneMark)
+    return;
+  const int32_t i = BattlefieldObjectAt(fight, y, x);
+  if (i >= 0 && fight.BattlefieldObjects[static_cast<size_t>(i)].Side != fight.CampOne[0].Side)
+    fight.BattlefieldObjects[static_cast<size_t>(i)].InArea = 1;
 }
 
-void TQM_Fight::ClearBattlefieldObjectAreaMarks() {
-  if (WarKind != kWarKindBattlefieldObjects) return;
-  for (BattlefieldObject& o : BattlefieldObjects) o.InArea = 0;
+void ClearBattlefieldObjectAreaMarks(TQM_Fight& fight) {
+  if (fight.WarKind != kWarKindBattlefieldObjects) return;
+  for (BattlefieldObject& o : fight.BattlefieldObjects) o.InArea = 0;
 }
 
-int32_t TQM_Fight::NearestEnemyBattlefieldObject(int32_t slot, int32_t& distance) {
-  if (slot < 0 || slot >= kCampSize) return -1;
-  Human& r = CampTwo[static_cast<size_t>(slot)];
+int32_t NearestEnemyBattlefieldObject(TQM_Fight& fight, int32_t slot, int32_t& distance) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize) return -1;
+  Human& r = fight.CampTwo[static_cast<size_t>(slot)];
   distance = r.AiCopy[0];
   int32_t best = -1;
-  const int32_t count = std::clamp(BattlefieldObjectCount, 0, kBattlefieldObjectSlots);
+  const int32_t count = std::clamp(fight.BattlefieldObjectCount, 0, kBattlefieldObjectSlots);
   for (int32_t i = 0; i < count; ++i) {
-    const BattlefieldObject& o = BattlefieldObjects[static_cast<size_t>(i)];
+    const BattlefieldObject& o = fight.BattlefieldObjects[static_cast<size_t>(i)];
     if (!o.InUse || o.State == kDestroyed || o.Side == r.Side) continue;
     const int32_t g = GridDistance(r.CellY, r.CellX, o.AnchorRow, o.AnchorColumn);
     if (g <= distance) {
@@ -221,7 +225,7 @@ int32_t TQM_Fight::NearestEnemyBattlefieldObject(int32_t slot, int32_t& distance
   const bool objectTarget =
       r.TargetKind == kObjectTarget && Within(r.TargetIndex, 0, kBattlefieldObjectSlots - 1);
   const BattlefieldObject* target =
-      objectTarget ? &BattlefieldObjects[static_cast<size_t>(r.TargetIndex)] : nullptr;
+      objectTarget ? &fight.BattlefieldObjects[static_cast<size_t>(r.TargetIndex)] : nullptr;
   // Without one in sight the object aimed at before is kept eight times in nine.
   if (best == -1 && target != nullptr && target->InUse && target->State != kDestroyed && Random(9) > 0)
     best = r.TargetIndex;

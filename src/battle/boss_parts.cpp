@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "battle/battle_numbers.h"
+#include "battle/boss_parts.h"
 #include "battle/fight_state.h"
 #include "common/ranges.h"
 
@@ -105,9 +106,9 @@ std::optional<FixedCell> BossCellOf(int32_t battleId, int32_t number, int32_t sl
 
 }  // namespace
 
-bool TQM_Fight::IsBossHitCell(int32_t slot, int32_t y, int32_t x) {
-  if (slot < 0 || slot >= kCampSize) return false;
-  const Human& part = CampTwo[static_cast<size_t>(slot)];
+bool IsBossHitCell(TQM_Fight& fight, int32_t slot, int32_t y, int32_t x) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize) return false;
+  const Human& part = fight.CampTwo[static_cast<size_t>(slot)];
   if (part.Number != kHead && part.Number != kLimb && part.Number != kTail) return true;
   const int32_t dy = y - part.CellY, dx = x - part.CellX;
   for (const HitRule& rule : kHitRules) {
@@ -118,41 +119,44 @@ bool TQM_Fight::IsBossHitCell(int32_t slot, int32_t y, int32_t x) {
   return false;
 }
 
-bool TQM_Fight::IsBossCoreCell(int32_t slot, int32_t y, int32_t x) {
+bool IsBossCoreCell(TQM_Fight& fight, int32_t slot, int32_t y, int32_t x) {
   if (slot != 0 && slot != 3) return false;
-  const Human& part = CampTwo[static_cast<size_t>(slot)];
+  const Human& part = fight.CampTwo[static_cast<size_t>(slot)];
   return part.Number == kLimb && Within(y, part.CellY, part.CellY + part.SpanY) &&
          Within(x, part.CellX, part.CellX + part.SpanX);
 }
 
-bool TQM_Fight::CanHitBossAt(int32_t slot, int32_t y, int32_t x) {
-  if (y > GridSize || x > GridSize || !InGrid(y, x) || !CellAt(y, x).ZoneMark) return false;
-  return IsBossHitCell(slot, y, x);
+bool CanHitBossAt(TQM_Fight& fight, int32_t slot, int32_t y, int32_t x) {
+  if (y > fight.GridSize || x > fight.GridSize || !TQM_Fight::InGrid(y, x) || !fight.CellAt(y, x).ZoneMark)
+    return false;
+  return IsBossHitCell(fight, slot, y, x);
 }
 
-void TQM_Fight::PlaceBossParts(int32_t slot) {
-  if ((BattleId != kSeaBattle && BattleId != kShipBattle) || slot < 0 || slot >= kCampSize) return;
-  Human& part = CampTwo[static_cast<size_t>(slot)];
-  const std::optional<FixedCell> cell = BossCellOf(BattleId, part.Number, slot);
+void PlaceBossParts(TQM_Fight& fight, int32_t slot) {
+  if ((fight.BattleId != kSeaBattle && fight.BattleId != kShipBattle) || slot < 0 ||
+      slot >= TQM_Fight::kCampSize)
+    return;
+  Human& part = fight.CampTwo[static_cast<size_t>(slot)];
+  const std::optional<FixedCell> cell = BossCellOf(fight.BattleId, part.Number, slot);
   if (!cell) return;
   // The columns counted from high slots run past the grid: such a part stands on its last column.
   part.CellY = static_cast<uint8_t>(std::min(cell->Row, kGridLimit));
   part.CellX = static_cast<uint8_t>(std::min(cell->Column, kGridLimit));
 }
 
-void TQM_Fight::BossAimCell(int32_t slot, int32_t& y, int32_t& x) const {
-  if (WarKind != kWarKindBattlefieldObjects || slot < 0 || slot >= kCampSize) return;
-  const Human& part = CampTwo[static_cast<size_t>(slot)];
+void BossAimCell(const TQM_Fight& fight, int32_t slot, int32_t& y, int32_t& x) {
+  if (fight.WarKind != kWarKindBattlefieldObjects || slot < 0 || slot >= TQM_Fight::kCampSize) return;
+  const Human& part = fight.CampTwo[static_cast<size_t>(slot)];
   if (part.Number != kHead && part.Number != kLimb && part.Number != kTail) return;
   y = part.CellY;
   if (part.TargetIndex == -1) return;
   // The target's column: a fighter's cell or an object's largest column.
   int32_t column = 0;
   const bool fighter = part.TargetKind == 1 || part.TargetKind == 2;
-  if (fighter && Within(part.TargetIndex, 0, kFighterSize - 1)) {
-    column = Fighters[static_cast<size_t>(part.TargetIndex)].CellX;
+  if (fighter && Within(part.TargetIndex, 0, TQM_Fight::kFighterSize - 1)) {
+    column = fight.Fighters[static_cast<size_t>(part.TargetIndex)].CellX;
   } else if (part.TargetKind == 4 && Within(part.TargetIndex, 0, kBattlefieldObjectSlots - 1)) {
-    column = BattlefieldObjects[static_cast<size_t>(part.TargetIndex)].AnchorColumn;
+    column = fight.BattlefieldObjects[static_cast<size_t>(part.TargetIndex)].AnchorColumn;
   } else {
     return;
   }

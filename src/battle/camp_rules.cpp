@@ -1,5 +1,8 @@
 // The camp rules every part of the battle shares: counting the camps and their sides, a fighter's
 // footprint, facing, and the fall of a fighter.
+#include "battle/camp_rules.h"
+#include "battle/battle_arrays.h"
+#include "battle/battle_grid.h"
 #include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
@@ -22,50 +25,50 @@ int32_t HighestInUse(const std::array<Human, TQM_Fight::kCampSize>& camp) {
 
 }  // namespace
 
-void TQM_Fight::CountCampOneSides() {
-  if (IsZoneKind(WarKind)) return;
-  SideOneCount = SideTwoCount = OtherSideCount = 0;
-  const int32_t count = std::min<int32_t>(CampOneCount, kCampSize);
+void CountCampOneSides(TQM_Fight& fight) {
+  if (IsZoneKind(fight.WarKind)) return;
+  fight.SideOneCount = fight.SideTwoCount = fight.OtherSideCount = 0;
+  const int32_t count = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
   for (int32_t i = 0; i < count; ++i) {
-    const Human& person = CampOne[static_cast<size_t>(i)];
+    const Human& person = fight.CampOne[static_cast<size_t>(i)];
     if (!person.InUse) continue;
     if (person.Side == 1)
-      ++SideOneCount;
+      ++fight.SideOneCount;
     else if (person.Side == 2)
-      ++SideTwoCount;
+      ++fight.SideTwoCount;
     else if (person.Side > 2)
-      ++OtherSideCount;
+      ++fight.OtherSideCount;
   }
 }
 
-void TQM_Fight::RecountCamps() {
-  int32_t one = HighestInUse(CampOne);
-  int32_t two = HighestInUse(CampTwo);
+void RecountCamps(TQM_Fight& fight) {
+  int32_t one = HighestInUse(fight.CampOne);
+  int32_t two = HighestInUse(fight.CampTwo);
   const int32_t sum = one + two;
-  if (sum > kCampSize) {
-    FighterCount = kCampSize;
+  if (sum > TQM_Fight::kCampSize) {
+    fight.FighterCount = TQM_Fight::kCampSize;
   } else if (sum > 0) {
-    FighterCount = static_cast<uint8_t>(sum);
+    fight.FighterCount = static_cast<uint8_t>(sum);
   } else {
     // An empty battle still walks the full lists of the big battles.
-    const bool big =
-        IsZoneKind(WarKind) || WarKind == 28 || (WarKind == 12 && BattleId >= 9601 && BattleId <= 9603);
-    FighterCount = big ? kCampSize : 50;
-    one = two = FighterCount;
+    const bool big = IsZoneKind(fight.WarKind) || fight.WarKind == 28 ||
+                     (fight.WarKind == 12 && fight.BattleId >= 9601 && fight.BattleId <= 9603);
+    fight.FighterCount = big ? TQM_Fight::kCampSize : 50;
+    one = two = fight.FighterCount;
   }
-  CampOneCount = static_cast<uint8_t>(std::min(one, kCampSize));
-  CampTwoCount = static_cast<uint8_t>(std::min(two, kCampSize));
-  if (WarKind == 29) {
+  fight.CampOneCount = static_cast<uint8_t>(std::min(one, TQM_Fight::kCampSize));
+  fight.CampTwoCount = static_cast<uint8_t>(std::min(two, TQM_Fight::kCampSize));
+  if (fight.WarKind == 29) {
     int32_t living = 0;
-    for (const Human& npc : CampTwo)
+    for (const Human& npc : fight.CampTwo)
       if (npc.InUse && npc.Life > 0) ++living;
     BattleSurroundings().SetDirectorLivingNpcs(living);
   }
 }
 
-void TQM_Fight::SetNpcFootprint(int32_t slot) {
-  if (slot < 0 || slot >= kCampSize) return;
-  Human& npc = CampTwo[static_cast<size_t>(slot)];
+void SetNpcFootprint(TQM_Fight& fight, int32_t slot) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize) return;
+  Human& npc = fight.CampTwo[static_cast<size_t>(slot)];
   if (npc.Number >= 50001 && npc.Number <= 50005) {
     npc.SpanX = npc.SpanY = 21;
     npc.SizeClass = 4;
@@ -99,7 +102,7 @@ void TQM_Fight::SetNpcFootprint(int32_t slot) {
   }
 }
 
-uint8_t TQM_Fight::FacingTowards(int32_t tx, int32_t ty, int32_t ox, int32_t oy, uint8_t current) {
+uint8_t FacingTowards(int32_t tx, int32_t ty, int32_t ox, int32_t oy, uint8_t current) {
   const double dx = std::abs(static_cast<double>(tx) - ox);
   const double dy = std::abs(static_cast<double>(ty) - oy);
   const double r = dy / (dx + 0.001);
@@ -120,14 +123,14 @@ uint8_t TQM_Fight::FacingTowards(int32_t tx, int32_t ty, int32_t ox, int32_t oy,
   return current;
 }
 
-void TQM_Fight::MarkFighterDown(int32_t index, int32_t camp) {
-  if (index < 0 || index >= kCampSize || (camp != 1 && camp != 2)) return;
-  const uint8_t ownSide = CampOne[0].Side;
+void MarkFighterDown(TQM_Fight& fight, int32_t index, int32_t camp) {
+  if (index < 0 || index >= TQM_Fight::kCampSize || (camp != 1 && camp != 2)) return;
+  const uint8_t ownSide = fight.CampOne[0].Side;
   if (camp == 1) {
-    Human& person = CampOne[static_cast<size_t>(index)];
+    Human& person = fight.CampOne[static_cast<size_t>(index)];
     if (!person.InUse || person.Life > 0 || person.Down) return;
-    if (person.ArrayId != 0) ClearArray(index);
-    if (person.Side == ownSide) DropFormation(index);
+    if (person.ArrayId != 0) ClearArray(fight, index);
+    if (person.Side == ownSide) DropFormation(fight, index);
     person.Life = 0;
     person.Down = 1;
     person.ActionKind = person.ActionGauge = 0;
@@ -140,19 +143,19 @@ void TQM_Fight::MarkFighterDown(int32_t index, int32_t camp) {
     person.EffectValue = 0;
     person.KindFiveRole = 0;
     if (index == 0) {
-      Selection[1] = kCommandNone;
-      CurrentOption = 0;
-      CommandArmed = 0;
+      fight.Selection[1] = kCommandNone;
+      fight.CurrentOption = 0;
+      fight.CommandArmed = 0;
     }
-    RemoveFootprintWeight(1, person.CellY, 0, person.Side, person.CellX);
-    if (person.PartnerSlot >= 0 && person.PartnerSlot < kCampSize) {
-      Human& guard = CampTwo[static_cast<size_t>(person.PartnerSlot)];
+    RemoveFootprintWeight(fight, 1, person.CellY, 0, person.Side, person.CellX);
+    if (person.PartnerSlot >= 0 && person.PartnerSlot < TQM_Fight::kCampSize) {
+      Human& guard = fight.CampTwo[static_cast<size_t>(person.PartnerSlot)];
       if (guard.Number == 38179) guard.Life = 0;
     }
-    JudgeNow = CampOneChanged = CellFlagsDirty = JudgeRequest = 1;
+    fight.JudgeNow = fight.CampOneChanged = fight.CellFlagsDirty = fight.JudgeRequest = 1;
     return;
   }
-  Human& npc = CampTwo[static_cast<size_t>(index)];
+  Human& npc = fight.CampTwo[static_cast<size_t>(index)];
   if (!npc.InUse || npc.Life > 0 || npc.Down) return;
   npc.Down = 1;
   npc.Life = 0;
@@ -160,21 +163,21 @@ void TQM_Fight::MarkFighterDown(int32_t index, int32_t camp) {
   npc.ActionDetail[0] = npc.ActionDetail[1] = 0;
   npc.HurtFlash = npc.HealFlash = npc.ActionPhase = 0;
   npc.TargetIndex = -1;
-  if ((WarKind == 14 && BattleId == 1736603) || WarKind == 29) npc.ShapeUnit = 2;
-  if (WarKind == 29) BattleSurroundings().DirectorEnemyFell();
-  if (npc.Number >= 50001 && npc.Number <= 50005) ViewShake = 0;
+  if ((fight.WarKind == 14 && fight.BattleId == 1736603) || fight.WarKind == 29) npc.ShapeUnit = 2;
+  if (fight.WarKind == 29) BattleSurroundings().DirectorEnemyFell();
+  if (npc.Number >= 50001 && npc.Number <= 50005) fight.ViewShake = 0;
   npc.Status.fill(0);
-  RemoveFootprintWeight(1, npc.CellY, npc.SizeClass, npc.Side, npc.CellX);
+  RemoveFootprintWeight(fight, 1, npc.CellY, npc.SizeClass, npc.Side, npc.CellX);
   if (npc.Side != ownSide && npc.OwnerId == 0 && BattleSurroundings().OwnLevelValue() > 500) {
-    PendingNpc.Number = npc.Number;
-    PendingNpc.Name = npc.Name.str();
+    fight.PendingNpc.Number = npc.Number;
+    fight.PendingNpc.Name = npc.Name.str();
   }
-  if (!IsZoneKind(WarKind) && WarKind != 7) {
+  if (!IsZoneKind(fight.WarKind) && fight.WarKind != 7) {
     const bool guardItem = (npc.Number >= 39035 && npc.Number <= 39037) || npc.Number == 42102;
-    if (guardItem && npc.OwnerId == CampOne[0].Id) {
-      ResultCode = 11;
-      ResultTimer->Restart();
+    if (guardItem && npc.OwnerId == fight.CampOne[0].Id) {
+      fight.ResultCode = 11;
+      fight.ResultTimer->Restart();
     }
   }
-  JudgeNow = CampTwoChanged = CellFlagsDirty = JudgeRequest = 1;
+  fight.JudgeNow = fight.CampTwoChanged = fight.CellFlagsDirty = fight.JudgeRequest = 1;
 }

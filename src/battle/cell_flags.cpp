@@ -2,7 +2,11 @@
 // marks), the strike-area test of a large fighter's rectangle, and the ground object under a cell.
 #include <algorithm>
 
+#include "battle/battle_grid.h"
+#include "battle/boss_parts.h"
+#include "battle/cell_flags.h"
 #include "battle/fight_state.h"
+#include "battle/siege_objects.h"
 #include "common/ranges.h"
 
 namespace {
@@ -13,77 +17,78 @@ bool IsGuardianSeatKind(int32_t kind) {
 
 }  // namespace
 
-const GroundObject* TQM_Fight::OwnedGroundObject(int32_t ownerSlot) const {
-  const int32_t count = std::clamp(GroundObjectCount, 0, kGroundObjectSlots);
+const GroundObject* OwnedGroundObject(const TQM_Fight& fight, int32_t ownerSlot) {
+  const int32_t count = std::clamp(fight.GroundObjectCount, 0, kGroundObjectSlots);
   if (ownerSlot < 0 || ownerSlot >= count) return nullptr;
-  return &GroundObjects[static_cast<size_t>(ownerSlot)];
+  return &fight.GroundObjects[static_cast<size_t>(ownerSlot)];
 }
 
-void TQM_Fight::RefreshCellFlags() {
-  const uint8_t before = TargetInRange;
-  TargetInRange = 0;
-  const bool zone = IsZoneBattle();
+void RefreshCellFlags(TQM_Fight& fight) {
+  const uint8_t before = fight.TargetInRange;
+  fight.TargetInRange = 0;
+  const bool zone = IsZoneBattle(fight);
 
-  const int32_t ones = std::min<int32_t>(CampOneCount, kCampSize);
+  const int32_t ones = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
   for (int32_t i = 0; i < ones; ++i) {
-    Human& h = CampOne[static_cast<size_t>(i)];
-    if (!h.InUse || h.Down || (i == 0 && !h.Placed) || !InGrid(h.CellY, h.CellX)) continue;
-    const BattleCell& cell = CellAt(h.CellY, h.CellX);
-    const bool valid = IsValidTarget(h.Side);
-    if (zone && i != 0 && cell.AttackMark && valid) TargetInRange = 1;
-    h.OnCursorCell = h.CellY == CursorCellY && h.CellX == CursorCellX;
+    Human& h = fight.CampOne[static_cast<size_t>(i)];
+    if (!h.InUse || h.Down || (i == 0 && !h.Placed) || !TQM_Fight::InGrid(h.CellY, h.CellX)) continue;
+    const BattleCell& cell = fight.CellAt(h.CellY, h.CellX);
+    const bool valid = IsValidTarget(fight, h.Side);
+    if (zone && i != 0 && cell.AttackMark && valid) fight.TargetInRange = 1;
+    h.OnCursorCell = h.CellY == fight.CursorCellY && h.CellX == fight.CursorCellX;
     h.InZone = cell.ZoneMark && valid;
   }
 
-  const int32_t twos = std::min<int32_t>(CampTwoCount, kCampSize);
+  const int32_t twos = std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
   for (int32_t slot = 0; slot < twos; ++slot) {
-    Human& h = CampTwo[static_cast<size_t>(slot)];
-    if (!h.InUse || h.Down || !InGrid(h.CellY, h.CellX)) continue;
-    const bool valid = IsValidTarget(h.Side);
-    if (zone && CellAt(h.CellY, h.CellX).AttackMark && valid) TargetInRange = 1;
-    const bool cursorInRect =
-        Within(CursorCellY, h.CellY - h.SpanY, h.CellY) && Within(CursorCellX, h.CellX - h.SpanX, h.CellX);
-    h.OnCursorCell = cursorInRect ? IsBossHitCell(slot, CursorCellY, CursorCellX)
-                                  : IsBossCoreCell(slot, CursorCellY, CursorCellX) &&
-                                        IsBossHitCell(slot, CursorCellY, CursorCellX);
-    const GroundObject* seat = zone ? OwnedGroundObject(h.OwnerSlot) : nullptr;
+    Human& h = fight.CampTwo[static_cast<size_t>(slot)];
+    if (!h.InUse || h.Down || !TQM_Fight::InGrid(h.CellY, h.CellX)) continue;
+    const bool valid = IsValidTarget(fight, h.Side);
+    if (zone && fight.CellAt(h.CellY, h.CellX).AttackMark && valid) fight.TargetInRange = 1;
+    const bool cursorInRect = Within(fight.CursorCellY, h.CellY - h.SpanY, h.CellY) &&
+                              Within(fight.CursorCellX, h.CellX - h.SpanX, h.CellX);
+    h.OnCursorCell = cursorInRect ? IsBossHitCell(fight, slot, fight.CursorCellY, fight.CursorCellX)
+                                  : IsBossCoreCell(fight, slot, fight.CursorCellY, fight.CursorCellX) &&
+                                        IsBossHitCell(fight, slot, fight.CursorCellY, fight.CursorCellX);
+    const GroundObject* seat = zone ? OwnedGroundObject(fight, h.OwnerSlot) : nullptr;
     if (seat != nullptr && IsGuardianSeatKind(seat->Kind) && seat->InArea) {
       h.InZone = 1;
     } else {
-      h.InZone = FootprintInZone(slot) && valid;
+      h.InZone = FootprintInZone(fight, slot) && valid;
     }
   }
 
-  const uint8_t command = CurrentCommand();
-  if (zone && TargetInRange != before && ((command >= 2 && command <= 6) || command == 27))
-    MarkShadowedObjects();
+  const uint8_t command = fight.CurrentCommand();
+  if (zone && fight.TargetInRange != before && ((command >= 2 && command <= 6) || command == 27))
+    MarkShadowedObjects(fight);
 }
 
-bool TQM_Fight::FootprintInZone(int32_t slot) {
-  if (slot < 0 || slot >= kCampSize) return false;
-  const Human& h = CampTwo[static_cast<size_t>(slot)];
+bool FootprintInZone(TQM_Fight& fight, int32_t slot) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize) return false;
+  const Human& h = fight.CampTwo[static_cast<size_t>(slot)];
   for (int32_t i = 0; i <= h.SpanY; ++i) {
     for (int32_t j = 0; j <= h.SpanX; ++j) {
       const int32_t y = h.CellY - i, x = h.CellX - j;
-      if (InGrid(y, x) && CellAt(y, x).ZoneMark && IsBossHitCell(slot, y, x)) return true;
+      if (TQM_Fight::InGrid(y, x) && fight.CellAt(y, x).ZoneMark && IsBossHitCell(fight, slot, y, x))
+        return true;
       const int32_t below = h.CellY + i, right = h.CellX + j;
-      if (below < 256 && right < 256 && CanHitBossAt(slot, below, right)) return true;
+      if (below < 256 && right < 256 && CanHitBossAt(fight, slot, below, right)) return true;
     }
   }
   return false;
 }
 
-bool TQM_Fight::PickGroundObjectAt(int32_t y, int32_t x) {
-  const int32_t count = std::clamp(GroundObjectCount, 0, kGroundObjectSlots);
+bool PickGroundObjectAt(TQM_Fight& fight, int32_t y, int32_t x) {
+  const int32_t count = std::clamp(fight.GroundObjectCount, 0, kGroundObjectSlots);
   for (int32_t k = 0; k < count; ++k) {
-    const GroundObject& piece = GroundObjects[static_cast<size_t>(k)];
+    const GroundObject& piece = fight.GroundObjects[static_cast<size_t>(k)];
     if (piece.Serial == 0) continue;
     // The target cell is kept in bytes: a piece anchored off the grid cannot be aimed at.
-    if (!InGrid(piece.AnchorRow, piece.AnchorColumn)) continue;
+    if (!TQM_Fight::InGrid(piece.AnchorRow, piece.AnchorColumn)) continue;
     if (!Within(y, int64_t{piece.AnchorRow} - piece.Rows + 1, piece.AnchorRow)) continue;
     if (!Within(x, int64_t{piece.AnchorColumn} - piece.Columns + 1, piece.AnchorColumn)) continue;
-    CampOne[0].ActionDetail[0] = static_cast<uint8_t>(piece.AnchorColumn);
-    CampOne[0].ActionDetail[1] = static_cast<uint8_t>(piece.AnchorRow);
+    fight.CampOne[0].ActionDetail[0] = static_cast<uint8_t>(piece.AnchorColumn);
+    fight.CampOne[0].ActionDetail[1] = static_cast<uint8_t>(piece.AnchorRow);
     return true;
   }
   return false;

@@ -8,9 +8,12 @@
 
 #include "battle/battle_fields.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_ranges.h"
 #include "battle/battle_sender.h"
+#include "battle/client_hit_lists.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/zone_rules.h"
 #include "common/errors.h"
 #include "common/random_numbers.h"
 #include "common/ranges.h"
@@ -82,8 +85,8 @@ std::string IdList(const std::vector<int32_t>& ids, uint32_t mask) {
 // 216 and 223: d masked attacker id, b masked hit count, the masked ids (d each), d sequence number,
 // b check value. Variant 0 is the own fighter (an empty list is still sent), variant 1 a steered
 // camp-2 fighter (an empty list is not).
-std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t variant, int32_t value) {
-  if (WarKind == kWarKindSiegeEngine || WarKind == kWarKindHeroBattle) return std::nullopt;
+std::optional<std::string> FighterHitList(TQM_Fight& fight, uint8_t code, uint8_t variant, int32_t value) {
+  if (fight.WarKind == kWarKindSiegeEngine || fight.WarKind == kWarKindHeroBattle) return std::nullopt;
   if (variant != 0 && variant != 1) return std::nullopt;
   TFightSurroundings& around = BattleSurroundings();
   const bool own = variant == 0;
@@ -91,14 +94,15 @@ std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t varia
   int32_t attackerId = 0;
   bool firearm = false;
   if (own) {
-    if (AttackClock.TooSoon) return std::nullopt;
+    if (TQM_Fight::AttackClock.TooSoon) return std::nullopt;
     if (code == 216) {
       // The blow comes no sooner than three quarters of the art's delay less 0.3 seconds.
       const double delaySeconds = around.LastArtBaseDelay() / 1000.0;
-      const double passed = static_cast<double>(Clock().MonotonicMs() - AttackClock.LastAttempt) / 1000.0;
+      const double passed =
+          static_cast<double>(Clock().MonotonicMs() - TQM_Fight::AttackClock.LastAttempt) / 1000.0;
       if (passed < 0.75 * (delaySeconds - 0.3)) return std::nullopt;
     }
-    attacker = &CampOne[0];
+    attacker = &fight.CampOne[0];
     attackerId = attacker->Id;
     firearm = FirearmRecord(*attacker);
     if (firearm && attacker->WeaponId == 14907) {
@@ -106,13 +110,13 @@ std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t varia
       attacker->ActionKind = 6;
     }
   } else {
-    CheckRange(value, 0, kCampSize - 1);
-    attacker = &CampTwo[static_cast<size_t>(value)];
+    CheckRange(value, 0, TQM_Fight::kCampSize - 1);
+    attacker = &fight.CampTwo[static_cast<size_t>(value)];
     attackerId = attacker->Id;
     if (attacker->Number == TQM_Fight::kProxyFighterNumber) {
       // A proxy speaks for its owner; one without an owner has nobody to speak for.
-      if (attacker->OwnerSlot < 0 || attacker->OwnerSlot >= kCampSize) return std::nullopt;
-      attackerId = CampOne[static_cast<size_t>(attacker->OwnerSlot)].Id;
+      if (attacker->OwnerSlot < 0 || attacker->OwnerSlot >= TQM_Fight::kCampSize) return std::nullopt;
+      attackerId = fight.CampOne[static_cast<size_t>(attacker->OwnerSlot)].Id;
     }
   }
   Human& a = *attacker;
@@ -124,17 +128,17 @@ std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t varia
   std::vector<int32_t> ids;
   int32_t count = 0;
   if (a.InUse && !a.Down && acting) {
-    const int32_t fighters = std::min<int32_t>(FighterCount, kFighterSize);
+    const int32_t fighters = std::min<int32_t>(fight.FighterCount, TQM_Fight::kFighterSize);
     for (int32_t i = 0; i < fighters; ++i) {
       if (own && firearm && OffensiveKind(a.ActionKind)) a.ArtRange = FirearmRange(a.WeaponId);
-      const Human& f = Fighters[static_cast<size_t>(i)];
+      const Human& f = fight.Fighters[static_cast<size_t>(i)];
       const bool offensive = OffensiveKind(a.ActionKind);
       if (!offensive && !SupportKind(a.ActionKind)) continue;
       if (!f.InUse || f.Down || f.Hidden) continue;
       if (offensive) {
-        if (own ? (i == 0 || (WarKind != 26 && f.Number == a.Id)) : f.Id == a.Id) continue;
-        if (WarKind != 26) {
-          const bool tally = WarKind == kWarKindHeadquarters && (a.HoldsTally || f.HoldsTally);
+        if (own ? (i == 0 || (fight.WarKind != 26 && f.Number == a.Id)) : f.Id == a.Id) continue;
+        if (fight.WarKind != 26) {
+          const bool tally = fight.WarKind == kWarKindHeadquarters && (a.HoldsTally || f.HoldsTally);
           if (tally ? f.OrgId == a.OrgId : f.Side == a.Side) continue;
         }
       } else if (f.Side != a.Side) {
@@ -142,9 +146,9 @@ std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t varia
       }
       bool reached = false;
       if (f.SizeClass == 0) {
-        reached =
-            InGrid(f.CellY, f.CellX) && CellAt(f.CellY, f.CellX).AttackMark != 0 &&
-            InArea(f.CellY, f.CellX, AimY(a), AimX(a), TargetY(a), TargetX(a), a.ActionKind, camp, index);
+        reached = TQM_Fight::InGrid(f.CellY, f.CellX) && fight.CellAt(f.CellY, f.CellX).AttackMark != 0 &&
+                  InArea(fight, f.CellY, f.CellX, AimY(a), AimX(a), TargetY(a), TargetX(a), a.ActionKind,
+                         camp, index);
       } else {
         reached = f.InZone != 0;
       }
@@ -153,7 +157,7 @@ std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t varia
         reached = true;
       if (!reached) continue;
       if (offensive ? NeverListedOffensive(f, a.ActionKind) : NeverListedSupport(f)) continue;
-      if (ZoneKind(WarKind) && (IsSafeRow(f.CellY) || IsSafeRow(a.CellY))) continue;
+      if (ZoneKind(fight.WarKind) && (IsSafeRow(fight, f.CellY) || IsSafeRow(fight, a.CellY))) continue;
       const bool proxy = f.Number == TQM_Fight::kProxyFighterNumber;
       const int32_t listed = proxy ? f.OwnerId : f.Id;
       if (!offensive && own && a.PendingSupportItem == 28055) {
@@ -164,23 +168,23 @@ std::optional<std::string> TQM_Fight::FighterHitList(uint8_t code, uint8_t varia
         continue;
       }
       ++count;
-      if (!(WarKind == 26 && proxy && f.Side == a.Side)) ids.push_back(listed);
+      if (!(fight.WarKind == 26 && proxy && f.Side == a.Side)) ids.push_back(listed);
     }
     if (own && !OffensiveKind(a.ActionKind) && a.PendingSupportItem == 28055) a.PendingSupportItem = 0;
   }
-  if (own && code == 216 && TransformItemId != 0 && Within(a.ArtId, 550001, 552210)) {
-    TransformItemId = 0;
-    a.ArtId = TransformArtId;
-    a.ArtLevel = static_cast<uint16_t>(TransformLevel);
-    a.AttackPattern = TransformPattern;
+  if (own && code == 216 && fight.TransformItemId != 0 && Within(a.ArtId, 550001, 552210)) {
+    fight.TransformItemId = 0;
+    a.ArtId = fight.TransformArtId;
+    a.ArtLevel = static_cast<uint16_t>(fight.TransformLevel);
+    a.AttackPattern = fight.TransformPattern;
   }
-  if (own && firearm && FirearmShots != 0 && ++FirearmShots >= 3) {
-    for (int32_t y = 0; y <= GridSize; ++y)
-      for (int32_t x = 0; x <= GridSize; ++x) {
-        CellAt(y, x).AttackMark = 0;
-        CellAt(y, x).ZoneMark = 0;
+  if (own && firearm && fight.FirearmShots != 0 && ++fight.FirearmShots >= 3) {
+    for (int32_t y = 0; y <= fight.GridSize; ++y)
+      for (int32_t x = 0; x <= fight.GridSize; ++x) {
+        fight.CellAt(y, x).AttackMark = 0;
+        fight.CellAt(y, x).ZoneMark = 0;
       }
-    FirearmShots = 0;
+    fight.FirearmShots = 0;
   }
   if (!own && ids.empty()) return std::nullopt;
   const BattleWireMasks masks = CurrentBattleWireMasks();
@@ -203,20 +207,20 @@ bool ObjectStriking(const GroundObject& object) {
 // 241: d object id, d sequence number, b check value, and the id (d) of the fighter the object
 // struck when one stood there. Variant 3 is a trap springing on its own cell, variant 5 a tower's shot
 // at its target cell.
-std::optional<std::string> TQM_Fight::ObjectHitsFighterReport(uint8_t variant, int32_t object) {
+std::optional<std::string> ObjectHitsFighterReport(TQM_Fight& fight, uint8_t variant, int32_t object) {
   if (variant != 3 && variant != 5) return std::nullopt;
   CheckRange(object, 0, kGroundObjectSlots - 1);
-  const GroundObject& o = GroundObjects[static_cast<size_t>(object)];
+  const GroundObject& o = fight.GroundObjects[static_cast<size_t>(object)];
   if (!ObjectStriking(o)) return std::nullopt;
   std::optional<int32_t> struck;
-  const int32_t fighters = std::min<int32_t>(FighterCount, kFighterSize);
+  const int32_t fighters = std::min<int32_t>(fight.FighterCount, TQM_Fight::kFighterSize);
   for (int32_t i = 0; i < fighters && !struck; ++i) {
-    const Human& f = Fighters[static_cast<size_t>(i)];
+    const Human& f = fight.Fighters[static_cast<size_t>(i)];
     if (!f.InUse || f.Down || f.Hidden || f.Side == o.Side) continue;
     if (variant == 3) {
       if (!Within(o.Kind, 46001, 46999) || o.AnchorRow != f.CellY || o.AnchorColumn != f.CellX) continue;
-      if (!InGrid(f.CellY, f.CellX)) continue;
-      const Occupancy& cell = OccupancyAt(f.CellY, f.CellX);
+      if (!TQM_Fight::InGrid(f.CellY, f.CellX)) continue;
+      const Occupancy& cell = fight.OccupancyAt(f.CellY, f.CellX);
       if (!cell.InField || cell.StepCost > 98) continue;
     } else {
       if (o.TargetRow != f.CellY || o.TargetColumn != f.CellX) continue;
@@ -236,40 +240,41 @@ std::optional<std::string> TQM_Fight::ObjectHitsFighterReport(uint8_t variant, i
 // 242: the ground objects a blow reached. In the zone battles the own blow names its target cell
 // instead: d own id, d sequence number, b check value, w column, w row. Otherwise d attacker id,
 // d sequence number, b check value and the object ids (d each), guardian seats first.
-std::optional<std::string> TQM_Fight::GroundObjectHitList(uint8_t variant, int32_t value) {
+std::optional<std::string> GroundObjectHitList(TQM_Fight& fight, uint8_t variant, int32_t value) {
   if (variant != 0 && variant != 1) return std::nullopt;
   const bool own = variant == 0;
-  if (own && (WarKind == kWarKindNpcTournament || WarKind == kWarKindRoleCampaign ||
-              WarKind == kWarKindSiegeEngine || (WarKind == 12 && Within(BattleId, 9601, 9603)))) {
-    const Human& me = CampOne[0];
+  if (own &&
+      (fight.WarKind == kWarKindNpcTournament || fight.WarKind == kWarKindRoleCampaign ||
+       fight.WarKind == kWarKindSiegeEngine || (fight.WarKind == 12 && Within(fight.BattleId, 9601, 9603)))) {
+    const Human& me = fight.CampOne[0];
     // The area marking runs around the target cell; it raises AreaHitsItem when it strikes an object.
-    const uint8_t cursorY = CursorCellY, cursorX = CursorCellX;
-    CursorCellY = TargetY(me);
-    CursorCellX = TargetX(me);
-    ShowRange(5, 0);
-    CursorCellY = cursorY;
-    CursorCellX = cursorX;
-    if (AreaHitsItem != 1) return std::nullopt;
-    AreaHitsItem = 0;
+    const uint8_t cursorY = fight.CursorCellY, cursorX = fight.CursorCellX;
+    fight.CursorCellY = TargetY(me);
+    fight.CursorCellX = TargetX(me);
+    ShowRange(fight, 5, 0);
+    fight.CursorCellY = cursorY;
+    fight.CursorCellX = cursorX;
+    if (fight.AreaHitsItem != 1) return std::nullopt;
+    fight.AreaHitsItem = 0;
     const uint32_t sequence = NextBattleSequence();
     const uint8_t check = BattleCheckValue(242, {static_cast<uint32_t>(me.Id), sequence});
     return BattleIntToBytes(me.Id) + BattleIntToBytes(static_cast<int32_t>(sequence)) +
            BattleByteToBytes(check) + BattleWordToBytes(TargetX(me)) + BattleWordToBytes(TargetY(me));
   }
   if (!own) {
-    CheckRange(value, 0, kCampSize - 1);
-    if (!NpcHost) return std::nullopt;
+    CheckRange(value, 0, TQM_Fight::kCampSize - 1);
+    if (!fight.NpcHost) return std::nullopt;
   }
-  const Human& a = own ? CampOne[0] : CampTwo[static_cast<size_t>(value)];
+  const Human& a = own ? fight.CampOne[0] : fight.CampTwo[static_cast<size_t>(value)];
   if (!a.InUse || a.Down || !Within(a.ActionKind, 2, 5)) return std::nullopt;
   std::vector<int32_t> seats, others;
-  const int32_t objects = std::clamp<int32_t>(GroundObjectCount, 0, kGroundObjectSlots);
+  const int32_t objects = std::clamp<int32_t>(fight.GroundObjectCount, 0, kGroundObjectSlots);
   for (int32_t i = 0; i < objects; ++i) {
-    const GroundObject& o = GroundObjects[static_cast<size_t>(i)];
+    const GroundObject& o = fight.GroundObjects[static_cast<size_t>(i)];
     if (!o.InUse || o.State == 2 || o.Side == a.Side || !o.InArea || o.Serial == 0) continue;
     if (Within(o.Kind, 46001, 46999)) continue;
-    if (!own && !InArea(o.AnchorRow, o.AnchorColumn, AimY(a), AimX(a), TargetY(a), TargetX(a), a.ActionKind,
-                        2, value))
+    if (!own && !InArea(fight, o.AnchorRow, o.AnchorColumn, AimY(a), AimX(a), TargetY(a), TargetX(a),
+                        a.ActionKind, 2, value))
       continue;
     const bool seat =
         Within(o.Kind, 44003, 44007) || Within(o.Kind, 44016, 44018) || Within(o.Kind, 41391, 41399);
@@ -284,9 +289,9 @@ std::optional<std::string> TQM_Fight::GroundObjectHitList(uint8_t variant, int32
 
 // 243: d object id, b stage, b target row, b target column; the code alone in the battle kinds whose
 // objects the server runs by itself.
-std::optional<std::string> TQM_Fight::GroundObjectStateReport(uint8_t variant, int32_t object) {
+std::optional<std::string> GroundObjectStateReport(TQM_Fight& fight, uint8_t variant, int32_t object) {
   if (variant != 3) return std::nullopt;
-  switch (WarKind) {
+  switch (fight.WarKind) {
     case kWarKindNpcTournament:
     case 12:
     case kWarKindRoleCampaign:
@@ -302,30 +307,30 @@ std::optional<std::string> TQM_Fight::GroundObjectStateReport(uint8_t variant, i
       break;
   }
   CheckRange(object, 0, kGroundObjectSlots - 1);
-  const GroundObject& o = GroundObjects[static_cast<size_t>(object)];
+  const GroundObject& o = fight.GroundObjects[static_cast<size_t>(object)];
   return BattleIntToBytes(o.ObjectId) + BattleByteToBytes(o.Busy) + BattleByteToBytes(o.TargetRow) +
          BattleByteToBytes(o.TargetColumn);
 }
 
 // 246: d attacker id, d sequence number, b check value and at most six object ids (d each); nothing
 // when the blow reached no object.
-std::optional<std::string> TQM_Fight::BattlefieldObjectHitList(uint8_t variant, int32_t value) {
+std::optional<std::string> BattlefieldObjectHitList(TQM_Fight& fight, uint8_t variant, int32_t value) {
   if (variant != 0 && variant != 1) return std::nullopt;
   const bool own = variant == 0;
   if (!own) {
-    CheckRange(value, 0, kCampSize - 1);
-    if (!NpcHost) return std::nullopt;
+    CheckRange(value, 0, TQM_Fight::kCampSize - 1);
+    if (!fight.NpcHost) return std::nullopt;
   }
-  const Human& a = own ? CampOne[0] : CampTwo[static_cast<size_t>(value)];
+  const Human& a = own ? fight.CampOne[0] : fight.CampTwo[static_cast<size_t>(value)];
   if (!a.InUse || a.Down || !Within(a.ActionKind, 2, 5)) return std::nullopt;
   std::vector<int32_t> ids;
-  const int32_t objects = std::clamp<int32_t>(BattlefieldObjectCount, 0, kBattlefieldObjectSlots);
+  const int32_t objects = std::clamp<int32_t>(fight.BattlefieldObjectCount, 0, kBattlefieldObjectSlots);
   for (int32_t i = 0; i < objects && ids.size() < 6; ++i) {
-    const BattlefieldObject& o = BattlefieldObjects[static_cast<size_t>(i)];
+    const BattlefieldObject& o = fight.BattlefieldObjects[static_cast<size_t>(i)];
     if (!o.InUse || o.State == 2 || o.Side == a.Side || o.ObjectId == 0) continue;
     const bool hit = own ? o.InArea != 0
-                         : InArea(o.AnchorRow, o.AnchorColumn, AimY(a), AimX(a), TargetY(a), TargetX(a),
-                                  a.ActionKind, 2, value);
+                         : InArea(fight, o.AnchorRow, o.AnchorColumn, AimY(a), AimX(a), TargetY(a),
+                                  TargetX(a), a.ActionKind, 2, value);
     if (hit) ids.push_back(o.ObjectId);
   }
   if (ids.empty()) return std::nullopt;

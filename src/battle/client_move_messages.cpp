@@ -4,12 +4,18 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/battle_arts.h"
+#include "battle/battle_command_table.h"
 #include "battle/battle_fields.h"
+#include "battle/battle_input.h"
 #include "battle/battle_message_builders.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_ranges.h"
 #include "battle/battle_sender.h"
+#include "battle/client_move_messages.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/zone_rules.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/ranges.h"
@@ -106,11 +112,11 @@ void StartPillEffect(uint16_t item) {
 
 // 211: b row, b column, b check value, d tick, and a jump byte when the move is a leap. In the special
 // battle mode only a granted turn moves.
-std::optional<std::string> TQM_Fight::OwnMoveReport(int32_t row, int32_t column) {
-  if (WarKind == 6 || WarKind == kWarKindSchoolContest) return std::nullopt;
+std::optional<std::string> OwnMoveReport(TQM_Fight& fight, int32_t row, int32_t column) {
+  if (fight.WarKind == 6 || fight.WarKind == kWarKindSchoolContest) return std::nullopt;
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
-  if (WarKind == kWarKindHeroBattle) {
+  Human& own = fight.CampOne[0];
+  if (fight.WarKind == kWarKindHeroBattle) {
     RestoreGaugeInterval(own);
     if (around.IsSpecialBattleMode() && own.TurnGranted) QueueKind19Move(own.Number, own);
     own.TurnGranted = 0;
@@ -121,7 +127,8 @@ std::optional<std::string> TQM_Fight::OwnMoveReport(int32_t row, int32_t column)
   const uint8_t y = stays ? own.CellY : static_cast<uint8_t>(row);
   const uint8_t x = stays ? own.CellX : static_cast<uint8_t>(column);
   uint8_t jump = 0;
-  if (CurrentCommand() == kCommandLeap || own.JumpKind != 0) jump = around.OwnRoleWord(38) == 1005 ? 2 : 1;
+  if (fight.CurrentCommand() == kCommandLeap || own.JumpKind != 0)
+    jump = around.OwnRoleWord(38) == 1005 ? 2 : 1;
   if (!TakeOwnTurnGrant(own)) return std::nullopt;
   std::string payload = BattleByteToBytes(y) + BattleByteToBytes(x) +
                         BattleByteToBytes(BattleCheckValue(211, {y, x})) +
@@ -132,10 +139,10 @@ std::optional<std::string> TQM_Fight::OwnMoveReport(int32_t row, int32_t column)
 
 // 212: d id, b row and b column of the destination (masked), b check value, d tick, and the jump kind
 // when the fighter leaps.
-std::optional<std::string> TQM_Fight::NpcMoveReport(int32_t slot) {
-  CheckRange(slot, 0, kCampSize - 1);
-  const Human& npc = CampTwo[static_cast<size_t>(slot)];
-  if (WarKind == kWarKindHeroBattle) {
+std::optional<std::string> NpcMoveReport(TQM_Fight& fight, int32_t slot) {
+  CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+  const Human& npc = fight.CampTwo[static_cast<size_t>(slot)];
+  if (fight.WarKind == kWarKindHeroBattle) {
     QueueKind19Move(npc.Id, npc);
     return std::nullopt;
   }
@@ -153,7 +160,7 @@ namespace {
 // Battle kind 15 attacks only at the siege engine's fixed cell, and never from a safe row.
 void Kind15Strike(TQM_Fight& fight) {
   Human& own = fight.CampOne[0];
-  if (fight.IsSafeRow(own.CellY)) {
+  if (IsSafeRow(fight, own.CellY)) {
     PostTicker(GB("安全区域范围攻击无效"));
     return;
   }
@@ -170,7 +177,7 @@ void Kind19Attack(TQM_Fight& fight) {
     own.ArtId = 801201;
     own.AttackPattern = 8;
     if (!fight.ContinuousAction) {
-      fight.HandleClick(0, 0, 1);
+      HandleClick(fight, 0, 0, 1);
       around.SetKind19RepeatAttack(0);
       return;
     }
@@ -181,7 +188,7 @@ void Kind19Attack(TQM_Fight& fight) {
   } else if (own.ArtId != 801201) {
     QueueKind19Art(own);
   } else {
-    fight.HandleClick(0, 0, 1);
+    HandleClick(fight, 0, 0, 1);
     around.SetKind19RepeatAttack(0);
   }
 }
@@ -207,15 +214,15 @@ class SentActionKind {
 }  // namespace
 
 // 215 of the own fighter: the checks and side effects of an attack, then the 28 bytes.
-std::optional<std::string> TQM_Fight::OwnAttackReport() {
+std::optional<std::string> OwnAttackReport(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
-  Human& own = CampOne[0];
-  if (WarKind == kWarKindSiegeEngine) {
-    Kind15Strike(*this);
+  Human& own = fight.CampOne[0];
+  if (fight.WarKind == kWarKindSiegeEngine) {
+    Kind15Strike(fight);
     return std::nullopt;
   }
-  if (WarKind == kWarKindHeroBattle) {
-    Kind19Attack(*this);
+  if (fight.WarKind == kWarKindHeroBattle) {
+    Kind19Attack(fight);
     return std::nullopt;
   }
   SentActionKind sentKind(own);
@@ -228,7 +235,7 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
   if (own.Id == around.OwnPersonId() && own.Id < kNpcIdBase && Within(own.WeaponId, 14901, 14911) &&
       own.ExtraClockA != nullptr && own.ExtraClockA->Flag == 1) {
     own.ActionGauge = 0;
-    Selection[1] = kCommandNone;
+    fight.Selection[1] = kCommandNone;
     const bool loaded = own.WeaponId <= 14908;
     const int32_t rounds = (around.OwnAmmunitionWord() & 0xFF) >> 2;
     if (loaded && rounds == 0) PostTicker(GB("已无弹药,请装填.."));
@@ -236,43 +243,45 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
     own.ExtraClockA->Stamp = MillisecondsSinceStart64();
     const uint8_t reload = around.OwnReloadByte();
     if (!loaded || (own.WeaponId == 14905 && rounds >= 2 && reload <= 2) || reload <= 1) {
-      Selection[1] = kCommandNone;
-      RefreshCommandList();
-      ShowRange(3, 0);
+      fight.Selection[1] = kCommandNone;
+      RefreshCommandList(fight);
+      ShowRange(fight, 3, 0);
     }
     if (own.ArtId == 398001) {
       own.AttackPattern = 4;
       own.ArtLevel = 1;
     }
-    FirearmShots = 1;
+    fight.FirearmShots = 1;
   }
   // Attacks with the same art wait for its interval.
-  const int32_t interval = ArtActionDelay();
+  const int32_t interval = ArtActionDelay(fight);
   const uint64_t now = Clock().MonotonicMs();
-  AttackClock.LastAttempt = now;
-  if (AttackClock.AnySent && now - AttackClock.LastSent < static_cast<uint64_t>(std::max(interval, 0))) {
-    AttackClock.TooSoon = 1;
+  TQM_Fight::AttackClock.LastAttempt = now;
+  if (TQM_Fight::AttackClock.AnySent &&
+      now - TQM_Fight::AttackClock.LastSent < static_cast<uint64_t>(std::max(interval, 0))) {
+    TQM_Fight::AttackClock.TooSoon = 1;
     return std::nullopt;
   }
-  AttackClock.LastSent = now;
-  AttackClock.AnySent = 1;
-  AttackClock.TooSoon = 0;
+  TQM_Fight::AttackClock.LastSent = now;
+  TQM_Fight::AttackClock.AnySent = 1;
+  TQM_Fight::AttackClock.TooSoon = 0;
   RestoreGaugeInterval(own);
   const uint16_t item = own.PendingItemId;
   if (((item == 58179 || item == 58031) && own.ArtId != 800901) ||
       (item == 16020 && own.ArtId / 100 != 3607 && own.ArtId / 100 != 3613 && own.ArtId / 100 != 3616)) {
     own.PendingItemId = own.PendingItemIndex = own.PendingItemSerial = 0;
     own.PendingItemCount = own.PendingItemKind = own.PendingItemBatch = 0;
-    QuickItemId = 0;
+    fight.QuickItemId = 0;
   }
   StartPillEffect(own.PendingItemId);
-  if (WarKind == 14 && (BattleId / 100 == 3802 || BattleId / 100 == 3803 || BattleId / 100 == 3809))
+  if (fight.WarKind == 14 &&
+      (fight.BattleId / 100 == 3802 || fight.BattleId / 100 == 3803 || fight.BattleId / 100 == 3809))
     ++own.KindFourteenCount;
   std::optional<std::string> payload;
   if (!around.IsSpecialBattleMode() || own.TurnGranted) {
     if (own.PendingItemId == 28172 && AimY(own) == own.CellY && AimX(own) == own.CellX)
       around.ClearOwnStatusWords(17);
-    if (WarKind == kWarKindHeadquarters && (own.KindFiveRole == 1 || own.KindFiveRole == 2) &&
+    if (fight.WarKind == kWarKindHeadquarters && (own.KindFiveRole == 1 || own.KindFiveRole == 2) &&
         own.ActionKind == 3) {
       own.ActionKind = 2;
       own.ArtId = 801201;
@@ -283,7 +292,7 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
       if (own.PendingItemId != support) continue;
       own.ArtId = 801001;
       own.ActionKind = 6;
-      Selection[1] = kCommandEquipment;
+      fight.Selection[1] = kCommandEquipment;
     }
     if (around.OwnDiagnosticFlag()) PostTicker(Format("ID: %d Style: %d", own.ArtId, own.AttackPattern));
     payload = AttackPayload(own, own.Id, own.ActionKind, true);
@@ -294,29 +303,29 @@ std::optional<std::string> TQM_Fight::OwnAttackReport() {
 
 // 215 of a steered camp-2 fighter. A proxy fighter speaks for its owner, and only on the owner's
 // granted turn; a proxy whose owner slot names no camp-1 record sends nothing.
-std::optional<std::string> TQM_Fight::NpcAttackReport(int32_t slot) {
-  CheckRange(slot, 0, kCampSize - 1);
-  if (WarKind == kWarKindSiegeEngine) {
-    Kind15Strike(*this);
+std::optional<std::string> NpcAttackReport(TQM_Fight& fight, int32_t slot) {
+  CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+  if (fight.WarKind == kWarKindSiegeEngine) {
+    Kind15Strike(fight);
     return std::nullopt;
   }
-  Human& npc = CampTwo[static_cast<size_t>(slot)];
+  Human& npc = fight.CampTwo[static_cast<size_t>(slot)];
   const bool proxy = npc.Number == TQM_Fight::kProxyFighterNumber;
   int32_t id = npc.Id;
   if (proxy) {
-    if (npc.OwnerSlot < 0 || npc.OwnerSlot >= kCampSize) return std::nullopt;
-    id = CampOne[static_cast<size_t>(npc.OwnerSlot)].Id;
+    if (npc.OwnerSlot < 0 || npc.OwnerSlot >= TQM_Fight::kCampSize) return std::nullopt;
+    id = fight.CampOne[static_cast<size_t>(npc.OwnerSlot)].Id;
   }
   if (npc.ArtId % 100 == 0) ++npc.ArtId;
   if (npc.ArtId == 1) npc.ArtId = 390201;
   if (npc.Number == 10014408) npc.ActionKind = 3;
   if (IsSilentSeat(npc.Number)) return std::nullopt;
-  if (WarKind == kWarKindHeroBattle) {
+  if (fight.WarKind == kWarKindHeroBattle) {
     QueueKind19Strike(npc);
     return std::nullopt;
   }
   if (!proxy) return AttackPayload(npc, id, npc.ActionKind, false);
-  Human& own = CampOne[0];
+  Human& own = fight.CampOne[0];
   if (!BattleSurroundings().IsSpecialBattleMode() || own.TurnGranted == 0 || id != own.Number)
     return std::nullopt;
   own.TurnGranted = 0;

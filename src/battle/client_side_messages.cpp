@@ -8,6 +8,7 @@
 #include "battle/battle_fields.h"
 #include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
+#include "battle/client_side_messages.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "common/errors.h"
@@ -32,8 +33,8 @@ bool TakeOwnTurn(Human& own) {
 }  // namespace
 
 // 214: d id, b side, b check value.
-std::optional<std::string> TQM_Fight::SideReport(uint8_t variant, int32_t value) {
-  const Human* f = VariantFighter(*this, variant, value);
+std::optional<std::string> SideReport(TQM_Fight& fight, uint8_t variant, int32_t value) {
+  const Human* f = VariantFighter(fight, variant, value);
   if (f == nullptr) return std::nullopt;
   const uint8_t check = BattleCheckValue(214, {static_cast<uint32_t>(f->Id), f->Side});
   return BattleIntToBytes(f->Id) + BattleByteToBytes(f->Side) + BattleByteToBytes(check);
@@ -41,15 +42,15 @@ std::optional<std::string> TQM_Fight::SideReport(uint8_t variant, int32_t value)
 
 // 222: d id, b stance, d sequence number, b check value. The own stance honours the turn grant of the
 // special battle mode; some NPCs never report theirs.
-std::optional<std::string> TQM_Fight::StanceReport(uint8_t variant, int32_t value) {
-  Human* f = VariantFighter(*this, variant, value);
+std::optional<std::string> StanceReport(TQM_Fight& fight, uint8_t variant, int32_t value) {
+  Human* f = VariantFighter(fight, variant, value);
   if (f == nullptr) return std::nullopt;
   if (variant == 0) {
     if (!TakeOwnTurn(*f)) return std::nullopt;
   } else {
     const int32_t number = f->Id % 100000;
     if (number >= 60882 && number <= 60891) return std::nullopt;
-    if (WarKind == 14 && number == 58120 && f->Stance == 9) return std::nullopt;
+    if (fight.WarKind == 14 && number == 58120 && f->Stance == 9) return std::nullopt;
   }
   const uint32_t sequence = NextBattleSequence();
   const uint8_t check = BattleCheckValue(222, {static_cast<uint32_t>(f->Id), f->Stance, sequence});
@@ -58,50 +59,50 @@ std::optional<std::string> TQM_Fight::StanceReport(uint8_t variant, int32_t valu
 }
 
 // 228: b own row, b own column.
-std::optional<std::string> TQM_Fight::PickUpRequest() {
-  if (WarKind == 12 && BattleId >= 9601 && BattleId <= 9603) return std::nullopt;
+std::optional<std::string> PickUpRequest(TQM_Fight& fight) {
+  if (fight.WarKind == 12 && fight.BattleId >= 9601 && fight.BattleId <= 9603) return std::nullopt;
   if (!MayPickUpItems()) return std::nullopt;
-  return BattleByteToBytes(CampOne[0].CellY) + BattleByteToBytes(CampOne[0].CellX);
+  return BattleByteToBytes(fight.CampOne[0].CellY) + BattleByteToBytes(fight.CampOne[0].CellX);
 }
 
 // 232: b variant, b check value; variant 1 (camp-1 record `value` stands in array) adds the ids (d
 // each) of the persons of its side with its array art who stand on array cells.
-std::optional<std::string> TQM_Fight::ArrayMembersReport(uint8_t variant, int32_t value) {
+std::optional<std::string> ArrayMembersReport(TQM_Fight& fight, uint8_t variant, int32_t value) {
   std::string payload = BattleByteToBytes(variant) + BattleByteToBytes(BattleCheckValue(232, {variant}));
   if (variant != 1) return payload;
-  if (value < 0 || value >= kCampSize) return std::nullopt;
-  const Human& holder = CampOne[static_cast<size_t>(value)];
-  const int32_t count = std::min<int32_t>(CampOneCount, kCampSize);
+  if (value < 0 || value >= TQM_Fight::kCampSize) return std::nullopt;
+  const Human& holder = fight.CampOne[static_cast<size_t>(value)];
+  const int32_t count = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
   for (int32_t i = 0; i < count; ++i) {
-    const Human& h = CampOne[static_cast<size_t>(i)];
+    const Human& h = fight.CampOne[static_cast<size_t>(i)];
     if (i == value || h.Side != holder.Side || h.OwnArrayArt != holder.OwnArrayArt) continue;
-    if (InGrid(h.CellY, h.CellX) && CellAt(h.CellY, h.CellX).ArrayCell != 0)
+    if (TQM_Fight::InGrid(h.CellY, h.CellX) && fight.CellAt(h.CellY, h.CellX).ArrayCell != 0)
       payload += BattleIntToBytes(h.Id);
   }
   return payload;
 }
 
 // 236: d own array id, b check value.
-std::optional<std::string> TQM_Fight::ArrayReport() {
-  const int32_t array = CampOne[0].ArrayId;
+std::optional<std::string> ArrayReport(TQM_Fight& fight) {
+  const int32_t array = fight.CampOne[0].ArrayId;
   return BattleIntToBytes(array) + BattleByteToBytes(BattleCheckValue(236, {static_cast<uint32_t>(array)}));
 }
 
 // 249: no payload. Scenes 1750 and 1751 have no way out; in battle kind 15 only row 93 leads out.
-std::optional<std::string> TQM_Fight::EscapeRequest() {
+std::optional<std::string> EscapeRequest(TQM_Fight& fight) {
   const int32_t scene = BattleSurroundings().SceneNumber();
   if (scene == 1750 || scene == 1751) {
-    EscapeRequested = 0;
+    fight.EscapeRequested = 0;
     return std::nullopt;
   }
-  Human& own = CampOne[0];
-  if (WarKind == kWarKindSiegeEngine && own.CellY != 93) {
-    EscapeRequested = 0;
+  Human& own = fight.CampOne[0];
+  if (fight.WarKind == kWarKindSiegeEngine && own.CellY != 93) {
+    fight.EscapeRequested = 0;
     PostTicker(GB("此处非逃离点"));
     return std::nullopt;
   }
   const bool send = TakeOwnTurn(own);
-  EscapeRequested = 0;
+  fight.EscapeRequested = 0;
   if (!send) return std::nullopt;
   return std::string();
 }

@@ -9,6 +9,8 @@
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/map_exit_cells.h"
+#include "battle/outcome_judge.h"
 #include "battle/receiver_shared.h"
 #include "common/format.h"
 #include "services/ticker.h"
@@ -69,13 +71,13 @@ void EscapeAnswer(TQM_Fight& fight, const std::string& body) {
     // The battle ends for this client through the judge.
     fight.ResultCode = 6;
     fight.JudgeNow = 1;
-    fight.JudgeOutcome();
+    JudgeOutcome(fight);
     return;
   }
   const Human& own = fight.CampOne[0];
   const int32_t y = own.CellY, x = own.CellX;
   const bool exitPoint = (TQM_Fight::InGrid(y, x) && fight.OccupancyAt(y, x).EscapeCell == 1) ||
-                         fight.IsMapEscapeCell(y, x, 28, 2);
+                         IsMapEscapeCell(fight, y, x, 28, 2);
   if (exitPoint)
     PostTicker(GB("逃离失败"));
   else if (BattleSurroundings().OwnLightSkillLevel() >= 20)

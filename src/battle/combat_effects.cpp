@@ -6,7 +6,9 @@
 #include <array>
 #include <string>
 
+#include "battle/battle_grid.h"
 #include "battle/fight_state.h"
+#include "battle/hero_actions.h"
 #include "battle/receiver_shared.h"
 #include "common/format.h"
 #include "common/ranges.h"
@@ -125,11 +127,11 @@ void CombatEffects(TQM_Fight& fight, const std::string& body) {
     const FighterRef ref = ResolveFighter(fight, id);
     if (ref.camp == 1) {
       ApplyPersonEffect(fight.CampOne[static_cast<size_t>(ref.slot)], effect);
-      fight.TurnTowardsAttacker(0, effect, ref.slot, body);
+      TurnTowardsAttacker(fight, 0, effect, ref.slot, body);
     } else if (ref.camp == 2) {
       ApplyNpcEffect(fight.CampTwo[static_cast<size_t>(ref.slot)], effect);
-      fight.TurnTowardsAttacker(1, effect, ref.slot, body);
-      fight.MarkHorseCapture(effect, ref.slot);
+      TurnTowardsAttacker(fight, 1, effect, ref.slot, body);
+      MarkHorseCapture(fight, effect, ref.slot);
     }
   }
 }

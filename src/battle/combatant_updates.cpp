@@ -7,6 +7,7 @@
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/life_messages.h"
 #include "battle/receiver_shared.h"
 #include "common/errors.h"
 
@@ -25,7 +26,7 @@ constexpr int32_t kStatusValueBias = 30000;
 void SetFighterStance(TQM_Fight& fight, const std::string& body) {
   const BattleBody bytes(body);
   int32_t camp = 0, slot = 0;
-  if (Human* fighter = fight.CombatantOfId(bytes.Int(0), camp, slot)) fighter->Stance = bytes.Byte(4);
+  if (Human* fighter = CombatantOfId(fight, bytes.Int(0), camp, slot)) fighter->Stance = bytes.Byte(4);
 }
 
 void MarkOwnFighterReady(TQM_Fight& fight) {
@@ -36,7 +37,7 @@ void SetFighterValue(TQM_Fight& fight, const std::string& body) {
   const BattleBody bytes(body);
   for (size_t k = 0; k < bytes.Size() / 8; ++k) {
     int32_t camp = 0, slot = 0;
-    if (Human* fighter = fight.CombatantOfId(bytes.Int(8 * k), camp, slot))
+    if (Human* fighter = CombatantOfId(fight, bytes.Int(8 * k), camp, slot))
       fighter->Score = bytes.Int(8 * k + 4);
   }
 }
@@ -48,7 +49,7 @@ void SetFighterStatus(TQM_Fight& fight, const std::string& body) {
     const size_t at = 7 * k;
     const int32_t id = bytes.Int(at);
     int32_t camp = 0, slot = 0;
-    Human* fighter = fight.CombatantOfId(id, camp, slot);
+    Human* fighter = CombatantOfId(fight, id, camp, slot);
     if (fighter == nullptr) continue;
     const uint8_t kind = bytes.Byte(at + 4);
     // A raw value above 62767 does not fit a status value and ends the message, as does a kind past 27.
@@ -79,7 +80,7 @@ void SetCooperateArt(TQM_Fight& fight, const std::string& body) {
   const BattleBody bytes(body);
   const int32_t id = bytes.Int(0);
   if (id >= kNpcIdBase) return;
-  const int32_t i = fight.CampOneIndexOfId(id);
+  const int32_t i = CampOneIndexOfId(fight, id);
   if (i < 0) return;
   BattleSurroundings().ShowCooperateLight();
   Human& person = fight.CampOne[static_cast<size_t>(i)];
@@ -94,7 +95,7 @@ void SetFacing(TQM_Fight& fight, const std::string& body) {
   const BattleBody bytes(body);
   for (size_t k = 0; k < bytes.Size() / 5; ++k) {
     int32_t camp = 0, slot = 0;
-    if (Human* fighter = fight.CombatantOfId(bytes.Int(5 * k), camp, slot))
+    if (Human* fighter = CombatantOfId(fight, bytes.Int(5 * k), camp, slot))
       fighter->Facing = bytes.Byte(5 * k + 4);
   }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "battle/battle_numbers.h"
+#include "battle/field_setup.h"
 #include "battle/fight_state.h"
 
 namespace {
@@ -43,11 +44,11 @@ constexpr int32_t kKind14ObstacleBattle = 1713400;
 
 }  // namespace
 
-void TQM_Fight::SetCellType(int32_t type, int32_t subType, int32_t y, int32_t x) {
-  if (type == 0 || !InGrid(y, x)) return;
-  Occupancy& occupancy = OccupancyAt(y, x);
+void SetCellType(TQM_Fight& fight, int32_t type, int32_t subType, int32_t y, int32_t x) {
+  if (type == 0 || !TQM_Fight::InGrid(y, x)) return;
+  Occupancy& occupancy = fight.OccupancyAt(y, x);
   if (occupancy.StartSide != 0) return;
-  BattleCell& cell = CellAt(y, x);
+  BattleCell& cell = fight.CellAt(y, x);
   cell.TerrainType = static_cast<uint8_t>(type);
   cell.TerrainSubType = static_cast<uint8_t>(subType);
   if (type == 1) {
@@ -57,72 +58,73 @@ void TQM_Fight::SetCellType(int32_t type, int32_t subType, int32_t y, int32_t x)
   }
 }
 
-void TQM_Fight::SetupFieldKind4() {
-  if (FieldVariant == 3) return;
+void SetupFieldKind4(TQM_Fight& fight) {
+  if (fight.FieldVariant == 3) return;
   // The random draws' indexes are taken mod 256 first, as on every other client.
-  const auto draw = [this](int32_t index, int32_t n) { return RandomDraw(index % 256, n); };
-  const int32_t last = std::min<int32_t>(GridSize, kGridLimit);
+  const auto draw = [&fight](int32_t index, int32_t n) { return RandomDraw(fight, index % 256, n); };
+  const int32_t last = std::min<int32_t>(fight.GridSize, kGridLimit);
   for (int32_t y = 0; y <= last; ++y) {
     for (int32_t x = 0; x <= last; ++x) {
       // a runs across the start lines, b along them.
-      const int32_t a = LineAxis == 0 ? x : y;
-      const int32_t b = LineAxis == 0 ? y : x;
-      if (!OccupancyAt(y, x).InField || a < 19 || a > 29 || y < 2 || x < 2) continue;
+      const int32_t a = fight.LineAxis == 0 ? x : y;
+      const int32_t b = fight.LineAxis == 0 ? y : x;
+      if (!fight.OccupancyAt(y, x).InField || a < 19 || a > 29 || y < 2 || x < 2) continue;
       if (draw(3 * y + x, 6) != 0) continue;
       if (b != 19 && b != 20 && b != 21 && b != 28) continue;
       if ((y == 28 || x == 28) && (y + x) % 4 != 3) continue;
       const int32_t v = draw(2 * y + x, 20) + 1;
       if (v <= 8) {
-        SetCellType(1, draw(2 * y + x, 4), y, x);
+        SetCellType(fight, 1, draw(2 * y + x, 4), y, x);
       } else if (v <= 11) {
-        SetCellType(3, draw(3 * y + x, 4), y, x);
+        SetCellType(fight, 3, draw(3 * y + x, 4), y, x);
       } else if (v <= 13) {
-        if (b == 20 || b == 21 || b == 27) SetCellType(9, draw(4 * y + x, 4), y, x);
+        if (b == 20 || b == 21 || b == 27) SetCellType(fight, 9, draw(4 * y + x, 4), y, x);
       } else if (b == 19 || b == 20) {
-        if (FieldVariant != 2 || (b == 20 && a % 2 == 0)) SetCellType(2, draw(5 * y + x, 4), y, x);
+        if (fight.FieldVariant != 2 || (b == 20 && a % 2 == 0))
+          SetCellType(fight, 2, draw(5 * y + x, 4), y, x);
       }
     }
   }
 }
 
-void TQM_Fight::SetupMapObstacles() {
+void SetupMapObstacles(TQM_Fight& fight) {
   std::span<const ObstacleCell> cells;
-  if (WarKind == kWarKindRoleCampaign && BattleId >= 9601 && BattleId <= 9605) {
+  if (fight.WarKind == kWarKindRoleCampaign && fight.BattleId >= 9601 && fight.BattleId <= 9605) {
     cells = kKind13Obstacles;
-  } else if (WarKind == 20) {
+  } else if (fight.WarKind == 20) {
     cells = kKind20Obstacles;
-  } else if (WarKind == 14 && BattleId == kKind14ObstacleBattle) {
+  } else if (fight.WarKind == 14 && fight.BattleId == kKind14ObstacleBattle) {
     cells = kKind14Obstacles;
   }
   // A smaller field leaves out the cells beyond it.
-  const int32_t last = std::min<int32_t>(GridSize, kGridLimit);
+  const int32_t last = std::min<int32_t>(fight.GridSize, kGridLimit);
   for (const auto& [y, x] : cells) {
-    if (y <= last && x <= last) OccupancyAt(y, x).StepCost = kBlockedStepCost;
+    if (y <= last && x <= last) fight.OccupancyAt(y, x).StepCost = kBlockedStepCost;
   }
 }
 
-bool TQM_Fight::StartCellAllowed(int32_t y, int32_t x) const {
+bool StartCellAllowed(const TQM_Fight& fight, int32_t y, int32_t x) {
   static constexpr uint8_t kAnyCellKinds[] = {1,  3,  6,  7,  8,  10, 12, 14, 17, 18, 19,
                                               20, 21, 22, 23, 24, 25, 26, 27, 29, 31, 32};
-  if (std::find(std::begin(kAnyCellKinds), std::end(kAnyCellKinds), WarKind) != std::end(kAnyCellKinds))
+  if (std::find(std::begin(kAnyCellKinds), std::end(kAnyCellKinds), fight.WarKind) != std::end(kAnyCellKinds))
     return true;
-  if (WarKind == kWarKindScatteredTerrain || WarKind == 9) {
-    if (FieldVariant == 3) return WarKind == kWarKindScatteredTerrain;
-    const int32_t across = LineAxis == 0 ? x : y;
+  if (fight.WarKind == kWarKindScatteredTerrain || fight.WarKind == 9) {
+    if (fight.FieldVariant == 3) return fight.WarKind == kWarKindScatteredTerrain;
+    const int32_t across = fight.LineAxis == 0 ? x : y;
     return across == kFirstStartLine || across == kSecondStartLine;
   }
-  if (WarKind == kWarKindHeadquarters || WarKind == kWarKindNpcTournament ||
-      WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine)
+  if (fight.WarKind == kWarKindHeadquarters || fight.WarKind == kWarKindNpcTournament ||
+      fight.WarKind == kWarKindRoleCampaign || fight.WarKind == kWarKindSiegeEngine)
     return y == kSiegeTopRow || y == kSiegeBottomRow;
   return false;
 }
 
-void TQM_Fight::ApplyStartNpcRecords() {
-  for (int32_t i = 0; i < kCampSize; ++i) {
-    const StartNpcRecord& record = StartNpcRecords[static_cast<size_t>(i)];
+void ApplyStartNpcRecords(TQM_Fight& fight) {
+  for (int32_t i = 0; i < TQM_Fight::kCampSize; ++i) {
+    const TQM_Fight::StartNpcRecord& record = fight.StartNpcRecords[static_cast<size_t>(i)];
     if (record.Number == 0) break;
     if (record.Row >= 151 || record.Column >= 151) continue;
-    BattleCell& cell = CellAt(record.Row, record.Column);
+    BattleCell& cell = fight.CellAt(record.Row, record.Column);
     cell.StartNpc = record.Number;
     cell.StartNpcSide = record.Side;
   }

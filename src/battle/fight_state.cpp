@@ -9,6 +9,12 @@
 
 #include "actors/actor_hooks.h"
 #include "battle/battle_fields.h"
+#include "battle/client_hit_lists.h"
+#include "battle/client_move_messages.h"
+#include "battle/client_report_messages.h"
+#include "battle/client_side_messages.h"
+#include "battle/hero_actions.h"
+#include "battle/position_reports.h"
 #include "media/sound_player.h"
 
 TFightSurroundings* FightSurroundings = nullptr;
@@ -56,7 +62,7 @@ TQM_Fight::TQM_Fight()
     CampTwoGaugeTimers[i] = std::make_unique<TGTime>();
     CampTwo[i].GaugeTimer = CampTwoGaugeTimers[i].get();
   }
-  PlayBattleMusic(2);
+  PlayBattleMusic(*this, 2);
   Reset();
   BattleSendSource = &sendSource_;
 }
@@ -80,7 +86,7 @@ TQM_Fight::~TQM_Fight() {
   }
   around.DisposeArtShow();
   around.ClearCatalogueBattleFlag();
-  PlayBattleMusic(1);
+  PlayBattleMusic(*this, 1);
 }
 
 void TQM_Fight::Reset() {
@@ -97,13 +103,13 @@ void TQM_Fight::Reset() {
   ServerTargetNumbers = {};
 }
 
-void TQM_Fight::PlayBattleMusic(int32_t mode) {
+void PlayBattleMusic(TQM_Fight& fight, int32_t mode) {
   if (mode == 2) {
     MusicBeforeBattle = CurrentMusicName.str();
     static constexpr uint8_t kFight3Kinds[] = {3,  5,  6,  7,  9,  10, 11, 12, 13, 15, 18,
                                                19, 22, 23, 24, 25, 26, 28, 29, 31, 32};
     bool fight3 =
-        std::find(std::begin(kFight3Kinds), std::end(kFight3Kinds), WarKind) != std::end(kFight3Kinds);
+        std::find(std::begin(kFight3Kinds), std::end(kFight3Kinds), fight.WarKind) != std::end(kFight3Kinds);
     PlayBackgroundMusic(fight3 ? "Fight3" : "Fight");
   } else if (mode == 1) {
     PlayBackgroundMusic(BattleSurroundings().SceneNumber() / 100 == 98 ? std::string("sea")
@@ -111,70 +117,70 @@ void TQM_Fight::PlayBattleMusic(int32_t mode) {
   }
 }
 
-int32_t TQM_Fight::CampOneIndexOfId(int32_t id) const {
-  for (int32_t i = 0; i < std::min<int32_t>(CampOneCount, kCampSize); ++i)
-    if (CampOne[i].InUse && CampOne[i].Id == id) return i;
+int32_t CampOneIndexOfId(const TQM_Fight& fight, int32_t id) {
+  for (int32_t i = 0; i < std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize); ++i)
+    if (fight.CampOne[i].InUse && fight.CampOne[i].Id == id) return i;
   return -1;
 }
 
-int32_t TQM_Fight::FighterIndexOfNumber(int32_t number) const {
-  for (int32_t i = 0; i < FighterCount; ++i) {
-    const Human& f = Fighters[i];
+int32_t FighterIndexOfNumber(const TQM_Fight& fight, int32_t number) {
+  for (int32_t i = 0; i < fight.FighterCount; ++i) {
+    const Human& f = fight.Fighters[i];
     if (f.InUse && !f.Down && !f.Hidden && f.Number == number) return i;
   }
   return -1;
 }
 
-int32_t TQM_Fight::FighterIndexOfId(int32_t id) const {
+int32_t FighterIndexOfId(const TQM_Fight& fight, int32_t id) {
   if (id == 0) return -1;
-  for (int32_t i = 0; i < FighterCount; ++i)
-    if (Fighters[i].InUse && Fighters[i].Id == id) return i;
+  for (int32_t i = 0; i < fight.FighterCount; ++i)
+    if (fight.Fighters[i].InUse && fight.Fighters[i].Id == id) return i;
   return -1;
 }
 
-bool TQM_Fight::IsPlainFighter(int32_t index) const {
-  if (index < 0 || index >= kFighterSize) return false;
-  const Human& f = Fighters[index];
+bool IsPlainFighter(const TQM_Fight& fight, int32_t index) {
+  if (index < 0 || index >= TQM_Fight::kFighterSize) return false;
+  const Human& f = fight.Fighters[index];
   if (f.Down == 1) return false;
   if (f.Number == BattleSurroundings().OwnPersonId()) return true;
   return f.Hidden || f.DirectorByte1 != 1;
 }
 
-bool TQM_Fight::IsZoneBattle() const {
-  if (BattleId >= 9601 && BattleId <= 9603) return true;
-  return WarKind == kWarKindHeadquarters || WarKind == kWarKindNpcTournament ||
-         WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine;
+bool IsZoneBattle(const TQM_Fight& fight) {
+  if (fight.BattleId >= 9601 && fight.BattleId <= 9603) return true;
+  return fight.WarKind == kWarKindHeadquarters || fight.WarKind == kWarKindNpcTournament ||
+         fight.WarKind == kWarKindRoleCampaign || fight.WarKind == kWarKindSiegeEngine;
 }
 
-uint8_t TQM_Fight::RandomDraw(int32_t index, int32_t n) const {
+uint8_t RandomDraw(const TQM_Fight& fight, int32_t index, int32_t n) {
   if (n < 1) return 0;
-  int32_t k = static_cast<int32_t>((static_cast<int64_t>(index) + RandomCursor) % 256);
+  int32_t k = static_cast<int32_t>((static_cast<int64_t>(index) + fight.RandomCursor) % 256);
   if (k < 0) k += 256;
   return static_cast<uint8_t>(BattleSurroundings().RandomTableByte(k, k) % n);
 }
 
-void TQM_Fight::RaiseMaxSide(uint8_t side) {
-  MaxSide = std::max(MaxSide, side);
+void RaiseMaxSide(TQM_Fight& fight, uint8_t side) {
+  fight.MaxSide = std::max(fight.MaxSide, side);
 }
 
-bool TQM_Fight::SpecialItemReady() const {
-  return SpecialItemArmed && BattleSurroundings().OwnRoleListsItem(kSpecialBattleItem);
+bool SpecialItemReady(const TQM_Fight& fight) {
+  return fight.SpecialItemArmed && BattleSurroundings().OwnRoleListsItem(kSpecialBattleItem);
 }
 
-int32_t TQM_Fight::GridDistance(int32_t y1, int32_t x1, int32_t y2, int32_t x2) {
+int32_t GridDistance(int32_t y1, int32_t x1, int32_t y2, int32_t x2) {
   return std::abs(x1 - x2) + std::abs(y1 - y2);
 }
 
-void TQM_Fight::CollectFighters() {
-  int32_t one = std::min<int32_t>(CampOneCount, kCampSize);
-  int32_t two = std::min<int32_t>(CampTwoCount, kCampSize);
+void CollectFighters(TQM_Fight& fight) {
+  int32_t one = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
+  int32_t two = std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
   for (int32_t i = 0; i < one; ++i) {
-    Fighters[i] = CampOne[i];
-    Fighters[i].Camp = 1;
+    fight.Fighters[i] = fight.CampOne[i];
+    fight.Fighters[i].Camp = 1;
   }
   for (int32_t j = 0; j < two; ++j) {
-    Fighters[one + j] = CampTwo[j];
-    Fighters[one + j].Camp = 2;
+    fight.Fighters[one + j] = fight.CampTwo[j];
+    fight.Fighters[one + j].Camp = 2;
   }
 }
 
@@ -204,7 +210,7 @@ TKImage* TQM_Fight::ReplaceEffectImage(int32_t slot, std::unique_ptr<TKImage> im
   return ReplaceOwned(EffectImages, CampOne, slot, std::move(image), &Human::EffectImage);
 }
 
-uint8_t TQM_Fight::FighterLimit(uint8_t warKind, int32_t battleId) {
+uint8_t FighterLimit(uint8_t warKind, int32_t battleId) {
   switch (warKind) {
     case kWarKindHeadquarters:
     case kWarKindNpcTournament:
@@ -224,86 +230,96 @@ uint8_t TQM_Fight::FighterLimit(uint8_t warKind, int32_t battleId) {
   }
 }
 
-void TQM_Fight::RestartTimersAndView() {
-  StoryBase = 0;
-  LastTurnMs = -1000;
-  for (TGTime* timer : {JudgeTimer.get(), AnimTimer.get(), ResultTimer.get(), NpcTurnTimer.get(),
-                        StepTimer.get(), FourthTimer.get()})
+void RestartTimersAndView(TQM_Fight& fight) {
+  fight.StoryBase = 0;
+  fight.LastTurnMs = -1000;
+  for (TGTime* timer : {fight.JudgeTimer.get(), fight.AnimTimer.get(), fight.ResultTimer.get(),
+                        fight.NpcTurnTimer.get(), fight.StepTimer.get(), fight.FourthTimer.get()})
     timer->Restart();
-  ViewX = 0;
-  ViewY = 0;
-  GridOriginX = FieldWidth / 2 - 96;
-  GridOriginY = -(FieldHeight / 2);
-  GridSize = GridSizeFor(FieldHeight);
-  DirectorStartFlag = 0;
+  fight.ViewX = 0;
+  fight.ViewY = 0;
+  fight.GridOriginX = fight.FieldWidth / 2 - 96;
+  fight.GridOriginY = -(fight.FieldHeight / 2);
+  fight.GridSize = TQM_Fight::GridSizeFor(fight.FieldHeight);
+  fight.DirectorStartFlag = 0;
 }
 
 // The payload of each client battle code; codes that are not listed send nothing. The builders live
 // with their families (client_move_messages, client_hit_lists, client_side_messages,
 // client_report_messages, position_reports); the one-field payloads are written here.
-std::optional<std::string> TQM_Fight::BuildBattlePayload(uint8_t code, uint8_t variant, int32_t value) {
+std::optional<std::string> BuildBattlePayload(TQM_Fight& fight, uint8_t code, uint8_t variant,
+                                              int32_t value) {
   switch (code) {
     case 210:  // d battle number, b fields per row and column
       return BattleIntToBytes(BattleSurroundings().DirectorBattleNumber()) +
-             BattleByteToBytes(static_cast<uint32_t>(GridSize) + 1);
+             BattleByteToBytes(static_cast<uint32_t>(fight.GridSize) + 1);
     case 211:
-      return OwnMoveReport(variant, value);
+      return OwnMoveReport(fight, variant, value);
     case 212:
-      return variant == 1 ? NpcMoveReport(value) : std::nullopt;
+      return variant == 1 ? NpcMoveReport(fight, value) : std::nullopt;
     case 214:
-      return SideReport(variant, value);
+      return SideReport(fight, variant, value);
     case 215:
-      if (variant == 0) return OwnAttackReport();
-      return variant == 1 ? NpcAttackReport(value) : std::nullopt;
+      if (variant == 0) return OwnAttackReport(fight);
+      return variant == 1 ? NpcAttackReport(fight, value) : std::nullopt;
     case 216:
     case 223:
-      return FighterHitList(code, variant, value);
+      return FighterHitList(fight, code, variant, value);
     case 217:
-      return EscapeCellsReport();
+      return EscapeCellsReport(fight);
     case 218:
       // The roster message is built and sent by its own builder.
-      BuildRosterDigest(218, kRosterCheckModulus);
+      BuildRosterDigest(fight, 218, kRosterCheckModulus);
       return std::nullopt;
     case 219:
-      return BattleByteToBytes(SceneByte);
+      return BattleByteToBytes(fight.SceneByte);
     case 222:
-      return StanceReport(variant, value);
+      return StanceReport(fight, variant, value);
     case 226:
       return std::string();
     case 227:
-      return PlacementReport(variant, value);
+      return PlacementReport(fight, variant, value);
     case 228:
-      return PickUpRequest();
+      return PickUpRequest(fight);
     case 229:
     case 230:
-      return ResultReport(code);
+      return ResultReport(fight, code);
     case 231:
-      return FacingReport(variant, value);
+      return FacingReport(fight, variant, value);
     case 232:
-      return ArrayMembersReport(variant, value);
+      return ArrayMembersReport(fight, variant, value);
     case 236:
-      return ArrayReport();
+      return ArrayReport(fight);
     case 237:
-      return BattleByteToBytes(MaxFrameAdvance);
+      return BattleByteToBytes(fight.MaxFrameAdvance);
     case 238:
       return BattleByteToBytes(BattleCheckValue(238, {}));
     case 241:
-      return ObjectHitsFighterReport(variant, value);
+      return ObjectHitsFighterReport(fight, variant, value);
     case 242:
-      return GroundObjectHitList(variant, value);
+      return GroundObjectHitList(fight, variant, value);
     case 243:
-      return GroundObjectStateReport(variant, value);
+      return GroundObjectStateReport(fight, variant, value);
     case 245:
       return BattleByteToBytes(variant);
     case 246:
-      return BattlefieldObjectHitList(variant, value);
+      return BattlefieldObjectHitList(fight, variant, value);
     case 249:
-      return EscapeRequest();
+      return EscapeRequest(fight);
     default:
       return std::nullopt;
   }
 }
 
-uint32_t TQM_Fight::BattleMaskValue() const {
-  return static_cast<uint32_t>(BattleId) * 31u + static_cast<uint32_t>(RandomCursor);
+uint32_t BattleMaskValue(const TQM_Fight& fight) {
+  return static_cast<uint32_t>(fight.BattleId) * 31u + static_cast<uint32_t>(fight.RandomCursor);
+}
+
+std::optional<std::string> TQM_Fight::SendSource::BuildBattlePayload(uint8_t code, uint8_t variant,
+                                                                     int32_t value) {
+  return ::BuildBattlePayload(fight_, code, variant, value);
+}
+
+uint32_t TQM_Fight::SendSource::BattleMaskValue() const {
+  return ::BattleMaskValue(fight_);
 }

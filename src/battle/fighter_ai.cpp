@@ -151,10 +151,10 @@ uint8_t Grade(int32_t value, bool wide) {
   return 8;
 }
 
-void TQM_Fight::InitFighterAI(int32_t slot) {
-  CheckRange(slot, 0, kCampSize - 1);
-  FighterAI& r = AiRecords[static_cast<size_t>(slot)];
-  Human& h = CampTwo[static_cast<size_t>(slot)];
+void InitFighterAI(TQM_Fight& fight, int32_t slot) {
+  CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+  FighterAI& r = fight.AiRecords[static_cast<size_t>(slot)];
+  Human& h = fight.CampTwo[static_cast<size_t>(slot)];
   CheckRange(h.SourceIndex, 0, kNpcTableRecords - 1);
   const NpcRecord& d = NpcMainTable.Records[static_cast<size_t>(h.SourceIndex)];
   const int32_t n = h.Number;
@@ -168,18 +168,18 @@ void TQM_Fight::InitFighterAI(int32_t slot) {
   const int32_t sumB = d.pairs[0].second + d.pairs[1].second + d.pairs[2].second;
   if (sumA / 15 >= 30 && sumB / 3 >= 130) r.AttackReach = Grade(sumB / 3, true);
 
-  if (WarKind == 14 && n == 58120) h.AiClass = 8;
-  if (WarKind == kWarKindRoleCampaign) {
+  if (fight.WarKind == 14 && n == 58120) h.AiClass = 8;
+  if (fight.WarKind == kWarKindRoleCampaign) {
     if (Within(n, 58058, 58059) || Within(n, 58066, 58072) || Within(n, 58088, 58097)) {
       SetLeadingBytes(r, {35, 1, 5, 0, 0, 0, 0, 0, 1, 0, 30, 0, 100});
       h.AiClass = 1;
     }
     if (n == 57015 || n == 57017 || n == 57020) SetLeadingBytes(r, {1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 100});
   }
-  if (WarKind == 14) {
-    if (n == 60701 && BattleId == 211600) r.Rooted = r.Passive = 1;
-    if (Within(n, 60725, 60734) && BattleId == 1713400) r.Passive = 1;
-    if (Within(n, 60735, 60738) && BattleId == 1713400) {
+  if (fight.WarKind == 14) {
+    if (n == 60701 && fight.BattleId == 211600) r.Rooted = r.Passive = 1;
+    if (Within(n, 60725, 60734) && fight.BattleId == 1713400) r.Passive = 1;
+    if (Within(n, 60735, 60738) && fight.BattleId == 1713400) {
       r.AttackReach = 5;
       r.SightRange = 40;
       r.ChaseRange = 30;
@@ -191,7 +191,7 @@ void TQM_Fight::InitFighterAI(int32_t slot) {
       r.AttackReach = 8;
     }
   }
-  if (WarKind == kWarKindHeroBattle) {
+  if (fight.WarKind == kWarKindHeroBattle) {
     if (Within(n, 60852, 60853)) r.Rooted = r.Passive = 1;
     if (Within(n, 60880, 60881)) {
       SetReachSightWanderChase(r, 0, 1, 0, 1);
@@ -200,18 +200,18 @@ void TQM_Fight::InitFighterAI(int32_t slot) {
       r.Rooted = 1;
     }
   }
-  ApplyNumberRow(*this, r, h);
+  ApplyNumberRow(fight, r, h);
   ApplyClass(r, h.AiClass);
-  if (WarKind == 29) r.SightRange = r.ChaseRange = 40;
+  if (fight.WarKind == 29) r.SightRange = r.ChaseRange = 40;
 }
 
-void TQM_Fight::CopyFighterAI(int32_t slot) {
-  CheckRange(slot, 0, kCampSize - 1);
-  CampTwo[static_cast<size_t>(slot)].AiCopy =
-      std::bit_cast<std::array<uint8_t, 32>>(AiRecords[static_cast<size_t>(slot)]);
+void CopyFighterAI(TQM_Fight& fight, int32_t slot) {
+  CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+  fight.CampTwo[static_cast<size_t>(slot)].AiCopy =
+      std::bit_cast<std::array<uint8_t, 32>>(fight.AiRecords[static_cast<size_t>(slot)]);
 }
 
-void TQM_Fight::InitAndCopyFighterAI(int32_t slot) {
-  InitFighterAI(slot);
-  CopyFighterAI(slot);
+void InitAndCopyFighterAI(TQM_Fight& fight, int32_t slot) {
+  InitFighterAI(fight, slot);
+  CopyFighterAI(fight, slot);
 }

@@ -29,3 +29,12 @@ static_assert(offsetof(FighterAI, TargetingOn) == 8 && offsetof(FighterAI, AiSpa
 // The reach grade 1..8 of a value. Wide: 0, 1-69, 70-99, 100-129, 130-159, 160-169, 170-179, the rest
 // (180 and above, or negative). Narrow: 0-2, 3-4, 5-8, 9-16, 17-32, 33-64, 65-128, the rest.
 uint8_t Grade(int32_t value, bool wide);
+
+class TQM_Fight;
+
+// A camp-2 slot's AI record from its class and definition (AiClass and SourceIndex set before).
+void InitFighterAI(TQM_Fight& fight, int32_t slot);
+
+// AiCopy of a camp-2 slot := its AI record; InitAndCopyFighterAI fills the record first.
+void CopyFighterAI(TQM_Fight& fight, int32_t slot);
+void InitAndCopyFighterAI(TQM_Fight& fight, int32_t slot);

@@ -4,11 +4,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "battle/battle_arts.h"
+#include "battle/battle_command_table.h"
 #include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/fighter_ai_actions.h"
+#include "battle/fighter_ai_moves.h"
 #include "battle/fighter_ai_steps.h"
+#include "battle/zone_rules.h"
 
 namespace {
 
@@ -39,15 +45,15 @@ int32_t ScriptedTargetNumber(int32_t battleId, int32_t n) {
 
 }  // namespace
 
-void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
-  if (slot < 0 || slot >= kCampSize) return;
-  Human& h = CampTwo[static_cast<size_t>(slot)];
+void ActOnTarget(TQM_Fight& fight, int32_t slot, int32_t target, int32_t distance) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize) return;
+  Human& h = fight.CampTwo[static_cast<size_t>(slot)];
   const int32_t n = h.Number;
   TFightSurroundings& around = BattleSurroundings();
   const int32_t ownPersonId = around.OwnPersonId();
-  const int32_t fighters = std::min<int32_t>(FighterCount, kFighterSize);
+  const int32_t fighters = std::min<int32_t>(fight.FighterCount, TQM_Fight::kFighterSize);
   const auto fighterAt = [&](int32_t i) -> const Human* {
-    return i >= 0 && i < kFighterSize ? &Fighters[static_cast<size_t>(i)] : nullptr;
+    return i >= 0 && i < TQM_Fight::kFighterSize ? &fight.Fighters[static_cast<size_t>(i)] : nullptr;
   };
   const auto aim = [&](int32_t kind, int32_t index) {
     h.TargetKind = static_cast<uint8_t>(kind);
@@ -55,30 +61,31 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
   };
 
   // Targets some battles force on the fighter; they become its current target for this turn.
-  if (WarKind == kWarKindRoleCampaign && BattleId == 136 && h.Side != 1 && n != 58130) aim(1, 0);
+  if (fight.WarKind == kWarKindRoleCampaign && fight.BattleId == 136 && h.Side != 1 && n != 58130) aim(1, 0);
   if ((n == 60236 || n == 60237) && h.FollowsOwnFacing == 0) {
     for (int32_t i = 0; i < fighters; ++i)
-      if (!Fighters[static_cast<size_t>(i)].Down && Fighters[static_cast<size_t>(i)].Id == h.OwnerId) {
+      if (!fight.Fighters[static_cast<size_t>(i)].Down &&
+          fight.Fighters[static_cast<size_t>(i)].Id == h.OwnerId) {
         aim(1, i);
         break;
       }
   }
   if ((n == 60442 || n == 60443) && fighterAt(h.TargetIndex) && fighterAt(h.TargetIndex)->Number == 60445)
     h.TargetIndex = -1;
-  if (WarKind == 23 || WarKind == 31) {
+  if (fight.WarKind == 23 || fight.WarKind == 31) {
     for (int32_t i = 0; i < fighters; ++i) {
-      const Human& f = Fighters[static_cast<size_t>(i)];
+      const Human& f = fight.Fighters[static_cast<size_t>(i)];
       if (IsOpen(f) && f.Side != h.Side && f.Id < kNpcIdBase) {
         aim(1, i);
         break;
       }
     }
   }
-  if (WarKind == 14 && h.Side != 1) {
-    if (BattleId == 380200 || BattleId == 380300 || BattleId == 380900) {
+  if (fight.WarKind == 14 && h.Side != 1) {
+    if (fight.BattleId == 380200 || fight.BattleId == 380300 || fight.BattleId == 380900) {
       int32_t best = 0;
       for (int32_t i = 0; i < fighters; ++i) {
-        const Human& f = Fighters[static_cast<size_t>(i)];
+        const Human& f = fight.Fighters[static_cast<size_t>(i)];
         if (!IsOpen(f) || f.Side != 1) continue;
         if (Within(f.Number, 56963, 56968) && best == 0) {
           aim(2, i);
@@ -87,10 +94,10 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
           best = f.KindFourteenCount;
         }
       }
-    } else if (BattleId == 1713400) {
+    } else if (fight.BattleId == 1713400) {
       // With no such fighter the target stays what it was.
       for (int32_t i = 0; i < fighters; ++i) {
-        const Human& f = Fighters[static_cast<size_t>(i)];
+        const Human& f = fight.Fighters[static_cast<size_t>(i)];
         if (IsOpen(f) && f.Side == 1 && Within(f.Number, 60725, 60734)) {
           aim(2, i);
           break;
@@ -98,24 +105,24 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
       }
     }
   }
-  if (WarKind == 3 && (BattleId == 19002 || BattleId == 19003) && h.Side != 1) {
+  if (fight.WarKind == 3 && (fight.BattleId == 19002 || fight.BattleId == 19003) && h.Side != 1) {
     for (int32_t i = 0; i < fighters; ++i) {
-      const Human& f = Fighters[static_cast<size_t>(i)];
+      const Human& f = fight.Fighters[static_cast<size_t>(i)];
       if (f.InUse && !f.Down && f.HoldsTally) {
         aim(1, i);
         break;
       }
     }
   }
-  if (WarKind == 14) {
-    if (const int32_t number = ScriptedTargetNumber(BattleId, n); number != 0) {
-      const int32_t i = FighterIndexOfNumber(number);
+  if (fight.WarKind == 14) {
+    if (const int32_t number = ScriptedTargetNumber(fight.BattleId, n); number != 0) {
+      const int32_t i = FighterIndexOfNumber(fight, number);
       if (i >= 0) aim(2, i);
     }
-    if (BattleId == 1713200 && Within(n, 60720, 60723)) {
-      const int32_t number = ServerTargetNumbers[static_cast<size_t>(n - 60720)];
+    if (fight.BattleId == 1713200 && Within(n, 60720, 60723)) {
+      const int32_t number = fight.ServerTargetNumbers[static_cast<size_t>(n - 60720)];
       for (int32_t i = 0; i < fighters && number != 0; ++i) {
-        const Human& f = Fighters[static_cast<size_t>(i)];
+        const Human& f = fight.Fighters[static_cast<size_t>(i)];
         if (f.InUse && !f.Down && f.Number == number) {
           aim(1, i);
           break;
@@ -130,20 +137,20 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
     if (index < 0) return false;
     if (kind == 3) {
       if (index >= kGroundObjectSlots) return false;
-      const GroundObject& o = GroundObjects[static_cast<size_t>(index)];
+      const GroundObject& o = fight.GroundObjects[static_cast<size_t>(index)];
       y = o.AnchorRow;
       x = o.AnchorColumn;
     } else if (kind == 4) {
       if (index >= kBattlefieldObjectSlots) return false;
-      const BattlefieldObject& o = BattlefieldObjects[static_cast<size_t>(index)];
+      const BattlefieldObject& o = fight.BattlefieldObjects[static_cast<size_t>(index)];
       y = o.AnchorRow;
       x = o.AnchorColumn;
     } else {
-      if (index >= kFighterSize) return false;
-      y = Fighters[static_cast<size_t>(index)].CellY;
-      x = Fighters[static_cast<size_t>(index)].CellX;
+      if (index >= TQM_Fight::kFighterSize) return false;
+      y = fight.Fighters[static_cast<size_t>(index)].CellY;
+      x = fight.Fighters[static_cast<size_t>(index)].CellX;
     }
-    return InGrid(y, x);
+    return TQM_Fight::InGrid(y, x);
   };
   int32_t targetY = 0, targetX = 0;
   if (!cellOf(h.TargetKind, target, targetY, targetX)) return;
@@ -157,12 +164,13 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
   const bool plainPattern = h.AttackPattern == 0 || h.AttackPattern == 5;
   bool strikes = false;
   if (ai.AttackReach >= distance && distance > 0 && h.CaptureMarked == 0) {
-    const bool zoneKind = WarKind == kWarKindHeadquarters || WarKind == kWarKindNpcTournament ||
-                          WarKind == kWarKindRoleCampaign || WarKind == kWarKindSiegeEngine ||
-                          WarKind == kWarKindHeroBattle || Within(WarKind, 22, 26) || WarKind == 31;
-    const bool targetSafe = (h.TargetKind == 1 || h.TargetKind == 2) && target < kFighterSize &&
-                            IsSafeRow(Fighters[static_cast<size_t>(target)].CellY);
-    const bool refused = zoneKind && (IsSafeRow(h.CellY) || targetSafe);
+    const bool zoneKind = fight.WarKind == kWarKindHeadquarters || fight.WarKind == kWarKindNpcTournament ||
+                          fight.WarKind == kWarKindRoleCampaign || fight.WarKind == kWarKindSiegeEngine ||
+                          fight.WarKind == kWarKindHeroBattle || Within(fight.WarKind, 22, 26) ||
+                          fight.WarKind == 31;
+    const bool targetSafe = (h.TargetKind == 1 || h.TargetKind == 2) && target < TQM_Fight::kFighterSize &&
+                            IsSafeRow(fight, fight.Fighters[static_cast<size_t>(target)].CellY);
+    const bool refused = zoneKind && (IsSafeRow(fight, h.CellY) || targetSafe);
     strikes = !refused && plainPattern;
   }
   // A fighter whose attack runs along a line strikes only in line with its target.
@@ -175,32 +183,32 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
       ai.Passive == 0 && (ai.HurtOnly == 0 || (ai.HurtOnly == 1 && h.HurtFlash != 0)) && h.ActionKind == 0;
   if (strikes && mayAct) {
     const NpcRecord& d = DefinitionOf(h.SourceIndex);
-    const Human& own = CampOne[0];
+    const Human& own = fight.CampOne[0];
     const bool ownedByOwn = h.OwnerId != 0 && h.OwnerId == ownPersonId;
-    const bool ownArts = Commands[kCommandSpecialAttack].OptionCount > 0;
+    const bool ownArts = fight.Commands[kCommandSpecialAttack].OptionCount > 0;
     h.AnimTick = 0;
     h.ActionKind = ai.PreferredAction != 0 ? ai.PreferredAction : static_cast<uint8_t>(2 + Draw(2));
-    if (AiRecords[static_cast<size_t>(slot)].AttackReach > 2 && distance > 2 && h.TargetKind != 3)
+    if (fight.AiRecords[static_cast<size_t>(slot)].AttackReach > 2 && distance > 2 && h.TargetKind != 3)
       h.ActionKind = 3;
     if (n == 44001 || n == 44002) h.ActionKind = 2;
-    if (n == kProxyFighterNumber && ownedByOwn) {
+    if (n == TQM_Fight::kProxyFighterNumber && ownedByOwn) {
       if ((ownArts && own.InnerForce < 1) || !ownArts) h.ActionKind = 2;
       if (own.Status[10] != 0 && Draw(4) <= 2) h.ActionKind = 2;
     }
     if (Within(n, 44003, 44999) || Within(n, 41391, 41399)) h.ActionKind = 3;
     if (h.Status[2] != 0) h.ActionKind = 2;
-    if (n == kProxyFighterNumber && ownedByOwn && !ownArts) h.ActionKind = 2;
+    if (n == TQM_Fight::kProxyFighterNumber && ownedByOwn && !ownArts) h.ActionKind = 2;
     if (d.pairs[0].first == 0) h.ActionKind = 2;
 
     bool artTaken = false;
     if (h.ActionKind == 3) {
       for (uint8_t t = 0; t < 3 && !artTaken; ++t) {
         h.ArtSlot = t;
-        if ((n == kProxyFighterNumber || n == 38520) && ownedByOwn) {
-          const int32_t count = std::min<int32_t>(Commands[kCommandSpecialAttack].OptionCount,
+        if ((n == TQM_Fight::kProxyFighterNumber || n == 38520) && ownedByOwn) {
+          const int32_t count = std::min<int32_t>(fight.Commands[kCommandSpecialAttack].OptionCount,
                                                   TableStructure::kOptionSlots - 1);
           const int32_t art =
-              Commands[kCommandSpecialAttack].Options[static_cast<size_t>(1 + Draw(count))].Value;
+              fight.Commands[kCommandSpecialAttack].Options[static_cast<size_t>(1 + Draw(count))].Value;
           h.ArtId = art * 100 + around.OwnArtLevel(art);
           h.ArtLevel = static_cast<uint16_t>(around.OwnSkillLevelOf(art));
         } else if (IsFixedArtFighter(n)) {
@@ -210,7 +218,7 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
         } else {
           if (d.pairs[t].first == 0) h.ArtSlot = 0;
           const auto& pair = d.pairs[h.ArtSlot];
-          const int32_t level = KillCountScene() ? 1 : around.ArtLevelOfValue(pair.first, pair.second);
+          const int32_t level = KillCountScene(fight) ? 1 : around.ArtLevelOfValue(pair.first, pair.second);
           h.ArtId = pair.first * 100 + level;
           h.ArtLevel = pair.second;
         }
@@ -234,7 +242,7 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
       if (n <= 56000 && w119 >= w109 && w119 >= w121) h.ActionKind = 2;
       switch (h.ActionKind) {
         case 2:
-          h.ArtId = (n == kProxyFighterNumber || n == 38520) && ownedByOwn
+          h.ArtId = (n == TQM_Fight::kProxyFighterNumber || n == 38520) && ownedByOwn
                         ? DefaultAttackArt(false, around.OwnWeapon())
                         : DefaultAttackArt(true, d.bytes79[2]);
           break;
@@ -251,7 +259,7 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
           break;
       }
     }
-    PrepareArt(true, slot);
+    PrepareArt(fight, true, slot);
     h.ActionGauge = 0;
     h.ActionPhase = 1;
     h.ActionDetail[4] = h.ActionDetail[7] = static_cast<uint8_t>(targetY);
@@ -260,11 +268,11 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
     h.ActionDetail[1] = h.ActionKind == 3 ? h.CellY : static_cast<uint8_t>(targetY);
     h.ActionDetail[0] = h.ActionKind == 3 ? h.CellX : static_cast<uint8_t>(targetX);
     if (h.TargetKind == 3 || h.TargetKind == 4) {
-      const BattleCell& cell = CellAt(targetY, targetX);
-      h.Facing =
-          FacingTowards(cell.PointX - ViewX, cell.PointY - ViewY, h.ScreenX + 81, h.ScreenY + 91, h.Facing);
+      const BattleCell& cell = fight.CellAt(targetY, targetX);
+      h.Facing = FacingTowards(cell.PointX - fight.ViewX, cell.PointY - fight.ViewY, h.ScreenX + 81,
+                               h.ScreenY + 91, h.Facing);
     } else {
-      const Human& t = Fighters[static_cast<size_t>(target)];
+      const Human& t = fight.Fighters[static_cast<size_t>(target)];
       h.Facing = FacingTowards(t.ScreenX, t.ScreenY, h.ScreenX, h.ScreenY, h.Facing);
     }
     if (Within(h.ActionKind, 2, 6)) SendBattleCommand(215, 1, slot);
@@ -275,5 +283,5 @@ void TQM_Fight::ActOnTarget(int32_t slot, int32_t target, int32_t distance) {
   // A cell next to the target; one off the grid's first row or column is taken on it.
   const int32_t column = std::max(0, targetX + Draw(3) - 1);
   const int32_t row = std::max(0, targetY + Draw(3) - 1);
-  MoveFighterTowards(slot, row, column);
+  MoveFighterTowards(fight, slot, row, column);
 }

@@ -4,11 +4,18 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/battle_grid.h"
 #include "battle/battle_numbers.h"
+#include "battle/battle_paths.h"
 #include "battle/battle_sender.h"
+#include "battle/boss_parts.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/fighter_ai_moves.h"
 #include "battle/fighter_ai_steps.h"
+#include "battle/own_move.h"
+#include "battle/zone_rules.h"
 #include "common/format.h"
 #include "services/hud_services.h"
 
@@ -29,33 +36,33 @@ bool IsHorse(int32_t number) {
 
 }  // namespace
 
-void TQM_Fight::CaptureTarget(int32_t slot, uint8_t& captured, int32_t& y, int32_t& x) {
-  if (slot < 0 || slot >= kCampSize) return;
-  Human& h = CampTwo[static_cast<size_t>(slot)];
+void CaptureTarget(TQM_Fight& fight, int32_t slot, uint8_t& captured, int32_t& y, int32_t& x) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize) return;
+  Human& h = fight.CampTwo[static_cast<size_t>(slot)];
   if (!h.CaptureMarked || !IsHorse(h.Number) || h.CaptureByte != 0) return;
   // A capture cell off the grid (it comes from the server) is none.
-  if (!InGrid(h.CaptureCellY, h.CaptureCellX) || !InGrid(h.CellY, h.CellX)) return;
+  if (!TQM_Fight::InGrid(h.CaptureCellY, h.CaptureCellX) || !TQM_Fight::InGrid(h.CellY, h.CellX)) return;
   y = h.CaptureCellY;
   x = h.CaptureCellX;
   h.MoveCellY = static_cast<uint8_t>(y);
   h.MoveCellX = static_cast<uint8_t>(x);
-  const BattleCell& here = CellAt(h.CellY, h.CellX);
-  h.DestX = here.PointX - ViewX - 81;
-  h.DestY = here.PointY - ViewY - 91;
+  const BattleCell& here = fight.CellAt(h.CellY, h.CellX);
+  h.DestX = here.PointX - fight.ViewX - 81;
+  h.DestY = here.PointY - fight.ViewY - 91;
   h.AiClass = 7;
   h.TargetIndex = -1;
   captured = 1;
 }
 
-void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
-  if (slot < 0 || slot >= kCampSize) return;
-  Human& h = CampTwo[static_cast<size_t>(slot)];
-  if (!InGrid(h.CellY, h.CellX)) return;
+void MoveFighterTowards(TQM_Fight& fight, int32_t slot, int32_t row, int32_t column) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize) return;
+  Human& h = fight.CampTwo[static_cast<size_t>(slot)];
+  if (!TQM_Fight::InGrid(h.CellY, h.CellX)) return;
   const int32_t wishY = row & 0xFF, wishX = column & 0xFF;
   const int32_t n = h.Number;
   const int32_t range = h.MoveRange;
 
-  SpreadArea(h.CellY, h.CellX, h.Side, range, 0);
+  SpreadArea(fight, h.CellY, h.CellX, h.Side, range, 0);
   const int32_t dist = GridDistance(h.CellY, h.CellX, wishY, wishX);
   const int32_t span = dist < 7 ? std::min(range, 4) : range;
   const auto withinSpan = [&](int32_t y, int32_t x) { return GridDistance(h.CellY, h.CellX, y, x) <= span; };
@@ -63,8 +70,8 @@ void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
   // A fighter whose attack runs along a line seeks a cell in line with its fighter target.
   const Human* lineTarget = nullptr;
   if (h.AttackPattern != 0 && h.AttackPattern != 5 && h.TargetKind == 1 && h.TargetIndex >= 0 &&
-      h.TargetIndex < kFighterSize)
-    lineTarget = &Fighters[static_cast<size_t>(h.TargetIndex)];
+      h.TargetIndex < TQM_Fight::kFighterSize)
+    lineTarget = &fight.Fighters[static_cast<size_t>(h.TargetIndex)];
 
   int32_t r = wishY, c = wishX;
   int32_t tries = 0;
@@ -81,24 +88,25 @@ void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
     }
     r = std::max(r, 0);
     c = std::max(c, 0);
-    if (WarKind == kWarKindHeadquarters && (n == 47001 || n == 48001 || n == 49001) &&
-        (PrizeCellY != 0 || PrizeCellX != 0) && withinSpan(PrizeCellY, PrizeCellX)) {
-      r = PrizeCellY;
-      c = PrizeCellX;
+    if (fight.WarKind == kWarKindHeadquarters && (n == 47001 || n == 48001 || n == 49001) &&
+        (fight.PrizeCellY != 0 || fight.PrizeCellX != 0) && withinSpan(fight.PrizeCellY, fight.PrizeCellX)) {
+      r = fight.PrizeCellY;
+      c = fight.PrizeCellX;
     }
-    CaptureTarget(slot, captured, r, c);
-    if (WarKind == kWarKindBattlefieldObjects && Within(n, 50001, 50005)) BossAimCell(slot, r, c);
-    if (Within(n, 43002, 43999) && h.OwnerId != 0 && h.OwnerSlot >= 0 && h.OwnerSlot < kCampSize) {
-      const Human& owner = CampOne[static_cast<size_t>(h.OwnerSlot)];
+    CaptureTarget(fight, slot, captured, r, c);
+    if (fight.WarKind == kWarKindBattlefieldObjects && Within(n, 50001, 50005))
+      BossAimCell(fight, slot, r, c);
+    if (Within(n, 43002, 43999) && h.OwnerId != 0 && h.OwnerSlot >= 0 && h.OwnerSlot < TQM_Fight::kCampSize) {
+      const Human& owner = fight.CampOne[static_cast<size_t>(h.OwnerSlot)];
       int32_t y = owner.CellY, x = owner.CellX;
       if (h.AiClass == 5) {
-        StepCell(owner.Facing, y, x);
+        StepCell(fight, owner.Facing, y, x);
         if (withinSpan(y, x) && y != h.CellY && x != h.CellX) {
           r = y;
           c = x;
         }
       } else if (h.AiClass == 4 || h.AiClass == 6 || h.AiClass == 7) {
-        FindOpenCell(slot, y, x);
+        FindOpenCell(fight, slot, y, x);
         if (withinSpan(y, x)) {
           r = y;
           c = x;
@@ -107,9 +115,9 @@ void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
     }
     if (weakFar) tries += Draw(3);
     ++tries;
-    const bool passable = InGrid(r, c) && OccupancyAt(r, c).InField;
+    const bool passable = TQM_Fight::InGrid(r, c) && fight.OccupancyAt(r, c).InField;
     if (passable) {
-      const BattleCell& cell = CellAt(r, c);
+      const BattleCell& cell = fight.CellAt(r, c);
       const int32_t weight = h.Side < kSideWeightSlots ? cell.SideWeight[h.Side] : 0;
       if (cell.MoveCost <= range && weight <= range) break;
     }
@@ -118,22 +126,23 @@ void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
 
   // The battle's own refusals of the cell found.
   const auto refuse = [&] { tries = 4; };
-  if ((h.TargetKind == 1 || h.TargetKind == 2) && h.TargetIndex >= 0 && h.TargetIndex < kFighterSize) {
-    const Human& target = Fighters[static_cast<size_t>(h.TargetIndex)];
+  if ((h.TargetKind == 1 || h.TargetKind == 2) && h.TargetIndex >= 0 &&
+      h.TargetIndex < TQM_Fight::kFighterSize) {
+    const Human& target = fight.Fighters[static_cast<size_t>(h.TargetIndex)];
     if (target.CellY == r && target.CellX == c) refuse();
   }
-  if (IsNpcNoGoCell(r, c, n)) refuse();
-  if (WarKind == kWarKindHeroBattle) {
+  if (IsNpcNoGoCell(fight, r, c, n)) refuse();
+  if (fight.WarKind == kWarKindHeroBattle) {
     const int32_t map = BattleSurroundings().SceneNumber();
     if ((map == 17128 && n == 60850 && r > 52) || (map == 17129 && n == 60851 && r < 68)) refuse();
   }
-  if (WarKind == kWarKindHeadquarters && Within(BattleId, 9606, 9613)) {
-    if (n == kProxyFighterNumber && h.Side == 3 && Within(h.OwnerId, 1, kNpcIdBase - 1) && IsBufferRow(r) &&
-        r > h.CellY)
+  if (fight.WarKind == kWarKindHeadquarters && Within(fight.BattleId, 9606, 9613)) {
+    if (n == TQM_Fight::kProxyFighterNumber && h.Side == 3 && Within(h.OwnerId, 1, kNpcIdBase - 1) &&
+        IsBufferRow(fight, r) && r > h.CellY)
       refuse();
   }
-  if (IsZoneBattle()) {
-    if (IsSafeRow(r) && r > h.CellY) refuse();
+  if (IsZoneBattle(fight)) {
+    if (IsSafeRow(fight, r) && r > h.CellY) refuse();
     if (n == 44001 || n == 44002 || n == 44008 || Within(n, 47001, 49999)) {
       if (h.Side == 1) {
         if (h.CellY < 85 && r < h.CellY && Draw(5) < 4) refuse();
@@ -144,12 +153,13 @@ void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
           GridDistance(h.CellY, h.CellX, r, c) <= 1)
         refuse();
     }
-    if (h.OwnerSlot >= 0 && h.OwnerSlot < kCampSize && h.Side == 1 && IsBufferRow(r)) refuse();
+    if (h.OwnerSlot >= 0 && h.OwnerSlot < TQM_Fight::kCampSize && h.Side == 1 && IsBufferRow(fight, r))
+      refuse();
   }
 
   // A cell off the grid (only a given-up search can end on one) keeps the fighter where it is. The
   // cell reported is the one the fighter walks to, whichever rule chose it.
-  if (tries > 3 || !InGrid(r, c)) {
+  if (tries > 3 || !TQM_Fight::InGrid(r, c)) {
     r = h.CellY;
     c = h.CellX;
   }
@@ -163,26 +173,27 @@ void TQM_Fight::MoveFighterTowards(int32_t slot, int32_t row, int32_t column) {
   }
   if (!h.Placed) return;
 
-  const BattleCell& from = CellAt(h.CellY, h.CellX);
-  const BattleCell& to = CellAt(r, c);
+  const BattleCell& from = fight.CellAt(h.CellY, h.CellX);
+  const BattleCell& to = fight.CellAt(r, c);
   h.MoveFacing = FacingTowards(to.PointX, to.PointY, from.PointX, from.PointY, h.Facing);
-  h.DestX = to.PointX - ViewX - 81;
-  h.DestY = to.PointY - ViewY - 91;
-  RemoveFootprintWeight(1, h.CellY, h.SizeClass, h.Side, h.CellX);
+  h.DestX = to.PointX - fight.ViewX - 81;
+  h.DestY = to.PointY - fight.ViewY - 91;
+  RemoveFootprintWeight(fight, 1, h.CellY, h.SizeClass, h.Side, h.CellX);
   if (r != h.CellY || c != h.CellX || h.MoveFacing != h.Facing) {
-    PlanWalkPath(0, r, c, h.CellY, h.CellX, 2, slot);
+    PlanWalkPath(fight, 0, r, c, h.CellY, h.CellX, 2, slot);
     h.CellX = static_cast<uint8_t>(c);
     h.CellY = static_cast<uint8_t>(r);
     h.Facing = h.MoveFacing;
-    if (n == kProxyFighterNumber && h.OwnerId != 0 && h.OwnerId == BattleSurroundings().OwnPersonId()) {
+    if (n == TQM_Fight::kProxyFighterNumber && h.OwnerId != 0 &&
+        h.OwnerId == BattleSurroundings().OwnPersonId()) {
       // The own figure follows and the move leaves as the own fighter's, to the cell it now stands on.
-      FollowProxy(slot);
-      SendBattleCommand(211, CampOne[0].CellY, CampOne[0].CellX);
+      FollowProxy(fight, slot);
+      SendBattleCommand(211, fight.CampOne[0].CellY, fight.CampOne[0].CellX);
     } else {
       SendBattleCommand(212, 1, slot);
     }
   }
-  AddFootprintWeight(1, h.CellY, h.SizeClass, h.Side, h.CellX);
-  CampTwoChanged = 1;
+  AddFootprintWeight(fight, 1, h.CellY, h.SizeClass, h.Side, h.CellX);
+  fight.CampTwoChanged = 1;
   h.Placed = 0;
 }

@@ -5,7 +5,10 @@
 #include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/fighter_ai_moves.h"
 #include "battle/fighter_ai_steps.h"
+#include "battle/fighter_ai_targets.h"
+#include "battle/zone_rules.h"
 #include "common/errors.h"
 #include "common/random_numbers.h"
 
@@ -67,16 +70,18 @@ bool TooTiredToRest(const TFightSurroundings::OwnVitality& vital) {
          static_cast<int64_t>(vital.Spirit) * 5 < vital.MaxSpirit || vital.MaxSpirit <= 0;
 }
 
-int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
-  CheckRange(slot, 0, kCampSize - 1);
-  Human& h = CampTwo[static_cast<size_t>(slot)];
+int32_t ChooseTarget(TQM_Fight& fight, int32_t slot, int32_t& distance) {
+  CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+  Human& h = fight.CampTwo[static_cast<size_t>(slot)];
   const FighterAI ai = std::bit_cast<FighterAI>(h.AiCopy);
   const int32_t n = h.Number;
-  const int32_t count = std::min<int32_t>(FighterCount, kFighterSize);
-  const int32_t one = CampOneCount;
-  auto fighter = [&](int32_t i) -> const Human& { return Fighters[static_cast<size_t>(i)]; };
+  const int32_t count = std::min<int32_t>(fight.FighterCount, TQM_Fight::kFighterSize);
+  const int32_t one = fight.CampOneCount;
+  auto fighter = [&](int32_t i) -> const Human& { return fight.Fighters[static_cast<size_t>(i)]; };
   auto distanceTo = [&](const Human& f) { return GridDistance(f.CellY, f.CellX, h.CellY, h.CellX); };
-  auto sparSkips = [&](const Human& f) { return SparMode() > 1 || (SparMode() == 1 && f.Life <= 1); };
+  auto sparSkips = [&](const Human& f) {
+    return fight.SparMode() > 1 || (fight.SparMode() == 1 && f.Life <= 1);
+  };
 
   int32_t best = ai.SightRange;
   int32_t result = -1;
@@ -90,9 +95,9 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
     // Backwards: every camp-2 candidate is looked at, and the first camp-1 hit ends the walk.
     for (int32_t i = count - 1; i >= 0; --i) {
       const Human& f = fighter(i);
-      const bool skipped = f.Id > kNpcIdBase &&
-                           (f.Number == kProxyFighterNumber || f.Number == 38286 || IsSiegePiece(f.Number));
-      if (IsOpen(f) && IsEnemy(f, h) && !IsSafeRow(f.CellY) && !skipped && !sparSkips(f)) {
+      const bool skipped = f.Id > kNpcIdBase && (f.Number == TQM_Fight::kProxyFighterNumber ||
+                                                 f.Number == 38286 || IsSiegePiece(f.Number));
+      if (IsOpen(f) && IsEnemy(f, h) && !IsSafeRow(fight, f.CellY) && !skipped && !sparSkips(f)) {
         const int32_t d = distanceTo(f);
         if (d <= best) {
           best = d;
@@ -106,7 +111,7 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
     int64_t lifeHeld = h.AiClass == 1 ? 999999999 : 0;
     for (int32_t i = 0; i < count; ++i) {
       const Human& f = fighter(i);
-      if (!IsOpen(f) || !IsEnemy(f, h) || IsSafeRow(f.CellY) || sparSkips(f)) continue;
+      if (!IsOpen(f) || !IsEnemy(f, h) || IsSafeRow(fight, f.CellY) || sparSkips(f)) continue;
       const int32_t d = distanceTo(f);
       const bool lifeFits = h.AiClass == 1 ? f.Life <= lifeHeld : f.Life >= lifeHeld;
       if (d <= best && lifeFits) {
@@ -118,8 +123,8 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
   } else {
     for (int32_t i = 0; i < count; ++i) {
       const Human& f = fighter(i);
-      if (!IsOpen(f) || !IsEnemy(f, h) || IsSafeRow(f.CellY) || IsBaseNoGoCell(f.CellY, f.CellX) ||
-          sparSkips(f))
+      if (!IsOpen(f) || !IsEnemy(f, h) || IsSafeRow(fight, f.CellY) ||
+          IsBaseNoGoCell(fight, f.CellY, f.CellX) || sparSkips(f))
         continue;
       int32_t d = distanceTo(f);
       // Battlefield objects are preferred.
@@ -133,9 +138,9 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
   }
 
   // Fighters that aim at a particular fighter, however far.
-  if (WarKind == kWarKindRoleCampaign && BattleId == 136 && h.Side != 1 && n != 58130) {
+  if (fight.WarKind == kWarKindRoleCampaign && fight.BattleId == 136 && h.Side != 1 && n != 58130) {
     for (int32_t i = 0; i < count; ++i)
-      if (IsOpen(fighter(i)) && fighter(i).Number == CampOne[0].Number) {
+      if (IsOpen(fighter(i)) && fighter(i).Number == fight.CampOne[0].Number) {
         take(i);
         break;
       }
@@ -147,7 +152,8 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
         break;
       }
   }
-  if (WarKind == 23 || WarKind == 27 || WarKind == 28 || WarKind == 29 || WarKind == 31) {
+  if (fight.WarKind == 23 || fight.WarKind == 27 || fight.WarKind == 28 || fight.WarKind == 29 ||
+      fight.WarKind == 31) {
     for (int32_t i = 0; i < count; ++i) {
       const Human& f = fighter(i);
       if (f.InUse && !f.Down && f.Side != h.Side && f.Id <= 99999999) {
@@ -157,8 +163,8 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
     }
   }
   if (n == 60442 || n == 60443) {
-    const int32_t guard = FighterIndexOfNumber(60445);
-    FighterAI& table = AiRecords[static_cast<size_t>(slot)];
+    const int32_t guard = FighterIndexOfNumber(fight, 60445);
+    FighterAI& table = fight.AiRecords[static_cast<size_t>(slot)];
     const bool near = guard != -1 && distanceTo(fighter(guard)) < 9;
     table.Passive = near ? 0 : 1;
     h.AiCopy[offsetof(FighterAI, Passive)] = table.Passive;
@@ -167,21 +173,21 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
       if (guard != -1) best = distanceTo(fighter(guard));
     }
   } else if (n == 60444) {
-    const int32_t leader = FighterIndexOfNumber(60442);
+    const int32_t leader = FighterIndexOfNumber(fight, 60442);
     if (leader != -1) take(leader);
   }
-  if (WarKind == 14) {
-    if (const int32_t aim = KindFourteenAim(BattleId, n); aim != 0) {
-      const int32_t i = FighterIndexOfNumber(aim);
+  if (fight.WarKind == 14) {
+    if (const int32_t aim = KindFourteenAim(fight.BattleId, n); aim != 0) {
+      const int32_t i = FighterIndexOfNumber(fight, aim);
       if (i != -1) take(i);
     }
-    if ((BattleId == 380200 || BattleId == 380300 || BattleId == 380900) && h.Side != 1) {
+    if ((fight.BattleId == 380200 || fight.BattleId == 380300 || fight.BattleId == 380900) && h.Side != 1) {
       for (int32_t i = 0; i < std::min(one, count); ++i) {
-        const Human& p = CampOne[static_cast<size_t>(i)];
+        const Human& p = fight.CampOne[static_cast<size_t>(i)];
         if (IsOpen(p) && p.KindFourteenCount > 0) take(i);
       }
     }
-    if ((BattleId == 645500 || BattleId == 645600 || BattleId == 819100) && h.Side != 1 &&
+    if ((fight.BattleId == 645500 || fight.BattleId == 645600 || fight.BattleId == 819100) && h.Side != 1 &&
         (n == 58153 || n == 58158 || n == 58161)) {
       for (int32_t i = 0; i < count; ++i)
         if (IsOpen(fighter(i)) && fighter(i).Number == 58143) {
@@ -189,9 +195,9 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
           break;
         }
     }
-    if (BattleId == 1713400 && Within(n, 60725, 60734)) result = -1;
+    if (fight.BattleId == 1713400 && Within(n, 60725, 60734)) result = -1;
   }
-  if (WarKind == 3 && (BattleId == 19002 || BattleId == 19003) && h.Side != 1) {
+  if (fight.WarKind == 3 && (fight.BattleId == 19002 || fight.BattleId == 19003) && h.Side != 1) {
     for (int32_t i = 0; i < count; ++i) {
       const Human& f = fighter(i);
       if (f.InUse && !f.Down && f.HoldsTally) {
@@ -218,11 +224,11 @@ int32_t TQM_Fight::ChooseTarget(int32_t slot, int32_t& distance) {
   return result;
 }
 
-bool TQM_Fight::ProxyWantsRest(int32_t slot) {
-  CheckRange(slot, 0, kCampSize - 1);
-  const Human& proxy = CampTwo[static_cast<size_t>(slot)];
-  if (proxy.Number != kProxyFighterNumber) return false;
-  const Human& own = CampOne[0];
+bool ProxyWantsRest(TQM_Fight& fight, int32_t slot) {
+  CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+  const Human& proxy = fight.CampTwo[static_cast<size_t>(slot)];
+  if (proxy.Number != TQM_Fight::kProxyFighterNumber) return false;
+  const Human& own = fight.CampOne[0];
   if (own.Status[10] == 0) return proxy.OwnerId == own.Id && proxy.OwnerSlot >= 0;
   // The own fighter is confused: its proxy rests now and then, more often the more life it lacks.
   if (AiRandom(10) != 0) return false;
@@ -230,26 +236,26 @@ bool TQM_Fight::ProxyWantsRest(int32_t slot) {
   if (AiRandom(2) != 0) return false;
   const uint32_t die = AiRandom(5);
   const bool ownerListed =
-      proxy.OwnerSlot >= 0 && proxy.OwnerSlot < std::min<int32_t>(CampOneCount, FighterCount);
-  return ownerListed && RestDieBelowLifeRatio(die, Fighters[static_cast<size_t>(proxy.OwnerSlot)]);
+      proxy.OwnerSlot >= 0 && proxy.OwnerSlot < std::min<int32_t>(fight.CampOneCount, fight.FighterCount);
+  return ownerListed && RestDieBelowLifeRatio(die, fight.Fighters[static_cast<size_t>(proxy.OwnerSlot)]);
 }
 
-bool TQM_Fight::FighterWantsRest(int32_t slot) {
-  CheckRange(slot, 0, kCampSize - 1);
-  const Human& h = CampTwo[static_cast<size_t>(slot)];
+bool FighterWantsRest(TQM_Fight& fight, int32_t slot) {
+  CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+  const Human& h = fight.CampTwo[static_cast<size_t>(slot)];
   const int32_t n = h.Number;
-  if (n == kProxyFighterNumber || n == 48004 || IsSiegePiece(n) || n / 1000 == 40) return false;
+  if (n == TQM_Fight::kProxyFighterNumber || n == 48004 || IsSiegePiece(n) || n / 1000 == 40) return false;
   if (h.Status[2] != 0 || h.Status[8] != 0) return false;
   if (AiRandom(6) != 0 && h.AiClass != 3) return false;
   return RestDieBelowLifeRatio(AiRandom(9), h);
 }
 
-void TQM_Fight::RestFighter(int32_t slot) {
-  CheckRange(slot, 0, kCampSize - 1);
-  Human& h = CampTwo[static_cast<size_t>(slot)];
+void RestFighter(TQM_Fight& fight, int32_t slot) {
+  CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+  Human& h = fight.CampTwo[static_cast<size_t>(slot)];
   // The stance 9 (rest) is reported, then the fighter stands normally again.
-  if (h.Number == kProxyFighterNumber) {
-    Human& own = CampOne[0];
+  if (h.Number == TQM_Fight::kProxyFighterNumber) {
+    Human& own = fight.CampOne[0];
     own.Stance = kCommandRest;
     SendBattleCommand(222, 0, 0);
     own.Stance = kStanceNone;
@@ -257,16 +263,17 @@ void TQM_Fight::RestFighter(int32_t slot) {
     own.ActionGauge = 0;
     return;
   }
-  if (h.Number == 44001 || h.Number == 44002 || h.Number == 44008 || WarKind == kWarKindHeroBattle) return;
+  if (h.Number == 44001 || h.Number == 44002 || h.Number == 44008 || fight.WarKind == kWarKindHeroBattle)
+    return;
   h.Stance = kCommandRest;
   SendBattleCommand(222, 1, slot);
   h.Stance = kStanceNone;
   h.ActionGauge = 0;
 }
 
-void TQM_Fight::WanderFighter(int32_t slot) {
-  CheckRange(slot, 0, kCampSize - 1);
-  const Human& h = CampTwo[static_cast<size_t>(slot)];
+void WanderFighter(TQM_Fight& fight, int32_t slot) {
+  CheckRange(slot, 0, TQM_Fight::kCampSize - 1);
+  const Human& h = fight.CampTwo[static_cast<size_t>(slot)];
   const FighterAI ai = std::bit_cast<FighterAI>(h.AiCopy);
   if (ai.Rooted || ai.Anchored || ai.MayWander == 0) return;
   const int32_t r = h.MoveRange;
@@ -280,5 +287,5 @@ void TQM_Fight::WanderFighter(int32_t slot) {
   const int32_t column = h.CellX + offset();
   if (Within(h.Number, 60725, 60734)) row = h.CellY - r;
   // The move step takes the wish as bytes and only as a direction.
-  MoveFighterTowards(slot, static_cast<uint8_t>(row & 0xFF), static_cast<uint8_t>(column & 0xFF));
+  MoveFighterTowards(fight, slot, static_cast<uint8_t>(row & 0xFF), static_cast<uint8_t>(column & 0xFF));
 }

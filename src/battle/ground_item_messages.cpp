@@ -7,6 +7,7 @@
 #include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
+#include "battle/siege_objects.h"
 #include "common/format.h"
 #include "media/item_table_view.h"
 #include "services/ticker.h"
@@ -39,7 +40,7 @@ void SetCellItems(TQM_Fight& fight, const std::string& body) {
     cell.ItemId = item;
     // The cell keeps the definition's byte at 173 as the item's kind on the ground.
     cell.ItemKind = ItemMaxUsesOfRecord(record);
-    fight.GroundItemPlaced(y, x);
+    GroundItemPlaced(fight, y, x);
   }
   fight.CellItemsChanged = 1;
 }
@@ -48,7 +49,7 @@ void PickUpItem(TQM_Fight& fight, const std::string& body) {
   const BattleBody bytes(body);
   const int32_t id = bytes.Int(0);
   if (id >= kNpcIdBase) return;
-  const int32_t i = fight.CampOneIndexOfId(id);
+  const int32_t i = CampOneIndexOfId(fight, id);
   if (i < 0) return;
   const uint8_t y = bytes.Byte(4);
   const uint8_t x = bytes.Byte(5);
@@ -62,7 +63,7 @@ void PickUpItem(TQM_Fight& fight, const std::string& body) {
   } else if (fight.CampOne[static_cast<size_t>(i)].Id == fight.CampOne[0].Id) {
     PostTicker(PickedUpText(cell.ItemId));
   }
-  fight.GroundItemTaken(y, x);
+  GroundItemTaken(fight, y, x);
   cell.ItemId = 0;
   cell.ItemValue = 0;
 }

@@ -7,8 +7,10 @@
 #include "battle/battle_message_builders.h"
 #include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/hero_actions.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "link/msg_sender.h"
@@ -43,14 +45,14 @@ int32_t MinimapZone(int32_t mx, int32_t my) {
 
 }  // namespace
 
-bool TQM_Fight::Kind19TargetAllowed(int32_t y, int32_t x) {
+bool Kind19TargetAllowed(TQM_Fight& fight, int32_t y, int32_t x) {
   const std::optional<TFightSurroundings::Kind19PanelChoice> panel = BattleSurroundings().Kind19Panel();
   if (!panel) return true;
   // A timed skill still cooling down may not be used on any cell.
   if (panel->SkillKind == kTimedSkill &&
       GetTickCount() - panel->LastUsedTick < static_cast<uint32_t>(panel->CoolDownSeconds) * 1000u)
     return false;
-  const Human& own = CampOne[0];
+  const Human& own = fight.CampOne[0];
   const bool ownCell = y == own.CellY && x == own.CellX;
   switch (panel->HeroClass) {
     case 1:
@@ -79,8 +81,8 @@ bool TQM_Fight::Kind19TargetAllowed(int32_t y, int32_t x) {
   }
 }
 
-void TQM_Fight::ReportKind19Action(int32_t mx, int32_t my) {
-  if (WarKind != kWarKindHeroBattle) return;
+void ReportKind19Action(TQM_Fight& fight, int32_t mx, int32_t my) {
+  if (fight.WarKind != kWarKindHeroBattle) return;
   TFightSurroundings& around = BattleSurroundings();
   const int32_t zone = MinimapZone(mx, my);
   if (const uint8_t skill = around.Kind19PendingSkill(); skill != 0) {
@@ -88,7 +90,7 @@ void TQM_Fight::ReportKind19Action(int32_t mx, int32_t my) {
                                          around.OwnPersonId()));
     around.ClearKind19PendingSkill();
   }
-  const Human& own = CampOne[0];
+  const Human& own = fight.CampOne[0];
   around.QueueMessage(HeroArtMessage(own.Id, static_cast<uint16_t>(own.ArtId / 100), own.CellY, own.CellX,
                                      own.CellY, own.CellX));
   // The zone travels as 4 x zone less a random 0..3, so that repeated reports differ.
@@ -96,13 +98,13 @@ void TQM_Fight::ReportKind19Action(int32_t mx, int32_t my) {
   around.QueueMessage(HeroZoneMessage(static_cast<uint8_t>(jittered)));
 }
 
-void TQM_Fight::BuildRosterDigest(uint8_t type, int32_t modulus) {
+void BuildRosterDigest(TQM_Fight& fight, uint8_t type, int32_t modulus) {
   const BattleWireMasks masks = CurrentBattleWireMasks();
-  const int32_t listed = std::min<int32_t>(CampTwoCount, kCampSize);
+  const int32_t listed = std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
   uint8_t count = 0;
   std::string entries;
   for (int32_t i = 0; i < listed; ++i) {
-    const Human& npc = CampTwo[static_cast<size_t>(i)];
+    const Human& npc = fight.CampTwo[static_cast<size_t>(i)];
     if (!npc.InUse) continue;
     ++count;
     entries += BattleIntToBytes(npc.Id) + BattleByteToBytes(npc.Side) +
@@ -117,12 +119,14 @@ void TQM_Fight::BuildRosterDigest(uint8_t type, int32_t modulus) {
   Tqo_MsgSender::SendBattleMessage(type, BattleIntToBytes(static_cast<int32_t>(sum)) + body);
 }
 
-void TQM_Fight::TurnTowardsAttacker(int32_t camp, int32_t code, int32_t slot, const std::string& message) {
-  if (code != kTurnEffect || slot < 0 || slot >= kCampSize) return;
+void TurnTowardsAttacker(TQM_Fight& fight, int32_t camp, int32_t code, int32_t slot,
+                         const std::string& message) {
+  if (code != kTurnEffect || slot < 0 || slot >= TQM_Fight::kCampSize) return;
   // The attacker is the fighter of the message's second record; a message too short for it names id 0.
   const int32_t attackerId = message.size() > 5 ? BattleBytesToInt(std::string_view(message).substr(5)) : 0;
-  std::array<Human, kCampSize>& fighters = camp == 0 ? CampOne : CampTwo;
-  const int32_t listed = std::min<int32_t>(camp == 0 ? CampOneCount : CampTwoCount, kCampSize);
+  std::array<Human, TQM_Fight::kCampSize>& fighters = camp == 0 ? fight.CampOne : fight.CampTwo;
+  const int32_t listed =
+      std::min<int32_t>(camp == 0 ? fight.CampOneCount : fight.CampTwoCount, TQM_Fight::kCampSize);
   const Human* attacker = nullptr;
   for (int32_t i = 0; i < listed && attacker == nullptr; ++i) {
     const Human& h = fighters[static_cast<size_t>(i)];
@@ -135,14 +139,14 @@ void TQM_Fight::TurnTowardsAttacker(int32_t camp, int32_t code, int32_t slot, co
       FacingTowards(attacker->ScreenX, attacker->ScreenY, turning.ScreenX, turning.ScreenY, turning.Facing);
   if (camp == 0) {
     if (slot == 0) SendBattleCommand(231, 0, 0);
-  } else if (NpcHost != 0) {
+  } else if (fight.NpcHost != 0) {
     SendBattleCommand(231, 1, slot);
   }
 }
 
-void TQM_Fight::CancelContinuousAction() {
-  if (ContinuousAction == 0) return;
-  ContinuousAction = 0;
-  ContinuousArmed = 0;
+void CancelContinuousAction(TQM_Fight& fight) {
+  if (fight.ContinuousAction == 0) return;
+  fight.ContinuousAction = 0;
+  fight.ContinuousArmed = 0;
   PostTicker(GB("取消连续动作"));
 }

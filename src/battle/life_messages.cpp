@@ -7,9 +7,12 @@
 #include <string>
 
 #include "actors/own/own_role.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/outcome_judge.h"
 #include "battle/receiver_shared.h"
+#include "battle/siege_objects.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "services/ticker.h"
@@ -40,7 +43,7 @@ void ApplyLife(TQM_Fight& fight, Human& fighter, int32_t v, bool campOne) {
     fighter.HitToggle ^= 1;
     if (fighter.HitToggle == 0) {
       fighter.IndicatorPicture1 = 0;
-      const int32_t entry = fight.FighterIndexOfId(fighter.Id);
+      const int32_t entry = FighterIndexOfId(fight, fighter.Id);
       if (entry >= 0) fight.Fighters[static_cast<size_t>(entry)].IndicatorPicture1 = 0;
     }
   }
@@ -83,12 +86,12 @@ bool IsKind(uint8_t kind, std::initializer_list<uint8_t> kinds) {
 
 }  // namespace
 
-Human* TQM_Fight::CombatantOfId(int32_t id, int32_t& camp, int32_t& slot) {
-  const FighterRef ref = ResolveFighter(*this, id);
+Human* CombatantOfId(TQM_Fight& fight, int32_t id, int32_t& camp, int32_t& slot) {
+  const FighterRef ref = ResolveFighter(fight, id);
   camp = ref.camp;
   slot = ref.slot;
   if (ref.camp == 0) return nullptr;
-  return &(ref.camp == 1 ? CampOne : CampTwo)[static_cast<size_t>(ref.slot)];
+  return &(ref.camp == 1 ? fight.CampOne : fight.CampTwo)[static_cast<size_t>(ref.slot)];
 }
 
 void LifeUpdates(TQM_Fight& fight, const std::string& body) {
@@ -104,15 +107,15 @@ void LifeUpdates(TQM_Fight& fight, const std::string& body) {
       if (BattleSurroundings().BattleTraceOn() && IsTracedFighter(fight.CampOne[0].Id))
         AppendBattleLog(Format("%d %d", npc.Id, v));
       int32_t camp = 0, found = 0;
-      if (fight.CombatantOfId(id, camp, found) == nullptr || npc.Life <= 0) continue;
+      if (CombatantOfId(fight, id, camp, found) == nullptr || npc.Life <= 0) continue;
       ApplyLife(fight, npc, v, false);
-      fight.GuardianLifeChanged(slot, v);
-      fight.WakeSleepingGuard(slot);
-      fight.MarkFighterDown(slot, 2);
+      GuardianLifeChanged(fight, slot, v);
+      WakeSleepingGuard(fight, slot);
+      MarkFighterDown(fight, slot, 2);
       continue;
     }
     int32_t camp = 0, i = 0;
-    Human* person = fight.CombatantOfId(id, camp, i);
+    Human* person = CombatantOfId(fight, id, camp, i);
     if (person == nullptr) continue;
     if (v == 0 && fight.WarKind == 26) {
       v = person->Life;
@@ -122,7 +125,7 @@ void LifeUpdates(TQM_Fight& fight, const std::string& body) {
     if (v == 0 && fight.WarKind == 31) return;
     if (person->Life >= 1) {
       ApplyLife(fight, *person, v, true);
-      fight.MarkFighterDown(i, 1);
+      MarkFighterDown(fight, i, 1);
     }
     if (i == 0 && !IsKind(fight.WarKind, {11, 13, 15})) {
       if (qo_Role) qo_Role->Health = v;
@@ -131,7 +134,7 @@ void LifeUpdates(TQM_Fight& fight, const std::string& body) {
     fight.SyncVitalsRequest = 1;
   }
   NoteMoneyGained(fight.CampOne[0]);
-  if (!fight.IsZoneBattle()) fight.JudgeRequest = 1;
+  if (!IsZoneBattle(fight)) fight.JudgeRequest = 1;
 }
 
 void PersonsJoin(TQM_Fight& fight, const std::string& body) {
@@ -172,7 +175,7 @@ void PersonsJoin(TQM_Fight& fight, const std::string& body) {
       person.Name.assign(around.TruncateRoleName(facts.ServerLabel) + " " + facts.Name);
     person.InUse = 1;
     person.Side = side;
-    fight.RaiseMaxSide(side);
+    RaiseMaxSide(fight, side);
     person.Life = missing ? 0 : life;
     person.DestX = person.DestY = 0;
     person.CellY = person.CellX = 0;
@@ -185,22 +188,22 @@ void PersonsJoin(TQM_Fight& fight, const std::string& body) {
       for (int32_t j = 1; j <= 27; ++j)
         person.Status[static_cast<size_t>(j)] = StatusKindBitSet(j, status) ? 1 : 0;
     }
-    fight.CopyPersonEquipment(p);
+    CopyPersonEquipment(fight, p);
     person.Down = 0;
     if (fight.WarKind == 28 && around.IsStageEntrant(person.Id)) person.StageEntrant = 1;
-    fight.MarkFighterDown(p, 1);
-    fight.DropResultOfOtherSide(person.Side);
+    MarkFighterDown(fight, p, 1);
+    DropResultOfOtherSide(fight, person.Side);
   }
-  fight.RecountCamps();
-  fight.CountCampOneSides();
+  RecountCamps(fight);
+  CountCampOneSides(fight);
   fight.CampOneChanged = 1;
   fight.JudgeRequest = 1;
   fight.CellFlagsDirty = 1;
 }
 
-void TQM_Fight::CopyPersonEquipment(int32_t slot) {
-  if (slot < 0 || slot >= kCampSize) return;
-  Human& person = CampOne[static_cast<size_t>(slot)];
+void CopyPersonEquipment(TQM_Fight& fight, int32_t slot) {
+  if (slot < 0 || slot >= TQM_Fight::kCampSize) return;
+  Human& person = fight.CampOne[static_cast<size_t>(slot)];
   TFightSurroundings& around = BattleSurroundings();
   const int32_t sceneSlot = around.ScenePersonIndex(person.Id);
   if (sceneSlot < 0) return;

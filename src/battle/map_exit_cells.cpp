@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "battle/fight_state.h"
+#include "battle/map_exit_cells.h"
 
 namespace {
 
@@ -83,10 +84,10 @@ const ExitList kExitLists[] = {
 
 }  // namespace
 
-bool TQM_Fight::IsMapEscapeCell(int32_t y, int32_t x, int32_t warKind, int32_t mode) const {
+bool IsMapEscapeCell(const TQM_Fight& fight, int32_t y, int32_t x, int32_t warKind, int32_t mode) {
   if (warKind != 28 && warKind != 29) return false;
   for (const ExitList& list : kExitLists) {
-    if (list.mode != mode || list.battleId != BattleId) continue;
+    if (list.mode != mode || list.battleId != fight.BattleId) continue;
     for (const ExitCell& cell : list.cells)
       if (cell.y == y && cell.x == x) return true;
   }

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/battle_arrays.h"
+#include "battle/battle_paths.h"
+#include "battle/battle_ranges.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "battle/receiver_shared.h"
@@ -52,20 +55,20 @@ void SetNpcHost(TQM_Fight& fight, const std::string& bytes) {
 void ArraySet(TQM_Fight& fight, const std::string& bytes) {
   const BattleBody body(bytes);
   for (size_t at = 0; at + 8 <= body.Size(); at += 8) {
-    const int32_t i = fight.CampOneIndexOfId(body.Int(at));
+    const int32_t i = CampOneIndexOfId(fight, body.Int(at));
     if (i == -1) continue;
     Human& holder = fight.CampOne[static_cast<size_t>(i)];
     holder.ArrayId = body.Int(at + 4);
     if (holder.ArrayId == 0) {
-      fight.ClearArray(i);
+      ClearArray(fight, i);
       continue;
     }
-    fight.SpreadArea(holder.CellY, holder.CellX, holder.Side, holder.MoveRange, 0);
+    SpreadArea(fight, holder.CellY, holder.CellX, holder.Side, holder.MoveRange, 0);
     fight.FormationShort = 0;
     fight.FormationActive = 0;
-    fight.ShowRange(4, i);
+    ShowRange(fight, 4, i);
     if (i != 0) continue;
-    fight.CheckFormationCells();
+    CheckFormationCells(fight);
     if (fight.FormationShort) {
       PostTicker(GB("空间不足,布阵失败"));
       holder.ArrayId = 0;
@@ -89,7 +92,7 @@ void ArraySlotArts(TQM_Fight& fight, const std::string& bytes) {
   for (size_t at = 0; at + 14 <= body.Size(); at += 14) {
     const int32_t id = body.Int(at);
     if (id >= kNpcIdBase) continue;
-    const int32_t i = fight.CampOneIndexOfId(id);
+    const int32_t i = CampOneIndexOfId(fight, id);
     if (i == -1) continue;
     Human& person = fight.CampOne[static_cast<size_t>(i)];
     person.ArraySlots[0] = 0;

@@ -8,11 +8,16 @@
 #include <optional>
 #include <string>
 
+#include "battle/battle_movement.h"
 #include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/fighter_ai.h"
+#include "battle/fighter_ai_turn.h"
 #include "battle/npc_join.h"
+#include "battle/outcome_judge.h"
 #include "battle/receiver_shared.h"
 #include "common/errors.h"
 #include "common/format.h"
@@ -96,8 +101,8 @@ JoiningNpc BeginNpcJoin(TQM_Fight& fight, int32_t id) {
 
 // The end of both: the AI record, the camp counts and the step's requests.
 void CompleteNpcJoin(TQM_Fight& fight, int32_t s) {
-  fight.InitAndCopyFighterAI(s);
-  fight.RecountCamps();
+  InitAndCopyFighterAI(fight, s);
+  RecountCamps(fight);
   fight.CampOneChanged = fight.JudgeRequest = fight.CellFlagsDirty = 1;
 }
 
@@ -127,7 +132,7 @@ void NpcJoin(TQM_Fight& fight, const std::string& bytes) {
   const uint8_t side = body.Byte(4);
   if (side == kNoSide) throw ERangeError();
   h.Side = side;
-  fight.RaiseMaxSide(h.Side);
+  RaiseMaxSide(fight, h.Side);
   // A cell past the grid ends the message before the fighter is put on it.
   const uint8_t row = body.Byte(5);
   const uint8_t column = body.Byte(6);
@@ -162,7 +167,7 @@ void NpcJoin(TQM_Fight& fight, const std::string& bytes) {
     const int32_t owner = CampOneSlotOfId(fight, h.OwnerId);
     if (owner != -1) h.OwnerSlot = owner;
   }
-  fight.LinkProxy(s);
+  LinkProxy(fight, s);
   if (h.Number == kOwnerLifeGuard) {
     // Without its owner among the camp-1 fighters the guard has no life to take: the message ends.
     CheckRange(h.OwnerSlot, 0, TQM_Fight::kCampSize - 1);
@@ -171,10 +176,10 @@ void NpcJoin(TQM_Fight& fight, const std::string& bytes) {
   TakePanelLife(h);
   StandOnCell(fight, h);
   if (h.Number == TQM_Fight::kProxyFighterNumber && h.OwnerId == fight.CampOne[0].Id)
-    fight.CenterView(h.ScreenX, h.ScreenY);
+    CenterView(fight, h.ScreenX, h.ScreenY);
   if (fight.WarKind == 14 && fight.BattleId == 1736808 && (h.Number == 19076 || h.Number == 19077))
     h.Status[8] = 1;
-  fight.DropResultOfOtherSide(h.Side);
+  DropResultOfOtherSide(fight, h.Side);
   CompleteNpcJoin(fight, s);
 }
 
@@ -210,7 +215,7 @@ void EscortJoin(TQM_Fight& fight, const std::string& bytes) {
   if (TakeStartCell(fight, h, h.Side >= 3 ? 2 : h.Side) && h.OwnerSlot == 0) SendBattleCommand(227, 1, s);
   const BattleCell& from = fight.CellAt(h.CellY, h.CellX);
   const BattleCell& to = fight.CellAt(owner.CellY, owner.CellX);
-  h.Facing = TQM_Fight::FacingTowards(to.PointX, to.PointY, from.PointX, from.PointY, owner.Facing);
+  h.Facing = FacingTowards(to.PointX, to.PointY, from.PointX, from.PointY, owner.Facing);
   StandOnCell(fight, h);
   CompleteNpcJoin(fight, s);
 }
@@ -222,7 +227,7 @@ void NpcAiClass(TQM_Fight& fight, const std::string& bytes) {
   const int32_t s = NpcSlotOf(id);
   Human& h = fight.CampTwo[static_cast<size_t>(s)];
   if (h.InUse && h.Id == id) h.AiClass = body.Byte(4);
-  fight.InitAndCopyFighterAI(s);
+  InitAndCopyFighterAI(fight, s);
 }
 
 // 248: records of d id, w level, b AI class; a shorter tail is ignored.
@@ -237,6 +242,6 @@ void NpcUpdate(TQM_Fight& fight, const std::string& bytes) {
     h.AiClass = body.Byte(at + 6);
     NameEscort(h, DefinitionOfRecord(h));
     h.MaxLife = h.NpcLevel * 50 + 100;
-    fight.InitAndCopyFighterAI(s);
+    InitAndCopyFighterAI(fight, s);
   }
 }

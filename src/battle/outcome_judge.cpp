@@ -5,8 +5,10 @@
 
 #include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
+#include "battle/battle_startup.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/outcome_judge.h"
 #include "common/ranges.h"
 
 namespace {
@@ -195,64 +197,65 @@ class Judgement {
 
 }  // namespace
 
-void TQM_Fight::JudgeOutcome() {
-  if (ResultCode >= 1000) return;
-  if (JudgeNow == 0 && JudgeTimer->ElapsedMs() <= kJudgePauseMs) return;
-  JudgeNow = 0;
+void JudgeOutcome(TQM_Fight& fight) {
+  if (fight.ResultCode >= 1000) return;
+  if (fight.JudgeNow == 0 && fight.JudgeTimer->ElapsedMs() <= kJudgePauseMs) return;
+  fight.JudgeNow = 0;
   Standing s;
-  CountStandingBySide(s.sideOne, s.sideTwo, s.ownTeam, s.otherTeams, true);
-  if (CountsUntaken(WarKind) && IsZoneBattle()) s.sideOne += std::max(StandingPieceCount, 0);
-  ResultByte = static_cast<uint8_t>(ResultCode);
-  if (!CountsUntaken(WarKind) && ViewMode == kSpectating && s.ownTeam == 0 &&
+  CountStandingBySide(fight, s.sideOne, s.sideTwo, s.ownTeam, s.otherTeams, true);
+  if (CountsUntaken(fight.WarKind) && IsZoneBattle(fight)) s.sideOne += std::max(fight.StandingPieceCount, 0);
+  fight.ResultByte = static_cast<uint8_t>(fight.ResultCode);
+  if (!CountsUntaken(fight.WarKind) && fight.ViewMode == kSpectating && s.ownTeam == 0 &&
       (s.sideOne == 0 || s.sideTwo == 0))
-    ResultCode = 3;
-  Judgement judgement(*this, s);
-  if (SparMode() == 0)
+    fight.ResultCode = 3;
+  Judgement judgement(fight, s);
+  if (fight.SparMode() == 0)
     judgement.Normal();
-  else if (SparMode() == 1)
+  else if (fight.SparMode() == 1)
     judgement.Survival();
-  if (ResultByte == 0 && ResultCode != 0) ResultTimer->Restart();
+  if (fight.ResultByte == 0 && fight.ResultCode != 0) fight.ResultTimer->Restart();
 
-  if (ResultCode == 0) return;
-  const uint32_t stood = ResultTimer->ElapsedMs();
-  if (!(stood > kResultStandsMs || (LeaveRequested != 0 && stood > kLeaveStandsMs) || ResultCode == 6 ||
-        ResultCode == 33))
+  if (fight.ResultCode == 0) return;
+  const uint32_t stood = fight.ResultTimer->ElapsedMs();
+  if (!(stood > kResultStandsMs || (fight.LeaveRequested != 0 && stood > kLeaveStandsMs) ||
+        fight.ResultCode == 6 || fight.ResultCode == 33))
     return;
   const bool silentHero =
-      WarKind == kWarKindHeroBattle && SilentHeroKind(BattleSurroundings().OwnPersonKind());
-  if (!InSetC(WarKind) && FightsAlone() && ReportedBy229(ResultCode)) {
+      fight.WarKind == kWarKindHeroBattle && SilentHeroKind(BattleSurroundings().OwnPersonKind());
+  if (!InSetC(fight.WarKind) && FightsAlone(fight) && ReportedBy229(fight.ResultCode)) {
     if (silentHero) return;
     SendBattleCommand(229, 0, 0);
-    ResultCode = static_cast<uint16_t>(ResultCode + 1000);
-  } else if (ReportedBy230(ResultCode)) {
-    LeaveRequested = 0;
-    const bool unsent = (WarKind == kWarKindRoleCampaign && ResultCode == 222) ||
-                        (OneOf(WarKind, {14, 20, 27}) && (ResultCode == 22 || ResultCode == 222)) ||
-                        silentHero;
+    fight.ResultCode = static_cast<uint16_t>(fight.ResultCode + 1000);
+  } else if (ReportedBy230(fight.ResultCode)) {
+    fight.LeaveRequested = 0;
+    const bool unsent =
+        (fight.WarKind == kWarKindRoleCampaign && fight.ResultCode == 222) ||
+        (OneOf(fight.WarKind, {14, 20, 27}) && (fight.ResultCode == 22 || fight.ResultCode == 222)) ||
+        silentHero;
     if (unsent) return;
     SendBattleCommand(230, 0, 0);
-    ResultCode = static_cast<uint16_t>(ResultCode + 1000);
+    fight.ResultCode = static_cast<uint16_t>(fight.ResultCode + 1000);
   }
 }
 
-bool TQM_Fight::FightsAlone() const {
-  const uint8_t side = CampOne[0].Side;
-  if (side == 1) return SideOneCount == 1 && SideTwoCount == 0 && OtherSideCount == 0;
-  if (side == 2) return SideOneCount == 0 && SideTwoCount == 1 && OtherSideCount == 0;
-  return side >= 3 && SideOneCount == 0 && SideTwoCount == 0 && OtherSideCount == 1;
+bool FightsAlone(const TQM_Fight& fight) {
+  const uint8_t side = fight.CampOne[0].Side;
+  if (side == 1) return fight.SideOneCount == 1 && fight.SideTwoCount == 0 && fight.OtherSideCount == 0;
+  if (side == 2) return fight.SideOneCount == 0 && fight.SideTwoCount == 1 && fight.OtherSideCount == 0;
+  return side >= 3 && fight.SideOneCount == 0 && fight.SideTwoCount == 0 && fight.OtherSideCount == 1;
 }
 
-bool TQM_Fight::HasGoalCellRule() const {
+bool HasGoalCellRule(const TQM_Fight& fight) {
   for (size_t at : {size_t{0}, kCampTwoBlock}) {
-    const RuleBlock block = ReadRuleBlock(SceneBattleSettings, at);
+    const RuleBlock block = ReadRuleBlock(fight.SceneBattleSettings, at);
     if (block.GoalCellX != 0 || block.GoalCellY != 0) return true;
   }
   return false;
 }
 
-void TQM_Fight::DropResultOfOtherSide(uint8_t side) {
-  if (ResultCode == 0 || ResultCode >= 1000 || side == CampOne[0].Side) return;
-  ResultByte = 0;
-  ResultCode = 0;
-  ResultTimer->Restart();
+void DropResultOfOtherSide(TQM_Fight& fight, uint8_t side) {
+  if (fight.ResultCode == 0 || fight.ResultCode >= 1000 || side == fight.CampOne[0].Side) return;
+  fight.ResultByte = 0;
+  fight.ResultCode = 0;
+  fight.ResultTimer->Restart();
 }

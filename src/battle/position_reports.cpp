@@ -6,6 +6,7 @@
 #include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/position_reports.h"
 #include "common/errors.h"
 
 namespace {
@@ -37,9 +38,9 @@ const Human* ReportedFighter(const TQM_Fight& fight, uint8_t variant, int32_t va
 
 // 227: d id, b row, b column, b facing, b check value. The own fighter gives its cell; a camp-2 fighter
 // the cell it is heading for, masked on the wire. The check value covers the plain fields.
-std::optional<std::string> TQM_Fight::PlacementReport(uint8_t variant, int32_t value) {
-  if (ViewMode == 6 || PlacementUnreported(WarKind)) return std::nullopt;
-  const Human* fighter = ReportedFighter(*this, variant, value);
+std::optional<std::string> PlacementReport(TQM_Fight& fight, uint8_t variant, int32_t value) {
+  if (fight.ViewMode == 6 || PlacementUnreported(fight.WarKind)) return std::nullopt;
+  const Human* fighter = ReportedFighter(fight, variant, value);
   if (fighter == nullptr) return std::nullopt;
   const bool own = variant == 0;
   const uint8_t row = own ? fighter->CellY : fighter->MoveCellY;
@@ -53,8 +54,8 @@ std::optional<std::string> TQM_Fight::PlacementReport(uint8_t variant, int32_t v
 }
 
 // 231: d id, b facing; no check value.
-std::optional<std::string> TQM_Fight::FacingReport(uint8_t variant, int32_t value) {
-  const Human* fighter = ReportedFighter(*this, variant, value);
+std::optional<std::string> FacingReport(TQM_Fight& fight, uint8_t variant, int32_t value) {
+  const Human* fighter = ReportedFighter(fight, variant, value);
   if (fighter == nullptr) return std::nullopt;
   return BattleIntToBytes(fighter->Id) + BattleByteToBytes(fighter->Facing);
 }

@@ -35,3 +35,39 @@ struct SiegeCoreMemory {
   uint16_t Column = 0, Row = 0;
   int32_t Counter = 0;
 };
+
+class TQM_Fight;
+
+// The ground objects of the siege battles (war kinds 5, 11, 13, 15 and the zone battles of kind 12),
+// laid on the field before the start-up.
+void SetupSiegeField(TQM_Fight& fight);
+
+// Ground objects of the siege battles: the guardian items on cells, and the guards a life change
+// concerns.
+void GroundItemPlaced(TQM_Fight& fight, int32_t y, int32_t x);
+void GroundItemTaken(TQM_Fight& fight, int32_t y, int32_t x);
+void GuardianLifeChanged(TQM_Fight& fight, int32_t slot, int32_t life);
+void WakeSleepingGuard(TQM_Fight& fight, int32_t slot);
+
+// What the step runs for the ground objects: the approach to the core, the towers' targets, the
+// traps, the objects under the pointer and in shadow.
+void CheckCoreApproach(TQM_Fight& fight);
+void TowersPickTargets(TQM_Fight& fight);
+void TriggerTraps(TQM_Fight& fight, int32_t y, int32_t x, int32_t side);
+void MarkHoveredObjects(TQM_Fight& fight);
+void MarkShadowedObjects(TQM_Fight& fight);
+
+// What the range display and the spreads consult of the ground objects.
+bool OwnPieceOnCell(const TQM_Fight& fight, int32_t y, int32_t x, int32_t side);
+void ClearObjectAreaMarks(TQM_Fight& fight);
+bool IsItemTargetCell(const TQM_Fight& fight, int32_t y, int32_t x);
+void MarkObjectsInArea(TQM_Fight& fight, int32_t y, int32_t x);
+void MarkObjectsInRange(TQM_Fight& fight, int32_t y, int32_t x);
+
+// The drawing shape of object i by its kind; whether (y, x) is the anchor cell of object i on a
+// walkable field cell; the nearest enemy object a camp-2 fighter may aim at (-1 none; `distance`
+// receives the distance compared); the Fighters index a tower aims at (-1 none).
+uint8_t GroundObjectShape(const TQM_Fight& fight, int32_t i);
+bool IsObjectAnchorCell(const TQM_Fight& fight, int32_t i, int32_t y, int32_t x);
+int32_t NearestEnemyObject(TQM_Fight& fight, int32_t slot, int32_t& distance);
+int32_t TowerTarget(TQM_Fight& fight, int32_t i);

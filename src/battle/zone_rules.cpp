@@ -7,6 +7,7 @@
 #include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/zone_rules.h"
 #include "common/format.h"
 #include "common/ranges.h"
 #include "services/ticker.h"
@@ -345,111 +346,113 @@ constexpr int32_t kGateRow = 71;
 
 // -- zone rows
 
-bool TQM_Fight::IsSafeRow(int32_t y) const {
-  const int32_t first = ZoneStartRow(WarKind, BattleId, false);
+bool IsSafeRow(const TQM_Fight& fight, int32_t y) {
+  const int32_t first = ZoneStartRow(fight.WarKind, fight.BattleId, false);
   return first != kNoZoneRow && y >= first;
 }
 
-bool TQM_Fight::IsBufferRow(int32_t y) const {
-  const int32_t first = ZoneStartRow(WarKind, BattleId, true);
+bool IsBufferRow(const TQM_Fight& fight, int32_t y) {
+  const int32_t first = ZoneStartRow(fight.WarKind, fight.BattleId, true);
   return first != kNoZoneRow && y >= first;
 }
 
 // -- notices and move marks
 
-void TQM_Fight::ZoneMoveNotice(int32_t y, int32_t x) {
-  if (WarKind != kWarKindHeadquarters && WarKind != kWarKindSiegeEngine) return;
-  const Human& own = CampOne[0];
-  const int32_t command = CurrentCommand();
-  if ((command == 1 || command == 18) && InGrid(y, x) && CellAt(y, x).MoveMark && IsSafeRow(own.CellY) &&
-      !IsSafeRow(y))
+void ZoneMoveNotice(TQM_Fight& fight, int32_t y, int32_t x) {
+  if (fight.WarKind != kWarKindHeadquarters && fight.WarKind != kWarKindSiegeEngine) return;
+  const Human& own = fight.CampOne[0];
+  const int32_t command = fight.CurrentCommand();
+  if ((command == 1 || command == 18) && TQM_Fight::InGrid(y, x) && fight.CellAt(y, x).MoveMark &&
+      IsSafeRow(fight, own.CellY) && !IsSafeRow(fight, y))
     PostTicker(GB("你已离开安全区域,将不再受到保护"));
-  if (WarKind == kWarKindHeadquarters && (own.Side == 1 || own.HoldsTally) && IsBufferRow(y) &&
-      command == 1 && ZoneNoticeArmed) {
-    ZoneNoticeArmed = 0;
+  if (fight.WarKind == kWarKindHeadquarters && (own.Side == 1 || own.HoldsTally) && IsBufferRow(fight, y) &&
+      command == 1 && fight.ZoneNoticeArmed) {
+    fight.ZoneNoticeArmed = 0;
     // A tally holder of the attackers stopped in the buffer itself is told why.
-    if (own.Side != 1 && own.HoldsTally && !IsSafeRow(y))
+    if (own.Side != 1 && own.HoldsTally && !IsSafeRow(fight, y))
       PostTicker(GB("持有虎符者无法进入缓冲区域"));
     else
       PostTicker(GB("无法进入安全区域"));
   }
-  if (own.Side != 1 && IsSafeRow(y) && command == 1 && ZoneNoticeArmed) {
-    ZoneNoticeArmed = 0;
+  if (own.Side != 1 && IsSafeRow(fight, y) && command == 1 && fight.ZoneNoticeArmed) {
+    fight.ZoneNoticeArmed = 0;
     PostTicker(GB("无法进入安全区域"));
   }
 }
 
-void TQM_Fight::ClearZoneMoveMarks(int32_t y, int32_t x) {
-  if (WarKind != kWarKindHeadquarters && WarKind != kWarKindNpcTournament && WarKind != kWarKindRoleCampaign)
+void ClearZoneMoveMarks(TQM_Fight& fight, int32_t y, int32_t x) {
+  if (fight.WarKind != kWarKindHeadquarters && fight.WarKind != kWarKindNpcTournament &&
+      fight.WarKind != kWarKindRoleCampaign)
     return;
-  if (!InGrid(y, x)) return;
-  const Human& own = CampOne[0];
+  if (!TQM_Fight::InGrid(y, x)) return;
+  const Human& own = fight.CampOne[0];
   // Side 1 and tally holders stay out of the buffer rows, every other side out of the safe rows;
   // a fighter already inside moves freely.
-  const bool keptOut = ((own.Side == 1 || own.HoldsTally) && !IsBufferRow(own.CellY) && IsBufferRow(y)) ||
-                       (own.Side != 1 && !IsSafeRow(own.CellY) && IsSafeRow(y));
+  const bool keptOut =
+      ((own.Side == 1 || own.HoldsTally) && !IsBufferRow(fight, own.CellY) && IsBufferRow(fight, y)) ||
+      (own.Side != 1 && !IsSafeRow(fight, own.CellY) && IsSafeRow(fight, y));
   if (!keptOut) return;
-  CellAt(y, x).MoveMark = 0;
-  ZoneNoticeArmed = 1;
+  fight.CellAt(y, x).MoveMark = 0;
+  fight.ZoneNoticeArmed = 1;
 }
 
-void TQM_Fight::ZoneAttackNotice(int32_t y) {
-  if (WarKind != kWarKindHeadquarters && WarKind != kWarKindNpcTournament &&
-      WarKind != kWarKindRoleCampaign && WarKind != kWarKindSiegeEngine)
+void ZoneAttackNotice(TQM_Fight& fight, int32_t y) {
+  if (fight.WarKind != kWarKindHeadquarters && fight.WarKind != kWarKindNpcTournament &&
+      fight.WarKind != kWarKindRoleCampaign && fight.WarKind != kWarKindSiegeEngine)
     return;
-  const int32_t command = CurrentCommand();
-  if (IsSafeRow(y) && (Within(command, 2, 6) || command == 27) && AreaNoticeArmed) {
-    AreaNoticeArmed = 0;
+  const int32_t command = fight.CurrentCommand();
+  if (IsSafeRow(fight, y) && (Within(command, 2, 6) || command == 27) && fight.AreaNoticeArmed) {
+    fight.AreaNoticeArmed = 0;
     PostTicker(GB("安全区域范围攻击无效"));
   }
 }
 
 // -- map cell sets
 
-bool TQM_Fight::IsBaseNoGoCell(int32_t y, int32_t x) const {
-  return InCellSets(kBaseNoGoCells, BattleId, y, x);
+bool IsBaseNoGoCell(const TQM_Fight& fight, int32_t y, int32_t x) {
+  return InCellSets(kBaseNoGoCells, fight.BattleId, y, x);
 }
 
-bool TQM_Fight::IsNoGoCellA(int32_t y, int32_t x) const {
-  return InCellSets(kNoGoCellsA, BattleId, y, x);
+bool IsNoGoCellA(const TQM_Fight& fight, int32_t y, int32_t x) {
+  return InCellSets(kNoGoCellsA, fight.BattleId, y, x);
 }
 
-bool TQM_Fight::IsNoGoCellB(int32_t y, int32_t x) const {
-  return InCellSets(kNoGoCellsB, BattleId, y, x);
+bool IsNoGoCellB(const TQM_Fight& fight, int32_t y, int32_t x) {
+  return InCellSets(kNoGoCellsB, fight.BattleId, y, x);
 }
 
-bool TQM_Fight::IsNoGoCellC(int32_t y, int32_t x) const {
-  return InCellSets(kNoGoCellsC, BattleId, y, x);
+bool IsNoGoCellC(const TQM_Fight& fight, int32_t y, int32_t x) {
+  return InCellSets(kNoGoCellsC, fight.BattleId, y, x);
 }
 
-bool TQM_Fight::IsTeleportCell(int32_t y, int32_t x) const {
-  return InCellSets(kTeleportCells, BattleId, y, x);
+bool IsTeleportCell(const TQM_Fight& fight, int32_t y, int32_t x) {
+  return InCellSets(kTeleportCells, fight.BattleId, y, x);
 }
 
-bool TQM_Fight::IsEscapeCell(int32_t y, int32_t x) const {
-  return InCellSets(kEscapeCells, BattleId, y, x);
+bool IsEscapeCell(const TQM_Fight& fight, int32_t y, int32_t x) {
+  return InCellSets(kEscapeCells, fight.BattleId, y, x);
 }
 
-bool TQM_Fight::IsTeleportCellKind25(int32_t y, int32_t x) const {
-  return InCellSets(kTeleportCellsKind25, BattleId, y, x);
+bool IsTeleportCellKind25(const TQM_Fight& fight, int32_t y, int32_t x) {
+  return InCellSets(kTeleportCellsKind25, fight.BattleId, y, x);
 }
 
-bool TQM_Fight::IsTeleportCellKind19(int32_t y, int32_t x) const {
+bool IsTeleportCellKind19(const TQM_Fight& /*fight*/, int32_t y, int32_t x) {
   return InCellSets(kTeleportCellsKind19, BattleSurroundings().SceneNumber(), y, x);
 }
 
 // -- the hero-battle scenes: cells barred while gate keepers stand
 
-bool TQM_Fight::KeeperStands(int32_t entry, int32_t number) const {
+bool KeeperStands(const TQM_Fight& fight, int32_t entry, int32_t number) {
   const int32_t slot = BattleSurroundings().DirectorSpecialSlot(entry);
-  if (!Within(slot, 0, static_cast<int32_t>(CampTwo.size()) - 1)) return false;
-  const Human& keeper = CampTwo[static_cast<size_t>(slot)];
+  if (!Within(slot, 0, static_cast<int32_t>(fight.CampTwo.size()) - 1)) return false;
+  const Human& keeper = fight.CampTwo[static_cast<size_t>(slot)];
   return keeper.Number == number && keeper.Life >= 1;
 }
 
-bool TQM_Fight::IsNpcNoGoCellKind19(int32_t y, int32_t x) const {
-  if (!InGrid(y, x)) return false;
-  const auto stands = [this](const GateKeeper& k) { return KeeperStands(k.entry, k.number); };
+bool IsNpcNoGoCellKind19(const TQM_Fight& fight, int32_t y, int32_t x) {
+  if (!TQM_Fight::InGrid(y, x)) return false;
+  const auto stands = [&fight](const GateKeeper& k) { return KeeperStands(fight, k.entry, k.number); };
   switch (BattleSurroundings().SceneNumber()) {
     case 17001:
       return InBlocks({{19, 19, 43, 69}, {73, 74, 43, 45}, {87, 87, 51, 58}}, y, x);
@@ -472,40 +475,42 @@ bool TQM_Fight::IsNpcNoGoCellKind19(int32_t y, int32_t x) const {
   }
 }
 
-bool TQM_Fight::IsPlayerNoGoCellKind19(int32_t y, int32_t x) const {
-  if (!InGrid(y, x)) return false;
+bool IsPlayerNoGoCellKind19(const TQM_Fight& fight, int32_t y, int32_t x) {
+  if (!TQM_Fight::InGrid(y, x)) return false;
   const int32_t scene = BattleSurroundings().SceneNumber();
   if (scene == 17002 || scene == 17003) {
     const GateKeeper& west = scene == 17002 ? kKeeperWest17002 : kKeeperWest17003;
     const GateKeeper& east = scene == 17002 ? kKeeperEast17002 : kKeeperEast17003;
-    if (KeeperStands(west.entry, west.number) && y == kGateRow && Within(x, 56, 58)) return true;
-    if (!KeeperStands(east.entry, east.number)) return false;
+    if (KeeperStands(fight, west.entry, west.number) && y == kGateRow && Within(x, 56, 58)) return true;
+    if (!KeeperStands(fight, east.entry, east.number)) return false;
     if (y == kGateRow && Within(x, 70, 72)) return true;
     // While the east keeper stands the far half beyond the gate row stays closed.
-    const int32_t ownRow = CampOne[0].CellY;
+    const int32_t ownRow = fight.CampOne[0].CellY;
     const bool farSide = (ownRow < kGateRow && y > kGateRow) || (ownRow > kGateRow && y < kGateRow);
     return farSide && Within(x, 57, 77);
   }
   if (scene == 17001) return y == 87 && Within(x, 51, 58);
-  if (scene == 17128 || scene == 17129) return IsNpcNoGoCellKind19(y, x);
+  if (scene == 17128 || scene == 17129) return IsNpcNoGoCellKind19(fight, y, x);
   return false;
 }
 
 // -- the NPC move step's rule
 
-bool TQM_Fight::IsNpcNoGoCell(int32_t y, int32_t x, int32_t npcNumber) const {
-  switch (WarKind) {
+bool IsNpcNoGoCell(const TQM_Fight& fight, int32_t y, int32_t x, int32_t npcNumber) {
+  switch (fight.WarKind) {
     case kWarKindHeadquarters:
-      return Within(BattleId, 9606, 9613) && IsBaseNoGoCell(y, x);
+      return Within(fight.BattleId, 9606, 9613) && IsBaseNoGoCell(fight, y, x);
     case 14:
-      if (BattleId == 430200 || BattleId == 460000 || (BattleId == 480200 && npcNumber != 58120))
-        return IsNoGoCellA(y, x);
-      if (BattleId == 645500 || BattleId == 645600 || BattleId == 819100) return IsNoGoCellB(y, x);
+      if (fight.BattleId == 430200 || fight.BattleId == 460000 ||
+          (fight.BattleId == 480200 && npcNumber != 58120))
+        return IsNoGoCellA(fight, y, x);
+      if (fight.BattleId == 645500 || fight.BattleId == 645600 || fight.BattleId == 819100)
+        return IsNoGoCellB(fight, y, x);
       return false;
     case kWarKindHeroBattle:
-      return IsNpcNoGoCellKind19(y, x);
+      return IsNpcNoGoCellKind19(fight, y, x);
     case 26:
-      return IsNoGoCellC(y, x);
+      return IsNoGoCellC(fight, y, x);
     default:
       return false;
   }

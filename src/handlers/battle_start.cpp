@@ -5,6 +5,7 @@
 #include "actors/own/own_role.h"
 #include "actors/own/role_records.h"
 #include "battle/battle_director.h"
+#include "battle/battle_receiver.h"
 #include "battle/fight_state.h"
 #include "common/ranges.h"
 #include "handlers/body_reader.h"
@@ -169,5 +170,5 @@ void HandleBattleStart(THandlerContext& ctx, std::string& body) {
 
 void RelayBattleMessage(THandlerContext& /*ctx*/, uint8_t type, std::string& body) {
   // Outside a battle there is no state to take them: they are dropped.
-  if (QM_Fight != nullptr) QM_Fight->ReceiveBattleMessage(type, body);
+  if (QM_Fight != nullptr) ReceiveBattleMessage(*QM_Fight, type, body);
 }

@@ -9,8 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_arrays.h"
 #include "battle/battle_fields.h"
+#include "battle/battle_ranges.h"
 #include "battle/battle_sender.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "support/catalogue_test.h"
@@ -60,7 +63,7 @@ class BattleArrayMembersTest : public CatalogueTest {
     h.CellY = y;
     h.CellX = x;
     h.Side = side;
-    fight_->RecountCamps();
+    RecountCamps(*fight_);
     return h;
   }
 
@@ -68,7 +71,7 @@ class BattleArrayMembersTest : public CatalogueTest {
     ArrayCells cells;
     for (int32_t y = 0; y <= 20; ++y)
       for (int32_t x = 0; x <= 20; ++x)
-        if (fight_->ArrayPatternAt(y, x, holder)) cells.insert({y, x});
+        if (ArrayPatternAt(*fight_, y, x, holder)) cells.insert({y, x});
     return cells;
   }
   ArrayCells MarkedCells() const {
@@ -88,7 +91,7 @@ class BattleArrayMembersTest : public CatalogueTest {
     around_.words = {{41, 1113}, {42, 1113}};
     around_.ownWeapon = kArrayBareHands;
     around_.weapons[own.Id] = kArrayBareHands;
-    fight_->ShowRange(4, 0);
+    ShowRange(*fight_, 4, 0);
     int32_t slot = 1;
     for (auto [y, x] : cells) {
       Human& h = Person(slot++, y, x);
@@ -136,7 +139,7 @@ TEST_F(BattleArrayMembersTest, LayingAnArrayFillsItsCellsAndNotesWhatDoesNotFit)
   own.ArrayId = 101901;
   fight_->CellAt(11, 9).ArrayCell = 1;  // already taken
   fight_->CellAt(11, 9).ArraySide = 2;
-  fight_->ShowRange(4, 0);
+  ShowRange(*fight_, 4, 0);
   EXPECT_EQ(MarkedCells(), (ArrayCells{{9, 9}, {10, 10}, {11, 9}}));
   const BattleCell& cell = fight_->CellAt(9, 9);
   EXPECT_EQ(cell.CellArrayId, 101901);
@@ -154,19 +157,19 @@ TEST_F(BattleArrayMembersTest, LayingAnArrayFillsItsCellsAndNotesWhatDoesNotFit)
   fight_->CellAt(9, 11).MoveCost = 99;
   fight_->CellAt(9, 11).TerrainType = 3;
   own.Facing = 6;
-  fight_->ShowRange(4, 0);
+  ShowRange(*fight_, 4, 0);
   EXPECT_EQ(MarkedCells(), (ArrayCells{{9, 9}, {10, 10}, {11, 9}}));
   EXPECT_EQ(fight_->FormationShort, 1);
   // Another side's holder leaves this side's cells alone.
   Human& other = Person(1, 10, 10, 2);
-  fight_->ShowRange(4, 1);
+  ShowRange(*fight_, 4, 1);
   EXPECT_TRUE(MarkedCells().count({9, 9}));
   other.InUse = 0;
 }
 
 TEST_F(BattleArrayMembersTest, AnArrayIsCompleteWhenItsSideHasExactlyItsMembers) {
   RaiseArrayWithMembers({kArraySixCells.begin(), kArraySixCells.end() - 1});
-  fight_->RecountArray();
+  RecountArray(*fight_);
   EXPECT_EQ(fight_->CampOne[0].OwnArrayArt, 111301);
   EXPECT_EQ(fight_->CampOne[0].ArrayMembers, 6);
   for (int32_t i = 0; i <= 5; ++i) EXPECT_EQ(fight_->CampOne[static_cast<size_t>(i)].InArray, 0) << i;
@@ -177,7 +180,7 @@ TEST_F(BattleArrayMembersTest, AnArrayIsCompleteWhenItsSideHasExactlyItsMembers)
   seventh.OwnArrayArt = 111301;
   seventh.ArraySlots[11] = 1113;
   around_.weapons[seventh.Id] = kArrayBareHands;
-  fight_->RecountArray();
+  RecountArray(*fight_);
   for (int32_t i = 0; i <= 6; ++i) EXPECT_EQ(fight_->CampOne[static_cast<size_t>(i)].InArray, 1) << i;
   std::string members;
   for (int32_t i = 1; i <= 6; ++i) members += BattleIntToBytes(500 + i);
@@ -185,7 +188,7 @@ TEST_F(BattleArrayMembersTest, AnArrayIsCompleteWhenItsSideHasExactlyItsMembers)
 
   // The wrong weapon in hand does not count; the array breaks and the own fighter says so.
   around_.weapons[seventh.Id] = kArraySword;
-  fight_->RecountArray();
+  RecountArray(*fight_);
   EXPECT_EQ(fight_->CampOne[0].InArray, 0);
   EXPECT_EQ(SentHex(), ToHex(HexBytes("E8 00") + BattleByteToBytes(BattleCheckValue(232, {0}))));
 }
@@ -195,17 +198,17 @@ TEST_F(BattleArrayMembersTest, TwoPersonsOnOneCellStopTheCount) {
   // Person 3 steps onto person 4's cell: persons 3 and after are not counted (0, 1, 2 are).
   fight_->CampOne[3].CellY = 11;
   fight_->CampOne[3].CellX = 11;
-  fight_->RecountArray();
+  RecountArray(*fight_);
   EXPECT_EQ(fight_->CampOne[0].ArrayMembers, 3);
   EXPECT_EQ(fight_->CampOne[0].InArray, 0);
 }
 
 TEST_F(BattleArrayMembersTest, ClearingAnArrayTakesItsCellsAndMembersBack) {
   RaiseArrayWithMembers(kArraySixCells);
-  fight_->RecountArray();
+  RecountArray(*fight_);
   ASSERT_EQ(fight_->CampOne[4].InArray, 1);
   Sent();
-  fight_->ClearArray(0);
+  ClearArray(*fight_, 0);
   EXPECT_TRUE(MarkedCells().empty());
   for (int32_t i = 0; i <= 6; ++i) {
     const Human& h = fight_->CampOne[static_cast<size_t>(i)];
@@ -229,7 +232,7 @@ TEST_F(BattleArrayMembersTest, TheArrayArtReplacesAnArtOfItsGroup) {
   for (const Case& c : cases) {
     own.InArray = c.inArray;
     own.ArtId = 0;
-    fight_->ApplyArrayArt(c.art);
+    ApplyArrayArt(*fight_, c.art);
     EXPECT_EQ(own.ArtId, c.artId) << c.art;
     if (c.inArray) {
       EXPECT_EQ(own.ArtLevel, c.artId / 100 + 7) << c.art;
@@ -255,26 +258,26 @@ TEST_F(BattleArrayMembersTest, RaisingArraysAndFormationsSendsTheirRequests) {
   // The formation already held is only taken back.
   command.Options[2].Value = 4128;
   own.FormationArt = 412801;
-  fight_->DeployArray();
+  DeployArray(*fight_);
   EXPECT_EQ(SentHex(), formationRequest(0));
   // Another formation is replaced.
   own.FormationArt = 412701;
-  fight_->DeployArray();
+  DeployArray(*fight_);
   EXPECT_EQ(SentHex(), formationRequest(0) + " | " + formationRequest(412801));
 
   // A battle array: the formation goes, the facing is reported, an old array is dropped first.
   command.Options[2].Value = 1019;
   own.ArrayId = 111301;
-  fight_->DeployArray();
+  DeployArray(*fight_);
   EXPECT_EQ(SentHex(),
             formationRequest(0) + " | E7 0D 0C 0B 0A 02 | " + arrayReport(0) + " | " + arrayReport(101901));
   EXPECT_EQ(own.ArrayId, 101901);
 
   // Starting a move leaves the array.
-  fight_->LeaveArray();
+  LeaveArray(*fight_);
   EXPECT_EQ(own.ArrayId, 0);
   EXPECT_EQ(SentHex(), arrayReport(0));
-  fight_->LeaveArray();
+  LeaveArray(*fight_);
   EXPECT_EQ(SentHex(), "");
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "battle/battle_arrays.h"
 #include "battle/fight_state.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(FormationMarks, EachShapeMarksItsFiveCellsAndDropTakesThemBack) {
     Human& person = fight->CampOne[2];
     person.CellY = 20;
     person.CellX = 30;
-    fight->JoinFormation(2, c.formation);
+    JoinFormation(*fight, 2, c.formation);
     EXPECT_EQ(FormationMarkedCells(*fight, c.formation), c.cells) << c.formation;
     for (int32_t other = 1; other <= 4; ++other) {
       if (other != c.formation) {
@@ -45,7 +46,7 @@ TEST(FormationMarks, EachShapeMarksItsFiveCellsAndDropTakesThemBack) {
     }
 
     person.FormationArt = (c.formation + 4126) * 100 + 1;
-    fight->DropFormation(2);
+    DropFormation(*fight, 2);
     EXPECT_TRUE(FormationMarkedCells(*fight, c.formation).empty()) << c.formation;
   }
 }
@@ -57,19 +58,19 @@ TEST(FormationMarks, MarksOffTheGridAreSkippedAndNeverTakenFromAnotherCell) {
   Human& person = fight->CampOne[1];
   person.CellY = 0;
   person.CellX = 1;
-  fight->JoinFormation(1, 1);
+  JoinFormation(*fight, 1, 1);
   // Formation 1 from (0, 1): (0,1) (0,-1)x (-1,0)x (1,2) (2,3).
   EXPECT_EQ(FormationMarkedCells(*fight, 1), (FormationCells{{0, 0}, {0, 1}, {1, 2}, {2, 3}}));
   EXPECT_EQ(fight->CellAt(0, 0).MarkCount[0], 1);
 
   person.FormationArt = 412701;
-  fight->DropFormation(1);
+  DropFormation(*fight, 1);
   EXPECT_EQ(FormationMarkedCells(*fight, 1), (FormationCells{{0, 0}}));
 
   // The far corner clips the other way.
   person.CellY = kGridLimit;
   person.CellX = kGridLimit;
-  fight->JoinFormation(1, 3);
+  JoinFormation(*fight, 1, 3);
   EXPECT_EQ(FormationMarkedCells(*fight, 3), (FormationCells{{kGridLimit, kGridLimit},
                                                              {kGridLimit - 2, kGridLimit - 2},
                                                              {kGridLimit - 1, kGridLimit - 1}}));
@@ -79,7 +80,7 @@ TEST(FormationMarks, FormationNumberOutsideOneToFourMarksNothing) {
   auto fight = std::make_unique<TQM_Fight>();
   fight->CampOne[0].CellY = 10;
   fight->CampOne[0].CellX = 10;
-  for (int32_t formation : {0, 5, -1}) fight->JoinFormation(0, formation);
+  for (int32_t formation : {0, 5, -1}) JoinFormation(*fight, 0, formation);
   for (int32_t formation = 1; formation <= 4; ++formation) {
     EXPECT_TRUE(FormationMarkedCells(*fight, formation).empty()) << formation;
   }

@@ -9,6 +9,7 @@
 
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
+#include "battle/battle_arts.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "platform/exceptions.h"
@@ -82,7 +83,7 @@ TEST(ArtsGrades, LevelBoundariesOfPersonsAndNpcs) {
                         {1, 1, 2},   {69, 1, 2},  {70, 1, 3},   {129, 1, 4}, {130, 1, 5},   {169, 1, 6},
                         {179, 1, 7}, {180, 1, 8}, {65535, 1, 8}};
   for (const Case& c : cases)
-    EXPECT_EQ(TQM_Fight::ArtShapeOfLevel(c.level, c.scale), c.grade) << c.level << "/" << c.scale;
+    EXPECT_EQ(ArtShapeOfLevel(c.level, c.scale), c.grade) << c.level << "/" << c.scale;
 }
 
 TEST_F(ArtsFixture, WeaponClassesHotKeyGroupsAndNormalAttacks) {
@@ -96,14 +97,14 @@ TEST_F(ArtsFixture, WeaponClassesHotKeyGroupsAndNormalAttacks) {
       {15904, 12, 2, 800301}, {15905, 15, 3, 800401}, {15906, 13, 4, 800501}, {15907, 0, 11, 801201},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TQM_Fight::WeaponClassOf(c.item), c.weaponClass) << c.item;
-    EXPECT_EQ(TQM_Fight::WeaponHotKeyGroup(c.item), c.group) << c.item;
-    EXPECT_EQ(TQM_Fight::DefaultAttackArt(false, c.item), c.normalArt) << c.item;
+    EXPECT_EQ(WeaponClassOf(c.item), c.weaponClass) << c.item;
+    EXPECT_EQ(WeaponHotKeyGroup(c.item), c.group) << c.item;
+    EXPECT_EQ(DefaultAttackArt(false, c.item), c.normalArt) << c.item;
   }
   // Without the item table every weapon is bare hands, but the special weapons keep their classes.
   ScopedGlobal<TItemServices> noItems{ItemServices, nullptr};
-  EXPECT_EQ(TQM_Fight::WeaponClassOf(12001), 0);
-  EXPECT_EQ(TQM_Fight::WeaponClassOf(15903), 14);
+  EXPECT_EQ(WeaponClassOf(12001), 0);
+  EXPECT_EQ(WeaponClassOf(15903), 14);
 }
 
 TEST(ArtsNormalAttack, ByClassNumber) {
@@ -113,7 +114,7 @@ TEST(ArtsNormalAttack, ByClassNumber) {
   const Case cases[] = {{0, 801201},   {1, 800101},       {2, 800301},      {3, 800501},
                         {4, 800201},   {5, 800401},       {6, 800701},      {7, 801201},
                         {-10, 801201}, {INT_MAX, 801201}, {INT_MIN, 801201}};
-  for (const Case& c : cases) EXPECT_EQ(TQM_Fight::DefaultAttackArt(true, c.value), c.art) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(DefaultAttackArt(true, c.value), c.art) << c.value;
 }
 
 TEST_F(ArtsFixture, UltimateHotKeysFitTheWeaponInHand) {
@@ -129,12 +130,12 @@ TEST_F(ArtsFixture, UltimateHotKeysFitTheWeaponInHand) {
   for (const Case& c : cases) {
     HoldWeapon(c.weapon);
     items.hotKey = c.art;
-    EXPECT_EQ(TQM_Fight::HotKeyArt(7), c.shown) << c.weapon << " " << c.art;
+    EXPECT_EQ(HotKeyArt(7), c.shown) << c.weapon << " " << c.art;
   }
   items.hotKey = 5500;
   HoldWeapon(0);
-  EXPECT_EQ(TQM_Fight::HotKeyArt(-1), 0);
-  EXPECT_EQ(TQM_Fight::HotKeyArt(50), 0);
+  EXPECT_EQ(HotKeyArt(-1), 0);
+  EXPECT_EQ(HotKeyArt(50), 0);
 }
 
 TEST_F(ArtsFixture, TransformationItemsNeedTheirWeaponClass) {
@@ -151,12 +152,12 @@ TEST_F(ArtsFixture, TransformationItemsNeedTheirWeaponClass) {
   };
   for (const Case& c : cases) {
     HoldWeapon(c.weapon);
-    EXPECT_EQ(TQM_Fight::TransformItemFitsWeapon(c.item), c.fits) << c.weapon << " " << c.item;
+    EXPECT_EQ(TransformItemFitsWeapon(c.item), c.fits) << c.weapon << " " << c.item;
   }
   // Nothing in hand when there is no own character.
   ScopedGlobal<Tqo_Role> noRole{qo_Role, nullptr};
-  EXPECT_TRUE(TQM_Fight::TransformItemFitsWeapon(58603));
-  EXPECT_FALSE(TQM_Fight::TransformItemFitsWeapon(58612));
+  EXPECT_TRUE(TransformItemFitsWeapon(58603));
+  EXPECT_FALSE(TransformItemFitsWeapon(58612));
 }
 
 TEST_F(ArtsFixture, SchoolsBarArtSeriesOnlyInWarKindTen) {
@@ -172,9 +173,9 @@ TEST_F(ArtsFixture, SchoolsBarArtSeriesOnlyInWarKindTen) {
   };
   fight->WarKind = 10;
   for (const Case& c : cases)
-    EXPECT_EQ(fight->ArtBarredInKind10(c.art, c.school), c.barred) << c.art << " " << c.school;
+    EXPECT_EQ(ArtBarredInKind10(*fight, c.art, c.school), c.barred) << c.art << " " << c.school;
   fight->WarKind = 9;
-  EXPECT_FALSE(fight->ArtBarredInKind10(1001, 19));
+  EXPECT_FALSE(ArtBarredInKind10(*fight, 1001, 19));
 }
 
 TEST_F(ArtsFixture, ActionDelayBySpeedGrade) {
@@ -199,14 +200,14 @@ TEST_F(ArtsFixture, ActionDelayBySpeedGrade) {
     role->Arts[0].artId = c.knows3004 ? 3004 : 3005;
     own.ArtLevel = c.level;
     around.noGradeArt = c.noGradeArt;
-    EXPECT_EQ(fight->ArtActionDelay(), c.delay) << c.knows3004 << " " << c.level;
+    EXPECT_EQ(ArtActionDelay(*fight), c.delay) << c.knows3004 << " " << c.level;
     EXPECT_EQ(around.askedGrade, c.grade) << c.knows3004 << " " << c.level;
     EXPECT_EQ(around.lastDelay, 1000);
   }
   // Until the presentation shows the own art there is nothing to wait for.
   fight->ShownArtId = 250002;
   around.lastDelay = -1;
-  EXPECT_EQ(fight->ArtActionDelay(), 0);
+  EXPECT_EQ(ArtActionDelay(*fight), 0);
   EXPECT_EQ(around.lastDelay, -1);
 }
 
@@ -485,7 +486,7 @@ TEST_F(ArtsFixture, OwnArtByWeaponTransformationKindAndCommand) {
     around.areaFlag = c.areaFlag;
     around.heroChoice = c.hero;
     around.patterns = {{c.artId, c.pattern}};
-    fight->PrepareArt(false, 0);
+    PrepareArt(*fight, false, 0);
     EXPECT_EQ(own.ArtId, c.wantArt) << c.what;
     EXPECT_EQ(own.ArtLevel, c.wantLevel) << c.what;
     EXPECT_EQ(own.AttackPattern, c.wantPattern) << c.what;
@@ -500,7 +501,7 @@ TEST_F(ArtsFixture, TransformationKeepsTheReplacedArt) {
   own.ArtLevel = 20;
   around.patterns = {{100105, 6}, {550901, 3}};
   fight->TransformItemId = 58633;
-  fight->PrepareArt(false, 0);
+  PrepareArt(*fight, false, 0);
   EXPECT_EQ(fight->TransformArtId, 100105);
   EXPECT_EQ(fight->TransformLevel, 20);
   EXPECT_EQ(fight->TransformPattern, 6);
@@ -513,7 +514,7 @@ TEST_F(ArtsFixture, TransformationKeepsTheReplacedArt) {
   fight->LastCommand = 3;
   own.Id = 78;
   own.WeaponId = 14901;
-  fight->PrepareArt(false, 0);
+  PrepareArt(*fight, false, 0);
   EXPECT_EQ(own.ArtId, 550901);
 }
 
@@ -556,7 +557,7 @@ TEST_F(ArtsFixture, NpcArtByNumberActionAndLevel) {
     npc.OwnerSlot = c.ownerSlot;
     npc.Name.assign("npc");
     around.patterns = {{200101, c.pattern}, {380601, c.pattern}};
-    fight->PrepareArt(true, 4);
+    PrepareArt(*fight, true, 4);
     EXPECT_EQ(npc.ArtId, c.wantArt) << c.number << "/" << c.artLevel;
     EXPECT_EQ(npc.ArtRange, c.wantRange) << c.number << "/" << c.artLevel;
     EXPECT_EQ(npc.ArtArea, c.wantArea) << c.number << "/" << c.artLevel;
@@ -565,19 +566,19 @@ TEST_F(ArtsFixture, NpcArtByNumberActionAndLevel) {
   // The fighter 44008 loses its name and caption; 38520 keeps its reach in its AI record.
   EXPECT_EQ(fight->CampTwo[4].AiCopy[2], 0);
   fight->CampTwo[4].Number = 44008;
-  fight->PrepareArt(true, 4);
+  PrepareArt(*fight, true, 4);
   EXPECT_TRUE(fight->CampTwo[4].Name.empty());
   EXPECT_EQ(fight->CampTwo[4].ArtLevel, 1);
   fight->CampTwo[5].Number = 38520;
   fight->CampTwo[5].ArtLevel = 40;
-  fight->PrepareArt(true, 5);
+  PrepareArt(*fight, true, 5);
   EXPECT_EQ(fight->CampTwo[5].AiCopy[2], 6);
   EXPECT_EQ(fight->CampTwo[5].ArtRange, 6);
 }
 
 TEST_F(ArtsFixture, NpcSlotOutsideTheCampIsRefused) {
-  EXPECT_THROW(fight->PrepareArt(true, -1), ERangeError);
-  EXPECT_THROW(fight->PrepareArt(true, TQM_Fight::kCampSize), ERangeError);
+  EXPECT_THROW(PrepareArt(*fight, true, -1), ERangeError);
+  EXPECT_THROW(PrepareArt(*fight, true, TQM_Fight::kCampSize), ERangeError);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_command_table.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "common/format.h"
@@ -119,22 +120,22 @@ TEST_F(CommandTableFixture, CommandsOfferedByBattleKind) {
     fight->CampOne[0].KindFiveRole = c.fiveRole;
     around.scene = c.scene;
     around.locked = c.locked;
-    fight->InitCommandTable();
+    InitCommandTable(*fight);
     EXPECT_EQ(Disabled(), c.off);
   }
 }
 
 TEST_F(CommandTableFixture, NamesAndAvailabilityOfTheSpecialCommands) {
-  fight->InitCommandTable();
+  InitCommandTable(*fight);
   EXPECT_EQ(fight->Commands[1].Name.str(), GB("移动(W)"));
   EXPECT_EQ(fight->Commands[34].Name.str(), GB("和平(L)"));
   EXPECT_TRUE(fight->Commands[26].Name.empty());
-  fight->SetPeaceCommandName(2);
+  SetPeaceCommandName(*fight, 2);
   EXPECT_EQ(fight->Commands[34].Name.str(), GB("全体(L)"));
 
   fight = std::make_unique<TQM_Fight>();
   fight->WarKind = 15;
-  fight->InitCommandTable();
+  InitCommandTable(*fight);
   EXPECT_EQ(fight->Commands[2].Name.str(), GB("撞击城墙(A)"));
   EXPECT_EQ(fight->Commands[3].Name.str(), GB("放置炸弹(S)"));
   EXPECT_EQ(fight->Commands[4].Name.str(), GB("引爆(T)"));
@@ -143,7 +144,7 @@ TEST_F(CommandTableFixture, NamesAndAvailabilityOfTheSpecialCommands) {
   fight = std::make_unique<TQM_Fight>();
   around.scene = 1751;
   around.learnt = 5512;
-  fight->InitCommandTable();
+  InitCommandTable(*fight);
   EXPECT_EQ(fight->Commands[27].Enabled, 1);
   EXPECT_EQ(fight->Commands[28].Enabled, 1);
   EXPECT_EQ(fight->Commands[29].Enabled, 1);
@@ -169,12 +170,12 @@ TEST_F(CommandTableFixture, ReinforcementCommandsFollowTheWeaponTables) {
     around.special = c.special ? grant : std::vector<TFightSurroundings::WeaponCommandEntry>{};
     around.plain = c.special ? std::vector<TFightSurroundings::WeaponCommandEntry>{} : grant;
     fight->ReinforceUsed = {0, c.used, 0, 0};
-    for (int32_t k = 1; k <= 4; ++k) EXPECT_EQ(fight->ReinforceCommandAvailable(k), c.want[k - 1]) << k;
+    for (int32_t k = 1; k <= 4; ++k) EXPECT_EQ(ReinforceCommandAvailable(*fight, k), c.want[k - 1]) << k;
   }
   fight->WarKind = 5;
   fight->CampOne[0].KindFiveRole = 2;
-  EXPECT_FALSE(fight->ReinforceCommandAvailable(2));
-  EXPECT_FALSE(fight->ReinforceCommandAvailable(0));
+  EXPECT_FALSE(ReinforceCommandAvailable(*fight, 2));
+  EXPECT_FALSE(ReinforceCommandAvailable(*fight, 0));
 }
 
 TEST(CommandTableFlags, FlagBitSet) {
@@ -185,7 +186,7 @@ TEST(CommandTableFlags, FlagBitSet) {
   };
   const Case cases[] = {{1, 0x01, true},  {8, 0x80, true},  {3, 0x04, true},  {3, 0xFB, false},
                         {0, 0xFF, false}, {9, 0xFF, false}, {-1, 0xFF, false}};
-  for (const Case& c : cases) EXPECT_EQ(TQM_Fight::FlagBitSet(c.n, c.value), c.want) << c.n;
+  for (const Case& c : cases) EXPECT_EQ(FlagBitSet(c.n, c.value), c.want) << c.n;
 }
 
 // -- the button files
@@ -221,7 +222,7 @@ TEST_F(CommandTableFixture, OwnButtonFileIsReadWholeAndKeptAsItIs) {
   const std::string file = MakeFullButtonFile(kCommandOwnId);
   root.Dir().Write(OwnFile(), file);
   root.Dir().Write("FightDat/BtDefine.dat", MakeButtonFile({{1, 1}, {2, 2}}));
-  fight->LoadCommandButtons();
+  LoadCommandButtons(*fight);
   EXPECT_EQ(fight->Commands[0].ButtonX, kCommandOwnId);
   EXPECT_EQ(fight->Commands[5].ButtonX, 1005);
   EXPECT_EQ(fight->Commands[34].ButtonY, 2034);
@@ -233,7 +234,7 @@ TEST_F(CommandTableFixture, DefaultLayoutOfAnotherOwnerGivesOnlyRecordZeroThenTh
   root.Dir().Write("FightDat/Button.dat", MakeFullButtonFile(5));
   // The definition places 1..3; 22-25 and 30-34 stand at x = 0 and get their places.
   root.Dir().Write("FightDat/BtDefine.dat", MakeButtonFile({{9, 9}, {11, 12}, {21, 22}, {31, 32}}));
-  fight->LoadCommandButtons();
+  LoadCommandButtons(*fight);
   EXPECT_EQ(fight->Commands[1].ButtonX, 11);
   EXPECT_EQ(fight->Commands[3].ButtonY, 32);
   EXPECT_EQ(fight->Commands[5].ButtonX, 0);  // nothing of Button.dat past its record 0
@@ -265,7 +266,7 @@ TEST_F(CommandTableFixture, DefinitionWithWrongRecordCountShowsItsErrorAndKeepsW
     records.push_back({unplaced ? 0 : 500 + i, 7});
   }
   root.Dir().Write("FightDat/BtDefine.dat", MakeButtonFile(records));
-  fight->LoadCommandButtons();
+  LoadCommandButtons(*fight);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "BtDefine.dat Error");
   EXPECT_EQ(fight->Commands[21].ButtonX, 521);
@@ -274,7 +275,7 @@ TEST_F(CommandTableFixture, DefinitionWithWrongRecordCountShowsItsErrorAndKeepsW
 
 TEST_F(CommandTableFixture, ShortOwnFileOfTheOwnerIsReadAsFarAsItGoes) {
   root.Dir().Write(OwnFile(), MakeButtonFile({{kCommandOwnId, 0}, {40, 41}, {50, 51}}, 4));
-  fight->LoadCommandButtons();
+  LoadCommandButtons(*fight);
   EXPECT_EQ(fight->Commands[1].ButtonX, 40);
   EXPECT_EQ(fight->Commands[2].ButtonY, 51);
   EXPECT_EQ(fight->Commands[26].ButtonX, 0);  // the cut record failed: no placements
@@ -282,15 +283,15 @@ TEST_F(CommandTableFixture, ShortOwnFileOfTheOwnerIsReadAsFarAsItGoes) {
 }
 
 TEST_F(CommandTableFixture, ButtonFileNameIsMadeOfTheNumberAlone) {
-  EXPECT_EQ(TQM_Fight::CommandButtonFileName(123), "prlfile\\Btn123.prl");
-  EXPECT_EQ(TQM_Fight::CommandButtonFileName(-4), "prlfile\\Btn-4.prl");
+  EXPECT_EQ(CommandButtonFileName(123), "prlfile\\Btn123.prl");
+  EXPECT_EQ(CommandButtonFileName(-4), "prlfile\\Btn-4.prl");
 }
 
 // -- option lists
 
 TEST_F(CommandTableFixture, OptionListsFromEquippedArtsAndTheWeaponInHand) {
   around.equipped = {1001, 1002, 0, 0, 0, 2001, 3001, 4001, 5001, 6001, 7001, 1001, 9001, 9002, 8001};
-  fight->RefreshCommandList();
+  RefreshCommandList(*fight);
   // Bare hands: slots 0 and 1 need a weapon class, slot 11 fits.
   EXPECT_EQ(OptionValues(3), (std::vector<int32_t>{1001}));
   EXPECT_EQ(fight->Commands[3].Options[1].Level, 2);
@@ -308,10 +309,10 @@ TEST_F(CommandTableFixture, OptionListsFromEquippedArtsAndTheWeaponInHand) {
 
   // The special weapon 15902 takes the art of slot 0: the art it shares with slot 11 is listed once.
   around.weapon = 15902;
-  fight->RefreshCommandList();
+  RefreshCommandList(*fight);
   EXPECT_EQ(OptionValues(3), (std::vector<int32_t>{1001}));
   around.equipped = {1003, 0, 0, 0, 0, 0, 3001, 0, 0, 0, 0, 0, 0, 0, 0};
-  fight->RefreshCommandList();
+  RefreshCommandList(*fight);
   EXPECT_EQ(OptionValues(3), (std::vector<int32_t>{1003}));
   EXPECT_EQ(fight->Commands[17].OptionCount, 0);
 }
@@ -336,7 +337,7 @@ TEST_F(CommandTableFixture, UltimateArtsGoToTheirOwnCommandWhenTheyFitTheWeapon)
     around.weapon = c.weapon;
     around.equipped = {};
     around.equipped[static_cast<size_t>(c.slot)] = c.art;
-    fight->RefreshCommandList();
+    RefreshCommandList(*fight);
     EXPECT_EQ(OptionValues(27), c.ultimate);
     EXPECT_EQ(OptionValues(3), c.special);
   }
@@ -347,7 +348,7 @@ TEST_F(CommandTableFixture, RoleBattlesPutTheRoleArtIntoTheLastOption) {
   around.equipped[8] = 5001;
   fight->WarKind = 11;
   fight->CampOne[0].RoleNo = 13;
-  fight->RefreshCommandList();
+  RefreshCommandList(*fight);
   EXPECT_EQ(fight->Commands[5].OptionCount, 1);
   EXPECT_EQ(fight->Commands[5].Options[1].Value, 3873);
   EXPECT_EQ(fight->Commands[5].Options[1].Level, 100);
@@ -355,12 +356,12 @@ TEST_F(CommandTableFixture, RoleBattlesPutTheRoleArtIntoTheLastOption) {
 
   fight->WarKind = 13;
   fight->CampOne[0].RoleNo = 10;
-  fight->RefreshCommandList();
+  RefreshCommandList(*fight);
   EXPECT_EQ(fight->Commands[2].Options[0].Value, 2107);
   // A role outside its table leaves the lists as the arts made them.
   fight->CampOne[0].RoleNo = 99;
   fight->Commands[2].Options[0].Value = 0;
-  fight->RefreshCommandList();
+  RefreshCommandList(*fight);
   EXPECT_EQ(fight->Commands[2].Options[0].Value, 0);
   EXPECT_EQ(fight->Commands[5].Options[1].Value, 5001);
 }
@@ -368,7 +369,7 @@ TEST_F(CommandTableFixture, RoleBattlesPutTheRoleArtIntoTheLastOption) {
 // -- hit tests
 
 TEST_F(CommandTableFixture, ButtonAndOptionRowHits) {
-  fight->InitCommandTable();
+  InitCommandTable(*fight);
   fight->Commands[1].ButtonX = 100;
   fight->Commands[1].ButtonY = 200;  // centre (124, 224)
   fight->Commands[26].ButtonX = 10;
@@ -382,21 +383,21 @@ TEST_F(CommandTableFixture, ButtonAndOptionRowHits) {
   for (const Case& c : cases) {
     fight->MouseX = c.x;
     fight->MouseY = c.y;
-    EXPECT_EQ(fight->CommandButtonAt(), c.want) << c.x << "," << c.y;
+    EXPECT_EQ(CommandButtonAt(*fight), c.want) << c.x << "," << c.y;
   }
   fight->MouseX = 311;
   fight->MouseY = 35;
-  EXPECT_TRUE(fight->CommandButtonHit(26));
-  EXPECT_EQ(fight->CommandButtonAt(), 0);  // command 26 is not offered
+  EXPECT_TRUE(CommandButtonHit(*fight, 26));
+  EXPECT_EQ(CommandButtonAt(*fight), 0);  // command 26 is not offered
   fight->MouseX = 312;
-  EXPECT_FALSE(fight->CommandButtonHit(26));
+  EXPECT_FALSE(CommandButtonHit(*fight, 26));
   fight->MouseX = 11;
   fight->MouseY = 36;
-  EXPECT_FALSE(fight->CommandButtonHit(26));
+  EXPECT_FALSE(CommandButtonHit(*fight, 26));
   fight->Commands[1].Enabled = 0;
   fight->MouseX = 124;
   fight->MouseY = 224;
-  EXPECT_EQ(fight->CommandButtonAt(), 0);
+  EXPECT_EQ(CommandButtonAt(*fight), 0);
 
   fight->Selection[1] = 1;
   fight->Commands[1].OptionCount = 3;
@@ -408,10 +409,10 @@ TEST_F(CommandTableFixture, ButtonAndOptionRowHits) {
   for (const Case& c : rows) {
     fight->MouseX = c.x;
     fight->MouseY = c.y;
-    EXPECT_EQ(fight->CommandOptionAt(), c.want) << c.x << "," << c.y;
+    EXPECT_EQ(CommandOptionAt(*fight), c.want) << c.x << "," << c.y;
   }
   fight->Selection[1] = 0;
-  EXPECT_EQ(fight->CommandOptionAt(), 0);
+  EXPECT_EQ(CommandOptionAt(*fight), 0);
 }
 
 // -- end of turn
@@ -422,7 +423,7 @@ TEST_F(CommandTableFixture, EndOwnTurnArmsTheRepeatAndEmptiesTheGauge) {
   own.ActionGauge = 80;
   fight->Selection = {0, 5, 2, 9, 0, 0};
   fight->CurrentOption = 3;
-  fight->EndOwnTurn(true);
+  EndOwnTurn(*fight, true);
   EXPECT_EQ(fight->RepeatCommand, 5);
   EXPECT_EQ(fight->RepeatOption, 3);
   EXPECT_EQ(fight->RepeatValue, 9);
@@ -433,16 +434,16 @@ TEST_F(CommandTableFixture, EndOwnTurnArmsTheRepeatAndEmptiesTheGauge) {
   // Escape is not repeated; a blocked repeat is not armed; without acting the gauge stays.
   fight->RepeatArmed = 0;
   fight->Selection[1] = 10;
-  fight->EndOwnTurn(true);
+  EndOwnTurn(*fight, true);
   EXPECT_EQ(fight->RepeatArmed, 0);
   fight->RepeatBlocked = 1;
   fight->Selection[1] = 2;
-  fight->EndOwnTurn(true);
+  EndOwnTurn(*fight, true);
   EXPECT_EQ(fight->RepeatCommand, 2);
   EXPECT_EQ(fight->RepeatArmed, 0);
   own.ActionGauge = 50;
   fight->Selection[1] = 4;
-  fight->EndOwnTurn(false);
+  EndOwnTurn(*fight, false);
   EXPECT_EQ(own.ActionGauge, 50);
   EXPECT_EQ(fight->CurrentCommand(), 0);
 }
@@ -454,11 +455,11 @@ TEST_F(CommandTableFixture, LoadedFirearmKeepsTheTurnOfItsSpecialAttack) {
   fight->ReplaceExtraClockA(0)->Flag = 1;
   own.ActionGauge = 60;
   fight->Selection[1] = 3;
-  fight->EndOwnTurn(true);
+  EndOwnTurn(*fight, true);
   EXPECT_EQ(own.ActionGauge, 60);
   EXPECT_EQ(fight->CurrentCommand(), 3);
   fight->Selection[1] = 2;
-  fight->EndOwnTurn(true);
+  EndOwnTurn(*fight, true);
   EXPECT_EQ(own.ActionGauge, 0);
 }
 
@@ -468,7 +469,7 @@ TEST_F(CommandTableFixture, QuickCommandsClearThePendingItemAndChooseTheirComman
   own.PendingItemBatch = 2;
   fight->QuickItemId = 58027;
   fight->QuickUltimatePending = 1;
-  fight->RefreshCommandList();
+  RefreshCommandList(*fight);
   EXPECT_EQ(fight->QuickUltimatePending, 0);
   EXPECT_EQ(fight->CurrentCommand(), 27);
   EXPECT_EQ(fight->LastCommand, 27);
@@ -477,7 +478,7 @@ TEST_F(CommandTableFixture, QuickCommandsClearThePendingItemAndChooseTheirComman
   EXPECT_EQ(own.PendingItemBatch, 0);
   EXPECT_EQ(fight->QuickItemId, 0);
   // The command is chosen; carrying it out then checks it like a click (without an art it is refused).
-  fight->QuickSpecialAttack();
+  QuickSpecialAttack(*fight);
   EXPECT_EQ(fight->LastCommand, 3);
 }
 

@@ -6,7 +6,11 @@
 #include <functional>
 
 #include "actors/own/own_role.h"
+#include "battle/battle_command_acts.h"
+#include "battle/battle_commands.h"
+#include "battle/battle_grid.h"
 #include "battle/battle_tick_fixture.h"
+#include "battle/own_move.h"
 #include "common/format.h"
 #include "support/item_table_fixture.h"
 
@@ -191,7 +195,7 @@ TEST_F(CommandTest, CheckRefusesWithTheRuleThatAppliesFirst) {
     Fresh();
     c.set(*fight, more);
     fight->Selection[1] = c.command;
-    const bool allowed = fight->ValidateCommand();
+    const bool allowed = ValidateCommand(*fight);
     EXPECT_EQ(allowed, c.notice == nullptr) << c.name;
     EXPECT_EQ(Notices(), c.notice == nullptr || *c.notice == 0 ? "" : Utf8ToGb(c.notice) + "|") << c.name;
   }
@@ -202,11 +206,11 @@ TEST_F(CommandTest, KillCountAndPeaceCommandsActWhileRefused) {
   fight->WarKind = 26;
   more.formMode = 1;
   fight->Selection[1] = 34;
-  EXPECT_FALSE(fight->ValidateCommand());
+  EXPECT_FALSE(ValidateCommand(*fight));
   ASSERT_EQ(more.queued.size(), 1u);
   EXPECT_EQ(more.queued[0], std::string("\x31\x97\x02", 3));
   more.formMode = 2;
-  EXPECT_FALSE(fight->ValidateCommand());
+  EXPECT_FALSE(ValidateCommand(*fight));
   EXPECT_EQ(more.queued[1], std::string("\x31\x97\x00", 3));
 }
 
@@ -292,7 +296,7 @@ TEST_F(CommandTest, PreparingACommandSendsOrShowsWhatItMust) {
     Fresh();
     c.set(*fight, more);
     fight->LastCommand = c.command;
-    fight->ExecuteCommand(1);
+    ExecuteCommand(*fight, 1);
     EXPECT_EQ(Codes(), c.codes) << c.name;
     EXPECT_EQ(Notices(), *c.notice ? Utf8ToGb(c.notice) + "|" : "") << c.name;
     EXPECT_EQ(fight->CurrentCommand(), c.currentAfter) << c.name;
@@ -301,20 +305,20 @@ TEST_F(CommandTest, PreparingACommandSendsOrShowsWhatItMust) {
   Fresh();
   fight->Commands[3].OptionCount = 3;
   fight->LastCommand = 3;
-  fight->ExecuteCommand(1);
+  ExecuteCommand(*fight, 1);
   EXPECT_EQ(fight->CurrentOption, 2);
   EXPECT_EQ(fight->CommandArmed, 1);
   // Resting and guarding take the stance and end the turn.
   Fresh();
   fight->LastCommand = 8;
-  fight->ExecuteCommand(1);
+  ExecuteCommand(*fight, 1);
   EXPECT_EQ(fight->CampOne[0].Stance, 8);
   EXPECT_EQ(fight->CampOne[0].ActionGauge, 0);
   // The panel commands press their main buttons; the bag compacts first and blocks the repeat.
   Fresh();
   for (uint8_t command : {12, 13, 14, 15}) {
     fight->LastCommand = command;
-    fight->ExecuteCommand(1);
+    ExecuteCommand(*fight, 1);
   }
   EXPECT_EQ(more.buttons, (std::vector<int32_t>{2, 0, 4, 1}));
 }
@@ -354,7 +358,7 @@ TEST_F(CommandTest, ForceSkillsAndMercenaryOrdersFromTheOptionList) {
     fight->CurrentOption = 2;
     fight->ChosenOption = c.subMode;
     c.set(*fight, more);
-    fight->SelectForceSkill();
+    SelectForceSkill(*fight);
     EXPECT_EQ(Notices(), *c.notice ? Utf8ToGb(c.notice) + "|" : "") << c.name;
     EXPECT_EQ(fight->CommandArmed == 0, c.prepared) << c.name;
     if (c.prepared) {
@@ -367,7 +371,7 @@ TEST_F(CommandTest, ForceSkillsAndMercenaryOrdersFromTheOptionList) {
   fight->Commands[17].OptionCount = 7;
   fight->Selection[1] = 17;
   fight->ChosenOption = 7;
-  fight->SelectForceSkill();
+  SelectForceSkill(*fight);
   EXPECT_EQ(fight->CurrentCommand(), 0);
   EXPECT_EQ(fight->ReadyPrompt, 1);
   // Mercenary orders 1..8 give the order counted from 0 and end the turn.
@@ -376,7 +380,7 @@ TEST_F(CommandTest, ForceSkillsAndMercenaryOrdersFromTheOptionList) {
   fight->Commands[21].OptionCount = 10;
   fight->Selection[1] = 21;
   fight->ChosenOption = 3;
-  fight->SelectForceSkill();
+  SelectForceSkill(*fight);
   EXPECT_EQ(more.orders, std::vector<uint8_t>{2});
   EXPECT_EQ(fight->CampOne[0].ActionGauge, 0);
 }
@@ -390,16 +394,16 @@ TEST_F(CommandTest, FirearmSpecialAttackWaitsForItsClockAndRounds) {
   gun->Stamp = MillisecondsSinceStart64();
   gun->Count = 3;
   fight->LastCommand = 3;
-  fight->ExecuteCommand(1);
+  ExecuteCommand(*fight, 1);
   EXPECT_EQ(Notices(), GB("火枪准备中") + "|");
   clock.Advance(3000);
   hud.notices.clear();
-  fight->ExecuteCommand(1);
+  ExecuteCommand(*fight, 1);
   EXPECT_EQ(Notices(), GB("已无弹药,请装填..") + "|");
   EXPECT_EQ(gun->Flag, 0);
   own.WeaponId = 14910;  // a firearm that needs no rounds
   hud.notices.clear();
-  fight->ExecuteCommand(1);
+  ExecuteCommand(*fight, 1);
   EXPECT_EQ(Notices(), "");
   EXPECT_EQ(gun->Flag, 1);
   EXPECT_EQ(fight->CurrentCommand(), 3);
@@ -419,7 +423,7 @@ TEST_F(CommandTest, UltimateArtDrawsItsVariantByLevel) {
       more.skillLevel = c.level;
       fight->Commands[27].Options[1].Value = c.art;
       fight->LastCommand = 27;
-      fight->ExecuteCommand(1);
+      ExecuteCommand(*fight, 1);
       const int32_t variant = fight->CampOne[0].ArtId - c.art * 100;
       EXPECT_GE(variant, c.lowest) << c.art << "/" << c.level;
       EXPECT_LE(variant, c.highest) << c.art << "/" << c.level;
@@ -431,9 +435,9 @@ TEST_F(CommandTest, SiegeCommandsQueueTheirLinkMessages) {
   Fresh();
   fight->WarKind = 15;
   fight->LastCommand = 3;
-  fight->ExecuteCommand(1);
+  ExecuteCommand(*fight, 1);
   fight->LastCommand = 4;
-  fight->ExecuteCommand(1);
+  ExecuteCommand(*fight, 1);
   ASSERT_EQ(more.queued.size(), 2u);
   EXPECT_EQ(more.queued[0], std::string("\x9B\x23\x05\x05", 4));
   EXPECT_EQ(more.queued[1], std::string("\x9B\x25", 2));
@@ -458,7 +462,7 @@ TEST_F(CommandTest, StanceCommandsTellTheServerOnlyForTheirWeapons) {
     more.queued.clear();
     more.weapon = c.weapon;
     fight->LastCommand = c.command;
-    fight->ExecuteCommand(1);
+    ExecuteCommand(*fight, 1);
     EXPECT_EQ(fight->CampOne[0].Stance, c.command) << c.weapon;
     EXPECT_EQ(more.queued, c.queued) << c.weapon;
   }
@@ -524,7 +528,7 @@ TEST_F(CommandTest, ClickOnAMarkedCellActsOrMoves) {
     fight->CursorCellY = 6;
     fight->CursorCellX = 7;
     c.set(*fight, more);
-    fight->ActOnCursorCell();
+    ActOnCursorCell(*fight);
     EXPECT_EQ(sends.sent, c.sent) << c.name;
     EXPECT_EQ(fight->CampOne[0].ActionKind, c.actionKind) << c.name;
   }
@@ -540,7 +544,7 @@ TEST_F(CommandTest, ClickOnAMarkedCellActsOrMoves) {
   fight->CursorCellY = 6;
   fight->CursorCellX = 7;
   fight->CellAt(6, 7).MoveMark = 1;
-  fight->ActOnCursorCell();
+  ActOnCursorCell(*fight);
   const Human& own = fight->CampOne[0];
   EXPECT_EQ(own.CellY, 6);
   EXPECT_EQ(own.CellX, 7);
@@ -549,7 +553,7 @@ TEST_F(CommandTest, ClickOnAMarkedCellActsOrMoves) {
   EXPECT_EQ(fight->PulseStep, 1);
   // A second click while the fighter walks sends nothing more for its own cell.
   sends.sent.clear();
-  fight->ActOnCursorCell();
+  ActOnCursorCell(*fight);
   EXPECT_TRUE(sends.sent.empty());
 }
 
@@ -577,7 +581,7 @@ TEST_F(CommandTest, MapCellBlocksIgnoreClicksOrAskForTheGate) {
     fight->CursorCellY = static_cast<uint8_t>(c.y);
     fight->CursorCellX = static_cast<uint8_t>(c.x);
     fight->CellAt(c.y, c.x).MoveMark = 1;
-    fight->ActOnCursorCell();
+    ActOnCursorCell(*fight);
     fight->CellAt(c.y, c.x).MoveMark = 0;
     const std::string outcome = !sends.sent.empty() ? "move" : (more.queued.empty() ? "ignored" : "gate");
     EXPECT_EQ(outcome, c.outcome) << +c.warKind << " " << c.map << " " << c.y << "," << c.x;
@@ -597,7 +601,7 @@ TEST_F(CommandTest, ContinuousActionIsRecordedOnce) {
   fight->CursorCellX = 7;
   fight->CellAt(6, 7).AttackMark = 1;
   fight->ContinuousArmed = 1;
-  fight->ActOnCursorCell();
+  ActOnCursorCell(*fight);
   EXPECT_EQ(fight->ContinuousAction, 1);
   EXPECT_EQ(fight->ContinuousArmed, 0);
   EXPECT_EQ(fight->ContinuousCommands[0], 2);
@@ -622,24 +626,24 @@ TEST_F(CommandTest, LeapRadiusFollowsTheMovementArtClassAndLevel) {
     more.artClass = c.artClass;
     more.movementLevel = c.level;
     more.halvedLeap = c.halved;
-    fight->ComputeLeapRadius();
+    ComputeLeapRadius(*fight);
     EXPECT_EQ(fight->CampOne[0].LeapRadius, c.radius) << c.artClass << "/" << c.level << "/" << c.halved;
   }
   // A movement art beyond the catalogue's numbers counts as class 1.
   more.movementArt = 9999;
   more.movementLevel = 26;
   more.halvedLeap = false;
-  fight->ComputeLeapRadius();
+  ComputeLeapRadius(*fight);
   EXPECT_EQ(fight->CampOne[0].LeapRadius, 2);
 }
 
 TEST_F(CommandTest, OwnWalkMovesTheFootprintAndProxyIsFollowed) {
   Fresh();
   fight->OccupancyAt(5, 5).InField = 1;
-  fight->AddFootprintWeight(1, 5, 0, 1, 5);
+  AddFootprintWeight(*fight, 1, 5, 0, 1, 5);
   fight->CellAt(8, 9).PointX = 500;
   fight->CellAt(8, 9).PointY = 300;
-  fight->StartOwnMove(8, 9);
+  StartOwnMove(*fight, 8, 9);
   const Human& own = fight->CampOne[0];
   EXPECT_EQ(fight->CellAt(5, 5).SideWeight[1], 0);
   EXPECT_EQ(fight->CellAt(8, 9).SideWeight[1], 99);
@@ -647,22 +651,22 @@ TEST_F(CommandTest, OwnWalkMovesTheFootprintAndProxyIsFollowed) {
   EXPECT_EQ(own.DestY, 300 - 91);
   EXPECT_EQ(fight->CampOneChanged, 1);
   // A fighter still walking does not start again.
-  fight->StartOwnMove(9, 9);
+  StartOwnMove(*fight, 9, 9);
   EXPECT_EQ(own.CellY, 8);
 
   Human& proxy = Stand(2, 3, 10, 11, 1);
   proxy.Facing = 6;
   fight->CellAt(10, 11).PointX = 640;
   fight->CellAt(10, 11).PointY = 320;
-  fight->FollowProxy(3);
+  FollowProxy(*fight, 3);
   EXPECT_EQ(own.CellY, 10);
   EXPECT_EQ(own.CellX, 11);
   EXPECT_EQ(own.Facing, 6);
   EXPECT_EQ(own.ScreenX, 640 - 81);
   EXPECT_EQ(own.DestY, 320 - 91);
   // A slot outside the camp names no proxy.
-  fight->FollowProxy(-1);
-  fight->FollowProxy(TQM_Fight::kCampSize);
+  FollowProxy(*fight, -1);
+  FollowProxy(*fight, TQM_Fight::kCampSize);
   EXPECT_EQ(own.CellY, 10);
 }
 
@@ -690,7 +694,7 @@ TEST_F(CommandBagTest, PendingFirearmItemGoesBackIntoTheBagsBatchTimes) {
   own.PendingItemBatch = 2;
   {
     ScopedGlobal<TFightSurroundings> defaults{FightSurroundings, &plain};
-    fight->ReturnPendingItem();
+    ReturnPendingItem(*fight);
   }
   EXPECT_EQ(role->CountItemSlots(16030), 2);
   EXPECT_EQ(own.PendingItemId, 0);
@@ -700,26 +704,26 @@ TEST_F(CommandBagTest, PendingFirearmItemGoesBackIntoTheBagsBatchTimes) {
   own.PendingItemKind = 19;
   own.PendingItemBatch = 1;
   own.ActionKind = 2;
-  fight->ReturnPendingItem();
+  ReturnPendingItem(*fight);
   EXPECT_EQ(own.PendingItemId, 16030);
 }
 
 TEST_F(CommandBagTest, HiddenWeaponComesFromTheBagsOrIsRefused) {
   Fresh();
   ScopedGlobal<TFightSurroundings> defaults{FightSurroundings, &plain};
-  EXPECT_FALSE(fight->PrepareHiddenWeapon(2509));
+  EXPECT_FALSE(PrepareHiddenWeapon(*fight, 2509));
   EXPECT_EQ(Notices(), GB("暗器数量不足") + "|");
   // The throwing knives of art 3941 count the pieces in their slot.
   ASSERT_TRUE(role->AddItem(16050, 7, 12, 0));
   hud.notices.clear();
-  EXPECT_TRUE(fight->PrepareHiddenWeapon(3941));
+  EXPECT_TRUE(PrepareHiddenWeapon(*fight, 3941));
   const Human& own = fight->CampOne[0];
   EXPECT_EQ(own.PendingItemId, 16050);
   EXPECT_EQ(own.PendingItemSerial, 7);
   EXPECT_EQ(own.PendingItemCount, 12);
   EXPECT_EQ(Notices(), "");
   // Without the piece art 3942 is refused as a mismatch.
-  EXPECT_FALSE(fight->PrepareHiddenWeapon(3942));
+  EXPECT_FALSE(PrepareHiddenWeapon(*fight, 3942));
   EXPECT_EQ(Notices(), GB("武术搭配暗器种类不符") + "|");
 }
 

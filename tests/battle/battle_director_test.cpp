@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "battle/client_report_messages.h"
 #include "battle/fight_state.h"
+#include "battle/outcome_judge.h"
 #include "scene/event_pack.h"
 #include "support/battle_file_writer.h"
 #include "support/battle_test_director.h"
@@ -335,7 +337,7 @@ TEST(BattleDirectorTest, TheScenesSideRecordsBecomeTheJudgesRuleSettings) {
   director->ResetForBattle();
   BattleServices->SetUpBattle(DirectorRulesSetUp());
   EXPECT_EQ(QM_Fight->SceneBattleSettings, want);
-  EXPECT_TRUE(QM_Fight->HasGoalCellRule());
+  EXPECT_TRUE(HasGoalCellRule(*QM_Fight));
   BattleServices->SetUpBattle(TBattleSetUp{});
   EXPECT_EQ(QM_Fight->SceneBattleSettings, TBattleLimits{});
 }
@@ -388,7 +390,7 @@ TEST(BattleDirectorTest, AVerdictThatEndsTheRunResetsTheScenesEventPack) {
     QM_Fight->SceneBattleSettings[16] = c.sparMode;
     pack.Busy = pack.FWaitResult = 1;
     pack.PendingEffects = {4, 5};
-    ASSERT_TRUE(QM_Fight->ResultReport(c.code).has_value());
+    ASSERT_TRUE(ResultReport(*QM_Fight, c.code).has_value());
     EXPECT_EQ(pack.Busy, c.reset ? 0 : 1);
     EXPECT_EQ(pack.FWaitResult, c.reset ? 0 : 1);
     EXPECT_EQ(pack.PendingEffects.empty(), c.reset);

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "battle/battle_grid.h"
 #include "battle/fight_state.h"
 #include "common/errors.h"
 
@@ -43,29 +44,29 @@ TEST_F(BattleGridTest, SideWeightsSaturateAndRespectModesStartCellsAndBounds) {
   MakeField(5);
   BattleCell& cell = fight_->CellAt(2, 3);
   cell.SideWeight[1] = 65500;
-  fight_->AddSideWeight(1, 1, 99, 3, 2);
+  AddSideWeight(*fight_, 1, 1, 99, 3, 2);
   EXPECT_EQ(cell.SideWeight[1], 65535);
   cell.SideWeight[1] = 50;
-  fight_->SubtractSideWeight(1, 1, 99, 3, 2);
+  SubtractSideWeight(*fight_, 1, 1, 99, 3, 2);
   EXPECT_EQ(cell.SideWeight[1], 0);
 
   fight_->OccupancyAt(2, 3).StartSide = 1;
-  fight_->AddSideWeight(0, 1, 99, 3, 2);  // mode 0 leaves start cells alone
-  fight_->AddSideWeight(2, 1, 99, 3, 2);  // unknown mode
+  AddSideWeight(*fight_, 0, 1, 99, 3, 2);  // mode 0 leaves start cells alone
+  AddSideWeight(*fight_, 2, 1, 99, 3, 2);  // unknown mode
   EXPECT_EQ(cell.SideWeight[1], 0);
-  fight_->AddSideWeight(1, 1, 99, 3, 2);
+  AddSideWeight(*fight_, 1, 1, 99, 3, 2);
   EXPECT_EQ(cell.SideWeight[1], 99);
 
   fight_->OccupancyAt(4, 4).InField = 0;
-  fight_->AddSideWeight(1, 2, 99, 4, 4);  // adding ignores the field; subtracting does not
-  fight_->SubtractSideWeight(1, 2, 50, 4, 4);
+  AddSideWeight(*fight_, 1, 2, 99, 4, 4);  // adding ignores the field; subtracting does not
+  SubtractSideWeight(*fight_, 1, 2, 50, 4, 4);
   EXPECT_EQ(fight_->CellAt(4, 4).SideWeight[2], 99);
 
   // Beyond the grid or the side table nothing is written and nothing is raised.
-  EXPECT_NO_THROW(fight_->AddSideWeight(1, 255, 99, 3, 2));
-  EXPECT_NO_THROW(fight_->AddSideWeight(1, 1, 99, 251, 0));
-  EXPECT_NO_THROW(fight_->SubtractSideWeight(1, 1, 99, 0, 255));
-  EXPECT_NO_THROW(fight_->AddSideWeight(1, 1, 99, -1, 0));
+  EXPECT_NO_THROW(AddSideWeight(*fight_, 1, 255, 99, 3, 2));
+  EXPECT_NO_THROW(AddSideWeight(*fight_, 1, 1, 99, 251, 0));
+  EXPECT_NO_THROW(SubtractSideWeight(*fight_, 1, 1, 99, 0, 255));
+  EXPECT_NO_THROW(AddSideWeight(*fight_, 1, 1, 99, -1, 0));
 }
 
 TEST_F(BattleGridTest, FootprintsCoverTheirCellsAndTypeFiveOnlyInZoneBattles) {
@@ -73,70 +74,70 @@ TEST_F(BattleGridTest, FootprintsCoverTheirCellsAndTypeFiveOnlyInZoneBattles) {
   using W = std::set<std::tuple<int, int, int>>;
   const W cross = {{4, 5, 1}, {5, 4, 1}, {5, 5, 99}, {5, 6, 1}, {6, 5, 1}};
 
-  fight_->AddFootprintWeight(1, 5, 5, 1, 5);
+  AddFootprintWeight(*fight_, 1, 5, 5, 1, 5);
   EXPECT_EQ(Weighted(1), cross);
-  fight_->RemoveFootprintWeight(1, 5, 5, 1, 5);
+  RemoveFootprintWeight(*fight_, 1, 5, 5, 1, 5);
   EXPECT_TRUE(Weighted(1).empty());
 
   fight_->WarKind = 11;
-  fight_->AddFootprintWeight(1, 5, 5, 1, 5);
+  AddFootprintWeight(*fight_, 1, 5, 5, 1, 5);
   EXPECT_EQ(Weighted(1), (W{{3, 4, 99}, {3, 5, 99}, {4, 4, 99}, {4, 5, 99}, {5, 4, 99}, {5, 5, 99}}));
 
-  fight_->AddFootprintWeight(1, 1, 3, 2, 1);  // rows and columns below 0 are skipped
+  AddFootprintWeight(*fight_, 1, 1, 3, 2, 1);  // rows and columns below 0 are skipped
   EXPECT_EQ(Weighted(2), (W{{0, 0, 99}, {0, 1, 99}, {1, 0, 99}, {1, 1, 99}}));
 
-  fight_->AddFootprintWeight(1, 8, 4, 3, 8);
+  AddFootprintWeight(*fight_, 1, 8, 4, 3, 8);
   EXPECT_EQ(Weighted(3), (W{{7, 7, 99}, {7, 8, 99}, {8, 7, 99}, {8, 8, 99}}));
 
-  fight_->AddFootprintWeight(1, 250, 0, 4, 250);  // the neighbours past the last row are skipped
+  AddFootprintWeight(*fight_, 1, 250, 0, 4, 250);  // the neighbours past the last row are skipped
   EXPECT_EQ(fight_->CellAt(250, 250).SideWeight[4], 99);
   EXPECT_EQ(fight_->CellAt(249, 250).SideWeight[4], 1);
 }
 
 TEST_F(BattleGridTest, MarkerListsMoveTheLastEntryIntoARemovedSlotAndStopAtTheirCapacity) {
-  EXPECT_EQ(fight_->FindCellMarker(1, 0, 0), 0);  // an empty slot matches cell (0, 0)
-  EXPECT_EQ(fight_->FindCellMarker(4, 0, 0), -1);
-  for (int i = 1; i <= 3; ++i) ASSERT_TRUE(fight_->EditCellMarker(2, i, i + 10, 100 + i, false));
-  ASSERT_TRUE(fight_->EditCellMarker(2, 1, 11, 0, true));
+  EXPECT_EQ(FindCellMarker(*fight_, 1, 0, 0), 0);  // an empty slot matches cell (0, 0)
+  EXPECT_EQ(FindCellMarker(*fight_, 4, 0, 0), -1);
+  for (int i = 1; i <= 3; ++i) ASSERT_TRUE(EditCellMarker(*fight_, 2, i, i + 10, 100 + i, false));
+  ASSERT_TRUE(EditCellMarker(*fight_, 2, 1, 11, 0, true));
   EXPECT_EQ(fight_->MarkerCounts[1], 2);
   EXPECT_EQ(fight_->MarkerLists[1][0].X, 3);
   EXPECT_EQ(fight_->MarkerLists[1][0].Value, 103);
   EXPECT_EQ(fight_->MarkerLists[1][2].Used, 0);
-  ASSERT_TRUE(fight_->EditCellMarker(2, 7, 8, 9, false));
+  ASSERT_TRUE(EditCellMarker(*fight_, 2, 7, 8, 9, false));
   EXPECT_EQ(fight_->MarkerLists[1][2].X, 7);
-  EXPECT_TRUE(fight_->EditCellMarker(2, 99, 99, 0, true));  // not listed: nothing changes
+  EXPECT_TRUE(EditCellMarker(*fight_, 2, 99, 99, 0, true));  // not listed: nothing changes
   EXPECT_EQ(fight_->MarkerCounts[1], 3);
 
-  for (int i = 0; i < 100; ++i) ASSERT_TRUE(fight_->EditCellMarker(3, i, i, i, false));
-  EXPECT_FALSE(fight_->EditCellMarker(3, 200, 200, 1, false));
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(EditCellMarker(*fight_, 3, i, i, i, false));
+  EXPECT_FALSE(EditCellMarker(*fight_, 3, 200, 200, 1, false));
   EXPECT_EQ(fight_->MarkerCounts[2], 100);
-  EXPECT_FALSE(fight_->EditCellMarker(0, 1, 1, 1, false));
+  EXPECT_FALSE(EditCellMarker(*fight_, 0, 1, 1, 1, false));
 }
 
 TEST_F(BattleGridTest, ScreenTestsUseTheirInclusiveBounds) {
   BattleCell& cell = fight_->CellAt(0, 0);
   cell.PointX = 899;
   cell.PointY = 699;
-  EXPECT_TRUE(fight_->UpdateCellOnScreen(0, 0));
+  EXPECT_TRUE(UpdateCellOnScreen(*fight_, 0, 0));
   EXPECT_EQ(cell.OnScreen, 1);
   cell.PointX = 900;
-  EXPECT_FALSE(fight_->UpdateCellOnScreen(0, 0));
+  EXPECT_FALSE(UpdateCellOnScreen(*fight_, 0, 0));
   EXPECT_EQ(cell.OnScreen, 0);
-  EXPECT_TRUE(TQM_Fight::PointInView(-200, 799));
-  EXPECT_FALSE(TQM_Fight::PointInView(1000, 0));
+  EXPECT_TRUE(PointInView(-200, 799));
+  EXPECT_FALSE(PointInView(1000, 0));
 }
 
 TEST_F(BattleGridTest, ValidTargetsTurnAroundForHealingCommands) {
   fight_->CampOne[0].Side = 1;
-  EXPECT_TRUE(fight_->IsValidTarget(2));
-  EXPECT_FALSE(fight_->IsValidTarget(1));
+  EXPECT_TRUE(IsValidTarget(*fight_, 2));
+  EXPECT_FALSE(IsValidTarget(*fight_, 1));
   fight_->Selection[1] = 17;
   fight_->Selection[2] = 3;
-  EXPECT_TRUE(fight_->IsValidTarget(1));
+  EXPECT_TRUE(IsValidTarget(*fight_, 1));
   fight_->Selection[2] = 4;
-  EXPECT_FALSE(fight_->HealingCommandSelected());
+  EXPECT_FALSE(HealingCommandSelected(*fight_));
   fight_->Selection[1] = 6;
-  EXPECT_TRUE(fight_->HealingCommandSelected());
+  EXPECT_TRUE(HealingCommandSelected(*fight_));
 }
 
 TEST_F(BattleGridTest, HorseCaptureFindsTheNearestEscapeCellWithinTheGrid) {
@@ -148,15 +149,15 @@ TEST_F(BattleGridTest, HorseCaptureFindsTheNearestEscapeCellWithinTheGrid) {
   fight_->OccupancyAt(13, 10).EscapeCell = 1;  // distance 3
   fight_->OccupancyAt(10, 12).EscapeCell = 1;  // distance 2
   fight_->OccupancyAt(250, 250).EscapeCell = 1;
-  fight_->MarkHorseCapture(13, 4);
+  MarkHorseCapture(*fight_, 13, 4);
   EXPECT_EQ(horse.CaptureMarked, 1);
   EXPECT_EQ(std::make_pair(horse.CaptureCellY, horse.CaptureCellX), std::make_pair(10, 12));
 
   Human& other = fight_->CampTwo[5];
   other.Number = 40123;
-  fight_->MarkHorseCapture(13, 5);
+  MarkHorseCapture(*fight_, 13, 5);
   EXPECT_EQ(other.CaptureMarked, 0);
-  EXPECT_NO_THROW(fight_->MarkHorseCapture(13, 250));
+  EXPECT_NO_THROW(MarkHorseCapture(*fight_, 13, 250));
 }
 
 TEST_F(BattleGridTest, TrailRecordsFallenFightersAndWrapsAfterThirtyOneSlots) {
@@ -165,15 +166,15 @@ TEST_F(BattleGridTest, TrailRecordsFallenFightersAndWrapsAfterThirtyOneSlots) {
   fallen.CellY = 50;
   fallen.Facing = 7;
   fallen.ShapeUnit = 2;
-  fight_->RecordTrail(2, 2);  // still standing
+  RecordTrail(*fight_, 2, 2);  // still standing
   EXPECT_EQ(fight_->TrailPos, 0);
   fallen.Down = 1;
-  fight_->RecordTrail(3, 2);
+  RecordTrail(*fight_, 3, 2);
   EXPECT_EQ(fight_->TrailPos, 0);
-  fight_->RecordTrail(2, 2);
+  RecordTrail(*fight_, 2, 2);
   EXPECT_EQ(fight_->TrailRing[0].Sum, (200 + 50 + 7) % 256);
   EXPECT_EQ(fight_->TrailRing[0].Size, 2);
-  for (int i = 1; i < 31; ++i) fight_->RecordTrail(2, 2);
+  for (int i = 1; i < 31; ++i) RecordTrail(*fight_, 2, 2);
   EXPECT_EQ(fight_->TrailPos, 0);
 }
 
@@ -190,7 +191,7 @@ TEST_F(BattleGridTest, DisplayRestoreRepositionsFightersFourTimesStartingTwoTick
   int moves = 0;
   for (int tick = 0; tick < 9; ++tick) {
     own.ScreenX = 0;
-    fight_->RefreshScreenPositions();
+    RefreshScreenPositions(*fight_);
     if (own.ScreenX != 0) {
       ++moves;
       EXPECT_GE(tick, 2);

@@ -2,7 +2,9 @@
 // from the item window and the summoning items.
 #include <gtest/gtest.h>
 
+#include "battle/battle_command_acts.h"
 #include "battle/battle_director.h"
+#include "battle/battle_input.h"
 #include "battle/battle_tick_fixture.h"
 #include "common/format.h"
 #include "support/battle_test_director.h"
@@ -65,13 +67,13 @@ TEST_F(InputTest, LeftClickPreparesActsOrOnlyTracksTheCursor) {
   fight->CommandArmed = 1;
   fight->CurrentOption = 1;
   fight->LastCommand = 7;
-  fight->HandleClick(400, 300, 0);
+  HandleClick(*fight, 400, 300, 0);
   EXPECT_EQ(fight->CurrentCommand(), 0);
   EXPECT_TRUE(sends.sent.empty());
   EXPECT_EQ(fight->ButtonHeld, 1);
   // Ready: the armed command is carried out.
   fight->CampOne[0].ActionGauge = 43;
-  fight->HandleClick(400, 300, 0);
+  HandleClick(*fight, 400, 300, 0);
   EXPECT_EQ(sends.sent, (std::vector<std::tuple<uint8_t, uint8_t, int32_t>>{{222, 0, 0}}));
   EXPECT_EQ(fight->CampOne[0].Stance, 7);
   // With the option list open a click on a row chooses the option.
@@ -84,7 +86,7 @@ TEST_F(InputTest, LeftClickPreparesActsOrOnlyTracksTheCursor) {
   fight->CurrentOption = 2;
   fight->MouseX = 100 + 15 + 50;
   fight->MouseY = 100 + 15 + 20 + 5;  // the second row
-  fight->HandleClick(fight->MouseX, fight->MouseY, 0);
+  HandleClick(*fight, fight->MouseX, fight->MouseY, 0);
   EXPECT_EQ(fight->ChosenOption, 2);
   EXPECT_EQ(fight->CommandSubMode(), 2);
   EXPECT_EQ(fight->CommandArmed, 0);
@@ -100,7 +102,7 @@ TEST_F(InputTest, RightClickGivesUpTheSelection) {
   Human& proxy = Stand(2, 4, 6, 6, 1);
   proxy.Number = 38179;
   own.PartnerSlot = 4;
-  fight->HandleClick(10, 10, 1);
+  HandleClick(*fight, 10, 10, 1);
   EXPECT_EQ(fight->CurrentCommand(), 0);
   EXPECT_EQ(fight->CurrentOption, 0);
   EXPECT_EQ(fight->ReadyPrompt, 1);
@@ -119,14 +121,14 @@ TEST_F(InputTest, RightClickGivesUpTheSelection) {
   fight->CampOne[0].FirearmReady = 1;
   fight->CellAt(3, 4).AttackMark = 1;
   fight->CellAt(20, 20).ZoneMark = 1;
-  fight->HandleClick(10, 10, 1);
+  HandleClick(*fight, 10, 10, 1);
   EXPECT_EQ(fight->CellAt(3, 4).AttackMark, 0);
   EXPECT_EQ(fight->CellAt(20, 20).ZoneMark, 0);
   EXPECT_EQ(fight->CampOne[0].FirearmReady, 0);
   // A firearm in use keeps them.
   clock->Flag = 1;
   fight->CellAt(3, 4).AttackMark = 1;
-  fight->HandleClick(10, 10, 1);
+  HandleClick(*fight, 10, 10, 1);
   EXPECT_EQ(fight->CellAt(3, 4).AttackMark, 1);
 }
 
@@ -136,23 +138,23 @@ TEST_F(InputTest, PointerKeepsTheCursorCellWithinFifteenPixelsOfItsMark) {
   fight->CursorCellY = 9;
   fight->CursorCellX = 9;
   fight->MarkedCellY = 0;
-  fight->TrackPointer(315, 185);
+  TrackPointer(*fight, 315, 185);
   EXPECT_EQ(fight->MouseX, 315);
   EXPECT_EQ(fight->MarkedCellY, 0);  // the cursor cell was not taken again
   EXPECT_EQ(fight->CursorCellY, 9);
-  fight->TrackPointer(316, 185);
+  TrackPointer(*fight, 316, 185);
   EXPECT_EQ(fight->MarkedCellY, 9);  // taken again: the previous cell is kept as the marked one
   // The same point again does nothing.
   fight->MarkedCellY = 1;
-  fight->TrackPointer(316, 185);
+  TrackPointer(*fight, 316, 185);
   EXPECT_EQ(fight->MarkedCellY, 1);
   // While a command is to be chosen the button under the pointer becomes the last command.
   fight->CurrentOption = 1;
   fight->Commands[5].ButtonX = 500;
   fight->Commands[5].ButtonY = 500;
-  fight->TrackPointer(524, 524);
+  TrackPointer(*fight, 524, 524);
   EXPECT_EQ(fight->LastCommand, 5);
-  fight->TrackPointer(700, 100);
+  TrackPointer(*fight, 700, 100);
   EXPECT_EQ(fight->LastCommand, 0);
 }
 
@@ -161,7 +163,7 @@ TEST_F(InputTest, ReleaseAsksForAJudgementOutsideTheSiegeKinds) {
     fight->WarKind = kind;
     fight->JudgeRequest = 0;
     fight->ButtonHeld = 1;
-    fight->ReleaseClick();
+    ReleaseClick(*fight);
     EXPECT_EQ(fight->ButtonHeld, 0);
     EXPECT_EQ(fight->JudgeRequest, kind == 1 || kind == 19 ? 1 : 0) << +kind;
   }
@@ -186,7 +188,7 @@ TEST_F(InputTest, ItemActionsPrepareTheirCommandAndArt) {
     inputs.items[c.item] = {.Index = 9, .Kind = c.kind, .Area = c.area};
     fight->CommandArmed = 1;
     fight->CampOne[0].ArtRange = 0;
-    fight->SelectItemAction(c.item, 4, 2);
+    SelectItemAction(*fight, c.item, 4, 2);
     const Human& own = fight->CampOne[0];
     EXPECT_EQ(fight->CurrentCommand(), c.command) << c.item;
     EXPECT_EQ(own.ArtId, c.artId) << c.item;
@@ -200,14 +202,14 @@ TEST_F(InputTest, ItemActionsPrepareTheirCommandAndArt) {
   EXPECT_EQ(fight->QuickItemId, 58029);
   // An item without a definition stops after taking the pending item.
   Fresh();
-  fight->SelectItemAction(12345, 1, 1);
+  SelectItemAction(*fight, 12345, 1, 1);
   EXPECT_EQ(fight->CampOne[0].PendingItemId, 12345);
   EXPECT_EQ(fight->CampOne[0].PendingItemKind, 0);
   EXPECT_EQ(fight->CurrentCommand(), 0);
   // A fighter that is not ready ignores the item.
   Fresh();
   fight->CampOne[0].ActionGauge = 10;
-  fight->SelectItemAction(16001, 1, 1);
+  SelectItemAction(*fight, 16001, 1, 1);
   EXPECT_EQ(fight->CampOne[0].PendingItemId, 0);
 }
 
@@ -217,14 +219,14 @@ TEST_F(InputTest, HeroBattlePanelWatchesOthersAndStepsBackOnRightClick) {
   Human& other = Stand(1, 1, 7, 7, 2);
   other.Id = 88;
   other.Name.assign("Lin");
-  fight->CollectFighters();
+  CollectFighters(*fight);
   fight->CampOne[0].ActionGauge = 0;  // watching needs no turn
   // The click takes the cursor cell from the pointer: the centre of cell (7, 7) on an 800 x 320 field.
   fight->FieldWidth = 800;
   fight->FieldHeight = 320;
   fight->MouseX = 352;
   fight->MouseY = 80;
-  fight->HandleClick(352, 80, 0);
+  HandleClick(*fight, 352, 80, 0);
   EXPECT_EQ(fight->CursorCellY, 7);
   EXPECT_EQ(fight->CursorCellX, 7);
   EXPECT_EQ(inputs.calls, std::vector<std::string>{"watch 5"});
@@ -233,39 +235,39 @@ TEST_F(InputTest, HeroBattlePanelWatchesOthersAndStepsBackOnRightClick) {
   // marks go and the panel returns to watching.
   inputs.calls.clear();
   inputs.panel->WatchedHero = 5;
-  fight->HandleClick(10, 10, 1);
+  HandleClick(*fight, 10, 10, 1);
   EXPECT_EQ(inputs.calls, (std::vector<std::string>{"clear flag", "own hero"}));
   inputs.calls.clear();
   inputs.panel->Stage = 3;
   fight->CellAt(2, 2).MoveMark = 1;
-  fight->HandleClick(10, 10, 1);
+  HandleClick(*fight, 10, 10, 1);
   EXPECT_EQ(inputs.calls, (std::vector<std::string>{"clear flag", "stage 2"}));
   EXPECT_EQ(fight->CellAt(2, 2).MoveMark, 0);
 }
 
 TEST_F(InputTest, SummoningItemsOncePerBattle) {
-  fight->NoteSummonItemUse(48005);
+  NoteSummonItemUse(*fight, 48005);
   EXPECT_TRUE(hud.notices.empty());
-  fight->NoteSummonItemUse(48005);
+  NoteSummonItemUse(*fight, 48005);
   EXPECT_EQ(hud.notices, std::vector<std::string>{GB("贴身护卫己经被召唤")});
   EXPECT_EQ(fight->GuardItemUsed, 1);
-  fight->NoteSummonItemUse(48007);
+  NoteSummonItemUse(*fight, 48007);
   EXPECT_EQ(fight->SummonShowStep, 1);
   fight->SummonShowStep = 5;
-  fight->NoteSummonItemUse(48007);
+  NoteSummonItemUse(*fight, 48007);
   EXPECT_EQ(fight->SummonShowStep, 5);
 }
 
 TEST_F(InputTest, ResultStripAsksToLeaveOnceTheBattleIsDecided) {
   fight->ResultCode = 0;
-  fight->HandleClick(400, 10, 0);
+  HandleClick(*fight, 400, 10, 0);
   EXPECT_EQ(fight->LeaveRequested, 0);
   fight->ResultCode = 2;
   fight->LastCommand = 3;
-  fight->HandleClick(400, 10, 0);
+  HandleClick(*fight, 400, 10, 0);
   EXPECT_EQ(fight->LeaveRequested, 0);  // a command is still chosen
   fight->LastCommand = 0;
-  fight->HandleClick(400, 10, 0);
+  HandleClick(*fight, 400, 10, 0);
   EXPECT_EQ(fight->LeaveRequested, 1);
   // A spectator's click on the strip ends the watching: the leave result, judged at once, which on this
   // empty field finds a side emptied.
@@ -273,7 +275,7 @@ TEST_F(InputTest, ResultStripAsksToLeaveOnceTheBattleIsDecided) {
   fight->ResultCode = 0;
   fight->MouseX = 320;
   fight->MouseY = 10;
-  fight->HandleClick(320, 10, 0);
+  HandleClick(*fight, 320, 10, 0);
   EXPECT_EQ(fight->ResultCode, 3);
 }
 
@@ -282,15 +284,15 @@ TEST_F(InputTest, DraggingNeedsAButtonUnderThePointer) {
   fight->CurrentOption = 1;
   fight->LastCommand = 2;
   const int32_t ownerMark = fight->Commands[0].ButtonX;
-  fight->PlaceOptionPanel(100, 100);
+  PlaceOptionPanel(*fight, 100, 100);
   EXPECT_EQ(fight->DraggingButton, 0);
   EXPECT_EQ(fight->Commands[0].ButtonX, ownerMark);
   fight->Commands[2].ButtonX = 90;
   fight->Commands[2].ButtonY = 90;
   fight->MouseX = fight->MouseY = 110;
-  fight->PlaceOptionPanel(110, 110);
+  PlaceOptionPanel(*fight, 110, 110);
   EXPECT_EQ(fight->DraggedButton, 2);
-  fight->TrackPointer(200, 250);
+  TrackPointer(*fight, 200, 250);
   EXPECT_EQ(fight->Commands[2].ButtonX, 176);
   EXPECT_EQ(fight->Commands[2].ButtonY, 226);
 }

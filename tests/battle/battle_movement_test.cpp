@@ -2,6 +2,8 @@
 // clock.
 #include <gtest/gtest.h>
 
+#include "battle/battle_movement.h"
+#include "battle/battle_step.h"
 #include "battle/battle_tick_fixture.h"
 #include "common/format.h"
 
@@ -24,7 +26,7 @@ TEST_F(MovementTest, PicturesSlideUpToNinePixelsAlongTheMajorAxis) {
     h.ScreenY = 200;
     h.WaypointX = 300 + c.toX;
     h.WaypointY = 200 + c.toY;
-    fight->SlideToWaypoint(2, 1);
+    SlideToWaypoint(*fight, 2, 1);
     EXPECT_EQ(h.ScreenX - 300, c.movedX) << c.toX << "," << c.toY;
     EXPECT_EQ(h.ScreenY - 200, c.movedY) << c.toX << "," << c.toY;
   }
@@ -39,7 +41,7 @@ TEST_F(MovementTest, JumpArcPeaksHalfwayAndStaysDefinedPastItsSpan) {
   int32_t highest = -100, highestAt = -1;
   for (int32_t left = 0; left <= 100; left += 5) {
     h.ScreenX = left;
-    fight->UpdateJumpArc(1, 2);
+    UpdateJumpArc(*fight, 1, 2);
     EXPECT_EQ(h.JumpLeft, left);
     if (h.JumpHeight > highest) {
       highest = h.JumpHeight;
@@ -49,15 +51,15 @@ TEST_F(MovementTest, JumpArcPeaksHalfwayAndStaysDefinedPastItsSpan) {
   EXPECT_EQ(highestAt, 50);
   EXPECT_EQ(highest, 194);
   h.ScreenX = 0;
-  fight->UpdateJumpArc(1, 2);
+  UpdateJumpArc(*fight, 1, 2);
   EXPECT_EQ(h.JumpHeight, 130);
   // Further away than the span the arc is below the line but stays a number.
   h.ScreenX = 400;
-  fight->UpdateJumpArc(1, 2);
+  UpdateJumpArc(*fight, 1, 2);
   EXPECT_EQ(h.JumpHeight, -10);
   h.JumpKind = 0;
   h.JumpHeight = 7;
-  fight->UpdateJumpArc(1, 2);
+  UpdateJumpArc(*fight, 1, 2);
   EXPECT_EQ(h.JumpHeight, 7);
 }
 
@@ -100,7 +102,7 @@ TEST_F(MovementTest, ViewScrollsByKeysEdgesAndRequestsWithinTheField) {
     fight->MouseX = c.mouseX;
     fight->MouseY = c.mouseY;
     fight->ViewShiftRequest = c.shift;
-    fight->ScrollView();
+    ScrollView(*fight);
     EXPECT_EQ(fight->ViewX, c.wantX) << c.name;
     EXPECT_EQ(fight->ViewY, c.wantY) << c.name;
     EXPECT_EQ(fight->ViewShiftRequest, (std::array<int32_t, 4>{})) << c.name;
@@ -110,7 +112,7 @@ TEST_F(MovementTest, ViewScrollsByKeysEdgesAndRequestsWithinTheField) {
 TEST_F(MovementTest, CentringAsksToBringThePictureToTheScreenCentre) {
   fight->ViewX = -30;
   fight->ViewY = -10;
-  fight->CenterView(500, 250);
+  CenterView(*fight, 500, 250);
   EXPECT_EQ(fight->ViewShiftRequest[2], 500 + 81 - 400 - 30);
   EXPECT_EQ(fight->ViewShiftRequest[3], 250 + 91 - 300 - 10);
 
@@ -119,7 +121,7 @@ TEST_F(MovementTest, CentringAsksToBringThePictureToTheScreenCentre) {
   fight->ViewMode = 6;
   fight->CellAt(90, 60).PointX = 1000;
   fight->CellAt(90, 60).PointY = 700;
-  fight->CenterView(0, 0);
+  CenterView(*fight, 0, 0);
   EXPECT_EQ(fight->ViewShiftRequest[2], (1000 - 81 + 30) + 81 - 400 - 30);
   EXPECT_EQ(fight->MouseX, 400);
 }
@@ -166,7 +168,7 @@ TEST_F(MovementTest, ArrivalPicksUpByBattleKind) {
     own.Placed = 0;
     own.ScreenX = own.DestX = own.WaypointX = 10;
     own.ScreenY = own.DestY = own.WaypointY = 10;
-    fight->StepCampOne();
+    StepCampOne(*fight);
     EXPECT_EQ(own.Placed, 1) << c.name;
     EXPECT_EQ(sends.sent.size(), c.wantRequest ? 1u : 0u) << c.name;
     if (c.wantRequest && !sends.sent.empty()) {
@@ -192,7 +194,7 @@ TEST_F(MovementTest, OwnArrivalSettlesOnTheCellAndTellsTheTeamBattle) {
   own.JumpKind = 1;
   own.ScreenX = own.DestX = own.WaypointX = 415;
   own.ScreenY = own.DestY = own.WaypointY = 205;
-  fight->StepCampOne();
+  StepCampOne(*fight);
   EXPECT_EQ(own.Placed, 1);
   EXPECT_EQ(own.ActionKind, 0);
   EXPECT_EQ(own.ScreenX, 419);
@@ -222,7 +224,7 @@ TEST_F(MovementTest, OwnFighterWalksToItsCellOverTicks) {
   int32_t ticks = 0;
   while (!own.Placed && ticks < 50) {
     clock.Advance(20);
-    fight->Tick();
+    Tick(*fight);
     ++ticks;
   }
   EXPECT_EQ(ticks, 10);  // 9 pixels a step, within 10 pixels after the tenth
@@ -236,13 +238,13 @@ TEST_F(MovementTest, FirstStepsCentreThenSpreadTheOwnArea) {
   own.ScreenX = 100;
   own.ScreenY = 40;
   fight->MouseX = 3;
-  fight->StepCampOne();
+  StepCampOne(*fight);
   EXPECT_EQ(fight->StartPhase, 1);
   EXPECT_EQ(fight->MouseX, 400);
   EXPECT_EQ(fight->ViewShiftRequest[2], 100 + 81 - 400);
-  fight->StepCampOne();
+  StepCampOne(*fight);
   EXPECT_EQ(fight->StartPhase, 2);
-  fight->StepCampOne();
+  StepCampOne(*fight);
   EXPECT_EQ(fight->StartPhase, 2);
 }
 
@@ -253,7 +255,7 @@ TEST_F(MovementTest, StatusSyncSwitchesAConfusedFighterToAutomatic) {
   around.innerForce = 30;
   own.InnerForce = 20;
   fight->SyncVitalsRequest = 1;
-  fight->StepCampOne();
+  StepCampOne(*fight);
   EXPECT_EQ(own.Life, 80);
   EXPECT_EQ(own.InnerForce, 30);
   EXPECT_EQ(own.HealFlash, 1);
@@ -262,7 +264,7 @@ TEST_F(MovementTest, StatusSyncSwitchesAConfusedFighterToAutomatic) {
   EXPECT_EQ(fight->SyncVitalsRequest, 1);
 
   own.ActionGauge = 43;
-  fight->StepCampOne();
+  StepCampOne(*fight);
   EXPECT_EQ(fight->AutoMode, 1);
   EXPECT_EQ(own.Side, 3);
   EXPECT_EQ(own.HomeSide, 1);
@@ -280,7 +282,7 @@ TEST_F(MovementTest, ItemEffectsEndWithANotice) {
   fight->ItemTimers[2] = std::make_unique<TGTime>();
   fight->ItemTimers[2]->Text = "Bo";
   clock.Advance(60000);
-  fight->StepCampOne();
+  StepCampOne(*fight);
   EXPECT_EQ(fight->ItemTimers[0], nullptr);
   ASSERT_NE(fight->ItemTimers[2], nullptr) << "the shoes last 120 s in kind 13";
   ASSERT_EQ(hud.notices.size(), 1u);
@@ -309,7 +311,7 @@ TEST_F(MovementTest, TheShoesEndingGivesBackTheMoveRangeOfTheListedRole) {
     if (c.listed) around.roleList[7001] = {.RoleNo = c.role};
     fight->ItemTimers[2] = std::make_unique<TGTime>();
     clock.Advance(30000);
-    fight->StepCampOne();
+    StepCampOne(*fight);
     EXPECT_EQ(fight->ItemTimers[2], nullptr) << c.name;
     EXPECT_EQ(own.MoveRange, c.wantRange) << c.name;
   }
@@ -320,11 +322,11 @@ TEST_F(MovementTest, StoryLinesPlayInTurnAndTheStoryEnds) {
   Human& speaker = Stand(2, 0, 5, 5, 2);
   speaker.Number = 4100;
   speaker.ScreenX = 640;
-  fight->CollectFighters();
+  CollectFighters(*fight);
   fight->StoryScript[0] = {.Speaker = 4100, .TextId = 7};
   around.lines[7] = "0123456789";
 
-  fight->PlayStory();
+  PlayStory(*fight);
   EXPECT_TRUE(around.StoryMode());
   EXPECT_EQ(around.panel, std::vector<bool>{false});
   EXPECT_EQ(fight->LineDuration, 1180);
@@ -332,10 +334,10 @@ TEST_F(MovementTest, StoryLinesPlayInTurnAndTheStoryEnds) {
   EXPECT_EQ(fight->NpcTurnTimer->Counter, 1);
 
   clock.Advance(1180);
-  fight->PlayStory();
+  PlayStory(*fight);
   EXPECT_TRUE(around.StoryMode()) << "the line stays 1180 ms";
   clock.Advance(1);
-  fight->PlayStory();
+  PlayStory(*fight);
   EXPECT_FALSE(around.StoryMode());
   EXPECT_EQ(around.panel, (std::vector<bool>{false, true}));
 }
@@ -346,7 +348,7 @@ TEST_F(MovementTest, StoryLinesBeyondTheScriptEndTheStory) {
   for (auto& entry : fight->StoryScript) entry.Speaker = 65535;
   around.SetStoryMode(true);
   clock.Advance(2001);
-  fight->PlayStory();
+  PlayStory(*fight);
   EXPECT_FALSE(around.StoryMode());
   EXPECT_EQ(fight->StoryLine, 70);
 
@@ -354,7 +356,7 @@ TEST_F(MovementTest, StoryLinesBeyondTheScriptEndTheStory) {
   fight->StoryBase = 0;
   fight->ViewMode = 6;
   around.SetStoryMode(true);
-  fight->PlayStory();
+  PlayStory(*fight);
   EXPECT_FALSE(around.StoryMode());
 }
 

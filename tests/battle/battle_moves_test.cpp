@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_grid.h"
+#include "battle/battle_receiver.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "common/format.h"
@@ -90,10 +92,10 @@ class BattleMovesTest : public ::testing::Test {
   }
   // Puts a fighter's weight on its cell, as it stands there before the message.
   void Stand(const Human& h, uint8_t footprint) {
-    fight_->AddFootprintWeight(1, h.CellY, footprint, h.Side, h.CellX);
+    AddFootprintWeight(*fight_, 1, h.CellY, footprint, h.Side, h.CellX);
   }
   uint16_t Weight(int32_t y, int32_t x, uint8_t side) { return fight_->CellAt(y, x).SideWeight[side]; }
-  void Receive(uint8_t type, const std::string& body) { fight_->ReceiveBattleMessage(type, body); }
+  void Receive(uint8_t type, const std::string& body) { ReceiveBattleMessage(*fight_, type, body); }
   std::vector<CellMarker> Markers(int32_t list) const {
     const auto& slots = fight_->MarkerLists[static_cast<size_t>(list - 1)];
     return {slots.begin(), slots.begin() + fight_->MarkerCounts[static_cast<size_t>(list - 1)]};
@@ -149,7 +151,7 @@ TEST_F(BattleMovesTest, CellMarksFillTheMarkerListsBySubCode) {
   };
   for (const Case& c : cases) {
     fight_->Reset();
-    fight_->EditCellMarker(1, 6, 5, 7, false);
+    EditCellMarker(*fight_, 1, 6, 5, 7, false);
     Receive(210, c.body);
     EXPECT_EQ(MovesMarks(Markers(1)), c.listOne) << c.name;
     EXPECT_EQ(MovesMarks(Markers(2)), c.listTwo) << c.name;
@@ -207,7 +209,7 @@ TEST_F(BattleMovesTest, CellMarksStopAtACutBodyACellBeyondTheGridOrAFullList) {
 
   // A full list takes no more and the rest of the message is dropped.
   fight_->Reset();
-  for (int32_t k = 0; k < kMarkerSlots; ++k) fight_->EditCellMarker(2, k, 0, 1, false);
+  for (int32_t k = 0; k < kMarkerSlots; ++k) EditCellMarker(*fight_, 2, k, 0, 1, false);
   Receive(210, BattleBytes().Byte(2).Byte(10).Byte(20).Str());
   EXPECT_EQ(Markers(2).size(), size_t{kMarkerSlots});
   EXPECT_EQ(Markers(2).back().X, kMarkerSlots - 1);

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_paths.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/screen_to_cell.h"
 #include "support/battle_field_fixture.h"
@@ -72,7 +74,7 @@ TEST_F(PathsFixture, WalkingSpreadCountsStepsAroundRoughAndBlockedCells) {
   fight->OccupancyAt(8, 10).InField = 0;
   fight->CellAt(10, 9).SideWeight[2] = 5;  // another side stands here
   fight->CellAt(9, 9).SideWeight[1] = 7;   // the spreading side's own weight costs nothing
-  fight->SpreadArea(10, 10, 1, 3, 0);
+  SpreadArea(*fight, 10, 10, 1, 3, 0);
   struct Case {
     int32_t y, x;
     uint16_t cost;
@@ -99,7 +101,7 @@ TEST_F(PathsFixture, ReachSpreadUsesLeapRadiusAndCostsOneEverywhere) {
   SetAllMoveCosts(7);
   fight->CampOne[0].LeapRadius = 1;
   fight->OccupancyAt(10, 11).StepCost = 99;
-  fight->SpreadArea(10, 10, 0, 9, 1);
+  SpreadArea(*fight, 10, 10, 0, 9, 1);
   EXPECT_EQ(Move(10, 10), 99);
   for (auto [y, x] : kPathsNeighbours) EXPECT_EQ(Move(y, x), 1) << y << "," << x;
   // Radius 1: the square's corners are set to 99, nothing beyond it changes.
@@ -107,7 +109,7 @@ TEST_F(PathsFixture, ReachSpreadUsesLeapRadiusAndCostsOneEverywhere) {
   EXPECT_EQ(Move(12, 10), 7);
 
   fight->CampOne[0].LeapRadius = 4;
-  fight->SpreadArea(10, 10, 0, 9, 1);
+  SpreadArea(*fight, 10, 10, 0, 9, 1);
   EXPECT_EQ(Move(14, 10), 1);
   EXPECT_EQ(Move(12, 12), 1);
   EXPECT_EQ(Move(13, 12), 99);  // ring 5: only set to 99 by the first pass
@@ -118,9 +120,9 @@ TEST_F(PathsFixture, SpreadsNearTheGridEdgesStayOnTheGrid) {
   fight->WarKind = 19;
   const std::pair<int, int> sources[] = {{0, 0}, {250, 250}, {0, 250}, {3, 248}};
   for (auto [y, x] : sources) {
-    fight->SpreadArea(y, x, 1, 20, 0);
-    fight->SpreadActionArea(y, x, 1, 20, 3);
-    fight->SpreadStepArea(y, x, 20);
+    SpreadArea(*fight, y, x, 1, 20, 0);
+    SpreadActionArea(*fight, y, x, 1, 20, 3);
+    SpreadStepArea(*fight, y, x, 20);
   }
   EXPECT_EQ(Move(250, 249), 1);
   EXPECT_EQ(Move(248, 250), 2);
@@ -130,12 +132,12 @@ TEST_F(PathsFixture, SpreadsNearTheGridEdgesStayOnTheGrid) {
 TEST_F(PathsFixture, WarKindNineteenTakesTheRangeOthersThirteen) {
   fight->WarKind = 19;
   SetAllMoveCosts(7);
-  fight->SpreadArea(10, 10, 0, 2, 0);
+  SpreadArea(*fight, 10, 10, 0, 2, 0);
   EXPECT_EQ(Move(12, 10), 2);
   EXPECT_EQ(Move(12, 11), 99);
   EXPECT_EQ(Move(14, 10), 7);
   fight->WarKind = 3;
-  fight->SpreadArea(10, 10, 0, 2, 0);
+  SpreadArea(*fight, 10, 10, 0, 2, 0);
   EXPECT_EQ(Move(20, 13), 13);
 }
 
@@ -147,14 +149,14 @@ TEST_F(PathsFixture, SideWeightsSumUpToMaxSideSaturateAndIgnoreUnknownSides) {
   cell.SideWeight[3] = 1000;  // beyond MaxSide
   fight->MaxSide = 2;
   cell.MoveCost = 10;
-  fight->AddSideWeights(5, 5, 1);
+  AddSideWeights(*fight, 5, 5, 1);
   EXPECT_EQ(cell.WeightTotal, 65535);
   EXPECT_EQ(cell.WeightOthers, 25535);
   EXPECT_EQ(cell.MoveCost, 25545);
-  fight->AddSideWeights(5, 5, 255);  // no such side: every weight counts as another side's
+  AddSideWeights(*fight, 5, 5, 255);  // no such side: every weight counts as another side's
   EXPECT_EQ(cell.WeightOthers, 65535);
   EXPECT_EQ(cell.MoveCost, 65535);
-  fight->AddSideWeights(251, 5, 1);  // off the grid: nothing
+  AddSideWeights(*fight, 251, 5, 1);  // off the grid: nothing
 }
 
 TEST_F(PathsFixture, StepAreaCountsPlainStepsAndLeavesCellsOutsideTheField) {
@@ -162,7 +164,7 @@ TEST_F(PathsFixture, StepAreaCountsPlainStepsAndLeavesCellsOutsideTheField) {
   fight->OccupancyAt(12, 12).InField = 0;
   fight->CellAt(12, 12).ActionCost = 0;  // not in the field: kept, and never a way through
   fight->CellAt(16, 10).ActionCost = 42;
-  fight->SpreadStepArea(10, 10, 5);
+  SpreadStepArea(*fight, 10, 10, 5);
   const std::pair<std::pair<int, int>, int> cases[] = {{{10, 10}, 99}, {{10, 11}, 1},  {{10, 12}, 2},
                                                        {{13, 11}, 4},  {{12, 12}, 0},  {{12, 13}, 5},
                                                        {{13, 12}, 5},  {{16, 10}, 42}, {{14, 13}, 99}};
@@ -171,7 +173,7 @@ TEST_F(PathsFixture, StepAreaCountsPlainStepsAndLeavesCellsOutsideTheField) {
 }
 
 TEST_F(PathsFixture, ActionAreaReachesDownTheMainDiagonalCheaperAndDoublesInModeThree) {
-  fight->SpreadActionArea(10, 10, 1, 4, 0);
+  SpreadActionArea(*fight, 10, 10, 1, 4, 0);
   EXPECT_EQ(Action(11, 11), 2);
   EXPECT_EQ(Action(12, 12), 3);  // through (11, 11) without comparing
   EXPECT_EQ(Action(10, 14), 4);
@@ -179,14 +181,14 @@ TEST_F(PathsFixture, ActionAreaReachesDownTheMainDiagonalCheaperAndDoublesInMode
   EXPECT_EQ(Action(10, 15), 0);  // outside the square: untouched
 
   fight->OccupancyAt(9, 10).StepCost = 5;
-  fight->SpreadActionArea(10, 10, 1, 2, 3);
+  SpreadActionArea(*fight, 10, 10, 1, 2, 3);
   EXPECT_EQ(Action(9, 10), 5);
   EXPECT_EQ(Action(10, 14), 4);
   EXPECT_EQ(Action(6, 10), 4 + 4);  // the dear cell feeds the column above it first
 
   // Once a cell on the source's diagonal has taken a cost above 99, its nearer cells are not looked at.
   fight->OccupancyAt(11, 11).StepCost = 99;
-  fight->SpreadActionArea(10, 10, 1, 4, 0);
+  SpreadActionArea(*fight, 10, 10, 1, 4, 0);
   EXPECT_EQ(Action(11, 11), 100);
   EXPECT_EQ(Action(12, 12), 101);
   EXPECT_EQ(Action(11, 13), 4);
@@ -195,31 +197,31 @@ TEST_F(PathsFixture, ActionAreaReachesDownTheMainDiagonalCheaperAndDoublesInMode
 TEST_F(PathsFixture, LineIsClearOnlyThroughCheapCells) {
   SetAllMoveCosts(1);
   uint8_t lastY = 9, lastX = 9;
-  EXPECT_TRUE(fight->LineIsClear(10, 11, 10, 10, 1, lastY, lastX));
-  EXPECT_TRUE(fight->LineIsClear(10, 14, 10, 10, 1, lastY, lastX));
+  EXPECT_TRUE(LineIsClear(*fight, 10, 11, 10, 10, 1, lastY, lastX));
+  EXPECT_TRUE(LineIsClear(*fight, 10, 14, 10, 10, 1, lastY, lastX));
   fight->CellAt(10, 10).MoveCost = 99;  // the two ends never block
   fight->CellAt(10, 14).MoveCost = 99;
   fight->CellAt(3, 3).MoveCost = 99;  // nor a cell off the line
-  EXPECT_TRUE(fight->LineIsClear(10, 14, 10, 10, 1, lastY, lastX));
+  EXPECT_TRUE(LineIsClear(*fight, 10, 14, 10, 10, 1, lastY, lastX));
   fight->CellAt(10, 12).MoveCost = 11;
-  EXPECT_FALSE(fight->LineIsClear(10, 14, 10, 10, 1, lastY, lastX));
+  EXPECT_FALSE(LineIsClear(*fight, 10, 14, 10, 10, 1, lastY, lastX));
   EXPECT_EQ(lastY, 10);
   EXPECT_EQ(lastX, 11);
   fight->CellAt(10, 12).MoveCost = 10;
-  EXPECT_TRUE(fight->LineIsClear(10, 14, 10, 10, 1, lastY, lastX));
+  EXPECT_TRUE(LineIsClear(*fight, 10, 14, 10, 10, 1, lastY, lastX));
   // Adjacent cells see each other even when everything around them is blocked.
   SetAllMoveCosts(99);
   for (auto [y, x] : kPathsNeighbours)
-    EXPECT_TRUE(fight->LineIsClear(y, x, 10, 10, 1, lastY, lastX)) << y << "," << x;
-  EXPECT_FALSE(fight->LineIsClear(10, 251, 10, 10, 1, lastY, lastX));
+    EXPECT_TRUE(LineIsClear(*fight, y, x, 10, 10, 1, lastY, lastX)) << y << "," << x;
+  EXPECT_FALSE(LineIsClear(*fight, 10, 251, 10, 10, 1, lastY, lastX));
 }
 
 TEST_F(PathsFixture, StraightWalkRecordsDestinationTwiceAndIsFollowedInTwoChanges) {
   Human& own = fight->CampOne[0];
   own.CellY = own.CellX = 10;
   own.Side = 1;
-  fight->SpreadArea(10, 10, 1, 0, 0);
-  fight->PlanWalkPath(0, 10, 12, 10, 10, 1, 0);
+  SpreadArea(*fight, 10, 10, 1, 0, 0);
+  PlanWalkPath(*fight, 0, 10, 12, 10, 10, 1, 0);
   EXPECT_EQ(WaypointList(own), (std::vector<std::pair<int, int>>{{10, 12}, {10, 12}, {10, 10}}));
   EXPECT_EQ(own.WaypointNo, 2);
 
@@ -228,17 +230,16 @@ TEST_F(PathsFixture, StraightWalkRecordsDestinationTwiceAndIsFollowedInTwoChange
     own.ScreenY = fight->CellAt(y, x).PointY - 91 - fight->ViewY - 3;
   };
   standOn(10, 10);
-  fight->FollowWaypoints(1, 0);
+  FollowWaypoints(*fight, 1, 0);
   EXPECT_EQ(own.WaypointNo, 1);
-  EXPECT_EQ(own.Facing,
-            TQM_Fight::FacingTowards(fight->CellAt(10, 12).PointX, fight->CellAt(10, 12).PointY,
-                                     fight->CellAt(10, 10).PointX, fight->CellAt(10, 10).PointY, 0));
-  fight->FollowWaypoints(1, 0);  // still on the way
+  EXPECT_EQ(own.Facing, FacingTowards(fight->CellAt(10, 12).PointX, fight->CellAt(10, 12).PointY,
+                                      fight->CellAt(10, 10).PointX, fight->CellAt(10, 10).PointY, 0));
+  FollowWaypoints(*fight, 1, 0);  // still on the way
   EXPECT_EQ(own.WaypointNo, 1);
   EXPECT_EQ(own.WaypointX, fight->CellAt(10, 12).PointX - 81);
   standOn(10, 12);
-  fight->FollowWaypoints(1, 0);
-  fight->FollowWaypoints(1, 0);
+  FollowWaypoints(*fight, 1, 0);
+  FollowWaypoints(*fight, 1, 0);
   EXPECT_EQ(own.WaypointNo, 0);
 }
 
@@ -247,8 +248,8 @@ TEST_F(PathsFixture, BlockedLineEndsTheWalkAtTheLastClearCellRoundTheWall) {
   own.CellY = own.CellX = 10;
   own.Side = 1;
   fight->OccupancyAt(10, 12).StepCost = 99;
-  fight->SpreadArea(10, 10, 1, 0, 0);
-  fight->PlanWalkPath(0, 10, 14, 10, 10, 1, 0);
+  SpreadArea(*fight, 10, 10, 1, 0, 0);
+  PlanWalkPath(*fight, 0, 10, 14, 10, 10, 1, 0);
   EXPECT_EQ(fight->LastClearY, 10);
   EXPECT_EQ(fight->LastClearX, 11);
   // The field is now spread from (10, 11); the walk descends it round the wall from below.
@@ -270,7 +271,7 @@ TEST_F(PathsFixture, WalkWithManyTurnsStopsRecordingAtSevenEntries) {
     fight->CellAt(8 - k, 10 - k).MoveCost = cost--;
     fight->CellAt(8 - k, 9 - k).MoveCost = cost--;
   }
-  fight->PlanWalkPath(0, 8, 10, 0, 2, 1, 0);
+  PlanWalkPath(*fight, 0, 8, 10, 0, 2, 1, 0);
   EXPECT_EQ(WaypointList(own),
             (std::vector<std::pair<int, int>>{{8, 10}, {8, 9}, {7, 9}, {7, 8}, {6, 8}, {6, 7}, {5, 7}}));
   EXPECT_EQ(own.WaypointNo, 4);
@@ -282,7 +283,7 @@ TEST_F(PathsFixture, WalkArrivingStraightOnRecordsOnlyTheTarget) {
   own.CellY = 0;
   own.CellX = 2;
   for (int y = 1; y <= 8; ++y) fight->CellAt(y, 2).MoveCost = static_cast<uint16_t>(20 + y);
-  fight->PlanWalkPath(0, 8, 2, 0, 2, 1, 0);
+  PlanWalkPath(*fight, 0, 8, 2, 0, 2, 1, 0);
   EXPECT_EQ(WaypointList(own), (std::vector<std::pair<int, int>>{{8, 2}, {0, 2}}));
   EXPECT_EQ(own.WaypointNo, 1);
 
@@ -290,7 +291,7 @@ TEST_F(PathsFixture, WalkArrivingStraightOnRecordsOnlyTheTarget) {
   for (int y = 1; y <= 8; ++y) fight->CellAt(y, 2).MoveCost = 99;
   for (int x = 2; x <= 10; ++x) fight->CellAt(1, x).MoveCost = static_cast<uint16_t>(20 + x);
   for (int y = 2; y <= 8; ++y) fight->CellAt(y, 10).MoveCost = static_cast<uint16_t>(30 + y);
-  fight->PlanWalkPath(0, 8, 10, 0, 2, 1, 0);
+  PlanWalkPath(*fight, 0, 8, 10, 0, 2, 1, 0);
   EXPECT_EQ(WaypointList(own), (std::vector<std::pair<int, int>>{{8, 10}, {1, 10}, {1, 2}, {0, 2}}));
   EXPECT_EQ(own.WaypointNo, 3);
 }
@@ -301,7 +302,7 @@ TEST_F(PathsFixture, FollowingFallsBackToTheOwnCellForEmptyOrLostWaypoints) {
   walker.CellX = 6;
   walker.WaypointNo = 2;
   walker.Waypoints[2] = Waypoint{.CellX = 0, .CellY = 0};
-  fight->FollowWaypoints(2, 3);
+  FollowWaypoints(*fight, 2, 3);
   EXPECT_EQ(walker.WaypointNo, 0);
   EXPECT_EQ(walker.Waypoints[0].CellY, 4);
   EXPECT_EQ(walker.Waypoints[0].CellX, 6);
@@ -309,13 +310,13 @@ TEST_F(PathsFixture, FollowingFallsBackToTheOwnCellForEmptyOrLostWaypoints) {
 
   walker.WaypointNo = 1;
   walker.Waypoints[1] = Waypoint{.CellX = 255, .CellY = 3};  // off the grid
-  fight->FollowWaypoints(2, 3);
+  FollowWaypoints(*fight, 2, 3);
   EXPECT_EQ(walker.WaypointNo, 0);
   walker.WaypointNo = 200;  // beyond the list
-  fight->FollowWaypoints(2, 3);
+  FollowWaypoints(*fight, 2, 3);
   EXPECT_EQ(walker.WaypointNo, 0);
-  fight->FollowWaypoints(3, 0);  // no such camp
-  fight->FollowWaypoints(1, 250);
+  FollowWaypoints(*fight, 3, 0);  // no such camp
+  FollowWaypoints(*fight, 1, 250);
 }
 
 TEST_F(PathsFixture, OpenCellIsTheCheapestWithOpenNeighboursLaterTiesWinning) {
@@ -328,25 +329,25 @@ TEST_F(PathsFixture, OpenCellIsTheCheapestWithOpenNeighboursLaterTiesWinning) {
   fight->CellAt(11, 12).MoveCost = 3;
   fight->CellAt(12, 13).MoveCost = 99;  // closes (11, 12)
   int32_t y = -1, x = -1;
-  fight->FindOpenCell(0, y, x);
+  FindOpenCell(*fight, 0, y, x);
   EXPECT_EQ(y, 9);
   EXPECT_EQ(x, 9);
   fight->CellAt(12, 13).MoveCost = 5;
-  fight->FindOpenCell(0, y, x);
+  FindOpenCell(*fight, 0, y, x);
   EXPECT_EQ(y, 11);
   EXPECT_EQ(x, 12);
   SetAllMoveCosts(99);
-  fight->FindOpenCell(0, y, x);
+  FindOpenCell(*fight, 0, y, x);
   EXPECT_EQ(y, 0);
   EXPECT_EQ(x, 0);
   // At the grid's last row and column the cells beyond are not looked at.
   SetAllMoveCosts(5);
   npc.CellY = npc.CellX = 20;
-  fight->FindOpenCell(0, y, x);
+  FindOpenCell(*fight, 0, y, x);
   EXPECT_EQ(y, 20);
   EXPECT_EQ(x, 20);
   npc.CellY = 255;  // a cell beyond the grid has no rows to search
-  fight->FindOpenCell(0, y, x);
+  FindOpenCell(*fight, 0, y, x);
   EXPECT_EQ(y, 0);
   EXPECT_EQ(x, 0);
 }
@@ -367,7 +368,7 @@ TEST_F(PathsFixture, StepCellStepsByDirectionAndTurnsBackFromCellsOutsideTheFiel
   };
   for (const Case& c : cases) {
     int32_t y = c.y, x = c.x;
-    fight->StepCell(c.dir, y, x);
+    StepCell(*fight, c.dir, y, x);
     EXPECT_EQ(y, c.wantY) << c.dir << " from " << c.y << "," << c.x;
     EXPECT_EQ(x, c.wantX) << c.dir << " from " << c.y << "," << c.x;
   }

@@ -6,6 +6,9 @@
 #include <set>
 #include <utility>
 
+#include "battle/battle_arts.h"
+#include "battle/battle_paths.h"
+#include "battle/battle_ranges.h"
 #include "battle/fight_state.h"
 #include "support/battle_field_fixture.h"
 
@@ -85,12 +88,12 @@ TEST_F(RangesFixture, AimRangeByKindAndPattern) {
     h.ArtRange = static_cast<uint8_t>(c.range);
     h.ArtArea = static_cast<uint8_t>(c.area);
     h.Number = c.number;
-    EXPECT_EQ(fight->CanAim(10 + c.dy, 10 + c.dx, 10, 10, c.kind, c.camp, 5), c.want)
+    EXPECT_EQ(CanAim(*fight, 10 + c.dy, 10 + c.dx, 10, 10, c.kind, c.camp, 5), c.want)
         << "kind " << c.kind << " pattern " << c.pattern << " range " << c.range << " camp " << c.camp
         << " at " << c.dy << "," << c.dx;
   }
-  EXPECT_FALSE(fight->CanAim(10, 11, 10, 10, 4, 3, 5));    // no such camp
-  EXPECT_FALSE(fight->CanAim(10, 11, 10, 10, 4, 1, 250));  // no such record
+  EXPECT_FALSE(CanAim(*fight, 10, 11, 10, 10, 4, 3, 5));    // no such camp
+  EXPECT_FALSE(CanAim(*fight, 10, 11, 10, 10, 4, 1, 250));  // no such record
 }
 
 TEST_F(RangesFixture, StruckCellsByPattern) {
@@ -99,7 +102,7 @@ TEST_F(RangesFixture, StruckCellsByPattern) {
     h.AttackPattern = pattern;
     h.ArtRange = static_cast<uint8_t>(range);
     h.ArtArea = static_cast<uint8_t>(area);
-    return CellsWhere([&](int y, int x) { return fight->InArea(y, x, oy, ox, ay, ax, kind, 1, 2); });
+    return CellsWhere([&](int y, int x) { return InArea(*fight, y, x, oy, ox, ay, ax, kind, 1, 2); });
   };
   EXPECT_EQ(struck(11, 3, 1, 10, 10, 10, 10), (RangesCells{{10, 10}, {9, 9}, {9, 11}, {11, 9}, {11, 11}}));
   EXPECT_EQ(struck(8, 3, 0, 10, 10, 12, 11), (RangesCells{{12, 11}}));
@@ -137,24 +140,24 @@ TEST_F(RangesFixture, StruckCellsByPattern) {
   boss.Number = 50003;
   boss.ActionDetail[4] = 15;  // target row
   boss.ActionDetail[3] = 5;   // target column
-  EXPECT_EQ(CellsWhere([&](int y, int x) { return fight->InArea(y, x, 1, 1, 1, 1, 8, 2, 4); }).size(), 13u);
-  EXPECT_TRUE(fight->InArea(17, 5, 1, 1, 1, 1, 8, 4, 4));
+  EXPECT_EQ(CellsWhere([&](int y, int x) { return InArea(*fight, y, x, 1, 1, 1, 1, 8, 2, 4); }).size(), 13u);
+  EXPECT_TRUE(InArea(*fight, 17, 5, 1, 1, 1, 1, 8, 4, 4));
   boss.Number = 50006;
-  EXPECT_FALSE(fight->InArea(17, 5, 1, 1, 1, 1, 8, 2, 4));
+  EXPECT_FALSE(InArea(*fight, 17, 5, 1, 1, 1, 1, 8, 2, 4));
 }
 
 TEST(RangesLines, DiagonalsAndRays) {
-  EXPECT_TRUE(TQM_Fight::OnDiagonal(2, 8, 8, 10, 10));
-  EXPECT_FALSE(TQM_Fight::OnDiagonal(2, 7, 7, 10, 10));
-  EXPECT_FALSE(TQM_Fight::OnDiagonal(2, 10, 10, 10, 10));
-  EXPECT_TRUE(TQM_Fight::OnAntiDiagonal(2, 12, 8, 10, 10));
-  EXPECT_FALSE(TQM_Fight::OnAntiDiagonal(2, 13, 7, 10, 10));
-  EXPECT_FALSE(TQM_Fight::OnAntiDiagonal(4, 12, 12, 10, 10));
-  EXPECT_TRUE(TQM_Fight::OnRay(10, 15, 10, 10, 10, 11));
-  EXPECT_FALSE(TQM_Fight::OnRay(10, 5, 10, 10, 10, 11));
-  EXPECT_TRUE(TQM_Fight::OnRay(4, 10, 10, 10, 8, 10));
-  EXPECT_FALSE(TQM_Fight::OnRay(10, 10, 10, 10, 10, 11));
-  EXPECT_FALSE(TQM_Fight::OnRay(10, 11, 10, 10, 10, 10));  // the aim on the origin points nowhere
+  EXPECT_TRUE(OnDiagonal(2, 8, 8, 10, 10));
+  EXPECT_FALSE(OnDiagonal(2, 7, 7, 10, 10));
+  EXPECT_FALSE(OnDiagonal(2, 10, 10, 10, 10));
+  EXPECT_TRUE(OnAntiDiagonal(2, 12, 8, 10, 10));
+  EXPECT_FALSE(OnAntiDiagonal(2, 13, 7, 10, 10));
+  EXPECT_FALSE(OnAntiDiagonal(4, 12, 12, 10, 10));
+  EXPECT_TRUE(OnRay(10, 15, 10, 10, 10, 11));
+  EXPECT_FALSE(OnRay(10, 5, 10, 10, 10, 11));
+  EXPECT_TRUE(OnRay(4, 10, 10, 10, 8, 10));
+  EXPECT_FALSE(OnRay(10, 10, 10, 10, 10, 11));
+  EXPECT_FALSE(OnRay(10, 11, 10, 10, 10, 10));  // the aim on the origin points nowhere
 }
 
 TEST_F(RangesFixture, RangeAndAreaValuesByKind) {
@@ -166,11 +169,11 @@ TEST_F(RangesFixture, RangeAndAreaValuesByKind) {
   };
   for (const Case& c : {Case{2, 2, 0}, Case{3, 6, 2}, Case{27, 6, 2}, Case{19, 6, 2}, Case{201, 6, 2},
                         Case{1, 0, 0}, Case{7, 0, 0}, Case{18, 0, 0}, Case{99, 0, 0}}) {
-    EXPECT_EQ(fight->RangeOf(2, c.kind, 1), c.range) << c.kind;
-    EXPECT_EQ(fight->AreaOf(4, c.kind, 1), c.area) << c.kind;
+    EXPECT_EQ(RangeOf(*fight, 2, c.kind, 1), c.range) << c.kind;
+    EXPECT_EQ(AreaOf(*fight, 4, c.kind, 1), c.area) << c.kind;
   }
-  EXPECT_EQ(fight->RangeOf(0, 3, 1), 0);
-  EXPECT_EQ(fight->AreaOf(2, 3, -1), 0);
+  EXPECT_EQ(RangeOf(*fight, 0, 3, 1), 0);
+  EXPECT_EQ(AreaOf(*fight, 2, 3, -1), 0);
 }
 
 TEST_F(RangesFixture, PointerModeMovesTheCursorCellAndRemembersTheLastOne) {
@@ -181,13 +184,13 @@ TEST_F(RangesFixture, PointerModeMovesTheCursorCellAndRemembersTheLastOne) {
   const BattleCell& cell = fight->CellAt(7, 12);
   fight->MouseX = cell.BaseX + 30 + 48 + 10;
   fight->MouseY = cell.BaseY - 20 + 16 - 5;
-  fight->ShowRange(0, 0);
+  ShowRange(*fight, 0, 0);
   EXPECT_EQ(fight->MarkedCellY, 3);
   EXPECT_EQ(fight->MarkedCellX, 4);
   EXPECT_EQ(fight->CursorCellY, 7);
   EXPECT_EQ(fight->CursorCellX, 12);
   fight->MouseX = -5000;  // far off the field: its border
-  fight->ShowRange(0, 0);
+  ShowRange(*fight, 0, 0);
   EXPECT_LE(fight->CursorCellY, 20);
   EXPECT_LE(fight->CursorCellX, 20);
 }
@@ -206,20 +209,20 @@ TEST_F(RangesFixture, DisplayWindowFollowsTheModeRadiusAndStaysOnTheGrid) {
     Own().CellY = static_cast<uint8_t>(c.cellY);
     Own().CellX = static_cast<uint8_t>(c.cellX);
     fight->ViewX += 7;  // each display refreshes the points of the cells it visits
-    fight->ShowRange(c.mode, 0);
+    ShowRange(*fight, c.mode, 0);
     const auto visited = CellsWhere(
         [&](int y, int x) { return fight->CellAt(y, x).PointX == fight->CellAt(y, x).BaseX + fight->ViewX; });
     EXPECT_EQ(visited.size(), c.visited) << "mode " << c.mode;
   }
   // The leap display (mode 8) leaves the points alone; war kinds 6 and 10 show no moves.
   fight->ViewX += 7;
-  fight->ShowRange(8, 0);
+  ShowRange(*fight, 8, 0);
   EXPECT_NE(fight->CellAt(10, 10).PointX, fight->CellAt(10, 10).BaseX + fight->ViewX);
   fight->WarKind = 6;
-  fight->ShowRange(1, 0);
+  ShowRange(*fight, 1, 0);
   EXPECT_NE(fight->CellAt(10, 10).PointX, fight->CellAt(10, 10).BaseX + fight->ViewX);
-  fight->ShowRange(1, 7);
-  fight->ShowRange(1, -1);
+  ShowRange(*fight, 1, 7);
+  ShowRange(*fight, 1, -1);
 }
 
 TEST_F(RangesFixture, MoveAndLeapMarksFollowCostTerrainAndOwnState) {
@@ -228,8 +231,8 @@ TEST_F(RangesFixture, MoveAndLeapMarksFollowCostTerrainAndOwnState) {
   fight->CellAt(9, 10).TerrainType = 2;     // not a walking ground
   fight->CellAt(10, 9).TerrainType = 5;     // walkable
   fight->CellAt(11, 10).SideWeight[1] = 4;  // too crowded with the own side
-  fight->SpreadArea(10, 10, 1, 0, 0);
-  fight->ShowRange(1, 0);
+  SpreadArea(*fight, 10, 10, 1, 0, 0);
+  ShowRange(*fight, 1, 0);
   const RangesCells marked = CellsWhere([&](int y, int x) { return fight->CellAt(y, x).MoveMark != 0; });
   EXPECT_EQ(marked.size(), 24u - 2u);  // cells one to three steps away, less the two above
   EXPECT_FALSE(marked.count({9, 10}));
@@ -238,11 +241,11 @@ TEST_F(RangesFixture, MoveAndLeapMarksFollowCostTerrainAndOwnState) {
   EXPECT_FALSE(marked.count({10, 10}));  // the own cell costs 99 after the spread
 
   fight->CommandArmed = 1;
-  fight->ShowRange(1, 0);
+  ShowRange(*fight, 1, 0);
   EXPECT_EQ(fight->CellAt(10, 9).MoveMark, 0);
   fight->CommandArmed = 0;
   Own().Down = 1;
-  fight->ShowRange(1, 0);
+  ShowRange(*fight, 1, 0);
   EXPECT_EQ(fight->CellAt(10, 9).MoveMark, 0);
   Own().Down = 0;
 
@@ -250,8 +253,8 @@ TEST_F(RangesFixture, MoveAndLeapMarksFollowCostTerrainAndOwnState) {
   fight->Selection[1] = 18;
   Own().LeapRadius = 2;
   fight->OccupancyAt(10, 11).StepCost = 5;
-  fight->SpreadArea(10, 10, 1, 0, 1);
-  fight->ShowRange(8, 0);
+  SpreadArea(*fight, 10, 10, 1, 0, 1);
+  ShowRange(*fight, 8, 0);
   EXPECT_EQ(fight->CellAt(10, 12).MoveMark, 1);
   EXPECT_EQ(fight->CellAt(10, 11).MoveMark, 0);
   EXPECT_EQ(fight->CellAt(10, 13).MoveMark, 0);
@@ -261,18 +264,18 @@ TEST_F(RangesFixture, OwnMoveRangeIsShownOnlyForTheMoveAndLeapCommands) {
   auto marked = [&] { return CellsWhere([&](int y, int x) { return fight->CellAt(y, x).MoveMark != 0; }); };
   PlaceOwn(10, 10, 5);  // any other command leaves the marks alone
   Own().MoveRange = 2;
-  fight->ShowMoveRange();
+  ShowMoveRange(*fight);
   EXPECT_TRUE(marked().empty());
 
   fight->Selection[1] = 1;
-  fight->ShowMoveRange();
+  ShowMoveRange(*fight);
   EXPECT_EQ(marked().size(), 12u);  // the cells one and two steps away
   EXPECT_TRUE(marked().count({8, 10}));
   EXPECT_FALSE(marked().count({10, 13}));
 
   fight->Selection[1] = 18;
   Own().LeapRadius = 3;
-  fight->ShowMoveRange();
+  ShowMoveRange(*fight);
   EXPECT_TRUE(marked().count({10, 13}));
 }
 
@@ -281,9 +284,9 @@ TEST_F(RangesFixture, AimAndStrikeMarksForTheArmedArt) {
   Own().ArtRange = 3;
   Own().ArtArea = 1;
   Own().AttackPattern = 10;
-  fight->SpreadActionArea(10, 10, 1, 3, 0);
+  SpreadActionArea(*fight, 10, 10, 1, 3, 0);
   fight->CellAt(9, 11).ActionCost = 100;  // an own piece stands there
-  fight->ShowRange(2, 0);
+  ShowRange(*fight, 2, 0);
   auto marked = [&](uint8_t BattleCell::*mark) {
     return CellsWhere([&](int y, int x) { return fight->CellAt(y, x).*mark != 0; });
   };
@@ -296,26 +299,26 @@ TEST_F(RangesFixture, AimAndStrikeMarksForTheArmedArt) {
   // Pattern 10 strikes round the cursor cell, only within the aimed cells.
   fight->CursorCellY = 10;
   fight->CursorCellX = 13;
-  fight->ShowRange(5, 0);
+  ShowRange(*fight, 5, 0);
   EXPECT_EQ(marked(&BattleCell::ZoneMark), (RangesCells{{10, 13}, {10, 12}, {10, 11}, {9, 12}, {11, 12}}));
   // Pattern 1 strikes along the line from the own cell through the cursor.
   Own().AttackPattern = 1;
-  fight->ShowRange(5, 0);
+  ShowRange(*fight, 5, 0);
   EXPECT_EQ(marked(&BattleCell::ZoneMark), (RangesCells{{10, 11}, {10, 12}, {10, 13}}));
 
   // A cursor outside the aim marks no strike area; an action in progress keeps the aim marks.
   fight->CursorCellX = 15;
-  fight->ShowRange(5, 0);
+  ShowRange(*fight, 5, 0);
   EXPECT_TRUE(marked(&BattleCell::ZoneMark).empty());
   Own().ActionKind = 3;
   fight->Selection[1] = 1;
-  fight->ShowRange(2, 0);
+  ShowRange(*fight, 2, 0);
   EXPECT_EQ(fight->CellAt(10, 13).AttackMark, 1);
   Own().ActionKind = 0;
-  fight->ShowRange(2, 0);
+  ShowRange(*fight, 2, 0);
   EXPECT_EQ(fight->CellAt(10, 13).AttackMark, 0);
   fight->CursorCellY = 255;  // a cursor cell off the grid aims at nothing
-  fight->ShowRange(5, 0);
+  ShowRange(*fight, 5, 0);
 }
 
 TEST_F(RangesFixture, FormationCellsShortOfTheArrayNeed) {
@@ -329,33 +332,33 @@ TEST_F(RangesFixture, FormationCellsShortOfTheArrayNeed) {
   lay(5, 7, 2);
   lay(6, 6, 1);
   lay(21, 3, 2);  // beyond the field's last row
-  fight->CheckFormationCells();
+  CheckFormationCells(*fight);
   EXPECT_EQ(fight->FormationShort, 1);
 
   fight->FormationShort = 0;
   lay(6, 6, 2);
-  fight->CheckFormationCells();
+  CheckFormationCells(*fight);
   EXPECT_EQ(fight->FormationShort, 0);
   fight->OccupancyAt(6, 6).InField = 0;
-  fight->CheckFormationCells();
+  CheckFormationCells(*fight);
   EXPECT_EQ(fight->FormationShort, 1);
   fight->OccupancyAt(6, 6).InField = 1;
-  fight->CheckFormationCells();  // it never clears the flag itself
+  CheckFormationCells(*fight);  // it never clears the flag itself
   EXPECT_EQ(fight->FormationShort, 1);
 
   // Battles 9601 to 9603 outside the zone kinds count no cell; without an array nothing is short.
   fight->FormationShort = 0;
   fight->BattleId = 9602;
-  fight->CheckFormationCells();
+  CheckFormationCells(*fight);
   EXPECT_EQ(fight->FormationShort, 1);
   fight->FormationShort = 0;
   fight->WarKind = 11;
-  fight->CheckFormationCells();
+  CheckFormationCells(*fight);
   EXPECT_EQ(fight->FormationShort, 0);
   Own().ArrayId = 0;
   fight->BattleId = 9601;
   fight->WarKind = 2;
-  fight->CheckFormationCells();
+  CheckFormationCells(*fight);
   EXPECT_EQ(fight->FormationShort, 0);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/battle_receiver.h"
 #include "platform/clock.h"
 #include "support/battle_message_builder.h"
 #include "support/scoped_global.h"
@@ -77,7 +78,7 @@ class BattleReceiverTest : public ::testing::Test {
     h.Number = number;
     return h;
   }
-  void Receive(uint8_t type, const std::string& body) { fight_->ReceiveBattleMessage(type, body); }
+  void Receive(uint8_t type, const std::string& body) { ReceiveBattleMessage(*fight_, type, body); }
 
   FakeClock clock_;
   ReceiverSurroundings around_;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_grid.h"
+#include "battle/battle_receiver.h"
 #include "platform/clock.h"
 #include "scene/npc_data.h"
 #include "support/battle_message_builder.h"
@@ -103,7 +105,7 @@ class BattleRosterTest : public ::testing::Test {
     SetClockSource(nullptr);
   }
 
-  void Receive(uint8_t type, const std::string& body) { fight_->ReceiveBattleMessage(type, body); }
+  void Receive(uint8_t type, const std::string& body) { ReceiveBattleMessage(*fight_, type, body); }
   uint16_t WeightAt(int32_t y, int32_t x, int32_t side) {
     return fight_->CellAt(y, x).SideWeight[static_cast<size_t>(side)];
   }
@@ -388,7 +390,7 @@ class BattleRemoveTest : public BattleRosterTest {
                                   kBattleRosterNarrow));
     fight_->FighterCount = 3;
     fight_->CampOne[0].Life = 50;
-    fight_->AddFootprintWeight(1, 3, 0, 1, 3);
+    AddFootprintWeight(*fight_, 1, 3, 0, 1, 3);
   }
 };
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_startup.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle/role_tables.h"
@@ -72,8 +74,8 @@ struct StartupFixture : ::testing::Test {
   // with the cell points for the tests that place fighters without the whole start-up.
   void Lay(const BattleFieldFixture& field) {
     LayBattleField(*fight, field);
-    fight->RestartTimersAndView();
-    fight->ComputeCellPoints();
+    RestartTimersAndView(*fight);
+    ComputeCellPoints(*fight);
   }
   void ListNpc(int32_t number, uint8_t count, uint16_t nameIndex = 0, const std::string& name = "") {
     TQM_Fight::NpcListEntry& entry = fight->NpcList[fight->NpcListCount++];
@@ -92,7 +94,7 @@ TEST_F(StartupFixture, StartUpBuildsOwnFighterAndNpcsAndPlacesThemFacingEachOthe
   fight->NpcCount = 3;
   ListNpc(300, 2);
   ListNpc(301, 1, 12, "named");
-  fight->StartUp();
+  StartUp(*fight);
 
   const Human& own = fight->CampOne[0];
   EXPECT_EQ(own.Id, kStartupOwnId);
@@ -116,8 +118,8 @@ TEST_F(StartupFixture, StartUpBuildsOwnFighterAndNpcsAndPlacesThemFacingEachOthe
   EXPECT_EQ(own.DestX, Cell(2, 5).PointX - 81);
   EXPECT_EQ(own.ScreenY, Cell(2, 5).PointY - 91);
   // The other side's start point is the last side-2 cell scanned, (18, 7).
-  EXPECT_EQ(own.Facing, TQM_Fight::FacingTowards(Cell(18, 7).PointX, Cell(18, 7).PointY, Cell(2, 5).PointX,
-                                                 Cell(2, 5).PointY, 0));
+  EXPECT_EQ(own.Facing,
+            FacingTowards(Cell(18, 7).PointX, Cell(18, 7).PointY, Cell(2, 5).PointX, Cell(2, 5).PointY, 0));
 
   // Two copies of 300, then 301 named by its map object and then by the list's own name. In war kind
   // 1 an NPC may also stand next to a start cell of its side: the row before the side-2 row comes first.
@@ -131,8 +133,8 @@ TEST_F(StartupFixture, StartUpBuildsOwnFighterAndNpcsAndPlacesThemFacingEachOthe
     EXPECT_EQ(npc.CellY, 17);
     EXPECT_EQ(npc.CellX, 4 + j);
     EXPECT_EQ(npc.MoveCellX, npc.CellX);
-    EXPECT_EQ(npc.Facing, TQM_Fight::FacingTowards(Cell(2, 7).PointX, Cell(2, 7).PointY,
-                                                   Cell(17, 4 + j).PointX, Cell(17, 4 + j).PointY, 0));
+    EXPECT_EQ(npc.Facing, FacingTowards(Cell(2, 7).PointX, Cell(2, 7).PointY, Cell(17, 4 + j).PointX,
+                                        Cell(17, 4 + j).PointY, 0));
   }
   EXPECT_EQ(fight->CampTwo[0].Id, NpcFighterId(0, 300));
   EXPECT_EQ(fight->CampTwo[1].Id, NpcFighterId(1, 300));
@@ -163,7 +165,7 @@ TEST_F(StartupFixture, NpcNameComesFromMapObjectAndSizeByteGivesFootprint) {
   fight->WarKind = 1;
   fight->NpcCount = 1;
   ListNpc(302, 1, 9);
-  fight->StartUp();
+  StartUp(*fight);
   const Human& npc = fight->CampTwo[0];
   EXPECT_EQ(npc.Name.str(), "object9");
   EXPECT_EQ(npc.ShapeCode, 45);
@@ -179,17 +181,17 @@ TEST_F(StartupFixture, WithoutSideTwoStartCellsSideOneFacesTheFarCorner) {
   Lay(field);
   fight->WarKind = 1;
   fight->CampOne[0].Side = 1;
-  fight->StartUp();
+  StartUp(*fight);
   const Human& own = fight->CampOne[0];
   EXPECT_EQ(own.CellY, 2);
-  EXPECT_EQ(own.Facing, TQM_Fight::FacingTowards(-100, -100, Cell(2, 5).PointX, Cell(2, 5).PointY, 0));
+  EXPECT_EQ(own.Facing, FacingTowards(-100, -100, Cell(2, 5).PointX, Cell(2, 5).PointY, 0));
 }
 
 TEST_F(StartupFixture, CellPointsFollowTheIsometricGridAndGridStopsAt250) {
   fight->FieldWidth = 1000;
   fight->FieldHeight = 16 * 300;
   fight->ViewX = 50;
-  fight->ComputeCellPoints();
+  ComputeCellPoints(*fight);
   EXPECT_EQ(fight->GridSize, 250);
   EXPECT_EQ(fight->ViewX, 0);
   EXPECT_EQ(fight->GridOriginX, 404);
@@ -224,7 +226,7 @@ TEST_F(StartupFixture, JoinOrderChoosesTheOwnStartCell) {
       }
     }
     fight->CampOneCount = 5;
-    fight->PlaceFighters();
+    PlaceFighters(*fight);
     EXPECT_EQ(fight->CampOne[0].CellY, 2);
     EXPECT_EQ(fight->CampOne[0].CellX, c.column);
     int32_t placed = 0;
@@ -278,7 +280,7 @@ TEST_F(StartupFixture, EnemyShiftsStayOnTheGrid) {
     npc.Life = 10;
     npc.Number = 300;
     fight->CampTwoCount = 1;
-    fight->PlaceFighters();
+    PlaceFighters(*fight);
     EXPECT_EQ(npc.StartPlaced, 1);
     EXPECT_EQ(npc.CellY, c.want.y);
     EXPECT_EQ(npc.CellX, c.want.x);
@@ -299,7 +301,7 @@ TEST_F(StartupFixture, RandomDrawWithNegativeCursorReadsRowsZeroTo255) {
       {-300, 5, 255, 217}, {INT32_MIN, -1, 200, 55}, {INT32_MAX, 1, 255, 0}, {-1, 0, 255, 0}};
   for (const Case& c : cases) {
     fight->RandomCursor = c.cursor;
-    EXPECT_EQ(fight->RandomDraw(c.index, c.n), c.want) << c.cursor << "+" << c.index;
+    EXPECT_EQ(RandomDraw(*fight, c.index, c.n), c.want) << c.cursor << "+" << c.index;
   }
 }
 
@@ -310,7 +312,7 @@ TEST_F(StartupFixture, NpcsThatFindNoCellLeaveTheBattleInKindsThatNeedAStartCell
   fight->WarKind = 12;
   fight->NpcCount = 3;
   ListNpc(300, 3);
-  fight->StartUp();
+  StartUp(*fight);
   EXPECT_EQ(fight->CampTwo[0].InUse, 1);
   EXPECT_EQ(fight->CampTwo[1].InUse, 0);
   EXPECT_EQ(fight->CampTwo[2].InUse, 0);
@@ -334,7 +336,7 @@ TEST_F(StartupFixture, SideTwoCapacityCutsTheNpcCount) {
     Lay(StartupField());
     fight->WarKind = c.warKind;
     fight->NpcCount = 12;
-    fight->SetupNpcs();
+    SetupNpcs(*fight);
     EXPECT_EQ(fight->NpcCount, c.want);
   }
 }
@@ -345,7 +347,7 @@ TEST_F(StartupFixture, KindThreeMakesItsNpcsFromTheStartCells) {
   Lay(field);
   fight->WarKind = 3;
   fight->CampOne[0].Side = 1;
-  fight->StartUp();
+  StartUp(*fight);
   ASSERT_EQ(fight->NpcCount, 2);
   const Human& first = fight->CampTwo[0];
   EXPECT_EQ(first.Number, 301);
@@ -378,7 +380,7 @@ TEST_F(StartupFixture, OwnFighterValuesByWarKind) {
     fight->CampOne[0] = Human{};
     fight->WarKind = c.warKind;
     fight->CampOne[0].RoleNo = c.roleNo;
-    fight->SetupOwnFighter();
+    SetupOwnFighter(*fight);
     EXPECT_EQ(fight->CampOne[0].Life, c.life);
     EXPECT_EQ(fight->CampOne[0].InnerForce, c.innerForce);
   }
@@ -387,7 +389,7 @@ TEST_F(StartupFixture, OwnFighterValuesByWarKind) {
 TEST_F(StartupFixture, OwnFighterNameAndKindNineteen) {
   around.prefix = "srv";
   fight->ViewMode = 6;
-  fight->SetupOwnFighter();
+  SetupOwnFighter(*fight);
   EXPECT_EQ(fight->CampOne[0].Name.str(), "srv hero");
   EXPECT_EQ(fight->CampOne[0].Hidden, 1);
 
@@ -396,7 +398,7 @@ TEST_F(StartupFixture, OwnFighterNameAndKindNineteen) {
   fight->WarKind = 19;
   fight->CampOne[0].Id = 88;
   fight->CampOne[0].Status[5] = 3;
-  fight->SetupOwnFighter();
+  SetupOwnFighter(*fight);
   EXPECT_EQ(fight->CampOne[0].Number, 88);
   EXPECT_EQ(fight->CampOne[0].Id, 88);
   EXPECT_EQ(fight->CampOne[0].Status[5], 0);
@@ -418,7 +420,7 @@ TEST_F(StartupFixture, ZoneBattlesPutTheOwnFighterOnFixedCells) {
   };
   fight->FieldWidth = 800;
   fight->FieldHeight = 16 * 200;
-  fight->ComputeCellPoints();
+  ComputeCellPoints(*fight);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int{c.warKind} << "/" << c.battleId << "/" << int{c.side});
     fight->CampOne[0] = Human{};
@@ -428,7 +430,7 @@ TEST_F(StartupFixture, ZoneBattlesPutTheOwnFighterOnFixedCells) {
     own.InUse = 1;
     own.Side = c.side;
     fight->CampOneCount = 1;
-    fight->PlaceFighters();
+    PlaceFighters(*fight);
     EXPECT_EQ(own.CellY, c.want.y);
     EXPECT_EQ(own.CellX, c.want.x);
     EXPECT_EQ(own.StartPlaced, 1);
@@ -445,7 +447,7 @@ TEST_F(StartupFixture, HiddenPersonsLeaveTheGrid) {
   watcher.CellY = 9;
   watcher.CellX = 4;
   fight->CampOneCount = 2;
-  fight->PlaceFighters();
+  PlaceFighters(*fight);
   EXPECT_EQ(watcher.CellY, 0);
   EXPECT_EQ(watcher.CellX, 0);
   EXPECT_EQ(watcher.PrevCellY, 9);
@@ -481,7 +483,7 @@ TEST_F(StartupFixture, StandingCountBySideAndSparMode) {
     fight->CampOneCount = 3;
     fight->CampTwoCount = 4;
     int32_t one = -1, two = -1, ownTeam = -1, others = -1;
-    fight->CountStandingBySide(one, two, ownTeam, others);
+    CountStandingBySide(*fight, one, two, ownTeam, others);
     EXPECT_EQ(one, c.one);
     EXPECT_EQ(two, c.two);
     EXPECT_EQ(ownTeam, c.ownTeam);

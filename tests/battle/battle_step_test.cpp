@@ -3,6 +3,7 @@
 // limit and the turn towards the nearest enemy.
 #include <gtest/gtest.h>
 
+#include "battle/battle_step.h"
 #include "battle/battle_tick_fixture.h"
 #include "common/format.h"
 
@@ -16,13 +17,13 @@ TEST_F(StepTest, PausedTickAnswersItsPauseAndMovesNothing) {
   own.CaptionTimer = 1;
   fight->TickPaused = 3;
   clock.Advance(500);
-  EXPECT_EQ(fight->Tick(), 3);
+  EXPECT_EQ(Tick(*fight), 3);
   EXPECT_EQ(own.ActionGauge, 0);
   EXPECT_EQ(own.CaptionTimer, 1);
   EXPECT_EQ(fight->StepTimer->Counter, 0);
 
   fight->TickPaused = 0;
-  EXPECT_EQ(fight->Tick(), 0);
+  EXPECT_EQ(Tick(*fight), 0);
   EXPECT_EQ(own.CaptionTimer, 2);
   EXPECT_GT(own.ActionGauge, 0);
 }
@@ -32,7 +33,7 @@ TEST_F(StepTest, EveryTickRunsAStepHoweverShortTheFrame) {
   own.CaptionTimer = 1;
   for (int i = 0; i < 3; ++i) {
     clock.Advance(10);
-    fight->Tick();
+    Tick(*fight);
   }
   EXPECT_EQ(fight->StepTimer->Counter, 3);
   EXPECT_EQ(own.CaptionTimer, 4);
@@ -103,7 +104,7 @@ TEST_F(StepTest, GaugeFillByDelayIntervalAndCarry) {
     h.Status[static_cast<size_t>(c.statusSlot)] = c.statusValue;
     TGTime& timer = c.camp == 1 ? *fight->OwnGaugeTimer : *fight->CampTwoGaugeTimers[0];
     clock.Advance(c.elapsed);
-    fight->FillGauges();
+    FillGauges(*fight);
     EXPECT_EQ(h.ActionGauge, c.wantGauge) << c.name;
     EXPECT_EQ(h.GaugeCarry, c.wantCarry) << c.name;
     EXPECT_EQ(timer.ElapsedMs() == 0, c.restarted) << c.name;
@@ -116,18 +117,18 @@ TEST_F(StepTest, BounceAndLiftCaptionsRiseFallAndClear) {
   own.BounceText.assign("12");
   own.LiftStepA = 1;
   own.LiftTextA.assign("34");
-  for (int i = 0; i < 34; ++i) fight->StepBattle();
+  for (int i = 0; i < 34; ++i) StepBattle(*fight);
   EXPECT_EQ(own.BounceStep, 35);
   EXPECT_FALSE(own.BounceText.empty());
-  fight->StepBattle();
+  StepBattle(*fight);
   EXPECT_EQ(own.BounceStep, 0);
   EXPECT_TRUE(own.BounceText.empty());
   EXPECT_EQ(own.BounceOffset, -5);  // the curve's rises and falls over 35 steps
   // Lift A runs on to step 54 without moving further.
-  for (int i = 0; i < 18; ++i) fight->StepBattle();
+  for (int i = 0; i < 18; ++i) StepBattle(*fight);
   EXPECT_EQ(own.LiftStepA, 54);
   EXPECT_EQ(own.LiftOffsetA, -5);
-  fight->StepBattle();
+  StepBattle(*fight);
   EXPECT_EQ(own.LiftStepA, 0);
   EXPECT_TRUE(own.LiftTextA.empty());
 }
@@ -144,17 +145,17 @@ TEST_F(StepTest, LifeChangeTrailAndThirtyStepTimers) {
   npc.HpDelta = 9;
   npc.Down = 1;
   npc.IndicatorTimer1 = 1;  // camp-one only
-  fight->StepBattle();
+  StepBattle(*fight);
   EXPECT_EQ(own.HpDeltaTrail[0], -7);
   EXPECT_EQ(own.HpDelta, 0);
   EXPECT_EQ(npc.HpDeltaTrail[0], 0);
   EXPECT_EQ(npc.IndicatorTimer1, 1);
   EXPECT_EQ(own.StatusTimer, 1);
   own.HpDelta = 3;
-  fight->StepBattle();
+  StepBattle(*fight);
   EXPECT_EQ(own.HpDeltaTrail[0], 3);
   EXPECT_EQ(own.HpDeltaTrail[1], -7);
-  for (int i = 0; i < 27; ++i) fight->StepBattle();
+  for (int i = 0; i < 27; ++i) StepBattle(*fight);
   EXPECT_EQ(own.HpDeltaTimer, 0);
   EXPECT_EQ(own.IndicatorPicture1, 0);
 }
@@ -196,7 +197,7 @@ TEST_F(StepTest, AnimationAdvancesActionsAndReportsBlows) {
     h.ActionPhase = c.phase;
     h.AnimTick = 7;
     clock.Advance(80);
-    fight->AnimateActions(0);
+    AnimateActions(*fight, 0);
     EXPECT_EQ(h.ActionPhase, c.phase + 1) << c.name;
     EXPECT_EQ(h.AnimTick, 0) << c.name;
     EXPECT_EQ(sends.sent.size(), c.wantReport ? 1u : 0u) << c.name;
@@ -216,7 +217,7 @@ TEST_F(StepTest, AnimationEndsAnActionAndCaptionsItsStart) {
   own.ActionPhase = 1;
   own.ArtId = 360712;
   own.AnimTick = 8;
-  fight->AnimateActions(1);
+  AnimateActions(*fight, 1);
   EXPECT_EQ(own.CaptionText.str(), GB("丢置炸弹"));
   EXPECT_EQ(own.CaptionX, 100 + 152 - 7 * 8);
   EXPECT_EQ(own.CaptionY, 82);
@@ -226,7 +227,7 @@ TEST_F(StepTest, AnimationEndsAnActionAndCaptionsItsStart) {
   own.ActionDetail = {1, 2, 3, 4, 5, 6, 7, 8};
   own.ArtRange = 3;
   own.AnimTick = 8;
-  fight->AnimateActions(1);
+  AnimateActions(*fight, 1);
   EXPECT_EQ(own.ActionPhase, 0);
   EXPECT_EQ(own.ActionKind, 0);
   EXPECT_EQ(own.ArtId, 0);
@@ -244,16 +245,16 @@ TEST_F(StepTest, AtMostAboutFortyNpcsThinkPerStep) {
     RandSeed = 12345;
     for (int32_t i = 0; i < c.npcs; ++i) Stand(2, i, 5, static_cast<uint8_t>(i), 2);
     int32_t thinking = 0;
-    for (int32_t i = 0; i < c.npcs; ++i) thinking += fight->NpcMayThink(i) ? 1 : 0;
+    for (int32_t i = 0; i < c.npcs; ++i) thinking += NpcMayThink(*fight, i) ? 1 : 0;
     EXPECT_GE(thinking, c.least) << c.npcs;
     EXPECT_LE(thinking, c.most) << c.npcs;
   }
   // Battle-wide stops and the fighter's own state keep it from thinking.
   Stand(2, 0, 5, 5, 2).Status[9] = 1;
-  EXPECT_FALSE(fight->NpcMayThink(0));
+  EXPECT_FALSE(NpcMayThink(*fight, 0));
   fight->CampTwo[0].Status[9] = 0;
   fight->CountdownRunning = 1;
-  EXPECT_FALSE(fight->NpcMayThink(0));
+  EXPECT_FALSE(NpcMayThink(*fight, 0));
 }
 
 TEST_F(StepTest, NpcTurnsToTheNearestEnemyWithinTenCells) {
@@ -272,23 +273,23 @@ TEST_F(StepTest, NpcTurnsToTheNearestEnemyWithinTenCells) {
   Human& tooFar = Stand(1, 2, 20, 9, 1);  // 11 cells, to the left
   tooFar.ScreenX = 300;
   tooFar.ScreenY = 300;
-  fight->CollectFighters();
+  CollectFighters(*fight);
 
-  fight->TurnTowardsNearestEnemy(0);
+  TurnTowardsNearestEnemy(*fight, 0);
   EXPECT_EQ(npc.Facing, 0) << "the turn timer has not run 1500 ms";
   clock.Advance(1501);
-  fight->TurnTowardsNearestEnemy(0);
+  TurnTowardsNearestEnemy(*fight, 0);
   EXPECT_EQ(npc.Facing, 4);
 
   near.Down = 1;
-  fight->CollectFighters();
-  fight->TurnTowardsNearestEnemy(0);
+  CollectFighters(*fight);
+  TurnTowardsNearestEnemy(*fight, 0);
   EXPECT_EQ(npc.Facing, 6);
 
   // A target index outside the list turns nobody.
   npc.TargetIndex = 900;
   npc.Facing = 1;
-  fight->TurnTowardsNearestEnemy(0);
+  TurnTowardsNearestEnemy(*fight, 0);
   EXPECT_EQ(npc.Facing, 1);
 }
 
@@ -303,7 +304,7 @@ TEST_F(StepTest, StepSettlesArrivingNpcsAndClearsItsRequests) {
   npc.ScreenX = npc.DestX = npc.WaypointX = 640;
   npc.ScreenY = npc.DestY = npc.WaypointY = 300;
   fight->JudgeRequest = fight->CommandsChanged = fight->RebuildFighters = 1;
-  fight->StepBattle();
+  StepBattle(*fight);
   EXPECT_EQ(npc.Placed, 1);
   EXPECT_EQ(npc.ActionKind, 0);
   EXPECT_EQ(npc.JumpKind, 0);
@@ -315,10 +316,10 @@ TEST_F(StepTest, StepSettlesArrivingNpcsAndClearsItsRequests) {
 
 TEST_F(StepTest, SummoningPictureEndsTheBattleOnceShown) {
   fight->SummonShowStep = 7;
-  fight->CheckSummonFinished();
+  CheckSummonFinished(*fight);
   EXPECT_EQ(fight->ResultCode, 0);
   fight->SummonShowStep = 8;
-  fight->CheckSummonFinished();
+  CheckSummonFinished(*fight);
   EXPECT_EQ(fight->ResultCode, 1006);  // result 6 is reported at once
   EXPECT_EQ(fight->SummonShowStep, 0);
 }

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "common/random_numbers.h"
@@ -104,8 +105,8 @@ class BattleTickFixture : public ::testing::Test {
     h.TargetIndex = -1;
     h.PartnerSlot = -1;
     h.OwnerSlot = -1;
-    fight->RecountCamps();
-    fight->CollectFighters();
+    RecountCamps(*fight);
+    CollectFighters(*fight);
     return h;
   }
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "battle/battle_fields.h"
+#include "battle/battle_receiver.h"
+#include "battle/battlefield_objects.h"
 #include "battle/fight_state.h"
 #include "support/battle_field_fixture.h"
 
@@ -46,7 +48,7 @@ class BattlefieldMessagesTest : public ::testing::Test {
     o.ElementKind = elementKind;
     o.HitLevel = 100;
     o.State = 0;
-    fight_->PlaceBattlefieldObject(slot, 10 + slot, 10 + slot, 3, 3);
+    PlaceBattlefieldObject(*fight_, slot, 10 + slot, 10 + slot, 3, 3);
     return o;
   }
   uint8_t StepAt(int32_t slot) const { return fight_->OccupancyAt(9 + slot, 9 + slot).StepCost; }
@@ -61,9 +63,9 @@ TEST_F(BattlefieldMessagesTest, SetGivesSideAndHitLevelWithoutFreeingCells) {
   BattlefieldObject& standing = Object(3, 205);
   standing.State = 1;
   BattlefieldObject& fallen = fight_->BattlefieldObjects[4];
-  fight_->PlaceBattlefieldObject(4, 14, 14, 3, 3);
+  PlaceBattlefieldObject(*fight_, 4, 14, 14, 3, 3);
   // The id's slot names the object whatever serial the id carries.
-  fight_->ReceiveBattleMessage(250, BfmSet(BfmObjectId(3, 1), 2, 50) + BfmSet(BfmObjectId(4, 50022), 1, 0));
+  ReceiveBattleMessage(*fight_, 250, BfmSet(BfmObjectId(3, 1), 2, 50) + BfmSet(BfmObjectId(4, 50022), 1, 0));
   EXPECT_EQ(standing.Side, 2);
   EXPECT_EQ(standing.HitLevel, 50);
   EXPECT_EQ(standing.State, 0);
@@ -73,7 +75,7 @@ TEST_F(BattlefieldMessagesTest, SetGivesSideAndHitLevelWithoutFreeingCells) {
   EXPECT_EQ(fight_->OccupancyAt(13, 13).StepCost, 99);  // destroyed, but its cells stay blocked
   EXPECT_EQ(fight_->CellFlagsDirty, 1);
 
-  fight_->ReceiveBattleMessage(250, "");
+  ReceiveBattleMessage(*fight_, 250, "");
   EXPECT_EQ(fight_->CellFlagsDirty, 1);
 }
 
@@ -82,14 +84,15 @@ TEST_F(BattlefieldMessagesTest, SlotsOutsideTheObjectsEndTheMessage) {
     SCOPED_TRACE(badId);
     fight_->BattlefieldObjects[1] = {};
     fight_->BattlefieldObjects[2] = {};
-    fight_->ReceiveBattleMessage(
-        250, BfmSet(BfmObjectId(1, 0), 2, 9) + BfmSet(badId, 2, 9) + BfmSet(BfmObjectId(2, 0), 2, 9));
+    ReceiveBattleMessage(
+        *fight_, 250,
+        BfmSet(BfmObjectId(1, 0), 2, 9) + BfmSet(badId, 2, 9) + BfmSet(BfmObjectId(2, 0), 2, 9));
     EXPECT_EQ(fight_->BattlefieldObjects[1].HitLevel, 9);  // the record before it stays
     EXPECT_EQ(fight_->BattlefieldObjects[2].InUse, 0);
     EXPECT_EQ(fight_->CellFlagsDirty, 0);
   }
   BattlefieldObject& o = Object(5, 205);
-  fight_->ReceiveBattleMessage(251, BfmHit(BfmObjectId(300, 0), 0) + BfmHit(o.ObjectId, 0));
+  ReceiveBattleMessage(*fight_, 251, BfmHit(BfmObjectId(300, 0), 0) + BfmHit(o.ObjectId, 0));
   EXPECT_EQ(o.HitLevel, 100);
 }
 
@@ -109,7 +112,7 @@ TEST_F(BattlefieldMessagesTest, HitsDamageAtHalfLifeAndDestroyAtZero) {
     fight_->Kind107Destroyed = 0;
     BattlefieldObject& o = Object(6, c.elementKind);
     o.State = c.stateBefore;
-    fight_->ReceiveBattleMessage(251, BfmHit(o.ObjectId, c.level));
+    ReceiveBattleMessage(*fight_, 251, BfmHit(o.ObjectId, c.level));
     EXPECT_EQ(o.HitLevel, c.level);
     EXPECT_EQ(o.State, c.state);
     EXPECT_EQ(StepAt(6), c.step);
@@ -123,8 +126,8 @@ TEST_F(BattlefieldMessagesTest, HitsOnlyReachObjectsInUseWithTheirExactId) {
   BattlefieldObject& b = Object(2, 205);
   BattlefieldObject& idle = Object(3, 205);
   idle.InUse = 0;
-  fight_->ReceiveBattleMessage(251,
-                               BfmHit(a.ObjectId + 1, 0) + BfmHit(idle.ObjectId, 0) + BfmHit(b.ObjectId, 30));
+  ReceiveBattleMessage(*fight_, 251,
+                       BfmHit(a.ObjectId + 1, 0) + BfmHit(idle.ObjectId, 0) + BfmHit(b.ObjectId, 30));
   EXPECT_EQ(a.HitLevel, 100);
   EXPECT_EQ(idle.HitLevel, 100);
   EXPECT_EQ(b.HitLevel, 30);
@@ -134,7 +137,7 @@ TEST_F(BattlefieldMessagesTest, HitsOnlyReachObjectsInUseWithTheirExactId) {
   corner.AnchorRow = 1;
   corner.AnchorColumn = 0;
   fight_->OccupancyAt(0, 0).StepCost = 99;
-  fight_->ReceiveBattleMessage(251, BfmHit(corner.ObjectId, 0));
+  ReceiveBattleMessage(*fight_, 251, BfmHit(corner.ObjectId, 0));
   EXPECT_EQ(corner.State, 2);
   EXPECT_EQ(fight_->OccupancyAt(0, 0).StepCost, 1);
 }

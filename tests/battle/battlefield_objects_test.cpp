@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battlefield_objects.h"
 #include "battle/fight_state.h"
 #include "common/random_numbers.h"
 #include "scene/scene_map.h"
@@ -111,7 +112,7 @@ TEST_F(BattlefieldObjectsTest, SceneElementsOfObjectKindsBecomeObjectsOnTheirCel
                          BfoElement("300", {70, 80}, -6, -15, 0, 0),
                          BfoElement("203", {60, 60}, 0, 0, 12, 15),
                      });
-  fight_->SetupBattlefieldObjects();
+  SetupBattlefieldObjects(*fight_);
 
   EXPECT_EQ(fight_->BattlefieldObjectCount, 9);
   for (int32_t skipped : {0, 4, 7}) EXPECT_EQ(Object(skipped).InUse, 0) << skipped;
@@ -143,8 +144,8 @@ TEST_F(BattlefieldObjectsTest, SceneElementsOfObjectKindsBecomeObjectsOnTheirCel
   expected.merge(Rect(28, 30, 30, 31));
   expected.merge(Rect(43, 44, 42, 44));
   EXPECT_EQ(BlockedCells(), expected);
-  EXPECT_EQ(fight_->BattlefieldObjectAt(29, 30), 3);
-  EXPECT_EQ(fight_->BattlefieldObjectAt(70, 75), -1);  // kind 150 has no cells of its own
+  EXPECT_EQ(BattlefieldObjectAt(*fight_, 29, 30), 3);
+  EXPECT_EQ(BattlefieldObjectAt(*fight_, 70, 75), -1);  // kind 150 has no cells of its own
 }
 
 TEST_F(BattlefieldObjectsTest, RectanglesOfWallsAndGatesDependOnTheMap) {
@@ -172,7 +173,7 @@ TEST_F(BattlefieldObjectsTest, RectanglesOfWallsAndGatesDependOnTheMap) {
     const bool gate = std::string(c.name) == "107";
     SetUpField(c.battleId, {BfoElement(c.name, c.foot, gate ? 8 : -6, gate ? -43 : -15, gate ? 36 : 0, 0),
                             BfoElement("205", {70, 70}, -6, -35, 0, 0)});
-    fight_->SetupBattlefieldObjects();
+    SetupBattlefieldObjects(*fight_);
     std::set<BfoCell> expected = c.cells;
     expected.insert({70, 70});  // the element after it is set up too
     EXPECT_EQ(BlockedCells(), expected);
@@ -180,7 +181,7 @@ TEST_F(BattlefieldObjectsTest, RectanglesOfWallsAndGatesDependOnTheMap) {
     for (int32_t y = 0; y <= kBfoLast; ++y) {
       for (int32_t x = 0; x <= kBfoLast; ++x) {
         if (c.cells.count({y, x}) == 0 && BfoCell{y, x} != BfoCell{70, 70}) {
-          ASSERT_EQ(fight_->BattlefieldObjectAt(y, x), -1) << y << "," << x;
+          ASSERT_EQ(BattlefieldObjectAt(*fight_, y, x), -1) << y << "," << x;
         }
       }
     }
@@ -192,15 +193,15 @@ TEST_F(BattlefieldObjectsTest, PlacingBlocksCellsUnlessTheObjectIsDestroyed) {
   fight_->OccupancyAt(5, 5).StepCost = 1;
   BattlefieldObject& o = fight_->BattlefieldObjects[7];
   o.State = 2;
-  fight_->PlaceBattlefieldObject(7, 6, 6, 2, 2);
+  PlaceBattlefieldObject(*fight_, 7, 6, 6, 2, 2);
   EXPECT_EQ(std::make_pair(o.AnchorRow, o.AnchorColumn), std::make_pair(6, 6));
   EXPECT_EQ(std::make_pair(o.Rows, o.Columns), std::make_pair(2, 2));
   EXPECT_TRUE(BlockedCells().empty());
   o.State = 1;
-  fight_->PlaceBattlefieldObject(7, 6, 6, 2, 1);  // two columns of one row
+  PlaceBattlefieldObject(*fight_, 7, 6, 6, 2, 1);  // two columns of one row
   EXPECT_EQ(BlockedCells(), Rect(6, 6, 5, 6));
   // Without an object only the cells block.
-  fight_->PlaceBattlefieldObject(-1, 9, 9, 1, 1);
+  PlaceBattlefieldObject(*fight_, -1, 9, 9, 1, 1);
   EXPECT_EQ(BlockedCells().count({9, 9}), 1u);
   EXPECT_EQ(o.AnchorRow, 6);
 }
@@ -209,53 +210,53 @@ TEST_F(BattlefieldObjectsTest, PointerAndRangeMarksFindTheLastObjectOnTheCell) {
   SetUpField(990200, {});
   fight_->BattlefieldObjectCount = 3;
   for (int32_t i : {0, 1, 2}) fight_->BattlefieldObjects[static_cast<size_t>(i)].InUse = 1;
-  fight_->PlaceBattlefieldObject(0, 10, 10, 3, 3);  // rows and columns 8..10
-  fight_->PlaceBattlefieldObject(1, 10, 10, 1, 1);  // on top of object 0 at (10, 10)
-  fight_->PlaceBattlefieldObject(2, 20, 20, 1, 1);
+  PlaceBattlefieldObject(*fight_, 0, 10, 10, 3, 3);  // rows and columns 8..10
+  PlaceBattlefieldObject(*fight_, 1, 10, 10, 1, 1);  // on top of object 0 at (10, 10)
+  PlaceBattlefieldObject(*fight_, 2, 20, 20, 1, 1);
   fight_->BattlefieldObjects[2].Side = 1;  // the own side
   fight_->CampOne[0].Side = 1;
-  EXPECT_EQ(fight_->BattlefieldObjectAt(10, 10), 1);
-  EXPECT_EQ(fight_->BattlefieldObjectAt(8, 9), 0);
-  EXPECT_EQ(fight_->BattlefieldObjectAt(7, 9), -1);
+  EXPECT_EQ(BattlefieldObjectAt(*fight_, 10, 10), 1);
+  EXPECT_EQ(BattlefieldObjectAt(*fight_, 8, 9), 0);
+  EXPECT_EQ(BattlefieldObjectAt(*fight_, 7, 9), -1);
 
   fight_->CursorCellY = 9;
   fight_->CursorCellX = 8;
-  fight_->MarkHoveredBattlefieldObjects();
+  MarkHoveredBattlefieldObjects(*fight_);
   EXPECT_EQ(Object(0).Hovered, 1);
   EXPECT_EQ(Object(1).Hovered, 0);
 
   fight_->Selection[1] = 3;  // an attack command
   for (BfoCell cell : {BfoCell{10, 10}, BfoCell{8, 8}, BfoCell{20, 20}})
     fight_->CellAt(cell.first, cell.second).AttackMark = 1;
-  fight_->MarkBattlefieldObjectInRange(10, 10);
-  fight_->MarkBattlefieldObjectInRange(9, 9);    // no attack mark
-  fight_->MarkBattlefieldObjectInRange(20, 20);  // an own object
+  MarkBattlefieldObjectInRange(*fight_, 10, 10);
+  MarkBattlefieldObjectInRange(*fight_, 9, 9);    // no attack mark
+  MarkBattlefieldObjectInRange(*fight_, 20, 20);  // an own object
   EXPECT_EQ(Object(1).InReach, 1);
   EXPECT_EQ(Object(0).InReach, 0);
   EXPECT_EQ(Object(2).InReach, 0);
   fight_->CampOne[0].ActionKind = 2;  // an action running takes every reach mark away
-  fight_->MarkBattlefieldObjectInRange(8, 8);
+  MarkBattlefieldObjectInRange(*fight_, 8, 8);
   EXPECT_EQ(Object(1).InReach, 0);
 
   fight_->CellAt(8, 8).ZoneMark = 1;
   fight_->CellAt(20, 20).ZoneMark = 1;
-  fight_->MarkBattlefieldObjectInArea(8, 8);
-  fight_->MarkBattlefieldObjectInArea(20, 20);
-  fight_->MarkBattlefieldObjectInArea(10, 10);  // no zone mark
+  MarkBattlefieldObjectInArea(*fight_, 8, 8);
+  MarkBattlefieldObjectInArea(*fight_, 20, 20);
+  MarkBattlefieldObjectInArea(*fight_, 10, 10);  // no zone mark
   EXPECT_EQ(Object(0).InArea, 1);
   EXPECT_EQ(Object(1).InArea, 0);
   EXPECT_EQ(Object(2).InArea, 0);
 
   // Outside war kind 8 the marks are left alone and no object is found.
   fight_->WarKind = 5;
-  fight_->ClearBattlefieldObjectAreaMarks();
+  ClearBattlefieldObjectAreaMarks(*fight_);
   fight_->CursorCellY = 30;
-  fight_->MarkHoveredBattlefieldObjects();
+  MarkHoveredBattlefieldObjects(*fight_);
   EXPECT_EQ(Object(0).InArea, 1);
   EXPECT_EQ(Object(0).Hovered, 1);
-  EXPECT_EQ(fight_->BattlefieldObjectAt(10, 10), -1);
+  EXPECT_EQ(BattlefieldObjectAt(*fight_, 10, 10), -1);
   fight_->WarKind = 8;
-  fight_->ClearBattlefieldObjectAreaMarks();
+  ClearBattlefieldObjectAreaMarks(*fight_);
   EXPECT_EQ(Object(0).InArea, 0);
 }
 
@@ -284,16 +285,16 @@ TEST_F(BattlefieldObjectsTest, NpcTargetsTheNearestEnemyObjectWithinSightAndChas
          .Side = objects[i].side};
   }
   int32_t d = 0;
-  EXPECT_EQ(fight_->NearestEnemyBattlefieldObject(4, d), 1);
+  EXPECT_EQ(NearestEnemyBattlefieldObject(*fight_, 4, d), 1);
   EXPECT_EQ(d, 5);
   EXPECT_EQ(npc.TargetKind, 4);
 
   npc.TargetKind = 1;
   npc.AiCopy[10] = 4;  // the object is beyond the chase range
-  EXPECT_EQ(fight_->NearestEnemyBattlefieldObject(4, d), -1);
+  EXPECT_EQ(NearestEnemyBattlefieldObject(*fight_, 4, d), -1);
   npc.AiCopy[10] = 6;
   npc.AiCopy[8] = 0;
-  EXPECT_EQ(fight_->NearestEnemyBattlefieldObject(4, d), -1);
+  EXPECT_EQ(NearestEnemyBattlefieldObject(*fight_, 4, d), -1);
   EXPECT_EQ(npc.TargetKind, 1);
   npc.AiCopy[8] = 1;
 
@@ -306,7 +307,7 @@ TEST_F(BattlefieldObjectsTest, NpcTargetsTheNearestEnemyObjectWithinSightAndChas
   RandSeed = 20261214;
   int32_t kept = 0;
   for (int32_t k = 0; k < 900; ++k) {
-    const int32_t got = fight_->NearestEnemyBattlefieldObject(4, d);
+    const int32_t got = NearestEnemyBattlefieldObject(*fight_, 4, d);
     ASSERT_TRUE(got == 4 || got == -1);
     kept += got == 4 ? 1 : 0;
     EXPECT_EQ(d, 2);
@@ -317,10 +318,10 @@ TEST_F(BattlefieldObjectsTest, NpcTargetsTheNearestEnemyObjectWithinSightAndChas
 
   // A destroyed target is dropped.
   fight_->BattlefieldObjects[4].State = 2;
-  EXPECT_EQ(fight_->NearestEnemyBattlefieldObject(4, d), -1);
+  EXPECT_EQ(NearestEnemyBattlefieldObject(*fight_, 4, d), -1);
   EXPECT_EQ(npc.TargetIndex, -1);
   // A target index outside the objects is no target.
   npc.TargetIndex = 300;
-  EXPECT_EQ(fight_->NearestEnemyBattlefieldObject(4, d), -1);
+  EXPECT_EQ(NearestEnemyBattlefieldObject(*fight_, 4, d), -1);
   EXPECT_EQ(npc.TargetIndex, 300);
 }

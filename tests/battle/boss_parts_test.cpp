@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/boss_parts.h"
 #include "battle/fight_state.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(BossPartsTest, PartsTakeTheirFixedCellsInTheBossBattles) {
                  std::to_string(c.slot));
     fight_->BattleId = c.battleId;
     Human& h = Part(c.slot, c.number, 1, 2);
-    fight_->PlaceBossParts(c.slot);
+    PlaceBossParts(*fight_, c.slot);
     const std::pair<int32_t, int32_t> cell{h.CellY, h.CellX};
     EXPECT_EQ(cell, c.cell.value_or(std::make_pair(1, 2)));
   }
@@ -122,7 +123,7 @@ TEST_F(BossPartsTest, PartsCanBeHitOnlyOnTheCellsTheirPhaseLeavesOpen) {
     SCOPED_TRACE(std::to_string(c.number) + " slot " + std::to_string(c.slot) + " phase " +
                  std::to_string(c.phase) + " at " + std::to_string(c.dy) + "," + std::to_string(c.dx));
     Part(c.slot, c.number, 100, 100, c.phase);
-    EXPECT_EQ(fight_->IsBossHitCell(c.slot, 100 + c.dy, 100 + c.dx), c.hit);
+    EXPECT_EQ(IsBossHitCell(*fight_, c.slot, 100 + c.dy, 100 + c.dx), c.hit);
   }
 }
 
@@ -130,26 +131,26 @@ TEST_F(BossPartsTest, CoreCellsAndHitsNeedTheStrikeArea) {
   Human& limb = Part(0, 50002, 35, 37);
   limb.SpanY = 2;
   limb.SpanX = 3;
-  EXPECT_TRUE(fight_->IsBossCoreCell(0, 35, 37));
-  EXPECT_TRUE(fight_->IsBossCoreCell(0, 37, 40));
-  EXPECT_FALSE(fight_->IsBossCoreCell(0, 38, 37));
-  EXPECT_FALSE(fight_->IsBossCoreCell(0, 35, 36));
+  EXPECT_TRUE(IsBossCoreCell(*fight_, 0, 35, 37));
+  EXPECT_TRUE(IsBossCoreCell(*fight_, 0, 37, 40));
+  EXPECT_FALSE(IsBossCoreCell(*fight_, 0, 38, 37));
+  EXPECT_FALSE(IsBossCoreCell(*fight_, 0, 35, 36));
   Part(3, 50002, 27, 37).SpanY = 1;
-  EXPECT_TRUE(fight_->IsBossCoreCell(3, 28, 37));
+  EXPECT_TRUE(IsBossCoreCell(*fight_, 3, 28, 37));
   Part(1, 50002, 35, 37).SpanY = 2;
-  EXPECT_FALSE(fight_->IsBossCoreCell(1, 35, 37));
+  EXPECT_FALSE(IsBossCoreCell(*fight_, 1, 35, 37));
   Part(0, 50001, 35, 37);
-  EXPECT_FALSE(fight_->IsBossCoreCell(0, 35, 37));
+  EXPECT_FALSE(IsBossCoreCell(*fight_, 0, 35, 37));
 
   // Slot 0 of 50002 is open at (dy 8, dx 5..9).
   Part(0, 50002, 35, 37);
-  EXPECT_FALSE(fight_->CanHitBossAt(0, 43, 42));  // no strike mark
+  EXPECT_FALSE(CanHitBossAt(*fight_, 0, 43, 42));  // no strike mark
   fight_->CellAt(43, 42).ZoneMark = 1;
-  EXPECT_TRUE(fight_->CanHitBossAt(0, 43, 42));
+  EXPECT_TRUE(CanHitBossAt(*fight_, 0, 43, 42));
   fight_->CellAt(43, 41).ZoneMark = 1;
-  EXPECT_FALSE(fight_->CanHitBossAt(0, 43, 41));
+  EXPECT_FALSE(CanHitBossAt(*fight_, 0, 43, 41));
   fight_->GridSize = 42;  // beyond the field's grid
-  EXPECT_FALSE(fight_->CanHitBossAt(0, 43, 42));
+  EXPECT_FALSE(CanHitBossAt(*fight_, 0, 43, 42));
 }
 
 TEST_F(BossPartsTest, PartsAimAlongTheirOwnRow) {
@@ -186,12 +187,12 @@ TEST_F(BossPartsTest, PartsAimAlongTheirOwnRow) {
     h.TargetKind = c.targetKind;
     h.TargetIndex = c.targetIndex;
     int32_t y = -5, x = -5;
-    fight_->BossAimCell(9, y, x);
+    BossAimCell(*fight_, 9, y, x);
     EXPECT_EQ(std::make_pair(y, x), std::make_pair(c.y, c.x));
   }
   fight_->WarKind = 7;
   Part(9, 50001, 68, 60).TargetIndex = 12;
   int32_t y = -5, x = -5;
-  fight_->BossAimCell(9, y, x);
+  BossAimCell(*fight_, 9, y, x);
   EXPECT_EQ(std::make_pair(y, x), std::make_pair(-5, -5));
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "battle/battle_grid.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "support/scoped_global.h"
@@ -34,13 +36,13 @@ TEST(CampRulesFacing, DirectionsFromOnePointToAnother) {
                         {100, 150, 4}, {150, 140, 5}, {150, 100, 6}, {150, 60, 7},
                         {100, 100, 9}, {150, 110, 6}, {110, 150, 4}};
   for (const Case& c : cases)
-    EXPECT_EQ(TQM_Fight::FacingTowards(c.tx, c.ty, 100, 100, 9), c.want) << c.tx << "," << c.ty;
+    EXPECT_EQ(FacingTowards(c.tx, c.ty, 100, 100, 9), c.want) << c.tx << "," << c.ty;
 }
 
 TEST_F(CampRulesFixture, RecountTakesHighestRecordInUseAndFallsBackWhenEmpty) {
   fight->CampOne[3].InUse = 1;
   fight->CampTwo[6].InUse = 1;
-  fight->RecountCamps();
+  RecountCamps(*fight);
   EXPECT_EQ(fight->CampOneCount, 4);
   EXPECT_EQ(fight->CampTwoCount, 7);
   EXPECT_EQ(fight->FighterCount, 11);
@@ -48,12 +50,12 @@ TEST_F(CampRulesFixture, RecountTakesHighestRecordInUseAndFallsBackWhenEmpty) {
   fight->CampOne = {};
   fight->CampTwo = {};
   fight->WarKind = 3;
-  fight->RecountCamps();
+  RecountCamps(*fight);
   EXPECT_EQ(fight->FighterCount, 50);
   EXPECT_EQ(fight->CampOneCount, 50);
   fight->WarKind = 12;
   fight->BattleId = 9602;
-  fight->RecountCamps();
+  RecountCamps(*fight);
   EXPECT_EQ(fight->FighterCount, 250);
 
   // Both camps full: the combined count stops at 250.
@@ -61,7 +63,7 @@ TEST_F(CampRulesFixture, RecountTakesHighestRecordInUseAndFallsBackWhenEmpty) {
   for (auto& h : fight->CampTwo) h.InUse = 1;
   fight->WarKind = 29;
   fight->CampTwo[1].Life = 5;
-  fight->RecountCamps();
+  RecountCamps(*fight);
   EXPECT_EQ(fight->FighterCount, 250);
   EXPECT_EQ(fight->CampTwoCount, 250);
   EXPECT_EQ(around.living, 1);
@@ -78,12 +80,12 @@ TEST_F(CampRulesFixture, NpcFootprintBySizeClass) {
     Human& npc = fight->CampTwo[2];
     npc.Number = c.number;
     npc.SizeClass = c.sizeClass;
-    fight->SetNpcFootprint(2);
+    SetNpcFootprint(*fight, 2);
     EXPECT_EQ(npc.SpanX, c.spanX) << c.sizeClass;
     EXPECT_EQ(npc.SpanY, c.spanY) << c.sizeClass;
     EXPECT_EQ(npc.SizeClass, c.classAfter) << c.sizeClass;
   }
-  fight->SetNpcFootprint(250);  // outside the camp: nothing
+  SetNpcFootprint(*fight, 250);  // outside the camp: nothing
 }
 
 TEST_F(CampRulesFixture, FallenPersonLeavesItsCellAndAsksForTheJudge) {
@@ -99,13 +101,13 @@ TEST_F(CampRulesFixture, FallenPersonLeavesItsCellAndAsksForTheJudge) {
   own.FormationArt = 412801;  // formation 2
   own.FormationMarks[0] = {.CellX = 12, .CellY = 11};
   fight->CellAt(11, 12).MarkCount[1] = 1;
-  fight->AddFootprintWeight(1, 10, 0, 1, 12);
+  AddFootprintWeight(*fight, 1, 10, 0, 1, 12);
   const uint16_t before = fight->CellAt(10, 12).SideWeight[1];
   fight->Selection[1] = 5;
-  fight->MarkFighterDown(0, 1);
+  MarkFighterDown(*fight, 0, 1);
   EXPECT_EQ(own.Down, 0) << "still alive";
   own.Life = -3;
-  fight->MarkFighterDown(0, 1);
+  MarkFighterDown(*fight, 0, 1);
   EXPECT_EQ(own.Down, 1);
   EXPECT_EQ(own.Life, 0);
   EXPECT_EQ(own.ActionGauge, 0);
@@ -129,7 +131,7 @@ TEST_F(CampRulesFixture, FallenNpcIsOfferedAndEndsTheGuardBattle) {
   npc.Name.assign("guard");
   npc.TargetIndex = 3;
   npc.Status[5] = 9;
-  fight->MarkFighterDown(4, 2);
+  MarkFighterDown(*fight, 4, 2);
   EXPECT_EQ(npc.Down, 1);
   EXPECT_EQ(npc.TargetIndex, -1);
   EXPECT_EQ(npc.Status[5], 0);
@@ -141,11 +143,11 @@ TEST_F(CampRulesFixture, FallenNpcIsOfferedAndEndsTheGuardBattle) {
 
   Human& owned = fight->CampTwo[5];
   owned = {.InUse = 1, .Number = 39036, .OwnerId = 77, .Side = 1};
-  fight->MarkFighterDown(5, 2);
+  MarkFighterDown(*fight, 5, 2);
   EXPECT_EQ(fight->ResultCode, 11);
-  fight->MarkFighterDown(-1, 2);
-  fight->MarkFighterDown(250, 1);
-  fight->MarkFighterDown(0, 3);
+  MarkFighterDown(*fight, -1, 2);
+  MarkFighterDown(*fight, 250, 1);
+  MarkFighterDown(*fight, 0, 3);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "battle/battle_receiver.h"
+#include "battle/cell_flags.h"
 #include "platform/clock.h"
 #include "support/scoped_global.h"
 
@@ -50,18 +52,18 @@ TEST_F(CellFlagsTest, PersonsOnTheCursorAndInTheStrikeArea) {
   fight_->CursorCellX = 6;
   fight_->CellAt(5, 6).ZoneMark = 1;
   fight_->CellAt(5, 6).AttackMark = 1;
-  fight_->RefreshCellFlags();
+  RefreshCellFlags(*fight_);
   EXPECT_EQ(enemy.OnCursorCell, 1);
   EXPECT_EQ(enemy.InZone, 1);
   EXPECT_EQ(fight_->TargetInRange, 0);  // only zone battles look at the attack marks
 
   fight_->WarKind = 5;
-  fight_->RefreshCellFlags();
+  RefreshCellFlags(*fight_);
   EXPECT_EQ(fight_->TargetInRange, 1);
 
   // A healing command aims at the own side: the enemy is no target.
   fight_->Selection[1] = 6;
-  fight_->RefreshCellFlags();
+  RefreshCellFlags(*fight_);
   EXPECT_EQ(enemy.InZone, 0);
   EXPECT_EQ(fight_->TargetInRange, 0);
 }
@@ -72,20 +74,20 @@ TEST_F(CellFlagsTest, ALargeFighterCoversItsRectangle) {
   fight_->CursorCellY = 4;
   fight_->CursorCellX = 5;
   fight_->CellAt(4, 4).ZoneMark = 1;
-  fight_->RefreshCellFlags();
+  RefreshCellFlags(*fight_);
   EXPECT_EQ(big.OnCursorCell, 1);
   EXPECT_EQ(big.InZone, 1);
 
   fight_->CellAt(4, 4).ZoneMark = 0;
   fight_->CellAt(8, 7).ZoneMark = 1;  // below and right of its cell, within its span
-  EXPECT_TRUE(fight_->FootprintInZone(1));
+  EXPECT_TRUE(FootprintInZone(*fight_, 1));
   fight_->CellAt(8, 7).ZoneMark = 0;
-  EXPECT_FALSE(fight_->FootprintInZone(1));
+  EXPECT_FALSE(FootprintInZone(*fight_, 1));
 
   // A fighter standing on the last row looks past the grid without reading outside it.
   Human& edge = Enemy(2, 0, 250, 250);
   edge.SpanY = edge.SpanX = 5;
-  EXPECT_FALSE(fight_->FootprintInZone(0));
+  EXPECT_FALSE(FootprintInZone(*fight_, 0));
 }
 
 TEST_F(CellFlagsTest, AGuardianIsInTheZoneWithItsMarkedSeat) {
@@ -95,7 +97,7 @@ TEST_F(CellFlagsTest, AGuardianIsInTheZoneWithItsMarkedSeat) {
   fight_->GroundObjects[2] = {.Kind = 44005, .Serial = 4, .InArea = 1};
   for (int32_t ownerSlot : {2, -1, 3, 1501, 65535}) {
     guard.OwnerSlot = ownerSlot;
-    fight_->RefreshCellFlags();
+    RefreshCellFlags(*fight_);
     EXPECT_EQ(guard.InZone, ownerSlot == 2 ? 1 : 0) << ownerSlot;
   }
 }
@@ -112,13 +114,13 @@ TEST_F(CellFlagsTest, PickingAGroundObjectAimsAtItsAnchor) {
   };
   for (const Case& c : {Case{8, 6, true}, Case{9, 8, true}, Case{7, 8, false}, Case{9, 9, false}}) {
     fight_->CampOne[0].ActionDetail = {};
-    EXPECT_EQ(fight_->PickGroundObjectAt(c.y, c.x), c.picked) << c.y << "," << c.x;
+    EXPECT_EQ(PickGroundObjectAt(*fight_, c.y, c.x), c.picked) << c.y << "," << c.x;
     EXPECT_EQ(fight_->CampOne[0].ActionDetail[0], c.picked ? 8 : 0);
     EXPECT_EQ(fight_->CampOne[0].ActionDetail[1], c.picked ? 9 : 0);
   }
   // A count beyond the records stops at the last record.
   fight_->GroundObjectCount = 1 << 30;
-  EXPECT_FALSE(fight_->PickGroundObjectAt(100, 100));
+  EXPECT_FALSE(PickGroundObjectAt(*fight_, 100, 100));
 }
 
 class PlaceNameSurroundings : public TFightSurroundings {
@@ -141,8 +143,8 @@ TEST(BattlePlaceNameTest, ThePanelGetsItsOwnTextBackAfterTheBattle) {
       fight->WarKind = 14;
       fight->BattleId = battleId;
       // Two rosters: the second must not keep the place name as the panel's own text.
-      fight->ReceiveBattleMessage(220, "");
-      fight->ReceiveBattleMessage(220, "");
+      ReceiveBattleMessage(*fight, 220, "");
+      ReceiveBattleMessage(*fight, 220, "");
       EXPECT_EQ(around.panel, battleId == 645501 ? "own text" : "place") << battleId;
       fight.reset();
       EXPECT_EQ(around.panel, "own text") << battleId;

@@ -12,6 +12,8 @@
 
 #include "battle/battle_fields.h"
 #include "battle/battle_sender.h"
+#include "battle/camp_rules.h"
+#include "battle/client_report_messages.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "common/format.h"
@@ -89,12 +91,12 @@ class ClientBattleMessagesTest : public FightCatalogueTest {
     h.OwnerSlot = -1;
     h.Id = camp == 1 ? 1000 + index : NpcFighterId(index, 50000 + index);
     h.Number = camp == 1 ? h.Id : 50000 + index;
-    fight_->RecountCamps();
-    fight_->CollectFighters();
+    RecountCamps(*fight_);
+    CollectFighters(*fight_);
     return h;
   }
 
-  BattleWireMasks Masks() const { return DeriveBattleWireMasks(0, fight_->BattleMaskValue()); }
+  BattleWireMasks Masks() const { return DeriveBattleWireMasks(0, BattleMaskValue(*fight_)); }
   // The check byte of a code whose builder names fields adding up to `sum`.
   static std::string Check(uint8_t code, uint64_t sum) {
     return BattleByteToBytes(MessageCheckByteOf(BattleCheckSelector(code, {sum})));
@@ -116,7 +118,7 @@ class ClientBattleMessagesTest : public FightCatalogueTest {
     for (const Row& row : rows) {
       NextCase();
       row.arrange();
-      fight_->CollectFighters();                    // the combined list copies the records as arranged
+      CollectFighters(*fight_);                     // the combined list copies the records as arranged
       const std::string expected = row.expected();  // before the send, so masks see the same state
       SendBattleCommand(row.code, row.variant, row.value);
       EXPECT_EQ(SentHex(), ToHex(expected)) << row.name;
@@ -473,7 +475,7 @@ TEST_F(ClientBattleMessagesTest, HitListsNameTheFightersTheBlowReached) {
          Stand(1, 1, 9, 12, 1);
          fight_->CampOne[0].CellY = 9;
          fight_->CampOne[0].CellX = 11;
-         fight_->CollectFighters();
+         CollectFighters(*fight_);
          Stand(1, 2, 9, 12, 1);
          fight_->CampOne[0].PendingSupportItem = 28055;
        },
@@ -671,10 +673,10 @@ TEST_F(ClientBattleMessagesTest, ResultReportsCarryTheMaskedVerdict) {
   }
   // The other results draw their verdict: 4..7 for 229, 3..6 for 230.
   for (int32_t draw = 0; draw < 20; ++draw) {
-    EXPECT_GE(TQM_Fight::ResultVerdict(229, 15), 4);
-    EXPECT_LE(TQM_Fight::ResultVerdict(229, 15), 7);
-    EXPECT_GE(TQM_Fight::ResultVerdict(230, 15), 3);
-    EXPECT_LE(TQM_Fight::ResultVerdict(230, 15), 6);
+    EXPECT_GE(ResultVerdict(229, 15), 4);
+    EXPECT_LE(ResultVerdict(229, 15), 7);
+    EXPECT_GE(ResultVerdict(230, 15), 3);
+    EXPECT_LE(ResultVerdict(230, 15), 6);
   }
 }
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "battle/battle_fields.h"
+#include "battle/battle_receiver.h"
 #include "battle/battle_sender.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle_code_recorder.h"
@@ -51,7 +53,7 @@ class EffectMessagesTest : public ::testing::Test {
     }
     fight_->CampOneCount = 3;
     fight_->FighterCount = 6;
-    fight_->CollectFighters();
+    CollectFighters(*fight_);
   }
   void TearDown() override {
     BattleSendSource = nullptr;
@@ -68,7 +70,7 @@ class EffectMessagesTest : public ::testing::Test {
     fight_->CampTwoCount = static_cast<uint8_t>(std::max<int32_t>(fight_->CampTwoCount, slot + 1));
     return h;
   }
-  void Receive(uint8_t type, const std::string& body) { fight_->ReceiveBattleMessage(type, body); }
+  void Receive(uint8_t type, const std::string& body) { ReceiveBattleMessage(*fight_, type, body); }
   static std::string Effect(int32_t id, uint8_t code) {
     return BattleIntToBytes(id) + BattleByteToBytes(code);
   }
@@ -190,7 +192,7 @@ TEST_F(EffectMessagesTest, EffectElevenTurnsTheFirstFighterTowardsTheSecond) {
   Human& other = fight_->CampOne[2];
   other.ScreenX = 600;
   own.Facing = other.Facing = 3;
-  const uint8_t towards = TQM_Fight::FacingTowards(600, 302, 200, 300, 3);
+  const uint8_t towards = FacingTowards(600, 302, 200, 300, 3);
   ASSERT_NE(towards, 3);
   Receive(239, Effect(own.Id, 11) + Effect(other.Id, 11));
   EXPECT_EQ(own.Facing, towards);

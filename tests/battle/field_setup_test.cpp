@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/field_setup.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "platform/clock.h"
@@ -61,16 +62,16 @@ TEST_F(FieldSetupTest, CellTypeSetsTerrainAndStepCostButSparesStartCells) {
     fight_ = std::make_unique<TQM_Fight>();
     fight_->OccupancyAt(10, 12).StepCost = 5;
     fight_->OccupancyAt(10, 12).StartSide = row.startSide;
-    fight_->SetCellType(row.type, 3, 10, 12);
+    SetCellType(*fight_, row.type, 3, 10, 12);
     EXPECT_EQ(TerrainAt(10, 12), row.terrain) << row.name;
     EXPECT_EQ(fight_->OccupancyAt(10, 12).StepCost, row.stepCost) << row.name;
   }
   EXPECT_EQ(fight_->CellAt(10, 12).TerrainSubType, 0);
-  fight_->SetCellType(1, 3, 10, 13);
+  SetCellType(*fight_, 1, 3, 10, 13);
   EXPECT_EQ(fight_->CellAt(10, 13).TerrainSubType, 3);
   // Computed cells off the grid are skipped, not written.
-  EXPECT_NO_THROW(fight_->SetCellType(2, 0, 251, 10));
-  EXPECT_NO_THROW(fight_->SetCellType(2, 0, 10, -1));
+  EXPECT_NO_THROW(SetCellType(*fight_, 2, 0, 251, 10));
+  EXPECT_NO_THROW(SetCellType(*fight_, 2, 0, 10, -1));
 }
 
 TEST_F(FieldSetupTest, KindFourScattersBetweenTheLinesOnTheChosenRows) {
@@ -92,7 +93,7 @@ TEST_F(FieldSetupTest, KindFourScattersBetweenTheLinesOnTheChosenRows) {
     fight_->LineAxis = axis;
     fight_->OccupancyAt(axis == 0 ? 20 : 25, axis == 0 ? 25 : 20).InField = 0;
     fight_->OccupancyAt(axis == 0 ? 20 : 26, axis == 0 ? 26 : 20).StartSide = 1;
-    fight_->SetupFieldKind4();
+    SetupFieldKind4(*fight_);
     for (const Cell& c : cells) {
       const int32_t y = axis == 0 ? c.along : c.across;
       const int32_t x = axis == 0 ? c.across : c.along;
@@ -127,7 +128,7 @@ TEST_F(FieldSetupTest, KindFourDrawPicksTheTerrainAndItsRows) {
     FieldSetupFillField(40);
     table_.byte = row.byte;
     fight_->FieldVariant = row.variant;
-    fight_->SetupFieldKind4();
+    SetupFieldKind4(*fight_);
     EXPECT_EQ(TerrainAt(19, 24), row.onRow19) << row.name;
     EXPECT_EQ(TerrainAt(20, 24), row.onRow20) << row.name;
     EXPECT_EQ(TerrainAt(21, 24), row.onRow21) << row.name;
@@ -138,11 +139,11 @@ TEST_F(FieldSetupTest, KindFourDrawPicksTheTerrainAndItsRows) {
 TEST_F(FieldSetupTest, KindFourStaysInsideTheGridAndTheGridSize) {
   // A grid size beyond the cell arrays is clipped to them.
   fight_->GridSize = 255;
-  EXPECT_NO_THROW(fight_->SetupFieldKind4());
+  EXPECT_NO_THROW(SetupFieldKind4(*fight_));
   // A small field scatters nothing beyond its size.
   FieldSetupFillField(20);
   fight_->OccupancyAt(21, 21).InField = 1;
-  fight_->SetupFieldKind4();
+  SetupFieldKind4(*fight_);
   EXPECT_EQ(TerrainAt(19, 19), 1);
   EXPECT_EQ(TerrainAt(21, 21), 0);
 }
@@ -172,7 +173,7 @@ TEST_F(FieldSetupTest, MapObstaclesBlockTheListedCellsOfTheirMaps) {
     fight_->GridSize = row.gridSize;
     fight_->WarKind = row.warKind;
     fight_->BattleId = row.battleId;
-    fight_->SetupMapObstacles();
+    SetupMapObstacles(*fight_);
     EXPECT_EQ(fight_->OccupancyAt(row.y, row.x).StepCost, row.blocked ? 99 : 0) << row.name;
     EXPECT_EQ(fight_->OccupancyAt(row.y, row.x).InField, 1) << row.name;
   }
@@ -208,7 +209,7 @@ TEST_F(FieldSetupTest, StartCellsFollowKindAndLayout) {
     fight_->WarKind = row.warKind;
     fight_->LineAxis = row.axis;
     fight_->FieldVariant = row.variant;
-    EXPECT_EQ(fight_->StartCellAllowed(row.y, row.x), row.allowed) << row.name;
+    EXPECT_EQ(StartCellAllowed(*fight_, row.y, row.x), row.allowed) << row.name;
   }
 }
 
@@ -217,7 +218,7 @@ TEST_F(FieldSetupTest, StartPlacementsReachTheirCellsUpToTheFirstEmptyRecord) {
   fight_->StartNpcRecords[1] = {.Row = 151, .Column = 4, .Number = 5002, .Side = 2};  // off the start rows
   fight_->StartNpcRecords[2] = {.Row = 150, .Column = 150, .Number = 5003, .Side = 1};
   fight_->StartNpcRecords[4] = {.Row = 7, .Column = 7, .Number = 5004, .Side = 1};  // after the end mark
-  fight_->ApplyStartNpcRecords();
+  ApplyStartNpcRecords(*fight_);
   EXPECT_EQ(fight_->CellAt(3, 4).StartNpc, 5001);
   EXPECT_EQ(fight_->CellAt(3, 4).StartNpcSide, 2);
   EXPECT_EQ(fight_->CellAt(150, 150).StartNpc, 5003);

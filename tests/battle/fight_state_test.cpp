@@ -77,15 +77,15 @@ TEST_F(FightStateTest, LookupsSkipWhatEachOneMust) {
   fight->CampOne[3] = FightPerson(77, 7);
   fight->CampOneCount = 4;
   fight->FighterCount = 4;
-  fight->CollectFighters();
+  CollectFighters(*fight);
 
-  EXPECT_EQ(fight->FighterIndexOfId(0), -1);
-  EXPECT_EQ(fight->FighterIndexOfId(66), 2);
-  EXPECT_EQ(fight->FighterIndexOfNumber(7), 0);
+  EXPECT_EQ(FighterIndexOfId(*fight, 0), -1);
+  EXPECT_EQ(FighterIndexOfId(*fight, 66), 2);
+  EXPECT_EQ(FighterIndexOfNumber(*fight, 7), 0);
   fight->Fighters[0].Number = 8;
-  EXPECT_EQ(fight->FighterIndexOfNumber(7), 3);  // down and hidden fighters are passed over
-  EXPECT_EQ(fight->CampOneIndexOfId(55), 1);     // the camp lookup keeps them
-  EXPECT_EQ(fight->CampOneIndexOfId(99), -1);
+  EXPECT_EQ(FighterIndexOfNumber(*fight, 7), 3);  // down and hidden fighters are passed over
+  EXPECT_EQ(CampOneIndexOfId(*fight, 55), 1);     // the camp lookup keeps them
+  EXPECT_EQ(CampOneIndexOfId(*fight, 99), -1);
 }
 
 TEST_F(FightStateTest, CollectFightersCopiesBothCampsWithTheirCampAndLeavesTheCount) {
@@ -98,7 +98,7 @@ TEST_F(FightStateTest, CollectFightersCopiesBothCampsWithTheirCampAndLeavesTheCo
   fight->CampOneCount = 3;
   fight->CampTwoCount = 2;
   fight->FighterCount = 50;
-  fight->CollectFighters();
+  CollectFighters(*fight);
 
   EXPECT_EQ(fight->FighterCount, 50);
   EXPECT_EQ(fight->Fighters[1].InUse, 0);
@@ -126,10 +126,10 @@ TEST_F(FightStateTest, StartLimitAndZoneBattlesFollowKindAndNumber) {
   auto fight = std::make_unique<TQM_Fight>();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " battle " << c.id);
-    EXPECT_EQ(TQM_Fight::FighterLimit(c.kind, c.id), c.limit);
+    EXPECT_EQ(FighterLimit(c.kind, c.id), c.limit);
     fight->WarKind = c.kind;
     fight->BattleId = c.id;
-    EXPECT_EQ(fight->IsZoneBattle(), c.zone);
+    EXPECT_EQ(IsZoneBattle(*fight), c.zone);
   }
 }
 
@@ -139,7 +139,7 @@ TEST_F(FightStateTest, RestartSetsTheGridFromTheFieldAndKeepsItInsideTheArrays) 
   fight->FieldWidth = 1601;
   fight->FieldHeight = 1601;
   fight->ViewX = 30;
-  fight->RestartTimersAndView();
+  RestartTimersAndView(*fight);
   EXPECT_EQ(fight->GridOriginX, 800 - 96);
   EXPECT_EQ(fight->GridOriginY, -800);
   EXPECT_EQ(fight->GridSize, 100);
@@ -148,15 +148,15 @@ TEST_F(FightStateTest, RestartSetsTheGridFromTheFieldAndKeepsItInsideTheArrays) 
   EXPECT_EQ(fight->StepTimer->ElapsedMs(), 0u);
 
   fight->FieldHeight = 16 * 255;  // would name row 255
-  fight->RestartTimersAndView();
+  RestartTimersAndView(*fight);
   EXPECT_EQ(fight->GridSize, 250);
 }
 
 TEST_F(FightStateTest, RandomDrawReadsTheDiagonalOfTheDirectorsTable) {
   auto fight = std::make_unique<TQM_Fight>();
   fight->RandomCursor = 250;
-  EXPECT_EQ(fight->RandomDraw(3, 7), (253 + 100) % 256 % 7);
-  EXPECT_EQ(fight->RandomDraw(10, 20), (4 + 100) % 20);  // (10 + 250) wraps to row 4
+  EXPECT_EQ(RandomDraw(*fight, 3, 7), (253 + 100) % 256 % 7);
+  EXPECT_EQ(RandomDraw(*fight, 10, 20), (4 + 100) % 20);  // (10 + 250) wraps to row 4
 }
 
 TEST_F(FightStateTest, ReleaseSendsTheEndMessageRestoresWeatherAndControlText) {
@@ -204,18 +204,18 @@ TEST_F(FightStateTest, PlainFighterAndSpecialItemFollowTheirFlags) {
   Human& f = fight->Fighters[0];
   f = FightPerson(42, 42);
   f.DirectorByte1 = 1;
-  EXPECT_TRUE(fight->IsPlainFighter(0));  // the own person
+  EXPECT_TRUE(IsPlainFighter(*fight, 0));  // the own person
   f.Number = 43;
-  EXPECT_FALSE(fight->IsPlainFighter(0));
+  EXPECT_FALSE(IsPlainFighter(*fight, 0));
   f.Hidden = 1;
-  EXPECT_TRUE(fight->IsPlainFighter(0));
+  EXPECT_TRUE(IsPlainFighter(*fight, 0));
   f.Down = 1;
-  EXPECT_FALSE(fight->IsPlainFighter(0));
+  EXPECT_FALSE(IsPlainFighter(*fight, 0));
 
   around_.listedItem = 51323;
-  EXPECT_FALSE(fight->SpecialItemReady());
+  EXPECT_FALSE(SpecialItemReady(*fight));
   fight->SpecialItemArmed = 1;
-  EXPECT_TRUE(fight->SpecialItemReady());
+  EXPECT_TRUE(SpecialItemReady(*fight));
 
   fight->CampOne[0].ActionGauge = 42;
   EXPECT_FALSE(fight->OwnFighterReady());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/fighter_ai_actions.h"
 #include "battle/fighter_ai_step_fixture.h"
 
 namespace {
@@ -43,10 +44,10 @@ class FighterAiActionsTest : public FighterAiStepFixture {
     h.TargetKind = 1;
     h.TargetIndex = FighterIndex(1, 0);
     row.arrange(h);
-    fight->CollectFighters();
-    const int32_t before = TQM_Fight::GridDistance(10, 10, row.targetY, row.targetX);
+    CollectFighters(*fight);
+    const int32_t before = GridDistance(10, 10, row.targetY, row.targetX);
     RandSeed = 17;
-    fight->ActOnTarget(0, FighterIndex(1, 0), before);
+    ActOnTarget(*fight, 0, FighterIndex(1, 0), before);
     EXPECT_EQ(h.ActionKind, row.kind) << row.name;
     if (row.strikes) {
       EXPECT_EQ(Sent(), (AiSent{{215, 1, 0}})) << row.name;
@@ -62,7 +63,7 @@ class FighterAiActionsTest : public FighterAiStepFixture {
       EXPECT_EQ(AimX(h), h.ActionKind == 3 ? 10 : row.targetX) << row.name;
     } else if (row.walks) {
       EXPECT_EQ(Sent(), (AiSent{{212, 1, 0}})) << row.name;
-      EXPECT_LT(TQM_Fight::GridDistance(h.CellY, h.CellX, row.targetY, row.targetX), before) << row.name;
+      EXPECT_LT(GridDistance(h.CellY, h.CellX, row.targetY, row.targetX), before) << row.name;
     } else {
       EXPECT_TRUE(Sent().empty()) << row.name;
       EXPECT_EQ(h.CellY, 10) << row.name;
@@ -120,7 +121,7 @@ TEST_F(FighterAiActionsTest, StrikeOrWalkAndTheActionTaken) {
       {"equal weapon values above number 56000 give the kind-4 blow", 12, 10,
        [this](Human& h) {
          h.Number = 57000;
-         fight->CollectFighters();
+         CollectFighters(*fight);
        },
        4, 801401, true, false},
       {"a self-made art is taken with its own span", 13, 10,
@@ -188,7 +189,7 @@ TEST_F(FighterAiActionsTest, WithoutAPreferenceTheDieChoosesBlowOrArt) {
     Definition().pairs[0] = {1234, 50};
     steps.entries[123405] = {.Class = 1};
     RandSeed = Seed(seed);
-    fight->ActOnTarget(0, FighterIndex(1, 0), 2);
+    ActOnTarget(*fight, 0, FighterIndex(1, 0), 2);
     kinds.push_back(h.ActionKind);
     EXPECT_EQ(h.ArtId, h.ActionKind == 3 ? 123405 : 801201) << seed;
   }
@@ -205,9 +206,9 @@ TEST_F(FighterAiActionsTest, TheDecisionMeasuresTheCurrentTargetTheWalkTheNewOne
   h.TargetKind = 1;
   h.TargetIndex = FighterIndex(1, 1);
   RandSeed = 17;
-  fight->ActOnTarget(0, FighterIndex(1, 0), 2);
+  ActOnTarget(*fight, 0, FighterIndex(1, 0), 2);
   EXPECT_EQ(Sent(), (AiSent{{212, 1, 0}}));
-  EXPECT_LT(TQM_Fight::GridDistance(h.CellY, h.CellX, 12, 10), 2);
+  EXPECT_LT(GridDistance(h.CellY, h.CellX, 12, 10), 2);
 }
 
 TEST_F(FighterAiActionsTest, BattlesForceTargets) {
@@ -222,7 +223,7 @@ TEST_F(FighterAiActionsTest, BattlesForceTargets) {
   h.TargetKind = 1;
   h.TargetIndex = FighterIndex(1, 2);
   RandSeed = 17;
-  fight->ActOnTarget(0, FighterIndex(1, 2), 2);
+  ActOnTarget(*fight, 0, FighterIndex(1, 2), 2);
   EXPECT_EQ(h.TargetIndex, FighterIndex(1, 1));
   EXPECT_EQ(h.TargetKind, 1);
 
@@ -235,16 +236,16 @@ TEST_F(FighterAiActionsTest, BattlesForceTargets) {
   Stand(1, 1, 11, 10, 1).Number = 4321;
   Human& scripted = Npc(0, 10, 10, 60721, AiActionsStriker());
   scripted.TargetIndex = -1;
-  fight->CollectFighters();
+  CollectFighters(*fight);
   RandSeed = 17;
-  fight->ActOnTarget(0, FighterIndex(1, 0), 2);
+  ActOnTarget(*fight, 0, FighterIndex(1, 0), 2);
   EXPECT_EQ(scripted.TargetIndex, FighterIndex(1, 1));
 
   // A target index that names nothing ends the turn quietly.
   Fresh();
   Human& lost = Npc(0, 10, 10, 1234, AiActionsStriker());
   lost.TargetKind = 3;
-  fight->ActOnTarget(0, 5000, 2);
+  ActOnTarget(*fight, 0, 5000, 2);
   EXPECT_EQ(lost.ActionKind, 0);
   EXPECT_TRUE(Sent().empty());
 }

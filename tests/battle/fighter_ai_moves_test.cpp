@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/fighter_ai_moves.h"
 #include "battle/fighter_ai_step_fixture.h"
+#include "battle/fighter_ai_turn.h"
 #include "common/format.h"
 
 namespace {
@@ -39,7 +41,7 @@ TEST_F(FighterAiMovesTest, AStepStaysWithinTheSpanAndHeadsForTheWish) {
       Fresh();
       Human& h = Npc(0, 10, 10, 1234, AiMovesWalker(), c.range);
       RandSeed = Seed(seed);
-      fight->MoveFighterTowards(0, c.wishY, c.wishX);
+      MoveFighterTowards(*fight, 0, c.wishY, c.wishX);
       const int32_t dy = h.CellY - 10, dx = h.CellX - 10;
       ASSERT_EQ(dx * (c.wishX - 10) >= 0 && dy * (c.wishY - 10) >= 0, true) << seed;
       ASSERT_EQ(c.wishY == 10 ? dy : dx, 0) << "the axis without a wish stays, seed " << seed;
@@ -62,7 +64,7 @@ TEST_F(FighterAiMovesTest, StayingPutKeepsTheGaugeForAnotherTurn) {
   Human& h = Npc(0, 10, 10, 1234, AiMovesWalker());
   h.Facing = 3;
   RandSeed = 7;
-  fight->MoveFighterTowards(0, 10, 10);
+  MoveFighterTowards(*fight, 0, 10, 10);
   EXPECT_EQ(h.CellY, 10);
   EXPECT_EQ(h.CellX, 10);
   EXPECT_EQ(h.ActionGauge, 43);
@@ -75,7 +77,7 @@ TEST_F(FighterAiMovesTest, StayingPutKeepsTheGaugeForAnotherTurn) {
   Definition().value73 = 1000000;  // strong enough to keep trying
   FenceIn(10, 10);
   RandSeed = 7;
-  fight->MoveFighterTowards(0, 20, 20);
+  MoveFighterTowards(*fight, 0, 20, 20);
   EXPECT_EQ(boxed.CellY, 10);
   EXPECT_EQ(boxed.MoveCellY, 10);
   EXPECT_EQ(boxed.MoveCellX, 10);
@@ -87,7 +89,7 @@ TEST_F(FighterAiMovesTest, StayingPutKeepsTheGaugeForAnotherTurn) {
   Definition().value73 = 999999;
   Definition().pairs[0].second = 99;
   FenceIn(10, 10);
-  fight->MoveFighterTowards(0, 20, 20);
+  MoveFighterTowards(*fight, 0, 20, 20);
   EXPECT_EQ(weak.CellY, 10);
   EXPECT_EQ(weak.ActionGauge, 0);
 
@@ -96,7 +98,7 @@ TEST_F(FighterAiMovesTest, StayingPutKeepsTheGaugeForAnotherTurn) {
   Human& walking = Npc(0, 10, 10, 1234, AiMovesWalker());
   walking.Placed = 0;
   RandSeed = 3;
-  fight->MoveFighterTowards(0, 20, 20);
+  MoveFighterTowards(*fight, 0, 20, 20);
   EXPECT_EQ(walking.CellY, 10);
   EXPECT_EQ(walking.ActionGauge, 0);
   EXPECT_EQ(walking.ActionKind, 1);
@@ -115,7 +117,7 @@ TEST_F(FighterAiMovesTest, ALinePatternSeeksACellInLineWithItsTarget) {
       h.TargetKind = 1;
       h.TargetIndex = FighterIndex(1, 0);
       RandSeed = Seed(seed);
-      fight->MoveFighterTowards(0, 12, 13);
+      MoveFighterTowards(*fight, 0, 12, 13);
       const bool inLine = h.CellY == 12 || h.CellX == 13;
       const bool stayed = h.CellY == 10 && h.CellX == 10;
       if (pattern == 3) {
@@ -137,7 +139,7 @@ TEST_F(FighterAiMovesTest, TheBattleRefusesSomeCells) {
     h.TargetKind = 1;
     h.TargetIndex = FighterIndex(1, 0);
     RandSeed = Seed(seed);
-    fight->MoveFighterTowards(0, 10, 12);
+    MoveFighterTowards(*fight, 0, 10, 12);
     EXPECT_NE(h.CellX, 12) << seed;
   }
   // In the zone battles the attackers of side 1 turn back from lower rows four times in five.
@@ -151,7 +153,7 @@ TEST_F(FighterAiMovesTest, TheBattleRefusesSomeCells) {
       Human& h = Npc(0, 30, 10, number, AiMovesWalker(), 3);
       h.Side = 1;
       RandSeed = Seed(seed);
-      fight->MoveFighterTowards(0, 20, 10);
+      MoveFighterTowards(*fight, 0, 20, 10);
       if (h.CellY != 30) ++(number == 44001 ? movedAttacker : movedOther);
     }
   }
@@ -169,7 +171,7 @@ TEST_F(FighterAiMovesTest, TheOwnProxyMovesTheOwnFigureAndReportsItsMove) {
   proxy.OwnerId = 777;
   proxy.OwnerSlot = 0;
   RandSeed = 11;
-  fight->MoveFighterTowards(1, 20, 20);
+  MoveFighterTowards(*fight, 1, 20, 20);
   ASSERT_TRUE(proxy.CellY != 10 || proxy.CellX != 10);
   EXPECT_EQ(own.CellY, proxy.CellY);
   EXPECT_EQ(own.CellX, proxy.CellX);
@@ -185,7 +187,7 @@ TEST_F(FighterAiMovesTest, RulesThatChooseTheCellAreReportedAsTheCellWalkedTo) {
   horse.CaptureCellY = 18;
   horse.CaptureCellX = 19;
   horse.TargetIndex = 4;
-  fight->MoveFighterTowards(0, 0, 0);
+  MoveFighterTowards(*fight, 0, 0, 0);
   EXPECT_EQ(horse.CellY, 18);
   EXPECT_EQ(horse.CellX, 19);
   EXPECT_EQ(horse.AiClass, 7);
@@ -200,7 +202,7 @@ TEST_F(FighterAiMovesTest, RulesThatChooseTheCellAreReportedAsTheCellWalkedTo) {
   lost.CaptureMarked = 1;
   lost.CaptureCellY = 300;
   RandSeed = 5;
-  fight->MoveFighterTowards(0, 10, 10);
+  MoveFighterTowards(*fight, 0, 10, 10);
   EXPECT_EQ(lost.CellY, 10);
   EXPECT_EQ(lost.AiClass, 0);
 
@@ -212,7 +214,7 @@ TEST_F(FighterAiMovesTest, RulesThatChooseTheCellAreReportedAsTheCellWalkedTo) {
   fight->PrizeCellX = 11;
   Human& hunter = Npc(0, 10, 10, 47001, AiMovesWalker(), 3);
   RandSeed = 5;
-  fight->MoveFighterTowards(0, 0, 0);
+  MoveFighterTowards(*fight, 0, 0, 0);
   EXPECT_EQ(hunter.CellY, 12);
   EXPECT_EQ(hunter.CellX, 11);
   EXPECT_EQ(hunter.MoveCellY, 12);
@@ -229,7 +231,7 @@ TEST_F(FighterAiMovesTest, AFollowerStepsBesideItsOwner) {
   h.OwnerId = 1;
   h.OwnerSlot = 0;
   RandSeed = Seed(1);
-  fight->MoveFighterTowards(0, 20, 20);
+  MoveFighterTowards(*fight, 0, 20, 20);
   EXPECT_EQ(h.CellY, 11);
   EXPECT_EQ(h.CellX, 12);
   EXPECT_EQ(h.MoveCellY, 11);
@@ -241,16 +243,16 @@ TEST_F(FighterAiMovesTest, AMarkedHorseOnAnEscapeCellRunsAway) {
   Human& horse = Npc(0, 10, 10, 40120, AiMovesWalker());
   horse.Name.assign("Red");
   horse.CaptureMarked = 1;
-  fight->CheckEscaped(0);
+  CheckEscaped(*fight, 0);
   EXPECT_EQ(horse.InUse, 1) << "not on an escape cell";
 
   fight->OccupancyAt(10, 10).EscapeCell = 1;
   horse.OwnerId = 5;
-  fight->CheckEscaped(0);
+  CheckEscaped(*fight, 0);
   EXPECT_EQ(horse.InUse, 1) << "a horse with an owner stays";
 
   horse.OwnerId = 0;
-  fight->CheckEscaped(0);
+  CheckEscaped(*fight, 0);
   EXPECT_EQ(horse.InUse, 0);
   EXPECT_EQ(horse.CaptureMarked, 0);
   EXPECT_EQ(horse.CaptureByte, 1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/battle_tick_fixture.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle/fighter_ai.h"
@@ -54,8 +55,8 @@ class FighterAiStepFixture : public BattleTickFixture {
       fight->CampTwo[i] = Human{};
       fight->AiRecords[i] = FighterAI{};
     }
-    fight->RecountCamps();
-    fight->CollectFighters();
+    RecountCamps(*fight);
+    CollectFighters(*fight);
     fight->WarKind = 0;
     fight->BattleId = 0;
     fight->PrizeCellY = fight->PrizeCellX = 0;
@@ -82,7 +83,7 @@ class FighterAiStepFixture : public BattleTickFixture {
     h.MoveRange = moveRange;
     fight->AiRecords[static_cast<size_t>(slot)] = ai;
     std::memcpy(h.AiCopy.data(), &ai, sizeof ai);
-    fight->CollectFighters();
+    CollectFighters(*fight);
     return h;
   }
   // The camp-2 fighter of a slot and the index of a camp's record in the combined list.

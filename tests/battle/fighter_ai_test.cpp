@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "battle/battle_receiver.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "platform/clock.h"
@@ -58,7 +59,7 @@ class FighterAiTest : public ::testing::Test {
     h.Number = number;
     h.AiClass = aiClass;
     h.SourceIndex = kAiDefIndex;
-    fight_->InitFighterAI(2);
+    InitFighterAI(*fight_, 2);
     return fight_->AiRecords[2];
   }
 
@@ -126,8 +127,8 @@ TEST_F(FighterAiTest, NumberRowsThenClassesThenTheBattle) {
 TEST_F(FighterAiTest, ADefinitionIndexOutsideTheTableIsRefused) {
   Human& h = fight_->CampTwo[0];
   h.SourceIndex = kNpcTableRecords;
-  EXPECT_THROW(fight_->InitFighterAI(0), ERangeError);
-  EXPECT_THROW(fight_->InitFighterAI(250), ERangeError);
+  EXPECT_THROW(InitFighterAI(*fight_, 0), ERangeError);
+  EXPECT_THROW(InitFighterAI(*fight_, 250), ERangeError);
 }
 
 TEST_F(FighterAiTest, PaceOfTheScriptedKindThreeBattlesMakesTheRecord) {
@@ -149,7 +150,7 @@ TEST_F(FighterAiTest, PaceOfTheScriptedKindThreeBattlesMakesTheRecord) {
     h.Number = 4100;
     h.Id = BattleNpcId(1, 4100);
     h.SourceIndex = kAiDefIndex;
-    fight_->ReceiveBattleMessage(213, BattlePaceBody({{.id = h.Id, .gaugeInterval = 30, .moveRange = 4}}));
+    ReceiveBattleMessage(*fight_, 213, BattlePaceBody({{.id = h.Id, .gaugeInterval = 30, .moveRange = 4}}));
     EXPECT_EQ(h.AiCopy[0] == 20 && h.AiCopy[12] == 100, c.made) << c.battleId << " " << int(c.opening);
     EXPECT_EQ(h.MoveRange, 4);
   }

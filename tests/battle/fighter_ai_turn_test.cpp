@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "battle/battle_tick_fixture.h"
+#include "battle/fighter_ai.h"
+#include "battle/fighter_ai_targets.h"
+#include "battle/fighter_ai_turn.h"
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/random_numbers.h"
@@ -31,7 +34,7 @@ class AiTurnPayloads : public BattleMessageSource {
  public:
   explicit AiTurnPayloads(TQM_Fight& fight) : fight_(fight) {}
   std::optional<std::string> BuildBattlePayload(uint8_t code, uint8_t variant, int32_t value) override {
-    const std::optional<std::string> payload = fight_.BuildBattlePayload(code, variant, value);
+    const std::optional<std::string> payload = ::BuildBattlePayload(fight_, code, variant, value);
     sent.push_back(std::to_string(code) + "(" + std::to_string(variant) + "," + std::to_string(value) + ")");
     payloads.push_back(payload.value_or(""));
     return std::nullopt;
@@ -71,7 +74,7 @@ class FighterAiTurnTest : public BattleTickFixture {
     Human& p = Stand(1, index, y, x, 1);
     p.Id = p.Number = 1001 + index;
     p.Life = p.MaxLife = 100;
-    fight->CollectFighters();
+    CollectFighters(*fight);
     return p;
   }
   // A camp-2 fighter of side 2 with the AI record given, its gauge full.
@@ -83,8 +86,8 @@ class FighterAiTurnTest : public BattleTickFixture {
     h.ActionGauge = 50;
     h.MoveRange = 4;
     fight->AiRecords[static_cast<size_t>(slot)] = ai;
-    fight->CopyFighterAI(slot);
-    fight->CollectFighters();
+    CopyFighterAI(*fight, slot);
+    CollectFighters(*fight);
     return h;
   }
   void Die(std::initializer_list<uint32_t> results) {
@@ -166,9 +169,9 @@ TEST_F(FighterAiTurnTest, TurnDecidesBetweenNothingRestActingAndWandering) {
     npc.Life = c.life;
     npc.MaxLife = c.maxLife;
     npc.ActionGauge = c.gauge;
-    fight->CollectFighters();
+    CollectFighters(*fight);
     Die(c.die);
-    fight->RunFighterAI(0);
+    RunFighterAI(*fight, 0);
     EXPECT_EQ(npc.TargetIndex, c.target);
     EXPECT_EQ(FirstRanges(c.ranges.size()), c.ranges);
     if (c.exact) {
@@ -225,12 +228,12 @@ TEST_F(FighterAiTurnTest, WhoMayTakeATurn) {
     fight->NpcHost = c.npcHost;
     fight->SceneBattleSettings[16] = c.spar;
     fight->ResultCode = c.result;
-    fight->CollectFighters();
+    CollectFighters(*fight);
     // The proxy of the own person rests at once while the own fighter is not confused: confuse it so
     // that the turn reaches the target choice.
     own.Status[10] = 1;
     Die({0, 1, 1});
-    fight->RunFighterAI(0);
+    RunFighterAI(*fight, 0);
     EXPECT_EQ(!aiTurnDieRanges.empty(), c.acts);
   }
 }
@@ -259,7 +262,7 @@ TEST_F(FighterAiTurnTest, PacingDieByBattle) {
     Npc(0, 10, 10, c.number);
     fight->CampTwoCount = c.campTwoCount;
     Die({c.die});
-    EXPECT_EQ(fight->FighterActsNow(0), c.acts);
+    EXPECT_EQ(FighterActsNow(*fight, 0), c.acts);
     EXPECT_EQ(aiTurnDieRanges, c.ranges);
   }
 }
@@ -315,9 +318,9 @@ TEST_F(FighterAiTurnTest, TargetChoiceAmongTheFighters) {
     }
     Human& npc = Npc(0, 50, 50, 5000, c.ai);
     npc.AiClass = c.aiClass;
-    fight->CollectFighters();
+    CollectFighters(*fight);
     int32_t distance = 0;
-    EXPECT_EQ(fight->ChooseTarget(0, distance), c.target);
+    EXPECT_EQ(ChooseTarget(*fight, 0, distance), c.target);
     if (c.distance != -1) {
       EXPECT_EQ(distance, c.distance);
     }
@@ -333,46 +336,46 @@ TEST_F(FighterAiTurnTest, TargetChoiceKeepsDropsAndOverrides) {
   Human& npc = Npc(0, 50, 50, 5000);
   Human& ally = Npc(1, 50, 45, 5001);
   ally.Side = 3;  // another camp-2 fighter on a third side
-  fight->CollectFighters();
+  CollectFighters(*fight);
   int32_t distance = 0;
 
   // The nearer third-side fighter is taken as a camp-2 target.
-  EXPECT_EQ(fight->ChooseTarget(0, distance), 2);
+  EXPECT_EQ(ChooseTarget(*fight, 0, distance), 2);
   EXPECT_EQ(npc.TargetKind, 2);
 
   // With nobody in sight the previous target stays while it stands...
   ally.Side = 2;
-  fight->CollectFighters();
+  CollectFighters(*fight);
   npc.TargetIndex = 0;
   npc.TargetKind = 1;
   fight->AiRecords[0].SightRange = 5;
-  fight->CopyFighterAI(0);
-  EXPECT_EQ(fight->ChooseTarget(0, distance), 0);
+  CopyFighterAI(*fight, 0);
+  EXPECT_EQ(ChooseTarget(*fight, 0, distance), 0);
   EXPECT_EQ(distance, 10);
   // ...but farther than the chase range it is dropped.
   fight->AiRecords[0].ChaseRange = 9;
-  fight->CopyFighterAI(0);
-  EXPECT_EQ(fight->ChooseTarget(0, distance), -1);
+  CopyFighterAI(*fight, 0);
+  EXPECT_EQ(ChooseTarget(*fight, 0, distance), -1);
 
   // A fallen previous target clears the target even when a new one is in sight.
   fight->AiRecords[0] = kAiTurnDefaults;
-  fight->CopyFighterAI(0);
+  CopyFighterAI(*fight, 0);
   Person(1, 50, 52);
   fight->Fighters[0].Down = 1;
   npc.TargetIndex = 0;
   npc.TargetKind = 1;
-  EXPECT_EQ(fight->ChooseTarget(0, distance), -1);
+  EXPECT_EQ(ChooseTarget(*fight, 0, distance), -1);
   EXPECT_EQ(npc.TargetIndex, -1);
-  EXPECT_EQ(fight->ChooseTarget(0, distance), 1);
+  EXPECT_EQ(ChooseTarget(*fight, 0, distance), 1);
 
   // A previous target index outside the list is no target.
   npc.TargetIndex = 400;
-  EXPECT_EQ(fight->ChooseTarget(0, distance), 1);
+  EXPECT_EQ(ChooseTarget(*fight, 0, distance), 1);
 
   // Battle kinds of persons take the first person of another side, however far.
   fight->WarKind = 23;
   Person(2, 200, 200);
-  EXPECT_EQ(fight->ChooseTarget(0, distance), 0);
+  EXPECT_EQ(ChooseTarget(*fight, 0, distance), 0);
 }
 
 TEST_F(FighterAiTurnTest, SiegeTowersWalkTheListBackwards) {
@@ -383,9 +386,9 @@ TEST_F(FighterAiTurnTest, SiegeTowersWalkTheListBackwards) {
   Npc(1, 50, 53, 5000).Side = 1;
   Npc(2, 53, 50, 5000).Side = 1;
   Npc(3, 50, 47, 38179).Side = 1;  // a proxy fighter is never a tower's target
-  fight->CollectFighters();
+  CollectFighters(*fight);
   int32_t distance = 0;
-  EXPECT_EQ(fight->ChooseTarget(0, distance), 2);
+  EXPECT_EQ(ChooseTarget(*fight, 0, distance), 2);
   EXPECT_EQ(tower.TargetKind, 2);
   EXPECT_EQ(distance, 3);
 }
@@ -395,12 +398,12 @@ TEST_F(FighterAiTurnTest, RestDecisions) {
   Human& proxy = Npc(0, 10, 10, 38179);
   proxy.OwnerId = own.Id;
   proxy.OwnerSlot = 0;
-  fight->CollectFighters();
+  CollectFighters(*fight);
   // The own proxy rests at once while the own fighter is clear-headed.
   Die({});
-  EXPECT_TRUE(fight->ProxyWantsRest(0));
+  EXPECT_TRUE(ProxyWantsRest(*fight, 0));
   EXPECT_TRUE(aiTurnDieRanges.empty());
-  EXPECT_FALSE(fight->FighterWantsRest(0));
+  EXPECT_FALSE(FighterWantsRest(*fight, 0));
 
   // Confused, it rests now and then by the owner's life lost (here a third left: 100 div 34 = 2).
   own.Status[10] = 1;
@@ -415,12 +418,12 @@ TEST_F(FighterAiTurnTest, RestDecisions) {
                         Case{{0, 1}, 50, false, 2}, Case{{0, 0, 1}, 50, false, 3}}) {
     vital_.vitality = {c.vigour, 100, 50, 100};
     Die(c.die);
-    EXPECT_EQ(fight->ProxyWantsRest(0), c.rests) << c.vigour;
+    EXPECT_EQ(ProxyWantsRest(*fight, 0), c.rests) << c.vigour;
     EXPECT_EQ(aiTurnDieRanges.size(), c.draws);
   }
   fight->Fighters[0].Life = -1;
   Die({0, 0, 0});
-  EXPECT_FALSE(fight->ProxyWantsRest(0));
+  EXPECT_FALSE(ProxyWantsRest(*fight, 0));
 
   // Fighters that never rest, and class 3 that ignores the one-in-six die.
   Human& npc = Npc(1, 12, 12, 5000);
@@ -435,13 +438,13 @@ TEST_F(FighterAiTurnTest, RestDecisions) {
     npc.Status = {};
     if (c.statusSlot) npc.Status[static_cast<size_t>(c.statusSlot)] = 1;
     Die({0, 0});
-    EXPECT_FALSE(fight->FighterWantsRest(1)) << c.number;
+    EXPECT_FALSE(FighterWantsRest(*fight, 1)) << c.number;
   }
   npc.Number = 5000;
   npc.Status = {};
   npc.AiClass = 3;
   Die({5, 0});
-  EXPECT_TRUE(fight->FighterWantsRest(1));
+  EXPECT_TRUE(FighterWantsRest(*fight, 1));
 }
 
 TEST_F(FighterAiTurnTest, RestReportsAndEmptiesTheGauges) {
@@ -450,7 +453,7 @@ TEST_F(FighterAiTurnTest, RestReportsAndEmptiesTheGauges) {
   own.Id = 1001;
   Human& proxy = Npc(0, 10, 10, 38179);
   // The proxy rests for the own fighter: the own stance is reported.
-  fight->RestFighter(0);
+  RestFighter(*fight, 0);
   ASSERT_EQ(payloads.sent, std::vector<std::string>{"222(0,0)"});
   EXPECT_EQ(payloads.payloads[0].substr(0, 5), Int32ToLeBytes(1001) + '\x09');
   EXPECT_EQ(own.Stance, 0);
@@ -460,10 +463,10 @@ TEST_F(FighterAiTurnTest, RestReportsAndEmptiesTheGauges) {
   // Siege towers and the fighters of battle kind 19 do not rest.
   payloads.sent.clear();
   Human& tower = Npc(1, 12, 12, 44008);
-  fight->RestFighter(1);
+  RestFighter(*fight, 1);
   fight->WarKind = 19;
   Npc(2, 14, 14, 5000);
-  fight->RestFighter(2);
+  RestFighter(*fight, 2);
   EXPECT_TRUE(payloads.sent.empty());
   EXPECT_EQ(tower.ActionGauge, 50);
 }
@@ -485,7 +488,7 @@ TEST_F(FighterAiTurnTest, WanderingDraws) {
     npc.MoveRange = c.moveRange;
     Die({3, 0, 3, 0});
     // Row and column 0 minus up to three wrap as bytes; nothing is read outside the grid.
-    fight->WanderFighter(0);
+    WanderFighter(*fight, 0);
     if (c.ranges.empty()) {
       EXPECT_TRUE(aiTurnDieRanges.empty());
     }
@@ -501,7 +504,7 @@ TEST_F(FighterAiTurnTest, ProxyStandsInForItsOwnerAndGivesThePlaceBack) {
   Human& other = Person(1, 40, 40);
   Human& proxy = Npc(0, 5, 5, 38179);
   proxy.OwnerId = own.Number;
-  fight->LinkProxy(0);
+  LinkProxy(*fight, 0);
   EXPECT_EQ(proxy.OwnerSlot, 0);
   EXPECT_EQ(own.PartnerSlot, 0);
   EXPECT_EQ(proxy.CellY, 20);
@@ -516,7 +519,7 @@ TEST_F(FighterAiTurnTest, ProxyStandsInForItsOwnerAndGivesThePlaceBack) {
   proxy.CellX = 33;
   proxy.ActionGauge = 44;
   proxy.DestX = 123;
-  fight->ForgetPartner(0);
+  ForgetPartner(*fight, 0);
   EXPECT_EQ(own.Hidden, 0);
   EXPECT_EQ(proxy.Hidden, 1);
   EXPECT_EQ(own.CellY, 22);
@@ -531,13 +534,13 @@ TEST_F(FighterAiTurnTest, ProxyStandsInForItsOwnerAndGivesThePlaceBack) {
   // Another person's proxy is hidden instead; an owner not in camp 1 links nothing.
   Human& second = Npc(1, 5, 5, 38179);
   second.OwnerId = other.Number;
-  fight->LinkProxy(1);
+  LinkProxy(*fight, 1);
   EXPECT_EQ(second.Hidden, 1);
   EXPECT_EQ(other.Hidden, 0);
   EXPECT_EQ(other.PartnerSlot, 1);
   Human& stray = Npc(2, 5, 5, 38179);
   stray.OwnerId = 999;
-  fight->LinkProxy(2);
+  LinkProxy(*fight, 2);
   EXPECT_EQ(stray.OwnerSlot, -1);
 }
 
@@ -546,14 +549,14 @@ TEST_F(FighterAiTurnTest, MarkedHorseOnAnEscapeCellRunsAway) {
   Human& horse = Npc(0, 30, 30, 40118);
   horse.Name.assign(GB("赤兔"));
   horse.CaptureMarked = 1;
-  fight->CheckEscaped(0);
+  CheckEscaped(*fight, 0);
   EXPECT_EQ(horse.InUse, 1);  // not on an escape cell
   fight->OccupancyAt(30, 30).EscapeCell = 1;
   horse.OwnerId = 1001;
-  fight->CheckEscaped(0);
+  CheckEscaped(*fight, 0);
   EXPECT_EQ(horse.InUse, 1);  // a horse with an owner stays
   horse.OwnerId = 0;
-  fight->CheckEscaped(0);
+  CheckEscaped(*fight, 0);
   EXPECT_EQ(horse.InUse, 0);
   EXPECT_EQ(horse.CaptureMarked, 0);
   EXPECT_EQ(horse.CaptureByte, 1);

@@ -9,8 +9,10 @@
 
 #include "battle/battle_fields.h"
 #include "battle/battle_sender.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/hero_actions.h"
 #include "common/format.h"
 #include "platform/clock.h"
 #include "support/catalogue_test.h"
@@ -89,7 +91,7 @@ TEST_F(HeroActionsTest, RosterListsTheCampTwoFightersInUseWithMaskedCells) {
   fight_->BattleId = 321;
   const BattleWireMasks masks = CurrentBattleWireMasks();
 
-  fight_->BuildRosterDigest(218, 7);
+  BuildRosterDigest(*fight_, 218, 7);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   const std::string& message = sent[0];
@@ -114,7 +116,7 @@ TEST_F(HeroActionsTest, RosterListsTheCampTwoFightersInUseWithMaskedCells) {
 
   // No camp-2 fighters: count 0 and no entries.
   fight_->CampTwoCount = 0;
-  fight_->BuildRosterDigest(218, 7);
+  BuildRosterDigest(*fight_, 218, 7);
   const uint8_t check = BattleCheckValue(218, {0, 7});
   EXPECT_EQ(Sent(), std::vector<std::string>{BattleByteToBytes(218) + BattleIntToBytes(check) +
                                              BattleByteToBytes(0) + BattleByteToBytes(check)});
@@ -130,7 +132,7 @@ TEST_F(HeroActionsTest, MinimapClickReportsTheZoneWithTheOwnFighter) {
                       {31, 101, 8}, {0, 137, 3}, {0, 138, 1}, {0, 190, 1}, {0, 191, 0}, {60, 150, 2}};
   for (const Row& row : rows) {
     around_.queued.clear();
-    fight_->ReportKind19Action(row.mx, row.my);
+    ReportKind19Action(*fight_, row.mx, row.my);
     ASSERT_EQ(around_.queued.size(), 2u) << row.mx << "," << row.my;
     const std::string cell = BattleWordToBytes(0x21) + BattleWordToBytes(0x43);
     EXPECT_EQ(around_.queued[0],
@@ -146,8 +148,8 @@ TEST_F(HeroActionsTest, MinimapClickReportsTheZoneWithTheOwnFighter) {
   // A pending hero skill goes first, once.
   around_.queued.clear();
   around_.pendingSkill = 3;
-  fight_->ReportKind19Action(0, 0);
-  fight_->ReportKind19Action(0, 0);
+  ReportKind19Action(*fight_, 0, 0);
+  ReportKind19Action(*fight_, 0, 0);
   ASSERT_EQ(around_.queued.size(), 5u);
   EXPECT_EQ(around_.queued[0], HexBytes("D1 06 03 2D 01") + BattleIntToBytes(kHeroOwnId));
   EXPECT_EQ(around_.pendingSkill, 0);
@@ -155,7 +157,7 @@ TEST_F(HeroActionsTest, MinimapClickReportsTheZoneWithTheOwnFighter) {
   // Outside battle kind 19 nothing is reported.
   around_.queued.clear();
   fight_->WarKind = 18;
-  fight_->ReportKind19Action(31, 1);
+  ReportKind19Action(*fight_, 31, 1);
   EXPECT_TRUE(around_.queued.empty());
 }
 
@@ -198,7 +200,7 @@ TEST_F(HeroActionsTest, KindNineteenTargetsByHeroClassAndCoolDown) {
     fight_->CampOne[0].ArtId = row.art;
     notices_.texts.clear();
     const int32_t y = row.ownCell ? 0x21 : 0x22;
-    EXPECT_EQ(fight_->Kind19TargetAllowed(y, 0x43), row.allowed) << row.name;
+    EXPECT_EQ(Kind19TargetAllowed(*fight_, y, 0x43), row.allowed) << row.name;
     const std::vector<std::string> expected = row.notice.empty()
                                                   ? std::vector<std::string>{}
                                                   : std::vector<std::string>{Utf8ToGb(row.notice.c_str())};
@@ -217,17 +219,17 @@ TEST_F(HeroActionsTest, StruckFighterTurnsTowardsTheSecondRecordsFighter) {
   attacker.ScreenX = 300;
   attacker.ScreenY = 100;
   fight_->CampOneCount = 2;
-  const uint8_t towards = TQM_Fight::FacingTowards(300, 100, 100, 100, 0);
+  const uint8_t towards = FacingTowards(300, 100, 100, 100, 0);
   ASSERT_NE(towards, 0);
   const std::string message = BattleIntToBytes(kHeroOwnId) + "\x0B" + BattleIntToBytes(9102) + "\x0B";
 
-  fight_->TurnTowardsAttacker(0, 12, 0, message);               // only effect 11 turns
-  fight_->TurnTowardsAttacker(0, 11, 0, message.substr(0, 5));  // no second record: id 0
-  fight_->TurnTowardsAttacker(0, 11, -1, message);              // no such slot
+  TurnTowardsAttacker(*fight_, 0, 12, 0, message);               // only effect 11 turns
+  TurnTowardsAttacker(*fight_, 0, 11, 0, message.substr(0, 5));  // no second record: id 0
+  TurnTowardsAttacker(*fight_, 0, 11, -1, message);              // no such slot
   EXPECT_EQ(own.Facing, 0);
   EXPECT_EQ(SentHex(), "");
 
-  fight_->TurnTowardsAttacker(0, 11, 0, message);
+  TurnTowardsAttacker(*fight_, 0, 11, 0, message);
   EXPECT_EQ(own.Facing, towards);
   EXPECT_EQ(Sent(), std::vector<std::string>{BattleByteToBytes(231) + BattleIntToBytes(kHeroOwnId) +
                                              BattleByteToBytes(towards)});
@@ -239,22 +241,22 @@ TEST_F(HeroActionsTest, StruckFighterTurnsTowardsTheSecondRecordsFighter) {
   striker.ScreenY = 300;
   fight_->CampTwoCount = 5;
   const std::string npcMessage = BattleIntToBytes(npc.Id) + "\x0B" + BattleIntToBytes(striker.Id) + "\x0B";
-  fight_->TurnTowardsAttacker(1, 11, 4, npcMessage);
-  EXPECT_EQ(npc.Facing, TQM_Fight::FacingTowards(100, 300, 0, 0, 0));
+  TurnTowardsAttacker(*fight_, 1, 11, 4, npcMessage);
+  EXPECT_EQ(npc.Facing, FacingTowards(100, 300, 0, 0, 0));
   EXPECT_EQ(SentHex(), "");
   fight_->NpcHost = 1;
-  fight_->TurnTowardsAttacker(1, 11, 4, npcMessage);
+  TurnTowardsAttacker(*fight_, 1, 11, 4, npcMessage);
   EXPECT_EQ(Sent(), std::vector<std::string>{BattleByteToBytes(231) + BattleIntToBytes(npc.Id) +
                                              BattleByteToBytes(npc.Facing)});
 }
 
 TEST_F(HeroActionsTest, CancellingAContinuousActionTellsThePlayerOnce) {
-  fight_->CancelContinuousAction();
+  CancelContinuousAction(*fight_);
   EXPECT_TRUE(notices_.texts.empty());
   fight_->ContinuousAction = 1;
   fight_->ContinuousArmed = 1;
-  fight_->CancelContinuousAction();
-  fight_->CancelContinuousAction();
+  CancelContinuousAction(*fight_);
+  CancelContinuousAction(*fight_);
   EXPECT_EQ(fight_->ContinuousAction, 0);
   EXPECT_EQ(fight_->ContinuousArmed, 0);
   EXPECT_EQ(notices_.texts, std::vector<std::string>{GB("取消连续动作")});

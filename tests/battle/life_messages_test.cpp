@@ -97,7 +97,7 @@ TEST_F(UpdateMessagesTest, KindTwentySixKeepsALifeOfZeroAndReleasesOneTargeter) 
   fight_->WarKind = 26;
   AddNpc(0, 50004);
   fight_->CampTwoCount = 1;
-  fight_->CollectFighters();
+  CollectFighters(*fight_);
   // Fighters: the three persons, then the NPC at index 3. Entry 2 is made a non-player fighter whose
   // target index lies outside the list (it names nobody); entries 3 and 4 both aim at person 1.
   auto aim = [&](size_t entry, int32_t target, int32_t id) {
@@ -133,7 +133,7 @@ TEST_F(UpdateMessagesTest, KindThirtyOneEndsAtAFallOfAPerson) {
 TEST_F(UpdateMessagesTest, EverySecondLifeUpdateClearsTheToggledIndicator) {
   Human& person = Person(1);
   person.IndicatorPicture1 = 20;
-  fight_->CollectFighters();
+  CollectFighters(*fight_);
   Receive(216, BattleLifeBody({{person.Id, 90}}));
   EXPECT_EQ(person.HitToggle, 1);
   EXPECT_EQ(person.IndicatorPicture1, 20);
@@ -309,7 +309,7 @@ TEST_F(UpdateMessagesTest, AFullCampAddsNobodyButStillRecounts) {
   for (int32_t i = 0; i < TQM_Fight::kCampSize; ++i) AddPerson(i, 20000 + i);
   fight_->FighterCount = 3;
   Receive(219, BattleJoinBody({{.id = 8500}}, false));
-  EXPECT_EQ(fight_->CampOneIndexOfId(8500), -1);
+  EXPECT_EQ(CampOneIndexOfId(*fight_, 8500), -1);
   EXPECT_EQ(fight_->CampOneCount, 250);
   EXPECT_EQ(fight_->JudgeRequest, 1);
   EXPECT_EQ(fight_->CampOneChanged, 1);

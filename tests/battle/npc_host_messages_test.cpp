@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "battle/battle_fields.h"
+#include "battle/battle_ranges.h"
+#include "battle/battle_receiver.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
@@ -108,7 +110,7 @@ TEST_F(NpcHostMessagesTest, TheHostFlagIsSetOnlyByOneAndEveryNpcDropsItsTarget) 
     fight_->WarKind = c.warKind;
     fight_->BattleId = c.battleId;
     fight_->NpcHost = 7;
-    fight_->ReceiveBattleMessage(235, c.body);
+    ReceiveBattleMessage(*fight_, 235, c.body);
     EXPECT_EQ(fight_->NpcHost, c.host);
     EXPECT_EQ(fight_->GroundObjects[0].Busy, c.objectsFreed ? 0 : 1);
     EXPECT_EQ(fight_->GroundObjects[1].Busy, c.objectsFreed ? 0 : 1);
@@ -166,7 +168,7 @@ TEST_F(NpcHostMessagesTest, ArraysRaisedOrDroppedMarkCellsPostNoticesAndTakeBack
        [&] {
          own().ArrayId = kHostArray;
          own().OwnArrayArt = kHostArray;
-         fight_->ShowRange(4, 0);
+         ShowRange(*fight_, 4, 0);
        },
        ArrayRecord(kHostOwnId, 0),
        0,
@@ -190,7 +192,7 @@ TEST_F(NpcHostMessagesTest, ArraysRaisedOrDroppedMarkCellsPostNoticesAndTakeBack
     NextCase();
     c.arrange();
     fight_->CampOneChanged = 0;
-    fight_->ReceiveBattleMessage(236, c.body);
+    ReceiveBattleMessage(*fight_, 236, c.body);
     EXPECT_EQ(fight_->CampOne[0].ArrayId, c.ownArray);
     EXPECT_EQ(fight_->CampOne[1].ArrayId, c.otherArray);
     EXPECT_EQ(ArrayCellsOfSide(1), c.ownCells);
@@ -204,7 +206,7 @@ TEST_F(NpcHostMessagesTest, ArraysRaisedOrDroppedMarkCellsPostNoticesAndTakeBack
 TEST_F(NpcHostMessagesTest, TheFrameQueryAnswersOnceWithTheFrameAdvance) {
   for (const std::string& body : {std::string(), std::string("\x01\x02\x03")}) {
     NextCase();
-    fight_->ReceiveBattleMessage(237, body);
+    ReceiveBattleMessage(*fight_, 237, body);
     EXPECT_EQ(SentHex(), "ED 09");
   }
 }
@@ -230,7 +232,7 @@ TEST_F(NpcHostMessagesTest, ArraySlotArtsFillTheSlotsAndDropAnOwnArrayThePersonD
     SCOPED_TRACE(c.name);
     NextCase();
     fight_->CampOne[0].ArrayId = c.ownArrayBefore;
-    fight_->ReceiveBattleMessage(238, c.body);
+    ReceiveBattleMessage(*fight_, 238, c.body);
     EXPECT_EQ(fight_->CampOne[0].ArrayId, c.ownArrayAfter);
     EXPECT_EQ(fight_->CampOne[0].OwnArrayArt, 301);
     EXPECT_EQ(SentHex(), ToHex(c.sent));
@@ -243,8 +245,9 @@ TEST_F(NpcHostMessagesTest, ArraySlotArtsFillTheSlotsAndDropAnOwnArrayThePersonD
   other.ArraySlots.fill(9);
   other.ArrayId = 401;
   fight_->CampOneChanged = 0;
-  fight_->ReceiveBattleMessage(238, record(NpcFighterId(1, 4200), 5, 5, 5, 5, 5) +
-                                        record(kHostOtherId, 11, 12, 13, 3800, 7) + "\x01\x02");
+  ReceiveBattleMessage(
+      *fight_, 238,
+      record(NpcFighterId(1, 4200), 5, 5, 5, 5, 5) + record(kHostOtherId, 11, 12, 13, 3800, 7) + "\x01\x02");
   EXPECT_EQ(other.ArraySlots, (std::array<int16_t, 12>{0, 9, 11, 12, 13, 9, 9, 9, 9, 9, 9, 2307}));
   EXPECT_EQ(other.OwnArrayArt, 701);
   EXPECT_EQ(other.ArrayId, 401) << "only the own array is checked";

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_receiver.h"
 #include "battle_code_recorder.h"
 #include "common/format.h"
 #include "common/message_fields.h"
@@ -171,7 +172,7 @@ TEST_F(NpcJoinTest, TheEscortTakesItsOwnersSideAStartCellAndFacesTheOwner) {
     SCOPED_TRACE(c.name);
     MakeFight();
     around_.escortNames[kEscortOwnId] = "ox cart";
-    fight_->ReceiveBattleMessage(234, EscortBody(c.owner));
+    ReceiveBattleMessage(*fight_, 234, EscortBody(c.owner));
     const Human& h = Escort();
     EXPECT_EQ(h.InUse, 1);
     EXPECT_EQ(h.Id, kEscortId);
@@ -208,7 +209,7 @@ TEST_F(NpcJoinTest, TheEscortTakesItsOwnersSideAStartCellAndFacesTheOwner) {
 
 TEST_F(NpcJoinTest, ShortAndOutOfRangeBodiesEndTheMessageWhereTheyFail) {
   // Four bytes: only the definition.
-  fight_->ReceiveBattleMessage(234, Int32ToLeBytes(kEscortId));
+  ReceiveBattleMessage(*fight_, 234, Int32ToLeBytes(kEscortId));
   EXPECT_EQ(Escort().InUse, 1);
   EXPECT_EQ(Escort().SizeClass, 3);
   EXPECT_EQ(Escort().GaugeInterval, 0);
@@ -216,7 +217,7 @@ TEST_F(NpcJoinTest, ShortAndOutOfRangeBodiesEndTheMessageWhereTheyFail) {
 
   // Cut before the AI class: the values up to the life stay, the maximum life does not come.
   MakeFight();
-  fight_->ReceiveBattleMessage(234, EscortBody(kEscortOwnId).substr(0, 16));
+  ReceiveBattleMessage(*fight_, 234, EscortBody(kEscortOwnId).substr(0, 16));
   EXPECT_EQ(Escort().Life, 450);
   EXPECT_EQ(Escort().MaxLife, 0);
   EXPECT_EQ(Escort().Side, 0);
@@ -224,12 +225,12 @@ TEST_F(NpcJoinTest, ShortAndOutOfRangeBodiesEndTheMessageWhereTheyFail) {
   // A slot past the camp, or a negative id: nothing is written.
   MakeFight();
   for (int32_t id : {100000000 + 250 * 100000 + kEscortNumber, -100000000 - 3 * 100000 - kEscortNumber}) {
-    fight_->ReceiveBattleMessage(234, Int32ToLeBytes(id) + EscortBody(kEscortOwnId).substr(4));
+    ReceiveBattleMessage(*fight_, 234, Int32ToLeBytes(id) + EscortBody(kEscortOwnId).substr(4));
     for (const Human& h : fight_->CampTwo) EXPECT_EQ(h.InUse, 0);
   }
   // An NPC number without a definition entry ends after the number.
-  fight_->ReceiveBattleMessage(
-      234, Int32ToLeBytes(100000000 + 3 * 100000 + 99999) + EscortBody(kEscortOwnId).substr(4));
+  ReceiveBattleMessage(*fight_, 234,
+                       Int32ToLeBytes(100000000 + 3 * 100000 + 99999) + EscortBody(kEscortOwnId).substr(4));
   EXPECT_EQ(Escort().InUse, 1);
   EXPECT_EQ(Escort().Number, 99999);
   EXPECT_EQ(Escort().GaugeInterval, 0);
@@ -321,7 +322,7 @@ TEST_F(NpcJoinTest, AnNpcJoinsOnItsCellOrAStartCellWithItsValuesAndAiRecord) {
     fight_->PendingNpc.Name = "a name of twenty-one";
     Escort().Status.fill(9);
     Escort().TargetIndex = 8;
-    fight_->ReceiveBattleMessage(233, c.body);
+    ReceiveBattleMessage(*fight_, 233, c.body);
     const Human& h = Escort();
     EXPECT_EQ(h.InUse, 1);
     EXPECT_EQ(h.Id % 100000, h.Number);
@@ -347,7 +348,7 @@ TEST_F(NpcJoinTest, AProxyFighterStandsOnItsOwnersCellAndHidesOneOfThem) {
   Human& own = fight_->CampOne[0];
   own.GaugeInterval = 11;
   own.MoveRange = 6;
-  fight_->ReceiveBattleMessage(233, NpcJoinBody(38179, 1, 3, 4, 5, kEscortOwnId));
+  ReceiveBattleMessage(*fight_, 233, NpcJoinBody(38179, 1, 3, 4, 5, kEscortOwnId));
   EXPECT_EQ(Escort().OwnerSlot, 0);
   EXPECT_EQ(own.PartnerSlot, 3);
   EXPECT_EQ(own.Hidden, 1) << "the own fighter hides behind its proxy";
@@ -359,7 +360,7 @@ TEST_F(NpcJoinTest, AProxyFighterStandsOnItsOwnersCellAndHidesOneOfThem) {
   EXPECT_EQ(Escort().MoveRange, 6);
 
   MakeFight();
-  fight_->ReceiveBattleMessage(233, NpcJoinBody(38179, 1, 3, 4, 5, kEscortOtherId));
+  ReceiveBattleMessage(*fight_, 233, NpcJoinBody(38179, 1, 3, 4, 5, kEscortOtherId));
   EXPECT_EQ(Escort().OwnerSlot, 1);
   EXPECT_EQ(fight_->CampOne[1].PartnerSlot, 3);
   EXPECT_EQ(Escort().Hidden, 1) << "another person's proxy is not shown";
@@ -369,7 +370,7 @@ TEST_F(NpcJoinTest, AProxyFighterStandsOnItsOwnersCellAndHidesOneOfThem) {
 
 TEST_F(NpcJoinTest, AnNpcJoinCutShortKeepsWhatWasWritten) {
   // Four bytes: the definition only; side, cell and AI record are untouched.
-  fight_->ReceiveBattleMessage(233, NpcJoinBody(4201, 2, 3, 4).substr(0, 4));
+  ReceiveBattleMessage(*fight_, 233, NpcJoinBody(4201, 2, 3, 4).substr(0, 4));
   EXPECT_EQ(Escort().InUse, 1);
   EXPECT_EQ(Escort().Life, 300);
   EXPECT_EQ(Escort().SizeClass, 3);
@@ -380,7 +381,7 @@ TEST_F(NpcJoinTest, AnNpcJoinCutShortKeepsWhatWasWritten) {
 
   // Cut after the facing: the facing stays, the gauge interval does not come.
   MakeFight();
-  fight_->ReceiveBattleMessage(233, NpcJoinBody(4201, 2, 3, 4).substr(0, 8));
+  ReceiveBattleMessage(*fight_, 233, NpcJoinBody(4201, 2, 3, 4).substr(0, 8));
   EXPECT_EQ(Escort().Facing, 5);
   EXPECT_EQ(Escort().CellY, 3);
   EXPECT_EQ(Escort().GaugeInterval, 0);
@@ -389,19 +390,19 @@ TEST_F(NpcJoinTest, AnNpcJoinCutShortKeepsWhatWasWritten) {
   // A row past the grid: the side is taken, the fighter is not put on the cell. Side 255 (no side) is
   // not taken at all.
   MakeFight();
-  fight_->ReceiveBattleMessage(233, NpcJoinBody(4201, 2, 251, 4));
+  ReceiveBattleMessage(*fight_, 233, NpcJoinBody(4201, 2, 251, 4));
   EXPECT_EQ(Escort().Side, 2);
   EXPECT_EQ(Escort().CellY, 0);
   EXPECT_EQ(Escort().Facing, 0);
   MakeFight();
-  fight_->ReceiveBattleMessage(233, NpcJoinBody(4201, 255, 3, 4));
+  ReceiveBattleMessage(*fight_, 233, NpcJoinBody(4201, 255, 3, 4));
   EXPECT_EQ(Escort().Side, 0);
   EXPECT_EQ(Escort().CellY, 0);
   EXPECT_EQ(fight_->MaxSide, 0);
 
   // The guard without its owner in camp one ends before it stands on its cell.
   MakeFight();
-  fight_->ReceiveBattleMessage(233, NpcJoinBody(38520, 1, 3, 4, 5, 9999));
+  ReceiveBattleMessage(*fight_, 233, NpcJoinBody(38520, 1, 3, 4, 5, 9999));
   EXPECT_EQ(Escort().OwnerSlot, -1);
   EXPECT_EQ(Escort().Life, 300);
   EXPECT_EQ(Escort().ScreenX, 0);
@@ -410,7 +411,7 @@ TEST_F(NpcJoinTest, AnNpcJoinCutShortKeepsWhatWasWritten) {
   // A slot past the camp or a negative id writes nothing.
   MakeFight();
   for (int32_t id : {NpcFighterId(250, 4201), -NpcFighterId(3, 4201)}) {
-    fight_->ReceiveBattleMessage(233, Int32ToLeBytes(id) + NpcJoinBody(4201, 2, 3, 4).substr(4));
+    ReceiveBattleMessage(*fight_, 233, Int32ToLeBytes(id) + NpcJoinBody(4201, 2, 3, 4).substr(4));
     for (const Human& h : fight_->CampTwo) EXPECT_EQ(h.InUse, 0);
   }
   EXPECT_TRUE(codes_.asked.empty());
@@ -450,7 +451,7 @@ TEST_F(NpcJoinTest, AiClassAndEscortUpdatesRebuildTheAiRecordOfTheirSlot) {
     SCOPED_TRACE(c.name);
     MakeFight();
     Human& h = seat(3, kEscortNumber);
-    fight_->ReceiveBattleMessage(247, c.body);
+    ReceiveBattleMessage(*fight_, 247, c.body);
     EXPECT_EQ(h.AiClass, c.aiClass);
     EXPECT_EQ(h.AiCopy, c.rebuilt ? AiBytes(fight_->AiRecords[3]) : stale);
   }
@@ -464,10 +465,10 @@ TEST_F(NpcJoinTest, AiClassAndEscortUpdatesRebuildTheAiRecordOfTheirSlot) {
   const auto record = [](int32_t id, uint16_t level, uint8_t aiClass) {
     return Int32ToLeBytes(id) + Int16ToLeBytes(level) + std::string(1, static_cast<char>(aiClass));
   };
-  fight_->ReceiveBattleMessage(248, record(NpcFighterId(3, kEscortNumber), 10, 4) +
-                                        record(NpcFighterId(6, kEscortNumber), 20, 1) +
-                                        record(NpcFighterId(250, kEscortNumber), 20, 1) +
-                                        record(NpcFighterId(4, kEscortNumber), 30, 1));
+  ReceiveBattleMessage(
+      *fight_, 248,
+      record(NpcFighterId(3, kEscortNumber), 10, 4) + record(NpcFighterId(6, kEscortNumber), 20, 1) +
+          record(NpcFighterId(250, kEscortNumber), 20, 1) + record(NpcFighterId(4, kEscortNumber), 30, 1));
   EXPECT_EQ(first.NpcLevel, 10);
   EXPECT_EQ(first.MaxLife, 600);
   EXPECT_EQ(first.AiClass, 4);
@@ -480,7 +481,7 @@ TEST_F(NpcJoinTest, AiClassAndEscortUpdatesRebuildTheAiRecordOfTheirSlot) {
 
   // A tail shorter than a record is left unread; an owner away gives the definition's name.
   around_.escortNames.clear();
-  fight_->ReceiveBattleMessage(248, record(NpcFighterId(4, kEscortNumber), 30, 1) + "\x01\x02\x03");
+  ReceiveBattleMessage(*fight_, 248, record(NpcFighterId(4, kEscortNumber), 30, 1) + "\x01\x02\x03");
   EXPECT_EQ(fourth.MaxLife, 1600);
   EXPECT_EQ(fourth.Name.str(), "cart");
 }

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "battle/battle_sender.h"
+#include "battle/camp_rules.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/outcome_judge.h"
 #include "battle_code_recorder.h"
 #include "platform/clock.h"
 #include "support/scoped_global.h"
@@ -74,10 +76,10 @@ class OutcomeJudgeTest : public ::testing::Test {
   }
   // One judgement at once, with the combined list and the side counts as the battle keeps them.
   void JudgeNow() {
-    fight_->CollectFighters();
-    fight_->CountCampOneSides();
+    CollectFighters(*fight_);
+    CountCampOneSides(*fight_);
     fight_->JudgeNow = 1;
-    fight_->JudgeOutcome();
+    JudgeOutcome(*fight_);
   }
 
   FakeClock clock_;
@@ -213,12 +215,12 @@ TEST_F(OutcomeJudgeTest, ResultsAreReportedOnlyOnceTheyHaveStoodLongEnough) {
 TEST_F(OutcomeJudgeTest, JudgeWaitsFiveSecondsUnlessAskedAndNeverJudgesAReportedResult) {
   fight_->SceneBattleSettings[kJudgeCountRule] = 1;
   Npc(0, 50001, 2).Down = 1;
-  fight_->CollectFighters();
+  CollectFighters(*fight_);
   clock_.Advance(5000);
-  fight_->JudgeOutcome();
+  JudgeOutcome(*fight_);
   EXPECT_EQ(fight_->ResultCode, 0);
   clock_.Advance(1);
-  fight_->JudgeOutcome();
+  JudgeOutcome(*fight_);
   EXPECT_EQ(fight_->ResultCode, 22);
 
   fight_->ResultCode = 1022;
@@ -316,20 +318,20 @@ TEST_F(OutcomeJudgeTest, FlagCellOfBattleKindElevenSendsTheContestMessage) {
 TEST_F(OutcomeJudgeTest, ResultOfTheOtherSideIsDroppedWhenItGainsAFighter) {
   fight_->ResultCode = 22;
   clock_.Advance(9000);
-  fight_->DropResultOfOtherSide(1);  // the own side: kept
+  DropResultOfOtherSide(*fight_, 1);  // the own side: kept
   EXPECT_EQ(fight_->ResultCode, 22);
-  fight_->DropResultOfOtherSide(2);
+  DropResultOfOtherSide(*fight_, 2);
   EXPECT_EQ(fight_->ResultCode, 0);
   EXPECT_EQ(fight_->ResultTimer->ElapsedMs(), 0u);
   fight_->ResultCode = 1022;  // reported: kept
-  fight_->DropResultOfOtherSide(2);
+  DropResultOfOtherSide(*fight_, 2);
   EXPECT_EQ(fight_->ResultCode, 1022);
 }
 
 TEST_F(OutcomeJudgeTest, GoalCellRuleAndFightingAlone) {
-  EXPECT_FALSE(fight_->HasGoalCellRule());
+  EXPECT_FALSE(HasGoalCellRule(*fight_));
   fight_->SceneBattleSettings[26 + 8] = 4;  // the camp-two block's goal row
-  EXPECT_TRUE(fight_->HasGoalCellRule());
+  EXPECT_TRUE(HasGoalCellRule(*fight_));
 
   struct Row {
     uint8_t side, one, two, other;
@@ -342,7 +344,7 @@ TEST_F(OutcomeJudgeTest, GoalCellRuleAndFightingAlone) {
     fight_->SideOneCount = row.one;
     fight_->SideTwoCount = row.two;
     fight_->OtherSideCount = row.other;
-    EXPECT_EQ(fight_->FightsAlone(), row.alone) << int(row.side) << int(row.one) << int(row.two);
+    EXPECT_EQ(FightsAlone(*fight_), row.alone) << int(row.side) << int(row.one) << int(row.two);
   }
 }
 

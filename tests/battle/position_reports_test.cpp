@@ -36,7 +36,7 @@ class PositionReportsTest : public ::testing::Test {
 
 TEST_F(PositionReportsTest, PlacementReportGivesIdCellFacingAndCheck) {
   // The own fighter sends where it stands, plainly.
-  const std::optional<std::string> own = fight_->BuildBattlePayload(227, 0, 0);
+  const std::optional<std::string> own = BuildBattlePayload(*fight_, 227, 0, 0);
   ASSERT_TRUE(own);
   EXPECT_EQ(ToHex(own->substr(0, 7)), "04 03 02 01 11 22 05");
   ASSERT_EQ(own->size(), 8u);
@@ -45,7 +45,7 @@ TEST_F(PositionReportsTest, PlacementReportGivesIdCellFacingAndCheck) {
   // A camp-2 fighter sends the cell it is heading for, masked; the check covers the plain cell.
   const BattleWireMasks masks = CurrentBattleWireMasks();
   const Human& npc = fight_->CampTwo[3];
-  const std::optional<std::string> other = fight_->BuildBattlePayload(227, 1, 3);
+  const std::optional<std::string> other = BuildBattlePayload(*fight_, 227, 1, 3);
   ASSERT_TRUE(other);
   ASSERT_EQ(other->size(), 8u);
   EXPECT_EQ(other->substr(0, 4), BattleIntToBytes(npc.Id));
@@ -59,25 +59,25 @@ TEST_F(PositionReportsTest, PlacementReportGivesIdCellFacingAndCheck) {
 TEST_F(PositionReportsTest, PlacementIsNotReportedWhileWatchingOrInSomeBattleKinds) {
   for (uint8_t kind : {19, 23, 24, 25, 26, 28, 31}) {
     fight_->WarKind = kind;
-    EXPECT_FALSE(fight_->BuildBattlePayload(227, 0, 0)) << int(kind);
-    EXPECT_TRUE(fight_->BuildBattlePayload(231, 0, 0)) << int(kind);
+    EXPECT_FALSE(BuildBattlePayload(*fight_, 227, 0, 0)) << int(kind);
+    EXPECT_TRUE(BuildBattlePayload(*fight_, 231, 0, 0)) << int(kind);
   }
   fight_->WarKind = 20;
-  EXPECT_TRUE(fight_->BuildBattlePayload(227, 0, 0));
+  EXPECT_TRUE(BuildBattlePayload(*fight_, 227, 0, 0));
   fight_->ViewMode = 6;
-  EXPECT_FALSE(fight_->BuildBattlePayload(227, 0, 0));
+  EXPECT_FALSE(BuildBattlePayload(*fight_, 227, 0, 0));
 }
 
 TEST_F(PositionReportsTest, FacingReportGivesIdAndFacingOnly) {
-  EXPECT_EQ(ToHex(*fight_->BuildBattlePayload(231, 0, 0)), "04 03 02 01 05");
-  EXPECT_EQ(*fight_->BuildBattlePayload(231, 1, 3), BattleIntToBytes(fight_->CampTwo[3].Id) + "\x02");
+  EXPECT_EQ(ToHex(*BuildBattlePayload(*fight_, 231, 0, 0)), "04 03 02 01 05");
+  EXPECT_EQ(*BuildBattlePayload(*fight_, 231, 1, 3), BattleIntToBytes(fight_->CampTwo[3].Id) + "\x02");
 }
 
 TEST_F(PositionReportsTest, ReportsOfAnUnknownVariantOrSlotSendNothing) {
-  EXPECT_FALSE(fight_->BuildBattlePayload(227, 2, 0));
-  EXPECT_FALSE(fight_->BuildBattlePayload(231, 7, 0));
-  EXPECT_THROW(fight_->BuildBattlePayload(231, 1, 250), ERangeError);
-  EXPECT_THROW(fight_->BuildBattlePayload(227, 1, -1), ERangeError);
+  EXPECT_FALSE(BuildBattlePayload(*fight_, 227, 2, 0));
+  EXPECT_FALSE(BuildBattlePayload(*fight_, 231, 7, 0));
+  EXPECT_THROW(BuildBattlePayload(*fight_, 231, 1, 250), ERangeError);
+  EXPECT_THROW(BuildBattlePayload(*fight_, 227, 1, -1), ERangeError);
 }
 
 }  // namespace

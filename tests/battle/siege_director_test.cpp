@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "battle/battle_director.h"
+#include "battle/battle_receiver.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/siege_objects.h"
 #include "common/message_fields.h"
 #include "services/housing_services.h"
 #include "support/battle_test_director.h"
@@ -48,21 +50,21 @@ TEST(SiegeDirectorTest, TheHeadquartersComesFromTheHousingServicesAndTheCoreChec
   TQM_Fight& fight = *QM_Fight;
   fight.WarKind = 5;
   fight.BattleId = 9607;
-  fight.SetupSiegeField();
+  SetupSiegeField(fight);
   ASSERT_EQ(fight.GroundObjectCount, 2);
   EXPECT_EQ(fight.GroundObjects[1].ObjectId, 200100005);
   EXPECT_EQ(fight.StandingPieceCount, 1);
 
-  fight.ReceiveBattleMessage(240,
-                             std::string(1, '\x02') + Int32ToLeBytes(200100005) + std::string(1, '\x0c'));
+  ReceiveBattleMessage(fight, 240,
+                       std::string(1, '\x02') + Int32ToLeBytes(200100005) + std::string(1, '\x0c'));
   EXPECT_EQ(housing.floors, std::vector<int32_t>{14});
   EXPECT_EQ(housing.states, (std::vector<std::pair<int32_t, uint8_t>>{{1, 4}}));
-  EXPECT_TRUE(fight.OwnPieceOnCell(32, 31, 2));
-  EXPECT_FALSE(fight.OwnPieceOnCell(33, 31, 2));
+  EXPECT_TRUE(OwnPieceOnCell(fight, 32, 31, 2));
+  EXPECT_FALSE(OwnPieceOnCell(fight, 33, 31, 2));
 
   for (int32_t pass = 0; pass < 2; ++pass) {
     EXPECT_EQ(BattleSurroundings().CoreCheckDone(), 0);
-    fight.CheckCoreApproach();
+    CheckCoreApproach(fight);
   }
   EXPECT_EQ(BattleSurroundings().CoreCheckDone(), 1);
   EXPECT_EQ(fight.GroundObjects[1].NearCore, 1);

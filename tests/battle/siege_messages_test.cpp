@@ -3,6 +3,8 @@
 // the bodies and ids that end a message early.
 #include <gtest/gtest.h>
 
+#include "battle/battle_receiver.h"
+#include "battle/siege_objects.h"
 #include "siege_fixture.h"
 
 namespace {
@@ -12,8 +14,8 @@ class SiegeMessagesTest : public SiegeFixture {
   // The field set-up lays the pieces on their cells at battle start; code 240 (side 2, no hit records)
   // builds the objects again from the floor.
   void BuildObjects() {
-    fight_->SetupSiegeField();
-    fight_->ReceiveBattleMessage(240, std::string(1, '\x02'));
+    SetupSiegeField(*fight_);
+    ReceiveBattleMessage(*fight_, 240, std::string(1, '\x02'));
   }
   int32_t IdOf(int32_t i) { return Object(i).ObjectId; }
 };
@@ -24,16 +26,16 @@ TEST_F(SiegeMessagesTest, InitBuildsEveryPieceAndAppliesTheRecordsOnlyInSiegeBat
   AddPiece(46500, 30, 30);
 
   fight_->BattleId = 9614;
-  fight_->ReceiveBattleMessage(240, std::string(1, '\x02'));
+  ReceiveBattleMessage(*fight_, 240, std::string(1, '\x02'));
   EXPECT_TRUE(around_.floorsLoaded.empty());
   EXPECT_EQ(fight_->GroundObjectCount, 0);
-  fight_->SetupSiegeField();
+  SetupSiegeField(*fight_);
   for (int32_t y = 18; y <= 20; ++y)
     for (int32_t x = 20; x <= 21; ++x) fight_->OccupancyAt(y, x).StepCost = 30;
 
   fight_->BattleId = 9705;
   const int32_t towerId = 200000000 + 100000 * 1 + 12;
-  fight_->ReceiveBattleMessage(240, std::string(1, '\x02') + SiegeRecord(towerId, 0) + SiegeRecord(999, 7));
+  ReceiveBattleMessage(*fight_, 240, std::string(1, '\x02') + SiegeRecord(towerId, 0) + SiegeRecord(999, 7));
   EXPECT_EQ(around_.floorsLoaded, std::vector<int32_t>{10});
   ASSERT_EQ(fight_->GroundObjectCount, 3);
   EXPECT_EQ(Object(0).ObjectId, 200000011);
@@ -63,17 +65,17 @@ TEST_F(SiegeMessagesTest, InitTakesAtMostFifteenHundredPiecesAndLinksTheGuardian
   EXPECT_EQ(Object(4).ObjectId, 200000000 + 400000 + 1);
   EXPECT_EQ(guard.OwnerSlot, -1);
 
-  fight_->ReceiveBattleMessage(241, Int16ToLeBytes(7));
+  ReceiveBattleMessage(*fight_, 241, Int16ToLeBytes(7));
   EXPECT_EQ(fight_->CoreSlot, 7);
   EXPECT_EQ(fight_->RebuildFighters, 0);
-  fight_->ReceiveBattleMessage(240, std::string(1, '\x02'));
+  ReceiveBattleMessage(*fight_, 240, std::string(1, '\x02'));
   EXPECT_EQ(Object(4).ObjectId, 200000000 + 700000 + 1);
   EXPECT_EQ(guard.OwnerId, Object(4).ObjectId);
   EXPECT_EQ(guard.OwnerSlot, 7);
   EXPECT_EQ(fight_->GuardianNumber, 44010);
 
   around_.pieceCount = -5;
-  fight_->ReceiveBattleMessage(240, std::string(1, '\x02'));
+  ReceiveBattleMessage(*fight_, 240, std::string(1, '\x02'));
   EXPECT_EQ(fight_->GroundObjectCount, 0);
 }
 
@@ -101,7 +103,7 @@ TEST_F(SiegeMessagesTest, HitLevelsGiveDamageStagesAndZeroDestroysAllButTraps) {
     for (int32_t y = 11; y <= 12; ++y)
       for (int32_t x = 11; x <= 12; ++x) fight_->OccupancyAt(y, x).StepCost = 30;
     fight_->StandingPieceCount = c.standingBefore;
-    fight_->ReceiveBattleMessage(242, SiegeRecord(IdOf(0), c.level));
+    ReceiveBattleMessage(*fight_, 242, SiegeRecord(IdOf(0), c.level));
     EXPECT_EQ(Object(0).HitLevel, c.level);
     EXPECT_EQ(around_.pieceStates, c.states);
     EXPECT_EQ(Object(0).State, c.state);
@@ -122,14 +124,14 @@ TEST_F(SiegeMessagesTest, HitRecordsThatNameNothingAreSkippedAndABadSlotOrRectan
   BuildObjects();
 
   // A wrong serial changes nothing; the record after it still counts.
-  fight_->ReceiveBattleMessage(242, SiegeRecord(IdOf(0) + 1, 5) + SiegeRecord(IdOf(1), 6));
+  ReceiveBattleMessage(*fight_, 242, SiegeRecord(IdOf(0) + 1, 5) + SiegeRecord(IdOf(1), 6));
   EXPECT_EQ(Object(0).HitLevel, 35);
   EXPECT_EQ(Object(1).HitLevel, 6);
 
   // Slot 1501 and a negative id end the message; what came before stays.
   for (int32_t badId : {200000000 + 1501 * 100000, -200000000 - 100000}) {
-    fight_->ReceiveBattleMessage(242,
-                                 SiegeRecord(IdOf(0), 9) + SiegeRecord(badId, 1) + SiegeRecord(IdOf(1), 1));
+    ReceiveBattleMessage(*fight_, 242,
+                         SiegeRecord(IdOf(0), 9) + SiegeRecord(badId, 1) + SiegeRecord(IdOf(1), 1));
     EXPECT_EQ(Object(0).HitLevel, 9);
     EXPECT_EQ(Object(1).HitLevel, 6);
     Object(0).HitLevel = 35;
@@ -138,14 +140,14 @@ TEST_F(SiegeMessagesTest, HitRecordsThatNameNothingAreSkippedAndABadSlotOrRectan
   // A destroyed piece whose rectangle leaves the grid frees nothing and ends the message.
   for (int32_t piece : {2, 3}) {
     fight_->OccupancyAt(0, 30).StepCost = 30;
-    fight_->ReceiveBattleMessage(242, SiegeRecord(IdOf(piece), 0) + SiegeRecord(IdOf(1), 2));
+    ReceiveBattleMessage(*fight_, 242, SiegeRecord(IdOf(piece), 0) + SiegeRecord(IdOf(1), 2));
     EXPECT_EQ(Object(piece).State, 2);
     EXPECT_EQ(StepCost(0, 30), 30);
     EXPECT_EQ(Object(1).HitLevel, 6);
   }
   // A piece no longer in use takes no hits.
   Object(1).InUse = 0;
-  fight_->ReceiveBattleMessage(242, SiegeRecord(IdOf(1), 3));
+  ReceiveBattleMessage(*fight_, 242, SiegeRecord(IdOf(1), 3));
   EXPECT_EQ(Object(1).HitLevel, 6);
 }
 
@@ -153,19 +155,19 @@ TEST_F(SiegeMessagesTest, TargetMessageSetsTheBusyByteAndCellOfAPieceInUse) {
   AddPiece(45006, 10, 10);
   BuildObjects();
   // The id's serial is not compared.
-  fight_->ReceiveBattleMessage(243, Int32ToLeBytes(IdOf(0) + 5) + std::string{'\x02', '\x21', '\x22'});
+  ReceiveBattleMessage(*fight_, 243, Int32ToLeBytes(IdOf(0) + 5) + std::string{'\x02', '\x21', '\x22'});
   EXPECT_EQ(Object(0).Busy, 2);
   EXPECT_EQ(Object(0).TargetRow, 0x21);
   EXPECT_EQ(Object(0).TargetColumn, 0x22);
 
   // Cut short: nothing changes.
-  fight_->ReceiveBattleMessage(243, Int32ToLeBytes(IdOf(0)) + std::string{'\x00', '\x05'});
+  ReceiveBattleMessage(*fight_, 243, Int32ToLeBytes(IdOf(0)) + std::string{'\x00', '\x05'});
   EXPECT_EQ(Object(0).Busy, 2);
   EXPECT_EQ(Object(0).TargetRow, 0x21);
 
   // A slot beyond the pieces that is not in use.
-  fight_->ReceiveBattleMessage(243,
-                               Int32ToLeBytes(200000000 + 9 * 100000) + std::string{'\x02', '\x01', '\x01'});
+  ReceiveBattleMessage(*fight_, 243,
+                       Int32ToLeBytes(200000000 + 9 * 100000) + std::string{'\x02', '\x01', '\x01'});
   EXPECT_EQ(Object(9).Busy, 0);
 }
 

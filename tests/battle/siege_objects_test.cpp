@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "battle/siege_objects.h"
 #include "siege_fixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(SiegeObjectsTest, FieldSetupGivesEachCoveredCellTheStepCostOfItsPiece) {
   const int32_t edge = AddPiece(45002, 251, 2, 3, 3);     // anchored below the grid's last row
   AddPiece(0, 5, 5);                                      // an empty piece stays out
   around_.pieces.back().Serial = 0;
-  fight_->SetupSiegeField();
+  SetupSiegeField(*fight_);
 
   ASSERT_EQ(fight_->GroundObjectCount, 7);
   EXPECT_EQ(StepCost(9, 9), 99);
@@ -61,7 +62,7 @@ TEST_F(SiegeObjectsTest, FieldSetupGivesEachCoveredCellTheStepCostOfItsPiece) {
   // Another side's gate blocks all its cells.
   around_.pieces[static_cast<size_t>(gate)].Kind = 45020;
   fight_->CampOne[0].Side = 2;
-  fight_->SetupSiegeField();
+  SetupSiegeField(*fight_);
   EXPECT_EQ(StepCost(50, 48), 30);
 }
 
@@ -74,7 +75,7 @@ TEST_F(SiegeObjectsTest, FieldSetupCountsStandingTowersGrowsBeastSeatsAndLinksTh
   Human& guard = AddNpc(1, 44005, 2, 6, 6);
   around_.beastOne = 1;
   fight_->CoreSlot = 3;
-  fight_->SetupSiegeField();
+  SetupSiegeField(*fight_);
 
   EXPECT_EQ(fight_->StandingPieceCount, 2);
   EXPECT_EQ(Object(3).AnchorRow, 41);
@@ -88,14 +89,14 @@ TEST_F(SiegeObjectsTest, FieldSetupCountsStandingTowersGrowsBeastSeatsAndLinksTh
   // A watching client keeps the objects it has and builds none.
   fight_->ViewMode = 5;
   fight_->GroundObjectCount = 0;
-  fight_->SetupSiegeField();
+  SetupSiegeField(*fight_);
   EXPECT_EQ(fight_->GroundObjectCount, 0);
   EXPECT_EQ(fight_->StandingPieceCount, 0);
 }
 
 TEST_F(SiegeObjectsTest, TowersShootOnlyAtEnemiesInTheirRangeOffTheBufferRows) {
   const int32_t tower = AddPiece(45025, 21, 21);  // range 8 from (20, 20)
-  fight_->SetupSiegeField();
+  SetupSiegeField(*fight_);
   Object(tower).Side = 2;
   fight_->NpcHost = 1;
   AddFighter(0, 1, 20, 26);           // enemy at 6
@@ -112,7 +113,7 @@ TEST_F(SiegeObjectsTest, TowersShootOnlyAtEnemiesInTheirRangeOffTheBufferRows) {
     Object(tower).Busy = 0;
     codes_.asked.clear();
     fight_->LastTowerTarget = 99;
-    fight_->TowersPickTargets();
+    TowersPickTargets(*fight_);
     if (fight_->LastTowerTarget == 99) continue;  // the tower did not look this step
     chosen.insert(fight_->LastTowerTarget);
     if (fight_->LastTowerTarget < 0) {
@@ -136,13 +137,13 @@ TEST_F(SiegeObjectsTest, TowersShootOnlyAtEnemiesInTheirRangeOffTheBufferRows) {
   codes_.asked.clear();
   for (uint32_t seed = 1; seed <= 50; ++seed) {
     RandSeed = seed;
-    fight_->TowersPickTargets();
+    TowersPickTargets(*fight_);
   }
   Object(tower).Busy = 0;
   fight_->NpcHost = 0;
   for (uint32_t seed = 1; seed <= 50; ++seed) {
     RandSeed = seed;
-    fight_->TowersPickTargets();
+    TowersPickTargets(*fight_);
   }
   RandSeed = savedSeed;
   EXPECT_TRUE(codes_.asked.empty());
@@ -152,17 +153,17 @@ TEST_F(SiegeObjectsTest, TrapsSpringUnderFightersOfAnotherSideOnTheHostingClient
   const int32_t trap = AddPiece(46100, 15, 15);
   const int32_t wall = AddPiece(45001, 15, 15);
   const int32_t ruinedTrap = AddPiece(46200, 25, 25, 2, 2, 2);
-  fight_->SetupSiegeField();
+  SetupSiegeField(*fight_);
 
-  fight_->TriggerTraps(15, 15, 2);
+  TriggerTraps(*fight_, 15, 15, 2);
   EXPECT_TRUE(codes_.asked.empty());  // not the host
 
   fight_->NpcHost = 1;
-  fight_->TriggerTraps(15, 15, 1);  // the trap's own side
-  fight_->TriggerTraps(24, 24, 2);  // destroyed
+  TriggerTraps(*fight_, 15, 15, 1);  // the trap's own side
+  TriggerTraps(*fight_, 24, 24, 2);  // destroyed
   EXPECT_TRUE(codes_.asked.empty());
   Object(trap).PhaseByte = 40;
-  fight_->TriggerTraps(14, 14, 2);
+  TriggerTraps(*fight_, 14, 14, 2);
   EXPECT_EQ(codes_.Joined(), "241(3," + std::to_string(trap) + ")");
   EXPECT_EQ(Object(trap).Busy, 2);
   EXPECT_EQ(Object(trap).PhaseByte, 0);
@@ -171,10 +172,10 @@ TEST_F(SiegeObjectsTest, TrapsSpringUnderFightersOfAnotherSideOnTheHostingClient
   EXPECT_EQ(Object(ruinedTrap).Busy, 0);
 
   // The own pieces on a cell (traps never count) keep other sides' actions off it.
-  EXPECT_TRUE(fight_->OwnPieceOnCell(14, 15, 1));
-  EXPECT_FALSE(fight_->OwnPieceOnCell(14, 15, 2));
+  EXPECT_TRUE(OwnPieceOnCell(*fight_, 14, 15, 1));
+  EXPECT_FALSE(OwnPieceOnCell(*fight_, 14, 15, 2));
   Object(wall).State = 2;
-  EXPECT_FALSE(fight_->OwnPieceOnCell(14, 15, 1));
+  EXPECT_FALSE(OwnPieceOnCell(*fight_, 14, 15, 1));
 }
 
 TEST_F(SiegeObjectsTest, CoreApproachMarksPiecesNearTheGuardianSeatUntilTheSecondPass) {
@@ -182,37 +183,37 @@ TEST_F(SiegeObjectsTest, CoreApproachMarksPiecesNearTheGuardianSeatUntilTheSecon
   AddPiece(44010, 30, 30);
   AddPiece(45001, 36, 30);  // six rows on: not near
   AddPiece(45001, 29, 31);  // above the core row
-  fight_->SetupSiegeField();
+  SetupSiegeField(*fight_);
 
-  fight_->CheckCoreApproach();
+  CheckCoreApproach(*fight_);
   EXPECT_EQ(around_.core.Column, 30);
   EXPECT_EQ(around_.core.Row, 30);
   EXPECT_EQ(around_.coreChecksDone, 0);
   // The first piece came before the seat in the first pass.
   EXPECT_EQ(Object(0).NearCore, 0);
   EXPECT_EQ(Object(1).NearCore, 1);
-  fight_->CheckCoreApproach();
+  CheckCoreApproach(*fight_);
   EXPECT_EQ(Object(0).NearCore, 1);
   EXPECT_EQ(Object(2).NearCore, 0);
   EXPECT_EQ(Object(3).NearCore, 0);
   EXPECT_EQ(around_.coreChecksDone, 1);
-  fight_->CheckCoreApproach();
+  CheckCoreApproach(*fight_);
   EXPECT_EQ(around_.core.Counter, 2);
 
   // A fixed outcome stops the pass; other war kinds have no core.
   around_.core = {};
   fight_->OutcomeFixed = 1;
-  fight_->CheckCoreApproach();
+  CheckCoreApproach(*fight_);
   fight_->OutcomeFixed = 0;
   fight_->WarKind = 11;
-  fight_->CheckCoreApproach();
+  CheckCoreApproach(*fight_);
   EXPECT_EQ(around_.core.Counter, 0);
 }
 
 TEST_F(SiegeObjectsTest, GuardianLifeBecomesItsSeatsHitLevelAndItsFallFixesTheOutcome) {
   AddPiece(44010, 12, 12);
   Human& guard = AddNpc(0, 44010, 2, 5, 5);
-  fight_->SetupSiegeField();
+  SetupSiegeField(*fight_);
   struct Case {
     int32_t maxLife, life, level;
   };
@@ -221,7 +222,7 @@ TEST_F(SiegeObjectsTest, GuardianLifeBecomesItsSeatsHitLevelAndItsFallFixesTheOu
   for (const Case& c : cases) {
     guard.OwnerSlot = 0;
     guard.MaxLife = c.maxLife;
-    fight_->GuardianLifeChanged(0, c.life);
+    GuardianLifeChanged(*fight_, 0, c.life);
     EXPECT_EQ(Object(0).HitLevel, c.level) << c.maxLife << " " << c.life;
     EXPECT_EQ(Object(0).State, 0);
   }
@@ -229,7 +230,7 @@ TEST_F(SiegeObjectsTest, GuardianLifeBecomesItsSeatsHitLevelAndItsFallFixesTheOu
 
   guard.MaxLife = 350;
   fight_->OccupancyAt(11, 11).StepCost = 30;
-  fight_->GuardianLifeChanged(0, 0);
+  GuardianLifeChanged(*fight_, 0, 0);
   EXPECT_EQ(Object(0).State, 2);
   EXPECT_EQ(StepCost(11, 11), 1);
   EXPECT_EQ(fight_->OutcomeFixed, 1);
@@ -238,7 +239,7 @@ TEST_F(SiegeObjectsTest, GuardianLifeBecomesItsSeatsHitLevelAndItsFallFixesTheOu
 
   // A seat slot beyond the objects is none.
   guard.OwnerSlot = 1;
-  fight_->GuardianLifeChanged(0, 0);
+  GuardianLifeChanged(*fight_, 0, 0);
   EXPECT_EQ(around_.pieceStates.size(), 1u);
 }
 
@@ -246,10 +247,10 @@ TEST_F(SiegeObjectsTest, SleepingGuardWakesAtAFifthOfItsLife) {
   Human& guard = AddNpc(2, 60393, 2, 5, 5);
   guard.MaxLife = 500;
   guard.Life = 101;
-  fight_->WakeSleepingGuard(2);
+  WakeSleepingGuard(*fight_, 2);
   EXPECT_NE(guard.AiClass, 7);
   guard.Life = 100;
-  fight_->WakeSleepingGuard(2);
+  WakeSleepingGuard(*fight_, 2);
   EXPECT_EQ(guard.AiClass, 7);
 }
 
@@ -257,46 +258,46 @@ TEST_F(SiegeObjectsTest, PiecesGoSeeThroughWhenTheOwnFighterOrAMarkedCellIsBehin
   const int32_t tower = AddPiece(45006, 2, 3);  // shape 8: the diagonal leaves the grid
   const int32_t wall = AddPiece(45002, 40, 40);
   const int32_t deco = AddPiece(45030, 50, 50);  // no see-through kind
-  fight_->SetupSiegeField();
+  SetupSiegeField(*fight_);
   Human& own = fight_->CampOne[0];
   own.CellY = 55;
   own.CellX = 55;
 
-  fight_->MarkShadowedObjects();
+  MarkShadowedObjects(*fight_);
   EXPECT_EQ(Object(tower).Shadowed, 0);
   fight_->CellAt(0, 1).MoveMark = 1;
   fight_->CellAt(47, 47).ItemId = 5;
-  fight_->MarkShadowedObjects();
+  MarkShadowedObjects(*fight_);
   EXPECT_EQ(Object(tower).Shadowed, 1);
   EXPECT_EQ(Object(wall).Shadowed, 0);  // shape 4 reaches (36, 36) only
 
   own.CellY = 37;
   own.CellX = 36;
   fight_->CellAt(49, 49).ItemId = 5;
-  fight_->MarkShadowedObjects();
+  MarkShadowedObjects(*fight_);
   EXPECT_EQ(Object(wall).Shadowed, 1);
   EXPECT_EQ(Object(deco).Shadowed, 0);
 }
 
 TEST_F(SiegeObjectsTest, GoalItemsSetAndClearThePrizeCellByWarKind) {
   AddPiece(45002, 40, 40);
-  fight_->SetupSiegeField();
+  SetupSiegeField(*fight_);
   fight_->CellAt(38, 38).ItemId = 40423;
-  fight_->GroundItemPlaced(38, 38);
+  GroundItemPlaced(*fight_, 38, 38);
   EXPECT_EQ(fight_->PrizeCellY, 38);
   EXPECT_EQ(fight_->PrizeCellX, 38);
   EXPECT_EQ(Object(0).Shadowed, 1);
-  fight_->GroundItemTaken(38, 38);
+  GroundItemTaken(*fight_, 38, 38);
   EXPECT_EQ(fight_->PrizeCellY, 0);
   EXPECT_EQ(fight_->CellAt(38, 38).ItemId, 0);
   EXPECT_EQ(Object(0).Shadowed, 0);
 
   fight_->WarKind = 13;
   fight_->CellAt(3, 4).ItemId = 40421;
-  fight_->GroundItemPlaced(3, 4);
+  GroundItemPlaced(*fight_, 3, 4);
   fight_->CellAt(5, 6).ItemId = 40422;
-  fight_->GroundItemPlaced(5, 6);
-  fight_->GroundItemTaken(3, 4);
+  GroundItemPlaced(*fight_, 5, 6);
+  GroundItemTaken(*fight_, 3, 4);
   EXPECT_EQ(fight_->CellAt(3, 4).ItemId, 0);
   EXPECT_EQ(
       std::vector<int32_t>({fight_->GoalCellY1, fight_->GoalCellX1, fight_->GoalCellY2, fight_->GoalCellX2}),
@@ -306,23 +307,23 @@ TEST_F(SiegeObjectsTest, GoalItemsSetAndClearThePrizeCellByWarKind) {
 TEST_F(SiegeObjectsTest, EnemyPiecesUnderTheAttackAndAreaMarksAreMarked) {
   const int32_t enemy = AddPiece(45002, 10, 10);
   const int32_t own = AddPiece(45002, 20, 20);
-  fight_->SetupSiegeField();
+  SetupSiegeField(*fight_);
   Object(enemy).Side = 2;
   fight_->Selection[1] = 3;
   fight_->CellAt(10, 10).AttackMark = 1;
   fight_->CellAt(20, 20).AttackMark = 1;
-  fight_->MarkObjectsInRange(10, 10);
-  fight_->MarkObjectsInRange(20, 20);
+  MarkObjectsInRange(*fight_, 10, 10);
+  MarkObjectsInRange(*fight_, 20, 20);
   EXPECT_EQ(Object(enemy).InReach, 1);
   EXPECT_EQ(Object(own).InReach, 0);
   fight_->Selection[1] = 1;
-  fight_->MarkObjectsInRange(10, 10);
+  MarkObjectsInRange(*fight_, 10, 10);
   EXPECT_EQ(Object(enemy).InReach, 0);
 
   fight_->CellAt(9, 9).ZoneMark = 1;
-  fight_->MarkObjectsInArea(9, 9);
+  MarkObjectsInArea(*fight_, 9, 9);
   EXPECT_EQ(Object(enemy).InArea, 1);
-  fight_->ClearObjectAreaMarks();
+  ClearObjectAreaMarks(*fight_);
   EXPECT_EQ(Object(enemy).InArea, 0);
 }
 
@@ -330,30 +331,30 @@ TEST_F(SiegeObjectsTest, FightersAimAtTheNearestEnemyPieceWithinSightAndReach) {
   const int32_t nearPiece = AddPiece(45002, 10, 14);
   const int32_t farPiece = AddPiece(45002, 10, 18);
   AddPiece(46100, 10, 12);  // traps are never aimed at
-  fight_->SetupSiegeField();
+  SetupSiegeField(*fight_);
   Human& r = AddNpc(0, 41000, 2, 10, 10);
   r.AiCopy[0] = 9;   // sight
   r.AiCopy[8] = 1;   // aims at objects
   r.AiCopy[10] = 5;  // reach
   int32_t d = 0;
-  EXPECT_EQ(fight_->NearestEnemyObject(0, d), nearPiece);
+  EXPECT_EQ(NearestEnemyObject(*fight_, 0, d), nearPiece);
   EXPECT_EQ(d, 4);
   EXPECT_EQ(r.TargetKind, 3);
 
   // A destroyed target drops the choice of this turn; then the far piece lies beyond reach.
   Object(nearPiece).State = 2;
   r.TargetIndex = nearPiece;
-  EXPECT_EQ(fight_->NearestEnemyObject(0, d), -1);
+  EXPECT_EQ(NearestEnemyObject(*fight_, 0, d), -1);
   EXPECT_EQ(r.TargetIndex, -1);
-  EXPECT_EQ(fight_->NearestEnemyObject(0, d), -1);
+  EXPECT_EQ(NearestEnemyObject(*fight_, 0, d), -1);
   EXPECT_EQ(d, 8);
   r.AiCopy[10] = 8;
-  EXPECT_EQ(fight_->NearestEnemyObject(0, d), farPiece);
+  EXPECT_EQ(NearestEnemyObject(*fight_, 0, d), farPiece);
 
-  EXPECT_TRUE(fight_->IsObjectAnchorCell(farPiece, 10, 18));
-  EXPECT_FALSE(fight_->IsObjectAnchorCell(farPiece, 10, 17));
+  EXPECT_TRUE(IsObjectAnchorCell(*fight_, farPiece, 10, 18));
+  EXPECT_FALSE(IsObjectAnchorCell(*fight_, farPiece, 10, 17));
   fight_->OccupancyAt(10, 18).StepCost = 99;
-  EXPECT_FALSE(fight_->IsObjectAnchorCell(farPiece, 10, 18));
+  EXPECT_FALSE(IsObjectAnchorCell(*fight_, farPiece, 10, 18));
 }
 
 }  // namespace

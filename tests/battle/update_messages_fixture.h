@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "battle/battle_receiver.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "platform/clock.h"
@@ -93,7 +94,7 @@ class UpdateMessagesTest : public ::testing::Test {
     h.Side = 2;
     return h;
   }
-  void Receive(uint8_t type, const std::string& body) { fight_->ReceiveBattleMessage(type, body); }
+  void Receive(uint8_t type, const std::string& body) { ReceiveBattleMessage(*fight_, type, body); }
   Human& Person(int32_t slot) { return fight_->CampOne[static_cast<size_t>(slot)]; }
 
   FakeClock clock_;

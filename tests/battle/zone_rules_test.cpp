@@ -5,7 +5,10 @@
 
 #include <map>
 
+#include "battle/battle_command_acts.h"
+#include "battle/battle_ranges.h"
 #include "battle/battle_tick_fixture.h"
+#include "battle/zone_rules.h"
 #include "common/format.h"
 
 namespace {
@@ -41,7 +44,7 @@ class ZoneRulesTest : public BattleTickFixture {
   // A left click on cell (y, x) after the range display has marked (or refused) it.
   void ClickMoveCell(int32_t y, int32_t x) {
     fight->CellAt(y, x) = BattleCell{};
-    fight->MarkMoveCell(y, x);
+    MarkMoveCell(*fight, y, x);
     Click(y, x);
   }
   void Click(int32_t y, int32_t x) {
@@ -49,7 +52,7 @@ class ZoneRulesTest : public BattleTickFixture {
     fight->LastButton = 0;
     fight->CursorCellY = static_cast<uint8_t>(y);
     fight->CursorCellX = static_cast<uint8_t>(x);
-    fight->ActOnCursorCell();
+    ActOnCursorCell(*fight);
   }
   bool MoveSent() const {
     for (const auto& [code, variant, value] : sends.sent)
@@ -85,13 +88,13 @@ TEST_F(ZoneRulesTest, SafeAndBufferRowsFollowTheBattle) {
   for (const Case& c : cases) {
     fight->WarKind = c.warKind;
     fight->BattleId = c.battleId;
-    EXPECT_EQ(fight->IsSafeRow(c.y), c.safe) << +c.warKind << "/" << c.battleId << " row " << c.y;
-    EXPECT_EQ(fight->IsBufferRow(c.y), c.buffer) << +c.warKind << "/" << c.battleId << " row " << c.y;
+    EXPECT_EQ(IsSafeRow(*fight, c.y), c.safe) << +c.warKind << "/" << c.battleId << " row " << c.y;
+    EXPECT_EQ(IsBufferRow(*fight, c.y), c.buffer) << +c.warKind << "/" << c.battleId << " row " << c.y;
   }
 }
 
 TEST_F(ZoneRulesTest, MapCellSetsHoldOnlyOnTheirBattlesCells) {
-  using Predicate = bool (TQM_Fight::*)(int32_t, int32_t) const;
+  using Predicate = bool (*)(const TQM_Fight&, int32_t, int32_t);
   struct Case {
     const char* name;
     Predicate rule;
@@ -99,45 +102,44 @@ TEST_F(ZoneRulesTest, MapCellSetsHoldOnlyOnTheirBattlesCells) {
     bool holds;
   };
   const Case cases[] = {
-      {"base", &TQM_Fight::IsBaseNoGoCell, 9606, 81, 106, true},
-      {"base", &TQM_Fight::IsBaseNoGoCell, 9606, 82, 101, false},  // the gap in rows 82-83
-      {"base", &TQM_Fight::IsBaseNoGoCell, 9606, 83, 103, true},
-      {"base", &TQM_Fight::IsBaseNoGoCell, 9606, 89, 100, false},
-      {"base", &TQM_Fight::IsBaseNoGoCell, 9612, 119, 93, true},
-      {"base", &TQM_Fight::IsBaseNoGoCell, 9610, 84, 100, true},
-      {"base", &TQM_Fight::IsBaseNoGoCell, 9610, 83, 100, false},
-      {"base", &TQM_Fight::IsBaseNoGoCell, 9605, 81, 106, false},
-      {"A", &TQM_Fight::IsNoGoCellA, 430200, 42, 36, true},
-      {"A", &TQM_Fight::IsNoGoCellA, 430200, 42, 37, false},
-      {"A", &TQM_Fight::IsNoGoCellA, 460000, 15, 17, true},
-      {"A", &TQM_Fight::IsNoGoCellA, 480200, 54, 61, true},
-      {"B", &TQM_Fight::IsNoGoCellB, 645600, 24, 25, true},
-      {"B", &TQM_Fight::IsNoGoCellB, 819100, 19, 13, true},
-      {"B", &TQM_Fight::IsNoGoCellB, 819100, 20, 13, false},
-      {"C", &TQM_Fight::IsNoGoCellC, 1733400, 80, 87, true},
-      {"C", &TQM_Fight::IsNoGoCellC, 1733400, 81, 87, false},
-      {"C", &TQM_Fight::IsNoGoCellC, 1733600, 22, 36, true},
-      {"teleport", &TQM_Fight::IsTeleportCell, 1711600, 35, 45, true},
-      {"teleport", &TQM_Fight::IsTeleportCell, 1711600, 35, 46, false},
-      {"teleport", &TQM_Fight::IsTeleportCell, 1712700, 46, 35, true},
-      {"teleport", &TQM_Fight::IsTeleportCell, 1711100, 50, 38, false},
-      {"escape", &TQM_Fight::IsEscapeCell, 1711100, 50, 38, true},
-      {"escape", &TQM_Fight::IsEscapeCell, 1711400, 47, 33, true},
-      {"escape", &TQM_Fight::IsEscapeCell, 1711700, 38, 36, false},
-      {"teleport 25", &TQM_Fight::IsTeleportCellKind25, 1734200, 103, 72, true},
-      {"teleport 25", &TQM_Fight::IsTeleportCellKind25, 1736300, 51, 53, true},
-      {"teleport 25", &TQM_Fight::IsTeleportCellKind25, 1736300, 52, 53, false},
-      {"teleport 19", &TQM_Fight::IsTeleportCellKind19, 17166, 43, 39, true},
-      {"teleport 19", &TQM_Fight::IsTeleportCellKind19, 17166, 39, 29, false},
-      {"teleport 19", &TQM_Fight::IsTeleportCellKind19, 17171, 32, 42, true},
-      {"teleport 19", &TQM_Fight::IsTeleportCellKind19, 17001, 15, 16, false},
+      {"base", &IsBaseNoGoCell, 9606, 81, 106, true},
+      {"base", &IsBaseNoGoCell, 9606, 82, 101, false},  // the gap in rows 82-83
+      {"base", &IsBaseNoGoCell, 9606, 83, 103, true},
+      {"base", &IsBaseNoGoCell, 9606, 89, 100, false},
+      {"base", &IsBaseNoGoCell, 9612, 119, 93, true},
+      {"base", &IsBaseNoGoCell, 9610, 84, 100, true},
+      {"base", &IsBaseNoGoCell, 9610, 83, 100, false},
+      {"base", &IsBaseNoGoCell, 9605, 81, 106, false},
+      {"A", &IsNoGoCellA, 430200, 42, 36, true},
+      {"A", &IsNoGoCellA, 430200, 42, 37, false},
+      {"A", &IsNoGoCellA, 460000, 15, 17, true},
+      {"A", &IsNoGoCellA, 480200, 54, 61, true},
+      {"B", &IsNoGoCellB, 645600, 24, 25, true},
+      {"B", &IsNoGoCellB, 819100, 19, 13, true},
+      {"B", &IsNoGoCellB, 819100, 20, 13, false},
+      {"C", &IsNoGoCellC, 1733400, 80, 87, true},
+      {"C", &IsNoGoCellC, 1733400, 81, 87, false},
+      {"C", &IsNoGoCellC, 1733600, 22, 36, true},
+      {"teleport", &IsTeleportCell, 1711600, 35, 45, true},
+      {"teleport", &IsTeleportCell, 1711600, 35, 46, false},
+      {"teleport", &IsTeleportCell, 1712700, 46, 35, true},
+      {"teleport", &IsTeleportCell, 1711100, 50, 38, false},
+      {"escape", &IsEscapeCell, 1711100, 50, 38, true},
+      {"escape", &IsEscapeCell, 1711400, 47, 33, true},
+      {"escape", &IsEscapeCell, 1711700, 38, 36, false},
+      {"teleport 25", &IsTeleportCellKind25, 1734200, 103, 72, true},
+      {"teleport 25", &IsTeleportCellKind25, 1736300, 51, 53, true},
+      {"teleport 25", &IsTeleportCellKind25, 1736300, 52, 53, false},
+      {"teleport 19", &IsTeleportCellKind19, 17166, 43, 39, true},
+      {"teleport 19", &IsTeleportCellKind19, 17166, 39, 29, false},
+      {"teleport 19", &IsTeleportCellKind19, 17171, 32, 42, true},
+      {"teleport 19", &IsTeleportCellKind19, 17001, 15, 16, false},
   };
   for (const Case& c : cases) {
-    const bool byScene = c.rule == &TQM_Fight::IsTeleportCellKind19;
+    const bool byScene = c.rule == &IsTeleportCellKind19;
     fight->BattleId = byScene ? 0 : c.battle;
     zone.scene = byScene ? c.battle : 0;
-    EXPECT_EQ((fight.get()->*c.rule)(c.y, c.x), c.holds)
-        << c.name << " " << c.battle << " " << c.y << "," << c.x;
+    EXPECT_EQ(c.rule(*fight, c.y, c.x), c.holds) << c.name << " " << c.battle << " " << c.y << "," << c.x;
   }
 }
 
@@ -173,25 +175,25 @@ TEST_F(ZoneRulesTest, GateKeepersCloseTheirCellsWhileTheyStand) {
     west.Life = c.westLife;
     east.Life = c.eastLife;
     fight->CampOne[0].CellY = c.ownRow;
-    EXPECT_EQ(fight->IsNpcNoGoCellKind19(c.y, c.x), c.npc) << c.y << "," << c.x << " own row " << +c.ownRow;
-    EXPECT_EQ(fight->IsPlayerNoGoCellKind19(c.y, c.x), c.player)
+    EXPECT_EQ(IsNpcNoGoCellKind19(*fight, c.y, c.x), c.npc) << c.y << "," << c.x << " own row " << +c.ownRow;
+    EXPECT_EQ(IsPlayerNoGoCellKind19(*fight, c.y, c.x), c.player)
         << c.y << "," << c.x << " own row " << +c.ownRow;
   }
   // A keeper slot that names no keeper (another NPC, a slot outside camp two) closes nothing.
   west.Life = east.Life = 1;
   west.Number = 60330;
-  EXPECT_FALSE(fight->IsPlayerNoGoCellKind19(71, 57));
+  EXPECT_FALSE(IsPlayerNoGoCellKind19(*fight, 71, 57));
   zone.specialSlots = {{86, 250}};
-  EXPECT_FALSE(fight->IsPlayerNoGoCellKind19(71, 71));
+  EXPECT_FALSE(IsPlayerNoGoCellKind19(*fight, 71, 71));
   zone.specialSlots = {{86, -7}};
-  EXPECT_FALSE(fight->IsNpcNoGoCellKind19(78, 84));
+  EXPECT_FALSE(IsNpcNoGoCellKind19(*fight, 78, 84));
   // Other scenes: the players share the NPC cells of 17128, scene 17339 keeps NPCs off its lower rows.
   zone.scene = 17128;
-  EXPECT_TRUE(fight->IsPlayerNoGoCellKind19(37, 50));
+  EXPECT_TRUE(IsPlayerNoGoCellKind19(*fight, 37, 50));
   zone.scene = 17339;
-  EXPECT_TRUE(fight->IsNpcNoGoCellKind19(98, 0));
-  EXPECT_FALSE(fight->IsPlayerNoGoCellKind19(98, 0));
-  EXPECT_FALSE(fight->IsNpcNoGoCellKind19(251, 0));
+  EXPECT_TRUE(IsNpcNoGoCellKind19(*fight, 98, 0));
+  EXPECT_FALSE(IsPlayerNoGoCellKind19(*fight, 98, 0));
+  EXPECT_FALSE(IsNpcNoGoCellKind19(*fight, 251, 0));
 }
 
 TEST_F(ZoneRulesTest, NpcMoveRuleIsChosenByBattle) {
@@ -211,7 +213,7 @@ TEST_F(ZoneRulesTest, NpcMoveRuleIsChosenByBattle) {
     fight->WarKind = c.warKind;
     fight->BattleId = c.battleId;
     zone.scene = c.scene;
-    EXPECT_EQ(fight->IsNpcNoGoCell(c.y, c.x, c.npc), c.barred) << +c.warKind << "/" << c.battleId;
+    EXPECT_EQ(IsNpcNoGoCell(*fight, c.y, c.x, c.npc), c.barred) << +c.warKind << "/" << c.battleId;
   }
 }
 

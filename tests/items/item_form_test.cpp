@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_input.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "items/inventory_role.h"

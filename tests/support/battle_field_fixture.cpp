@@ -56,7 +56,7 @@ void LayOpenBenchField(TQM_Fight& fight) {
   fight.WarKind = 1;
   fight.FieldWidth = 8000;
   fight.FieldHeight = 4000;
-  fight.RestartTimersAndView();
+  RestartTimersAndView(fight);
   fight.NpcHost = 1;
   for (int32_t y = 0; y <= kGridLimit; ++y)
     for (int32_t x = 0; x <= kGridLimit; ++x) {

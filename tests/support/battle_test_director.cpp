@@ -1,6 +1,7 @@
 // The battle director of battle tests.
 #include "support/battle_test_director.h"
 
+#include "battle/battle_step.h"
 #include "battle/fight_state.h"
 
 BattleTestDirector::BattleTestDirector(const TestBattleFields& fields) {
@@ -20,6 +21,6 @@ BattleTestDirector::~BattleTestDirector() {
 
 int32_t BattleTestDirector::Tick(int frames) {
   int32_t answer = 0;
-  for (int i = 0; i < frames; ++i) answer = fight_->Tick();
+  for (int i = 0; i < frames; ++i) answer = ::Tick(*fight_);
   return answer;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "battle/battle_director.h"
+#include "battle/battle_step.h"
 
 class TQM_Fight;
 

@@ -10,6 +10,7 @@
 
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
+#include "battle/battle_input.h"
 #include "common/format.h"
 #include "features/character/character_windows.h"
 #include "hud/dialog_buttons.h"
