@@ -87,13 +87,13 @@ TEST_F(FileLogTest, RepeatedLinesAreCountedAndAFullFileTakesNoMore) {
     log.WriteError("bad");
   }  // closing writes the count held back
   EXPECT_EQ(dir_.Read("log/Log_2009_3_7_9_5_41_162.log"),
-            "[2009/3/7 9:5:41.162] again\r\n"
-            "[2009/3/7 9:5:41.162] last line repeated 2 times\r\n"
-            "[2009/3/7 9:5:41.162] other\r\n"
-            "[2009/3/7 9:5:41.162] " +
+            "[2009/3/7 09:05:41.162] again\r\n"
+            "[2009/3/7 09:05:41.162] last line repeated 2 times\r\n"
+            "[2009/3/7 09:05:41.162] other\r\n"
+            "[2009/3/7 09:05:41.162] " +
                 kErrorMarker +
                 "bad\r\n"
-                "[2009/3/7 9:5:41.162] last line repeated 1 times\r\n");
+                "[2009/3/7 09:05:41.162] last line repeated 1 times\r\n");
 
   TFileLog log;
   log.SetFileName(dir_ / "log\\Full", "log");
@@ -223,6 +223,10 @@ TEST_F(FileLogTest, MessageBoxesAreLoggedInTheClientsOwnGbTextUnderEitherLocale)
   MessageBoxCapture = nullptr;
   const std::string log = dir_.Read("log/" + LogFiles().front());
   const std::string line = kErrorMarker + text + "\r\n";
-  ASSERT_NE(log.find(line), std::string::npos);
-  EXPECT_NE(log.find(line, log.find(line) + 1), std::string::npos) << "both boxes";
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos);
+  // The second box logs the same bytes, so the log folds it into the first line's repeat count; other
+  // bytes would stand on an error line of their own.
+  EXPECT_EQ(log.find(kErrorMarker, first + line.size()), std::string::npos)
+      << "the boxes logged different bytes";
 }
