@@ -205,10 +205,11 @@ std::vector<InterfacePictureNeed> InterfacePictureCensus(const std::vector<MrgFi
   }
   // Second round: each name stands for a picture, so that elements hold its id and show its size.
   std::vector<MrgFixtureEntry> standIns = known;
-  for (const auto& [lower, name] : asked) {
+  for (const auto& entry : asked) {
+    const std::string& lower = entry.first;
     const bool held = std::any_of(known.begin(), known.end(),
                                   [&](const MrgFixtureEntry& e) { return Lower(e.name) == lower; });
-    if (!held) standIns.push_back({name, StandIn({name, 1, 1, 1})});
+    if (!held) standIns.push_back({entry.second, StandIn({entry.second, 1, 1, 1})});
   }
   std::map<int32_t, ShownSize> sizes;
   std::map<std::string, int32_t> ids;
