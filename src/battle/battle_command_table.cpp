@@ -321,7 +321,7 @@ void InitCommandTable(TQM_Fight& fight) {
     if ((i == kCommandKillCount || i == kCommandSpareKillCount) && !KillCountScene(fight)) entry.Enabled = 0;
     if (Within(i, kCommandReinforceZ, kCommandReinforceV))
       entry.Enabled = ReinforceCommandAvailable(fight, i - kCommandReinforceZ + 1) ? 1 : 0;
-    if (i == kCommandPeace && fight.WarKind != 26) entry.Enabled = 0;
+    if (i == kCommandPeace && fight.WarKind != kWarKindPeace) entry.Enabled = 0;
   }
   switch (fight.WarKind) {
     case kWarKindHeadquarters:

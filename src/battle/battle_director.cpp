@@ -382,7 +382,7 @@ void TQM::DrawFrame() {
     fight_->FieldHeight = sized || qo_MapCtrl == nullptr ? FieldHeight : qo_MapCtrl->MapHeight;
     MarkFieldCellsOnPicture(*fight_);
     // A scripted battle's own rules come with its battle map.
-    if (fight_->WarKind == 3) LoadLimitRecords(*fight_, BattleNumber);
+    if (fight_->WarKind == kWarKindScripted) LoadLimitRecords(*fight_, BattleNumber);
     RunMapSetUp(*fight_);
     for (uint8_t code : BattleStartCodes(fight_->NpcHost, fight_->ViewMode, fight_->WarKind))
       SendBattleCommand(code, 0, 0);

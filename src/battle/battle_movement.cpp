@@ -263,7 +263,7 @@ void PickUpOnArrival(TQM_Fight& fight) {
   if (g == 0) return;
   TFightSurroundings& around = BattleSurroundings();
   auto request = [] { SendBattleCommand(228, 0, 0); };
-  if (fight.WarKind == 23 || fight.WarKind == 28 || fight.WarKind == 31) {
+  if (fight.WarKind == 23 || fight.WarKind == kWarKindStage || fight.WarKind == 31) {
     request();
   } else if (fight.WarKind == kWarKindNpcTournament || fight.WarKind == kWarKindRoleCampaign ||
              fight.WarKind == kWarKindSiegeEngine) {
@@ -330,7 +330,8 @@ void CenterView(TQM_Fight& fight, int32_t x, int32_t y) {
 
 void ScrollView(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
-  const int32_t left = (fight.WarKind == kWarKindScatteredTerrain || fight.WarKind == 9) ? 200 : 0;
+  const int32_t left =
+      (fight.WarKind == kWarKindScatteredTerrain || fight.WarKind == kWarKindStartLines) ? 200 : 0;
   const bool atLeft = fight.ViewX <= left;
   if (!around.StoryMode()) {
     const bool fitsRight = fight.ViewX + fight.FieldWidth >= 800;
@@ -421,8 +422,8 @@ void SyncOwnStatus(TQM_Fight& fight) {
 }
 
 void PlayStory(TQM_Fight& fight) {
-  if (fight.WarKind != 3 && fight.WarKind != 6 && fight.WarKind != 9 && fight.WarKind != 18 &&
-      fight.WarKind != 32)
+  if (fight.WarKind != kWarKindScripted && fight.WarKind != 6 && fight.WarKind != kWarKindStartLines &&
+      fight.WarKind != 18 && fight.WarKind != 32)
     return;
   TFightSurroundings& around = BattleSurroundings();
   if (fight.ViewMode == kSpectating) {

@@ -55,12 +55,16 @@ inline constexpr uint8_t kStanceNone = kCommandNone;
 
 // War kinds with rules of their own in the battle files.
 enum TWarKind : uint8_t {
+  kWarKindScripted = 3,            // opening and limits scripted per battle number (rol\Lim.mrg)
   kWarKindScatteredTerrain = 4,    // terrain scattered between the two start lines
   kWarKindHeadquarters = 5,        // a guild headquarters: its pieces, tallies and the prize cell
   kWarKindBattlefieldObjects = 8,  // destructible scene objects and boss parts
+  kWarKindStartLines = 9,          // start lines laid out from the battle number, as in kind 4
   kWarKindSchoolContest = 10,      // arts barred by school
   kWarKindNpcTournament = 11,      // 36 roles, goal persons on the flag cells
   kWarKindRoleCampaign = 13,       // 23 roles with kill counts, goal cells and flee rows
   kWarKindSiegeEngine = 15,        // the wall rammed, bombs set off, the gate and safe rows
   kWarKindHeroBattle = 19,         // heroes with their skills, the minimap and family 209
+  kWarKindPeace = 26,              // the only kind that offers the peace command (34)
+  kWarKindStage = 28,              // stage entrants, the top three and the event effects
 };

@@ -75,7 +75,7 @@ void PaceNpc(TQM_Fight& fight, int32_t slot, int32_t id, uint8_t interval, uint8
       npc.ArtRange = 5;
     }
   }
-  if (fight.WarKind == 3 && BattleSurroundings().DirectorScriptedOpening() == 0 &&
+  if (fight.WarKind == kWarKindScripted && BattleSurroundings().DirectorScriptedOpening() == 0 &&
       (fight.BattleId == 19002 || fight.BattleId == 19003))
     InitAndCopyFighterAI(fight, slot);
   if (npc.GaugeTimer != nullptr) npc.GaugeTimer->Restart();

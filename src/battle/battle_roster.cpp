@@ -144,7 +144,7 @@ void PlaceOwnFighter(TQM_Fight& fight, const RosterRecord& r) {
   if (IsProxySlot(fight, h.PartnerSlot)) h.Hidden = 1;
   h.OwnerId = r.OwnerId;
   StandOnCell(fight, h);
-  if (fight.WarKind == 28) {
+  if (fight.WarKind == kWarKindStage) {
     if (around.IsStageEntrant(h.Id)) h.StageEntrant = 1;
     const TFightSurroundings::DirectorBytes bytes = around.DirectorKindTwentyEightBytes();
     h.DirectorByte1 = bytes.First;

@@ -161,7 +161,7 @@ void SetupNpcs(TQM_Fight& fight) {
   TFightSurroundings& around = BattleSurroundings();
   const int32_t last = std::min<int32_t>(fight.GridSize, kGridLimit);
   int32_t made = 0;
-  if (fight.WarKind == 3) {
+  if (fight.WarKind == kWarKindScripted) {
     for (int32_t y = 0; y <= last && made < TQM_Fight::kCampSize; ++y) {
       for (int32_t x = 0; x <= last && made < TQM_Fight::kCampSize; ++x) {
         const BattleCell& cell = fight.CellAt(y, x);
@@ -231,11 +231,11 @@ void SetupNpcs(TQM_Fight& fight) {
   const int32_t count = std::clamp<int32_t>(fight.NpcCount, 0, TQM_Fight::kCampSize);
   for (int32_t j = 0; j < count; ++j) {
     Human& npc = fight.CampTwo[static_cast<size_t>(j)];
-    if (fight.WarKind == 3) {
+    if (fight.WarKind == kWarKindScripted) {
       npc.SourceIndex = DefinitionIndexOf(npc.Number);
       npc.Name.assign(DefinitionAt(npc.SourceIndex).name.str());
     }
-    if (fight.WarKind != 9 && !OffGridView(fight.ViewMode)) {
+    if (fight.WarKind != kWarKindStartLines && !OffGridView(fight.ViewMode)) {
       const NpcRecord& definition = DefinitionAt(npc.SourceIndex);
       npc.InUse = 1;
       npc.Life = definition.life;
@@ -340,7 +340,7 @@ void PlaceFighters(TQM_Fight& fight) {
   for (int32_t& c : points.cells)
     if (c == 0) c = 1;
 
-  if (fight.WarKind == 3) {
+  if (fight.WarKind == kWarKindScripted) {
     int32_t j = 0;
     for (int32_t y = 0; y <= last; ++y) {
       for (int32_t x = 0; x <= last; ++x) {
@@ -382,8 +382,8 @@ void PlaceFighters(TQM_Fight& fight) {
     const int32_t campOne = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
     const int32_t campTwo = std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
     const bool shiftKinds = fight.WarKind == kWarKindScatteredTerrain ||
-                            fight.WarKind == kWarKindBattlefieldObjects || fight.WarKind == 9 ||
-                            fight.WarKind == kWarKindSchoolContest;
+                            fight.WarKind == kWarKindBattlefieldObjects ||
+                            fight.WarKind == kWarKindStartLines || fight.WarKind == kWarKindSchoolContest;
     for (int32_t y = 0; y <= last; ++y) {
       for (int32_t x = 0; x <= last; ++x) {
         const Occupancy& occupancy = fight.OccupancyAt(y, x);

@@ -51,7 +51,7 @@ void RecountCamps(TQM_Fight& fight) {
     fight.FighterCount = static_cast<uint8_t>(sum);
   } else {
     // An empty battle still walks the full lists of the big battles.
-    const bool big = IsZoneKind(fight.WarKind) || fight.WarKind == 28 ||
+    const bool big = IsZoneKind(fight.WarKind) || fight.WarKind == kWarKindStage ||
                      (fight.WarKind == 12 && fight.BattleId >= 9601 && fight.BattleId <= 9603);
     fight.FighterCount = big ? TQM_Fight::kCampSize : 50;
     one = two = fight.FighterCount;

@@ -136,8 +136,8 @@ std::optional<std::string> FighterHitList(TQM_Fight& fight, uint8_t code, uint8_
       if (!offensive && !SupportKind(a.ActionKind)) continue;
       if (!f.InUse || f.Down || f.Hidden) continue;
       if (offensive) {
-        if (own ? (i == 0 || (fight.WarKind != 26 && f.Number == a.Id)) : f.Id == a.Id) continue;
-        if (fight.WarKind != 26) {
+        if (own ? (i == 0 || (fight.WarKind != kWarKindPeace && f.Number == a.Id)) : f.Id == a.Id) continue;
+        if (fight.WarKind != kWarKindPeace) {
           const bool tally = fight.WarKind == kWarKindHeadquarters && (a.HoldsTally || f.HoldsTally);
           if (tally ? f.OrgId == a.OrgId : f.Side == a.Side) continue;
         }
@@ -168,7 +168,7 @@ std::optional<std::string> FighterHitList(TQM_Fight& fight, uint8_t code, uint8_
         continue;
       }
       ++count;
-      if (!(fight.WarKind == 26 && proxy && f.Side == a.Side)) ids.push_back(listed);
+      if (!(fight.WarKind == kWarKindPeace && proxy && f.Side == a.Side)) ids.push_back(listed);
     }
     if (own && !OffensiveKind(a.ActionKind) && a.PendingSupportItem == 28055) a.PendingSupportItem = 0;
   }

@@ -1,6 +1,7 @@
 // Combatant update messages of the battle: single fields of fighters already in the battle (stance,
 // the own fighter's gauge, the value, status values, the combined-skill art, facing).
 #include "battle/combatant_updates.h"
+#include "battle/battle_numbers.h"
 
 #include <string>
 
@@ -57,7 +58,7 @@ void SetFighterStatus(TQM_Fight& fight, const std::string& body) {
     CheckRange(kind, 0, kStatusKinds - 1);
     if (camp == 2) {
       const int32_t number = id % 100000;
-      if (fight.WarKind == 9 || (number >= 57000 && number <= 57038)) continue;
+      if (fight.WarKind == kWarKindStartLines || (number >= 57000 && number <= 57038)) continue;
       fighter->Status[kind] = value;
       continue;
     }

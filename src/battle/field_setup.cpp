@@ -108,7 +108,7 @@ bool StartCellAllowed(const TQM_Fight& fight, int32_t y, int32_t x) {
                                               20, 21, 22, 23, 24, 25, 26, 27, 29, 31, 32};
   if (std::find(std::begin(kAnyCellKinds), std::end(kAnyCellKinds), fight.WarKind) != std::end(kAnyCellKinds))
     return true;
-  if (fight.WarKind == kWarKindScatteredTerrain || fight.WarKind == 9) {
+  if (fight.WarKind == kWarKindScatteredTerrain || fight.WarKind == kWarKindStartLines) {
     if (fight.FieldVariant == 3) return fight.WarKind == kWarKindScatteredTerrain;
     const int32_t across = fight.LineAxis == 0 ? x : y;
     return across == kFirstStartLine || across == kSecondStartLine;

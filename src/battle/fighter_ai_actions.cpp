@@ -105,7 +105,8 @@ void ActOnTarget(TQM_Fight& fight, int32_t slot, int32_t target, int32_t distanc
       }
     }
   }
-  if (fight.WarKind == 3 && (fight.BattleId == 19002 || fight.BattleId == 19003) && h.Side != 1) {
+  if (fight.WarKind == kWarKindScripted && (fight.BattleId == 19002 || fight.BattleId == 19003) &&
+      h.Side != 1) {
     for (int32_t i = 0; i < fighters; ++i) {
       const Human& f = fight.Fighters[static_cast<size_t>(i)];
       if (f.InUse && !f.Down && f.HoldsTally) {

@@ -152,7 +152,7 @@ int32_t ChooseTarget(TQM_Fight& fight, int32_t slot, int32_t& distance) {
         break;
       }
   }
-  if (fight.WarKind == 23 || fight.WarKind == 27 || fight.WarKind == 28 || fight.WarKind == 29 ||
+  if (fight.WarKind == 23 || fight.WarKind == 27 || fight.WarKind == kWarKindStage || fight.WarKind == 29 ||
       fight.WarKind == 31) {
     for (int32_t i = 0; i < count; ++i) {
       const Human& f = fighter(i);
@@ -197,7 +197,8 @@ int32_t ChooseTarget(TQM_Fight& fight, int32_t slot, int32_t& distance) {
     }
     if (fight.BattleId == 1713400 && Within(n, 60725, 60734)) result = -1;
   }
-  if (fight.WarKind == 3 && (fight.BattleId == 19002 || fight.BattleId == 19003) && h.Side != 1) {
+  if (fight.WarKind == kWarKindScripted && (fight.BattleId == 19002 || fight.BattleId == 19003) &&
+      h.Side != 1) {
     for (int32_t i = 0; i < count; ++i) {
       const Human& f = fighter(i);
       if (f.InUse && !f.Down && f.HoldsTally) {

@@ -2,6 +2,7 @@
 // character gained, persons of the scene joining a running battle (219), and the fighter id rule that
 // the update messages share.
 #include "battle/life_messages.h"
+#include "battle/battle_numbers.h"
 
 #include <algorithm>
 #include <string>
@@ -117,7 +118,7 @@ void LifeUpdates(TQM_Fight& fight, const std::string& body) {
     int32_t camp = 0, i = 0;
     Human* person = CombatantOfId(fight, id, camp, i);
     if (person == nullptr) continue;
-    if (v == 0 && fight.WarKind == 26) {
+    if (v == 0 && fight.WarKind == kWarKindPeace) {
       v = person->Life;
       ReleaseTargetOf(fight, *person);
     }
@@ -190,7 +191,7 @@ void PersonsJoin(TQM_Fight& fight, const std::string& body) {
     }
     CopyPersonEquipment(fight, p);
     person.Down = 0;
-    if (fight.WarKind == 28 && around.IsStageEntrant(person.Id)) person.StageEntrant = 1;
+    if (fight.WarKind == kWarKindStage && around.IsStageEntrant(person.Id)) person.StageEntrant = 1;
     MarkFighterDown(fight, p, 1);
     DropResultOfOtherSide(fight, person.Side);
   }
