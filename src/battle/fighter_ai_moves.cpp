@@ -17,7 +17,6 @@
 #include "battle/own_move.h"
 #include "battle/zone_rules.h"
 #include "common/format.h"
-#include "services/hud_services.h"
 
 namespace {
 

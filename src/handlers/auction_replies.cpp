@@ -11,7 +11,6 @@
 #include "handlers/message_handlers.h"
 #include "media/item_table_view.h"
 #include "services/commerce_services.h"
-#include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"

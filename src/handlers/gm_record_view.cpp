@@ -22,7 +22,6 @@
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "services/gm_tool_services.h"
-#include "services/hud_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 

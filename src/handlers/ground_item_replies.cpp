@@ -13,7 +13,6 @@
 #include "common/format.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
-#include "services/companion_services.h"
 #include "services/growth_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"

@@ -13,7 +13,6 @@
 #include "media/item_table_view.h"
 #include "services/commerce_services.h"
 #include "services/companion_services.h"
-#include "services/hud_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 

@@ -13,7 +13,6 @@
 #include "handlers/message_handlers.h"
 #include "login/new_role_form.h"
 #include "scene/scene_ctrl.h"
-#include "services/hud_services.h"
 #include "services/organisation_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"

@@ -25,7 +25,6 @@
 #include "services/battle_services.h"
 #include "services/companion_services.h"
 #include "services/growth_services.h"
-#include "services/hud_services.h"
 #include "services/item_services.h"
 #include "services/scene_services.h"
 #include "services/ticker.h"

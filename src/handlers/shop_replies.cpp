@@ -10,7 +10,6 @@
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "services/commerce_services.h"
-#include "services/hud_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 

@@ -15,7 +15,6 @@
 #include "services/automation_services.h"
 #include "services/growth_services.h"
 #include "services/housing_services.h"
-#include "services/hud_services.h"
 #include "services/scene_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
