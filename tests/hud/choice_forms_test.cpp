@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "common/format.h"
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
+#include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/window_manager.h"
 
@@ -26,9 +28,7 @@ class ChoiceFormsTest : public CatalogueTest {
  protected:
   void SetUp() override {
     CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-    qo_MenuHandler = &manager;
-    HudServices = &hud;
+    hudSlot_.emplace(HudServices, &hud);
   }
   void TearDown() override {
     for (Tqo_GrBasic* window :
@@ -39,14 +39,16 @@ class ChoiceFormsTest : public CatalogueTest {
     }
     qo_InpowerForm = nullptr;
     qo_NewInfoForm = nullptr;
-    HudServices = nullptr;
-    qo_MenuHandler = nullptr;
-    qo_MsgSender = nullptr;
+    hudSlot_.reset();
     CatalogueTest::TearDown();
   }
 
   Tqo_MenuHandler manager;
   TickerRecorder hud;
+  ScopedGlobal<Tqo_MsgSender> msgSenderSlot_{qo_MsgSender, &sender_};
+  ScopedGlobal<Tqo_MenuHandler> menuHandlerSlot_{qo_MenuHandler, &manager};
+  // Set after the catalogue fixture puts itself there, and given back to it before its tear-down.
+  std::optional<ScopedGlobal<THudServices>> hudSlot_;
 };
 
 TEST_F(ChoiceFormsTest, OnlyAChangedRatioIsSentAndNamed) {

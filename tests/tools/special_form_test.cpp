@@ -15,6 +15,7 @@
 #include "services/list_window_services.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
+#include "support/scoped_global.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
 
@@ -41,26 +42,8 @@ class OptionNeighbours : public TShellServices, public TListWindowServices, publ
 
 class SpecialFormTest : public CatalogueTest {
  protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-    qo_MenuHandler = &manager;
-    ShellServices = &neighbours;
-    ListWindowServices = &neighbours;
-    GmToolServices = &neighbours;
-    qo_TextInputForm = &textBox;
-    qo_MessageForm = &messageBox;
-  }
-  void TearDown() override {
-    qo_MessageForm = nullptr;
-    qo_TextInputForm = nullptr;
-    GmToolServices = nullptr;
-    ListWindowServices = nullptr;
-    ShellServices = nullptr;
-    qo_MenuHandler = nullptr;
-    qo_MsgSender = nullptr;
-    CatalogueTest::TearDown();
-  }
+  void SetUp() override { CatalogueTest::SetUp(); }
+  void TearDown() override { CatalogueTest::TearDown(); }
   // A click on switch `number` (1..32).
   void Click(int32_t number) {
     const int32_t column = (number - 1) % 2;
@@ -73,6 +56,13 @@ class SpecialFormTest : public CatalogueTest {
   Tqo_TextInputForm textBox;
   Tqo_MessageForm messageBox;
   Tqo_SpecialForm form;
+  ScopedGlobal<Tqo_MsgSender> msgSenderSlot_{qo_MsgSender, &sender_};
+  ScopedGlobal<Tqo_MenuHandler> menuHandlerSlot_{qo_MenuHandler, &manager};
+  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &neighbours};
+  ScopedGlobal<TListWindowServices> listWindowSlot_{ListWindowServices, &neighbours};
+  ScopedGlobal<TGmToolServices> gmToolSlot_{GmToolServices, &neighbours};
+  ScopedGlobal<Tqo_TextInputForm> textInputFormSlot_{qo_TextInputForm, &textBox};
+  ScopedGlobal<Tqo_MessageForm> messageFormSlot_{qo_MessageForm, &messageBox};
 };
 
 TEST_F(SpecialFormTest, OkStoresTheSwitchesAndSendsTheTwelveTheServerKeeps) {

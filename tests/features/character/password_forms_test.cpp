@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "services/list_window_services.h"
 #include "services/shell_services.h"
 #include "support/catalogue_test.h"
+#include "support/scoped_global.h"
 #include "ui/buttons.h"
 #include "ui/editor.h"
 #include "ui/window_manager.h"
@@ -51,12 +53,7 @@ class PasswordFormsTest : public CatalogueTest {
  protected:
   void SetUp() override {
     CatalogueTest::SetUp();
-    qo_MsgSender = &sender_;
-    qo_MenuHandler = &manager;
-    ShellServices = &neighbours;
-    GrowthServices = &neighbours;
-    ListWindowServices = &neighbours;
-    HudServices = &neighbours;
+    hudSlot_.emplace(HudServices, &neighbours);
   }
   void TearDown() override {
     manager.FlushQueues();
@@ -66,12 +63,7 @@ class PasswordFormsTest : public CatalogueTest {
       manager.RemoveWindow(window);
       delete window;
     }
-    HudServices = nullptr;
-    ListWindowServices = nullptr;
-    GrowthServices = nullptr;
-    ShellServices = nullptr;
-    qo_MenuHandler = nullptr;
-    qo_MsgSender = nullptr;
+    hudSlot_.reset();
     CatalogueTest::TearDown();
   }
   // Opens the confirmation for the action, types the two texts and presses OK.
@@ -85,6 +77,13 @@ class PasswordFormsTest : public CatalogueTest {
 
   Tqo_MenuHandler manager;
   AccountNeighbours neighbours;
+  ScopedGlobal<Tqo_MsgSender> msgSenderSlot_{qo_MsgSender, &sender_};
+  ScopedGlobal<Tqo_MenuHandler> menuHandlerSlot_{qo_MenuHandler, &manager};
+  ScopedGlobal<TShellServices> shellSlot_{ShellServices, &neighbours};
+  ScopedGlobal<TGrowthServices> growthSlot_{GrowthServices, &neighbours};
+  ScopedGlobal<TListWindowServices> listWindowSlot_{ListWindowServices, &neighbours};
+  // Set after the catalogue fixture puts itself there, and given back to it before its tear-down.
+  std::optional<ScopedGlobal<THudServices>> hudSlot_;
 };
 
 TEST_F(PasswordFormsTest, EveryActionSendsItsMessageWithUpperCasedTexts) {
