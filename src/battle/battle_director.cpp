@@ -313,9 +313,9 @@ void RunMapSetUp(TQM_Fight& fight) {
   // The field set-ups work on the grid of the field now known, before the start-up sizes it again.
   fight.GridSize = TQM_Fight::GridSizeFor(fight.FieldHeight);
   ApplyStartNpcRecords(fight);
+  // War kind 7 lays no terrain of its own.
   if (kind == 4) SetupFieldKind4(fight);
   if (OneOf(kind, {5, 11, 13, 15})) SetupSiegeField(fight);
-  if (kind == 7) SetupFieldKind7(fight);
   if (kind == 8) SetupBattlefieldObjects(fight);
   if (kind == 12 && fight.BattleId >= 9601 && fight.BattleId <= 9603) SetupSiegeField(fight);
   StartUp(fight);

@@ -13,9 +13,6 @@ void SetCellType(TQM_Fight& fight, int32_t type, int32_t subType, int32_t y, int
 // War kind 4: scattered terrain between the two start lines, the same on every client of the battle.
 void SetupFieldKind4(TQM_Fight& fight);
 
-// War kind 7 has no terrain of its own.
-inline void SetupFieldKind7(TQM_Fight& /*fight*/) {}
-
 // The fixed blocked cells of particular maps (war kinds 13, 14 and 20).
 void SetupMapObstacles(TQM_Fight& fight);
 
