@@ -56,17 +56,26 @@ TEST_F(ClientRunTest, TheWorldIsDrawnWithItsSceneMapPersonsGroundItemAndChat) {
   EXPECT_NE(ReadFile(out / "chat.txt").find("Hello, traveller!"), std::string::npos);
 }
 
+// "F click XY; …" from frame `first` to frame `last`, every 50 frames.
+std::string ClicksEvery50Frames(int first, int last, const char* xy) {
+  std::string clicks;
+  for (int frame = first; frame <= last; frame += 50) {
+    clicks += (clicks.empty() ? "" : "; ") + std::to_string(frame) + " click " + xy;
+  }
+  return clicks;
+}
+
 // The demo as a newcomer sees it: the character window opened by its button on the right edge, then an
 // inn's question box; the buttons, the chat line's frame in the control panel, the window's frame and the
 // box's Chinese text are drawn.
 TEST_F(ClientRunTest, TheDemoShowsItsButtonsPanelACharacterWindowAndAChineseQuestionBox) {
   WriteDemoInstallation(root.Path());
   const std::string picture = out / "demo.bmp";
-  // The button is pressed again every second: the first press after the world is entered opens the
-  // window (a busy machine makes the entry late), the later ones keep it in front.
+  // The button is pressed again every second for ten seconds: the first press after the world is entered
+  // opens the window (a busy machine makes the entry late), the later ones keep it in front.
   RunLoggedIn(
       LoginScenarioText(values) + "await 72\n" + DemoWorldScenarioText(values, 4, true) + EndOfLogin(),
-      "100 click 778 92; 150 click 778 92; 200 click 778 92; 250 click 778 92", {"--save-picture", picture});
+      ClicksEvery50Frames(100, 600, "778 92"), {"--save-picture", picture});
   const std::string bmp = ReadFile(picture);
   ASSERT_EQ(bmp.substr(0, 2), "BM");
   const auto near = [&](int32_t x, int32_t y, int r, int g, int b) {
