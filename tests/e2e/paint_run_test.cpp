@@ -56,10 +56,10 @@ TEST_F(ClientRunTest, TheWorldIsDrawnWithItsSceneMapPersonsGroundItemAndChat) {
   EXPECT_NE(ReadFile(out / "chat.txt").find("Hello, traveller!"), std::string::npos);
 }
 
-// "F click XY; …" from frame `first` to frame `last`, every 50 frames.
-std::string ClicksEvery50Frames(int first, int last, const char* xy) {
+// "F click XY; …" from frame `first` to frame `last`, every `step` frames.
+std::string Clicks(int first, int last, int step, const char* xy) {
   std::string clicks;
-  for (int frame = first; frame <= last; frame += 50) {
+  for (int frame = first; frame <= last; frame += step) {
     clicks += (clicks.empty() ? "" : "; ") + std::to_string(frame) + " click " + xy;
   }
   return clicks;
@@ -71,11 +71,12 @@ std::string ClicksEvery50Frames(int first, int last, const char* xy) {
 TEST_F(ClientRunTest, TheDemoShowsItsButtonsPanelACharacterWindowAndAChineseQuestionBox) {
   WriteDemoInstallation(root.Path());
   const std::string picture = out / "demo.bmp";
-  // The button is pressed again every second for ten seconds: the first press after the world is entered
-  // opens the window (a busy machine makes the entry late), the later ones keep it in front.
+  // The button is pressed every ten frames until the run ends: the first press after the world is entered
+  // opens the window before the question box comes (a busy machine makes the entry late and the frames
+  // slow: a tenth of the usual rate is seen), the later ones keep it in front.
   RunLoggedIn(
       LoginScenarioText(values) + "await 72\n" + DemoWorldScenarioText(values, 4, true) + EndOfLogin(),
-      ClicksEvery50Frames(100, 600, "778 92"), {"--save-picture", picture});
+      Clicks(100, 3000, 10, "778 92"), {"--save-picture", picture});
   const std::string bmp = ReadFile(picture);
   ASSERT_EQ(bmp.substr(0, 2), "BM");
   const auto near = [&](int32_t x, int32_t y, int r, int g, int b) {
