@@ -111,10 +111,19 @@ bool IsBig5DoubleByte(std::string_view pair) {
   return pair.size() >= 2 && IsBig5Pair(static_cast<uint8_t>(pair[0]), static_cast<uint8_t>(pair[1]));
 }
 
+namespace {
+uint32_t gbOrderGeneration = 0;
+}  // namespace
+
 bool AddGBOrder(int32_t index, int32_t value) {
   if (index < 0 || index >= kGbOrderCount || value < 0 || value > 0xFFFF) return false;
   GBOrder[static_cast<size_t>(index)] = static_cast<uint16_t>(value);
+  ++gbOrderGeneration;
   return true;
+}
+
+uint32_t GBOrderGeneration() {
+  return gbOrderGeneration;
 }
 
 bool AddBID5Order(int32_t index, int32_t value) {

@@ -33,6 +33,9 @@ bool IsBig5DoubleByte(std::string_view pair);
 // Sets GBOrder[index]; false (and no change) for an index outside 0..13,000 or a value outside
 // 0..0xFFFF.
 bool AddGBOrder(int32_t index, int32_t value);
+// A number that AddGBOrder changes with every entry it sets, so that what was drawn from converted
+// texts before (the text renderer's kept pictures) can tell that it is out of date.
+uint32_t GBOrderGeneration();
 // Sets BID5Order[index]; false (and no change) for an index outside 0..14,757. A value outside
 // 0..0xFFFF blanks the entry (0x2020) and still counts as set.
 bool AddBID5Order(int32_t index, int32_t value);

@@ -3,7 +3,9 @@
 #include "media/blitters.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
 
 #include "media/blitters_simd.h"
 #include "platform/machine_facts.h"
@@ -147,9 +149,20 @@ void MmxMaxDoubledBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, in
   if (RectOf(src, dst, rect, dx, dy, srcPitch, dstPitch, r)) Kernels().maxDoubled(r);
 }
 
+void MmxHalveRect(uint16_t* pixels, const TRect& rect, int32_t pitch) {
+  BlitRect r;
+  if (RectOf(pixels, pixels, rect, rect.Left, rect.Top, pitch, pitch, r)) Kernels().halve(r);
+}
+
 void FillLightRows(uint16_t* buffer, uint16_t value, int32_t rows) {
-  if (rows <= 0) return;
-  std::fill_n(buffer, static_cast<size_t>(rows) * kLightRowPixels, value);
+  // The light map mostly holds the level of the frame before: a row that already holds the value is
+  // only read, which costs less than writing it again.
+  std::array<uint16_t, kLightRowPixels> filled;
+  filled.fill(value);
+  for (int32_t y = 0; y < rows; ++y) {
+    uint16_t* row = buffer + static_cast<size_t>(y) * kLightRowPixels;
+    if (std::memcmp(row, filled.data(), sizeof filled) != 0) std::memcpy(row, filled.data(), sizeof filled);
+  }
 }
 
 void FillLightStripes(uint16_t* buffer, int32_t level, int32_t rows) {

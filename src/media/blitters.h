@@ -58,6 +58,9 @@ void MmxMaxBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t d
 // As MmxMaxBlit with the source doubled (modulo 65536).
 void MmxMaxDoubledBlit(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dx, int32_t dy,
                        int32_t srcPitch, int32_t dstPitch);
+// Halves each channel of the rectangle's pixels in place: (D >> 1) & 0x7BEF, the top bit of each channel
+// cleared after the shift. The rectangle must lie inside the picture.
+void MmxHalveRect(uint16_t* pixels, const TRect& rect, int32_t pitch);
 
 // Rows of 800 words: the light map and the frame canvas.
 constexpr int32_t kLightRowPixels = 800;

@@ -6,7 +6,8 @@
 #include "media/blitters.h"
 
 // A rectangle blit as the kernels see it: the first pixel of the first source and destination rows, the
-// pitches in bytes, and the size in pixels (both at least 1). The two rectangles must not overlap.
+// pitches in bytes, and the size in pixels (both at least 1). The two rectangles must not overlap, but for
+// the halving, which works on one rectangle in place (the two are the same).
 struct BlitRect {
   const uint16_t* src;
   uint16_t* dst;
@@ -29,6 +30,7 @@ struct BlitKernels {
   void (*halfTint)(const BlitRect& r, uint16_t key, uint16_t tint, int32_t phase);
   void (*max)(const BlitRect& r);
   void (*maxDoubled)(const BlitRect& r);
+  void (*halve)(const BlitRect& r);
   void (*light)(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,
                 int32_t rows, int32_t dstPitch);
   void (*light555)(const uint16_t* src, uint16_t* dst, const uint16_t* lightMap, uint16_t colourOffset,

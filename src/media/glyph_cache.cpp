@@ -7,6 +7,7 @@
 
 #include "common/errors.h"
 #include "media/glyph_files.h"
+#include "media/pixel_cache.h"
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
 
@@ -105,6 +106,12 @@ Tqo_Chinese::Tqo_Chinese(GlyphCacheSetup setup) {
     }
     sheets_[i] = std::move(setup.sheets[i]);
   }
+  sheetKey_ = sheets_[0]->TransparentColor();
+  sheetsShareTheKey_ = std::all_of(sheets_.begin(), sheets_.end(), [this](const auto& sheet) {
+    return sheet->TransparentColor() == sheetKey_;
+  });
+  textPictures_ = std::make_unique<TTextPictures>();
+  textPictures_->SetBudget(kTextPictureBudgetBytes);
 }
 
 Tqo_Chinese::~Tqo_Chinese() = default;

@@ -18,6 +18,7 @@ namespace {
 // Only the buffers of GlyphChineseType are held; both are empty while no files are loaded.
 std::vector<uint8_t> smallFont;
 std::vector<uint8_t> largeFont;
+uint32_t fontGeneration = 0;
 
 std::string GlyphFileName(const char* base) {
   return ResourceRoot + "font\\" + base + (GlyphChineseType == 0 ? ".jpc" : ".twn");
@@ -63,6 +64,7 @@ void LoadFonts(std::span<const uint8_t> smallFile, std::span<const uint8_t> larg
   }
   FillFont(largeFont, largeFile, kLargeGlyphFileSize);
   FillFont(smallFont, smallFile, kSmallGlyphFileSize);
+  ++fontGeneration;
 }
 
 }  // namespace
@@ -91,6 +93,7 @@ void SetChineseTypeAndReloadFonts(int16_t type) {
 void FreeGlyphFiles() {
   smallFont = {};
   largeFont = {};
+  ++fontGeneration;
 }
 
 void InitGlyphFiles() {
@@ -103,4 +106,7 @@ std::span<const uint8_t> SmallGlyphFont() {
 }
 std::span<const uint8_t> LargeGlyphFont() {
   return largeFont;
+}
+uint32_t GlyphFontGeneration() {
+  return fontGeneration;
 }

@@ -51,3 +51,6 @@ void InitGlyphFiles();
 // The descrambled bytes of the loaded fonts; empty while none are loaded.
 std::span<const uint8_t> SmallGlyphFont();
 std::span<const uint8_t> LargeGlyphFont();
+// A number that changes whenever fonts are loaded or freed, so that what was drawn from the fonts
+// before can tell that it is out of date.
+uint32_t GlyphFontGeneration();

@@ -3,13 +3,17 @@
 #include "media/text_renderer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "common/code_tables.h"
 #include "common/errors.h"
 #include "media/glyph_files.h"
 #include "media/mem_pictures.h"
+#include "media/pixel_cache.h"
 #include "platform/display_surfaces.h"
+#include "platform/pixel_rows.h"
 
 namespace {
 
@@ -18,6 +22,13 @@ constexpr size_t kLongestText = 0xFFFF;
 constexpr uint8_t kBoldShadowStyle = 1;
 constexpr uint8_t kDropShadowStyle = 2;
 constexpr uint8_t kUndrawableStandIn = '?';
+// Texts drawn through a text picture: at most this many bytes, from a place and with a line height
+// within these bounds (so that no coordinate of the layout can leave the int32 range), into a picture of
+// at most this many pixels.
+constexpr size_t kLongestPictureText = 256;
+constexpr int32_t kFarthestPictureText = 1 << 24;
+constexpr int32_t kTallestPictureLine = 1 << 16;
+constexpr int64_t kLargestTextPicture = 65536;
 
 // Rows and columns of the small glyph that make the medium glyph's rows and columns.
 constexpr std::array<uint8_t, 19> kMediumRows = {0, 1, 2,  2,  3,  4,  5,  6,  6, 7,
@@ -248,12 +259,17 @@ void Tqo_Chinese::RenderGlyph(const GlyphRequest& glyph, GlyphCacheSlot& slot) c
   slot.language = static_cast<uint16_t>(GlyphChineseType);
 }
 
-void Tqo_Chinese::DrawGlyph(const GlyphRequest& glyph) {
-  if (!glyph.InTable()) return;
-  const GlyphCacheKind cache = glyph.Cache();
+int32_t Tqo_Chinese::GlyphSlotOf(const GlyphRequest& glyph, GlyphCacheKind cache) {
   const CacheLookup lookup = FindCachedGlyph(cache, glyph.Key(), style_);
   const int32_t index = lookup.found >= 0 ? lookup.found : lookup.slotToFill;
   if (lookup.found < 0) RenderIntoSlot(glyph, cache, index);
+  return index;
+}
+
+void Tqo_Chinese::DrawGlyph(const GlyphRequest& glyph) {
+  if (!glyph.InTable()) return;
+  const GlyphCacheKind cache = glyph.Cache();
+  const int32_t index = GlyphSlotOf(glyph, cache);
   GlyphCacheSlot& slot = SlotAt(cache, index);
 
   const int size = static_cast<int>(glyph.size);
@@ -271,6 +287,116 @@ void Tqo_Chinese::DrawGlyph(const GlyphRequest& glyph) {
     glyph.picture->PastePicturePart(glyph.x, glyph.y, slot.picture, TRect{0, 0, width, height},
                                     glyph.transparent);
   }
+}
+
+size_t Tqo_Chinese::TextPictureCount() const {
+  return textPictures_->Count();
+}
+
+void Tqo_Chinese::SetTextPictureBudget(int64_t bytes) {
+  textPictures_->SetBudget(bytes);
+}
+
+bool Tqo_Chinese::DrawsAsPicture(const TextRequest& request) const {
+  if (request.surface == nullptr || !request.transparent || !sheetsShareTheKey_) return false;
+  if (textPictures_->Budget() <= 0 || request.text.size() > kLongestPictureText) return false;
+  const auto within = [](int32_t v, int32_t bound) { return v >= -bound && v <= bound; };
+  if (!within(request.x, kFarthestPictureText) || !within(request.y, kFarthestPictureText)) return false;
+  if (!within(request.lineHeight, kTallestPictureLine)) return false;
+  return std::none_of(sheets_.begin(), sheets_.end(),
+                      [&request](const auto& sheet) { return sheet.get() == request.surface; });
+}
+
+const TCachedPixels* Tqo_Chinese::KeptTextPicture(const TextRequest& request) {
+  // The key: what decides the glyphs (the conversion table, the language and its fonts), their pixels
+  // (size, style, colours) and their layout (wrap width and line height), then the text's bytes.
+  constexpr size_t kHeaderBytes = 32;
+  textKey_.resize(kHeaderBytes + request.text.size());
+  char* out = textKey_.data();
+  const auto put = [&out](const auto& value) {
+    std::memcpy(out, &value, sizeof value);
+    out += sizeof value;
+  };
+  put(static_cast<uint8_t>(request.size));
+  put(style_);
+  put(textColour_);
+  put(backColour_);
+  put(GlyphChineseType);
+  put(GlyphFontGeneration());
+  put(GBOrderGeneration());
+  put(request.wrapWidth);
+  put(request.lineHeight);
+  std::memcpy(out, request.text.data(), request.text.size());
+  out += request.text.size();
+  textKey_.resize(static_cast<size_t>(out - textKey_.data()));
+  return textPictures_->Find(textKey_);
+}
+
+void Tqo_Chinese::DrawTextPicture(const TextRequest& request, const TCachedPixels& picture) {
+  TDirectDrawSurface& target = *request.surface;
+  int32_t x = request.x + picture.left;
+  int32_t y = request.y + picture.top;
+  const int32_t width = picture.width;
+  const TRect r = ClipCopy(TRect{0, 0, width, picture.height}, width, picture.height, x, y, target.Width(),
+                           target.Height());
+  if (r.IsEmpty()) return;
+  CopyPixelRectKeyed(target.Row(y) + x, target.Pitch(),
+                     picture.pixels.get() + static_cast<size_t>(r.Top) * width + r.Left, 2 * width, r.Width(),
+                     r.Height(), sheetKey_);
+}
+
+void Tqo_Chinese::DrawPlacedGlyphs(const TextRequest& request, int32_t next) {
+  const auto glyphAt = [&](const PlacedGlyph& g) {
+    return GlyphRequest{request.size,    g.full,          g.table,         g.code, request.x + g.x,
+                        request.y + g.y, request.surface, request.picture, true};
+  };
+  const int size = static_cast<int>(request.size);
+  const int32_t advance = AdvanceOf(size, style_);
+  const int32_t height = MetricsOf(size).height;
+  // The picture covers the glyphs that draw anything.
+  int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+  for (const PlacedGlyph& g : placed_) {
+    if (!glyphAt(g).InTable()) continue;
+    left = std::min(left, g.x);
+    top = std::min(top, g.y);
+    right = std::max(right, g.x + advance * (g.full ? 2 : 1));
+    bottom = std::max(bottom, g.y + height);
+  }
+  if (right <= left) return;  // nothing to draw
+  const int32_t width = right - left;
+  const int32_t rows = bottom - top;
+  if (int64_t{width} * rows > kLargestTextPicture) {
+    for (const PlacedGlyph& g : placed_) DrawGlyph(glyphAt(g));
+    return;
+  }
+  // The glyphs in order, each as its own keyed copy would put it, onto a picture of the key colour.
+  TCachedPixels made;
+  made.width = width;
+  made.height = rows;
+  made.pixels = std::make_unique<uint16_t[]>(static_cast<size_t>(width) * static_cast<size_t>(rows));
+  std::fill_n(made.pixels.get(), static_cast<size_t>(width) * static_cast<size_t>(rows), sheetKey_);
+  for (const PlacedGlyph& g : placed_) {
+    const GlyphRequest glyph = glyphAt(g);
+    if (!glyph.InTable()) continue;
+    const GlyphCacheKind cache = glyph.Cache();
+    const int32_t index = GlyphSlotOf(glyph, cache);
+    const GlyphCellSize cell = kGlyphCells[Index(cache)];
+    const TDirectDrawSurface& sheet = *sheets_[Index(cache)];
+    const uint16_t* from =
+        sheet.Row((index / kGlyphSheetColumns) * cell.height) + (index % kGlyphSheetColumns) * cell.width;
+    uint16_t* to =
+        made.pixels.get() + static_cast<size_t>(g.y - top) * static_cast<size_t>(width) + (g.x - left);
+    CopyPixelRectKeyed(to, 2 * width, from, sheet.Pitch(), advance * (g.full ? 2 : 1), height, sheetKey_);
+  }
+  made.left = left;
+  made.top = top;
+  made.next = next - request.y;
+  if (TCachedPixels* kept = textPictures_->Store(textKey_, made.pixels.get(), width, rows)) {
+    kept->left = left;
+    kept->top = top;
+    kept->next = made.next;
+  }
+  DrawTextPicture(request, made);
 }
 
 int32_t Tqo_Chinese::DrawTextAs(const TextRequest& request) {
@@ -299,7 +425,21 @@ int32_t Tqo_Chinese::DrawTextAs(const TextRequest& request) {
       y = CheckedAdd(y, request.lineHeight);
     }
   };
+  // A text drawn as a picture comes from its kept picture, or is laid out first, glyph by glyph into
+  // placed_, and put together after.
+  const bool asPicture = DrawsAsPicture(request);
+  if (asPicture) {
+    if (const TCachedPixels* kept = KeptTextPicture(request)) {
+      DrawTextPicture(request, *kept);
+      return request.y + kept->next;
+    }
+  }
+  placed_.clear();
   auto draw = [&](bool full, GlyphTable table, uint16_t code) {
+    if (asPicture) {
+      placed_.push_back(PlacedGlyph{full, table, code, x - lineStart, y - request.y});
+      return;
+    }
     DrawGlyph(GlyphRequest{request.size, full, table, code, x, y, request.surface, request.picture,
                            request.transparent});
   };
@@ -335,7 +475,9 @@ int32_t Tqo_Chinese::DrawTextAs(const TextRequest& request) {
       x = CheckedAdd(x, advance);
     }
   }
-  return CheckedAdd(y, request.lineHeight);
+  const int32_t next = CheckedAdd(y, request.lineHeight);
+  if (asPicture) DrawPlacedGlyphs(request, next);
+  return next;
 }
 
 int32_t Tqo_Chinese::WidthOf(std::string_view text, uint8_t style, GlyphSize size) const {

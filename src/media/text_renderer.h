@@ -7,13 +7,17 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "media/glyph_cache.h"
 
 class TDirectDraw;
 class TDirectDrawSurface;
 class Tqo_PlainPic;
+class TTextPictures;
+struct TCachedPixels;
 
 // Markers of GlyphIndexOfBig5 besides glyph indices.
 constexpr uint16_t kSingleByteGlyph = 0xFFDC;  // a lead byte below 0x80
@@ -25,6 +29,9 @@ constexpr uint16_t kLastSymbolGlyph = 13909;
 constexpr int16_t kSymbolKeyBase = 20000;
 
 enum class GlyphTable { Main, Symbol };
+
+// The bytes of laid-out texts that the renderer keeps between frames (see Tqo_Chinese::DrawText).
+constexpr int64_t kTextPictureBudgetBytes = 4 * 1024 * 1024;
 
 // The kinds of CopyGlyphBits.
 enum GlyphBitsKind : int32_t {
@@ -71,6 +78,9 @@ class Tqo_Chinese {
   // The texts: drawn from (x, y), breaking to a new line (at the line start, lineHeight lower) before a
   // glyph that would end beyond wrapWidth pixels from x; each returns the final y + lineHeight. The
   // colours and the style hold for this text only. GB pairs are converted to Big5 to find their glyphs.
+  // A text drawn with the key onto a surface is put together once into a picture of its own, kept under
+  // its glyphs, places, size, style, colours, language and fonts (kTextPictureBudgetBytes, the least
+  // recently drawn going first), so that a text drawn again in the next frame costs one keyed copy.
   int32_t DrawText(int32_t x, int32_t y, uint8_t style, int32_t textColour, int32_t backColour,
                    int32_t wrapWidth, int32_t lineHeight, std::string_view text, TDirectDrawSurface& target,
                    bool transparent);
@@ -121,18 +131,40 @@ class Tqo_Chinese {
   const GlyphCacheSlot& Slot(GlyphCacheKind cache, int32_t slot) const;
   int32_t ReplacementCounter(GlyphCacheKind cache) const { return counters_[Index(cache)]; }
   const TDirectDrawSurface& Sheet(GlyphCacheKind cache) const { return *sheets_[Index(cache)]; }
+  // The kept text pictures: their count, and their byte budget (0 draws every text glyph by glyph).
+  size_t TextPictureCount() const;
+  void SetTextPictureBudget(int64_t bytes);
 
  private:
   enum class GlyphSize { Small, Medium, Large };
   enum class Target { Surface, Picture };
   struct GlyphRequest;
   struct TextRequest;
+  // A glyph of a laid-out text, at its place from the text's start.
+  struct PlacedGlyph {
+    bool full;
+    GlyphTable table;
+    uint16_t code;
+    int32_t x;
+    int32_t y;
+  };
 
   static size_t Index(GlyphCacheKind cache) { return static_cast<size_t>(cache); }
   int32_t DrawTextAs(const TextRequest& request);
   int32_t WidthOf(std::string_view text, uint8_t style, GlyphSize size) const;
   // Finds or renders the glyph, then draws it onto the surface or the picture.
   void DrawGlyph(const GlyphRequest& glyph);
+  // The slot that holds the glyph in the current colours and style, rendered into it on a miss.
+  int32_t GlyphSlotOf(const GlyphRequest& glyph, GlyphCacheKind cache);
+  // The kept picture of the text request (its key left in textKey_), or null.
+  const TCachedPixels* KeptTextPicture(const TextRequest& request);
+  // Draws a text picture at the request's place.
+  void DrawTextPicture(const TextRequest& request, const TCachedPixels& picture);
+  // Puts the glyphs laid out into placed_ together into a picture, keeps it under textKey_ with the
+  // text's result `next`, and draws it; a picture too large is drawn glyph by glyph instead.
+  void DrawPlacedGlyphs(const TextRequest& request, int32_t next);
+  // Whether the request may be drawn through a text picture.
+  bool DrawsAsPicture(const TextRequest& request) const;
   void RenderGlyph(const GlyphRequest& glyph, GlyphCacheSlot& slot) const;
   // Renders the glyph into a slot of the cache (replacing the glyph it held) and its sheet cell.
   void RenderIntoSlot(const GlyphRequest& glyph, GlyphCacheKind cache, int32_t slot);
@@ -150,6 +182,12 @@ class Tqo_Chinese {
   uint16_t shadeColour_ = 0x8410;
   uint16_t darkShadeColour_ = 0x1082;
   uint8_t style_ = 0;
+  // The text pictures, and what making them reuses from text to text.
+  std::unique_ptr<TTextPictures> textPictures_;
+  uint16_t sheetKey_ = 0;           // the key colour of every sheet
+  bool sheetsShareTheKey_ = false;  // text pictures need one key colour for all glyphs
+  std::vector<PlacedGlyph> placed_;
+  std::string textKey_;
 };
 
 // The single renderer: made with its sheets each time the drawing surfaces are made, freed with them.

@@ -21,21 +21,21 @@ VECTOR_CLONES void KeyedRect(uint8_t* dst, intptr_t dstPitch, const uint8_t* src
   }
 }
 
-// The same with AVX-512 lane masks on 256-bit vectors: the rows' ends need no scalar loop, and the
+// The same with AVX-512 lane masks on 512-bit vectors: the rows' ends need no scalar loop, and the
 // destination is neither read nor written where the key lies. Masked-off lanes are never touched, so a
 // row's last vector may reach past its end.
 __attribute__((target("avx512bw,avx512vl"))) void KeyedRectMasked(uint8_t* dst, intptr_t dstPitch,
                                                                   const uint8_t* src, intptr_t srcPitch,
                                                                   int32_t width, int32_t rows, uint16_t key) {
-  const __m256i keys = _mm256_set1_epi16(static_cast<int16_t>(key));
+  const __m512i keys = _mm512_set1_epi16(static_cast<int16_t>(key));
   for (int32_t row = 0; row < rows; ++row) {
     auto* d = reinterpret_cast<uint16_t*>(dst + row * dstPitch);
     const auto* s = reinterpret_cast<const uint16_t*>(src + row * srcPitch);
-    for (int32_t i = 0; i < width; i += 16) {
+    for (int32_t i = 0; i < width; i += 32) {
       const int32_t left = width - i;
-      const __mmask16 lanes = left >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << left) - 1u);
-      const __m256i pixels = _mm256_maskz_loadu_epi16(lanes, s + i);
-      _mm256_mask_storeu_epi16(d + i, _mm256_mask_cmpneq_epi16_mask(lanes, pixels, keys), pixels);
+      const __mmask32 lanes = left >= 32 ? ~__mmask32{0} : static_cast<__mmask32>((1u << left) - 1u);
+      const __m512i pixels = _mm512_maskz_loadu_epi16(lanes, s + i);
+      _mm512_mask_storeu_epi16(d + i, _mm512_mask_cmpneq_epi16_mask(lanes, pixels, keys), pixels);
     }
   }
 }

@@ -30,6 +30,7 @@ enum class TSceneObjectKind {
 
 class TSceneObject : public TObject {
  public:
+  TSceneObject* SceneObjectOrNull() final { return this; }
   virtual TSceneObjectKind SceneKind() const = 0;
   // The left click of each kind: pick-up for ground items and remains, selection for NPCs, mounting
   // for horses, the object's own click operation for the others.
@@ -46,7 +47,7 @@ class TSceneObject : public TObject {
 
 // The object as a scene object; null for anything else.
 inline TSceneObject* AsSceneObject(TObject* object) {
-  return dynamic_cast<TSceneObject*>(object);
+  return object != nullptr ? object->SceneObjectOrNull() : nullptr;
 }
 inline bool IsSceneKind(TObject* object, TSceneObjectKind kind) {
   const TSceneObject* sceneObject = AsSceneObject(object);

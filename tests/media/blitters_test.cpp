@@ -463,15 +463,48 @@ TEST_P(BlitterWidths, EveryKindFollowsThePerPixelRules) {
   }
 }
 
+// The halving works in place: every width around the vector sizes, at every alignment, in a buffer that
+// ends right after the rectangle's last pixel; the pixels around the rectangle stay as they were.
+TEST_P(BlitterWidths, HalvingInPlaceFollowsThePerPixelRule) {
+  const int32_t stride = 157, rows = 3;
+  uint32_t seed = 41;
+  for (int32_t width : {1, 2, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 146}) {
+    for (int32_t left : {0, 1, 3, 5}) {
+      std::vector<uint16_t> pixels =
+          SourcePixels(static_cast<size_t>(stride) * rows + left + width, false, seed++);
+      std::vector<uint16_t> expected = pixels;
+      for (int32_t y = 1; y < rows; ++y) {
+        for (int32_t x = left; x < left + width; ++x) {
+          uint16_t& p = expected[static_cast<size_t>(y) * stride + x];
+          p = static_cast<uint16_t>(
+              Pack565(Channel(p, 11, 5) >> 1, Channel(p, 5, 6) >> 1, Channel(p, 0, 5) >> 1));
+        }
+      }
+      MmxHalveRect(pixels.data(), TRect{left, 1, left + width, rows}, 2 * stride);
+      ASSERT_EQ(pixels, expected) << "width " << width << ", left " << left;
+    }
+  }
+}
+
 // The light map at every level a word can hold (the products keep their low 16 bits), several colour
-// offsets, onto a destination whose rows are wider than the light map's.
+// offsets, onto a destination whose rows are wider than the light map's. Rows of random levels, and rows
+// of one level (lit through per-channel tables): levels in turn, one repeated, and a row that differs
+// from one level in its last pixel only.
 TEST_P(BlitterWidths, LightMapFollowsThePerPixelRules) {
-  const int32_t rows = 3, dstStride = 803;
+  const std::vector<int32_t> uniformLevels = {48, 48, 0, 1, 63, 64, 255, 256, 1000, 40000, 65535, 48, -1};
+  const int32_t randomRows = 3, rows = randomRows + static_cast<int32_t>(uniformLevels.size()),
+                dstStride = 803;
   uint32_t seed = 5;
   std::vector<uint16_t> src(kLightRowPixels * rows), light(kLightRowPixels * rows);
   for (uint16_t& p : src) p = static_cast<uint16_t>(NextRandom(seed));
-  for (size_t i = 0; i < light.size(); ++i) {
-    light[i] = static_cast<uint16_t>(i < light.size() / 2 ? NextRandom(seed) % 256 : NextRandom(seed));
+  const size_t randomLevels = static_cast<size_t>(kLightRowPixels) * randomRows;
+  for (size_t i = 0; i < randomLevels; ++i) {
+    light[i] = static_cast<uint16_t>(i < randomLevels / 2 ? NextRandom(seed) % 256 : NextRandom(seed));
+  }
+  for (size_t r = 0; r < uniformLevels.size(); ++r) {
+    uint16_t* row = light.data() + randomLevels + r * kLightRowPixels;
+    std::fill_n(row, kLightRowPixels, static_cast<uint16_t>(uniformLevels[r] < 0 ? 48 : uniformLevels[r]));
+    if (uniformLevels[r] < 0) row[kLightRowPixels - 1] = 47;
   }
   for (uint16_t offset : {0x0000, 0x0841, 0xFFFF, 0x8410}) {
     std::vector<uint16_t> dst(static_cast<size_t>(dstStride) * rows, 0xEEEE), dst555 = dst;

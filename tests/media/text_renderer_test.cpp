@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "common/code_tables.h"
@@ -11,6 +12,7 @@
 #include "common/format.h"
 #include "media/glyph_files.h"
 #include "media/mem_pictures.h"
+#include "media/pixel_cache.h"
 #include "media/resource_root.h"
 #include "platform/display_surfaces.h"
 #include "platform/machine_facts.h"
@@ -505,6 +507,103 @@ TEST_F(TextRendererTest, SameTextTwiceRendersItsGlyphsOnce) {
   R().DrawText(0, 0, 0, T, 0, 200, 16, text, s, false);
   EXPECT_EQ(R().ReplacementCounter(GlyphCacheKind::SmallHalf), half);
   EXPECT_EQ(R().ReplacementCounter(GlyphCacheKind::SmallFull), full);
+}
+
+// --- Kept text pictures ---------------------------------------------------------------------------
+
+// One text drawn with the key onto a surface, in each size.
+struct KeyedText {
+  int32_t size;  // 0 small, 1 medium, 2 large
+  int32_t x, y;
+  uint8_t style;
+  uint16_t back;
+  int32_t wrap;
+  std::string text;
+};
+
+class TextPictureTest : public TextRendererTest {
+ protected:
+  // The surface after the text is drawn onto a fresh one, and what the draw returned.
+  std::pair<std::vector<uint16_t>, int32_t> Drawn(const KeyedText& t) {
+    TDirectDrawSurface& s = Surface(70, 40);
+    const int32_t next = t.size == 0 ? R().DrawText(t.x, t.y, t.style, T, t.back, t.wrap, 18, t.text, s, true)
+                         : t.size == 1
+                             ? R().DrawMediumText(t.x, t.y, t.style, T, t.back, t.wrap, 20, t.text, s, true)
+                             : R().DrawLargeText(t.x, t.y, t.style, T, t.back, t.wrap, 26, t.text, s, true);
+    std::vector<uint16_t> pixels;
+    for (int32_t y = 0; y < s.Height(); ++y) pixels.insert(pixels.end(), s.Row(y), s.Row(y) + s.Width());
+    return {pixels, next};
+  }
+  // Draws the text twice through its kept picture (once putting it together, once from the kept one)
+  // and once glyph by glyph, and expects the same pixels and the same result every time.
+  void ExpectSameAsGlyphByGlyph(const KeyedText& t, const std::string& what) {
+    const auto made = Drawn(t);
+    const auto kept = Drawn(t);
+    R().SetTextPictureBudget(0);
+    const auto glyphs = Drawn(t);
+    R().SetTextPictureBudget(kTextPictureBudgetBytes);
+    EXPECT_EQ(made, glyphs) << what << ": put together";
+    EXPECT_EQ(kept, glyphs) << what << ": kept";
+  }
+};
+
+TEST_F(TextPictureTest, KeptPicturesDrawWhatGlyphByGlyphDrawingDraws) {
+  const std::string mixed = "A" + GB("中文") + "D\xB0\xA1" + GB("、") + "B";
+  const KeyedText texts[] = {
+      {0, 3, 2, 0, 0, 200, mixed},   {0, 3, 2, 1, B, 200, mixed},    {0, 3, 2, 2, 0, 200, mixed},
+      {0, 3, 2, 0, 0, 30, mixed},    {0, -9, -5, 1, 0, 200, mixed},  {0, 50, 30, 2, B, 200, mixed},
+      {1, 1, 1, 0, B, 40, mixed},    {1, 40, -10, 1, 0, 100, mixed}, {2, 2, 2, 0, 0, 200, mixed},
+      {2, -20, 20, 1, B, 30, mixed}, {0, 3, 2, 0, 0, 0, "AB"},       {0, 3, 2, 0, 0, 200, ""},
+      {0, 3, 2, 0, 0, 200, "\r\n"},
+  };
+  // Texts the pictures leave to glyph-by-glyph drawing: too long, or too far.
+  const KeyedText direct[] = {{0, 3, 2, 0, 0, 16, std::string(300, 'A')},
+                              {0, -(1 << 25), 0, 0, 0, 200, "AB"}};
+  for (bool rgb555 : {false, true}) {
+    Machine().rgb555Display = rgb555;
+    Make(2);
+    ASSERT_TRUE(AddGBOrder(GbCodeIndex("\xB0\xA1"), 0x9040));  // a pair without a glyph: "?"
+    for (size_t i = 0; i < std::size(texts); ++i) {
+      ExpectSameAsGlyphByGlyph(texts[i],
+                               Format("text %d%s", static_cast<int32_t>(i), rgb555 ? ", RGB555" : ""));
+    }
+    for (const KeyedText& t : direct) {
+      ExpectSameAsGlyphByGlyph(t, "drawn glyph by glyph");
+      Drawn(t);
+    }
+    EXPECT_EQ(R().TextPictureCount(), 0u) << "too long or too far: nothing kept";
+  }
+}
+
+TEST_F(TextPictureTest, KeptPicturesFollowColoursConversionAndFonts) {
+  const KeyedText text{0, 3, 2, 0, 0, 200, "A" + GB("中文")};
+  ExpectSameAsGlyphByGlyph(text, "first");
+  TDirectDrawSurface& red = Surface(70, 40);
+  R().DrawText(3, 2, 0, 0xF800, 0, 200, 18, text.text, red, true);
+  int32_t redInk = 0;
+  for (int32_t y = 0; y < red.Height(); ++y)
+    redInk += static_cast<int32_t>(std::count(red.Row(y), red.Row(y) + red.Width(), 0xF800));
+  EXPECT_GT(redInk, 0) << "another colour, another picture";
+  EXPECT_TRUE(InkOf(red).empty()) << "nothing of the white picture";
+  // The same bytes converted to another glyph.
+  ASSERT_TRUE(AddGBOrder(GbCodeIndex(GB("中")), GBOrder[static_cast<size_t>(GbCodeIndex(GB("、")))]));
+  ExpectSameAsGlyphByGlyph(text, "after the conversion changed");
+  // The other language's fonts.
+  GlyphChineseType = 1;
+  LoadGlyphFiles();
+  ExpectSameAsGlyphByGlyph(text, "after a language switch");
+}
+
+TEST_F(TextPictureTest, KeptPicturesStayWithinTheirBudget) {
+  const KeyedText text{0, 0, 0, 0, 0, 200, "AB"};
+  const int64_t one = TTextPictures::CostOf(16, 15);
+  R().SetTextPictureBudget(2 * one);
+  for (char c = 'A'; c <= 'F'; ++c) Drawn({0, 0, 0, 0, 0, 200, std::string{c, 'B'}});
+  EXPECT_EQ(R().TextPictureCount(), 2u);
+  R().SetTextPictureBudget(0);
+  EXPECT_EQ(R().TextPictureCount(), 0u);
+  Drawn(text);
+  EXPECT_EQ(R().TextPictureCount(), 0u) << "no budget, nothing kept";
 }
 
 TEST_F(TextRendererTest, WidthsCountAdvancesOnTheTextsOwnBytes) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actors/persons/name_plate_tables.h"
+#include "media/blitters.h"
 #include "media/picture_store.h"
 #include "media/picture_store_setup.h"
 #include "media/text_renderer.h"
@@ -42,14 +43,17 @@ void FillOverlayRect(TDirectDrawSurface& target, const TRect& rect, uint16_t col
 
 void DrawBubbleBackdrop(TDirectDrawSurface& target, const TRect& rect) {
   const TRect r = IntersectRect(rect, TRect{0, 0, target.Width(), target.Height()});
-  for (int32_t y = r.Top; y < r.Bottom; ++y) {
-    uint16_t* row = target.Row(y);
-    for (int32_t x = r.Left; x < r.Right; ++x) {
-      const bool edge = y == rect.Top || y == rect.Bottom - 1 || x == rect.Left || x == rect.Right - 1;
-      // Each of the three channels halved: the shift drops the top bit of each into its neighbour's
-      // field, which the mask clears.
-      row[x] = edge ? kBubbleFrameColour : static_cast<uint16_t>((row[x] >> 1) & 0x7BEF);
-    }
+  if (r.IsEmpty()) return;
+  // The inside darkened in one pass, then the frame's rows and columns where they are seen.
+  const TRect inside = IntersectRect(r, TRect{rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
+  if (!inside.IsEmpty()) MmxHalveRect(target.Row(0), inside, target.Pitch());
+  for (const int32_t y : {rect.Top, rect.Bottom - 1}) {
+    if (y >= r.Top && y < r.Bottom)
+      std::fill(target.Row(y) + r.Left, target.Row(y) + r.Right, kBubbleFrameColour);
+  }
+  for (const int32_t x : {rect.Left, rect.Right - 1}) {
+    if (x < r.Left || x >= r.Right) continue;
+    for (int32_t y = r.Top; y < r.Bottom; ++y) target.Row(y)[x] = kBubbleFrameColour;
   }
 }
 

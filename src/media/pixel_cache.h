@@ -1,0 +1,110 @@
+// TPixelCache, a byte-bounded cache of pixel blocks under a key, the least recently used dropped first:
+// the renderer's converted figure frames (TDecodedFrameCache) and the text renderer's laid-out texts.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+// One kept block: width × height pixels, rows without gaps. A text picture also keeps where its
+// top-left corner lies from the point the text is drawn at, and how far below that point the next line
+// starts (what the drawing returns).
+struct TCachedPixels {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::unique_ptr<uint16_t[]> pixels;
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t next = 0;
+};
+
+template <class Key, class Hash = std::hash<Key>>
+class TPixelCache {
+ public:
+  // What a kept block counts against the budget beyond its pixels (the list and index entries).
+  static constexpr int64_t kEntryOverheadBytes = 64;
+
+  // The bytes a block of width × height counts against the budget.
+  static int64_t CostOf(int32_t width, int32_t height) {
+    return int64_t{2} * width * height + kEntryOverheadBytes;
+  }
+
+  // The block kept under the key, now the most recently used; nullptr when none is.
+  const TCachedPixels* Find(const Key& key) {
+    const auto found = index_.find(key);
+    if (found == index_.end()) return nullptr;
+    order_.splice(order_.begin(), order_, found->second);
+    return &found->second->block;
+  }
+  // Keeps a copy of width × height pixels under the key (replacing what the key held), dropping the
+  // least recently used blocks until the total is within the budget. A block that alone exceeds the
+  // budget, or an empty one, is not kept: nullptr.
+  TCachedPixels* Store(const Key& key, const uint16_t* pixels, int32_t width, int32_t height) {
+    if (const auto found = index_.find(key); found != index_.end()) Erase(found->second);
+    if (pixels == nullptr || width <= 0 || height <= 0) return nullptr;
+    const int64_t cost = CostOf(width, height);
+    if (cost > budget_) return nullptr;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    Entry entry{key, TCachedPixels{width, height, std::make_unique<uint16_t[]>(count)}, cost};
+    std::copy_n(pixels, count, entry.block.pixels.get());
+    order_.push_front(std::move(entry));
+    index_.emplace(order_.front().key, order_.begin());
+    bytes_ += cost;
+    FitBudget();
+    return &order_.front().block;
+  }
+  // Drops every block whose key `drop` answers true for.
+  template <class Drop>
+  void DropIf(Drop drop) {
+    for (auto it = order_.begin(); it != order_.end();) {
+      const auto next = std::next(it);
+      if (drop(it->key)) Erase(it);
+      it = next;
+    }
+  }
+  void Clear() {
+    index_.clear();
+    order_.clear();
+    bytes_ = 0;
+  }
+  // Sets the byte budget (negative counts as 0: nothing is kept) and drops blocks down to it.
+  void SetBudget(int64_t bytes) {
+    budget_ = std::max<int64_t>(bytes, 0);
+    FitBudget();
+  }
+
+  int64_t Budget() const { return budget_; }
+  int64_t Bytes() const { return bytes_; }
+  size_t Count() const { return index_.size(); }
+
+ private:
+  struct Entry {
+    Key key;
+    TCachedPixels block;
+    int64_t cost = 0;
+  };
+  using Order = std::list<Entry>;  // most recently used first
+
+  void Erase(typename Order::iterator it) {
+    bytes_ -= it->cost;
+    index_.erase(it->key);
+    order_.erase(it);
+  }
+  void FitBudget() {
+    while (bytes_ > budget_ && !order_.empty()) Erase(std::prev(order_.end()));
+  }
+
+  Order order_;
+  std::unordered_map<Key, typename Order::iterator, Hash> index_;
+  int64_t budget_ = 0;
+  int64_t bytes_ = 0;
+};
+
+// The text renderer's laid-out texts, each under the bytes of what decides its pixels.
+class TTextPictures : public TPixelCache<std::string> {};
