@@ -23,11 +23,11 @@ bool IsMirroredKind(uint8_t kind) {
   return kind == 3 || kind == 4 || kind == 5 || kind == 10;
 }
 
-int32_t ClampToInt32(int64_t v) {
+int32_t EffectClampToInt32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN + 1, INT32_MAX));
 }
 
-const TPageData* PageOf(const TVO_KFHandle& record, int32_t page) {
+const TPageData* EffectPageOf(const TVO_KFHandle& record, int32_t page) {
   // Pages beyond the last draw nothing.
   if (page < 0 || page >= static_cast<int32_t>(record.pages.size())) return nullptr;
   return &record.pages[static_cast<size_t>(page)];
@@ -93,8 +93,8 @@ void TVO_KFHandle::StepPath() {
   if (distance == 0) distance = 1.0f;
   const int32_t steps = static_cast<int32_t>(std::min<double>(std::floor(distance), INT32_MAX)) / kPathStep;
   stepCount = mirrored ? (steps * 4 == 0 ? 4 : steps * 4) : steps;
-  positionX = ClampToInt32(positionX + static_cast<int64_t>(std::trunc(dx * kPathStep / distance)));
-  positionY = ClampToInt32(positionY + static_cast<int64_t>(std::trunc(dy * kPathStep / distance)));
+  positionX = EffectClampToInt32(positionX + static_cast<int64_t>(std::trunc(dx * kPathStep / distance)));
+  positionY = EffectClampToInt32(positionY + static_cast<int64_t>(std::trunc(dy * kPathStep / distance)));
 }
 
 void TVO_KFHandle::SplitPath() {
@@ -105,8 +105,8 @@ void TVO_KFHandle::SplitPath() {
   const int64_t b = (static_cast<int64_t>(distanceInt) + 150) / (length / 2);
   std::vector<int32_t> side1(static_cast<size_t>(n)), side2(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
-    side1[static_cast<size_t>(i)] = ClampToInt32(offsetY - b - b * i);
-    side2[static_cast<size_t>(i)] = ClampToInt32(offsetY + b + b * i);
+    side1[static_cast<size_t>(i)] = EffectClampToInt32(offsetY - b - b * i);
+    side2[static_cast<size_t>(i)] = EffectClampToInt32(offsetY + b + b * i);
   }
   const std::vector<int32_t> oldX = pathX, oldY = pathY;
   const size_t grown = static_cast<size_t>(length + n / 2);
@@ -132,8 +132,8 @@ void TVO_KFHandle::SplitPath() {
 void TVO_KFHandle::BuildPath(TVO_KFEffects& owner, int32_t tx, int32_t ty, bool inBattle) {
   offsetX = offsetY = 0;
   positionX = positionY = 0;
-  targetX = ClampToInt32(static_cast<int64_t>(tx) - originX);
-  targetY = ClampToInt32(static_cast<int64_t>(ty) - originY);
+  targetX = EffectClampToInt32(static_cast<int64_t>(tx) - originX);
+  targetY = EffectClampToInt32(static_cast<int64_t>(ty) - originY);
   pathIndex = 0;
   StepPath();
   distanceInt = static_cast<int32_t>(std::min<float>(distance, static_cast<float>(INT32_MAX / 2)));
@@ -168,7 +168,8 @@ void TVO_KFHandle::BuildPath(TVO_KFEffects& owner, int32_t tx, int32_t ty, bool 
 }
 
 bool TVO_KFHandle::PlayInBattle(TVO_KFEffects& owner, int32_t x, int32_t y, int32_t tx, int32_t ty) {
-  if (startPhase && currentPage <= startLastPage && !FirstPictureIs(PageOf(*this, currentPage), "160")) {
+  if (startPhase && currentPage <= startLastPage &&
+      !FirstPictureIs(EffectPageOf(*this, currentPage), "160")) {
     const bool selfMade = kind == 98 || kind == 99;
     const int32_t px = selfMade ? tx : x;
     const int32_t py = selfMade ? ty : y;
@@ -297,7 +298,7 @@ bool TVO_KFHandle::StepPage(TVO_KFEffects& owner) {
 
 void TVO_KFHandle::PlayPageSounds(TVO_KFEffects& owner, bool onScreen) {
   const ArtEffectSurroundings& around = owner.Around();
-  const TPageData* page = PageOf(*this, currentPage);
+  const TPageData* page = EffectPageOf(*this, currentPage);
   const bool named = page != nullptr && !page->frames.empty() && !page->frames.front().pictureName.empty();
   if (!named) {
     if (!onScreen) return;
@@ -383,7 +384,7 @@ bool TVO_KFHandle::DrawPageInBattle(TVO_KFEffects& owner, int32_t x, int32_t y, 
     ZEB_CooperateLight->y = lightY;
   }
   bool onScreen = true;
-  const TPageData* page = PageOf(*this, currentPage);
+  const TPageData* page = EffectPageOf(*this, currentPage);
   if (page != nullptr && (owner.Around().ArtAnimationSwitch() || FirstPictureIs(page, "160")))
     onScreen = DrawEffectFrames(*this, *page, x, y, owner.Around().WorkPicture(), true);
   PlayPageSounds(owner, onScreen);
@@ -391,7 +392,7 @@ bool TVO_KFHandle::DrawPageInBattle(TVO_KFEffects& owner, int32_t x, int32_t y, 
 }
 
 bool TVO_KFHandle::DrawPageOnMap(TVO_KFEffects& owner, int32_t x, int32_t y) {
-  const TPageData* page = PageOf(*this, currentPage);
+  const TPageData* page = EffectPageOf(*this, currentPage);
   if (page != nullptr) DrawEffectFrames(*this, *page, x, y, owner.Around().WorkPicture(), false);
   if (currentPage == sound1Page) PlayNamed(owner.Around(), sound1);
   if (currentPage == sound2Page) PlayNamed(owner.Around(), sound2);

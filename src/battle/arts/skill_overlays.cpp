@@ -49,16 +49,16 @@ std::unique_ptr<Tqo_Mem8bit> LoadLightStrip(const char* fileName, std::string_vi
   }
 }
 
-bool InRange(int32_t v, int32_t low, int32_t high) {
+bool ShowCodeWithin(int32_t v, int32_t low, int32_t high) {
   return v >= low && v <= high;
 }
 
 // The codes that start a show: A in mode 2, B in mode 3.
 bool ShowsCodeA(int32_t a) {
-  return InRange(a, 17, 19) || InRange(a, 21, 42) || InRange(a, 59, 62);
+  return ShowCodeWithin(a, 17, 19) || ShowCodeWithin(a, 21, 42) || ShowCodeWithin(a, 59, 62);
 }
 bool ShowsCodeB(int32_t b) {
-  return InRange(b, 34, 43) || b == 73;
+  return ShowCodeWithin(b, 34, 43) || b == 73;
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ TZEB_PureShow::~TZEB_PureShow() = default;
 
 std::string TZEB_PureShow::LabelOfCode(int32_t code) {
   // Code 20 names no art (the drawing never shows it); 17..31 otherwise take entries 0..14.
-  if (InRange(code, 17, 31) && code != 20) return ArtTriggerName(code - 17);
+  if (ShowCodeWithin(code, 17, 31) && code != 20) return ArtTriggerName(code - 17);
   switch (code) {
     case 32:
       return ArtTriggerName(15);
