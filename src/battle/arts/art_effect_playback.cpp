@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int32_t kPathStep = 70;  // pixels between two path points
+// Steps of one path at most: far beyond any battle field (4,096 steps are 286,720 pixels), so that a
+// point thrown far away cannot make the path arrays take gigabytes.
+constexpr int32_t kLongestPathSteps = 4096;
 
 bool IsWalkingKind(uint8_t kind) {
   return (kind >= 1 && kind <= 5) || kind == 9 || kind == 10;
@@ -91,7 +94,8 @@ void TVO_KFHandle::StepPath() {
   const double dy = static_cast<double>(targetY) - positionY;
   distance = static_cast<float>(std::sqrt(dx * dx + dy * dy));
   if (distance == 0) distance = 1.0f;
-  const int32_t steps = static_cast<int32_t>(std::min<double>(std::floor(distance), INT32_MAX)) / kPathStep;
+  const int32_t steps = std::min(
+      static_cast<int32_t>(std::min<double>(std::floor(distance), INT32_MAX)) / kPathStep, kLongestPathSteps);
   stepCount = mirrored ? (steps * 4 == 0 ? 4 : steps * 4) : steps;
   positionX = EffectClampToInt32(positionX + static_cast<int64_t>(std::trunc(dx * kPathStep / distance)));
   positionY = EffectClampToInt32(positionY + static_cast<int64_t>(std::trunc(dy * kPathStep / distance)));

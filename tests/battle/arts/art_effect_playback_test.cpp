@@ -113,6 +113,12 @@ TEST_F(ArtEffectPlaybackTest, EveryWalkingKindFinishesWithinItsPathOnTheMapAndIn
   }
 }
 
+TEST_F(ArtEffectPlaybackTest, APointThrownFarAwayKeepsThePathBounded) {
+  const int32_t r = MovingEffect(4);
+  effects.PlayInBattle(100, 100, 2000000000, -2000000000, r);
+  EXPECT_LE(effects.Record(r)->pathX.size(), 4u * 4096 + 4);
+}
+
 TEST_F(ArtEffectPlaybackTest, PagesFollowTheSpeedFactorAndStopAt79) {
   KkfEntry entry;
   entry.kind = 0;
