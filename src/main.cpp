@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/arts/picture_cache.h"
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   // The battle director: made with the main window, it starts and steps the battles the server begins.
   MainWindowHooks.createBattleDirector = CreateBattleDirector;
   MainWindowHooks.freeBattleDirector = FreeBattleDirector;
+  MainWindowHooks.createPictureCache = CreatePictureCache;
   MainWindowHooks.drawBattle = MainWindowHooks.battleStepWithoutDrawing = [] {
     if (QM != nullptr) QM->DrawFrame();
   };

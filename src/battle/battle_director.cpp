@@ -11,6 +11,8 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
+#include "battle/arts/art_effect_records.h"
+#include "battle/arts/skill_overlays.h"
 #include "battle/battle_command_table.h"
 #include "battle/battle_input.h"
 #include "battle/battle_numbers.h"
@@ -99,6 +101,9 @@ class TQM::Services final : public TBattleServices {
     return director_.Fight() ? static_cast<uint32_t>(director_.Fight()->BattleId) : 0;
   }
   bool StepBattle() override { return director_.StepBattle(); }
+  void PlayArtEffect(int32_t x, int32_t y, int32_t effectId, bool plain) override {
+    PlayPersonArtEffect(x, y, effectId, plain);
+  }
   void SetPendingRequest(const TBattleRequest& request) override { director_.PendingRequest = request; }
   void SetBattleLimits(const TBattleLimits& limits) override { director_.Limits = limits; }
   TBattleLimits BattleLimits() override { return director_.Limits; }
@@ -140,6 +145,10 @@ class TQM::Services final : public TBattleServices {
 class TQM::Surroundings final : public TFightSurroundings {
  public:
   int32_t OwnPersonId() override { return static_cast<int32_t>(OwnBattlePersonId()); }
+  // The art effects' overlays and pictures.
+  void DisposeArtShow() override { ReleasePureShow(); }
+  void ShowCooperateLight() override { StartCombinedSkillLight(); }
+  std::unique_ptr<TKImage> LoadArtPicture(const std::string& name) override { return LoadArtImage(name); }
   void QueueMessage(const std::string& bytes) override {
     if (qo_Commute != nullptr) qo_Commute->QueueMessage(bytes);
   }
@@ -401,6 +410,8 @@ void TQM::DropBattleState() {
   // The global goes first, so that nothing reaches the state while it is taken down.
   std::unique_ptr<TQM_Fight> going = std::move(fight_);
   if (QM_Fight == going.get()) QM_Fight = nullptr;
+  // The art effects of the battle go with it (their records and decoded pictures).
+  if (KF_Effects != nullptr) KF_Effects->ResetEffects();
   going.reset();
   NoteMusicAndPanel("after");
   StartedFlag = 0;

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "battle/arts/picture_cache.h"
 #include "common/day_login_table.h"
 #include "common/dirty_words.h"
 #include "common/effect_table.h"
@@ -46,20 +47,6 @@ uint32_t ServerDateTimeMark = 0;
 uint8_t WindowsVersionCode = 0;
 
 namespace {
-
-// The budget of the picture cache by memory class.
-uint32_t PictureCacheBudget(uint8_t memoryClass) {
-  switch (memoryClass) {
-    case 0:
-      return 0x800000;
-    case 1:
-      return 0xA00000;
-    case 2:
-      return 0x1000000;
-    default:
-      return 0x1E00000;
-  }
-}
 
 template <typename Hook, typename... Args>
 void Call(const Hook& hook, Args&&... args) {
@@ -217,7 +204,8 @@ void TForm1::DXDraw1Initialize() {
   CreateMainRole(qo_GameSet->MemoryClass);
   soundPlayer_ = CreateSoundPlayer(DXSound1);
   Call(MainWindowHooks.createMartialArtsCatalogue);
-  Call(MainWindowHooks.createPictureCache, PictureCacheBudget(qo_GameSet->MemoryClass));
+  Call(MainWindowHooks.createPictureCache,
+       static_cast<uint32_t>(PictureCacheCapacityOf(qo_GameSet->MemoryClass)));
   Call(MainWindowHooks.turnOnControlPanelSwitches);
 }
 

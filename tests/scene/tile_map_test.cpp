@@ -49,13 +49,7 @@ class TileMapTest : public ::testing::Test {
 };
 
 std::string Solid8bit(int32_t width, int32_t height, uint16_t colour) {
-  Picture8Entry entry;
-  entry.width = width;
-  entry.height = height;
-  entry.palette = {0, colour};
-  entry.packed =
-      PackPicture8Rows(std::vector<uint8_t>(static_cast<size_t>(width) * height, 1), width, height);
-  return entry.Bytes();
+  return MakeSolidPicture8Entry(width, height, colour);
 }
 
 TEST(TileMapDataTest, AcceptsTheLeastMapAndRefusesEverySizeBeyondItsLimitOrItsBytes) {

@@ -62,3 +62,13 @@ std::string Picture8Entry::Bytes() const {
   out += packed;
   return out;
 }
+
+std::string MakeSolidPicture8Entry(int32_t width, int32_t height, uint16_t colour) {
+  Picture8Entry entry;
+  entry.width = width;
+  entry.height = height;
+  entry.palette = {0, colour};
+  entry.packed =
+      PackPicture8Rows(std::vector<uint8_t>(static_cast<size_t>(width) * height, 1), width, height);
+  return entry.Bytes();
+}

@@ -17,6 +17,8 @@ std::string MakeHalvesPicture16Entry(int32_t width, int32_t height, uint16_t lef
 
 // Packs width × height indices row by row into runs (count 1..255, index); no run crosses a row end.
 std::string PackPicture8Rows(const std::vector<uint8_t>& indices, int32_t width, int32_t height);
+// An 8-bit picture entry of width × height pixels of one colour (palette index 1, index 0 black).
+std::string MakeSolidPicture8Entry(int32_t width, int32_t height, uint16_t colour);
 
 // An 8-bit picture entry. The stored palette byte count and packed size are the true ones unless set,
 // so that broken entries can be written as well.
