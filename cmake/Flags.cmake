@@ -23,7 +23,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   add_compile_options(-march=x86-64-v2 -D_FORTIFY_SOURCE=3 -D_GLIBCXX_ASSERTIONS -fstack-protector-strong -Werror)
   add_link_options(-pie -Wl,-z,relro,-z,now)
 elseif(CMAKE_BUILD_TYPE STREQUAL "Test")
-  if(JICHUAN_FUZZ)
+  if(JICHUAN_FUZZ AND JICHUAN_FUZZ_COVERAGE)
     # Coverage guidance for the library code the fuzz targets reach, not only the targets themselves.
     add_compile_options(-fsanitize=fuzzer-no-link)
   endif()
@@ -33,10 +33,11 @@ elseif(CMAKE_BUILD_TYPE STREQUAL "Test")
   set(JICHUAN_DEBUG_INFO -g1 CACHE STRING "Debug information of the Test configuration (-g1: line tables)")
   set(CMAKE_CXX_FLAGS_TEST "-O1 ${JICHUAN_DEBUG_INFO}")
   set(CMAKE_C_FLAGS_TEST "-O1 ${JICHUAN_DEBUG_INFO}")
-  if(NOT JICHUAN_FUZZ)
+  if(NOT (JICHUAN_FUZZ AND JICHUAN_FUZZ_COVERAGE))
     # The tests, their fixtures, the seed replays and the benchmark programs compile at -O0, in half the
     # time that -O1 takes under the sanitizers; the library keeps -O1 (speed of the tests, and the
-    # warnings that only the optimiser finds). The fuzz build keeps -O1 everywhere: fuzzing wants speed.
+    # warnings that only the optimiser finds). The fuzz configuration (coverage-guided library) keeps -O1
+    # everywhere: fuzzing wants speed.
     set(JICHUAN_TEST_CODE_OPTIONS -O0)
   endif()
   add_compile_options(-Werror ${JICHUAN_SANITIZE})
