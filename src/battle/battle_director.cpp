@@ -11,6 +11,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
+#include "battle/arts/kf_manager.h"
 #include "battle/battle_command_table.h"
 #include "battle/battle_input.h"
 #include "battle/battle_numbers.h"
@@ -128,6 +129,11 @@ class TQM::Services final : public TBattleServices {
   }
   void NoteSummonItemUse(int32_t item) override {
     if (director_.Fight()) ::NoteSummonItemUse(*director_.Fight(), item);
+  }
+  // The martial-arts catalogue's answers.
+  std::string ArtName(uint16_t artId) override { return CatalogueArtName(artId); }
+  bool ArtCatalogueEntry(uint16_t artId, TArtCatalogueFacts& facts) override {
+    return CatalogueArtFacts(artId, facts);
   }
 
  private:
