@@ -246,7 +246,7 @@ int32_t TVO_KFManager::SelfMadeArtStyle(int32_t id) const {
 void TVO_KFManager::SelfMadeArtParts(int32_t id, int32_t ownerSlot, std::array<std::string, 4>& parts) const {
   const TSelfMadeArtRecord* record = SelfMadeRecord(id, ownerSlot);
   if (record == nullptr) return;
-  for (size_t i = 0; i < parts.size(); ++i) parts[i] = "1" + Format("%.3d", int32_t{record->c[i]});
+  for (size_t i = 0; i < parts.size(); ++i) parts[i] = Format("1%.3d", int32_t{record->c[i]});
 }
 
 std::string TVO_KFManager::CheckLearnRules(int32_t id) const {
