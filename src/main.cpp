@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/arts/picture_cache.h"
+#include "battle/arts/kf_manager.h"
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
     return FightSurroundings != nullptr && FightSurroundings->IsSpecialBattleMode();
   };
   // The display back after a switch away: the battle's screen points are refreshed.
+  // The martial-arts catalogue: made at the display's first start-up, kept to the end.
+  MainWindowHooks.createMartialArtsCatalogue = [] {
+    CreateMartialArtsCatalogue(MainWindowHooks.gameMasterMode && MainWindowHooks.gameMasterMode());
+  };
   MainWindowHooks.setBattleReactivation = [] {
     if (QM_Fight != nullptr) QM_Fight->RefreshCountdown = 1;
   };

@@ -13,6 +13,7 @@
 #include "actors/view/map_ctrl.h"
 #include "battle/arts/art_effect_records.h"
 #include "battle/arts/skill_overlays.h"
+#include "battle/arts/kf_manager.h"
 #include "battle/battle_command_table.h"
 #include "battle/battle_input.h"
 #include "battle/battle_numbers.h"
@@ -133,6 +134,11 @@ class TQM::Services final : public TBattleServices {
   }
   void NoteSummonItemUse(int32_t item) override {
     if (director_.Fight()) ::NoteSummonItemUse(*director_.Fight(), item);
+  }
+  // The martial-arts catalogue's answers.
+  std::string ArtName(uint16_t artId) override { return CatalogueArtName(artId); }
+  bool ArtCatalogueEntry(uint16_t artId, TArtCatalogueFacts& facts) override {
+    return CatalogueArtFacts(artId, facts);
   }
 
  private:

@@ -13,7 +13,6 @@
 
 #include "battle/battle_timers.h"
 #include "battle/combatant.h"
-#include "battle/martial_arts_catalogue.h"
 
 struct SiegeCoreMemory;
 class Tqo_MrgFile;
@@ -38,7 +37,7 @@ class TFightSurroundings {
   virtual void SetControlPanelText(const std::string& /*text*/) {}
   // The presentation: its art-show object, the catalogue's battle flag, the director's random table.
   virtual void DisposeArtShow() {}
-  virtual void ClearCatalogueBattleFlag() {}
+  virtual void ClearCatalogueBattleFlag();
   virtual uint8_t RandomTableByte(int32_t /*row*/, int32_t /*column*/) { return 0; }
   // The director's counts of the NPCs of war kind 29: set from the living ones, one less when one falls.
   virtual void SetDirectorLivingNpcs(int32_t /*count*/) {}
@@ -119,9 +118,7 @@ class TFightSurroundings {
   // -- martial arts and weapons in battle
   // The catalogue's attack pattern of an art (it loads the art's animation record; the tag names the
   // fighter: 0 the own one, camp-2 slot + 1000 an NPC).
-  virtual int32_t ArtAttackPattern(int32_t artId, int32_t ownerTag) {
-    return CatalogueAttackPattern(artId, ownerTag);
-  }
+  virtual int32_t ArtAttackPattern(int32_t artId, int32_t ownerTag);
   // The game rules' base delay in milliseconds of an art action at a speed grade, the arts that take no
   // speed grade, and where the rules keep the last base delay handed out.
   virtual int32_t ArtBaseDelay(int32_t /*artId*/, int32_t /*grade*/) { return 0; }
@@ -154,7 +151,7 @@ class TFightSurroundings {
   // The text of a scripted story line.
   virtual std::string StoryLineText(int32_t /*textId*/) { return {}; }
   // The catalogue's name of an art (art x 100 + level).
-  virtual std::string ArtName(int32_t /*artId*/) { return {}; }
+  virtual std::string ArtName(int32_t artId);
   // The own role: the boost state, life, inner force and status slots, the timed battle state, the
   // carried slots and loads, and an item's weight.
   virtual bool OwnBoostOn() { return false; }
@@ -190,7 +187,7 @@ class TFightSurroundings {
   // an art, its school number, and the weapon in hand with the second word of its equipment entry.
   virtual int32_t OwnEquippedArt(int32_t /*slot*/) { return 0; }
   virtual int32_t OwnLearntArt(int32_t /*index*/) { return 0; }
-  virtual int16_t OwnArtLevel(int32_t /*artNumber*/) { return 0; }
+  virtual int16_t OwnArtLevel(int32_t artNumber);
   virtual int32_t OwnSchoolNumber() { return 0; }
   virtual uint16_t OwnWeapon() { return 0; }
   virtual uint16_t OwnWeaponSecondWord() { return 0; }
@@ -207,7 +204,7 @@ class TFightSurroundings {
   virtual bool ControlPanelLocked() { return false; }
   virtual int32_t OwnBoatState() { return 0; }
   // The martial-arts catalogue prepares the data of an art id before the command lists show it.
-  virtual void PrepareCatalogueArt(int32_t /*artId*/) {}
+  virtual void PrepareCatalogueArt(int32_t artId);
   // Tqo_MsgSender.SendContestCmd: message 155 with a sub-code and the caller's fields.
   virtual void SendContestCmd(uint8_t /*subCode*/, const std::string& /*fields*/) {}
   // -- hero-battle actions, player commands and battle input
@@ -269,7 +266,7 @@ class TFightSurroundings {
   };
   virtual std::optional<ItemFacts> BattleItemFacts(uint16_t item);
   // The catalogue's class value (16-bit at byte 64) of an art id and its class of leap (rounded).
-  virtual int32_t ArtClassValue(int32_t /*artId*/) { return 0; }
+  virtual int32_t ArtClassValue(int32_t artId);
   // The rules' refusal of an ultimate art now (empty: allowed).
   virtual std::string UltimateArtRefusal(int32_t /*art*/, int32_t /*level*/) { return {}; }
   // The stage controller's halved-leap flag; the own role's sea map blocks a cell (war kind 15).
@@ -345,9 +342,9 @@ class TFightSurroundings {
   struct ArtEntryFacts {
     uint8_t Class = 0, Span = 0;
   };
-  virtual int32_t ArtLevelOfValue(int32_t /*art*/, int32_t value) { return std::max(1, value / 10); }
-  virtual std::optional<ArtEntryFacts> ArtEntry(int32_t /*artId*/) { return {}; }
-  virtual uint8_t SelfMadeArtSpan(int32_t /*artId*/) { return 0; }
+  virtual int32_t ArtLevelOfValue(int32_t art, int32_t value);
+  virtual std::optional<ArtEntryFacts> ArtEntry(int32_t artId);
+  virtual uint8_t SelfMadeArtSpan(int32_t artId);
 
   // -- NPC join, update, host and battle-array messages
   // The name of the horse of a person standing in the scene; none when the person is not there or has

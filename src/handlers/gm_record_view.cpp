@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/martial_arts_catalogue.h"
+#include "battle/arts/kf_manager.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/language.h"

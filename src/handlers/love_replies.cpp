@@ -12,7 +12,7 @@
 #include "actors/own/role_records.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
-#include "battle/martial_arts_catalogue.h"
+#include "battle/arts/kf_manager.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"

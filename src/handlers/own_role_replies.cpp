@@ -13,7 +13,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
-#include "battle/martial_arts_catalogue.h"
+#include "battle/arts/kf_manager.h"
 #include "battle/prize_hunter_handle.h"
 #include "common/format.h"
 #include "common/timers.h"

@@ -73,6 +73,7 @@ std::vector<TServiceSlot> ServiceSlots() {
       {"ActorHooks.wornItemChanged", static_cast<bool>(ActorHooks.wornItemChanged)},
       {"ActorHooks.serverSchoolName", static_cast<bool>(ActorHooks.serverSchoolName)},
       {"ActorHooks.truncateRoleName", static_cast<bool>(ActorHooks.truncateRoleName)},
+      {"ActorHooks.artClass", static_cast<bool>(ActorHooks.artClass)},
   };
 }
 

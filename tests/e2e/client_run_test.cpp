@@ -153,6 +153,7 @@ TEST_F(ClientRunTest, ARefusedStartEndsTheProgramWithANonZeroExitCode) {
       {"expansion archive too small", "", "npc31", ""},
       {"effect table missing", root / "share/dat/Effect.dat", nullptr, "do not find <dat\\Effect.dat>"},
       {"daily login table missing", root / "share/dat/DayLoginItem.dat", nullptr, "DayLoginItem.dat"},
+      {"art attribute table missing", root / "share/dat/KFAtr.dat", nullptr, "do not find <dat\\KFAtr.dat>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

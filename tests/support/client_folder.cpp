@@ -10,6 +10,7 @@
 #include "media/resource_root.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "support/art_table_writers.h"
 #include "support/glyph_file_writer.h"
 #include "support/item_file_writer.h"
 #include "support/mrg_writer.h"
@@ -67,6 +68,7 @@ void WriteClientInstallation(const ScratchDir& resources, const std::string& pro
   RoleDataFixture{}.Write(resources.Path());
   resources.Write("pic/menu.mrg", MakeMrgArchive({}));
   resources.Write("pic/mask.mrg", MakeMrgArchive({}));
+  WriteArtTables(resources);
   WriteSoundArchives(resources, {});
   std::filesystem::create_directories(programFolder);
   SetExpansionArchiveSize(programFolder, "npc31", 36000000);

@@ -1,0 +1,42 @@
+// Fixture writers for the martial-arts catalogue's tables: dat\KFName.dat, dat\KFAtr.dat and
+// dat\KFLearn.dat (a uint16 count, then 35-, 77- and 86-byte records).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/arts/kf_manager.h"
+
+class ScratchDir;
+
+// The bytes of a catalogue table: `count` (the records' number unless given) and the records.
+template <typename Record>
+std::string ArtTableBytes(const std::vector<Record>& records, int32_t count = -1) {
+  const uint16_t announced =
+      static_cast<uint16_t>(count == -1 ? static_cast<int32_t>(records.size()) : count);
+  std::string bytes(reinterpret_cast<const char*>(&announced), sizeof announced);
+  bytes.append(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record));
+  return bytes;
+}
+
+// A name record (GB text, cut to 30 bytes by the field).
+KFNameEntry MakeArtName(int32_t art, const std::string& name);
+// An attribute record: power A x level^B + C, class value, list group, teaching class and category;
+// every other byte zero.
+struct ArtAttributes {
+  int32_t art = 0;
+  float a = 0, b = 0, c = 0;
+  uint8_t fighterByte = 0;
+  std::array<uint8_t, 3> kinds{};
+  int16_t classValue = 0;
+  uint8_t listGroup = 0, teachClass = 0, category = 0;
+};
+KFCatalogueEntry MakeArtAttributes(const ArtAttributes& values);
+// A learning rule of an art that asks nothing: any school, good/evil across the whole range, sex rule 9.
+KFLearnRule MakeOpenLearnRule(uint16_t art);
+
+// The small catalogue every test installation carries: a few named arts (1027, 1101, 2709) with their
+// attribute records and a learning rule for 1101.
+void WriteArtTables(const ScratchDir& resources);
