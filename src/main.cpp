@@ -7,6 +7,7 @@
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/presentation/battle_pictures.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/state_file.h"
@@ -80,6 +81,9 @@ int main(int argc, char** argv) {
   // The battle director: made with the main window, it starts and steps the battles the server begins.
   MainWindowHooks.createBattleDirector = CreateBattleDirector;
   MainWindowHooks.freeBattleDirector = FreeBattleDirector;
+  // The battle pictures and the random table, made and freed with the drawing surfaces.
+  MainWindowHooks.makeBattleSurfaces = MakeBattleSurfaces;
+  MainWindowHooks.freeBattleSurfaces = FreeBattleSurfaces;
   MainWindowHooks.drawBattle = MainWindowHooks.battleStepWithoutDrawing = [] {
     if (QM != nullptr) QM->DrawFrame();
   };
