@@ -5,9 +5,11 @@
 #include <initializer_list>
 
 #include "battle/battle_director.h"
+#include "battle/battle_grid.h"
 #include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/fight_state.h"
+#include "battle/presentation/duel_talk.h"
 #include "common/format.h"
 #include "common/state_file.h"
 #include "scene/scene_map.h"
@@ -67,6 +69,7 @@ std::optional<TBattleSceneChoice> ChooseBattleScene(uint8_t kind, int32_t number
 }
 
 std::optional<TBattleGroundView> SetupMapFromScene(TQM_Fight& fight, uint8_t& battleZone) {
+  if (fight.WarKind == 6 || fight.WarKind == 9) SetTalkForDuel(fight, GameDuelSchools());
   const std::optional<TBattleSceneChoice> choice = ChooseBattleScene(fight.WarKind, fight.BattleId);
   if (!choice || VO_SceneHandle == nullptr) return std::nullopt;
   // The zone byte keeps what it is given: a zone of 10 or more loads no ground.
@@ -113,6 +116,8 @@ std::optional<TBattleGroundView> LoadBattleMapGround(TQM_Fight& fight, uint8_t s
 
 void FinishBattleMapSetUp(TQM_Fight& fight) {
   RunMapSetUp(fight);
+  // The first layout placed its combatants before the start-up gave the cells their points.
+  StandFightersOnCells(fight);
   const std::vector<uint8_t> codes = BattleStartCodes(fight.NpcHost, fight.ViewMode, fight.WarKind);
   for (uint8_t code : codes)
     if (code != 227) SendBattleCommand(code, 0, 0);

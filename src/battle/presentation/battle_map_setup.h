@@ -20,9 +20,9 @@ struct TBattleSceneChoice {
 };
 std::optional<TBattleSceneChoice> ChooseBattleScene(uint8_t kind, int32_t number);
 
-// TQM.SetupMapFromScene: loads the chosen scene's zone as the battle ground (transposed, one grid row
-// per 16 pixels of the view's height) and makes the kind's changes to the ground it copied. `battleZone`
-// is the director's zone byte: the choice may keep it or replace it.
+// TQM.SetupMapFromScene: builds the duel's talk of kinds 6 and 9, loads the chosen scene's zone as the battle
+// ground (transposed, one grid row per 16 pixels of the view's height) and makes the kind's changes to the
+// ground it copied. `battleZone` is the director's zone byte: the choice may keep it or replace it.
 std::optional<TBattleGroundView> SetupMapFromScene(TQM_Fight& fight, uint8_t& battleZone);
 
 // Step 1 of the set-up: the ground by kind (none for kinds 0, 2 and 16; the ground entry alone for the
@@ -31,7 +31,8 @@ std::optional<TBattleGroundView> SetupMapFromScene(TQM_Fight& fight, uint8_t& ba
 std::optional<TBattleGroundView> LoadBattleMapGround(TQM_Fight& fight, uint8_t specialBattle,
                                                      uint8_t& battleZone);
 
-// Steps 2 to 9: the kind's ground work, the start-up, the fixed obstacles, then the opening messages in
+// Steps 2 to 9: the kind's ground work, the start-up, the fixed obstacles (the combatants the first
+// layout placed then stand on their cells' points), then the opening messages in
 // their order (217, 210, 218, 219 from a host that does not only watch; 238 from a watcher), what the
 // pointer carries put down, and 227 for kinds 11, 13, 15 and 29.
 void FinishBattleMapSetUp(TQM_Fight& fight);

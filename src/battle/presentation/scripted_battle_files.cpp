@@ -153,7 +153,11 @@ std::optional<TBattleGroundView> LoadGroundFromScene(TVO_SceneHandle& scene, TQM
         Format("battle ground %s: zone %d is none of the ten: no ground loaded", sceneName.c_str(), zone));
     return std::nullopt;
   }
-  scene.LoadScene(sceneName);
+  if (!scene.LoadScene(sceneName)) {
+    // The map in memory is still the one before: its zones are no ground of this battle.
+    WriteErrorLog(Format("battle ground %s: no such scene map, no ground loaded", sceneName.c_str()));
+    return std::nullopt;
+  }
   const BattleZone& z = scene.Zones.at(static_cast<size_t>(zone));
   TBattleGroundView view{.Width = z.secondX - z.firstX + 100 + enlarge,
                          .Height = z.secondY - z.firstY + 100 + enlarge,

@@ -59,8 +59,8 @@ enum class TGroundGrid { ZoneSide, ViewHeight };
 // Loads the scene by its name and copies the zone's ground attributes into the battle grid, transposed
 // (battle cell (i, j) takes scene cell (j, i)) for i and j from 0 to the grid's last index (cells
 // beyond the zone's side get zeros); the view's size (`enlarge` more in both directions) and ground
-// offset come from the zone's extent, and the state takes them. A name outside GroundSceneNumber's form
-// or a zone of 10 or more loads nothing (one line in the error log).
+// offset come from the zone's extent, and the state takes them. A name outside GroundSceneNumber's form,
+// a zone of 10 or more or a scene no archive holds loads nothing (one line in the error log).
 std::optional<TBattleGroundView> LoadGroundFromScene(TVO_SceneHandle& scene, TQM_Fight& fight,
                                                      const std::string& sceneName, int32_t zone,
                                                      TGroundGrid grid, int32_t enlarge = 0);

@@ -148,10 +148,13 @@ TEST_F(ScriptedGroundFixture, TheGroundIsTheZoneTransposedWithTheViewOfItsExtent
   EXPECT_EQ(fight->OccupancyAt(3, 3).InField, 0);
 }
 
-TEST_F(ScriptedGroundFixture, ANameOutsideTheFormOrAZoneOfTenOrMoreLoadsNoGround) {
+TEST_F(ScriptedGroundFixture, ANameOutsideTheFormAZoneOfTenOrMoreOrAMissingSceneLoadNoGround) {
   ErrorLogCapture log;
-  for (const auto& [name, zone] :
-       {std::pair<std::string, int32_t>{"../g123", 1}, {"g12x", 1}, {"g123", 10}, {"g123", 255}}) {
+  for (const auto& [name, zone] : {std::pair<std::string, int32_t>{"../g123", 1},
+                                   {"g12x", 1},
+                                   {"g123", 10},
+                                   {"g123", 255},
+                                   {"g124", 1}}) {
     fight->OccupancyAt(0, 1).InField = 7;
     EXPECT_FALSE(LoadGroundFromScene(*scene, *fight, name, zone, TGroundGrid::ZoneSide).has_value()) << name;
     EXPECT_EQ(fight->OccupancyAt(0, 1).InField, 7);
@@ -159,6 +162,7 @@ TEST_F(ScriptedGroundFixture, ANameOutsideTheFormOrAZoneOfTenOrMoreLoadsNoGround
   EXPECT_NE(scene->LoadedMapId, "g123");
   EXPECT_NE(log.Text().find("\"g12x\" is no scene name"), std::string::npos) << log.Text();
   EXPECT_NE(log.Text().find("zone 255 is none of the ten"), std::string::npos) << log.Text();
+  EXPECT_NE(log.Text().find("g124: no such scene map"), std::string::npos) << log.Text();
 }
 
 TEST_F(ScriptedGroundFixture, AScriptedBattleReadsItsFilesLimitsAndRuleByte) {
