@@ -9,6 +9,7 @@
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/presentation/battle_pictures.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/state_file.h"
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
   MainWindowHooks.createBattleDirector = CreateBattleDirector;
   MainWindowHooks.freeBattleDirector = FreeBattleDirector;
   MainWindowHooks.createPictureCache = CreatePictureCache;
+  // The battle pictures and the random table, made and freed with the drawing surfaces.
+  MainWindowHooks.makeBattleSurfaces = MakeBattleSurfaces;
+  MainWindowHooks.freeBattleSurfaces = FreeBattleSurfaces;
   MainWindowHooks.drawBattle = MainWindowHooks.battleStepWithoutDrawing = [] {
     if (QM != nullptr) QM->DrawFrame();
   };

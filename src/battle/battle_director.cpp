@@ -24,6 +24,8 @@
 #include "battle/field_setup.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/presentation/battle_map_setup.h"
+#include "battle/presentation/battle_pictures.h"
 #include "battle/siege_objects.h"
 #include "common/format.h"
 #include "common/state_file.h"
@@ -165,6 +167,10 @@ class TQM::Surroundings final : public TFightSurroundings {
   void SetWeatherSwitch(bool on) override {
     if (qo_SceneCtrl != nullptr) qo_SceneCtrl->WeatherOn = on ? 1 : 0;
   }
+  // The director's random table, once the drawing surfaces have loaded it.
+  uint8_t RandomTableByte(int32_t row, int32_t column) override {
+    return BattlePictures != nullptr ? BattlePictures->RandomTableByte(row, column) : 0;
+  }
   int32_t SceneNumber() override { return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0; }
   void SendContestCmd(uint8_t subCode, const std::string& fields) override {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendContestCmd(subCode, fields);
@@ -173,6 +179,10 @@ class TQM::Surroundings final : public TFightSurroundings {
   bool IsSpecialBattleMode() override {
     return qo_Role != nullptr && qo_Role->SpecialBattleFlag != 0 && QM_Fight != nullptr &&
            QM_Fight->WarKind != kWarKindNpcTournament;
+  }
+  // The first battle layout has come: the map set-up may run.
+  void SetDirectorRosterChanged() override {
+    if (QM != nullptr) QM->RosterChanged = 1;
   }
   uint16_t DirectorBattleNumber() override { return QM != nullptr ? QM->BattleNumber : 0; }
   int32_t DirectorSpecialSlot(int32_t entry) override {
@@ -389,22 +399,26 @@ void TQM::SetUpBattle(const TBattleSetUp& setUp) {
 
 void TQM::DrawFrame() {
   if (!fight_) return;
-  if (MapSetUpDone == 0) {
+  // The map is set up once both the start and the first layout have come; the flags go at once, so
+  // a failing set-up is not tried again.
+  if (MapSetUpDone == 0 && StartedFlag != 0 && RosterChanged != 0) {
+    StartedFlag = 0;
+    RosterChanged = 0;
     MapSetUpDone = 1;
-    // The battlefield picture is the scene's map while no battle picture of its own gave a size.
-    const bool sized = FieldWidth > 0 && FieldHeight > 0;
-    fight_->FieldWidth = sized || qo_MapCtrl == nullptr ? FieldWidth : qo_MapCtrl->MapWidth;
-    fight_->FieldHeight = sized || qo_MapCtrl == nullptr ? FieldHeight : qo_MapCtrl->MapHeight;
-    MarkFieldCellsOnPicture(*fight_);
-    // A scripted battle's own rules come with its battle map.
-    if (fight_->WarKind == kWarKindScripted) LoadLimitRecords(*fight_, BattleNumber);
-    RunMapSetUp(*fight_);
-    for (uint8_t code : BattleStartCodes(fight_->NpcHost, fight_->ViewMode, fight_->WarKind))
-      SendBattleCommand(code, 0, 0);
+    const std::optional<TBattleGroundView> ground =
+        LoadBattleMapGround(*fight_, BattleSurroundings().DirectorScriptedOpening(), BattleZone);
+    if (!ground) {
+      // Without a ground of its own the battlefield is the scene's map while no picture gave a size.
+      const bool sized = FieldWidth > 0 && FieldHeight > 0;
+      fight_->FieldWidth = sized || qo_MapCtrl == nullptr ? FieldWidth : qo_MapCtrl->MapWidth;
+      fight_->FieldHeight = sized || qo_MapCtrl == nullptr ? FieldHeight : qo_MapCtrl->MapHeight;
+      MarkFieldCellsOnPicture(*fight_);
+    }
+    FinishBattleMapSetUp(*fight_);
     NoteMusicAndPanel("during");
   }
-  // The start-up or a start request may have ended the battle's state (nothing does today).
-  if (fight_) Tick(*fight_);
+  // The battle steps once its map is set up (the start-up or a start request may have ended the state).
+  if (fight_ && MapSetUpDone != 0) Tick(*fight_);
 }
 
 bool TQM::StepBattle() {

@@ -104,6 +104,8 @@ class TQM {
   uint8_t RosterChanged = 0;
   // The map set-up of this battle has run.
   uint8_t MapSetUpDone = 0;
+  // The zone of the scene map the battle ground was taken from (kept when a battle keeps its zone).
+  uint8_t BattleZone = 0;
   // The size of the battlefield picture; the presentation gives it, nothing does yet.
   int32_t FieldWidth = 0;
   int32_t FieldHeight = 0;

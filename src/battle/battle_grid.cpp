@@ -182,16 +182,7 @@ void MarkHorseCapture(TQM_Fight& fight, int32_t mode, int32_t slot) {
     }
 }
 
-void RefreshScreenPositions(TQM_Fight& fight) {
-  if (fight.RefreshCountdown == 0) return;
-  if (fight.RefreshCountdown < 3) {
-    ++fight.RefreshCountdown;
-    return;
-  }
-  if (fight.RefreshCountdown > 6) {
-    fight.RefreshCountdown = 0;
-    return;
-  }
+void StandFightersOnCells(TQM_Fight& fight) {
   auto place = [&](Human& h) {
     if (!h.InUse) return;
     const BattleCell& cell = fight.CellAt(h.CellY, h.CellX);
@@ -203,6 +194,19 @@ void RefreshScreenPositions(TQM_Fight& fight) {
   for (Human& h : fight.CampOne) place(h);
   for (Human& h : fight.CampTwo) place(h);
   CollectFighters(fight);
+}
+
+void RefreshScreenPositions(TQM_Fight& fight) {
+  if (fight.RefreshCountdown == 0) return;
+  if (fight.RefreshCountdown < 3) {
+    ++fight.RefreshCountdown;
+    return;
+  }
+  if (fight.RefreshCountdown > 6) {
+    fight.RefreshCountdown = 0;
+    return;
+  }
+  StandFightersOnCells(fight);
   ++fight.RefreshCountdown;
   if (fight.RefreshCountdown > 6) fight.RefreshCountdown = 0;
 }

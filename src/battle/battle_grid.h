@@ -82,6 +82,10 @@ bool NearOwnCell(const TQM_Fight& fight, int32_t y, int32_t x);
 // A horse marked for capture; the fighters' screen points; the trail a fallen fighter leaves.
 void MarkHorseCapture(TQM_Fight& fight, int32_t mode, int32_t slot);
 void RefreshScreenPositions(TQM_Fight& fight);
+// Every combatant in use stands on its cell's screen point (the view taken off), then the combined list
+// is rebuilt: what the reactivation refresh does, and the map set-up for those the first layout placed
+// before the cells had their points.
+void StandFightersOnCells(TQM_Fight& fight);
 void RecordTrail(TQM_Fight& fight, int32_t camp, int32_t slot);
 
 void ApplyFootprint(TQM_Fight& fight, bool add, int32_t mode, int32_t y, int32_t footprint, int32_t side,

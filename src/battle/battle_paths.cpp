@@ -8,7 +8,7 @@
 #include "battle/battle_paths.h"
 #include "battle/camp_rules.h"
 #include "battle/fight_state.h"
-#include "battle/screen_to_cell.h"
+#include "battle/presentation/battle_grid_geometry.h"
 #include "battle/siege_objects.h"
 
 namespace {

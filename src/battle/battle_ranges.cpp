@@ -9,7 +9,7 @@
 #include "battle/battle_ranges.h"
 #include "battle/battlefield_objects.h"
 #include "battle/fight_state.h"
-#include "battle/screen_to_cell.h"
+#include "battle/presentation/battle_grid_geometry.h"
 #include "battle/siege_objects.h"
 #include "battle/zone_rules.h"
 

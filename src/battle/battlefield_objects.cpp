@@ -7,7 +7,7 @@
 #include "battle/battlefield_objects.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
-#include "battle/screen_to_cell.h"
+#include "battle/presentation/battle_grid_geometry.h"
 #include "common/random_numbers.h"
 #include "common/ranges.h"
 #include "common/text_utils.h"

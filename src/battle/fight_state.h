@@ -158,6 +158,8 @@ class TQM_Fight {
   int32_t ViewX = 0, ViewY = 0;
   int32_t GridOriginX = 0, GridOriginY = 0;
   int32_t FieldWidth = 0, FieldHeight = 0;
+  // Where the battle ground's zone lies on its scene map, negated (-left, -top of the zone).
+  int32_t GroundOffsetX = 0, GroundOffsetY = 0;
   std::unique_ptr<TGTime> JudgeTimer, AnimTimer;
   int32_t MouseX = 0, MouseY = 0;
   std::unique_ptr<TGTime> ResultTimer, NpcTurnTimer, StepTimer, FourthTimer;
@@ -200,6 +202,8 @@ class TQM_Fight {
   int32_t SceneValue = 0;
   uint8_t WarKind = 0;
   int32_t BattleId = 0;
+  // The rule byte the battle messages carry: byte 17 of a scripted battle's first limit record.
+  uint8_t RuleByte = 0;
   uint8_t SceneByte = 0;
   uint8_t ViewMode = 0;
   uint16_t SceneIndex = 0;

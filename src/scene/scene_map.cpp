@@ -172,7 +172,7 @@ Tqo_MrgFile* TVO_SceneHandle::FindSceneArchive(const std::string& padded, int32_
   return nullptr;
 }
 
-void TVO_SceneHandle::LoadScene(const std::string& idText) {
+bool TVO_SceneHandle::LoadScene(const std::string& idText) {
   std::string text = idText;
   if (text.empty() || text[0] != 'g') {
     int32_t sceneId = StrToInt(text);
@@ -189,7 +189,7 @@ void TVO_SceneHandle::LoadScene(const std::string& idText) {
   }
   if (!InBattle()) ApplyWinterRule();
   if (HudServices != nullptr) HudServices->ClearHallFlags();
-  if (text == LoadedMapId) return;
+  if (text == LoadedMapId) return true;
 
   const std::string padded = PaddedSceneId(text);
   int32_t entryNumber = -1;
@@ -204,7 +204,7 @@ void TVO_SceneHandle::LoadScene(const std::string& idText) {
                  padded.c_str(), ResourceRoot.c_str()));
     }
     ResetElements();
-    return;
+    return false;
   }
   // The whole entry is read and checked before anything of the map in memory changes.
   SceneEntry entry;
@@ -218,7 +218,7 @@ void TVO_SceneHandle::LoadScene(const std::string& idText) {
   } catch (const Exception& e) {
     WriteErrorLog(
         Format("Scene map %s of %s refused: %s", padded.c_str(), archive->FileName().c_str(), e.what()));
-    return;
+    return false;
   }
   ResetElements();
   LoadedMapId = padded;
@@ -226,6 +226,7 @@ void TVO_SceneHandle::LoadScene(const std::string& idText) {
   Ground->LoadGround(GroundName.str());
   Loaded = 1;
   ApplyPostLoadRules();
+  return true;
 }
 
 void TVO_SceneHandle::Commit(const SceneEntry& entry) {

@@ -52,8 +52,8 @@ class TVO_SceneHandle {
   // is no number raises EConvertError) or "g" and a battle-map number. A map that is loaded already
   // is not read again (ids of fewer than four characters always are). An id that no archive holds
   // leaves the map as it was, its elements reset; a damaged entry is refused with one line in the
-  // error log and leaves everything as it was.
-  void LoadScene(const std::string& idText);
+  // error log and leaves everything as it was. True when the map asked for is in memory afterwards.
+  bool LoadScene(const std::string& idText);
   // Replaces a scene id by the id of the map it shares; ids outside the table stay.
   static void MapIdOfScene(int32_t& sceneId);
   // Zone count 0; every zone record's reserved byte and 16-bit values 0, and its first side x side cells

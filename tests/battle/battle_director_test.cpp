@@ -173,8 +173,16 @@ TEST(BattleDirectorTest, TheFirstDrawnFrameSetsTheMapUpAndTheLeaveFreesTheState)
   director->ResetForBattle();
   EXPECT_FALSE(BattleServices->StepBattle());
   EXPECT_EQ(director->MapSetUpDone, 0);
+  // The map waits for both the start and the first layout; then both flags go at once.
+  director->StartedFlag = 1;
+  director->DrawFrame();
+  EXPECT_EQ(director->MapSetUpDone, 0);
+  QM_Fight->FieldWidth = 5;
+  BattleSurroundings().SetDirectorRosterChanged();
   director->DrawFrame();
   EXPECT_EQ(director->MapSetUpDone, 1);
+  EXPECT_EQ(director->StartedFlag, 0);
+  EXPECT_EQ(director->RosterChanged, 0);
   EXPECT_EQ(QM_Fight->FieldWidth, 960);
   EXPECT_EQ(QM_Fight->FieldHeight, 640);
   // Later frames only tick: a field the battle changed stays.
@@ -200,6 +208,7 @@ TEST(BattleDirectorTest, TheFieldReportCarriesTheDirectorsBattleNumber) {
   director->BattleNumber = 0x1234;
   director->FieldHeight = 640;
   director->ResetForBattle();
+  director->StartedFlag = director->RosterChanged = 1;
   director->DrawFrame();
   ASSERT_NE(BattleSendSource, nullptr);
   // d battle number widened from 16 bits, b rows and columns of the grid (40 + 1).
@@ -349,11 +358,14 @@ TEST(BattleDirectorTest, AScriptedBattleTakesItsLimitRecordsWithItsMap) {
   for (const uint8_t kind : {uint8_t{3}, uint8_t{1}}) {
     SCOPED_TRACE(int{kind});
     director->BattleKind = kind;
-    director->BattleNumber = 21208;
     director->ResetForBattle();
+    // The entry is the battle's opponent group, not the header's 16-bit number.
+    director->BattleNumber = 1;
     TBattleSetUp setUp = DirectorRulesSetUp();
     setUp.BattleKind = kind;
+    setUp.OpponentGroup = 21208;
     BattleServices->SetUpBattle(setUp);
+    director->StartedFlag = director->RosterChanged = 1;
     director->DrawFrame();
     // Kind 3 reads the battle's entry over the preset settings; other kinds keep the scene's.
     EXPECT_EQ(QM_Fight->SparMode(), kind == 3 ? 1 : 0);
@@ -362,9 +374,12 @@ TEST(BattleDirectorTest, AScriptedBattleTakesItsLimitRecordsWithItsMap) {
   }
   // A battle without an entry keeps the preset rules.
   director->BattleKind = 3;
-  director->BattleNumber = 21209;
   director->ResetForBattle();
-  BattleServices->SetUpBattle(DirectorRulesSetUp());
+  TBattleSetUp missing = DirectorRulesSetUp();
+  missing.BattleKind = 3;
+  missing.OpponentGroup = 21209;
+  BattleServices->SetUpBattle(missing);
+  director->StartedFlag = director->RosterChanged = 1;
   director->DrawFrame();
   EXPECT_EQ(QM_Fight->SceneBattleSettings, SceneBattleSettingsOf(DirectorRulesSetUp()));
 }

@@ -1,7 +1,9 @@
 // Fixture writers of the arena files and the battle-limit archive.
 #include "support/battle_file_writer.h"
 
+#include "support/byte_builder.h"
 #include "support/mrg_writer.h"
+#include "support/test_dirs.h"
 
 namespace {
 constexpr size_t kArenaFixtureBytes = 12000;
@@ -53,4 +55,57 @@ std::string MakeFullButtonFile(int32_t owner) {
   std::vector<ButtonFixtureRecord> records{{owner, 0}};
   for (int32_t i = 1; i < 35; ++i) records.push_back({1000 + i, 2000 + i});
   return MakeButtonFile(records);
+}
+
+uint8_t RandomTableFixtureByte(size_t k) {
+  return static_cast<uint8_t>((k * 37 + k / 256 + 11) & 0xFF);
+}
+
+std::string MakeRandomTable(size_t size) {
+  std::string bytes(size, '\0');
+  for (size_t k = 0; k < size; ++k) bytes[k] = static_cast<char>(RandomTableFixtureByte(k));
+  return bytes;
+}
+
+ScriptedBattleFixture MakeScriptedBattle(int32_t number, const std::string& sceneName, uint8_t zone) {
+  ScriptedBattleFixture battle{.number = number};
+  for (const ScriptedPlacementFixture& p : kScriptedPlacements) {
+    PutLe8(battle.rol, p.i);
+    PutLe8(battle.rol, p.j);
+    PutLe16(battle.rol, p.npc);
+    PutLe8(battle.rol, p.side);
+    battle.rol += std::string(3, '\x55');
+  }
+  for (size_t k = 0; k < 3; ++k) {
+    PutLe16(battle.tlk, kScriptedTalkSpeakers[k]);
+    PutLe32(battle.tlk, static_cast<uint32_t>(kScriptedTalkTexts[k]));
+    battle.tlk += std::string(2, '\x55');
+  }
+  battle.tlk += std::string(8, '\0');
+  battle.beh = std::string(32, '\x40') + std::string(32, '\x41');
+  PutLe8(battle.sce, static_cast<uint32_t>(sceneName.size()));
+  battle.sce += (sceneName + std::string(10, '\0')).substr(0, 10);
+  PutLe8(battle.sce, zone);
+  battle.lim = MakeBattleLimitRecords(0, 0);
+  battle.lim[17] = static_cast<char>(kScriptedRuleByte);
+  return battle;
+}
+
+void WriteScriptedBattleArchives(const std::string& folder,
+                                 const std::vector<ScriptedBattleFixture>& battles) {
+  std::vector<MrgFixtureEntry> rol, tlk, beh, sce, lim;
+  for (const ScriptedBattleFixture& b : battles) {
+    const std::string name = std::to_string(b.number);
+    rol.push_back({name, b.rol});
+    tlk.push_back({name, b.tlk});
+    beh.push_back({name, b.beh});
+    sce.push_back({name, b.sce});
+    lim.push_back({name, b.lim});
+  }
+  const ScratchDir dir(folder);
+  dir.Write("rol/Rol.mrg", MakeMrgArchive(rol));
+  dir.Write("rol/Tlk.mrg", MakeMrgArchive(tlk));
+  dir.Write("rol/Beh.mrg", MakeMrgArchive(beh));
+  dir.Write("rol/Sce.mrg", MakeMrgArchive(sce));
+  dir.Write("rol/Lim.mrg", MakeMrgArchive(lim));
 }
