@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "actors/actor_hooks.h"
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
@@ -80,9 +81,12 @@ int main(int argc, char** argv) {
   // The battle director: made with the main window, it starts and steps the battles the server begins.
   MainWindowHooks.createBattleDirector = CreateBattleDirector;
   MainWindowHooks.freeBattleDirector = FreeBattleDirector;
-  MainWindowHooks.drawBattle = MainWindowHooks.battleStepWithoutDrawing = [] {
-    if (QM != nullptr) QM->DrawFrame();
+  // The name plates of a watcher read and set the director's watched person and battlefield number.
+  ActorHooks.watchedPersonId = [] { return QM != nullptr ? QM->WatchedPersonId : 0; };
+  ActorHooks.setWatchedPersonId = [](int32_t personId) {
+    if (QM != nullptr) QM->WatchedPersonId = personId;
   };
+  ActorHooks.battlefieldNumber = [] { return QM != nullptr ? QM->BattlefieldNumber : 0; };
   MainWindowHooks.specialBattleMode = [] {
     return FightSurroundings != nullptr && FightSurroundings->IsSpecialBattleMode();
   };

@@ -53,8 +53,10 @@ TEST(BattleDirectorTest, TheStartOperationMakesOneStateAndPreparesItAgainForEach
        {&fight->FollowPause, &fight->AutoMode, &fight->SummonShowStep, &fight->GuardItemUsed, &fight->Escaped,
         &fight->CellItemsChanged, &fight->QuickSpecialPending, &fight->QuickUltimatePending})
     *flag = 1;
+  // The fighter limit of a scripted battle follows the request's 32-bit number, not the header word.
   director->BattleKind = 3;
-  director->BattleNumber = 21208;
+  director->BattleNumber = 5602;
+  director->PendingRequest.Place = 21208;
   director->ResetForBattle();
   EXPECT_EQ(QM_Fight, fight);
   EXPECT_EQ(fight->TickPaused, 0);
@@ -162,24 +164,24 @@ TEST(BattleDirectorTest, TheStartRequestsFollowHostViewModeAndKind) {
   }
 }
 
-TEST(BattleDirectorTest, TheFirstDrawnFrameSetsTheMapUpAndTheLeaveFreesTheState) {
+TEST(BattleDirectorTest, TheFirstBattleFrameSetsTheMapUpAndTheLeaveFreesTheState) {
   ScopedBattleDirector director;
-  // Frames and steps without a battle do nothing, and the scene goes back.
-  director->DrawFrame();
+  // Frames without a battle do nothing, and the scene goes back.
   EXPECT_TRUE(BattleServices->StepBattle());
 
   director->FieldWidth = 960;
   director->FieldHeight = 640;
   director->ResetForBattle();
-  EXPECT_FALSE(BattleServices->StepBattle());
   EXPECT_EQ(director->MapSetUpDone, 0);
-  director->DrawFrame();
+  EXPECT_EQ(director->FirstFrame, 1);
+  EXPECT_FALSE(BattleServices->StepBattle());
   EXPECT_EQ(director->MapSetUpDone, 1);
+  EXPECT_EQ(director->FirstFrame, 0);
   EXPECT_EQ(QM_Fight->FieldWidth, 960);
   EXPECT_EQ(QM_Fight->FieldHeight, 640);
   // Later frames only tick: a field the battle changed stays.
   QM_Fight->FieldWidth = 1;
-  director->DrawFrame();
+  EXPECT_FALSE(BattleServices->StepBattle());
   EXPECT_EQ(QM_Fight->FieldWidth, 1);
 
   BattleServices->DropBattleState();
@@ -200,7 +202,7 @@ TEST(BattleDirectorTest, TheFieldReportCarriesTheDirectorsBattleNumber) {
   director->BattleNumber = 0x1234;
   director->FieldHeight = 640;
   director->ResetForBattle();
-  director->DrawFrame();
+  director->StepBattle();
   ASSERT_NE(BattleSendSource, nullptr);
   // d battle number widened from 16 bits, b rows and columns of the grid (40 + 1).
   EXPECT_EQ(BattleSendSource->BuildBattlePayload(210, 0, 0), std::string("\x34\x12\0\0\x29", 5));
@@ -349,12 +351,13 @@ TEST(BattleDirectorTest, AScriptedBattleTakesItsLimitRecordsWithItsMap) {
   for (const uint8_t kind : {uint8_t{3}, uint8_t{1}}) {
     SCOPED_TRACE(int{kind});
     director->BattleKind = kind;
-    director->BattleNumber = 21208;
     director->ResetForBattle();
+    // The entry is the battle state's number, the opponent group of the set-up.
     TBattleSetUp setUp = DirectorRulesSetUp();
     setUp.BattleKind = kind;
+    setUp.OpponentGroup = 21208;
     BattleServices->SetUpBattle(setUp);
-    director->DrawFrame();
+    director->StepBattle();
     // Kind 3 reads the battle's entry over the preset settings; other kinds keep the scene's.
     EXPECT_EQ(QM_Fight->SparMode(), kind == 3 ? 1 : 0);
     EXPECT_EQ(QM_Fight->SceneBattleSettings[51], kind == 3 ? 0xAA : 0);
@@ -362,10 +365,11 @@ TEST(BattleDirectorTest, AScriptedBattleTakesItsLimitRecordsWithItsMap) {
   }
   // A battle without an entry keeps the preset rules.
   director->BattleKind = 3;
-  director->BattleNumber = 21209;
   director->ResetForBattle();
-  BattleServices->SetUpBattle(DirectorRulesSetUp());
-  director->DrawFrame();
+  TBattleSetUp setUp = DirectorRulesSetUp();
+  setUp.OpponentGroup = 21209;
+  BattleServices->SetUpBattle(setUp);
+  director->StepBattle();
   EXPECT_EQ(QM_Fight->SceneBattleSettings, SceneBattleSettingsOf(DirectorRulesSetUp()));
 }
 
