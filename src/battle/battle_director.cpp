@@ -24,6 +24,7 @@
 #include "battle/field_setup.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/fighter_ai.h"
 #include "battle/siege_objects.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
@@ -38,6 +39,7 @@
 #include "services/actor_services.h"
 #include "services/housing_services.h"
 #include "services/hud_services.h"
+#include "services/item_services.h"
 #include "services/shell_services.h"
 #include "services/special_services.h"
 #include "services/ticker.h"
@@ -116,6 +118,7 @@ class TQM::Services final : public TBattleServices {
   void DrawBattleScreen() override { director_.DrawBattleScreen(); }
   bool MemoryShort(bool report) override { return director_.MemoryShort(report); }
   void JoinSummitBattle() override { director_.JoinSummitBattle(); }
+  void SetMercenaryMode(uint8_t mode) override { director_.SetMercenaryMode(mode); }
   void RequestNpcBattle(TNpcBattleRequest request) override {
     switch (request) {
       case TNpcBattleRequest::GuardBattle:
@@ -422,6 +425,8 @@ void TQM::ResetForBattle() {
   BonusStep = 0;
   SelfActingStepOff = 0;
   StepCounter = 0;
+  // The martial-arts window shows the arts the battle offers.
+  if (ItemServices != nullptr) ItemServices->RebuildArtLists();
   if (!fight_) {
     NoteMusicAndPanel("before");
     try {
@@ -633,6 +638,20 @@ void TQM::JoinSummitBattle() {
 
 void TQM::JoinSummitDuel() {
   RequestSummit({1, 1, 1, 7, 0, 6});
+}
+
+void TQM::SetMercenaryMode(uint8_t mode) {
+  if (!fight_) return;
+  TQM_Fight& fight = *fight_;
+  const int32_t owner = fight.CampOne[0].Id;
+  if (owner == 0) return;  // no own fighter: the NPCs without an owner are no one's mercenaries
+  for (int32_t slot = 0; slot < TQM_Fight::kCampSize; ++slot) {
+    Human& h = fight.CampTwo[static_cast<size_t>(slot)];
+    if (h.InUse == 0 || h.OwnerId != owner) continue;
+    h.MercenaryMode = mode;
+    InitAndCopyFighterAI(fight, slot);
+    return;
+  }
 }
 
 void CreateBattleDirector() {

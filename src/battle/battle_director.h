@@ -126,6 +126,9 @@ class TQM {
   void RequestFloorDuel();
   void JoinSummitBattle();
   void JoinSummitDuel();
+  // TQM.SetMercenaryMode: the first present camp-2 fighter that the own fighter owns takes the mode;
+  // its AI starts over and takes its behaviour record again. Nothing without a battle or a mercenary.
+  void SetMercenaryMode(uint8_t mode);
 
   // The battle state while one exists.
   TQM_Fight* Fight() const { return fight_.get(); }

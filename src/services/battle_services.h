@@ -113,6 +113,8 @@ class TBattleServices {
   // The NPC battle requests (scene change and message 48); JoinSummitBattle is the summit's battle.
   virtual void RequestNpcBattle(TNpcBattleRequest /*request*/) {}
   virtual void JoinSummitBattle() {}
+  // TQM.SetMercenaryMode: the own mercenary in the battle takes the mode and starts its AI over.
+  virtual void SetMercenaryMode(uint8_t /*mode*/) {}
   // The battle state's four attribute-weapon effect flags (any of them at 1) and its martial-doll effect
   // value (non-zero); false outside battles.
   virtual bool AttributeWeaponEffectActive() { return false; }

@@ -2,6 +2,8 @@
 // the memory check before a request, the numbered slots and the first battle frame's work.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -350,6 +352,42 @@ TEST(DirectorStartTest, TheStartClearsTheEventValuesAndTheDirectorsFlags) {
   FightSurroundings->DirectorEnemyFell();
   EXPECT_EQ(director->RosterChanged, 1);
   EXPECT_EQ(director->LivingNpcs, 2);
+}
+
+TEST(DirectorMercenaryTest, TheOwnMercenaryTakesTheModeAndStartsItsBehaviourOver) {
+  ScopedBattleDirector director;
+  BattleServices->SetMercenaryMode(2);  // no battle: nothing
+  director->ResetForBattle();
+  TQM_Fight& fight = *QM_Fight;
+  fight.CampOne[0].Id = 500;
+  const std::array<uint8_t, 32> stale = [] {
+    std::array<uint8_t, 32> bytes;
+    bytes.fill(0xEE);
+    return bytes;
+  }();
+  for (const auto& [slot, owner] : {std::pair{3, 77}, {5, 500}, {7, 500}}) {
+    Human& h = fight.CampTwo[static_cast<size_t>(slot)];
+    h.InUse = 1;
+    h.OwnerId = owner;
+    h.AiCopy = stale;
+  }
+  fight.CampTwo[5].InUse = 0;  // a mercenary no longer present is passed over
+
+  BattleServices->SetMercenaryMode(2);
+  EXPECT_EQ(fight.CampTwo[7].MercenaryMode, 2);
+  EXPECT_EQ(fight.CampTwo[7].AiCopy, std::bit_cast<decltype(stale)>(fight.AiRecords[7]));
+  EXPECT_NE(fight.CampTwo[7].AiCopy, stale);
+  for (int32_t other : {3, 5}) {
+    EXPECT_EQ(fight.CampTwo[static_cast<size_t>(other)].MercenaryMode, 0) << other;
+    EXPECT_EQ(fight.CampTwo[static_cast<size_t>(other)].AiCopy, stale) << other;
+  }
+
+  // Without an own mercenary nothing changes.
+  fight.CampTwo[7].OwnerId = 0;
+  fight.CampTwo[7].AiCopy = stale;
+  BattleServices->SetMercenaryMode(1);
+  EXPECT_EQ(fight.CampTwo[7].MercenaryMode, 2);
+  EXPECT_EQ(fight.CampTwo[7].AiCopy, stale);
 }
 
 TEST(DirectorFirstFrameTest, TheFirstFrameMarksTheCellsOfItsBattleOncePerBattle) {
