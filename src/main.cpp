@@ -4,8 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "battle/arts/picture_cache.h"
+#include "actors/actor_hooks.h"
 #include "battle/arts/kf_manager.h"
+#include "battle/arts/picture_cache.h"
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
@@ -87,9 +88,12 @@ int main(int argc, char** argv) {
   // The battle pictures and the random table, made and freed with the drawing surfaces.
   MainWindowHooks.makeBattleSurfaces = MakeBattleSurfaces;
   MainWindowHooks.freeBattleSurfaces = FreeBattleSurfaces;
-  MainWindowHooks.drawBattle = MainWindowHooks.battleStepWithoutDrawing = [] {
-    if (QM != nullptr) QM->DrawFrame();
+  // The name plates of a watcher read and set the director's watched person and battlefield number.
+  ActorHooks.watchedPersonId = [] { return QM != nullptr ? QM->WatchedPersonId : 0; };
+  ActorHooks.setWatchedPersonId = [](int32_t personId) {
+    if (QM != nullptr) QM->WatchedPersonId = personId;
   };
+  ActorHooks.battlefieldNumber = [] { return QM != nullptr ? QM->BattlefieldNumber : 0; };
   MainWindowHooks.specialBattleMode = [] {
     return FightSurroundings != nullptr && FightSurroundings->IsSpecialBattleMode();
   };

@@ -3,6 +3,7 @@
 #include "battle/battle_director.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <new>
 
@@ -12,10 +13,12 @@
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
 #include "battle/arts/art_effect_records.h"
-#include "battle/arts/skill_overlays.h"
 #include "battle/arts/kf_manager.h"
+#include "battle/arts/skill_overlays.h"
 #include "battle/battle_command_table.h"
+#include "battle/battle_grid.h"
 #include "battle/battle_input.h"
+#include "battle/battle_movement.h"
 #include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
 #include "battle/battle_startup.h"
@@ -24,20 +27,27 @@
 #include "battle/field_setup.h"
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
+#include "battle/fighter_ai.h"
 #include "battle/presentation/battle_map_setup.h"
 #include "battle/presentation/battle_pictures.h"
 #include "battle/siege_objects.h"
 #include "common/format.h"
+#include "common/random_numbers.h"
 #include "common/state_file.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
 #include "media/sound_player.h"
+#include "platform/machine_facts.h"
 #include "scene/battle_setup.h"
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
 #include "services/housing_services.h"
 #include "services/hud_services.h"
+#include "services/item_services.h"
+#include "services/shell_services.h"
+#include "services/special_services.h"
+#include "services/ticker.h"
 
 TQM* QM = nullptr;
 
@@ -47,6 +57,12 @@ std::unique_ptr<TQM> directorOwner;
 
 // The events of a battle effect carry their number only below this.
 constexpr int32_t kSceneIndexLimit = 3200;
+// Below this many bytes of available physical plus virtual memory no battle is asked for.
+constexpr uint64_t kLeastBattleMemory = 4'000'000;
+// The director's state while a battle runs.
+constexpr int32_t kBattleRunsState = 3;
+// The random tag of an NPC battle request is below this.
+constexpr uint32_t kNpcRequestTagRange = 65535;
 
 bool OneOf(uint8_t value, std::initializer_list<uint8_t> list) {
   for (uint8_t v : list)
@@ -107,6 +123,44 @@ class TQM::Services final : public TBattleServices {
   void PlayArtEffect(int32_t x, int32_t y, int32_t effectId, bool plain) override {
     PlayPersonArtEffect(x, y, effectId, plain);
   }
+  void DrawBattleScreen() override { director_.DrawBattleScreen(); }
+  bool MemoryShort(bool report) override { return director_.MemoryShort(report); }
+  void JoinSummitBattle() override { director_.JoinSummitBattle(); }
+  void SetMercenaryMode(uint8_t mode) override { director_.SetMercenaryMode(mode); }
+  void RequestNpcBattle(TNpcBattleRequest request) override {
+    switch (request) {
+      case TNpcBattleRequest::GuardBattle:
+        return director_.RequestGuardBattle();
+      case TNpcBattleRequest::FloorBattle:
+        return director_.RequestFloorBattle();
+      case TNpcBattleRequest::FloorDuel:
+        return director_.RequestFloorDuel();
+      case TNpcBattleRequest::SummitBattle:
+        return director_.JoinSummitBattle();
+      case TNpcBattleRequest::SummitDuel:
+        return director_.JoinSummitDuel();
+    }
+  }
+  // Message 48 with the pending request: for no one in particular, or for the chosen person with the
+  // command window's pending value as the second 16-bit value.
+  void SendPendingBattleRequest() override { SendPending(0, 0); }
+  void SendPendingBattleRequestTo(uint32_t targetId, int32_t pendingValue) override {
+    SendPending(targetId, static_cast<uint16_t>(pendingValue));
+  }
+  // The director's state: 3 while a battle runs.
+  int32_t DirectorState() override { return director_.Fight() != nullptr ? kBattleRunsState : 0; }
+  bool AttributeWeaponEffectActive() override {
+    const TQM_Fight* fight = director_.Fight();
+    return fight != nullptr &&
+           std::ranges::any_of(fight->AttributeWeaponEffects, [](uint8_t f) { return f == 1; });
+  }
+  bool MartialDollEffectActive() override {
+    return director_.Fight() != nullptr && director_.Fight()->MartialDollEffect != 0;
+  }
+  // The event scores of event battles: the display pair and the inner force.
+  int32_t DisplayCurrent() override { return director_.EventScores[0]; }
+  int32_t DisplayMaximum() override { return director_.EventScores[1]; }
+  int32_t BattleInnerForce() override { return director_.EventScores[2]; }
   void SetPendingRequest(const TBattleRequest& request) override { director_.PendingRequest = request; }
   void SetBattleLimits(const TBattleLimits& limits) override { director_.Limits = limits; }
   TBattleLimits BattleLimits() override { return director_.Limits; }
@@ -144,6 +198,13 @@ class TQM::Services final : public TBattleServices {
   }
 
  private:
+  void SendPending(uint32_t targetId, uint16_t secondValue) {
+    if (qo_MsgSender == nullptr) return;
+    const TBattleRequest& r = director_.PendingRequest;
+    qo_MsgSender->SendStartBattle(targetId, r.Byte1, r.Byte3, r.Byte2, r.Kind, r.Byte4, r.Byte5,
+                                  static_cast<uint32_t>(r.Place), static_cast<uint32_t>(r.RandomTag), 0,
+                                  secondValue);
+  }
   TQM& director_;
 };
 
@@ -185,10 +246,29 @@ class TQM::Surroundings final : public TFightSurroundings {
     if (QM != nullptr) QM->RosterChanged = 1;
   }
   uint16_t DirectorBattleNumber() override { return QM != nullptr ? QM->BattleNumber : 0; }
+  // The fighter table (slots 84..90); every other slot answers none here.
   int32_t DirectorSpecialSlot(int32_t entry) override {
-    if (QM == nullptr || entry < 0 || entry >= static_cast<int32_t>(QM->SpecialSlots.size())) return -1;
-    return QM->SpecialSlots[static_cast<size_t>(entry)];
+    if (QM == nullptr) return -1;
+    return QM->Slots.FighterEntry(entry - TDirectorSlots::kFighterTableSlot + 1);
   }
+  // The director's flags and counts that the battle state's messages set.
+  void SetDirectorRosterChanged() override {
+    if (QM != nullptr) QM->RosterChanged = 1;
+  }
+  void SaveDirectorOwnRecord(const Human& record) override {
+    if (QM != nullptr) QM->OwnRecord = std::make_unique<Human>(record);
+  }
+  void SetDirectorLivingNpcs(int32_t count) override {
+    if (QM != nullptr) QM->LivingNpcs = count;
+  }
+  void DirectorEnemyFell() override {
+    if (QM != nullptr) QM->LivingNpcs -= 1;
+  }
+  DirectorBytes DirectorKindTwentyEightBytes() override {
+    if (QM == nullptr) return {};
+    return {.First = QM->KindTwentyEightBytes[0], .Second = QM->KindTwentyEightBytes[1]};
+  }
+  uint8_t DirectorScriptedOpening() override { return QM != nullptr ? QM->ScriptedOpening : 0; }
   // A verdict that ends the scene's run: the event pack no longer waits for the battle, its busy state
   // and its effect numbers go, as when a battle is handed to the server.
   void ResetSceneEventPack() override {
@@ -367,6 +447,11 @@ TQM::~TQM() {
 }
 
 void TQM::ResetForBattle() {
+  BonusStep = 0;
+  SelfActingStepOff = 0;
+  StepCounter = 0;
+  // The martial-arts window shows the arts the battle offers.
+  if (ItemServices != nullptr) ItemServices->RebuildArtLists();
   if (!fight_) {
     NoteMusicAndPanel("before");
     try {
@@ -378,16 +463,38 @@ void TQM::ResetForBattle() {
     QM_Fight = fight_.get();
   }
   CreationFailed = 0;
+  TalkOn = 0;
+  StartedFlag = 0;
   RosterChanged = 0;
+  FirstFrame = 1;
   MapSetUpDone = 0;
   SiegeCore = {};
   CoreApproached = 0;
-  TBattleStartValues values{.WarKind = BattleKind, .BattleNumber = BattleNumber};
+  ResetEventDisplay();
+  TeamScores = {};
+  EventValue = 0;
+  EventWorkArea = {};
+  Slots.ClearFighterTable();
+  TBattleStartValues values{.WarKind = BattleKind, .BattleNumber = PendingRequest.Place};
   if (qo_Role != nullptr) {
     values.LearnPoints = qo_Role->LearningPoints;
     values.Experience = qo_Role->CombatExperience;
   }
   StartBattleState(*fight_, values);
+  TalkOn = 0;
+}
+
+void TQM::ResetEventDisplay() {
+  EventDisplayBytes = {};
+  EventDisplayWord = 0;
+  EventScores = {};
+}
+
+bool TQM::MemoryShort(bool report) {
+  if (fight_) return false;
+  if (AvailableMemory() >= kLeastBattleMemory) return false;
+  if (report) PostTicker(GB(" 所剩记忆体不足"));
+  return true;
 }
 
 void TQM::SetUpBattle(const TBattleSetUp& setUp) {
@@ -397,45 +504,187 @@ void TQM::SetUpBattle(const TBattleSetUp& setUp) {
   fight_->SceneBattleSettings = SceneBattleSettingsOf(setUp);
 }
 
-void TQM::DrawFrame() {
-  if (!fight_) return;
+void TQM::SetupBattleMap() {
   // The map is set up once both the start and the first layout have come; the flags go at once, so
   // a failing set-up is not tried again.
-  if (MapSetUpDone == 0 && StartedFlag != 0 && RosterChanged != 0) {
-    StartedFlag = 0;
-    RosterChanged = 0;
-    MapSetUpDone = 1;
-    const std::optional<TBattleGroundView> ground =
-        LoadBattleMapGround(*fight_, BattleSurroundings().DirectorScriptedOpening(), BattleZone);
-    if (!ground) {
-      // Without a ground of its own the battlefield is the scene's map while no picture gave a size.
-      const bool sized = FieldWidth > 0 && FieldHeight > 0;
-      fight_->FieldWidth = sized || qo_MapCtrl == nullptr ? FieldWidth : qo_MapCtrl->MapWidth;
-      fight_->FieldHeight = sized || qo_MapCtrl == nullptr ? FieldHeight : qo_MapCtrl->MapHeight;
-      MarkFieldCellsOnPicture(*fight_);
-    }
-    FinishBattleMapSetUp(*fight_);
-    NoteMusicAndPanel("during");
+  if (!fight_ || MapSetUpDone != 0 || StartedFlag == 0 || RosterChanged == 0) return;
+  StartedFlag = 0;
+  RosterChanged = 0;
+  MapSetUpDone = 1;
+  const std::optional<TBattleGroundView> ground =
+      LoadBattleMapGround(*fight_, BattleSurroundings().DirectorScriptedOpening(), BattleZone);
+  if (!ground) {
+    // Without a ground of its own the battlefield is the scene's map while no picture gave a size.
+    const bool sized = FieldWidth > 0 && FieldHeight > 0;
+    fight_->FieldWidth = sized || qo_MapCtrl == nullptr ? FieldWidth : qo_MapCtrl->MapWidth;
+    fight_->FieldHeight = sized || qo_MapCtrl == nullptr ? FieldHeight : qo_MapCtrl->MapHeight;
+    MarkFieldCellsOnPicture(*fight_);
   }
-  // The battle steps once its map is set up (the start-up or a start request may have ended the state).
-  if (fight_ && MapSetUpDone != 0) Tick(*fight_);
+  FinishBattleMapSetUp(*fight_);
+  NoteMusicAndPanel("during");
+}
+
+void TQM::FirstBattleFrame() {
+  if (!fight_ || FirstFrame == 0) return;
+  FirstFrame = 0;
+  TQM_Fight& fight = *fight_;
+  const uint8_t kind = fight.WarKind;
+  if (kind == 14 && fight.BattleId == 1739700) {
+    for (const auto& [x, y] : {std::pair{35, 32}, {52, 53}, {51, 37}, {38, 51}})
+      EditCellMarker(fight, 2, x, y, 1, false);
+  } else if (kind == 14 && fight.BattleId == 1739900) {
+    // The client's own dice, not the battle's shared table.
+    for (int32_t x = 40; x <= 45; ++x)
+      for (int32_t y = 37; y <= 42; ++y)
+        EditCellMarker(fight, 1, x, y, static_cast<int32_t>(Random(42)), false);
+  } else if (OneOf(kind, {27, 28, 29, 31})) {
+    CenterView(fight, fight.CampOne[0].ScreenX, fight.CampOne[0].ScreenY);
+  }
 }
 
 bool TQM::StepBattle() {
+  SetupBattleMap();
+  // The state's end is the battle's end (the battle messages and the scene's return end it).
+  if (!fight_) return true;
+  // The battle steps once its map is set up (the start-up or a start request may have ended the state).
+  if (MapSetUpDone == 0) return false;
+  Tick(*fight_);
+  FirstBattleFrame();
   return !fight_;
 }
 
-void TQM::DropBattleState() {
+void TQM::DrawBattleScreen() {
   if (!fight_) return;
-  // The global goes first, so that nothing reaches the state while it is taken down.
-  std::unique_ptr<TQM_Fight> going = std::move(fight_);
-  if (QM_Fight == going.get()) QM_Fight = nullptr;
-  // The art effects of the battle go with it (their records and decoded pictures).
-  if (KF_Effects != nullptr) KF_Effects->ResetEffects();
-  going.reset();
-  NoteMusicAndPanel("after");
+  // The ground and the flat layer, the cells, the depth-sorted scene and the overlays belong to the
+  // drawing steps of the battle screen; the director keeps their order here as they arrive.
+}
+
+void TQM::DropBattleState() {
+  LeaveTimeArea = {};
+  FogFlag = 0;
+  Slots.FreeHeadPictures();
+  if (fight_) {
+    // The global goes first, so that nothing reaches the state while it is taken down.
+    std::unique_ptr<TQM_Fight> going = std::move(fight_);
+    if (QM_Fight == going.get()) QM_Fight = nullptr;
+    // The art effects of the battle go with it (their records and decoded pictures).
+    if (KF_Effects != nullptr) KF_Effects->ResetEffects();
+    going.reset();
+    NoteMusicAndPanel("after");
+  }
+  Slots.ClearEffectRecords();
   StartedFlag = 0;
   MapSetUpDone = 0;
+}
+
+TEntryPoint EntryPointOf(int32_t type, int32_t map, const std::function<int32_t(int32_t n)>& draw) {
+  TEntryPoint p;
+  const bool floors = map >= 9601 && map <= 9606;
+  if (floors) {
+    p.First = type == 1 ? 1200 + draw(550) : type == 2 ? 150 + draw(550) : 700 + draw(500);
+    p.Second = draw(80) + (p.First - 150) / 3 + 1185;
+  } else if (type == 1) {
+    p.First = 3800 + draw(350);
+    p.Second = 1250 + draw(80);
+  } else if (type == 2) {
+    p.First = 90 + draw(350);
+    p.Second = draw(80) + (p.First - 150) / 3 + 2700;
+  } else {
+    p.First = 700 + draw(500);
+  }
+  p.First = p.First / 20 * 48;
+  p.Second = p.Second / 20 * 48;
+  return p;
+}
+
+namespace {
+
+constexpr int32_t kSummitMap = 6111;
+constexpr int32_t kSummitGroup = 611100;
+constexpr int32_t kEntryKind = 7;
+
+bool OnHeadquartersFloor(int32_t map) {
+  return map >= 9601 && map <= 9613;
+}
+
+int32_t CurrentMap() {
+  return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
+}
+
+}  // namespace
+
+int32_t TQM::Roll(int32_t n) const {
+  return static_cast<int32_t>(RequestDie(static_cast<uint32_t>(n)));
+}
+
+void TQM::RequestNpcBattle(int32_t map, const TEntryPoint& entry, const std::array<uint8_t, 6>& bytes,
+                           int32_t group) {
+  if (ShellServices != nullptr)
+    ShellServices->RequestSceneChange(static_cast<uint16_t>(map), static_cast<uint16_t>(entry.First),
+                                      static_cast<uint16_t>(entry.Second), kEntryKind);
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendStartBattle(0, bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5],
+                                  static_cast<uint32_t>(group), RequestDie(kNpcRequestTagRange), 0, 0);
+  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->BattleWait = 1;
+}
+
+void TQM::RequestOnFloor(int32_t entryType, const std::array<uint8_t, 6>& bytes) {
+  if (MemoryShort(true)) return;
+  const int32_t map = CurrentMap();
+  if (OnHeadquartersFloor(map))
+    RequestNpcBattle(map, EntryPointOf(entryType, map, [this](int32_t n) { return Roll(n); }), bytes, map);
+}
+
+void TQM::RequestSummit(const std::array<uint8_t, 6>& bytes) {
+  if (MemoryShort(true)) return;
+  const int32_t first = 820 + Roll(200);
+  RequestNpcBattle(kSummitMap, {.First = first, .Second = 2600 + Roll(200)}, bytes, kSummitGroup);
+}
+
+void TQM::RequestGuardBattle() {
+  if (MemoryShort(true) || !OnHeadquartersFloor(CurrentMap())) return;
+  // A guard first offers the entry items the role holds, through the choice pop-up.
+  const bool first = ActorServices != nullptr && ActorServices->TestItemCount(48038, 0, 1);
+  const bool second = ActorServices != nullptr && ActorServices->TestItemCount(48039, 0, 1);
+  if (first || second) {
+    const std::vector<int32_t> args = first && second ? std::vector<int32_t>{3, 11}
+                                      : first         ? std::vector<int32_t>{2, 12}
+                                                      : std::vector<int32_t>{2, 13};
+    if (SpecialFunctionServices != nullptr)
+      SpecialFunctionServices->OpenFeatureWindow(TFeatureWindow::Pop5, args);
+    return;
+  }
+  RequestOnFloor(2, {1, 2, 1, 5, 0, 5});
+}
+
+void TQM::RequestFloorBattle() {
+  RequestOnFloor(1, {1, 1, 1, 5, 0, 5});
+}
+
+void TQM::RequestFloorDuel() {
+  RequestOnFloor(0, {1, 1, 1, 5, 0, 6});
+}
+
+void TQM::JoinSummitBattle() {
+  RequestSummit({1, 1, 1, 7, 0, 8});
+}
+
+void TQM::JoinSummitDuel() {
+  RequestSummit({1, 1, 1, 7, 0, 6});
+}
+
+void TQM::SetMercenaryMode(uint8_t mode) {
+  if (!fight_) return;
+  TQM_Fight& fight = *fight_;
+  const int32_t owner = fight.CampOne[0].Id;
+  if (owner == 0) return;  // no own fighter: the NPCs without an owner are no one's mercenaries
+  for (int32_t slot = 0; slot < TQM_Fight::kCampSize; ++slot) {
+    Human& h = fight.CampTwo[static_cast<size_t>(slot)];
+    if (h.InUse == 0 || h.OwnerId != owner) continue;
+    h.MercenaryMode = mode;
+    InitAndCopyFighterAI(fight, slot);
+    return;
+  }
 }
 
 void CreateBattleDirector() {

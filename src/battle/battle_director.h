@@ -1,17 +1,26 @@
-// TQM, the battle director, in the least form that lets a battle run: it creates the one battle state
-// when the server starts a battle, takes the scene's set-up into it, runs the start-up once and the
-// battle tick once per drawn frame, and frees the state when the battle is left; while it lives it
+// TQM, the battle director: it creates the one battle state when the server starts a battle, takes the
+// scene's set-up into it, runs the battle frame from the scene tick (map set-up, step, first-frame
+// work) and the draw entry from the scene drawing, frees the state when the battle is left, checks the
+// memory before a battle request and makes the NPC battle requests; it keeps what outlives a battle
+// (request, kind, numbers, presentation flags, event values, the 132 slots, the named pictures) and
 // answers the battle state's questions to the game (FightSurroundings) as far as the game has them.
-// Drawing, panels, the battle map and the director's archives come with the battle presentation.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/battle_step.h"
+#include "battle/combatant.h"
+#include "battle/presentation/director_slots.h"
+#include "battle/presentation/my_image.h"
 #include "battle/siege_objects.h"
+#include "common/random_numbers.h"
 #include "services/battle_services.h"
 
 class TQM_Fight;
@@ -49,9 +58,9 @@ TBattleLimits SceneBattleSettingsOf(const TBattleSetUp& setUp);
 void LoadLimitRecords(TQM_Fight& fight, int32_t battleNumber);
 
 // What the director's start operation does to a state after its construction (or to the state it
-// reuses): the pointer, the pause, the fighter limit by battle kind and number, the own character's
-// learning points and experience as they stood, the timers and the view restarted, the slot links of
-// both camps emptied (-1) and the combined list rebuilt.
+// reuses): the pointer, the pause, the fighter limit by battle kind and the request's 32-bit number, the own
+// character's learning points and experience as they stood, the timers and the view restarted, the slot links
+// of both camps emptied (-1) and the combined list rebuilt.
 struct TBattleStartValues {
   uint8_t WarKind = 0;
   int32_t BattleNumber = 0;
@@ -71,6 +80,17 @@ void RunMapSetUp(TQM_Fight& fight);
 // placement (227).
 std::vector<uint8_t> BattleStartCodes(uint8_t npcHost, uint8_t viewMode, uint8_t warKind);
 
+// An entry area of the NPC battle requests (TQM.RandomEntryPoint): the role's place on the battle map
+// in the scene change's units.
+struct TEntryPoint {
+  int32_t First = 0;
+  int32_t Second = 0;
+};
+// The entry area of a type (0, 1, 2) on a map, with the draws r(n) from `draw` (0..n-1), rescaled
+// from pixels to the scene change's units (v div 20 * 48). Type 0 off the headquarters floors
+// 9601..9606 has no second value: it is 0.
+TEntryPoint EntryPointOf(int32_t type, int32_t map, const std::function<int32_t(int32_t n)>& draw);
+
 class TQM {
  public:
   TQM();
@@ -78,34 +98,95 @@ class TQM {
   TQM(const TQM&) = delete;
   TQM& operator=(const TQM&) = delete;
 
-  // The start operation for a new battle: creates the battle state when none exists (a failure sets
-  // CreationFailed and no battle starts) and prepares it for BattleKind and BattleNumber.
+  // The start operation for a new battle (TQM.StartBattle): creates the battle state when none
+  // exists (a failure sets CreationFailed and no battle starts), clears the per-battle flags, the
+  // event display, the team scores and the fighter table, and prepares the state for BattleKind and
+  // the request's number.
   void ResetForBattle();
   // The scene's set-up of the battle the server started goes into the state.
   void SetUpBattle(const TBattleSetUp& setUp);
-  // One drawn frame of the battle: the first one runs the map set-up (the state's StartUp, then the
-  // start requests); every one runs the battle tick.
-  void DrawFrame();
-  // The scene tick's share in battle mode: true when there is no battle to show (the scene returns).
+  // TQM.BattleFrame, the scene tick's share in battle mode: the map set-up once its flags allow, the
+  // battle step, the first-frame work; true when there is no battle to show (the scene returns).
   bool StepBattle();
-  // Frees the battle state (after the battle and on a scene change).
+  // TQM.DrawBattleScreen: the battle screen composed in its fixed order on the work picture.
+  void DrawBattleScreen();
+  // TQM.LeaveBattle: frees the battle state (after the battle and on a scene change) and clears what
+  // the director kept for it.
   void DropBattleState();
+  // TQM.ResetEventDisplay: the event display values of event battles cleared.
+  void ResetEventDisplay();
+  // TQM.MemoryShort: no battle may be asked for because memory is short (never while a battle state
+  // exists); with `report` the player is told on the ticker.
+  bool MemoryShort(bool report);
+
+  // The NPC battle requests: a scene change to an entry point of the battle map and message 48, both
+  // only when memory allows and the map is the request's.
+  void RequestGuardBattle();
+  void RequestFloorBattle();
+  void RequestFloorDuel();
+  void JoinSummitBattle();
+  void JoinSummitDuel();
+  // TQM.SetMercenaryMode: the first present camp-2 fighter that the own fighter owns takes the mode;
+  // its AI starts over and takes its behaviour record again. Nothing without a battle or a mercenary.
+  void SetMercenaryMode(uint8_t mode);
 
   // The battle state while one exists.
   TQM_Fight* Fight() const { return fight_.get(); }
+  // The die of the NPC requests' entry points and random tags (0..range-1); tests put a scripted one.
+  uint32_t (*RequestDie)(uint32_t range) = Random;
 
-  // From the battle start message: the 16-bit battle number and the battle kind.
+  // TQM.DrawText: a GB text of a kind (1..5, see BattleTextKindOf) from (x, y), lines `lineHeight`
+  // apart; other kinds draw nothing.
+  static void DrawText(int32_t kind, int32_t x, int32_t y, const std::string& text, int32_t lineHeight,
+                       int32_t colour);
+  // TQM.DrawGaugeBar: the small gauge over a combatant at (x, y): kinds 0 and 1 a 3-pixel bar of the
+  // sheet "Chip2", any other kind the frame and fill of "Bar1".
+  void DrawGaugeBar(int32_t maximum, int32_t kind, int32_t x, int32_t y, int32_t value);
+  // A battle picture by name; null while it is not made.
+  TMyImage* Picture(std::string_view name) const;
+
+  // From the battle start message: the 16-bit header word and the battle kind.
   uint16_t BattleNumber = 0;
   uint8_t BattleKind = 0;
-  uint8_t StartedFlag = 0;
+  uint8_t StartedFlag = 0;  // the map-pending flag
   uint8_t FogFlag = 0;
   uint8_t CreationFailed = 0;
-  // Set by the roster messages, cleared at battle start.
+  // Set by the roster messages, cleared at battle start (the map-data-ready flag).
   uint8_t RosterChanged = 0;
   // The map set-up of this battle has run.
   uint8_t MapSetUpDone = 0;
   // The zone of the scene map the battle ground was taken from (kept when a battle keeps its zone).
   uint8_t BattleZone = 0;
+  // The per-battle presentation flags: the battle engine's self-acting-step switch and step counter,
+  // the overlay's bonus step, the talk window's flag, the first-frame flag and the leave-time area.
+  uint8_t SelfActingStepOff = 0;
+  uint8_t StepCounter = 0;
+  uint8_t BonusStep = 0;
+  uint8_t TalkOn = 0;
+  uint8_t FirstFrame = 0;
+  std::array<uint8_t, 6> LeaveTimeArea{};
+  // The rising bonus label of the combatant overlay.
+  int32_t BonusPerson = 0;
+  std::string BonusText;
+  uint8_t BonusOn = 0;
+  uint32_t BonusStamp = 0;
+  // Event battles: our and the enemy's score; the event display (escorted and killed villagers, the
+  // kill count, three event scores); the event value and the event work area. Cleared at each start.
+  std::array<int32_t, 2> TeamScores{};
+  std::array<uint8_t, 2> EventDisplayBytes{};
+  uint16_t EventDisplayWord = 0;
+  std::array<int32_t, 3> EventScores{};
+  int32_t EventValue = 0;
+  std::array<uint8_t, 24> EventWorkArea{};
+  // The name plates' watched person and battlefield number (watchers of a battle).
+  int32_t WatchedPersonId = 0;
+  int32_t BattlefieldNumber = 0;
+  // What the battle state leaves with the director: the living NPCs of war kind 29, the own fighter's
+  // record when it leaves, the two bytes of war kind 28 and the scripted-opening byte.
+  int32_t LivingNpcs = 0;
+  std::unique_ptr<Human> OwnRecord;
+  std::array<uint8_t, 2> KindTwentyEightBytes{};
+  uint8_t ScriptedOpening = 0;
   // The size of the battlefield picture; the presentation gives it, nothing does yet.
   int32_t FieldWidth = 0;
   int32_t FieldHeight = 0;
@@ -115,17 +196,28 @@ class TQM {
   uint8_t CoreApproached = 0;
   // The scene's set-up of the last battle started.
   TBattleSetUp SetUp;
+  // The pending request; its Place is the 32-bit battle number (the request's place or opponent).
   TBattleRequest PendingRequest;
   TBattleLimits Limits{};
-  // The special slots: camp-2 slot numbers (-1 none); entries 85 to 88 name the gate keepers of the
-  // hero-battle scenes 17002 and 17003.
-  std::array<int32_t, 100> SpecialSlots = [] {
-    std::array<int32_t, 100> none{};
-    none.fill(-1);
-    return none;
-  }();
+  // The 132 numbered slots of the overlays (fighter table, effect records, head-effect pictures).
+  TDirectorSlots Slots;
+  // The named battle pictures, made with the display surfaces and freed with them.
+  std::map<std::string, std::unique_ptr<TMyImage>, std::less<>> Pictures;
 
  private:
+  // The battle map set-up once the state has its field (the first frame after the start).
+  void SetupBattleMap();
+  // TQM.FirstBattleFrame: the once-per-battle work of the first frame by kind and number.
+  void FirstBattleFrame();
+  // One NPC request: memory, map, scene change, message 48 with the row's six bytes, battle pending.
+  void RequestNpcBattle(int32_t map, const TEntryPoint& entry, const std::array<uint8_t, 6>& bytes,
+                        int32_t group);
+  // The requests of the headquarters floors (9601..9613) with their entry type, and of the summit.
+  void RequestOnFloor(int32_t entryType, const std::array<uint8_t, 6>& bytes);
+  void RequestSummit(const std::array<uint8_t, 6>& bytes);
+  // r(n) of the request die.
+  int32_t Roll(int32_t n) const;
+
   class Services;
   class Surroundings;
   std::unique_ptr<Services> services_;

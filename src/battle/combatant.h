@@ -109,6 +109,7 @@ struct Human {
   uint16_t NpcLevel = 0;
   uint8_t ArtSlot = 0, AiClass = 0;
   std::array<uint8_t, 32> AiCopy{};
+  uint8_t MercenaryMode = 0;     // a mercenary's mode, switched by its owner during the battle
   KTime* ExtraClockA = nullptr;  // owned by the battle state
   uint8_t FirearmReady = 0;
   uint8_t DirectorByte1 = 0, DirectorByte2 = 0;

@@ -154,6 +154,11 @@ class TQM_Fight {
   std::array<FighterAI, kCampSize> AiRecords{};
   std::array<GroundObject, kGroundObjectSlots> GroundObjects{};
 
+  // The four attribute-weapon effect flags (1 active) and the martial-doll effect value (non-zero
+  // active) that the own character's rules read during a battle.
+  std::array<uint8_t, 4> AttributeWeaponEffects{};
+  int32_t MartialDollEffect = 0;
+
   // View and field.
   int32_t ViewX = 0, ViewY = 0;
   int32_t GridOriginX = 0, GridOriginY = 0;

@@ -100,9 +100,10 @@ bool SpecialBattleOf(uint8_t kind, int32_t opponentGroup) {
   return (kind == 3 && Within(opponentGroup, 5609, 5708)) || kind == 15 || kind == 5 || kind == 19;
 }
 
-// The weather intensity of a battle: 3 for kind 3 against the director's battles 5625..5640, else none.
-int32_t BattleWeatherOf(uint8_t kind, int32_t directorBattleNumber) {
-  return kind == 3 && Within(directorBattleNumber, 5625, 5640) ? 3 : 0;
+// The weather intensity of a battle: 3 for kind 3 against the requested battles 5625..5640 (the
+// director's 32-bit battle number, the request's opponent group), else none.
+int32_t BattleWeatherOf(uint8_t kind, int32_t requestedBattle) {
+  return kind == 3 && Within(requestedBattle, 5625, 5640) ? 3 : 0;
 }
 
 }  // namespace
@@ -132,7 +133,7 @@ void HandleBattleStart(THandlerContext& ctx, std::string& body) {
   if (h.kind == kFogBattleKind && qo_ControlForm != nullptr)
     ClearEventCounters(*qo_ControlForm, h.opponentGroup);
 
-  if (const int32_t intensity = BattleWeatherOf(h.kind, QM != nullptr ? QM->BattleNumber : 0);
+  if (const int32_t intensity = BattleWeatherOf(h.kind, QM != nullptr ? QM->PendingRequest.Place : 0);
       intensity != 0) {
     if (qo_SceneCtrl != nullptr) qo_SceneCtrl->BattleReturnByte = qo_SceneCtrl->WeatherOn != 0 ? 1 : 2;
     CreateMapWeather()->SetWeather(1, intensity);

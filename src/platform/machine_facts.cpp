@@ -32,6 +32,24 @@ uint64_t ReadPhysicalMemory() {
   return kb * 1024;
 }
 
+// The kernel's figures of the memory still to be had: MemAvailable, and the room left under the
+// commit limit as the virtual memory a program may still take.
+void ReadAvailableMemory(MachineFacts& facts) {
+  FILE* f = std::fopen("/proc/meminfo", "r");
+  if (!f) return;
+  char line[256];
+  unsigned long long available = 0, limit = 0, committed = 0;
+  while (std::fgets(line, sizeof line, f)) {
+    unsigned long long v;
+    if (std::sscanf(line, "MemAvailable: %llu kB", &v) == 1) available = v;
+    if (std::sscanf(line, "CommitLimit: %llu kB", &v) == 1) limit = v;
+    if (std::sscanf(line, "Committed_AS: %llu kB", &v) == 1) committed = v;
+  }
+  std::fclose(f);
+  facts.availablePhysicalBytes = static_cast<uint64_t>(available) * 1024;
+  facts.availableVirtualBytes = limit > committed ? static_cast<uint64_t>(limit - committed) * 1024 : 0;
+}
+
 bool CpuMmx() {
 #if defined(__x86_64__)
   return true;
@@ -70,6 +88,7 @@ std::string StartupLocaleName() {
 MachineFacts ReadFacts() {
   MachineFacts f;
   f.physicalMemoryBytes = ReadPhysicalMemory();
+  ReadAvailableMemory(f);
   f.hasMmx = CpuMmx();
   f.versionText = JICHUAN_VERSION_TEXT;
   if (f.versionText.empty()) f.versionText = "1.0.0.0";
@@ -98,4 +117,11 @@ uint16_t LocaleIdOfName(const std::string& name) {
 MachineFacts& Machine() {
   static MachineFacts facts = ReadFacts();
   return facts;
+}
+
+uint64_t AvailableMemory() {
+  MachineFacts& facts = Machine();
+  if (!facts.availableMemoryFixed) ReadAvailableMemory(facts);
+  // Added as the 64-bit values they are; neither comes near the type's end.
+  return facts.availablePhysicalBytes + facts.availableVirtualBytes;
 }

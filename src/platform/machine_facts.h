@@ -17,7 +17,13 @@ struct OsVersionFacts {
 };
 
 struct MachineFacts {
-  uint64_t physicalMemoryBytes = 0;        // /proc/meminfo MemTotal
+  uint64_t physicalMemoryBytes = 0;  // /proc/meminfo MemTotal
+  // The memory still to be had, as the last reading found it (AvailableMemory reads it again unless
+  // a test fixed it): physical (MemAvailable) and virtual, the room left under the kernel's commit
+  // limit (CommitLimit - Committed_AS, at least 0).
+  uint64_t availablePhysicalBytes = 0;
+  uint64_t availableVirtualBytes = 0;
+  bool availableMemoryFixed = false;
   bool hasMmx = true;                      // always on x86-64
   std::string versionText;                 // the program's version text, set by the build, never empty
   uint16_t startupLocale = 0x0409;         // language identifier of the locale taken at start
@@ -30,6 +36,10 @@ struct MachineFacts {
 
 // The facts, read from the host on first use; tests may change any field.
 MachineFacts& Machine();
+
+// The available physical plus virtual memory in bytes, read from the host now unless a test fixed
+// the two fields (availableMemoryFixed).
+uint64_t AvailableMemory();
 
 // Language identifier of a POSIX locale name (zh_CN -> 0x0804, zh_TW -> 0x0404, en_US -> 0x0409 ...).
 uint16_t LocaleIdOfName(const std::string& localeName);

@@ -26,6 +26,10 @@
 
 TEventRuleServices* EventRuleServices = nullptr;
 
+bool TEventRuleServices::BattleMemoryShort() {
+  return BattleServices != nullptr && BattleServices->MemoryShort(true);
+}
+
 bool IsSpecialEncounterMap(int32_t m) {
   return m == 1000 || (m >= 1800 && m <= 1868) || m == 2000 || (m >= 2600 && m <= 2655) || m == 3000 ||
          (m >= 3600 && m <= 3647) || m == 4000 || (m >= 4700 && m <= 4750) || m == 5000 || m == 6000 ||
@@ -57,8 +61,10 @@ int32_t OwnProfession() {
   return ActorServices != nullptr ? ActorServices->OwnProfession() : 0;
 }
 
+// Without the subsystems' object the defaults answer (the battle director's memory check).
 bool BattleMemoryShort() {
-  return EventRuleServices != nullptr && EventRuleServices->BattleMemoryShort();
+  static TEventRuleServices defaults;
+  return (EventRuleServices != nullptr ? *EventRuleServices : defaults).BattleMemoryShort();
 }
 
 void SendEventState(bool busy) {

@@ -758,6 +758,8 @@ void Tqo_SceneCtrl::DrawScene() {
   if (IsWalkedMapMode()) DrawSceneTop();
   if (SceneMode == smMiniGame) DrawMiniGame();
   if (SceneMode == smDice) DrawDice();
+  // The battle screen is the director's, composed before the weather goes over it.
+  if (SceneMode == smBattle && BattleServices != nullptr) BattleServices->DrawBattleScreen();
   if (B_WeatherManager != nullptr) B_WeatherManager->Draw();
 }
 

@@ -5,6 +5,7 @@
 #include "actors/own/own_role.h"
 #include "scene/special_functions.h"
 #include "services/actor_services.h"
+#include "services/battle_services.h"
 
 namespace {
 
@@ -57,6 +58,11 @@ class TRoleSpecialFacts : public TSpecialFunctionServices {
       default:
         return 0;
     }
+  }
+  // Until the feature windows fill their services, the one window of the battle director opens here.
+  void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& /*args*/) override {
+    if (window == TFeatureWindow::JoinSummitBattle && BattleServices != nullptr)
+      BattleServices->JoinSummitBattle();
   }
 };
 

@@ -88,6 +88,9 @@ struct TArtCatalogueFacts {
   int32_t selfMadeKind = 0;
 };
 
+// The NPC battle requests of the headquarters guards' talk window and the summit battlefield.
+enum class TNpcBattleRequest { GuardBattle, FloorBattle, FloorDuel, SummitBattle, SummitDuel };
+
 class TBattleServices {
  public:
   virtual ~TBattleServices() = default;
@@ -103,6 +106,15 @@ class TBattleServices {
   virtual int32_t DirectorState() { return 0; }
   // The battle director's step of the scene tick (scene mode 2); true once it reports the battle finished.
   virtual bool StepBattle() { return false; }
+  // TQM.DrawBattleScreen: the battle screen's draw entry of the scene drawing (scene mode 2).
+  virtual void DrawBattleScreen() {}
+  // TQM.MemoryShort: too little memory to ask for a battle (`report`: the player is told).
+  virtual bool MemoryShort(bool /*report*/) { return false; }
+  // The NPC battle requests (scene change and message 48); JoinSummitBattle is the summit's battle.
+  virtual void RequestNpcBattle(TNpcBattleRequest /*request*/) {}
+  virtual void JoinSummitBattle() {}
+  // TQM.SetMercenaryMode: the own mercenary in the battle takes the mode and starts its AI over.
+  virtual void SetMercenaryMode(uint8_t /*mode*/) {}
   // The battle state's four attribute-weapon effect flags (any of them at 1) and its martial-doll effect
   // value (non-zero); false outside battles.
   virtual bool AttributeWeaponEffectActive() { return false; }

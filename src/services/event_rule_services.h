@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "services/battle_services.h"
+
 class TEventRuleServices {
  public:
   virtual ~TEventRuleServices() = default;
@@ -45,8 +47,9 @@ class TEventRuleServices {
   virtual void ResetBoatWalkMeter() {}
   virtual int32_t BoatState() { return 0; }
 
-  // --- The battle presentation reports too little memory for a scripted battle.
-  virtual bool BattleMemoryShort() { return false; }
+  // --- The battle presentation reports too little memory for a scripted battle (TQM.MemoryShort with
+  // the report on; by default the battle director's answer through BattleServices).
+  virtual bool BattleMemoryShort();
   // --- The NPC manager's current NPC (the subject of the developer's event runner).
   virtual void* CurrentNpc() { return nullptr; }
   // --- The first field of an NPC or person that is an event's subject.

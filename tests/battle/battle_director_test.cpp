@@ -53,8 +53,10 @@ TEST(BattleDirectorTest, TheStartOperationMakesOneStateAndPreparesItAgainForEach
        {&fight->FollowPause, &fight->AutoMode, &fight->SummonShowStep, &fight->GuardItemUsed, &fight->Escaped,
         &fight->CellItemsChanged, &fight->QuickSpecialPending, &fight->QuickUltimatePending})
     *flag = 1;
+  // The fighter limit of a scripted battle follows the request's 32-bit number, not the header word.
   director->BattleKind = 3;
-  director->BattleNumber = 21208;
+  director->BattleNumber = 5602;
+  director->PendingRequest.Place = 21208;
   director->ResetForBattle();
   EXPECT_EQ(QM_Fight, fight);
   EXPECT_EQ(fight->TickPaused, 0);
@@ -162,32 +164,32 @@ TEST(BattleDirectorTest, TheStartRequestsFollowHostViewModeAndKind) {
   }
 }
 
-TEST(BattleDirectorTest, TheFirstDrawnFrameSetsTheMapUpAndTheLeaveFreesTheState) {
+TEST(BattleDirectorTest, TheFirstBattleFrameSetsTheMapUpAndTheLeaveFreesTheState) {
   ScopedBattleDirector director;
-  // Frames and steps without a battle do nothing, and the scene goes back.
-  director->DrawFrame();
+  // Frames without a battle do nothing, and the scene goes back.
   EXPECT_TRUE(BattleServices->StepBattle());
 
   director->FieldWidth = 960;
   director->FieldHeight = 640;
   director->ResetForBattle();
-  EXPECT_FALSE(BattleServices->StepBattle());
   EXPECT_EQ(director->MapSetUpDone, 0);
   // The map waits for both the start and the first layout; then both flags go at once.
+  EXPECT_EQ(director->FirstFrame, 1);
   director->StartedFlag = 1;
-  director->DrawFrame();
+  EXPECT_FALSE(BattleServices->StepBattle());
   EXPECT_EQ(director->MapSetUpDone, 0);
   QM_Fight->FieldWidth = 5;
   BattleSurroundings().SetDirectorRosterChanged();
-  director->DrawFrame();
+  EXPECT_FALSE(BattleServices->StepBattle());
   EXPECT_EQ(director->MapSetUpDone, 1);
   EXPECT_EQ(director->StartedFlag, 0);
   EXPECT_EQ(director->RosterChanged, 0);
+  EXPECT_EQ(director->FirstFrame, 0);
   EXPECT_EQ(QM_Fight->FieldWidth, 960);
   EXPECT_EQ(QM_Fight->FieldHeight, 640);
   // Later frames only tick: a field the battle changed stays.
   QM_Fight->FieldWidth = 1;
-  director->DrawFrame();
+  EXPECT_FALSE(BattleServices->StepBattle());
   EXPECT_EQ(QM_Fight->FieldWidth, 1);
 
   BattleServices->DropBattleState();
@@ -209,8 +211,8 @@ TEST(BattleDirectorTest, TheFieldReportCarriesTheDirectorsBattleNumber) {
   director->FieldHeight = 640;
   director->ResetForBattle();
   director->StartedFlag = director->RosterChanged = 1;
-  director->DrawFrame();
-  ASSERT_NE(BattleSendSource, nullptr);
+  director->StepBattle();
+  ASSERT_NE(BattleSendSource  ASSERT_NE(BattleSendSource, nullptr);
   // d battle number widened from 16 bits, b rows and columns of the grid (40 + 1).
   EXPECT_EQ(BattleSendSource->BuildBattlePayload(210, 0, 0), std::string("\x34\x12\0\0\x29", 5));
 }
@@ -366,7 +368,7 @@ TEST(BattleDirectorTest, AScriptedBattleTakesItsLimitRecordsWithItsMap) {
     setUp.OpponentGroup = 21208;
     BattleServices->SetUpBattle(setUp);
     director->StartedFlag = director->RosterChanged = 1;
-    director->DrawFrame();
+    director->StepBattle();
     // Kind 3 reads the battle's entry over the preset settings; other kinds keep the scene's.
     EXPECT_EQ(QM_Fight->SparMode(), kind == 3 ? 1 : 0);
     EXPECT_EQ(QM_Fight->SceneBattleSettings[51], kind == 3 ? 0xAA : 0);
@@ -380,7 +382,7 @@ TEST(BattleDirectorTest, AScriptedBattleTakesItsLimitRecordsWithItsMap) {
   missing.OpponentGroup = 21209;
   BattleServices->SetUpBattle(missing);
   director->StartedFlag = director->RosterChanged = 1;
-  director->DrawFrame();
+  director->StepBattle();
   EXPECT_EQ(QM_Fight->SceneBattleSettings, SceneBattleSettingsOf(DirectorRulesSetUp()));
 }
 

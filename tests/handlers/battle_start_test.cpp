@@ -223,10 +223,12 @@ TEST_F(BattleStartTest, TheKindFourteenEventBattlesStartTheirCountersFromNothing
 }
 
 TEST_F(BattleStartTest, KindThreeAgainstTheWeatherBattlesBringsItsWeatherAndItsEndTheSwitchBack) {
+  // The requested battle decides (the request's number), not the header word.
+  director->PendingRequest.Place = 5630;
   for (uint8_t switchBefore : {0, 1}) {
     SCOPED_TRACE(int{switchBefore});
     qo_SceneCtrl->WeatherOn = switchBefore;
-    Start({.number = 5630, .kind = 3});
+    Start({.number = 1, .kind = 3});
     EXPECT_EQ(qo_SceneCtrl->BattleReturnByte, switchBefore == 1 ? 1 : 2);
     ASSERT_NE(B_WeatherManager, nullptr);
     EXPECT_EQ(B_WeatherManager->Kind, 1);
@@ -239,7 +241,8 @@ TEST_F(BattleStartTest, KindThreeAgainstTheWeatherBattlesBringsItsWeatherAndItsE
 
   FreeMapWeather();
   qo_SceneCtrl->BattleReturnByte = 0;
-  Start({.number = 5641, .kind = 3});
+  director->PendingRequest.Place = 5641;
+  Start({.number = 5630, .kind = 3});
   EXPECT_EQ(qo_SceneCtrl->BattleReturnByte, 0);
   EXPECT_EQ(B_WeatherManager, nullptr);
 }
