@@ -241,17 +241,14 @@ class TQM::Surroundings final : public TFightSurroundings {
     return qo_Role != nullptr && qo_Role->SpecialBattleFlag != 0 && QM_Fight != nullptr &&
            QM_Fight->WarKind != kWarKindNpcTournament;
   }
-  // The first battle layout has come: the map set-up may run.
-  void SetDirectorRosterChanged() override {
-    if (QM != nullptr) QM->RosterChanged = 1;
-  }
   uint16_t DirectorBattleNumber() override { return QM != nullptr ? QM->BattleNumber : 0; }
   // The fighter table (slots 84..90); every other slot answers none here.
   int32_t DirectorSpecialSlot(int32_t entry) override {
     if (QM == nullptr) return -1;
     return QM->Slots.FighterEntry(entry - TDirectorSlots::kFighterTableSlot + 1);
   }
-  // The director's flags and counts that the battle state's messages set.
+  // The director's flags and counts that the battle state's messages set (the first layout has come:
+  // the map set-up may run).
   void SetDirectorRosterChanged() override {
     if (QM != nullptr) QM->RosterChanged = 1;
   }

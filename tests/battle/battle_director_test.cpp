@@ -212,7 +212,7 @@ TEST(BattleDirectorTest, TheFieldReportCarriesTheDirectorsBattleNumber) {
   director->ResetForBattle();
   director->StartedFlag = director->RosterChanged = 1;
   director->StepBattle();
-  ASSERT_NE(BattleSendSource  ASSERT_NE(BattleSendSource, nullptr);
+  ASSERT_NE(BattleSendSource, nullptr);
   // d battle number widened from 16 bits, b rows and columns of the grid (40 + 1).
   EXPECT_EQ(BattleSendSource->BuildBattlePayload(210, 0, 0), std::string("\x34\x12\0\0\x29", 5));
 }

@@ -397,6 +397,8 @@ TEST(DirectorFirstFrameTest, TheFirstFrameMarksTheCellsOfItsBattleOncePerBattle)
     director->BattleKind = 14;
     director->ResetForBattle();
     BattleServices->SetUpBattle(TBattleSetUp{.BattleKind = 14, .OpponentGroup = 1739900});
+    // The start and the first layout have come.
+    director->StartedFlag = director->RosterChanged = 1;
     director->StepBattle();
     EXPECT_EQ(QM_Fight->MarkerCounts[0], 36);
     for (int32_t i = 0; i < 36; ++i) {
@@ -415,6 +417,7 @@ TEST(DirectorFirstFrameTest, TheFirstFrameMarksTheCellsOfItsBattleOncePerBattle)
 
   director->ResetForBattle();
   BattleServices->SetUpBattle(TBattleSetUp{.BattleKind = 14, .OpponentGroup = 1739700});
+  director->StartedFlag = director->RosterChanged = 1;
   director->StepBattle();
   ASSERT_EQ(QM_Fight->MarkerCounts[1], 4);
   EXPECT_EQ(QM_Fight->MarkerLists[1][0].X, 35);
