@@ -8,6 +8,7 @@
 
 #include "actors/actor_hooks.h"
 #include "battle/arts/built_in_art_names.h"
+#include "battle/arts/catalogue_effects.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/logs.h"
@@ -267,6 +268,7 @@ void CreateMartialArtsCatalogue(bool gameMaster) {
   if (catalogueOwner) return;
   catalogueOwner = std::make_unique<TVO_KFManager>(gameMaster);
   KFManager = catalogueOwner.get();
+  JoinCatalogueEffects(*KFManager);
   // The leap of the persons reads an art's class value from the catalogue.
   ActorHooks.artClass = [](uint16_t artId) {
     const KFCatalogueEntry* entry = KFManager != nullptr ? KFManager->CatalogueEntry(artId) : nullptr;
@@ -275,6 +277,7 @@ void CreateMartialArtsCatalogue(bool gameMaster) {
 }
 
 void FreeMartialArtsCatalogue() {
+  if (catalogueOwner) LeaveCatalogueEffects();
   ActorHooks.artClass = nullptr;
   KFManager = nullptr;
   catalogueOwner.reset();

@@ -159,9 +159,10 @@ class TVO_KFManager {
   const std::vector<KFLearnRule>& LearnRules() const { return rules_; }
   const std::vector<KFCatalogueEntry>& Attributes() const { return attributes_; }
 
- private:
+  // The self-made record of an id: owner slot 1..200 reads that fighter's list, else the own one.
   const TSelfMadeArtRecord* SelfMadeRecord(int32_t selfMadeId, int32_t ownerSlot) const;
 
+ private:
   std::vector<KFNameEntry> names_;
   std::vector<KFLearnRule> rules_;
   std::vector<KFCatalogueEntry> attributes_;

@@ -10,13 +10,17 @@
 
 #include "actors/actor_hooks.h"
 #include "actors/own/own_role.h"
+#include "battle/arts/art_effect_records.h"
 #include "battle/arts/built_in_art_names.h"
+#include "battle/arts/skill_overlays.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "media/mrg_file.h"
 #include "platform/exceptions.h"
+#include "support/art_effect_writer.h"
 #include "support/art_table_writers.h"
 #include "support/client_folder.h"
+#include "support/mrg_writer.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -198,6 +202,21 @@ TEST_F(CatalogueFilesTest, TheInstallationsTablesLoadAndTheArchivesOpen) {
   EXPECT_TRUE(folder.messages.empty()) << folder.messages.front();
   ASSERT_TRUE(ActorHooks.artClass);
   EXPECT_EQ(ActorHooks.artClass(1027), 3.0) << "the class value at byte 64";
+}
+
+// The catalogue made at start-up carries its effect records: an art's attack pattern is the class of
+// its effect entry in the catalogue's own archives, and the art pictures come from its archives.
+TEST_F(CatalogueFilesTest, TheCatalogueLoadsItsEffectsFromItsOwnArchives) {
+  // Kind 5 plays as class 3.
+  folder.dir.Write("dat/KKF.dat", MakeMrgArchive({{"102703", OneFrameEffect(5, "160", 4, 4).Bytes()}}));
+  CreateMartialArtsCatalogue(false);
+  ASSERT_NE(KF_Effects, nullptr);
+  ASSERT_NE(ArtPictureArchiveHook, nullptr);
+  EXPECT_EQ(ArtPictureArchiveHook(2), KFManager->PictureArchive(2));
+  EXPECT_EQ(KFManager->AttackPatternOf(102703, 7), 3);
+  FreeMartialArtsCatalogue();
+  EXPECT_EQ(KF_Effects, nullptr);
+  EXPECT_EQ(ArtPictureArchiveHook, nullptr);
 }
 
 TEST_F(CatalogueFilesTest, AMissingOrShortAttributeTableStopsTheStartUpNamingIt) {
