@@ -8,13 +8,16 @@ TEST_F(ClientRunTest, AChatLineTypedInTheWorldReachesTheServerAndTheLogOnceWithi
   // The nearby line: type 4, no persons in view (count 0), an empty item-link block, the text.
   const std::string nearbyLine = "04 00 00 " + ToHex("hi");
   // The server holds the link open for a while after the line so that the second Enter would reach it.
-  const std::vector<std::string> received = RunLoggedIn(
+  std::vector<std::string> received = RunLoggedIn(
       LoginScenarioText(values) + "await 72\nawait " + nearbyLine + "\nwait 1500\n" + EndOfLogin(),
       // Well after the world entry: the chat editor is clicked, "hi" typed and sent; 200 ms
       // later (ten ticks of the fake clock) "again" is typed and Enter pressed once more.
       "600 move 300 590; 602 click 300 590; 604 text hi; 606 key 13; 608 text again; 616 key 13",
       {"--fake-clock", "--run-ms", "120000"});
 
+  // The fake clock runs as fast as the frames come while the server waits: the keep-alive (one byte
+  // 0xAA every 30 s of that clock) may come at any point and is not part of the chat.
+  std::erase(received, std::string("AA"));
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back(), nearbyLine) << ::testing::PrintToString(received);
   EXPECT_EQ(std::count_if(received.begin(), received.end(),
