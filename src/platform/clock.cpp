@@ -44,6 +44,11 @@ uint32_t gameClockOffset = 0;
 
 }  // namespace
 
+void PacedFakeClock::Sleep(uint32_t ms) {
+  Advance(ms);
+  realClock.Sleep(ms / kPace);
+}
+
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
   y -= m <= 2;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;

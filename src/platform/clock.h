@@ -43,6 +43,16 @@ class FakeClock : public ClockSource {
   uint64_t monotonicBase_;
 };
 
+// A fake clock for a whole program run against a server that keeps real time: each sleep steps the
+// clock at once and also waits a twentieth of it for real, so that the program's time runs at most
+// twenty times as fast as the server's and does not race ahead of it on a fast machine.
+class PacedFakeClock : public FakeClock {
+ public:
+  static constexpr uint32_t kPace = 20;
+  using FakeClock::FakeClock;
+  void Sleep(uint32_t ms) override;
+};
+
 // Installs the clock that every function below reads (nullptr: the real clock). The caller keeps
 // ownership. MillisecondsSinceStart counts from the moment of installation.
 void SetClockSource(ClockSource* clock);

@@ -78,7 +78,8 @@ int RunClient(TCommandLine commandLine, const TRunOptions& options) {
   if (options.headless) Machine().headless = true;
   std::unique_ptr<FakeClock> fakeClock;
   if (options.fakeClock) {
-    fakeClock = std::make_unique<FakeClock>();
+    // Paced: the run's time keeps in step with a server that waits in real time.
+    fakeClock = std::make_unique<PacedFakeClock>();
     SetClockSource(fakeClock.get());
   }
   int exitCode = 0;
