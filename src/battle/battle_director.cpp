@@ -30,6 +30,7 @@
 #include "battle/fighter_ai.h"
 #include "battle/presentation/battle_map_setup.h"
 #include "battle/presentation/battle_pictures.h"
+#include "battle/presentation/start_leave_steps.h"
 #include "battle/siege_objects.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
@@ -195,6 +196,10 @@ class TQM::Services final : public TBattleServices {
   std::string ArtName(uint16_t artId) override { return CatalogueArtName(artId); }
   bool ArtCatalogueEntry(uint16_t artId, TArtCatalogueFacts& facts) override {
     return CatalogueArtFacts(artId, facts);
+  }
+  // The ship controller's voyage start: the creature pictures of the sea battles.
+  void LoadCreaturePictures() override {
+    if (BattlePictures != nullptr) BattlePictures->LoadCreaturePictures();
   }
 
  private:
@@ -422,6 +427,8 @@ void RunMapSetUp(TQM_Fight& fight) {
   if (kind == 12 && fight.BattleId >= 9601 && fight.BattleId <= 9603) SetupSiegeField(fight);
   StartUp(fight);
   if (OneOf(kind, {13, 14, 20})) SetupMapObstacles(fight);
+  if (kind == kWarKindHeadquarters && (fight.BattleId == 9608 || fight.BattleId == 9612))
+    fight.SpecialBattleCounters = {99, 99};
 }
 
 std::vector<uint8_t> BattleStartCodes(uint8_t npcHost, uint8_t viewMode, uint8_t warKind) {
@@ -438,15 +445,21 @@ TQM::TQM() : services_(std::make_unique<Services>(*this)), surroundings_(std::ma
 }
 
 TQM::~TQM() {
-  DropBattleState();
+  ReleaseBattle();
   if (FightSurroundings == surroundings_.get()) FightSurroundings = nullptr;
   if (BattleServices == services_.get()) BattleServices = nullptr;
 }
 
 void TQM::ResetForBattle() {
+  AnswerPendingChallenge(BattleKind);
+  EndOwnStateEffect();
   BonusStep = 0;
+  CloseFeatureWindows();
   SelfActingStepOff = 0;
   StepCounter = 0;
+  SwapSeaWindowsForBattle(true);
+  // The own horse is left behind for the battle; its end calls it back.
+  if (ActorServices != nullptr && ActorServices->OwnHorseReady()) ActorServices->DismountForBattle();
   // The martial-arts window shows the arts the battle offers.
   if (ItemServices != nullptr) ItemServices->RebuildArtLists();
   if (!fight_) {
@@ -467,10 +480,13 @@ void TQM::ResetForBattle() {
   MapSetUpDone = 0;
   SiegeCore = {};
   CoreApproached = 0;
+  LoadThirteenPictures();
   ResetEventDisplay();
   TeamScores = {};
   EventValue = 0;
   EventWorkArea = {};
+  // A battle of kind 10 is fought with the own school's arts only.
+  if (BattleKind == kWarKindSchoolContest && qo_Role != nullptr) qo_Role->DropForeignArts();
   Slots.ClearFighterTable();
   TBattleStartValues values{.WarKind = BattleKind, .BattleNumber = PendingRequest.Place};
   if (qo_Role != nullptr) {
@@ -557,6 +573,14 @@ void TQM::DrawBattleScreen() {
 }
 
 void TQM::DropBattleState() {
+  QueueMainButtonsShown();
+  SwapSeaWindowsForBattle(false);
+  EndBattleRequestWait();
+  ClearOwnBattleValues();
+  ReleaseBattle();
+}
+
+void TQM::ReleaseBattle() {
   LeaveTimeArea = {};
   FogFlag = 0;
   Slots.FreeHeadPictures();

@@ -71,7 +71,8 @@ void StartBattleState(TQM_Fight& fight, const TBattleStartValues& values);
 
 // The map set-up of a battle once its field is known: the terrain or objects of its war kind (kind 4
 // terrain, siege ground objects for 5, 11, 13, 15 and the zone battles 9601..9603 of kind 12, kind 7,
-// battlefield objects for kind 8), the start-up, and then the fixed obstacles of kinds 13, 14 and 20.
+// battlefield objects for kind 8), the start-up, then the fixed obstacles of kinds 13, 14 and 20 and the
+// special-battle counters (99) of the headquarters battles 9608 and 9612.
 void RunMapSetUp(TQM_Fight& fight);
 
 // The client battle codes the map set-up asks for at battle start, in their order: the host of the
@@ -110,11 +111,18 @@ class TQM {
   bool StepBattle();
   // TQM.DrawBattleScreen: the battle screen composed in its fixed order on the work picture.
   void DrawBattleScreen();
-  // TQM.LeaveBattle: frees the battle state (after the battle and on a scene change) and clears what
-  // the director kept for it.
+  // TQM.LeaveBattle: after the battle and on a scene change the main buttons and the sea windows come
+  // back, the scene's request wait and the own role's battle values are cleared; then the battle state
+  // is freed with what the director kept for it.
   void DropBattleState();
   // TQM.ResetEventDisplay: the event display values of event battles cleared.
   void ResetEventDisplay();
+  // TQM.CloseFeatureWindows: the windows a battle may not keep open closed at its start (the chat
+  // panel's background view, the competition windows, the bank, the reward bag, the NPC shop with its
+  // event, the composition and its windows, the battle-map shop); each failure is swallowed.
+  void CloseFeatureWindows();
+  // TQM.LoadThirteenPictures: the seven head-effect pictures into slots 125..131 (each start).
+  void LoadThirteenPictures();
   // TQM.MemoryShort: no battle may be asked for because memory is short (never while a battle state
   // exists); with `report` the player is told on the ticker.
   bool MemoryShort(bool report);
@@ -217,6 +225,9 @@ class TQM {
   void RequestSummit(const std::array<uint8_t, 6>& bytes);
   // r(n) of the request die.
   int32_t Roll(int32_t n) const;
+  // The leave's release of the battle state and of what the director kept for it (also when the
+  // director goes).
+  void ReleaseBattle();
 
   class Services;
   class Surroundings;

@@ -81,6 +81,9 @@ class TQM_Fight {
   };
   static constexpr int32_t kStoryEntries = 65;
   std::array<StoryEntry, kStoryEntries> StoryScript{};
+  // The opponent of a duel (kind 6): its index in the combined fighter list, noted when the duel's talk
+  // is built; -1 none.
+  int32_t OpponentIndex = -1;
   uint8_t StoryLine = 0, ShownLine = 0;
   int32_t LineDuration = 0;
   uint8_t StartPhase = 0, CommandsChanged = 0, FollowPause = 0;
@@ -209,6 +212,9 @@ class TQM_Fight {
   int32_t BattleId = 0;
   // The rule byte the battle messages carry: byte 17 of a scripted battle's first limit record.
   uint8_t RuleByte = 0;
+  // The two special-battle counters of the headquarters battles 9608 and 9612 (kind 5): 99 each from
+  // the map set-up on.
+  std::array<int32_t, 2> SpecialBattleCounters{};
   uint8_t SceneByte = 0;
   uint8_t ViewMode = 0;
   uint16_t SceneIndex = 0;

@@ -147,8 +147,6 @@ void HandleBattleStart(THandlerContext& ctx, std::string& body) {
     ctx.stage.EndRide();
   }
 
-  // The own horse is left behind for the battle; its end calls it back.
-  if (ActorServices != nullptr) ActorServices->DismountForBattle();
   if (QM != nullptr) QM->ResetForBattle();
 
   if (qo_SceneCtrl != nullptr) {

@@ -170,6 +170,9 @@ class TBattleServices {
   virtual int32_t DisplayMaximum() { return 0; }
   virtual int32_t BattleInnerForce() { return 0; }
   virtual int32_t CurrentArtInnerForceLimit() { return 0; }
+  // TQM.LoadCreaturePictures: the nine creature pictures of the sea battles made where they are missing;
+  // the ship controller calls it when a voyage begins.
+  virtual void LoadCreaturePictures() {}
 };
 
 // Set by the battle director's creation; null before.

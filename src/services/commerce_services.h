@@ -131,5 +131,23 @@ class TCommerceServices {
   virtual void ShowConsignedGoods(const std::vector<std::string>& /*lines*/) {}
   virtual void ShowAgencyJobs(const std::vector<std::string>& /*lines*/) {}
   virtual void ShowPostOfficeJobs(const std::vector<std::string>& /*lines*/) {}
+  // --- What a battle may not keep open (the battle director's start closes them; a failure may raise).
+  // Each does nothing when its object does not exist.
+  // TVO_BankHandle.CloseWindow: the bank's item and transfer windows hidden with their modality ended,
+  // the handle freed and the NPC talk window hidden.
+  virtual void CloseBankWindow() {}
+  // TVO_BackHandle.Close: the timed reward bag's windows and the NPC talk window hidden.
+  virtual void CloseRewardBag() {}
+  // The NPC shop's goods list (TLir_Store) freed; its window (TLir_Store_Form), where it exists, out of
+  // modality and queued for freeing; both references cleared.
+  virtual void FreeShop() {}
+  // The composition state freed, and the kind chooser (TLir_ComChooseForm1), where it exists, given no
+  // choice and queued for freeing; false when there was no composition state.
+  virtual bool FreeCompositionState() { return false; }
+  // The composition window (TLir_ComChooseForm2) out of modality, queued for freeing and its reference
+  // cleared; false when it did not exist.
+  virtual bool FreeCompositionWindow() { return false; }
+  // TZeb_DotaStore.Close: the battle-map shop out of modality, hidden, its goods list freed.
+  virtual void CloseDotaStore() {}
 };
 extern TCommerceServices* CommerceServices;

@@ -29,6 +29,10 @@ struct TWorldMapPoint {
 class TOrganisationServices {
  public:
   virtual ~TOrganisationServices() = default;
+  // The competition windows that exist of the faction history, faction competition, martial-arts
+  // history and martial-arts competition windows (Tqo_FactionHistoryForm, Tqo_FactionRaceForm,
+  // Tqo_WugonHistoryForm, Tqo_WugonRaceForm); a battle start queues them for hiding.
+  virtual std::vector<Tqo_GrBasic*> CompetitionWindows() { return {}; }
   virtual Tqo_GrBasic* MapForm() { return nullptr; }
   virtual Tqo_GrBasic* SmallMapForm() { return nullptr; }
   // Clears the map window's state value (the map opened by Ctrl+M).

@@ -126,6 +126,10 @@ class TShellServices {
                             const std::string& /*value*/) {}
   virtual void SetBlockList(const std::vector<std::string>& /*ids*/) {}
   virtual void SetWaitingForFight() {}
+  // The waiting-for-fight flag (a spar request waits for its answer in the countdown box), and its end
+  // when a battle starts without that answer.
+  virtual bool WaitingForFight() { return false; }
+  virtual void ClearWaitingForFight() {}
   virtual int32_t CurrentGuessValue() { return 0; }
   // Entry 1..12 of the stage controller's battle seat list: value, column and row.
   virtual void BattleSeatEntry(int32_t /*entry*/, int32_t& value, int32_t& column, int32_t& row) {

@@ -247,7 +247,9 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   std::vector<std::string> FriendValues() override;
   void AppendFriend(const std::string& name, const std::string& marker, const std::string& value) override;
   void SetBlockList(const std::vector<std::string>& ids) override;
-  void SetWaitingForFight() override { WaitingForFight = true; }
+  void SetWaitingForFight() override { WaitingForFightFlag = true; }
+  bool WaitingForFight() override { return WaitingForFightFlag; }
+  void ClearWaitingForFight() override { WaitingForFightFlag = false; }
   int32_t CurrentGuessValue() override { return GuessValue; }
 
   // Sends a password change (message 20) and keeps its texts for the server's request to send it again.
@@ -329,7 +331,7 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   bool NoKeep = false;
   bool KeyQuit = false;  // the player asked to quit with Alt+F4
   // Set when a spar request goes out; the server's answer ends the wait.
-  bool WaitingForFight = false;
+  bool WaitingForFightFlag = false;
   // The guessing game's current value (a wrong guess marks the own person with it).
   int32_t GuessValue = 0;
   // Offline practice: the log-out was sent by the practice window's request.

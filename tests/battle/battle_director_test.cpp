@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -270,6 +271,20 @@ TEST(BattleDirectorTest, TheMapSetUpBlocksTheFixedObstaclesOfTheirMapsAfterTheSt
     TQM_Fight& fight = battle.Fight();
     EXPECT_EQ(fight.SetupDone, 1) << int{c.warKind};
     EXPECT_EQ(fight.OccupancyAt(c.y, c.x).StepCost, c.blocked ? 99 : 0)
+        << int{c.warKind} << " " << c.battleId;
+  }
+}
+
+TEST(BattleDirectorTest, TheHeadquartersBattles9608And9612StartTheirTwoCountersAt99) {
+  struct Case {
+    uint8_t warKind;
+    int32_t battleId;
+    int32_t counter;
+  };
+  const Case cases[] = {{5, 9608, 99}, {5, 9612, 99}, {5, 9609, 0}, {12, 9608, 0}, {15, 9612, 0}};
+  for (const Case& c : cases) {
+    BattleTestDirector battle({.scene = {.WarKind = c.warKind, .BattleId = c.battleId, .OwnSide = 1}});
+    EXPECT_EQ(battle.Fight().SpecialBattleCounters, (std::array<int32_t, 2>{c.counter, c.counter}))
         << int{c.warKind} << " " << c.battleId;
   }
 }

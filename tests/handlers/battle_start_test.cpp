@@ -35,8 +35,10 @@ class StartOwnPerson : public TActorServices {
   bool FollowsOtherLeader() override { return follows; }
   int32_t OwnMapNumber() override { return map; }
   void StopOwnPerson() override { ++stops; }
+  bool OwnHorseReady() override { return riding; }
   void DismountForBattle() override { ++dismounts; }
   bool follows = false;
+  bool riding = true;
   int32_t dismounts = 0;
   int32_t map = 1001;
   int32_t stops = 0;
@@ -78,7 +80,7 @@ TEST_F(BattleStartTest, TheHeaderStartsTheBattleInTheDirectorTheStateAndTheScene
   EXPECT_EQ(director->StartedFlag, 1);
   EXPECT_EQ(qo_SceneCtrl->SceneMode, smBattle);
   EXPECT_EQ(own.stops, 1);
-  EXPECT_EQ(own.dismounts, 1) << "the own horse asks to dismount";
+  EXPECT_EQ(own.dismounts, 1) << "the own rider asks to dismount";
   ASSERT_NE(QM_Fight, nullptr);
   EXPECT_EQ(QM_Fight->WarKind, 4);
   EXPECT_EQ(QM_Fight->BattleId, 1234);

@@ -128,9 +128,12 @@ void SetTalkForDuel(TQM_Fight& fight, const TDuelSchools& schools) {
   // The combined list holds camp one, then camp two.
   const int32_t count = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize) +
                         std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
+  // The first opponent in the list is the duel's; the school is the last one's.
+  fight.OpponentIndex = -1;
   for (int32_t k = 0; k < count; ++k) {
     const Human& h = fight.Fighters[static_cast<size_t>(k)];
     if (h.InUse == 0 || h.Number == 0 || h.Number == schools.OwnId || h.Side == ownSide) continue;
+    if (fight.OpponentIndex < 0) fight.OpponentIndex = k;
     opponentSchool = schools.PersonSchool ? schools.PersonSchool(h.Number) : 0;
   }
   const int32_t ownSchool = schools.OwnSchool;

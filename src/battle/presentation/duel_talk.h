@@ -46,7 +46,8 @@ int32_t LineOfCombatant(const TDuelSchools& schools, int32_t number, int32_t npc
 
 // TQM.SetTalkForDuel: the talk list of kind 9 (the narrator's line 50475, then 38520's line 50476) or of
 // kind 6 (the opponent's school line, the own one when both have a school or the opponent none, then
-// the narrator's closing line 42234 for the same school, 42222 for others, and the end mark). The
-// opponent is the last present combatant with a person number that is not the own role's and a side
-// other than the own fighter's; the talk list is cleared first. Other kinds change nothing.
+// the narrator's closing line 42234 for the same school, 42222 for others, and the end mark). An
+// opponent is a present combatant with a person number that is not the own role's and a side other
+// than the own fighter's: the first in the combined list is noted as the state's OpponentIndex (-1
+// none), the last one's school speaks; the talk list is cleared first. Other kinds change nothing.
 void SetTalkForDuel(TQM_Fight& fight, const TDuelSchools& schools);

@@ -7,7 +7,9 @@
 #include "media/mrg_file.h"
 #include "media/resource_root.h"
 #include "platform/files.h"
+#include "services/battle_services.h"
 #include "support/battle_file_writer.h"
+#include "support/battle_test_director.h"
 #include "support/error_log_capture.h"
 #include "support/mrg_writer.h"
 #include "support/test_dirs.h"
@@ -99,6 +101,19 @@ TEST_F(BattlePicturesFixture, PicturesAreMadeInTheirOrderFromTheBattleArchivesAn
   pictures.LoadCreaturePictures();
   EXPECT_EQ(asked.size(), 9u);
   EXPECT_NE(pictures.Picture("Dinosaur"), nullptr);
+}
+
+TEST_F(BattlePicturesFixture, AVoyageStartMakesTheCreaturesThroughTheDirector) {
+  dir.Write("FightPic/FightM.mrg", MakeMrgArchive({{"Dinosaur", "x"}, {"Lizard", "x"}}));
+  ScopedBattleDirector director;
+  FreeBattlePictureStore();
+  BattleServices->LoadCreaturePictures();  // no store while no drawing surfaces were made
+  EXPECT_TRUE(asked.empty());
+  CreateBattlePictures();
+  BattleServices->LoadCreaturePictures();
+  EXPECT_NE(BattlePictures->Picture("Lizard"), nullptr);
+  EXPECT_EQ(asked.size(), 9u);
+  FreeBattlePictureStore();
 }
 
 }  // namespace

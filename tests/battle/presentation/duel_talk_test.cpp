@@ -90,6 +90,31 @@ TEST_F(DuelTalkFixture, KindSixTalksByBothSchoolsAndClosesWithTheNarrator) {
   EXPECT_EQ(Talk(45, 0), (Lines{{-1, 42222}, {0, 0}}));
 }
 
+TEST_F(DuelTalkFixture, TheFirstOpponentInTheListIsNotedAndTheLastOneSpeaks) {
+  // Own side, not in use, no person number: none of these is an opponent.
+  fight->CampOneCount = 6;
+  fight->CampOne[1].Side = 1;
+  fight->CampOne[2].Side = 2;
+  fight->CampOne[3].InUse = 1;
+  fight->CampOne[3].Side = 2;
+  fight->CampOne[4].InUse = 1;
+  fight->CampOne[4].Number = kOther;
+  fight->CampOne[4].Side = 2;
+  fight->CampOne[5].InUse = 1;
+  fight->CampOne[5].Number = 70003;
+  fight->CampOne[5].Side = 2;
+  schools = {{kOwn, 0}, {kOther, 12}, {70003, 23}};
+  SetTalkForDuel(*fight, {.PersonSchool = [this](int32_t n) { return schools.count(n) ? schools[n] : 0; },
+                          .OwnId = kOwn});
+  EXPECT_EQ(fight->OpponentIndex, 4);
+  EXPECT_EQ(fight->StoryScript[0].Speaker, 23005);
+  // Without an opponent the index is none again.
+  fight->CampOne[4].Side = 1;
+  fight->CampOne[5].InUse = 0;
+  SetTalkForDuel(*fight, {.OwnId = kOwn});
+  EXPECT_EQ(fight->OpponentIndex, -1);
+}
+
 TEST_F(DuelTalkFixture, KindNineHasItsTwoLinesAndOtherKindsKeepTheirTalk) {
   fight->WarKind = 9;
   SetTalkForDuel(*fight, {});
