@@ -196,8 +196,9 @@ class TQM_Fight {
   static uint8_t GridSizeFor(int32_t fieldHeight) {
     return static_cast<uint8_t>(std::clamp(fieldHeight / 16, 0, kGridLimit));
   }
-  // Layout of war kinds 4 and 9, from the battle number: which axis the start lines cross (its
-  // thousands digit) and the field variant (its hundreds digit; 2 and 3 are special).
+  // Layout of war kinds 4 and 9, from the battle number (the map set-up stores them): which axis the
+  // start lines cross (its thousands digit) and the field variant (its hundreds digit; 2 and 3 are
+  // special).
   uint8_t LineAxis = 0;
   int32_t FieldVariant = 0;
   int32_t GroundObjectCount = 0;
@@ -209,6 +210,8 @@ class TQM_Fight {
   int32_t BattleId = 0;
   // The rule byte the battle messages carry: byte 17 of a scripted battle's first limit record.
   uint8_t RuleByte = 0;
+  // The two counters of kind 5's battles 9608 and 9612, which the map set-up starts at 99.
+  std::array<int32_t, 2> SpecialBattleCounters{};
   uint8_t SceneByte = 0;
   uint8_t ViewMode = 0;
   uint16_t SceneIndex = 0;
