@@ -121,7 +121,8 @@ void AdjustGroundCell(TQM_Fight& fight, int32_t j, int32_t k) {
 }
 
 // A map that leaves four or fewer patch cells marked takes its patch cells from the scene again, and
-// every one of them with a side is marked.
+// every one of them with a side is marked: the second copy also undoes the cells' swaps and gates, so
+// such a map is fought on its own sides.
 void GuaranteeMarks(TQM_Fight& fight, const BattleZone& zone) {
   const uint8_t kind = fight.WarKind;
   if (!IsGuaranteedMarkKind(kind) && !(kind == 13 && !IsHeadquartersNumber(fight.BattleId))) return;
