@@ -16,7 +16,8 @@ void SetupFieldKind4(TQM_Fight& fight);
 // The fixed blocked cells of particular maps (war kinds 13, 14 and 20).
 void SetupMapObstacles(TQM_Fight& fight);
 
-// Whether fighters may start on the cell in this battle's war kind and layout.
+// Whether fighters may start on the cell in this battle's war kind and layout; these are also the cells
+// whose ground attributes the map set-up adjusts by kind.
 bool StartCellAllowed(const TQM_Fight& fight, int32_t y, int32_t x);
 
 // Copies the start placements onto their cells (rows and columns below 151), up to the first record

@@ -199,8 +199,9 @@ class TQM_Fight {
   static uint8_t GridSizeFor(int32_t fieldHeight) {
     return static_cast<uint8_t>(std::clamp(fieldHeight / 16, 0, kGridLimit));
   }
-  // Layout of war kinds 4 and 9, from the battle number: which axis the start lines cross (its
-  // thousands digit) and the field variant (its hundreds digit; 2 and 3 are special).
+  // Layout of war kinds 4 and 9, from the battle number (the map set-up stores them): which axis the
+  // start lines cross (its thousands digit) and the field variant (its hundreds digit; 2 and 3 are
+  // special).
   uint8_t LineAxis = 0;
   int32_t FieldVariant = 0;
   int32_t GroundObjectCount = 0;

@@ -140,6 +140,14 @@ std::optional<int32_t> GroundSceneNumber(std::string_view sceneName) {
   return number;
 }
 
+Occupancy ZoneGroundOf(const BattleZone& zone, int32_t i, int32_t j) {
+  const int32_t side = std::clamp(zone.side, 0, kMaxZoneSide);
+  if (i < 0 || j < 0 || i >= side || j >= side) return {};
+  const uint8_t* bytes =
+      zone.cells[static_cast<size_t>(j) * static_cast<size_t>(side) + static_cast<size_t>(i)];
+  return {.InField = bytes[0], .StartSide = bytes[1], .EscapeCell = bytes[2], .StepCost = bytes[3]};
+}
+
 std::optional<TBattleGroundView> LoadGroundFromScene(TVO_SceneHandle& scene, TQM_Fight& fight,
                                                      const std::string& sceneName, int32_t zone,
                                                      TGroundGrid grid, int32_t enlarge) {
@@ -168,16 +176,8 @@ std::optional<TBattleGroundView> LoadGroundFromScene(TVO_SceneHandle& scene, TQM
   const int32_t side = std::clamp(z.side, 0, kMaxZoneSide);
   const int32_t last =
       grid == TGroundGrid::ZoneSide ? std::clamp(side, 0, kGridLimit) : TQM_Fight::GridSizeFor(view.Height);
-  for (int32_t i = 0; i <= last; ++i) {
-    for (int32_t j = 0; j <= last; ++j) {
-      Occupancy& cell = fight.OccupancyAt(i, j);
-      cell = {};
-      if (i >= side || j >= side) continue;
-      const uint8_t* bytes =
-          z.cells[static_cast<size_t>(j) * static_cast<size_t>(side) + static_cast<size_t>(i)];
-      cell = {.InField = bytes[0], .StartSide = bytes[1], .EscapeCell = bytes[2], .StepCost = bytes[3]};
-    }
-  }
+  for (int32_t i = 0; i <= last; ++i)
+    for (int32_t j = 0; j <= last; ++j) fight.OccupancyAt(i, j) = ZoneGroundOf(z, i, j);
   fight.GridSize = static_cast<uint8_t>(last);
   fight.FieldWidth = view.Width;
   fight.FieldHeight = view.Height;

@@ -14,6 +14,8 @@
 class TQM_Fight;
 class Tqo_MrgFile;
 class TVO_SceneHandle;
+struct BattleZone;
+struct Occupancy;
 
 inline constexpr int32_t kPlacementRecordBytes = 8;
 inline constexpr int32_t kPlacementRecords = 250;
@@ -56,6 +58,9 @@ struct TBattleGroundView {
 // How far the ground is copied: a scripted battle's grid is as large as its zone's side, a map battle's
 // has one row per 16 pixels of the view's height (GridSizeFor); both stop at 250.
 enum class TGroundGrid { ZoneSide, ViewHeight };
+// The four ground attribute bytes battle cell (i, j) takes from the zone: those of scene cell (j, i)
+// (ground, side, mark, spare), zeros beyond the zone's side.
+Occupancy ZoneGroundOf(const BattleZone& zone, int32_t i, int32_t j);
 // Loads the scene by its name and copies the zone's ground attributes into the battle grid, transposed
 // (battle cell (i, j) takes scene cell (j, i)) for i and j from 0 to the grid's last index (cells
 // beyond the zone's side get zeros); the view's size (`enlarge` more in both directions) and ground
