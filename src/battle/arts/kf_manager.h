@@ -127,7 +127,9 @@ class TVO_KFManager {
   static int32_t EffectStageForValue(int32_t artNumber, int32_t raw);
   // The built-in name of a 6-digit id of arts 5500..5529; empty for every other id.
   static std::string BuiltInArtName(int32_t id);
-  static bool IsNearScreen(int32_t x, int32_t y) { return x >= -200 && x <= 800 && y >= -200 && y <= 600; }
+  // A paste point within 200 pixels of the 800 × 600 picture's top and left edges and not beyond its
+  // right and bottom edges; the effect players fetch only the frames placed there.
+  static bool IsNearScreen(int64_t x, int64_t y) { return x >= -200 && x <= 800 && y >= -200 && y <= 600; }
 
   // --- Archives
   // ----------------------------------------------------------------------------------------------
