@@ -16,7 +16,9 @@ namespace {
 class TCatalogueEffectSurroundings final : public ArtEffectSurroundings {
  public:
   explicit TCatalogueEffectSurroundings(const TVO_KFManager& catalogue)
-      : catalogue_(catalogue), speedStem_(BuiltInArtStem(kSpeedStemArt)) {}
+      : catalogue_(catalogue),
+        speedStem_(BuiltInArtStem(kSpeedStemArt)),
+        stemIsCatalogueName_(!speedStem_.empty() && catalogue.IsCatalogueArtName(speedStem_)) {}
   Tqo_MrgFile* EffectArchive(int32_t number) const override { return catalogue_.EffectArchive(number); }
   Tqo_MrgFile* PictureArchive(int32_t number) const override { return catalogue_.PictureArchive(number); }
   int32_t OwnArtValue(int32_t art) const override { return TVO_KFManager::OwnArtValue(art); }
@@ -37,9 +39,10 @@ class TCatalogueEffectSurroundings final : public ArtEffectSurroundings {
     return ShellServices != nullptr ? ShellServices->ArtSpeedOverride() : 0;
   }
   // Art effects play at the plain speed while the stem of art 5529's names is an art name of the
-  // catalogue or of the own self-made arts.
+  // catalogue or of the own self-made arts. Every page step asks, so the catalogue's fixed names are
+  // searched once; the own self-made list may change and is searched each time.
   bool SpeedStemTaken() const override {
-    return !speedStem_.empty() && catalogue_.IsArtNameTaken(speedStem_);
+    return stemIsCatalogueName_ || (!speedStem_.empty() && TVO_KFManager::IsOwnSelfMadeArtName(speedStem_));
   }
   // The battle's current art is the art the controlled fighter uses: its id (art number × 100 + stage)
   // and the own character's raw level value in it.
@@ -61,6 +64,7 @@ class TCatalogueEffectSurroundings final : public ArtEffectSurroundings {
   static constexpr int32_t kSpeedStemArt = 5529;
   const TVO_KFManager& catalogue_;
   const std::string speedStem_;
+  const bool stemIsCatalogueName_;
 };
 
 std::unique_ptr<TCatalogueEffectSurroundings> surroundingsOwner;

@@ -110,7 +110,12 @@ class TVO_KFManager {
   // A x level^B + C of the art's record; -1.0 when ArtIndex gives -1.
   double ArtPower(int32_t id, int32_t level) const;
   // Some catalogue name or own self-made name equals the text byte for byte.
-  bool IsArtNameTaken(std::string_view name) const;
+  bool IsArtNameTaken(std::string_view name) const {
+    return IsCatalogueArtName(name) || IsOwnSelfMadeArtName(name);
+  }
+  // The two halves: the catalogue's names (fixed once it is made) and the own self-made arts' names.
+  bool IsCatalogueArtName(std::string_view name) const;
+  static bool IsOwnSelfMadeArtName(std::string_view name);
   // Style byte + 1 of the own self-made record (ids from 1,000,000 divided by 100); 0 none.
   int32_t SelfMadeArtStyle(int32_t id) const;
   // The record's four part numbers as "1" + "%.3d"; the texts stay as they are when no record has the id.

@@ -98,6 +98,15 @@ TEST(BattleArtAnswersTest, TheSpeedStemCountsOnlyAsAWholeArtName) {
     const JoinedEffects joined(catalogue);
     EXPECT_EQ(joined.Asked().SpeedStemTaken(), c.taken) << c.what;
   }
+  // A self-made art named so later (the own list is replaced while the catalogue lives) counts at once.
+  SelfMadeArts.records.clear();
+  TVO_KFManager catalogue{{MakeArtName(1915, "Tiger")}, {}, {MakeArtAttributes({.art = 1915})}};
+  const JoinedEffects joined(catalogue);
+  EXPECT_FALSE(joined.Asked().SpeedStemTaken());
+  TSelfMadeArtRecord own{12001, 0, 0, {}, 0, {}};
+  own.name.assign(stem);
+  SelfMadeArts.records = {own};
+  EXPECT_TRUE(joined.Asked().SpeedStemTaken());
   SelfMadeArts.records.clear();
 }
 
