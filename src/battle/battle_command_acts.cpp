@@ -174,7 +174,7 @@ void ActOnCursorCell(TQM_Fight& fight) {
       } else {
         SendBattleCommand(215, 0, 0);
         AnimateActions(fight, 1);
-        around.ResetArtShowCounters();
+        around.ResetArtShowCounters(own.Id);
       }
       if (fight.WarKind == kWarKindNpcTournament || fight.WarKind == kWarKindRoleCampaign ||
           fight.WarKind == kWarKindSiegeEngine || (fight.WarKind == 12 && Within(fight.BattleId, 9601, 9603)))

@@ -31,6 +31,7 @@
 #include "battle/presentation/battle_map_setup.h"
 #include "battle/presentation/battle_pictures.h"
 #include "battle/presentation/start_leave_steps.h"
+#include "battle/role_tables.h"
 #include "battle/siege_objects.h"
 #include "common/format.h"
 #include "common/random_numbers.h"
@@ -162,6 +163,13 @@ class TQM::Services final : public TBattleServices {
   int32_t DisplayCurrent() override { return director_.EventScores[0]; }
   int32_t DisplayMaximum() override { return director_.EventScores[1]; }
   int32_t BattleInnerForce() override { return director_.EventScores[2]; }
+  // In the role battles of kind 13 every role fights with its one art; that art's inner-force limit is
+  // the inner force the role table gives the role (0 outside a role).
+  int32_t CurrentArtInnerForceLimit() override {
+    const TQM_Fight* fight = director_.Fight();
+    const Kind13Role* role = fight != nullptr ? Kind13RoleOf(fight->CampOne[0].RoleNo) : nullptr;
+    return role != nullptr ? role->InnerForce : 0;
+  }
   void SetPendingRequest(const TBattleRequest& request) override { director_.PendingRequest = request; }
   void SetBattleLimits(const TBattleLimits& limits) override { director_.Limits = limits; }
   TBattleLimits BattleLimits() override { return director_.Limits; }

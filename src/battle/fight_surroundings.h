@@ -273,12 +273,14 @@ class TFightSurroundings {
   virtual bool HalvedLeapMap() { return false; }
   virtual bool SeaMapBlocks(int32_t /*y*/, int32_t /*x*/) { return false; }
   // The command window's mode byte; a main button pressed at the pointer; the own role's pending
-  // battle-item byte cleared; the short-cut bar takes an item back; the catalogue's show counters.
+  // battle-item byte cleared; the short-cut bar takes an item back.
   virtual uint8_t CommandFormMode() { return 0; }
   virtual void PressMainButton(int32_t /*button*/) {}
   virtual void ClearOwnPendingBattleItem() {}
   virtual void AddShortcutItem(uint16_t /*item*/, uint16_t /*serial*/, uint8_t /*count*/) {}
-  virtual void ResetArtShowCounters() {}
+  // The catalogue's show counters of a fighter (its entry of the art-trigger show table: id and frame)
+  // reset as it acts, so that its next show starts from its first frame.
+  virtual void ResetArtShowCounters(int32_t fighterId);
   // Tqo_MsgSender.SendPetItemCmd: a pet item used on a cell.
   virtual void SendPetItemCmd(uint8_t /*sub*/, const std::string& /*text*/, int32_t /*x*/, int32_t /*y*/) {}
   // The hero-battle panel of war kind 19 as the battle input sees it (nothing while it is closed).

@@ -59,6 +59,10 @@ class TShellServices {
   virtual bool Option(int32_t /*number*/) { return false; }
   // Per-character settings: whether the notice ticker (and the notice lines of the chat log) is drawn.
   virtual bool NoticeSwitchOn() { return true; }
+  // Per-character settings: whether the art effects draw their pages (on unless the player turned it off).
+  virtual bool ArtAnimationSwitchOn() { return true; }
+  // Test_KongFuFSPLV of setting\Setting.ini: above 0 it replaces the art effects' speed factor.
+  virtual int32_t ArtSpeedOverride() { return 0; }
   // Per-character settings: the chat log's kind colour 1..8 (white outside).
   virtual uint16_t ChatKindColour(int32_t /*number*/) { return 0xFFFF; }
   // Per-character settings: the item short-cut page shown.

@@ -94,6 +94,10 @@ class Tqo_GameSet {
   // The notice switch: the chat panel draws its ticker and its notice lines (kind 12) while it is on.
   // Not kept in the character's files.
   uint8_t NoticeSwitch = 1;
+  // The art animation switch: while it is 0 the art effects draw only the pages that open with the
+  // picture "160" and link pictures only for those and the always-shown effects. No numbered setting
+  // holds it, so it stays on unless the player turns it off. Not kept in the character's files.
+  uint8_t ArtAnimationSwitch = 1;
 
   // --- Files: the main file's name is given; the others follow from the character's id. `prlFolder` is
   //     prlfile\ under the resource root (with its separator); while it does not exist the main, bk and

@@ -32,7 +32,7 @@ struct TTestSettings {
   int32_t fightExpRateAttPra = 250, fightExpRateAttPra2 = 500;
   int32_t fightExpRatePrvPra = 250, fightExpRatePrvPra2 = 500;
   int32_t testKongFuId = 0;     // when positive: the martial art put into every prepared combatant
-  int32_t testKongFuFsplv = 0;  // when positive (at most 255): a level the catalogue stores
+  int32_t testKongFuFsplv = 0;  // when positive: the art effects' speed factor (255 at most)
   int32_t testItemPreserve = 0;
   uint8_t testBasicWugonRandom = 0;
   double newFightAttackCalcRate = 1.0;

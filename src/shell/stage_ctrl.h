@@ -214,6 +214,8 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   bool Option(int32_t number) override;
   uint16_t ChatKindColour(int32_t number) override;
   bool NoticeSwitchOn() override;
+  bool ArtAnimationSwitchOn() override;
+  int32_t ArtSpeedOverride() override;
   // The system menu's switches and the player's own leave (SendLeaveGame).
   int32_t OnlineTimeUnits() override { return OnlineTimeValue; }
   void SetMusicOn(bool on) override;

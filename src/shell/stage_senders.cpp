@@ -283,6 +283,14 @@ bool Tqo_StageCtrl::NoticeSwitchOn() {
   return qo_GameSet == nullptr || qo_GameSet->NoticeSwitch != 0;
 }
 
+bool Tqo_StageCtrl::ArtAnimationSwitchOn() {
+  return qo_GameSet == nullptr || qo_GameSet->ArtAnimationSwitch != 0;
+}
+
+int32_t Tqo_StageCtrl::ArtSpeedOverride() {
+  return TestSettings.testKongFuFsplv;
+}
+
 void Tqo_StageCtrl::SetMusicOn(bool on) {
   if (qo_GameSet != nullptr) qo_GameSet->SetMusic(on);
 }

@@ -23,6 +23,7 @@ class CommandTestSurroundings : public TickTestSurroundings {
   int32_t OwnSkillLevelOf(int32_t art) override { return art == movementArt ? movementLevel : skillLevel; }
   int32_t ArtClassValue(int32_t /*artId*/) override { return artClass; }
   bool HalvedLeapMap() override { return halvedLeap; }
+  void ResetArtShowCounters(int32_t fighterId) override { showResets.push_back(fighterId); }
   bool OwnHasMercenary() override { return mercenary; }
   bool IsSpecialBattleMode() override { return specialMode; }
   uint8_t CommandFormMode() override { return formMode; }
@@ -51,6 +52,7 @@ class CommandTestSurroundings : public TickTestSurroundings {
   uint16_t weapon = 0;
   std::vector<int32_t> buttons;
   std::vector<std::string> petItems;
+  std::vector<int32_t> showResets;
   std::vector<uint16_t> shortcut;
   std::map<uint16_t, ItemFacts> items;
 };
@@ -531,6 +533,9 @@ TEST_F(CommandTest, ClickOnAMarkedCellActsOrMoves) {
     ActOnCursorCell(*fight);
     EXPECT_EQ(sends.sent, c.sent) << c.name;
     EXPECT_EQ(fight->CampOne[0].ActionKind, c.actionKind) << c.name;
+    // An action told to the server with 215 starts the acting fighter's art show over.
+    const bool told = !c.sent.empty() && std::get<0>(c.sent[0]) == 215;
+    EXPECT_EQ(more.showResets, told ? std::vector<int32_t>{1234} : std::vector<int32_t>{}) << c.name;
   }
   // The acting fighter aims at the cell, its turn ends and the pending item is spent.
   EXPECT_EQ(more.petItems, std::vector<std::string>{"45:5:7:6"});

@@ -27,7 +27,7 @@ TEST(SettingsFilesTest, TestSwitchesKeepTheirDefaultsAndFixTheirRates) {
                                      "[SpWugon]\nSp_Wugon_Open=1\nSp_Wugon_ProcessTime=3\n"
                                      "[FightTest_FightExpRate]\nFightTest_FightExpRate_AttPra=-5\n"
                                      "FightTest_FightExpRate_PrvPra2=0\nFightTest_FightExpRate_PrvPra=7\n"
-                                     "[KongFuId]\nTest_KongFuId=812\n"
+                                     "[KongFuId]\nTest_KongFuId=812\n[KongFuFSPLV]\nTest_KongFuFSPLV=4\n"
                                      "[TestNewFightSetting]\nNewFightTest_AttackCalc_Rate=-1\n"
                                      "NewFightTest_PreventCalc_Rate=5000\n");
   ReadTestSettings(name);
@@ -38,6 +38,7 @@ TEST(SettingsFilesTest, TestSwitchesKeepTheirDefaultsAndFixTheirRates) {
   EXPECT_EQ(TestSettings.fightExpRatePrvPra2, 500);
   EXPECT_EQ(TestSettings.fightExpRatePrvPra, 7);
   EXPECT_EQ(TestSettings.testKongFuId, 812);
+  EXPECT_EQ(TestSettings.testKongFuFsplv, 4);
   EXPECT_DOUBLE_EQ(TestSettings.newFightAttackCalcRate, 1.0);
   EXPECT_DOUBLE_EQ(TestSettings.newFightPreventCalcRate, 0.5);
   TestSettings = TTestSettings{};

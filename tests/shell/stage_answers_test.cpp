@@ -9,6 +9,8 @@
 #include "common/format.h"
 #include "scene/scene_ctrl.h"
 #include "services/hud_services.h"
+#include "shell/game_set.h"
+#include "shell/settings_files.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
@@ -125,6 +127,23 @@ TEST_F(StageAnswersTest, AChildNameCarriesTheChildNumber) {
   EXPECT_EQ(hud.cancelShown, (std::vector<bool>{true, false}));
   h.stage->ChildNameEntered(false, "Kid");
   EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+TEST_F(StageAnswersTest, TheArtEffectsTakeThePlayersAnimationSwitchAndTheDesignersSpeed) {
+  TShellServices& shell = *h.stage;
+  {
+    ScopedGlobal<Tqo_GameSet> noSettings{qo_GameSet, nullptr};
+    EXPECT_TRUE(shell.ArtAnimationSwitchOn()) << "on without settings";
+  }
+  ASSERT_NE(qo_GameSet, nullptr);
+  EXPECT_TRUE(shell.ArtAnimationSwitchOn()) << "on by default";
+  qo_GameSet->ArtAnimationSwitch = 0;
+  EXPECT_FALSE(shell.ArtAnimationSwitchOn());
+  qo_GameSet->ArtAnimationSwitch = 1;
+  EXPECT_EQ(shell.ArtSpeedOverride(), 0);
+  TestSettings.testKongFuFsplv = 12;
+  EXPECT_EQ(shell.ArtSpeedOverride(), 12);
+  TestSettings = TTestSettings{};
 }
 
 TEST_F(StageAnswersTest, ResettingTheArtsRemovesEveryUnitOfTheListedItemsOnly) {

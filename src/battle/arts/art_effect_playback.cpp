@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "battle/arts/art_effect_records.h"
+#include "battle/arts/kf_manager.h"
 #include "battle/arts/skill_overlays.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
@@ -362,7 +363,7 @@ bool DrawEffectFrames(TVO_KFHandle& record, const TPageData& page, int32_t x, in
     const int64_t px = static_cast<int64_t>(x) + frame.x - static_cast<uint32_t>(picture.width) / 2;
     const int64_t py = static_cast<int64_t>(y) + frame.y -
                        static_cast<uint32_t>(static_cast<int64_t>(frame.bottom) - frame.top) / 2;
-    if (!IsNearScreen(px, py)) {
+    if (!TVO_KFManager::IsNearScreen(px, py)) {
       onScreen = false;
       continue;
     }

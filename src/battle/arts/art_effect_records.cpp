@@ -69,10 +69,6 @@ std::string SelfMadeSoundName(int32_t number) {
   return kSelfMadeSoundNames[static_cast<size_t>(number - 1)];
 }
 
-bool IsNearScreen(int64_t x, int64_t y) {
-  return x > -200 && x < 1000 && y > -200 && y < 800;
-}
-
 Tqo_PlainPic* ArtEffectSurroundings::WorkPicture() const {
   return FrameCanvas;
 }

@@ -204,8 +204,6 @@ class ArtEffectSurroundings {
 int32_t EffectPictureNumber(std::string_view name);
 // The 120 sound entry names of self-made arts, numbers 1..120; empty for any other number.
 std::string SelfMadeSoundName(int32_t number);
-// Points whose paste lands within 200 pixels around the 800 × 600 picture (TVO_KFManager.IsNearScreen).
-bool IsNearScreen(int64_t x, int64_t y);
 
 class TVO_KFEffects {
  public:

@@ -58,6 +58,11 @@ const std::vector<std::string>& BuiltInArtNameTable() {
   return table;
 }
 
+std::string BuiltInArtStem(int32_t art) {
+  if (!Within(art, 5500, 5500 + static_cast<int32_t>(kStyles.size()) - 1)) return {};
+  return Utf8ToGb(kStyles[static_cast<size_t>(art - 5500)]);
+}
+
 int32_t BuiltInArtNameIndex(int32_t id) {
   if (!Within(id, 550000, 552999)) return -1;
   const int32_t art = id / 100 - 5500, level = id % 100;

@@ -13,3 +13,5 @@ inline constexpr int32_t kBuiltInArtNames = 138;
 const std::vector<std::string>& BuiltInArtNameTable();
 // The table index that an id 55AALL (art 5500 + AA, level LL) selects; -1 for every other id.
 int32_t BuiltInArtNameIndex(int32_t id);
+// The stem that every name of built-in art 5500..5529 begins with (GB2312); empty for another art.
+std::string BuiltInArtStem(int32_t art);

@@ -5,14 +5,20 @@
 #include <memory>
 
 #include "battle/arts/art_effect_records.h"
+#include "battle/arts/built_in_art_names.h"
 #include "battle/arts/kf_manager.h"
 #include "battle/arts/skill_overlays.h"
+#include "battle/fight_state.h"
+#include "services/shell_services.h"
 
 namespace {
 
 class TCatalogueEffectSurroundings final : public ArtEffectSurroundings {
  public:
-  explicit TCatalogueEffectSurroundings(const TVO_KFManager& catalogue) : catalogue_(catalogue) {}
+  explicit TCatalogueEffectSurroundings(const TVO_KFManager& catalogue)
+      : catalogue_(catalogue),
+        speedStem_(BuiltInArtStem(kSpeedStemArt)),
+        stemIsCatalogueName_(!speedStem_.empty() && catalogue.IsCatalogueArtName(speedStem_)) {}
   Tqo_MrgFile* EffectArchive(int32_t number) const override { return catalogue_.EffectArchive(number); }
   Tqo_MrgFile* PictureArchive(int32_t number) const override { return catalogue_.PictureArchive(number); }
   int32_t OwnArtValue(int32_t art) const override { return TVO_KFManager::OwnArtValue(art); }
@@ -25,6 +31,24 @@ class TCatalogueEffectSurroundings final : public ArtEffectSurroundings {
     const TSelfMadeArtRecord* record = catalogue_.SelfMadeRecord(id, slot);
     return record != nullptr ? record->d : 0;
   }
+  // The player's art animation switch and the designers' speed setting, kept by the shell.
+  bool ArtAnimationSwitch() const override {
+    return ShellServices == nullptr || ShellServices->ArtAnimationSwitchOn();
+  }
+  int32_t SpeedOverride() const override {
+    return ShellServices != nullptr ? ShellServices->ArtSpeedOverride() : 0;
+  }
+  // Art effects play at the plain speed while the stem of art 5529's names is an art name of the
+  // catalogue or of the own self-made arts. Every page step asks, so the catalogue's fixed names are
+  // searched once; the own self-made list may change and is searched each time.
+  bool SpeedStemTaken() const override {
+    return stemIsCatalogueName_ || (!speedStem_.empty() && TVO_KFManager::IsOwnSelfMadeArtName(speedStem_));
+  }
+  // The battle's current art is the art the controlled fighter uses: its id (art number × 100 + stage)
+  // and the own character's raw level value in it.
+  bool InBattle() const override { return QM_Fight != nullptr; }
+  int32_t BattleArtId() const override { return QM_Fight != nullptr ? QM_Fight->CampOne[0].ArtId : 0; }
+  int32_t BattleArtLevel() const override { return QM_Fight != nullptr ? QM_Fight->CampOne[0].ArtLevel : 0; }
   int32_t CurrentFighterId() const override { return catalogue_.PlayingFighterId; }
   // The first timed state of the fighter with the code.
   std::optional<int32_t> FighterStateValue(int32_t fighterId, int32_t code) const override {
@@ -37,7 +61,10 @@ class TCatalogueEffectSurroundings final : public ArtEffectSurroundings {
   }
 
  private:
+  static constexpr int32_t kSpeedStemArt = 5529;
   const TVO_KFManager& catalogue_;
+  const std::string speedStem_;
+  const bool stemIsCatalogueName_;
 };
 
 std::unique_ptr<TCatalogueEffectSurroundings> surroundingsOwner;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/arts/kf_manager.h"
+#include "battle/arts/skill_overlays.h"
 #include "battle/fight_surroundings.h"
 
 std::string TFightSurroundings::ArtName(int32_t artId) {
@@ -44,4 +45,8 @@ std::optional<TFightSurroundings::ArtEntryFacts> TFightSurroundings::ArtEntry(in
 
 uint8_t TFightSurroundings::SelfMadeArtSpan(int32_t artId) {
   return KFManager != nullptr ? static_cast<uint8_t>(KFManager->SelfMadeArtStyle(artId)) : 0;
+}
+
+void TFightSurroundings::ResetArtShowCounters(int32_t fighterId) {
+  ResetArtShowEntry(fighterId);
 }

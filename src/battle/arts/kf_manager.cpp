@@ -231,10 +231,13 @@ double TVO_KFManager::ArtPower(int32_t id, int32_t level) const {
   return double{entry.PowerA} * std::pow(double(level), double{entry.PowerB}) + double{entry.PowerC};
 }
 
-bool TVO_KFManager::IsArtNameTaken(std::string_view name) const {
+bool TVO_KFManager::IsCatalogueArtName(std::string_view name) const {
   return std::any_of(names_.begin(), names_.end(),
-                     [&](const KFNameEntry& e) { return e.Name.str() == name; }) ||
-         std::any_of(SelfMadeArts.records.begin(), SelfMadeArts.records.end(),
+                     [&](const KFNameEntry& e) { return e.Name.str() == name; });
+}
+
+bool TVO_KFManager::IsOwnSelfMadeArtName(std::string_view name) {
+  return std::any_of(SelfMadeArts.records.begin(), SelfMadeArts.records.end(),
                      [&](const TSelfMadeArtRecord& r) { return r.name.str() == name; });
 }
 

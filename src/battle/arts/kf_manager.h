@@ -110,7 +110,12 @@ class TVO_KFManager {
   // A x level^B + C of the art's record; -1.0 when ArtIndex gives -1.
   double ArtPower(int32_t id, int32_t level) const;
   // Some catalogue name or own self-made name equals the text byte for byte.
-  bool IsArtNameTaken(std::string_view name) const;
+  bool IsArtNameTaken(std::string_view name) const {
+    return IsCatalogueArtName(name) || IsOwnSelfMadeArtName(name);
+  }
+  // The two halves: the catalogue's names (fixed once it is made) and the own self-made arts' names.
+  bool IsCatalogueArtName(std::string_view name) const;
+  static bool IsOwnSelfMadeArtName(std::string_view name);
   // Style byte + 1 of the own self-made record (ids from 1,000,000 divided by 100); 0 none.
   int32_t SelfMadeArtStyle(int32_t id) const;
   // The record's four part numbers as "1" + "%.3d"; the texts stay as they are when no record has the id.
@@ -127,7 +132,9 @@ class TVO_KFManager {
   static int32_t EffectStageForValue(int32_t artNumber, int32_t raw);
   // The built-in name of a 6-digit id of arts 5500..5529; empty for every other id.
   static std::string BuiltInArtName(int32_t id);
-  static bool IsNearScreen(int32_t x, int32_t y) { return x >= -200 && x <= 800 && y >= -200 && y <= 600; }
+  // A paste point within 200 pixels of the 800 × 600 picture's top and left edges and not beyond its
+  // right and bottom edges; the effect players fetch only the frames placed there.
+  static bool IsNearScreen(int64_t x, int64_t y) { return x >= -200 && x <= 800 && y >= -200 && y <= 600; }
 
   // --- Archives
   // ----------------------------------------------------------------------------------------------

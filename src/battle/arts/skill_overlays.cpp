@@ -182,6 +182,12 @@ void TZEB_PureShow::AddFighter(int32_t fighterId) {
   }
 }
 
+void ResetArtShowEntry(int32_t fighterId) {
+  if (fighterId == 0) return;
+  for (ArtShowEntry& entry : ArtShowTable)
+    if (entry.fighterId == fighterId) entry = {};
+}
+
 void TZEB_PureShow::Step(ArtShowEntry& entry) {
   timer->StartPeriod();
   const int32_t c = std::clamp(entry.frame, 0, kShowFrames);

@@ -72,6 +72,9 @@ struct ArtShowEntry {
 constexpr int32_t kArtShowEntries = 500;
 // The catalogue's show table; it outlives the show and every battle.
 extern std::array<ArtShowEntry, kArtShowEntries> ArtShowTable;
+// Frees the show table's entry of a fighter (id and frame counter back to 0); nothing for id 0 or a
+// fighter without an entry.
+void ResetArtShowEntry(int32_t fighterId);
 
 // The art-trigger bytes of a fighter that the show reads and clears: code A, the second code A2 and the
 // inner-art code B.

@@ -2,6 +2,8 @@
 // frames drawn.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "battle/arts/art_effect_records.h"
 #include "battle/arts/skill_overlays.h"
 #include "media/mem_pictures.h"
@@ -205,6 +207,16 @@ TEST_F(ArtEffectPlaybackTest, SoundsByPageAndByChance) {
   EXPECT_TRUE(around.sounds.empty());
   effects.PlayInBattle(100, 100, 100, 100, q);
   EXPECT_EQ(around.sounds, (std::vector<std::string>{"S1"}));
+  // Near the screen: a paste point up to 200 pixels left of or above the picture, and not beyond its
+  // right or bottom edge (the "161" frame pastes 2 pixels left of the drawing point).
+  const std::vector<std::tuple<int32_t, int32_t, bool>> edges = {
+      {802, 100, true},  {803, 100, false},  {100, 600, true},  {100, 601, false},
+      {-198, 100, true}, {-199, 100, false}, {100, -200, true}, {100, -201, false}};
+  for (const auto& [x, y, heard] : edges) {
+    around.sounds.clear();
+    effects.PlayInBattle(x, y, x, y, q);
+    EXPECT_EQ(around.sounds.size(), heard ? 1u : 0u) << x << "," << y;
+  }
 }
 
 }  // namespace

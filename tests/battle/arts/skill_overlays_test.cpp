@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/fight_surroundings.h"
 #include "media/mem_pictures.h"
 #include "media/resource_root.h"
 #include "platform/clock.h"
@@ -147,6 +148,28 @@ TEST_F(SkillOverlaysTest, AShowRunsSeventeenFramesThenClearsItsCodes) {
   EXPECT_EQ(codes.b, 0);
   EXPECT_EQ(codes.a, 5) << "a mode-3 show keeps code A";
   EXPECT_EQ(codes.a2, 0);
+}
+
+TEST_F(SkillOverlaysTest, AFighterWhoActsStartsItsNextShowFromTheFirstFrame) {
+  EnsurePureShow();
+  ArtTriggerCodes codes{17, 0, 0};
+  for (int32_t draw = 0; draw < 10; ++draw) {
+    ZEB_PureShow->Draw(2, 400, 300, 7, codes, target_);
+    clock_.Advance(20);
+  }
+  TZEB_PureShow::AddFighter(8);
+  ArtShowTable[1].frame = 9;
+  ASSERT_EQ(ArtShowTable[0].fighterId, 7);
+  ASSERT_GT(ArtShowTable[0].frame, 0);
+  // The acting fighter's entry goes; another fighter's and the call for no fighter leave theirs.
+  TFightSurroundings().ResetArtShowCounters(7);
+  TFightSurroundings().ResetArtShowCounters(0);
+  EXPECT_EQ(ArtShowTable[0].fighterId, 0);
+  EXPECT_EQ(ArtShowTable[0].frame, 0);
+  EXPECT_EQ(ArtShowTable[1].fighterId, 8);
+  EXPECT_EQ(ArtShowTable[1].frame, 9);
+  // Its code still set, the fighter's show registers again and plays all of its 17 frames.
+  EXPECT_EQ(DrawsUntilCleared(2, 7, codes, codes.a), 35);
 }
 
 TEST_F(SkillOverlaysTest, EveryEntryOfTheTablePlaysAndAFullTableShowsNothing) {
