@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -142,7 +141,8 @@ class TQM {
   // TQM.DrawGaugeBar: the small gauge over a combatant at (x, y): kinds 0 and 1 a 3-pixel bar of the
   // sheet "Chip2", any other kind the frame and fill of "Bar1".
   void DrawGaugeBar(int32_t maximum, int32_t kind, int32_t x, int32_t y, int32_t value);
-  // A battle picture by name; null while it is not made.
+  // A battle picture by name (BattlePictures, made and freed with the drawing surfaces); null while it
+  // is not made.
   TMyImage* Picture(std::string_view name) const;
 
   // From the battle start message: the 16-bit header word and the battle kind.
@@ -201,8 +201,6 @@ class TQM {
   TBattleLimits Limits{};
   // The 132 numbered slots of the overlays (fighter table, effect records, head-effect pictures).
   TDirectorSlots Slots;
-  // The named battle pictures, made with the display surfaces and freed with them.
-  std::map<std::string, std::unique_ptr<TMyImage>, std::less<>> Pictures;
 
  private:
   // The battle map set-up once the state has its field (the first frame after the start).
