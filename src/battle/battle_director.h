@@ -16,6 +16,7 @@
 
 #include "battle/battle_step.h"
 #include "battle/combatant.h"
+#include "battle/presentation/battle_screen_steps.h"
 #include "battle/presentation/director_slots.h"
 #include "battle/presentation/my_image.h"
 #include "battle/siege_objects.h"
@@ -23,6 +24,7 @@
 #include "services/battle_services.h"
 
 class TQM_Fight;
+struct TSortedElement;
 
 // What the scene controller hands the battle state when it switches to battle mode.
 struct TBattleSceneFields {
@@ -79,6 +81,10 @@ void RunMapSetUp(TQM_Fight& fight);
 // placement (227).
 std::vector<uint8_t> BattleStartCodes(uint8_t npcHost, uint8_t viewMode, uint8_t warKind);
 
+// The overlay layer of the scene is drawn over the battle: not in kinds 5, 11, 13 and 15, nor while
+// ShowDetails is set and the controlled fighter's PersonNo is a game master's (90..400).
+bool OverlayLayerDrawn(const TQM_Fight& fight);
+
 // An entry area of the NPC battle requests (TQM.RandomEntryPoint): the role's place on the battle map
 // in the scene change's units.
 struct TEntryPoint {
@@ -107,8 +113,20 @@ class TQM {
   // TQM.BattleFrame, the scene tick's share in battle mode: the map set-up once its flags allow, the
   // battle step, the first-frame work; true when there is no battle to show (the scene returns).
   bool StepBattle();
-  // TQM.DrawBattleScreen: the battle screen composed in its fixed order on the work picture.
+  // TQM.DrawBattleScreen: the battle screen composed in its fixed order on the work picture: the
+  // ground layer, the steps of BattleScreenSteps, the ground objects and the overlay layer, the fog.
   void DrawBattleScreen();
+  // The director's own steps of the draw order. The ground: the scene's ground and flat layer at the
+  // battle's view position (-(scroll + ground offset)), listing the upright elements in view for the
+  // depth-sorted pass. The overlay: the scene's two top layers at the same position, except in kinds 5,
+  // 11, 13 and 15 and while a game master (PersonNo 90..400) holds Ctrl.
+  void DrawGroundLayer();
+  void DrawOverlayLayer();
+  // Kinds 5 and 15: every hit ground object flashes through the headquarters drawer; after 20 frames
+  // its hit state ends, and one without life is destroyed.
+  void DrawGroundObjects();
+  // The headquarters drawer's marks of the cells within three of ground object i's cell that it covers.
+  void DrawObjectCells(int32_t object);
   // TQM.LeaveBattle: frees the battle state (after the battle and on a scene change) and clears what
   // the director kept for it.
   void DropBattleState();
@@ -150,6 +168,8 @@ class TQM {
   uint8_t BattleKind = 0;
   uint8_t StartedFlag = 0;  // the map-pending flag
   uint8_t FogFlag = 0;
+  // The fog picture (Tmav_MovingPic) of the battle that has one; drawn last while FogFlag is set.
+  std::unique_ptr<TBattleScreenCover> FogPicture;
   uint8_t CreationFailed = 0;
   // Set by the roster messages, cleared at battle start (the map-data-ready flag).
   uint8_t RosterChanged = 0;
@@ -201,6 +221,8 @@ class TQM {
   TBattleLimits Limits{};
   // The 132 numbered slots of the overlays (fighter table, effect records, head-effect pictures).
   TDirectorSlots Slots;
+  // The upright scene elements the ground layer listed this frame (the battle state has their count).
+  std::vector<TSortedElement> SceneElements;
 
  private:
   // The battle map set-up once the state has its field (the first frame after the start).
