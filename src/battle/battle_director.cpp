@@ -43,6 +43,7 @@
 #include "scene/battle_setup.h"
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
+#include "scene/scene_map.h"
 #include "services/actor_services.h"
 #include "services/housing_services.h"
 #include "services/hud_services.h"
@@ -126,6 +127,9 @@ class TQM::Services final : public TBattleServices {
     PlayPersonArtEffect(x, y, effectId, plain);
   }
   void DrawBattleScreen() override { director_.DrawBattleScreen(); }
+  void DrawCombinedSkillLight() override {
+    if (BattleWorkPicture() != nullptr) DrawCooperateLight(*BattleWorkPicture());
+  }
   bool MemoryShort(bool report) override { return director_.MemoryShort(report); }
   void JoinSummitBattle() override { director_.JoinSummitBattle(); }
   void SetMercenaryMode(uint8_t mode) override { director_.SetMercenaryMode(mode); }
@@ -535,6 +539,9 @@ void TQM::SetupBattleMap() {
   const std::optional<TBattleGroundView> ground =
       LoadBattleMapGround(*fight_, BattleSurroundings().DirectorScriptedOpening(), BattleZone);
   if (!ground) {
+    // Without a ground of its own the battle is drawn over the scene's map from its origin, whatever
+    // offset an earlier battle of a reused state left.
+    fight_->GroundOffsetX = fight_->GroundOffsetY = 0;
     // Without a ground of its own the battlefield is the scene's map while no picture gave a size.
     const bool sized = FieldWidth > 0 && FieldHeight > 0;
     fight_->FieldWidth = sized || qo_MapCtrl == nullptr ? FieldWidth : qo_MapCtrl->MapWidth;
@@ -574,12 +581,6 @@ bool TQM::StepBattle() {
   return !fight_;
 }
 
-void TQM::DrawBattleScreen() {
-  if (!fight_) return;
-  // The ground and the flat layer, the cells, the depth-sorted scene and the overlays belong to the
-  // drawing steps of the battle screen; the director keeps their order here as they arrive.
-}
-
 void TQM::DropBattleState() {
   QueueMainButtonsShown();
   SwapSeaWindowsForBattle(false);
@@ -591,6 +592,7 @@ void TQM::DropBattleState() {
 void TQM::ReleaseBattle() {
   LeaveTimeArea = {};
   FogFlag = 0;
+  FogPicture.reset();
   Slots.FreeHeadPictures();
   if (fight_) {
     // The global goes first, so that nothing reaches the state while it is taken down.

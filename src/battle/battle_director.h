@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 
 #include "battle/battle_step.h"
 #include "battle/combatant.h"
+#include "battle/presentation/battle_screen_steps.h"
 #include "battle/presentation/director_slots.h"
 #include "battle/presentation/my_image.h"
 #include "battle/siege_objects.h"
@@ -24,6 +24,7 @@
 #include "services/battle_services.h"
 
 class TQM_Fight;
+struct TSortedElement;
 
 // What the scene controller hands the battle state when it switches to battle mode.
 struct TBattleSceneFields {
@@ -81,6 +82,10 @@ void RunMapSetUp(TQM_Fight& fight);
 // placement (227).
 std::vector<uint8_t> BattleStartCodes(uint8_t npcHost, uint8_t viewMode, uint8_t warKind);
 
+// The overlay layer of the scene is drawn over the battle: not in kinds 5, 11, 13 and 15, nor while
+// ShowDetails is set and the controlled fighter's PersonNo is a game master's (90..400).
+bool OverlayLayerDrawn(const TQM_Fight& fight);
+
 // An entry area of the NPC battle requests (TQM.RandomEntryPoint): the role's place on the battle map
 // in the scene change's units.
 struct TEntryPoint {
@@ -109,8 +114,20 @@ class TQM {
   // TQM.BattleFrame, the scene tick's share in battle mode: the map set-up once its flags allow, the
   // battle step, the first-frame work; true when there is no battle to show (the scene returns).
   bool StepBattle();
-  // TQM.DrawBattleScreen: the battle screen composed in its fixed order on the work picture.
+  // TQM.DrawBattleScreen: the battle screen composed in its fixed order on the work picture: the
+  // ground layer, the steps of BattleScreenSteps, the ground objects and the overlay layer, the fog.
   void DrawBattleScreen();
+  // The director's own steps of the draw order. The ground: the scene's ground and flat layer at the
+  // battle's view position (-(scroll + ground offset)), listing the upright elements in view for the
+  // depth-sorted pass. The overlay: the scene's two top layers at the same position, except in kinds 5,
+  // 11, 13 and 15 and while a game master (PersonNo 90..400) holds Ctrl.
+  void DrawGroundLayer();
+  void DrawOverlayLayer();
+  // Kinds 5 and 15: every hit ground object flashes through the headquarters drawer; after 20 frames
+  // its hit state ends, and one without life is destroyed.
+  void DrawGroundObjects();
+  // The headquarters drawer's marks of the cells within three of ground object i's cell that it covers.
+  void DrawObjectCells(int32_t object);
   // TQM.LeaveBattle: after the battle and on a scene change the main buttons and the sea windows come
   // back, the scene's request wait and the own role's battle values are cleared; then the battle state
   // is freed with what the director kept for it.
@@ -150,7 +167,8 @@ class TQM {
   // TQM.DrawGaugeBar: the small gauge over a combatant at (x, y): kinds 0 and 1 a 3-pixel bar of the
   // sheet "Chip2", any other kind the frame and fill of "Bar1".
   void DrawGaugeBar(int32_t maximum, int32_t kind, int32_t x, int32_t y, int32_t value);
-  // A battle picture by name; null while it is not made.
+  // A battle picture by name (BattlePictures, made and freed with the drawing surfaces); null while it
+  // is not made.
   TMyImage* Picture(std::string_view name) const;
 
   // From the battle start message: the 16-bit header word and the battle kind.
@@ -158,6 +176,8 @@ class TQM {
   uint8_t BattleKind = 0;
   uint8_t StartedFlag = 0;  // the map-pending flag
   uint8_t FogFlag = 0;
+  // The fog picture (Tmav_MovingPic) of the battle that has one; drawn last while FogFlag is set.
+  std::unique_ptr<TBattleScreenCover> FogPicture;
   uint8_t CreationFailed = 0;
   // Set by the roster messages, cleared at battle start (the map-data-ready flag).
   uint8_t RosterChanged = 0;
@@ -209,8 +229,8 @@ class TQM {
   TBattleLimits Limits{};
   // The 132 numbered slots of the overlays (fighter table, effect records, head-effect pictures).
   TDirectorSlots Slots;
-  // The named battle pictures, made with the display surfaces and freed with them.
-  std::map<std::string, std::unique_ptr<TMyImage>, std::less<>> Pictures;
+  // The upright scene elements the ground layer listed this frame (the battle state has their count).
+  std::vector<TSortedElement> SceneElements;
 
  private:
   // The battle map set-up once the state has its field (the first frame after the start).

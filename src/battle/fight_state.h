@@ -256,6 +256,11 @@ class TQM_Fight {
   std::array<std::unique_ptr<KTime>, kCampSize> ExtraClocksA, ExtraClocksB;
   std::array<std::unique_ptr<TKImage>, kCampSize> EffectImages;
 
+  // ShowDetails: 1 while the player holds Ctrl (the battle input sets it). The upright scene elements
+  // inside the view that the ground layer listed for the depth-sorted pass.
+  uint8_t ShowDetails = 0;
+  int32_t SceneryCount = 0;
+
   // The last open cell the AI's search found.
   uint8_t LastClearY = 0, LastClearX = 0;
   // The range display: the own side's array cells are fewer than its array needs (FormationShort);

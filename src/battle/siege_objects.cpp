@@ -133,6 +133,12 @@ void SetupSiegeField(TQM_Fight& fight) {
   }
 }
 
+bool ObjectCoversCell(const TQM_Fight& fight, int32_t i, int32_t x, int32_t y) {
+  if (i < 0 || i >= kGroundObjectSlots) return false;
+  const GroundObject& piece = fight.GroundObjects[static_cast<size_t>(i)];
+  return PieceCoversCell(piece.AnchorRow, piece.AnchorColumn, piece.Rows, piece.Columns, y, x);
+}
+
 uint8_t GroundObjectShape(const TQM_Fight& fight, int32_t i) {
   if (i < 0 || i >= kGroundObjectSlots) return 4;
   switch (fight.GroundObjects[static_cast<size_t>(i)].Kind) {

@@ -68,6 +68,8 @@ void MarkObjectsInRange(TQM_Fight& fight, int32_t y, int32_t x);
 // walkable field cell; the nearest enemy object a camp-2 fighter may aim at (-1 none; `distance`
 // receives the distance compared); the Fighters index a tower aims at (-1 none).
 uint8_t GroundObjectShape(const TQM_Fight& fight, int32_t i);
+// TQM_Fight.ObjectCoversCell: ground object i (0..1500) covers the cell (column x, row y).
+bool ObjectCoversCell(const TQM_Fight& fight, int32_t i, int32_t x, int32_t y);
 bool IsObjectAnchorCell(const TQM_Fight& fight, int32_t i, int32_t y, int32_t x);
 int32_t NearestEnemyObject(TQM_Fight& fight, int32_t slot, int32_t& distance);
 int32_t TowerTarget(TQM_Fight& fight, int32_t i);

@@ -8,6 +8,7 @@
 #include "battle/battle_receiver.h"
 #include "battle/fight_state.h"
 #include "common/ranges.h"
+#include "features/decorations/moving_pic.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "hud/command_menu.h"
@@ -162,8 +163,16 @@ void HandleBattleStart(THandlerContext& ctx, std::string& body) {
   if (QM != nullptr) {
     QM->StartedFlag = 1;
     QM->FogFlag = 0;
-    // The fog of that one event battle; its moving picture comes with the presentation.
-    if (h.kind == kFogBattleKind && h.opponentGroup == kFogGroup) QM->FogFlag = 1;
+    // The fog of that one event battle, made when none is left from before; the flag is set either way,
+    // so that a fog kept from an earlier start still shows.
+    if (h.kind == kFogBattleKind && h.opponentGroup == kFogGroup) {
+      if (!QM->FogPicture) {
+        const TQM_Fight* fight = QM->Fight();
+        QM->FogPicture =
+            MakeBattleFog(fight != nullptr ? fight->ViewX : 0, fight != nullptr ? fight->ViewY : 0);
+      }
+      QM->FogFlag = 1;
+    }
   }
 }
 

@@ -758,8 +758,11 @@ void Tqo_SceneCtrl::DrawScene() {
   if (IsWalkedMapMode()) DrawSceneTop();
   if (SceneMode == smMiniGame) DrawMiniGame();
   if (SceneMode == smDice) DrawDice();
-  // The battle screen is the director's, composed before the weather goes over it.
-  if (SceneMode == smBattle && BattleServices != nullptr) BattleServices->DrawBattleScreen();
+  // The battle screen is the director's, then the combined-skill light, before the weather goes over it.
+  if (SceneMode == smBattle && BattleServices != nullptr) {
+    BattleServices->DrawBattleScreen();
+    BattleServices->DrawCombinedSkillLight();
+  }
   if (B_WeatherManager != nullptr) B_WeatherManager->Draw();
 }
 

@@ -108,6 +108,9 @@ class TVO_SceneHandle {
   // The walk-grid byte of a cell inside the 350 x 350 grid (ERangeError outside).
   uint8_t& WalkCell(int32_t row, int32_t column);
 
+  // pic\ScenePic.mrg, the shared scene pictures (searched last for every element).
+  Tqo_MrgFile* SharedPictureArchive() const { return pictureArchives_.back().get(); }
+
   std::unique_ptr<TGroundHandle> Ground;
   ShortString<50> GroundName{};
   uint16_t Rows = 0;

@@ -108,6 +108,9 @@ class TBattleServices {
   virtual bool StepBattle() { return false; }
   // TQM.DrawBattleScreen: the battle screen's draw entry of the scene drawing (scene mode 2).
   virtual void DrawBattleScreen() {}
+  // The scene drawing's step after the battle picture: the combined-skill light (TZEB_CooperateLight)
+  // while one exists.
+  virtual void DrawCombinedSkillLight() {}
   // TQM.MemoryShort: too little memory to ask for a battle (`report`: the player is told).
   virtual bool MemoryShort(bool /*report*/) { return false; }
   // The NPC battle requests (scene change and message 48); JoinSummitBattle is the summit's battle.

@@ -178,6 +178,12 @@ class THousingServices {
   virtual void LoadFloorPieces(int32_t /*floor*/) {}
   virtual void SetPieceState(int32_t /*index*/, uint8_t /*state*/) {}
   virtual void SetDrawerPhase(uint8_t /*phase*/) {}
+  // The drawer's drawing of a siege battle's flashing pieces at a view position: piece `index`
+  // (TLir_KDraw.DrawPiece) and its cell mark for ground object `object` on the battle cell (column,
+  // row) (TLir_KDraw.DrawCellMark).
+  virtual void DrawHeadquartersPiece(int32_t /*index*/, int32_t /*viewX*/, int32_t /*viewY*/) {}
+  virtual void DrawHeadquartersCellMark(int32_t /*object*/, int32_t /*column*/, int32_t /*row*/,
+                                        int32_t /*viewX*/, int32_t /*viewY*/) {}
   // The drawer's list of the pieces whose rectangle covers a cell (TLir_KDraw.ListPiecesAtCell).
   virtual std::vector<int32_t> ListPiecesAtCell(int32_t /*row*/, int32_t /*column*/) { return {}; }
   // --- end siege battles

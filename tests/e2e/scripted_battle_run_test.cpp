@@ -12,6 +12,7 @@
 #include "support/battle_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
+#include "support/scene_map_writer.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ class ScriptedBattleRunTest : public ClientRunTest {
     }
     map.zones = {SceneMapZoneFixture{.side = 2}, zone};
     share.Write("dat/WSG8.dat", MakeMrgArchive({{"g901", map.Bytes()}}));
+    // Its ground picture, tiles of flat greys, so that the battle's frame shows where the ground lies (left
+    // of the main buttons' column).
+    WriteSceneGrounds(share, {{"g901", 600, 400}}, "pic/SceneBG2.mrg");
     WriteScriptedBattleArchives(share.Path(), {MakeScriptedBattle(kGroundBattle, "g901", 1),
                                                MakeScriptedBattle(kNamelessBattle, "..\\g901", 1)});
     // Solid grey main buttons (both scripts' pictures), so that the picture shows where they are drawn.
@@ -144,7 +148,17 @@ TEST_F(ScriptedBattleRunTest, AScriptedBattleLoadsItsGroundAsksForItsOpeningInOr
   ASSERT_EQ(bmp.substr(0, 2), "BM");
   for (const auto& [x, y] : kButtonPoints)
     EXPECT_FALSE(IsButtonGrey(ScriptedRunPixelAt(bmp, x, y))) << x << "," << y;
-  EXPECT_TRUE(SavedPictureChecksumIs(bmp, 0x843900ada821a245ull, "scripted_battle_frame"));
+  // The ground lies where the battle's view puts it: the 580 x 340 field is pinned to the screen's right
+  // and bottom edges (scroll 220, 225) and the zone starts 100 pixels into the scene, so the scene's
+  // point (0, 0) is at (120, 125); left of it nothing is drawn.
+  for (const auto& [column, row] : {std::pair{0, 0}, {2, 1}, {7, 5}}) {
+    const ScriptedRunPixel p = ScriptedRunPixelAt(bmp, 120 + 64 * column + 10, 125 + 64 * row + 10);
+    const uint16_t c = GroundTileColour(column, row);
+    EXPECT_NEAR(p.r, (c >> 11) * 255 / 31, 8) << column << "," << row;
+    EXPECT_NEAR(p.g, ((c >> 5) & 63) * 255 / 63, 8) << column << "," << row;
+  }
+  EXPECT_LE(ScriptedRunPixelAt(bmp, 110, 200).r, 8);
+  EXPECT_TRUE(SavedPictureChecksumIs(bmp, 0x86638c248740e845ull, "scripted_battle_frame"));
   EXPECT_EQ(ErrorLogText().find("message 2"), std::string::npos) << ErrorLogText();
 }
 

@@ -224,6 +224,25 @@ TEST_F(BattleStartTest, TheKindFourteenEventBattlesStartTheirCountersFromNothing
   EXPECT_EQ(panel.killCount, 3);
 }
 
+TEST_F(BattleStartTest, TheFogBattleMakesItsFogOnceAndLeavingFreesIt) {
+  Start({.kind = 14, .group = 645600});
+  EXPECT_EQ(director->FogFlag, 1);
+  ASSERT_NE(director->FogPicture, nullptr);
+  // A second start of the same battle keeps the fog it has and shows it.
+  const TBattleScreenCover* fog = director->FogPicture.get();
+  Start({.kind = 14, .group = 645600});
+  EXPECT_EQ(director->FogPicture.get(), fog);
+  EXPECT_EQ(director->FogFlag, 1);
+  // Another battle shows none; leaving frees it.
+  Start({.kind = 14, .group = 645601});
+  EXPECT_EQ(director->FogFlag, 0);
+  director->DropBattleState();
+  EXPECT_EQ(director->FogPicture, nullptr);
+  Start({.kind = 13, .group = 645600});
+  EXPECT_EQ(director->FogPicture, nullptr);
+  EXPECT_EQ(director->FogFlag, 0);
+}
+
 TEST_F(BattleStartTest, KindThreeAgainstTheWeatherBattlesBringsItsWeatherAndItsEndTheSwitchBack) {
   // The requested battle decides (the request's number), not the header word.
   director->PendingRequest.Place = 5630;

@@ -22,6 +22,7 @@
 #include "scene/map_objects.h"
 #include "scene/particle_system.h"
 #include "scene/scene_map.h"
+#include "services/battle_services.h"
 #include "support/error_log_capture.h"
 #include "support/scene_fakes.h"
 #include "support/scene_map_writer.h"
@@ -482,4 +483,19 @@ TEST_F(SceneCtrlTest, TheTopLayersAndBurstsAreDrawnOnlyInTheWalkingModes) {
   ActorServices = &actors;
   FreeSceneController();
   EXPECT_EQ(ParticleSystem, nullptr);
+}
+
+TEST_F(SceneCtrlTest, TheBattleModeDrawsTheBattleScreenThenTheCombinedSkillLight) {
+  struct DrawnBattle : TBattleServices {
+    void DrawBattleScreen() override { drawn.push_back("screen"); }
+    void DrawCombinedSkillLight() override { drawn.push_back("light"); }
+    std::vector<std::string> drawn;
+  } battle;
+  ScopedGlobal<TBattleServices> battleSlot{BattleServices, &battle};
+  scene->SceneMode = smSceneMap;
+  scene->DrawScene();
+  EXPECT_TRUE(battle.drawn.empty());
+  scene->SceneMode = smBattle;
+  scene->DrawScene();
+  EXPECT_EQ(battle.drawn, (std::vector<std::string>{"screen", "light"}));
 }

@@ -2,7 +2,9 @@
 #include "battle/presentation/battle_pictures.h"
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "battle/presentation/my_image.h"
 #include "common/format.h"
 #include "common/logs.h"
 #include "media/mrg_file.h"
@@ -12,10 +14,10 @@
 #include "platform/message_box.h"
 #include "platform/streams.h"
 
-TBattlePictureMaker MakeBattlePicture;
+TBattlePictureMaker MakeBattlePicture = MakeBattleSheet;
 TBattlePictures* BattlePictures = nullptr;
 
-const std::array<const char*, 10> kBattleArchiveNames = {
+const std::array<const char*, kBattleArchiveCount> kBattleArchiveNames = {
     "FightPic\\FightPic.mrg", "FightPic\\FightP2.mrg", "FightPic\\Chip2g.mrg", "FightPic\\Fight3t.mrg",
     "FightPic\\FightP3.mrg",  "FightPic\\FightM.mrg",  "Pic\\Tenth.mrg",       "Pic\\FightN.mrg",
     "Pic\\Twelve.mrg",        "Pic\\FightO.mrg"};
@@ -28,14 +30,18 @@ namespace {
 constexpr size_t kFightMArchive = 5;
 std::unique_ptr<TBattlePictures> picturesOwner;
 
-// The battle archives that exist; a missing one is left out rather than made empty on disk.
-std::vector<std::unique_ptr<Tqo_MrgFile>> OpenArchives(const std::vector<const char*>& names) {
-  std::vector<std::unique_ptr<Tqo_MrgFile>> open;
-  for (const char* name : names) {
+using TOpenBattleArchives = std::array<std::unique_ptr<Tqo_MrgFile>, kBattleArchiveCount>;
+
+// The battle archives of the given positions that exist, each at its position; a missing one stays
+// closed rather than made empty on disk.
+TOpenBattleArchives OpenArchives(std::initializer_list<size_t> positions) {
+  TOpenBattleArchives open;
+  for (const size_t k : positions) {
+    const char* name = kBattleArchiveNames[k];
     const std::string path = ResolvePath(ResourceRoot, name);
     if (!FileExists(path)) continue;
     try {
-      open.push_back(std::make_unique<Tqo_MrgFile>(path));
+      open[k] = std::make_unique<Tqo_MrgFile>(path);
     } catch (const Exception& e) {
       WriteErrorLog(Format("battle archive %s: %s", name, e.what()));
     }
@@ -43,7 +49,7 @@ std::vector<std::unique_ptr<Tqo_MrgFile>> OpenArchives(const std::vector<const c
   return open;
 }
 
-std::vector<Tqo_MrgFile*> Plain(const std::vector<std::unique_ptr<Tqo_MrgFile>>& open) {
+std::vector<Tqo_MrgFile*> Plain(const TOpenBattleArchives& open) {
   std::vector<Tqo_MrgFile*> plain;
   for (const auto& archive : open) plain.push_back(archive.get());
   return plain;
@@ -55,7 +61,9 @@ std::unique_ptr<TBattlePicture> Make(const std::string& name, const std::vector<
 
 }  // namespace
 
-std::vector<std::string> BattlePictureOrder() {
+namespace {
+
+std::vector<std::string> MakePictureOrder() {
   std::vector<std::string> order = {
       "Chip2",   "Table2",   "bone",    "Obj0",     "092",    "048",    "110",    "TalkWin2",
       "T010",    "arrow1",   "aBone",   "B10200",   "B11200", "Table4", "217",    "Chip2g",
@@ -69,6 +77,13 @@ std::vector<std::string> BattlePictureOrder() {
   order.push_back("Table30s");
   for (int32_t k = 13; k <= 20; ++k) order.push_back(Format("Twelve%d", k));
   order.insert(order.end(), {"Twelve12", "m9_004"});
+  return order;
+}
+
+}  // namespace
+
+const std::vector<std::string>& BattlePictureOrder() {
+  static const std::vector<std::string> order = MakePictureOrder();
   return order;
 }
 
@@ -90,8 +105,7 @@ void TBattlePictures::LoadRandomTable() {
 }
 
 void TBattlePictures::LoadBattlePictures() {
-  const std::vector<std::unique_ptr<Tqo_MrgFile>> open =
-      OpenArchives({kBattleArchiveNames.begin(), kBattleArchiveNames.end()});
+  const TOpenBattleArchives open = OpenArchives({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
   const std::vector<Tqo_MrgFile*> plain = Plain(open);
   Named.clear();
   for (const std::string& name : BattlePictureOrder()) Named.push_back(Make(name, plain));
@@ -100,7 +114,7 @@ void TBattlePictures::LoadBattlePictures() {
 void TBattlePictures::LoadCreaturePictures() {
   const bool anyMissing = std::any_of(Creatures.begin(), Creatures.end(), [](const auto& p) { return !p; });
   if (!anyMissing) return;
-  const std::vector<std::unique_ptr<Tqo_MrgFile>> open = OpenArchives({kBattleArchiveNames[kFightMArchive]});
+  const TOpenBattleArchives open = OpenArchives({kFightMArchive});
   const std::vector<Tqo_MrgFile*> plain = Plain(open);
   for (size_t k = 0; k < Creatures.size(); ++k)
     if (!Creatures[k]) Creatures[k] = Make(kCreaturePictureNames[k], plain);
@@ -116,8 +130,8 @@ uint8_t TBattlePictures::RandomTableByte(int32_t row, int32_t column) const {
   return RandomTable[static_cast<size_t>(row * kRandomTableRecordBytes + column)];
 }
 
-TBattlePicture* TBattlePictures::Picture(const std::string& name) const {
-  const std::vector<std::string> order = BattlePictureOrder();
+TBattlePicture* TBattlePictures::Picture(std::string_view name) const {
+  const std::vector<std::string>& order = BattlePictureOrder();
   for (size_t k = 0; k < order.size() && k < Named.size(); ++k)
     if (order[k] == name) return Named[k].get();
   for (size_t k = 0; k < Creatures.size(); ++k)

@@ -9,30 +9,33 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Tqo_MrgFile;
 
-// A battle picture as the director keeps it; the picture cells (a named 8-bit sheet with its frame
-// counter) are the battle screen's.
+// A battle picture as the director keeps it: the picture cells TMyImage (my_image.h) are the one kind
+// the program makes.
 class TBattlePicture {
  public:
   virtual ~TBattlePicture() = default;
 };
 
-// Makes one picture by its entry name, finding the entry among the open archives in their order (the
-// battle archives among them); null when no archive holds it. Filled by the owner of the picture cells.
+// Makes one picture by its entry name; `battleArchives` are the ten battle archives in the order of
+// kBattleArchiveNames, null for one that is not open. Preset to the picture cells' maker
+// (MakeBattleSheet, my_image.h); tests put their own.
 using TBattlePictureMaker = std::function<std::unique_ptr<TBattlePicture>(
-    const std::string& name, const std::vector<Tqo_MrgFile*>& open)>;
+    const std::string& name, const std::vector<Tqo_MrgFile*>& battleArchives)>;
 extern TBattlePictureMaker MakeBattlePicture;
 
 inline constexpr int32_t kRandomTableRecords = 256;
 inline constexpr int32_t kRandomTableRecordBytes = 256;
 
 // The ten battle archives below the resource root, in their order.
-extern const std::array<const char*, 10> kBattleArchiveNames;
+inline constexpr size_t kBattleArchiveCount = 10;
+extern const std::array<const char*, kBattleArchiveCount> kBattleArchiveNames;
 // The names of the pictures LoadBattlePictures makes, in the order it makes them.
-std::vector<std::string> BattlePictureOrder();
+const std::vector<std::string>& BattlePictureOrder();
 extern const std::array<const char*, 9> kCreaturePictureNames;
 
 struct TBattlePictures {
@@ -56,7 +59,7 @@ struct TBattlePictures {
   // The table as a 256 x 256 square.
   uint8_t RandomTableByte(int32_t row, int32_t column) const;
   // The picture made under that name, null when none was.
-  TBattlePicture* Picture(const std::string& name) const;
+  TBattlePicture* Picture(std::string_view name) const;
 };
 
 // The director's pictures and table: made with the director (CreateBattlePictures) and kept for the

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/battle_director.h"
+#include "battle/presentation/battle_pictures.h"
 #include "common/language.h"
 #include "media/mem_pictures.h"
 #include "media/text_renderer.h"
@@ -111,6 +112,5 @@ void TQM::DrawGaugeBar(int32_t maximum, int32_t kind, int32_t x, int32_t y, int3
 }
 
 TMyImage* TQM::Picture(std::string_view name) const {
-  const auto found = Pictures.find(name);
-  return found != Pictures.end() ? found->second.get() : nullptr;
+  return BattlePictures != nullptr ? dynamic_cast<TMyImage*>(BattlePictures->Picture(name)) : nullptr;
 }

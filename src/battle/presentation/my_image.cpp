@@ -2,13 +2,19 @@
 #include "battle/presentation/my_image.h"
 
 #include <algorithm>
+#include <array>
 
+#include "battle/arts/skill_overlays.h"
 #include "battle/fight_state.h"
+#include "common/format.h"
+#include "common/logs.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/mrg_file.h"
 #include "media/picture_store.h"
 #include "media/picture_store_setup.h"
+#include "platform/exceptions.h"
+#include "scene/scene_map.h"
 
 namespace {
 // No cell of this column is drawn in the battles of war kind 28.
@@ -16,14 +22,70 @@ constexpr int32_t kHiddenColumnOfKind28 = 9;
 constexpr int32_t kAdditiveMode = 11;
 constexpr int32_t kFullAlpha = 256;
 
-// Decodes the entry from its start.
+// Decodes the entry from its start; a damaged entry leaves the sheet empty (one line in the error log),
+// so that one bad picture does not stop the others from being made with the drawing surfaces.
 std::unique_ptr<Tqo_Mem8bit> Decode(Tqo_MrgFile& archive, int32_t entry) {
   auto picture = std::make_unique<Tqo_Mem8bit>();
-  archive.SeekEntry(entry, 0);
-  picture->LoadFromArchive(archive, entry);
+  try {
+    archive.SeekEntry(entry, 0);
+    picture->LoadFromArchive(archive, entry);
+  } catch (const Exception& e) {
+    WriteErrorLog(Format("battle picture %d of %s: %s", entry, archive.FileName().c_str(), e.what()));
+    return nullptr;
+  }
   return picture;
 }
+
+// The places TMyImage.Create looks a name up in, in its order: a battle archive by its position in
+// kBattleArchiveNames, a martial-arts archive by its number, or the shared scene pictures.
+enum class TSheetSource { Battle, Art, Scene };
+struct TSheetArchive {
+  TSheetSource source;
+  size_t number;
+};
+constexpr std::array<TSheetArchive, 13> kSheetArchiveOrder = {{
+    {TSheetSource::Battle, 1},  // FightPic\FightP2.mrg
+    {TSheetSource::Art, 1},     // pic\KongFu.mrg
+    {TSheetSource::Scene, 0},   // pic\ScenePic.mrg
+    {TSheetSource::Battle, 9},  // Pic\FightO.mrg
+    {TSheetSource::Battle, 8},  // Pic\Twelve.mrg
+    {TSheetSource::Battle, 7},  // Pic\FightN.mrg
+    {TSheetSource::Battle, 6},  // Pic\Tenth.mrg
+    {TSheetSource::Battle, 5},  // FightPic\FightM.mrg
+    {TSheetSource::Battle, 4},  // FightPic\FightP3.mrg
+    {TSheetSource::Battle, 3},  // FightPic\Fight3t.mrg
+    {TSheetSource::Battle, 2},  // FightPic\Chip2g.mrg
+    {TSheetSource::Art, 3},     // pic\KongFu3.mrg
+    {TSheetSource::Battle, 0},  // FightPic\FightPic.mrg
+}};
+
+Tqo_MrgFile* ScenePictures() {
+  return VO_SceneHandle != nullptr ? VO_SceneHandle->SharedPictureArchive() : nullptr;
+}
+
 }  // namespace
+
+std::unique_ptr<TBattlePicture> MakeBattleSheet(const std::string& name,
+                                                const std::vector<Tqo_MrgFile*>& battleArchives) {
+  std::array<Tqo_MrgFile*, kSheetArchiveOrder.size()> order{};
+  for (size_t k = 0; k < order.size(); ++k) {
+    const TSheetArchive& place = kSheetArchiveOrder[k];
+    switch (place.source) {
+      case TSheetSource::Battle:
+        order[k] = place.number < battleArchives.size() ? battleArchives[place.number] : nullptr;
+        break;
+      case TSheetSource::Art:
+        order[k] = ArtPictureArchiveHook != nullptr
+                       ? ArtPictureArchiveHook(static_cast<int32_t>(place.number))
+                       : nullptr;
+        break;
+      case TSheetSource::Scene:
+        order[k] = ScenePictures();
+        break;
+    }
+  }
+  return std::make_unique<TMyImage>(name, order, ScenePictures());
+}
 
 Tqo_PlainPic* BattleWorkPicture() {
   return FrameCanvas;

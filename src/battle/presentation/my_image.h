@@ -6,7 +6,9 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "battle/presentation/battle_pictures.h"
 #include "platform/rect.h"
 
 class Tqo_Mem8bit;
@@ -16,7 +18,7 @@ class Tqo_PlainPic;
 // The battle work picture the battle screen is composed on (the world stage's composition picture).
 Tqo_PlainPic* BattleWorkPicture();
 
-class TMyImage {
+class TMyImage final : public TBattlePicture {
  public:
   // An empty sheet.
   TMyImage();
@@ -25,7 +27,7 @@ class TMyImage {
   // of `fallback` when that is open, else nothing. The picture id is the interface store's for the
   // same name.
   TMyImage(const std::string& name, std::span<Tqo_MrgFile* const> archives, Tqo_MrgFile* fallback);
-  ~TMyImage();
+  ~TMyImage() override;
   TMyImage(const TMyImage&) = delete;
   TMyImage& operator=(const TMyImage&) = delete;
 
@@ -57,6 +59,14 @@ class TMyImage {
   // The picture and the work picture both exist.
   bool CanDraw() const;
 };
+
+// The battle pictures' maker (MakeBattlePicture): the sheet of the name looked up in the director's
+// battle archives (in kBattleArchiveNames' order, null when closed) with the martial-arts archives
+// pic\KongFu.mrg and pic\KongFu3.mrg and the shared scene pictures pic\ScenePic.mrg in the order of
+// TMyImage.Create; entry 0 of pic\ScenePic.mrg when none holds it. Archives that are not open are
+// skipped.
+std::unique_ptr<TBattlePicture> MakeBattleSheet(const std::string& name,
+                                                const std::vector<Tqo_MrgFile*>& battleArchives);
 
 // The tint a blend mode adds (modes 1..9); 0 for the other modes.
 uint16_t BlendModeTint(int32_t mode);

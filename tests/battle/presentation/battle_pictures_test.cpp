@@ -34,8 +34,10 @@ struct BattlePicturesFixture : ::testing::Test {
     ResourceRoot = dir.Path();
     MakeBattlePicture = [this](const std::string& name, const std::vector<Tqo_MrgFile*>& open) {
       asked.push_back(name);
+      EXPECT_EQ(open.size(), kBattleArchiveCount) << "each battle archive at its place, null when closed";
       for (Tqo_MrgFile* archive : open)
-        if (archive->IndexOfName(name) >= 0) return std::make_unique<PictureFromArchive>(archive->FileName());
+        if (archive != nullptr && archive->IndexOfName(name) >= 0)
+          return std::make_unique<PictureFromArchive>(archive->FileName());
       return std::unique_ptr<PictureFromArchive>();
     };
   }

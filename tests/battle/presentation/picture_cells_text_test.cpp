@@ -10,15 +10,18 @@
 
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
+#include "battle/presentation/battle_pictures.h"
 #include "battle/presentation/battle_text.h"
 #include "battle/presentation/my_image.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/mrg_file.h"
+#include "media/resource_root.h"
 #include "support/battle_test_director.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
 #include "support/scoped_global.h"
+#include "support/test_dirs.h"
 
 namespace {
 
@@ -182,11 +185,56 @@ TEST(BattleGaugeTest, TheGaugeStepsByAThirtyFifthOfTheMaximum) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(GaugeLength(c.maximum, c.value), c.length) << c.maximum << " " << c.value;
+}
 
-  // Drawn: kinds 0 and 1 as a bar of that length, the others as a frame and a fill one pixel longer.
+// The director's pictures are the battle pictures made with the drawing surfaces from the battle archives
+// of the resource root: "Chip2" in two archives, "Bar1" in one.
+class BattleSurfacesTest : public ::testing::Test {
+ protected:
+  static std::string Picture(uint16_t colour) {
+    Picture8Entry e{.width = 1, .height = 1, .palette = {0, colour}};
+    e.packed = PackPicture8Rows({1}, 1, 1);
+    return e.Bytes();
+  }
+  void SetUp() override {
+    ResourceRoot = dir.Path();
+    dir.Write("FightPic/FightPic.mrg", MakeMrgArchive({{"Chip2", Picture(0x1111)}}));
+    dir.Write("FightPic/FightP2.mrg",
+              MakeMrgArchive({{"Bar1", Picture(0x3333)}, {"Chip2", Picture(0x2222)}}));
+    MakeBattleSurfaces();
+  }
+  void TearDown() override {
+    FreeBattlePictureStore();
+    ResourceRoot = savedRoot;
+  }
+  ScratchDir dir;
+  std::string savedRoot = ResourceRoot;
   ScopedBattleDirector director;
-  TMyImage* chip = (director->Pictures["Chip2"] = std::make_unique<TMyImage>()).get();
-  TMyImage* bar = (director->Pictures["Bar1"] = std::make_unique<TMyImage>()).get();
+};
+
+TEST_F(BattleSurfacesTest, TheDirectorsPicturesAreTheSheetsMadeWithTheSurfacesAndGoWithThem) {
+  // FightP2 comes before FightPic in the sheets' order, though it is the second battle archive.
+  const TMyImage* chip = director->Picture("Chip2");
+  ASSERT_NE(chip, nullptr);
+  ASSERT_NE(chip->Picture, nullptr);
+  EXPECT_EQ(chip->Picture->pixels[0], 0x2222);
+  // A name no open archive holds is an empty sheet (the scene pictures are not open).
+  const TMyImage* tiger = director->Picture("Tiger");
+  ASSERT_NE(tiger, nullptr);
+  EXPECT_EQ(tiger->Picture, nullptr);
+  EXPECT_EQ(director->Picture("NoSuchName"), nullptr);
+  FreeBattleSurfaces();
+  EXPECT_EQ(director->Picture("Chip2"), nullptr);
+  MakeBattleSurfaces();
+  EXPECT_NE(director->Picture("Chip2"), nullptr);
+}
+
+TEST_F(BattleSurfacesTest, TheGaugeIsDrawnFromChip2OrBar1) {
+  // Drawn: kinds 0 and 1 as a bar of that length, the others as a frame and a fill one pixel longer.
+  TMyImage* chip = director->Picture("Chip2");
+  TMyImage* bar = director->Picture("Bar1");
+  ASSERT_NE(chip, nullptr);
+  ASSERT_NE(bar, nullptr);
   director->DrawGaugeBar(20, 1, 100, 200, -5);
   EXPECT_EQ(chip->SourceRect, (TRect{799, 15, 799, 18}));
   director->DrawGaugeBar(700, 0, 100, 200, 700);
