@@ -11,6 +11,7 @@
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle/presentation/battle_pictures.h"
+#include "battle/presentation/status_overlay.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/state_file.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
   // The battle pictures and the random table, made and freed with the drawing surfaces.
   MainWindowHooks.makeBattleSurfaces = MakeBattleSurfaces;
   MainWindowHooks.freeBattleSurfaces = FreeBattleSurfaces;
+  // The battle screen's steps that are drawn so far.
+  InstallStatusOverlay();
   // The name plates of a watcher read and set the director's watched person and battlefield number.
   ActorHooks.watchedPersonId = [] { return QM != nullptr ? QM->WatchedPersonId : 0; };
   ActorHooks.setWatchedPersonId = [](int32_t personId) {

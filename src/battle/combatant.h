@@ -172,6 +172,11 @@ struct Human {
   uint8_t BossPhase = 0;
   uint8_t AiHalted = 0;
   uint8_t RoleNo = 0;
+  // The special-art pictures the status overlay shows for the controlled fighter: the special art as
+  // art number x 100 + level (0 none), how it shows (0 its name with the countdown digit, 1 its own
+  // picture), the countdown digit and the second special picture (0 none).
+  int32_t SpecialArtValue = 0;
+  uint8_t SpecialArtMode = 0, SpecialArtDigit = 0, SecondSpecialPicture = 0;
 };
 
 // The cells of an action, as the record keeps them: the aim cell and the target cell.

@@ -82,6 +82,14 @@ std::vector<std::string> MakePictureOrder() {
 
 }  // namespace
 
+std::string EffectPictureName(int32_t number) {
+  if (number < 1 || number > 16) return {};
+  if (number <= 2) return Format("Twelve%d", number);
+  if (number <= 10) return Format("Twelve%d", number + 10);
+  if (number == 11) return "Twelve12";
+  return Format("Twelve%d", number + 9);
+}
+
 const std::vector<std::string>& BattlePictureOrder() {
   static const std::vector<std::string> order = MakePictureOrder();
   return order;

@@ -37,6 +37,9 @@ extern const std::array<const char*, kBattleArchiveCount> kBattleArchiveNames;
 // The names of the pictures LoadBattlePictures makes, in the order it makes them.
 const std::vector<std::string>& BattlePictureOrder();
 extern const std::array<const char*, 9> kCreaturePictureNames;
+// The sixteen effect pictures by number: 1 "Twelve1", 2 "Twelve2", 3..10 "Twelve13".."Twelve20",
+// 11 "Twelve12", 12..16 "Twelve21".."Twelve25"; empty for a number outside 1..16.
+std::string EffectPictureName(int32_t number);
 
 struct TBattlePictures {
   // The named pictures in the order of BattlePictureOrder.

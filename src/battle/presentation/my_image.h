@@ -14,6 +14,7 @@
 class Tqo_Mem8bit;
 class Tqo_MrgFile;
 class Tqo_PlainPic;
+class TQM_Fight;
 
 // The battle work picture the battle screen is composed on (the world stage's composition picture).
 Tqo_PlainPic* BattleWorkPicture();
@@ -46,6 +47,9 @@ class TMyImage final : public TBattlePicture {
   // The cell added per channel with saturation, key colour skipped.
   void DrawCellAdditive(int32_t row, int32_t column, int32_t xOrigin, int32_t yOrigin, int32_t cellWidth,
                         int32_t cellHeight, int32_t x, int32_t y);
+
+  // On "Chip2": the status and result overlay of the battle's frame (status_overlay.h).
+  void DrawStatusOverlay(TQM_Fight& fight);
 
   TRect SourceRect;
   std::unique_ptr<Tqo_Mem8bit> Picture;  // empty when no archive held the name

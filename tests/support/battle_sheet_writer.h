@@ -1,0 +1,25 @@
+// Fixture writer of the battle picture archive: sheets of one colour each in FightPic\FightPic.mrg,
+// the archive the battle pictures are made from with the drawing surfaces.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ScratchDir;
+
+struct BattleSheetFixture {
+  std::string name;
+  int32_t width = 0, height = 0;
+  uint16_t colour = 0;
+};
+
+// Writes FightPic/FightPic.mrg below the folder, one solid 8-bit picture per sheet.
+void WriteBattleSheets(const ScratchDir& folder, const std::vector<BattleSheetFixture>& sheets);
+
+// The colour of effect picture k (1..16) among the status sheets.
+uint16_t EffectSheetColour(int32_t number);
+// The sheets of the status overlay, each of its own colour: "Chip2", "Twelve12" (which is also effect
+// picture 11), "Table5a", "Table6a" and the effect pictures 1..16 (240 x 120, one frame).
+inline constexpr uint16_t kChipSheetColour = 0x0101, kStripSheetColour = 0x5555, kGainsSheetColour = 0x6666;
+std::vector<BattleSheetFixture> StatusOverlaySheets();
