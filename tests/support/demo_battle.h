@@ -29,8 +29,7 @@ struct DemoArenaColour {
 DemoArenaColour DemoArenaGroundAt(int32_t x, int32_t y);
 // The trees over the top corners (overlay layer): the places of their pictures ("DemoTree" of the demo
 // world, 64 x 112) in the scene.
-inline constexpr int32_t kDemoArenaTreeCount = 4;
-inline constexpr std::pair<int32_t, int32_t> kDemoArenaTrees[kDemoArenaTreeCount] = {
+inline constexpr std::pair<int32_t, int32_t> kDemoArenaTrees[] = {
     {185, 165}, {255, 140}, {880, 145}, {950, 170}};
 
 // Writes the battle's files below the resource folder (after WriteDemoWorld, whose tree picture the
