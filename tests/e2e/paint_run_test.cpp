@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "e2e/client_run_fixture.h"
+#include "support/demo_battle.h"
 #include "support/demo_installation.h"
 #include "support/demo_world.h"
 
@@ -103,6 +104,35 @@ TEST_F(ClientRunTest, TheDemoShowsItsButtonsPanelACharacterWindowAndAChineseQues
     }
   }
   EXPECT_GT(ink, 150) << "the glyphs of the question's first six characters";
+}
+
+// The demo's battle: a few seconds into the demo world the server starts a scripted battle on the arena
+// scene; the client leaves the map and draws the arena's ground and its overlay layer (the trees over the
+// top corners) over the whole screen. Only colours at a few points are held, off the cells where the
+// fighters stand and clear of the panels, so that the battle's later drawing steps leave them as they are.
+TEST_F(ClientRunTest, TheDemoBattleDrawsTheArenaGroundAndItsOverlayTrees) {
+  WriteDemoInstallation(root.Path());
+  const std::string picture = out / "battle.bmp";
+  RunLoggedIn(LoginScenarioText(values) + "await 72\n" + DemoBattleScenarioText(values) + EndOfLogin(), "",
+              {"--save-picture", picture, "--save-state", out / "state.txt"});
+  EXPECT_NE(ReadFile(out / "state.txt").find("battle-ground scene 902 zone 1 view 800x600"),
+            std::string::npos)
+      << ReadFile(out / "state.txt");
+  const std::string bmp = ReadFile(picture);
+  ASSERT_EQ(bmp.substr(0, 2), "BM");
+  // The view is not scrolled: the scene point (200, 150) is at the screen's top-left corner. Grass at
+  // the left edge, sand, the red band and two flagstones of the paved diamond.
+  for (const auto& [x, y] : {std::pair{10, 140}, {150, 130}, {620, 130}, {694, 250}, {70, 300}, {230, 330}}) {
+    const DemoArenaColour c = DemoArenaGroundAt(x + kDemoBattleLeft, y + kDemoBattleTop);
+    const PaintRunPixel p = PaintRunPixelAt(bmp, x, y);
+    EXPECT_TRUE(PaintRunPixelNear(p, c.r, c.g, c.b, 16)) << x << "," << y << ": " << p.r << "," << p.g << ","
+                                                         << p.b << " for " << c.r << "," << c.g << "," << c.b;
+  }
+  // A tree's crown over the top-left corner, drawn over the ground.
+  const auto [treeX, treeY] = kDemoArenaTrees[0];
+  const PaintRunPixel crown = PaintRunPixelAt(bmp, treeX + 32 - kDemoBattleLeft, treeY + 38 - kDemoBattleTop);
+  EXPECT_GT(crown.g, 2 * crown.r) << "crown " << crown.r << "," << crown.g << "," << crown.b;
+  EXPECT_EQ(ErrorLogText().find("message "), std::string::npos) << ErrorLogText();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "support/block_canvas.h"
 #include "support/client_folder.h"
+#include "support/demo_battle.h"
 #include "support/demo_world.h"
 #include "support/font_glyphs.h"
 #include "support/interface_picture_census.h"
@@ -79,5 +80,6 @@ DemoInstallationReport WriteDemoInstallation(const std::string& folder) {
 
   WriteArrivalSceneMaps(resources);
   WriteDemoWorld(resources);
+  WriteDemoBattle(resources);
   return report;
 }

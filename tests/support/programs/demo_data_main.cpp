@@ -1,8 +1,8 @@
 // jichuan_demo_data: writes the demo's installation into a folder, from the fixture writers: the data
 // folder FOLDER/share/ and the program folder FOLDER/rarir/ (where the client program is placed), with
 // a login screen to look at, a picture of every interface picture the HUD and the windows ask for, the
-// Chinese glyphs of a system font, the scene maps of the end-to-end runs and the small world that the
-// demo's character enters after the login.
+// Chinese glyphs of a system font, the scene maps of the end-to-end runs, the small world that the
+// demo's character enters after the login and the battle files of the demo's battle (an arena scene).
 //   jichuan_demo_data FOLDER
 #include <exception>
 #include <iostream>

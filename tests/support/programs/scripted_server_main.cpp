@@ -2,8 +2,10 @@
 // Listens on loopback, prints "port N", plays a scenario file (or the built-in login that reaches the
 // world, moves the own character into the demo world where a ring lies on the ground, a few persons walk,
 // one says hello and another whispers, and then waits for the client to quit) and writes the client's
-// messages, one per line in hex.
-//   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N]
+// messages, one per line in hex. With --demo-battle the built-in scenario starts a battle three seconds
+// after the character has entered the demo world (a scripted battle on the demo's arena scene) and keeps
+// it until the client quits.
+//   jichuan_scripted_server [--port N] [--scenario FILE] [--record FILE] [--timeout-ms N] [--demo-battle]
 // Exit code 0 when every step ran as scripted, 1 on a mismatch or protocol fault, 2 on a bad command
 // line or scenario, 3 when the time-out came first.
 #include <poll.h>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "support/demo_battle.h"
 #include "support/demo_world.h"
 #include "support/hex_bytes.h"
 #include "support/scenario_file.h"
@@ -30,12 +33,17 @@ struct Options {
   std::string scenarioFile;
   std::string recordFile;
   uint64_t timeoutMs = 0;  // 0: none
+  bool demoBattle = false;
 };
 
 Options ReadOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
+    if (name == "--demo-battle") {
+      options.demoBattle = true;
+      continue;
+    }
     if (i + 1 >= argc) throw std::runtime_error("missing value of " + name);
     const std::string value = argv[++i];
     if (name == "--port") {
@@ -74,9 +82,13 @@ int main(int argc, char** argv) {
   std::string scenario;
   try {
     options = ReadOptions(argc, argv);
-    scenario = options.scenarioFile.empty()
-                   ? LoginScenarioText() + DemoWorldScenarioText({}, 4, true) + "await-close\n"
-                   : ReadFile(options.scenarioFile);
+    if (!options.scenarioFile.empty()) {
+      scenario = ReadFile(options.scenarioFile);
+    } else if (options.demoBattle) {
+      scenario = LoginScenarioText() + DemoBattleScenarioText() + "await-close\n";
+    } else {
+      scenario = LoginScenarioText() + DemoWorldScenarioText({}, 4, true) + "await-close\n";
+    }
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
     return 2;

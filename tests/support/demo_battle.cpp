@@ -1,0 +1,119 @@
+// The demo's battle: the arena scene, its ground, the scripted battle's files and the scenario.
+#include "support/demo_battle.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "support/battle_file_writer.h"
+#include "support/battle_message_builder.h"
+#include "support/demo_world.h"
+#include "support/hex_bytes.h"
+#include "support/jpeg_writer.h"
+#include "support/mrg_writer.h"
+#include "support/scene_map_writer.h"
+
+namespace {
+
+// The arena scene: 1200 x 900 pixels of 20-pixel cells, the battle's view in its middle.
+constexpr int32_t kArenaWidth = 1200;
+constexpr int32_t kArenaHeight = 900;
+constexpr int32_t kArenaCentreX = kDemoBattleLeft + 400;
+constexpr int32_t kArenaCentreY = kDemoBattleTop + 300;
+// The zone's cells: 22 x 22, the first rows start cells of side 1, the last ones of side 2.
+constexpr int32_t kZoneSide = 22;
+// The paved diamond's reach (half its height; half its width is twice that), the red band round it and
+// the sand up to the grass, in the diamond's measure |dx| / 2 + |dy|.
+constexpr int32_t kPavingReach = 190;
+constexpr int32_t kBandReach = 204;
+constexpr int32_t kSandReach = 330;
+// The flagstones: diamonds of 96 x 48 pixels between joints 4 pixels wide.
+constexpr int32_t kStoneStep = 96;
+constexpr int32_t kJointWidth = 4;
+
+std::string ArenaGroundJpeg() {
+  std::vector<uint8_t> pixels(static_cast<size_t>(kArenaWidth) * kArenaHeight * 3);
+  for (int32_t y = 0; y < kArenaHeight; ++y) {
+    for (int32_t x = 0; x < kArenaWidth; ++x) {
+      const DemoArenaColour c = DemoArenaGroundAt(x, y);
+      uint8_t* p = &pixels[(static_cast<size_t>(y) * kArenaWidth + static_cast<size_t>(x)) * 3];
+      p[0] = static_cast<uint8_t>(c.r);
+      p[1] = static_cast<uint8_t>(c.g);
+      p[2] = static_cast<uint8_t>(c.b);
+    }
+  }
+  const std::vector<uint8_t> jpeg = EncodeJpeg(pixels, kArenaWidth, kArenaHeight, 3, 90);
+  return std::string(jpeg.begin(), jpeg.end());
+}
+
+std::string ArenaSceneBytes() {
+  SceneMapFixture map;
+  map.groundName = kDemoBattleScene;
+  map.mapWidth = kArenaWidth;
+  map.mapHeight = kArenaHeight;
+  map.rows = static_cast<uint16_t>(kArenaHeight / 20);
+  map.columns = static_cast<uint16_t>(kArenaWidth / 20);
+  // The overlay layer: the trees over the top corners, drawn over the battle.
+  for (const auto& [x, y] : kDemoArenaTrees)
+    map.layers[2].push_back(SceneMapElementFixture{.pictureName = "DemoTree",
+                                                   .frameWidth = 64,
+                                                   .frameHeight = 112,
+                                                   .x = static_cast<uint16_t>(x),
+                                                   .y = static_cast<uint16_t>(y)});
+  SceneMapZoneFixture zone{.firstX = kDemoBattleLeft,
+                           .firstY = kDemoBattleTop,
+                           .secondX = kDemoBattleLeft + 700,
+                           .secondY = kDemoBattleTop + 500,
+                           .side = kZoneSide};
+  for (int32_t a = 0; a < kZoneSide; ++a) {
+    for (int32_t b = 0; b < kZoneSide; ++b) {
+      const uint8_t side = a < 3 ? 1 : a >= kZoneSide - 3 ? 2 : 0;
+      zone.cells.insert(zone.cells.end(), {1, side, 0, 0});
+    }
+  }
+  map.zones = {SceneMapZoneFixture{.side = 2}, zone};
+  return map.Bytes();
+}
+
+}  // namespace
+
+DemoArenaColour DemoArenaGroundAt(int32_t x, int32_t y) {
+  const int32_t dx = x - kArenaCentreX, dy = y - kArenaCentreY;
+  const int32_t reach = std::abs(dx) / 2 + std::abs(dy);
+  const int32_t grain = (x * 7 + y * 13) % 11;
+  if (reach < kPavingReach) {
+    // The joints run along the diamond's edges (offset so that both measures stay positive).
+    const int32_t u = dx + 2 * dy + 10 * kStoneStep, v = dx - 2 * dy + 10 * kStoneStep;
+    if (u % kStoneStep < kJointWidth || v % kStoneStep < kJointWidth) return {95, 95, 100};
+    return {160 + grain, 160 + grain, 168 + grain};
+  }
+  if (reach < kBandReach) return {170, 40, 30};
+  if (reach < kSandReach) return {200 + grain, 170 + grain, 115};
+  return {70 + grain, 135 + grain, 55};
+}
+
+void WriteDemoBattle(const ScratchDir& resources) {
+  resources.Write("dat/WSG8.dat", MakeMrgArchive({{kDemoBattleScene, ArenaSceneBytes()}}));
+  resources.Write("pic/SceneBG2.mrg", MakeMrgArchive({{kDemoBattleScene, ArenaGroundJpeg()}}));
+  WriteScriptedBattleArchives(resources.Path(),
+                              {MakeScriptedBattle(kDemoBattleNumber, kDemoBattleScene, kDemoBattleZone)});
+}
+
+std::string DemoBattleScenarioText(const LoginScenarioValues& values, int32_t walks, int32_t drawnMs) {
+  const auto send = [](int type, const std::string& body) {
+    return "send " + std::to_string(type) + " " + ToHex(body) + "\n";
+  };
+  std::string text = DemoWorldScenarioText(values, walks);
+  text +=
+      "# A battle starts: a scripted battle (kind 3) whose opponent group names the arena's battle.\n" +
+      send(209, BattleStartBody({.number = 1300, .battleId = 60001, .kind = 3, .group = kDemoBattleNumber}));
+  text += "# The client hosts the non-player fighters.\n" + send(235, std::string(1, '\x01'));
+  text +=
+      "# The first layout: the own fighter on side 1.\n" +
+      send(220,
+           BattleRosterBody(
+               {{.id = static_cast<int32_t>(values.loginId), .side = 1, .row = 1, .column = 2, .life = 500}},
+               kBattleRosterWide));
+  text += "# The client asks for the battle's opening data; its ground is drawn.\nawait-type 219\nwait " +
+          std::to_string(drawnMs) + "\n";
+  return text;
+}

@@ -1,0 +1,45 @@
+// The demo's battle: a scripted battle fought on an arena scene (a paved diamond in a sandy courtyard,
+// grass at the edges and trees hanging over the top corners), its battle files, and the scenario in which
+// the server starts it a few seconds after the character has entered the demo world.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "support/scenario_file.h"
+#include "support/test_dirs.h"
+
+// The scripted battle's number (its entries in the rol\ archives) and the arena scene its Sce entry
+// names, with the zone the battle is fought in.
+constexpr int32_t kDemoBattleNumber = 19020;
+inline constexpr char kDemoBattleScene[] = "g902";
+constexpr uint8_t kDemoBattleZone = 1;
+// The zone's corners in the scene: its battle view is 800 x 600 (the zone plus 100 pixels each way), so
+// the ground fills the screen; the scene point (kDemoBattleLeft, kDemoBattleTop) lies at the screen's
+// top-left corner when the view is not scrolled.
+constexpr int32_t kDemoBattleLeft = 200;
+constexpr int32_t kDemoBattleTop = 150;
+
+// The arena's ground at a scene point, as red, green and blue (what the ground picture holds there
+// before it is packed as a JPEG).
+struct DemoArenaColour {
+  int r, g, b;
+};
+DemoArenaColour DemoArenaGroundAt(int32_t x, int32_t y);
+// The trees over the top corners (overlay layer): the places of their pictures ("DemoTree" of the demo
+// world, 64 x 112) in the scene.
+inline constexpr std::pair<int32_t, int32_t> kDemoArenaTrees[] = {
+    {185, 165}, {255, 140}, {880, 145}, {950, 170}};
+
+// Writes the battle's files below the resource folder (after WriteDemoWorld, whose tree picture the
+// arena uses): the arena's scene map ("dat/WSG8.dat"), its ground ("pic/SceneBG2.mrg") and the scripted
+// battle's entries of the five rol\ archives.
+void WriteDemoBattle(const ScratchDir& resources);
+
+// The scenario text after the login: the demo world entered (persons walking for `walks` rounds of
+// 1500 ms), then the battle: its start (209, a scripted battle), the client made the host of the
+// non-player fighters (235) and the first layout with the own fighter (220); the text ends once the
+// client has asked for the battle's opening data (its last request, 219) and `drawnMs` more have passed.
+std::string DemoBattleScenarioText(const LoginScenarioValues& values = {}, int32_t walks = 2,
+                                   int32_t drawnMs = 1500);
