@@ -88,6 +88,11 @@ int main(int argc, char** argv) {
   // The battle pictures and the random table, made and freed with the drawing surfaces.
   MainWindowHooks.makeBattleSurfaces = MakeBattleSurfaces;
   MainWindowHooks.freeBattleSurfaces = FreeBattleSurfaces;
+  // Over the windows in battle: the command panels on "Table2" go first here, then the talk window.
+  MainWindowHooks.drawBattle = [] {
+    if (QM == nullptr) return;
+    QM->DrawTalkWindow();
+  };
   // The name plates of a watcher read and set the director's watched person and battlefield number.
   ActorHooks.watchedPersonId = [] { return QM != nullptr ? QM->WatchedPersonId : 0; };
   ActorHooks.setWatchedPersonId = [](int32_t personId) {
