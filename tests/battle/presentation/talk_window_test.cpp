@@ -19,6 +19,7 @@
 #include "battle/presentation/talk_window.h"
 #include "common/code_tables.h"
 #include "media/glyph_files.h"
+#include "media/mem_pictures.h"
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "media/text_renderer.h"
@@ -26,12 +27,17 @@
 #include "platform/machine_facts.h"
 #include "scene/npc_data.h"
 #include "support/battle_test_director.h"
+#include "support/figure_scene.h"
 #include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
+#include "support/role_fixtures.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 #include "ui/display_target.h"
+
+// The figure renderer (media/role_appearance.h, whose part caches' names clash with the own role's).
+extern Tmainrole* mainrole;
 
 namespace {
 
@@ -111,6 +117,32 @@ TEST(TalkWindowLayoutTest, OnlyTheTalkingKindsShowItAndOnlyWithTheFlag) {
   Talk(*fight, 3, 4100, 900);
   fight->ShownLine = 200;
   EXPECT_FALSE(LayOutTalkWindow(*fight, true, FixtureSources()).has_value());
+}
+
+// An NPC without a head picture stands in the figure box: its standing frame facing the viewer (a 4 x 2
+// frame, transparent in its first column, whose record puts it at (x + 5, y - 52)) from (60, 570).
+TEST(TalkWindowFigureTest, AnNpcWithoutAHeadPictureShowsItsStandingFigure) {
+  RoleScene scene;
+  PartEntryFixture part = MakeTinyPart(1, 4, 2, 0x0400);
+  for (PartFrameFixture& f : part.frames)
+    for (size_t i = 0; i < f.indices.size(); i += 4) f.indices[i] = 0;
+  scene.AddFigure(123, 2, part);
+  ScopedGlobal<Tmainrole> roleSlot{mainrole, &scene.Make()};
+  TDXDraw display;
+  display.Initialize(800, 600);
+  ScopedGlobal<TDXDraw> displaySlot{DXDraw, &display};
+  display.Surface().Fill(0);
+  const auto fight = std::make_unique<TQM_Fight>();
+  TMyImage sheet;
+  DrawTalkWindow(sheet, Talk(*fight, 3, 4200, 900), true, FixtureSources());
+
+  TDirectDrawSurface& back = display.Surface();
+  Tqo_MemSur view;
+  view.pixels = back.Row(0);
+  view.width = back.Width();
+  view.height = back.Height();
+  view.pitch = back.Pitch();
+  EXPECT_TRUE(ShowsParts(view, {Whole(TinyColour(0x0400, 5, 0), 66, 518, 3, 2)}, "talk_npc_figure"));
 }
 
 // The window drawn onto an 800 x 600 back surface: the panel "TalkWin1" (8 x 2 with a transparent
