@@ -8,6 +8,7 @@
 #include "actors/persons/man_manager.h"
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
+#include "common/format.h"
 #include "common/ranges.h"
 #include "media/figure_drawing.h"
 #include "media/picture_store_setup.h"
@@ -113,8 +114,8 @@ void DrawTalkWindow(TMyImage& /*sheet*/, const TQM_Fight& fight, bool talkOn,
                        0);
       break;
     case TTalkPortrait::HeadPicture:
-      DrawInterfacePicture(FindInterfacePictureId("f" + std::to_string(layout->Picture)), kTalkHeadX,
-                           kTalkHeadY, true);
+      DrawInterfacePicture(FindInterfacePictureId(Format("f%d", layout->Picture)), kTalkHeadX, kTalkHeadY,
+                           true);
       break;
     case TTalkPortrait::NpcFigure:
       if (mainrole != nullptr && DXDraw != nullptr)
