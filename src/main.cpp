@@ -91,6 +91,11 @@ int main(int argc, char** argv) {
   MainWindowHooks.freeBattleSurfaces = FreeBattleSurfaces;
   // The battle screen's steps that are drawn so far.
   InstallStatusOverlay();
+  // Over the windows in battle: the command panels on "Table2" go first here, then the talk window.
+  MainWindowHooks.drawBattle = [] {
+    if (QM == nullptr) return;
+    QM->DrawTalkWindow();
+  };
   // The name plates of a watcher read and set the director's watched person and battlefield number.
   ActorHooks.watchedPersonId = [] { return QM != nullptr ? QM->WatchedPersonId : 0; };
   ActorHooks.setWatchedPersonId = [](int32_t personId) {

@@ -31,6 +31,7 @@
 #include "battle/presentation/battle_map_setup.h"
 #include "battle/presentation/battle_pictures.h"
 #include "battle/presentation/start_leave_steps.h"
+#include "battle/presentation/talk_window.h"
 #include "battle/role_tables.h"
 #include "battle/siege_objects.h"
 #include "common/format.h"
@@ -331,6 +332,13 @@ class TQM::Surroundings final : public TFightSurroundings {
     return HousingServices != nullptr ? HousingServices->ListPiecesAtCell(y, x) : std::vector<int32_t>{};
   }
   // The siege battle's core piece and approach flag are the director's.
+  // The story's flag is the director's talk flag, which each start clears, so that a battle left during
+  // a talk line does not begin the next one waiting; the lines are the event texts.
+  bool StoryMode() override { return QM != nullptr && QM->TalkOn != 0; }
+  void SetStoryMode(bool on) override {
+    if (QM != nullptr) QM->TalkOn = on ? 1 : 0;
+  }
+  std::string StoryLineText(int32_t textId) override { return TalkLineText(textId); }
   uint8_t CoreCheckDone() override { return QM != nullptr ? QM->CoreApproached : 0; }
   SiegeCoreMemory* RememberedCore() override { return QM != nullptr ? &QM->SiegeCore : nullptr; }
   void SetCoreCheckDone() override {

@@ -164,6 +164,9 @@ class TQM {
   // apart; other kinds draw nothing.
   static void DrawText(int32_t kind, int32_t x, int32_t y, const std::string& text, int32_t lineHeight,
                        int32_t colour);
+  // TQM.DrawTalkWindow: the talk window of the shown line on the sheet "TalkWin2" while the talk flag is
+  // set (talk_window.h); drawn by the main loop over the windows.
+  void DrawTalkWindow();
   // TQM.DrawGaugeBar: the small gauge over a combatant at (x, y): kinds 0 and 1 a 3-pixel bar of the
   // sheet "Chip2", any other kind the frame and fill of "Bar1".
   void DrawGaugeBar(int32_t maximum, int32_t kind, int32_t x, int32_t y, int32_t value);
