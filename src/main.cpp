@@ -96,6 +96,10 @@ int main(int argc, char** argv) {
     if (QM == nullptr) return;
     QM->DrawTalkWindow();
   };
+  // Without drawing surfaces the battle's scene counters still run from the main tick.
+  MainWindowHooks.battleStepWithoutDrawing = [] {
+    if (QM != nullptr) QM->RunSceneEffects();
+  };
   // The name plates of a watcher read and set the director's watched person and battlefield number.
   ActorHooks.watchedPersonId = [] { return QM != nullptr ? QM->WatchedPersonId : 0; };
   ActorHooks.setWatchedPersonId = [](int32_t personId) {

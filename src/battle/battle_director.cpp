@@ -30,6 +30,7 @@
 #include "battle/fighter_ai.h"
 #include "battle/presentation/battle_map_setup.h"
 #include "battle/presentation/battle_pictures.h"
+#include "battle/presentation/effect_pictures.h"
 #include "battle/presentation/start_leave_steps.h"
 #include "battle/presentation/talk_window.h"
 #include "battle/role_tables.h"
@@ -39,6 +40,7 @@
 #include "common/state_file.h"
 #include "link/msg_sender.h"
 #include "link/server_link.h"
+#include "media/mem8bit.h"
 #include "media/sound_player.h"
 #include "platform/machine_facts.h"
 #include "scene/battle_setup.h"
@@ -295,6 +297,14 @@ class TQM::Surroundings final : public TFightSurroundings {
   }
   void SetControlPanelText(const std::string& text) override {
     if (HudServices != nullptr) HudServices->SetSceneName(text);
+  }
+  // The effect pictures of two NPCs that join a running battle: the snake king's falling snakes, and
+  // the single picture of NPC 60443.
+  void LoadSnakePictures() override {
+    if (QM != nullptr) QM->StartSnakeEffect();
+  }
+  void LoadSpecialPicture() override {
+    if (QM != nullptr) QM->LoadTwelve9Picture();
   }
   // The horse of a person standing in the scene.
   std::optional<std::string> OwnerHorseName(int32_t ownerId) override {
@@ -573,6 +583,7 @@ void TQM::FirstBattleFrame() {
     for (int32_t x = 40; x <= 45; ++x)
       for (int32_t y = 37; y <= 42; ++y)
         EditCellMarker(fight, 1, x, y, static_cast<int32_t>(Random(42)), false);
+    if (Slots.EffectPicture(TDirectorSlots::kTwelvePictureSlot) == nullptr) LoadTwelvePictures();
   } else if (OneOf(kind, {27, 28, 29, 31})) {
     CenterView(fight, fight.CampOne[0].ScreenX, fight.CampOne[0].ScreenY);
   }
@@ -602,6 +613,8 @@ void TQM::ReleaseBattle() {
   FogFlag = 0;
   FogPicture.reset();
   Slots.FreeHeadPictures();
+  // The snakes' flag goes with the battle state, so the snakes cannot end by themselves any more.
+  FreeSnakePictures(Slots);
   if (fight_) {
     // The global goes first, so that nothing reaches the state while it is taken down.
     std::unique_ptr<TQM_Fight> going = std::move(fight_);
@@ -730,6 +743,7 @@ void CreateBattleDirector() {
   if (directorOwner) return;
   directorOwner = std::make_unique<TQM>();
   QM = directorOwner.get();
+  InstallEffectPictureSteps();
 }
 
 void FreeBattleDirector() {

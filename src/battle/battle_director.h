@@ -19,6 +19,7 @@
 #include "battle/presentation/battle_screen_steps.h"
 #include "battle/presentation/director_slots.h"
 #include "battle/presentation/my_image.h"
+#include "battle/presentation/scene_counters.h"
 #include "battle/siege_objects.h"
 #include "common/random_numbers.h"
 #include "services/battle_services.h"
@@ -140,6 +141,22 @@ class TQM {
   void CloseFeatureWindows();
   // TQM.LoadThirteenPictures: the seven head-effect pictures into slots 125..131 (each start).
   void LoadThirteenPictures();
+  // The effect pictures of some battles (effect_pictures.cpp). TQM.LoadTwelvePictures: in battle kind 19
+  // and the marker battles 1736603 and 1739900 the "twelve", "twelve_" and "varnoku" pictures into their
+  // empty slots, kept for the program's run; nothing in other battles.
+  void LoadTwelvePictures();
+  // TQM.LoadTwelve9Picture: the single picture "twelve_9" of pic\twelve2.mrg, once; its counter (slot 0)
+  // set to 1.
+  void LoadTwelve9Picture();
+  // TQM.StartSnakeEffect: the snake flag of the battle state set, the four snake pictures made anew and
+  // the snake step back to 0 (a start while the snakes fall starts them over).
+  void StartSnakeEffect();
+  // TQM.DrawSnakeEffect: while the snake flag is set, one frame of the falling snakes on the work
+  // picture; the frame of the last step ends the effect and frees the snake pictures.
+  void DrawSnakeEffect();
+  // TQM.RunSceneEffects: the step of the scene's frame counters by elapsed milliseconds
+  // (scene_counters.cpp); from the battle drawing and, without drawing surfaces, from the main tick.
+  void RunSceneEffects();
   // TQM.MemoryShort: no battle may be asked for because memory is short (never while a battle state
   // exists); with `report` the player is told on the ticker.
   bool MemoryShort(bool report);
@@ -181,6 +198,10 @@ class TQM {
   uint8_t FogFlag = 0;
   // The fog picture (Tmav_MovingPic) of the battle that has one; drawn last while FogFlag is set.
   std::unique_ptr<TBattleScreenCover> FogPicture;
+  // The single effect picture "twelve_9" (TQM.LoadTwelve9Picture), kept for the program's run.
+  std::unique_ptr<Tqo_Mem8bit> SingleEffectPicture;
+  // The stamps of the scene counters' step blocks.
+  TSceneCounterClock CounterClock;
   uint8_t CreationFailed = 0;
   // Set by the roster messages, cleared at battle start (the map-data-ready flag).
   uint8_t RosterChanged = 0;

@@ -273,6 +273,8 @@ class TQM_Fight {
   int32_t GoalPersonForSide1 = 0;
   // The kill-count display of the kill-count scenes (command 28 switches it).
   uint8_t KillCountShown = 0;
+  // The falling snakes of the snake king are shown (the director started them; they end by themselves).
+  uint8_t SnakeFlag = 0;
   // The escape command is pending; the firearm shots since the marks were last cleared.
   uint8_t EscapeRequested = 0;
   uint8_t FirearmShots = 0;

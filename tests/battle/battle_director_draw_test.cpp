@@ -69,7 +69,7 @@ class BattleScreenTest : public ::testing::Test {
   std::vector<std::string> journal;
   JournalHousing housing{journal};
   ScopedGlobal<THousingServices> housingSlot{HousingServices, &housing};
-  // The program's steps (none are filled yet) come back after the test.
+  // The program's steps come back after the test.
   struct SavedSteps {
     TBattleScreenSteps saved = std::exchange(BattleScreenSteps, {});
     ~SavedSteps() { BattleScreenSteps = std::move(saved); }

@@ -1,6 +1,8 @@
 // The battle director's numbered slots: slot numbers mapped onto the typed parts of the record.
 #include "battle/presentation/director_slots.h"
 
+#include <utility>
+
 #include "common/errors.h"
 #include "media/mem8bit.h"
 
@@ -15,6 +17,7 @@ TDirectorSlots::TDirectorSlots() {
 TDirectorSlots::~TDirectorSlots() = default;
 
 int32_t* TDirectorSlots::Word(int32_t slot) {
+  if (IsEffectPictureSlot(slot)) throw ERangeError();
   if (slot >= 0 && slot < kFighterTableSlot) return &values_[static_cast<size_t>(slot)];
   if (slot >= kFighterTableSlot && slot < kEffectRecordSlot)
     return &fighterTable_[static_cast<size_t>(slot - kFighterTableSlot)];
@@ -46,6 +49,21 @@ void TDirectorSlots::SetFighterEntry(int32_t entry, int32_t recordNumber) {
 
 void TDirectorSlots::ClearFighterTable() {
   fighterTable_.fill(-1);
+}
+
+bool TDirectorSlots::IsEffectPictureSlot(int32_t slot) {
+  return (slot >= kSnakePictureSlot && slot < kSnakePictureSlot + kSnakePictures) ||
+         (slot >= kTwelvePictureSlot && slot <= kLastPictureSlot);
+}
+
+Tqo_Mem8bit* TDirectorSlots::EffectPicture(int32_t slot) const {
+  if (!IsEffectPictureSlot(slot)) return nullptr;
+  return effectPictures_[static_cast<size_t>(slot)].get();
+}
+
+void TDirectorSlots::SetEffectPicture(int32_t slot, std::unique_ptr<Tqo_Mem8bit> picture) {
+  if (!IsEffectPictureSlot(slot)) throw ERangeError();
+  effectPictures_[static_cast<size_t>(slot)] = std::move(picture);
 }
 
 TDirectorEffectRecord& TDirectorSlots::EffectRecord(int32_t index) {

@@ -11,6 +11,7 @@
 #include "actors/persons/man_manager.h"
 #include "battle/battle_director.h"
 #include "battle/presentation/director_slots.h"
+#include "battle/presentation/effect_pictures.h"
 #include "common/format.h"
 #include "common/logs.h"
 #include "common/ranges.h"
@@ -21,8 +22,6 @@
 #include "hud/sys_buttons.h"
 #include "media/mem8bit.h"
 #include "media/mrg_file.h"
-#include "media/resource_root.h"
-#include "platform/files.h"
 #include "scene/scene_ctrl.h"
 #include "services/actor_services.h"
 #include "services/commerce_services.h"
@@ -83,17 +82,12 @@ void SwapSeaWindowsForBattle(bool intoBattle) {
 }
 
 void LoadHeadEffectPictures(TDirectorSlots& slots) {
-  // Opening an archive that is not there would make an empty one.
-  const std::string path = ResolvePath(ResourceRoot, "pic\\Thirteen.mrg");
-  if (!FileExists(path)) return;
   try {
-    Tqo_MrgFile archive(path);
+    std::unique_ptr<Tqo_MrgFile> archive = OpenEffectArchive("pic\\Thirteen.mrg");
+    if (!archive) return;
     for (int32_t n = 1; n <= TDirectorSlots::kHeadPictures; ++n) {
       slots.SetHeadPicture(n - 1, std::make_unique<Tqo_Mem8bit>());
-      const int32_t entry = archive.IndexOfName(Format("Thirteen%ds", n));
-      if (entry < 0) continue;
-      archive.SeekEntry(entry, 0);
-      slots.HeadPicture(n - 1)->LoadFromArchive(archive, entry);
+      DecodeEffectPicture(*archive, Format("Thirteen%ds", n), *slots.HeadPicture(n - 1));
     }
   } catch (const std::exception& e) {
     WriteErrorLog(Format("pic\\Thirteen.mrg: %s", e.what()));

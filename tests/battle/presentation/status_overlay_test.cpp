@@ -22,6 +22,7 @@
 #include "media/mem_pictures.h"
 #include "media/resource_root.h"
 #include "platform/clock.h"
+#include "platform/colours16.h"
 #include "platform/display_surfaces.h"
 #include "support/battle_sheet_writer.h"
 #include "support/battle_test_director.h"
@@ -33,7 +34,6 @@
 namespace {
 
 constexpr uint16_t kGround = 0x0842;
-constexpr uint16_t kWhite = 0xFFFF, kRed = 0xF800, kYellow = 0xFFE0, kBlue = 0x001F;
 
 struct Line {
   int32_t x, y;
@@ -172,10 +172,10 @@ TEST_F(StatusOverlayTest, TheDiagnosticBlockShowsForTheTestAccountOfAGameMasterI
   fight_->ViewY = 96;
   facts_.gameMaster = true;
   const std::vector<Line> expected = {
-      {20, 30, GB("总人数:") + "250", kWhite}, {20, 50, "(mx,my):412,37", kRed},
-      {20, 70, "(j,i):9,201", kYellow},        {20, 90, GB("思考人:") + "True", kWhite},
-      {20, 110, GB("玩家数:") + "1", kWhite},  {20, 130, GB("Npc 计:") + "17", kWhite},
-      {20, 150, GB("阵营数:") + "3", kWhite},  {20, 170, "(gx,gy):-40,96", kWhite},
+      {20, 30, GB("总人数:") + "250", kColourWhite}, {20, 50, "(mx,my):412,37", kColourRed},
+      {20, 70, "(j,i):9,201", kColourYellow},        {20, 90, GB("思考人:") + "True", kColourWhite},
+      {20, 110, GB("玩家数:") + "1", kColourWhite},  {20, 130, GB("Npc 计:") + "17", kColourWhite},
+      {20, 150, GB("阵营数:") + "3", kColourWhite},  {20, 170, "(gx,gy):-40,96", kColourWhite},
   };
   EXPECT_EQ(Draw(), expected);
 
@@ -201,10 +201,10 @@ TEST_F(StatusOverlayTest, AWonResultShowsItsGainsAndTheLeaveHintAfterASecondWith
 
   clock_.Advance(1);
   const std::vector<Line> won = {
-      {335, 230, GB("得到学点: ") + "-5", kYellow},
-      {335, 250, GB("累积学点: ") + "295", kYellow},
-      {335, 270, GB("得到实战经验: ") + "4004995000", kYellow},
-      At300(GB("按键盘任何键离开战场 ") + "13" + GB(" 秒"), kWhite),
+      {335, 230, GB("得到学点: ") + "-5", kColourYellow},
+      {335, 250, GB("累积学点: ") + "295", kColourYellow},
+      {335, 270, GB("得到实战经验: ") + "4004995000", kColourYellow},
+      At300(GB("按键盘任何键离开战场 ") + "13" + GB(" 秒"), kColourWhite),
   };
   EXPECT_EQ(Draw(), won);
   EXPECT_EQ(At(306, 206), kGainsSheetColour);
@@ -216,7 +216,7 @@ TEST_F(StatusOverlayTest, AWonResultShowsItsGainsAndTheLeaveHintAfterASecondWith
   fight_->MouseY = 21;
   std::vector<Line> lines = Draw();
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[3], At300(GB("点选滑鼠左键离开战场 ") + "13" + GB(" 秒"), kBlue));
+  EXPECT_EQ(lines[3], At300(GB("点选滑鼠左键离开战场 ") + "13" + GB(" 秒"), kColourBlue));
   EXPECT_EQ(At(290, 1), kStripSheetColour);
   Chip().FrameCounter = 15;  // 15 mod 9 = 6
   EXPECT_EQ(Draw().size(), 3u);
@@ -224,7 +224,7 @@ TEST_F(StatusOverlayTest, AWonResultShowsItsGainsAndTheLeaveHintAfterASecondWith
   Chip().FrameCounter = 0;
   // The strip's edges are outside it.
   fight_->MouseX = 300;
-  EXPECT_EQ(Draw()[3].colour, kWhite);
+  EXPECT_EQ(Draw()[3].colour, kColourWhite);
 }
 
 TEST_F(StatusOverlayTest, TheResultLineByCodeAndKind) {
@@ -237,13 +237,17 @@ TEST_F(StatusOverlayTest, TheResultLineByCodeAndKind) {
   };
   const std::string seconds = "10" + GB(" 秒");
   const Case cases[] = {
-      {"own fighter lost", 1, 1, {At300(GB("   按键盘任何键离开战场 "), kWhite)}, false},
-      {"own side lost", 1, 11, {At300(GB("按键盘任何键离开战场 ") + seconds, kWhite)}, false},
-      {"own side lost, 111", 1, 111, {At300(GB("按键盘任何键离开战场 ") + seconds, kWhite)}, false},
-      {"the other side lost, 222", 1, 222, {At300(GB("按键盘任何键离开战场 ") + seconds, kWhite)}, true},
+      {"own fighter lost", 1, 1, {At300(GB("   按键盘任何键离开战场 "), kColourWhite)}, false},
+      {"own side lost", 1, 11, {At300(GB("按键盘任何键离开战场 ") + seconds, kColourWhite)}, false},
+      {"own side lost, 111", 1, 111, {At300(GB("按键盘任何键离开战场 ") + seconds, kColourWhite)}, false},
+      {"the other side lost, 222",
+       1,
+       222,
+       {At300(GB("按键盘任何键离开战场 ") + seconds, kColourWhite)},
+       true},
       {"kind 14 shows no result", 14, 22, {}, false},
-      {"kind 17 shows no gains", 17, 22, {At300(GB("按键盘任何键离开战场 ") + seconds, kWhite)}, false},
-      {"kind 13 shows no gains", 13, 22, {At300(GB("按键盘任何键离开战场 ") + seconds, kWhite)}, false},
+      {"kind 17 shows no gains", 17, 22, {At300(GB("按键盘任何键离开战场 ") + seconds, kColourWhite)}, false},
+      {"kind 13 shows no gains", 13, 22, {At300(GB("按键盘任何键离开战场 ") + seconds, kColourWhite)}, false},
       {"6 is no result", 1, 6, {}, false},
       {"33 is no result", 1, 33, {}, false},
       {"a reported result is no result", 1, 1022, {}, false},
@@ -275,7 +279,7 @@ TEST_F(StatusOverlayTest, TheRunOutCountdownForcesTheResultCheckOnEveryFrame) {
   fight_->CampTwoCount = 1;
   CollectFighters(*fight_);
   CountCampOneSides(*fight_);
-  const Line hint = At300(GB("按键盘任何键离开战场 ") + "0" + GB(" 秒"), kWhite);
+  const Line hint = At300(GB("按键盘任何键离开战场 ") + "0" + GB(" 秒"), kColourWhite);
 
   Result(22, 15999);
   EXPECT_EQ(Draw().back(), hint);
@@ -297,14 +301,14 @@ TEST_F(StatusOverlayTest, EventCountdownsByKindWhileTheCountdownRuns) {
   };
   const std::string ends = GB(" 秒即将结束");
   const Case cases[] = {
-      {11, 1, 0, 2500, {At300(GB("总坛攻防战再过 ") + "12" + ends, kWhite)}},
-      {13, 0, 0, 0, {At300(GB("霁川总坛战再过 ") + "15" + ends, kWhite)}},
-      {15, 3, 0, 20000, {At300(GB(" 门派竞技再过 ") + "0" + ends, kWhite)}},
-      {1, 2, 0, 2500, {At300(GB("武林大会擂台战再过 ") + "9" + ends, kWhite)}},
-      {12, 4, 0, 0, {At300(GB("霁川玩家大对决再过 ") + "12" + ends, kWhite)}},
-      {12, 5, 0, 0, {At300(GB("跨伺服器擂台战再过 ") + "12" + ends, kWhite)}},
+      {11, 1, 0, 2500, {At300(GB("总坛攻防战再过 ") + "12" + ends, kColourWhite)}},
+      {13, 0, 0, 0, {At300(GB("霁川总坛战再过 ") + "15" + ends, kColourWhite)}},
+      {15, 3, 0, 20000, {At300(GB(" 门派竞技再过 ") + "0" + ends, kColourWhite)}},
+      {1, 2, 0, 2500, {At300(GB("武林大会擂台战再过 ") + "9" + ends, kColourWhite)}},
+      {12, 4, 0, 0, {At300(GB("霁川玩家大对决再过 ") + "12" + ends, kColourWhite)}},
+      {12, 5, 0, 0, {At300(GB("跨伺服器擂台战再过 ") + "12" + ends, kColourWhite)}},
       {11, 6, 0, 0, {}},
-      {5, 6, 1, 1000, {At300(GB("圣兽毁灭,总坛攻防战结束 ") + "11" + GB(" 秒"), kWhite)}},
+      {5, 6, 1, 1000, {At300(GB("圣兽毁灭,总坛攻防战结束 ") + "11" + GB(" 秒"), kColourWhite)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.warKind) + " " + std::to_string(c.countdownKind));
@@ -325,20 +329,21 @@ TEST_F(StatusOverlayTest, EventCountdownsByKindWhileTheCountdownRuns) {
 TEST_F(StatusOverlayTest, TheWatchersLineAndTheTimedText) {
   fight_->ViewMode = 6;
   facts_.sceneNumber = 17050;
-  EXPECT_EQ(Draw(), std::vector<Line>{At300(GB("观战"), kWhite)});
+  EXPECT_EQ(Draw(), std::vector<Line>{At300(GB("观战"), kColourWhite)});
   facts_.sceneNumber = 17091;
-  EXPECT_EQ(Draw(), std::vector<Line>{At300(GB("  按<F11> 键结束观战 "), kWhite)});
+  EXPECT_EQ(Draw(), std::vector<Line>{At300(GB("  按<F11> 键结束观战 "), kColourWhite)});
   EXPECT_EQ(At(290, 1), kGround);
   fight_->MouseX = 316;
   fight_->MouseY = 21;
-  EXPECT_EQ(Draw(), std::vector<Line>{At300(GB(" 点选滑鼠左键离开战场"), kBlue)});
+  EXPECT_EQ(Draw(), std::vector<Line>{At300(GB(" 点选滑鼠左键离开战场"), kColourBlue)});
   EXPECT_EQ(At(290, 1), kStripSheetColour);
 
   // A mock duel's closing caption runs for its second, before the watcher's line.
   fight_->CountdownText->Start(1, 30);
   std::string caption;
   fight_->CountdownText->Caption(caption);
-  EXPECT_EQ(Draw(), (std::vector<Line>{At300(caption, kWhite), At300(GB(" 点选滑鼠左键离开战场"), kBlue)}));
+  EXPECT_EQ(Draw(), (std::vector<Line>{At300(caption, kColourWhite),
+                                       At300(GB(" 点选滑鼠左键离开战场"), kColourBlue)}));
   clock_.Advance(1001);
   EXPECT_EQ(Draw().size(), 1u);
 }

@@ -23,6 +23,7 @@
 #include "media/picture_store_setup.h"
 #include "media/resource_root.h"
 #include "media/text_renderer.h"
+#include "platform/colours16.h"
 #include "platform/display_surfaces.h"
 #include "platform/machine_facts.h"
 #include "scene/npc_data.h"
@@ -40,8 +41,6 @@
 extern Tmainrole* mainrole;
 
 namespace {
-
-constexpr uint16_t kYellow = 0xFFE0;
 
 // Two NPCs with records: 4100 with head picture 12, 4200 with figure 123 and no head picture; the double
 // 38520 has a record too. Any other speaker has none.
@@ -227,8 +226,8 @@ TEST_F(TalkWindowDrawTest, AnNpcLineShowsPanelHeadPictureNameAndLine) {
   EXPECT_EQ(Pixel(0, 400), kHead12);
   EXPECT_EQ(Pixel(2, 402), kHead12);
   // "D:" at (220, 500), the line "D" ten pixels on.
-  EXPECT_EQ(Pixel(220, 500), kYellow);
-  EXPECT_EQ(Pixel(230, 500), kYellow);
+  EXPECT_EQ(Pixel(220, 500), kColourYellow);
+  EXPECT_EQ(Pixel(230, 500), kColourYellow);
   EXPECT_EQ(DrawnPixels(), 15 + 9 + 2);
 }
 
@@ -253,7 +252,7 @@ TEST_F(TalkWindowDrawTest, TheOwnHeadPortraitBySexAndFaceNumber) {
     EXPECT_EQ(Pixel(0, 400), c.drawn);
     EXPECT_EQ(Pixel(0, 460), kPanel);
     // "Hero:": the line after its four bytes.
-    EXPECT_EQ(Pixel(260, 500), kYellow);
+    EXPECT_EQ(Pixel(260, 500), kColourYellow);
   }
 }
 
@@ -298,7 +297,7 @@ TEST_F(TalkWindowDrawTest, TheDirectorsTalkFlagIsTheStoryFlagAndDrawsTheWindow) 
     director->DrawTalkWindow();
     EXPECT_EQ(Pixel(0, 460), kPanel);
     EXPECT_EQ(Pixel(0, 400), kHead12);
-    EXPECT_EQ(Pixel(220, 500), kYellow);
+    EXPECT_EQ(Pixel(220, 500), kColourYellow);
 
     director->ResetForBattle();
     EXPECT_FALSE(BattleSurroundings().StoryMode()) << "a new battle does not start in the story";
