@@ -19,15 +19,22 @@ void CheckStrip(int32_t columns, int32_t rows) {
 
 }  // namespace
 
+bool LoadKeyedArchiveEntry(Tqo_MrgFile& archive, std::string_view entryName, Tqo_Mem8bit& picture) {
+  const int32_t entry = archive.IndexOfName(entryName);
+  if (entry < 0) return false;
+  archive.SeekEntry(entry, 0);
+  picture.LoadFromArchive(archive, entry);
+  picture.SetUseKey(true);
+  picture.SetKeyColor(0);
+  return true;
+}
+
 std::unique_ptr<Tqo_Mem8bit> LoadKeyedArchivePicture(Tqo_MrgFile& archive, std::string_view entryName) {
   auto picture = std::make_unique<Tqo_Mem8bit>();
-  const int32_t entry = archive.IndexOfName(entryName);
-  if (entry >= 0) {
-    archive.SeekEntry(entry, 0);
-    picture->LoadFromArchive(archive, entry);
+  if (!LoadKeyedArchiveEntry(archive, entryName, *picture)) {
+    picture->SetUseKey(true);
+    picture->SetKeyColor(0);
   }
-  picture->SetUseKey(true);
-  picture->SetKeyColor(0);
   return picture;
 }
 

@@ -17,6 +17,9 @@ class Tqo_MrgFile;
 // The named entry of an open archive read from its start as an 8-bit picture with key colour 0 skipped;
 // an absent or broken entry gives an empty picture, which draws nothing.
 std::unique_ptr<Tqo_Mem8bit> LoadKeyedArchivePicture(Tqo_MrgFile& archive, std::string_view entryName);
+// The same into a picture the caller holds; false, the picture untouched, when the archive does not hold
+// the entry.
+bool LoadKeyedArchiveEntry(Tqo_MrgFile& archive, std::string_view entryName, Tqo_Mem8bit& picture);
 
 class TMox_Ani : public TObject {
  public:

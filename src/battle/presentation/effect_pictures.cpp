@@ -17,6 +17,7 @@
 #include "media/role_appearance.h"
 #include "platform/files.h"
 #include "platform/rect.h"
+#include "ui/strip_animation.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void LoadMissingPictures(TDirectorSlots& slots, const char* archiveName, const c
       const int32_t slot = firstSlot + n - first;
       if (slots.EffectPicture(slot) != nullptr) continue;
       auto picture = std::make_unique<Tqo_Mem8bit>();
-      if (DecodeEffectPicture(*archive, Format("%s%d", base, n), *picture))
+      if (LoadKeyedArchiveEntry(*archive, Format("%s%d", base, n), *picture))
         slots.SetEffectPicture(slot, std::move(picture));
     }
   } catch (const std::exception& e) {
@@ -80,15 +81,6 @@ std::unique_ptr<Tqo_MrgFile> OpenEffectArchive(const char* gamePath) {
   const std::string path = ResolvePath(ResourceRoot, gamePath);
   if (!FileExists(path)) return nullptr;
   return std::make_unique<Tqo_MrgFile>(path);
-}
-
-bool DecodeEffectPicture(Tqo_MrgFile& archive, const std::string& name, Tqo_Mem8bit& picture) {
-  const int32_t entry = archive.IndexOfName(name);
-  if (entry < 0) return false;
-  archive.SeekEntry(entry, 0);
-  picture.LoadFromArchive(archive, entry);
-  picture.SetUseKey(true);
-  return true;
 }
 
 bool UsesTwelvePictures(uint8_t battleKind, int32_t battleNumber) {
@@ -111,7 +103,7 @@ void LoadSnakePicturesInto(TDirectorSlots& slots) {
     for (int32_t n = 1; n <= TDirectorSlots::kSnakePictures; ++n) {
       const int32_t slot = TDirectorSlots::kSnakePictureSlot + n - 1;
       slots.SetEffectPicture(slot, std::make_unique<Tqo_Mem8bit>());
-      if (archive) DecodeEffectPicture(*archive, Format("Snake%d", n), *slots.EffectPicture(slot));
+      if (archive) LoadKeyedArchiveEntry(*archive, Format("Snake%d", n), *slots.EffectPicture(slot));
     }
   } catch (const std::exception& e) {
     WriteErrorLog(Format("%s: %s", kTwelveStripArchive, e.what()));
@@ -151,7 +143,7 @@ void TQM::LoadTwelve9Picture() {
   try {
     std::unique_ptr<Tqo_MrgFile> archive = OpenEffectArchive(kTwelveStripArchive);
     auto picture = std::make_unique<Tqo_Mem8bit>();
-    if (!archive || !DecodeEffectPicture(*archive, "twelve_9", *picture)) return;
+    if (!archive || !LoadKeyedArchiveEntry(*archive, "twelve_9", *picture)) return;
     SingleEffectPicture = std::move(picture);
     Slots.SetValue(TDirectorSlots::kTwelve9CounterSlot, 1);
   } catch (const std::exception& e) {

@@ -16,9 +16,6 @@ class Tqo_PlainPic;
 // An effect archive under the resource root ("pic\twelve2.mrg"); null when the file is not there
 // (opening a missing archive would make an empty one).
 std::unique_ptr<Tqo_MrgFile> OpenEffectArchive(const char* gamePath);
-// Decodes the entry `name` of the archive into `picture` from the entry's start and switches its
-// transparent key on; false, the picture untouched, when the archive does not hold the entry.
-bool DecodeEffectPicture(Tqo_MrgFile& archive, const std::string& name, Tqo_Mem8bit& picture);
 
 // The battles that use the "twelve", "twelve_" and "varnoku" pictures: kind 19 and the marker battles
 // 1736603 and 1739900.

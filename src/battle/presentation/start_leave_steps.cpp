@@ -30,6 +30,7 @@
 #include "services/shell_services.h"
 #include "ui/buttons.h"
 #include "ui/cursor.h"
+#include "ui/strip_animation.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -87,7 +88,7 @@ void LoadHeadEffectPictures(TDirectorSlots& slots) {
     if (!archive) return;
     for (int32_t n = 1; n <= TDirectorSlots::kHeadPictures; ++n) {
       slots.SetHeadPicture(n - 1, std::make_unique<Tqo_Mem8bit>());
-      DecodeEffectPicture(*archive, Format("Thirteen%ds", n), *slots.HeadPicture(n - 1));
+      LoadKeyedArchiveEntry(*archive, Format("Thirteen%ds", n), *slots.HeadPicture(n - 1));
     }
   } catch (const std::exception& e) {
     WriteErrorLog(Format("pic\\Thirteen.mrg: %s", e.what()));
