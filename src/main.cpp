@@ -11,7 +11,6 @@
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle/presentation/battle_pictures.h"
-#include "battle/presentation/status_overlay.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/state_file.h"
@@ -89,8 +88,6 @@ int main(int argc, char** argv) {
   // The battle pictures and the random table, made and freed with the drawing surfaces.
   MainWindowHooks.makeBattleSurfaces = MakeBattleSurfaces;
   MainWindowHooks.freeBattleSurfaces = FreeBattleSurfaces;
-  // The battle screen's steps that are drawn so far.
-  InstallStatusOverlay();
   // Over the windows in battle: the command panels on "Table2" go first here, then the talk window.
   MainWindowHooks.drawBattle = [] {
     if (QM == nullptr) return;

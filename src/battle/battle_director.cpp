@@ -32,6 +32,7 @@
 #include "battle/presentation/battle_pictures.h"
 #include "battle/presentation/effect_pictures.h"
 #include "battle/presentation/start_leave_steps.h"
+#include "battle/presentation/status_overlay.h"
 #include "battle/presentation/talk_window.h"
 #include "battle/role_tables.h"
 #include "battle/siege_objects.h"
@@ -743,7 +744,9 @@ void CreateBattleDirector() {
   if (directorOwner) return;
   directorOwner = std::make_unique<TQM>();
   QM = directorOwner.get();
+  // The battle screen's steps that are drawn so far.
   InstallEffectPictureSteps();
+  InstallStatusOverlay();
 }
 
 void FreeBattleDirector() {
