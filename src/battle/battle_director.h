@@ -157,6 +157,27 @@ class TQM {
   // TQM.RunSceneEffects: the step of the scene's frame counters by elapsed milliseconds
   // (scene_counters.cpp); from the battle drawing and, without drawing surfaces, from the main tick.
   void RunSceneEffects();
+  // The combatants' drawing (combatant_drawing.cpp). TQM.DrawCombatant: one combatant of the combined
+  // list at its drawing point: draw kind 0 a player figure, 1 an NPC figure, 2 a large creature.
+  void DrawCombatant(int32_t drawKind, int32_t index, int32_t x, int32_t y, int32_t frame, int32_t direction);
+  // TQM.DrawCompanionDouble: the doubles that look like their owner (`owner` the owner's index).
+  void DrawCompanionDouble(int32_t owner, int32_t index, int32_t x, int32_t y, int32_t frame,
+                           int32_t direction);
+  // TQM.PoseOfCombatant and TQM.TintOfCombatant (mode 0, 1 or 2) of combatant `index`.
+  int32_t PoseOfCombatant(int32_t requestedPose, int32_t index);
+  int32_t TintOfCombatant(int32_t mode, int32_t index);
+  // TQM.DrawCombatantEntry: the per-combatant step for position `position` of the battle's draw list.
+  void DrawCombatantEntry(int32_t position);
+  // The special cells' and effect layers' drawing (special_cells.cpp). TQM.DrawCombatantEffects: the
+  // kind-19 figure of combined-list entry `entry` with its effect layers.
+  void DrawCombatantEffects(int32_t x, int32_t y, int32_t frame, int32_t action, int32_t direction,
+                            int32_t entry);
+  // TQM.AdjustFigureOffset: the drawing point of a figure moved for the figures that need it.
+  void AdjustFigureOffset(uint16_t figure, int32_t& x, int32_t& y);
+  // TQM.IsListedItem: one of the three item numbers makes the equipment glow.
+  bool IsListedItem(int32_t first, int32_t second, int32_t third);
+  // TQM.IsMarkedCell: a cell of the battle's marker list (entry byte 1 compared with `second`).
+  bool IsMarkedCell(uint8_t first, uint8_t second);
   // TQM.MemoryShort: no battle may be asked for because memory is short (never while a battle state
   // exists); with `report` the player is told on the ticker.
   bool MemoryShort(bool report);

@@ -11,6 +11,7 @@
 #include "common/format.h"
 #include "common/ranges.h"
 #include "media/figure_drawing.h"
+#include "media/picture_store.h"
 #include "media/picture_store_setup.h"
 #include "media/role_drawing.h"
 #include "platform/display_surfaces.h"
