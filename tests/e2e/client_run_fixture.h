@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -50,6 +51,25 @@ inline std::string Upper(std::string text) {
 inline std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
+}
+
+// A point of the 800 x 600 24-bit picture the client saved (--save-picture): red, green and blue, or
+// -1 each when the file is too short to hold it.
+struct SavedPixel {
+  int r, g, b;
+};
+inline SavedPixel SavedPixelAt(const std::string& bmp, int32_t x, int32_t y) {
+  constexpr int32_t kWidth = 800, kHeight = 600, kHeader = 54;
+  if (bmp.size() < kHeader + kWidth * kHeight * 3) return {-1, -1, -1};
+  const size_t at = kHeader + (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 3;
+  return {static_cast<uint8_t>(bmp[at + 2]), static_cast<uint8_t>(bmp[at + 1]),
+          static_cast<uint8_t>(bmp[at])};
+}
+// True when the saved point shows the 16-bit colour (each part within the widening to 8 bits and the
+// origin mark on the lowest bits).
+inline bool ShowsColour(const SavedPixel& p, uint16_t colour) {
+  const int r = (colour >> 11) * 255 / 31, g = ((colour >> 5) & 63) * 255 / 63, b = (colour & 31) * 255 / 31;
+  return std::abs(p.r - r) <= 8 && std::abs(p.g - g) <= 8 && std::abs(p.b - b) <= 8;
 }
 
 // A program run as a child process in `folder`, its standard error in `errorFile` and its standard
