@@ -88,14 +88,20 @@ std::vector<TScriptedInput> ParseInputScript(std::string_view script) {
                                         : TScriptedInput::kRelease;
       input.x = static_cast<int32_t>(Number(TakeWord(rest), kPictureWidth - 1, step));
       input.y = static_cast<int32_t>(Number(TakeWord(rest), kPictureHeight - 1, step));
-    } else if (action == "key") {
-      input.kind = TScriptedInput::kKey;
+    } else if (action == "key" || action == "keydown" || action == "keyup") {
+      input.kind = action == "key"       ? TScriptedInput::kKey
+                   : action == "keydown" ? TScriptedInput::kKeyDown
+                                         : TScriptedInput::kKeyUp;
       ReadKey(TakeWord(rest), input, step);
     } else if (action == "text") {
       input.kind = TScriptedInput::kText;
       input.text = std::string(rest);
       rest = {};
       if (input.text.empty()) throw EConvertError("input step without text: " + std::string(step));
+    } else if (action == "deactivate") {
+      input.kind = TScriptedInput::kDeactivate;
+    } else if (action == "activate") {
+      input.kind = TScriptedInput::kActivate;
     } else if (action == "close") {
       input.kind = TScriptedInput::kClose;
     } else {
@@ -134,8 +140,20 @@ void DeliverScriptedInput(const TScriptedInput& input, TWindowEvents& events) {
       events.KeyDown(input.key, input.shift);
       events.KeyUp(input.key, input.shift);
       break;
+    case TScriptedInput::kKeyDown:
+      events.KeyDown(input.key, input.shift);
+      break;
+    case TScriptedInput::kKeyUp:
+      events.KeyUp(input.key, input.shift);
+      break;
     case TScriptedInput::kText:
       for (char c : input.text) events.CharTyped(c);
+      break;
+    case TScriptedInput::kDeactivate:
+      events.Deactivated();
+      break;
+    case TScriptedInput::kActivate:
+      events.Activated();
       break;
     case TScriptedInput::kClose:
       events.CloseRequested();

@@ -2,9 +2,10 @@
 // arms the move command on the battle panel and clicks a cell beside it; the server's move answer
 // carries the figure there (the facing the client reports towards an ally changes with it); the other
 // side's only fighter falls, the result overlay shows over the battle, its countdown runs out and the
-// result check reports once; the battle's end brings back the map, where a click walks. A run of server
-// messages carrying marker values outside the frames, cells beyond the grid and items nobody knows
-// leaves the client up with keys and walking working after the battle.
+// result check reports once, a rebuild of the drawing surfaces in between; the battle's end brings back
+// the map, where a click walks. A run of server messages carrying marker values outside the frames,
+// cells beyond the grid and items nobody knows leaves the client up with keys and walking working after
+// the battle.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -106,6 +107,8 @@ class BattleScreenRunTest : public ClientRunTest {
   }
 };
 
+// Between the move click and the result's report (at least 750 ticks later) the program loses and regains
+// the foreground: the drawing surfaces, the battle's pictures among them, are freed and made anew.
 TEST_F(BattleScreenRunTest, AMoveClickTheServersAnswersAndTheResultCountdownEndInOneReportAndTheMapWalks) {
   std::string scenario = Opening() + AllyTurnsOwnFighter();
   scenario += "await-type 211\n";
@@ -116,9 +119,11 @@ TEST_F(BattleScreenRunTest, AMoveClickTheServersAnswersAndTheResultCountdownEndI
   // waits for the report).
   scenario += "await-type 230\n";
   scenario += BattleEnd() + "await-type 6\n" + EndOfLogin();
-  const std::vector<std::string> received = AfterEntry(RunLoggedIn(
-      scenario, std::string(kMoveClick) + "; 3600 move " + kWalkClickAt + "; 3602 click " + kWalkClickAt,
-      {"--fake-clock", "--run-ms", "120000"}));
+  const std::vector<std::string> received =
+      AfterEntry(RunLoggedIn(scenario,
+                             std::string(kMoveClick) + "; 1400 deactivate; 1402 activate; 3600 move " +
+                                 kWalkClickAt + "; 3602 click " + kWalkClickAt,
+                             {"--fake-clock", "--run-ms", "120000"}));
 
   // The click on cell (18, 20): one move message of that cell.
   const std::vector<std::string> moves = OfType(received, "D3");

@@ -30,6 +30,8 @@ class RecordingEvents : public TWindowEvents {
   void MouseMove(uint8_t, int32_t x, int32_t y) override {
     Note("move " + std::to_string(x) + "," + std::to_string(y));
   }
+  void Activated() override { Note("activated"); }
+  void Deactivated() override { Note("deactivated"); }
   void CloseRequested() override { Note("close"); }
 
   std::vector<std::string> log;
@@ -59,9 +61,9 @@ TEST(InputScriptTest, StepsAreReadWithTheirTicksKeysAndPoints) {
 }
 
 TEST(InputScriptTest, StepsThatCannotBeReadAreRefused) {
-  for (const char* script :
-       {"click 1 2", "1 click 800 0", "1 click 0 600", "1 click 5", "1 key 256", "1 key alt+", "1 key 13 14",
-        "1 text", "1 jump", "1 rclick 3", "5 close; 4 close", "x close", "99999999999999999999 close"}) {
+  for (const char* script : {"click 1 2", "1 click 800 0", "1 click 0 600", "1 click 5", "1 key 256",
+                             "1 key alt+", "1 key 13 14", "1 text", "1 jump", "1 rclick 3", "1 activate 2",
+                             "5 close; 4 close", "x close", "99999999999999999999 close"}) {
     EXPECT_THROW(ParseInputScript(script), EConvertError) << script;
   }
 }
@@ -76,11 +78,12 @@ TEST(InputScriptTest, TheLoopDeliversEachStepOnceItsTickHasCome) {
   uint64_t ticks = 0;
   timer.OnTimer = [&] { ++ticks; };
   RecordingEvents events(ticks);
-  loop.SetInput(ParseInputScript("0 key 65; 2 click 7 8; 2 text x; 3 rclick 9 10; 4 close"));
+  loop.SetInput(
+      ParseInputScript("0 key 65; 2 click 7 8; 2 text x; 3 rclick 9 10; 3 deactivate; 3 activate; 4 close"));
   loop.Run(*host, events, timer, TRunLimits{6, 0});
-  EXPECT_EQ(events.log,
-            (std::vector<std::string>{"0 down 65/0", "0 up 65", "2 move 7,8", "2 press 0 7,8", "2 release",
-                                      "2 char x", "3 move 9,10", "3 press 1 9,10", "3 release", "4 close"}));
+  EXPECT_EQ(events.log, (std::vector<std::string>{"0 down 65/0", "0 up 65", "2 move 7,8", "2 press 0 7,8",
+                                                  "2 release", "2 char x", "3 move 9,10", "3 press 1 9,10",
+                                                  "3 release", "3 deactivated", "3 activated", "4 close"}));
   SetClockSource(nullptr);
 }
 
@@ -98,6 +101,20 @@ TEST(InputScriptTest, APressAndALaterReleaseDragThePointer) {
   for (const TScriptedInput& step : steps) DeliverScriptedInput(step, events);
   EXPECT_EQ(events.log, (std::vector<std::string>{"0 move 10,20", "0 press 0 10,20", "0 move 30,40",
                                                   "0 move 50,60", "0 release"}));
+}
+
+TEST(InputScriptTest, AKeyHeldDownStaysDownWhileOtherKeysArePressed) {
+  const std::vector<TScriptedInput> steps = ParseInputScript("1 keydown 17; 2 key ctrl+W; 3 keyup 17");
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[0].kind, TScriptedInput::kKeyDown);
+  EXPECT_EQ(steps[2].kind, TScriptedInput::kKeyUp);
+  EXPECT_THROW(ParseInputScript("1 keydown"), EConvertError);
+  EXPECT_THROW(ParseInputScript("1 keyup 17 18"), EConvertError);
+
+  uint64_t ticks = 0;
+  RecordingEvents events(ticks);
+  for (const TScriptedInput& step : steps) DeliverScriptedInput(step, events);
+  EXPECT_EQ(events.log, (std::vector<std::string>{"0 down 17/0", "0 down 87/4", "0 up 87", "0 up 17"}));
 }
 
 }  // namespace
