@@ -112,7 +112,8 @@ class BattleScreenRunTest : public ClientRunTest {
 TEST_F(BattleScreenRunTest, AMoveClickTheServersAnswersAndTheResultCountdownEndInOneReportAndTheMapWalks) {
   std::string scenario = Opening() + AllyTurnsOwnFighter();
   scenario += "await-type 211\n";
-  scenario += BattleRunLine(211, BattleMoveBody(OwnId(), kOwnRow, kMoveColumn)) + "wait 500\n";
+  // The server moves the own fighter to the cell clicked; it walks there.
+  scenario += BattleRunLine(211, BattleMoveBody(OwnId(), kOwnRow, kMoveColumn)) + "wait 1000\n";
   scenario += AllyTurnsOwnFighter();
   scenario += NpcFalls();
   // The result stands 15 seconds before the check reports it (the fake clock runs on while the server
@@ -121,8 +122,8 @@ TEST_F(BattleScreenRunTest, AMoveClickTheServersAnswersAndTheResultCountdownEndI
   scenario += BattleEnd() + "await-type 6\n" + EndOfLogin();
   const std::vector<std::string> received =
       AfterEntry(RunLoggedIn(scenario,
-                             std::string(kMoveClick) + "; 1400 deactivate; 1402 activate; 3600 move " +
-                                 kWalkClickAt + "; 3602 click " + kWalkClickAt,
+                             std::string(kMoveClick) + "; 1400 deactivate; 1402 activate; 3800 move " +
+                                 kWalkClickAt + "; 3802 click " + kWalkClickAt,
                              {"--fake-clock", "--run-ms", "120000"}));
 
   // The click on cell (18, 20): one move message of that cell.
