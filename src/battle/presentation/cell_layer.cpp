@@ -137,12 +137,6 @@ bool SupplyPointCell(int32_t row, int32_t column) {
   return (row == 38 && column == 67) || (row == 70 && column == 54) || (row == 117 && column == 113);
 }
 
-const CellMarker* ActiveListMarker(const TQM_Fight& fight, int32_t list, int32_t column, int32_t row) {
-  for (const CellMarker& m : fight.MarkerLists[static_cast<size_t>(list - 1)])
-    if (m.Used != 0 && m.X == column && m.Y == row) return &m;
-  return nullptr;
-}
-
 TMyImage* ArtPicture(int32_t number) {
   if (QM == nullptr || !Within(number, 1, 6)) return nullptr;
   return QM->Picture(Format("nBArt%d", number));
@@ -251,7 +245,7 @@ class CellLayer {
         Art(5, ArtFrame(1), x, y);
     }
     const int32_t blink = chip_.FrameCounter % 3 + 1;
-    if (fight_.BattleId == kMarkerBattle && ActiveListMarker(fight_, 1, column, row) != nullptr) {
+    if (fight_.BattleId == kMarkerBattle && ActiveCellMarker(fight_, 1, column, row) != nullptr) {
       Art(5, blink, x, y);
       if (!twelveLoaded_ && QM != nullptr) {
         QM->LoadTwelvePictures();
@@ -259,7 +253,7 @@ class CellLayer {
       }
     }
     if (fight_.BattleId == kFigureMarkerBattle)
-      if (const CellMarker* m = ActiveListMarker(fight_, 2, column, row);
+      if (const CellMarker* m = ActiveCellMarker(fight_, 2, column, row);
           m != nullptr && Within(m->Value, 1, 6))
         Art(m->Value, blink, x, y);
   }
@@ -345,7 +339,7 @@ void DrawPointerCellOf(TQM_Fight& fight, TMyImage& chip, const TBattlePainter& p
   const bool shown = UpdateCellOnScreen(fight, row, column);
   if (shown) cell_layer::NameItem(painter, cell.ItemId, x, y);
   if (shown && fight.WarKind == 14 && fight.BattleId == cell_layer::kMarkerBattle)
-    if (const CellMarker* m = cell_layer::ActiveListMarker(fight, 2, column, row); m != nullptr)
+    if (const CellMarker* m = ActiveCellMarker(fight, 2, column, row); m != nullptr)
       if (Within(m->Value, 1, 65535)) cell_layer::NameItem(painter, static_cast<uint16_t>(m->Value), x, y);
 }
 

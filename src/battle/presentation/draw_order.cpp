@@ -93,14 +93,6 @@ void ForEachShownFieldCell(TQM_Fight& fight, Visit&& visit) {
     }
 }
 
-// The active entry of a cell-marker list at a cell (column, row); null when none.
-CellMarker* ActiveMarkerAt(TQM_Fight& fight, int32_t list, int32_t column, int32_t row) {
-  if (list < 1 || list > 3) return nullptr;
-  for (CellMarker& m : fight.MarkerLists[static_cast<size_t>(list - 1)])
-    if (m.Used != 0 && m.X == column && m.Y == row) return &m;
-  return nullptr;
-}
-
 int32_t CombatantFootLift(const TQM_Fight& fight) {
   const uint8_t kind = fight.WarKind;
   if (IsTileKind(kind)) return 100;
@@ -207,6 +199,17 @@ void DrawHeadquartersEntry(TQM_Fight& fight, int32_t k) {
 
 }  // namespace draw_order
 
+const CellMarker* ActiveCellMarker(const TQM_Fight& fight, int32_t list, int32_t column, int32_t row) {
+  if (list < 1 || list > 3) return nullptr;
+  for (const CellMarker& m : fight.MarkerLists[static_cast<size_t>(list - 1)])
+    if (m.Used != 0 && m.X == column && m.Y == row) return &m;
+  return nullptr;
+}
+
+CellMarker* ActiveCellMarker(TQM_Fight& fight, int32_t list, int32_t column, int32_t row) {
+  return const_cast<CellMarker*>(ActiveCellMarker(static_cast<const TQM_Fight&>(fight), list, column, row));
+}
+
 bool IsSceneBattleKind(uint8_t kind) {
   static constexpr std::array<uint8_t, 22> kKinds{1,  3,  6,  7,  8,  10, 12, 13, 14, 17, 18,
                                                   19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 31};
@@ -247,13 +250,14 @@ void BuildBattleDrawList(TQM_Fight& fight, const std::vector<TSortedElement>& el
       list.Scenery(count, cell.PointX, cell.PointY + 16);
       ++count;
     });
-  } else if (IsSceneBattleKind(kind) && !draw_order::IsZoneBattleNumber(fight.BattleId)) {
-    for (int32_t k = 0; k < count; ++k)
+  } else if (IsSceneBattleKind(kind) && kind != 13 && !draw_order::IsZoneBattleNumber(fight.BattleId)) {
+    // Kind 13 counts and draws headquarters pieces, so it is placed by them too (below).
+    for (int32_t k = 0; k < count && k < static_cast<int32_t>(elements.size()); ++k)
       list.Scenery(k, 0, elements[static_cast<size_t>(k)].sortKey + fight.ViewY + fight.GroundOffsetY);
     fight.ListedElementCount = count;
     if (draw_order::IsMarkerBattle(fight)) {
       draw_order::ForEachShownFieldCell(fight, [&](int32_t row, int32_t column, const BattleCell& cell) {
-        if (draw_order::ActiveMarkerAt(fight, 1, column, row) == nullptr) return;
+        if (ActiveCellMarker(fight, 1, column, row) == nullptr) return;
         if (!list.Mark(count,
                        {cell.PointX, cell.PointY, static_cast<uint8_t>(column), static_cast<uint8_t>(row)}))
           return;
@@ -275,6 +279,9 @@ void BuildBattleDrawList(TQM_Fight& fight, const std::vector<TSortedElement>& el
     const Human& h = fight.Fighters[static_cast<size_t>(i)];
     if (!list.Put(count + i, {h.ScreenX + fight.ViewX, h.ScreenY + fight.ViewY + lift, i})) break;
   }
+  // The spare entry after the combatants stays empty, also when the scenery found on the cells
+  // outgrew the entries cleared above.
+  list.Put(count + combatants, draw_order::DrawListEntry{});
 }
 
 std::vector<int32_t> SortedDrawPositions(const TQM_Fight& fight, int32_t sceneryCount) {
@@ -384,7 +391,7 @@ void DrawCellItemsOf(TQM_Fight& fight, const TBattlePainter& painter) {
     if (cell.ItemId == 0) return;
     if (sideItemShown(cell)) drawCellItem(cell);
     if (!markerItems) return;
-    if (const CellMarker* marker = draw_order::ActiveMarkerAt(fight, 2, column, row); marker != nullptr)
+    if (const CellMarker* marker = ActiveCellMarker(fight, 2, column, row); marker != nullptr)
       if (Within(marker->Value, 1, 65535))
         painter.item(static_cast<uint16_t>(marker->Value), cell.PointX + 29, cell.PointY - 6);
   });
@@ -441,7 +448,7 @@ void TQM::DrawSortedScene() {
                key - draw_order::kSceneryKey < scenery) {
       const draw_order::CellMarkEntry& mark =
           fight->CellMarkList[static_cast<size_t>(key - draw_order::kSceneryKey)];
-      CellMarker* marker = draw_order::ActiveMarkerAt(*fight, 1, mark.Frame, mark.Kind);
+      CellMarker* marker = ActiveCellMarker(*fight, 1, mark.Frame, mark.Kind);
       if (marker == nullptr) continue;
       if (fight->BattleId == draw_order::kFigureMarkerBattle) {
         if (const TBattlePainter painter = GameBattlePainter(); painter.figure)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TQM_Fight;
+struct CellMarker;
 struct TSortedElement;
 
 // What the draw order and the cell layer paint besides the battle sheets: an item's map picture
@@ -29,6 +30,11 @@ TBattlePainter GameBattlePainter();
 // the headquarters kinds (their scenery is the headquarters drawer's pieces, ground object k).
 bool IsSceneBattleKind(uint8_t kind);
 bool IsHeadquartersBattleKind(uint8_t kind);
+
+// The active entry of cell-marker list 1..3 at a cell (column, row); null when none (an entry left
+// unused at the same cell does not count).
+const CellMarker* ActiveCellMarker(const TQM_Fight& fight, int32_t list, int32_t column, int32_t row);
+CellMarker* ActiveCellMarker(TQM_Fight& fight, int32_t list, int32_t column, int32_t row);
 
 // The combatants of the combined list that the draw list takes (both camps, at most 500).
 int32_t DrawnCombatantCount(const TQM_Fight& fight);

@@ -275,4 +275,18 @@ TEST_F(CellLayerTest, ThePointerFramesTheCellUnderTheMouseAndNamesItsItem) {
   EXPECT_TRUE(texts_.empty());
 }
 
+TEST_F(CellLayerTest, TheBattleScreenDrawsTheCellLayerAndThePointerCell) {
+  // Ctrl marks the field cells; the pointer cell, another field cell, is framed later in the frame.
+  fight_->ShowDetails = 1;
+  fight_->OccupancyAt(kRow + 1, kColumn).InField = 1;
+  fight_->CellAt(kRow + 1, kColumn).BaseX = 500;
+  fight_->CellAt(kRow + 1, kColumn).BaseY = 300;
+  fight_->CursorCellY = kRow + 1;
+  fight_->CursorCellX = kColumn;
+  Clear();
+  director_->DrawBattleScreen();
+  EXPECT_TRUE(PixelIs(350, 216, LayerChipMark(1, 4), "cell_layer_screen"));
+  EXPECT_TRUE(PixelIs(550, 316, LayerChipMark(0, 5), "cell_layer_screen"));
+}
+
 }  // namespace

@@ -89,6 +89,7 @@ TEST_F(DrawOrderTest, SceneryAndCombatantsAreDrawnByFootLineWithTiesInListOrder)
   Combatant(0, 300, 116);
   Combatant(1, 200, 50);
   Combatant(2, 400, 300);
+  fight_->DrawList[5] = {0, 0, 7};  // left from an earlier frame, beyond the entries the ground counted
   director_->BuildDrawList();
   EXPECT_EQ(fight_->SceneryCount, 2);
   // Positions: trees 0 and 1, then combatants 0..2 at 2..4; position 5 is the empty spare.
@@ -247,6 +248,21 @@ TEST_F(DrawOrderTest, CellItemsByKindAndTheSideItemsOnlyForTheirSide) {
   fight_->ItemCellCount = 5;  // more than listed
   DrawCellItemsOf(*fight_, painter);
   EXPECT_EQ(drawn, (std::vector<Item>{{12345, 39, 94}, {58027, 229, 100}}));
+}
+
+TEST_F(DrawOrderTest, TheBattleScreenDrawsTheBannerTheTileMarksAndTheTallScenery) {
+  fight_->WarKind = 4;
+  fight_->FieldVariant = 0;
+  fight_->SubMode = 2;
+  fight_->SideByte = 1;  // "B11200" is not made: no banner
+  FieldCell(2, 3, 300, 400).TerrainType = 2;
+  BattleCell& flat = FieldCell(6, 6, 600, 200);
+  flat.TerrainType = 1;
+  flat.TerrainSubType = 4;
+  director_->DrawBattleScreen();
+  EXPECT_TRUE(PixelIs(300 - 133, 400 - 331, kOrderTree, "draw_order_screen"));
+  EXPECT_TRUE(PixelIs(600, 200 - 26, SheetCellColour(kOrderObjects, 0, 4), "draw_order_screen"));
+  EXPECT_TRUE(PixelIs(20, 580, kOrderGround, "draw_order_screen"));
 }
 
 }  // namespace
