@@ -49,6 +49,11 @@ constexpr int32_t kMarkerStripWidth = 194, kMarkerStripHeight = 410;
 // The item numbers of the side's own bombs, shown only to that side.
 constexpr uint16_t kFirstSideItem = 58027, kLastSideItem = 58030;
 
+// The view position of a layer: the negated sum of a scroll and an offset, held to 32 bits.
+int32_t NegatedView(int32_t scroll, int32_t offset) {
+  return static_cast<int32_t>(std::clamp<int64_t>(-(int64_t{scroll} + offset), INT32_MIN, INT32_MAX));
+}
+
 bool GameMasterHoldsCtrl(const TQM_Fight& fight) {
   return fight.ShowDetails != 0 && Within(fight.CampOne[0].Number, 90, 400);
 }
@@ -192,7 +197,8 @@ void DrawHeadquartersEntry(TQM_Fight& fight, int32_t k) {
       picture->DrawCell(0, object.Variant, 0, 0, wreck.width, wreck.height, cellX, cellY - 20, true, 0);
     return;
   }
-  if (HousingServices != nullptr) HousingServices->DrawHeadquartersPiece(k, -fight.ViewX, -fight.ViewY);
+  if (HousingServices != nullptr)
+    HousingServices->DrawHeadquartersPiece(k, NegatedView(fight.ViewX, 0), NegatedView(fight.ViewY, 0));
   if (fight.ShowDetails != 0 && !IsSafeRow(fight, object.AnchorRow) && QM != nullptr)
     QM->DrawGaugeBar(35, 2, x + 48, y - 16 * object.Rows, object.HitLevel);
 }
@@ -474,10 +480,8 @@ void TQM::DrawSortedEntry(int32_t position) {
     draw_order::DrawTileScenery(*fight, fight->CellMarkList[static_cast<size_t>(k)]);
   } else if (IsSceneBattleKind(kind) && kind != 13 && !draw_order::IsZoneBattleNumber(fight->BattleId)) {
     if (VO_SceneHandle == nullptr || k >= static_cast<int32_t>(SceneElements.size())) return;
-    const int64_t viewX = -(int64_t{fight->ViewX} + fight->GroundOffsetX);
-    const int64_t viewY = -(int64_t{fight->ViewY} + fight->GroundOffsetY);
-    VO_SceneHandle->DrawSortedElement(static_cast<int32_t>(std::clamp<int64_t>(viewX, INT32_MIN, INT32_MAX)),
-                                      static_cast<int32_t>(std::clamp<int64_t>(viewY, INT32_MIN, INT32_MAX)),
+    VO_SceneHandle->DrawSortedElement(draw_order::NegatedView(fight->ViewX, fight->GroundOffsetX),
+                                      draw_order::NegatedView(fight->ViewY, fight->GroundOffsetY),
                                       SceneElements[static_cast<size_t>(k)].number, 0, 0);
   } else {
     draw_order::DrawHeadquartersEntry(*fight, k);
