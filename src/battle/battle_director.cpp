@@ -30,6 +30,8 @@
 #include "battle/fighter_ai.h"
 #include "battle/presentation/battle_map_setup.h"
 #include "battle/presentation/battle_pictures.h"
+#include "battle/presentation/cell_layer.h"
+#include "battle/presentation/draw_order.h"
 #include "battle/presentation/effect_pictures.h"
 #include "battle/presentation/start_leave_steps.h"
 #include "battle/presentation/status_overlay.h"
@@ -747,6 +749,8 @@ void CreateBattleDirector() {
   // The battle screen's steps that are drawn so far.
   InstallEffectPictureSteps();
   InstallStatusOverlay();
+  InstallDrawOrderSteps();
+  InstallCellLayerSteps();
 }
 
 void FreeBattleDirector() {

@@ -277,6 +277,22 @@ class TQM {
   // The upright scene elements the ground layer listed this frame (the battle state has their count).
   std::vector<TSortedElement> SceneElements;
 
+  // The battlefield's draw order (draw_order.cpp): the flat things before the depth-sorted pass and the
+  // pass itself. TQM.DrawSideBanner: the side picture of kind-4 battles in sub-mode 2.
+  void DrawSideBanner();
+  // TQM.DrawCellMarks: the flat tile marks of kinds 4 and 9 (mark kinds 1, 3 and 9 of "Obj0").
+  void DrawCellMarks();
+  // TQM.DrawCellItems: the items lying on cells, by battle kind.
+  void DrawCellItems();
+  // TQM.BuildDrawList: scenery entries, then one entry per combatant, each at its foot line; the list
+  // holds at most kDrawListSize entries (positions beyond it are not written).
+  void BuildDrawList();
+  // TQM.DrawSortedScene: the draw list drawn back to front by y (a stable order: equal y keep their list
+  // order), combatants through DrawCombatantEntry, scenery through DrawSortedEntry.
+  void DrawSortedScene();
+  // TQM.DrawSortedEntry: the scenery entry of draw-list position p.
+  void DrawSortedEntry(int32_t position);
+
  private:
   // The battle map set-up once the state has its field (the first frame after the start).
   void SetupBattleMap();

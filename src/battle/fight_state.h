@@ -260,6 +260,27 @@ class TQM_Fight {
   // inside the view that the ground layer listed for the depth-sorted pass.
   uint8_t ShowDetails = 0;
   int32_t SceneryCount = 0;
+  // The battle screen's depth-sorted draw list and its cell-mark list, rebuilt every frame by the
+  // draw order (draw_order.h). A draw-list key is -1 for an empty entry, 0..999 a combatant of the
+  // combined list, 1000 + k scenery entry k; cell mark k belongs to scenery entry k.
+  struct DrawListEntry {
+    int32_t X = 0, Y = 0, Key = -1;
+  };
+  struct CellMarkEntry {
+    int32_t X = 0, Y = 0;
+    uint8_t Frame = 0, Kind = 0;
+  };
+  static constexpr int32_t kDrawListSize = 2751;
+  std::array<DrawListEntry, kDrawListSize> DrawList{};
+  std::array<CellMarkEntry, kDrawListSize> CellMarkList{};
+  // The scene elements among this frame's scenery entries (kind 14's cell markers follow them).
+  int32_t ListedElementCount = 0;
+  // Battle kind 4: the sub-mode (2 shows the side banner) and the side byte that picks the banner.
+  int32_t SubMode = 0;
+  uint8_t SideByte = 0;
+  // The pointer cell's style (0 the plain frame; otherwise the style cell shown on the own fighter's
+  // cell) and the switch that hides the pointer frame and the names of items under it.
+  uint8_t PointerStyle = 0, HintsOff = 0;
 
   // The last open cell the AI's search found.
   uint8_t LastClearY = 0, LastClearX = 0;

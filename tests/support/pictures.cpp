@@ -107,3 +107,14 @@ uint64_t PictureChecksum(const Tqo_MemSur& picture) {
        << " (actual picture in " << name << ".bmp)";
   return ::testing::AssertionFailure() << text.str();
 }
+
+::testing::AssertionResult PixelIs(const Tqo_MemSur& picture, int32_t x, int32_t y, uint16_t expected,
+                                   const std::string& name) {
+  const uint16_t actual = picture.Row(y)[x];
+  if (actual == expected) return ::testing::AssertionSuccess();
+  WriteBmp565(name + ".bmp", PictureRows(picture));
+  std::ostringstream text;
+  text << name << ": pixel (" << x << "," << y << ") is 0x" << std::hex << actual << ", expected 0x"
+       << expected << " (actual picture in " << name << ".bmp)";
+  return ::testing::AssertionFailure() << text.str();
+}

@@ -30,3 +30,7 @@ uint64_t PictureChecksum(const Tqo_MemSur& picture);
 // into the current folder and reports the checksum it has.
 ::testing::AssertionResult PictureChecksumIs(const Tqo_MemSur& picture, uint64_t expected,
                                              const std::string& name);
+// Passes when pixel (x, y), which lies inside the picture, has the expected value; otherwise writes
+// `name`.bmp into the current folder and reports the value it has.
+::testing::AssertionResult PixelIs(const Tqo_MemSur& picture, int32_t x, int32_t y, uint16_t expected,
+                                   const std::string& name);

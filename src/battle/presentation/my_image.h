@@ -50,6 +50,10 @@ class TMyImage final : public TBattlePicture {
 
   // On "Chip2": the status and result overlay of the battle's frame (status_overlay.h).
   void DrawStatusOverlay(TQM_Fight& fight);
+  // On "Chip2": the cell layer before the combatants (reach, aim and danger marks, special cells with
+  // their labels, marker counts) and the pointer cell after the overlays (cell_layer.h).
+  void DrawSpecialCellMarkers(TQM_Fight& fight);
+  void DrawPointerCell(TQM_Fight& fight);
 
   TRect SourceRect;
   std::unique_ptr<Tqo_Mem8bit> Picture;  // empty when no archive held the name
