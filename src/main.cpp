@@ -11,6 +11,7 @@
 #include "battle/fight_state.h"
 #include "battle/fight_surroundings.h"
 #include "battle/presentation/battle_pictures.h"
+#include "battle/presentation/screen_menu.h"
 #include "common/format.h"
 #include "common/language.h"
 #include "common/state_file.h"
@@ -85,9 +86,20 @@ int main(int argc, char** argv) {
   MainWindowHooks.createBattleDirector = CreateBattleDirector;
   MainWindowHooks.freeBattleDirector = FreeBattleDirector;
   MainWindowHooks.createPictureCache = CreatePictureCache;
-  // The battle pictures and the random table, made and freed with the drawing surfaces.
-  MainWindowHooks.makeBattleSurfaces = MakeBattleSurfaces;
-  MainWindowHooks.freeBattleSurfaces = FreeBattleSurfaces;
+  // The battle pictures and the random table, and the screen menu kit (adapter, then menu), made and
+  // freed with the drawing surfaces.
+  MainWindowHooks.makeBattleSurfaces = [] {
+    MakeBattleSurfaces();
+    CreateScreenMenu();
+  };
+  MainWindowHooks.freeBattleSurfaces = [] {
+    FreeScreenMenu();
+    FreeBattleSurfaces();
+  };
+  // The screen menu kit is painted in every scene, after the windows and the battle's panels.
+  MainWindowHooks.drawBattleMenu = [] {
+    if (QM_Menu != nullptr) QM_Menu->Paint();
+  };
   // Over the windows in battle: the command panels on "Table2" go first here, then the talk window.
   MainWindowHooks.drawBattle = [] {
     if (QM == nullptr) return;

@@ -33,6 +33,7 @@
 #include "battle/presentation/cell_layer.h"
 #include "battle/presentation/draw_order.h"
 #include "battle/presentation/effect_pictures.h"
+#include "battle/presentation/screen_menu.h"
 #include "battle/presentation/start_leave_steps.h"
 #include "battle/presentation/status_overlay.h"
 #include "battle/presentation/talk_window.h"
@@ -219,6 +220,21 @@ class TQM::Services final : public TBattleServices {
   void LoadCreaturePictures() override {
     if (BattlePictures != nullptr) BattlePictures->LoadCreaturePictures();
   }
+  // The screen menu kit's adapter sees every mouse event and key of the window manager; while a panel
+  // of the kit is open, the window manager's modality keeps presses from the windows and the scene.
+  void MenuMouseDown(int32_t x, int32_t y, TMouseButton button) override {
+    if (QM_Handle != nullptr) QM_Handle->MouseDown(x, y, button);
+  }
+  void MenuMouseUp(int32_t x, int32_t y, TMouseButton button) override {
+    if (QM_Handle != nullptr) QM_Handle->MouseUp(x, y, button);
+  }
+  void MenuMouseMove(int32_t x, int32_t y) override {
+    if (QM_Handle != nullptr) QM_Handle->MouseMove(x, y);
+  }
+  void MenuKeyDown(uint16_t key) override {
+    if (QM_Handle != nullptr) QM_Handle->KeyDown(key);
+  }
+  bool MenuModal() override { return QM_Menu != nullptr && QM_Menu->open; }
 
  private:
   void SendPending(uint32_t targetId, uint16_t secondValue) {

@@ -1,11 +1,12 @@
 // The NPC services of the running client: the control panel's stage byte and counter-mode scenes, and
-// the prize, choice, composition and feature-list windows an NPC click opens, through the subsystems that
-// own them.
+// the talk box, prize, choice, composition and feature-list windows an NPC click opens, through the
+// subsystems that own them.
 #include "shell/npc_live_services.h"
 
 #include <cstdint>
 #include <vector>
 
+#include "battle/presentation/screen_menu.h"
 #include "hud/control_form.h"
 #include "services/commerce_services.h"
 #include "services/hud_services.h"
@@ -18,6 +19,10 @@ class TLiveNpcServices : public TNpcServices {
  public:
   uint8_t StageByte() override { return qo_ControlForm != nullptr ? qo_ControlForm->stageByte : 0; }
   bool IsCounterModeScene() override { return HudServices != nullptr && HudServices->IsCounterModeScene(); }
+  // The screen menu kit's talk box decides for itself which NPC it opens for.
+  void OpenTalkForNpc(int32_t npcId) override {
+    if (QM_Menu != nullptr) QM_Menu->Talk().Open(npcId);
+  }
   void ShowPrizeWindow() override { Open(TFeatureWindow::LabaSelect, {}); }
   // Tzeb_Pop_5 is made and opened only while it does not exist.
   void OpenChoicePopup(uint8_t first, uint8_t second) override {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/presentation/screen_menu.h"
+#include "scene/scene_ctrl.h"
 #include "services/commerce_services.h"
 #include "services/hud_services.h"
 #include "services/npc_services.h"
@@ -78,6 +80,18 @@ TEST(NpcLiveServicesTest, InstalledOnlyWhereNoneAreAndTheClicksReachTheirSubsyst
                                       LiveNpcLine(TFeatureWindow::Pop5, " 2 251"),
                                       LiveNpcLine(TFeatureWindow::FeatureChoiceList, " 22")}));
   EXPECT_EQ(commerce.sets, std::vector<int32_t>{41262});
+
+  // The selected NPC reaches the screen menu's talk box, which opens for its own NPC in its own scene.
+  NpcServices->OpenTalkForNpc(TTalk::kTalkNpc);  // no menu: no effect
+  Tqo_SceneCtrl scene;
+  scene.SceneId = TTalk::kTalkScene;
+  ScopedGlobal<Tqo_SceneCtrl> sceneSlot{qo_SceneCtrl, &scene};
+  CreateScreenMenu();
+  NpcServices->OpenTalkForNpc(TTalk::kTalkNpc + 1);
+  EXPECT_FALSE(QM_Menu->open);
+  NpcServices->OpenTalkForNpc(TTalk::kTalkNpc);
+  EXPECT_TRUE(QM_Menu->open);
+  FreeScreenMenu();
   RemoveLiveNpcServices();
   EXPECT_EQ(NpcServices, nullptr);
 }

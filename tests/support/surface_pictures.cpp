@@ -16,17 +16,12 @@ PixelRows SurfaceRows(const TDirectDrawSurface& surface) {
   return rows;
 }
 
-namespace {
-
-// The surface seen as a memory picture, so that the picture comparisons (and their BMPs) serve.
 void SeeAsPicture(const TDirectDrawSurface& surface, Tqo_MemSur& view) {
   view.width = surface.Width();
   view.height = surface.Height();
   view.pitch = surface.Pitch();
   view.pixels = const_cast<uint16_t*>(surface.Row(0));
 }
-
-}  // namespace
 
 ::testing::AssertionResult SurfaceIs(const TDirectDrawSurface& surface, const PixelRows& expected,
                                      const std::string& name) {

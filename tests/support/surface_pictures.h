@@ -9,6 +9,8 @@
 #include "platform/display_surfaces.h"
 #include "support/pictures.h"
 
+// The surface seen as a memory picture, so that the picture comparisons (and their BMPs) serve.
+void SeeAsPicture(const TDirectDrawSurface& surface, Tqo_MemSur& view);
 // Sizes the surface to the rows and writes their values.
 void FillSurface(TDirectDrawSurface& surface, const PixelRows& rows);
 PixelRows SurfaceRows(const TDirectDrawSurface& surface);
