@@ -747,6 +747,7 @@ void CreateBattleDirector() {
   // The battle screen's steps that are drawn so far.
   InstallEffectPictureSteps();
   InstallStatusOverlay();
+  InstallCombatantOverlay();
 }
 
 void FreeBattleDirector() {

@@ -260,6 +260,14 @@ class TQM_Fight {
   // inside the view that the ground layer listed for the depth-sorted pass.
   uint8_t ShowDetails = 0;
   int32_t SceneryCount = 0;
+  // The combatant overlay's battle values: the game master's id filter (0 or 1: none; otherwise only
+  // the combatant of that Id gets labels, bars and numbers), no overlay for the rest of the battle (the
+  // main window was deactivated during it), the PersonNo of the side-1 and side-2 guardians of kind 11
+  // and the kind-5 tiger item that picks the badge frame.
+  int32_t IdFilter = 0;
+  uint8_t NoOverlay = 0;
+  std::array<int32_t, 2> GuardianIds{};
+  uint16_t TigerItem = 0;
 
   // The last open cell the AI's search found.
   uint8_t LastClearY = 0, LastClearX = 0;
