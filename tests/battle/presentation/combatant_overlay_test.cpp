@@ -101,8 +101,11 @@ constexpr uint16_t kMagenta = 0xF81F;
 
 // A battle whose own fighter (camp 1, record 0) stands at screen (100, 200): anchor (230, 300).
 class OverlayTest : public ::testing::Test {
- protected:
-  OverlayTest() {
+ public:  // the table cases set the battle up through it
+  OverlayTest() { Restart(); }
+  // A new battle of the own fighter alone, with the facts of the tests.
+  void Restart() {
+    fight_ = std::make_unique<TQM_Fight>();
     fight_->WarKind = 1;
     Human& own = fight_->CampOne[0];
     own.InUse = 1;
@@ -115,6 +118,7 @@ class OverlayTest : public ::testing::Test {
     own.OwnerSlot = -1;
     own.Name.assign("Own");
     fight_->CampOneCount = 1;
+    facts_ = TOverlayFacts{};
     facts_.ownPersonId = kOwnId;
     facts_.heroes = &heroes_;
     facts_.schoolName = [](int32_t number, int32_t) { return number == kOwnId ? std::string("School") : ""; };
@@ -608,6 +612,122 @@ TEST_F(OverlayTest, AMaskedKind19PlayerIsHiddenFromOthersAndSeesItsNameButNoArro
   }
   EXPECT_EQ(gauges, 1) << "only the own gauge";
   EXPECT_EQ(arrows, 0);
+}
+
+// Marks and texts of some battle kinds, each found where it belongs among what the overlay drew.
+TEST_F(OverlayTest, MarksAndTextsOfTheirBattleKindsStandInTheirPlaces) {
+  struct Case {
+    const char* name;
+    std::function<void(OverlayTest&)> set;
+    std::vector<Drawn> present;
+    std::vector<std::string> absent;
+  };
+  const Case cases[] = {
+      {"kind 26 masks the name under the directory's title",
+       [](OverlayTest& t) {
+         t.fight_->WarKind = 26;
+         t.facts_.directoryTitle = [](int32_t) { return std::optional<std::string>("Hero"); };
+       },
+       {{"text1", 206, 149, "[Hero]", kColourYellow}, {"text1", 206, 169, GB("蒙面人"), kColourYellow}},
+       {"Own"}},
+      {"kind 13's kill count in the headquarters battles",
+       [](OverlayTest& t) {
+         t.fight_->WarKind = 13;
+         t.fight_->BattleId = 9605;
+         t.Own().KillsLeft = 7;
+       },
+       {{"keyed0/2016/200", 186, 136, GB("剩余人斩量:") + "7", kColourBlue},
+        {"Beast1+:0,0", 212, 225, "0,0 36x36", 0}},
+       {}},
+      {"a side-1 guardian of kind 11",
+       [](OverlayTest& t) {
+         t.fight_->WarKind = 11;
+         t.fight_->GuardianIds = {kOwnId, 0};
+       },
+       {{"text1", 198, 113, GB("守 护 神"), kColourRed}, {"Tiger:0,0", 214, 134, "0,0 33x29", 0}},
+       {}},
+      {"a large NPC's labels sit 30 lower",
+       [](OverlayTest& t) {
+         Human& h = t.Add(2, 0, 40010);
+         h.ScreenX = 100;
+       },
+       {{"text1", 206, 219, "N40010", kColourOrange}},
+       {}},
+      {"a large NPC before a cell of weight 99 sits 10 higher",
+       [](OverlayTest& t) {
+         Human& h = t.Add(2, 0, 40010);
+         h.ScreenX = 100;
+         h.CellX = 3;
+         h.CellY = 4;
+         t.fight_->CellAt(5, 4).SideWeight[1] = 99;
+       },
+       {{"text1", 206, 179, "N40010", kColourOrange}},
+       {}},
+      {"NPC 40022 is not large",
+       [](OverlayTest& t) { t.Add(2, 0, 40022).ScreenX = 100; },
+       {{"text1", 206, 169, "N40022", kColourOrange}},
+       {}},
+      {"the charge bar grows 7 pixels a second",
+       [](OverlayTest& t) {
+         t.Own().ChargeArt = 14905;
+         t.Own().ChargeTimerOn = 1;
+         t.Own().ChargeStartMs = 1000;
+         t.facts_.nowMs64 = 3500;
+       },
+       {{"TalkWin2:0,0", 212, 192, "5,0 14x4", 0}},
+       {}},
+      {"head effects 6 and 3",
+       [](OverlayTest& t) {
+         t.Own().EffectKind = 6;
+         Human& h = t.Add(1, 1, 6000);
+         h.EffectKind = 3;
+         h.EffectLift = 10;
+       },
+       {{"effect6", 200, 233, "", 0}, {"effect3", 400, 223, "", 0}},
+       {}},
+      {"floating texts by colour code",
+       [](OverlayTest& t) {
+         auto& f = t.Own().FloatTexts;
+         const auto text = [&f](size_t i, const char* s, uint8_t colour) {
+           f[i].Text.assign(s);
+           f[i].X = 10;
+           f[i].Y = 20;
+           f[i].Colour = colour;
+         };
+         text(0, "a", 1);
+         text(1, "b", 0);
+         text(2, "c", 40);
+         text(3, "d", 36);
+       },
+       {{"text1", 10, 20, "a", kColourRed},
+        {"keyed1/2016/15", -20, -10, "c", kColourWhite},
+        {"keyed1/2016/15", -20, -10, "d", kColourGreen}},
+       {"b"}},
+      {"a kill-list scene names an NPC's title after its art",
+       [](OverlayTest& t) {
+         t.facts_.sceneNumber = 1751;
+         Human& h = t.Add(2, 0, 7000);
+         h.ShowTitle = 1;
+         h.Title.assign("Old");
+         h.TitleNo = 430512;
+         h.TitleX = 40;
+         h.TitleY = 50;
+         t.Own().ShowTitle = 1;
+         t.Own().Title.assign("Mine");
+         t.Own().TitleNo = 850000;
+       },
+       {{"text1", 40, 50, GB("醉八仙"), kColourRed}},
+       {"Old", "Mine"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OverlayTest& t = *this;
+    c.set(t);
+    const std::vector<Drawn> drawn = Overlay();
+    for (const Drawn& d : c.present) EXPECT_NE(std::find(drawn.begin(), drawn.end(), d), drawn.end()) << d;
+    for (const std::string& text : c.absent) EXPECT_FALSE(canvas_.HasText(text)) << text;
+    Restart();
+  }
 }
 
 TEST_F(OverlayTest, WinAndLossMarksBlinkAndFollowTheResultCode) {
