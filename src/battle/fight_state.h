@@ -341,6 +341,8 @@ void RaiseMaxSide(TQM_Fight& fight, uint8_t side);
 bool SpecialItemReady(const TQM_Fight& fight);
 int32_t GridDistance(int32_t y1, int32_t x1, int32_t y2, int32_t x2);
 void CollectFighters(TQM_Fight& fight);
+// The entries of the combined list that CollectFighters fills: camp one, then camp two.
+int32_t CombinedFighterCount(const TQM_Fight& fight);
 
 // The value of FighterCount when a battle starts, by kind and number.
 uint8_t FighterLimit(uint8_t warKind, int32_t battleId);

@@ -59,10 +59,7 @@ std::string GraveWoundText(int32_t counter) {
 }  // namespace
 
 const Human* TCombatantLabels::Entry(int32_t index) const {
-  // The combined list holds camp one, then camp two.
-  const int32_t count = std::min<int32_t>(fight_.CampOneCount, TQM_Fight::kCampSize) +
-                        std::min<int32_t>(fight_.CampTwoCount, TQM_Fight::kCampSize);
-  if (index < 0 || index >= count) return nullptr;
+  if (index < 0 || index >= CombinedFighterCount(fight_)) return nullptr;
   return &fight_.Fighters[static_cast<size_t>(index)];
 }
 

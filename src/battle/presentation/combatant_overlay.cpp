@@ -126,8 +126,7 @@ class CombatantOverlay {
         kind28Stamps_(kind28Stamps),
         labels_(fight, facts, canvas),
         own_(fight.CampOne[0]),
-        count_(std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize) +
-               std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize)),
+        count_(CombinedFighterCount(fight)),
         counter_(fight.AnimClock) {}
 
   void Draw() {
@@ -624,7 +623,8 @@ int32_t ChargeSeconds(uint64_t elapsedMs) {
 }
 
 bool HeroCarriesItem(const TQM_Fight& fight, const THeroRecords* heroes, int32_t index, int32_t item) {
-  if (fight.WarKind != 19 || heroes == nullptr || index < 0 || index >= TQM_Fight::kFighterSize) return false;
+  if (fight.WarKind != 19 || heroes == nullptr || index < 0 || index >= CombinedFighterCount(fight))
+    return false;
   const int32_t hero = fight.Fighters[static_cast<size_t>(index)].HeroNo;
   if (!Within(hero, 1, kHeroRecords)) return false;
   for (const THeroItemSlot& slot : (*heroes)[static_cast<size_t>(hero - 1)].Slots) {
