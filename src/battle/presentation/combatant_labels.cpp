@@ -127,9 +127,9 @@ void TCombatantLabels::DrawLifeLabel(int32_t index, int32_t x, int32_t y) const 
   const int32_t number = h->Number;
   const bool npc = IsNpc(*h);
   if (npc && Within(number, 38699, 38701)) return;
-  std::string text = std::to_string(h->Life) + "/" + std::to_string(h->MaxLife);
+  std::string text = Format("%d/%d", h->Life, h->MaxLife);
   if (npc && (number == 60236 || number == 60237) && h->LinkValue > 0)
-    text = std::to_string(int64_t{h->MaxLife} - h->Life) + "/" + std::to_string(h->MaxLife);
+    text = Format("%lld/%d", static_cast<long long>(int64_t{h->MaxLife} - h->Life), h->MaxLife);
   if (npc && (Within(number, 44009, 44013) || Within(number, 44019, 44021))) text = GB("生命值/最大生命值");
   const uint8_t kind = fight_.WarKind;
   if ((kind == 5 || kind == 11 || kind == 13 || IsKind12Zone(fight_)) && h->Side == 1) y += 10;
@@ -146,7 +146,7 @@ void TCombatantLabels::DrawLifeLabel(int32_t index, int32_t x, int32_t y) const 
     canvas_.Text(1, left, y - 55, text, kLabelRed);
   }
   if (h->CompanionNo != 0 && h->CompanionLife > 0) {
-    const std::string companion = "Life:" + std::to_string(h->CompanionLife);
+    const std::string companion = Format("Life:%d", h->CompanionLife);
     canvas_.Text(1, x - 4 * static_cast<int32_t>(companion.size()) + 10, y - 20, companion, kLabelYellow);
   }
 }
@@ -155,5 +155,5 @@ void TCombatantLabels::DrawLifeOfOwner(int32_t index, int32_t owner, int32_t x, 
   const Human* h = Entry(index);
   const Human* o = Entry(owner);
   if (h == nullptr || o == nullptr) return;
-  Centred(x, y - 55, std::to_string(h->Life) + "/" + std::to_string(o->MaxLife), kLabelRed);
+  Centred(x, y - 55, Format("%d/%d", h->Life, o->MaxLife), kLabelRed);
 }

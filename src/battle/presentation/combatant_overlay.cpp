@@ -225,9 +225,9 @@ class CombatantOverlay {
     const bool filter = FilterPasses(h);
     if (filter && IsGameMasterId(own_.Id)) {
       if (LinkedSummon(h)) {
-        if (owner != nullptr) Centred(ax, ly - 73, "ID:" + std::to_string(owner->Id), kColourGreen);
+        if (owner != nullptr) Centred(ax, ly - 73, Format("ID:%d", owner->Id), kColourGreen);
       } else if (IsPlayer(h)) {
-        Centred(ax, ly - 73, "ID:" + std::to_string(h.Id), kColourGreen);
+        Centred(ax, ly - 73, Format("ID:%d", h.Id), kColourGreen);
       }
     }
     if (filter && (h.Invisible == 1 || h.Invisible2 == 1) && OwnPerson(h))
@@ -461,7 +461,7 @@ class CombatantOverlay {
   void RisingTexts(int32_t k, const Human& h, int32_t sx, int32_t sy) {
     if (Watcher(h) || h.Down != 0) return;
     if (h.CompanionNo != 0 && h.CompanionLife > 0 && h.CompanionHitValue > 0) {
-      canvas_.Text(1, sx + 126, sy - h.CompanionHitTimer + 60, "-" + std::to_string(h.CompanionHitValue),
+      canvas_.Text(1, sx + 126, sy - h.CompanionHitTimer + 60, Format("-%d", h.CompanionHitValue),
                    kColourYellow);
       if (h.CompanionHitTimer > kHitTimerEnd)
         Change(k, [](Human& r) { r.CompanionHitValue = 0, r.CompanionHitTimer = 0; });
@@ -470,8 +470,7 @@ class CombatantOverlay {
       if (h.CounterValue < 1)
         canvas_.Text(5, sx + 120, sy - h.CounterTimer + 60, GB("反击"), kColourWhite);
       else
-        canvas_.Text(5, sx + 120, sy - h.CounterTimer + 60, "-" + std::to_string(h.CounterValue),
-                     kColourGreen);
+        canvas_.Text(5, sx + 120, sy - h.CounterTimer + 60, Format("-%d", h.CounterValue), kColourGreen);
       if (h.CounterTimer > kHitTimerEnd) Change(k, [](Human& r) { r.CounterValue = 0, r.CounterTimer = 0; });
     }
     const int32_t scrollX = fight_.ViewX, scrollY = fight_.ViewY;
