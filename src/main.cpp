@@ -126,6 +126,9 @@ int main(int argc, char** argv) {
   MainWindowHooks.setBattleReactivation = [] {
     if (QM_Fight != nullptr) QM_Fight->RefreshCountdown = 1;
   };
+  MainWindowHooks.setBattleDeactivation = [] {
+    if (QM_Fight != nullptr) QM_Fight->NoOverlay = 1;
+  };
   // The character's stored chat channel goes to the control panel's channel button.
   GameSetHooks.setChatChannel = [](uint8_t channel, const std::string& /*caption*/) {
     if (qo_ControlForm != nullptr) qo_ControlForm->SelectChannel(channel);

@@ -767,6 +767,7 @@ void CreateBattleDirector() {
   InstallStatusOverlay();
   InstallDrawOrderSteps();
   InstallCellLayerSteps();
+  InstallCombatantOverlay();
 }
 
 void FreeBattleDirector() {

@@ -17,6 +17,7 @@
 #include "battle/battle_step.h"
 #include "battle/combatant.h"
 #include "battle/presentation/battle_screen_steps.h"
+#include "battle/presentation/combatant_overlay.h"
 #include "battle/presentation/director_slots.h"
 #include "battle/presentation/my_image.h"
 #include "battle/presentation/scene_counters.h"
@@ -292,6 +293,26 @@ class TQM {
   void DrawSortedScene();
   // TQM.DrawSortedEntry: the scenery entry of draw-list position p.
   void DrawSortedEntry(int32_t position);
+  // --- The combatant overlay and labels (combatant_overlay.h). TQM.DrawCombatantOverlay: the overlay
+  //     of every combatant of the battle, once per frame.
+  void DrawCombatantOverlay();
+  // TQM.DrawDamageNumber (kind 0, 1, 2 or 100; colour index 0..14; text null for none).
+  void DrawDamageNumber(int32_t x, int32_t y, int32_t kind, const std::string* text, int32_t colourIndex);
+  // TQM.ChargeBarWidth (seconds) and TQM.HeroCarriesItem (combined-list index, item).
+  static int32_t ChargeBarWidth(int32_t seconds);
+  bool HeroCarriesItem(int32_t index, int32_t item) const;
+  // The labels over combatant `index` at the anchor (x, y).
+  void DrawSchoolLabel(int32_t index, int32_t x, int32_t y);
+  void DrawGuildLabel(int32_t index, int32_t x, int32_t y);
+  void DrawStatusLabels(int32_t index, int32_t x, int32_t y);
+  void DrawEffectLabels(int32_t index, int32_t x, int32_t y);
+  void DrawLifeLabel(int32_t index, int32_t x, int32_t y);
+  void DrawLifeOfOwner(int32_t index, int32_t owner, int32_t x, int32_t y);
+  // The 14 hero records of the team battle (kind 19), filled by its message.
+  std::array<THeroRecord, 14> HeroRecords{};
+  // Battle kind 28: the time stamps (MillisecondsSinceStart, 0 none) of effects 1..6 (index 0 unused);
+  // the overlay posts each effect's end 30 s after its stamp.
+  std::array<uint32_t, 7> EffectStamps28{};
 
  private:
   // The battle map set-up once the state has its field (the first frame after the start).

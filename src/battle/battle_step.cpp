@@ -420,8 +420,7 @@ void FaceNearestEnemy(TQM_Fight& fight, int32_t index) {
 void TurnTowardsNearestEnemy(TQM_Fight& fight, int32_t index) {
   if (index < 0 || index >= TQM_Fight::kCampSize) return;
   Human& npc = fight.CampTwo[static_cast<size_t>(index)];
-  const int32_t listed = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize) +
-                         std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
+  const int32_t listed = CombinedFighterCount(fight);
   int32_t best = npc.TargetIndex;
   // A target index outside the combined list names nobody to turn to.
   if (best != -1 && (best < 0 || best >= listed)) return;

@@ -177,6 +177,57 @@ struct Human {
   // picture), the countdown digit and the second special picture (0 none).
   int32_t SpecialArtValue = 0;
   uint8_t SpecialArtMode = 0, SpecialArtDigit = 0, SecondSpecialPicture = 0;
+
+  // --- What the combatant overlay and its labels show beyond the engine's fields. The overlay reads
+  //     the engine's own fields under these names: InUse (Present), Number (PersonNo), Side (SideCode),
+  //     RoleNo (TeamNo), ActionGauge (Gauge), Down (OffField), Hidden = 1 (Watcher, the entry that only
+  //     watches), OwnerSlot (Owner, the combined-list index of the owner), JumpKind and JumpHeight
+  //     (Lifted, LiftHeight), HpDeltaTimer and HpDeltaTrail (ShowDamageList, DamageList), KillsLeft.
+  // NPCs 60236 and 60237: a positive value shows the owner's name.
+  int32_t LinkValue = 0;
+  uint8_t Invisible = 0, Invisible2 = 0;
+  // A hidden non-player combatant (seen only by a fighter that sees hidden ones).
+  uint8_t HiddenNpc = 0;
+  uint8_t Selected = 0, Selected2 = 0;
+  // Battle kind 19: the 1-based hero record of the combatant (0 none).
+  uint8_t HeroNo = 0;
+  // The art being charged (14901..14911) and when its charge started (MillisecondsSinceStart64);
+  // ChargeTimerOn 0: no charge timer.
+  uint16_t ChargeArt = 0;
+  uint8_t ChargeTimerOn = 0;
+  uint64_t ChargeStartMs = 0;
+  uint16_t CompanionNo = 0;
+  int32_t CompanionLife = 0;
+  uint8_t CompanionHitTimer = 0;
+  int32_t CompanionHitValue = 0;
+  uint8_t CounterTimer = 0;
+  int32_t CounterValue = 0;
+  ShortString<30> HitText{};
+  int32_t HitTextX = 0, HitTextY = 0;
+  uint8_t ShowHitText = 0;
+  // Four short floating texts, each with its point and colour code (0 none).
+  struct FloatingText {
+    ShortString<30> Text{};
+    int32_t X = 0, Y = 0;
+    uint8_t Colour = 0;
+  };
+  std::array<FloatingText, 4> FloatTexts{};
+  ShortString<30> Title{};
+  int32_t TitleNo = 0, TitleX = 0, TitleY = 0;
+  uint8_t ShowTitle = 0;
+  // The four rising numbers: a timer each (0 not shown) and its value.
+  std::array<uint8_t, 4> RiseTimers{};
+  std::array<int32_t, 4> RiseValues{};
+  // 20: each damage value is shown as two halves.
+  uint8_t HitKind = 0;
+  // Effect picture 1..7 over the head and its extra height.
+  uint8_t EffectKind = 0;
+  int32_t EffectLift = 0;
+  uint8_t BadgeFlag = 0, BadgeFlag28 = 0;
+  // The 74 effect flags, numbered 1..74 (index 0 unused).
+  std::array<uint8_t, 75> EffectFlags{};
+  // Of the controlled fighter: it sees hidden and invisible combatants.
+  uint8_t SeeHidden = 0, SeeInvisible = 0;
 };
 
 // The cells of an action, as the record keeps them: the aim cell and the target cell.

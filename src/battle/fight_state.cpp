@@ -171,6 +171,11 @@ int32_t GridDistance(int32_t y1, int32_t x1, int32_t y2, int32_t x2) {
   return std::abs(x1 - x2) + std::abs(y1 - y2);
 }
 
+int32_t CombinedFighterCount(const TQM_Fight& fight) {
+  return std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize) +
+         std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
+}
+
 void CollectFighters(TQM_Fight& fight) {
   int32_t one = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
   int32_t two = std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);

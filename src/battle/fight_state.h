@@ -281,6 +281,14 @@ class TQM_Fight {
   // The pointer cell's style (0 the plain frame; otherwise the style cell shown on the own fighter's
   // cell) and the switch that hides the pointer frame and the names of items under it.
   uint8_t PointerStyle = 0, HintsOff = 0;
+  // The combatant overlay's battle values: the game master's id filter (0 or 1: none; otherwise only
+  // the combatant of that Id gets labels, bars and numbers), no overlay for the rest of the battle (the
+  // main window was deactivated during it), the PersonNo of the side-1 and side-2 guardians of kind 11
+  // and the kind-5 tiger item that picks the badge frame.
+  int32_t IdFilter = 0;
+  uint8_t NoOverlay = 0;
+  std::array<int32_t, 2> GuardianIds{};
+  uint16_t TigerItem = 0;
 
   // The last open cell the AI's search found.
   uint8_t LastClearY = 0, LastClearX = 0;
@@ -354,6 +362,8 @@ void RaiseMaxSide(TQM_Fight& fight, uint8_t side);
 bool SpecialItemReady(const TQM_Fight& fight);
 int32_t GridDistance(int32_t y1, int32_t x1, int32_t y2, int32_t x2);
 void CollectFighters(TQM_Fight& fight);
+// The entries of the combined list that CollectFighters fills: camp one, then camp two.
+int32_t CombinedFighterCount(const TQM_Fight& fight);
 
 // The value of FighterCount when a battle starts, by kind and number.
 uint8_t FighterLimit(uint8_t warKind, int32_t battleId);

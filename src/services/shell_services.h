@@ -61,6 +61,10 @@ class TShellServices {
   virtual bool NoticeSwitchOn() { return true; }
   // Per-character settings: whether the art effects draw their pages (on unless the player turned it off).
   virtual bool ArtAnimationSwitchOn() { return true; }
+  // Per-character settings: the battle's damage numbers are shown, and with the digit pictures (both on
+  // unless the player turned them off).
+  virtual bool ShowDamageNumbersOn() { return true; }
+  virtual bool PictureDigitsOn() { return true; }
   // Test_KongFuFSPLV of setting\Setting.ini: above 0 it replaces the art effects' speed factor.
   virtual int32_t ArtSpeedOverride() { return 0; }
   // Per-character settings: the chat log's kind colour 1..8 (white outside).

@@ -98,6 +98,11 @@ class Tqo_GameSet {
   // picture "160" and link pictures only for those and the always-shown effects. No numbered setting
   // holds it, so it stays on unless the player turns it off. Not kept in the character's files.
   uint8_t ArtAnimationSwitch = 1;
+  // The battle overlay's damage numbers: shown at all (0 hides them), and drawn with the digit pictures
+  // rather than the small glyphs. No numbered setting holds them, so they stay on unless the player
+  // turns them off. Not kept in the character's files.
+  uint8_t ShowDamageNumbers = 1;
+  uint8_t PictureDigits = 1;
 
   // --- Files: the main file's name is given; the others follow from the character's id. `prlFolder` is
   //     prlfile\ under the resource root (with its separator); while it does not exist the main, bk and

@@ -239,6 +239,7 @@ void TForm1::AppActivate() {
 
 void TForm1::AppDeactivate() {
   Active = false;
+  Call(MainWindowHooks.setBattleDeactivation);
   FinalizeDisplay();
 }
 

@@ -57,6 +57,8 @@ struct TMainWindowHooks {
 
   // Activation: the battle state's reactivation flag, when a battle state exists.
   std::function<void()> setBattleReactivation;
+  // Deactivation: the battle draws no combatant overlay for the rest of the battle, when one runs.
+  std::function<void()> setBattleDeactivation;
 
   // Shut-down.
   std::function<bool()> ownCharacterExists;

@@ -215,6 +215,8 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   uint16_t ChatKindColour(int32_t number) override;
   bool NoticeSwitchOn() override;
   bool ArtAnimationSwitchOn() override;
+  bool ShowDamageNumbersOn() override;
+  bool PictureDigitsOn() override;
   int32_t ArtSpeedOverride() override;
   // The system menu's switches and the player's own leave (SendLeaveGame).
   int32_t OnlineTimeUnits() override { return OnlineTimeValue; }

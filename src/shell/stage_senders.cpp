@@ -287,6 +287,14 @@ bool Tqo_StageCtrl::ArtAnimationSwitchOn() {
   return qo_GameSet == nullptr || qo_GameSet->ArtAnimationSwitch != 0;
 }
 
+bool Tqo_StageCtrl::ShowDamageNumbersOn() {
+  return qo_GameSet == nullptr || qo_GameSet->ShowDamageNumbers != 0;
+}
+
+bool Tqo_StageCtrl::PictureDigitsOn() {
+  return qo_GameSet == nullptr || qo_GameSet->PictureDigits != 0;
+}
+
 int32_t Tqo_StageCtrl::ArtSpeedOverride() {
   return TestSettings.testKongFuFsplv;
 }

@@ -335,6 +335,16 @@ TEST_F(MainWindowTest, DeactivationReleasesTheSurfacesAndActivationRebuildsThemK
   EXPECT_EQ(journal, (std::vector<std::string>{"surfaces released", "surfaces made"}));
 }
 
+TEST_F(MainWindowTest, TheBattleHearsOfEachDeactivationAndReactivation) {
+  TForm1& f = Started();
+  std::vector<std::string> battle;
+  MainWindowHooks.setBattleDeactivation = [&] { battle.push_back("deactivated"); };
+  MainWindowHooks.setBattleReactivation = [&] { battle.push_back("reactivated"); };
+  f.AppDeactivate();
+  f.AppActivate();
+  EXPECT_EQ(battle, (std::vector<std::string>{"deactivated", "reactivated"}));
+}
+
 TEST_F(MainWindowTest, TheTickPumpsThenDrawsStageWindowsBattleMenuFlipAndPointer) {
   TForm1& f = Started();
   MainWindowHooks.drawBattleMenu = [&] { journal.push_back("battle menu"); };

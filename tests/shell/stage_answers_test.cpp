@@ -129,6 +129,25 @@ TEST_F(StageAnswersTest, AChildNameCarriesTheChildNumber) {
   EXPECT_TRUE(h.TakeQueued().empty());
 }
 
+TEST_F(StageAnswersTest, TheDamageNumbersFollowThePlayersTwoSwitchesOnByDefault) {
+  TShellServices& shell = *h.stage;
+  {
+    ScopedGlobal<Tqo_GameSet> noSettings{qo_GameSet, nullptr};
+    EXPECT_TRUE(shell.ShowDamageNumbersOn());
+    EXPECT_TRUE(shell.PictureDigitsOn());
+  }
+  ASSERT_NE(qo_GameSet, nullptr);
+  EXPECT_TRUE(shell.ShowDamageNumbersOn());
+  EXPECT_TRUE(shell.PictureDigitsOn());
+  qo_GameSet->ShowDamageNumbers = 0;
+  EXPECT_FALSE(shell.ShowDamageNumbersOn());
+  EXPECT_TRUE(shell.PictureDigitsOn()) << "each switch on its own";
+  qo_GameSet->PictureDigits = 0;
+  EXPECT_FALSE(shell.PictureDigitsOn());
+  qo_GameSet->ShowDamageNumbers = 1;
+  qo_GameSet->PictureDigits = 1;
+}
+
 TEST_F(StageAnswersTest, TheArtEffectsTakeThePlayersAnimationSwitchAndTheDesignersSpeed) {
   TShellServices& shell = *h.stage;
   {

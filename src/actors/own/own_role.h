@@ -354,6 +354,8 @@ class Tqo_Role {
   // The anti-poison texts the server's handler writes while the effects last (common and item poison).
   std::string CommonPoisonResistText;
   std::string ItemPoisonResistText;
+  // The item-poison grade and the poison amount the battle's status labels show.
+  uint16_t ItemPoisonGrade = 0, PoisonAmount = 0;
   // The five resistance point bytes (bleeding, confusion, paralysis, inner wounds, common poison), the
   // points left and the raised-maximum flag (250 in place of 210).
   std::array<uint8_t, 5> ResistancePoints{};

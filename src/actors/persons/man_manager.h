@@ -177,6 +177,10 @@ class Tqo_ManManager {
   std::array<TFlashAnimation, 7> Flashes;
   std::array<std::unique_ptr<Tqo_Mem8bit>, 14> FlashPictures;  // numbers 1..14 at 0..13
   std::array<std::unique_ptr<Tqo_Mem8bit>, 10> MarkPictures;   // numbers 1..10 at 0..9
+  // The damage digit pictures, one per damage colour (numbers 1..14 at 1..14): 15 x 15 cells, row 0 plus,
+  // row 1 minus, rows 2..11 the digits 0..9. Nothing loads them yet; while empty the battle writes its
+  // numbers with the glyphs.
+  std::array<std::unique_ptr<Tqo_Mem8bit>, 15> DigitPictures;
   std::array<std::unique_ptr<Tqo_Mem8bit>, 5> FurtherPictures;
   int32_t OrgCrownPictureId = -1;
 

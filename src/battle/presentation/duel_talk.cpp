@@ -125,9 +125,7 @@ void SetTalkForDuel(TQM_Fight& fight, const TDuelSchools& schools) {
   CollectFighters(fight);
   const uint8_t ownSide = fight.CampOne[0].Side;
   int32_t opponentSchool = 0;
-  // The combined list holds camp one, then camp two.
-  const int32_t count = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize) +
-                        std::min<int32_t>(fight.CampTwoCount, TQM_Fight::kCampSize);
+  const int32_t count = CombinedFighterCount(fight);
   // The first opponent in the list is the duel's; the school is the last one's.
   fight.OpponentIndex = -1;
   for (int32_t k = 0; k < count; ++k) {
