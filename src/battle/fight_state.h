@@ -261,6 +261,24 @@ class TQM_Fight {
   uint8_t ShowDetails = 0;
   int32_t SceneryCount = 0;
 
+  // -- the battle keys
+  // PathShown: the path marks of the cells are shown (Ctrl held over a marked cell). ArtPick and
+  // ArtPick2: an art was chosen by a weapon hot key (Ctrl+F1..F12) or an ultimate-art hot key
+  // (Alt+F1..F12, the automation panel); presses are ignored until the answer clears them.
+  uint8_t PathShown = 0;
+  uint8_t ArtPick = 0, ArtPick2 = 0;
+  // The game master's id filter: 0 none, 1 waiting for the typed id, else the one id whose labels and
+  // bars are shown.
+  int32_t IdFilter = 0;
+  // Role numbers stand for names (toggled by the staff's Pause key).
+  uint8_t NumbersForNames = 0;
+  // The check value that goes with the pending command ResultCode 33 (a watcher leaves), and the flag
+  // that a key asked for the pending command to be sent.
+  uint16_t CommandValue = 0;
+  uint8_t SendFlag = 0;
+  // The command bar's hints and the pointer cell's notes are off.
+  uint8_t HintsOff = 0;
+
   // The last open cell the AI's search found.
   uint8_t LastClearY = 0, LastClearX = 0;
   // The range display: the own side's array cells are fewer than its array needs (FormationShort);
