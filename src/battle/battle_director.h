@@ -214,6 +214,9 @@ class TQM {
   void DblClick();
   // TQM.CharInput: typed characters do nothing in battle.
   void CharInput(char /*character*/) {}
+  // The command bar and option list over the windows: TMyImage.DrawCommandPanels on "Table2" (main loop,
+  // before the talk window).
+  void DrawCommandPanels();
   // TQM.CommandHotKey: a letter held with Ctrl picks and runs a battle command; then the id filter.
   void CommandHotKey(uint16_t key);
   // TQM.TargetIdFilterKey: for a game master, the typed id becomes the filter; Ctrl+Z asks for one.
