@@ -233,6 +233,17 @@ TEST_F(BattleKeysTest, AWaitingArtChoiceKeepsPressesFromTheBattle) {
   EXPECT_EQ(fight_->ButtonHeld, 1);
 }
 
+// With the bar open, the pointer over a button points its command and a press carries it out.
+TEST_F(BattleKeysTest, APressOnThePointedButtonOfTheOpenBarCarriesItsCommandOut) {
+  fight_->Commands[1].ButtonX = 276;
+  fight_->Commands[1].ButtonY = 126;
+  BattleServices->BattleMouseMove(300, 150);
+  EXPECT_EQ(fight_->LastCommand, 1);
+  BattleServices->BattleMouseDown(300, 150, mbLeft);
+  EXPECT_EQ(fight_->CurrentCommand(), 1);
+  EXPECT_EQ(fight_->CommandArmed, 0) << "the move closes the panel";
+}
+
 TEST_F(BattleKeysTest, CtrlArrowsWatchersF11AndTheStaffKeys) {
   // Ctrl shows the details and, over a marked cell, the path; its release hides both.
   fight_->GridSize = 10;
