@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "battle/battle_numbers.h"
+#include "common/format.h"
+#include "common/logs.h"
 #include "common/ranges.h"
+#include "common/settings_reader.h"
 #include "common/text_utils.h"
 
 TBattleStaffSettings BattleStaffSettings = DefaultBattleStaffSettings();
@@ -65,6 +68,36 @@ TBattleStaffSettings DefaultBattleStaffSettings() {
   for (int32_t id = 20001; id <= 20016; ++id) settings.StaffIds.push_back(id);
   settings.HiddenNameStaffIds = {20001, 20002, 20003, 20101};
   return settings;
+}
+
+namespace {
+
+// One list of ids: the file's when its key is there and every entry is an id, else the default.
+std::vector<int32_t> ReadIdList(const TSettingsReader& ini, const char* key, std::vector<int32_t> def) {
+  const std::string text = ini.String("BattleStaff", key, "");
+  if (text.empty()) return def;
+  std::vector<int32_t> ids;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    int32_t id = 0;
+    if (!TryTextToInt(TrimBlanks(std::string_view(text).substr(start, end - start)), id)) {
+      WriteErrorLog(
+          Format("[BattleStaff] %s=%s is not a list of ids; the default list is used", key, text.c_str()));
+      return def;
+    }
+    ids.push_back(id);
+    start = end + 1;
+  }
+  return ids;
+}
+
+}  // namespace
+
+TBattleStaffSettings ReadBattleStaffSettings(const TSettingsReader& ini) {
+  const TBattleStaffSettings defaults = DefaultBattleStaffSettings();
+  return {.StaffIds = ReadIdList(ini, "StaffIds", defaults.StaffIds),
+          .HiddenNameStaffIds = ReadIdList(ini, "HiddenNameStaffIds", defaults.HiddenNameStaffIds)};
 }
 
 bool IsBattleStaff(int32_t ownId, bool namesHidden) {

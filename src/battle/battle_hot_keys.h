@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class TSettingsReader;
+
 // Virtual-key codes of the battle keys.
 inline constexpr uint16_t kBattleKeyPause = 19;
 inline constexpr uint16_t kBattleKeyControl = 17;
@@ -31,6 +33,10 @@ struct TBattleStaffSettings {
 extern TBattleStaffSettings BattleStaffSettings;
 // The defaults: sixteen staff ids, and four ids of which three are also staff ids.
 TBattleStaffSettings DefaultBattleStaffSettings();
+// The lists from a settings file (setting\Setting.ini): section [BattleStaff], keys StaffIds and
+// HiddenNameStaffIds, ids separated by commas. A missing key keeps the default list; a list with an entry
+// that is no id is logged and keeps the default too.
+TBattleStaffSettings ReadBattleStaffSettings(const TSettingsReader& ini);
 // The own id may use the staff keys (the hidden-name ids only while names are hidden).
 bool IsBattleStaff(int32_t ownId, bool namesHidden);
 
