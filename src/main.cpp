@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
   // Over the windows in battle: the command panels on "Table2" go first here, then the talk window.
   MainWindowHooks.drawBattle = [] {
     if (QM == nullptr) return;
+    QM->DrawCommandPanels();
     QM->DrawTalkWindow();
   };
   // Without drawing surfaces the battle's scene counters still run from the main tick.

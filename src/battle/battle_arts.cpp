@@ -175,11 +175,19 @@ int32_t WeaponHotKeyGroup(int32_t item) {
   }
 }
 
-int32_t HotKeyArt(int32_t slot) {
+int32_t HotKeySectArt(int32_t slot) {
   if (!Within(slot, 0, 49) || ItemServices == nullptr) return 0;
   const int32_t art = ItemServices->ArtHotKey(slot);
   if (!Within(art, 5500, 5529)) return 0;
-  return UltimateArtClass(art) == WeaponClassOf(OwnWeaponInHand()) ? art : 0;
+  return UltimateArtClass(art) == WeaponClassOf(OwnWeaponInHand()) ? art : -1;
+}
+
+int32_t HotKeyArt(int32_t slot) {
+  return std::max(HotKeySectArt(slot), 0);
+}
+
+int32_t OwnWeaponRow() {
+  return WeaponHotKeyGroup(OwnWeaponInHand());
 }
 
 bool TransformItemFitsWeapon(int32_t item) {

@@ -24,6 +24,11 @@ int32_t WeaponHotKeyGroup(int32_t item);
 
 // The ultimate art in hot-key slot 0..49 of the martial-arts window when it fits the weapon in hand.
 int32_t HotKeyArt(int32_t slot);
+// The same with the misfit told apart: the art when it fits, -1 when the weapon in hand does not fit
+// it, 0 for an empty slot, a slot outside 0..49 or an art that is no ultimate art.
+int32_t HotKeySectArt(int32_t slot);
+// The row of the weapon hot-key table that belongs to the weapon in hand (WeaponHotKeyGroup).
+int32_t OwnWeaponRow();
 
 // A transformation item 58603..58635 whose weapon class is the one of the weapon in hand.
 bool TransformItemFitsWeapon(int32_t item);

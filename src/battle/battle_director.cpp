@@ -93,6 +93,26 @@ void ArmPanelCommand(TQM_Fight& fight, int32_t x, int32_t y) {
   fight.LastCommand = static_cast<uint8_t>(command);
 }
 
+}  // namespace
+
+void TQM::MouseDown(int32_t x, int32_t y, TMouseButton button) {
+  TQM_Fight* fight = Fight();
+  if (fight == nullptr || (button != mbLeft && button != mbRight)) return;
+  if (fight->ArtPick != 0 || fight->ArtPick2 != 0) return;
+  if (button == mbLeft) ArmPanelCommand(*fight, x, y);
+  HandleClick(*fight, x, y, button);
+}
+
+void TQM::MouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) {
+  if (Fight()) ReleaseClick(*Fight());
+}
+
+void TQM::MouseMove(int32_t x, int32_t y) {
+  if (Fight()) TrackPointer(*Fight(), x, y);
+}
+
+namespace {
+
 // While no battle map gave the battlefield's cells, the cells whose centre lies on the field picture
 // are the battlefield.
 void MarkFieldCellsOnPicture(TQM_Fight& fight) {
@@ -191,17 +211,16 @@ class TQM::Services final : public TBattleServices {
   }
   // The mouse in the battle scene and a selection given up by the item windows.
   void BattleMouseDown(int32_t x, int32_t y, TMouseButton button) override {
-    TQM_Fight* fight = director_.Fight();
-    if (fight == nullptr || (button != mbLeft && button != mbRight)) return;
-    if (button == mbLeft) ArmPanelCommand(*fight, x, y);
-    HandleClick(*fight, x, y, button);
+    director_.MouseDown(x, y, button);
   }
-  void BattleMouseUp(int32_t /*x*/, int32_t /*y*/, TMouseButton /*button*/) override {
-    if (director_.Fight()) ReleaseClick(*director_.Fight());
-  }
-  void BattleMouseMove(int32_t x, int32_t y) override {
-    if (director_.Fight()) TrackPointer(*director_.Fight(), x, y);
-  }
+  void BattleMouseUp(int32_t x, int32_t y, TMouseButton button) override { director_.MouseUp(x, y, button); }
+  void BattleMouseMove(int32_t x, int32_t y) override { director_.MouseMove(x, y); }
+  void BattleDblClick() override { director_.DblClick(); }
+  // The battle keys; Shift+A's flag changes nothing in battle.
+  void BattleKeyDown(uint16_t key, uint8_t /*flag*/) override { director_.KeyDown(key); }
+  void BattleKeyUp(uint16_t key) override { director_.KeyUp(key); }
+  void SelectArtByHotKey(uint16_t key, int32_t source) override { director_.SelectArtByHotKey(key, source); }
+  void UseArtSlotByHotKey(uint16_t key) override { director_.SelectArtByWeaponHotKey(key); }
   void CancelCommand() override {
     if (director_.Fight()) ::CancelCommand(*director_.Fight());
   }
@@ -449,6 +468,8 @@ void StartBattleState(TQM_Fight& fight, const TBattleStartValues& values) {
   RestartTimersAndView(fight);
   fight.CountdownRunning = 0;
   fight.OutcomeFixed = 0;
+  fight.ArtPick = fight.ArtPick2 = 0;
+  fight.IdFilter = 0;
   for (int32_t i = 0; i < TQM_Fight::kCampSize; ++i) {
     Human& one = fight.CampOne[static_cast<size_t>(i)];
     Human& two = fight.CampTwo[static_cast<size_t>(i)];

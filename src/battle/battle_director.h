@@ -194,6 +194,35 @@ class TQM {
   // its AI starts over and takes its behaviour record again. Nothing without a battle or a mercenary.
   void SetMercenaryMode(uint8_t mode);
 
+  // -- The battle keys and mouse (battle_director_input.cpp), handed on by the window manager when no
+  // window takes them. TQM.KeyDown: Ctrl shows details and path marks, the arrows scroll, a letter
+  // with Ctrl picks a command (CommandHotKey, or the war panel's keys in kind 19), a pending command is
+  // sent, F11 ends watching, the staff's Insert and Pause, then the game master's id filter.
+  void KeyDown(uint16_t key);
+  // TQM.KeyUp: the arrows stop scrolling; Ctrl hides the details and path marks.
+  void KeyUp(uint16_t key);
+  // TQM.SelectArtByHotKey: the ultimate art of the hot-key slot (source 0: F1..F12 by the key; the
+  // automation panel's sources 1..3: slots 0..2) is chosen with message 97.
+  void SelectArtByHotKey(uint16_t key, int32_t source);
+  // TQM.SelectArtByWeaponHotKey: the art of the weapon hot-key row of the weapon in hand, F1..F12.
+  void SelectArtByWeaponHotKey(uint16_t key);
+  // TQM.MouseDown: the command bar and the battle state's click handling, unless an art choice waits
+  // for its answer. TQM.MouseUp, TQM.MouseMove: handed on.
+  void MouseDown(int32_t x, int32_t y, TMouseButton button);
+  void MouseUp(int32_t x, int32_t y, TMouseButton button);
+  void MouseMove(int32_t x, int32_t y);
+  // TQM.DblClick: a double click on the own mercenary opens its mode list and asks for its facts.
+  void DblClick();
+  // TQM.CharInput: typed characters do nothing in battle.
+  void CharInput(char /*character*/) {}
+  // The command bar and option list over the windows: TMyImage.DrawCommandPanels on "Table2" (main loop,
+  // before the talk window).
+  void DrawCommandPanels();
+  // TQM.CommandHotKey: a letter held with Ctrl picks and runs a battle command; then the id filter.
+  void CommandHotKey(uint16_t key);
+  // TQM.TargetIdFilterKey: for a game master, the typed id becomes the filter; Ctrl+Z asks for one.
+  void TargetIdFilterKey(uint16_t key);
+
   // The battle state while one exists.
   TQM_Fight* Fight() const { return fight_.get(); }
   // The die of the NPC requests' entry points and random tags (0..range-1); tests put a scripted one.

@@ -38,8 +38,7 @@ bool DrawsTargetArea(int32_t c) {
 
 }  // namespace
 
-// Clears the attack and area marks of every cell of the grid.
-static void ClearAttackMarks(TQM_Fight& fight, bool moveMarksToo) {
+void ClearAttackMarks(TQM_Fight& fight, bool moveMarksToo) {
   const int32_t last = std::min<int32_t>(fight.GridSize, kGridLimit);
   for (int32_t y = 0; y <= last; ++y)
     for (int32_t x = 0; x <= last; ++x) {

@@ -6,6 +6,10 @@
 
 class TQM_Fight;
 
+// Clears the attack and area marks (the path marks) of every cell of the grid, and the move marks too
+// when asked.
+void ClearAttackMarks(TQM_Fight& fight, bool moveMarksToo);
+
 // The pending command selection is given up.
 void CancelCommand(TQM_Fight& fight);
 

@@ -279,16 +279,31 @@ class TQM_Fight {
   int32_t SubMode = 0;
   uint8_t SideByte = 0;
   // The pointer cell's style (0 the plain frame; otherwise the style cell shown on the own fighter's
-  // cell) and the switch that hides the pointer frame and the names of items under it.
+  // cell) and the switch that hides the pointer frame, the names of items under it and the command
+  // bar's hints.
   uint8_t PointerStyle = 0, HintsOff = 0;
-  // The combatant overlay's battle values: the game master's id filter (0 or 1: none; otherwise only
-  // the combatant of that Id gets labels, bars and numbers), no overlay for the rest of the battle (the
-  // main window was deactivated during it), the PersonNo of the side-1 and side-2 guardians of kind 11
-  // and the kind-5 tiger item that picks the badge frame.
-  int32_t IdFilter = 0;
+  // The combatant overlay's battle values (the game master's id filter is IdFilter below): no overlay
+  // for the rest of the battle (the main window was deactivated during it), the PersonNo of the side-1
+  // and side-2 guardians of kind 11 and the kind-5 tiger item that picks the badge frame.
   uint8_t NoOverlay = 0;
   std::array<int32_t, 2> GuardianIds{};
   uint16_t TigerItem = 0;
+
+  // -- the battle keys
+  // PathShown: the path marks of the cells are shown (Ctrl held over a marked cell). ArtPick and
+  // ArtPick2: an art was chosen by a weapon hot key (Ctrl+F1..F12) or an ultimate-art hot key
+  // (Alt+F1..F12, the automation panel); presses are ignored until the answer clears them.
+  uint8_t PathShown = 0;
+  uint8_t ArtPick = 0, ArtPick2 = 0;
+  // The game master's id filter: 0 none, 1 waiting for the typed id, else the one id whose labels and
+  // bars are shown.
+  int32_t IdFilter = 0;
+  // Role numbers stand for names (toggled by the staff's Pause key).
+  uint8_t NumbersForNames = 0;
+  // The check value that goes with the pending command ResultCode 33 (a watcher leaves), and the flag
+  // that a key asked for the pending command to be sent.
+  uint16_t CommandValue = 0;
+  uint8_t SendFlag = 0;
 
   // The last open cell the AI's search found.
   uint8_t LastClearY = 0, LastClearX = 0;

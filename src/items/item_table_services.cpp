@@ -71,6 +71,10 @@ uint16_t TItemTableServices::ArtHotKey(int32_t slot) {
   return artHotKey ? artHotKey(slot) : 0;
 }
 
+uint16_t TItemTableServices::WeaponArtHotKey(int32_t row, int32_t slot) {
+  return weaponArtHotKey ? weaponArtHotKey(row, slot) : 0;
+}
+
 Tqo_GrBasic* TItemTableServices::ArtsForm() {
   return artsForm ? artsForm() : nullptr;
 }

@@ -24,6 +24,7 @@ class TItemTableServices : public TItemServices {
   // The martial-arts window (above the items, in the HUD) answers through these while it exists.
   void RebuildArtLists() override;
   uint16_t ArtHotKey(int32_t slot) override;
+  uint16_t WeaponArtHotKey(int32_t row, int32_t slot) override;
   // The martial-arts and character windows the main HUD buttons open, and the character window's
   // refresh, likewise.
   Tqo_GrBasic* ArtsForm() override;
@@ -32,6 +33,7 @@ class TItemTableServices : public TItemServices {
 
   std::function<void()> rebuildArtLists;
   std::function<uint16_t(int32_t slot)> artHotKey;
+  std::function<uint16_t(int32_t row, int32_t slot)> weaponArtHotKey;
   std::function<Tqo_GrBasic*()> artsForm;
   std::function<Tqo_GrBasic*(bool merchant)> infoForm;
   std::function<void(bool merchant)> refreshInfoForm;

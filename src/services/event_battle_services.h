@@ -19,6 +19,8 @@ class TEventBattleServices {
   // Mode button 1..3 of the famous-sect battle, null when absent.
   virtual Tqo_GrBasic* FamousFightButton(int32_t /*mode*/) { return nullptr; }
   virtual bool WarKind19Visible() { return false; }
+  // The war panel's key handler: the battle hands it the panel's keys in battle kind 19.
+  virtual void WarKind19KeyDown(uint16_t /*key*/) {}
   virtual void SetWarKind19TalkTarget(int32_t /*personId*/) {}
   virtual void ClearWarKind19OwnSelection() {}
   virtual Tqo_GrBasic* LargeMapForm() { return nullptr; }

@@ -30,6 +30,8 @@ class TItemServices {
   virtual void RebuildArtLists() {}
   // The art number in hot-key slot 0..49 of the martial-arts window; 0 when empty.
   virtual uint16_t ArtHotKey(int32_t /*slot*/) { return 0; }
+  // The art number in slot 0..49 of row 0..11 of the weapon hot-key table; 0 when empty.
+  virtual uint16_t WeaponArtHotKey(int32_t /*row*/, int32_t /*slot*/) { return 0; }
   // The inventory window's frame: the picture of that name (Tqo_CachePicDB.FindPictureId), the layout of
   // its labels and button (Tqo_ItemForm.ApplyFrameLayout, 1 large or 2 normal) and its frame number.
   virtual void SetItemFormFrame(const std::string& /*picture*/, int32_t /*layout*/, uint8_t /*frame*/) {}

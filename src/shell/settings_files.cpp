@@ -1,6 +1,7 @@
 // Reading and writing the settings files of the shell.
 #include "shell/settings_files.h"
 
+#include "battle/battle_hot_keys.h"
 #include "common/language.h"
 #include "common/settings_reader.h"
 #include "platform/files.h"
@@ -21,8 +22,10 @@ int32_t PositiveOr(int32_t value, int32_t def) {
 
 void ReadTestSettings(std::string_view fileName) {
   TTestSettings s;
+  BattleStaffSettings = DefaultBattleStaffSettings();
   if (FileExists(fileName)) {
     const TSettingsReader ini(fileName);
+    BattleStaffSettings = ReadBattleStaffSettings(ini);
     s.defend1000Open = ini.Integer("AttackCalculate", "Defend1000_Open", 0);
     s.defend1000Open = 0;
     s.defend1000AttackRate = ini.Integer("AttackCalculate", "Defend1000_AttackRate", 10000);

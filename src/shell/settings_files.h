@@ -40,8 +40,9 @@ struct TTestSettings {
 };
 extern TTestSettings TestSettings;
 
-// Reads the file into TestSettings when it exists; a missing file leaves every default. A value that is
-// no number or out of its setting's range is logged and replaced by its default (TSettingsReader).
+// Reads the file into TestSettings and the battle's staff lists (BattleStaffSettings) when it exists; a
+// missing file leaves every default. A value that is no number or out of its setting's range is logged
+// and replaced by its default (TSettingsReader).
 void ReadTestSettings(std::string_view fileName = "setting\\Setting.ini");
 
 // The language type of version\TOVRAVer.ini under the resource root ([LanguageType] Type, default 0);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "battle/battle_hot_keys.h"
 #include "common/language.h"
 #include "login/contract.h"
 #include "media/resource_root.h"
@@ -41,6 +42,22 @@ TEST(SettingsFilesTest, TestSwitchesKeepTheirDefaultsAndFixTheirRates) {
   EXPECT_EQ(TestSettings.testKongFuFsplv, 4);
   EXPECT_DOUBLE_EQ(TestSettings.newFightAttackCalcRate, 1.0);
   EXPECT_DOUBLE_EQ(TestSettings.newFightPreventCalcRate, 0.5);
+  TestSettings = TTestSettings{};
+}
+
+// The battle's staff lists come from [BattleStaff]; a list with an entry that is no id keeps its default.
+TEST(SettingsFilesTest, TheBattleStaffListsAreSettings) {
+  ErrorLogCapture log;
+  ScratchDir dir;
+  ReadTestSettings(
+      dir.Write("setting/Setting.ini", "[BattleStaff]\nStaffIds=5, 6,7\nHiddenNameStaffIds=5,x\n"));
+  EXPECT_EQ(BattleStaffSettings.StaffIds, (std::vector<int32_t>{5, 6, 7}));
+  EXPECT_EQ(BattleStaffSettings.HiddenNameStaffIds, DefaultBattleStaffSettings().HiddenNameStaffIds);
+  EXPECT_NE(log.Text().find("HiddenNameStaffIds=5,x"), std::string::npos) << log.Text();
+  EXPECT_TRUE(IsBattleStaff(6, false));
+  EXPECT_FALSE(IsBattleStaff(20005, false));
+  ReadTestSettings(dir / "missing.ini");
+  EXPECT_TRUE(IsBattleStaff(20005, false));
   TestSettings = TTestSettings{};
 }
 

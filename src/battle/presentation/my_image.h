@@ -54,6 +54,15 @@ class TMyImage final : public TBattlePicture {
   // their labels, marker counts) and the pointer cell after the overlays (cell_layer.h).
   void DrawSpecialCellMarkers(TQM_Fight& fight);
   void DrawPointerCell(TQM_Fight& fight);
+  // On "Table2": the command panels drawn by the main loop over the windows (command_bar.h): a new turn
+  // opens the panel on the bar, then the bar and the option list.
+  void DrawCommandPanels(TQM_Fight& fight);
+  // The bar of the open panel's first page: each enabled command's button in its look, the hint of the
+  // pointed or pressed one after its delay, the kill list of the kill-count scenes. Not in kind 19 nor
+  // while the own fighter acts.
+  void DrawCommandBar(TQM_Fight& fight);
+  // The second page: the chosen command's options beside its button, the one under the pointer current.
+  void DrawOptionList(TQM_Fight& fight);
 
   TRect SourceRect;
   std::unique_ptr<Tqo_Mem8bit> Picture;  // empty when no archive held the name

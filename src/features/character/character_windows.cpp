@@ -29,6 +29,9 @@ void CreateCharacterWindows() {
   services.artHotKey = [](int32_t slot) -> uint16_t {
     return qo_WugonForm != nullptr ? qo_WugonForm->ArtHotKey(slot) : 0;
   };
+  services.weaponArtHotKey = [](int32_t row, int32_t slot) -> uint16_t {
+    return qo_WugonForm != nullptr ? qo_WugonForm->ArtListEntry(row, slot) : 0;
+  };
   services.artsForm = []() -> Tqo_GrBasic* { return qo_WugonForm; };
   services.infoForm = [](bool merchant) -> Tqo_GrBasic* {
     return merchant ? static_cast<Tqo_GrBasic*>(qo_InfoForm2) : qo_InfoForm;
@@ -43,6 +46,7 @@ void FreeCharacterWindows() {
   TItemTableServices& services = ItemTableServices();
   services.rebuildArtLists = nullptr;
   services.artHotKey = nullptr;
+  services.weaponArtHotKey = nullptr;
   services.artsForm = nullptr;
   services.infoForm = nullptr;
   services.refreshInfoForm = nullptr;

@@ -227,8 +227,14 @@ int32_t Tqo_WugonForm::UniqueArtSlot(uint16_t art) {
 }
 
 uint16_t Tqo_WugonForm::ArtHotKey(int32_t slot) const {
-  if (slot < 0 || slot >= artCount[kUniqueCategory]) return 0;
-  return artLists[kUniqueCategory][static_cast<size_t>(slot)];
+  return ArtListEntry(kUniqueCategory, slot);
+}
+
+uint16_t Tqo_WugonForm::ArtListEntry(int32_t row, int32_t slot) const {
+  if (row < 0 || row >= kCategories) return 0;
+  const size_t category = static_cast<size_t>(row);
+  if (slot < 0 || slot >= artCount[category]) return 0;
+  return artLists[category][static_cast<size_t>(slot)];
 }
 
 void Tqo_WugonForm::AddToCategory(int32_t category, uint16_t art) {

@@ -82,6 +82,8 @@ class Tqo_WugonForm : public Tqo_Form {
   static int32_t UniqueArtSlot(uint16_t art);
   // The hot-key slot 0..49: the unique art listed there; 0 when empty.
   uint16_t ArtHotKey(int32_t slot) const;
+  // Slot 0..49 of a category's list; rows 0..11 are the weapon hot-key table. 0 when empty.
+  uint16_t ArtListEntry(int32_t row, int32_t slot) const;
 
   // The background of the selected category (the empty-window picture without arts).
   void Paint() override;
