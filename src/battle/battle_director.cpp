@@ -31,6 +31,7 @@
 #include "battle/presentation/battle_map_setup.h"
 #include "battle/presentation/battle_pictures.h"
 #include "battle/presentation/effect_pictures.h"
+#include "battle/presentation/special_cells.h"
 #include "battle/presentation/start_leave_steps.h"
 #include "battle/presentation/status_overlay.h"
 #include "battle/presentation/talk_window.h"
@@ -747,6 +748,7 @@ void CreateBattleDirector() {
   // The battle screen's steps that are drawn so far.
   InstallEffectPictureSteps();
   InstallStatusOverlay();
+  InstallSpecialCellSteps();
 }
 
 void FreeBattleDirector() {

@@ -277,6 +277,15 @@ class TQM {
   // The upright scene elements the ground layer listed this frame (the battle state has their count).
   std::vector<TSortedElement> SceneElements;
 
+  // The special cells and the art effects on the battle scene (special_cells.cpp, art_effects.cpp).
+  // TQM.DrawCellFigures: the team battle's fixed cell figures; TQM.DrawAreaEffects: one frame of the
+  // cells' area effects; TQM.DrawSpecialCells: the special cells' figures, the kill-count line and the
+  // falling snakes; TQM.SpecialCellFigure: the figure on a special cell, 0 for none.
+  void DrawCellFigures();
+  void DrawAreaEffects();
+  void DrawSpecialCells();
+  int32_t SpecialCellFigure(uint8_t kind, uint8_t column, int32_t battleNumber, int32_t row);
+
  private:
   // The battle map set-up once the state has its field (the first frame after the start).
   void SetupBattleMap();
