@@ -12,6 +12,7 @@
 #include "actors/persons/man_manager.h"
 #include "battle/battle_director.h"
 #include "battle/battle_grid.h"
+#include "battle/battle_numbers.h"
 #include "battle/fight_state.h"
 #include "battle/presentation/battle_screen_steps.h"
 #include "common/format.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr uint8_t kKillCountKind = 13;
 constexpr uint8_t kMarkerKind = 14;
 constexpr uint8_t kFlagRowKind = 15;
-constexpr uint8_t kTeamBattleKind = 19;
 constexpr uint8_t kObstacleKind = 20;
 constexpr uint8_t kThirdKillCountKind = 26;
 constexpr int32_t kFirstFloorBattle = 9601;
@@ -116,8 +116,8 @@ std::span<const TFigureRun> SpecialRunsOf(uint8_t kind, int32_t battleNumber, in
     return Runs(kFloorFigures);
   if (kind == kMarkerKind && battleNumber == kMarkerFigureBattle) return Runs(kMarkerBattleFigures);
   if (kind == kObstacleKind) return Runs(kObstacleFigures);
-  if (kind == kTeamBattleKind && ownScene == kFirstTeamScene) return Runs(kFirstSceneFigures);
-  if (kind == kTeamBattleKind && ownScene == kSecondTeamScene) return Runs(kSecondSceneFigures);
+  if (kind == kWarKindHeroBattle && ownScene == kFirstTeamScene) return Runs(kFirstSceneFigures);
+  if (kind == kWarKindHeroBattle && ownScene == kSecondTeamScene) return Runs(kSecondSceneFigures);
   return {};
 }
 
@@ -289,11 +289,11 @@ std::vector<TCellFigure> SpecialCellFigures(TQM_Fight& fight, int32_t ownScene) 
     return figures;
   }
   return PlaceRuns(fight, SpecialRunsOf(kind, fight.BattleId, ownScene),
-                   kind == kTeamBattleKind ? kTeamFigureDy : kFigureDy);
+                   kind == kWarKindHeroBattle ? kTeamFigureDy : kFigureDy);
 }
 
 std::vector<TCellFigure> TeamBattleCellFigures(TQM_Fight& fight, int32_t ownScene) {
-  if (fight.WarKind != kTeamBattleKind) return {};
+  if (fight.WarKind != kWarKindHeroBattle) return {};
   if (ownScene == kFirstTeamScene) return PlaceRuns(fight, Runs(kFirstSceneCellFigures), kTeamFigureDy);
   if (ownScene == kSecondTeamScene) return PlaceRuns(fight, Runs(kSecondSceneCellFigures), kTeamFigureDy);
   return {};
