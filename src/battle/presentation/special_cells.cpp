@@ -392,8 +392,6 @@ bool TQM::IsMarkedCell(uint8_t first, uint8_t second) {
                         MillisecondsSinceStart());
 }
 
-void TQM::DrawCombatantEffects(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
-
 void InstallSpecialCellSteps() {
   BattleScreenSteps.CellFigures = [](TQM_Fight&) {
     if (QM != nullptr) QM->DrawCellFigures();

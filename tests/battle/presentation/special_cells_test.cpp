@@ -7,10 +7,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
+#include "battle/presentation/director_slots.h"
+#include "battle/presentation/scene_counters.h"
+#include "battle/presentation/team_effect_layers.h"
+#include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "services/shell_services.h"
 #include "support/battle_test_director.h"
@@ -283,6 +288,58 @@ TEST(MarkedCellTest, EntriesMatchWithTheirCoordinatesCrossedAndTheModeListHeldFo
         << c.battle << " mode " << int{c.mode} << " (" << int{c.first} << "," << int{c.second} << ") at "
         << c.now;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TeamEffectLayersTest, HeroItemsChooseStripsFiguresHidingAndGlow) {
+  struct Case {
+    std::vector<uint16_t> items;
+    TTeamEffectLayers layers;
+  };
+  const std::vector<Case> cases = {
+      {{}, {}},
+      {{0, 0, 4082}, {.strips = {52}}},
+      {{4104, 4121}, {.strips = {53, 51}}},
+      {{4110}, {.replacement = 10686}},
+      {{4126, 4222}, {.replacement = 10681, .invisible = true}},
+      {{4167}, {.invisible = true}},
+      {{4245, 4228}, {.strips = {52}, .glow = true}},
+      {{4083, 4100}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TeamEffectLayersOf(c.items), c.layers) << c.items.size();
+}
+
+// A strip of `columns` cells `cellWidth` wide and 2 high whose column k is coloured `base` + k.
+std::unique_ptr<Tqo_Mem8bit> Strip(int32_t columns, int32_t cellWidth, uint16_t base) {
+  auto strip = std::make_unique<Tqo_Mem8bit>();
+  strip->width = cellWidth * columns;
+  strip->height = 2;
+  strip->AllocatePixels();
+  for (int32_t y = 0; y < 2; ++y)
+    for (int32_t x = 0; x < strip->width; ++x) strip->Row(y)[x] = static_cast<uint16_t>(base + x / cellWidth);
+  strip->SetUseKey(true);
+  return strip;
+}
+
+TEST_F(SpecialCellsTest, TheTeamBattlesScreenEffectShowsTheColumnOfItsCounter) {
+  Tqo_PlainPic canvas;
+  canvas.SetSize(800, 600);
+  ScopedGlobal<Tqo_PlainPic> canvasSlot{FrameCanvas, &canvas};
+  fight->WarKind = 19;
+  // "twelve_8" has cells of 640 x 480 (two rows here): counter C shows column C - 1 at (0, 0).
+  director->Slots.SetEffectPicture(TDirectorSlots::kTwelveStripSlot + 7, Strip(3, 640, 0x0100));
+  director->Slots.SetValue(kTeamCounterC, 2);
+  director->DrawCombatantEffects(300, 300, 0, 2, 3, 0);
+  EXPECT_EQ(DrawnParts(canvas), (std::vector<DrawnPart>{Whole(0x0101, 0, 0, 640, 2)}));
+  // Without a run nothing is pasted; an entry outside the list draws nothing.
+  canvas.SetSize(800, 600);
+  director->Slots.SetValue(kTeamCounterC, 0);
+  director->DrawCombatantEffects(300, 300, 0, 2, 3, 0);
+  director->DrawCombatantEffects(300, 300, 0, 2, 3, 500);
+  EXPECT_TRUE(DrawnParts(canvas).empty());
 }
 
 }  // namespace
