@@ -34,6 +34,7 @@
 #include "battle/presentation/draw_order.h"
 #include "battle/presentation/effect_pictures.h"
 #include "battle/presentation/screen_menu.h"
+#include "battle/presentation/special_cells.h"
 #include "battle/presentation/start_leave_steps.h"
 #include "battle/presentation/status_overlay.h"
 #include "battle/presentation/talk_window.h"
@@ -789,6 +790,7 @@ void CreateBattleDirector() {
   InstallDrawOrderSteps();
   InstallCellLayerSteps();
   InstallCombatantOverlay();
+  InstallSpecialCellSteps();
 }
 
 void FreeBattleDirector() {

@@ -155,8 +155,9 @@ class TQM {
   // TQM.DrawSnakeEffect: while the snake flag is set, one frame of the falling snakes on the work
   // picture; the frame of the last step ends the effect and frees the snake pictures.
   void DrawSnakeEffect();
-  // TQM.RunSceneEffects: the step of the scene's frame counters by elapsed milliseconds
-  // (scene_counters.cpp); from the battle drawing and, without drawing surfaces, from the main tick.
+  // TQM.RunSceneEffects: the art effects' scan with their end reports (art_effects.h), then the step of
+  // the scene's frame counters by elapsed milliseconds (scene_counters.cpp); from the battle drawing and,
+  // without drawing surfaces, from the main tick.
   void RunSceneEffects();
   // The combatants' drawing (combatant_drawing.cpp). TQM.DrawCombatant: one combatant of the combined
   // list at its drawing point: draw kind 0 a player figure, 1 an NPC figure, 2 a large creature.
@@ -342,6 +343,20 @@ class TQM {
   // Battle kind 28: the time stamps (MillisecondsSinceStart, 0 none) of effects 1..6 (index 0 unused);
   // the overlay posts each effect's end 30 s after its stamp.
   std::array<uint32_t, 7> EffectStamps28{};
+  // The special cells and the art effects on the battle scene (special_cells.cpp, art_effects.cpp).
+  // TQM.DrawCellFigures: the team battle's fixed cell figures; TQM.DrawAreaEffects: one frame of the
+  // cells' area effects; TQM.DrawSpecialCells: the special cells' figures, the kill-count line and the
+  // falling snakes; TQM.SpecialCellFigure: the figure on a special cell, 0 for none.
+  void DrawCellFigures();
+  void DrawAreaEffects();
+  void DrawSpecialCells();
+  int32_t SpecialCellFigure(uint8_t kind, uint8_t column, int32_t battleNumber, int32_t row);
+  // TQM.StartArtEffect: one frame of the art effect of a source (1 first camp, 2 second camp, 5..8 a
+  // burning ground piece) from (fromX, fromY) to (targetX, targetY), with its end report (art_effects.h).
+  void StartArtEffect(int32_t source, int32_t index, int32_t fromX, int32_t fromY, int32_t targetX,
+                      int32_t targetY);
+  // The scene's frame counters that the animated pictures read (stepped by RunSceneEffects).
+  TSceneFrameCounters FrameCounters;
 
  private:
   // The battle map set-up once the state has its field (the first frame after the start).

@@ -337,6 +337,16 @@ class TQM_Fight {
   // Battle 1713200 of kind 14: the fighter number the server gave each of the NPCs 60720..60723 as
   // its target (0 none).
   std::array<int32_t, 4> ServerTargetNumbers{};
+  // The art effects on the battle scene: the cancel-art flag (the own fighter's next art is dropped
+  // unplayed), the moment (a day fraction) and the art of the last own art whose effect ended, the report
+  // flag of kinds 11 and 15, the blink counter of the blinking texts, and the two bytes that run the
+  // effect pictures 3 and 4.
+  uint8_t CancelArt = 0;
+  double ArtStartTime = 0;
+  int32_t LastEffectArtId = 0;
+  uint8_t ArtReported = 0;
+  int32_t BlinkCounter = 0;
+  std::array<uint8_t, 2> EffectPictureBytes{};
 
  private:
   // The state registers itself as the battle message sender's source while it lives (a forwarder,

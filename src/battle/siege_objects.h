@@ -27,6 +27,9 @@ struct GroundObject {
   uint8_t Busy = 0;
   uint8_t TargetRow = 0, TargetColumn = 0;
   uint8_t PhaseByte = 0;
+  // A burning piece throws fire at its target cell from its height (in levels of 32 pixels).
+  uint8_t Height = 0;
+  uint8_t FireFlag = 0;
 };
 
 // What the battle director remembers of a siege battle's core piece: its cell and the count of the

@@ -207,6 +207,23 @@ class Tqo_ControlForm : public Tqo_Form {
   uint32_t stageStart = 0;
   // Three tables of 15 entries: two presence bytes and a shown byte each.
   std::array<std::array<uint8_t, 45>, 3> eventTables{};
+  // The cells the panel marks for the battle screen of three event battles: lists 1 (battle 211200),
+  // 2 and 3 (battle 211400, by the mode byte) and 4 (battle 1713300) of 15 entries (two coordinates
+  // and a set flag), the mode byte, its hold flag and the millisecond tick the mode was set at.
+  struct TMarkedCells {
+    struct TEntry {
+      uint8_t first = 0;
+      uint8_t second = 0;
+      uint8_t set = 0;
+    };
+    static constexpr int32_t kLists = 4;
+    static constexpr int32_t kEntries = 15;
+    std::array<std::array<TEntry, kEntries>, kLists> lists{};
+    uint8_t mode = 0;
+    uint8_t hold = 0;
+    uint32_t stamp = 0;
+  };
+  TMarkedCells markedCells;
   struct TSkillLine {
     bool shown = false;
     uint16_t level = 0;

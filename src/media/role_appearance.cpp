@@ -88,7 +88,7 @@ int32_t ColourVariantOf(const std::string& code) {
 
 Tmainrole::Tmainrole()
     : BodyCache(kBodySlots),
-      EquipCache(kEquipSlots),
+      EquipCache(kEquipCacheSlots),
       FigureCache(kFigureSlots),
       PaletteRecords(kRolePaletteRecords),
       AppearanceCodes(kAppearanceCodeEntries) {
@@ -188,7 +188,7 @@ AppearanceCode Tmainrole::GetAppearanceCode(uint16_t itemId, int32_t model) cons
 }
 
 void Tmainrole::FindPaletteRecord(int32_t slot, std::string_view paletteCode) {
-  CheckRange(slot, 0, kEquipSlots - 1);
+  CheckRange(slot, 0, kEquipCacheSlots - 1);
   EquipPartSlot& s = EquipCache[static_cast<size_t>(slot)];
   s.paletteRecord = 0;
   for (int32_t r = 0; r < PaletteRecordCount; ++r) {

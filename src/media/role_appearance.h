@@ -103,7 +103,7 @@ class Tmainrole {
   void TrimFigureCache();
 
   std::vector<BodyPartSlot> BodyCache;      // kBodySlots; the first kBodySlotsInUse are used
-  std::vector<EquipPartSlot> EquipCache;    // kEquipSlots; the first kEquipSlotsInUse are used
+  std::vector<EquipPartSlot> EquipCache;    // kEquipCacheSlots; the first kEquipCacheSlotsInUse are used
   std::vector<FigurePartSlot> FigureCache;  // kFigureSlots; the first kFigureSlotsInUse are used
   int32_t BodyCursor = 0;                   // the slot last filled in each cache
   int32_t EquipCursor = 0;

@@ -200,10 +200,11 @@ int32_t Tmainrole::GetEquipPart(int32_t model, int32_t pose, int32_t direction, 
     }
   }
   if (!ValidDirectionAndPose(direction, pose)) return -1;
-  const int32_t hit = FindOrAdvance(EquipCache, kEquipSlotsInUse, EquipCursor, [&](const EquipPartSlot& s) {
-    return s.model == model && s.pose == pose && s.direction == direction &&
-           s.partCode.str() == code.partCode;
-  });
+  const int32_t hit =
+      FindOrAdvance(EquipCache, kEquipCacheSlotsInUse, EquipCursor, [&](const EquipPartSlot& s) {
+        return s.model == model && s.pose == pose && s.direction == direction &&
+               s.partCode.str() == code.partCode;
+      });
   if (hit >= 0) return hit;
 
   Tqo_MrgFile* archive = ArchiveOf(model, pose);
@@ -270,7 +271,7 @@ void Tmainrole::TrimBodyCache() {
 }
 void Tmainrole::TrimEquipCache() {
   EquipCursor =
-      TrimCacheOf(EquipCache, kEquipSlotsInUse, EquipCursor, EquipBytes, EquipBudget, *DecodedFrames);
+      TrimCacheOf(EquipCache, kEquipCacheSlotsInUse, EquipCursor, EquipBytes, EquipBudget, *DecodedFrames);
 }
 void Tmainrole::TrimFigureCache() {
   FigureCursor =

@@ -53,7 +53,7 @@ struct FigurePartSlot : PartFramesOf<kMaxFigurePartFrames> {
 
 // Slots of each cache array, and how many of them are used.
 constexpr int32_t kBodySlots = 420, kBodySlotsInUse = 400;
-constexpr int32_t kEquipSlots = 400, kEquipSlotsInUse = 300;
+constexpr int32_t kEquipCacheSlots = 400, kEquipCacheSlotsInUse = 300;
 constexpr int32_t kFigureSlots = 550, kFigureSlotsInUse = 300;
 
 // The byte budgets of the three caches and of the converted frames for a memory class.

@@ -67,6 +67,10 @@ class TShellServices {
   virtual bool PictureDigitsOn() { return true; }
   // Test_KongFuFSPLV of setting\Setting.ini: above 0 it replaces the art effects' speed factor.
   virtual int32_t ArtSpeedOverride() { return 0; }
+  // Test_KongFuId of setting\Setting.ini: above 0 every first-camp art effect plays that art.
+  virtual int32_t TestArtId() { return 0; }
+  // The level byte of headquarters building record 1..8 that the stage controller keeps (0 for none).
+  virtual uint8_t HeadquartersBuildingLevel(int32_t /*record*/) { return 0; }
   // Per-character settings: the chat log's kind colour 1..8 (white outside).
   virtual uint16_t ChatKindColour(int32_t /*number*/) { return 0xFFFF; }
   // Per-character settings: the item short-cut page shown.

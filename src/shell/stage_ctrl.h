@@ -218,6 +218,8 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   bool ShowDamageNumbersOn() override;
   bool PictureDigitsOn() override;
   int32_t ArtSpeedOverride() override;
+  int32_t TestArtId() override;
+  uint8_t HeadquartersBuildingLevel(int32_t record) override;
   // The system menu's switches and the player's own leave (SendLeaveGame).
   int32_t OnlineTimeUnits() override { return OnlineTimeValue; }
   void SetMusicOn(bool on) override;
@@ -401,6 +403,8 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   // The inviter of the last partner invitation; the number of self-made art records held.
   int32_t PartnerInviterId = 0;
   int32_t SelfMadeArtCount = 0;
+  // The level bytes (1..5) of the eight headquarters building records, by record 1..8.
+  std::array<uint8_t, 8> HeadquartersBuildingLevels{};
 
  private:
   void EnterStartStage();

@@ -299,6 +299,15 @@ int32_t Tqo_StageCtrl::ArtSpeedOverride() {
   return TestSettings.testKongFuFsplv;
 }
 
+int32_t Tqo_StageCtrl::TestArtId() {
+  return TestSettings.testKongFuId;
+}
+
+uint8_t Tqo_StageCtrl::HeadquartersBuildingLevel(int32_t record) {
+  if (record < 1 || record > static_cast<int32_t>(HeadquartersBuildingLevels.size())) return 0;
+  return HeadquartersBuildingLevels[static_cast<size_t>(record - 1)];
+}
+
 void Tqo_StageCtrl::SetMusicOn(bool on) {
   if (qo_GameSet != nullptr) qo_GameSet->SetMusic(on);
 }

@@ -72,7 +72,7 @@ TEST_F(RoleAppearance, PaletteFilesFillTheRecordsBackToBack) {
   EXPECT_EQ(role->EquipCache[4].paletteRecord, 5);
   role->FindPaletteRecord(4, "m1ma01");  // compared exactly
   EXPECT_EQ(role->EquipCache[4].paletteRecord, 0);
-  EXPECT_THROW(role->FindPaletteRecord(kEquipSlots, "M1MA01"), ERangeError);
+  EXPECT_THROW(role->FindPaletteRecord(kEquipCacheSlots, "M1MA01"), ERangeError);
 }
 
 TEST_F(RoleAppearance, PalettesOutOfRangeAreNotHandedOut) {

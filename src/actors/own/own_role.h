@@ -215,6 +215,9 @@ class Tqo_Role {
   uint8_t SecondRaceFlag = 0;
   uint8_t SprintFlag = 0;
   uint8_t ContestFlag = 0;  // set by the server's contest message; clicks in scene 6457 wait for it
+  // The kill counters the contest messages set, shown by the kill-count line of the event battles of
+  // kind 13 (first), 15 (second) and 26 (third).
+  std::array<uint16_t, 3> ContestKillCounts{};
   // The stall good last asked about: the stall owner's id and the good's stall slot.
   uint32_t StallGoodKey = 0;
   int32_t StallGoodSlot = 0;

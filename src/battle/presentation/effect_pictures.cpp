@@ -176,9 +176,6 @@ void TQM::DrawSnakeEffect() {
 }
 
 void InstallEffectPictureSteps() {
-  BattleScreenSteps.SpecialCells = [](TQM_Fight&) {
-    if (QM != nullptr) QM->DrawSnakeEffect();
-  };
   BattleScreenSteps.SceneEffects = [](TQM_Fight&) {
     if (QM != nullptr) QM->RunSceneEffects();
   };

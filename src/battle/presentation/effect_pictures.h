@@ -39,6 +39,6 @@ using TSnakeFigureDrawer = std::function<void(int32_t x, int32_t y)>;
 void DrawSnakeFrame(const TDirectorSlots& slots, int32_t step, int32_t frame, Tqo_PlainPic& target,
                     const TSnakeFigureDrawer& figure);
 
-// The battle screen's steps of the effect pictures (BattleScreenSteps): the falling snakes as the
-// special cells' step, the scene counters as the scene effects' step; both act through the director.
+// The battle screen's step of the effect pictures (BattleScreenSteps): the scene counters as the scene
+// effects' step, acting through the director (the falling snakes are drawn by the special cells' step).
 void InstallEffectPictureSteps();

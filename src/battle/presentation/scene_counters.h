@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class TDirectorSlots;
 class TQM_Fight;
@@ -30,3 +31,34 @@ TSceneCounterBlocks DueCounterBlocks(TSceneCounterClock& clock, uint64_t now);
 // the effect, and the snake frame (slot 5) every 200 ms, 0..3 then 0. In battle kind 21 the "twelve_9"
 // counter (slot 0), once its picture set it to 1, moves every 80 ms up to 39, then to 0, where it stays.
 void StepEffectPictureCounters(TDirectorSlots& slots, TQM_Fight& fight, const TSceneCounterBlocks& due);
+
+// The scene's own frame counters that the animated battle pictures and overlays read, and the timed
+// show of the team battle (its flag and start, in milliseconds).
+struct TSceneFrameCounters {
+  int32_t Slow = 0;           // every 300 ms, 0..5
+  int32_t Glow = 0;           // every 80 ms, 0..10
+  int32_t SecondGlow = 0;     // every 80 ms, 0..28
+  int32_t Battle1713200 = 5;  // every 200 ms in kind 14, battle 1713200: 5..12
+  int32_t Battle1713300 = 0;  // every 200 ms in kind 14, battle 1713300: 0..5
+  uint8_t TimedShow = 0;
+  uint64_t TimedShowStart = 0;
+};
+// The frame counter of a named battle picture ("Status9", "nBArt1", "Twelve1", "Twelve13", "Twelve14");
+// null while the picture is not made.
+using TPictureFrameCounter = std::function<uint16_t*(const char* name)>;
+// The team-battle counters in the director's slots: A, B, C, D, G, E and F.
+inline constexpr int32_t kTeamCounterA = 68;
+inline constexpr int32_t kTeamCounterB = 69;
+inline constexpr int32_t kTeamCounterC = 70;
+inline constexpr int32_t kTeamCounterD = 71;
+inline constexpr int32_t kTeamCounterG = 72;
+inline constexpr int32_t kTeamCounterE = 73;
+inline constexpr int32_t kTeamCounterF = 83;
+// The counters of the due blocks: the slow counter every 300 ms; every 80 ms the glow counters, the
+// frames of "Status9", "nBArt1" and "Twelve1", "Twelve13" and "Twelve14" while the battle's first and
+// second effect byte run them (the second byte ends at frame 5), the team-battle counters A to F in
+// kind 19 and the end of a timed show after 20 s; every 200 ms counter G in kind 19 and the counters of
+// battles 1713200 and 1713300 of kind 14.
+void StepSceneFrameCounters(TSceneFrameCounters& counters, TDirectorSlots& slots, TQM_Fight& fight,
+                            const TSceneCounterBlocks& due, uint64_t now,
+                            const TPictureFrameCounter& frameOf);
