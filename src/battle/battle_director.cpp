@@ -30,6 +30,7 @@
 #include "battle/fighter_ai.h"
 #include "battle/presentation/battle_map_setup.h"
 #include "battle/presentation/battle_pictures.h"
+#include "battle/presentation/combatant_drawing.h"
 #include "battle/presentation/effect_pictures.h"
 #include "battle/presentation/start_leave_steps.h"
 #include "battle/presentation/status_overlay.h"
@@ -747,6 +748,7 @@ void CreateBattleDirector() {
   // The battle screen's steps that are drawn so far.
   InstallEffectPictureSteps();
   InstallStatusOverlay();
+  InstallCombatantDrawingSteps();
 }
 
 void FreeBattleDirector() {

@@ -177,6 +177,42 @@ struct Human {
   // picture), the countdown digit and the second special picture (0 none).
   int32_t SpecialArtValue = 0;
   uint8_t SpecialArtMode = 0, SpecialArtDigit = 0, SecondSpecialPicture = 0;
+
+  // The battle screen's values of a combatant that only its drawing reads (combatant_drawing.h). The
+  // person or NPC number is `Number`, the owner's combined-list index `OwnerSlot`, the side `Side`, the
+  // action state `ActionKind`, the animation counter `AnimTick`, the kind-5 flag `KindFiveRole`, the
+  // NPC record `SourceIndex`, the team number of kinds 11 and 13 `RoleNo`; a leap is a nonzero
+  // `JumpKind` with its height `JumpHeight`.
+  uint8_t ArtState = 0;  // 0 none, 1..3
+  uint8_t Special = 0;   // 8 forces pose 1 and tint 10; 7 and 8 change the hit picture
+  uint8_t CloakA = 0, CloakB = 0;
+  uint16_t BodyModel = 0;  // a player's body model; for NPC-shaped fighters a figure number
+  uint8_t Watcher = 0;     // a watching entry: nothing is drawn
+  uint8_t Invisible = 0;   // 0 visible, 1 invisible, 2 invisible but shown as a plain figure
+  uint8_t Invisible2 = 0;
+  uint8_t BlinkCounter = 0;  // 0..4
+  uint8_t OffField = 0;      // has left the field; large creatures fade out
+  int32_t Fade = 0;          // 250 down to 0
+  uint8_t EquipmentGlow = 0;
+  std::array<uint8_t, 75> EffectFlags{};  // effect flags 1..74 (1 = on); entry 0 unused
+  uint16_t CompanionNo = 0;               // 0 none, 65,535 a player-shaped double, else an NPC number
+  uint8_t CompanionPresent = 0, DoublePresent = 0;
+  int32_t CompanionLife = 0;
+  uint8_t AuraOneOn = 0, AuraTwoOn = 0;
+  std::array<uint16_t, 3> AuraCounters{};  // aura 1's counter, aura 2's two counters
+  uint64_t AuraStamp = 0;                  // monotonic ms of the last aura step
+  uint8_t CreatureFrame = 0;               // the large creature's frame drawn last
+  int16_t LookCode = 0;                    // the third appearance code seen last
+  uint8_t PartnerFlag = 0;                 // a combined-skill partner: starts the partner light once
+  uint8_t HitFrame = 0, SecondHitFrame = 0;
+  uint8_t ShowCodeA = 0, ShowCodeA2 = 0, ShowCodeB = 0;  // the art-trigger show's codes
+  std::array<uint8_t, 2> AuraFlags217{};
+  // The timed aura of a player: started at a monotonic ms for a number of seconds; its frame 0..12.
+  uint8_t TimedAuraOn = 0;
+  uint64_t TimedAuraStart = 0;
+  int32_t TimedAuraSeconds = 0;
+  uint8_t TimedAuraFrame = 0;
+  uint64_t TimedAuraFrameStamp = 0;
 };
 
 // The cells of an action, as the record keeps them: the aim cell and the target cell.

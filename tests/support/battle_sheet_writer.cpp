@@ -6,11 +6,22 @@
 #include "support/picture_entries.h"
 #include "support/test_dirs.h"
 
-void WriteBattleSheets(const ScratchDir& folder, const std::vector<BattleSheetFixture>& sheets) {
+namespace {
+void WriteSheetArchive(const ScratchDir& folder, const std::string& path,
+                       const std::vector<BattleSheetFixture>& sheets) {
   std::vector<MrgFixtureEntry> entries;
   for (const BattleSheetFixture& s : sheets)
     entries.push_back({s.name, MakeSolidPicture8Entry(s.width, s.height, s.colour)});
-  folder.Write("FightPic/FightPic.mrg", MakeMrgArchive(std::move(entries)));
+  folder.Write(path, MakeMrgArchive(std::move(entries)));
+}
+}  // namespace
+
+void WriteBattleSheets(const ScratchDir& folder, const std::vector<BattleSheetFixture>& sheets) {
+  WriteSheetArchive(folder, "FightPic/FightPic.mrg", sheets);
+}
+
+void WriteCreatureSheets(const ScratchDir& folder, const std::vector<BattleSheetFixture>& sheets) {
+  WriteSheetArchive(folder, "FightPic/FightM.mrg", sheets);
 }
 
 uint16_t EffectSheetColour(int32_t number) {
