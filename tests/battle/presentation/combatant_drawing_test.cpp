@@ -35,6 +35,8 @@ namespace {
 constexpr int32_t kOwnId = 1000;
 constexpr int32_t kOtherId = 2000;
 constexpr uint16_t kFireColour = 0x0821;
+constexpr uint16_t kHitColour = 0x0092, kSpecialHitColour = 0x0048, kSecondHitColour = 0x0110,
+                   kLevelColour = 0x0003;
 
 // One call of the renderer: 'R' a player figure, 'F' a figure, 'S' a small figure, 'T' a text.
 struct Drawn {
@@ -400,6 +402,10 @@ class CreatureDrawingTest : public CombatantDrawingTest {
     CombatantDrawingTest::SetUp();
     ResourceRoot = dir_.Path();
     WriteCreatureSheets(dir_, {{"Fire", 280, 2100, kFireColour}, {"Taco", 269, 1536, 0x1111}});
+    WriteBattleSheets(dir_, {{"092", 150, 600, kHitColour},
+                             {"048", 150, 600, kSpecialHitColour},
+                             {"110", 160, 640, kSecondHitColour},
+                             {"003", 150, 1350, kLevelColour}});
     MakeBattleSurfaces();
     BattlePictures->LoadCreaturePictures();
     canvas_.SetSize(800, 600);
@@ -419,6 +425,15 @@ class CreatureDrawingTest : public CombatantDrawingTest {
     return false;
   }
   uint16_t At(int32_t x, int32_t y) const { return canvas_.Row(y)[x]; }
+  // The colours on the canvas after one pass over combatant c on a cleared canvas.
+  std::set<uint16_t> ColoursOfPass(int32_t c) {
+    Clear();
+    Pass(c);
+    std::set<uint16_t> colours;
+    for (int32_t i = 0; i < 800 * 600; ++i)
+      if (canvas_.pixels[i] != 0) colours.insert(canvas_.pixels[i]);
+    return colours;
+  }
 
   ScratchDir dir_;
   std::string savedRoot_ = ResourceRoot;
@@ -481,6 +496,49 @@ TEST_F(CreatureDrawingTest, ACreatureOffTheFieldFadesAndIsNoLongerDrawnBelowItsL
   EXPECT_TRUE(AnyDrawn());
   EXPECT_EQ(Fight().CampTwo[0].Fade, 245);
   EXPECT_EQ(Fight().CampTwo[0].ActionKind, 0);
+}
+
+TEST_F(CreatureDrawingTest, HitPicturesFollowTheSpecialByteAndADoubleShowsItsOwners) {
+  const int32_t own = AddPlayer(kOwnId);
+  const int32_t other = AddPlayer(kOtherId);
+  Fight().CampOne[0].InnerForce = 10;
+  struct Case {
+    uint8_t special, hit, second, offField;
+    std::set<uint16_t> colours;
+  };
+  const Case cases[] = {
+      {0, 2, 0, 0, {kHitColour}}, {7, 2, 0, 0, {kSpecialHitColour}},
+      {8, 2, 0, 0, {}},           {0, 0, 3, 0, {kSecondHitColour}},
+      {0, 0, 3, 1, {}},
+  };
+  for (const Case& k : cases) {
+    Human& h = Fighter(other);
+    h.Special = k.special;
+    h.HitFrame = k.hit;
+    h.SecondHitFrame = k.second;
+    h.OffField = k.offField;
+    EXPECT_EQ(ColoursOfPass(other), k.colours) << "special " << int(k.special) << " hit " << int(k.hit);
+  }
+  EXPECT_EQ(Fight().CampOne[0].InnerForce, 10) << "another player's second hit leaves the own values";
+  Fighter(other).SecondHitFrame = 0;
+  // The own role's second hit raises the own fighter's inner force to the role's.
+  Fighter(own).SecondHitFrame = 1;
+  EXPECT_EQ(ColoursOfPass(own), std::set<uint16_t>{kSecondHitColour});
+  EXPECT_EQ(Fight().CampOne[0].InnerForce, 77);
+  // The double of the own role shows its owner's hit frames, not its own.
+  Fighter(own).SecondHitFrame = 0;
+  Fighter(own).HitFrame = 2;
+  const int32_t twin = AddNpc(38179);
+  Fighter(twin).OwnerSlot = own;
+  EXPECT_EQ(ColoursOfPass(twin), std::set<uint16_t>{kHitColour});
+  Fighter(own).HitFrame = 0;
+  Fighter(twin).HitFrame = 2;
+  EXPECT_TRUE(ColoursOfPass(twin).empty());
+  // The level effect shows over combatant 0 only.
+  Fight().LevelEffectFrame = 8;
+  EXPECT_TRUE(ColoursOfPass(other).empty());
+  EXPECT_EQ(ColoursOfPass(own), std::set<uint16_t>{kLevelColour});
+  EXPECT_EQ(Fight().LevelEffectFrame, 8);
 }
 
 TEST_F(CombatantDrawingTest, KindElevenScoresShowTheOwnSidesScoreFirst) {
