@@ -23,6 +23,7 @@
 #include "common/ranges.h"
 #include "link/server_link.h"
 #include "media/figure_drawing.h"
+#include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "scene/npc_data.h"
 
@@ -89,6 +90,16 @@ void DrawLeapLabel(const TQM_Fight& fight, const std::string& name, int32_t x, i
 
 const std::string& OthersLeapName() {
   return GB("轻功跳跃");
+}
+
+// The frame of the single picture "twelve_9" over NPC 60443: 250 x 390 frames side by side, the column
+// the counter mod 20 counted from 1 (0 is the twentieth).
+void DrawTwelve9Frame(const TQM& q, int32_t counter, int32_t x, int32_t y) {
+  constexpr int32_t kWidth = 250, kHeight = 390, kColumns = 20;
+  Tqo_PlainPic* target = BattleWorkPicture();
+  if (target == nullptr || !q.SingleEffectPicture) return;
+  const int32_t left = ((counter % kColumns + kColumns - 1) % kColumns) * kWidth;
+  target->PasteAdditivePart(x, y, *q.SingleEffectPicture, TRect{left, 0, left + kWidth, kHeight}, true);
 }
 
 // The large creatures: picture, cell size, top-left offset and the frames of the three state groups
@@ -480,8 +491,11 @@ void DrawNpcCombatant(TQM& q, TQM_Fight& fight, int32_t index, int32_t x, int32_
     return whole(tint);
   }
   if (n == 60443) {
-    if (q.Slots.Value(TDirectorSlots::kTwelve9CounterSlot) < 1) return whole(tint);
-    return whole(tint, 10694);
+    const int32_t counter = q.Slots.Value(TDirectorSlots::kTwelve9CounterSlot);
+    if (counter < 1) return whole(tint);
+    whole(tint, 10694);
+    DrawTwelve9Frame(q, counter, x - 130, y - 330);
+    return;
   }
   if (n == 38779 && kind == 14 && fight.BattleId == 1739900) return whole(tint, 0, 0);
   whole(tint);

@@ -27,6 +27,8 @@
 #include "support/battle_sheet_writer.h"
 #include "support/battle_test_director.h"
 #include "support/hex_bytes.h"
+#include "support/mrg_writer.h"
+#include "support/picture_entries.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
 
@@ -496,6 +498,23 @@ TEST_F(CreatureDrawingTest, ACreatureOffTheFieldFadesAndIsNoLongerDrawnBelowItsL
   EXPECT_TRUE(AnyDrawn());
   EXPECT_EQ(Fight().CampTwo[0].Fade, 245);
   EXPECT_EQ(Fight().CampTwo[0].ActionKind, 0);
+}
+
+TEST_F(CreatureDrawingTest, NpcSixtyFourFortyThreeTurnsIntoItsEffectOnceTheTwelve9CounterRuns) {
+  constexpr uint16_t kTwelve9Colour = 0x0909;
+  dir_.Write("pic/twelve2.mrg",
+             MakeMrgArchive({{"twelve_9", MakeSolidPicture8Entry(500, 390, kTwelve9Colour)}}));
+  const int32_t c = AddNpc(60443, 5);
+  director_->DrawCombatant(1, c, 300, 400, 0, 2);
+  EXPECT_EQ(world_.Take(), std::vector<Drawn>{Fig(300, 400, 20005, 2, 0, 0, TFigureForm::Whole)});
+  EXPECT_FALSE(AnyDrawn());
+  director_->LoadTwelve9Picture();  // the counter starts at 1: the first column
+  director_->DrawCombatant(1, c, 300, 400, 0, 2);
+  EXPECT_EQ(world_.Take(), std::vector<Drawn>{Fig(300, 400, 10694, 2, 0, 0, TFigureForm::Whole)});
+  EXPECT_EQ(At(170, 70), kTwelve9Colour);
+  EXPECT_EQ(At(169, 70), 0);
+  EXPECT_EQ(At(419, 70), kTwelve9Colour);
+  EXPECT_EQ(At(420, 70), 0);
 }
 
 TEST_F(CreatureDrawingTest, HitPicturesFollowTheSpecialByteAndADoubleShowsItsOwners) {
