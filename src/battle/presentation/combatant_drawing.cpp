@@ -78,11 +78,6 @@ TMyImage* CombatantSheet(std::string_view name) {
   return QM != nullptr ? QM->Picture(name) : nullptr;
 }
 
-// Row `row` of a sheet of w × h cells added at (x, y).
-void AddCombatantRow(std::string_view sheet, int32_t row, int32_t w, int32_t h, int32_t x, int32_t y) {
-  if (TMyImage* picture = CombatantSheet(sheet)) picture->DrawCellAdditive(row, 0, 0, 0, w, h, x, y);
-}
-
 // The light-foot label over a leaping combatant.
 void DrawLeapLabel(const TQM_Fight& fight, const std::string& name, int32_t x, int32_t y, int32_t lift) {
   CombatantWorld->Text(1, x - 30, y - lift - 60, name, 15, BlinkColourOf(fight.BlinkCounter));
@@ -216,6 +211,47 @@ bool TCombatantWorld::StaffDebugShown() {
 void TCombatantWorld::DrawOverheadPictures(int32_t, int32_t, int32_t) {}
 void TCombatantWorld::StartPartnerLight(int32_t x, int32_t y) {
   ::StartPartnerLight(x, y);
+}
+
+void TCombatantWorld::PersonsPicture(TPersonsPicture picture, int32_t row, int32_t width, int32_t height,
+                                     int32_t x, int32_t y) {
+  if (qo_ManManager == nullptr) return;
+  const Tqo_ManManager& persons = *qo_ManManager;
+  const Tqo_Mem8bit* sheet = nullptr;
+  switch (picture) {
+    case TPersonsPicture::GlowRing:
+      sheet = persons.FurtherPictures[0].get();
+      break;
+    case TPersonsPicture::GlowLight:
+      sheet = persons.FurtherPictures[1].get();
+      break;
+    case TPersonsPicture::AuraOne:
+      sheet = persons.FurtherPictures[2].get();
+      break;
+    case TPersonsPicture::AuraTwoFirst:
+      sheet = persons.FurtherPictures[3].get();
+      break;
+    case TPersonsPicture::AuraTwoSecond:
+      sheet = persons.FurtherPictures[4].get();
+      break;
+    // The persons keep Tenth's entries "3", "2", "1" in their first three aura pictures.
+    case TPersonsPicture::Tenth1:
+      sheet = persons.AuraPictures[2].get();
+      break;
+    case TPersonsPicture::Tenth2:
+      sheet = persons.AuraPictures[1].get();
+      break;
+    case TPersonsPicture::Tenth3:
+      sheet = persons.AuraPictures[0].get();
+      break;
+  }
+  PasteSheetFrame(sheet, x, y, width, height, row);
+}
+int32_t TCombatantWorld::SceneFrame() {
+  return qo_ManManager != nullptr ? qo_ManManager->CommonFrame : 0;
+}
+int32_t TCombatantWorld::SecondSceneFrame() {
+  return qo_ManManager != nullptr ? qo_ManManager->SecondCommonFrame : 0;
 }
 
 void TCombatantWorld::Role(int32_t x, int32_t y, int32_t model, int32_t pose, int32_t direction,
@@ -454,6 +490,23 @@ void DrawNpcCombatant(TQM& q, TQM_Fight& fight, int32_t index, int32_t x, int32_
   if (figure == 0) return;
   const int32_t n = h.Number;
   if (n == 40022 && h.ActionKind == 0) h.ActionKind = 1;
+  if (Within(n, 60720, 60723)) {
+    using P = TCombatantWorld::TPersonsPicture;
+    const int32_t row = world.SceneFrame();
+    switch (fight.BigNpcEffects[static_cast<size_t>(n - 60720)]) {
+      case 2:
+        world.PersonsPicture(P::Tenth1, row, 136, 92, x - 70, y - 50);
+        break;
+      case 3:
+        world.PersonsPicture(P::Tenth2, row, 178, 194, x - 90, y - 150);
+        break;
+      case 4:
+        world.PersonsPicture(P::Tenth3, row, 206, 210, x - 100, y - 150);
+        break;
+      default:
+        break;
+    }
+  }
   if (Within(n, 40035, 40037)) {
     world.Figure(x, y + 50, 20452, 1, direction, frame, 7, TFigureForm::Whole);
     world.Figure(x - 2, y + 52, 20452, 1, direction, frame, 7, TFigureForm::Whole);
@@ -653,17 +706,26 @@ void DrawPlayerFigure(TQM& q, TQM_Fight& fight, int32_t index, int32_t x, int32_
     world.Role(x + 10, y + 25, own ? ownModel : h.BodyModel, pose, direction, frame, codes, 8,
                TFigureForm::Whole);
   }
-  DrawAuras(h, x, Leaping(h) ? y - lift : y);
+  const int32_t map = world.OwnMap();
+  if (h.EquipmentGlow != 0 && !Within(map, 17001, 17090)) {
+    using P = TCombatantWorld::TPersonsPicture;
+    const int32_t glowY = Leaping(h) ? y - lift : y;
+    world.PersonsPicture(P::GlowRing, world.SceneFrame(), 150, 150, x - 75, glowY - 120);
+    world.PersonsPicture(P::GlowLight, world.SecondSceneFrame(), 200, 200, x - 100, glowY - 150);
+  }
+  DrawAuras(h, x, y);
 }
 
 void DrawAuras(Human& h, int32_t x, int32_t y) {
+  using P = TCombatantWorld::TPersonsPicture;
+  TCombatantWorld& world = *CombatantWorld;
   if (h.AuraOneOn != 0) {
-    AddCombatantRow("238", h.AuraCounters[0], 350, 350, x - 150, y - 200);
+    world.PersonsPicture(P::AuraOne, h.AuraCounters[0], 350, 350, x - 150, y - 200);
     if (h.AuraCounters[0] > 29) h.AuraOneOn = 0;
   }
   if (h.AuraTwoOn != 0) {
-    AddCombatantRow("217", h.AuraCounters[1], 200, 200, x - 100, y - 150);
-    AddCombatantRow("218", h.AuraCounters[2], 200, 200, x - 100, y - 150);
+    world.PersonsPicture(P::AuraTwoFirst, h.AuraCounters[1], 200, 200, x - 100, y - 150);
+    world.PersonsPicture(P::AuraTwoSecond, h.AuraCounters[2], 200, 200, x - 100, y - 150);
     if (h.AuraCounters[1] >= 28 || h.AuraCounters[2] >= 21) h.AuraTwoOn = 0;
   }
 }

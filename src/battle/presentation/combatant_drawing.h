@@ -43,6 +43,24 @@ class TCombatantWorld {
   // The combined-skill light of a partner, placed for the combatant's point (x, y).
   virtual void StartPartnerLight(int32_t x, int32_t y);
 
+  // The persons' shared pictures drawn over combatants (frames in a column, added): the equipment glow's
+  // ring ("076") and light ("217"), aura 1 ("238"), aura 2 ("217", "218") and the three effects of
+  // pic\Tenth.mrg ("1", "2", "3"); and the persons' two frame counters that animate them.
+  enum class TPersonsPicture : uint8_t {
+    GlowRing,
+    GlowLight,
+    AuraOne,
+    AuraTwoFirst,
+    AuraTwoSecond,
+    Tenth1,
+    Tenth2,
+    Tenth3
+  };
+  virtual void PersonsPicture(TPersonsPicture picture, int32_t row, int32_t width, int32_t height, int32_t x,
+                              int32_t y);
+  virtual int32_t SceneFrame();
+  virtual int32_t SecondSceneFrame();
+
   // The renderer: a player figure (body model and look codes), a non-player figure at full and at
   // three-quarter size, and a battle text (TQM.DrawText).
   virtual void Role(int32_t x, int32_t y, int32_t model, int32_t pose, int32_t direction, int32_t frame,

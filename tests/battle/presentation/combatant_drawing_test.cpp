@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
@@ -64,6 +65,11 @@ Drawn Text(int32_t x, int32_t y, const std::string& text, int32_t colour) {
   return {'T', x, y, 1, 0, 0, colour, TFigureForm::Whole, text};
 }
 
+Drawn Persons(TCombatantWorld::TPersonsPicture picture, int32_t row, int32_t x, int32_t y) {
+  return {'P', x, y, static_cast<int32_t>(picture), 0, row, 0, TFigureForm::Whole, {}};
+}
+using P = TCombatantWorld::TPersonsPicture;
+
 // The world of the tests: the own id, persons 1000 and 2000 in the scene, NPC record k showing figure
 // 20000 + k, companions figure 30000; every drawing recorded.
 class RecordingWorld : public TCombatantWorld {
@@ -94,6 +100,11 @@ class RecordingWorld : public TCombatantWorld {
   void Text(int32_t, int32_t x, int32_t y, const std::string& text, int32_t, int32_t colour) override {
     drawn.push_back(::Text(x, y, text, colour));
   }
+  void PersonsPicture(TPersonsPicture picture, int32_t row, int32_t, int32_t, int32_t x, int32_t y) override {
+    drawn.push_back(Persons(picture, row, x, y));
+  }
+  int32_t SceneFrame() override { return 3; }
+  int32_t SecondSceneFrame() override { return 4; }
   void RunOwnTimedItems() override {
     ++timedItemRuns;
     if (realTimedItems) TCombatantWorld::RunOwnTimedItems();
@@ -383,6 +394,51 @@ TEST_F(CombatantDrawingTest, RoleBattlesDrawTheRolesLookAndATeamNumberBeyondItsT
     EXPECT_EQ(world_.Take(), std::vector<Drawn>{Fig(230, 200, k.figure, 2, 1, 0, TFigureForm::Whole)})
         << "kind " << int(k.kind) << " role " << int(k.role);
   }
+}
+
+TEST_F(CombatantDrawingTest, GlowAurasAndTheTenthEffectsAddThePersonsPictures) {
+  const int32_t c = AddPlayer(kOtherId);
+  Human& h = Fighter(c);
+  h.EquipmentGlow = 1;
+  h.AuraOneOn = 1;
+  h.AuraCounters = {30, 5, 21};
+  h.AuraTwoOn = 1;
+  director_->DrawCombatant(0, c, 230, 200, 0, 2);
+  EXPECT_EQ(
+      world_.Take(),
+      (std::vector<Drawn>{Role(230, 200, 3, 7, 0, 0, TFigureForm::Whole), Persons(P::GlowRing, 3, 155, 80),
+                          Persons(P::GlowLight, 4, 130, 50), Persons(P::AuraOne, 30, 80, 0),
+                          Persons(P::AuraTwoFirst, 5, 130, 50), Persons(P::AuraTwoSecond, 21, 130, 50)}));
+  EXPECT_EQ(h.AuraOneOn, 0) << "aura 1 ends after counter 29";
+  EXPECT_EQ(h.AuraTwoOn, 0) << "aura 2 ends when its second counter reaches 21";
+  // A leap raises the glow; the maps 17001..17090 show none.
+  h.JumpKind = 1;
+  h.JumpHeight = 30;
+  director_->DrawCombatant(0, c, 230, 200, 0, 2);
+  std::vector<Drawn> drawn = world_.Take();
+  EXPECT_EQ(drawn.at(3), Persons(P::GlowRing, 3, 155, 50));
+  world_.ownMap = 17050;
+  director_->DrawCombatant(0, c, 230, 200, 0, 2);
+  for (const Drawn& d : world_.Take()) EXPECT_NE(d.what, 'P');
+
+  const int32_t npc = AddNpc(60721, 5);
+  Fight().BigNpcEffects[1] = 3;
+  director_->DrawCombatant(1, npc, 230, 200, 0, 2);
+  EXPECT_EQ(world_.Take(), (std::vector<Drawn>{Persons(P::Tenth2, 3, 140, 50),
+                                               Fig(230, 200, 20005, 2, 0, 0, TFigureForm::Whole)}));
+}
+
+TEST_F(CombatantDrawingTest, AurasStepAtMostEveryHundredMilliseconds) {
+  Human h;
+  h.AuraOneOn = h.AuraTwoOn = 1;
+  h.AuraCounters = {30, 28, 20};
+  StepAuras(h, 100);
+  EXPECT_EQ(h.AuraCounters, (std::array<uint16_t, 3>{30, 28, 20})) << "not yet past 100 ms";
+  StepAuras(h, 101);
+  EXPECT_EQ(h.AuraCounters, (std::array<uint16_t, 3>{20, 0, 21}));
+  StepAuras(h, 202);
+  EXPECT_EQ(h.AuraCounters, (std::array<uint16_t, 3>{21, 1, 0}));
+  EXPECT_EQ(h.AuraStamp, 202u);
 }
 
 TEST_F(CombatantDrawingTest, DoublesWearTheirOwnersLooks) {
