@@ -26,6 +26,7 @@
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "scene/npc_data.h"
+#include "services/npc_services.h"
 
 extern Tmainrole* mainrole;
 
@@ -206,7 +207,7 @@ std::string TCombatantWorld::OwnLightFootName() {
   return KFManager != nullptr ? KFManager->ArtName(BattleSurroundings().OwnMovementArt()) : std::string();
 }
 bool TCombatantWorld::StaffDebugShown() {
-  return false;
+  return NpcServices != nullptr && NpcServices->NameHiddenMap() && NpcServices->NumberDisplayOn();
 }
 void TCombatantWorld::DrawOverheadPictures(int32_t, int32_t, int32_t) {}
 void TCombatantWorld::StartPartnerLight(int32_t x, int32_t y) {

@@ -36,7 +36,8 @@ class TCombatantWorld {
   virtual int32_t NpcFigureOf(int32_t npcNumber);
   // The name of the own role's light-foot art.
   virtual std::string OwnLightFootName();
-  // The server hides names, the own role is a staff role of those scenes and its debug display is on.
+  // The own scene hides names (the server's switch on one of its four scenes) and the own character's
+  // number display is on: players show their side and cell.
   virtual bool StaffDebugShown();
   // The persons' over-head pictures of the person with the id advanced and drawn at (x, y).
   virtual void DrawOverheadPictures(int32_t id, int32_t x, int32_t y);

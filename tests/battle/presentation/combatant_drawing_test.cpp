@@ -85,6 +85,7 @@ class RecordingWorld : public TCombatantWorld {
   int32_t NpcFigureAt(int32_t index) override { return index > 0 ? 20000 + index : 0; }
   int32_t NpcFigureOf(int32_t number) override { return number != 0 ? 30000 : 0; }
   std::string OwnLightFootName() override { return "flight"; }
+  bool StaffDebugShown() override { return staffDebug; }
   void Role(int32_t x, int32_t y, int32_t model, int32_t pose, int32_t, int32_t frame, const EquipmentCodes&,
             int32_t tint, TFigureForm form) override {
     drawn.push_back(::Role(x, y, model, pose, frame, tint, form));
@@ -119,6 +120,7 @@ class RecordingWorld : public TCombatantWorld {
   }
 
   bool transformed = false;
+  bool staffDebug = false;
   int32_t savedModel = 0;
   int32_t ownMap = 1003;
   std::set<int32_t> persons{kOwnId, kOtherId};
@@ -426,6 +428,18 @@ TEST_F(CombatantDrawingTest, GlowAurasAndTheTenthEffectsAddThePersonsPictures) {
   director_->DrawCombatant(1, npc, 230, 200, 0, 2);
   EXPECT_EQ(world_.Take(), (std::vector<Drawn>{Persons(P::Tenth2, 3, 140, 50),
                                                Fig(230, 200, 20005, 2, 0, 0, TFigureForm::Whole)}));
+}
+
+TEST_F(CombatantDrawingTest, WhereNamesAreHiddenTheNumberDisplayShowsEachPlayersSideAndCell) {
+  const int32_t c = AddPlayer(kOtherId);
+  Fighter(c).Side = 2;
+  Fighter(c).CellY = 12;
+  Fighter(c).CellX = 34;
+  world_.staffDebug = true;
+  director_->DrawCombatant(0, c, 230, 200, 0, 2);
+  EXPECT_EQ(world_.Take(),
+            (std::vector<Drawn>{Role(230, 200, 3, 7, 0, 0, TFigureForm::Whole),
+                                Text(200, 40, GB("阵营:2"), 0xFFFF), Text(200, 20, "12,34", 0xFFFF)}));
 }
 
 TEST_F(CombatantDrawingTest, AurasStepAtMostEveryHundredMilliseconds) {
