@@ -46,9 +46,10 @@ bool IsNpc(const Human& h) {
 bool Leaping(const Human& h) {
   return h.JumpKind != 0;
 }
+// The own role: a person whose number is the own id (an NPC's number may equal a person's id).
 bool IsOwnRole(const Human& h) {
   const int32_t own = CombatantWorld->OwnId();
-  return own != 0 && h.Number == own;
+  return own != 0 && h.Number == own && !IsNpc(h);
 }
 
 // The combined-list entry at an index, null outside the list.

@@ -116,7 +116,7 @@ void TQM::DrawCombatantEntry(int32_t position) {
   Human& h = fight->Fighters[static_cast<size_t>(c)];
   TCombatantWorld& world = *CombatantWorld;
   const int32_t ownId = world.OwnId();
-  const bool own = ownId != 0 && h.Number == ownId;
+  const bool own = ownId != 0 && h.Number == ownId && h.Id <= kNpcIdBase;
   Human* record = CampRecordOf(*fight, h);
   const uint64_t now = MillisecondsSinceStart64();
 

@@ -644,8 +644,9 @@ TEST_F(CombatantDrawingTest, KindElevenScoresShowTheOwnSidesScoreFirst) {
                                          Text(60, 40, GB("敌方分数:") + Format("%d", theirs), 0xF800)}))
         << "side " << side;
   }
-  // Another player's entry shows no scores.
+  // Another player's entry shows no scores, nor an NPC whose number is the own id.
   Pass(AddPlayer(kOtherId));
+  Pass(AddNpc(kOwnId));
   for (const Drawn& d : world_.Take()) EXPECT_NE(d.what, 'T');
 }
 
