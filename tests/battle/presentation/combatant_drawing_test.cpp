@@ -455,6 +455,23 @@ TEST_F(CombatantDrawingTest, AurasStepAtMostEveryHundredMilliseconds) {
   EXPECT_EQ(h.AuraStamp, 202u);
 }
 
+TEST_F(CombatantDrawingTest, KindFifteenDrawsPlayersAsItsFigureAndTheOwnEffectRunsOutPast120) {
+  Fight().WarKind = 15;
+  const int32_t own = AddPlayer(kOwnId);
+  Fight().KindFifteenEffect = 2;
+  director_->DrawCombatant(0, own, 230, 200, 0, 2);
+  EXPECT_EQ(world_.Take(), (std::vector<Drawn>{Fig(230, 200, 42103, 2, 0, 0, TFigureForm::Whole),
+                                               Fig(230, 108, 41163, 2, 0, 0, TFigureForm::Whole)}));
+  int32_t risings = 1;
+  for (int frame = 0; frame < 20; ++frame) {
+    director_->DrawCombatant(0, own, 230, 200, 0, 2);
+    for (const Drawn& d : world_.Take()) risings += d.id == 41163 ? 1 : 0;
+  }
+  EXPECT_EQ(risings, 16) << "8 a frame until the counter passes 120";
+  EXPECT_EQ(Fight().KindFifteenEffect, 0);
+  EXPECT_EQ(Fight().KindFifteenCounter, 0);
+}
+
 TEST_F(CombatantDrawingTest, DoublesWearTheirOwnersLooks) {
   const int32_t owner = AddPlayer(kOwnId, 6);
   const int32_t other = AddPlayer(kOtherId, 9);
