@@ -31,6 +31,7 @@
 #include "battle/presentation/battle_map_setup.h"
 #include "battle/presentation/battle_pictures.h"
 #include "battle/presentation/cell_layer.h"
+#include "battle/presentation/combatant_drawing.h"
 #include "battle/presentation/draw_order.h"
 #include "battle/presentation/effect_pictures.h"
 #include "battle/presentation/screen_menu.h"
@@ -791,6 +792,7 @@ void CreateBattleDirector() {
   InstallCellLayerSteps();
   InstallCombatantOverlay();
   InstallSpecialCellSteps();
+  InstallCombatantDrawingSteps();
 }
 
 void FreeBattleDirector() {

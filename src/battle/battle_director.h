@@ -223,6 +223,16 @@ class TQM {
   void CommandHotKey(uint16_t key);
   // TQM.TargetIdFilterKey: for a game master, the typed id becomes the filter; Ctrl+Z asks for one.
   void TargetIdFilterKey(uint16_t key);
+  // The large creatures' effects (combatant_drawing.cpp), each on its own battle picture's counter
+  // (0 idle), started at creature frame 3: TQM.DrawCreatureFire ("Fire", 17 frames, not while the wood
+  // runs), TQM.DrawCreatureSmoke ("Smoke", with 200 alpha or added; not while the wood runs) and
+  // TQM.DrawCreatureWood ("Wood", the state's wood byte set while it runs), the picture's top-left at
+  // (x, y); TQM.DrawCreatureEffectsAtMark: in kind 8 the smoke and wood at the point the creature's first
+  // part left, while the first of the second camp is that creature without its special flag.
+  void DrawCreatureFire(int32_t creatureFrame, int32_t x, int32_t y);
+  void DrawCreatureSmoke(bool alpha, int32_t creatureFrame, int32_t x, int32_t y);
+  void DrawCreatureWood(int32_t creatureFrame, int32_t x, int32_t y);
+  void DrawCreatureEffectsAtMark();
 
   // The battle state while one exists.
   TQM_Fight* Fight() const { return fight_.get(); }

@@ -226,8 +226,36 @@ struct Human {
   uint8_t BadgeFlag = 0, BadgeFlag28 = 0;
   // The 74 effect flags, numbered 1..74 (index 0 unused).
   std::array<uint8_t, 75> EffectFlags{};
-  // Of the controlled fighter: it sees hidden and invisible combatants.
-  uint8_t SeeHidden = 0, SeeInvisible = 0;
+  // The battle screen's values of a combatant that only its drawing reads (combatant_drawing.h). The
+  // person or NPC number is `Number`, the owner's combined-list index `OwnerSlot`, the side `Side`, the
+  // action state `ActionKind`, the animation counter `AnimTick`, the kind-5 flag `KindFiveRole`, the
+  // NPC record `SourceIndex`, the team number of kinds 11 and 13 `RoleNo`; a leap is a nonzero
+  // `JumpKind` with its height `JumpHeight`; a watching entry (nothing drawn) has `Hidden` 1, one that
+  // has left the field (large creatures fade out) `Down` set; `Invisible`, `EffectFlags` and the
+  // companion's `CompanionNo` (65,535 a player-shaped double) and `CompanionLife` stand above.
+  uint8_t ArtState = 0;  // 0 none, 1..3
+  uint8_t Special = 0;   // 8 forces pose 1 and tint 10; 7 and 8 change the hit picture
+  uint8_t CloakA = 0, CloakB = 0;
+  uint16_t BodyModel = 0;    // a player's body model; for NPC-shaped fighters a figure number
+  uint8_t BlinkCounter = 0;  // 0..4
+  int32_t Fade = 0;          // 250 down to 0
+  uint8_t EquipmentGlow = 0;
+  uint8_t CompanionPresent = 0, DoublePresent = 0;
+  uint8_t AuraOneOn = 0, AuraTwoOn = 0;
+  std::array<uint16_t, 3> AuraCounters{};  // aura 1's counter, aura 2's two counters
+  uint64_t AuraStamp = 0;                  // monotonic ms of the last aura step
+  uint8_t CreatureFrame = 0;               // the large creature's frame drawn last
+  int16_t LookCode = 0;                    // the third appearance code seen last
+  uint8_t PartnerFlag = 0;                 // a combined-skill partner: starts the partner light once
+  uint8_t HitFrame = 0, SecondHitFrame = 0;
+  uint8_t ShowCodeA = 0, ShowCodeA2 = 0, ShowCodeB = 0;  // the art-trigger show's codes
+  std::array<uint8_t, 2> AuraFlags217{};
+  // The timed aura of a player: started at a monotonic ms for a number of seconds; its frame 0..12.
+  uint8_t TimedAuraOn = 0;
+  uint64_t TimedAuraStart = 0;
+  int32_t TimedAuraSeconds = 0;
+  uint8_t TimedAuraFrame = 0;
+  uint64_t TimedAuraFrameStamp = 0;
 };
 
 // The cells of an action, as the record keeps them: the aim cell and the target cell.

@@ -348,6 +348,21 @@ class TQM_Fight {
   int32_t BlinkCounter = 0;
   std::array<uint8_t, 2> EffectPictureBytes{};
 
+  // The combatants' drawing (combatant_drawing.h): what the server lets the own side see (invisible
+  // players, hidden NPCs), the sleep byte of the sleeping NPCs, the flags the drawing raises when a
+  // creature's frame or a player's look changed, the wood effect running, the hide-all byte, the level
+  // effect's frame (0..8) over combatant 0, the effect byte of kind 15 with its counter (the blink
+  // counter of the blinking texts is the art effects' above), the per-NPC effect bytes of NPCs 60720..60723, and the point and frame
+  // the creature's first part left for its effects at the mark.
+  uint8_t SeeInvisible = 0, SeeHidden = 0, SleepByte = 0;
+  uint8_t CreatureChanged = 0, LookChanged = 0, WoodByte = 0;
+  uint8_t HideAll = 0, LevelEffectFrame = 0;
+  uint8_t KindFifteenEffect = 0;
+  int32_t KindFifteenCounter = 0;
+  std::array<uint8_t, 4> BigNpcEffects{};
+  int32_t CreatureMarkX = 0, CreatureMarkY = 0;
+  uint8_t CreatureMarkFrame = 0;
+
  private:
   // The state registers itself as the battle message sender's source while it lives (a forwarder,
   // since the interface's WarKind and BattleId are also the names of this record's fields).

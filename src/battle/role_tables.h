@@ -31,3 +31,7 @@ const Kind13Role* Kind13RoleOf(int32_t roleNo);
 // Life (and maximum life) of a role of war kind 11; none for 0 and numbers above 36, whose fighters
 // keep the values they have.
 std::optional<int32_t> Kind11RoleLife(int32_t roleNo);
+
+// The figure a role of war kind 11 (36 roles) or 13 (23 roles) is drawn as; 0 for any other kind and
+// for a role number outside its table.
+int32_t RoleLookFigure(uint8_t warKind, int32_t roleNo);

@@ -23,6 +23,10 @@ std::string BattleStateOverRequest() {
   return CodeBytes({49, 7});
 }
 
+std::string TimedAuraOverRequest() {
+  return CodeBytes({49, 4});
+}
+
 std::string SceneJumpRequest(int32_t scene, int32_t x, int32_t y) {
   return CodeBytes({155, 57}) + LowWord(scene) + LowWord(x) + LowWord(y);
 }

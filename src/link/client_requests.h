@@ -9,6 +9,8 @@
 
 // 49/7: the own character's battle state has run out.
 std::string BattleStateOverRequest();
+// 49/4: the own character's timed aura has run out.
+std::string TimedAuraOverRequest();
 // 155/57: the jump to a scene place, as three 16-bit fields (scene, x, y; the low bytes of each).
 std::string SceneJumpRequest(int32_t scene, int32_t x, int32_t y);
 // 49/59: the rename service with the rename card (item 37750) and the new name's bytes.

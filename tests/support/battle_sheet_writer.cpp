@@ -31,15 +31,24 @@ std::string CellSheetEntry(const BattleSheetFixture& s) {
   return entry.Bytes();
 }
 
-}  // namespace
-
-void WriteBattleSheets(const ScratchDir& folder, const std::vector<BattleSheetFixture>& sheets) {
+void WriteSheetArchive(const ScratchDir& folder, const std::string& path,
+                       const std::vector<BattleSheetFixture>& sheets) {
   std::vector<MrgFixtureEntry> entries;
   for (const BattleSheetFixture& s : sheets)
     entries.push_back({s.name, s.cellWidth > 0 && s.cellHeight > 0
                                    ? CellSheetEntry(s)
                                    : MakeSolidPicture8Entry(s.width, s.height, s.colour)});
-  folder.Write("FightPic/FightPic.mrg", MakeMrgArchive(std::move(entries)));
+  folder.Write(path, MakeMrgArchive(std::move(entries)));
+}
+
+}  // namespace
+
+void WriteBattleSheets(const ScratchDir& folder, const std::vector<BattleSheetFixture>& sheets) {
+  WriteSheetArchive(folder, "FightPic/FightPic.mrg", sheets);
+}
+
+void WriteCreatureSheets(const ScratchDir& folder, const std::vector<BattleSheetFixture>& sheets) {
+  WriteSheetArchive(folder, "FightPic/FightM.mrg", sheets);
 }
 
 uint16_t EffectSheetColour(int32_t number) {

@@ -23,6 +23,9 @@ uint16_t SheetCellColour(uint16_t colour, int32_t row, int32_t column);
 // Writes FightPic/FightPic.mrg below the folder, one solid 8-bit picture per sheet.
 void WriteBattleSheets(const ScratchDir& folder, const std::vector<BattleSheetFixture>& sheets);
 
+// Writes FightPic/FightM.mrg below the folder, the archive of the large creatures and their effects.
+void WriteCreatureSheets(const ScratchDir& folder, const std::vector<BattleSheetFixture>& sheets);
+
 // The colour of effect picture k (1..16) among the status sheets.
 uint16_t EffectSheetColour(int32_t number);
 // The sheets of the status overlay, each of its own colour: "Chip2", "Twelve12" (which is also effect

@@ -693,6 +693,12 @@ class Tqo_Role {
 
 // The own character record while the player is in the world; null otherwise.
 extern Tqo_Role* qo_Role;
+
+// The own character's timed items, checked once per drawn frame (by the own person's drawing on the map,
+// by the battle's per-combatant pass in a battle): the battle-state timer reported to the server when it
+// runs out, the effects that ran out, the training pills ended on leaving the training cave (scenes
+// 13000..13185, `scene` the own person's) and their automatic use from the quick bar.
+void CheckOwnTimedItems(Tqo_Role& role, uint16_t scene);
 // Made by the scene controller's creation step (own id set right after) and freed by its release step.
 void CreateOwnRole(uint32_t ownId);
 void FreeOwnRole();

@@ -100,7 +100,10 @@ void Tqo_Role::AutoUseInnerTrainingPill() {
 void Tqo_Man::CheckTimedItems() {
   if (qo_Role == nullptr || static_cast<uint32_t>(PersonId) != qo_Role->OwnId) return;
   if ((KindAndStatus & 0x3F) == kHiddenKind) return;
-  Tqo_Role& role = *qo_Role;
+  CheckOwnTimedItems(*qo_Role, SceneId);
+}
+
+void CheckOwnTimedItems(Tqo_Role& role, uint16_t scene) {
   if (role.BattleStateTimer.Due()) {
     if (qo_Commute != nullptr) qo_Commute->QueueMessage(BattleStateOverRequest());
     role.BattleStateTimer.Stop();
@@ -110,6 +113,6 @@ void Tqo_Man::CheckTimedItems() {
     PostTicker(GB("「煞气不减丹」药效已过"));
     evilPill.Stop();
   }
-  CheckPill(role, TrainingPill(), SceneId);
-  CheckPill(role, InnerTrainingPill(), SceneId);
+  CheckPill(role, TrainingPill(), scene);
+  CheckPill(role, InnerTrainingPill(), scene);
 }

@@ -57,6 +57,12 @@ bool IsRoomOrScene(int32_t mode) {
   return mode == smSceneMap || mode == smHall || mode == smHouse;
 }
 
+bool HolderIn(const auto& ids, int32_t id) {
+  return id >= 1 && std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
 // One frame of a sheet whose frames lie in a column: frame `row` is the square (or w × h) at row × h.
 void PasteSheetFrame(const Tqo_Mem8bit* sheet, int32_t x, int32_t y, int32_t width, int32_t height,
                      int32_t row) {
@@ -66,12 +72,6 @@ void PasteSheetFrame(const Tqo_Mem8bit* sheet, int32_t x, int32_t y, int32_t wid
   if (row < 0 || static_cast<int64_t>(row + 1) * height > sheet->height) return;
   FrameCanvas->PasteAdditivePart(x, y, *sheet, TRect{0, row * height, width, row * height + height}, true);
 }
-
-bool HolderIn(const auto& ids, int32_t id) {
-  return id >= 1 && std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-}  // namespace
 
 // --- Honour holders of the player directory.
 

@@ -216,3 +216,8 @@ extern Tqo_ManManager* qo_ManManager;
 
 // The own person of the scene; null while there is no persons manager or no own person in it.
 Tqo_Man* OwnPersonOrNull();
+
+// Row `row` of a sheet of width × height frames of the persons' shared pictures added onto the frame
+// canvas at (x, y) with the key colour left out; nothing for a missing sheet or a row beyond it.
+void PasteSheetFrame(const Tqo_Mem8bit* sheet, int32_t x, int32_t y, int32_t width, int32_t height,
+                     int32_t row);

@@ -69,7 +69,7 @@ void TCombatantLabels::Centred(int32_t x, int32_t y, const std::string& text, ui
 
 bool TCombatantLabels::Shown(const Human& h) const {
   if (h.Invisible == 0 && h.Invisible2 == 0) return true;
-  return h.Number == facts_.ownPersonId || fight_.CampOne[0].SeeInvisible == 1;
+  return h.Number == facts_.ownPersonId || fight_.SeeInvisible == 1;
 }
 
 void TCombatantLabels::DrawSchoolLabel(int32_t index, int32_t x, int32_t y) const {
@@ -112,7 +112,7 @@ void TCombatantLabels::DrawStatusLabels(int32_t index, int32_t x, int32_t y) con
 
 void TCombatantLabels::DrawEffectLabels(int32_t index, int32_t x, int32_t y) const {
   const Human* h = Entry(index);
-  if (h == nullptr || h->Invisible != 0 || (h->HiddenNpc != 0 && fight_.CampOne[0].SeeHidden != 1)) return;
+  if (h == nullptr || h->Invisible != 0 || (h->HiddenNpc != 0 && fight_.SeeHidden != 1)) return;
   int32_t line = 0;
   for (size_t e = 0; e < kShownEffects.size() && line < kEffectLines; ++e) {
     if (h->EffectFlags[static_cast<size_t>(kShownEffects[e])] == 0) continue;
@@ -138,7 +138,7 @@ void TCombatantLabels::DrawLifeLabel(int32_t index, int32_t x, int32_t y) const 
   if (npc) {
     if (Within(number, 60328, 60332))
       canvas_.Text(1, left - 48, y - 75, text, kLabelRed);
-    else if (h->HiddenNpc == 0 || fight_.CampOne[0].SeeHidden != 0)
+    else if (h->HiddenNpc == 0 || fight_.SeeHidden != 0)
       canvas_.Text(1, left, y - 55, text, kLabelRed);
   } else if (kind != 19 || number == facts_.ownPersonId ||
              (!HeroCarriesItem(fight_, facts_.heroes, index, 4167) &&

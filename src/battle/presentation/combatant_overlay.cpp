@@ -157,9 +157,9 @@ class CombatantOverlay {
   bool Watcher(const Human& h) const { return h.Hidden == 1; }
   bool OwnPerson(const Human& h) const { return h.Number == facts_.ownPersonId; }
   bool Seen(const Human& h) const {
-    return (h.Invisible == 0 && h.Invisible2 == 0) || OwnPerson(h) || own_.SeeInvisible == 1;
+    return (h.Invisible == 0 && h.Invisible2 == 0) || OwnPerson(h) || fight_.SeeInvisible == 1;
   }
-  bool ShownNpc(const Human& h) const { return !(IsNonPlayer(h) && h.HiddenNpc == 1 && own_.SeeHidden == 0); }
+  bool ShownNpc(const Human& h) const { return !(IsNonPlayer(h) && h.HiddenNpc == 1 && fight_.SeeHidden == 0); }
   bool CarriesMask(int32_t index) const {
     return HeroCarriesItem(fight_, facts_.heroes, index, 4167) ||
            HeroCarriesItem(fight_, facts_.heroes, index, 4222);
@@ -274,7 +274,7 @@ class CombatantOverlay {
     if (fight_.WarKind == 19 && IsNonPlayer(h)) {
       if (Within(h.Number, 60328, 60332))
         Centred(ax, ly - 151, name, SideColour(h), -48);
-      else if (h.HiddenNpc == 0 || own_.SeeHidden == 1)
+      else if (h.HiddenNpc == 0 || fight_.SeeHidden == 1)
         Centred(ax, ly - 131, name, SideColour(h));
     } else if (fight_.WarKind == 19 && IsPlayer(h)) {
       if (HeroItemRule(h, index)) Centred(ax, ly - 131, name, SideColour(h));
@@ -415,7 +415,7 @@ class CombatantOverlay {
       canvas_.Gauge(h.MaxLife, 1, ax - 48, ly - 20, h.Life);
       return;
     }
-    if (IsNonPlayer(h) && (h.HiddenNpc == 0 || own_.SeeHidden == 1)) {
+    if (IsNonPlayer(h) && (h.HiddenNpc == 0 || fight_.SeeHidden == 1)) {
       canvas_.Gauge(h.MaxLife, 1, ax, ly, h.Life);
       return;
     }

@@ -37,14 +37,14 @@ namespace {
 
 // One thing the overlay drew: what (a text kind, "keyed", "gauge0", a picture cell, "digit4", "effect6"),
 // where, its text and colour.
-struct Drawn {
+struct OverlayDrawn {
   std::string what;
   int32_t x = 0, y = 0;
   std::string text;
   uint16_t colour = 0;
-  bool operator==(const Drawn&) const = default;
+  bool operator==(const OverlayDrawn&) const = default;
 };
-std::ostream& operator<<(std::ostream& out, const Drawn& d) {
+std::ostream& operator<<(std::ostream& out, const OverlayDrawn& d) {
   return out << "{" << d.what << " " << d.x << "," << d.y << " \"" << d.text << "\" " << std::hex << d.colour
              << std::dec << "}";
 }
@@ -78,22 +78,22 @@ class RecordingCanvas final : public TOverlayCanvas {
   }
   int32_t Frame(std::string_view /*picture*/) override { return 0; }
 
-  std::vector<Drawn> TakeAll() { return std::exchange(drawn, {}); }
+  std::vector<OverlayDrawn> TakeAll() { return std::exchange(drawn, {}); }
   // The texts drawn (of any kind), in order.
   std::vector<std::string> Texts() const {
     std::vector<std::string> out;
-    for (const Drawn& d : drawn)
+    for (const OverlayDrawn& d : drawn)
       if (d.what.rfind("text", 0) == 0 || d.what.rfind("keyed", 0) == 0) out.push_back(d.text);
     return out;
   }
   bool Has(const std::string& what) const {
-    return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.what == what; });
+    return std::any_of(drawn.begin(), drawn.end(), [&](const OverlayDrawn& d) { return d.what == what; });
   }
   bool HasText(const std::string& text) const {
-    return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.text == text; });
+    return std::any_of(drawn.begin(), drawn.end(), [&](const OverlayDrawn& d) { return d.text == text; });
   }
 
-  std::vector<Drawn> drawn;
+  std::vector<OverlayDrawn> drawn;
 };
 
 constexpr int32_t kOverlayOwnId = 5000;
@@ -149,7 +149,7 @@ class OverlayTest : public ::testing::Test {
   }
   // The combined-list index of camp-2 slot `slot`.
   int32_t CampTwoIndex(int32_t slot) const { return fight_->CampOneCount + slot; }
-  std::vector<Drawn> Overlay() {
+  std::vector<OverlayDrawn> Overlay() {
     CollectFighters(*fight_);
     canvas_.drawn.clear();
     DrawCombatantOverlay(*fight_, facts_, canvas_, bonus_, stamps_);
@@ -184,7 +184,7 @@ TEST_F(OverlayTest, StatusLinesShowFiveInTableOrderAndTheGraveWoundTakesItsLineW
   Human& h = Own();
   for (int32_t s : {1, 2, 3, 4, 5, 6}) h.Status[static_cast<size_t>(s)] = 1;
   Labels().DrawStatusLabels(0, 230, 300);
-  EXPECT_EQ(canvas_.drawn, (std::vector<Drawn>{{"text1", 222, 262, GB("醉"), kColourGreen},
+  EXPECT_EQ(canvas_.drawn, (std::vector<OverlayDrawn>{{"text1", 222, 262, GB("醉"), kColourGreen},
                                                {"text1", 214, 279, GB("内伤"), kColourGreen},
                                                {"text1", 214, 296, GB("麻痹"), kColourGreen},
                                                {"text1", 198, 313, GB("走火入魔"), kColourGreen},
@@ -198,7 +198,7 @@ TEST_F(OverlayTest, StatusLinesShowFiveInTableOrderAndTheGraveWoundTakesItsLineW
   fight_->WarKind = 5;  // lines from y - 30
   Labels().DrawStatusLabels(0, 230, 300);
   EXPECT_EQ(canvas_.drawn,
-            (std::vector<Drawn>{{"text1", 190, 270, GB("中物品毒") + "3" + GB("等"), kColourGreen},
+            (std::vector<OverlayDrawn>{{"text1", 190, 270, GB("中物品毒") + "3" + GB("等"), kColourGreen},
                                 {"text1", 214, 304, GB("呕血"), kColourGreen}}))
       << "status 23 with 251 left line 1 empty";
 
@@ -224,13 +224,13 @@ TEST_F(OverlayTest, EffectLabelsOfKind19ShowTheListedEffectsOfAVisibleCombatant)
   Human& h = Own();
   for (int32_t e : {3, 7, 36, 47}) h.EffectFlags[static_cast<size_t>(e)] = 1;
   Labels().DrawEffectLabels(0, 230, 300);
-  EXPECT_EQ(canvas_.drawn, (std::vector<Drawn>{{"text1", 214, 262, GB("无敌"), kColourGreen},
+  EXPECT_EQ(canvas_.drawn, (std::vector<OverlayDrawn>{{"text1", 214, 262, GB("无敌"), kColourGreen},
                                                {"text1", 198, 279, GB("本身隐形"), kColourGreen},
                                                {"text1", 166, 296, GB("中毒后持续扣内力"), kColourGreen}}));
   h.HiddenNpc = 1;
   Labels().DrawEffectLabels(0, 230, 300);
   EXPECT_TRUE(canvas_.drawn.empty()) << "hidden, and the own fighter does not see hidden ones";
-  h.SeeHidden = 1;
+  fight_->SeeHidden = 1;
   Labels().DrawEffectLabels(0, 230, 300);
   EXPECT_EQ(canvas_.drawn.size(), 3u);
   h.Invisible = 1;
@@ -256,7 +256,7 @@ TEST_F(OverlayTest, AnInvisibleOpponentShowsNoLabelsButTheOwnRoleAndASeeingFight
   Own().Invisible2 = 1;
   Own().Status[1] = 1;
   EXPECT_EQ(all(0), 4u) << "the own role sees itself";
-  Own().SeeInvisible = 1;
+  fight_->SeeInvisible = 1;
   EXPECT_EQ(all(1), 4u);
 }
 
@@ -264,7 +264,7 @@ TEST_F(OverlayTest, LifeLabelTextPositionAndCompanionByCombatant) {
   struct Case {
     const char* name;
     int32_t camp, number;
-    std::vector<Drawn> drawn;
+    std::vector<OverlayDrawn> drawn;
     std::function<void(Human&)> set = [](Human&) {};
     uint8_t kind = 1;
   };
@@ -325,10 +325,10 @@ TEST_F(OverlayTest, LifeLabelTextPositionAndCompanionByCombatant) {
 
 TEST_F(OverlayTest, GuildAndSchoolLabelsAreWithheldInTheirBattleKinds) {
   Labels().DrawGuildLabel(0, 230, 300);
-  EXPECT_EQ(canvas_.drawn, (std::vector<Drawn>{{"text1", 194, 192, "Guild5000", kMagenta}}))
+  EXPECT_EQ(canvas_.drawn, (std::vector<OverlayDrawn>{{"text1", 194, 192, "Guild5000", kMagenta}}))
       << "the own fighter's guild is the own role's";
   Labels().DrawSchoolLabel(0, 230, 300);
-  EXPECT_EQ(canvas_.drawn, (std::vector<Drawn>{{"text1", 206, 153, "School", kColourGreen}}));
+  EXPECT_EQ(canvas_.drawn, (std::vector<OverlayDrawn>{{"text1", 206, 153, "School", kColourGreen}}));
   for (uint8_t kind : {13, 19, 26}) {
     fight_->WarKind = kind;
     Labels().DrawSchoolLabel(0, 230, 300);
@@ -344,7 +344,7 @@ TEST_F(OverlayTest, GuildAndSchoolLabelsAreWithheldInTheirBattleKinds) {
   Labels().DrawGuildLabel(1, 230, 300);
   EXPECT_TRUE(canvas_.drawn.empty()) << "a guild that is not known";
   Labels().DrawLifeOfOwner(1, 0, 230, 300);
-  EXPECT_EQ(canvas_.drawn, (std::vector<Drawn>{{"text1", 206, 245, "50/150", kColourRed}}));
+  EXPECT_EQ(canvas_.drawn, (std::vector<OverlayDrawn>{{"text1", 206, 245, "50/150", kColourRed}}));
   Labels().DrawLifeOfOwner(1, 7, 230, 300);
   Labels().DrawLifeOfOwner(1, -1, 230, 300);
   Labels().DrawLifeOfOwner(1, 500, 230, 300);
@@ -360,10 +360,10 @@ TEST(DamageNumberTest, KindsColoursAndSettings) {
     const char* text;  // null: none
     int32_t colour;
     bool shown, pictures;
-    std::vector<Drawn> drawn;
+    std::vector<OverlayDrawn> drawn;
   };
   const auto keyed = [](int32_t x, const std::string& t, uint16_t c) {
-    return Drawn{"keyed0/0/15", x, 50, t, c};
+    return OverlayDrawn{"keyed0/0/15", x, 50, t, c};
   };
   const Case cases[] = {
       {"kind 0 with pictures",
@@ -482,7 +482,7 @@ TEST_F(OverlayTest, HeroCarriesItemOnlyInKind19AndOnlyForHeroesOfTheRecords) {
 // --- The overlay.
 
 TEST_F(OverlayTest, AnOrdinaryFighterGetsItsNameGaugeAndLifeBar) {
-  EXPECT_EQ(Overlay(), (std::vector<Drawn>{{"text1", 218, 169, "Own", kColourYellow},
+  EXPECT_EQ(Overlay(), (std::vector<OverlayDrawn>{{"text1", 218, 169, "Own", kColourYellow},
                                            {"gauge0", 230, 300, "0/43", 0},
                                            {"gauge1", 230, 300, "120/150", 0}}));
   fight_->NoOverlay = 1;
@@ -493,7 +493,7 @@ TEST_F(OverlayTest, AnOrdinaryFighterGetsItsNameGaugeAndLifeBar) {
   Own().ScreenX = -200;
   Own().JumpKind = 1;
   Own().JumpHeight = 40;
-  EXPECT_EQ(Overlay().front(), (Drawn{"text1", -82, 129, "Own", kColourYellow})) << "raised by its leap";
+  EXPECT_EQ(Overlay().front(), (OverlayDrawn{"text1", -82, 129, "Own", kColourYellow})) << "raised by its leap";
 }
 
 TEST_F(OverlayTest, GameMasterIdsShowIdsOnlyFrom90To400) {
@@ -512,7 +512,7 @@ TEST_F(OverlayTest, TheIdFilterKeepsLabelsAndBarsToItsCombatant) {
   Human& other = Add(1, 1, 6000);
   const auto gauges = [&] {
     int32_t n = 0;
-    for (const Drawn& d : Overlay()) n += d.what == "gauge0" || d.what == "gauge1" ? 1 : 0;
+    for (const OverlayDrawn& d : Overlay()) n += d.what == "gauge0" || d.what == "gauge1" ? 1 : 0;
     return n;
   };
   fight_->IdFilter = 1;
@@ -560,18 +560,18 @@ TEST_F(OverlayTest, AHalvedHitShowsItsTwoHalvesOneAboveTheOther) {
   Own().HpDeltaTrail[0] = 7;
   Own().HitKind = 20;
   Overlay();
-  std::vector<Drawn> digits;
-  for (const Drawn& d : canvas_.drawn)
+  std::vector<OverlayDrawn> digits;
+  for (const OverlayDrawn& d : canvas_.drawn)
     if (d.what == "digit4") digits.push_back(d);
-  EXPECT_EQ(digits, (std::vector<Drawn>{{"digit4", 218, 235, "5", 0}, {"digit4", 218, 260, "6", 0}}))
+  EXPECT_EQ(digits, (std::vector<OverlayDrawn>{{"digit4", 218, 235, "5", 0}, {"digit4", 218, 260, "6", 0}}))
       << "3 at row 0, 4 below it";
   Own().HitKind = 0;
   Own().HpDeltaTrail[1] = -12;
   Overlay();
-  std::vector<Drawn> numbers;
-  for (const Drawn& d : canvas_.drawn)
+  std::vector<OverlayDrawn> numbers;
+  for (const OverlayDrawn& d : canvas_.drawn)
     if (d.what.rfind("digit", 0) == 0) numbers.push_back(d);
-  EXPECT_EQ(numbers, (std::vector<Drawn>{{"digit4", 215, 235, "9", 0},
+  EXPECT_EQ(numbers, (std::vector<OverlayDrawn>{{"digit4", 215, 235, "9", 0},
                                          {"digit3", 200, 232, "0", 0},
                                          {"digit3", 215, 232, "3", 0},
                                          {"digit3", 230, 232, "4", 0}}));
@@ -606,7 +606,7 @@ TEST_F(OverlayTest, AMaskedKind19PlayerIsHiddenFromOthersAndSeesItsNameButNoArro
   EXPECT_FALSE(canvas_.HasText("N6000"));
   EXPECT_TRUE(canvas_.HasText("Own"));
   int32_t gauges = 0, arrows = 0;
-  for (const Drawn& d : canvas_.drawn) {
+  for (const OverlayDrawn& d : canvas_.drawn) {
     gauges += d.what == "gauge0" ? 1 : 0;
     arrows += d.what.rfind("arrow1", 0) == 0 ? 1 : 0;
   }
@@ -619,7 +619,7 @@ TEST_F(OverlayTest, MarksAndTextsOfTheirBattleKindsStandInTheirPlaces) {
   struct Case {
     const char* name;
     std::function<void(OverlayTest&)> set;
-    std::vector<Drawn> present;
+    std::vector<OverlayDrawn> present;
     std::vector<std::string> absent;
   };
   const Case cases[] = {
@@ -723,8 +723,8 @@ TEST_F(OverlayTest, MarksAndTextsOfTheirBattleKindsStandInTheirPlaces) {
     SCOPED_TRACE(c.name);
     OverlayTest& t = *this;
     c.set(t);
-    const std::vector<Drawn> drawn = Overlay();
-    for (const Drawn& d : c.present) EXPECT_NE(std::find(drawn.begin(), drawn.end(), d), drawn.end()) << d;
+    const std::vector<OverlayDrawn> drawn = Overlay();
+    for (const OverlayDrawn& d : c.present) EXPECT_NE(std::find(drawn.begin(), drawn.end(), d), drawn.end()) << d;
     for (const std::string& text : c.absent) EXPECT_FALSE(canvas_.HasText(text)) << text;
     Restart();
   }
@@ -734,7 +734,7 @@ TEST_F(OverlayTest, WinAndLossMarksBlinkAndFollowTheResultCode) {
   Human& other = Add(1, 1, 6000);
   const auto marks = [&] {
     std::vector<std::string> out;
-    for (const Drawn& d : Overlay())
+    for (const OverlayDrawn& d : Overlay())
       if (d.text == GB("胜") || d.text == GB("负")) out.push_back(d.text == GB("胜") ? "win" : "loss");
     return out;
   };
@@ -771,7 +771,7 @@ TEST_F(OverlayTest, TheBonusLabelRisesAndEndsAfterStep24) {
   bonusStep_ = 24;
   Overlay();
   EXPECT_NE(
-      std::find(canvas_.drawn.begin(), canvas_.drawn.end(), Drawn{"text4", 212, 130, "+50", kColourWhite}),
+      std::find(canvas_.drawn.begin(), canvas_.drawn.end(), OverlayDrawn{"text4", 212, 130, "+50", kColourWhite}),
       canvas_.drawn.end());
   EXPECT_EQ(bonusStep_, 25);
   EXPECT_EQ(bonusOn_, 0);
