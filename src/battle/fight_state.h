@@ -352,8 +352,8 @@ class TQM_Fight {
   // players, hidden NPCs), the sleep byte of the sleeping NPCs, the flags the drawing raises when a
   // creature's frame or a player's look changed, the wood effect running, the hide-all byte, the level
   // effect's frame (0..8) over combatant 0, the effect byte of kind 15 with its counter (the blink
-  // counter of the blinking texts is the art effects' above), the per-NPC effect bytes of NPCs 60720..60723, and the point and frame
-  // the creature's first part left for its effects at the mark.
+  // counter of the blinking texts is the art effects' above), the per-NPC effect bytes of NPCs 60720..60723,
+  // and the point and frame the creature's first part left for its effects at the mark.
   uint8_t SeeInvisible = 0, SeeHidden = 0, SleepByte = 0;
   uint8_t CreatureChanged = 0, LookChanged = 0, WoodByte = 0;
   uint8_t HideAll = 0, LevelEffectFrame = 0;

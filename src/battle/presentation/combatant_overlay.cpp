@@ -159,7 +159,9 @@ class CombatantOverlay {
   bool Seen(const Human& h) const {
     return (h.Invisible == 0 && h.Invisible2 == 0) || OwnPerson(h) || fight_.SeeInvisible == 1;
   }
-  bool ShownNpc(const Human& h) const { return !(IsNonPlayer(h) && h.HiddenNpc == 1 && fight_.SeeHidden == 0); }
+  bool ShownNpc(const Human& h) const {
+    return !(IsNonPlayer(h) && h.HiddenNpc == 1 && fight_.SeeHidden == 0);
+  }
   bool CarriesMask(int32_t index) const {
     return HeroCarriesItem(fight_, facts_.heroes, index, 4167) ||
            HeroCarriesItem(fight_, facts_.heroes, index, 4222);

@@ -121,7 +121,9 @@ class OverlayTest : public ::testing::Test {
     facts_ = TOverlayFacts{};
     facts_.ownPersonId = kOverlayOwnId;
     facts_.heroes = &heroes_;
-    facts_.schoolName = [](int32_t number, int32_t) { return number == kOverlayOwnId ? std::string("School") : ""; };
+    facts_.schoolName = [](int32_t number, int32_t) {
+      return number == kOverlayOwnId ? std::string("School") : "";
+    };
     facts_.guildName = [](int32_t id, bool own) {
       return own ? "Guild" + std::to_string(id) : std::string();
     };
@@ -185,10 +187,10 @@ TEST_F(OverlayTest, StatusLinesShowFiveInTableOrderAndTheGraveWoundTakesItsLineW
   for (int32_t s : {1, 2, 3, 4, 5, 6}) h.Status[static_cast<size_t>(s)] = 1;
   Labels().DrawStatusLabels(0, 230, 300);
   EXPECT_EQ(canvas_.drawn, (std::vector<OverlayDrawn>{{"text1", 222, 262, GB("醉"), kColourGreen},
-                                               {"text1", 214, 279, GB("内伤"), kColourGreen},
-                                               {"text1", 214, 296, GB("麻痹"), kColourGreen},
-                                               {"text1", 198, 313, GB("走火入魔"), kColourGreen},
-                                               {"text1", 214, 330, GB("中毒"), kColourGreen}}));
+                                                      {"text1", 214, 279, GB("内伤"), kColourGreen},
+                                                      {"text1", 214, 296, GB("麻痹"), kColourGreen},
+                                                      {"text1", 198, 313, GB("走火入魔"), kColourGreen},
+                                                      {"text1", 214, 330, GB("中毒"), kColourGreen}}));
 
   h.Status.fill(0);
   h.Status[23] = 251;
@@ -199,7 +201,7 @@ TEST_F(OverlayTest, StatusLinesShowFiveInTableOrderAndTheGraveWoundTakesItsLineW
   Labels().DrawStatusLabels(0, 230, 300);
   EXPECT_EQ(canvas_.drawn,
             (std::vector<OverlayDrawn>{{"text1", 190, 270, GB("中物品毒") + "3" + GB("等"), kColourGreen},
-                                {"text1", 214, 304, GB("呕血"), kColourGreen}}))
+                                       {"text1", 214, 304, GB("呕血"), kColourGreen}}))
       << "status 23 with 251 left line 1 empty";
 
   h.Status.fill(0);
@@ -224,9 +226,10 @@ TEST_F(OverlayTest, EffectLabelsOfKind19ShowTheListedEffectsOfAVisibleCombatant)
   Human& h = Own();
   for (int32_t e : {3, 7, 36, 47}) h.EffectFlags[static_cast<size_t>(e)] = 1;
   Labels().DrawEffectLabels(0, 230, 300);
-  EXPECT_EQ(canvas_.drawn, (std::vector<OverlayDrawn>{{"text1", 214, 262, GB("无敌"), kColourGreen},
-                                               {"text1", 198, 279, GB("本身隐形"), kColourGreen},
-                                               {"text1", 166, 296, GB("中毒后持续扣内力"), kColourGreen}}));
+  EXPECT_EQ(canvas_.drawn,
+            (std::vector<OverlayDrawn>{{"text1", 214, 262, GB("无敌"), kColourGreen},
+                                       {"text1", 198, 279, GB("本身隐形"), kColourGreen},
+                                       {"text1", 166, 296, GB("中毒后持续扣内力"), kColourGreen}}));
   h.HiddenNpc = 1;
   Labels().DrawEffectLabels(0, 230, 300);
   EXPECT_TRUE(canvas_.drawn.empty()) << "hidden, and the own fighter does not see hidden ones";
@@ -483,8 +486,8 @@ TEST_F(OverlayTest, HeroCarriesItemOnlyInKind19AndOnlyForHeroesOfTheRecords) {
 
 TEST_F(OverlayTest, AnOrdinaryFighterGetsItsNameGaugeAndLifeBar) {
   EXPECT_EQ(Overlay(), (std::vector<OverlayDrawn>{{"text1", 218, 169, "Own", kColourYellow},
-                                           {"gauge0", 230, 300, "0/43", 0},
-                                           {"gauge1", 230, 300, "120/150", 0}}));
+                                                  {"gauge0", 230, 300, "0/43", 0},
+                                                  {"gauge1", 230, 300, "120/150", 0}}));
   fight_->NoOverlay = 1;
   EXPECT_TRUE(Overlay().empty());
   fight_->NoOverlay = 0;
@@ -493,7 +496,8 @@ TEST_F(OverlayTest, AnOrdinaryFighterGetsItsNameGaugeAndLifeBar) {
   Own().ScreenX = -200;
   Own().JumpKind = 1;
   Own().JumpHeight = 40;
-  EXPECT_EQ(Overlay().front(), (OverlayDrawn{"text1", -82, 129, "Own", kColourYellow})) << "raised by its leap";
+  EXPECT_EQ(Overlay().front(), (OverlayDrawn{"text1", -82, 129, "Own", kColourYellow}))
+      << "raised by its leap";
 }
 
 TEST_F(OverlayTest, GameMasterIdsShowIdsOnlyFrom90To400) {
@@ -572,9 +576,9 @@ TEST_F(OverlayTest, AHalvedHitShowsItsTwoHalvesOneAboveTheOther) {
   for (const OverlayDrawn& d : canvas_.drawn)
     if (d.what.rfind("digit", 0) == 0) numbers.push_back(d);
   EXPECT_EQ(numbers, (std::vector<OverlayDrawn>{{"digit4", 215, 235, "9", 0},
-                                         {"digit3", 200, 232, "0", 0},
-                                         {"digit3", 215, 232, "3", 0},
-                                         {"digit3", 230, 232, "4", 0}}));
+                                                {"digit3", 200, 232, "0", 0},
+                                                {"digit3", 215, 232, "3", 0},
+                                                {"digit3", 230, 232, "4", 0}}));
 }
 
 TEST_F(OverlayTest, RisingNumbersClearAtTimer28InEveryCampOneRecord) {
@@ -724,7 +728,8 @@ TEST_F(OverlayTest, MarksAndTextsOfTheirBattleKindsStandInTheirPlaces) {
     OverlayTest& t = *this;
     c.set(t);
     const std::vector<OverlayDrawn> drawn = Overlay();
-    for (const OverlayDrawn& d : c.present) EXPECT_NE(std::find(drawn.begin(), drawn.end(), d), drawn.end()) << d;
+    for (const OverlayDrawn& d : c.present)
+      EXPECT_NE(std::find(drawn.begin(), drawn.end(), d), drawn.end()) << d;
     for (const std::string& text : c.absent) EXPECT_FALSE(canvas_.HasText(text)) << text;
     Restart();
   }
@@ -770,9 +775,9 @@ TEST_F(OverlayTest, TheBonusLabelRisesAndEndsAfterStep24) {
   facts_.nowMs = 201;
   bonusStep_ = 24;
   Overlay();
-  EXPECT_NE(
-      std::find(canvas_.drawn.begin(), canvas_.drawn.end(), OverlayDrawn{"text4", 212, 130, "+50", kColourWhite}),
-      canvas_.drawn.end());
+  EXPECT_NE(std::find(canvas_.drawn.begin(), canvas_.drawn.end(),
+                      OverlayDrawn{"text4", 212, 130, "+50", kColourWhite}),
+            canvas_.drawn.end());
   EXPECT_EQ(bonusStep_, 25);
   EXPECT_EQ(bonusOn_, 0);
   Overlay();
