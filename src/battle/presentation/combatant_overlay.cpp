@@ -623,15 +623,21 @@ int32_t ChargeSeconds(uint64_t elapsedMs) {
   return RoundToInt(static_cast<double>(elapsedMs) / 1000.0);
 }
 
-bool HeroCarriesItem(const TQM_Fight& fight, const THeroRecords* heroes, int32_t index, int32_t item) {
+std::vector<uint16_t> HeroItemsOf(const TQM_Fight& fight, const THeroRecords* heroes, int32_t index) {
+  std::vector<uint16_t> items;
   if (fight.WarKind != 19 || heroes == nullptr || index < 0 || index >= CombinedFighterCount(fight))
-    return false;
+    return items;
   const int32_t hero = fight.Fighters[static_cast<size_t>(index)].HeroNo;
-  if (!Within(hero, 1, kHeroRecords)) return false;
+  if (!Within(hero, 1, kHeroRecords)) return items;
   for (const THeroItemSlot& slot : (*heroes)[static_cast<size_t>(hero - 1)].Slots) {
-    if (slot.Used == 1 && slot.Item == item) return true;
+    if (slot.Used == 1) items.push_back(slot.Item);
   }
-  return false;
+  return items;
+}
+
+bool HeroCarriesItem(const TQM_Fight& fight, const THeroRecords* heroes, int32_t index, int32_t item) {
+  const std::vector<uint16_t> items = HeroItemsOf(fight, heroes, index);
+  return std::find(items.begin(), items.end(), item) != items.end();
 }
 
 uint16_t DamageColour(int32_t colourIndex) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TQM_Fight;
 struct Human;
@@ -84,6 +85,9 @@ int32_t ChargeSeconds(uint64_t elapsedMs);
 // TQM.HeroCarriesItem: in battle kind 19, the hero record of entry `index` (HeroNo 1..14) has a used slot
 // holding the item; false in other kinds, for HeroNo 0 or beyond the records, or an index off the list.
 bool HeroCarriesItem(const TQM_Fight& fight, const THeroRecords* heroes, int32_t index, int32_t item);
+// The items in the used slots of the hero record of entry `index`, in slot order; empty where
+// HeroCarriesItem would find nothing.
+std::vector<uint16_t> HeroItemsOf(const TQM_Fight& fight, const THeroRecords* heroes, int32_t index);
 
 // The team-name tables of battle kinds 11 (36 names) and 13 (23 names) by TeamNo 1..; empty outside.
 std::string TeamNameOfKind11(int32_t teamNo);

@@ -17,6 +17,7 @@
 #include "battle/presentation/combatant_overlay.h"
 #include "battle/presentation/duel_talk.h"
 #include "battle/presentation/my_image.h"
+#include "battle/presentation/team_effect_layers.h"
 #include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/text_renderer.h"
@@ -199,5 +200,11 @@ void TQM::DrawLifeOfOwner(int32_t index, int32_t owner, int32_t x, int32_t y) {
 void InstallCombatantOverlay() {
   BattleScreenSteps.CombatantOverlay = [](TQM_Fight& fight) {
     if (QM != nullptr) DrawOverlayOf(*QM, fight);
+  };
+  // The team battle's effect layers show the items of the same hero records.
+  TeamCombatantFactsOf = [](const TQM_Fight& fight, int32_t entry) {
+    TTeamCombatantFacts facts;
+    if (QM != nullptr) facts.heroItems = HeroItemsOf(fight, &QM->HeroRecords, entry);
+    return facts;
   };
 }
