@@ -293,6 +293,18 @@ class TQM::Surroundings final : public TFightSurroundings {
     return BattlePictures != nullptr ? BattlePictures->RandomTableByte(row, column) : 0;
   }
   int32_t SceneNumber() override { return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0; }
+  // The persons of the scene: a player fighter takes its name, ranks and body model from its person.
+  int32_t ScenePersonIndex(int32_t personId) override {
+    return qo_ManManager != nullptr ? qo_ManManager->IndexOfId(personId) : -1;
+  }
+  std::optional<ScenePersonFacts> ScenePersonAt(int32_t slot) override {
+    const Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->GetMan(slot) : nullptr;
+    if (person == nullptr) return {};
+    return ScenePersonFacts{.Name = person->GetName(),
+                            .ServerLabel = person->OriginServerName,
+                            .Profession = person->GetProfession(),
+                            .FactionRank = person->GetFactionRank()};
+  }
   void SendContestCmd(uint8_t subCode, const std::string& fields) override {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendContestCmd(subCode, fields);
   }

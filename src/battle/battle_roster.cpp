@@ -96,8 +96,8 @@ bool IsProxySlot(const TQM_Fight& fight, int32_t slot) {
          fight.CampTwo[static_cast<size_t>(slot)].Number == TQM_Fight::kProxyFighterNumber;
 }
 
-// SourceIndex, ranks and name of a person from the scene; false when the person is not in the scene
-// (its SourceIndex is then 0 and it takes the looks of scene slot 0).
+// SourceIndex, ranks, body model and name of a person from the scene; false when the person is not in the
+// scene (its SourceIndex is then 0 and it takes the looks of scene slot 0).
 bool TakeScenePerson(Human& h, int32_t id) {
   TFightSurroundings& around = BattleSurroundings();
   const int32_t index = around.ScenePersonIndex(id);
@@ -105,6 +105,8 @@ bool TakeScenePerson(Human& h, int32_t id) {
   if (auto person = around.ScenePersonAt(h.SourceIndex)) {
     h.RankA = person->Profession;
     h.RankB = person->FactionRank;
+    // The person's second rank byte is its body model: without it a player fighter has no figure.
+    h.BodyModel = person->Profession;
     if (around.OnSecondLink()) {
       h.Name.assign(around.TruncateRoleName(person->ServerLabel) + " " + person->Name);
     } else {

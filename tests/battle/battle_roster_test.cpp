@@ -148,6 +148,7 @@ TEST_F(BattleRosterTest, PersonsTakeTheFirstFreeSlotInBothRecordWidths) {
     EXPECT_EQ(h.Name.str(), "guest");
     EXPECT_EQ(h.RankA, 1);
     EXPECT_EQ(h.RankB, 4);
+    EXPECT_EQ(h.BodyModel, 1);  // the person's second rank byte, which its figure is drawn with
     EXPECT_EQ(h.MaxLife, c.expectedMaxLife);
     EXPECT_EQ(h.Status[1], 1);  // bit 16, in the byte and in the word
     EXPECT_EQ(h.Status[3], c.expectedKindThree);

@@ -108,8 +108,8 @@ TEST_F(ClientRunTest, TheDemoShowsItsButtonsPanelACharacterWindowAndAChineseQues
 
 // The demo's battle: a few seconds into the demo world the server starts a scripted battle on the arena
 // scene; the client leaves the map and draws the arena's ground and its overlay layer (the trees over the
-// top corners) over the whole screen. Only colours at a few points are held, off the cells where the
-// fighters stand and clear of the panels, so that the battle's later drawing steps leave them as they are.
+// top corners) over the whole screen, the fighters on their cells and, as the own fighter's turn has come,
+// the command bar. The ground's colours are held at points off the fighters' cells and clear of the panels.
 TEST_F(ClientRunTest, TheDemoBattleDrawsTheArenaGroundAndItsOverlayTrees) {
   WriteDemoInstallation(root.Path());
   const std::string picture = out / "battle.bmp";
@@ -132,6 +132,36 @@ TEST_F(ClientRunTest, TheDemoBattleDrawsTheArenaGroundAndItsOverlayTrees) {
   const auto [treeX, treeY] = kDemoArenaTrees[0];
   const PaintRunPixel crown = PaintRunPixelAt(bmp, treeX + 32 - kDemoBattleLeft, treeY + 38 - kDemoBattleTop);
   EXPECT_GT(crown.g, 2 * crown.r) << "crown " << crown.r << "," << crown.g << "," << crown.b;
+  // The fighters on their cells, each by its coat on the upright through its cell's centre (within 45
+  // pixels above it: the figures stand a little differently by pose): the own fighter's blue, Lotus's red
+  // (both the demo world's body models), the guard's grey and the smith's orange (NPC figures).
+  struct Coat {
+    const char* who;
+    DemoFighterCell cell;
+    bool (*is)(const PaintRunPixel&);
+  };
+  for (const Coat& coat :
+       {Coat{"own", kDemoOwnCell, [](const PaintRunPixel& p) { return p.b > 2 * p.r && p.b > 2 * p.g; }},
+        Coat{"Lotus", kDemoLotusCell, [](const PaintRunPixel& p) { return p.r > 2 * p.g && p.r > 2 * p.b; }},
+        Coat{"guard", kDemoGuardCell,
+             [](const PaintRunPixel& p) { return PaintRunPixelNear(p, 120, 120, 130); }},
+        Coat{"smith", kDemoSmithCell,
+             [](const PaintRunPixel& p) { return p.r > 3 * p.b && p.g > 2 * p.b; }}}) {
+    const auto [x, y] = DemoFighterFeet(coat.cell);
+    int32_t coatRows = 0;
+    for (int32_t above = 0; above <= 45; ++above)
+      coatRows += coat.is(PaintRunPixelAt(bmp, x, y - above)) ? 1 : 0;
+    EXPECT_GE(coatRows, 10) << coat.who << " above " << x << "," << y;
+  }
+  // The own fighter may act: the command bar's buttons in their row, the rest button's face and the gold
+  // frame of the last one.
+  const PaintRunPixel face = PaintRunPixelAt(bmp, kDemoBarLeft + 8 * kDemoBarStep + 8, kDemoBarTop + 8);
+  EXPECT_TRUE(PaintRunPixelNear(face, kDemoButtonFace.r, kDemoButtonFace.g, kDemoButtonFace.b))
+      << "button " << face.r << "," << face.g << "," << face.b;
+  const PaintRunPixel frame =
+      PaintRunPixelAt(bmp, kDemoBarLeft + (kDemoBarButtons - 1) * kDemoBarStep + 2, kDemoBarTop + 24);
+  EXPECT_TRUE(PaintRunPixelNear(frame, 224, 184, 96))
+      << "frame " << frame.r << "," << frame.g << "," << frame.b;
   EXPECT_EQ(ErrorLogText().find("message "), std::string::npos) << ErrorLogText();
 }
 

@@ -6,11 +6,13 @@
 
 #include "support/battle_file_writer.h"
 #include "support/battle_message_builder.h"
+#include "support/block_canvas.h"
 #include "support/demo_world.h"
 #include "support/hex_bytes.h"
 #include "support/jpeg_writer.h"
 #include "support/mrg_writer.h"
 #include "support/scene_map_writer.h"
+#include "support/test_dirs.h"
 
 namespace {
 
@@ -19,8 +21,14 @@ constexpr int32_t kArenaWidth = 1200;
 constexpr int32_t kArenaHeight = 900;
 constexpr int32_t kArenaCentreX = kDemoBattleLeft + 400;
 constexpr int32_t kArenaCentreY = kDemoBattleTop + 300;
-// The zone's cells: 22 x 22, the first rows start cells of side 1, the last ones of side 2.
+// The zone's cells: 22 x 22; the own fighter's cell is the one start cell of side 1, Lotus's the one of
+// side 2 (either way round, as the zone is copied transposed), so that each stands where the layout puts it.
 constexpr int32_t kZoneSide = 22;
+
+bool StartCellOf(int32_t a, int32_t b, DemoFighterCell cell) {
+  return (a == cell.row && b == cell.column) || (b == cell.row && a == cell.column);
+}
+
 // The paved diamond's reach (half its height; half its width is twice that), the red band round it and
 // the sand up to the grass, in the diamond's measure |dx| / 2 + |dy|.
 constexpr int32_t kPavingReach = 190;
@@ -66,7 +74,7 @@ std::string ArenaSceneBytes() {
                            .side = kZoneSide};
   for (int32_t a = 0; a < kZoneSide; ++a) {
     for (int32_t b = 0; b < kZoneSide; ++b) {
-      const uint8_t side = a < 3 ? 1 : a >= kZoneSide - 3 ? 2 : 0;
+      const uint8_t side = StartCellOf(a, b, kDemoOwnCell) ? 1 : StartCellOf(a, b, kDemoLotusCell) ? 2 : 0;
       zone.cells.insert(zone.cells.end(), {1, side, 0, 0});
     }
   }
@@ -74,7 +82,55 @@ std::string ArenaSceneBytes() {
   return map.Bytes();
 }
 
+// The scripted battle's placements: the guard and the smith on side 2 (8-byte records: row, column, NPC
+// number, side, three spare bytes).
+std::string DemoPlacements() {
+  std::string rol;
+  for (const auto& [cell, npc] :
+       {std::pair{kDemoGuardCell, kDemoGuardNpc}, {kDemoSmithCell, kDemoSmithNpc}}) {
+    rol += static_cast<char>(cell.row);
+    rol += static_cast<char>(cell.column);
+    rol += static_cast<char>(npc & 0xFF);
+    rol += static_cast<char>(npc >> 8);
+    rol += '\x02';
+    rol += std::string(3, '\0');
+  }
+  return rol;
+}
+
+// The button file: 35 records of x and y; commands 1 to 14 in the bar's row, the others unplaced.
+std::string DemoButtonFile() {
+  std::vector<ButtonFixtureRecord> records(35);
+  for (int32_t command = 1; command <= kDemoBarButtons; ++command)
+    records[static_cast<size_t>(command)] = {kDemoBarLeft + kDemoBarStep * (command - 1), kDemoBarTop};
+  return MakeButtonFile(records);
+}
+
+// The word on each button of "Table2" (commands 1 to 14; the dodging and automatic ones are not offered).
+constexpr const char* kButtonWords[kDemoBarButtons] = {"MOVE", "HIT",  "ART",  "DART", "POIS", "HEAL", "DEF",
+                                                       "",     "REST", "FLEE", "",     "ITEM", "KUNG", "SYS"};
+
 }  // namespace
+
+std::string DemoCommandButtonSheet() {
+  constexpr int32_t kCell = 48;
+  Canvas sheet(800, 3 * kCell, Rgb{0, 0, 0});
+  const Rgb face{static_cast<uint8_t>(kDemoButtonFace.r), static_cast<uint8_t>(kDemoButtonFace.g),
+                 static_cast<uint8_t>(kDemoButtonFace.b)};
+  const Rgb looks[3] = {{110, 60, 25}, face, {190, 130, 60}};
+  for (int32_t command = 1; command <= kDemoBarButtons; ++command) {
+    // The healing and dodging buttons take their faces from further right.
+    const int32_t x = command == 6 ? 720 : command == 8 ? 672 : kCell * (command - 1);
+    for (int32_t row = 0; row < 3; ++row) {
+      const int32_t y = row * kCell;
+      sheet.Fill(x + 1, y + 1, kCell - 2, kCell - 2, looks[row]);
+      sheet.Frame(x + 1, y + 1, kCell - 2, kCell - 2, 2, kGold);
+      const std::string_view word = kButtonWords[command - 1];
+      sheet.Text(x + (kCell - sheet.TextWidth(word, 1)) / 2, y + 20, word, 1, kInk);
+    }
+  }
+  return sheet.PictureEntry();
+}
 
 DemoArenaColour DemoArenaGroundAt(int32_t x, int32_t y) {
   const int32_t dx = x - kArenaCentreX, dy = y - kArenaCentreY;
@@ -94,8 +150,12 @@ DemoArenaColour DemoArenaGroundAt(int32_t x, int32_t y) {
 void WriteDemoBattle(const ScratchDir& resources) {
   resources.Write("dat/WSG8.dat", MakeMrgArchive({{kDemoBattleScene, ArenaSceneBytes()}}));
   resources.Write("pic/SceneBG2.mrg", MakeMrgArchive({{kDemoBattleScene, ArenaGroundJpeg()}}));
-  WriteScriptedBattleArchives(resources.Path(),
-                              {MakeScriptedBattle(kDemoBattleNumber, kDemoBattleScene, kDemoBattleZone)});
+  ScriptedBattleFixture battle = MakeScriptedBattle(kDemoBattleNumber, kDemoBattleScene, kDemoBattleZone);
+  battle.rol = DemoPlacements();
+  // No talk: the fighters stand ready at once.
+  battle.tlk = std::string(8, '\0');
+  WriteScriptedBattleArchives(resources.Path(), {battle});
+  resources.Write("FightDat/BtDefine.dat", DemoButtonFile());
 }
 
 std::string DemoBattleScenarioText(const LoginScenarioValues& values, int32_t walks, int32_t drawnMs) {
@@ -107,13 +167,28 @@ std::string DemoBattleScenarioText(const LoginScenarioValues& values, int32_t wa
       "# A battle starts: a scripted battle (kind 3) whose opponent group names the arena's battle.\n" +
       send(209, BattleStartBody({.number = 1300, .battleId = 60001, .kind = 3, .group = kDemoBattleNumber}));
   text += "# The client hosts the non-player fighters.\n" + send(235, std::string(1, '\x01'));
-  text +=
-      "# The first layout: the own fighter on side 1.\n" +
-      send(220,
-           BattleRosterBody(
-               {{.id = static_cast<int32_t>(values.loginId), .side = 1, .row = 1, .column = 2, .life = 500}},
-               kBattleRosterWide));
-  text += "# The client asks for the battle's opening data; its ground is drawn.\nawait-type 219\nwait " +
-          std::to_string(drawnMs) + "\n";
+  const int32_t own = static_cast<int32_t>(values.loginId);
+  text += "# The first layout: the own fighter on side 1, Lotus of the demo world on side 2.\n" +
+          send(220, BattleRosterBody({{.id = own,
+                                       .side = 1,
+                                       .row = kDemoOwnCell.row,
+                                       .column = kDemoOwnCell.column,
+                                       .life = 500,
+                                       .maxLifeMark = 1,
+                                       .maxLife = 500},
+                                      {.id = kDemoLotusId,
+                                       .side = 2,
+                                       .row = kDemoLotusCell.row,
+                                       .column = kDemoLotusCell.column,
+                                       .life = 240,
+                                       .maxLifeMark = 1,
+                                       .maxLife = 400}},
+                                     kBattleRosterWide));
+  text += "# The fighters' pace.\n" +
+          send(213, BattlePaceBody({{.id = own, .gaugeInterval = 20, .moveRange = 4}}));
+  text += "# The client asks for the battle's opening data; its ground is drawn.\nawait-type 219\n";
+  text += "# The own fighter's turn: the command bar opens.\nwait 300\n" + send(223, std::string(1, '\0')) +
+          send(198, "");
+  text += "wait " + std::to_string(drawnMs) + "\n";
   return text;
 }

@@ -32,6 +32,34 @@ DemoArenaColour DemoArenaGroundAt(int32_t x, int32_t y);
 inline constexpr std::pair<int32_t, int32_t> kDemoArenaTrees[] = {
     {185, 165}, {255, 140}, {880, 145}, {950, 170}};
 
+// The fighters: the own fighter on side 1, the guard (NPC 101) and the smith (NPC 205) placed on side 2 by
+// the scripted battle, and a person of the demo world (Lotus) who joins side 2 with the first layout. Each
+// stands on a cell (row, column) of the zone.
+struct DemoFighterCell {
+  uint8_t row, column;
+};
+inline constexpr DemoFighterCell kDemoOwnCell{17, 19};
+inline constexpr DemoFighterCell kDemoGuardCell{15, 20};
+inline constexpr DemoFighterCell kDemoSmithCell{17, 21};
+inline constexpr DemoFighterCell kDemoLotusCell{19, 21};
+// The screen point of a cell's centre, where a fighter standing on it has its feet, while the view is not
+// scrolled (cells are diamonds 96 x 32 pixels).
+constexpr std::pair<int32_t, int32_t> DemoFighterFeet(DemoFighterCell cell) {
+  return {352 + 48 * (cell.column - cell.row), 16 * (cell.row + cell.column) - 304};
+}
+inline constexpr uint16_t kDemoGuardNpc = 101, kDemoSmithNpc = 205;
+constexpr int32_t kDemoLotusId = 5001;
+
+// The command bar: the buttons of commands 1 to 14 in a row from (kDemoBarLeft, kDemoBarTop), one every
+// kDemoBarStep pixels, each 50 x 48; their faces are the cells of "Table2", a raised brown face in a gold
+// frame with the command's word.
+constexpr int32_t kDemoBarLeft = 40, kDemoBarTop = 360, kDemoBarStep = 52;
+constexpr int32_t kDemoBarButtons = 14;
+inline constexpr DemoArenaColour kDemoButtonFace{150, 90, 40};
+// The "Table2" sheet of the interface pictures: three rows (pressed, normal, pointed) of the buttons'
+// 48-pixel cells, the healing and dodging buttons' faces at their own places further right.
+std::string DemoCommandButtonSheet();
+
 // Writes the battle's files below the resource folder (after WriteDemoWorld, whose tree picture the
 // arena uses): the arena's scene map ("dat/WSG8.dat"), its ground ("pic/SceneBG2.mrg") and the scripted
 // battle's entries of the five rol\ archives.

@@ -48,6 +48,8 @@ std::vector<MrgFixtureEntry> DemoInterfacePictures(int* standIns, std::string* c
   pictures.push_back({"zav002", BarPart(31)});
   pictures.push_back({"zav003", BarPart(86)});
   pictures.push_back({"zav001", ChatBar()});
+  // The battle's command buttons, which the command bar draws by their sheet's name.
+  pictures.push_back({"Table2", DemoCommandButtonSheet()});
   const std::vector<InterfacePictureNeed> needs = InterfacePictureCensus(pictures);
   if (census != nullptr) {
     for (const InterfacePictureNeed& need : needs)

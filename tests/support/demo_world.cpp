@@ -228,10 +228,13 @@ void WriteDemoWorld(const ScratchDir& resources) {
                              .bytesA = {0, 0, 0, 2, 0},
                              .bytesB = {0, 0, 0, 2, 0}});
   WritePackedArchive(resources, "pic/NpcMrg3.mrg", {{MapEntryName(kDemoWorldScene), objects.Bytes()}});
-  // The guard's body: NPC 101 shows figure 102, standing ("s") and walking ("w"), in the first NPC archive.
-  const uint16_t armour = DemoRgb565(120, 120, 130);
+  // The guard's body: NPC 101 shows figure 102, standing ("s") and walking ("w"), in the first NPC archive;
+  // the smith (NPC 205, figure 206), who only fights in the demo's arena, wears an orange coat.
+  const uint16_t armour = DemoRgb565(120, 120, 130), apron = DemoRgb565(230, 130, 20);
   resources.Write("role/NPC.mrg", MakeMrgArchive({{"role\\0102s.cp", DemoBody(armour, false).Bytes()},
-                                                  {"role\\0102w.cp", DemoBody(armour, true).Bytes()}}));
+                                                  {"role\\0102w.cp", DemoBody(armour, true).Bytes()},
+                                                  {"role\\0206s.cp", DemoBody(apron, false).Bytes()},
+                                                  {"role\\0206w.cp", DemoBody(apron, true).Bytes()}}));
 }
 
 const std::vector<DemoPerson>& DemoPersons() {
