@@ -1,11 +1,12 @@
-// The battle screen end to end, in the scripted sea battle: the own fighter, made ready by the server,
-// arms the move command on the battle panel and clicks a cell beside it; the server's move answer
-// carries the figure there (the facing the client reports towards an ally changes with it); the other
-// side's only fighter falls, the result overlay shows over the battle, its countdown runs out and the
-// result check reports once, a rebuild of the drawing surfaces in between; the battle's end brings back
-// the map, where a click walks. A run of server messages carrying marker values outside the frames,
-// cells beyond the grid and items nobody knows leaves the client up with keys and walking working after
-// the battle.
+// The battle screen end to end, in the scripted sea battle: the command bar shows when the own fighter
+// may act; the own fighter, made ready by the server, picks the move command by its hot key (Ctrl+W)
+// and clicks a cell beside it; the server's move answer carries the figure there (the facing the client
+// reports towards an ally changes with it); an art's effect plays and its end is reported once; the
+// other side's only fighter falls, the result overlay shows over the battle, its countdown runs out and
+// the result check reports once, a rebuild of the drawing surfaces in between; the battle's end brings
+// back the map, where a click walks. A run of server messages carrying marker values outside the
+// frames, cells beyond the grid and items nobody knows leaves the client up with keys and walking
+// working after the battle.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "e2e/client_run_fixture.h"
 #include "e2e/sea_battle_scenario.h"
 #include "support/battle_sheet_writer.h"
+#include "support/mrg_writer.h"
+#include "support/picture_entries.h"
 
 namespace {
 
@@ -23,8 +26,12 @@ constexpr int32_t kScreenMoveButtonX = 276, kScreenMoveButtonY = 126;
 // The own fighter stands on cell (18, 19); its view is centred on it, so that cell (18, 20) beside it
 // lies at (448, 324).
 constexpr uint8_t kOwnRow = 18, kOwnColumn = 19, kMoveColumn = 20;
-constexpr const char* kMoveClick =
-    "1200 move 300 150; 1202 click 300 150; 1300 move 448 324; 1302 click 448 324";
+// The command bar's buttons are cells of "Table2"; the move command's normal look is one of them.
+constexpr uint16_t kBarColour = 0x2945;
+// The move command (1, "移动(W)") picked with Ctrl held and W (virtual key 87) while the command panel
+// is open, then the cell beside the own fighter clicked.
+constexpr const char* kMoveByHotKey =
+    "1200 keydown 17; 1202 key ctrl+W; 1204 keyup 17; 1300 move 448 324; 1302 click 448 324";
 // An ally on side 1 below the own fighter's cells: straight south of (18, 19), south-west of (18, 20).
 constexpr int32_t kAllyId = 70001;
 constexpr uint8_t kFacingSouth = 4, kFacingSouthWest = 3;
@@ -40,7 +47,14 @@ class BattleScreenRunTest : public ClientRunTest {
   void SetUp() override {
     ClientRunTest::SetUp();
     const ScratchDir share(root / "share");
-    WriteBattleSheets(share, StatusOverlaySheets());
+    std::vector<BattleSheetFixture> sheets = StatusOverlaySheets();
+    sheets.push_back({"Table2", 816, 144, kBarColour});
+    WriteBattleSheets(share, sheets);
+    // The bar's buttons are drawn from the interface pictures' "Table2"; the battle sheet of that name
+    // lets the battle draw its command panels at all.
+    share.Write("pic/menu2.mrg",
+                MakeMrgArchive({{"Table2", MakePicture16Entry(
+                                               816, 144, std::vector<uint16_t>(816 * 144, kBarColour))}}));
     std::string buttons;
     for (int32_t no = 0; no < 35; ++no) {
       const bool move = no == 1;
@@ -115,6 +129,15 @@ TEST_F(BattleScreenRunTest, AMoveClickTheServersAnswersAndTheResultCountdownEndI
   // The server moves the own fighter to the cell clicked; it walks there.
   scenario += BattleRunLine(211, BattleMoveBody(OwnId(), kOwnRow, kMoveColumn)) + "wait 1000\n";
   scenario += AllyTurnsOwnFighter();
+  // The own fighter strikes with an art at the cell beyond; its effect (none in the catalogue) ends at
+  // once and the end report goes out.
+  scenario += BattleRunLine(215, BattleAttackBody({.id = OwnId(),
+                                                   .actionKind = 3,
+                                                   .actionPhase = 1,
+                                                   .art = 110101,
+                                                   .row = kOwnRow,
+                                                   .column = kMoveColumn + 1}));
+  scenario += "await-type 216\nwait 500\n";
   scenario += NpcFalls();
   // The result stands 15 seconds before the check reports it (the fake clock runs on while the server
   // waits for the report).
@@ -122,7 +145,7 @@ TEST_F(BattleScreenRunTest, AMoveClickTheServersAnswersAndTheResultCountdownEndI
   scenario += BattleEnd() + "await-type 6\n" + EndOfLogin();
   const std::vector<std::string> received =
       AfterEntry(RunLoggedIn(scenario,
-                             std::string(kMoveClick) + "; 1400 deactivate; 1402 activate; 3800 move " +
+                             std::string(kMoveByHotKey) + "; 1400 deactivate; 1402 activate; 3800 move " +
                                  kWalkClickAt + "; 3802 click " + kWalkClickAt,
                              {"--fake-clock", "--run-ms", "120000"}));
 
@@ -140,6 +163,10 @@ TEST_F(BattleScreenRunTest, AMoveClickTheServersAnswersAndTheResultCountdownEndI
             (std::vector<std::string>{facing + " " + ToHex(std::string(1, kFacingSouth)),
                                       facing + " " + ToHex(std::string(1, kFacingSouthWest))}))
       << ::testing::PrintToString(received);
+  // The art's end: one hit list (216). The battle's scene has no objects, so the battlefield hit list
+  // (246) of this kind of battle has nobody to name and is not sent.
+  EXPECT_EQ(OfType(received, "D8").size(), 1u) << ::testing::PrintToString(received);
+  EXPECT_EQ(OfType(received, "F6").size(), 0u) << ::testing::PrintToString(received);
   // One result report while the server took its time: 230, as the own fighter did not fight alone.
   EXPECT_EQ(OfType(received, "E5").size() + OfType(received, "E6").size(), 1u)
       << ::testing::PrintToString(received);
@@ -177,6 +204,20 @@ TEST_F(BattleScreenRunTest, TheResultOverlayShowsTheGainsOverTheBattleOnceTheOth
   }
   // For a person to look at: the picture beside the test's output.
   if (!shown) std::ofstream("battle_result_overlay.bmp", std::ios::binary) << bmp;
+}
+
+TEST_F(BattleScreenRunTest, TheCommandBarShowsItsButtonsWhenTheOwnFighterMayAct) {
+  const std::string picture = out / "bar.bmp";
+  // The real clock: the picture is taken a while after the own turn has begun.
+  RunLoggedIn(Opening() + "wait 1500\n" + EndOfLogin(), "", {"--save-picture", picture});
+
+  // The move button's normal look, 50 x 48 at (276, 126); the file's other entries stand at (0, 0).
+  const std::string bmp = ReadFile(picture);
+  ASSERT_EQ(bmp.substr(0, 2), "BM");
+  for (const auto& [x, y] : {std::pair{300, 150}, {276, 126}, {325, 173}})
+    EXPECT_TRUE(ShowsColour(SavedPixelAt(bmp, x, y), kBarColour)) << x << "," << y;
+  for (const auto& [x, y] : {std::pair{330, 150}, {300, 178}})
+    EXPECT_FALSE(ShowsColour(SavedPixelAt(bmp, x, y), kBarColour)) << x << "," << y;
 }
 
 // Server battle messages whose values lie outside what the screen draws.
