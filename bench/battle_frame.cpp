@@ -214,7 +214,7 @@ class BattleFrameBench : public DisplayBench {
   }
 
   // Ten effects of ten pages of two 120 x 120 frames, the arts of players 1..10 (not the own fighter,
-  // whose end goes to the server), each launched at the NPC across from it.
+  // whose end goes to the server), each launched at one of the area effects' cells.
   void SetUpArtEffects() {
     std::vector<MrgFixtureEntry> pictures;
     std::vector<MrgFixtureEntry> entries;
@@ -249,10 +249,9 @@ class BattleFrameBench : public DisplayBench {
   }
   static int32_t ArtOf(int32_t effect) { return 100000 + effect * 100 + 1; }
 
-  // One frame as the battle stage draws it: the battle screen (the art effects among its scene effects),
-  // then over the windows
-  // the command panels, once with the bar and once with the option list of the pointed command, so
-  // that every frame carries both.
+  // One frame as the battle stage draws it: the battle screen (the art effects among its scene
+  // effects), then over the windows the command panels, once with the bar and once with the option
+  // list of the pointed command, so that every frame carries both.
   void Frame() {
     FrameTick += 20;
     TQM_Fight& fight = *QM->Fight();
