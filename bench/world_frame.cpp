@@ -6,8 +6,6 @@
 // full-frame opaque copy timed in the same run, by the wall clock and by the thread's processor time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +29,7 @@
 #include "shell/world_windows.h"
 #include "support/demo_world.h"
 #include "support/display_bench.h"
+#include "support/frame_timing.h"
 #include "support/glyph_file_writer.h"
 #include "support/mrg_writer.h"
 #include "support/picture_entries.h"
@@ -195,48 +194,18 @@ WorldFrameBench& Shared() {
   return bench;
 }
 
-double copyNanoseconds = 0;
-double copyCpuNanoseconds = 0;
-
-// Processor time of this thread, which a busy machine does not stretch as it does the wall clock.
-double ThreadCpuNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
-}
+FrameTimes copyTimes;
 
 void BM_FullFrameOpaqueCopy(benchmark::State& state) {
   WorldFrameBench& b = Shared();
-  const auto start = std::chrono::steady_clock::now();
-  const double cpuStart = ThreadCpuNanoseconds();
-  for (auto _ : state) {
-    b.OpaqueCopy();
-    benchmark::ClobberMemory();
-  }
-  copyCpuNanoseconds = (ThreadCpuNanoseconds() - cpuStart) / static_cast<double>(state.iterations());
-  copyNanoseconds =
-      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-      static_cast<double>(state.iterations());
+  copyTimes = TimeEachIteration(state, [&b] { b.OpaqueCopy(); });
 }
 BENCHMARK(BM_FullFrameOpaqueCopy);
 
 void BM_WholeWorldFrame(benchmark::State& state) {
   WorldFrameBench& b = Shared();
   for (int32_t i = 0; i < 10; ++i) b.Frame();  // warm caches: ground tiles, body parts, glyphs
-  const auto start = std::chrono::steady_clock::now();
-  const double cpuStart = ThreadCpuNanoseconds();
-  for (auto _ : state) {
-    b.Frame();
-    benchmark::ClobberMemory();
-  }
-  const double cpuNs = (ThreadCpuNanoseconds() - cpuStart) / static_cast<double>(state.iterations());
-  const double ns =
-      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-      static_cast<double>(state.iterations());
-  state.counters["pct_of_tick"] = ns / 20e6 * 100.0;
-  state.counters["cpu_pct_of_tick"] = cpuNs / 20e6 * 100.0;
-  if (copyNanoseconds > 0) state.counters["x_full_copy"] = ns / copyNanoseconds;
-  if (copyCpuNanoseconds > 0) state.counters["cpu_x_full_copy"] = cpuNs / copyCpuNanoseconds;
+  SetFrameCounters(state, TimeEachIteration(state, [&b] { b.Frame(); }), copyTimes);
   state.counters["entries"] = static_cast<double>(qo_MapCtrl->DrawCount);
 }
 BENCHMARK(BM_WholeWorldFrame)->Unit(benchmark::kMicrosecond);
