@@ -83,7 +83,9 @@ TEST_F(ArtEffectsTest, AnOwnArtPlaysFrameByFrameToItsEndAndIsReportedOnce) {
     ScanArtEffects(*fight_);
     ++scans;
     for (const std::string& m : Sent()) sent.push_back(m);
-    if (fight_->CampOne[0].ActionPhase == 2) ASSERT_TRUE(sent.empty()) << scans;
+    if (fight_->CampOne[0].ActionPhase == 2) {
+      ASSERT_TRUE(sent.empty()) << scans;
+    }
   }
   EXPECT_GT(scans, 2);
   EXPECT_EQ(fight_->CampOne[0].ActionPhase, 3);
