@@ -80,7 +80,6 @@ std::vector<TServiceSlot> ServiceSlots() {
 const std::vector<TWaitingSlot>& WaitingServiceSlots() {
   static const std::vector<TWaitingSlot> waiting = {
       {"RechargeServices", "the card recharge windows (tools/)"},
-      {"ListWindowServices", "the general list window (features/lists/)"},
       {"GrowthServices", "the growth windows (features/growth/)"},
       {"CommerceServices", "the composition, shop and bank windows (features/commerce/)"},
       {"OrganisationServices", "the organisation and map windows (features/organisations/)"},

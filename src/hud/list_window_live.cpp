@@ -1,0 +1,56 @@
+// The running program's list window service.
+#include "hud/list_window_live.h"
+
+#include "hud/list_form.h"
+#include "hud/lookup_input.h"
+#include "hud/server_choice_lists.h"
+
+TListWindowLive& ListWindowLive() {
+  static TListWindowLive live;
+  return live;
+}
+
+void TListWindowLive::ClearPendingValue() {
+  if (Dox_Form != nullptr) Dox_Form->pendingValue = 0;
+}
+
+bool TListWindowLive::HasPendingValue() {
+  return Dox_Form != nullptr && Dox_Form->pendingValue != 0;
+}
+
+int32_t TListWindowLive::PendingValue() {
+  return Dox_Form != nullptr ? Dox_Form->pendingValue : 0;
+}
+
+Tqo_GrBasic* TListWindowLive::LookupInputForm() {
+  return ::LookupInputForm();
+}
+
+void TListWindowLive::CancelLookupInput() {
+  ::CancelLookupInput();
+}
+
+void TListWindowLive::AskLookupText(int32_t kind, const std::string& prompt, TTextAnswerEvent answer) {
+  ::AskLookupText(kind, prompt, std::move(answer));
+}
+
+void TListWindowLive::ShowServerChoiceList(int32_t kind, int32_t value, const std::string& text) {
+  ::ShowServerChoiceList(kind, value, text);
+}
+
+void TListWindowLive::CloseListWindow() {
+  if (Dox_Form != nullptr && Dox_Form->Showing) Dox_Form->CloseList();
+}
+
+int32_t TListWindowLive::CurrentListKind() {
+  return Dox_Form != nullptr && Dox_Form->Showing ? Dox_Form->ListKind : 0;
+}
+
+bool TListWindowLive::FirstListValue(int32_t& value) {
+  if (Dox_Form == nullptr || Dox_Form->DataList1.empty()) return false;
+  value = Dox_Form->DataList1.front();
+  return true;
+}
+
+void TListWindowLive::ShowChoiceLines(const TListLook&, const std::string&, const std::vector<std::string>&,
+                                      std::function<void(int32_t)>) {}
