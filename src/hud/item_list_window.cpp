@@ -1,7 +1,22 @@
 // The item lists' list window over the general list window.
 #include "hud/item_list_window.h"
 
+#include "common/role_sync.h"
 #include "hud/list_form.h"
+
+namespace {
+
+// The facts the coin-exchange list reads: the catalogue the server sent.
+class TCoinExchangeFacts : public TItemListFacts {
+ public:
+  std::vector<TCoinExchangeEntry> CoinExchangeEntries() override {
+    std::vector<TCoinExchangeEntry> entries;
+    for (const ExchangeEntry& entry : CoinExchangeList) entries.push_back({entry.itemId, entry.price});
+    return entries;
+  }
+};
+
+}  // namespace
 
 TItemListWindowLive& ItemListWindowLive() {
   static TItemListWindowLive window;
@@ -39,4 +54,9 @@ void TItemListWindowLive::PrepareCoinExchange(const std::string& title, const st
 
 void TItemListWindowLive::CloseList() {
   ListForm().CloseList();
+}
+
+void ShowCoinExchangeListLive() {
+  TCoinExchangeFacts facts;
+  TItemLists(ItemListWindowLive(), facts).ShowCoinExchangeList();
 }

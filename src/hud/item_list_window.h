@@ -26,3 +26,6 @@ class TItemListWindowLive : public TItemListWindow {
 
 // The one instance, for whoever makes the item lists.
 TItemListWindowLive& ItemListWindowLive();
+
+// The coin-exchange list of the command window over the exchange catalogue the server sent.
+void ShowCoinExchangeListLive();

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "common/role_sync.h"
 #include "hud/item_list_window.h"
 #include "hud/list_window_live.h"
 #include "hud/special_lists.h"
 #include "hud/valent_note_pop.h"
-#include "items/item_lists.h"
 #include "services/item_services.h"
 #include "services/special_services.h"
 #include "support/display_bench.h"
@@ -425,21 +425,18 @@ TEST_F(ListFormTest, SpecialListsShowWithTheirNamedAnswers) {
   EXPECT_FALSE(SpecialListAnswer("OnTestChoice"));
 }
 
-class ListCoinFacts : public TItemListFacts {
- public:
-  std::vector<TCoinExchangeEntry> CoinExchangeEntries() override { return {{0, 5}, {0, 12}}; }
-};
-
 TEST_F(ListFormTest, TheItemListsFillAndShowTheListWindow) {
-  ListCoinFacts facts;
-  TItemLists lists(ItemListWindowLive(), facts);
-  lists.ShowCoinExchangeList();
+  CoinExchangeList.assign(2, ExchangeEntry{});
+  CoinExchangeList[1].price = 12;
+  ShowCoinExchangeListLive();
+  CoinExchangeList.clear();
   TDox_Form& form = ListForm();
   EXPECT_TRUE(form.Showing);
   EXPECT_EQ(form.Mode, 2);
   EXPECT_EQ(form.left, 250);
   EXPECT_EQ(form.FramePicture, "lote02");
-  EXPECT_EQ(form.Lines.size(), 2U);
+  ASSERT_EQ(form.Lines.size(), 2U);
+  EXPECT_EQ(form.Lines[1].substr(form.Lines[1].size() - 2), "12");
   EXPECT_EQ(form.LineSpacing, 21);
   ItemListWindowLive().CloseList();
   EXPECT_FALSE(form.Showing);
