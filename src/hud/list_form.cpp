@@ -358,10 +358,6 @@ void TDox_Form::PaintAndHitTest(Tqo_MenuHandler& manager) {
   NotePop->PaintAndHitTest(manager);
 }
 
-bool TDox_Form::Contains(const TObject* object) const {
-  return Tqo_Form::Contains(object) || (NotePop != nullptr && NotePop->Contains(object));
-}
-
 void TDox_Form::HitTest(Tqo_MenuHandler& manager) {
   Tqo_Form::HitTest(manager);
   NotePop->HitTest(manager);

@@ -83,8 +83,6 @@ class TDox_Form : public Tqo_Form, public TListCallerSlots {
   // The window (when visible), then its note pop-up (when that is).
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
   void HitTest(Tqo_MenuHandler& manager) override;
-  // The note pop-up counts as part of the window (modality, focus).
-  bool Contains(const TObject* object) const override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
