@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rect.h"
 #include "ui/form.h"
 
 class Tqo_Button;
@@ -79,7 +80,9 @@ class TDox_Form : public Tqo_Form, public TListCallerSlots {
   int32_t ScrollPosition() const;
 
   void Paint() override;
+  // The window (when visible), then its note pop-up (when that is).
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  void HitTest(Tqo_MenuHandler& manager) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
@@ -130,13 +133,48 @@ class TDox_Form : public Tqo_Form, public TListCallerSlots {
   uint32_t TooltipStart = 0;
   int32_t TooltipRow = -1;
   bool ItemTooltips = false;
+  // The texts of the tab strip's tabs 1..4.
+  static const std::string& TabText(int32_t n);
+  // The tab strip: tab n's text at (kTabLeft + kTabStep × (n - 1), kTabTop) on the screen.
+  static constexpr int32_t kTabCount = 4;
+  static constexpr int32_t kTabLeft = 418;
+  static constexpr int32_t kTabStep = 60;
+  static constexpr int32_t kTabTop = 147;
+  // An item tooltip shows once the mouse has rested this long on its row.
+  static constexpr uint32_t kTooltipDelayMs = 400;
+
   // The pair (kind, value) of the server choice list showing, 0 when a list of another road shows.
   int32_t ListKind = 0;
   int32_t ListValue = 0;
 
   // The value a feature left for the pointer and the window manager, which read and clear it.
   int32_t pendingValue = 0;
+
+ private:
+  static constexpr int32_t kWrapWidth = 450;
+  static constexpr int32_t kLineHeight = 18;
+  static constexpr uint16_t kRegionNoteBack = 0xAAA0;
+
+  // Rows drawn: every row in mode 1, the scroll bar's visible count from the scroll position in mode 2.
+  int32_t RowsShown() const;
+  // Screen rectangle of drawn row i (0-based from the first drawn): byte length × 8 wide, 16 high.
+  TRect RowRect(int32_t i) const;
+  // The drawn row under the screen point, -1 for none.
+  int32_t RowAt(int32_t x, int32_t y) const;
+  // One text of the window (small glyphs, or large ones); an empty text draws nothing, a background 0
+  // none.
+  static void DrawText(int32_t x, int32_t y, uint16_t colour, uint16_t back, const std::string& text,
+                       bool large);
+  // The rows with their hover, the two regions or the tab strip, and the item tooltip.
+  void PaintRows(Tqo_MenuHandler& manager);
+  // The item tooltip for the hovered index (-1: none hovered, or a list whose tooltips do not count).
+  void UpdateItemTooltip(Tqo_MenuHandler& manager, int32_t hovered);
+  void RelayoutScrollBar();
 };
+
+// After a show: the row pitch and the first row's top a caller gives (0 keeps the window's own). In
+// mode 2 the first row's top replaces the laid-out one and the rows shown follow the new pitch.
+void ApplyListPitch(TDox_Form& form, int32_t spacing, int32_t firstTop);
 
 // Made by the toolkit's start-up; null before.
 extern TDox_Form* Dox_Form;

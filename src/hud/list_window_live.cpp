@@ -1,9 +1,11 @@
 // The running program's list window service.
 #include "hud/list_window_live.h"
 
+#include "common/format.h"
 #include "hud/list_form.h"
 #include "hud/lookup_input.h"
 #include "hud/server_choice_lists.h"
+#include "ui/interface_pictures.h"
 
 TListWindowLive& ListWindowLive() {
   static TListWindowLive live;
@@ -52,5 +54,21 @@ bool TListWindowLive::FirstListValue(int32_t& value) {
   return true;
 }
 
-void TListWindowLive::ShowChoiceLines(const TListLook&, const std::string&, const std::vector<std::string>&,
-                                      std::function<void(int32_t)>) {}
+void TListWindowLive::ShowChoiceLines(const TListLook& look, const std::string& title,
+                                      const std::vector<std::string>& lines,
+                                      std::function<void(int32_t)> pick) {
+  TDox_Form& form = ListForm();
+  form.SetBounds(look.x, look.y, look.width, look.height);
+  if (look.frame != nullptr) form.FramePicture = look.frame;
+  form.Title = !title.empty() || look.title == nullptr ? title : Utf8ToGb(look.title);
+  form.TitleColor = look.titleColour;
+  if (look.titleTop != 0) form.TitleTop = look.titleTop;
+  form.LineColor = look.lineColour;
+  form.FixedLineLeft = look.lineLeft;
+  // The hole lists draw the picture "add004" beside the hovered row.
+  if (look.mark) form.Value1 = FindInterfacePictureId("add004");
+  form.OnChoose = std::move(pick);
+  for (const std::string& line : lines) form.AddLine(line);
+  form.ShowInMode(look.mode);
+  ApplyListPitch(form, look.spacing, look.firstTop);
+}

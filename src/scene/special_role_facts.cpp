@@ -1,8 +1,11 @@
 // The facts of the special functions that the own character record holds, answered from it while no
-// subsystem has set the special functions' services; every other fact is 0 and nothing opens.
+// subsystem has set the special functions' services; every other fact is 0, and only the summit battle,
+// the server choice lists and the lists of the general list window open.
 #include <algorithm>
 
 #include "actors/own/own_role.h"
+#include "hud/server_choice_lists.h"
+#include "hud/special_lists.h"
 #include "scene/special_functions.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
@@ -59,11 +62,16 @@ class TRoleSpecialFacts : public TSpecialFunctionServices {
         return 0;
     }
   }
-  // Until the feature windows fill their services, the one window of the battle director opens here.
-  void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& /*args*/) override {
+  // Until the feature windows fill their services, the one window of the battle director and the
+  // server choice lists open here.
+  void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
     if (window == TFeatureWindow::JoinSummitBattle && BattleServices != nullptr)
       BattleServices->JoinSummitBattle();
+    if (window == TFeatureWindow::ServerChoiceList && args.size() >= 2)
+      ShowServerChoiceList(args[0], args[1], std::string());
   }
+  // The lists go to the general list window.
+  void ShowList(const TSpecialList& list) override { ShowSpecialList(list); }
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
+#include "hud/item_list_window.h"
 #include "hud/standard_dialogs.h"
 #include "link/server_link.h"
 #include "media/glyph_files.h"
@@ -131,6 +132,9 @@ class TLiveCommandWorld : public TCommandWorld {
         break;
       case TWindow::OptionSwitches:
         OpenSpecialForm();
+        break;
+      case TWindow::CoinExchange:
+        ShowCoinExchangeListLive();
         break;
       case TWindow::AutomationPanel:
         if (AutomationServices != nullptr) AutomationServices->TogglePanel(1);

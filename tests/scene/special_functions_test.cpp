@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "hud/list_form.h"
+#include "hud/special_lists.h"
 #include "scene/special_functions.h"
 #include "special_bench.h"
 
@@ -728,6 +730,29 @@ TEST(SpecialFunctionRoleFacts, MoneyAndOwnIdFromTheRecord) {
     EXPECT_EQ(b.hud.notices.size(), c.notice == nullptr ? 0u : 1u);
     EXPECT_TRUE(b.Ended());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Until the feature windows fill the special functions' services, their lists show in the list window.
+TEST(SpecialFunctionRoleFacts, ListsShowInTheListWindow) {
+  Bench b;
+  ScopedGlobal<TSpecialFunctionServices> noServices{SpecialFunctionServices, nullptr};
+  std::vector<int32_t> picks;
+  SetSpecialListAnswer("OnTokenQueryChoice", [&](int32_t row) { picks.push_back(row); });
+  b.Run(19, 227);
+  ASSERT_NE(Dox_Form, nullptr);
+  EXPECT_TRUE(Dox_Form->Showing);
+  EXPECT_EQ(Dox_Form->Mode, 2);
+  EXPECT_EQ(Dox_Form->Title, Utf8ToGb("请点选要查询的物品效用"));
+  EXPECT_EQ(Dox_Form->Lines.size(), 2U);
+  ASSERT_TRUE(Dox_Form->OnChoose);
+  Dox_Form->OnChoose(2);
+  EXPECT_EQ(picks, (std::vector<int32_t>{2}));
+  SetSpecialListAnswer("OnTokenQueryChoice", nullptr);
+  delete Dox_Form;
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+// The general list window as the item lists use it (TItemListWindow over TDox_Form).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "items/item_lists.h"
+
+class TItemListWindowLive : public TItemListWindow {
+ public:
+  void ClearLines() override;
+  void AddLine(const std::string& line) override;
+  void ShowList(int32_t mode) override;
+  // Kept in the list window's Value2 for the package answer.
+  void SetPackageItem(uint16_t item) override;
+  void SetRowSpacing(int32_t spacing) override;
+  // Picture "lote02" at (250, 80), 263 × 312, the title, the header as the first heading, and the
+  // coin-exchange choice handler.
+  void PrepareCoinExchange(const std::string& title, const std::string& header) override;
+  void CloseList() override;
+
+  // The coin exchange's choice handler (row from 1); the coin-exchange feature sets it.
+  std::function<void(int32_t)> coinExchangeChoice;
+};
+
+// The one instance, for whoever makes the item lists.
+TItemListWindowLive& ItemListWindowLive();
+
+// The coin-exchange list of the command window over the exchange catalogue the server sent.
+void ShowCoinExchangeListLive();
