@@ -111,7 +111,7 @@ void ReturnToWithdrawList(int32_t kind, int32_t value) {
   Dox_Form->HighlightHover = true;
 }
 
-// A tooltip is shown once per row the mouse comes onto while it stays visible.
+// A tooltip is shown once per row the mouse comes onto while it stays visible; a new list starts afresh.
 int32_t tooltipShownIndex = -1;
 
 bool TooltipAlreadyShows(int32_t index) {
@@ -135,6 +135,7 @@ std::string MedicineRow(uint16_t id, int32_t amount, const char* mark) {
 
 void ShowMedicineWithdrawList() {
   TDox_Form& form = OpenWithdrawList(280);
+  tooltipShownIndex = -1;
   form.OnChoose = WithdrawOneMedicine;
   form.OnRightChoose = AskMedicineAmount;
   form.OnHover = ShowMedicineTooltip;
@@ -174,6 +175,7 @@ std::string StorehouseRow(uint16_t id, int32_t amount, const char* mark) {
 
 void ShowStorehouseList(const std::string& payload) {
   TDox_Form& form = OpenWithdrawList(340);
+  tooltipShownIndex = -1;
   if (OwnSchoolItemRights()) {
     form.OnChoose = WithdrawOneSchoolItem;
     form.OnRightChoose = AskSchoolItemAmount;
