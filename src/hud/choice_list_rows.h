@@ -26,6 +26,8 @@ class TListPayload {
   size_t CountedNameSizeAt(size_t offset) const;
 
   void Skip(size_t bytes);
+  // As many of the bytes as there are.
+  void SkipUpTo(size_t bytes) { rest_.remove_prefix(bytes < rest_.size() ? bytes : rest_.size()); }
   uint8_t Byte();
   uint16_t Word();
   int32_t Long();

@@ -140,8 +140,9 @@ void ShowSchoolRoster(const std::string& payload) {
   form.FixedLineLeft = 30;
   form.OnChoose = WhisperToMember;
   form.OnHover = ShowOnlineMark;
+  // The count is skipped: an empty body shows the list without rows.
   TListPayload reader(payload);
-  reader.Skip(2);
+  reader.SkipUpTo(2);
   for (int32_t k = 1; reader.Has(kRosterRecord); ++k) {
     const std::string name = reader.FixedText(kRosterNameField);
     const std::string title = reader.FixedText(kRosterTitleField);

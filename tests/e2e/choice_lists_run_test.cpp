@@ -72,6 +72,7 @@ TEST_F(ClientRunTest, ABountyListThatComesWhileTheTutorsShowReplacesThemAndCutLi
   scenario += "send 115 " + ToHex(BountyBody({{"a", 1}}) + CountedNameBytes("cut") + "\x01") + "\n";
   scenario += "send 144 " + ToHex(NamesBody({"a"}) + Le8(9) + "ab") + "\n";
   scenario += "send 191 " + ToHex(Le8(8) + Le8(1)) + "\n";
+  scenario += "send 191 " + ToHex(Le8(43) + Le8(1)) + "\n";
   scenario += "send 191 " + ToHex(Le8(8) + RosterBody({{"Tutor", "t", 0}}) + std::string(20, 'x')) + "\n";
   scenario += EndOfLogin();
   const std::string input = ChoiceRunClick(150, kFirstRowX, kFirstRowY) + "; " +
@@ -83,7 +84,7 @@ TEST_F(ClientRunTest, ABountyListThatComesWhileTheTutorsShowReplacesThemAndCutLi
   };
   EXPECT_EQ(ofType("04 "), 1) << ::testing::PrintToString(received);
   EXPECT_EQ(ofType("03 "), 0) << ::testing::PrintToString(received);
-  // The cut roster header was logged by the message's guard; no sanitizer spoke.
+  // The cut blacklist header was logged by the message's guard; no sanitizer spoke.
   EXPECT_NE(ErrorLogText().find("message 191"), std::string::npos) << ErrorLogText();
   EXPECT_EQ(ReadFile(out / "client.err").find("AddressSanitizer"), std::string::npos);
   EXPECT_EQ(ReadFile(out / "client.err").find("runtime error"), std::string::npos);

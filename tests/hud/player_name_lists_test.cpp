@@ -61,6 +61,7 @@ TEST_F(PlayerNameListsTest, EachListMakesItsRowsOfWholeRecords) {
        {"member            title" + GB("(※)"), "away              t2", "abcdefghijklmno   x"},
        {1}},
       {"empty payloads show no rows", 144, 0, "", {}, {}},
+      {"an empty roster shows no rows", 191, 8, "", {}, {}},
   };
   for (const Case& c : cases) {
     commandForm.schoolMode = 111;
