@@ -12,7 +12,7 @@
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
-#include "hud/list_form.h"
+#include "hud/storage_lists.h"
 #include "items/storage_bag_form.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr uint8_t kServerCodes = 13;
 constexpr uint8_t kStorageBagList = 177;
 constexpr uint8_t kCodesDisplayMode = 3;
-// The bag-of-plenty list's choices (the general list window's first caller value).
+// The bag-of-plenty list's choices.
 constexpr int32_t kStoreAction = 1;
 constexpr int32_t kWithdrawAction = 2;
 constexpr int32_t kCarriedSlotLimit = 299;
@@ -44,7 +44,8 @@ void HandleStorageBagList(std::string_view contents) {
                          whole.size() / TDox_SuperPiLi::kEntryBytes, contents.size() - whole.size()));
   }
   if (qo_Role == nullptr || !qo_Role->TestItemCount(TDox_SuperPiLi::kStorageBagItem, 0, 1)) return;
-  const int32_t action = Dox_Form != nullptr ? Dox_Form->Value1 : 0;
+  // The bag-of-plenty list's choice as it was made: a list opened since cannot change it.
+  const int32_t action = BagOfPlentyAction;
   if (action == kWithdrawAction) {
     if (qo_Role->MaxLoad() < qo_Role->CurrentLoad()) {
       PostTicker(GB("身上负重已满"));

@@ -26,8 +26,8 @@ void HandleFamily194(THandlerContext& ctx, std::string& body);
 void HandleFamily199(THandlerContext& ctx, std::string& body);
 // Message 169 with a sub-code other than 1 and 2: the race family, and the control panel's event counter.
 void HandleRaceFamily(THandlerContext& ctx, std::string& body);
-// Message 184/177: the storage bag's contents, opened in the mode the bag-of-plenty list chose (the
-// general list window's Value1: 1 store, 2 withdraw) while the character carries the storage bag.
+// Message 184/177: the storage bag's contents, opened in the mode the bag-of-plenty list chose
+// (`BagOfPlentyAction`, hud/storage_lists.h: 1 store, 2 withdraw) while the character carries the bag.
 void HandleStorageBagList(std::string_view contents);
 // The first whole 5-byte entries of a storage bag list, at most 100.
 std::string_view WholeStorageEntries(std::string_view contents);

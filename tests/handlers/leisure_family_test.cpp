@@ -11,6 +11,8 @@
 #include "features/growth/bonus_form.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/list_form.h"
+#include "hud/server_choice_lists.h"
+#include "hud/storage_lists.h"
 #include "items/storage_bag_form.h"
 #include "platform/exceptions.h"
 #include "services/hud_services.h"
@@ -51,6 +53,8 @@ class LeisureFamilyTest : public ::testing::Test {
     role.Strength = 2;
   }
   void TearDown() override {
+    BagOfPlentyAction = 0;
+    if (listForm.Showing) listForm.CloseList();
     if (dox_SuperPiLi != nullptr) dox_SuperPiLi->Close();
     if (Dox_Bonus != nullptr) Dox_Bonus->Close();
     manager.FlushQueues();
@@ -113,7 +117,7 @@ TEST_F(LeisureFamilyTest, TheStorageBagOpensWithItsWholeEntriesOnly) {
     }
     for (int32_t i = 0; i < c.heavyPieces; ++i) role.AddItem(kLeisureHeavy, 0, 1, 0);
     for (int32_t i = 0; i < c.fillerSlots; ++i) role.AddItem(kLeisureFiller, 0, 1, 0);
-    listForm.Value1 = c.action;
+    BagOfPlentyAction = c.action;
     Send(std::string(1, '\xB1') + c.contents);
     if (c.openedMode == 0) {
       EXPECT_EQ(dox_SuperPiLi, nullptr) << c.name;
@@ -132,6 +136,21 @@ TEST_F(LeisureFamilyTest, TheStorageBagOpensWithItsWholeEntriesOnly) {
     EXPECT_EQ(hud.notices, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice})
         << c.name;
   }
+}
+
+TEST_F(LeisureFamilyTest, TheBagOpensAsChosenWhenAnotherListOpenedBeforeTheAnswer) {
+  ASSERT_TRUE(role.AddItem(kLeisureBagItem, 0, 1, 0));
+  ShowServerChoiceList(255, 121, "");
+  ASSERT_TRUE(listForm.OnChoose);
+  const TListRowEvent choose = listForm.OnChoose;
+  listForm.CloseList();
+  choose(2);
+  // The bounty list comes before the server's answer and resets the window's values.
+  ShowServerChoiceList(115, 0, "");
+  EXPECT_EQ(listForm.Value1, 0);
+  Send(std::string(1, '\xB1') + LeisureEntries(1));
+  ASSERT_NE(dox_SuperPiLi, nullptr);
+  EXPECT_EQ(dox_SuperPiLi->mode, 2);
 }
 
 TEST_F(LeisureFamilyTest, WholeEntriesAreCutAtFiveBytesAndAHundred) {
@@ -155,7 +174,7 @@ TEST_F(LeisureFamilyTest, TheTwoCodesOpenTheBonusDisplayOnce) {
 
 TEST_F(LeisureFamilyTest, UnknownSubCodesAreDroppedAndAnEmptyBodyRaises) {
   role.AddItem(kLeisureBagItem, 0, 1, 0);
-  listForm.Value1 = 1;
+  BagOfPlentyAction = 1;
   Send(std::string(1, '\xB2') + LeisureEntries(1));
   Send(std::string(1, '\x00'));
   EXPECT_EQ(dox_SuperPiLi, nullptr);

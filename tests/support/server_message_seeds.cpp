@@ -9,6 +9,7 @@
 #include "platform/streams.h"
 #include "shell/stage_ctrl.h"
 #include "support/battle_message_builder.h"
+#include "support/list_body_writers.h"
 #include "support/person_records.h"
 #include "support/scenario_file.h"
 #include "support/scripted_server.h"
@@ -1098,6 +1099,23 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("choice_list_115", 115, "list");
   add("choice_list_121", 121, "");
   add("choice_list_144", 144, "x");
+  // The server choice lists' bodies: whole records, a trailing record cut short, over-long fixed fields.
+  add("bounty_list", 115,
+      BountyBody({{"killer", 1500}, {"max", 0xFFFFFFFF}}) + CountedNameBytes("cut") + "\x01");
+  add("game_master_list", 121, NamesBody({"gm", "other"}) + Bytes({9}) + "ab");
+  add("tutor_list", 144, NamesBody({"tutor", "other"}));
+  add("school_member_list", 185, Bytes({46}) + MemberBody({{70001, "master", 0}, {70002, "m", 1}}) + Long(1));
+  add("school_roster", 191,
+      Bytes({8}) + RosterBody({{"first", "title", 0}, {"second", "t", 1}}) +
+          FixedFieldBytes("long", 17, 200));
+  add("school_storehouse", 191,
+      Bytes({17}) + StorehouseBody({{20001, 7, 2, 9}, {20002, 0, 1, 1}}, 3) + "\x01");
+  add("school_storehouse_count_only", 191, Bytes({17, 2, 0}));
+  add("school_pardon_list", 191,
+      Bytes({24}) + PardonBody({{70001, "first", 1, 30}, {70002, "second", 9, 5}}));
+  add("school_blacklist", 191, Bytes({43}) + BlacklistBody(12, {{70001, "first", 2, 3, 1}}) + "\x01\x02");
+  add("school_punish_list", 191, Bytes({49}) + PunishBody({{"first", 0x05}, {"second", 0xFF}}));
+  add("school_lookup_names", 191, Bytes({48}) + LookupNamesBody({"first", "second"}) + "cut");
   add("fight_mark", 126, Long(70001));
   add("fight_mark_cut_short", 126, Bytes({1, 2}));
   add("mentor_recommend", 145, Long(kSeedLoginId) + Long(70001));

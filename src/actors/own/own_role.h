@@ -269,6 +269,26 @@ class Tqo_Role {
   bool AutoInnerTrainingPill = false;
   // The storage bag (item 58276) holds items: set by the withdraw window and the server's storage news.
   bool StorageBagUsed = false;
+  // The medicine box: 65 slots of item id (0 empty) and amount, as the server delivers them.
+  struct MedicineBoxSlot {
+    uint16_t item = 0;
+    uint16_t amount = 0;
+  };
+  static constexpr int32_t kMedicineBoxSlots = 65;
+  std::array<MedicineBoxSlot, kMedicineBoxSlots> MedicineBox{};
+  // The first slot holding the item, -1 when none.
+  int32_t MedicineBoxSlotOf(uint16_t item) const {
+    for (int32_t i = 0; i < kMedicineBoxSlots; ++i) {
+      if (MedicineBox[static_cast<size_t>(i)].item == item) return i;
+    }
+    return -1;
+  }
+  bool MedicineBoxEmpty() const {
+    for (const MedicineBoxSlot& slot : MedicineBox) {
+      if (slot.item != 0) return false;
+    }
+    return true;
+  }
   // A switch byte the server delivers with the own character: on, the card offer window keeps a copy of
   // its offer and gets a resend button.
   uint8_t ServerExtraSwitch = 0;
