@@ -16,6 +16,7 @@
 #include "features/growth/quick_actions_live.h"
 #include "hud/action_callbacks.h"
 #include "hud/standard_dialogs.h"
+#include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"
 #include "items/item_pick_lists.h"
 #include "items/item_table.h"
@@ -181,6 +182,16 @@ class TLiveItemUseWorld : public TItemUseWorld {
     const int32_t art = ManualSpecialArt(item);
     artName = art != 0 ? ArtName(static_cast<uint16_t>(art)) : ItemDefinitionOfId(item).Name.str();
     return static_cast<int32_t>(ManualLearnLevel(LearnerFacts(), item));
+  }
+  // The lines of the first attribute-weapon record of the second table whose weapon is `weapon`.
+  std::string AncientWeaponAttributeLine(uint16_t weapon, int32_t which) override {
+    const int32_t count = static_cast<int32_t>(TAttributeWeaponsB::kCount);
+    for (int32_t n = 1; n <= count; ++n) {
+      if (AttributeWeaponsB.At(n)->WeaponId != weapon) continue;
+      return GetWeaponAttributeText(AttributeWeaponsB, n, which,
+                                    [this](uint16_t art) { return ArtName(art); });
+    }
+    return {};
   }
   bool IsUniformSeries(uint16_t item) override {
     std::array<uint16_t, 9> worn{};
