@@ -150,6 +150,18 @@ struct Human {
   uint8_t OwnFormationNo = 0;
   uint8_t StatusKind = 0;
   int32_t StatusTimer = 0;
+  // The server's status events: status kinds 0..4 held (1), the value, amount and duration of kinds 3
+  // and 4, the shown loss (its frame counter restarts at 0) and hit mark (1 starts it), and the role in
+  // a headquarters war.
+  std::array<uint8_t, 5> StatusFlags{};
+  uint16_t StatusValue = 0;
+  int32_t StatusAmount = 0;
+  uint16_t StatusTime = 0;
+  uint8_t LossTimer = 0;
+  int32_t LossAmount = 0;
+  uint8_t HitTimer = 0;
+  int32_t HitValue = 0;
+  uint8_t WarRole = 0;
   int32_t MoneyAtStart = 0;
   uint8_t SizeClass = 0;
   uint8_t ShapeCode = 0;

@@ -161,6 +161,10 @@ class TQM_Fight {
   // active) that the own character's rules read during a battle.
   std::array<uint8_t, 4> AttributeWeaponEffects{};
   int32_t MartialDollEffect = 0;
+  // The own fighter's status kinds 0..4 as the server set them (they decide the commands offered), and
+  // the battle's display switch.
+  std::array<uint8_t, 5> OwnStatus{};
+  uint8_t DisplaySwitch = 0;
 
   // View and field.
   int32_t ViewX = 0, ViewY = 0;

@@ -3,6 +3,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "hud/command_menu.h"
+#include "items/event_item_rules.h"
 #include "link/msg_sender.h"
 
 namespace {
@@ -126,7 +127,7 @@ bool TCommandFamilies::RunFireworkCommand(int32_t command) {
       return true;
     }
     case 3001:
-      if (world.OwnMap() == 10718) {
+      if (IsMartialDrillMap(world.OwnMap())) {
         world.Notice(GB("此场景不得执行本指令！"));
         return true;
       }

@@ -88,10 +88,11 @@ R ArtScroll(TItemUse& use, const TItemRow& row) {
   TItemUseWorld& w = use.w;
   if (use.InBattle()) {
     use.Notice("战斗中不能使用此物品");
-  } else if (w.KnowsArtAtLeast(static_cast<uint16_t>(row.a), 1)) {
-    use.Notice("身上已有此套武学");
-  } else if (w.ArtsKnown() >= w.ArtLimit()) {
-    use.Notice("身上武功已满,不能习得");
+    return R::Done;
+  }
+  const std::string refusal = w.ArtBookRefusal(static_cast<uint16_t>(row.a));
+  if (!refusal.empty()) {
+    use.NoticeGb(refusal);
   } else {
     use.UseRequest();
     use.Hide();

@@ -251,6 +251,9 @@ class TItemUseWorld : public TItemUseFacts {
   // The special-art rule's refusal text of the item (empty: allowed), the arts limit of the control
   // panel, and a secret manual's art name and highest learnable level (0: none).
   virtual std::string SpecialArtRefusal(uint16_t /*item*/) { return {}; }
+  // The art-book rule's refusal text (GB) for a scroll teaching `art`: the art known already, the arts
+  // full, or the role short of the book's conditions; empty: allowed.
+  virtual std::string ArtBookRefusal(uint16_t /*art*/) { return {}; }
   virtual int32_t ArtLimit() { return 50; }
   virtual int32_t ManualLevel(uint16_t /*item*/, std::string& /*artName*/) { return 0; }
   virtual void ClearManualConfirm() {}

@@ -111,6 +111,9 @@ class Tqo_Commute {
   // line's channels and rules follow them. Preparing the re-opening clears both.
   bool LobbyFlag = false;
   bool MaskedChatFlag = false;
+  // Contest mode, switched by the server's contest message: the ancient weapons leave the special
+  // equipment series and uniform pieces are not changed.
+  bool ContestMode = false;
 
  private:
   struct MessageHead;

@@ -8,14 +8,20 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "battle/battle_arts.h"
+#include "battle/fight_state.h"
 #include "common/timers.h"
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
 #include "features/growth/quick_actions_live.h"
 #include "hud/action_callbacks.h"
 #include "hud/standard_dialogs.h"
+#include "items/attribute_weapons.h"
+#include "items/event_item_rules.h"
 #include "items/item_pick_lists.h"
+#include "items/item_table.h"
 #include "items/item_use.h"
+#include "items/learning_rules.h"
 #include "link/server_link.h"
 #include "media/resource_root.h"
 #include "services/actor_services.h"
@@ -25,7 +31,9 @@
 #include "services/list_window_services.h"
 #include "services/npc_services.h"
 #include "services/scene_services.h"
+#include "services/shell_services.h"
 #include "services/ticker.h"
+#include "shell/main_window.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
 
@@ -63,6 +71,7 @@ class TLiveItemUseWorld : public TItemUseWorld {
   int32_t CarriedSlotsInUse() override { return qo_Role != nullptr ? qo_Role->CountCarriedSlots(true) : 0; }
   uint32_t Money() override { return qo_Role != nullptr ? qo_Role->Money : 0; }
   bool BattleRunning() override { return BattleServices != nullptr && BattleServices->InBattle(); }
+  int32_t OnlineTime() override { return ShellServices != nullptr ? ShellServices->OnlineTimeUnits() : 0; }
 
   // Scene and place.
   int32_t SceneNumber() override { return SceneServices != nullptr ? SceneServices->SceneId() : 0; }
@@ -93,7 +102,20 @@ class TLiveItemUseWorld : public TItemUseWorld {
     return man != nullptr ? static_cast<int32_t>(man->Id()) : 0;
   }
 
-  // Battle.
+  // Battle and the item rules of the battle.
+  bool IsSpecialBattleNoItems() override { return ::IsSpecialBattleNoItems(BattlePlace()); }
+  bool InBattleSafeZone() override { return IsInBattleSafeZone(BattlePlace()); }
+  std::string SkillUseRefusal(uint16_t item) override {
+    TSkillUseFacts facts;
+    facts.inBattle = BattleRunning() && QM_Fight != nullptr;
+    if (facts.inBattle) {
+      facts.battleKind = BattleKind();
+      facts.internalForce = QM_Fight->CampOne[0].InnerForce;
+      facts.weaponFits = TransformItemFitsWeapon(item);
+    }
+    facts.killingAura = KillingAura();
+    return GetSkillUseRefusal(facts, item);
+  }
   int32_t BattleKind() override { return BattleServices != nullptr ? BattleServices->BattleKind() : 0; }
   int32_t BattleNumber() override {
     return BattleServices != nullptr ? static_cast<int32_t>(BattleServices->BattleNumber()) : 0;
@@ -153,6 +175,31 @@ class TLiveItemUseWorld : public TItemUseWorld {
     return qo_Role != nullptr && qo_Role->TestSkillRange(art, level, 2);
   }
   int32_t ArtsKnown() override { return qo_Role != nullptr ? qo_Role->ArtsInUse() : 0; }
+  // The learning rules over the own role.
+  std::string SpecialArtRefusal(uint16_t item) override { return CheckArtScrollUse(LearnerFacts(), item); }
+  std::string ArtBookRefusal(uint16_t art) override { return CheckArtBookLearning(LearnerFacts(), art); }
+  int32_t ManualLevel(uint16_t item, std::string& artName) override {
+    const int32_t art = ManualSpecialArt(item);
+    artName = art != 0 ? ArtName(static_cast<uint16_t>(art)) : ItemDefinitionOfId(item).Name.str();
+    return static_cast<int32_t>(ManualLearnLevel(LearnerFacts(), item));
+  }
+  // The lines of the first attribute-weapon record of the second table whose weapon is `weapon`.
+  std::string AncientWeaponAttributeLine(uint16_t weapon, int32_t which) override {
+    const int32_t count = static_cast<int32_t>(TAttributeWeaponsB::kCount);
+    for (int32_t n = 1; n <= count; ++n) {
+      if (AttributeWeaponsB.At(n)->WeaponId != weapon) continue;
+      return GetWeaponAttributeText(AttributeWeaponsB, n, which,
+                                    [this](uint16_t art) { return ArtName(art); });
+    }
+    return {};
+  }
+  bool IsUniformSeries(uint16_t item) override {
+    std::array<uint16_t, 9> worn{};
+    if (qo_Role != nullptr)
+      for (size_t i = 0; i < worn.size() && i < qo_Role->Equipment.size(); ++i)
+        worn[i] = qo_Role->Equipment[i].item;
+    return IsUniformEquipment(item, worn);
+  }
   std::string ArtName(uint16_t art) override {
     return BattleServices != nullptr ? BattleServices->ArtName(art) : std::string();
   }
@@ -290,6 +337,45 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::GreetingCard && SceneServices != nullptr) SceneServices->OpenGreetingCard();
   }
   bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
+
+ private:
+  TBattlePlaceFacts BattlePlace() {
+    TBattlePlaceFacts facts;
+    facts.inBattle = BattleRunning() && QM_Fight != nullptr;
+    if (facts.inBattle) {
+      facts.battleKind = BattleKind();
+      facts.battleNumber = BattleNumber();
+      facts.cellRow = QM_Fight->CampOne[0].CellY;
+    }
+    facts.ownMap = OwnMap();
+    facts.school = SchoolId();
+    return facts;
+  }
+
+  TLearnerFacts LearnerFacts() {
+    TLearnerFacts facts;
+    facts.inBattle = BattleRunning();
+    facts.onlineTime = OnlineTime();
+    facts.artCapacity = ArtLimit();
+    if (Form1 != nullptr) {
+      facts.editionFlags = {Form1->EditionFlagA != 0, Form1->EditionFlagB != 0, Form1->EditionFlagC != 0,
+                            Form1->EditionFlagD != 0};
+    }
+    if (qo_Role == nullptr) return facts;
+    const Tqo_Role& role = *qo_Role;
+    facts.attributes = {role.Strength,  role.Courage, role.Insight,     role.Fortune,
+                        role.Composure, role.Agility, role.Constitution};
+    facts.combatExperience = role.CombatExperience;
+    facts.worldExperience = role.WorldExperience;
+    facts.castrated = role.CastratedFlag == 1;
+    for (size_t i = 0; i < facts.basicArts.size() && i < role.BasicSkills.size(); ++i)
+      facts.basicArts[i] = role.BasicSkills[i].level;
+    facts.arts = KnownArts();
+    facts.school = role.GetFactionId();
+    facts.schoolSkill = role.SchoolSkillLevel;
+    facts.holdsItem = [](uint16_t item) { return qo_Role != nullptr && qo_Role->CountFreeItem(item) > 0; };
+    return facts;
+  }
 };
 
 }  // namespace

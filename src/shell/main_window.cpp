@@ -89,6 +89,8 @@ bool TForm1::Stop(const std::string& gbText) {
 bool TForm1::FormCreate() {
   BuildNumber = kClientBuildNumber;
   ReconnectTried = ContractShowing = Closing = Active = false;
+  EditionFlagC = EditionFlagD = 0;
+  EditionFlagA = EditionFlagB = 1;
 
   FileVersion.Clear();
   FileVersion.versionText = GetFileVersionText(ProgramFile());

@@ -102,6 +102,9 @@ class TForm1 : public TWindowEvents {
   std::string ImeDescription;                // GB, at most 4 bytes
   bool FullScreen = false;                   // Other.dat byte 0
   uint8_t AutomaticMode = 0;                 // Other.dat byte 1
+  // The four edition flags: all cleared at creation, then A and B set. A set flag waives the online
+  // time of several learning rules.
+  uint8_t EditionFlagA = 0, EditionFlagB = 0, EditionFlagC = 0, EditionFlagD = 0;
 
   // Makes the stage controller at the first surface set-up.
   std::function<std::unique_ptr<TStageController>()> MakeStageController = CreateStageController;

@@ -114,6 +114,11 @@ class UseRecordingWorld : public TItemUseWorld {
   }
   std::string ArtName(uint16_t art) override { return Format("art%u", art); }
   int32_t ArtsKnown() override { return static_cast<int32_t>(artLevels.size()); }
+  std::string bookRefusal;  // UTF-8; the art-book rule's answer
+  std::string ArtBookRefusal(uint16_t art) override {
+    Log(Format("book rule %u", art));
+    return Utf8ToGb(bookRefusal.c_str());
+  }
   bool MerchantInUse() override { return merchantInUse; }
   void SetMerchantInUse() override { Log("merchant in use"); }
   uint16_t WornSpecialItem() override { return wornSpecial; }
@@ -503,6 +508,24 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
        [](auto& w) { w.bookCount = 20; },
        {},
        {"pending 58520", Listed(TItemPickKind::ManualCombine)},
+       ""},
+      {"an art scroll refused by the book rule",
+       58663,
+       [](auto& w) { w.bookRefusal = "条件不足"; },
+       {"条件不足"},
+       {"book rule 3827"},
+       ""},
+      {"an art scroll the book rule allows",
+       58451,
+       [](auto&) {},
+       {},
+       {"book rule 3809", "use 3 12", "hide"},
+       ""},
+      {"an art scroll in a battle",
+       57981,
+       [](auto& w) { w.battle = true; },
+       {"战斗中不能使用此物品"},
+       {},
        ""},
       {"28389 with attributes adding up to 146",
        28389,

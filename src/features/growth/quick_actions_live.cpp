@@ -1,7 +1,7 @@
 // The item quick actions' live world: the facts read from the own character and person, the inventory
 // window's selection and its short-cut and ground checks, and the requests through the shared dialogs
 // and the message sender. Facts of subsystems this client does not have yet (the no-drop switch, the
-// placed objects, the special equipment ids, the advanced skills' bonus totals) keep the defaults.
+// placed objects, the advanced skills' bonus totals) keep the defaults.
 #include "features/growth/quick_actions_live.h"
 
 #include "actors/own/own_role.h"
@@ -10,8 +10,10 @@
 #include "common/random_numbers.h"
 #include "features/growth/bonus_form.h"
 #include "hud/standard_dialogs.h"
+#include "items/event_item_rules.h"
 #include "items/item_form.h"
 #include "items/item_table.h"
+#include "link/server_link.h"
 #include "services/actor_services.h"
 #include "services/commerce_services.h"
 #include "services/hud_services.h"
@@ -33,6 +35,10 @@ class TLiveQuickActionWorld : public TQuickActionWorld {
   }
   int32_t MapNumber() override { return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0; }
   bool ContestRunning() override { return qo_Role != nullptr && qo_Role->ContestFlag != 0; }
+  bool IsSpecialEquipmentId(uint16_t item) override {
+    return ::IsSpecialEquipmentId(item, qo_Commute != nullptr && qo_Commute->ContestMode,
+                                  ItemGearClass(item));
+  }
   bool RefuseActivatedItem(uint16_t item, uint16_t secondValue, uint8_t grade) override {
     return CommerceServices != nullptr && CommerceServices->RefuseActivatedItem(item, secondValue, grade);
   }

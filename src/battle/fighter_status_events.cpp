@@ -1,0 +1,161 @@
+// The fighters' status events of a running battle.
+#include "battle/fighter_status_events.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "battle/battle_command_table.h"
+#include "battle/battle_fields.h"
+#include "battle/fight_state.h"
+#include "common/errors.h"
+
+namespace {
+
+constexpr size_t kStatusKinds = 5;
+
+uint16_t WordAt(std::string_view bytes, size_t at) {
+  return BattleBytesToWord(bytes.substr(at, 2));
+}
+
+int32_t IntAt(std::string_view bytes, size_t at) {
+  return BattleBytesToInt(bytes.substr(at, 4));
+}
+
+void NeedBytes(std::string_view payload, size_t size) {
+  if (payload.size() < size) throw ERangeError();
+}
+
+// The first camp's record in use whose fighter id (byFighterId) or person id is `id`; null when none.
+Human* FindFighter(TQM_Fight& fight, int32_t id, bool byFighterId) {
+  const int32_t count = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
+  for (int32_t i = 0; i < count; ++i) {
+    Human& h = fight.CampOne[static_cast<size_t>(i)];
+    if (h.InUse != 0 && (byFighterId ? h.Id : h.Number) == id) return &h;
+  }
+  return nullptr;
+}
+
+// Runs `apply` on each whole record of `size` bytes.
+template <typename F>
+void ForEachRecord(std::string_view payload, size_t size, F apply) {
+  for (size_t at = 0; at + size <= payload.size(); at += size) apply(payload.substr(at, size));
+}
+
+}  // namespace
+
+void GainFighterStatus(TQM_Fight* fight, int32_t ownRoleId, std::string_view payload) {
+  if (fight == nullptr) return;
+  ForEachRecord(payload, 13, [&](std::string_view r) {
+    const size_t kind = static_cast<uint8_t>(r[4]);
+    if (kind >= kStatusKinds) return;
+    Human* h = FindFighter(*fight, IntAt(r, 0), true);
+    if (h == nullptr) return;
+    h->StatusFlags[kind] = 1;
+    if (h->Id == ownRoleId) {
+      InitCommandTable(*fight);
+      fight->OwnStatus[kind] = 1;
+    }
+    if (kind == 3 || kind == 4) {
+      h->StatusValue = WordAt(r, 5);
+      h->StatusAmount = IntAt(r, 7);
+      h->StatusTime = WordAt(r, 11);
+    }
+  });
+}
+
+void ChangeFighterStatusAmount(TQM_Fight* fight, std::string_view payload) {
+  NeedBytes(payload, 8);
+  if (fight == nullptr) return;
+  Human* h = FindFighter(*fight, IntAt(payload, 0), false);
+  if (h == nullptr) return;
+  const int32_t amount = IntAt(payload, 4);
+  if (amount < h->StatusAmount) {
+    h->LossTimer = 0;
+    // The difference of two 32-bit amounts may pass the 32-bit range: the shown loss stops at its top.
+    const int64_t loss = int64_t{h->StatusAmount} - amount;
+    h->LossAmount = static_cast<int32_t>(std::min<int64_t>(loss, std::numeric_limits<int32_t>::max()));
+  }
+  h->StatusAmount = amount;
+}
+
+void MarkFighterHit(TQM_Fight* fight, std::string_view payload) {
+  NeedBytes(payload, 12);
+  if (fight == nullptr) return;
+  const int32_t a = IntAt(payload, 0);
+  const int32_t b = IntAt(payload, 4);
+  const int32_t value = IntAt(payload, 8);
+  bool foundA = false;
+  bool foundB = false;
+  const int32_t count = std::min<int32_t>(fight->CampOneCount, TQM_Fight::kCampSize);
+  for (int32_t i = 0; i < count && !(foundA && foundB); ++i) {
+    Human& h = fight->CampOne[static_cast<size_t>(i)];
+    if (h.InUse == 0) continue;
+    if (!foundA && h.Number == a) {
+      h.HitTimer = 1;
+      foundA = true;
+    }
+    if (!foundB && h.Number == b) {
+      h.HitTimer = 1;
+      h.HitValue = value;
+      foundB = true;
+    }
+  }
+}
+
+void EndFighterStatus(TQM_Fight* fight, int32_t ownRoleId, std::string_view payload) {
+  if (fight == nullptr) return;
+  ForEachRecord(payload, 6, [&](std::string_view r) {
+    const size_t kind = static_cast<uint8_t>(r[4]);
+    const uint8_t mode = static_cast<uint8_t>(r[5]);
+    if (kind >= kStatusKinds) return;
+    Human* h = FindFighter(*fight, IntAt(r, 0), true);
+    if (h == nullptr) return;
+    h->StatusFlags[kind] = 0;
+    if (mode == 1 && h->Id == ownRoleId) {
+      fight->OwnStatus[kind] = 0;
+      InitCommandTable(*fight);
+    }
+    if (mode == 2) {
+      h->StatusValue = 0;
+      h->StatusAmount = 0;
+    }
+  });
+}
+
+void SetFighterWarRoles(TQM_Fight* fight, std::string_view payload) {
+  if (fight == nullptr) return;
+  ForEachRecord(payload, 5, [&](std::string_view r) {
+    Human* h = FindFighter(*fight, IntAt(r, 0), false);
+    if (h != nullptr) h->WarRole = static_cast<uint8_t>(r[4]);
+  });
+}
+
+void SetBattleDisplaySwitch(TQM_Fight* fight, std::string_view payload) {
+  NeedBytes(payload, 1);
+  if (fight != nullptr) fight->DisplaySwitch = static_cast<uint8_t>(payload[0]);
+}
+
+bool ApplyFighterStatusEvent(TQM_Fight* fight, uint8_t subCode, int32_t ownRoleId, std::string_view payload) {
+  switch (subCode) {
+    case 79:
+      GainFighterStatus(fight, ownRoleId, payload);
+      return true;
+    case 81:
+      ChangeFighterStatusAmount(fight, payload);
+      return true;
+    case 84:
+      MarkFighterHit(fight, payload);
+      return true;
+    case 85:
+      EndFighterStatus(fight, ownRoleId, payload);
+      return true;
+    case 87:
+      SetFighterWarRoles(fight, payload);
+      return true;
+    case 88:
+      SetBattleDisplaySwitch(fight, payload);
+      return true;
+    default:
+      return false;
+  }
+}
