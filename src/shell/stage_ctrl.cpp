@@ -258,6 +258,7 @@ void Tqo_StageCtrl::EnterNextStage() {
       EnterWorldStage();
       CreateSceneController();
       LoadCharacterSettings();
+      if (!(link_ && link_->SecondLinkFlag)) ProbeServerList();
       break;
     default:
       break;

@@ -386,6 +386,9 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   std::vector<int32_t> ListedPersonIds;
   void AddListedPerson(int32_t id);
   bool IsListedPerson(int32_t id) const;
+  // The world entry's last step (not on the second link after a redirect): server.ini of the client
+  // folder is read (and kept for the server lists); a missing one is logged and the entry goes on.
+  void ProbeServerList();
   // The card window's asks: card (set - 1) x 16 + card collected, the set's reward taken.
   bool HasCard(int32_t number) override;
   bool IsCardSetClaimed(int32_t set) override;
