@@ -1,7 +1,7 @@
-// Fuzz target of the server lists: the input is server.ini of the client folder, where the screenshots
-// look up the name of the server's address ("name*address*..." lines), and SERVER.INI of the program
-// folder, taken into the sender's server list whose lines name the server of the prison log. The
-// addresses asked for are a few fixed ones and those the lines seem to hold.
+// Fuzz target of the one server.ini reader: the input is server.ini of the client folder, split into
+// servers ("name*address*..." lines), taken whole into the sender's server list (whose lines name the
+// server of the prison log) and asked for the screenshots' server names. The addresses asked for are a
+// few fixed ones and those the lines seem to hold.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -11,25 +11,34 @@
 #include "fuzz_check.h"
 #include "link/msg_sender.h"
 #include "media/resource_root.h"
-#include "platform/streams.h"
+#include "media/server_list_file.h"
 #include "support/test_dirs.h"
 #include "ui/window_manager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static ScratchDir dir;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  std::vector<std::string> addresses{"", "10.1.2.3", "*"};
-  for (const std::string& line : SplitTextLines(text)) {
-    if (addresses.size() >= 8) break;
-    const size_t star = line.find('*');
-    if (star != std::string::npos)
-      addresses.push_back(line.substr(star + 1, line.find('*', star + 1) - star - 1));
-  }
-
   ClientRoot = dir.Path();
   dir.Write("server.ini", text);
+  ForgetServerListFile();
+  const std::vector<TServerLine>& servers = ServerListFile();
+
+  std::vector<std::string> addresses{"", "10.1.2.3", "*"};
+  for (const TServerLine& server : servers) {
+    // A server is its line: the name, "*" and the address start a separated line; a line without "*"
+    // is its own address.
+    if (server.separated) {
+      Check(server.line.compare(0, server.name.size() + 1 + server.address.size(),
+                                server.name + "*" + server.address) == 0);
+      Check(server.name.find('*') == std::string::npos && server.address.find('*') == std::string::npos);
+    } else {
+      Check(server.name.empty() && server.address == server.line);
+    }
+    if (addresses.size() < 8) addresses.push_back(server.address);
+  }
+
   Tqo_MsgSender sender;
-  sender.TakeServerList(text);
+  sender.ReadServerList();
   Check(ServerListCount == static_cast<int32_t>(sender.ServerList.size()));
   Check(ServerListCount <= kMaxServerListLines);
 

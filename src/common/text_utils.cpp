@@ -191,3 +191,14 @@ std::string TrimBlanks(std::string_view text) {
   while (to > from && static_cast<uint8_t>(text[to - 1]) <= ' ') --to;
   return std::string(text.substr(from, to - from));
 }
+
+std::string CutToWholeCharacters(std::string_view text, size_t most) {
+  if (text.size() <= most) return std::string(text);
+  size_t end = 0;
+  while (end < most) {
+    const size_t step = static_cast<uint8_t>(text[end]) >= 0x81 ? 2 : 1;
+    if (end + step > most) break;
+    end += step;
+  }
+  return std::string(text.substr(0, end));
+}

@@ -45,6 +45,9 @@ constexpr uint16_t kMaskedLastScene = 17336;
 constexpr uint8_t kFriendKind = 13;
 constexpr uint8_t kLoveKind = 14;
 constexpr uint8_t kDailyNoticeKind = 10;
+// The daily login gift: the server switch that keeps it closed and the kind-table entry that offers it.
+constexpr uint16_t kDailyLoginSwitch = 10;
+constexpr uint8_t kDailyLoginKind = 5;
 constexpr uint8_t kSystemNoticeKind = 12;
 constexpr uint8_t kTradeKind = 15;
 // The second message panel's kinds: notices 2 and 5 take 21, notices 6..12 take 22..28.
@@ -324,13 +327,12 @@ void PostServerNotice(THandlerContext& ctx, uint8_t kind, const std::string& tex
       break;
     case 4: {
       // The periodic tick: the sender keeps the third value, the own character's perishables and job
-      // items age by the second, and the daily login gift window opens when event entry 5 holds a
-      // value while event flag 10 is off.
+      // items age by the second, and the daily login gift window opens when the kind-5 entry's value
+      // has a low byte while switch 10 is off.
       if (qo_MsgSender != nullptr) qo_MsgSender->SetServerValue(third);
       if (qo_Role != nullptr) qo_Role->AgeCarriedItems(static_cast<uint32_t>(std::max(second, 0)));
-      if (ctx.stage.HasEventFlag(10)) break;
-      const std::array<uint8_t, 2> entry = ctx.stage.FindEventEntry(5);
-      if (entry[0] != 0 || entry[1] != 0) OpenDayLogin();
+      if (ctx.stage.IsSwitchSet(kDailyLoginSwitch)) break;
+      if ((ctx.stage.FindKindEntry(kDailyLoginKind).value & 0xFF) != 0) OpenDayLogin();
       break;
     }
     case 5:

@@ -1,6 +1,7 @@
 // Message 169: the race sign-up and the family behind it: the refusal of a sign-up (sub-code 2), the
-// family's event counter of the control panel (sub-code 100: which counter is shown, 102: how many remain)
-// and the point-card market's list (sub-code 105).
+// family's event counter of the control panel (sub-code 100: which counter is shown, 102: how many remain),
+// the point-card market's list (sub-code 105), the list-window feature data with the server flag sets
+// (151) and the listed persons (208).
 #include <string>
 
 #include "common/format.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr uint8_t kCounterChoice = 100;
 constexpr uint8_t kCounterRemaining = 102;
 constexpr uint8_t kPointCardMarket = 105;
+constexpr uint8_t kListWindowData = 151;
+constexpr uint8_t kListedPersons = 208;
 // The counters 1..4; a first byte 0 takes the counter away.
 constexpr uint8_t kLastCounter = 4;
 
@@ -32,7 +35,7 @@ void HandleRaceSignUp(THandlerContext& ctx, std::string& body) {
   HandleRaceFamily(ctx, body);
 }
 
-void HandleRaceFamily(THandlerContext& /*ctx*/, std::string& body) {
+void HandleRaceFamily(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t subCode = reader.Byte();
   if (subCode == kCounterChoice) {
@@ -52,6 +55,10 @@ void HandleRaceFamily(THandlerContext& /*ctx*/, std::string& body) {
     qo_ControlForm->counterFirst = first;
     qo_ControlForm->counterDisplay = display;
     qo_ControlForm->counterKind = kind;
+  } else if (subCode == kListWindowData) {
+    HandleListWindowData(ctx, std::string_view(body).substr(1));
+  } else if (subCode == kListedPersons) {
+    HandleListedPersonIds(ctx, std::string_view(body).substr(1));
   } else if (subCode == kPointCardMarket) {
     ReceivePointCardMarket(std::string_view(body).substr(1));
   } else if (subCode == kCounterRemaining) {

@@ -26,6 +26,10 @@ void HandleFamily194(THandlerContext& ctx, std::string& body);
 void HandleFamily199(THandlerContext& ctx, std::string& body);
 // Message 169 with a sub-code other than 1 and 2: the race family, and the control panel's event counter.
 void HandleRaceFamily(THandlerContext& ctx, std::string& body);
+// Message 169/151 (the body after the sub-code): the list-window feature data, of which the server flag
+// sets are handled (server_flag_sets.cpp); 169/208: ids added to the stage controller's listed persons.
+void HandleListWindowData(THandlerContext& ctx, std::string_view rest);
+void HandleListedPersonIds(THandlerContext& ctx, std::string_view rest);
 // Message 184/177: the storage bag's contents, opened in the mode the bag-of-plenty list chose
 // (`BagOfPlentyAction`, hud/storage_lists.h: 1 store, 2 withdraw) while the character carries the bag.
 void HandleStorageBagList(std::string_view contents);

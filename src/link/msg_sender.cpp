@@ -9,6 +9,7 @@
 #include "link/handshake.h"
 #include "link/message_bytes.h"
 #include "link/server_link.h"
+#include "media/server_list_file.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 
@@ -48,14 +49,12 @@ void Tqo_MsgSender::SendPrebuilt(const std::string& message) {
 }
 
 void Tqo_MsgSender::ReadServerList() {
-  const std::vector<uint8_t> bytes = ReadWholeFile(ResolvePath(ProgramFolder(), "SERVER.INI"));
-  TakeServerList(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
-void Tqo_MsgSender::TakeServerList(std::string_view text) {
-  std::vector<std::string> lines = SplitTextLines(text);
-  if (lines.size() > static_cast<size_t>(kMaxServerListLines)) lines.resize(kMaxServerListLines);
-  ServerList = std::move(lines);
+  const std::vector<TServerLine>& servers = ServerListFile();
+  ServerList.clear();
+  for (const TServerLine& server : servers) {
+    if (ServerList.size() >= static_cast<size_t>(kMaxServerListLines)) break;
+    ServerList.push_back(server.line);
+  }
   ServerListCount = static_cast<int32_t>(ServerList.size());
 }
 

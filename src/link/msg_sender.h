@@ -35,11 +35,9 @@ class Tqo_MsgSender {
   void ClearLastTarget();
   // Hands a message that the caller built itself to the link unchanged.
   void SendPrebuilt(const std::string& message);
-  // Reads SERVER.INI of the program's folder into ServerList (at most 10,001 lines) and sets
-  // ServerListCount. A file that cannot be read raises EInOutError.
+  // The lines of the client folder's server.ini (ServerListFile) into ServerList (at most 10,001 lines)
+  // and ServerListCount. A file that cannot be read raises EInOutError.
   void ReadServerList();
-  // ReadServerList from the file's bytes (its lines end in CR, LF or CR LF).
-  void TakeServerList(std::string_view text);
   // After the link is re-opened following a loss: sequence number and last own position back to 0.
   void ResetAfterLinkLoss();
   // Keeps the value that the server's periodic notice (kind 4) gives.
@@ -860,7 +858,7 @@ class Tqo_MsgSender {
 
 // Lines read by the last ReadServerList.
 extern int32_t ServerListCount;
-// The most lines of SERVER.INI that the server list holds.
+// The most lines of server.ini that the server list holds.
 constexpr int32_t kMaxServerListLines = 10001;
 // The server name that the prison log gives the address: the start of the last line of the server list
 // that contains the address, up to two characters before the address (the separator between them is

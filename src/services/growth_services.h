@@ -125,6 +125,10 @@ class TGrowthServices {
   virtual void OpenGoldStove(int32_t /*state*/, int32_t /*value*/) {}
   virtual uint16_t StoveValueOf(int32_t /*itemValue*/) { return 0; }
   virtual bool CloseGoldStove() { return false; }  // true when it was open
+  // --- The look-up text input of kind 6: whether the advanced-skill feature is in its authorising mode
+  // (mode value 1), and its five authorised names.
+  virtual bool HighSkillAuthorising() { return false; }
+  virtual std::vector<std::string> HighSkillAuthorisedNames() { return {}; }
   // --- Hunters: the advanced-skill object's quick-encounter switch.
   virtual bool QuickEncounterOn() { return false; }
   // --- work-area results: the advanced-skill model's spare tool (a piece of the tool in bag 3, made the

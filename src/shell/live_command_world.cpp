@@ -2,6 +2,7 @@
 #include "shell/live_command_world.h"
 
 #include <string>
+#include <utility>
 
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
@@ -150,6 +151,18 @@ class TLiveCommandWorld : public TCommandWorld {
     if (window == TFamilyWindow::CastrationPicture && SceneServices != nullptr) {
       SceneServices->PlayFilm(0, [](int32_t) { OpenOwnCastrationWarning(); });
     }
+  }
+  // The alliance questions' text box with history: the look-up text input of the kind, one at a time.
+  void AskHistoryText(int32_t kind, const std::string& prompt, TTextAnswer answer) override {
+    if (ListWindowServices == nullptr) return;
+    ListWindowServices->AskLookupText(
+        kind, prompt, [answer = std::move(answer)](int32_t, bool ok, const std::string& text) {
+          if (answer) answer(ok, text);
+        });
+  }
+  bool FamilyWindowExists(TFamilyWindow window) override {
+    return window == TFamilyWindow::HistoryTextBox && ListWindowServices != nullptr &&
+           ListWindowServices->LookupInputForm() != nullptr;
   }
 
  private:

@@ -8,6 +8,7 @@
 #include "common/language.h"
 #include "common/logs.h"
 #include "common/random_numbers.h"
+#include "common/ranges.h"
 #include "common/timers.h"
 #include "hud/command_tags.h"
 #include "hud/control_form.h"
@@ -257,6 +258,7 @@ void Tqo_StageCtrl::EnterNextStage() {
       EnterWorldStage();
       CreateSceneController();
       LoadCharacterSettings();
+      if (!(link_ && link_->SecondLinkFlag)) ProbeServerList();
       break;
     default:
       break;
@@ -681,14 +683,10 @@ void Tqo_StageCtrl::WipeLoginSecrets() {
   }
 }
 
-bool Tqo_StageCtrl::HasEventFlag(int32_t number) const {
-  return number >= 1 && number <= static_cast<int32_t>(EventFlags.size()) &&
-         EventFlags[static_cast<size_t>(number - 1)] != 0;
+bool Tqo_StageCtrl::HasCard(int32_t number) {
+  return Within(number, 1, 0xFFFF) && IsCardCollected(static_cast<uint16_t>(number));
 }
 
-std::array<uint8_t, 2> Tqo_StageCtrl::FindEventEntry(int32_t key) const {
-  for (const TEventEntry& entry : EventEntries) {
-    if (entry.key == key) return entry.values;
-  }
-  return {};
+bool Tqo_StageCtrl::IsCardSetClaimed(int32_t set) {
+  return Within(set, 1, 0xFFFF) && IsCardRewardTaken(static_cast<uint16_t>(set));
 }

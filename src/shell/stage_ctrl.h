@@ -16,6 +16,7 @@
 #include "platform/client_socket.h"
 #include "services/actor_services.h"
 #include "services/growth_services.h"
+#include "shell/server_flags.h"
 #include "shell/stage_control.h"
 #include "shell/stage_handler_hooks.h"
 
@@ -369,18 +370,28 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   // From the system notices: the server's date and time as it last told it, and whether it is saving.
   std::string ServerTimeText;
   bool ServerSaving = false;
-  // The event flags 1..40 and the event entries (a key with two value bytes) that decide, among other
-  // things, whether the periodic notice opens the daily login gift window.
-  std::array<uint8_t, 40> EventFlags{};
-  struct TEventEntry {
-    int32_t key = 0;
-    std::array<uint8_t, 2> values{};
-  };
-  std::vector<TEventEntry> EventEntries;
-  // Event flag 1..40 (false outside that range).
-  bool HasEventFlag(int32_t number) const;
-  // The value bytes of the entry with that key; zeros when absent.
-  std::array<uint8_t, 2> FindEventEntry(int32_t key) const;
+  // The server flag sets (switches, collected cards, taken rewards) and the kind table; the daily login
+  // gift of the periodic notice asks switch 10 and kind 5 (shell/server_flags.h).
+  TServerFlagSets ServerFlags;
+  bool IsSwitchSet(uint16_t number) const { return TestFlag(ServerFlags.switches, number); }
+  void SetSwitch(uint16_t number, bool on) { ChangeFlag(ServerFlags.switches, number, on); }
+  bool IsCardCollected(uint16_t number) const { return TestFlag(ServerFlags.cards, number); }
+  void SetCardCollected(uint16_t number, bool on) { ChangeFlag(ServerFlags.cards, number, on); }
+  bool IsCardRewardTaken(uint16_t number) const { return TestFlag(ServerFlags.rewards, number); }
+  void SetCardRewardTaken(uint16_t number, bool on) { ChangeFlag(ServerFlags.rewards, number, on); }
+  TKindEntry FindKindEntry(uint8_t kind) const { return ServerFlags.FindKindEntry(kind); }
+  // The listed persons (at most 200, message 169/208), whom the school directory gives no title; a 201st
+  // raises ERangeError (shell/stage_unit_services.cpp).
+  static constexpr size_t kMostListedPersons = 200;
+  std::vector<int32_t> ListedPersonIds;
+  void AddListedPerson(int32_t id);
+  bool IsListedPerson(int32_t id) const;
+  // The world entry's last step (not on the second link after a redirect): server.ini of the client
+  // folder is read (and kept for the server lists); a missing one is logged and the entry goes on.
+  void ProbeServerList();
+  // The card window's asks: card (set - 1) x 16 + card collected, the set's reward taken.
+  bool HasCard(int32_t number) override;
+  bool IsCardSetClaimed(int32_t set) override;
   bool GroupsDirty = false;
   TPendingAction PendingAction;
   // The copy of the 50 quick-bar pages of 8 entries.

@@ -9,6 +9,7 @@
 #include "common/language.h"
 #include "common/logs.h"
 #include "media/resource_root.h"
+#include "media/server_list_file.h"
 #include "media/text_renderer.h"
 #include "platform/colours16.h"
 #include "platform/display_surfaces.h"
@@ -154,25 +155,9 @@ void SaveBitmapFile(const TBitmap& bitmap, std::string_view fileName) {
 }
 
 void Tqo_MenuHandler::LookupServerName(const std::string& address, std::string& name) {
-  TFileStream file(ResolvePath(ClientRoot, "server.ini"), FileMode::OpenRead);
-  const int64_t size = file.Size();
-  std::string text(static_cast<size_t>(size > 0 ? size : 0), '\0');
-  if (!text.empty()) file.ReadBuffer(text.data(), text.size());
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    start = end + 1;
-    // name*address[*more fields]
-    const size_t first = line.find('*');
-    if (first == std::string_view::npos) continue;
-    const size_t second = line.find('*', first + 1);
-    const std::string_view lineAddress = line.substr(
-        first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
-    if (lineAddress == address) {
-      name = std::string(line.substr(0, first));
+  for (const TServerLine& server : ServerListFile()) {
+    if (server.separated && server.address == address) {
+      name = server.name;
       return;
     }
   }

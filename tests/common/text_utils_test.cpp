@@ -186,4 +186,22 @@ TEST(TextUtils, IdFromWordAndHighByte) {
   EXPECT_EQ(IdFromWordAndHighByte(0xFFFF, 0xFF), 8388607);
 }
 
+TEST(TextUtils, ByteCutsNeverSplitADoubleByteCharacter) {
+  const std::string sword = GB("剑");
+  struct Case {
+    std::string text;
+    size_t most;
+    std::string cut;
+  };
+  const std::vector<Case> cases = {
+      {"abcdefg", 6, "abcdef"},
+      {"abc", 6, "abc"},
+      {"abcde" + sword, 6, "abcde"},
+      {"abcd" + sword + "x", 6, "abcd" + sword},
+      {sword + sword + sword, 5, sword + sword},
+      {"", 5, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CutToWholeCharacters(c.text, c.most), c.cut) << c.text;
+}
+
 }  // namespace

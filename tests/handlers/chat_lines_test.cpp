@@ -294,12 +294,18 @@ TEST_F(ChatLinesTest, ThePeriodicNoticeKeepsTheServerValueAndOpensTheDailyLoginG
   Send(20, NoticeBody(4, Id(1) + Id(0) + Id(77)));
   EXPECT_EQ(sender.ServerValue, 77);
   EXPECT_EQ(Day_Login, nullptr);
-  // Entry 5 holds a value, but event flag 10 is on.
-  h.stage->EventEntries.push_back({5, {0, 1}});
-  h.stage->EventFlags[9] = 1;
+  // Kind 5 holds a value without a low byte; then one with it, but switch 10 is on.
+  h.stage->ServerFlags.kinds[1] = {5, 0x0100};
   Send(20, NoticeBody(4, Id(1) + Id(0) + Id(78)));
   EXPECT_EQ(Day_Login, nullptr);
-  h.stage->EventFlags[9] = 0;
+  h.stage->ServerFlags.kinds[3] = {5, 0x0001};
+  Send(20, NoticeBody(4, Id(1) + Id(0) + Id(78)));
+  EXPECT_EQ(Day_Login, nullptr) << "the first kind-5 entry counts";
+  h.stage->ServerFlags.kinds[1] = {5, 0x0001};
+  h.stage->SetSwitch(10, true);
+  Send(20, NoticeBody(4, Id(1) + Id(0) + Id(78)));
+  EXPECT_EQ(Day_Login, nullptr);
+  h.stage->SetSwitch(10, false);
   Send(20, NoticeBody(4, Id(1) + Id(0) + Id(79)));
   EXPECT_EQ(sender.ServerValue, 79);
   ASSERT_NE(Day_Login, nullptr);

@@ -9,12 +9,15 @@
 #include "common/format.h"
 #include "link/game_state_hooks.h"
 #include "link/msg_sender.h"
+#include "media/resource_root.h"
+#include "media/server_list_file.h"
 #include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
+#include "support/test_dirs.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -122,23 +125,24 @@ class PrisonLogTest : public CatalogueTest {
     CatalogueTest::SetUp();
     SetClockSource(&clock_);  // 2009-03-07 09:05:41
     DeleteFileNamed(log_);
-    DeleteFileNamed(serverIni_);
+    savedClientRoot_ = ClientRoot;
+    ClientRoot = client_.Path();
+    ForgetServerListFile();
   }
   void TearDown() override {
     DeleteFileNamed(log_);
-    DeleteFileNamed(serverIni_);
+    ClientRoot = savedClientRoot_;
+    ForgetServerListFile();
     SetClockSource(nullptr);
     CatalogueTest::TearDown();
   }
-  void WriteServerIni(const std::string& text) {
-    TMemoryStream stream;
-    stream.Write(text.data(), text.size());
-    stream.SaveToFile(serverIni_);
-  }
+  // server.ini of the client folder.
+  void WriteServerIni(const std::string& text) { client_.Write("server.ini", text); }
 
   FakeClock clock_;
   const std::string log_ = ProgramFolder() + "ZEB_GM_Prison.txt";
-  const std::string serverIni_ = ProgramFolder() + "SERVER.INI";
+  ScratchDir client_;
+  std::string savedClientRoot_;
 };
 
 TEST_F(PrisonLogTest, StaffAppendOneLineNamingTheServerOfTheMainAddress) {

@@ -13,10 +13,13 @@
 #include "link/game_state_hooks.h"
 #include "link/handshake.h"
 #include "link/server_link.h"
+#include "media/resource_root.h"
+#include "media/server_list_file.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
 #include "support/hex_bytes.h"
+#include "support/test_dirs.h"
 
 namespace {
 
@@ -113,23 +116,23 @@ TEST_F(MsgSenderTest, PrebuiltMessagesGoToTheLinkUnchanged) {
   ASSERT_EQ(link_->Queues().priority.size(), 1u);
 }
 
-TEST_F(MsgSenderTest, ServerListHoldsAtMost10001Lines) {
-  const std::string file = ProgramFolder() + "SERVER.INI";
+TEST_F(MsgSenderTest, ServerListHoldsAtMost10001LinesOfTheClientFoldersServerIni) {
+  ScratchDir client;
+  const std::string savedClientRoot = ClientRoot;
+  ClientRoot = client.Path();
+  ForgetServerListFile();
+  Tqo_MsgSender sender;
+  EXPECT_THROW(sender.ReadServerList(), EInOutError);
   std::string text;
   for (int i = 0; i < 10003; ++i) text += "line" + std::to_string(i) + "\r\n";
-  {
-    TMemoryStream stream;
-    stream.Write(text.data(), text.size());
-    stream.SaveToFile(file);
-  }
-  Tqo_MsgSender sender;
+  client.Write("server.ini", text);
   sender.ReadServerList();
-  DeleteFileNamed(file);
+  ClientRoot = savedClientRoot;
+  ForgetServerListFile();
   EXPECT_EQ(ServerListCount, 10001);
   ASSERT_EQ(sender.ServerList.size(), 10001u);
   EXPECT_EQ(sender.ServerList[0], "line0");
   EXPECT_EQ(sender.ServerList[10000], "line10000");
-  EXPECT_THROW(sender.ReadServerList(), EInOutError);
 }
 
 }  // namespace

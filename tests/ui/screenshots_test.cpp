@@ -9,6 +9,7 @@
 
 #include "common/format.h"
 #include "media/resource_root.h"
+#include "media/server_list_file.h"
 #include "platform/display_surfaces.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -114,6 +115,7 @@ class ScreenshotTest : public ::testing::Test {
     savedRoots_ = {ResourceRoot, ClientRoot};
     ResourceRoot = data_.Path();
     ClientRoot = client_.Path();
+    ForgetServerListFile();
     display_.Initialize(800, 600);
     display_.Primary().Fill(0xF800);
   }
@@ -121,6 +123,7 @@ class ScreenshotTest : public ::testing::Test {
     display_.Finalize();
     ResourceRoot = savedRoots_.resourceRoot;
     ClientRoot = savedRoots_.clientRoot;
+    ForgetServerListFile();
     SetClockSource(nullptr);
   }
   void BecomeRecordingReferee() {
@@ -222,8 +225,12 @@ TEST_F(ScreenshotTest, ServerNamesComeFromTheFirstLineWithTheAddress) {
     Tqo_MenuHandler::LookupServerName(c.address, name);
     EXPECT_EQ(name, c.name) << c.address;
   }
+  // The list is read once: a changed file counts only once the kept list is dropped.
   DeleteFileNamed(client_ / "server.ini");
   std::string name;
+  Tqo_MenuHandler::LookupServerName("10.0.0.2", name);
+  EXPECT_EQ(name, "Beta");
+  ForgetServerListFile();
   EXPECT_THROW(Tqo_MenuHandler::LookupServerName("10.0.0.1", name), EInOutError);
 }
 
