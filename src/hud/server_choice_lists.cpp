@@ -2,6 +2,7 @@
 #include "hud/server_choice_lists.h"
 
 #include "hud/list_form.h"
+#include "link/message_packer.h"
 
 void ShowServerChoiceList(int32_t kind, int32_t value, const std::string& payload) {
   using TGroup = bool (*)(int32_t, int32_t, const std::string&);
@@ -9,7 +10,12 @@ void ShowServerChoiceList(int32_t kind, int32_t value, const std::string& payloa
                                        ShowStorageList,    ShowBirthList,
                                        ShowChildList,      ShowShipList,
                                        ShowTopUpList,      ShowNoticeList};
-  const std::string copy = payload;
+  std::string copy = payload;
+  // The copy may hold a prepaid card's password (the top-up lists): wiped before it is freed.
+  struct TWipeCopy {
+    std::string& text;
+    ~TWipeCopy() { WipeBytes(text); }
+  } wipeCopy{copy};
   for (TGroup group : kGroups) {
     if (!group(kind, value, copy)) continue;
     if (Dox_Form != nullptr && Dox_Form->Showing) {

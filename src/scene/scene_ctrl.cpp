@@ -6,6 +6,7 @@
 #include <array>
 
 #include "actors/actor_hooks.h"
+#include "actors/children/child_route.h"
 #include "actors/scene_actors.h"
 #include "actors/view/map_ctrl.h"
 #include "common/format.h"
@@ -409,6 +410,7 @@ void Tqo_SceneCtrl::CreateSceneObjects() {
   sceneHandleOwner = std::make_unique<TVO_SceneHandle>();
   VO_SceneHandle = sceneHandleOwner.get();
   CreateSceneActors(kPersonCapacity);
+  CreateChildRoute();
   // Carts that take their figure from the NPC data find it by their kind (record 0 when absent).
   ActorHooks.npcFigureAndName = [](int32_t kind, int32_t& figure, std::string& name) {
     const NpcRecord& record = NpcMainTable.Records[FindNpcRecord(static_cast<uint16_t>(kind))];
@@ -435,6 +437,7 @@ void Tqo_SceneCtrl::FreeSceneObjects() {
   FreeSceneHunters();
   FreeMapView();
   ActorHooks.npcFigureAndName = nullptr;
+  FreeChildRoute();
   FreeSceneActors();
   VO_SceneHandle = nullptr;
   sceneHandleOwner.reset();

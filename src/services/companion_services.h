@@ -169,6 +169,24 @@ class TCompanionServices {
   virtual void SetOwnChildRecordState(uint8_t /*state*/) {}
   // The following child of a person boards or leaves a ship with it (SetChildAboard).
   virtual void SetChildAboard(int32_t /*childId*/, bool /*aboard*/) {}
+  // --- The child lists: the own child with the character (present, its guardian's person id, its work
+  // state byte), what it carries (pieces of an item with the grade byte, the weight, the occupied slots),
+  // the home city (the scene controller's ChildHomeCity; ChooseHomeScene sets it when 0), the walk given
+  // to the own child (the manager's three route codes, step 0, and the 87-byte route), the pending work
+  // skill, the work spot's click, and the inner-force refill minimum.
+  virtual bool OwnChildPresent() { return false; }
+  virtual int32_t OwnChildGuardianId() { return 0; }
+  virtual uint8_t OwnChildWorkState() { return 0; }
+  virtual int32_t CountCarriedItem(uint16_t /*item*/, uint8_t /*grade*/) { return 0; }
+  virtual int32_t CarriedWeight() { return 0; }
+  virtual int32_t CountCarriedItems() { return 0; }
+  virtual uint16_t ChildHomeCity() { return 0; }
+  virtual void ChooseHomeScene() {}
+  virtual void SetOwnChildRoute(uint16_t /*first*/, uint16_t /*second*/, uint16_t /*third*/,
+                                const std::string& /*route*/) {}
+  virtual void SetPendingWorkSkill(uint8_t /*code*/) {}
+  virtual void WorkSpotClicked() {}
+  virtual void SetChildRefillMinimum(int32_t /*minimum*/) {}
   // --- end child messages
   // --- Jobs: the pet window (Tfy_PetForm), while it exists, refreshes its item page from bag 3.
   virtual void RefreshPetItems() {}

@@ -102,6 +102,8 @@ class TGrowthServices {
   // from the equipped items (after entering the world, with flag 0).
   virtual void RecalcGearBonuses(uint8_t /*flag*/) {}
   virtual void RecalcWorkBonuses(uint8_t /*flag*/) {}
+  // The safe-box flag of the advanced-skill model: the own character has a safe box.
+  virtual bool HasSafeBox() { return false; }
   // The bonus total of a work-bonus item (58396, 58397, 58398, 37147) raised or lowered by `change`.
   virtual void AdjustWorkItemBonus(uint16_t /*item*/, int32_t /*change*/) {}
   virtual void StopWork(uint8_t /*kind*/, uint8_t /*value*/, int32_t /*tool*/) {}

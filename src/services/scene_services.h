@@ -152,6 +152,8 @@ class TSceneServices {
   // --- The film window (TB_JPGAnim): film 0 or 1 played; a new window calls `finished` with its last
   // frame number when the film has run to its end (a running film is only brought to the front).
   virtual void PlayFilm(uint8_t /*mode*/, std::function<void(int32_t frameNo)> /*finished*/) {}
+  // The tile-map drawer's work-spot picking switched on with no spot picked (-1), for a child's work.
+  virtual void StartWorkSpotPicking() {}
 };
 
 // Set by the scene controller while it exists (the world stage); null otherwise.

@@ -102,6 +102,18 @@ class TSeaServices {
   virtual bool HarbourMenuPresent() { return false; }
   virtual void UpdateHarbourList(const std::string& /*text*/) {}
   virtual void UpdateHarbourDetails(const std::string& /*text*/) {}
+  // The harbour menu as the ship purchase list uses it: the name of an equipment kind (empty for an
+  // unknown kind), the offer the player looks at (its sale entry's kind byte and name; false when none is
+  // selected) and the one remembered when it was asked for, the answer to the new ship's name, and the
+  // menu made modal again.
+  virtual std::string HarbourEquipmentName(uint8_t /*kind*/) { return {}; }
+  virtual bool HarbourSelectedOffer(uint8_t& /*kind*/, std::string& /*name*/) { return false; }
+  virtual void HarbourRememberedOffer(uint8_t& kind, std::string& name) {
+    kind = 0;
+    name.clear();
+  }
+  virtual void AnswerShipName(bool /*ok*/, const std::string& /*name*/) {}
+  virtual void ReturnToHarbourMenu() {}
   // The sea-scene manager (ShipManagerPresent, CurrentShipNumber): made when absent, its current ship set,
   // its captain name and flags.
   virtual void EnsureBoatManager() {}

@@ -143,6 +143,14 @@ class TShellServices {
   virtual bool WaitingForFight() { return false; }
   virtual void ClearWaitingForFight() {}
   virtual int32_t CurrentGuessValue() { return 0; }
+  // The per-character settings' notices of deaths: 1 the killed notices, 2 the kill notices, oldest first.
+  virtual std::vector<std::string> DeathNoticeList(int32_t /*which*/) { return {}; }
+  // The items a child may buy (Tqo_GameSet.CollectTradableItems), in item-table order.
+  virtual std::vector<uint16_t> ChildShopItems() { return {}; }
+  // Any of the main window's four edition flags is set.
+  virtual bool AnyEditionFlag() { return false; }
+  // The option switches window made modal again after the auto-connect warning.
+  virtual void ReturnToOptionSwitches() {}
   // Entry 1..12 of the stage controller's battle seat list: value, column and row.
   virtual void BattleSeatEntry(int32_t /*entry*/, int32_t& value, int32_t& column, int32_t& row) {
     value = column = row = 0;

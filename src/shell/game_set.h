@@ -60,8 +60,8 @@ struct TWorkProductTables {
 };
 extern TWorkProductTables WorkProductTables;
 
-// The item-number ranges (first, last) of the items that Tqo_GameSet::CollectTradableItems considers;
-// the item data fills them.
+// The item-number ranges (first, last) of the items that Tqo_GameSet::CollectTradableItems considers: the
+// items a child may be sent to buy.
 extern std::vector<std::pair<uint16_t, uint16_t>> TradableItemRanges;
 
 class Tqo_GameSet {

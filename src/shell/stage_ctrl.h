@@ -249,6 +249,11 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   void SetAutomaticRelogin(uint8_t value) override;
   void SetReloginPassword(const std::string& password) override;
   void ArmAnswerWatchdog() override;
+  // What the HUD's server choice lists need (shell/choice_list_answers.cpp).
+  std::vector<std::string> DeathNoticeList(int32_t which) override;
+  std::vector<uint16_t> ChildShopItems() override;
+  bool AnyEditionFlag() override;
+  void ReturnToOptionSwitches() override;
   void ClearAnswerWatchdog() override;
   // What the chat log's player menu and the action callbacks need (shell/account_window_services.cpp).
   std::vector<std::string> FriendValues() override;
