@@ -3,6 +3,7 @@
 // and a list prepared while another shows.
 #include <gtest/gtest.h>
 
+#include "actors/directories/player_manager.h"
 #include "hud/choice_list_fixture.h"
 #include "hud/player_name_lists.h"
 #include "shell/game_set.h"

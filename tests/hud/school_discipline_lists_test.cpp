@@ -3,6 +3,7 @@
 // keep what their question was about when another list opens before them.
 #include <gtest/gtest.h>
 
+#include "actors/directories/player_manager.h"
 #include "hud/choice_list_fixture.h"
 #include "hud/school_discipline_lists.h"
 #include "platform/exceptions.h"
