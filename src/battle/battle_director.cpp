@@ -12,12 +12,14 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "actors/view/map_ctrl.h"
+#include "battle/action_timing.h"
 #include "battle/arts/art_effect_records.h"
 #include "battle/arts/kf_manager.h"
 #include "battle/arts/skill_overlays.h"
 #include "battle/battle_command_table.h"
 #include "battle/battle_grid.h"
 #include "battle/battle_input.h"
+#include "battle/battle_item_rules.h"
 #include "battle/battle_movement.h"
 #include "battle/battle_numbers.h"
 #include "battle/battle_sender.h"
@@ -406,6 +408,27 @@ class TQM::Surroundings final : public TFightSurroundings {
   void SetCoreCheckDone() override {
     if (QM != nullptr) QM->CoreApproached = 1;
   }
+  // The game rules' pace of the own art action: its delay at a speed class with the frame rate the main
+  // window measures, the arts that take no speed class, and the last delay handed out.
+  int32_t ArtBaseDelay(int32_t artId, int32_t grade) override {
+    const uint32_t rate = ShellServices != nullptr ? ShellServices->FrameRate() : 0;
+    return GetActionDelay(artId, grade, rate, SelfMadeArts.records);
+  }
+  bool HasNoSpeedGrade(int32_t artId) override { return IsFixedPaceArt(artId); }
+  void SetLastArtBaseDelay(int32_t delay) override { lastArtBaseDelay_ = delay; }
+  int32_t LastArtBaseDelay() override { return lastArtBaseDelay_; }
+  // The special arts' cost, paid from the own fighter's internal force and the own character's killing
+  // aura. The first-mark flag, the cost surcharge and the reduced-cost switches are not kept by this
+  // client yet: they count as clear.
+  std::string UltimateArtRefusal(int32_t art, int32_t level) override {
+    if (QM_Fight == nullptr) return {};
+    const TSpecialArtPurse purse{.InternalForce = QM_Fight->CampOne[0].InnerForce,
+                                 .KillingAura = qo_Role != nullptr ? qo_Role->KillingAura : 0};
+    return CheckSpecialArtCost(purse, art, level);
+  }
+
+ private:
+  int32_t lastArtBaseDelay_ = 0;
 };
 
 TBattleSceneFields SceneFieldsOf(const TBattleSetUp& setUp) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -268,7 +269,28 @@ struct Human {
   int32_t TimedAuraSeconds = 0;
   uint8_t TimedAuraFrame = 0;
   uint64_t TimedAuraFrameStamp = 0;
+
+  // --- What the server's battle-state updates write (the person-state and fighter-effect records and
+  //     message 190): the fighter's mark (the server turns 1 into 2 for the whole camp) and its four
+  //     effect slots A..D. `Status` holds the 28 state flags.
+  uint8_t Mark = 0;
+  // The slot bytes lie interleaved as the server's records number them: On A, Kind A, Code A, Code B,
+  // Kind B, On B, Code C, Kind C, On C, a spare byte, Code D, Kind D, On D; then the amounts of A..D and
+  // their copies.
+  struct EffectSlotBlock {
+    uint8_t OnA = 0, KindA = 0, CodeA = 0;
+    uint8_t CodeB = 0, KindB = 0, OnB = 0;
+    uint8_t CodeC = 0, KindC = 0, OnC = 0;
+    uint8_t Spare = 0;
+    uint8_t CodeD = 0, KindD = 0, OnD = 0;
+    std::array<int32_t, 4> Amount{};
+    std::array<int32_t, 4> AmountCopy{};
+  };
+  EffectSlotBlock EffectSlots{};
 };
+static_assert(offsetof(Human::EffectSlotBlock, OnB) == 5 && offsetof(Human::EffectSlotBlock, OnC) == 8 &&
+              offsetof(Human::EffectSlotBlock, CodeD) == 10 && offsetof(Human::EffectSlotBlock, OnD) == 12 &&
+              offsetof(Human::EffectSlotBlock, Amount) > offsetof(Human::EffectSlotBlock, OnD));
 
 // The cells of an action, as the record keeps them: the aim cell and the target cell.
 inline uint8_t AimY(const Human& h) {

@@ -1,5 +1,5 @@
 // Message 190's item results that reach the bag and the ticker: an inlaid weapon or armour piece comes
-// back into the bag, and a gun (during a battle) or a kite that broke in use is told.
+// back into the bag.
 #include <string>
 
 #include "actors/own/own_role.h"
@@ -7,7 +7,6 @@
 #include "common/format.h"
 #include "handlers/body_reader.h"
 #include "handlers/receive_dispatcher.h"
-#include "services/battle_services.h"
 #include "services/ticker.h"
 
 namespace {}  // namespace
@@ -19,13 +18,4 @@ void HandleInlayResult(const std::string& text) {
   const uint8_t grade = reader.Byte();
   if (qo_Role != nullptr) qo_Role->AddItem(item, secondValue, grade, kSlotNormal);
   PostTicker(GB("武防镶嵌成功"));
-}
-
-void HandleGunInBattle(const std::string& /*text*/) {
-  if (BattleServices == nullptr || !BattleServices->InBattle()) return;
-  PostTicker(GB("火枪已损坏"));
-}
-
-void HandleKiteInBattle(const std::string& /*text*/) {
-  PostTicker(GB("风筝已损坏"));
 }

@@ -13,6 +13,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/arts/kf_manager.h"
+#include "battle/battle_state_updates.h"
 #include "common/format.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
@@ -314,9 +315,9 @@ void SlotMachineResult(TBodyReader& reader) {
   if (AmusementServices != nullptr) AmusementServices->ShowSlotMachineResult(value);
 }
 
-// 18: a battle item may not be used.
+// 18: the first camp's marks of 1 become 2.
 void BattleItemBlocked(TBodyReader& /*reader*/) {
-  NoticeBattleItemBlocked();
+  DowngradeFighterMarks();
 }
 
 // 19: the consumed item is taken from the bag.
@@ -331,14 +332,14 @@ void LifelongSectSetting(THandlerContext& /*ctx*/, std::string& body) {
   HandleLifelongSectSetting(subCode, reader.Rest());
 }
 
-// 22: the gun in battle.
+// 22: the worn firearm broke (and its replacement).
 void GunInBattle(TBodyReader& reader) {
-  HandleGunInBattle(reader.Rest());
+  ReplaceBrokenFirearm(reader.Rest());
 }
 
-// 23: the kite in battle.
+// 23: the worn kite broke (and its replacement).
 void KiteInBattle(TBodyReader& reader) {
-  HandleKiteInBattle(reader.Rest());
+  ReplaceBrokenKite(reader.Rest());
 }
 
 // 24..29: the proficiency boosts.

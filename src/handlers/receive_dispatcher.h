@@ -44,14 +44,11 @@ void HandleNumberLotteryMessage(THandlerContext& ctx, std::string& body);
 void HandleBattleSubMessage(std::string& body);
 // Message 50 with sub-codes 12 and above: the server's events (among them the move to another server).
 void HandleServerEventMessage(std::string& body);
-// What the second level and the game rules make of message 190's battle-item, training and inlay
-// notices; `text` is the body after the sub-code. The inlay result (item_result_notices.cpp) adds the
-// item (u16 id, u16 second value, grade byte) and tells it; the gun (during a battle) and kite results
-// tell that the tool broke; the others do nothing.
-void NoticeBattleItemBlocked();
+// What the second level makes of message 190's training and inlay notices; `text` is the body after the
+// sub-code. The inlay result (item_result_notices.cpp) adds the item (u16 id, u16 second value, grade
+// byte) and tells it; the others do nothing. (The battle marks and the broken firearm and kite of
+// sub-codes 18, 22 and 23 are the game rules' battle/battle_state_updates.h.)
 void HandleLifelongSectSetting(uint8_t subCode, const std::string& text);
-void HandleGunInBattle(const std::string& text);
-void HandleKiteInBattle(const std::string& text);
 void HandleProficiencyBoost(const std::string& text, uint8_t subCode);
 void HandleInlayResult(const std::string& text);
 // Message 185 with a first byte of 12..30 and 34..40: the master-and-apprentice, training-state and

@@ -69,6 +69,8 @@ class TShellServices {
   virtual int32_t ArtSpeedOverride() { return 0; }
   // Test_KongFuId of setting\Setting.ini: above 0 every first-camp art effect plays that art.
   virtual int32_t TestArtId() { return 0; }
+  // The main window's timer: its runs counted over the last whole second (the pace of battle actions).
+  virtual uint32_t FrameRate() { return 0; }
   // The level byte of headquarters building record 1..8 that the stage controller keeps (0 for none).
   virtual uint8_t HeadquartersBuildingLevel(int32_t /*record*/) { return 0; }
   // Per-character settings: the chat log's kind colour 1..8 (white outside).

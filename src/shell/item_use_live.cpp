@@ -6,15 +6,18 @@
 #include <algorithm>
 
 #include "actors/own/own_role.h"
+#include "actors/own/own_role_hooks.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/battle_arts.h"
 #include "battle/fight_state.h"
+#include "battle/battle_item_rules.h"
 #include "common/timers.h"
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
 #include "features/growth/quick_actions_live.h"
 #include "hud/action_callbacks.h"
+#include "hud/control_form.h"
 #include "hud/standard_dialogs.h"
 #include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"
@@ -128,6 +131,21 @@ class TLiveItemUseWorld : public TItemUseWorld {
   }
   void CancelFightCommand() override {
     if (BattleServices != nullptr) BattleServices->CancelCommand();
+  }
+  // The game rule: the items the battle's kind refuses (with their notice).
+  bool RefuseItemInBattle(int32_t checkKind) override { return ::RefuseItemInBattle(checkKind); }
+  // The item's first entry on the saved short-cut pages goes, and the quick bar shows its page again.
+  void RemoveShortcutItem(uint16_t item) override {
+    TSavedShortcutPages* pages = SavedShortcutPagesHook != nullptr ? SavedShortcutPagesHook() : nullptr;
+    if (pages == nullptr || qo_Role == nullptr) return;
+    for (int32_t page = 1; page <= kShortcutPages; ++page) {
+      for (int32_t entry = 0; entry < kQuickBarEntries; ++entry) {
+        if ((*pages)[static_cast<size_t>(page - 1)][static_cast<size_t>(entry)].item != item) continue;
+        qo_Role->ClearShortcutPageEntry(page, entry);
+        if (qo_ControlForm != nullptr) qo_ControlForm->LoadShortcutPage();
+        return;
+      }
+    }
   }
 
   // The own character.

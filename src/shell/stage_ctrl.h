@@ -220,6 +220,7 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   bool PictureDigitsOn() override;
   int32_t ArtSpeedOverride() override;
   int32_t TestArtId() override;
+  uint32_t FrameRate() override;
   uint8_t HeadquartersBuildingLevel(int32_t record) override;
   // The system menu's switches and the player's own leave (SendLeaveGame).
   int32_t OnlineTimeUnits() override { return OnlineTimeValue; }

@@ -299,6 +299,10 @@ int32_t Tqo_StageCtrl::ArtSpeedOverride() {
   return TestSettings.testKongFuFsplv;
 }
 
+uint32_t Tqo_StageCtrl::FrameRate() {
+  return Form1 != nullptr ? Form1->DXTimer1.FrameRate() : 0;
+}
+
 int32_t Tqo_StageCtrl::TestArtId() {
   return TestSettings.testKongFuId;
 }

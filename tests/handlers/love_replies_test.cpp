@@ -20,7 +20,6 @@
 #include "hud/standard_dialogs.h"
 #include "scene/scene_ctrl.h"
 #include "services/amusement_services.h"
-#include "services/battle_services.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/organisation_services.h"
@@ -264,34 +263,21 @@ TEST_F(LoveRepliesTest, SmallSubCodesReachTheirOwners) {
   EXPECT_THROW(Deliver(""), EReadError);
 }
 
-class LoveBattleState : public TBattleServices {
- public:
-  bool InBattle() override { return fighting; }
-  bool fighting = false;
-};
-
-TEST_F(LoveRepliesTest, TheInlaidPieceComesBackAndBrokenToolsAreTold) {
-  LoveBattleState battle;
-  ScopedGlobal<TBattleServices> battleScope{BattleServices, &battle};
+TEST_F(LoveRepliesTest, TheInlaidPieceComesBack) {
   struct ItemResultCase {
     const char* name;
-    bool fighting;
     std::string body;
     std::vector<std::string> notices;
     int32_t inlaid;  // copies of item 58100 (second value 9, grade 2) afterwards
   };
   const ItemResultCase cases[] = {
-      {"inlay", false, Le8(50) + Le16(58100) + Le16(9) + Le8(2), {GB("武防镶嵌成功")}, 1},
-      {"inlay cut short", false, Le8(50) + Le16(58100) + Le16(9), {}, 0},
-      {"gun in a battle", true, Le8(22) + "x", {GB("火枪已损坏")}, 0},
-      {"gun outside a battle", false, Le8(22) + "x", {}, 0},
-      {"kite", false, Le8(23), {GB("风筝已损坏")}, 0},
+      {"inlay", Le8(50) + Le16(58100) + Le16(9) + Le8(2), {GB("武防镶嵌成功")}, 1},
+      {"inlay cut short", Le8(50) + Le16(58100) + Le16(9), {}, 0},
   };
   for (const ItemResultCase& c : cases) {
     SCOPED_TRACE(c.name);
     qo_Role->RemoveItem(58100, 9, 2, 0);
     hud.notices.clear();
-    battle.fighting = c.fighting;
     if (c.body.size() == 5) {
       EXPECT_THROW(Deliver(c.body), EReadError);  // cut inside the grade: nothing added, nothing told
     } else {

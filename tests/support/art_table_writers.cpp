@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/format.h"
+#include "support/byte_builder.h"
 #include "support/test_dirs.h"
 
 KFNameEntry MakeArtName(int32_t art, const std::string& name) {
@@ -40,6 +41,23 @@ KFLearnRule MakeOpenLearnRule(uint16_t art) {
   return rule;
 }
 
+std::string ActionTimingFileBytes(const std::vector<ActionTimingRow>& rows, int32_t count) {
+  std::string bytes = Le16(static_cast<uint32_t>(count == -1 ? static_cast<int32_t>(rows.size()) : count));
+  for (const ActionTimingRow& r : rows) {
+    bytes += Le32(static_cast<uint32_t>(r.Code)) + Le8(static_cast<uint32_t>(r.Timing.Frames)) +
+             Le8(static_cast<uint32_t>(r.Timing.Pace)) + Le8(static_cast<uint32_t>(r.Timing.HeavyFrames));
+  }
+  return bytes;
+}
+
+std::vector<ActionTimingRow> InstallationTimingRows() {
+  return {{102701, {18, 15, 6}},
+          {102702, {18, 15, 8}},
+          {102703, {20, 15, 10}},
+          {110101, {14, 20, 4}},
+          {270901, {24, 33, 8}}};
+}
+
 void WriteArtTables(const ScratchDir& resources) {
   resources.Write("dat/KFName.dat", ArtTableBytes(std::vector<KFNameEntry>{
                                         MakeArtName(1027, Utf8ToGb("太极拳")),
@@ -57,4 +75,5 @@ void WriteArtTables(const ScratchDir& resources) {
   sword.PrerequisiteArts[0] = 1027;
   sword.PrerequisiteValues[0] = 10;
   resources.Write("dat/KFLearn.dat", ArtTableBytes(std::vector<KFLearnRule>{sword}));
+  resources.Write("dat/ActionTiming.dat", ActionTimingFileBytes(InstallationTimingRows()));
 }

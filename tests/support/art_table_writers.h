@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/action_timing.h"
 #include "battle/arts/kf_manager.h"
 
 class ScratchDir;
@@ -37,6 +38,12 @@ KFCatalogueEntry MakeArtAttributes(const ArtAttributes& values);
 // A learning rule of an art that asks nothing: any school, good/evil across the whole range, sex rule 9.
 KFLearnRule MakeOpenLearnRule(uint16_t art);
 
+// The bytes of dat\ActionTiming.dat: `count` (the rows' number unless given), then each row as a
+// 7-byte record (int32 art code, frames, pace, heavy frames; each value keeps its low byte).
+std::string ActionTimingFileBytes(const std::vector<ActionTimingRow>& rows, int32_t count = -1);
+// The timing rows of the installation's arts: levels 1..3 of art 1027, level 1 of arts 1101 and 2709.
+std::vector<ActionTimingRow> InstallationTimingRows();
+
 // The small catalogue every test installation carries: a few named arts (1027, 1101, 2709) with their
-// attribute records and a learning rule for 1101.
+// attribute records, a learning rule for 1101, and their action timings.
 void WriteArtTables(const ScratchDir& resources);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/fight_surroundings.h"
+#include "media/mem8bit.h"
 #include "media/mem_pictures.h"
 #include "media/resource_root.h"
 #include "platform/clock.h"

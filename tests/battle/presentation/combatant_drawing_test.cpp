@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int32_t kOwnId = 1000;
+constexpr int32_t kDrawingOwnId = 1000;
 constexpr int32_t kOtherId = 2000;
 constexpr uint16_t kFireColour = 0x0821;
 constexpr uint16_t kHitColour = 0x0092, kSpecialHitColour = 0x0048, kSecondHitColour = 0x0110,
@@ -74,7 +74,7 @@ using P = TCombatantWorld::TPersonsPicture;
 // 20000 + k, companions figure 30000; every drawing recorded.
 class RecordingWorld : public TCombatantWorld {
  public:
-  int32_t OwnId() override { return kOwnId; }
+  int32_t OwnId() override { return kDrawingOwnId; }
   bool OwnTransformed() override { return transformed; }
   int32_t SavedModel() override { return savedModel; }
   int32_t OwnMap() override { return ownMap; }
@@ -123,7 +123,7 @@ class RecordingWorld : public TCombatantWorld {
   bool staffDebug = false;
   int32_t savedModel = 0;
   int32_t ownMap = 1003;
-  std::set<int32_t> persons{kOwnId, kOtherId};
+  std::set<int32_t> persons{kDrawingOwnId, kOtherId};
   std::vector<Drawn> drawn;
   int32_t timedItemRuns = 0;
   bool realTimedItems = false;
@@ -206,7 +206,7 @@ TEST_F(CombatantDrawingTest, PoseFollowsTheFirstRuleThatApplies) {
     Fight().FighterCount = 0;
     Fight().WarKind = k.kind;
     world_.transformed = k.transformed;
-    const int32_t c = AddPlayer(k.own ? kOwnId : kOtherId);
+    const int32_t c = AddPlayer(k.own ? kDrawingOwnId : kOtherId);
     Fighter(c).Special = k.special;
     Fighter(c).ActionKind = k.action;
     Fighter(c).KindFiveRole = k.kindFive;
@@ -276,7 +276,7 @@ TEST_F(CombatantDrawingTest, TintFollowsCloaksStatusesEffectsAndTheOwner) {
   for (const Case& k : cases) {
     Fight().FighterCount = Fight().CampOneCount = Fight().CampTwoCount = 0;
     Fight().WarKind = k.kind;
-    const int32_t owner = AddPlayer(kOwnId);
+    const int32_t owner = AddPlayer(kDrawingOwnId);
     for (const int s : k.ownerStatuses) Fighter(owner).Status[s] = 1;
     const int32_t c = k.npc ? AddNpc(k.number) : AddPlayer(k.number);
     Human& h = Fighter(c);
@@ -331,7 +331,7 @@ TEST_F(CombatantDrawingTest, AnNpcIsDrawnWholeOrAsShadowAndRaisedBodyWhileItLeap
 }
 
 TEST_F(CombatantDrawingTest, ALeapingPlayerShowsItsLabelAndInvisiblePlayersNeedTheSeeInvisibleByte) {
-  const int32_t own = AddPlayer(kOwnId);
+  const int32_t own = AddPlayer(kDrawingOwnId);
   const int32_t other = AddPlayer(kOtherId, 4);
   Fight().BlinkCounter = 2;
   const uint16_t blink = BlinkColourOf(2);
@@ -383,7 +383,7 @@ TEST_F(CombatantDrawingTest, InvisiblePlayersBlinkOnTheirCampRecordsCounter) {
 
 TEST_F(CombatantDrawingTest, RoleBattlesDrawTheRolesLookAndATeamNumberBeyondItsTableKeepsTheBodyModel) {
   Fight().WarKind = 11;
-  const int32_t c = AddPlayer(kOwnId, 3);
+  const int32_t c = AddPlayer(kDrawingOwnId, 3);
   struct Case {
     uint8_t kind, role;
     int32_t figure;
@@ -457,7 +457,7 @@ TEST_F(CombatantDrawingTest, AurasStepAtMostEveryHundredMilliseconds) {
 
 TEST_F(CombatantDrawingTest, KindFifteenDrawsPlayersAsItsFigureAndTheOwnEffectRunsOutPast120) {
   Fight().WarKind = 15;
-  const int32_t own = AddPlayer(kOwnId);
+  const int32_t own = AddPlayer(kDrawingOwnId);
   Fight().KindFifteenEffect = 2;
   director_->DrawCombatant(0, own, 230, 200, 0, 2);
   EXPECT_EQ(world_.Take(), (std::vector<Drawn>{Fig(230, 200, 42103, 2, 0, 0, TFigureForm::Whole),
@@ -473,7 +473,7 @@ TEST_F(CombatantDrawingTest, KindFifteenDrawsPlayersAsItsFigureAndTheOwnEffectRu
 }
 
 TEST_F(CombatantDrawingTest, DoublesWearTheirOwnersLooks) {
-  const int32_t owner = AddPlayer(kOwnId, 6);
+  const int32_t owner = AddPlayer(kDrawingOwnId, 6);
   const int32_t other = AddPlayer(kOtherId, 9);
   const int32_t own = AddNpc(38520);
   const int32_t foreign = AddNpc(38179);
@@ -605,7 +605,7 @@ TEST_F(CreatureDrawingTest, NpcSixtyFourFortyThreeTurnsIntoItsEffectOnceTheTwelv
 }
 
 TEST_F(CreatureDrawingTest, HitPicturesFollowTheSpecialByteAndADoubleShowsItsOwners) {
-  const int32_t own = AddPlayer(kOwnId);
+  const int32_t own = AddPlayer(kDrawingOwnId);
   const int32_t other = AddPlayer(kOtherId);
   Fight().CampOne[0].InnerForce = 10;
   struct Case {
@@ -651,7 +651,7 @@ TEST_F(CombatantDrawingTest, KindElevenScoresShowTheOwnSidesScoreFirst) {
   Fight().WarKind = 11;
   director_->TeamScores = {7, 9};
   for (const auto& [side, ours, theirs] : {std::tuple{1, 7, 9}, std::tuple{2, 9, 7}}) {
-    const int32_t c = AddPlayer(kOwnId);
+    const int32_t c = AddPlayer(kDrawingOwnId);
     Fighter(c).Side = static_cast<uint8_t>(side);
     Pass(c);
     std::vector<Drawn> texts;
@@ -663,7 +663,7 @@ TEST_F(CombatantDrawingTest, KindElevenScoresShowTheOwnSidesScoreFirst) {
   }
   // Another player's entry shows no scores, nor an NPC whose number is the own id.
   Pass(AddPlayer(kOtherId));
-  Pass(AddNpc(kOwnId));
+  Pass(AddNpc(kDrawingOwnId));
   for (const Drawn& d : world_.Take()) EXPECT_NE(d.what, 'T');
 }
 
@@ -690,7 +690,7 @@ TEST_F(CombatantDrawingTest, ThePassDrawsOnlyPresentCombatantsNearTheScreen) {
 }
 
 TEST_F(CombatantDrawingTest, TheLevelEffectAdvancesToEightAndStays) {
-  const int32_t c = AddPlayer(kOwnId);
+  const int32_t c = AddPlayer(kDrawingOwnId);
   Fight().LevelEffectFrame = 6;
   for (int i = 0; i < 4; ++i) Pass(c);
   EXPECT_EQ(Fight().LevelEffectFrame, 8);
@@ -700,7 +700,7 @@ TEST_F(CombatantDrawingTest, TheLevelEffectAdvancesToEightAndStays) {
 }
 
 TEST_F(CombatantDrawingTest, TheOwnTimedAuraReportsItsEndOnce) {
-  const int32_t own = AddPlayer(kOwnId);
+  const int32_t own = AddPlayer(kDrawingOwnId);
   const int32_t other = AddPlayer(kOtherId);
   for (const int32_t c : {own, other}) {
     Fight().CampOne[static_cast<size_t>(c)].TimedAuraOn = 1;
@@ -721,7 +721,7 @@ TEST_F(CombatantDrawingTest, TheOwnTimedAuraReportsItsEndOnce) {
 
 TEST_F(CombatantDrawingTest, TheOwnRolesPillTimersRunInThePassWithTheCaveRule) {
   struct OwnRole {
-    OwnRole() { CreateOwnRole(kOwnId); }
+    OwnRole() { CreateOwnRole(kDrawingOwnId); }
     ~OwnRole() { FreeOwnRole(); }
   } ownRole;
   own_role_test::RecordingHud hud;
@@ -733,7 +733,7 @@ TEST_F(CombatantDrawingTest, TheOwnRolesPillTimersRunInThePassWithTheCaveRule) {
   qo_Role->AutoTrainingPill = true;
   qo_Role->EffectTimers[1].Start(7200u * 1000u);
   qo_Role->BattleStateTimer.Start(10);
-  const int32_t own = AddPlayer(kOwnId);
+  const int32_t own = AddPlayer(kDrawingOwnId);
   const int32_t other = AddPlayer(kOtherId);
   FrameTick += 11;
   Pass(other);

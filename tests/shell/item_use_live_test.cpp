@@ -1,0 +1,68 @@
+// The live item-use world over the real own character and a battle state: an item on the short-cut bar
+// whose use asks the battle rule of check kind 1 is refused in a martial conference with the rule's
+// notice and asks the server nothing; the saved short-cut pages lose an item's first entry.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/own/own_role.h"
+#include "actors/own/own_role_hooks.h"
+#include "actors/own/role_records.h"
+#include "battle/fight_state.h"
+#include "common/format.h"
+#include "items/item_use.h"
+#include "items/item_use_world.h"
+#include "shell/item_use_live.h"
+#include "shell/stage_ctrl.h"
+#include "support/scoped_global.h"
+#include "support/world_handler_test.h"
+
+namespace {
+
+constexpr uint16_t kAuraPill = 28202;  // 煞气不减丹: its use asks check kind 1
+
+class LiveItemUseTest : public WorldHandlerTest {
+ public:
+  void SetUp() override {
+    StartWorld(hud, kWorldOwnId, 1001);
+    InstallItemUseWorld();
+    ASSERT_TRUE(qo_Role->AddItem(kAuraPill, 0, 1, kSlotNormal));
+    const int32_t bag = Tqo_Role::BagOfItem(kAuraPill);
+    int32_t slot = 0;
+    while (slot < kBagSlots && qo_Role->BagAt(bag)[static_cast<size_t>(slot)].item != kAuraPill) ++slot;
+    qo_Role->PutOnQuickBar(bag, slot);
+    ASSERT_EQ(int{qo_Role->QuickBar[0].item}, kAuraPill);
+    h.TakeQueued();
+  }
+  void TearDown() override {
+    RemoveItemUseWorld();
+    WorldHandlerTest::TearDown();
+  }
+  NoticeRecordingHud hud;
+};
+
+TEST_F(LiveItemUseTest, AMartialConferenceRefusesTheBarItemAndSendsNothing) {
+  auto fight = std::make_unique<TQM_Fight>();
+  fight->WarKind = 6;
+  ScopedGlobal<TQM_Fight> running{QM_Fight, fight.get()};
+  UseItemFromShortcut(0);
+  EXPECT_EQ(hud.notices, std::vector<std::string>{GB("武林大会,无法使用")});
+  EXPECT_TRUE(h.TakeQueued().empty());
+  EXPECT_EQ(int{qo_Role->QuickBar[0].item}, kAuraPill) << "the entry stays";
+}
+
+TEST_F(LiveItemUseTest, TheItemLeavesItsFirstSavedShortcutEntryOnly) {
+  TSavedShortcutPages& pages = qo_StageCtrl->ShortcutPages;
+  pages = {};  // the bar's page as the set-up saved it goes
+  pages[2][5].item = kAuraPill;
+  pages[3][1].item = kAuraPill;
+  ItemUseWorld()->RemoveShortcutItem(kAuraPill);
+  EXPECT_EQ(int{pages[2][5].item}, 0);
+  EXPECT_EQ(int{pages[3][1].item}, kAuraPill);
+  ItemUseWorld()->RemoveShortcutItem(58100);  // on no page: nothing changes
+  EXPECT_EQ(int{pages[3][1].item}, kAuraPill);
+}
+
+}  // namespace
