@@ -80,6 +80,11 @@ uint8_t KiteSpeedBonus(const Tqo_Role& role) {
   return role.EquipAt(kKiteSlot).item == kSpeedKite ? 6 : 0;
 }
 
+bool PetCarriesBackpack(const TPetPack& pack) {
+  constexpr uint16_t kPetBackpack = 58205;
+  return std::find(pack.begin(), pack.end(), kPetBackpack) != pack.end();
+}
+
 TSpecialArtCost SpecialArtCosts(int32_t art) {
   if (CommonSpecialArt(art)) return {150, 200, 1, 2000, 80};
   if (HeavySpecialArt(art)) return {150, 225, 1, 1000, 40};

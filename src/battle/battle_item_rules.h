@@ -1,8 +1,9 @@
 // The battle and gear rules that the item use, the short-cut bar and the battle engine ask: whether an
-// item may be used in the battle situation (by check kind), the kite's walking bonus, and whether the
-// own fighter can pay for a special martial art (5500..5529) at a level.
+// item may be used in the battle situation (by check kind), the kite's walking bonus, the pet's backpack, and
+// whether the own fighter can pay for a special martial art (5500..5529) at a level.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,11 @@ bool RefuseItemInBattle(int32_t checkKind);
 
 // The walking bonus of the worn kite: 6 while equipment slot 3 holds the kite 45307, else 0.
 uint8_t KiteSpeedBonus(const Tqo_Role& role);
+
+// The pet pack of the pet bank: 4 pages of 25 item ids.
+using TPetPack = std::array<uint16_t, 100>;
+// Whether a slot of the pet pack holds the pet backpack 58205 (the pet bank refuses a second one).
+bool PetCarriesBackpack(const TPetPack& pack);
 
 // What the cost check of a special art reads: the own fighter's internal force, the own role's killing
 // aura, its cost-surcharge counter and first-mark flag, and whether either reduced-cost switch is on.

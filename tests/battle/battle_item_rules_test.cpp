@@ -78,6 +78,16 @@ TEST(KiteRules, OnlyTheSpeedKiteInSlotThreeGivesTheBonus) {
   EXPECT_EQ(KiteSpeedBonus(*role), 0);
 }
 
+TEST(PetPackRules, TheBackpackCountsOnAnyOfTheHundredSlots) {
+  TPetPack pack{};
+  EXPECT_FALSE(PetCarriesBackpack(pack));
+  pack[99] = 58205;  // the last slot of the fourth page
+  EXPECT_TRUE(PetCarriesBackpack(pack));
+  pack[99] = 58204;
+  pack[0] = 58206;
+  EXPECT_FALSE(PetCarriesBackpack(pack));
+}
+
 TEST(SpecialArtCosts, LevelsForcesAndAurasDecideTheRefusal) {
   const std::string ok;
   const std::string lowLevel = GB("等级不符"), lowForce = GB("内力不足"), lowAura = GB("煞气不足");
