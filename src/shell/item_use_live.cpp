@@ -116,6 +116,9 @@ class TLiveItemUseWorld : public TItemUseWorld {
     facts.killingAura = KillingAura();
     return GetSkillUseRefusal(facts, item);
   }
+  void RemoveShortcutItem(uint16_t item) override {
+    if (qo_Role != nullptr) qo_Role->RemoveShortcutItem(item);
+  }
   int32_t BattleKind() override { return BattleServices != nullptr ? BattleServices->BattleKind() : 0; }
   int32_t BattleNumber() override {
     return BattleServices != nullptr ? static_cast<int32_t>(BattleServices->BattleNumber()) : 0;
