@@ -355,8 +355,8 @@ class TLiveItemUseWorld : public TItemUseWorld {
     return facts;
   }
 
-  TLearnerFacts LearnerFacts() {
-    TLearnerFacts facts;
+  TLearningRole LearnerFacts() {
+    TLearningRole facts;
     facts.inBattle = BattleRunning();
     facts.onlineTime = OnlineTime();
     facts.artCapacity = ArtLimit();
