@@ -295,6 +295,9 @@ class TQM::Surroundings final : public TFightSurroundings {
     return BattlePictures != nullptr ? BattlePictures->RandomTableByte(row, column) : 0;
   }
   int32_t SceneNumber() override { return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0; }
+  void AddShortcutItem(uint16_t item, uint16_t serial, uint8_t count) override {
+    if (qo_Role != nullptr) qo_Role->AddShortcutItem(item, serial, count);
+  }
   // The persons of the scene: a player fighter takes its name, ranks and body model from its person.
   int32_t ScenePersonIndex(int32_t personId) override {
     return qo_ManManager != nullptr ? qo_ManManager->IndexOfId(personId) : -1;

@@ -11,22 +11,22 @@
 
 namespace {
 
-constexpr size_t kStatusKinds = 5;
+constexpr size_t kFighterStatusKinds = 5;
 
-uint16_t WordAt(std::string_view bytes, size_t at) {
+uint16_t StatusWordAt(std::string_view bytes, size_t at) {
   return BattleBytesToWord(bytes.substr(at, 2));
 }
 
-int32_t IntAt(std::string_view bytes, size_t at) {
+int32_t StatusIntAt(std::string_view bytes, size_t at) {
   return BattleBytesToInt(bytes.substr(at, 4));
 }
 
-void NeedBytes(std::string_view payload, size_t size) {
+void NeedStatusPayload(std::string_view payload, size_t size) {
   if (payload.size() < size) throw ERangeError();
 }
 
 // The first camp's record in use whose fighter id (byFighterId) or person id is `id`; null when none.
-Human* FindFighter(TQM_Fight& fight, int32_t id, bool byFighterId) {
+Human* FindStatusFighter(TQM_Fight& fight, int32_t id, bool byFighterId) {
   const int32_t count = std::min<int32_t>(fight.CampOneCount, TQM_Fight::kCampSize);
   for (int32_t i = 0; i < count; ++i) {
     Human& h = fight.CampOne[static_cast<size_t>(i)];
@@ -37,7 +37,7 @@ Human* FindFighter(TQM_Fight& fight, int32_t id, bool byFighterId) {
 
 // Runs `apply` on each whole record of `size` bytes.
 template <typename F>
-void ForEachRecord(std::string_view payload, size_t size, F apply) {
+void ForEachStatusRecord(std::string_view payload, size_t size, F apply) {
   for (size_t at = 0; at + size <= payload.size(); at += size) apply(payload.substr(at, size));
 }
 
@@ -45,10 +45,10 @@ void ForEachRecord(std::string_view payload, size_t size, F apply) {
 
 void GainFighterStatus(TQM_Fight* fight, int32_t ownRoleId, std::string_view payload) {
   if (fight == nullptr) return;
-  ForEachRecord(payload, 13, [&](std::string_view r) {
+  ForEachStatusRecord(payload, 13, [&](std::string_view r) {
     const size_t kind = static_cast<uint8_t>(r[4]);
-    if (kind >= kStatusKinds) return;
-    Human* h = FindFighter(*fight, IntAt(r, 0), true);
+    if (kind >= kFighterStatusKinds) return;
+    Human* h = FindStatusFighter(*fight, StatusIntAt(r, 0), true);
     if (h == nullptr) return;
     h->StatusFlags[kind] = 1;
     if (h->Id == ownRoleId) {
@@ -56,19 +56,19 @@ void GainFighterStatus(TQM_Fight* fight, int32_t ownRoleId, std::string_view pay
       fight->OwnStatus[kind] = 1;
     }
     if (kind == 3 || kind == 4) {
-      h->StatusValue = WordAt(r, 5);
-      h->StatusAmount = IntAt(r, 7);
-      h->StatusTime = WordAt(r, 11);
+      h->StatusValue = StatusWordAt(r, 5);
+      h->StatusAmount = StatusIntAt(r, 7);
+      h->StatusTime = StatusWordAt(r, 11);
     }
   });
 }
 
 void ChangeFighterStatusAmount(TQM_Fight* fight, std::string_view payload) {
-  NeedBytes(payload, 8);
+  NeedStatusPayload(payload, 8);
   if (fight == nullptr) return;
-  Human* h = FindFighter(*fight, IntAt(payload, 0), false);
+  Human* h = FindStatusFighter(*fight, StatusIntAt(payload, 0), false);
   if (h == nullptr) return;
-  const int32_t amount = IntAt(payload, 4);
+  const int32_t amount = StatusIntAt(payload, 4);
   if (amount < h->StatusAmount) {
     h->LossTimer = 0;
     // The difference of two 32-bit amounts may pass the 32-bit range: the shown loss stops at its top.
@@ -79,11 +79,11 @@ void ChangeFighterStatusAmount(TQM_Fight* fight, std::string_view payload) {
 }
 
 void MarkFighterHit(TQM_Fight* fight, std::string_view payload) {
-  NeedBytes(payload, 12);
+  NeedStatusPayload(payload, 12);
   if (fight == nullptr) return;
-  const int32_t a = IntAt(payload, 0);
-  const int32_t b = IntAt(payload, 4);
-  const int32_t value = IntAt(payload, 8);
+  const int32_t a = StatusIntAt(payload, 0);
+  const int32_t b = StatusIntAt(payload, 4);
+  const int32_t value = StatusIntAt(payload, 8);
   bool foundA = false;
   bool foundB = false;
   const int32_t count = std::min<int32_t>(fight->CampOneCount, TQM_Fight::kCampSize);
@@ -104,11 +104,11 @@ void MarkFighterHit(TQM_Fight* fight, std::string_view payload) {
 
 void EndFighterStatus(TQM_Fight* fight, int32_t ownRoleId, std::string_view payload) {
   if (fight == nullptr) return;
-  ForEachRecord(payload, 6, [&](std::string_view r) {
+  ForEachStatusRecord(payload, 6, [&](std::string_view r) {
     const size_t kind = static_cast<uint8_t>(r[4]);
     const uint8_t mode = static_cast<uint8_t>(r[5]);
-    if (kind >= kStatusKinds) return;
-    Human* h = FindFighter(*fight, IntAt(r, 0), true);
+    if (kind >= kFighterStatusKinds) return;
+    Human* h = FindStatusFighter(*fight, StatusIntAt(r, 0), true);
     if (h == nullptr) return;
     h->StatusFlags[kind] = 0;
     if (mode == 1 && h->Id == ownRoleId) {
@@ -124,14 +124,14 @@ void EndFighterStatus(TQM_Fight* fight, int32_t ownRoleId, std::string_view payl
 
 void SetFighterWarRoles(TQM_Fight* fight, std::string_view payload) {
   if (fight == nullptr) return;
-  ForEachRecord(payload, 5, [&](std::string_view r) {
-    Human* h = FindFighter(*fight, IntAt(r, 0), false);
+  ForEachStatusRecord(payload, 5, [&](std::string_view r) {
+    Human* h = FindStatusFighter(*fight, StatusIntAt(r, 0), false);
     if (h != nullptr) h->WarRole = static_cast<uint8_t>(r[4]);
   });
 }
 
 void SetBattleDisplaySwitch(TQM_Fight* fight, std::string_view payload) {
-  NeedBytes(payload, 1);
+  NeedStatusPayload(payload, 1);
   if (fight != nullptr) fight->DisplaySwitch = static_cast<uint8_t>(payload[0]);
 }
 

@@ -12,16 +12,16 @@ static_assert(std::endian::native == std::endian::little, "the records are store
 
 namespace {
 
-uint16_t WordAt(std::string_view bytes, size_t at) {
+uint16_t AttributeWordAt(std::string_view bytes, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
 }
 
-void NeedBytes(std::string_view payload, size_t size) {
+void NeedAttributePayload(std::string_view payload, size_t size) {
   if (payload.size() < size) throw ERangeError();
 }
 
 // The attributes' names, numbered 1..11.
-const std::string& AttributeName(int32_t number) {
+const std::string& WeaponAttributeNameOf(int32_t number) {
   switch (number) {
     case 1:
       return GB("视");
@@ -71,23 +71,23 @@ void ApplyTableEvent(Table& table, int32_t step, std::string_view payload, int32
                      uint16_t wieldedSerial) {
   switch (step) {
     case 0: {  // a new weapon of the own role
-      NeedBytes(payload, sizeof(Record));
+      NeedAttributePayload(payload, sizeof(Record));
       table.AddOwn(ReadAttributeWeaponRecords<Record>(payload.substr(0, sizeof(Record))).front());
       PostTicker(GB("获得属性武器"));
       break;
     }
     case 1:  // the records of a role, after a word that is not used
-      NeedBytes(payload, 2);
+      NeedAttributePayload(payload, 2);
       table.TakeRoleRecords(ReadAttributeWeaponRecords<Record>(payload.substr(2)), ownId);
       break;
     case 2:  // the wielded weapon's values
       if (payload.size() <= 4) return;
-      table.UpdateWielded(wieldedSerial, WordAt(payload, 0), WordAt(payload, 2),
+      table.UpdateWielded(wieldedSerial, AttributeWordAt(payload, 0), AttributeWordAt(payload, 2),
                           static_cast<uint8_t>(payload[4]));
       break;
     default:  // a weapon removed
-      NeedBytes(payload, 2);
-      table.Remove(WordAt(payload, 0));
+      NeedAttributePayload(payload, 2);
+      table.Remove(AttributeWordAt(payload, 0));
       break;
   }
 }
@@ -198,9 +198,9 @@ bool ApplyAttributeWeaponEvent(TAttributeWeaponsA& first, TAttributeWeaponsB& se
 }
 
 std::string WeaponAttributeName(int32_t kind) {
-  if (kind >= 1 && kind <= 4) return AttributeName(kind);
-  if (kind == kArtAttribute) return AttributeName(5);
-  if (kind >= 12 && kind <= 17) return AttributeName(kind - 6);
+  if (kind >= 1 && kind <= 4) return WeaponAttributeNameOf(kind);
+  if (kind == kArtAttribute) return WeaponAttributeNameOf(5);
+  if (kind >= 12 && kind <= 17) return WeaponAttributeNameOf(kind - 6);
   return {};
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using A = TLearnerAttribute;
+using A = TLearningAttribute;
 
 // An art at a level: "X at L" of the rule tables.
 struct TArtLevel {
@@ -17,23 +17,23 @@ struct TArtLevel {
   int32_t level = 0;
 };
 
-bool AnyArt(const TLearnerFacts& role, std::initializer_list<TArtLevel> arts) {
+bool AnyArt(const TLearningRole& role, std::initializer_list<TArtLevel> arts) {
   return std::any_of(arts.begin(), arts.end(),
                      [&](const TArtLevel& a) { return HasArtAtLevel(role, a.art, a.level); });
 }
 
-bool AnyEditionFlag(const TLearnerFacts& role, size_t flags) {
+bool AnyEditionFlag(const TLearningRole& role, size_t flags) {
   return std::any_of(role.editionFlags.begin(), role.editionFlags.begin() + flags, [](bool f) { return f; });
 }
 
 // Online-time gate G: the time, or any of the four edition flags.
-bool GateG(const TLearnerFacts& role, int32_t units) {
+bool GateG(const TLearningRole& role, int32_t units) {
   return role.onlineTime >= units || AnyEditionFlag(role, 4);
 }
 
 // Gate H of the manuals: 4,500 hours, or edition flag A, B or C (D does not count).
 constexpr int32_t kManualOnlineTime = 216000;
-bool GateH(const TLearnerFacts& role) {
+bool GateH(const TLearningRole& role) {
   return role.onlineTime >= kManualOnlineTime || AnyEditionFlag(role, 3);
 }
 
@@ -44,7 +44,7 @@ struct TAttributeBound {
   bool atMost = false;
 };
 
-bool BoundsHold(const TLearnerFacts& role, std::initializer_list<TAttributeBound> bounds) {
+bool BoundsHold(const TLearningRole& role, std::initializer_list<TAttributeBound> bounds) {
   return std::all_of(bounds.begin(), bounds.end(), [&](const TAttributeBound& b) {
     const int32_t v = role.Attribute(b.attribute);
     return b.atMost ? v <= b.value : v >= b.value;
@@ -146,7 +146,7 @@ const TScrollRow* ScrollRow(uint16_t item) {
   return nullptr;
 }
 
-bool ScrollExperienceHolds(const TLearnerFacts& role, const TScrollRow& row) {
+bool ScrollExperienceHolds(const TLearningRole& role, const TScrollRow& row) {
   if (role.combatExperience < row.combat) return false;
   if (row.world >= 0 && role.worldExperience < row.world) return false;
   if (row.gate > 0 && !GateG(role, row.gate)) return false;
@@ -171,18 +171,18 @@ const std::string& NotMetText() {
   return GB("条件不足");
 }
 
-int32_t ArtsInUse(const TLearnerFacts& role) {
+int32_t LearntArtCount(const TLearningRole& role) {
   return static_cast<int32_t>(
       std::count_if(role.arts.begin(), role.arts.end(), [](const TKnownArt& a) { return a.artId != 0; }));
 }
 
-struct TBookRow {
+struct TArtBookRule {
   int32_t art;
   int32_t basicArt;
   bool notCastrated;
 };
 
-constexpr TBookRow kBookRows[] = {
+constexpr TArtBookRule kArtBookRules[] = {
     {3827, 8004, true}, {4010, 8012, false}, {4018, 8003, true},  {4019, 8001, true},
     {4020, 8005, true}, {4021, 8012, true},  {4247, 8002, false},
 };
@@ -202,7 +202,7 @@ bool IsFixedManual(uint32_t item) {
   return std::find(std::begin(kFixedManuals), std::end(kFixedManuals), item) != std::end(kFixedManuals);
 }
 
-// A row of a rule manual: its level, minimum attributes (0: none) in TLearnerAttribute order, an upper
+// A row of a rule manual: its level, minimum attributes (0: none) in TLearningAttribute order, an upper
 // bound on insight (0: none), experience, a basic art and its level, and whether the castration flag is
 // needed. The 180 row asks no prerequisite.
 struct TManualRow {
@@ -263,7 +263,7 @@ constexpr TManualRow kManualRows[] = {
 };
 // clang-format on
 
-bool ManualRowHolds(const TLearnerFacts& role, const TManualRow& row) {
+bool ManualRowHolds(const TLearningRole& role, const TManualRow& row) {
   for (size_t i = 0; i < row.minimum.size(); ++i)
     if (role.attributes[i] < row.minimum[i]) return false;
   if (row.insightAtMost > 0 && role.Attribute(A::Insight) > row.insightAtMost) return false;
@@ -276,12 +276,12 @@ bool ManualRowHolds(const TLearnerFacts& role, const TManualRow& row) {
 }
 
 // A school condition of the prerequisites: the role's school, with its school skill at 100 or more.
-bool OfSchool(const TLearnerFacts& role, std::initializer_list<int32_t> schools) {
+bool OfSchool(const TLearningRole& role, std::initializer_list<int32_t> schools) {
   return role.schoolSkill >= 100 && std::find(schools.begin(), schools.end(), role.school) != schools.end();
 }
 
 // The arts that count for special arts 5503 (tier 3) and 5505.
-bool KnowsSwordOrStaffHigh(const TLearnerFacts& role) {
+bool KnowsSwordOrStaffHigh(const TLearningRole& role) {
   return AnyArt(role, {{3874, 180},
                        {3869, 180},
                        {1521, 180},
@@ -296,7 +296,7 @@ bool KnowsSwordOrStaffHigh(const TLearnerFacts& role) {
 }
 
 // The prerequisite of one tier; the school conditions are tested by the caller.
-bool PrerequisiteArts(const TLearnerFacts& role, int32_t art, int32_t tier) {
+bool SpecialArtPrerequisiteArts(const TLearningRole& role, int32_t art, int32_t tier) {
   const bool high = tier == 1;
   switch (art) {
     case 5500:
@@ -375,7 +375,7 @@ bool PrerequisiteArts(const TLearnerFacts& role, int32_t art, int32_t tier) {
 }
 
 // The school conditions, tested before the arts.
-bool SchoolAllows(const TLearnerFacts& role, int32_t art) {
+bool SchoolAllows(const TLearningRole& role, int32_t art) {
   switch (art) {
     case 5500:
       return OfSchool(role, {26});
@@ -411,18 +411,18 @@ bool SchoolAllows(const TLearnerFacts& role, int32_t art) {
 
 }  // namespace
 
-int32_t TLearnerFacts::BasicArt(int32_t art) const {
+int32_t TLearningRole::BasicArt(int32_t art) const {
   if (!Within(art, kFirstBasicArt, kFirstBasicArt + 14)) return 0;
   return basicArts[static_cast<size_t>(art - kFirstBasicArt)];
 }
 
-bool HasArtAtLevel(const TLearnerFacts& role, int32_t art, int32_t minimumLevel) {
+bool HasArtAtLevel(const TLearningRole& role, int32_t art, int32_t minimumLevel) {
   if (art == 0) return false;
   return std::any_of(role.arts.begin(), role.arts.end(),
                      [&](const TKnownArt& a) { return a.artId == art && a.level >= minimumLevel; });
 }
 
-std::string CheckArtScrollUse(const TLearnerFacts& role, uint16_t item) {
+std::string CheckArtScrollUse(const TLearningRole& role, uint16_t item) {
   if (role.inBattle) return GB("战斗中不能使用此物品");
   const std::string& refused = GB("『条件不合，无法使用』！");
   const TScrollRow* row = ScrollRow(item);
@@ -436,10 +436,10 @@ std::string CheckArtScrollUse(const TLearnerFacts& role, uint16_t item) {
   return refused;
 }
 
-std::string CheckArtBookLearning(const TLearnerFacts& role, int32_t art) {
+std::string CheckArtBookLearning(const TLearningRole& role, int32_t art) {
   std::string text;
   if (HasArtAtLevel(role, art, 0)) text = GB("身上已有此套武学");
-  if (ArtsInUse(role) > role.artCapacity - 1) text = ArtsFullText();
+  if (LearntArtCount(role) > role.artCapacity - 1) text = ArtsFullText();
   if (!text.empty()) return text;
   if (role.combatExperience < kBookCombatExperience) return NotMetText();
   if (art == 3809 || art == 3879) {
@@ -452,18 +452,18 @@ std::string CheckArtBookLearning(const TLearnerFacts& role, int32_t art) {
   if (role.worldExperience < 30000 || role.onlineTime < kBookOnlineTime || role.BasicArt(8006) < 130 ||
       role.BasicArt(8014) < 130)
     return NotMetText();
-  for (const TBookRow& row : kBookRows) {
+  for (const TArtBookRule& row : kArtBookRules) {
     if (row.art != art) continue;
     if (role.BasicArt(row.basicArt) < 130 || (row.notCastrated && role.castrated)) return NotMetText();
   }
   return {};
 }
 
-std::string CheckArtRoom(const TLearnerFacts& role) {
-  return ArtsInUse(role) >= TLearnerFacts::kArtEntries ? ArtsFullText() : std::string();
+std::string CheckArtRoom(const TLearningRole& role) {
+  return LearntArtCount(role) >= TLearningRole::kArtEntries ? ArtsFullText() : std::string();
 }
 
-uint32_t ManualLearnLevel(const TLearnerFacts& role, uint32_t item) {
+uint32_t ManualLearnLevel(const TLearningRole& role, uint32_t item) {
   if (IsFixedManual(item)) return role.onlineTime >= kManualOnlineTime ? 200 : 0;
   if (item == kCastrationManual) return role.castrated && role.onlineTime >= kManualOnlineTime ? 200 : 0;
   if (item == kMarkManual) return role.combatExperience >= kMarkManualExperience && role.secondMark ? 1 : 0;
@@ -478,7 +478,7 @@ int32_t ManualSpecialArt(uint32_t item) {
   return 0;
 }
 
-bool MeetsSpecialArtPrerequisite(const TLearnerFacts& role, int32_t art, int32_t tier) {
+bool MeetsSpecialArtPrerequisite(const TLearningRole& role, int32_t art, int32_t tier) {
   if (tier != 1 && tier != 3) return false;
-  return SchoolAllows(role, art) && PrerequisiteArts(role, art, tier);
+  return SchoolAllows(role, art) && SpecialArtPrerequisiteArts(role, art, tier);
 }

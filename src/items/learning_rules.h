@@ -1,6 +1,6 @@
 // The learning rules of the own role: whether an art scroll may be used, whether an art book may be
 // learnt, whether there is room for a new art, and the level a martial-art manual teaches. They read the
-// role through TLearnerFacts, which the caller fills, and answer a refusal text (GB, empty: allowed) or a
+// role through TLearningRole, which the caller fills, and answer a refusal text (GB, empty: allowed) or a
 // level; they never change anything.
 #pragma once
 
@@ -13,7 +13,7 @@
 #include "items/item_use_checks.h"  // TKnownArt
 
 // The seven attributes in the order of the character window.
-enum class TLearnerAttribute : uint8_t {
+enum class TLearningAttribute : uint8_t {
   Strength,       // 臂力
   Courage,        // 胆识
   Insight,        // 悟性
@@ -23,11 +23,11 @@ enum class TLearnerAttribute : uint8_t {
   Constitution,   // 根骨
 };
 
-struct TLearnerFacts {
+struct TLearningRole {
   static constexpr int32_t kArtEntries = 50;
   static constexpr int32_t kFirstBasicArt = 8001;
 
-  std::array<int32_t, 7> attributes{};  // by TLearnerAttribute
+  std::array<int32_t, 7> attributes{};  // by TLearningAttribute
   int64_t combatExperience = 0;
   int64_t worldExperience = 0;
   bool castrated = false;
@@ -46,25 +46,25 @@ struct TLearnerFacts {
   // At least one piece of the item is carried; null: none.
   std::function<bool(uint16_t item)> holdsItem;
 
-  int32_t Attribute(TLearnerAttribute a) const { return attributes[static_cast<size_t>(a)]; }
+  int32_t Attribute(TLearningAttribute a) const { return attributes[static_cast<size_t>(a)]; }
   // The level of basic art 8001..8015; 0 for any other number.
   int32_t BasicArt(int32_t art) const;
 };
 
 // Some learnt-art entry holds the art at that level or above.
-bool HasArtAtLevel(const TLearnerFacts& role, int32_t art, int32_t minimumLevel);
+bool HasArtAtLevel(const TLearningRole& role, int32_t art, int32_t minimumLevel);
 // The art scrolls 58652..58661 and 58998: "战斗中不能使用此物品" in a battle, "『条件不合，无法使用』！"
 // when the role does not qualify (and for any other item), empty when the scroll may be used.
-std::string CheckArtScrollUse(const TLearnerFacts& role, uint16_t item);
+std::string CheckArtScrollUse(const TLearningRole& role, uint16_t item);
 // An art book teaching art `art`: "身上已有此套武学", "身上武功已满,不能习得" or "条件不足"; empty: allowed.
-std::string CheckArtBookLearning(const TLearnerFacts& role, int32_t art);
+std::string CheckArtBookLearning(const TLearningRole& role, int32_t art);
 // "身上武功已满,不能习得" when all fifty learnt-art entries are in use, else empty.
-std::string CheckArtRoom(const TLearnerFacts& role);
+std::string CheckArtRoom(const TLearningRole& role);
 
 // The level a martial-art manual lets the role learn: 0 (cannot be read), 1, 150, 180 or 200.
-uint32_t ManualLearnLevel(const TLearnerFacts& role, uint32_t item);
+uint32_t ManualLearnLevel(const TLearningRole& role, uint32_t item);
 // The special art a rule manual teaches (5500..5529); 0 for any other item.
 int32_t ManualSpecialArt(uint32_t item);
 // Whether the role masters the arts related to special art `art` well enough: tier 1 for level 200,
 // tier 3 for level 150; any other tier is false.
-bool MeetsSpecialArtPrerequisite(const TLearnerFacts& role, int32_t art, int32_t tier);
+bool MeetsSpecialArtPrerequisite(const TLearningRole& role, int32_t art, int32_t tier);

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "actors/own/own_role.h"
-#include "actors/own/own_role_hooks.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/battle_arts.h"
@@ -17,7 +16,6 @@
 #include "features/growth/card_system.h"
 #include "features/growth/quick_actions_live.h"
 #include "hud/action_callbacks.h"
-#include "hud/control_form.h"
 #include "hud/standard_dialogs.h"
 #include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"
@@ -119,6 +117,10 @@ class TLiveItemUseWorld : public TItemUseWorld {
     facts.killingAura = KillingAura();
     return GetSkillUseRefusal(facts, item);
   }
+  // The item's first entry on the saved short-cut pages goes, and the quick bar shows its page again.
+  void RemoveShortcutItem(uint16_t item) override {
+    if (qo_Role != nullptr) qo_Role->RemoveShortcutItem(item);
+  }
   int32_t BattleKind() override { return BattleServices != nullptr ? BattleServices->BattleKind() : 0; }
   int32_t BattleNumber() override {
     return BattleServices != nullptr ? static_cast<int32_t>(BattleServices->BattleNumber()) : 0;
@@ -134,20 +136,6 @@ class TLiveItemUseWorld : public TItemUseWorld {
   }
   // The game rule: the items the battle's kind refuses (with their notice).
   bool RefuseItemInBattle(int32_t checkKind) override { return ::RefuseItemInBattle(checkKind); }
-  // The item's first entry on the saved short-cut pages goes, and the quick bar shows its page again.
-  void RemoveShortcutItem(uint16_t item) override {
-    TSavedShortcutPages* pages = SavedShortcutPagesHook != nullptr ? SavedShortcutPagesHook() : nullptr;
-    if (pages == nullptr || qo_Role == nullptr) return;
-    for (int32_t page = 1; page <= kShortcutPages; ++page) {
-      for (int32_t entry = 0; entry < kQuickBarEntries; ++entry) {
-        if ((*pages)[static_cast<size_t>(page - 1)][static_cast<size_t>(entry)].item != item) continue;
-        qo_Role->ClearShortcutPageEntry(page, entry);
-        if (qo_ControlForm != nullptr) qo_ControlForm->LoadShortcutPage();
-        return;
-      }
-    }
-  }
-
   // The own character.
   int32_t StatusValue(int32_t index) override {
     if (qo_Role == nullptr || index < 0 || index >= static_cast<int32_t>(qo_Role->Status.size())) return 0;
@@ -370,8 +358,8 @@ class TLiveItemUseWorld : public TItemUseWorld {
     return facts;
   }
 
-  TLearnerFacts LearnerFacts() {
-    TLearnerFacts facts;
+  TLearningRole LearnerFacts() {
+    TLearningRole facts;
     facts.inBattle = BattleRunning();
     facts.onlineTime = OnlineTime();
     facts.artCapacity = ArtLimit();

@@ -675,6 +675,13 @@ class Tqo_Role {
   void RemoveFromBagPages(uint16_t item, int32_t count);
   // Clears saved entry 0..7 of page 1..50 and undoes its link.
   void ClearShortcutPageEntry(int32_t page, int32_t entry);
+  // The event rules' short-cut operations over the saved pages, in page order 1..50 and entry order
+  // 0..7: every item entry removed through RemoveFromBagPages; an item (id, value, third byte) put in the
+  // first empty entry; the first entry of an item cleared whole. The last two reload the current page
+  // and answer whether an entry was found.
+  void ClearShortcutItems();
+  bool AddShortcutItem(uint16_t item, uint16_t valueWord, uint8_t kind);
+  bool RemoveShortcutItem(uint16_t item);
 
  private:
   // Takes off every worn item whose requirements are no longer met.

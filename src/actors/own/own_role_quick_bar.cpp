@@ -274,3 +274,39 @@ void Tqo_Role::ClearShortcutPageEntry(int32_t page, int32_t entry) {
     ReleaseSlotState(old.item, old.valueWord, old.uses, kSlotLinked);
   }
 }
+
+void Tqo_Role::ClearShortcutItems() {
+  for (int32_t page = 1; page <= kShortcutPages; ++page) {
+    for (int32_t entry = 0; entry < kQuickBarEntries; ++entry) {
+      const QuickBarEntry* saved = SavedEntry(page, entry);
+      if (saved == nullptr) return;
+      if (saved->item != 0) RemoveFromBagPages(saved->item, 1);
+    }
+  }
+}
+
+bool Tqo_Role::AddShortcutItem(uint16_t item, uint16_t valueWord, uint8_t kind) {
+  int32_t page = 0;
+  int32_t entry = 0;
+  if (!FindFreePageEntry(page, entry)) return false;
+  QuickBarEntry* saved = SavedEntry(page, entry);
+  saved->item = item;
+  saved->valueWord = valueWord;
+  saved->uses = kind;
+  LoadPage();
+  return true;
+}
+
+bool Tqo_Role::RemoveShortcutItem(uint16_t item) {
+  for (int32_t page = 1; page <= kShortcutPages; ++page) {
+    for (int32_t entry = 0; entry < kQuickBarEntries; ++entry) {
+      QuickBarEntry* saved = SavedEntry(page, entry);
+      if (saved == nullptr) return false;
+      if (saved->item != item) continue;
+      *saved = QuickBarEntry{};
+      LoadPage();
+      return true;
+    }
+  }
+  return false;
+}

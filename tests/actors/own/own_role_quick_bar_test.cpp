@@ -259,5 +259,29 @@ TEST_F(QuickBarTest, RemovingAnItemFromThePagesClearsUpToTheCount) {
   EXPECT_EQ(entry, 0);
 }
 
+TEST_F(QuickBarTest, TheEventRulesAddRemoveAndClearPageEntries) {
+  FillPage(1);
+  panel.pages[2][3].item = kBagOneItem;
+  EXPECT_TRUE(role.AddShortcutItem(kCharm, 77, 4));
+  const QuickBarEntry& added = panel.pages[1][0];
+  EXPECT_EQ(+added.item, kCharm);
+  EXPECT_EQ(+added.valueWord, 77);
+  EXPECT_EQ(+added.uses, 4);
+  panel.pages[1][0].link = 1;
+  panel.page = 2;
+  EXPECT_TRUE(role.RemoveShortcutItem(kCharm));
+  EXPECT_EQ(+panel.pages[1][0].link, 0) << "the entry is cleared whole";
+  EXPECT_EQ(+role.QuickBar[0].item, 0) << "the current page is reloaded";
+  EXPECT_FALSE(role.RemoveShortcutItem(kCharm));
+
+  role.ClearShortcutItems();
+  for (const auto& page : panel.pages)
+    for (const QuickBarEntry& entry : page) EXPECT_EQ(+entry.item, 0);
+
+  for (int32_t page = 1; page <= kShortcutPages; ++page) FillPage(page);
+  EXPECT_FALSE(role.AddShortcutItem(kCharm, 1, 1)) << "every entry taken";
+  EXPECT_EQ(+panel.pages[49][7].item, kBagOneItem);
+}
+
 }  // namespace
 }  // namespace own_role_test

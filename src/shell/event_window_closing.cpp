@@ -1,0 +1,55 @@
+// The clean-up of modes and windows when an event takes the role over, and its world in the running
+// program. Windows this client does not have yet (the stall, organisation and auction windows) and the
+// work states without an owner yet keep the defaults.
+#include "shell/event_window_closing.h"
+
+#include "link/msg_sender.h"
+#include "services/growth_services.h"
+#include "ui/cursor.h"
+
+namespace {
+
+class TLiveEventClosingWorld : public TEventClosingWorld {
+ public:
+  bool PracticeWindowOpen() override {
+    return GrowthServices != nullptr && GrowthServices->PracticeWindow() != nullptr;
+  }
+  void ClosePracticeWindow() override { GrowthServices->ClosePractice(); }
+  bool PointerTargeting() override { return qo_Cursor != nullptr && qo_Cursor->targeting; }
+  void SendTargetingEnd() override {
+    if (qo_MsgSender != nullptr) qo_MsgSender->SendGameCmd(6, std::string());
+  }
+  void ResetPointer() override {
+    if (qo_Cursor == nullptr) return;
+    qo_Cursor->SetKind(0);
+    qo_Cursor->SetTargeting(false);
+  }
+  bool CloseGoldStove() override { return GrowthServices != nullptr && GrowthServices->CloseGoldStove(); }
+  void SendStallClose() override {
+    if (qo_MsgSender != nullptr) qo_MsgSender->SendStallCmd(25, std::string());
+  }
+};
+
+}  // namespace
+
+void CloseWindowsForEvent(TEventClosingWorld& world) {
+  if (world.OwnPersonWorkPending()) world.ResetOwnPersonWork();
+  if (world.PracticeWindowOpen()) world.ClosePracticeWindow();
+  if (world.AdvancedSkillWorking()) world.StopAdvancedSkillWork();
+  if (world.PointerTargeting()) {
+    world.SendTargetingEnd();
+    world.ResetPointer();
+  }
+  if (world.PointerAimingGun()) world.CancelGunAiming();
+  world.ClearCurrentWorkItem();
+  if (world.CloseGoldStove()) world.ResetPointer();
+  world.SendStallClose();
+  world.CloseStallWindows();
+  world.HideEventPopups();
+  if (world.AuctionOpen()) world.CloseAuction();
+}
+
+void CloseWindowsForEvent() {
+  TLiveEventClosingWorld world;
+  CloseWindowsForEvent(world);
+}

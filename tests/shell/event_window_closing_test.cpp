@@ -1,0 +1,56 @@
+// The event clean-up: each step only when its window or mode is there, in its order, with the stall's
+// close message always sent.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/event_window_closing.h"
+
+namespace {
+
+class RecordingClosingWorld : public TEventClosingWorld {
+ public:
+  bool OwnPersonWorkPending() override { return all; }
+  void ResetOwnPersonWork() override { log.push_back("own work"); }
+  bool PracticeWindowOpen() override { return all; }
+  void ClosePracticeWindow() override { log.push_back("practice"); }
+  bool AdvancedSkillWorking() override { return all; }
+  void StopAdvancedSkillWork() override { log.push_back("skill work"); }
+  bool PointerTargeting() override { return all; }
+  void SendTargetingEnd() override { log.push_back("game command 6"); }
+  void ResetPointer() override { log.push_back("pointer"); }
+  bool PointerAimingGun() override { return all; }
+  void CancelGunAiming() override { log.push_back("gun"); }
+  void ClearCurrentWorkItem() override { log.push_back("work item"); }
+  bool CloseGoldStove() override {
+    log.push_back("stove?");
+    return all;
+  }
+  void SendStallClose() override { log.push_back("stall 25"); }
+  void CloseStallWindows() override { log.push_back("stall windows"); }
+  void HideEventPopups() override { log.push_back("pop-ups"); }
+  bool AuctionOpen() override { return all; }
+  void CloseAuction() override { log.push_back("auction"); }
+
+  bool all = false;
+  std::vector<std::string> log;
+};
+
+TEST(EventWindowClosing, EveryStepInOrderWhenEverythingIsOpen) {
+  RecordingClosingWorld world;
+  world.all = true;
+  CloseWindowsForEvent(world);
+  EXPECT_EQ(world.log, (std::vector<std::string>{"own work", "practice", "skill work", "game command 6",
+                                                 "pointer", "gun", "work item", "stove?", "pointer",
+                                                 "stall 25", "stall windows", "pop-ups", "auction"}));
+}
+
+TEST(EventWindowClosing, WithNothingOpenOnlyTheUnconditionalStepsRun) {
+  RecordingClosingWorld world;
+  CloseWindowsForEvent(world);
+  EXPECT_EQ(world.log,
+            (std::vector<std::string>{"work item", "stove?", "stall 25", "stall windows", "pop-ups"}));
+}
+
+}  // namespace
