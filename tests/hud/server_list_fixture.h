@@ -19,6 +19,11 @@
 
 class ServerListTest : public CatalogueTest {
  protected:
+  ServerListTest() {
+    for (Tqo_GrBasic* window : {static_cast<Tqo_GrBasic*>(&list), static_cast<Tqo_GrBasic*>(&question),
+                                static_cast<Tqo_GrBasic*>(&input)})
+      manager.AddWindow(window);
+  }
   // The choice of a row as a click on it: the list closed first when it closes on choose.
   void Choose(int32_t row) {
     const TListRowEvent choose = list.OnChoose;
@@ -29,7 +34,7 @@ class ServerListTest : public CatalogueTest {
   }
   // The shared OK/Cancel box answered.
   void Answer(bool ok) {
-    ASSERT_TRUE(question.visible) << "no question asked";
+    ASSERT_TRUE(question.integerAnswer) << "no question asked";
     if (ok)
       question.Confirm();
     else
@@ -37,7 +42,7 @@ class ServerListTest : public CatalogueTest {
   }
   // The text input answered with the typed text.
   void Type(const std::string& text, bool ok = true) {
-    ASSERT_TRUE(input.visible) << "no input asked";
+    ASSERT_TRUE(input.textAnswer || input.numberAnswer) << "no input asked";
     input.plainEditor->SetText(text);
     if (ok)
       input.Confirm();

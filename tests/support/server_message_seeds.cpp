@@ -10,6 +10,7 @@
 #include "shell/stage_ctrl.h"
 #include "support/battle_message_builder.h"
 #include "support/list_body_writers.h"
+#include "support/child_list_bodies.h"
 #include "support/person_records.h"
 #include "support/scenario_file.h"
 #include "support/scripted_server.h"
@@ -787,6 +788,15 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("boat_server_ships", 186, Bytes({100}) + std::string(14, '\1') + std::string(5, '\2'));
     add("boat_invitation", 186, Bytes({17}) + Long(70001) + "Junk");
     add("boat_repair_cut", 186, Bytes({42, 1, 2}));
+  }
+  // The child and ship choice lists: the pregnancy dates whole and cut inside the second date, the
+  // guardian choice, a ship offered with two equipment records and a cut third, and an offer of one byte.
+  {
+    add("child_pregnancy_dates", 191, PregnancyDatesMessage(38051.0, 38319.5));
+    add("child_pregnancy_dates_cut", 191, PregnancyDatesMessage(38051.0, 38319.5).substr(0, 12));
+    add("child_guardian_choice", 191, GuardianChoiceMessage());
+    add("ship_offer_equipment", 186, ShipOfferMessage(2, "Swift", {{3, 90}, {7, 100}}) + Bytes({0, 3}));
+    add("ship_offer_cut", 186, Bytes({107, 2}));
   }
   // The utility answers (190): the copy book, a gun loaded, the love request and its question, the
   // couple's love records (one cut inside its second record), the person search overseas and in a farm
