@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/game_set.h"
+#include "shell/main_window.h"
 #include "shell/stage_ctrl.h"
 #include "tools/special_form.h"
 #include "ui/window_manager.h"
@@ -20,9 +21,10 @@ std::vector<uint16_t> Tqo_StageCtrl::ChildShopItems() {
   return items;
 }
 
-// The main window sets EditionFlagA and EditionFlagB when it is made, and nothing clears them.
+// The main window's edition flags (it sets A and B when it is made).
 bool Tqo_StageCtrl::AnyEditionFlag() {
-  return true;
+  return Form1 != nullptr && (Form1->EditionFlagA != 0 || Form1->EditionFlagB != 0 ||
+                              Form1->EditionFlagC != 0 || Form1->EditionFlagD != 0);
 }
 
 void Tqo_StageCtrl::ReturnToOptionSwitches() {
