@@ -79,13 +79,14 @@ std::vector<TScriptedInput> ParseInputScript(std::string_view script) {
       throw EConvertError("input steps out of order: " + std::string(step));
     }
     const std::string_view action = TakeWord(rest);
-    if (action == "move" || action == "click" || action == "rclick" || action == "press" ||
-        action == "release") {
-      input.kind = action == "move"     ? TScriptedInput::kMove
-                   : action == "click"  ? TScriptedInput::kClick
-                   : action == "rclick" ? TScriptedInput::kRightClick
-                   : action == "press"  ? TScriptedInput::kPress
-                                        : TScriptedInput::kRelease;
+    if (action == "move" || action == "click" || action == "rclick" || action == "dblclick" ||
+        action == "press" || action == "release") {
+      input.kind = action == "move"       ? TScriptedInput::kMove
+                   : action == "click"    ? TScriptedInput::kClick
+                   : action == "rclick"   ? TScriptedInput::kRightClick
+                   : action == "dblclick" ? TScriptedInput::kDoubleClick
+                   : action == "press"    ? TScriptedInput::kPress
+                                          : TScriptedInput::kRelease;
       input.x = static_cast<int32_t>(Number(TakeWord(rest), kPictureWidth - 1, step));
       input.y = static_cast<int32_t>(Number(TakeWord(rest), kPictureHeight - 1, step));
     } else if (action == "key" || action == "keydown" || action == "keyup") {
@@ -127,6 +128,14 @@ void DeliverScriptedInput(const TScriptedInput& input, TWindowEvents& events) {
       events.MouseMove(0, input.x, input.y);
       events.MouseDown(1, 0, input.x, input.y);
       events.MouseUp(1, 0, input.x, input.y);
+      break;
+    case TScriptedInput::kDoubleClick:
+      events.MouseMove(0, input.x, input.y);
+      events.MouseDown(0, 0, input.x, input.y);
+      events.MouseUp(0, 0, input.x, input.y);
+      events.DblClick();
+      events.MouseDown(0, 0, input.x, input.y);
+      events.MouseUp(0, 0, input.x, input.y);
       break;
     case TScriptedInput::kPress:
       events.MouseMove(0, input.x, input.y);

@@ -15,6 +15,7 @@ struct TScriptedInput {
     kMove,
     kClick,
     kRightClick,
+    kDoubleClick,
     kPress,
     kRelease,
     kKey,
@@ -27,7 +28,7 @@ struct TScriptedInput {
   };
   uint64_t tick = 0;  // delivered once the timer has ticked this often
   Kind kind = kClick;
-  int32_t x = 0;  // kMove, kClick, kRightClick, kPress, kRelease: the point in the 800 x 600 picture
+  int32_t x = 0;  // the pointer steps (move, clicks, press, release): the point in the 800 x 600 picture
   int32_t y = 0;
   uint16_t key = 0;   // kKey, kKeyDown, kKeyUp: the virtual-key code
   uint8_t shift = 0;  // kKey, kKeyDown, kKeyUp: bit 0 Shift, bit 1 Alt, bit 2 Ctrl
@@ -35,16 +36,18 @@ struct TScriptedInput {
 };
 
 // Reads steps separated by ';', each "TICK move X Y", "TICK click X Y", "TICK rclick X Y" (the right
-// button), "TICK press X Y", "TICK release X Y" (the left button alone, for dragging), "TICK key
-// [shift+|alt+|ctrl+]...CODE" (CODE a decimal virtual-key code or one letter or digit), "TICK keydown KEY"
-// and "TICK keyup KEY" (that key's press alone and its later release, for a key held while others are
-// pressed, such as Ctrl), "TICK text CHARACTERS", "TICK deactivate" and "TICK activate" (the program
-// stops and again becomes the foreground application: its drawing surfaces are freed and made anew) or
-// "TICK close". Steps keep their order; a tick below the one before it raises EConvertError, as does any
-// step that cannot be read.
+// button), "TICK dblclick X Y" (two left clicks that the window system reports as a double click), "TICK
+// press X Y", "TICK release X Y" (the left button alone, for dragging), "TICK key [shift+|alt+|ctrl+]...CODE"
+// (CODE a decimal virtual-key code or one letter or digit), "TICK keydown KEY" and "TICK keyup KEY" (that
+// key's press alone and its later release, for a key held while others are pressed, such as Ctrl), "TICK text
+// CHARACTERS", "TICK deactivate" and "TICK activate" (the program stops and again becomes the foreground
+// application: its drawing surfaces are freed and made anew) or "TICK close". Steps keep their order; a tick
+// below the one before it raises EConvertError, as does any step that cannot be read.
 std::vector<TScriptedInput> ParseInputScript(std::string_view script);
 
-// Hands one step to the window's events: a click is a move, a press and its release (left or right); a press
+// Hands one step to the window's events: a click is a move, a press and its release (left or right); a
+// double click two left clicks, the double click reported before the second press, as the window system
+// does; a press
 // or a release is a move and that half of the click; a key its press and release, a keydown or keyup that
 // half; text one character event per byte. The window manager finds the widget under the pointer while it
 // draws, so a click on a widget wants a move there at an earlier tick.

@@ -27,6 +27,7 @@ class RecordingEvents : public TWindowEvents {
     Note("press " + std::to_string(button) + " " + std::to_string(x) + "," + std::to_string(y));
   }
   void MouseUp(int32_t, uint8_t, int32_t, int32_t) override { Note("release"); }
+  void DblClick() override { Note("double"); }
   void MouseMove(uint8_t, int32_t x, int32_t y) override {
     Note("move " + std::to_string(x) + "," + std::to_string(y));
   }
@@ -61,9 +62,10 @@ TEST(InputScriptTest, StepsAreReadWithTheirTicksKeysAndPoints) {
 }
 
 TEST(InputScriptTest, StepsThatCannotBeReadAreRefused) {
-  for (const char* script : {"click 1 2", "1 click 800 0", "1 click 0 600", "1 click 5", "1 key 256",
-                             "1 key alt+", "1 key 13 14", "1 text", "1 jump", "1 rclick 3", "1 activate 2",
-                             "5 close; 4 close", "x close", "99999999999999999999 close"}) {
+  for (const char* script :
+       {"click 1 2", "1 click 800 0", "1 click 0 600", "1 click 5", "1 key 256", "1 key alt+", "1 key 13 14",
+        "1 text", "1 jump", "1 rclick 3", "1 dblclick 3 600", "1 activate 2", "5 close; 4 close", "x close",
+        "99999999999999999999 close"}) {
     EXPECT_THROW(ParseInputScript(script), EConvertError) << script;
   }
 }
@@ -79,11 +81,16 @@ TEST(InputScriptTest, TheLoopDeliversEachStepOnceItsTickHasCome) {
   timer.OnTimer = [&] { ++ticks; };
   RecordingEvents events(ticks);
   loop.SetInput(
-      ParseInputScript("0 key 65; 2 click 7 8; 2 text x; 3 rclick 9 10; 3 deactivate; 3 activate; 4 close"));
+      ParseInputScript("0 key 65; 2 click 7 8; 2 text x; 3 rclick 9 10; 3 deactivate; 3 activate; "
+                       "4 dblclick 5 6; 4 close"));
   loop.Run(*host, events, timer, TRunLimits{6, 0});
-  EXPECT_EQ(events.log, (std::vector<std::string>{"0 down 65/0", "0 up 65", "2 move 7,8", "2 press 0 7,8",
-                                                  "2 release", "2 char x", "3 move 9,10", "3 press 1 9,10",
-                                                  "3 release", "3 deactivated", "3 activated", "4 close"}));
+  // The double click as the window system reports it: the first click, then the double click before the
+  // second press.
+  EXPECT_EQ(events.log,
+            (std::vector<std::string>{"0 down 65/0", "0 up 65", "2 move 7,8", "2 press 0 7,8", "2 release",
+                                      "2 char x", "3 move 9,10", "3 press 1 9,10", "3 release",
+                                      "3 deactivated", "3 activated", "4 move 5,6", "4 press 0 5,6",
+                                      "4 release", "4 double", "4 press 0 5,6", "4 release", "4 close"}));
   SetClockSource(nullptr);
 }
 
