@@ -277,9 +277,11 @@ void AnswerBindingBook(TItemUseWorld& w, const TItemPickList& list, const TItemP
     if (fragments < 15) return Notice(w, "你身上要有15本以上的残章加相关秘本5本");
     if (w.CountItem(source) < 5) return w.Notice(GB("需要5本以上的[") + NameOf(source) + GB("],才可以制作!"));
   }
-  if (qo_MsgSender != nullptr)
-    qo_MsgSender->SendUtilityCmd(
-        19, std::string(1, static_cast<char>(list.tag)) + Tqo_MsgSender::DWordToBytes(book));
+  if (qo_MsgSender == nullptr) return;
+  // Appended rather than joined with +, which g++ 12's -O3 flags as an overlapping copy.
+  std::string bytes(1, static_cast<char>(list.tag));
+  bytes += Tqo_MsgSender::DWordToBytes(book);
+  qo_MsgSender->SendUtilityCmd(19, bytes);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The demo world: its scene map, pictures, ground, bodies and scenario.
 #include "support/demo_world.h"
 
+#include "support/list_body_writers.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -11,6 +13,7 @@
 #include "support/hex_bytes.h"
 #include "support/item_file_writer.h"
 #include "support/jpeg_writer.h"
+#include "support/list_body_writers.h"
 #include "support/person_records.h"
 #include "support/picture_entries.h"
 #include "support/role_fixtures.h"
@@ -301,6 +304,12 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values, int32_t wal
       text += "# An offer to rest: a question box.\nsend 139 " + Hex(Int32ToLeBytes(50)) + "\n";
   }
   return text;
+}
+
+std::string DemoTutorListText() {
+  std::vector<std::string> names;
+  for (const DemoPerson& p : DemoPersons()) names.push_back(p.name);
+  return "wait 3000\n# The novice tutors' list.\nsend 144 " + Hex(NamesBody(names)) + "\n";
 }
 
 ScopedMainRole::ScopedMainRole(int32_t memoryClass) : role_(std::make_unique<Tmainrole>()), saved_(mainrole) {

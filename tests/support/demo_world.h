@@ -77,3 +77,7 @@ const std::vector<DemoPerson>& DemoPersons();
 // the second round a question box with the client's own text (message 139, an offer to rest for 50 taels).
 std::string DemoWorldScenarioText(const LoginScenarioValues& values = {}, int32_t walks = 4,
                                   bool messageBox = false);
+
+// After the walks: three seconds later the server's list of novice tutors (message 144) names the demo
+// persons; the general list window shows "观看新手导师名单", and choosing a name whispers to that person.
+std::string DemoTutorListText();

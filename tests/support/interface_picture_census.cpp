@@ -8,6 +8,8 @@
 
 #include "common/language.h"
 #include "common/timers.h"
+#include "hud/list_form.h"
+#include "hud/server_choice_lists.h"
 #include "hud/sys_buttons.h"
 #include "media/mouse_hover.h"
 #include "media/mrg_file.h"
@@ -82,6 +84,7 @@ class CensusStage {
     for (const TWindowFactory& factory : WindowFactories()) makers.push_back(factory.create);
     for (Tqo_GrBasic* window : MainButtons()) Open(window, look);
     for (auto make : makers) Open(make(), look);
+    OpenServerChoiceLists(look);
   }
 
  private:
@@ -91,6 +94,38 @@ class CensusStage {
       buttons.push_back(new Tqo_SysButton(index));
     return buttons;
   }
+  // The general list window showing each server choice list that needs no payload, so that the frames
+  // of the lists are asked for at the window's size.
+  template <class Look>
+  void OpenServerChoiceLists(Look look) {
+    TDox_Form* const saved = Dox_Form;
+    auto* form = new TDox_Form;
+    Dox_Form = form;
+    manager_.AddWindow(form);
+    std::vector<std::pair<int32_t, int32_t>> lists = {{115, 0}, {121, 0}, {144, 0}, {185, 46}, {185, 47}};
+    for (int32_t value = 100; value <= 138; ++value) lists.push_back({255, value});
+    for (const auto& [kind, value] : lists) {
+      try {
+        ShowServerChoiceList(kind, value, std::string());
+      } catch (const std::exception&) {
+        continue;  // a list that needs its payload
+      }
+      manager_.FlushQueues();
+      for (int frame = 0; frame < 2; ++frame) {
+        FrameTick += 500;
+        manager_.StartFrame();
+        manager_.DrawWindows();
+      }
+      look(*form);
+      form->CloseList();
+      if (Dox_Form != form) break;  // a list answered by freeing the window
+    }
+    manager_.RemoveWindow(form);
+    delete form;
+    Dox_Form = saved;
+    for (int frame = 0; frame < 4; ++frame) store_->AgeCaches();
+  }
+
   template <class Look>
   void Open(Tqo_GrBasic* window, Look look) {
     if (window == nullptr) return;

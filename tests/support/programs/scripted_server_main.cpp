@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     } else if (options.demoBattle) {
       scenario = LoginScenarioText() + DemoBattleScenarioText() + "await-close\n";
     } else {
-      scenario = LoginScenarioText() + DemoWorldScenarioText({}, 4, true) + "await-close\n";
+      scenario =
+          LoginScenarioText() + DemoWorldScenarioText({}, 4, true) + DemoTutorListText() + "await-close\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
