@@ -102,6 +102,8 @@ class TForm1 : public TWindowEvents {
   std::string ImeDescription;                // GB, at most 4 bytes
   bool FullScreen = false;                   // Other.dat byte 0
   uint8_t AutomaticMode = 0;                 // Other.dat byte 1
+  // The two client-variant flags that TruncateRoleName reads (1: names cut to 5 bytes); 0 in this client.
+  std::array<uint8_t, 2> ClientVariantFlags{};
 
   // Makes the stage controller at the first surface set-up.
   std::function<std::unique_ptr<TStageController>()> MakeStageController = CreateStageController;

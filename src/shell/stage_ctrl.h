@@ -386,6 +386,15 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   std::vector<int32_t> ListedPersonIds;
   void AddListedPerson(int32_t id);
   bool IsListedPerson(int32_t id) const;
+  // The worn-item rule (an item put into (state 0) or taken out of (1) an equipment slot of the own
+  // person): item 27173 halves the own fighter's move range while it is worn (the full range kept in
+  // SavedMoveRange, given back when it comes off); the set items put on in a battle rebuild its
+  // command table (shell/stage_unit_services.cpp).
+  void EquipmentHook(uint16_t item, uint8_t state);
+  bool MoveHalvingItemHeld = false;
+  uint8_t SavedMoveRange = 0;
+  // The server's hide-names switch, read by IsNameHiddenMap (nothing sets it yet).
+  uint8_t HideNamesSwitch = 0;
   // The world entry's last step (not on the second link after a redirect): server.ini of the client
   // folder is read (and kept for the server lists); a missing one is logged and the entry goes on.
   void ProbeServerList();

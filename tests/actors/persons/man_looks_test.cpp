@@ -229,11 +229,19 @@ TEST_F(ManLooksTest, OwnEntryBlockPlacesTheOwnPerson) {
   EXPECT_THROW(own->LoadOwnEntry(std::string(49, '\0')), ERangeError);
 }
 
-TEST_F(ManLooksTest, WornItemsBySlotTellTheHook) {
+TEST_F(ManLooksTest, TheOwnPersonsWornItemsBySlotTellTheHook) {
   std::vector<std::string> told;
   ActorHooks.wornItemChanged = [&](uint16_t item, int32_t takenOff, uint8_t uses) {
     told.push_back(Format("%u %d %u", item, takenOff, uses));
   };
+  own->SetWornItem(1, 11001, 5, 7);
+  own->SetWornItem(3, 12002, 6, 8);
+  own->SetWornItem(6, 13003, 9, 10);
+  own->SetWornItem(2, 14004, 1, 1);
+  own->ClearWornItem(3);
+  EXPECT_EQ(told, (std::vector<std::string>{"11001 0 5", "12002 0 6", "13003 0 9", "12002 1 6"}));
+  // Another person's equipment is kept without telling the hook.
+  told.clear();
   other->SetWornItem(1, 11001, 5, 7);
   other->SetWornItem(3, 12002, 6, 8);
   other->SetWornItem(6, 13003, 9, 10);
@@ -246,7 +254,7 @@ TEST_F(ManLooksTest, WornItemsBySlotTellTheHook) {
   other->ClearWornItem(3);
   other->ClearWornItem(4);
   EXPECT_EQ(other->WornItems[1].item, 0);
-  EXPECT_EQ(told, (std::vector<std::string>{"11001 0 5", "12002 0 6", "13003 0 9", "12002 1 6"}));
+  EXPECT_TRUE(told.empty());
   other->ClearWornItems();
   EXPECT_EQ(other->WornItems[0].item, 0);
   EXPECT_EQ(other->WornItems[2].item, 13003);
