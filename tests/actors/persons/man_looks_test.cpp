@@ -13,6 +13,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "battle/presentation/combatant_drawing.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/timers.h"
@@ -362,6 +363,33 @@ TEST_F(ManLooksTest, FollowerPlacesCountThePresentFollowers) {
   other->CountFollowersForKind7(count, place);
   EXPECT_EQ(count, 1);
   EXPECT_EQ(place, 0);
+}
+
+TEST_F(ManLooksTest, OverheadPicturesStepByTheirAnimationsIntervalsWhenTheBattleDrawsThem) {
+  men.Flashes[0].count = 3;
+  men.Flashes[0].time = 100;
+  men.Flashes[6].count = 13;
+  men.Flashes[6].time = 50;
+  other->ShowOverheadPicture(0, true);
+  other->ShowOverheadPicture(6, true);
+  other->ShowOverheadPicture(7, true);  // no such slot
+  TCombatantWorld world;
+  for (int step = 0; step < 3; ++step) {
+    FrameTick += 100;
+    world.DrawOverheadPictures(kOtherId, 10, 10);
+  }
+  EXPECT_EQ(other->OverheadSlots[0].frame, 0) << "three frames: back to the first";
+  EXPECT_EQ(other->OverheadSlots[6].frame, 3) << "a step per draw at most";
+  FrameTick += 40;
+  other->AdvanceOverheadPictures();
+  EXPECT_EQ(other->OverheadSlots[0].frame, 0) << "40 ms is short of its interval";
+  other->ShowOverheadPicture(6, false);
+  FrameTick += 100;
+  other->AdvanceOverheadPictures();
+  EXPECT_EQ(other->OverheadSlots[6].frame, 0);
+  EXPECT_EQ(other->OverheadSlots[0].frame, 1);
+  EXPECT_EQ(own->OverheadSlots[0].frame, 0);
+  world.DrawOverheadPictures(12345, 0, 0);  // nobody with the id: nothing
 }
 
 }  // namespace
