@@ -13,7 +13,10 @@
 #include "media/server_list_file.h"
 #include "platform/files.h"
 #include "platform/main_window_host.h"
+#include "services/special_services.h"
+#include "shell/game_set.h"
 #include "shell/main_window.h"
+#include "shell/money_buttons.h"
 #include "shell/rank_union.h"
 #include "shell/stage_ctrl.h"
 #include "shell/stage_unit_services.h"
@@ -22,6 +25,8 @@
 #include "support/lookup_fixtures.h"
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
+#include "ui/buttons.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -143,6 +148,54 @@ TEST_F(StageUnitServicesTest, Message181Code35LoadsTheRankUnion) {
   EXPECT_EQ(qo_RankUnion->LeaderId, 44);
   EXPECT_EQ(qo_RankUnion->Name, "ab");
   FreeRankUnion();
+}
+
+TEST_F(StageUnitServicesTest, MoneyButtonsTakeTheirKeptPlacesOnScreenAndADropRewritesThem) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
+  struct StoreRecorder : TSpecialFunctionServices {
+    void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>&) override {
+      opened.push_back(static_cast<int32_t>(window));
+    }
+    std::vector<int32_t> opened;
+  } features;
+  ScopedGlobal<TSpecialFunctionServices> featuresScope{SpecialFunctionServices, &features};
+  h.stage->ReplyAccount = "77";
+  const std::string file = h.root / "prlfile/MoneyBtn77.prl";
+
+  // Without the folder nothing is written and the buttons stand all the same.
+  h.stage->CreateMoneyButtons();
+  ASSERT_NE(h.stage->MoneyButton(1), nullptr);
+  EXPECT_FALSE(ReadMoneyButtonPlaces(file).has_value());
+  // No file: the default places, written down.
+  h.root.Write("prlfile/other.prl", "");
+  h.stage->CreateMoneyButtons();
+  ASSERT_NE(h.stage->MoneyButton(1), nullptr);
+  EXPECT_EQ(h.stage->MoneyButton(0)->left, 660);
+  EXPECT_EQ(h.stage->MoneyButton(1)->left, 710);
+  EXPECT_TRUE(manager.IsRegistered(h.stage->MoneyButton(0)));
+  auto written = ReadMoneyButtonPlaces(file);
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ((*written)[1], (std::array<int32_t, 2>{710, 5}));
+
+  // Kept places; one off the screen keeps its default.
+  WriteMoneyButtonFile(h.root, "77", {{{100, 200}, {790, 5}}});
+  h.stage->CreateMoneyButtons();
+  EXPECT_EQ(h.stage->MoneyButton(0)->left, 100);
+  EXPECT_EQ(h.stage->MoneyButton(0)->top, 200);
+  EXPECT_EQ(h.stage->MoneyButton(1)->left, 710);
+  EXPECT_EQ(KeptMoneyButtonPlaces(h.root / "prlfile/none.prl")[0], (std::array<int32_t, 2>{660, 5}));
+
+  // A drop writes both places; a click on the first opens the mall.
+  Tqo_DragButton& mall = *h.stage->MoneyButton(0);
+  mall.SetBounds(300, 301, 44, 44);
+  mall.onDrop(&mall, nullptr);
+  written = ReadMoneyButtonPlaces(file);
+  EXPECT_EQ((*written)[0], (std::array<int32_t, 2>{300, 301}));
+  mall.onClick(&mall, 0, 0);
+  EXPECT_EQ(features.opened, std::vector<int32_t>{static_cast<int32_t>(TFeatureWindow::Store)});
+  h.stage->FreeMoneyButtons();
+  EXPECT_EQ(manager.WindowCount(), 0);
 }
 
 }  // namespace
