@@ -392,6 +392,9 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   // SavedMoveRange, given back when it comes off); the set items put on in a battle rebuild its
   // command table (shell/stage_unit_services.cpp).
   void EquipmentHook(uint16_t item, uint8_t state);
+  // Puts up to `count` slots holding the item (state 0; in the wearables bag also state 4) of the bag of
+  // its kind on the quick bar, then saves the page shown and shows again the page that was current.
+  void RefillQuickBar(uint16_t item, int32_t count);
   bool MoveHalvingItemHeld = false;
   uint8_t SavedMoveRange = 0;
   // The server's hide-names switch, read by IsNameHiddenMap (nothing sets it yet).

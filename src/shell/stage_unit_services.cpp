@@ -6,6 +6,8 @@
 #include <array>
 
 #include "actors/actor_hooks.h"
+#include "actors/own/own_role.h"
+#include "actors/own/role_records.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/battle_command_table.h"
@@ -15,6 +17,8 @@
 #include "common/ranges.h"
 #include "common/text_utils.h"
 #include "media/server_list_file.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
 #include "shell/main_window.h"
 #include "shell/main_window_hooks.h"
 #include "shell/rank_union.h"
@@ -32,6 +36,18 @@ constexpr std::array<std::array<uint16_t, 2>, 7> kCommandSetItems{{{11180, 11184
                                                                    {15901, 15906},
                                                                    {18120, 18124}}};
 constexpr std::array<int32_t, 4> kNameHiddenMaps{1050, 1051, 1052, 1069};
+// The bag of the wearables, whose slots in use (state 4) may go on the quick bar too.
+constexpr int32_t kWearablesBag = 3;
+constexpr uint8_t kSlotStateInUse = 4;
+
+// The bag 1..4 of an item kind; 0 for the kinds the quick bar does not take.
+int32_t QuickBarBagOfKind(uint8_t kind) {
+  if (IsFirstBagKind(kind)) return 1;
+  if (IsSecondBagKind(kind)) return 2;
+  if (IsThirdBagKind(kind)) return 3;
+  if (IsFourthBagKind(kind)) return 4;
+  return 0;
+}
 
 }  // namespace
 
@@ -103,4 +119,25 @@ void InstallStageUnitServices() {
     if (qo_StageCtrl != nullptr) qo_StageCtrl->EquipmentHook(item, takenOff == 0 ? 0 : 1);
   };
   MainWindowHooks.createRankUnion = CreateRankUnion;
+}
+
+void Tqo_StageCtrl::RefillQuickBar(uint16_t item, int32_t count) {
+  if (count < 1) return;
+  const int32_t page = CurrentShortcutPage;
+  const int32_t bag = QuickBarBagOfKind(ItemServices != nullptr ? ItemServices->ItemKind(item) : 0);
+  if (bag != 0 && qo_Role != nullptr) {
+    const Bag& slots = qo_Role->Bags[static_cast<size_t>(bag - 1)];
+    const int32_t length = std::min<int32_t>(qo_Role->BagLength[static_cast<size_t>(bag - 1)], kBagSlots);
+    int32_t done = 0;
+    for (int32_t slot = 0; slot < length && done < count; ++slot) {
+      const BagSlot& held = slots[static_cast<size_t>(slot)];
+      const uint8_t state = held.state & 0x7F;
+      if (held.item != item || !(state == 0 || (bag == kWearablesBag && state == kSlotStateInUse))) continue;
+      qo_Role->PutOnQuickBar(bag, slot);
+      ++done;
+    }
+  }
+  if (HudServices != nullptr) HudServices->SaveShortcutPage();
+  CurrentShortcutPage = page;
+  if (HudServices != nullptr) HudServices->LoadShortcutPage();
 }

@@ -7,12 +7,15 @@
 #include "actors/actor_hooks.h"
 #include "actors/directories/org_manager.h"
 #include "actors/npcs/npc_manager.h"
+#include "actors/own/own_role.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
 #include "login/command_line.h"
 #include "media/server_list_file.h"
 #include "platform/files.h"
 #include "platform/main_window_host.h"
+#include "services/hud_services.h"
+#include "services/item_services.h"
 #include "services/special_services.h"
 #include "shell/game_set.h"
 #include "shell/main_window.h"
@@ -196,6 +199,43 @@ TEST_F(StageUnitServicesTest, MoneyButtonsTakeTheirKeptPlacesOnScreenAndADropRew
   EXPECT_EQ(features.opened, std::vector<int32_t>{static_cast<int32_t>(TFeatureWindow::Store)});
   h.stage->FreeMoneyButtons();
   EXPECT_EQ(manager.WindowCount(), 0);
+}
+
+TEST_F(StageUnitServicesTest, RefillingTheQuickBarTakesTheMatchingSlotsAndShowsTheFormerPageAgain) {
+  constexpr uint16_t kItem = 30001;
+  struct KindOfItems : TItemServices {
+    uint8_t ItemKind(uint16_t item) override { return item == kItem ? 18 : 0; }  // kind 18: bag 3
+  } items;
+  ScopedGlobal<TItemServices> itemsScope{ItemServices, &items};
+  struct PageJournal : THudServices {
+    void SaveShortcutPage() override {
+      journal.push_back(Format("save %d", qo_StageCtrl->CurrentShortcutPage));
+    }
+    void LoadShortcutPage() override {
+      journal.push_back(Format("load %d", qo_StageCtrl->CurrentShortcutPage));
+    }
+    std::vector<std::string> journal;
+  } hud;
+  ScopedGlobal<THudServices> hudScope{HudServices, &hud};
+  CreateOwnRole(4321);
+  Tqo_Role& role = *qo_Role;
+  role.BagLength[2] = 10;
+  const std::array<std::pair<uint16_t, uint8_t>, 5> slots{
+      {{kItem, 0}, {555, 0}, {kItem, 4}, {kItem, 5}, {kItem, 0x80}}};
+  for (size_t i = 0; i < slots.size(); ++i) role.Bags[2][i] = {slots[i].first, 0, 9, 1, slots[i].second, 0};
+  h.stage->CurrentShortcutPage = 7;
+
+  h.stage->RefillQuickBar(kItem, 0);
+  EXPECT_TRUE(hud.journal.empty()) << "a count below 1 does nothing";
+  h.stage->RefillQuickBar(kItem, 5);
+  std::vector<uint16_t> bagSlots;
+  for (const QuickBarEntry& entry : role.QuickBar) {
+    if (entry.item == kItem) bagSlots.push_back(entry.bagSlot);
+  }
+  EXPECT_EQ(bagSlots.size(), 3u) << "state 0, the wearable in use, and state 0 with the timed bit";
+  EXPECT_EQ(h.stage->CurrentShortcutPage, 7);
+  EXPECT_EQ(hud.journal, (std::vector<std::string>{"save 7", "load 7"}));
+  FreeOwnRole();
 }
 
 }  // namespace
