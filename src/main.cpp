@@ -29,6 +29,7 @@
 #include "shell/game_set.h"
 #include "shell/main_window_hooks.h"
 #include "shell/npc_live_services.h"
+#include "shell/stage_unit_services.h"
 #include "shell/world_windows.h"
 
 namespace {
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
   InstallMailWindows();
   // The scene's NPCs read the control panel and open the feature windows through their services.
   InstallLiveNpcServices();
+  // The stage controller's small services reach the persons, the battle and the rank union's creation.
+  InstallStageUnitServices();
   // The stage controller reaches the server message handlers through the hook they fill here.
   InstallMessageHandlers();
   // The battle director: made with the main window, it starts and steps the battles the server begins.

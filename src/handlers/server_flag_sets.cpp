@@ -38,7 +38,7 @@ TKindEntry ReadKindEntry(TBodyReader& reader) {
   return entry;
 }
 
-// The byte or word that follows without being taken off the rest.
+// The byte that follows, left on the rest.
 uint8_t PeekByte(const TBodyReader& reader) {
   return TBodyReader(reader.RestView()).Named("flag").Byte();
 }

@@ -25,6 +25,7 @@
 #include "services/hud_services.h"
 #include "services/organisation_services.h"
 #include "services/ticker.h"
+#include "shell/rank_union.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
 
@@ -339,9 +340,9 @@ void OrgRanking(TBodyReader& reader) {
   if (OrganisationServices != nullptr) OrganisationServices->OpenOrgRanking(reader.Rest());
 }
 
-// 35: the rank union.
+// 35: the ranking leader (Tqo_RankUnion.Load).
 void RankUnion(TBodyReader& reader) {
-  if (OrganisationServices != nullptr) OrganisationServices->LoadRankUnion(reader.Rest());
+  if (qo_RankUnion != nullptr) qo_RankUnion->Load(reader.RestView());
 }
 
 constexpr TSubCodeRow kServiceRows[] = {

@@ -90,10 +90,8 @@ class TOrganisationServices {
   virtual void OpenNpcTalk(int32_t /*talkKind*/, const std::string& /*text*/) {}
   virtual void OpenFightDayView(const std::string& /*text*/) {}
   virtual void OpenFightDaySetting(const std::string& /*text*/) {}
-  // A new organisation ranking window (TDox_IntegrationRankOrg) filled with the text; the ranking holder
-  // (Tqo_RankUnion.Load) takes a list.
+  // A new organisation ranking window (TDox_IntegrationRankOrg) filled with the text.
   virtual void OpenOrgRanking(const std::string& /*text*/) {}
-  virtual void LoadRankUnion(const std::string& /*text*/) {}
   // --- The organisation windows that the server fills, each a single window made and registered on
   // first use: the join request (Tqo_AskJoinOrgForm.ShowRequest: requester name, "@#@", message), the
   // ranking (Tqo_ViewOrgRankForm.ShowRanking), the rules (Tqo_OrgRuleForm.ShowRules, the whole body)

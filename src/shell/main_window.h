@@ -105,6 +105,8 @@ class TForm1 : public TWindowEvents {
   // The four edition flags: all cleared at creation, then A and B set. A set flag waives the online
   // time of several learning rules.
   uint8_t EditionFlagA = 0, EditionFlagB = 0, EditionFlagC = 0, EditionFlagD = 0;
+  // The two client-variant flags that TruncateRoleName reads (1: names cut to 5 bytes); 0 in this client.
+  std::array<uint8_t, 2> ClientVariantFlags{};
 
   // Makes the stage controller at the first surface set-up.
   std::function<std::unique_ptr<TStageController>()> MakeStageController = CreateStageController;

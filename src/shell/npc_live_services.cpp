@@ -1,6 +1,6 @@
-// The NPC services of the running client: the control panel's stage byte and counter-mode scenes, and
-// the talk box, prize, choice, composition and feature-list windows an NPC click opens, through the
-// subsystems that own them.
+// The NPC services of the running client: the control panel's stage byte and counter-mode scenes, the
+// hidden-name maps, the ranking leader's record and statue, and the talk box, prize, choice,
+// composition and feature-list windows an NPC click opens, through the subsystems that own them.
 #include "shell/npc_live_services.h"
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include "services/hud_services.h"
 #include "services/npc_services.h"
 #include "services/special_services.h"
+#include "shell/rank_union.h"
+#include "shell/stage_unit_services.h"
 
 namespace {
 
@@ -38,6 +40,20 @@ class TLiveNpcServices : public TNpcServices {
   }
   void ShowFeatureChoiceList(int32_t /*skip*/, int32_t kind) override {
     Open(TFeatureWindow::FeatureChoiceList, {kind});
+  }
+  // The own scene hides names (IsNameHiddenMap (0)).
+  bool NameHiddenMap() override { return IsNameHiddenMap(0); }
+  // The ranking leader's record and the statue it marks.
+  int32_t RankUnionId() override { return qo_RankUnion != nullptr ? qo_RankUnion->UnionId : 0; }
+  uint8_t RankUnionKind() override { return qo_RankUnion != nullptr ? qo_RankUnion->StatueKind : 0; }
+  std::string RankUnionShortName() override {
+    return qo_RankUnion != nullptr ? qo_RankUnion->Name : std::string();
+  }
+  std::string RankUnionOrgName() override {
+    return qo_RankUnion != nullptr ? qo_RankUnion->UnionName : std::string();
+  }
+  void SetRankStatue(int32_t x, int32_t y, int32_t figure) override {
+    if (qo_RankUnion != nullptr) qo_RankUnion->SetStatue(x, y, figure);
   }
 
  private:

@@ -97,10 +97,7 @@ const std::vector<TWaitingSlot>& WaitingServiceSlots() {
       {"MiniGameServices", "the mini-game objects and their windows (features/minigames/, features/games/)"},
       {"EventRuleServices", "the companions, organisations and growth facts of the event rules (features/)"},
       {"SpecialFunctionServices", "the 75 feature windows of OpenFeatureWindow (features/<area>/)"},
-      {"ActorHooks.titleSuppressed", "the stage controller's list of persons shown without school titles"},
-      {"ActorHooks.wornItemChanged", "the battle's rules for worn items (item 27173, the set items)"},
       {"ActorHooks.serverSchoolName", "the stage controller's school-name table of the redirect servers"},
-      {"ActorHooks.truncateRoleName", "the main window's two client-variant flags (the cut stays 6 bytes)"},
   };
   return waiting;
 }

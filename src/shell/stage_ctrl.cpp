@@ -39,6 +39,7 @@
 #include "shell/main_window.h"
 #include "shell/settings_files.h"
 #include "shell/stage_handler_hooks.h"
+#include "ui/buttons.h"
 #include "ui/display_target.h"
 #include "ui/window_manager.h"
 
@@ -337,9 +338,11 @@ void Tqo_StageCtrl::EnterRoleStage() {
 
 void Tqo_StageCtrl::EnterWorldStage() {
   if (StageHooks.createWorldWindows) StageHooks.createWorldWindows(link_ && link_->SecondLinkFlag);
+  CreateMoneyButtons();
 }
 
 void Tqo_StageCtrl::LeaveWorldStage() {
+  FreeMoneyButtons();
   if (StageHooks.freeWorldWindows) StageHooks.freeWorldWindows();
 }
 

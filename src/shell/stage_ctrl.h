@@ -21,6 +21,7 @@
 #include "shell/stage_handler_hooks.h"
 
 class Tqo_Commute;
+class Tqo_DragButton;
 class Tqo_MsgSender;
 class Tqo_PlainPic;
 class TLoginStageWindows;
@@ -392,6 +393,28 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   std::vector<int32_t> ListedPersonIds;
   void AddListedPerson(int32_t id);
   bool IsListedPerson(int32_t id) const;
+  // The worn-item rule (an item put into (state 0) or taken out of (1) an equipment slot of the own
+  // person): item 27173 halves the own fighter's move range while it is worn (the full range kept in
+  // SavedMoveRange, given back when it comes off); the set items put on in a battle rebuild its
+  // command table (shell/stage_unit_services.cpp).
+  void EquipmentHook(uint16_t item, uint8_t state);
+  // Puts up to `count` slots holding the item (state 0; in the wearables bag also state 4) of the bag of
+  // its kind on the quick bar, then saves the page shown and shows again the page that was current.
+  void RefillQuickBar(uint16_t item, int32_t count);
+  bool MoveHalvingItemHeld = false;
+  uint8_t SavedMoveRange = 0;
+  // The server's hide-names switch, read by IsNameHiddenMap (nothing sets it yet).
+  uint8_t HideNamesSwitch = 0;
+  // The money buttons of the world screen (shell/money_buttons.cpp): made by the world entry at their
+  // kept places (a place off the 800 x 600 screen gives the button its default one; a missing file is
+  // written), freed when the world is left; a click opens the mall (tag 0) or the month card (tag 1),
+  // a drop rewrites the file.
+  void CreateMoneyButtons();
+  void FreeMoneyButtons();
+  void MoneyButtonClick(int32_t tag);
+  void SaveMoneyButtons();
+  std::string MoneyButtonFile() const;
+  Tqo_DragButton* MoneyButton(size_t index) const { return moneyButtons_.at(index).get(); }
   // The world entry's last step (not on the second link after a redirect): server.ini of the client
   // folder is read (and kept for the server lists); a missing one is logged and the entry goes on.
   void ProbeServerList();
@@ -443,6 +466,7 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   std::unique_ptr<Tqo_Commute> link_;
   std::unique_ptr<Tqo_PlainPic> stagePicture_;
   std::unique_ptr<Tqo_MsgSender> sender_;
+  std::array<std::unique_ptr<Tqo_DragButton>, 2> moneyButtons_;
   bool closingLink_ = false;
   bool closedByPlayer_ = false;  // CloseByPlayer has run
 };

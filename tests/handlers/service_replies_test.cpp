@@ -61,7 +61,6 @@ class ServiceRecordingWindows : public TGrowthServices,
   void OpenFightDayView(const std::string& text) override { calls.push_back("fight days " + text); }
   void OpenFightDaySetting(const std::string& text) override { calls.push_back("fight day setting " + text); }
   void OpenOrgRanking(const std::string& text) override { calls.push_back("ranking " + text); }
-  void LoadRankUnion(const std::string& text) override { calls.push_back("rank union " + text); }
   bool QuizExists() override { return quiz; }
   void StartQuiz(int32_t mode, const std::string& text) override {
     calls.push_back(Format("quiz %d ", mode) + text);
@@ -140,7 +139,6 @@ TEST_F(ServiceRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
       {"rename prompt", Le8(31), {"asks " + GB("您的姓名跟其他的玩家重复，必须更名"), "cancel hidden"}, {}},
       {"auction lists without the window", Le8(32) + Le8(1) + Le16(1) + Le8(1), {}, {}},
       {"ranking", Le8(34) + "r", {}, {"ranking r"}},
-      {"rank union", Le8(35) + "u", {}, {"rank union u"}},
       {"sub-code 13", Le8(13) + "x", {}, {}},
       {"sub-code 36", Le8(36) + "x", {}, {}},
   };

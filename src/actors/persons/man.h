@@ -403,6 +403,22 @@ class Tqo_Man : public TSceneObject {
   void DrawFlashPictures(int32_t viewX, int32_t viewY);
   std::array<std::unique_ptr<TPersonFlashPlayer>, 3> FlashDrawers;
 
+  // --- Over-head pictures (man_overhead.cpp): seven slots, slot i showing the persons manager's shared
+  // flash animation i (Flashes) while it is on, each frame stepped by that animation's own interval.
+  struct TOverheadSlot {
+    bool on = false;
+    uint8_t frame = 0;
+    uint32_t stepTick = 0;  // the frame tick of the last step
+  };
+  static constexpr size_t kOverheadSlots = 7;
+  // Slot 0..6 on (from its first frame) or off; nothing outside.
+  void ShowOverheadPicture(int32_t slot, bool on);
+  // Each slot that is on and whose interval has passed since its last step shows its next frame.
+  void AdvanceOverheadPictures();
+  // The current frames of the slots that are on, centred on the point (x, y) of the frame canvas.
+  void DrawOverheadPictures(int32_t x, int32_t y) const;
+  std::array<TOverheadSlot, kOverheadSlots> OverheadSlots{};
+
  private:
   // A walk segment from a point (the map or the draw position) to a target, starting now.
   void StartSegment(int32_t fromX, int32_t fromY, int32_t x, int32_t y);

@@ -133,7 +133,9 @@ void Tqo_Man::ApplyLooks(const TLooksFields& record) {
 void Tqo_Man::SetWornItem(int32_t slot, uint16_t item, uint8_t uses, uint16_t valueWord) {
   const int32_t index = WornRecordOfSlot(slot);
   if (index < 0) return;
-  if (ActorHooks.wornItemChanged) ActorHooks.wornItemChanged(item, 0, uses);
+  // Only the own person's equipment has rules of its own (a stranger's item must not change this
+  // client's battle).
+  if (ActorHooks.wornItemChanged && IsOwnPerson()) ActorHooks.wornItemChanged(item, 0, uses);
   WornItems[index] = {item, valueWord, uses};
 }
 
@@ -141,7 +143,7 @@ void Tqo_Man::ClearWornItem(int32_t slot) {
   const int32_t index = WornRecordOfSlot(slot);
   if (index < 0) return;
   TWornItem& worn = WornItems[index];
-  if (ActorHooks.wornItemChanged) ActorHooks.wornItemChanged(worn.item, 1, worn.uses);
+  if (ActorHooks.wornItemChanged && IsOwnPerson()) ActorHooks.wornItemChanged(worn.item, 1, worn.uses);
   worn = {};
 }
 

@@ -210,7 +210,12 @@ std::string TCombatantWorld::OwnLightFootName() {
 bool TCombatantWorld::StaffDebugShown() {
   return NpcServices != nullptr && NpcServices->NameHiddenMap() && NpcServices->NumberDisplayOn();
 }
-void TCombatantWorld::DrawOverheadPictures(int32_t, int32_t, int32_t) {}
+void TCombatantWorld::DrawOverheadPictures(int32_t id, int32_t x, int32_t y) {
+  Tqo_Man* person = qo_ManManager != nullptr ? qo_ManManager->FindMan(id) : nullptr;
+  if (person == nullptr) return;
+  person->AdvanceOverheadPictures();
+  person->DrawOverheadPictures(x, y);
+}
 void TCombatantWorld::StartPartnerLight(int32_t x, int32_t y) {
   ::StartPartnerLight(x, y);
 }

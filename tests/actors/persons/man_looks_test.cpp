@@ -13,6 +13,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "battle/presentation/combatant_drawing.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/timers.h"
@@ -229,11 +230,19 @@ TEST_F(ManLooksTest, OwnEntryBlockPlacesTheOwnPerson) {
   EXPECT_THROW(own->LoadOwnEntry(std::string(49, '\0')), ERangeError);
 }
 
-TEST_F(ManLooksTest, WornItemsBySlotTellTheHook) {
+TEST_F(ManLooksTest, TheOwnPersonsWornItemsBySlotTellTheHook) {
   std::vector<std::string> told;
   ActorHooks.wornItemChanged = [&](uint16_t item, int32_t takenOff, uint8_t uses) {
     told.push_back(Format("%u %d %u", item, takenOff, uses));
   };
+  own->SetWornItem(1, 11001, 5, 7);
+  own->SetWornItem(3, 12002, 6, 8);
+  own->SetWornItem(6, 13003, 9, 10);
+  own->SetWornItem(2, 14004, 1, 1);
+  own->ClearWornItem(3);
+  EXPECT_EQ(told, (std::vector<std::string>{"11001 0 5", "12002 0 6", "13003 0 9", "12002 1 6"}));
+  // Another person's equipment is kept without telling the hook.
+  told.clear();
   other->SetWornItem(1, 11001, 5, 7);
   other->SetWornItem(3, 12002, 6, 8);
   other->SetWornItem(6, 13003, 9, 10);
@@ -246,7 +255,7 @@ TEST_F(ManLooksTest, WornItemsBySlotTellTheHook) {
   other->ClearWornItem(3);
   other->ClearWornItem(4);
   EXPECT_EQ(other->WornItems[1].item, 0);
-  EXPECT_EQ(told, (std::vector<std::string>{"11001 0 5", "12002 0 6", "13003 0 9", "12002 1 6"}));
+  EXPECT_TRUE(told.empty());
   other->ClearWornItems();
   EXPECT_EQ(other->WornItems[0].item, 0);
   EXPECT_EQ(other->WornItems[2].item, 13003);
@@ -354,6 +363,33 @@ TEST_F(ManLooksTest, FollowerPlacesCountThePresentFollowers) {
   other->CountFollowersForKind7(count, place);
   EXPECT_EQ(count, 1);
   EXPECT_EQ(place, 0);
+}
+
+TEST_F(ManLooksTest, OverheadPicturesStepByTheirAnimationsIntervalsWhenTheBattleDrawsThem) {
+  men.Flashes[0].count = 3;
+  men.Flashes[0].time = 100;
+  men.Flashes[6].count = 13;
+  men.Flashes[6].time = 50;
+  other->ShowOverheadPicture(0, true);
+  other->ShowOverheadPicture(6, true);
+  other->ShowOverheadPicture(7, true);  // no such slot
+  TCombatantWorld world;
+  for (int step = 0; step < 3; ++step) {
+    FrameTick += 100;
+    world.DrawOverheadPictures(kOtherId, 10, 10);
+  }
+  EXPECT_EQ(other->OverheadSlots[0].frame, 0) << "three frames: back to the first";
+  EXPECT_EQ(other->OverheadSlots[6].frame, 3) << "a step per draw at most";
+  FrameTick += 40;
+  other->AdvanceOverheadPictures();
+  EXPECT_EQ(other->OverheadSlots[0].frame, 0) << "40 ms is short of its interval";
+  other->ShowOverheadPicture(6, false);
+  FrameTick += 100;
+  other->AdvanceOverheadPictures();
+  EXPECT_EQ(other->OverheadSlots[6].frame, 0);
+  EXPECT_EQ(other->OverheadSlots[0].frame, 1);
+  EXPECT_EQ(own->OverheadSlots[0].frame, 0);
+  world.DrawOverheadPictures(12345, 0, 0);  // nobody with the id: nothing
 }
 
 }  // namespace
