@@ -6,7 +6,6 @@
 #include "common/language.h"
 #include "login/stage_hooks.h"
 #include "login/text_checks.h"
-#include "platform/message_box.h"
 #include "ui/editor.h"
 #include "ui/interface_pictures.h"
 
@@ -21,7 +20,8 @@ void ShowLoginMessage(const std::string& text, std::function<void()> afterClose)
     StageHooks.showMessage(text, std::move(afterClose));
     return;
   }
-  ShowMessageBox(text);
+  // The system's box reads its own script: the GB text is converted for it.
+  ShowDisplayMessage(text);
   if (afterClose) afterClose();
 }
 

@@ -7,7 +7,10 @@
 #include "common/language.h"
 #include "login/command_line.h"
 #include "login/contract.h"
+#include "login/stage_hooks.h"
 #include "login_windows_fixture.h"
+#include "platform/machine_facts.h"
+#include "platform/message_box.h"
 #include "support/hex_bytes.h"
 #include "support/test_dirs.h"
 #include "ui/buttons.h"
@@ -269,3 +272,25 @@ TEST_F(DarkCodeFormTest, PasswordTextRule) {
 }
 
 }  // namespace
+
+// Without a stage to show it, a login message goes to the system's box in the system's script: under a
+// traditional locale the GB text is converted, not read as Big5.
+TEST(LoginMessageTest, TheSystemBoxGetsTheTextInItsScript) {
+  const uint16_t savedLocale = Machine().startupLocale;
+  auto savedHook = StageHooks.showMessage;
+  StageHooks.showMessage = nullptr;
+  std::vector<std::string> shown;
+  MessageBoxCapture = [&](const std::string& utf8) { shown.push_back(utf8); };
+  bool closed = false;
+  for (uint16_t locale : {uint16_t{0x0404}, uint16_t{0x0804}}) {
+    Machine().startupLocale = locale;
+    DetectSimplifiedLocale();
+    ShowLoginMessage(GB("密码未填写"), [&] { closed = true; });
+  }
+  MessageBoxCapture = nullptr;
+  StageHooks.showMessage = savedHook;
+  Machine().startupLocale = savedLocale;
+  DetectSimplifiedLocale();
+  EXPECT_EQ(shown, (std::vector<std::string>{"密碼未填寫", "密码未填写"}));
+  EXPECT_TRUE(closed);
+}
