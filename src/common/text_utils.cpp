@@ -192,13 +192,17 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text.substr(from, to - from));
 }
 
+std::string_view WholeCharacterPrefix(std::string_view text, size_t most) {
+  size_t end = 0;
+  while (end < text.size()) {
+    const size_t next = end + (static_cast<uint8_t>(text[end]) >= 0x81 ? 2 : 1);
+    if (next > most || next > text.size()) break;
+    end = next;
+  }
+  return text.substr(0, end);
+}
+
 std::string CutToWholeCharacters(std::string_view text, size_t most) {
   if (text.size() <= most) return std::string(text);
-  size_t end = 0;
-  while (end < most) {
-    const size_t step = static_cast<uint8_t>(text[end]) >= 0x81 ? 2 : 1;
-    if (end + step > most) break;
-    end += step;
-  }
-  return std::string(text.substr(0, end));
+  return std::string(WholeCharacterPrefix(text, most));
 }

@@ -58,6 +58,9 @@ void SortBytes(std::span<uint8_t> bytes, int32_t high);
 int32_t QuadrantOfPoint(int32_t originX, int32_t originY, int32_t targetX, int32_t targetY);
 // A person id stored in two parts: (byte >> 1) * 65,536 + low part.
 int32_t IdFromWordAndHighByte(uint16_t low, uint8_t highByte);
-// The first `most` bytes of a GB text, one byte fewer when the cut would split a double-byte character
-// (a byte of 0x81 or above leads a pair); a shorter text is returned whole.
+// The longest prefix of a GB text of at most `most` bytes made of whole characters (a byte of 0x81 or
+// above leads a pair); a lead byte without its trail is left out with it.
+std::string_view WholeCharacterPrefix(std::string_view text, size_t most);
+// The first `most` bytes of a GB text, one byte fewer when the cut would split a double-byte character;
+// a shorter text is returned whole.
 std::string CutToWholeCharacters(std::string_view text, size_t most);

@@ -2,6 +2,7 @@
 #include "hud/choice_list_rows.h"
 
 #include "common/message_fields.h"
+#include "common/text_utils.h"
 #include "hud/list_form.h"
 #include "login/text_checks.h"
 #include "platform/exceptions.h"
@@ -63,20 +64,9 @@ std::string FixedFieldText(std::string_view field) {
   const size_t length = static_cast<uint8_t>(field[0]);
   if (length <= room.size()) return std::string(room.substr(0, length));
   // A length beyond the room: the room's text, without its zero padding.
-  std::string_view text = GbPrefix(room, room.size());
+  std::string_view text = WholeCharacterPrefix(room, room.size());
   while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
   return std::string(text);
-}
-
-std::string_view GbPrefix(std::string_view text, size_t maxBytes) {
-  size_t end = 0;
-  while (end < text.size()) {
-    // A lead byte takes its trail byte along; one without a trail is left out with it.
-    const size_t next = end + (static_cast<uint8_t>(text[end]) >= 0x81 ? 2 : 1);
-    if (next > maxBytes || next > text.size()) break;
-    end = next;
-  }
-  return text.substr(0, end);
 }
 
 std::string PadRight(std::string_view text, size_t bytes) {
@@ -91,7 +81,7 @@ std::string PadLeft(std::string_view text, size_t bytes) {
 }
 
 std::string RowName(std::string_view row, size_t bytes) {
-  return StripBlankCodes(GbPrefix(row, bytes));
+  return StripBlankCodes(WholeCharacterPrefix(row, bytes));
 }
 
 bool ListShows(int32_t kind, int32_t value) {

@@ -53,9 +53,6 @@ std::vector<TMemberRecord> ReadMemberRecords(std::string_view payload);
 // The text of a fixed field (a length byte, then the room): a length beyond the room is cut to the room,
 // never inside a GB pair, and without the zero bytes that pad the room.
 std::string FixedFieldText(std::string_view field);
-// The longest start of the text of at most `maxBytes` bytes that ends on a whole character (a lead byte
-// at the text's end, without its trail, is no whole character).
-std::string_view GbPrefix(std::string_view text, size_t maxBytes);
 // "%-Ns" and "%Ns": the text padded with blanks to `bytes` bytes on the right or on the left (a GB
 // character counts as two); a longer text stays whole.
 std::string PadRight(std::string_view text, size_t bytes);

@@ -13,6 +13,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "common/text_utils.h"
 #include "hud/choice_list_rows.h"
 #include "hud/list_form.h"
 #include "hud/server_choice_lists.h"
@@ -95,7 +96,7 @@ bool OwnSchoolItemRights() {
 std::string AmountPrompt(const std::string& name, int32_t amount) {
   const std::string& head = GB("请输入要提领「");
   const size_t room = kAmountPromptHead > head.size() ? kAmountPromptHead - head.size() : 0;
-  return head + std::string(GbPrefix(name, room)) + GB("」的数量") + Format("(1..%d)", amount);
+  return head + std::string(WholeCharacterPrefix(name, room)) + GB("」的数量") + Format("(1..%d)", amount);
 }
 
 void AskAmount(const std::string& prompt, TNumberAnswer answer) {
