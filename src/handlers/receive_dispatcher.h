@@ -31,7 +31,8 @@ void HandleRaceFamily(THandlerContext& ctx, std::string& body);
 void HandleListWindowData(THandlerContext& ctx, std::string_view rest);
 void HandleListedPersonIds(THandlerContext& ctx, std::string_view rest);
 // Message 184/177: the storage bag's contents, opened in the mode the bag-of-plenty list chose
-// (`BagOfPlentyAction`, hud/storage_lists.h: 1 store, 2 withdraw) while the character carries the bag.
+// (`BagOfPlentyAction`, features/lists/storage_lists.h: 1 store, 2 withdraw) while the character carries the
+// bag.
 void HandleStorageBagList(std::string_view contents);
 // The first whole 5-byte entries of a storage bag list, at most 100.
 std::string_view WholeStorageEntries(std::string_view contents);

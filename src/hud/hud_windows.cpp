@@ -10,7 +10,6 @@
 #include "hud/command_menu.h"
 #include "hud/command_tags.h"
 #include "hud/control_form.h"
-#include "hud/list_window_live.h"
 #include "hud/note_form.h"
 #include "hud/note_form2.h"
 #include "hud/note_pop.h"
@@ -337,7 +336,6 @@ void FreeHudWindows() {
 }
 
 void InstallHudWindows() {
-  ListWindowServices = &ListWindowLive();
   StageHooks.createWorldWindows = [](bool /*redirected*/) { CreateHudWindows(); };
   StageHooks.freeWorldWindows = [] { FreeHudWindows(); };
   AddChatLineHook = &AddFeatureChatLine;

@@ -382,3 +382,10 @@ Tqo_GrBasic* LookupInputForm() {
 void CancelLookupInput() {
   if (Dox_TextInputForm != nullptr) Dox_TextInputForm->CancelClick();
 }
+
+std::function<void(const std::vector<std::string>&)> AddLookupEntriesHook =
+    [](const std::vector<std::string>& names) {
+      if (Dox_TextInputForm == nullptr) return;
+      Dox_TextInputForm->entries.insert(Dox_TextInputForm->entries.end(), names.begin(), names.end());
+      Dox_TextInputForm->dropDown->SetItemCount(static_cast<int32_t>(Dox_TextInputForm->entries.size()));
+    };

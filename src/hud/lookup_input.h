@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,3 +116,6 @@ void AskLookupText(int32_t kind, const std::string& prompt, TTextAnswerEvent ans
 Tqo_GrBasic* LookupInputForm();
 // Its cancel operation (the window manager calls it when another window becomes modal).
 void CancelLookupInput();
+// Where names that the server offers for an asking input go (255/107's school members): by default
+// they become the open input's entries, its drop-down counting them; tests catch them here instead.
+extern std::function<void(const std::vector<std::string>&)> AddLookupEntriesHook;

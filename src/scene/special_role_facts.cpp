@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "actors/own/own_role.h"
-#include "hud/server_choice_lists.h"
 #include "hud/special_lists.h"
 #include "scene/special_functions.h"
 #include "services/actor_services.h"
 #include "services/battle_services.h"
+#include "services/list_window_services.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ class TRoleSpecialFacts : public TSpecialFunctionServices {
   void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
     if (window == TFeatureWindow::JoinSummitBattle && BattleServices != nullptr)
       BattleServices->JoinSummitBattle();
-    if (window == TFeatureWindow::ServerChoiceList && args.size() >= 2)
-      ShowServerChoiceList(args[0], args[1], std::string());
+    if (window == TFeatureWindow::ServerChoiceList && args.size() >= 2 && ListWindowServices != nullptr)
+      ListWindowServices->ShowServerChoiceList(args[0], args[1], std::string());
   }
   // The lists go to the general list window.
   void ShowList(const TSpecialList& list) override { ShowSpecialList(list); }

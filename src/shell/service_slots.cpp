@@ -81,8 +81,6 @@ const std::vector<TWaitingSlot>& WaitingServiceSlots() {
   static const std::vector<TWaitingSlot> waiting = {
       {"RechargeServices", "the card recharge windows (tools/)"},
       {"GrowthServices", "the growth windows (features/growth/)"},
-      {"CommerceServices", "the composition, shop and bank windows (features/commerce/)"},
-      {"OrganisationServices", "the organisation and map windows (features/organisations/)"},
       {"HousingServices", "the headquarters, house and work-area drawers (features/housing/)"},
       {"SeaServices", "the boat manager and ship windows (features/sea/)"},
       {"WorldObjectServices", "the public vehicles and placed objects (features/transport/)"},
@@ -92,11 +90,9 @@ const std::vector<TWaitingSlot>& WaitingServiceSlots() {
       {"AmusementServices",
        "the treasure chest, slot machine, quiz and lantern riddle (features/minigames/)"},
       {"AutomationServices", "the automation panel (tools/)"},
-      {"EffectServices", "the shop, study and companion windows the effects open (features/)"},
       {"TalkFormServices", "the NPC conversation window (Tqo_TalkForm)"},
       {"MiniGameServices", "the mini-game objects and their windows (features/minigames/, features/games/)"},
       {"EventRuleServices", "the companions, organisations and growth facts of the event rules (features/)"},
-      {"SpecialFunctionServices", "the 75 feature windows of OpenFeatureWindow (features/<area>/)"},
       {"ActorHooks.serverSchoolName", "the stage controller's school-name table of the redirect servers"},
   };
   return waiting;

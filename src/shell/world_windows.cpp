@@ -2,12 +2,17 @@
 #include "shell/world_windows.h"
 
 #include "features/character/character_windows.h"
+#include "features/commerce/commerce_live.h"
 #include "features/growth/disguise_forms.h"
+#include "features/lists/list_window_live.h"
+#include "features/organisations/organisation_live.h"
 #include "features/transport/horse_forms.h"
 #include "hud/hud_windows.h"
 #include "hud/note_form.h"
 #include "items/item_table_services.h"
 #include "login/stage_hooks.h"
+#include "shell/effect_services_live.h"
+#include "shell/feature_special_functions.h"
 #include "shell/item_use_live.h"
 #include "shell/live_command_world.h"
 #include "tools/card_recharge_forms.h"
@@ -28,6 +33,11 @@ void FreeWorldWindows() {
 
 void InstallWorldWindows() {
   InstallHudWindows();
+  ListWindowServices = &ListWindowLive();
+  InstallCommerceServices();
+  InstallOrganisationServices();
+  InstallFeatureSpecialFunctions();
+  InstallEffectServices();
   HudFeatureWindows = {&CreateCharacterWindows, &FreeCharacterWindows};
   StageHooks.createWorldWindows = [](bool /*redirected*/) { CreateWorldWindows(); };
   StageHooks.freeWorldWindows = [] { FreeWorldWindows(); };

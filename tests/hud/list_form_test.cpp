@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/role_sync.h"
-#include "hud/item_list_window.h"
-#include "hud/list_window_live.h"
+#include "features/lists/item_list_window.h"
+#include "features/lists/list_window_live.h"
 #include "hud/special_lists.h"
 #include "hud/valent_note_pop.h"
 #include "services/item_services.h"

@@ -8,8 +8,8 @@
 
 #include "common/language.h"
 #include "common/timers.h"
+#include "features/lists/server_choice_lists.h"
 #include "hud/list_form.h"
-#include "hud/server_choice_lists.h"
 #include "hud/sys_buttons.h"
 #include "media/mouse_hover.h"
 #include "media/mrg_file.h"

@@ -1,6 +1,6 @@
 // The player name lists: their windows, their rows from the server's names or the friend list, and the
 // whisper choices.
-#include "hud/player_name_lists.h"
+#include "features/lists/player_name_lists.h"
 
 #include <algorithm>
 #include <string>
@@ -8,10 +8,10 @@
 
 #include "actors/directories/player_manager.h"
 #include "common/format.h"
-#include "hud/choice_list_rows.h"
+#include "features/lists/choice_list_rows.h"
+#include "features/lists/server_choice_lists.h"
 #include "hud/command_menu.h"
 #include "hud/list_form.h"
-#include "hud/server_choice_lists.h"
 #include "services/hud_services.h"
 #include "services/shell_services.h"
 #include "ui/widget_text.h"

@@ -1,5 +1,5 @@
 // The server choice list builder: hands (kind, value) to the group whose list it is.
-#include "hud/server_choice_lists.h"
+#include "features/lists/server_choice_lists.h"
 
 #include "hud/list_form.h"
 #include "link/message_packer.h"

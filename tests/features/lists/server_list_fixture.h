@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "features/lists/server_choice_lists.h"
 #include "hud/list_form.h"
-#include "hud/server_choice_lists.h"
 #include "hud/standard_dialogs.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"

@@ -2,14 +2,14 @@
 // choice and then by its question, in a holder that wipes them when the answer comes (OK or Cancel), when
 // the list is closed by its close box and whenever the choice or the question is dropped; they never
 // stay in the list window's caller slots.
-#include "hud/top_up_lists.h"
+#include "features/lists/top_up_lists.h"
 
 #include <memory>
 #include <vector>
 
 #include "common/format.h"
-#include "hud/list_recipes.h"
-#include "hud/server_choice_lists.h"
+#include "features/lists/list_recipes.h"
+#include "features/lists/server_choice_lists.h"
 #include "link/message_packer.h"
 #include "login/recharge_forms.h"
 #include "services/shell_services.h"

@@ -1,9 +1,9 @@
 // The ship dealer's menu and a ship's equipment list: the rows made from the offer's bytes (whole records
 // only, unknown kinds without a name), the bytes of the dealer's choices and the way OK and Cancel go.
-#include "hud/ship_lists.h"
+#include "features/lists/ship_lists.h"
 
 #include "common/format.h"
-#include "hud/server_list_fixture.h"
+#include "features/lists/server_list_fixture.h"
 #include "services/sea_services.h"
 #include "support/child_list_bodies.h"
 #include "ui/buttons.h"

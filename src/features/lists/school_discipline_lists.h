@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,3 @@ void AskDismissApprentice(int32_t row);
 void AskPardon(int32_t row);
 void AskExpelVote(int32_t row);
 void ConfirmPunishList();
-
-// Where the names of 255/107 go: the look-up text input's entry list, with its drop-down counting them.
-// Filled by the look-up text input; empty, the names are dropped.
-extern std::function<void(const std::vector<std::string>&)> AddLookupEntriesHook;

@@ -1,5 +1,5 @@
 // The item lists' list window over the general list window.
-#include "hud/item_list_window.h"
+#include "features/lists/item_list_window.h"
 
 #include "common/role_sync.h"
 #include "hud/list_form.h"

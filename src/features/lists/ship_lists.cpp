@@ -1,15 +1,15 @@
 // The ship dealer's menu (sell or buy a ship) and the equipment list of a ship another player offers,
 // which ends with buying and naming it or with the way back to the harbour menu.
-#include "hud/ship_lists.h"
+#include "features/lists/ship_lists.h"
 
 #include <algorithm>
 
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/text_utils.h"
-#include "hud/list_recipes.h"
+#include "features/lists/list_recipes.h"
+#include "features/lists/server_choice_lists.h"
 #include "hud/note_form.h"
-#include "hud/server_choice_lists.h"
 #include "link/msg_sender.h"
 #include "services/sea_services.h"
 #include "services/ticker.h"

@@ -1,5 +1,5 @@
 // The birth, nursery and guardian lists.
-#include "hud/birth_lists.h"
+#include "features/lists/birth_lists.h"
 
 #include <cstring>
 #include <vector>
@@ -10,8 +10,8 @@
 #include "common/language.h"
 #include "common/message_fields.h"
 #include "common/text_utils.h"
-#include "hud/list_recipes.h"
-#include "hud/server_choice_lists.h"
+#include "features/lists/list_recipes.h"
+#include "features/lists/server_choice_lists.h"
 #include "platform/exceptions.h"
 #include "services/companion_services.h"
 #include "services/special_services.h"

@@ -1,9 +1,9 @@
 // The death-notice, time-query, auto-connect warning and month lists: their windows, the notices shown
 // for each caption, the bytes each choice sends and the warning's only way out.
-#include "hud/notice_lists.h"
+#include "features/lists/notice_lists.h"
 
 #include "common/format.h"
-#include "hud/server_list_fixture.h"
+#include "features/lists/server_list_fixture.h"
 #include "services/shell_services.h"
 #include "ui/buttons.h"
 

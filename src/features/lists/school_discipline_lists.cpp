@@ -1,6 +1,6 @@
 // The school discipline lists: their windows, their rows from the server's records, and the questions
 // and school messages of their choices.
-#include "hud/school_discipline_lists.h"
+#include "features/lists/school_discipline_lists.h"
 
 #include <algorithm>
 #include <array>
@@ -10,12 +10,12 @@
 #include "actors/directories/player_manager.h"
 #include "common/format.h"
 #include "common/message_fields.h"
-#include "hud/choice_list_rows.h"
+#include "features/lists/choice_list_rows.h"
+#include "features/lists/player_name_lists.h"
+#include "features/lists/server_choice_lists.h"
 #include "hud/command_menu.h"
 #include "hud/list_form.h"
 #include "hud/lookup_input.h"
-#include "hud/player_name_lists.h"
-#include "hud/server_choice_lists.h"
 #include "hud/standard_dialogs.h"
 #include "link/msg_sender.h"
 #include "services/ticker.h"
@@ -243,8 +243,6 @@ void AskSchoolCommandName(const std::string& payload) {
 }
 
 }  // namespace
-
-std::function<void(const std::vector<std::string>&)> AddLookupEntriesHook;
 
 void AskDismissApprentice(int32_t row) {
   TAskedRow asked;

@@ -1,5 +1,5 @@
 // What the recipes of the server choice lists share.
-#include "hud/list_recipes.h"
+#include "features/lists/list_recipes.h"
 
 #include "link/msg_sender.h"
 #include "ui/window_manager.h"

@@ -1,6 +1,6 @@
 // The child purchase list (amounts per item within the child's carrying capacity, sent as one order), the
 // child's life-skill menu, its battle assistance and the destination of the resources it gathers.
-#include "hud/child_lists.h"
+#include "features/lists/child_lists.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,9 +11,9 @@
 #include "common/game_texts.h"
 #include "common/message_fields.h"
 #include "common/text_utils.h"
-#include "hud/list_recipes.h"
+#include "features/lists/list_recipes.h"
+#include "features/lists/server_choice_lists.h"
 #include "hud/note_form.h"
-#include "hud/server_choice_lists.h"
 #include "login/text_checks.h"
 #include "media/item_table_view.h"
 #include "media/resource_root.h"

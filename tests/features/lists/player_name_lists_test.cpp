@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "actors/directories/player_manager.h"
-#include "hud/choice_list_fixture.h"
-#include "hud/player_name_lists.h"
+#include "features/lists/choice_list_fixture.h"
+#include "features/lists/player_name_lists.h"
 #include "shell/game_set.h"
 
 namespace {

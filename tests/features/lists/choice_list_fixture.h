@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/format.h"
+#include "features/lists/server_choice_lists.h"
 #include "hud/command_menu.h"
 #include "hud/list_form.h"
-#include "hud/server_choice_lists.h"
 #include "hud/standard_dialogs.h"
 #include "services/item_services.h"
 #include "services/organisation_services.h"

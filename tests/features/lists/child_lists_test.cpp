@@ -1,13 +1,13 @@
 // The child purchase, skill and setting lists: the purchase rows and their amounts within the child's
 // capacity, the order with the home city's roads, an answer that comes after another list opened, the
 // work pointer of the skills, and the bytes each setting sends.
-#include "hud/child_lists.h"
+#include "features/lists/child_lists.h"
 
 #include <memory>
 
 #include "actors/children/child_route.h"
 #include "common/format.h"
-#include "hud/server_list_fixture.h"
+#include "features/lists/server_list_fixture.h"
 #include "services/companion_services.h"
 #include "services/growth_services.h"
 #include "services/shell_services.h"

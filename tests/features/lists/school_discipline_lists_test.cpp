@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "actors/directories/player_manager.h"
-#include "hud/choice_list_fixture.h"
-#include "hud/school_discipline_lists.h"
+#include "features/lists/choice_list_fixture.h"
+#include "features/lists/school_discipline_lists.h"
+#include "hud/lookup_input.h"
 #include "platform/exceptions.h"
 #include "ui/buttons.h"
 #include "ui/picture_scroll_bar.h"
@@ -201,13 +202,11 @@ TEST_F(SchoolDisciplineListsTest, ThePunishListIsConfirmedWithItsOkButton) {
   EXPECT_EQ(Sent(), std::vector<std::string>{ToHex(Le8(161) + Le8(5))});
 }
 
-TEST_F(SchoolDisciplineListsTest, TheLookupNamesGoToTheInputAndAnswerTheRequest) {
-  std::vector<std::string> entries;
-  AddLookupEntriesHook = [&entries](const std::vector<std::string>& names) { entries = names; };
+TEST_F(SchoolDisciplineListsTest, TheLookupNamesBecomeTheAskingInputsEntries) {
   commandForm.schoolMode = 1;
   Show(255, 107, LookupNamesBody({"first", "second"}) + "cut");
-  AddLookupEntriesHook = nullptr;
-  EXPECT_EQ(entries, (std::vector<std::string>{"first", "second"}));
+  ASSERT_NE(Dox_TextInputForm, nullptr);
+  EXPECT_EQ(Dox_TextInputForm->entries, (std::vector<std::string>{"first", "second"}));
   EXPECT_EQ(commandForm.schoolMode, 0);
   EXPECT_FALSE(form.Showing);
 }

@@ -1,14 +1,14 @@
 // The death-notice choice and its notice list, the time queries, the auto-connect warning shown before the
 // automatic reconnection is switched on, and the months of play time to buy with points.
-#include "hud/notice_lists.h"
+#include "features/lists/notice_lists.h"
 
 #include <string>
 #include <vector>
 
 #include "common/format.h"
 #include "common/game_texts.h"
-#include "hud/list_recipes.h"
-#include "hud/server_choice_lists.h"
+#include "features/lists/list_recipes.h"
+#include "features/lists/server_choice_lists.h"
 #include "link/msg_sender.h"
 #include "services/shell_services.h"
 #include "ui/buttons.h"

@@ -1,6 +1,6 @@
 // The storage menus and withdraw lists: their windows, the rows from the medicine box or the server's
 // storehouse records, the pieces taken out and the item tooltips.
-#include "hud/storage_lists.h"
+#include "features/lists/storage_lists.h"
 
 #include <algorithm>
 #include <array>
@@ -14,9 +14,9 @@
 #include "common/format.h"
 #include "common/message_fields.h"
 #include "common/text_utils.h"
-#include "hud/choice_list_rows.h"
+#include "features/lists/choice_list_rows.h"
+#include "features/lists/server_choice_lists.h"
 #include "hud/list_form.h"
-#include "hud/server_choice_lists.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_info_form.h"
 #include "link/msg_sender.h"

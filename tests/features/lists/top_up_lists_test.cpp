@@ -1,10 +1,10 @@
 // The top-up reward choices: the question and tag of each list's rows, the code each answer sends with the
 // card, the card-saving lists under the edition flags, and a card password that stays nowhere once the
 // list is answered, cancelled or closed.
-#include "hud/top_up_lists.h"
+#include "features/lists/top_up_lists.h"
 
 #include "common/format.h"
-#include "hud/server_list_fixture.h"
+#include "features/lists/server_list_fixture.h"
 #include "login/recharge_forms.h"
 #include "services/shell_services.h"
 #include "ui/buttons.h"

@@ -20,5 +20,5 @@ class TListWindowLive : public TListWindowServices {
                        std::function<void(int32_t)> pick) override;
 };
 
-// The one instance; InstallHudWindows sets ListWindowServices to it.
+// The one instance; InstallWorldWindows sets ListWindowServices to it.
 TListWindowLive& ListWindowLive();

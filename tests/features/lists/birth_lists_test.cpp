@@ -1,11 +1,11 @@
 // The birth, nursery and guardian lists: the pregnancy dates, the midwife's checks in their order, the
 // nursery's rows, the children to take back read group by group, and the child commands each choice sends.
-#include "hud/birth_lists.h"
+#include "features/lists/birth_lists.h"
 
 #include "actors/directories/party_manager.h"
 #include "actors/own/own_person_link.h"
 #include "common/format.h"
-#include "hud/server_list_fixture.h"
+#include "features/lists/server_list_fixture.h"
 #include "platform/exceptions.h"
 #include "services/companion_services.h"
 #include "services/special_services.h"

@@ -1,10 +1,10 @@
 // The running program's list window service.
-#include "hud/list_window_live.h"
+#include "features/lists/list_window_live.h"
 
 #include "common/format.h"
+#include "features/lists/server_choice_lists.h"
 #include "hud/list_form.h"
 #include "hud/lookup_input.h"
-#include "hud/server_choice_lists.h"
 #include "ui/interface_pictures.h"
 
 TListWindowLive& ListWindowLive() {

@@ -5,8 +5,8 @@
 
 #include "actors/directories/faction_manager.h"
 #include "actors/directories/school_guild_directories.h"
-#include "hud/choice_list_fixture.h"
-#include "hud/storage_lists.h"
+#include "features/lists/choice_list_fixture.h"
+#include "features/lists/storage_lists.h"
 #include "platform/exceptions.h"
 #include "ui/window_manager.h"
 

@@ -1,0 +1,11 @@
+// The running client's organisation service: the one instance and its installation.
+#include "features/organisations/organisation_live.h"
+
+TOrganisationLive& OrganisationLive() {
+  static TOrganisationLive live;
+  return live;
+}
+
+void InstallOrganisationServices() {
+  OrganisationServices = &OrganisationLive();
+}

@@ -1,0 +1,21 @@
+// The running client's organisation service (TOrganisationServices): the main halls' item transfer
+// window, the targeted placements and the organisation member list. Each area defines its members in
+// its own file (organisation_live_<area>.cpp); members no area overrides answer the defaults.
+#pragma once
+
+#include "services/organisation_services.h"
+
+class TOrganisationLive : public TOrganisationServices {
+ public:
+  // --- item transfer window and targeted placements (organisation_live_halls.cpp)
+
+  // --- end halls
+
+  // --- pick lists and member list (organisation_live_lists.cpp)
+
+  // --- end lists
+};
+
+// The one instance; InstallOrganisationServices sets OrganisationServices to it.
+TOrganisationLive& OrganisationLive();
+void InstallOrganisationServices();

@@ -1,0 +1,56 @@
+// The special functions' services of the running client. The facts, lists and subjects are the scene's
+// (RoleSpecialFacts); the feature windows open here, each through its feature's opener, and the windows
+// no feature opens yet fall back to the scene's.
+#include "shell/feature_special_functions.h"
+
+#include "scene/special_functions.h"
+#include "services/special_services.h"
+
+namespace {
+
+class TFeatureSpecialFunctions : public TSpecialFunctionServices {
+ public:
+  int64_t OwnFact(TOwnFact fact, int32_t arg) override { return Facts().OwnFact(fact, arg); }
+  int32_t SubjectNpcNumber(void* subject) override { return Facts().SubjectNpcNumber(subject); }
+  int32_t SubjectValue(void* subject) override { return Facts().SubjectValue(subject); }
+  int32_t SubjectJailKind(void* subject) override { return Facts().SubjectJailKind(subject); }
+  void SubjectPosition(void* subject, int32_t& x, int32_t& y) override {
+    Facts().SubjectPosition(subject, x, y);
+  }
+  std::string OwnName() override { return Facts().OwnName(); }
+  std::string ControlCommandText() override { return Facts().ControlCommandText(); }
+  bool HouseDoorOf(int32_t scene, int32_t& street, int32_t& x, int32_t& y, int32_t& facing) override {
+    return Facts().HouseDoorOf(scene, street, x, y, facing);
+  }
+  std::string ItemName(uint16_t item) override { return Facts().ItemName(item); }
+  void ShowList(const TSpecialList& list) override { Facts().ShowList(list); }
+
+  void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
+    switch (window) {
+      // --- commerce windows
+
+      // --- end commerce windows
+
+      // --- organisation and dialog windows
+
+      // --- end organisation and dialog windows
+      default:
+        Facts().OpenFeatureWindow(window, args);
+        break;
+    }
+  }
+
+ private:
+  static TSpecialFunctionServices& Facts() { return RoleSpecialFacts(); }
+};
+
+}  // namespace
+
+TSpecialFunctionServices& FeatureSpecialFunctions() {
+  static TFeatureSpecialFunctions functions;
+  return functions;
+}
+
+void InstallFeatureSpecialFunctions() {
+  SpecialFunctionServices = &FeatureSpecialFunctions();
+}
