@@ -278,6 +278,9 @@ class TCommandFamilies {
   void OrgMailConfirmed(bool ok, int32_t tag);
   void DeposeConfirmed(bool ok, int32_t tag);
   void DissolvePasswordEntered(bool ok, const std::string& password);
+  // The merge command's name: the own organisation's own name (byte for byte) is refused with a notice,
+  // any other goes out as typed (79/4).
+  void AnswerOrgMerge(bool ok, const std::string& name);
   void WarnMemberEntered(bool ok, const std::string& name);
   void UnwarnMemberEntered(bool ok, const std::string& name);
   void TitleMemberEntered(bool ok, const std::string& name);

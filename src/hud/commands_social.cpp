@@ -369,6 +369,16 @@ void TCommandFamilies::DissolvePasswordEntered(bool ok, const std::string& passw
   if (ok && qo_MsgSender != nullptr) qo_MsgSender->SendOrgMergeText(password);
 }
 
+void TCommandFamilies::AnswerOrgMerge(bool ok, const std::string& name) {
+  if (!ok) return;
+  TCommandWorld& world = CommandWorld();
+  if (name == world.OrgName()) {
+    world.Notice(GB("你耍我呀,自己的组织怎么合并?!"));
+    return;
+  }
+  if (qo_MsgSender != nullptr) qo_MsgSender->SendOrgMergeCmd(4, 0, name);
+}
+
 void TCommandFamilies::WarnMemberEntered(bool ok, const std::string& typed) {
   if (!ok || typed.empty() || qo_MsgSender == nullptr) return;
   TCommandWorld& world = CommandWorld();

@@ -8,6 +8,7 @@
 #include "common/timers.h"
 #include "hud/list_form.h"
 #include "hud/note_form.h"
+#include "link/message_packer.h"
 #include "login/login_stage_services.h"
 #include "platform/colours16.h"
 #include "services/scene_services.h"
@@ -320,12 +321,15 @@ void Tqo_TextInputForm::Confirm() {
   EndModal(this);
   Tqo_Editor* editor = plainEditor->visible ? plainEditor : maskedEditor->visible ? maskedEditor : nullptr;
   if (editor == nullptr) return;
-  const std::string typed = editor->Text();
+  std::string typed = editor->Text();
   if (editor->numeric == 0) {
+    const bool secret = editor == maskedEditor;
     const TTextAnswer answer = textAnswer;
     const TTaggedTextAnswer tagged = taggedTextAnswer;
     if (answer) answer(true, typed);
     if (tagged) tagged(true, typed, requestTag);
+    // A masked text (a password) leaves no copy behind once answered.
+    if (secret) WipeBytes(typed);
     return;
   }
   int32_t value = -1;

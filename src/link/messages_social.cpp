@@ -6,6 +6,7 @@
 #include "common/link_tables.h"
 #include "common/random_numbers.h"
 #include "link/message_bytes.h"
+#include "link/message_packer.h"
 #include "link/msg_sender.h"
 
 namespace {
@@ -141,7 +142,10 @@ void Tqo_MsgSender::SendCatchEnemy(uint32_t targetId) {
 }
 
 void Tqo_MsgSender::SendOrgMergeText(const std::string& password) {
-  Queue(CodeBytes({79, 2}) + password);
+  // The dissolve password: the built message leaves no copy once queued.
+  std::string message = CodeBytes({79, 2}) + password;
+  Queue(message);
+  WipeBytes(message);
 }
 
 void Tqo_MsgSender::SendOrgMergeCmd(uint8_t subCode, uint32_t leaderId, const std::string& text) {

@@ -15,6 +15,8 @@
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
 #include "features/growth/quick_actions_live.h"
+#include "features/organisations/flower_form.h"
+#include "features/organisations/sky_lantern_form.h"
 #include "hud/action_callbacks.h"
 #include "hud/standard_dialogs.h"
 #include "items/attribute_weapons.h"
@@ -341,6 +343,8 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());
     if (feature == TItemFeature::QuickActions) OpenQuickActionWindow();
     if (feature == TItemFeature::GreetingCard && SceneServices != nullptr) SceneServices->OpenGreetingCard();
+    if (feature == TItemFeature::AirLight) OpenAirLightForm(argument);
+    if (feature == TItemFeature::FlowerWindow) OpenGiveFlowerForm(argument);
   }
   bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
 

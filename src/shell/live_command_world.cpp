@@ -7,12 +7,14 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "common/format.h"
 #include "common/language.h"
 #include "features/character/password_forms.h"
 #include "features/commerce/item_exchange_form.h"
 #include "features/growth/day_login_form.h"
 #include "features/growth/disguise_forms.h"
 #include "features/lists/item_list_window.h"
+#include "features/organisations/social_text_input.h"
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
@@ -146,7 +148,8 @@ class TLiveCommandWorld : public TCommandWorld {
   }
   // The castration command: the castration warning at once, or after the film of its picture when the
   // interface is not simplified Chinese.
-  void OpenFamilyWindow(TFamilyWindow window, int32_t /*argument*/) override {
+  void OpenFamilyWindow(TFamilyWindow window, int32_t argument) override {
+    if (window == TFamilyWindow::MergeInput) AskOrgMergeName(static_cast<TNameListKind>(argument));
     if (window == TFamilyWindow::CastrationChoice) OpenOwnCastrationWarning();
     if (window == TFamilyWindow::CastrationPicture && SceneServices != nullptr) {
       SceneServices->PlayFilm(0, [](int32_t) { OpenOwnCastrationWarning(); });
@@ -166,6 +169,14 @@ class TLiveCommandWorld : public TCommandWorld {
   }
 
  private:
+  // The merge command's name input, its drop-down listing the organisations.
+  static void AskOrgMergeName(TNameListKind kind) {
+    if (fy_TextInputForm == nullptr) return;
+    fy_TextInputForm->AskName(GB("请输入欲合并组织的名称(可点选下拉按钮看组织清单)"), kind,
+                              [](bool ok, const std::string& name) {
+                                if (qo_CommandForm != nullptr) qo_CommandForm->AnswerOrgMerge(ok, name);
+                              });
+  }
   static void OpenOwnCastrationWarning() {
     if (qo_Role != nullptr) OpenCastrationWarning(qo_Role->Sex, qo_Role->CastratedFlag == 1);
   }

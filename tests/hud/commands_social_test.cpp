@@ -305,6 +305,18 @@ TEST_F(SocialCommandsTest, OrganisationNamesAreTrimmedAndNeverTheOwn) {
   EXPECT_EQ(SentHex(), "89 02 01 43 72 61 6E 65");
 }
 
+TEST_F(SocialCommandsTest, TheMergeAnswerRefusesTheOwnNameByteForByteAndSendsAnyOtherAsTyped) {
+  world.orgName = "Tiger";
+  form.AnswerOrgMerge(true, "Tiger");
+  EXPECT_EQ(world.OnlyNotice(), GB("你耍我呀,自己的组织怎么合并?!"));
+  EXPECT_EQ(SentHex(), "");
+  form.AnswerOrgMerge(true, "tiger");
+  form.AnswerOrgMerge(true, " Tiger");
+  form.AnswerOrgMerge(false, "Crane");
+  EXPECT_EQ(world.OnlyNotice(), "");
+  EXPECT_EQ(SentHex(), "4F 04 74 69 67 65 72 | 4F 04 20 54 69 67 65 72");
+}
+
 TEST_F(SocialCommandsTest, NamesAreCheckedBeforeTheyAreSent) {
   struct NameCase {
     std::string name;

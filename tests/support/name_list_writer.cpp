@@ -33,7 +33,7 @@ std::string FriendListFixture(uint16_t count, const std::vector<FriendFixtureEnt
   PutLittleEndian(out, count, 2);
   for (const FriendFixtureEntry& entry : entries) {
     PutField(out, entry.marker, 2, -1);
-    PutField(out, entry.name, 16, -1);
+    PutField(out, entry.name, 16, entry.lengthByte);
     PutLittleEndian(out, static_cast<uint32_t>(entry.id), 4);
     out.append(21, '\0');
   }

@@ -18,6 +18,8 @@ struct FriendFixtureEntry {
   std::string marker;
   std::string name;
   int32_t id = 0;
+  // The name's length byte; -1: the name's own length (its text is always cut to the 16-byte field).
+  int32_t lengthByte = -1;
 };
 
 // A 16-bit count, then 21 bytes per entry (4-byte id, length byte, 16 bytes of name).

@@ -11,6 +11,7 @@
 #include "support/battle_message_builder.h"
 #include "support/child_list_bodies.h"
 #include "support/list_body_writers.h"
+#include "support/org_member_bodies.h"
 #include "support/person_records.h"
 #include "support/scenario_file.h"
 #include "support/scripted_server.h"
@@ -834,6 +835,9 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("diplomacy_list", 173, Bytes({11, 1, 2, 3}));
     add("diplomacy_notice", 173, Bytes({16}) + "news");
     add("diplomacy_bare_answer", 173, Bytes({4}));
+    // The organisation member list (173/16): ranks out of order, then a copy cut inside its last name.
+    add("org_member_list", 173, OrgMemberListBody({{3, "Cedric"}, {12, "Ann"}, {2, "Bo"}}));
+    add("org_member_list_cut", 173, OrgMemberListBody({{1, "Ann"}, {2, "Bo"}}, 1));
     add("org_mail_open", 152, Bytes({1}) + Long(500));
     add("org_mail_poor", 152, Bytes({2}) + Long(500));
     add("org_mail_sent", 152, Bytes({3}) + Long(12));

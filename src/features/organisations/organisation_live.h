@@ -12,6 +12,8 @@ class TOrganisationLive : public TOrganisationServices {
   // --- end halls
 
   // --- pick lists and member list (organisation_live_lists.cpp)
+  // 173/16 outside the expel window's list: the organisation member list (Tfy_OrgMemberForm).
+  void HandleOrgDiplomacyNotice(const std::string& text) override;
 
   // --- end lists
 };
