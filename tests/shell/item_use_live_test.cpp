@@ -1,6 +1,7 @@
 // The live item-use world over the real own character and a battle state: an item on the short-cut bar
 // whose use asks the battle rule of check kind 1 is refused in a martial conference with the rule's
-// notice and asks the server nothing; the saved short-cut pages lose an item's first entry.
+// notice and asks the server nothing; the saved short-cut pages lose an item's first entry; the lantern
+// and flower features open their windows with the item.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,8 @@
 #include "actors/own/role_records.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
+#include "features/organisations/flower_form.h"
+#include "features/organisations/sky_lantern_form.h"
 #include "items/item_use.h"
 #include "items/item_use_world.h"
 #include "shell/item_use_live.h"
@@ -63,6 +66,18 @@ TEST_F(LiveItemUseTest, TheItemLeavesItsFirstSavedShortcutEntryOnly) {
   EXPECT_EQ(int{pages[3][1].item}, kAuraPill);
   ItemUseWorld()->RemoveShortcutItem(58100);  // on no page: nothing changes
   EXPECT_EQ(int{pages[3][1].item}, kAuraPill);
+}
+
+TEST_F(LiveItemUseTest, TheLanternAndFlowerFeaturesOpenTheirWindowsWithTheItem) {
+  ASSERT_NE(ItemUseWorld(), nullptr);
+  ItemUseWorld()->OpenFeature(TItemFeature::AirLight, 40498);
+  ItemUseWorld()->OpenFeature(TItemFeature::FlowerWindow, 40305);
+  ASSERT_NE(fy_AirLightForm, nullptr);
+  EXPECT_EQ(fy_AirLightForm->itemId, 40498);
+  ASSERT_NE(fy_GiveFlowerForm, nullptr);
+  EXPECT_EQ(fy_GiveFlowerForm->itemId, 40305);
+  delete fy_AirLightForm;
+  delete fy_GiveFlowerForm;
 }
 
 }  // namespace

@@ -92,6 +92,14 @@ void Tfy_ListBox::PaintAndHitTest(Tqo_MenuHandler& manager) {
     DrawWidgetText(2, x, y, hovered ? 0 : 1, hovered ? kColourGreen : kColourRed, kColourRed, listWidth,
                    lineHeight, Shown(index));
   }
+  HitTest(manager);
+}
+
+void Tfy_ListBox::HitTest(Tqo_MenuHandler& manager) {
+  if (!visible) return;
+  const TPoint at = ScreenPosition();
+  const int32_t mouseX = manager.MouseX();
+  const int32_t mouseY = manager.MouseY();
   const int32_t claimBottom = at.Y + kRowsTop + lineHeight * kRows + 2;
   if (mouseX >= at.X && mouseX < at.X + width && mouseY >= at.Y + kRowsTop - 2 && mouseY < claimBottom)
     manager.ClaimHover(this);

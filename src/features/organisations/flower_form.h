@@ -29,6 +29,8 @@ class Tfy_ListBox : public Tqo_ListBox {
   int32_t PickedRow(int32_t x, int32_t y) const;
 
   void PaintAndHitTest(Tqo_MenuHandler& manager) override;
+  // The claim alone: the list's width from 2 pixels above its first row to 2 below its fourth.
+  void HitTest(Tqo_MenuHandler& manager) override;
   // After the base behaviour, the phrase of the row picked goes to the owner's pick action.
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 

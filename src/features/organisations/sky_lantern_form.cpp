@@ -81,7 +81,8 @@ Tfy_AirLightForm::Tfy_AirLightForm() {
     extraPicture1 = FindInterfacePictureId("tnd001s1");
     extraPicture2 = FindInterfacePictureId("tnd001s2");
   }
-  visible = true;
+  // Hidden until OpenMode shows it.
+  visible = false;
   closeBox = new Tqo_CloseButton(this);
   closeBox->SetBounds(600, 25, 16, 16);
   closeBox->pictureId = FindInterfacePictureId("cls002");

@@ -33,7 +33,7 @@ class Tfy_AirLightForm : public Tqo_Form {
   static constexpr int32_t kShownWishBytes = 56;
   static constexpr int32_t kPickerRows = 6;
 
-  // Builds the widgets at (80, 100); both picker-open flags 0; hidden.
+  // Builds the widgets at (80, 100); both picker-open flags 0; hidden until OpenMode.
   Tfy_AirLightForm();
   // Empties fy_AirLightForm when it points here; frees the pickers.
   ~Tfy_AirLightForm() override;
