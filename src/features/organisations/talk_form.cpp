@@ -38,57 +38,57 @@ constexpr int32_t kTalkTop = 100;
 constexpr int32_t kTalkWidth = 591;
 constexpr int32_t kTalkHeight = 339;
 // Places relative to the window's top-left corner.
-constexpr int32_t kPortraitX = 50;
-constexpr int32_t kPortraitY = 58;
-constexpr int32_t kFigureX = 110;
-constexpr int32_t kFigureY = 158;
-constexpr int32_t kFigureClipRight = 170;
-constexpr int32_t kFigureClipBottom = 178;
-constexpr int32_t kFigureAction = 5;
-constexpr int32_t kFigureDirection = 2;
-constexpr int32_t kNameCentreX = 102;
-constexpr int32_t kNameY = 211;
-constexpr int32_t kNameWrap = 200;
-constexpr int32_t kNpcTextX = 205;
-constexpr int32_t kNpcTextY = 48;
-constexpr int32_t kTextWrap = 335;
-constexpr int32_t kTextLineHeight = 20;
-constexpr int32_t kAnswerLineHeight = 17;
-constexpr int32_t kAnswerTextOffset = 18;
+constexpr int32_t kTalkPortraitX = 50;
+constexpr int32_t kTalkPortraitY = 58;
+constexpr int32_t kTalkFigureX = 110;
+constexpr int32_t kTalkFigureY = 158;
+constexpr int32_t kTalkFigureClipRight = 170;
+constexpr int32_t kTalkFigureClipBottom = 178;
+constexpr int32_t kTalkFigureAction = 5;
+constexpr int32_t kTalkFigureDirection = 2;
+constexpr int32_t kTalkNameCentreX = 102;
+constexpr int32_t kTalkNameY = 211;
+constexpr int32_t kTalkNameWrap = 200;
+constexpr int32_t kTalkNpcTextX = 205;
+constexpr int32_t kTalkNpcTextY = 48;
+constexpr int32_t kTalkTextWrap = 335;
+constexpr int32_t kTalkTextLineHeight = 20;
+constexpr int32_t kTalkAnswerLineHeight = 17;
+constexpr int32_t kTalkAnswerTextOffset = 18;
 // The answer rectangles: 40 bytes a line, 15 pixels a line, 2 pixels between answers.
-constexpr int32_t kAnswerLeft = 205;
-constexpr int32_t kAnswerRight = 520;
-constexpr int32_t kFirstAnswerTop = 230;
-constexpr int32_t kAnswerBytesPerLine = 40;
-constexpr int32_t kAnswerPixelsPerLine = 15;
-constexpr int32_t kAnswerGap = 2;
+constexpr int32_t kTalkAnswerLeft = 205;
+constexpr int32_t kTalkAnswerRight = 520;
+constexpr int32_t kTalkFirstAnswerTop = 230;
+constexpr int32_t kTalkAnswerBytesPerLine = 40;
+constexpr int32_t kTalkAnswerPixelsPerLine = 15;
+constexpr int32_t kTalkAnswerGap = 2;
 // The rectangles as the window is made, before any answer replaces them.
-constexpr int32_t kMadeAnswerTop = 228;
-constexpr int32_t kMadeAnswerRight = 400;
-constexpr int32_t kMadeAnswerStep = 17;
+constexpr int32_t kTalkMadeAnswerTop = 228;
+constexpr int32_t kTalkMadeAnswerRight = 400;
+constexpr int32_t kTalkMadeAnswerStep = 17;
 // Own portrait groups: the plain portraits, and the merchant ranks' group.
-constexpr int32_t kPlainPortraitGroup = 0;
-constexpr int32_t kMerchantPortraitGroup = 4;
-constexpr int32_t kPortraitNumbers = 16;
-constexpr int32_t kWomanFaceOffset = 127;
+constexpr int32_t kTalkPlainPortraitGroup = 0;
+constexpr int32_t kTalkMerchantPortraitGroup = 4;
+constexpr int32_t kTalkPortraitNumbers = 16;
+constexpr int32_t kTalkWomanFaceOffset = 127;
 
 TTalkFormLive TalkFormLive;
 
 const bool kTalkFormRegistered =
     RegisterWindowFactory("Tqo_TalkForm", []() -> Tqo_GrBasic* { return new Tqo_TalkForm; });
 
-std::string PageText(const std::string& text) {
+std::string TalkPageText(const std::string& text) {
   return CutToWholeCharacters(text, Tqo_TalkForm::kPageBytes);
 }
 
 // The record of an NPC id in the NPC table; record 0 (all empty) when the id has none.
-const NpcRecord& NpcRecordOf(int32_t npcId) {
+const NpcRecord& TalkNpcRecord(int32_t npcId) {
   const uint16_t index = Within(npcId, 0, 0xFFFF) ? FindNpcRecord(static_cast<uint16_t>(npcId)) : 0;
   return NpcMainTable.Records[index];
 }
 
 // The width the name takes: 3.4 pixels a byte, rounded down.
-int32_t HalfNameWidth(const std::string& text) {
+int32_t TalkNameHalfWidth(const std::string& text) {
   return 34 * static_cast<int32_t>(text.size()) / 10;
 }
 
@@ -97,7 +97,7 @@ void DrawTalkText(int32_t x, int32_t y, uint16_t colour, int32_t wrap, int32_t l
   DrawSmallWidgetText(x, y, 1, colour, 0, wrap, lineHeight, text);
 }
 
-std::string OwnName() {
+std::string TalkOwnName() {
   return qo_Role != nullptr ? qo_Role->GetOwnName() : std::string();
 }
 
@@ -110,9 +110,10 @@ Tqo_TalkForm::Tqo_TalkForm() {
   lowerButton = MakePictureButton(this, false, 490, 300, 36, 20, "arr202");
   lowerButton->onClick = [this](TObject*, int32_t) { NextPage(); };
   for (int32_t i = 0; i < kMaxAnswers; ++i) {
-    answerRects[static_cast<size_t>(i)] = {left + kAnswerLeft, top + kMadeAnswerTop + kMadeAnswerStep * i,
-                                           left + kMadeAnswerRight,
-                                           top + kMadeAnswerTop + kMadeAnswerStep + kMadeAnswerStep * i};
+    answerRects[static_cast<size_t>(i)] = {
+        left + kTalkAnswerLeft, top + kTalkMadeAnswerTop + kTalkMadeAnswerStep * i,
+        left + kTalkMadeAnswerRight,
+        top + kTalkMadeAnswerTop + kTalkMadeAnswerStep + kTalkMadeAnswerStep * i};
   }
   answerColours.fill(kTextColour);
 }
@@ -132,12 +133,12 @@ void Tqo_TalkForm::Clear() {
 }
 
 int32_t Tqo_TalkForm::PromptXFor(const std::string& text) const {
-  return left + kNameCentreX - HalfNameWidth(text);
+  return left + kTalkNameCentreX - TalkNameHalfWidth(text);
 }
 
 void Tqo_TalkForm::SetPrompt(const std::string& text) {
   prompt = text;
-  promptY = top + kNameY;
+  promptY = top + kTalkNameY;
   promptX = PromptXFor(text);
 }
 
@@ -155,23 +156,23 @@ void Tqo_TalkForm::SetNpc(const TSceneObject* person) {
 }
 
 void Tqo_TalkForm::SetSpeakerNpc(int32_t npcId) {
-  const NpcRecord& record = NpcRecordOf(npcId);
+  const NpcRecord& record = TalkNpcRecord(npcId);
   portrait = record.portrait != 0 ? FindInterfacePictureId(Format("s%d", record.portrait)) : kNoPortrait;
   figure = record.figure;
 }
 
 void Tqo_TalkForm::SetSpeech(const std::string& text) {
-  pages[0] = PageText(text);
+  pages[0] = TalkPageText(text);
 }
 
 void Tqo_TalkForm::SetAnswer(int32_t index, const std::string& text) {
   if (!Within(index, 0, kMaxAnswers - 1)) return;
   const auto bytes = static_cast<int32_t>(text.size());
-  const int32_t lines = (bytes + kAnswerBytesPerLine - 1) / kAnswerBytesPerLine;
-  const int32_t height = kAnswerPixelsPerLine * lines;
-  const int32_t answerTop =
-      index == 0 ? top + kFirstAnswerTop : answerRects[static_cast<size_t>(index - 1)].Bottom + kAnswerGap;
-  answerRects[static_cast<size_t>(index)] = {left + kAnswerLeft, answerTop, left + kAnswerRight,
+  const int32_t lines = (bytes + kTalkAnswerBytesPerLine - 1) / kTalkAnswerBytesPerLine;
+  const int32_t height = kTalkAnswerPixelsPerLine * lines;
+  const int32_t answerTop = index == 0 ? top + kTalkFirstAnswerTop
+                                       : answerRects[static_cast<size_t>(index - 1)].Bottom + kTalkAnswerGap;
+  answerRects[static_cast<size_t>(index)] = {left + kTalkAnswerLeft, answerTop, left + kTalkAnswerRight,
                                              answerTop + height};
   answers[static_cast<size_t>(index)] = text;
   answerCount = index + 1;
@@ -201,7 +202,7 @@ void Tqo_TalkForm::CopyPages(const std::vector<std::string>& texts) {
   pageCount = static_cast<int32_t>(std::min<size_t>(texts.size(), kMaxPages));
   currentPage = 0;
   for (int32_t k = 0; k < pageCount; ++k)
-    pages[static_cast<size_t>(k)] = PageText(texts[static_cast<size_t>(k)]);
+    pages[static_cast<size_t>(k)] = TalkPageText(texts[static_cast<size_t>(k)]);
   ++conversation_;
   if (qo_MenuHandler != nullptr) {
     qo_MenuHandler->QueueShow(this);
@@ -217,7 +218,7 @@ void Tqo_TalkForm::ShowPages(const std::vector<std::string>& texts) {
 
 void Tqo_TalkForm::TakeScriptSpeaker(int32_t npcId) {
   SetSpeakerNpc(npcId);
-  SetPrompt(NpcRecordOf(npcId).name.str());
+  SetPrompt(TalkNpcRecord(npcId).name.str());
 }
 
 void Tqo_TalkForm::ShowScript(const std::vector<int32_t>& speakers, const std::vector<std::string>& texts) {
@@ -315,7 +316,7 @@ int32_t Tqo_TalkForm::AnswerAt(int32_t x, int32_t y) const {
 bool Tqo_TalkForm::OwnPortraitPlace(uint8_t sex, int32_t face, uint8_t rank, int32_t& group,
                                     int32_t& number) {
   if (!Within(sex, 1, 2)) return false;
-  group = kMerchantPortraitGroup;
+  group = kTalkMerchantPortraitGroup;
   if (rank == 11 || rank == 138) {
     number = 1;
   } else if (rank == 12 || rank == 139) {
@@ -325,10 +326,10 @@ bool Tqo_TalkForm::OwnPortraitPlace(uint8_t sex, int32_t face, uint8_t rank, int
   } else if (Within(rank, 140, 145)) {
     number = rank - 135;
   } else {
-    group = kPlainPortraitGroup;
-    number = sex == 2 ? face - kWomanFaceOffset : face;
+    group = kTalkPlainPortraitGroup;
+    number = sex == 2 ? face - kTalkWomanFaceOffset : face;
   }
-  return Within(number, 1, kPortraitNumbers);
+  return Within(number, 1, kTalkPortraitNumbers);
 }
 
 int32_t Tqo_TalkForm::OwnPortraitId() {
@@ -344,25 +345,25 @@ int32_t Tqo_TalkForm::OwnPortraitId() {
 }
 
 void Tqo_TalkForm::DrawPortrait(bool ownSpeaker) const {
-  const int32_t x = left + kPortraitX;
-  const int32_t y = top + kPortraitY;
+  const int32_t x = left + kTalkPortraitX;
+  const int32_t y = top + kTalkPortraitY;
   if (ownSpeaker) {
     DrawInterfacePicture(OwnPortraitId(), x, y, false);
   } else if (portrait >= 0) {
     DrawInterfacePicture(portrait, x, y, false);
   } else if (figure > 0 && mainrole != nullptr && DXDraw != nullptr) {
-    DrawFigureInRect(*mainrole, left + kFigureX, top + kFigureY, this, figure, kFigureAction,
-                     kFigureDirection, 0, *DXDraw,
-                     TRect{x, y, left + kFigureClipRight, top + kFigureClipBottom}, 0);
+    DrawFigureInRect(*mainrole, left + kTalkFigureX, top + kTalkFigureY, this, figure, kTalkFigureAction,
+                     kTalkFigureDirection, 0, *DXDraw,
+                     TRect{x, y, left + kTalkFigureClipRight, top + kTalkFigureClipBottom}, 0);
   }
 }
 
 void Tqo_TalkForm::DrawSpeakerName(bool ownSpeaker) const {
   if (ownSpeaker) {
-    const std::string name = OwnName();
-    DrawTalkText(PromptXFor(name), top + kNameY, kTextColour, kNameWrap, kTextLineHeight, name);
+    const std::string name = TalkOwnName();
+    DrawTalkText(PromptXFor(name), top + kTalkNameY, kTextColour, kTalkNameWrap, kTalkTextLineHeight, name);
   } else {
-    DrawTalkText(promptX, promptY, kTextColour, kNameWrap, kTextLineHeight, prompt);
+    DrawTalkText(promptX, promptY, kTextColour, kTalkNameWrap, kTalkTextLineHeight, prompt);
   }
 }
 
@@ -370,8 +371,8 @@ void Tqo_TalkForm::DrawAnswers() const {
   for (int32_t i = 1; i <= std::min(answerCount, kMaxAnswers); ++i) {
     const TRect& place = answerRects[static_cast<size_t>(i - 1)];
     const uint16_t colour = answerColours[static_cast<size_t>(i - 1)];
-    DrawTalkText(place.Left, place.Top, colour, kTextWrap, kAnswerLineHeight, Format("%d.", i));
-    DrawTalkText(place.Left + kAnswerTextOffset, place.Top, colour, kTextWrap, kAnswerLineHeight,
+    DrawTalkText(place.Left, place.Top, colour, kTalkTextWrap, kTalkAnswerLineHeight, Format("%d.", i));
+    DrawTalkText(place.Left + kTalkAnswerTextOffset, place.Top, colour, kTalkTextWrap, kTalkAnswerLineHeight,
                  answers[static_cast<size_t>(i - 1)]);
   }
 }
@@ -387,11 +388,14 @@ void Tqo_TalkForm::Paint() {
   DrawSpeakerName(ShowsOwnSpeakerOn(currentPage));
   const std::string& page = pages[static_cast<size_t>(std::clamp(currentPage, 0, kMaxPages - 1))];
   if (answersPresent != 0) {
-    DrawTalkText(left + kNpcTextX, top + kNpcTextY, kTextColour, kTextWrap, kTextLineHeight, pages[0]);
+    DrawTalkText(left + kTalkNpcTextX, top + kTalkNpcTextY, kTextColour, kTalkTextWrap, kTalkTextLineHeight,
+                 pages[0]);
   } else if (npcPage) {
-    DrawTalkText(left + kNpcTextX, top + kNpcTextY, kTextColour, kTextWrap, kTextLineHeight, page);
+    DrawTalkText(left + kTalkNpcTextX, top + kTalkNpcTextY, kTextColour, kTalkTextWrap, kTalkTextLineHeight,
+                 page);
   } else {
-    DrawTalkText(answerRects[0].Left, answerRects[0].Top, kTextColour, kTextWrap, kTextLineHeight, page);
+    DrawTalkText(answerRects[0].Left, answerRects[0].Top, kTextColour, kTalkTextWrap, kTalkTextLineHeight,
+                 page);
   }
   if (answersPresent != 0 && pageCount == currentPage + 1) DrawAnswers();
 }
