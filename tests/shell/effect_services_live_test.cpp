@@ -10,6 +10,7 @@
 #include "actors/followers/group.h"
 #include "actors/npcs/npc.h"
 #include "actors/npcs/npc_manager.h"
+#include "hud/note_form.h"
 #include "scene/event_pack.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -89,6 +90,15 @@ TEST_F(EffectFactsLiveTest, TheOwnCharactersValuesAreRead) {
   EXPECT_FALSE(facts.PorterHired());
   EXPECT_FALSE(facts.OwnShipExists());
   EXPECT_TRUE(facts.IsHouseBuilt(23001));
+}
+
+TEST_F(EffectFactsLiveTest, TheTickerHoldsOnlyTheExactTextsItQueued) {
+  EXPECT_FALSE(facts.TickerHolds("Gate closed"));
+  Tqo_NoteForm panel;
+  ScopedGlobal<Tqo_NoteForm> panelSlot{qo_NoteForm, &panel};
+  panel.PostTickerNotice("Gate closed", 0);
+  EXPECT_TRUE(facts.TickerHolds("Gate closed"));
+  EXPECT_FALSE(facts.TickerHolds("Gate"));
 }
 
 // The study window does not exist yet: the study effect ends at once and announces no window.
