@@ -8,6 +8,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "features/organisations/talk_form.h"
 #include "hud/note_form.h"
 #include "services/actor_services.h"
 
@@ -23,8 +24,14 @@ void InstallEffectServices() {
 // --- effect facts ----------------------------------------------------------------------------------------
 
 bool TEffectServicesLive::DescribeSubject(const void* subject, int32_t& npcNumber, std::string& name) {
-  if (subject == nullptr || qo_NPCManager == nullptr) return false;
-  // Only the scene's own NPCs are told: a pointer is compared, never read as an NPC before it is found.
+  if (subject == nullptr) return false;
+  // Only the scene's own NPCs and persons are told: a pointer is compared, never read before it is found.
+  if (const Tqo_Man* person = ScenePersonAt(subject)) {
+    npcNumber = 0;
+    name = person->GetName();
+    return true;
+  }
+  if (qo_NPCManager == nullptr) return false;
   for (int32_t slot = 0; slot < qo_NPCManager->SlotCount(); ++slot) {
     const Tqo_NPC* npc = qo_NPCManager->At(slot);
     if (npc == nullptr || static_cast<const void*>(npc) != subject) continue;

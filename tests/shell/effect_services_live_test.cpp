@@ -1,6 +1,6 @@
-// The effect facts of the running client: the scene's NPCs told by their pointers, the own person's team,
-// horse and placement, the own character's mercenary, teacher and battle values, and the study effect
-// that still ends at once without its window.
+// The effect facts of the running client: the scene's NPCs and persons told by their pointers, the own
+// person's team, horse and placement, the own character's mercenary, teacher and battle values, and the study
+// effect that still ends at once without its window.
 #include "shell/effect_services_live.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +34,15 @@ TEST_F(EffectFactsLiveTest, SceneNpcsAreToldByTheirPointersOnly) {
   ASSERT_TRUE(facts.DescribeSubject(npcs.At(slot), number, name));
   EXPECT_EQ(number, 30017);
   EXPECT_EQ(name, "Ferryman");
-  // Anything else (a person, a map object, a stale pointer) is not read.
-  number = 0;
-  EXPECT_FALSE(facts.DescribeSubject(own, number, name));
-  EXPECT_FALSE(facts.DescribeSubject(nullptr, number, name));
+  // A person of the scene is told by its name with no NPC number; anything else is not read.
+  ASSERT_TRUE(facts.DescribeSubject(own, number, name));
   EXPECT_EQ(number, 0);
+  EXPECT_EQ(name, own->GetName());
+  int stranger = 0;
+  name.clear();
+  EXPECT_FALSE(facts.DescribeSubject(&stranger, number, name));
+  EXPECT_FALSE(facts.DescribeSubject(nullptr, number, name));
+  EXPECT_TRUE(name.empty());
 }
 
 TEST_F(EffectFactsLiveTest, TheOwnPersonsTeamHorseAndPlaceAreRead) {

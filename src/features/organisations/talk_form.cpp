@@ -444,9 +444,12 @@ void TTalkFormLive::SetSpeaker(int32_t npcNumber) {
   if (qo_TalkForm == nullptr) return;
   if (npcNumber > 0) {
     qo_TalkForm->SetSpeakerNpc(npcNumber);
-  } else {
-    qo_TalkForm->SetNpc(nullptr);
+    return;
   }
+  const void* subject = qo_SceneCtrl != nullptr && !qo_SceneCtrl->EffectSubjects.empty()
+                            ? qo_SceneCtrl->EffectSubjects.front()
+                            : nullptr;
+  qo_TalkForm->SetNpc(ScenePersonAt(subject));
 }
 
 void TTalkFormLive::SetPrompt(const std::string& text) {
@@ -482,6 +485,15 @@ bool TTalkFormLive::Visible() {
 
 void TTalkFormLive::Hide() {
   if (qo_TalkForm != nullptr) qo_TalkForm->HideNow();
+}
+
+Tqo_Man* ScenePersonAt(const void* address) {
+  if (address == nullptr || qo_ManManager == nullptr) return nullptr;
+  for (int32_t slot = 0; slot < qo_ManManager->Top(); ++slot) {
+    Tqo_Man* person = qo_ManManager->GetMan(slot);
+    if (person != nullptr && static_cast<const void*>(person) == address) return person;
+  }
+  return nullptr;
 }
 
 void CreateTalkForm() {

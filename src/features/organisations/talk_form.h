@@ -14,6 +14,7 @@
 
 class TSceneObject;
 class Tqo_Button;
+class Tqo_Man;
 
 class Tqo_TalkForm : public Tqo_Form {
  public:
@@ -128,7 +129,9 @@ class Tqo_TalkForm : public Tqo_Form {
 
 extern Tqo_TalkForm* qo_TalkForm;
 
-// The conversation service over the one window (TalkFormServices while the window exists).
+// The conversation service over the one window (TalkFormServices while the window exists). SetSpeaker
+// with an NPC number takes that NPC's record; without one the partner is the scene's head effect subject
+// when that is a person of the scene (the own portrait and name), else none.
 class TTalkFormLive : public TTalkFormServices {
  public:
   std::string Speech() override;
@@ -143,6 +146,10 @@ class TTalkFormLive : public TTalkFormServices {
   bool Visible() override;
   void Hide() override;
 };
+
+// The person of the scene (qo_ManManager) at the address, found by comparing pointers only; null for
+// anything else (an NPC, a map object, a freed person).
+Tqo_Man* ScenePersonAt(const void* address);
 
 // Makes the window once at the world stage, registers it and sets TalkFormServices; FreeTalkForm undoes
 // both.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/persons/man.h"
+#include "actors/persons/man_manager.h"
 #include "common/format.h"
 #include "scene/effect_executor.h"
 #include "scene/event_pack.h"
@@ -268,6 +270,28 @@ TEST_F(TalkFormTest, APartnerThatIsNoNpcShowsTheOwnPortraitAndNameOnItsPages) {
   form->SetNpc(nullptr);
   EXPECT_EQ(form->portrait, Tqo_TalkForm::kNoPortrait);
   EXPECT_EQ(form->figure, Tqo_TalkForm::kNoPortrait);
+}
+
+// The scene's effects name no NPC for a person: the window asks whether the head effect's subject is a
+// person of the scene.
+TEST_F(TalkFormTest, TheServiceTakesAPersonSubjectAsAPartnerThatIsNoNpc) {
+  Tqo_ManManager persons;
+  ScopedGlobal<Tqo_ManManager> personSlot{qo_ManManager, &persons};
+  Tqo_Man* person = persons.GetMan(persons.FindOrAddMan(777));
+  ASSERT_NE(person, nullptr);
+  scene.AddEffect(person)->Kind = 9;
+  TalkFormServices->SetSpeaker(0);
+  EXPECT_EQ(form->partner, person);
+  EXPECT_EQ(form->portrait, Tqo_TalkForm::kOwnPortrait);
+  // Any other subject is no partner.
+  int thing = 0;
+  scene.ClearEffects();
+  scene.AddEffect(&thing)->Kind = 9;
+  TalkFormServices->SetSpeaker(0);
+  EXPECT_EQ(form->partner, nullptr);
+  EXPECT_EQ(form->portrait, Tqo_TalkForm::kNoPortrait);
+  TalkFormServices->SetSpeaker(kTalkNpcA);
+  EXPECT_EQ(form->figure, 301);
 }
 
 TEST_F(TalkFormTest, TheOwnPortraitComesFromTheRankByteOrTheFace) {
