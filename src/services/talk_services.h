@@ -1,8 +1,8 @@
 // What the scene's conversation effects need of the NPC conversation window (Tqo_TalkForm): a speaker
 // portrait, a prompt, a speech text, up to six numbered answers with a result callback, or text lines
 // (plain or each with its own NPC's portrait) shown page by page.
-// Waiting for the NPC conversation window (Tqo_TalkForm): nothing sets TalkFormServices in the running
-// client yet.
+// Filled by the NPC conversation window (Tqo_TalkForm, features/organisations/talk_form.h) while the world
+// stage lasts.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,27 @@
 class TEffectServicesLive : public TEffectServices {
  public:
   // --- subjects, ticker, command window, teams, groups, horses, pets, own role (effect_services_live.cpp)
+  // The study window, porter, own ship, mini-game result, house, aura pictures, team placement,
+  // headquarters war, chat mode byte and command value wait for their owners: their members answer the
+  // defaults, except StudyWindowExists (below).
+  bool DescribeSubject(const void* subject, int32_t& npcNumber, std::string& name) override;
+  bool TickerHolds(const std::string& text) override;
+  // True until the study window exists: the study effect then ends at once without announcing a
+  // window (36) that never opens.
+  bool StudyWindowExists() override { return true; }
+  bool OwnInTeam() override;
+  bool OwnLeadsTeam() override;
+  bool OwnInGroup() override;
+  bool OwnHasHorse() override;
+  bool OwnRidesHorse() override;
+  bool CarriesPet() override;
+  bool HasMercenary() override;
+  bool CarriesRestrictedItem() override;
+  bool SceneNeedsStabledHorse(int32_t scene) override;
+  int32_t TitleNpcId() override;
+  void ResetOwnBattleState() override;
+  void PlaceOwnPerson(int32_t x, int32_t y, uint8_t facing) override;
+  void RememberHorseForArrival() override;
 
   // --- end effect facts
 

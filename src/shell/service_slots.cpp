@@ -90,7 +90,6 @@ const std::vector<TWaitingSlot>& WaitingServiceSlots() {
       {"AmusementServices",
        "the treasure chest, slot machine, quiz and lantern riddle (features/minigames/)"},
       {"AutomationServices", "the automation panel (tools/)"},
-      {"TalkFormServices", "the NPC conversation window (Tqo_TalkForm)"},
       {"MiniGameServices", "the mini-game objects and their windows (features/minigames/, features/games/)"},
       {"EventRuleServices", "the companions, organisations and growth facts of the event rules (features/)"},
       {"ActorHooks.serverSchoolName", "the stage controller's school-name table of the redirect servers"},

@@ -6,6 +6,7 @@
 #include "features/growth/disguise_forms.h"
 #include "features/lists/list_window_live.h"
 #include "features/organisations/organisation_live.h"
+#include "features/organisations/talk_form.h"
 #include "features/transport/horse_forms.h"
 #include "hud/hud_windows.h"
 #include "hud/note_form.h"
@@ -21,9 +22,11 @@ void CreateWorldWindows() {
   if (qo_NoteForm != nullptr) return;
   InstallItemUseWorld();
   CreateHudWindows();
+  CreateTalkForm();
 }
 
 void FreeWorldWindows() {
+  FreeTalkForm();
   FreeHudWindows();
   FreeHorseForms();
   delete mav_CutBBInfoForm;

@@ -1069,6 +1069,10 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("map_points", 149, std::string(70, '\x01'));
   add("map_points_short", 149, Bytes({1, 2, 3, 4, 5}));
   add("npc_speech", 94, "hello");
+  // The conversation window keeps 250 bytes of a speech: a GB character across the cut, and a body that
+  // ends on a lead byte.
+  add("npc_speech_past_page", 94, std::string(249, 'a') + "\xC4\xE3" + std::string(40, 'b'));
+  add("npc_speech_cut_short", 94, "\xBB\xBB\xC1");
   add("rest_start", 95, Bytes({1, 1}));
   add("rest_end", 95, Bytes({2, 1}) + Long(777));
   add("rest_end_without_money", 95, Bytes({2, 2}));
