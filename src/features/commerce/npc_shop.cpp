@@ -252,6 +252,7 @@ TLir_Store_Form::TLir_Store_Form() {
   }
   SetBounds(50, 60, 737, 408);
   background_ = FindInterfacePictureId(IsSimplifiedChinese(false) ? "buy001s" : "buy001");
+  pictureId = background_;
   const bool simplified = IsSimplifiedChinese(false);
   buyTab = new Tqo_TabButton(this);
   buyTab->SetBounds(77, 67, 56, 30);
