@@ -296,6 +296,7 @@ TLir_Store_Form::TLir_Store_Form() {
     made->SetBounds(x, y, 100, 16);
     made->SetAlignment(kAlignRight);
     made->SetTextColor(kColourWhite);
+    made->SetBackColor(0);
     return made;
   };
   totalLabel = label(343, 74);
