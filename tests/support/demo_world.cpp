@@ -141,6 +141,26 @@ std::string Hex(const std::string& bytes) {
 }
 
 // The ground item's map picture: 36 x 36, a gold ring with a red stone on the key colour.
+// A 36 x 36 icon: a sword (a grey blade with a brown hilt) or a green bottle.
+std::string DemoIconPicture(bool sword) {
+  std::vector<uint16_t> pixels(36 * 36, 0);
+  for (int32_t y = 0; y < 36; ++y) {
+    for (int32_t x = 0; x < 36; ++x) {
+      uint16_t& p = pixels[static_cast<size_t>(y * 36 + x)];
+      if (sword) {
+        if (x >= 16 && x <= 19 && y >= 3 && y <= 24) p = DemoRgb565(200, 200, 210);
+        if (y >= 24 && y <= 26 && x >= 10 && x <= 25) p = DemoRgb565(150, 100, 40);
+        if (x >= 16 && x <= 19 && y >= 27 && y <= 33) p = DemoRgb565(110, 70, 30);
+      } else {
+        if (x >= 15 && x <= 20 && y >= 4 && y <= 11) p = DemoRgb565(170, 120, 60);
+        const int32_t dx = x - 18, dy = y - 22;
+        if (dx * dx + dy * dy <= 100) p = DemoRgb565(40, 190, 80);
+      }
+    }
+  }
+  return MakePlainPicture16Entry(36, 36, pixels);
+}
+
 std::string DemoRingPicture() {
   std::vector<uint16_t> pixels(36 * 36, 0);
   for (int32_t y = 0; y < 36; ++y) {
@@ -214,10 +234,16 @@ void WriteDemoWorld(const ScratchDir& resources) {
   // The item lying on the ground: its definition in the second item file, its picture in the item archive.
   ItemDefinition ring = MakeItemDefinition(kDemoGroundItem, "jade ring");
   ring.ItemKind = 1;
+  ring.PictureNumber = kDemoGroundItem;
   ring.AppearanceEntry.assign("gi" + std::to_string(kDemoGroundItem));
   resources.Write("dat/item4.dat", ScrambledItemRecords({ring}));
+  // The icons ("bm" and the picture number) of the ring, the antidotes (picture 0) and the sword (501),
+  // which the bag and the shop show.
   resources.Write("pic/items.mrg",
-                  MakeMrgArchive({{"gi" + std::to_string(kDemoGroundItem), DemoRingPicture()}}));
+                  MakeMrgArchive({{"gi" + std::to_string(kDemoGroundItem), DemoRingPicture()},
+                                  {"bm00130", DemoRingPicture()},
+                                  {"bm00000", DemoIconPicture(false)},
+                                  {"bm00501", DemoIconPicture(true)}}));
   // A guard (NPC 101 of the installation's NPC table) stands near the own character's arrival point; its
   // time window starts and ends in the same period, so it is never hidden.
   MapObjectFileFixture objects;
