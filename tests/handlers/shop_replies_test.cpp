@@ -198,6 +198,25 @@ TEST_F(ShopRepliesTest, ANegativeOfferEndsTheListAndWithoutAShopOnlyTheMarksChan
   EXPECT_TRUE(h.TakeQueued().empty());
 }
 
+TEST_F(ShopRepliesTest, BodiesCutShortDropTheirLastRecordOrEndTheOffers) {
+  Tqo_Role& role = *qo_Role;
+  role.Money = 7;
+  ASSERT_TRUE(role.AddItem(kShopHerb, 0, 3, kSlotShopMark));
+  // Goods, purchases and sales count whole records: the cut record is left out, the rest applies.
+  h.stage->Dispatch(9, ShopBodyCutShort(ShopGoodsBody({{kShopBlade, 1, 500}, {kShopHerb, 0, 20}})));
+  EXPECT_EQ(shop.Goods(), std::vector<std::string>{Format("%u 1 500", kShopBlade)});
+  h.stage->Dispatch(10, ShopBodyCutShort(ShopBoughtBody({{0, kShopHerb, 1, 40}, {0, kShopHerb, 1, 50}})));
+  EXPECT_EQ(role.Money, 40u);
+  h.stage->Dispatch(52, ShopBodyCutShort(ShopSoldBody({{0, kShopHerb, 0, 3, 60}, {0, kShopHerb, 0, 3, 70}})));
+  EXPECT_EQ(role.Money, 60u);
+  EXPECT_EQ(role.CountItemVariant(kShopHerb, 0, 3), 0);
+  h.TakeJournal();
+  h.TakeQueued();
+  // The offers are read to the end: a cut record ends the message before the window opens.
+  EXPECT_THROW(h.stage->Dispatch(27, ShopBodyCutShort(ShopOffersBody({{kShopHerb, 1, 3, 5}}))), EReadError);
+  EXPECT_TRUE(h.TakeJournal().empty());
+}
+
 TEST_F(ShopRepliesTest, BoughtItemsComeWithTheirMoneyAndTheExchangeEnds) {
   Tqo_Role& role = *qo_Role;
   shop.window = true;
