@@ -98,10 +98,9 @@ Tqo_MsgSender::TShopPurchase PurchaseRecordOf(const TShopGoods& goods) {
   return {goods.item, goods.secondValue, static_cast<uint32_t>(goods.price)};
 }
 
-const bool kShopFormRegistered = RegisterWindowFactory("TLir_Store_Form", []() -> Tqo_GrBasic* {
-  if (Lir_Store == nullptr) CreateNpcShopGoods();
-  return new TLir_Store_Form;
-});
+// Without a goods list the window shows an empty shop of kind 0.
+const bool kShopFormRegistered =
+    RegisterWindowFactory("TLir_Store_Form", []() -> Tqo_GrBasic* { return new TLir_Store_Form; });
 
 }  // namespace
 
