@@ -47,6 +47,8 @@ void HandleShopPrices(THandlerContext& /*ctx*/, std::string& body) {
     const uint16_t item = reader.Word();
     const uint16_t secondValue = reader.Word();
     const int32_t price = reader.Long();
+    // A negative price ends the list: that record and the later ones are dropped.
+    if (price < 0) return;
     if (!GoodsListExists()) continue;
     // The goods list holds 200 entries: one more ends the message.
     if (CommerceServices->ShopGoodsCount() >= kMaxShopGoods) throw ERangeError("more than 200 shop goods");
@@ -57,17 +59,20 @@ void HandleShopPrices(THandlerContext& /*ctx*/, std::string& body) {
 void HandleShopOpen(THandlerContext& /*ctx*/, std::string& body) {
   if (qo_Role != nullptr) qo_Role->ClearMarkBits();
   TBodyReader reader(body);
-  ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
-    const uint16_t item = r.Word();
-    const uint16_t secondValue = r.Word();
-    const uint8_t grade = r.Byte();
-    const int32_t price = r.Long();
+  while (!reader.AtEnd()) {
+    const uint16_t item = reader.Word();
+    const uint16_t secondValue = reader.Word();
+    const uint8_t grade = reader.Byte();
+    const int32_t price = reader.Long();
+    // A negative price ends the list: that record and the later ones mark nothing.
+    if (price < 0) break;
     if (qo_Role != nullptr) qo_Role->MarkShopOffer(item, secondValue, grade, price);
-  });
-  if (CommerceServices != nullptr && !CommerceServices->ShopWindowPresent())
-    CommerceServices->OpenShopWindow();
+  }
+  // Without a goods list (no shop was opened) the marks are all there is to refresh.
+  if (!GoodsListExists()) return;
+  if (!CommerceServices->ShopWindowPresent()) CommerceServices->OpenShopWindow();
   if (qo_MsgSender != nullptr) qo_MsgSender->SendWindowState(5, 2);
-  if (GoodsListExists()) CommerceServices->SetShopSaleAllowed();
+  CommerceServices->SetShopSaleAllowed();
 }
 
 void HandleShopBuyResult(THandlerContext& /*ctx*/, std::string& body) {

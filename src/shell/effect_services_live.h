@@ -1,6 +1,6 @@
 // The running client's effect services (TEffectServices): what the scene's effect executor asks of the
-// windows and actors above the scene, answered from what exists. The NPC shop's member is defined by the
-// shop (features/commerce); members no file overrides answer the defaults.
+// windows and actors above the scene, answered from what exists. The NPC shop's member hands over to the
+// shop (features/commerce/npc_shop.h); members no file overrides answer the defaults.
 #pragma once
 
 #include "services/effect_services.h"
@@ -32,7 +32,9 @@ class TEffectServicesLive : public TEffectServices {
 
   // --- end effect facts
 
-  // --- NPC shop (features/commerce/commerce_live_shop.cpp)
+  // --- NPC shop (effect_services_shop.cpp)
+  // The effect-10 opener's goods list (TLir_Store.Create); the shop window ends the effect when it closes.
+  void CreateNpcShop() override;
 
   // --- end NPC shop
 };

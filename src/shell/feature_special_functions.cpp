@@ -3,6 +3,7 @@
 // no feature opens yet fall back to the scene's.
 #include "shell/feature_special_functions.h"
 
+#include "features/commerce/zone_store.h"
 #include "scene/special_functions.h"
 #include "services/special_services.h"
 
@@ -28,6 +29,9 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
   void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
     switch (window) {
       // --- commerce windows
+      case TFeatureWindow::ZoneStore:
+        OpenZoneStore();
+        break;
 
       // --- end commerce windows
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -51,6 +52,17 @@ inline std::string Upper(std::string text) {
 inline std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
+}
+
+// The lines of the state file the client saved (--save-state): each line's first word and the rest.
+inline std::map<std::string, std::string> SavedStateLines(const fs::path& file) {
+  std::istringstream state(ReadFile(file));
+  std::map<std::string, std::string> lines;
+  for (std::string line; std::getline(state, line);) {
+    const size_t blank = line.find(' ');
+    lines[line.substr(0, blank)] = blank == std::string::npos ? "" : line.substr(blank + 1);
+  }
+  return lines;
 }
 
 // A point of the 800 x 600 24-bit picture the client saved (--save-picture): red, green and blue, or

@@ -1,12 +1,11 @@
 // The shop and the mail in the real client against the scripted server: a refused goods list and a
-// goods list without an open shop, the prices for the own items (answered with the client's window
-// state), an item bought beside a refusal, the mail signal with the pigeon's probe, the mailbox list, a
+// goods list without an open shop, the prices for the own items (which open nothing without a shop), an
+// item bought beside a refusal, the mail signal with the pigeon's probe, the mailbox list, a
 // letter shorter than its title (which ends that message alone) and the mail-sent result, checked in
 // what the client sent, its ticker and the state it saved.
 #include "e2e/client_run_fixture.h"
 
 #include <map>
-#include <sstream>
 
 namespace {
 
@@ -23,7 +22,6 @@ TEST_F(ClientRunTest, AShopListAndAMailNoticeAreAnsweredAndShownAsTheirMessagesS
   scenario += ShopRunLine(9, "\x01");
   scenario += ShopRunLine(9, std::string(1, '\0') + antidote + Le32(30));
   scenario += ShopRunLine(27, antidote + "\x05" + Le32(12));
-  scenario += "await 24 05 02\n";
   scenario += ShopRunLine(10, "\x03" + std::string(8, '\0') + "\x01" + antidote + Le32(kShopRunMoney));
   scenario += ShopRunLine(63, Le32(100000000) + "\xFA");
   scenario += "await 24 15\n";
@@ -34,15 +32,15 @@ TEST_F(ClientRunTest, AShopListAndAMailNoticeAreAnsweredAndShownAsTheirMessagesS
   scenario += "wait 200\n" + EndOfLogin();
   const std::vector<std::string> received = RunLoggedIn(scenario, "", {"--save-state", out / "state.txt"});
 
-  // After the scene-ready the client answers the own-item prices with its window state and the probe
-  // with its two bytes; without an open shop no purchase is acknowledged.
+  // After the scene-ready the client answers the probe with its two bytes; without an open shop the
+  // own-item prices only mark the bags (no window state) and no purchase is acknowledged.
   const auto ready = std::find(received.begin(), received.end(), "72");
   ASSERT_NE(ready, received.end()) << ::testing::PrintToString(received);
   std::vector<std::string> after;
   for (auto it = ready + 1; it != received.end(); ++it) {
     if (*it == "24 05 02" || *it == "24 15" || it->rfind("2B", 0) == 0) after.push_back(*it);
   }
-  EXPECT_EQ(after, (std::vector<std::string>{"24 05 02", "24 15"})) << ::testing::PrintToString(received);
+  EXPECT_EQ(after, (std::vector<std::string>{"24 15"})) << ::testing::PrintToString(received);
 
   const std::string chat = ReadFile(out / "chat.txt");
   for (const std::string& notice :
@@ -52,12 +50,7 @@ TEST_F(ClientRunTest, AShopListAndAMailNoticeAreAnsweredAndShownAsTheirMessagesS
   EXPECT_EQ(chat.find(GB("系统寄信给你")), std::string::npos) << "the probe tells the player nothing";
 
   // The bought antidote joined bag 3 and the money is the server's.
-  std::istringstream state(ReadFile(out / "state.txt"));
-  std::map<std::string, std::string> lines;
-  for (std::string line; std::getline(state, line);) {
-    const size_t blank = line.find(' ');
-    lines[line.substr(0, blank)] = blank == std::string::npos ? "" : line.substr(blank + 1);
-  }
+  std::map<std::string, std::string> lines = SavedStateLines(out / "state.txt");
   EXPECT_EQ(lines["money"], Format("%u", kShopRunMoney));
   EXPECT_EQ(lines["bag-filled"], "0 0 3 0 0");
 

@@ -1,6 +1,7 @@
 // Message 209 starts a battle: the header goes to the director and, by the effect number, to the race or
 // the scripted set-up of the scene, the scene switches to battle mode, the own person stops, the special
-// battle and the sea battle are prepared; a header cut short starts nothing. The battle's own messages
+// battle and the sea battle are prepared, an open NPC shop is freed with its map effect and without a
+// word to the server; a header cut short starts nothing. The battle's own messages
 // reach the battle state while it exists and are dropped otherwise.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "battle/fight_surroundings.h"
 #include "common/errors.h"
 #include "common/message_fields.h"
+#include "features/commerce/commerce_live.h"
+#include "features/commerce/npc_shop.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
 #include "scene/scene_ctrl.h"
@@ -26,6 +29,7 @@
 #include "support/scoped_global.h"
 #include "support/stage_harness.h"
 #include "ui/cursor.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -266,6 +270,22 @@ TEST_F(BattleStartTest, KindThreeAgainstTheWeatherBattlesBringsItsWeatherAndItsE
   Start({.number = 5630, .kind = 3});
   EXPECT_EQ(qo_SceneCtrl->BattleReturnByte, 0);
   EXPECT_EQ(B_WeatherManager, nullptr);
+}
+
+TEST_F(BattleStartTest, AnOpenShopIsFreedWithItsEffectAndTheServerHearsNothing) {
+  ScopedGlobal<TCommerceServices> commerce{CommerceServices, &CommerceLive()};
+  ASSERT_NE(qo_SceneCtrl->AddEffect(nullptr), nullptr);  // the map effect that opened the shop
+  OpenNpcShop(5);
+  Lir_Store->PushGoods(102, 0, 0, 30);
+  OpenNpcShopWindow();
+  ASSERT_NE(Lir_Store_Form, nullptr);
+  h.TakeQueued();
+  Start({.number = 1, .kind = 4});
+  EXPECT_EQ(Lir_Store, nullptr);
+  EXPECT_EQ(Lir_Store_Form, nullptr);
+  EXPECT_TRUE(qo_SceneCtrl->Effects.empty()) << "the shop's effect is finished";
+  for (const std::string& sent : h.TakeQueued()) EXPECT_NE(sent.rfind("24 05", 0), 0u) << sent;
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->FlushQueues();
 }
 
 TEST_F(BattleStartTest, AHeaderCutShortStartsNoBattle) {

@@ -1,6 +1,7 @@
 // The NPC shop's messages: the goods and prices (9) with its refusal codes, a price 0 overwritten, a
-// partial record ignored and the 200-goods limit; the prices for the own items (27), which mark the bag
-// slots, open the window and tell the server; the items bought (10) and sold (52) with their refusals,
+// negative price that ends the list, a partial record ignored and the 200-goods limit; the prices for
+// the own items (27), which mark the bag slots and, with a goods list, open the window and tell the
+// server; the items bought (10) and sold (52) with their refusals,
 // the acknowledgement and the purchase list that the sale sends on.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "support/byte_builder.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
+#include "support/shop_bodies.h"
 #include "support/stage_harness.h"
 
 namespace {
@@ -23,17 +25,17 @@ namespace {
 constexpr uint16_t kShopBlade = 11050;  // kind 11, bag 2, 40 uses
 constexpr uint16_t kShopHerb = 30030;   // kind 20, bag 3
 
+// One record of each body, from the shared writers.
 std::string Goods(uint16_t item, uint16_t second, int32_t price) {
-  return Le16(item) + Le16(second) + Int32ToLeBytes(price);
+  return ShopGoodsBody({{item, second, price}}).substr(1);
 }
 
 std::string Traded(uint8_t kind, uint16_t item, uint16_t second, int32_t money) {
-  return std::string(1, static_cast<char>(kind)) + Goods(item, second, money);
+  return ShopBoughtBody({{kind, item, second, static_cast<uint32_t>(money)}});
 }
 
 std::string Sold(uint8_t kind, uint16_t item, uint16_t second, uint8_t grade, int32_t money) {
-  return std::string(1, static_cast<char>(kind)) + Le16(item) + Le16(second) +
-         std::string(1, static_cast<char>(grade)) + Int32ToLeBytes(money);
+  return ShopSoldBody({{kind, item, second, grade, static_cast<uint32_t>(money)}});
 }
 
 // The goods list and the shop window as a recording stand-in: the goods as the list keeps them (the
@@ -115,6 +117,10 @@ TEST_F(ShopRepliesTest, GoodsFillTheListAndRefusalCodesOnlyTell) {
        {Format("%u 0 20", kShopHerb)},
        {}},
       {"an empty list", std::string(1, '\0'), {}, {}},
+      {"a negative price ends the list",
+       ShopGoodsBody({{kShopBlade, 1, 500}, {kShopHerb, 0, -1}, {kShopHerb, 1, 20}}),
+       {Format("%u 1 500", kShopBlade)},
+       {}},
   };
   for (const Case& c : cases) {
     shop.count = 0;
@@ -167,6 +173,48 @@ TEST_F(ShopRepliesTest, PricesForOwnItemsMarkTheSlotsAndOpenTheWindow) {
   EXPECT_ANY_THROW(h.stage->Dispatch(27, herbOffer + herbOffer.substr(0, 4)));
   EXPECT_TRUE(h.TakeJournal().empty());
   EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+TEST_F(ShopRepliesTest, ANegativeOfferEndsTheListAndWithoutAShopOnlyTheMarksChange) {
+  Tqo_Role& role = *qo_Role;
+  ASSERT_TRUE(role.AddItem(kShopHerb, 0, 3, kSlotNormal));
+  ASSERT_TRUE(role.AddItem(kShopHerb, 1, 3, kSlotNormal));
+  ASSERT_TRUE(role.AddItem(kShopHerb, 2, 3, kSlotNormal));
+  const std::string offers =
+      ShopOffersBody({{kShopHerb, 0, 3, 75}, {kShopHerb, 1, 3, -5}, {kShopHerb, 2, 3, 9}});
+  h.stage->Dispatch(27, offers);
+  EXPECT_EQ(role.BagAt(3)[0].state, kSlotTimedBit);
+  EXPECT_EQ(role.BagAt(3)[1].state, 0);
+  EXPECT_EQ(role.BagAt(3)[2].state, 0) << "records after the negative price are dropped";
+  EXPECT_EQ(h.TakeJournal(), (std::vector<std::string>{"window opened", "sale allowed"}));
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"24 05 02"});
+  // No goods list: the marks are refreshed, no window opens and the server hears nothing.
+  shop.goodsList = false;
+  shop.window = false;
+  h.stage->Dispatch(27, ShopOffersBody({{kShopHerb, 2, 3, 9}}));
+  EXPECT_EQ(role.BagAt(3)[0].state, 0);
+  EXPECT_EQ(role.BagAt(3)[2].state, kSlotTimedBit);
+  EXPECT_TRUE(h.TakeJournal().empty());
+  EXPECT_TRUE(h.TakeQueued().empty());
+}
+
+TEST_F(ShopRepliesTest, BodiesCutShortDropTheirLastRecordOrEndTheOffers) {
+  Tqo_Role& role = *qo_Role;
+  role.Money = 7;
+  ASSERT_TRUE(role.AddItem(kShopHerb, 0, 3, kSlotShopMark));
+  // Goods, purchases and sales count whole records: the cut record is left out, the rest applies.
+  h.stage->Dispatch(9, ShopBodyCutShort(ShopGoodsBody({{kShopBlade, 1, 500}, {kShopHerb, 0, 20}})));
+  EXPECT_EQ(shop.Goods(), std::vector<std::string>{Format("%u 1 500", kShopBlade)});
+  h.stage->Dispatch(10, ShopBodyCutShort(ShopBoughtBody({{0, kShopHerb, 1, 40}, {0, kShopHerb, 1, 50}})));
+  EXPECT_EQ(role.Money, 40u);
+  h.stage->Dispatch(52, ShopBodyCutShort(ShopSoldBody({{0, kShopHerb, 0, 3, 60}, {0, kShopHerb, 0, 3, 70}})));
+  EXPECT_EQ(role.Money, 60u);
+  EXPECT_EQ(role.CountItemVariant(kShopHerb, 0, 3), 0);
+  h.TakeJournal();
+  h.TakeQueued();
+  // The offers are read to the end: a cut record ends the message before the window opens.
+  EXPECT_THROW(h.stage->Dispatch(27, ShopBodyCutShort(ShopOffersBody({{kShopHerb, 1, 3, 5}}))), EReadError);
+  EXPECT_TRUE(h.TakeJournal().empty());
 }
 
 TEST_F(ShopRepliesTest, BoughtItemsComeWithTheirMoneyAndTheExchangeEnds) {

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "support/error_log_capture.h"
 #include "support/hex_bytes.h"
+#include "support/scenario_file.h"
 #include "support/scripted_server.h"
 
 namespace {
@@ -102,6 +103,32 @@ TEST_F(LinkEndToEndTest, TheServerWritesFirstRepliesAndTakesTheChallengeOfAnAcce
   ASSERT_TRUE(Exchange([&] { return server_.Done(); }));
   EXPECT_EQ(ToHex(server_.RawReceived()), "06 00 0B 59 77 57 5C F4");  // row 9, column 5
   EXPECT_EQ(server_.Failures(), std::vector<std::string>{});
+}
+
+TEST_F(LinkEndToEndTest, StandingRepliesAnswerEveryMessageThatBeginsWithTheirTrigger) {
+  // Scenario lines: two replies to any message 9, one to a message 10 that begins 0A 66; first an
+  // accepted login answer, after which the client reads its messages in the ordinary way.
+  ErrorLogCapture log;
+  AddScenarioSteps(server_,
+                   "send 1 01 11 22 33 44 00\nreply 09 : 123 1E\nreply 09 : 9 00 05\nreply 0A 66 : 10 01\n"
+                   "await 0A 65\n");
+  ConnectLink();
+  ASSERT_TRUE(Exchange([&] { return link_->Inbound().size() == 1; }));
+  link_->AcceptHandshake(link_->Inbound().back().body.substr(1, 4));
+  for (const char* sent : {"09 05 00", "0A 65", "0A 66 00", "09"}) link_->QueueMessage(HexBytes(sent));
+  // The throttle sends one message a tick.
+  const auto allIn = [&] { return link_->Inbound().size() == 6; };
+  for (int i = 0; i < 100 && !allIn(); ++i) {
+    Tick();
+    RunExchange(*link_, server_, allIn, 5);
+  }
+  ASSERT_TRUE(allIn()) << ::testing::PrintToString(Inbound()) << log.Text();
+  EXPECT_EQ(Inbound(), (std::vector<std::string>{"01:01 11 22 33 44 00", "7B:1E", "09:00 05", "0A:01",
+                                                 "7B:1E", "09:00 05"}));
+  EXPECT_TRUE(server_.Done()) << "a reply is no step";
+  EXPECT_EQ(server_.Failures(), std::vector<std::string>{});
+  EXPECT_THROW(AddScenarioSteps(server_, "reply : 9 00\n"), std::runtime_error);
+  EXPECT_THROW(AddScenarioSteps(server_, "reply 09 9 00\n"), std::runtime_error);
 }
 
 TEST_F(LinkEndToEndTest, ChatLinesGoFirstAndOrdinaryMessagesAreThrottled) {

@@ -141,6 +141,26 @@ std::string Hex(const std::string& bytes) {
 }
 
 // The ground item's map picture: 36 x 36, a gold ring with a red stone on the key colour.
+// A 36 x 36 icon: a sword (a grey blade with a brown hilt) or a green bottle.
+std::string DemoIconPicture(bool sword) {
+  std::vector<uint16_t> pixels(36 * 36, 0);
+  for (int32_t y = 0; y < 36; ++y) {
+    for (int32_t x = 0; x < 36; ++x) {
+      uint16_t& p = pixels[static_cast<size_t>(y * 36 + x)];
+      if (sword) {
+        if (x >= 16 && x <= 19 && y >= 3 && y <= 24) p = DemoRgb565(200, 200, 210);
+        if (y >= 24 && y <= 26 && x >= 10 && x <= 25) p = DemoRgb565(150, 100, 40);
+        if (x >= 16 && x <= 19 && y >= 27 && y <= 33) p = DemoRgb565(110, 70, 30);
+      } else {
+        if (x >= 15 && x <= 20 && y >= 4 && y <= 11) p = DemoRgb565(170, 120, 60);
+        const int32_t dx = x - 18, dy = y - 22;
+        if (dx * dx + dy * dy <= 100) p = DemoRgb565(40, 190, 80);
+      }
+    }
+  }
+  return MakePlainPicture16Entry(36, 36, pixels);
+}
+
 std::string DemoRingPicture() {
   std::vector<uint16_t> pixels(36 * 36, 0);
   for (int32_t y = 0; y < 36; ++y) {
@@ -214,10 +234,16 @@ void WriteDemoWorld(const ScratchDir& resources) {
   // The item lying on the ground: its definition in the second item file, its picture in the item archive.
   ItemDefinition ring = MakeItemDefinition(kDemoGroundItem, "jade ring");
   ring.ItemKind = 1;
+  ring.PictureNumber = kDemoGroundItem;
   ring.AppearanceEntry.assign("gi" + std::to_string(kDemoGroundItem));
   resources.Write("dat/item4.dat", ScrambledItemRecords({ring}));
+  // The icons ("bm" and the picture number) of the ring, the antidotes (picture 0) and the sword (501),
+  // which the bag and the shop show.
   resources.Write("pic/items.mrg",
-                  MakeMrgArchive({{"gi" + std::to_string(kDemoGroundItem), DemoRingPicture()}}));
+                  MakeMrgArchive({{"gi" + std::to_string(kDemoGroundItem), DemoRingPicture()},
+                                  {"bm00130", DemoRingPicture()},
+                                  {"bm00000", DemoIconPicture(false)},
+                                  {"bm00501", DemoIconPicture(true)}}));
   // A guard (NPC 101 of the installation's NPC table) stands near the own character's arrival point; its
   // time window starts and ends in the same period, so it is never hidden.
   MapObjectFileFixture objects;
@@ -230,7 +256,20 @@ void WriteDemoWorld(const ScratchDir& resources) {
                              .objType = 2,
                              .bytesA = {0, 0, 0, 2, 0},
                              .bytesB = {0, 0, 0, 2, 0}});
+  // The shop: a plain object whose event 0 opens the shop (map effect 10).
+  objects.objects.push_back({.number = 2,
+                             .cellX = kDemoShopX / 20 - 1,
+                             .cellY = kDemoOwnY / 20 - 1,
+                             .name = "Shop",
+                             .objType = 0,
+                             .width = 40,
+                             .height = 40,
+                             .events = {0}});
   WritePackedArchive(resources, "pic/NpcMrg3.mrg", {{MapEntryName(kDemoWorldScene), objects.Bytes()}});
+  EventScriptFixture shop;
+  shop.events.push_back({.name = "shop", .status = 1, .effects = {0}});
+  shop.effects.push_back(TLir_Effect{.Kind = 10, .Code = kDemoShopNumber});
+  WritePackedArchive(resources, "pic/EvtMrg3.mrg", {{MapEntryName(kDemoWorldScene), shop.Bytes()}});
   // The guard's body: NPC 101 shows figure 102, standing ("s") and walking ("w"), in the first NPC archive;
   // the smith (NPC 205, figure 206), who only fights in the demo's arena, wears an orange coat.
   const uint16_t armour = DemoRgb565(120, 120, 130), apron = DemoRgb565(230, 130, 20);
@@ -310,6 +349,26 @@ std::string DemoTutorListText() {
   std::vector<std::string> names;
   for (const DemoPerson& p : DemoPersons()) names.push_back(p.name);
   return "wait 3000\n# The novice tutors' list.\nsend 144 " + Hex(NamesBody(names)) + "\n";
+}
+
+std::string DemoShopText() {
+  const std::string antidote = Hex(Int16ToLeBytes(kWorldEntryAntidote) + Int16ToLeBytes(0));
+  const std::string sword = Hex(Int16ToLeBytes(kWorldEntrySword) + Int16ToLeBytes(0));
+  std::string text = "# The shop: goods, the prices offered for the own antidotes, a purchase and a sale.\n";
+  // Strength enough to carry what is bought (attribute 30; the load is five times the strength).
+  text += "reply 09 : 123 1E 00 " + Hex(Int32ToLeBytes(200)) + "\n";
+  text += "reply 09 : 9 00 " + antidote + " " + Hex(Int32ToLeBytes(300)) + " " + sword + " " +
+          Hex(Int32ToLeBytes(900)) + "\n";
+  const std::string offer = "27 " + antidote + " 05 " + Hex(Int32ToLeBytes(120)) + " " + antidote + " 03 " +
+                            Hex(Int32ToLeBytes(80)) + "\n";
+  text += "reply 09 : " + offer;
+  text += "reply 0A " + antidote + " : 10 00 " + antidote + " " + Hex(Int32ToLeBytes(4700)) + "\n";
+  text += "reply 0A " + sword + " : 10 00 " + sword + " " + Hex(Int32ToLeBytes(4100)) + "\n";
+  // After every purchase list (also the empty one behind a sale) a fresh offer makes the shop closable.
+  text += "reply 0A : " + offer;
+  text += "reply 32 " + antidote + " 05 : 52 00 " + antidote + " 05 " + Hex(Int32ToLeBytes(4820)) + "\n";
+  text += "reply 32 " + antidote + " 03 : 52 00 " + antidote + " 03 " + Hex(Int32ToLeBytes(4780)) + "\n";
+  return text;
 }
 
 ScopedMainRole::ScopedMainRole(int32_t memoryClass) : role_(std::make_unique<Tmainrole>()), saved_(mainrole) {

@@ -81,3 +81,13 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values = {}, int32_
 // After the walks: three seconds later the server's list of novice tutors (message 144) names the demo
 // persons; the general list window shows "观看新手导师名单", and choosing a name whispers to that person.
 std::string DemoTutorListText();
+
+// The shop of the demo world: a plain map object 160 pixels left of the own character's arrival point
+// whose event opens shop kDemoShopNumber (map effect 10) when the own person walks onto it.
+constexpr uint16_t kDemoShopNumber = 5;
+constexpr uint16_t kDemoShopX = kDemoOwnX - 160;
+// The server's standing replies of that shop (reply lines): to message 9 the strength to carry goods,
+// the goods (antidotes at 300, swords at 900) and the prices offered for the own antidotes; to each
+// purchase message of antidotes or swords one piece, to every purchase list a fresh offer (so that the
+// shop can close); to a sale of either antidote stack its money.
+std::string DemoShopText();

@@ -44,6 +44,21 @@ void AddStep(ScriptedServer& server, std::string_view line) {
     if (!type || *type == 0) throw std::runtime_error("no message type (1..255)");
     rest = end == std::string_view::npos ? std::string_view() : Trim(rest.substr(end));
   }
+  if (command == "reply") {
+    // "reply TRIGGER : TYPE HEX": the trigger's hex pairs, then the reply as a send line has it.
+    const size_t colon = rest.find(':');
+    const std::optional<std::string> trigger = ParseHexBytes(Trim(rest.substr(0, colon)));
+    if (colon == std::string_view::npos || !trigger || trigger->empty())
+      throw std::runtime_error("no trigger before ':'");
+    const std::string_view reply = Trim(rest.substr(colon + 1));
+    const size_t end = reply.find_first_of(" \t");
+    const std::optional<uint32_t> replyType = Decimal(reply.substr(0, end), 255);
+    const std::optional<std::string> body =
+        ParseHexBytes(end == std::string_view::npos ? std::string_view() : Trim(reply.substr(end)));
+    if (!replyType || *replyType == 0 || !body) throw std::runtime_error("no reply message after ':'");
+    server.ReplyTo(*trigger, static_cast<uint8_t>(*replyType), *body);
+    return;
+  }
   if (command == "wait") {
     // Milliseconds in decimal, not hex pairs ("wait 300").
     const std::optional<uint32_t> ms = Decimal(rest, 600000);

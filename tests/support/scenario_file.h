@@ -8,6 +8,8 @@
 //   wait MS             milliseconds of the clock
 //   hangup              the server closes the connection
 //   await-close         the client closes the connection
+//   reply HEX : TYPE HEX  not a step: whenever a client message begins with the first bytes, the server
+//                       sends that message at once (for the whole run)
 // and the built-in scenario of a login that reaches the world.
 #pragma once
 

@@ -108,6 +108,14 @@ ScriptedServer& ScriptedServer::SendFirstReplyLong(uint8_t type, std::string bod
   return AddMessage(type, std::move(body), Form::kFirstReplyLong);
 }
 
+ScriptedServer& ScriptedServer::ReplyTo(std::string trigger, uint8_t type, std::string body) {
+  Step message{Step::kSendMessage};
+  message.bytes = std::move(body);
+  message.type = type;
+  replies_.push_back({std::move(trigger), std::move(message)});
+  return *this;
+}
+
 ScriptedServer& ScriptedServer::SendRaw(std::string bytes) {
   return Add({Step::kSendBytes, std::move(bytes)});
 }
@@ -267,6 +275,10 @@ void ScriptedServer::ParseClientBlock(std::string block) {
   uint8_t type = static_cast<uint8_t>(message[0]);
   if (type != 0) message[0] = static_cast<char>(inverse[type]);
   received_.push_back(message);
+  for (const StandingReply& reply : replies_) {
+    if (client_ >= 0 && message.compare(0, reply.trigger.size(), reply.trigger) == 0)
+      outbound_ += MessageFrame(reply.message);
+  }
   unconsumed_.push_back(std::move(message));
 }
 

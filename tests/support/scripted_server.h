@@ -51,6 +51,10 @@ class ScriptedServer {
   // Message 153 with the body 4 and the 4 challenge bytes; client frames after it must carry the
   // header strings that the challenge settles.
   ScriptedServer& SendHandshake(std::string challenge);
+  // A standing reply, not a step: from the start on, every client message that begins with `trigger` is
+  // answered at once with this server message (several replies to one trigger in the order added). For
+  // a client whose actions come at times the scenario cannot know (the demo's shop).
+  ScriptedServer& ReplyTo(std::string trigger, uint8_t type, std::string body);
   // Waits until the clock (platform Clock(), a FakeClock in tests) has moved on by `ms`.
   ScriptedServer& Wait(uint32_t ms);
   // Closes the connection to the client.
@@ -145,6 +149,11 @@ class ScriptedServer {
   std::vector<std::string> received_;
   std::vector<std::string> failures_;
   std::deque<Step> steps_;
+  struct StandingReply {
+    std::string trigger;
+    Step message;
+  };
+  std::vector<StandingReply> replies_;
 };
 
 // Runs the exchange between a link and the server: waits briefly for socket activity, lets the link

@@ -172,6 +172,11 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   }
   add("shop_open", 27, Bytes({100, 0, 0, 0, 1}) + Long(75) + Bytes({0x30, 0x75, 0, 0, 5}) + Long(9));
   add("shop_open_cut", 27, Bytes({100, 0, 0, 0, 1, 2}));
+  add("shop_goods_negative", 9,
+      Bytes({0, 0x30, 0x75, 0, 0}) + Long(500) + Bytes({100, 0, 1, 0}) + Long(0xFFFFFFFF) +
+          Bytes({100, 0, 2, 0}) + Long(20));
+  add("shop_open_negative", 27,
+      Bytes({100, 0, 0, 0, 1}) + Long(75) + Bytes({100, 0, 1, 0, 1}) + Long(0x80000000) + Bytes({100, 0}));
   add("shop_bought", 10,
       Bytes({3, 0, 0, 0, 0}) + Long(0) + Bytes({1, 100, 0, 0, 0}) + Long(1200) + Bytes({2, 1}));
   add("shop_sold", 52,

@@ -8,6 +8,21 @@
 class TCommerceLive : public TCommerceServices {
  public:
   // --- NPC shop and zone store (commerce_live_shop.cpp)
+  // The goods list (TLir_Store) and the window (TLir_Store_Form) of features/commerce/npc_shop.h.
+  bool ShopGoodsListExists() override;
+  int32_t ShopGoodsCount() override;
+  void AddShopGoods(uint16_t item, uint16_t secondValue, int32_t price) override;
+  bool ShopWindowPresent() override;
+  // The ready flag (message 26's refusal, replies 10 and 52) and the closable flag (message 27).
+  void SetShopSellRequestReady() override;
+  void SetShopPurchaseAllowed() override;
+  void SetShopSaleAllowed() override;
+  void ClearShopPurchaseList() override;
+  void ClearShopSaleList() override;
+  void SendShopPurchaseList() override;
+  void OpenShopWindow() override;
+  void UpdateShopPageCount() override;
+  void FreeShop() override;
 
   // --- end shop
 

@@ -87,8 +87,8 @@ int main(int argc, char** argv) {
     } else if (options.demoBattle) {
       scenario = LoginScenarioText() + DemoBattleScenarioText() + "await-close\n";
     } else {
-      scenario =
-          LoginScenarioText() + DemoWorldScenarioText({}, 4, true) + DemoTutorListText() + "await-close\n";
+      scenario = LoginScenarioText() + DemoShopText() + DemoWorldScenarioText({}, 4, true) +
+                 DemoTutorListText() + "await-close\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "jichuan_scripted_server: " << e.what() << '\n';
