@@ -1,5 +1,5 @@
-// Commerce and trade's service (TCommerceServices) and the bank cabinet records; waiting for the commerce
-// feature (features/commerce/), nothing sets CommerceServices in the running client yet.
+// Commerce and trade's service (TCommerceServices) and the bank cabinet records; filled by TCommerceLive
+// (features/commerce/commerce_live.h) with the world windows.
 #pragma once
 
 #include <cstdint>

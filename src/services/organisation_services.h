@@ -1,5 +1,6 @@
-// Organisations' service (TOrganisationServices) with its window kinds, list lines and map points;
-// waiting for the organisations feature (features/organisations/), nothing sets OrganisationServices yet.
+// Organisations' service (TOrganisationServices) with its window kinds, list lines and map points; filled
+// by TOrganisationLive (features/organisations/organisation_live.h) with the world windows, whose members
+// not built yet answer the defaults.
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // and the feature windows and feature operations of the later subsystems they open: one fact query and
 // one window call, each keyed by an enum, so that a test records every call and a subsystem answers only
 // the facts and windows it owns.
-// Waiting for the feature windows (features/<area>/): nothing sets SpecialFunctionServices in the
-// running client yet; RoleSpecialFacts() answers the facts of the own character meanwhile.
+// Filled by FeatureSpecialFunctions() (shell/feature_special_functions.h) with the world windows: the
+// facts are RoleSpecialFacts()'s, the feature windows open through their features' openers.
 #pragma once
 
 #include <array>
