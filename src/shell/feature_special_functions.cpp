@@ -3,6 +3,7 @@
 // no feature opens yet fall back to the scene's.
 #include "shell/feature_special_functions.h"
 
+#include "features/organisations/dialog_actions.h"
 #include "scene/special_functions.h"
 #include "services/special_services.h"
 
@@ -32,6 +33,9 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       // --- end commerce windows
 
       // --- organisation and dialog windows
+      case TFeatureWindow::AskRecordArts:
+        AskArtRecord(args.empty() ? 0 : args[0]);
+        break;
 
       // --- end organisation and dialog windows
       default:
