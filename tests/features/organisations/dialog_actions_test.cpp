@@ -16,6 +16,7 @@
 #include "hud/command_menu.h"
 #include "hud/hud_windows.h"
 #include "hud/lookup_input.h"
+#include "hud/standard_dialogs.h"
 #include "media/resource_root.h"
 #include "platform/files.h"
 #include "platform/streams.h"
@@ -26,6 +27,8 @@
 #include "support/lookup_fixtures.h"
 #include "support/scoped_global.h"
 #include "support/test_dirs.h"
+#include "ui/cursor.h"
+#include "ui/editor.h"
 
 namespace {
 constexpr uint16_t kLookSword = 11005;
@@ -193,6 +196,45 @@ TEST_F(DialogActionsTest, ArtRecordAndSelfChallengeSendTheirMessages) {
   const int32_t kinds[] = {0, 1, 2, 3, 4, 11, 5};
   const uint8_t codes[] = {11, 14, 12, 15, 13, 18, 0};
   for (size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(SelfChallengeArtCode(kinds[i]), codes[i]);
+}
+
+TEST_F(DialogActionsTest, TheWishTakesThirtyTwoBytesAndArmsItsPointerAndTheFireworkComesBackOnCancel) {
+  Tqo_TextInputForm input;
+  Tqo_Cursor cursor;
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_TextInputForm> inputScope{qo_TextInputForm, &input};
+  ScopedGlobal<Tqo_Cursor> cursorScope{qo_Cursor, &cursor};
+  ScopedGlobal<Tqo_CommandForm> commandScope{qo_CommandForm, &commands};
+  CreateOwnRole(10);
+  qo_Role->QuickBar[2] = QuickBarEntry{58108, 0, 1, 1, 0, 0, 0};
+
+  AskWishText();
+  EXPECT_EQ(input.Editor().maxLength, 32);
+  AnswerWishText(true, "   ");
+  EXPECT_EQ(input.Editor().maxLength, 32) << "only blanks: nothing, the limit stays";
+  EXPECT_EQ(cursor.cursorKind, 0);
+  cursor.quickBarIndex = 2;
+  // 31 single bytes and a double-byte character across byte 32: the whole character is left out.
+  AnswerWishText(true, std::string(31, 'a') + GB("许愿"));
+  EXPECT_EQ(commands.fireworkText, std::string(31, 'a'));
+  EXPECT_EQ(qo_Role->QuickBar[2].item, 0);
+  EXPECT_EQ(cursor.cursorKind, 58);
+  EXPECT_FALSE(cursor.clickCallback);
+  EXPECT_EQ(input.Editor().maxLength, 16);
+  AskWishText();
+  AnswerWishText(false, "");
+  EXPECT_EQ(input.Editor().maxLength, 16);
+
+  // The firework's Cancel fills the quick-bar entry it was used from again.
+  cursor.quickBarIndex = 5;
+  AnswerFireworkText(false, "");
+  const QuickBarEntry& entry = qo_Role->QuickBar[5];
+  EXPECT_EQ(entry.item, 37012);
+  EXPECT_EQ(entry.uses, 200);
+  EXPECT_EQ(entry.present, 1);
+  AnswerFireworkText(true, "");
+  EXPECT_TRUE(commands.fireworkText == std::string(31, 'a')) << "OK without a text does nothing";
+  FreeOwnRole();
 }
 
 TEST(SelfMadeRequirements, TheFirstUnmetColumnOfTheSetIsNamed) {

@@ -13,6 +13,7 @@
 #include "common/format.h"
 #include "common/language.h"
 #include "features/organisations/organisation_live.h"
+#include "hud/standard_dialogs.h"
 #include "platform/clock.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
@@ -297,6 +298,20 @@ TEST_F(ItemTransferTest, CancelReturnsEveryPlacedPieceAndTheCloseBoxFreesTheWind
   form.closeBox->onClick(form.closeBox, 0);
   EXPECT_EQ(Dox_ItemForm, nullptr);
   manager.FlushQueues();
+}
+
+TEST_F(ItemTransferTest, ACountAnsweredAfterTheWindowClosedSendsNothing) {
+  Tqo_TextInputForm input;
+  ScopedGlobal<Tqo_TextInputForm> inputScope{qo_TextInputForm, &input};
+  PutInBag(role, 1, kSword, 4, 9);
+  TDox_ItemForm& form = Open(TDox_ItemForm::kFactionStore);
+  form.RightClickEntry(0, 0);
+  ASSERT_TRUE(input.numberAnswer);
+  EXPECT_EQ(input.text, GB("请输入要存放「") + "sword" + GB("」的数量") + "(1..1)");
+  form.Close();
+  manager.FlushQueues();
+  input.numberAnswer(true, 1);
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace
