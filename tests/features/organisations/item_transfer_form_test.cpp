@@ -14,6 +14,7 @@
 #include "common/language.h"
 #include "features/organisations/organisation_live.h"
 #include "hud/standard_dialogs.h"
+#include "media/item_table_view.h"
 #include "platform/clock.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
@@ -201,6 +202,38 @@ TEST_F(ItemTransferTest, CountedDonationAllowsClassNineAndCommitsAtMostTheAvaila
   EXPECT_EQ(SentHex(), ToHex(HexBytes("93 0E E1 AB 00 00 01 00")));
   form.RightClickEntry(2, 0);
   EXPECT_EQ(notices.texts.back(), GB("此物品不能捐"));
+}
+
+TEST_F(ItemTransferTest, PoisonListsTakeItemsByUseClassAndPoisonsUpToTheOwnPoisonLevel) {
+  // The use class (definition byte 132) of the fixture's records, written in place.
+  const auto useClass = [](uint16_t id, uint8_t value) {
+    const int32_t record = ItemRecordOfNumber(id);
+    const_cast<uint8_t*>(ItemTableView.records)[static_cast<size_t>(record) * kItemDefinitionBytes + 132] =
+        value;
+  };
+  items.Add({.id = 11008, .kind = 1, .name = "plain"});
+  items.Add({.id = 31005, .kind = 48, .name = "dart"});
+  items.Add({.id = 46005, .kind = 48, .name = "strong", .requiredValue = 30});
+  items.Add({.id = 46006, .kind = 48, .name = "mild", .requiredValue = 20});
+  items.Add({.id = 43006, .kind = 48, .name = "weak", .requiredValue = 10});
+  useClass(kSword, 1);
+  useClass(31005, 2);
+  role.BasicSkills[8].level = 20;
+  PutInBag(role, 1, kSword, 0, 1);
+  PutInBag(role, 2, 11008, 0, 1);
+  for (uint16_t id : {uint16_t{31005}, uint16_t{46005}, uint16_t{46006}, uint16_t{43006}})
+    PutInBag(role, 3, id, 0, 1);
+  TDox_ItemForm& form = Open(TDox_ItemForm::kPoisonCoating);
+  const auto ids = [&form](int32_t tab) {
+    std::vector<uint16_t> list;
+    for (const ItemListEntry& entry : form.List(tab)) list.push_back(entry.itemId);
+    return list;
+  };
+  EXPECT_EQ(ids(1), std::vector<uint16_t>{kSword});
+  EXPECT_EQ(ids(2), std::vector<uint16_t>{46006});
+  EXPECT_EQ(ids(3), std::vector<uint16_t>{31005});
+  EXPECT_EQ(ids(4), std::vector<uint16_t>{43006});
+  EXPECT_EQ(form.CurrentTab(), 1);
 }
 
 TEST_F(ItemTransferTest, PoisonCoatingPairsAnItemWithAPoisonAndClosesOnOk) {
