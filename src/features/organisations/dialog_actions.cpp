@@ -22,6 +22,7 @@
 #include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/streams.h"
+#include "scene/scene_ctrl.h"
 #include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/ticker.h"
@@ -101,6 +102,7 @@ void AnswerItemLookUp(bool ok, const std::string& text) {
     PostTicker(GB("所查询的物品是不可拍卖的"));
     return;
   }
+  if (qo_SceneCtrl != nullptr) qo_SceneCtrl->LastLookedUpName = text;
   SendLookUp(ItemIdOfRecord(record));
   RememberLookUpItem(text);
 }

@@ -18,8 +18,8 @@ int32_t ItemRecordOfName(std::string_view name);
 void AskItemLookUp();
 // Cancel or an empty text: nothing. "0" (blanks trimmed) cancels the last look-up (148/17 with 0).
 // Otherwise the name as typed is looked up: no item "无此物品", an item that cannot be auctioned
-// (transfer class 4, 5, 8, 9 or 12) "所查询的物品是不可拍卖的"; else 148/17 with the item id goes out
-// and the name is remembered.
+// (transfer class 4, 5, 8, 9 or 12) "所查询的物品是不可拍卖的"; else the scene controller keeps the text as
+// the last looked-up name, 148/17 with the item id goes out and the name is remembered.
 void AnswerItemLookUp(bool ok, const std::string& text);
 // Puts the name first in prlfile\LookUpItem.txt unless a line of the file (each cut to 30 bytes) already
 // is that name. The file is written anew into a temporary file beside it and renamed over it, so that a
