@@ -880,6 +880,10 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("family185_memory_point", 185, Bytes({48, 1}));
     add("rest_offer", 139, Long(250));
     add("rest_offer_cut", 139, Bytes({1, 0}));
+    // 175/3: the public-enemy answer, yes and no, and a copy cut before its flag.
+    add("public_enemy_yes", 175, Bytes({3}) + Long(kSeedLoginId) + Bytes({1}));
+    add("public_enemy_no", 175, Bytes({3}) + Long(kSeedLoginId) + Bytes({0}));
+    add("public_enemy_cut", 175, Bytes({3, 1, 2}));
   }
   // The bidding and headquarters answers (180): notices with castle numbers in and out of range, the
   // arrangement grant, the store of a headquarters map, the floor, and cabinet lists (an entry of count
