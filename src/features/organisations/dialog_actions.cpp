@@ -15,6 +15,7 @@
 #include "hud/command_menu.h"
 #include "hud/lookup_input.h"
 #include "hud/standard_dialogs.h"
+#include "items/item_table.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
@@ -39,12 +40,6 @@ constexpr int32_t kWishLimit = 32;
 constexpr int32_t kPlainTextLimit = 16;
 constexpr int32_t kWishCursor = 58;
 constexpr uint8_t kNoQuickBarEntry = 255;
-
-// Transfer classes of items that cannot be auctioned.
-bool NotAuctionable(uint8_t transferClass) {
-  return transferClass == 4 || transferClass == 5 || transferClass == 8 || transferClass == 9 ||
-         transferClass == 12;
-}
 
 std::string TrimBlanks(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
@@ -98,7 +93,7 @@ void AnswerItemLookUp(bool ok, const std::string& text) {
     PostTicker(GB("无此物品"));
     return;
   }
-  if (NotAuctionable(ItemTransferClassOfRecord(record))) {
+  if (IsBoundTransferClass(ItemTransferClassOfRecord(record))) {
     PostTicker(GB("所查询的物品是不可拍卖的"));
     return;
   }

@@ -12,6 +12,7 @@
 #include "common/timers.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
+#include "items/item_table.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
@@ -81,10 +82,10 @@ uint8_t TransferClassOf(uint16_t id) {
   return ItemTransferClassOfRecord(RecordOf(id));
 }
 
-// Transfer classes refused by every layout; class 9 only when placing.
+// The bound transfer classes are refused by every layout; class 9 only when placing, a counted donation
+// or deposit lets it pass.
 bool RefusedClass(uint8_t transferClass, bool placing) {
-  return transferClass == 4 || transferClass == 5 || transferClass == 8 || transferClass == 12 ||
-         (placing && transferClass == 9);
+  return IsBoundTransferClass(transferClass) && (placing || transferClass != 9);
 }
 
 std::string ItemReference(uint16_t id, uint16_t second, uint8_t grade) {
