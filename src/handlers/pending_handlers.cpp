@@ -5,7 +5,6 @@
 
 void HandleFamily133(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 void HandleFamily158(THandlerContext& /*ctx*/, std::string& /*body*/) {}
-void HandleFamily175(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 void HandleFamily183(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 void HandleFamily187(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 void HandleFamily188(THandlerContext& /*ctx*/, std::string& /*body*/) {}

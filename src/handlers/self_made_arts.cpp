@@ -357,18 +357,19 @@ void CheckNewSet(TBodyReader& reader) {
     PostTicker(GB("自创武功套数已满，每个人最多3套"));
     return;
   }
-  // The sets are checked in order up to the first that fails; `reached` is its number (3 when none
-  // fails), and fewer sets held than that open the next set.
-  int32_t reached = 3;
+  // The sets are checked in order up to the first that fails; `allowed` is the number of sets passed
+  // before it (3 when none fails), and fewer sets held than that open the next set: a character who
+  // fails set 2 may make only his first set.
+  int32_t allowed = 3;
   int32_t failure = 0;
   for (int32_t set = 1; set <= 3; ++set) {
     failure = HudServices != nullptr ? HudServices->CheckSelfMadeSet(set) : 0;
     if (failure != 0) {
-      reached = set;
+      allowed = set - 1;
       break;
     }
   }
-  if (held < reached) {
+  if (held < allowed) {
     if (GrowthServices != nullptr) GrowthServices->OpenSelfMadeWindow(1, 0, held + 1);
     return;
   }

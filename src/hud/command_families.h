@@ -179,9 +179,10 @@ class TCommandFamilyWorld {
 
   // --- Effects.
   // The targets of other features armed on the pointer: the capture feature's public enemy (cursor kind
-  // 10) and the talisman feature's removal (cursor kind 6), each with the command form as data.
+  // 10) and the talisman feature's removal of the command (3008 or 3010; cursor kind 6), each with the
+  // command form as data.
   virtual void ArmPublicEnemy() {}
-  virtual void ArmTalismanRemoval() {}
+  virtual void ArmTalismanRemoval(int32_t /*command*/) {}
   // The pointer shape of a file under the cursor folder installed as system cursor `slot` before a kind.
   virtual void LoadCursorShape(const std::string& path, int32_t slot);
   virtual void SetTargetingKind(int32_t cursorKind);

@@ -97,7 +97,7 @@ bool TCommandFamilies::RunFireworkCommand(int32_t command) {
       return true;
     }
     if (art.cursorSlot == 0) {
-      world.ArmTalismanRemoval();
+      world.ArmTalismanRemoval(command);
       return true;
     }
     world.LoadCursorShape("cursor\\cur31_02.ani", art.cursorSlot);

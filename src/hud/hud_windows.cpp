@@ -2,6 +2,7 @@
 #include "hud/hud_windows.h"
 
 #include "actors/own/own_inventory_role.h"
+#include "actors/own/own_role.h"
 #include "common/format.h"
 #include "common/logs.h"
 #include "hud/bird_button.h"
@@ -431,4 +432,43 @@ void THudWindows::ToggleSysButton(int32_t index) {
 Tqo_GrBasic* THudWindows::MainButton(int32_t number) {
   if (number < 1 || number > Tqo_SysButton::kButtons - 1) return nullptr;
   return qo_SysButtons[static_cast<size_t>(number - 1)];
+}
+
+namespace {
+
+// The self-made art requirement table (one row per set, each value a minimum): the attribute codes of
+// battle experience, fame and jianghu experience, the basic inner-force art level, then insight (32)
+// and learning points (40).
+struct TSelfMadeRequirement {
+  int64_t battleExperience;
+  uint16_t innerForceLevel;
+  int64_t fame;
+  int64_t jianghuExperience;
+  int64_t insight;
+  int64_t learningPoints;
+};
+constexpr TSelfMadeRequirement SelfMadeArtRequirements[] = {
+    {5'000'000, 60, 2'000, 2'000, 45, 65'200},
+    {10'000'000, 80, 5'000, 5'000, 50, 65'200},
+    {20'000'000, 100, 10'000, 10'000, 55, 65'200},
+};
+constexpr size_t kBasicInnerForceArt = 5;
+constexpr int32_t kAtLeast = 0;
+
+}  // namespace
+
+int32_t CheckSelfMadeSet(const Tqo_Role& role, int32_t set) {
+  if (set < 1 || set > 3) return 1;
+  const TSelfMadeRequirement& need = SelfMadeArtRequirements[static_cast<size_t>(set - 1)];
+  if (!role.TestAttribute(43, kAtLeast, need.battleExperience)) return 1;
+  if (role.BasicSkills[kBasicInnerForceArt].level < need.innerForceLevel) return 2;
+  if (!role.TestAttribute(61, kAtLeast, need.fame)) return 3;
+  if (!role.TestAttribute(68, kAtLeast, need.jianghuExperience)) return 4;
+  if (!role.TestAttribute(32, kAtLeast, need.insight)) return 5;
+  if (!role.TestAttribute(40, kAtLeast, need.learningPoints)) return 6;
+  return 0;
+}
+
+int32_t THudWindows::CheckSelfMadeSet(int32_t set) {
+  return qo_Role != nullptr ? ::CheckSelfMadeSet(*qo_Role, set) : 1;
 }

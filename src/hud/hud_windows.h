@@ -98,7 +98,15 @@ class THudWindows : public THudServices {
   // The six main buttons: Esc and Alt+J slide each one; Ctrl+1..5 press button 1..5.
   void ToggleSysButton(int32_t index) override;
   Tqo_GrBasic* MainButton(int32_t number) override;
+  // The self-made art requirements of set 1..3 met by the own character (CheckSelfMadeSet below).
+  int32_t CheckSelfMadeSet(int32_t set) override;
 };
+
+// The self-made art requirements of set (art level) 1..3: 0 when the character meets every minimum of
+// the set's row, else the column 1..6 of the first it misses (battle experience, basic inner force,
+// fame, jianghu experience, insight, learning points); a set outside 1..3 is missed on column 1.
+class Tqo_Role;
+int32_t CheckSelfMadeSet(const Tqo_Role& role, int32_t set);
 
 // Where the chat panel's log and ticker are written as text when the world's windows are freed, for
 // runs without a player (the program's --save-chat switch); empty: nowhere. One line per display line,

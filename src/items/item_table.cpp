@@ -246,6 +246,11 @@ int32_t FindItemByName(std::string_view name) {
   return 0;
 }
 
+bool IsBoundTransferClass(uint8_t transferClass) {
+  return transferClass == 4 || transferClass == 5 || transferClass == 8 || transferClass == 9 ||
+         transferClass == 12;
+}
+
 int32_t ItemGearClass(uint16_t id) {
   switch (id) {
     case 11178:

@@ -56,6 +56,9 @@ int32_t FindItemByName(std::string_view name);
 
 // Class 1..6 of special equipment, -1 for every other id.
 int32_t ItemGearClass(uint16_t id);
+// Transfer classes 4, 5, 8, 9 and 12: items bound to the own character, which are neither dropped,
+// auctioned, donated nor placed in a transfer window.
+bool IsBoundTransferClass(uint8_t transferClass);
 // No item has an upgrade class: 0 with level 0, and false.
 int32_t ItemUpgradeClassStub(uint16_t id, int32_t& level);
 bool ItemHasUpgradeClass(uint16_t id);

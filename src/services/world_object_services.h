@@ -21,6 +21,9 @@ class TWorldObjectServices {
   // Roasts an item on the placed object of that id ("此物品不能烤" when the object refuses it).
   virtual void RoastItem(int32_t /*objectId*/, uint16_t /*item*/, uint8_t /*uses*/, uint16_t /*valueWord*/) {}
   virtual int32_t FindItemNpc(int32_t /*ownerId*/, int32_t /*kind*/) { return -1; }
+  // A map point lies in the footprint of a placed object (TDox_ItemNpcManager.IsPointBlocked). The placed
+  // objects do not exist yet: no point is covered.
+  virtual bool IsPointBlocked(int32_t /*x*/, int32_t /*y*/) { return false; }
   virtual void MakeAmmunitionManager() {}
   // Leaving a scene: the flying items, the money shower, the lantern riddle and the placed objects freed.
   virtual void ClearSceneObjects() {}

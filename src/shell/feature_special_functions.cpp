@@ -4,6 +4,7 @@
 #include "shell/feature_special_functions.h"
 
 #include "features/commerce/zone_store.h"
+#include "features/organisations/dialog_actions.h"
 #include "scene/special_functions.h"
 #include "services/special_services.h"
 
@@ -36,6 +37,9 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       // --- end commerce windows
 
       // --- organisation and dialog windows
+      case TFeatureWindow::AskRecordArts:
+        AskArtRecord(args.empty() ? 0 : args[0]);
+        break;
 
       // --- end organisation and dialog windows
       default:

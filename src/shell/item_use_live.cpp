@@ -15,9 +15,13 @@
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
 #include "features/growth/quick_actions_live.h"
+#include "features/organisations/dialog_actions.h"
 #include "features/organisations/flower_form.h"
+#include "features/organisations/item_transfer_form.h"
+#include "features/organisations/map_actions.h"
 #include "features/organisations/sky_lantern_form.h"
 #include "hud/action_callbacks.h"
+#include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"
@@ -41,6 +45,8 @@
 #include "ui/window_manager.h"
 
 namespace {
+
+constexpr uint16_t kPeaceTreeItem = 44234;
 
 class TLiveItemUseWorld : public TItemUseWorld {
  public:
@@ -301,6 +307,27 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (!file.empty()) qo_Cursor->LoadAndSetKind(1, cursorSlot, file);
     if (kind != 0) qo_Cursor->SetKind(kind);
     if (click == TItemClick::Targeting) qo_Cursor->SetTargeting(true);
+    // The placements' click actions (the planting one places the pending item's kind); the quick-bar
+    // entry the item came from stays noted for the placement.
+    const uint8_t barIndex = qo_Cursor->quickBarIndex;
+    if (click == TItemClick::Campfire) {
+      qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) { PlaceCampfireClick(); });
+    } else if (click == TItemClick::Barbecue) {
+      qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) { RoastMeatClick(); });
+    } else if (click == TItemClick::Planting) {
+      qo_Cursor->ArmClickAction([](TMouseButton, TShiftState) {
+        const bool tree = qo_CommandForm != nullptr && qo_CommandForm->pendingItemId == kPeaceTreeItem;
+        PlaceObjectClick(tree ? TPlacement::PeaceTree : TPlacement::Pumpkin);
+      });
+    }
+    qo_Cursor->quickBarIndex = barIndex;
+  }
+  // The command form's pending item: the item a use waits on (the hunting item's id, value word and uses).
+  void SetPendingItem(uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    if (qo_CommandForm == nullptr) return;
+    qo_CommandForm->pendingItemId = item;
+    qo_CommandForm->pendingItemValue = secondValue;
+    qo_CommandForm->pendingItemGrade = grade;
   }
   void SetCursorCommandTarget(uint16_t item, uint16_t secondValue, uint8_t grade) override {
     if (qo_Cursor != nullptr) qo_Cursor->SetCommandTarget(item, secondValue, grade);
@@ -345,6 +372,10 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::GreetingCard && SceneServices != nullptr) SceneServices->OpenGreetingCard();
     if (feature == TItemFeature::AirLight) OpenAirLightForm(argument);
     if (feature == TItemFeature::FlowerWindow) OpenGiveFlowerForm(argument);
+    if (feature == TItemFeature::FireworkText) AskFireworkText();
+    if (feature == TItemFeature::WishText) AskWishText();
+    if (feature == TItemFeature::BountyText) AskHuntName();
+    if (feature == TItemFeature::PoisonMaterials) OpenItemTransferWindow(TDox_ItemForm::kPoisonCoating);
   }
   bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
 

@@ -14,6 +14,9 @@
 #include "features/growth/day_login_form.h"
 #include "features/growth/disguise_forms.h"
 #include "features/lists/item_list_window.h"
+#include "features/organisations/dialog_actions.h"
+#include "features/organisations/map_actions.h"
+#include "features/organisations/qpet_trade_pick.h"
 #include "features/organisations/social_text_input.h"
 #include "hud/choice_forms.h"
 #include "hud/command_menu.h"
@@ -98,6 +101,18 @@ class TLiveCommandWorld : public TCommandWorld {
     });
   }
   uint16_t CarriedGiftItem() override { return qo_Cursor != nullptr ? qo_Cursor->giftItem : 0; }
+  // The targeted map actions of the organisation feature: the public-enemy seizure, the art actions of
+  // commands 3008 (148/12) and 3010 (148/23), and the Q-pet trade partner pick.
+  void ArmPublicEnemy() override {
+    ArmTarget(10, [] { CatchPublicEnemyClick(); });
+  }
+  void ArmTalismanRemoval(int32_t command) override {
+    const uint8_t subCode = command == 3010 ? 23 : 12;
+    ArmTarget(6, [subCode] { TargetActionClick(subCode); });
+  }
+  void ArmPetTrade() override {
+    ArmTarget(6, [] { PickQPetTradePartner(); });
+  }
   void AskOkCancel(const std::string& text, int32_t tag, std::function<void(bool)> answer) override {
     if (qo_OKCancelForm == nullptr) return;
     qo_OKCancelForm->AskWithTag(tag, text, [answer = std::move(answer)](bool ok, int32_t) {
@@ -138,6 +153,9 @@ class TLiveCommandWorld : public TCommandWorld {
         break;
       case TWindow::CoinExchange:
         ShowCoinExchangeListLive();
+        break;
+      case TWindow::AuctionQuery:
+        AskItemLookUp();
         break;
       case TWindow::AutomationPanel:
         if (AutomationServices != nullptr) AutomationServices->TogglePanel(1);

@@ -5,6 +5,7 @@
 #include "features/commerce/commerce_live.h"
 #include "features/growth/disguise_forms.h"
 #include "features/lists/list_window_live.h"
+#include "features/organisations/item_transfer_form.h"
 #include "features/organisations/organisation_live.h"
 #include "features/organisations/talk_form.h"
 #include "features/transport/horse_forms.h"
@@ -14,6 +15,7 @@
 #include "login/stage_hooks.h"
 #include "shell/effect_services_live.h"
 #include "shell/feature_special_functions.h"
+#include "shell/game_set.h"
 #include "shell/item_use_live.h"
 #include "shell/live_command_world.h"
 #include "tools/card_recharge_forms.h"
@@ -39,6 +41,9 @@ void InstallWorldWindows() {
   ListWindowServices = &ListWindowLive();
   InstallCommerceServices();
   InstallOrganisationServices();
+  ItemTransferRefusesStorage = [](uint16_t item) {
+    return qo_GameSet != nullptr && qo_GameSet->IsNonStorableItem(true, item);
+  };
   InstallFeatureSpecialFunctions();
   InstallEffectServices();
   HudFeatureWindows = {&CreateCharacterWindows, &FreeCharacterWindows};

@@ -168,13 +168,15 @@ TEST_F(SelfMadeArtsTest, TheSetCheckOpensTheNextSetOrNamesTheFailedRequirement) 
     std::string call;
     std::string notice;
   };
-  // The sets are checked up to the first that fails (3 when none does); fewer sets held than that
-  // number open the next set.
+  // The sets are checked up to the first that fails; the sets passed before it (3 when none fails) are
+  // the sets allowed, and fewer sets held than that open the next set.
   const Case cases[] = {
-      {1, {0, 0, 3, 0}, "open step 1 mode 0 set 2", ""},
-      {2, {0, 0, 3, 0}, "", GB("名声不足") + "|"},
+      {0, {0, 0, 4, 0}, "open step 1 mode 0 set 1", ""},
+      {1, {0, 0, 4, 0}, "", GB("江湖历练不足") + "|"},
+      {1, {0, 0, 0, 3}, "open step 1 mode 0 set 2", ""},
+      {2, {0, 0, 0, 3}, "", GB("名声不足") + "|"},
       {1, {0, 1, 0, 0}, "", GB("实战经验不足") + "|"},
-      {0, {0, 6, 0, 0}, "open step 1 mode 0 set 1", ""},
+      {0, {0, 6, 0, 0}, "", GB("学习点数不足") + "|"},
       {2, {0, 0, 0, 0}, "open step 1 mode 0 set 3", ""},
       {3, {0, 0, 0, 0}, "", GB("自创武功套数已满，每个人最多3套") + "|"},
   };

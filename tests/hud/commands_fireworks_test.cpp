@@ -191,7 +191,7 @@ TEST_F(FireworkCommandsTest, InnerForceCommandsCheckTheirValues) {
        },
        3008,
        "",
-       {"arm 6 talisman removal"},
+       {"arm 6 talisman removal 3008"},
        ""},
       {"castration from a reserved id", [](auto& w) { w.ownId = 100; }, 3011, "", {}, ""},
   };

@@ -14,13 +14,17 @@
 #include "battle/fight_state.h"
 #include "common/format.h"
 #include "features/organisations/flower_form.h"
+#include "features/organisations/item_transfer_form.h"
 #include "features/organisations/sky_lantern_form.h"
+#include "hud/command_menu.h"
 #include "items/item_use.h"
 #include "items/item_use_world.h"
 #include "shell/item_use_live.h"
 #include "shell/stage_ctrl.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
+#include "ui/cursor.h"
+#include "ui/window_manager.h"
 
 namespace {
 
@@ -78,6 +82,31 @@ TEST_F(LiveItemUseTest, TheLanternAndFlowerFeaturesOpenTheirWindowsWithTheItem) 
   EXPECT_EQ(fy_GiveFlowerForm->itemId, 40305);
   delete fy_AirLightForm;
   delete fy_GiveFlowerForm;
+}
+
+// The organisation features behind the item uses: the poison item's coating window, the pending item the
+// hunting answer reads, and the planting click armed with the quick-bar entry the item came from.
+TEST_F(LiveItemUseTest, ThePoisonItemOpensTheCoatingWindowAndThePlantingClickKeepsItsBarEntry) {
+  Tqo_MenuHandler manager;
+  Tqo_CommandForm commands;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  ScopedGlobal<Tqo_CommandForm> commandSlot{qo_CommandForm, &commands};
+  TItemUseWorld& world = *ItemUseWorld();
+  world.OpenFeature(TItemFeature::PoisonMaterials, 45016);
+  ASSERT_NE(Dox_ItemForm, nullptr);
+  EXPECT_EQ(Dox_ItemForm->type, TDox_ItemForm::kPoisonCoating);
+  Dox_ItemForm->Close();
+  manager.FlushQueues();
+
+  world.SetPendingItem(48036, 7, 2);
+  EXPECT_EQ(commands.pendingItemId, 48036);
+  EXPECT_EQ(commands.pendingItemValue, 7);
+  EXPECT_EQ(commands.pendingItemGrade, 2);
+  cursor.quickBarIndex = 4;
+  world.ArmCursor("", 54, 54, TItemClick::Planting);
+  EXPECT_TRUE(cursor.armed);
+  EXPECT_TRUE(cursor.clickCallback);
+  EXPECT_EQ(cursor.quickBarIndex, 4);
 }
 
 }  // namespace

@@ -889,6 +889,10 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("family185_memory_point", 185, Bytes({48, 1}));
     add("rest_offer", 139, Long(250));
     add("rest_offer_cut", 139, Bytes({1, 0}));
+    // 175/3: the public-enemy answer, yes and no, and a copy cut before its flag.
+    add("public_enemy_yes", 175, Bytes({3}) + Long(kSeedLoginId) + Bytes({1}));
+    add("public_enemy_no", 175, Bytes({3}) + Long(kSeedLoginId) + Bytes({0}));
+    add("public_enemy_cut", 175, Bytes({3, 1, 2}));
   }
   // The bidding and headquarters answers (180): notices with castle numbers in and out of range, the
   // arrangement grant, the store of a headquarters map, the floor, and cabinet lists (an entry of count
@@ -908,6 +912,10 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("bidding_cabinet", 180,
         Bytes({10, 0, 0}) + cabinet(40001, 3) + cabinet(40002, 0) + cabinet(40003, 1));
     add("bidding_cabinet_cut", 180, Bytes({10, 0, 1}) + cabinet(40001, 3) + word(40002));
+    // The main hall's material stock (180/4), which opens the item transfer window: four amounts, the
+    // third above the signed range; and a copy cut inside its second amount.
+    add("hall_materials", 180, Bytes({4}) + Long(100) + Long(200) + Long(0xFFFFFFFF) + Long(4));
+    add("hall_materials_cut", 180, Bytes({4}) + Long(100) + Bytes({1, 2}));
   }
   // The service answers (181): a rest ended poisoned, a reservation out of range, the lantern riddle,
   // the auction channel, the auction lists and a renaming.
@@ -1057,6 +1065,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
     add("self_made_closed", 182, Bytes({11, 2}));
     add("self_made_new_art", 182, Bytes({15, 0x11, 0x27, 3, 0}));
     add("self_made_sets", 182, Bytes({18, 1}));
+    add("self_made_sets_none_held", 182, Bytes({18, 0}));
+    add("self_made_sets_cut", 182, Bytes({18}));
     add("self_made_partners", 182, Bytes({19}) + Long(7) + Bytes({1, 0, 2, 0}) + Bytes({1, 2}));
     add("self_made_sea_switch", 182, Bytes({20, 1}));
     add("self_made_empty", 182, "");

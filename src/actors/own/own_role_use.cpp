@@ -5,6 +5,7 @@
 #include "actors/own/own_role.h"
 #include "actors/own/own_role_use_hooks.h"
 #include "common/format.h"
+#include "items/item_table.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
 #include "services/commerce_services.h"
@@ -84,12 +85,6 @@ bool UseModeOf(int32_t mode, UseMode& out) {
   }
 }
 
-// Transfer classes of items that never leave the own character by dropping.
-bool IsUndroppableClass(uint8_t transferClass) {
-  return transferClass == 4 || transferClass == 5 || transferClass == 8 || transferClass == 9 ||
-         transferClass == 12;
-}
-
 bool IsWorkMaterial(uint16_t item) {
   return OwnRoleUseHooks.isWorkMaterial && OwnRoleUseHooks.isWorkMaterial(item);
 }
@@ -147,7 +142,7 @@ void Tqo_Role::DropBagItem(int32_t bag, int32_t slot) {
     // Without the extension the inventory window goes back to its normal frame, whatever follows.
     if (ItemServices != nullptr) ItemServices->SetItemFormFrame("frm004", 2, 2);
   }
-  if (IsUndroppableClass(ItemTransferClassOfRecord(ItemRecordOfNumber(s.item)))) {
+  if (IsBoundTransferClass(ItemTransferClassOfRecord(ItemRecordOfNumber(s.item)))) {
     PostTicker(GB("此物品无法丢弃"));
     return;
   }

@@ -8,6 +8,12 @@
 class TOrganisationLive : public TOrganisationServices {
  public:
   // --- item transfer window and targeted placements (organisation_live_halls.cpp)
+  // The materials window is the item transfer window (TDox_ItemForm) of any layout.
+  bool MaterialsWindowExists() override;
+  void UpdateMaterialAmounts(const std::string& text) override;
+  void OpenMaterialsWindow(int32_t layout, const std::string& text) override;
+  void BuildSnowmanAtMouse() override;
+  void BuildSandCastleAtMouse() override;
 
   // --- end halls
 
