@@ -12,10 +12,14 @@
 #include "battle/battle_item_rules.h"
 #include "battle/fight_state.h"
 #include "common/timers.h"
+#include "features/commerce/composition_form.h"
+#include "features/commerce/composition_kind_chooser.h"
+#include "features/commerce/violet_oil.h"
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
 #include "features/growth/quick_actions_live.h"
 #include "hud/action_callbacks.h"
+#include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
 #include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"
@@ -282,6 +286,16 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (qo_Role != nullptr) qo_Role->ReadSkillBook(item, secondValue, grade);
   }
   void Notice(const std::string& text) override { PostTicker(text); }
+  // The shared OK/Cancel box's oil flag, and the command window's pending-use fields.
+  void SetOilAccepted(bool accepted) override {
+    if (qo_OKCancelForm != nullptr) qo_OKCancelForm->oilAccepted = accepted;
+  }
+  void SetPendingItem(uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    if (qo_CommandForm == nullptr) return;
+    qo_CommandForm->pendingItemId = item;
+    qo_CommandForm->pendingItemValue = secondValue;
+    qo_CommandForm->pendingItemGrade = grade;
+  }
   void AskOkCancel(const std::string& text, int32_t tag, TAnswer answer) override {
     if (qo_OKCancelForm == nullptr) return;
     qo_OKCancelForm->AskWithTag(tag, text, [answer = std::move(answer)](bool ok, int32_t) {
@@ -341,6 +355,10 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());
     if (feature == TItemFeature::QuickActions) OpenQuickActionWindow();
     if (feature == TItemFeature::GreetingCard && SceneServices != nullptr) SceneServices->OpenGreetingCard();
+    if (feature == TItemFeature::VioletOil) AskVioletOilQuestion(*this, static_cast<uint16_t>(argument));
+    if (feature == TItemFeature::ComposeChooserKinds || feature == TItemFeature::ComposeChooserFor)
+      OpenCompositionKindChooser(argument);
+    if (feature == TItemFeature::ComposeToolSelect) OpenCompositionForm(argument);
   }
   bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
 
