@@ -12,6 +12,7 @@
 
 #include "common/format.h"
 #include "features/commerce/commerce_live.h"
+#include "hud/list_form.h"
 #include "support/catalogue_test.h"
 #include "support/composition_fixture.h"
 #include "support/item_table_fixture.h"
@@ -379,6 +380,70 @@ TEST_F(CompositionFormTest, ChecksRefuseWithTheirNotices) {
     FreeCompositionForm();
     manager.FlushQueues();
   }
+}
+
+TEST_F(CompositionFormTest, AutomaticRunWithTheTalismanSendsItBeforeEachRequest) {
+  facts.items[kComposeMaterial] = 3;
+  facts.items[58419] = 1;
+  facts.tool = 45231;
+  facts.attributes[RecipeConditionCode(210060)] = 5;
+  Load({Simple(11601, 210060, 3)});
+  TLir_ComChooseForm2& form = OpenAndSelect(11);
+  form.AutoComposeClick();
+  hud.Answer(true);
+  ASSERT_EQ(hud.questions.back(), GB("你身上有鬼首明符要使用它吗?"));
+  EXPECT_TRUE(Sent().empty());
+  hud.Answer(true);
+  std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(ToHex(sent[0]), "9E 39");
+  EXPECT_EQ(Type(sent[1]), 27);
+  // Without the talisman the next step sends the request alone.
+  facts.items.erase(58419);
+  CommerceLive().FinishComposing(0);
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 27);
+}
+
+TEST_F(CompositionFormTest, PracticeRunSetsTheWorkKindOfTheSkillTableEntry) {
+  facts.items[kComposeMaterial] = 2;
+  facts.skillTable[{1, 2}] = 10;
+  facts.skillTableIndex[{1, 2}] = 4;
+  Load({Simple(61442, 190010, 1)});
+  facts.attributes[RecipeConditionCode(190010)] = 1;
+  TLir_ComChooseForm2& form = OpenAndSelect(61442);
+  form.AutoComposeClick();
+  hud.Answer(true);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(facts.workKind, 104);
+  // A full skill ends the run before anything is sent.
+  facts.skillTable[{1, 2}] = 100;
+  CommerceLive().FinishComposing(0);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(hud.texts.back(), GB("技能等级已是最高级，无需再练习"));
+  EXPECT_EQ(facts.workKind, 0);
+  EXPECT_FALSE(form.autoRun);
+}
+
+TEST_F(CompositionFormTest, EquipmentChoicesFillTheGeneralListWindow) {
+  TDox_Form list;
+  ScopedGlobal<TDox_Form> listScope{Dox_Form, &list};
+  facts.items[kComposeMaterial] = 1;
+  facts.attributes[RecipeConditionCode(190010)] = 1;
+  facts.bagSlots = {{2, {20532, 0x0304, 5, "old hat"}}, {2, {20532, 0x0305, 6, "older hat"}}};
+  Load({Simple(20533, 190010, 1)});
+  OpenAndSelect(20).ComposeClick();
+  EXPECT_EQ(list.Title, GB("选择装备"));
+  EXPECT_EQ(list.Lines, (std::vector<std::string>{"old hat", "older hat"}));
+  EXPECT_EQ(list.FramePicture, "add005");
+  EXPECT_EQ(int{list.TooltipItems[1].word}, 0x0305);
+  ASSERT_TRUE(list.OnChoose);
+  list.OnChoose(2);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(ToHex(sent[0].substr(8)), "34 50 05 03 06");
+  list.CloseList();
 }
 
 }  // namespace
