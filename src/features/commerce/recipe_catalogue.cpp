@@ -22,12 +22,6 @@ constexpr size_t kRecipeBytes = sizeof(RecipeRecord);
 constexpr size_t kProductIndexEntries = 65536;
 constexpr int32_t kLifeSkillKinds = 11;
 
-// The owner of the one catalogue; Lir_ComPos is its alias.
-std::unique_ptr<TLir_ComPos>& CatalogueOwner() {
-  static std::unique_ptr<TLir_ComPos> owner;
-  return owner;
-}
-
 constinit const TextTable<0, 11> kBasicLifeSkillNames{"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
                                                       "炼铁", "铸剑", "农夫", "捕鱼", "厨师"};
 
@@ -106,16 +100,15 @@ const RecipeRecord& TLir_ComPos::Record(int32_t number) const {
   return records_[static_cast<size_t>(number)];
 }
 
+// The global owns the catalogue: no static owner, so that a window freed late in the program's shut-down
+// may still free it.
 TLir_ComPos& EnsureRecipeCatalogue() {
-  if (Lir_ComPos == nullptr) {
-    CatalogueOwner() = std::make_unique<TLir_ComPos>();
-    Lir_ComPos = CatalogueOwner().get();
-  }
+  if (Lir_ComPos == nullptr) Lir_ComPos = new TLir_ComPos;
   return *Lir_ComPos;
 }
 
 void FreeRecipeCatalogue() {
-  CatalogueOwner().reset();
+  delete Lir_ComPos;  // its destructor clears the global
   Lir_ComPos = nullptr;
 }
 
