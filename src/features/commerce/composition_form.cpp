@@ -186,7 +186,11 @@ void TLir_ComChooseForm2::BuildRecipeList(int32_t code) {
   productSlots.fill(0);
   freeMaterial = false;
   recipeList->Clear();
+  // Nothing of an earlier list stays described.
   page = 0;
+  product = 0;
+  describedIndex = -1;
+  descriptionList->Clear();
   const TRecipeListResult result = BuildRecipeRows(code, EnsureRecipeCatalogue(), Facts());
   for (size_t i = 0; i < result.rows.size(); ++i) {
     recipeList->AddItem(result.rows[i].text);

@@ -349,6 +349,22 @@ TEST_F(CompositionFormTest, CancelFreesTheWindowAndTheCatalogue) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(CompositionFormTest, AnOpenerRebuildsTheListAndForgetsTheDescription) {
+  Load({Simple(42001), Simple(49010)});
+  TLir_ComChooseForm2& form = OpenAndSelect(40145);
+  EXPECT_EQ(form.product, 42001);
+  EXPECT_FALSE(form.freeMaterial);
+  OpenCompositionForm(41037);
+  EXPECT_EQ(Lir_ComChooseForm2, &form);
+  EXPECT_EQ(form.toolCode, 41037);
+  EXPECT_EQ(form.product, 0);
+  EXPECT_EQ(CommerceLive().SelectedRecipeIndex(), -1);
+  EXPECT_EQ(form.descriptionList->Count(), 0);
+  EXPECT_EQ(CommerceLive().RecipeItemId(0), 49010);
+  EXPECT_EQ(CommerceLive().RecipeItemId(1), 0);
+  EXPECT_TRUE(form.freeMaterial);
+}
+
 TEST_F(CompositionFormTest, ChecksRefuseWithTheirNotices) {
   facts.items[kComposeMaterial] = 1;
   Load({Simple(42001, 190010, 5), Simple(49501)});
