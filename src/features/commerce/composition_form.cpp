@@ -7,6 +7,7 @@
 
 #include "common/format.h"
 #include "common/language.h"
+#include "common/ranges.h"
 #include "features/commerce/recipe_lists.h"
 #include "hud/list_form.h"
 #include "link/message_packer.h"
@@ -38,10 +39,6 @@ constexpr int32_t kFrameHeight = 360;
 
 const bool kComposeFormRegistered =
     RegisterWindowFactory("TLir_ComChooseForm2", []() -> Tqo_GrBasic* { return new TLir_ComChooseForm2; });
-
-bool Within(int32_t value, int32_t first, int32_t last) {
-  return value >= first && value <= last;
-}
 
 bool IsWeaponKind(int32_t kind) {
   return (kind >= 11 && kind <= 15) || kind == 18;

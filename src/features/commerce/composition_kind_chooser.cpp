@@ -5,6 +5,7 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "common/language.h"
+#include "common/ranges.h"
 #include "features/commerce/composition_facts.h"
 #include "features/commerce/composition_form.h"
 #include "features/commerce/recipe_catalogue.h"
@@ -51,18 +52,13 @@ std::vector<std::string> KindTexts(int32_t table) {
   return texts;
 }
 
-bool InAny(int32_t tool, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
-  for (const auto& [first, last] : ranges) {
-    if (tool >= first && tool <= last) return true;
-  }
-  return false;
-}
-
 // The kind table of a tool; -1 for a tool without kinds.
 int32_t KindTableOfTool(int32_t tool) {
-  if (InAny(tool, {{41002, 41002}, {45236, 45238}, {45291, 45293}, {45343, 45345}})) return 0;
-  if (InAny(tool, {{45006, 45006}, {45230, 45232}, {45285, 45287}, {45337, 45339}})) return 1;
-  if (InAny(tool, {{45245, 45247}, {45299, 45301}, {45351, 45353}})) return 2;
+  if (tool == 41002 || Within(tool, 45236, 45238) || Within(tool, 45291, 45293) || Within(tool, 45343, 45345))
+    return 0;
+  if (tool == 45006 || Within(tool, 45230, 45232) || Within(tool, 45285, 45287) || Within(tool, 45337, 45339))
+    return 1;
+  if (Within(tool, 45245, 45247) || Within(tool, 45299, 45301) || Within(tool, 45351, 45353)) return 2;
   if (tool == 45415 || tool == 45435) return 3;
   if (tool == 45417 || tool == 45437) return 4;
   if (tool == 45420 || tool == 45440) return 5;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/format.h"
+#include "common/ranges.h"
 #include "features/commerce/composition_facts.h"
 #include "features/commerce/recipe_catalogue.h"
 #include "media/item_table_view.h"
@@ -24,7 +25,7 @@ using TIdRanges = std::initializer_list<TIdRange>;
 
 bool InRanges(int32_t value, TIdRanges ranges) {
   return std::any_of(ranges.begin(), ranges.end(),
-                     [value](const TIdRange& r) { return value >= r.first && value <= r.last; });
+                     [value](const TIdRange& r) { return Within(value, r.first, r.last); });
 }
 
 int32_t KindOf(int32_t product) {
