@@ -202,6 +202,19 @@ TEST_F(CompositionFormTest, TalismanAnswerAfterABattleFreedTheWindowSendsNothing
   EXPECT_FALSE(CommerceLive().FreeCompositionWindow());
 }
 
+TEST_F(CompositionFormTest, AutomaticAnswerAfterCancelSendsNothing) {
+  facts.items[kComposeMaterial] = 2;
+  Load({Simple(42001)});
+  TLir_ComChooseForm2& form = OpenAndSelect(40145);
+  form.AutoComposeClick();
+  ASSERT_EQ(hud.questions.size(), 1u);
+  form.CancelClick();
+  manager.FlushQueues();
+  hud.Answer(true);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(facts.pointerFiles.empty());
+}
+
 TEST_F(CompositionFormTest, TalismanAnswerSendsTheTalismanFirstAndCloses) {
   facts.items[kComposeMaterial] = 1;
   facts.items[58419] = 1;
