@@ -1,12 +1,13 @@
 // The live composition facts: the own character (Tqo_Role), its organisation rank, the advanced-skill
-// model, the pointer, the general list window and the work area. What the client does not keep yet (the
-// weekday, the hall table, the holy-beast words and level, the weapon-attribute slots, the automatic
+// model, the attribute-weapon table, the pointer, the general list window and the work area. What the
+// client does not keep yet (the weekday, the hall table, the holy-beast words and level, the automatic
 // energy refill) answers as if nothing were set.
 #include "actors/directories/org_manager.h"
 #include "actors/own/own_role.h"
 #include "features/commerce/composition_facts.h"
 #include "features/growth/high_level_skill.h"
 #include "hud/list_form.h"
+#include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"
 #include "items/item_table.h"
 #include "link/server_link.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int32_t kWorkPointerSlot = 48;
 constexpr int32_t kPractisedEntryAbsent = 255;
+constexpr int32_t kOwnWeaponRecords = 20;
 
 class TLiveCompositionFacts : public TCompositionFacts {
  public:
@@ -47,6 +49,12 @@ class TLiveCompositionFacts : public TCompositionFacts {
     if (qo_Role != nullptr) qo_Role->WorkKind = kind;
   }
 
+  // The used records among the own records 1..20 of the second attribute-weapon table.
+  int32_t WeaponAttributeSlotsUsed() override {
+    int32_t used = 0;
+    for (int32_t n = 1; n <= kOwnWeaponRecords; ++n) used += AttributeWeaponsB.At(n)->Serial != 0 ? 1 : 0;
+    return used;
+  }
   int32_t Energy() override { return qo_Role != nullptr ? qo_Role->Spirit : 0; }
   int32_t EnergyRelief() override { return qo_Role != nullptr ? qo_Role->Insight + qo_Role->Fortune : 0; }
   int32_t Profession() override { return ActorServices != nullptr ? ActorServices->OwnProfession() : 0; }

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "actors/own/own_role.h"
 #include "common/format.h"
 #include "features/commerce/commerce_live.h"
 #include "hud/list_form.h"
+#include "items/attribute_weapons.h"
 #include "support/catalogue_test.h"
 #include "support/composition_fixture.h"
 #include "support/item_table_fixture.h"
@@ -473,6 +475,34 @@ TEST_F(CompositionFormTest, EquipmentChoicesFillTheGeneralListWindow) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(ToHex(sent[0].substr(8)), "34 50 05 03 06");
   list.CloseList();
+}
+
+// The live facts over the own character: the practised-skill table's value and position by (tier, kind),
+// the used own records of the second attribute-weapon table, the material store, the work kind.
+TEST(LiveCompositionFacts, ReadTheOwnCharacter) {
+  ASSERT_EQ(CompositionFacts, nullptr);
+  Tqo_Role role;
+  ScopedGlobal<Tqo_Role> roleScope{qo_Role, &role};
+  role.PractisedSkills[3] = {2, 4, 77, {}};
+  TCompositionFacts& facts = CompositionFactsOrLive();
+  EXPECT_EQ(facts.SkillTableValue(2, 4), 77);
+  EXPECT_EQ(facts.SkillTableIndex(2, 4), 3);
+  EXPECT_EQ(facts.SkillTableValue(1, 4), 0);
+  EXPECT_EQ(facts.SkillTableIndex(1, 4), 255);
+
+  const TAttributeWeaponsB saved = AttributeWeaponsB;
+  AttributeWeaponsB.records = {};
+  AttributeWeaponsB.records[0].Serial = 5;
+  AttributeWeaponsB.records[19].Serial = 6;
+  AttributeWeaponsB.records[20].Serial = 7;  // another person's record
+  EXPECT_EQ(facts.WeaponAttributeSlotsUsed(), 2);
+  AttributeWeaponsB = saved;
+
+  role.AddItemCount(44008, 12);
+  EXPECT_EQ(facts.StoredMaterialCount(44008), 12);
+  EXPECT_EQ(facts.StoredMaterialCount(44009), -1);
+  facts.SetWorkKind(104);
+  EXPECT_EQ(role.WorkKind, 104);
 }
 
 }  // namespace
