@@ -356,8 +356,8 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::QuickActions) OpenQuickActionWindow();
     if (feature == TItemFeature::GreetingCard && SceneServices != nullptr) SceneServices->OpenGreetingCard();
     if (feature == TItemFeature::VioletOil) AskVioletOilQuestion(*this, static_cast<uint16_t>(argument));
-    if (feature == TItemFeature::ComposeChooserKinds || feature == TItemFeature::ComposeChooserFor)
-      OpenCompositionKindChooser(argument);
+    if (feature == TItemFeature::ComposeChooserKinds) OpenCompositionKindChooser(argument);
+    if (feature == TItemFeature::ComposeChooserFor) OpenCompositionKindChooser(argument);
     if (feature == TItemFeature::ComposeToolSelect) OpenCompositionForm(argument);
   }
   bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
