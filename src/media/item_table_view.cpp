@@ -105,6 +105,14 @@ uint8_t ItemGroupOfRecord(int32_t record) {
   return Byte(record, 467);
 }
 
+uint8_t ItemClassOfRecord(int32_t record) {
+  return Byte(record, 132);
+}
+
+int32_t ItemUseClassValueOfRecord(int32_t record) {
+  return Long(record, 468);
+}
+
 uint16_t ItemRequiredArtOfRecord(int32_t record) {
   return Word(record, 158);
 }

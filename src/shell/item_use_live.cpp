@@ -12,6 +12,9 @@
 #include "battle/battle_item_rules.h"
 #include "battle/fight_state.h"
 #include "common/timers.h"
+#include "features/commerce/composition_form.h"
+#include "features/commerce/composition_kind_chooser.h"
+#include "features/commerce/violet_oil.h"
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
 #include "features/growth/quick_actions_live.h"
@@ -290,6 +293,16 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (qo_Role != nullptr) qo_Role->ReadSkillBook(item, secondValue, grade);
   }
   void Notice(const std::string& text) override { PostTicker(text); }
+  // The shared OK/Cancel box's oil flag, and the command window's pending-use fields.
+  void SetOilAccepted(bool accepted) override {
+    if (qo_OKCancelForm != nullptr) qo_OKCancelForm->oilAccepted = accepted;
+  }
+  void SetPendingItem(uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    if (qo_CommandForm == nullptr) return;
+    qo_CommandForm->pendingItemId = item;
+    qo_CommandForm->pendingItemValue = secondValue;
+    qo_CommandForm->pendingItemGrade = grade;
+  }
   void AskOkCancel(const std::string& text, int32_t tag, TAnswer answer) override {
     if (qo_OKCancelForm == nullptr) return;
     qo_OKCancelForm->AskWithTag(tag, text, [answer = std::move(answer)](bool ok, int32_t) {
@@ -323,12 +336,6 @@ class TLiveItemUseWorld : public TItemUseWorld {
     qo_Cursor->quickBarIndex = barIndex;
   }
   // The command form's pending item: the item a use waits on (the hunting item's id, value word and uses).
-  void SetPendingItem(uint16_t item, uint16_t secondValue, uint8_t grade) override {
-    if (qo_CommandForm == nullptr) return;
-    qo_CommandForm->pendingItemId = item;
-    qo_CommandForm->pendingItemValue = secondValue;
-    qo_CommandForm->pendingItemGrade = grade;
-  }
   void SetCursorCommandTarget(uint16_t item, uint16_t secondValue, uint8_t grade) override {
     if (qo_Cursor != nullptr) qo_Cursor->SetCommandTarget(item, secondValue, grade);
   }
@@ -376,6 +383,10 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::WishText) AskWishText();
     if (feature == TItemFeature::BountyText) AskHuntName();
     if (feature == TItemFeature::PoisonMaterials) OpenItemTransferWindow(TDox_ItemForm::kPoisonCoating);
+    if (feature == TItemFeature::VioletOil) AskVioletOilQuestion(*this, static_cast<uint16_t>(argument));
+    if (feature == TItemFeature::ComposeChooserKinds) OpenCompositionKindChooser(argument);
+    if (feature == TItemFeature::ComposeChooserFor) OpenCompositionKindChooser(argument);
+    if (feature == TItemFeature::ComposeToolSelect) OpenCompositionForm(argument);
   }
   bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
 

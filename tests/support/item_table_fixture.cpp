@@ -67,6 +67,8 @@ void ItemTableFixture::Write(int32_t record, const ItemDefinitionFields& fields)
   PutLong(r + 456, static_cast<uint32_t>(fields.school));
   r[467] = fields.group;
   r[176] = fields.transferClass;
+  r[132] = fields.itemClass;
+  PutLong(r + 468, static_cast<uint32_t>(fields.useClassValue));
 }
 
 void ItemTableFixture::Attach() {

@@ -1,6 +1,7 @@
 // A small item table for tests of the own character: 566-byte definition records with the fields the
 // bags, the equipment and the own character's rules read (kind, maximum uses, weight, school, group
-// code, equipment slot, transfer class, name, requirements, notice mode and text) and the item-id map,
+// code, equipment slot, transfer class, name, requirements, notice mode and text, item class and the
+// tool-recipe word) and the item-id map,
 // pointed at by ItemTableView while the fixture lives.
 #pragma once
 
@@ -26,6 +27,10 @@ struct ItemDefinitionFields {
   uint16_t requiredValue = 0;
   uint16_t noticeMode = 0;
   std::string description;  // GB bytes, up to 255
+  // The item class byte (132) and the 32-bit word after the group code (468): group 2 with the value
+  // 1 marks a tool recipe.
+  uint8_t itemClass = 0;
+  int32_t useClassValue = 0;
 };
 
 class ItemTableFixture {

@@ -31,7 +31,19 @@ class TCommerceLive : public TCommerceServices {
   // --- end bank
 
   // --- composition (commerce_live_compose.cpp)
-
+  bool CompositionWindowPresent() override;
+  void ClearCompositionAuto() override;
+  void FinishComposing(int32_t pendingValue) override;
+  int32_t CompositionPage() override;
+  uint16_t RecipeItemId(int32_t index) override;
+  uint8_t RecipeGrade(int32_t index) override;
+  int32_t SelectedRecipeIndex() override;
+  void SetSelectedRecipe(uint16_t id, int32_t index) override;
+  void ShowRecipe(uint16_t id) override;
+  void OpenCompositionKindChooser(int32_t set) override;
+  void OpenCompositionWindow(int32_t set) override;
+  bool FreeCompositionState() override;
+  bool FreeCompositionWindow() override;
   // --- end composition
 };
 

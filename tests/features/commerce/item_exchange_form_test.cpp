@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actors/own/own_role.h"
+#include "common/format.h"
 #include "common/language.h"
 #include "services/hud_services.h"
 #include "services/shell_services.h"

@@ -15,6 +15,7 @@
 #include "link/msg_sender.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
+#include "ui/editor.h"
 #include "ui/scroll_bars.h"
 #include "ui/window_manager.h"
 
