@@ -3,6 +3,7 @@
 // no feature opens yet fall back to the scene's.
 #include "shell/feature_special_functions.h"
 
+#include "features/commerce/commerce_handles.h"
 #include "scene/special_functions.h"
 #include "services/special_services.h"
 
@@ -28,7 +29,18 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
   void OpenFeatureWindow(TFeatureWindow window, const std::vector<int32_t>& args) override {
     switch (window) {
       // --- commerce windows
-
+      case TFeatureWindow::BankDeposit:
+        OpenBankDeposit();
+        break;
+      case TFeatureWindow::BankMode:
+        SetBankMode(args.empty() ? -1 : args[0]);
+        break;
+      case TFeatureWindow::BankItems:
+        OpenBankItems();
+        break;
+      case TFeatureWindow::BankRemit:
+        OpenBankRemit();
+        break;
       // --- end commerce windows
 
       // --- organisation and dialog windows

@@ -2,7 +2,10 @@
 #include "shell/world_windows.h"
 
 #include "features/character/character_windows.h"
+#include "features/commerce/bank_windows.h"
+#include "features/commerce/commerce_handles.h"
 #include "features/commerce/commerce_live.h"
+#include "features/commerce/reward_bag.h"
 #include "features/growth/disguise_forms.h"
 #include "features/lists/list_window_live.h"
 #include "features/organisations/organisation_live.h"
@@ -13,6 +16,7 @@
 #include "login/stage_hooks.h"
 #include "shell/effect_services_live.h"
 #include "shell/feature_special_functions.h"
+#include "shell/game_set.h"
 #include "shell/item_use_live.h"
 #include "shell/live_command_world.h"
 #include "tools/card_recharge_forms.h"
@@ -21,9 +25,13 @@ void CreateWorldWindows() {
   if (qo_NoteForm != nullptr) return;
   InstallItemUseWorld();
   CreateHudWindows();
+  CreateRewardBag();
 }
 
 void FreeWorldWindows() {
+  FreeRewardBag();
+  FreeBankHandle();
+  FreeBankWindows();
   FreeHudWindows();
   FreeHorseForms();
   delete mav_CutBBInfoForm;
@@ -35,6 +43,9 @@ void InstallWorldWindows() {
   InstallHudWindows();
   ListWindowServices = &ListWindowLive();
   InstallCommerceServices();
+  BankNonStorableItemHook = [](uint16_t item) {
+    return qo_GameSet != nullptr && qo_GameSet->IsNonStorableItem(false, item);
+  };
   InstallOrganisationServices();
   InstallFeatureSpecialFunctions();
   InstallEffectServices();
