@@ -42,16 +42,6 @@ constexpr int32_t kCellStep = 40;
 constexpr uint8_t kNoGrade = 255;
 constexpr uint16_t kWaistPackItem = 40943;
 
-Tqo_Button* BankPictureButton(Tqo_GrBasic* parent, const char* picture, int32_t x, int32_t y, int32_t w,
-                              int32_t h, std::function<void()> press) {
-  auto* button = new Tqo_Button(parent);
-  button->SetBounds(x, y, w, h);
-  button->pictureId = FindInterfacePictureId(picture);
-  button->SetVisible(true);
-  button->onClick = [press = std::move(press)](TObject*, int32_t) { press(); };
-  return button;
-}
-
 // Registered once with the window manager, then shown, focused and modal.
 void RegisterAndShowModal(Tqo_GrBasic* window) {
   if (qo_MenuHandler != nullptr && !qo_MenuHandler->IsRegistered(window)) qo_MenuHandler->AddWindow(window);
@@ -71,6 +61,16 @@ void RemoveAndHideWindow(Tqo_GrBasic* window) {
 }
 
 }  // namespace
+
+Tqo_Button* BankPictureButton(Tqo_GrBasic* parent, const char* picture, int32_t x, int32_t y, int32_t w,
+                              int32_t h, std::function<void()> press) {
+  auto* button = new Tqo_Button(parent);
+  button->SetBounds(x, y, w, h);
+  button->pictureId = FindInterfacePictureId(picture);
+  button->SetVisible(true);
+  button->onClick = [press = std::move(press)](TObject*, int32_t) { press(); };
+  return button;
+}
 
 // --- The list -------------------------------------------------------------------------------------
 

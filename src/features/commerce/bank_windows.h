@@ -171,6 +171,11 @@ class TVO_BankItemForm : public Tqo_Form {
   int32_t backgroundPicture = -1;
 };
 
+// A visible picture button of the bank's windows at (x, y) of its window's client area; its click runs
+// `press`.
+Tqo_Button* BankPictureButton(Tqo_GrBasic* parent, const char* picture, int32_t x, int32_t y, int32_t w,
+                              int32_t h, std::function<void()> press);
+
 // The windows while they exist (made with the first bank handle).
 extern TVO_BankReciveObjForm* VO_BankReciveObjForm;
 extern TVO_BankItemForm* VO_BankItemForm;

@@ -51,16 +51,6 @@ void TooEarly() {
   PostTicker(GB("还未到刷新时间"));
 }
 
-Tqo_Button* RewardButton(Tqo_GrBasic* parent, const char* picture, int32_t x, int32_t y, int32_t w, int32_t h,
-                         std::function<void()> press) {
-  auto* button = new Tqo_Button(parent);
-  button->SetBounds(x, y, w, h);
-  button->pictureId = FindInterfacePictureId(picture);
-  button->SetVisible(true);
-  button->onClick = [press = std::move(press)](TObject*, int32_t) { press(); };
-  return button;
-}
-
 }  // namespace
 
 // --- The list --------------------------------------------------------------------------------------
@@ -93,14 +83,14 @@ TVO_BackFormReciveObj::TVO_BackFormReciveObj() {
   list->onLineClick = [](int32_t row) {
     if (VO_BackHandle != nullptr) VO_BackHandle->Claim(row + 1);
   };
-  RewardButton(this, "Scr001", 357, 34, 18, 20, [this] { list->PageUp(); });
-  RewardButton(this, "Scr002", 357, 313, 18, 20, [this] { list->PageDown(); });
-  RewardButton(this, "yes001", 140, 329, 48, 20, [this] { RefreshClicked(); });
+  BankPictureButton(this, "Scr001", 357, 34, 18, 20, [this] { list->PageUp(); });
+  BankPictureButton(this, "Scr002", 357, 313, 18, 20, [this] { list->PageDown(); });
+  BankPictureButton(this, "yes001", 140, 329, 48, 20, [this] { RefreshClicked(); });
   const auto close = [] {
     if (VO_BackHandle != nullptr) VO_BackHandle->CloseWindows();
   };
-  RewardButton(this, "yes002", 210, 329, 48, 20, close);
-  RewardButton(this, "cls002", 370, 20, 16, 16, close);
+  BankPictureButton(this, "yes002", 210, 329, 48, 20, close);
+  BankPictureButton(this, "cls002", 370, 20, 16, 16, close);
   visible = false;
 }
 

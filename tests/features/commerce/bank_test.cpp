@@ -14,6 +14,7 @@
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/commerce_live.h"
 #include "hud/standard_dialogs.h"
+#include "link/sender_hooks.h"
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
@@ -350,6 +351,20 @@ TEST_F(BankTest, ThePortableBankUsesItsItemFirstAndClosesTheBankWhenTheItemIsGon
   VO_BankItemForm->CloseClicked();
   EXPECT_EQ(role.PortableBankFlag, 0);
   EXPECT_EQ(VO_BankHandle, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OwnMoneyLock, TheSendersHookReadsTheOwnCharactersLockWhileItExists) {
+  EXPECT_FALSE(OwnMoneyLocked());
+  CreateOwnRole(7);
+  EXPECT_FALSE(OwnMoneyLocked());
+  qo_Role->MoneyLock = 1;
+  EXPECT_TRUE(OwnMoneyLocked());
+  FreeOwnRole();
+  EXPECT_FALSE(OwnMoneyLocked());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/timers.h"
 #include "features/commerce/commerce_live.h"
 #include "services/hud_services.h"
+#include "support/bank_bodies.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
@@ -34,19 +35,6 @@ class RewardNotices : public THudServices {
   }
   std::vector<std::string> notices;
 };
-
-// One contents record: a 2-byte length and the bytes (key, second value, item, count; `length` bytes).
-std::string RewardRecord(uint32_t key, uint32_t item, uint32_t count, uint16_t length = 16) {
-  std::string bytes = Int32ToLeBytes(static_cast<int32_t>(key)) + Int32ToLeBytes(0) +
-                      Int32ToLeBytes(static_cast<int32_t>(item)) +
-                      Int32ToLeBytes(static_cast<int32_t>(count));
-  bytes.resize(length, '\0');
-  return Int16ToLeBytes(length) + bytes;
-}
-
-std::string RewardContents(uint8_t clear, uint16_t count, const std::string& records) {
-  return std::string("\x01\x01", 2) + static_cast<char>(clear) + Int16ToLeBytes(count) + records;
-}
 
 class RewardBagTest : public CatalogueTest {
  protected:
@@ -117,23 +105,22 @@ TEST_F(RewardBagTest, ContentsSkipShortRecordsAndStopAtTheBodysEnd) {
     int32_t stored;
     std::vector<std::string> told;
   };
+  const RewardRecordFields whole{.key = 8, .item = kRewardGem, .count = 5};
+  const RewardRecordFields twelve{.key = 7, .item = kRewardGem, .count = 2, .length = 12};
   const std::vector<Case> cases = {
-      {"clear flag 0 changes nothing", RewardContents(0, 1, RewardRecord(9, kRewardGem, 2)), 3, {}},
-      {"cleared without records", RewardContents(1, 0, ""), 0, {GB("您没有任何物品")}},
-      {"a 12-byte record is skipped",
-       RewardContents(1, 2, RewardRecord(7, kRewardGem, 2, 12) + RewardRecord(8, kRewardGem, 5)),
-       1,
-       {}},
+      {"clear flag 0 changes nothing", RewardContentsBody(0, 1, {whole}), 3, {}},
+      {"cleared without records", RewardContentsBody(1, 0, {}), 0, {GB("您没有任何物品")}},
+      {"a 12-byte record is skipped", RewardContentsBody(1, 2, {twelve, whole}), 1, {}},
       {"only a short record",
-       RewardContents(1, 1, RewardRecord(7, kRewardGem, 2, 12)),
+       RewardContentsBody(1, 1, {twelve}),
        0,
        {GB("您没有任何物品"), GB("您没有任何物品")}},
-      {"a count beyond the body", RewardContents(1, 500, RewardRecord(8, kRewardGem, 5)), 1, {}},
-      {"a record cut short",
-       RewardContents(1, 2, RewardRecord(8, kRewardGem, 5) + RewardRecord(9, 1, 1).substr(0, 9)),
-       1,
-       {}},
-      {"a contents message cut before its count", std::string("\x01\x01\x01", 3), 0, {GB("您没有任何物品")}},
+      {"a count beyond the body", RewardContentsBody(1, 500, {whole}), 1, {}},
+      {"a record cut short", CutShortBody(RewardContentsBody(1, 2, {whole, whole})), 1, {}},
+      {"a contents message cut before its count",
+       CutShortBody(CutShortBody(RewardContentsBody(1, 0, {}))),
+       0,
+       {GB("您没有任何物品")}},
   };
   for (const Case& c : cases) {
     Deliver(c.body);
@@ -147,14 +134,14 @@ TEST_F(RewardBagTest, ContentsSkipShortRecordsAndStopAtTheBodysEnd) {
 
 TEST_F(RewardBagTest, AClaimRemovesEveryEntryOfItsKeyAndMovesTheRestUp) {
   for (uint32_t key : {11u, 5u, 12u, 13u, 5u, 14u}) Bag().AddEntry({key, 0, kRewardGem, key});
-  Deliver(std::string("\x01\x03", 2) + Int32ToLeBytes(5) + "\x00");
+  Deliver(RewardClaimBody(5));
   ASSERT_EQ(Bag().storedCount, 4);
   for (int32_t n = 1; n <= 4; ++n)
     EXPECT_EQ(Bag().Entry(n).key, (std::vector<uint32_t>{11, 12, 13, 14}[n - 1]));
   EXPECT_EQ(Bag().Entry(5).key, 0u);
   EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("恭喜您领取了") + "Gem*5"});
   // A key of 0 or below, or no entry of it: nothing.
-  for (int32_t key : {0, -3, 99}) Deliver(std::string("\x01\x03", 2) + Int32ToLeBytes(key) + "\x00");
+  for (uint32_t key : {0u, 0xFFFFFFFDu, 99u}) Deliver(RewardClaimBody(key));
   EXPECT_EQ(Bag().storedCount, 4);
   EXPECT_TRUE(hud.Take().empty());
 }
