@@ -20,12 +20,18 @@
 #include "ui/scroll_bars.h"
 #include "ui/tabbed_grid.h"
 #include "ui/widget_text.h"
+#include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
 TVO_BankReciveObjForm* VO_BankReciveObjForm = nullptr;
 TVO_BankItemForm* VO_BankItemForm = nullptr;
 
 namespace {
+
+const bool kBankWithdrawRegistered = RegisterWindowFactory(
+    "TVO_BankReciveObjForm", []() -> Tqo_GrBasic* { return new TVO_BankReciveObjForm; });
+const bool kBankDepositRegistered =
+    RegisterWindowFactory("TVO_BankItemForm", []() -> Tqo_GrBasic* { return new TVO_BankItemForm; });
 
 std::unique_ptr<TVO_BankReciveObjForm> withdrawOwner;
 std::unique_ptr<TVO_BankItemForm> depositOwner;
@@ -94,7 +100,6 @@ void TVO_BankListBox::AddLine(const std::string& text) {
 
 void TVO_BankListBox::ClearLines() {
   lines.clear();
-  topRow = 0;
   hovering = false;
   hoveredRow = -1;
 }
@@ -235,6 +240,7 @@ void TVO_BankReciveObjForm::ShowModal() {
 void TVO_BankReciveObjForm::RemoveAndHide() {
   RemoveAndHideWindow(this);
   list->ClearLines();
+  list->topRow = 0;
 }
 
 void TVO_BankReciveObjForm::Paint() {
@@ -493,8 +499,10 @@ void ClearWithdrawList() {
 void ShowWithdrawList(const std::vector<std::string>& lines) {
   CreateBankWindows();
   TVO_BankListBox& list = *VO_BankReciveObjForm->list;
+  // A refreshed list (after each withdrawal) keeps its page while that page still has lines.
   list.ClearLines();
   for (const std::string& line : lines) list.AddLine(line);
+  if (list.topRow >= list.LineCount()) list.topRow = 0;
   VO_BankReciveObjForm->ShowModal();
 }
 

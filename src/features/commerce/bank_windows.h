@@ -33,6 +33,7 @@ class TVO_BankListBox : public Tqo_GrBasic {
   // Font size 0, 1, 2: glyph width 8, 10, 12 and row height 15, 19, 24; other sizes change nothing.
   void SetFontSize(uint8_t size);
   void AddLine(const std::string& text);
+  // The lines emptied; the top row stays for the lines that refill the list.
   void ClearLines();
   int32_t LineCount() const { return static_cast<int32_t>(lines.size()); }
   // Page up and down by 18 lines: up when the top row is at least 18, down when at least top row + 18

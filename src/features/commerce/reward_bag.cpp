@@ -16,11 +16,15 @@
 #include "services/ticker.h"
 #include "ui/interface_pictures.h"
 #include "ui/widget_text.h"
+#include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
 TVO_BackHandle* VO_BackHandle = nullptr;
 
 namespace {
+
+const bool kRewardBagRegistered = RegisterWindowFactory(
+    "TVO_BackFormReciveObj", []() -> Tqo_GrBasic* { return new TVO_BackFormReciveObj; });
 
 std::unique_ptr<TVO_BackHandle> rewardBagOwner;
 
@@ -192,6 +196,7 @@ void TVO_BackHandle::FillList() {
   if (window == nullptr) return;
   TVO_BankListBox& list = *window->list;
   list.ClearLines();
+  if (list.topRow >= storedCount) list.topRow = 0;
   if (storedCount == 0) {
     PostTicker(GB("您没有任何物品"));
     return;

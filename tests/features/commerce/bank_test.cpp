@@ -179,6 +179,37 @@ TEST_F(BankTest, ContentsSortTheirKeysWithTheAtSignFirstAndDropDuplicates) {
   EXPECT_TRUE(VO_BankReciveObjForm->list->lines.empty());
 }
 
+TEST_F(BankTest, TheCabinetsContentsShowInTheOrderReceivedAndTheDepositWindowServesTheCabinet) {
+  TCommerceLive& live = CommerceLive();
+  // Without the bank handle the cabinet's lists go nowhere.
+  live.StoreCabinetList({{kBankAxe, 2, 0, 1}}, {});
+  live.ShowCabinetList();
+  EXPECT_EQ(VO_BankHandle, nullptr);
+  Bank();
+  live.ClearCabinetList();
+  live.StoreCabinetList({{kBankAxe, 2, 0, 1}, {kBankSword, 1, 0, 1}}, {});
+  live.ShowCabinetList();
+  ASSERT_NE(VO_BankReciveObjForm, nullptr);
+  EXPECT_EQ(VO_BankReciveObjForm->list->lines,
+            (std::vector<std::string>{Format("%-15s", "Axe") + " X 2", Format("%-15s", "Sword") + " X 1"}));
+  EXPECT_TRUE(VO_BankReciveObjForm->visible);
+  live.HideCabinetList();
+  EXPECT_FALSE(VO_BankReciveObjForm->visible);
+  // The cabinet's menu registers the bank's deposit window itself: it is handed over out of the list.
+  Tqo_GrBasic* deposit = live.CreateBankItemWindow();
+  EXPECT_EQ(deposit, VO_BankItemForm);
+  EXPECT_FALSE(manager.IsRegistered(deposit));
+  // The pending deposit of the last fee request is the cabinet's stored item.
+  uint16_t item = 0, second = 0;
+  uint8_t grade = 0;
+  EXPECT_FALSE(live.BankPendingItem(item, second, grade));
+  Bank().RequestDepositFee(kBankGem, 6, 2);
+  EXPECT_TRUE(live.BankPendingItem(item, second, grade));
+  EXPECT_EQ(item, kBankGem);
+  EXPECT_EQ(second, 6);
+  EXPECT_EQ(grade, 2);
+}
+
 TEST_F(BankTest, TheWithdrawalListPagesByEighteenAndAClickTakesOnePieceASecond) {
   TVO_BankHandle& bank = Bank();
   bank.Mode = 1;
@@ -190,6 +221,13 @@ TEST_F(BankTest, TheWithdrawalListPagesByEighteenAndAClickTakesOnePieceASecond) 
   EXPECT_EQ(list.topRow, 18);
   list.PageDown();
   EXPECT_EQ(list.topRow, 18);
+  // The contents that follow a withdrawal keep the page while it still has lines.
+  bank.LoadContents(0, records);
+  EXPECT_EQ(list.topRow, 18);
+  bank.LoadContents(0, {records[0]});
+  EXPECT_EQ(list.topRow, 0);
+  bank.LoadContents(0, records);
+  list.PageDown();
   list.PageUp();
   EXPECT_EQ(list.topRow, 0);
 
