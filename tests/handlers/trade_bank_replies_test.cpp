@@ -5,6 +5,7 @@
 // cut short.
 #include "handlers/commerce_fixture.h"
 #include "handlers/message_handlers.h"
+#include "support/bank_bodies.h"
 
 namespace {
 
@@ -315,13 +316,20 @@ TEST_F(BankRepliesTest, TheStorageQuoteAsksTheCountAndTheFee) {
 TEST_F(BankRepliesTest, BankBodiesCutShort) {
   qo_Role->Money = 8;
   for (const auto& [type, body] : std::vector<std::pair<uint8_t, std::string>>{
-           {38, Le8(0) + Le32(5)},
-           {39, Le8(0) + Le16(kCommerceSword) + Le16(7) + Le16(1) + Le32(9)},
-           {136, Le16(kCommerceGem) + Le16(4) + Le8(1) + "\x14"}}) {
+           {38, CutShortBody(BankMoneyResultBody({.kind = 0, .amount = 5, .money = 9}).substr(0, 6))},
+           {39, CutShortBody(BankItemResultBody(
+                    {.kind = 0, .item = kCommerceSword, .secondValue = 7, .count = 1, .money = 9}))},
+           {136,
+            CutShortBody(BankFeeBody({.item = kCommerceGem, .secondValue = 4, .grade = 1, .fee = 20}))}}) {
     EXPECT_FALSE(Send(type, body)) << int(type);
   }
-  TVO_BankHandle::Instance();
-  EXPECT_FALSE(Send(40, "\x01\x02"));
+  TVO_BankHandle::Instance().Mode = 1;
+  EXPECT_FALSE(Send(40, CutShortBody(BankContentsBody(0, {}))));
+  // A record cut short is left out; the whole one before it is listed.
+  EXPECT_TRUE(Send(40, CutShortBody(BankContentsBody(3, {{.item = kCommerceGem, .count = 2}, {.item = 9}}))));
+  ASSERT_NE(VO_BankHandle, nullptr);
+  ASSERT_EQ(VO_BankHandle->Entries.size(), 1u);
+  EXPECT_EQ(VO_BankHandle->Entries[0].item, kCommerceGem);
   EXPECT_EQ(qo_Role->Money, 8u);
   EXPECT_TRUE(hud.Take().empty());
 }
