@@ -42,15 +42,16 @@ TEST_F(ClientRunTest, ABattleThatStartsWhileTheWithdrawalCountIsAskedLeavesItsAn
   scenario += "await 23\n";
   scenario += "send 40 " + ToHex(contents) + "\n";
   // The first count's withdrawal; then, while the second question is open, the battle.
-  scenario += "await-type 34\nwait 3000\n";
+  scenario += "await-type 34\nwait 8000\n";
   scenario += BattleRunLine(209, SeaBattleStart());
-  scenario += "wait 9000\n" + EndOfLogin();
-  // The first question is answered with 2; the second, asked at once, is answered long after the battle
+  scenario += "wait 14000\n" + EndOfLogin();
+  // The right click is repeated in case the list came late (while the question is open, clicks outside it
+  // are ignored); the first question is answered with 2, the second, asked at once, long after the battle
   // began.
-  const std::string input = BankRunRightClick(400) + "; 420 text 2; 424 key 13; " + BankRunRightClick(440) +
-                            "; 1000 text 1; 1004 key 13";
-  const std::vector<std::string> received =
-      RunLoggedIn(scenario, input, {"--run-ms", "60000", "--save-state", out / "state.txt"});
+  const std::string input = BankRunRightClick(400) + "; " + BankRunRightClick(430) + "; " +
+                            BankRunRightClick(460) + "; 500 text 2; 504 key 13; " + BankRunRightClick(540) +
+                            "; 1400 text 1; 1404 key 13";
+  const std::vector<std::string> received = RunLoggedIn(scenario, input, {"--run-ms", "60000"});
 
   const auto entered = std::find(received.begin(), received.end(), "72");
   ASSERT_NE(entered, received.end()) << ::testing::PrintToString(received);
@@ -59,6 +60,10 @@ TEST_F(ClientRunTest, ABattleThatStartsWhileTheWithdrawalCountIsAskedLeavesItsAn
                [](const std::string& m) { return m == "23" || m.rfind("22 ", 0) == 0; });
   ASSERT_EQ(bank.size(), 2u) << ::testing::PrintToString(received);
   EXPECT_EQ(bank[0], "23");
+  // The battle was taken (the ship's battle command answers it), and the withdrawal came before it.
+  const auto battle = std::find(entered, received.end(), "9C 28 02");
+  ASSERT_NE(battle, received.end()) << ::testing::PrintToString(received);
+  EXPECT_EQ(std::find(entered, battle, bank[1]) != battle, true) << ::testing::PrintToString(received);
   // 34: withdraw, the item, its second value and grade, 2 pieces; the sequence and check byte follow.
   EXPECT_EQ(bank[1].substr(0, 26), ToHex("\x22\x01" + Le16(kBankRunItem) + Le16(0) + Le8(1) + Le16(2)))
       << bank[1];
