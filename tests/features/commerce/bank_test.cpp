@@ -155,6 +155,12 @@ TEST_F(BankTest, TheDepositAndRemitQuestionsGoThroughTheDialogs) {
   EXPECT_EQ(ToHex(sent[0].substr(0, 6)), Bank33(2, 300));
   EXPECT_EQ(sent[0].substr(sent[0].size() - 3), "Bob");
   ASSERT_NE(VO_BankHandle, nullptr);
+  // 209 while the amount is asked: the bank closes, and the answer sends nothing.
+  TVO_BankHandle::RemitRecipientEntered(true, "Bob");
+  CommerceLive().CloseBankWindow();
+  input.numberAnswer(true, 5);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(hud.Take().empty());
 }
 
 TEST_F(BankTest, ContentsSortTheirKeysWithTheAtSignFirstAndDropDuplicates) {
