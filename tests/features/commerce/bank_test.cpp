@@ -16,6 +16,7 @@
 #include "hud/standard_dialogs.h"
 #include "link/sender_hooks.h"
 #include "services/hud_services.h"
+#include "services/item_services.h"
 #include "support/catalogue_test.h"
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
@@ -249,6 +250,47 @@ TEST_F(BankTest, TheWithdrawalListPagesByEighteenAndAClickTakesOnePieceASecond) 
   FrameTick += 1;
   list.MouseDown({}, at.X + 300, line1);  // beside the text: the line selected before again
   EXPECT_EQ(Heads(9), std::vector<std::string>{Bank34(1, bank.Entries[1].item, 0, 1, 1)});
+}
+
+class BankTooltips : public TItemServices {
+ public:
+  void ShowItemTooltip(uint16_t item, uint16_t secondValue, uint8_t grade, int32_t x, int32_t y,
+                       int32_t price) override {
+    shown.push_back(Format("%u %u %u at %d,%d price %d", item, secondValue, grade, x, y, price));
+  }
+  std::vector<std::string> shown;
+};
+
+TEST_F(BankTest, AHoveredLineShowsItsEntrysTooltipOnceAfterFourHundredMilliseconds) {
+  BankTooltips tooltips;
+  ScopedGlobal<TItemServices> tooltipScope{ItemServices, &tooltips};
+  TVO_BankHandle& bank = Bank();
+  bank.Mode = 1;
+  bank.LoadContents(0, {TBankEntry{kBankGem, 3, 4, 2}, TBankEntry{kBankSword, 1, 0, 1}});
+  TVO_BankListBox& list = *VO_BankReciveObjForm->list;
+  const TPoint at = list.ScreenPosition();
+  manager.TrackMouse(at.X + TVO_BankListBox::kTextIndent + 2,
+                     at.Y + TVO_BankListBox::kLinesTop + list.rowHeight + 2);
+  list.PaintAndHitTest(manager);
+  EXPECT_EQ(list.hoveredRow, 1);
+  FrameTick += 400;
+  list.PaintAndHitTest(manager);
+  EXPECT_TRUE(tooltips.shown.empty());
+  FrameTick += 1;
+  list.PaintAndHitTest(manager);
+  list.PaintAndHitTest(manager);
+  const TPoint origin = VO_BankReciveObjForm->GetClientOrigin();
+  // Line 1 in key order ("10005@" before "101@") is the gem's entry.
+  EXPECT_EQ(tooltips.shown, std::vector<std::string>{Format("%u 4 2 at %d,%d price -1", kBankGem,
+                                                            origin.X + 440, origin.Y + 170)});
+  // Another line starts its own hover; a disabled list (a count is asked) shows none.
+  manager.TrackMouse(at.X + TVO_BankListBox::kTextIndent + 2, at.Y + TVO_BankListBox::kLinesTop + 2);
+  list.listEnabled = false;
+  list.PaintAndHitTest(manager);
+  FrameTick += 1000;
+  list.PaintAndHitTest(manager);
+  EXPECT_EQ(list.hoveredRow, 0);
+  EXPECT_EQ(tooltips.shown.size(), 1u);
 }
 
 TEST_F(BankTest, TheWithdrawalCountIsBoundByTheEntryAndItsAnswerAfterABattleDoesNothing) {
