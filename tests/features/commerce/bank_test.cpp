@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/own/own_role.h"
@@ -30,17 +31,6 @@ constexpr uint16_t kBankGem = 101;      // bag 1
 constexpr uint16_t kBankBound = 102;    // bag 1, transfer class 10
 constexpr uint16_t kBankSword = 10005;  // bag 1
 constexpr uint16_t kBankAxe = 9000;     // bag 1
-
-class BankNotices : public THudServices {
- public:
-  void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
-  std::vector<std::string> Take() {
-    std::vector<std::string> taken;
-    taken.swap(notices);
-    return taken;
-  }
-  std::vector<std::string> notices;
-};
 
 class BankTest : public CatalogueTest {
  protected:
@@ -79,14 +69,16 @@ class BankTest : public CatalogueTest {
   }
   TVO_BankHandle& Bank() { return TVO_BankHandle::Instance(); }
 
+  // The ticker notices posted since the last call.
+  std::vector<std::string> Notices() { return std::exchange(hud.texts, std::vector<std::string>{}); }
+
   ItemTableFixture items;
   Tqo_Role role;
-  BankNotices hud;
+  TickerNotices hud;  // HudServices while it lives
   Tqo_MenuHandler manager;
   Tqo_TextInputForm input;
   Tqo_OKCancelForm question;
   ScopedGlobal<Tqo_Role> roleScope{qo_Role, &role};
-  ScopedGlobal<THudServices> hudScope{HudServices, &hud};
   ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
   ScopedGlobal<Tqo_TextInputForm> inputScope{qo_TextInputForm, &input};
   ScopedGlobal<Tqo_OKCancelForm> questionScope{qo_OKCancelForm, &question};
@@ -125,7 +117,7 @@ TEST_F(BankTest, TypedAmountsAreReadInSixtyFourBitsAndRefusedOutsideTheMoney) {
       TVO_BankHandle::WithdrawAmountEntered(true, c.typed);
     }
     EXPECT_EQ(Heads(6), c.sent) << c.name;
-    EXPECT_EQ(hud.Take(), c.told) << c.name;
+    EXPECT_EQ(Notices(), c.told) << c.name;
     EXPECT_EQ(VO_BankHandle != nullptr, c.handleKept) << c.name;
     FreeBankHandle();
   }
@@ -143,11 +135,11 @@ TEST_F(BankTest, TheDepositAndRemitQuestionsGoThroughTheDialogs) {
   EXPECT_EQ(Heads(6), std::vector<std::string>{Bank33(0, 30)});
   // The remittance: an empty name is refused, the amount is checked against the own money.
   TVO_BankHandle::RemitRecipientEntered(true, "");
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("姓名不可为空白")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("姓名不可为空白")});
   TVO_BankHandle::RemitRecipientEntered(true, "Bob");
   EXPECT_EQ(input.text, GB("请输入汇款金额"));
   TVO_BankHandle::RemitAmountEntered(true, 1001);
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("您的钱不够喔")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("您的钱不够喔")});
   TVO_BankHandle::RemitAmountEntered(true, -1);
   EXPECT_TRUE(Sent().empty());
   TVO_BankHandle::RemitAmountEntered(true, 300);
@@ -161,7 +153,7 @@ TEST_F(BankTest, TheDepositAndRemitQuestionsGoThroughTheDialogs) {
   CommerceLive().CloseBankWindow();
   input.numberAnswer(true, 5);
   EXPECT_TRUE(Sent().empty());
-  EXPECT_TRUE(hud.Take().empty());
+  EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(BankTest, ContentsSortTheirKeysWithTheAtSignFirstAndDropDuplicates) {
@@ -180,7 +172,7 @@ TEST_F(BankTest, ContentsSortTheirKeysWithTheAtSignFirstAndDropDuplicates) {
             (std::vector<std::string>{Format("%-15s", "Sword") + " X 1", Format("%-15s", "Axe") + " X 2"}));
   // Every count 0: nothing to withdraw; the window leaves the window list.
   bank.LoadContents(50, {TBankEntry{kBankAxe, 0, 0, 1}});
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("您没有任何物品")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("您没有任何物品")});
   EXPECT_FALSE(VO_BankReciveObjForm->visible);
   EXPECT_FALSE(manager.IsRegistered(VO_BankReciveObjForm));
   EXPECT_TRUE(VO_BankReciveObjForm->list->lines.empty());
@@ -370,7 +362,7 @@ TEST_F(BankDepositTest, FeesBeyondTheMoneyRefuseInSixtyFourBitsAndLateAnswersDoN
   Sent();
   BankStorageFee = 0x7FFFFFFF;
   TVO_BankHandle::FeeConfirmed(true, 3);
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("您的钱不够喔")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("您的钱不够喔")});
   EXPECT_TRUE(VO_BankHandle->WorkItems.empty());
   EXPECT_TRUE(Sent().empty());
   // Cancel empties the selection; the answer after a close sends nothing.
@@ -391,12 +383,12 @@ TEST_F(BankDepositTest, ItemsTheBankDoesNotKeepAreRefusedBeforeAnythingIsSent) {
   role.AddItem(kBankBound, 0, 1, 0);  // slot 8
   BankSinglePiece = 1;
   Form().CellClicked(8);
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("此物品不可储存")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("此物品不可储存")});
   EXPECT_TRUE(VO_BankHandle->WorkItems.empty());
   EXPECT_TRUE(Sent().empty());
   ScopedGlobal<bool(uint16_t)> hook{BankNonStorableItemHook, +[](uint16_t item) { return item == kBankGem; }};
   Form().CellClicked(2);
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("此物品不可储存")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("此物品不可储存")});
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -430,7 +422,7 @@ TEST_F(BankTest, ThePortableBankUsesItsItemFirstAndClosesTheBankWhenTheItemIsGon
   TVO_BankHandle::CheckPortableBank();
   EXPECT_EQ(role.PortableBankFlag, 0);
   EXPECT_EQ(VO_BankHandle, nullptr);
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("方便袋随身钱庄已损坏")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("方便袋随身钱庄已损坏")});
   // The deposit window's close box clears the flag and frees the handle.
   role.PortableBankFlag = 1;
   OpenBankItems();

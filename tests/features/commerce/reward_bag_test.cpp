@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/format.h"
@@ -24,17 +25,6 @@
 namespace {
 
 constexpr uint16_t kRewardGem = 101;
-
-class RewardNotices : public THudServices {
- public:
-  void PostTickerNotice(const std::string& text, int32_t) override { notices.push_back(text); }
-  std::vector<std::string> Take() {
-    std::vector<std::string> taken;
-    taken.swap(notices);
-    return taken;
-  }
-  std::vector<std::string> notices;
-};
 
 class RewardBagTest : public CatalogueTest {
  protected:
@@ -55,17 +45,19 @@ class RewardBagTest : public CatalogueTest {
   }
   void Deliver(std::string body) { RewardBagMessage(body); }
 
+  // The ticker notices posted since the last call.
+  std::vector<std::string> Notices() { return std::exchange(hud.texts, std::vector<std::string>{}); }
+
   ItemTableFixture items;
-  RewardNotices hud;
+  TickerNotices hud;  // HudServices while it lives
   Tqo_MenuHandler manager;
-  ScopedGlobal<THudServices> hudScope{HudServices, &hud};
   ScopedGlobal<Tqo_MenuHandler> managerScope{qo_MenuHandler, &manager};
 };
 
 TEST_F(RewardBagTest, ARefillNeedsTwentyFreePlacesAndAMinute) {
   Fill(31);
   Bag().RequestRefresh();
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("背包已有物品,暂时无法刷新")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("背包已有物品,暂时无法刷新")});
   EXPECT_TRUE(Sent().empty());
   Bag().RemoveEntries(31);
   EXPECT_EQ(TVO_BackFormReciveObj::RefreshTimeText(), GB("刷新时间:可刷新"));
@@ -73,7 +65,7 @@ TEST_F(RewardBagTest, ARefillNeedsTwentyFreePlacesAndAMinute) {
   EXPECT_EQ(SentHex(), "C1 01 03 14");
   FrameTick += 30000;
   Bag().RequestRefresh();
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("还未到刷新时间")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("还未到刷新时间")});
   EXPECT_EQ(TVO_BackFormReciveObj::RefreshTimeText(), GB("刷新时间:") + "30" + GB("秒"));
   FrameTick += 29999;
   EXPECT_EQ(TVO_BackFormReciveObj::RefreshTimeText(), GB("刷新时间:") + "1" + GB("秒"));
@@ -83,7 +75,7 @@ TEST_F(RewardBagTest, ARefillNeedsTwentyFreePlacesAndAMinute) {
   Bag().window->RefreshClicked();
   EXPECT_EQ(SentHex(), "C1 01 03 14");
   Bag().window->RefreshClicked();
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("还未到刷新时间")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("还未到刷新时间")});
 }
 
 TEST_F(RewardBagTest, TheFirstOpenAsksForARefillAndLaterOpensRedrawTheList) {
@@ -125,11 +117,11 @@ TEST_F(RewardBagTest, ContentsSkipShortRecordsAndStopAtTheBodysEnd) {
   for (const Case& c : cases) {
     Deliver(c.body);
     EXPECT_EQ(Bag().storedCount, c.stored) << c.name;
-    EXPECT_EQ(hud.Take(), c.told) << c.name;
+    EXPECT_EQ(Notices(), c.told) << c.name;
     EXPECT_EQ(Bag().window->list->LineCount(), c.stored) << c.name;
   }
   Deliver(std::string("\x01\x02", 2));
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("还未到刷新时间")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("还未到刷新时间")});
 }
 
 TEST_F(RewardBagTest, AClaimRemovesEveryEntryOfItsKeyAndMovesTheRestUp) {
@@ -139,11 +131,11 @@ TEST_F(RewardBagTest, AClaimRemovesEveryEntryOfItsKeyAndMovesTheRestUp) {
   for (int32_t n = 1; n <= 4; ++n)
     EXPECT_EQ(Bag().Entry(n).key, (std::vector<uint32_t>{11, 12, 13, 14}[n - 1]));
   EXPECT_EQ(Bag().Entry(5).key, 0u);
-  EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("恭喜您领取了") + "Gem*5"});
+  EXPECT_EQ(Notices(), std::vector<std::string>{GB("恭喜您领取了") + "Gem*5"});
   // A key of 0 or below, or no entry of it: nothing.
   for (uint32_t key : {0u, 0xFFFFFFFDu, 99u}) Deliver(RewardClaimBody(key));
   EXPECT_EQ(Bag().storedCount, 4);
-  EXPECT_TRUE(hud.Take().empty());
+  EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(RewardBagTest, AClickClaimsTheLinesEntryByItsNumberAtMostEveryTwoSeconds) {
