@@ -72,10 +72,12 @@ void TCommerceLive::ConfirmStorage(int32_t /*data*/, bool ok, int32_t count) {
   TVO_BankHandle::FeeConfirmed(ok, count);
 }
 
-// A battle closes only what is open: without a bank handle or a shown reward bag the conversation window
-// stays as it is.
+// A battle closes only what is open: without a bank handle, a shown bank window or a shown reward bag the
+// conversation window stays as it is.
 void TCommerceLive::CloseBankWindow() {
-  if (VO_BankHandle != nullptr) TVO_BankHandle::CloseAll();
+  const bool shown = (VO_BankReciveObjForm != nullptr && VO_BankReciveObjForm->visible) ||
+                     (VO_BankItemForm != nullptr && VO_BankItemForm->visible);
+  if (VO_BankHandle != nullptr || shown) TVO_BankHandle::CloseAll();
 }
 
 void TCommerceLive::CloseRewardBag() {

@@ -198,6 +198,13 @@ TEST_F(BankTest, TheCabinetsContentsShowInTheOrderReceivedAndTheDepositWindowSer
   Tqo_GrBasic* deposit = live.CreateBankItemWindow();
   EXPECT_EQ(deposit, VO_BankItemForm);
   EXPECT_FALSE(manager.IsRegistered(deposit));
+  // Shown by the cabinet without a bank handle, a battle still closes it.
+  FreeBankHandle();
+  deposit->SetVisible(true);
+  manager.AddWindow(deposit);
+  live.CloseBankWindow();
+  EXPECT_FALSE(deposit->visible);
+  EXPECT_FALSE(manager.IsRegistered(deposit));
   // The pending deposit of the last fee request is the cabinet's stored item.
   uint16_t item = 0, second = 0;
   uint8_t grade = 0;
