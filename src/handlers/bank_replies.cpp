@@ -1,7 +1,6 @@
 // The bank messages (38, 39, 40, 136): money deposits, withdrawals and transfers, items stored and taken
 // out, the account statement, the storage fee quote and the answer of its count input.
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -37,14 +36,6 @@ std::string BankItemName(uint16_t item) {
   return ItemNameOfRecord(ItemRecordOfNumber(item));
 }
 
-// The statement's text order: case-insensitive, the separator '@' before every digit and letter, a text
-// before the longer texts it begins.
-bool StatementTextBefore(const std::string& a, const std::string& b) {
-  const auto key = [](char c) { return c == '@' ? 0 : std::tolower(static_cast<unsigned char>(c)) + 1; };
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [&](char x, char y) { return key(x) < key(y); });
-}
-
 std::string StorageQuestion(const std::string& name, int64_t fee) {
   return name + " " + GB("此物品储存的费用共要") + Format("%lld", static_cast<long long>(fee)) + GB("元") +
          GB("请问您愿意储存吗");
@@ -62,10 +53,10 @@ void AskStorageFee(const std::string& name, int64_t fee, int32_t tag) {
 void HandleBankMoneyResult(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t kind = reader.Byte();
-  const int32_t amount = reader.Long();
-  const int32_t money = reader.Long();
-  if (qo_Role != nullptr) qo_Role->Money = static_cast<uint32_t>(money);
-  const std::string amountText = Format("%d", amount);
+  const uint32_t amount = static_cast<uint32_t>(reader.Long());
+  const uint32_t money = static_cast<uint32_t>(reader.Long());
+  if (qo_Role != nullptr) qo_Role->Money = money;
+  const std::string amountText = Format("%u", amount);
   switch (kind) {
     case 0:
       PostTicker(GB("您已经成功存入") + amountText + GB("元"));
@@ -75,7 +66,7 @@ void HandleBankMoneyResult(THandlerContext& /*ctx*/, std::string& body) {
       break;
     case 2:
       PostTicker(GB("你已成功汇款给") + reader.Rest() + "  " + amountText + GB("元，目前余额：") +
-                 Format("%d", money));
+                 Format("%u", money));
       break;
     case 3:
       BankChatLine(GB("你收到") + reader.Rest() + GB("汇给你") + " " + amountText + GB("元"),
@@ -116,50 +107,20 @@ void HandleBankItemResult(THandlerContext& /*ctx*/, std::string& body) {
 
 void HandleBankStatement(THandlerContext& /*ctx*/, std::string& body) {
   if (VO_BankHandle == nullptr) return;
-  TVO_BankHandle& bank = *VO_BankHandle;
   TBodyReader reader(body);
-  const int32_t savings = reader.Long();
-  if (CommerceServices != nullptr) CommerceServices->ClearBankReceiveList();
-  BankSavings = savings;
-  std::vector<std::pair<std::string, TBankEntry>> records;
+  const uint32_t money = static_cast<uint32_t>(reader.Long());
+  std::vector<TBankEntry> records;
   records.reserve(std::min(reader.Remaining() / kStatementRecordBytes, TVO_BankHandle::kMaxEntries));
-  // Whole records only; the bank keeps at most kMaxEntries of them. Identical records are separate
-  // stored stacks and each keeps its entry.
+  // Whole records only; the bank keeps at most kMaxEntries of them.
   while (reader.Remaining() >= kStatementRecordBytes && records.size() < TVO_BankHandle::kMaxEntries) {
     TBankEntry entry;
     entry.item = reader.Word();
     entry.secondValue = reader.Word();
     entry.grade = reader.Byte();
     entry.count = reader.Word();
-    records.emplace_back(Format("%u@%u@@%u@@@%d", entry.item, entry.secondValue, entry.grade, entry.count),
-                         entry);
+    records.push_back(entry);
   }
-  std::stable_sort(records.begin(), records.end(),
-                   [](const auto& a, const auto& b) { return StatementTextBefore(a.first, b.first); });
-  bank.Entries.clear();
-  int64_t pieces = 0;
-  for (const auto& record : records) {
-    bank.Entries.push_back(record.second);
-    pieces += record.second.count;
-  }
-  BankStoredPieces =
-      static_cast<int32_t>(std::min<int64_t>(pieces, static_cast<int64_t>(bank.Entries.size())));
-  if (bank.Mode == 0) {
-    if (savings != 0) {
-      bank.AskWithdrawAmount();
-    } else {
-      PostTicker(GB("您在钱庄没有任何存款"));
-      FreeBankHandle();
-      HideConversationWindow();
-    }
-  } else if (bank.Mode == 1) {
-    if (BankStoredPieces != 0) {
-      bank.ShowCabinetList();
-    } else {
-      PostTicker(GB("您没有任何物品"));
-      if (CommerceServices != nullptr) CommerceServices->CloseBankReceiveWindow();
-    }
-  }
+  VO_BankHandle->LoadContents(money, records);
 }
 
 void HandleStorageFee(THandlerContext& ctx, std::string& body) {
@@ -186,6 +147,8 @@ void HandleStorageFee(THandlerContext& ctx, std::string& body) {
 }
 
 void AnswerStorageCount(THandlerContext& ctx, int32_t /*data*/, bool ok, int32_t count) {
+  // A battle or a close may have freed the bank while the question was open: then nothing happens.
+  if (VO_BankHandle == nullptr) return;
   if (CommerceServices != nullptr) CommerceServices->MakeBankItemWindowModal();
   const int32_t storable = CommerceServices != nullptr ? CommerceServices->BankStorableCount() : 0;
   if (!ok || count <= 0) {

@@ -9,6 +9,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "common/format.h"
+#include "features/commerce/commerce_handles.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "handlers/message_table.h"
@@ -155,6 +156,8 @@ TCabinetListing ReadCabinetListing(TBodyReader& reader) {
 }
 
 void ShowCabinet(TBodyReader& reader) {
+  // The cabinet's contents fill the bank's list: without a bank handle they are not for any window.
+  if (VO_BankHandle == nullptr) return;
   reader.Skip(1);
   if (reader.Byte() == 1) PostTicker(GB("你无权使用此柜"));
   if (CommerceServices != nullptr) CommerceServices->ClearCabinetList();

@@ -9,6 +9,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/logs.h"
+#include "features/commerce/reward_bag.h"
 #include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
 #include "shell/stage_ctrl.h"
@@ -26,14 +27,6 @@ bool IsBattleType(uint8_t type) {
 // Message 49: the scene is ready; its body is not read.
 void HandleSceneReadyMessage(THandlerContext& ctx, std::string& /*body*/) {
   HandleSceneReady(ctx);
-}
-
-// Message 93, the reward bag. The daily login state (4/1) also offers the free-PK warning, once per run,
-// after the family's own handling.
-void HandleRewardBagMessage(THandlerContext& ctx, std::string& body) {
-  const bool dailyLogin = body.size() >= 2 && body[0] == 4 && body[1] == 1;
-  if (RewardBagMessageHook) RewardBagMessageHook(body);
-  if (dailyLogin) ShowFreePkWarning(ctx);
 }
 
 // Message 151: the first byte stays in the body; it only picks the handler.
@@ -146,7 +139,7 @@ constexpr TMessageRow kMessageRows[] = {
     {90, "HandleOrgRecallVote", 1, HandleOrgRecallVote},
     {91, "HandleOrgLeaderRecalled", 10, HandleOrgLeaderRecalled},
     {92, "HandleOrgOnlineMembers", 0, HandleOrgOnlineMembers},
-    {93, "HandleRewardBagMessage", 0, HandleRewardBagMessage},
+    {93, "HandleNoticeFamilyMessage", 0, HandleNoticeFamilyMessage},
     {94, "HandleNpcSpeech", 0, HandleNpcSpeech},
     {95, "HandleRest", 0, HandleRest},
     {96, "HandlePlayerRecordsOnline", 0, HandlePlayerRecordsOnline},
@@ -375,5 +368,6 @@ void DispatchSubCode(THandlerContext& ctx, uint8_t type, uint8_t subCode, std::s
 
 void InstallMessageHandlers() {
   StageHandlerHooks.dispatch = DispatchToHandlers;
+  RewardBagMessageHook = &RewardBagMessage;
   StageHandlerHooks.sceneReady = SceneReadyToHandlers;
 }

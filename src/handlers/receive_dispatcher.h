@@ -8,7 +8,8 @@
 
 #include "handlers/handler_context.h"
 
-// The reward bag (type 93) and the team battles (type 252).
+// The reward bag (type 93 with sub-family 1, given by HandleNoticeFamilyMessage; InstallMessageHandlers
+// sets the reward bag's handler) and the team battles (type 252).
 extern void (*RewardBagMessageHook)(std::string& body);
 extern void (*TeamBattleMessageHook)(std::string& body);
 
@@ -24,6 +25,9 @@ void HandleFamily188(THandlerContext& ctx, std::string& body);
 void HandleFamily189(THandlerContext& ctx, std::string& body);
 void HandleFamily194(THandlerContext& ctx, std::string& body);
 void HandleFamily199(THandlerContext& ctx, std::string& body);
+// Message 93, the notice family: sub-family 1 to the reward bag; the daily login state (4/1) offers the
+// free-PK warning, once per run. Its other sub-families are not handled yet.
+void HandleNoticeFamilyMessage(THandlerContext& ctx, std::string& body);
 // Message 169 with a sub-code other than 1 and 2: the race family, and the control panel's event counter.
 void HandleRaceFamily(THandlerContext& ctx, std::string& body);
 // Message 169/151 (the body after the sub-code): the list-window feature data, of which the server flag

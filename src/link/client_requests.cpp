@@ -55,6 +55,14 @@ std::string MallDataRequest() {
   return CodeBytes({193, 6, 2});
 }
 
+std::string RewardBagRefreshRequest(uint8_t freePlaces) {
+  return CodeBytes({193, 1, 3}) + static_cast<char>(freePlaces);
+}
+
+std::string RewardBagClaimRequest(uint32_t key, uint8_t entry) {
+  return CodeBytes({193, 1, 2}) + Int32ToLeBytes(static_cast<int32_t>(key)) + static_cast<char>(entry);
+}
+
 std::string MailProbeAnswer() {
   return CodeBytes({36, 21});
 }

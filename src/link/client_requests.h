@@ -24,6 +24,10 @@ std::string PorterDismissal();
 // 193/6/1 and 193/6/2: the coin exchange's catalogue and the mall's data.
 std::string ExchangeCatalogueRequest();
 std::string MallDataRequest();
+// 193/1/3: the reward bag's refill asked for, with its free places; 193/1/2: an entry claimed by its key
+// and its number (1..50).
+std::string RewardBagRefreshRequest(uint8_t freePlaces);
+std::string RewardBagClaimRequest(uint32_t key, uint8_t entry);
 // 36/21: the answer to the server's mail probe.
 std::string MailProbeAnswer();
 // 49/184: a hole of the second kind added to an item.

@@ -5,6 +5,7 @@
 
 #include "features/commerce/zone_store.h"
 #include "features/organisations/dialog_actions.h"
+#include "features/commerce/commerce_handles.h"
 #include "scene/special_functions.h"
 #include "services/special_services.h"
 
@@ -32,6 +33,18 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       // --- commerce windows
       case TFeatureWindow::ZoneStore:
         OpenZoneStore();
+        break;
+      case TFeatureWindow::BankDeposit:
+        OpenBankDeposit();
+        break;
+      case TFeatureWindow::BankMode:
+        SetBankMode(args.empty() ? -1 : args[0]);
+        break;
+      case TFeatureWindow::BankItems:
+        OpenBankItems();
+        break;
+      case TFeatureWindow::BankRemit:
+        OpenBankRemit();
         break;
 
       // --- end commerce windows

@@ -372,6 +372,13 @@ class TLiveItemUseWorld : public TItemUseWorld {
   }
   // The weapon is worn in equipment position 6.
   uint16_t WornWeapon() override { return qo_Role != nullptr ? qo_Role->EquipAt(6).item : 0; }
+  // The own character's money lock and portable bank.
+  bool MoneyLocked() override { return qo_Role != nullptr && qo_Role->MoneyLock == 1; }
+  void SetBankItemSlot(int32_t slot) override {
+    if (qo_Role == nullptr) return;
+    qo_Role->PortableBankFlag = 1;
+    qo_Role->PortableBankSlot = slot;
+  }
   void OpenFeature(TItemFeature feature, int32_t argument) override {
     if (feature == TItemFeature::CardCollection) OpenCardCollection();
     if (feature == TItemFeature::BonusWindow) OpenBonusWindow(static_cast<uint8_t>(argument), std::string());

@@ -11,6 +11,7 @@
 #include "common/language.h"
 #include "features/character/password_forms.h"
 #include "features/commerce/item_exchange_form.h"
+#include "features/commerce/reward_bag.h"
 #include "features/growth/day_login_form.h"
 #include "features/growth/disguise_forms.h"
 #include "features/lists/item_list_window.h"
@@ -141,6 +142,9 @@ class TLiveCommandWorld : public TCommandWorld {
         break;
       case TWindow::DailyLogin:
         OpenDayLogin();
+        break;
+      case TWindow::TimedRewardBag:
+        OpenRewardBag();
         break;
       case TWindow::DeleteRole:
         OpenDeleteRoleConfirm(static_cast<uint32_t>(argument));

@@ -2,7 +2,10 @@
 #include "shell/world_windows.h"
 
 #include "features/character/character_windows.h"
+#include "features/commerce/bank_windows.h"
+#include "features/commerce/commerce_handles.h"
 #include "features/commerce/commerce_live.h"
+#include "features/commerce/reward_bag.h"
 #include "features/growth/disguise_forms.h"
 #include "features/lists/list_window_live.h"
 #include "features/organisations/item_transfer_form.h"
@@ -25,10 +28,14 @@ void CreateWorldWindows() {
   InstallItemUseWorld();
   CreateHudWindows();
   CreateTalkForm();
+  CreateRewardBag();
 }
 
 void FreeWorldWindows() {
   FreeTalkForm();
+  FreeRewardBag();
+  FreeBankHandle();
+  FreeBankWindows();
   FreeHudWindows();
   FreeHorseForms();
   delete mav_CutBBInfoForm;
@@ -40,6 +47,9 @@ void InstallWorldWindows() {
   InstallHudWindows();
   ListWindowServices = &ListWindowLive();
   InstallCommerceServices();
+  BankNonStorableItemHook = [](uint16_t item) {
+    return qo_GameSet != nullptr && qo_GameSet->IsNonStorableItem(false, item);
+  };
   InstallOrganisationServices();
   ItemTransferRefusesStorage = [](uint16_t item) {
     return qo_GameSet != nullptr && qo_GameSet->IsNonStorableItem(true, item);

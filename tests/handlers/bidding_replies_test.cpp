@@ -14,6 +14,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/message_fields.h"
+#include "features/commerce/commerce_handles.h"
 #include "scene/scene_ctrl.h"
 #include "services/commerce_services.h"
 #include "services/housing_services.h"
@@ -105,6 +106,10 @@ class BiddingRepliesTest : public WorldHandlerTest {
     StartWorld(hud, kBidOwn, 9607);
     AddPerson(kBidMember, "member");
   }
+  void TearDown() override {
+    FreeBankHandle();
+    WorldHandlerTest::TearDown();
+  }
   void Deliver(const std::string& body) { WorldHandlerTest::Deliver(180, body); }
 
   NoticeRecordingHud hud;
@@ -163,6 +168,8 @@ TEST_F(BiddingRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
       {"empty body", "", {}, {}},
       {"unknown sub-code", Le8(13) + Le8(1), {}, {}},
   };
+  // The cabinet's lists fill the bank's list: they are for an open bank handle.
+  TVO_BankHandle::Instance();
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
     hud.notices.clear();
@@ -172,6 +179,13 @@ TEST_F(BiddingRepliesTest, EachSubCodeTellsAndOpensWhatItSays) {
     EXPECT_EQ(windows.calls, c.calls);
   }
   EXPECT_EQ(qo_SceneCtrl->SceneMode, 6);
+  // Without the bank handle a cabinet list is ignored, its refusal included.
+  FreeBankHandle();
+  hud.notices.clear();
+  windows.calls.clear();
+  Deliver(Le8(10) + Le8(0) + Le8(1) + item(40001, 1));
+  EXPECT_TRUE(hud.notices.empty());
+  EXPECT_TRUE(windows.calls.empty());
 }
 
 TEST_F(BiddingRepliesTest, TheArrangementTurnsAnnouncedIntoEditingOnly) {
@@ -224,7 +238,8 @@ TEST_F(BiddingRepliesTest, BadNumbersAndCutBodiesEndTheHandling) {
   // The floor: the pieces before the cut stay put, the fixed pieces are not placed.
   EXPECT_THROW(Deliver(Le8(8) + Le8(1) + Le8(2) + Le8(3) + Le8(4)), EReadError);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"floor cleared", "put 1 2 3"}));
-  // The 1002nd cabinet entry.
+  // The 1002nd cabinet entry (with the bank handle open).
+  TVO_BankHandle::Instance();
   std::string entries;
   for (int i = 0; i < 1002; ++i) entries += Le16(40001) + Le16(0) + Le8(0) + Le8(1);
   windows.calls.clear();

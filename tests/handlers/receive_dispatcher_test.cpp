@@ -52,10 +52,12 @@ TEST_F(DispatcherTest, RoutesByTypeAndDropsWhatHasNoRow) {
   s.Dispatch(198, HexBytes("01"));
   s.Dispatch(210, "");
   s.Dispatch(253, HexBytes("02 03"));
+  // Of the notice family only sub-family 1 goes to the reward bag.
   s.Dispatch(93, HexBytes("04"));
+  s.Dispatch(93, HexBytes("01 02"));
   s.Dispatch(252, HexBytes("05"));
   // Battle messages outside a battle are dropped.
-  EXPECT_EQ(battleJournal, (std::vector<std::string>{"bag:04", "team:05"}));
+  EXPECT_EQ(battleJournal, (std::vector<std::string>{"bag:01 02", "team:05"}));
 
   s.Dispatch(255, std::string(17, 'x'));
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"box 17"});

@@ -5,6 +5,7 @@
 // cut short.
 #include "handlers/commerce_fixture.h"
 #include "handlers/message_handlers.h"
+#include "support/bank_bodies.h"
 
 namespace {
 
@@ -234,36 +235,39 @@ TEST_F(BankRepliesTest, ItemsStoredLeaveTheBagsAndItemsTakenOutComeBackWithFullU
   EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"23"});
 }
 
-TEST_F(BankRepliesTest, TheStatementListsEveryRecordInTextOrder) {
+TEST_F(BankRepliesTest, TheStatementListsEveryRecordInKeyOrderOnce) {
   // Without the bank dialogue the statement is ignored.
   Send(40, Le32(9));
-  EXPECT_EQ(BankSavings, 0);
+  EXPECT_EQ(BankSavings, 0u);
   TVO_BankHandle& bank = TVO_BankHandle::Instance();
   bank.Mode = 1;
   const std::string record9 = Le16(9) + Le16(0) + Le8(1) + Le16(2);
   const std::string record10 = Le16(10) + Le16(0) + Le8(1) + Le16(3);
   const std::string sword = Le16(kCommerceSword) + Le16(1) + Le8(30) + Le16(1);
-  // Two identical records are two stored stacks; a record cut short is ignored.
+  // Two identical records give one key, and so one entry; a record cut short is ignored.
   Send(40, Le32(77) + record9 + record10 + sword + sword + "\x01\x02\x03");
-  EXPECT_EQ(BankSavings, 77);
-  // In text order "10@.." comes before "100@..", which comes before "9@..".
-  ASSERT_EQ(bank.Entries.size(), 4u);
+  EXPECT_EQ(BankSavings, 77u);
+  // In key order "10@.." comes before "100@..", which comes before "9@..".
+  ASSERT_EQ(bank.Entries.size(), 3u);
   EXPECT_EQ(bank.Entries[0].item, 10);
   EXPECT_EQ(bank.Entries[1].item, kCommerceSword);
-  EXPECT_EQ(bank.Entries[2].item, kCommerceSword);
-  EXPECT_EQ(bank.Entries[3].item, 9);
-  EXPECT_EQ(bank.Entries[3].count, 2);
-  EXPECT_EQ(BankStoredPieces, 4);
+  EXPECT_EQ(bank.Entries[2].item, 9);
+  EXPECT_EQ(bank.Entries[2].count, 2);
+  EXPECT_TRUE(BankHasContents);
   const std::string sword15 = Format("%-15s", "Sword") + " X 1";
   const std::string unnamed = Format("%-15s", "");
-  EXPECT_EQ(windows.Take(),
-            (std::vector<std::string>{"bank clear", "bank list|" + unnamed + " X 3|" + sword15 + "|" +
-                                                        sword15 + "|" + unnamed + " X 2"}));
+  EXPECT_EQ(windows.Take(), (std::vector<std::string>{"bank clear", "bank list|" + unnamed + " X 3|" +
+                                                                        sword15 + "|" + unnamed + " X 2"}));
   EXPECT_EQ(talk.hidden, 1);
   // Stored counts of 0: nothing to show.
   Send(40, Le32(77) + Le16(10) + Le16(0) + Le8(1) + Le16(0));
   EXPECT_EQ(hud.Take(), std::vector<std::string>{GB("您没有任何物品")});
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"bank clear", "bank close"}));
+  // Before a service chose the mode the contents are only stored.
+  bank.Mode = -1;
+  Send(40, Le32(77) + record9);
+  EXPECT_EQ(windows.Take(), std::vector<std::string>{"bank clear"});
+  EXPECT_TRUE(hud.Take().empty());
   // The money page asks for the amount, or closes the bank when nothing is saved.
   bank.Mode = 0;
   Send(40, Le32(500));
@@ -294,6 +298,14 @@ TEST_F(BankRepliesTest, TheStorageQuoteAsksTheCountAndTheFee) {
   VO_BankHandle->WorkItems = {1};
   AnswerStorageCount(h.Context(), 0, false, 2);
   EXPECT_TRUE(VO_BankHandle->WorkItems.empty());
+  // The count answered after a battle closed the bank: nothing is asked or told.
+  windows.Take();
+  FreeBankHandle();
+  question.text.clear();
+  AnswerStorageCount(h.Context(), 0, true, 2);
+  EXPECT_TRUE(question.text.empty());
+  EXPECT_TRUE(hud.Take().empty());
+  EXPECT_TRUE(windows.Take().empty());
   // A quote asked for by a drop asks the fee of one piece at once.
   windows.quoteByDrop = true;
   Send(136, Le16(kCommerceSword) + Le16(4) + Le8(1) + Le32(15));
@@ -304,13 +316,20 @@ TEST_F(BankRepliesTest, TheStorageQuoteAsksTheCountAndTheFee) {
 TEST_F(BankRepliesTest, BankBodiesCutShort) {
   qo_Role->Money = 8;
   for (const auto& [type, body] : std::vector<std::pair<uint8_t, std::string>>{
-           {38, Le8(0) + Le32(5)},
-           {39, Le8(0) + Le16(kCommerceSword) + Le16(7) + Le16(1) + Le32(9)},
-           {136, Le16(kCommerceGem) + Le16(4) + Le8(1) + "\x14"}}) {
+           {38, CutShortBody(BankMoneyResultBody({.kind = 0, .amount = 5, .money = 9}).substr(0, 6))},
+           {39, CutShortBody(BankItemResultBody(
+                    {.kind = 0, .item = kCommerceSword, .secondValue = 7, .count = 1, .money = 9}))},
+           {136,
+            CutShortBody(BankFeeBody({.item = kCommerceGem, .secondValue = 4, .grade = 1, .fee = 20}))}}) {
     EXPECT_FALSE(Send(type, body)) << int(type);
   }
-  TVO_BankHandle::Instance();
-  EXPECT_FALSE(Send(40, "\x01\x02"));
+  TVO_BankHandle::Instance().Mode = 1;
+  EXPECT_FALSE(Send(40, CutShortBody(BankContentsBody(0, {}))));
+  // A record cut short is left out; the whole one before it is listed.
+  EXPECT_TRUE(Send(40, CutShortBody(BankContentsBody(3, {{.item = kCommerceGem, .count = 2}, {.item = 9}}))));
+  ASSERT_NE(VO_BankHandle, nullptr);
+  ASSERT_EQ(VO_BankHandle->Entries.size(), 1u);
+  EXPECT_EQ(VO_BankHandle->Entries[0].item, kCommerceGem);
   EXPECT_EQ(qo_Role->Money, 8u);
   EXPECT_TRUE(hud.Take().empty());
 }

@@ -8,6 +8,7 @@
 #include "common/message_fields.h"
 #include "platform/streams.h"
 #include "shell/stage_ctrl.h"
+#include "support/bank_bodies.h"
 #include "support/battle_message_builder.h"
 #include "support/child_list_bodies.h"
 #include "support/list_body_writers.h"
@@ -986,6 +987,25 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("bank_storage_fee", 136, Bytes({101, 0, 4, 0, 1}) + Long(20));
   add("bank_money_cut_short", 38, Bytes({0, 5, 0}));
   add("bank_storage_fee_cut_short", 136, Bytes({101, 0, 4, 0, 1, 20}));
+  add("bank_item_cut_short", 39, CutShortBody(BankItemResultBody({.kind = 1, .item = 101, .count = 2})));
+  add("bank_statement_duplicates", 40,
+      BankContentsBody(5, {{.item = 9000, .grade = 1, .count = 2},
+                           {.item = 10005, .grade = 1, .count = 1},
+                           {.item = 9000, .grade = 1, .count = 2}}));
+  add("bank_statement_cut_short", 40, CutShortBody(BankContentsBody(5, {{.item = 9000, .count = 2}})));
+  add("bank_cabinet_refused", 180, CabinetContentsBody(1, {{.item = 101, .grade = 1, .count = 2}}));
+  add("bank_cabinet_cut_short", 180, CutShortBody(CabinetContentsBody(0, {{.item = 101, .count = 2}})));
+  // 93/1: the reward bag's contents (one 12-byte record and a whole one), cut short, a count beyond the
+  // body, a claim and the refill refused.
+  add("reward_bag_contents", 93,
+      RewardContentsBody(
+          1, 2, {{.key = 7, .item = 101, .count = 2, .length = 12}, {.key = 8, .item = 101, .count = 3}}));
+  add("reward_bag_contents_cut_short", 93,
+      CutShortBody(RewardContentsBody(1, 1, {{.key = 8, .item = 101, .count = 3}})));
+  add("reward_bag_count_beyond_body", 93, RewardContentsBody(1, 900, {{.key = 8, .item = 101, .count = 3}}));
+  add("reward_bag_claim", 93, RewardClaimBody(8));
+  add("reward_bag_claim_cut_short", 93, CutShortBody(CutShortBody(RewardClaimBody(8))));
+  add("reward_bag_too_early", 93, Bytes({1, 2}));
   // 55, 56, 58, 60: auction entries, results, bids and states; a channel out of range, a negative price
   // and bodies cut short.
   add("auction_entry", 55,

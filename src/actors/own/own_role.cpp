@@ -6,6 +6,7 @@
 #include "common/timers.h"
 #include "link/game_state_hooks.h"
 #include "link/msg_sender.h"
+#include "link/sender_hooks.h"
 #include "ui/cursor.h"
 
 Tqo_Role* qo_Role = nullptr;
@@ -20,6 +21,10 @@ std::unique_ptr<Tqo_Role> roleOwner;
 
 uint32_t OwnRoleIdOfRecord() {
   return qo_Role != nullptr ? qo_Role->OwnId : 0;
+}
+
+bool OwnMoneyLockOfRecord() {
+  return qo_Role != nullptr && qo_Role->MoneyLock == 1;
 }
 
 }  // namespace
@@ -135,10 +140,12 @@ void CreateOwnRole(uint32_t ownId) {
   qo_Role->SetOwnId(ownId);
   EnterWorldValues = {};
   OwnRoleIdHook = &OwnRoleIdOfRecord;
+  OwnMoneyLockedHook = &OwnMoneyLockOfRecord;
 }
 
 void FreeOwnRole() {
   if (OwnRoleIdHook == &OwnRoleIdOfRecord) OwnRoleIdHook = nullptr;
+  if (OwnMoneyLockedHook == &OwnMoneyLockOfRecord) OwnMoneyLockedHook = nullptr;
   qo_Role = nullptr;
   roleOwner.reset();
 }

@@ -267,6 +267,13 @@ class Tqo_Role {
   // Automatic use of the two training pills while the own person stays in the training cave.
   bool AutoTrainingPill = false;
   bool AutoInnerTrainingPill = false;
+  // The money lock (1 = locked): while it is on the bank is not opened and the portable bank not used.
+  uint8_t MoneyLock = 0;
+  // The portable bank: set when item 48012 or 48015 opens the bank from bag-3 slot PortableBankSlot;
+  // while set, every bank request first uses that item. Cleared by the deposit window's close box and
+  // when bag 3 no longer holds either item.
+  uint8_t PortableBankFlag = 0;
+  int32_t PortableBankSlot = 0;
   // The storage bag (item 58276) holds items: set by the withdraw window and the server's storage news.
   bool StorageBagUsed = false;
   // The medicine box: 65 slots of item id (0 empty) and amount, as the server delivers them.

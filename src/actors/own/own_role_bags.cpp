@@ -80,8 +80,9 @@ bool Tqo_Role::AddItem(uint16_t item, uint16_t valueWord, uint8_t uses, uint8_t 
   slot.present = 1;
   slot.state = state;
   // A portable-bank item that went into a reused bag-3 slot tells the own person its slot.
-  if (reused && bag == 3 && (item == 48012 || item == 48015) && OwnPersonLink != nullptr) {
-    OwnPersonLink->SetBankItemSlot(index);
+  if (reused && bag == 3 && (item == 48012 || item == 48015)) {
+    PortableBankSlot = index;
+    if (OwnPersonLink != nullptr) OwnPersonLink->SetBankItemSlot(index);
   }
   ++TotalCount;
   ++BagFilled[b];

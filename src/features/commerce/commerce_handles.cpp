@@ -1,5 +1,5 @@
-// The commerce dialogue handles: the safe trade's offers and money, the bank's stored entries and quote,
-// the auction's four channels, and the job lists of the escort agency and the post office.
+// The commerce dialogue handles: the safe trade's offers and money, the auction's four channels, and the job
+// lists of the escort agency and the post office (the bank's handle: bank_handle.cpp).
 #include "features/commerce/commerce_handles.h"
 
 #include <algorithm>
@@ -18,18 +18,13 @@
 #include "services/ticker.h"
 
 TVO_PlayerTradeHandle* VO_PlayerTradeHandle = nullptr;
-TVO_BankHandle* VO_BankHandle = nullptr;
 TVO_SellsHandle* VO_SellsHandle = nullptr;
 TVO_BodyGaurdHandle* VO_BodyGaurdHandle = nullptr;
 TVO_PostOfficeHandle* VO_PostOfficeHandle = nullptr;
-int32_t BankSavings = 0;
-int32_t BankStoredPieces = 0;
-int32_t BankStorageFee = 0;
 
 namespace {
 
 std::unique_ptr<TVO_PlayerTradeHandle> tradeOwner;
-std::unique_ptr<TVO_BankHandle> bankOwner;
 std::unique_ptr<TVO_SellsHandle> sellsOwner;
 std::unique_ptr<TVO_BodyGaurdHandle> agencyOwner;
 std::unique_ptr<TVO_PostOfficeHandle> postOwner;
@@ -162,53 +157,6 @@ TVO_PlayerTradeHandle& MakeTradeHandle() {
 void FreeTradeHandle() {
   VO_PlayerTradeHandle = nullptr;
   tradeOwner.reset();
-}
-
-// --- Bank
-
-TVO_BankHandle& TVO_BankHandle::Instance() {
-  if (!bankOwner) {
-    bankOwner = std::make_unique<TVO_BankHandle>();
-    VO_BankHandle = bankOwner.get();
-  }
-  return *bankOwner;
-}
-
-void TVO_BankHandle::ClearWorkLists() {
-  WorkItems.clear();
-  WorkSecondValues.clear();
-  WorkGrades.clear();
-}
-
-void TVO_BankHandle::AskWithdrawAmount() {
-  HideConversationWindow();
-  if (qo_TextInputForm == nullptr) return;
-  qo_TextInputForm->AskNumber(GB("请输入金额 1..") + Format("%d", BankSavings), 0,
-                              [](bool ok, int32_t amount) {
-                                if (ok && amount >= 1 && amount <= BankSavings && qo_MsgSender != nullptr) {
-                                  qo_MsgSender->SendBankMoney(1, static_cast<uint32_t>(amount));
-                                }
-                              });
-}
-
-void TVO_BankHandle::ShowCabinetList() {
-  if (BankStoredPieces == 0) {
-    PostTicker(GB("您没有任何物品"));
-    return;
-  }
-  std::vector<std::string> lines;
-  lines.reserve(Entries.size());
-  for (const TBankEntry& entry : Entries) {
-    const std::string name = ItemNameOfRecord(ItemRecordOfNumber(entry.item));
-    lines.push_back(Format("%-15s", name.c_str()) + " X " + Format("%d", entry.count));
-  }
-  HideConversationWindow();
-  if (CommerceServices != nullptr) CommerceServices->ShowBankReceiveList(lines);
-}
-
-void FreeBankHandle() {
-  VO_BankHandle = nullptr;
-  bankOwner.reset();
 }
 
 // --- Auction

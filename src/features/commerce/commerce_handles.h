@@ -75,36 +75,110 @@ struct TBankEntry {
   uint8_t grade = 0;
 };
 
+// The bank's dialogue: money deposits, withdrawals and remittances, the stored items' withdrawal list and
+// the deposit of bag items with its fee question. Every answer of a question reads the handle again and
+// does nothing when a battle (209) or a close freed it meanwhile.
 class TVO_BankHandle {
  public:
   static constexpr size_t kMaxEntries = 1001;
+  // The portable-bank items of bag 3.
+  static constexpr uint16_t kPortableBank = 48012;
+  static constexpr uint16_t kPortableBankLarge = 48015;
 
-  // The handle, made when absent.
+  // The handle, made when absent (GetBankHandle); a new handle resets the deposit window's scroll rows.
   static TVO_BankHandle& Instance();
+  // Empties the deposit selection.
   void ClearWorkLists();
-  // The shared text input asks "请输入金额 1.." + savings; the answer takes the money out. The
-  // conversation window is hidden.
-  void AskWithdrawAmount();
-  // "您没有任何物品" while nothing is stored; otherwise one line per entry ("%-15s" item name, " X ",
-  // count) in the receive window, and the conversation window hidden.
-  void ShowCabinetList();
 
-  int32_t Mode = 0;  // 0 money page, 1 item page
+  // --- Money.
+  // Service 7: the conversation window hidden, the shared input asks "请输入存款金额".
+  void AskDepositAmount();
+  // After a contents message in mode 0: "请输入金额 1.." + bank money; the conversation window hidden.
+  void AskWithdrawAmount();
+  // Service 40: the look-up input (names of friends) asks "请输入对方姓名".
+  void AskRemitRecipient();
+  // The answers. Typed amounts are read in 64 bits: a text that is no whole number sends nothing.
+  static void DepositAmountEntered(bool ok, const std::string& text);
+  static void WithdrawAmountEntered(bool ok, const std::string& text);
+  static void RemitRecipientEntered(bool ok, const std::string& name);
+  static void RemitAmountEntered(bool ok, int32_t amount);
+
+  // --- Stored items.
+  // Message 40: the bank money and the records; the keys sorted and duplicates dropped, the entries, the
+  // contents flag, then the mode's step (mode 0 the withdrawal question, mode 1 the list).
+  void LoadContents(uint32_t money, const std::vector<TBankEntry>& records);
+  // Message 180/10: the cabinet's records as they came (at most kMaxEntries, not sorted).
+  void LoadCabinet(const std::vector<TBankEntry>& records);
+  // ShowWithdrawList: "您没有任何物品" without contents; otherwise one line per entry ("%-15s" item
+  // name, " X ", count) in the withdrawal window, and the conversation window hidden.
+  void ShowCabinetList();
+  // Left click on row `row` (0-based): one piece of the entry (message 34 kind 1).
+  void WithdrawOnePiece(int32_t row);
+  // Right click: the entry of row `row` (-1 none) selected, the count asked.
+  void AskWithdrawCount(int32_t row);
+  // The count's answer: 1 .. min(65535, the entry's count) pieces of the selected entry.
+  static void WithdrawCountEntered(bool ok, int32_t count);
+
+  // --- Deposit.
+  // Service 9: the deposit window registered, shown and modal; the conversation window hidden.
+  void ShowItemForm();
+  // Refused with "此物品不可储存" (selection emptied) for items the bank does not keep; otherwise the
+  // pending deposit is set and message 113 asks the fee.
+  void RequestDepositFee(uint16_t item, uint16_t secondValue, uint8_t grade);
+  // The selection's entry: the first goes to the end, a later one to position 0 when its grade is lower
+  // than position 0's, else to position 1 (position 0 holds the lowest grade).
+  void AddToDepositSelection(uint16_t item, uint16_t secondValue, uint8_t grade);
+  // The fee question's answer (tag n): the first n entries sent as groups of one grade, n x fee checked
+  // against the own money in 64 bits; the selection emptied in every case.
+  static void FeeConfirmed(bool ok, int32_t n);
+
+  // --- Portable bank and closing.
+  // Bag 3 holds item 48012 or 48015.
+  static bool HasPortableBankItem();
+  // While the own person's portable-bank flag is set: the use request of its bag-3 item.
+  static void UsePortableBankItem();
+  // The frame check of the open bank windows: the flag cleared, "方便袋随身钱庄已损坏" and CloseAll when
+  // the flag is set and bag 3 holds neither item.
+  static void CheckPortableBank();
+  // The withdrawal and deposit windows out of the window list and hidden, the handle freed and the
+  // conversation window hidden (also when a battle starts).
+  static void CloseAll();
+
+  int32_t Mode = -1;  // -1 after creation, 0 withdraw money, 1 withdraw items
   std::vector<TBankEntry> Entries;
+  // The pending deposit.
   uint16_t QuoteItem = 0;
   uint16_t QuoteSecondValue = 0;
   uint8_t QuoteGrade = 0;
+  // The deposit selection, three parallel lists.
   std::vector<uint16_t> WorkItems;
   std::vector<uint16_t> WorkSecondValues;
   std::vector<uint8_t> WorkGrades;
+  std::string RemitRecipient;
+  int32_t SelectedEntry = -1;  // the row last right-clicked in the withdrawal list
 };
 extern TVO_BankHandle* VO_BankHandle;
 void FreeBankHandle();
-// The bank's globals: the savings, the count of stored pieces (only tested for 0) and the storage fee
-// per piece of the last quote.
-extern int32_t BankSavings;
-extern int32_t BankStoredPieces;
+// The bank's services of the map events and the portable bank: 7 deposit money; 8 and 10 the mode the
+// contents message acts on (0 money, 1 items; message 35 is sent before); 9 deposit items; 40 remit.
+void OpenBankDeposit();
+void SetBankMode(int32_t mode);
+void OpenBankItems();
+void OpenBankRemit();
+// The bank's module values: its money (message 40), the contents flag (some entry holds a count above 0),
+// the storage fee per piece of the last quote, the single-piece flag (1 after a left click on a deposit
+// cell), the maximum deposit count (slots holding the clicked variant, at most 255), the click time of
+// the withdrawal list (FrameTick) and whether a click was taken yet.
+extern uint32_t BankSavings;
+extern bool BankHasContents;
 extern int32_t BankStorageFee;
+extern uint8_t BankSinglePiece;
+extern int32_t BankMaxDepositCount;
+extern uint32_t BankClickTick;
+extern bool BankClickTaken;
+// What the game settings refuse to store (Tqo_GameSet.IsNonStorableItem without the transfer class);
+// filled by the composition root, unset refuses nothing.
+extern bool (*BankNonStorableItemHook)(uint16_t item);
 
 // One auction channel's entry.
 struct TAuctionSubItem {

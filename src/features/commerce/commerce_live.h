@@ -27,7 +27,22 @@ class TCommerceLive : public TCommerceServices {
   // --- end shop
 
   // --- bank, deposit window and reward bag (commerce_live_bank.cpp)
-
+  Tqo_GrBasic* CreateBankItemWindow() override;
+  bool BankPendingItem(uint16_t& item, uint16_t& secondValue, uint8_t& grade) override;
+  void ClearCabinetList() override;
+  void StoreCabinetList(const std::vector<TCabinetEntry>& entries,
+                        const std::vector<TCabinetUnit>& expanded) override;
+  void ShowCabinetList() override;
+  void HideCabinetList() override;
+  void ClearBankReceiveList() override;
+  void ShowBankReceiveList(const std::vector<std::string>& lines) override;
+  void CloseBankReceiveWindow() override;
+  int32_t BankStorableCount() override;
+  bool BankQuoteByDrop() override;
+  void MakeBankItemWindowModal() override;
+  void ConfirmStorage(int32_t data, bool ok, int32_t count) override;
+  void CloseBankWindow() override;
+  void CloseRewardBag() override;
   // --- end bank
 
   // --- composition (commerce_live_compose.cpp)
