@@ -22,7 +22,7 @@ namespace {
 // A member entry's rank that removes the member.
 constexpr uint8_t kRemovedRank = 5;
 
-int32_t OwnCharacterId() {
+int32_t OwnMemberId() {
   return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
 }
 
@@ -51,7 +51,7 @@ Tqo_Organization* OrgRecord(uint16_t orgId) {
 
 // The player's record (when known) and, for the own character, the own organisation take the id.
 void SetMemberOrg(int32_t id, uint16_t orgId) {
-  if (id == OwnCharacterId() && qo_Role != nullptr) qo_Role->SetOrgId(orgId);
+  if (id == OwnMemberId() && qo_Role != nullptr) qo_Role->SetOrgId(orgId);
   if (Tqo_Player* player = OrgPlayer(id)) player->OrgId = orgId;
 }
 
@@ -76,10 +76,10 @@ void HandleOrgNomination(THandlerContext& /*ctx*/, std::string& body) {
   const int32_t nominator = reader.Long();
   const int32_t nominee = reader.Long();
   if (qo_Role == nullptr) return;
-  if (nominator == OwnCharacterId()) {
+  if (nominator == OwnMemberId()) {
     qo_Role->RecommendRight = 0;
     PostTicker(GB("推举成功"));
-  } else if (nominee == OwnCharacterId()) {
+  } else if (nominee == OwnMemberId()) {
     ++qo_Role->RecommendValue;
     PostTicker(GB("有人推举你，目前举荐值是") + Format("%u", qo_Role->RecommendValue));
   }
@@ -90,7 +90,7 @@ void HandleOrgCreated(THandlerContext& /*ctx*/, std::string& body) {
   const int32_t founder = reader.Long();
   const uint16_t orgId = reader.Word();
   const std::string name = reader.Rest();
-  if (founder == OwnCharacterId() && qo_Role != nullptr) qo_Role->RecommendValue = 0;
+  if (founder == OwnMemberId() && qo_Role != nullptr) qo_Role->RecommendValue = 0;
   SetMemberOrg(founder, orgId);
   if (qo_OrgManager != nullptr) {
     qo_OrgManager->AddOrganization(orgId);
@@ -201,7 +201,7 @@ void HandleOrgExpel(THandlerContext& /*ctx*/, std::string& body) {
   const Tqo_Player* expellerRecord = OrgPlayer(expeller);
   if (expellerRecord != nullptr && expellerRecord->OrgId == OwnOrgId()) {
     std::optional<std::string> expelledName = OrgPlayerName(expelled);
-    if (!expelledName && expeller == OwnCharacterId()) expelledName = ExpelTarget();
+    if (!expelledName && expeller == OwnMemberId()) expelledName = ExpelTarget();
     if (expelledName) PostTicker(expellerRecord->GetName() + GB("将") + *expelledName + GB("逐出组织"));
   }
   SetMemberOrg(expelled, 0);

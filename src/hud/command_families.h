@@ -182,6 +182,8 @@ class TCommandFamilyWorld {
   // 10) and the talisman feature's removal of the command (3008 or 3010; cursor kind 6), each with the
   // command form as data.
   virtual void ArmPublicEnemy() {}
+  // The set-sail click (pointer kind 49) on a coast scene.
+  virtual void ArmSetSail() {}
   virtual void ArmTalismanRemoval(int32_t /*command*/) {}
   // The pointer shape of a file under the cursor folder installed as system cursor `slot` before a kind.
   virtual void LoadCursorShape(const std::string& path, int32_t slot);

@@ -303,6 +303,13 @@ bool TCommandFamilies::RunFightCommand(int32_t command) {
       }
       if (!world.ShowSceneNotice(6)) world.ArmPublicEnemy();
       return true;
+    case 2021:
+      // Ships leave only from the coast scenes (98xx).
+      if (world.SceneNumber() / 100 == 98) {
+        world.LoadCursorShape("cursor\\cur55_02.ani", 49);
+        world.ArmSetSail();
+      }
+      return true;
     case 2015:
       if (OwnIdReserved()) return true;
       if (world.SchoolId() != 26) {

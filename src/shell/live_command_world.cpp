@@ -111,6 +111,9 @@ class TLiveCommandWorld : public TCommandWorld {
     const uint8_t subCode = command == 3010 ? 23 : 12;
     ArmTarget(6, [subCode] { TargetActionClick(subCode); });
   }
+  void ArmSetSail() override {
+    ArmTarget(49, [] { SetSailClick(); });
+  }
   void ArmPetTrade() override {
     ArmTarget(6, [] { PickQPetTradePartner(); });
   }

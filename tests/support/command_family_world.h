@@ -190,6 +190,7 @@ class TRecordingCommandWorld : public TCommandWorld {
   void Notice(const std::string& text) override { notices_.push_back(text); }
   void ArmTarget(int32_t cursorKind, std::function<void()> click) override;
   void ArmPublicEnemy() override { Log("arm 10 public enemy"); }
+  void ArmSetSail() override { Log("arm 49 set sail"); }
   void ArmTalismanRemoval(int32_t command) override { Log(Format("arm 6 talisman removal %d", command)); }
   void LoadCursorShape(const std::string& path, int32_t slot) override;
   void SetTargetingKind(int32_t cursorKind) override;

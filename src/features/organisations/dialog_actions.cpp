@@ -41,7 +41,7 @@ constexpr int32_t kPlainTextLimit = 16;
 constexpr int32_t kWishCursor = 58;
 constexpr uint8_t kNoQuickBarEntry = 255;
 
-std::string TrimBlanks(const std::string& text) {
+std::string TrimSpaces(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   const size_t last = text.find_last_not_of(' ');
@@ -84,7 +84,7 @@ void AskItemLookUp() {
 
 void AnswerItemLookUp(bool ok, const std::string& text) {
   if (!ok || text.empty()) return;
-  if (TrimBlanks(text) == "0") {
+  if (TrimSpaces(text) == "0") {
     SendLookUp(0);
     return;
   }
@@ -151,7 +151,7 @@ void AnswerWishText(bool ok, const std::string& text) {
     SetTextLimit(kPlainTextLimit);
     return;
   }
-  if (TrimBlanks(text).empty()) return;
+  if (TrimSpaces(text).empty()) return;
   if (qo_CommandForm != nullptr) qo_CommandForm->fireworkText = CutToWholeCharacters(text, kWishLimit);
   if (qo_Cursor != nullptr) {
     if (qo_Cursor->quickBarIndex != kNoQuickBarEntry && qo_Role != nullptr)

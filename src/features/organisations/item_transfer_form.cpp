@@ -73,9 +73,7 @@ int32_t RecordOf(uint16_t id) {
 
 // The definition byte at offset 132 (the use class the poison tabs read).
 uint8_t UseClassOf(uint16_t id) {
-  const int32_t record = RecordOf(id);
-  if (ItemTableView.records == nullptr || record < 0 || record >= ItemTableView.recordCount) return 0;
-  return ItemTableView.records[static_cast<size_t>(record) * kItemDefinitionBytes + 132];
+  return ItemClassOfRecord(RecordOf(id));
 }
 
 uint8_t TransferClassOf(uint16_t id) {

@@ -20,6 +20,7 @@
 #include "support/hex_bytes.h"
 #include "support/item_table_fixture.h"
 #include "support/scoped_global.h"
+#include "ui/buttons.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -28,8 +29,8 @@ constexpr uint16_t kWood = 44151;        // wood, 60 a piece
 constexpr uint16_t kCharcoal = 44168;    // charcoal, 300 a piece
 constexpr uint16_t kBoundStone = 44001;  // stone, transfer class 9
 constexpr uint16_t kSword = 11005;
-constexpr uint16_t kHerb = 40805;   // a medicine-chest item
-constexpr uint16_t kHerb2 = 55004;  // another
+constexpr uint16_t kChestHerb = 40805;  // a medicine-chest item
+constexpr uint16_t kHerb2 = 55004;      // another
 constexpr uint16_t kPoison = 43005;
 
 void PutInBag(Tqo_Role& role, int32_t bag, uint16_t item, uint16_t second, uint8_t uses, uint8_t state = 0) {
@@ -49,7 +50,7 @@ class ItemTransferTest : public CatalogueTest {
     items.Add({.id = kCharcoal, .kind = 48, .name = "coal"});
     items.Add({.id = kBoundStone, .kind = 48, .transferClass = 9, .name = "stone"});
     items.Add({.id = kSword, .kind = 1, .name = "sword"});
-    items.Add({.id = kHerb, .kind = 48, .name = "herb"});
+    items.Add({.id = kChestHerb, .kind = 48, .name = "herb"});
     items.Add({.id = kHerb2, .kind = 48, .name = "herb2"});
     items.Add({.id = kPoison, .kind = 48, .name = "poison"});
     MedicineChestReceived = false;
@@ -268,7 +269,7 @@ TEST_F(ItemTransferTest, PoisonCoatingPairsAnItemWithAPoisonAndClosesOnOk) {
 }
 
 TEST_F(ItemTransferTest, MedicineDepositsCountPiecesPerIdWithSixteenBitCounts) {
-  for (int32_t i = 0; i < 3; ++i) PutInBag(role, 3, kHerb, 0, 1);
+  for (int32_t i = 0; i < 3; ++i) PutInBag(role, 3, kChestHerb, 0, 1);
   PutInBag(role, 3, kSword, 0, 1);
   PutInBag(role, 4, kHerb2, 0, 1);
   TDox_ItemForm& form = Open(TDox_ItemForm::kMedicineChest);

@@ -15,6 +15,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "common/format.h"
 #include "common/language.h"
 #include "features/organisations/organisation_live.h"
 #include "features/organisations/qpet_trade_pick.h"
