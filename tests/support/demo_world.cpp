@@ -12,6 +12,7 @@
 #include "support/event_archive_writer.h"
 #include "support/hex_bytes.h"
 #include "support/item_file_writer.h"
+#include "support/recipe_file_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/list_body_writers.h"
 #include "support/person_records.h"
@@ -237,6 +238,8 @@ void WriteDemoWorld(const ScratchDir& resources) {
   ring.PictureNumber = kDemoGroundItem;
   ring.AppearanceEntry.assign("gi" + std::to_string(kDemoGroundItem));
   resources.Write("dat/item4.dat", ScrambledItemRecords({ring}));
+  // A small recipe catalogue, so that the composition windows find their file.
+  resources.Write("dat/cmpnent.dat", SampleRecipeFile());
   // The icons ("bm" and the picture number) of the ring, the antidotes (picture 0) and the sword (501),
   // which the bag and the shop show.
   resources.Write("pic/items.mrg",

@@ -18,6 +18,7 @@
 #include "media/text_renderer.h"
 #include "platform/display_surfaces.h"
 #include "platform/machine_facts.h"
+#include "platform/message_box.h"
 #include "support/block_canvas.h"
 #include "ui/buttons.h"
 #include "ui/display_target.h"
@@ -59,8 +60,13 @@ class CensusStage {
     store_ = PictureStoreOf(pictures, display_.DDraw());
     savedStore_ = qo_CachePicDB;
     qo_CachePicDB = store_.get();
+    // The windows are made without the game's data files (the recipe catalogue, say): the boxes telling
+    // of a missing file say nothing about the pictures and are dropped.
+    savedCapture_ = MessageBoxCapture;
+    MessageBoxCapture = [](const std::string&) {};
   }
   ~CensusStage() {
+    MessageBoxCapture = savedCapture_;
     qo_CachePicDB = savedStore_;
     store_.reset();
     qo_MenuHandler = savedManager_;
@@ -156,6 +162,7 @@ class CensusStage {
   TDXDraw* savedDisplay_ = nullptr;
   Tqo_MenuHandler* savedManager_ = nullptr;
   Tqo_CachePicDB* savedStore_ = nullptr;
+  std::function<void(const std::string&)> savedCapture_;
   bool ownRenderer_ = false;
 };
 
