@@ -12,11 +12,11 @@
 #include "support/event_archive_writer.h"
 #include "support/hex_bytes.h"
 #include "support/item_file_writer.h"
-#include "support/recipe_file_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/list_body_writers.h"
 #include "support/person_records.h"
 #include "support/picture_entries.h"
+#include "support/recipe_file_writer.h"
 #include "support/role_fixtures.h"
 #include "support/scene_map_writer.h"
 
