@@ -3,9 +3,9 @@
 // no feature opens yet fall back to the scene's.
 #include "shell/feature_special_functions.h"
 
+#include "features/commerce/commerce_handles.h"
 #include "features/commerce/zone_store.h"
 #include "features/organisations/dialog_actions.h"
-#include "features/commerce/commerce_handles.h"
 #include "scene/special_functions.h"
 #include "services/special_services.h"
 
