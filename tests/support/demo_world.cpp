@@ -269,9 +269,13 @@ void WriteDemoWorld(const ScratchDir& resources) {
                              .height = 40,
                              .events = {0}});
   WritePackedArchive(resources, "pic/NpcMrg3.mrg", {{MapEntryName(kDemoWorldScene), objects.Bytes()}});
+  // Once the shop closes, effect 1 puts the character back where it arrived: the object fires while the
+  // character stands on it, so without the step back a closed shop would open again at once.
   EventScriptFixture shop;
-  shop.events.push_back({.name = "shop", .status = 1, .effects = {0}});
+  shop.events.push_back({.name = "shop", .status = 1, .effects = {0, 1}});
   shop.effects.push_back(TLir_Effect{.Kind = 10, .Code = kDemoShopNumber});
+  shop.effects.push_back(TLir_Effect{
+      .Kind = 3, .SceneId = kDemoWorldScene, .CellX = kDemoOwnX / 20, .CellY = kDemoOwnY / 20, .Facing = 4});
   WritePackedArchive(resources, "pic/EvtMrg3.mrg", {{MapEntryName(kDemoWorldScene), shop.Bytes()}});
   // The guard's body: NPC 101 shows figure 102, standing ("s") and walking ("w"), in the first NPC archive;
   // the smith (NPC 205, figure 206), who only fights in the demo's arena, wears an orange coat.
