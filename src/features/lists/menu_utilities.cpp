@@ -1,5 +1,5 @@
 // The menus' shared routines.
-#include "hud/menu_utilities.h"
+#include "features/lists/menu_utilities.h"
 
 #include <array>
 
