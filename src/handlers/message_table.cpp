@@ -338,13 +338,21 @@ const TSubCodeRow* FindSubCodeRow(std::span<const TSubCodeRow> rows, uint8_t sub
   return nullptr;
 }
 
+}  // namespace
+
 void RunSubCodeRow(THandlerContext& ctx, uint8_t type, uint8_t subCode, const TSubCodeRow& row,
                    std::string& body) {
   CheckLeastLength(type, subCode, row.leastLength, row.name, body);
   row.handler(ctx, body);
 }
 
-}  // namespace
+const TSubCodeRow* FindSubCodeRowAmong(std::initializer_list<std::span<const TSubCodeRow>> tables,
+                                       uint8_t subCode) {
+  for (std::span<const TSubCodeRow> rows : tables) {
+    if (const TSubCodeRow* row = FindSubCodeRow(rows, subCode)) return row;
+  }
+  return nullptr;
+}
 
 bool DispatchSubCode(THandlerContext& ctx, uint8_t type, uint8_t subCode, std::span<const TSubCodeRow> rows,
                      std::string& body) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,6 +62,13 @@ bool DispatchSubCode(THandlerContext& ctx, uint8_t type, uint8_t subCode, std::s
 // for them, and nothing is logged.
 void DispatchSubCode(THandlerContext& ctx, uint8_t type, uint8_t subCode, std::span<const TSubCodeRow> rows,
                      std::string& body, TMessageHandler otherCodes);
+// The second-level families whose rows lie in several files: the row of `subCode` in the first of `tables`
+// that has one, null when none has (FindSubCodeRowAmong); RunSubCodeRow checks the row's least length and
+// runs it with the body.
+const TSubCodeRow* FindSubCodeRowAmong(std::initializer_list<std::span<const TSubCodeRow>> tables,
+                                       uint8_t subCode);
+void RunSubCodeRow(THandlerContext& ctx, uint8_t type, uint8_t subCode, const TSubCodeRow& row,
+                   std::string& body);
 // Raises EReadError naming the row when the body is shorter than `least` (subCode -1: a first-level row).
 void CheckLeastLength(uint8_t type, int32_t subCode, size_t least, const char* name, const std::string& body);
 

@@ -3,17 +3,11 @@
 #include "handlers/receive_dispatcher.h"
 #include "shell/stage_ctrl.h"
 
-void HandleFamily133(THandlerContext& /*ctx*/, std::string& /*body*/) {}
-void HandleFamily158(THandlerContext& /*ctx*/, std::string& /*body*/) {}
-void HandleFamily183(THandlerContext& /*ctx*/, std::string& /*body*/) {}
-void HandleFamily187(THandlerContext& /*ctx*/, std::string& /*body*/) {}
-void HandleFamily188(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 void HandleFamily189(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 void HandleFamily194(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 void HandleFamily199(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 void HandleLotteryCardMessage(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 void HandleNumberLotteryMessage(THandlerContext& /*ctx*/, std::string& /*body*/) {}
-void HandleBattleSubMessage(std::string& /*body*/) {}
 void HandleServerEventMessage(std::string& /*body*/) {}
 void HandleLifelongSectSetting(uint8_t /*subCode*/, const std::string& /*text*/) {}
 void HandleProficiencyBoost(const std::string& /*text*/, uint8_t /*subCode*/) {}

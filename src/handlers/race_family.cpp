@@ -1,7 +1,7 @@
 // Message 169: the race sign-up and the family behind it: the refusal of a sign-up (sub-code 2), the
 // family's event counter of the control panel (sub-code 100: which counter is shown, 102: how many remain),
 // the point-card market's list (sub-code 105), the list-window feature data with the server flag sets
-// (151) and the listed persons (208).
+// (151) and the listed persons (208); the other sub-codes through the contest rows (second_level_rows.h).
 #include <string>
 
 #include "common/format.h"
@@ -9,11 +9,13 @@
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
+#include "handlers/second_level_rows.h"
 #include "hud/control_form.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
 
+constexpr uint8_t kRaceFamily = 169;
 constexpr uint8_t kCounterChoice = 100;
 constexpr uint8_t kCounterRemaining = 102;
 constexpr uint8_t kPointCardMarket = 105;
@@ -64,5 +66,9 @@ void HandleRaceFamily(THandlerContext& ctx, std::string& body) {
   } else if (subCode == kCounterRemaining) {
     const uint16_t remaining = reader.Word();
     if (qo_ControlForm != nullptr) qo_ControlForm->counterRemaining = remaining;
+  } else if (const TSubCodeRow* row = FindSubCodeRowAmong(
+                 {ContestEntryRows(), ContestBattleRows(), ContestNoticeRows()}, subCode)) {
+    // The family's other sub-codes; those without a row do nothing.
+    RunSubCodeRow(ctx, kRaceFamily, subCode, *row, body);
   }
 }

@@ -16,6 +16,7 @@
 #include "support/person_records.h"
 #include "support/scenario_file.h"
 #include "support/scripted_server.h"
+#include "support/second_level_seeds.h"
 
 const std::string kSeedChallenge("\x11\x22\x33\x44", 4);
 
@@ -1181,6 +1182,10 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("inlay_result_cut_short", 190, Bytes({50}) + Int16ToLeBytes(58100));
   add("gun_broken", 190, Bytes({22}));
   add("kite_broken", 190, Bytes({23}));
+  for (auto group : {CompanionFamilySeeds, LeisureFamilySeeds, JailOrgBattleSeeds, ContestEntrySeeds,
+                     ContestBattleSeeds, ContestNoticeSeeds, FurnitureAndLandSeeds, EstateTradeSeeds}) {
+    for (ServerMessageSeed& seed : group()) seeds.push_back(std::move(seed));
+  }
   return seeds;
 }
 

@@ -1,0 +1,29 @@
+// The two built-in hero tables of the contest family and the famous-fight windows: 36 heroes with their
+// signature arts (numbered 1-36), and 23 heroes of the second table with their NPC numbers and speeds
+// (numbered 1-23). Reading outside a table raises ERangeError.
+#pragma once
+
+#include <cstdint>
+
+#include "common/game_texts.h"
+
+struct THeroRecord {
+  RecordText name;
+  RecordText artName;
+  uint16_t art;
+  uint16_t value;
+  uint8_t group;  // 1..6
+  uint8_t rank;   // 2, 4, 6 or 8
+};
+
+struct TSecondHeroRecord {
+  RecordText name;
+  uint16_t npc;
+  RecordText artName;
+  uint16_t art;
+  uint8_t group;
+  uint8_t speed;
+};
+
+extern const RecordTable<THeroRecord, 1, 36> HeroTable;
+extern const RecordTable<TSecondHeroRecord, 1, 23> SecondHeroTable;

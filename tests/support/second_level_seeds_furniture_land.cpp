@@ -1,0 +1,7 @@
+#include "support/family_body.h"
+#include "support/second_level_seeds.h"
+
+std::vector<ServerMessageSeed> FurnitureAndLandSeeds() {
+  std::vector<ServerMessageSeed> seeds;
+  return seeds;
+}
