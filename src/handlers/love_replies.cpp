@@ -15,6 +15,7 @@
 #include "battle/arts/kf_manager.h"
 #include "battle/battle_state_updates.h"
 #include "common/format.h"
+#include "common/place_name_tables.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
@@ -208,21 +209,12 @@ void ApplyLoveActions(TBodyReader& reader) {
   }
 }
 
-// Sub-code 17: where the searched person is. Scenes 9501..9518 name a place of the place-name table and
-// 9519..9521 a village (both from 0).
-constexpr int32_t kFarmAreaPlaces[] = {1, 4, 5, 5, 5, 6, 11, 10, 12, 13, 13, 13, 14, 22, 22, 19, 7, 32};
-constexpr int32_t kFarmAreaVillages[] = {6, 11, 7};
-
-bool IsOverseasScene(int32_t scene) {
-  return scene == 9122 || (scene >= 9801 && scene <= 9825) || (scene >= 10100 && scene <= 10102) ||
-         scene == 10200 || scene == 10201 || (scene >= 10300 && scene <= 10311) ||
-         (scene >= 10400 && scene <= 10404);
-}
-
+// Sub-code 17: where the searched person is: a farm map names a place or a village (both from 0).
 std::string FarmAreaName(int32_t scene) {
-  if (OrganisationServices == nullptr) return {};
-  if (scene >= 9501 && scene <= 9518) return OrganisationServices->PlaceName(kFarmAreaPlaces[scene - 9501]);
-  return OrganisationServices->VillageName(kFarmAreaVillages[scene - 9519]);
+  int32_t index = 0;
+  bool village = false;
+  if (OrganisationServices == nullptr || !FarmAreaOfMap(scene, index, village)) return {};
+  return village ? OrganisationServices->VillageName(index) : OrganisationServices->PlaceName(index);
 }
 
 void ShowSearchResult(TBodyReader& reader) {
@@ -241,7 +233,7 @@ void ShowSearchResult(TBodyReader& reader) {
     qo_SceneCtrl->TrackY = y;
   }
   const std::string name = DirectoryName(found);
-  if (IsOverseasScene(scene)) {
+  if (IsOverseasMap(scene)) {
     PostTicker(GB("你已成功找到") + name + GB("行踪  但此人正在海外 位置将不会显示于地图"));
     if (qo_SceneCtrl != nullptr) qo_SceneCtrl->TrackX = qo_SceneCtrl->TrackY = kHiddenMarker;
   } else if (scene >= 9501 && scene <= 9521) {

@@ -21,6 +21,63 @@ struct TChildItemEntry {
 constexpr int32_t kChildItemPages = 4;
 constexpr int32_t kChildItemPageEntries = 310;
 
+// A Q-pet as the own role keeps it in its five pet slots (the kind lies beside, in Tqo_Role::PetKinds),
+// and as the pet that follows the own person copies it.
+struct TPetRecord {
+  std::string name;  // at most 10 bytes
+  uint8_t learning = 0;
+  uint8_t stamina = 0;
+  uint8_t strength = 0;
+  uint8_t speed = 0;
+  uint8_t tameness = 0;
+  int32_t growth = 0;
+  uint8_t fullness = 0;
+  uint8_t fatigue = 0;
+  uint8_t mood = 0;
+  uint8_t emotion = 0;   // 0 normal, 2 happy, 3 angry, 4 sad: follows the mood
+  uint8_t sickness = 0;  // 1 sick
+  uint8_t growthPoints = 0;
+  int32_t extraValue = 0;
+  uint8_t inUse = 0;  // 1 while the slot holds a pet
+  int32_t money = 0;  // what the pet carries
+  int32_t skillExperience = 0;
+  std::array<int32_t, 6> skillValues{};
+};
+
+// One entry of the mercenary window's list.
+struct TMercenaryEntry {
+  int32_t id = 0;
+  std::string name;  // at most 10 bytes
+  uint16_t level = 0;
+  int32_t experience = 0;
+  int32_t qi = 0;
+  int32_t maxQi = 0;
+  uint8_t mode = 0;
+};
+
+// The values of a pet as the pet messages carry them, in this order.
+struct TPetValues {
+  uint8_t tameness = 0;
+  int32_t growth = 0;
+  uint8_t fullness = 0;
+  uint8_t fatigue = 0;
+  uint8_t learning = 0;
+  uint8_t strength = 0;
+  uint8_t stamina = 0;
+  uint8_t speed = 0;
+  uint8_t mood = 0;
+  uint8_t sickness = 0;
+  uint8_t growthPoints = 0;
+};
+
+// A pet offered in a pet trade, with the two players' names.
+struct TOfferedPet {
+  int32_t kind = 0;
+  TPetValues values;
+  std::string offeringName;
+  std::string partnerName;
+};
+
 class TCompanionServices {
  public:
   virtual ~TCompanionServices() = default;
@@ -190,5 +247,46 @@ class TCompanionServices {
   // --- end child messages
   // --- Jobs: the pet window (Tfy_PetForm), while it exists, refreshes its item page from bag 3.
   virtual void RefreshPetItems() {}
+  // --- pets: the mercenary window (Tfy_MercenaryForm), the pet list and pet trade windows (Tfy_PetListForm,
+  // Tfy_PetTradeForm), the pet bank window (Tzeb_PetBankForm) and the pet that follows the own person. The
+  // mercenary window: whether it exists, its mode (2 collect, 3 dismiss, ...), its list (made when missing),
+  // its opening in its own mode (Tfy_MercenaryForm.OpenMode) and its closing (modality ended, queued for
+  // hiding); the first list entry refreshed with the current mercenary's values.
+  virtual bool MercenaryFormPresent() { return false; }
+  virtual uint8_t MercenaryFormMode() { return 0; }
+  virtual void SetMercenaryList(const std::vector<TMercenaryEntry>& /*entries*/) {}
+  virtual size_t MercenaryListSize() { return 0; }
+  virtual void RefreshFirstMercenary(uint16_t /*level*/, int32_t /*experience*/, int32_t /*qi*/,
+                                     int32_t /*maxQi*/) {}
+  virtual void OpenMercenaryForm() {}
+  virtual void CloseMercenaryForm() {}
+  // The pet list window made and registered when missing, refreshed and shown focused and modal.
+  virtual void OpenPetList() {}
+  // The pet trade window: whether it exists and its trading flag; the flag cleared; its opening on a
+  // side (1 the own offer, made when missing; `loadOwnPet` fills it with the own current pet first).
+  virtual bool PetTradePresent() { return false; }
+  virtual bool PetTradeTrading() { return false; }
+  virtual void ClearPetTradeTrading() {}
+  virtual void OpenPetTrade(uint8_t /*side*/, bool /*loadOwnPet*/) {}
+  virtual void SetOfferedPet(const TOfferedPet& /*pet*/) {}
+  virtual void AddPetTradeItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  virtual void RemovePetTradeItem(uint16_t /*item*/, uint16_t /*secondValue*/, uint8_t /*grade*/) {}
+  virtual void SetPetTradePrice(int32_t /*amount*/) {}
+  // Complete (side 1 adds the price to the own money), Cancel (clears the trading flag), Close (modality
+  // ended, queued for hiding), and the partner's confirmation shown or cleared.
+  virtual void CompletePetTrade() {}
+  virtual void CancelPetTrade() {}
+  virtual void ClosePetTrade() {}
+  virtual void SetPetTradePartnerConfirmed(bool /*confirmed*/) {}
+  // Whether the pet bank window exists.
+  virtual bool PetBankPresent() { return false; }
+  // The pet that follows the own person: its copy of the current pet's values (also its name and
+  // money), the item-58205 mark, the mood it comes back with (1 good spirits, 0 poor) and the end of its
+  // outing (its eight outing bytes cleared).
+  virtual void CopyToOwnPet(const TPetRecord& /*pet*/) {}
+  virtual void MarkOwnPetBackpack() {}
+  virtual void SetOwnPetReturnMood(uint8_t /*mood*/) {}
+  virtual void EndOwnPetOuting() {}
+  // --- end pets
 };
 extern TCompanionServices* CompanionServices;

@@ -12,6 +12,7 @@
 #include "actors/own/role_records.h"
 #include "common/k_time.h"
 #include "common/role_sync.h"
+#include "services/companion_services.h"
 
 // One entry of the control panel's list.
 struct ControlPanelListEntry {
@@ -309,15 +310,22 @@ class Tqo_Role {
   std::array<PractisedSkillEntry, 16> PractisedSkills{};
   std::array<ItemCountEntry, 65> ItemCounts{};
   // Companion area (its records belong to the companions): the current mercenary (1..4) and
-  // the current pet (1..5), each 0 for none, with the five pets' kinds.
+  // the current pet (1..5), each 0 for none, with the five pets' kinds and records.
   uint8_t CurrentMercenary = 0;
   struct MercenaryRecord {
-    int32_t id = 0;
-    std::string name;
+    int32_t id = 0;    // the kind id 43001..43010
+    std::string name;  // at most 10 bytes
+    uint16_t level = 0;
+    int32_t experience = 0;
+    int32_t qi = 0;
+    int32_t maxQi = 0;
+    uint8_t mode = 0;  // the action mode in battle
+    uint8_t used = 0;  // 1 while the slot holds a mercenary
   };
   std::array<MercenaryRecord, 4> Mercenaries{};  // mercenaries 1..4
   uint8_t CurrentPet = 0;
-  std::array<int32_t, 5> PetKinds{};
+  std::array<int32_t, 5> PetKinds{};  // the kind of pet 1..5
+  std::array<TPetRecord, 5> Pets{};   // pets 1..5, the kind aside in PetKinds
   std::unique_ptr<TRole_SyncInfo> SyncInfo;
   KTime CompanionTimer;
   std::array<RacerEntry, 7> Racers{};  // racers 1..7
@@ -585,6 +593,47 @@ class Tqo_Role {
   uint16_t GetCarriedPetItem() const;
   // The figure of a carried pet item 52001..52019; -1 for any other item.
   static int32_t PetItemFigure(uint16_t item);
+
+  // --- Companions: mercenaries and Q-pets ---------------------------------------------------------
+  // The current mercenary's slot, null while the current-mercenary byte is 0 or above 4. The setters
+  // store into it and do nothing without one; the readers give 0 without one.
+  MercenaryRecord* CurMercenary();
+  void SetCurMercenaryLevel(uint16_t level);
+  void SetCurMercenaryExp(int32_t experience);
+  void SetCurMercenaryQi(int32_t qi);
+  void SetCurMercenaryMaxQi(int32_t maxQi);
+  void SetCurMercenaryMode(uint8_t mode);
+  uint16_t CurMercenaryLevel();
+  int32_t CurMercenaryExp();
+  int32_t CurMercenaryQi();
+  int32_t CurMercenaryMaxQi();
+  // Slot 1..4 removed, the slots after it moved up by one and the last one emptied; another slot does
+  // nothing. The current-mercenary byte is the caller's.
+  void RemoveMercenary(int32_t slot);
+  // The current pet's slot, null while the current-pet byte is 0 or above 5. Every pet setter stores
+  // into it and copies the pet to the pet that follows the own person (CompanionServices->CopyToOwnPet);
+  // without a current pet they do nothing.
+  TPetRecord* CurPet();
+  void SetCurPetName(const std::string& name);  // cut to 10 bytes
+  void SetCurPetMoney(int32_t amount);
+  void SetCurPetKind(int32_t kind);
+  // Any other value of the current pet: `change` writes it, then the copy follows.
+  template <typename Change>
+  void ChangeCurPet(Change&& change) {
+    if (TPetRecord* pet = CurPet()) {
+      change(*pet);
+      CopyCurPetToFollower();
+    }
+  }
+  void CopyCurPetToFollower();
+  // The emotion that follows a mood: 0..24 angry (3), 25..49 sad (4), 50..75 normal (0), 76..100 happy
+  // (2); a mood above 100 leaves the emotion as it is. The sickness takes 0 or 1, other values are
+  // ignored.
+  static void SetPetMood(TPetRecord& pet, uint8_t mood);
+  static void SetPetSickness(TPetRecord& pet, uint8_t value);
+  // Pet 1..5 (0: the current one) removed, the pets after it moved up by one and the last slot emptied
+  // (its kind too); the current-pet byte is the caller's.
+  void RemovePet(int32_t slot);
   int32_t GetLookVariant() const;
   int32_t GetLifeSkillTitle() const;
   // A point within -10..9 pixels of the own person on either axis.

@@ -1,0 +1,33 @@
+// The place and village names (the game's own choice of names) and the farm and sea maps.
+#include "common/place_name_tables.h"
+
+#include <iterator>
+
+#include "common/ranges.h"
+
+constinit const TextTable<0, 36> FarmPlaceNames{
+    "少林寺",   "洛阳",   "武当山", "开封",   "长安",   "峨嵋山", "杭州",   "华山",   "扬州",
+    "丐帮总舵", "苏州",   "成都",   "大理",   "襄阳",   "昆仑山", "泉州",   "全真教", "太原",
+    "燕京",     "天山",   "明教",   "嘉兴",   "桃花岛", "福州",   "逍遥谷", "雁门关", "唐门",
+    "玉门关",   "五毒教", "潼关",   "青城山", "剑门关", "点苍山", "嵩阳城", "铁掌峰", "星宿海"};
+
+constinit const TextTable<0, 16> FarmVillageNames{"杏花村", "柳溪村", "桃源村", "石泉村", "青竹村", "枫林村",
+                                                  "白沙村", "梅岭村", "清水村", "落霞村", "松风村", "云溪村",
+                                                  "黄土村", "芦苇村", "竹溪村", "双河村"};
+
+bool IsOverseasMap(int32_t map) {
+  return map == 9122 || Within(map, 9801, 9825) || Within(map, 10100, 10102) || Within(map, 10200, 10201) ||
+         Within(map, 10300, 10311) || Within(map, 10400, 10404);
+}
+
+bool FarmAreaOfMap(int32_t map, int32_t& index, bool& village) {
+  static constexpr int32_t kFarmPlaces[] = {1, 4, 5, 5, 5, 6, 11, 10, 12, 13, 13, 13, 14, 22, 22, 19, 7, 32};
+  static constexpr int32_t kFarmVillages[] = {6, 11, 7};
+  constexpr int32_t kFirstFarmMap = 9501;
+  const int32_t at = map - kFirstFarmMap;
+  village = false;
+  if (at < 0 || at >= static_cast<int32_t>(std::size(kFarmPlaces) + std::size(kFarmVillages))) return false;
+  village = at >= static_cast<int32_t>(std::size(kFarmPlaces));
+  index = village ? kFarmVillages[at - std::size(kFarmPlaces)] : kFarmPlaces[at];
+  return true;
+}

@@ -1,0 +1,67 @@
+// The Q-pet's pack: the slot search of both page sets.
+#include "features/companions/pet_pack.h"
+
+TPetPackState PetPack;
+
+namespace {
+
+// The first slot, slot index first and page second, that `match` accepts; null when none does.
+template <typename Pages, typename Match>
+TPetPackSlot* FirstPackSlot(Pages& pages, Match&& match) {
+  for (size_t slot = 0; slot < pages[0].size(); ++slot) {
+    for (auto& page : pages) {
+      if (match(page[slot])) return &page[slot];
+    }
+  }
+  return nullptr;
+}
+
+bool HoldsExactly(const TPetPackSlot& slot, const TPetPackItem& item) {
+  return slot.item == item.item && slot.secondValue == item.secondValue && slot.grade == item.grade;
+}
+
+void FillPackSlot(TPetPackSlot* slot, const TPetPackItem& item) {
+  if (slot == nullptr) return;
+  *slot = TPetPackSlot{};
+  slot->item = item.item;
+  slot->secondValue = item.secondValue;
+  slot->grade = item.grade;
+}
+
+}  // namespace
+
+void ClearPetPackPages(TPetPackState& pack) {
+  pack.bankPages = {};
+  pack.errandPages = {};
+  pack.load = 0;
+  pack.errandValue = 0;
+}
+
+void ClearPetPack(TPetPackState& pack) {
+  pack = TPetPackState{};
+}
+
+bool PutInPetPack(TPetPackState& pack, const TPetPackItem& item) {
+  const auto empty = [](const TPetPackSlot& slot) { return slot.item == 0; };
+  FillPackSlot(FirstPackSlot(pack.errandPages, empty), item);
+  TPetPackSlot* bank = FirstPackSlot(pack.bankPages, empty);
+  FillPackSlot(bank, item);
+  return bank != nullptr;
+}
+
+bool TakeFromPetPack(TPetPackState& pack, const TPetPackItem& item) {
+  const auto same = [&](const TPetPackSlot& slot) { return HoldsExactly(slot, item); };
+  if (TPetPackSlot* errand = FirstPackSlot(pack.errandPages, same)) *errand = TPetPackSlot{};
+  TPetPackSlot* bank = FirstPackSlot(pack.bankPages, same);
+  if (bank == nullptr) return false;
+  *bank = TPetPackSlot{};
+  return true;
+}
+
+void RegradePetPackItem(TPetPackState& pack, const TPetPackItem& item) {
+  const auto variant = [&](const TPetPackSlot& slot) {
+    return slot.item == item.item && slot.secondValue == item.secondValue;
+  };
+  if (TPetPackSlot* errand = FirstPackSlot(pack.errandPages, variant)) errand->grade = item.grade;
+  if (TPetPackSlot* bank = FirstPackSlot(pack.bankPages, variant)) bank->grade = item.grade;
+}
