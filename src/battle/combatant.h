@@ -121,8 +121,12 @@ struct Human {
   std::string CooperateArtName;
   uint8_t CooperateArg1 = 0, CooperateArg2 = 0;
   uint8_t SchoolPoints = 0;
-  KTime* ExtraClockB = nullptr;  // owned by the battle state
+  KTime* ExtraClockB = nullptr;  // owned by the battle state; the sect skill's timer (50/4, 50/5)
   uint8_t ChargeState = 0;
+  // The sect skill's automatic charge of the controlled fighter (50/6 clears it) and the poison of a
+  // mine the combatant stepped on (183/55).
+  uint8_t SectAutoCharge = 0;
+  uint8_t MinePoisoned = 0;
   TKImage* EffectImage = nullptr;  // owned by the battle state
   TGTime* GaugeTimer = nullptr;    // owned by the battle state; camp-1 record 0 and camp-2 records
   uint8_t ArtClass = 0, ArtSpan = 0;

@@ -7,8 +7,11 @@
 #include "battle/battle_director.h"
 #include "battle/battle_receiver.h"
 #include "battle/fight_state.h"
+#include "common/format.h"
+#include "common/logs.h"
 #include "common/ranges.h"
 #include "features/decorations/moving_pic.h"
+#include "handlers/battle_time_messages.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "hud/command_menu.h"
@@ -140,6 +143,12 @@ void HandleBattleStart(THandlerContext& ctx, std::string& body) {
     CreateMapWeather()->SetWeather(1, intensity);
   }
   if (h.kind == kSeaBattleKind && qo_Cursor != nullptr) qo_Cursor->cursorKind = kSeaBattleCursorKind;
+  // The windows a battle closes, in a guard of their own: a failure there does not stop the battle start.
+  try {
+    CloseWindowsForBattle(ctx);
+  } catch (const Exception& e) {
+    WriteErrorLog(Format("battle start, closing windows: %s", e.what()));
+  }
   if (qo_Cursor != nullptr && qo_Cursor->cursorKind == kGunAimingCursorKind && qo_CommandForm != nullptr)
     qo_CommandForm->CancelGunAiming();
 

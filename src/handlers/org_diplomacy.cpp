@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
+#include "handlers/org_merges.h"
 #include "hud/bird_button.h"
 #include "hud/command_menu.h"
 #include "scene/scene_ctrl.h"
@@ -59,7 +60,7 @@ void TellAnswer(uint8_t subCode, const std::string& name, const std::string& ans
 
 }  // namespace
 
-void HandleOrgDiplomacyMessage(THandlerContext& /*ctx*/, std::string& body) {
+void HandleOrgDiplomacyMessage(THandlerContext& ctx, std::string& body) {
   TBodyReader reader(body);
   const uint8_t subCode = reader.Byte();
   if (subCode == 10) {
@@ -67,7 +68,7 @@ void HandleOrgDiplomacyMessage(THandlerContext& /*ctx*/, std::string& body) {
     return;
   }
   if ((subCode >= 11 && subCode <= 15) || subCode == 17) {
-    if (OrganisationServices != nullptr) OrganisationServices->HandleOrgDiplomacyList(body);
+    HandleOrgMerge(ctx, body);
     return;
   }
   if (subCode == 16) {
@@ -75,8 +76,8 @@ void HandleOrgDiplomacyMessage(THandlerContext& /*ctx*/, std::string& body) {
       if (ListWindowServices != nullptr)
         ListWindowServices->ShowFeatureChoiceList(0, kDiplomacyListKind, reader.Rest());
       qo_SceneCtrl->FeatureListPending = 0;
-    } else if (OrganisationServices != nullptr) {
-      OrganisationServices->HandleOrgDiplomacyNotice(reader.Rest());
+    } else {
+      ShowOrgRankList(reader.RestView());
     }
     return;
   }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "actors/own/own_role.h"
-#include "battle/fight_state.h"
 #include "common/format.h"
 #include "common/language.h"
+#include "handlers/battle_time_messages.h"
 #include "handlers/body_reader.h"
 #include "handlers/message_handlers.h"
 #include "hud/note_form.h"
@@ -227,7 +227,7 @@ void HandleResultCode(THandlerContext& /*ctx*/, std::string& body) {
       PostTicker(reader.Rest());
       break;
     case 101:
-      if (QM_Fight != nullptr) QM_Fight->RobberyMark = 1;
+      MarkEscortRobbery();
       break;
     case 102:
       if (qo_NoteForm != nullptr) qo_NoteForm->AddChatLine(reader.Rest(), 10, -1, true);

@@ -283,9 +283,11 @@ void Tqo_TextInputForm::AskMaskedText(const std::string& prompt, TTextAnswer ans
     plainEditor->SetVisible(true);
     if (answer) answer(ok, typed);
   });
+  // Focusing shows the registered box with all its children again: the plain editor is hidden after it,
+  // so that OK answers the masked editor's text.
+  if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(maskedEditor);
   plainEditor->SetVisible(false);
   maskedEditor->SetVisible(true);
-  if (qo_MenuHandler != nullptr) qo_MenuHandler->FocusWidget(maskedEditor);
 }
 
 void Tqo_TextInputForm::AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer answer) {

@@ -149,5 +149,8 @@ class TCommerceServices {
   virtual bool FreeCompositionWindow() { return false; }
   // TZeb_DotaStore.Close: the battle-map shop out of modality, hidden, its goods list freed.
   virtual void CloseDotaStore() {}
+  // --- jail, merges and battle time: the auction is left (TVO_SellsMainForm.CloseAll: its windows
+  // closed, the leave message sent, its objects freed) when a battle starts.
+  virtual void LeaveAuction() {}
 };
 extern TCommerceServices* CommerceServices;

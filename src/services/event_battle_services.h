@@ -41,5 +41,8 @@ class TEventBattleServices {
   virtual bool TenBoardOpen() { return false; }
   virtual void ShowTenBoard(int32_t /*kind*/, const std::vector<std::string>& /*names*/,
                             const std::vector<int64_t>& /*values*/) {}
+  // --- jail, merges and battle time: the cross-server camp selection window and lobby window closed when
+  // they exist (TZeb_WCGSelParty.CloseWindow, TZeb_WCGForm.Close; a battle starts on the cross-server).
+  virtual void CloseCrossServerWindows() {}
 };
 extern TEventBattleServices* EventBattleServices;

@@ -108,10 +108,12 @@ class TOrganisationServices {
   virtual void SetWorldMapPoints(const std::vector<TWorldMapPoint>& /*points*/) {}
   virtual void PlaceSmallMapPoints() {}
   // --- Organisation diplomacy: a new news window (TDox_OrgsNews) made, registered and filled with the
-  // text; the diplomacy lists (the whole body of message 173) and the diplomacy notice text that the
-  // second level reads.
+  // text; the organisation's rank list (173/16 after its sub-code) in the member window.
   virtual void OpenOrgsNews(const std::string& /*text*/) {}
-  virtual void HandleOrgDiplomacyList(const std::string& /*body*/) {}
   virtual void HandleOrgDiplomacyNotice(const std::string& /*text*/) {}
+  // --- jail, merges and battle time: the mercenary window (Tfy_MercenaryForm) and the appearance picker
+  // (Tfy_FaceOffForm), each queued for hiding when it exists and is visible (a battle starts).
+  virtual void HideMercenaryWindow() {}
+  virtual void HideFaceOffWindow() {}
 };
 extern TOrganisationServices* OrganisationServices;

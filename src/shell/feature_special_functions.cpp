@@ -6,6 +6,7 @@
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/zone_store.h"
 #include "features/organisations/dialog_actions.h"
+#include "features/organisations/jail_list_form.h"
 #include "scene/special_functions.h"
 #include "services/special_services.h"
 
@@ -52,6 +53,10 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
       // --- organisation and dialog windows
       case TFeatureWindow::AskRecordArts:
         AskArtRecord(args.empty() ? 0 : args[0]);
+        break;
+      // The jailer's talk: the jail window in its list mode, for the jail scene (-1: none).
+      case TFeatureWindow::JailList:
+        OpenJailListWindow(args.empty() ? 0 : args[0], args.size() < 2 ? -1 : args[1]);
         break;
 
       // --- end organisation and dialog windows

@@ -89,6 +89,9 @@ class Tqo_GameSet {
   // The partner-invitation switch: partner invitations are asked while it is not 0. Not kept in the
   // character's files.
   uint8_t PartnerInviteSwitch = 1;
+  // The org-merge switch: another leader's merge requests are asked while it is not 0. Not kept in the
+  // character's files.
+  uint8_t OrgMergeSwitch = 1;
   // Setting 85: automatic re-login (on exactly when a password is remembered).
   uint8_t AutomaticRelogin = 0;
   // The notice switch: the chat panel draws its ticker and its notice lines (kind 12) while it is on.

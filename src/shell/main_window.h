@@ -107,6 +107,9 @@ class TForm1 : public TWindowEvents {
   uint8_t EditionFlagA = 0, EditionFlagB = 0, EditionFlagC = 0, EditionFlagD = 0;
   // The two client-variant flags that TruncateRoleName reads (1: names cut to 5 bytes); 0 in this client.
   std::array<uint8_t, 2> ClientVariantFlags{};
+  // The server's switch (set by 50/11) that feature windows read: the role creation offers 12 choices
+  // in place of 5 while it is set.
+  uint8_t ServerSwitch = 0;
 
   // Makes the stage controller at the first surface set-up.
   std::function<std::unique_ptr<TStageController>()> MakeStageController = CreateStageController;

@@ -431,6 +431,8 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   std::string StorageItemName;
   // Set when a battle or a fight closed the open auction window.
   bool AuctionInterrupted = false;
+  // The leader who asked last to merge his organisation with the own one (173/11); a refusal names him.
+  int32_t PendingMergePartner = 0;
   // The free-PK warning is shown once per run.
   bool FreePkWarningShown = false;
 

@@ -80,9 +80,6 @@ class WedRecordingWindows : public TGmToolServices,
   }
   void OpenOrgMailWindow() override { calls.push_back("org mail window"); }
   void OpenOrgsNews(const std::string& text) override { calls.push_back("news '" + text + "'"); }
-  void HandleOrgDiplomacyList(const std::string& body) override {
-    calls.push_back(Format("list %zu bytes", body.size()));
-  }
   void HandleOrgDiplomacyNotice(const std::string& text) override {
     calls.push_back("diplomacy notice '" + text + "'");
   }
@@ -419,9 +416,9 @@ TEST_F(MarriageDiplomacyTest, DiplomacyNewsListsAndNoticesGoToTheirWindows) {
   commandForm->ownSideDiplomacyFlag = 1;
   RunCases(173, {
                     {"news", Le8(10) + "today", {}, {"news 'today'"}},
-                    {"list 11", Le8(11) + "abc", {}, {"list 4 bytes"}},
-                    {"list 15", Le8(15), {}, {"list 1 bytes"}},
-                    {"list 17", Le8(17) + "x", {}, {"list 2 bytes"}},
+                    {"merge refused 13", Le8(13), {GB("双方组织合并后的人数超过最大上限,合并失败!")}, {}},
+                    {"merge refused 14", Le8(14), {GB("对方帮主不在线上,无法合并组织")}, {}},
+                    {"merge refused 15", Le8(15) + "x", {"x" + GB("组织") + GB("拒绝与你们合并")}, {}},
                     {"notice", Le8(16) + "peace", {}, {"diplomacy notice 'peace'"}},
                 });
   EXPECT_EQ(commandForm->ownSideDiplomacyFlag, 1) << "the routed sub-codes leave the state";

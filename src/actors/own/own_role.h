@@ -265,6 +265,10 @@ class Tqo_Role {
   std::array<KTime, 3> EffectTimers{};
   // The battle-state timer (300 s), started and stopped by the challenge messages.
   KTime BattleStateTimer;
+  // The sect skill's automatic charge (50/7 on, 50/8 off) and the controlled fighter's gauge interval
+  // kept while it runs (1 when none is kept).
+  bool AutoCharge = false;
+  int32_t SavedChargeValue = 1;
   // Automatic use of the two training pills while the own person stays in the training cave.
   bool AutoTrainingPill = false;
   bool AutoInnerTrainingPill = false;
