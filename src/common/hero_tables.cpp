@@ -67,3 +67,7 @@ constinit const RecordTable<TSecondHeroRecord, 1, 23> SecondHeroTable{std::to_ar
     TSecondHeroRecord{{"第二十二客"}, 60022, {"客技二十二式"}, 5222, 4, 4},
     TSecondHeroRecord{{"第二十三客"}, 60023, {"客技二十三式"}, 5223, 5, 5},
 })};
+
+constinit const TextTable<0, 16> PunctuationTexts{"，", "。", "！", "：", "；", "X",  "？", "＃",
+                                                  "％", "＆", "＊", "※",  "《", "》", "『", "』"};
+constinit const TextTable<1, 10> NumeralTexts{"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};

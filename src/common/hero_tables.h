@@ -1,6 +1,7 @@
 // The two built-in hero tables of the contest family and the famous-fight windows: 36 heroes with their
 // signature arts (numbered 1-36), and 23 heroes of the second table with their NPC numbers and speeds
-// (numbered 1-23). Reading outside a table raises ERangeError.
+// (numbered 1-23); and the contest messages' punctuation marks (0-15) and numerals "一" to "十" (1-10).
+// Reading outside a table raises ERangeError.
 #pragma once
 
 #include <cstdint>
@@ -27,3 +28,9 @@ struct TSecondHeroRecord {
 
 extern const RecordTable<THeroRecord, 1, 36> HeroTable;
 extern const RecordTable<TSecondHeroRecord, 1, 23> SecondHeroTable;
+
+// "，" "。" "！" "：" "；" "X" "？" "＃" "％" "＆" "＊" "※" "《" "》" "『" "』", numbered 0-15 (5 is the
+// "times" of a count, 14 and 15 the brackets around a name).
+extern const TextTable<0, 16> PunctuationTexts;
+// The numerals one to ten, numbered 1-10 (ranks told in words).
+extern const TextTable<1, 10> NumeralTexts;

@@ -44,5 +44,34 @@ class TEventBattleServices {
   // --- jail, merges and battle time: the cross-server camp selection window and lobby window closed when
   // they exist (TZeb_WCGSelParty.CloseWindow, TZeb_WCGForm.Close; a battle starts on the cross-server).
   virtual void CloseCrossServerWindows() {}
+  // --- contest entries: the contest query, history and prize windows (Tqo_WugonRaceForm,
+  // Tqo_WugonHistoryForm, Tqo_FactionRaceForm, Tqo_FactionHistoryForm, Tzeb_NpcRaceForm, Tqo_PrizeForm) and
+  // the hero duel's choice window (Tzeb_SelectNpcRole). The query windows are opened by the player's query:
+  // their fill operations do nothing while the window does not exist; the history and prize windows are
+  // made and registered on their first fill and brought to the front.
+  // The personal contest's query window, page 1 own schedule, 2 a player's schedule, 3 the best eight,
+  // 4 the results (ShowOwnSchedule, ShowPlayerSchedule, ShowTopEight, ShowResults), with the page data.
+  virtual void ShowPersonalContestPage(uint8_t /*page*/, const std::string& /*data*/) {}
+  // Tqo_WugonHistoryForm.ShowHistory (editions held, edition asked, history data).
+  virtual void ShowPersonalContestHistory(uint16_t /*held*/, uint16_t /*asked*/,
+                                          const std::string& /*data*/) {}
+  // The faction contest's query window: the number of the query it shows (false while it does not
+  // exist), and its page 1 own schedule, 2 a player's schedule, 3 the results.
+  virtual bool FactionContestQueryNumber(uint16_t& /*number*/) { return false; }
+  virtual void ShowFactionContestPage(uint8_t /*page*/, const std::string& /*data*/) {}
+  // Tqo_FactionHistoryForm.ShowHistory (contest number, editions held, history data, edition asked).
+  virtual void ShowFactionContestHistory(uint16_t /*contest*/, uint16_t /*held*/, const std::string& /*data*/,
+                                         uint16_t /*asked*/) {}
+  // The NPC-team contest's query window: page 1 own schedule, 2 other schedule, 3 the best eight,
+  // 4 results, 5 team members, 6 teams, with the page data; and its text list replaced by `lines`.
+  virtual void ShowNpcTeamContestPage(uint8_t /*page*/, const std::string& /*data*/) {}
+  virtual void SetNpcTeamContestLines(const std::vector<std::string>& /*lines*/) {}
+  // Tqo_PrizeForm: cleared (ClearPrizes), then ShowPrizes (count, ids, rank, column 7), and focused.
+  virtual void ShowPrizeChoice(const std::vector<uint16_t>& /*items*/, uint8_t /*rank*/, uint8_t /*column*/) {
+  }
+  // The hero choice window: whether it exists; made, registered and shown (ShowChoice: single mode).
+  virtual bool HeroChoiceWindowExists() { return false; }
+  virtual void OpenHeroChoiceWindow(bool /*single*/) {}
+  // --- end contest entries
 };
 extern TEventBattleServices* EventBattleServices;

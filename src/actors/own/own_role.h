@@ -215,6 +215,14 @@ class Tqo_Role {
   uint8_t RaceFlag = 0;
   uint8_t SecondRaceFlag = 0;
   uint8_t SprintFlag = 0;
+  // --- The horse race's own values besides the race table (Racers), the race value, switches A
+  // (RaceFlag) and B (SecondRaceFlag) and the sprint: the race mode, flags C and D, and the stamina that
+  // each field message of a race takes 300 from.
+  uint8_t RaceMode = 0;
+  uint8_t RaceFlagC = 0;
+  uint8_t RaceFlagD = 0;
+  int32_t RaceStamina = 0;
+  // --- end horse race
   uint8_t ContestFlag = 0;  // set by the server's contest message; clicks in scene 6457 wait for it
   // The kill counters the contest messages set, shown by the kill-count line of the event battles of
   // kind 13 (first), 15 (second) and 26 (third).
