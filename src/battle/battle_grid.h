@@ -39,6 +39,8 @@ struct BattleCell {
   uint16_t ItemId = 0, ItemValue = 0;
   uint8_t ItemKind = 0;
   std::array<int32_t, 4> MarkCount{};
+  // The row and column a special cell's mark (ItemId 40941) was given for.
+  uint8_t MarkRow = 0, MarkColumn = 0;
 };
 
 struct CellEffect {

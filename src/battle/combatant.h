@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/special_battle_values.h"
 #include "common/short_string.h"
 
 class TGTime;
@@ -291,6 +292,8 @@ struct Human {
     std::array<int32_t, 4> AmountCopy{};
   };
   EffectSlotBlock EffectSlots{};
+  // --- The live values of special battles the contest family writes (special_battle_values.h).
+  TLiveCombatantValues Live{};
 };
 static_assert(offsetof(Human::EffectSlotBlock, OnB) == 5 && offsetof(Human::EffectSlotBlock, OnC) == 8 &&
               offsetof(Human::EffectSlotBlock, CodeD) == 10 && offsetof(Human::EffectSlotBlock, OnD) == 12 &&

@@ -101,6 +101,7 @@ void TQM_Fight::Reset() {
   for (auto& list : MarkerLists) list = {};
   MarkerCounts = {};
   ServerTargetNumbers = {};
+  Special = TSpecialBattleValues{};
 }
 
 void PlayBattleMusic(TQM_Fight& fight, int32_t mode) {

@@ -24,6 +24,7 @@
 #include "battle/command_table.h"
 #include "battle/fighter_ai.h"
 #include "battle/siege_objects.h"
+#include "battle/special_battle_values.h"
 
 // The NPC-control object: made and freed with the state, nothing more.
 class TNpcCtrl {};
@@ -366,6 +367,8 @@ class TQM_Fight {
   std::array<uint8_t, 4> BigNpcEffects{};
   int32_t CreatureMarkX = 0, CreatureMarkY = 0;
   uint8_t CreatureMarkFrame = 0;
+  // The live values of special battles the contest family writes (special_battle_values.h).
+  TSpecialBattleValues Special;
 
  private:
   // The state registers itself as the battle message sender's source while it lives (a forwarder,

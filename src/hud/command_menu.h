@@ -10,6 +10,7 @@
 #include <string>
 
 #include "hud/command_families.h"
+#include "hud/contest_event_state.h"
 #include "ui/form.h"
 
 class Tqo_Button;
@@ -267,6 +268,8 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   // Values item use keeps here for its later answers.
   int32_t pendingItemSlot = 0;
   uint32_t lastWeddingItemTick = 0;
+  // The contest family's map switches, words and battle mode (contest_event_state.h).
+  TCommandEventValues eventValues;
 
   // The handlers and state of the fight, team, person-targeted, organisation, school, social, firework
   // and inner-force commands are those of TCommandFamilies (the help and organisation-request ticks, the

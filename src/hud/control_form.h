@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hud/contest_event_state.h"
 #include "ui/buttons.h"
 #include "ui/form.h"
 #include "ui/list_boxes.h"
@@ -224,6 +225,8 @@ class Tqo_ControlForm : public Tqo_Form {
     uint32_t stamp = 0;
   };
   TMarkedCells markedCells;
+  // The contest family's event state (contest_event_state.h).
+  TContestEventState contestEvent;
   struct TSkillLine {
     bool shown = false;
     uint16_t level = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/presentation/screen_menu.h"
+#include "hud/command_menu.h"
 #include "hud/control_form.h"
 #include "services/commerce_services.h"
 #include "services/hud_services.h"
@@ -20,6 +21,20 @@ namespace {
 class TLiveNpcServices : public TNpcServices {
  public:
   uint8_t StageByte() override { return qo_ControlForm != nullptr ? qo_ControlForm->stageByte : 0; }
+  // --- contest battles: the counter event, the stage flags and the map switches the contest family sets
+  // (the event scene and the board counts have no message yet and answer nothing).
+  uint8_t EventSwitch() override { return Panel(&Tqo_ControlForm::counterActive); }
+  uint8_t CampByte() override { return Panel(&Tqo_ControlForm::counterFirst); }
+  uint8_t EventMode() override { return Panel(&Tqo_ControlForm::counterKind); }
+  uint8_t CampDisplay() override { return Panel(&Tqo_ControlForm::counterDisplay); }
+  uint8_t EventFlag(int32_t number) override {
+    if (qo_ControlForm == nullptr || number < 1 || number > TContestEventState::kStageFlags) return 0;
+    return qo_ControlForm->contestEvent.stageFlags[static_cast<size_t>(number - 1)];
+  }
+  uint8_t CommandNpcSwitch(int32_t number) override {
+    if (qo_CommandForm == nullptr || number < 1 || number > 6) return 0;
+    return qo_CommandForm->eventValues.mapSwitches[static_cast<size_t>(number - 1)];
+  }
   bool IsCounterModeScene() override { return HudServices != nullptr && HudServices->IsCounterModeScene(); }
   // The screen menu kit's talk box decides for itself which NPC it opens for.
   void OpenTalkForNpc(int32_t npcId) override {
@@ -57,6 +72,9 @@ class TLiveNpcServices : public TNpcServices {
   }
 
  private:
+  static uint8_t Panel(uint8_t Tqo_ControlForm::*field) {
+    return qo_ControlForm != nullptr ? qo_ControlForm->*field : 0;
+  }
   static void Open(TFeatureWindow window, const std::vector<int32_t>& args) {
     if (SpecialFunctionServices != nullptr) SpecialFunctionServices->OpenFeatureWindow(window, args);
   }

@@ -447,6 +447,12 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   int32_t SelfMadeArtCount = 0;
   // The level bytes (1..5) of the eight headquarters building records, by record 1..8.
   std::array<uint8_t, 8> HeadquartersBuildingLevels{};
+  // The special cells of the battle grid the server lists, entries 1..12 at index 0..11 (mark 0: free).
+  struct TSpecialCell {
+    int32_t Mark = 0;
+    uint16_t X = 0, Y = 0;
+  };
+  std::array<TSpecialCell, 12> SpecialCells{};
 
  private:
   void EnterStartStage();

@@ -49,7 +49,7 @@ TEST_F(RaceFamilyCounterTest, SubCode100ChoosesTheCounterAnd102SetsWhatRemains) 
 
 TEST_F(RaceFamilyCounterTest, OtherSubCodesAndShortBodiesLeaveThePanelAlone) {
   for (const std::string& body :
-       {CounterBody({1}), CounterBody({2}), CounterBody({101, 4, 1, 1}), CounterBody({21, 1, 2, 3, 4, 5})}) {
+       {CounterBody({1}), CounterBody({2}), CounterBody({50, 4, 1, 1}), CounterBody({21, 1, 2, 3, 4, 5})}) {
     Send(body);
   }
   EXPECT_EQ(panel.counterKind, 0);

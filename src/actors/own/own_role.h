@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "actors/own/contest_marks.h"
 #include "actors/own/role_records.h"
 #include "common/k_time.h"
 #include "common/role_sync.h"
@@ -750,6 +751,9 @@ class Tqo_Role {
   void ClearShortcutItems();
   bool AddShortcutItem(uint16_t item, uint16_t valueWord, uint8_t kind);
   bool RemoveShortcutItem(uint16_t item);
+
+  // --- contest battles: the event mark, cool-downs, top three and placement grid (contest_marks.h).
+  TOwnContestMarks ContestMarks;
 
  private:
   // Takes off every worn item whose requirements are no longer met.

@@ -283,6 +283,8 @@ class Tqo_Man : public TSceneObject {
   // The guessing game: set by a wrong guess, with the guess value it was made on.
   uint8_t GuessMark = 0;
   int32_t GuessValue = 0;
+  // The event display byte the contest family sets on the own person (1 shown).
+  uint8_t EventDisplayByte = 0;
   int32_t MoralValue = 0;
   int32_t CrimeValue = 0;
   int32_t TargetX = 0;
