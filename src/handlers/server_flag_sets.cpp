@@ -1,15 +1,21 @@
-// Message 169, sub-code 151: the list-window feature data by its feature byte, of which the server flag
-// sets' codes are handled here (the switches, the collected cards, the taken rewards and the kind table),
-// each then handing what is left of the body to the feature list of its number; and sub-code 208: ids
-// appended to the stage controller's listed persons.
+// Message 169, sub-code 151: the list-window feature data by its feature byte: the server flag sets (the
+// switches, the collected cards, the taken rewards and the kind table), the own character's feature words,
+// the features' record and time value and their short notices, each then handing what is left of the
+// body to the feature list of its number; and sub-code 208: ids appended to the stage controller's listed
+// persons.
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "actors/own/own_role.h"
+#include "common/format.h"
 #include "handlers/body_reader.h"
 #include "handlers/receive_dispatcher.h"
+#include "platform/clock.h"
+#include "services/amusement_services.h"
 #include "services/list_window_services.h"
+#include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 
 namespace {
@@ -24,6 +30,15 @@ constexpr uint8_t kReplaceCards = 52;
 constexpr uint8_t kCollectCard = 53;
 constexpr uint8_t kReplaceRewards = 54;
 constexpr uint8_t kTakeReward = 55;
+// The other feature bytes that store something before their list.
+constexpr uint8_t kFeatureWord = 45;
+constexpr uint8_t kAlreadyTaken = 50;
+constexpr uint8_t kCollected = 56;
+constexpr uint8_t kFeatureRecord = 57;
+constexpr uint8_t kSlotMachinePrize = 58;
+constexpr uint8_t kUsed = 59;
+constexpr uint8_t kFeatureTime = 60;
+constexpr uint8_t kFeatureWords = 7;
 
 template <size_t N>
 void CopyInto(std::array<uint8_t, N>& set, TBodyReader& reader) {
@@ -38,9 +53,17 @@ TKindEntry ReadKindEntry(TBodyReader& reader) {
   return entry;
 }
 
-// The byte that follows, left on the rest.
+// The byte, word or double that follows, left on the rest.
 uint8_t PeekByte(const TBodyReader& reader) {
   return TBodyReader(reader.RestView()).Named("flag").Byte();
+}
+
+uint16_t PeekWord(const TBodyReader& reader) {
+  return TBodyReader(reader.RestView()).Named("feature word").Word();
+}
+
+double PeekDouble(const TBodyReader& reader) {
+  return TBodyReader(reader.RestView()).Named("time value").Double();
 }
 
 }  // namespace
@@ -88,9 +111,39 @@ void HandleListWindowData(THandlerContext& ctx, std::string_view rest) {
     case kTakeReward:
       stage.SetCardRewardTaken(reader.Named("reward").Word(), true);
       break;
+    case kFeatureWord: {
+      const uint8_t number = reader.Named("word number").Byte();
+      if (number >= 1 && number <= kFeatureWords && qo_Role != nullptr)
+        qo_Role->FeatureWords[number - 1] = PeekWord(reader);
+      // Words 1..6 (and no word at all) open no list.
+      if (number < kFeatureWords) return;
+      break;
+    }
+    case kAlreadyTaken:
+      if (PeekByte(reader) == 1) PostTicker(GB("你已经拿过了!!"), 0);
+      break;
+    case kCollected:
+      if (PeekByte(reader) == 0) PostTicker(GB("领取成功"), 0);
+      break;
+    case kFeatureRecord:
+      CopyInto(stage.ContestTables.FeatureRecord, reader);
+      break;
+    case kSlotMachinePrize: {
+      const uint16_t prize = PeekWord(reader);
+      if (AmusementServices != nullptr) AmusementServices->ShowSlotMachineResult(prize);
+      break;
+    }
+    case kUsed:
+      if (PeekByte(reader) == 0) PostTicker(GB("使用成功"), 0);
+      break;
+    case kFeatureTime:
+      stage.ContestTables.FeatureTimeStamp = GetTickCount();
+      stage.ContestTables.FeatureTimeValue = PeekDouble(reader);
+      break;
     default:
-      // The other features' data waits for those features.
-      return;
+      // Nothing is taken off the rest: the list gets the feature byte too.
+      reader = TBodyReader(rest);
+      break;
   }
   if (ListWindowServices != nullptr)
     ListWindowServices->ShowFeatureChoiceList(0, feature, std::string(reader.RestView()));

@@ -192,6 +192,16 @@ class Tqo_ControlForm : public Tqo_Form {
   uint8_t counterDisplay = 0;
   uint8_t counterKind = 0;
   uint16_t counterRemaining = 0;
+  // --- contest notices: the three art slots of message 169 (art id 0: a free slot) with two values and
+  // the art's name.
+  struct TArtSlot {
+    int32_t artId = 0;
+    uint16_t valueA = 0;
+    int32_t valueB = 0;
+    std::string name;
+  };
+  std::array<TArtSlot, 3> artSlots{};
+  // --- end contest notices
   // A timed event text at the top of the screen: its text, how long it stays (seconds) and its start.
   std::string timedEventText;
   int32_t timedEventSeconds = 0;

@@ -346,11 +346,25 @@ int32_t FindSuitStoneEntry(uint16_t id) {
   return -1;
 }
 
-int32_t FindExtraItemEntry(uint16_t /*id*/) {
+std::vector<std::string>& ExtraItemRecords() {
+  static std::vector<std::string> records;
+  return records;
+}
+
+int32_t FindExtraItemEntry(uint16_t id) {
+  const std::vector<std::string>& records = ExtraItemRecords();
+  for (size_t i = 0; i < records.size(); ++i) {
+    const std::string& record = records[i];
+    if (record.size() < 2) continue;
+    const uint16_t recordId =
+        static_cast<uint16_t>(static_cast<uint8_t>(record[0]) | (static_cast<uint8_t>(record[1]) << 8));
+    if (recordId == id) return static_cast<int32_t>(i) + 1;
+  }
   return -1;
 }
 
 void ClearItemTable() {
   ForgetItemTable();
   std::vector<ItemDefinition>().swap(definitions);
+  ExtraItemRecords().clear();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "items/item_definition.h"
 
@@ -68,7 +69,11 @@ int32_t ItemStoneTier(uint16_t id, int32_t& group);
 int32_t ItemSpecialGearOrder(uint16_t id);
 // 1-based position of the id's suit-stone entry, -1 for none.
 int32_t FindSuitStoneEntry(uint16_t id);
-// The client keeps no extra item entries: -1.
+// The extra item records that the server sends (message 169): up to 500 records of 47 bytes whose first
+// word is the item id. FindExtraItemEntry gives the 1-based entry of the id, -1 when absent.
+constexpr size_t kExtraItemEntries = 500;
+constexpr size_t kExtraItemRecordBytes = 47;
+std::vector<std::string>& ExtraItemRecords();
 int32_t FindExtraItemEntry(uint16_t id);
 
 // Empties the table, the map and the suit-stone table and clears ItemTableView (tests, shut-down).

@@ -228,6 +228,17 @@ class Tqo_SceneCtrl {
   int32_t LightningCount = 0;
   uint32_t TintColour = 0;
   uint16_t ClockYear = 0;
+  // --- contest notices: the person-mark table of message 169 (id 0: a free entry); the hero number
+  // indexes the second hero table, whose speed the own fighter takes when its running shoes run out.
+  struct TPersonMark {
+    int32_t personId = 0;
+    int32_t hero = 0;
+    uint8_t b = 0;
+    uint8_t c = 0;
+  };
+  static constexpr size_t kPersonMarks = 80;
+  std::array<TPersonMark, kPersonMarks> PersonMarks{};
+  // --- end contest notices
   uint8_t ClockMonth = 0;
   uint8_t ClockDay = 0;
   uint8_t ClockPeriod = 0;

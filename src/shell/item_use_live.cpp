@@ -44,6 +44,7 @@
 #include "services/shell_services.h"
 #include "services/ticker.h"
 #include "shell/main_window.h"
+#include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
 #include "ui/window_manager.h"
 
@@ -126,6 +127,8 @@ class TLiveItemUseWorld : public TItemUseWorld {
       facts.weaponFits = TransformItemFitsWeapon(item);
     }
     facts.killingAura = KillingAura();
+    // The cheap-art switches of message 169.
+    facts.reducedCost = qo_StageCtrl != nullptr && qo_StageCtrl->ContestTables.CheapArtOn();
     return GetSkillUseRefusal(facts, item);
   }
   // The item's first entry on the saved short-cut pages goes, and the quick bar shows its page again.

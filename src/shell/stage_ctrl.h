@@ -16,6 +16,7 @@
 #include "platform/client_socket.h"
 #include "services/actor_services.h"
 #include "services/growth_services.h"
+#include "shell/contest_tables.h"
 #include "shell/server_flags.h"
 #include "shell/stage_control.h"
 #include "shell/stage_handler_hooks.h"
@@ -435,6 +436,9 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   int32_t PendingMergePartner = 0;
   // The free-PK warning is shown once per run.
   bool FreePkWarningShown = false;
+  // --- contest notices: the tables that message 169's notices keep (shell/contest_tables.h).
+  TContestTables ContestTables;
+  // --- end contest notices
 
   std::unique_ptr<TLoginStageWindows> LoginWindows;
   // The link while it exists (null before the first connect and after it is freed).

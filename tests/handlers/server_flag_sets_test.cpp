@@ -126,15 +126,19 @@ TEST_F(ServerFlagSetsTest, TheKindTableIsFilledWholeOrByEntryAndAskedByKind) {
   EXPECT_EQ(recorder.lists, (std::vector<std::string>{"0/48/0", "0/49/2"}));
 }
 
-TEST_F(ServerFlagSetsTest, ShortBodiesAndFlagZeroEndTheMessageAndOtherFeaturesWait) {
+TEST_F(ServerFlagSetsTest, ShortBodiesAndFlagZeroEndTheMessage) {
   EXPECT_THROW(Send(46, std::string(4, '\0')), EReadError);
   EXPECT_THROW(Send(47, Le16(3)), EReadError);
   EXPECT_THROW(Send(53, Le16(0)), ERangeError);
-  Send(45, std::string{7} + Le16(3));
-  Send(60, "");
-  h.stage->Dispatch(169, std::string{static_cast<char>(151)});
+  EXPECT_THROW(Send(60, ""), EReadError);
+  EXPECT_THROW(Send(45, ""), EReadError);
   EXPECT_TRUE(recorder.lists.empty());
   EXPECT_EQ(Switches(), (std::vector<uint8_t>{0, 0, 0, 0, 0}));
+  // A feature without data of its own hands the whole rest on, its feature byte included; no rest at
+  // all is feature 0.
+  h.stage->Dispatch(169, std::string{static_cast<char>(151)});
+  Send(44, "ab");
+  EXPECT_EQ(recorder.lists, (std::vector<std::string>{"0/0/0", "0/44/3"}));
 }
 
 TEST_F(ServerFlagSetsTest, ListedPersonsAreAddedUpTo200) {

@@ -57,6 +57,8 @@ class Tqo_Player {
   std::array<uint8_t, 39> Reserved{};
   uint8_t ReservedFlag1 = 0;
   uint8_t ReservedFlag2 = 0;
+  // The title message 169 gives the player (room 15).
+  ShortString<15> ContestTitle{};
 };
 
 // One event figure entry of the directory's event tables.
@@ -105,6 +107,8 @@ class Tqo_PlayerManager {
   int32_t Top() const { return top_; }
 
   std::string LastCampName;
+  // The last title message 169 gave a player.
+  std::string LastContestTitle;
   std::vector<int32_t> RankListA;
   std::vector<int32_t> RankListB;
   std::vector<int32_t> RankListBoth;

@@ -429,6 +429,23 @@ class Tqo_Role {
   // records.
   int32_t ArtsInUse() const { return ArtCount < kArtRecords ? ArtCount : kArtRecords; }
 
+  // --- contest notices: the values message 169 sets. The person-mark value (124), two further values
+  // (126, 128) and the person-kill value (人斩值); the ring (item id, value, byte); three values kept at
+  // 400, 404 and 408; W1..W7 of the list-window features; five titled values (entries 1..5).
+  uint16_t Value124 = 0, Value126 = 0, Value128 = 0, PersonKillValue = 0;
+  uint16_t RingItemId = 0, RingValue = 0;
+  uint8_t RingByte = 0;
+  int32_t Value400 = 0;
+  uint8_t Value404 = 0;
+  int32_t Value408 = 0;
+  std::array<uint16_t, 7> FeatureWords{};
+  struct TitledValue {
+    std::string text;
+    uint16_t value = 0;
+  };
+  std::array<TitledValue, 5> TitledValues{};
+  // --- end contest notices
+
   // --- Own person and player record --------------------------------------------------------------
   void SetOwnId(uint32_t id) { OwnId = id; }
   std::string GetOwnName() const;

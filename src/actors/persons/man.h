@@ -394,6 +394,11 @@ class Tqo_Man : public TSceneObject {
   std::array<uint8_t, 2> Badges{};
   // The person the last emote was aimed at (0 none).
   int32_t EmoteTargetId = 0;
+  // --- contest notices: display bytes 1..3 (index 0 = byte 1) and the lantern flags (bit 0: a lantern
+  // signed), as message 169 sets them.
+  std::array<uint8_t, 3> DisplayBytes{};
+  uint8_t LanternFlags = 0;
+  // --- end contest notices
 
   // --- Flash animations (person_flash.cpp): three players made with the person (none while the scene
   // offers no maker), drawn over the person every frame.

@@ -1,0 +1,82 @@
+// The tables that message 169's notices keep in the stage controller: the cheap-art switches, the holy
+// beasts of the guild headquarters and the last feeding, the champion list and its prize box, the
+// list-window features' record, time stamp and time value, and the two 24-byte records.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TContestTables {
+  // Cheap-art switches 1 and 2: while either is on, an art costs a tenth of its energy and the energy is
+  // not compared with it.
+  std::array<uint8_t, 2> CheapArt{};
+  bool CheapArtOn() const { return CheapArt[0] != 0 || CheapArt[1] != 0; }
+
+  // The eight holy beasts (index 0 = beast 1) and the last feeding value.
+  struct THolyBeast {
+    uint8_t stage = 0;
+    uint8_t level = 0;
+    int32_t feedTotal = 0;
+    int32_t picture = 0;
+  };
+  static constexpr int32_t kHolyBeasts = 8;
+  std::array<THolyBeast, kHolyBeasts> HolyBeasts{};
+  int32_t LastFeeding = 0;
+
+  // The champion list: 20 entries of a name (room 8) and ten texts (room 16 each).
+  static constexpr int32_t kChampions = 20;
+  static constexpr int32_t kChampionTexts = 10;
+  static constexpr size_t kChampionNameRoom = 8;
+  static constexpr size_t kChampionTextRoom = 16;
+  struct TChampion {
+    std::string name;
+    std::array<std::string, kChampionTexts> texts;
+  };
+  std::array<TChampion, kChampions> Champions{};
+
+  // The champion prize box: entries 1..599 in use (index 0 = entry 1), the count the server sent.
+  static constexpr int32_t kBoxEntries = 600;
+  static constexpr size_t kBoxNameChars = 20;
+  struct TBoxEntry {
+    uint16_t item = 0;
+    uint16_t count = 0;
+    std::string name;
+  };
+  std::array<TBoxEntry, kBoxEntries> ChampionBox{};
+  int32_t ChampionBoxCount = 0;
+
+  // What the list-window features 57 and 60 keep: a 7-byte record, the tick the time value came and
+  // the time value (a day count).
+  std::array<uint8_t, 7> FeatureRecord{};
+  uint32_t FeatureTimeStamp = 0;
+  double FeatureTimeValue = 0;
+
+  // Two records of 24 bytes: two bytes, six bytes, four bytes and three 32-bit values.
+  struct TPairRecord {
+    uint8_t first = 0;
+    uint8_t second = 0;
+    std::array<uint8_t, 6> six{};
+    std::array<uint8_t, 4> four{};
+    std::array<int32_t, 3> values{};
+  };
+  std::array<TPairRecord, 2> PairRecords{};
+
+  // The item list the server fills (FillItemList): its kind byte and up to 100 entries sorted by item id.
+  static constexpr size_t kListedItems = 100;
+  struct TListedItem {
+    uint16_t item = 0;
+    uint16_t value = 0;
+    uint8_t grade = 0;
+    uint16_t amount = 0;
+    std::string name;
+  };
+  uint8_t ItemListKind = 0;
+  std::vector<TListedItem> ItemList;
+};
+
+// The picture number of holy beast `number` (1..8) from its stage and level: stage 0 has one fixed
+// picture per beast; beasts 1..5 step through 15 pictures each (a value that leaves a byte keeps the
+// picture it had); beasts 6..8 show one of three pictures by level band 0-1, 2-3, 4-5 and above.
+void UpdateHolyBeastLook(TContestTables& tables, int32_t number);
