@@ -574,17 +574,20 @@ TEST_F(EstateTradeTest, GoodsPutOnSaleAndWithdrawn) {
   EXPECT_EQ(rec.own.goods[10].number, 11);
   EXPECT_EQ(rec.own.goods[10].salePrice, 50u);
   EXPECT_EQ(rec.own.goods[10].name, "tea");
+  // Scrolled down three rows, the twelve goods all show below the top row.
+  rec.own.topRow = 3;
   Run(onSale(kEstateOil, 60));
   EXPECT_EQ(rec.own.thumbStep, 111);
+  EXPECT_EQ(rec.own.visibleRows, 12);
   // Withdrawing good 2: the goods after it move up and take the numbers of their new places.
   HomeHandle().withdrawnGood = 2;
-  rec.own.topRow = 4;
   EXPECT_TRUE(Run(TFamilyBody(27).Zeros(6).Bytes()).empty());
   EXPECT_EQ(HomeHandle().goodsCount, 11);
   EXPECT_EQ(rec.own.count, 11);
-  EXPECT_EQ(rec.own.topRow, 3);
+  EXPECT_EQ(rec.own.topRow, 2);
   EXPECT_EQ(rec.own.thumbStep, 222);
-  EXPECT_EQ(rec.own.visibleRows, 11);
+  // After a withdrawal the rows show in full only while the count stays below the top row + 9.
+  EXPECT_EQ(rec.own.visibleRows, 10);
   EXPECT_EQ(rec.own.goods[1].salePrice, 42u);
   EXPECT_EQ(rec.own.goods[1].number, 2);
   EXPECT_EQ(rec.own.goods[10].item, kEstateOil);
