@@ -188,5 +188,7 @@ class TGrowthServices {
   virtual void CloseAttributeWindow() {}
   // The skill-deletion window, when it exists, switched to its done state and refreshed.
   virtual void SkillDeletionDone() {}
+  // --- house services: the server says the own character owns a safe box (HasSafeBox answers true).
+  virtual void SetHasSafeBox() {}
 };
 extern TGrowthServices* GrowthServices;

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "media/grid_geometry.h"
 #include "services/events.h"
 
 class Tqo_GrBasic;
+struct TPurchaseOrderBook;
+struct THouseShopGoods;
 
 // The two arrangement windows and their store windows: the headquarters' (TLir_ZoneWorkForm,
 // TLir_ZoneStoreForm) and the house's (TZEB_HomeWorkForm, TZEB_HomeStoreForm).
@@ -187,5 +190,42 @@ class THousingServices {
   // The drawer's list of the pieces whose rectangle covers a cell (TLir_KDraw.ListPiecesAtCell).
   virtual std::vector<int32_t> ListPiecesAtCell(int32_t /*row*/, int32_t /*column*/) { return {}; }
   // --- end siege battles
+  // --- house trade and services: the windows of the land and house transactions, the house shops and
+  // the house services, each made and registered with the window manager on first use.
+  // The authorised persons' list (Tmav_PermitFriListForm): opened, its organisation mark set when
+  // `organisation`, the names appended, then shown (ShowList).
+  virtual void ShowPermitList(bool /*organisation*/, const std::vector<std::string>& /*names*/) {}
+  // The offer answer window (Tmav_TradeAnsForm.ShowOffer) opened and filled by the home handle's offer
+  // kind: a house scene number (rent) or a map number (land), the person, the price and the plot.
+  virtual void ShowTradeOffer(int32_t /*sceneOrMap*/, int32_t /*personId*/, int32_t /*price*/,
+                              uint8_t /*plot*/) {}
+  // The house attribute window (Tmav_homeAttForm) hidden, taken off the window list and freed, so that
+  // the next use makes it anew.
+  virtual void DiscardHouseAttributes() {}
+  // The house drawer's door byte (TZEB_KDraw), shown in the odd-numbered rooms.
+  virtual void SetHouseDrawerDoor(uint8_t /*state*/) {}
+  // The purchase-order window (Tmav_RegraterForm): its model while it exists (null otherwise); opened
+  // (made when absent) giving its model; its catalogue rebuilt from the item definitions; shown with
+  // its scrolling set, focused and modal. Without the window these give null and do nothing.
+  virtual TPurchaseOrderBook* PurchaseOrderWindow() { return nullptr; }
+  virtual TPurchaseOrderBook* OpenPurchaseOrderWindow() { return nullptr; }
+  virtual void RebuildPurchaseCatalogue() {}
+  virtual void ShowPurchaseOrders() {}
+  // The own shop window (Tmav_ChandleryForm) and the customer's (Tmav_Chandlery_BuyerForm): the goods
+  // model while the window exists, the window opened giving it, ShowGoods; the customer's window closed
+  // (Close: it also frees the own shop object and tells the server that the player left the shop).
+  virtual THouseShopGoods* OwnShopWindow() { return nullptr; }
+  virtual THouseShopGoods* OpenOwnShopWindow() { return nullptr; }
+  virtual void ShowOwnShopGoods() {}
+  virtual THouseShopGoods* CustomerShopWindow() { return nullptr; }
+  virtual THouseShopGoods* OpenCustomerShopWindow() { return nullptr; }
+  virtual void ShowCustomerShopGoods() {}
+  virtual void CloseCustomerShop() {}
+  // The mini-game chooser board (Tmav_Game_BoardForm): whether it exists, made and registered
+  // (Create), filled with the mini-game names and shown (FillAndShow).
+  virtual bool GameBoardExists() { return false; }
+  virtual void CreateGameBoard() {}
+  virtual void FillAndShowGameBoard() {}
+  // --- end house trade and services
 };
 extern THousingServices* HousingServices;

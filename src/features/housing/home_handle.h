@@ -52,6 +52,19 @@ class Tmav_homeHandle {
   uint32_t currentTenant = 0;
   uint8_t currentFirstDoor = 0;
   uint8_t currentSecondDoor = 0;
+  // --- transactions, shops and services
+  // The rest of the current house as SelectHouseOfCurrentMap copies it.
+  uint16_t currentMap = 0;
+  uint8_t currentPlot = 0;
+  uint8_t currentStyle = 0;
+  uint8_t currentSignboard = 0;
+  std::string currentName;
+  uint8_t instalmentsLeft = 0;      // loan instalments still to pay
+  uint8_t offerKind = 0;            // the offer the answer window shows: 0 rent, 1 land
+  int32_t goodsCount = 0;           // goods in the own shop window
+  int32_t withdrawnGood = 0;        // the entry number (1-30) of the good the player asked to withdraw
+  uint16_t cancelledOrderItem = 0;  // the item of the purchase order the player asked to cancel
+  bool boardOpenedInHouse = false;  // the mini-game board was opened in a house
 };
 
 // The client's one home handle (made at start-up, never null while the world runs).
