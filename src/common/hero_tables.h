@@ -8,7 +8,7 @@
 
 #include "common/game_texts.h"
 
-struct THeroRecord {
+struct THeroTableRecord {
   RecordText name;
   RecordText artName;
   uint16_t art;
@@ -17,7 +17,7 @@ struct THeroRecord {
   uint8_t rank;   // 2, 4, 6 or 8
 };
 
-struct TSecondHeroRecord {
+struct TSecondHeroTableRecord {
   RecordText name;
   uint16_t npc;
   RecordText artName;
@@ -26,8 +26,8 @@ struct TSecondHeroRecord {
   uint8_t speed;
 };
 
-extern const RecordTable<THeroRecord, 1, 36> HeroTable;
-extern const RecordTable<TSecondHeroRecord, 1, 23> SecondHeroTable;
+extern const RecordTable<THeroTableRecord, 1, 36> HeroTable;
+extern const RecordTable<TSecondHeroTableRecord, 1, 23> SecondHeroTable;
 
 // "，" "。" "！" "：" "；" "X" "？" "＃" "％" "＆" "＊" "※" "《" "》" "『" "』", numbered 0-15 (5 is the
 // "times" of a count, 14 and 15 the brackets around a name).

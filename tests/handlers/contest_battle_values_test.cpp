@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int32_t kOwnId = WorldHandlerTest::kWorldOwnId;
+constexpr int32_t kBattleValuesOwnId = WorldHandlerTest::kWorldOwnId;
 constexpr int32_t kAllyId = 5555;
 
 class ContestBattleValuesTest : public WorldHandlerTest {
@@ -39,7 +39,7 @@ class ContestBattleValuesTest : public WorldHandlerTest {
     battle.emplace(QM_Fight, fight.get());
     fight->WarKind = kind;
     fight->CampOneCount = 2;
-    Player(0, kOwnId, "me");
+    Player(0, kBattleValuesOwnId, "me");
     Player(1, kAllyId, "ally");
     return *fight;
   }
@@ -66,14 +66,14 @@ class ContestBattleValuesTest : public WorldHandlerTest {
 TEST_F(ContestBattleValuesTest, LifeUpdatesMoveLivingPlayersAndBossesAndOnlySetTheLifeOfTheFallen) {
   TQM_Fight& f = StartBattle();
   f.CampOne[1].Life = 0;
-  f.Fighters[0].Id = kOwnId;
+  f.Fighters[0].Id = kBattleValuesOwnId;
   Human& boss = f.CampTwo[3];
   boss.InUse = 1;
   boss.Number = 58066;
   boss.Life = 500;
   const int32_t bossId = 100000000 + 3 * 100000 + 58066;
 
-  ASSERT_TRUE(Send169(TFamilyBody(30).Long(kOwnId).Word(140).Long(kAllyId).Word(30)));
+  ASSERT_TRUE(Send169(TFamilyBody(30).Long(kBattleValuesOwnId).Word(140).Long(kAllyId).Word(30)));
   const Human& me = f.CampOne[0];
   EXPECT_EQ(me.Life, 140);
   EXPECT_EQ(me.MaxLife, 140) << "the maximum grows with the life";
@@ -99,7 +99,7 @@ TEST_F(ContestBattleValuesTest, LifeUpdatesMoveLivingPlayersAndBossesAndOnlySetT
   ASSERT_TRUE(Send169(TFamilyBody(30).Long(bossId).Word(77)));
   EXPECT_EQ(boss.Life, 0);
   EXPECT_FALSE(Send169(TFamilyBody(42).Long(100000000 + 250 * 100000 + 1).Long(5)));
-  EXPECT_FALSE(Send169(TFamilyBody(30).Long(kOwnId).Word(90).Long(kAllyId)));
+  EXPECT_FALSE(Send169(TFamilyBody(30).Long(kBattleValuesOwnId).Word(90).Long(kAllyId)));
   EXPECT_EQ(me.Life, 90);
 }
 
@@ -128,7 +128,7 @@ TEST_F(ContestBattleValuesTest, PoisoningStartsTheTimerWithTheHerosArtAndItsEndI
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker ally" + GB("中了") + SecondHeroArtName(20)});
 
   // Bytes the table does not list change nothing (43 knows only 20 and 21); 0 ends the poisoning.
-  ASSERT_TRUE(Send169(TFamilyBody(43).Long(kAllyId).Byte(29).Long(kOwnId).Byte(30)));
+  ASSERT_TRUE(Send169(TFamilyBody(43).Long(kAllyId).Byte(29).Long(kBattleValuesOwnId).Byte(30)));
   EXPECT_TRUE(h.TakeJournal().empty());
   ASSERT_TRUE(Send169(TFamilyBody(31).Long(kAllyId).Byte(0)));
   EXPECT_EQ(ally.Live.PoisonCounter, 0);
@@ -203,8 +203,8 @@ TEST_F(ContestBattleValuesTest, TheEventMarkIsKeptOutsideABattleAndSetsGaugeAndW
 TEST_F(ContestBattleValuesTest, OutsideABattleOnlyScoresCountsCommandModeAndTheMarkedPlayerChange) {
   TFamilyBody noEffect[] = {TFamilyBody(27).Long(7).Byte(1),
                             TFamilyBody(29).Word(9),
-                            TFamilyBody(30).Long(kOwnId).Word(1),
-                            TFamilyBody(45).Long(kOwnId).Byte(1),
+                            TFamilyBody(30).Long(kBattleValuesOwnId).Word(1),
+                            TFamilyBody(45).Long(kBattleValuesOwnId).Byte(1),
                             TFamilyBody(130).Byte(3).Byte(4),
                             TFamilyBody(152).Word(8),
                             TFamilyBody(196),
@@ -240,23 +240,23 @@ TEST_F(ContestBattleValuesTest, StateSwitchesMarksAndTextsReachThePlayersWithThe
   Human& ally = f.CampOne[1];
   me.ScreenX = 10;
   me.ScreenY = 20;
-  ASSERT_TRUE(Send169(TFamilyBody(45).Long(kOwnId).Byte(1)));
+  ASSERT_TRUE(Send169(TFamilyBody(45).Long(kBattleValuesOwnId).Byte(1)));
   ASSERT_TRUE(Send169(TFamilyBody(45).Long(kAllyId).Byte(2)));
   EXPECT_EQ(me.Live.SwitchA, 1);
   EXPECT_EQ(me.Live.ValueA, 21);
   EXPECT_EQ(ally.Live.SwitchB, 1);
 
-  ASSERT_TRUE(Send169(TFamilyBody(118).Long(kOwnId).Byte(1)));
+  ASSERT_TRUE(Send169(TFamilyBody(118).Long(kBattleValuesOwnId).Byte(1)));
   EXPECT_EQ(me.Live.StateMark, 6);
   EXPECT_EQ(me.Live.StateMarkOn, 1);
   // Mark 3 goes to the first id, marks 1, 2, 4, 5 and 7 to the second; 6 changes nothing.
-  ASSERT_TRUE(Send169(TFamilyBody(119).Long(kOwnId).Long(kAllyId).Byte(3)));
-  ASSERT_TRUE(Send169(TFamilyBody(119).Long(kOwnId).Long(kAllyId).Byte(5)));
+  ASSERT_TRUE(Send169(TFamilyBody(119).Long(kBattleValuesOwnId).Long(kAllyId).Byte(3)));
+  ASSERT_TRUE(Send169(TFamilyBody(119).Long(kBattleValuesOwnId).Long(kAllyId).Byte(5)));
   ASSERT_TRUE(Send169(TFamilyBody(119).Long(kAllyId).Long(kAllyId).Byte(6)));
   EXPECT_EQ(me.Live.StateMark, 3);
   EXPECT_EQ(ally.Live.StateMark, 5);
 
-  ASSERT_TRUE(Send169(TFamilyBody(191).Long(kOwnId).Byte(4)));
+  ASSERT_TRUE(Send169(TFamilyBody(191).Long(kBattleValuesOwnId).Byte(4)));
   EXPECT_EQ(me.HitText.str(), GB("超铁甲"));
   EXPECT_EQ(me.ShowHitText, 1);
   EXPECT_EQ(me.HitTextX, 130);
@@ -294,7 +294,7 @@ TEST_F(ContestBattleValuesTest, WarKind28KeepsTheTopThreeMarkersAndEffects) {
   EXPECT_EQ(top[1].PersonId, 0) << "a player outside the directory leaves the entry empty";
   EXPECT_EQ(f.CampOne[1].Live.TopThree, 1);
   ASSERT_TRUE(Send169(TFamilyBody(207).Byte(2).Word(42)));
-  EXPECT_EQ(top[3].PersonId, kOwnId);
+  EXPECT_EQ(top[3].PersonId, kBattleValuesOwnId);
   EXPECT_EQ(top[3].Score, 42);
   TFamilyBody five(207);
   five.Byte(1);

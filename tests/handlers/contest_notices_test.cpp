@@ -36,7 +36,7 @@
 namespace {
 
 constexpr int32_t kNoticeOwnId = 5150;
-constexpr uint8_t kContest = 169;
+constexpr uint8_t kNoticesFamily = 169;
 
 class NoticeRecorder : public NoticeRecordingHud,
                        public TEventBattleServices,
@@ -78,8 +78,8 @@ class ContestNoticesTest : public WorldHandlerTest {
     Dox_Form = nullptr;
     WorldHandlerTest::TearDown();
   }
-  bool Post(const TFamilyBody& body) { return Send(kContest, body.Bytes()); }
-  bool Post(const std::string& body) { return Send(kContest, body); }
+  bool Post(const TFamilyBody& body) { return Send(kNoticesFamily, body.Bytes()); }
+  bool Post(const std::string& body) { return Send(kNoticesFamily, body); }
   TContestTables& Tables() { return h.stage->ContestTables; }
 
   NoticeRecorder recorder;
