@@ -26,23 +26,23 @@
 namespace {
 
 // The duel kinds of the command window: what an invitation's answer answers.
-constexpr uint8_t kSingleDuel = 0;
-constexpr uint8_t kTeamDuel = 1;
+constexpr uint8_t kSingleDuelKind = 0;
+constexpr uint8_t kTeamDuelKind = 1;
 // The answers' sub-codes of message 155.
 constexpr uint8_t kSingleDuelAnswer = 21;
 constexpr uint8_t kTeamDuelAnswer = 24;
 constexpr uint8_t kRingAnswer = 52;
 constexpr uint8_t kSummonsAnswer = 54;
-constexpr uint8_t kAccept = 1;
-constexpr uint8_t kRefuse = 2;
-constexpr uint8_t kBusy = 3;
+constexpr uint8_t kContestAccept = 1;
+constexpr uint8_t kContestRefuse = 2;
+constexpr uint8_t kSummonsBusy = 3;
 // The life-and-death ring, where a single duel costs a challenge ticket.
 constexpr uint16_t kLifeAndDeathRingScene = 2807;
 constexpr int32_t kDuelQuestionSeconds = 60;
 constexpr int32_t kDuelCancelLeft = 100;
 // The two wedding rings.
-constexpr uint16_t kFirstRing = 23045;
-constexpr uint16_t kSecondRing = 23046;
+constexpr uint16_t kFirstWeddingRing = 23045;
+constexpr uint16_t kSecondWeddingRing = 23046;
 // The busy bit of the own person's status bits that makes a summons answer busy.
 constexpr uint8_t kSummonsBusyBit = 8;
 // The scripted battle the server asks for: the opponent group, the six kind and side bytes.
@@ -55,12 +55,12 @@ void SendContestAnswer(uint8_t subCode, int32_t id, uint8_t answer, const std::s
 }
 
 // Merchants (professions 11-18 and 138-145) are never asked to duel.
-bool IsMerchant(const Tqo_Man& person) {
+bool IsDuelMerchant(const Tqo_Man& person) {
   const uint8_t profession = person.GetProfession();
   return Within(profession, 11, 18) || Within(profession, 138, 145);
 }
 
-uint16_t OwnScene() {
+uint16_t DuelScene() {
   const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->SceneId : 0;
 }
@@ -68,9 +68,11 @@ uint16_t OwnScene() {
 // The answer of a duel invitation: the command window's duel kind chooses the sub-code (0 single, 1 team);
 // other kinds send nothing.
 void AnswerDuelQuestion(bool ok, int32_t inviterId) {
-  const uint8_t kind = qo_CommandForm != nullptr ? qo_CommandForm->sparMode : kSingleDuel;
-  const uint8_t subCode = kind == kSingleDuel ? kSingleDuelAnswer : kind == kTeamDuel ? kTeamDuelAnswer : 0;
-  if (subCode != 0) SendContestAnswer(subCode, inviterId, ok ? kAccept : kRefuse);
+  const uint8_t kind = qo_CommandForm != nullptr ? qo_CommandForm->sparMode : kSingleDuelKind;
+  const uint8_t subCode = kind == kSingleDuelKind ? kSingleDuelAnswer
+                          : kind == kTeamDuelKind ? kTeamDuelAnswer
+                                                  : 0;
+  if (subCode != 0) SendContestAnswer(subCode, inviterId, ok ? kContestAccept : kContestRefuse);
 }
 
 // The duel question: asked in the second OK/Cancel box for 60 seconds (its countdown refuses), the Cancel
@@ -78,7 +80,7 @@ void AnswerDuelQuestion(bool ok, int32_t inviterId) {
 void AskDuel(int32_t inviterId, const std::string& text, uint8_t kind) {
   if (qo_CommandForm != nullptr) qo_CommandForm->sparMode = kind;
   const Tqo_Man* own = OwnPersonOrNull();
-  if (own != nullptr && IsMerchant(*own)) return;
+  if (own != nullptr && IsDuelMerchant(*own)) return;
   if (Dox_OKCancelForm != nullptr) {
     Dox_OKCancelForm->AskWithCountdown(inviterId, text, AnswerDuelQuestion, kDuelQuestionSeconds);
     // A waiting box before may have hidden the OK button: an invitation is always answerable.
@@ -90,12 +92,12 @@ void AskDuel(int32_t inviterId, const std::string& text, uint8_t kind) {
 
 // A ring answer goes out only for one of the two wedding rings.
 void AnswerRingOffer(bool ok, int32_t offererId, uint16_t ring) {
-  if (ring != kFirstRing && ring != kSecondRing) return;
-  SendContestAnswer(kRingAnswer, offererId, ok ? kAccept : kRefuse, Int16ToLeBytes(ring));
+  if (ring != kFirstWeddingRing && ring != kSecondWeddingRing) return;
+  SendContestAnswer(kRingAnswer, offererId, ok ? kContestAccept : kContestRefuse, Int16ToLeBytes(ring));
 }
 
 void AnswerSummons(bool ok, int32_t summonerId) {
-  SendContestAnswer(kSummonsAnswer, summonerId, ok ? kAccept : kRefuse);
+  SendContestAnswer(kSummonsAnswer, summonerId, ok ? kContestAccept : kContestRefuse);
 }
 
 // The own person cannot follow a summons: practising arts, in an NPC talk, in a group or busy.
@@ -131,8 +133,8 @@ void ReceiveSingleDuelInvitation(THandlerContext& /*ctx*/, TBodyReader& reader) 
   std::string text = ContestPlayerName(inviterId, &known);
   if (!known) return;
   text += GB("邀请你单人切磋");
-  if (OwnScene() == kLifeAndDeathRingScene) text += GB("，需扣除一张生死帖");
-  AskDuel(inviterId, text, kSingleDuel);
+  if (DuelScene() == kLifeAndDeathRingScene) text += GB("，需扣除一张生死帖");
+  AskDuel(inviterId, text, kSingleDuelKind);
 }
 
 void ReceiveTeamDuelInvitation(THandlerContext& /*ctx*/, TBodyReader& reader) {
@@ -143,7 +145,7 @@ void ReceiveTeamDuelInvitation(THandlerContext& /*ctx*/, TBodyReader& reader) {
   const Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && own->Team != nullptr)
     text += own->Team->MemberCount >= 1 ? GB("邀请你团体切磋") : GB("邀请你单人切磋");
-  AskDuel(inviterId, text, kTeamDuel);
+  AskDuel(inviterId, text, kTeamDuelKind);
 }
 
 void ReceiveDuelAnswer(TBodyReader& reader) {
@@ -192,7 +194,7 @@ void ReceiveSummons(TBodyReader& reader) {
   const int32_t summonerId = reader.Named("summoner").Long();
   const std::string name = ContestPlayerName(summonerId);
   if (BusyForSummons()) {
-    SendContestAnswer(kSummonsAnswer, summonerId, kBusy);
+    SendContestAnswer(kSummonsAnswer, summonerId, kSummonsBusy);
     return;
   }
   if (qo_OKCancelForm == nullptr) return;

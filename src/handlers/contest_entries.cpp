@@ -32,17 +32,17 @@ constexpr uint8_t kPrizeNotTopThree = 10;
 // The longest item name a reward notice shows, in bytes.
 constexpr size_t kRewardNameBytes = 70;
 // The day counts a date-time value may hold here: 1899-12-30 to 9999-12-31.
-constexpr double kFirstDateDay = 0.0;
-constexpr double kDayAfterLastDate = 2958466.0;
-constexpr int64_t kMsPerDay = 86400000;
+constexpr double kContestFirstDay = 0.0;
+constexpr double kContestDayAfterLast = 2958466.0;
+constexpr int64_t kContestMsPerDay = 86400000;
 
-const std::string& NotHeld() {
+const std::string& ContestNotHeld() {
   return GB("目前未办比赛或报名结束");
 }
 
 // One ticker line out of a table of results; results outside the table show nothing.
 template <size_t N>
-void TellResult(uint8_t result, const char* const (&texts)[N], uint8_t first) {
+void TellContestResult(uint8_t result, const char* const (&texts)[N], uint8_t first) {
   if (result < first || static_cast<size_t>(result - first) >= N) return;
   PostTicker(Utf8ToGb(texts[result - first]));
 }
@@ -52,14 +52,14 @@ void ReceiveSignUpResult(TBodyReader& reader) {
   reader.Skip(1);
   static constexpr const char* kTexts[] = {"您的实战不满足要求, 报名失败", "目前未办比赛或报名结束",
                                            "报名成功", "参赛名额已满", "已经报名过"};
-  TellResult(reader.Named("result").Byte(), kTexts, 0);
+  TellContestResult(reader.Named("result").Byte(), kTexts, 0);
 }
 
 // Sub-code 4: its cancellation.
 void ReceiveCancelResult(TBodyReader& reader) {
   reader.Skip(1);
   static constexpr const char* kTexts[] = {"目前未办比赛或报名结束", "取消报名成功", "你未参加比赛"};
-  TellResult(reader.Named("result").Byte(), kTexts, 1);
+  TellContestResult(reader.Named("result").Byte(), kTexts, 1);
 }
 
 // Sub-code 5: a page of the personal contest's query window.
@@ -67,16 +67,16 @@ void ReceivePersonalContestPage(TBodyReader& reader) {
   reader.Skip(1);
   const uint8_t page = reader.Named("page").Byte();
   if (page == 0) {
-    PostTicker(NotHeld());
+    PostTicker(ContestNotHeld());
   } else if (page <= 4 && EventBattleServices != nullptr) {
     EventBattleServices->ShowPersonalContestPage(page, reader.Rest());
   }
 }
 
 // The history's checks: no edition held yet, or the edition asked not held yet.
-bool HistoryHeld(uint16_t held, uint16_t asked) {
+bool ContestHistoryHeld(uint16_t held, uint16_t asked) {
   if (held == 0) {
-    PostTicker(NotHeld());
+    PostTicker(ContestNotHeld());
     return false;
   }
   if (held < asked) {
@@ -90,7 +90,7 @@ bool HistoryHeld(uint16_t held, uint16_t asked) {
 void ReceivePersonalContestHistory(TBodyReader& reader) {
   const uint16_t held = reader.Named("editions held").Word();
   const uint16_t asked = reader.Named("edition asked").Word();
-  if (HistoryHeld(held, asked) && EventBattleServices != nullptr)
+  if (ContestHistoryHeld(held, asked) && EventBattleServices != nullptr)
     EventBattleServices->ShowPersonalContestHistory(held, asked, reader.Rest());
 }
 
@@ -134,7 +134,7 @@ void ReceiveFactionContestHistory(TBodyReader& reader) {
   const uint16_t contest = reader.Named("contest number").Word();
   const uint16_t held = reader.Named("editions held").Word();
   const uint16_t asked = reader.Named("edition asked").Word();
-  if (HistoryHeld(held, asked) && EventBattleServices != nullptr)
+  if (ContestHistoryHeld(held, asked) && EventBattleServices != nullptr)
     EventBattleServices->ShowFactionContestHistory(contest, held, reader.Rest(), asked);
 }
 
@@ -142,13 +142,13 @@ void ReceiveFactionContestHistory(TBodyReader& reader) {
 void ReceiveTeamSignUpResult(TBodyReader& reader) {
   static constexpr const char* kTexts[] = {"非报名时间",     "报名成功",           "报名额满",
                                            "有队友已报过名", "资格不符小队非五人", "小队名字已有人使用"};
-  TellResult(reader.Named("result").Byte(), kTexts, 1);
+  TellContestResult(reader.Named("result").Byte(), kTexts, 1);
 }
 
 // Sub-code 13: a team's deletion.
 void ReceiveTeamDeletionResult(TBodyReader& reader) {
   static constexpr const char* kTexts[] = {"非报名时间", "删除成功", "找不到", "人数不对"};
-  TellResult(reader.Named("result").Byte(), kTexts, 1);
+  TellContestResult(reader.Named("result").Byte(), kTexts, 1);
 }
 
 // Sub-codes 14-19: the NPC-team contest's pages 1-6, the data as it stands.
@@ -236,12 +236,12 @@ constexpr TSubCodeRow kContestEntryRows[] = {
 
 std::string ContestDateText(double moment) {
   // NaN and days outside the calendar have no date.
-  if (!(moment >= kFirstDateDay && moment < kDayAfterLastDate)) return {};
-  const int64_t ms = static_cast<int64_t>(std::nearbyint(moment * static_cast<double>(kMsPerDay)));
+  if (!(moment >= kContestFirstDay && moment < kContestDayAfterLast)) return {};
+  const int64_t ms = static_cast<int64_t>(std::nearbyint(moment * static_cast<double>(kContestMsPerDay)));
   int64_t year = 0;
   unsigned month = 0, day = 0;
-  CivilFromDays(ms / kMsPerDay + kDateTimeEpochDays, &year, &month, &day);
-  const int64_t time = ms % kMsPerDay;
+  CivilFromDays(ms / kContestMsPerDay + kDateTimeEpochDays, &year, &month, &day);
+  const int64_t time = ms % kContestMsPerDay;
   return Format("%lld/%u/%u , %02lld:%02lld:%02lld", static_cast<long long>(year), month, day,
                 static_cast<long long>(time / 3600000), static_cast<long long>(time / 60000 % 60),
                 static_cast<long long>(time / 1000 % 60));

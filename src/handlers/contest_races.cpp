@@ -18,29 +18,29 @@
 namespace {
 
 // Ids above this one are not players.
-constexpr int32_t kLastPlayerId = 99999999;
+constexpr int32_t kLastRacingPlayerId = 99999999;
 // The race table's ids of the two NPC horses: odd entries and even entries.
 constexpr int32_t kOddNpcRacer = 100020708;
 constexpr int32_t kEvenNpcRacer = 100020709;
 constexpr size_t kRaceFieldRecords = 7;
 // What one field message of a race takes from the stamina.
 constexpr int32_t kRaceStaminaCost = 300;
-constexpr size_t kLeaders = 3;
+constexpr size_t kRaceLeaders = 3;
 
-std::array<TRaceTeamPick, 10>* HeroSlots() {
+std::array<TRaceTeamPick, 10>* HeroDuelSlots() {
   return qo_SceneCtrl != nullptr ? &qo_SceneCtrl->RaceTeamPicks : nullptr;
 }
 
 // A player racer standing in the scene; null for NPC racers and absent persons.
 Tqo_Man* RacerInScene(int32_t id) {
-  if (id > kLastPlayerId || qo_ManManager == nullptr) return nullptr;
+  if (id > kLastRacingPlayerId || qo_ManManager == nullptr) return nullptr;
   return qo_ManManager->FindMan(id);
 }
 
 // Fills slots 1, 2, … with the participant records to the end: a negative id or an eleventh record ends
 // the message. Returns the participants with a non-zero id.
-int32_t FillHeroSlots(TBodyReader& reader) {
-  std::array<TRaceTeamPick, 10>* slots = HeroSlots();
+int32_t FillHeroDuelSlots(TBodyReader& reader) {
+  std::array<TRaceTeamPick, 10>* slots = HeroDuelSlots();
   size_t slot = 0;
   int32_t participants = 0;
   ReadRecordsUntilEmpty(reader, [&](TBodyReader& r) {
@@ -58,13 +58,13 @@ int32_t FillHeroSlots(TBodyReader& reader) {
 }  // namespace
 
 void ReceiveHeroDuelParticipants(TBodyReader& reader) {
-  const int32_t participants = FillHeroSlots(reader);
+  const int32_t participants = FillHeroDuelSlots(reader);
   if (EventBattleServices == nullptr || EventBattleServices->HeroChoiceWindowExists()) return;
   EventBattleServices->OpenHeroChoiceWindow(participants == 1);
 }
 
 void ReceiveHeroChanges(TBodyReader& reader) {
-  std::array<TRaceTeamPick, 10>* slots = HeroSlots();
+  std::array<TRaceTeamPick, 10>* slots = HeroDuelSlots();
   ReadRecordsUntilEmpty(reader, [slots](TBodyReader& r) {
     const int32_t id = r.Named("participant").Long();
     const uint8_t hero = r.Named("hero").Byte();
@@ -86,8 +86,8 @@ void ReceiveHeroTaken(TBodyReader& reader) {
 
 void ReceiveHeroDuelReset(TBodyReader& reader) {
   reader.Skip(1);
-  if (std::array<TRaceTeamPick, 10>* slots = HeroSlots()) *slots = {};
-  FillHeroSlots(reader);
+  if (std::array<TRaceTeamPick, 10>* slots = HeroDuelSlots()) *slots = {};
+  FillHeroDuelSlots(reader);
 }
 
 void ReceiveRaceField(TBodyReader& reader) {
@@ -99,7 +99,7 @@ void ReceiveRaceField(TBodyReader& reader) {
     if (qo_Role == nullptr) continue;
     RacerEntry& entry = qo_Role->Racers[n];
     // Entry n counts from 1: the first entry is odd.
-    if (id > kLastPlayerId) {
+    if (id > kLastRacingPlayerId) {
       entry = RacerEntry{n % 2 == 0 ? kOddNpcRacer : kEvenNpcRacer, speed, static_cast<uint8_t>(rank - 1)};
     } else if (Tqo_Man* racer = RacerInScene(id)) {
       entry = RacerEntry{id, speed, static_cast<uint8_t>(rank - 1)};
@@ -159,9 +159,9 @@ void ReceiveRaceSpeedChange(TBodyReader& reader) {
 
 void ReceiveRaceLeaders(TBodyReader& reader) {
   std::string text = GB("赛马目前领先名次:");
-  for (size_t p = 1; p <= kLeaders; ++p) {
+  for (size_t p = 1; p <= kRaceLeaders; ++p) {
     const int32_t id = reader.Named("leader").Long();
-    text += Format(" %zu.", p) + (id > kLastPlayerId ? HeroTable[p].name.Gb() : ContestPlayerName(id));
+    text += Format(" %zu.", p) + (id > kLastRacingPlayerId ? HeroTable[p].name.Gb() : ContestPlayerName(id));
   }
   const uint8_t rank = reader.Named("own rank").Byte();
   PostTicker(text);

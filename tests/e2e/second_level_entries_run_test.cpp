@@ -2,6 +2,8 @@
 // scripted battle request outside a battle makes the client ask for the battle (message 48 against
 // opponent group 17503), and a summons shows the question whose OK sends the acceptance (155/54).
 #include "e2e/client_run_fixture.h"
+#include "support/demo_installation.h"
+#include "support/mrg_writer.h"
 
 #include <algorithm>
 #include <string>
@@ -32,6 +34,8 @@ TEST_F(ClientRunTest, TheScriptedBattleRequestAndAnAcceptedSummonsAreSentAsTheSe
     input += Format("%s%d move %d %d; %d click %d %d", input.empty() ? "" : "; ", tick, kEntriesRunOkX,
                     kEntriesRunOkY, tick + 2, kEntriesRunOkX, kEntriesRunOkY);
   }
+  // The question's buttons are hit where their pictures are drawn: the demo's interface pictures.
+  ScratchDir(root / "share").Write("pic/menu.mrg", MakeMrgArchive(DemoInterfacePictures()));
   const std::vector<std::string> received = RunLoggedIn(scenario, input);
 
   const auto battle = std::find_if(received.begin(), received.end(),
