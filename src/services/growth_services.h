@@ -188,5 +188,9 @@ class TGrowthServices {
   virtual void CloseAttributeWindow() {}
   // The skill-deletion window, when it exists, switched to its done state and refreshed.
   virtual void SkillDeletionDone() {}
+  // --- leisure: the martial-art record window (TDox_RecordWugon): whether it exists; made, registered
+  // and filled from the server's text.
+  virtual bool ArtRecordWindowExists() { return false; }
+  virtual void OpenArtRecordWindow(const std::string& /*text*/) {}
 };
 extern TGrowthServices* GrowthServices;
