@@ -154,12 +154,12 @@ void MoneyShower(TBodyReader& reader) {
 
 void ArtRecords(TBodyReader& reader) {
   const std::string text = reader.Rest();
-  if (GrowthServices == nullptr || GrowthServices->ArtRecordWindowExists()) return;
+  if (GrowthServices != nullptr && GrowthServices->ArtRecordWindowExists()) return;
   if (text.empty()) {
     PostTicker(GB("目前没有任何武功记录"));
-    return;
+  } else if (GrowthServices != nullptr) {
+    GrowthServices->OpenArtRecordWindow(text);
   }
-  GrowthServices->OpenArtRecordWindow(text);
 }
 
 void ArtRecorded(TBodyReader& reader) {
