@@ -188,7 +188,15 @@ void ArtLevelTrained(TBodyReader& reader) {
   const uint16_t art = reader.Word();
   const uint16_t level = reader.Word();
   const int32_t proficiency = reader.Named("proficiency").Long();
-  if (qo_Role != nullptr && qo_Role->HasArt(art)) qo_Role->SetArtRecord(art, level, proficiency);
+  // The art's record takes the level and proficiency as they are (a zero level keeps the record).
+  if (qo_Role != nullptr && art != 0) {
+    for (ArtRecord& record : qo_Role->Arts) {
+      if (record.artId != art) continue;
+      record.level = level;
+      record.experience = proficiency;
+      break;
+    }
+  }
   const std::string name = KFManager != nullptr ? KFManager->ArtName(art) : std::string();
   PostTicker(GB("修练「") + name + GB("」，等级：") + Format("%u", static_cast<uint32_t>(level)) +
              GB("，熟练度：") + Format("%d", proficiency));

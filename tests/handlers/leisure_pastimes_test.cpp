@@ -9,10 +9,13 @@
 
 #include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
+#include "actors/own/role_records.h"
+#include "actors/view/cash_gift.h"
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/command_menu.h"
+#include "platform/display_surfaces.h"
 #include "scene/event_pack.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather.h"
@@ -364,6 +367,36 @@ TEST_F(LeisurePastimeTest, RoleValuePracticeWeatherAndEventWait) {
   EXPECT_EQ(qo_Role->LeisureValue, -59990);
   EXPECT_FALSE(Send(184, TFamilyBody(43).Long(-1).Bytes()));
   EXPECT_EQ(qo_Role->LeisureValue, -59990);
+
+  // 9: the art's level and proficiency as sent, a zero level included; an art not held is left alone.
+  qo_Role->Arts[0] = ArtRecord{0, 1, 10, 1101};
+  ASSERT_TRUE(Send(184, TFamilyBody(9).Word(1101).Word(3).Long(250).Bytes()));
+  EXPECT_EQ(int32_t{qo_Role->Arts[0].level}, 3);
+  EXPECT_EQ(int32_t{qo_Role->Arts[0].experience}, 250);
+  ASSERT_TRUE(Send(184, TFamilyBody(9).Word(1101).Word(0).Long(0).Bytes()));
+  EXPECT_EQ(int32_t{qo_Role->Arts[0].artId}, 1101);
+  EXPECT_EQ(int32_t{qo_Role->Arts[0].level}, 0);
+  ASSERT_TRUE(Send(184, TFamilyBody(9).Word(2202).Word(5).Long(1).Bytes()));
+  EXPECT_EQ(int32_t{qo_Role->Arts[1].artId}, 0);
+  Take();
+
+  // 4: a money shower starts from its records; another is ignored while it runs.
+  ClearCashGift();
+  ASSERT_TRUE(Send(184, TFamilyBody(4).Byte(1).Word(kPastimeMeat).Word(100).Word(120).Bytes()));
+  ASSERT_NE(qo_LetCashGift, nullptr);
+  TDox_LetCashGift* shower = qo_LetCashGift;
+  ASSERT_TRUE(Send(
+      184,
+      TFamilyBody(4).Byte(1).Word(kPastimeMeat).Word(1).Word(2).Word(kPastimeMeat).Word(3).Word(4).Bytes()));
+  EXPECT_EQ(qo_LetCashGift, shower);
+  EXPECT_EQ(shower->Coins.size(), 1u);
+  // No shower outlives the test.
+  TDirectDraw ddraw;
+  TDirectDrawSurface surface{ddraw};
+  surface.SetSize(8, 8);
+  ClearCashGift();
+  StepAndDrawCashGift(0, 0, surface);
+  EXPECT_EQ(qo_LetCashGift, nullptr);
 
   // Book practice: the study pointers take the work pointer; another kind only focuses the chat.
   cursor.cursorKind = 65;
