@@ -288,5 +288,9 @@ class TCompanionServices {
   virtual void SetOwnPetReturnMood(uint8_t /*mood*/) {}
   virtual void EndOwnPetOuting() {}
   // --- end pets
+  // --- leisure: a sky lantern launched: the lantern list (drawn by DrawSkyLanterns) made when missing,
+  // the lantern added (AddLantern) with its owner's name, kind, map, start tick, position and 8-byte text.
+  virtual void AddSkyLantern(const std::string& /*owner*/, uint16_t /*kind*/, uint16_t /*map*/,
+                             uint32_t /*tick*/, int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/) {}
 };
 extern TCompanionServices* CompanionServices;

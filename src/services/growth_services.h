@@ -190,5 +190,9 @@ class TGrowthServices {
   virtual void SkillDeletionDone() {}
   // --- house services: the server says the own character owns a safe box (HasSafeBox answers true).
   virtual void SetHasSafeBox() {}
+  // --- leisure: the martial-art record window (TDox_RecordWugon): whether it exists; made, registered
+  // and filled from the server's text.
+  virtual bool ArtRecordWindowExists() { return false; }
+  virtual void OpenArtRecordWindow(const std::string& /*text*/) {}
 };
 extern TGrowthServices* GrowthServices;

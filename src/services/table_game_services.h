@@ -2,6 +2,9 @@
 // (features/games/), nothing sets TableGameServices in the running client yet.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 class TObject;
 
 // Board, table and wager games: the game-table window (TDox_Casino) and its lobby menu
@@ -15,5 +18,29 @@ class TTableGameServices {
   // its small menu is shown. The chat log's spar invitation does nothing while either holds.
   virtual bool GameTableLobbyExists() { return false; }
   virtual bool SharkRaceMenuShown() { return false; }
+  // --- leisure: the lobby, its menu and the game tables of the leisure family's messages.
+  // The lobby (TDox_Casino): made and registered when missing, prepared for the game kind chosen in the
+  // command window (Init), then given the server's table list (FillTables).
+  virtual void FillLobbyTables(const std::string& /*data*/) {}
+  // A table the player opened (OpenTable), and the lobby's updates 37..42 (OnLobbyMessage37..42).
+  virtual void OpenLobbyTable(const std::string& /*data*/) {}
+  virtual void LobbyMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
+  // The lobby's fields: the input-enabled flag set again (the player may click tables), a seat taken
+  // (seat byte, request no longer pending), a join refused (input enabled, requested table 0).
+  virtual void EnableLobbyInput() {}
+  virtual void LobbySeatTaken(uint8_t /*seat*/) {}
+  virtual void LobbyJoinRefused() {}
+  // The lobby menu (TDox_CasinoMenu) made, registered and shown in a kind (2: public or private table).
+  virtual void ShowLobbyMenu(int32_t /*kind*/) {}
+  // The table objects by game kind (1 Go, 2 Chinese chess, 4 Gobang, 5 chess-piece mahjong, 6 cards):
+  // whether the kind's table exists, a player leaving it (HandleLeave, data starting with the kind), and
+  // the messages of the chess-piece mahjong table (186..197) and of the card table (199..206).
+  virtual bool GameTableExists(uint8_t /*kind*/) { return false; }
+  virtual void LeaveGameTable(uint8_t /*kind*/, const std::string& /*data*/) {}
+  virtual void ChessMahjongMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
+  virtual void CardTableMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
+  // The board games' moves, clocks and results (Chinese chess 70..78, Go 100..109, Gobang 110..119),
+  // with the sub-code.
+  virtual void BoardGameMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
 };
 extern TTableGameServices* TableGameServices;

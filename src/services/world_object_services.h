@@ -46,5 +46,32 @@ class TWorldObjectServices {
   // TDox_CartManager.HandleMessage: a public-transport message (message 185 with its first byte 0..11,
   // given whole).
   virtual void HandleCartMessage(const std::string& /*body*/) {}
+  // --- leisure: placed objects, the barbecue window, cannon balls and carriages.
+  // The placed-object manager (TDox_ItemNpcManager): whether it exists; made when missing with the
+  // pictures of a kind loaded once (LoadKind); objects by (id, kind): placed (AddItemNpc), look and state
+  // of a kind-1 object (SetLook, SetState), removed (RemoveItemNpc); the work areas' messages 90..95
+  // (HandleWorkAreaMessage), the festival tree placed from a message (AddTreeFromMessage) and a wish
+  // shown on it (ShowTreeWish).
+  virtual bool PlacedObjectsExist() { return false; }
+  virtual void PreparePlacedObjects(int32_t /*kind*/) {}
+  virtual void AddItemNpc(int32_t /*id*/, int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/, uint8_t /*look*/,
+                          uint8_t /*state*/) {}
+  virtual void SetItemNpcLook(int32_t /*id*/, uint8_t /*look*/) {}
+  virtual void SetItemNpcState(int32_t /*id*/, uint8_t /*state*/) {}
+  virtual void RemoveItemNpc(int32_t /*id*/, int32_t /*kind*/) {}
+  virtual void WorkAreaMessage(uint8_t /*subCode*/, const std::string& /*data*/) {}
+  virtual void AddTreeFromMessage(const std::string& /*data*/) {}
+  virtual void ShowTreeWish(const std::string& /*data*/) {}
+  // The barbecue window (TDox_Barbecue): whether it exists; made, registered and opened with the data;
+  // refreshed; its two values (SetValueA for which 1, SetValueB for which 2).
+  virtual bool BarbecueExists() { return false; }
+  virtual void OpenBarbecue(const std::string& /*data*/) {}
+  virtual void UpdateBarbecue(const std::string& /*data*/) {}
+  virtual void SetBarbecueValue(int32_t /*which*/, uint16_t /*value*/) {}
+  // Cannon balls in flight, by the ammunition manager made on first use (AddShots, UpdateShots).
+  virtual void AddCannonShots(int32_t /*mode*/, const std::string& /*data*/) {}
+  virtual void UpdateCannonShots(int32_t /*mode*/, const std::string& /*data*/) {}
+  // The position of the public-transport vehicle at an index (false when there is none).
+  virtual bool CartPosition(int32_t /*cartIndex*/, int32_t& /*x*/, int32_t& /*y*/) { return false; }
 };
 extern TWorldObjectServices* WorldObjectServices;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/own/own_role.h"
@@ -11,6 +12,7 @@
 #include "features/growth/bonus_form.h"
 #include "features/lists/server_choice_lists.h"
 #include "features/lists/storage_lists.h"
+#include "handlers/leisure_rows.h"
 #include "handlers/receive_dispatcher.h"
 #include "hud/list_form.h"
 #include "items/storage_bag_form.h"
@@ -180,6 +182,26 @@ TEST_F(LeisureFamilyTest, UnknownSubCodesAreDroppedAndAnEmptyBodyRaises) {
   EXPECT_EQ(dox_SuperPiLi, nullptr);
   EXPECT_EQ(Dox_Bonus, nullptr);
   EXPECT_THROW(Send(""), EReadError);
+}
+
+TEST(LeisureFamilyRouting, EveryRouteHasOneRowAndNoOtherCodeHasAny) {
+  const std::vector<std::pair<int, int>> routes = {
+      {1, 11},   {13, 13},   {16, 33},   {35, 43},   {51, 65},   {70, 78},
+      {90, 119}, {150, 154}, {160, 164}, {170, 206}, {210, 210},
+  };
+  int32_t routed = 0;
+  for (int code = 0; code <= 255; ++code) {
+    const auto sub = static_cast<uint8_t>(code);
+    int32_t tables = 0;
+    for (auto rows : {LeisureFamilyRows(), LeisurePastimeRows(), GameTableRows(), MahjongRows()}) {
+      if (FindSubCodeRowAmong({rows}, sub) != nullptr) ++tables;
+    }
+    bool listed = false;
+    for (const auto& [first, last] : routes) listed = listed || (code >= first && code <= last);
+    EXPECT_EQ(tables, listed ? 1 : 0) << code;
+    routed += tables;
+  }
+  EXPECT_EQ(routed, 141);
 }
 
 }  // namespace

@@ -322,6 +322,11 @@ class Tqo_Role {
   std::array<LifeSkillRecord, kLifeSkills> LifeSkills{};    // codes 190..211
   std::array<PractisedSkillEntry, 16> PractisedSkills{};
   std::array<ItemCountEntry, 65> ItemCounts{};
+  // --- leisure: the materials store (ItemCounts) has been received from the server; a signed value the
+  // leisure family sets (its use lies with the features that read it).
+  bool ItemCountsReceived = false;
+  int32_t LeisureValue = 0;
+  // --- end leisure
   // Companion area (its records belong to the companions): the current mercenary (1..4) and
   // the current pet (1..5), each 0 for none, with the five pets' kinds and records.
   uint8_t CurrentMercenary = 0;
