@@ -11,6 +11,7 @@
 #include "common/message_fields.h"
 #include "common/random_numbers.h"
 #include "common/ranges.h"
+#include "handlers/battle_time_messages.h"
 #include "handlers/contest_entry_routines.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr uint8_t kSingleDuelKind = 0;
 constexpr uint8_t kTeamDuelKind = 1;
 // The answers' sub-codes of message 155.
-constexpr uint8_t kSingleDuelAnswer = 21;
-constexpr uint8_t kTeamDuelAnswer = 24;
 constexpr uint8_t kRingAnswer = 52;
 constexpr uint8_t kSummonsAnswer = 54;
 constexpr uint8_t kContestAccept = 1;
@@ -65,14 +64,10 @@ uint16_t DuelScene() {
   return own != nullptr ? own->SceneId : 0;
 }
 
-// The answer of a duel invitation: the command window's duel kind chooses the sub-code (0 single, 1 team);
-// other kinds send nothing.
+// The answer of a duel invitation (the battle-time routine: the command window's duel kind chooses the
+// sub-code, merchants and duel-free scenes refuse).
 void AnswerDuelQuestion(bool ok, int32_t inviterId) {
-  const uint8_t kind = qo_CommandForm != nullptr ? qo_CommandForm->sparMode : kSingleDuelKind;
-  const uint8_t subCode = kind == kSingleDuelKind ? kSingleDuelAnswer
-                          : kind == kTeamDuelKind ? kTeamDuelAnswer
-                                                  : 0;
-  if (subCode != 0) SendContestAnswer(subCode, inviterId, ok ? kContestAccept : kContestRefuse);
+  AnswerDuelInvitation(0, inviterId, ok);
 }
 
 // The duel question: asked in the second OK/Cancel box for 60 seconds (its countdown refuses), the Cancel
