@@ -12,10 +12,12 @@
 #include "actors/npcs/npc_manager.h"
 #include "common/format.h"
 #include "common/timers.h"
+#include "handlers/contest_battle_shared.h"
 #include "handlers/contest_event_tables.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
 #include "scene/scene_ctrl.h"
+#include "services/actor_services.h"
 #include "services/npc_services.h"
 #include "shell/npc_live_services.h"
 #include "support/family_body.h"
@@ -95,6 +97,35 @@ TEST_F(ContestEventSwitchesTest, AGateOpensInItsSceneAndTheResetClosesIt) {
   Tqo_NPC& counter = AddNpc(60862, 0, 0);
   ASSERT_TRUE(Send169(TFamilyBody(100).Byte(1).Byte(0).Byte(3)));
   EXPECT_EQ(counter.Visible, 1);
+}
+
+// The own person stands in one of the counter scenes.
+class CounterSceneActors : public TActorServices {
+ public:
+  int32_t OwnMapNumber() override { return 3302; }
+};
+
+TEST_F(ContestEventSwitchesTest, TheCounterSceneDisguisesItsNpcsAndPlacesCopiesOfThem) {
+  CounterSceneActors actors;
+  ScopedGlobal<TActorServices> installedActors(ActorServices, &actors);
+  Tqo_NPC& plain = AddNpc(41000, 0, 0);
+  Tqo_NPC& kept = AddNpc(41001, 0, 0);
+  kept.AlternateFigure = 41005;
+  Tqo_NPC& counterNpc = AddNpc(55002, 0, 0);
+  const uint16_t counterFigure = counterNpc.AlternateFigure;
+  ASSERT_TRUE(Send169(TFamilyBody(100).Byte(1).Byte(0).Byte(4)));
+  EXPECT_GE(plain.AlternateFigure, 10664);
+  EXPECT_LE(plain.AlternateFigure, 10667);
+  EXPECT_EQ(kept.AlternateFigure, 41005);
+  EXPECT_EQ(counterNpc.AlternateFigure, counterFigure);
+
+  const int32_t before = qo_NPCManager->LiveCount();
+  ASSERT_TRUE(Send169(TFamilyBody(101).Word(1).Word(41000).Word(70).Word(80).Byte(1)));
+  ASSERT_EQ(qo_NPCManager->LiveCount(), before + 1);
+  Tqo_NPC* copy = NpcOfKindAt(41000, 70, 80);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Visible, 1);
+  EXPECT_EQ(plain.X, 0) << "the first NPC stays where it stood";
 }
 
 TEST_F(ContestEventSwitchesTest, EventNpcsAreShownWhereTheServerPutsThemAndHiddenWhereTheyStand) {
