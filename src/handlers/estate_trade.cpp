@@ -241,7 +241,7 @@ void InstalmentPaid(TBodyReader& reader) {
   PostTicker(text);
 }
 
-// 15: house tax paid; result 3 names the game clock's date, each part counted from 1.
+// 15: house tax paid; result 3 names the game clock's date, each counted from 1.
 void HouseTaxPaid(TBodyReader& reader) {
   reader.Skip(2);
   const uint8_t result = reader.Byte();
@@ -254,9 +254,9 @@ void HouseTaxPaid(TBodyReader& reader) {
     if (const Tqo_SceneCtrl* clock = qo_SceneCtrl) {
       date = {clock->ClockYear, clock->ClockMonth, clock->ClockDay, clock->ClockPeriod, clock->ClockStep};
     }
-    const auto part = [&date](size_t i) { return Format("%d", date[i] + 1); };
-    text = GB("今天日期: ") + part(0) + GB("年") + part(1) + GB("月") + part(2) + GB("日") + part(3) +
-           GB("时") + part(4) + GB("刻") + GB(" 无法提前付款 交易失败");
+    const auto shown = [&date](size_t i) { return Format("%d", date[i] + 1); };
+    text = GB("今天日期: ") + shown(0) + GB("年") + shown(1) + GB("月") + shown(2) + GB("日") + shown(3) +
+           GB("时") + shown(4) + GB("刻") + GB(" 无法提前付款 交易失败");
   }
   PostTicker(text);
 }

@@ -93,5 +93,5 @@ struct THouseShopGoods {
 // Makes the house record that lists `scene` among its two scene numbers the current house and copies
 // its map, plot, owner, tenant, style, door states, signboard and name into the handle; false (the
 // handle left as it was) when no record lists the scene. The style table's name, tax and limits and the
-// plot's address are the housing windows' part.
+// plot's address are left to the housing windows.
 bool SelectHouseOfCurrentMap(Tmav_homeHandle& handle, uint16_t scene);
