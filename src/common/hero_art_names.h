@@ -1,5 +1,4 @@
-// The signature art names of the two hero tables, for code that cannot see the tables' records (the
-// battle overlay has a record type of the same name).
+// The signature art names of the two hero tables, for code that needs only the names.
 #pragma once
 
 #include <cstdint>
