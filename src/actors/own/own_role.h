@@ -290,23 +290,17 @@ class Tqo_Role {
   int32_t PortableBankSlot = 0;
   // The storage bag (item 58276) holds items: set by the withdraw window and the server's storage news.
   bool StorageBagUsed = false;
-  // The medicine box: 65 slots of item id (0 empty) and amount, as the server delivers them.
-  struct MedicineBoxSlot {
-    uint16_t item = 0;
-    uint16_t amount = 0;
-  };
-  static constexpr int32_t kMedicineBoxSlots = 65;
-  std::array<MedicineBoxSlot, kMedicineBoxSlots> MedicineBox{};
-  // The first slot holding the item, -1 when none.
+  // The medicine box is the materials store (ItemCounts): 65 entries of item id (0 empty) and amount, as
+  // the server delivers them. The first entry holding the item, -1 when none.
   int32_t MedicineBoxSlotOf(uint16_t item) const {
-    for (int32_t i = 0; i < kMedicineBoxSlots; ++i) {
-      if (MedicineBox[static_cast<size_t>(i)].item == item) return i;
+    for (int32_t i = 0; i < static_cast<int32_t>(ItemCounts.size()); ++i) {
+      if (ItemCounts[static_cast<size_t>(i)].item == item) return i;
     }
     return -1;
   }
   bool MedicineBoxEmpty() const {
-    for (const MedicineBoxSlot& slot : MedicineBox) {
-      if (slot.item != 0) return false;
+    for (const ItemCountEntry& entry : ItemCounts) {
+      if (entry.item != 0) return false;
     }
     return true;
   }

@@ -143,8 +143,8 @@ void ShowMedicineWithdrawList() {
   // One row per (item, amount), ordered by item, then amount.
   std::set<std::pair<uint16_t, uint16_t>> keys;
   if (qo_Role != nullptr) {
-    for (const Tqo_Role::MedicineBoxSlot& slot : qo_Role->MedicineBox) {
-      if (slot.item != 0) keys.insert({slot.item, slot.amount});
+    for (const ItemCountEntry& slot : qo_Role->ItemCounts) {
+      if (slot.item != 0) keys.insert({slot.item, slot.count});
     }
   }
   for (const auto& [id, amount] : keys) {
@@ -253,7 +253,7 @@ void SendMedicineWithdraw(uint16_t id, int32_t pieces) {
 bool MedicineAmount(uint16_t id, int32_t& amount) {
   const int32_t slot = qo_Role != nullptr ? qo_Role->MedicineBoxSlotOf(id) : -1;
   if (slot < 0) return false;
-  amount = qo_Role->MedicineBox[static_cast<size_t>(slot)].amount;
+  amount = qo_Role->ItemCounts[static_cast<size_t>(slot)].count;
   return true;
 }
 

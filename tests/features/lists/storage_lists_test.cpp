@@ -28,10 +28,10 @@ class StorageListsTest : public ChoiceListTest {
     FreeSchoolAndGuildDirectories();
     ChoiceListTest::TearDown();
   }
-  void FillBox(std::initializer_list<Tqo_Role::MedicineBoxSlot> slots) {
-    qo_Role->MedicineBox = {};
+  void FillBox(std::initializer_list<ItemCountEntry> slots) {
+    qo_Role->ItemCounts = {};
     size_t i = 0;
-    for (const Tqo_Role::MedicineBoxSlot& slot : slots) qo_Role->MedicineBox[i++] = slot;
+    for (const ItemCountEntry& slot : slots) qo_Role->ItemCounts[i++] = slot;
   }
   void MakeOwnLeader() {
     qo_FactionManager->AddSchool(kWorldOwnId, kSchoolId, "s");
