@@ -312,6 +312,7 @@ class FailingAuction : public TCommerceServices {
 TEST_F(BattleStartTest, TheStartHidesTheJailWindowAndACleanUpThatFailsStopsNothing) {
   Tqo_MenuHandler manager;
   ScopedGlobal<Tqo_MenuHandler> managerScope(qo_MenuHandler, &manager);
+  FreeJailListWindow();  // one an earlier test's window manager may have registered
   JailListWindow().SetVisible(true);
   Start({.kind = 4});
   manager.FlushQueues();
