@@ -319,6 +319,12 @@ class TQM::Surroundings final : public TFightSurroundings {
            QM_Fight->WarKind != kWarKindNpcTournament;
   }
   uint16_t DirectorBattleNumber() override { return QM != nullptr ? QM->BattleNumber : 0; }
+  // The sect skill's automatic charge (50/7, 50/8): the own fighter joins with gauge interval 1 and the
+  // role keeps the interval it had.
+  bool OwnAutoGauge() override { return qo_Role != nullptr && qo_Role->AutoCharge; }
+  void ParkOwnGaugeInterval(int32_t interval) override {
+    if (qo_Role != nullptr) qo_Role->SavedChargeValue = interval;
+  }
   // The fighter table (slots 84..90); every other slot answers none here.
   int32_t DirectorSpecialSlot(int32_t entry) override {
     if (QM == nullptr) return -1;

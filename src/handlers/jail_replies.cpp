@@ -7,6 +7,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "actors/persons/name_plate_tables.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/ranges.h"
@@ -24,9 +25,6 @@
 namespace {
 
 constexpr uint8_t kJailFamily = 175;
-// The schools that have public enemies to name.
-constexpr uint16_t kFirstEnemySchool = 10;
-constexpr uint16_t kLastEnemySchool = 41;
 constexpr size_t kPrisonerRecordBytes = 8;
 
 // The player directory's name of an id; empty when the directory does not know it.
@@ -95,9 +93,9 @@ void PublicEnemyAnswer(THandlerContext& ctx, TBodyReader& reader) {
     return;
   }
   const uint16_t school = qo_Role != nullptr ? qo_Role->GetFactionId() : 0;
-  if (Within(school, kFirstEnemySchool, kLastEnemySchool)) {
-    ctx.stage.ShowMessage(GB("该玩家非") + Tqo_ManManager::FactionNameOf(school) + GB("公敌"), nullptr);
-  }
+  // The schools 10..41 name themselves from the built-in school names.
+  if (Within(school, kFirstBuiltInSchool, kLastBuiltInSchool))
+    ctx.stage.ShowMessage(GB("该玩家非") + BuiltInSchoolName(school) + GB("公敌"), nullptr);
 }
 
 // 4: the rescuer's id; a rescuer the player directory does not know shows nothing.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/own/own_role.h"
 #include "battle/client_report_messages.h"
 #include "battle/fight_state.h"
 #include "battle/outcome_judge.h"
@@ -216,6 +217,17 @@ TEST(BattleDirectorTest, TheFieldReportCarriesTheDirectorsBattleNumber) {
   ASSERT_NE(BattleSendSource, nullptr);
   // d battle number widened from 16 bits, b rows and columns of the grid (40 + 1).
   EXPECT_EQ(BattleSendSource->BuildBattlePayload(210, 0, 0), std::string("\x34\x12\0\0\x29", 5));
+}
+
+TEST(BattleDirectorTest, TheOwnRolesAutomaticChargeIsWhatTheBattleAsksAndKeepsTheParkedInterval) {
+  ScopedBattleDirector director;
+  CreateOwnRole(4321);
+  EXPECT_FALSE(BattleSurroundings().OwnAutoGauge());
+  qo_Role->AutoCharge = true;
+  EXPECT_TRUE(BattleSurroundings().OwnAutoGauge());
+  BattleSurroundings().ParkOwnGaugeInterval(33);
+  EXPECT_EQ(qo_Role->SavedChargeValue, 33);
+  FreeOwnRole();
 }
 
 TEST(BattleDirectorTest, FreeingTheDirectorTakesARunningBattleWithIt) {

@@ -16,11 +16,13 @@
 #include "common/message_fields.h"
 #include "features/commerce/commerce_live.h"
 #include "features/commerce/npc_shop.h"
+#include "features/organisations/jail_list_form.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather.h"
 #include "services/actor_services.h"
+#include "services/commerce_services.h"
 #include "services/scene_services.h"
 #include "shell/stage_ctrl.h"
 #include "support/battle_message_builder.h"
@@ -299,6 +301,31 @@ TEST_F(BattleStartTest, AHeaderCutShortStartsNoBattle) {
   }
   // What comes before the header still ran: the own person stopped.
   EXPECT_EQ(own.stops, 3);
+}
+
+// The auction window's question fails: the battle start's clean-up stops there and the start goes on.
+class FailingAuction : public TCommerceServices {
+ public:
+  bool AuctionWindowExists() override { throw ERangeError("auction"); }
+};
+
+TEST_F(BattleStartTest, TheStartHidesTheJailWindowAndACleanUpThatFailsStopsNothing) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerScope(qo_MenuHandler, &manager);
+  FreeJailListWindow();  // one an earlier test's window manager may have registered
+  JailListWindow().SetVisible(true);
+  Start({.kind = 4});
+  manager.FlushQueues();
+  EXPECT_FALSE(fy_PureListForm->visible);
+  FreeJailListWindow();
+
+  FailingAuction auction;
+  ScopedGlobal<TCommerceServices> commerce(CommerceServices, &auction);
+  director->StartedFlag = 0;
+  qo_SceneCtrl->SceneMode = smTileMap;
+  Start({.kind = 4});
+  EXPECT_EQ(qo_SceneCtrl->SceneMode, smBattle);
+  EXPECT_EQ(director->StartedFlag, 1);
 }
 
 TEST_F(BattleStartTest, BattleMessagesReachTheStateOnlyWhileItExists) {

@@ -38,6 +38,8 @@ constexpr int32_t kWatcherId = 91002;
 class BattleTimeTest : public WorldHandlerTest {
  public:
   void SetUp() override {
+    // A jail window an earlier test left behind belongs to another window manager.
+    FreeJailListWindow();
     StartWorld(hud, kWorldOwnId, 1001);
     AddPerson(kFighterId, "Zhao");
     AddPerson(kWatcherId, "Qian");

@@ -12,6 +12,7 @@
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
+#include "actors/persons/name_plate_tables.h"
 #include "common/format.h"
 #include "features/organisations/jail_list_form.h"
 #include "features/organisations/map_actions.h"
@@ -36,6 +37,11 @@ class JailBattleRecorder : public TBattleServices {
 
 class JailRepliesTest : public WorldHandlerTest {
  protected:
+  void SetUp() override {
+    // A jail window an earlier test left behind belongs to another window manager.
+    FreeJailListWindow();
+    WorldHandlerTest::SetUp();
+  }
   void TearDown() override {
     FreeJailListWindow();
     WorldHandlerTest::TearDown();
@@ -68,8 +74,8 @@ TEST_F(JailRepliesTest, AYesFightsTheKeptPersonAndANoIsToldToSchoolsTenToFortyOn
   }
   own->Player()->FactionId = 12;
   ASSERT_TRUE(Send(175, HexBytes("03 59 1B 00 00 00")));
-  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"box " + GB("该玩家非") +
-                                                      Tqo_ManManager::FactionNameOf(12) + GB("公敌")});
+  EXPECT_EQ(h.TakeJournal(),
+            std::vector<std::string>{"box " + GB("该玩家非") + BuiltInSchoolName(12) + GB("公敌")});
   EXPECT_FALSE(Send(175, HexBytes("03 59 1B 00 00")));
   EXPECT_EQ(battle.targets.size(), 1u);
   MapActionMemory = TMapActionMemory{};

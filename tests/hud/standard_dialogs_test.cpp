@@ -202,6 +202,22 @@ TEST_F(StandardDialogsTest, TheInputBoxAnswersTextsAndNumbersAsTyped) {
                                            "number 0 -1", "tagged 1 7 9"}));
 }
 
+TEST_F(StandardDialogsTest, TheRegisteredInputBoxAnswersAMaskedTextFromItsMaskedEditorAndWipesIt) {
+  Tqo_TextInputForm& box = *qo_TextInputForm;
+  ASSERT_TRUE(qo_MenuHandler->IsRegistered(&box));
+  std::string answered;
+  box.AskMaskedText("password?", [&](bool ok, const std::string& text) { answered = ok ? text : "-"; });
+  // Focusing the masked editor showed the box again: the plain editor stays hidden all the same.
+  EXPECT_TRUE(box.visible);
+  EXPECT_EQ(qo_MenuHandler->focused, box.maskedEditor);
+  EXPECT_FALSE(box.plainEditor->visible);
+  for (char c : std::string("pw9")) box.maskedEditor->InsertChar(c);
+  box.PressOK();
+  EXPECT_EQ(answered, "pw9");
+  EXPECT_TRUE(box.maskedEditor->Text().empty());
+  EXPECT_TRUE(box.plainEditor->visible);
+}
+
 TEST_F(StandardDialogsTest, TextsAreCentredUpToTwentyBytes) {
   struct Case {
     TStandardDialog* box;
