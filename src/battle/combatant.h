@@ -287,6 +287,10 @@ struct Human {
     std::array<int32_t, 4> AmountCopy{};
   };
   EffectSlotBlock EffectSlots{};
+  // --- contest notices: the mark value (message 169's person marks give the own camp's fighters of battle
+  // kind 13 the own character's mark value).
+  uint16_t MarkValue = 0;
+  // --- end contest notices
 };
 static_assert(offsetof(Human::EffectSlotBlock, OnB) == 5 && offsetof(Human::EffectSlotBlock, OnC) == 8 &&
               offsetof(Human::EffectSlotBlock, CodeD) == 10 && offsetof(Human::EffectSlotBlock, OnD) == 12 &&

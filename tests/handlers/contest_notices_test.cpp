@@ -173,6 +173,22 @@ TEST_F(ContestNoticesTest, PersonMarksTakeFreeEntriesUpdateTheirOwnAndMapHeroes4
   EXPECT_EQ(qo_Role->Value124, 12);
 }
 
+TEST_F(ContestNoticesTest, InBattleKind13TheOwnCampsFighterTakesTheMarkValue) {
+  auto fight = std::make_unique<TQM_Fight>();
+  ScopedGlobal<TQM_Fight> running{QM_Fight, fight.get()};
+  fight->CampOneCount = 2;
+  fight->Fighters[1].Id = 700;
+  fight->Fighters[2].Id = 701;
+  qo_Role->Value124 = 44;
+  fight->WarKind = 12;
+  ASSERT_TRUE(Post(TFamilyBody(37).Long(700).Byte(1).Byte(0).Byte(0)));
+  EXPECT_EQ(fight->Fighters[1].MarkValue, 0) << "another battle kind";
+  fight->WarKind = 13;
+  ASSERT_TRUE(Post(TFamilyBody(37).Long(700).Byte(1).Byte(0).Byte(0).Long(701).Byte(1).Byte(0).Byte(0)));
+  EXPECT_EQ(fight->Fighters[1].MarkValue, 44);
+  EXPECT_EQ(fight->Fighters[2].MarkValue, 0) << "beyond the own camp's count";
+}
+
 TEST_F(ContestNoticesTest, AFullPersonMarkTableTakesNoNewcomer) {
   for (auto& mark : qo_SceneCtrl->PersonMarks) mark.personId = 1;
   ASSERT_TRUE(Post(TFamilyBody(37).Long(900).Byte(1).Byte(1).Byte(1)));
