@@ -294,6 +294,10 @@ struct Human {
   EffectSlotBlock EffectSlots{};
   // --- The live values of special battles the contest family writes (special_battle_values.h).
   TLiveCombatantValues Live{};
+  // --- contest notices: the mark value (message 169's person marks give the own camp's fighters of battle
+  // kind 13 the own character's mark value).
+  uint16_t MarkValue = 0;
+  // --- end contest notices
 };
 static_assert(offsetof(Human::EffectSlotBlock, OnB) == 5 && offsetof(Human::EffectSlotBlock, OnC) == 8 &&
               offsetof(Human::EffectSlotBlock, CodeD) == 10 && offsetof(Human::EffectSlotBlock, OnD) == 12 &&

@@ -7,6 +7,7 @@
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/arts/kf_manager.h"
+#include "battle/fight_state.h"
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/language.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr uint8_t kHeroByteA = 41, kHeroA = 22;
 constexpr uint8_t kHeroByteB = 42, kHeroB = 23;
 constexpr size_t kTitleRoom = 15;
+// The battle kind whose own camp carries the person marks' value.
+constexpr uint8_t kMarkedBattleKind = 13;
 // The server counts the remaining time in steps of 5.1 seconds.
 constexpr double kSecondsPerTimeStep = 5.1;
 constexpr int32_t kTitledEntries = 5;
@@ -41,6 +44,33 @@ void NoticeRestoreVitals(TBodyReader& /*reader*/) {
   if (qo_Role != nullptr) qo_Role->RestoreToMaximum();
 }
 
+// The person's entry of the mark table, else the first free one; a full table takes no newcomer.
+void StorePersonMark(int32_t personId, int32_t hero, uint8_t b, uint8_t c) {
+  if (qo_SceneCtrl == nullptr) return;
+  Tqo_SceneCtrl::TPersonMark* entry = nullptr;
+  for (Tqo_SceneCtrl::TPersonMark& mark : qo_SceneCtrl->PersonMarks) {
+    if (personId != 0 && mark.personId == personId) {
+      entry = &mark;
+      break;
+    }
+    if (mark.personId == 0 && entry == nullptr) entry = &mark;
+  }
+  if (entry == nullptr) return;
+  *entry = {personId, hero, b, c};
+}
+
+// In battle kind 13 the own camp's fighter of the person takes the own mark value.
+void MarkOwnCampFighter(int32_t personId) {
+  if (QM_Fight == nullptr || QM_Fight->WarKind != kMarkedBattleKind || qo_Role == nullptr) return;
+  const size_t camp = std::min<size_t>(QM_Fight->CampOneCount, QM_Fight->Fighters.size());
+  for (size_t i = 0; i < camp; ++i) {
+    if (QM_Fight->Fighters[i].Id == personId) {
+      QM_Fight->Fighters[i].MarkValue = qo_Role->Value124;
+      return;
+    }
+  }
+}
+
 void NoticePersonMarks(TBodyReader& reader) {
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
     const int32_t personId = r.Named("person id").Long();
@@ -49,22 +79,8 @@ void NoticePersonMarks(TBodyReader& reader) {
     const uint8_t c = r.Named("mark c").Byte();
     if (hero == kHeroByteA) hero = kHeroA;
     if (hero == kHeroByteB) hero = kHeroB;
-    if (qo_SceneCtrl == nullptr) return;
-    Tqo_SceneCtrl::TPersonMark* free = nullptr;
-    Tqo_SceneCtrl::TPersonMark* same = nullptr;
-    for (Tqo_SceneCtrl::TPersonMark& mark : qo_SceneCtrl->PersonMarks) {
-      if (personId != 0 && mark.personId == personId) {
-        same = &mark;
-        break;
-      }
-      if (mark.personId == 0 && free == nullptr) free = &mark;
-    }
-    Tqo_SceneCtrl::TPersonMark* entry = same != nullptr ? same : free;
-    if (entry == nullptr) return;
-    entry->personId = personId;
-    entry->hero = hero;
-    entry->b = b;
-    entry->c = c;
+    StorePersonMark(personId, hero, b, c);
+    MarkOwnCampFighter(personId);
   });
 }
 

@@ -173,6 +173,22 @@ TEST_F(ContestNoticesTest, PersonMarksTakeFreeEntriesUpdateTheirOwnAndMapHeroes4
   EXPECT_EQ(qo_Role->Value124, 12);
 }
 
+TEST_F(ContestNoticesTest, InBattleKind13TheOwnCampsFighterTakesTheMarkValue) {
+  auto fight = std::make_unique<TQM_Fight>();
+  ScopedGlobal<TQM_Fight> running{QM_Fight, fight.get()};
+  fight->CampOneCount = 2;
+  fight->Fighters[1].Id = 700;
+  fight->Fighters[2].Id = 701;
+  qo_Role->Value124 = 44;
+  fight->WarKind = 12;
+  ASSERT_TRUE(Post(TFamilyBody(37).Long(700).Byte(1).Byte(0).Byte(0)));
+  EXPECT_EQ(fight->Fighters[1].MarkValue, 0) << "another battle kind";
+  fight->WarKind = 13;
+  ASSERT_TRUE(Post(TFamilyBody(37).Long(700).Byte(1).Byte(0).Byte(0).Long(701).Byte(1).Byte(0).Byte(0)));
+  EXPECT_EQ(fight->Fighters[1].MarkValue, 44);
+  EXPECT_EQ(fight->Fighters[2].MarkValue, 0) << "beyond the own camp's count";
+}
+
 TEST_F(ContestNoticesTest, AFullPersonMarkTableTakesNoNewcomer) {
   for (auto& mark : qo_SceneCtrl->PersonMarks) mark.personId = 1;
   ASSERT_TRUE(Post(TFamilyBody(37).Long(900).Byte(1).Byte(1).Byte(1)));
@@ -314,6 +330,11 @@ TEST_F(ContestNoticesTest, HolyBeastsTakeStageAndLevelAndTheirPicture) {
   EXPECT_EQ(beasts[4].picture, 44000 + 60 + 2 + 10);
   EXPECT_EQ(beasts[6].picture, 41398) << "beast 7, levels 4 and up";
   EXPECT_EQ(beasts[7].picture, 41393) << "beast 8, levels 0-1";
+  // A picture step beyond a byte keeps the picture the beast had.
+  ASSERT_TRUE(Post(TFamilyBody(51).Byte(2).Byte(53).Byte(0)));
+  EXPECT_EQ(beasts[1].picture, 44000 + 15 + 3);
+  ASSERT_TRUE(Post(TFamilyBody(51).Byte(2).Byte(52).Byte(0)));
+  EXPECT_EQ(beasts[1].picture, 44000 + 15 + 255);
   // Beast 9 ends the message after the records before it.
   EXPECT_FALSE(Post(TFamilyBody(51).Byte(3).Byte(1).Byte(0).Byte(9).Byte(1).Byte(1)));
   EXPECT_EQ(beasts[2].stage, 1);
