@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "media/grid_geometry.h"
@@ -187,5 +188,48 @@ class THousingServices {
   // The drawer's list of the pieces whose rectangle covers a cell (TLir_KDraw.ListPiecesAtCell).
   virtual std::vector<int32_t> ListPiecesAtCell(int32_t /*row*/, int32_t /*column*/) { return {}; }
   // --- end siege battles
+  // --- furniture and land: the house windows of the furniture family and of the land registry.
+  // The arrangement window (TZEB_HomeWorkForm) opened (made and registered once), refreshed after a
+  // group's stock changed (AddGroupStock), its list of listed pieces emptied and one appended
+  // (AddListedPiece).
+  virtual void OpenHomeWorkWindow() {}
+  virtual void RefreshHomeWorkWindow() {}
+  virtual void ClearListedPieces() {}
+  virtual void AddListedPiece(uint8_t /*kind*/, uint8_t /*x*/, uint8_t /*y*/) {}
+  // The stock window (TZEB_HomeStoreForm): whether it exists, made and shown, an entry stored
+  // (AddEntry), registered, and its list refilled (RefreshList).
+  virtual bool HomeStoreExists() { return false; }
+  virtual void MakeHomeStore() {}
+  virtual void AddHomeStoreEntry(uint8_t /*group*/, uint16_t /*count*/) {}
+  virtual void RegisterHomeStore() {}
+  virtual void RefreshHomeStore() {}
+  // The opened cabinet (ZEB_PlayerBoxHandle) or bookcase (ZEB_PlayerBookHandle): whether it exists;
+  // replaced (an existing one freed, a new one made, which opens its window and asks the server for the
+  // contents); its window's page mode; cell (column 1-5, row 1-8) given an item, attribute and count with
+  // its flag cleared; its count of filled cells; a book put back among the own books (AddOwnBook).
+  virtual bool HouseStoreExists(bool /*bookcase*/) { return false; }
+  virtual void ReplaceHouseStore(bool /*bookcase*/) {}
+  virtual void SetHouseStorePageMode(bool /*bookcase*/, int32_t /*mode*/) {}
+  virtual void SetHouseStoreCell(bool /*bookcase*/, int32_t /*column*/, int32_t /*row*/, uint16_t /*item*/,
+                                 uint16_t /*attribute*/, uint8_t /*count*/) {}
+  virtual int32_t HouseStoreCount(bool /*bookcase*/) { return 0; }
+  virtual void SetHouseStoreCount(bool /*bookcase*/, int32_t /*count*/) {}
+  virtual void AddOwnBook(uint16_t /*item*/, uint16_t /*attribute*/, uint8_t /*count*/, uint8_t /*flag*/) {}
+  // The list of authorised persons (Tmav_PermitFriListForm): opened (made and registered when absent),
+  // its organisation mark set, a name appended, shown (ShowList).
+  virtual void OpenPermitList() {}
+  virtual void SetPermitOrganisationMark() {}
+  virtual void AddPermitName(const std::string& /*name*/) {}
+  virtual void ShowPermitList() {}
+  // The land-and-house command window (Tmav_PickUpForm): made when absent (not registered), its counts
+  // of listed houses and of houses with a style, freed and forgotten, registered, shown (ShowForm); the
+  // command window's house-command flag cleared (Tqo_CommandForm).
+  virtual void MakePickUpWindow() {}
+  virtual void SetPickUpCounts(int32_t /*listed*/, int32_t /*styled*/) {}
+  virtual void FreePickUpWindow() {}
+  virtual void RegisterPickUpWindow() {}
+  virtual void ShowPickUpWindow() {}
+  virtual void ClearHouseCommandFlag() {}
+  // --- end furniture and land
 };
 extern THousingServices* HousingServices;

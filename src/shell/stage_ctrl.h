@@ -445,6 +445,13 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   int32_t SelfMadeArtCount = 0;
   // The level bytes (1..5) of the eight headquarters building records, by record 1..8.
   std::array<uint8_t, 8> HeadquartersBuildingLevels{};
+  // --- furniture and land: the furniture piece (1-120) whose cabinet or bookcase is open, the map-object
+  // set of the house room last furnished, and one value per scene element of the current village or
+  // town (PlotElementValues: a picture number shows that picture, 2 the element's own, others hide it).
+  int32_t CurrentFurniturePiece = 0;
+  int32_t HouseSceneLayout = 0;
+  std::vector<int32_t> PlotElementValues;
+  // --- end furniture and land
 
  private:
   void EnterStartStage();
