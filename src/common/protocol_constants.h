@@ -5,3 +5,7 @@
 
 // The 32-bit marker the server expects in the teleport request of the automation panel.
 constexpr uint32_t kTeleportRequestMarker = 0x13572468;
+
+// The 32-bit partner value the server expects in the player-trade request that answers the furniture
+// family's fixed question (message 187, sub-code 20), and nowhere else.
+constexpr uint32_t kFurnitureAnswerPartner = 0x5A3C0187;

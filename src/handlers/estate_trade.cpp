@@ -140,9 +140,16 @@ void AllAuthorisationsTaken(TBodyReader& reader) {
 void AuthorisedList(TBodyReader& reader) {
   reader.Skip(2);
   const bool organisation = reader.Named("organisation mark").Byte() == 1;
-  std::vector<std::string> names;
-  ReadRecordsUntilEmpty(reader, [&names](TBodyReader& r) { names.push_back(r.Named("name").ShortText()); });
-  if (HousingServices != nullptr) HousingServices->ShowPermitList(organisation, names);
+  THousingServices* windows = HousingServices;
+  if (windows != nullptr) {
+    windows->OpenPermitList();
+    if (organisation) windows->SetPermitOrganisationMark();
+  }
+  ReadRecordsUntilEmpty(reader, [windows](TBodyReader& r) {
+    const std::string name = r.Named("name").ShortText();
+    if (windows != nullptr) windows->AddPermitName(name);
+  });
+  if (windows != nullptr) windows->ShowPermitList();
 }
 
 // 8: the organisation's authorisation given or taken back.
@@ -232,7 +239,7 @@ void InstalmentPaid(TBodyReader& reader) {
   reader.Skip(2);
   const uint8_t result = reader.Byte();
   const uint8_t left = reader.Named("instalments left").Byte();
-  HomeHandle().instalmentsLeft = left;
+  HomeHandle().remainingInstalments = left;
   std::string text = EstateResultText(result, {{1, "你不是屋主 交易失败"},
                                                {2, "你的金钱不足, 缴税失败"},
                                                {3, " 无法提前付款 交易失败"},

@@ -97,6 +97,10 @@ class TVO_SceneHandle {
   // number shows that picture, 2 the element's own picture, anything else hides it). Entries beyond the
   // list or past element 199 are left out.
   void ApplyElementStates(const std::vector<int32_t>& values, int32_t last);
+  // A single plot's change applied again to elements 0..last: a house piece number (21002-2200806) loads
+  // that picture and shows the element, 5 and values above 2200807 hide it, any other value (2200807
+  // among them) leaves it as it is. Entries beyond the list or past element 199 are left out.
+  void UpdateElementStates(const std::vector<int32_t>& values, int32_t last);
   // The guild hall rule of a layer-3 element whose picture names the value `n`: false while its hall
   // flag is clear; the element may be moved to its place and get its sort row.
   bool HallElementVisible(int32_t number, int32_t n);

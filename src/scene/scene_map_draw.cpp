@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/ranges.h"
+#include "common/state_file.h"
 #include "common/text_utils.h"
 #include "scene/scene_ground.h"
 #include "scene/scene_map.h"
@@ -26,6 +27,36 @@ constexpr int32_t kListMarginBelow = 610;
 
 int32_t OwnScene() {
   return ActorServices != nullptr ? ActorServices->OwnMapNumber() : 0;
+}
+
+// The last element a list of piece values reaches: `last`, within the list and the layer.
+int32_t LastPieceElement(const std::vector<int32_t>& values, int32_t last) {
+  return std::min<int32_t>({last, static_cast<int32_t>(values.size()) - 1, kMaxLayerElements - 1});
+}
+
+// A house piece value names the element's picture: loaded and shown.
+void ShowPiecePicture(TElmHandle& element, int32_t value) {
+  element.PictureName.assign(std::to_string(value));
+  element.State = 1;
+  element.LoadPicture(element.PictureName.str());
+}
+
+void HidePieceElement(TElmHandle& element) {
+  element.State = 5;
+  element.ClearPicture();
+}
+
+// The state file's line of the layer-3 elements 0..end after the plot pieces were applied: the picture
+// name of a shown element (its state when it has none), the state of a hidden one.
+void NotePieceElements(const std::vector<TElmHandle>& layer, int32_t end) {
+  std::string line;
+  for (int32_t i = 0; i <= end; ++i) {
+    const TElmHandle& element = layer[static_cast<size_t>(i)];
+    if (i != 0) line += ' ';
+    const std::string name = element.PictureName.str();
+    line += element.State == 1 && !name.empty() ? name : std::to_string(element.State);
+  }
+  NoteStateLine("scene-elements", line);
 }
 
 // One row of the guild hall rule: the hall and its twenty copies, the values of its pieces, the flag
@@ -199,8 +230,7 @@ void TVO_SceneHandle::ElementInfo(int32_t viewX, int32_t viewY, int32_t number, 
 }
 
 void TVO_SceneHandle::ApplyElementStates(const std::vector<int32_t>& values, int32_t last) {
-  const int32_t end =
-      std::min<int32_t>({last, static_cast<int32_t>(values.size()) - 1, kMaxLayerElements - 1});
+  const int32_t end = LastPieceElement(values, last);
   std::vector<TElmHandle>& layer = layers_[kLayer3];
   for (int32_t i = 0; i <= end; ++i) {
     const int32_t v = values[static_cast<size_t>(i)];
@@ -212,17 +242,30 @@ void TVO_SceneHandle::ApplyElementStates(const std::vector<int32_t>& values, int
           layer[static_cast<size_t>(p.element)].Y = p.y;
         }
       }
-      element.PictureName.assign(std::to_string(v));
-      element.State = 1;
-      element.LoadPicture(element.PictureName.str());
+      ShowPiecePicture(element, v);
     } else if (v == 2) {
       element.State = 1;
       element.LoadPicture(element.PictureName.str());
     } else {
-      element.State = 5;
-      element.ClearPicture();
+      HidePieceElement(element);
     }
   }
+  NotePieceElements(layer, end);
+}
+
+void TVO_SceneHandle::UpdateElementStates(const std::vector<int32_t>& values, int32_t last) {
+  const int32_t end = LastPieceElement(values, last);
+  std::vector<TElmHandle>& layer = layers_[kLayer3];
+  for (int32_t i = 0; i <= end; ++i) {
+    const int32_t v = values[static_cast<size_t>(i)];
+    TElmHandle& element = layer[static_cast<size_t>(i)];
+    if (v > 21001 && v < 2200807) {
+      ShowPiecePicture(element, v);
+    } else if (v == 5 || v > 2200807) {
+      HidePieceElement(element);
+    }
+  }
+  NotePieceElements(layer, end);
 }
 
 bool TVO_SceneHandle::HallElementVisible(int32_t number, int32_t n) {

@@ -192,9 +192,7 @@ class THousingServices {
   // --- end siege battles
   // --- house trade and services: the windows of the land and house transactions, the house shops and
   // the house services, each made and registered with the window manager on first use.
-  // The authorised persons' list (Tmav_PermitFriListForm): opened, its organisation mark set when
-  // `organisation`, the names appended, then shown (ShowList).
-  virtual void ShowPermitList(bool /*organisation*/, const std::vector<std::string>& /*names*/) {}
+  // The authorised persons' list (Tmav_PermitFriListForm): the furniture block's permit-list members.
   // The offer answer window (Tmav_TradeAnsForm.ShowOffer) opened and filled by the home handle's offer
   // kind: a house scene number (rent) or a map number (land), the person, the price and the plot.
   virtual void ShowTradeOffer(int32_t /*sceneOrMap*/, int32_t /*personId*/, int32_t /*price*/,
@@ -227,5 +225,48 @@ class THousingServices {
   virtual void CreateGameBoard() {}
   virtual void FillAndShowGameBoard() {}
   // --- end house trade and services
+  // --- furniture and land: the house windows of the furniture family and of the land registry.
+  // The arrangement window (TZEB_HomeWorkForm) opened (made and registered once), refreshed after a
+  // group's stock changed (AddGroupStock), its list of listed pieces emptied and one appended
+  // (AddListedPiece).
+  virtual void OpenHomeWorkWindow() {}
+  virtual void RefreshHomeWorkWindow() {}
+  virtual void ClearListedPieces() {}
+  virtual void AddListedPiece(uint8_t /*kind*/, uint8_t /*x*/, uint8_t /*y*/) {}
+  // The stock window (TZEB_HomeStoreForm): whether it exists, made and shown, an entry stored
+  // (AddEntry), registered, and its list refilled (RefreshList).
+  virtual bool HomeStoreExists() { return false; }
+  virtual void MakeHomeStore() {}
+  virtual void AddHomeStoreEntry(uint8_t /*group*/, uint16_t /*count*/) {}
+  virtual void RegisterHomeStore() {}
+  virtual void RefreshHomeStore() {}
+  // The opened cabinet (ZEB_PlayerBoxHandle) or bookcase (ZEB_PlayerBookHandle): whether it exists;
+  // replaced (an existing one freed, a new one made, which opens its window and asks the server for the
+  // contents); its window's page mode; cell (column 1-5, row 1-8) given an item, attribute and count with
+  // its flag cleared; its count of filled cells; a book put back among the own books (AddOwnBook).
+  virtual bool HouseStoreExists(bool /*bookcase*/) { return false; }
+  virtual void ReplaceHouseStore(bool /*bookcase*/) {}
+  virtual void SetHouseStorePageMode(bool /*bookcase*/, int32_t /*mode*/) {}
+  virtual void SetHouseStoreCell(bool /*bookcase*/, int32_t /*column*/, int32_t /*row*/, uint16_t /*item*/,
+                                 uint16_t /*attribute*/, uint8_t /*count*/) {}
+  virtual int32_t HouseStoreCount(bool /*bookcase*/) { return 0; }
+  virtual void SetHouseStoreCount(bool /*bookcase*/, int32_t /*count*/) {}
+  virtual void AddOwnBook(uint16_t /*item*/, uint16_t /*attribute*/, uint8_t /*count*/, uint8_t /*flag*/) {}
+  // The list of authorised persons (Tmav_PermitFriListForm): opened (made and registered when absent),
+  // its organisation mark set, a name appended, shown (ShowList).
+  virtual void OpenPermitList() {}
+  virtual void SetPermitOrganisationMark() {}
+  virtual void AddPermitName(const std::string& /*name*/) {}
+  virtual void ShowPermitList() {}
+  // The land-and-house command window (Tmav_PickUpForm): made when absent (not registered), its counts
+  // of listed houses and of houses with a style, freed and forgotten, registered, shown (ShowForm); the
+  // command window's house-command flag cleared (Tqo_CommandForm).
+  virtual void MakePickUpWindow() {}
+  virtual void SetPickUpCounts(int32_t /*listed*/, int32_t /*styled*/) {}
+  virtual void FreePickUpWindow() {}
+  virtual void RegisterPickUpWindow() {}
+  virtual void ShowPickUpWindow() {}
+  virtual void ClearHouseCommandFlag() {}
+  // --- end furniture and land
 };
 extern THousingServices* HousingServices;

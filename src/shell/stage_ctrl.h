@@ -457,6 +457,13 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
     uint16_t X = 0, Y = 0;
   };
   std::array<TSpecialCell, 12> SpecialCells{};
+  // --- furniture and land: the furniture piece (1-120) whose cabinet or bookcase is open, the map-object
+  // set of the house room last furnished, and one value per scene element of the current village or
+  // town (PlotElementValues: a picture number shows that picture, 2 the element's own, others hide it).
+  int32_t CurrentFurniturePiece = 0;
+  int32_t HouseSceneLayout = 0;
+  std::vector<int32_t> PlotElementValues;
+  // --- end furniture and land
 
  private:
   void EnterStartStage();

@@ -58,11 +58,12 @@ class EstateRecorder : public THudServices,
   void SaveShortcutPage() override { calls.push_back("quick bar"); }
   bool InBattle() override { return inBattle; }
   void SetHasSafeBox() override { calls.push_back("safe box"); }
-  void ShowPermitList(bool organisation, const std::vector<std::string>& names) override {
-    std::string line = Format("permit %d", organisation ? 1 : 0);
-    for (const std::string& name : names) line += " " + name;
-    calls.push_back(line);
-  }
+  // The permit list's steps gathered into one line: "permit <mark> <names>" once shown.
+  void OpenPermitList() override { permitLine = "permit 0"; }
+  void SetPermitOrganisationMark() override { permitLine = "permit 1"; }
+  void AddPermitName(const std::string& name) override { permitLine += " " + name; }
+  void ShowPermitList() override { calls.push_back(permitLine); }
+  std::string permitLine;
   void ShowTradeOffer(int32_t sceneOrMap, int32_t personId, int32_t price, uint8_t plot) override {
     calls.push_back(
         Format("offer %d %d %d %d %u", HomeHandle().offerKind, sceneOrMap, personId, price, plot));
@@ -274,7 +275,7 @@ TEST_F(EstateTradeTest, TransactionsBySubCode) {
 TEST_F(EstateTradeTest, InstalmentsLeftAreKeptWhateverTheResult) {
   EXPECT_EQ(Run(TFamilyBody(14).Word(0).Byte(1).Byte(5).Bytes()),
             std::vector<std::string>{EstateTicker("你不是屋主 交易失败")});
-  EXPECT_EQ(HomeHandle().instalmentsLeft, 5);
+  EXPECT_EQ(HomeHandle().remainingInstalments, 5);
 }
 
 TEST_F(EstateTradeTest, EarlyHouseTaxNamesTheGameDateCountedFromOne) {
