@@ -438,7 +438,8 @@ void ClearCoolDowns(TBodyReader& /*reader*/) {
   };
   for (Human& h : fight->Fighters) clear(h);
   for (Human& h : Players ? fight->CampOne : fight->CampTwo) clear(h);
-  if (Players && qo_Role != nullptr) qo_Role->ContestMarks.CoolDowns.fill(0);
+  // The own character's 28 cool-down values are its status values.
+  if (Players && qo_Role != nullptr) qo_Role->Status.fill(0);
 }
 
 // --- 207: war kind 28.

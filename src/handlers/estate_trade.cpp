@@ -14,6 +14,7 @@
 #include "common/format.h"
 #include "common/game_texts.h"
 #include "features/housing/home_handle.h"
+#include "features/housing/house_furniture.h"
 #include "features/housing/house_trade.h"
 #include "handlers/body_reader.h"
 #include "handlers/estate_trade_routines.h"
@@ -185,7 +186,7 @@ void DoorChanged(TBodyReader& reader) {
   if (state == 1) PostTicker(firstFloor ? GB("你已经把1楼房子的门打开") : GB("你已经把2楼房子的门打开"));
   if (state == 2) PostTicker(firstFloor ? GB("你已经把1楼房子的门关闭") : GB("你已经把2楼房子的门关闭"));
   SelectHouseOfCurrentMap(handle, scene);
-  if (HousingServices != nullptr) HousingServices->SetHouseDrawerDoor(handle.currentSecondDoor);
+  HouseDrawer().door = handle.currentSecondDoor;
 }
 
 // 11 and 35: an offer to rent the player's house (kind 0) or to sell the player a plot (kind 1); offers

@@ -13,8 +13,8 @@
 extern void (*RewardBagMessageHook)(std::string& body);
 extern void (*TeamBattleMessageHook)(std::string& body);
 
-// Second-level family handlers; each switches again on a sub-code (184 routes 13 and 177, in
-// leisure_family.cpp; the others take their body and do nothing).
+// Second-level family handlers; each switches again on a sub-code (133 and 158 are single messages). 188
+// handles its sub-codes 1-45; 189, 194 and 199 take their body and do nothing yet (pending_handlers.cpp).
 void HandleFamily133(THandlerContext& ctx, std::string& body);
 void HandleFamily158(THandlerContext& ctx, std::string& body);
 void HandleFamily175(THandlerContext& ctx, std::string& body);

@@ -200,8 +200,6 @@ class THousingServices {
   // The house attribute window (Tmav_homeAttForm) hidden, taken off the window list and freed, so that
   // the next use makes it anew.
   virtual void DiscardHouseAttributes() {}
-  // The house drawer's door byte (TZEB_KDraw), shown in the odd-numbered rooms.
-  virtual void SetHouseDrawerDoor(uint8_t /*state*/) {}
   // The purchase-order window (Tmav_RegraterForm): its model while it exists (null otherwise); opened
   // (made when absent) giving its model; its catalogue rebuilt from the item definitions; shown with
   // its scrolling set, focused and modal. Without the window these give null and do nothing.

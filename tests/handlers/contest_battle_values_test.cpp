@@ -272,11 +272,11 @@ TEST_F(ContestBattleValuesTest, CoolDownsOfPlayersAndOfNpcsAreClearedApart) {
   f.Fighters[0] = f.CampOne[0];
   f.Fighters[1] = f.CampTwo[0];
   for (Human* h : {&f.CampOne[0], &f.CampTwo[0], &f.Fighters[0], &f.Fighters[1]}) h->Live.CoolDowns.fill(9);
-  qo_Role->ContestMarks.CoolDowns.fill(9);
+  qo_Role->Status.fill(9);
   ASSERT_TRUE(Send169(TFamilyBody(196)));
   EXPECT_EQ(f.CampOne[0].Live.CoolDowns[27], 0);
   EXPECT_EQ(f.Fighters[0].Live.CoolDowns[0], 0);
-  EXPECT_EQ(qo_Role->ContestMarks.CoolDowns[5], 0);
+  EXPECT_EQ(qo_Role->Status[5], 0);
   EXPECT_EQ(f.CampTwo[0].Live.CoolDowns[0], 9);
   ASSERT_TRUE(Send169(TFamilyBody(197)));
   EXPECT_EQ(f.CampTwo[0].Live.CoolDowns[0], 0);

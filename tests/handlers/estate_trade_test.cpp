@@ -11,6 +11,7 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "features/housing/home_handle.h"
+#include "features/housing/house_furniture.h"
 #include "features/housing/house_trade.h"
 #include "scene/scene_ctrl.h"
 #include "services/battle_services.h"
@@ -69,7 +70,6 @@ class EstateRecorder : public THudServices,
         Format("offer %d %d %d %d %u", HomeHandle().offerKind, sceneOrMap, personId, price, plot));
   }
   void DiscardHouseAttributes() override { calls.push_back("discard attributes"); }
-  void SetHouseDrawerDoor(uint8_t state) override { calls.push_back(Format("drawer door %u", state)); }
   TPurchaseOrderBook* PurchaseOrderWindow() override { return ordersOpen ? &book : nullptr; }
   TPurchaseOrderBook* OpenPurchaseOrderWindow() override {
     calls.push_back("open orders");
@@ -328,10 +328,31 @@ TEST_F(EstateTradeTest, DoorStateGoesToTheFloorOfTheScene) {
     uint8_t firstDoor, secondDoor;
   };
   for (const Case& c : std::vector<Case>{
-           {"first floor closed", 2107, 2, {EstateTicker("你已经把1楼房子的门关闭"), "drawer door 1"}, 2, 1},
-           {"second floor closed", 2108, 2, {EstateTicker("你已经把2楼房子的门关闭"), "drawer door 2"}, 2, 2},
-           {"second floor opened", 2108, 1, {EstateTicker("你已经把2楼房子的门打开"), "drawer door 1"}, 2, 1},
-           {"first floor state 3", 2107, 3, {"drawer door 1"}, 3, 1},
+           {"first floor closed",
+            2107,
+            2,
+            {
+                EstateTicker("你已经把1楼房子的门关闭"),
+            },
+            2,
+            1},
+           {"second floor closed",
+            2108,
+            2,
+            {
+                EstateTicker("你已经把2楼房子的门关闭"),
+            },
+            2,
+            2},
+           {"second floor opened",
+            2108,
+            1,
+            {
+                EstateTicker("你已经把2楼房子的门打开"),
+            },
+            2,
+            1},
+           {"first floor state 3", 2107, 3, {}, 3, 1},
        }) {
     SCOPED_TRACE(c.name);
     qo_SceneCtrl->SceneId = c.scene;
@@ -341,6 +362,7 @@ TEST_F(EstateTradeTest, DoorStateGoesToTheFloorOfTheScene) {
     EXPECT_EQ(handle.houses[1].secondDoor, c.secondDoor);
     EXPECT_EQ(handle.currentFirstDoor, c.firstDoor);
     EXPECT_EQ(handle.currentSecondDoor, c.secondDoor);
+    EXPECT_EQ(HouseDrawer().door, c.secondDoor);  // the drawer shows the second door in odd rooms
     EXPECT_EQ(handle.currentMap, 21001);
     EXPECT_EQ(handle.currentPlot, 4);
     EXPECT_EQ(handle.currentOwner, static_cast<uint32_t>(kEstateOwnId));
@@ -350,7 +372,7 @@ TEST_F(EstateTradeTest, DoorStateGoesToTheFloorOfTheScene) {
   handle.currentHouse = -1;
   qo_SceneCtrl->SceneId = 3001;
   EXPECT_EQ(Run(TFamilyBody(10).Word(0).Byte(2).Bytes()),
-            (std::vector<std::string>{EstateTicker("你已经把1楼房子的门关闭"), "drawer door 1"}));
+            (std::vector<std::string>{EstateTicker("你已经把1楼房子的门关闭")}));
   EXPECT_EQ(handle.houses[1].firstDoor, 3);
   EXPECT_EQ(handle.currentHouse, -1);
 }

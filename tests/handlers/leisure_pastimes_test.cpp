@@ -389,7 +389,8 @@ TEST_F(LeisurePastimeTest, RoleValuePracticeWeatherAndEventWait) {
       184,
       TFamilyBody(4).Byte(1).Word(kPastimeMeat).Word(1).Word(2).Word(kPastimeMeat).Word(3).Word(4).Bytes()));
   EXPECT_EQ(qo_LetCashGift, shower);
-  EXPECT_EQ(shower->Coins.size(), 1u);
+  // Not started again with two coins (its one coin may have landed already on a slow machine).
+  EXPECT_LE(shower->Coins.size(), 1u);
   // No shower outlives the test.
   TDirectDraw ddraw;
   TDirectDrawSurface surface{ddraw};

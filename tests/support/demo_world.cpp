@@ -358,6 +358,19 @@ std::string DemoTutorListText() {
   return "wait 3000\n# The novice tutors' list.\nsend 144 " + Hex(NamesBody(names)) + "\n";
 }
 
+std::string DemoJailText() {
+  // One prisoner, Lotus; a click on the name asks to rescue it (139/2), the server tells the rescue (175/2,
+  // result 1), and the list asked again (139/1) comes back empty, which closes the window with a notice.
+  const DemoPerson& prisoner = DemoPersons().front();
+  const std::string id = Hex(Int32ToLeBytes(prisoner.id));
+  std::string text = "reply 8B 02 00 00 " + id + " : 175 02 00 00 " + id + " 01\n";
+  text += "reply 8B 01 : 175 01 00 00\n";
+  text += "wait 6000\n# The jail's prisoners: the jail window; a click on a name rescues the prisoner.\n";
+  text += "send 175 " +
+          Hex(std::string("\x01\x00\x00", 3) + Int32ToLeBytes(prisoner.id) + Int32ToLeBytes(5000)) + "\n";
+  return text;
+}
+
 std::string DemoShopText() {
   const std::string antidote = Hex(Int16ToLeBytes(kWorldEntryAntidote) + Int16ToLeBytes(0));
   const std::string sword = Hex(Int16ToLeBytes(kWorldEntrySword) + Int16ToLeBytes(0));

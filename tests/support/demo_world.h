@@ -81,6 +81,8 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values = {}, int32_
 // After the walks: three seconds later the server's list of novice tutors (message 144) names the demo
 // persons; the general list window shows "观看新手导师名单", and choosing a name whispers to that person.
 std::string DemoTutorListText();
+// The jail window with one prisoner, and the rescue that a click on the name asks for.
+std::string DemoJailText();
 
 // The shop of the demo world: a plain map object 160 pixels left of the own character's arrival point
 // whose event opens shop kDemoShopNumber (map effect 10) when the own person walks onto it.

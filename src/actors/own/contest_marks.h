@@ -11,7 +11,6 @@
 #include "common/errors.h"
 
 struct TOwnContestMarks {
-  static constexpr int32_t kCoolDowns = 28;
   static constexpr int32_t kTopThreeEntries = 4;
   static constexpr int32_t kPlacementCells = 151;
   // The top-three names are kept to 16 bytes.
@@ -24,8 +23,6 @@ struct TOwnContestMarks {
     EventMark = 0;
     EventMarkTick = 0;
   }
-
-  std::array<uint16_t, kCoolDowns> CoolDowns{};
 
   struct TopThreeEntry {
     int32_t PersonId = 0;

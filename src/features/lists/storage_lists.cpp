@@ -144,7 +144,10 @@ void ShowMedicineWithdrawList() {
   std::set<std::pair<uint16_t, uint16_t>> keys;
   if (qo_Role != nullptr) {
     for (const ItemCountEntry& slot : qo_Role->ItemCounts) {
-      if (slot.item != 0) keys.insert({slot.item, slot.count});
+      // Packed fields: copied before the pair takes them by reference.
+      const uint16_t item = slot.item;
+      const uint16_t count = slot.count;
+      if (item != 0) keys.insert({item, count});
     }
   }
   for (const auto& [id, amount] : keys) {
