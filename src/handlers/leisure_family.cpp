@@ -90,7 +90,9 @@ void BoardGameMove(uint8_t subCode, TBodyReader& reader) {
 // targeting pointer (171), points removed by a pill (172) and a battle gain number (173) belong to
 // handlers not written yet: until then each is told once in the error log.
 void LaterLeisureRoutine(uint8_t subCode, TBodyReader& reader) {
-  LogUnknownSubCode(kLeisureFamily, subCode, std::string(1, static_cast<char>(subCode)) + reader.Rest());
+  std::string body(1, static_cast<char>(subCode));
+  body += reader.Rest();
+  LogUnknownSubCode(kLeisureFamily, subCode, body);
 }
 
 constexpr TSubCodeRow kLeisureFamilyRows[] = {
