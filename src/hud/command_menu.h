@@ -9,8 +9,8 @@
 #include <span>
 #include <string>
 
+#include "actors/npcs/contest_event_state.h"
 #include "hud/command_families.h"
-#include "hud/contest_event_state.h"
 #include "ui/form.h"
 
 class Tqo_Button;

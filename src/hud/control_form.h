@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hud/contest_event_state.h"
+#include "actors/npcs/contest_event_state.h"
 #include "ui/buttons.h"
 #include "ui/form.h"
 #include "ui/list_boxes.h"
