@@ -27,11 +27,6 @@ void ShowChoiceList(uint8_t type, const std::string& body) {
   if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(type, 0, body);
 }
 
-std::string KnownPlayerName(int32_t id) {
-  const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
-  return player != nullptr ? player->GetName() : std::string();
-}
-
 }  // namespace
 
 void HandleTenBoard(THandlerContext& /*ctx*/, std::string& body) {
@@ -77,7 +72,7 @@ void HandleMentorRecommend(THandlerContext& /*ctx*/, std::string& body) {
     if (recommender == ownId) --qo_Role->MentorRecommendCount;
     if (recommended == ownId) ++qo_Role->MentorRecommendCount;
   }
-  PostTicker(KnownPlayerName(recommender) + GB("推荐") + KnownPlayerName(recommended) + GB("为优良导师"));
+  PostTicker(PlayerNameOf(recommender) + GB("推荐") + PlayerNameOf(recommended) + GB("为优良导师"));
 }
 
 void ShowFreePkWarning(THandlerContext& ctx) {

@@ -15,8 +15,6 @@
 int32_t CompanionNonNegative(TBodyReader& reader);
 // The own role's money (unsigned): a negative value ends the message before it is stored.
 void SetCompanionOwnMoney(int32_t money);
-// The player's name of an id, empty when the player is unknown.
-std::string CompanionPlayerName(int32_t id);
 // The scene's current event effect finished (the NPC talk that sent the request ends).
 void FinishCompanionTalk();
 // A name read from a fixed width or a counted text, cut to the 10 bytes of a name (whole characters)

@@ -24,8 +24,6 @@ inline constexpr int32_t kNonPlayerIdBase = 100000000;
 // The index in the players' camp of the first present record of the first camp-count records with the
 // id; -1 when none.
 int32_t FindPlayerCombatant(const TQM_Fight& fight, int32_t id);
-// The name of a player of the directory; empty when unknown.
-std::string DirectoryPlayerName(int32_t id);
 // The own character's id, and the scene the own person stands in (0 without one).
 int32_t ContestOwnId();
 int32_t ContestOwnScene();

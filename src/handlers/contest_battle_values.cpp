@@ -98,7 +98,7 @@ void SetGauge(TQM_Fight& fight, int32_t gauge) {
 
 // The name a person of the scene is shown with: the directory's, else the person's own.
 std::string SceneNameOf(int32_t id, const Tqo_Man& man) {
-  std::string name = DirectoryPlayerName(id);
+  std::string name = PlayerNameOf(id);
   return name.empty() ? man.GetName() : name;
 }
 
@@ -453,7 +453,7 @@ void ReadTopThree(TQM_Fight& fight, TBodyReader& reader) {
     const int32_t id = reader.Named("leader id").Long();
     const uint16_t score = reader.Named("leader score").Word();
     if (qo_PlayerManager != nullptr && qo_PlayerManager->IndexOfId(id) >= 0) {
-      std::string name = DirectoryPlayerName(id);
+      std::string name = PlayerNameOf(id);
       name.resize(std::min(name.size(), TOwnContestMarks::kTopThreeNameRoom));
       table[entry] = {id, name, score};
     }
@@ -566,12 +566,6 @@ int32_t FindPlayerCombatant(const TQM_Fight& fight, int32_t id) {
     if (h.InUse != 0 && h.Id == id) return i;
   }
   return -1;
-}
-
-std::string DirectoryPlayerName(int32_t id) {
-  if (qo_PlayerManager == nullptr) return {};
-  const Tqo_Player* player = qo_PlayerManager->FindPlayer(id);
-  return player != nullptr ? player->GetName() : std::string();
 }
 
 int32_t ContestOwnId() {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "actors/directories/player_manager.h"
 #include "actors/followers/group.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -115,7 +116,7 @@ void TellBracketed(const std::string& name, const std::string& remark) {
 // not in the directory (nothing is told then); `name` takes the player's name.
 uint8_t ReadKnownPlayersAnswer(TBodyReader& reader, std::string& name) {
   bool known = false;
-  name = ContestPlayerName(reader.Named("player").Long(), &known);
+  name = PlayerNameOf(reader.Named("player").Long(), &known);
   const uint8_t answer = reader.Named("answer").Byte();
   return known ? answer : 0;
 }
@@ -125,7 +126,7 @@ uint8_t ReadKnownPlayersAnswer(TBodyReader& reader, std::string& name) {
 void ReceiveSingleDuelInvitation(THandlerContext& /*ctx*/, TBodyReader& reader) {
   const int32_t inviterId = reader.Named("inviter").Long();
   bool known = false;
-  std::string text = ContestPlayerName(inviterId, &known);
+  std::string text = PlayerNameOf(inviterId, &known);
   if (!known) return;
   text += GB("邀请你单人切磋");
   if (DuelScene() == kLifeAndDeathRingScene) text += GB("，需扣除一张生死帖");
@@ -135,7 +136,7 @@ void ReceiveSingleDuelInvitation(THandlerContext& /*ctx*/, TBodyReader& reader) 
 void ReceiveTeamDuelInvitation(THandlerContext& /*ctx*/, TBodyReader& reader) {
   const int32_t inviterId = reader.Named("inviter").Long();
   bool known = false;
-  std::string text = ContestPlayerName(inviterId, &known);
+  std::string text = PlayerNameOf(inviterId, &known);
   if (!known) return;
   const Tqo_Man* own = OwnPersonOrNull();
   if (own != nullptr && own->Team != nullptr)
@@ -144,7 +145,7 @@ void ReceiveTeamDuelInvitation(THandlerContext& /*ctx*/, TBodyReader& reader) {
 }
 
 void ReceiveDuelAnswer(TBodyReader& reader) {
-  const std::string name = ContestPlayerName(reader.Named("player").Long());
+  const std::string name = PlayerNameOf(reader.Named("player").Long());
   const uint8_t answer = reader.Named("answer").Byte();
   // Answers 1..9: the remark, after the other player's name unless it stands alone.
   static constexpr struct {
@@ -174,7 +175,7 @@ void ReceiveRingOffer(TBodyReader& reader) {
   const uint16_t ring = reader.Named("ring").Word();
   if (qo_OKCancelForm == nullptr) return;
   qo_OKCancelForm->AskWithTag(
-      offererId, GB("『") + ContestPlayerName(offererId) + GB("』") + GB("询问你是否愿意接受他的对戒"),
+      offererId, GB("『") + PlayerNameOf(offererId) + GB("』") + GB("询问你是否愿意接受他的对戒"),
       [ring](bool ok, int32_t tag) { AnswerRingOffer(ok, tag, ring); });
 }
 
@@ -187,7 +188,7 @@ void ReceiveRingAnswer(TBodyReader& reader) {
 
 void ReceiveSummons(TBodyReader& reader) {
   const int32_t summonerId = reader.Named("summoner").Long();
-  const std::string name = ContestPlayerName(summonerId);
+  const std::string name = PlayerNameOf(summonerId);
   if (BusyForSummons()) {
     SendContestAnswer(kSummonsAnswer, summonerId, kSummonsBusy);
     return;

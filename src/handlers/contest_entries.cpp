@@ -247,12 +247,6 @@ std::string ContestDateText(double moment) {
                 static_cast<long long>(time / 1000 % 60));
 }
 
-std::string ContestPlayerName(int32_t id, bool* known) {
-  const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
-  if (known != nullptr) *known = player != nullptr;
-  return player != nullptr ? player->GetName() : std::string();
-}
-
 std::span<const TSubCodeRow> ContestEntryRows() {
   return kContestEntryRows;
 }

@@ -10,8 +10,6 @@
 #include "handlers/body_reader.h"
 #include "handlers/handler_context.h"
 
-// The player's name in the player directory, empty when the player is not there (`known` false).
-std::string ContestPlayerName(int32_t id, bool* known = nullptr);
 // A date-time value (days since 1899-12-30) as "yyyy/m/d , hh:mm:ss"; empty for NaN and for days outside
 // 0..2,958,465 (the calendar's years up to 9999).
 std::string ContestDateText(double moment);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
@@ -161,7 +162,7 @@ void ReceiveRaceLeaders(TBodyReader& reader) {
   std::string text = GB("赛马目前领先名次:");
   for (size_t p = 1; p <= kRaceLeaders; ++p) {
     const int32_t id = reader.Named("leader").Long();
-    text += Format(" %zu.", p) + (id > kLastRacingPlayerId ? HeroTable[p].name.Gb() : ContestPlayerName(id));
+    text += Format(" %zu.", p) + (id > kLastRacingPlayerId ? HeroTable[p].name.Gb() : PlayerNameOf(id));
   }
   const uint8_t rank = reader.Named("own rank").Byte();
   PostTicker(text);

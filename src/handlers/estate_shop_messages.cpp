@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "common/errors.h"
 #include "common/format.h"
@@ -144,7 +145,7 @@ void EstateOrderCancelled(TBodyReader& reader) {
 
 // 20 and 25: somebody else is using the shop.
 void EstateShopInUse(TBodyReader& reader) {
-  PostTicker(EstatePlayerName(reader.Long()) + GB("正在使用此摊位, 其他人不能使用"));
+  PostTicker(PlayerNameOf(reader.Long()) + GB("正在使用此摊位, 其他人不能使用"));
 }
 
 // 21: the player sold to a purchase order and was paid.
@@ -167,7 +168,7 @@ void EstateOrderFilled(TBodyReader& reader) {
   const uint16_t count = reader.Word();
   const uint32_t amount = ReadEstateAmount(reader);
   PostTicker(GB("你要收购数量") + Format("%u", count) + GB("金额") + Format("%u", amount) + GB("两的") +
-             EstateItemName(item) + GB("已成功向") + EstatePlayerName(sellerId) + GB("收购"));
+             EstateItemName(item) + GB("已成功向") + PlayerNameOf(sellerId) + GB("收购"));
 }
 
 // 24: the goods of the house shop, shown in the own window to its owner (while it is not rented out)
@@ -297,7 +298,7 @@ void EstateGoodsBought(TBodyReader& reader) {
   constexpr size_t kMostItems = 12;
   const int32_t buyerId = reader.Long();
   const uint32_t money = ReadEstateAmount(reader);
-  std::string text = EstatePlayerName(buyerId) + GB("已成功向你买入");
+  std::string text = PlayerNameOf(buyerId) + GB("已成功向你买入");
   size_t items = 0;
   ReadRecordsUntilEmpty(reader, [&text, &items](TBodyReader& r) {
     if (items++ == kMostItems) throw ERangeError();

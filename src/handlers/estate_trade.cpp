@@ -39,11 +39,6 @@ void SetEstateMoney(uint32_t money) {
   if (qo_Role != nullptr) qo_Role->Money = money;
 }
 
-std::string EstatePlayerName(int32_t id) {
-  const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
-  return player != nullptr ? player->GetName() : std::string();
-}
-
 std::string EstateItemName(uint16_t item) {
   return ItemNameOfRecord(ItemRecordOfNumber(item));
 }
@@ -288,7 +283,7 @@ void PlotSaleAnswered(TBodyReader& reader) {
   const int32_t buyerId = reader.Long();
   const uint32_t money = ReadEstateAmount(reader);
   const uint8_t answer = reader.Byte();
-  const std::string buyer = EstatePlayerName(buyerId);
+  const std::string buyer = PlayerNameOf(buyerId);
   if (answer == 1) {
     PostTicker(buyer + GB("已同意 此空地已成功卖出"));
     SetEstateMoney(money);

@@ -14,8 +14,6 @@ uint32_t ReadEstateAmount(TBodyReader& reader);
 // The own role's money.
 uint32_t EstateMoney();
 void SetEstateMoney(uint32_t money);
-// The name of a known player, empty for an unknown one.
-std::string EstatePlayerName(int32_t id);
 // The name of the item's definition.
 std::string EstateItemName(uint16_t item);
 

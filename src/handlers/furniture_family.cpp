@@ -50,12 +50,6 @@ void SetFurnitureSceneMode(uint8_t mode) {
 }
 
 // The player's name, empty when the player is unknown.
-std::string FurniturePlayerName(int32_t id, bool& known) {
-  const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
-  known = player != nullptr;
-  return known ? player->GetName() : std::string();
-}
-
 // A piece number of the room (1-120, ERangeError outside) and its kind in the current room.
 uint8_t KindOfPieceNumber(uint8_t number) {
   return HouseBuilding().PieceKind(number);
@@ -115,7 +109,7 @@ void ArrangementStarts(THandlerContext& /*ctx*/, TBodyReader& reader) {
     PostTicker(GB("警告!重新布置或搬移,家俱授权使用名单需重新设定"));
   } else if (kind == 2) {
     bool known = false;
-    const std::string name = FurniturePlayerName(reader.Named("arranger").Long(), known);
+    const std::string name = PlayerNameOf(reader.Named("arranger").Long(), &known);
     if (known) PostTicker(name + GB("正在布置家"));
     SetFurnitureSceneMode(smHouse);
   } else if (kind == 3) {
@@ -191,7 +185,7 @@ void UsePermission(THandlerContext& ctx, TBodyReader& reader) {
       HousingServices->ReplaceHouseStore(IsBookcaseKind(kind));
   } else if (result == 2) {
     bool known = false;
-    PostTicker(FurniturePlayerName(reader.Named("user").Long(), known) + GB("正在使用此家俱"));
+    PostTicker(PlayerNameOf(reader.Named("user").Long(), &known) + GB("正在使用此家俱"));
   } else if (result == 3) {
     PostTicker(GB("您无权使用此柜"));
   }

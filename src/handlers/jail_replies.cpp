@@ -28,11 +28,6 @@ constexpr uint8_t kJailFamily = 175;
 constexpr size_t kPrisonerRecordBytes = 8;
 
 // The player directory's name of an id; empty when the directory does not know it.
-std::string JailPlayerName(int32_t id) {
-  const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
-  return player != nullptr ? player->GetName() : std::string();
-}
-
 // 1: two bytes passed over, then 8-byte records (id, jailed-until) to the end; trailing bytes of a
 // record cut short are ignored. An empty list hides the window and says that nobody is in jail; a
 // negative id or time ends the message with the records before it kept, the window not shown again.
@@ -51,7 +46,7 @@ void PrisonerList(TBodyReader& reader) {
     entry.id = reader.Named("prisoner id").Long();
     entry.jailedUntil = reader.Named("jailed until").Long();
     if (entry.id < 0 || entry.jailedUntil < 0) throw ERangeError("a prisoner's id or time below 0");
-    entry.name = CutToWholeCharacters(JailPlayerName(entry.id), Tfy_PureListForm::kNameBytes);
+    entry.name = CutToWholeCharacters(PlayerNameOf(entry.id), Tfy_PureListForm::kNameBytes);
   }
   window.ShowInMode(window.mode);
 }
@@ -62,7 +57,7 @@ void RescueResult(TBodyReader& reader) {
   reader.Skip(2);
   const int32_t id = reader.Named("prisoner id").Long();
   const uint8_t result = reader.Named("result").Byte();
-  std::string name = JailPlayerName(id);
+  std::string name = PlayerNameOf(id);
   const bool known = qo_PlayerManager != nullptr && qo_PlayerManager->FindPlayer(id) != nullptr;
   if (!known) name = fy_PureListForm != nullptr ? fy_PureListForm->chosenName : std::string();
   switch (result) {

@@ -52,12 +52,6 @@ constexpr int16_t kComaRefusalLevel = 31;
 constexpr int32_t kHiddenMarker = -2000;
 
 // The player's name in the directory; `known` tells whether the player is there.
-std::string DirectoryName(int32_t id, bool* known = nullptr) {
-  Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
-  if (known != nullptr) *known = player != nullptr;
-  return player != nullptr ? player->GetName() : std::string();
-}
-
 int32_t OwnPersonId() {
   const Tqo_Man* own = OwnPersonOrNull();
   return own != nullptr ? own->PersonId : 0;
@@ -132,7 +126,7 @@ void ChangeGunLoad(TBodyReader& reader, bool loading) {
 void AskLoveRequest(THandlerContext& ctx, TBodyReader& reader) {
   const int32_t requester = reader.Long();
   bool known = false;
-  const std::string name = DirectoryName(requester, &known);
+  const std::string name = PlayerNameOf(requester, &known);
   std::string refusal;
   if (qo_ItemForm != nullptr && qo_ItemForm->GetActionBlocker(2) != 0) {
     refusal = GB("邀你恩爱，但你身边携带非相关者");
@@ -162,7 +156,7 @@ void ReceiveLoveAnswer(TBodyReader& reader) {
     return;
   }
   bool known = false;
-  const std::string name = DirectoryName(partner, &known);
+  const std::string name = PlayerNameOf(partner, &known);
   if (known) PostTicker(name + GB("感到很抱歉，无法接受你的请求"));
 }
 
@@ -232,7 +226,7 @@ void ShowSearchResult(TBodyReader& reader) {
     qo_SceneCtrl->TrackX = x;
     qo_SceneCtrl->TrackY = y;
   }
-  const std::string name = DirectoryName(found);
+  const std::string name = PlayerNameOf(found);
   if (IsOverseasMap(scene)) {
     PostTicker(GB("你已成功找到") + name + GB("行踪  但此人正在海外 位置将不会显示于地图"));
     if (qo_SceneCtrl != nullptr) qo_SceneCtrl->TrackX = qo_SceneCtrl->TrackY = kHiddenMarker;
@@ -297,7 +291,7 @@ void ChildAnswer(TBodyReader& reader) {
   const int32_t spouse = ReadPersonId(reader);
   const uint8_t answer = reader.Byte();
   bool known = false;
-  const std::string name = DirectoryName(spouse, &known);
+  const std::string name = PlayerNameOf(spouse, &known);
   if (known) PostTicker(name + (answer == 1 ? GB("回答要小孩") : GB("回答不要小孩")));
 }
 

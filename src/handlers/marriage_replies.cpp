@@ -34,15 +34,9 @@ constexpr int32_t kWeddingCompanionKind = 52016;
 constexpr uint8_t kReferralChatChannel = 11;
 
 // The player's name in the directory; `known` tells whether the player is there.
-std::string MarriageName(int32_t id, bool* known = nullptr) {
-  Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
-  if (known != nullptr) *known = player != nullptr;
-  return player != nullptr ? player->GetName() : std::string();
-}
-
 bool Known(int32_t id) {
   bool known = false;
-  MarriageName(id, &known);
+  PlayerNameOf(id, &known);
   return known;
 }
 
@@ -101,7 +95,7 @@ void ReceiveInvitations(TBodyReader& reader) {
 void Proposal(TBodyReader& reader) {
   const int32_t proposer = reader.Long();
   bool known = false;
-  const std::string name = MarriageName(proposer, &known);
+  const std::string name = PlayerNameOf(proposer, &known);
   std::string question;
   if (known) {
     const Tqo_Man* own = OwnPersonOrNull();
@@ -124,8 +118,8 @@ void Wedding(TBodyReader& reader) {
   const int32_t b = reader.Long();
   bool knownA = false;
   bool knownB = false;
-  const std::string nameA = MarriageName(a, &knownA);
-  const std::string nameB = MarriageName(b, &knownB);
+  const std::string nameA = PlayerNameOf(a, &knownA);
+  const std::string nameB = PlayerNameOf(b, &knownB);
   if (!knownA || !knownB) return;
   RequestFestiveShow(0, true);
   PostTicker(GB("恭喜") + nameA + GB("与") + nameB + GB("结婚"));
@@ -138,14 +132,14 @@ void MarriageRefused(TBodyReader& reader) {
   const int32_t b = reader.Long();
   const std::string reason = reader.Rest();
   if (Known(a) && Known(b)) {
-    PostTicker(MarriageName(a) + GB("与") + MarriageName(b) + GB("拒绝结成连理，") + reason);
+    PostTicker(PlayerNameOf(a) + GB("与") + PlayerNameOf(b) + GB("拒绝结成连理，") + reason);
   }
 }
 
 void AskDivorce(TBodyReader& reader) {
   const int32_t spouse = reader.Long();
   bool known = false;
-  const std::string name = MarriageName(spouse, &known);
+  const std::string name = PlayerNameOf(spouse, &known);
   if (!known || HudServices == nullptr) return;
   HudServices->AskWithTag(spouse, name + GB("提出离婚的要求，你答应吗？"), [](bool ok, int32_t tag) {
     if (qo_CommandForm != nullptr) qo_CommandForm->DivorceRequestAnswered(ok, tag);
@@ -158,7 +152,7 @@ void DivorceResult(TBodyReader& reader) {
   const uint8_t result = reader.Byte();
   if (result == 1 && qo_Role != nullptr) qo_Role->SpouseName.clear();
   if (!Known(a) || !Known(b)) return;
-  PostTicker(MarriageName(a) + GB("与") + MarriageName(b) +
+  PostTicker(PlayerNameOf(a) + GB("与") + PlayerNameOf(b) +
              (result == 1 ? GB("同意离婚") : GB("不同意离婚")));
 }
 
@@ -182,8 +176,8 @@ void ReferralResult(TBodyReader& reader) {
   const int32_t referrer = ReadMarriageId(reader);
   bool newKnown = false;
   bool referrerKnown = false;
-  const std::string newName = MarriageName(newPlayer, &newKnown);
-  const std::string referrerName = MarriageName(referrer, &referrerKnown);
+  const std::string newName = PlayerNameOf(newPlayer, &newKnown);
+  const std::string referrerName = PlayerNameOf(referrer, &referrerKnown);
   std::string text = newKnown ? newName + GB("推荐优质玩家") : std::string();
   if (!referrerKnown) {
     text = GB("推荐介绍人成功，对方获得回馈红利 1 点");
@@ -237,7 +231,7 @@ void LotteryGiftResult(TBodyReader& reader) {
 // 8: i32 sender of a wedding invitation.
 void InvitationSent(TBodyReader& reader) {
   const int32_t sender = reader.Long();
-  if (Known(sender)) PostTicker(MarriageName(sender) + GB("寄喜帖给你"));
+  if (Known(sender)) PostTicker(PlayerNameOf(sender) + GB("寄喜帖给你"));
 }
 
 // 9: the wedding gifts open unless they are open.

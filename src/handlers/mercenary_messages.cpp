@@ -47,11 +47,6 @@ void SetCompanionOwnMoney(int32_t money) {
   if (qo_Role != nullptr) qo_Role->SetAttribute(60, money);
 }
 
-std::string CompanionPlayerName(int32_t id) {
-  const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
-  return player != nullptr ? player->GetName() : std::string();
-}
-
 void FinishCompanionTalk() {
   if (SceneServices != nullptr) SceneServices->FinishCurrentEffect();
 }

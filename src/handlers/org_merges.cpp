@@ -24,11 +24,6 @@ namespace {
 constexpr uint8_t kMergeRefusal = 6;
 constexpr uint8_t kMergePassword = 5;
 
-std::string MergePlayerName(int32_t id) {
-  const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
-  return player != nullptr ? player->GetName() : std::string();
-}
-
 std::string MergeOrgName(uint16_t orgId) {
   const Tqo_Organization* org = qo_OrgManager != nullptr ? qo_OrgManager->FindOrganization(orgId) : nullptr;
   return org != nullptr ? org->GetName() : std::string();
@@ -55,7 +50,7 @@ void AskMerge(THandlerContext& ctx, TBodyReader& reader) {
   const std::string orgName = reader.Rest();
   ctx.stage.PendingMergePartner = leaderId;
   const std::string question = orgName + GB("组织") + "(" + GB("人数") + ":" + Format("%u", members) +
-                               GB("人") + ")" + GB("的") + GB("帮主") + MergePlayerName(leaderId) +
+                               GB("人") + ")" + GB("的") + GB("帮主") + PlayerNameOf(leaderId) +
                                GB("询问你是否愿意合并组织?(合并后你的组织会消失!!!)");
   if (qo_OKCancelForm == nullptr) return;
   if (qo_OKCancelForm->visible && qo_MenuHandler != nullptr) qo_MenuHandler->SetModal(false, qo_OKCancelForm);
@@ -69,7 +64,7 @@ void HandleFamily133(THandlerContext& /*ctx*/, std::string& body) {
   const int32_t dissolverId = reader.Named("dissolver id").Long();
   const uint16_t orgId = reader.Named("organisation id").Word();
   const std::string orgName = reader.Rest();
-  const std::string dissolver = MergePlayerName(dissolverId);
+  const std::string dissolver = PlayerNameOf(dissolverId);
   DropOrganisation(orgId, 0);
   PostTicker(dissolver + GB("解散") + GB("了") + orgName + GB("组织"), 0);
 }

@@ -3,6 +3,7 @@
 // money moved between the own role and the pet.
 #include <string>
 
+#include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "common/errors.h"
 #include "common/format.h"
@@ -92,7 +93,7 @@ void PlayerFound(TBodyReader& reader) {
     scene->TrackX = x;
     scene->TrackY = y;
   }
-  std::string text = GB("你的宠物已成功找到") + CompanionPlayerName(personId);
+  std::string text = GB("你的宠物已成功找到") + PlayerNameOf(personId);
   bool atSea = false;
   const std::string place = PetSearchPlace(map, atSea);
   if (atSea) {

@@ -2,6 +2,7 @@
 // price the partner puts in, the completed trade and the trade's state.
 #include <string>
 
+#include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "handlers/companion_routines.h"
@@ -36,8 +37,8 @@ void QPetTradeOffer(TBodyReader& reader) {
   TOfferedPet pet;
   pet.values = ReadQPetValues(reader, true);
   pet.kind = reader.Named("kind").Word();
-  pet.offeringName = CompanionPlayerName(offeringId);
-  pet.partnerName = CompanionPlayerName(partnerId);
+  pet.offeringName = PlayerNameOf(offeringId);
+  pet.partnerName = PlayerNameOf(partnerId);
   if (CompanionServices == nullptr) return;
   const bool ownOffer = offeringId == OwnRoleId();
   CompanionServices->OpenPetTrade(ownOffer ? kOwnOfferSide : kPartnerOfferSide, ownOffer);
@@ -83,7 +84,7 @@ void QPetTradeState(TBodyReader& reader) {
   std::string name;
   if (state <= kLastStateWithPerson) {
     personId = reader.Named("person").Long();
-    name = CompanionPlayerName(personId);
+    name = PlayerNameOf(personId);
   }
   const bool open = PetTradeWindowOpen();
   switch (state) {

@@ -113,12 +113,6 @@ std::string ComboFailureNotice(uint8_t reason) {
   return {};
 }
 
-std::string DirectoryName(int32_t playerId, bool& found) {
-  const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(playerId) : nullptr;
-  found = player != nullptr;
-  return found ? player->GetName() : std::string();
-}
-
 }  // namespace
 
 void CloseSelfMadeObjects(THandlerContext& /*ctx*/) {
@@ -182,7 +176,7 @@ void ComboInvitation(THandlerContext& ctx, TBodyReader& reader) {
   }
   if (HudServices != nullptr) HudServices->SetCommandPendingTarget(kept);
   bool known = false;
-  const std::string name = DirectoryName(partner, known);
+  const std::string name = PlayerNameOf(partner, &known);
   if (!known || HudServices == nullptr) return;
   HudServices->AskWithCountdown(
       partner, name + GB("想要邀你共创合体技武功"),
@@ -195,7 +189,7 @@ void ComboInvitationAnswer(TBodyReader& reader) {
   const uint8_t answer = reader.Byte();
   ClearRoleComboFlag();
   bool known = false;
-  const std::string name = DirectoryName(partner, known);
+  const std::string name = PlayerNameOf(partner, &known);
   if (!known) return;
   if (answer != 1) {
     if (HudServices != nullptr) HudServices->SetCommandPendingTarget(0);

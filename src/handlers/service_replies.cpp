@@ -50,12 +50,6 @@ const std::string& JointTrainingArt() {
 }
 
 // The player's name; `known` tells whether the directory holds the player.
-std::string PlayerName(int32_t id, bool& known) {
-  Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
-  known = player != nullptr;
-  return known ? player->GetName() : std::string();
-}
-
 // Arms the pointer for the next targeted action (the scene's armed-action time and flag with it).
 void ArmServiceCursor(int32_t slot, const char* file) {
   if (qo_Cursor != nullptr) qo_Cursor->LoadAndSetKind(2, slot, file);
@@ -64,7 +58,7 @@ void ArmServiceCursor(int32_t slot, const char* file) {
 void AskJointTraining(TBodyReader& reader) {
   const int32_t partner = reader.Long();
   bool known = false;
-  const std::string name = PlayerName(partner, known);
+  const std::string name = PlayerNameOf(partner, &known);
   if (!known) return;
   if (HudServices != nullptr) HudServices->SetCommandPendingTarget(partner);
   if (qo_OKCancelForm == nullptr) return;
@@ -200,7 +194,7 @@ void ArmJointTrainingCursor(TBodyReader& /*reader*/) {
 // 3: i32 player id; a known player refused the joint training.
 void JointTrainingRefused(TBodyReader& reader) {
   bool known = false;
-  const std::string name = PlayerName(reader.Long(), known);
+  const std::string name = PlayerNameOf(reader.Long(), &known);
   if (known) PostTicker(name + GB("拒绝与你修练") + JointTrainingArt());
 }
 

@@ -229,3 +229,9 @@ void Tqo_PlayerManager::RefreshExpectingMark(int32_t id) {
   if (player != nullptr && player->Expecting != 0 && qo_ManManager != nullptr)
     qo_ManManager->ShowExpectingMark(id);
 }
+
+std::string PlayerNameOf(int32_t id, bool* known) {
+  const Tqo_Player* player = qo_PlayerManager != nullptr ? qo_PlayerManager->FindPlayer(id) : nullptr;
+  if (known != nullptr) *known = player != nullptr;
+  return player != nullptr ? player->GetName() : std::string();
+}

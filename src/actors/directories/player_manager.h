@@ -131,3 +131,7 @@ class Tqo_PlayerManager {
 
 // The player directory while the world stage runs; null otherwise.
 extern Tqo_PlayerManager* qo_PlayerManager;
+
+// The name of the player with the id as the player directory knows it; empty when the directory does not
+// know the player (or does not exist). `known`, when given, says whether it did.
+std::string PlayerNameOf(int32_t id, bool* known = nullptr);
