@@ -47,12 +47,6 @@ constexpr uint8_t kAmmunitionSlots = 7;
 constexpr uint8_t kRefuseInvitation = 2;
 constexpr uint16_t kSwitchedListKind = 156;
 
-int32_t BoatNonNegative(TBodyReader& reader) {
-  const int32_t value = reader.Long();
-  if (value < 0) throw ERangeError();
-  return value;
-}
-
 int32_t BoatOwnId() {
   return qo_Role != nullptr ? static_cast<int32_t>(qo_Role->OwnId) : 0;
 }
@@ -170,7 +164,7 @@ void ShipInfo(TBoatMessage& m) {
 
 // The own character's ship sets out, or the own character boards another's ship (ship s).
 void SailOut(TBoatMessage& m) {
-  const int32_t shipId = BoatNonNegative(m.reader);
+  const int32_t shipId = m.reader.NonNegativeLong();
   const uint8_t kind = m.reader.Byte();
   const std::string captain = m.reader.ShortText();
   const std::string controlState = m.reader.Rest();
@@ -227,7 +221,7 @@ void SailOut(TBoatMessage& m) {
 }
 
 void ShipRepaired(TBoatMessage& m) {
-  const int32_t money = BoatNonNegative(m.reader);
+  const int32_t money = m.reader.NonNegativeLong();
   const int64_t paid = static_cast<int64_t>(qo_Role != nullptr ? qo_Role->Money : 0) - money;
   PostTicker(GB("整艘船已修复好") + Format("%lld", static_cast<long long>(paid)));
   SetOwnMoneyTo(money);
@@ -239,19 +233,19 @@ void SupplyWindow(TBoatMessage& m) {
 }
 
 void Supplied(TBoatMessage& m) {
-  const int32_t money = BoatNonNegative(m.reader);
+  const int32_t money = m.reader.NonNegativeLong();
   SetOwnMoneyTo(money);
   PostTicker(m.reader.Byte() == 1 ? GB("补给成功") : GB("补给失败"));
 }
 
 void ShipSold(TBoatMessage& m) {
-  SetOwnMoneyTo(BoatNonNegative(m.reader));
+  SetOwnMoneyTo(m.reader.NonNegativeLong());
   PostTicker(GB("卖船成功"));
 }
 
 void ShipFires(TBoatMessage& m) {
   TBodyReader& r = m.reader;
-  const int32_t shipId = BoatNonNegative(r);
+  const int32_t shipId = r.NonNegativeLong();
   const uint8_t a = r.Byte();
   const uint16_t projectile = r.Word();
   const uint16_t targetX = r.Word();
@@ -281,7 +275,7 @@ void ShotLands(TBoatMessage& m) {
   const uint16_t projectile = r.Word();
   const int32_t x = r.Word() - kShotOffset;
   const int32_t y = r.Word() - kShotOffset;
-  const int32_t hitShip = BoatNonNegative(r);
+  const int32_t hitShip = r.NonNegativeLong();
   const uint8_t a = r.Byte();
   const uint8_t b = r.Byte();
   TSeaServices* sea = SeaServices;
@@ -321,7 +315,7 @@ void ShipList(TBoatMessage& m) {
   const uint16_t scene = CurrentSceneId();
   int32_t lastShip = 0;
   ReadRecordsUntilEmpty(m.reader, [&](TBodyReader& r) {
-    const int32_t shipId = BoatNonNegative(r);
+    const int32_t shipId = r.NonNegativeLong();
     const uint8_t kind = r.Byte();
     const std::string name = r.ShortText();
     const uint16_t maxDurability = r.Word();
@@ -354,7 +348,7 @@ void ShipRemoved(TBoatMessage& m) {
 }
 
 void ShipFlag(TBoatMessage& m) {
-  const int32_t shipId = BoatNonNegative(m.reader);
+  const int32_t shipId = m.reader.NonNegativeLong();
   const uint8_t flag = m.reader.Byte();
   if (SeaServices != nullptr && shipId != SeaServices->CurrentShipNumber())
     SeaServices->SetShipFlag(shipId, flag == 1);

@@ -30,6 +30,12 @@ int32_t TBodyReader::Long() {
   return ByteStringToLongInt(Take(4));
 }
 
+int32_t TBodyReader::NonNegativeLong() {
+  const int32_t value = Long();
+  if (value < 0) throw ERangeError();
+  return value;
+}
+
 int64_t TBodyReader::Int64() {
   return ByteStringToInt64(Take(8));
 }

@@ -34,6 +34,8 @@ class TBodyReader {
   uint16_t Word();
   // ByteStringToLongInt: signed 32-bit (ids, money, clock values).
   int32_t Long();
+  // Long for a field the model keeps unsigned (money, amounts, ids): a negative value raises ERangeError.
+  int32_t NonNegativeLong();
   // ByteStringToInt64 and ByteStringToDouble: the raw 8 bytes.
   int64_t Int64();
   double Double();

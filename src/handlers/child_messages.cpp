@@ -41,12 +41,6 @@ bool IsOwnChild(int32_t childId) {
   return childId == ChildOwnId() + kChildIdOffset;
 }
 
-int32_t ChildNonNegative(TBodyReader& reader) {
-  const int32_t value = reader.Long();
-  if (value < 0) throw ERangeError();
-  return value;
-}
-
 std::string ChildItemName(uint16_t item) {
   return ItemNameOfRecord(ItemRecordOfNumber(item));
 }
@@ -79,8 +73,8 @@ void ConceiveAfter(TBodyReader& reader) {
 }
 
 void ChildGivenAway(TBodyReader& reader) {
-  const int32_t first = ChildNonNegative(reader);
-  const int32_t money = ChildNonNegative(reader);
+  const int32_t first = reader.NonNegativeLong();
+  const int32_t money = reader.NonNegativeLong();
   if (qo_Role != nullptr) {
     qo_Role->SetAttribute(61, first);
     qo_Role->SetAttribute(60, money);
@@ -112,7 +106,7 @@ void ItemsTakenFromChild(TBodyReader& reader) {
 }
 
 void ChildEquipment(TBodyReader& reader, bool equip) {
-  const int32_t childId = ChildNonNegative(reader);
+  const int32_t childId = reader.NonNegativeLong();
   const TItemVariant item = ReadItemVariant(reader);
   const uint8_t slot = reader.Byte();
   TCompanionServices* children = CompanionServices;
@@ -140,7 +134,7 @@ void ChildEquipment(TBodyReader& reader, bool equip) {
 }
 
 void ChildWorkChanged(TBodyReader& reader) {
-  const int32_t childId = ChildNonNegative(reader);
+  const int32_t childId = reader.NonNegativeLong();
   const uint8_t state = reader.Byte();
   TCompanionServices* children = CompanionServices;
   uint8_t current = 0;

@@ -11,8 +11,6 @@
 #include "handlers/handler_context.h"
 #include "services/companion_services.h"
 
-// A 4-byte field the message never sends negative: a negative value ends the message (ERangeError).
-int32_t CompanionNonNegative(TBodyReader& reader);
 // The own role's money (unsigned): a negative value ends the message before it is stored.
 void SetCompanionOwnMoney(int32_t money);
 // The scene's current event effect finished (the NPC talk that sent the request ends).

@@ -27,7 +27,7 @@
 #include "common/errors.h"
 #include "common/format.h"
 #include "common/game_texts.h"
-#include "common/hero_art_names.h"
+#include "common/hero_tables.h"
 #include "common/random_numbers.h"
 #include "common/timers.h"
 #include "handlers/body_reader.h"
@@ -249,7 +249,7 @@ void ReadPoisoning(TBodyReader& reader) {
     auto timer = std::make_unique<TGTime>();
     timer->Text = timerText;
     fight->ItemTimers[kPoisonTimer] = std::move(timer);
-    const std::string& art = Second ? SecondHeroArtName(poison) : HeroArtName(poison);
+    const std::string& art = Second ? SecondHeroTable[poison].artName.Gb() : HeroTable[poison].artName.Gb();
     PostTicker(h.Name.str() + GB("中了") + art, 0);
   });
 }

@@ -26,9 +26,7 @@
 #include "services/ticker.h"
 
 uint32_t ReadEstateAmount(TBodyReader& reader) {
-  const int32_t value = reader.Long();
-  if (value < 0) throw ERangeError();
-  return static_cast<uint32_t>(value);
+  return static_cast<uint32_t>(reader.NonNegativeLong());
 }
 
 uint32_t EstateMoney() {

@@ -51,12 +51,6 @@ constexpr int32_t kPlacedKindFire = 1;
 constexpr int32_t kPlacedKindTree = 3;
 constexpr int32_t kPlacedKindWorkArea = 6;
 
-int32_t PastimeNonNegative(TBodyReader& reader) {
-  const int32_t value = reader.Long();
-  if (value < 0) throw ERangeError();
-  return value;
-}
-
 void TickerByResult(uint8_t result, const char* success, const char* failure) {
   PostTicker(Utf8ToGb(result == 1 ? success : failure));
 }
@@ -93,8 +87,8 @@ void SkyLanternLaunched(TBodyReader& reader) {
   const uint16_t kind = reader.Word();
   uint16_t map = reader.Word();
   const int32_t playerId = reader.Long();
-  int32_t x = PastimeNonNegative(reader);
-  int32_t y = PastimeNonNegative(reader);
+  int32_t x = reader.NonNegativeLong();
+  int32_t y = reader.NonNegativeLong();
   const std::string text = reader.Named("lantern text").Bytes(kLanternTextBytes);
   const std::string tail = reader.Rest();
   const int32_t playerSlot = qo_PlayerManager != nullptr ? qo_PlayerManager->IndexOfId(playerId) : -1;
@@ -244,7 +238,7 @@ void BagMarksCleared(TBodyReader& reader) {
 void FireSpotsPlaced(TBodyReader& reader) {
   PreparePlaced(kPlacedKindFire);
   ReadRecordsUntilEmpty(reader, [](TBodyReader& r) {
-    const int32_t id = PastimeNonNegative(r);
+    const int32_t id = r.NonNegativeLong();
     const uint16_t x = r.Word();
     const uint16_t y = r.Word();
     const uint8_t look = StoredLook(r.Byte());
@@ -274,14 +268,14 @@ void FireSpotLit(TBodyReader& reader) {
 void FireSpotState(TBodyReader& reader) {
   if (!PlacedObjects()) return;
   PreparePlaced(kPlacedKindFire);
-  const int32_t id = PastimeNonNegative(reader);
+  const int32_t id = reader.NonNegativeLong();
   WorldObjectServices->SetItemNpcState(id, reader.Named("state").Byte());
 }
 
 void FireSpotLook(TBodyReader& reader) {
   if (!PlacedObjects()) return;
   PreparePlaced(kPlacedKindFire);
-  const int32_t id = PastimeNonNegative(reader);
+  const int32_t id = reader.NonNegativeLong();
   WorldObjectServices->SetItemNpcLook(id, StoredLook(reader.Named("look").Byte()));
 }
 
@@ -350,7 +344,7 @@ void FirePlacementResult(TBodyReader& reader) {
 }
 
 void LeisureRoleValue(TBodyReader& reader) {
-  const int32_t value = PastimeNonNegative(reader);
+  const int32_t value = reader.NonNegativeLong();
   if (qo_Role != nullptr) qo_Role->LeisureValue = value - kRoleValueShift;
 }
 

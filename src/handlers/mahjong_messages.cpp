@@ -65,12 +65,6 @@ int32_t ReadScore(TBodyReader& reader) {
   return RangeChecked<int32_t>(int64_t{reader.Named("score").Long()} - kScoreShift);
 }
 
-int32_t ReadNonNegative(TBodyReader& reader) {
-  const int32_t value = reader.Long();
-  if (value < 0) throw ERangeError();
-  return value;
-}
-
 bool HandFinished(const TZEB_Mj& table) {
   return table.FinishedFlag == TZEB_Mj::kFinished;
 }
@@ -98,9 +92,9 @@ void TableSettings(TBodyReader& reader) {
 void NewHand(TBodyReader& reader) {
   TZEB_Mj* table = ZEB_Mj;
   if (table == nullptr) return;
-  const int32_t dealer = ReadNonNegative(reader);
+  const int32_t dealer = reader.NonNegativeLong();
   const uint8_t handByte = reader.Named("hand byte").Byte();
-  const int32_t handValue = ReadNonNegative(reader);
+  const int32_t handValue = reader.NonNegativeLong();
   std::array<int32_t, TZEB_Mj::kSeats> scores{};
   for (int32_t& score : scores) score = ReadScore(reader);
   const std::string tiles = reader.Rest();

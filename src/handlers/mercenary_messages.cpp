@@ -36,12 +36,6 @@ void MercenaryBox(THandlerContext& ctx, const std::string& text) {
 
 }  // namespace
 
-int32_t CompanionNonNegative(TBodyReader& reader) {
-  const int32_t value = reader.Long();
-  if (value < 0) throw ERangeError();
-  return value;
-}
-
 void SetCompanionOwnMoney(int32_t money) {
   if (money < 0) throw ERangeError();
   if (qo_Role != nullptr) qo_Role->SetAttribute(60, money);
@@ -110,9 +104,9 @@ void MercenaryList(THandlerContext& /*ctx*/, TBodyReader& reader, uint8_t subCod
     entry.id = kMercenaryKindIds[kind];
     entry.name = CompanionName(reader.Named("name").ShortText());
     entry.level = reader.Named("level").Byte();
-    entry.experience = CompanionNonNegative(reader.Named("experience"));
-    entry.qi = CompanionNonNegative(reader.Named("qi"));
-    entry.maxQi = CompanionNonNegative(reader.Named("max qi"));
+    entry.experience = reader.Named("experience").NonNegativeLong();
+    entry.qi = reader.Named("qi").NonNegativeLong();
+    entry.maxQi = reader.Named("max qi").NonNegativeLong();
     entry.mode = reader.Named("mode").Byte();
     if (qo_Role != nullptr) {
       Tqo_Role::MercenaryRecord& slot = qo_Role->Mercenaries[i];

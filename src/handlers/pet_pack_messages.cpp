@@ -82,10 +82,10 @@ uint8_t ErrandTold(int32_t text, uint8_t mood) {
 
 // 6: the found player: the point kept for the map (unless at sea) and the place told.
 void PlayerFound(TBodyReader& reader) {
-  const int32_t personId = CompanionNonNegative(reader.Named("person"));
+  const int32_t personId = reader.Named("person").NonNegativeLong();
   const uint16_t map = reader.Named("map").Word();
-  const int32_t x = CompanionNonNegative(reader.Named("x"));
-  const int32_t y = CompanionNonNegative(reader.Named("y"));
+  const int32_t x = reader.Named("x").NonNegativeLong();
+  const int32_t y = reader.Named("y").NonNegativeLong();
   Tqo_SceneCtrl* scene = qo_SceneCtrl;
   if (scene != nullptr) {
     scene->TrackAt = FrameTick;
@@ -111,7 +111,7 @@ void PlayerFound(TBodyReader& reader) {
 // goes through `apply`.
 template <typename Apply>
 void ErrandItems(TBodyReader& reader, bool withMoney, Apply&& apply) {
-  if (withMoney) SetPetMoney(CompanionNonNegative(reader.Named("pet money")));
+  if (withMoney) SetPetMoney(reader.Named("pet money").NonNegativeLong());
   ReadRecordsUntilEmpty(reader, [&](TBodyReader& record) { apply(ReadPackItem(record)); });
 }
 

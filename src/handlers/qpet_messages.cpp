@@ -104,7 +104,7 @@ TPetValues ReadQPetValues(TBodyReader& reader, bool growthNeverNegative) {
   TPetValues values;
   values.tameness = reader.Named("tameness").Byte();
   values.growth =
-      growthNeverNegative ? CompanionNonNegative(reader.Named("growth")) : reader.Named("growth").Long();
+      growthNeverNegative ? reader.Named("growth").NonNegativeLong() : reader.Named("growth").Long();
   values.fullness = reader.Named("fullness").Byte();
   values.fatigue = reader.Named("fatigue").Byte();
   values.learning = reader.Named("learning").Byte();
@@ -190,8 +190,8 @@ void QPetList(TBodyReader& reader, uint8_t subCode) {
     pet.name = CompanionName(reader.Named("name").ShortText());
     StoreQPetValues(ReadQPetValues(reader, true), pet);
     pet.extraValue = reader.Named("extra value").Long();
-    pet.skillExperience = CompanionNonNegative(reader.Named("skill experience"));
-    for (int32_t& value : pet.skillValues) value = CompanionNonNegative(reader.Named("skill value"));
+    pet.skillExperience = reader.Named("skill experience").NonNegativeLong();
+    for (int32_t& value : pet.skillValues) value = reader.Named("skill value").NonNegativeLong();
     pet.inUse = 1;
     if (qo_Role != nullptr) {
       pet.money = qo_Role->Pets[i].money;

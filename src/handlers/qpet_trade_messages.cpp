@@ -32,8 +32,8 @@ int32_t OwnRoleId() {
 // a partner's offer opens side 2. The window then shows the offered pet and the two players.
 void QPetTradeOffer(TBodyReader& reader) {
   if (qo_GameSet != nullptr && qo_GameSet->PetTradeSwitch == 0) return;
-  const int32_t offeringId = CompanionNonNegative(reader.Named("offering person"));
-  const int32_t partnerId = CompanionNonNegative(reader.Named("partner"));
+  const int32_t offeringId = reader.Named("offering person").NonNegativeLong();
+  const int32_t partnerId = reader.Named("partner").NonNegativeLong();
   TOfferedPet pet;
   pet.values = ReadQPetValues(reader, true);
   pet.kind = reader.Named("kind").Word();
@@ -48,7 +48,7 @@ void QPetTradeOffer(TBodyReader& reader) {
 // 28: 6-byte item records added to the window (mode 1) or removed from it (mode 2).
 void QPetTradeItems(TBodyReader& reader) {
   if (!PetTradeWindowOpen()) return;
-  CompanionNonNegative(reader.Named("person"));
+  reader.Named("person").NonNegativeLong();
   const uint8_t mode = reader.Named("mode").Byte();
   if (mode != kTradeItemsAdded && mode != kTradeItemsRemoved) return;
   ReadRecordsUntilEmpty(reader, [mode](TBodyReader& record) {
@@ -64,7 +64,7 @@ void QPetTradeItems(TBodyReader& reader) {
 
 void QPetTradePrice(TBodyReader& reader) {
   if (!PetTradeWindowOpen()) return;
-  CompanionNonNegative(reader.Named("person"));
+  reader.Named("person").NonNegativeLong();
   CompanionServices->SetPetTradePrice(reader.Named("amount").Long());
 }
 

@@ -13,7 +13,7 @@
 #include "battle/battle_director.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
-#include "common/hero_art_names.h"
+#include "common/hero_tables.h"
 #include "common/timers.h"
 #include "hud/command_menu.h"
 #include "support/family_body.h"
@@ -121,11 +121,13 @@ TEST_F(ContestBattleValuesTest, PoisoningStartsTheTimerWithTheHerosArtAndItsEndI
   EXPECT_EQ(ally.Live.PoisonMark, 200);
   ASSERT_NE(f.ItemTimers[3], nullptr);
   EXPECT_EQ(f.ItemTimers[3]->Text, "3");
-  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker ally" + GB("中了") + HeroArtName(29)});
+  EXPECT_EQ(h.TakeJournal(),
+            std::vector<std::string>{"ticker ally" + GB("中了") + HeroTable[29].artName.Gb()});
 
   ASSERT_TRUE(Send169(TFamilyBody(43).Long(kAllyId).Byte(20)));
   EXPECT_EQ(f.ItemTimers[3]->Text, "4");
-  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker ally" + GB("中了") + SecondHeroArtName(20)});
+  EXPECT_EQ(h.TakeJournal(),
+            std::vector<std::string>{"ticker ally" + GB("中了") + SecondHeroTable[20].artName.Gb()});
 
   // Bytes the table does not list change nothing (43 knows only 20 and 21); 0 ends the poisoning.
   ASSERT_TRUE(Send169(TFamilyBody(43).Long(kAllyId).Byte(29).Long(kBattleValuesOwnId).Byte(30)));
