@@ -25,11 +25,11 @@ int32_t ChallengerId(const std::string& body) {
 
 }  // namespace
 
-void HandleChallenge(THandlerContext& /*ctx*/, std::string& body) {
+void HandleChallenge(THandlerContext& ctx, std::string& body) {
   const uint8_t subCode = TBodyReader(body).Byte();
   // The whole body, sub-code included, goes on.
   if (subCode >= 12) {
-    HandleServerEventMessage(body);
+    HandleServerEventMessage(ctx, body);
     return;
   }
   if (subCode >= 10 || (subCode >= 3 && BattleInProgress())) {

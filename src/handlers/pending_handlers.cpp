@@ -8,7 +8,6 @@ void HandleFamily194(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 void HandleFamily199(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 void HandleLotteryCardMessage(THandlerContext& /*ctx*/, std::string& /*body*/) {}
 void HandleNumberLotteryMessage(THandlerContext& /*ctx*/, std::string& /*body*/) {}
-void HandleServerEventMessage(std::string& /*body*/) {}
 void HandleLifelongSectSetting(uint8_t /*subCode*/, const std::string& /*text*/) {}
 void HandleProficiencyBoost(const std::string& /*text*/, uint8_t /*subCode*/) {}
 void HandleMessage185Routines(THandlerContext& /*ctx*/, uint8_t /*subCode*/, std::string& /*body*/) {}

@@ -48,7 +48,7 @@ void HandleNumberLotteryMessage(THandlerContext& ctx, std::string& body);
 // Message 50 with sub-codes 10 and 11, and 3..9 while a battle is in progress: the battle's sub-messages.
 void HandleBattleSubMessage(std::string& body);
 // Message 50 with sub-codes 12 and above: the server's events (among them the move to another server).
-void HandleServerEventMessage(std::string& body);
+void HandleServerEventMessage(THandlerContext& ctx, std::string& body);
 // What the second level makes of message 190's training and inlay notices; `text` is the body after the
 // sub-code. The inlay result (item_result_notices.cpp) adds the item (u16 id, u16 second value, grade
 // byte) and tells it; the others do nothing. (The battle marks and the broken firearm and kite of

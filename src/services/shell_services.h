@@ -100,6 +100,9 @@ class TShellServices {
   virtual void SetNoticeSwitch(bool /*on*/) {}
   virtual void LeaveGame() {}
   virtual void HandleSceneReady() {}
+  // A server event message (type 50, body sub-code first) that the client builds itself, handled exactly
+  // as one the server sent (the key boxes' prize list).
+  virtual void HandleLocalServerEvent(std::string& /*body*/) {}
   virtual void RequestSceneChange(uint16_t /*map*/, uint16_t /*x*/, uint16_t /*y*/, uint8_t /*facing*/) {}
   virtual std::string FixedMusic() { return {}; }
   // The account name that log lines end with.

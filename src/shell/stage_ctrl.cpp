@@ -409,6 +409,12 @@ void TStageShellServices::HandleSceneReady() {
   if (StageHandlerHooks.sceneReady) StageHandlerHooks.sceneReady(static_cast<Tqo_StageCtrl&>(*this));
 }
 
+void TStageShellServices::HandleLocalServerEvent(std::string& body) {
+  constexpr uint8_t kServerEventType = 50;
+  if (StageHandlerHooks.dispatch)
+    StageHandlerHooks.dispatch(static_cast<Tqo_StageCtrl&>(*this), kServerEventType, body);
+}
+
 void Tqo_StageCtrl::Pump() {
   ReadyToDraw = true;
   CountOnlineTime();

@@ -26,6 +26,8 @@ extern TStageHandlerHooks StageHandlerHooks;
 class TStageShellServices : public TShellServices {
  public:
   void HandleSceneReady() final;
+  // Runs the body through the dispatch as message 50.
+  void HandleLocalServerEvent(std::string& body) final;
 
  private:
   TStageShellServices() = default;

@@ -14,6 +14,9 @@ std::vector<ServerMessageSeed> ContestBattleSeeds();     // 169: special battles
 std::vector<ServerMessageSeed> ContestNoticeSeeds();     // 169: own values to list-window data
 std::vector<ServerMessageSeed> FurnitureAndLandSeeds();  // 187, 188 land and registry
 std::vector<ServerMessageSeed> EstateTradeSeeds();       // 188 transactions, shops, services
+std::vector<ServerMessageSeed> EventCodeSeeds();         // 50: simple codes, relayed chat, redirection
+std::vector<ServerMessageSeed> EventContestSeeds();      // 50: quiz, event NPCs, famous-family battles
+std::vector<ServerMessageSeed> EventGameSeeds();         // 50: lobby, slot machines, poke game, history
 
 // One seed of one message.
 inline ServerMessageSeed OneMessageSeed(std::string name, uint8_t type, std::string body) {

@@ -1183,7 +1183,8 @@ std::vector<ServerMessageSeed> MakeSeeds() {
   add("gun_broken", 190, Bytes({22}));
   add("kite_broken", 190, Bytes({23}));
   for (auto group : {CompanionFamilySeeds, LeisureFamilySeeds, JailOrgBattleSeeds, ContestEntrySeeds,
-                     ContestBattleSeeds, ContestNoticeSeeds, FurnitureAndLandSeeds, EstateTradeSeeds}) {
+                     ContestBattleSeeds, ContestNoticeSeeds, FurnitureAndLandSeeds, EstateTradeSeeds,
+                     EventCodeSeeds, EventContestSeeds, EventGameSeeds}) {
     for (ServerMessageSeed& seed : group()) seeds.push_back(std::move(seed));
   }
   return seeds;

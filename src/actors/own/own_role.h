@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "actors/own/contest_marks.h"
+#include "actors/own/event_values.h"
 #include "actors/own/role_records.h"
 #include "common/k_time.h"
 #include "common/role_sync.h"
@@ -770,6 +771,12 @@ class Tqo_Role {
 
   // --- contest battles: the event mark, cool-downs, top three and placement grid (contest_marks.h).
   TOwnContestMarks ContestMarks;
+  // --- server events: the values the event message keeps of the character (event_values.h), and the
+  // wielded weapon's serial (the attribute word of the item in equipment slot 6) that selects its
+  // attribute-weapon record.
+  TOwnEventValues Events;
+  uint16_t WieldedWeaponSerial() const { return Equipment[kWeaponSlotIndex].valueWord; }
+  static constexpr size_t kWeaponSlotIndex = 5;
 
  private:
   // Takes off every worn item whose requirements are no longer met.

@@ -2,6 +2,7 @@
 #include "features/lists/list_window_live.h"
 
 #include "common/format.h"
+#include "features/lists/feature_choice_lists.h"
 #include "features/lists/server_choice_lists.h"
 #include "hud/list_form.h"
 #include "hud/lookup_input.h"
@@ -34,6 +35,10 @@ void TListWindowLive::CancelLookupInput() {
 
 void TListWindowLive::AskLookupText(int32_t kind, const std::string& prompt, TTextAnswerEvent answer) {
   ::AskLookupText(kind, prompt, std::move(answer));
+}
+
+void TListWindowLive::ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) {
+  ::ShowFeatureChoiceList(skip, kind, payload);
 }
 
 void TListWindowLive::ShowServerChoiceList(int32_t kind, int32_t value, const std::string& text) {

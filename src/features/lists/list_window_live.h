@@ -18,6 +18,7 @@ class TListWindowLive : public TListWindowServices {
   bool FirstListValue(int32_t& value) override;
   void ShowChoiceLines(const TListLook& look, const std::string& title, const std::vector<std::string>& lines,
                        std::function<void(int32_t)> pick) override;
+  void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override;
 };
 
 // The one instance; InstallWorldWindows sets ListWindowServices to it.
