@@ -11,11 +11,11 @@
 void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload);
 
 // The groups: each builds its list and returns true when the kind is one of its own.
-// Kinds 1-17, 19 and 20: treasure rewards, training dummies, prizes, weapon categories and attributes,
-// memory points, crystallisation, Q-pet services, names, virtual goods, expelling members, the jackpot,
-// islands, use records and team members (feature_lists_rewards.cpp).
+// Kinds 1-17, 19, 20 and 26: treasure rewards, training dummies, prizes and bonus prizes, weapon categories
+// and attributes, memory points, crystallisation, Q-pet services, names, virtual goods, expelling members,
+// the jackpot, islands, use records and team members (feature_lists_rewards.cpp).
 bool ShowRewardFeatureList(int32_t kind, const std::string& payload);
-// Kinds 18 and 21-46: the server migration list, the material and storage boxes, attributes to forget,
-// the bonus prize, crystals, offerings and guardian gods, skills for skill items, the slot machine's reels
+// Kinds 18, 21-25 and 27-46: the server migration list, the material and storage boxes, attributes to
+// forget, crystals, offerings and guardian gods, skills for skill items, the slot machine's reels
 // and the true-martial effects (feature_lists_stores.cpp).
 bool ShowStoreFeatureList(int32_t kind, const std::string& payload);
