@@ -194,5 +194,9 @@ class TGrowthServices {
   // and filled from the server's text.
   virtual bool ArtRecordWindowExists() { return false; }
   virtual void OpenArtRecordWindow(const std::string& /*text*/) {}
+  // --- feature stores: the storage window (Tzeb_SaveStuffForm), made and registered on first use, shown
+  // focused and modal in a mode (0 = store); the storage box list's second row opens it.
+  virtual void OpenStorageBoxWindow(int32_t /*mode*/) {}
+  // --- end feature stores
 };
 extern TGrowthServices* GrowthServices;

@@ -777,6 +777,17 @@ class Tqo_Role {
   TOwnEventValues Events;
   uint16_t WieldedWeaponSerial() const { return Equipment[kWeaponSlotIndex].valueWord; }
   static constexpr size_t kWeaponSlotIndex = 5;
+  // --- guardian gods and offerings: the two guardian-god slots (god number 1..6, 0 none; a value above 0
+  // while the god is consigned), the current offering slot (1 or 2) and the flower value of each slot.
+  // The seven true-martial values are FeatureWords (W1..W7 of message 169/151/45).
+  struct GuardianGodSlot {
+    uint8_t god = 0;
+    double value = 0;
+  };
+  std::array<GuardianGodSlot, 2> GuardianGods{};
+  uint8_t OfferingSlot = 0;
+  std::array<uint8_t, 2> FlowerValues{};
+  // --- end guardian gods and offerings
 
  private:
   // Takes off every worn item whose requirements are no longer met.

@@ -3,6 +3,7 @@
 
 #include "common/format.h"
 #include "features/lists/feature_choice_lists.h"
+#include "features/lists/migration_list.h"
 #include "features/lists/server_choice_lists.h"
 #include "hud/list_form.h"
 #include "hud/lookup_input.h"
@@ -39,6 +40,14 @@ void TListWindowLive::AskLookupText(int32_t kind, const std::string& prompt, TTe
 
 void TListWindowLive::ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) {
   ::ShowFeatureChoiceList(skip, kind, payload);
+}
+
+std::string TListWindowLive::MigrationTarget() {
+  return ::MigrationTarget();
+}
+
+void TListWindowLive::ClearMigrationTarget() {
+  ::ClearMigrationTarget();
 }
 
 void TListWindowLive::ShowServerChoiceList(int32_t kind, int32_t value, const std::string& text) {

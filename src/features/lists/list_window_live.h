@@ -19,6 +19,9 @@ class TListWindowLive : public TListWindowServices {
   void ShowChoiceLines(const TListLook& look, const std::string& title, const std::vector<std::string>& lines,
                        std::function<void(int32_t)> pick) override;
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override;
+  // The server chosen on the migration list (migration_list.h).
+  std::string MigrationTarget() override;
+  void ClearMigrationTarget() override;
 };
 
 // The one instance; InstallWorldWindows sets ListWindowServices to it.
