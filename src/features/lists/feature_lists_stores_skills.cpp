@@ -66,9 +66,11 @@ const AttributeWeaponRecordB* WieldedRecordB() {
   return nullptr;
 }
 
+// The weapon group of the wielded weapon's own record by its weapon item (other weapons: group 0); -1
+// when no own record holds the wielded weapon, which lists no art.
 int32_t WieldedWeaponGroupB() {
   const AttributeWeaponRecordB* record = WieldedRecordB();
-  if (record == nullptr) return 0;
+  if (record == nullptr) return -1;
   const uint16_t weapon = record->WeaponId;
   for (const TWeaponGroupRange& range : kSkillWeaponGroups) {
     if (weapon >= range.first && weapon <= range.last) return range.group;
@@ -76,12 +78,12 @@ int32_t WieldedWeaponGroupB() {
   return 0;
 }
 
-// The art is one of the weapon group's: its catalogue class byte (the first kind byte) is the group, or
-// it is the fist art 2708 on a fist weapon.
+// The art is one of the weapon group's: its catalogue list group is the group, or it is the fist art
+// 2708 on a fist weapon.
 bool ArtFitsWeaponGroup(uint16_t art, int32_t group) {
   TArtCatalogueFacts facts;
-  if (BattleServices == nullptr || !BattleServices->ArtCatalogueEntry(art, facts)) return false;
-  return facts.kinds[0] == group || (art == kSkillFistBurstArt && group == kSkillFistGroup);
+  if (group < 0 || BattleServices == nullptr || !BattleServices->ArtCatalogueEntry(art, facts)) return false;
+  return facts.specialKind == group || (art == kSkillFistBurstArt && group == kSkillFistGroup);
 }
 
 void ShowWeaponBurstArts(const std::string& payload) {

@@ -280,8 +280,12 @@ TEST_F(FeatureStoreWeaponTest, TheBurstArtIsOneOfTheWieldedWeaponsGroup) {
   ShowKind(23, "8");
   Confirm();
   EXPECT_EQ(Sent(), std::vector<std::string>{StoreMessage({49, 116}, Le16(2708) + Le16(3))});
-  // Another weapon (no group) lists none of these arts.
+  // Another weapon is group 0; a weapon without an own record lists no art.
+  arts.arts[1301].group = 0;
   AttributeWeaponsB.records[2].WeaponId = 11000;
+  ShowKind(23, "3");
+  EXPECT_EQ(form.Lines, std::vector<std::string>{"1.sword"});
+  AttributeWeaponsB.records[2].Serial = 99;
   ShowKind(23, "3");
   EXPECT_TRUE(form.Lines.empty());
 }

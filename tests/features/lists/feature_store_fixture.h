@@ -30,7 +30,7 @@ class StoreGrowth : public TGrowthServices {
   std::vector<std::string> calls;
 };
 
-// Arts by id: their class byte and name.
+// Arts by id: their catalogue list group and name.
 class StoreArts : public TBattleServices {
  public:
   struct Art {
@@ -40,7 +40,7 @@ class StoreArts : public TBattleServices {
   std::string ArtName(uint16_t artId) override { return arts.count(artId) ? arts[artId].name : ""; }
   bool ArtCatalogueEntry(uint16_t artId, TArtCatalogueFacts& facts) override {
     if (!arts.count(artId)) return false;
-    facts.kinds[0] = arts[artId].group;
+    facts.specialKind = arts[artId].group;
     return true;
   }
   std::map<uint16_t, Art> arts;
