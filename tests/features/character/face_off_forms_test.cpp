@@ -13,6 +13,7 @@
 #include "actors/own/own_person_link.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
+#include "common/timers.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
 #include "ui/buttons.h"
@@ -253,6 +254,41 @@ TEST_F(FaceOffFormsTest, ChildPickerKnowsOnlyThePlainSetAndStaysAfterOk) {
   EXPECT_FALSE(picker->visible);
   EXPECT_EQ(SentHex(), "");
   manager.RemoveWindow(picker);
+}
+
+TEST_F(FaceOffFormsTest, PosesChangeAfterTheirFrameCounts) {
+  OpenFaceOffWithChoice(1, 3, 0);
+  Tfy_FaceOffForm& picker = *fy_FaceOffForm;
+  // Steps of the animation at 101 ms each; a step 100 ms after the last does nothing.
+  const auto steps = [&](int32_t count, bool slow) {
+    for (int32_t i = 0; i < count; ++i) {
+      FrameTick = picker.lastStepTick + 101;
+      picker.StepPose(slow);
+    }
+  };
+  struct Case {
+    uint8_t pose;
+    bool slow;
+    int32_t frames;
+    uint8_t lowest, highest;  // the pose after the frames
+  };
+  const Case cases[] = {
+      {2, false, 6, 2, 2}, {2, false, 7, 4, 4}, {3, false, 7, 2, 2}, {5, false, 7, 3, 3}, {2, true, 11, 2, 2},
+      {2, true, 12, 4, 6}, {3, true, 12, 2, 2}, {6, true, 14, 6, 6}, {6, true, 15, 3, 3},
+  };
+  for (const Case& c : cases) {
+    picker.pose = c.pose;
+    picker.frameCounter = 0;
+    steps(c.frames, c.slow);
+    EXPECT_GE(picker.pose, c.lowest) << int{c.pose} << " after " << c.frames;
+    EXPECT_LE(picker.pose, c.highest) << int{c.pose} << " after " << c.frames;
+    EXPECT_EQ(picker.frameCounter, picker.pose == c.pose ? c.frames : 0) << int{c.pose};
+  }
+  const uint8_t counter = picker.frameCounter;
+  FrameTick = picker.lastStepTick + 100;
+  picker.StepPose(false);
+  EXPECT_EQ(picker.frameCounter, counter);
+  FrameTick = 0;
 }
 
 }  // namespace
