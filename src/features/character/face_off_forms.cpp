@@ -387,3 +387,8 @@ void OpenChildFaceOff(uint8_t face, uint8_t figure) {
   }
   zeb_FaceOffForm->OpenWithChoice(face, figure, TZeb_FaceOffForm::kChildMode);
 }
+
+void HideOwnFaceOff() {
+  if (fy_FaceOffForm != nullptr && fy_FaceOffForm->visible && qo_MenuHandler != nullptr)
+    qo_MenuHandler->QueueHide(fy_FaceOffForm);
+}

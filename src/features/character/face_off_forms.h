@@ -169,3 +169,5 @@ void OpenOwnFaceOff(uint8_t mode);
 // The child's picker (item 40759 used on the current child): made and registered on first use, then
 // opened with the child's face and figure in mode 2.
 void OpenChildFaceOff(uint8_t face, uint8_t figure);
+// A battle start or a scene event: the own picker queued for hiding when it exists and is visible.
+void HideOwnFaceOff();

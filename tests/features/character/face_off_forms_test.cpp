@@ -196,6 +196,11 @@ TEST_F(FaceOffFormsTest, ModesOfMessage145AndTheThirdTurnCancelled) {
   }
   OpenFaceOffWithChoice(3, 6, Tfy_FaceOffForm::kThirdTurnMode);
   Tfy_FaceOffForm* picker = fy_FaceOffForm;
+  // A battle start only hides it: the global still holds it.
+  HideOwnFaceOff();
+  manager.FlushQueues();
+  EXPECT_FALSE(picker->visible);
+  EXPECT_EQ(fy_FaceOffForm, picker);
   picker->CancelClick();
   EXPECT_EQ(role.ResistanceMaxRaised, 0);
   EXPECT_EQ(picker->mode, 1);
