@@ -304,6 +304,13 @@ class Tqo_ControlForm : public Tqo_Form {
   int32_t barBottom_ = -1;
   int32_t clockPicture_ = -1;
   std::array<int32_t, 7> icons_{};
+
+ public:
+  // --- pickers: the own battle stance, the contest family's switches S1 (1 = fight with reinforcement)
+  // and S2 (1 = active action state) that 169/111 sets as the confirmed stance.
+  bool& ReinforcementFlag() { return contestEvent.switch1; }
+  bool& ActionStateFlag() { return contestEvent.switch2; }
+  // --- end pickers
 };
 
 // The control panel of the HUD; null while no HUD exists.

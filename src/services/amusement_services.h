@@ -36,5 +36,9 @@ class TAmusementServices {
   virtual void OpenTreasureWindow(const std::string& /*data*/) {}
   // The quiz window that is open started again in a mode with the text (no second window is made).
   virtual void RestartQuiz(int32_t /*mode*/, const std::string& /*text*/) {}
+  // --- pickers: the slot machine (TZeb_Laba) hidden while the gamble's confirmation box is open and
+  // shown again when it closes (its shown flag).
+  virtual void SetSlotMachineShown(bool /*shown*/) {}
+  // --- end pickers
 };
 extern TAmusementServices* AmusementServices;

@@ -3,6 +3,7 @@
 // no feature opens yet fall back to the scene's.
 #include "shell/feature_special_functions.h"
 
+#include "features/character/face_off_forms.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/zone_store.h"
 #include "features/organisations/dialog_actions.h"
@@ -60,6 +61,15 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         break;
 
       // --- end organisation and dialog windows
+
+      // --- pickers: the scene event's appearance picker (face, figure, mode).
+      case TFeatureWindow::FaceOff:
+        if (args.size() >= 3) {
+          OpenFaceOffWithChoice(static_cast<uint8_t>(args[0]), static_cast<uint8_t>(args[1]),
+                                static_cast<uint8_t>(args[2]));
+        }
+        break;
+      // --- end pickers
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

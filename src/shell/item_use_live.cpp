@@ -12,12 +12,14 @@
 #include "battle/battle_item_rules.h"
 #include "battle/fight_state.h"
 #include "common/timers.h"
+#include "features/character/face_off_forms.h"
 #include "features/commerce/composition_form.h"
 #include "features/commerce/composition_kind_chooser.h"
 #include "features/commerce/violet_oil.h"
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
 #include "features/growth/quick_actions_live.h"
+#include "features/lists/confirm_form.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
@@ -397,6 +399,10 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::ComposeChooserKinds) OpenCompositionKindChooser(argument);
     if (feature == TItemFeature::ComposeChooserFor) OpenCompositionKindChooser(argument);
     if (feature == TItemFeature::ComposeToolSelect) OpenCompositionForm(argument);
+    // --- pickers: item 40759 (the own picker in mode 1) and items 63026 and 63027 (the stance box).
+    if (feature == TItemFeature::FaceOff) OpenOwnFaceOff(1);
+    if (feature == TItemFeature::OrgOkBox) AskBattleStance();
+    // --- end pickers
   }
   bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
 

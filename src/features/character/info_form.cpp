@@ -19,6 +19,7 @@
 #include "hud/command_menu.h"
 #include "hud/dialog_buttons.h"
 #include "hud/standard_dialogs.h"
+#include "items/attribute_weapons.h"
 #include "link/msg_sender.h"
 #include "login/new_role_form.h"
 #include "media/picture_store.h"
@@ -229,6 +230,10 @@ std::string StatusEntryText(const Tqo_Role& role, int32_t code) {
     default:
       return code >= 0 && code <= 27 ? kStatusNames[code] : std::string();
   }
+}
+
+const std::string& ResistanceName(int32_t number) {
+  return kResistanceNames[number];
 }
 
 std::string AdvancedSkillName(uint8_t grade, uint8_t kind) {
@@ -759,24 +764,29 @@ void Tqo_InfoForm::Paint() {
                       GB("学识点数") + ":" + Num(role.KnowledgePoints));
 }
 
+const AttributeWeaponRecordA* WieldedAttributeRecord(const Tqo_Role& role) {
+  const EquipSlot& weapon = role.EquipAt(6);
+  if (weapon.item < 15901 || weapon.item > 15906) return nullptr;
+  for (const AttributeWeaponRecordA& record : AttributeWeaponsA.records) {
+    if (record.Serial == weapon.valueWord) return &record;
+  }
+  return nullptr;
+}
+
 void Tqo_InfoForm::PaintWeaponAttributeRows() {
   if (qo_Role == nullptr || WeaponAttributeButton == nullptr) return;
   const Tqo_Role& role = *qo_Role;
   const int32_t shift = role.GetFactionId() == 0 ? 17 : 0;
   WeaponAttributeButton->SetBounds(348, 290 + shift, 15, 15);
-  const EquipSlot& weapon = role.EquipAt(6);
-  if (weapon.item < 15901 || weapon.item > 15906) return;
-  for (const Tqo_Role::WeaponAttributeRecord& record : role.WeaponAttributes) {
-    if (record.id != weapon.valueWord) continue;
-    DrawSmallWidgetText(left + 368, top + 302 + shift, 1, kCaptionColor, 0, 100, 30, GB("熟练值"));
-    DrawSmallWidgetText(left + 368, top + 319 + shift, 1, kCaptionColor, 0, 100, 30, GB("属性点"));
-    DrawSmallWidgetText(left + 458, top + 302 + shift, 1, kValueColor, 0, 100, 30, Num(record.proficiency));
-    DrawSmallWidgetText(left + 458, top + 319 + shift, 1, kValueColor, 0, 100, 30, Num(record.points));
-    if (record.points != 0) {
-      WeaponAttributeButton->tag = record.id;
-      WeaponAttributeButton->SetVisible(true);
-    }
-    return;
+  const AttributeWeaponRecordA* record = WieldedAttributeRecord(role);
+  if (record == nullptr) return;
+  DrawSmallWidgetText(left + 368, top + 302 + shift, 1, kCaptionColor, 0, 200, 30, GB("熟练值"));
+  DrawSmallWidgetText(left + 368, top + 319 + shift, 1, kCaptionColor, 0, 200, 30, GB("属性点"));
+  DrawSmallWidgetText(left + 458, top + 302 + shift, 1, kValueColor, 0, 200, 30, Num(record->Proficiency));
+  DrawSmallWidgetText(left + 458, top + 319 + shift, 1, kValueColor, 0, 200, 30, Num(record->Points));
+  if (record->Points != 0) {
+    WeaponAttributeButton->tag = record->Serial;
+    WeaponAttributeButton->SetVisible(true);
   }
 }
 
@@ -788,7 +798,7 @@ void Tqo_InfoForm::PaintResistancePage() {
   }
   prevButton->SetVisible(true);
   nextButton->SetVisible(true);
-  DrawWidgetText(0, left + 370, top + 170, 1, kCaptionColor, 0, 200, 30, GB("绝技"), 1);
+  DrawWidgetText(0, left + 370, top + 170, 1, kCaptionColor, 0, 250, 30, GB("绝技"), 1);
   for (int32_t n = 1; n <= 5; ++n) {
     const int32_t y = top + 175 + 20 * n;
     DrawSmallWidgetText(left + 380, y, 1, kCaptionColor, 0, 200, 30, kResistanceNames[n]);
@@ -798,7 +808,7 @@ void Tqo_InfoForm::PaintResistancePage() {
   DrawSmallWidgetText(left + 380, top + 335, 1, kCaptionColor, 0, 200, 30, "-------------------");
   DrawSmallWidgetText(left + 380, top + 350, 1, kCaptionColor, 0, 200, 30, GB("剩余点数"));
   DrawSmallWidgetText(left + 506, top + 350, 1, kValueColor, 0, 100, 30, Num(role.ResistancePointsLeft));
-  DrawSmallWidgetText(left + 530, top + 350, 1, kValueColor, 0, 100, 30,
+  DrawSmallWidgetText(left + 530, top + 350, 1, kCaptionColor, 0, 100, 30,
                       role.ResistanceMaxRaised ? "/250" : "/210");
 }
 
@@ -815,5 +825,6 @@ void Tqo_InfoForm::ResistanceButtonClicked(int32_t tag) {
 }
 
 void Tqo_InfoForm::WeaponAttributeClicked(int32_t tag) {
-  if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(6, 0, Num(tag));
+  // The feature list of kind 6 with the weapon's serial as its payload.
+  if (ListWindowServices != nullptr) ListWindowServices->ShowFeatureChoiceList(0, 6, Num(tag));
 }

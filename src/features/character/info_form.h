@@ -20,6 +20,7 @@ class Tqo_AddButton;
 class TDox_ScrollBar;
 class Tqo_Role;
 struct AdvancedSkillRecord;
+struct AttributeWeaponRecordA;
 
 // The merchant test (IsMerchantRank of the command menu) on the own person's first rank byte.
 bool OwnCharacterIsMerchant();
@@ -37,6 +38,11 @@ std::string StatusEntryText(const Tqo_Role& role, int32_t code);
 // The text of an advanced skill's name: the life-skill name of its kind, after "(日)", "(月)" or "(星)"
 // for grades 1..3; empty for kind 0 (or a kind past the life skills).
 std::string AdvancedSkillName(uint8_t grade, uint8_t kind);
+// The name of resistance 1..5 ("抗流血", "抗混乱", "抗麻痹", "抗内伤", "抗一般毒"); ERangeError otherwise.
+const std::string& ResistanceName(int32_t number);
+// The first of the four attribute-weapon records (AttributeWeaponsA) whose serial is the attribute word
+// of the weapon in equipment slot 6, when that weapon is one of 15901..15906; null otherwise.
+const AttributeWeaponRecordA* WieldedAttributeRecord(const Tqo_Role& role);
 // The progress of an advanced skill: experience × 100 ÷ ((level + 4)² × 10), in 64 bits, with " %".
 std::string AdvancedSkillProgress(uint16_t level, int32_t experience);
 
@@ -144,12 +150,13 @@ class Tqo_InfoForm : public TCharacterWindow {
   static bool BreaksSchoolRule(const Tqo_Role& role, int32_t school, int32_t kind);
 
   void Paint() override;
-  // Page 3: the weapon-attribute record of a special weapon in hand; page 4: the resistance points.
+  // Page 3: the attribute-weapon record of the weapon in hand (its proficiency and points, and the plus
+  // button while it has points); page 4: the resistance points.
   void PaintWeaponAttributeRows();
   void PaintResistancePage();
   // A resistance button (tag 1..5): asks before one point of it is given back (message 49/29).
   void ResistanceButtonClicked(int32_t tag);
-  // The weapon-attribute button: the general list window's weapon-attribute choice.
+  // The weapon-attribute button (tag: the weapon's serial): the feature list of kind 6.
   void WeaponAttributeClicked(int32_t tag);
 
   uint8_t advancedTier = 0;

@@ -23,7 +23,10 @@
 #include "features/character/wugon_form.h"
 #include "hud/command_menu.h"
 #include "hud/standard_dialogs.h"
+#include "items/attribute_weapons.h"
 #include "items/item_table_services.h"
+#include "login/new_role_form.h"
+#include "services/list_window_services.h"
 #include "services/scene_services.h"
 #include "shell/live_command_world.h"
 #include "support/catalogue_test.h"
@@ -294,6 +297,50 @@ TEST_F(InfoFormTest, ResistanceButtonAsksBeforeSending) {
   EXPECT_EQ(question_.text, GB("确定扣除「抗麻痹」属性的点数"));
   question_.Confirm();
   EXPECT_EQ(SentHex(), "31 1D 03");
+}
+
+class InfoFeatureLists : public TListWindowServices {
+ public:
+  void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override {
+    calls.push_back(Format("%d %d %s", skip, kind, payload.c_str()));
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(InfoFormTest, WeaponPageShowsThePlusButtonForTheWieldedRecordWithPoints) {
+  InfoFeatureLists lists;
+  ScopedGlobal<TListWindowServices> listsSlot(ListWindowServices, &lists);
+  const TAttributeWeaponsA saved = AttributeWeaponsA;
+  AttributeWeaponsA = {};
+  AttributeWeaponsA.records[0] = AttributeWeaponRecordA{.Serial = 300, .Points = 5, .Proficiency = 70};
+  AttributeWeaponsA.records[2] = AttributeWeaponRecordA{.Serial = 812, .Points = 0, .Proficiency = 90};
+  AttributeWeaponsA.records[3] = AttributeWeaponRecordA{.Serial = 812, .Points = 9, .Proficiency = 10};
+  struct Case {
+    std::string name;
+    uint16_t item, serial;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"attribute weapon with points", 15906, 300, true},
+      {"the first record of the serial has no points", 15901, 812, false},
+      {"no record of the serial", 15903, 301, false},
+      {"not an attribute weapon", 15907, 300, false},
+  };
+  for (const Case& c : cases) {
+    Role().EquipAt(6) = EquipSlot{c.item, c.serial, 1, 0};
+    WeaponAttributeButton->SetVisible(false);
+    form_.PaintWeaponAttributeRows();
+    EXPECT_EQ(WeaponAttributeButton->visible, c.shown) << c.name;
+    EXPECT_EQ(WieldedAttributeRecord(Role()) != nullptr, c.item <= 15906 && c.serial != 301) << c.name;
+  }
+  // Without a school the button sits 17 pixels lower.
+  EXPECT_EQ(WeaponAttributeButton->top, 307);
+  Role().EquipAt(6) = EquipSlot{15906, 300, 1, 0};
+  form_.PaintWeaponAttributeRows();
+  EXPECT_EQ(WeaponAttributeButton->tag, 300);
+  WeaponAttributeButton->MouseDown({}, 0, 0);
+  EXPECT_EQ(lists.calls, std::vector<std::string>{"0 6 300"});
+  AttributeWeaponsA = saved;
 }
 
 TEST_F(InfoFormTest, DatesOutsideTheCalendarShowNothing) {
