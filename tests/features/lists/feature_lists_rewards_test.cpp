@@ -349,13 +349,16 @@ TEST_F(FeatureRewardListsTest, VirtualGoodsFillTheirTabsAndCheckTheLoad) {
   EXPECT_EQ(form.Lines, std::vector<std::string>{"1.jade" + std::string(14, ' ') + "    20" + GB("点") +
                                                  "/2" + GB("个") + std::string(11, ' ') + "8"});
   EXPECT_EQ(form.DataList3, std::vector<int32_t>{5});
-  qo_Role->Load = 0;
-  const std::vector<std::string> sent = ChooseAndAnswer(1);
-  if (qo_Role->MaxLoad() >= 3) {
-    EXPECT_EQ(sent, std::vector<std::string>{"31 3E 31 75"});
-  } else {
-    EXPECT_EQ(hud.TakeNotices(), GB("空间或负重不足") + "|");
-  }
+  // Room for the jade's weight 3 decides: strength 0 gives no room, strength 1 five.
+  qo_Role->Strength = 0;
+  qo_Role->Constitution = 0;
+  Choose(1);
+  EXPECT_FALSE(question.visible);
+  EXPECT_EQ(hud.TakeNotices(), GB("空间或负重不足") + "|");
+  qo_Role->Strength = 1;
+  Show(13, goods);
+  form.OnTabChosen(4);
+  EXPECT_EQ(ChooseAndAnswer(1), std::vector<std::string>{"31 3E 31 75"});
 }
 
 // The expel list stays open: the answer removes the row, steps the scroll back and gives the modality
