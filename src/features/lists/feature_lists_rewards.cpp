@@ -255,6 +255,7 @@ void ShowCrystallisableWeapons() {
   form.Value1 = -1;
   form.OnChoose = ChooseWeaponToCrystallise;
   form.OnHover = ShowHoveredItemTooltip;
+  ForgetHoveredItemTooltip();
   if (qo_Role != nullptr) {
     int32_t k = 0;
     for (const BagSlot& slot : qo_Role->Bags[0]) {
@@ -459,6 +460,7 @@ void FillTabRows(int32_t tab) {
   TDox_Form& form = ListForm();
   form.ClearLines();
   form.ScrollBar->ScrollToTop();
+  ForgetHoveredItemTooltip();
   TListPayload records(form.StringSlots[0]);
   int32_t n = 0;
   while (records.Has(7)) {

@@ -646,19 +646,29 @@ void ConfirmIsland(const TListCallerSlots& /*slots*/, bool ok, int32_t tag) {
 
 // --- Hover of the item lists.
 
+namespace {
+
+// The row whose tooltip shows (index and item), so that it is not shown again each frame.
+int32_t rewardTooltipIndex = -1;
+int32_t rewardTooltipItem = -1;
+
+}  // namespace
+
+void ForgetHoveredItemTooltip() {
+  rewardTooltipIndex = -1;
+  rewardTooltipItem = -1;
+}
+
 void ShowHoveredItemTooltip(int32_t index) {
-  // The tooltip already showing for the hovered row is not shown again each frame.
-  static int32_t shownIndex = -1;
-  static int32_t shownItem = -1;
   const TDox_Form& form = ListForm();
   int32_t item = 0, word = 0, grade = 0;
   if (!RewardEntry(form.DataList1, index, item) || !RewardEntry(form.DataList2, index, word) ||
       !RewardEntry(form.DataList3, index, grade))
     return;
-  if (index == shownIndex && item == shownItem) return;
+  if (index == rewardTooltipIndex && item == rewardTooltipItem) return;
   if (!RewardFitsWord(item) || !RewardFitsWord(word) || !RewardFitsByte(grade)) return;
-  shownIndex = index;
-  shownItem = item;
+  rewardTooltipIndex = index;
+  rewardTooltipItem = item;
   if (ItemServices != nullptr)
     ItemServices->ShowItemTooltip(static_cast<uint16_t>(item), static_cast<uint16_t>(word),
                                   static_cast<uint8_t>(grade), 210, 80, -1);

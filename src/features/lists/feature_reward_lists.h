@@ -82,6 +82,8 @@ void ChooseIsland(int32_t row);
 // The item tooltip of the hovered row (kinds 10 and 13): DataList1 the item, DataList2 its attribute
 // word, DataList3 its byte; shown once per hovered index.
 void ShowHoveredItemTooltip(int32_t index);
+// A new item list or tab: the next hovered row shows its tooltip again.
+void ForgetHoveredItemTooltip();
 // The virtual-goods exchange's tab routine: the rows of the goods of tab 1..4 from StringSlots slot 0
 // (7-byte records: item id, count byte, points, value), numbered from 1.
 void FillTabRows(int32_t tab);

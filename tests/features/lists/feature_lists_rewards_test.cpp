@@ -332,6 +332,9 @@ TEST_F(FeatureRewardListsTest, CrystallisingSendsTheChosenWeaponsFields) {
   form.OnHover(0);
   form.OnHover(0);
   EXPECT_EQ(world.calls, std::vector<std::string>{"tooltip 11523 258 7 210 80 -1"});
+  Show(10);  // the list shown again shows its tooltip again
+  form.OnHover(0);
+  EXPECT_EQ(world.calls.size(), 2u);
   EXPECT_EQ(ChooseAndAnswer(1), std::vector<std::string>{"9B 3E 03 2D 02 01 07"});
 }
 
