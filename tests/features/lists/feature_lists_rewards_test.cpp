@@ -254,6 +254,12 @@ TEST_F(FeatureRewardListsTest, TheWalkingArtTravelsOnlyWithItsArtAndNotFromRefus
   EXPECT_EQ(form.Title, RewardWalkingArtName());
   Choose(3);  // the art is not the walking art: nothing
   EXPECT_FALSE(form.Showing);
+  EXPECT_TRUE(Sent().empty());
+  Show(8, records);
+  Choose(1);  // walking faster: the force action 5 (message 98)
+  const std::vector<std::string> faster = Sent();
+  ASSERT_EQ(faster.size(), 1u);
+  EXPECT_EQ(faster[0].substr(0, 5), "62 05");
   qo_Role->EquippedArts[7] = 1305;
   qo_SceneCtrl->SceneId = 2420;
   Show(8, records);
