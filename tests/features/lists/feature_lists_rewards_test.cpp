@@ -97,30 +97,30 @@ TEST_F(FeatureRewardListsTest, EachChoiceSendsItsBytesAfterOk) {
     std::string payload;
     int32_t row;
     std::string question;
+    int32_t tag;  // the row with the list's offset
     std::vector<std::string> sent;
   };
+  const std::string counts = HexBytes("01 05 01 05 01 05 01 05 01 05");
+  const std::string jackpot = Le16(kRewardJade) + Le16(40);
   const std::vector<Case> cases = {
-      {"treasure row 4",
-       1,
-       HexBytes("01 05 01 05 01 05 01 05 01 05"),
-       4,
-       GB("确定选择「气血涌现」"),
-       {"9B 38 04"}},
-      {"rebirth treasure row 3", 15, "", 3, GB("确定选择「随机财富」"), {"9B 38 09"}},
-      {"bonus prize only", 26, "", 1, GB("确定选择「bonus1」"), {"31 32 01", "31 34 01"}},
-      {"bonus prize after prize 7", 4, "7", 2, GB("确定选择「bonus2」"), {"31 32 07", "31 34 02"}},
-      {"weapon category 3", 5, "", 3, GB("确定选择制作『枪』类武器_"), {"31 35 03"}},
-      {"attribute 吸 with value 300", 6, "300", 7, GB("确定选择「吸」？"), {"31 36 0D 2C 01"}},
-      {"attribute 视", 6, "2", 1, GB("确定选择「视」？"), {"31 36 01 02 00"}},
-      {"prize 2", 3, "", 2, GB("确定选择「」"), {"31 32 02"}},
-      {"island 2", 17, "", 2, GB("确定选择「") + RewardIslandName(2) + GB("」？"), {"31 48 02"}},
-      {"jackpot jade", 16, Le16(kRewardJade) + Le16(40), 1, GB("确定选择「jade」？"), {"31 45 31 75"}},
+      {"treasure row 4", 1, counts, 4, GB("确定选择「气血涌现」"), 14, {"9B 38 04"}},
+      {"rebirth treasure row 3", 15, "", 3, GB("确定选择「随机财富」"), 3, {"9B 38 09"}},
+      {"bonus prize only", 26, "", 1, GB("确定选择「bonus1」"), 31, {"31 32 01", "31 34 01"}},
+      {"bonus prize only row 2", 26, "", 2, GB("确定选择「bonus2」"), 32, {"31 32 01", "31 34 02"}},
+      {"bonus prize after prize 7", 4, "7", 2, GB("确定选择「bonus2」"), 32, {"31 32 07", "31 34 02"}},
+      {"weapon category 3", 5, "", 3, GB("确定选择制作『枪』类武器_"), 3, {"31 35 03"}},
+      {"attribute 吸 with value 300", 6, "300", 7, GB("确定选择「吸」？"), 7, {"31 36 0D 2C 01"}},
+      {"attribute 视", 6, "2", 1, GB("确定选择「视」？"), 1, {"31 36 01 02 00"}},
+      {"prize 2", 3, "", 2, GB("确定选择「」"), 32, {"31 32 02"}},
+      {"island 2", 17, "", 2, GB("确定选择「") + RewardIslandName(2) + GB("」？"), 12, {"31 48 02"}},
+      {"jackpot jade", 16, jackpot, 1, GB("确定选择「jade」？"), 11, {"31 45 31 75"}},
   };
   for (const Case& c : cases) {
     Show(c.kind, c.payload);
     ASSERT_TRUE(form.Showing) << c.name;
     Choose(c.row);
     EXPECT_EQ(question.text, c.question) << c.name;
+    EXPECT_EQ(question.integerTag, c.tag) << c.name;
     question.Confirm();
     EXPECT_EQ(Sent(), c.sent) << c.name;
     // Cancel sends nothing.
