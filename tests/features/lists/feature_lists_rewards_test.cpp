@@ -307,6 +307,59 @@ TEST_F(FeatureRewardListsTest, TheMerchantScrollRefusesBeforeUsingACharge) {
                               "window " + std::to_string(static_cast<int32_t>(TFeatureWindow::PetStore))});
 }
 
+// The other services: each refusal posts its notice and uses no charge; an accepted service uses the
+// scroll (one message) and asks for itself (a second).
+TEST_F(FeatureRewardListsTest, TheMerchantServicesRefuseOrUseAChargeAndAsk) {
+  struct Case {
+    const char* name;
+    int32_t row;
+    std::map<TOwnFact, int64_t> facts;
+    uint32_t money;
+    std::string notice;  // empty: accepted
+  };
+  const std::vector<Case> cases = {
+      {"board with pet money",
+       3,
+       {{TOwnFact::PetCarried, 1}, {TOwnFact::PetMoney, 5}},
+       5000,
+       GB("目前Q宝还有金钱或物品,无法寄养")},
+      {"board while out",
+       3,
+       {{TOwnFact::PetCarried, 1}, {TOwnFact::PetOut, 1}},
+       5000,
+       GB("目前Q宝外出,无法寄放Q宝")},
+      {"board", 3, {{TOwnFact::PetCarried, 1}}, 1000, ""},
+      {"claim nothing boarded", 4, {}, 0, GB("目前无Q宝可供领取")},
+      {"claim with a pet in tow",
+       4,
+       {{TOwnFact::HasBoardedPet, 1}, {TOwnFact::PetCarried, 1}},
+       0,
+       GB("身上已有一只Q宝,无法再领取,请先寄养")},
+      {"claim", 4, {{TOwnFact::HasBoardedPet, 1}}, 0, ""},
+      {"pet goods", 5, {}, 0, ""},
+      {"rest while out",
+       6,
+       {{TOwnFact::PetCarried, 1}, {TOwnFact::PetOut, 1}},
+       5000,
+       GB("目前Q宝外出,无法休息")},
+      {"rest without a pet", 6, {}, 5000, GB("目前无Q宝跟随,无法使用此指令")},
+      {"rest", 6, {{TOwnFact::PetCarried, 1}}, 100, ""},
+  };
+  for (const Case& c : cases) {
+    facts.facts = c.facts;
+    qo_Role->Money = c.money;
+    Show(11, "4@17");
+    const std::vector<std::string> sent = ChooseAndAnswer(c.row);
+    if (c.notice.empty()) {
+      EXPECT_EQ(sent.size(), 2u) << c.name;
+      EXPECT_EQ(hud.TakeNotices(), "") << c.name;
+    } else {
+      EXPECT_TRUE(sent.empty()) << c.name;
+      EXPECT_EQ(hud.TakeNotices(), c.notice + "|") << c.name;
+    }
+  }
+}
+
 TEST_F(FeatureRewardListsTest, TheThirdRebirthNeedsOpenedMeridians) {
   Show(15, HexBytes("01 02 00 01"));
   EXPECT_EQ(form.Lines[0], GB("1.人物三转            ") + "1/2");
