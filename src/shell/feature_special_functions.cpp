@@ -9,6 +9,7 @@
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/jail_list_form.h"
 #include "scene/special_functions.h"
+#include "services/list_window_services.h"
 #include "services/special_services.h"
 
 namespace {
@@ -70,6 +71,12 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         }
         break;
       // --- end pickers
+      // --- feature lists: the list of that number without a payload.
+      case TFeatureWindow::FeatureChoiceList:
+        if (!args.empty() && ListWindowServices != nullptr)
+          ListWindowServices->ShowFeatureChoiceList(0, args[0], "");
+        break;
+      // --- end feature lists
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

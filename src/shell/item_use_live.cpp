@@ -41,7 +41,6 @@
 #include "services/growth_services.h"
 #include "services/hud_services.h"
 #include "services/list_window_services.h"
-#include "services/npc_services.h"
 #include "services/scene_services.h"
 #include "services/shell_services.h"
 #include "services/ticker.h"
@@ -314,8 +313,9 @@ class TLiveItemUseWorld : public TItemUseWorld {
       if (answer) answer(ok);
     });
   }
-  void ShowFeatureList(int32_t kind, const std::string& /*text*/) override {
-    if (NpcServices != nullptr) NpcServices->ShowFeatureChoiceList(0, kind);
+  // The feature list with the item's payload (its slot, its id or nothing).
+  void ShowFeatureList(int32_t kind, const std::string& text) override {
+    if (ListWindowServices != nullptr) ListWindowServices->ShowFeatureChoiceList(0, kind, text);
   }
   void ShowServerList(int32_t kind, int32_t value) override {
     if (ListWindowServices != nullptr) ListWindowServices->ShowServerChoiceList(kind, value, std::string());

@@ -53,8 +53,9 @@ class TLiveNpcServices : public TNpcServices {
   void OpenCompositionWindow(int32_t toolSet) override {
     if (CommerceServices != nullptr) CommerceServices->OpenCompositionWindow(toolSet);
   }
-  void ShowFeatureChoiceList(int32_t /*skip*/, int32_t kind) override {
-    Open(TFeatureWindow::FeatureChoiceList, {kind});
+  // A set skip flag shows nothing; the list itself opens through the special functions' key.
+  void ShowFeatureChoiceList(int32_t skip, int32_t kind) override {
+    if (skip == 0) Open(TFeatureWindow::FeatureChoiceList, {kind});
   }
   // The own scene hides names (IsNameHiddenMap (0)).
   bool NameHiddenMap() override { return IsNameHiddenMap(0); }
