@@ -11,7 +11,11 @@
 #include "actors/own/own_role.h"
 #include "common/format.h"
 #include "features/minigames/quiz_windows.h"
+#include "hud/command_menu.h"
 #include "items/item_table.h"
+#include "items/item_use_world.h"
+#include "shell/item_use_live.h"
+#include "shell/live_command_world.h"
 #include "support/family_body.h"
 #include "support/item_file_writer.h"
 #include "support/world_handler_test.h"
@@ -166,10 +170,21 @@ TEST_F(QuizEventsTest, TheContestHoldsTheRoleOnlyOnItsMapsAndClosesTheStall) {
   ASSERT_TRUE(Send50(TFamilyBody(45).Byte(1)));
   EXPECT_EQ(qo_Role->Events.QuizRunning, 1);
   EXPECT_FALSE(h.TakeQueued().empty()) << "the closing sends the stall's close";
+  // The command menu and item use read the contest from the own character.
+  InstallLiveCommandWorld();
+  InstallItemUseWorld();
+  EXPECT_TRUE(LiveCommandWorld().QuizRunning());
+  EXPECT_TRUE(ItemUseWorld()->QuizEventFlag());
   ASSERT_TRUE(Send50(TFamilyBody(45).Byte(3)));
   EXPECT_EQ(qo_Role->Events.QuizRunning, 1);
   ASSERT_TRUE(Send50(TFamilyBody(45).Byte(2)));
   EXPECT_EQ(qo_Role->Events.QuizRunning, 0);
+  EXPECT_FALSE(LiveCommandWorld().QuizRunning());
+  EXPECT_FALSE(ItemUseWorld()->QuizEventFlag());
+  QuizQuestionWindow();
+  EXPECT_TRUE(LiveCommandWorld().QuizRunning()) << "an open question window counts too";
+  RemoveItemUseWorld();
+  SetLiveCommandWorld(nullptr);
   EXPECT_FALSE(Send50(TFamilyBody(45)));
 }
 
