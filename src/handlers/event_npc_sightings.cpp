@@ -21,16 +21,16 @@
 
 namespace {
 
-constexpr int32_t kGuardMap = 2885;
-constexpr int32_t kWandererNpc = 60375;
+constexpr int32_t kSightingGuardMap = 2885;
+constexpr int32_t kSightingWandererNpc = 60375;
 
 // The first NPC of the scene with the number; null when none.
-Tqo_NPC* SightedNpc(uint32_t number) {
+Tqo_NPC* SightingNpc(uint32_t number) {
   return FindSceneNpc([number](const Tqo_NPC& npc) { return npc.NpcId == number; });
 }
 
 // The NPC stands at the map point (x, y) and is drawn there.
-void PlaceSightedNpc(Tqo_NPC& npc, int32_t x, int32_t y) {
+void SightingPlaceNpc(Tqo_NPC& npc, int32_t x, int32_t y) {
   npc.X = npc.HomeX = x;
   npc.Y = npc.HomeY = y;
 }
@@ -45,7 +45,7 @@ size_t SightingSlot(uint32_t number) {
 
 // 18: each record frees the slot it leaves, fills the slot it appears in, and moves, shows or hides the
 // NPC when its position lies on the own map.
-void EventNpcSightings(TBodyReader& reader) {
+void SightingRecords(TBodyReader& reader) {
   ReadPaddedRecords(reader, 9, [](TBodyReader& record) {
     const auto number = static_cast<uint32_t>(record.Long());
     const uint16_t x = record.Word();
@@ -65,8 +65,8 @@ void EventNpcSightings(TBodyReader& reader) {
       qo_PlayerManager->EventFigures[SightingSlot(number)] = {static_cast<uint16_t>(number), place->map, x,
                                                               y};
     if (place->map != ContestOwnScene()) return;
-    if (Tqo_NPC* npc = SightedNpc(number)) {
-      PlaceSightedNpc(*npc, x, y);
+    if (Tqo_NPC* npc = SightingNpc(number)) {
+      SightingPlaceNpc(*npc, x, y);
       if (kind == 1) npc->SetVisible(1);
       if (kind == 2) npc->SetVisible(0);
     }
@@ -74,34 +74,34 @@ void EventNpcSightings(TBodyReader& reader) {
 }
 
 // The map of each switched event NPC 59005..59010.
-int32_t SwitchedNpcMap(uint32_t number) {
+int32_t SightingSwitchMap(uint32_t number) {
   static constexpr int32_t kMaps[] = {4000, 5000, 6000, 7000, 8000, 9151};
   return kMaps[number - 59005];
 }
 
 // 19 (shown 0) and 20 (shown 1): the switches of NPCs 59005..59010, and the NPC itself on its map.
-void SwitchEventNpcs(TBodyReader& reader, uint8_t shown) {
+void SightingSwitches(TBodyReader& reader, uint8_t shown) {
   ReadPaddedRecords(reader, 4, [shown](TBodyReader& record) {
     const auto number = static_cast<uint32_t>(record.Long());
     if (number < 59005 || number > 59010) return;
     if (qo_PlayerManager != nullptr) qo_PlayerManager->EventPlaceFlags[number - 59004] = shown;
-    if (SwitchedNpcMap(number) != ContestOwnScene()) return;
-    if (Tqo_NPC* npc = SightedNpc(number)) npc->SetVisible(shown);
+    if (SightingSwitchMap(number) != ContestOwnScene()) return;
+    if (Tqo_NPC* npc = SightingNpc(number)) npc->SetVisible(shown);
   });
 }
-void WithdrawEventNpcs(TBodyReader& reader) {
-  SwitchEventNpcs(reader, 0);
+void SightingWithdraw(TBodyReader& reader) {
+  SightingSwitches(reader, 0);
 }
-void ShowEventNpcs(TBodyReader& reader) {
-  SwitchEventNpcs(reader, 1);
+void SightingShow(TBodyReader& reader) {
+  SightingSwitches(reader, 1);
 }
 
 // 21: every count cleared and every guard of map 2885 hidden, then each record's post manned; a post
 // number outside 1..24 ends the message.
-void GuardPosts(TBodyReader& reader) {
+void SightingGuardPosts(TBodyReader& reader) {
   TContestEventState* state = qo_ControlForm != nullptr ? &qo_ControlForm->contestEvent : nullptr;
   if (state != nullptr) state->guardCounts.fill(0);
-  const bool onGuardMap = ContestOwnScene() == kGuardMap;
+  const bool onGuardMap = ContestOwnScene() == kSightingGuardMap;
   if (onGuardMap && qo_NPCManager != nullptr) {
     for (int32_t slot = 0; slot < qo_NPCManager->SlotCount(); ++slot) {
       Tqo_NPC* npc = qo_NPCManager->At(slot);
@@ -121,14 +121,14 @@ void GuardPosts(TBodyReader& reader) {
 }
 
 // The name of the NPC definition of a number; empty without one.
-std::string DefinedNpcName(uint16_t number) {
+std::string SightingNpcName(uint16_t number) {
   const uint16_t record = FindNpcRecord(number);
   return record != 0 ? NpcMainTable.Records[record].name.str() : std::string();
 }
 
 // 90: the notice where an event NPC appeared; the maps of the four outer regions show their positions
 // shifted into the whole map's frame; game masters also see the raw values.
-void EventNpcAppearance(TBodyReader& reader) {
+void SightingAppearance(TBodyReader& reader) {
   const uint16_t number = reader.Named("NPC number").Word();
   const uint16_t map = reader.Named("map").Word();
   const uint16_t x = reader.Named("x").Word();
@@ -138,7 +138,7 @@ void EventNpcAppearance(TBodyReader& reader) {
   if (map == 2000 || map == 4000) shownX = static_cast<uint16_t>(shownX + 12800);
   if (map == 5000) shownX = static_cast<uint16_t>(shownX + 25600);
   if (map == 3000 || map == 4000) shownY = static_cast<uint16_t>(shownY + 9600);
-  const std::string named = CutToWholeCharacters(DefinedNpcName(number) + " ", 21);
+  const std::string named = CutToWholeCharacters(SightingNpcName(number) + " ", 21);
   PostTicker(CutToWholeCharacters(named + GB("出现在"), 27) + EventMapName(map) + std::to_string(shownX) +
              "," + std::to_string(shownY));
   if (ActorServices != nullptr && ActorServices->GmFlag()) {
@@ -148,30 +148,30 @@ void EventNpcAppearance(TBodyReader& reader) {
 
 // 92: the wandering NPC leaves every place of the own map and, when its new place lies there, stands
 // at it; the wanderer's map names the place's map (0 for none).
-void WandererPlace(TBodyReader& reader) {
+void SightingWandererPlace(TBodyReader& reader) {
   const uint8_t place = reader.Named("place").Byte();
   TContestEventState* state = qo_ControlForm != nullptr ? &qo_ControlForm->contestEvent : nullptr;
   if (state != nullptr) state->wandererMap = 0;
   const int32_t own = ContestOwnScene();
-  Tqo_NPC* wanderer = SightedNpc(kWandererNpc);
+  Tqo_NPC* wanderer = SightingNpc(kSightingWandererNpc);
   for (const TEventPlace& at : kWandererPlaces)
     if (at.map == own && wanderer != nullptr) wanderer->SetVisible(0);
   if (place < 1 || place > kWandererPlaces.size()) return;
   const TEventPlace& at = kWandererPlaces[place - 1u];
   if (state != nullptr) state->wandererMap = at.map;
   if (at.map == own && wanderer != nullptr) {
-    PlaceSightedNpc(*wanderer, at.x, at.y);
+    SightingPlaceNpc(*wanderer, at.x, at.y);
     wanderer->SetVisible(1);
   }
 }
 
 constexpr TSubCodeRow kEventNpcRows[] = {
-    {18, "event NPC sightings", 1, AfterSubCode<EventNpcSightings>},
-    {19, "event NPCs withdrawn", 1, AfterSubCode<WithdrawEventNpcs>},
-    {20, "event NPCs shown", 1, AfterSubCode<ShowEventNpcs>},
-    {21, "guard posts", 1, AfterSubCode<GuardPosts>},
-    {90, "event NPC appearance", 9, AfterSubCode<EventNpcAppearance>},
-    {92, "wandering NPC", 2, AfterSubCode<WandererPlace>},
+    {18, "event NPC sightings", 1, AfterSubCode<SightingRecords>},
+    {19, "event NPCs withdrawn", 1, AfterSubCode<SightingWithdraw>},
+    {20, "event NPCs shown", 1, AfterSubCode<SightingShow>},
+    {21, "guard posts", 1, AfterSubCode<SightingGuardPosts>},
+    {90, "event NPC appearance", 9, AfterSubCode<SightingAppearance>},
+    {92, "wandering NPC", 2, AfterSubCode<SightingWandererPlace>},
 };
 
 }  // namespace

@@ -30,25 +30,25 @@ void FamousNotice(const std::string& name, const std::string& text) {
   PostTicker(CutToWholeCharacters(name + text, kFamousNoticeBytes));
 }
 
-void ClearOwnShortcuts() {
+void FamousClearShortcuts() {
   if (qo_Role != nullptr) qo_Role->ClearShortcutItems();
 }
 
 // 31: the match picker made and loaded, unless one is open.
-void MatchList(TBodyReader& reader) {
+void FamousMatchList(TBodyReader& reader) {
   if (zeb_SelFamousFight_Num != nullptr) return;
   CreateMatchPicker().LoadMatches(reader.Rest());
 }
 
 // The match number, countdown tick and seconds left of a new camp window.
-void StartCountdown(Tzeb_FamousFight& window, uint8_t match, uint16_t seconds) {
+void FamousStartCountdown(Tzeb_FamousFight& window, uint8_t match, uint16_t seconds) {
   window.MatchNumber = match;
   window.CountdownTick = FrameTick;
   window.SecondsLeft = seconds;
 }
 
 // 32: the opener's match opened (its camp window, unless one is open) or refused.
-void MatchOpened(TBodyReader& reader) {
+void FamousMatchOpened(TBodyReader& reader) {
   switch (reader.Named("result").Byte()) {
     case 1: {
       if (zeb_FamousFight != nullptr) return;
@@ -57,9 +57,9 @@ void MatchOpened(TBodyReader& reader) {
       PostTicker(GB("名门之战成功开启"));
       Tzeb_FamousFight& window = CreateCampWindow();
       window.OpenerId = ContestOwnId();
-      StartCountdown(window, match, seconds);
+      FamousStartCountdown(window, match, seconds);
       window.ShowWindow();
-      ClearOwnShortcuts();
+      FamousClearShortcuts();
       break;
     }
     case 2:
@@ -74,13 +74,13 @@ void MatchOpened(TBodyReader& reader) {
 }
 
 // 33: a joining player's camp window with the members already placed, unless one is open.
-void CampChoice(TBodyReader& reader) {
+void FamousCampChoice(TBodyReader& reader) {
   if (zeb_FamousFight != nullptr) return;
   const uint8_t match = reader.Named("match number").Byte();
   const uint16_t seconds = reader.Named("seconds left").Word();
   PostTicker(GB("请选择欲加入的阵营"));
   Tzeb_FamousFight& window = CreateCampWindow();
-  StartCountdown(window, match, seconds);
+  FamousStartCountdown(window, match, seconds);
   ReadPaddedRecords(reader, 5, [&window](TBodyReader& record) {
     const int32_t id = record.Long();
     const uint8_t camp = record.Byte();
@@ -91,7 +91,7 @@ void CampChoice(TBodyReader& reader) {
 
 // 34: a player joined a camp (announced when placed); the own character's join leaves only its camp's
 // button. Refusals are told.
-void CampJoined(TBodyReader& reader) {
+void FamousCampJoined(TBodyReader& reader) {
   if (zeb_FamousFight == nullptr) return;
   Tzeb_FamousFight& window = *zeb_FamousFight;
   switch (reader.Named("result").Byte()) {
@@ -105,7 +105,7 @@ void CampJoined(TBodyReader& reader) {
       for (int32_t other = 1; other <= Tzeb_FamousFight::kCamps; ++other)
         if (other != camp) window.CampButtons[static_cast<size_t>(other - 1)].HideAway();
       window.MainButton.HideAway();
-      ClearOwnShortcuts();
+      FamousClearShortcuts();
       break;
     }
     case 2:
@@ -120,7 +120,7 @@ void CampJoined(TBodyReader& reader) {
 }
 
 // 35: the person leaves every camp that holds him, each with a notice.
-void CampLeft(TBodyReader& reader) {
+void FamousCampLeft(TBodyReader& reader) {
   if (zeb_FamousFight == nullptr) return;
   const int32_t id = reader.Named("person id").Long();
   for (auto& camp : zeb_FamousFight->Camps) {
@@ -134,7 +134,7 @@ void CampLeft(TBodyReader& reader) {
 }
 
 // 36: the opener changed the battlefield.
-void BattlefieldChanged(TBodyReader& reader) {
+void FamousBattlefield(TBodyReader& reader) {
   if (zeb_FamousFight == nullptr) return;
   const uint16_t map = reader.Named("battlefield map").Word();
   if (map == 1750) {
@@ -147,14 +147,14 @@ void BattlefieldChanged(TBodyReader& reader) {
 }
 
 // 37: the match closed, and the camp window with it.
-void MatchClosed(TBodyReader& /*reader*/) {
+void FamousMatchClosed(TBodyReader& /*reader*/) {
   PostTicker(GB("场次关闭"));
   if (zeb_FamousFight != nullptr) zeb_FamousFight->CloseWindow();
 }
 
 // 38: each fighter's felled opponents on the kill board, in his entry or the first free one; a record
 // without a place, or naming no person (id 0), is dropped.
-void KillBoard(TBodyReader& reader) {
+void FamousKillBoard(TBodyReader& reader) {
   if (qo_Role == nullptr) return;
   auto& board = qo_Role->Events.KillBoard;
   ReadPaddedRecords(reader, 6, [&board](TBodyReader& record) {
@@ -177,34 +177,34 @@ void KillBoard(TBodyReader& reader) {
 }
 
 // 40: a fighter of the scene left the battle.
-void FighterLeft(TBodyReader& reader) {
+void FamousFighterLeft(TBodyReader& reader) {
   const std::string name = FamousPersonName(reader.Named("person id").Long());
   if (!name.empty()) PostTicker(name + GB("离开战斗"));
 }
 
-void TooFewFighters(TBodyReader& /*reader*/) {
+void FamousTooFew(TBodyReader& /*reader*/) {
   PostTicker(GB("人数不足，或不合理"));
 }
 
 // 46: a join refused.
-void JoinRefused(TBodyReader& reader) {
+void FamousJoinRefused(TBodyReader& reader) {
   const uint8_t result = reader.Named("result").Byte();
   if (result == 1) PostTicker(GB("此战役上限人数已满"));
   if (result == 2) PostTicker(GB("此场次已开战"));
 }
 
 constexpr TSubCodeRow kFamousFamilyRows[] = {
-    {31, "famous-family matches", 1, AfterSubCode<MatchList>},
-    {32, "famous-family opening", 2, AfterSubCode<MatchOpened>},
-    {33, "famous-family camp choice", 4, AfterSubCode<CampChoice>},
-    {34, "famous-family join", 2, AfterSubCode<CampJoined>},
-    {35, "famous-family leave", 5, AfterSubCode<CampLeft>},
-    {36, "famous-family battlefield", 3, AfterSubCode<BattlefieldChanged>},
-    {37, "famous-family closed", 1, AfterSubCode<MatchClosed>},
-    {38, "famous-family kill board", 1, AfterSubCode<KillBoard>},
-    {40, "famous-family fighter left", 5, AfterSubCode<FighterLeft>},
-    {41, "famous-family too few", 1, AfterSubCode<TooFewFighters>},
-    {46, "famous-family join refused", 2, AfterSubCode<JoinRefused>},
+    {31, "famous-family matches", 1, AfterSubCode<FamousMatchList>},
+    {32, "famous-family opening", 2, AfterSubCode<FamousMatchOpened>},
+    {33, "famous-family camp choice", 4, AfterSubCode<FamousCampChoice>},
+    {34, "famous-family join", 2, AfterSubCode<FamousCampJoined>},
+    {35, "famous-family leave", 5, AfterSubCode<FamousCampLeft>},
+    {36, "famous-family battlefield", 3, AfterSubCode<FamousBattlefield>},
+    {37, "famous-family closed", 1, AfterSubCode<FamousMatchClosed>},
+    {38, "famous-family kill board", 1, AfterSubCode<FamousKillBoard>},
+    {40, "famous-family fighter left", 5, AfterSubCode<FamousFighterLeft>},
+    {41, "famous-family too few", 1, AfterSubCode<FamousTooFew>},
+    {46, "famous-family join refused", 2, AfterSubCode<FamousJoinRefused>},
 };
 
 }  // namespace

@@ -3,8 +3,10 @@
 // a post number outside 1..24 ends the message with the posts before it kept.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,22 @@ class EventNpcSightingsTest : public WorldHandlerTest {
 
 bool SameSighting(const TEventFigure& a, const TEventFigure& b) {
   return a.figureId == b.figureId && a.check == b.check && a.x == b.x && a.y == b.y;
+}
+
+// A sighting finds its position by the point alone: no two positions may share one, and every map named
+// by the notices holds its twenty.
+TEST(EventPlaces, EveryEventPositionHasItsOwnPointAndEachCityMapTwenty) {
+  std::set<std::pair<int32_t, int32_t>> points;
+  std::map<int32_t, int> perMap;
+  for (const TEventPlace& place : kEventPositions) {
+    EXPECT_TRUE(points.insert({place.x, place.y}).second) << place.x << "," << place.y;
+    ++perMap[place.map];
+    EXPECT_FALSE(EventMapName(place.map).empty()) << place.map;
+    EXPECT_EQ(FindEventPosition(place.x, place.y), &place);
+  }
+  EXPECT_EQ(perMap.size(), 13u);
+  for (const auto& [map, count] : perMap) EXPECT_EQ(count, 20) << map;
+  EXPECT_EQ(FindEventPosition(0, 0), nullptr);
 }
 
 TEST_F(EventNpcSightingsTest, ASightingFillsTheNpcsSlotAndShowsItOnTheOwnMapAndLeavingFreesIt) {

@@ -20,18 +20,18 @@ const std::array<TEventPlace, 24> kWandererPlaces{{
 
 namespace {
 
-constexpr std::array<int32_t, 13> kEventMaps{1000, 2000, 3000, 4000, 5000, 6000, 7000,
-                                             8000, 9000, 9151, 9350, 9351, 9352};
-constexpr size_t kPositionsPerMap = kEventPositionCount / kEventMaps.size();
+constexpr std::array<int32_t, 13> kEventPlaceMaps{1000, 2000, 3000, 4000, 5000, 6000, 7000,
+                                                  8000, 9000, 9151, 9350, 9351, 9352};
+constexpr size_t kEventPlacesPerMap = kEventPositionCount / kEventPlaceMaps.size();
 
 // Twenty positions a map, on a grid of five columns and four rows 100 apart, each map's grid moved by
 // 5 on both axes so that no two positions share a point.
 constexpr std::array<TEventPlace, kEventPositionCount> MakeEventPositions() {
   std::array<TEventPlace, kEventPositionCount> positions{};
   for (size_t n = 0; n < kEventPositionCount; ++n) {
-    const auto m = static_cast<int32_t>(n / kPositionsPerMap);
-    const auto k = static_cast<int32_t>(n % kPositionsPerMap);
-    positions[n] = {kEventMaps[static_cast<size_t>(m)], 400 + 100 * (k % 5) + 5 * m,
+    const auto m = static_cast<int32_t>(n / kEventPlacesPerMap);
+    const auto k = static_cast<int32_t>(n % kEventPlacesPerMap);
+    positions[n] = {kEventPlaceMaps[static_cast<size_t>(m)], 400 + 100 * (k % 5) + 5 * m,
                     400 + 100 * (k / 5) + 5 * m};
   }
   return positions;
