@@ -94,6 +94,7 @@ class TLiveItemUseWorld : public TItemUseWorld {
     const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr ? man->SceneId : 0;
   }
+  bool QuizEventFlag() override { return qo_Role != nullptr && qo_Role->Events.QuizRunning == 1; }
   bool Riding() override {
     const Tqo_Man* man = OwnPersonOrNull();
     return man != nullptr && man->Riding != 0;

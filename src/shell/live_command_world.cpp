@@ -15,6 +15,7 @@
 #include "features/growth/day_login_form.h"
 #include "features/growth/disguise_forms.h"
 #include "features/lists/item_list_window.h"
+#include "features/minigames/quiz_windows.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/map_actions.h"
 #include "features/organisations/qpet_trade_pick.h"
@@ -83,6 +84,10 @@ class TLiveCommandWorld : public TCommandWorld {
   }
   uint32_t Money() override { return qo_Role != nullptr ? qo_Role->Money : 0; }
   uint32_t GamePoints() override { return qo_Role != nullptr ? qo_Role->GamePoints : 0; }
+  // The quiz contest's question window exists or the contest holds the own character.
+  bool QuizRunning() override {
+    return zeb_StitchQA != nullptr || (qo_Role != nullptr && qo_Role->Events.QuizRunning == 1);
+  }
   void QueueMessage(const std::string& message) override {
     if (qo_Commute != nullptr) qo_Commute->QueueMessage(message);
   }

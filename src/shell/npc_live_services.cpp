@@ -21,8 +21,7 @@ namespace {
 class TLiveNpcServices : public TNpcServices {
  public:
   uint8_t StageByte() override { return qo_ControlForm != nullptr ? qo_ControlForm->stageByte : 0; }
-  // --- contest battles: the counter event, the stage flags and the map switches the contest family sets
-  // (the event scene and the board counts have no message yet and answer nothing).
+  // --- contest battles: the counter event, the stage flags and the map switches the contest family sets.
   uint8_t EventSwitch() override { return Panel(&Tqo_ControlForm::counterActive); }
   uint8_t CampByte() override { return Panel(&Tqo_ControlForm::counterFirst); }
   uint8_t EventMode() override { return Panel(&Tqo_ControlForm::counterKind); }
@@ -30,6 +29,14 @@ class TLiveNpcServices : public TNpcServices {
   uint8_t EventFlag(int32_t number) override {
     if (qo_ControlForm == nullptr || number < 1 || number > TContestEventState::kStageFlags) return 0;
     return qo_ControlForm->contestEvent.stageFlags[static_cast<size_t>(number - 1)];
+  }
+  // The wanderer's map and the guard counts that the server's event message sets.
+  int32_t EventScene() override {
+    return qo_ControlForm != nullptr ? qo_ControlForm->contestEvent.wandererMap : 0;
+  }
+  uint16_t BoardCount(int32_t slot) override {
+    if (qo_ControlForm == nullptr || slot < 1 || slot > TContestEventState::kGuardPosts) return 0;
+    return qo_ControlForm->contestEvent.guardCounts[static_cast<size_t>(slot - 1)];
   }
   uint8_t CommandNpcSwitch(int32_t number) override {
     if (qo_CommandForm == nullptr || number < 1 || number > 6) return 0;

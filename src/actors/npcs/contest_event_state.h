@@ -31,6 +31,13 @@ struct TContestEventState {
   // The boss phase (0..2) and its copy; the time stamps T1..T3 (ticks).
   uint8_t bossPhase = 0, bossPhaseCopy = 0;
   std::array<uint32_t, 3> stamps{};
+  // --- event NPC sightings: the guard counts of posts 1..24 of map 2885 at index 0..23 (a guard NPC
+  // 56660..56665 shows while its post's count is not 0), and the map the wandering NPC 60375 stands on
+  // (0: none); set by the server's event message.
+  static constexpr int32_t kGuardPosts = 24;
+  std::array<uint16_t, kGuardPosts> guardCounts{};
+  int32_t wandererMap = 0;
+  // --- end event NPC sightings
 };
 
 struct TCommandEventValues {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "actors/directories/player_manager.h"
+#include "actors/npcs/event_places.h"
 #include "actors/npcs/npc_manager.h"
 #include "actors/npcs/npc_world.h"
 
@@ -12,29 +13,6 @@ using namespace npc_world;
 namespace {
 
 constexpr int32_t kBoardSlots = 24;
-
-struct TBoardPlace {
-  int32_t x, y, group;
-};
-// The board of scene 2885, slots 1..24.
-constexpr std::array<TBoardPlace, kBoardSlots> kBoard{{
-    {200, 1740, 1}, {300, 1700, 1}, {40, 1640, 1},   {140, 1580, 1},  {860, 1420, 2},  {960, 1380, 2},
-    {720, 1320, 2}, {840, 1260, 2}, {1600, 1160, 3}, {1640, 1280, 3}, {1860, 1420, 3}, {2080, 1380, 3},
-    {480, 940, 4},  {700, 860, 4},  {480, 780, 4},   {260, 860, 4},   {620, 260, 5},   {380, 200, 5},
-    {620, 120, 5},  {800, 200, 5},  {2020, 340, 6},  {1980, 320, 6},  {1940, 300, 6},  {1900, 280, 6},
-}};
-
-struct TScenePoint {
-  int32_t scene, x, y;
-};
-// Where NPC 60375 stands in each scene of the event.
-constexpr std::array<TScenePoint, 24> kEventNpcPoints{{
-    {3301, 702, 808},  {3302, 171, 399},   {3303, 2234, 1250}, {3304, 1536, 594},  {3305, 1074, 410},
-    {3307, 1322, 682}, {1301, 1446, 450},  {1302, 2200, 604},  {1303, 2189, 731},  {1304, 1033, 795},
-    {1305, 2159, 639}, {1306, 268, 294},   {8101, 1396, 612},  {8102, 948, 930},   {8103, 1507, 889},
-    {8104, 1003, 513}, {8105, 719, 673},   {8106, 1293, 103},  {2801, 3455, 2003}, {2802, 1686, 610},
-    {2803, 834, 418},  {10702, 1536, 818}, {10703, 729, 455},  {10704, 1495, 765},
-}};
 
 bool CityScene(int32_t scene) {
   return Among(scene, {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 9151, 9350, 9351, 9352});
@@ -106,10 +84,10 @@ void Tqo_NPC::Show(bool flag) {
 
 int32_t Tqo_NPC::FindBoardSlot(int32_t x, int32_t y, int32_t npcId) {
   if (NpcOwnScene() != 2885 || !Within(npcId, 56660, 56665)) return 0;
-  for (size_t i = 0; i < kBoard.size(); ++i) {
-    if (kBoard[i].x == x && kBoard[i].y == y) {
+  for (size_t i = 0; i < kGuardPosts.size(); ++i) {
+    if (kGuardPosts[i].x == x && kGuardPosts[i].y == y) {
       BoardSlot = static_cast<uint8_t>(i + 1);
-      return kBoard[i].group;
+      return kGuardPosts[i].group;
     }
   }
   return 0;
@@ -160,8 +138,8 @@ bool Tqo_NPC::ApplyIdRule(int32_t npcId) {
   }
   if (npcId == 60375) {
     if (own != services.EventScene()) return hide();
-    for (const TScenePoint& point : kEventNpcPoints) {
-      if (point.scene == own) {
+    for (const TEventPlace& point : kWandererPlaces) {
+      if (point.map == own) {
         X = HomeX = point.x;
         Y = HomeY = point.y;
         break;
