@@ -270,6 +270,9 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   uint32_t lastWeddingItemTick = 0;
   // The contest family's map switches, words and battle mode (contest_event_state.h).
   TCommandEventValues eventValues;
+  // --- event codes: when the server will delete the own character (a date-time; 0: no deletion set).
+  double DeletionTime = 0;
+  // --- end event codes
 
   // The handlers and state of the fight, team, person-targeted, organisation, school, social, firework
   // and inner-force commands are those of TCommandFamilies (the help and organisation-request ticks, the

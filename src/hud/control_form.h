@@ -254,6 +254,19 @@ class Tqo_ControlForm : public Tqo_Form {
   std::array<TStallTimer, 2> stallTimers{};
   int32_t stallCashBox = 0;
   uint8_t stallFlag = 0;
+  // --- event codes: how many martial arts the role may hold (the server may change it), and the
+  // combatant value table the battle message receiver consults: ten pairs of combatant id and value.
+  static constexpr uint16_t kDefaultArtCapacity = 16;
+  uint16_t ArtCapacity = kDefaultArtCapacity;
+#pragma pack(push, 1)
+  struct TCombatantValue {
+    uint32_t id = 0;
+    uint32_t value = 0;
+  };
+#pragma pack(pop)
+  static_assert(sizeof(TCombatantValue) == 8);
+  std::array<TCombatantValue, 10> CombatantValues{};
+  // --- end event codes
 
   Tqo_Editor* chatEditor = nullptr;
   Tqo_DlgButton* channelButton = nullptr;

@@ -449,6 +449,7 @@ void UseItemFromBagCell(Tqo_GrBasic* window, int32_t bag, int32_t slot) {
   TItemUseWorld& w = *world;
   TItemUse use(w, TUseSource::BagCell);
   use.window = window;
+  if (w.BusyMarkSet()) return use.Notice("已经在使用中...");
   w.ClearListTag();
   const int32_t scene = w.SceneNumber();
   if (QuizScene(scene) && w.QuizEventFlag()) return use.Notice("「智力大挑战活动尚未结束」");
@@ -486,6 +487,7 @@ void UseItemFromShortcut(int32_t entry) {
   TItemUseWorld& w = *world;
   TItemUse use(w, TUseSource::ShortcutBar);
   use.entry = entry;
+  if (w.BusyMarkSet()) return use.Notice("已经在使用中...");
   if (w.SceneMode() == 3) return;
   if (use.InBattle()) {
     if (w.BattleInputLocked()) return;

@@ -391,6 +391,10 @@ class TItemUseWorld : public TItemUseFacts {
   virtual void SetWorkTool(uint16_t /*tool*/) {}
   // The memory-teleport choice of the HUD (1 remember this place, 2 use the teleport).
   virtual void PlaceMemoryChoice(int32_t /*choice*/) {}
+  // --- event codes: the own role's busy mark, set by the server's event; while it is set every item use
+  // is refused.
+  virtual bool BusyMarkSet() { return false; }
+  // --- end event codes
 };
 
 // The world item use runs in: the one set by SetItemUseWorld; null: item use does nothing.

@@ -48,6 +48,9 @@ class Tqo_Commute {
   void FrameAllQueued();
   // When connected: CloseDown; then closes the active socket.
   void Disconnect();
+  // Closes the main socket whichever socket is active: a redirect to another server. Its disconnect
+  // handler then tells a redirect from a broken link.
+  void CloseMainSocket() { mainSocket_.Close(); }
   // While the active socket is connected, offers pending out until it has taken all or refuses.
   void CloseDown();
   // The server's dotted address as the active socket sees it; empty when not connected.

@@ -198,5 +198,20 @@ class TGrowthServices {
   // focused and modal in a mode (0 = store); the storage box list's second row opens it.
   virtual void OpenStorageBoxWindow(int32_t /*mode*/) {}
   // --- end feature stores
+  // --- event codes: the art requirement entries (art id, level, amount) of the skill-point distribution
+  // window (Tzeb_DrillWugon) and of the offline study window (TMox_LogoutStudy), 50 each; the server's
+  // event fills the first of the two that exists.
+  enum class TArtRequirementWindow : uint8_t { SkillPoints, OfflineStudy };
+  struct TArtRequirement {
+    uint16_t artId = 0;
+    uint16_t level = 0;
+    uint32_t amount = 0;
+  };
+  static constexpr int32_t kArtRequirementEntries = 50;
+  virtual bool ArtRequirementWindowExists(TArtRequirementWindow /*window*/) { return false; }
+  // Entry 0..kArtRequirementEntries-1 of the window.
+  virtual void SetArtRequirement(TArtRequirementWindow /*window*/, int32_t /*entry*/,
+                                 const TArtRequirement& /*requirement*/) {}
+  // --- end event codes
 };
 extern TGrowthServices* GrowthServices;

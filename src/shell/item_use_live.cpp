@@ -27,6 +27,7 @@
 #include "features/organisations/sky_lantern_form.h"
 #include "hud/action_callbacks.h"
 #include "hud/command_menu.h"
+#include "hud/control_form.h"
 #include "hud/standard_dialogs.h"
 #include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"
@@ -445,6 +446,14 @@ class TLiveItemUseWorld : public TItemUseWorld {
     facts.holdsItem = [](uint16_t item) { return qo_Role != nullptr && qo_Role->CountFreeItem(item) > 0; };
     return facts;
   }
+
+  // --- event codes: the control panel's art capacity and the own role's busy mark, both set by the
+  // server's event message.
+  int32_t ArtLimit() override {
+    return qo_ControlForm != nullptr ? qo_ControlForm->ArtCapacity : Tqo_ControlForm::kDefaultArtCapacity;
+  }
+  bool BusyMarkSet() override { return qo_Role != nullptr && qo_Role->Events.BusyMark != 0; }
+  // --- end event codes
 };
 
 }  // namespace

@@ -436,6 +436,13 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   int32_t PendingMergePartner = 0;
   // The free-PK warning is shown once per run.
   bool FreePkWarningShown = false;
+  // --- event codes: what the server's event message sets on the stage controller. While NoDropMode is
+  // set, dropping items is refused without a notice (DropLocked); MoneyHighUnits counts the units of
+  // 2,000,000,000 that go with the own role's 32-bit money for its whole amount.
+  bool NoDropMode = false;
+  uint8_t MoneyHighUnits = 0;
+  bool DropLocked() override { return NoDropMode; }
+  // --- end event codes
   // --- contest notices: the tables that message 169's notices keep (shell/contest_tables.h).
   TContestTables ContestTables;
   // --- end contest notices

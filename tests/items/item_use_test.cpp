@@ -39,6 +39,7 @@ class UseRecordingWorld : public TItemUseWorld {
   bool weaponEffect = false;
   bool attributeFull = false;
   bool secondLink = false;
+  bool busy = false;
   int32_t serverMinute = 0;
   int32_t bookCount = 0;
   int32_t attributeEach = 20;
@@ -95,6 +96,7 @@ class UseRecordingWorld : public TItemUseWorld {
   bool TestAttribute(int32_t, int32_t, int64_t) override { return attributeFull; }
   int32_t AttributeValue(int32_t) override { return attributeEach; }
   bool SecondLink() override { return secondLink; }
+  bool BusyMarkSet() override { return busy; }
   int32_t ServerMinuteOfDay() override { return serverMinute; }
   int32_t CountBagThreeRange(uint16_t, uint16_t) override { return bookCount; }
   int32_t LearningPoints() override { return learningPoints; }
@@ -298,6 +300,12 @@ TEST_F(ItemUseTest, BagRowsSendTheirRequestsOrRefuse) {
       {"stun 30 still uses", 28280, [](auto& w) { w.status[9] = 30; }, {}, {"use 3 12", "hide"}, ""},
       {"requirements not met", kUseFemaleOnly, [](auto&) {}, {"使用条件不符"}, {}, ""},
       {"the jail refuses everything", 28280, [](auto& w) { w.map = 1802; }, {"狱中不能使用任何物品"}, {}, ""},
+      {"the busy mark refuses everything",
+       28280,
+       [](auto& w) { w.busy = true; },
+       {"已经在使用中..."},
+       {},
+       ""},
       {"scene 6457 refuses every item",
        28280,
        [](auto& w) { w.scene = 6457; },
@@ -656,6 +664,7 @@ TEST_F(ItemUseTest, BarEntriesReachTheSameRowsWithTheirOwnDifferences) {
       {"a sold item only clears the entry", 58589, false, [](auto&) {}, {}, {"clear entry 2"}, ""},
       {"requirements not met", kUseFemaleOnly, true, [](auto&) {}, {"使用条件不符"}, {}, ""},
       {"the stun guard", 58589, true, [](auto& w) { w.status[9] = 31; }, {"昏迷状态下无法使用"}, {}, ""},
+      {"the busy mark", 58589, true, [](auto& w) { w.busy = true; }, {"已经在使用中..."}, {}, ""},
       {"scene 15910 uses items from the bar",
        58589,
        true,

@@ -17,10 +17,12 @@
 #include "features/organisations/item_transfer_form.h"
 #include "features/organisations/sky_lantern_form.h"
 #include "hud/command_menu.h"
+#include "hud/control_form.h"
 #include "items/item_use.h"
 #include "items/item_use_world.h"
 #include "shell/item_use_live.h"
 #include "shell/stage_ctrl.h"
+#include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/cursor.h"
@@ -107,6 +109,21 @@ TEST_F(LiveItemUseTest, ThePoisonItemOpensTheCoatingWindowAndThePlantingClickKee
   EXPECT_TRUE(cursor.armed);
   EXPECT_TRUE(cursor.clickCallback);
   EXPECT_EQ(cursor.quickBarIndex, 4);
+}
+
+// The server's event message sets what item use asks: the control panel's art capacity (16 until set),
+// which the art-book rule compares, and the own role's busy mark, which refuses every use.
+TEST_F(LiveItemUseTest, TheArtCapacityAndTheBusyMarkTheServerSetsReachItemUse) {
+  TItemUseWorld& world = *ItemUseWorld();
+  EXPECT_EQ(world.ArtLimit(), 16) << "without the control panel";
+  Tqo_ControlForm panel;
+  ScopedGlobal<Tqo_ControlForm> panelSlot{qo_ControlForm, &panel};
+  ASSERT_TRUE(Send(50, HexBytes("46 14 00")));
+  EXPECT_EQ(world.ArtLimit(), 20);
+  EXPECT_FALSE(world.BusyMarkSet());
+  qo_Role->Events.BusyMark = 1;
+  EXPECT_TRUE(world.BusyMarkSet());
+  qo_Role->Events.BusyMark = 0;
 }
 
 }  // namespace

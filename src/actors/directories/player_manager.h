@@ -59,6 +59,10 @@ class Tqo_Player {
   uint8_t ReservedFlag2 = 0;
   // The title message 169 gives the player (room 15).
   ShortString<15> ContestTitle{};
+  // --- event codes: the appearance byte the server's event sets (values 4 to 7 draw the person
+  // specially).
+  uint8_t LookByte = 0;
+  // --- end event codes
 };
 
 // One event figure entry of the directory's event tables.

@@ -3,6 +3,8 @@
 // entries belong to the growth feature; until it keeps them, no entry is held and every answer is false.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 class Tmav_HighLevelSkill {
@@ -10,4 +12,9 @@ class Tmav_HighLevelSkill {
   // True when one of the 16 practised-skill entries has the grade and the family (families 21, 22 and 23
   // stand for kinds 1, 2 and 3; families 20 and 24 match by grade alone) and at least the level.
   static bool HasSkillAtLevel(int32_t family, int32_t grade, int32_t level);
+  // --- event codes: the model's 17 timed entries of 9 bytes, zeroed when the link moves to its second
+  // socket.
+  static constexpr size_t kTimedEntryBytes = 17 * 9;
+  static inline std::array<uint8_t, kTimedEntryBytes> TimedEntries{};
+  // --- end event codes
 };
