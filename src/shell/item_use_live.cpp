@@ -5,12 +5,14 @@
 
 #include <algorithm>
 
+#include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/battle_arts.h"
 #include "battle/battle_item_rules.h"
 #include "battle/fight_state.h"
+#include "common/format.h"
 #include "common/timers.h"
 #include "features/commerce/composition_form.h"
 #include "features/commerce/composition_kind_chooser.h"
@@ -18,6 +20,7 @@
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
 #include "features/growth/quick_actions_live.h"
+#include "features/lists/other_choice_answers.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
@@ -25,6 +28,7 @@
 #include "features/organisations/sky_lantern_form.h"
 #include "hud/action_callbacks.h"
 #include "hud/command_menu.h"
+#include "hud/list_form.h"
 #include "hud/standard_dialogs.h"
 #include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"
@@ -397,10 +401,96 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::ComposeChooserKinds) OpenCompositionKindChooser(argument);
     if (feature == TItemFeature::ComposeChooserFor) OpenCompositionKindChooser(argument);
     if (feature == TItemFeature::ComposeToolSelect) OpenCompositionForm(argument);
+    OpenQuestionFeature(feature, argument);
+  }
+  // The rename card's question: the typed name goes to the command window's rename answer.
+  void AskWithItemTag(const std::string& prompt, uint16_t item) override {
+    if (qo_TextInputForm == nullptr) return;
+    qo_TextInputForm->AskTextWithTag(item, prompt, [](bool ok, const std::string& text, int32_t) {
+      if (qo_CommandForm != nullptr) qo_CommandForm->NewNameEntered(ok, text);
+    });
   }
   bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
 
  private:
+  // The questions and guardian lists item use opens; each answer keeps the used item it was asked for.
+  void OpenQuestionFeature(TItemFeature feature, int32_t argument) {
+    const TUsedItemView used = UsedItem();
+    switch (feature) {
+      case TItemFeature::FeedingNumber:
+        if (qo_TextInputForm == nullptr) return;
+        qo_TextInputForm->AskNumber(FeedingNumberPrompt(used.item, argument), 0,
+                                    [this, used](bool ok, int32_t n) {
+                                      AnswerFeedingNumber(*this, used.item, used.second, used.grade, ok, n);
+                                    });
+        return;
+      case TItemFeature::RestoreDollQuestion:
+        if (qo_OKCancelForm == nullptr) return;
+        qo_OKCancelForm->AskWithTag(argument, GB("确定使用还原娃娃?"),
+                                    [this](bool ok, int32_t slot) { AnswerRestoreDoll(*this, ok, slot); });
+        return;
+      case TItemFeature::RestoreDollOnBar:
+        if (qo_OKCancelForm == nullptr) return;
+        qo_OKCancelForm->AskWithTag(argument, GB("确定使用还原娃娃?"), &RestoreDollAnswer);
+        return;
+      case TItemFeature::PersonSearch:
+        if (qo_TextInputForm == nullptr) return;
+        qo_TextInputForm->AskText(GB("请输入要寻找的人"), [this, used](bool ok, const std::string& name) {
+          if (!ok) return;
+          const Tqo_Player* player = qo_PlayerManager != nullptr
+                                         ? qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfName(name))
+                                         : nullptr;
+          AnswerPersonSearch(*this, player != nullptr ? static_cast<int32_t>(player->Id) : -1, used.grade);
+        });
+        return;
+      case TItemFeature::GuardianChoice:
+        return ShowGuardianList(argument == 1);
+      default:
+        return;
+    }
+  }
+
+  struct TUsedItemView {
+    uint16_t item = 0;
+    uint16_t second = 0;
+    uint8_t grade = 0;
+  };
+  // The used item the dispatcher stored in the command window.
+  static TUsedItemView UsedItem() {
+    if (qo_CommandForm == nullptr) return {};
+    return {qo_CommandForm->pendingItemId, qo_CommandForm->pendingItemValue,
+            qo_CommandForm->pendingItemGrade};
+  }
+
+  // "请选择守护神" with the devotion or the level of each guardian; a row stands for its place.
+  void ShowGuardianList(bool levelList) {
+    TDox_Form& form = ListForm();
+    form.Reset();
+    form.FramePicture = "cwugon1";
+    form.SetBounds(290, 115, 274, 184);
+    form.Title = GB("请选择守护神");
+    form.TitleColor = 31;
+    form.TitleTop = 35;
+    form.Heading1 = levelList ? GB(" 守护神    等级") : GB(" 守护神    虔诚度");
+    form.Heading1Color = 0xF800;
+    form.Heading1Left = 64;
+    form.Heading1Top = 64;
+    form.LineColor = 2113;
+    form.FixedLineLeft = 72;
+    std::vector<int32_t> places;
+    for (const TGuardianRow& row : GuardianRows(levelList)) {
+      form.AddLine(row.text);
+      places.push_back(row.slot);
+    }
+    form.DataList1 = places;
+    form.OnChoose = [this, levelList, places](int32_t row) {
+      if (row >= 1 && row <= static_cast<int32_t>(places.size()))
+        AnswerGuardianPick(*this, levelList, places[static_cast<size_t>(row - 1)]);
+    };
+    form.ShowInMode(1);
+    ApplyListPitch(form, 25, 93);
+  }
+
   TBattlePlaceFacts BattlePlace() {
     TBattlePlaceFacts facts;
     facts.inBattle = BattleRunning() && QM_Fight != nullptr;

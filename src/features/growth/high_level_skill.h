@@ -4,10 +4,32 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+// One entry of the restorable-item list as the list stored it: the item, its attribute word, its bag slot
+// and its restore value.
+struct TRestoreEntry {
+  uint16_t item = 0;
+  uint16_t attributeWord = 0;
+  uint8_t slot = 0;
+  uint16_t restoreValue = 0;
+};
 
 class Tmav_HighLevelSkill {
  public:
   // True when one of the 16 practised-skill entries has the grade and the family (families 21, 22 and 23
   // stand for kinds 1, 2 and 3; families 20 and 24 match by grade alone) and at least the level.
   static bool HasSkillAtLevel(int32_t family, int32_t grade, int32_t level);
+
+  // --- uselists: the prospect and restore choices of the advanced skill's lists.
+  // The prospect list's choice (row from 1): 160/1 with the command window's pending tool (item, attribute
+  // word, bag slot) and the resource its base gives for the row; the head bytes alone for other tools.
+  static void ProspectChoose(int32_t row);
+  // The restorable-item list's choice (row from 1): the entry row - 1 becomes the chosen one and 160/8
+  // goes out with its item, attribute word, slot and restore value; a row outside the entries: nothing.
+  static void RestoreChoose(int32_t row);
+  // The restorable-item list's entries, as the list stored them, and the chosen one (-1 none).
+  static inline std::vector<TRestoreEntry> RestoreEntries;
+  static inline int32_t ChosenRestoreEntry = -1;
+  // --- end uselists
 };
