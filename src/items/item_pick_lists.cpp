@@ -503,3 +503,16 @@ void AnswerPersonSearch(TItemUseWorld& w, int32_t personId, uint8_t grade) {
         14, Tqo_MsgSender::DWordToBytes(static_cast<uint32_t>(personId)) + static_cast<char>(grade));
   w.RemoveOneItem(kPersonSearchItem, 0, grade);
 }
+
+uint16_t TreasureBookSourceOf(uint16_t treasureBook) {
+  const std::vector<uint16_t>& treasures = TreasureBookIds();
+  const auto found = std::find(treasures.begin(), treasures.end(), treasureBook);
+  if (found == treasures.end()) return 0;
+  const auto index = static_cast<size_t>(found - treasures.begin());
+  const std::vector<uint16_t>& secrets = SecretBookIds();
+  return index < secrets.size() ? secrets[index] : 0;
+}
+
+bool BookExchangeExcludedOf(uint16_t /*secretBook*/) {
+  return false;
+}

@@ -102,4 +102,9 @@ void AnswerRestoreDoll(TItemUseWorld& w, bool ok, int32_t slot);
 // The person search: `personId` is the player directory's id of the typed name, -1 when it holds none;
 // 163/14 with the id and the used item's grade byte, then one piece of the search item leaves the bags.
 void AnswerPersonSearch(TItemUseWorld& w, int32_t personId, uint8_t grade);
+// The book exchange's data this client keeps in one table: a treasure book is made from the secret book
+// at its own position in the secret-book table (0: a treasure book beyond it); no secret book is left
+// out of the exchange.
+uint16_t TreasureBookSourceOf(uint16_t treasureBook);
+bool BookExchangeExcludedOf(uint16_t secretBook);
 // --- end uselists

@@ -403,6 +403,12 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::ComposeToolSelect) OpenCompositionForm(argument);
     OpenQuestionFeature(feature, argument);
   }
+  // The pieces of one item variant, and the book exchange's data table.
+  int32_t CountItemVariant(uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    return qo_Role != nullptr ? qo_Role->CountItemVariant(item, secondValue, grade) : 0;
+  }
+  bool BookExchangeExcluded(uint16_t book) override { return BookExchangeExcludedOf(book); }
+  uint16_t TreasureBookSource(uint16_t book) override { return TreasureBookSourceOf(book); }
   // The rename card's question: the typed name goes to the command window's rename answer.
   void AskWithItemTag(const std::string& prompt, uint16_t item) override {
     if (qo_TextInputForm == nullptr) return;

@@ -104,6 +104,11 @@ class PickWorld : public TItemUseWorld {
     answer = std::move(a);
   }
   void HideWindow(Tqo_GrBasic*) override { journal.push_back("hide"); }
+  int32_t variantCount = 0;
+  int32_t CountItemVariant(uint16_t, uint16_t, uint8_t) override { return variantCount; }
+  void RemoveOneItem(uint16_t item, uint16_t second, uint8_t grade) override {
+    journal.push_back(Format("remove %u %u %u", item, second, grade));
+  }
 };
 
 // Fixture items and their definitions.
@@ -614,6 +619,54 @@ TEST_F(ItemPickListsTest, ListsKeepTheirLookAndBounds) {
   AnswerItemPick(world, list, 5);
   EXPECT_EQ(SentHex(), "");
   EXPECT_TRUE(world.notices.empty());
+}
+
+TEST_F(ItemPickListsTest, QuestionsOfItemUseAndTheGuardianLists) {
+  // A guardian slot of kind 0 gives no row: the second place becomes row 1.
+  GuardianSlots = {TGuardianSlot{0, 3, 40}, TGuardianSlot{6, 10, 95}};
+  std::vector<TGuardianRow> rows = GuardianRows(false);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].text, Utf8ToGb("土地公    95/100"));
+  EXPECT_EQ(rows[0].slot, 2);
+  GuardianSlots[0] = {2, 3, 40};
+  rows = GuardianRows(true);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].text, Utf8ToGb("水  神    3/10"));
+  AnswerGuardianPick(world, true, 2);
+  EXPECT_EQ(world.notices, PickGb({"守护神等级已达上限"}));
+  AnswerGuardianPick(world, true, 1);
+  AnswerGuardianPick(world, false, 2);
+  EXPECT_EQ(SentHex(), "31 AC DA 91 01 | 31 AC A4 91 02");
+  GuardianSlots = {};
+
+  EXPECT_EQ(FeedingNumberPrompt(kPickGear, 250), Utf8ToGb("请输入『gear』的喂养数量 1..250"));
+  world.notices.clear();
+  world.variantCount = 300;
+  AnswerFeedingNumber(world, kPickGear, 1, 2, true, 251);
+  AnswerFeedingNumber(world, kPickGear, 1, 2, true, 0);
+  world.variantCount = 9;
+  AnswerFeedingNumber(world, kPickGear, 1, 2, true, 10);
+  AnswerFeedingNumber(world, kPickGear, 1, 2, false, 3);
+  EXPECT_EQ(world.notices, PickGb({"请输入正确数字", "请输入正确数字", "请输入正确数字"}));
+  AnswerFeedingNumber(world, kPickGear, 1, 2, true, 9);
+  EXPECT_EQ(SentHex(), "9B 40 B2 2B 09 00");
+
+  world.notices.clear();
+  world.journal.clear();
+  AnswerPersonSearch(world, -1, 3);
+  EXPECT_EQ(world.notices, PickGb({"此人目前不在线上"}));
+  AnswerPersonSearch(world, 7001, 3);
+  EXPECT_EQ(SentHex(), "A3 0E 59 1B 00 00 03");
+  AnswerRestoreDoll(world, false, 5);
+  AnswerRestoreDoll(world, true, 5);
+  EXPECT_EQ(world.journal, (std::vector<std::string>{"remove 48021 0 3", "use 3 5"}));
+}
+
+TEST_F(ItemPickListsTest, TreasureBooksComeFromTheSecretBookAtTheirPosition) {
+  EXPECT_EQ(TreasureBookSourceOf(kPickTreasure), kPickSecret);
+  EXPECT_EQ(TreasureBookSourceOf(TreasureBookIds().back()), SecretBookIds()[kTreasureBookCount - 1]);
+  EXPECT_EQ(TreasureBookSourceOf(kPickSecret), 0) << "a secret book is no treasure book";
+  EXPECT_FALSE(BookExchangeExcludedOf(kPickSecret));
 }
 
 }  // namespace
