@@ -11,6 +11,7 @@
 #include "items/item_use_world.h"
 #include "link/client_requests.h"
 #include "link/msg_sender.h"
+#include "services/item_services.h"
 
 namespace {
 
@@ -515,4 +516,12 @@ uint16_t TreasureBookSourceOf(uint16_t treasureBook) {
 
 bool BookExchangeExcludedOf(uint16_t /*secretBook*/) {
   return false;
+}
+
+void HoverItemPickLine(const TItemPickList& list, int32_t index, int32_t& shownLine, bool tooltipShown) {
+  if (index < 0 || index >= static_cast<int32_t>(list.lines.size())) return;
+  if (index == shownLine && tooltipShown) return;
+  shownLine = index;
+  const TItemPickLine& line = list.lines[static_cast<size_t>(index)];
+  if (ItemServices != nullptr) ItemServices->ShowItemTooltip(line.item, line.second, line.grade, 210, 80, -1);
 }

@@ -107,4 +107,7 @@ void AnswerPersonSearch(TItemUseWorld& w, int32_t personId, uint8_t grade);
 // out of the exchange.
 uint16_t TreasureBookSourceOf(uint16_t treasureBook);
 bool BookExchangeExcludedOf(uint16_t secretBook);
+// The weapon list's hover (index from 0): the item tooltip of the hovered line at (210, 80) without a
+// price; shown again only when the hovered line changes (`shownLine` keeps it) or the tooltip is hidden.
+void HoverItemPickLine(const TItemPickList& list, int32_t index, int32_t& shownLine, bool tooltipShown);
 // --- end uselists

@@ -32,6 +32,7 @@
 #include "hud/standard_dialogs.h"
 #include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"
+#include "items/item_info_form.h"
 #include "items/item_pick_lists.h"
 #include "items/item_table.h"
 #include "items/item_use.h"
@@ -364,6 +365,12 @@ class TLiveItemUseWorld : public TItemUseWorld {
     for (const TItemPickLine& line : list.lines) texts.push_back(line.text);
     ListWindowServices->ShowChoiceLines(list.look, list.title, texts,
                                         [this, list](int32_t row) { AnswerItemPick(*this, list, row); });
+    // The weapon list shows the hovered weapon's tooltip.
+    if (list.kind == TItemPickKind::GemWeapon && Dox_Form != nullptr) {
+      Dox_Form->OnHover = [list, shownLine = -1](int32_t index) mutable {
+        HoverItemPickLine(list, index, shownLine, qo_ItemInfoForm != nullptr && qo_ItemInfoForm->visible);
+      };
+    }
   }
   void PlaceMemoryChoice(int32_t choice) override { ::PlaceMemoryChoice(nullptr, choice); }
   // The owl is out while the advanced-skill record says so; its errand is the state it keeps.

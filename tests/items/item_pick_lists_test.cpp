@@ -16,8 +16,10 @@
 #include "items/item_table.h"
 #include "items/item_use.h"
 #include "media/resource_root.h"
+#include "services/item_services.h"
 #include "support/item_file_writer.h"
 #include "support/item_use_fixture.h"
+#include "support/scoped_global.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -667,6 +669,30 @@ TEST_F(ItemPickListsTest, TreasureBooksComeFromTheSecretBookAtTheirPosition) {
   EXPECT_EQ(TreasureBookSourceOf(TreasureBookIds().back()), SecretBookIds()[kTreasureBookCount - 1]);
   EXPECT_EQ(TreasureBookSourceOf(kPickSecret), 0) << "a secret book is no treasure book";
   EXPECT_FALSE(BookExchangeExcludedOf(kPickSecret));
+}
+
+class PickTooltips : public TItemServices {
+ public:
+  void ShowItemTooltip(uint16_t item, uint16_t second, uint8_t grade, int32_t x, int32_t y,
+                       int32_t price) override {
+    calls.push_back(Format("%u %u %u at %d %d price %d", item, second, grade, x, y, price));
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(ItemPickListsTest, WeaponListHoverShowsATooltipPerLineChange) {
+  PickTooltips tips;
+  ScopedGlobal<TItemServices> tipsSlot{ItemServices, &tips};
+  TItemPickList list;
+  list.lines = {{"a", 100, 2, 3}, {"b", 101, 4, 5}};
+  int32_t shown = -1;
+  HoverItemPickLine(list, 0, shown, false);
+  HoverItemPickLine(list, 0, shown, true);   // the same line while its tooltip shows
+  HoverItemPickLine(list, 0, shown, false);  // the tooltip was hidden meanwhile
+  HoverItemPickLine(list, 1, shown, true);
+  HoverItemPickLine(list, 2, shown, true);  // past the lines
+  EXPECT_EQ(tips.calls, (std::vector<std::string>{"100 2 3 at 210 80 price -1", "100 2 3 at 210 80 price -1",
+                                                  "101 4 5 at 210 80 price -1"}));
 }
 
 }  // namespace

@@ -16,9 +16,9 @@
 #include "hud/list_form.h"
 #include "hud/standard_dialogs.h"
 #include "items/item_info_form.h"
-#include "items/item_table.h"
 #include "link/message_bytes.h"
 #include "link/msg_sender.h"
+#include "media/item_table_view.h"
 #include "services/item_services.h"
 #include "services/ticker.h"
 
@@ -101,7 +101,7 @@ void CoinExchangeChoose(int32_t row) {
   if (entry->price > balance) return PostTicker(GB("兑换点数不足"));
   int64_t most = balance / entry->price;
   most = std::min<int64_t>(most, kOtherBagRoom - role.CountCarriedSlots(false));
-  const uint8_t weight = ItemIndexOfId(entry->itemId) != 0 ? ItemDefinitionOfId(entry->itemId).Weight : 0;
+  const int32_t weight = ItemWeightOfRecord(ItemRecordOfNumber(entry->itemId));
   if (weight != 0) most = std::min<int64_t>(most, (int64_t{role.MaxLoad()} - role.CurrentLoad()) / weight);
   if (most <= 0) return PostTicker(GB("空间或负重不足"));
   if (qo_TextInputForm == nullptr) return;
@@ -116,7 +116,7 @@ void CoinExchangeAnswer(bool ok, int32_t amount, int32_t tag) {
   if (amount <= 0 || entry == nullptr) return PostTicker(GB("物品信息有误"));
   if (int64_t{amount} * entry->price > int64_t{qo_Role->AmusementCoins})
     return PostTicker(GB("兑换点数不足"));
-  if (ItemIndexOfId(entry->itemId) == 0) return PostTicker(GB("物品信息有误"));
+  if (ItemRecordOfNumber(entry->itemId) == 0) return PostTicker(GB("物品信息有误"));
   Tqo_MsgSender::Queue(CodeBytes({49, 197}) + Int16ToLeBytes(static_cast<uint16_t>(tag)) +
                        Int16ToLeBytes(static_cast<uint16_t>(amount)));
 }

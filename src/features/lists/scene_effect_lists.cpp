@@ -234,7 +234,8 @@ void ElixirChoice(int32_t row) {
 
 void ElixirConvertChoice(int32_t row) {
   const int32_t carried = Dox_Form != nullptr ? Dox_Form->Value1 : 0;
-  const int32_t pill = row >= carried ? row + 1 : row;
+  // Rows from the carried pill's place on stand one pill further; with none carried (0) no row shifts.
+  const int32_t pill = carried >= 1 && row >= carried ? row + 1 : row;
   if (row < 1 || pill > 5) return;
   if (SceneListWorld().ItemCount(static_cast<uint16_t>(kScenePillBase + pill)) > 0) return;
   SceneQueue({49, 175, 7, static_cast<uint8_t>(pill)});

@@ -14,6 +14,7 @@
 #include "features/lists/server_list_fixture.h"
 #include "hud/command_menu.h"
 #include "support/item_table_fixture.h"
+#include "ui/editor.h"
 
 namespace {
 
@@ -130,7 +131,9 @@ TEST_F(OtherChoiceAnswersTest, CoinExchangeChecksThePriceRoomAndLoad) {
   }
   Carry(0);
   CoinExchangeChoose(1);
-  Type("3");
+  ASSERT_TRUE(input.taggedNumberAnswer);
+  input.plainEditor->SetText("3");
+  input.Confirm();
   EXPECT_EQ(SentHex(), "31 C5 01 00 03 00");
 
   struct AnswerCase {

@@ -140,6 +140,10 @@ TEST_F(SceneEffectListsTest, PillConversionSkipsTheCarriedPillAndOneAlreadyHeld)
   ShowSpecialList(menu);
   Choose(4);
   EXPECT_EQ(SentHex(), "") << "pill 5 is carried already";
+  menu.sourceNumber = 0;
+  ShowSpecialList(menu);
+  Choose(1);
+  EXPECT_EQ(SentHex(), "31 AF 07 01") << "with no pill carried no row shifts";
 }
 
 TEST_F(SceneEffectListsTest, ConfessionRowsReadTheBoard) {
@@ -217,6 +221,7 @@ TEST_F(SceneEffectListsTest, RankingListStopsAtAHundredAndItsHoverFillsTheNote) 
   ConfessionBoard.ranking[1].reply = "thanks";
   list.OnHover(1);
   TValentNotePop& pop = *list.NotePop;
+  manager.FlushQueues();
   EXPECT_TRUE(pop.visible);
   const std::vector<std::string> expected{"",
                                           GB("告白者：") + "lover",
