@@ -525,3 +525,12 @@ void HoverItemPickLine(const TItemPickList& list, int32_t index, int32_t& shownL
   const TItemPickLine& line = list.lines[static_cast<size_t>(index)];
   if (ItemServices != nullptr) ItemServices->ShowItemTooltip(line.item, line.second, line.grade, 210, 80, -1);
 }
+
+std::vector<THoleInfoText> HoleInfoTexts(TItemUseWorld& w, const TItemPickLine& line) {
+  int32_t limit = 0;
+  if (w.HoleClassOfItem(line.item, limit) == 0) limit = w.DefinitionHoleLimit(line.item);
+  const int32_t count = HoleCount(line);
+  if (count >= limit) return {{315, 30, Utf8ToGb(kHoleLimitReached)}};
+  return {{312, 30, GB("目前该装备打洞数: ") + Format("%d", count)},
+          {312, 60, GB("该装备洞数上限: ") + Format("%d", limit)}};
+}

@@ -110,4 +110,15 @@ bool BookExchangeExcludedOf(uint16_t secretBook);
 // The weapon list's hover (index from 0): the item tooltip of the hovered line at (210, 80) without a
 // price; shown again only when the hovered line changes (`shownLine` keeps it) or the tooltip is hidden.
 void HoverItemPickLine(const TItemPickList& list, int32_t index, int32_t& shownLine, bool tooltipShown);
+// One text of the hole information drawn beside a hole list while a line is hovered, placed from the list
+// window's corner.
+struct THoleInfoText {
+  int32_t dx = 0;
+  int32_t dy = 0;
+  std::string text;  // GB
+};
+// The hole information of a line: its holes (bits 2-3 of the second value) against its limit (the hole
+// table's, else the item definition's): at the limit one notice at (315, 30), else the count at (312, 30)
+// and the limit at (312, 60).
+std::vector<THoleInfoText> HoleInfoTexts(TItemUseWorld& w, const TItemPickLine& line);
 // --- end uselists

@@ -51,6 +51,8 @@
 #include "shell/main_window.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
+#include "ui/interface_pictures.h"
+#include "ui/widget_text.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -365,6 +367,18 @@ class TLiveItemUseWorld : public TItemUseWorld {
     for (const TItemPickLine& line : list.lines) texts.push_back(line.text);
     ListWindowServices->ShowChoiceLines(list.look, list.title, texts,
                                         [this, list](int32_t row) { AnswerItemPick(*this, list, row); });
+    // The hole lists draw the hovered line's hole information beside the list every frame.
+    const bool holes = list.kind == TItemPickKind::AddHole || list.kind == TItemPickKind::AddHoleKindTwo ||
+                       list.kind == TItemPickKind::StoneExchange;
+    if (holes && Dox_Form != nullptr) {
+      Dox_Form->OnHover = [this, list](int32_t index) {
+        if (index < 0 || index >= static_cast<int32_t>(list.lines.size()) || Dox_Form == nullptr) return;
+        const TDox_Form& form = *Dox_Form;
+        DrawInterfacePicture(form.Value1, form.left + 298, form.top, true);
+        for (const THoleInfoText& t : HoleInfoTexts(*this, list.lines[static_cast<size_t>(index)]))
+          DrawWidgetText(0, form.left + t.dx, form.top + t.dy, 1, 31, 0, 168, 16, t.text);
+      };
+    }
     // The weapon list shows the hovered weapon's tooltip.
     if (list.kind == TItemPickKind::GemWeapon && Dox_Form != nullptr) {
       Dox_Form->OnHover = [list, shownLine = -1](int32_t index) mutable {

@@ -695,4 +695,23 @@ TEST_F(ItemPickListsTest, WeaponListHoverShowsATooltipPerLineChange) {
                                                   "101 4 5 at 210 80 price -1"}));
 }
 
+TEST_F(ItemPickListsTest, HoleInformationComparesHolesWithTheTableOrDefinitionLimit) {
+  world.holeTable[kPickGemBlade] = {2, 3};
+  world.definitionHoles[kPickGemBlade] = 1;  // the table's limit wins
+  world.definitionHoles[kPickOtherArmour] = 2;
+  const auto texts = [&](uint16_t item, uint16_t second) {
+    std::vector<std::string> out;
+    for (const THoleInfoText& t : HoleInfoTexts(world, {"x", item, second, 1}))
+      out.push_back(Format("%d,%d ", t.dx, t.dy) + t.text);
+    return out;
+  };
+  EXPECT_EQ(texts(kPickGemBlade, 0x0004),
+            (std::vector<std::string>{"312,30 " + Utf8ToGb("目前该装备打洞数: 1"),
+                                      "312,60 " + Utf8ToGb("该装备洞数上限: 3")}));
+  EXPECT_EQ(texts(kPickGemBlade, 0x000C),
+            std::vector<std::string>{"315,30 " + Utf8ToGb("已经到该物品最大上限无法使用")});
+  EXPECT_EQ(texts(kPickOtherArmour, 0x0008),
+            std::vector<std::string>{"315,30 " + Utf8ToGb("已经到该物品最大上限无法使用")});
+}
+
 }  // namespace
