@@ -17,6 +17,9 @@
 #include "features/organisations/item_transfer_form.h"
 #include "features/organisations/sky_lantern_form.h"
 #include "hud/command_menu.h"
+#include "hud/list_form.h"
+#include "hud/standard_dialogs.h"
+#include "items/item_pick_lists.h"
 #include "items/item_use.h"
 #include "items/item_use_world.h"
 #include "shell/item_use_live.h"
@@ -24,6 +27,7 @@
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -107,6 +111,45 @@ TEST_F(LiveItemUseTest, ThePoisonItemOpensTheCoatingWindowAndThePlantingClickKee
   EXPECT_TRUE(cursor.armed);
   EXPECT_TRUE(cursor.clickCallback);
   EXPECT_EQ(cursor.quickBarIndex, 4);
+}
+
+// The questions and guardian lists item use opens: each answers with what it was opened for.
+TEST_F(LiveItemUseTest, QuestionsAndGuardianListsOfItemUseAnswer) {
+  Tqo_MenuHandler manager;
+  Tqo_CommandForm commands;
+  TDox_Form list;
+  Tqo_TextInputForm input;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  ScopedGlobal<Tqo_CommandForm> commandSlot{qo_CommandForm, &commands};
+  ScopedGlobal<TDox_Form> listSlot{Dox_Form, &list};
+  ScopedGlobal<Tqo_TextInputForm> inputSlot{qo_TextInputForm, &input};
+  manager.AddWindow(&list);
+  manager.AddWindow(&input);
+  TItemUseWorld& world = *ItemUseWorld();
+
+  GuardianSlots = {TGuardianSlot{0, 0, 0}, TGuardianSlot{3, 4, 50}};
+  world.OpenFeature(TItemFeature::GuardianChoice, 1);
+  ASSERT_TRUE(list.Showing);
+  EXPECT_EQ(list.Title, GB("请选择守护神"));
+  EXPECT_EQ(list.Heading1, GB(" 守护神    等级"));
+  EXPECT_EQ(list.Lines, std::vector<std::string>{GB("哪  咤") + "    4/10"});
+  const TListRowEvent choose = list.OnChoose;
+  list.CloseList();
+  choose(1);
+  GuardianSlots = {};
+  EXPECT_EQ(h.TakeQueued().at(0), "31 AC DA 91 02");
+
+  world.SetPendingItem(48021, 0, 6);
+  world.OpenFeature(TItemFeature::PersonSearch, 0);
+  EXPECT_EQ(input.text, GB("请输入要寻找的人"));
+  input.plainEditor->SetText("nobody");
+  input.Confirm();
+  EXPECT_EQ(hud.notices, std::vector<std::string>{GB("此人目前不在线上")});
+
+  world.AskWithItemTag(GB("确定选择「更改名称」"), 37750);
+  input.plainEditor->SetText("newname");
+  input.Confirm();
+  EXPECT_EQ(h.TakeQueued().at(0), "31 3B 76 93 6E 65 77 6E 61 6D 65");
 }
 
 }  // namespace
