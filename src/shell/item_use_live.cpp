@@ -379,6 +379,16 @@ class TLiveItemUseWorld : public TItemUseWorld {
           DrawWidgetText(0, form.left + t.dx, form.top + t.dy, 1, 31, 0, 168, 16, t.text);
       };
     }
+    // The item-tooltip list keeps each line's item for the list window's delayed tooltip.
+    if (list.kind == TItemPickKind::GearTooltip && Dox_Form != nullptr) {
+      TDox_Form& form = *Dox_Form;
+      for (size_t i = 0; i < list.lines.size() && i < form.TooltipItems.size(); ++i)
+        form.TooltipItems[i] = {list.lines[i].item, list.lines[i].second, list.lines[i].grade};
+      form.ItemTooltips = true;
+      form.OnHover = [](int32_t index) {
+        if (Dox_Form != nullptr) Dox_Form->TrackTooltipRow(index);
+      };
+    }
     // The weapon list shows the hovered weapon's tooltip.
     if (list.kind == TItemPickKind::GemWeapon && Dox_Form != nullptr) {
       Dox_Form->OnHover = [list, shownLine = -1](int32_t index) mutable {

@@ -13,6 +13,7 @@
 #include "actors/own/role_records.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
+#include "features/lists/list_window_live.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
 #include "features/organisations/sky_lantern_form.h"
@@ -22,6 +23,7 @@
 #include "items/item_pick_lists.h"
 #include "items/item_use.h"
 #include "items/item_use_world.h"
+#include "services/list_window_services.h"
 #include "shell/item_use_live.h"
 #include "shell/stage_ctrl.h"
 #include "support/scoped_global.h"
@@ -150,6 +152,38 @@ TEST_F(LiveItemUseTest, QuestionsAndGuardianListsOfItemUseAnswer) {
   input.plainEditor->SetText("newname");
   input.Confirm();
   EXPECT_EQ(h.TakeQueued().at(0), "31 3B 76 93 6E 65 77 6E 61 6D 65");
+}
+
+// The pick lists' hovers: the item-tooltip list keeps its items for the delayed tooltip, the weapon and
+// hole lists answer the hover of a line (the hole information draws nothing without a display).
+TEST_F(LiveItemUseTest, PickListsInstallTheirHovers) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  ScopedGlobal<TListWindowServices> listSlot{ListWindowServices, &ListWindowLive()};
+  TItemUseWorld& world = *ItemUseWorld();
+  const bool madeHere = Dox_Form == nullptr;
+  TItemPickList list;
+  list.look = {"add007", 302, 228, 254, 300, nullptr, 31, 0, 31, 0, 2, 20, 18, false};
+  list.lines = {{"gear", 11186, 1000, 1}};
+  for (const TItemPickKind kind :
+       {TItemPickKind::GearTooltip, TItemPickKind::GemWeapon, TItemPickKind::AddHole}) {
+    list.kind = kind;
+    world.ShowPickList(list);
+    ASSERT_NE(Dox_Form, nullptr);
+    EXPECT_TRUE(Dox_Form->OnHover) << static_cast<int>(kind);
+    Dox_Form->OnHover(0);
+    Dox_Form->OnHover(5);
+    if (kind == TItemPickKind::GearTooltip) {
+      EXPECT_TRUE(Dox_Form->ItemTooltips);
+      EXPECT_EQ(Dox_Form->TooltipItems[0].item, 11186);
+      EXPECT_EQ(Dox_Form->TooltipItems[0].word, 1000);
+    }
+    Dox_Form->CloseList();
+  }
+  if (madeHere) {
+    delete Dox_Form;
+    Dox_Form = nullptr;
+  }
 }
 
 }  // namespace
