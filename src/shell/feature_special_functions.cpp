@@ -5,6 +5,7 @@
 
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/zone_store.h"
+#include "features/lists/scene_effect_lists.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/jail_list_form.h"
 #include "scene/special_functions.h"
@@ -60,6 +61,12 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         break;
 
       // --- end organisation and dialog windows
+
+      // --- scene effect lists
+      case TFeatureWindow::ClearBoardListCounts:
+        ClearConfessionBoard();
+        break;
+      // --- end scene effect lists
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

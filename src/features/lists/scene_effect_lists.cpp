@@ -110,6 +110,10 @@ void PostConfession() {
 
 }  // namespace
 
+void ClearConfessionBoard() {
+  ConfessionBoard = {};
+}
+
 // --- The live world.
 
 int32_t TSceneListWorld::OwnPersonId() {

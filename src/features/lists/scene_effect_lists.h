@@ -26,6 +26,9 @@ struct TConfessionBoard {
   std::vector<TCheerRecord> cheers;        // at most kCheerMost; its size is the record count
 };
 extern TConfessionBoard ConfessionBoard;
+// The board's two lists emptied (the ranking no longer present), as the board menu does before the
+// server sends them again.
+void ClearConfessionBoard();
 
 // --- What the answers read of the game and open; tests put their own in place.
 class TSceneListWorld {
