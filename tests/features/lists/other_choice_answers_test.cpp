@@ -10,9 +10,13 @@
 
 #include "common/format.h"
 #include "common/role_sync.h"
+#include "features/commerce/composition_form.h"
+#include "features/commerce/recipe_catalogue.h"
 #include "features/growth/high_level_skill.h"
 #include "features/lists/server_list_fixture.h"
 #include "hud/command_menu.h"
+#include "items/item_info_form.h"
+#include "services/item_services.h"
 #include "support/item_table_fixture.h"
 #include "ui/editor.h"
 
@@ -148,6 +152,37 @@ TEST_F(OtherChoiceAnswersTest, CoinExchangeChecksThePriceRoomAndLoad) {
   }
   CoinExchangeAnswer(false, 3, 1);
   EXPECT_EQ(SentHex(), "");
+}
+
+class EquipmentTooltips : public TItemServices {
+ public:
+  void ShowItemTooltip(uint16_t item, uint16_t word, uint8_t byte, int32_t x, int32_t y,
+                       int32_t price) override {
+    calls.push_back(Format("%u %u %u at %d %d price %d", item, word, byte, x, y, price));
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(OtherChoiceAnswersTest, EquipmentHoverShowsTheEntryOnceWhileItsTooltipStays) {
+  EquipmentTooltips tips;
+  ScopedGlobal<TItemServices> tipsSlot{ItemServices, &tips};
+  Tqo_ItemInfoForm info;
+  ScopedGlobal<Tqo_ItemInfoForm> infoSlot{qo_ItemInfoForm, &info};
+  OpenCompositionForm(0);
+  ASSERT_NE(Lir_ComChooseForm2, nullptr);
+  Lir_ComChooseForm2->equipmentChoices = {{11291, 0x0102, 9, "old blade"}};
+  list.HoverIndex = 0;
+  ShowEquipmentRowTooltip(0);
+  info.visible = true;
+  ShowEquipmentRowTooltip(0);  // the same row's tooltip still shows
+  ShowEquipmentRowTooltip(1);  // past the entries
+  info.visible = false;
+  ShowEquipmentRowTooltip(0);
+  EXPECT_EQ(tips.calls,
+            (std::vector<std::string>{"11291 258 9 at 25 25 price -1", "11291 258 9 at 25 25 price -1"}));
+  FreeCompositionForm();
+  manager.FlushQueues();
+  FreeRecipeCatalogue();
 }
 
 }  // namespace
