@@ -383,6 +383,8 @@ void InlayChoice(int32_t row) {
 }
 
 void ShowFactionList() {
+  // Only a faction leader gets the list.
+  if (!CommandWorld().LeadsSchool()) return;
   TDox_Form& form = PrepareRecipe({.x = 280,
                                    .y = 140,
                                    .width = 295,

@@ -96,6 +96,7 @@ void ShowPorterList();
 void PorterChoice(int32_t row);
 void ShowInlayList();
 void InlayChoice(int32_t row);
+// The player-founded factions (ids above 100), for a faction leader only.
 void ShowFactionList();
 void ShowItemRemovalList();
 void ItemRemovalChoice(int32_t row);

@@ -324,6 +324,9 @@ TEST_F(CommandMenuListsTest, SmallListsOpenOrSendByRow) {
   lists.factions = {{50, 7100, "old"}, {101, 7101, "mine"}, {102, 7102, "theirs"}};
   world.ownId = 7101;
   ShowFactionList();
+  EXPECT_FALSE(list.Showing) << "only a faction leader gets the list";
+  world.leadsSchool = true;
+  ShowFactionList();
   EXPECT_EQ(list.Lines, (std::vector<std::string>{"mine", "theirs"})) << "ids above 100 only";
   Choose(1);
   EXPECT_EQ(world.OnlyNotice(), GB("别闹了！"));
