@@ -284,6 +284,16 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   Tqo_ScrollBar* scrollBar = nullptr;
   Tqo_CloseButton* closeBox = nullptr;
 
+  // --- uselists: the close-range emote that waits for its target to come near.
+  // Called once when the pending emote's target comes near the own person: the persons in the map view
+  // (800 x 600 from its left and top edge) are collected, the own person shows emote 27 towards the
+  // target, the emote goes out with those ids, and the emote counts as done.
+  void PlayPendingEmote();
+  int32_t nearEmoteTargetId = 0;
+  bool nearEmotePending = false;
+  bool emoteDone = false;
+  // --- end uselists
+
  private:
   // The children in drawing order.
   template <typename Visit>

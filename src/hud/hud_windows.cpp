@@ -105,6 +105,18 @@ void THudWindows::DrawNotePane() {
   if (qo_NoteForm != nullptr) qo_NoteForm->DrawTickerOverWindows();
 }
 
+bool THudWindows::NearEmotePending() {
+  return qo_CommandForm != nullptr && qo_CommandForm->nearEmotePending;
+}
+
+int32_t THudWindows::NearEmoteTargetId() {
+  return qo_CommandForm != nullptr ? qo_CommandForm->nearEmoteTargetId : 0;
+}
+
+void THudWindows::CompleteNearEmote() {
+  if (qo_CommandForm != nullptr) qo_CommandForm->PlayPendingEmote();
+}
+
 void THudWindows::PostTickerNotice(const std::string& text, int32_t colour) {
   if (qo_NoteForm != nullptr)
     qo_NoteForm->PostTickerNotice(text, static_cast<uint8_t>(colour >= 0 && colour <= 5 ? colour : 0));

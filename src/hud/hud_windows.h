@@ -33,6 +33,10 @@ class THudWindows : public THudServices {
   void DrawNotePane() override;
   // A colour index outside 0..5 shows as colour 0.
   void PostTickerNotice(const std::string& text, int32_t colour) override;
+  // The command menu's close-range emote: pending, its target, played (Tqo_CommandForm.PlayPendingEmote).
+  bool NearEmotePending() override;
+  int32_t NearEmoteTargetId() override;
+  void CompleteNearEmote() override;
   bool IsCounterModeScene() override;
   void AddChatLine(const std::string& text, uint8_t kind, int32_t value, bool checkLinks) override;
   void ClearScreenChat() override;

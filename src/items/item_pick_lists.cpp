@@ -11,6 +11,7 @@
 #include "items/item_use_world.h"
 #include "link/client_requests.h"
 #include "link/msg_sender.h"
+#include "services/item_services.h"
 
 namespace {
 
@@ -434,4 +435,102 @@ void AnswerItemPick(TItemUseWorld& w, const TItemPickList& list, int32_t row) {
     case K::PlaceMemory:
       return w.PlaceMemoryChoice(row);
   }
+}
+
+// --- The questions item use asks and the guardian lists.
+
+std::array<TGuardianSlot, 2> GuardianSlots{};
+
+namespace {
+
+constexpr const char* kGuardianNames[] = {"二郎神", "水  神", "哪  咤", "雷震子", "花  神", "土地公"};
+constexpr uint16_t kGuardianDevotionItem = 37284;
+constexpr uint16_t kGuardianLevelItem = 37338;
+constexpr int32_t kGuardianTopLevel = 10;
+constexpr int32_t kFeedingMost = 250;
+constexpr uint16_t kPersonSearchItem = 48021;
+
+std::string PickBytes(std::initializer_list<uint8_t> head) {
+  std::string bytes;
+  for (const uint8_t b : head) bytes += static_cast<char>(b);
+  return bytes;
+}
+
+}  // namespace
+
+std::vector<TGuardianRow> GuardianRows(bool levelList) {
+  std::vector<TGuardianRow> rows;
+  for (int32_t place = 1; place <= 2; ++place) {
+    const TGuardianSlot& g = GuardianSlots[static_cast<size_t>(place - 1)];
+    // Kinds outside the six names give no row.
+    if (g.kind < 1 || g.kind > std::size(kGuardianNames)) continue;
+    const std::string value = levelList ? Format("%d/10", int{g.level}) : Format("%d/100", int{g.devotion});
+    rows.push_back({Utf8ToGb(kGuardianNames[g.kind - 1]) + "    " + value, place});
+  }
+  return rows;
+}
+
+void AnswerGuardianPick(TItemUseWorld& w, bool levelList, int32_t slot) {
+  if (slot < 1 || slot > 2) return;
+  if (levelList && GuardianSlots[static_cast<size_t>(slot - 1)].level >= kGuardianTopLevel)
+    return Notice(w, "守护神等级已达上限");
+  const uint16_t item = levelList ? kGuardianLevelItem : kGuardianDevotionItem;
+  Tqo_MsgSender::Queue(PickBytes({49, 172}) + Tqo_MsgSender::WordToBytes(item) +
+                       static_cast<char>(static_cast<uint8_t>(slot)));
+}
+
+std::string FeedingNumberPrompt(uint16_t item, int32_t most) {
+  return GB("请输入『") + NameOf(item) + GB("』的喂养数量") + Format(" 1..%d", most);
+}
+
+void AnswerFeedingNumber(TItemUseWorld& w, uint16_t item, uint16_t second, uint8_t grade, bool ok,
+                         int32_t amount) {
+  if (!ok) return;
+  // An empty or zero amount is refused like one above the pieces carried.
+  if (amount < 1 || amount > kFeedingMost || amount > w.CountItemVariant(item, second, grade))
+    return Notice(w, "请输入正确数字");
+  Tqo_MsgSender::Queue(PickBytes({155, 64}) + Tqo_MsgSender::WordToBytes(item) +
+                       Tqo_MsgSender::WordToBytes(static_cast<uint16_t>(amount)));
+}
+
+void AnswerRestoreDoll(TItemUseWorld& w, bool ok, int32_t slot) {
+  if (ok) w.UseBagItem(3, slot, 0);
+}
+
+void AnswerPersonSearch(TItemUseWorld& w, int32_t personId, uint8_t grade) {
+  if (personId < 0) return Notice(w, "此人目前不在线上");
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendUtilityCmd(
+        14, Tqo_MsgSender::DWordToBytes(static_cast<uint32_t>(personId)) + static_cast<char>(grade));
+  w.RemoveOneItem(kPersonSearchItem, 0, grade);
+}
+
+uint16_t TreasureBookSourceOf(uint16_t treasureBook) {
+  const std::vector<uint16_t>& treasures = TreasureBookIds();
+  const auto found = std::find(treasures.begin(), treasures.end(), treasureBook);
+  if (found == treasures.end()) return 0;
+  const auto index = static_cast<size_t>(found - treasures.begin());
+  const std::vector<uint16_t>& secrets = SecretBookIds();
+  return index < secrets.size() ? secrets[index] : 0;
+}
+
+bool BookExchangeExcludedOf(uint16_t /*secretBook*/) {
+  return false;
+}
+
+void HoverItemPickLine(const TItemPickList& list, int32_t index, int32_t& shownLine, bool tooltipShown) {
+  if (index < 0 || index >= static_cast<int32_t>(list.lines.size())) return;
+  if (index == shownLine && tooltipShown) return;
+  shownLine = index;
+  const TItemPickLine& line = list.lines[static_cast<size_t>(index)];
+  if (ItemServices != nullptr) ItemServices->ShowItemTooltip(line.item, line.second, line.grade, 210, 80, -1);
+}
+
+std::vector<THoleInfoText> HoleInfoTexts(TItemUseWorld& w, const TItemPickLine& line) {
+  int32_t limit = 0;
+  if (w.HoleClassOfItem(line.item, limit) == 0) limit = w.DefinitionHoleLimit(line.item);
+  const int32_t count = HoleCount(line);
+  if (count >= limit) return {{315, 30, Utf8ToGb(kHoleLimitReached)}};
+  return {{312, 30, GB("目前该装备打洞数: ") + Format("%d", count)},
+          {312, 60, GB("该装备洞数上限: ") + Format("%d", limit)}};
 }

@@ -3,6 +3,7 @@
 // message to the server). One engine builds every list from the table of looks and answers every pick.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -69,3 +70,55 @@ void ShowItemPickList(TItemUseWorld& w, TItemPickKind kind, uint16_t item, uint1
                       int32_t tag);
 // The pick of line `row` (1-based; outside the lines nothing happens).
 void AnswerItemPick(TItemUseWorld& w, const TItemPickList& list, int32_t row);
+
+// --- uselists: the questions item use asks and the guardian lists.
+// The guardian table of the stage controller: places 1 and 2, each its guardian kind (0 empty, 1..6), its
+// level and its devotion. A holder until the guardian messages fill it.
+struct TGuardianSlot {
+  uint8_t kind = 0;
+  uint8_t level = 0;
+  uint8_t devotion = 0;
+};
+extern std::array<TGuardianSlot, 2> GuardianSlots;
+// One row of a guardian list: its text (GB) and the place 1 or 2 it stands for.
+struct TGuardianRow {
+  std::string text;
+  int32_t slot = 0;
+};
+// The rows of the devotion list (`levelList` false: " devotion/100") or of the level list (" level/10"):
+// one per place whose kind is 1..6.
+std::vector<TGuardianRow> GuardianRows(bool levelList);
+// A guardian row chosen: the level list refuses a guardian at level 10 or more; else 49/172 with the item
+// of the list (37284 devotion, 37338 level) and the place.
+void AnswerGuardianPick(TItemUseWorld& w, bool levelList, int32_t slot);
+// The feeding question's prompt for the used item and the most it offers.
+std::string FeedingNumberPrompt(uint16_t item, int32_t most);
+// The feeding amount typed for the used item's variant: above the carried pieces of that variant or above
+// 250 (or below 1) is refused; else 155/64 with the item and the amount.
+void AnswerFeedingNumber(TItemUseWorld& w, uint16_t item, uint16_t second, uint8_t grade, bool ok,
+                         int32_t amount);
+// The restore doll's question from the bags: OK uses the item of bag 3 at `slot`.
+void AnswerRestoreDoll(TItemUseWorld& w, bool ok, int32_t slot);
+// The person search: `personId` is the player directory's id of the typed name, -1 when it holds none;
+// 163/14 with the id and the used item's grade byte, then one piece of the search item leaves the bags.
+void AnswerPersonSearch(TItemUseWorld& w, int32_t personId, uint8_t grade);
+// The book exchange's data this client keeps in one table: a treasure book is made from the secret book
+// at its own position in the secret-book table (0: a treasure book beyond it); no secret book is left
+// out of the exchange.
+uint16_t TreasureBookSourceOf(uint16_t treasureBook);
+bool BookExchangeExcludedOf(uint16_t secretBook);
+// The weapon list's hover (index from 0): the item tooltip of the hovered line at (210, 80) without a
+// price; shown again only when the hovered line changes (`shownLine` keeps it) or the tooltip is hidden.
+void HoverItemPickLine(const TItemPickList& list, int32_t index, int32_t& shownLine, bool tooltipShown);
+// One text of the hole information drawn beside a hole list while a line is hovered, placed from the list
+// window's corner.
+struct THoleInfoText {
+  int32_t dx = 0;
+  int32_t dy = 0;
+  std::string text;  // GB
+};
+// The hole information of a line: its holes (bits 2-3 of the second value) against its limit (the hole
+// table's, else the item definition's): at the limit one notice at (315, 30), else the count at (312, 30)
+// and the limit at (312, 60).
+std::vector<THoleInfoText> HoleInfoTexts(TItemUseWorld& w, const TItemPickLine& line);
+// --- end uselists

@@ -464,7 +464,11 @@ R AncientWeaponItem(TItemUse& use, const TItemRow& row) {
     use.UseRequest();
   } else if (row.a == 1) {
     if (use.FromBar() && !use.found) return R::Done;
-    w.OpenFeature(TItemFeature::RestoreDollQuestion, use.FromBar() ? use.entry : use.slot);
+    if (use.FromBar()) {
+      w.OpenFeature(TItemFeature::RestoreDollOnBar, use.entry);
+    } else {
+      w.OpenFeature(TItemFeature::RestoreDollQuestion, use.slot);
+    }
   } else {
     use.TakeEntry();
     w.ShowFeatureList(24, std::string());

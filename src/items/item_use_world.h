@@ -69,6 +69,7 @@ enum class TItemFeature : uint8_t {
   OrgOkBox,             // the organisation OK box (argument: kind)
   Treasure,             // the treasure window
   QuickActions,         // the quick-action menu of the inventory window's selection
+  RestoreDollOnBar,     // the restore-doll question of a quick-bar entry (argument: the entry)
 };
 
 // What the next click on the map does after an item armed the cursor.

@@ -213,5 +213,16 @@ class TGrowthServices {
   virtual void SetArtRequirement(TArtRequirementWindow /*window*/, int32_t /*entry*/,
                                  const TArtRequirement& /*requirement*/) {}
   // --- end event codes
+  // --- uselists: the windows the command menu's lists open, each made and registered once, then shown.
+  // The teaching window (Tmav_WuGonTrain).
+  virtual void OpenTeachingWindow() {}
+  // The learning-restriction window (Tmav_LearnRestriction) for one art (its id and name, GB).
+  virtual void OpenLearnRestriction(int32_t /*artId*/, const std::string& /*artName*/) {}
+  // The gun-loading window (Tmav_GunBulletLoaded) for the gun of list row `row` (from 1).
+  virtual void OpenGunLoading(int32_t /*row*/) {}
+  // The porter storage window (Tmav_SaveStuffForm) opened in mode 1 after the target (1 bank, 2 safe box)
+  // was set.
+  virtual void OpenPorterStorage(int32_t /*target*/) {}
+  // --- end uselists
 };
 extern TGrowthServices* GrowthServices;

@@ -151,5 +151,11 @@ class TSeaServices {
   // the edit window (TSea_Build) closed.
   virtual bool SeaZoneEditOpen() { return false; }
   virtual void CloseSeaZoneEdit() {}
+  // --- uselists: the sea headquarters' feeding windows, made and registered when absent.
+  // The sacred beast feeding window (TPWA_FeedStBeast).
+  virtual void OpenSacredBeastFeeding() {}
+  // The reward feeding window (TPWA_RewardFeedForm), shown when it is not open.
+  virtual void OpenRewardFeeding() {}
+  // --- end uselists
 };
 extern TSeaServices* SeaServices;

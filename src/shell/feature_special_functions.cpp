@@ -6,6 +6,7 @@
 #include "features/character/face_off_forms.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/zone_store.h"
+#include "features/lists/scene_effect_lists.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/jail_list_form.h"
 #include "scene/special_functions.h"
@@ -77,6 +78,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
           ListWindowServices->ShowFeatureChoiceList(0, args[0], "");
         break;
       // --- end feature lists
+      // --- scene effect lists
+      case TFeatureWindow::ClearBoardListCounts:
+        ClearConfessionBoard();
+        break;
+      // --- end scene effect lists
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 
+#include "actors/directories/player_manager.h"
 #include "actors/own/own_role.h"
 #include "actors/persons/man.h"
 #include "actors/persons/man_manager.h"
 #include "battle/battle_arts.h"
 #include "battle/battle_item_rules.h"
 #include "battle/fight_state.h"
+#include "common/format.h"
 #include "common/timers.h"
 #include "features/character/face_off_forms.h"
 #include "features/commerce/composition_form.h"
@@ -20,6 +22,7 @@
 #include "features/growth/card_system.h"
 #include "features/growth/quick_actions_live.h"
 #include "features/lists/confirm_form.h"
+#include "features/lists/other_choice_answers.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
@@ -28,9 +31,11 @@
 #include "hud/action_callbacks.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
+#include "hud/list_form.h"
 #include "hud/standard_dialogs.h"
 #include "items/attribute_weapons.h"
 #include "items/event_item_rules.h"
+#include "items/item_info_form.h"
 #include "items/item_pick_lists.h"
 #include "items/item_table.h"
 #include "items/item_use.h"
@@ -48,6 +53,8 @@
 #include "shell/main_window.h"
 #include "shell/stage_ctrl.h"
 #include "ui/cursor.h"
+#include "ui/interface_pictures.h"
+#include "ui/widget_text.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -364,6 +371,34 @@ class TLiveItemUseWorld : public TItemUseWorld {
     for (const TItemPickLine& line : list.lines) texts.push_back(line.text);
     ListWindowServices->ShowChoiceLines(list.look, list.title, texts,
                                         [this, list](int32_t row) { AnswerItemPick(*this, list, row); });
+    // The hole lists draw the hovered line's hole information beside the list every frame.
+    const bool holes = list.kind == TItemPickKind::AddHole || list.kind == TItemPickKind::AddHoleKindTwo ||
+                       list.kind == TItemPickKind::StoneExchange;
+    if (holes && Dox_Form != nullptr) {
+      Dox_Form->OnHover = [this, list](int32_t index) {
+        if (index < 0 || index >= static_cast<int32_t>(list.lines.size()) || Dox_Form == nullptr) return;
+        const TDox_Form& form = *Dox_Form;
+        DrawInterfacePicture(form.Value1, form.left + 298, form.top, true);
+        for (const THoleInfoText& t : HoleInfoTexts(*this, list.lines[static_cast<size_t>(index)]))
+          DrawWidgetText(0, form.left + t.dx, form.top + t.dy, 1, 31, 0, 168, 16, t.text);
+      };
+    }
+    // The item-tooltip list keeps each line's item for the list window's delayed tooltip.
+    if (list.kind == TItemPickKind::GearTooltip && Dox_Form != nullptr) {
+      TDox_Form& form = *Dox_Form;
+      for (size_t i = 0; i < list.lines.size() && i < form.TooltipItems.size(); ++i)
+        form.TooltipItems[i] = {list.lines[i].item, list.lines[i].second, list.lines[i].grade};
+      form.ItemTooltips = true;
+      form.OnHover = [](int32_t index) {
+        if (Dox_Form != nullptr) Dox_Form->TrackTooltipRow(index);
+      };
+    }
+    // The weapon list shows the hovered weapon's tooltip.
+    if (list.kind == TItemPickKind::GemWeapon && Dox_Form != nullptr) {
+      Dox_Form->OnHover = [list, shownLine = -1](int32_t index) mutable {
+        HoverItemPickLine(list, index, shownLine, qo_ItemInfoForm != nullptr && qo_ItemInfoForm->visible);
+      };
+    }
   }
   void PlaceMemoryChoice(int32_t choice) override { ::PlaceMemoryChoice(nullptr, choice); }
   // The owl is out while the advanced-skill record says so; its errand is the state it keeps.
@@ -405,10 +440,102 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::FaceOff) OpenOwnFaceOff(1);
     if (feature == TItemFeature::OrgOkBox) AskBattleStance();
     // --- end pickers
+    OpenQuestionFeature(feature, argument);
+  }
+  // The pieces of one item variant, and the book exchange's data table.
+  int32_t CountItemVariant(uint16_t item, uint16_t secondValue, uint8_t grade) override {
+    return qo_Role != nullptr ? qo_Role->CountItemVariant(item, secondValue, grade) : 0;
+  }
+  bool BookExchangeExcluded(uint16_t book) override { return BookExchangeExcludedOf(book); }
+  uint16_t TreasureBookSource(uint16_t book) override { return TreasureBookSourceOf(book); }
+  // The rename card's question: the typed name goes to the command window's rename answer.
+  void AskWithItemTag(const std::string& prompt, uint16_t item) override {
+    if (qo_TextInputForm == nullptr) return;
+    qo_TextInputForm->AskTextWithTag(item, prompt, [](bool ok, const std::string& text, int32_t) {
+      if (qo_CommandForm != nullptr) qo_CommandForm->NewNameEntered(ok, text);
+    });
   }
   bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
 
  private:
+  // The questions and guardian lists item use opens; each answer keeps the used item it was asked for.
+  void OpenQuestionFeature(TItemFeature feature, int32_t argument) {
+    const TUsedItemView used = UsedItem();
+    switch (feature) {
+      case TItemFeature::FeedingNumber:
+        if (qo_TextInputForm == nullptr) return;
+        qo_TextInputForm->AskNumber(FeedingNumberPrompt(used.item, argument), 0,
+                                    [this, used](bool ok, int32_t n) {
+                                      AnswerFeedingNumber(*this, used.item, used.second, used.grade, ok, n);
+                                    });
+        return;
+      case TItemFeature::RestoreDollQuestion:
+        if (qo_OKCancelForm == nullptr) return;
+        qo_OKCancelForm->AskWithTag(argument, GB("确定使用还原娃娃?"),
+                                    [this](bool ok, int32_t slot) { AnswerRestoreDoll(*this, ok, slot); });
+        return;
+      case TItemFeature::RestoreDollOnBar:
+        if (qo_OKCancelForm == nullptr) return;
+        qo_OKCancelForm->AskWithTag(argument, GB("确定使用还原娃娃?"), &RestoreDollAnswer);
+        return;
+      case TItemFeature::PersonSearch:
+        if (qo_TextInputForm == nullptr) return;
+        qo_TextInputForm->AskText(GB("请输入要寻找的人"), [this, used](bool ok, const std::string& name) {
+          if (!ok) return;
+          const Tqo_Player* player = qo_PlayerManager != nullptr
+                                         ? qo_PlayerManager->GetPlayer(qo_PlayerManager->IndexOfName(name))
+                                         : nullptr;
+          AnswerPersonSearch(*this, player != nullptr ? static_cast<int32_t>(player->Id) : -1, used.grade);
+        });
+        return;
+      case TItemFeature::GuardianChoice:
+        return ShowGuardianList(argument == 1);
+      default:
+        return;
+    }
+  }
+
+  struct TUsedItemView {
+    uint16_t item = 0;
+    uint16_t second = 0;
+    uint8_t grade = 0;
+  };
+  // The used item the dispatcher stored in the command window.
+  static TUsedItemView UsedItem() {
+    if (qo_CommandForm == nullptr) return {};
+    return {qo_CommandForm->pendingItemId, qo_CommandForm->pendingItemValue,
+            qo_CommandForm->pendingItemGrade};
+  }
+
+  // "请选择守护神" with the devotion or the level of each guardian; a row stands for its place.
+  void ShowGuardianList(bool levelList) {
+    TDox_Form& form = ListForm();
+    form.Reset();
+    form.FramePicture = "cwugon1";
+    form.SetBounds(290, 115, 274, 184);
+    form.Title = GB("请选择守护神");
+    form.TitleColor = 31;
+    form.TitleTop = 35;
+    form.Heading1 = levelList ? GB(" 守护神    等级") : GB(" 守护神    虔诚度");
+    form.Heading1Color = 0xF800;
+    form.Heading1Left = 64;
+    form.Heading1Top = 64;
+    form.LineColor = 2113;
+    form.FixedLineLeft = 72;
+    std::vector<int32_t> places;
+    for (const TGuardianRow& row : GuardianRows(levelList)) {
+      form.AddLine(row.text);
+      places.push_back(row.slot);
+    }
+    form.DataList1 = places;
+    form.OnChoose = [this, levelList, places](int32_t row) {
+      if (row >= 1 && row <= static_cast<int32_t>(places.size()))
+        AnswerGuardianPick(*this, levelList, places[static_cast<size_t>(row - 1)]);
+    };
+    form.ShowInMode(1);
+    ApplyListPitch(form, 25, 93);
+  }
+
   TBattlePlaceFacts BattlePlace() {
     TBattlePlaceFacts facts;
     facts.inBattle = BattleRunning() && QM_Fight != nullptr;

@@ -14,6 +14,7 @@
 #include "features/commerce/reward_bag.h"
 #include "features/growth/day_login_form.h"
 #include "features/growth/disguise_forms.h"
+#include "features/lists/command_menu_lists.h"
 #include "features/lists/item_list_window.h"
 #include "features/minigames/quiz_windows.h"
 #include "features/organisations/dialog_actions.h"
@@ -168,6 +169,12 @@ class TLiveCommandWorld : public TCommandWorld {
         break;
       case TWindow::AuctionQuery:
         AskItemLookUp();
+        break;
+      case TWindow::PorterChoice:
+        ShowPorterList();
+        break;
+      case TWindow::InlayChoice:
+        ShowInlayList();
         break;
       case TWindow::AutomationPanel:
         if (AutomationServices != nullptr) AutomationServices->TogglePanel(1);

@@ -8,6 +8,8 @@
 #include "features/commerce/reward_bag.h"
 #include "features/growth/disguise_forms.h"
 #include "features/lists/list_window_live.h"
+#include "features/lists/other_choice_answers.h"
+#include "features/lists/scene_effect_lists.h"
 #include "features/organisations/item_transfer_form.h"
 #include "features/organisations/organisation_live.h"
 #include "features/organisations/talk_form.h"
@@ -62,4 +64,6 @@ void InstallWorldWindows() {
   InstallLiveCommandWorld();
   HorseNameWindowHook = &OpenHorseNameForm;
   InstallAccountWindowHooks();
+  InstallOtherChoiceAnswers();
+  InstallSceneEffectAnswers();
 }

@@ -16,8 +16,10 @@
 #include "items/item_table.h"
 #include "items/item_use.h"
 #include "media/resource_root.h"
+#include "services/item_services.h"
 #include "support/item_file_writer.h"
 #include "support/item_use_fixture.h"
+#include "support/scoped_global.h"
 #include "support/test_dirs.h"
 
 namespace {
@@ -104,6 +106,11 @@ class PickWorld : public TItemUseWorld {
     answer = std::move(a);
   }
   void HideWindow(Tqo_GrBasic*) override { journal.push_back("hide"); }
+  int32_t variantCount = 0;
+  int32_t CountItemVariant(uint16_t, uint16_t, uint8_t) override { return variantCount; }
+  void RemoveOneItem(uint16_t item, uint16_t second, uint8_t grade) override {
+    journal.push_back(Format("remove %u %u %u", item, second, grade));
+  }
 };
 
 // Fixture items and their definitions.
@@ -614,6 +621,97 @@ TEST_F(ItemPickListsTest, ListsKeepTheirLookAndBounds) {
   AnswerItemPick(world, list, 5);
   EXPECT_EQ(SentHex(), "");
   EXPECT_TRUE(world.notices.empty());
+}
+
+TEST_F(ItemPickListsTest, QuestionsOfItemUseAndTheGuardianLists) {
+  // A guardian slot of kind 0 gives no row: the second place becomes row 1.
+  GuardianSlots = {TGuardianSlot{0, 3, 40}, TGuardianSlot{6, 10, 95}};
+  std::vector<TGuardianRow> rows = GuardianRows(false);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].text, Utf8ToGb("土地公    95/100"));
+  EXPECT_EQ(rows[0].slot, 2);
+  GuardianSlots[0] = {2, 3, 40};
+  rows = GuardianRows(true);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].text, Utf8ToGb("水  神    3/10"));
+  AnswerGuardianPick(world, true, 2);
+  EXPECT_EQ(world.notices, PickGb({"守护神等级已达上限"}));
+  AnswerGuardianPick(world, true, 1);
+  AnswerGuardianPick(world, false, 2);
+  EXPECT_EQ(SentHex(), "31 AC DA 91 01 | 31 AC A4 91 02");
+  GuardianSlots = {};
+
+  EXPECT_EQ(FeedingNumberPrompt(kPickGear, 250), Utf8ToGb("请输入『gear』的喂养数量 1..250"));
+  world.notices.clear();
+  world.variantCount = 300;
+  AnswerFeedingNumber(world, kPickGear, 1, 2, true, 251);
+  AnswerFeedingNumber(world, kPickGear, 1, 2, true, 0);
+  world.variantCount = 9;
+  AnswerFeedingNumber(world, kPickGear, 1, 2, true, 10);
+  AnswerFeedingNumber(world, kPickGear, 1, 2, false, 3);
+  EXPECT_EQ(world.notices, PickGb({"请输入正确数字", "请输入正确数字", "请输入正确数字"}));
+  AnswerFeedingNumber(world, kPickGear, 1, 2, true, 9);
+  EXPECT_EQ(SentHex(), "9B 40 B2 2B 09 00");
+
+  world.notices.clear();
+  world.journal.clear();
+  AnswerPersonSearch(world, -1, 3);
+  EXPECT_EQ(world.notices, PickGb({"此人目前不在线上"}));
+  AnswerPersonSearch(world, 7001, 3);
+  EXPECT_EQ(SentHex(), "A3 0E 59 1B 00 00 03");
+  AnswerRestoreDoll(world, false, 5);
+  AnswerRestoreDoll(world, true, 5);
+  EXPECT_EQ(world.journal, (std::vector<std::string>{"remove 48021 0 3", "use 3 5"}));
+}
+
+TEST_F(ItemPickListsTest, TreasureBooksComeFromTheSecretBookAtTheirPosition) {
+  EXPECT_EQ(TreasureBookSourceOf(kPickTreasure), kPickSecret);
+  EXPECT_EQ(TreasureBookSourceOf(TreasureBookIds().back()), SecretBookIds()[kTreasureBookCount - 1]);
+  EXPECT_EQ(TreasureBookSourceOf(kPickSecret), 0) << "a secret book is no treasure book";
+  EXPECT_FALSE(BookExchangeExcludedOf(kPickSecret));
+}
+
+class PickTooltips : public TItemServices {
+ public:
+  void ShowItemTooltip(uint16_t item, uint16_t second, uint8_t grade, int32_t x, int32_t y,
+                       int32_t price) override {
+    calls.push_back(Format("%u %u %u at %d %d price %d", item, second, grade, x, y, price));
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(ItemPickListsTest, WeaponListHoverShowsATooltipPerLineChange) {
+  PickTooltips tips;
+  ScopedGlobal<TItemServices> tipsSlot{ItemServices, &tips};
+  TItemPickList list;
+  list.lines = {{"a", 100, 2, 3}, {"b", 101, 4, 5}};
+  int32_t shown = -1;
+  HoverItemPickLine(list, 0, shown, false);
+  HoverItemPickLine(list, 0, shown, true);   // the same line while its tooltip shows
+  HoverItemPickLine(list, 0, shown, false);  // the tooltip was hidden meanwhile
+  HoverItemPickLine(list, 1, shown, true);
+  HoverItemPickLine(list, 2, shown, true);  // past the lines
+  EXPECT_EQ(tips.calls, (std::vector<std::string>{"100 2 3 at 210 80 price -1", "100 2 3 at 210 80 price -1",
+                                                  "101 4 5 at 210 80 price -1"}));
+}
+
+TEST_F(ItemPickListsTest, HoleInformationComparesHolesWithTheTableOrDefinitionLimit) {
+  world.holeTable[kPickGemBlade] = {2, 3};
+  world.definitionHoles[kPickGemBlade] = 1;  // the table's limit wins
+  world.definitionHoles[kPickOtherArmour] = 2;
+  const auto texts = [&](uint16_t item, uint16_t second) {
+    std::vector<std::string> out;
+    for (const THoleInfoText& t : HoleInfoTexts(world, {"x", item, second, 1}))
+      out.push_back(Format("%d,%d ", t.dx, t.dy) + t.text);
+    return out;
+  };
+  EXPECT_EQ(texts(kPickGemBlade, 0x0004),
+            (std::vector<std::string>{"312,30 " + Utf8ToGb("目前该装备打洞数: 1"),
+                                      "312,60 " + Utf8ToGb("该装备洞数上限: 3")}));
+  EXPECT_EQ(texts(kPickGemBlade, 0x000C),
+            std::vector<std::string>{"315,30 " + Utf8ToGb("已经到该物品最大上限无法使用")});
+  EXPECT_EQ(texts(kPickOtherArmour, 0x0008),
+            std::vector<std::string>{"315,30 " + Utf8ToGb("已经到该物品最大上限无法使用")});
 }
 
 }  // namespace

@@ -13,19 +13,25 @@
 #include "actors/own/role_records.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
+#include "features/lists/list_window_live.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
 #include "features/organisations/sky_lantern_form.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
+#include "hud/list_form.h"
+#include "hud/standard_dialogs.h"
+#include "items/item_pick_lists.h"
 #include "items/item_use.h"
 #include "items/item_use_world.h"
+#include "services/list_window_services.h"
 #include "shell/item_use_live.h"
 #include "shell/stage_ctrl.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
 #include "ui/cursor.h"
+#include "ui/editor.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -124,6 +130,77 @@ TEST_F(LiveItemUseTest, TheArtCapacityAndTheBusyMarkTheServerSetsReachItemUse) {
   qo_Role->Events.BusyMark = 1;
   EXPECT_TRUE(world.BusyMarkSet());
   qo_Role->Events.BusyMark = 0;
+}
+
+// The questions and guardian lists item use opens: each answers with what it was opened for.
+TEST_F(LiveItemUseTest, QuestionsAndGuardianListsOfItemUseAnswer) {
+  Tqo_MenuHandler manager;
+  Tqo_CommandForm commands;
+  TDox_Form list;
+  Tqo_TextInputForm input;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  ScopedGlobal<Tqo_CommandForm> commandSlot{qo_CommandForm, &commands};
+  ScopedGlobal<TDox_Form> listSlot{Dox_Form, &list};
+  ScopedGlobal<Tqo_TextInputForm> inputSlot{qo_TextInputForm, &input};
+  manager.AddWindow(&list);
+  manager.AddWindow(&input);
+  TItemUseWorld& world = *ItemUseWorld();
+
+  GuardianSlots = {TGuardianSlot{0, 0, 0}, TGuardianSlot{3, 4, 50}};
+  world.OpenFeature(TItemFeature::GuardianChoice, 1);
+  ASSERT_TRUE(list.Showing);
+  EXPECT_EQ(list.Title, GB("请选择守护神"));
+  EXPECT_EQ(list.Heading1, GB(" 守护神    等级"));
+  EXPECT_EQ(list.Lines, std::vector<std::string>{GB("哪  咤") + "    4/10"});
+  const TListRowEvent choose = list.OnChoose;
+  list.CloseList();
+  choose(1);
+  GuardianSlots = {};
+  EXPECT_EQ(h.TakeQueued().at(0), "31 AC DA 91 02");
+
+  world.SetPendingItem(48021, 0, 6);
+  world.OpenFeature(TItemFeature::PersonSearch, 0);
+  EXPECT_EQ(input.text, GB("请输入要寻找的人"));
+  input.plainEditor->SetText("nobody");
+  input.Confirm();
+  EXPECT_EQ(hud.notices, std::vector<std::string>{GB("此人目前不在线上")});
+
+  world.AskWithItemTag(GB("确定选择「更改名称」"), 37750);
+  input.plainEditor->SetText("newname");
+  input.Confirm();
+  EXPECT_EQ(h.TakeQueued().at(0), "31 3B 76 93 6E 65 77 6E 61 6D 65");
+}
+
+// The pick lists' hovers: the item-tooltip list keeps its items for the delayed tooltip, the weapon and
+// hole lists answer the hover of a line (the hole information draws nothing without a display).
+TEST_F(LiveItemUseTest, PickListsInstallTheirHovers) {
+  Tqo_MenuHandler manager;
+  ScopedGlobal<Tqo_MenuHandler> managerSlot{qo_MenuHandler, &manager};
+  ScopedGlobal<TListWindowServices> listSlot{ListWindowServices, &ListWindowLive()};
+  TItemUseWorld& world = *ItemUseWorld();
+  const bool madeHere = Dox_Form == nullptr;
+  TItemPickList list;
+  list.look = {"add007", 302, 228, 254, 300, nullptr, 31, 0, 31, 0, 2, 20, 18, false};
+  list.lines = {{"gear", 11186, 1000, 1}};
+  for (const TItemPickKind kind :
+       {TItemPickKind::GearTooltip, TItemPickKind::GemWeapon, TItemPickKind::AddHole}) {
+    list.kind = kind;
+    world.ShowPickList(list);
+    ASSERT_NE(Dox_Form, nullptr);
+    EXPECT_TRUE(Dox_Form->OnHover) << static_cast<int>(kind);
+    Dox_Form->OnHover(0);
+    Dox_Form->OnHover(5);
+    if (kind == TItemPickKind::GearTooltip) {
+      EXPECT_TRUE(Dox_Form->ItemTooltips);
+      EXPECT_EQ(Dox_Form->TooltipItems[0].item, 11186);
+      EXPECT_EQ(Dox_Form->TooltipItems[0].word, 1000);
+    }
+    Dox_Form->CloseList();
+  }
+  if (madeHere) {
+    delete Dox_Form;
+    Dox_Form = nullptr;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/language.h"
 #include "common/ranges.h"
 #include "features/commerce/recipe_lists.h"
+#include "features/lists/other_choice_answers.h"
 #include "hud/list_form.h"
 #include "link/message_packer.h"
 #include "link/msg_sender.h"
@@ -460,7 +461,7 @@ void TLir_ComChooseForm2::ShowEquipmentChoices() {
   list->OnChoose = [](int32_t line) {
     if (Lir_ComChooseForm2 != nullptr) Lir_ComChooseForm2->EquipmentChosen(line);
   };
-  list->OnHover = [list](int32_t index) { list->TrackTooltipRow(index); };
+  list->OnHover = &ShowEquipmentRowTooltip;
   list->ShowInMode(2);
 }
 

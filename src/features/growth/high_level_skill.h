@@ -6,6 +6,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+// One entry of the restorable-item list as the list stored it: the item, its attribute word, its bag slot
+// and its restore value.
+struct TRestoreEntry {
+  uint16_t item = 0;
+  uint16_t attributeWord = 0;
+  uint8_t slot = 0;
+  uint16_t restoreValue = 0;
+};
 
 class Tmav_HighLevelSkill {
  public:
@@ -17,4 +27,16 @@ class Tmav_HighLevelSkill {
   static constexpr size_t kTimedEntryBytes = 17 * 9;
   static inline std::array<uint8_t, kTimedEntryBytes> TimedEntries{};
   // --- end event codes
+
+  // --- uselists: the prospect and restore choices of the advanced skill's lists.
+  // The prospect list's choice (row from 1): 160/1 with the command window's pending tool (item, attribute
+  // word, bag slot) and the resource its base gives for the row; the head bytes alone for other tools.
+  static void ProspectChoose(int32_t row);
+  // The restorable-item list's choice (row from 1): the entry row - 1 becomes the chosen one and 160/8
+  // goes out with its item, attribute word, slot and restore value; a row outside the entries: nothing.
+  static void RestoreChoose(int32_t row);
+  // The restorable-item list's entries, as the list stored them, and the chosen one (-1 none).
+  static inline std::vector<TRestoreEntry> RestoreEntries;
+  static inline int32_t ChosenRestoreEntry = -1;
+  // --- end uselists
 };

@@ -1,0 +1,102 @@
+// The answers of the command menu's lists and targeted clicks: the mentor list with its teaching
+// conditions and apprentice lists, taking and asking for a master, the master query and learning from
+// the master, the gun loading, porter, inlay, player-founded faction and item removal lists. The
+// lists these answers need are built here too, so that the command that opens them calls one function.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "services/hud_services.h"  // TGunEntry
+
+// One entry of the own character's apprentice table.
+struct TApprenticeEntry {
+  uint32_t id = 0;  // 0 ends the table
+  std::string name;
+};
+// One of the catalogue's teachable arts.
+struct TTeachableArt {
+  int32_t id = 0;
+  std::string name;  // empty ends the list
+};
+// One player-founded faction (id above 100) with its leader's id.
+struct TFactionEntry {
+  int32_t id = 0;
+  uint32_t leaderId = 0;
+  std::string name;
+};
+// One removable item kind carried.
+struct TRemovableItem {
+  uint16_t item = 0;
+  int32_t count = 0;
+};
+
+// What the lists read of the game beyond the command menu's world; tests put their own in place.
+class TCommandListWorld {
+ public:
+  virtual ~TCommandListWorld() = default;
+  virtual bool TeachingSetUp() { return false; }        // the own character has set up teaching
+  virtual bool MasterSwitchOn() { return false; }       // the settings' master-apprentice switch
+  virtual std::vector<TApprenticeEntry> Apprentices();  // the apprentice table, up to 100
+  virtual std::vector<TTeachableArt> TeachableArts() { return {}; }
+  virtual bool SchoolTrainee() { return false; }  // the own character is a trainee of its school
+  virtual int32_t OwnMasterId();
+  virtual bool StudyWindowOpen() { return false; }
+  virtual bool HasSafeBox();
+  virtual std::vector<TGunEntry> Guns() { return {}; }
+  virtual std::vector<TFactionEntry> Factions() { return {}; }
+  virtual std::vector<TRemovableItem> RemovableItems() { return {}; }
+  // Opens the windows of the growth feature and the inlay window.
+  virtual void OpenTeachingWindow();
+  virtual void OpenLearnRestriction(int32_t artId, const std::string& name);
+  virtual void OpenGunLoading(int32_t row);
+  virtual void OpenPorterStorage(int32_t target);
+  virtual void OpenInlay(int32_t kind);
+};
+TCommandListWorld& CommandListWorld();
+void SetCommandListWorld(TCommandListWorld* world);
+
+// The apprentice table of the own character, as the master messages leave it.
+extern std::vector<TApprenticeEntry> ApprenticeTable;
+
+// --- What the command menu keeps for these answers.
+struct TCommandListState {
+  int32_t apprenticeAction = 0;  // 1 expel, 2 warning letter, 3 cancel warning
+  int32_t queriedId = 0;         // the person of the master query
+  int32_t learningId = 0;        // the person to learn from
+  bool learningPending = false;
+  int32_t porterTarget = 0;     // 1 bank, 2 safe box
+  std::vector<TGunEntry> guns;  // the gun-loading list's guns, by row
+};
+extern TCommandListState CommandListState;
+
+// --- Lists and their choices (rows from 1).
+// The mentor list "为人师表": 153/15 goes out first.
+void ShowMentorList();
+void MentorChoice(int32_t row);
+void ShowTeachingConditions();
+void TeachingConditionChoice(int32_t row);
+// The apprentice names; `withChoice` false: the plain "徒弟查询" view. A choice acts on the apprentice of
+// the row by the apprentice action pending when the list was shown.
+void ShowApprenticeList(bool withChoice);
+// The targeted clicks on a person.
+void TakeApprenticeClicked();
+void AskMasterClicked();
+void MasterQueryClicked();
+void LearnFromMasterClicked();
+// The master query list "请选择" and its name question.
+void ShowMasterQueryList();
+void MasterQueryChoice(int32_t row);
+void MasterNameEntered(bool ok, const std::string& name);
+// The gun-loading list and the others of the command menu.
+void ShowGunLoadingList();
+void GunLoadingChoice(int32_t row);
+void ShowPorterList();
+void PorterChoice(int32_t row);
+void ShowInlayList();
+void InlayChoice(int32_t row);
+// The player-founded factions (ids above 100), for a faction leader only.
+void ShowFactionList();
+void ShowItemRemovalList();
+void ItemRemovalChoice(int32_t row);
