@@ -5,6 +5,7 @@
 
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/zone_store.h"
+#include "features/lists/equipment_picker.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/jail_list_form.h"
 #include "scene/special_functions.h"
@@ -60,6 +61,12 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         break;
 
       // --- end organisation and dialog windows
+
+      // --- misc: the equipment picker of the kind (the scene's repair offer gives 1)
+      case TFeatureWindow::EquipmentPicker:
+        ShowEquipmentPicker(args.empty() ? 0 : args[0]);
+        break;
+      // --- end misc
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

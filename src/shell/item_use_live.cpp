@@ -18,6 +18,7 @@
 #include "features/growth/bonus_form.h"
 #include "features/growth/card_system.h"
 #include "features/growth/quick_actions_live.h"
+#include "features/lists/equipment_picker.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/flower_form.h"
 #include "features/organisations/item_transfer_form.h"
@@ -397,6 +398,7 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::ComposeChooserKinds) OpenCompositionKindChooser(argument);
     if (feature == TItemFeature::ComposeChooserFor) OpenCompositionKindChooser(argument);
     if (feature == TItemFeature::ComposeToolSelect) OpenCompositionForm(argument);
+    if (feature == TItemFeature::EquipmentPicker) ShowEquipmentPicker(argument);  // misc
   }
   bool GreetingCardOpen() override { return SceneServices != nullptr && SceneServices->GreetingCardOpen(); }
 

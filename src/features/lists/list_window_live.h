@@ -19,6 +19,10 @@ class TListWindowLive : public TListWindowServices {
   void ShowChoiceLines(const TListLook& look, const std::string& title, const std::vector<std::string>& lines,
                        std::function<void(int32_t)> pick) override;
   void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payload) override;
+  // --- misc: the screenshot's side file (ZEB_PhCamera).
+  void WriteScreenshotSideFile(const std::string& picturePath, int32_t kind,
+                               const TSystemTime& time) override;
+  // --- end misc
 };
 
 // The one instance; InstallWorldWindows sets ListWindowServices to it.
