@@ -510,10 +510,10 @@ void TSceneInputRouter::TakeScreenshot(Tqo_MenuHandler& m) {
         crossServer ? std::string(kCrossServerName) : ShellServices->SocketAddress();
     const TBitmap picture =
         MakeScreenshotBitmap(*DXDraw, DateTimeToDisplayText(SystemTimeToDateTime(now)), serverLine);
-    if (!m.sideFileWriterMade && ListWindowServices != nullptr) {
-      m.sideFileWriterMade = true;
+    // Every screenshot gets its side file before the picture is saved; a side file that cannot be
+    // written ends the screenshot.
+    if (ListWindowServices != nullptr)
       ListWindowServices->WriteScreenshotSideFile(path, inBattle ? 2 : 1, now);
-    }
     SaveBitmapFile(picture, path);
   } catch (const Exception& error) {
     // A missing server.ini or a file that cannot be written: no screenshot.

@@ -42,8 +42,8 @@ class TListWindowServices {
   // A new look-up text input of the kind, created and registered, asks the prompt; the answer receives
   // data 0.
   virtual void AskLookupText(int32_t /*kind*/, const std::string& /*prompt*/, TTextAnswerEvent /*answer*/) {}
-  // ZEB_PhCamera.WriteSideFile: the side file of a screenshot (kind 2 in battle, 1 otherwise), made
-  // with the side-file writer, which this call creates on first use.
+  // ZEB_PhCamera.WriteSideFile: the side file of a screenshot (kind 2 in battle, 1 otherwise), written by
+  // a side-file writer made for it when none exists, which goes again once the file is written.
   virtual void WriteScreenshotSideFile(const std::string& /*picturePath*/, int32_t /*kind*/,
                                        const TSystemTime& /*time*/) {}
   // ShowServerChoiceList: the general list window's question of the kind and value, with the caller's

@@ -115,5 +115,11 @@ class TOrganisationServices {
   // (Tfy_FaceOffForm), each queued for hiding when it exists and is visible (a battle starts).
   virtual void HideMercenaryWindow() {}
   virtual void HideFaceOffWindow() {}
+  // --- misc: the small area map (TMox_MapForm) as the world map's view choice uses it: made and
+  // registered when it does not exist, whether it has a place for the map, shown centred on the own person.
+  virtual void EnsureSmallMapForm() {}
+  virtual bool SmallMapHasPlaceFor(int32_t /*map*/) { return false; }
+  virtual void ShowSmallMapCentredOnOwnPerson() {}
+  // --- end misc
 };
 extern TOrganisationServices* OrganisationServices;

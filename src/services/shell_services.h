@@ -160,6 +160,10 @@ class TShellServices {
   virtual void BattleSeatEntry(int32_t /*entry*/, int32_t& value, int32_t& column, int32_t& row) {
     value = column = row = 0;
   }
+  // --- misc: the server's date and time as its last system notice told it (Tqo_StageCtrl.ServerTimeText;
+  // empty when none came), which the screenshot side file records.
+  virtual std::string AnnouncedServerTime() { return {}; }
+  // --- end misc
 };
 
 // Set by the stage controller while it exists; null means "no stage controller" and the window

@@ -6,6 +6,7 @@
 #include "features/character/face_off_forms.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/zone_store.h"
+#include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/jail_list_form.h"
@@ -83,6 +84,11 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         ClearConfessionBoard();
         break;
       // --- end scene effect lists
+      // --- misc: the equipment picker of the kind (the scene's repair offer gives 1)
+      case TFeatureWindow::EquipmentPicker:
+        ShowEquipmentPicker(args.empty() ? 0 : args[0]);
+        break;
+      // --- end misc
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

@@ -22,6 +22,7 @@
 #include "features/growth/card_system.h"
 #include "features/growth/quick_actions_live.h"
 #include "features/lists/confirm_form.h"
+#include "features/lists/equipment_picker.h"
 #include "features/lists/other_choice_answers.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/flower_form.h"
@@ -440,6 +441,7 @@ class TLiveItemUseWorld : public TItemUseWorld {
     if (feature == TItemFeature::FaceOff) OpenOwnFaceOff(1);
     if (feature == TItemFeature::OrgOkBox) AskBattleStance();
     // --- end pickers
+    if (feature == TItemFeature::EquipmentPicker) ShowEquipmentPicker(argument);  // misc
     OpenQuestionFeature(feature, argument);
   }
   // The pieces of one item variant, and the book exchange's data table.

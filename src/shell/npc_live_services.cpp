@@ -78,6 +78,14 @@ class TLiveNpcServices : public TNpcServices {
   void SetRankStatue(int32_t x, int32_t y, int32_t figure) override {
     if (qo_RankUnion != nullptr) qo_RankUnion->SetStatue(x, y, figure);
   }
+  // --- misc: the zone war's NPCs through the control panel (hud/control_war_npcs.cpp).
+  bool IsOnOwnGround() override { return qo_ControlForm != nullptr && qo_ControlForm->OwnMapInWarZone(); }
+  void StartCampBattle(int32_t npcId, int32_t x, int32_t y, int32_t flag) override {
+    if (qo_ControlForm != nullptr)
+      qo_ControlForm->RequestWarNpcFight(npcId, x, static_cast<uint8_t>(flag), y);
+  }
+  void BuildNpcMarkers(int32_t kind) override { Tqo_ControlForm::ShuffleNpcPlaces(kind); }
+  // --- end misc
 
  private:
   static uint8_t Panel(uint8_t Tqo_ControlForm::*field) {

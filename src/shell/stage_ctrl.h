@@ -237,6 +237,7 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   // window's monitor values or toggles its display flag.
   void SetKeyQuit() override { KeyQuit = true; }
   std::string SocketAddress() override;
+  std::string AnnouncedServerTime() override { return ServerTimeText; }  // misc
   std::string AccountName() override { return Account; }
   uint32_t LoginCharacterId() override { return LoginId; }
   void ReloadSettings() override;

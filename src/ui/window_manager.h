@@ -155,8 +155,6 @@ class Tqo_MenuHandler {
   int32_t lastGmSecondValue = 0;
   uint8_t lastGmCommand = 0;
   uint8_t lastGmExtra = 0;
-  // Set by the first screenshot, whose side file was written.
-  bool sideFileWriterMade = false;
   // The item icon drawn under the pointer this frame; cleared after drawing.
   uint16_t draggedItem = 0;
 

@@ -174,10 +174,11 @@ TEST_F(ScreenshotTest, AltPWritesNumbered24BitFilesWithTheOriginMark) {
   // The last row of the screen (red) comes first; even columns carry 1, 0, 1, odd ones 0, 1, 0 in the
   // lowest bits of blue, green and red.
   EXPECT_EQ(file.substr(54, 6), std::string("\x01\x00\xFF\x00\x01\xFE", 6));
-  // Only the first screenshot of the run gets a side file.
+  // Every screenshot gets its side file.
   manager_.KeyDown(kKeyP, ssAlt);
   EXPECT_TRUE(FileExists(data_ / "bmp10003.bmp"));
-  EXPECT_EQ(sideFiles_.written, (std::vector<std::string>{data_ / "bmp10002.bmp 1 3/7"}));
+  EXPECT_EQ(sideFiles_.written,
+            (std::vector<std::string>{data_ / "bmp10002.bmp 1 3/7", data_ / "bmp10003.bmp 1 3/7"}));
   // Without a scene controller Alt+P takes no picture.
   SceneServices = nullptr;
   manager_.KeyDown(kKeyP, ssAlt);

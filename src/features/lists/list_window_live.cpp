@@ -4,6 +4,7 @@
 #include "common/format.h"
 #include "features/lists/feature_choice_lists.h"
 #include "features/lists/migration_list.h"
+#include "features/lists/screenshot_side_file.h"
 #include "features/lists/server_choice_lists.h"
 #include "hud/list_form.h"
 #include "hud/lookup_input.h"
@@ -86,3 +87,10 @@ void TListWindowLive::ShowChoiceLines(const TListLook& look, const std::string& 
   form.ShowInMode(look.mode);
   ApplyListPitch(form, look.spacing, look.firstTop);
 }
+
+// --- misc: the screenshot's side file.
+void TListWindowLive::WriteScreenshotSideFile(const std::string& picturePath, int32_t kind,
+                                              const TSystemTime& time) {
+  ::WriteScreenshotSideFile(picturePath, kind, time);
+}
+// --- end misc

@@ -22,6 +22,10 @@ class TListWindowLive : public TListWindowServices {
   // The server chosen on the migration list (migration_list.h).
   std::string MigrationTarget() override;
   void ClearMigrationTarget() override;
+  // --- misc: the screenshot's side file (ZEB_PhCamera).
+  void WriteScreenshotSideFile(const std::string& picturePath, int32_t kind,
+                               const TSystemTime& time) override;
+  // --- end misc
 };
 
 // The one instance; InstallWorldWindows sets ListWindowServices to it.
