@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint16_t kBlade = 25086;  // special class 1
 constexpr uint16_t kFan = 27176;    // special class 4
-constexpr uint16_t kOre = 30001;
+constexpr uint16_t kPickerOre = 30001;
 
 class EquipmentPickerTest : public ChoiceListTest {
  public:
@@ -20,7 +20,7 @@ class EquipmentPickerTest : public ChoiceListTest {
     ChoiceListTest::SetUp();
     items.Add({.id = kBlade, .kind = 1, .maxUses = 9, .name = "blade"});
     items.Add({.id = kFan, .kind = 1, .maxUses = 9, .name = "fan"});
-    items.Add({.id = kOre, .kind = 1, .maxUses = 5, .name = "ore"});
+    items.Add({.id = kPickerOre, .kind = 1, .maxUses = 5, .name = "ore"});
     qo_Role->ClearBags();
     ExtraItemRecords().clear();
   }
@@ -53,8 +53,8 @@ TEST_F(EquipmentPickerTest, EachServiceListsItsBagItemsInBagAndSlotOrder) {
   Put(2, 0, kBlade, 3, 7);
   Put(1, 1, kFan, 5, 2);
   Put(1, 0, kBlade, 1, 9);
-  Put(3, 0, kOre, 0, 5);
-  Put(3, 1, kOre, 1, 4);
+  Put(3, 0, kPickerOre, 0, 5);
+  Put(3, 1, kPickerOre, 1, 4);
   ShowEquipmentPicker(37512);
   ASSERT_TRUE(form.Showing);
   EXPECT_EQ(form.Lines, (std::vector<std::string>{"blade", "blade", "blade"}));
@@ -70,7 +70,7 @@ TEST_F(EquipmentPickerTest, EachServiceListsItsBagItemsInBagAndSlotOrder) {
   ShowEquipmentPicker(37515);
   EXPECT_EQ(form.Lines, std::vector<std::string>{"fan"});
   // The composition lists the item it needs only at its full uses.
-  form.Value3 = kOre;
+  form.Value3 = kPickerOre;
   ShowEquipmentPicker(2);
   EXPECT_EQ(form.DataList2, std::vector<int32_t>{0});
   // Without upgrade classes the repair, punch and knock-out lists are empty, and shown all the same.
@@ -104,10 +104,11 @@ TEST_F(EquipmentPickerTest, ChoicesSendTheServiceMessageOrPostTheirNotice) {
     std::string notice;
   };
   const std::vector<Case> cases = {
-      {"repair of the scene", 1, 4, 3, RepairChosenItem, ToHex("\x9F\x39" + Item(kOre, 4, 3) + "\x01"), ""},
-      {"repair tool", 37419, 4, 3, RepairChosenItem, ToHex("\x9F\x39" + Item(kOre, 4, 3) + "\x02"), ""},
+      {"repair of the scene", 1, 4, 3, RepairChosenItem, ToHex("\x9F\x39" + Item(kPickerOre, 4, 3) + "\x01"),
+       ""},
+      {"repair tool", 37419, 4, 3, RepairChosenItem, ToHex("\x9F\x39" + Item(kPickerOre, 4, 3) + "\x02"), ""},
       {"repair of a whole item", 37419, 4, 5, RepairChosenItem, "", "此物品良率完整,无须修复"},
-      {"raise", 37513, 17, 6, RaiseChosenItem, ToHex("1\xBF" + Le16(37513) + Item(kOre, 17, 6)), ""},
+      {"raise", 37513, 17, 6, RaiseChosenItem, ToHex("1\xBF" + Le16(37513) + Item(kPickerOre, 17, 6)), ""},
       {"raise at the limit", 37513, 18, 6, RaiseChosenItem, "", "已达上限"},
       // The hole limit is 0 for every item, so no hole can be punched.
       {"punch", 37407, 4, 3, PunchChosenItem, "", "已经到该物品最大上限无法使用"},
@@ -115,7 +116,7 @@ TEST_F(EquipmentPickerTest, ChoicesSendTheServiceMessageOrPostTheirNotice) {
   };
   for (const Case& c : cases) {
     form.ClearLines();
-    PutRow(c.kind, kOre, c.word, c.byte);
+    PutRow(c.kind, kPickerOre, c.word, c.byte);
     c.choose(0);
     c.choose(2);
     c.choose(1);
@@ -149,12 +150,12 @@ TEST_F(EquipmentPickerTest, AStoneIsKnockedOutOnlyWhereTheRecordMarksThatStoneKi
 
 TEST_F(EquipmentPickerTest, TheCompositionSendsItsRecipeWithTheItem) {
   form.Value4 = 77;
-  PutRow(2, kOre, 4, 5);
+  PutRow(2, kPickerOre, 4, 5);
   ComposeChosenItem(1);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   const std::string head = ToHex("\x1B" + Le16(77));
-  const std::string tail = ToHex(Item(kOre, 4, 5));
+  const std::string tail = ToHex(Item(kPickerOre, 4, 5));
   EXPECT_EQ(sent[0].substr(0, head.size()), head);
   EXPECT_EQ(sent[0].substr(sent[0].size() - tail.size()), tail);
 }

@@ -14,6 +14,7 @@
 #include "services/hud_services.h"
 #include "support/catalogue_test.h"
 #include "support/scoped_global.h"
+#include "ui/buttons.h"
 #include "ui/window_manager.h"
 
 namespace {
