@@ -1,9 +1,13 @@
 #include "features/lists/feature_choice_lists.h"
 
+#include "features/lists/list_recipes.h"
+#include "hud/list_form.h"
+
 namespace {
 
 constexpr int32_t kEmptyKind = 30;
 constexpr int32_t kEmptyKindAgain = 31;
+constexpr uint16_t kFeatureHeadingRed = 0xF800;
 
 }  // namespace
 
@@ -15,4 +19,16 @@ void ShowFeatureChoiceList(int32_t skip, int32_t kind, const std::string& payloa
   }
   if (ShowRewardFeatureList(kind, payload)) return;
   ShowStoreFeatureList(kind, payload);
+}
+
+TDox_Form& BeginFeatureList(const TFeaturePlace& place, const std::string& title, bool large,
+                            int32_t rowLeft) {
+  return PrepareRecipe({place.x, place.y, place.width, place.height, place.frame, title, large,
+                        kFeatureTitleColour, kFeatureLineColour, rowLeft});
+}
+
+void SetFeatureHeading(TDox_Form& form, const std::string& text, int32_t left) {
+  form.Heading1 = text;
+  form.Heading1Color = kFeatureHeadingRed;
+  form.Heading1Left = left;
 }

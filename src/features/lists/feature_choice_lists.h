@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class TDox_Form;
+
 // A non-zero skip flag, kinds 0, 30 (which asks again for kind 31), 31, kinds above 46 and any kind no
 // group builds show nothing. Every road to a feature list (server handlers, item use, NPCs, the command
 // window, feature windows) ends here.
@@ -20,3 +22,23 @@ bool ShowRewardFeatureList(int32_t kind, const std::string& payload);
 // forget, crystals, offerings and guardian gods, skills for skill items, the slot machine's reels
 // and the true-martial effects (feature_lists_stores.cpp).
 bool ShowStoreFeatureList(int32_t kind, const std::string& payload);
+
+// What every feature list shares: its place and frame, its colours (title 31, rows 2113) and its red
+// heading. The four common places: A (280, 150) 353 x 217 "amuse21", B (285, 85) 295 x 326 "cwugon2", C
+// (290, 115) 274 x 184 "cwugon1", D (280, 120) 290 x 340 "child02"; a few lists have a place of their own.
+struct TFeaturePlace {
+  int32_t x, y, width, height;
+  const char* frame;
+};
+inline constexpr TFeaturePlace kFeaturePlaceA{280, 150, 353, 217, "amuse21"};
+inline constexpr TFeaturePlace kFeaturePlaceB{285, 85, 295, 326, "cwugon2"};
+inline constexpr TFeaturePlace kFeaturePlaceC{290, 115, 274, 184, "cwugon1"};
+inline constexpr TFeaturePlace kFeaturePlaceD{280, 120, 290, 340, "child02"};
+inline constexpr uint16_t kFeatureTitleColour = 31;
+inline constexpr uint16_t kFeatureLineColour = 2113;
+// SetBounds at the place (which resets the window), the frame, the title (large or not), the colours and
+// the rows' left edge.
+TDox_Form& BeginFeatureList(const TFeaturePlace& place, const std::string& title, bool large,
+                            int32_t rowLeft);
+// The first heading in red (0xF800) at the left edge, drawn at its default top.
+void SetFeatureHeading(TDox_Form& form, const std::string& text, int32_t left);

@@ -21,31 +21,8 @@
 
 namespace {
 
-constexpr uint16_t kRewardTitleColour = 31;
-constexpr uint16_t kRewardLineColour = 2113;
-constexpr uint16_t kRewardHeadingRed = 0xF800;
-
-struct TRewardPlace {
-  int32_t x, y, width, height;
-  const char* frame;
-};
-constexpr TRewardPlace kRewardPlaceA{280, 150, 353, 217, "amuse21"};
-constexpr TRewardPlace kRewardPlaceB{285, 85, 295, 326, "cwugon2"};
-constexpr TRewardPlace kRewardPlaceC{290, 115, 274, 184, "cwugon1"};
-constexpr TRewardPlace kRewardPlaceD{280, 120, 290, 340, "child02"};
-constexpr TRewardPlace kRewardPlaceGoods{282, 100, 464, 325, "maze"};
-constexpr TRewardPlace kRewardPlaceMembers{150, 50, 570, 449, "lote06"};
-
-TDox_Form& BeginRewardList(const TRewardPlace& place, const std::string& title, bool large, int32_t rowLeft) {
-  return PrepareRecipe({place.x, place.y, place.width, place.height, place.frame, title, large,
-                        kRewardTitleColour, kRewardLineColour, rowLeft});
-}
-
-void SetRewardHeading(TDox_Form& form, const std::string& text, int32_t left) {
-  form.Heading1 = text;
-  form.Heading1Color = kRewardHeadingRed;
-  form.Heading1Left = left;
-}
+constexpr TFeaturePlace kRewardPlaceGoods{282, 100, 464, 325, "maze"};
+constexpr TFeaturePlace kRewardPlaceMembers{150, 50, 570, 449, "lote06"};
 
 std::string RewardItemName(uint16_t item) {
   return ItemNameOfRecord(ItemRecordOfNumber(item));
@@ -74,7 +51,7 @@ std::string RewardCountText(const TRewardCounts& counts) {
 }
 
 void ShowTreasureRewards(const std::string& payload) {
-  TDox_Form& form = BeginRewardList(kRewardPlaceA, GB("宝藏      剩余次数/总数"), false, 50);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceA, GB("宝藏      剩余次数/总数"), false, 50);
   form.OnChoose = ChooseTreasureReward;
   form.DisabledMarks.fill(0);
   const std::string names[5] = {GB("1.任督丹              "), GB("2.生日祝福            "),
@@ -91,7 +68,7 @@ void ShowTreasureRewards(const std::string& payload) {
 }
 
 void ShowRebirthTreasures(const std::string& payload) {
-  TDox_Form& form = BeginRewardList(kRewardPlaceA, GB("宝藏      使用次数/总数"), false, 50);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceA, GB("宝藏      使用次数/总数"), false, 50);
   form.OnChoose = ChooseRebirthTreasure;
   form.AddLine(GB("1.人物三转            ") + RewardCountText(RewardCountPair(payload, 0)));
   form.AddLine(GB("2.属性提升            ") + RewardCountText(RewardCountPair(payload, 1)));
@@ -100,7 +77,7 @@ void ShowRebirthTreasures(const std::string& payload) {
 }
 
 void ShowTrainingDummies(int32_t slot) {
-  TDox_Form& form = BeginRewardList(kRewardPlaceA, GB("请选择练功木偶"), false, 30);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceA, GB("请选择练功木偶"), false, 30);
   form.Value1 = slot;
   form.OnChoose = ChooseTrainingDummy;
   for (int32_t n = 1; n <= 6; ++n)
@@ -109,7 +86,7 @@ void ShowTrainingDummies(int32_t slot) {
 }
 
 void ShowPrizes() {
-  TDox_Form& form = BeginRewardList(kRewardPlaceB, GB("请选择要兑换的奖品"), false, 30);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceB, GB("请选择要兑换的奖品"), false, 30);
   form.OnChoose = ChoosePrize;
   for (uint16_t item : kRewardPrizeItems) form.AddLine(RewardItemName(item));
   form.ShowInMode(1);
@@ -117,7 +94,7 @@ void ShowPrizes() {
 
 // Kind 4 (after a prize, the prize row in Value1) and kind 26 (the bonus prize alone).
 void ShowBonusPrizes(bool afterPrize, int32_t prizeRow) {
-  TDox_Form& form = BeginRewardList(kRewardPlaceC, GB("请选择要兑换的奖品"), false, 30);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceC, GB("请选择要兑换的奖品"), false, 30);
   if (afterPrize) form.Value1 = prizeRow;
   form.OnChoose = afterPrize ? ChooseBonusPrize : ChooseBonusPrizeOnly;
   for (uint16_t item : kRewardBonusItems) form.AddLine(RewardItemName(item));
@@ -125,7 +102,7 @@ void ShowBonusPrizes(bool afterPrize, int32_t prizeRow) {
 }
 
 void ShowWeaponCategories() {
-  TDox_Form& form = BeginRewardList(kRewardPlaceA, GB("请选择武器类别"), false, 50);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceA, GB("请选择武器类别"), false, 50);
   form.OnChoose = ChooseWeaponCategory;
   for (int32_t k = 1; k <= 6; ++k) form.AddLine(RewardNumber(k) + "." + RewardWeaponCategory(k));
   form.ShowInMode(1);
@@ -150,7 +127,7 @@ std::string AttributeSuffix(uint8_t kind, uint8_t level, int32_t row) {
 }
 
 void ShowWeaponAttributes(int32_t value) {
-  TDox_Form& form = BeginRewardList(kRewardPlaceD, GB("请设定武器属性"), false, 50);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceD, GB("请设定武器属性"), false, 50);
   form.Value1 = value;
   form.OnChoose = ChooseWeaponAttribute;
   const AttributeWeaponRecordA* record = WieldedRecordA(4);
@@ -179,8 +156,8 @@ void AddArtRows(TDox_Form& form, int32_t group) {
 }
 
 void ShowBurstArts(int32_t value) {
-  TDox_Form& form = BeginRewardList(kRewardPlaceD, GB("请设定『爆』搭配的武功"), false, 50);
-  SetRewardHeading(form, GB("  投第10点后将无法更换属性武功！"), 0);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceD, GB("请设定『爆』搭配的武功"), false, 50);
+  SetFeatureHeading(form, GB("  投第10点后将无法更换属性武功！"), 0);
   form.Value1 = value;
   form.OnChoose = ChooseBurstArt;
   // The weapon group of the wielded weapon's own record: group byte 1 is art group 12, b is b - 1.
@@ -191,7 +168,7 @@ void ShowBurstArts(int32_t value) {
 }
 
 void ShowWalkingArtMenu(const std::string& payload) {
-  TDox_Form& form = BeginRewardList(kRewardPlaceC, RewardWalkingArtName(), true, 30);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceC, RewardWalkingArtName(), true, 30);
   form.OnChoose = ChooseWalkingArtAction;
   AddRows(form, {GB("加速行走"), GB("记忆此地"), GB("选择欲前往的记忆点")});
   form.DataStrings.push_back(payload);
@@ -218,7 +195,7 @@ void ShowMemoryPoints(const std::string& payload) {
   const auto purpose = static_cast<uint8_t>(payload[0]);
   const char* title = purpose == 2 ? "记忆此地" : purpose == 3 ? "前往此记忆点" : nullptr;
   TDox_Form& form =
-      BeginRewardList(kRewardPlaceB, title != nullptr ? Utf8ToGb(title) : std::string(), true, 30);
+      BeginFeatureList(kFeaturePlaceB, title != nullptr ? Utf8ToGb(title) : std::string(), true, 30);
   if (purpose == 2) form.OnChoose = ChooseMemorySlot;
   if (purpose == 3) form.OnChoose = ChooseMemoryDestination;
   TListPayload records(std::string_view(payload).substr(1));
@@ -251,7 +228,7 @@ bool IsCrystallisableWeapon(uint16_t item) {
 }
 
 void ShowCrystallisableWeapons() {
-  TDox_Form& form = BeginRewardList(kRewardPlaceD, GB("请选择要晶化的武器"), false, 50);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceD, GB("请选择要晶化的武器"), false, 50);
   form.Value1 = -1;
   form.OnChoose = ChooseWeaponToCrystallise;
   form.OnHover = ShowHoveredItemTooltip;
@@ -275,8 +252,8 @@ void ShowPetMerchantServices(const std::string& payload) {
   const size_t at = payload.find('@');
   if (at == std::string::npos) throw EConvertError("no slot in the merchant payload");
   const int32_t slot = RewardPayloadNumber(std::string_view(payload).substr(at + 1));
-  TDox_Form& form = BeginRewardList(kRewardPlaceB, GB("Ｑ宝商人呼叫卷"), false, 30);
-  SetRewardHeading(form, GB("剩余使用次数:") + payload.substr(0, at), 146);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceB, GB("Ｑ宝商人呼叫卷"), false, 30);
+  SetFeatureHeading(form, GB("剩余使用次数:") + payload.substr(0, at), 146);
   form.Heading1Top = 50;
   form.Value1 = slot;
   form.OnChoose = ChoosePetMerchantService;
@@ -285,15 +262,15 @@ void ShowPetMerchantServices(const std::string& payload) {
 }
 
 void ShowNameChanges() {
-  TDox_Form& form = BeginRewardList(kRewardPlaceC, GB("更改外号及名称"), true, 20);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceC, GB("更改外号及名称"), true, 20);
   form.OnChoose = ChooseNicknameOrName;
   AddRows(form, {GB("1.更改外号"), GB("2.更改名称(需扣除游戏点数100点)")});
   form.ShowInMode(1);
 }
 
 void ShowVirtualGoods(const std::string& payload) {
-  TDox_Form& form = BeginRewardList(kRewardPlaceGoods, GB("虚拟物品兑换"), false, 50);
-  SetRewardHeading(form, GB("物品名称             所需点数       剩余数量"), 54);
+  TDox_Form& form = BeginFeatureList(kRewardPlaceGoods, GB("虚拟物品兑换"), false, 50);
+  SetFeatureHeading(form, GB("物品名称             所需点数       剩余数量"), 54);
   form.Value1 = -1;
   form.OnChoose = ChooseVirtualGoods;
   form.OnHover = ShowHoveredItemTooltip;
@@ -311,7 +288,7 @@ void ShowMembersToExpel(const std::string& payload) {
   TDox_Form& form =
       PrepareRecipe({kRewardPlaceMembers.x, kRewardPlaceMembers.y, kRewardPlaceMembers.width,
                      kRewardPlaceMembers.height, kRewardPlaceMembers.frame, GB("请选取所要「开除」的帮众"),
-                     true, kRewardLineColour, kRewardTitleColour, 30});
+                     true, kFeatureLineColour, kFeatureTitleColour, 30});
   form.TitleTop = 24;
   form.Heading1Top = 55;
   form.CloseOnChoose = false;
@@ -328,8 +305,8 @@ void ShowMembersToExpel(const std::string& payload) {
 }
 
 void ShowJackpotItems(const std::string& payload) {
-  TDox_Form& form = BeginRewardList(kRewardPlaceA, GB("霁川戳戳乐"), true, 20);
-  SetRewardHeading(form, GB("请选择「戳戳乐」的「头奖」物品"), 50);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceA, GB("霁川戳戳乐"), true, 20);
+  SetFeatureHeading(form, GB("请选择「戳戳乐」的「头奖」物品"), 50);
   form.OnChoose = ChooseJackpotItem;
   TListPayload records(payload);
   for (int32_t k = 1; records.Has(4); ++k) {
@@ -345,7 +322,7 @@ void ShowJackpotItems(const std::string& payload) {
 }
 
 void ShowIslands(const std::string& payload) {
-  TDox_Form& form = BeginRewardList(kRewardPlaceC, GB("请选择欲前往岛屿"), true, 30);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceC, GB("请选择欲前往岛屿"), true, 30);
   form.OnChoose = ChooseIsland;
   for (int32_t n = 1; n <= 4; ++n) form.AddLine(RewardIslandName(n));
   form.DataStrings.push_back(payload);
@@ -353,8 +330,8 @@ void ShowIslands(const std::string& payload) {
 }
 
 void ShowItemUseRecords(const std::string& payload) {
-  TDox_Form& form = BeginRewardList(kRewardPlaceA, GB("特殊物品使用纪录"), true, 20);
-  SetRewardHeading(form, GB("物品名               已用/可用"), 50);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceA, GB("特殊物品使用纪录"), true, 20);
+  SetFeatureHeading(form, GB("物品名               已用/可用"), 50);
   TListPayload records(payload);
   while (records.Has(4)) {
     const uint16_t item = records.Word();
@@ -368,7 +345,7 @@ void ShowItemUseRecords(const std::string& payload) {
 
 // One row per 16-byte name field; the name ends at its first zero byte.
 void ShowTeamMembers(const std::string& payload) {
-  TDox_Form& form = BeginRewardList(kRewardPlaceB, GB("队伍成员"), true, 30);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceB, GB("队伍成员"), true, 30);
   for (size_t at = 0; at < payload.size(); at += 16) {
     const std::string field = payload.substr(at, 16);
     form.AddLine(field.substr(0, field.find('\0')));

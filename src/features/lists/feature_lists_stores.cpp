@@ -24,10 +24,6 @@
 
 namespace {
 
-constexpr uint16_t kStoreTitleColour = 31;
-constexpr uint16_t kStoreRowColour = 2113;
-constexpr uint16_t kStoreHeadingColour = 0xF800;
-
 // Bag-3 materials the material storage box takes, bag-4 crystals, and the most entries a stock list
 // gathers.
 constexpr std::pair<uint16_t, uint16_t> kStoreMaterialRanges[] = {{41051, 41232}, {63601, 64000}};
@@ -48,18 +44,6 @@ constexpr uint16_t kReelSymbolItems[] = {37269, 37270, 37271, 37272, 37273,
 constexpr size_t kReelPlaces = 18;
 constexpr int32_t kReelSwaps = 10;
 constexpr char kReelSubCode = 's';
-
-struct TStoreTableEntry {
-  EFeaturePlace place;
-  int32_t x, y, width, height;
-  const char* frame;
-};
-constexpr TStoreTableEntry kStorePlaces[] = {
-    {EFeaturePlace::A, 280, 150, 353, 217, "amuse21"},
-    {EFeaturePlace::B, 285, 85, 295, 326, "cwugon2"},
-    {EFeaturePlace::C, 290, 115, 274, 184, "cwugon1"},
-    {EFeaturePlace::D, 280, 120, 290, 340, "child02"},
-};
 
 std::string StoreItemName(uint16_t id) {
   return ItemNameOfRecord(ItemRecordOfNumber(id));
@@ -96,7 +80,7 @@ void AddStockRows(TDox_Form& form, int32_t bag, Accept accept) {
 }
 
 void ShowMaterialsToStore() {
-  TDox_Form& form = BeginStoreList(EFeaturePlace::D, GB("请选择要存放的物品"), false, 50);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceD, GB("请选择要存放的物品"), false, 50);
   form.Value1 = -1;
   form.OnChoose = ChooseMaterialToStore;
   AddStockRows(form, kStoreMaterialBag, IsStoreMaterial);
@@ -104,7 +88,7 @@ void ShowMaterialsToStore() {
 }
 
 void ShowMaterialBox() {
-  TDox_Form& form = BeginStoreList(EFeaturePlace::C, GB("原料储藏箱"), true, 20);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceC, GB("原料储藏箱"), true, 20);
   form.OnChoose = ChooseMaterialBoxAction;
   AddRows(form, {GB("1.存入"), GB("2.领取")});
   form.ShowInMode(1);
@@ -115,7 +99,7 @@ void ShowStorageBox(const std::string& payload) {
   const int32_t box = CheckedSub(StrToInt(payload), kStoreFirstBoxItem);
   if (box < 0 || box >= static_cast<int32_t>(std::size(kStoreBoxNames))) throw ERangeError();
   TDox_Form& form =
-      BeginStoreList(EFeaturePlace::C, Utf8ToGb(kStoreBoxNames[static_cast<size_t>(box)]), true, 20);
+      BeginFeatureList(kFeaturePlaceC, Utf8ToGb(kStoreBoxNames[static_cast<size_t>(box)]), true, 20);
   form.Value1 = box;
   form.OnChoose = ChooseStorageBoxAction;
   AddRows(form, {GB("1.领取"), GB("2.存入"), GB("3.离开")});
@@ -123,7 +107,7 @@ void ShowStorageBox(const std::string& payload) {
 }
 
 TDox_Form& BeginCrystalList(const std::string& payload) {
-  TDox_Form& form = BeginStoreList(EFeaturePlace::D, GB("请选择要敲打的水晶"), false, 50);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceD, GB("请选择要敲打的水晶"), false, 50);
   SetValueFromPayload(form, payload);
   return form;
 }
@@ -148,7 +132,7 @@ void ShowSecondCrystals(const std::string& payload) {
 }
 
 void ShowOfferings() {
-  TDox_Form& form = BeginStoreList(EFeaturePlace::C, GB("供奉何物？"), true, 30);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceC, GB("供奉何物？"), true, 30);
   form.OnChoose = ChooseOffering;
   for (const uint16_t id : kStoreOfferings) {
     form.AddLine(PadRight(StoreItemName(id), 20));
@@ -162,7 +146,7 @@ void ShowFlowerOffering() {
   const int32_t slot = qo_Role != nullptr ? qo_Role->OfferingSlot : 0;
   if (slot < 1 || slot > 2) throw ERangeError();
   const int32_t flowers = qo_Role->FlowerValues[static_cast<size_t>(slot - 1)];
-  TDox_Form& form = BeginStoreList(EFeaturePlace::C, GB("确定供花？"), true, 30);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceC, GB("确定供花？"), true, 30);
   form.OnChoose = OfferFlowers;
   form.AddLine(PadRight(GB("供花值:") + Format("%d/9", flowers), 20));
   form.ShowInMode(1);
@@ -195,7 +179,7 @@ void ShowGuardianGods(int32_t kind) {
       rows.push_back({Utf8ToGb(kStoreGodNames[god.god - 1]), slot});
     }
   }
-  TDox_Form& form = BeginStoreList(EFeaturePlace::C, Utf8ToGb(GuardianListTitle(kind)), true, 30);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceC, Utf8ToGb(GuardianListTitle(kind)), true, 30);
   form.OnChoose = kind == 34   ? ChooseGuardianToConsign
                   : kind == 35 ? ChooseGuardianToRecall
                                : ChooseGuardianToDismiss;
@@ -208,28 +192,6 @@ void ShowGuardianGods(int32_t kind) {
 }
 
 }  // namespace
-
-TDox_Form& BeginStoreList(EFeaturePlace place, const std::string& title, bool large, int32_t rowLeft) {
-  const TStoreTableEntry& where = kStorePlaces[static_cast<size_t>(place)];
-  TListRecipe recipe;
-  recipe.x = where.x;
-  recipe.y = where.y;
-  recipe.width = where.width;
-  recipe.height = where.height;
-  recipe.frame = where.frame;
-  recipe.title = title;
-  recipe.largeTitle = large;
-  recipe.titleColour = kStoreTitleColour;
-  recipe.lineColour = kStoreRowColour;
-  recipe.fixedLineLeft = rowLeft;
-  return PrepareRecipe(recipe);
-}
-
-void SetStoreHeading(TDox_Form& form, const std::string& text, int32_t left) {
-  form.Heading1 = text;
-  form.Heading1Color = kStoreHeadingColour;
-  form.Heading1Left = left;
-}
 
 void SetValueFromPayload(TDox_Form& form, const std::string& payload) {
   form.Value1 = -1;

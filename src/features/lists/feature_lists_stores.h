@@ -9,14 +9,6 @@
 
 class TDox_Form;
 
-// The four places of the feature lists: A (280, 150) 353 x 217 "amuse21", B (285, 85) 295 x 326
-// "cwugon2", C (290, 115) 274 x 184 "cwugon1", D (280, 120) 290 x 340 "child02".
-enum class EFeaturePlace { A, B, C, D };
-// SetBounds at the place (which resets the window), the frame, the title (large or not), title colour 31,
-// row colour 2113 and the rows' left edge.
-TDox_Form& BeginStoreList(EFeaturePlace place, const std::string& title, bool large, int32_t rowLeft);
-// The first heading in red (0xF800) at the left edge, drawn at its default top.
-void SetStoreHeading(TDox_Form& form, const std::string& text, int32_t left);
 // The payload read as a decimal number into Value1 (first set to -1); a payload that is no number
 // raises EConvertError and the list is not shown.
 void SetValueFromPayload(TDox_Form& form, const std::string& payload);
@@ -41,7 +33,7 @@ struct TTrueMartialEffect {
 inline constexpr int32_t kTrueMartialEffects = 7;
 const TTrueMartialEffect& TrueMartialEffect(int32_t index);  // 0..6, else ERangeError
 // The short name of an attribute code (1..4, 11..17), GB; another code raises ERangeError.
-const std::string& ShortAttributeName(int32_t code);
+std::string ShortAttributeName(int32_t code);
 // The life skill of index 0..10 and the advanced grade 1..3, GB; others raise ERangeError.
 std::string LifeSkillName(int32_t index);
 std::string AdvancedGradeName(int32_t grade);

@@ -28,10 +28,6 @@ constexpr TTrueMartialEffect kTrueMartialTable[kTrueMartialEffects] = {
 constexpr const char* kSkillLifeSkills[] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
                                             "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
 constexpr const char* kSkillGrades[] = {"日", "月", "星"};
-// Short attribute names by code: 1..4, then 11..17.
-constexpr const char* kSkillShortAttributes[] = {"视", "隐", "召", "唤", "爆", "回",
-                                                 "吸", "补", "攻", "防", "反"};
-
 // Skill items 28299..28305 open kinds 37..43.
 constexpr int32_t kSkillFirstKind = 37;
 constexpr int32_t kSkillLastKind = 43;
@@ -87,7 +83,7 @@ bool ArtFitsWeaponGroup(uint16_t art, int32_t group) {
 }
 
 void ShowWeaponBurstArts(const std::string& payload) {
-  TDox_Form& form = BeginStoreList(EFeaturePlace::D, GB("请设定『爆』搭配的武功"), false, 50);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceD, GB("请设定『爆』搭配的武功"), false, 50);
   SetValueFromPayload(form, payload);
   form.OnChoose = ChooseWeaponBurstArt;
   const int32_t group = WieldedWeaponGroupB();
@@ -107,7 +103,7 @@ void ShowWeaponBurstArts(const std::string& payload) {
 // the list showed.
 void ShowAttributesToForget() {
   const AttributeWeaponRecordB* record = WieldedRecordB();
-  TDox_Form& form = BeginStoreList(EFeaturePlace::C, GB("请选择要遗忘的属性"), true, 30);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceC, GB("请选择要遗忘的属性"), true, 30);
   form.OnChoose = ChooseAttributeToForget;
   form.Value2 = qo_Role != nullptr ? qo_Role->WieldedWeaponSerial() : 0;
   if (record != nullptr) {
@@ -164,7 +160,7 @@ void AddAdvancedSkills(TDox_Form& form, const std::string& prefix, bool allTiers
 }
 
 void ShowSkillsForItem(int32_t kind, const std::string& payload) {
-  TDox_Form& form = BeginStoreList(EFeaturePlace::D, GB("请选择技能"), false, 50);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceD, GB("请选择技能"), false, 50);
   SetValueFromPayload(form, payload);
   form.OnChoose = ChooseSkillForItem;
   if (qo_Role != nullptr) {
@@ -184,8 +180,8 @@ void ShowSkillsForItem(int32_t kind, const std::string& payload) {
 }
 
 void ShowTrueMartialEffects() {
-  TDox_Form& form = BeginStoreList(EFeaturePlace::A, GB("真武系统"), true, 20);
-  SetStoreHeading(form, GB("真武效果            现有值/最大值"), 50);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceA, GB("真武系统"), true, 20);
+  SetFeatureHeading(form, GB("真武效果            现有值/最大值"), 50);
   form.OnHover = ShowTrueMartialHint;
   for (int32_t i = 0; i < kTrueMartialEffects; ++i) {
     const TTrueMartialEffect& effect = TrueMartialEffect(i);
@@ -197,8 +193,8 @@ void ShowTrueMartialEffects() {
 
 // Records of 4 bytes: item id, done count, allowed count (0: no limit); a cut last record is left out.
 void ShowClaimRecord(const std::string& payload) {
-  TDox_Form& form = BeginStoreList(EFeaturePlace::A, GB("特殊物品领取纪录"), true, 20);
-  SetStoreHeading(form, GB("物品名              已领取/可领取"), 50);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceA, GB("特殊物品领取纪录"), true, 20);
+  SetFeatureHeading(form, GB("物品名              已领取/可领取"), 50);
   TListPayload reader(payload);
   while (reader.Has(4)) {
     const uint16_t item = reader.Word();
@@ -218,15 +214,10 @@ const TTrueMartialEffect& TrueMartialEffect(int32_t index) {
   return kTrueMartialTable[index];
 }
 
-const std::string& ShortAttributeName(int32_t code) {
-  static const std::array<std::string, std::size(kSkillShortAttributes)> names = [] {
-    std::array<std::string, std::size(kSkillShortAttributes)> gb;
-    for (size_t i = 0; i < gb.size(); ++i) gb[i] = Utf8ToGb(kSkillShortAttributes[i]);
-    return gb;
-  }();
-  if (code >= 1 && code <= 4) return names[static_cast<size_t>(code - 1)];
-  if (code >= 11 && code <= 17) return names[static_cast<size_t>(code - 7)];
-  throw ERangeError();
+std::string ShortAttributeName(int32_t code) {
+  std::string name = WeaponAttributeName(code);
+  if (name.empty()) throw ERangeError();
+  return name;
 }
 
 std::string LifeSkillName(int32_t index) {

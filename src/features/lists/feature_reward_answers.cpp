@@ -134,10 +134,8 @@ const std::string& RewardWeaponAttribute(int32_t row) {
   return RewardTableText(table, row);
 }
 
-const std::string& RewardAttributeShortName(int32_t row) {
-  static const std::vector<std::string> table =
-      RewardTexts({"视", "隐", "召", "唤", "爆", "回", "吸", "补", "攻", "防", "反"});
-  return RewardTableText(table, row);
+std::string RewardAttributeShortName(int32_t row) {
+  return WeaponAttributeName(AttributeCodeOfRow(row));
 }
 
 const std::string& RewardDummyLevel(int32_t n) {

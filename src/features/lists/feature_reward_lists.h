@@ -20,13 +20,13 @@ struct TRewardRoleMarks {
 extern TRewardRoleMarks RewardRoleMarks;
 
 // --- Built-in texts (GB), numbered from 1; an index outside a table gives an empty text.
-const std::string& RewardWeaponCategory(int32_t n);        // 1..6
-const std::string& RewardWeaponAttribute(int32_t row);     // 1..11, the long names of the attribute list
-const std::string& RewardAttributeShortName(int32_t row);  // 1..11 by row
-const std::string& RewardDummyLevel(int32_t n);            // 1..6
-const std::string& RewardDummyStrength(int32_t n);         // 1..6
-const std::string& RewardPetService(int32_t n);            // 1..6
-const std::string& RewardIslandName(int32_t n);            // 1..4
+const std::string& RewardWeaponCategory(int32_t n);     // 1..6
+const std::string& RewardWeaponAttribute(int32_t row);  // 1..11, the long names of the attribute list
+std::string RewardAttributeShortName(int32_t row);      // 1..11 by row
+const std::string& RewardDummyLevel(int32_t n);         // 1..6
+const std::string& RewardDummyStrength(int32_t n);      // 1..6
+const std::string& RewardPetService(int32_t n);         // 1..6
+const std::string& RewardIslandName(int32_t n);         // 1..4
 // The walking art that the memory-point menu is titled with.
 const std::string& RewardWalkingArtName();
 // The attribute code of an attribute-list row: rows 1-4 give 1-4, rows 5-11 give 11-17; 0 outside.

@@ -67,8 +67,8 @@ void LoadServerList(TDox_Form& form) {
 }
 
 void ShowMigrationList() {
-  TDox_Form& form = BeginStoreList(EFeaturePlace::D, GB("转伺服器"), true, 20);
-  SetStoreHeading(form, GB("请选择即将「移民」到哪台伺服器"), 16);
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceD, GB("转伺服器"), true, 20);
+  SetFeatureHeading(form, GB("请选择即将「移民」到哪台伺服器"), 16);
   form.OnChoose = ChooseMigrationServer;
   LoadServerList(form);
   const std::string connected = ConnectedAddress();
