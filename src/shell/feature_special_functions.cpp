@@ -5,6 +5,7 @@
 
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/zone_store.h"
+#include "features/games/contest_history_pop.h"
 #include "features/organisations/dialog_actions.h"
 #include "features/organisations/jail_list_form.h"
 #include "scene/special_functions.h"
@@ -14,7 +15,13 @@ namespace {
 
 class TFeatureSpecialFunctions : public TSpecialFunctionServices {
  public:
-  int64_t OwnFact(TOwnFact fact, int32_t arg) override { return Facts().OwnFact(fact, arg); }
+  int64_t OwnFact(TOwnFact fact, int32_t arg) override {
+    // --- event battle windows
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::Pop5))
+      return zeb_Pop_5 != nullptr && zeb_Pop_5->visible ? 1 : 0;
+    // --- end event battle windows
+    return Facts().OwnFact(fact, arg);
+  }
   int32_t SubjectNpcNumber(void* subject) override { return Facts().SubjectNpcNumber(subject); }
   int32_t SubjectValue(void* subject) override { return Facts().SubjectValue(subject); }
   int32_t SubjectJailKind(void* subject) override { return Facts().SubjectJailKind(subject); }
@@ -60,6 +67,14 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         break;
 
       // --- end organisation and dialog windows
+
+      // --- event battle windows
+      // The event battles' pop-up (value, purpose), made when missing.
+      case TFeatureWindow::Pop5:
+        ContestHistoryPop().OpenAs(args.empty() ? 0 : args[0],
+                                   static_cast<uint8_t>(args.size() < 2 ? 0 : args[1]));
+        break;
+      // --- end event battle windows
       default:
         Facts().OpenFeatureWindow(window, args);
         break;
