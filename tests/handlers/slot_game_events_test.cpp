@@ -12,6 +12,7 @@
 #include "common/format.h"
 #include "common/random_numbers.h"
 #include "features/minigames/amusement_windows.h"
+#include "shell/stage_ctrl.h"
 #include "support/event_record_writers.h"
 #include "support/family_body.h"
 #include "support/item_table_fixture.h"
@@ -178,6 +179,16 @@ TEST_F(SlotGameEventsTest, KeyBoxesPlaceEighteenPrizesAndTheSpecialKeyShowsItsOw
   ASSERT_TRUE(Send(50, Result(116, {2, 5000, 10})));
   EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker " + GB("恭喜获得") + "tencoin10" + GB("个")});
   EXPECT_FALSE(Send(50, TFamilyBody(116).Byte(2).Word(5000).Bytes()));
+
+  // The prize list the client draws itself opens the boxes as the server's does.
+  std::string local = Reels(115, {{3, 4242, 2}});
+  h.stage->HandleLocalServerEvent(local);
+  ASSERT_NE(WOP_Laba, nullptr);
+  EXPECT_TRUE(WOP_Laba->visible);
+  EXPECT_EQ(Filled(reels).size(), 1u);
+  EXPECT_TRUE(std::any_of(reels.begin(), reels.end(), [](const TReel& reel) {
+    return Same(reel, {3, 4242, 2});
+  }));
 }
 
 TEST_F(SlotGameEventsTest, TheBoxRankingIsReplacedAndANewWindowTakesTheOwnCount) {

@@ -22,6 +22,8 @@ class Tzeb_Pop_5 : public Tqo_Form {
   // Keeps the value and the purpose code, takes the large layout for purposes 252..254 (the small one
   // otherwise), shows the pop-up and raises it.
   void OpenAs(int32_t value, uint8_t purpose);
+  // The frame, and in the large layout the caption and the lines.
+  void Paint() override;
 
   std::string Caption;
   std::vector<std::string> Lines;

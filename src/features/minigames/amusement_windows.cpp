@@ -3,8 +3,12 @@
 #include "features/minigames/amusement_windows.h"
 
 #include "common/client_message_queue.h"
+#include "common/format.h"
 #include "media/sound_player.h"
 #include "platform/clock.h"
+#include "platform/colours16.h"
+#include "ui/interface_pictures.h"
+#include "ui/widget_text.h"
 #include "ui/window_factory.h"
 #include "ui/window_manager.h"
 
@@ -22,9 +26,21 @@ const bool kAmusementWindowsRegistered =
     RegisterWindowFactory("TWOP_KeyKing", []() -> Tqo_GrBasic* { return new TWOP_KeyKing; }) &&
     RegisterWindowFactory("TZeb_HappyPoke", []() -> Tqo_GrBasic* { return new TZeb_HappyPoke; });
 
+constexpr int32_t kAmusementLineLeft = 30;
+constexpr int32_t kAmusementFirstLine = 50;
+constexpr int32_t kAmusementLinePitch = 16;
+constexpr int32_t kPokeCellSize = 30;
+
 void PlaceAmusementWindow(Tqo_Form& window) {
   window.SetBounds(kAmusementLeft, kAmusementTop, kAmusementWidth, kAmusementHeight);
+  window.pictureId = FindInterfacePictureId("cwugon2");
   window.visible = false;
+}
+
+void DrawAmusementLine(const Tqo_Form& window, int32_t line, const std::string& text) {
+  DrawSmallWidgetText(window.left + kAmusementLineLeft,
+                      window.top + kAmusementFirstLine + line * kAmusementLinePitch, 1, kColourWhite, 0,
+                      window.width - 2 * kAmusementLineLeft, kAmusementLinePitch, text);
 }
 
 // The window in its global, made and registered when missing.
@@ -65,6 +81,10 @@ void TLabaReels::StartReels(uint8_t position) {
   PlaySoundEffect("labarun", true);
 }
 
+void TLabaReels::Paint() {
+  DrawInterfacePicture(pictureId, left, top, true);
+}
+
 TZeb_Laba::~TZeb_Laba() {
   if (Zeb_Laba == this) Zeb_Laba = nullptr;
 }
@@ -85,12 +105,38 @@ TWOP_KeyKing::~TWOP_KeyKing() {
   if (WOP_KeyKing == this) WOP_KeyKing = nullptr;
 }
 
+void TWOP_KeyKing::Paint() {
+  DrawInterfacePicture(pictureId, left, top, true);
+  int32_t line = 0;
+  for (size_t k = 0; k < BoxRanking.size(); ++k) {
+    const TBoxRankingEntry& entry = BoxRanking[k];
+    if (entry.Name.empty()) continue;
+    const uint32_t opened = entry.Opened;
+    DrawAmusementLine(*this, line++,
+                      Format("%d ", static_cast<int32_t>(k + 1)) + entry.Name.str() + " " +
+                          entry.ServerName.str() + Format(" %u", opened));
+  }
+  DrawAmusementLine(*this, line, GB("目前开盒数:") + Format("%u", OwnOpened));
+}
+
 TZeb_HappyPoke::TZeb_HappyPoke() {
   PlaceAmusementWindow(*this);
 }
 
 TZeb_HappyPoke::~TZeb_HappyPoke() {
   if (Zeb_HappyPoke == this) Zeb_HappyPoke = nullptr;
+}
+
+void TZeb_HappyPoke::Paint() {
+  DrawInterfacePicture(pictureId, left, top, true);
+  for (int32_t row = 1; row <= kSide; ++row) {
+    for (int32_t column = 1; column <= kSide; ++column) {
+      if (Cell(row, column) == 0) continue;
+      DrawSmallWidgetText(left + kAmusementLineLeft + (column - 1) * kPokeCellSize,
+                          top + kAmusementFirstLine + (row - 1) * kPokeCellSize, 1, kColourRed, 0,
+                          kPokeCellSize, kAmusementLinePitch, "X");
+    }
+  }
 }
 
 void TZeb_HappyPoke::QuitAndClose() {

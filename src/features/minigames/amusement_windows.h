@@ -24,6 +24,8 @@ class TLabaReels : public Tqo_Form {
   void StartReels(uint8_t position);
   // The window's own stop: the reels stand still (state 0).
   void StopReels() { State = 0; }
+  // The window's frame (its reels and prizes are drawn by the amusement windows to come).
+  void Paint() override;
 
   uint8_t State = 0;
   uint8_t ResultIndex = 0;
@@ -66,6 +68,8 @@ class TWOP_KeyKing : public Tqo_Form {
  public:
   TWOP_KeyKing();
   ~TWOP_KeyKing() override;
+  // The frame and the ranking's lines: rank, name, server and boxes opened, then the own count.
+  void Paint() override;
   // The own role's boxes opened ("目前开盒数:").
   uint32_t OwnOpened = 0;
 };
@@ -75,6 +79,8 @@ class TZeb_HappyPoke : public Tqo_Form {
   static constexpr int32_t kSide = 10;
   TZeb_HappyPoke();
   ~TZeb_HappyPoke() override;
+  // The frame and the board's squares, the poked ones marked.
+  void Paint() override;
   static bool IsCell(int32_t row, int32_t column) {
     return row >= 1 && row <= kSide && column >= 1 && column <= kSide;
   }
