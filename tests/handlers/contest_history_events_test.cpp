@@ -14,6 +14,8 @@
 #include "common/format.h"
 #include "features/games/contest_history_pop.h"
 #include "scene/flash_pics.h"
+#include "services/special_services.h"
+#include "shell/feature_special_functions.h"
 #include "support/family_body.h"
 #include "support/scoped_global.h"
 #include "support/world_handler_test.h"
@@ -126,6 +128,25 @@ TEST_F(ContestHistoryEventsTest, TheHistoryPopUpShowsANoticeAListOrAnEditionsRes
   EXPECT_EQ(pop.Caption, "1899/12/30 , 00:00:00");
   EXPECT_EQ(pop.Lines, std::vector<std::string>{"abc"});
   EXPECT_FALSE(Send(50, TFamilyBody(86).Bytes())) << "a body without its mode";
+}
+
+// The NPCs' and guards' choices open the same pop-up through the feature key, in its small layout; it
+// counts as open while it is shown.
+TEST_F(ContestHistoryEventsTest, TheFeatureKeyOpensThePopUpWithItsValueAndPurpose) {
+  TSpecialFunctionServices& features = FeatureSpecialFunctions();
+  const int32_t key = static_cast<int32_t>(TFeatureWindow::Pop5);
+  EXPECT_EQ(features.OwnFact(TOwnFact::WindowOpen, key), 0);
+  features.OpenFeatureWindow(TFeatureWindow::Pop5, {3, 11});
+  ASSERT_NE(zeb_Pop_5, nullptr);
+  EXPECT_EQ(zeb_Pop_5->Value, 3);
+  EXPECT_EQ(zeb_Pop_5->Purpose, 11);
+  EXPECT_FALSE(zeb_Pop_5->LargeLayout);
+  EXPECT_EQ(features.OwnFact(TOwnFact::WindowOpen, key), 1);
+  manager.SetWindowVisible(zeb_Pop_5, false);
+  EXPECT_EQ(features.OwnFact(TOwnFact::WindowOpen, key), 0);
+  ASSERT_TRUE(Send(50, TFamilyBody(86).Byte(2).Counted("x").Bytes()));
+  EXPECT_EQ(manager.WindowCount(), 1) << "one pop-up, made once";
+  EXPECT_EQ(features.OwnFact(TOwnFact::WindowOpen, key), 1);
 }
 
 TEST_F(ContestHistoryEventsTest, FlashPicturesAreAddedAndRemovedAndTheOwnPersonIsTold) {

@@ -129,18 +129,18 @@ TEST_F(LobbyEventsTest, SittingAtAKnownTableTakesItsRecordAndOpensTheSeatWindow)
 
 TEST_F(LobbyEventsTest, PersonsTakeAndLeaveSeatsOfTheCurrentTable) {
   SitAtTable(kLobbyOwner);
-  Tqo_Man& guest = AddPerson(kLobbyStranger, "guest");
+  Tqo_Man& guest = AddPerson(kLobbyStranger, "guestname");
   guest.Wins = 5;
   guest.Losses = 2;
   guest.Rank = 9;
   ASSERT_TRUE(Send(50, SeatBody(48, kLobbyStranger, 4)));
   EXPECT_EQ(+TableOne().Seats[3].PersonId, kLobbyStranger);
   EXPECT_EQ(TableOne().Seats[3].Open, 1);
-  EXPECT_EQ(windows.entries[4].Name, "guest");
+  EXPECT_EQ(windows.entries[4].Name, "guestname");
   EXPECT_EQ(windows.entries[4].Wins, 5);
   EXPECT_EQ(windows.entries[4].Rank, 9);
-  EXPECT_EQ(windows.entries[4].ShortName, "guest");
-  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker guest" + GB("加入了此桌")});
+  EXPECT_EQ(windows.entries[4].ShortName, "guestn") << "the name as plates cut it";
+  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker guestname" + GB("加入了此桌")});
 
   ASSERT_TRUE(Send(50, TFamilyBody(60).Long(0).Byte(4).Bytes()));
   EXPECT_EQ(TableOne().Seats[3].Confirmed, 1);
@@ -162,7 +162,7 @@ TEST_F(LobbyEventsTest, PersonsTakeAndLeaveSeatsOfTheCurrentTable) {
   EXPECT_EQ(TableOne().Seats[3].Open, 1);
   EXPECT_EQ(windows.entries[4].Name, "");
   EXPECT_EQ(windows.entries[4].Camp, 1) << "the camp mark stays";
-  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker guest" + GB("已离开此桌")});
+  EXPECT_EQ(h.TakeJournal(), std::vector<std::string>{"ticker guestname" + GB("已离开此桌")});
   EXPECT_EQ(own->LobbyTable, 1);
 
   ASSERT_TRUE(Send(50, TFamilyBody(53).Byte(12).Bytes()));
