@@ -54,7 +54,7 @@ class THistoryCursor {
 
 // 86: the pop-up opened for the mode (modes 1..3 take the large layout) and filled. A body without its
 // mode is dropped.
-void ContestHistory(TBodyReader& reader) {
+void ShowContestHistory(TBodyReader& reader) {
   const uint8_t mode = reader.Named("mode").Byte();
   THistoryCursor payload(reader.RestView());
   Tzeb_Pop_5& pop = ContestHistoryPop();
@@ -130,7 +130,7 @@ void FlashPictures(TBodyReader& reader) {
 }
 
 constexpr TSubCodeRow kContestHistoryRows[] = {
-    {86, "contest history", 1, AfterSubCode<ContestHistory>},
+    {86, "contest history", 1, AfterSubCode<ShowContestHistory>},
     {130, "flash pictures", 1, AfterSubCode<FlashPictures>},
 };
 

@@ -292,7 +292,7 @@ void LobbyScores(TBodyReader& reader) {
   }
 }
 
-void EnsureRankingWindow(TEventBattleServices& windows) {
+void EnsureLobbyRankingWindow(TEventBattleServices& windows) {
   if (!windows.RankingWindowExists()) windows.CreateRankingWindow();
 }
 
@@ -302,7 +302,7 @@ void LobbyRanking(TBodyReader& reader) {
   const int32_t stored = CrossServerLobby.StoreRanking(reader.Bytes(count * kLobbyRankingRecord));
   TEventBattleServices* windows = LobbyWindows();
   if (windows == nullptr) return;
-  EnsureRankingWindow(*windows);
+  EnsureLobbyRankingWindow(*windows);
   if (stored > 199) {
     windows->ShowLobbyRanking(1, TCrossServerLobby::kRankingRecords);
   } else {
@@ -351,7 +351,7 @@ void LobbyRankingQuery(TBodyReader& reader) {
   const std::string records = reader.Bytes(count * kLobbyRankingRecord);
   TEventBattleServices* windows = LobbyWindows();
   if (windows == nullptr) return;
-  EnsureRankingWindow(*windows);
+  EnsureLobbyRankingWindow(*windows);
   windows->ShowRankingQueryResult(static_cast<int32_t>(count), records);
 }
 

@@ -216,7 +216,7 @@ void OnlineSlotResult(TBodyReader& reader) {
   KV_Online_Laba->StartReels(position);
 }
 
-void CountKeys(TWOP_Laba& window, bool goldKey) {
+void CountBoxKeys(TWOP_Laba& window, bool goldKey) {
   window.KeyCountA = qo_Role->CountFreeItem(kSlotKeyA);
   window.KeyCountB = qo_Role->CountFreeItem(kSlotKeyB);
   if (goldKey) window.KeyCountC = qo_Role->CountFreeItem(kSlotGoldKey);
@@ -231,7 +231,7 @@ void KeyBoxReels(TBodyReader& reader) {
   window.State = 0;
   window.ResultIndex = 0;
   window.OnStop = [&window] { window.StopReels(); };
-  CountKeys(window, true);
+  CountBoxKeys(window, true);
   ShowAmusementWindow(window);
 }
 
@@ -284,7 +284,7 @@ void KeyBoxResult(TBodyReader& reader) {
 
 // 119: a stake added to the boxes.
 void KeyBoxStakeRaised(TBodyReader& /*reader*/) {
-  if (WOP_Laba != nullptr && qo_Role != nullptr) CountKeys(*WOP_Laba, false);
+  if (WOP_Laba != nullptr && qo_Role != nullptr) CountBoxKeys(*WOP_Laba, false);
   PostTicker(GB("加码成功.."));
 }
 

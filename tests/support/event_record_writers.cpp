@@ -6,7 +6,7 @@
 namespace {
 
 // The record's bytes without the family body's sub-code byte.
-std::string RecordBytes(const TFamilyBody& body) {
+std::string EventRecordBytes(const TFamilyBody& body) {
   return body.Bytes().substr(1);
 }
 
@@ -25,39 +25,40 @@ std::string LobbyTableRecord(const LobbyTableFixture& table) {
 
 std::string LobbyListRecord(int32_t ownerId, const std::string& ownerName, const std::string& gameName,
                             uint8_t playerCount, uint8_t playerLimit) {
-  return RecordBytes(TFamilyBody(0)
-                         .Long(ownerId)
-                         .Short(ownerName, 15)
-                         .Short(gameName, 16)
-                         .Byte(playerCount)
-                         .Byte(playerLimit));
+  return EventRecordBytes(TFamilyBody(0)
+                              .Long(ownerId)
+                              .Short(ownerName, 15)
+                              .Short(gameName, 16)
+                              .Byte(playerCount)
+                              .Byte(playerLimit));
 }
 
 std::string LobbyPersonRecord(int32_t id, int32_t wins, int32_t losses, int32_t rank, uint16_t server,
                               const std::string& name) {
-  return RecordBytes(TFamilyBody(0).Long(id).Long(wins).Long(losses).Long(rank).Word(server).Short(name, 15));
+  return EventRecordBytes(
+      TFamilyBody(0).Long(id).Long(wins).Long(losses).Long(rank).Word(server).Short(name, 15));
 }
 
 std::string LobbyScoreRecord(int32_t id, int32_t wins, int32_t losses, uint16_t rank) {
-  return RecordBytes(TFamilyBody(0).Long(id).Long(wins).Long(losses).Word(rank));
+  return EventRecordBytes(TFamilyBody(0).Long(id).Long(wins).Long(losses).Word(rank));
 }
 
 std::string LobbyRankingRecord(int32_t id, const std::string& name) {
-  return RecordBytes(TFamilyBody(0).Long(id).Word(1).Short(name, 15).Zeros(37));
+  return EventRecordBytes(TFamilyBody(0).Long(id).Word(1).Short(name, 15).Zeros(37));
 }
 
 std::string ServerTitleRecord(const std::string& title) {
-  return RecordBytes(TFamilyBody(0).Short(title, 8));
+  return EventRecordBytes(TFamilyBody(0).Short(title, 8));
 }
 
 std::string ServerArtRecord(uint16_t artNumber, const std::string& name) {
-  return RecordBytes(TFamilyBody(0).Word(artNumber).Raw("1234567").Short(name, 14));
+  return EventRecordBytes(TFamilyBody(0).Word(artNumber).Raw("1234567").Short(name, 14));
 }
 
 std::string ReelRecord(uint8_t kind, uint16_t item, uint8_t count) {
-  return RecordBytes(TFamilyBody(0).Byte(kind).Word(item).Byte(count));
+  return EventRecordBytes(TFamilyBody(0).Byte(kind).Word(item).Byte(count));
 }
 
 std::string BoxRankingRecord(uint32_t opened, const std::string& name, const std::string& serverName) {
-  return RecordBytes(TFamilyBody(0).Long(7).Long(8).Long(opened).Short(name, 16).Short(serverName, 12));
+  return EventRecordBytes(TFamilyBody(0).Long(7).Long(8).Long(opened).Short(name, 16).Short(serverName, 12));
 }
