@@ -9,6 +9,17 @@
 class TObject;
 class Tqo_GrBasic;
 
+// A seat entry of the cross-server seat window: the seated person's name, wins, losses, rank ("名次："),
+// short name (the name as plates cut it) and camp mark (0 camp one, 1 camp two).
+struct TLobbySeatEntry {
+  std::string Name;
+  int32_t Wins = 0;
+  int32_t Losses = 0;
+  int32_t Rank = 0;
+  std::string ShortName;
+  uint8_t Camp = 0;
+};
+
 // Event battles, rankings and team battles: the famous-sect battle (Tzeb_FamousFight), the
 // war-kind-19 panel (Tzeb_Warkind_19_Form), the large map (Tzeb_ShowMap) and the cross-server windows
 // (TZeb_WCGForm, TZeb_WCGSelParty, TZeb_WCGHistoryForm, Tzeb_Pop_5).
@@ -87,5 +98,28 @@ class TEventBattleServices {
   virtual void ShowInlayResult(uint8_t /*result*/, uint8_t /*value*/) {}
   virtual void ShowZodiacDraw(int32_t /*sign*/) {}
   // --- end contest notices
+  // --- cross-server lobby: the lobby window (TZeb_WCGForm: whether it exists and is visible, shown or
+  // hidden, RefreshList), the seat window of the own table (TZeb_WCGSelParty: whether it exists, made and
+  // registered, CloseWindow, LoadTable and RefreshSeats from CrossServerLobby, and its 16 seat entries and
+  // status rule byte) and the ranking window (TZeb_WCGHistoryForm: whether it exists, made and registered,
+  // ShowRanking (mode, limit) from CrossServerLobby's ranking, ShowQueryResult (n, records of 59 bytes)).
+  virtual bool LobbyWindowExists() { return false; }
+  virtual bool LobbyWindowVisible() { return false; }
+  virtual void SetLobbyWindowVisible(bool /*visible*/) {}
+  virtual void RefreshLobbyList() {}
+  virtual bool SeatWindowExists() { return false; }
+  virtual void CreateSeatWindow() {}
+  virtual void CloseSeatWindow() {}
+  virtual void LoadSeatTable() {}
+  virtual void RefreshSeats() {}
+  // Seat entry 1..16 of the seat window (an empty entry while the window does not exist).
+  virtual TLobbySeatEntry SeatEntry(int32_t /*seat*/) { return {}; }
+  virtual void SetSeatEntry(int32_t /*seat*/, const TLobbySeatEntry& /*entry*/) {}
+  virtual void SetSeatStatusRule(uint8_t /*rule*/) {}
+  virtual bool RankingWindowExists() { return false; }
+  virtual void CreateRankingWindow() {}
+  virtual void ShowLobbyRanking(int32_t /*mode*/, int32_t /*limit*/) {}
+  virtual void ShowRankingQueryResult(int32_t /*count*/, const std::string& /*records*/) {}
+  // --- end cross-server lobby
 };
 extern TEventBattleServices* EventBattleServices;

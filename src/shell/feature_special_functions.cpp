@@ -6,6 +6,7 @@
 #include "features/character/face_off_forms.h"
 #include "features/commerce/commerce_handles.h"
 #include "features/commerce/zone_store.h"
+#include "features/games/contest_history_pop.h"
 #include "features/lists/equipment_picker.h"
 #include "features/lists/scene_effect_lists.h"
 #include "features/organisations/dialog_actions.h"
@@ -18,7 +19,13 @@ namespace {
 
 class TFeatureSpecialFunctions : public TSpecialFunctionServices {
  public:
-  int64_t OwnFact(TOwnFact fact, int32_t arg) override { return Facts().OwnFact(fact, arg); }
+  int64_t OwnFact(TOwnFact fact, int32_t arg) override {
+    // --- event battle windows
+    if (fact == TOwnFact::WindowOpen && arg == static_cast<int32_t>(TFeatureWindow::Pop5))
+      return zeb_Pop_5 != nullptr && zeb_Pop_5->visible ? 1 : 0;
+    // --- end event battle windows
+    return Facts().OwnFact(fact, arg);
+  }
   int32_t SubjectNpcNumber(void* subject) override { return Facts().SubjectNpcNumber(subject); }
   int32_t SubjectValue(void* subject) override { return Facts().SubjectValue(subject); }
   int32_t SubjectJailKind(void* subject) override { return Facts().SubjectJailKind(subject); }
@@ -89,6 +96,13 @@ class TFeatureSpecialFunctions : public TSpecialFunctionServices {
         ShowEquipmentPicker(args.empty() ? 0 : args[0]);
         break;
       // --- end misc
+      // --- event battle windows
+      // The event battles' pop-up (value, purpose), made when missing.
+      case TFeatureWindow::Pop5:
+        ContestHistoryPop().OpenAs(args.empty() ? 0 : args[0],
+                                   static_cast<uint8_t>(args.size() < 2 ? 0 : args[1]));
+        break;
+      // --- end event battle windows
       default:
         Facts().OpenFeatureWindow(window, args);
         break;

@@ -92,7 +92,6 @@ const std::vector<TWaitingSlot>& WaitingServiceSlots() {
       {"AutomationServices", "the automation panel (tools/)"},
       {"MiniGameServices", "the mini-game objects and their windows (features/minigames/, features/games/)"},
       {"EventRuleServices", "the companions, organisations and growth facts of the event rules (features/)"},
-      {"ActorHooks.serverSchoolName", "the stage controller's school-name table of the redirect servers"},
   };
   return waiting;
 }

@@ -16,6 +16,7 @@
 #include "common/logs.h"
 #include "common/ranges.h"
 #include "common/text_utils.h"
+#include "features/games/cross_server_lobby.h"
 #include "media/server_list_file.h"
 #include "services/hud_services.h"
 #include "services/item_services.h"
@@ -119,6 +120,10 @@ void InstallStageUnitServices() {
     if (qo_StageCtrl != nullptr) qo_StageCtrl->EquipmentHook(item, takenOff == 0 ? 0 : 1);
   };
   MainWindowHooks.createRankUnion = CreateRankUnion;
+  // The redirect servers' school names are the title texts the cross-server host sent for each server.
+  ActorHooks.serverSchoolName = [](int32_t server, uint16_t school) {
+    return CrossServerLobby.ServerTitle(server, school);
+  };
 }
 
 void Tqo_StageCtrl::RefillQuickBar(uint16_t item, int32_t count) {

@@ -13,6 +13,6 @@ std::string TruncateRoleName(std::string_view name);
 // While the stage controller's hide-names switch is on: the map (0: the own person's) is 1050, 1051,
 // 1052 or 1069. False otherwise.
 bool IsNameHiddenMap(int32_t mapNumber);
-// Fills ActorHooks.truncateRoleName, unionHolderId, titleSuppressed and wornItemChanged, and
-// MainWindowHooks.createRankUnion (the program's start, before the main window is made).
+// Fills ActorHooks.truncateRoleName, unionHolderId, titleSuppressed, wornItemChanged and serverSchoolName,
+// and MainWindowHooks.createRankUnion (the program's start, before the main window is made).
 void InstallStageUnitServices();

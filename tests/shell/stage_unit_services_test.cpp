@@ -10,6 +10,7 @@
 #include "actors/own/own_role.h"
 #include "battle/fight_state.h"
 #include "common/format.h"
+#include "features/games/cross_server_lobby.h"
 #include "login/command_line.h"
 #include "media/server_list_file.h"
 #include "platform/files.h"
@@ -90,6 +91,12 @@ TEST_F(StageUnitServicesTest, TheHooksAnswerFromTheStageController) {
   EXPECT_FALSE(ActorHooks.titleSuppressed(78));
   EXPECT_EQ(ActorHooks.truncateRoleName("abcdefgh"), "abcdef");
   EXPECT_EQ(ActorHooks.unionHolderId(), 0) << "no rank union yet";
+  // A redirect server's school name is the title its host sent for it.
+  CrossServerLobby.StoreServerTitles(9, std::string("\x04") + "west" + std::string(4, '\0'));
+  EXPECT_EQ(ActorHooks.serverSchoolName(9, 101), "west");
+  EXPECT_EQ(ActorHooks.serverSchoolName(9, 102), "");
+  EXPECT_EQ(ActorHooks.serverSchoolName(8, 101), "");
+  CrossServerLobby.Clear();
   ActorHooks = saved;
 }
 

@@ -399,6 +399,15 @@ class Tqo_Man : public TSceneObject {
   std::array<uint8_t, 3> DisplayBytes{};
   uint8_t LanternFlags = 0;
   // --- end contest notices
+  // --- cross-server lobby: the person's wins, losses and rank as the cross-server host tells them, the
+  // name text it sends, and, on the own person, the lobby table 1..500 the role sits at (0 none). The
+  // server the person comes from is TitleTableIndex.
+  int32_t Wins = 0;
+  int32_t Losses = 0;
+  int32_t Rank = 0;
+  std::string NameText;
+  uint16_t LobbyTable = 0;
+  // --- end cross-server lobby
 
   // --- Flash animations (person_flash.cpp): three players made with the person (none while the scene
   // offers no maker), drawn over the person every frame.
