@@ -105,10 +105,7 @@ Tqo_Player* PlayerOfId(int32_t id) {
 }
 
 bool IsBlockedSender(int32_t id) {
-  if (qo_GameSet == nullptr) return false;
-  const std::string decimal = Format("%d", id);
-  return std::find(qo_GameSet->BlockList.begin(), qo_GameSet->BlockList.end(), decimal) !=
-         qo_GameSet->BlockList.end();
+  return qo_GameSet != nullptr && qo_GameSet->BlocksSender(id);
 }
 
 bool FriendLinesOn() {

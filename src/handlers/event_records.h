@@ -10,13 +10,19 @@
 
 #include "handlers/body_reader.h"
 
+// One record of `size` bytes from the front; one cut short by the end of the body is padded with zeros.
+inline std::string ReadPaddedRecord(TBodyReader& reader, size_t size) {
+  std::string bytes = reader.Bytes(std::min(size, reader.Remaining()));
+  bytes.resize(size, '\0');
+  return bytes;
+}
+
 // Calls `readRecord(record)` with a reader over each record of `size` bytes, the last one padded with
 // zeros; `readRecord` may stop the run by returning false.
 template <typename ReadRecord>
 void ReadPaddedRecords(TBodyReader& reader, size_t size, ReadRecord&& readRecord) {
   while (!reader.AtEnd()) {
-    std::string bytes = reader.Bytes(std::min(size, reader.Remaining()));
-    bytes.resize(size, '\0');
+    const std::string bytes = ReadPaddedRecord(reader, size);
     TBodyReader record(bytes);
     if constexpr (std::is_same_v<decltype(readRecord(record)), bool>) {
       if (!readRecord(record)) return;

@@ -43,10 +43,7 @@ constexpr TRelayChannel kRelayChannels[] = {
 constexpr uint8_t kRelayOtherKind = 1;
 
 bool RelaySenderBlocked(int32_t id) {
-  if (qo_GameSet == nullptr) return false;
-  const std::string decimal = Format("%d", id);
-  const auto& ids = qo_GameSet->BlockList;
-  return std::find(ids.begin(), ids.end(), decimal) != ids.end();
+  return qo_GameSet != nullptr && qo_GameSet->BlocksSender(id);
 }
 
 void RelayedChatLine(TBodyReader& reader) {

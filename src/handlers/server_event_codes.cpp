@@ -12,6 +12,7 @@
 #include "common/random_numbers.h"
 #include "handlers/event_deletion_notice.h"
 #include "handlers/event_probe_answers.h"
+#include "handlers/event_records.h"
 #include "handlers/server_event_rows.h"
 #include "hud/control_form.h"
 #include "link/msg_sender.h"
@@ -57,14 +58,6 @@ void EventCodeTableTicker(const std::array<const char*, N>& texts, uint32_t inde
   if (index >= 1 && index <= N) PostTicker(Utf8ToGb(texts[index - 1]));
 }
 
-// A record of `size` bytes from the front; one cut short at the end of the body reads its missing bytes
-// as zero.
-std::string EventCodeRecord(TBodyReader& reader, size_t size) {
-  std::string record = reader.Bytes(std::min(size, reader.Remaining()));
-  record.resize(size, '\0');
-  return record;
-}
-
 // A fixed block copied over its target as far as the payload goes; the rest keeps its old bytes.
 void EventCodeCopyBlock(TBodyReader& reader, void* target, size_t size) {
   const std::string block = reader.Bytes(std::min(size, reader.Remaining()));
@@ -103,7 +96,7 @@ void ArtRequirements(TBodyReader& reader) {
     if (!GrowthServices->ArtRequirementWindowExists(window)) return;
   }
   for (int32_t entry = 0; !reader.AtEnd(); ++entry) {
-    const std::string bytes = EventCodeRecord(reader, 8);
+    const std::string bytes = ReadPaddedRecord(reader, 8);
     if (entry >= TGrowthServices::kArtRequirementEntries) continue;
     TBodyReader record(bytes);
     TGrowthServices::TArtRequirement requirement;
@@ -241,7 +234,7 @@ void SetLookByte(int32_t playerId, uint8_t look) {
 void LookBytes(TBodyReader& reader) {
   reader.Named("unused word").Word();
   while (!reader.AtEnd()) {
-    const std::string bytes = EventCodeRecord(reader, 5);
+    const std::string bytes = ReadPaddedRecord(reader, 5);
     TBodyReader record(bytes);
     const int32_t id = record.Long();
     SetLookByte(id, record.Byte());

@@ -11,6 +11,7 @@
 #include "common/random_numbers.h"
 #include "common/text_utils.h"
 #include "features/minigames/amusement_windows.h"
+#include "handlers/event_records.h"
 #include "handlers/server_event_rows.h"
 #include "items/event_item_rules.h"
 #include "media/item_table_view.h"
@@ -41,9 +42,7 @@ std::string SlotItemName(uint16_t item) {
 std::vector<std::string> SlotRecords(TBodyReader& reader, size_t size, size_t most) {
   std::vector<std::string> records;
   while (!reader.AtEnd() && records.size() < most) {
-    std::string record = reader.Bytes(std::min(size, reader.Remaining()));
-    record.resize(size, '\0');
-    records.push_back(std::move(record));
+    records.push_back(ReadPaddedRecord(reader, size));
   }
   return records;
 }

@@ -3,6 +3,7 @@
 // work states without an owner yet keep the defaults.
 #include "shell/event_window_closing.h"
 
+#include "features/character/face_off_forms.h"
 #include "link/msg_sender.h"
 #include "services/growth_services.h"
 #include "ui/cursor.h"
@@ -28,6 +29,8 @@ class TLiveEventClosingWorld : public TEventClosingWorld {
   void SendStallClose() override {
     if (qo_MsgSender != nullptr) qo_MsgSender->SendStallCmd(25, std::string());
   }
+  // The appearance picker is the pop-up of these this client has so far.
+  void HideEventPopups() override { HideOwnFaceOff(); }
 };
 
 }  // namespace

@@ -569,3 +569,7 @@ uint8_t VideoMemoryClassOf(uint32_t freeKb) {
   if (freeKb > 2400) return 1;
   return 0;
 }
+
+bool Tqo_GameSet::BlocksSender(int32_t id) const {
+  return std::find(BlockList.begin(), BlockList.end(), Format("%d", id)) != BlockList.end();
+}

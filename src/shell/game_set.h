@@ -130,6 +130,8 @@ class Tqo_GameSet {
   void SendSwitches();
   void SetDefaults();
   void LoadBlockList(const std::string& folder, uint32_t characterId);
+  // Whether the player of this id (kept as decimal text) is on the block list.
+  bool BlocksSender(int32_t id) const;
   void LoadFriendList(const std::string& folder, uint32_t characterId);
   void BuildDiscardList();
   // Items that the bank, storage and item windows refuse; item 40943 with a full belt bag posts its

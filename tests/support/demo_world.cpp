@@ -237,7 +237,10 @@ void WriteDemoWorld(const ScratchDir& resources) {
   ring.ItemKind = 1;
   ring.PictureNumber = kDemoGroundItem;
   ring.AppearanceEntry.assign("gi" + std::to_string(kDemoGroundItem));
-  resources.Write("dat/item4.dat", ScrambledItemRecords({ring}));
+  // The two bonus prizes the server offers after the jail.
+  resources.Write("dat/item4.dat",
+                  ScrambledItemRecords({ring, MakeItemDefinition(kDemoFirstPrize, "jade gourd"),
+                                        MakeItemDefinition(kDemoSecondPrize, "silk fan")}));
   // A small recipe catalogue, so that the composition windows find their file.
   resources.Write("dat/cmpnent.dat", SampleRecipeFile());
   // The icons ("bm" and the picture number) of the ring, the antidotes (picture 0) and the sword (501),
@@ -368,6 +371,15 @@ std::string DemoJailText() {
   text += "wait 6000\n# The jail's prisoners: the jail window; a click on a name rescues the prisoner.\n";
   text += "send 175 " +
           Hex(std::string("\x01\x00\x00", 3) + Int32ToLeBytes(prisoner.id) + Int32ToLeBytes(5000)) + "\n";
+  return text;
+}
+
+std::string DemoPrizeText() {
+  // The server's bonus prizes (its event 72 with 1): a prize clicked asks to confirm; OK sends the bonus
+  // choice and the prize, and the server tells the exchange done (its event 125 with 0).
+  std::string text = "reply 31 34 01 : 50 7D 00\nreply 31 34 02 : 50 7D 00\n";
+  text += "wait 8000\n# The bonus prizes: a list of two; a choice asks to confirm, OK takes the prize.\n";
+  text += "send 50 48 01\n";
   return text;
 }
 

@@ -22,6 +22,9 @@ constexpr uint16_t kDemoOwnX = 800;
 constexpr uint16_t kDemoOwnY = 620;
 // The item lying on the ground near the own character ("dat/item4.dat", picture "gi130" in "pic/items.mrg").
 constexpr uint16_t kDemoGroundItem = 130;
+// The two bonus prizes of the server's prize list.
+constexpr uint16_t kDemoFirstPrize = 58591;
+constexpr uint16_t kDemoSecondPrize = 58592;
 constexpr uint16_t kDemoItemX = 880;
 constexpr uint16_t kDemoItemY = 660;
 // The person whose whispered line shows a speech bubble: one who walks right of the own character, clear
@@ -83,6 +86,8 @@ std::string DemoWorldScenarioText(const LoginScenarioValues& values = {}, int32_
 std::string DemoTutorListText();
 // The jail window with one prisoner, and the rescue that a click on the name asks for.
 std::string DemoJailText();
+// The bonus prizes (items kDemoFirstPrize and kDemoSecondPrize) offered 8 s after the jail window.
+std::string DemoPrizeText();
 
 // The shop of the demo world: a plain map object 160 pixels left of the own character's arrival point
 // whose event opens shop kDemoShopNumber (map effect 10) when the own person walks onto it.

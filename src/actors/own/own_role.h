@@ -412,14 +412,6 @@ class Tqo_Role {
   std::array<uint8_t, 5> ResistancePoints{};
   uint16_t ResistancePointsLeft = 0;
   uint8_t ResistanceMaxRaised = 0;
-  // The four weapon-attribute records of the special weapons 15901..15906: the record's id (the
-  // weapon's second value), its proficiency and its attribute points.
-  struct WeaponAttributeRecord {
-    uint16_t id = 0;
-    int32_t proficiency = 0;
-    int32_t points = 0;
-  };
-  std::array<WeaponAttributeRecord, 4> WeaponAttributes{};
   // The advanced-skill entries with a kind byte other than 0.
   int32_t CountAdvancedSkills() const;
   // Whether the own school may use the art in a school-contest battle (the school rules of MayEquipArt).

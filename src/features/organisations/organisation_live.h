@@ -22,6 +22,9 @@ class TOrganisationLive : public TOrganisationServices {
   void HandleOrgDiplomacyNotice(const std::string& text) override;
 
   // --- end lists
+
+  // The battle start's clean-up hides the own appearance picker.
+  void HideFaceOffWindow() override;
 };
 
 // The one instance; InstallOrganisationServices sets OrganisationServices to it.
