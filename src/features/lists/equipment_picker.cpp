@@ -9,12 +9,11 @@
 #include "common/item_triple.h"
 #include "common/message_fields.h"
 #include "common/ranges.h"
+#include "features/lists/feature_reward_lists.h"
 #include "hud/list_form.h"
-#include "items/item_info_form.h"
 #include "items/item_table.h"
 #include "link/msg_sender.h"
 #include "media/item_table_view.h"
-#include "services/item_services.h"
 #include "services/ticker.h"
 #include "ui/buttons.h"
 #include "ui/interface_pictures.h"
@@ -105,20 +104,6 @@ uint8_t PickerRecordByte(const std::string& record, size_t at) {
   return at < record.size() ? static_cast<uint8_t>(record[at]) : 0;
 }
 
-// The item tooltip of the hovered row, shown beside the list unless it shows for that row already.
-int32_t pickerTooltipIndex = -1;
-void PickerItemTooltip(int32_t index) {
-  TDox_Form* form = Dox_Form;
-  if (form == nullptr || index < 0 || index >= static_cast<int32_t>(form->DataList1.size())) return;
-  if (qo_ItemInfoForm != nullptr && qo_ItemInfoForm->visible && pickerTooltipIndex == index) return;
-  pickerTooltipIndex = index;
-  const auto i = static_cast<size_t>(index);
-  if (ItemServices != nullptr)
-    ItemServices->ShowItemTooltip(static_cast<uint16_t>(form->DataList1[i]),
-                                  static_cast<uint16_t>(form->DataList2[i]),
-                                  static_cast<uint8_t>(form->DataList3[i]), 210, 80, -1);
-}
-
 }  // namespace
 
 void ShowEquipmentPicker(int32_t kind) {
@@ -131,7 +116,7 @@ void ShowEquipmentPicker(int32_t kind) {
   const TPickerService service = PickerServiceOf(kind);
   if (service == TPickerService::None) return;
   form.OnHover =
-      service == TPickerService::Punch ? TListRowEvent(ShowHoleInfo) : TListRowEvent(PickerItemTooltip);
+      service == TPickerService::Punch ? TListRowEvent(ShowHoleInfo) : TListRowEvent(ShowHoveredItemTooltip);
   switch (service) {
     case TPickerService::Repair:
       form.OnChoose = RepairChosenItem;
@@ -151,7 +136,7 @@ void ShowEquipmentPicker(int32_t kind) {
     case TPickerService::None:
       break;
   }
-  pickerTooltipIndex = -1;
+  ForgetHoveredItemTooltip();
   size_t rows = 0;
   if (qo_Role != nullptr) {
     for (int32_t bag = 1; bag <= 4 && rows < form.ItemRowsA.size(); ++bag) {
