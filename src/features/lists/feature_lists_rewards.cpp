@@ -132,7 +132,8 @@ void ShowWeaponAttributes(int32_t value) {
   form.OnChoose = ChooseWeaponAttribute;
   const AttributeWeaponRecordA* record = WieldedRecordA(4);
   for (int32_t k = 1; k <= 11; ++k) {
-    std::string row = (k < 10 ? " " : "") + RewardNumber(k) + "." + RewardWeaponAttribute(k);
+    std::string row(k < 10 ? " " : "");
+    row += RewardNumber(k) + "." + RewardWeaponAttribute(k);
     if (record != nullptr)
       row += AttributeSuffix(record->Kind1, record->Level1, k) +
              AttributeSuffix(record->Kind2, record->Level2, k);

@@ -152,7 +152,8 @@ void AddAdvancedSkills(TDox_Form& form, const std::string& prefix, bool allTiers
     if (entry.kind == 0) continue;
     const std::string skill = LifeSkillName(entry.kind - 1);
     const int32_t grade = entry.grade >= 1 && entry.grade <= 3 ? entry.grade : 1;
-    const std::string graded = "(" + AdvancedGradeName(grade) + ")" + skill;
+    std::string graded("(");
+    graded += AdvancedGradeName(grade) + ")" + skill;
     const std::string text = !allTiers && SkillKindWithoutGrade(entry.kind) ? "    " + skill : graded;
     AddSkillRow(form, prefix + text + SkillLevelText(entry.level), skill, entry.kind,
                 allTiers ? 2 : entry.level, entry.grade);
