@@ -8,6 +8,7 @@
 #include "hud/command_tags.h"
 #include "hud/control_form.h"
 #include "hud/dialog_buttons.h"
+#include "link/msg_sender.h"
 #include "platform/clock.h"
 #include "ui/cursor.h"
 #include "ui/interface_pictures.h"
@@ -261,4 +262,23 @@ void Tqo_CommandForm::PaintAndHitTest(Tqo_MenuHandler& manager) {
 void Tqo_CommandForm::HitTest(Tqo_MenuHandler& manager) {
   if (!visible || !ClaimWindowArea(manager)) return;
   ForEachChildInOrder([&manager](Tqo_GrBasic& child) { child.HitTest(manager); });
+}
+
+// The close-range emote, played once its target comes near the own person: the persons in the map view
+// (at most 255) see emote 27 towards the target.
+void Tqo_CommandForm::PlayPendingEmote() {
+  constexpr uint8_t kNearEmote = 27;
+  TCommandWorld& world = CommandWorld();
+  const int32_t left = world.ViewLeft();
+  const int32_t top = world.ViewTop();
+  std::vector<uint32_t> ids;
+  for (const int32_t id : world.NearbyIds(left, top, left + 800, top + 600)) {
+    if (ids.size() >= 255) break;
+    ids.push_back(static_cast<uint32_t>(id));
+  }
+  world.ShowOwnEmote(kNearEmote, nearEmoteTargetId);
+  if (qo_MsgSender != nullptr)
+    qo_MsgSender->SendEmote(static_cast<uint32_t>(nearEmoteTargetId), kNearEmote, ids);
+  nearEmotePending = false;
+  emoteDone = true;
 }

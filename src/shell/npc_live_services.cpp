@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/presentation/screen_menu.h"
+#include "features/organisations/war_npcs.h"
 #include "hud/command_menu.h"
 #include "hud/control_form.h"
 #include "services/commerce_services.h"
@@ -78,13 +79,13 @@ class TLiveNpcServices : public TNpcServices {
   void SetRankStatue(int32_t x, int32_t y, int32_t figure) override {
     if (qo_RankUnion != nullptr) qo_RankUnion->SetStatue(x, y, figure);
   }
-  // --- misc: the zone war's NPCs through the control panel (hud/control_war_npcs.cpp).
-  bool IsOnOwnGround() override { return qo_ControlForm != nullptr && qo_ControlForm->OwnMapInWarZone(); }
+  // --- misc: the zone war's NPCs (features/organisations/war_npcs.h) on the control panel's war state.
+  bool IsOnOwnGround() override { return qo_ControlForm != nullptr && OwnMapInWarZone(*qo_ControlForm); }
   void StartCampBattle(int32_t npcId, int32_t x, int32_t y, int32_t flag) override {
     if (qo_ControlForm != nullptr)
-      qo_ControlForm->RequestWarNpcFight(npcId, x, static_cast<uint8_t>(flag), y);
+      RequestWarNpcFight(*qo_ControlForm, npcId, x, static_cast<uint8_t>(flag), y);
   }
-  void BuildNpcMarkers(int32_t kind) override { Tqo_ControlForm::ShuffleNpcPlaces(kind); }
+  void BuildNpcMarkers(int32_t kind) override { ShuffleNpcPlaces(kind); }
   // --- end misc
 
  private:

@@ -10,6 +10,7 @@
 #include "actors/npcs/npc.h"
 #include "actors/npcs/npc_manager.h"
 #include "common/random_numbers.h"
+#include "features/organisations/war_npcs.h"
 #include "hud/control_form.h"
 #include "services/npc_services.h"
 #include "shell/npc_live_services.h"
@@ -108,23 +109,23 @@ TEST_F(WarNpcTest, AFightRequestCarriesTheNpcItsGroupAndTheSpawnPoint) {
             Le32(18011 + pick) + Le32(tag) + Le16(0x1234) + Le16(0x0567));
   EXPECT_EQ(sent[0].substr(0, head.size()), head);
   // Side 2 clicking a side-1 NPC, and an NPC without a group, send nothing.
-  panel.RequestWarNpcFight(60030, 1, 0, 1);
-  panel.RequestWarNpcFight(60100, 1, 0, 1);
+  RequestWarNpcFight(panel, 60030, 1, 0, 1);
+  RequestWarNpcFight(panel, 60100, 1, 0, 1);
   panel.counterKind = 0;
-  panel.RequestWarNpcFight(60028, 1, 0, 1);
+  RequestWarNpcFight(panel, 60028, 1, 0, 1);
   EXPECT_TRUE(h.TakeQueued().empty());
 }
 
 TEST_F(WarNpcTest, TheOwnMapIsInTheWarZoneOnlyForTheZoneKeptByThePanel) {
   own->SetSceneId(3309);
   panel.counterFirst = 1;
-  EXPECT_TRUE(panel.OwnMapInWarZone());
+  EXPECT_TRUE(OwnMapInWarZone(panel));
   EXPECT_TRUE(NpcServices->IsOnOwnGround());
   panel.counterFirst = 2;
-  EXPECT_FALSE(panel.OwnMapInWarZone());
+  EXPECT_FALSE(OwnMapInWarZone(panel));
   own->SetSceneId(3306);
   panel.counterFirst = 0;
-  EXPECT_FALSE(panel.OwnMapInWarZone());
+  EXPECT_FALSE(OwnMapInWarZone(panel));
 }
 
 TEST_F(WarNpcTest, OnlyTheFirstFourMarkersOfKindOneSwapPlaces) {
@@ -143,7 +144,7 @@ TEST_F(WarNpcTest, OnlyTheFirstFourMarkersOfKindOneSwapPlaces) {
   bool moved = after != before;
   for (uint32_t seed = 1; seed < 20 && !moved; ++seed) {
     RandSeed = seed;
-    Tqo_ControlForm::ShuffleNpcPlaces(1);
+    ShuffleNpcPlaces(1);
     moved = Places(41231) != before;
   }
   EXPECT_TRUE(moved);
@@ -155,7 +156,7 @@ TEST_F(WarNpcTest, KindTwoShufflesBothNumbersAndFewerNpcsStayOnTheirOwnPlaces) {
   AddNpc(41231, 3, 3);
   for (uint32_t seed = 1; seed < 10; ++seed) {
     RandSeed = seed;
-    Tqo_ControlForm::ShuffleNpcPlaces(2);
+    ShuffleNpcPlaces(2);
     std::vector<std::pair<int32_t, int32_t>> both = Places(41073);
     const auto second = Places(41074);
     both.insert(both.end(), second.begin(), second.end());
@@ -164,7 +165,7 @@ TEST_F(WarNpcTest, KindTwoShufflesBothNumbersAndFewerNpcsStayOnTheirOwnPlaces) {
     EXPECT_TRUE(std::is_permutation(both.begin(), both.end(), original.begin())) << seed;
   }
   EXPECT_EQ(Places(41231), (std::vector<std::pair<int32_t, int32_t>>{{3, 3}}));
-  Tqo_ControlForm::ShuffleNpcPlaces(3);
+  ShuffleNpcPlaces(3);
 }
 
 }  // namespace

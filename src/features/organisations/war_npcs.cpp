@@ -1,5 +1,5 @@
-// The zone war's NPCs of the control panel: the fight request against a war NPC, the test whether the
-// own map lies in the war zone, and the shuffle of the marker NPCs' places.
+#include "features/organisations/war_npcs.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -77,9 +77,10 @@ int32_t WarNpcOpponentGroup(int32_t npcNumber, int32_t side, int32_t pick) {
   return 0;
 }
 
-void Tqo_ControlForm::RequestWarNpcFight(int32_t npcNumber, int32_t spawnX, uint8_t flag, int32_t spawnY) {
+void RequestWarNpcFight(const Tqo_ControlForm& panel, int32_t npcNumber, int32_t spawnX, uint8_t flag,
+                        int32_t spawnY) {
   const auto pick = static_cast<int32_t>(Random(2));
-  const int32_t group = WarNpcOpponentGroup(npcNumber, counterKind, pick);
+  const int32_t group = WarNpcOpponentGroup(npcNumber, panel.counterKind, pick);
   if (group == 0 || qo_MsgSender == nullptr) return;
   const auto number = static_cast<uint16_t>(npcNumber);
   qo_MsgSender->SendStartBattle(0, 1, 1, static_cast<uint8_t>(number & 0xFF), 3,
@@ -88,13 +89,13 @@ void Tqo_ControlForm::RequestWarNpcFight(int32_t npcNumber, int32_t spawnX, uint
                                 static_cast<uint16_t>(spawnY));
 }
 
-bool Tqo_ControlForm::OwnMapInWarZone() const {
+bool OwnMapInWarZone(const Tqo_ControlForm& panel) {
   if (ActorServices == nullptr) return false;
   const int32_t zone = WarZoneOfMap(ActorServices->OwnMapNumber());
-  return zone != 0 && zone == counterFirst;
+  return zone != 0 && zone == panel.counterFirst;
 }
 
-void Tqo_ControlForm::ShuffleNpcPlaces(int32_t kind) {
+void ShuffleNpcPlaces(int32_t kind) {
   if ((kind != 1 && kind != 2) || qo_NPCManager == nullptr) return;
   const size_t most = kind == 1 ? 4 : 5;
   std::vector<Tqo_NPC*> matching;
