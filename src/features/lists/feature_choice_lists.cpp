@@ -1,7 +1,10 @@
 #include "features/lists/feature_choice_lists.h"
 
+#include "common/format.h"
+#include "features/lists/choice_list_rows.h"
 #include "features/lists/list_recipes.h"
 #include "hud/list_form.h"
+#include "media/item_table_view.h"
 
 namespace {
 
@@ -31,4 +34,18 @@ void SetFeatureHeading(TDox_Form& form, const std::string& text, int32_t left) {
   form.Heading1 = text;
   form.Heading1Color = kFeatureHeadingRed;
   form.Heading1Left = left;
+}
+
+void ShowItemCountRecords(const std::string& title, const std::string& heading, const std::string& payload) {
+  TDox_Form& form = BeginFeatureList(kFeaturePlaceA, title, true, 20);
+  SetFeatureHeading(form, heading, 50);
+  TListPayload records(payload);
+  while (records.Has(4)) {
+    const uint16_t item = records.Word();
+    const int32_t done = records.Byte();
+    const int32_t allowed = records.Byte();
+    form.AddLine("  " + PadRight(ItemNameOfRecord(ItemRecordOfNumber(item)), 26) + Format("%d/", done) +
+                 (allowed == 0 ? std::string("N") : Format("%d", allowed)));
+  }
+  form.ShowInMode(2);
 }

@@ -42,3 +42,7 @@ TDox_Form& BeginFeatureList(const TFeaturePlace& place, const std::string& title
                             int32_t rowLeft);
 // The first heading in red (0xF800) at the left edge, drawn at its default top.
 void SetFeatureHeading(TDox_Form& form, const std::string& text, int32_t left);
+// The use and claim records of special items (kinds 19 and 46) at place A under the title and heading:
+// records of 4 bytes (item id, done count, allowed count, 0 for no limit), one row each, "  " + the item's
+// name padded to 26 bytes + done + "/" + allowed (or "N"); a cut last record is left out.
+void ShowItemCountRecords(const std::string& title, const std::string& heading, const std::string& payload);

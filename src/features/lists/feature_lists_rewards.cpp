@@ -330,20 +330,6 @@ void ShowIslands(const std::string& payload) {
   form.ShowInMode(1);
 }
 
-void ShowItemUseRecords(const std::string& payload) {
-  TDox_Form& form = BeginFeatureList(kFeaturePlaceA, GB("特殊物品使用纪录"), true, 20);
-  SetFeatureHeading(form, GB("物品名               已用/可用"), 50);
-  TListPayload records(payload);
-  while (records.Has(4)) {
-    const uint16_t item = records.Word();
-    const uint8_t done = records.Byte();
-    const uint8_t allowed = records.Byte();
-    form.AddLine("  " + PadRight(RewardItemName(item), 26) + RewardNumber(done) + "/" +
-                 (allowed == 0 ? std::string("N") : RewardNumber(allowed)));
-  }
-  form.ShowInMode(2);
-}
-
 // One row per 16-byte name field; the name ends at its first zero byte.
 void ShowTeamMembers(const std::string& payload) {
   TDox_Form& form = BeginFeatureList(kFeaturePlaceB, GB("队伍成员"), true, 30);
@@ -411,7 +397,7 @@ bool BuildRewardList(int32_t kind, const std::string& payload) {
       ShowIslands(payload);
       return true;
     case 19:
-      ShowItemUseRecords(payload);
+      ShowItemCountRecords(GB("特殊物品使用纪录"), GB("物品名               已用/可用"), payload);
       return true;
     case 20:
       ShowTeamMembers(payload);

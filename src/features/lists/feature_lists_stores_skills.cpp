@@ -192,22 +192,6 @@ void ShowTrueMartialEffects() {
   form.ShowInMode(2);
 }
 
-// Records of 4 bytes: item id, done count, allowed count (0: no limit); a cut last record is left out.
-void ShowClaimRecord(const std::string& payload) {
-  TDox_Form& form = BeginFeatureList(kFeaturePlaceA, GB("特殊物品领取纪录"), true, 20);
-  SetFeatureHeading(form, GB("物品名              已领取/可领取"), 50);
-  TListPayload reader(payload);
-  while (reader.Has(4)) {
-    const uint16_t item = reader.Word();
-    const int32_t done = reader.Byte();
-    const int32_t allowed = reader.Byte();
-    const std::string limit = allowed == 0 ? std::string("N") : Format("%d", allowed);
-    form.AddLine("  " + PadRight(ItemNameOfRecord(ItemRecordOfNumber(item)), 26) + Format("%d/", done) +
-                 limit);
-  }
-  form.ShowInMode(2);
-}
-
 }  // namespace
 
 const TTrueMartialEffect& TrueMartialEffect(int32_t index) {
@@ -247,7 +231,7 @@ bool ShowStoreSkillList(int32_t kind, const std::string& payload) {
       ShowTrueMartialEffects();
       return true;
     case 46:
-      ShowClaimRecord(payload);
+      ShowItemCountRecords(GB("特殊物品领取纪录"), GB("物品名              已领取/可领取"), payload);
       return true;
     default:
       return false;
