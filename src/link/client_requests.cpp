@@ -135,3 +135,9 @@ std::string GmCommandMessage(const std::string& body) {
 std::string PointCardMarketRequest(uint8_t subCode, const std::string& fields) {
   return CodeBytes({155, subCode}) + fields;
 }
+
+std::string FamousFightLeaveRequest(uint8_t match, bool opener) {
+  std::string message = CodeBytes({49, static_cast<uint8_t>(opener ? 27 : 25), match});
+  if (opener) message += CodeBytes({1});
+  return message;
+}

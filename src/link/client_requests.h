@@ -24,6 +24,8 @@ std::string PorterDismissal();
 // 193/6/1 and 193/6/2: the coin exchange's catalogue and the mall's data.
 std::string ExchangeCatalogueRequest();
 std::string MallDataRequest();
+// 49/27/match/1 and 49/25/match: the famous-family camp window left by the match's opener or a member.
+std::string FamousFightLeaveRequest(uint8_t match, bool opener);
 // 193/1/3: the reward bag's refill asked for, with its free places; 193/1/2: an entry claimed by its key
 // and its number (1..50).
 std::string RewardBagRefreshRequest(uint8_t freePlaces);

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "actors/own/own_role.h"
+#include "common/message_fields.h"
 #include "common/text_utils.h"
+#include "link/client_requests.h"
 #include "link/server_link.h"
 
 Tzeb_SelFamousFight_Num* zeb_SelFamousFight_Num = nullptr;
@@ -17,25 +19,12 @@ namespace {
 std::unique_ptr<Tzeb_SelFamousFight_Num> FamousPickerOwner;
 std::unique_ptr<Tzeb_FamousFight> FamousCampOwner;
 
-int32_t FamousLongAt(const std::string& bytes, size_t at) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < 4; ++i) value |= uint32_t{static_cast<uint8_t>(bytes[at + i])} << (8 * i);
-  return static_cast<int32_t>(value);
-}
-
-// The leave messages of the camp window: 49, 27, match, 1 (the opener) and 49, 25, match (a member).
-std::string FamousLeaveRequest(uint8_t match, bool opener) {
-  std::string message{char{49}, static_cast<char>(opener ? 27 : 25), static_cast<char>(match)};
-  if (opener) message.push_back(char{1});
-  return message;
-}
-
 }  // namespace
 
 void Tzeb_SelFamousFight_Num::LoadMatches(const std::string& payload) {
   for (size_t at = 0; at + kRecordBytes <= payload.size(); at += kRecordBytes) {
     const auto number = static_cast<uint8_t>(payload[at]);
-    const int32_t id = FamousLongAt(payload, at + 1);
+    const int32_t id = ByteStringToLongInt(std::string_view(payload).substr(at + 1, 4));
     if (number < 1 || number > kMatches || id < 0) continue;
     int32_t count = 0;
     for (size_t i = 5; i < 8; ++i) count += static_cast<uint8_t>(payload[at + i]);
@@ -62,9 +51,9 @@ void Tzeb_FamousFight::ShowWindow() {
 void Tzeb_FamousFight::CloseWindow() {
   if (qo_Commute != nullptr) {
     if (OpenerId != 0) {
-      qo_Commute->QueueMessage(FamousLeaveRequest(MatchNumber, true));
+      qo_Commute->QueueMessage(FamousFightLeaveRequest(MatchNumber, true));
     } else if (qo_Role != nullptr && HasMember(static_cast<int32_t>(qo_Role->OwnId))) {
-      qo_Commute->QueueMessage(FamousLeaveRequest(MatchNumber, false));
+      qo_Commute->QueueMessage(FamousFightLeaveRequest(MatchNumber, false));
     }
   }
   FreeCampWindow();
