@@ -47,18 +47,18 @@ std::vector<std::string> SlotRecords(TBodyReader& reader, size_t size, size_t mo
   return records;
 }
 
-TReel ReelOf(const std::string& record) {
-  return {static_cast<uint8_t>(record[0]),
-          static_cast<uint16_t>(static_cast<uint8_t>(record[1]) | static_cast<uint8_t>(record[2]) << 8),
-          static_cast<uint8_t>(record[3])};
-}
-
 TReel ReadReel(TBodyReader& reader) {
   TReel reel;
   reel.Kind = reader.Named("kind").Byte();
   reel.Item = reader.Named("item").Word();
   reel.Count = reader.Named("count").Byte();
   return reel;
+}
+
+// A reel from a whole (padded) record.
+TReel ReelOf(const std::string& record) {
+  TBodyReader reader(record);
+  return ReadReel(reader);
 }
 
 bool SameReel(const TReel& a, const TReel& b) {
