@@ -12,6 +12,7 @@
 #include "handlers/message_handlers.h"
 #include "handlers/message_table.h"
 #include "handlers/receive_dispatcher.h"
+#include "handlers/second_level_rows.h"
 #include "hud/command_window_target.h"
 #include "hud/standard_dialogs.h"
 #include "scene/event_pack.h"
@@ -91,10 +92,13 @@ void CartMessage185(THandlerContext& /*ctx*/, std::string& body) {
   if (WorldObjectServices != nullptr) WorldObjectServices->HandleCartMessage(body);
 }
 
-// 12..30, 34..40: the master-and-apprentice, training and safe-box routines.
+// 12..30, 34..40: the master-and-apprentice routines (master_messages.cpp), the person status flags and
+// the safe box (safe_box_messages.cpp).
 void Routines185(THandlerContext& ctx, std::string& body) {
-  std::string rest = Rest185(body);
-  HandleMessage185Routines(ctx, Code185(body), rest);
+  const uint8_t subCode = Code185(body);
+  if (const TSubCodeRow* row = FindSubCodeRowAmong({MasterApprenticeRows(), SafeBoxRows()}, subCode)) {
+    RunSubCodeRow(ctx, 185, subCode, *row, body);
+  }
 }
 
 // 41..44: the NPCs the server places as map event objects.

@@ -1,9 +1,9 @@
 // Message 184, the leisure family: the sub-code is the body's first byte, cut off before its routine
-// runs; sub-codes without a row do nothing. Its rows lie in four files: here the two codes from the
-// server (13, the bonus window's codes display), the storage bag's contents (177), the board games'
-// moves (70..78, 100..119, handed to the table games) and the small routines that later handlers will
-// take over; the world pastimes (leisure_pastimes.cpp), the lobby, chess-piece mahjong and card tables
-// (game_table_messages.cpp) and the mahjong table (mahjong_messages.cpp).
+// runs; sub-codes without a row do nothing. Its rows lie in several files: here the two codes from the
+// server (13, the bonus window's codes display) and the storage bag's contents (177); the world pastimes
+// (leisure_pastimes.cpp), the lobby, chess-piece mahjong and card tables (game_table_messages.cpp), the
+// mahjong table (mahjong_messages.cpp), the board games' moves (board_game_moves.cpp) and the look
+// changes and small state ends (look_changes.cpp).
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -18,7 +18,6 @@
 #include "handlers/message_handlers.h"
 #include "handlers/receive_dispatcher.h"
 #include "items/storage_bag_form.h"
-#include "services/table_game_services.h"
 #include "services/ticker.h"
 #include "shell/stage_ctrl.h"
 #include "shell/storage_bag_live.h"
@@ -27,8 +26,6 @@ namespace {
 
 constexpr uint8_t kLeisureFamily = 184;
 constexpr uint8_t kCodesDisplayMode = 3;
-// The Chinese chess table's game kind; its sub-codes 75 and 76 act only while its board exists.
-constexpr uint8_t kChessKind = 2;
 // The bag-of-plenty list's choices.
 constexpr int32_t kStoreAction = 1;
 constexpr int32_t kWithdrawAction = 2;
@@ -78,32 +75,9 @@ void StorageBagList(TBodyReader& reader) {
   HandleStorageBagList(reader.RestView());
 }
 
-// Chinese chess (70..78), Go (100..109) and Gobang (110..119): the moves, clocks and results go to the
-// table games with their sub-code.
-void BoardGameMove(uint8_t subCode, TBodyReader& reader) {
-  if (TableGameServices == nullptr) return;
-  if ((subCode == 75 || subCode == 76) && !TableGameServices->GameTableExists(kChessKind)) return;
-  TableGameServices->BoardGameMessage(subCode, reader.Rest());
-}
-
-// Self-castration (16), person and child looks (150, 181), the end of quick point removal (170), the
-// targeting pointer (171), points removed by a pill (172) and a battle gain number (173) belong to
-// handlers not written yet: until then each is told once in the error log.
-void LaterLeisureRoutine(uint8_t subCode, TBodyReader& reader) {
-  std::string body(1, static_cast<char>(subCode));
-  body += reader.Rest();
-  LogUnknownSubCode(kLeisureFamily, subCode, body);
-}
-
 constexpr TSubCodeRow kLeisureFamilyRows[] = {
     {13, "ServerCodes", 0, AfterSubCode<ServerCodes>},
-    {16, "LaterLeisureRoutine", 0, WithSubCode<LaterLeisureRoutine>},
-    {70, "BoardGameMove", 0, WithSubCode<BoardGameMove>, 78},
-    {100, "BoardGameMove", 0, WithSubCode<BoardGameMove>, 119},
-    {150, "LaterLeisureRoutine", 0, WithSubCode<LaterLeisureRoutine>},
-    {170, "LaterLeisureRoutine", 0, WithSubCode<LaterLeisureRoutine>, 173},
     {177, "StorageBagList", 0, AfterSubCode<StorageBagList>},
-    {181, "LaterLeisureRoutine", 0, WithSubCode<LaterLeisureRoutine>},
 };
 
 }  // namespace
@@ -114,8 +88,10 @@ std::span<const TSubCodeRow> LeisureFamilyRows() {
 
 void HandleFamily184(THandlerContext& ctx, std::string& body) {
   const uint8_t subCode = TBodyReader(body).Byte();
-  if (const TSubCodeRow* row = FindSubCodeRowAmong(
-          {LeisureFamilyRows(), LeisurePastimeRows(), GameTableRows(), MahjongRows()}, subCode)) {
+  if (const TSubCodeRow* row =
+          FindSubCodeRowAmong({LeisureFamilyRows(), LeisurePastimeRows(), GameTableRows(), MahjongRows(),
+                               BoardGameRows(), LookChangeRows()},
+                              subCode)) {
     RunSubCodeRow(ctx, kLeisureFamily, subCode, *row, body);
   }
 }

@@ -19,4 +19,6 @@ void WithSubCode(THandlerContext& /*ctx*/, std::string& body) {
 std::span<const TSubCodeRow> LeisurePastimeRows();  // leisure_pastimes.cpp
 std::span<const TSubCodeRow> GameTableRows();       // game_table_messages.cpp
 std::span<const TSubCodeRow> MahjongRows();         // mahjong_messages.cpp
-std::span<const TSubCodeRow> LeisureFamilyRows();   // leisure_family.cpp: 13, 177 and the later routines
+std::span<const TSubCodeRow> LeisureFamilyRows();   // leisure_family.cpp: 13 and 177
+std::span<const TSubCodeRow> BoardGameRows();       // board_game_moves.cpp: 70..78, 100..119
+std::span<const TSubCodeRow> LookChangeRows();      // look_changes.cpp: 16, 150, 170..173, 181

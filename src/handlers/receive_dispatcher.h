@@ -13,8 +13,8 @@
 extern void (*RewardBagMessageHook)(std::string& body);
 extern void (*TeamBattleMessageHook)(std::string& body);
 
-// Second-level family handlers; each switches again on a sub-code (133 and 158 are single messages). 188
-// handles its sub-codes 1-45; 189, 194 and 199 take their body and do nothing yet (pending_handlers.cpp).
+// Second-level family handlers; each switches again on a sub-code (133 and 158 are single messages; 199
+// is the customer-service chat line).
 void HandleFamily133(THandlerContext& ctx, std::string& body);
 void HandleFamily158(THandlerContext& ctx, std::string& body);
 void HandleFamily175(THandlerContext& ctx, std::string& body);
@@ -56,10 +56,8 @@ void HandleServerEventMessage(THandlerContext& ctx, std::string& body);
 void HandleLifelongSectSetting(uint8_t subCode, const std::string& text);
 void HandleProficiencyBoost(const std::string& text, uint8_t subCode);
 void HandleInlayResult(const std::string& text);
-// Message 185 with a first byte of 12..30 and 34..40: the master-and-apprentice, training-state and
-// safe-box routines, one per sub-code; and the memory points (31..33, 48 and above). `body` is the
+// Message 185's memory points, martial poses and feature list (31..33, 48 and above): `body` is the
 // message after the sub-code.
-void HandleMessage185Routines(THandlerContext& ctx, uint8_t subCode, std::string& body);
 void HandleMemoryPoints(uint8_t subCode, std::string& body);
 // Message 183's pet training (33, 34), pet outings and pets shown with persons (40-44) and the devil game
 // (50, 51): each takes the sub-code and the rest after it. They log the message once per sub-code until

@@ -22,3 +22,22 @@ std::span<const TSubCodeRow> ContestNoticeRows();
 // transactions, house shops, purchase orders and house services (estate_trade.cpp).
 std::span<const TSubCodeRow> EstateLandRows();
 std::span<const TSubCodeRow> EstateTradeRows();
+// Message 188 past the estates: the logistics centre and money house 46..53 (logistics_messages.cpp);
+// life skills, owls, masters, marks, weather and the fixed probe answer 54..66, 96, 97
+// (life_skill_messages.cpp); sect merges, wish lights and the jewel box 67..77, 79..81
+// (sect_merge_messages.cpp); the sea zone's facilities and cannons 82..90 (sea_zone_messages.cpp);
+// pill effects and small values 78, 91..95, 98, 99 (pill_effect_messages.cpp).
+std::span<const TSubCodeRow> LogisticsRows();
+std::span<const TSubCodeRow> LifeSkillRows();
+std::span<const TSubCodeRow> SectMergeRows();
+std::span<const TSubCodeRow> SeaZoneRows();
+std::span<const TSubCodeRow> PillEffectRows();
+// Message 189: its inline sub-codes and the advanced skills, work areas, repair and gold stove
+// (family189.cpp); the portable stalls 21..33 and 41..60, the confession board 63 and the pass-code
+// challenge 64 (stall_messages.cpp).
+std::span<const TSubCodeRow> Family189Rows();
+std::span<const TSubCodeRow> StallRows();
+// Message 185: the master-and-apprentice routines 12..28 and 30 (master_messages.cpp); the person status
+// flags 29 and the safe box, withdrawals and porter storage 34..40 (safe_box_messages.cpp).
+std::span<const TSubCodeRow> MasterApprenticeRows();
+std::span<const TSubCodeRow> SafeBoxRows();

@@ -193,7 +193,8 @@ TEST(LeisureFamilyRouting, EveryRouteHasOneRowAndNoOtherCodeHasAny) {
   for (int code = 0; code <= 255; ++code) {
     const auto sub = static_cast<uint8_t>(code);
     int32_t tables = 0;
-    for (auto rows : {LeisureFamilyRows(), LeisurePastimeRows(), GameTableRows(), MahjongRows()}) {
+    for (auto rows : {LeisureFamilyRows(), LeisurePastimeRows(), GameTableRows(), MahjongRows(),
+                      BoardGameRows(), LookChangeRows()}) {
       if (FindSubCodeRowAmong({rows}, sub) != nullptr) ++tables;
     }
     bool listed = false;

@@ -17,6 +17,19 @@ std::vector<ServerMessageSeed> EstateTradeSeeds();       // 188 transactions, sh
 std::vector<ServerMessageSeed> EventCodeSeeds();         // 50: simple codes, relayed chat, redirection
 std::vector<ServerMessageSeed> EventContestSeeds();      // 50: quiz, event NPCs, famous-family battles
 std::vector<ServerMessageSeed> EventGameSeeds();         // 50: lobby, slot machines, poke game, history
+std::vector<ServerMessageSeed>
+LifeSkillSeeds();  // 188: logistics and money house excluded; life skills, owls, marks, weather, probe 97
+std::vector<ServerMessageSeed> SeaZoneSeeds();  // 188 sect merges, wish lights, jewel box, sea zone; 194
+std::vector<ServerMessageSeed>
+AdvancedSkillSeeds();  // 189 inline sub-codes, advanced skills, work areas, repair, stove
+std::vector<ServerMessageSeed> StallSeeds();     // 189 portable stalls, confession board, pass-code challenge
+std::vector<ServerMessageSeed> PetBoardSeeds();  // 183 pet errands and ghost pet; 184 board games
+std::vector<ServerMessageSeed>
+LookMasterSeeds();  // 184 looks and state ends, 190, 199; 185 masters and apprentices
+std::vector<ServerMessageSeed>
+StorageSeeds();  // 188 logistics and money house; 185 safe box and memory points; 169/177-179
+std::vector<ServerMessageSeed>
+LotteryHorseSeeds();  // 188 pill effects; 151 lottery cards and number lottery; 172
 
 // One seed of one message.
 inline ServerMessageSeed OneMessageSeed(std::string name, uint8_t type, std::string body) {
