@@ -7,6 +7,7 @@
 #include <vector>
 
 class Tqo_GrBasic;
+struct TStallGoodsEntry;
 
 // A cabinet entry of the bank handle (item id, count, second value, grade) and one unit of its expanded
 // list (an entry with count n stands n times in it, each unit with the entry's count).
@@ -152,5 +153,14 @@ class TCommerceServices {
   // --- jail, merges and battle time: the auction is left (TVO_SellsMainForm.CloseAll: its windows
   // closed, the leave message sent, its objects freed) when a battle starts.
   virtual void LeaveAuction() {}
+  // --- stalls: the windows of the two portable stall kinds (kind 1: TB_StallInOutItemForm,
+  // TB_SetItemPriceForm, TB_StallTradeForm; kind 2: the TK_ twins). The stock and price windows, when
+  // open, show an entry's new price; the buy window resets its pending entry and takes another stall's
+  // goods entry; the second kind's stock window refreshes after goods left the stall.
+  virtual void UpdateStallStockPrice(int32_t /*kind*/, const TStallGoodsEntry& /*entry*/) {}
+  virtual void UpdateStallPriceList(int32_t /*kind*/, const TStallGoodsEntry& /*entry*/) {}
+  virtual void ShowStallBuyEntry(int32_t /*kind*/, const TStallGoodsEntry& /*entry*/) {}
+  virtual void RefreshStallStock() {}
+  // --- end stalls
 };
 extern TCommerceServices* CommerceServices;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -224,5 +225,16 @@ class TGrowthServices {
   // was set.
   virtual void OpenPorterStorage(int32_t /*target*/) {}
   // --- end uselists
+  // --- stalls: the verification prompt (TMox_PassForm), made and registered on first use, opened with
+  // a title, the code it draws distorted, the attempts allowed, a mode and the answer it calls on each
+  // OK (ok, last attempt, entry) and on Cancel (false, true, empty); it closes when the answer returns
+  // true or after the last attempt. The martial-art study window (TDox_StudyWugon), when open: its
+  // waiting flag cleared; closed (modality ended, unregistered, freed, its global cleared).
+  virtual void OpenPassPrompt(
+      const std::string& /*title*/, const std::string& /*code*/, int32_t /*attempts*/, int32_t /*mode*/,
+      std::function<bool(bool ok, bool lastAttempt, const std::string& entry)> /*answer*/) {}
+  virtual void ClearStudyWindowWaiting() {}
+  virtual void CloseStudyWindow() {}
+  // --- end stalls
 };
 extern TGrowthServices* GrowthServices;

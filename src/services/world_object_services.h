@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TObject;
 
@@ -73,5 +74,14 @@ class TWorldObjectServices {
   virtual void UpdateCannonShots(int32_t /*mode*/, const std::string& /*data*/) {}
   // The position of the public-transport vehicle at an index (false when there is none).
   virtual bool CartPosition(int32_t /*cartIndex*/, int32_t& /*x*/, int32_t& /*y*/) { return false; }
+  // --- stalls: the portable stalls of the placed-object manager (TDox_ItemNpcManager, kind 22). A stall
+  // object placed for its owner at a map point with its goods entries (three bytes each, as sent) and
+  // its style; for second-kind stalls the manager first keeps the stall's name colour, talk lines (at
+  // most five of up to 50 bytes) and name (KeepStallSign).
+  virtual void PlaceStallObject(int32_t /*ownerId*/, int32_t /*x*/, int32_t /*y*/,
+                                const std::string& /*goods*/, uint8_t /*style*/) {}
+  virtual void KeepStallSign(uint16_t /*nameColour*/, const std::vector<std::string>& /*talkLines*/,
+                             const std::string& /*name*/) {}
+  // --- end stalls
 };
 extern TWorldObjectServices* WorldObjectServices;

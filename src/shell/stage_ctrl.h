@@ -472,6 +472,11 @@ class Tqo_StageCtrl : public TStageController, public TStageShellServices {
   int32_t HouseSceneLayout = 0;
   std::vector<int32_t> PlotElementValues;
   // --- end furniture and land
+  // --- stalls: the pending pass-code challenge (row in the high byte, column in the low byte, each
+  // 1..100) and the tick of the last code the server accepted.
+  uint16_t PassChallenge = 0;
+  uint32_t PassVerifiedTick = 0;
+  // --- end stalls
 
  private:
   void EnterStartStage();

@@ -12,6 +12,7 @@
 #include "actors/own/contest_marks.h"
 #include "actors/own/event_values.h"
 #include "actors/own/role_records.h"
+#include "actors/own/stall_goods.h"
 #include "common/k_time.h"
 #include "common/role_sync.h"
 #include "services/companion_services.h"
@@ -780,6 +781,10 @@ class Tqo_Role {
   uint8_t OfferingSlot = 0;
   std::array<uint8_t, 2> FlowerValues{};
   // --- end guardian gods and offerings
+  // --- stalls: the own portable stall (stall_goods.h): goods entries, pending prices, talk lines and the
+  // first kind's money.
+  TOwnStall Stall;
+  // --- end stalls
 
  private:
   // Takes off every worn item whose requirements are no longer met.

@@ -459,4 +459,17 @@ class Tqo_Man : public TSceneObject {
   void DrawCompanionLayers(int32_t x, int32_t y, int32_t pose);
 
   mutable int32_t playerSlot_ = -1;  // where the player record was found last; checked before use
+
+ public:
+  // --- stalls: a first-kind portable stall shown by this person: its map position, the name colour of
+  // its style (RGB565) and up to five talk lines (each at most 20 bytes) with their count.
+  struct TStallShowing {
+    int32_t x = 0;
+    int32_t y = 0;
+    uint16_t nameColour = 0;
+    std::array<std::string, 5> talkLines;
+    int32_t talkLineCount = 0;
+  };
+  TStallShowing Stall;
+  // --- end stalls
 };

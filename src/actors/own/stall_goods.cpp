@@ -1,0 +1,79 @@
+// The own portable stall's goods entries and pending prices.
+#include "actors/own/stall_goods.h"
+
+#include <algorithm>
+
+namespace {
+
+bool StallSameGoods(const TStallGoodsEntry& entry, uint16_t item, uint16_t secondValue) {
+  return entry.item != 0 && entry.item == item && entry.secondValue == secondValue;
+}
+
+void StallCopyPrice(TStallGoodsEntry& entry, const TStallGoodsEntry& from) {
+  entry.priceItem = from.priceItem;
+  entry.priceItemCount = from.priceItemCount;
+  entry.price = from.price;
+}
+
+}  // namespace
+
+int32_t TOwnStall::FindStallGoods(uint16_t item, uint16_t secondValue) const {
+  for (int32_t i = 0; i < kEntries; ++i) {
+    if (StallSameGoods(Goods[static_cast<size_t>(i)], item, secondValue)) return i;
+  }
+  return -1;
+}
+
+bool TOwnStall::AddStallGoods(const TStallGoodsEntry& record) {
+  if (record.item == 0) return false;
+  const uint16_t added = std::min(record.count, kMostCount);
+  if (const int32_t index = FindStallGoods(record.item, record.secondValue); index >= 0) {
+    TStallGoodsEntry& entry = Goods[static_cast<size_t>(index)];
+    entry.count = static_cast<uint16_t>(std::min<int32_t>(entry.count + added, kMostCount));
+    return true;
+  }
+  for (TStallGoodsEntry& entry : Goods) {
+    if (entry.item != 0) continue;
+    entry = record;
+    entry.count = added;
+    return true;
+  }
+  return false;
+}
+
+bool TOwnStall::TakeStallGoods(uint16_t item, uint16_t secondValue, int32_t count) {
+  const int32_t index = FindStallGoods(item, secondValue);
+  if (index < 0) return false;
+  TStallGoodsEntry& entry = Goods[static_cast<size_t>(index)];
+  const int32_t left = entry.count - std::clamp<int32_t>(count, 0, entry.count);
+  if (left == 0) {
+    entry = TStallGoodsEntry{};
+  } else {
+    entry.count = static_cast<uint16_t>(left);
+  }
+  return true;
+}
+
+bool TOwnStall::SetStallGoodsPrice(const TStallGoodsEntry& record) {
+  const int32_t index = FindStallGoods(record.item, record.secondValue);
+  if (index < 0) return false;
+  StallCopyPrice(Goods[static_cast<size_t>(index)], record);
+  return true;
+}
+
+bool TOwnStall::ApplyPendingPrice(uint16_t item, uint16_t secondValue) {
+  const auto pending =
+      std::find_if(PendingPrices.rbegin(), PendingPrices.rend(),
+                   [&](const TStallGoodsEntry& e) { return StallSameGoods(e, item, secondValue); });
+  if (pending == PendingPrices.rend()) return false;
+  return SetStallGoodsPrice(*pending);
+}
+
+void TOwnStall::AddPendingPrice(const TStallGoodsEntry& record) {
+  PendingPrices.push_back(record);
+}
+
+void TOwnStall::RemovePendingPrice(uint16_t item, uint16_t secondValue) {
+  std::erase_if(PendingPrices,
+                [&](const TStallGoodsEntry& e) { return StallSameGoods(e, item, secondValue); });
+}
