@@ -156,19 +156,19 @@ TEST_F(StallMessagesTest, GoodsMoveBetweenBagsAndStallWithTheirNoticesInBothKind
     h.TakeJournal();
     ASSERT_TRUE(SendStall(TFamilyBody(k.first + 1).Word(kRope).Word(0).Byte(7).Word(3).Bytes()));
     EXPECT_EQ(qo_Role->CountItemSlots(kRope), 2);
-    EXPECT_EQ(Stall().Goods[0].count, 3);
+    EXPECT_EQ(+Stall().Goods[0].count, 3);
     EXPECT_EQ(Notices(), std::vector<std::string>{GB("已将") + "3" + GB("个") + "rope" + GB("放入随身摊")});
 
     ASSERT_TRUE(SendStall(TFamilyBody(k.first + 2).Word(kRope).Word(0).Byte(7).Word(1).Bytes()));
     EXPECT_EQ(qo_Role->CountItemSlots(kRope), 3);
-    EXPECT_EQ(Stall().Goods[0].count, 2);
+    EXPECT_EQ(+Stall().Goods[0].count, 2);
     EXPECT_EQ(Notices(), std::vector<std::string>{GB("已将") + "1" + GB("个") + "rope" + GB("放入身上")});
     // Only the second kind's stock window is refreshed when goods leave the stall.
     EXPECT_EQ(commerce.calls, k.kind == 2 ? std::vector<std::string>{"refresh"} : std::vector<std::string>{});
     commerce.calls.clear();
 
     EXPECT_FALSE(SendStall(TFamilyBody(k.first + 2).Word(kRope).Word(0).Byte(7).Cut(1)));
-    EXPECT_EQ(Stall().Goods[0].count, 2);
+    EXPECT_EQ(+Stall().Goods[0].count, 2);
     qo_Role->RemoveItems(kRope, 0, 7, kSlotNormal, 10);
   }
 }
@@ -206,15 +206,15 @@ TEST_F(StallMessagesTest, PriceResultsApplyAndDropThePendingPrice) {
   Stall().AddStallGoods(Goods(kRope, 4));
   Stall().AddPendingPrice(Goods(kRope, 0, kCoin, 2, 500));
   ASSERT_TRUE(SendStall(TFamilyBody(44).Word(kRope).Word(0).Byte(1).Bytes()));
-  EXPECT_EQ(Stall().Goods[0].price, 500);
-  EXPECT_EQ(Stall().Goods[0].priceItem, kCoin);
+  EXPECT_EQ(+Stall().Goods[0].price, 500);
+  EXPECT_EQ(+Stall().Goods[0].priceItem, kCoin);
   EXPECT_TRUE(Stall().PendingPrices.empty());
   EXPECT_EQ(commerce.calls, (std::vector<std::string>{"stock 2 5001 500", "prices 2 5001 500"}));
 
   // A refusal drops the pending price and keeps the old one.
   Stall().AddPendingPrice(Goods(kRope, 0, 0, 0, 900));
   ASSERT_TRUE(SendStall(TFamilyBody(24).Word(kRope).Word(0).Byte(2).Bytes()));
-  EXPECT_EQ(Stall().Goods[0].price, 500);
+  EXPECT_EQ(+Stall().Goods[0].price, 500);
   EXPECT_TRUE(Stall().PendingPrices.empty());
 }
 
@@ -233,10 +233,10 @@ TEST_F(StallMessagesTest, LoadedGoodsTakeTheirGradeAndConfirmedPricesNameMissing
                                  .Bytes();
   ASSERT_TRUE(SendStall(loaded));
   EXPECT_EQ(Stall().FindStallGoods(kRope, 0), 0);
-  EXPECT_EQ(Stall().Goods[0].state, 7);
-  EXPECT_EQ(Stall().Goods[1].state, 1);
-  EXPECT_EQ(Stall().Goods[1].count, 9);
-  EXPECT_EQ(Stall().Goods[2].item, 0);
+  EXPECT_EQ(+Stall().Goods[0].state, 7);
+  EXPECT_EQ(+Stall().Goods[1].state, 1);
+  EXPECT_EQ(+Stall().Goods[1].count, 9);
+  EXPECT_EQ(+Stall().Goods[2].item, 0);
 
   h.TakeJournal();
   ASSERT_TRUE(SendStall(TFamilyBody(52)
@@ -251,24 +251,24 @@ TEST_F(StallMessagesTest, LoadedGoodsTakeTheirGradeAndConfirmedPricesNameMissing
                             .Word(0)
                             .Long(1)
                             .Bytes()));
-  EXPECT_EQ(Stall().Goods[0].price, 70);
-  EXPECT_EQ(Stall().Goods[0].priceItemCount, 2);
+  EXPECT_EQ(+Stall().Goods[0].price, 70);
+  EXPECT_EQ(+Stall().Goods[0].priceItemCount, 2);
   EXPECT_EQ(Notices(), std::vector<std::string>{GB("随身摊内无此样物品")});
 }
 
 TEST_F(StallMessagesTest, ASaleTakesTheGoodsAndBooksThePriceItems) {
   Stall().AddStallGoods(Goods(kRope, 5, kCoin, 3, 0));
   ASSERT_TRUE(SendStall(TFamilyBody(29).Byte(1).Word(kRope).Word(0).Word(2).Bytes()));
-  EXPECT_EQ(Stall().Goods[0].count, 3);
+  EXPECT_EQ(+Stall().Goods[0].count, 3);
   ASSERT_EQ(Stall().FindStallGoods(kCoin, 0), 1);
-  EXPECT_EQ(Stall().Goods[1].count, 6);
-  EXPECT_EQ(Stall().Goods[1].state, 1);
+  EXPECT_EQ(+Stall().Goods[1].count, 6);
+  EXPECT_EQ(+Stall().Goods[1].state, 1);
   // The last pieces free the entry; a sale of goods not in the stall changes nothing.
   ASSERT_TRUE(SendStall(TFamilyBody(49).Byte(1).Word(kRope).Word(0).Word(3).Bytes()));
   EXPECT_EQ(Stall().FindStallGoods(kRope, 0), -1);
-  EXPECT_EQ(Stall().Goods[1].count, 15);
+  EXPECT_EQ(+Stall().Goods[1].count, 15);
   ASSERT_TRUE(SendStall(TFamilyBody(49).Byte(1).Word(kRope).Word(0).Word(3).Bytes()));
-  EXPECT_EQ(Stall().Goods[1].count, 15);
+  EXPECT_EQ(+Stall().Goods[1].count, 15);
 }
 
 TEST_F(StallMessagesTest, FirstKindStallsShowOnPersonsInTheScene) {
@@ -394,16 +394,16 @@ TEST_F(StallMessagesTest, TheConfessionBoardFillsItsTablesWithinTheirCapacity) {
     ranking += ConfessionRankBytes({.popularity = -i, .entryId = i, .author = "a"});
   ASSERT_TRUE(SendStall(TFamilyBody(63).Byte(1).Raw(ranking).Raw("part").Bytes()));
   EXPECT_EQ(ConfessionRanking.count, 100);
-  EXPECT_EQ(ConfessionRanking.records[99].entryId, 100);
-  EXPECT_EQ(ConfessionRanking.records[0].popularity, -1);
+  EXPECT_EQ(+ConfessionRanking.records[99].entryId, 100);
+  EXPECT_EQ(+ConfessionRanking.records[0].popularity, -1);
   ASSERT_TRUE(
       SendStall(TFamilyBody(63).Byte(1).Raw(ConfessionRankBytes({.entryId = 9, .reply = "yes"})).Bytes()));
   EXPECT_EQ(ConfessionRanking.count, 1);
   EXPECT_EQ(ConfessionRanking.records[0].reply.str(), "yes");
-  EXPECT_EQ(ConfessionRanking.records[1].entryId, 0);
+  EXPECT_EQ(+ConfessionRanking.records[1].entryId, 0);
   ASSERT_TRUE(SendStall(TFamilyBody(63).Byte(1).Bytes()));
   EXPECT_EQ(ConfessionRanking.count, 0);
-  EXPECT_EQ(ConfessionRanking.records[0].entryId, 0);
+  EXPECT_EQ(+ConfessionRanking.records[0].entryId, 0);
 
   const std::string list = ConfessionListBytes(1, "A", "x", 5) + ConfessionListBytes(2, "B", "y", 6) +
                            ConfessionListBytes(3, "C", "z", 7);
@@ -411,13 +411,13 @@ TEST_F(StallMessagesTest, TheConfessionBoardFillsItsTablesWithinTheirCapacity) {
   EXPECT_EQ(ConfessionList.count, 3);
   EXPECT_EQ(ConfessionList.entries[0].author.str(), "C");
   EXPECT_EQ(ConfessionList.entries[2].author.str(), "A");
-  EXPECT_EQ(ConfessionList.entries[2].popularity, 5);
+  EXPECT_EQ(+ConfessionList.entries[2].popularity, 5);
   std::string many;
   for (int32_t i = 1; i <= 1001; ++i) many += ConfessionListBytes(i, "n", "t", 0);
   ASSERT_TRUE(SendStall(TFamilyBody(63).Byte(2).Raw(many).Bytes()));
   EXPECT_EQ(ConfessionList.count, 1000);
-  EXPECT_EQ(ConfessionList.entries[0].authorId, 1000);
-  EXPECT_EQ(ConfessionList.entries[999].authorId, 1);
+  EXPECT_EQ(+ConfessionList.entries[0].authorId, 1000);
+  EXPECT_EQ(+ConfessionList.entries[999].authorId, 1);
 
   h.TakeJournal();
   for (const auto& [action, result] :

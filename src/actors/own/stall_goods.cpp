@@ -26,7 +26,7 @@ int32_t TOwnStall::FindStallGoods(uint16_t item, uint16_t secondValue) const {
 
 bool TOwnStall::AddStallGoods(const TStallGoodsEntry& record) {
   if (record.item == 0) return false;
-  const uint16_t added = std::min(record.count, kMostCount);
+  const uint16_t added = std::min(static_cast<uint16_t>(record.count), kMostCount);
   if (const int32_t index = FindStallGoods(record.item, record.secondValue); index >= 0) {
     TStallGoodsEntry& entry = Goods[static_cast<size_t>(index)];
     entry.count = static_cast<uint16_t>(std::min<int32_t>(entry.count + added, kMostCount));
