@@ -781,6 +781,9 @@ class Tqo_Role {
   std::array<uint8_t, 2> FlowerValues{};
   // --- end guardian gods and offerings
 
+  // --- looks: the NPC master (an NPC id, 0 none); the player master is Master with MasterName.
+  uint16_t NpcMasterId = 0;
+  // --- end looks
  private:
   // Takes off every worn item whose requirements are no longer met.
   void TakeOffUnmetEquipment();
