@@ -368,6 +368,13 @@ class TQM {
   // The scene's frame counters that the animated pictures read (stepped by RunSceneEffects).
   TSceneFrameCounters FrameCounters;
 
+  // --- looks: the gain number shown over a combatant: its id, the number as decimal text, the show flag
+  // and the tick it started at; the battle picture draws "+" and the text rising over the combatant.
+  int32_t GainCombatantId = 0;
+  std::string GainNumberText;
+  uint8_t GainShown = 0;
+  uint32_t GainStartTick = 0;
+  // --- end looks
  private:
   // The battle map set-up once the state has its field (the first frame after the start).
   void SetupBattleMap();

@@ -311,11 +311,11 @@ void ConsumedItemRemoved(TBodyReader& /*reader*/) {
   RemoveConsumedItem();
 }
 
-// 20, 21, 52: the lifelong sect setting.
-void LifelongSectSetting(THandlerContext& /*ctx*/, std::string& body) {
+// 20, 21, 52: the lifelong NPC school flag.
+void LifelongNpcSchool(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
   const uint8_t subCode = reader.Byte();
-  HandleLifelongSectSetting(subCode, reader.Rest());
+  HandleLifelongNpcSchool(subCode, reader.Rest());
 }
 
 // 22: the worn firearm broke (and its replacement).
@@ -328,11 +328,10 @@ void KiteInBattle(TBodyReader& reader) {
   ReplaceBrokenKite(reader.Rest());
 }
 
-// 24..29: the proficiency boosts.
-void ProficiencyBoost(THandlerContext& /*ctx*/, std::string& body) {
+// 24..29: a timed state (food, drink, proficiency doubling) ended.
+void TimedStateEnd(THandlerContext& /*ctx*/, std::string& body) {
   TBodyReader reader(body);
-  const uint8_t subCode = reader.Byte();
-  HandleProficiencyBoost(reader.Rest(), subCode);
+  HandleTimedStateEnd(reader.Byte());
 }
 
 // 50: the inlay result.
@@ -364,13 +363,13 @@ constexpr TSubCodeRow kLoveRows[] = {
     {17, "ShowSearchResult", 0, AfterSubCode<ShowSearchResult>},
     {18, "BattleItemBlocked", 0, AfterSubCode<BattleItemBlocked>},
     {19, "ConsumedItemRemoved", 0, AfterSubCode<ConsumedItemRemoved>},
-    {20, "LifelongSectSetting", 0, LifelongSectSetting, 21},
+    {20, "LifelongNpcSchool", 0, LifelongNpcSchool, 21},
     {22, "GunInBattle", 0, AfterSubCode<GunInBattle>},
     {23, "KiteInBattle", 0, AfterSubCode<KiteInBattle>},
-    {24, "ProficiencyBoost", 0, ProficiencyBoost, 29},
+    {24, "TimedStateEnd", 0, TimedStateEnd, 29},
     {50, "InlayResult", 0, AfterSubCode<InlayResult>},
     {51, "ItemAdded", 0, AfterSubCode<ItemAdded>},
-    {52, "LifelongSectSetting", 0, LifelongSectSetting},
+    {52, "LifelongNpcSchool", 0, LifelongNpcSchool},
 };
 
 }  // namespace

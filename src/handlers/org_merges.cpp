@@ -22,7 +22,6 @@
 namespace {
 
 constexpr uint8_t kMergeRefusal = 6;
-constexpr uint8_t kMergePassword = 5;
 
 std::string MergeOrgName(uint16_t orgId) {
   const Tqo_Organization* org = qo_OrgManager != nullptr ? qo_OrgManager->FindOrganization(orgId) : nullptr;
@@ -121,8 +120,6 @@ void OnOrgMergeAnswer(THandlerContext ctx, bool ok) {
   // The password is typed into the masked editor, which is wiped before the answer runs: the shared
   // editor that other questions read never holds it.
   qo_TextInputForm->AskMaskedText(GB("欲合并组织请输入密码"), [ctx](bool typed, const std::string& password) {
-    if (typed && qo_MsgSender != nullptr)
-      qo_MsgSender->SendOrgMergeCmd(kMergePassword, static_cast<uint32_t>(ctx.stage.PendingMergePartner),
-                                    password);
+    AnswerOrgMergePassword(ctx.stage.PendingMergePartner, typed, password);
   });
 }

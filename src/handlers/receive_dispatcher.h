@@ -49,13 +49,19 @@ void HandleNumberLotteryMessage(THandlerContext& ctx, std::string& body);
 void HandleBattleSubMessage(std::string& body);
 // Message 50 with sub-codes 12 and above: the server's events (among them the move to another server).
 void HandleServerEventMessage(THandlerContext& ctx, std::string& body);
-// What the second level makes of message 190's training and inlay notices; `text` is the body after the
-// sub-code. The inlay result (item_result_notices.cpp) adds the item (u16 id, u16 second value, grade
-// byte) and tells it; the others do nothing. (The battle marks and the broken firearm and kite of
-// sub-codes 18, 22 and 23 are the game rules' battle/battle_state_updates.h.)
-void HandleLifelongSectSetting(uint8_t subCode, const std::string& text);
-void HandleProficiencyBoost(const std::string& text, uint8_t subCode);
+// What the second level makes of message 190's school and timed-state notices and of its inlay result;
+// `rest` and `text` are the body after the sub-code. The lifelong NPC school flag (20: result byte, 21
+// set, 52 cleared) and the timed states that ended (24..29) are look_changes.cpp's; the inlay result
+// (item_result_notices.cpp) adds the item (u16 id, u16 second value, grade byte) and tells it. (The
+// battle marks and the broken firearm and kite of sub-codes 18, 22 and 23 are the game rules'
+// battle/battle_state_updates.h.)
+void HandleLifelongNpcSchool(uint8_t subCode, std::string_view rest);
+void HandleTimedStateEnd(uint8_t subCode);
 void HandleInlayResult(const std::string& text);
+// The answer of the organisation merge password input: OK sends the typed password with the asking
+// leader (sub-code 5), Cancel refuses the leader (sub-code 6, empty text). The password is neither kept
+// nor logged.
+void AnswerOrgMergePassword(int32_t leaderId, bool ok, const std::string& password);
 // Message 185's memory points, martial poses and feature list (31..33, 48 and above): `body` is the
 // message after the sub-code.
 void HandleMemoryPoints(uint8_t subCode, std::string& body);

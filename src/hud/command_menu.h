@@ -293,6 +293,17 @@ class Tqo_CommandForm : public Tqo_Form, public TCommandFamilies {
   bool nearEmotePending = false;
   bool emoteDone = false;
   // --- end uselists
+  // --- looks: the own figure the server gave (and that it changed), the quick point removal that runs,
+  // the tick the targeting cursor started, the last learning-point pill used (28165, 28201, 63555), and
+  // the two teaching flags (the teaching information is wanted; the second is set when someone offers
+  // to take the own person as apprentice and cleared when the information window closes).
+  uint16_t ownFigure = 0;
+  uint8_t ownFigureChanged = 0;
+  uint8_t quickPointRemoval = 0;
+  uint32_t targetingTick = 0;
+  uint16_t lastPointPill = 0;
+  std::array<uint8_t, 2> teachingFlags{};
+  // --- end looks
 
  private:
   // The children in drawing order.

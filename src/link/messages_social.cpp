@@ -153,9 +153,13 @@ void Tqo_MsgSender::SendOrgMergeCmd(uint8_t subCode, uint32_t leaderId, const st
     case 4:
       Queue(CodeBytes({79, 4}) + text);
       break;
-    case 5:
-      Queue(CodeBytes({79, 5}) + DWordToBytes(leaderId) + text);
+    case 5: {
+      // The merge password: the built message leaves no copy once queued.
+      std::string message = CodeBytes({79, 5}) + DWordToBytes(leaderId) + text;
+      Queue(message);
+      WipeBytes(message);
       break;
+    }
     case 6:
       Queue(CodeBytes({79, 6}) + DWordToBytes(leaderId));
       break;

@@ -292,5 +292,9 @@ class TCompanionServices {
   // the lantern added (AddLantern) with its owner's name, kind, map, start tick, position and 8-byte text.
   virtual void AddSkyLantern(const std::string& /*owner*/, uint16_t /*kind*/, uint16_t /*map*/,
                              uint32_t /*tick*/, int32_t /*x*/, int32_t /*y*/, const std::string& /*text*/) {}
+  // --- looks: the child actor of the id (owner id + 30,000,000, TDox_ChildManager.IndexOfChild), when
+  // present, takes the figure (its transformed flag set) or, with figure 0, its own look again.
+  virtual void SetChildFigure(int32_t /*childId*/, uint16_t /*figure*/) {}
+  // --- end looks
 };
 extern TCompanionServices* CompanionServices;

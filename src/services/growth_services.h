@@ -236,5 +236,25 @@ class TGrowthServices {
   virtual void ClearStudyWindowWaiting() {}
   virtual void CloseStudyWindow() {}
   // --- end stalls
+  // --- looks: the master-and-apprentice windows.
+  // The learning window (TDox_StudyWugon) made anew and registered, its art list filled (names, ids and
+  // values in order) and its master name set; then its art list opened in a mode; the learning summary
+  // text ("n@n@n@n@n@") handed to the open learning window.
+  virtual void CreateLearningWindow(const std::vector<std::string>& /*names*/,
+                                    const std::vector<uint16_t>& /*ids*/,
+                                    const std::vector<uint16_t>& /*values*/,
+                                    const std::string& /*masterName*/) {}
+  virtual void OpenLearningArtList(int32_t /*mode*/) {}
+  virtual void SetLearningSummary(const std::string& /*text*/) {}
+  // The teaching information window (Tmav_WuGonTrainInfo), made and registered when missing; its scroll
+  // bar's item count; the text it shows.
+  virtual void EnsureTeachInfoWindow() {}
+  virtual void SetTeachInfoItemCount(int32_t /*count*/) {}
+  virtual void ShowTeachInfoText(const std::string& /*text*/) {}
+  // The trainer model (Tmav_WuGonTrain), made when missing (not a window of the manager); its scroll
+  // bar's item count.
+  virtual void EnsureTrainer() {}
+  virtual void SetTrainerItemCount(int32_t /*count*/) {}
+  // --- end looks
 };
 extern TGrowthServices* GrowthServices;

@@ -56,7 +56,7 @@ TEST_F(Family185Test, PublicTransportGetsItsBodiesWholeAndNothingElse) {
   Deliver(F185Bytes({0}));
   Deliver(F185Bytes({11, 'z'}));
   // The routines of the other sub-codes, the map objects and the memory points take the rest.
-  for (uint8_t code : {12, 30, 31, 33, 34, 40, 42, 44, 48, 255}) Deliver(F185Bytes({code, 'x'}));
+  for (uint8_t code : {31, 33, 34, 40, 42, 44, 48, 255}) Deliver(F185Bytes({code, 'x'}));
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"cart " + F185Bytes({5, 'a', 'b'}), "cart " + F185Bytes({0}),
                                       "cart " + F185Bytes({11, 'z'})}));

@@ -1,7 +1,6 @@
 // Message 184's game tables with the table games recorded: the lobby's list, open and join answers and
 // updates, the opponent leaving a running table game, the chess-piece mahjong and card tables' messages
-// only while their table exists, a player leaving a table of each kind, the board games' moves, and the
-// small routines that later handlers take over (told in the error log).
+// only while their table exists, a player leaving a table of each kind and the board games' moves.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +12,6 @@
 #include "scene/scene_ctrl.h"
 #include "services/scene_services.h"
 #include "services/table_game_services.h"
-#include "support/error_log_capture.h"
 #include "support/family_body.h"
 #include "support/hex_bytes.h"
 #include "support/scoped_global.h"
@@ -162,19 +160,6 @@ TEST_F(GameTableMessageTest, TheOpponentLeavingEndsTheRunningTableGame) {
   // The update is applied before a short player id ends the message.
   EXPECT_FALSE(Send(184, TFamilyBody(38).Byte(1).Byte(9).Bytes()));
   EXPECT_EQ(Take(), std::vector<std::string>{"lobby 38 01 09"});
-}
-
-TEST_F(GameTableMessageTest, TheRoutinesOfLaterHandlersAreLogged) {
-  ForgetLoggedUnknownMessages();
-  ErrorLogCapture log;
-  for (uint8_t sub : {16, 150, 170, 171, 172, 173, 181}) {
-    EXPECT_TRUE(Send(184, TFamilyBody(sub).Byte(sub).Bytes())) << int{sub};
-  }
-  const std::string text = log.Text();
-  for (const char* code : {"16", "150", "170", "173", "181"}) {
-    EXPECT_NE(text.find(Format("sub-code %s", code)), std::string::npos) << code << "\n" << text;
-  }
-  EXPECT_TRUE(Take().empty());
 }
 
 }  // namespace

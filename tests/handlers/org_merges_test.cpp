@@ -126,11 +126,13 @@ TEST_F(OrgMergesTest, OkSendsThePasswordTypedIntoTheMaskedEditorAndTheEditorsKee
   EXPECT_TRUE(input.maskedEditor->Text().empty());
   EXPECT_TRUE(input.Editor().Text().empty());
   EXPECT_TRUE(input.Editor().visible);
-  // A cancelled password sends nothing.
+  // A cancelled password refuses the leader with an empty text, whatever was typed.
   Deliver(173, MergeAsk(kLeaderA, 30, "Red"));
   question.Confirm();
+  input.maskedEditor->SetText("half");
   input.Cancel();
-  EXPECT_TRUE(h.TakeQueued().empty());
+  EXPECT_EQ(h.TakeQueued(), std::vector<std::string>{"4F 06 " + ToHex(Le32(kLeaderA))});
+  EXPECT_TRUE(input.maskedEditor->Text().empty());
 }
 
 TEST_F(OrgMergesTest, WhileTheSwitchIsOffMergeRequestsAreIgnored) {

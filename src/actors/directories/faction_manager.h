@@ -95,6 +95,9 @@ class Tqo_FactionManager {
   // The own character's player-school state bytes.
   std::array<uint8_t, 3> OwnSchoolState{};
 
+  // --- looks: 1 while the own character is a trial member (trainee) of its school.
+  uint8_t OwnTrialMember = 0;
+  // --- end looks
  private:
   TDirectorySlots<Tqo_Faction, kCapacity> slots_;
   std::array<std::array<int32_t, kTitleColumns>, kTitleRows> titleHolders_{};

@@ -786,6 +786,9 @@ class Tqo_Role {
   TOwnStall Stall;
   // --- end stalls
 
+  // --- looks: the NPC master (an NPC id, 0 none); the player master is Master with MasterName.
+  uint16_t NpcMasterId = 0;
+  // --- end looks
  private:
   // Takes off every worn item whose requirements are no longer met.
   void TakeOffUnmetEquipment();

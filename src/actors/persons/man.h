@@ -435,6 +435,10 @@ class Tqo_Man : public TSceneObject {
   void DrawOverheadPictures(int32_t x, int32_t y) const;
   std::array<TOverheadSlot, kOverheadSlots> OverheadSlots{};
 
+  // --- looks: when the person took one of the flickering figures 41107, 41109 or 41111 (the drawing
+  // runs their frames from this tick); Transformed and FigureId hold the figure taken.
+  uint32_t FigureTick = 0;
+  // --- end looks
  private:
   // A walk segment from a point (the map or the draw position) to a target, starting now.
   void StartSegment(int32_t fromX, int32_t fromY, int32_t x, int32_t y);

@@ -77,6 +77,29 @@ std::vector<KFCatalogueEntry> ReadKFAttributes(std::span<const uint8_t> bytes);
 constexpr int32_t kSelfMadeOwnerSlots = 200;
 extern std::array<std::vector<TSelfMadeArtRecord>, kSelfMadeOwnerSlots> FighterSelfMadeArts;
 
+// --- looks: the entries of the teaching lists (below, in the catalogue): an art offered for teaching
+// with its value and name; the trainer's entry (the art as sent and the working copy the trainer
+// changes); one line of the master's art limit table; one apprentice's learning limits.
+struct TTeachArt {
+  uint16_t artId = 0;
+  uint16_t value = 0;
+  std::string name;
+};
+struct TTrainerArt {
+  TTeachArt sent;
+  TTeachArt working;
+};
+struct TArtLimit {
+  uint16_t artId = 0;
+  uint8_t level = 0;
+};
+constexpr int32_t kLearnLimitValues = 26;
+struct TLearnLimit {
+  uint16_t key = 0;  // 0: a free record
+  std::array<int32_t, kLearnLimitValues> values{};
+};
+// --- end looks
+
 class TVO_KFManager {
  public:
   static constexpr int32_t kEffectArchives = 10;
@@ -169,6 +192,21 @@ class TVO_KFManager {
   // The self-made record of an id: owner slot 1..200 reads that fighter's list, else the own one.
   const TSelfMadeArtRecord* SelfMadeRecord(int32_t selfMadeId, int32_t ownerSlot) const;
 
+  // --- looks: the teaching lists the master-and-apprentice messages fill for the teaching windows.
+  // They are kept whether or not the catalogue is made (the names come from it when it is).
+  static constexpr int32_t kTeachArts = 65;
+  static constexpr int32_t kArtLimits = 16;
+  static constexpr int32_t kLearnLimits = 16;
+  static constexpr size_t kTeachInfoChars = 100;
+  static inline std::array<TTeachArt, kTeachArts> OfferedArts{};
+  static inline int32_t OfferedCount = 0;
+  static inline std::array<TTrainerArt, kTeachArts> TrainerArts{};
+  static inline int32_t TrainerCount = 0;
+  static inline uint8_t TeachListsChanged = 0;
+  static inline std::string TeachInfoText;
+  static inline std::array<TArtLimit, kArtLimits> MasterArtLimits{};
+  static inline std::array<TLearnLimit, kLearnLimits> LearnLimits{};
+  // --- end looks
  private:
   std::vector<KFNameEntry> names_;
   std::vector<KFLearnRule> rules_;

@@ -39,4 +39,10 @@ class Tmav_HighLevelSkill {
   static inline std::vector<TRestoreEntry> RestoreEntries;
   static inline int32_t ChosenRestoreEntry = -1;
   // --- end uselists
+
+  // --- looks: the timed states of food, drink and the proficiency doubling (1 while they run).
+  static inline uint8_t BreadFullness = 0;
+  static inline uint8_t WaterFullness = 0;
+  static inline uint8_t ProficiencyDoubling = 0;
+  // --- end looks
 };
