@@ -224,5 +224,10 @@ class TGrowthServices {
   // was set.
   virtual void OpenPorterStorage(int32_t /*target*/) {}
   // --- end uselists
+  // --- lottery: the stone maker window (Tmav_StoneMaker), which the stone-making item opens: whether it
+  // exists, and both of its work ticks set (the server let the work start).
+  virtual bool StoneMakerExists() { return false; }
+  virtual void SetStoneMakerWorkTicks(uint32_t /*tick*/) {}
+  // --- end lottery
 };
 extern TGrowthServices* GrowthServices;

@@ -780,6 +780,12 @@ class Tqo_Role {
   uint8_t OfferingSlot = 0;
   std::array<uint8_t, 2> FlowerValues{};
   // --- end guardian gods and offerings
+  // --- lottery: the exchange points (188/92), the ride value the server gives with the own person's
+  // riding move (172/11) and the 32-bit value of 172/50, both kept as received.
+  uint16_t ExchangePoints = 0;
+  int32_t RideValue = 0;
+  int32_t HorseFamilyValue = 0;
+  // --- end lottery
 
  private:
   // Takes off every worn item whose requirements are no longer met.
